@@ -1,0 +1,12 @@
+# The two deliverables. Each is its WinMain unit plus its resources, linked
+# against the libraries; they appear once their entry units exist.
+if(EXISTS ${CMAKE_SOURCE_DIR}/console/varnhold_main.cpp)
+  add_executable(varnhold WIN32 console/varnhold_main.cpp $<TARGET_OBJECTS:varnhold_resources>)
+  varnhold_link(varnhold)
+endif()
+if(EXISTS ${CMAKE_SOURCE_DIR}/installer/dunvex_main.cpp)
+  # The installer is a plain dialog program: it shares no code with the console.
+  add_executable(dunvex WIN32 installer/dunvex_main.cpp $<TARGET_OBJECTS:dunvex_resources>)
+  target_link_libraries(dunvex PRIVATE $<TARGET_NAME_IF_EXISTS:installer> mfc varnhold_includes
+                        ${VARNHOLD_SYSTEM_LIBS})
+endif()

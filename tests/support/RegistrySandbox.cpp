@@ -1,0 +1,11 @@
+#include "RegistrySandbox.h"
+
+RegistrySandbox::RegistrySandbox(const std::wstring& name) : path_(L"Software\\VarnholdTests\\" + name) {
+    RegDeleteTreeW(HKEY_CURRENT_USER, path_.c_str());
+    RegCreateKeyExW(HKEY_CURRENT_USER, path_.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key_, nullptr);
+}
+
+RegistrySandbox::~RegistrySandbox() {
+    if (key_) RegCloseKey(key_);
+    RegDeleteTreeW(HKEY_CURRENT_USER, path_.c_str());
+}

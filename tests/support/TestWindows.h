@@ -1,0 +1,43 @@
+// Window test helpers: pumping pending messages for a bounded time instead of
+// sleeping, and recording the messages a window receives.
+#pragma once
+#include <windows.h>
+#include <vector>
+
+// Dispatches pending messages of this thread until none arrive for `quietMs`
+// or `maxMs` have passed.
+void FlushEvents(DWORD quietMs = 30, DWORD maxMs = 2000);
+
+// Pumps messages until `done()` holds or `maxMs` pass; answers whether it held.
+template <class Pred>
+bool PumpUntil(Pred done, DWORD maxMs = 5000) {
+    DWORD start = GetTickCount();
+    while (!done()) {
+        if (GetTickCount() - start > maxMs) return false;
+        MSG msg;
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&msg);
+            DispatchMessageW(&msg);
+        }
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+    }
+    return true;
+}
+
+// Subclasses a window and records every message it receives (before passing it
+// on), so that a test can compare the sequence with an expected one.
+class MessageRecorder {
+public:
+    struct Entry { UINT msg; WPARAM wParam; LPARAM lParam; };
+    explicit MessageRecorder(HWND hwnd);
+    ~MessageRecorder();
+    const std::vector<Entry>& entries() const { return entries_; }
+    // How many times `msg` was received.
+    int Count(UINT msg) const;
+    void Clear() { entries_.clear(); }
+
+private:
+    static LRESULT CALLBACK Proc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
+    HWND hwnd_;
+    std::vector<Entry> entries_;
+};

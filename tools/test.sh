@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the x86_64 flavour and runs every test
+# program under Wine inside Xvfb. Exits non-zero on any failure.
+#   tools/test.sh [ctest arguments, e.g. -R test_mfc]
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+bdir=${VARNHOLD_BUILD_DIR:-$root/build/x86_64}
+bash "$root/tools/build.sh" x86_64
+
+. "$root/tools/wine-env.sh"
+trap wine_env_stop EXIT
+wine_env_start "$bdir"
+
+rm -f "$bdir"/test-results/*.xml
+status=0
+in_locale ctest --test-dir "$bdir" --output-on-failure -j "$(nproc)" "$@" || status=$?
+
+# Count the test cases that the programs ran (CTest counts only programs).
+pass=0; fail=0
+for x in "$bdir"/test-results/*.xml; do
+  [ -f "$x" ] || continue
+  line=$(grep -m1 '<testsuites ' "$x")
+  t=$(sed -n 's/.* tests="\([0-9]*\)".*/\1/p' <<<"$line")
+  f=$(sed -n 's/.* failures="\([0-9]*\)".*/\1/p' <<<"$line")
+  d=$(sed -n 's/.* disabled="\([0-9]*\)".*/\1/p' <<<"$line")
+  e=$(sed -n 's/.* errors="\([0-9]*\)".*/\1/p' <<<"$line")
+  pass=$((pass + t - f - d - e)); fail=$((fail + f + e))
+done
+echo "cases: $pass passed, $fail failed"
+exit $status

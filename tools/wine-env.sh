@@ -1,0 +1,72 @@
+# Sourced by the test and run scripts: one Wine prefix kept in the build tree
+# and initialised once, one Xvfb and one wineserver kept alive for the whole run,
+# the product's locale (zh_CN: ANSI code page 936, user locale 0x0804).
+#   wine_env_start <build dir>   wine_env_stop   in_locale <command...>
+# The locale is given to Wine per command (through env, so that the shell does
+# not try to load a Linux locale that need not be generated).
+
+in_locale() { env LC_ALL=zh_CN.UTF-8 LANG=zh_CN.UTF-8 "$@"; }
+
+wine_env_start() {
+  local bdir=$1
+  export WINEPREFIX=$bdir/wineprefix
+  export WINEARCH=win64
+  export WINEDEBUG=${WINEDEBUG:--all}
+  export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+
+  # A display: an Xvfb of our own unless one is given outside CI.
+  VARNHOLD_XVFB_PID=""
+  if [ -z "${DISPLAY:-}" ] || [ -n "${CI:-}" ] || [ -n "${VARNHOLD_OWN_XVFB:-}" ]; then
+    local fdfile
+    fdfile=$(mktemp)
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fdfile" >/dev/null 2>&1 &
+    VARNHOLD_XVFB_PID=$!
+    local i
+    for i in $(seq 1 100); do
+      [ -s "$fdfile" ] && break
+      sleep 0.05
+    done
+    export DISPLAY=":$(head -n1 "$fdfile")"
+    rm -f "$fdfile"
+  fi
+
+  if [ ! -f "$WINEPREFIX/.varnhold-ready" ]; then
+    echo "wine: initialising prefix $WINEPREFIX"
+    rm -rf "$WINEPREFIX"
+    mkdir -p "$WINEPREFIX"
+    in_locale wineboot -i >/dev/null 2>&1
+    wineserver -w
+    # Chinese faces named by the resources render with a CJK font that Debian ships.
+    local reg=$WINEPREFIX/fonts.reg sub face
+    {
+      printf 'Windows Registry Editor Version 5.00\r\n\r\n'
+      printf '[HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows NT\\CurrentVersion\\FontSubstitutes]\r\n'
+      for face in "SimSun" "宋体" "NSimSun" "新宋体" "SimHei" "黑体" "Microsoft YaHei" "微软雅黑" \
+                  "MS Shell Dlg" "MS Shell Dlg 2"; do
+        printf '"%s"="WenQuanYi Zen Hei"\r\n' "$face"
+      done
+      printf '\r\n'
+    } | iconv -f UTF-8 -t UTF-16LE | { printf '\xff\xfe'; cat; } >"$reg"
+    in_locale wine regedit /S "$reg" >/dev/null 2>&1
+    wineserver -w
+    touch "$WINEPREFIX/.varnhold-ready"
+  fi
+  # Keep one wineserver and the prefix's services alive for the run, so that
+  # every test process starts fast and none of them becomes the parent of the
+  # services (which would keep its output pipes open after it ends).
+  in_locale wineserver -p >/dev/null 2>&1 || true
+  if [ -f "$bdir/tools/keepalive/keepalive.exe" ]; then
+    in_locale wine "$bdir/tools/keepalive/keepalive.exe" </dev/null >/dev/null 2>&1 &
+    VARNHOLD_KEEPALIVE_PID=$!
+    in_locale wine cmd /c exit </dev/null >/dev/null 2>&1 || true
+  fi
+}
+
+wine_env_stop() {
+  wineserver -k >/dev/null 2>&1 || true
+  [ -z "${VARNHOLD_KEEPALIVE_PID:-}" ] || wait "$VARNHOLD_KEEPALIVE_PID" 2>/dev/null || true
+  if [ -n "${VARNHOLD_XVFB_PID:-}" ]; then
+    kill "$VARNHOLD_XVFB_PID" 2>/dev/null || true
+    wait "$VARNHOLD_XVFB_PID" 2>/dev/null || true
+  fi
+}
