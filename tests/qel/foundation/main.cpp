@@ -1,0 +1,85 @@
+// Entry point of the foundation tests. Besides running the tests it serves two
+// child-process modes that the start-up tests use:
+//   --qel-messages=<file>       writes "name=value" for every registered message
+//   --qel-startup-trace=<file>  runs no tests; after the last static of the
+//                               process is gone, writes the start-up trace
+// A stand-in for an application object (a plain global, like the console's
+// application) traces itself, so that the trace shows where the application's
+// statics fall relative to the library's.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <cstring>
+#include <string>
+
+#include "QelRegisteredMessages.h"
+#include "QelStartup.h"
+
+namespace {
+
+wchar_t g_tracePath[MAX_PATH];
+
+void WriteFileText(const wchar_t* path, const std::string& text) {
+    HANDLE h = CreateFileW(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return;
+    DWORD written = 0;
+    WriteFile(h, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
+    CloseHandle(h);
+}
+
+// Built before and destroyed after every other static of the process.
+struct TraceWriter {
+    ~TraceWriter() {
+        if (!g_tracePath[0]) return;
+        std::string text;
+        for (int i = 0; i < QelStartupTraceCount(); ++i) {
+            const char* e = QelStartupTraceAt(i);
+            text += e ? e : "?";
+            text += '\n';
+        }
+        WriteFileText(g_tracePath, text);
+    }
+};
+TraceWriter g_traceWriter __attribute__((init_priority(101)));
+
+// The application's own static.
+struct ApplicationStatic {
+    ApplicationStatic() { QelStartupTrace("+application"); }
+    ~ApplicationStatic() { QelStartupTrace("-application"); }
+};
+ApplicationStatic g_application;
+
+bool ArgValue(const wchar_t* arg, const wchar_t* prefix, std::wstring& value) {
+    size_t n = wcslen(prefix);
+    if (wcsncmp(arg, prefix, n) != 0) return false;
+    value = arg + n;
+    return true;
+}
+
+void WriteMessages(const std::wstring& path) {
+    std::string text;
+#define QEL_WRITE_MESSAGE(id, name) text += #id "=" + std::to_string(id) + "\n";
+    QEL_REGISTERED_MESSAGES(QEL_WRITE_MESSAGE)
+#undef QEL_WRITE_MESSAGE
+    WriteFileText(path.c_str(), text);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int wargc = 0;
+    LPWSTR* wargv = CommandLineToArgvW(GetCommandLineW(), &wargc);
+    for (int i = 1; wargv && i < wargc; ++i) {
+        std::wstring value;
+        if (ArgValue(wargv[i], L"--qel-messages=", value)) {
+            WriteMessages(value);
+            return 0;
+        }
+        if (ArgValue(wargv[i], L"--qel-startup-trace=", value)) {
+            wcsncpy(g_tracePath, value.c_str(), MAX_PATH - 1);
+            return 0;
+        }
+    }
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
