@@ -1,0 +1,72 @@
+// The console's link to the kernel driver: opening the device and one small
+// function per control code, each a synchronous DeviceIoControl on the one
+// device handle (no OVERLAPPED, its own buffer on the caller's stack), so any
+// thread may call them at any time. The records are in DriverRecords.h.
+//
+// Every function answers whether the driver accepted the command; a reading
+// function answers TRUE only for a complete record, so callers act on
+// statistics, events and the version only when they really arrived. Texts go
+// to the driver as narrow text in the ANSI code page (see AnsiText.h).
+#pragma once
+#include <windows.h>
+#include <cstdint>
+#include "DriverRecords.h"
+
+// The device the driver creates.
+extern const wchar_t kDriverDevicePath[];
+
+// Opens the device for reading and writing, as the console does (no sharing,
+// existing only). Answers INVALID_HANDLE_VALUE when the driver is absent.
+HANDLE OpenDriverDevice(const wchar_t* path = kDriverDevicePath);
+
+// Opens the device; when that fails, tells the operator that the program is
+// not installed (a message box owned by `owner`) and ends the process with
+// exit code 0. Returns only with an open handle.
+HANDLE OpenDriverOrExit(HWND owner, const wchar_t* path = kDriverDevicePath);
+
+// Raw calls. `returned` (optional) gets the bytes the driver returned.
+BOOL DriverCommand(HANDLE device, DWORD code);
+BOOL DriverSend(HANDLE device, DWORD code, const void* input, DWORD size);
+BOOL DriverRead(HANDLE device, DWORD code, void* output, DWORD size, DWORD* returned);
+
+// Commands without buffers.
+BOOL StartProtection(HANDLE device);
+BOOL StopProtection(HANDLE device);
+BOOL StartFiltering(HANDLE device);
+BOOL AutoProtectionReset(HANDLE device);
+BOOL ReleaseWhiteList(HANDLE device);
+BOOL ReleaseBlackList(HANDLE device);
+
+// Port rules. A port outside 0 to 65535 is refused (FALSE, nothing sent)
+// instead of being cut to 16 bits.
+PortRuleRecord MakePortRuleRecord(uint16_t port, uint32_t flags);
+BOOL SendPortRule(HANDLE device, uint32_t port, uint32_t flags);
+BOOL DeletePortRule(HANDLE device, uint32_t port);
+
+// URL pass rules: host and path are narrow texts. A text that does not fit its
+// field (63 and 255 bytes) is refused rather than cut, since a cut host or
+// path would let a different address pass.
+BOOL MakeUrlPassRecord(const char* host, const char* path, uint16_t action, UrlPassRecord* record);
+BOOL SendUrlPass(HANDLE device, const char* host, const char* path, uint16_t action);
+
+// User-Agent pass: on with a narrow text of at most 327 bytes, or off.
+BOOL AgentPassOn(HANDLE device, const char* agent);
+BOOL AgentPassOff(HANDLE device);
+
+BOOL SetAutoProtection(HANDLE device, uint32_t startPps, uint32_t stopPps, bool enabled);
+
+// Addresses in network order (as inet_addr returns them).
+BOOL AddWhiteIp(HANDLE device, DriverIpv4Address address);
+BOOL AddBlackIp(HANDLE device, DriverIpv4Address address);
+
+// Reads one statistics record. On failure or a short answer the record is
+// zeroed and the result is FALSE.
+BOOL ReadStatistics(HANDLE device, DriverStatistics* statistics);
+
+// Takes the next event of a queue. TRUE only when the driver returned a whole
+// record; an empty queue (0 bytes) gives FALSE and a zeroed record.
+BOOL TakeAttackEvent(HANDLE device, DriverEventRecord* event);
+BOOL TakeLegalIpEvent(HANDLE device, DriverEventRecord* event);
+
+// The driver's version word (the first 32 bits of its 72-byte answer).
+BOOL ReadDriverVersion(HANDLE device, uint32_t* version);

@@ -1,0 +1,73 @@
+// Loads the simulated korldrvv3 driver (tools/driver) into the test Wine
+// prefix and talks to it through its private test codes.
+//
+// SimulatedDriver registers the kernel-driver service "korldrvv3" with the
+// service control manager (HKLM\System\CurrentControlSet\Services\korldrvv3:
+// type 1, start 3, error control 1, ImagePath = the built .sys), starts it and
+// waits for \\.\korldrvv3 to open; its destructor stops the service again.
+// Wine's driver host lives only while an ordinary process of the prefix runs,
+// so the device is used only while the test process (and tools/test.sh's
+// keep-alive process) is running.
+//
+// DriverFixture is a GoogleTest fixture that loads the driver once per test
+// suite and, before each test, resets it and opens a handle as the console
+// does.
+#pragma once
+#include <windows.h>
+#include <gtest/gtest.h>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+#include "tools/driver/KorlSim.h"
+
+class SimulatedDriver {
+public:
+    // Registers and starts the service for the .sys at `sysPath` (a Windows
+    // path; empty: the one built in this build tree).
+    explicit SimulatedDriver(const std::wstring& sysPath = std::wstring());
+    ~SimulatedDriver();
+    SimulatedDriver(const SimulatedDriver&) = delete;
+    SimulatedDriver& operator=(const SimulatedDriver&) = delete;
+
+    // Whether the device could be opened; `error()` says why not.
+    bool running() const { return running_; }
+    const std::wstring& error() const { return error_; }
+
+    // The .sys of this build tree as a Windows path.
+    static std::wstring BuiltImagePath();
+
+    // Private test codes on any handle of the device; each answers success.
+    static bool Reset(HANDLE device);
+    static bool InjectStatistics(HANDLE device, const void* record72);
+    static bool QueueEvent(HANDLE device, uint32_t kind, const void* record24);
+    static bool SetVersion(HANDLE device, uint32_t version);
+    static bool Info(HANDLE device, KorlSimInfo* info);
+    // Every command logged from sequence `first` on.
+    static std::vector<KorlSimLogEntry> ReadLog(HANDLE device, uint32_t first = 0);
+    // The raw items of one list (KORLSIM_LIST_*).
+    static std::vector<uint8_t> ReadList(HANDLE device, uint32_t which);
+
+private:
+    bool running_ = false;
+    bool startedHere_ = false;
+    std::wstring error_;
+};
+
+class DriverFixture : public ::testing::Test {
+protected:
+    static void SetUpTestSuite();
+    static void TearDownTestSuite();
+    void SetUp() override;
+    void TearDown() override;
+
+    // A handle opened like the console's, on a freshly reset driver.
+    HANDLE device() const { return device_; }
+    // The commands the driver received since SetUp.
+    std::vector<KorlSimLogEntry> Log() const { return SimulatedDriver::ReadLog(device_, 0); }
+    KorlSimInfo Info() const;
+
+private:
+    static std::unique_ptr<SimulatedDriver> driver_;
+    HANDLE device_ = INVALID_HANDLE_VALUE;
+};
