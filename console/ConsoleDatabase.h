@@ -1,0 +1,47 @@
+// The console database: settings and rules in the SQLite file
+// "./korl7.sqlite" of the current directory (shipped with the product; the
+// console never creates or alters a table). These four functions are the only
+// access. Each opens the database, runs one statement and closes it again, so
+// no connection stays open and every statement stands alone (autocommit).
+//
+// SQL is narrow text in the ANSI code page. Values never reach a statement
+// unquoted: callers build statements with FormatSql, whose %q quotes a text
+// value (doubling its single quotes), and the setting functions quote theirs.
+// Table and column names must be plain identifiers; anything else is refused.
+//
+// Tables: Setting (one row with is_main 1: is_main, start_pps, stop_pps,
+// is_resiis, use_run, use_agent, use_agent_data), PortRule (port, five fixed
+// integers, port_rule, add_time), GBIPList (address, gb_type, time) and
+// GreenUrl (host, path, reason, time, all_url).
+#pragma once
+#include <string>
+
+// SQLite's row callback: user pointer (always null here), column count,
+// column values as texts (never null: NULL reads as ""), column names.
+// Returning non-zero stops the walk.
+typedef int (*SqlRowCallback)(void* user, int columns, char** values, char** names);
+
+// The database file, relative to the current directory.
+extern const char kConsoleDatabasePath[];
+
+// Size of the buffer GetSettingValue fills (the value is cut to 31 bytes).
+const int kSettingValueSize = 32;
+
+// Reads one column of the settings row as text into `value` (32 bytes). When
+// there is no such row (or the database cannot be read) `value` is unchanged.
+void GetSettingValue(const char* column, char* value);
+
+// Writes one column of the settings row.
+void SetSettingValue(const char* column, const char* value);
+
+// Calls `callback` for every row of `table`, in the table's order.
+void SelectAllRows(const char* table, SqlRowCallback callback);
+
+// Runs one statement (as given); 1 when it succeeded, 0 when the database did
+// not open or the statement failed.
+int ExecSql(const char* statement);
+
+// printf-style formatting with SQLite's quoting conversions: %q (text with
+// single quotes doubled, to be put between quotes), %Q (quoted text or NULL),
+// %w (identifier), %d, %s (trusted text only). No length limit.
+std::string FormatSql(const char* format, ...);

@@ -1,0 +1,272 @@
+// The console database functions against real SQLite, over the generated
+// sample "korl7.sqlite" in a scratch current directory: every statement shape
+// the console's pages run, quoting of text values, and the failure paths.
+#include <gtest/gtest.h>
+#include <windows.h>
+#include <sqlite3.h>
+#include <cstring>
+#include <string>
+#include <vector>
+#include "AnsiText.h"
+#include "ConsoleDatabase.h"
+#include "DialogAnswerer.h"
+#include "SampleDatabase.h"
+#include "ScratchFolder.h"
+
+namespace {
+
+using Row = std::vector<std::string>;
+
+// Rows seen by the Collect callback (console callbacks get no user pointer).
+std::vector<Row> g_rows;
+bool g_sawNull = false;
+
+int Collect(void* user, int columns, char** values, char** names) {
+    EXPECT_EQ(nullptr, user);
+    Row row;
+    for (int i = 0; i < columns; ++i) {
+        if (!values[i]) g_sawNull = true;
+        row.push_back(values[i] ? values[i] : "(null)");
+    }
+    g_rows.push_back(row);
+    return 0;
+}
+
+std::vector<Row> Rows(const char* table) {
+    g_rows.clear();
+    g_sawNull = false;
+    SelectAllRows(table, Collect);
+    return g_rows;
+}
+
+std::string Setting(const char* column) {
+    char value[kSettingValueSize] = {};
+    GetSettingValue(column, value);
+    return value;
+}
+
+class ConsoleDatabaseTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        ASSERT_TRUE(WriteSampleDatabase(folder_.File(L"korl7.sqlite"), &error)) << error;
+    }
+
+    // Names of the tables in the file, read past the console's functions.
+    std::vector<std::string> Tables() {
+        std::vector<std::string> names;
+        sqlite3* db = nullptr;
+        if (sqlite3_open_v2("korl7.sqlite", &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+            sqlite3_stmt* st = nullptr;
+            sqlite3_prepare_v2(db, "select name from sqlite_master where type='table' order by name;", -1, &st,
+                               nullptr);
+            while (st && sqlite3_step(st) == SQLITE_ROW)
+                names.push_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+            sqlite3_finalize(st);
+        }
+        sqlite3_close(db);
+        return names;
+    }
+
+    ScratchFolder folder_{L"db"};
+};
+
+const std::vector<std::string> kAllTables = {"GBIPList", "GreenUrl", "PortRule", "Setting"};
+
+TEST_F(ConsoleDatabaseTest, SampleSettingsRead) {
+    struct Case { const char* column; const char* value; };
+    const Case cases[] = {{"start_pps", "20000"}, {"stop_pps", "5000"}, {"is_resiis", "0"},
+                          {"use_run", "0"},       {"use_agent", "0"},   {"use_agent_data", "nodata"}};
+    for (const Case& c : cases) EXPECT_EQ(c.value, Setting(c.column)) << c.column;
+}
+
+TEST_F(ConsoleDatabaseTest, SettingShapesOfTheHomePage) {
+    // "UPDATE Setting set %s='%s' WHERE is_main='1';" with numbers in decimal.
+    SetSettingValue("start_pps", "30000");
+    SetSettingValue("stop_pps", "7000");
+    SetSettingValue("use_run", "2");
+    SetSettingValue("is_resiis", "1");
+    EXPECT_EQ("30000", Setting("start_pps"));
+    EXPECT_EQ("7000", Setting("stop_pps"));
+    EXPECT_EQ("2", Setting("use_run"));
+    EXPECT_EQ("1", Setting("is_resiis"));
+    SetSettingValue("use_run", "0");
+    EXPECT_EQ("0", Setting("use_run"));
+}
+
+TEST_F(ConsoleDatabaseTest, LongValuesAreCutTo31BytesOnCharacterBoundaries) {
+    struct Case { std::wstring stored; std::wstring read; };
+    const Case cases[] = {
+        {std::wstring(40, L'x'), std::wstring(31, L'x')},
+        {std::wstring(31, L'y'), std::wstring(31, L'y')},
+        {std::wstring(20, L'长'), std::wstring(15, L'长')},          // 40 bytes -> 30
+        {L"a" + std::wstring(20, L'长'), L"a" + std::wstring(15, L'长')},  // 41 bytes -> 31
+    };
+    for (const Case& c : cases) {
+        SetSettingValue("use_agent_data", ToAnsi(c.stored).c_str());
+        EXPECT_EQ(ToAnsi(c.read), Setting("use_agent_data"));
+    }
+}
+
+TEST_F(ConsoleDatabaseTest, WithoutTheSettingsRowValuesStayAndUpdatesAreIgnored) {
+    ASSERT_EQ(1, ExecSql("DELETE FROM Setting;"));
+    char value[kSettingValueSize];
+    memset(value, 0, sizeof value);
+    strcpy(value, "before");
+    GetSettingValue("start_pps", value);
+    EXPECT_STREQ("before", value);
+    SetSettingValue("start_pps", "1");
+    EXPECT_TRUE(Rows("Setting").empty());
+}
+
+TEST_F(ConsoleDatabaseTest, NullValuesReachCallersAsEmptyText) {
+    ASSERT_EQ(1, ExecSql("UPDATE Setting SET use_agent_data=NULL WHERE is_main=1;"));
+    EXPECT_EQ("", Setting("use_agent_data"));
+    std::vector<Row> rows = Rows("Setting");
+    ASSERT_EQ(1u, rows.size());
+    EXPECT_FALSE(g_sawNull);
+    ASSERT_EQ(7u, rows[0].size());
+    EXPECT_EQ("", rows[0][6]);
+}
+
+TEST_F(ConsoleDatabaseTest, SampleTablesReadByPosition) {
+    std::vector<Row> ports = Rows("PortRule");
+    ASSERT_EQ(2u, ports.size());
+    EXPECT_EQ("80", ports[0][0]);
+    EXPECT_EQ("5921", ports[0][6]);
+    std::vector<Row> ips = Rows("GBIPList");
+    ASSERT_EQ(3u, ips.size());
+    EXPECT_EQ((Row{"10.0.0.*", "1", "2024-01-02 03:04:05"}), ips[0]);
+    EXPECT_EQ("0", ips[2][1]);
+    std::vector<Row> urls = Rows("GreenUrl");
+    ASSERT_EQ(1u, urls.size());
+    EXPECT_EQ(ToAnsi(L"不希望拦截此地址"), urls[0][2]);
+    EXPECT_EQ("http://www.example.test/download/down.zip", urls[0][4]);
+    std::vector<Row> settings = Rows("Setting");
+    ASSERT_EQ(1u, settings.size());
+    EXPECT_EQ("0", settings[0][5]);
+    EXPECT_EQ("nodata", settings[0][6]);
+}
+
+// Every statement the pages run, in the shape they run it, with text values
+// quoted through FormatSql.
+TEST_F(ConsoleDatabaseTest, PageStatementShapes) {
+    const std::string now = "2024-05-06 07:08:09";
+    const std::string reason = ToAnsi(L"合作伙伴的下载地址");
+    struct Case { const char* what; std::string sql; const char* table; size_t rowsAfter; };
+    const Case cases[] = {
+        {"port insert", FormatSql("insert into PortRule values(%d,10,16,1000,128,1024,%d,'%q');", 443, 4096,
+                                  "2024-5-6 7:8:9"), "PortRule", 3},
+        {"port update", FormatSql("UPDATE PortRule set (port_rule,add_time)=(%d,'%q') WHERE port=%d;", 1, now.c_str(),
+                                  443), "PortRule", 3},
+        {"port delete", FormatSql("DELETE FROM PortRule WHERE Port=%d;", 8080), "PortRule", 2},
+        {"white insert", FormatSql("insert into GBIPList values('%q',1,'%q');", "8.8.8.8", now.c_str()), "GBIPList", 4},
+        {"black insert", FormatSql("insert into GBIPList values('%q',0,'%q');", "6.6.6.*", now.c_str()), "GBIPList", 5},
+        {"white release", "DELETE FROM GBIPList WHERE gb_type=1;", "GBIPList", 2},
+        {"black release", "DELETE FROM GBIPList WHERE gb_type=0;", "GBIPList", 0},
+        {"url insert", FormatSql("insert into GreenUrl values('%q','%q','%q','%q','%q');", "dl.test", "/a b/",
+                                 reason.c_str(), now.c_str(), "http://dl.test/a b/"), "GreenUrl", 2},
+        {"url delete", FormatSql("DELETE FROM GreenUrl WHERE all_url='http://%q%q';", "www.example.test",
+                                 "/download/down.zip"), "GreenUrl", 1},
+        {"agent on", FormatSql("UPDATE Setting SET use_agent=1,use_agent_data='%q' WHERE is_main=1;", "Spider/2.0"),
+         "Setting", 1},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(1, ExecSql(c.sql.c_str())) << c.what << ": " << c.sql;
+        EXPECT_EQ(c.rowsAfter, Rows(c.table).size()) << c.what;
+    }
+    std::vector<Row> ports = Rows("PortRule");
+    EXPECT_EQ("443", ports[1][0]);
+    EXPECT_EQ("1", ports[1][6]);
+    EXPECT_EQ(now, ports[1][7]);
+    std::vector<Row> urls = Rows("GreenUrl");
+    EXPECT_EQ(reason, urls[0][2]);
+    EXPECT_EQ("1", Setting("use_agent"));
+    EXPECT_EQ("Spider/2.0", Setting("use_agent_data"));
+    ASSERT_EQ(1, ExecSql("UPDATE Setting SET use_agent=0 WHERE is_main=1;"));
+    EXPECT_EQ("0", Setting("use_agent"));
+    EXPECT_EQ("Spider/2.0", Setting("use_agent_data"));  // the text stays
+}
+
+TEST_F(ConsoleDatabaseTest, FailingStatementsAnswerZeroAndChangeNothing) {
+    const char* statements[] = {
+        "insert into GBIPList values('1.2.3.4');",          // too few values
+        "insert into NoSuchTable values(1);",
+        "UPDATE PortRule set nonsense=1 WHERE port=80;",
+        "this is not sql",
+    };
+    for (const char* sql : statements) EXPECT_EQ(0, ExecSql(sql)) << sql;
+    EXPECT_EQ(3u, Rows("GBIPList").size());
+    EXPECT_EQ("5921", Rows("PortRule")[0][6]);
+}
+
+TEST_F(ConsoleDatabaseTest, EmptyTableCallsBackNever) {
+    ASSERT_EQ(1, ExecSql("DELETE FROM GreenUrl;"));
+    int calls = 0;
+    g_rows.clear();
+    SelectAllRows("GreenUrl", Collect);
+    calls = static_cast<int>(g_rows.size());
+    EXPECT_EQ(0, calls);
+}
+
+TEST_F(ConsoleDatabaseTest, TextsWithQuotesAreStoredAsTextAndEveryTableSurvives) {
+    const std::string injection = "x'); DROP TABLE Setting;--";
+    const std::string quoted = "O'Brien's \"agent\"";
+    SetSettingValue("use_agent_data", injection.c_str());
+    EXPECT_EQ(injection, Setting("use_agent_data"));
+    SetSettingValue("use_agent_data", quoted.c_str());
+    EXPECT_EQ(quoted, Setting("use_agent_data"));
+
+    EXPECT_EQ(1, ExecSql(FormatSql("insert into GBIPList values('%q',0,'%q');", injection.c_str(), "t").c_str()));
+    EXPECT_EQ(1, ExecSql(FormatSql("insert into GreenUrl values('%q','%q','%q','%q','%q');", injection.c_str(),
+                                   "/'", quoted.c_str(), "t", injection.c_str()).c_str()));
+    EXPECT_EQ(1, ExecSql(FormatSql("DELETE FROM GreenUrl WHERE all_url='http://%q%q';", "x'", "'--").c_str()));
+    EXPECT_EQ(1, ExecSql(FormatSql("UPDATE Setting SET use_agent=1,use_agent_data='%q' WHERE is_main=1;",
+                                   injection.c_str()).c_str()));
+
+    EXPECT_EQ(kAllTables, Tables());
+    EXPECT_EQ(injection, Rows("GBIPList").back()[0]);
+    std::vector<Row> urls = Rows("GreenUrl");
+    ASSERT_EQ(2u, urls.size());
+    EXPECT_EQ(injection, urls[1][0]);
+    EXPECT_EQ(quoted, urls[1][2]);
+    EXPECT_EQ(injection, Setting("use_agent_data"));
+}
+
+TEST_F(ConsoleDatabaseTest, NamesThatAreNotIdentifiersAreRefused) {
+    char value[kSettingValueSize] = "kept";
+    GetSettingValue("start_pps from Setting; DROP TABLE PortRule;--", value);
+    EXPECT_STREQ("kept", value);
+    SetSettingValue("start_pps='1'; DROP TABLE PortRule;--", "2");
+    EXPECT_TRUE(Rows("Setting; DROP TABLE GreenUrl").empty());
+    EXPECT_EQ(kAllTables, Tables());
+    EXPECT_EQ("20000", Setting("start_pps"));
+}
+
+TEST_F(ConsoleDatabaseTest, StatementsLongerThan1024BytesRunWhole) {
+    const std::string reason(5000, 'r');
+    ASSERT_EQ(1, ExecSql(FormatSql("insert into GreenUrl values('%q','%q','%q','%q','%q');", "h", "/p",
+                                   reason.c_str(), "t", "http://h/p").c_str()));
+    std::vector<Row> urls = Rows("GreenUrl");
+    ASSERT_EQ(2u, urls.size());
+    EXPECT_EQ(reason, urls[1][2]);
+}
+
+TEST(ConsoleDatabaseMissing, TheOperatorIsToldAndNoFileIsCreated) {
+    ScratchFolder folder(L"nodb");
+    DialogAnswerer answerer(IDOK);
+    char value[kSettingValueSize] = "kept";
+    GetSettingValue("start_pps", value);
+    SetSettingValue("start_pps", "1");
+    g_rows.clear();
+    SelectAllRows("Setting", Collect);
+    EXPECT_EQ(0, ExecSql("select 1;"));
+
+    EXPECT_STREQ("kept", value);
+    EXPECT_TRUE(g_rows.empty());
+    ASSERT_TRUE(answerer.WaitForCount(4));
+    for (const DialogAnswerer::Seen& seen : answerer.seen()) EXPECT_EQ(L"no slqite file!", seen.text);
+    EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesW(folder.File(L"korl7.sqlite").c_str()));
+}
+
+}  // namespace
