@@ -9,7 +9,7 @@
 #include <vector>
 #include "AnsiText.h"
 #include "ConsoleDatabase.h"
-#include "DialogAnswerer.h"
+#include "MessageBoxAnswerer.h"
 #include "SampleDatabase.h"
 #include "ScratchFolder.h"
 
@@ -254,7 +254,8 @@ TEST_F(ConsoleDatabaseTest, StatementsLongerThan1024BytesRunWhole) {
 
 TEST(ConsoleDatabaseMissing, TheOperatorIsToldAndNoFileIsCreated) {
     ScratchFolder folder(L"nodb");
-    DialogAnswerer answerer(IDOK);
+    MessageBoxAnswerer answerer;
+    answerer.Answer(L"no slqite file!", IDOK);
     char value[kSettingValueSize] = "kept";
     GetSettingValue("start_pps", value);
     SetSettingValue("start_pps", "1");
@@ -264,8 +265,12 @@ TEST(ConsoleDatabaseMissing, TheOperatorIsToldAndNoFileIsCreated) {
 
     EXPECT_STREQ("kept", value);
     EXPECT_TRUE(g_rows.empty());
-    ASSERT_TRUE(answerer.WaitForCount(4));
-    for (const DialogAnswerer::Seen& seen : answerer.seen()) EXPECT_EQ(L"no slqite file!", seen.text);
+    ASSERT_TRUE(answerer.WaitForAnswers(4));
+    EXPECT_EQ(0u, answerer.UnexpectedCount());
+    for (const MessageBoxAnswerer::Box& box : answerer.Answered()) {
+        EXPECT_EQ(L"no slqite file!", box.text);
+        EXPECT_EQ(std::vector<int>{IDOK}, box.buttons);
+    }
     EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesW(folder.File(L"korl7.sqlite").c_str()));
 }
 

@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 #include "AnsiText.h"
-#include "DialogAnswerer.h"
+#include "ChildTest.h"
+#include "MessageBoxAnswerer.h"
 #include "DriverLink.h"
 #include "SimulatedDriver.h"
 
@@ -345,7 +346,7 @@ TEST_F(DriverLinkTest, ConcurrentCallersOnOneHandle) {
     EXPECT_EQ(3u * 5 * kCalls, info.logTotal);
 }
 
-// Run only as a child process (RunSelfAsChild): it ends its process.
+// Run only as a child process (RunTestInChild): it ends its process.
 TEST(DriverLinkChild, DISABLED_OpenDriverOrExitWhenMissing) {
     if (!IsTestChild()) GTEST_SKIP();
     OpenDriverOrExit(nullptr, L"\\\\.\\korldrvv3-absent");
@@ -353,12 +354,15 @@ TEST(DriverLinkChild, DISABLED_OpenDriverOrExitWhenMissing) {
 }
 
 TEST(DriverLinkMissing, TellsTheOperatorAndEndsTheProcess) {
-    std::vector<DialogAnswerer::Seen> dialogs;
-    long code = RunSelfAsChild(L"DriverLinkChild.DISABLED_OpenDriverOrExitWhenMissing", IDOK, &dialogs);
+    MessageBoxAnswerer answerer;
+    answerer.Answer(L"程序没有被安装", IDOK);
+    long code = RunTestInChild(L"DriverLinkChild.DISABLED_OpenDriverOrExitWhenMissing", answerer);
     EXPECT_EQ(0, code);
-    ASSERT_EQ(1u, dialogs.size());
-    EXPECT_EQ(L"警告", dialogs[0].caption);
-    EXPECT_EQ(L"程序没有被安装,请运行dunvex.exe进行初始化程序", dialogs[0].text);
+    std::vector<MessageBoxAnswerer::Box> boxes = answerer.Answered();
+    ASSERT_EQ(1u, boxes.size());
+    EXPECT_EQ(L"警告", boxes[0].caption);
+    EXPECT_EQ(L"程序没有被安装,请运行dunvex.exe进行初始化程序", boxes[0].text);
+    EXPECT_EQ(std::vector<int>{IDOK}, boxes[0].buttons);
 }
 
 }  // namespace
