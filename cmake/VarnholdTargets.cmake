@@ -15,7 +15,8 @@ target_include_directories(varnhold_includes INTERFACE
   ${CMAKE_SOURCE_DIR}/qel/ribbon ${CMAKE_SOURCE_DIR}/qel/planner
   ${CMAKE_SOURCE_DIR}/qel/charts ${CMAKE_SOURCE_DIR}/qel/themes
   ${CMAKE_SOURCE_DIR}/resources
-  ${CMAKE_SOURCE_DIR}/console)
+  ${CMAKE_SOURCE_DIR}/console
+  ${CMAKE_SOURCE_DIR}/installer)
 
 # Windows libraries every program of the project may call into.
 set(VARNHOLD_SYSTEM_LIBS

@@ -79,8 +79,9 @@ TEST(MessageBoxAnswerer, AnswersBoxesOfThisProcess) {
         EXPECT_EQ((c.type & MB_ICONMASK) != 0, boxes[0].hasIcon);
         EXPECT_EQ(c.expected ? 0u : 1u, answerer.UnexpectedCount());
         const int yesNo[] = {IDYES, IDNO};
-        if ((c.type & MB_TYPEMASK) == MB_YESNO)
+        if ((c.type & MB_TYPEMASK) == MB_YESNO) {
             EXPECT_EQ(std::vector<int>(yesNo, yesNo + 2), boxes[0].buttons);
+        }
     }
 }
 

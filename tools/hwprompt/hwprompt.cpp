@@ -19,9 +19,14 @@ const UINT_PTR kTimeoutTimer = 1;
 
 std::wstring g_recordPath = L"hwprompt.log";
 UINT g_timeoutMs = 30000;
+// Set by the first answer: clicks still queued while the box closes are not
+// answers of their own.
+bool g_answered = false;
 
 // Appends one line to the record file (created when missing).
 void Record(const char* line) {
+    if (g_answered) return;
+    g_answered = true;
     HANDLE f = CreateFileW(g_recordPath.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                            OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (f == INVALID_HANDLE_VALUE) return;
