@@ -118,7 +118,7 @@ TEST(PromptClickerThread, PressesContinueInEveryPrompt) {
 
 TEST(PromptClickerThread, PausesBetweenSearches) {
     HANDLE clicker = CreateThread(nullptr, 0, PromptClickerThread, nullptr, 0, nullptr);
-    WaitForSingleObject(clicker, 1500);
+    WaitForSingleObject(clicker, 1000);
     FILETIME created, exited, kernel, user;
     ASSERT_TRUE(GetThreadTimes(clicker, &created, &exited, &kernel, &user));
     TerminateThread(clicker, 0);
