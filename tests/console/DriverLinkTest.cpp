@@ -235,6 +235,13 @@ TEST_F(DriverLinkTest, ListCountsAtOffsets48And52ClearedByRelease) {
     ASSERT_EQ(8u, white.size());
     const uint8_t first[4] = {10, 0, 0, 1};
     EXPECT_EQ(0, memcmp(first, white.data(), 4));  // network order as sent
+    std::vector<KorlSimLogEntry> log = Log();
+    ASSERT_EQ(7u, log.size());  // six addresses, then the statistics read
+    EXPECT_EQ(IOCTL_ADD_WHITE_IP, log[0].code);
+    EXPECT_EQ(0, memcmp(first, log[0].input, 4));
+    const uint8_t black[4] = {6, 6, 6, 3};
+    EXPECT_EQ(IOCTL_ADD_BLACK_IP, log[5].code);
+    EXPECT_EQ(0, memcmp(black, log[5].input, 4));
 
     ASSERT_TRUE(ReleaseWhiteList(device()));
     DriverStatistics s;

@@ -71,13 +71,23 @@ SimulatedDriver::SimulatedDriver(const std::wstring& sysPath) {
         CloseServiceHandle(scm);
         return;
     }
-    if (StartServiceW(service, 0, nullptr)) {
+    // A driver left running (by another test program, perhaps from another
+    // image) is restarted so that the image of this build answers.
+    if (!StartServiceW(service, 0, nullptr) && GetLastError() == ERROR_SERVICE_ALREADY_RUNNING) {
+        SERVICE_STATUS status = {};
+        ControlService(service, SERVICE_CONTROL_STOP, &status);
+        WaitForState(service, SERVICE_STOPPED, 10000);
+        SetLastError(0);
+        StartServiceW(service, 0, nullptr);
+    }
+    DWORD startError = GetLastError();
+    if (WaitForState(service, SERVICE_RUNNING, 10000)) {
         startedHere_ = true;
-    } else if (GetLastError() != ERROR_SERVICE_ALREADY_RUNNING) {
+    } else {
+        SetLastError(startError);
         error_ = LastErrorText(L"StartService");
     }
     if (error_.empty()) {
-        WaitForState(service, SERVICE_RUNNING, 10000);
         // The device appears once DriverEntry has run in the driver host.
         DWORD start = GetTickCount();
         for (;;) {
