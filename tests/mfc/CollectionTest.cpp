@@ -268,3 +268,27 @@ TEST(CollectionArchive, StringAndObjectCollectionsRoundTrip) {
 }
 
 }  // namespace
+
+namespace {
+
+// The key and argument type pairs the library instantiates.
+TEST(CMap, ReferenceAndHandleKeys) {
+    CMap<HMENU, HMENU&, HANDLE, HANDLE&> menus(10);
+    HMENU menu = reinterpret_cast<HMENU>(static_cast<INT_PTR>(0x1234));
+    HANDLE file = reinterpret_cast<HANDLE>(static_cast<INT_PTR>(0x88));
+    menus.SetAt(menu, file);
+    HANDLE found = nullptr;
+    EXPECT_TRUE(menus.Lookup(menu, found));
+    EXPECT_EQ(file, found);
+    CMap<UINT, const UINT&, int, int> byRef;
+    byRef[5u] = 6;
+    EXPECT_TRUE(byRef.RemoveKey(5u));
+    CMap<CString, const CString&, CString, const CString&> strings;
+    strings[CString(L"a")] = L"b";
+    CString v;
+    EXPECT_TRUE(strings.Lookup(CString(L"a"), v));
+    EXPECT_EQ(HashKey<LPCTSTR>(L"abc"), HashKey<const CString&>(CString(L"abc")));
+    EXPECT_EQ(((('a' * 33u) + 'b') * 33u) + 'c', HashKey<LPCTSTR>(L"abc"));
+}
+
+}  // namespace
