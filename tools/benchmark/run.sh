@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Builds and runs the console benchmark under Wine (own prefix, own Xvfb).
+set -euo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+bdir=${VARNHOLD_BUILD_DIR:-$root/build/x86_64}
+bash "$root/tools/build.sh" x86_64
+. "$root/tools/wine-env.sh"
+trap wine_env_stop EXIT
+wine_env_start "$bdir"
+in_locale wine "$bdir/tools/benchmark/consolebench.exe" "$@"
