@@ -37,7 +37,7 @@ wine_env_start() {
     in_locale wineboot -i >/dev/null 2>&1
     wineserver -w
     # Chinese faces named by the resources render with a CJK font that Debian ships.
-    local reg=$WINEPREFIX/fonts.reg sub face
+    local reg=$WINEPREFIX/fonts.reg sub face exe
     {
       printf 'Windows Registry Editor Version 5.00\r\n\r\n'
       printf '[HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows NT\\CurrentVersion\\FontSubstitutes]\r\n'
@@ -46,6 +46,11 @@ wine_env_start() {
         printf '"%s"="WenQuanYi Zen Hei"\r\n' "$face"
       done
       printf '\r\n'
+      # Without a window manager Wine waits up to two seconds for one whenever a
+      # managed top-level window closes; the installer's tests close many boxes.
+      for exe in test_installer.exe dunvex.exe hwprompt.exe; do
+        printf '[HKEY_CURRENT_USER\\Software\\Wine\\AppDefaults\\%s\\X11 Driver]\r\n"Managed"="N"\r\n\r\n' "$exe"
+      done
     } | iconv -f UTF-8 -t UTF-16LE | { printf '\xff\xfe'; cat; } >"$reg"
     in_locale wine regedit /S "$reg" >/dev/null 2>&1
     wineserver -w
