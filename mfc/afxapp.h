@@ -1,0 +1,193 @@
+// afxapp.h: threads and the application (CWinThread, CWinApp), the shell
+// manager, and the global Afx... helpers of the window layer. Included by
+// <afxwin.h>.
+//
+// A program defines one static object of a CWinApp-derived class. The
+// entry point (wWinMain, in the library) initialises it, calls InitInstance
+// and, when that answers TRUE, Run: the message pump that calls OnIdle and
+// walks PreTranslateMessage for every message. The console answers FALSE
+// from InitInstance after its modal dialog has ended, so the process ends.
+#pragma once
+
+// Restart-manager flags of CWinApp::m_dwRestartManagerSupportFlags.
+#define AFX_RESTART_MANAGER_SUPPORT_RESTART 0x01
+#define AFX_RESTART_MANAGER_SUPPORT_RECOVERY 0x02
+#define AFX_RESTART_MANAGER_AUTOSAVE_AT_RESTART 0x04
+#define AFX_RESTART_MANAGER_AUTOSAVE_AT_INTERVAL 0x08
+#define AFX_RESTART_MANAGER_REOPEN_PREVIOUS_FILES 0x10
+#define AFX_RESTART_MANAGER_RESTORE_AUTOSAVED_FILES 0x20
+#define AFX_RESTART_MANAGER_SUPPORT_ALL_ASPECTS 0x3F
+
+typedef UINT (AFX_CDECL* AFX_THREADPROC)(LPVOID);
+
+class CWinThread : public CCmdTarget {
+    DECLARE_DYNAMIC(CWinThread)
+public:
+    CWinThread() noexcept;
+    CWinThread(AFX_THREADPROC pfnThreadProc, LPVOID pParam) noexcept;
+    ~CWinThread() override;
+
+    BOOL CreateThread(DWORD dwCreateFlags = 0, UINT nStackSize = 0, LPSECURITY_ATTRIBUTES lpSecurityAttrs = NULL);
+    DWORD ResumeThread() { return ::ResumeThread(m_hThread); }
+    DWORD SuspendThread() { return ::SuspendThread(m_hThread); }
+    int GetThreadPriority() { return ::GetThreadPriority(m_hThread); }
+    BOOL SetThreadPriority(int nPriority) { return ::SetThreadPriority(m_hThread, nPriority); }
+    BOOL PostThreadMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+        return ::PostThreadMessageW(m_nThreadID, message, wParam, lParam);
+    }
+    operator HANDLE() const { return AfxSafeThis(this) ? m_hThread : NULL; }
+
+    virtual BOOL InitInstance() { return FALSE; }
+    virtual int ExitInstance();
+    // The message loop: idle processing while the queue is empty, then
+    // PumpMessage until WM_QUIT; answers ExitInstance.
+    virtual int Run();
+    virtual BOOL PreTranslateMessage(MSG* pMsg);
+    virtual BOOL PumpMessage();
+    // lCount 0: update the main window's command user interface; later
+    // calls free the thread's temporary objects. TRUE asks for more idle time.
+    virtual BOOL OnIdle(LONG lCount);
+    virtual BOOL IsIdleMessage(MSG* pMsg);
+    virtual CWnd* GetMainWnd();
+    virtual void Delete();
+
+    CWnd* m_pMainWnd;        // main window; its destruction ends the loop
+    CWnd* m_pActiveWnd;
+    BOOL m_bAutoDelete;      // delete the object when the thread ends
+    HANDLE m_hThread;
+    DWORD m_nThreadID;
+    MSG m_msgCur;            // message being dispatched by PumpMessage
+    AFX_THREADPROC m_pfnThreadProc;
+    LPVOID m_pThreadParams;
+
+    // Runs on the new thread: the worker function or InitInstance/Run.
+    static unsigned __stdcall ThreadEntry(void* pParam);
+
+protected:
+    POINT m_ptCursorLast;
+    UINT m_nMsgLast;
+};
+
+class CShellManager;
+
+class CWinApp : public CWinThread {
+    DECLARE_DYNAMIC(CWinApp)
+public:
+    explicit CWinApp(LPCTSTR lpszAppName = NULL) noexcept;
+    ~CWinApp() override;
+
+    BOOL InitInstance() override;
+    int ExitInstance() override;
+    int Run() override;
+    BOOL OnIdle(LONG lCount) override;
+    virtual BOOL InitApplication() { return TRUE; }
+    virtual int DoMessageBox(LPCTSTR lpszPrompt, UINT nType, UINT nIDPrompt);
+    virtual void WinHelp(DWORD_PTR dwData, UINT nCmd = HELP_CONTEXT);
+    virtual BOOL SaveAllModified() { return TRUE; }
+
+    // Settings under HKEY_CURRENT_USER\Software\<key>\<profile name>. Before
+    // SetRegistryKey they are kept in the INI file m_pszProfileName.
+    void SetRegistryKey(LPCTSTR lpszRegistryKey);
+    void SetRegistryKey(UINT nIDRegistryKey);
+    HKEY GetAppRegistryKey();
+    HKEY GetSectionKey(LPCTSTR lpszSection);
+    UINT GetProfileInt(LPCTSTR lpszSection, LPCTSTR lpszEntry, int nDefault);
+    CString GetProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszDefault = NULL);
+    BOOL GetProfileBinary(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPBYTE* ppData, UINT* pBytes);
+    BOOL WriteProfileInt(LPCTSTR lpszSection, LPCTSTR lpszEntry, int nValue);
+    // A NULL entry deletes the section, a NULL value the entry.
+    BOOL WriteProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszValue);
+    BOOL WriteProfileBinary(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPBYTE pData, UINT nBytes);
+    LONG DelRegTree(HKEY hParentKey, const CString& strKeyName);
+
+    HCURSOR LoadCursor(LPCTSTR lpszResourceName) const { return ::LoadCursorW(AfxGetResourceHandle(), lpszResourceName); }
+    HCURSOR LoadCursor(UINT nIDResource) const { return LoadCursor(MAKEINTRESOURCE(nIDResource)); }
+    HCURSOR LoadStandardCursor(LPCTSTR lpszCursorName) const { return ::LoadCursorW(NULL, lpszCursorName); }
+    HICON LoadIcon(LPCTSTR lpszResourceName) const { return ::LoadIconW(AfxGetResourceHandle(), lpszResourceName); }
+    HICON LoadIcon(UINT nIDResource) const { return LoadIcon(MAKEINTRESOURCE(nIDResource)); }
+    HICON LoadStandardIcon(LPCTSTR lpszIconName) const { return ::LoadIconW(NULL, lpszIconName); }
+    HICON LoadOEMIcon(UINT nIDIcon) const { return ::LoadIconW(NULL, MAKEINTRESOURCE(nIDIcon)); }
+    BOOL GetPrinterDeviceDefaults(PRINTDLG* pPrintDlg) { return FALSE; }
+    void SelectPrinter(HANDLE hDevNames, HANDLE hDevMode, BOOL bFreeOld = TRUE) {}
+    BOOL InitShellManager();
+
+    HINSTANCE m_hInstance;
+    LPTSTR m_lpCmdLine;
+    int m_nCmdShow;
+    LPCTSTR m_pszAppName;       // the program's base name unless given
+    LPCTSTR m_pszRegistryKey;   // set by SetRegistryKey
+    LPCTSTR m_pszProfileName;   // registry profile (the app name) or INI file path
+    LPCTSTR m_pszExeName;       // the program's file name without extension
+    LPCTSTR m_pszHelpFilePath;
+    DWORD m_dwRestartManagerSupportFlags;
+    CShellManager* m_pShellManager;
+
+    // Set up by the entry point before InitInstance: handles, command line,
+    // names and paths.
+    BOOL AfxWinInitApp(HINSTANCE hInstance, LPTSTR lpCmdLine, int nCmdShow);
+};
+
+// What the console asks of the shell manager: folder browsing and item
+// lists. Created on the heap by the application and deleted at its end.
+class CShellManager : public CObject {
+public:
+    CShellManager();
+    ~CShellManager() override;
+    // Shows the folder browser; answers TRUE and the chosen path.
+    BOOL BrowseForFolder(CString& strOutFolder, CWnd* pWndParent = NULL, LPCTSTR lplszInitialFolder = NULL,
+                         LPCTSTR lpszTitle = NULL, UINT ulFlags = BIF_RETURNONLYFSDIRS, LPINT piFolderImage = NULL);
+    LPITEMIDLIST CopyItem(LPCITEMIDLIST pidlSource);
+    void FreeItem(LPITEMIDLIST pidl);
+    UINT GetItemCount(LPCITEMIDLIST pidl);
+    UINT GetItemSize(LPCITEMIDLIST pidl);
+    HRESULT ItemFromPath(LPCTSTR lpszPath, LPITEMIDLIST& pidl);
+    static int CALLBACK BrowseCallbackProc(HWND hwnd, UINT uMsg, LPARAM lParam, LPARAM lpData);
+protected:
+    LPCTSTR m_lpszInitialPath;
+};
+
+// ---- Application and thread access -------------------------------------
+CWinApp* AFXAPI AfxGetApp();
+CWinThread* AFXAPI AfxGetThread();
+CWnd* AFXAPI AfxGetMainWnd();
+LPCTSTR AFXAPI AfxGetAppName();
+BOOL AFXAPI AfxWinInit(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPTSTR lpCmdLine, int nCmdShow);
+void AFXAPI AfxWinTerm();
+int AFXAPI AfxWinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPTSTR lpCmdLine, int nCmdShow);
+void AFXAPI AfxPostQuitMessage(int nExitCode);
+// One message of the current thread through its PreTranslateMessage chain;
+// FALSE on WM_QUIT.
+BOOL AFXAPI AfxPumpMessage();
+BOOL AFXAPI AfxPreTranslateMessage(MSG* pMsg);
+BOOL AFXAPI AfxIsIdleMessage(MSG* pMsg);
+
+// A worker thread running pfnThreadProc(pParam), or a user-interface thread
+// of pThreadClass (InitInstance, Run). The returned object deletes itself
+// when the thread ends (m_bAutoDelete).
+CWinThread* AFXAPI AfxBeginThread(AFX_THREADPROC pfnThreadProc, LPVOID pParam, int nPriority = THREAD_PRIORITY_NORMAL,
+                                  UINT nStackSize = 0, DWORD dwCreateFlags = 0,
+                                  LPSECURITY_ATTRIBUTES lpSecurityAttrs = NULL);
+CWinThread* AFXAPI AfxBeginThread(CRuntimeClass* pThreadClass, int nPriority = THREAD_PRIORITY_NORMAL,
+                                  UINT nStackSize = 0, DWORD dwCreateFlags = 0,
+                                  LPSECURITY_ATTRIBUTES lpSecurityAttrs = NULL);
+void AFXAPI AfxEndThread(UINT nExitCode, BOOL bDelete = TRUE);
+
+// ---- Message boxes -------------------------------------------------------
+// Owned by the active window of the thread (else the main window); the
+// caption is the application's name.
+int AFXAPI AfxMessageBox(LPCTSTR lpszText, UINT nType = MB_OK, UINT nIDHelp = 0);
+int AFXAPI AfxMessageBox(UINT nIDPrompt, UINT nType = MB_OK, UINT nIDHelp = (UINT)-1);
+// Every message box of the library (AfxMessageBox, CWnd::MessageBox, the
+// DDX/DDV prompts) goes through this function when it is set; tests answer
+// message boxes with it. Answers the previous hook.
+typedef int (*AFX_MESSAGEBOX_HOOK)(HWND hWndOwner, LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType);
+AFX_MESSAGEBOX_HOOK AFXAPI AfxSetMessageBoxHook(AFX_MESSAGEBOX_HOOK pfnHook);
+int AFXAPI AfxShowMessageBox(HWND hWndOwner, LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType);
+
+// ---- Start-up helpers ----------------------------------------------------
+void AFXAPI AfxEnableControlContainer(void* pOccManager = NULL);
+BOOL AFXAPI AfxInitRichEdit2();
+BOOL AFXAPI AfxInitRichEdit();
+BOOL AFXAPI AfxOleInit();
+// Lets the thread's temporary objects go (CWnd/CDC/GDI/menu FromHandle).
+void AFXAPI AfxDeleteTempMaps();

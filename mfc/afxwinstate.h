@@ -1,0 +1,44 @@
+// afxwinstate.h: per-thread state of the window layer, private to the
+// library's sources.
+//
+// Handle maps are per thread, as windows are: a window's messages arrive on
+// the thread that created it, and that thread's permanent map finds its
+// object. Temporary wrappers (FromHandle of a handle nobody owns) live in
+// the temporary maps of the thread that asked for them until the thread's
+// message loop frees them at idle time.
+#pragma once
+#include <afxwin.h>
+#include <unordered_map>
+
+struct AfxWinThreadState {
+    std::unordered_map<HWND, CWnd*> permanentWnd;  // attached windows
+    std::unordered_map<HWND, CWnd*> tempWnd;       // FromHandle of unattached windows
+    std::unordered_map<HDC, CDC*> tempDC;
+    std::unordered_map<HGDIOBJ, CGdiObject*> tempGdi;
+    std::unordered_map<HMENU, CMenu*> tempMenu;
+    HHOOK hHookCbt = NULL;                         // creation hook while a CWnd is being created
+    CWnd* pWndInit = NULL;                         // the CWnd the hook attaches
+    MSG lastMsg = {};                              // message being handled (Default)
+    int nDispatchDepth = 0;                        // nesting of AfxCallWndProc
+    CWinThread* pThread = NULL;                    // CWinThread object of this thread
+    HWND hLockoutNotifyWindow = NULL;              // UpdateData runs here: its control notifications wait
+};
+
+// The calling thread's state (created on first use).
+AfxWinThreadState* AfxGetWinThreadState();
+
+// Guards the permanent maps: they are read by their own thread on every
+// message, but a window object may be detached from another thread.
+void AfxLockHandleMaps();
+void AfxUnlockHandleMaps();
+
+// Offers (message, wParam, lParam) to the object of the child window as a
+// reflected notification.
+BOOL AfxReflectToChild(HWND hWndChild, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
+
+// Registered message that runs UpdateData on the window's own thread.
+UINT AfxUpdateDataMessage();
+
+// Frees temporary objects when no message is being dispatched on this
+// thread (a handler up the stack may still hold a temporary pointer).
+void AfxDeleteTempMapsIfIdle();
