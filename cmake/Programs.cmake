@@ -3,10 +3,13 @@
 if(EXISTS ${CMAKE_SOURCE_DIR}/console/varnhold_main.cpp)
   add_executable(varnhold WIN32 console/varnhold_main.cpp $<TARGET_OBJECTS:varnhold_resources>)
   varnhold_link(varnhold)
+  # The class library's entry point is wWinMain.
+  target_link_options(varnhold PRIVATE -municode)
 endif()
 if(EXISTS ${CMAKE_SOURCE_DIR}/installer/dunvex_main.cpp)
   # The installer is a plain dialog program: it shares no code with the console.
   add_executable(dunvex WIN32 installer/dunvex_main.cpp $<TARGET_OBJECTS:dunvex_resources>)
   target_link_libraries(dunvex PRIVATE $<TARGET_NAME_IF_EXISTS:installer> mfc varnhold_includes
                         ${VARNHOLD_SYSTEM_LIBS})
+  target_link_options(dunvex PRIVATE -municode)
 endif()

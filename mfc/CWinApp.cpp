@@ -1,6 +1,13 @@
 // CWinApp.cpp: the application object: names and handles set up at start,
-// the profile functions over the registry (or an INI file), message boxes,
-// and the start-up helpers the programs call from InitInstance.
+// the entry point that runs it, the profile functions over the registry (or
+// an INI file), message boxes, and the start-up helpers the programs call
+// from InitInstance.
+//
+// Programs link with -municode, so the C runtime calls wWinMain, which runs
+// the program's one CWinApp object: InitInstance, then Run when it answers
+// TRUE. wWinMain lives in this unit because the runtime asks for it only
+// after the libraries have been searched; a program's application object
+// pulls this unit in.
 #include "afxwinstate.h"
 #include <shlobj.h>
 #include <vector>
@@ -357,4 +364,50 @@ BOOL AFXAPI AfxInitRichEdit() {
 BOOL AFXAPI AfxOleInit() {
     HRESULT hr = ::OleInitialize(NULL);
     return SUCCEEDED(hr);
+}
+
+// ---- Entry point ----------------------------------------------------------------------
+
+BOOL AFXAPI AfxWinInit(HINSTANCE hInstance, HINSTANCE, LPTSTR lpCmdLine, int nCmdShow) {
+    afxCurrentInstanceHandle = hInstance;
+    CWinApp* pApp = AfxGetApp();
+    if (pApp != NULL) pApp->AfxWinInitApp(hInstance, lpCmdLine, nCmdShow);
+    return TRUE;
+}
+
+void AFXAPI AfxWinTerm() {
+    AfxDeleteTempMaps();
+}
+
+int AFXAPI AfxWinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPTSTR lpCmdLine, int nCmdShow) {
+    CWinThread* pThread = AfxGetThread();
+    CWinApp* pApp = AfxGetApp();
+    if (pApp == NULL || pThread == NULL) {
+        AfxShowMessageBox(NULL, L"\x7A0B\x5E8F\x6CA1\x6709\x5E94\x7528\x7A0B\x5E8F\x5BF9\x8C61\x3002", NULL,
+                          MB_OK | MB_ICONSTOP);  // 程序没有应用程序对象。
+        return -1;
+    }
+    int nReturnCode = -1;
+    if (AfxWinInit(hInstance, hPrevInstance, lpCmdLine, nCmdShow) && pApp->InitApplication()) {
+        try {
+            if (!pThread->InitInstance()) {
+                if (pThread->m_pMainWnd != NULL && pThread->m_pMainWnd->m_hWnd != NULL)
+                    pThread->m_pMainWnd->DestroyWindow();
+                nReturnCode = pThread->ExitInstance();
+            } else {
+                nReturnCode = pThread->Run();
+            }
+        } catch (CException* e) {
+            wchar_t text[512] = {};
+            if (e->GetErrorMessage(text, 512)) AfxShowMessageBox(NULL, text, AfxGetAppName(), MB_OK | MB_ICONSTOP);
+            e->Delete();
+            nReturnCode = -1;
+        }
+    }
+    AfxWinTerm();
+    return nReturnCode;
+}
+
+extern "C" int WINAPI wWinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPWSTR lpCmdLine, int nCmdShow) {
+    return AfxWinMain(hInstance, hPrevInstance, lpCmdLine, nCmdShow);
 }
