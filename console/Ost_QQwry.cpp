@@ -77,7 +77,8 @@ Ost_QQwry::~Ost_QQwry() {
 BOOL Ost_QQwry::OpenDatabase(LPCTSTR path) {
     EnterCriticalSection(&m_lock);
     if (m_open) m_file.Close();
-    m_open = m_file.Open(path, CFile::modeRead | CFile::typeBinary | CFile::shareDenyWrite);
+    // Others may still replace the file (an update): reads are bounded anyway.
+    m_open = m_file.Open(path, CFile::modeRead | CFile::typeBinary | CFile::shareDenyNone);
     m_fileSize = 0;
     m_firstIndex = m_lastIndex = 0;
     if (m_open) {

@@ -54,6 +54,7 @@ TEST_F(LocationLookupTest, EveryLayoutAndEveryGap) {
         {"59.0.0.1", L"中国 首尔"},              // shared texts
         {"60.0.0.200", L"埃及 开罗"},
         {"63.0.0.1", L"柬埔寨 "},                // empty area
+        {"64.0.0.64", L"老挝 万象"},
         {"202.96.128.86", L"中国 上海市 电信"},
         {"0.0.0.0", L"未知区域"},                // below every range
         {"1.0.1.0", L"未知区域"},                // gaps
@@ -66,6 +67,24 @@ TEST_F(LocationLookupTest, EveryLayoutAndEveryGap) {
         {"257.0.0.9", L"美国 加利福尼亚州"},     // 257 keeps its low 8 bits: 1
     };
     for (const LookupCase& c : cases) EXPECT_EQ(c.location, Lookup(db, c.ip)) << c.ip;
+}
+
+// The connection list blocks addresses whose location names one of these.
+TEST_F(LocationLookupTest, SampleNamesEveryOverseasPlace) {
+    Ost_QQwry db;
+    ASSERT_TRUE(OpenFile(SampleLocationFile(), db));
+    const wchar_t* overseas[] = {L"台湾", L"埃及", L"美国", L"韩国", L"日本", L"越南",
+                                 L"老挝", L"柬埔寨", L"新加坡", L"俄罗斯", L"香港"};
+    for (const wchar_t* name : overseas) {
+        bool found = false;
+        for (const SampleLocation& r : SampleLocations()) {
+            char ip[32];
+            wsprintfA(ip, "%u.%u.%u.%u", r.start >> 24, (r.start >> 16) & 255, (r.start >> 8) & 255, r.start & 255);
+            found = found || Lookup(db, ip).find(name) != std::wstring::npos;
+        }
+        EXPECT_TRUE(found) << "no sample location names " << ToAnsi(name);
+    }
+    EXPECT_EQ(std::wstring::npos, Lookup(db, "58.1.1.1").find(L"美国"));
 }
 
 TEST_F(LocationLookupTest, EmptyTextAsksForAnAddress) {
