@@ -76,7 +76,7 @@ std::string FormatSql(const char* format, ...) {
 }
 
 void GetSettingValue(const char* column, char* value) {
-    if (!IsIdentifier(column)) return;
+    if (!IsIdentifier(column) || !value) return;
     std::string sql = FormatSql("select %s from Setting WHERE is_main='1';", column);
     sqlite3* db = OpenDatabase();
     if (!db) return;

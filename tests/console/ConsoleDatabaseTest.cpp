@@ -252,6 +252,44 @@ TEST_F(ConsoleDatabaseTest, StatementsLongerThan1024BytesRunWhole) {
     EXPECT_EQ(reason, urls[1][2]);
 }
 
+// Each call opens and closes its own connection: none stays open between
+// calls (an open connection would keep the file from being deleted).
+TEST_F(ConsoleDatabaseTest, NoConnectionStaysOpen) {
+    EXPECT_EQ("20000", Setting("start_pps"));
+    SetSettingValue("start_pps", "1");
+    Rows("PortRule");
+    EXPECT_EQ(1, ExecSql("DELETE FROM GreenUrl;"));
+    EXPECT_TRUE(DeleteFileW(folder_.File(L"korl7.sqlite").c_str())) << GetLastError();
+}
+
+// Writers on several threads wait for each other's locks instead of failing.
+TEST_F(ConsoleDatabaseTest, ConcurrentWritersAllSucceed) {
+    struct Writer {
+        int id;
+        int failures;
+    };
+    Writer writers[4] = {{1, 0}, {2, 0}, {3, 0}, {4, 0}};
+    HANDLE threads[4];
+    for (int i = 0; i < 4; ++i) {
+        threads[i] = CreateThread(nullptr, 0, [](void* p) -> DWORD {
+            auto* w = static_cast<Writer*>(p);
+            for (int k = 0; k < 25; ++k) {
+                std::string ip = std::to_string(w->id) + ".0.0." + std::to_string(k);
+                if (!ExecSql(FormatSql("insert into GBIPList values('%q',0,'%q');", ip.c_str(), "t").c_str()))
+                    ++w->failures;
+            }
+            return 0;
+        }, &writers[i], 0, nullptr);
+        ASSERT_NE(nullptr, threads[i]);
+    }
+    WaitForMultipleObjects(4, threads, TRUE, 120000);
+    for (int i = 0; i < 4; ++i) {
+        CloseHandle(threads[i]);
+        EXPECT_EQ(0, writers[i].failures);
+    }
+    EXPECT_EQ(3u + 100u, Rows("GBIPList").size());
+}
+
 TEST(ConsoleDatabaseMissing, TheOperatorIsToldAndNoFileIsCreated) {
     ScratchFolder folder(L"nodb");
     MessageBoxAnswerer answerer;
