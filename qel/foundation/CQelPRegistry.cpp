@@ -7,6 +7,8 @@
 // writes fail instead of landing in the previous key.
 #include "CQelPRegistry.h"
 
+#include <afxwin.h>
+
 #include <vector>
 
 IMPLEMENT_DYNCREATE(CQelPRegistry, CObject)
@@ -465,4 +467,23 @@ CQelPRegistry* CQelPRegistryHolder::Create(BOOL bAdmin, BOOL bReadOnly) {
         m_pRegistry->SetUserData(m_dwUserData);
     }
     return m_pRegistry;
+}
+
+// ---------------------------------------------------------------------------
+// Path builder
+
+CString BuildRegistryPath(LPCTSTR lpszSection, LPCTSTR lpszPath) {
+    if (lpszPath && *lpszPath) return lpszPath;
+    CWinApp* pApp = AfxGetApp();
+    if (!pApp || !pApp->m_pszRegistryKey || !*pApp->m_pszRegistryKey || !pApp->m_pszProfileName ||
+        !*pApp->m_pszProfileName)
+        return CString();
+    CString path(_T("SOFTWARE\\"));
+    path += pApp->m_pszRegistryKey;
+    path += _T("\\");
+    path += pApp->m_pszProfileName;
+    path += _T("\\");
+    path += lpszSection ? lpszSection : _T("");
+    path += _T("\\");
+    return path;
 }

@@ -1,6 +1,7 @@
 // Registered window messages and the start-up order of the library's statics.
 #include <gtest/gtest.h>
-#include <windows.h>
+
+#include <afxwin.h>
 #include <commdlg.h>
 
 #include <map>
@@ -94,6 +95,37 @@ TEST(RegisteredMessages, AChildProcessSeesTheSameValues) {
     for (const Registered& m : all) EXPECT_EQ(std::to_string(m.value), child[m.id]) << m.id;
 }
 
+// A window whose message map answers one registered message.
+class CTooltipOwner : public CWnd {
+public:
+    int handled = 0;
+
+protected:
+    LRESULT OnUpdateToolTips(WPARAM wp, LPARAM) {
+        ++handled;
+        return static_cast<LRESULT>(wp) + 1;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CTooltipOwner, CWnd)
+    ON_REGISTERED_MESSAGE(QelM_UPDATETOOLTIPS, &CTooltipOwner::OnUpdateToolTips)
+END_MESSAGE_MAP()
+
+TEST(RegisteredMessages, AMessageMapEntryFiresForItsRegisteredValueOnly) {
+    CTooltipOwner owner;
+    ASSERT_TRUE(owner.CreateEx(0, AfxRegisterWndClass(0), _T(""), WS_POPUP, CRect(0, 0, 10, 10), NULL, 0));
+    EXPECT_EQ(0x10000, owner.SendMessage(QelM_UPDATETOOLTIPS, 0xFFFF));
+    EXPECT_EQ(1, owner.handled);
+    // Another component registering the same name gets the same message.
+    EXPECT_EQ(1, owner.SendMessage(RegisterWindowMessageW(L"QelM_UPDATETOOLTIPS"), 0));
+    EXPECT_EQ(2, owner.handled);
+    // No other registered message reaches the handler.
+    for (UINT other : {QelM_CHANGEVISUALMANAGER, QelM_POSTREDRAW, QelM_ONSETCONTROLVMMODE}) owner.SendMessage(other);
+    EXPECT_EQ(2, owner.handled);
+    owner.DestroyWindow();
+}
+
 // The whole life of a process: what is built before main, in which order, and
 // how it is torn down after main returns.
 class StartupTrace : public testing::Test {
@@ -115,7 +147,9 @@ std::vector<std::string> StartupTrace::events_;
 
 TEST_F(StartupTrace, LibraryStaticsAreBuiltInTheirOwnersOrderBeforeTheApplication) {
     const char* order[] = {
-        "+messages:controls", "+messages:container", "+messages:display", "+messages:visualmanager",
+        "+messages:controls", "+messages:container", "+messages:display",
+        // The display record sees its face names built; the utilities follow it.
+        "+faces", "+QelGlobalData", "+CQelPGlobalUtils", "+messages:visualmanager",
         "+messages:frames",   "+messages:tooltips",  "+messages:toolbars", "+messages:grid",
         "+messages:gauges",   "+messages:tabs",      "+messages:shell",    "+messages:ribbon",
         "+messages:application", "+messages:desktopbar", "+messages:designer", "+messages:charts",

@@ -3,7 +3,7 @@
 // sandbox key below HKCU\Software\VarnholdTests of the test prefix.
 #include <gtest/gtest.h>
 
-#include <afx.h>
+#include <afxwin.h>
 
 #include <string>
 #include <vector>
@@ -505,6 +505,30 @@ TEST_F(RegistryStore, TheHolderCreatesTheRegisteredStoreClassOnce) {
         EXPECT_EQ(HKEY_LOCAL_MACHINE, store->GetKey());
     }
     CQelPRegistryHolder::SetRuntimeClass(NULL);
+}
+
+TEST(RegistryPath, SectionPathComesFromTheApplicationsKeyAndProfile) {
+    CWinApp* app = AfxGetApp();
+    ASSERT_NE(nullptr, app);
+    LPCTSTR savedKey = app->m_pszRegistryKey, savedProfile = app->m_pszProfileName;
+
+    // Without a registry key every section path is empty.
+    app->m_pszRegistryKey = NULL;
+    EXPECT_STREQ(_T(""), BuildRegistryPath(_T("QelWorkspace")));
+    app->m_pszRegistryKey = _T("");
+    app->m_pszProfileName = _T("Tests");
+    EXPECT_STREQ(_T(""), BuildRegistryPath(_T("QelWorkspace")));
+
+    app->m_pszRegistryKey = _T("Vendor");
+    EXPECT_STREQ(_T("SOFTWARE\\Vendor\\Tests\\QelWorkspace\\"), BuildRegistryPath(_T("QelWorkspace"), NULL));
+    EXPECT_STREQ(_T("SOFTWARE\\Vendor\\Tests\\QelWorkspace\\"), BuildRegistryPath(_T("QelWorkspace"), _T("")));
+    // A non-empty explicit path is taken as it is.
+    EXPECT_STREQ(_T("Own\\Path"), BuildRegistryPath(_T("QelWorkspace"), _T("Own\\Path")));
+    app->m_pszProfileName = NULL;
+    EXPECT_STREQ(_T(""), BuildRegistryPath(_T("QelWorkspace")));
+
+    app->m_pszRegistryKey = savedKey;
+    app->m_pszProfileName = savedProfile;
 }
 
 }  // namespace

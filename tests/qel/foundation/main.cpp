@@ -3,11 +3,12 @@
 //   --qel-messages=<file>       writes "name=value" for every registered message
 //   --qel-startup-trace=<file>  runs no tests; after the last static of the
 //                               process is gone, writes the start-up trace
-// A stand-in for an application object (a plain global, like the console's
-// application) traces itself, so that the trace shows where the application's
-// statics fall relative to the library's.
+// The application object (a plain global, like the console's) traces itself,
+// so that the trace shows where the application's statics fall relative to the
+// library's.
 #include <gtest/gtest.h>
-#include <windows.h>
+
+#include <afxwin.h>
 
 #include <cstring>
 #include <string>
@@ -42,12 +43,13 @@ struct TraceWriter {
 };
 TraceWriter g_traceWriter __attribute__((init_priority(101)));
 
-// The application's own static.
-struct ApplicationStatic {
-    ApplicationStatic() { QelStartupTrace("+application"); }
-    ~ApplicationStatic() { QelStartupTrace("-application"); }
+// The application object, a static of the program like the console's.
+class CFoundationTestApp : public CWinApp {
+public:
+    CFoundationTestApp() : CWinApp(L"QelFoundationTests") { QelStartupTrace("+application"); }
+    ~CFoundationTestApp() override { QelStartupTrace("-application"); }
 };
-ApplicationStatic g_application;
+CFoundationTestApp g_application;
 
 bool ArgValue(const wchar_t* arg, const wchar_t* prefix, std::wstring& value) {
     size_t n = wcslen(prefix);

@@ -1,0 +1,81 @@
+// CQelPGlobalUtils: the one global-utilities object (g_QelGlobalUtils, built
+// at start-up right after the display record) with helpers many components
+// share: scaling of lengths by the display's DPI scale, keeping rectangles on
+// screen, window borders, icons and snapshots, mouse-wheel routing, rectangle
+// rotation and a few conversions through OLE variants. Next to it stand three
+// free helpers: a window's frame, the top-level frame override, and a
+// timer-based substitute for mouse-leave tracking.
+//
+// Every pixel length of the library is given for 96 pixels per inch and scaled
+// here: (int)(v * dblDpiScale + 0.5), truncated toward zero, and only while the
+// display record's bDpiScaling is set and its scale is not exactly 1.
+#pragma once
+#include <afxwin.h>
+#include <oleauto.h>
+
+class CQelPGlobalUtils {
+public:
+    CQelPGlobalUtils();
+    virtual ~CQelPGlobalUtils();
+
+    // --- scaling by the DPI scale --------------------------------------------
+    int ScaleByDPI(int nValue) const;
+    CSize ScaleSizeByDPI(int cx, int cy) const;
+    CSize ScaleSizeByDPI(const CSize& size) const { return ScaleSizeByDPI(size.cx, size.cy); }
+    float ScaleFloatByDPI(float fValue) const;
+    double ScaleDoubleByDPI(double dblValue) const;
+
+    // --- screen and windows -----------------------------------------------------
+    // Moves (never resizes) a rectangle that lies outside the work area of its
+    // monitor back to its edge, keeping the margins (l, t, r, b of pRectDelta).
+    void AdjustRectToWorkArea(CRect& rect, CRect* pRectDelta = NULL);
+    CSize GetSystemBorders(DWORD dwStyle) const;
+    CSize GetWindowBorders(CWnd* pWnd) const;
+    CSize GetCaptionButtonSize(CWnd* pWnd, UINT nSysCommand) const;
+    CSize GetIconSize(HICON hIcon) const;
+    HICON GetWndIcon(CWnd* pWnd, BOOL* pbDestroyIcon = NULL, BOOL bDontUseDefault = FALSE);
+    void EnableWindowShadow(CWnd* pWnd, BOOL bEnable);
+    // A 32-bit top-down image of the window (or of the main window) with alpha
+    // 255 everywhere; any bitmap `bmpSnapshot` held is deleted first.
+    BOOL CreateWindowSnapshot(CBitmap& bmpSnapshot, CWnd* pWnd = NULL);
+    void MoveChildren(CObList& lstWindows, CWnd* pNewParent, BOOL bVisibleOnly);
+    void NotifyReleasedCapture(CWnd* pWnd);
+    BOOL ProcessMouseWheel(WPARAM wParam, LPARAM lParam);
+    // Rotates by 90, 180, 270 (or -90) degrees in place; other angles leave it.
+    void RotateRect(CRect& rect, int nAngle) const;
+    CRuntimeClass* RuntimeClassFromName(LPCTSTR lpszClassName) const;
+
+    // --- conversions through OLE variants (an empty text is "0") -------------------
+    BOOL StringToCurrency(CURRENCY& value, LPCTSTR lpszText) const;
+    BOOL StringToDecimal(DECIMAL& value, LPCTSTR lpszText) const;
+    BOOL CurrencyToString(CString& strValue, const CURRENCY& value) const;
+    BOOL DecimalToString(CString& strValue, const DECIMAL& value) const;
+
+    BOOL bIsDialogApp;       // the main window is a dialog or property sheet
+    BOOL bUseCursorMonitor;  // AdjustRectToWorkArea uses the monitor under the cursor
+    BOOL bMiniFrameOwner;    // docking lookups continue from a mini frame to its owner
+    BOOL bFrameMaximized;    // while a frame's layout is forced: whether it is maximized
+
+    static BOOL bNoPaddedBorder;  // no padded border for captioned dialog frames
+};
+
+extern CQelPGlobalUtils g_QelGlobalUtils;
+
+// The frame of a window: its parents (the owners of mini frames) up to the
+// first frame window (of the class library's CFrameWnd kind); NULL when there
+// is none.
+CWnd* FindParentFrame(CWnd* pWnd);
+
+// The top-level frame of a window, or the override when one is set.
+CWnd* GetTopLevelFrameOrOverride(CWnd* pWnd);
+void SetTopLevelFrameOverride(CWnd* pWnd);
+
+// Mouse-leave tracking by a 100 ms window timer (id = the tracking flags):
+// WM_MOUSELEAVE is posted once the cursor leaves the window. FALSE when the
+// structure is too small or TME_LEAVE is not asked for.
+BOOL TrackMouseLeaveTimer(LPTRACKMOUSEEVENT lpEventTrack);
+
+// The timer procedure of TrackMouseLeaveTimer: when the cursor is outside the
+// window's rectangle or over another window, kills the timer and posts
+// WM_MOUSELEAVE to the window.
+void CALLBACK QelMouseLeaveTimerProc(HWND hwnd, UINT uMsg, UINT_PTR idEvent, DWORD dwTime);

@@ -1,0 +1,6 @@
+// The floating frame of a docked bar.
+#include "CQelPMiniFrameWnd.h"
+
+IMPLEMENT_DYNAMIC(CQelPMiniFrameWnd, CWnd)
+
+BOOL CQelPMiniFrameWnd::m_bCaptionLookChanged = FALSE;

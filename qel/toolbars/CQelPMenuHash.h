@@ -1,0 +1,21 @@
+// The process-wide menu hash: for each menu handle that the library shows in a
+// customizable way, the customized list of its buttons, kept in a temporary
+// file that deletes itself when closed.
+#pragma once
+#include <afxwin.h>
+
+class CQelPMenuHash {
+public:
+    CQelPMenuHash();
+    virtual ~CQelPMenuHash();
+
+    // Closes every stored file (which deletes it) and empties the map.
+    void CleanUp();
+
+protected:
+    CMap<HMENU, HMENU&, HANDLE, HANDLE&> m_StoredMenues;  // menu to the handle of its open temporary file
+    BOOL m_bIsActive;                                     // the hash is writing or reading an archive
+};
+
+// The one instance, built at start-up.
+extern CQelPMenuHash QelMenuHash;

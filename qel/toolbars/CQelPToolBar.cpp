@@ -1,0 +1,16 @@
+// The library's toolbar: the process-wide toolbar list and the global clean-up.
+#include "CQelPToolBar.h"
+
+#include "QelStartup.h"
+
+IMPLEMENT_DYNAMIC(CQelPToolBar, CWnd)
+
+CObList QelAllToolbars QEL_STARTUP(QelStartupToolbar);
+
+void CQelPToolBar::OnGlobalFontsChanged() {}
+
+CObList& CQelPToolBar::GetAllToolbars() { return QelAllToolbars; }
+
+void CQelPToolBar::ReleaseGlobalImages() {
+    // This build keeps no global toolbar images yet.
+}

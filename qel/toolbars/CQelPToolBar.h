@@ -1,0 +1,23 @@
+// The library's toolbar. Every toolbar window of the process is kept in the
+// process-wide list QelAllToolbars (a toolbar adds itself when its window is
+// created and removes itself when it is destroyed); the display record walks
+// it after rebuilding its fonts.
+#pragma once
+#include <afxwin.h>
+
+class CQelPToolBar : public CWnd {
+    DECLARE_DYNAMIC(CQelPToolBar)
+
+public:
+    // Tells every button of the toolbar that the global fonts changed.
+    virtual void OnGlobalFontsChanged();
+
+    // The list of every toolbar window of the process.
+    static CObList& GetAllToolbars();
+    // Clears the toolbars' global image strips, the default command-image map
+    // and the command usage counts, then releases the shared image resources.
+    static void ReleaseGlobalImages();
+};
+
+// Every toolbar window of the process (built empty at start-up).
+extern CObList QelAllToolbars;

@@ -1,0 +1,499 @@
+// The display record: DPI scale, the font set and its face rule, the colour
+// table, work area, window classes and the run-time bound entry points.
+// Display conditions come from the record's system-query seams; every test
+// puts the live record back afterwards.
+#include <gtest/gtest.h>
+
+#include <afxwin.h>
+
+#include <cmath>
+#include <set>
+#include <string>
+
+#include "QelGlobalData.h"
+
+namespace {
+
+// What a fake system answers.
+struct FakeSystem {
+    int logPixelsX = 96;
+    int bitsPerPixel = 32;
+    std::set<std::wstring> faces;  // installed font families
+    bool fakeMetrics = false;      // answer SPI_GETNONCLIENTMETRICS from menuFont
+    LOGFONT menuFont = {};
+    UINT metricsSize = 0;          // cbSize of the last SPI_GETNONCLIENTMETRICS
+    int monitors = -1;             // -1: enumeration fails
+    RECT monitorAreas[4] = {};
+    RECT spiWorkArea = {0, 0, 800, 600};
+    COLORREF colors[COLOR_MENUBAR + 1] = {};
+    bool fakeColors = false;
+    std::set<std::wstring> missingModules;
+};
+FakeSystem* g_fake = nullptr;
+
+int FakeLogPixels() { return g_fake->logPixelsX; }
+int FakeBitsPerPixel() { return g_fake->bitsPerPixel; }
+BOOL FakeFaceInstalled(LPCTSTR face) { return g_fake->faces.count(face) != 0; }
+COLORREF FakeSysColor(int n) {
+    return g_fake->fakeColors && n >= 0 && n <= COLOR_MENUBAR ? g_fake->colors[n] : ::GetSysColor(n);
+}
+BOOL FakeSystemParametersInfo(UINT action, UINT param, PVOID pv, UINT winIni) {
+    if (action == SPI_GETNONCLIENTMETRICS) {
+        g_fake->metricsSize = param;
+        BOOL ok = ::SystemParametersInfo(action, param, pv, winIni);
+        if (g_fake->fakeMetrics) {
+            NONCLIENTMETRICS* ncm = static_cast<NONCLIENTMETRICS*>(pv);
+            ncm->lfMenuFont = g_fake->menuFont;
+        }
+        return ok;
+    }
+    if (action == SPI_GETWORKAREA) {
+        *static_cast<RECT*>(pv) = g_fake->spiWorkArea;
+        return TRUE;
+    }
+    return ::SystemParametersInfo(action, param, pv, winIni);
+}
+int FakeMonitors(RECT* areas, int max) {
+    for (int i = 0; i < g_fake->monitors && i < max; ++i) areas[i] = g_fake->monitorAreas[i];
+    return g_fake->monitors;
+}
+HMODULE FakeLoadLibrary(LPCTSTR module) {
+    return g_fake->missingModules.count(module) ? NULL : ::LoadLibrary(module);
+}
+
+LOGFONT FontOf(CFont& font) {
+    LOGFONT lf = {};
+    font.GetLogFont(&lf);
+    return lf;
+}
+
+class GlobalData : public testing::Test {
+protected:
+    void SetUp() override {
+        g_fake = &fake_;
+        saved_ = QelGlobalData::s_queries;
+        savedCjk_ = g_QelGlobalData.bCjkLocale;
+    }
+    void TearDown() override {
+        QelGlobalData::s_queries = saved_;
+        g_QelGlobalData.bCjkLocale = savedCjk_;
+        g_QelGlobalData.bDpiScaling = TRUE;
+        g_QelGlobalData.RefreshSystemColors();
+        g_QelGlobalData.RebuildFonts();
+        g_QelGlobalData.UpdateSysMetrics();
+        g_fake = nullptr;
+    }
+    // Routes every query through the fake.
+    void UseFake() {
+        QelGlobalData::SystemQueries& q = QelGlobalData::s_queries;
+        q.pfnSysColor = FakeSysColor;
+        q.pfnLogPixelsX = FakeLogPixels;
+        q.pfnBitsPerPixel = FakeBitsPerPixel;
+        q.pfnIsFaceInstalled = FakeFaceInstalled;
+        q.pfnSystemParametersInfo = FakeSystemParametersInfo;
+        q.pfnMonitorWorkAreas = FakeMonitors;
+        q.pfnLoadLibrary = FakeLoadLibrary;
+    }
+    FakeSystem fake_;
+    QelGlobalData::SystemQueries saved_;
+    BOOL savedCjk_ = FALSE;
+};
+
+TEST_F(GlobalData, DpiScaleFollowsLogPixelsInSinglePrecision) {
+    UseFake();
+    const struct {
+        int dpi;
+        double scale;
+    } cases[] = {
+        {96, 1.0}, {100, 1.0}, {105, 1.0}, {106, static_cast<double>(106.0f / 96.0f)}, {120, 1.25}, {144, 1.5},
+        {72, 0.75},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dpi);
+        fake_.logPixelsX = c.dpi;
+        g_QelGlobalData.RebuildFonts();
+        EXPECT_EQ(c.scale, g_QelGlobalData.dblDpiScale);
+        EXPECT_EQ(c.scale, g_QelGlobalData.GetRibbonImageScale());
+        g_QelGlobalData.bDpiScaling = FALSE;
+        EXPECT_EQ(1.0, g_QelGlobalData.GetRibbonImageScale());
+        g_QelGlobalData.bDpiScaling = TRUE;
+    }
+    EXPECT_EQ(1.1041666269302368, static_cast<double>(106.0f / 96.0f));
+}
+
+TEST_F(GlobalData, FontHeightsDeriveFromTheMenuFont) {
+    UseFake();
+    fake_.fakeMetrics = true;
+    fake_.faces = {L"Tahoma", L"Segoe UI Light"};
+    g_QelGlobalData.bCjkLocale = FALSE;
+    const struct {
+        LONG menu;
+        LONG regular;
+    } cases[] = {{-12, -11}, {-13, -12}, {15, 14}, {-9, -11}, {-20, -19}, {9, 11}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.menu);
+        fake_.menuFont = {};
+        fake_.menuFont.lfHeight = c.menu;
+        fake_.menuFont.lfWeight = FW_NORMAL;
+        lstrcpy(fake_.menuFont.lfFaceName, L"Tahoma");
+        g_QelGlobalData.RebuildFonts();
+
+        const LONG r = std::labs(c.regular);
+        const LONG sign = c.regular < 0 ? -1 : 1;
+        EXPECT_EQ(c.regular, FontOf(g_QelGlobalData.fontRegular).lfHeight);
+        EXPECT_EQ(sign * static_cast<LONG>((r + 1) * 2.0 / 3.0), FontOf(g_QelGlobalData.fontSmall).lfHeight);
+        EXPECT_EQ(sign * static_cast<LONG>((r + 2) * 3 * 0.5), FontOf(g_QelGlobalData.fontLarge).lfHeight);
+        EXPECT_EQ(sign * (r + 2) * 3, FontOf(g_QelGlobalData.fontHuge).lfHeight);
+        EXPECT_STREQ(L"Segoe UI Light", FontOf(g_QelGlobalData.fontHuge).lfFaceName);
+        EXPECT_EQ(sign * (r * 5 / 4), FontOf(g_QelGlobalData.fontMedium).lfHeight);
+        EXPECT_EQ(FW_BOLD, FontOf(g_QelGlobalData.fontMediumBold).lfWeight);
+        EXPECT_EQ(FW_BOLD, FontOf(g_QelGlobalData.fontBold).lfWeight);
+        EXPECT_FALSE(FontOf(g_QelGlobalData.fontBold).lfUnderline);
+        EXPECT_TRUE(FontOf(g_QelGlobalData.fontUnderline).lfUnderline);
+        EXPECT_EQ(c.regular, FontOf(g_QelGlobalData.fontUnderline).lfHeight);
+
+        LOGFONT marlett = FontOf(g_QelGlobalData.fontMarlett);
+        EXPECT_STREQ(L"Marlett", marlett.lfFaceName);
+        EXPECT_EQ(SYMBOL_CHARSET, marlett.lfCharSet);
+        EXPECT_EQ(0, marlett.lfWeight);
+        EXPECT_EQ(GetSystemMetrics(SM_CYMENUCHECK) - 1, marlett.lfHeight);
+        EXPECT_STREQ(L"Wingdings", FontOf(g_QelGlobalData.fontWingdings).lfFaceName);
+
+        LOGFONT v270 = FontOf(g_QelGlobalData.fontVert270), v90 = FontOf(g_QelGlobalData.fontVert90);
+        EXPECT_STREQ(L"Arial", v270.lfFaceName);
+        EXPECT_EQ(c.menu, v270.lfHeight);
+        EXPECT_EQ(2700, v270.lfEscapement);
+        EXPECT_EQ(900, v270.lfOrientation);
+        EXPECT_EQ(900, v90.lfEscapement);
+        EXPECT_EQ(900, v90.lfOrientation);
+    }
+    LOGFONT gui = {};
+    GetObject(GetStockObject(DEFAULT_GUI_FONT), sizeof(gui), &gui);
+    EXPECT_EQ(gui.lfHeight, FontOf(g_QelGlobalData.fontDefaultGuiBold).lfHeight);
+    EXPECT_EQ(FW_BOLD, FontOf(g_QelGlobalData.fontDefaultGuiBold).lfWeight);
+    EXPECT_TRUE(FontOf(g_QelGlobalData.fontDefaultGuiUnderline).lfUnderline);
+}
+
+TEST_F(GlobalData, FaceRuleKeepsCjkMenuFacesElsePrefersSegoeThenTahoma) {
+    UseFake();
+    fake_.fakeMetrics = true;
+    const struct {
+        BOOL cjkLocale;
+        BYTE menuCharset;
+        std::set<std::wstring> faces;
+        const wchar_t* face;
+        BYTE quality;
+    } cases[] = {
+        {FALSE, ANSI_CHARSET, {L"Segoe UI", L"Tahoma"}, L"Segoe UI", CLEARTYPE_QUALITY},
+        {FALSE, DEFAULT_CHARSET, {L"Segoe UI"}, L"Segoe UI", CLEARTYPE_QUALITY},
+        {FALSE, ANSI_CHARSET, {L"Tahoma"}, L"Tahoma", 0},
+        {FALSE, ANSI_CHARSET, {}, L"MS Sans Serif", 0},
+        {FALSE, GB2312_CHARSET, {L"Segoe UI"}, L"MenuFace", 0},
+        {TRUE, ANSI_CHARSET, {L"Segoe UI"}, L"MenuFace", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.face);
+        g_QelGlobalData.bCjkLocale = c.cjkLocale;
+        fake_.faces = c.faces;
+        fake_.menuFont = {};
+        fake_.menuFont.lfHeight = -12;
+        fake_.menuFont.lfCharSet = c.menuCharset;
+        lstrcpy(fake_.menuFont.lfFaceName, L"MenuFace");
+        g_QelGlobalData.RebuildFonts();
+        LOGFONT lf = FontOf(g_QelGlobalData.fontRegular);
+        EXPECT_STREQ(c.face, lf.lfFaceName);
+        EXPECT_EQ(c.quality, lf.lfQuality);
+        // Without "Segoe UI Light" the huge font keeps the regular face.
+        EXPECT_STREQ(c.face, FontOf(g_QelGlobalData.fontHuge).lfFaceName);
+    }
+}
+
+TEST_F(GlobalData, FaceRuleOnTheLiveMenuFont) {
+    // The live non-client metrics, with a font enumeration that knows only Tahoma.
+    QelGlobalData::s_queries.pfnIsFaceInstalled = FakeFaceInstalled;
+    fake_.faces = {L"Tahoma"};
+    g_QelGlobalData.bCjkLocale = FALSE;
+    g_QelGlobalData.RebuildFonts();
+    NONCLIENTMETRICS ncm;
+    ASSERT_TRUE(g_QelGlobalData.GetNonClientMetrics(ncm));
+    const wchar_t* expected = ncm.lfMenuFont.lfCharSet > 2 ? ncm.lfMenuFont.lfFaceName : L"Tahoma";
+    EXPECT_STREQ(expected, FontOf(g_QelGlobalData.fontRegular).lfFaceName);
+
+    g_QelGlobalData.bCjkLocale = TRUE;
+    g_QelGlobalData.RebuildFonts();
+    EXPECT_STREQ(ncm.lfMenuFont.lfFaceName, FontOf(g_QelGlobalData.fontRegular).lfFaceName);
+
+    // The real enumeration compares names ignoring case.
+    QelGlobalData::s_queries.pfnIsFaceInstalled = nullptr;
+    EXPECT_EQ(QelGlobalData::IsFaceInstalled(L"Tahoma"), QelGlobalData::IsFaceInstalled(L"tAHOMA"));
+    EXPECT_FALSE(QelGlobalData::IsFaceInstalled(L"No Such Face Anywhere"));
+}
+
+TEST_F(GlobalData, TextMarginsFollowTheFontHeight) {
+    CClientDC dc(nullptr);
+    CFont* old = dc.SelectObject(&g_QelGlobalData.fontRegular);
+    TEXTMETRIC tm = {};
+    dc.GetTextMetrics(&tm);
+    dc.SelectObject(old);
+    const int m = tm.tmHeight < 15 ? 2 : 5;
+    EXPECT_EQ(m, g_QelGlobalData.nTextMarginsHorz);
+    EXPECT_EQ(tm.tmHeight + m, g_QelGlobalData.nTextHeightHorz);
+    EXPECT_EQ(tm.tmMaxCharWidth + m, g_QelGlobalData.nTextWidthHorz);
+}
+
+TEST_F(GlobalData, SysColorTableCoversNineteenIndices) {
+    QelGlobalData& gd = g_QelGlobalData;
+    const struct {
+        int index;
+        COLORREF* member;
+    } table[] = {
+        {COLOR_ACTIVECAPTION, &gd.clrActiveCaption}, {COLOR_INACTIVECAPTION, &gd.clrInactiveCaption},
+        {COLOR_WINDOW, &gd.clrWindow},               {COLOR_WINDOWFRAME, &gd.clrWindowFrame},
+        {COLOR_MENUTEXT, &gd.clrMenuText},           {COLOR_WINDOWTEXT, &gd.clrWindowText},
+        {COLOR_CAPTIONTEXT, &gd.clrCaptionText},     {COLOR_ACTIVEBORDER, &gd.clrActiveBorder},
+        {COLOR_INACTIVEBORDER, &gd.clrInactiveBorder}, {COLOR_HIGHLIGHT, &gd.clrHilite},
+        {COLOR_HIGHLIGHTTEXT, &gd.clrTextHilite},    {COLOR_BTNFACE, &gd.clrBtnFace},
+        {COLOR_BTNSHADOW, &gd.clrBtnShadow},         {COLOR_GRAYTEXT, &gd.clrGrayedText},
+        {COLOR_BTNTEXT, &gd.clrBtnText},             {COLOR_INACTIVECAPTIONTEXT, &gd.clrInactiveCaptionText},
+        {COLOR_BTNHIGHLIGHT, &gd.clrBtnHilite},      {COLOR_3DDKSHADOW, &gd.clrBtnDkShadow},
+        {COLOR_3DLIGHT, &gd.clrBtnLight},
+    };
+    ASSERT_EQ(19u, sizeof(table) / sizeof(table[0]));
+    for (size_t i = 0; i < 19; ++i) *table[i].member = RGB(1, 2, static_cast<BYTE>(i));
+    for (size_t i = 0; i < 19; ++i) EXPECT_EQ(RGB(1, 2, static_cast<BYTE>(i)), gd.GetSysColor(table[i].index)) << i;
+
+    // A look's theme colours are not what the table answers.
+    gd.clrThemeFace = RGB(9, 9, 9);
+    EXPECT_EQ(gd.clrBtnFace, gd.GetSysColor(COLOR_3DFACE));
+    // Indices outside the table ask the system.
+    for (int index : {COLOR_SCROLLBAR, COLOR_BACKGROUND, COLOR_MENU, COLOR_APPWORKSPACE, COLOR_INFOBK, COLOR_HOTLIGHT})
+        EXPECT_EQ(::GetSysColor(index), gd.GetSysColor(index)) << index;
+}
+
+TEST_F(GlobalData, RefreshTakesTheSystemColoursAndMixesTheLightBrush) {
+    UseFake();
+    fake_.fakeColors = true;
+    for (int i = 0; i <= COLOR_MENUBAR; ++i) fake_.colors[i] = ::GetSysColor(i);
+    fake_.colors[COLOR_BTNFACE] = RGB(200, 100, 11);
+    fake_.colors[COLOR_BTNHIGHLIGHT] = RGB(255, 51, 0);
+    fake_.colors[COLOR_WINDOWTEXT] = RGB(0, 0, 0);
+    g_QelGlobalData.RefreshSystemColors();
+
+    QelGlobalData& gd = g_QelGlobalData;
+    const struct {
+        COLORREF value;
+        int index;
+    } themes[] = {{gd.clrThemeFace, COLOR_BTNFACE},     {gd.clrThemeShadow, COLOR_BTNSHADOW},
+                  {gd.clrThemeHilite, COLOR_BTNHIGHLIGHT}, {gd.clrThemeDkShadow, COLOR_3DDKSHADOW},
+                  {gd.clrThemeLight, COLOR_3DLIGHT},    {gd.clrThemeText, COLOR_BTNTEXT}};
+    for (const auto& t : themes) EXPECT_EQ(fake_.colors[t.index], t.value) << t.index;
+    EXPECT_EQ(gd.clrWindow, gd.clrWindowCopy);
+    // Black text lightened by 0.45 is the grey 0.45 * 255 rounded.
+    EXPECT_EQ(RGB(115, 115, 115), gd.clrDisabledText);
+
+    // Each channel half way from face to highlight, truncated toward zero.
+    LOGBRUSH lb = {};
+    gd.brLight.GetLogBrush(&lb);
+    EXPECT_EQ(static_cast<UINT>(BS_SOLID), lb.lbStyle);
+    EXPECT_EQ(RGB(227, 76, 6), lb.lbColor);
+    gd.brThemeFace.GetLogBrush(&lb);
+    EXPECT_EQ(RGB(200, 100, 11), lb.lbColor);
+    LOGPEN lp = {};
+    gd.penThemeShadow.GetLogPen(&lp);
+    EXPECT_EQ(fake_.colors[COLOR_BTNSHADOW], lp.lopnColor);
+    EXPECT_FALSE(gd.IsHighContrastScheme());
+}
+
+TEST_F(GlobalData, EightBitsPerPixelUseGrayedTextAndACheckerboard) {
+    UseFake();
+    fake_.bitsPerPixel = 8;
+    g_QelGlobalData.RefreshSystemColors();
+    EXPECT_EQ(8, g_QelGlobalData.nBitsPerPixel);
+    EXPECT_EQ(g_QelGlobalData.clrGrayedText, g_QelGlobalData.clrDisabledText);
+    LOGBRUSH lb = {};
+    g_QelGlobalData.brLight.GetLogBrush(&lb);
+    EXPECT_EQ(static_cast<UINT>(BS_PATTERN), lb.lbStyle);
+}
+
+TEST_F(GlobalData, HighContrastSchemesAreRecognised) {
+    UseFake();
+    fake_.fakeColors = true;
+    for (int i = 0; i <= COLOR_MENUBAR; ++i) fake_.colors[i] = ::GetSysColor(i);
+    fake_.colors[COLOR_3DLIGHT] = RGB(255, 255, 255);
+    fake_.colors[COLOR_BTNFACE] = RGB(0, 0, 0);
+    fake_.colors[COLOR_WINDOWTEXT] = RGB(0, 255, 0);
+    g_QelGlobalData.RefreshSystemColors();
+    EXPECT_TRUE(g_QelGlobalData.bIsHighContrastBlack);
+    EXPECT_FALSE(g_QelGlobalData.bIsHighContrastWhite);
+    EXPECT_TRUE(g_QelGlobalData.IsHighContrastScheme());
+    EXPECT_EQ(RGB(0, 255, 0), g_QelGlobalData.clrHotText);
+    EXPECT_EQ(RGB(0, 255, 0), g_QelGlobalData.clrHotLinkText);
+
+    fake_.colors[COLOR_3DDKSHADOW] = RGB(0, 0, 0);
+    fake_.colors[COLOR_BTNFACE] = RGB(255, 255, 255);
+    g_QelGlobalData.RefreshSystemColors();
+    EXPECT_FALSE(g_QelGlobalData.bIsHighContrastBlack);
+    EXPECT_TRUE(g_QelGlobalData.bIsHighContrastWhite);
+    EXPECT_EQ(fake_.colors[COLOR_HOTLIGHT], g_QelGlobalData.clrHotText);
+    EXPECT_EQ(RGB(0, 0, 255), g_QelGlobalData.clrHotLinkText);
+}
+
+TEST_F(GlobalData, DitherBitmapIsAnEightByEightCheckerboard) {
+    CClientDC dc(nullptr);
+    HBITMAP hbm = g_QelGlobalData.CreateDitherBitmap(dc);
+    ASSERT_NE(nullptr, hbm);
+    struct {
+        BITMAPINFOHEADER header;
+        RGBQUAD colors[2];
+    } info = {};
+    info.header.biSize = sizeof(BITMAPINFOHEADER);
+    ASSERT_TRUE(GetDIBits(dc, hbm, 0, 0, nullptr, reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS));
+    EXPECT_EQ(8, info.header.biWidth);
+    EXPECT_EQ(8, info.header.biHeight);
+    // Read back as 32-bit pixels: alternate colours along rows and columns.
+    BITMAPINFO bmi = {};
+    bmi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    bmi.bmiHeader.biWidth = 8;
+    bmi.bmiHeader.biHeight = -8;
+    bmi.bmiHeader.biPlanes = 1;
+    bmi.bmiHeader.biBitCount = 32;
+    DWORD pixels[64] = {};
+    ASSERT_EQ(8, GetDIBits(dc, hbm, 0, 8, pixels, &bmi, DIB_RGB_COLORS));
+    auto rgb = [](COLORREF c) { return static_cast<DWORD>(GetRValue(c)) << 16 | GetGValue(c) << 8 | GetBValue(c); };
+    const DWORD face = rgb(g_QelGlobalData.clrBtnFace), hilite = rgb(::GetSysColor(COLOR_BTNHIGHLIGHT));
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) {
+            // Bit 7 of a row byte is the leftmost pixel; 0xAA and 0x55 alternate.
+            const BYTE row = ((7 - y) % 2 == 0) ? 0xAA : 0x55;
+            const bool set = (row >> (7 - x)) & 1;
+            EXPECT_EQ(set ? hilite : face, pixels[y * 8 + x] & 0xFFFFFF) << x << "," << y;
+        }
+    DeleteObject(hbm);
+}
+
+TEST_F(GlobalData, WorkAreaIsTheUnionOfMonitorsAndContainsTheOrigin) {
+    UseFake();
+    const struct {
+        int monitors;
+        RECT areas[2];
+        RECT expected;
+    } cases[] = {
+        {1, {{0, 30, 1280, 1024}}, {0, 0, 1280, 1024}},
+        {2, {{-1280, 10, 0, 1000}, {0, 30, 1280, 1024}}, {-1280, 0, 1280, 1024}},
+        {1, {{100, 100, 900, 700}}, {0, 0, 900, 700}},
+        {-1, {}, {0, 0, 800, 600}},  // enumeration fails: SPI_GETWORKAREA
+    };
+    for (const auto& c : cases) {
+        fake_.monitors = c.monitors;
+        for (int i = 0; i < 2; ++i) fake_.monitorAreas[i] = c.areas[i];
+        g_QelGlobalData.UpdateSysMetrics();
+        EXPECT_EQ(CRect(c.expected), CRect(g_QelGlobalData.rcWorkArea));
+        EXPECT_FALSE(g_QelGlobalData.bUpdatingMetrics);
+        EXPECT_FALSE(g_QelGlobalData.bTaskbarAutoHideKnown);
+    }
+}
+
+TEST_F(GlobalData, CommonControlsVersionDecidesStructureSizes) {
+    const DWORD live = g_QelGlobalData.GetComCtlVersion();
+    EXPECT_EQ(live, g_QelGlobalData.GetComCtlVersion());
+    EXPECT_GE(live, 0x40000u);
+    UseFake();
+    const struct {
+        DWORD version;
+        UINT metrics;
+        UINT bandInfo;
+    } cases[] = {{0x40000, 500, 80}, {0x60000, 500, 80}, {0x60001, 504, 100}, {0x6000A, 504, 100}};
+    for (const auto& c : cases) {
+        g_QelGlobalData.nComCtlVersion = c.version;
+        NONCLIENTMETRICS ncm;
+        g_QelGlobalData.GetNonClientMetrics(ncm);
+        EXPECT_EQ(c.metrics, fake_.metricsSize);
+        EXPECT_EQ(c.bandInfo, g_QelGlobalData.GetRebarBandInfoSize());
+    }
+    g_QelGlobalData.nComCtlVersion = static_cast<DWORD>(-1);
+    EXPECT_EQ(live, g_QelGlobalData.GetComCtlVersion());
+}
+
+TEST_F(GlobalData, WindowClassIsRegisteredOnceUnderAFormattedName) {
+    CString first = g_QelGlobalData.RegisterWindowClass(_T("QelTest"));
+    CString second = g_QelGlobalData.RegisterWindowClass(_T("QelTest"));
+    EXPECT_EQ(first, second);
+    CString expected;
+    expected.Format(_T("QelTest:%x:8:%x:10"), static_cast<UINT>(reinterpret_cast<UINT_PTR>(AfxGetInstanceHandle())),
+                    static_cast<UINT>(reinterpret_cast<UINT_PTR>(::LoadCursor(NULL, IDC_ARROW))));
+    EXPECT_STREQ(expected, first);
+    WNDCLASS wc = {};
+    ASSERT_TRUE(GetClassInfo(AfxGetInstanceHandle(), first, &wc));
+    EXPECT_EQ(static_cast<UINT>(CS_DBLCLKS), wc.style);
+    EXPECT_EQ(reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1), wc.hbrBackground);
+    HWND hwnd = CreateWindow(first, L"", WS_POPUP, 0, 0, 10, 10, NULL, NULL, AfxGetInstanceHandle(), NULL);
+    EXPECT_NE(nullptr, hwnd);
+    DestroyWindow(hwnd);
+}
+
+TEST_F(GlobalData, WithoutDwmapiEveryDwmOperationAnswersItsDefault) {
+    UseFake();
+    fake_.missingModules = {L"dwmapi.dll"};
+    ASSERT_TRUE(g_QelGlobalData.Resume());
+    QelGlobalData& gd = g_QelGlobalData;
+    EXPECT_EQ(nullptr, gd.hinstDwmApi);
+    HWND hwnd = GetDesktopWindow();
+    MARGINS margins = {1, 1, 1, 1};
+    EXPECT_FALSE(gd.DwmExtendFrameIntoClientArea(hwnd, &margins));
+    EXPECT_EQ(-1, gd.DwmDefWindowProc(hwnd, WM_NCHITTEST, 0, 0));
+    EXPECT_FALSE(gd.IsDwmCompositionEnabled());
+    DWORD value = 0;
+    EXPECT_FALSE(gd.DwmSetWindowAttribute(hwnd, DWMWA_NCRENDERING_POLICY, &value, sizeof(value)));
+    EXPECT_FALSE(gd.SetNcRenderingPolicy(hwnd, TRUE));
+    EXPECT_FALSE(gd.DwmSetIconicThumbnail(hwnd, NULL, 0));
+    EXPECT_FALSE(gd.DwmSetIconicLivePreviewBitmap(hwnd, NULL, NULL, 0));
+    EXPECT_FALSE(gd.DwmInvalidateIconicBitmaps(hwnd));
+
+    // Without UxTheme the themed helpers fall back to plain GDI drawing.
+    fake_.missingModules = {L"UxTheme.dll"};
+    ASSERT_TRUE(g_QelGlobalData.Resume());
+    EXPECT_EQ(nullptr, gd.pfnBeginBufferedPaint);
+    EXPECT_EQ(nullptr, gd.GetThemeBitmap(reinterpret_cast<HTHEME>(1), 0, 0, 0, 0));
+    CClientDC dc(nullptr);
+    EXPECT_FALSE(gd.DrawTextOnGlass(reinterpret_cast<HTHEME>(1), &dc, 0, 0, _T(""), CRect(0, 0, 0, 0), 0));
+
+    // With dwmapi present, the composition switch still forces FALSE.
+    fake_.missingModules.clear();
+    ASSERT_TRUE(g_QelGlobalData.Resume());
+    EXPECT_NE(nullptr, gd.pfnDwmIsCompositionEnabled);
+    gd.bCompositionOff = TRUE;
+    EXPECT_FALSE(gd.IsDwmCompositionEnabled());
+    gd.bCompositionOff = FALSE;
+}
+
+TEST_F(GlobalData, BoundUser32EntryPointsAndAccessibility) {
+    QelGlobalData& gd = g_QelGlobalData;
+    EXPECT_NE(nullptr, gd.hinstUser32);
+    EXPECT_NE(nullptr, gd.pfnGetComboBoxInfo);
+    EXPECT_NE(nullptr, gd.pfnUpdateLayeredWindow);
+    EXPECT_TRUE(gd.bAccessibilitySupport);
+    EXPECT_NE(nullptr, gd.pfnNotifyWinEvent);
+    // Disabling keeps the entry point.
+    EXPECT_TRUE(gd.EnableAccessibilitySupport(FALSE));
+    EXPECT_FALSE(gd.bAccessibilitySupport);
+    EXPECT_NE(nullptr, gd.pfnNotifyWinEvent);
+    EXPECT_TRUE(gd.EnableAccessibilitySupport(TRUE));
+}
+
+TEST_F(GlobalData, AnotherRecordCleansUpTwiceHarmlessly) {
+    QelGlobalData record;
+    EXPECT_NE(nullptr, record.fontRegular.GetSafeHandle());
+    record.CleanUp();
+    record.CleanUp();
+    EXPECT_EQ(nullptr, record.fontRegular.GetSafeHandle());
+    EXPECT_EQ(nullptr, record.brLight.GetSafeHandle());
+    EXPECT_EQ(nullptr, record.hinstUxTheme);
+    EXPECT_EQ(nullptr, record.hinstUser32);
+    EXPECT_EQ(nullptr, record.hinstDwmApi);
+    EXPECT_EQ(nullptr, record.pfnNotifyWinEvent);
+    EXPECT_EQ(nullptr, record.pfnDwmIsCompositionEnabled);
+    // Fonts that CleanUp leaves go with the record's destructor.
+    EXPECT_NE(nullptr, record.fontLarge.GetSafeHandle());
+}
+
+}  // namespace
