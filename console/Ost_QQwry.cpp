@@ -45,6 +45,18 @@ uint32_t WholeCharacters(const uint8_t* text, uint32_t n) {
     return i;
 }
 
+// Holds the lookup's lock for a scope (the lock is re-entrant).
+class LockScope {
+public:
+    explicit LockScope(CRITICAL_SECTION* lock) : lock_(lock) { EnterCriticalSection(lock_); }
+    ~LockScope() { LeaveCriticalSection(lock_); }
+    LockScope(const LockScope&) = delete;
+    LockScope& operator=(const LockScope&) = delete;
+
+private:
+    CRITICAL_SECTION* lock_;
+};
+
 }  // namespace
 
 uint32_t ParseIpText(const char* text) {
@@ -75,7 +87,7 @@ Ost_QQwry::~Ost_QQwry() {
 }
 
 BOOL Ost_QQwry::OpenDatabase(LPCTSTR path) {
-    EnterCriticalSection(&m_lock);
+    LockScope lock(&m_lock);
     if (m_open) m_file.Close();
     // Others may still replace the file (an update): reads are bounded anyway.
     m_open = m_file.Open(path, CFile::modeRead | CFile::typeBinary | CFile::shareDenyNone);
@@ -93,9 +105,7 @@ BOOL Ost_QQwry::OpenDatabase(LPCTSTR path) {
             memcpy(&m_lastIndex, header + 4, 4);
         }
     }
-    BOOL open = m_open;
-    LeaveCriticalSection(&m_lock);
-    return open;
+    return m_open;
 }
 
 // Reads up to `size` bytes at `offset`, never past the end of the file; the
@@ -127,6 +137,7 @@ int Ost_QQwry::EntryCount() const {
 }
 
 uint32_t Ost_QQwry::ReadIndexEntry(int index) {
+    LockScope lock(&m_lock);
     if (index < 0 || index >= EntryCount()) return kNoEntry;
     ReadAt(static_cast<uint64_t>(m_firstIndex) + 7ull * static_cast<uint64_t>(index), m_entry, 7);
     uint32_t start;
@@ -138,7 +149,7 @@ uint32_t Ost_QQwry::ReadIndexEntry(int index) {
 }
 
 int Ost_QQwry::FindIndex(const char* ipText) {
-    EnterCriticalSection(&m_lock);
+    LockScope lock(&m_lock);
     const uint32_t address = ParseIpText(ipText);
     const int count = EntryCount();
     int found = -1;
@@ -167,7 +178,6 @@ int Ost_QQwry::FindIndex(const char* ipText) {
             mid = lo + (hi - lo) / 2;
         } while (lo < hi);
     }
-    LeaveCriticalSection(&m_lock);
     return found;
 }
 
@@ -185,6 +195,7 @@ uint32_t Ost_QQwry::TextEnd(uint32_t offset) {
 }
 
 uint32_t Ost_QQwry::DecodeRecord(int index) {
+    LockScope lock(&m_lock);
     m_layout = 0;
     m_firstOffset = m_secondOffset = 0;
     if (index < 0 || index >= EntryCount()) return 0;
@@ -253,6 +264,7 @@ uint32_t Ost_QQwry::DecodeRecord(int index) {
 }
 
 CStringA Ost_QQwry::ReadString() {
+    LockScope lock(&m_lock);
     uint8_t text[kTextMax + 1] = {};
     uint32_t got = ReadAt(m_position, text, kTextMax);
     const void* zero = memchr(text, 0, got);
@@ -263,6 +275,7 @@ CStringA Ost_QQwry::ReadString() {
 }
 
 CStringA Ost_QQwry::ReadStringAt(uint32_t offset) {
+    LockScope lock(&m_lock);
     if (offset == 0 || static_cast<int64_t>(offset) > static_cast<int64_t>(m_lastIndex) || offset >= m_fileSize)
         return CStringA();
     m_position = offset;
@@ -279,6 +292,7 @@ CStringA Ost_QQwry::ReadAreaAt(uint32_t offset) {
 }
 
 CStringA Ost_QQwry::ComposeLocation(int layout, uint32_t p) {
+    LockScope lock(&m_lock);
     if (layout < 1 || layout > 8) return CStringA();
     const bool areaInline = layout == 1 || layout == 3 || layout == 5 || layout == 7;
     CStringA country = ReadStringAt(layout <= 2 ? p : m_firstOffset);
@@ -290,7 +304,7 @@ CStringA Ost_QQwry::ComposeLocation(int layout, uint32_t p) {
 }
 
 CStringA Ost_QQwry::GetLocationText(int index) {
-    EnterCriticalSection(&m_lock);
+    LockScope lock(&m_lock);
     CStringA text;
     if (index < 0 || index >= EntryCount()) {
         text = L"未知区域";
@@ -299,14 +313,11 @@ CStringA Ost_QQwry::GetLocationText(int index) {
         if (record) text = ComposeLocation(m_layout, record + 4);
         else text = L"未知区域";
     }
-    LeaveCriticalSection(&m_lock);
     return text;
 }
 
 CStringA Ost_QQwry::LookupLocation(const char* ipText) {
     if (!ipText || !*ipText) return CStringA(L"请输入IP地址");
-    EnterCriticalSection(&m_lock);
-    CStringA text = GetLocationText(FindIndex(ipText));
-    LeaveCriticalSection(&m_lock);
-    return text;
+    LockScope lock(&m_lock);
+    return GetLocationText(FindIndex(ipText));
 }
