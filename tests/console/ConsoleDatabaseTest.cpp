@@ -282,7 +282,7 @@ TEST_F(ConsoleDatabaseTest, ConcurrentWritersAllSucceed) {
         }, &writers[i], 0, nullptr);
         ASSERT_NE(nullptr, threads[i]);
     }
-    WaitForMultipleObjects(4, threads, TRUE, 120000);
+    WaitForMultipleObjects(4, threads, TRUE, INFINITE);  // a hang is caught by the test timeout
     for (int i = 0; i < 4; ++i) {
         CloseHandle(threads[i]);
         EXPECT_EQ(0, writers[i].failures);

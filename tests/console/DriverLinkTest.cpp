@@ -343,7 +343,7 @@ TEST_F(DriverLinkTest, ConcurrentCallersOnOneHandle) {
         }, &workers[i], 0, nullptr);
         ASSERT_NE(nullptr, threads[i]);
     }
-    WaitForMultipleObjects(5, threads, TRUE, 60000);
+    WaitForMultipleObjects(5, threads, TRUE, INFINITE);  // a hang is caught by the test timeout
     for (int i = 0; i < 5; ++i) {
         CloseHandle(threads[i]);
         EXPECT_EQ(0, workers[i].failures);

@@ -287,7 +287,7 @@ TEST_F(LocationLookupTest, ConcurrentLookupsGetConsistentTexts) {
         }, &workers[i], 0, nullptr);
         ASSERT_NE(nullptr, threads[i]);
     }
-    WaitForMultipleObjects(3, threads, TRUE, 120000);
+    WaitForMultipleObjects(3, threads, TRUE, INFINITE);  // a hang is caught by the test timeout
     for (int i = 0; i < 3; ++i) {
         CloseHandle(threads[i]);
         EXPECT_EQ(0, workers[i].wrong) << workers[i].ip;

@@ -2,6 +2,10 @@
 
 namespace {
 
+// How long the service manager and the driver host may take (a loaded CI
+// machine is slow to start Wine's driver host).
+const DWORD kStartTimeoutMs = 30000;
+
 const wchar_t kServiceName[] = L"korldrvv3";
 const wchar_t kDevicePath[] = L"\\\\.\\korldrvv3";
 
@@ -76,12 +80,12 @@ SimulatedDriver::SimulatedDriver(const std::wstring& sysPath) {
     if (!StartServiceW(service, 0, nullptr) && GetLastError() == ERROR_SERVICE_ALREADY_RUNNING) {
         SERVICE_STATUS status = {};
         ControlService(service, SERVICE_CONTROL_STOP, &status);
-        WaitForState(service, SERVICE_STOPPED, 10000);
+        WaitForState(service, SERVICE_STOPPED, kStartTimeoutMs);
         SetLastError(0);
         StartServiceW(service, 0, nullptr);
     }
     DWORD startError = GetLastError();
-    if (WaitForState(service, SERVICE_RUNNING, 10000)) {
+    if (WaitForState(service, SERVICE_RUNNING, kStartTimeoutMs)) {
         startedHere_ = true;
     } else {
         SetLastError(startError);
@@ -97,7 +101,7 @@ SimulatedDriver::SimulatedDriver(const std::wstring& sysPath) {
                 running_ = true;
                 break;
             }
-            if (GetTickCount() - start > 10000) {
+            if (GetTickCount() - start > kStartTimeoutMs) {
                 error_ = LastErrorText(L"opening \\\\.\\korldrvv3");
                 break;
             }
@@ -116,7 +120,7 @@ SimulatedDriver::~SimulatedDriver() {
     if (service) {
         SERVICE_STATUS status = {};
         if (ControlService(service, SERVICE_CONTROL_STOP, &status))
-            WaitForState(service, SERVICE_STOPPED, 10000);
+            WaitForState(service, SERVICE_STOPPED, kStartTimeoutMs);
         CloseServiceHandle(service);
     }
     CloseServiceHandle(scm);
