@@ -497,3 +497,76 @@ TEST_F(GlobalData, AnotherRecordCleansUpTwiceHarmlessly) {
 }
 
 }  // namespace
+
+namespace {
+
+// A parent whose background is red with a blue band at x 20..24 (its client
+// coordinates), for the parent-background painting of a child.
+LRESULT CALLBACK BandedParentProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    if (msg == WM_ERASEBKGND) {
+        HDC dc = reinterpret_cast<HDC>(wp);
+        HBRUSH red = CreateSolidBrush(RGB(255, 0, 0)), blue = CreateSolidBrush(RGB(0, 0, 255));
+        RECT all = {0, 0, 200, 200}, band = {20, 0, 25, 200};
+        FillRect(dc, &all, red);
+        FillRect(dc, &band, blue);
+        DeleteObject(red);
+        DeleteObject(blue);
+        return 1;
+    }
+    return DefWindowProc(hwnd, msg, wp, lp);
+}
+
+TEST(GlobalDataPainting, ParentBackgroundFallsBackToTheParentsEraseAtTheChildsOffset) {
+    WNDCLASS wc = {};
+    wc.lpfnWndProc = BandedParentProc;
+    wc.hInstance = GetModuleHandle(NULL);
+    wc.lpszClassName = L"QelBandedParent";
+    RegisterClass(&wc);
+    HWND parent = CreateWindow(L"QelBandedParent", L"", WS_POPUP, 0, 0, 200, 200, NULL, NULL, wc.hInstance, NULL);
+    HWND child = CreateWindow(L"STATIC", L"", WS_CHILD | WS_VISIBLE, 20, 10, 50, 30, parent, NULL, wc.hInstance, NULL);
+    ASSERT_NE(nullptr, child);
+
+    auto saved = g_QelGlobalData.pfnDrawThemeParentBackground;
+    g_QelGlobalData.pfnDrawThemeParentBackground = NULL;
+    HDC screen = GetDC(NULL);
+    HDC memDC = CreateCompatibleDC(screen);
+    HBITMAP bmp = CreateCompatibleBitmap(screen, 50, 30);
+    ReleaseDC(NULL, screen);
+    HGDIOBJ old = SelectObject(memDC, bmp);
+    CDC dc;
+    dc.Attach(memDC);
+    CWnd wnd;
+    wnd.Attach(child);
+    EXPECT_TRUE(g_QelGlobalData.PaintParentBackground(&wnd, &dc));
+    EXPECT_EQ(RGB(0, 0, 255), dc.GetPixel(0, 5));
+    EXPECT_EQ(RGB(0, 0, 255), dc.GetPixel(4, 5));
+    EXPECT_EQ(RGB(255, 0, 0), dc.GetPixel(5, 5));
+    POINT origin = {-1, -1};
+    GetWindowOrgEx(memDC, &origin);
+    EXPECT_EQ(0, origin.x);
+    EXPECT_EQ(0, origin.y);
+    EXPECT_FALSE(g_QelGlobalData.PaintParentBackground(NULL, &dc));
+    wnd.Detach();
+    dc.Detach();
+    g_QelGlobalData.pfnDrawThemeParentBackground = saved;
+    SelectObject(memDC, old);
+    DeleteObject(bmp);
+    DeleteDC(memDC);
+    DestroyWindow(parent);
+}
+
+TEST(GlobalDataPainting, CursorsTaskbarAndComInitialisation) {
+    EXPECT_EQ(LoadCursor(NULL, IDC_HAND), g_QelGlobalData.GetHandCursor());
+    EXPECT_EQ(g_QelGlobalData.GetHandCursor(), g_QelGlobalData.hCursorHand);
+    // The taskbar list is made only on a thread whose application started COM.
+    APTTYPE type;
+    APTTYPEQUALIFIER qualifier;
+    if (FAILED(CoGetApartmentType(&type, &qualifier))) {
+        EXPECT_EQ(nullptr, g_QelGlobalData.GetTaskbarList());
+        EXPECT_FALSE(g_QelGlobalData.bComInitialized);
+        EXPECT_FALSE(g_QelGlobalData.TaskbarRegisterTab(NULL, NULL));
+        EXPECT_FALSE(g_QelGlobalData.TaskbarSetTabProperties(NULL, STPF_NONE));
+    }
+}
+
+}  // namespace

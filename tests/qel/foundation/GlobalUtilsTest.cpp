@@ -280,3 +280,80 @@ TEST(GlobalUtils, IconSizeAndRuntimeClassLookup) {
 }
 
 }  // namespace
+
+namespace {
+
+// A window object over a plain window, for helpers that take CWnd*.
+class AttachedWnd : public CWnd {
+public:
+    explicit AttachedWnd(HWND hwnd) { Attach(hwnd); }
+    ~AttachedWnd() override { Detach(); }
+};
+
+HICON SolidIcon(int size, COLORREF color) {
+    HDC screen = GetDC(NULL);
+    HBITMAP colorBmp = CreateCompatibleBitmap(screen, size, size);
+    HBITMAP maskBmp = CreateBitmap(size, size, 1, 1, NULL);
+    HDC dc = CreateCompatibleDC(screen);
+    HGDIOBJ old = SelectObject(dc, colorBmp);
+    RECT rc = {0, 0, size, size};
+    HBRUSH brush = CreateSolidBrush(color);
+    FillRect(dc, &rc, brush);
+    SelectObject(dc, maskBmp);
+    FillRect(dc, &rc, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    SelectObject(dc, old);
+    DeleteObject(brush);
+    DeleteDC(dc);
+    ReleaseDC(NULL, screen);
+    ICONINFO info = {TRUE, 0, 0, maskBmp, colorBmp};
+    HICON icon = CreateIconIndirect(&info);
+    DeleteObject(colorBmp);
+    DeleteObject(maskBmp);
+    return icon;
+}
+
+TEST(GlobalUtils, WindowIconPrefersSmallThenScaledBigThenClassIcons) {
+    HWND hwnd = PlainWindow(10, 10, 50, 50);
+    AttachedWnd wnd(hwnd);
+    BOOL destroy = TRUE;
+    EXPECT_EQ(nullptr, g_QelGlobalUtils.GetWndIcon(&wnd, &destroy));
+    EXPECT_FALSE(destroy);
+    EXPECT_EQ(nullptr, g_QelGlobalUtils.GetWndIcon(NULL, &destroy));
+
+    HICON big = SolidIcon(32, RGB(255, 0, 0));
+    SendMessage(hwnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(big));
+    HICON scaled = g_QelGlobalUtils.GetWndIcon(&wnd, &destroy);
+    ASSERT_NE(nullptr, scaled);
+    EXPECT_TRUE(destroy);
+    EXPECT_NE(big, scaled);
+    EXPECT_EQ(CSize(GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON)),
+              g_QelGlobalUtils.GetIconSize(scaled));
+    DestroyIcon(scaled);
+
+    HICON small = SolidIcon(16, RGB(0, 0, 255));
+    SendMessage(hwnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small));
+    EXPECT_EQ(small, g_QelGlobalUtils.GetWndIcon(&wnd, &destroy));
+    EXPECT_FALSE(destroy);
+    DestroyWindow(hwnd);
+    DestroyIcon(small);
+    DestroyIcon(big);
+}
+
+TEST(GlobalUtils, FrameLookupsWithoutFramesAndWithTheOverride) {
+    HWND hwnd = PlainWindow(10, 10, 50, 50);
+    HWND child = CreateWindow(L"STATIC", L"", WS_CHILD, 0, 0, 5, 5, hwnd, NULL, GetModuleHandle(NULL), NULL);
+    {
+        AttachedWnd wnd(child);
+        EXPECT_EQ(nullptr, FindParentFrame(&wnd));
+        EXPECT_EQ(nullptr, FindParentFrame(NULL));
+        AttachedWnd top(hwnd);
+        EXPECT_EQ(nullptr, GetTopLevelFrameOrOverride(NULL));
+        SetTopLevelFrameOverride(&top);
+        EXPECT_EQ(&top, GetTopLevelFrameOrOverride(&wnd));
+        EXPECT_EQ(&top, GetTopLevelFrameOrOverride(NULL));
+        SetTopLevelFrameOverride(NULL);
+    }
+    DestroyWindow(hwnd);
+}
+
+}  // namespace

@@ -215,3 +215,33 @@ TEST(MemDC, WithoutEitherPathPaintingGoesToTheTarget) {
 }
 
 }  // namespace
+
+namespace {
+
+// Shows the rectangle a memory DC chose for a window.
+class RectProbe : public CQelPMemDC {
+public:
+    using CQelPMemDC::CQelPMemDC;
+    CRect Rect() const { return m_rect; }
+};
+
+TEST(MemDC, AWindowsClientAreaGrowsByItsScrollPositions) {
+    CWnd wnd;
+    ASSERT_TRUE(wnd.CreateEx(0, AfxRegisterWndClass(0), _T(""), WS_POPUP | WS_HSCROLL | WS_VSCROLL,
+                             CRect(0, 0, 120, 90), NULL, 0));
+    wnd.SetScrollRange(SB_HORZ, 0, 100, FALSE);
+    wnd.SetScrollRange(SB_VERT, 0, 100, FALSE);
+    wnd.SetScrollPos(SB_HORZ, 30, FALSE);
+    wnd.SetScrollPos(SB_VERT, 7, FALSE);
+    CRect client;
+    wnd.GetClientRect(client);
+    DibCanvas canvas(200, 200, kCanvas);
+    CanvasDC dc(canvas);
+    {
+        RectProbe mem(dc, &wnd);
+        EXPECT_EQ(CRect(0, 0, client.right + 30, client.bottom + 7), mem.Rect());
+    }
+    wnd.DestroyWindow();
+}
+
+}  // namespace
