@@ -130,11 +130,13 @@ TEST(RegisteredMessages, AMessageMapEntryFiresForItsRegisteredValueOnly) {
 // how it is torn down after main returns.
 class StartupTrace : public testing::Test {
 protected:
-    static void SetUpTestSuite() {
+    static void SetUpTestSuite() { events_ = Trace(L""); }
+    // The trace of a child process run with extra arguments.
+    static std::vector<std::string> Trace(const std::wstring& extra) {
         TempFile out(L"startup");
-        int code = RunSelf(L"--qel-startup-trace=\"" + out.path() + L"\"");
-        ASSERT_EQ(0, code);
-        events_ = Lines(out.Read());
+        int code = RunSelf(L"--qel-startup-trace=\"" + out.path() + L"\"" + extra);
+        EXPECT_EQ(0, code);
+        return Lines(out.Read());
     }
     static int IndexOf(const std::string& event) {
         for (size_t i = 0; i < events_.size(); ++i)
@@ -177,6 +179,13 @@ TEST_F(StartupTrace, EveryLibraryStaticIsDestroyedOnceInReverseOrderAfterTheAppl
     ASSERT_EQ(built.size(), gone.size());
     for (size_t i = 0; i < built.size(); ++i)
         EXPECT_EQ("-" + built[built.size() - 1 - i].substr(1), gone[i]);
+}
+
+TEST_F(StartupTrace, TheLibrarysCleanUpAtExitLeavesTheStaticsToBeDestroyedOnce) {
+    // LibraryCleanUp runs at the application's exit; the display record's
+    // destructor cleans up again later, harmlessly.
+    std::vector<std::string> withCleanUp = Trace(L" --qel-cleanup");
+    EXPECT_EQ(events_, withCleanUp);
 }
 
 }  // namespace

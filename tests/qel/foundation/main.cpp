@@ -3,6 +3,8 @@
 //   --qel-messages=<file>       writes "name=value" for every registered message
 //   --qel-startup-trace=<file>  runs no tests; after the last static of the
 //                               process is gone, writes the start-up trace
+//   --qel-cleanup               with the trace: runs the library's clean-up at
+//                               the end of main, as an application's exit does
 // The application object (a plain global, like the console's) traces itself,
 // so that the trace shows where the application's statics fall relative to the
 // library's.
@@ -13,6 +15,7 @@
 #include <cstring>
 #include <string>
 
+#include "QelGlobalData.h"
 #include "QelRegisteredMessages.h"
 #include "QelStartup.h"
 
@@ -71,6 +74,7 @@ void WriteMessages(const std::wstring& path) {
 int main(int argc, char** argv) {
     int wargc = 0;
     LPWSTR* wargv = CommandLineToArgvW(GetCommandLineW(), &wargc);
+    bool traceOnly = false, cleanUp = false;
     for (int i = 1; wargv && i < wargc; ++i) {
         std::wstring value;
         if (ArgValue(wargv[i], L"--qel-messages=", value)) {
@@ -79,8 +83,14 @@ int main(int argc, char** argv) {
         }
         if (ArgValue(wargv[i], L"--qel-startup-trace=", value)) {
             wcsncpy(g_tracePath, value.c_str(), MAX_PATH - 1);
-            return 0;
+            traceOnly = true;
         }
+        if (wcscmp(wargv[i], L"--qel-cleanup") == 0) cleanUp = true;
+    }
+    LocalFree(wargv);
+    if (traceOnly) {
+        if (cleanUp) LibraryCleanUp();
+        return 0;
     }
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
