@@ -47,6 +47,11 @@ namespace {
 
 const double kDisabledTextLighten = 0.45;
 
+// FALSE while the record is being built at static start-up: the glyph strips
+// and the toolbar list it tells about changes are built after it, and no glyph
+// or toolbar can exist yet.
+bool g_bRecordBuilt = false;
+
 // A screen device context for one query.
 class ScreenDC {
 public:
@@ -265,6 +270,7 @@ QelGlobalData::QelGlobalData()
     bUseShadowManager = !bIsWin9x && !bIsNT4;
     dwThemedScrollBars = bIsVistaPlus ? 0xFFFF : 0;
 
+    g_bRecordBuilt = true;
     QelStartupTrace("+QelGlobalData");
 }
 
@@ -586,6 +592,7 @@ void QelGlobalData::RebuildFonts() {
 
     UpdateTextMetrics();
 
+    if (!g_bRecordBuilt) return;
     CObList& toolbars = CQelPToolBar::GetAllToolbars();
     for (POSITION pos = toolbars.GetHeadPosition(); pos != NULL;) {
         CQelPToolBar* pToolBar = static_cast<CQelPToolBar*>(toolbars.GetNext(pos));
