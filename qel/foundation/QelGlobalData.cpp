@@ -669,7 +669,9 @@ void QelGlobalData::UpdateTaskbarAutoHideEdges() {
         APPBARDATA abd = {};
         abd.cbSize = sizeof(abd);
         abd.uEdge = e.edge;
-        if (::SHAppBarMessage(ABM_GETAUTOHIDEBAR, &abd)) dwTaskbarAutoHideEdges |= e.flag;
+        const UINT_PTR hBar = s_queries.pfnAppBarMessage ? s_queries.pfnAppBarMessage(ABM_GETAUTOHIDEBAR, &abd)
+                                                         : ::SHAppBarMessage(ABM_GETAUTOHIDEBAR, &abd);
+        if (hBar) dwTaskbarAutoHideEdges |= e.flag;
     }
 }
 

@@ -15,6 +15,7 @@
 #include <afxwin.h>
 #include <uxtheme.h>
 #include <dwmapi.h>
+#include <shellapi.h>
 #include <shobjidl.h>
 
 // The face names the record's fonts use, built at start-up before the record.
@@ -287,6 +288,7 @@ struct QelGlobalData {
         // monitors cannot be enumerated.
         int (*pfnMonitorWorkAreas)(RECT* pAreas, int nMax);
         HMODULE (*pfnLoadLibrary)(LPCTSTR lpszModule);     // binders' LoadLibrary
+        UINT_PTR (*pfnAppBarMessage)(DWORD dwMessage, APPBARDATA* pData);  // SHAppBarMessage
     };
     static SystemQueries s_queries;
 

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "QelGlobalData.h"
 
@@ -464,6 +465,30 @@ TEST_F(GlobalData, WithoutDwmapiEveryDwmOperationAnswersItsDefault) {
     gd.bCompositionOff = TRUE;
     EXPECT_FALSE(gd.IsDwmCompositionEnabled());
     gd.bCompositionOff = FALSE;
+}
+
+std::vector<UINT> g_askedEdges;
+UINT_PTR FakeAppBarMessage(DWORD message, APPBARDATA* data) {
+    if (message != ABM_GETAUTOHIDEBAR || data->cbSize != sizeof(APPBARDATA)) return 0;
+    g_askedEdges.push_back(data->uEdge);
+    // Auto-hide bars at the bottom and on the left.
+    return data->uEdge == ABE_BOTTOM || data->uEdge == ABE_LEFT ? 1 : 0;
+}
+
+TEST_F(GlobalData, TaskbarAutoHideEdgesAreAskedBottomTopLeftRight) {
+    QelGlobalData::s_queries.pfnAppBarMessage = FakeAppBarMessage;
+    g_askedEdges.clear();
+    g_QelGlobalData.dwTaskbarAutoHideEdges = 0xFF;
+    g_QelGlobalData.UpdateTaskbarAutoHideEdges();
+    EXPECT_EQ((std::vector<UINT>{ABE_BOTTOM, ABE_TOP, ABE_LEFT, ABE_RIGHT}), g_askedEdges);
+    EXPECT_EQ(8u | 1u, g_QelGlobalData.dwTaskbarAutoHideEdges);
+}
+
+TEST_F(GlobalData, DpiAwarenessRefreshesTheRecord) {
+    ASSERT_NE(nullptr, g_QelGlobalData.hinstUser32);
+    g_QelGlobalData.clrBtnFace = RGB(1, 2, 3);
+    EXPECT_TRUE(g_QelGlobalData.SetDPIAware());
+    EXPECT_EQ(::GetSysColor(COLOR_BTNFACE), g_QelGlobalData.clrBtnFace);
 }
 
 TEST_F(GlobalData, BoundUser32EntryPointsAndAccessibility) {
