@@ -1,0 +1,174 @@
+// Menu and caption glyphs: loading by DPI scale, tinted copies and drawing.
+#include "CQelPMenuImages.h"
+
+#include "CQelPDrawManager.h"
+#include "CQelPToolBarImages.h"
+#include "QelGlobalData.h"
+#include "qel/QelGlyphResources.h"
+
+namespace {
+
+const COLORREF kGlyphBackground = RGB(255, 0, 255);
+
+// The six strips, made on first use (after the display record exists).
+struct GlyphStrips {
+    CQelPToolBarImages strips[6];  // 0 as loaded, 1..4 tinted, 5 black
+};
+GlyphStrips& Strips() {
+    static GlyphStrips s;
+    return s;
+}
+
+BOOL g_bLoading = FALSE;   // the strips are being built
+BOOL g_bDisabled = FALSE;  // no glyphs at all
+
+// The tint of each variant's strip (variant 0 is the strip as loaded).
+COLORREF VariantTint(int nVariant) {
+    switch (nVariant) {
+    case CQelPMenuImages::ImageGray: return RGB(128, 128, 128);
+    case CQelPMenuImages::ImageLtGray: return RGB(192, 192, 192);
+    case CQelPMenuImages::ImageWhite: return RGB(255, 255, 255);
+    case CQelPMenuImages::ImageDkGray: return RGB(72, 72, 72);
+    default: return RGB(0, 0, 0);
+    }
+}
+
+int StripIndex(int nVariant) { return nVariant >= 0 && nVariant <= 4 ? nVariant : 5; }
+
+// Loads the glyph strip for the display into `strip`; answers the factor of
+// scaling still to apply. A missing larger strip falls back to the 9-pixel
+// one scaled by the whole DPI scale.
+BOOL LoadGlyphStrip(CQelPToolBarImages& strip, double& factor) {
+    CSize size;
+    UINT id;
+    CQelPMenuImages::GetResourceId(&size, &id, &factor);
+    strip.SetImageSize(size);
+    if (strip.Load(id)) return TRUE;
+    if (id == IDB_QELP_MENU_IMAGES || id == IDB_QELP_MENU_IMAGES_LOW) return FALSE;
+    factor = g_QelGlobalData.bDpiScaling ? g_QelGlobalData.dblDpiScale : 1.0;
+    strip.SetImageSize(CSize(9, 9));
+    return strip.Load(IDB_QELP_MENU_IMAGES);
+}
+
+}  // namespace
+
+CQelPToolBarImages& CQelPMenuImages::Strip(int nVariant) { return Strips().strips[StripIndex(nVariant)]; }
+
+void CQelPMenuImages::GetResourceId(CSize* pSize, UINT* pId, double* pFactor) {
+    CSize size(9, 9);
+    UINT id;
+    double s = g_QelGlobalData.bDpiScaling ? g_QelGlobalData.dblDpiScale : 1.0;
+    double factor = s;
+    if (!g_QelGlobalData.bHighColorEffects || g_QelGlobalData.nBitsPerPixel < 16 ||
+        g_QelGlobalData.bIsHighContrastBlack || g_QelGlobalData.bIsHighContrastWhite) {
+        id = IDB_QELP_MENU_IMAGES_LOW;
+    } else if (s > 1.51) {
+        id = IDB_QELP_MENU_IMAGES_200, size = CSize(18, 18), factor = s * 0.5;
+    } else if (s > 1.26) {
+        id = IDB_QELP_MENU_IMAGES_150, size = CSize(13, 13), factor = s / 1.5;
+    } else if (s > 1.1) {
+        id = IDB_QELP_MENU_IMAGES_125, size = CSize(11, 11), factor = s / 1.25;
+    } else {
+        id = IDB_QELP_MENU_IMAGES;
+    }
+    if (pSize) *pSize = size;
+    if (pId) *pId = id;
+    if (pFactor) *pFactor = factor;
+}
+
+BOOL CQelPMenuImages::CreateColoredCopy(CQelPToolBarImages& target, COLORREF clr) {
+    if (g_bDisabled) return FALSE;
+    CQelPToolBarImages& base = Strip(ImageBlack);
+    if (!base.CopyTo(target)) return FALSE;
+    if (target.GetBitsPerPixel() == 32)
+        target.RecolorImages(RGB(0, 0, 0), clr, FALSE);
+    else
+        target.MapTo3dColors(FALSE, RGB(0, 0, 0), clr);
+    return TRUE;
+}
+
+BOOL CQelPMenuImages::Initialize() {
+    if (g_bLoading || g_bDisabled) return FALSE;
+    CQelPToolBarImages& base = Strip(ImageBlack);
+    if (base.IsValid()) return TRUE;
+    g_bLoading = TRUE;
+    double factor = 1.0;
+    BOOL ok = LoadGlyphStrip(base, factor);
+    if (ok) {
+        if (CQelPToolBarImages::IsRTL()) base.Mirror();
+        if (base.GetBitsPerPixel() < 32) base.SetTransparentColor(kGlyphBackground);
+        for (int v = ImageGray; v <= ImageBlack2; ++v) CreateColoredCopy(Strips().strips[v], VariantTint(v));
+        if (factor != 1.0)
+            for (CQelPToolBarImages& s : Strips().strips) s.ResampleImages(factor);
+    }
+    g_bLoading = FALSE;
+    return ok;
+}
+
+void CQelPMenuImages::SetColor(int nVariant, COLORREF clr) {
+    if (g_bDisabled) return;
+    Initialize();
+    CQelPToolBarImages tmp;
+    double factor = 1.0;
+    if (!LoadGlyphStrip(tmp, factor)) return;
+    if (tmp.GetBitsPerPixel() < 32 && tmp.GetTransparentColor() != kGlyphBackground)
+        tmp.SetTransparentColor(kGlyphBackground);
+    if (CQelPToolBarImages::IsRTL()) tmp.Mirror();
+    if (clr != (COLORREF)-1) {
+        if (tmp.GetBitsPerPixel() == 32)
+            tmp.RecolorImages(RGB(0, 0, 0), clr, FALSE);
+        else
+            tmp.MapTo3dColors(FALSE, RGB(0, 0, 0), clr);
+    }
+    if (!g_bLoading && factor != 1.0) tmp.ResampleImages(factor);
+    CQelPToolBarImages& target = Strip(nVariant);
+    target.Clear();
+    tmp.CopyTo(target);
+}
+
+BOOL CQelPMenuImages::Draw(CDC* pDC, int nGlyph, const CPoint& ptImage, int nVariant, const CSize& sizeImage) {
+    if (!pDC || !Initialize()) return FALSE;
+    CQelPToolBarImages& strip = Strip(nVariant);
+    QelImagePassState ps;
+    if (!strip.PrepareDrawImage(ps, sizeImage)) return FALSE;
+    BOOL ok = strip.Draw(pDC, ptImage.x, ptImage.y, nGlyph);
+    strip.EndDrawImage(ps);
+    return ok;
+}
+
+BOOL CQelPMenuImages::DrawCentered(CDC* pDC, int nGlyph, const CRect& rectImage, int nVariant,
+                                   const CSize& sizeImage) {
+    CSize size = (sizeImage.cx != 0 || sizeImage.cy != 0) ? sizeImage : Size();
+    int dw = rectImage.Width() - size.cx, dh = rectImage.Height() - size.cy;
+    CPoint pt(rectImage.left + dw / 2 + dw % 2, rectImage.top + dh / 2 + dh % 2);
+    return Draw(pDC, nGlyph, pt, nVariant, sizeImage);
+}
+
+CSize CQelPMenuImages::Size() {
+    if (g_bDisabled) return CSize(0, 0);
+    if (g_bLoading) {
+        CSize size;
+        UINT id;
+        double factor;
+        GetResourceId(&size, &id, &factor);
+        if (factor != 1.0) size = CSize((int)(size.cx * factor), (int)(size.cy * factor));
+        return size;
+    }
+    Initialize();
+    return Strip(ImageBlack).GetImageSize();
+}
+
+int CQelPMenuImages::GetStateByColor(COLORREF clrBack, BOOL bDarkGlyphs) {
+    if (clrBack == (COLORREF)-1 || g_bDrawOnGlass) return ImageBlack;
+    double H, S, L;
+    CQelPDrawManager::RgbToHls(clrBack, &H, &S, &L);
+    if (bDarkGlyphs) return L < 0.7 ? ImageWhite : ImageBlack;
+    return L > 0.7 ? ImageWhite : ImageBlack;
+}
+
+void CQelPMenuImages::CleanUp(BOOL bDisable) {
+    if (g_bLoading) return;
+    if (Strip(ImageBlack).GetCount() > 0)
+        for (CQelPToolBarImages& s : Strips().strips) s.Clear();
+    g_bDisabled = bDisable;
+}

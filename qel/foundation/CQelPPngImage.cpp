@@ -1,0 +1,206 @@
+// PNG decoding and encoding on GDI+ (started once per process, on first use).
+#include "CQelPPngImage.h"
+
+#include <objidl.h>
+#include <gdiplus.h>
+
+#include <cstring>
+#include <vector>
+
+namespace {
+
+// Starts GDI+ once; it stays up for the life of the process.
+bool GdiplusReady() {
+    static bool ready = [] {
+        Gdiplus::GdiplusStartupInput input;
+        ULONG_PTR token = 0;
+        return Gdiplus::GdiplusStartup(&token, &input, NULL) == Gdiplus::Ok;
+    }();
+    return ready;
+}
+
+bool PngEncoder(CLSID* clsid) {
+    UINT count = 0, size = 0;
+    if (Gdiplus::GetImageEncodersSize(&count, &size) != Gdiplus::Ok || size == 0) return false;
+    std::vector<BYTE> buf(size);
+    Gdiplus::ImageCodecInfo* codecs = (Gdiplus::ImageCodecInfo*)buf.data();
+    if (Gdiplus::GetImageEncoders(count, size, codecs) != Gdiplus::Ok) return false;
+    for (UINT i = 0; i < count; ++i)
+        if (codecs[i].MimeType && wcscmp(codecs[i].MimeType, L"image/png") == 0) {
+            *clsid = codecs[i].Clsid;
+            return true;
+        }
+    return false;
+}
+
+// A bottom-up DIB section of the decoded image: 32-bit straight BGRA when it
+// has alpha, else 24-bit.
+HBITMAP DibFromGdiplus(Gdiplus::Bitmap& image) {
+    if (image.GetLastStatus() != Gdiplus::Ok) return NULL;
+    UINT w = image.GetWidth(), h = image.GetHeight();
+    if (w == 0 || h == 0) return NULL;
+    bool alpha = Gdiplus::IsAlphaPixelFormat(image.GetPixelFormat()) ||
+                 (image.GetFlags() & Gdiplus::ImageFlagsHasAlpha) != 0;
+    int bpp = alpha ? 32 : 24;
+    BITMAPINFO bi = {};
+    bi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    bi.bmiHeader.biWidth = (LONG)w;
+    bi.bmiHeader.biHeight = (LONG)h;  // bottom-up, like every DIB of the library
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = (WORD)bpp;
+    bi.bmiHeader.biCompression = BI_RGB;
+    BYTE* bits = NULL;
+    HBITMAP hbm = ::CreateDIBSection(NULL, &bi, DIB_RGB_COLORS, (void**)&bits, NULL, 0);
+    if (!hbm) return NULL;
+    Gdiplus::BitmapData data = {};
+    data.Width = w;
+    data.Height = h;
+    INT stride = (INT)(((w * bpp + 31) / 32) * 4);
+    data.Stride = -stride;  // top row last in memory
+    data.PixelFormat = alpha ? PixelFormat32bppARGB : PixelFormat24bppRGB;
+    data.Scan0 = bits + (size_t)(h - 1) * stride;
+    Gdiplus::Rect rect(0, 0, (INT)w, (INT)h);
+    if (image.LockBits(&rect, Gdiplus::ImageLockModeRead | Gdiplus::ImageLockModeUserInputBuf, data.PixelFormat,
+                       &data) != Gdiplus::Ok) {
+        ::DeleteObject(hbm);
+        return NULL;
+    }
+    image.UnlockBits(&data);
+    return hbm;
+}
+
+}  // namespace
+
+BOOL CQelPPngImage::Load(UINT uiResID, HINSTANCE hinstRes) {
+    return LoadFromResource(MAKEINTRESOURCEW(uiResID), hinstRes);
+}
+
+BOOL CQelPPngImage::LoadFromResource(LPCTSTR lpszResourceName, HINSTANCE hinstRes) {
+    if (!lpszResourceName) return FALSE;
+    if (!hinstRes) hinstRes = AfxGetResourceHandle();
+    HRSRC hRsrc = ::FindResourceW(hinstRes, lpszResourceName, ResourceType());
+    if (!hRsrc) return FALSE;
+    HGLOBAL hGlobal = ::LoadResource(hinstRes, hRsrc);
+    if (!hGlobal) return FALSE;
+    LPBYTE bytes = (LPBYTE)::LockResource(hGlobal);
+    if (!bytes) {
+        ::FreeResource(hGlobal);
+        return FALSE;
+    }
+    BOOL ok = LoadFromBuffer(bytes, ::SizeofResource(hinstRes, hRsrc));
+    ::FreeResource(hGlobal);
+    return ok;
+}
+
+BOOL CQelPPngImage::LoadFromBuffer(LPBYTE lpBuffer, UINT uiSize) {
+    if (!lpBuffer || uiSize == 0 || !GdiplusReady()) return FALSE;
+    HGLOBAL hMem = ::GlobalAlloc(GMEM_MOVEABLE, uiSize);
+    if (!hMem) return FALSE;
+    void* p = ::GlobalLock(hMem);
+    memcpy(p, lpBuffer, uiSize);
+    ::GlobalUnlock(hMem);
+    IStream* stream = NULL;
+    HBITMAP hbm = NULL;
+    if (SUCCEEDED(::CreateStreamOnHGlobal(hMem, FALSE, &stream))) {
+        {
+            Gdiplus::Bitmap image(stream, FALSE);
+            hbm = DibFromGdiplus(image);
+        }
+        stream->Release();
+    }
+    ::GlobalFree(hMem);
+    if (!hbm) return FALSE;
+    DeleteObject();
+    Attach(hbm);
+    return TRUE;
+}
+
+BOOL CQelPPngImage::LoadFromFile(LPCTSTR lpszPath) {
+    if (!lpszPath || !GdiplusReady()) return FALSE;
+    HBITMAP hbm = NULL;
+    {
+        Gdiplus::Bitmap image(lpszPath, FALSE);
+        hbm = DibFromGdiplus(image);
+    }
+    if (!hbm) return FALSE;
+    DeleteObject();
+    Attach(hbm);
+    return TRUE;
+}
+
+BOOL CQelPPngImage::SaveToFile(LPCTSTR lpszPath) {
+    if (!lpszPath) return FALSE;
+    CFile file;
+    if (!file.Open(lpszPath, CFile::modeCreate | CFile::modeWrite | CFile::shareDenyNone)) return FALSE;
+    return Save(file);
+}
+
+BOOL CQelPPngImage::Save(CFile& file) {
+    BYTE* bytes = NULL;
+    DWORD size = SaveToBuffer(bytes);
+    if (size == 0) return FALSE;
+    BOOL ok = TRUE;
+    try {
+        file.Write(bytes, size);
+    } catch (CFileException* e) {
+        e->Delete();
+        ok = FALSE;
+    }
+    delete[] bytes;
+    return ok;
+}
+
+DWORD CQelPPngImage::SaveToBuffer(BYTE*& lpBuffer) {
+    lpBuffer = NULL;
+    HBITMAP hbm = (HBITMAP)GetSafeHandle();
+    if (!hbm || !GdiplusReady()) return 0;
+    CLSID clsid;
+    if (!PngEncoder(&clsid)) return 0;
+    DIBSECTION ds = {};
+    int n = ::GetObjectW(hbm, sizeof(ds), &ds);
+    if (n == 0) return 0;
+
+    Gdiplus::Bitmap* image = NULL;
+    if (n == sizeof(DIBSECTION) && ds.dsBm.bmBits && (ds.dsBm.bmBitsPixel == 32 || ds.dsBm.bmBitsPixel == 24)) {
+        // From the bits, so that a 32-bit bitmap keeps its alpha: rows are given
+        // top first (a negative stride walks a bottom-up DIB).
+        ::GdiFlush();
+        int w = ds.dsBm.bmWidth, h = ds.dsBm.bmHeight < 0 ? -ds.dsBm.bmHeight : ds.dsBm.bmHeight;
+        int stride = ds.dsBm.bmWidthBytes;
+        BYTE* top = (BYTE*)ds.dsBm.bmBits;
+        if (ds.dsBmih.biHeight > 0) {
+            top += (size_t)(h - 1) * stride;
+            stride = -stride;
+        }
+        image = new Gdiplus::Bitmap(w, h, stride,
+                                    ds.dsBm.bmBitsPixel == 32 ? PixelFormat32bppARGB : PixelFormat24bppRGB, top);
+    } else {
+        image = Gdiplus::Bitmap::FromHBITMAP(hbm, NULL);
+    }
+    if (!image) return 0;
+    DWORD result = 0;
+    HGLOBAL hMem = ::GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, 0);
+    IStream* stream = NULL;
+    if (hMem && SUCCEEDED(::CreateStreamOnHGlobal(hMem, FALSE, &stream))) {
+        if (image->GetLastStatus() == Gdiplus::Ok && image->Save(stream, &clsid, NULL) == Gdiplus::Ok) {
+            STATSTG st = {};
+            LARGE_INTEGER zero = {};
+            if (SUCCEEDED(stream->Stat(&st, STATFLAG_NONAME)) && st.cbSize.QuadPart > 0 &&
+                SUCCEEDED(stream->Seek(zero, STREAM_SEEK_SET, NULL))) {
+                DWORD size = (DWORD)st.cbSize.QuadPart;
+                BYTE* buf = new BYTE[size];
+                ULONG read = 0;
+                if (SUCCEEDED(stream->Read(buf, size, &read)) && read == size) {
+                    lpBuffer = buf;
+                    result = size;
+                } else {
+                    delete[] buf;
+                }
+            }
+        }
+        stream->Release();
+    }
+    if (hMem) ::GlobalFree(hMem);
+    delete image;
+    return result;
+}

@@ -1,0 +1,302 @@
+// Gradients and shapes of the draw manager, checked pixel by pixel in 32-bit
+// DIB sections.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "CQelPDrawManager.h"
+#include "CQelPToolBarImages.h"
+#include "Foundation2Canvas.h"
+
+namespace {
+
+const COLORREF kWhite = RGB(255, 255, 255);
+const COLORREF kStart = RGB(0, 40, 200);
+const COLORREF kFinish = RGB(255, 140, 8);
+
+COLORREF Band(int i) {
+    return RGB((GetRValue(kStart) * (64 - i) + GetRValue(kFinish) * i) >> 6,
+               (GetGValue(kStart) * (64 - i) + GetGValue(kFinish) * i) >> 6,
+               (GetBValue(kStart) * (64 - i) + GetBValue(kFinish) * i) >> 6);
+}
+
+TEST(DrawManagerGradient, VerticalBandsFollowTheFormula) {
+    Foundation2Canvas c(128, 8);
+    CQelPDrawManager dm(c.dc());
+    dm.FillGradient(CRect(0, 0, 128, 8), kStart, kFinish, FALSE);
+    for (int i = 0; i < 64; ++i) {
+        EXPECT_EQ(c.Pixel(2 * i, 3), Band(i)) << "band " << i;
+        EXPECT_EQ(c.Pixel(2 * i + 1, 7), Band(i)) << "band " << i;
+    }
+    EXPECT_NE(c.Pixel(127, 0), kFinish);  // band 63 is one 64th short of the finish colour
+}
+
+TEST(DrawManagerGradient, HorizontalRunsFromBottomToTop) {
+    Foundation2Canvas c(4, 64);
+    CQelPDrawManager dm(c.dc());
+    dm.FillGradient(CRect(0, 0, 4, 64), kStart, kFinish, TRUE);
+    EXPECT_EQ(c.Pixel(0, 63), Band(0));
+    EXPECT_EQ(c.Pixel(0, 0), Band(63));
+    EXPECT_EQ(c.Pixel(2, 63 - 20), Band(20));
+}
+
+TEST(DrawManagerGradient, FlatBandsOnly) {
+    // 60 % flat at the start and 50 % of the rest at the end: nothing between.
+    Foundation2Canvas c(4, 100);
+    CQelPDrawManager dm(c.dc());
+    dm.FillGradient(CRect(0, 0, 4, 100), kStart, kFinish, TRUE, 60, 50);
+    EXPECT_EQ(c.Pixel(1, 0), kFinish);   // the start band is the top band, in the finish colour
+    EXPECT_EQ(c.Pixel(1, 59), kFinish);
+    EXPECT_EQ(c.Pixel(1, 60), kWhite);   // unpainted
+    EXPECT_EQ(c.Pixel(1, 79), kWhite);
+    EXPECT_EQ(c.Pixel(1, 80), kStart);
+    EXPECT_EQ(c.Pixel(1, 99), kStart);
+}
+
+TEST(DrawManagerGradient, EqualColoursAreOneSolidFill) {
+    Foundation2Canvas c(10, 10);
+    CQelPDrawManager dm(c.dc());
+    dm.FillGradient(CRect(1, 1, 9, 9), kStart, kStart, FALSE, 10, 10);
+    for (int y = 1; y < 9; ++y)
+        for (int x = 1; x < 9; ++x) EXPECT_EQ(c.Pixel(x, y), kStart);
+    EXPECT_EQ(c.Pixel(0, 0), kWhite);
+}
+
+TEST(DrawManagerGradient, AngleNinetyEqualsHorizontal) {
+    Foundation2Canvas a(30, 70), b(30, 70);
+    CQelPDrawManager(a.dc()).FillGradientByAngle(CRect(0, 0, 30, 70), kStart, kFinish, 90);
+    CQelPDrawManager(b.dc()).FillGradient(CRect(0, 0, 30, 70), kStart, kFinish, TRUE);
+    EXPECT_TRUE(a.SameAs(b));
+    Foundation2Canvas d(30, 70), e(30, 70);
+    CQelPDrawManager(d.dc()).FillGradientByAngle(CRect(0, 0, 30, 70), kStart, kFinish, 180);
+    CQelPDrawManager(e.dc()).FillGradient(CRect(0, 0, 30, 70), kFinish, kStart, FALSE);
+    EXPECT_TRUE(d.SameAs(e));
+}
+
+TEST(DrawManagerGradient, SlantedBandsCoverTheRectangle) {
+    Foundation2Canvas c(80, 40);
+    CQelPDrawManager(c.dc()).FillGradientByAngle(CRect(0, 0, 80, 40), kStart, kFinish, 45);
+    std::set<COLORREF> bands;
+    for (int i = 0; i < 64; ++i) bands.insert(Band(i));
+    std::set<COLORREF> seen;
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 80; ++x) {
+            ASSERT_TRUE(bands.count(c.Pixel(x, y))) << x << "," << y;
+            seen.insert(c.Pixel(x, y));
+        }
+    EXPECT_GT(seen.size(), 40u);
+    // Slanted: along one line the colour changes, and a band moves between lines.
+    EXPECT_NE(c.Pixel(40, 0), c.Pixel(40, 39));
+}
+
+TEST(DrawManagerGradient, DrawOnGlassMakesTheFillOpaque) {
+    Foundation2Canvas c(16, 16, 0);
+    g_bDrawOnGlass = TRUE;
+    CQelPDrawManager(c.dc()).FillGradient(CRect(0, 0, 16, 16), kStart, kFinish, FALSE);
+    g_bDrawOnGlass = FALSE;
+    EXPECT_EQ(c.Raw(0, 0) >> 24, 255u);
+    EXPECT_EQ(c.Raw(15, 15) >> 24, 255u);
+    EXPECT_EQ(c.Pixel(0, 0), Band(3));  // 16 pixels: bands 0 to 2 are empty
+}
+
+TEST(DrawManagerGradient, TwoPartGradientAndFrame) {
+    Foundation2Canvas c(6, 20), f(6, 20);
+    CQelPDrawManager::FillTwoPartGradient(&c.dc(), CRect(0, 0, 6, 20), RGB(0, 0, 0), RGB(100, 100, 100),
+                                          RGB(200, 0, 0), RGB(0, 0, 200));
+    EXPECT_EQ(c.Pixel(3, 0), RGB(0, 0, 0));
+    EXPECT_EQ(c.Pixel(3, 5), RGB(50, 50, 50));   // fraction 5 * 2 / 20
+    EXPECT_EQ(c.Pixel(3, 10), RGB(200, 0, 0));  // second half starts at the middle
+    EXPECT_EQ(c.Pixel(3, 15), RGB(100, 0, 100));
+    CQelPDrawManager::DrawTwoPartGradientFrame(&f.dc(), CRect(0, 0, 6, 20), RGB(0, 0, 0), RGB(100, 100, 100),
+                                               RGB(200, 0, 0), RGB(0, 0, 200));
+    EXPECT_EQ(f.Pixel(3, 0), RGB(0, 0, 0));
+    EXPECT_EQ(f.Pixel(3, 19), RGB(0, 0, 200));
+    EXPECT_EQ(f.Pixel(0, 5), RGB(50, 50, 50));
+    EXPECT_EQ(f.Pixel(5, 15), RGB(100, 0, 100));
+    EXPECT_EQ(f.Pixel(3, 5), kWhite);
+}
+
+std::string Row(Foundation2Canvas& c, int y, int x0, int x1, COLORREF on) {
+    std::string s;
+    for (int x = x0; x <= x1; ++x) s += c.Pixel(x, y) == on ? '#' : (c.Pixel(x, y) == kWhite ? '.' : '?');
+    return s;
+}
+
+TEST(DrawManagerShape, DashedLine) {
+    Foundation2Canvas c(16, 3);
+    CQelPDrawManager(c.dc()).DrawLine(0, 1, 10, 1, RGB(0, 0, 0), 2);
+    EXPECT_EQ(Row(c, 1, 0, 12, RGB(0, 0, 0)), "##...##...#..");
+    EXPECT_EQ(Row(c, 0, 0, 12, RGB(0, 0, 0)), ".............");
+}
+
+TEST(DrawManagerShape, BresenhamPoints) {
+    Foundation2Canvas c(8, 4);
+    CQelPDrawManager(c.dc()).DrawLine(0, 0, 4, 2, RGB(10, 20, 30));
+    EXPECT_EQ(Row(c, 0, 0, 5, RGB(10, 20, 30)), "##....");
+    EXPECT_EQ(Row(c, 1, 0, 5, RGB(10, 20, 30)), "..##..");
+    EXPECT_EQ(Row(c, 2, 0, 5, RGB(10, 20, 30)), "....#.");
+    // The same line drawn backwards covers the same end points.
+    Foundation2Canvas d(8, 4);
+    CQelPDrawManager(d.dc()).DrawLine(4, 2, 0, 0, RGB(10, 20, 30));
+    EXPECT_EQ(d.Pixel(0, 0), RGB(10, 20, 30));
+    EXPECT_EQ(d.Pixel(4, 2), RGB(10, 20, 30));
+}
+
+TEST(DrawManagerShape, DegenerateShapesDrawNothing) {
+    Foundation2Canvas c(20, 20), blank(20, 20);
+    CQelPDrawManager dm(c.dc());
+    dm.DrawEllipse(CRect(2, 2, 4, 12), RGB(0, 0, 0), RGB(0, 0, 0));  // 2 wide
+    dm.DrawLine(3, 3, 3, 3, RGB(0, 0, 0));
+    dm.DrawLineAntiAliased(3.5, 3.5, 3.5, 3.5, RGB(0, 0, 0));
+    dm.DrawRect(CRect(5, 5, 5, 9), RGB(0, 0, 0), RGB(0, 0, 0));
+    dm.DrawRect(CRect(5, 5, 9, 9), (COLORREF)-1, (COLORREF)-1);
+    dm.DrawArc(CRect(1, 1, 1, 9), 0, 90, FALSE, RGB(0, 0, 0));
+    dm.DrawLine(1, 1, 5, 5, (COLORREF)-1);
+    EXPECT_TRUE(c.SameAs(blank));
+    EXPECT_EQ(CQelPDrawManager::CreateBitmap32(CSize(0, 5), NULL), (HBITMAP)NULL);
+    EXPECT_EQ(CQelPDrawManager::CreateBitmap32(CSize(5, 0), NULL), (HBITMAP)NULL);
+}
+
+TEST(DrawManagerShape, FlatArcIsAHorizontalLine) {
+    Foundation2Canvas c(14, 4);
+    CQelPDrawManager(c.dc()).DrawArc(CRect(0, 0, 10, 2), 0, 180, FALSE, RGB(0, 0, 0));
+    EXPECT_EQ(Row(c, 1, 0, 11, RGB(0, 0, 0)), "###########.");
+    EXPECT_EQ(Row(c, 0, 0, 11, RGB(0, 0, 0)), "............");
+}
+
+TEST(DrawManagerShape, RectangleFillAndFrame) {
+    Foundation2Canvas c(8, 8);
+    CQelPDrawManager dm(c.dc());
+    dm.DrawRect(CRect(1, 1, 6, 5), RGB(0, 200, 0), RGB(200, 0, 0));
+    EXPECT_EQ(c.Pixel(1, 1), RGB(200, 0, 0));
+    EXPECT_EQ(c.Pixel(5, 4), RGB(200, 0, 0));
+    EXPECT_EQ(c.Pixel(3, 2), RGB(0, 200, 0));
+    EXPECT_EQ(c.Pixel(6, 5), kWhite);
+    // Frame only: the inside keeps what was there.
+    Foundation2Canvas f(8, 8);
+    CQelPDrawManager(f.dc()).DrawRect(CRect(6, 5, 1, 1), (COLORREF)-1, RGB(200, 0, 0));  // normalised
+    EXPECT_EQ(f.Pixel(1, 1), RGB(200, 0, 0));
+    EXPECT_EQ(f.Pixel(3, 2), kWhite);
+}
+
+TEST(DrawManagerShape, FocusRectPattern) {
+    Foundation2Canvas c(8, 6);
+    CQelPDrawManager(c.dc()).DrawFocusRect(CRect(0, 0, 7, 5), RGB(0, 0, 0));
+    const COLORREF k = RGB(0, 0, 0);
+    // Odd x on the top and bottom lines; the sides at odd distances from the bottom line.
+    EXPECT_EQ(Row(c, 0, 0, 7, k), ".#.#.#..");
+    EXPECT_EQ(Row(c, 1, 0, 7, k), "#.....#.");
+    EXPECT_EQ(Row(c, 2, 0, 7, k), "........");
+    EXPECT_EQ(Row(c, 3, 0, 7, k), "#.....#.");
+    EXPECT_EQ(Row(c, 4, 0, 7, k), ".#.#.#..");
+}
+
+TEST(DrawManagerShape, AntiAliasedLineCoverage) {
+    Foundation2Canvas c(16, 8);
+    CQelPDrawManager dm(c.dc());
+    dm.DrawLineAntiAliased(1.0, 2.0, 12.0, 2.0, RGB(0, 0, 0));
+    EXPECT_EQ(c.Pixel(6, 2), RGB(0, 0, 0));  // full coverage
+    EXPECT_EQ(c.Pixel(6, 3), kWhite);       // none
+    Foundation2Canvas h(16, 8);
+    CQelPDrawManager(h.dc()).DrawLineAntiAliased(1.0, 2.5, 12.0, 2.5, RGB(0, 0, 0));
+    // Half coverage on the two lines across: alpha 128 and 127 over white.
+    EXPECT_TRUE(Near(h.Pixel(6, 2), RGB(127, 127, 127))) << std::hex << h.Raw(6, 2);
+    EXPECT_TRUE(Near(h.Pixel(6, 3), RGB(128, 128, 128))) << std::hex << h.Raw(6, 3);
+}
+
+TEST(DrawManagerShape, EllipseFillAndSoftEdge) {
+    Foundation2Canvas c(21, 21);
+    CQelPDrawManager(c.dc()).DrawEllipse(CRect(0, 0, 21, 21), RGB(0, 0, 255), (COLORREF)-1);
+    EXPECT_EQ(c.Pixel(10, 10), RGB(0, 0, 255));
+    EXPECT_EQ(c.Pixel(0, 0), kWhite);
+    EXPECT_EQ(c.Pixel(20, 20), kWhite);
+    // The edge is drawn in the fill colour, partly covered: blue over white only.
+    for (int y = 0; y < 21; ++y)
+        for (int x = 0; x < 21; ++x) {
+            COLORREF p = c.Pixel(x, y);
+            ASSERT_TRUE(GetBValue(p) == 255 && GetRValue(p) == GetGValue(p)) << x << "," << y;
+        }
+    // Symmetric about both axes.
+    for (int y = 0; y < 21; ++y)
+        for (int x = 0; x < 21; ++x) ASSERT_TRUE(Near(c.Pixel(x, y), c.Pixel(20 - x, 20 - y))) << x << "," << y;
+}
+
+TEST(DrawManagerShape, ArcKeepsOnlyItsQuarter) {
+    Foundation2Canvas c(21, 21);
+    // Counter-clockwise from 3 o'clock to 12 o'clock: the upper right quarter.
+    CQelPDrawManager(c.dc()).DrawArc(CRect(0, 0, 21, 21), 0, 90, FALSE, RGB(0, 0, 0));
+    bool upperRight = false;
+    for (int y = 0; y < 21; ++y)
+        for (int x = 0; x < 21; ++x) {
+            if (c.Pixel(x, y) == kWhite) continue;
+            if (x >= 10 && y <= 10)
+                upperRight = true;
+            else
+                ADD_FAILURE() << "pixel outside the arc at " << x << "," << y;
+        }
+    EXPECT_TRUE(upperRight);
+    // Clockwise from 0 to 90 is the other three quarters.
+    Foundation2Canvas d(21, 21);
+    CQelPDrawManager(d.dc()).DrawArc(CRect(0, 0, 21, 21), 0, 90, TRUE, RGB(0, 0, 0));
+    EXPECT_NE(d.Pixel(0, 10), kWhite);
+    EXPECT_NE(d.Pixel(10, 20), kWhite);
+}
+
+TEST(DrawManagerShape, CheckMarkOnGlassUsesAlphaLines) {
+    Foundation2Canvas c(16, 16);
+    g_bDrawOnGlass = TRUE;
+    CQelPDrawManager(c.dc()).DrawCheckMark(CRect(2, 2, 12, 12), RGB(0, 0, 0), 2);
+    g_bDrawOnGlass = FALSE;
+    EXPECT_EQ(c.Pixel(2, 7), RGB(0, 0, 0));    // start of the short stroke
+    EXPECT_EQ(c.Pixel(12, 2), RGB(0, 0, 0));   // end of the long stroke
+    EXPECT_EQ(c.Pixel(14, 14), kWhite);
+    Foundation2Canvas d(16, 16), blank(16, 16);
+    CQelPDrawManager(d.dc()).DrawCheckMark(CRect(2, 2, 12, 12), RGB(0, 0, 0), 0);
+    EXPECT_TRUE(d.SameAs(blank));
+}
+
+TEST(DrawManagerShape, AlphaBlendOrCopyWithoutBlending) {
+    // Without AlphaBlend the shapes composite over a copy of the destination.
+    QEL_ALPHABLEND saved = g_pfnAlphaBlend;
+    CQelPDrawManager::IsAlphaBlendAvailable();
+    saved = g_pfnAlphaBlend;
+    g_pfnAlphaBlend = NULL;
+    Foundation2Canvas c(16, 8, 0xFF00FF00);
+    CQelPDrawManager(c.dc()).DrawLineAntiAliased(1.0, 2.5, 12.0, 2.5, RGB(0, 0, 0));
+    CQelPDrawManager(c.dc()).DrawLine(0, 6, 10, 6, RGB(255, 0, 0), 2);
+    g_pfnAlphaBlend = saved;
+    EXPECT_TRUE(Near(c.Pixel(6, 2), RGB(0, 127, 0)));
+    EXPECT_EQ(c.Pixel(0, 6), RGB(255, 0, 0));
+    EXPECT_EQ(c.Pixel(2, 6), RGB(0, 255, 0));  // dash gap keeps the destination
+}
+
+}  // namespace
+
+#include "QelScopedBrush.h"
+#include "QelScopedPen.h"
+
+namespace {
+
+TEST(DrawManagerScopes, BrushAndPenComeBack) {
+    Foundation2Canvas c(8, 8);
+    HDC hdc = c.dc().GetSafeHdc();
+    HGDIOBJ brushBefore = ::GetCurrentObject(hdc, OBJ_BRUSH), penBefore = ::GetCurrentObject(hdc, OBJ_PEN);
+    {
+        QelScopedBrush brush(&c.dc(), RGB(1, 2, 3));
+        QelScopedPen pen(&c.dc(), RGB(4, 5, 6), 1, PS_SOLID);
+        LOGBRUSH lb;
+        ::GetObjectW(::GetCurrentObject(hdc, OBJ_BRUSH), sizeof(lb), &lb);
+        EXPECT_EQ(lb.lbColor, RGB(1, 2, 3));
+        ::Rectangle(hdc, 0, 0, 8, 8);
+    }
+    EXPECT_EQ(::GetCurrentObject(hdc, OBJ_BRUSH), brushBefore);
+    EXPECT_EQ(::GetCurrentObject(hdc, OBJ_PEN), penBefore);
+    EXPECT_EQ(c.Pixel(0, 0), RGB(4, 5, 6));
+    EXPECT_EQ(c.Pixel(3, 3), RGB(1, 2, 3));
+    {
+        QelScopedPen none(&c.dc(), (CPen*)NULL);  // selects nothing
+        EXPECT_EQ(::GetCurrentObject(hdc, OBJ_PEN), penBefore);
+    }
+}
+
+}  // namespace

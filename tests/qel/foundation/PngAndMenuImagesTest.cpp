@@ -1,0 +1,249 @@
+// PNG images (through GDI+) and the menu and caption glyphs.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "CDibHelper.h"
+#include "CQelPDrawManager.h"
+#include "CQelPMenuImages.h"
+#include "CQelPPngImage.h"
+#include "CQelPToolBarImages.h"
+#include "Foundation2Canvas.h"
+#include "QelGlobalData.h"
+#include "qel/QelGlyphResources.h"
+
+namespace {
+
+uint32_t DibPixel(HBITMAP hbm, int x, int y) {
+    CDibHelper d;
+    if (!d.AttachBitmap(hbm)) return 0xDEADBEEF;
+    ::GdiFlush();
+    return d.BytesPerPixel() == 4 ? ((uint32_t*)d.RowAt(y))[x] : 0xDEADBEEF;
+}
+
+TEST(PngImage, LoadsStraightAlphaFromResource) {
+    CQelPPngImage png;
+    ASSERT_TRUE(png.Load(30001));
+    BITMAP bm;
+    png.GetBitmap(&bm);
+    EXPECT_EQ(bm.bmWidth, 8);
+    EXPECT_EQ(bm.bmHeight, 4);
+    EXPECT_EQ(bm.bmBitsPixel, 32);
+    EXPECT_EQ(DibPixel((HBITMAP)png.GetSafeHandle(), 0, 0), 0xFFFF0000u);
+    EXPECT_EQ(DibPixel((HBITMAP)png.GetSafeHandle(), 6, 3), 0x800000FFu);  // not premultiplied
+}
+
+TEST(PngImage, MissingResourceLeavesTheObjectAlone) {
+    CQelPPngImage png;
+    ASSERT_TRUE(png.Load(30001));
+    HGDIOBJ before = png.GetSafeHandle();
+    EXPECT_FALSE(png.Load(30002));  // a bitmap, not a PNG resource
+    EXPECT_FALSE(png.LoadFromResource(L"NO_SUCH_IMAGE"));
+    EXPECT_EQ(png.GetSafeHandle(), before);
+    BYTE junk[16] = {1, 2, 3};
+    EXPECT_FALSE(png.LoadFromBuffer(junk, sizeof junk));
+    EXPECT_FALSE(png.LoadFromBuffer(NULL, 10));
+    EXPECT_EQ(png.GetSafeHandle(), before);
+}
+
+TEST(PngImage, SaveKeepsSizeAndAlpha) {
+    CQelPPngImage png;
+    ASSERT_TRUE(png.Load(30001));
+    BYTE* bytes = NULL;
+    DWORD size = png.SaveToBuffer(bytes);
+    ASSERT_GT(size, 8u);
+    EXPECT_EQ(bytes[1], 'P');
+    CQelPPngImage again;
+    ASSERT_TRUE(again.LoadFromBuffer(bytes, size));
+    delete[] bytes;
+    EXPECT_EQ(DibPixel((HBITMAP)again.GetSafeHandle(), 6, 3), 0x800000FFu);
+
+    wchar_t dir[MAX_PATH];
+    ::GetTempPathW(MAX_PATH, dir);
+    std::wstring path = std::wstring(dir) + L"varnhold_png_test.png";
+    ASSERT_TRUE(again.SaveToFile(path.c_str()));
+    CQelPPngImage fromFile;
+    ASSERT_TRUE(fromFile.LoadFromFile(path.c_str()));
+    BITMAP bm;
+    fromFile.GetBitmap(&bm);
+    EXPECT_EQ(bm.bmWidth, 8);
+    EXPECT_EQ(DibPixel((HBITMAP)fromFile.GetSafeHandle(), 0, 0), 0xFFFF0000u);
+    ::DeleteFileW(path.c_str());
+    EXPECT_FALSE(fromFile.LoadFromFile(L"Z:\\no\\such\\file.png"));
+    CQelPPngImage empty;
+    BYTE* none = NULL;
+    EXPECT_EQ(empty.SaveToBuffer(none), 0u);
+}
+
+// Runs a test at a DPI scale and screen depth, with the glyphs rebuilt.
+class GlyphScope {
+public:
+    GlyphScope(double scale, int bpp = 32)
+        : scale_(g_QelGlobalData.dblDpiScale), bpp_(g_QelGlobalData.nBitsPerPixel) {
+        g_QelGlobalData.dblDpiScale = scale;
+        g_QelGlobalData.nBitsPerPixel = bpp;
+        CQelPMenuImages::CleanUp(FALSE);
+    }
+    ~GlyphScope() {
+        g_QelGlobalData.dblDpiScale = scale_;
+        g_QelGlobalData.nBitsPerPixel = bpp_;
+        CQelPMenuImages::CleanUp(FALSE);
+    }
+
+private:
+    double scale_;
+    int bpp_;
+};
+
+TEST(MenuImages, ResourceByDpiScale) {
+    struct {
+        double scale;
+        int bpp;
+        UINT id;
+        int size;
+        double factor;
+    } cases[] = {
+        {1.0, 32, IDB_QELP_MENU_IMAGES, 9, 1.0},
+        {1.1, 32, IDB_QELP_MENU_IMAGES, 9, 1.1},
+        {1.11, 32, IDB_QELP_MENU_IMAGES_125, 11, 1.11 / 1.25},
+        {1.25, 32, IDB_QELP_MENU_IMAGES_125, 11, 1.0},
+        {1.5, 32, IDB_QELP_MENU_IMAGES_150, 13, 1.0},
+        {2.0, 32, IDB_QELP_MENU_IMAGES_200, 18, 1.0},
+        {1.5, 8, IDB_QELP_MENU_IMAGES_LOW, 9, 1.5},  // 256 colours: the low-colour strip, full scale
+    };
+    for (const auto& c : cases) {
+        GlyphScope scope(c.scale, c.bpp);
+        CSize size;
+        UINT id = 0;
+        double factor = 0;
+        CQelPMenuImages::GetResourceId(&size, &id, &factor);
+        EXPECT_EQ(id, c.id) << c.scale;
+        EXPECT_EQ(size, CSize(c.size, c.size)) << c.scale;
+        EXPECT_DOUBLE_EQ(factor, c.factor) << c.scale;
+    }
+}
+
+TEST(MenuImages, EveryStripIsThereAndSized) {
+    struct {
+        double scale;
+        int size;
+    } cases[] = {{1.0, 9}, {1.25, 11}, {1.5, 13}, {2.0, 18}, {1.11, 10}};
+    for (const auto& c : cases) {
+        GlyphScope scope(c.scale);
+        ASSERT_TRUE(CQelPMenuImages::Initialize()) << c.scale;
+        EXPECT_EQ(CQelPMenuImages::Size(), CSize(c.size, c.size)) << c.scale;
+        EXPECT_GE(CQelPMenuImages::Strip(CQelPMenuImages::ImageBlack).GetCount(), 36) << c.scale;
+    }
+    GlyphScope low(1.0, 8);
+    ASSERT_TRUE(CQelPMenuImages::Initialize());
+    EXPECT_EQ(CQelPMenuImages::Strip(CQelPMenuImages::ImageBlack).GetCount(), 41);
+}
+
+// The bounding box of the pixels that are not the background.
+CRect InkBox(Foundation2Canvas& c, COLORREF background) {
+    CRect box(1000, 1000, -1, -1);
+    for (int y = 0; y < c.height(); ++y)
+        for (int x = 0; x < c.width(); ++x)
+            if (c.Pixel(x, y) != background) {
+                box.left = std::min((int)box.left, x), box.top = std::min((int)box.top, y);
+                box.right = std::max((int)box.right, x + 1), box.bottom = std::max((int)box.bottom, y + 1);
+            }
+    return box;
+}
+
+TEST(MenuImages, GlyphsAppearWithoutTheirBackground) {
+    GlyphScope scope(1.0);
+    const int glyphs[] = {CQelPMenuImages::IdCheck, CQelPMenuImages::IdArrowDown, CQelPMenuImages::IdClose,
+                          CQelPMenuImages::IdArrowRight, CQelPMenuImages::IdPinVert};
+    for (int g : glyphs) {
+        Foundation2Canvas c(9, 9);
+        ASSERT_TRUE(CQelPMenuImages::Draw(&c.dc(), g, CPoint(0, 0)));
+        int ink = 0;
+        for (int y = 0; y < 9; ++y)
+            for (int x = 0; x < 9; ++x) {
+                COLORREF p = c.Pixel(x, y);
+                ASSERT_NE(p, RGB(255, 0, 255)) << "glyph " << g;
+                if (p != RGB(255, 255, 255)) ++ink;
+            }
+        EXPECT_GE(ink, 5) << "glyph " << g;
+    }
+    // The close cross touches all four corners of its cell; the check mark is
+    // lower on the left than on the right.
+    Foundation2Canvas x(9, 9);
+    CQelPMenuImages::Draw(&x.dc(), CQelPMenuImages::IdClose, CPoint(0, 0));
+    EXPECT_NE(x.Pixel(1, 1), RGB(255, 255, 255));
+    EXPECT_NE(x.Pixel(7, 7), RGB(255, 255, 255));
+    EXPECT_NE(x.Pixel(7, 1), RGB(255, 255, 255));
+    EXPECT_EQ(x.Pixel(4, 0), RGB(255, 255, 255));
+}
+
+TEST(MenuImages, VariantsAreTinted) {
+    GlyphScope scope(1.0);
+    Foundation2Canvas c(9, 9, 0xFF000000);
+    ASSERT_TRUE(CQelPMenuImages::Draw(&c.dc(), CQelPMenuImages::IdCheck, CPoint(0, 0), CQelPMenuImages::ImageWhite));
+    int white = 0;
+    for (int y = 0; y < 9; ++y)
+        for (int x = 0; x < 9; ++x) {
+            COLORREF p = c.Pixel(x, y);
+            ASSERT_TRUE(p == RGB(0, 0, 0) || p == RGB(255, 255, 255)) << std::hex << p;
+            white += p == RGB(255, 255, 255);
+        }
+    EXPECT_GT(white, 5);
+    Foundation2Canvas g(9, 9);
+    CQelPMenuImages::Draw(&g.dc(), CQelPMenuImages::IdCheck, CPoint(0, 0), CQelPMenuImages::ImageGray);
+    bool grey = false;
+    for (int y = 0; y < 9; ++y)
+        for (int x = 0; x < 9; ++x) grey |= g.Pixel(x, y) == RGB(128, 128, 128);
+    EXPECT_TRUE(grey);
+}
+
+TEST(MenuImages, CentredPlacement) {
+    GlyphScope scope(1.0);
+    struct {
+        int side, offset;
+    } cases[] = {{16, 4}, {17, 4}, {18, 5}, {9, 0}};
+    Foundation2Canvas ref(30, 30);
+    CQelPMenuImages::Draw(&ref.dc(), CQelPMenuImages::IdClose, CPoint(0, 0));
+    CRect refBox = InkBox(ref, RGB(255, 255, 255));
+    for (const auto& c : cases) {
+        Foundation2Canvas canvas(30, 30);
+        ASSERT_TRUE(CQelPMenuImages::DrawCentered(&canvas.dc(), CQelPMenuImages::IdClose, CRect(2, 3, 2 + c.side, 3 + c.side)));
+        CRect box = InkBox(canvas, RGB(255, 255, 255));
+        EXPECT_EQ(box.left - refBox.left, 2 + c.offset) << c.side;
+        EXPECT_EQ(box.top - refBox.top, 3 + c.offset) << c.side;
+    }
+}
+
+TEST(MenuImages, StateByBackground) {
+    EXPECT_EQ(CQelPMenuImages::GetStateByColor(RGB(255, 255, 255), FALSE), 3);
+    EXPECT_EQ(CQelPMenuImages::GetStateByColor(RGB(255, 255, 255), TRUE), 0);
+    EXPECT_EQ(CQelPMenuImages::GetStateByColor(RGB(0, 0, 0), TRUE), 3);
+    EXPECT_EQ(CQelPMenuImages::GetStateByColor(RGB(0, 0, 0), FALSE), 0);
+    EXPECT_EQ(CQelPMenuImages::GetStateByColor((COLORREF)-1, TRUE), 0);
+    g_bDrawOnGlass = TRUE;
+    EXPECT_EQ(CQelPMenuImages::GetStateByColor(RGB(0, 0, 0), TRUE), 0);
+    g_bDrawOnGlass = FALSE;
+}
+
+TEST(MenuImages, DisabledUntilCleanedUpAgain) {
+    GlyphScope scope(1.0);
+    ASSERT_TRUE(CQelPMenuImages::Initialize());
+    CQelPMenuImages::CleanUp(TRUE);
+    Foundation2Canvas c(9, 9);
+    EXPECT_FALSE(CQelPMenuImages::Draw(&c.dc(), CQelPMenuImages::IdCheck, CPoint(0, 0)));
+    EXPECT_EQ(CQelPMenuImages::Size(), CSize(0, 0));
+    EXPECT_FALSE(CQelPMenuImages::Initialize());
+    CQelPMenuImages::CleanUp(FALSE);
+    EXPECT_TRUE(CQelPMenuImages::Draw(&c.dc(), CQelPMenuImages::IdCheck, CPoint(0, 0)));
+}
+
+TEST(MenuImages, SetColorRetintsOneVariant) {
+    GlyphScope scope(1.0);
+    CQelPMenuImages::SetColor(CQelPMenuImages::ImageDkGray, RGB(200, 0, 0));
+    Foundation2Canvas c(9, 9);
+    CQelPMenuImages::Draw(&c.dc(), CQelPMenuImages::IdClose, CPoint(0, 0), CQelPMenuImages::ImageDkGray);
+    EXPECT_EQ(c.Pixel(1, 1), RGB(200, 0, 0));
+}
+
+}  // namespace

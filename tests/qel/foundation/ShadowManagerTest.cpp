@@ -1,0 +1,175 @@
+// The shadow manager: side-window geometry, hit tests, rendered side bitmaps
+// and following the owner's show state.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "CDibHelper.h"
+#include "CQelPShadowManager.h"
+#include "CQelPShadowSideWnd.h"
+#include "TestWindows.h"
+
+namespace {
+
+// A plain top-level window to cast the shadow.
+class OwnerWindow {
+public:
+    OwnerWindow(int x, int y, int w, int h, DWORD style = WS_POPUP | WS_VISIBLE) {
+        hwnd = ::CreateWindowExW(0, L"STATIC", L"owner", style, x, y, w, h, NULL, NULL, ::GetModuleHandleW(NULL), NULL);
+        FlushEvents();
+    }
+    ~OwnerWindow() { ::DestroyWindow(hwnd); }
+    CWnd* wnd() const { return CWnd::FromHandle(hwnd); }
+    HWND hwnd;
+};
+
+CRect WindowRect(CQelPShadowSideWnd* w) {
+    CRect r;
+    ::GetWindowRect(w->GetSafeHwnd(), &r);
+    return r;
+}
+
+TEST(ShadowManager, SidePlacementAroundTheOwner) {
+    const CRect owner(10, 10, 110, 60);
+    const CSize size(8, 8);
+    EXPECT_EQ(CQelPShadowManager::SidePlacement(0, owner, size), CRect(2, 10, 10, 60));
+    EXPECT_EQ(CQelPShadowManager::SidePlacement(1, owner, size), CRect(2, 2, 118, 10));
+    EXPECT_EQ(CQelPShadowManager::SidePlacement(2, owner, size), CRect(110, 10, 118, 60));
+    EXPECT_EQ(CQelPShadowManager::SidePlacement(3, owner, size), CRect(2, 60, 118, 68));
+}
+
+TEST(ShadowManager, HitTests) {
+    const CSize s(8, 8);
+    const CRect bottom(2, 60, 118, 68), left(2, 10, 10, 110);
+    struct {
+        int index;
+        CRect rect;
+        CPoint pt;
+        BOOL resizable;
+        UINT expected;
+    } cases[] = {
+        {3, bottom, CPoint(5, 64), TRUE, HTBOTTOMLEFT},
+        {3, bottom, CPoint(60, 64), TRUE, HTBOTTOM},
+        {3, bottom, CPoint(115, 64), TRUE, HTBOTTOMRIGHT},
+        {3, bottom, CPoint(5, 64), FALSE, HTBORDER},
+        {3, bottom, CPoint(5, 70), TRUE, HTNOWHERE},
+        {1, bottom, CPoint(5, 64), TRUE, HTTOPLEFT},
+        {0, left, CPoint(5, 12), TRUE, HTTOPLEFT},
+        {0, left, CPoint(5, 45), TRUE, HTLEFT},
+        {0, left, CPoint(5, 100), TRUE, HTBOTTOMLEFT},
+        {2, left, CPoint(5, 45), TRUE, HTRIGHT},
+        {2, left, CPoint(5, 100), TRUE, HTBOTTOMRIGHT},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CQelPShadowManager::SideHitTest(c.index, c.rect, c.pt, s, c.resizable), c.expected)
+            << c.index << " at " << c.pt.x << "," << c.pt.y;
+}
+
+TEST(ShadowManager, CreateClampsAndPlacesTheSideWindows) {
+    OwnerWindow owner(10, 10, 100, 50);
+    CQelPShadowManager shadow(owner.wnd());
+    SIZE size = {8, 8};
+    ASSERT_TRUE(shadow.Create(&size, -5, 150));
+    EXPECT_EQ(shadow.GetMinTransparency(), 0);
+    EXPECT_EQ(shadow.GetMaxTransparency(), 100);
+    EXPECT_EQ(shadow.GetShadowSize(), CSize(8, 8));
+    EXPECT_TRUE(shadow.GetRenderer().IsValid());
+    shadow.Reposition();
+    FlushEvents();
+    EXPECT_EQ(WindowRect(shadow.GetSideWindow(0)), CRect(2, 10, 10, 60));
+    EXPECT_EQ(WindowRect(shadow.GetSideWindow(1)), CRect(2, 2, 118, 10));
+    EXPECT_EQ(WindowRect(shadow.GetSideWindow(2)), CRect(110, 10, 118, 60));
+    EXPECT_EQ(WindowRect(shadow.GetSideWindow(3)), CRect(2, 60, 118, 68));
+    wchar_t cls[64];
+    ::GetClassNameW(shadow.GetSideWindow(0)->GetSafeHwnd(), cls, 64);
+    EXPECT_STREQ(cls, L"QelPShadowSideWnd");
+    EXPECT_EQ((DWORD)::GetWindowLongW(shadow.GetSideWindow(0)->GetSafeHwnd(), GWL_EXSTYLE) & 0x08080080u, 0x08080080u);
+    EXPECT_EQ(::GetWindow(shadow.GetSideWindow(2)->GetSafeHwnd(), GW_OWNER), owner.hwnd);
+}
+
+TEST(ShadowManager, RenderedSideBitmaps) {
+    OwnerWindow owner(40, 40, 100, 50);
+    CQelPShadowManager shadow(owner.wnd());
+    SIZE size = {8, 8};
+    ASSERT_TRUE(shadow.Create(&size));
+    shadow.Reposition();
+    FlushEvents();
+    // The right side: shadow next to the owner (left edge of the window), fading outwards.
+    CQelPShadowSideWnd* right = shadow.GetSideWindow(2);
+    ASSERT_EQ(right->GetImageSize(), CSize(8, 50));
+    CDibHelper d;
+    ASSERT_TRUE(d.AttachBitmap(right->GetImage()));
+    ::GdiFlush();
+    const uint32_t* row = (const uint32_t*)d.RowAt(25);
+    EXPECT_GT(row[0] >> 24, row[7] >> 24);
+    EXPECT_GT(row[0] >> 24, 0u);
+    for (int x = 0; x < 8; ++x) EXPECT_LE(row[x] & 0xFF, row[x] >> 24);  // premultiplied
+    // The bottom side is darkest along its top line.
+    CQelPShadowSideWnd* bottom = shadow.GetSideWindow(3);
+    ASSERT_EQ(bottom->GetImageSize(), CSize(116, 8));
+    CDibHelper b;
+    ASSERT_TRUE(b.AttachBitmap(bottom->GetImage()));
+    EXPECT_GT(((const uint32_t*)b.RowAt(0))[58] >> 24, ((const uint32_t*)b.RowAt(7))[58] >> 24);
+}
+
+TEST(ShadowManager, FollowsTheOwnersShowState) {
+    OwnerWindow owner(10, 10, 100, 50, WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+    CQelPShadowManager shadow(owner.wnd());
+    ASSERT_TRUE(shadow.Create());
+    EXPECT_GT(shadow.GetShadowSize().cx, 0);  // the owner's border
+    shadow.Reposition();
+    FlushEvents();
+    EXPECT_TRUE(::IsWindowVisible(shadow.GetSideWindow(1)->GetSafeHwnd()));
+    ::ShowWindow(owner.hwnd, SW_MAXIMIZE);
+    FlushEvents();
+    shadow.Reposition();
+    for (int i = 0; i < 4; ++i) EXPECT_FALSE(::IsWindowVisible(shadow.GetSideWindow(i)->GetSafeHwnd())) << i;
+    ::ShowWindow(owner.hwnd, SW_RESTORE);
+    FlushEvents();
+    shadow.Reposition();
+    for (int i = 0; i < 4; ++i) EXPECT_TRUE(::IsWindowVisible(shadow.GetSideWindow(i)->GetSafeHwnd())) << i;
+    shadow.Show(FALSE);
+    EXPECT_FALSE(::IsWindowVisible(shadow.GetSideWindow(0)->GetSafeHwnd()));
+    shadow.Reposition();  // off: stays hidden
+    EXPECT_FALSE(::IsWindowVisible(shadow.GetSideWindow(0)->GetSafeHwnd()));
+    shadow.Show(TRUE);
+    EXPECT_TRUE(::IsWindowVisible(shadow.GetSideWindow(0)->GetSafeHwnd()));
+}
+
+TEST(ShadowManager, ClickStartsResizingTheOwner) {
+    OwnerWindow owner(10, 10, 100, 50);
+    MessageRecorder recorder(owner.hwnd);
+    CQelPShadowManager shadow(owner.wnd());
+    SIZE size = {8, 8};
+    ASSERT_TRUE(shadow.Create(&size));
+    shadow.Reposition();
+    FlushEvents();
+    recorder.Clear();
+    // Near the left end of the bottom window (client point 3, 4 = screen 5, 64).
+    ::SendMessageW(shadow.GetSideWindow(3)->GetSafeHwnd(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(3, 4));
+    FlushEvents();
+    bool found = false;
+    for (const auto& e : recorder.entries())
+        if (e.msg == WM_NCLBUTTONDOWN) {
+            found = true;
+            EXPECT_EQ(e.wParam, (WPARAM)HTBOTTOMLEFT);
+            EXPECT_EQ((short)LOWORD(e.lParam), 5);
+            EXPECT_EQ((short)HIWORD(e.lParam), 64);
+        }
+    EXPECT_TRUE(found);
+    EXPECT_EQ(::SendMessageW(shadow.GetSideWindow(3)->GetSafeHwnd(), WM_MOUSEACTIVATE, 0, 0), MA_NOACTIVATE);
+}
+
+TEST(ShadowManager, DestructorDestroysTheSideWindows) {
+    OwnerWindow owner(10, 10, 100, 50);
+    HWND side = NULL;
+    {
+        CQelPShadowManager shadow(owner.wnd());
+        ASSERT_TRUE(shadow.Create());
+        side = shadow.GetSideWindow(0)->GetSafeHwnd();
+        EXPECT_TRUE(::IsWindow(side));
+    }
+    EXPECT_FALSE(::IsWindow(side));
+}
+
+}  // namespace

@@ -1,0 +1,396 @@
+// Image strips: loading (PNG before bitmap), premultiplication, colour
+// mapping, resampling, recolouring, variants, saving, borrowing and drawing.
+#include <gtest/gtest.h>
+
+#include <afxcmn.h>
+
+#include <cstdint>
+#include <string>
+
+#include "CDibHelper.h"
+#include "CQelPDrawManager.h"
+#include "CQelPToolBarImages.h"
+#include "Foundation2Canvas.h"
+#include "QelGlobalData.h"
+
+namespace {
+
+const UINT kPngAndBitmap = 30001;  // PNG: opaque red, blue at alpha 128; bitmap (green) of the same id
+const UINT kGreys = 30002;         // 24-bit: the standard greys, a red column per image
+const UINT kTwoImages16x15 = 30003;  // 24-bit: red | blue halves; green cross on magenta
+
+// The raw pixel word of a 32-bit strip, or the COLORREF of any other, at
+// (x, y) from the top.
+uint32_t StripRaw(HBITMAP hbm, int x, int y) {
+    DIBSECTION ds = {};
+    if (::GetObjectW(hbm, sizeof(ds), &ds) == sizeof(ds) && ds.dsBm.bmBitsPixel == 32) {
+        CDibHelper d;
+        d.AttachBitmap(hbm);
+        ::GdiFlush();
+        return ((uint32_t*)d.RowAt(y))[x];
+    }
+    HDC hdc = ::CreateCompatibleDC(NULL);
+    HGDIOBJ old = ::SelectObject(hdc, hbm);
+    COLORREF c = ::GetPixel(hdc, x, y);
+    ::SelectObject(hdc, old);
+    ::DeleteDC(hdc);
+    return c;
+}
+
+std::wstring TempPath(const wchar_t* name) {
+    wchar_t dir[MAX_PATH];
+    ::GetTempPathW(MAX_PATH, dir);
+    return std::wstring(dir) + name;
+}
+
+TEST(ToolBarImages, PngResourceWinsAndIsPremultipliedOnce) {
+    CQelPToolBarImages strip;
+    strip.SetImageSize(CSize(4, 4));
+    ASSERT_TRUE(strip.Load(kPngAndBitmap));
+    EXPECT_EQ(strip.GetCount(), 2);
+    EXPECT_EQ(strip.GetBitsPerPixel(), 32);
+    EXPECT_EQ(StripRaw(strip.GetImageWell(), 1, 1), 0xFFFF0000u);  // opaque red, not the bitmap's green
+    EXPECT_EQ(StripRaw(strip.GetImageWell(), 5, 2), 0x80000080u);  // blue 255 at alpha 128 -> 128
+    // Reloading reads the PNG again without a second premultiplication.
+    strip.Reload();
+    EXPECT_EQ(StripRaw(strip.GetImageWell(), 5, 2), 0x80000080u);
+}
+
+TEST(ToolBarImages, AddModeRecordsIdsOnceAndUpgradesDepth) {
+    CQelPToolBarImages strip;
+    strip.SetImageSize(CSize(4, 4));
+    ASSERT_TRUE(strip.Load(kGreys, NULL, TRUE));
+    EXPECT_EQ(strip.GetBitsPerPixel(), 24);
+    ASSERT_TRUE(strip.Load(kGreys, NULL, TRUE));  // already there: nothing loaded
+    EXPECT_EQ(strip.GetCount(), 2);
+    ASSERT_TRUE(strip.Load(kPngAndBitmap, NULL, TRUE));
+    EXPECT_EQ(strip.GetCount(), 4);
+    EXPECT_EQ(strip.GetBitsPerPixel(), 32);
+    EXPECT_EQ(strip.GetResourceOffset(kGreys), 0);
+    EXPECT_EQ(strip.GetResourceOffset(kPngAndBitmap), 2);
+    EXPECT_EQ(StripRaw(strip.GetImageWell(), 3, 0) >> 24, 255u);   // converted image: opaque
+    EXPECT_EQ(StripRaw(strip.GetImageWell(), 13, 0), 0x80000080u);  // added PNG kept premultiplied
+    EXPECT_FALSE(strip.LoadStr(NULL));
+}
+
+TEST(ToolBarImages, StandardGreysMapToThe3dColours) {
+    CQelPToolBarImages mapped, plain;
+    mapped.SetImageSize(CSize(4, 4));
+    plain.SetImageSize(CSize(4, 4));
+    plain.SetMapTo3DColors(FALSE);
+    ASSERT_TRUE(mapped.Load(kGreys));
+    ASSERT_TRUE(plain.Load(kGreys));
+    EXPECT_EQ(StripRaw(plain.GetImageWell(), 0, 2) & 0xFFFFFF, 0xC0C0C0u);
+    uint32_t face = CQelPDrawManager::PixelFromColor(g_QelGlobalData.GetSysColor(COLOR_BTNFACE)) & 0xFFFFFF;
+    uint32_t shadow = CQelPDrawManager::PixelFromColor(g_QelGlobalData.GetSysColor(COLOR_BTNSHADOW)) & 0xFFFFFF;
+    EXPECT_EQ(StripRaw(mapped.GetImageWell(), 0, 2) & 0xFFFFFF, face);
+    EXPECT_EQ(StripRaw(mapped.GetImageWell(), 1, 1) & 0xFFFFFF, shadow);
+    EXPECT_EQ(StripRaw(mapped.GetImageWell(), 3, 2), RGB(200, 30, 30));  // red untouched
+    // Mapping one colour to another.
+    ASSERT_TRUE(plain.MapTo3dColors(FALSE, RGB(200, 30, 30), RGB(1, 2, 3)));
+    EXPECT_EQ(StripRaw(plain.GetImageWell(), 3, 0), RGB(1, 2, 3));
+    EXPECT_FALSE(plain.MapTo3dColors(FALSE, RGB(1, 2, 3), (COLORREF)-1));
+}
+
+TEST(ToolBarImages, ResampleToOneAndAHalfAndBack) {
+    CQelPToolBarImages strip;
+    strip.SetImageSize(CSize(16, 15));
+    ASSERT_TRUE(strip.Load(kTwoImages16x15));
+    strip.SetTransparentColor(RGB(255, 0, 255));
+    ASSERT_TRUE(strip.ResampleImages(1.5));
+    EXPECT_EQ(strip.GetImageSize(), CSize(24, 23));
+    EXPECT_EQ(strip.GetImageSizeUnscaled(), CSize(16, 15));
+    EXPECT_EQ(strip.GetCount(), 2);
+    EXPECT_EQ(strip.GetBitsPerPixel(), 32);
+    EXPECT_EQ(strip.GetTransparentColor(), (COLORREF)-1);
+    EXPECT_EQ(strip.m_clrTransparentSaved, RGB(255, 0, 255));
+    EXPECT_DOUBLE_EQ(strip.GetScale(), 1.5);
+    // Flat areas keep their colour; the magenta background became transparent.
+    EXPECT_EQ(StripRaw(strip.GetImageWell(), 2, 10), 0xFFDC1414u);
+    EXPECT_EQ(StripRaw(strip.GetImageWell(), 24 + 12, 2) >> 24, 0u);
+    // Every pixel stays premultiplied.
+    for (int y = 0; y < 23; ++y)
+        for (int x = 0; x < 48; ++x) {
+            uint32_t p = StripRaw(strip.GetImageWell(), x, y);
+            ASSERT_LE((p >> 16) & 0xFF, p >> 24);
+            ASSERT_LE(p & 0xFF, p >> 24);
+        }
+    strip.Reload();
+    EXPECT_EQ(strip.GetImageSize(), CSize(16, 15));
+    EXPECT_EQ(strip.GetTransparentColor(), RGB(255, 0, 255));
+    EXPECT_EQ(strip.GetBitsPerPixel(), 24);
+    EXPECT_FALSE(strip.IsScaled());
+
+    CQelPToolBarImages low;
+    low.SetImageSize(CSize(16, 15));
+    low.Load(kTwoImages16x15);
+    EXPECT_TRUE(low.ResampleImages(1.0));
+    EXPECT_EQ(low.GetImageSize(), CSize(16, 15));
+    low.m_nBitsPerPixel = 8;
+    EXPECT_FALSE(low.ResampleImages(1.5));
+    EXPECT_EQ(low.GetImageSize(), CSize(16, 15));
+}
+
+TEST(ToolBarImages, RecolourByHue) {
+    CQelPToolBarImages strip;
+    strip.SetImageSize(CSize(16, 15));
+    strip.SetMapTo3DColors(FALSE);
+    ASSERT_TRUE(strip.Load(kTwoImages16x15));
+    strip.SetTransparentColor(RGB(255, 0, 255));
+    // Red (hue 0) becomes green; blue (hue 2/3) is too far away and stays.
+    strip.RecolorImages(RGB(255, 0, 0), RGB(0, 255, 0), FALSE);
+    COLORREF left = (COLORREF)StripRaw(strip.GetImageWell(), 2, 2);
+    EXPECT_GT(GetGValue(left), GetRValue(left));
+    EXPECT_EQ(StripRaw(strip.GetImageWell(), 12, 2), RGB(20, 20, 220));
+    EXPECT_EQ(StripRaw(strip.GetImageWell(), 16 + 1, 0), RGB(255, 0, 255));  // transparent colour skipped
+}
+
+TEST(ToolBarImages, PremultiplyCheck) {
+    uint32_t* bits = NULL;
+    HBITMAP hbm = CQelPDrawManager::CreateBitmap32(CSize(2, 1), (void**)&bits);
+    bits[0] = 0x80404040;  // already premultiplied
+    bits[1] = 0x80202020;
+    EXPECT_TRUE(CQelPToolBarImages::PreMultiplyAlpha(hbm, TRUE));
+    EXPECT_EQ(bits[0], 0x80404040u);
+    EXPECT_TRUE(CQelPToolBarImages::PreMultiplyAlpha(hbm, FALSE));
+    EXPECT_EQ(bits[0], 0x80202020u);  // 64 * 128 / 255 = 32.1 -> 32
+    EXPECT_TRUE(CQelPToolBarImages::UnPreMultiplyAlpha(hbm));
+    EXPECT_EQ(bits[0], 0x80404040u);
+    ::DeleteObject(hbm);
+    HDC screen = ::GetDC(NULL);
+    HBITMAP ddb = ::CreateCompatibleBitmap(screen, 2, 2);
+    ::ReleaseDC(NULL, screen);
+    EXPECT_FALSE(CQelPToolBarImages::PreMultiplyAlpha(ddb, FALSE));
+    ::DeleteObject(ddb);
+}
+
+TEST(ToolBarImages, GreyScaleAndVariants) {
+    CQelPToolBarImages strip;
+    strip.SetImageSize(CSize(16, 15));
+    strip.SetMapTo3DColors(FALSE);
+    ASSERT_TRUE(strip.Load(kTwoImages16x15));
+    strip.SetTransparentColor(RGB(255, 0, 255));
+    ASSERT_TRUE(strip.CreateStateBitmap(1));  // shadow: a silhouette of the shadow colour
+    COLORREF shadow = CQelPDrawManager::ScaleColorPercent(g_QelGlobalData.clrThemeFace, 67);
+    EXPECT_EQ(StripRaw(strip.GetImageWellShadow(), 3, 3) & 0xFFFFFF, CQelPDrawManager::PixelFromColor(shadow) & 0xFFFFFF);
+    EXPECT_EQ(StripRaw(strip.GetImageWellShadow(), 17, 0) & 0xFFFFFF, 0xFF00FFu);
+    EXPECT_FALSE(strip.CreateStateBitmap(0));  // faded: only low-colour strips unless asked
+    strip.SetAlwaysLight();
+    EXPECT_TRUE(strip.CreateStateBitmap(0));
+    EXPECT_NE(strip.GetImageWellLight(), (HBITMAP)NULL);
+    strip.ConvertToGrayScale(1.0, TRUE);
+    EXPECT_EQ(strip.GetImageWellShadow(), (HBITMAP)NULL);  // variants dropped
+    COLORREF c = (COLORREF)StripRaw(strip.GetImageWell(), 2, 2);
+    EXPECT_EQ(GetRValue(c), GetGValue(c));
+    EXPECT_EQ(GetGValue(c), GetBValue(c));
+    strip.Reload();  // the grey conversion is applied again
+    c = (COLORREF)StripRaw(strip.GetImageWell(), 2, 2);
+    EXPECT_EQ(GetRValue(c), GetBValue(c));
+}
+
+TEST(ToolBarImages, MirrorWithinEachImage) {
+    CQelPToolBarImages strip;
+    strip.SetImageSize(CSize(16, 15));
+    strip.SetMapTo3DColors(FALSE);
+    ASSERT_TRUE(strip.Load(kTwoImages16x15));
+    ASSERT_TRUE(strip.Mirror());
+    EXPECT_EQ(StripRaw(strip.GetImageWell(), 0, 0), RGB(20, 20, 220));   // blue half now on the left
+    EXPECT_EQ(StripRaw(strip.GetImageWell(), 15, 0), RGB(220, 20, 20));
+    ASSERT_TRUE(strip.MirrorVert());
+    EXPECT_EQ(StripRaw(strip.GetImageWell(), 16 + 15, 14), RGB(40, 160, 40));
+}
+
+TEST(ToolBarImages, SaveAndLoadFiles) {
+    CQelPToolBarImages strip;
+    strip.SetImageSize(CSize(4, 4));
+    ASSERT_TRUE(strip.Load(kPngAndBitmap));
+    std::wstring png = TempPath(L"varnhold_strip_test.png"), bmp = TempPath(L"varnhold_strip_test.bmp");
+    ::DeleteFileW(png.c_str());
+    ::DeleteFileW(bmp.c_str());
+    ASSERT_TRUE(strip.SaveToFile(png.c_str()));
+    ASSERT_TRUE(strip.SaveToFile(bmp.c_str()));
+
+    CQelPToolBarImages fromPng;
+    fromPng.SetImageSize(CSize(4, 4));
+    ASSERT_TRUE(fromPng.LoadFromFile(png.c_str()));
+    EXPECT_EQ(fromPng.GetCount(), 2);
+    EXPECT_EQ(fromPng.GetBitsPerPixel(), 32);
+    EXPECT_EQ(StripRaw(fromPng.GetImageWell(), 5, 2), 0x80000080u);  // alpha kept, premultiplied once
+    // Saving an unchanged strip to its own file writes nothing and succeeds.
+    ::SetFileAttributesW(png.c_str(), FILE_ATTRIBUTE_NORMAL);
+    EXPECT_TRUE(fromPng.SaveToFile(NULL));
+
+    CQelPToolBarImages fromBmp;
+    fromBmp.SetImageSize(CSize(4, 4));
+    ASSERT_TRUE(fromBmp.LoadFromFile(bmp.c_str()));
+    EXPECT_EQ(fromBmp.GetCount(), 2);
+
+    // A read-only file refuses to be saved.
+    ::SetFileAttributesW(bmp.c_str(), FILE_ATTRIBUTE_READONLY);
+    CQelPToolBarImages readOnly;
+    readOnly.SetImageSize(CSize(4, 4));
+    ASSERT_TRUE(readOnly.LoadFromFile(bmp.c_str()));
+    EXPECT_TRUE(readOnly.IsReadOnly());
+    EXPECT_FALSE(readOnly.SaveToFile(NULL));
+    ::SetFileAttributesW(bmp.c_str(), FILE_ATTRIBUTE_NORMAL);
+    ::DeleteFileW(png.c_str());
+    ::DeleteFileW(bmp.c_str());
+    EXPECT_FALSE(CQelPToolBarImages().SaveToFile(bmp.c_str()));  // no strip
+}
+
+TEST(ToolBarImages, BorrowedStripNeverDangles) {
+    CQelPToolBarImages* source = new CQelPToolBarImages;
+    source->SetImageSize(CSize(4, 4));
+    ASSERT_TRUE(source->Load(kPngAndBitmap));
+    CQelPToolBarImages borrowed;
+    source->CopyTemp(borrowed);
+    EXPECT_TRUE(borrowed.IsBorrowed());
+    EXPECT_EQ(borrowed.GetImageWell(), source->GetImageWell());
+    EXPECT_EQ(borrowed.GetCount(), 2);
+    EXPECT_FALSE(borrowed.Load(kGreys));
+    EXPECT_EQ(borrowed.AddImage(source->GetImageWell()), -1);
+    EXPECT_FALSE(borrowed.SaveToFile(TempPath(L"varnhold_never.bmp").c_str()));
+    // The source replaces its strip: the borrower is left empty.
+    ASSERT_TRUE(source->Load(kGreys));
+    EXPECT_EQ(borrowed.GetImageWell(), (HBITMAP)NULL);
+    EXPECT_EQ(borrowed.GetCount(), 0);
+    source->CopyTemp(borrowed);
+    EXPECT_EQ(borrowed.GetCount(), 2);
+    delete source;  // the source goes first
+    EXPECT_EQ(borrowed.GetImageWell(), (HBITMAP)NULL);
+    Foundation2Canvas c(8, 8);
+    QelImagePassState ps;
+    EXPECT_FALSE(borrowed.PrepareDrawImage(ps));
+}
+
+TEST(ToolBarImages, CopyToAndImageList) {
+    CQelPToolBarImages strip, copy;
+    strip.SetImageSize(CSize(4, 4));
+    ASSERT_TRUE(strip.Load(kPngAndBitmap));
+    ASSERT_TRUE(strip.CopyTo(copy));
+    EXPECT_NE(copy.GetImageWell(), strip.GetImageWell());
+    EXPECT_EQ(copy.GetCount(), 2);
+    EXPECT_EQ(StripRaw(copy.GetImageWell(), 5, 2), 0x80000080u);
+    CImageList list;
+    ASSERT_TRUE(strip.ExportToImageList(list));
+    EXPECT_EQ(ImageList_GetImageCount(list.GetSafeHandle()), 2);
+    HICON icon = strip.ExtractIcon(1);
+    EXPECT_NE(icon, (HICON)NULL);
+    ::DestroyIcon(icon);
+    EXPECT_EQ(strip.ExtractIcon(2), (HICON)NULL);
+    CQelPToolBarImages fromList;
+    ASSERT_TRUE(fromList.CreateFromImageList(list));
+    EXPECT_EQ(fromList.GetCount(), 2);
+    EXPECT_EQ(fromList.GetImageSize(), CSize(4, 4));
+}
+
+// ---- drawing ------------------------------------------------------------
+
+TEST(ToolBarImagesDraw, IndexOutOfRangeDrawsNothing) {
+    CQelPToolBarImages strip;
+    strip.SetImageSize(CSize(4, 4));
+    ASSERT_TRUE(strip.Load(kPngAndBitmap));
+    Foundation2Canvas c(10, 10), blank(10, 10);
+    QelImagePassState ps;
+    ASSERT_TRUE(strip.PrepareDrawImage(ps));
+    EXPECT_FALSE(strip.Draw(&c.dc(), 0, 0, 2));
+    EXPECT_FALSE(strip.Draw(&c.dc(), 0, 0, -1));
+    EXPECT_TRUE(strip.Draw(&c.dc(), 2, 3, 0));
+    EXPECT_EQ(strip.GetLastImageRect(), CRect(2, 3, 6, 7));
+    strip.EndDrawImage(ps);
+    EXPECT_EQ(c.Pixel(2, 3), RGB(255, 0, 0));
+    EXPECT_EQ(c.Pixel(6, 3), RGB(255, 255, 255));
+}
+
+TEST(ToolBarImagesDraw, AlphaAndDisabledOpacity) {
+    CQelPToolBarImages strip;
+    strip.SetImageSize(CSize(4, 4));
+    ASSERT_TRUE(strip.Load(kPngAndBitmap));
+    Foundation2Canvas c(12, 4);
+    QelImagePassState ps;
+    ASSERT_TRUE(strip.PrepareDrawImage(ps));
+    strip.Draw(&c.dc(), 0, 0, 1);                              // blue at alpha 128 over white
+    strip.Draw(&c.dc(), 4, 0, 0, FALSE, TRUE);                 // disabled: red at opacity 127
+    strip.EndDrawImage(ps);
+    EXPECT_TRUE(Near(c.Pixel(1, 1), RGB(127, 127, 255))) << std::hex << c.Raw(1, 1);
+    EXPECT_TRUE(Near(c.Pixel(5, 1), RGB(255, 128, 128))) << std::hex << c.Raw(5, 1);
+}
+
+TEST(ToolBarImagesDraw, TransparentColourOfA24BitStrip) {
+    CQelPToolBarImages strip;
+    strip.SetImageSize(CSize(16, 15));
+    strip.SetMapTo3DColors(FALSE);
+    ASSERT_TRUE(strip.Load(kTwoImages16x15));
+    strip.SetTransparentColor(RGB(255, 0, 255));
+    Foundation2Canvas c(20, 20);
+    QelImagePassState ps;
+    ASSERT_TRUE(strip.PrepareDrawImage(ps));
+    EXPECT_TRUE(strip.Draw(&c.dc(), 2, 2, 1));
+    strip.EndDrawImage(ps);
+    EXPECT_EQ(c.Pixel(2, 2), RGB(40, 160, 40));    // the cross
+    EXPECT_EQ(c.Pixel(3, 2), RGB(255, 255, 255));  // magenta not drawn
+    // Stretched to 32 x 30.
+    Foundation2Canvas s(40, 40);
+    ASSERT_TRUE(strip.PrepareDrawImage(ps, CSize(32, 30)));
+    EXPECT_TRUE(strip.Draw(&s.dc(), 0, 0, 0));
+    strip.EndDrawImage(ps);
+    EXPECT_EQ(s.Pixel(2, 25), RGB(220, 20, 20));
+    EXPECT_EQ(s.Pixel(30, 25), RGB(20, 20, 220));
+    EXPECT_EQ(s.Pixel(33, 5), RGB(255, 255, 255));
+}
+
+TEST(ToolBarImagesDraw, DrawExAlignment) {
+    CQelPToolBarImages strip;
+    strip.SetImageSize(CSize(4, 4));
+    ASSERT_TRUE(strip.Load(kPngAndBitmap));
+    Foundation2Canvas c(16, 16);
+    // Centre in a 9-wide rectangle: the odd pixel goes to the right of the image.
+    ASSERT_TRUE(strip.DrawEx(&c.dc(), CRect(0, 0, 9, 4), 0, 1, 0));
+    EXPECT_EQ(c.Pixel(1, 0), RGB(255, 255, 255));
+    EXPECT_EQ(c.Pixel(2, 0), RGB(255, 0, 0));
+    EXPECT_EQ(c.Pixel(5, 0), RGB(255, 0, 0));
+    EXPECT_EQ(c.Pixel(6, 0), RGB(255, 255, 255));
+    // Mode 3 stretches across the rectangle's width; right/bottom alignment.
+    ASSERT_TRUE(strip.DrawEx(&c.dc(), CRect(0, 6, 16, 8), 0, 3, 0));
+    EXPECT_EQ(c.Pixel(15, 7), RGB(255, 0, 0));
+    ASSERT_TRUE(strip.DrawEx(&c.dc(), CRect(8, 10, 16, 16), 0, 2, 2));
+    EXPECT_EQ(c.Pixel(15, 15), RGB(255, 0, 0));
+    EXPECT_EQ(c.Pixel(11, 11), RGB(255, 255, 255));
+    EXPECT_FALSE(strip.DrawEx(&c.dc(), CRect(0, 0, 0, 0), 0, 0, 0));
+}
+
+TEST(ToolBarImagesDraw, DrawExOpacityOnA24BitStrip) {
+    CQelPToolBarImages strip;
+    strip.SetImageSize(CSize(16, 15));
+    strip.SetMapTo3DColors(FALSE);
+    ASSERT_TRUE(strip.Load(kTwoImages16x15));
+    Foundation2Canvas c(16, 15, 0xFF000000);
+    ASSERT_TRUE(strip.DrawEx(&c.dc(), CRect(0, 0, 16, 15), 0, 0, 0, CRect(0, 0, 0, 0), 128));
+    EXPECT_TRUE(Near(c.Pixel(2, 2), RGB(110, 10, 10))) << std::hex << c.Raw(2, 2);
+}
+
+int g_transparentBltCalls = 0;
+BOOL WINAPI SpyTransparentBlt(HDC, int, int, int, int, HDC, int, int, int, int, UINT) {
+    ++g_transparentBltCalls;
+    return FALSE;
+}
+
+TEST(ToolBarImagesDraw, BlitTransparentInRightToLeftMode) {
+    CQelPToolBarImages::BindMsImg32();
+    QEL_TRANSPARENTBLT saved = g_pfnTransparentBlt;
+    g_pfnTransparentBlt = SpyTransparentBlt;
+    Foundation2Canvas src(4, 1), dst(4, 1);
+    // Pixels as GDI writes them into a device bitmap: alpha 0.
+    src.Set(0, 0, 0x00FF00FF);
+    src.Set(1, 0, 0x0000FF00);
+    dst.SetAll(0xFF000080);
+    CQelPToolBarImages::EnableRTL(TRUE);
+    CQelPToolBarImages::BlitTransparent(dst.dc().GetSafeHdc(), 0, 0, 2, 1, &src.dc(), 0, 0, RGB(255, 0, 255));
+    CQelPToolBarImages::EnableRTL(FALSE);
+    g_pfnTransparentBlt = saved;
+    EXPECT_EQ(g_transparentBltCalls, 0);
+    EXPECT_EQ(dst.Pixel(0, 0), RGB(0, 0, 128));  // the transparent colour kept the destination
+    EXPECT_EQ(dst.Pixel(1, 0), RGB(0, 255, 0));
+}
+
+}  // namespace
