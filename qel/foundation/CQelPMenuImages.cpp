@@ -2,6 +2,7 @@
 #include "CQelPMenuImages.h"
 
 #include "CQelPDrawManager.h"
+#include "CQelPLocalResource.h"
 #include "CQelPToolBarImages.h"
 #include "QelGlobalData.h"
 #include "qel/QelGlyphResources.h"
@@ -92,6 +93,7 @@ BOOL CQelPMenuImages::Initialize() {
     CQelPToolBarImages& base = Strip(ImageBlack);
     if (base.IsValid()) return TRUE;
     g_bLoading = TRUE;
+    CQelPLocalResource scope;
     double factor = 1.0;
     BOOL ok = LoadGlyphStrip(base, factor);
     if (ok) {
@@ -108,6 +110,7 @@ BOOL CQelPMenuImages::Initialize() {
 void CQelPMenuImages::SetColor(int nVariant, COLORREF clr) {
     if (g_bDisabled) return;
     Initialize();
+    CQelPLocalResource scope;
     CQelPToolBarImages tmp;
     double factor = 1.0;
     if (!LoadGlyphStrip(tmp, factor)) return;

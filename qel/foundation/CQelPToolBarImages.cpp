@@ -8,11 +8,13 @@
 
 #include "CDibHelper.h"
 #include "CQelPDrawManager.h"
+#include "CQelPLocalResource.h"
 #include "CQelPPngImage.h"
 #include "CQelPZoomKernel.h"
 #include "QelGlobalData.h"
 #include "QelImageLook.h"
 #include "QelImageProcessing.h"
+#include "QelStartup.h"
 
 HDC g_hdcImages = NULL;
 HDC g_hdcImagesMask = NULL;
@@ -34,12 +36,19 @@ const DWORD kRopBrushWhereWhite = 0x00E20746;  // brush where the mask is white
 
 bool g_bMsImg32Bound = false;
 
-// The critical section is made on first use, before any pass can take it.
+// The drawing lock, made at static start-up in the image strips' slot and
+// deleted at exit.
 struct ImagesLock {
-    ImagesLock() { ::InitializeCriticalSection(&g_csImages); }
-    ~ImagesLock() { ::DeleteCriticalSection(&g_csImages); }
+    ImagesLock() {
+        ::InitializeCriticalSection(&g_csImages);
+        QelStartupTrace("+g_csImages");
+    }
+    ~ImagesLock() {
+        ::DeleteCriticalSection(&g_csImages);
+        QelStartupTrace("-g_csImages");
+    }
 };
-ImagesLock g_imagesLock;
+ImagesLock g_imagesLock QEL_STARTUP(QelStartupImageStrips);
 
 void Lock() {
     if (g_bImagesThreadSafe) ::EnterCriticalSection(&g_csImages);
@@ -1275,6 +1284,7 @@ HICON CQelPToolBarImages::ExtractIcon(int nIndex) {
 
 BOOL CQelPToolBarImages::CopyImageToClipboard(int nIndex) {
     if (nIndex < 0 || nIndex >= m_nCount) return FALSE;
+    CQelPLocalResource scope;
     HDC screen = ::GetDC(NULL);
     HBITMAP hbm = ::CreateCompatibleBitmap(screen, m_sizeCell.cx, m_sizeCell.cy);
     ::ReleaseDC(NULL, screen);
