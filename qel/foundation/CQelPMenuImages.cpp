@@ -5,20 +5,22 @@
 #include "CQelPLocalResource.h"
 #include "CQelPToolBarImages.h"
 #include "QelGlobalData.h"
+#include "QelStartup.h"
 #include "qel/QelGlyphResources.h"
 
 namespace {
 
 const COLORREF kGlyphBackground = RGB(255, 0, 255);
 
-// The six strips, made on first use (after the display record exists).
+// The six strips, built at static start-up in the glyphs' slot (after the
+// display record) and empty until first used.
 struct GlyphStrips {
+    GlyphStrips() { QelStartupTrace("+menuimages"); }
+    ~GlyphStrips() { QelStartupTrace("-menuimages"); }
     CQelPToolBarImages strips[6];  // 0 as loaded, 1..4 tinted, 5 black
 };
-GlyphStrips& Strips() {
-    static GlyphStrips s;
-    return s;
-}
+GlyphStrips g_glyphStrips QEL_STARTUP(QelStartupMenuImages);
+GlyphStrips& Strips() { return g_glyphStrips; }
 
 BOOL g_bLoading = FALSE;   // the strips are being built
 BOOL g_bDisabled = FALSE;  // no glyphs at all

@@ -228,10 +228,16 @@ void ResampleOne(const CDibHelper& src, int sx, int sy, int sw, int sh, const CD
 // ---------------------------------------------------------------------------
 // Process-wide state
 
-void CQelPToolBarImages::BindMsImg32() {
-    if (g_bMsImg32Bound) return;
+void CQelPToolBarImages::BindMsImg32(BOOL bAgain) {
+    if (g_bMsImg32Bound && !bAgain) return;
     g_bMsImg32Bound = true;
+    // The module is loaded again before the old reference goes, so that it
+    // never unloads in between.
+    HINSTANCE hOld = g_hinstMsImg32;
+    g_pfnAlphaBlend = NULL;
+    g_pfnTransparentBlt = NULL;
     g_hinstMsImg32 = ::LoadLibraryW(L"msimg32.dll");
+    if (hOld) ::FreeLibrary(hOld);
     if (!g_hinstMsImg32) return;
     g_pfnAlphaBlend = (QEL_ALPHABLEND)(void*)::GetProcAddress(g_hinstMsImg32, "AlphaBlend");
     if (!g_QelGlobalData.bIsWin9x)

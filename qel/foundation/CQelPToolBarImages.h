@@ -104,8 +104,9 @@ public:
     // ---- settings and state ---------------------------------------------------------
     static void EnableRTL(BOOL bIsRTL = TRUE) { g_bImagesRTL = bIsRTL; }
     static BOOL IsRTL() { return g_bImagesRTL; }
-    // Binds AlphaBlend and TransparentBlt of msimg32.dll once per process.
-    static void BindMsImg32();
+    // Binds AlphaBlend and TransparentBlt of msimg32.dll once per process;
+    // with bAgain (after a power resume) binds them anew.
+    static void BindMsImg32(BOOL bAgain = FALSE);
     // Releases the shared DCs and msimg32.dll.
     static void CleanUp();
 

@@ -12,7 +12,9 @@
 #include "CQelPMenuHash.h"
 #include "CQelPCommandManager.h"
 #include "CQelPLocalResource.h"
+#include "CQelPMenuImages.h"
 #include "CQelPMiniFrameWnd.h"
+#include "CQelPToolBarImages.h"
 #include "CQelPVisualManager2007.h"
 #include "CQelPVisualManager2010.h"
 #include "QelRegisteredMessages.h"
@@ -426,6 +428,9 @@ void QelGlobalData::RefreshSystemColors() {
     }
 
     CQelPMiniFrameWnd::m_bCaptionLookChanged = TRUE;
+
+    // The glyphs are rebuilt in the new colours on next use.
+    if (g_bRecordBuilt) CQelPMenuImages::CleanUp(FALSE);
 }
 
 COLORREF QelGlobalData::GetSysColor(int nColor) const {
@@ -834,6 +839,7 @@ BOOL QelGlobalData::Resume() {
     BindUser32();
     BindDwmApi();
     for (HMODULE& hOld : hOldModules) ReleaseModule(hOld);
+    CQelPToolBarImages::BindMsImg32(TRUE);
 
     if (bAccessibilitySupport) {
         pfnNotifyWinEvent = NULL;
@@ -1104,6 +1110,8 @@ void QelGlobalData::CleanUp() {
 
 void LibraryCleanUp() {
     g_QelGlobalData.CleanUp();
+    CQelPMenuImages::CleanUp(TRUE);
+    CQelPToolBarImages::CleanUp();
     QelMenuHash.CleanUp();
     CQelPToolBar::ReleaseGlobalImages();
     if (CQelPCommandManager* pManager = GetCommandManager()) pManager->ClearAll();

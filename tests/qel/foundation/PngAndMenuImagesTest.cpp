@@ -247,3 +247,25 @@ TEST(MenuImages, SetColorRetintsOneVariant) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(MenuImages, SystemColourRefreshDropsTheGlyphs) {
+    ASSERT_TRUE(CQelPMenuImages::Initialize());
+    EXPECT_GT(CQelPMenuImages::Strip(CQelPMenuImages::ImageBlack).GetCount(), 0);
+    g_QelGlobalData.RefreshSystemColors();
+    EXPECT_EQ(CQelPMenuImages::Strip(CQelPMenuImages::ImageBlack).GetCount(), 0);
+    EXPECT_EQ(CQelPMenuImages::Size(), CSize(9, 9));  // rebuilt on next use
+}
+
+TEST(ToolBarImages, AlphaBlendIsBoundAgainAfterAResume) {
+    CQelPToolBarImages::BindMsImg32();
+    HINSTANCE before = g_hinstMsImg32;
+    ASSERT_NE(before, (HINSTANCE)NULL);
+    g_QelGlobalData.Resume();
+    EXPECT_NE(g_pfnAlphaBlend, (QEL_ALPHABLEND)NULL);
+    EXPECT_NE(g_pfnTransparentBlt, (QEL_TRANSPARENTBLT)NULL);
+    EXPECT_EQ(g_hinstMsImg32, before);  // the same module, one reference
+}
+
+}  // namespace
