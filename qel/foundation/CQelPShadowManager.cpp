@@ -3,36 +3,11 @@
 
 #include <algorithm>
 
+#include "CQelPGlobalUtils.h"
 #include "CQelPShadowSideWnd.h"
 #include "QelImageLook.h"
 
 namespace {
-
-// The frame border sizes that a window of this style has.
-CSize SystemBorders(DWORD style) {
-    CSize size(0, 0);
-    if (style & WS_THICKFRAME) {
-        if (style & (WS_CHILD | WS_MINIMIZE)) {
-            size = CSize(::GetSystemMetrics(SM_CXDLGFRAME), ::GetSystemMetrics(SM_CYDLGFRAME));
-        } else {
-            size = CSize(::GetSystemMetrics(SM_CXFRAME), ::GetSystemMetrics(SM_CYFRAME));
-            if ((style & WS_CAPTION) == 0)
-                size = CSize(size.cx - ::GetSystemMetrics(SM_CXBORDER), size.cy - ::GetSystemMetrics(SM_CYBORDER));
-            if (size.cx != 0 && size.cy != 0 && !(style & WS_MINIMIZE)) {
-                int padded = ::GetSystemMetrics(SM_CXPADDEDBORDER);
-                size = CSize(size.cx + padded, size.cy + padded);
-            }
-        }
-    } else if (style & (WS_CAPTION | WS_BORDER | DS_MODALFRAME)) {
-        size = CSize(::GetSystemMetrics(SM_CXDLGFRAME), ::GetSystemMetrics(SM_CYDLGFRAME));
-        if ((style & WS_CAPTION) && !(style & WS_MINIMIZE)) {
-            int padded = ::GetSystemMetrics(SM_CXPADDEDBORDER);
-            size = CSize(size.cx + padded + ::GetSystemMetrics(SM_CXBORDER),
-                         size.cy + padded + ::GetSystemMetrics(SM_CYBORDER));
-        }
-    }
-    return size;
-}
 
 // Dialogs and property sheets (both of the dialog window class).
 bool IsDialogWindow(HWND hwnd) {
@@ -92,7 +67,7 @@ CSize CQelPShadowManager::GetShadowSize() const {
     if (m_sizeFixed.cx > 0 && m_sizeFixed.cy > 0) return m_sizeFixed;
     HWND owner = m_pOwner->GetSafeHwnd();
     if (!::IsWindow(owner)) return CSize(0, 0);
-    return SystemBorders((DWORD)::GetWindowLongW(owner, GWL_STYLE));
+    return g_QelGlobalUtils.GetSystemBorders((DWORD)::GetWindowLongW(owner, GWL_STYLE));
 }
 
 void CQelPShadowManager::UpdateShadow(COLORREF clrShadow) {

@@ -23,11 +23,6 @@ bool RegisterSideClass() {
     return ::RegisterClassW(&wc) != 0;
 }
 
-bool LayeredWindowsAvailable() {
-    static FARPROC update = ::GetProcAddress(::GetModuleHandleW(L"user32.dll"), "UpdateLayeredWindow");
-    return update != NULL;
-}
-
 bool IsDialogWindow(HWND hwnd) {
     wchar_t name[16] = {};
     return ::GetClassNameW(hwnd, name, 16) && wcscmp(name, L"#32770") == 0;
@@ -43,7 +38,7 @@ CQelPShadowSideWnd::~CQelPShadowSideWnd() {
 }
 
 BOOL CQelPShadowSideWnd::Create() {
-    if (!LayeredWindowsAvailable() || g_QelGlobalData.nBitsPerPixel <= 8) return FALSE;
+    if (!g_QelGlobalData.pfnSetLayeredWindowAttributes || g_QelGlobalData.nBitsPerPixel <= 8) return FALSE;
     if (!RegisterSideClass()) return FALSE;
     HWND owner = m_pManager->GetOwner()->GetSafeHwnd();
     if (!CreateEx(WS_EX_NOACTIVATE | WS_EX_LAYERED | WS_EX_TOOLWINDOW, kClassName, L"",
@@ -92,7 +87,7 @@ void CQelPShadowSideWnd::UpdateTransparency(BOOL bForce) {
     POINT src = {0, 0};
     SIZE sz = m_size;
     BLENDFUNCTION bf = {AC_SRC_OVER, 0, m_pManager->GetOpacity(), AC_SRC_ALPHA};
-    ::UpdateLayeredWindow(m_hWnd, NULL, NULL, &sz, hdc, &src, 0, &bf, ULW_ALPHA);
+    g_QelGlobalData.UpdateLayeredWindow(m_hWnd, NULL, NULL, &sz, hdc, &src, 0, &bf, ULW_ALPHA);
     ::SelectObject(hdc, old);
     ::DeleteDC(hdc);
 }

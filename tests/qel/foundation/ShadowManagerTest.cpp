@@ -173,3 +173,20 @@ TEST(ShadowManager, DestructorDestroysTheSideWindows) {
 }
 
 }  // namespace
+
+#include "QelGlobalData.h"
+
+namespace {
+
+TEST(ShadowManager, NoSideWindowsWithoutLayeredWindows) {
+    OwnerWindow owner(10, 10, 100, 50);
+    auto saved = g_QelGlobalData.pfnSetLayeredWindowAttributes;
+    g_QelGlobalData.pfnSetLayeredWindowAttributes = NULL;
+    CQelPShadowManager shadow(owner.wnd());
+    EXPECT_FALSE(shadow.Create());
+    g_QelGlobalData.pfnSetLayeredWindowAttributes = saved;
+    EXPECT_EQ(shadow.GetSideWindow(0), (CQelPShadowSideWnd*)NULL);
+    shadow.Reposition();  // harmless without side windows
+}
+
+}  // namespace
