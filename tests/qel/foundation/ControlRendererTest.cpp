@@ -201,3 +201,18 @@ TEST(DrawManagerShadow, SavedBandsAreOnlyRedrawn) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DrawManagerShadow, SavedBandSizes) {
+    Foundation2Canvas c(60, 60);
+    CBitmap bottom, right;
+    ASSERT_TRUE(CQelPDrawManager(c.dc()).DrawShadow(CRect(10, 10, 40, 30), 4, 100, 50, &bottom, &right));
+    BITMAP b, r;
+    bottom.GetBitmap(&b);
+    right.GetBitmap(&r);
+    EXPECT_EQ(CSize(r.bmWidth, r.bmHeight), CSize(5, 24));   // (d + 1) x (height + d)
+    EXPECT_EQ(CSize(b.bmWidth, b.bmHeight), CSize(34, 5));   // (width + d) x (d + 1)
+}
+
+}  // namespace

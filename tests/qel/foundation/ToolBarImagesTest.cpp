@@ -394,3 +394,66 @@ TEST(ToolBarImagesDraw, BlitTransparentInRightToLeftMode) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ToolBarImagesDraw, PassLeavesTheSharedDCsAsItFoundThem) {
+    CQelPToolBarImages strip;
+    strip.SetImageSize(CSize(4, 4));
+    ASSERT_TRUE(strip.Load(kPngAndBitmap));
+    HGDIOBJ imageBefore = ::GetCurrentObject(g_hdcImages, OBJ_BITMAP);
+    HGDIOBJ maskBefore = ::GetCurrentObject(g_hdcImagesMask, OBJ_BITMAP);
+    QelImagePassState ps;
+    ASSERT_TRUE(strip.PrepareDrawImage(ps, CSize(8, 8)));
+    EXPECT_EQ(::GetCurrentObject(g_hdcImages, OBJ_BITMAP), (HGDIOBJ)strip.GetImageWell());
+    EXPECT_EQ(strip.GetImageSize(TRUE), CSize(8, 8));
+    strip.EndDrawImage(ps);
+    EXPECT_EQ(::GetCurrentObject(g_hdcImages, OBJ_BITMAP), imageBefore);
+    EXPECT_EQ(::GetCurrentObject(g_hdcImagesMask, OBJ_BITMAP), maskBefore);
+    EXPECT_EQ(strip.GetImageSize(TRUE), CSize(0, 0));
+}
+
+TEST(ToolBarImagesDraw, ShadowAndInactiveOpacityOfA32BitStrip) {
+    CQelPToolBarImages strip;
+    strip.SetImageSize(CSize(4, 4));
+    ASSERT_TRUE(strip.Load(kPngAndBitmap));
+    Foundation2Canvas c(8, 4);
+    QelImagePassState ps;
+    ASSERT_TRUE(strip.PrepareDrawImage(ps, CSize(0, 0), TRUE));  // fading asked: no faded variant at 32 bits
+    strip.Draw(&c.dc(), 0, 0, 0, FALSE, FALSE, FALSE, TRUE);      // shadow: the image at opacity 80
+    strip.Draw(&c.dc(), 4, 0, 0, FALSE, FALSE, FALSE, FALSE, TRUE);  // inactive: opacity unchanged
+    strip.EndDrawImage(ps);
+    EXPECT_TRUE(Near(c.Pixel(1, 1), RGB(255, 175, 175))) << std::hex << c.Raw(1, 1);
+    EXPECT_EQ(c.Pixel(5, 1), RGB(255, 0, 0));
+}
+
+TEST(ToolBarImages, GreyAndWhiteSilhouette) {
+    CQelPToolBarImages strip;
+    strip.SetImageSize(CSize(4, 4));
+    ASSERT_TRUE(strip.Load(kPngAndBitmap));
+    ASSERT_TRUE(strip.GrayImages(0));  // below 1: 130 %
+    EXPECT_EQ(strip.m_nGrayPercent, 0);
+    uint32_t red = StripRaw(strip.GetImageWell(), 1, 1);
+    EXPECT_EQ(red, 0xFFA5A5A5u);  // lightness 0.5 -> grey 127, scaled by 1.3 -> 165
+    CQelPToolBarImages white;
+    white.SetImageSize(CSize(4, 4));
+    ASSERT_TRUE(white.Load(kPngAndBitmap));
+    ASSERT_TRUE(white.MakeWhiteSilhouette());
+    EXPECT_EQ(StripRaw(white.GetImageWell(), 1, 1), 0xFFFFFFFFu);  // white at its own alpha
+    EXPECT_EQ(StripRaw(white.GetImageWell(), 5, 1), 0x80808080u);
+}
+
+TEST(ToolBarImages, TopDownBitmapsAreMadeOnRequest) {
+    void* bits = NULL;
+    HBITMAP hbm = CQelPDrawManager::CreateBitmap32(CSize(3, -2), &bits);
+    ASSERT_NE(hbm, (HBITMAP)NULL);
+    ((uint32_t*)bits)[0] = 0xFF0000FF;  // first stored row is the top line
+    HDC hdc = ::CreateCompatibleDC(NULL);
+    HGDIOBJ old = ::SelectObject(hdc, hbm);
+    EXPECT_EQ(::GetPixel(hdc, 0, 0), RGB(0, 0, 255));
+    ::SelectObject(hdc, old);
+    ::DeleteDC(hdc);
+    ::DeleteObject(hbm);
+}
+
+}  // namespace
