@@ -216,3 +216,26 @@ TEST(DrawManagerShadow, SavedBandSizes) {
 }
 
 }  // namespace
+
+#include "QelGlobalData.h"
+
+namespace {
+
+TEST(DrawManagerShadow, PixelFallbackWithoutTheRenderer) {
+    Foundation2Canvas c(60, 60);
+    BOOL saved = g_QelGlobalData.bIsWin98Plus;
+    g_QelGlobalData.bIsWin98Plus = FALSE;  // the shadow renderer is not used
+    BOOL ok = CQelPDrawManager(c.dc()).DrawShadow(CRect(10, 10, 40, 40), 4, 100, 40, NULL, NULL, (COLORREF)-1);
+    g_QelGlobalData.bIsWin98Plus = saved;
+    ASSERT_TRUE(ok);
+    // Darkest next to the rectangle, lighter outwards, nothing inside or to the left.
+    COLORREF inner = c.Pixel(40, 30), outer = c.Pixel(43, 30);
+    EXPECT_LT(GetRValue(inner), GetRValue(outer));
+    EXPECT_LT(GetRValue(outer), 255);
+    EXPECT_LT(GetGValue(c.Pixel(30, 40)), 255);
+    EXPECT_EQ(c.Pixel(30, 30), RGB(255, 255, 255));
+    EXPECT_EQ(c.Pixel(5, 30), RGB(255, 255, 255));
+    EXPECT_EQ(c.Pixel(45, 30), RGB(255, 255, 255));
+}
+
+}  // namespace

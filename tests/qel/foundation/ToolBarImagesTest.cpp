@@ -457,3 +457,23 @@ TEST(ToolBarImages, TopDownBitmapsAreMadeOnRequest) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ToolBarImages, ImageToClipboard) {
+    CQelPToolBarImages strip;
+    strip.SetImageSize(CSize(4, 4));
+    ASSERT_TRUE(strip.Load(kPngAndBitmap));
+    ASSERT_TRUE(strip.CopyImageToClipboard(0));
+    ASSERT_TRUE(::OpenClipboard(NULL));
+    EXPECT_TRUE(::IsClipboardFormatAvailable(CF_BITMAP));
+    HBITMAP hbm = (HBITMAP)::GetClipboardData(CF_BITMAP);
+    BITMAP bm = {};
+    ::GetObjectW(hbm, sizeof(bm), &bm);
+    EXPECT_EQ(bm.bmWidth, 4);
+    ::EmptyClipboard();
+    ::CloseClipboard();
+    EXPECT_FALSE(strip.CopyImageToClipboard(5));
+}
+
+}  // namespace
