@@ -1230,7 +1230,12 @@ BOOL CQelPToolBarImages::SaveToFile(LPCTSTR lpszPath) {
         m_bModified = FALSE;
         return TRUE;
     }
-    HANDLE hDib = BitmapToDIB(m_hbmStrip, BI_RGB);
+    // A 32-bit file keeps straight colour too, so that loading it back
+    // premultiplies it once.
+    HBITMAP straight = m_nBitsPerPixel == 32 ? CopyBitmap(m_hbmStrip) : NULL;
+    if (straight) UnPreMultiplyAlpha(straight);
+    HANDLE hDib = BitmapToDIB(straight ? straight : m_hbmStrip, BI_RGB);
+    if (straight) ::DeleteObject(straight);
     if (!hDib) return FALSE;
     BYTE* p = (BYTE*)::GlobalLock(hDib);
     SIZE_T size = ::GlobalSize(hDib);

@@ -224,6 +224,7 @@ TEST(ToolBarImages, SaveAndLoadFiles) {
     fromBmp.SetImageSize(CSize(4, 4));
     ASSERT_TRUE(fromBmp.LoadFromFile(bmp.c_str()));
     EXPECT_EQ(fromBmp.GetCount(), 2);
+    EXPECT_EQ(StripRaw(fromBmp.GetImageWell(), 5, 2), 0x80000080u);  // premultiplied once
 
     // A read-only file refuses to be saved.
     ::SetFileAttributesW(bmp.c_str(), FILE_ATTRIBUTE_READONLY);
