@@ -31,11 +31,30 @@ void AfxLockHandleMaps() { AcquireSRWLockExclusive(&g_handleMapLock); }
 void AfxUnlockHandleMaps() { ReleaseSRWLockExclusive(&g_handleMapLock); }
 
 CWnd::CWnd() noexcept
-    : m_hWnd(NULL), m_pfnSuper(NULL), m_nFlags(0), m_hWndOwner(NULL), m_nModalResult(0), m_pHandleMapState(NULL) {}
+    : m_hWnd(NULL), m_bEnableActiveAccessibility(FALSE), m_pStdObject(NULL), m_pProxy(NULL), m_pfnSuper(NULL),
+      m_nFlags(0), m_hWndOwner(NULL), m_nModalResult(0), m_pHandleMapState(NULL) {}
 
 CWnd::CWnd(HWND hWnd) noexcept : CWnd() { m_hWnd = hWnd; }
 
+namespace {
+// The thread's main and active windows must not name a window that is gone:
+// the application and its message loop read them.
+void ForgetAsThreadWindow(CWnd* pWnd, BOOL bQuitIfMain) {
+    CWinThread* pThread = AfxGetThread();
+    if (pThread == NULL) return;
+    if (pThread->m_pMainWnd == pWnd) {
+        if (bQuitIfMain) AfxPostQuitMessage(0);  // the program ends with its main window
+        pThread->m_pMainWnd = NULL;
+    }
+    if (pThread->m_pActiveWnd == pWnd) pThread->m_pActiveWnd = NULL;
+}
+}  // namespace
+
+void AfxReleaseAccessibility(CWnd* pWnd);
+
 CWnd::~CWnd() {
+    ForgetAsThreadWindow(this, FALSE);
+    AfxReleaseAccessibility(this);
     if (m_hWnd == NULL) return;
     if (FromHandlePermanent(m_hWnd) == this && ::IsWindow(m_hWnd) &&
         ::GetWindowThreadProcessId(m_hWnd, NULL) == ::GetCurrentThreadId()) {
@@ -207,6 +226,8 @@ LRESULT AFXAPI AfxCallWndProc(CWnd* pWnd, HWND hWnd, UINT nMsg, WPARAM wParam, L
         // A derived OnNcDestroy that did not call the base leaves the object
         // attached: detach it here so that no map names a dead window.
         if (CWnd::FromHandlePermanent(hWnd) == pWnd) {
+            ForgetAsThreadWindow(pWnd, TRUE);
+            AfxReleaseAccessibility(pWnd);
             pWnd->Detach();
             pWnd->PostNcDestroy();
         }
@@ -260,6 +281,8 @@ void CWnd::OnNcDestroy() {
     // after us.
     if ((WNDPROC)::GetWindowLongPtrW(m_hWnd, GWLP_WNDPROC) == pfnWndProc && m_pfnSuper != NULL)
         ::SetWindowLongPtrW(m_hWnd, GWLP_WNDPROC, (LONG_PTR)m_pfnSuper);
+    ForgetAsThreadWindow(this, TRUE);
+    AfxReleaseAccessibility(this);
     Detach();
     PostNcDestroy();  // may delete this
 }

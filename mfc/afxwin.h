@@ -24,6 +24,7 @@
 #include <shellapi.h>
 #include <richedit.h>
 #include <shlobj.h>
+#include <oleacc.h>
 
 // winuser.h names these as macros; here they are CWnd members.
 #undef GetNextWindow

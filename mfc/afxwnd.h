@@ -336,6 +336,9 @@ public:
     static void PASCAL SetCaretPos(POINT point) { ::SetCaretPos(point.x, point.y); }
     static CPoint PASCAL GetCaretPos() { POINT p = {0, 0}; ::GetCaretPos(&p); return p; }
     BOOL EnableToolTips(BOOL bEnable = TRUE) { return FALSE; }
+    // The tool under point for tooltips: -1 for none; the base answers the
+    // child control under the point (its id, tool by window handle).
+    virtual INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) const;
     void WinHelp(DWORD_PTR dwData, UINT nCmd = HELP_CONTEXT);
 
     // ---- Default handlers ------------------------------------------------
@@ -459,6 +462,38 @@ public:
 #undef AFX_DEFAULT_RES_
 
 public:
+    // ---- Accessibility -----------------------------------------------------
+    // With the switch on, WM_GETOBJECT for the client area answers an
+    // IAccessible whose methods are the virtual functions below; the base
+    // versions answer what the system's standard object of the window says.
+    void EnableActiveAccessibility() { m_bEnableActiveAccessibility = TRUE; }
+    afx_msg LRESULT OnGetObject(WPARAM wParam, LPARAM lParam);
+    virtual HRESULT EnsureStdObj();
+    virtual HRESULT get_accParent(IDispatch** ppdispParent);
+    virtual HRESULT get_accChildCount(long* pcountChildren);
+    virtual HRESULT get_accChild(VARIANT varChild, IDispatch** ppdispChild);
+    virtual HRESULT get_accName(VARIANT varChild, BSTR* pszName);
+    virtual HRESULT get_accValue(VARIANT varChild, BSTR* pszValue);
+    virtual HRESULT get_accDescription(VARIANT varChild, BSTR* pszDescription);
+    virtual HRESULT get_accRole(VARIANT varChild, VARIANT* pvarRole);
+    virtual HRESULT get_accState(VARIANT varChild, VARIANT* pvarState);
+    virtual HRESULT get_accHelp(VARIANT varChild, BSTR* pszHelp);
+    virtual HRESULT get_accHelpTopic(BSTR* pszHelpFile, VARIANT varChild, long* pidTopic);
+    virtual HRESULT get_accKeyboardShortcut(VARIANT varChild, BSTR* pszKeyboardShortcut);
+    virtual HRESULT get_accFocus(VARIANT* pvarChild);
+    virtual HRESULT get_accSelection(VARIANT* pvarChildren);
+    virtual HRESULT get_accDefaultAction(VARIANT varChild, BSTR* pszDefaultAction);
+    virtual HRESULT accSelect(long flagsSelect, VARIANT varChild);
+    virtual HRESULT accLocation(long* pxLeft, long* pyTop, long* pcxWidth, long* pcyHeight, VARIANT varChild);
+    virtual HRESULT accNavigate(long navDir, VARIANT varStart, VARIANT* pvarEndUpAt);
+    virtual HRESULT accHitTest(long xLeft, long yTop, VARIANT* pvarChild);
+    virtual HRESULT accDoDefaultAction(VARIANT varChild);
+    virtual HRESULT put_accName(VARIANT varChild, BSTR szName);
+    virtual HRESULT put_accValue(VARIANT varChild, BSTR szValue);
+    BOOL m_bEnableActiveAccessibility;  // WM_GETOBJECT answers the object above
+    IAccessible* m_pStdObject;          // the system's standard object of the window, or NULL
+    IAccessible* m_pProxy;              // the object handed to clients, or NULL
+
     // The previous window procedure (subclassed windows), else NULL for
     // DefWindowProc.
     WNDPROC m_pfnSuper;

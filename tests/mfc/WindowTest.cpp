@@ -288,3 +288,77 @@ TEST(CWndUpdateData, WorksFromAWorkerThreadWithoutBlockingTheUiThread) {
 }
 
 }  // namespace
+
+namespace {
+
+// ---- Accessibility, tooltips, the thread's main window ----------------------------
+
+class NamedWnd : public CWnd {
+public:
+    NamedWnd() { EnableActiveAccessibility(); }
+    HRESULT get_accName(VARIANT varChild, BSTR* pszName) override {
+        if (varChild.vt == VT_I4 && varChild.lVal == CHILDID_SELF) {
+            *pszName = ::SysAllocString(L"\x6D41\x91CF");  // 流量
+            return S_OK;
+        }
+        return CWnd::get_accName(varChild, pszName);
+    }
+};
+
+TEST(CWndAccessibility, ClientsReachTheVirtualFunctions) {
+    NamedWnd wnd;
+    ASSERT_TRUE(wnd.CreateEx(0, NULL, L"acc", WS_POPUP, 0, 0, 50, 50, NULL, NULL));
+    // WM_GETOBJECT makes the object clients get (handing it to another
+    // process needs the system's IAccessible proxy, which Wine lacks here).
+    wnd.SendMessage(WM_GETOBJECT, 0, (LPARAM)OBJID_CLIENT);
+    IAccessible* pAcc = wnd.m_pProxy;
+    ASSERT_NE(pAcc, (IAccessible*)NULL);
+    pAcc->AddRef();
+    VARIANT self;
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    BSTR name = NULL;
+    EXPECT_EQ(pAcc->get_accName(self, &name), S_OK);
+    EXPECT_STREQ(name, L"\x6D41\x91CF");
+    SysFreeString(name);
+    wnd.DestroyWindow();
+    EXPECT_EQ(wnd.m_pProxy, (IAccessible*)NULL);
+    // A client that kept the object does not reach the dead window.
+    name = NULL;
+    EXPECT_EQ(pAcc->get_accName(self, &name), RPC_E_DISCONNECTED);
+    pAcc->Release();
+}
+
+TEST(CWndToolTips, ToolHitTestFindsTheChildControl) {
+    CWnd parent;
+    ASSERT_TRUE(parent.CreateEx(0, NULL, L"tips", WS_POPUP, 0, 0, 100, 100, NULL, NULL));
+    CButton button;
+    ASSERT_TRUE(button.Create(L"b", WS_CHILD | WS_VISIBLE, CRect(10, 10, 40, 30), &parent, 321));
+    TOOLINFO ti = {};
+    ti.cbSize = sizeof(ti);
+    EXPECT_EQ(parent.OnToolHitTest(CPoint(20, 20), &ti), 321);
+    EXPECT_EQ(ti.uId, (UINT_PTR)button.m_hWnd);
+    EXPECT_EQ(parent.OnToolHitTest(CPoint(80, 80), NULL), -1);
+    parent.DestroyWindow();
+}
+
+class FakeThreadApp : public CWinApp {
+public:
+    FakeThreadApp() : CWinApp(L"mainwnd") {}
+};
+
+TEST(CWinThreadMainWnd, DestroyedMainWindowIsForgotten) {
+    FakeThreadApp app;
+    CWnd* pWnd = new CWnd;
+    ASSERT_TRUE(pWnd->CreateEx(0, NULL, L"main", WS_POPUP, 0, 0, 10, 10, NULL, NULL));
+    app.m_pMainWnd = pWnd;
+    EXPECT_EQ(AfxGetMainWnd(), pWnd);
+    pWnd->DestroyWindow();
+    EXPECT_EQ(app.m_pMainWnd, (CWnd*)NULL);
+    delete pWnd;
+    // Its end posted WM_QUIT for the application's loop; take it away.
+    MSG msg;
+    EXPECT_TRUE(PeekMessageW(&msg, NULL, WM_QUIT, WM_QUIT, PM_REMOVE));
+}
+
+}  // namespace
