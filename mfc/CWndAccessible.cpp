@@ -7,6 +7,10 @@
 
 namespace {
 
+// IID_IAccessible, defined here: liboleacc and libuuid both define the
+// symbol, and a program that pulls both fails to link.
+const IID kIIDAccessible = {0x618736e0, 0x3c3d, 0x11cf, {0x81, 0x0c, 0x00, 0xaa, 0x00, 0x38, 0x9b, 0x71}};
+
 class WndAccessible : public IAccessible {
 public:
     explicit WndAccessible(HWND hWnd) : hWnd_(hWnd) {}
@@ -17,7 +21,7 @@ public:
     // IUnknown
     STDMETHODIMP QueryInterface(REFIID riid, void** ppv) override {
         if (ppv == NULL) return E_POINTER;
-        if (riid == IID_IUnknown || riid == IID_IDispatch || riid == IID_IAccessible) {
+        if (riid == IID_IUnknown || riid == IID_IDispatch || riid == kIIDAccessible) {
             *ppv = static_cast<IAccessible*>(this);
             AddRef();
             return S_OK;
@@ -105,12 +109,12 @@ void AfxReleaseAccessibility(CWnd* pWnd) {
 LRESULT CWnd::OnGetObject(WPARAM wParam, LPARAM lParam) {
     if (!m_bEnableActiveAccessibility || (LONG)lParam != OBJID_CLIENT) return Default();
     if (m_pProxy == NULL) m_pProxy = new WndAccessible(m_hWnd);
-    LRESULT lResult = ::LresultFromObject(IID_IAccessible, wParam, m_pProxy);
+    LRESULT lResult = ::LresultFromObject(kIIDAccessible, wParam, m_pProxy);
     if (lResult == (LRESULT)CO_E_NOTINITIALIZED) {
         // Handing out the object needs COM on this thread; a program that
         // did not start it still answers its accessibility clients.
         ::CoInitializeEx(NULL, COINIT_APARTMENTTHREADED);
-        lResult = ::LresultFromObject(IID_IAccessible, wParam, m_pProxy);
+        lResult = ::LresultFromObject(kIIDAccessible, wParam, m_pProxy);
     }
     return lResult;
 }
@@ -118,7 +122,7 @@ LRESULT CWnd::OnGetObject(WPARAM wParam, LPARAM lParam) {
 HRESULT CWnd::EnsureStdObj() {
     if (m_pStdObject != NULL) return S_OK;
     if (m_hWnd == NULL) return E_FAIL;
-    return ::CreateStdAccessibleObject(m_hWnd, OBJID_CLIENT, IID_IAccessible, (void**)&m_pStdObject);
+    return ::CreateStdAccessibleObject(m_hWnd, OBJID_CLIENT, kIIDAccessible, (void**)&m_pStdObject);
 }
 
 #define STD_FORWARD_(call)                   \
