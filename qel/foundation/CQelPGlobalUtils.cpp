@@ -2,6 +2,7 @@
 #include "CQelPGlobalUtils.h"
 
 
+#include "CQelPToolBarImages.h"
 #include "QelGlobalData.h"
 #include "QelStartup.h"
 
@@ -74,6 +75,11 @@ float CQelPGlobalUtils::ScaleFloatByDPI(float fValue) const {
 double CQelPGlobalUtils::ScaleDoubleByDPI(double dblValue) const {
     if (!IsScaling()) return dblValue;
     return dblValue * g_QelGlobalData.dblDpiScale;
+}
+
+CSize CQelPGlobalUtils::ScaleImagesByDPI(CQelPToolBarImages& images) const {
+    if (IsScaling() && !images.IsScaled()) images.ResampleImages(g_QelGlobalData.dblDpiScale);
+    return images.GetImageSize();
 }
 
 // ---------------------------------------------------------------------------
@@ -188,6 +194,24 @@ HICON CQelPGlobalUtils::GetWndIcon(CWnd* pWnd, BOOL* pbDestroyIcon, BOOL bDontUs
     if (!hIcon && !bDontUseDefault && (IsKindOfName(pWnd, "CQelPFrameWnd") || IsKindOfName(pWnd, "CQelPMDIFrameWnd")))
         hIcon = g_QelGlobalData.hiconApp;
     return hIcon;
+}
+
+HICON CQelPGlobalUtils::GrayIcon(HICON hIcon) const {
+    if (!hIcon) return NULL;
+    // An icon with a 32-bit colour bitmap keeps its alpha channel.
+    BOOL bAlpha = FALSE;
+    ICONINFO info = {};
+    if (::GetIconInfo(hIcon, &info)) {
+        BITMAP bmp = {};
+        if (info.hbmColor && ::GetObject(info.hbmColor, sizeof(bmp), &bmp)) bAlpha = bmp.bmBitsPixel == 32;
+        if (info.hbmColor) ::DeleteObject(info.hbmColor);
+        if (info.hbmMask) ::DeleteObject(info.hbmMask);
+    }
+    CQelPToolBarImages images;
+    images.SetImageSize(GetIconSize(hIcon));
+    if (images.AddIcon(hIcon, bAlpha) < 0) return NULL;
+    images.ConvertToGrayScale(1.0);
+    return images.ExtractIcon(0);
 }
 
 void CQelPGlobalUtils::EnableWindowShadow(CWnd* pWnd, BOOL bEnable) {

@@ -13,6 +13,8 @@
 #include <afxwin.h>
 #include <oleauto.h>
 
+class CQelPToolBarImages;
+
 class CQelPGlobalUtils {
 public:
     CQelPGlobalUtils();
@@ -24,6 +26,9 @@ public:
     CSize ScaleSizeByDPI(const CSize& size) const { return ScaleSizeByDPI(size.cx, size.cy); }
     float ScaleFloatByDPI(float fValue) const;
     double ScaleDoubleByDPI(double dblValue) const;
+    // Resamples a strip that is still unscaled by the DPI scale; answers the
+    // strip's image size.
+    CSize ScaleImagesByDPI(CQelPToolBarImages& images) const;
 
     // --- screen and windows -----------------------------------------------------
     // Moves (never resizes) a rectangle that lies outside the work area of its
@@ -34,6 +39,8 @@ public:
     CSize GetCaptionButtonSize(CWnd* pWnd, UINT nSysCommand) const;
     CSize GetIconSize(HICON hIcon) const;
     HICON GetWndIcon(CWnd* pWnd, BOOL* pbDestroyIcon = NULL, BOOL bDontUseDefault = FALSE);
+    // A new grey copy of the icon (the caller destroys it); NULL for NULL.
+    HICON GrayIcon(HICON hIcon) const;
     void EnableWindowShadow(CWnd* pWnd, BOOL bEnable);
     // A 32-bit top-down image of the window (or of the main window) with alpha
     // 255 everywhere; any bitmap `bmpSnapshot` held is deleted first.

@@ -7,7 +7,10 @@
 #include <shellapi.h>
 #include <shlwapi.h>
 
+#include "CQelPDrawManager.h"
 #include "CQelPGraphicsManagerD2D.h"
+#include "CQelPMenuImages.h"
+#include "CQelPToolBarImages.h"
 #include "CQelPToolBar.h"
 #include "CQelPMenuHash.h"
 #include "CQelPCommandManager.h"
@@ -64,45 +67,6 @@ public:
 private:
     HDC m_hdc;
 };
-
-// --- colour lightening, as the draw manager's LightenColor ------------------
-
-double HueToRgb(double m1, double m2, double h) {
-    if (h < 0) h += 1;
-    if (h > 1) h -= 1;
-    if (6 * h < 1) return m1 + (m2 - m1) * 6 * h;
-    if (2 * h < 1) return m2;
-    if (3 * h < 2) return m1 + (m2 - m1) * (2.0 / 3.0 - h) * 6;
-    return m1;
-}
-
-COLORREF LightenColor(COLORREF c, double r) {
-    double red = GetRValue(c) / 255.0, green = GetGValue(c) / 255.0, blue = GetBValue(c) / 255.0;
-    double mx = std::max(red, std::max(green, blue)), mn = std::min(red, std::min(green, blue));
-    double L = (mx + mn) / 2, S = 0, H = 0;
-    if (mx != mn) {
-        double d = mx - mn;
-        S = L < 0.5 ? d / (mx + mn) : d / (2 - mx - mn);
-        double h = red == mx ? (green - blue) / d : green == mx ? (blue - red) / d + 2 : (red - green) / d + 4;
-        H = h / 6;
-        if (H < 0) H += 1;
-    }
-    if (H < 0.01 && S < 0.01 && L < 0.01) {
-        BYTE grey = static_cast<BYTE>(static_cast<int>(r * 255 + 0.5));
-        return RGB(grey, grey, grey);
-    }
-    double k = 1 + r;
-    L = std::min(1.0, L * k);
-    S = std::min(1.0, S * k);
-    if (S == 0) {
-        BYTE grey = static_cast<BYTE>(L * 255);
-        return RGB(grey, grey, grey);
-    }
-    double m2 = L <= 0.5 ? L * (1 + S) : L + S - L * S;
-    double m1 = 2 * L - m2;
-    return RGB(static_cast<BYTE>(HueToRgb(m1, m2, H + 1.0 / 3) * 255), static_cast<BYTE>(HueToRgb(m1, m2, H) * 255),
-               static_cast<BYTE>(HueToRgb(m1, m2, H - 1.0 / 3) * 255));
-}
 
 // --- fonts ---------------------------------------------------------------------
 
@@ -355,7 +319,8 @@ void QelGlobalData::RefreshSystemColors() {
     clrWindowCopy = clrWindow = SysColor(COLOR_WINDOW);
     clrWindowText = SysColor(COLOR_WINDOWTEXT);
 
-    clrDisabledText = nBitsPerPixel < 9 ? clrGrayedText : LightenColor(clrWindowText, kDisabledTextLighten);
+    clrDisabledText =
+        nBitsPerPixel < 9 ? clrGrayedText : CQelPDrawManager::LightenColor(clrWindowText, kDisabledTextLighten, FALSE);
 
     clrCaptionText = SysColor(COLOR_CAPTIONTEXT);
     clrMenuText = SysColor(COLOR_MENUTEXT);
@@ -427,6 +392,7 @@ void QelGlobalData::RefreshSystemColors() {
         }
     }
 
+    if (g_bRecordBuilt) CQelPMenuImages::CleanUp(FALSE);
     CQelPMiniFrameWnd::m_bCaptionLookChanged = TRUE;
 
     // The glyphs are rebuilt in the new colours on next use.
@@ -846,6 +812,15 @@ BOOL QelGlobalData::Resume() {
         EnableAccessibilitySupport(TRUE);
     }
 
+    // The image strips' alpha-blending entry points, when they were bound.
+    if (g_pfnAlphaBlend) {
+        HINSTANCE hOldMsImg32 = g_hinstMsImg32;
+        g_hinstMsImg32 = ::LoadLibrary(_T("msimg32.dll"));
+        Bind(g_hinstMsImg32, g_pfnAlphaBlend, "AlphaBlend");
+        if (!bIsWin9x) Bind(g_hinstMsImg32, g_pfnTransparentBlt, "TransparentBlt");
+        ReleaseModule(hOldMsImg32);
+    }
+
     const int nStyle2007 = CQelPVisualManager2007::GetStyle();
     const int nStyle2010 = CQelPVisualManager2010::GetStyle();
     CQelPVisualManager2007::ReleaseStyleResources();
@@ -1114,6 +1089,7 @@ void LibraryCleanUp() {
     CQelPToolBarImages::CleanUp();
     QelMenuHash.CleanUp();
     CQelPToolBar::ReleaseGlobalImages();
+    CQelPMenuImages::CleanUp(TRUE);
     if (CQelPCommandManager* pManager = GetCommandManager()) pManager->ClearAll();
     CQelPVisualManager2007::ReleaseStyleResources();
 }

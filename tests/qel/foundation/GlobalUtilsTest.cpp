@@ -6,6 +6,7 @@
 #include <afxwin.h>
 
 #include "CQelPGlobalUtils.h"
+#include "CQelPToolBarImages.h"
 #include "QelGlobalData.h"
 #include "TestWindows.h"
 
@@ -354,6 +355,60 @@ TEST(GlobalUtils, FrameLookupsWithoutFramesAndWithTheOverride) {
         SetTopLevelFrameOverride(NULL);
     }
     DestroyWindow(hwnd);
+}
+
+}  // namespace
+
+namespace {
+
+// The colour of the icon's pixel (x, y), drawn on white.
+COLORREF IconPixel(HICON icon, int x, int y) {
+    HDC screen = GetDC(NULL);
+    HDC dc = CreateCompatibleDC(screen);
+    HBITMAP bmp = CreateCompatibleBitmap(screen, 32, 32);
+    ReleaseDC(NULL, screen);
+    HGDIOBJ old = SelectObject(dc, bmp);
+    RECT rc = {0, 0, 32, 32};
+    FillRect(dc, &rc, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    DrawIconEx(dc, 0, 0, icon, 0, 0, 0, NULL, DI_NORMAL);
+    COLORREF c = GetPixel(dc, x, y);
+    SelectObject(dc, old);
+    DeleteObject(bmp);
+    DeleteDC(dc);
+    return c;
+}
+
+TEST(GlobalUtils, GrayIconIsAGreyCopyOfTheSameSize) {
+    EXPECT_EQ(nullptr, g_QelGlobalUtils.GrayIcon(NULL));
+    HICON red = SolidIcon(16, RGB(200, 30, 30));
+    HICON grey = g_QelGlobalUtils.GrayIcon(red);
+    ASSERT_NE(nullptr, grey);
+    EXPECT_NE(red, grey);
+    EXPECT_EQ(CSize(16, 16), g_QelGlobalUtils.GetIconSize(grey));
+    COLORREF c = IconPixel(grey, 8, 8);
+    EXPECT_EQ(GetRValue(c), GetGValue(c));
+    EXPECT_EQ(GetGValue(c), GetBValue(c));
+    EXPECT_NE(RGB(255, 255, 255), c);
+    DestroyIcon(grey);
+    DestroyIcon(red);
+}
+
+TEST(GlobalUtils, ImageStripsAreScaledOnceByTheDpiScale) {
+    CQelPToolBarImages images;
+    images.SetImageSize(CSize(16, 16));
+    HICON icon = SolidIcon(16, RGB(0, 0, 255));
+    ASSERT_GE(images.AddIcon(icon, TRUE), 0);
+    DestroyIcon(icon);
+    {
+        ScaleScope scope(1.0, TRUE);
+        EXPECT_EQ(CSize(16, 16), g_QelGlobalUtils.ScaleImagesByDPI(images));
+        EXPECT_FALSE(images.IsScaled());
+    }
+    ScaleScope scope(1.5, TRUE);
+    EXPECT_EQ(CSize(24, 24), g_QelGlobalUtils.ScaleImagesByDPI(images));
+    EXPECT_TRUE(images.IsScaled());
+    // A strip already scaled is left as it is.
+    EXPECT_EQ(CSize(24, 24), g_QelGlobalUtils.ScaleImagesByDPI(images));
 }
 
 }  // namespace
