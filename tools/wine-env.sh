@@ -48,7 +48,7 @@ wine_env_start() {
       printf '\r\n'
       # Without a window manager Wine waits up to two seconds for one whenever a
       # managed top-level window closes; the installer's tests close many boxes.
-      for exe in test_installer.exe dunvex.exe hwprompt.exe; do
+      for exe in test_installer.exe dunvex.exe hwprompt.exe test_mfc.exe sampledlg.exe; do
         printf '[HKEY_CURRENT_USER\\Software\\Wine\\AppDefaults\\%s\\X11 Driver]\r\n"Managed"="N"\r\n\r\n' "$exe"
       done
     } | iconv -f UTF-8 -t UTF-16LE | { printf '\xff\xfe'; cat; } >"$reg"
