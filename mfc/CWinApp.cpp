@@ -103,6 +103,24 @@ void CWinApp::WinHelp(DWORD_PTR dwData, UINT nCmd) {
     ::WinHelpW(pMain->GetSafeHwnd(), m_pszHelpFilePath, nCmd, dwData);
 }
 
+void CWinApp::OnHelp() {
+    // F1 in a dialog arrives as ID_HELP: help for the active dialog's
+    // template when it has one, else the help file's contents.
+    CWnd* pWnd = CWnd::GetActiveWindow();
+    CDialog* pDlg = pWnd != NULL ? dynamic_cast<CDialog*>(CWnd::FromHandlePermanent(pWnd->m_hWnd)) : NULL;
+    if (pDlg != NULL && pDlg->m_nIDHelp != 0) WinHelp(0x20000 + pDlg->m_nIDHelp, HELP_CONTEXT);
+    else WinHelp(0, HELP_FINDER);
+}
+
+void CWinApp::OnHelpFinder() { WinHelp(0, HELP_FINDER); }
+void CWinApp::OnHelpIndex() { WinHelp(0, HELP_INDEX); }
+
+void CWinApp::OnAppExit() {
+    CWnd* pMain = AfxGetMainWnd();
+    if (pMain != NULL && pMain->m_hWnd != NULL) pMain->SendMessage(WM_CLOSE);
+    else AfxPostQuitMessage(0);
+}
+
 BOOL CWinApp::InitShellManager() {
     if (m_pShellManager == NULL) m_pShellManager = new CShellManager;
     return TRUE;

@@ -9,6 +9,8 @@
 // from InitInstance after its modal dialog has ended, so the process ends.
 #pragma once
 
+#include "afxres.h"
+
 // Restart-manager flags of CWinApp::m_dwRestartManagerSupportFlags.
 #define AFX_RESTART_MANAGER_SUPPORT_RESTART 0x01
 #define AFX_RESTART_MANAGER_SUPPORT_RECOVERY 0x02
@@ -110,6 +112,13 @@ public:
     BOOL GetPrinterDeviceDefaults(PRINTDLG* pPrintDlg) { return FALSE; }
     void SelectPrinter(HANDLE hDevNames, HANDLE hDevMode, BOOL bFreeOld = TRUE) {}
     BOOL InitShellManager();
+
+    // Handlers of the standard help and exit commands, for the programs'
+    // message maps (ON_COMMAND(ID_HELP, &CWinApp::OnHelp)).
+    afx_msg void OnHelp();
+    afx_msg void OnHelpFinder();
+    afx_msg void OnHelpIndex();
+    afx_msg void OnAppExit();
 
     HINSTANCE m_hInstance;
     LPTSTR m_lpCmdLine;

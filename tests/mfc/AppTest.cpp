@@ -74,3 +74,32 @@ TEST(AfxRegisterWndClass, SameParametersGiveTheSameClass) {
 }
 
 }  // namespace
+
+namespace {
+
+class CommandApp : public CWinApp {
+public:
+    CommandApp() : CWinApp(L"cmdapp") {}
+    int about = 0;
+protected:
+    afx_msg void OnAbout() { about++; }
+    DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(CommandApp, CWinApp)
+    ON_COMMAND(ID_APP_ABOUT, &CommandApp::OnAbout)
+END_MESSAGE_MAP()
+
+TEST(CWinApp, CommandsADialogLeavesReachTheApplication) {
+    CommandApp app;
+    CDialog dlg;
+    DLGTEMPLATE t[4] = {};  // an empty dialog: no items, no menu, default class, no title
+    t[0].style = WS_POPUP;
+    t[0].cx = 50;
+    t[0].cy = 50;
+    ASSERT_TRUE(dlg.CreateIndirect(t, NULL));
+    dlg.SendMessage(WM_COMMAND, MAKEWPARAM(ID_APP_ABOUT, 0), 0);
+    EXPECT_EQ(app.about, 1);
+    dlg.DestroyWindow();
+}
+
+}  // namespace
