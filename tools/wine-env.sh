@@ -61,9 +61,14 @@ wine_env_start() {
   # services (which would keep its output pipes open after it ends).
   in_locale wineserver -p >/dev/null 2>&1 || true
   if [ -f "$bdir/tools/keepalive/keepalive.exe" ]; then
-    in_locale wine "$bdir/tools/keepalive/keepalive.exe" </dev/null >/dev/null 2>&1 &
+    local ready=$WINEPREFIX/.keepalive-ready i
+    rm -f "$ready"
+    in_locale wine "$bdir/tools/keepalive/keepalive.exe" "Z:$ready" </dev/null >/dev/null 2>&1 &
     VARNHOLD_KEEPALIVE_PID=$!
-    in_locale wine cmd /c exit </dev/null >/dev/null 2>&1 || true
+    for i in $(seq 1 600); do
+      [ -f "$ready" ] && break
+      sleep 0.1
+    done
   fi
 }
 
