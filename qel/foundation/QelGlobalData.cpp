@@ -15,9 +15,7 @@
 #include "CQelPMenuHash.h"
 #include "CQelPCommandManager.h"
 #include "CQelPLocalResource.h"
-#include "CQelPMenuImages.h"
 #include "CQelPMiniFrameWnd.h"
-#include "CQelPToolBarImages.h"
 #include "CQelPVisualManager2007.h"
 #include "CQelPVisualManager2010.h"
 #include "QelRegisteredMessages.h"
@@ -394,9 +392,6 @@ void QelGlobalData::RefreshSystemColors() {
 
     if (g_bRecordBuilt) CQelPMenuImages::CleanUp(FALSE);
     CQelPMiniFrameWnd::m_bCaptionLookChanged = TRUE;
-
-    // The glyphs are rebuilt in the new colours on next use.
-    if (g_bRecordBuilt) CQelPMenuImages::CleanUp(FALSE);
 }
 
 COLORREF QelGlobalData::GetSysColor(int nColor) const {
@@ -1085,11 +1080,11 @@ void QelGlobalData::CleanUp() {
 
 void LibraryCleanUp() {
     g_QelGlobalData.CleanUp();
-    CQelPMenuImages::CleanUp(TRUE);
-    CQelPToolBarImages::CleanUp();
     QelMenuHash.CleanUp();
     CQelPToolBar::ReleaseGlobalImages();
     CQelPMenuImages::CleanUp(TRUE);
     if (CQelPCommandManager* pManager = GetCommandManager()) pManager->ClearAll();
     CQelPVisualManager2007::ReleaseStyleResources();
+    // Last: the strips' shared DCs and msimg32.
+    CQelPToolBarImages::CleanUp();
 }
