@@ -89,6 +89,12 @@ BOOL CWinThread::IsIdleMessage(MSG* pMsg) {
 }
 
 BOOL CWinThread::PreTranslateMessage(MSG* pMsg) {
+    // Thread messages (no window) go to the thread object's message map
+    // (ON_THREAD_MESSAGE, ON_REGISTERED_THREAD_MESSAGE).
+    if (pMsg->hwnd == NULL) {
+        AFX_MSGCALL call = {pMsg->message, pMsg->wParam, pMsg->lParam, 0, 0, NULL, 0};
+        if (DispatchToMap(pMsg->message, 0, 0, call)) return TRUE;
+    }
     CWnd* pMainWnd = GetMainWnd();
     if (CWnd::WalkPreTranslateTree(pMainWnd->GetSafeHwnd(), pMsg)) return TRUE;
     // The main window also sees the messages of windows outside it.

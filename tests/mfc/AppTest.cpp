@@ -2,6 +2,7 @@
 // message boxes through the application.
 #include <afxwin.h>
 #include <gtest/gtest.h>
+#include <vector>
 #include "RegistrySandbox.h"
 
 namespace {
@@ -100,6 +101,31 @@ TEST(CWinApp, CommandsADialogLeavesReachTheApplication) {
     dlg.SendMessage(WM_COMMAND, MAKEWPARAM(ID_APP_ABOUT, 0), 0);
     EXPECT_EQ(app.about, 1);
     dlg.DestroyWindow();
+}
+
+}  // namespace
+
+namespace {
+
+class MessageApp : public CWinApp {
+public:
+    MessageApp() : CWinApp(L"msgapp") {}
+    std::vector<WPARAM> got;
+protected:
+    afx_msg void OnJob(WPARAM wParam, LPARAM) { got.push_back(wParam); }
+    DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(MessageApp, CWinApp)
+    ON_THREAD_MESSAGE(WM_APP + 7, &MessageApp::OnJob)
+END_MESSAGE_MAP()
+
+TEST(CWinThread, ThreadMessagesReachTheThreadObjectsMap) {
+    MessageApp app;
+    ::PostThreadMessageW(::GetCurrentThreadId(), WM_APP + 7, 11, 0);
+    ::PostThreadMessageW(::GetCurrentThreadId(), WM_APP + 7, 12, 0);
+    ::PostThreadMessageW(::GetCurrentThreadId(), WM_NULL, 0, 0);
+    for (int i = 0; i < 3; i++) ASSERT_TRUE(AfxPumpMessage());
+    EXPECT_EQ(app.got, (std::vector<WPARAM>{11, 12}));
 }
 
 }  // namespace
