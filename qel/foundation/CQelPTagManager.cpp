@@ -874,3 +874,416 @@ CString CQelPTagManager::WriteSize(LPCTSTR lpszTag, const SIZE& value, const SIZ
     return WriteItem(lpszTag, ToC(FormatW(L"%d, %d", (int)value.cx, (int)value.cy)),
                      ToC(FormatW(L"%d, %d", (int)sizeDefault.cx, (int)sizeDefault.cy)));
 }
+
+// ---------------------------------------------------------------------------
+// Device-independent colours, sizes, brushes, images, stroke styles, text
+// formats and the grid colour set
+
+namespace {
+
+int ClampInt(int v, int lo, int hi)
+{
+    return v < lo ? lo : (v > hi ? hi : v);
+}
+
+}  // namespace
+
+BOOL CQelPTagManager::ParseColorF(const CString& str, CQelPColor& value)
+{
+    if (TrimW(ToW(str)).empty())
+        return FALSE;
+    CStringArray items;
+    ColorItems(str, items);
+    const int n = (int)items.GetSize();
+    if (n < 3)
+        return FALSE;
+    value.r = Clamp01(ToInt(items[0]) / 255.0);
+    value.g = Clamp01(ToInt(items[1]) / 255.0);
+    value.b = Clamp01(ToInt(items[2]) / 255.0);
+    value.a = n >= 4 ? Clamp01(ToInt(items[3]) / 255.0) : 1.0;
+    return TRUE;
+}
+
+BOOL CQelPTagManager::ParseSizeF(const CString& str, CQelPSize& value)
+{
+    static const LPCTSTR tags[2] = {_T("WIDTH"), _T("HEIGHT")};
+    CString values[2];
+    CStringArray items;
+    if (ReadSubElements(str, tags, 2, values))
+    {
+        items.Add(values[0]);
+        items.Add(values[1]);
+    }
+    else
+    {
+        SplitValueList(str, items);
+    }
+    double cx = 0, cy = 0;
+    if (items.GetSize() != 2 || !ParseDouble(items[0], cx) || !ParseDouble(items[1], cy))
+        return FALSE;
+    value.width = cx;
+    value.height = cy;
+    return TRUE;
+}
+
+BOOL CQelPTagManager::ParseImage(const CString& str, CQelPImage& value, UINT uiResID)
+{
+    CQelPTagManager tm(str);
+    if (uiResID == (UINT)-1)
+    {
+        uiResID = 0;
+        tm.ReadUInt(QelTagNames[QelTag_RESOURCE_ID], uiResID);
+    }
+    CString strPath;
+    tm.ReadEntityString(QelTagNames[QelTag_PATH], strPath);
+    if (uiResID == 0 && strPath.IsEmpty())
+        return FALSE;
+
+    BOOL bMap3D = FALSE;
+    if (tm.ReadBool(QelTagNames[QelTag_MAPTO3D], bMap3D))
+        value.SetMap3D(bMap3D);
+
+    double dblRatio = 0.0;
+    if (tm.ReadDouble(QelTagNames[QelTag_LIGHT_RATIO], dblRatio) && dblRatio > 0.0)
+    {
+        if (dblRatio <= 1.0)
+            value.MakeDarker(dblRatio);
+        else if (dblRatio <= 2.0)
+            value.MakeLighter(dblRatio - 1.0);
+        else
+            value.SetLightness(dblRatio - 2.0);
+    }
+
+    CQelPColor clrTheme;
+    if (tm.ReadColorF(QelTagNames[QelTag_COLOR_THEME], clrTheme) && !clrTheme.IsEmpty())
+        value.SetColorTheme(clrTheme);
+
+    CQelPSize sizeDest;
+    if (tm.ReadSizeF(QelTagNames[QelTag_SIZE_DEST], sizeDest) && !sizeDest.IsEmpty())
+        value.SetDestSize(sizeDest);
+
+    if (uiResID != 0)
+    {
+        CString strType;
+        tm.ReadString(QelTagNames[QelTag_RESOURCE_TYPE], strType);
+        value.SetResource(uiResID, strType.IsEmpty() ? NULL : (LPCTSTR)strType);
+    }
+    else
+    {
+        value.SetPath(strPath);
+    }
+    return TRUE;
+}
+
+BOOL CQelPTagManager::ParseBrush(const CString& str, CQelPBrush& value)
+{
+    CQelPTagManager tm(str);
+
+    // The texture first: its elements are found at any depth.
+    CString strTexture;
+    const BOOL bTexture = tm.ExtractTag(QelTagNames[QelTag_TEXTURE], strTexture);
+
+    int nType = 0;
+    tm.ReadInt(QelTagNames[QelTag_TYPE], nType);
+    nType = ClampInt(nType, 0, 18);
+    int nOpacity = 255;
+    tm.ReadInt(QelTagNames[QelTag_OPACITY], nOpacity);
+    const double dblOpacity = Clamp01(nOpacity / 255.0);
+
+    if (nType != 0)
+    {
+        CString strColors;
+        if (tm.ExtractTag(QelTagNames[QelTag_COLORS], strColors))
+        {
+            CQelPTagManager tmColors(strColors);
+            CQelPColor clr1, clr2;
+            tmColors.ReadColorF(QelTagNames[QelTag_COLOR], clr1);
+            tmColors.ReadColorF(QelTagNames[QelTag_COLOR], clr2);
+            value.SetColors(clr1, clr2, nType, dblOpacity);
+        }
+    }
+    else
+    {
+        CQelPColor clr;
+        tm.ReadColorF(QelTagNames[QelTag_COLOR], clr);
+        value.SetColor(clr, dblOpacity);
+    }
+
+    CQelPImage image;
+    if (bTexture && ParseImage(strTexture, image, (UINT)-1))
+    {
+        CQelPTagManager tmTexture(strTexture);
+        BOOL bWaterMark = FALSE;
+        tmTexture.ReadBool(QelTagNames[QelTag_WATERMARK], bWaterMark);
+        value.SetImage(image, value.GetColor(), bWaterMark);
+    }
+    return TRUE;
+}
+
+BOOL CQelPTagManager::ParseStrokeStyle(const CString& str, CQelPStrokeStyle& value)
+{
+    CQelPTagManager tm(str);
+    int nStartCap = 0, nEndCap = 0, nDashCap = 0, nLineJoin = 0, nDashStyle = 0;
+    double dblMiterLimit = 10.0, dblDashOffset = 0.0;
+    tm.ReadInt(QelTagNames[QelTag_STARTCAP], nStartCap);
+    tm.ReadInt(QelTagNames[QelTag_ENDCAP], nEndCap);
+    tm.ReadInt(QelTagNames[QelTag_DASHCAP], nDashCap);
+    tm.ReadInt(QelTagNames[QelTag_LINEJOIN], nLineJoin);
+    tm.ReadDouble(QelTagNames[QelTag_MITERLIMIT], dblMiterLimit);
+    tm.ReadInt(QelTagNames[QelTag_DASHSTYLE], nDashStyle);
+    tm.ReadDouble(QelTagNames[QelTag_DASHOFFSET], dblDashOffset);
+    value.CopyFrom(CQelPStrokeStyle(nStartCap, nEndCap, nDashCap, nLineJoin, (FLOAT)dblMiterLimit,
+                                    nDashStyle, (FLOAT)dblDashOffset));
+    return TRUE;
+}
+
+// A weight missing from the text stays 0 (the normal weight); only a weight
+// given in the text is clamped to 100..900. Clamping the missing one would
+// read every text written for a normal-weight format back as the thinnest.
+BOOL CQelPTagManager::ParseTextFormat(const CString& str, CQelPTextFormat& value)
+{
+    CQelPTagManager tm(str);
+    CString strFamily;
+    double dblSize = 0.0;
+    if (!tm.ReadString(QelTagNames[QelTag_FAMILY], strFamily) || strFamily.IsEmpty())
+        return FALSE;
+    if (!tm.ReadDouble(QelTagNames[QelTag_SIZE], dblSize) || dblSize == 0.0)
+        return FALSE;
+
+    int nWeight = 0, nStyle = 0, nAlignHorz = 0, nAlignVert = 0;
+    if (tm.ReadInt(QelTagNames[QelTag_WEIGHT], nWeight))
+        nWeight = ClampInt(nWeight, 100, 900);
+    tm.ReadInt(QelTagNames[QelTag_STYLE], nStyle);
+    CString strLocale;
+    tm.ReadString(QelTagNames[QelTag_LOCALE], strLocale);
+    tm.ReadInt(QelTagNames[QelTag_ALIGN_HORZ], nAlignHorz);
+    tm.ReadInt(QelTagNames[QelTag_ALIGN_VERT], nAlignVert);
+    BOOL bUnderline = FALSE, bStrikethrough = FALSE, bWordWrap = FALSE, bClipping = FALSE;
+    tm.ReadBool(QelTagNames[QelTag_UNDERLINE], bUnderline);
+    tm.ReadBool(QelTagNames[QelTag_STRIKETHROUGH], bStrikethrough);
+    tm.ReadBool(QelTagNames[QelTag_WORD_WRAP], bWordWrap);
+    tm.ReadBool(QelTagNames[QelTag_CLIPPING], bClipping);
+    double dblAngle = 0.0;
+    tm.ReadDouble(QelTagNames[QelTag_ANGLE], dblAngle);
+
+    CQelPTextFormat format(strFamily, (FLOAT)dblSize, nWeight, ClampInt(nStyle, 0, 2),
+                           strLocale.IsEmpty() ? NULL : (LPCTSTR)strLocale);
+    format.SetTextAlignment(ClampInt(nAlignHorz, 0, 2));
+    format.SetTextVerticalAlignment(ClampInt(nAlignVert, 0, 2));
+    format.SetUnderline(bUnderline);
+    format.SetStrikethrough(bStrikethrough);
+    format.SetWordWrap(bWordWrap);
+    format.SetClipText(bClipping);
+    if (dblAngle != format.GetDrawingAngle())
+        format.SetDrawingAngle(dblAngle);
+    value.CopyFrom(format);
+    return TRUE;
+}
+
+BOOL CQelPTagManager::ParseGridColorData(const CString& str, QelP_GRID_COLOR_DATA::ColorData& value)
+{
+    value = QelP_GRID_COLOR_DATA::ColorData();
+    CQelPTagManager tm(str);
+    tm.ReadColor(QelTagNames[QelTag_COLOR_FILLGRADIENT], value.m_clrGradient);
+    tm.ReadColor(QelTagNames[QelTag_COLOR_FILL], value.m_clrBackground);
+    tm.ReadColor(QelTagNames[QelTag_COLOR_TEXT], value.m_clrText);
+    tm.ReadInt(QelTagNames[QelTag_GRADIENT_ANGLE], value.m_nGradientAngle);
+    tm.ReadColor(QelTagNames[QelTag_COLOR_BORDER], value.m_clrBorder);
+    return TRUE;
+}
+
+BOOL CQelPTagManager::ParseGridColors(const CString& str, QelP_GRID_COLOR_DATA& value)
+{
+    QelP_GRID_COLOR_DATA colors;
+    CQelPTagManager tm(str);
+    // The groups first: they hold elements named like the top-level colours.
+    tm.ReadGridColorData(QelTagNames[QelTag_EVEN_COLORS], colors.m_EvenColors);
+    tm.ReadGridColorData(QelTagNames[QelTag_ODD_COLORS], colors.m_OddColors);
+    tm.ReadGridColorData(QelTagNames[QelTag_GROUP_COLORS], colors.m_GroupColors);
+    tm.ReadGridColorData(QelTagNames[QelTag_GROUP_SEL_COLORS], colors.m_GroupSelColors);
+    tm.ReadGridColorData(QelTagNames[QelTag_SEL_COLORS], colors.m_SelColors);
+    tm.ReadGridColorData(QelTagNames[QelTag_HEADER_COLORS], colors.m_HeaderColors);
+    tm.ReadGridColorData(QelTagNames[QelTag_HEADER_SEL_COLORS], colors.m_HeaderSelColors);
+    tm.ReadGridColorData(QelTagNames[QelTag_OFFSET_COLORS], colors.m_LeftOffsetColors);
+    tm.ReadColor(QelTagNames[QelTag_COLOR_BACKGROUND], colors.m_clrBackground);
+    tm.ReadColor(QelTagNames[QelTag_COLOR_TEXT], colors.m_clrText);
+    tm.ReadColor(QelTagNames[QelTag_COLOR_HEADER], colors.m_clrHeader);
+    tm.ReadColor(QelTagNames[QelTag_COLOR_H_LINE], colors.m_clrHorzLine);
+    tm.ReadColor(QelTagNames[QelTag_COLOR_V_LINE], colors.m_clrVertLine);
+    tm.ReadColor(QelTagNames[QelTag_COLOR_PREVIEW_TEXT], colors.m_clrPreviewText);
+    value = colors;
+    return TRUE;
+}
+
+BOOL CQelPTagManager::ReadColorF(LPCTSTR lpszTag, CQelPColor& value)
+{
+    CString str;
+    return ExtractTag(lpszTag, str) && ParseColorF(str, value);
+}
+
+BOOL CQelPTagManager::ReadSizeF(LPCTSTR lpszTag, CQelPSize& value)
+{
+    CString str;
+    return ExtractTag(lpszTag, str) && ParseSizeF(str, value);
+}
+
+BOOL CQelPTagManager::ReadBrush(LPCTSTR lpszTag, CQelPBrush& value)
+{
+    CString str;
+    return ExtractTag(lpszTag, str) && ParseBrush(str, value);
+}
+
+BOOL CQelPTagManager::ReadStrokeStyle(LPCTSTR lpszTag, CQelPStrokeStyle& value)
+{
+    CString str;
+    return ExtractTag(lpszTag, str) && ParseStrokeStyle(str, value);
+}
+
+BOOL CQelPTagManager::ReadTextFormat(LPCTSTR lpszTag, CQelPTextFormat& value)
+{
+    CString str;
+    return ExtractTag(lpszTag, str) && ParseTextFormat(str, value);
+}
+
+BOOL CQelPTagManager::ReadGridColorData(LPCTSTR lpszTag, QelP_GRID_COLOR_DATA::ColorData& value)
+{
+    CString str;
+    return ExtractTag(lpszTag, str) && ParseGridColorData(str, value);
+}
+
+BOOL CQelPTagManager::ReadGridColors(LPCTSTR lpszTag, QelP_GRID_COLOR_DATA& value)
+{
+    CString str;
+    return ExtractTag(lpszTag, str) && ParseGridColors(str, value);
+}
+
+CString CQelPTagManager::FormatColorF(const CQelPColor& value)
+{
+    const int r = CQelPColor::ComponentToByte(value.r);
+    const int g = CQelPColor::ComponentToByte(value.g);
+    const int b = CQelPColor::ComponentToByte(value.b);
+    if (value.a == 1.0)
+        return ToC(FormatW(L"%d, %d, %d", r, g, b));
+    return ToC(FormatW(L"%d, %d, %d, %d", r, g, b, CQelPColor::ComponentToByte(value.a)));
+}
+
+CString CQelPTagManager::WriteColorF(LPCTSTR lpszTag, const CQelPColor& value,
+                                     const CQelPColor& clrDefault)
+{
+    if (value == clrDefault)
+        return CString();
+    return WriteItem(lpszTag, FormatColorF(value), CString(), TRUE);
+}
+
+CString CQelPTagManager::WriteSizeF(LPCTSTR lpszTag, const CQelPSize& value,
+                                    const CQelPSize& sizeDefault)
+{
+    return WriteItem(lpszTag, FormatDouble(value.width) + _T(", ") + FormatDouble(value.height),
+                     FormatDouble(sizeDefault.width) + _T(", ") + FormatDouble(sizeDefault.height));
+}
+
+CString CQelPTagManager::FormatImage(const CQelPImage& value, BOOL bForce, BOOL bWithResID)
+{
+    CString str;
+    if (!bForce && value.IsEmpty())
+        return str;
+    if (bWithResID && value.GetResourceID() != 0)
+        AppendItem(str, WriteUInt(QelTagNames[QelTag_RESOURCE_ID], value.GetResourceID(), 0));
+    AppendItem(str, WriteItem(QelTagNames[QelTag_RESOURCE_TYPE], value.GetResourceType(), CString()));
+    AppendItem(str, WriteEntityString(QelTagNames[QelTag_PATH], value.GetPath(), CString()));
+    AppendItem(str, WriteBool(QelTagNames[QelTag_MAPTO3D], value.IsMap3D(), FALSE));
+    AppendItem(str, WriteDouble(QelTagNames[QelTag_LIGHT_RATIO], value.GetEffect(), 1.0));
+    AppendItem(str, WriteColorF(QelTagNames[QelTag_COLOR_THEME], value.GetColorTheme(), CQelPColor()));
+    AppendItem(str, WriteSizeF(QelTagNames[QelTag_SIZE_DEST], value.GetDestSize(), CQelPSize()));
+    return str;
+}
+
+CString CQelPTagManager::FormatBrush(const CQelPBrush& value, BOOL bForce)
+{
+    CString str;
+    if (!bForce && value.IsEmpty() && value.GetGradientType() == 0)
+        return str;
+
+    AppendItem(str, WriteInt(QelTagNames[QelTag_TYPE], value.GetGradientType(), 0));
+    if (value.GetGradientType() != 0)
+    {
+        CString strColors;
+        AppendItem(strColors, WriteItem(QelTagNames[QelTag_COLOR], FormatColorF(value.GetColor()), CString(), TRUE));
+        AppendItem(strColors, WriteItem(QelTagNames[QelTag_COLOR], FormatColorF(value.GetGradientColor()), CString(), TRUE));
+        CString strElement;
+        WriteTag(strElement, QelTagNames[QelTag_COLORS], strColors);
+        AppendItem(str, strElement);
+    }
+    else
+    {
+        AppendItem(str, WriteItem(QelTagNames[QelTag_COLOR], FormatColorF(value.GetColor()), CString(), TRUE));
+    }
+    AppendItem(str, WriteInt(QelTagNames[QelTag_OPACITY],
+                             ClampInt(CQelPColor::ComponentToByte(value.GetOpacity()), 0, 255), 255));
+
+    if (!value.GetImage().IsEmpty())
+    {
+        CString strTexture = FormatImage(value.GetImage(), TRUE, TRUE);
+        AppendItem(strTexture, WriteBool(QelTagNames[QelTag_WATERMARK], value.IsWaterMark(), FALSE));
+        CString strElement;
+        WriteTag(strElement, QelTagNames[QelTag_TEXTURE], strTexture);
+        AppendItem(str, strElement);
+    }
+    return str;
+}
+
+CString CQelPTagManager::FormatStrokeStyle(const CQelPStrokeStyle& value)
+{
+    CString str;
+    if (value.IsEmpty())
+        return str;
+    AppendItem(str, WriteInt(QelTagNames[QelTag_STARTCAP], value.GetStartCap(), 0));
+    AppendItem(str, WriteInt(QelTagNames[QelTag_ENDCAP], value.GetEndCap(), 0));
+    AppendItem(str, WriteInt(QelTagNames[QelTag_DASHCAP], value.GetDashCap(), 0));
+    AppendItem(str, WriteInt(QelTagNames[QelTag_LINEJOIN], value.GetLineJoin(), 0));
+    AppendItem(str, WriteDouble(QelTagNames[QelTag_MITERLIMIT], value.GetMiterLimit(), 10.0));
+    AppendItem(str, WriteInt(QelTagNames[QelTag_DASHSTYLE], value.GetDashStyle(), 0));
+    AppendItem(str, WriteDouble(QelTagNames[QelTag_DASHOFFSET], value.GetDashOffset(), 0.0));
+    return str;
+}
+
+CString CQelPTagManager::FormatTextFormat(const CQelPTextFormat& value)
+{
+    CString str;
+    if (value.GetFontFamily().IsEmpty() || value.GetFontSize() == 0.0f)
+        return str;
+    AppendItem(str, WriteItem(QelTagNames[QelTag_FAMILY], value.GetFontFamily(), CString()));
+    AppendItem(str, WriteDouble(QelTagNames[QelTag_SIZE], value.GetFontSize(), 0.0));
+    AppendItem(str, WriteInt(QelTagNames[QelTag_WEIGHT], value.GetFontWeight(), 0));
+    AppendItem(str, WriteInt(QelTagNames[QelTag_STYLE], value.GetFontStyle(), 0));
+    AppendItem(str, WriteItem(QelTagNames[QelTag_LOCALE], value.GetFontLocale(), CString()));
+    AppendItem(str, WriteInt(QelTagNames[QelTag_ALIGN_HORZ], value.GetTextAlignment(), 0));
+    AppendItem(str, WriteInt(QelTagNames[QelTag_ALIGN_VERT], value.GetTextVerticalAlignment(), 0));
+    AppendItem(str, WriteBool(QelTagNames[QelTag_UNDERLINE], value.IsUnderline(), FALSE));
+    AppendItem(str, WriteBool(QelTagNames[QelTag_STRIKETHROUGH], value.IsStrikethrough(), FALSE));
+    AppendItem(str, WriteBool(QelTagNames[QelTag_WORD_WRAP], value.IsWordWrap(), FALSE));
+    AppendItem(str, WriteBool(QelTagNames[QelTag_CLIPPING], value.IsClipText(), FALSE));
+    AppendItem(str, WriteDouble(QelTagNames[QelTag_ANGLE], value.GetDrawingAngle(), 0.0));
+    return str;
+}
+
+CString CQelPTagManager::WriteBrush(LPCTSTR lpszTag, const CQelPBrush& value, BOOL bForce)
+{
+    CString str;
+    WriteTag(str, lpszTag, FormatBrush(value, bForce));
+    return str;
+}
+
+CString CQelPTagManager::WriteStrokeStyle(LPCTSTR lpszTag, const CQelPStrokeStyle& value)
+{
+    CString str;
+    WriteTag(str, lpszTag, FormatStrokeStyle(value));
+    return str;
+}
+
+CString CQelPTagManager::WriteTextFormat(LPCTSTR lpszTag, const CQelPTextFormat& value)
+{
+    CString str;
+    WriteTag(str, lpszTag, FormatTextFormat(value));
+    return str;
+}

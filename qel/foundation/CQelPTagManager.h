@@ -14,6 +14,10 @@
 
 #include <afx.h>
 
+#include "CQelPBrush.h"
+#include "CQelPStrokeStyle.h"
+#include "CQelPTextFormat.h"
+#include "QelP_GRID_COLOR_DATA.h"
 #include "QelToolTipParams.h"
 
 // Indexes into QelTagNames, the library's vocabulary of tag names.
@@ -106,6 +110,13 @@ public:
     BOOL ReadSize(LPCTSTR lpszTag, SIZE& value);
     BOOL ReadRect(LPCTSTR lpszTag, RECT& value);
     BOOL ReadToolTipParams(LPCTSTR lpszTag, QelToolTipParams& value);
+    BOOL ReadColorF(LPCTSTR lpszTag, CQelPColor& value);
+    BOOL ReadSizeF(LPCTSTR lpszTag, CQelPSize& value);
+    BOOL ReadBrush(LPCTSTR lpszTag, CQelPBrush& value);
+    BOOL ReadStrokeStyle(LPCTSTR lpszTag, CQelPStrokeStyle& value);
+    BOOL ReadTextFormat(LPCTSTR lpszTag, CQelPTextFormat& value);
+    BOOL ReadGridColorData(LPCTSTR lpszTag, QelP_GRID_COLOR_DATA::ColorData& value);
+    BOOL ReadGridColors(LPCTSTR lpszTag, QelP_GRID_COLOR_DATA& value);
 
     // Parsers of an element's content.
     static BOOL ParseInt(const CString& str, int& value);
@@ -117,6 +128,15 @@ public:
     static BOOL ParseSize(const CString& str, SIZE& value);
     static BOOL ParseRect(const CString& str, RECT& value);
     static BOOL ParseToolTipParams(const CString& str, QelToolTipParams& value);
+    static BOOL ParseColorF(const CString& str, CQelPColor& value);
+    static BOOL ParseSizeF(const CString& str, CQelPSize& value);
+    static BOOL ParseBrush(const CString& str, CQelPBrush& value);
+    // uiResID (UINT)-1 takes "RESOURCE_ID" from the text.
+    static BOOL ParseImage(const CString& str, CQelPImage& value, UINT uiResID = (UINT)-1);
+    static BOOL ParseStrokeStyle(const CString& str, CQelPStrokeStyle& value);
+    static BOOL ParseTextFormat(const CString& str, CQelPTextFormat& value);
+    static BOOL ParseGridColorData(const CString& str, QelP_GRID_COLOR_DATA::ColorData& value);
+    static BOOL ParseGridColors(const CString& str, QelP_GRID_COLOR_DATA& value);
 
     // Moves a colour whose hue is near the source colour's towards the target
     // colour; -1 in any argument returns the colour unchanged.
@@ -135,6 +155,18 @@ public:
     static CString WriteColor(LPCTSTR lpszTag, COLORREF value, COLORREF clrDefault);
     static CString WriteRect(LPCTSTR lpszTag, const RECT& value, const RECT& rectDefault);
     static CString WriteSize(LPCTSTR lpszTag, const SIZE& value, const SIZE& sizeDefault);
+    static CString WriteColorF(LPCTSTR lpszTag, const CQelPColor& value, const CQelPColor& clrDefault);
+    static CString WriteSizeF(LPCTSTR lpszTag, const CQelPSize& value, const CQelPSize& sizeDefault);
+    static CString WriteBrush(LPCTSTR lpszTag, const CQelPBrush& value, BOOL bForce = FALSE);
+    static CString WriteStrokeStyle(LPCTSTR lpszTag, const CQelPStrokeStyle& value);
+    static CString WriteTextFormat(LPCTSTR lpszTag, const CQelPTextFormat& value);
+
+    // Contents of the compound values.
+    static CString FormatColorF(const CQelPColor& value);
+    static CString FormatBrush(const CQelPBrush& value, BOOL bForce = FALSE);
+    static CString FormatImage(const CQelPImage& value, BOOL bForce = FALSE, BOOL bWithResID = TRUE);
+    static CString FormatStrokeStyle(const CQelPStrokeStyle& value);
+    static CString FormatTextFormat(const CQelPTextFormat& value);
 
 public:
     static BOOL m_bFormatLines;       // writers lay out items on lines with tab indents

@@ -505,6 +505,142 @@ TEST(TagManagerValues, ToolTipParams)
 }
 
 // ---------------------------------------------------------------------------
+// Device-independent values
+
+TEST(TagManagerGraphics, ColorsAndSizes)
+{
+    CQelPColor clr;
+    ASSERT_TRUE(CQelPTagManager::ParseColorF(_T("10, 20, 30"), clr));
+    EXPECT_DOUBLE_EQ(1.0, clr.a);
+    EXPECT_EQ(std::wstring(L"<C>10, 20, 30</C>"), W(CQelPTagManager::WriteColorF(_T("C"), clr, CQelPColor())));
+    clr.a = 0.5;
+    EXPECT_EQ(std::wstring(L"<C>10, 20, 30, 128</C>"), W(CQelPTagManager::WriteColorF(_T("C"), clr, CQelPColor())));
+    EXPECT_TRUE(CQelPTagManager::WriteColorF(_T("C"), clr, clr).IsEmpty());
+    ASSERT_TRUE(CQelPTagManager::ParseColorF(_T("<R>300</R><G>-5</G><B>255</B><A>0</A>"), clr));
+    EXPECT_DOUBLE_EQ(1.0, clr.r);
+    EXPECT_DOUBLE_EQ(0.0, clr.g);
+    EXPECT_DOUBLE_EQ(0.0, clr.a);
+    EXPECT_FALSE(CQelPTagManager::ParseColorF(_T("10, 20"), clr));
+
+    CQelPSize size;
+    ASSERT_TRUE(CQelPTagManager::ParseSizeF(_T("1.5, 2.25"), size));
+    EXPECT_DOUBLE_EQ(1.5, size.width);
+    EXPECT_DOUBLE_EQ(2.25, size.height);
+    EXPECT_FALSE(CQelPTagManager::ParseSizeF(_T("<WIDTH>1</WIDTH>"), size));
+    EXPECT_EQ(std::wstring(L"<S>1.500000, 2.250000</S>"),
+              W(CQelPTagManager::WriteSizeF(_T("S"), size, CQelPSize())));
+}
+
+TEST(TagManagerGraphics, BrushesAndImages)
+{
+    CQelPBrush brush;
+    ASSERT_TRUE(CQelPTagManager(_T("<BR><TYPE>25</TYPE><OPACITY>128</OPACITY><COLORS><COLOR>255, 0, 0</COLOR>")
+                                _T("<COLOR>0, 0, 255</COLOR></COLORS></BR>")).ReadBrush(_T("BR"), brush));
+    EXPECT_EQ(18, brush.GetGradientType());
+    EXPECT_DOUBLE_EQ(128 / 255.0, brush.GetOpacity());
+    EXPECT_EQ(RGB(255, 0, 0), (COLORREF)brush.GetColor());
+    EXPECT_EQ(RGB(0, 0, 255), (COLORREF)brush.GetGradientColor());
+
+    // A texture turns the brush into an image brush of gradient type 0.
+    ASSERT_TRUE(CQelPTagManager::ParseBrush(_T("<TYPE>3</TYPE><COLORS><COLOR>1, 2, 3</COLOR></COLORS>")
+                                            _T("<TEXTURE><PATH>C:\\a&amp;b.png</PATH><WATERMARK>TRUE</WATERMARK></TEXTURE>"),
+                                            brush));
+    EXPECT_EQ(0, brush.GetGradientType());
+    EXPECT_TRUE(brush.IsWaterMark());
+    EXPECT_EQ(std::wstring(L"C:\\a&b.png"), W(brush.GetImage().GetPath()));
+    EXPECT_EQ(RGB(1, 2, 3), (COLORREF)brush.GetColor());
+
+    // Image effect ranges.
+    struct Case { const wchar_t* ratio; double effect; };
+    const Case cases[] = {{L"0.25", 0.25}, {L"1.5", 1.5}, {L"2.75", 2.75}, {L"0", 1.0}, {L"-1", 1.0}};
+    for (const Case& c : cases)
+    {
+        CQelPImage image;
+        CString text = CString(_T("<RESOURCE_ID>7</RESOURCE_ID><LIGHT_RATIO>")) + c.ratio + _T("</LIGHT_RATIO>");
+        ASSERT_TRUE(CQelPTagManager::ParseImage(text, image));
+        EXPECT_DOUBLE_EQ(c.effect, image.GetEffect());
+        EXPECT_EQ(7u, image.GetResourceID());
+    }
+    CQelPImage none;
+    EXPECT_FALSE(CQelPTagManager::ParseImage(_T("<MAPTO3D>TRUE</MAPTO3D>"), none));
+
+    // Written and read back, the text is the same.
+    CQelPImage image;
+    image.SetResource(101, _T("PNG"));
+    image.SetMap3D(TRUE);
+    image.MakeLighter(0.5);
+    image.SetColorTheme(CQelPColor(RGB(10, 20, 30)));
+    image.SetDestSize(CQelPSize(16, 16));
+    CQelPBrush gradient;
+    gradient.SetColors(CQelPColor(RGB(1, 2, 3)), CQelPColor(RGB(4, 5, 6), 0.5), 7, 0.5);
+    CQelPBrush textured;
+    textured.SetImage(image, CQelPColor(RGB(7, 8, 9)), TRUE);
+    for (const CQelPBrush* p : {&gradient, &textured})
+    {
+        const CString text = CQelPTagManager::WriteBrush(_T("BR"), *p);
+        ASSERT_FALSE(text.IsEmpty());
+        CQelPBrush back;
+        ASSERT_TRUE(CQelPTagManager(text).ReadBrush(_T("BR"), back));
+        EXPECT_EQ(W(text), W(CQelPTagManager::WriteBrush(_T("BR"), back)));
+    }
+    EXPECT_TRUE(CQelPTagManager::WriteBrush(_T("BR"), CQelPBrush()).IsEmpty());
+}
+
+TEST(TagManagerGraphics, TextFormatsAndStrokeStyles)
+{
+    CQelPTextFormat format;
+    EXPECT_FALSE(CQelPTagManager::ParseTextFormat(_T("<FAMILY>Tahoma</FAMILY>"), format));
+    EXPECT_FALSE(CQelPTagManager::ParseTextFormat(_T("<FAMILY></FAMILY><SIZE>9</SIZE>"), format));
+    EXPECT_FALSE(CQelPTagManager::ParseTextFormat(_T("<FAMILY>Tahoma</FAMILY><SIZE>0</SIZE>"), format));
+    ASSERT_TRUE(CQelPTagManager::ParseTextFormat(
+        _T("<FAMILY>Tahoma</FAMILY><SIZE>9.5</SIZE><WEIGHT>50</WEIGHT><STYLE>7</STYLE>")
+        _T("<ALIGN_HORZ>-4</ALIGN_HORZ><UNDERLINE>TRUE</UNDERLINE><ANGLE>45</ANGLE>"), format));
+    EXPECT_EQ(100, format.GetFontWeight());
+    EXPECT_EQ(2, format.GetFontStyle());
+    EXPECT_EQ(0, format.GetTextAlignment());
+    EXPECT_TRUE(format.IsUnderline());
+    EXPECT_DOUBLE_EQ(45.0, format.GetDrawingAngle());
+
+    // A normal-weight format keeps its weight through the text.
+    CQelPTextFormat normal(_T("Tahoma"), 12.0f, 0, 0, _T("zh-CN"), FALSE);
+    normal.SetWordWrap(TRUE);
+    const CString text = CQelPTagManager::WriteTextFormat(_T("TF"), normal);
+    CQelPTextFormat back;
+    ASSERT_TRUE(CQelPTagManager(text).ReadTextFormat(_T("TF"), back));
+    EXPECT_EQ(0, back.GetFontWeight());
+    EXPECT_EQ(W(text), W(CQelPTagManager::WriteTextFormat(_T("TF"), back)));
+    EXPECT_TRUE(CQelPTagManager::WriteTextFormat(_T("TF"), CQelPTextFormat()).IsEmpty());
+
+    CQelPStrokeStyle style(1, 2, 0, 0, 10.0f, 0, 0.0f);
+    EXPECT_TRUE(CQelPTagManager::ParseStrokeStyle(_T(""), style));
+    EXPECT_TRUE(style.IsEmpty());
+    EXPECT_TRUE(CQelPTagManager::WriteStrokeStyle(_T("SS"), style).IsEmpty());
+    CQelPStrokeStyle dashed(1, 2, 3, 1, 4.5f, 2, 0.25f);
+    const CString strokeText = CQelPTagManager::WriteStrokeStyle(_T("SS"), dashed);
+    CQelPStrokeStyle strokeBack;
+    ASSERT_TRUE(CQelPTagManager(strokeText).ReadStrokeStyle(_T("SS"), strokeBack));
+    EXPECT_EQ(W(strokeText), W(CQelPTagManager::WriteStrokeStyle(_T("SS"), strokeBack)));
+    EXPECT_EQ(2, strokeBack.GetDashStyle());
+    EXPECT_FLOAT_EQ(4.5f, strokeBack.GetMiterLimit());
+}
+
+TEST(TagManagerGraphics, GridColors)
+{
+    QelP_GRID_COLOR_DATA colors;
+    colors.m_clrText = 5;
+    ASSERT_TRUE(CQelPTagManager(_T("<G><EVEN_COLORS><COLOR_TEXT>1, 1, 1</COLOR_TEXT></EVEN_COLORS>")
+                                _T("<COLOR_TEXT>2, 2, 2</COLOR_TEXT><COLOR_H_LINE>3, 3, 3</COLOR_H_LINE></G>"))
+                    .ReadGridColors(_T("G"), colors));
+    EXPECT_EQ(RGB(1, 1, 1), colors.m_EvenColors.m_clrText);
+    EXPECT_EQ(RGB(2, 2, 2), colors.m_clrText);
+    EXPECT_EQ(RGB(3, 3, 3), colors.m_clrHorzLine);
+    EXPECT_EQ((COLORREF)-1, colors.m_EvenColors.m_clrBackground);
+    EXPECT_EQ(90, colors.m_EvenColors.m_nGradientAngle);
+    EXPECT_EQ((COLORREF)-1, colors.m_OddColors.m_clrText);
+    EXPECT_EQ((COLORREF)-1, colors.m_clrBackground);
+}
+
+// ---------------------------------------------------------------------------
 // Fuzz: mutated style texts never crash a reader and a failed extraction
 // never changes the buffer.
 
@@ -514,7 +650,9 @@ const wchar_t kStyleText[] =
     L"\t<RECT><OFFSET>1, 2</OFFSET><SIZE>10, 20</SIZE></RECT>\r\n"
     L"\t<CORNERS><LEFTTOP>1, 2</LEFTTOP><RIGHTBOTTOM>3, 4</RIGHTBOTTOM></CORNERS>\r\n"
     L"\t<NAME>a &amp;lt; b &#10;</NAME><D>1.5e3</D><COLORS><COLOR>1, 2, 3, 4</COLOR>"
-    L"<COLOR>255</COLOR></COLORS>\r\n</STYLE>";
+    L"<COLOR>255</COLOR></COLORS>\r\n\t<TYPE>2</TYPE><TEXTURE><PATH>x.png</PATH></TEXTURE>"
+    L"<FAMILY>Tahoma</FAMILY><SIZE>9</SIZE><WEIGHT>700</WEIGHT><EVEN_COLORS><COLOR_TEXT>1, 2, 3</COLOR_TEXT>"
+    L"</EVEN_COLORS><MITERLIMIT>4.5</MITERLIMIT>\r\n</STYLE>";
 
 TEST(TagManagerFuzz, MutatedStyleTexts)
 {
@@ -569,6 +707,14 @@ TEST(TagManagerFuzz, MutatedStyleTexts)
         all.ReadColor(_T("COLOR"), clr);
         all.ReadDouble(_T("D"), d);
         all.ReadEntityString(_T("NAME"), s);
+        CQelPBrush brush;
+        CQelPTextFormat format;
+        CQelPStrokeStyle stroke;
+        QelP_GRID_COLOR_DATA grid;
+        CQelPTagManager::ParseBrush(original, brush);
+        CQelPTagManager::ParseTextFormat(original, format);
+        CQelPTagManager::ParseStrokeStyle(original, stroke);
+        CQelPTagManager::ParseGridColors(original, grid);
         CQelPTagManager::ParseColor(original, clr);
         CQelPTagManager::ParseRect(original, r);
         CString decoded = original;
