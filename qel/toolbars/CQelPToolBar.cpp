@@ -9,6 +9,8 @@ CObList QelAllToolbars QEL_STARTUP(QelStartupToolbar);
 
 void CQelPToolBar::OnGlobalFontsChanged() {}
 
+void CQelPToolBar::OnResetLook() {}
+
 CObList& CQelPToolBar::GetAllToolbars() { return QelAllToolbars; }
 
 void CQelPToolBar::ReleaseGlobalImages() {

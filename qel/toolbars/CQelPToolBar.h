@@ -11,6 +11,9 @@ class CQelPToolBar : public CWnd {
 public:
     // Tells every button of the toolbar that the global fonts changed.
     virtual void OnGlobalFontsChanged();
+    // Re-reads the options that depend on the visual manager (rounded
+    // corners and the like) after a look change.
+    virtual void OnResetLook();
 
     // The list of every toolbar window of the process.
     static CObList& GetAllToolbars();

@@ -1,0 +1,29 @@
+// CQelPToolTipCtrl: the library's owner-drawn tooltip control. The tooltip
+// manager gives it the appearance record of its kind (SetParams) and the
+// description shown below the label (SetDescription).
+#pragma once
+
+#include <afxwin.h>
+#include <afxcmn.h>
+
+#include "QelToolTipParams.h"
+
+class CQelPToolTipCtrl : public CToolTipCtrl
+{
+    DECLARE_DYNCREATE(CQelPToolTipCtrl)
+
+public:
+    CQelPToolTipCtrl();
+    virtual ~CQelPToolTipCtrl();
+
+    // Takes a copy of the record; NULL restores the defaults.
+    void SetParams(const QelToolTipParams* pParams);
+    const QelToolTipParams& GetParams() const { return m_Params; }
+
+    void SetDescription(const CString& strDescription);
+    const CString& GetDescription() const { return m_strDescription; }
+
+protected:
+    QelToolTipParams m_Params;   // appearance of this tooltip
+    CString m_strDescription;    // text below the label
+};

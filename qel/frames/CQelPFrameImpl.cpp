@@ -1,0 +1,17 @@
+// CQelPFrameImpl: membership of the process-wide frame list.
+#include "CQelPFrameImpl.h"
+
+CList<CQelPFrameImpl*, CQelPFrameImpl*> QelAllFrameImpls;
+
+CQelPFrameImpl::CQelPFrameImpl(CWnd* pFrame)
+    : m_pFrame(pFrame), m_pRibbonBar(NULL)
+{
+    QelAllFrameImpls.AddTail(this);
+}
+
+CQelPFrameImpl::~CQelPFrameImpl()
+{
+    POSITION pos = QelAllFrameImpls.Find(this);
+    if (pos != NULL)
+        QelAllFrameImpls.RemoveAt(pos);
+}

@@ -1,0 +1,23 @@
+// CQelPFrameImpl: the implementation object that every library SDI and MDI
+// frame window embeds. Every implementation is kept in the process-wide list
+// QelAllFrameImpls while it lives, so that a look change can reach every
+// library frame; its first member is its frame window.
+#pragma once
+
+#include <afxwin.h>
+#include <afxtempl.h>
+
+class CQelPRibbonBar;
+
+class CQelPFrameImpl
+{
+public:
+    explicit CQelPFrameImpl(CWnd* pFrame);
+    virtual ~CQelPFrameImpl();
+
+    CWnd* m_pFrame;                 // the frame window
+    CQelPRibbonBar* m_pRibbonBar;   // the ribbon bar that replaces the caption, or NULL
+};
+
+// Every frame implementation of the process, in creation order.
+extern CList<CQelPFrameImpl*, CQelPFrameImpl*> QelAllFrameImpls;

@@ -1,0 +1,4 @@
+// CQelPAppBarWnd: run-time class of the application desktop bar.
+#include "CQelPAppBarWnd.h"
+
+IMPLEMENT_DYNAMIC(CQelPAppBarWnd, CWnd)

@@ -1,0 +1,343 @@
+// CQelPVisualManager: construction and destruction, the process-wide active
+// instance and the class to create, the theme switch that re-skins every
+// window, the colour update of the base look (slot 14), the core queries
+// (slots 13-19) and the shared helpers.
+//
+// Ownership: GetInstance owns the instance it creates (DestroyInstance with
+// TRUE deletes only that one); an instance the program constructs itself is
+// the program's. Deleting an instance clears the active pointer only when it
+// is that instance, so a second look deleted beside the active one never
+// leaves the process without its active look.
+#include "CQelPVisualManager.h"
+
+#include "CQelPDrawManager.h"
+#include "CQelPGlobalUtils.h"
+#include "CQelPTooltipManager.h"
+#include "QelGlobalData.h"
+#include "QelRegisteredMessages.h"
+#include "QelVisualManagerNeighbours.h"
+
+IMPLEMENT_DYNCREATE(CQelPVisualManager, CQelPWinXPThemeManager)
+
+CQelPVisualManager* g_pActiveVisualManager = NULL;
+CRuntimeClass* g_pVisualManagerClass = NULL;
+BOOL g_bOwnerDrawnCaptionOption = TRUE;
+
+CQelPVisualManager::CQelPVisualManager(BOOL bTemporary)
+    : m_mapNcActiveState(10)
+{
+    m_bAutoCreated = FALSE;
+    m_bTemporary = bTemporary;
+    if (!bTemporary && g_pActiveVisualManager == NULL)
+        g_pActiveVisualManager = this;
+
+    m_bLook2000 = FALSE;
+    m_nMenuShadowDepth = 6;
+    m_bMenuFlatLook = FALSE;
+    m_bImageShadowOnHighlight = FALSE;
+    m_bEmbossDisabledImages = TRUE;
+    m_bFadeInactiveImages = FALSE;
+    m_bFrameAllCheckedButtons = TRUE;
+    m_bRibbonSliderFlag = FALSE;
+    m_bRibbonEffects = TRUE;
+
+    m_nVertMargin = g_QelGlobalUtils.ScaleByDPI(12);
+    m_nHorzMargin = g_QelGlobalUtils.ScaleByDPI(12);
+    m_nGroupVertOffset = g_QelGlobalUtils.ScaleByDPI(15);
+    m_nGroupCaptionHeight = g_QelGlobalUtils.ScaleByDPI(25);
+    m_nGroupCaptionHorzOffset = g_QelGlobalUtils.ScaleByDPI(13);
+    m_nGroupCaptionVertOffset = g_QelGlobalUtils.ScaleByDPI(7);
+    m_nTasksHorzOffset = g_QelGlobalUtils.ScaleByDPI(0);
+    m_nTasksVertOffset = g_QelGlobalUtils.ScaleByDPI(0);
+    m_nTasksIconHorzOffset = g_QelGlobalUtils.ScaleByDPI(12);
+    m_nTasksIconVertOffset = g_QelGlobalUtils.ScaleByDPI(5);
+    m_nTaskVertOffset = g_QelGlobalUtils.ScaleByDPI(4);
+
+    m_bRibbonAppButtonFlag = TRUE;
+    m_clrGridHighlight = (COLORREF)-1;
+    m_bMenuItemFlag = FALSE;
+    m_nPopupMenuBorderSize = 2;
+    m_bAlwaysFillTabs = FALSE;
+    m_b3DTabOutline = TRUE;
+    m_bLookFlag = FALSE;
+    m_clrMenuShadowBase = (COLORREF)-1;
+    m_clrFrameShadowActive = (COLORREF)-1;
+    m_clrFrameShadowInactive = (COLORREF)-1;
+    m_clrPlannerToday = (COLORREF)-1;
+    m_clrPlannerGrey = (COLORREF)-1;
+    m_nPlannerDrawState1 = 0;
+    m_nPlannerDrawState2 = 0;
+    m_nPlannerView = 0;
+    m_nRibbonImageOffsetX = 0;
+    m_nRibbonImageOffsetY = 0;
+    m_clrSelection = (COLORREF)-1;
+    m_clrSelectionText = (COLORREF)-1;
+    m_clrSelectionLight = (COLORREF)-1;
+    m_clrSelectionTextLight = (COLORREF)-1;
+    m_nBackstageMode = -1;
+    m_bRibbonCategoryFlag1 = FALSE;
+    m_bRibbonCategoryFlag2 = TRUE;
+    m_nDrawnTab = -1;
+    m_dblDisabledImageLuminance = 1.0;
+    m_clrSliderTic = (COLORREF)-1;
+    m_clrSliderFocus = (COLORREF)-1;
+    m_pRibbonZoomImages = NULL;
+
+    if (!bTemporary)
+    {
+        QelVisualManagerNeighbours::ResetDockingLookOptions();
+        g_QelGlobalData.RefreshSystemColors();
+    }
+
+    // This class's own colour update: a derived look's constructor runs its
+    // own one after this, and GetInstance the most derived one.
+    CQelPVisualManager::OnUpdateSystemColors();
+}
+
+CQelPVisualManager::~CQelPVisualManager()
+{
+    if (!m_bTemporary && g_pActiveVisualManager == this)
+        g_pActiveVisualManager = NULL;
+    delete m_pRibbonZoomImages;
+    m_pRibbonZoomImages = NULL;
+}
+
+// ---------------------------------------------------------------------------
+// The active instance
+
+CQelPVisualManager* CQelPVisualManager::GetInstance()
+{
+    if (g_pActiveVisualManager != NULL)
+        return g_pActiveVisualManager;
+
+    CQelPVisualManager* pManager = NULL;
+    if (g_pVisualManagerClass != NULL)
+    {
+        CObject* pObject = g_pVisualManagerClass->CreateObject();
+        if (pObject != NULL && pObject->IsKindOf(RUNTIME_CLASS(CQelPVisualManager)))
+            pManager = static_cast<CQelPVisualManager*>(pObject);
+        else
+            delete pObject;
+    }
+    // Every caller expects a manager: a class whose creator makes nothing
+    // falls back to the plain look.
+    if (pManager == NULL)
+        pManager = new CQelPVisualManager(FALSE);
+
+    g_pActiveVisualManager = pManager;
+    pManager->m_bAutoCreated = TRUE;
+    pManager->OnUpdateSystemColors();
+    return pManager;
+}
+
+void CQelPVisualManager::DestroyInstance(BOOL bAutoCreatedOnly)
+{
+    CQelPVisualManager* pManager = g_pActiveVisualManager;
+    if (pManager == NULL)
+        return;
+    if (bAutoCreatedOnly && !pManager->m_bAutoCreated)
+        return;
+    delete pManager;
+    g_pActiveVisualManager = NULL;
+}
+
+void CQelPVisualManager::SetDefaultManager(CRuntimeClass* pClass)
+{
+    if (pClass != NULL && !pClass->IsDerivedFrom(RUNTIME_CLASS(CQelPVisualManager)))
+        return;
+
+    g_pVisualManagerClass = pClass;
+
+    if (g_pActiveVisualManager != NULL)
+    {
+        CQelPVisualManager* pOld = g_pActiveVisualManager;
+        delete pOld;
+        g_pActiveVisualManager = NULL;
+    }
+
+    g_QelGlobalData.RefreshSystemColors();
+    QelVisualManagerNeighbours::ResetDockingMode();
+    QelVisualManagerNeighbours::ResetTabs();
+
+    SendChangeToFrames();
+    ResetToolbarsLook();
+
+    CWnd* pMainWnd = AfxGetMainWnd();
+    if (pMainWnd != NULL && pMainWnd->GetSafeHwnd() != NULL &&
+        (pMainWnd->IsKindOf(RUNTIME_CLASS(CDialog)) ||
+         QelVisualManagerNeighbours::IsPropertySheet(pMainWnd) ||
+         QelVisualManagerNeighbours::IsAppBarWnd(pMainWnd)))
+    {
+        pMainWnd->SendMessage(QelM_CHANGEVISUALMANAGER, 0, 0);
+    }
+
+    RedrawAll();
+
+    if (g_pTooltipManager != NULL)
+        g_pTooltipManager->UpdateTooltips();
+}
+
+void CQelPVisualManager::SendChangeToFrames()
+{
+    CArray<HWND, HWND> frames;
+    QelVisualManagerNeighbours::GetFrameWindows(frames);
+    for (INT_PTR i = 0; i < frames.GetSize(); i++)
+    {
+        if (CWnd::FromHandlePermanent(frames[i]) != NULL)
+            ::SendMessage(frames[i], QelM_CHANGEVISUALMANAGER, 0, 0);
+    }
+}
+
+void CQelPVisualManager::ResetToolbarsLook()
+{
+    QelVisualManagerNeighbours::ResetToolbarsLook();
+}
+
+void CQelPVisualManager::RedrawAll()
+{
+    const UINT uiFrameFlags =
+        RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW;  // 0x585
+    const UINT uiBarFlags = RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW;  // 0x185
+
+    CWnd* pMainWnd = AfxGetMainWnd();
+    HWND hWndMain = pMainWnd != NULL ? pMainWnd->GetSafeHwnd() : NULL;
+    BOOL bMainRedrawn = FALSE;
+
+    CArray<HWND, HWND> windows;
+    QelVisualManagerNeighbours::GetFrameWindows(windows);
+    for (INT_PTR i = 0; i < windows.GetSize(); i++)
+    {
+        if (CWnd::FromHandlePermanent(windows[i]) == NULL)
+            continue;
+        ::RedrawWindow(windows[i], NULL, NULL, uiFrameFlags);
+        if (windows[i] == hWndMain)
+            bMainRedrawn = TRUE;
+    }
+
+    if (!bMainRedrawn && hWndMain != NULL && CWnd::FromHandlePermanent(hWndMain) != NULL)
+        ::RedrawWindow(hWndMain, NULL, NULL, uiFrameFlags);
+
+    windows.RemoveAll();
+    QelVisualManagerNeighbours::GetControlBarWindows(windows);
+    for (INT_PTR i = 0; i < windows.GetSize(); i++)
+    {
+        if (CWnd::FromHandlePermanent(windows[i]) != NULL)
+            ::RedrawWindow(windows[i], NULL, NULL, uiBarFlags);
+    }
+
+    windows.RemoveAll();
+    QelVisualManagerNeighbours::GetMiniFrameWindows(windows);
+    for (INT_PTR i = 0; i < windows.GetSize(); i++)
+    {
+        if (CWnd::FromHandlePermanent(windows[i]) != NULL)
+            ::RedrawWindow(windows[i], NULL, NULL, uiFrameFlags);
+    }
+}
+
+void CQelPVisualManager::SetLook2000(BOOL bLook2000)
+{
+    m_bLook2000 = bLook2000;
+
+    CWnd* pMainWnd = AfxGetMainWnd();
+    if (pMainWnd != NULL && pMainWnd->GetSafeHwnd() != NULL)
+    {
+        pMainWnd->RedrawWindow(NULL, NULL,
+                               RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_ERASENOW |
+                                   RDW_FRAME);  // 0x781
+    }
+    RedrawAll();
+}
+
+// ---------------------------------------------------------------------------
+// Helpers
+
+BOOL CQelPVisualManager::GetNcActiveState(CWnd* pWnd)
+{
+    if (pWnd == NULL || pWnd->GetSafeHwnd() == NULL)
+        return FALSE;
+    int nState = 0;
+    if (m_mapNcActiveState.Lookup((UINT)(UINT_PTR)pWnd->GetSafeHwnd(), nState))
+        return nState;
+    return TRUE;
+}
+
+CQelPRibbonBar* CQelPVisualManager::GetFrameRibbonBar(CWnd* pWnd)
+{
+    if (pWnd == NULL)
+        pWnd = AfxGetMainWnd();
+    if (pWnd == NULL || pWnd->GetSafeHwnd() == NULL)
+        return NULL;
+    return QelVisualManagerNeighbours::GetFrameRibbonBar(pWnd);
+}
+
+void CQelPVisualManager::DrawSmallTick(CDC* pDC, int x, int y)
+{
+    if (pDC == NULL)
+        return;
+    POINT pts[3] = {{x, y - 2}, {x - 2, y}, {x + 1, y + 3}};
+    pDC->Polyline(pts, 3);
+}
+
+// ---------------------------------------------------------------------------
+// Slot 14 and the core queries (slots 13-19)
+
+void CQelPVisualManager::OnUpdateSystemColors()
+{
+    const QelGlobalData& gd = g_QelGlobalData;
+
+    m_clrPlannerToday = RGB(255, 255, 0);
+    m_clrPlannerGrey = RGB(128, 128, 128);
+    m_clrGridHighlight = gd.clrHilite;
+    m_clrSelection = gd.clrHilite;
+    m_clrSelectionLight = gd.clrHilite;
+    m_clrSelectionText = gd.clrTextHilite;
+    m_clrSelectionTextLight = gd.clrTextHilite;
+
+    if (gd.nBitsPerPixel > 8 && !gd.IsHighContrastScheme())
+    {
+        double H, S, L;
+        CQelPDrawManager::RgbToHls(gd.clrHilite, &H, &S, &L);
+        m_clrSelectionLight =
+            CQelPDrawManager::HlsToRgb(H, std::min(1.0, L * 1.1), std::min(1.0, S * 1.1));
+        m_clrSelectionTextLight = CQelPDrawManager::ScaleColorPercent(gd.clrTextHilite, 110);
+    }
+
+    m_brThemeShadow.DeleteObject();
+    m_brThemeShadow.CreateSolidBrush(gd.clrThemeShadow);
+
+    m_clrSliderTic = gd.clrThemeShadow;
+    m_clrSliderFocus = gd.clrThemeText;
+
+    delete m_pRibbonZoomImages;
+    m_pRibbonZoomImages = NULL;
+}
+
+BOOL CQelPVisualManager::IsWindowsThemeUsed()
+{
+    return FALSE;
+}
+
+BOOL CQelPVisualManager::IsDarkTheme()
+{
+    return FALSE;
+}
+
+BOOL CQelPVisualManager::IsThemeAware()
+{
+    return TRUE;
+}
+
+BOOL CQelPVisualManager::IsDwmCompositionEnabled()
+{
+    return g_QelGlobalData.IsDwmCompositionEnabled();
+}
+
+BOOL CQelPVisualManager::IsOwnerDrawnCaption()
+{
+    return FALSE;
+}
+
+BOOL CQelPVisualManager::UsesOwnerDrawnCaption()
+{
+    return g_bOwnerDrawnCaptionOption && IsOwnerDrawnCaption() && !g_QelGlobalData.bIsRemoteSession;
+}

@@ -1,0 +1,407 @@
+// CQelPWinXPThemeManager: UxTheme bound by name, one theme handle per Windows
+// control class, and the themed drawing slots 3-12. Every slot answers FALSE
+// without drawing while its handle is closed; the callers then draw their
+// plain fallback.
+#include "CQelPWinXPThemeManager.h"
+
+#include "CQelPDrawManager.h"
+#include "QelGlobalData.h"
+
+IMPLEMENT_DYNAMIC(CQelPWinXPThemeManager, CObject)
+
+LPCTSTR CQelPWinXPThemeManager::m_lpszUxThemeModule = _T("UxTheme.dll");
+
+namespace {
+
+// Part and state numbers of the Windows theme classes used here.
+enum
+{
+    WP_MAXBUTTON_PART = 17,    // WINDOW: maximize button (its bitmap holds the strip)
+    BP_PUSHBUTTON_PART = 1,    // BUTTON parts
+    BP_RADIOBUTTON_PART = 2,
+    BP_CHECKBOX_PART = 3,
+    CP_DROPDOWNBUTTON_PART = 1,  // COMBOBOX
+    HP_HEADERSORTARROW_PART = 4, // HEADER
+    PP_BAR_PART = 1,             // PROGRESS, before Vista
+    PP_BARVERT_PART = 2,
+    PP_CHUNK_PART = 3,
+    PP_CHUNKVERT_PART = 4,
+    PP_FILL_PART = 5,            // PROGRESS, Vista and later
+    PP_FILLVERT_PART = 6,
+    PP_TRANSPARENTBAR_PART = 11,
+    PP_TRANSPARENTBARVERT_PART = 12,
+    TMT_ACCENTCOLORHINT_PROP = 3823,
+};
+
+}  // namespace
+
+CQelPWinXPThemeManager::CQelPWinXPThemeManager()
+    : m_hThemeWindow(NULL), m_hThemeToolBar(NULL), m_hThemeRebar(NULL), m_hThemeButton(NULL),
+      m_hThemeStatusBar(NULL), m_hThemeComboBox(NULL), m_hThemeProgress(NULL),
+      m_hThemeHeader(NULL), m_hThemeScrollBar(NULL), m_hThemeExplorerBar(NULL),
+      m_hThemeTree(NULL), m_hThemeStartPanel(NULL), m_hThemeTaskBand(NULL),
+      m_hThemeTaskBar(NULL), m_hThemeTaskDialog(NULL), m_hThemeTextStyle(NULL),
+      m_hThemeSpin(NULL), m_hThemeTab(NULL), m_hThemeToolTip(NULL), m_hThemeTrackBar(NULL),
+      m_hThemeMenu(NULL), m_hThemeNavigation(NULL), m_hUxTheme(NULL),
+      m_pfOpenThemeData(NULL), m_pfCloseThemeData(NULL), m_pfDrawThemeBackground(NULL),
+      m_pfGetThemeColor(NULL), m_pfGetThemeSysColor(NULL), m_pfGetCurrentThemeName(NULL),
+      m_pfGetWindowTheme(NULL), m_pfGetThemePartSize(NULL), m_pStripRenderer(NULL),
+      m_bCustomCheckMark(FALSE), m_dblCheckMarkWidth(1.0)
+{
+    m_hUxTheme = ::LoadLibraryW(m_lpszUxThemeModule);
+    if (m_hUxTheme == NULL)
+        return;
+
+    m_pfOpenThemeData = (QelOpenThemeData)::GetProcAddress(m_hUxTheme, "OpenThemeData");
+    m_pfCloseThemeData = (QelCloseThemeData)::GetProcAddress(m_hUxTheme, "CloseThemeData");
+    m_pfDrawThemeBackground =
+        (QelDrawThemeBackground)::GetProcAddress(m_hUxTheme, "DrawThemeBackground");
+    m_pfGetThemeColor = (QelGetThemeColor)::GetProcAddress(m_hUxTheme, "GetThemeColor");
+    m_pfGetThemeSysColor = (QelGetThemeSysColor)::GetProcAddress(m_hUxTheme, "GetThemeSysColor");
+    m_pfGetCurrentThemeName =
+        (QelGetCurrentThemeName)::GetProcAddress(m_hUxTheme, "GetCurrentThemeName");
+    m_pfGetWindowTheme = (QelGetWindowTheme)::GetProcAddress(m_hUxTheme, "GetWindowTheme");
+    m_pfGetThemePartSize = (QelGetThemePartSize)::GetProcAddress(m_hUxTheme, "GetThemePartSize");
+
+    OpenThemes();
+}
+
+CQelPWinXPThemeManager::~CQelPWinXPThemeManager()
+{
+    if (m_hUxTheme != NULL)
+    {
+        CloseThemes();
+        ::FreeLibrary(m_hUxTheme);
+        m_hUxTheme = NULL;
+    }
+    // The strip renderer is made only by slot 3, which builds none until the
+    // control renderer of the library is available; nothing to release.
+    m_pStripRenderer = NULL;
+}
+
+void CQelPWinXPThemeManager::OpenThemes()
+{
+    if (m_hUxTheme != NULL)
+    {
+        CloseThemes();
+
+        if (m_pfOpenThemeData != NULL && m_pfCloseThemeData != NULL &&
+            m_pfDrawThemeBackground != NULL)
+        {
+            CWnd* pMainWnd = AfxGetMainWnd();
+            HWND hWnd = pMainWnd != NULL ? pMainWnd->GetSafeHwnd() : NULL;
+
+            m_hThemeWindow = m_pfOpenThemeData(hWnd, L"WINDOW");
+            m_hThemeToolBar = m_pfOpenThemeData(hWnd, L"TOOLBAR");
+            m_hThemeButton = m_pfOpenThemeData(hWnd, L"BUTTON");
+            m_hThemeStatusBar = m_pfOpenThemeData(hWnd, L"STATUS");
+            m_hThemeRebar = m_pfOpenThemeData(hWnd, L"REBAR");
+            m_hThemeComboBox = m_pfOpenThemeData(hWnd, L"COMBOBOX");
+            m_hThemeProgress = m_pfOpenThemeData(hWnd, L"PROGRESS");
+            m_hThemeHeader = m_pfOpenThemeData(hWnd, L"HEADER");
+            m_hThemeScrollBar = m_pfOpenThemeData(hWnd, L"SCROLLBAR");
+            m_hThemeExplorerBar = m_pfOpenThemeData(hWnd, L"EXPLORERBAR");
+            m_hThemeTree = m_pfOpenThemeData(hWnd, L"TREEVIEW");
+            m_hThemeStartPanel = m_pfOpenThemeData(hWnd, L"STARTPANEL");
+            m_hThemeTaskBand = m_pfOpenThemeData(hWnd, L"TASKBAND");
+            m_hThemeTaskBar = m_pfOpenThemeData(hWnd, L"TASKBAR");
+            m_hThemeTaskDialog = m_pfOpenThemeData(hWnd, L"TASKDIALOG");
+            m_hThemeTextStyle = m_pfOpenThemeData(hWnd, L"TEXTSTYLE");
+            m_hThemeSpin = m_pfOpenThemeData(hWnd, L"SPIN");
+            m_hThemeTab = m_pfOpenThemeData(hWnd, L"TAB");
+            m_hThemeToolTip = m_pfOpenThemeData(hWnd, L"TOOLTIP");
+            m_hThemeTrackBar = m_pfOpenThemeData(hWnd, L"TRACKBAR");
+            m_hThemeMenu = m_pfOpenThemeData(hWnd, L"MENU");
+            m_hThemeNavigation = m_pfOpenThemeData(hWnd, L"NAVIGATION");
+        }
+    }
+    // The strip renderer is rebuilt from the new theme on the next slot-3 call.
+    m_pStripRenderer = NULL;
+}
+
+void CQelPWinXPThemeManager::CloseThemes()
+{
+    if (m_pfCloseThemeData == NULL)
+        return;
+    HTHEME* handles[] = {
+        &m_hThemeWindow, &m_hThemeToolBar, &m_hThemeRebar, &m_hThemeButton, &m_hThemeStatusBar,
+        &m_hThemeComboBox, &m_hThemeProgress, &m_hThemeHeader, &m_hThemeScrollBar,
+        &m_hThemeExplorerBar, &m_hThemeTree, &m_hThemeStartPanel, &m_hThemeTaskBand,
+        &m_hThemeTaskBar, &m_hThemeTaskDialog, &m_hThemeTextStyle, &m_hThemeSpin, &m_hThemeTab,
+        &m_hThemeToolTip, &m_hThemeTrackBar, &m_hThemeMenu, &m_hThemeNavigation,
+    };
+    for (HTHEME* phTheme : handles)
+        CloseThemeHandle(*phTheme);
+}
+
+void CQelPWinXPThemeManager::CloseThemeHandle(HTHEME& hTheme)
+{
+    if (hTheme != NULL && m_pfCloseThemeData != NULL)
+        m_pfCloseThemeData(hTheme);
+    hTheme = NULL;
+}
+
+BOOL CQelPWinXPThemeManager::DrawThemePart(HTHEME hTheme, CDC* pDC, int nPart, int nState,
+                                           const RECT* pRect, const RECT* pClip)
+{
+    if (hTheme == NULL || m_pfDrawThemeBackground == NULL)
+        return FALSE;
+    m_pfDrawThemeBackground(hTheme, pDC != NULL ? pDC->GetSafeHdc() : NULL, nPart, nState, pRect,
+                            pClip);
+    return TRUE;
+}
+
+BOOL CQelPWinXPThemeManager::DrawHeaderSortArrow(CDC* pDC, CRect rect, BOOL bAscending)
+{
+    if (m_hThemeHeader != NULL && g_QelGlobalData.bIsWin7Plus)
+    {
+        const int nArrow = rect.Height() * 3 / 2;
+        if (rect.Width() < nArrow)
+            rect.InflateRect(nArrow / 2, 0);
+        return DrawThemePart(m_hThemeHeader, pDC, HP_HEADERSORTARROW_PART, bAscending ? 1 : 2,
+                             &rect);
+    }
+    // The plain arrow is the shared menu glyph of the base look's header
+    // drawing; without a theme nothing is drawn here.
+    return FALSE;
+}
+
+// ---------------------------------------------------------------------------
+// Slots 3-12
+
+BOOL CQelPWinXPThemeManager::DrawThemedStripButton(CDC* pDC, CRect rect, BOOL bPressed, BOOL bHot,
+                                                   BOOL bActive, BOOL bEnabled)
+{
+    // The button strip comes from the WINDOW theme's maximize-button bitmap,
+    // drawn through the control renderer; without a renderer there is none.
+    if (m_hThemeWindow == NULL || m_pStripRenderer == NULL)
+        return FALSE;
+    return FALSE;
+}
+
+BOOL CQelPWinXPThemeManager::DrawThemedPushButton(CDC* pDC, CRect rect, CQelPButton* pButton,
+                                                  UINT uiState)
+{
+    if (m_hThemeButton == NULL)
+        return FALSE;
+    // The button's own states (pushed, highlighted, default) are read by the
+    // button subsystem's override of this slot; a plain call draws the
+    // normal state.
+    return DrawThemePart(m_hThemeButton, pDC, BP_PUSHBUTTON_PART, 1, &rect);
+}
+
+BOOL CQelPWinXPThemeManager::DrawThemedStatusBarProgress(CDC* pDC, CQelPStatusBar* pStatusBar,
+                                                         CRect rectProgress, int nTotal,
+                                                         int nCurrent, COLORREF clrBar,
+                                                         COLORREF clrBarDest, COLORREF clrText,
+                                                         BOOL bShowText)
+{
+    CRect rectChunk = rectProgress;
+    if (nTotal == 0)
+        rectChunk.right = rectChunk.left;
+    else
+        rectChunk.right = rectProgress.left + rectProgress.Width() * nCurrent / nTotal;
+
+    if (!DrawThemedProgress(pDC, rectProgress, rectChunk, FALSE, FALSE, nCurrent, 0, nTotal))
+        return FALSE;
+
+    // No percentage can be given for an empty total: the text is left out.
+    if (bShowText && nTotal != 0 && pDC != NULL)
+    {
+        CString strText;
+        strText.Format(_T("%d%%"), nCurrent * 100 / nTotal);
+        COLORREF clrOld = pDC->SetTextColor(g_QelGlobalData.clrBtnText);
+        pDC->DrawText(strText, rectProgress, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+        pDC->SetTextColor(clrOld);
+    }
+    return TRUE;
+}
+
+BOOL CQelPWinXPThemeManager::DrawThemedComboDropButton(CDC* pDC, CRect rect, BOOL bDisabled,
+                                                       BOOL bPressed, BOOL bHot)
+{
+    if (m_hThemeComboBox == NULL)
+        return FALSE;
+    const int nState = bDisabled ? 4 : (bPressed ? 3 : (bHot ? 2 : 1));
+    return DrawThemePart(m_hThemeComboBox, pDC, CP_DROPDOWNBUTTON_PART, nState, &rect);
+}
+
+BOOL CQelPWinXPThemeManager::DrawThemedComboBorder(CDC* pDC, CRect rect, BOOL bDisabled,
+                                                   BOOL bPressed, BOOL bHot)
+{
+    if (m_hThemeWindow == NULL)
+        return FALSE;
+    if ((bPressed || bHot) && pDC != NULL)
+    {
+        rect.DeflateRect(1, 1);
+        pDC->Draw3dRect(rect, g_QelGlobalData.clrHilite, g_QelGlobalData.clrHilite);
+    }
+    return TRUE;
+}
+
+void CQelPWinXPThemeManager::FillThemedBarBackground(CDC* pDC, CWnd* pBar, CRect rect)
+{
+    if (pDC == NULL)
+        return;
+    if (m_hThemeRebar == NULL || m_pfDrawThemeBackground == NULL || pBar == NULL ||
+        pBar->GetSafeHwnd() == NULL)
+    {
+        pDC->FillRect(rect, &g_QelGlobalData.brThemeFace);
+        return;
+    }
+
+    // The rebar texture continues across the bars of a frame: the rectangle
+    // reaches to the right and bottom of the frame around the bar.
+    CWnd* pRef = pBar->GetParentFrame();
+    if (pRef == NULL || pRef->GetSafeHwnd() == NULL)
+        pRef = pBar->GetParent();
+    if (pRef != NULL && pRef->GetSafeHwnd() != NULL)
+    {
+        CRect rectRef;
+        pRef->GetWindowRect(rectRef);
+        pBar->ScreenToClient(rectRef);
+        rect.right = std::max(rect.right, rectRef.right);
+        rect.bottom = std::max(rect.bottom, rectRef.bottom);
+    }
+    DrawThemePart(m_hThemeRebar, pDC, 0, 0, &rect);
+}
+
+BOOL CQelPWinXPThemeManager::DrawThemedCheckBox(CDC* pDC, CRect rect, BOOL bHighlighted,
+                                                int nCheck, BOOL bEnabled, BOOL bPressed)
+{
+    if (m_hThemeButton == NULL)
+        return FALSE;
+
+    nCheck = std::max(0, std::min(2, nCheck));
+    const BOOL bCustomMark = m_bCustomCheckMark && nCheck == 1;
+    const int nBoxCheck = bCustomMark ? 0 : nCheck;
+
+    // States by check value: normal 1/5/9, disabled 4/8/12, pressed 3/7/11, hot 2/6/10.
+    int nState = 1;
+    if (!bEnabled)
+        nState = 4;
+    else if (bPressed)
+        nState = 3;
+    else if (bHighlighted)
+        nState = 2;
+    nState += 4 * nBoxCheck;
+
+    DrawThemePart(m_hThemeButton, pDC, BP_CHECKBOX_PART, nState, &rect);
+
+    if (bCustomMark && pDC != NULL)
+    {
+        CRect rectMark = rect;
+        rectMark.DeflateRect(rect.Width() / 4 + 1, rect.Height() / 4 + 1);
+        CQelPDrawManager dm(*pDC);
+        dm.DrawCheckMark(rectMark,
+                         bEnabled ? g_QelGlobalData.clrThemeText : g_QelGlobalData.clrGrayedText,
+                         (int)(m_dblCheckMarkWidth + 0.5));
+    }
+    return TRUE;
+}
+
+BOOL CQelPWinXPThemeManager::DrawThemedRadioButton(CDC* pDC, CRect rect, BOOL bHighlighted,
+                                                   BOOL bChecked, BOOL bEnabled, BOOL bPressed)
+{
+    if (m_hThemeButton == NULL)
+        return FALSE;
+    int nState = 1;
+    if (!bEnabled)
+        nState = 4;
+    else if (bPressed)
+        nState = 3;
+    else if (bHighlighted)
+        nState = 2;
+    if (bChecked)
+        nState += 4;
+    return DrawThemePart(m_hThemeButton, pDC, BP_RADIOBUTTON_PART, nState, &rect);
+}
+
+BOOL CQelPWinXPThemeManager::DrawThemedProgress(CDC* pDC, CRect rectBar, CRect rectChunk,
+                                                BOOL bMarquee, BOOL bVertical, int nPos,
+                                                int nLower, int nUpper)
+{
+    if (m_hThemeProgress == NULL)
+        return FALSE;
+
+    const BOOL bVista = g_QelGlobalData.bIsVistaPlus;
+    if (bVista)
+        DrawThemePart(m_hThemeProgress, pDC,
+                      bVertical ? PP_TRANSPARENTBARVERT_PART : PP_TRANSPARENTBAR_PART, 1, &rectBar);
+    else
+        DrawThemePart(m_hThemeProgress, pDC, PP_BAR_PART, 0, &rectBar);
+
+    if (rectChunk.IsRectEmpty())
+        return TRUE;
+    if ((!bMarquee && nPos == nLower) || (bMarquee && nLower == nUpper))
+        return TRUE;
+
+    if (!bMarquee)
+    {
+        if (bVertical)
+            rectChunk.bottom--;
+        else
+            rectChunk.left++;
+    }
+
+    if (bVista)
+    {
+        DrawThemePart(m_hThemeProgress, pDC, bVertical ? PP_FILLVERT_PART : PP_FILL_PART, 1,
+                      &rectChunk, &rectBar);
+    }
+    else
+    {
+        if (bVertical)
+            rectChunk.DeflateRect(1, 0);
+        else
+            rectChunk.DeflateRect(0, 1);
+        DrawThemePart(m_hThemeProgress, pDC, bVertical ? PP_CHUNKVERT_PART : PP_CHUNK_PART, 0,
+                      &rectChunk, &rectBar);
+    }
+    return TRUE;
+}
+
+int CQelPWinXPThemeManager::GetStandardWindowsTheme()
+{
+    if (m_pfGetCurrentThemeName == NULL)
+        return -1;
+
+    WCHAR szFile[256] = {0};
+    WCHAR szColor[256] = {0};
+    if (FAILED(m_pfGetCurrentThemeName(szFile, 255, szColor, 255, NULL, 0)))
+        return -1;
+
+    // The theme file's name without folder and extension.
+    CString strPath = szFile;
+    CString strName = strPath;
+    int nSlash = strName.ReverseFind(_T('\\'));
+    if (nSlash >= 0)
+        strName = strName.Mid(nSlash + 1);
+    int nDot = strName.ReverseFind(_T('.'));
+    if (nDot >= 0)
+        strName = strName.Left(nDot);
+
+    if (strName.CompareNoCase(_T("Luna")) != 0 && strName.CompareNoCase(_T("Aero")) != 0)
+        return 0;
+
+    if (m_pfGetThemeColor != NULL && m_hThemeButton != NULL)
+    {
+        COLORREF clrHint = 0;
+        if (FAILED(m_pfGetThemeColor(m_hThemeButton, 1, 0, TMT_ACCENTCOLORHINT_PROP, &clrHint)) ||
+            clrHint == 1)
+            return 0;
+    }
+
+    CString strColor = szColor;
+    if (strColor.CompareNoCase(_T("normalcolor")) == 0)
+        return 1;
+    if (strColor.CompareNoCase(_T("homestead")) == 0)
+        return 2;
+    if (strColor.CompareNoCase(_T("metallic")) == 0)
+    {
+        CString strLower = strPath;
+        strLower.MakeLower();
+        return strLower.Find(_T("royale")) >= 0 ? 0 : 3;
+    }
+    return 0;
+}

@@ -1,0 +1,48 @@
+// QelVisualManagerNeighbours: the few things the visual manager core asks of
+// the docking, frame, toolbar and pane subsystems when a look is created or
+// replaced: their process-wide look options, the windows to tell and redraw,
+// and the ribbon bar of a frame. Gathering them here keeps the core readable
+// as the sequence of the theme switch and gives those subsystems one place to
+// meet the core.
+#pragma once
+
+#include <afxwin.h>
+#include <afxtempl.h>
+
+class CQelPRibbonBar;
+
+namespace QelVisualManagerNeighbours {
+
+// The base look's values of the docking look options: mini frames drop their
+// cached look, docking panes use the plain look, auto-hide buttons the plain one.
+void ResetDockingLookOptions();
+
+// The process-wide docking mode back to its initial value 2.
+void ResetDockingMode();
+
+// Re-applies the look's tab settings to every tabbed pane.
+void ResetTabs();
+
+// Frame windows of every library frame (in the order of the frame list).
+void GetFrameWindows(CArray<HWND, HWND>& frames);
+
+// Every toolbar re-reads its look-dependent options.
+void ResetToolbarsLook();
+
+// Windows of every library control bar (toolbars and the like).
+void GetControlBarWindows(CArray<HWND, HWND>& bars);
+
+// Windows of every floating mini frame.
+void GetMiniFrameWindows(CArray<HWND, HWND>& frames);
+
+// TRUE for a property sheet window (of the class library's CPropertySheet or
+// a class derived from it).
+BOOL IsPropertySheet(CWnd* pWnd);
+
+// TRUE for the library's application desktop bar window.
+BOOL IsAppBarWnd(CWnd* pWnd);
+
+// The ribbon bar kept by the implementation of a library frame, or NULL.
+CQelPRibbonBar* GetFrameRibbonBar(CWnd* pFrame);
+
+}  // namespace QelVisualManagerNeighbours

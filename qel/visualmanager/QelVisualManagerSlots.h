@@ -1,0 +1,625 @@
+// QelVisualManagerSlots.h: the one table of every virtual operation of the
+// visual manager, numbered by its slot: the order of the virtual table that
+// every look keeps. Slots 0-2 are those of CObject; slots 3-12 are declared by
+// the Windows theme access (CQelPWinXPThemeManager), slots 13-482 by
+// CQelPVisualManager; a look appends its own slots after 482.
+//
+// Each row is X(slot, result, name, parameters, body, base answer):
+//   body   BUILT - the base body is written by hand in the source of its area;
+//          STUB  - the base answers `base answer` (QELP_VM_NOTHING: no result)
+//                  until the drawing of its area is built; the row then turns BUILT.
+// The classes declare their operations from these rows, the slot constants
+// below come from them, and a look overrides an operation with the row's
+// result, name and parameters. Nothing else in the code numbers slots.
+#pragma once
+
+#include <afxwin.h>
+#include <afxcmn.h>
+
+#include "QelToolTipParams.h"
+
+// Elements of other subsystems that the operations draw or ask about.
+class CQelPAppBarWnd;
+class CQelPAppointment;
+class CQelPAutoHideButton;
+class CQelPBaseControlBar;
+class CQelPBaseRibbonElement;
+class CQelPBaseTabWnd;
+class CQelPBaseToolBar;
+class CQelPButton;
+class CQelPCalendar;
+class CQelPCaptionBar;
+class CQelPCaptionButton;
+class CQelPComboBox;
+class CQelPDockingControlBar;
+class CQelPEditListBox;
+class CQelPGridCtrl;
+class CQelPGroup;
+class CQelPHeaderCtrl;
+class CQelPListBox;
+class CQelPListCtrl;
+class CQelPMiniFrameWnd;
+class CQelPPlannerView;
+class CQelPPopupMenu;
+class CQelPPopupWindow;
+class CQelPPopupWndButton;
+class CQelPProgressCtrl;
+class CQelPProp;
+class CQelPPropList;
+class CQelPPropertySheet;
+class CQelPRibbonBar;
+class CQelPRibbonButton;
+class CQelPRibbonCategory;
+class CQelPRibbonPanel;
+class CQelPRibbonTab;
+class CQelPScrollBar;
+class CQelPSlider;
+class CQelPSliderCtrl;
+class CQelPSmartDockingMarker;
+class CQelPSpinButtonCtrl;
+class CQelPStatusBar;
+class CQelPStatusBarPaneInfo;
+class CQelPTask;
+class CQelPTasksPaneGroup;
+class CQelPToolbarButton;
+class CQelPToolbarComboBoxButton;
+class CQelPToolbarEditBoxButton;
+class CQelPToolbarMenuButton;
+class CQelPTreeCtrl;
+class CQelPURLLinkButton;
+struct QelCalendarColors;
+struct QelGaugeColorScheme;
+struct QelLinearGaugeColorScheme;
+struct QelP_GRID_COLOR_DATA;
+struct QelRowChartColors;
+struct QelVisualObjectColors;
+struct QelWinUITilesColors;
+
+// The base answer of an operation without a result.
+#define QELP_VM_NOTHING (void)0
+
+// Slots 3-12: Windows theme access.
+#define QELP_VM_THEME_SLOTS(X) \
+    X(3, BOOL, DrawThemedStripButton, (CDC* pDC, CRect rect, BOOL bPressed, BOOL bHot, BOOL bActive, BOOL bEnabled), BUILT, QELP_VM_NOTHING) \
+    X(4, BOOL, DrawThemedPushButton, (CDC* pDC, CRect rect, CQelPButton* pButton, UINT uiState), BUILT, QELP_VM_NOTHING) \
+    X(5, BOOL, DrawThemedStatusBarProgress, (CDC* pDC, CQelPStatusBar* pStatusBar, CRect rectProgress, int nTotal, int nCurrent, COLORREF clrBar, COLORREF clrBarDest, COLORREF clrText, BOOL bShowText), BUILT, QELP_VM_NOTHING) \
+    X(6, BOOL, DrawThemedComboDropButton, (CDC* pDC, CRect rect, BOOL bDisabled, BOOL bPressed, BOOL bHot), BUILT, QELP_VM_NOTHING) \
+    X(7, BOOL, DrawThemedComboBorder, (CDC* pDC, CRect rect, BOOL bDisabled, BOOL bPressed, BOOL bHot), BUILT, QELP_VM_NOTHING) \
+    X(8, void, FillThemedBarBackground, (CDC* pDC, CWnd* pBar, CRect rect), BUILT, QELP_VM_NOTHING) \
+    X(9, BOOL, DrawThemedCheckBox, (CDC* pDC, CRect rect, BOOL bHighlighted, int nCheck, BOOL bEnabled, BOOL bPressed), BUILT, QELP_VM_NOTHING) \
+    X(10, BOOL, DrawThemedRadioButton, (CDC* pDC, CRect rect, BOOL bHighlighted, BOOL bChecked, BOOL bEnabled, BOOL bPressed), BUILT, QELP_VM_NOTHING) \
+    X(11, BOOL, DrawThemedProgress, (CDC* pDC, CRect rectBar, CRect rectChunk, BOOL bMarquee, BOOL bVertical, int nPos, int nLower, int nUpper), BUILT, QELP_VM_NOTHING) \
+    X(12, int, GetStandardWindowsTheme, (), BUILT, QELP_VM_NOTHING)
+
+// Slots 13-482: the operations of CQelPVisualManager, by area.
+#define QELP_VM_SLOTS(X) \
+    /* core queries */ \
+    X(13, BOOL, IsWindowsThemeUsed, (), BUILT, QELP_VM_NOTHING) \
+    X(14, void, OnUpdateSystemColors, (), BUILT, QELP_VM_NOTHING) \
+    X(15, BOOL, IsDarkTheme, (), BUILT, QELP_VM_NOTHING) \
+    X(16, BOOL, IsThemeAware, (), BUILT, QELP_VM_NOTHING) \
+    X(17, BOOL, IsDwmCompositionEnabled, (), BUILT, QELP_VM_NOTHING) \
+    X(18, BOOL, IsOwnerDrawnCaption, (), BUILT, QELP_VM_NOTHING) \
+    X(19, BOOL, UsesOwnerDrawnCaption, (), BUILT, QELP_VM_NOTHING) \
+    /* bars, grippers, separators, docking captions, outlook bar, mini frames */ \
+    X(20, void, OnFillBarBackground, (CDC* pDC, CQelPBaseControlBar* pBar, CRect rectClient, CRect rectClip, BOOL bNCArea), STUB, QELP_VM_NOTHING) \
+    X(21, BOOL, OnFillReBarChildBackground, (CWnd* pWnd, CDC* pDC, const RECT* pRectClip), STUB, FALSE) \
+    X(22, void, OnDrawBarBorder, (CDC* pDC, CQelPBaseControlBar* pBar, CRect& rect), STUB, QELP_VM_NOTHING) \
+    /* menus, toolbar buttons, their images and text colours */ \
+    X(23, void, OnDrawMenuBorder, (CDC* pDC, CQelPPopupMenu* pMenu, CRect rect), STUB, QELP_VM_NOTHING) \
+    X(24, void, OnDrawMenuShadow, (CDC* pDC, const RECT& rectMenu, const RECT& rectExclude, int nShadowDepth, int nMinBrightness, int nMaxBrightness, CBitmap* pBmpSaveBottom, CBitmap* pBmpSaveRight, BOOL bRightToLeft), STUB, QELP_VM_NOTHING) \
+    /* bars, grippers, separators, docking captions, outlook bar, mini frames */ \
+    X(25, void, OnDrawBarGripper, (CDC* pDC, CRect rectGripper, BOOL bHorizontal, CQelPBaseControlBar* pBar), STUB, QELP_VM_NOTHING) \
+    X(26, void, OnDrawSeparator, (CDC* pDC, CQelPBaseControlBar* pBar, CRect rect, BOOL bHorizontal), STUB, QELP_VM_NOTHING) \
+    X(27, COLORREF, GetImageEditorGridColor, (), STUB, (COLORREF)-1) \
+    /* menus, toolbar buttons, their images and text colours */ \
+    X(28, COLORREF, OnDrawMenuLabel, (CDC* pDC, CRect rect), STUB, (COLORREF)-1) \
+    /* bars, grippers, separators, docking captions, outlook bar, mini frames */ \
+    X(29, COLORREF, OnFillDockingBarCaption, (CDC* pDC, CQelPDockingControlBar* pBar, BOOL bActive, CRect rectCaption, COLORREF& clrButtonText), STUB, (COLORREF)-1) \
+    X(30, void, OnDrawCaptionText, (CDC* pDC, CQelPDockingControlBar* pBar, BOOL bActive, const CString& strTitle, CRect rectCaption), STUB, QELP_VM_NOTHING) \
+    X(31, BOOL, QueryCaptionLook, (int nValue), STUB, TRUE) \
+    X(32, void, OnDrawCaptionButton, (CDC* pDC, CQelPCaptionButton* pButton, BOOL bActive, BOOL bHorizontal, BOOL bMaximized, BOOL bDisabled, int nImageId), STUB, QELP_VM_NOTHING) \
+    X(33, void, OnDrawMenuSystemButton, (CDC* pDC, CRect rect, UINT uiSystemCommand, UINT nStyle, BOOL bHighlighted), STUB, QELP_VM_NOTHING) \
+    /* status bar, progress bar, caption bar */ \
+    X(34, void, OnDrawStatusBarPaneBorder, (CDC* pDC, CQelPStatusBar* pStatusBar, CRect rectPane, UINT nID, UINT nStyle), STUB, QELP_VM_NOTHING) \
+    X(35, COLORREF, GetStatusBarPaneTextColor, (CQelPStatusBar* pStatusBar, CQelPStatusBarPaneInfo* pPane), STUB, (COLORREF)-1) \
+    X(36, void, OnDrawStatusBarProgress, (CDC* pDC, CQelPStatusBar* pStatusBar, CRect rectProgress, int nTotal, int nCurrent, COLORREF clrBar, COLORREF clrBarDest, COLORREF clrText, BOOL bShowText), STUB, QELP_VM_NOTHING) \
+    X(37, void, OnDrawStatusBarSizeBox, (CDC* pDC, CQelPStatusBar* pStatusBar, CRect rectSizeBox), STUB, QELP_VM_NOTHING) \
+    X(38, BOOL, IsOwnerDrawnChildCaption, (), STUB, FALSE) \
+    X(39, void, OnFillProgressCtrlBar, (CDC* pDC, CQelPProgressCtrl* pProgressCtrl, CRect rect, CRect rectChunk, BOOL bInfiniteMode), STUB, QELP_VM_NOTHING) \
+    X(40, COLORREF, GetProgressCtrlBarColor, (CQelPProgressCtrl* pProgressCtrl), STUB, (COLORREF)-1) \
+    /* combo boxes, edits, headers, list boxes, list controls, trees, spin buttons */ \
+    X(41, void, OnDrawComboDropButton, (CQelPToolbarComboBoxButton* pButton), STUB, QELP_VM_NOTHING) \
+    X(42, void, OnDrawComboBorder, (CQelPToolbarComboBoxButton* pButton), STUB, QELP_VM_NOTHING) \
+    X(43, void, OnFillComboBox, (CQelPToolbarComboBoxButton* pButton), STUB, QELP_VM_NOTHING) \
+    X(44, COLORREF, GetComboTextColor, (CQelPToolbarComboBoxButton* pButton, BOOL bDisabled, BOOL bIsDropped, BOOL bIsHighlighted), STUB, (COLORREF)-1) \
+    X(45, void, OnDrawEditBorder, (CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsHighlighted, CQelPToolbarEditBoxButton* pButton), STUB, QELP_VM_NOTHING) \
+    /* menus, toolbar buttons, their images and text colours */ \
+    X(46, void, OnDrawTearOffCaption, (CDC* pDC, CRect rect, BOOL bIsActive), STUB, QELP_VM_NOTHING) \
+    X(47, void, OnDrawMenuResizeBar, (CDC* pDC, CRect rect, int nResizeFlags), STUB, QELP_VM_NOTHING) \
+    X(48, void, OnDrawResizeGripper, (CDC* pDC, CRect rect, int nType, COLORREF clrGripper), STUB, QELP_VM_NOTHING) \
+    X(49, void, OnDrawMenuScrollButton, (CDC* pDC, CRect rect, BOOL bIsScrollDown, BOOL bIsHighlighted, BOOL bIsPressed, BOOL bIsDisabled), STUB, QELP_VM_NOTHING) \
+    X(50, HBRUSH, GetToolbarEditColors, (CQelPToolbarButton* pButton, COLORREF& clrText, COLORREF& clrBk), STUB, NULL) \
+    X(51, HBRUSH, GetCtlColorBrush, (), STUB, NULL) \
+    X(52, void, OnFillButtonInterior, (CDC* pDC, CQelPToolbarButton* pButton, CRect rect, QelButtonState state), STUB, QELP_VM_NOTHING) \
+    X(53, void, OnDrawButtonBorder, (CDC* pDC, CQelPToolbarButton* pButton, CRect rect, QelButtonState state), STUB, QELP_VM_NOTHING) \
+    X(54, void, OnDrawMenuButtonBorder, (CDC* pDC, CQelPToolbarButton* pButton, CRect rect, QelButtonState state), STUB, QELP_VM_NOTHING) \
+    X(55, void, OnHighlightMenuItem, (CDC* pDC, CQelPToolbarMenuButton* pButton, CRect rect, COLORREF& clrText), STUB, QELP_VM_NOTHING) \
+    X(56, COLORREF, GetHighlightedMenuItemTextColor, (CQelPToolbarMenuButton* pButton), STUB, (COLORREF)-1) \
+    X(57, BOOL, UsesMenuGutter, (), STUB, FALSE) \
+    X(58, COLORREF, GetMenuItemTextColor, (CQelPToolbarMenuButton* pButton, BOOL bHighlighted, BOOL bDisabled), STUB, (COLORREF)-1) \
+    X(59, COLORREF, GetMenuBackgroundColor, (), STUB, (COLORREF)-1) \
+    X(60, BOOL, GetMenuImageDrawState, (int nValue1, int nValue2, int nValue3, BOOL bDisabled), STUB, FALSE) \
+    X(61, void, OnHighlightRarelyUsedMenuItems, (CDC* pDC, CRect rect), STUB, QELP_VM_NOTHING) \
+    X(62, void, OnFillMenuImageRect, (CDC* pDC, CQelPToolbarButton* pButton, CRect rect, QelButtonState state), STUB, QELP_VM_NOTHING) \
+    X(63, void, OnDrawMenuImageRectBorder, (CDC* pDC, CQelPToolbarButton* pButton, CRect rect, QelButtonState state), STUB, QELP_VM_NOTHING) \
+    X(64, void, OnDrawMenuCheck, (CDC* pDC, CQelPToolbarMenuButton* pButton, CRect rect, BOOL bHighlighted, BOOL bIsRadio), STUB, QELP_VM_NOTHING) \
+    X(65, void, OnDrawMenuButtonSeparator, (CDC* pDC, CQelPToolbarButton* pButton, CRect rect, BOOL bHorizontal, BOOL bSplitter), STUB, QELP_VM_NOTHING) \
+    X(66, BOOL, QueryMenuButtonLook, (), STUB, FALSE) \
+    X(67, COLORREF, GetToolbarButtonTextColor, (CQelPToolbarButton* pButton, QelButtonState state), STUB, (COLORREF)-1) \
+    X(68, BOOL, HasButtonFrameForState, (CQelPToolbarButton* pButton, QelButtonState state), STUB, FALSE) \
+    X(69, COLORREF, GetDisabledImageColor, (), STUB, (COLORREF)-1) \
+    X(70, BOOL, HasRoundToolbarCorners, (CQelPBaseToolBar* pToolBar), STUB, FALSE) \
+    X(71, BOOL, UsesRecoloredImages, (), STUB, FALSE) \
+    X(72, double, GetDisabledImageLuminance, (), STUB, 1.0) \
+    X(73, COLORREF, GetImageShadowColor, (), STUB, (COLORREF)-1) \
+    X(74, COLORREF, GetDisabledTextColor, (), STUB, (COLORREF)-1) \
+    X(75, COLORREF, GetDimmedTextColor, (), STUB, (COLORREF)-1) \
+    /* bars, grippers, separators, docking captions, outlook bar, mini frames */ \
+    X(76, int, GetDockingCaptionExtraHeight, (), STUB, 0) \
+    X(77, COLORREF, GetActiveCaptionGradientColor, (int nValue), STUB, (COLORREF)-1) \
+    X(78, void, OnDrawDockingBarScrollButton, (CDC* pDC, CQelPCaptionButton* pButton), STUB, QELP_VM_NOTHING) \
+    /* status bar, progress bar, caption bar */ \
+    X(79, COLORREF, GetCaptionBarTextColor, (CQelPCaptionBar* pBar), STUB, (COLORREF)-1) \
+    X(80, void, OnDrawCaptionBarBackground, (CDC* pDC, CQelPCaptionBar* pBar, CRect rect), STUB, QELP_VM_NOTHING) \
+    X(81, void, OnDrawCaptionBarBorder, (CDC* pDC, CQelPCaptionBar* pBar, CRect rect, COLORREF clrBarBorder, BOOL bFlatBorder), STUB, QELP_VM_NOTHING) \
+    X(82, COLORREF, OnFillCaptionBarButton, (CDC* pDC, CQelPCaptionBar* pBar, CRect rect, BOOL bPressed, BOOL bHighlighted, BOOL bDisabled, BOOL bHasDropDownArrow, BOOL bIsSysButton), STUB, (COLORREF)-1) \
+    X(83, void, OnDrawCaptionBarButtonBorder, (CDC* pDC, CQelPCaptionBar* pBar, CRect rect, BOOL bPressed, BOOL bHighlighted, BOOL bDisabled, BOOL bHasDropDownArrow, BOOL bIsSysButton), STUB, QELP_VM_NOTHING) \
+    X(84, void, OnDrawCaptionBarCloseButton, (CDC* pDC, CQelPCaptionBar* pBar, CRect rect, BOOL bIsPressed, BOOL bIsHighlighted, BOOL bIsDisabled, COLORREF clrBackground), STUB, QELP_VM_NOTHING) \
+    X(85, BOOL, UsesOwnCaptionHeight, (), STUB, FALSE) \
+    X(86, int, GetCaptionBarMargin, (), STUB, 0) \
+    X(87, BOOL, QueryGridRowLook, (), STUB, TRUE) \
+    X(88, BOOL, HasCaptionBarRoundBorder, (), STUB, TRUE) \
+    X(89, int, GetCaptionBarTextMargin, (), STUB, 0) \
+    /* bars, grippers, separators, docking captions, outlook bar, mini frames */ \
+    X(90, COLORREF, OnFillOutlookScrollButton, (CDC* pDC, CRect rect, BOOL bHighlighted, BOOL bPressed, COLORREF& clrText), STUB, (COLORREF)-1) \
+    X(91, void, OnDrawOutlookScrollButtonBorder, (CDC* pDC, CRect& rect, BOOL bHighlighted, BOOL bPressed), STUB, QELP_VM_NOTHING) \
+    X(92, void, OnFillOutlookPageButton, (CDC* pDC, CRect rect, BOOL bHighlighted, BOOL bPressed, COLORREF& clrText), STUB, QELP_VM_NOTHING) \
+    X(93, void, OnFillOutlookBarPane, (CDC* pDC, CRect rect, int nValue1, int nValue2, COLORREF* pclrText), STUB, QELP_VM_NOTHING) \
+    X(94, BOOL, QueryButtonFrameLook, (int nValue), STUB, TRUE) \
+    X(95, void, OnDrawOutlookPageButtonBorder, (CDC* pDC, CRect rect, BOOL bHighlighted, BOOL bPressed), STUB, QELP_VM_NOTHING) \
+    X(96, COLORREF, OnDrawOutlookBarSplitter, (CDC* pDC, CRect rect, int nValue1, BOOL bPressed, int nValue2), STUB, (COLORREF)-1) \
+    /* tabs */ \
+    X(97, void, OnEraseTabsArea, (CDC* pDC, CRect rect, CQelPBaseTabWnd* pTabWnd), STUB, QELP_VM_NOTHING) \
+    X(98, void, OnDrawTab, (CDC* pDC, CRect rectTab, int iTab, BOOL bIsActive, CQelPBaseTabWnd* pTabWnd), STUB, QELP_VM_NOTHING) \
+    X(99, void, OnFillTabArea, (CDC* pDC, CRect rectFill, CBrush* pbrFill, int iTab, BOOL bIsActive, CQelPBaseTabWnd* pTabWnd), STUB, QELP_VM_NOTHING) \
+    X(100, void, OnDrawTabContent, (CDC* pDC, CRect rectTab, int iTab, BOOL bIsActive, CQelPBaseTabWnd* pTabWnd, COLORREF clrText), STUB, QELP_VM_NOTHING) \
+    X(101, void, OnDrawTabButtonImage, (CDC* pDC, CRect rect, CQelPBaseTabWnd* pTabWnd, int nImageId, BOOL bHighlighted, BOOL bPressed, BOOL bDisabled), STUB, QELP_VM_NOTHING) \
+    X(102, void, OnDrawTabCloseButton, (CDC* pDC, CRect rect, CQelPBaseTabWnd* pTabWnd, BOOL bHighlighted, BOOL bPressed, BOOL bDisabled), STUB, QELP_VM_NOTHING) \
+    X(103, void, OnDrawTabPinButton, (CDC* pDC, CRect rect, CQelPBaseTabWnd* pTabWnd, BOOL bPinned, BOOL bHighlighted, BOOL bPressed, BOOL bDisabled), STUB, QELP_VM_NOTHING) \
+    X(104, void, OnEraseTabsButton, (CDC* pDC, CRect rect, CQelPToolbarButton* pButton, CQelPBaseTabWnd* pTabWnd), STUB, QELP_VM_NOTHING) \
+    X(105, void, OnDrawTabsButtonBorder, (CDC* pDC, CRect& rect, CQelPToolbarButton* pButton, UINT uiState, CQelPBaseTabWnd* pTabWnd), STUB, QELP_VM_NOTHING) \
+    X(106, void, OnDrawTabSeparator, (CDC* pDC, CWnd* pWndOwner, BOOL bVertical, CRect rect, CBrush* pbrBack, CPen* pPen), STUB, QELP_VM_NOTHING) \
+    X(107, void, OnDrawTabPointer, (CDC* pDC, CQelPBaseTabWnd* pTabWnd, const RECT* pRectStrip, int nPointerHeight, const RECT* pRectActiveTab), STUB, QELP_VM_NOTHING) \
+    X(108, COLORREF, GetTabPointerColor, (CQelPBaseTabWnd* pTabWnd), STUB, (COLORREF)-1) \
+    X(109, int, OnDrawTabDot, (CDC* pDC, CQelPBaseTabWnd* pTabWnd, int nShape, const RECT* pRect, int iTab, BOOL bIsActive, BOOL bHighlighted), STUB, 0) \
+    X(110, void, GetTabFrameColors, (CQelPBaseTabWnd* pTabWnd, COLORREF& clrDark, COLORREF& clrBlack, COLORREF& clrHighlight, COLORREF& clrFace, COLORREF& clrDarkShadow, COLORREF& clrLight, CBrush*& pbrFace, CBrush*& pbrBlack), STUB, QELP_VM_NOTHING) \
+    X(111, void, OnDrawTabBorder, (CDC* pDC, CQelPBaseTabWnd* pTabWnd, CRect rectBorder, COLORREF clrBorder, CPen* pPen), STUB, QELP_VM_NOTHING) \
+    X(112, BOOL, OnEraseTabsFrame, (CDC* pDC, CRect rect, CQelPBaseTabWnd* pTabWnd), STUB, FALSE) \
+    X(113, BOOL, IsTabHoverTracked, (), STUB, FALSE) \
+    X(114, BOOL, QueryHoverTracking, (), STUB, FALSE) \
+    X(115, COLORREF, GetTabTextColor, (CQelPBaseTabWnd* pTabWnd, int iTab, BOOL bIsActive), STUB, (COLORREF)-1) \
+    X(116, int, GetTabImageOffset, (CQelPBaseTabWnd* pTabWnd), STUB, 0) \
+    X(117, int, GetTabExtraHeight, (CQelPBaseTabWnd* pTabWnd), STUB, 0) \
+    X(118, COLORREF, GetActiveTabBackColor, (CQelPBaseTabWnd* pTabWnd), STUB, (COLORREF)-1) \
+    X(119, int, GetMDITabsStyle, (), STUB, -1) \
+    X(120, BOOL, QueryMDITabsOption, (), STUB, TRUE) \
+    X(121, int, GetDockingTabStyle, (), STUB, -1) \
+    X(122, BOOL, QueryTabbedPaneOption, (), STUB, TRUE) \
+    X(123, BOOL, UsesUpperCaseTabLabels, (), STUB, FALSE) \
+    X(124, BOOL, QueryTabbedBarOption, (), STUB, FALSE) \
+    X(125, BOOL, QueryElementLook, (), STUB, FALSE) \
+    X(126, int, GetActiveTabExtraHeight, (CQelPBaseTabWnd* pTabWnd), STUB, 0) \
+    X(127, int, GetMDITabsBorderSize, (int nValue1, int nValue2), STUB, -1) \
+    X(128, BOOL, HasTabCustomColor, (CQelPBaseTabWnd* pTabWnd, int iTab), STUB, FALSE) \
+    /* menus, toolbar buttons, their images and text colours */ \
+    X(129, COLORREF, OnDrawButtonsListItem, (CDC* pDC, CRect rect, BOOL bIsSelected), STUB, (COLORREF)-1) \
+    X(130, void, OnDrawCommandListMenuArrow, (CDC* pDC, CRect rect, BOOL bIsSelected), STUB, QELP_VM_NOTHING) \
+    /* bars, grippers, separators, docking captions, outlook bar, mini frames */ \
+    X(131, CSize, GetButtonExtraBorder, (), STUB, CSize(0, 0)) \
+    X(132, CSize, GetCaptionButtonExtraBorder, (), STUB, CSize(0, 0)) \
+    X(133, COLORREF, OnFillMiniFrameCaption, (CDC* pDC, CRect rect, CQelPMiniFrameWnd* pFrameWnd, BOOL bActive), STUB, (COLORREF)-1) \
+    X(134, void, OnDrawMiniFrameBorder, (CDC* pDC, CQelPMiniFrameWnd* pFrameWnd, CRect rectBorder, CRect rectBorderSize), STUB, QELP_VM_NOTHING) \
+    X(135, void, OnDrawFloatingToolbarBorder, (CDC* pDC, CQelPBaseToolBar* pToolBar, CRect rectBorder, CRect rectBorderSize), STUB, QELP_VM_NOTHING) \
+    /* combo boxes, edits, headers, list boxes, list controls, trees, spin buttons */ \
+    X(136, COLORREF, GetHeaderCtrlTextColor, (CQelPHeaderCtrl* pCtrl, BOOL bIsPressed, BOOL bIsHighlighted), STUB, (COLORREF)-1) \
+    X(137, void, OnFillHeaderCtrlBackground, (CQelPHeaderCtrl* pCtrl, CDC* pDC, CRect rect), STUB, QELP_VM_NOTHING) \
+    X(138, void, OnDrawHeaderCtrlBorder, (CQelPHeaderCtrl* pCtrl, CDC* pDC, CRect& rect, BOOL bIsPressed, BOOL bIsHighlighted), STUB, QELP_VM_NOTHING) \
+    X(139, void, OnDrawHeaderCtrlSortArrow, (CQelPHeaderCtrl* pCtrl, CDC* pDC, CRect rect, BOOL bIsUp), STUB, QELP_VM_NOTHING) \
+    X(140, int, GetListBoxItemExtraHeight, (CQelPListBox* pListBox), STUB, 0) \
+    X(141, BOOL, IsListBoxItemOwnerDrawn, (CQelPListBox* pListBox), STUB, TRUE) \
+    X(142, COLORREF, GetListBoxItemTextColor, (CQelPListBox* pListBox, int nItem), STUB, (COLORREF)-1) \
+    X(143, COLORREF, OnFillListBox, (CDC* pDC, CQelPListBox* pListBox, CRect rect), STUB, (COLORREF)-1) \
+    X(144, COLORREF, OnFillListBoxItem, (CDC* pDC, CQelPListBox* pListBox, int nIndex, CRect rect, BOOL bIsFocused, BOOL bIsSelected), STUB, (COLORREF)-1) \
+    X(145, COLORREF, OnDrawEditListCaption, (CDC* pDC, CQelPEditListBox* pEditListBox, CRect rect), STUB, (COLORREF)-1) \
+    X(146, COLORREF, OnFillComboBoxItem, (CDC* pDC, CQelPComboBox* pComboBox, int nIndex, CRect rect, BOOL bIsFocused, BOOL bIsSelected), STUB, (COLORREF)-1) \
+    X(147, BOOL, OnDrawComboBoxText, (CDC* pDC, CQelPComboBox* pComboBox), STUB, FALSE) \
+    X(148, HBRUSH, GetListControlBrush, (CQelPListCtrl* pListCtrl), STUB, NULL) \
+    X(149, COLORREF, GetListControlTextColor, (CQelPListCtrl* pListCtrl), STUB, (COLORREF)-1) \
+    X(150, COLORREF, GetListControlMarkedColor, (CQelPListCtrl* pListCtrl), STUB, (COLORREF)-1) \
+    X(151, COLORREF, GetTreeControlFillColor, (CQelPTreeCtrl* pTreeCtrl, BOOL bIsSelected, BOOL bIsFocused, BOOL bIsDisabled), STUB, (COLORREF)-1) \
+    X(152, COLORREF, GetTreeControlLineColor, (CQelPTreeCtrl* pTreeCtrl, BOOL bIsSelected, BOOL bIsFocused, BOOL bIsDisabled), STUB, (COLORREF)-1) \
+    X(153, COLORREF, GetTreeControlTextColor, (CQelPTreeCtrl* pTreeCtrl, BOOL bIsSelected, BOOL bIsFocused, BOOL bIsDisabled), STUB, (COLORREF)-1) \
+    X(154, COLORREF, GetListItemBackColor, (CQelPListCtrl* pListCtrl, BOOL bIsSelected), STUB, (COLORREF)-1) \
+    X(155, COLORREF, GetListItemTextColor, (CQelPListCtrl* pListCtrl, BOOL bIsSelected), STUB, (COLORREF)-1) \
+    X(156, BOOL, OnDrawListItemPart, (int nValue1, int nValue2, int nValue3, int nValue4, int nValue5, int nValue6, int nValue7, int nValue8), STUB, FALSE) \
+    /* tasks pane */ \
+    X(157, void, OnFillTasksPaneBackground, (CDC* pDC, CRect rect), STUB, QELP_VM_NOTHING) \
+    X(158, void, OnDrawTasksGroupCaption, (CDC* pDC, CQelPTasksPaneGroup* pGroup, BOOL bHighlighted, BOOL bSelected, BOOL bCanCollapse), STUB, QELP_VM_NOTHING) \
+    X(159, void, OnDrawTasksGroupIcon, (CDC* pDC, CQelPTasksPaneGroup* pGroup, int nIconHOffset, BOOL bHighlighted, BOOL bSelected, BOOL bCanCollapse), STUB, QELP_VM_NOTHING) \
+    X(160, void, OnFillTasksGroupInterior, (CDC* pDC, CRect rect, BOOL bSpecial, BOOL bNoTitle, int nValue1, int nValue2), STUB, QELP_VM_NOTHING) \
+    X(161, void, OnDrawTasksGroupAreaBorder, (CDC* pDC, int nLeft, int nTop, int nRight, int nBottom, BOOL bSpecial, BOOL bNoTitle), STUB, QELP_VM_NOTHING) \
+    X(162, void, OnDrawTask, (CDC* pDC, CQelPTask* pTask, CImageList* pIcons, BOOL bHighlighted, BOOL bSelected), STUB, QELP_VM_NOTHING) \
+    X(163, void, OnDrawTasksPaneScrollButton, (CDC* pDC, const RECT* pRect, int nBorderSize, int nImageId, BOOL bHighlighted), STUB, QELP_VM_NOTHING) \
+    X(164, void, OnDrawTasksPaneBorder, (CDC* pDC, const RECT* pRect), STUB, QELP_VM_NOTHING) \
+    /* focus rectangles, property sheets, docking sliders, property list, date-time, colour schemes */ \
+    X(165, void, OnDrawFocusRect, (CDC* pDC, const RECT* pRect), STUB, QELP_VM_NOTHING) \
+    X(166, void, OnErasePropertySheetBackground, (CDC* pDC, CQelPPropertySheet* pSheet, CRect rect), STUB, QELP_VM_NOTHING) \
+    X(167, BOOL, UsesPropertySheetCustomFont, (CQelPPropertySheet* pSheet), STUB, FALSE) \
+    X(168, void, OnDrawSlider, (CDC* pDC, CQelPSlider* pSlider, CRect rect, BOOL bAutoHideMode), STUB, QELP_VM_NOTHING) \
+    X(169, void, OnDrawExpandingBox, (CDC* pDC, CRect rect, BOOL bIsOpened, COLORREF clrBox), STUB, QELP_VM_NOTHING) \
+    X(170, BOOL, IsLookFlagSet, (), STUB, FALSE) \
+    X(171, COLORREF, OnFillPropListBackground, (CDC* pDC, CQelPPropList* pPropList, CRect rect, COLORREF* pclrBackground), STUB, (COLORREF)-1) \
+    X(172, void, OnFillPropListGroup, (CDC* pDC, CQelPPropList* pPropList, CRect rect), STUB, QELP_VM_NOTHING) \
+    X(173, COLORREF, OnFillPropListItem, (CDC* pDC, CQelPProp* pProp, CWnd* pWndOwner, const RECT* pRect, BOOL bSelected), STUB, (COLORREF)-1) \
+    X(174, COLORREF, GetPropListGroupColor, (CQelPPropList* pPropList), STUB, (COLORREF)-1) \
+    X(175, COLORREF, GetPropListGroupTextColor, (CQelPPropList* pPropList), STUB, (COLORREF)-1) \
+    X(176, COLORREF, GetPropListDisabledTextColor, (CQelPPropList* pPropList), STUB, (COLORREF)-1) \
+    X(177, COLORREF, GetPropListItemTextColor, (CQelPPropList* pPropList), STUB, (COLORREF)-1) \
+    X(178, COLORREF, GetPropListLinkColor, (CQelPPropList* pPropList), STUB, (COLORREF)-1) \
+    X(179, void, OnDrawPropListComboButton, (CDC* pDC, CRect rect, int nValue1, int nValue2, int nValue3, BOOL bEnabled, BOOL bPressed, BOOL bHighlighted), STUB, QELP_VM_NOTHING) \
+    X(180, COLORREF, OnDrawPropListPushButton, (CDC* pDC, CRect rect, int nValue1, BOOL bThemeColors, int nValue2, BOOL bEnabled, BOOL bPressed, BOOL bHighlighted), STUB, (COLORREF)-1) \
+    X(181, COLORREF, OnFillPropListCaption, (CDC* pDC, CQelPPropList* pPropList, CRect rect), STUB, (COLORREF)-1) \
+    X(182, COLORREF, OnFillPropListCommandsArea, (CDC* pDC, CQelPPropList* pPropList, CRect rect), STUB, (COLORREF)-1) \
+    X(183, void, OnDrawPropListInfoIcon, (CDC* pDC, CQelPPropList* pPropList, CRect rect), STUB, QELP_VM_NOTHING) \
+    X(184, void, OnDrawPropListFrame, (CDC* pDC, CQelPPropList* pPropList, CRect rect), STUB, QELP_VM_NOTHING) \
+    X(185, void, OnDrawPropListBorder, (CDC* pDC, int nValue, const RECT* pRect), STUB, QELP_VM_NOTHING) \
+    X(186, void, OnFillPropListArea, (CDC* pDC, int nValue, CRect rect), STUB, QELP_VM_NOTHING) \
+    X(187, COLORREF, OnFillInactiveCaptionArea, (CDC* pDC, CRect rect), STUB, (COLORREF)-1) \
+    X(188, void, OnDrawDateTimeDropButton, (CDC* pDC, CRect rect, BOOL bDisabled, BOOL bPressed, BOOL bHighlighted), STUB, QELP_VM_NOTHING) \
+    X(189, void, GetCalendarColors, (CQelPCalendar* pCalendar, QelCalendarColors& colors), STUB, QELP_VM_NOTHING) \
+    X(190, void, GetVisualObjectColors, (QelVisualObjectColors& colors), STUB, QELP_VM_NOTHING) \
+    X(191, void, GetGaugeColorScheme, (QelGaugeColorScheme& scheme), STUB, QELP_VM_NOTHING) \
+    X(192, void, GetLinearGaugeColorScheme, (QelLinearGaugeColorScheme& scheme), STUB, QELP_VM_NOTHING) \
+    X(193, void, GetWinUITilesColors, (QelWinUITilesColors& colors), STUB, QELP_VM_NOTHING) \
+    /* check boxes, radio buttons, expandos, control borders, pin buttons, themed parts */ \
+    X(194, CSize, GetCheckBoxSize, (), STUB, CSize(0, 0)) \
+    X(195, void, OnDrawCheckBox, (CDC* pDC, CRect rect, BOOL bHighlighted, int nState, BOOL bEnabled), STUB, QELP_VM_NOTHING) \
+    X(196, void, OnDrawCheckBoxEx, (CDC* pDC, CRect rect, int nCheck, BOOL bHighlighted, BOOL bPressed, BOOL bEnabled), STUB, QELP_VM_NOTHING) \
+    X(197, void, OnDrawRadioButton, (CDC* pDC, CRect rect, BOOL bOn, BOOL bHighlighted, BOOL bPressed, BOOL bEnabled), STUB, QELP_VM_NOTHING) \
+    X(198, CSize, GetExpandoButtonSize, (), STUB, CSize(0, 0)) \
+    X(199, void, OnDrawExpandoButton, (CDC* pDC, CRect rect, BOOL bExpanded, BOOL bHighlighted, BOOL bPressed, BOOL bEnabled), STUB, QELP_VM_NOTHING) \
+    X(200, void, OnDrawControlBorder, (CDC* pDC, CRect rect, CWnd* pWnd, BOOL bOnGlass), STUB, QELP_VM_NOTHING) \
+    X(201, void, OnDrawWindowBorder, (CWnd* pWnd), STUB, QELP_VM_NOTHING) \
+    X(202, void, OnDrawSystemControlBorder, (CDC* pDC, CRect rect, CWnd* pWnd, BOOL bOnGlass), STUB, QELP_VM_NOTHING) \
+    X(203, void, OnDrawSystemWindowBorder, (CWnd* pWnd), STUB, QELP_VM_NOTHING) \
+    X(204, CSize, GetListImageSize, (int nValue), STUB, CSize(0, 0)) \
+    X(205, void, OnDrawPinButton, (CDC* pDC, const RECT* pRect, BOOL bPinned, BOOL bOnLight, int nValue1, int nValue2, BOOL bSpecial), STUB, QELP_VM_NOTHING) \
+    /* auto-hide buttons, calculator, app bar, smart docking, pop-up windows */ \
+    X(206, BOOL, QueryAutoHideLook, (), STUB, FALSE) \
+    X(207, void, OnFillAutoHideButton, (CDC* pDC, CRect rect, CQelPAutoHideButton* pButton), STUB, QELP_VM_NOTHING) \
+    X(208, void, OnDrawAutoHideButtonBorder, (CDC* pDC, CRect rectBounds, CRect rectBorderSize, CQelPAutoHideButton* pButton), STUB, QELP_VM_NOTHING) \
+    X(209, COLORREF, GetAutoHideButtonTextColor, (CQelPAutoHideButton* pButton), STUB, (COLORREF)-1) \
+    X(210, COLORREF, GetAutoHideButtonBorderColor, (CQelPAutoHideButton* pButton), STUB, (COLORREF)-1) \
+    X(211, int, GetAutoHideButtonMargin, (), STUB, 0) \
+    X(212, BOOL, OnFillCalculatorButton, (CDC* pDC, CRect rect, CObject* pButton, int nState), STUB, FALSE) \
+    X(213, BOOL, OnDrawCalculatorDisplay, (CDC* pDC, CRect rect), STUB, FALSE) \
+    X(214, COLORREF, GetCalculatorButtonTextColor, (BOOL bIsUserCommand, int nCommand), STUB, (COLORREF)-1) \
+    X(215, COLORREF, GetCalculatorDisplayTextColor, (), STUB, (COLORREF)-1) \
+    X(216, BOOL, OnDrawClassicButton, (CDC* pDC, CRect rect, CWnd* pWndOwner, int nState, int nValue), STUB, FALSE) \
+    /* combo boxes, edits, headers, list boxes, list controls, trees, spin buttons */ \
+    X(217, void, OnDrawClearButtonBorder, (CDC* pDC, CQelPButton* pButton, CRect rect), STUB, QELP_VM_NOTHING) \
+    X(218, CBrush*, GetEditBackgroundBrush, (CWnd* pWnd), STUB, NULL) \
+    X(219, COLORREF, GetEditTextColor, (CWnd* pWnd), STUB, (COLORREF)-1) \
+    X(220, void, OnDrawSpinButtons, (CDC* pDC, CRect rect, int nState, BOOL bHorizontal, CQelPSpinButtonCtrl* pSpinCtrl), STUB, QELP_VM_NOTHING) \
+    /* auto-hide buttons, calculator, app bar, smart docking, pop-up windows */ \
+    X(221, void, OnDrawAppBarBorder, (CDC* pDC, CQelPAppBarWnd* pAppBarWnd, CRect rectBorder, CRect rectBorderSize), STUB, QELP_VM_NOTHING) \
+    X(222, void, OnDrawAppBarCaption, (CDC* pDC, CQelPAppBarWnd* pAppBarWnd, CRect rect, CString strCaption), STUB, QELP_VM_NOTHING) \
+    /* check boxes, radio buttons, expandos, control borders, pin buttons, themed parts */ \
+    X(223, BOOL, OnDrawThemedButton, (CDC* pDC, CRect rect, CQelPButton* pButton, int nValue), STUB, FALSE) \
+    X(224, BOOL, OnDrawThemedComboDropButton, (CDC* pDC, CRect rect, BOOL bDisabled, BOOL bPressed, BOOL bHighlighted), STUB, FALSE) \
+    X(225, BOOL, OnDrawThemedComboBorder, (CDC* pDC, CRect rect, BOOL bDisabled, BOOL bPressed, BOOL bHighlighted), STUB, FALSE) \
+    X(226, BOOL, OnFillCheckedItem, (CDC* pDC, CRect rect, CQelPToolbarButton* pItem), STUB, FALSE) \
+    X(227, BOOL, OnDrawPressedHotBorder, (CDC* pDC, const RECT* pRect, CQelPToolbarButton* pItem, int nValue), STUB, FALSE) \
+    X(228, COLORREF, GetItemTextColor, (int nValue), STUB, (COLORREF)-1) \
+    /* auto-hide buttons, calculator, app bar, smart docking, pop-up windows */ \
+    X(229, void, GetSmartDockingColors, (COLORREF& clrBaseGroupBackground, COLORREF& clrBaseGroupBorder), STUB, QELP_VM_NOTHING) \
+    X(230, COLORREF, GetSmartDockingHighlightColor, (CQelPSmartDockingMarker* pMarker), STUB, (COLORREF)-1) \
+    X(231, int, GetSmartDockingStyle, (), STUB, 0) \
+    X(232, void, OnFillPopupWindowBackground, (CDC* pDC, CRect rect), STUB, QELP_VM_NOTHING) \
+    X(233, void, OnDrawPopupWindowBorder, (CDC* pDC, CRect rect), STUB, QELP_VM_NOTHING) \
+    X(234, COLORREF, GetPopupWindowBorderColor, (), STUB, (COLORREF)-1) \
+    X(235, void, OnDrawPopupWindowCaption, (CDC* pDC, CRect rectCaption, CQelPPopupWindow* pPopupWnd, int nCornerSize), STUB, QELP_VM_NOTHING) \
+    X(236, COLORREF, OnFillPopupWindowCaption, (CDC* pDC, CRect rect, CQelPPopupWindow* pPopupWnd), STUB, (COLORREF)-1) \
+    X(237, COLORREF, GetPopupWindowCaptionTextColor, (CQelPPopupWindow* pPopupWnd, BOOL bActive), STUB, (COLORREF)-1) \
+    X(238, COLORREF, GetPopupWindowTextColor, (CQelPPopupWindow* pPopupWnd), STUB, (COLORREF)-1) \
+    X(239, COLORREF, GetPopupWindowLinkTextColor, (CQelPPopupWindow* pPopupWnd, BOOL bIsHover), STUB, (COLORREF)-1) \
+    X(240, BOOL, OnErasePopupWindowButton, (CDC* pDC, CRect rect, CWnd* pWndButton), STUB, FALSE) \
+    /* pop-up window buttons, control colours, planner */ \
+    X(241, void, OnDrawPopupWindowButtonBorder, (CDC* pDC, CRect rect, CQelPPopupWndButton* pButton), STUB, QELP_VM_NOTHING) \
+    X(242, BOOL, IsOwnerDrawPopupWindowButton, (CQelPPopupWndButton* pButton), STUB, FALSE) \
+    X(243, COLORREF, GetSelectionColor, (CWnd* pWnd, BOOL bFocused), STUB, (COLORREF)-1) \
+    X(244, COLORREF, GetSelectionTextColor, (CWnd* pWnd, BOOL bFocused), STUB, (COLORREF)-1) \
+    X(245, COLORREF, GetControlBackColor, (CWnd* pWnd), STUB, (COLORREF)-1) \
+    X(246, HBRUSH, GetControlBackBrush, (CWnd* pWnd), STUB, NULL) \
+    X(247, COLORREF, GetControlTextColor, (CWnd* pWnd), STUB, (COLORREF)-1) \
+    X(248, COLORREF, GetControlAltBackColor, (CWnd* pWnd), STUB, (COLORREF)-1) \
+    X(249, COLORREF, GetControlAltTextColor, (CWnd* pWnd), STUB, (COLORREF)-1) \
+    X(250, COLORREF, GetControlLineColor, (CWnd* pWnd), STUB, (COLORREF)-1) \
+    X(251, BOOL, UsesControlColors, (CWnd* pWnd), STUB, TRUE) \
+    X(252, void, OnFillControlArea, (CDC* pDC, CWnd* pWnd, CRect rect), STUB, QELP_VM_NOTHING) \
+    X(253, BOOL, IsPlannerCaptionSplit, (), STUB, FALSE) \
+    X(254, COLORREF, OnFillPlannerCaption, (CDC* pDC, CQelPPlannerView* pView, CRect rect, BOOL bIsToday, BOOL bIsSelected, BOOL bNoBorder, BOOL bHorz), STUB, (COLORREF)-1) \
+    X(255, void, OnDrawPlannerCaptionText, (CDC* pDC, CQelPPlannerView* pView, CRect rect, CString strText, COLORREF clrText, UINT nAlign, BOOL bHighlight), STUB, QELP_VM_NOTHING) \
+    X(256, void, OnFillPlannerArea, (CDC* pDC, CQelPPlannerView* pView, CRect rect, BOOL bWorking), STUB, QELP_VM_NOTHING) \
+    X(257, void, GetPlannerAppointmentColors, (CQelPAppointment* pApp, BOOL bSelected, BOOL bAlternate, UINT nFlags, COLORREF& clrBack1, COLORREF& clrBack2, COLORREF& clrFrame1, COLORREF& clrFrame2, COLORREF& clrText), STUB, QELP_VM_NOTHING) \
+    X(258, COLORREF, GetAppointmentColor, (CQelPPlannerView* pView, CQelPAppointment* pApp), STUB, (COLORREF)-1) \
+    X(259, COLORREF, GetPlannerColorOverride, (CQelPPlannerView* pView, COLORREF clr, BOOL bFlag1, BOOL bFlag2), STUB, (COLORREF)-1) \
+    X(260, COLORREF, GetPlannerGreyColor, (CQelPPlannerView* pView, BOOL bFlag1, BOOL bFlag2), STUB, (COLORREF)-1) \
+    X(261, COLORREF, OnFillPlannerTimeBar, (CDC* pDC, CQelPPlannerView* pView, CRect rect, COLORREF* pclrLine), STUB, (COLORREF)-1) \
+    X(262, void, OnDrawPlannerTimeLine, (CDC* pDC, CQelPPlannerView* pView, CRect rect), STUB, QELP_VM_NOTHING) \
+    X(263, void, OnFillPlannerWeekBar, (CDC* pDC, CQelPPlannerView* pView, CRect rect), STUB, QELP_VM_NOTHING) \
+    X(264, BOOL, GetPlannerDefaultOption, (), STUB, FALSE) \
+    X(265, BOOL, GetPlannerMonthOption, (), STUB, FALSE) \
+    X(266, int, GetPlannerHeaderExtraHeight, (), STUB, 0) \
+    X(267, COLORREF, GetPlannerTodayColor, (), STUB, (COLORREF)-1) \
+    X(268, void, OnDrawPlannerHeader, (CDC* pDC, CQelPPlannerView* pView, CRect rect), STUB, QELP_VM_NOTHING) \
+    X(269, void, OnDrawPlannerHeaderPane, (CDC* pDC, CQelPPlannerView* pView, CRect rect), STUB, QELP_VM_NOTHING) \
+    X(270, void, OnFillPlannerHeaderAllDay, (CDC* pDC, CQelPPlannerView* pView, CRect rect), STUB, QELP_VM_NOTHING) \
+    X(271, void, OnDrawPlannerHeaderAllDayItem, (CDC* pDC, CQelPPlannerView* pView, CRect rect, BOOL bFill), STUB, QELP_VM_NOTHING) \
+    X(272, COLORREF, GetPlannerSelectionColor, (CQelPPlannerView* pView), STUB, (COLORREF)-1) \
+    X(273, COLORREF, GetPlannerSeparatorColor, (CQelPPlannerView* pView), STUB, (COLORREF)-1) \
+    X(274, void, ResetPlannerDrawState, (int nState1, int nState2), STUB, QELP_VM_NOTHING) \
+    X(275, void, SetPlannerView, (int nViewType), STUB, QELP_VM_NOTHING) \
+    /* grid */ \
+    X(276, void, OnFillGridBackground, (CDC* pDC, CRect rect), STUB, QELP_VM_NOTHING) \
+    X(277, void, OnDrawGridExpandingBox, (CDC* pDC, CRect rect, BOOL bIsOpened, COLORREF clrBox), STUB, QELP_VM_NOTHING) \
+    X(278, void, OnFillGridHeaderBackground, (CQelPGridCtrl* pGrid, CDC* pDC, CRect rect), STUB, QELP_VM_NOTHING) \
+    X(279, BOOL, OnDrawGridHeaderItemBorder, (CQelPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bPressed), STUB, FALSE) \
+    X(280, COLORREF, GetGridHeaderTextColor, (CQelPGridCtrl* pGrid, BOOL bFlag1, BOOL bFlag2), STUB, (COLORREF)-1) \
+    X(281, void, OnFillGridRowHeaderBackground, (CQelPGridCtrl* pGrid, CDC* pDC, CRect rect), STUB, QELP_VM_NOTHING) \
+    X(282, BOOL, OnDrawGridRowHeaderItemBorder, (CQelPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bPressed), STUB, FALSE) \
+    X(283, BOOL, OnFillGridSelectAllAreaBackground, (CQelPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bPressed), STUB, FALSE) \
+    X(284, void, OnDrawGridSortArrow, (CQelPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bAscending, BOOL bFlag), STUB, QELP_VM_NOTHING) \
+    X(285, BOOL, OnDrawGridSelectAllAreaBorder, (CQelPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bPressed), STUB, FALSE) \
+    X(286, BOOL, OnDrawGridHeaderSortArrow, (CQelPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bAscending, BOOL bFlag), STUB, FALSE) \
+    X(287, COLORREF, OnFillGridGroupByBoxBackground, (CDC* pDC, CRect rect), STUB, (COLORREF)-1) \
+    X(288, COLORREF, OnFillGridGroupByBoxTitleBackground, (CDC* pDC, CRect rect), STUB, (COLORREF)-1) \
+    X(289, COLORREF, GetGridGroupByBoxLineColor, (), STUB, (COLORREF)-1) \
+    X(290, BOOL, OnDrawGridGroupByBoxItemBorder, (CQelPGridCtrl* pGrid, CDC* pDC, CRect rect), STUB, FALSE) \
+    X(291, COLORREF, GetGridGroupBackColor, (CQelPGridCtrl* pGrid), STUB, (COLORREF)-1) \
+    X(292, COLORREF, GetGridSortedColumnBackColor, (CQelPGridCtrl* pGrid), STUB, (COLORREF)-1) \
+    X(293, BOOL, OnFillGridRowBackground, (CQelPGridCtrl* pGrid, CDC* pDC, CRect rect), STUB, FALSE) \
+    X(294, COLORREF, GetGridItemTextColor, (CQelPGridCtrl* pGrid, BOOL bSelected), STUB, (COLORREF)-1) \
+    X(295, BOOL, UsesGridGroupLine, (), STUB, TRUE) \
+    X(296, void, OnDrawGridGroupUnderline, (CQelPGridCtrl* pGrid, CDC* pDC, CRect rect), STUB, QELP_VM_NOTHING) \
+    X(297, COLORREF, OnFillGridGroupBackground, (CQelPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bSelected), STUB, (COLORREF)-1) \
+    X(298, COLORREF, OnFillGridItem, (CQelPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bSelected, BOOL bWindowColor, BOOL bSortedColumn), STUB, (COLORREF)-1) \
+    X(299, BOOL, OnDrawGridSelectionBorder, (CQelPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bActive), STUB, FALSE) \
+    X(300, BOOL, OnDrawGridDataBorder, (CQelPGridCtrl* pGrid, CDC* pDC, CRect rect), STUB, FALSE) \
+    X(301, COLORREF, OnDrawGridCaptionRow, (CQelPGridCtrl* pGrid, CDC* pDC, CRect rect), STUB, (COLORREF)-1) \
+    X(302, CBrush*, GetGridCaptionBrush, (CQelPGridCtrl* pGrid), STUB, NULL) \
+    X(303, void, OnFillGridItemSelection, (CQelPGridCtrl* pGrid, CDC* pDC, CRect rect), STUB, QELP_VM_NOTHING) \
+    X(304, void, GetGridColorScale, (CQelPGridCtrl* pGrid, COLORREF& clrLow, COLORREF& clrMiddle, COLORREF& clrHigh), STUB, QELP_VM_NOTHING) \
+    X(305, COLORREF, GetGridDefaultTextColor, (CQelPGridCtrl* pGrid), STUB, (COLORREF)-1) \
+    X(306, COLORREF, GetGridAuxTextColor, (CWnd* pWnd), STUB, (COLORREF)-1) \
+    X(307, COLORREF, GetGridLineColor, (CQelPGridCtrl* pGrid), STUB, (COLORREF)-1) \
+    X(308, BOOL, GetGridColorTheme, (CQelPGridCtrl* pGrid, QelP_GRID_COLOR_DATA& colors), STUB, FALSE) \
+    X(309, COLORREF, OnDrawGridColumnChooserItem, (CQelPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bSelected), STUB, (COLORREF)-1) \
+    X(310, BOOL, GetGridColorThemeFlag, (), STUB, FALSE) \
+    X(311, COLORREF, GetGridTreeLineColor, (), STUB, (COLORREF)-1) \
+    X(312, COLORREF, OnFillGridRowHeaderItem, (CQelPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bSelected, BOOL bHighlighted), STUB, (COLORREF)-1) \
+    /* row chart and item strip parts */ \
+    X(313, void, GetRowChartColors, (CWnd* pChart, QelRowChartColors& colors, COLORREF clrBase), STUB, QELP_VM_NOTHING) \
+    X(314, void, OnFillRowChartBackground, (CWnd* pChart, CDC* pDC, const CRect& rect, COLORREF clr), STUB, QELP_VM_NOTHING) \
+    X(315, void, OnFillRowChartRow, (CWnd* pChart, CDC* pDC, CObject* pItem, const CRect& rect, QelRowChartColors& colors, BOOL bAlternate), STUB, QELP_VM_NOTHING) \
+    X(316, void, OnDrawRowChartHeaderCell, (CWnd* pChart, CDC* pDC, const CRect& rect, BOOL bFlag), STUB, QELP_VM_NOTHING) \
+    X(317, void, OnDrawRowChartHeaderText, (CWnd* pChart, CDC* pDC, CObject* pCell, CString strText, BOOL bHot), STUB, QELP_VM_NOTHING) \
+    X(318, COLORREF, GetLinkTextColor, (BOOL bHot), STUB, (COLORREF)-1) \
+    X(319, void, OnFillRowChartCell, (CWnd* pChart, CDC* pDC, const CRect& rect, COLORREF clr, int nValue1, int nValue2), STUB, QELP_VM_NOTHING) \
+    X(320, COLORREF, OnFillItemStripBackground, (CDC* pDC, CWnd* pStrip, CRect rect), STUB, (COLORREF)-1) \
+    X(321, void, OnDrawItemStripProgress, (CDC* pDC, CWnd* pStrip, CRect rectClip, CRect rectProgress, COLORREF clrProgress), STUB, QELP_VM_NOTHING) \
+    X(322, void, OnFillItemStripItem, (CDC* pDC, CWnd* pStrip, CObject* pItem, CRect rect, UINT nState, COLORREF clrFill), STUB, QELP_VM_NOTHING) \
+    X(323, void, OnDrawItemStripItemText, (CDC* pDC, CWnd* pStrip, CObject* pItem, CRect rect, UINT nState, COLORREF clrText), STUB, QELP_VM_NOTHING) \
+    X(324, void, OnFillItemStripArrowButton, (CDC* pDC, CWnd* pStrip, CObject* pItem, CRect rect, UINT nState, COLORREF clrFill), STUB, QELP_VM_NOTHING) \
+    X(325, void, OnDrawItemStripArrow, (CDC* pDC, CWnd* pStrip, CObject* pItem, CRect rect, UINT nState, COLORREF clr), STUB, QELP_VM_NOTHING) \
+    X(326, void, OnFillItemStripMenuButton, (CDC* pDC, CWnd* pStrip, CObject* pItem, CRect rect, UINT nState, COLORREF clrFill), STUB, QELP_VM_NOTHING) \
+    X(327, void, OnDrawItemStripOverflow, (CDC* pDC, CWnd* pStrip, CRect rect, UINT nState, COLORREF clr), STUB, QELP_VM_NOTHING) \
+    /* frames, non-client area, dialogs */ \
+    X(328, BOOL, IsOwnerDrawnFrame, (), STUB, FALSE) \
+    X(329, BOOL, OnSetWindowRegion, (CWnd* pFrame, int cx, int cy), STUB, FALSE) \
+    X(330, void, OnActivateApp, (CWnd* pFrame, BOOL bActive), STUB, QELP_VM_NOTHING) \
+    X(331, BOOL, OnNcPaint, (CWnd* pFrame, const CObList& lstCaptionButtons, CRect rectCaption), STUB, FALSE) \
+    X(332, BOOL, OnNcActivate, (CWnd* pFrame, BOOL bActive), STUB, FALSE) \
+    X(333, void, ResetNcActiveState, (CWnd* pFrame), STUB, QELP_VM_NOTHING) \
+    X(334, CSize, GetNcButtonSize, (BOOL bSmall), STUB, CSize(0, 0)) \
+    X(335, BOOL, OnUpdateNcButtons, (CWnd* pFrame, CObList& lstCaptionButtons, CRect rectCaption), STUB, FALSE) \
+    X(336, BOOL, OnFillDialogBackground, (CDC* pDC, CWnd* pDlg, CRect rect), STUB, FALSE) \
+    X(337, CBrush*, GetDlgBackBrush, (CWnd* pDlg), STUB, NULL) \
+    X(338, COLORREF, GetDlgTextColor, (CWnd* pDlg), STUB, (COLORREF)-1) \
+    X(339, void, OnDrawDialogSizeBox, (CDC* pDC, CWnd* pDlg, CRect rect), STUB, QELP_VM_NOTHING) \
+    X(340, BOOL, OnEraseDialogBackground, (CDC* pDC, CWnd* pDlg, CRect rect), STUB, FALSE) \
+    X(341, void, OnDrawDialogButtonsArea, (CDC* pDC, CWnd* pDlg, CRect rect), STUB, QELP_VM_NOTHING) \
+    X(342, CBrush*, GetDialogButtonsAreaBrush, (CWnd* pDlg, COLORREF* pclrLine), STUB, NULL) \
+    X(343, COLORREF, GetMainInstructionTextColor, (CWnd* pDlg), STUB, (COLORREF)-1) \
+    X(344, void, OnFillDialogFooterArea, (CDC* pDC, CWnd* pDlg, CRect rect), STUB, QELP_VM_NOTHING) \
+    X(345, CFont*, GetRibbonCaptionFont, (), STUB, NULL) \
+    X(346, COLORREF, GetDialogTextColor, (CWnd* pDlg, BOOL bFlag), STUB, (COLORREF)-1) \
+    /* ribbon */ \
+    X(347, BOOL, IsRibbonScenicLook, (), STUB, FALSE) \
+    X(348, BOOL, RibbonSlot348, (), STUB, FALSE) \
+    X(349, void, RibbonSlot349, (CQelPBaseRibbonElement* pElement, BOOL bFlag), STUB, QELP_VM_NOTHING) \
+    X(350, COLORREF, OnDrawGridGroupLine, (CDC* pDC, int x1, int x2, int y), STUB, (COLORREF)-1) \
+    X(351, void, OnDrawRibbonMainPanelFrame, (CDC* pDC, CQelPRibbonButton* pButton), STUB, QELP_VM_NOTHING) \
+    X(352, void, OnDrawRibbonApplicationButtonText, (CDC* pDC, CQelPRibbonButton* pButton), STUB, QELP_VM_NOTHING) \
+    X(353, void, OnDrawRibbonCategory, (CDC* pDC, CQelPRibbonCategory* pCategory, CRect rectCategory), STUB, QELP_VM_NOTHING) \
+    X(354, void, OnDrawRibbonCategoryInMenu, (CDC* pDC, CQelPRibbonCategory* pCategory, CRect rectCategory), STUB, QELP_VM_NOTHING) \
+    X(355, void, OnDrawRibbonCategoryScroll, (CDC* pDC, CQelPBaseRibbonElement* pScroll), STUB, QELP_VM_NOTHING) \
+    X(356, COLORREF, OnDrawRibbonCategoryTab, (CDC* pDC, CQelPRibbonTab* pTab, BOOL bIsActive), STUB, (COLORREF)-1) \
+    X(357, COLORREF, OnFillRibbonBackground, (CDC* pDC, CWnd* pWnd, CRect rect), STUB, (COLORREF)-1) \
+    X(358, COLORREF, GetRibbonTextColor, (), STUB, (COLORREF)-1) \
+    X(359, COLORREF, OnDrawRibbonPanel, (CDC* pDC, CQelPRibbonPanel* pPanel, CRect rectPanel, CRect rectCaption), STUB, (COLORREF)-1) \
+    X(360, void, OnDrawRibbonPanelCaption, (CDC* pDC, CQelPRibbonPanel* pPanel, CRect rectCaption), STUB, QELP_VM_NOTHING) \
+    X(361, COLORREF, OnFillRibbonPanelCaption, (CDC* pDC, CQelPRibbonPanel* pPanel, CRect rectCaption), STUB, (COLORREF)-1) \
+    X(362, void, OnDrawRibbonLaunchButton, (CDC* pDC, CQelPBaseRibbonElement* pButton, CQelPRibbonPanel* pPanel), STUB, QELP_VM_NOTHING) \
+    X(363, void, OnDrawRibbonDefaultPanelButton, (CDC* pDC, CQelPBaseRibbonElement* pButton), STUB, QELP_VM_NOTHING) \
+    X(364, void, OnDrawRibbonDefaultPanelButtonImage, (CDC* pDC, CQelPBaseRibbonElement* pButton), STUB, QELP_VM_NOTHING) \
+    X(365, void, OnDrawRibbonDefaultPanelButtonFrame, (CDC* pDC, CQelPBaseRibbonElement* pButton), STUB, QELP_VM_NOTHING) \
+    X(366, COLORREF, OnFillRibbonButton, (CDC* pDC, CQelPRibbonButton* pButton), STUB, (COLORREF)-1) \
+    X(367, COLORREF, OnFillRibbonRecentFileButton, (CDC* pDC, CQelPBaseRibbonElement* pButton, int& nState), STUB, (COLORREF)-1) \
+    X(368, void, RibbonSlot368, (CDC* pDC, CQelPBaseRibbonElement* pElement, CRect rect1, CRect rect2, int nValue1, int nValue2, int nValue3, int nValue4, int nValue5, int nValue6, int nValue7, int nValue8), STUB, QELP_VM_NOTHING) \
+    X(369, COLORREF, GetRibbonButtonBackColor, (CWnd* pEditWnd, BOOL bHighlighted, BOOL bFlag, BOOL bDisabled), STUB, (COLORREF)-1) \
+    X(370, COLORREF, GetRibbonButtonTextColor, (CWnd* pEditWnd, BOOL bHighlighted, BOOL bDisabled), STUB, (COLORREF)-1) \
+    X(371, COLORREF, GetRibbonEditPromptColor, (CWnd* pEditWnd, BOOL bHighlighted, BOOL bDisabled), STUB, (COLORREF)-1) \
+    X(372, void, OnDrawRibbonButtonBorder, (CDC* pDC, CQelPRibbonButton* pButton), STUB, QELP_VM_NOTHING) \
+    X(373, void, OnDrawRibbonRecentFileButtonBorder, (CDC* pDC, CQelPBaseRibbonElement* pButton), STUB, QELP_VM_NOTHING) \
+    X(374, void, OnDrawRibbonMenuCheckFrame, (CDC* pDC, CQelPBaseRibbonElement* pButton, CRect rect), STUB, QELP_VM_NOTHING) \
+    X(375, COLORREF, RibbonSlot375, (CDC* pDC, CQelPRibbonButton* pButton), STUB, (COLORREF)-1) \
+    X(376, void, RibbonSlot376, (CDC* pDC, CQelPRibbonButton* pButton), STUB, QELP_VM_NOTHING) \
+    X(377, void, OnDrawRibbonCaption, (CDC* pDC, CQelPRibbonBar* pBar, CRect rectCaption, CRect rectText), STUB, QELP_VM_NOTHING) \
+    X(378, BOOL, IsRibbonCaptionTextCentered, (CQelPRibbonBar* pBar), STUB, TRUE) \
+    X(379, COLORREF, GetRibbonCaptionTextColor, (CQelPRibbonBar* pBar, BOOL bActive), STUB, (COLORREF)-1) \
+    X(380, int, GetRibbonQuickAccessToolbarOffset, (), STUB, 0) \
+    X(381, CSize, GetRibbonButtonsGroupMargin, (), STUB, CSize(0, 0)) \
+    X(382, int, RibbonSlot382, (), STUB, 0) \
+    X(383, CSize, GetRibbonMenuImageMargin, (), STUB, CSize(0, 0)) \
+    X(384, COLORREF, GetRibbonCheckBoxTextColor, (BOOL bDisabled), STUB, (COLORREF)-1) \
+    X(385, BOOL, IsRibbonQuickAccessToolbarImageShown, (CQelPBaseRibbonElement* pElement), STUB, FALSE) \
+    X(386, BOOL, IsRibbonTabRowImageShown, (CQelPBaseRibbonElement* pElement), STUB, FALSE) \
+    X(387, BOOL, IsRibbonBackstageImageShown, (CQelPBaseRibbonElement* pElement), STUB, FALSE) \
+    X(388, COLORREF, GetRibbonComboTextColor, (BOOL bDisabled), STUB, (COLORREF)-1) \
+    X(389, void, OnDrawRibbonCaptionButton, (CDC* pDC, CQelPBaseRibbonElement* pButton), STUB, QELP_VM_NOTHING) \
+    X(390, COLORREF, RibbonSlot390, (CQelPBaseRibbonElement* pElement), STUB, (COLORREF)-1) \
+    X(391, void, OnDrawDropDownArrow, (CDC* pDC, CRect rect, BOOL bDisabled), STUB, QELP_VM_NOTHING) \
+    X(392, void, OnDrawRibbonMainPanelBorder, (CDC* pDC, CWnd* pPanel, CRect rect), STUB, QELP_VM_NOTHING) \
+    X(393, void, OnFillRibbonMainPanel, (CDC* pDC, CWnd* pPanel, CRect rect), STUB, QELP_VM_NOTHING) \
+    X(394, void, OnDrawRibbonMainPanelSeparator, (CDC* pDC, CQelPBaseRibbonElement* pSeparator, CRect rect), STUB, QELP_VM_NOTHING) \
+    X(395, void, RibbonSlot395, (CDC* pDC, CQelPBaseRibbonElement* pElement), STUB, QELP_VM_NOTHING) \
+    X(396, void, OnDrawRibbonPaletteIcon, (CDC* pDC, CQelPBaseRibbonElement* pIcon), STUB, QELP_VM_NOTHING) \
+    X(397, void, OnDrawRibbonPaletteIconImage, (CDC* pDC, CQelPBaseRibbonElement* pIcon, int nImage, CRect rect), STUB, QELP_VM_NOTHING) \
+    X(398, void, OnDrawRibbonPaletteBorder, (CDC* pDC, CQelPBaseRibbonElement* pPalette, CRect rect), STUB, QELP_VM_NOTHING) \
+    X(399, COLORREF, GetRibbonContextCategoryColor, (int nColorIndex), STUB, (COLORREF)-1) \
+    X(400, COLORREF, OnDrawRibbonContextCategoryTab, (CDC* pDC, CQelPRibbonTab* pTab, CRect rect, int nColorIndex), STUB, (COLORREF)-1) \
+    X(401, void, OnDrawRibbonContextCategoryCaption, (CDC* pDC, CQelPBaseRibbonElement* pCaption, CRect rect, CString strCaption), STUB, QELP_VM_NOTHING) \
+    X(402, COLORREF, OnDrawRibbonCheckBoxFrame, (CDC* pDC, CQelPBaseRibbonElement* pCheckBox, CRect rect, BOOL bChecked), STUB, (COLORREF)-1) \
+    X(403, void, GetRibbonCheckColors, (CQelPBaseRibbonElement* pElement, BOOL bHighlighted, BOOL bPressed, BOOL bDisabled, COLORREF& clrFrame, COLORREF& clrFill), STUB, QELP_VM_NOTHING) \
+    X(404, void, OnDrawRibbonSliderZoomButton, (CDC* pDC, CQelPBaseRibbonElement* pSlider, CRect rect, BOOL bPlus, BOOL bHighlighted, BOOL bPressed, BOOL bDisabled), STUB, QELP_VM_NOTHING) \
+    X(405, void, OnDrawRibbonSliderChannel, (CDC* pDC, CQelPBaseRibbonElement* pSlider, CRect rect), STUB, QELP_VM_NOTHING) \
+    X(406, void, OnDrawRibbonSliderThumb, (CDC* pDC, CQelPBaseRibbonElement* pSlider, CRect rect), STUB, QELP_VM_NOTHING) \
+    X(407, void, OnDrawRibbonProgressBar, (CDC* pDC, CQelPBaseRibbonElement* pProgress, CRect rectProgress, CRect rectChunk, BOOL bInfiniteMode), STUB, QELP_VM_NOTHING) \
+    X(408, void, OnFillRibbonPanelBackground, (CDC* pDC, CQelPRibbonPanel* pPanel, CRect rect), STUB, QELP_VM_NOTHING) \
+    X(409, void, OnFillRibbonPanelMenuBarBackground, (CDC* pDC, CWnd* pBar, CRect rect), STUB, QELP_VM_NOTHING) \
+    X(410, void, OnFillRibbonPanelMenuBar, (CDC* pDC, CWnd* pBar, CRect rect), STUB, QELP_VM_NOTHING) \
+    X(411, int, GetRibbonPanelMenuBorderSize, (), STUB, 0) \
+    X(412, void, OnDrawRibbonSeparator, (CDC* pDC, CQelPBaseRibbonElement* pSeparator, CRect rect, BOOL bHorz), STUB, QELP_VM_NOTHING) \
+    X(413, BOOL, RibbonSlot413, (), STUB, FALSE) \
+    X(414, void, OnDrawRibbonKeyTip, (CDC* pDC, CQelPBaseRibbonElement* pElement, CRect rect, CString strTip), STUB, QELP_VM_NOTHING) \
+    X(415, void, OnDrawRibbonCheckMark, (CDC* pDC, CRect rect, BOOL bDisabled), STUB, QELP_VM_NOTHING) \
+    X(416, void, OnDrawRibbonRadioMark, (CDC* pDC, CRect rect, BOOL bDisabled), STUB, QELP_VM_NOTHING) \
+    X(417, COLORREF, GetRibbonLinkTextColor, (CQelPBaseRibbonElement* pLink, BOOL bHighlighted, BOOL bDisabled), STUB, (COLORREF)-1) \
+    X(418, COLORREF, GetRibbonLabelTextColor, (CQelPBaseRibbonElement* pLabel), STUB, (COLORREF)-1) \
+    X(419, void, OnDrawRibbonColorPaletteBox, (CDC* pDC, CQelPBaseRibbonElement* pColorButton, CRect rect, COLORREF color, BOOL bIsHighlighted, BOOL bIsChecked, BOOL bIsDisabled), STUB, QELP_VM_NOTHING) \
+    X(420, void, OnDrawRibbonColorPaletteBoxBorder, (CDC* pDC, CQelPBaseRibbonElement* pColorButton, CRect rect, BOOL bIsHighlighted, BOOL bIsChecked), STUB, QELP_VM_NOTHING) \
+    X(421, int, GetRibbonTabSpacing, (CQelPBaseRibbonElement* pElement), STUB, 0) \
+    X(422, int, GetRibbonCategoryTabExtraHeight, (), STUB, 0) \
+    X(423, BOOL, RibbonSlot423, (), STUB, FALSE) \
+    X(424, BOOL, RibbonSlot424, (), STUB, FALSE) \
+    X(425, BOOL, AllowsRibbonScenicCaption, (), STUB, TRUE) \
+    X(426, void, OnDrawRibbonPanelMenuArrow, (CDC* pDC, CRect rect, BOOL bFlag, BOOL bDisabled, BOOL bHighlighted), STUB, QELP_VM_NOTHING) \
+    X(427, CSize, GetRibbonMenuArrowSize, (), STUB, CSize(0, 0)) \
+    X(428, BOOL, RibbonSlot428, (), STUB, FALSE) \
+    X(429, BOOL, RibbonSlot429, (), STUB, FALSE) \
+    X(430, void, RibbonSlot430, (CDC* pDC, CQelPBaseRibbonElement* pElement, CRect rect, BOOL bFlag1, BOOL bFlag2), STUB, QELP_VM_NOTHING) \
+    X(431, BOOL, RibbonSlot431, (), STUB, TRUE) \
+    X(432, void, OnFillRibbonMenuGallery, (CDC* pDC, CQelPBaseRibbonElement* pGallery, CRect rect), STUB, QELP_VM_NOTHING) \
+    X(433, BOOL, RibbonSlot433, (), STUB, FALSE) \
+    X(434, BOOL, RibbonSlot434, (), STUB, FALSE) \
+    X(435, COLORREF, GetBackstageTextColor, (), STUB, (COLORREF)-1) \
+    X(436, COLORREF, GetBackstageLargeLabelTextColor, (), STUB, (COLORREF)-1) \
+    X(437, BOOL, UsesWhiteDialogBackground, (), STUB, FALSE) \
+    X(438, BOOL, RibbonSlot438, (), STUB, FALSE) \
+    X(439, void, SetBackstageMode, (int nMode), STUB, QELP_VM_NOTHING) \
+    X(440, void, RibbonSlot440, (), STUB, QELP_VM_NOTHING) \
+    X(441, void, OnDrawRibbonMenuArrow, (CDC* pDC, CRect rect, int nImage, BOOL bDisabled), STUB, QELP_VM_NOTHING) \
+    X(442, void, RibbonSlot442, (CDC* pDC, CQelPBaseRibbonElement* pElement, CRect rect, BOOL bFlag1, BOOL bFlag2), STUB, QELP_VM_NOTHING) \
+    /* standard controls and pop-up menu metrics */ \
+    X(443, BOOL, DrawTextOnGlass, (CDC* pDC, CString strText, CRect rect, UINT uiFormat, int nGlowSize, COLORREF clrText), STUB, FALSE) \
+    X(444, BOOL, DrawIconOnGlass, (CDC* pDC, HICON hIcon, CRect rect), STUB, FALSE) \
+    X(445, BOOL, OnEraseMDIClientArea, (CDC* pDC, CRect rect), STUB, FALSE) \
+    X(446, COLORREF, GetMDIClientBackColor, (CWnd* pWndClient), STUB, (COLORREF)-1) \
+    X(447, BOOL, UsesPrintPreviewPageShadow, (), STUB, FALSE) \
+    X(448, COLORREF, GetControlFrameColor, (BOOL bHighlighted), STUB, (COLORREF)-1) \
+    X(449, BOOL, GetToolTipInfo, (QelToolTipParams& params, UINT nType), STUB, FALSE) \
+    X(450, void, OnFillToolTip, (CDC* pDC, CToolTipCtrl* pToolTip, CRect rect, COLORREF& clrText, COLORREF& clrLine), STUB, QELP_VM_NOTHING) \
+    X(451, CSize, GetThemedWindowBorderSize, (CWnd* pWnd), STUB, CSize(0, 0)) \
+    X(452, void, OnDrawInfoTip, (CDC* pDC, CRect rect, CWnd* pWndCtrl), STUB, QELP_VM_NOTHING) \
+    X(453, BOOL, IsOwnerDrawScrollBar, (), STUB, FALSE) \
+    X(454, void, OnScrollBarDrawThumb, (CDC* pDC, CQelPScrollBar* pScrollBar, CRect rect, BOOL bHorz, BOOL bHighlighted, BOOL bPressed, BOOL bDisabled), STUB, QELP_VM_NOTHING) \
+    X(455, void, OnScrollBarDrawButton, (CDC* pDC, CQelPScrollBar* pScrollBar, CRect rect, BOOL bHorz, BOOL bHighlighted, BOOL bPressed, BOOL bFirst, BOOL bDisabled), STUB, QELP_VM_NOTHING) \
+    X(456, void, OnScrollBarFillBackground, (CDC* pDC, CQelPScrollBar* pScrollBar, CRect rect, BOOL bHorz, BOOL bHighlighted, BOOL bPressed, BOOL bFirst, BOOL bDisabled), STUB, QELP_VM_NOTHING) \
+    X(457, BOOL, OnDrawPushButton, (CDC* pDC, CRect rect, CQelPButton* pButton, COLORREF& clrText), STUB, FALSE) \
+    X(458, BOOL, DrawsButtonFocus, (CQelPButton* pButton), STUB, FALSE) \
+    X(459, COLORREF, GetURLLinkColor, (CQelPURLLinkButton* pButton, BOOL bHover), STUB, (COLORREF)-1) \
+    X(460, int, GetControlFrameWidth, (CWnd* pWnd, BOOL bHighlighted), STUB, 0) \
+    X(461, void, OnDrawGroup, (CDC* pDC, CQelPGroup* pGroup, CRect rect, CString strCaption), STUB, QELP_VM_NOTHING) \
+    X(462, BOOL, UsesOwnerDrawSeparator, (CWnd* pWndStatic), STUB, FALSE) \
+    X(463, void, OnDrawSeparatorLine, (CDC* pDC, CWnd* pWndStatic, CRect rect, BOOL bHorz), STUB, QELP_VM_NOTHING) \
+    X(464, void, OnDrawSliderChannel, (CDC* pDC, CQelPSliderCtrl* pSlider, BOOL bVert, CRect rect, BOOL bOnGlass), STUB, QELP_VM_NOTHING) \
+    X(465, void, OnDrawSliderThumb, (CDC* pDC, CQelPSliderCtrl* pSlider, CRect rect, BOOL bHighlighted, BOOL bPressed, BOOL bDisabled, BOOL bVert, BOOL bLeftTop, BOOL bRightBottom, BOOL bOnGlass), STUB, QELP_VM_NOTHING) \
+    X(466, BOOL, OnDrawSliderTic, (CDC* pDC, CQelPSliderCtrl* pSlider, CRect rect, BOOL bVert, BOOL bFirstSide, BOOL bOnGlass), STUB, FALSE) \
+    X(467, void, OnDrawSliderSelectionMark, (CDC* pDC, CQelPSliderCtrl* pSlider, CRect rect, BOOL bStart, BOOL bVert, BOOL bFirstSide, BOOL bOnGlass), STUB, QELP_VM_NOTHING) \
+    X(468, UINT, GetPropSheetImagesResId, (BOOL bLarge), STUB, 0) \
+    X(469, UINT, GetPropSheetHotImagesResId, (BOOL bLarge), STUB, 0) \
+    X(470, int, GetMenuImageMargin, (), STUB, 0) \
+    X(471, COLORREF, GetMenuShadowColor, (), STUB, (COLORREF)-1) \
+    X(472, COLORREF, GetFrameShadowColor, (BOOL bActive), STUB, (COLORREF)-1) \
+    X(473, CRect, GetMenuButtonMargins, (), STUB, CRect(0, 0, 0, 0)) \
+    X(474, int, GetMenuPopupOffset, (), STUB, 0) \
+    X(475, BOOL, AllowsCustomizeMenuOption, (), STUB, FALSE) \
+    X(476, int, GetCustomizeButtonMargin, (), STUB, 0) \
+    X(477, BOOL, ShiftsPressedButtonContent, (), STUB, TRUE) \
+    X(478, BOOL, GetMenuItemFlag, (), STUB, FALSE) \
+    X(479, int, GetPopupMenuBorderSize, (), STUB, 0) \
+    X(480, int, GetShowAllMenuItemsHeight, (CDC* pDC, const CSize& sizeDefault), STUB, 0) \
+    X(481, void, OnDrawShowAllMenuItems, (CDC* pDC, CRect rect, int nState), STUB, QELP_VM_NOTHING) \
+    X(482, BOOL, UsesEmbossedDisabledText, (), STUB, FALSE)
+
+// Slot numbers by operation name: QelVMSlot_OnDrawTab is 98.
+enum QelVMSlot
+{
+#define QELP_VM_SLOT_ENUM(n, result, name, params, body, base) QelVMSlot_##name = n,
+    QELP_VM_THEME_SLOTS(QELP_VM_SLOT_ENUM)
+    QELP_VM_SLOTS(QELP_VM_SLOT_ENUM)
+#undef QELP_VM_SLOT_ENUM
+    QelVMSlot_Count = 483
+};
+
+// Declares the operations of a row list inside a class.
+#define QELP_VM_DECLARE(n, result, name, params, body, base) virtual result name params;
+
+namespace QelVMSlotTable {
+#define QELP_VM_SLOT_NUMBER(n, result, name, params, body, base) n,
+constexpr int Numbers[] = {QELP_VM_THEME_SLOTS(QELP_VM_SLOT_NUMBER) QELP_VM_SLOTS(QELP_VM_SLOT_NUMBER)};
+#undef QELP_VM_SLOT_NUMBER
+// The rows run from slot 3 to slot 482 without a gap or a repeat.
+constexpr bool InOrder()
+{
+    for (int i = 0; i < (int)(sizeof(Numbers) / sizeof(Numbers[0])); i++)
+    {
+        if (Numbers[i] != i + 3)
+            return false;
+    }
+    return sizeof(Numbers) / sizeof(Numbers[0]) == QelVMSlot_Count - 3;
+}
+static_assert(InOrder(), "the slot table must list slots 3 to 482 in order");
+}  // namespace QelVMSlotTable

@@ -1,0 +1,222 @@
+// Tooltip manager: kinds, the control made per kind, parameter records,
+// owners and their notification, tool texts of balloon kinds.
+#include <gtest/gtest.h>
+
+#include <afxwin.h>
+#include <afxcmn.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "CQelPToolTipCtrl.h"
+#include "CQelPTooltipManager.h"
+#include "QelGlobalData.h"
+#include "QelRegisteredMessages.h"
+#include "TestTopWindow.h"
+#include "TestWindows.h"
+
+namespace {
+
+// An owner window with a permanent window object.
+struct Owner
+{
+    TestWindow window;
+    CWnd wnd;
+    explicit Owner(DWORD exStyle = 0) : window(exStyle) { wnd.Attach(window.Hwnd()); }
+    ~Owner() { wnd.Detach(); }
+};
+
+TEST(TooltipParams, Defaults)
+{
+    QelToolTipParams p;
+    EXPECT_FALSE(p.bBalloon);
+    EXPECT_TRUE(p.bDrawIcon);
+    EXPECT_TRUE(p.bDrawDescription);
+    EXPECT_EQ(200, p.nMaxDescrWidth);
+    EXPECT_FALSE(p.bRoundedCorners);
+    EXPECT_TRUE(p.bBoldLabel);
+    EXPECT_EQ((COLORREF)-1, p.clrFill);
+    EXPECT_EQ((COLORREF)-1, p.clrFillGradient);
+    EXPECT_EQ(-1, p.nGradientAngle);
+    EXPECT_EQ((COLORREF)-1, p.clrText);
+    EXPECT_EQ((COLORREF)-1, p.clrBorder);
+    EXPECT_FALSE(p.bDrawSeparator);
+    EXPECT_FALSE(p.bFromVisualManager);
+    EXPECT_EQ(0, p.nPaddingX + p.nPaddingY + p.nDelayAutoPop + p.nDelayInitial + p.nDelayReshow +
+                     p.nDelayAutomatic);
+    EXPECT_EQ(nullptr, p.hIcon);
+}
+
+TEST(TooltipManager, OnlySingleKindBitsAreAccepted)
+{
+    CQelPTooltipManager manager;
+    Owner owner;
+    CToolTipCtrl* pTip = NULL;
+    ASSERT_TRUE(CQelPTooltipManager::CreateToolTip(pTip, &owner.wnd, QelTooltipToolbar));
+    CToolTipCtrl* pBefore = pTip;
+    HWND hTip = pTip->GetSafeHwnd();
+
+    const UINT bad[] = {0, 3, 0x4000, 0x8000, 0xFFFF, 0x2001};
+    for (UINT kind : bad)
+    {
+        EXPECT_FALSE(CQelPTooltipManager::CreateToolTip(pTip, &owner.wnd, kind)) << kind;
+        EXPECT_EQ(pBefore, pTip);
+        EXPECT_TRUE(::IsWindow(hTip));
+    }
+    EXPECT_EQ(-1, CQelPTooltipManager::KindIndex(3));
+    EXPECT_EQ(0, CQelPTooltipManager::KindIndex(0x0001));
+    EXPECT_EQ(13, CQelPTooltipManager::KindIndex(0x2000));
+    CQelPTooltipManager::DeleteToolTip(pTip);
+    EXPECT_EQ(nullptr, pTip);
+    EXPECT_FALSE(::IsWindow(hTip));
+}
+
+TEST(TooltipManager, ControlStylesOwnersAndWidth)
+{
+    CQelPTooltipManager manager;
+    const int nMaxWidth = g_QelGlobalData.nMaxToolTipWidth;
+    Owner owner(WS_EX_LAYOUTRTL);
+
+    g_QelGlobalData.nMaxToolTipWidth = 150;
+    CToolTipCtrl* pTip = NULL;
+    ASSERT_TRUE(CQelPTooltipManager::CreateToolTip(pTip, &owner.wnd, QelTooltipTab));
+    ASSERT_TRUE(CQelPTooltipManager::CreateToolTip(pTip, &owner.wnd, QelTooltipTab));
+    EXPECT_EQ(1, (int)manager.GetOwnerCount());
+    EXPECT_TRUE(manager.IsOwner(owner.window.Hwnd()));
+
+    const LONG style = ::GetWindowLongW(pTip->GetSafeHwnd(), GWL_STYLE);
+    EXPECT_EQ((LONG)(TTS_ALWAYSTIP | TTS_NOPREFIX), style & (TTS_ALWAYSTIP | TTS_NOPREFIX));
+    EXPECT_NE(0, ::GetWindowLongW(pTip->GetSafeHwnd(), GWL_EXSTYLE) & WS_EX_LAYOUTRTL);
+    EXPECT_EQ(owner.window.Hwnd(), ::GetParent(pTip->GetSafeHwnd()) != NULL
+                                       ? ::GetParent(pTip->GetSafeHwnd())
+                                       : ::GetWindow(pTip->GetSafeHwnd(), GW_OWNER));
+    EXPECT_EQ(150, (int)pTip->SendMessage(TTM_GETMAXTIPWIDTH));
+    CQelPTooltipManager::DeleteToolTip(pTip);
+    EXPECT_EQ(0, (int)manager.GetOwnerCount());
+
+    // Without a limit the control keeps its own.
+    g_QelGlobalData.nMaxToolTipWidth = -1;
+    Owner plain;
+    ASSERT_TRUE(CQelPTooltipManager::CreateToolTip(pTip, &plain.wnd, QelTooltipTab));
+    EXPECT_EQ(-1, (int)pTip->SendMessage(TTM_GETMAXTIPWIDTH));
+    EXPECT_EQ(0, ::GetWindowLongW(pTip->GetSafeHwnd(), GWL_EXSTYLE) & WS_EX_LAYOUTRTL);
+    CQelPTooltipManager::DeleteToolTip(pTip);
+    g_QelGlobalData.nMaxToolTipWidth = nMaxWidth;
+}
+
+TEST(TooltipManager, KindClassAndRecordReachTheControl)
+{
+    CQelPTooltipManager manager;
+    QelToolTipParams params;
+    params.bBalloon = TRUE;
+    params.nMaxDescrWidth = 321;
+    manager.SetTooltipParams(QelTooltipButton | QelTooltipGrid, RUNTIME_CLASS(CQelPToolTipCtrl), &params);
+    EXPECT_EQ(RUNTIME_CLASS(CQelPToolTipCtrl), manager.GetToolTipClass(6));
+    EXPECT_EQ(321, manager.GetParams(6).nMaxDescrWidth);
+    EXPECT_EQ(321, manager.GetParams(13).nMaxDescrWidth);
+    EXPECT_EQ(200, manager.GetParams(5).nMaxDescrWidth);
+    EXPECT_EQ(nullptr, manager.GetToolTipClass(5));
+
+    Owner owner;
+    CToolTipCtrl* pTip = NULL;
+    ASSERT_TRUE(CQelPTooltipManager::CreateToolTip(pTip, &owner.wnd, QelTooltipButton));
+    ASSERT_TRUE(pTip->IsKindOf(RUNTIME_CLASS(CQelPToolTipCtrl)));
+    EXPECT_EQ(321, static_cast<CQelPToolTipCtrl*>(pTip)->GetParams().nMaxDescrWidth);
+    CQelPTooltipManager::DeleteToolTip(pTip);
+
+    // A class that is not a library tooltip: the class is kept, the record is the default one.
+    manager.SetTooltipParams(QelTooltipButton, RUNTIME_CLASS(CToolTipCtrl), &params);
+    EXPECT_EQ(RUNTIME_CLASS(CToolTipCtrl), manager.GetToolTipClass(6));
+    EXPECT_EQ(200, manager.GetParams(6).nMaxDescrWidth);
+    EXPECT_FALSE(manager.GetParams(6).bBalloon);
+    ASSERT_TRUE(CQelPTooltipManager::CreateToolTip(pTip, &owner.wnd, QelTooltipButton));
+    EXPECT_FALSE(pTip->IsKindOf(RUNTIME_CLASS(CQelPToolTipCtrl)));
+    CQelPTooltipManager::DeleteToolTip(pTip);
+}
+
+TEST(TooltipManager, OwnersAreToldAndDeadOnesForgotten)
+{
+    CQelPTooltipManager manager;
+    Owner first, second;
+    CToolTipCtrl* pTip1 = NULL;
+    CToolTipCtrl* pTip2 = NULL;
+    ASSERT_TRUE(CQelPTooltipManager::CreateToolTip(pTip1, &first.wnd, QelTooltipToolbar));
+    ASSERT_TRUE(CQelPTooltipManager::CreateToolTip(pTip2, &second.wnd, QelTooltipGrid));
+    EXPECT_EQ(2, (int)manager.GetOwnerCount());
+
+    MessageRecorder rec1(first.window.Hwnd()), rec2(second.window.Hwnd());
+    manager.SetTooltipParams(QelTooltipToolbar | QelTooltipTab, NULL, NULL);
+    ASSERT_EQ(1, rec1.Count(QelM_UPDATETOOLTIPS));
+    ASSERT_EQ(1, rec2.Count(QelM_UPDATETOOLTIPS));
+    for (const MessageRecorder::Entry& e : rec1.entries())
+    {
+        if (e.msg == QelM_UPDATETOOLTIPS)
+        {
+            EXPECT_EQ((WPARAM)(QelTooltipToolbar | QelTooltipTab), e.wParam);
+            EXPECT_EQ(0, (int)e.lParam);
+        }
+    }
+
+    // The second owner goes away without deleting its tooltip first.
+    HWND hSecond = second.window.Hwnd();
+    second.wnd.Detach();
+    ::DestroyWindow(hSecond);
+    delete pTip2;  // its window went with its parent
+    manager.UpdateTooltips();
+    EXPECT_EQ(2, rec1.Count(QelM_UPDATETOOLTIPS));
+    EXPECT_EQ(1, (int)manager.GetOwnerCount());
+    EXPECT_FALSE(manager.IsOwner(hSecond));
+
+    CQelPTooltipManager::DeleteToolTip(pTip1);
+}
+
+TEST(TooltipManager, WithoutAManagerPlainControlsAreMade)
+{
+    ASSERT_EQ(nullptr, g_pTooltipManager);
+    Owner owner;
+    CToolTipCtrl* pTip = NULL;
+    ASSERT_TRUE(CQelPTooltipManager::CreateToolTip(pTip, &owner.wnd, QelTooltipDialog));
+    EXPECT_FALSE(pTip->IsKindOf(RUNTIME_CLASS(CQelPToolTipCtrl)));
+    CQelPTooltipManager::DeleteToolTip(pTip);
+    EXPECT_EQ(nullptr, pTip);
+    {
+        CQelPTooltipManager manager;
+        EXPECT_EQ(&manager, g_pTooltipManager);
+    }
+    EXPECT_EQ(nullptr, g_pTooltipManager);
+}
+
+TEST(TooltipManager, BalloonToolTexts)
+{
+    CQelPTooltipManager manager;
+    QelToolTipParams params;
+    params.bBalloon = TRUE;
+    manager.SetTooltipParams(QelTooltipToolbar, RUNTIME_CLASS(CQelPToolTipCtrl), &params);
+
+    Owner owner;
+    CToolTipCtrl* pTip = NULL;
+    ASSERT_TRUE(CQelPTooltipManager::CreateToolTip(pTip, &owner.wnd, QelTooltipToolbar));
+
+    TOOLINFO ti = {};
+    CQelPTooltipManager::SetTooltipText(&ti, pTip, QelTooltipToolbar, _T("Open"), _T(""));
+    ASSERT_NE(nullptr, ti.lpszText);
+    EXPECT_EQ(std::wstring(L"Open"), std::wstring(ti.lpszText));
+    free(ti.lpszText);
+    EXPECT_TRUE(static_cast<CQelPToolTipCtrl*>(pTip)->GetDescription().IsEmpty());
+
+    TOOLINFO ti2 = {};
+    CQelPTooltipManager::SetTooltipText(&ti2, pTip, QelTooltipToolbar, _T("Open"), _T("Opens a file"));
+    ASSERT_NE(nullptr, ti2.lpszText);
+    EXPECT_EQ(std::wstring(L"Opens a file"), std::wstring(ti2.lpszText));
+    free(ti2.lpszText);
+    EXPECT_EQ(std::wstring(L"Opens a file"),
+              std::wstring((LPCTSTR)static_cast<CQelPToolTipCtrl*>(pTip)->GetDescription()));
+
+    // A kind that is not a single bit leaves the tool alone.
+    TOOLINFO ti3 = {};
+    CQelPTooltipManager::SetTooltipText(&ti3, pTip, 3, _T("Open"), NULL);
+    EXPECT_EQ(nullptr, ti3.lpszText);
+    CQelPTooltipManager::DeleteToolTip(pTip);
+}
+
+}  // namespace

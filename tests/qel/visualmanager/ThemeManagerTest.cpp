@@ -1,0 +1,408 @@
+// Windows theme access: with themes absent every themed slot answers as the
+// plain fallback expects; with themes present the part and state handed to
+// DrawThemeBackground are checked through spies put in place of the bound
+// entry points (pixels of a Windows theme are not checked).
+#include <gtest/gtest.h>
+
+#include <afxwin.h>
+
+#include <string>
+#include <vector>
+
+#include "CQelPWinXPThemeManager.h"
+#include "DibCanvas.h"
+#include "QelGlobalData.h"
+
+namespace {
+
+// One DrawThemeBackground call as the spy saw it.
+struct DrawCall
+{
+    HTHEME hTheme;
+    int nPart;
+    int nState;
+    RECT rect;
+    bool bClip;
+    RECT clip;
+};
+
+std::vector<DrawCall> g_draws;
+std::vector<HTHEME> g_closed;
+std::vector<std::wstring> g_opened;
+std::wstring g_themeFile, g_themeColor;
+HRESULT g_themeNameResult = S_OK;
+COLORREF g_accentHint = 0;
+
+HRESULT WINAPI SpyDraw(HTHEME h, HDC, int part, int state, const RECT* r, const RECT* clip)
+{
+    DrawCall c = {h, part, state, r != NULL ? *r : RECT{0, 0, 0, 0}, clip != NULL,
+                  clip != NULL ? *clip : RECT{0, 0, 0, 0}};
+    g_draws.push_back(c);
+    return S_OK;
+}
+
+HRESULT WINAPI SpyClose(HTHEME h)
+{
+    g_closed.push_back(h);
+    return S_OK;
+}
+
+HTHEME WINAPI SpyOpen(HWND, LPCWSTR name)
+{
+    g_opened.push_back(name);
+    return (HTHEME)(UINT_PTR)(0x1000 + g_opened.size());
+}
+
+HRESULT WINAPI SpyThemeName(LPWSTR file, int nFile, LPWSTR color, int nColor, LPWSTR, int)
+{
+    if (FAILED(g_themeNameResult))
+        return g_themeNameResult;
+    lstrcpynW(file, g_themeFile.c_str(), nFile);
+    lstrcpynW(color, g_themeColor.c_str(), nColor);
+    return S_OK;
+}
+
+HRESULT WINAPI SpyThemeColor(HTHEME, int, int, int, COLORREF* pColor)
+{
+    *pColor = g_accentHint;
+    return S_OK;
+}
+
+// Theme access with every theme class "open" and the entry points replaced by
+// spies; the handles are fake values that only the spies ever see.
+class SpyThemes : public CQelPWinXPThemeManager
+{
+public:
+    SpyThemes()
+    {
+        CloseThemes();  // real handles of the prefix's theme, if any
+        m_pfDrawThemeBackground = SpyDraw;
+        m_pfCloseThemeData = SpyClose;
+        m_pfOpenThemeData = SpyOpen;
+        m_pfGetCurrentThemeName = SpyThemeName;
+        m_pfGetThemeColor = SpyThemeColor;
+        HTHEME* all[] = {&m_hThemeWindow, &m_hThemeToolBar, &m_hThemeRebar, &m_hThemeButton,
+                         &m_hThemeStatusBar, &m_hThemeComboBox, &m_hThemeProgress, &m_hThemeHeader,
+                         &m_hThemeScrollBar, &m_hThemeExplorerBar, &m_hThemeTree,
+                         &m_hThemeStartPanel, &m_hThemeTaskBand, &m_hThemeTaskBar,
+                         &m_hThemeTaskDialog, &m_hThemeTextStyle, &m_hThemeSpin, &m_hThemeTab,
+                         &m_hThemeToolTip, &m_hThemeTrackBar, &m_hThemeMenu, &m_hThemeNavigation};
+        for (size_t i = 0; i < sizeof(all) / sizeof(all[0]); i++)
+            *all[i] = (HTHEME)(UINT_PTR)(0x100 + i);
+        g_draws.clear();
+        g_closed.clear();
+        g_opened.clear();
+    }
+    HTHEME Button() const { return m_hThemeButton; }
+    HTHEME Progress() const { return m_hThemeProgress; }
+    HTHEME Header() const { return m_hThemeHeader; }
+    HTHEME Combo() const { return m_hThemeComboBox; }
+    HTHEME Window() const { return m_hThemeWindow; }
+    void SetCustomCheckMark(BOOL b) { m_bCustomCheckMark = b; }
+    void DropHeader() { CloseThemeHandle(m_hThemeHeader); }
+};
+
+// Theme access constructed with UxTheme missing.
+class NoThemes : public CQelPWinXPThemeManager
+{
+public:
+    static CQelPWinXPThemeManager* Make()
+    {
+        LPCTSTR saved = m_lpszUxThemeModule;
+        m_lpszUxThemeModule = _T("qel-no-such-uxtheme.dll");
+        CQelPWinXPThemeManager* p = new NoThemes;
+        m_lpszUxThemeModule = saved;
+        return p;
+    }
+};
+
+struct GlobalFlagsGuard
+{
+    BOOL bVista = g_QelGlobalData.bIsVistaPlus;
+    BOOL bWin7 = g_QelGlobalData.bIsWin7Plus;
+    ~GlobalFlagsGuard()
+    {
+        g_QelGlobalData.bIsVistaPlus = bVista;
+        g_QelGlobalData.bIsWin7Plus = bWin7;
+    }
+};
+
+TEST(ThemeAccessAbsent, EverySlotTakesThePlainFallback)
+{
+    CQelPWinXPThemeManager* pThemes = NoThemes::Make();
+    DibCanvas canvas(40, 20);
+    CDC* pDC = CDC::FromHandle(canvas.dc());
+    const CRect rect(0, 0, 40, 20);
+    canvas.Fill(RGB(1, 2, 3));
+
+    EXPECT_FALSE(pThemes->DrawThemedStripButton(pDC, rect, FALSE, TRUE, TRUE, TRUE));
+    EXPECT_FALSE(pThemes->DrawThemedPushButton(pDC, rect, NULL, 0));
+    EXPECT_FALSE(pThemes->DrawThemedStatusBarProgress(pDC, NULL, rect, 10, 5, 0, 0, 0, TRUE));
+    EXPECT_FALSE(pThemes->DrawThemedComboDropButton(pDC, rect, FALSE, TRUE, FALSE));
+    EXPECT_FALSE(pThemes->DrawThemedComboBorder(pDC, rect, FALSE, TRUE, TRUE));
+    EXPECT_FALSE(pThemes->DrawThemedCheckBox(pDC, rect, TRUE, 1, TRUE, FALSE));
+    EXPECT_FALSE(pThemes->DrawThemedRadioButton(pDC, rect, TRUE, TRUE, TRUE, FALSE));
+    EXPECT_FALSE(pThemes->DrawThemedProgress(pDC, rect, rect, FALSE, FALSE, 5, 0, 10));
+    EXPECT_FALSE(pThemes->DrawHeaderSortArrow(pDC, rect, TRUE));
+    EXPECT_EQ(-1, pThemes->GetStandardWindowsTheme());
+    // Nothing was drawn by any of them.
+    EXPECT_EQ(RGB(1, 2, 3), canvas.Pixel(20, 10));
+    EXPECT_EQ(RGB(1, 2, 3), canvas.Pixel(0, 0));
+
+    // The bar background is filled with the theme face instead.
+    pThemes->FillThemedBarBackground(pDC, NULL, CRect(0, 0, 10, 10));
+    EXPECT_EQ(g_QelGlobalData.clrThemeFace, canvas.Pixel(5, 5));
+    EXPECT_EQ(RGB(1, 2, 3), canvas.Pixel(15, 5));
+    delete pThemes;
+}
+
+struct CheckCase
+{
+    BOOL bHighlighted;
+    int nCheck;
+    BOOL bEnabled;
+    BOOL bPressed;
+    int nState;
+};
+
+TEST(ThemeAccessPresent, CheckBoxStates)
+{
+    const CheckCase cases[] = {
+        {FALSE, 0, TRUE, FALSE, 1},  {FALSE, 1, TRUE, FALSE, 5},  {FALSE, 2, TRUE, FALSE, 9},
+        {TRUE, 0, FALSE, TRUE, 4},   {TRUE, 1, FALSE, FALSE, 8},  {FALSE, 2, FALSE, FALSE, 12},
+        {TRUE, 0, TRUE, TRUE, 3},    {FALSE, 1, TRUE, TRUE, 7},   {TRUE, 2, TRUE, TRUE, 11},
+        {TRUE, 0, TRUE, FALSE, 2},   {TRUE, 1, TRUE, FALSE, 6},   {TRUE, 2, TRUE, FALSE, 10},
+        {FALSE, 5, TRUE, FALSE, 9},  {FALSE, -3, TRUE, FALSE, 1}, {TRUE, 99, FALSE, FALSE, 12},
+    };
+    SpyThemes themes;
+    DibCanvas canvas(16, 16);
+    CDC* pDC = CDC::FromHandle(canvas.dc());
+    for (const CheckCase& c : cases)
+    {
+        g_draws.clear();
+        EXPECT_TRUE(themes.DrawThemedCheckBox(pDC, CRect(0, 0, 13, 13), c.bHighlighted, c.nCheck,
+                                              c.bEnabled, c.bPressed));
+        ASSERT_EQ(1u, g_draws.size());
+        EXPECT_EQ(themes.Button(), g_draws[0].hTheme);
+        EXPECT_EQ(3, g_draws[0].nPart);
+        EXPECT_EQ(c.nState, g_draws[0].nState) << "check " << c.nCheck << " hl " << c.bHighlighted
+                                               << " en " << c.bEnabled << " pr " << c.bPressed;
+    }
+}
+
+TEST(ThemeAccessPresent, CustomCheckMarkDrawsAnUncheckedBoxAndItsOwnMark)
+{
+    SpyThemes themes;
+    themes.SetCustomCheckMark(TRUE);
+    DibCanvas canvas(16, 16);
+    canvas.Fill(RGB(255, 255, 255));
+    CDC* pDC = CDC::FromHandle(canvas.dc());
+    EXPECT_TRUE(themes.DrawThemedCheckBox(pDC, CRect(0, 0, 16, 16), FALSE, 1, TRUE, FALSE));
+    ASSERT_EQ(1u, g_draws.size());
+    EXPECT_EQ(1, g_draws[0].nState);
+    // The mark itself went onto the canvas in the theme text colour.
+    int marked = 0;
+    for (int y = 0; y < 16; y++)
+        for (int x = 0; x < 16; x++)
+            marked += canvas.Pixel(x, y) == g_QelGlobalData.clrThemeText;
+    EXPECT_GT(marked, 0);
+}
+
+TEST(ThemeAccessPresent, RadioAndComboStates)
+{
+    struct Case { BOOL hl, on, en, pr; int state; };
+    const Case radios[] = {
+        {FALSE, FALSE, TRUE, FALSE, 1}, {FALSE, TRUE, TRUE, FALSE, 5}, {TRUE, FALSE, FALSE, TRUE, 4},
+        {TRUE, TRUE, FALSE, TRUE, 8},   {TRUE, FALSE, TRUE, TRUE, 3},  {FALSE, TRUE, TRUE, TRUE, 7},
+        {TRUE, FALSE, TRUE, FALSE, 2},  {TRUE, TRUE, TRUE, FALSE, 6},
+    };
+    SpyThemes themes;
+    for (const Case& c : radios)
+    {
+        g_draws.clear();
+        EXPECT_TRUE(themes.DrawThemedRadioButton(NULL, CRect(0, 0, 13, 13), c.hl, c.on, c.en, c.pr));
+        ASSERT_EQ(1u, g_draws.size());
+        EXPECT_EQ(2, g_draws[0].nPart);
+        EXPECT_EQ(c.state, g_draws[0].nState);
+    }
+
+    struct ComboCase { BOOL dis, pr, hot; int state; };
+    const ComboCase combos[] = {
+        {TRUE, TRUE, TRUE, 4}, {FALSE, TRUE, TRUE, 3}, {FALSE, FALSE, TRUE, 2}, {FALSE, FALSE, FALSE, 1},
+    };
+    for (const ComboCase& c : combos)
+    {
+        g_draws.clear();
+        EXPECT_TRUE(themes.DrawThemedComboDropButton(NULL, CRect(0, 0, 10, 10), c.dis, c.pr, c.hot));
+        ASSERT_EQ(1u, g_draws.size());
+        EXPECT_EQ(themes.Combo(), g_draws[0].hTheme);
+        EXPECT_EQ(1, g_draws[0].nPart);
+        EXPECT_EQ(c.state, g_draws[0].nState);
+    }
+
+    g_draws.clear();
+    EXPECT_TRUE(themes.DrawThemedPushButton(NULL, CRect(0, 0, 10, 10), NULL, 0));
+    ASSERT_EQ(1u, g_draws.size());
+    EXPECT_EQ(1, g_draws[0].nPart);
+    EXPECT_EQ(1, g_draws[0].nState);
+}
+
+TEST(ThemeAccessPresent, ComboBorderFramesOnlyWhenHotOrPressed)
+{
+    SpyThemes themes;
+    DibCanvas canvas(20, 20);
+    CDC* pDC = CDC::FromHandle(canvas.dc());
+    canvas.Fill(RGB(9, 9, 9));
+    EXPECT_TRUE(themes.DrawThemedComboBorder(pDC, CRect(0, 0, 20, 20), FALSE, FALSE, FALSE));
+    EXPECT_EQ(RGB(9, 9, 9), canvas.Pixel(1, 1));
+    EXPECT_TRUE(themes.DrawThemedComboBorder(pDC, CRect(0, 0, 20, 20), FALSE, FALSE, TRUE));
+    EXPECT_EQ(g_QelGlobalData.clrHilite, canvas.Pixel(1, 1));
+    EXPECT_EQ(g_QelGlobalData.clrHilite, canvas.Pixel(18, 18));
+    EXPECT_EQ(RGB(9, 9, 9), canvas.Pixel(0, 0));
+    EXPECT_TRUE(g_draws.empty());
+}
+
+TEST(ThemeAccessPresent, ProgressParts)
+{
+    GlobalFlagsGuard guard;
+    SpyThemes themes;
+    const CRect bar(0, 0, 100, 10), chunk(0, 0, 50, 10);
+
+    g_QelGlobalData.bIsVistaPlus = TRUE;
+    EXPECT_TRUE(themes.DrawThemedProgress(NULL, bar, chunk, FALSE, FALSE, 5, 0, 10));
+    ASSERT_EQ(2u, g_draws.size());
+    EXPECT_EQ(11, g_draws[0].nPart);
+    EXPECT_EQ(1, g_draws[0].nState);
+    EXPECT_EQ(5, g_draws[1].nPart);
+    EXPECT_EQ(1, g_draws[1].nState);
+    EXPECT_EQ(1, g_draws[1].rect.left);  // the chunk loses one pixel
+    EXPECT_TRUE(g_draws[1].bClip);
+    EXPECT_TRUE(::EqualRect(&g_draws[1].clip, &bar));
+
+    g_draws.clear();
+    EXPECT_TRUE(themes.DrawThemedProgress(NULL, bar, chunk, FALSE, TRUE, 5, 0, 10));
+    ASSERT_EQ(2u, g_draws.size());
+    EXPECT_EQ(12, g_draws[0].nPart);
+    EXPECT_EQ(6, g_draws[1].nPart);
+    EXPECT_EQ(9, g_draws[1].rect.bottom);
+
+    g_QelGlobalData.bIsVistaPlus = FALSE;
+    g_draws.clear();
+    EXPECT_TRUE(themes.DrawThemedProgress(NULL, bar, chunk, FALSE, FALSE, 5, 0, 10));
+    ASSERT_EQ(2u, g_draws.size());
+    EXPECT_EQ(1, g_draws[0].nPart);
+    EXPECT_EQ(0, g_draws[0].nState);
+    EXPECT_EQ(3, g_draws[1].nPart);
+    EXPECT_EQ(0, g_draws[1].nState);
+    EXPECT_EQ(1, g_draws[1].rect.top);      // deflated across the bar
+    EXPECT_EQ(9, g_draws[1].rect.bottom);
+
+    // No chunk at the lower end, none for an empty chunk, none for an empty marquee range.
+    g_QelGlobalData.bIsVistaPlus = TRUE;
+    g_draws.clear();
+    themes.DrawThemedProgress(NULL, bar, chunk, FALSE, FALSE, 0, 0, 10);
+    themes.DrawThemedProgress(NULL, bar, CRect(0, 0, 0, 10), FALSE, FALSE, 5, 0, 10);
+    themes.DrawThemedProgress(NULL, bar, chunk, TRUE, FALSE, 5, 3, 3);
+    EXPECT_EQ(3u, g_draws.size());
+
+    // Status bar progress with an empty total: the bar only, and no division.
+    g_draws.clear();
+    EXPECT_TRUE(themes.DrawThemedStatusBarProgress(NULL, NULL, bar, 0, 0, 0, 0, 0, FALSE));
+    EXPECT_EQ(1u, g_draws.size());
+    g_draws.clear();
+    DibCanvas canvas(100, 10);
+    EXPECT_TRUE(themes.DrawThemedStatusBarProgress(CDC::FromHandle(canvas.dc()), NULL, bar, 0, 0, 0, 0, 0, TRUE));
+    EXPECT_EQ(1u, g_draws.size());
+    g_draws.clear();
+    EXPECT_TRUE(themes.DrawThemedStatusBarProgress(NULL, NULL, bar, 4, 1, 0, 0, 0, FALSE));
+    ASSERT_EQ(2u, g_draws.size());
+    EXPECT_EQ(25, g_draws[1].rect.right);
+}
+
+TEST(ThemeAccessPresent, HeaderSortArrow)
+{
+    GlobalFlagsGuard guard;
+    g_QelGlobalData.bIsWin7Plus = TRUE;
+    SpyThemes themes;
+    EXPECT_TRUE(themes.DrawHeaderSortArrow(NULL, CRect(10, 0, 20, 10), TRUE));
+    ASSERT_EQ(1u, g_draws.size());
+    EXPECT_EQ(themes.Header(), g_draws[0].hTheme);
+    EXPECT_EQ(4, g_draws[0].nPart);
+    EXPECT_EQ(1, g_draws[0].nState);
+    EXPECT_EQ(3, g_draws[0].rect.left);   // widened by (10 * 3 / 2) / 2 = 7 on each side
+    EXPECT_EQ(27, g_draws[0].rect.right);
+    g_draws.clear();
+    EXPECT_TRUE(themes.DrawHeaderSortArrow(NULL, CRect(0, 0, 40, 10), FALSE));
+    ASSERT_EQ(1u, g_draws.size());
+    EXPECT_EQ(2, g_draws[0].nState);
+    EXPECT_EQ(0, g_draws[0].rect.left);
+}
+
+TEST(ThemeAccessPresent, BarBackgroundUsesTheRebarTheme)
+{
+    SpyThemes themes;
+    themes.FillThemedBarBackground(NULL, NULL, CRect(0, 0, 5, 5));
+    EXPECT_TRUE(g_draws.empty());  // no DC: nothing at all
+    DibCanvas canvas(10, 10);
+    CWnd wnd;
+    HWND hWnd = ::CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 50, 20, NULL, NULL, NULL, NULL);
+    ASSERT_NE((HWND)NULL, hWnd);
+    wnd.Attach(hWnd);
+    themes.FillThemedBarBackground(CDC::FromHandle(canvas.dc()), &wnd, CRect(0, 0, 5, 5));
+    ASSERT_EQ(1u, g_draws.size());
+    EXPECT_EQ(0, g_draws[0].nPart);
+    EXPECT_EQ(0, g_draws[0].nState);
+    wnd.Detach();
+    ::DestroyWindow(hWnd);
+}
+
+TEST(ThemeAccessPresent, OpenThemesClosesEveryHandleFirst)
+{
+    SpyThemes themes;
+    themes.OpenThemes();
+    ASSERT_EQ(22u, g_closed.size());
+    for (size_t i = 0; i < g_closed.size(); i++)
+        EXPECT_LT((UINT_PTR)g_closed[i] - 0x100, 22u);
+    const wchar_t* order[] = {L"WINDOW", L"TOOLBAR", L"BUTTON", L"STATUS", L"REBAR", L"COMBOBOX",
+                              L"PROGRESS", L"HEADER", L"SCROLLBAR", L"EXPLORERBAR", L"TREEVIEW",
+                              L"STARTPANEL", L"TASKBAND", L"TASKBAR", L"TASKDIALOG", L"TEXTSTYLE",
+                              L"SPIN", L"TAB", L"TOOLTIP", L"TRACKBAR", L"MENU", L"NAVIGATION"};
+    ASSERT_EQ(22u, g_opened.size());
+    for (size_t i = 0; i < 22; i++)
+        EXPECT_EQ(std::wstring(order[i]), g_opened[i]);
+    EXPECT_EQ((HTHEME)(UINT_PTR)0x1001, themes.Window());
+    EXPECT_EQ((HTHEME)(UINT_PTR)0x1003, themes.Button());
+
+    // A closed handle: its slot answers FALSE without drawing.
+    themes.DropHeader();
+    g_draws.clear();
+    EXPECT_FALSE(themes.DrawHeaderSortArrow(NULL, CRect(0, 0, 10, 10), TRUE));
+    EXPECT_TRUE(g_draws.empty());
+}
+
+TEST(ThemeAccessPresent, StandardWindowsTheme)
+{
+    struct Case { const wchar_t* file; const wchar_t* color; COLORREF hint; HRESULT hr; int result; };
+    const Case cases[] = {
+        {L"C:\\Windows\\Resources\\Themes\\Luna\\Luna.msstyles", L"NormalColor", 0, S_OK, 1},
+        {L"C:\\Windows\\Resources\\Themes\\Luna\\Luna.msstyles", L"HomeStead", 0, S_OK, 2},
+        {L"C:\\Themes\\aero.msstyles", L"Metallic", 0, S_OK, 3},
+        {L"C:\\Themes\\Royale\\Aero.msstyles", L"Metallic", 0, S_OK, 0},
+        {L"C:\\Themes\\Luna.msstyles", L"Other", 0, S_OK, 0},
+        {L"C:\\Themes\\Luna.msstyles", L"NormalColor", 1, S_OK, 0},
+        {L"C:\\Themes\\Zune.msstyles", L"NormalColor", 0, S_OK, 0},
+        {L"", L"", 0, E_FAIL, -1},
+    };
+    SpyThemes themes;
+    for (const Case& c : cases)
+    {
+        g_themeFile = c.file;
+        g_themeColor = c.color;
+        g_accentHint = c.hint;
+        g_themeNameResult = c.hr;
+        EXPECT_EQ(c.result, themes.GetStandardWindowsTheme()) << testing::PrintToString(std::wstring(c.file));
+    }
+    g_themeNameResult = S_OK;
+}
+
+}  // namespace
