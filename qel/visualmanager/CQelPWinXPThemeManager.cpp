@@ -5,6 +5,7 @@
 #include "CQelPWinXPThemeManager.h"
 
 #include "CQelPDrawManager.h"
+#include "CQelPMiniFrameWnd.h"
 #include "QelGlobalData.h"
 
 IMPLEMENT_DYNAMIC(CQelPWinXPThemeManager, CObject)
@@ -32,6 +33,18 @@ enum
     PP_TRANSPARENTBARVERT_PART = 12,
     TMT_ACCENTCOLORHINT_PROP = 3823,
 };
+
+// TRUE for a bar that floats in a mini frame (one of its ancestors is one).
+BOOL IsInMiniFrame(CWnd* pBar)
+{
+    for (HWND hWnd = ::GetParent(pBar->GetSafeHwnd()); hWnd != NULL; hWnd = ::GetParent(hWnd))
+    {
+        CWnd* pWnd = CWnd::FromHandlePermanent(hWnd);
+        if (pWnd != NULL && pWnd->IsKindOf(RUNTIME_CLASS(CQelPMiniFrameWnd)))
+            return TRUE;
+    }
+    return FALSE;
+}
 
 }  // namespace
 
@@ -251,7 +264,8 @@ void CQelPWinXPThemeManager::FillThemedBarBackground(CDC* pDC, CWnd* pBar, CRect
     }
 
     // The rebar texture continues across the bars of a frame: the rectangle
-    // reaches to the right and bottom of the frame around the bar.
+    // reaches to the right and bottom of the frame around the bar and, for a
+    // docked bar, starts at the frame's left and the top of its client area.
     CWnd* pRef = pBar->GetParentFrame();
     if (pRef == NULL || pRef->GetSafeHwnd() == NULL)
         pRef = pBar->GetParent();
@@ -262,6 +276,20 @@ void CQelPWinXPThemeManager::FillThemedBarBackground(CDC* pDC, CWnd* pBar, CRect
         pBar->ScreenToClient(rectRef);
         rect.right = std::max(rect.right, rectRef.right);
         rect.bottom = std::max(rect.bottom, rectRef.bottom);
+
+        if (!IsInMiniFrame(pBar))
+        {
+            rect.left = rectRef.left;
+            rect.top = rectRef.top;
+            HWND hWndTop = ::GetAncestor(pRef->GetSafeHwnd(), GA_ROOT);
+            if (hWndTop != NULL)
+            {
+                CRect rectTop;
+                ::GetClientRect(hWndTop, rectTop);
+                ::MapWindowPoints(hWndTop, pBar->GetSafeHwnd(), (LPPOINT)(LPRECT)rectTop, 2);
+                rect.top = rectTop.top;
+            }
+        }
     }
     DrawThemePart(m_hThemeRebar, pDC, 0, 0, &rect);
 }

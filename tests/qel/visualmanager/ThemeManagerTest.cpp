@@ -12,6 +12,7 @@
 #include "CQelPWinXPThemeManager.h"
 #include "DibCanvas.h"
 #include "QelGlobalData.h"
+#include "TestTopWindow.h"
 
 namespace {
 
@@ -354,6 +355,33 @@ TEST(ThemeAccessPresent, BarBackgroundUsesTheRebarTheme)
     EXPECT_EQ(0, g_draws[0].nState);
     wnd.Detach();
     ::DestroyWindow(hWnd);
+}
+
+TEST(ThemeAccessPresent, DockedBarTextureStartsAtTheFrame)
+{
+    SpyThemes themes;
+    TestWindow frameWnd;
+    HWND hBar = ::CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, 10, 20, 50, 20,
+                                  frameWnd.Hwnd(), NULL, NULL, NULL);
+    ASSERT_NE((HWND)NULL, hBar);
+    CWnd bar;
+    bar.Attach(hBar);
+    DibCanvas canvas(10, 10);
+    themes.FillThemedBarBackground(CDC::FromHandle(canvas.dc()), &bar, CRect(0, 0, 5, 5));
+    ASSERT_EQ(1u, g_draws.size());
+
+    CRect rectFrame;
+    ::GetWindowRect(frameWnd.Hwnd(), rectFrame);
+    ::MapWindowPoints(NULL, hBar, (LPPOINT)(LPRECT)rectFrame, 2);
+    CRect rectClient;
+    ::GetClientRect(frameWnd.Hwnd(), rectClient);
+    ::MapWindowPoints(frameWnd.Hwnd(), hBar, (LPPOINT)(LPRECT)rectClient, 2);
+    EXPECT_EQ(rectFrame.left, g_draws[0].rect.left);
+    EXPECT_EQ(rectFrame.right, g_draws[0].rect.right);
+    EXPECT_EQ(rectFrame.bottom, g_draws[0].rect.bottom);
+    EXPECT_EQ(rectClient.top, g_draws[0].rect.top);
+    EXPECT_EQ(-20, rectClient.top);
+    bar.Detach();
 }
 
 TEST(ThemeAccessPresent, OpenThemesClosesEveryHandleFirst)
