@@ -4,7 +4,10 @@
 // plain fallback.
 #include "CQelPWinXPThemeManager.h"
 
+#include "CQelPControlRenderer.h"
+#include "CQelPControlRendererInfo.h"
 #include "CQelPDrawManager.h"
+#include "CQelPMenuImages.h"
 #include "CQelPMiniFrameWnd.h"
 #include "QelGlobalData.h"
 
@@ -18,6 +21,8 @@ namespace {
 enum
 {
     WP_MAXBUTTON_PART = 17,    // WINDOW: maximize button (its bitmap holds the strip)
+    TMT_DIBDATA_PROP = 2,      // the bitmap property of a part
+    GBF_DIRECT_FLAG = 1,       // the theme's own bitmap, not a copy
     BP_PUSHBUTTON_PART = 1,    // BUTTON parts
     BP_RADIOBUTTON_PART = 2,
     BP_CHECKBOX_PART = 3,
@@ -87,8 +92,7 @@ CQelPWinXPThemeManager::~CQelPWinXPThemeManager()
         ::FreeLibrary(m_hUxTheme);
         m_hUxTheme = NULL;
     }
-    // The strip renderer is made only by slot 3, which builds none until the
-    // control renderer of the library is available; nothing to release.
+    delete m_pStripRenderer;
     m_pStripRenderer = NULL;
 }
 
@@ -129,6 +133,7 @@ void CQelPWinXPThemeManager::OpenThemes()
         }
     }
     // The strip renderer is rebuilt from the new theme on the next slot-3 call.
+    delete m_pStripRenderer;
     m_pStripRenderer = NULL;
 }
 
@@ -174,9 +179,10 @@ BOOL CQelPWinXPThemeManager::DrawHeaderSortArrow(CDC* pDC, CRect rect, BOOL bAsc
         return DrawThemePart(m_hThemeHeader, pDC, HP_HEADERSORTARROW_PART, bAscending ? 1 : 2,
                              &rect);
     }
-    // The plain arrow is the shared menu glyph of the base look's header
-    // drawing; without a theme nothing is drawn here.
-    return FALSE;
+    if (pDC == NULL)
+        return FALSE;
+    return CQelPMenuImages::DrawCentered(pDC, bAscending ? 24 : 13, rect,
+                                         CQelPMenuImages::ImageBlack);
 }
 
 // ---------------------------------------------------------------------------
@@ -185,11 +191,45 @@ BOOL CQelPWinXPThemeManager::DrawHeaderSortArrow(CDC* pDC, CRect rect, BOOL bAsc
 BOOL CQelPWinXPThemeManager::DrawThemedStripButton(CDC* pDC, CRect rect, BOOL bPressed, BOOL bHot,
                                                    BOOL bActive, BOOL bEnabled)
 {
-    // The button strip comes from the WINDOW theme's maximize-button bitmap,
-    // drawn through the control renderer; without a renderer there is none.
-    if (m_hThemeWindow == NULL || m_pStripRenderer == NULL)
+    if (m_hThemeWindow == NULL)
         return FALSE;
-    return FALSE;
+
+    // The eight button states are the rows of the WINDOW theme's
+    // maximize-button bitmap, drawn as a nine-grid with 2-pixel corners.
+    if (m_pStripRenderer == NULL)
+    {
+        m_pStripRenderer = new CQelPControlRenderer;
+        HBITMAP hBitmap = g_QelGlobalData.GetThemeBitmap(m_hThemeWindow, WP_MAXBUTTON_PART, 0,
+                                                         TMT_DIBDATA_PROP, GBF_DIRECT_FLAG);
+        if (hBitmap == NULL)
+            return FALSE;
+        BITMAP bmp = {};
+        if (::GetObject(hBitmap, sizeof(bmp), &bmp) == 0 || bmp.bmWidth < 1 || bmp.bmHeight / 8 < 1)
+            return FALSE;
+        CQelPControlRendererInfo info(hBitmap, (COLORREF)-1, CRect(0, 0, bmp.bmWidth, bmp.bmHeight / 8),
+                                      CRect(2, 2, 2, 2), CRect(0, 0, 0, 0), CRect(0, 0, 0, 0), TRUE);
+        if (!m_pStripRenderer->Create(info))
+            return FALSE;
+    }
+    if (!m_pStripRenderer->IsValid() || pDC == NULL)
+        return FALSE;
+
+    UINT nRow = 0;
+    BYTE bAlpha = 198;
+    if (!bEnabled)
+    {
+        nRow = 7;
+        bAlpha = 120;
+    }
+    else if (bPressed)
+        nRow = 3;
+    else if (bHot)
+        nRow = bActive ? 2 : 0;
+    else
+        nRow = bActive ? 1 : 0;
+
+    m_pStripRenderer->Draw(pDC, rect, nRow, bAlpha);
+    return TRUE;
 }
 
 BOOL CQelPWinXPThemeManager::DrawThemedPushButton(CDC* pDC, CRect rect, CQelPButton* pButton,

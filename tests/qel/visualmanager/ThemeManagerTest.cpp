@@ -144,7 +144,6 @@ TEST(ThemeAccessAbsent, EverySlotTakesThePlainFallback)
     EXPECT_FALSE(pThemes->DrawThemedCheckBox(pDC, rect, TRUE, 1, TRUE, FALSE));
     EXPECT_FALSE(pThemes->DrawThemedRadioButton(pDC, rect, TRUE, TRUE, TRUE, FALSE));
     EXPECT_FALSE(pThemes->DrawThemedProgress(pDC, rect, rect, FALSE, FALSE, 5, 0, 10));
-    EXPECT_FALSE(pThemes->DrawHeaderSortArrow(pDC, rect, TRUE));
     EXPECT_EQ(-1, pThemes->GetStandardWindowsTheme());
     // Nothing was drawn by any of them.
     EXPECT_EQ(RGB(1, 2, 3), canvas.Pixel(20, 10));
