@@ -16,8 +16,31 @@ const char kConsoleDatabasePath[] = "./korl7.sqlite";
 
 namespace {
 
-// How long a statement waits for another connection's lock before failing.
+// How long a statement waits for another process's lock before failing.
 const int kBusyTimeoutMs = 2000;
+
+// The console's threads (UI, event poll, statistics, release) all write to the
+// database. Each call runs on a connection of its own, so within the process
+// the calls take turns here instead of racing for SQLite's file lock, which
+// under load could outlast the busy timeout and lose a write. The lock is
+// recursive: a row callback may itself call into the database.
+class DatabaseTurn {
+public:
+    DatabaseTurn() { EnterCriticalSection(Lock()); }
+    ~DatabaseTurn() { LeaveCriticalSection(Lock()); }
+    DatabaseTurn(const DatabaseTurn&) = delete;
+    DatabaseTurn& operator=(const DatabaseTurn&) = delete;
+
+private:
+    static CRITICAL_SECTION* Lock() {
+        static CRITICAL_SECTION* lock = [] {
+            static CRITICAL_SECTION section;
+            InitializeCriticalSection(&section);
+            return &section;
+        }();
+        return lock;
+    }
+};
 
 // Opens the database or tells the operator it is missing; null on failure.
 sqlite3* OpenDatabase() {
@@ -45,6 +68,7 @@ bool IsIdentifier(const char* name) {
 
 // Runs `sql` on a fresh connection through sqlite3_exec; true on success.
 bool RunStatement(const char* sql, int (*callback)(void*, int, char**, char**), void* user) {
+    DatabaseTurn turn;
     sqlite3* db = OpenDatabase();
     if (!db) return false;
     char* error = nullptr;
@@ -78,6 +102,7 @@ std::string FormatSql(const char* format, ...) {
 void GetSettingValue(const char* column, char* value) {
     if (!IsIdentifier(column) || !value) return;
     std::string sql = FormatSql("select %s from Setting WHERE is_main='1';", column);
+    DatabaseTurn turn;
     sqlite3* db = OpenDatabase();
     if (!db) return;
     char** table = nullptr;
