@@ -1,0 +1,588 @@
+// CQelPVisualManager2003: construction, the colour model built from the
+// Windows colour scheme (slot 14), the display record's theme colours
+// (slot 498) and the small queries. Its drawing lives in the 2003 look's
+// drawing sources.
+#include "CQelPVisualManager2003.h"
+
+#include "CQelPDrawManager.h"
+#include "CQelPGlobalUtils.h"
+#include "QelGlobalData.h"
+
+IMPLEMENT_DYNCREATE(CQelPVisualManager2003, CQelPVisualManagerXP)
+
+BOOL CQelPVisualManager2003::bUseGlobalScheme = TRUE;
+BOOL CQelPVisualManager2003::bStatusBarLook = TRUE;
+BOOL CQelPVisualManager2003::bKeepColorScheme = TRUE;
+QelThemeColorSource* CQelPVisualManager2003::m_pThemeColorSource = NULL;
+
+namespace {
+
+// Published theme colour properties.
+const int kBorderColor = 3801;
+const int kFillColor = 3802;
+const int kGradientColor1 = 3810;
+const int kGradientColor2 = 3811;
+const int kFillColorHint = 3821;
+const int kBorderColorHint = 3822;
+const int kAccentColorHint = 3823;
+
+COLORREF Pct(COLORREF clr, int nPercent)
+{
+    return CQelPDrawManager::ScaleColorPercent(clr, nPercent);
+}
+
+COLORREF Mix(COLORREF c1, COLORREF c2, double dblLightness, int w1, int w2)
+{
+    return CQelPDrawManager::MixColorsWeighted(c1, c2, dblLightness, w1, w2);
+}
+
+void SolidPen(CPen& pen, COLORREF clr)
+{
+    pen.DeleteObject();
+    pen.CreatePen(PS_SOLID, 1, clr);
+}
+
+void SolidBrush(CBrush& brush, COLORREF clr)
+{
+    brush.DeleteObject();
+    brush.CreateSolidBrush(clr);
+}
+
+}  // namespace
+
+CQelPVisualManager2003::CQelPVisualManager2003()
+{
+    nWindowsColorScheme = -1;
+    clrBarGradientDark = clrBarGradientLight = (COLORREF)-1;
+    clrToolBarGradientDark = clrToolBarGradientLight = clrToolBarGradientMedium = (COLORREF)-1;
+    clrToolBarGradientVertLight = clrToolBarGradientVertDark = (COLORREF)-1;
+    clrCustomizeButtonGradientDark = clrCustomizeButtonGradientLight = (COLORREF)-1;
+    clrToolBarBottomLine = clrBarShade = clrMenuBarHighlight = (COLORREF)-1;
+    clrHighlightGradientLight = clrHighlightGradientDark = (COLORREF)-1;
+    clrHighlightDnGradientLight = clrHighlightDnGradientDark = (COLORREF)-1;
+    clrHighlightCheckedGradientDark = clrHighlightCheckedGradientLight = (COLORREF)-1;
+    clrGripper = clrDarkGradientLight = clrDarkGradientDark = (COLORREF)-1;
+    clrTaskPaneGradientDark = clrTaskPaneGradientLight = (COLORREF)-1;
+    clrTaskGroupCaptionDark = clrTaskGroupCaptionLight = (COLORREF)-1;
+    clrTaskGroupCaptionSpecDark = clrTaskGroupCaptionSpecLight = (COLORREF)-1;
+    clrTaskGroupAreaLight = clrTaskGroupAreaDark = (COLORREF)-1;
+    clrTaskGroupAreaSpecLight = clrTaskGroupAreaSpecDark = clrTaskGroupBorder = (COLORREF)-1;
+    clrGridSortArrow = clrPlannerCaptionFill = clrPlannerCaptionBorder = (COLORREF)-1;
+    clrPlannerDefaultBack = RGB(255, 255, 0);
+    clrCaptionBarBorder = (COLORREF)-1;
+    m_clrBarGradient1 = m_clrBarGradient2 = m_clrBarGradient3 = m_clrBarGradient4 = (COLORREF)-1;
+    m_clrBarGradientHilite = (COLORREF)-1;
+    m_clrHotGradient1 = m_clrHotGradient2 = m_clrHotGradient3 = (COLORREF)-1;
+    m_clrHotGradient4 = m_clrHotGradient5 = (COLORREF)-1;
+    m_clrPaneBack = m_clrTabAreaBorder = (COLORREF)-1;
+    bThemedColorScheme = FALSE;
+
+    m_nMenuShadowDepth = 3;
+    // Images keep the plain look: no shadow under hot images, no fading,
+    // embossed when disabled.
+    m_bImageShadowOnHighlight = FALSE;
+    m_bFadeInactiveImages = FALSE;
+    m_bEmbossDisabledImages = TRUE;
+
+    m_nVertMargin = g_QelGlobalUtils.ScaleByDPI(8);
+    m_nHorzMargin = g_QelGlobalUtils.ScaleByDPI(8);
+    m_nGroupVertOffset = g_QelGlobalUtils.ScaleByDPI(8);
+    m_nGroupCaptionHeight = g_QelGlobalUtils.ScaleByDPI(18);
+    m_nGroupCaptionHorzOffset = g_QelGlobalUtils.ScaleByDPI(3);
+    m_nGroupCaptionVertOffset = g_QelGlobalUtils.ScaleByDPI(3);
+    m_nTasksIconHorzOffset = g_QelGlobalUtils.ScaleByDPI(8);
+    m_nTasksIconVertOffset = g_QelGlobalUtils.ScaleByDPI(5);
+    m_nTaskVertOffset = g_QelGlobalUtils.ScaleByDPI(4);
+
+    bGripperHighlight = TRUE;
+    bTabGradient = TRUE;
+
+    CQelPVisualManager2003::OnUpdateSystemColors();
+}
+
+CQelPVisualManager2003::~CQelPVisualManager2003()
+{
+}
+
+// ---------------------------------------------------------------------------
+// The visual style
+
+HTHEME CQelPVisualManager2003::ThemeHandle(QelThemeColorSource::ThemeClass nClass) const
+{
+    switch (nClass)
+    {
+    case QelThemeColorSource::Window: return m_hThemeWindow;
+    case QelThemeColorSource::Button: return m_hThemeButton;
+    case QelThemeColorSource::ExplorerBar: return m_hThemeExplorerBar;
+    case QelThemeColorSource::ComboBox: return m_hThemeComboBox;
+    case QelThemeColorSource::Tab: return m_hThemeTab;
+    }
+    return NULL;
+}
+
+int CQelPVisualManager2003::AskColorScheme()
+{
+    if (m_pThemeColorSource != NULL)
+        return m_pThemeColorSource->GetColorScheme();
+    return GetStandardWindowsTheme();
+}
+
+BOOL CQelPVisualManager2003::IsThemeClassOpen(QelThemeColorSource::ThemeClass nClass)
+{
+    if (m_pThemeColorSource != NULL)
+        return m_pThemeColorSource->IsThemeOpen(nClass);
+    return ThemeHandle(nClass) != NULL;
+}
+
+BOOL CQelPVisualManager2003::ThemeColor(QelThemeColorSource::ThemeClass nClass, int nPart, int nState,
+                                        int nProp, COLORREF& clr)
+{
+    if (m_pThemeColorSource != NULL)
+    {
+        if (!m_pThemeColorSource->IsThemeOpen(nClass))
+            return FALSE;
+        COLORREF clrValue = 0;
+        if (!m_pThemeColorSource->GetThemeColor(nClass, nPart, nState, nProp, clrValue))
+            return FALSE;
+        clr = clrValue;
+        return TRUE;
+    }
+    HTHEME hTheme = ThemeHandle(nClass);
+    if (hTheme == NULL || m_pfGetThemeColor == NULL)
+        return FALSE;
+    COLORREF clrValue = 0;
+    if (FAILED(m_pfGetThemeColor(hTheme, nPart, nState, nProp, &clrValue)))
+        return FALSE;
+    clr = clrValue;
+    return TRUE;
+}
+
+COLORREF CQelPVisualManager2003::ThemeSysColor(QelThemeColorSource::ThemeClass nClass, int nIndex)
+{
+    if (m_pThemeColorSource != NULL)
+    {
+        if (m_pThemeColorSource->IsThemeOpen(nClass))
+            return m_pThemeColorSource->GetThemeSysColor(nClass, nIndex);
+        return ::GetSysColor(nIndex);
+    }
+    HTHEME hTheme = ThemeHandle(nClass);
+    if (hTheme != NULL && m_pfGetThemeSysColor != NULL)
+        return m_pfGetThemeSysColor(hTheme, nIndex);
+    return ::GetSysColor(nIndex);
+}
+
+// ---------------------------------------------------------------------------
+// Slot 14
+
+void CQelPVisualManager2003::OnUpdateSystemColors()
+{
+    typedef QelThemeColorSource TS;
+    QelGlobalData& gd = g_QelGlobalData;
+
+    OpenThemes();
+
+    // The scheme in use.
+    int nScheme = -1;
+    if (bUseGlobalScheme || m_pThemeColorSource != NULL)
+    {
+        nScheme = AskColorScheme();
+    }
+    else if (m_pfGetWindowTheme != NULL)
+    {
+        CWnd* pMainWnd = AfxGetMainWnd();
+        if (pMainWnd != NULL && pMainWnd->GetSafeHwnd() != NULL &&
+            m_pfGetWindowTheme(pMainWnd->GetSafeHwnd()) != NULL)
+        {
+            nScheme = AskColorScheme();
+        }
+    }
+    if (!bKeepColorScheme && nScheme != -1)
+        nScheme = 0;
+    nWindowsColorScheme = nScheme;
+    bThemedColorScheme = nScheme >= 1 && nScheme <= 3;
+
+    UpdateThemeFaceColors();
+    CQelPVisualManagerXP::OnUpdateSystemColors();
+
+    if (!IsFlatColorDisplay())
+    {
+        clrTaskPaneGradientDark = clrTaskPaneGradientLight = gd.clrWindow;
+        clrTaskGroupAreaLight = clrTaskGroupAreaDark = gd.clrWindow;
+        clrTaskGroupAreaSpecLight = clrTaskGroupAreaSpecDark = gd.clrWindow;
+        clrTaskGroupCaptionDark = clrTaskGroupCaptionLight = gd.clrThemeFace;
+        clrTaskGroupCaptionSpecDark = clrTaskGroupCaptionSpecLight = gd.clrThemeFace;
+        clrTaskGroupBorder = gd.clrBtnShadow;
+        clrToolBarGradientLight = clrBarGradientLight = gd.clrThemeLight;
+        SolidPen(penTaskGroupBorder, clrTaskGroupBorder);
+        SolidPen(penGridExpandBoxLight, gd.clrBtnLight);
+        SolidPen(penGridExpandBoxDark, gd.clrBtnShadow);
+        clrToolBarGradientMedium = gd.clrBtnHilite;
+        return;
+    }
+
+    const COLORREF B = GetSchemeBaseColor();
+
+    // Bar colours by scheme.
+    if (nScheme == 2)
+    {
+        clrToolBarGradientDark = Pct(B, 120);
+        clrBarGradientDark = Mix(B, ThemeSysColor(TS::Window, COLOR_BTNFACE), 0.87, 1, 3);
+        clrToolBarGradientLight = Mix(B, ThemeSysColor(TS::Window, COLOR_WINDOW), 1.0, 2, 1);
+        clrBarGradientLight = Mix(B, ThemeSysColor(TS::Window, COLOR_WINDOW), 1.03, 1, 1);
+    }
+    else if (nScheme == 3)
+    {
+        clrToolBarGradientDark = Mix(B, ThemeSysColor(TS::Window, COLOR_BTNFACE), 0.75, 2, 1);
+        clrBarGradientDark = Pct(B, 120);
+        clrToolBarGradientLight = Mix(B, ThemeSysColor(TS::Window, COLOR_BTNHIGHLIGHT), 0.98, 1, 1);
+        clrBarGradientLight = Mix(B, ThemeSysColor(TS::Window, COLOR_WINDOW), 1.03, 1, 1);
+    }
+    else
+    {
+        clrToolBarGradientDark = Mix(B, ThemeSysColor(TS::Window, COLOR_BTNFACE), 0.93, 2, 1);
+        clrBarGradientDark = Mix(B, ThemeSysColor(TS::Window, COLOR_3DLIGHT), 0.99, 2, 1);
+        clrToolBarGradientLight = clrBarGradientLight =
+            nScheme == 1 ? Mix(B, ThemeSysColor(TS::Window, COLOR_WINDOW), 1.03, 1, 1)
+                         : Mix(B, ThemeSysColor(TS::Window, COLOR_WINDOW), 1.0, 1, 4);
+    }
+    clrToolBarGradientVertLight = clrToolBarGradientLight;
+    clrToolBarGradientVertDark = Pct(clrToolBarGradientDark, 98);
+
+    COLORREF clrSeparatorLine;   // S: the separator pen's colour
+    COLORREF clrPlannerBorder;   // P: the planner caption border
+
+    if (bThemedColorScheme)
+    {
+        COLORREF A1 = 0, A2 = 0, C = 0;
+        if (nScheme == 1 && gd.bIsVistaPlus)
+        {
+            A1 = A2 = RGB(250, 196, 88);
+            C = RGB(228, 93, 61);
+        }
+        else
+        {
+            ThemeColor(TS::Button, 1, 0, kAccentColorHint, A1);
+            ThemeColor(TS::Button, 2, 0, kAccentColorHint, A2);
+            ThemeColor(TS::Window, 18, 0, kFillColorHint, C);
+        }
+
+        clrMenuBarHighlight = Mix(A1, A2, 1.3, 1, 1);
+        clrHighlightGradientLight = Mix(A1, C, 1.55, 2, 1);
+        clrHighlightGradientDark = Mix(A1, A2, 1.03, 2, 1);
+        clrHighlightDnGradientLight = Mix(A1, C, 1.03, 1, 2);
+
+        COLORREF clrButtonBorderHint = 0;
+        ThemeColor(TS::Button, 2, 0, kBorderColorHint, clrButtonBorderHint);
+        SolidBrush(brFloatingBorder, Mix(clrButtonBorderHint, B, 0.84, 1, 4));
+
+        COLORREF D = 0;
+        ThemeColor(TS::Button, 1, 5, kAccentColorHint, D);
+        if (nScheme == 2)
+        {
+            clrCustomizeButtonGradientDark = Mix(clrButtonBorderHint, B, 0.63, 1, 3);
+            clrCustomizeButtonGradientLight = Mix(D, B, 1.2, 1, 3);
+        }
+        else
+        {
+            clrCustomizeButtonGradientDark =
+                gd.bIsVistaPlus ? RGB(7, 57, 142) : Pct(gd.clrActiveCaption, 60);
+            clrCustomizeButtonGradientLight =
+                Mix(clrCustomizeButtonGradientDark, B, nScheme == 1 ? 1.61 : 1.0, 3, 1);
+        }
+
+        gd.clrThemeDkShadow = clrCustomizeButtonGradientDark;
+        if (nScheme == 1 || nScheme == 2)
+            gd.clrThemeShadow = Mix(D, B, 1.4, 1, 3);
+
+        clrToolBarBottomLine = Pct(clrToolBarGradientDark, nScheme == 3 ? 80 : 50);
+        clrBarShade = Pct(clrToolBarGradientLight, 92);
+        clrGripper = Pct(clrToolBarGradientVertDark, 40);
+        clrSeparatorLine = Pct(clrToolBarGradientVertDark, 81);
+        clrHighlightBorder = clrGripper;
+        SolidPen(penHighlightBorder, clrHighlightBorder);
+        clrMenuBorder = Pct(B, 80);
+        clrDarkGradientDark = clrCustomizeButtonGradientDark;
+        clrDarkGradientLight = clrCustomizeButtonGradientLight;
+        clrPlannerCaptionFill = RGB(249, 203, 95);
+        clrPlannerBorder = RGB(187, 85, 3);
+        clrMenuLight = CQelPDrawManager::ScaleColorChannels(gd.clrWindow, 0.96, 0.96, 0.96);
+        SolidBrush(brMenuLight, clrMenuLight);
+    }
+    else
+    {
+        clrMenuBarHighlight = (COLORREF)-1;
+        clrHighlightGradientLight = clrHighlight;
+        clrHighlightGradientDark = clrHighlightPressed;
+        clrHighlightDnGradientLight = Pct(clrHighlight, 120);
+        clrCustomizeButtonGradientDark = gd.clrThemeShadow;
+        clrCustomizeButtonGradientLight = Mix(gd.clrThemeShadow, gd.clrThemeFace, 1.0, 1, 1);
+        clrToolBarBottomLine = Pct(clrToolBarGradientDark, 75);
+        clrBarShade = gd.clrThemeLight;
+        clrGripper = clrDarkGradientLight = clrSeparatorLine = gd.clrThemeShadow;
+        clrDarkGradientDark = gd.clrThemeDkShadow;
+        clrPlannerCaptionFill = clrHighlight;
+        clrPlannerBorder = clrHighlightBorder;
+    }
+
+    // Common part.
+    clrHighlightDnGradientDark = clrHighlightCheckedGradientDark = clrHighlightGradientDark;
+    clrHighlightCheckedGradientLight = Pct(clrHighlightDnGradientLight, 120);
+    SolidBrush(brBarBackground, clrToolBarGradientLight);
+    SolidPen(penSeparatorLight, gd.clrThemeHilite);
+    SolidBrush(brBarFace, gd.clrThemeFace);
+    SolidBrush(brToolBarGradientLight, clrToolBarGradientLight);
+    SolidPen(penSeparator, clrSeparatorLine);
+    m_clrMenuShadowBase = gd.clrThemeFace;
+    clrToolBarGradientMedium = Mix(clrToolBarGradientDark, clrToolBarGradientLight, 0.92, 1, 1);
+    SolidPen(penBottomLine, clrToolBarBottomLine);
+
+    // Tasks pane.
+    if (bThemedColorScheme && IsThemeClassOpen(TS::ExplorerBar))
+    {
+        ThemeColor(TS::ExplorerBar, 0, 0, kGradientColor1, clrTaskPaneGradientLight);
+        ThemeColor(TS::ExplorerBar, 0, 0, kGradientColor2, clrTaskPaneGradientDark);
+        ThemeColor(TS::ExplorerBar, 5, 0, kFillColor, clrTaskGroupCaptionDark);
+        ThemeColor(TS::ExplorerBar, 12, 0, kFillColor, clrTaskGroupCaptionSpecDark);
+        clrTaskGroupCaptionSpecLight = clrTaskGroupCaptionDark;
+        if (ThemeColor(TS::ExplorerBar, 5, 0, kFillColor, clrTaskGroupAreaLight))
+            clrTaskGroupAreaDark = clrTaskGroupAreaLight;
+        if (ThemeColor(TS::ExplorerBar, 9, 0, kFillColorHint, clrTaskGroupAreaSpecLight))
+            clrTaskGroupAreaSpecDark = clrTaskGroupAreaSpecLight;
+        if (ThemeColor(TS::ExplorerBar, 5, 0, kBorderColor, clrTaskGroupBorder))
+            clrTaskGroupCaptionLight = clrTaskGroupBorder;
+        if (nScheme == 1 && gd.bIsVistaPlus)
+        {
+            clrTaskPaneGradientDark = clrBarGradientDark;
+            clrTaskPaneGradientLight = clrBarGradientLight;
+            clrTaskGroupCaptionSpecDark = clrToolBarGradientDark;
+            clrTaskGroupCaptionSpecLight = clrToolBarGradientLight;
+        }
+    }
+    else
+    {
+        clrTaskPaneGradientDark = clrTaskGroupCaptionDark = clrBarGradientDark;
+        clrTaskPaneGradientLight = clrTaskGroupCaptionLight = clrToolBarGradientLight;
+        clrTaskGroupCaptionSpecDark =
+            Mix(clrCustomizeButtonGradientDark, Pct(gd.clrThemeShadow, 125), 1.0, 1, 1);
+        clrTaskGroupCaptionSpecLight = clrCustomizeButtonGradientLight;
+        clrTaskGroupAreaLight = clrTaskGroupAreaDark = clrToolBarGradientLight;
+        clrTaskGroupAreaSpecLight = clrTaskGroupAreaSpecDark = clrToolBarGradientLight;
+        clrTaskGroupBorder = clrToolBarGradientLight;
+    }
+
+    SolidPen(penTaskGroupBorder, clrTaskGroupBorder);
+    clrTaskHotText = gd.clrHilite;
+    SolidPen(penGridExpandBoxLight, Pct(clrToolBarBottomLine, 210));
+    SolidPen(penGridExpandBoxDark, Pct(clrToolBarBottomLine, 75));
+    clrPlannerDefaultBack = RGB(255, 255, 213);
+    clrPlannerCaptionBorder = clrPlannerBorder;
+    SolidPen(penPlannerCaptionBorder, clrPlannerCaptionBorder);
+    clrScrollButtonFace = clrBarGradientDark;
+    clrGridSortArrow = clrHighlightPressed;
+    clrCaptionBarBorder = gd.clrThemeDkShadow;
+
+    // The flat looks' bar and hot colours start as this look's gradients.
+    m_clrBarGradient1 = clrBarGradientDark;
+    m_clrBarGradient2 = clrBarGradientLight;
+    m_clrBarGradient3 = clrToolBarGradientDark;
+    m_clrBarGradient4 = clrToolBarGradientLight;
+    m_clrBarGradientHilite = gd.clrThemeHilite;
+    m_clrHotGradient1 = clrHighlightGradientLight;
+    m_clrHotGradient2 = m_clrHotGradient3 = clrHighlightGradientDark;
+    m_clrHotGradient4 = clrHighlightDnGradientLight;
+    m_clrHotGradient5 = clrHighlightDnGradientDark;
+    m_clrPaneBack = clrBarGradientLight;
+    m_clrTabAreaBorder = clrBarGradientDark;
+}
+
+// ---------------------------------------------------------------------------
+// Slot 498: the display record's theme colours
+
+void CQelPVisualManager2003::UpdateThemeFaceColors()
+{
+    typedef QelThemeColorSource TS;
+    QelGlobalData& gd = g_QelGlobalData;
+
+    if (!IsFlatColorDisplay() || !bThemedColorScheme)
+    {
+        gd.clrThemeFace = ThemeSysColor(TS::Button, COLOR_BTNFACE);
+        gd.clrThemeShadow = ThemeSysColor(TS::Button, COLOR_BTNSHADOW);
+        gd.clrThemeHilite = ThemeSysColor(TS::Button, COLOR_BTNHIGHLIGHT);
+        gd.clrThemeDkShadow = ThemeSysColor(TS::Button, COLOR_3DDKSHADOW);
+        gd.clrThemeLight = ThemeSysColor(TS::Button, COLOR_3DLIGHT);
+    }
+    else
+    {
+        const COLORREF B = GetSchemeBaseColor();
+        COLORREF F;
+        if (nWindowsColorScheme == 2)
+        {
+            F = Mix(Pct(B, 120), Mix(B, ThemeSysColor(TS::Window, COLOR_WINDOW), 1.0, 2, 1), 1.0, 2, 1);
+        }
+        else if (nWindowsColorScheme == 3)
+        {
+            F = Pct(Mix(Mix(B, ThemeSysColor(TS::Window, COLOR_BTNFACE), 0.75, 2, 1),
+                        Mix(B, ThemeSysColor(TS::Window, COLOR_WINDOW), 1.03, 1, 1), 1.0, 1, 1),
+                    95);
+        }
+        else
+        {
+            F = Mix(ThemeSysColor(TS::Window, COLOR_MENUHILIGHT), ThemeSysColor(TS::Window, COLOR_WINDOW),
+                    1.0, 1, 1);
+        }
+        gd.clrThemeFace = F;
+        gd.clrThemeShadow = Pct(F, 70);
+        gd.clrThemeHilite = Pct(F, 130);
+        gd.clrThemeDkShadow = Pct(F, 50);
+        gd.clrThemeLight = Pct(F, 110);
+    }
+
+    SolidBrush(gd.brThemeFace, gd.clrThemeFace);
+}
+
+// ---------------------------------------------------------------------------
+// Own slots 491-497
+
+COLORREF CQelPVisualManager2003::GetSchemeBaseColor()
+{
+    if (bThemedColorScheme && IsThemeClassOpen(QelThemeColorSource::Window))
+        return ThemeSysColor(QelThemeColorSource::Window, COLOR_MENUHILIGHT);
+    return g_QelGlobalData.clrThemeFace;
+}
+
+void CQelPVisualManager2003::OnDrawCustomizeButton(CDC* /*pDC*/, CRect /*rect*/, BOOL /*bIsHorz*/,
+                                                   BOOL /*bIsHighlighted*/, BOOL /*bDrawMenuArrow*/,
+                                                   BOOL /*bDrawMoreButtons*/)
+{
+    // The customize button is drawn with the 2003 look's toolbar drawing.
+}
+
+COLORREF CQelPVisualManager2003::GetMenuBarHighlightColor()
+{
+    return clrMenuBarHighlight;
+}
+
+COLORREF CQelPVisualManager2003::GetPlannerShadedColor(COLORREF clr)
+{
+    if (clr == RGB(255, 255, 255))
+        return g_QelGlobalData.clrBtnFace;
+    double H, S, L;
+    CQelPDrawManager::RgbToHls(clr, &H, &S, &L);
+    if (S == 1.0)
+        return CQelPDrawManager::HlsToRgb(H * 0.84, L * 0.95, S);
+    return CQelPDrawManager::HlsToRgb(H, L * 0.84, S);
+}
+
+COLORREF CQelPVisualManager2003::GetPlannerBackColor(CQelPPlannerView* /*pView*/)
+{
+    // A planner control with its own background colour answers through the
+    // planner's drawing; without one the default planner background holds.
+    return clrPlannerDefaultBack;
+}
+
+COLORREF CQelPVisualManager2003::GetPlannerWorkingColor(CQelPPlannerView* pView)
+{
+    return GetPlannerBackColor(pView);
+}
+
+COLORREF CQelPVisualManager2003::GetPlannerNonWorkingColor(CQelPPlannerView* pView)
+{
+    return GetPlannerShadedColor(GetPlannerWorkingColor(pView));
+}
+
+COLORREF CQelPVisualManager2003::ShadePercent(COLORREF clr, BOOL bDark)
+{
+    return Pct(clr, bDark ? 85 : 95);
+}
+
+// ---------------------------------------------------------------------------
+// Small queries
+
+BOOL CQelPVisualManager2003::IsWindowsThemeUsed()
+{
+    return IsThemeClassOpen(QelThemeColorSource::Window);
+}
+
+BOOL CQelPVisualManager2003::IsFlatHighlight() const
+{
+    return clrHighlightGradientLight == clrHighlightGradientDark &&
+           clrHighlightDnGradientLight == clrHighlightDnGradientDark;
+}
+
+COLORREF CQelPVisualManager2003::GetActiveCaptionGradientColor(int nValue)
+{
+    return nValue ? clrHighlightDnGradientDark : clrHighlightGradientDark;
+}
+
+COLORREF CQelPVisualManager2003::GetWindowBackColor()
+{
+    return ThemeSysColor(QelThemeColorSource::Window, COLOR_WINDOW);
+}
+
+void CQelPVisualManager2003::GetSmartDockingColors(COLORREF& clrBaseGroupBackground, COLORREF& clrBaseGroupBorder)
+{
+    if (!IsFlatColorDisplay())
+    {
+        clrBaseGroupBackground = g_QelGlobalData.clrThemeFace;
+        clrBaseGroupBorder = g_QelGlobalData.clrThemeShadow;
+        return;
+    }
+    clrBaseGroupBackground = RGB(228, 228, 228);
+    clrBaseGroupBorder = RGB(181, 181, 181);
+}
+
+COLORREF CQelPVisualManager2003::GetSmartDockingHighlightColor(CQelPSmartDockingMarker* /*pMarker*/)
+{
+    // The scheme is asked anew: the markers show the Windows scheme even when
+    // the colour model was told not to keep it.
+    if (IsFlatColorDisplay())
+    {
+        switch (AskColorScheme())
+        {
+        case 1: return RGB(61, 123, 241);
+        case 2: return RGB(190, 146, 109);
+        case 3: return RGB(134, 130, 169);
+        }
+    }
+    return g_QelGlobalData.clrActiveCaption;
+}
+
+COLORREF CQelPVisualManager2003::GetPopupWindowBorderColor()
+{
+    return clrHighlightBorder;
+}
+
+COLORREF CQelPVisualManager2003::GetPopupWindowCaptionTextColor(CQelPPopupWindow* pPopupWnd, BOOL bActive)
+{
+    if (!IsFlatColorDisplay())
+        return CQelPVisualManagerXP::GetPopupWindowCaptionTextColor(pPopupWnd, bActive);
+    return g_QelGlobalData.clrThemeText;
+}
+
+BOOL CQelPVisualManager2003::GetToolTipInfo(QelToolTipParams& params, UINT nType)
+{
+    if (!IsFlatColorDisplay())
+        return CQelPVisualManagerXP::GetToolTipInfo(params, (UINT)-1);
+
+    const QelGlobalData& gd = g_QelGlobalData;
+    params.bDrawIcon = TRUE;
+    params.bDrawDescription = TRUE;
+    params.bRoundedCorners = TRUE;
+    params.bBoldLabel = TRUE;
+    params.bDrawSeparator = FALSE;
+    params.clrFill = gd.clrThemeHilite;
+    params.clrFillGradient = gd.clrThemeFace;
+    params.clrText = gd.clrThemeText;
+    params.clrBorder = gd.clrThemeShadow;
+    return TRUE;
+}
+
+int CQelPVisualManager2003::GetCustomizeButtonMargin()
+{
+    return g_QelGlobalUtils.ScaleByDPI(1);
+}
+
+int CQelPVisualManager2003::GetShowAllMenuItemsHeight(CDC* pDC, const CSize& sizeDefault)
+{
+    return CQelPVisualManagerXP::GetShowAllMenuItemsHeight(pDC, sizeDefault) + 4;
+}

@@ -1,0 +1,177 @@
+// CQelPVisualManager2003: the gradient look of theme 3, derived from the XP
+// look and the base of the VS2005, VS2008 and VS2010 looks (and through them
+// of the VS2012, 2013 and 2016 looks). Its colour model has three regimes,
+// chosen at every colour rebuild:
+//   - low colour or high contrast (the XP fallback): plain system colours;
+//   - a themed Windows scheme (1 blue, 2 olive, 3 silver): colours mixed from
+//     the visual style's own colours and a scheme base colour;
+//   - every other case: colours mixed from the system colours.
+// The look writes the display record's theme colours (slot 498) before the
+// XP colour model runs on them.
+//
+// Several members carry a second name (references): the one the VS2012, 2013
+// and 2016 looks use for the same member.
+#pragma once
+
+#include "CQelPVisualManagerXP.h"
+
+class CQelPPlannerView;
+
+// Where the 2003 colour model reads the Windows visual style. The look asks
+// UxTheme through its theme handles; a test installs its own source to play a
+// Windows XP colour scheme, which Wine does not have.
+class QelThemeColorSource
+{
+public:
+    enum ThemeClass
+    {
+        Window,
+        Button,
+        ExplorerBar,
+        ComboBox,
+        Tab,
+    };
+    virtual ~QelThemeColorSource() {}
+    // The Windows colour scheme: -1 no visual style, 0 another style,
+    // 1 blue ("normalcolor"), 2 olive ("homestead"), 3 silver ("metallic").
+    virtual int GetColorScheme() = 0;
+    virtual BOOL IsThemeOpen(ThemeClass nClass) = 0;
+    // GetThemeColor of one part, state and property; FALSE when it fails.
+    virtual BOOL GetThemeColor(ThemeClass nClass, int nPart, int nState, int nProp, COLORREF& clr) = 0;
+    // GetThemeSysColor of the class's theme.
+    virtual COLORREF GetThemeSysColor(ThemeClass nClass, int nIndex) = 0;
+};
+
+class CQelPVisualManager2003 : public CQelPVisualManagerXP
+{
+    DECLARE_DYNCREATE(CQelPVisualManager2003)
+
+public:
+    CQelPVisualManager2003();
+    virtual ~CQelPVisualManager2003();
+
+    virtual void OnUpdateSystemColors() override;
+
+    // Small queries of the base interface.
+    virtual BOOL IsWindowsThemeUsed() override;
+    virtual COLORREF GetActiveCaptionGradientColor(int nValue) override;
+    virtual COLORREF GetWindowBackColor() override;
+    virtual void GetSmartDockingColors(COLORREF& clrBaseGroupBackground, COLORREF& clrBaseGroupBorder) override;
+    virtual COLORREF GetSmartDockingHighlightColor(CQelPSmartDockingMarker* pMarker) override;
+    virtual COLORREF GetPopupWindowBorderColor() override;
+    virtual COLORREF GetPopupWindowCaptionTextColor(CQelPPopupWindow* pPopupWnd, BOOL bActive) override;
+    virtual BOOL GetToolTipInfo(QelToolTipParams& params, UINT nType) override;
+    virtual int GetCustomizeButtonMargin() override;
+    virtual int GetShowAllMenuItemsHeight(CDC* pDC, const CSize& sizeDefault) override;
+
+    // Own slots 491-498, in this order.
+    virtual COLORREF GetSchemeBaseColor();
+    virtual void OnDrawCustomizeButton(CDC* pDC, CRect rect, BOOL bIsHorz, BOOL bIsHighlighted,
+                                       BOOL bDrawMenuArrow, BOOL bDrawMoreButtons);
+    virtual COLORREF GetMenuBarHighlightColor();
+    virtual COLORREF GetPlannerShadedColor(COLORREF clr);
+    virtual COLORREF GetPlannerBackColor(CQelPPlannerView* pView);
+    virtual COLORREF GetPlannerWorkingColor(CQelPPlannerView* pView);
+    virtual COLORREF GetPlannerNonWorkingColor(CQelPPlannerView* pView);
+    virtual void UpdateThemeFaceColors();
+
+    // TRUE when the hot and pressed gradients are single colours.
+    BOOL IsFlatHighlight() const;
+    // The shading of the planner's dark and light areas: 85 % or 95 %.
+    static COLORREF ShadePercent(COLORREF clr, BOOL bDark);
+
+    // Process-wide options, all TRUE at start.
+    static BOOL bUseGlobalScheme;  // ask the scheme always, not only for a themed main window
+    static BOOL bStatusBarLook;    // read by the bar background and status-bar panes
+    static BOOL bKeepColorScheme;  // FALSE: a detected scheme counts as 0 (default mixing)
+
+    // The visual style the colour model reads; NULL: UxTheme itself.
+    static QelThemeColorSource* m_pThemeColorSource;
+
+public:
+    int nWindowsColorScheme;                    // scheme in use, -1..3
+    COLORREF clrBarGradientDark;                // darker colour of bar gradients
+    COLORREF clrBarGradientLight;               // lighter colour of bar gradients
+    COLORREF clrToolBarGradientDark;            // darker colour of horizontal toolbar gradients
+    COLORREF clrToolBarGradientLight;           // lighter colour of toolbar gradients
+    COLORREF clrToolBarGradientMedium;          // mixture of the two toolbar colours
+    COLORREF clrToolBarGradientVertLight;       // lighter colour of vertical toolbar gradients
+    COLORREF clrToolBarGradientVertDark;        // darker colour of vertical toolbar gradients
+    COLORREF clrCustomizeButtonGradientDark;    // customize button, normal state
+    COLORREF clrCustomizeButtonGradientLight;   // customize button, normal state
+    COLORREF clrToolBarBottomLine;              // shadow line under a toolbar
+    CPen penBottomLine;                         // solid pen of clrToolBarBottomLine
+    COLORREF clrBarShade;                       // shade of the toolbar light colour
+    COLORREF clrMenuBarHighlight;               // fill of a highlighted menu-bar item, -1 none
+    COLORREF clrHighlightGradientLight;         // gradient of a hot button
+    COLORREF clrHighlightGradientDark;
+    COLORREF clrHighlightDnGradientLight;       // gradient of a pressed button
+    COLORREF clrHighlightDnGradientDark;
+    COLORREF clrHighlightCheckedGradientDark;   // gradient of a checked button
+    COLORREF clrHighlightCheckedGradientLight;
+    CPen penSeparatorLight;                     // pen of the theme highlight colour
+    COLORREF clrGripper;                        // dots of grippers and splitters
+    COLORREF clrDarkGradientLight;              // outlook page buttons, tab areas, captions
+    COLORREF clrDarkGradientDark;
+    CBrush brBarFace;                           // solid theme face colour
+    CBrush brToolBarGradientLight;              // solid clrToolBarGradientLight
+    COLORREF clrTaskPaneGradientDark;           // tasks pane background gradient
+    COLORREF clrTaskPaneGradientLight;
+    COLORREF clrTaskGroupCaptionDark;           // caption of a normal task group
+    COLORREF clrTaskGroupCaptionLight;
+    COLORREF clrTaskGroupCaptionSpecDark;       // caption and interior of a special group
+    COLORREF clrTaskGroupCaptionSpecLight;
+    COLORREF clrTaskGroupAreaLight;             // interior of a normal task group
+    COLORREF clrTaskGroupAreaDark;
+    COLORREF clrTaskGroupAreaSpecLight;         // kept for later looks
+    COLORREF clrTaskGroupAreaSpecDark;
+    COLORREF clrTaskGroupBorder;                // task group border; special caption text
+    CPen penTaskGroupBorder;                    // pen of clrTaskGroupBorder
+    CPen penGridExpandBoxLight;                 // pens of the grid expand box
+    CPen penGridExpandBoxDark;
+    COLORREF clrGridSortArrow;                  // fill of an active grid sort arrow
+    COLORREF clrPlannerCaptionFill;             // flagged planner caption and time line: fill
+    COLORREF clrPlannerCaptionBorder;           // ... and border
+    CPen penPlannerCaptionBorder;               // ... with its pen
+    BOOL bThemedColorScheme;                    // nWindowsColorScheme is 1, 2 or 3
+    BOOL bGripperHighlight;                     // grippers draw a light dot beside each dark dot
+    BOOL bTabGradient;                          // tabs filled with a gradient
+
+    // Colours of the base manager that this look sets.
+    COLORREF clrPlannerDefaultBack;             // planner background when the control has none
+    COLORREF clrCaptionBarBorder;               // caption bar border
+
+    // Bar and hot-item colours of the flat looks (VS2012 and later write them;
+    // this look gives them its own gradient colours).
+    COLORREF m_clrBarGradient1;
+    COLORREF m_clrBarGradient2;
+    COLORREF m_clrBarGradient3;
+    COLORREF m_clrBarGradient4;
+    COLORREF m_clrBarGradientHilite;
+    COLORREF m_clrHotGradient1;
+    COLORREF m_clrHotGradient2;
+    COLORREF m_clrHotGradient3;
+    COLORREF m_clrHotGradient4;
+    COLORREF m_clrHotGradient5;
+    COLORREF m_clrPaneBack;                     // pane background of the flat looks
+    COLORREF m_clrTabAreaBorder;                // tab area border of the flat looks
+
+    // The same members under the flat looks' names.
+    COLORREF& m_clrBarLine = clrToolBarBottomLine;
+    CPen& m_penBarLine = penBottomLine;
+    COLORREF& m_clrGripperDots = clrGripper;
+    CBrush& m_brTabBack = brToolBarGradientLight;
+    COLORREF& m_clrPlannerTodayBack = clrPlannerCaptionFill;
+    COLORREF& m_clrPlannerTodayLine = clrPlannerCaptionBorder;
+    CPen& m_penPlannerTodayLine = penPlannerCaptionBorder;
+    BOOL& m_bGripperDots3D = bGripperHighlight;
+    BOOL& m_bTabFlag2003 = bTabGradient;
+
+protected:
+    // The visual style as the colour model sees it (m_pThemeColorSource or UxTheme).
+    int AskColorScheme();
+    BOOL IsThemeClassOpen(QelThemeColorSource::ThemeClass nClass);
+    BOOL ThemeColor(QelThemeColorSource::ThemeClass nClass, int nPart, int nState, int nProp, COLORREF& clr);
+    COLORREF ThemeSysColor(QelThemeColorSource::ThemeClass nClass, int nIndex);
+    HTHEME ThemeHandle(QelThemeColorSource::ThemeClass nClass) const;
+};

@@ -1,0 +1,51 @@
+// CQelPVisualManager2016: the live look of the console (theme 25: style 0)
+// and of themes 26-28 (styles 1-3). Four styles: 0 colourful (light greys,
+// captions in the accent colour), 1 dark gray, 2 white (the 2013 look's white
+// style, nearly unchanged), 3 black. Its colours are computed in three layers
+// on every update: the VS2012 computation, the 2013 one, then its own.
+#pragma once
+
+#include "CQelPVisualManager2013.h"
+
+class CQelPVisualManager2016 : public CQelPVisualManager2013
+{
+    DECLARE_DYNCREATE(CQelPVisualManager2016)
+
+public:
+    CQelPVisualManager2016();
+    virtual ~CQelPVisualManager2016();
+
+    // Stores the 2016 style and the 2013 and VS2012 styles it implies, then,
+    // for styles 0-3, re-runs the colour update through the 2013 setter.
+    static void SetStyle(int nStyle);
+    static int GetStyle() { return m_Style2016; }
+
+    virtual void OnUpdateSystemColors() override;
+    virtual BOOL IsDarkTheme() override;
+    virtual BOOL QueryElementLook() override;
+    virtual BOOL UsesGridGroupLine() override;
+    virtual BOOL AllowsRibbonScenicCaption() override;
+    virtual BOOL UsesWhiteDialogBackground() override;
+    virtual void UpdateThemeFaceColors() override;
+    virtual COLORREF GetFrameBorderColor(BOOL bActive) override;
+    virtual CBrush* GetFrameCaptionBrush(BOOL bActive, BOOL bDialogCaption) override;
+    virtual void OnDrawFrameCaptionButton(CDC* pDC, CRect rect, UINT nSysCommand, int nState, BOOL bReserved1,
+                                          BOOL bActive, BOOL bReserved2, BOOL bEnabled) override;
+    virtual int GetImageStateByStyle(int nState, BOOL bActive, BOOL bEnabled) override;
+    virtual BOOL HasFlatMenuBar() override;
+    virtual void OnFillStatusBar(CDC* pDC, CRect rect, BOOL bActive) override;
+    virtual BOOL HasFlatMainPanel() override;
+    virtual COLORREF GetRibbonCaptionColor(CQelPRibbonBar* pRibbonBar) override;
+    virtual BOOL IsStatusBarDark() override;
+    virtual void ComputeThemeColors() override;
+
+public:
+    static int m_Style2016;            // 0 colourful, 1 dark gray, 2 white, 3 black
+
+    COLORREF m_clrScrollBorderHot;     // border of a highlighted scroll-bar thumb or button
+    COLORREF m_clrScrollBorder;        // ... in its other states; track colour in styles 1 and 3
+    COLORREF m_clrCaptionBack;         // frame captions and the colourful bars
+    CBrush m_brCaptionBack;            // solid m_clrCaptionBack; empty in style 2 and low colour
+    CBrush m_brCloseHot;               // close caption button under the mouse
+    CBrush m_brClosePressed;           // close caption button pressed
+};

@@ -1,0 +1,184 @@
+// CQelPVisualManagerVS2005: construction, the retuned colour model and the
+// auto-hide outline. Its drawing lives in the VS2005 look's drawing sources.
+#include "CQelPVisualManagerVS2005.h"
+
+#include "CQelPDrawManager.h"
+#include "QelGlobalData.h"
+
+IMPLEMENT_DYNCREATE(CQelPVisualManagerVS2005, CQelPVisualManager2003)
+
+namespace {
+
+const int kBorderColor = 3801;
+
+COLORREF Pct(COLORREF clr, int nPercent)
+{
+    return CQelPDrawManager::ScaleColorPercent(clr, nPercent);
+}
+
+COLORREF Mix(COLORREF c1, COLORREF c2, double dblLightness, int w1, int w2)
+{
+    return CQelPDrawManager::MixColorsWeighted(c1, c2, dblLightness, w1, w2);
+}
+
+}  // namespace
+
+CQelPVisualManagerVS2005::CQelPVisualManagerVS2005()
+{
+    clrComboBorder = (COLORREF)-1;
+    nVS2005ColorScheme = -1;
+
+    m_bAlwaysFillTabs = TRUE;    // the active tab window is filled
+    m_b3DTabOutline = FALSE;
+    m_bLookFlag = TRUE;
+    bConnectMenuToParent = TRUE;
+    bMenuButtonShadow = FALSE;
+}
+
+CQelPVisualManagerVS2005::~CQelPVisualManagerVS2005()
+{
+}
+
+void CQelPVisualManagerVS2005::OnUpdateSystemColors()
+{
+    typedef QelThemeColorSource TS;
+    QelGlobalData& gd = g_QelGlobalData;
+
+    const BOOL bKeepOnEntry = bKeepColorScheme;
+    clrPressedButtonBorder = (COLORREF)-1;
+    nVS2005ColorScheme = AskColorScheme();
+    if (nVS2005ColorScheme != 3)
+        bKeepColorScheme = FALSE;
+
+    CQelPVisualManager2003::OnUpdateSystemColors();
+
+    if (bKeepOnEntry)
+    {
+        clrComboBorder = (COLORREF)-1;
+        COLORREF clr = 0;
+        if (ThemeColor(TS::ComboBox, 5, 0, kBorderColor, clr))
+            clrComboBorder = clr;
+
+        if (IsFlatColorDisplay())
+        {
+            const int S = nVS2005ColorScheme;
+            const COLORREF B = GetSchemeBaseColor();
+
+            clrCustomizeButtonGradientLight = Mix(clrCustomizeButtonGradientDark, gd.clrThemeFace, 1.5, 1, 1);
+
+            if (S == 1 || S == 2)
+            {
+                clrToolBarGradientDark = Pct(clrToolBarGradientDark, 83);
+                clrToolBarGradientLight = Mix(B, ThemeSysColor(TS::Window, COLOR_WINDOW), 1.0, 3, 2);
+            }
+            else if (!bThemedColorScheme)
+            {
+                clrToolBarGradientLight = Mix(clrToolBarGradientLight, gd.clrThemeHilite, 1.05, 1, 1);
+            }
+
+            if (S == 1)
+            {
+                clrCustomizeButtonGradientDark = Pct(clrCustomizeButtonGradientDark, 90);
+                clrCustomizeButtonGradientLight = Pct(clrCustomizeButtonGradientLight, 115);
+                clrToolBarBottomLine = Pct(clrToolBarBottomLine, 85);
+            }
+            else if (S == 2)
+            {
+                clrToolBarBottomLine = Pct(clrToolBarBottomLine, 110);
+                clrCustomizeButtonGradientDark = clrToolBarBottomLine;
+                clrCustomizeButtonGradientLight = Pct(clrCustomizeButtonGradientLight, 120);
+                clrHighlightPressed = gd.clrHilite;
+                clrHighlight = Pct(gd.clrHilite, 124);
+                clrHighlightChecked = Pct(ThemeSysColor(TS::Window, COLOR_GRADIENTACTIVECAPTION), 98);
+                MakeSolidBrush(brHighlight, clrHighlight);
+                MakeSolidBrush(brHighlightPressed, clrHighlightPressed);
+                MakeSolidBrush(brHighlightChecked, clrHighlightChecked);
+                clrHighlightGradientDark = clrHighlightChecked;
+                clrHighlightGradientLight = Pct(clrHighlightGradientDark, 120);
+            }
+            else if (S != 3)
+            {
+                clrToolBarBottomLine = clrToolBarGradientDark;
+            }
+
+            if (S == 1 || S == 2)
+            {
+                clrBarGradientLight = Pct(clrToolBarGradientLight, 95);
+                clrBarGradientDark = Pct(clrBarGradientDark, 97);
+            }
+
+            clrToolBarGradientMedium = Mix(clrToolBarGradientDark, clrToolBarGradientLight, 0.92, 1, 2);
+            clrPressedButtonBorder = Mix(clrHighlightBorder, gd.clrThemeDkShadow, 0.8, 1, 2);
+        }
+
+        if (IsFlatColorDisplay())
+        {
+            MakeSolidBrush(brMenuButtonDropped, Pct(clrBarBackground, 107));
+            MakeSolidBrush(brMenuItemPressed, ThemeSysColor(TS::Window, COLOR_HIGHLIGHT));
+        }
+        else
+        {
+            MakeSolidBrush(brMenuButtonDropped, clrBarBackground);
+            MakeSolidBrush(brMenuItemPressed, clrHighlightPressed);
+        }
+        penComboBorder.DeleteObject();
+        if (clrComboBorder != (COLORREF)-1)
+            penComboBorder.CreatePen(PS_SOLID, 1, clrComboBorder);
+    }
+
+    bKeepColorScheme = bKeepOnEntry;
+    CQelPVisualManagerXP::clrGripper = gd.clrBtnDkShadow;
+    if (IsFlatColorDisplay())
+        MakeSolidPen(penSeparator, Pct(gd.clrThemeFace, 84));
+}
+
+int CQelPVisualManagerVS2005::GetDockingCaptionExtraHeight()
+{
+    return -2;
+}
+
+int CQelPVisualManagerVS2005::GetAutoHideButtonOutline(CRect rect, DWORD dwAlignment, LPPOINT& pPoints)
+{
+    const DWORD dwSide = dwAlignment & 0xF000;
+    const BOOL bLeft = dwSide == 0x1000, bTop = dwSide == 0x2000, bRight = dwSide == 0x4000;
+
+    int L = rect.left, T = rect.top, R = rect.right, B = rect.bottom;
+    if (bLeft)
+        R--;
+    if (bTop)
+        B--;
+
+    // The shape is built lying down for the left and right sides.
+    int x0, y0, x1, y1;
+    if (bLeft || bRight)
+    {
+        x0 = 0;
+        y0 = 0;
+        x1 = B - T;
+        y1 = R - L;
+    }
+    else
+    {
+        x0 = L;
+        y0 = T;
+        x1 = R;
+        y1 = B;
+    }
+    const int xr = x1 - 1;
+
+    const POINT shape[6] = {{xr, y0}, {xr, y1 - 2}, {x1 - 3, y1}, {x0 + 2, y1}, {x0, y1 - 2}, {x0, y0}};
+
+    pPoints = new POINT[6];
+    for (int i = 0; i < 6; i++)
+    {
+        POINT pt = shape[i];
+        if (bLeft)
+            pt = {L + shape[i].y, T + shape[i].x};
+        else if (bRight)
+            pt = {R - shape[i].y, T + shape[i].x};
+        else if (bTop)
+            pt.y = y0 + y1 - shape[i].y;
+        pPoints[i] = pt;
+    }
+    return 6;
+}

@@ -1,0 +1,37 @@
+// CQelPVisualManagerVS2005: the look of theme 4, derived from the 2003 look
+// and the base of the VS2008 look. It keeps the 2003 colour model but mixes
+// the blue and olive Windows schemes the default way and then retunes a few
+// colours per scheme; auto-hide buttons and tabs get a cut-corner outline,
+// built by the one operation it adds (slot 499).
+#pragma once
+
+#include "CQelPVisualManager2003.h"
+
+class CQelPVisualManagerVS2005 : public CQelPVisualManager2003
+{
+    DECLARE_DYNCREATE(CQelPVisualManagerVS2005)
+
+public:
+    CQelPVisualManagerVS2005();
+    virtual ~CQelPVisualManagerVS2005();
+
+    virtual void OnUpdateSystemColors() override;
+    virtual int GetDockingCaptionExtraHeight() override;
+
+    // Own slot 499: the outline of an auto-hide button lying at the side given
+    // by the 0xF000 bits of dwAlignment (0x1000 left, 0x2000 top, 0x4000
+    // right, 0x8000 bottom). Returns the number of points and hands over a
+    // new[] array of them, which the caller deletes.
+    virtual int GetAutoHideButtonOutline(CRect rect, DWORD dwAlignment, LPPOINT& pPoints);
+
+public:
+    COLORREF clrComboBorder;       // COMBOBOX theme border colour, -1 when unavailable
+    CPen penComboBorder;           // pen of clrComboBorder (only when that is not -1)
+    CBrush brMenuButtonDropped;    // a dropped-down menu button
+    CBrush brMenuItemPressed;      // a pressed menu item
+    int nVS2005ColorScheme;        // the scheme asked at the last colour rebuild
+
+    // The same brushes under the flat looks' names.
+    CBrush& m_brHighlightFill = brMenuButtonDropped;
+    CBrush& m_brHighlightFill2 = brMenuItemPressed;
+};

@@ -1,0 +1,23 @@
+// CQelPVisualManagerVS2008: the look of theme 10, derived from the VS2005
+// look and the base of the VS2010 look. On Windows Vista and later with the
+// explorer-bar visual style (the Vista look) it takes its bar colours from
+// that style.
+#pragma once
+
+#include "CQelPVisualManagerVS2005.h"
+
+class CQelPVisualManagerVS2008 : public CQelPVisualManagerVS2005
+{
+    DECLARE_DYNCREATE(CQelPVisualManagerVS2008)
+
+public:
+    CQelPVisualManagerVS2008();
+    virtual ~CQelPVisualManagerVS2008();
+
+    virtual void OnUpdateSystemColors() override;
+    virtual int GetSmartDockingStyle() override;
+    virtual CRect GetMenuButtonMargins() override;
+
+public:
+    BOOL bVistaLook;  // Vista or later, EXPLORERBAR theme open, not the XP fallback
+};

@@ -1,0 +1,94 @@
+// CQelPVisualManagerVS2010: the look of theme 11, derived from the VS2008
+// look and the base of the VS2012, 2013 and 2016 looks. Outside the XP
+// fallback it does not mix colours from the Windows scheme: it overwrites the
+// inherited colour model with a fixed palette of dark blue bars, blue-grey
+// toolbars and pale yellow highlights, and paints large areas with a 64-band
+// colour ramp seen through an 8 x 8 dot pattern (slot 500).
+//
+// Several members carry a second name (references): the one the VS2012, 2013
+// and 2016 looks use for the same member.
+#pragma once
+
+#include "CQelPVisualManagerVS2008.h"
+
+class CQelPVisualManagerVS2010 : public CQelPVisualManagerVS2008
+{
+    DECLARE_DYNCREATE(CQelPVisualManagerVS2010)
+
+public:
+    CQelPVisualManagerVS2010();
+    virtual ~CQelPVisualManagerVS2010();
+
+    virtual void OnUpdateSystemColors() override;
+    virtual void UpdateThemeFaceColors() override;
+
+    // Small queries.
+    virtual COLORREF GetDisabledTextColor() override;
+    virtual int GetDockingCaptionExtraHeight() override;
+    virtual int GetDockingTabStyle() override;
+    virtual CSize GetButtonExtraBorder() override;
+    virtual int GetSmartDockingStyle() override;
+    virtual COLORREF GetGridGroupByBoxLineColor() override;
+    virtual COLORREF GetMDIClientBackColor(CWnd* pWndClient) override;
+    virtual BOOL UsesOwnerDrawSeparator(CWnd* pWndStatic) override;
+    virtual CRect GetMenuButtonMargins() override;
+    virtual CBrush* GetDlgBackBrush(CWnd* pDlg) override;
+    virtual COLORREF GetAutoHideButtonTextColor(CQelPAutoHideButton* pButton) override;
+
+    // Own slot 500: the patterned colour ramp over rect. With a window given
+    // the ramp spans its top-level frame, so neighbouring areas show one ramp.
+    virtual void OnFillPatternBackground(CDC* pDC, CRect rect, CWnd* pWnd);
+
+    // The colour of band i (0 at the bottom, 63 at the top) of the ramp.
+    static COLORREF PatternBandColor(int i);
+
+public:
+    CBrush brBackPattern;                // 8 x 8 dot pattern brush
+    COLORREF clrActiveGradientStart;     // active docking caption, menu highlight
+    COLORREF clrActiveGradientMiddle;
+    COLORREF clrActiveGradientEnd;
+    COLORREF clrLightFace;               // light face of buttons and grid headers
+    CBrush brLightFace;                  // solid clrLightFace
+    CBrush brStatusBar;                  // status bar
+    COLORREF clrMenuBarGradientDark;     // menu bar gradient
+    COLORREF clrMenuBarGradientLight;
+    COLORREF clrInactiveTabGradientDark; // inactive tabs and auto-hide buttons
+    COLORREF clrInactiveTabGradientLight;
+    COLORREF clrEditBorder;              // combo box and edit border
+    COLORREF clrEditBorderDisabled;      // ... when disabled
+    COLORREF clrComboFill;               // combo box fill
+    COLORREF clrComboFillDisabled;       // ... when disabled
+    CBrush brComboFillDisabled;          // solid clrComboFillDisabled
+    CBrush brWhite;                      // solid white
+    COLORREF clrCaptionGradientDark;     // docking and mini-frame captions
+    COLORREF clrCaptionGradientLight;
+    CBrush brDialogBack;                 // dialog background; empty in the XP fallback
+    CBrush brGridSelection;              // grid selection
+    COLORREF clrGridSelectionText;
+    CBrush brGridSelectionInactive;      // grid selection without the focus
+    COLORREF clrGridSelectionInactiveText;
+    CBrush brAutoHideButton;             // auto-hide button border
+    COLORREF clrMenuGradientEnd;         // end of the popup menu gradient
+    COLORREF clrAccent;                  // the look's accent: the caption colour
+
+    // The same members under the flat looks' names.
+    CBrush& m_brWorkspace = brBackPattern;
+    COLORREF& m_clrDockCaptionGradient1 = clrActiveGradientStart;
+    COLORREF& m_clrDockCaptionGradient2 = clrActiveGradientMiddle;
+    COLORREF& m_clrDockCaptionActive = clrActiveGradientEnd;
+    COLORREF& m_clrLightFace = clrLightFace;
+    CBrush& m_brLightFace = brLightFace;
+    CBrush& m_brStatusBar = brStatusBar;
+    COLORREF& m_clrControlBorder = clrEditBorder;
+    COLORREF& m_clrControlBorderDisabled = clrEditBorderDisabled;
+    COLORREF& m_clrComboBack = clrComboFill;
+    COLORREF& m_clrComboBackDisabled = clrComboFillDisabled;
+    CBrush& m_brFace = brComboFillDisabled;
+    CBrush& m_brEditBack = brWhite;
+    COLORREF& m_clrMiniFrameCaption = clrCaptionGradientDark;
+    COLORREF& m_clrMiniFrameBorder = clrCaptionGradientLight;
+    CBrush& m_brDlgBack = brDialogBack;
+    CBrush& m_brSelection = brGridSelection;
+    CBrush& m_brSelectionLight = brGridSelectionInactive;
+    COLORREF& m_clrLightFace2 = clrMenuGradientEnd;
+};

@@ -1,0 +1,427 @@
+// CQelPVisualManagerVS2012: the class-wide style and accent, construction,
+// the colour update (slots 14, 498 and 514) and the small queries of the
+// look's own slots. The drawing overrides live in the VS2012 look's drawing
+// sources.
+#include "CQelPVisualManagerVS2012.h"
+
+#include "CQelPDrawManager.h"
+#include "CQelPGlobalUtils.h"
+#include "CQelPMenuImages.h"
+#include "QelGlobalData.h"
+
+IMPLEMENT_DYNCREATE(CQelPVisualManagerVS2012, CQelPVisualManagerVS2010)
+
+int CQelPVisualManagerVS2012::m_Style = 0;
+int CQelPVisualManagerVS2012::m_AccentIndex = 0;
+COLORREF CQelPVisualManagerVS2012::m_clrAccent = RGB(0, 122, 204);
+int CQelPVisualManagerVS2012::m_StatusBarAccentIndex = -1;
+COLORREF CQelPVisualManagerVS2012::m_clrStatusBar = (COLORREF)-1;
+COLORREF CQelPVisualManagerVS2012::m_clrFrameOverride = (COLORREF)-1;
+COLORREF CQelPVisualManagerVS2012::m_clrCaptionTextOverride = (COLORREF)-1;
+COLORREF CQelPVisualManagerVS2012::m_clrCaptionTextInactiveOverride = (COLORREF)-1;
+BOOL CQelPVisualManagerVS2012::m_bMonochromeImages = FALSE;
+
+namespace {
+
+typedef CQelPDrawManager DM;
+
+COLORREF Lighten(COLORREF clr, double dblRatio)
+{
+    return DM::LightenColor(clr, dblRatio, FALSE);
+}
+
+COLORREF Darken(COLORREF clr, double dblRatio)
+{
+    return DM::DarkenColor(clr, dblRatio, FALSE);
+}
+
+// The six theme colours of one style.
+struct ThemeColors
+{
+    COLORREF clrFace, clrText, clrShadow, clrHilite, clrDkShadow, clrLight;
+};
+
+const ThemeColors kThemeColors[3] = {
+    {RGB(239, 239, 242), RGB(30, 30, 30), RGB(204, 206, 219), RGB(255, 255, 255), RGB(162, 164, 165),
+     RGB(254, 254, 254)},
+    {RGB(45, 45, 48), RGB(241, 241, 241), RGB(120, 120, 120), RGB(104, 104, 104), RGB(190, 190, 190),
+     RGB(90, 90, 90)},
+    {RGB(214, 219, 233), RGB(27, 41, 62), RGB(190, 195, 203), RGB(255, 255, 255), RGB(133, 145, 162),
+     RGB(241, 243, 248)},
+};
+
+const COLORREF kAccentTable[10] = {
+    RGB(0, 122, 204),  RGB(160, 80, 0),   RGB(51, 153, 51),  RGB(137, 164, 48), RGB(216, 0, 115),
+    RGB(240, 150, 9),  RGB(230, 113, 184), RGB(162, 0, 255), RGB(229, 20, 0),   RGB(0, 171, 169),
+};
+
+}  // namespace
+
+COLORREF CQelPVisualManagerVS2012::AccentColorFromIndex(int nIndex)
+{
+    if ((unsigned)nIndex > 9u)
+        nIndex = 0;
+    return kAccentTable[nIndex];
+}
+
+CQelPVisualManagerVS2012::CQelPVisualManagerVS2012()
+{
+    m_clrAccentLight = m_clrAccentHilite = m_clrAccentText = (COLORREF)-1;
+    m_clrTextDisabled = m_clrGripperBack = m_clrRibbonText = m_clrBarFace = (COLORREF)-1;
+    m_clrTextOnAccent = m_clrRibbonCategoryBack = m_clrControlBack = m_clrDlgBack = (COLORREF)-1;
+    m_clrTextDimmed = m_clrFocusBorder = m_clrDlgButtonsArea = (COLORREF)-1;
+    m_clrCaptionTextActive = m_clrCaptionTextInactive = m_clrFrameInactive = (COLORREF)-1;
+    m_clrTabBack = m_clrComboDropButton = m_clrWorkspace = m_clrWorkspaceActive = (COLORREF)-1;
+    m_clrCaptionButtonHot = m_clrCaptionButtonPressed = (COLORREF)-1;
+    m_clrGlyphGray = RGB(113, 113, 113);
+    m_bFlatRibbonBorders = FALSE;
+    m_pNcPaintWnd = NULL;
+
+    CQelPVisualManagerVS2012::OnUpdateSystemColors();
+
+    bConnectMenuToParent = TRUE;
+    m_bFlatRibbonBorders = TRUE;
+    m_bTabFlag2003 = FALSE;
+
+    // The class-wide accents take effect from the next colour update.
+    if (m_AccentIndex != -1)
+        m_clrAccent = AccentColorFromIndex(m_AccentIndex);
+    if (m_StatusBarAccentIndex != -1)
+        m_clrStatusBar = AccentColorFromIndex(m_StatusBarAccentIndex);
+
+    m_nVertMargin = g_QelGlobalUtils.ScaleByDPI(1);
+    m_nHorzMargin = 0;
+    m_nGroupVertOffset = 0;
+    m_nGroupCaptionVertOffset = 0;
+    m_nTasksHorzOffset = g_QelGlobalUtils.ScaleByDPI(20);
+    m_nTasksVertOffset = g_QelGlobalUtils.ScaleByDPI(2);
+    m_nTasksIconHorzOffset = g_QelGlobalUtils.ScaleByDPI(3);
+    m_nTasksIconVertOffset = g_QelGlobalUtils.ScaleByDPI(9);
+    m_nTaskVertOffset = 0;
+
+    m_pNcPaintWnd = NULL;
+}
+
+CQelPVisualManagerVS2012::~CQelPVisualManagerVS2012()
+{
+    CQelPMenuImages::SetColor(CQelPMenuImages::ImageWhite, (COLORREF)-1);
+    CQelPMenuImages::SetColor(CQelPMenuImages::ImageBlack, (COLORREF)-1);
+    CQelPMenuImages::SetColor(CQelPMenuImages::ImageGray, (COLORREF)-1);
+    CQelPMenuImages::SetColor(CQelPMenuImages::ImageBlack2, (COLORREF)-1);
+}
+
+void CQelPVisualManagerVS2012::SetStyle(int nStyle)
+{
+    m_Style = nStyle;
+    CQelPVisualManager* pActive = g_pActiveVisualManager;
+    if (pActive != NULL && pActive->IsKindOf(RUNTIME_CLASS(CQelPVisualManagerVS2012)))
+        pActive->OnUpdateSystemColors();
+}
+
+// ---------------------------------------------------------------------------
+// Slot 498: the theme colours
+
+void CQelPVisualManagerVS2012::UpdateThemeFaceColors()
+{
+    if (!IsFlatColorDisplay())
+    {
+        CQelPVisualManagerVS2010::UpdateThemeFaceColors();
+        return;
+    }
+    const ThemeColors& tc = kThemeColors[m_Style == 0 ? 0 : m_Style == 1 ? 1 : 2];
+    QelGlobalData& gd = g_QelGlobalData;
+    gd.clrThemeFace = tc.clrFace;
+    gd.clrThemeText = tc.clrText;
+    gd.clrThemeShadow = tc.clrShadow;
+    gd.clrThemeHilite = tc.clrHilite;
+    gd.clrThemeDkShadow = tc.clrDkShadow;
+    gd.clrThemeLight = tc.clrLight;
+    MakeSolidBrush(gd.brThemeFace, gd.clrThemeFace);
+}
+
+// ---------------------------------------------------------------------------
+// Slot 14: the colour update
+
+void CQelPVisualManagerVS2012::OnUpdateSystemColors()
+{
+    CQelPVisualManagerVS2010::OnUpdateSystemColors();
+
+    if (!IsFlatColorDisplay())
+    {
+        m_brDlgBack.DeleteObject();
+        return;
+    }
+
+    ComputeThemeColors();
+
+    const QelGlobalData& gd = g_QelGlobalData;
+    m_dblDisabledImageLuminance = m_Style == 1 ? 1.1 : 0.8;
+
+    m_brFrame.DeleteObject();
+    if (m_clrFrameOverride != (COLORREF)-1)
+        m_brFrame.CreateSolidBrush(m_clrFrameOverride);
+    MakeSolidBrush(m_brAccent, m_clrAccent);
+    MakeSolidBrush(m_brAccentLight, m_clrAccentLight);
+    MakeSolidBrush(m_brAccentHilite, m_clrAccentHilite);
+    MakeSolidBrush(brBarBackground, m_clrComboBack);
+    MakeSolidBrush(m_brWorkspace, m_Style == 2 ? RGB(41, 58, 86) : m_clrWorkspace);
+    MakeSolidBrush(brHighlight, clrHighlight);
+    MakeSolidBrush(brHighlightPressed, clrHighlightPressed);
+    MakeSolidBrush(brHighlightChecked, clrHighlightChecked);
+    MakeSolidBrush(brBarBackgroundAlt, m_Style == 2 ? m_clrLightFace : clrMenuLight);
+    MakeSolidPen(penHighlightBorder, clrHighlightBorder);
+    MakeSolidBrush(brMenuLight, m_Style == 2 ? m_clrLightFace : clrMenuLight);
+    MakeSolidBrush(brFaceLight, m_clrBarFace);
+    MakeSolidBrush(m_brTabBack, m_clrTabBack);
+    MakeSolidPen(m_penBarLine, m_clrBarLine);
+    MakeSolidBrush(m_brHighlightFill, clrBarBackground);
+    MakeSolidBrush(m_brHighlightFill2, gd.clrThemeLight);
+    MakeSolidPen(penSeparator, clrSeparator);
+    MakeSolidBrush(m_brLightFace, m_clrLightFace);
+    MakeSolidBrush(m_brDlgBack, m_clrDlgBack);
+    MakeSolidBrush(m_brSelection, m_clrSelection);
+    MakeSolidBrush(m_brSelectionLight, m_clrSelectionLight);
+    MakeSolidBrush(m_brFace, gd.clrThemeFace);
+    MakeSolidBrush(m_brThemeShadow, m_clrDlgButtonsArea);
+    MakeSolidPen(m_penPlannerTodayLine, m_clrPlannerTodayLine);
+
+    // The dotted gripper: a 4 x 4 cell with two clear bits.
+    static const WORD gripperCell[4] = {0x70, 0xF0, 0xD0, 0xF0};
+    brGripperHorz.DeleteObject();
+    brGripperVert.DeleteObject();
+    {
+        CBitmap bmp;
+        if (bmp.CreateBitmap(4, 4, 1, 1, gripperCell))
+        {
+            brGripperHorz.CreatePatternBrush(&bmp);
+            brGripperVert.CreatePatternBrush(&bmp);
+        }
+    }
+
+    MakeSolidBrush(m_brStatusBar, m_clrStatusBar != (COLORREF)-1 ? m_clrStatusBar : m_clrAccent);
+    MakeSolidBrush(m_brRibbonCategoryBack, m_clrRibbonCategoryBack);
+    MakeSolidBrush(m_brControlBack, m_clrControlBack);
+    m_clrFrameShadowActive = m_clrAccent;
+    MakeSolidBrush(m_brCaptionButtonHot, m_clrCaptionButtonHot);
+    MakeSolidBrush(m_brCaptionButtonPressed, m_clrCaptionButtonPressed);
+    clrScrollButtonFace = gd.clrThemeLight;
+    clrTaskHotText = m_clrAccentText;
+}
+
+// ---------------------------------------------------------------------------
+// Slot 514: the member colours
+
+void CQelPVisualManagerVS2012::ComputeThemeColors()
+{
+    const QelGlobalData& gd = g_QelGlobalData;
+    const COLORREF face = gd.clrThemeFace, text = gd.clrThemeText, shadow = gd.clrThemeShadow;
+    const COLORREF hilite = gd.clrThemeHilite, dkshadow = gd.clrThemeDkShadow, light = gd.clrThemeLight;
+    const BOOL bDark = m_Style == 1;
+
+    m_clrAccentLight = DM::ScaleColorPercent(m_clrAccent, bDark ? 75 : 140);
+    m_clrAccentHilite = DM::ScaleColorPercent(m_clrAccent, bDark ? 85 : 115);
+    m_clrAccentText = DM::ScaleColorPercent(m_clrAccent, bDark ? 140 : 75);
+    m_clrGripperDots = bDark ? RGB(90, 91, 93) : RGB(70, 70, 74);
+    m_clrTextDisabled = bDark ? shadow : dkshadow;
+    m_clrTextDimmed = bDark ? Darken(text, 0.35) : Lighten(gd.clrWindowText, 0.45);
+    clrSeparatorOverride = bDark ? face : shadow;
+    clrBarBackground = light;
+    m_clrGripperBack = face;
+    m_clrWorkspaceActive = m_clrAccentText;
+
+    if (m_Style == 2)
+    {
+        clrHighlight = RGB(255, 240, 208);
+        clrHighlightPressed = clrHighlightChecked = RGB(255, 232, 166);
+        m_clrHotGradient1 = m_clrHotGradient2 = m_clrHotGradient3 = RGB(255, 240, 208);
+        m_clrHotGradient5 = m_clrHotGradient4 = RGB(255, 232, 166);
+        clrMenuLight = RGB(208, 215, 236);
+        m_clrLightFace = m_clrLightFace2 = RGB(233, 236, 238);
+        clrPressedButtonBorder = clrHighlightBorder = RGB(229, 195, 101);
+        m_clrDockCaptionGradient2 = m_clrDockCaptionGradient1 = m_clrDockCaptionActive = RGB(255, 240, 208);
+        m_clrControlBorder = dkshadow;
+        clrMenuBorder = RGB(155, 167, 183);
+        m_clrControlBack = RGB(255, 255, 255);
+        m_clrDlgBack = Lighten(face, 0.06);
+        m_clrWorkspace = m_clrPaneBack = m_clrMiniFrameBorder;
+        m_clrTabAreaBorder = m_clrMiniFrameCaption;
+    }
+    else
+    {
+        clrHighlight = bDark ? Darken(light, 0.1) : light;
+        clrHighlightPressed = m_clrAccent;
+        clrHighlightChecked = face;
+        m_clrHotGradient1 = bDark ? RGB(51, 51, 52) : RGB(248, 249, 250);
+        m_clrHotGradient2 = m_clrHotGradient3 = hilite;
+        m_clrHotGradient5 = m_clrHotGradient4 = m_clrAccent;
+        clrMenuLight = m_Style == 0 ? RGB(231, 232, 236) : m_Style == 1 ? RGB(27, 27, 27) : RGB(233, 236, 238);
+        m_clrLightFace = m_clrLightFace2 = light;
+        clrPressedButtonBorder = m_clrDockCaptionActive = m_clrAccent;
+        clrHighlightBorder = clrHighlight;
+        m_clrControlBorder = bDark ? Lighten(face, 0.5) : Darken(face, 0.09);
+        clrMenuBorder = bDark ? Lighten(clrSeparatorOverride, 0.2) : clrSeparatorOverride;
+        m_clrControlBack = bDark ? Darken(face, 0.1) : Lighten(face, 0.028);
+        m_clrDlgBack = bDark ? Lighten(face, 0.2) : face;
+        m_clrWorkspace = bDark ? light : shadow;
+        m_clrPaneBack = m_clrTabAreaBorder = clrHighlight;
+    }
+
+    m_clrBarGradient4 = m_clrBarGradient3 = face;
+    m_clrBarGradientHilite = hilite;
+    clrSeparator = shadow;
+    m_clrComboBack = bDark ? Lighten(face, 0.15) : light;
+    m_clrComboBackDisabled = face;
+
+    if (IsDarkTheme())
+    {
+        m_clrSelection = m_clrAccentLight;
+        m_clrSelectionText = RGB(218, 218, 218);
+        m_clrSelectionLight = light;
+        m_clrSelectionTextLight = text;
+    }
+    else
+    {
+        m_clrSelection = DM::SetColorLightness(m_clrAccent, 0.87);
+        m_clrSelectionLight = DM::SetColorLightness(m_clrAccent, 0.95);
+        m_clrSelectionText = DM::IsDarkColor(m_clrSelection) ? hilite : text;
+        m_clrSelectionTextLight = DM::IsDarkColor(m_clrSelectionLight) ? hilite : text;
+    }
+
+    m_clrGridHighlight = m_clrMiniFrameCaption;
+    m_clrBarGradient2 = m_clrBarGradient1 = m_clrPlannerToday = face;
+    m_clrPlannerGrey = shadow;
+    m_clrPlannerTodayBack = m_clrAccent;
+    m_clrPlannerTodayLine = m_clrAccentText;
+    m_clrRibbonText = text;
+    m_clrBarFace = face;
+
+    CQelPMenuImages::SetColor(CQelPMenuImages::ImageBlack, RGB(113, 113, 113));
+    m_clrGlyphGray = m_Style == 1 ? RGB(153, 153, 153) : RGB(113, 113, 113);
+    CQelPMenuImages::SetColor(CQelPMenuImages::ImageGray, m_clrGlyphGray);
+    CQelPMenuImages::SetColor(CQelPMenuImages::ImageBlack2, m_clrAccent);
+    CQelPMenuImages::SetColor(CQelPMenuImages::ImageWhite, RGB(255, 255, 255));
+
+    m_clrTextOnAccent = text;
+    if (m_Style != 1 && (GetRValue(clrHighlightPressed) <= 128 || GetGValue(clrHighlightPressed) <= 128 ||
+                         GetBValue(clrHighlightPressed) <= 128))
+    {
+        m_clrTextOnAccent = hilite;
+    }
+
+    m_clrRibbonCategoryBack = face;
+    m_clrCaptionTextActive = text;
+    m_clrCaptionTextInactive = dkshadow;
+    m_clrFrameInactive = clrMenuBorder;
+    m_clrDlgButtonsArea = light;
+    if (!IsDarkTheme())
+        m_clrDlgButtonsArea = Darken(face, m_Style == 2 ? 0.1 : 0.05);
+    m_clrFocusBorder = m_clrAccent;
+    m_clrTabBack = m_Style == 2 ? m_clrDlgButtonsArea : m_clrBarGradient4;
+    m_clrComboDropButton = face;
+    m_clrCaptionButtonPressed = clrHighlightPressed;
+    m_clrCaptionButtonHot = m_Style == 2 ? DM::SetColorLightness(clrHighlight, 0.97) : clrHighlight;
+}
+
+// ---------------------------------------------------------------------------
+// Queries and own slots
+
+BOOL CQelPVisualManagerVS2012::IsDarkTheme()
+{
+    return m_Style == 1;
+}
+
+BOOL CQelPVisualManagerVS2012::UsesRecoloredImages()
+{
+    const QelGlobalData& gd = g_QelGlobalData;
+    return m_bMonochromeImages && gd.nBitsPerPixel > 8 && !gd.bIsHighContrastBlack;
+}
+
+COLORREF CQelPVisualManagerVS2012::GetFrameBorderColor(BOOL bActive)
+{
+    if (bActive)
+        return m_clrAccentText;
+    return m_clrFrameOverride != (COLORREF)-1 ? m_clrFrameOverride : m_clrFrameInactive;
+}
+
+CBrush* CQelPVisualManagerVS2012::GetFrameCaptionBrush(BOOL /*bActive*/, BOOL bDialogCaption)
+{
+    if (bDialogCaption)
+        return GetDlgBackBrush(m_pNcPaintWnd);
+    return &g_QelGlobalData.brThemeFace;
+}
+
+void CQelPVisualManagerVS2012::OnDrawFrameCaptionButton(CDC* /*pDC*/, CRect /*rect*/, UINT /*nSysCommand*/,
+                                                        int /*nState*/, BOOL /*bReserved1*/, BOOL /*bActive*/,
+                                                        BOOL /*bReserved2*/, BOOL /*bEnabled*/)
+{
+    // Drawn by the VS2012 look's non-client painting.
+}
+
+int CQelPVisualManagerVS2012::GetImageStateByStyle(int nState, BOOL bActive, BOOL bEnabled)
+{
+    if (nState == 2 && m_Style != 1)
+        return CQelPMenuImages::ImageBlack2;
+    if (!bActive || !bEnabled)
+        return m_Style == 1 ? CQelPMenuImages::ImageDkGray : CQelPMenuImages::ImageLtGray;
+    if (m_Style == 1 || (nState == 1 && m_Style == 0))
+        return CQelPMenuImages::ImageWhite;
+    return CQelPMenuImages::ImageBlack;
+}
+
+void CQelPVisualManagerVS2012::OnDrawFrameCaptionText(CDC* /*pDC*/, CRect /*rect*/, const CString& /*strTitle*/,
+                                                      BOOL /*bActive*/, BOOL /*bRTL*/)
+{
+    // Drawn by the VS2012 look's non-client painting.
+}
+
+void CQelPVisualManagerVS2012::OnDrawFrameCaption(CDC* /*pDC*/, CRect /*rect*/, DWORD /*dwStyle*/,
+                                                  DWORD /*dwExStyle*/, const CString& /*strTitle*/,
+                                                  HICON /*hIcon*/, BOOL /*bActive*/,
+                                                  const CObList& /*lstButtons*/, CSize /*sizeBorder*/)
+{
+    // Drawn by the VS2012 look's non-client painting.
+}
+
+BOOL CQelPVisualManagerVS2012::HasFlatMenuBar()
+{
+    return TRUE;
+}
+
+void CQelPVisualManagerVS2012::OnFillAutoHideStrip(CDC* pDC, CRect rect, CQelPAutoHideButton* /*pButton*/)
+{
+    // The strip of an active pane is drawn by the auto-hide drawing, which
+    // knows the button's pane; an idle strip shows the workspace colour.
+    if (pDC != NULL)
+        pDC->FillSolidRect(rect, m_clrWorkspace);
+}
+
+void CQelPVisualManagerVS2012::OnFillStatusBar(CDC* pDC, CRect rect, BOOL /*bActive*/)
+{
+    if (pDC != NULL)
+        pDC->FillRect(rect, &m_brStatusBar);
+}
+
+BOOL CQelPVisualManagerVS2012::HasFlatMainPanel()
+{
+    return TRUE;
+}
+
+COLORREF CQelPVisualManagerVS2012::GetRibbonCaptionColor(CQelPRibbonBar* /*pRibbonBar*/)
+{
+    return (COLORREF)-1;
+}
+
+COLORREF CQelPVisualManagerVS2012::OnFillRibbonStatusBarButton(CDC* /*pDC*/, CQelPBaseRibbonElement* /*pButton*/)
+{
+    // The ribbon status-bar buttons are drawn by the VS2012 look's ribbon drawing.
+    return IsStatusBarDark() ? RGB(255, 255, 255) : RGB(0, 0, 0);
+}
+
+BOOL CQelPVisualManagerVS2012::IsStatusBarDark()
+{
+    if (m_clrStatusBar == (COLORREF)-1 || m_clrStatusBar == 0)
+        return TRUE;
+    double H, S, L;
+    DM::RgbToHls(m_clrStatusBar, &H, &S, &L);
+    return L < 0.7;
+}

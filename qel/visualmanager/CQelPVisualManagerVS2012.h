@@ -1,0 +1,104 @@
+// CQelPVisualManagerVS2012: the first flat look of the theme line (themes
+// 16-18 and 22-24), derived from the VS2010 look and the base of the VS2013,
+// 2013 and 2016 looks. It draws nothing from resources: every colour comes
+// from a class-wide style (light, dark or blue), a class-wide accent colour
+// and the six theme colours it writes into the display record.
+//
+// On every colour update (slot 14) the VS2010 chain runs first (its 2003 part
+// calls slot 498 for the theme colours), then, under the flat-colour
+// condition, slot 514 computes the members and the brushes are re-created.
+#pragma once
+
+#include "CQelPVisualManagerVS2010.h"
+
+class CQelPAutoHideButton;
+class CQelPBaseRibbonElement;
+class CQelPRibbonBar;
+
+class CQelPVisualManagerVS2012 : public CQelPVisualManagerVS2010
+{
+    DECLARE_DYNCREATE(CQelPVisualManagerVS2012)
+
+public:
+    CQelPVisualManagerVS2012();
+    virtual ~CQelPVisualManagerVS2012();
+
+    // Stores the style (0 light, 1 dark, 2 blue) and re-runs the colour update
+    // of the active manager when it is a VS2012 look or derived from it.
+    static void SetStyle(int nStyle);
+    static int GetStyle() { return m_Style; }
+    // The accent table: index 0 and any index outside 1-9 give the blue default.
+    static COLORREF AccentColorFromIndex(int nIndex);
+
+    virtual void OnUpdateSystemColors() override;
+    virtual BOOL IsDarkTheme() override;
+    virtual BOOL UsesRecoloredImages() override;
+    virtual void UpdateThemeFaceColors() override;
+
+    // Own slots 501-514, in this order.
+    virtual COLORREF GetFrameBorderColor(BOOL bActive);
+    virtual CBrush* GetFrameCaptionBrush(BOOL bActive, BOOL bDialogCaption);
+    virtual void OnDrawFrameCaptionButton(CDC* pDC, CRect rect, UINT nSysCommand, int nState, BOOL bReserved1,
+                                          BOOL bActive, BOOL bReserved2, BOOL bEnabled);
+    virtual int GetImageStateByStyle(int nState, BOOL bActive, BOOL bEnabled);
+    virtual void OnDrawFrameCaptionText(CDC* pDC, CRect rect, const CString& strTitle, BOOL bActive, BOOL bRTL);
+    virtual void OnDrawFrameCaption(CDC* pDC, CRect rect, DWORD dwStyle, DWORD dwExStyle,
+                                    const CString& strTitle, HICON hIcon, BOOL bActive,
+                                    const CObList& lstButtons, CSize sizeBorder);
+    virtual BOOL HasFlatMenuBar();
+    virtual void OnFillAutoHideStrip(CDC* pDC, CRect rect, CQelPAutoHideButton* pButton);
+    virtual void OnFillStatusBar(CDC* pDC, CRect rect, BOOL bActive);
+    virtual BOOL HasFlatMainPanel();
+    virtual COLORREF GetRibbonCaptionColor(CQelPRibbonBar* pRibbonBar);
+    virtual COLORREF OnFillRibbonStatusBarButton(CDC* pDC, CQelPBaseRibbonElement* pButton);
+    virtual BOOL IsStatusBarDark();
+    virtual void ComputeThemeColors();
+
+public:
+    // Class-wide values shared by every instance of this class and its
+    // derived classes.
+    static int m_Style;                              // 0 light, 1 dark, 2 blue
+    static int m_AccentIndex;                        // accent table index; -1 keeps m_clrAccent
+    static COLORREF m_clrAccent;                     // the accent colour
+    static int m_StatusBarAccentIndex;               // status-bar accent index, -1 none
+    static COLORREF m_clrStatusBar;                  // status-bar colour, -1: the accent
+    static COLORREF m_clrFrameOverride;              // inactive frame colour, -1: computed
+    static COLORREF m_clrCaptionTextOverride;        // active caption text, -1: computed
+    static COLORREF m_clrCaptionTextInactiveOverride;// inactive caption text (with the above)
+    static BOOL m_bMonochromeImages;                 // toolbar images drawn in grey
+
+    CBrush m_brAccent;                  // m_clrAccent
+    CBrush m_brAccentHilite;            // m_clrAccentHilite
+    CBrush m_brFrame;                   // m_clrFrameOverride; empty while that is -1
+    COLORREF m_clrAccentLight;          // hot and selected items
+    COLORREF m_clrAccentHilite;         // progress bars, pressed accent buttons
+    CBrush m_brAccentLight;             // m_clrAccentLight
+    COLORREF m_clrAccentText;           // text, links and marks in the accent
+    COLORREF m_clrTextDisabled;         // text of disabled items
+    COLORREF m_clrGripperBack;          // background of the dotted gripper
+    COLORREF m_clrRibbonText;           // answer of the grid group line slot
+    COLORREF m_clrBarFace;              // face of bars (brFaceLight)
+    COLORREF m_clrTextOnAccent;         // text on accent-filled buttons
+    BOOL m_bFlatRibbonBorders;          // read by the ribbon button border
+    COLORREF m_clrRibbonCategoryBack;   // ribbon categories and category tabs
+    CBrush m_brRibbonCategoryBack;      // its brush
+    COLORREF m_clrControlBack;          // background of edits, lists, trees
+    CBrush m_brControlBack;             // its brush
+    COLORREF m_clrDlgBack;              // dialogs, dark active tabs, property-list groups
+    COLORREF m_clrTextDimmed;           // dimmed text
+    COLORREF m_clrFocusBorder;          // border of focused or hot controls
+    COLORREF m_clrDlgButtonsArea;       // buttons area of dialogs (m_brThemeShadow)
+    COLORREF m_clrCaptionTextActive;    // caption text of active frames
+    COLORREF m_clrCaptionTextInactive;  // caption text of inactive frames
+    COLORREF m_clrFrameInactive;        // border of inactive frames
+    COLORREF m_clrTabBack;              // colour of m_brTabBack
+    COLORREF m_clrComboDropButton;      // face of combo-box drop buttons
+    COLORREF m_clrWorkspace;            // MDI area, tab areas, inactive auto-hide strips
+    COLORREF m_clrWorkspaceActive;      // active auto-hide strip
+    COLORREF m_clrCaptionButtonHot;     // hot frame caption buttons
+    CBrush m_brCaptionButtonHot;        // its brush
+    COLORREF m_clrCaptionButtonPressed; // pressed frame caption buttons
+    CBrush m_brCaptionButtonPressed;    // its brush
+    COLORREF m_clrGlyphGray;            // tint of the grey menu-glyph variant
+    CWnd* m_pNcPaintWnd;                // frame whose non-client area is being painted, not owned
+};

@@ -1,0 +1,92 @@
+// CQelPVisualManagerXP: the flat look of theme 2 and the root of the flat
+// theme line (2003, VS2005, VS2008, VS2010, VS2012, 2013, 2016). Bars sit on a
+// face colour tinted towards the window colour, menus on a near-window colour;
+// hot, pressed and checked items are filled with colours mixed from the system
+// highlight colour and framed with one border colour.
+//
+// The colour members below are the vocabulary of the whole line: every later
+// look recomputes them in its own colour update (slot 14). The second names
+// (references) are the ones the 2003 to VS2010 looks use for the same members.
+#pragma once
+
+#include "CQelPVisualManager.h"
+
+class CQelPVisualManagerXP : public CQelPVisualManager
+{
+    DECLARE_DYNCREATE(CQelPVisualManagerXP)
+
+public:
+    explicit CQelPVisualManagerXP(BOOL bTemporary = FALSE);
+    virtual ~CQelPVisualManagerXP();
+
+    // Slot 14: the colour model.
+    virtual void OnUpdateSystemColors() override;
+
+    // Own slots 483-490, in this order.
+    virtual BOOL OnDrawFramedBarBackground(CDC* pDC, CWnd* pBar, CRect rect);
+    virtual void OnDrawCaptionButtonIcon(CDC* pDC, CQelPCaptionButton* pButton, UINT nGlyph, BOOL bActive,
+                                         BOOL bDisabled, CPoint ptImage);
+    virtual void OnFillSpinButton(CDC* pDC, CWnd* pSpin, CRect rect, BOOL bDisabled);
+    virtual BOOL OnDrawItemStripSplitButton(CDC* pDC, CWnd* pCtrl, CRect rect, UINT nState);
+    virtual void CreateGripperBrushes();
+    virtual void ExtendMenuButtonRect(CQelPToolbarMenuButton* pButton, CRect& rect);
+    virtual COLORREF GetWindowBackColor();
+    virtual void OnFillHighlightedArea(CDC* pDC, CRect rect, CBrush* pBrush, CQelPToolbarButton* pButton);
+
+    // The flat-colour condition of the line: more than 8 bits per pixel and
+    // neither high-contrast scheme of the display record.
+    static BOOL IsFlatColorDisplay();
+
+public:
+    CBrush brGripperHorz;            // 8 x 8 pattern of horizontal lines (slot 487)
+    CBrush brGripperVert;            // 8 x 8 pattern of vertical lines (slot 487)
+    COLORREF clrBarBackground;       // face of toolbars and menu bars
+    CBrush brBarBackground;          // solid clrBarBackground
+    COLORREF clrMenuRarelyUsed;      // background of rarely used menu items
+    CBrush brMenuRarelyUsed;         // solid clrMenuRarelyUsed
+    COLORREF clrMenuLight;           // menu background
+    CBrush brMenuLight;              // solid clrMenuLight
+    CBrush brBarBackgroundAlt;       // second bar brush (derived looks recolour it)
+    COLORREF clrFaceDark;            // the face colour at 55 %
+    CBrush brFaceLight;              // lightened, more saturated face: docking bars, tab areas
+    COLORREF clrHighlight;           // fill of a hot item
+    CBrush brHighlight;              // solid clrHighlight
+    COLORREF clrHighlightPressed;    // fill of a pressed item
+    CBrush brHighlightPressed;       // solid clrHighlightPressed
+    COLORREF clrHighlightChecked;    // fill of a checked item
+    CBrush brHighlightChecked;       // solid clrHighlightChecked
+    COLORREF clrPressedButtonBorder; // frame of a pressed toolbar button; -1: clrHighlightBorder
+    COLORREF clrGripper;             // gripper dots and lines
+    COLORREF clrSeparator;           // separator lines
+    CPen penSeparator;               // solid, 1 pixel, clrSeparator
+    COLORREF clrPaneBorder;          // status-bar pane frames
+    COLORREF clrMenuBorder;          // frame of popup menus and popup windows
+    COLORREF clrHighlightBorder;     // frame of every hot, pressed or checked item
+    CPen penHighlightBorder;         // solid, 1 pixel, clrHighlightBorder
+    CBrush brFloatingBorder;         // border of floating toolbars and mini frames
+    BOOL bConnectMenuToParent;       // popup border left open towards its menu button
+    BOOL bMenuButtonShadow;          // a menu button with an open popup casts a shadow
+    BOOL bTabHighlightBorder;        // read by the tab drawing
+    COLORREF clrTaskHotText;         // text of a hot task in the tasks pane
+    COLORREF clrSeparatorOverride;   // when not -1: separator and dialog button-area line colour
+    COLORREF clrScrollButtonFace;    // face of docking-bar scroll buttons
+    COLORREF clrScrollButtonBorder;  // frame of idle docking-bar scroll buttons
+
+    // The same members under the names of the 2003 to VS2010 looks.
+    COLORREF& clrBarBkgnd = clrBarBackground;
+    CBrush& brBarBkgnd = brBarBackground;
+    CBrush& brBarFill = brBarBackground;
+    COLORREF& clrHighlightDn = clrHighlightPressed;
+    CBrush& brHighlightDn = brHighlightPressed;
+    COLORREF& clrMenuItemBorder = clrHighlightBorder;
+    CPen& penMenuItemBorder = penHighlightBorder;
+    CBrush& brFloatToolbarBorder = brFloatingBorder;
+    COLORREF& clrTaskTextHot = clrTaskHotText;
+    COLORREF& clrDockingScrollButton = clrScrollButtonFace;
+    COLORREF& clrMenuSeparator = clrSeparatorOverride;
+
+protected:
+    // Deletes the object of a brush or pen and creates a solid one of clr.
+    static void MakeSolidBrush(CBrush& brush, COLORREF clr);
+    static void MakeSolidPen(CPen& pen, COLORREF clr);
+};

@@ -1,0 +1,558 @@
+// The XP, 2003, VS2005, VS2008 and VS2010 looks: construction and the colour
+// models the flat line is built on.
+#include "FlatLookFixture.h"
+
+#include "CQelPDrawManager.h"
+#include "CQelPGlobalUtils.h"
+#include "DibCanvas.h"
+
+using namespace flatlook;
+
+namespace {
+
+typedef CQelPDrawManager DM;
+
+// A Windows XP visual style with fixed colours: Wine has none.
+class FakeScheme : public QelThemeColorSource
+{
+public:
+    int nScheme = 1;
+    BOOL bExplorerBarOpen = TRUE;
+    COLORREF clrSys[32] = {};
+
+    FakeScheme()
+    {
+        for (COLORREF& clr : clrSys)
+            clr = RGB(200, 200, 200);
+        clrSys[COLOR_WINDOW] = RGB(255, 255, 255);
+        clrSys[COLOR_BTNFACE] = RGB(236, 233, 216);
+        clrSys[COLOR_BTNSHADOW] = RGB(172, 168, 153);
+        clrSys[COLOR_BTNHIGHLIGHT] = RGB(255, 255, 255);
+        clrSys[COLOR_3DDKSHADOW] = RGB(113, 111, 100);
+        clrSys[COLOR_3DLIGHT] = RGB(241, 239, 226);
+        clrSys[COLOR_MENUHILIGHT] = RGB(49, 106, 197);
+        clrSys[COLOR_HIGHLIGHT] = RGB(49, 106, 197);
+        clrSys[COLOR_GRADIENTACTIVECAPTION] = RGB(61, 149, 255);
+    }
+    int GetColorScheme() override { return nScheme; }
+    BOOL IsThemeOpen(ThemeClass nClass) override { return nClass != ExplorerBar || bExplorerBarOpen; }
+    BOOL GetThemeColor(ThemeClass nClass, int nPart, int nState, int nProp, COLORREF& clr) override
+    {
+        // Distinct colours per request, so a test can tell which one was used.
+        clr = RGB((nClass * 40 + nPart * 7) & 0xFF, (nState * 30 + 50) & 0xFF, (nProp - 3800) * 9 & 0xFF);
+        return TRUE;
+    }
+    COLORREF GetThemeSysColor(ThemeClass, int nIndex) override { return clrSys[nIndex]; }
+};
+
+// Scoped Windows version flag of the display record.
+class ScopedVista
+{
+public:
+    explicit ScopedVista(BOOL bVista) : m_bSaved(g_QelGlobalData.bIsVistaPlus)
+    {
+        g_QelGlobalData.bIsVistaPlus = bVista;
+    }
+    ~ScopedVista() { g_QelGlobalData.bIsVistaPlus = m_bSaved; }
+
+private:
+    BOOL m_bSaved;
+};
+
+}  // namespace
+
+class FlatLookChain : public FlatLookTest
+{
+};
+
+// ---------------------------------------------------------------------------
+// XP
+
+TEST_F(FlatLookChain, XPConstructorSetsTheFlatOptions)
+{
+    CQelPVisualManagerXP look;
+    EXPECT_TRUE(look.m_bLook2000);
+    EXPECT_EQ(4, look.m_nMenuShadowDepth);
+    EXPECT_TRUE(look.m_bMenuFlatLook);
+    EXPECT_TRUE(look.m_bImageShadowOnHighlight);
+    EXPECT_FALSE(look.m_bEmbossDisabledImages);
+    EXPECT_TRUE(look.m_bFadeInactiveImages);
+    EXPECT_TRUE(look.m_bMenuItemFlag);
+    EXPECT_EQ(1, look.m_nPopupMenuBorderSize);
+    EXPECT_FALSE(look.m_bRibbonAppButtonFlag);
+    EXPECT_EQ(g_QelGlobalUtils.ScaleByDPI(4), look.m_nVertMargin);
+    EXPECT_EQ(0, look.m_nGroupCaptionHeight);
+    EXPECT_TRUE(look.bConnectMenuToParent);
+    EXPECT_TRUE(look.bMenuButtonShadow);
+    EXPECT_EQ((COLORREF)-1, look.clrPressedButtonBorder);
+    EXPECT_EQ((COLORREF)-1, look.clrSeparatorOverride);
+}
+
+TEST_F(FlatLookChain, XPColourModelMixesFromTheHighlight)
+{
+    // A dark highlight (lightness 0.23) and a light one (0.9): the hot fill is
+    // 102 % or 91 % of the mix, the border the highlight or 84 % of it.
+    struct Case
+    {
+        COLORREF face, shadow, highlight;
+        COLORREF menuLight, bar, rarelyUsed, faceDark, faceLight, hot, pressed, border, checked, separator,
+            floating, gripper, scrollFace;
+    };
+    const Case cases[] = {
+        {RGB(212, 208, 200), RGB(128, 128, 128), RGB(10, 36, 106), RGB(248, 248, 247), RGB(218, 215, 208),
+         RGB(204, 202, 195), RGB(116, 114, 110), RGB(236, 232, 224), RGB(179, 186, 208), RGB(155, 161, 180),
+         RGB(10, 36, 106), RGB(208, 212, 223), RGB(182, 179, 172), RGB(109, 109, 109), RGB(140, 140, 140),
+         RGB(192, 189, 182)},
+        {RGB(240, 240, 240), RGB(160, 160, 160), RGB(204, 232, 255), RGB(252, 252, 252), RGB(242, 242, 242),
+         RGB(227, 227, 227), RGB(132, 132, 132), RGB(247, 247, 247), RGB(215, 222, 229), RGB(232, 240, 246),
+         RGB(171, 194, 214), RGB(244, 248, 252), RGB(206, 206, 206), RGB(136, 136, 136), RGB(176, 176, 176),
+         RGB(218, 218, 218)},
+    };
+    for (const Case& c : cases)
+    {
+        const int sysColors[] = {COLOR_BTNFACE, (int)c.face, COLOR_BTNSHADOW, (int)c.shadow, COLOR_HIGHLIGHT,
+                                 (int)c.highlight, COLOR_WINDOW, (int)RGB(255, 255, 255), -1};
+        ScopedDisplay display(32, FALSE, sysColors);
+        CQelPVisualManagerXP look;
+        EXPECT_EQ(c.menuLight, look.clrMenuLight);
+        EXPECT_EQ(c.bar, look.clrBarBackground);
+        EXPECT_EQ(c.bar, BrushColor(look.brBarBackground));
+        EXPECT_EQ(c.rarelyUsed, look.clrMenuRarelyUsed);
+        EXPECT_EQ(c.faceDark, look.clrFaceDark);
+        EXPECT_EQ(c.faceLight, BrushColor(look.brFaceLight));
+        EXPECT_EQ(c.hot, look.clrHighlight);
+        EXPECT_EQ(c.pressed, look.clrHighlightPressed);
+        EXPECT_EQ(c.border, look.clrHighlightBorder);
+        EXPECT_EQ(c.checked, look.clrHighlightChecked);
+        EXPECT_EQ(c.separator, look.clrSeparator);
+        EXPECT_EQ(c.faceDark, look.clrMenuBorder);
+        EXPECT_EQ(c.floating, BrushColor(look.brFloatingBorder));
+        EXPECT_EQ(c.gripper, look.clrGripper);
+        EXPECT_EQ(c.scrollFace, look.clrScrollButtonFace);
+        EXPECT_EQ(c.shadow, look.clrPaneBorder);
+        EXPECT_EQ(c.shadow, look.clrScrollButtonBorder);
+    }
+}
+
+TEST_F(FlatLookChain, XPAtEightBitsUsesSystemColours)
+{
+    ScopedDisplay display(8, FALSE);
+    CQelPVisualManagerXP look;
+    const QelGlobalData& gd = g_QelGlobalData;
+    EXPECT_EQ(gd.clrWindow, look.clrMenuLight);
+    EXPECT_EQ(gd.clrBtnFace, look.clrBarBackground);
+    EXPECT_EQ(gd.clrBtnDkShadow, look.clrFaceDark);
+    EXPECT_EQ(gd.clrBtnFace, look.clrHighlight);
+    EXPECT_EQ(gd.clrBtnFace, look.clrHighlightPressed);
+    EXPECT_EQ(gd.clrWindow, look.clrHighlightChecked);
+    EXPECT_EQ(gd.clrThemeLight, look.clrMenuRarelyUsed);
+    EXPECT_EQ(gd.clrBtnShadow, look.clrSeparator);
+    EXPECT_EQ(gd.clrBtnDkShadow, look.clrMenuBorder);
+    EXPECT_EQ(gd.clrHilite, look.clrHighlightBorder);
+    EXPECT_EQ((COLORREF)-1, look.clrPressedButtonBorder);
+}
+
+TEST_F(FlatLookChain, XPGreyFaceStaysGrey)
+{
+    const int sysColors[] = {COLOR_BTNFACE, (int)RGB(255, 255, 255), -1};
+    ScopedDisplay display(32, FALSE, sysColors);
+    CQelPVisualManagerXP look;
+    EXPECT_EQ(RGB(255, 255, 255), BrushColor(look.brFaceLight));
+}
+
+TEST_F(FlatLookChain, XPGripperBrushesAndHighlightedArea)
+{
+    CQelPVisualManagerXP look;
+    look.CreateGripperBrushes();
+    ASSERT_TRUE(look.brGripperHorz.GetSafeHandle() != NULL);
+    ASSERT_TRUE(look.brGripperVert.GetSafeHandle() != NULL);
+
+    DibCanvas canvas(8, 8, RGB(0, 0, 0));
+    CDC* pDC = CDC::FromHandle(canvas.dc());
+    pDC->SetTextColor(RGB(0, 0, 0));
+    pDC->SetBkColor(RGB(255, 255, 255));
+    pDC->FillRect(CRect(0, 0, 8, 8), &look.brGripperHorz);
+    // Rows alternate: every pixel of one row is alike, neighbouring rows differ.
+    for (int y = 0; y < 8; y++)
+    {
+        for (int x = 1; x < 8; x++)
+            EXPECT_EQ(canvas.Pixel(0, y), canvas.Pixel(x, y));
+        if (y > 0)
+            EXPECT_NE(canvas.Pixel(0, y - 1), canvas.Pixel(0, y));
+    }
+
+    look.OnFillHighlightedArea(pDC, CRect(2, 2, 6, 6), &look.brHighlight, NULL);
+    EXPECT_EQ(look.clrHighlight, canvas.Pixel(3, 3));
+}
+
+// ---------------------------------------------------------------------------
+// 2003
+
+TEST_F(FlatLookChain, The2003ConstructorSetsItsOptions)
+{
+    CQelPVisualManager2003 look;
+    EXPECT_EQ(3, look.m_nMenuShadowDepth);
+    EXPECT_EQ(g_QelGlobalUtils.ScaleByDPI(18), look.m_nGroupCaptionHeight);
+    EXPECT_EQ(g_QelGlobalUtils.ScaleByDPI(8), look.m_nVertMargin);
+    EXPECT_TRUE(look.bGripperHighlight);
+    EXPECT_TRUE(look.bTabGradient);
+    EXPECT_FALSE(look.m_bImageShadowOnHighlight);
+    EXPECT_FALSE(look.m_bFadeInactiveImages);
+    EXPECT_TRUE(look.m_bEmbossDisabledImages);
+    EXPECT_EQ(RGB(255, 255, 213), look.clrPlannerDefaultBack);
+    EXPECT_EQ(g_QelGlobalData.clrThemeDkShadow, look.clrCaptionBarBorder);
+    EXPECT_EQ(g_QelGlobalData.clrThemeFace, look.m_clrMenuShadowBase);
+}
+
+TEST_F(FlatLookChain, The2003BlueSchemeOnVistaUsesTheFixedAccents)
+{
+    ScopedVista vista(TRUE);
+    FakeScheme scheme;
+    CQelPVisualManager2003::m_pThemeColorSource = &scheme;
+    CQelPVisualManager2003 look;
+    const QelGlobalData& gd = g_QelGlobalData;
+
+    EXPECT_EQ(1, look.nWindowsColorScheme);
+    EXPECT_TRUE(look.bThemedColorScheme);
+    const COLORREF A = RGB(250, 196, 88), C = RGB(228, 93, 61);
+    EXPECT_EQ(DM::MixColorsWeighted(A, A, 1.3, 1, 1), look.clrMenuBarHighlight);
+    EXPECT_EQ(DM::MixColorsWeighted(A, C, 1.55, 2, 1), look.clrHighlightGradientLight);
+    EXPECT_EQ(RGB(7, 57, 142), look.clrCustomizeButtonGradientDark);
+    EXPECT_EQ(RGB(7, 57, 142), gd.clrThemeDkShadow);
+    EXPECT_EQ(RGB(249, 203, 95), look.clrPlannerCaptionFill);
+    EXPECT_EQ(RGB(187, 85, 3), look.clrPlannerCaptionBorder);
+    EXPECT_EQ(DM::ScaleColorPercent(look.clrToolBarGradientDark, 50), look.clrToolBarBottomLine);
+
+    // The face: the menu highlight mixed with the window colour.
+    const COLORREF F = DM::MixColorsWeighted(RGB(49, 106, 197), RGB(255, 255, 255), 1.0, 1, 1);
+    EXPECT_EQ(F, gd.clrThemeFace);
+    EXPECT_EQ(DM::ScaleColorPercent(F, 130), gd.clrThemeHilite);
+    EXPECT_EQ(DM::ScaleColorPercent(F, 110), gd.clrThemeLight);
+    EXPECT_EQ(F, BrushColor(g_QelGlobalData.brThemeFace));
+    // The scheme's base colour is the style's menu highlight.
+    EXPECT_EQ(RGB(49, 106, 197), look.GetSchemeBaseColor());
+}
+
+TEST_F(FlatLookChain, The2003BlueSchemeBeforeVistaReadsTheStyle)
+{
+    ScopedVista vista(FALSE);
+    FakeScheme scheme;
+    CQelPVisualManager2003::m_pThemeColorSource = &scheme;
+    CQelPVisualManager2003 look;
+
+    COLORREF A1 = 0, A2 = 0;
+    scheme.GetThemeColor(QelThemeColorSource::Button, 1, 0, 3823, A1);
+    scheme.GetThemeColor(QelThemeColorSource::Button, 2, 0, 3823, A2);
+    EXPECT_EQ(DM::MixColorsWeighted(A1, A2, 1.3, 1, 1), look.clrMenuBarHighlight);
+    EXPECT_EQ(DM::ScaleColorPercent(g_QelGlobalData.clrActiveCaption, 60), look.clrCustomizeButtonGradientDark);
+}
+
+TEST_F(FlatLookChain, The2003SilverSchemeKeepsItsShadowAndDeeperBottomLine)
+{
+    FakeScheme scheme;
+    scheme.nScheme = 3;
+    CQelPVisualManager2003::m_pThemeColorSource = &scheme;
+    CQelPVisualManager2003 look;
+    const QelGlobalData& gd = g_QelGlobalData;
+    EXPECT_TRUE(look.bThemedColorScheme);
+    EXPECT_EQ(DM::ScaleColorPercent(gd.clrThemeFace, 70), gd.clrThemeShadow);
+    EXPECT_EQ(DM::ScaleColorPercent(look.clrToolBarGradientDark, 80), look.clrToolBarBottomLine);
+}
+
+TEST_F(FlatLookChain, The2003WithoutKeptSchemeMixesTheDefaultWay)
+{
+    FakeScheme scheme;
+    scheme.nScheme = 2;
+    CQelPVisualManager2003::m_pThemeColorSource = &scheme;
+    CQelPVisualManager2003::bKeepColorScheme = FALSE;
+    CQelPVisualManager2003 look;
+    EXPECT_EQ(0, look.nWindowsColorScheme);
+    EXPECT_FALSE(look.bThemedColorScheme);
+    EXPECT_EQ((COLORREF)-1, look.clrMenuBarHighlight);
+    EXPECT_EQ(look.clrHighlight, look.clrHighlightGradientLight);
+    EXPECT_EQ(look.clrHighlightPressed, look.clrHighlightGradientDark);
+    EXPECT_EQ(RGB(236, 233, 216), g_QelGlobalData.clrThemeFace);  // the button theme's face
+}
+
+TEST_F(FlatLookChain, The2003AtEightBitsFillsTheTasksPaneWithTheWindowColour)
+{
+    FakeScheme scheme;
+    CQelPVisualManager2003::m_pThemeColorSource = &scheme;
+    ScopedDisplay display(8, FALSE);
+    CQelPVisualManager2003 look;
+    const QelGlobalData& gd = g_QelGlobalData;
+    EXPECT_EQ(gd.clrWindow, look.clrTaskPaneGradientDark);
+    EXPECT_EQ(gd.clrWindow, look.clrTaskGroupAreaSpecLight);
+    EXPECT_EQ(gd.clrThemeFace, look.clrTaskGroupCaptionDark);
+    EXPECT_EQ(gd.clrBtnShadow, look.clrTaskGroupBorder);
+    EXPECT_EQ(RGB(236, 233, 216), gd.clrThemeFace);
+    EXPECT_EQ(RGB(113, 111, 100), gd.clrThemeDkShadow);
+}
+
+TEST_F(FlatLookChain, The2003PlannerShading)
+{
+    CQelPVisualManager2003 look;
+    EXPECT_EQ(g_QelGlobalData.clrBtnFace, look.GetPlannerShadedColor(RGB(255, 255, 255)));
+    // A grey loses 16 % of its lightness; a fully saturated colour 5 % and
+    // 16 % of its hue.
+    EXPECT_EQ(RGB(168, 168, 168), look.GetPlannerShadedColor(RGB(201, 201, 201)));
+    EXPECT_EQ(RGB(242, 0, 0), look.GetPlannerShadedColor(RGB(255, 0, 0)));
+    EXPECT_EQ(RGB(85, 85, 85), CQelPVisualManager2003::ShadePercent(RGB(100, 100, 100), TRUE));
+    EXPECT_EQ(RGB(95, 95, 95), CQelPVisualManager2003::ShadePercent(RGB(100, 100, 100), FALSE));
+}
+
+TEST_F(FlatLookChain, The2003SmallQueries)
+{
+    FakeScheme scheme;
+    scheme.nScheme = 2;
+    CQelPVisualManager2003::m_pThemeColorSource = &scheme;
+    CQelPVisualManager2003::bKeepColorScheme = FALSE;
+    CQelPVisualManager2003 look;
+    const QelGlobalData& gd = g_QelGlobalData;
+
+    // The markers ask the scheme anew, whatever the colour model kept.
+    EXPECT_EQ(RGB(190, 146, 109), look.GetSmartDockingHighlightColor(NULL));
+    scheme.nScheme = 0;
+    EXPECT_EQ(gd.clrActiveCaption, look.GetSmartDockingHighlightColor(NULL));
+
+    COLORREF clrBack = 0, clrBorder = 0;
+    look.GetSmartDockingColors(clrBack, clrBorder);
+    EXPECT_EQ(RGB(228, 228, 228), clrBack);
+    EXPECT_EQ(RGB(181, 181, 181), clrBorder);
+
+    QelToolTipParams params;
+    params.bRoundedCorners = FALSE;
+    params.bDrawSeparator = TRUE;
+    EXPECT_TRUE(look.GetToolTipInfo(params, 0));
+    EXPECT_TRUE(params.bRoundedCorners);
+    EXPECT_FALSE(params.bDrawSeparator);
+    EXPECT_EQ(gd.clrThemeHilite, params.clrFill);
+    EXPECT_EQ(gd.clrThemeFace, params.clrFillGradient);
+    EXPECT_EQ(gd.clrThemeText, params.clrText);
+    EXPECT_EQ(gd.clrThemeShadow, params.clrBorder);
+
+    EXPECT_EQ(look.clrHighlightBorder, look.GetPopupWindowBorderColor());
+    EXPECT_EQ(gd.clrThemeText, look.GetPopupWindowCaptionTextColor(NULL, TRUE));
+    EXPECT_EQ(g_QelGlobalUtils.ScaleByDPI(1), look.GetCustomizeButtonMargin());
+}
+
+// ---------------------------------------------------------------------------
+// VS2005 and VS2008
+
+TEST_F(FlatLookChain, VS2005MixesTheBlueSchemeTheDefaultWay)
+{
+    FakeScheme scheme;
+    CQelPVisualManager2003::m_pThemeColorSource = &scheme;
+    CQelPVisualManagerVS2005 look;
+    look.OnUpdateSystemColors();
+    EXPECT_EQ(1, look.nVS2005ColorScheme);
+    EXPECT_EQ(0, look.nWindowsColorScheme);
+    EXPECT_FALSE(look.bThemedColorScheme);
+    EXPECT_TRUE(CQelPVisualManager2003::bKeepColorScheme);
+    EXPECT_EQ(-2, look.GetDockingCaptionExtraHeight());
+    EXPECT_TRUE(look.m_bAlwaysFillTabs);
+    EXPECT_FALSE(look.bMenuButtonShadow);
+}
+
+TEST_F(FlatLookChain, VS2005KeepsTheSilverScheme)
+{
+    FakeScheme scheme;
+    scheme.nScheme = 3;
+    CQelPVisualManager2003::m_pThemeColorSource = &scheme;
+    CQelPVisualManagerVS2005 look;
+    look.OnUpdateSystemColors();
+    EXPECT_EQ(3, look.nWindowsColorScheme);
+    EXPECT_TRUE(look.bThemedColorScheme);
+    COLORREF clrBorder = 0;
+    scheme.GetThemeColor(QelThemeColorSource::ComboBox, 5, 0, 3801, clrBorder);
+    EXPECT_EQ(clrBorder, look.clrComboBorder);
+    EXPECT_TRUE(look.penComboBorder.GetSafeHandle() != NULL);
+}
+
+TEST_F(FlatLookChain, VS2005AutoHideOutlineCutsTheFarCorners)
+{
+    CQelPVisualManagerVS2005 look;
+    struct Case
+    {
+        DWORD dwAlign;
+        POINT pts[6];
+    };
+    const CRect rect(10, 20, 40, 30);
+    const Case cases[] = {
+        // Bottom: as built, cut corners at the bottom edge.
+        {0x8000, {{39, 20}, {39, 28}, {37, 30}, {12, 30}, {10, 28}, {10, 20}}},
+        // Top: mirrored, cut corners at the top edge (bottom reduced by 1).
+        {0x2000, {{39, 29}, {39, 22}, {37, 20}, {12, 20}, {10, 22}, {10, 29}}},
+        // Left: lying down (right reduced by 1), cut corners at the left edge.
+        {0x1000, {{10, 29}, {37, 29}, {39, 27}, {39, 22}, {37, 20}, {10, 20}}},
+    };
+    for (const Case& c : cases)
+    {
+        LPPOINT pPoints = NULL;
+        ASSERT_EQ(6, look.GetAutoHideButtonOutline(rect, c.dwAlign, pPoints));
+        for (int i = 0; i < 6; i++)
+        {
+            EXPECT_EQ(c.pts[i].x, pPoints[i].x) << "align " << std::hex << c.dwAlign << " point " << i;
+            EXPECT_EQ(c.pts[i].y, pPoints[i].y) << "align " << std::hex << c.dwAlign << " point " << i;
+        }
+        delete[] pPoints;
+    }
+}
+
+TEST_F(FlatLookChain, VS2008TakesTheVistaBarColoursFromTheExplorerBar)
+{
+    ScopedVista vista(TRUE);
+    FakeScheme scheme;
+    CQelPVisualManager2003::m_pThemeColorSource = &scheme;
+    CQelPVisualManagerVS2008 look;
+    EXPECT_TRUE(look.bVistaLook);
+    COLORREF clrLight = 0, clrDark = 0;
+    scheme.GetThemeColor(QelThemeColorSource::ExplorerBar, 0, 0, 3805, clrLight);
+    scheme.GetThemeColor(QelThemeColorSource::ExplorerBar, 0, 0, 3811, clrDark);
+    EXPECT_EQ(clrLight, look.clrToolBarGradientLight);
+    EXPECT_EQ(clrDark, look.clrToolBarGradientDark);
+    EXPECT_EQ(clrLight, BrushColor(look.brToolBarGradientLight));
+    EXPECT_EQ(::GetSysColor(COLOR_MENU), look.clrMenuLight);
+    EXPECT_FALSE(look.bConnectMenuToParent);
+    EXPECT_EQ(CRect(4, 2, 0, 2), look.GetMenuButtonMargins());
+
+    scheme.bExplorerBarOpen = FALSE;
+    look.OnUpdateSystemColors();
+    EXPECT_FALSE(look.bVistaLook);
+}
+
+// ---------------------------------------------------------------------------
+// VS2010
+
+TEST_F(FlatLookChain, VS2010OverwritesTheModelWithItsPalette)
+{
+    CQelPVisualManagerVS2010* pLook =
+        static_cast<CQelPVisualManagerVS2010*>(Install(RUNTIME_CLASS(CQelPVisualManagerVS2010)));
+    const CQelPVisualManagerVS2010& v = *pLook;
+    const QelGlobalData& gd = g_QelGlobalData;
+
+    EXPECT_EQ(RGB(240, 240, 240), gd.clrThemeFace);
+    EXPECT_EQ(RGB(160, 160, 160), gd.clrThemeShadow);
+    EXPECT_EQ(RGB(255, 255, 255), gd.clrThemeHilite);
+    EXPECT_EQ(RGB(120, 120, 120), gd.clrThemeDkShadow);
+    EXPECT_EQ(RGB(245, 245, 245), gd.clrThemeLight);
+
+    EXPECT_EQ(RGB(255, 239, 187), v.clrHighlight);
+    EXPECT_EQ(RGB(255, 232, 166), v.clrHighlightPressed);
+    EXPECT_EQ(RGB(255, 232, 166), v.clrHighlightChecked);
+    EXPECT_EQ(RGB(255, 232, 166), v.clrMenuBarHighlight);
+    EXPECT_EQ(RGB(188, 199, 216), v.clrToolBarGradientLight);
+    EXPECT_EQ(RGB(156, 170, 193), v.clrBarGradientDark);
+    EXPECT_EQ(RGB(96, 114, 140), v.clrGripper);
+    EXPECT_EQ(RGB(133, 145, 162), v.clrSeparator);
+    EXPECT_EQ(RGB(133, 145, 162), v.clrEditBorder);
+    EXPECT_EQ(RGB(149, 149, 149), v.clrMenuBorder);
+    EXPECT_EQ(RGB(229, 195, 101), v.clrHighlightBorder);
+    EXPECT_EQ(RGB(208, 215, 236), v.clrMenuLight);
+    EXPECT_EQ(RGB(190, 195, 203), v.clrMenuSeparator);
+    EXPECT_EQ(RGB(213, 220, 232), v.m_clrBarLine);
+    EXPECT_EQ(RGB(62, 83, 120), v.m_clrMiniFrameCaption);
+    EXPECT_EQ(RGB(77, 96, 130), v.m_clrMiniFrameBorder);
+    EXPECT_EQ(RGB(255, 243, 207), v.m_clrDockCaptionGradient1);
+    EXPECT_EQ(RGB(255, 251, 240), v.m_clrDockCaptionGradient2);
+    EXPECT_EQ(RGB(173, 195, 232), v.m_clrSelection);
+    EXPECT_EQ(RGB(202, 213, 242), v.m_clrSelectionLight);
+    EXPECT_EQ(RGB(62, 83, 120), v.clrAccent);
+    EXPECT_EQ(RGB(54, 73, 105), BrushColor(pLook->m_brThemeShadow));
+    EXPECT_EQ(RGB(41, 57, 85), BrushColor(pLook->brStatusBar));
+    EXPECT_EQ(RGB(255, 255, 255), BrushColor(pLook->m_brEditBack));
+    EXPECT_EQ(RGB(188, 199, 216), BrushColor(pLook->GetDlgBackBrush(NULL)));
+    EXPECT_FALSE(v.bGripperHighlight);
+    EXPECT_TRUE(v.bConnectMenuToParent);
+
+    EXPECT_EQ(RGB(140, 140, 140), pLook->GetDisabledTextColor());
+    EXPECT_EQ(3, pLook->GetDockingCaptionExtraHeight());
+    EXPECT_EQ(0, pLook->GetDockingTabStyle());
+    EXPECT_EQ(CSize(0, 2), pLook->GetButtonExtraBorder());
+    EXPECT_EQ(CRect(4, 2, 0, 3), pLook->GetMenuButtonMargins());
+    EXPECT_EQ(RGB(73, 100, 143), pLook->GetMDIClientBackColor(NULL));
+    EXPECT_EQ(RGB(120, 120, 120), pLook->GetGridGroupByBoxLineColor());
+    EXPECT_TRUE(pLook->UsesOwnerDrawSeparator(NULL));
+    EXPECT_TRUE(CQelPVisualManager2003::bKeepColorScheme);
+}
+
+TEST_F(FlatLookChain, VS2010AtEightBitsDropsOnlyTheDialogBrush)
+{
+    ScopedDisplay display(8, FALSE);
+    CQelPVisualManagerVS2010 look;
+    EXPECT_TRUE(look.brDialogBack.GetSafeHandle() == NULL);
+    EXPECT_EQ(::GetSysColor(COLOR_BTNFACE), g_QelGlobalData.clrThemeFace);
+    EXPECT_FALSE(look.UsesOwnerDrawSeparator(NULL));
+}
+
+TEST_F(FlatLookChain, VS2010RampRunsFromBlueToNearBlackByItsFormula)
+{
+    // The formula at band 63 gives RGB(32, 44, 66); that is the top colour.
+    EXPECT_EQ(RGB(73, 100, 143), CQelPVisualManagerVS2010::PatternBandColor(0));
+    EXPECT_EQ(RGB(32, 44, 66), CQelPVisualManagerVS2010::PatternBandColor(63));
+
+    CQelPVisualManagerVS2010 look;
+    DibCanvas canvas(8, 64, RGB(255, 0, 255));
+    CDC* pDC = CDC::FromHandle(canvas.dc());
+    look.OnFillPatternBackground(pDC, CRect(0, 0, 8, 64), NULL);
+
+    // One band per row: row y shows band 63 - y between the dark blue dots.
+    for (int y = 0; y < 64; y++)
+    {
+        const COLORREF clrBand = CQelPVisualManagerVS2010::PatternBandColor(63 - y);
+        int nBand = 0, nDots = 0;
+        for (int x = 0; x < 8; x++)
+        {
+            const COLORREF clr = canvas.Pixel(x, y);
+            if (clr == clrBand)
+                nBand++;
+            else if (clr == RGB(54, 73, 105))
+                nDots++;
+        }
+        EXPECT_EQ(8, nBand + nDots) << "row " << y;
+        EXPECT_EQ(6, nBand) << "row " << y;
+    }
+}
+
+TEST_F(FlatLookChain, VS2010RampOverAShortRectangleKeepsItsPlaceInTheRamp)
+{
+    CQelPVisualManagerVS2010 look;
+    DibCanvas canvas(8, 10, RGB(255, 0, 255));
+    CDC* pDC = CDC::FromHandle(canvas.dc());
+    look.OnFillPatternBackground(pDC, CRect(0, 0, 8, 10), NULL);
+    // 64 bands over ten rows: most bands are empty; the bottom row is the
+    // first band that reaches a whole pixel (band 6), the top row band 63.
+    struct Row
+    {
+        int y, nBand;
+    };
+    const Row rows[] = {{9, 6}, {0, 63}};
+    for (const Row& r : rows)
+    {
+        int nBandPixels = 0;
+        for (int x = 0; x < 8; x++)
+            nBandPixels += canvas.Pixel(x, r.y) == CQelPVisualManagerVS2010::PatternBandColor(r.nBand);
+        EXPECT_EQ(6, nBandPixels) << "row " << r.y;
+    }
+}
+
+TEST_F(FlatLookChain, ConstructionEndsInOneFullUpdate)
+{
+    CQelPVisualManagerVS2010 look;
+    const COLORREF before[] = {look.clrHighlight, look.clrToolBarGradientMedium, look.clrBarShade,
+                               look.clrTaskPaneGradientDark, look.clrGridSortArrow, look.clrMenuBorder,
+                               g_QelGlobalData.clrThemeFace, BrushColor(look.brMenuItemPressed)};
+    look.OnUpdateSystemColors();
+    const COLORREF after[] = {look.clrHighlight, look.clrToolBarGradientMedium, look.clrBarShade,
+                              look.clrTaskPaneGradientDark, look.clrGridSortArrow, look.clrMenuBorder,
+                              g_QelGlobalData.clrThemeFace, BrushColor(look.brMenuItemPressed)};
+    for (size_t i = 0; i < sizeof(before) / sizeof(before[0]); i++)
+        EXPECT_EQ(before[i], after[i]) << "value " << i;
+    EXPECT_TRUE(CQelPVisualManager2003::bKeepColorScheme);
+}
+
+TEST_F(FlatLookChain, RebuildingTheColoursKeepsTheGdiObjectCount)
+{
+    CQelPVisualManagerVS2010 look;
+    ExpectRebuildsKeepGdiObjects(look, 100);
+}
