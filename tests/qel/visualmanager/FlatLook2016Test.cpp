@@ -3,6 +3,7 @@
 #include "FlatLookFixture.h"
 
 #include "CQelPMenuImages.h"
+#include "DibCanvas.h"
 
 using namespace flatlook;
 
@@ -110,6 +111,39 @@ TEST_F(FlatLook2016, Theme25GivesTheConsolePalette)
     EXPECT_EQ(CQelPMenuImages::ImageLtGray, v.GetImageStateByStyle(0, FALSE, TRUE));
     EXPECT_EQ(0, CQelPVisualManager2013::m_Style2013);
     EXPECT_EQ(0, CQelPVisualManagerVS2012::m_Style);
+}
+
+TEST_F(FlatLook2016, CloseCaptionButtonAndStatusBarOfTheme25)
+{
+    CQelPVisualManager2016* pLook = SelectTheme2016(0);
+    DibCanvas canvas(30, 20, RGB(0, 0, 0));
+    CDC* pDC = CDC::FromHandle(canvas.dc());
+
+    struct Case
+    {
+        int nState;
+        COLORREF clrFill;
+    };
+    const Case cases[] = {{2, RGB(232, 17, 35)}, {1, RGB(241, 112, 122)}};
+    for (const Case& c : cases)
+    {
+        canvas.Fill(RGB(0, 0, 0));
+        pLook->OnDrawFrameCaptionButton(pDC, CRect(0, 0, 30, 20), SC_CLOSE, c.nState, FALSE, TRUE, FALSE, TRUE);
+        EXPECT_EQ(c.clrFill, canvas.Pixel(0, 0)) << "state " << c.nState;
+        EXPECT_EQ(c.clrFill, canvas.Pixel(29, 19)) << "state " << c.nState;
+    }
+
+    // The status bar: a one-pixel frame-coloured line on the left, right and
+    // bottom around the status-bar brush.
+    canvas.Fill(RGB(0, 0, 0));
+    pLook->OnFillStatusBar(pDC, CRect(0, 0, 30, 20), TRUE);
+    const COLORREF clrFrame = pLook->GetFrameBorderColor(TRUE);
+    EXPECT_EQ(RGB(13, 100, 200), clrFrame);
+    EXPECT_EQ(clrFrame, canvas.Pixel(0, 5));
+    EXPECT_EQ(clrFrame, canvas.Pixel(29, 5));
+    EXPECT_EQ(clrFrame, canvas.Pixel(15, 19));
+    EXPECT_EQ(RGB(241, 241, 241), canvas.Pixel(15, 0));
+    EXPECT_EQ(RGB(241, 241, 241), canvas.Pixel(1, 18));
 }
 
 TEST_F(FlatLook2016, SetStyleMapsTheThreeClassWideStyles)
