@@ -7,6 +7,10 @@
 // character is read, so truncated or malformed text is answered with FALSE.
 #include "CQelPTagManager.h"
 
+#include "CQelPControlRenderer.h"
+#include "CQelPControlRendererInfo.h"
+#include "CQelPToolBarImages.h"
+
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -801,6 +805,110 @@ BOOL CQelPTagManager::ReadToolTipParams(LPCTSTR lpszTag, QelToolTipParams& value
 {
     CString str;
     return ExtractTag(lpszTag, str) && ParseToolTipParams(str, value);
+}
+
+BOOL CQelPTagManager::ReadControlRendererInfo(LPCTSTR lpszTag, CQelPControlRendererInfo& value)
+{
+    CString str;
+    return ExtractTag(lpszTag, str) && ParseControlRendererInfo(str, value);
+}
+
+BOOL CQelPTagManager::ReadControlRenderer(LPCTSTR lpszTag, CQelPControlRenderer& value, LPCTSTR lpszResID)
+{
+    CString str;
+    return ExtractTag(lpszTag, str) && ParseControlRenderer(str, value, lpszResID);
+}
+
+BOOL CQelPTagManager::ReadToolBarImages(LPCTSTR lpszTag, CQelPToolBarImages& value, UINT uiResID)
+{
+    CString str;
+    return ExtractTag(lpszTag, str) && ParseToolBarImages(str, value, uiResID);
+}
+
+// ---------------------------------------------------------------------------
+// Renderer and image-strip descriptions
+
+BOOL CQelPTagManager::ParseControlRendererInfo(const CString& str, CQelPControlRendererInfo& value)
+{
+    CQelPTagManager tm(str);
+    CQelPControlRendererInfo params;
+    params.SetResourceID(value.GetResourceID());
+    params.SetHueColors(m_clrHueSource, m_clrHueTarget);
+
+    RECT rect = {0, 0, 0, 0};
+    if (!tm.ReadRect(QelTagNames[QelTag_RECT], rect))
+    {
+        SIZE size = {0, 0};
+        if (tm.ReadSize(QelTagNames[QelTag_SIZE], size))
+            rect = CRect(0, 0, size.cx, size.cy);
+    }
+    params.m_rectImage = rect;
+    if (params.m_rectImage.IsRectEmpty())
+        return FALSE;
+
+    RECT corners = params.m_rectCorners, sides = params.m_rectSides, inter = params.m_rectInter;
+    tm.ReadRect(QelTagNames[QelTag_CORNERS], corners);
+    tm.ReadRect(QelTagNames[QelTag_SIDES], sides);
+    tm.ReadRect(QelTagNames[QelTag_INTERIOR], inter);
+    params.m_rectCorners = corners;
+    params.m_rectSides = sides;
+    params.m_rectInter = inter;
+    tm.ReadColor(QelTagNames[QelTag_TRANSPARENT], params.m_clrTransparent);
+    tm.ReadBool(QelTagNames[QelTag_PREMLTCHECK], params.m_bPreMultiplyCheck);
+    tm.ReadBool(QelTagNames[QelTag_MAPTO3D], params.m_bMap3dColors);
+
+    value = params;
+    return TRUE;
+}
+
+BOOL CQelPTagManager::ParseControlRenderer(const CString& str, CQelPControlRenderer& value, LPCTSTR lpszResID)
+{
+    value.CleanUp();
+    CQelPControlRendererInfo params(lpszResID, CRect(0, 0, 0, 0), CRect(0, 0, 0, 0));
+    if (!ParseControlRendererInfo(str, params))
+        return FALSE;
+    return value.Create(params, FALSE);
+}
+
+BOOL CQelPTagManager::ParseToolBarImages(const CString& str, CQelPToolBarImages& value, UINT uiResID)
+{
+    CQelPTagManager tm(str);
+
+    CSize size = value.GetImageSize();
+    value.Clear();
+    if (value.GetTransparentColor() != (COLORREF)-1)
+        value.SetTransparentColor((COLORREF)-1);
+
+    SIZE read = size;
+    if (tm.ReadSize(QelTagNames[QelTag_SIZE], read))
+        size = read;
+    BOOL bPreMultiplyCheck = TRUE;
+    BOOL bMap3dColors = TRUE;
+    tm.ReadBool(QelTagNames[QelTag_PREMLTCHECK], bPreMultiplyCheck);
+    tm.ReadBool(QelTagNames[QelTag_MAPTO3D], bMap3dColors);
+    value.SetPreMultiplyAutoCheck(bPreMultiplyCheck);
+    value.SetMapTo3DColors(bMap3dColors);
+    const BOOL bWholeBitmap = size.cx == 0 && size.cy == 0;
+    if (!bWholeBitmap)
+        value.SetImageSize(size);
+
+    value.Load(uiResID);
+    if (bWholeBitmap)
+        value.SetSingleImage();
+
+    COLORREF clrTransparent = (COLORREF)-1;
+    const BOOL bTransparentRead = tm.ReadColor(QelTagNames[QelTag_TRANSPARENT], clrTransparent);
+    if (bTransparentRead && clrTransparent != value.GetTransparentColor())
+        value.SetTransparentColor(clrTransparent);
+
+    if (m_clrHueSource != (COLORREF)-1 && m_clrHueTarget != (COLORREF)-1)
+        value.RecolorImages(m_clrHueSource, m_clrHueTarget, TRUE);
+
+    if (CQelPToolBarImages::IsRTL() && value.GetImageWell() != NULL && !bTransparentRead &&
+        value.GetBitsPerPixel() == 32)
+        value.Mirror();
+
+    return TRUE;
 }
 
 // ---------------------------------------------------------------------------

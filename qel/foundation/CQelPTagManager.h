@@ -20,6 +20,10 @@
 #include "QelP_GRID_COLOR_DATA.h"
 #include "QelToolTipParams.h"
 
+class CQelPControlRendererInfo;
+class CQelPControlRenderer;
+class CQelPToolBarImages;
+
 // Indexes into QelTagNames, the library's vocabulary of tag names.
 enum QelTagName
 {
@@ -117,6 +121,12 @@ public:
     BOOL ReadTextFormat(LPCTSTR lpszTag, CQelPTextFormat& value);
     BOOL ReadGridColorData(LPCTSTR lpszTag, QelP_GRID_COLOR_DATA::ColorData& value);
     BOOL ReadGridColors(LPCTSTR lpszTag, QelP_GRID_COLOR_DATA& value);
+    // The image resource is not in the text: the caller's record supplies it.
+    BOOL ReadControlRendererInfo(LPCTSTR lpszTag, CQelPControlRendererInfo& value);
+    // Creates the renderer from the description and the named image resource.
+    BOOL ReadControlRenderer(LPCTSTR lpszTag, CQelPControlRenderer& value, LPCTSTR lpszResID);
+    // Loads the strip from the bitmap resource with the described size and colours.
+    BOOL ReadToolBarImages(LPCTSTR lpszTag, CQelPToolBarImages& value, UINT uiResID);
 
     // Parsers of an element's content.
     static BOOL ParseInt(const CString& str, int& value);
@@ -137,6 +147,9 @@ public:
     static BOOL ParseTextFormat(const CString& str, CQelPTextFormat& value);
     static BOOL ParseGridColorData(const CString& str, QelP_GRID_COLOR_DATA::ColorData& value);
     static BOOL ParseGridColors(const CString& str, QelP_GRID_COLOR_DATA& value);
+    static BOOL ParseControlRendererInfo(const CString& str, CQelPControlRendererInfo& value);
+    static BOOL ParseControlRenderer(const CString& str, CQelPControlRenderer& value, LPCTSTR lpszResID);
+    static BOOL ParseToolBarImages(const CString& str, CQelPToolBarImages& value, UINT uiResID);
 
     // Moves a colour whose hue is near the source colour's towards the target
     // colour; -1 in any argument returns the colour unchanged.
