@@ -1,18 +1,41 @@
 #include "QelImageLook.h"
 
+#include "CQelPVisualManager.h"
 #include "QelGlobalData.h"
 
-double QelImageLook::DisabledImageLuminance() { return 1.0; }
+// Every answer comes from the active look, created on first use like at the
+// first paint of any control.
 
-COLORREF QelImageLook::DisabledImageColor() { return (COLORREF)-1; }
+double QelImageLook::DisabledImageLuminance() {
+    CQelPVisualManager* vm = CQelPVisualManager::GetInstance();
+    return vm ? vm->GetDisabledImageLuminance() : 1.0;
+}
 
-COLORREF QelImageLook::ImageShadowColor() { return g_QelGlobalData.clrThemeFace; }
+COLORREF QelImageLook::DisabledImageColor() {
+    CQelPVisualManager* vm = CQelPVisualManager::GetInstance();
+    return vm ? vm->GetDisabledImageColor() : (COLORREF)-1;
+}
 
-BOOL QelImageLook::ImageShadowOnHighlight() { return FALSE; }
+COLORREF QelImageLook::ImageShadowColor() {
+    CQelPVisualManager* vm = CQelPVisualManager::GetInstance();
+    COLORREF clr = vm ? vm->GetImageShadowColor() : (COLORREF)-1;
+    return clr == (COLORREF)-1 ? g_QelGlobalData.clrThemeFace : clr;
+}
 
-BOOL QelImageLook::EmbossDisabledImages() { return TRUE; }
+BOOL QelImageLook::ImageShadowOnHighlight() {
+    CQelPVisualManager* vm = CQelPVisualManager::GetInstance();
+    return vm ? vm->m_bImageShadowOnHighlight : FALSE;
+}
 
-COLORREF QelImageLook::FrameShadowColor() { return (COLORREF)-1; }
+BOOL QelImageLook::EmbossDisabledImages() {
+    CQelPVisualManager* vm = CQelPVisualManager::GetInstance();
+    return vm ? vm->m_bEmbossDisabledImages : TRUE;
+}
+
+COLORREF QelImageLook::FrameShadowColor() {
+    CQelPVisualManager* vm = CQelPVisualManager::GetInstance();
+    return vm ? vm->GetFrameShadowColor(TRUE) : (COLORREF)-1;
+}
 
 void QelImageLook::ReportClipboardFailure() {
     // The library's string 16010, or its text when the string is absent.

@@ -1,7 +1,7 @@
 // The answers of the active look that image strips and shadows draw with:
 // the disabled-image luminance and colour, the image shadow colour, whether
 // highlighted images get a shadow and disabled ones an emboss, and the frame
-// shadow colour. Until a look is installed these are the plain look's values.
+// shadow colour, all asked of the active visual manager (created on first use).
 // Also reports clipboard failures of the strips to the user.
 #pragma once
 #include <windows.h>
