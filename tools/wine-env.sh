@@ -12,7 +12,7 @@ wine_env_start() {
   export WINEPREFIX=$bdir/wineprefix
   export WINEARCH=win64
   export WINEDEBUG=${WINEDEBUG:--all}
-  export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+  export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d;winedbg.exe=d"
 
   # A display: an Xvfb of our own unless one is given outside CI.
   VARNHOLD_XVFB_PID=""
