@@ -16,6 +16,7 @@
 #include "CQelPCommandManager.h"
 #include "CQelPLocalResource.h"
 #include "CQelPMiniFrameWnd.h"
+#include "CQelPVisualManager.h"
 #include "CQelPVisualManager2007.h"
 #include "CQelPVisualManager2010.h"
 #include "QelRegisteredMessages.h"
@@ -816,11 +817,15 @@ BOOL QelGlobalData::Resume() {
         ReleaseModule(hOldMsImg32);
     }
 
+    // The active look is re-created with the Office looks' styles it had.
     const int nStyle2007 = CQelPVisualManager2007::GetStyle();
     const int nStyle2010 = CQelPVisualManager2010::GetStyle();
     CQelPVisualManager2007::ReleaseStyleResources();
-    (void)nStyle2007;
-    (void)nStyle2010;
+    if (g_pVisualManagerClass) {
+        CQelPVisualManager2007::SetStyle(nStyle2007);
+        CQelPVisualManager2010::SetStyle(nStyle2010);
+        CQelPVisualManager::SetDefaultManager(g_pVisualManagerClass);
+    }
     return TRUE;
 }
 
@@ -1084,6 +1089,7 @@ void LibraryCleanUp() {
     CQelPToolBar::ReleaseGlobalImages();
     CQelPMenuImages::CleanUp(TRUE);
     if (CQelPCommandManager* pManager = GetCommandManager()) pManager->ClearAll();
+    CQelPVisualManager::DestroyInstance(TRUE);
     CQelPVisualManager2007::ReleaseStyleResources();
     // Last: the strips' shared DCs and msimg32.
     CQelPToolBarImages::CleanUp();

@@ -11,6 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "CQelPVisualManager.h"
+#include "CQelPVisualManager2007.h"
+#include "CQelPVisualManager2010.h"
 #include "QelGlobalData.h"
 
 namespace {
@@ -489,6 +492,28 @@ TEST_F(GlobalData, DpiAwarenessRefreshesTheRecord) {
     g_QelGlobalData.clrBtnFace = RGB(1, 2, 3);
     EXPECT_TRUE(g_QelGlobalData.SetDPIAware());
     EXPECT_EQ(::GetSysColor(COLOR_BTNFACE), g_QelGlobalData.clrBtnFace);
+}
+
+TEST_F(GlobalData, ResumeKeepsTheOfficeStylesOnlyWithARegisteredLook) {
+    CRuntimeClass* saved = g_pVisualManagerClass;
+    g_pVisualManagerClass = NULL;
+    CQelPVisualManager2007::SetStyle(2);
+    CQelPVisualManager2010::SetStyle(1);
+    ASSERT_TRUE(g_QelGlobalData.Resume());
+    EXPECT_EQ(0, CQelPVisualManager2007::GetStyle());
+    EXPECT_EQ(1, CQelPVisualManager2010::GetStyle());
+
+    CQelPVisualManager::SetDefaultManager(RUNTIME_CLASS(CQelPVisualManager));
+    CQelPVisualManager2007::SetStyle(3);
+    ASSERT_TRUE(g_QelGlobalData.Resume());
+    EXPECT_EQ(3, CQelPVisualManager2007::GetStyle());
+    EXPECT_EQ(1, CQelPVisualManager2010::GetStyle());
+    EXPECT_NE(nullptr, CQelPVisualManager::GetInstance());
+
+    CQelPVisualManager::DestroyInstance(FALSE);
+    g_pVisualManagerClass = saved;
+    CQelPVisualManager2007::SetStyle(0);
+    CQelPVisualManager2010::SetStyle(0);
 }
 
 TEST_F(GlobalData, BoundUser32EntryPointsAndAccessibility) {
