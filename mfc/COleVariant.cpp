@@ -374,11 +374,20 @@ CArchive& AFXAPI operator>>(CArchive& ar, COleVariant& varSrc) {
         ar >> nLen;
         if (nLen > 0) {
             if (nLen >= 0x7FFFFFF0u) AfxThrowArchiveException(CArchiveException::genericException, ar.m_strFileName);
-            BSTR b = SysAllocStringByteLen(NULL, nLen);
+            // Read in slices before allocating the string, so that a corrupt
+            // length fails at the end of the data rather than allocating it.
+            CByteArray bytes;
+            DWORD done = 0;
+            while (done < nLen) {
+                DWORD slice = nLen - done < 65536 ? nLen - done : 65536;
+                bytes.SetSize(done + slice);
+                ar.EnsureRead(bytes.GetData() + done, slice);
+                done += slice;
+            }
+            BSTR b = SysAllocStringByteLen(reinterpret_cast<LPCSTR>(bytes.GetData()), nLen);
             if (!b) AfxThrowMemoryException();
             v.vt = VT_BSTR;
-            v.bstrVal = b;  // owned by v from here on
-            ar.EnsureRead(b, nLen);
+            v.bstrVal = b;
         } else {
             v.bstrVal = NULL;
         }

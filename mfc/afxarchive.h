@@ -109,6 +109,9 @@ public:
     CArchive& operator<<(wchar_t ch) { return WriteScalar(static_cast<WORD>(ch)); }
     CArchive& operator<<(unsigned u) { return WriteScalar(static_cast<DWORD>(u)); }
     CArchive& operator<<(bool b) { return WriteScalar(static_cast<BYTE>(b ? 1 : 0)); }
+    // Plain pointers (texts, handles) have no archive form; without this they
+    // would be written as a bool.
+    CArchive& operator<<(const void*) = delete;
 
     CArchive& operator>>(BYTE& by) { return ReadScalar(by); }
     CArchive& operator>>(WORD& w) { return ReadScalar(w); }
@@ -162,6 +165,13 @@ private:
     BOOL m_bUserBuf;          // the buffer is the caller's
     Maps* m_pMaps;            // object and class indexes, created on first use
 };
+
+// The archive form is the same in 32- and 64-bit builds.
+static_assert(sizeof(BYTE) == 1 && sizeof(WORD) == 2 && sizeof(LONG) == 4 && sizeof(DWORD) == 4 &&
+                  sizeof(int) == 4 && sizeof(unsigned) == 4 && sizeof(float) == 4 && sizeof(double) == 8 &&
+                  sizeof(LONGLONG) == 8 && sizeof(wchar_t) == 2 && sizeof(RECT) == 16 && sizeof(POINT) == 8 &&
+                  sizeof(SIZE) == 8,
+              "fixed archive sizes");
 
 // Objects through their run-time class (see WriteObject / ReadObject).
 CArchive& AFXAPI operator<<(CArchive& ar, const CObject* pOb);

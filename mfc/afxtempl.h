@@ -89,12 +89,12 @@ void AFXAPI SerializeElements(CArchive& ar, TYPE* pElements, INT_PTR nCount) {
 }
 
 namespace afx_detail {
-// The string hash: hash * 33 + character.
+// The string hash: hash * 33 + character (narrow characters sign-extended).
 template <typename C>
 inline UINT HashString(const C* key) {
     UINT nHash = 0;
     if (key)
-        while (*key) nHash = (nHash << 5) + nHash + static_cast<UINT>(static_cast<std::make_unsigned_t<C>>(*key++));
+        while (*key) nHash = (nHash << 5) + nHash + static_cast<UINT>(static_cast<int>(*key++));
     return nHash;
 }
 // The integer hash (the minimal standard generator step applied to the key).
@@ -115,6 +115,11 @@ inline UINT AFXAPI HashKey(ARG_KEY key) {
         return afx_detail::HashString<char>(static_cast<LPCSTR>(key));
     } else if constexpr (std::is_pointer<K>::value) {
         return afx_detail::HashLong(static_cast<long>(reinterpret_cast<INT_PTR>(key)));
+    } else if constexpr (sizeof(K) == 8) {
+        // 64-bit integers: the hashes of both halves combined.
+        ULONGLONG v = static_cast<ULONGLONG>(key);
+        return afx_detail::HashLong(static_cast<long>(static_cast<DWORD>(v))) ^
+               afx_detail::HashLong(static_cast<long>(static_cast<DWORD>(v >> 32)));
     } else {
         return afx_detail::HashLong(static_cast<long>(key));
     }
@@ -313,11 +318,28 @@ void CArray<TYPE, ARG_TYPE>::Serialize(CArchive& ar) {
     CObject::Serialize(ar);
     if (ar.IsStoring()) {
         ar.WriteCount(m_nSize);
-    } else {
-        DWORD_PTR nOldSize = ar.ReadCount();
-        SetSize(static_cast<INT_PTR>(nOldSize), -1);
+        SerializeElements<TYPE>(ar, m_pData, m_nSize);
+        return;
     }
-    SerializeElements<TYPE>(ar, m_pData, m_nSize);
+    // Loading grows the array as the elements arrive, so that a corrupt
+    // count ends in an archive exception at the end of the data instead of
+    // an allocation of the size it claims.
+    DWORD_PTR nCount = ar.ReadCount();
+    if (nCount > static_cast<DWORD_PTR>((static_cast<size_t>(-1) / 2) / sizeof(TYPE))) AfxThrowMemoryException();
+    SetSize(0, -1);
+    const INT_PTR nStep = 65536;
+    INT_PTR nDone = 0;
+    while (static_cast<DWORD_PTR>(nDone) < nCount) {
+        INT_PTR nMore = static_cast<INT_PTR>(nCount - nDone) < nStep ? static_cast<INT_PTR>(nCount - nDone) : nStep;
+        if (nDone + nMore > m_nMaxSize) {
+            INT_PTR nNewMax = m_nMaxSize * 2 > nDone + nMore ? m_nMaxSize * 2 : nDone + nMore;
+            if (static_cast<DWORD_PTR>(nNewMax) > nCount) nNewMax = static_cast<INT_PTR>(nCount);
+            Reallocate(nNewMax);
+        }
+        SetSize(nDone + nMore, -1);
+        SerializeElements<TYPE>(ar, m_pData + nDone, nMore);
+        nDone += nMore;
+    }
 }
 
 // ---------------------------------------------------------------------------

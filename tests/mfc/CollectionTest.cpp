@@ -292,3 +292,46 @@ TEST(CMap, ReferenceAndHandleKeys) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CollectionArchive, CorruptCountsEndAtTheEndOfTheData) {
+    // Counts far beyond the data: each load ends with endOfFile, quickly.
+    std::vector<std::vector<BYTE>> inputs = {
+        Bytes({0xFF, 0xFF, 0xFE, 0xFF, 0xFF, 0x7F, 1, 2, 3, 4}),
+        Bytes({0xFF, 0xFF, 0x00, 0x00, 0x00, 0x10, 1, 2, 3, 4}),
+    };
+    for (const auto& bytes : inputs) {
+        int cause = -1;
+        CDWordArray a;
+        CStringArray s;
+        for (int kind = 0; kind < 2; ++kind) {
+            try {
+                LoadBytes(bytes, [&](CArchive& ar) {
+                    if (kind == 0) a.Serialize(ar);
+                    else s.Serialize(ar);
+                });
+            } catch (CArchiveException* e) {
+                cause = e->m_cause;
+                e->Delete();
+            } catch (CMemoryException* e) {
+                cause = 100;
+                e->Delete();
+            }
+            EXPECT_EQ(CArchiveException::endOfFile, cause) << kind;
+        }
+    }
+}
+
+TEST(CollectionArchive, LargeArrayRoundTrip) {
+    CDWordArray a;
+    for (DWORD i = 0; i < 200000; ++i) a.Add(i * 3);
+    auto bytes = StoreBytes([&](CArchive& ar) { a.Serialize(ar); });
+    EXPECT_EQ(6u + 4u * 200000u, bytes.size());
+    CDWordArray b;
+    LoadBytes(bytes, [&](CArchive& ar) { b.Serialize(ar); });
+    ASSERT_EQ(200000, b.GetSize());
+    EXPECT_EQ(199999u * 3, b[199999]);
+}
+
+}  // namespace

@@ -183,3 +183,33 @@ TEST(CString, BadArgumentsRaiseInvalidArg) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CString, LoadStringFromTheResourceModule) {
+    CString s;
+    ASSERT_TRUE(s.LoadString(32752));
+    EXPECT_STREQ(L"first of the block", s.GetString());
+    ASSERT_TRUE(s.LoadString(32754));
+    EXPECT_STREQ(L"防火墙已开启", s.GetString());
+    EXPECT_FALSE(s.LoadString(32753));  // a gap in the block
+    CString fromId(MAKEINTRESOURCE(32752));
+    EXPECT_STREQ(L"first of the block", fromId.GetString());
+    CStringA narrow;
+    ASSERT_TRUE(narrow.LoadString(32754));
+    EXPECT_EQ(std::string("\xB7\xC0\xBB\xF0\xC7\xBD\xD2\xD1\xBF\xAA\xC6\xF4"), std::string(narrow.GetString()));
+    CString formatted;
+    formatted.Format(32767, 12);
+    EXPECT_STREQ(L"12 packets", formatted.GetString());
+}
+
+TEST(CString, LoadStringFollowsTheResourceHandle) {
+    HINSTANCE saved = afxCurrentResourceHandle;
+    AfxSetResourceHandle(GetModuleHandleW(L"kernel32.dll"));
+    CString s;
+    EXPECT_FALSE(s.LoadString(32752));
+    AfxSetResourceHandle(saved);
+    EXPECT_TRUE(s.LoadString(32752));
+}
+
+}  // namespace
