@@ -6,6 +6,7 @@
 IMPLEMENT_DYNAMIC(CQelPToolBar, CWnd)
 
 CObList QelAllToolbars QEL_STARTUP(QelStartupToolbar);
+CList<UINT, UINT> CQelPToolBar::m_lstUnpermittedCommands QEL_STARTUP(QelStartupToolbar);
 
 void CQelPToolBar::OnGlobalFontsChanged() {}
 
@@ -16,3 +17,10 @@ CObList& CQelPToolBar::GetAllToolbars() { return QelAllToolbars; }
 void CQelPToolBar::ReleaseGlobalImages() {
     // This build keeps no global toolbar images yet.
 }
+
+void CQelPToolBar::SetNonPermittedCommands(CList<UINT, UINT>& lstCommands) {
+    m_lstUnpermittedCommands.RemoveAll();
+    m_lstUnpermittedCommands.AddTail(&lstCommands);
+}
+
+BOOL CQelPToolBar::IsCommandPermitted(UINT uiCmd) { return m_lstUnpermittedCommands.Find(uiCmd) == NULL; }

@@ -4,6 +4,7 @@
 // it after rebuilding its fonts.
 #pragma once
 #include <afxwin.h>
+#include <afxtempl.h>
 
 class CQelPToolBar : public CWnd {
     DECLARE_DYNAMIC(CQelPToolBar)
@@ -20,6 +21,14 @@ public:
     // Clears the toolbars' global image strips, the default command-image map
     // and the command usage counts, then releases the shared image resources.
     static void ReleaseGlobalImages();
+
+    // Commands that never get keys or buttons (the keyboard manager gives
+    // such entries of a stored accelerator table the command 0).
+    static void SetNonPermittedCommands(CList<UINT, UINT>& lstCommands);
+    static BOOL IsCommandPermitted(UINT uiCmd);
+
+protected:
+    static CList<UINT, UINT> m_lstUnpermittedCommands;
 };
 
 // Every toolbar window of the process (built empty at start-up).

@@ -1,0 +1,198 @@
+// The context-menu manager: registered menus, showing them, and the modal
+// tracking loop.
+#include "CQelPContextMenuManager.h"
+
+#include "CQelPPopupMenu.h"
+#include "CQelPTearOffManager.h"
+#include "CQelPWorkspace.h"
+
+IMPLEMENT_DYNAMIC(CQelPContextMenuManager, CObject)
+
+CQelPContextMenuManager* g_pContextMenuManager = NULL;
+
+namespace {
+// Whether the window is a library dialog or property page: those receive
+// commands only as their own messages. Matched by class name so that the
+// manager does not depend on the dialog classes.
+bool IsLibraryDialog(CWnd* pWnd) {
+    if (pWnd == NULL) return false;
+    for (CRuntimeClass* p = pWnd->GetRuntimeClass(); p != NULL; p = p->m_pBaseClass) {
+        if (strcmp(p->m_lpszClassName, "CQelPDialog") == 0 || strcmp(p->m_lpszClassName, "CQelPPropertyPage") == 0)
+            return true;
+    }
+    return false;
+}
+}  // namespace
+
+CQelPContextMenuManager::CQelPContextMenuManager()
+    : m_nLastCommandID(0),
+      m_bTrackMode(FALSE),
+      m_bTracking(FALSE),
+      m_bDontCloseActiveMenu(FALSE),
+      m_nMenuOption(0),
+      m_bCloseOnRightButton(FALSE) {
+    g_pContextMenuManager = this;
+}
+
+CQelPContextMenuManager::~CQelPContextMenuManager() {
+    for (POSITION pos = m_Menus.GetStartPosition(); pos != NULL;) {
+        UINT id = 0;
+        HMENU hMenu = NULL;
+        m_Menus.GetNextAssoc(pos, id, hMenu);
+        if (hMenu) ::DestroyMenu(hMenu);
+    }
+    m_Menus.RemoveAll();
+    m_MenuNames.RemoveAll();
+    if (g_pContextMenuManager == this) g_pContextMenuManager = NULL;
+}
+
+BOOL CQelPContextMenuManager::AddMenu(LPCTSTR lpszName, UINT uiMenuResId) {
+    HMENU hMenu = ::LoadMenuW(AfxGetResourceHandle(), MAKEINTRESOURCEW(uiMenuResId));
+    if (hMenu == NULL) return FALSE;
+    if (!AddMenu(lpszName, uiMenuResId, hMenu)) {
+        ::DestroyMenu(hMenu);
+        return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL CQelPContextMenuManager::AddMenu(LPCTSTR lpszName, UINT uiMenuResId, HMENU hMenu) {
+    if (lpszName == NULL || *lpszName == 0 || hMenu == NULL) return FALSE;
+    HMENU existing = NULL;
+    if (m_Menus.Lookup(uiMenuResId, existing) || m_MenuNames.Lookup(lpszName, existing)) return FALSE;
+    m_Menus.SetAt(uiMenuResId, hMenu);
+    m_MenuNames.SetAt(lpszName, hMenu);
+    return TRUE;
+}
+
+HMENU CQelPContextMenuManager::GetMenuById(UINT nMenuResId) const {
+    HMENU hMenu = NULL;
+    return m_Menus.Lookup(nMenuResId, hMenu) ? hMenu : NULL;
+}
+
+HMENU CQelPContextMenuManager::GetMenuByName(LPCTSTR lpszName, UINT* puiOrigResID) const {
+    HMENU hMenu = NULL;
+    if (lpszName == NULL || !m_MenuNames.Lookup(lpszName, hMenu)) return NULL;
+    if (puiOrigResID != NULL) {
+        *puiOrigResID = 0;
+        for (POSITION pos = m_Menus.GetStartPosition(); pos != NULL;) {
+            UINT id = 0;
+            HMENU h = NULL;
+            m_Menus.GetNextAssoc(pos, id, h);
+            if (h == hMenu) {
+                *puiOrigResID = id;
+                break;
+            }
+        }
+    }
+    return hMenu;
+}
+
+void CQelPContextMenuManager::GetMenuNames(CStringList& listOfNames) const {
+    listOfNames.RemoveAll();
+    for (POSITION pos = m_MenuNames.GetStartPosition(); pos != NULL;) {
+        CString name;
+        HMENU h = NULL;
+        m_MenuNames.GetNextAssoc(pos, name, h);
+        listOfNames.AddTail(name);
+    }
+}
+
+CQelPPopupMenu* CQelPContextMenuManager::ShowPopupMenu(HMENU hmenuPopup, int x, int y, CWnd* pWndOwner,
+                                                      BOOL bOwnMessage, BOOL bAutoDestroy, BOOL bRightAlign) {
+    if (IsLibraryDialog(pWndOwner) && !bOwnMessage) return NULL;
+    if (hmenuPopup == NULL) return NULL;
+    if (g_pTearOffMenuManager != NULL) g_pTearOffMenuManager->SetupTearOffMenus(hmenuPopup);
+    if (!bOwnMessage && !m_bTrackMode) {
+        while (pWndOwner != NULL && pWndOwner->GetSafeHwnd() != NULL && (pWndOwner->GetStyle() & WS_CHILD))
+            pWndOwner = pWndOwner->GetParent();
+    }
+    CQelPPopupMenu* pPopupMenu = new CQelPPopupMenu;
+    // The registered menus belong to the manager: the popup only borrows them.
+    pPopupMenu->SetAutoDestroy(FALSE);
+    (void)bAutoDestroy;
+    pPopupMenu->SetMessageWnd(pWndOwner);
+    pPopupMenu->SetTrackMode(m_bTrackMode);
+    pPopupMenu->SetRightAlign(bRightAlign);
+    pPopupMenu->SetOption(m_nMenuOption);
+    if (!m_bDontCloseActiveMenu) {
+        CQelPPopupMenu* pActive = CQelPPopupMenu::GetActiveMenu();
+        if (pActive != NULL && pActive->GetSafeHwnd() != NULL) pActive->SendMessage(WM_CLOSE);
+    }
+    if (!pPopupMenu->Create(pWndOwner, x, y, hmenuPopup, FALSE, m_bTrackMode)) {
+        delete pPopupMenu;
+        return NULL;
+    }
+    return pPopupMenu;
+}
+
+BOOL CQelPContextMenuManager::ShowPopupMenuById(UINT uiMenuResId, int x, int y, CWnd* pWndOwner, BOOL bOwnMessage,
+                                                BOOL bRightAlign) {
+    HMENU hMenu = GetMenuById(uiMenuResId);
+    if (hMenu == NULL) return FALSE;
+    if (x == -1 && y == -1 && pWndOwner != NULL && pWndOwner->GetSafeHwnd() != NULL) {
+        CPoint pt(0, 0);
+        pWndOwner->ClientToScreen(&pt);
+        x = pt.x + 5;
+        y = pt.y + 5;
+    }
+    HMENU hSub = ::GetSubMenu(hMenu, 0);
+    if (hSub == NULL) return FALSE;
+    return ShowPopupMenu(hSub, x, y, pWndOwner, bOwnMessage, TRUE, bRightAlign) != NULL;
+}
+
+UINT CQelPContextMenuManager::TrackPopupMenu(HMENU hmenuPopup, int x, int y, CWnd* pWndOwner, BOOL bRightAlign) {
+    m_nLastCommandID = 0;
+    CWinThread* pThread = AfxGetThread();
+    if (pThread == NULL) return 0;
+    m_bTrackMode = TRUE;
+    m_bTracking = TRUE;
+    CQelPPopupMenu* pMenu =
+        ShowPopupMenu(hmenuPopup, x, y, pWndOwner, IsLibraryDialog(pWndOwner), TRUE, bRightAlign);
+    if (pMenu != NULL) pMenu->SaveState();
+    m_bTrackMode = FALSE;
+
+    CQelPWorkspace* pWorkspace = GetWorkspace();
+    HWND hMenuWnd = pMenu != NULL ? pMenu->GetSafeHwnd() : NULL;
+    if (hMenuWnd != NULL && !(pWorkspace != NULL && pWorkspace->OnShowPopupMenu(pMenu))) {
+        LONG lIdleCount = 0;
+        while (::IsWindow(hMenuWnd)) {
+            MSG msg;
+            if (!::PeekMessageW(&msg, NULL, 0, 0, PM_REMOVE)) {
+                if (pThread->OnIdle(lIdleCount++) == FALSE) lIdleCount = 0;
+                if (!::IsWindow(hMenuWnd)) break;
+                if (!::PeekMessageW(&msg, NULL, 0, 0, PM_NOREMOVE)) ::WaitMessage();
+                continue;
+            }
+            if (msg.message == WM_QUIT) {
+                ::PostQuitMessage((int)msg.wParam);
+                // The loop ends here; no tracking state may outlive it.
+                m_bTracking = FALSE;
+                return 0;
+            }
+            if (msg.message == WM_NCLBUTTONDOWN ||
+                (msg.message == WM_RBUTTONDOWN && m_bCloseOnRightButton)) {
+                ::SendMessageW(hMenuWnd, WM_CLOSE, 0, 0);
+                ::PostMessageW(msg.hwnd, msg.message, msg.wParam, msg.lParam);
+                break;
+            }
+            if (!pThread->PreTranslateMessage(&msg)) {
+                ::TranslateMessage(&msg);
+                ::DispatchMessageW(&msg);
+            }
+            if (pThread->IsIdleMessage(&msg)) lIdleCount = 0;
+        }
+    }
+    m_bTracking = FALSE;
+    return m_nLastCommandID;
+}
+
+BOOL CQelPContextMenuManager::LoadState(LPCTSTR /*lpszProfileName*/) {
+    // Customised menu content lives in the popup menu bars' own state; this
+    // build has no menu customization yet, so there is nothing to restore.
+    return TRUE;
+}
+
+BOOL CQelPContextMenuManager::SaveState(LPCTSTR /*lpszProfileName*/) { return TRUE; }
+
+BOOL CQelPContextMenuManager::ResetState() { return TRUE; }

@@ -1,0 +1,61 @@
+// The context-menu manager: the application's context menus, registered by
+// id and by name, shown as library popup menus. A menu either sends its
+// command to an owner window (ShowPopupMenu) or, in tracking mode, is run in a
+// modal loop of its own that returns the chosen command (TrackPopupMenu). The
+// one process-wide manager registers itself when constructed; the workspace
+// creates it at start-up and loads and saves it with the rest of the state.
+#pragma once
+#include <afxwin.h>
+#include <afxtempl.h>
+
+class CQelPPopupMenu;
+
+class CQelPContextMenuManager : public CObject {
+    DECLARE_DYNAMIC(CQelPContextMenuManager)
+public:
+    CQelPContextMenuManager();
+    ~CQelPContextMenuManager() override;
+
+    // Registers a menu resource under its id and its name; the manager owns
+    // the menu from then on. FALSE when the resource cannot be loaded or the
+    // id or name is taken.
+    BOOL AddMenu(LPCTSTR lpszName, UINT uiMenuResId);
+    // Registers a menu handle (owned from then on) under an id and a name.
+    BOOL AddMenu(LPCTSTR lpszName, UINT uiMenuResId, HMENU hMenu);
+
+    HMENU GetMenuById(UINT nMenuResId) const;
+    HMENU GetMenuByName(LPCTSTR lpszName, UINT* puiOrigResID = NULL) const;
+    void GetMenuNames(CStringList& listOfNames) const;
+
+    virtual CQelPPopupMenu* ShowPopupMenu(HMENU hmenuPopup, int x, int y, CWnd* pWndOwner, BOOL bOwnMessage = FALSE,
+                                          BOOL bAutoDestroy = TRUE, BOOL bRightAlign = FALSE);
+    virtual BOOL ShowPopupMenuById(UINT uiMenuResId, int x, int y, CWnd* pWndOwner, BOOL bOwnMessage = FALSE,
+                                   BOOL bRightAlign = FALSE);
+    // Shows the menu and runs a modal loop until it closes; the chosen
+    // command, 0 when none.
+    virtual UINT TrackPopupMenu(HMENU hmenuPopup, int x, int y, CWnd* pWndOwner, BOOL bRightAlign = FALSE);
+    virtual BOOL LoadState(LPCTSTR lpszProfileName = NULL);
+    virtual BOOL SaveState(LPCTSTR lpszProfileName = NULL);
+    virtual BOOL ResetState();
+
+    // The popup menu reports the command picked in tracking mode.
+    void SetTrackResult(UINT uiCmd) { m_nLastCommandID = uiCmd; }
+    BOOL IsTracking() const { return m_bTrackMode || m_bTracking; }
+
+    void SetDontCloseActiveMenu(BOOL bSet = TRUE) { m_bDontCloseActiveMenu = bSet; }
+    void SetMenuOption(int nOption) { m_nMenuOption = nOption; }
+    void SetCloseOnRightButton(BOOL bSet) { m_bCloseOnRightButton = bSet; }
+
+protected:
+    CMap<UINT, UINT, HMENU, HMENU> m_Menus;              // menu id -> menu (owned)
+    CMap<CString, LPCTSTR, HMENU, HMENU> m_MenuNames;    // menu name -> menu
+    UINT m_nLastCommandID;        // command chosen in tracking mode (0 = none)
+    BOOL m_bTrackMode;            // a tracking call is creating its menu
+    BOOL m_bTracking;             // the modal tracking loop runs
+    BOOL m_bDontCloseActiveMenu;  // FALSE: showing a menu closes the shown library menu first
+    int m_nMenuOption;            // option handed to every popup menu
+    BOOL m_bCloseOnRightButton;   // a right-button press ends tracking
+};
+
+// The process-wide context-menu manager, NULL before the workspace creates it.
+extern CQelPContextMenuManager* g_pContextMenuManager;

@@ -1,0 +1,263 @@
+// The keyboard manager: accelerator tables in the registry, their filtering
+// and the key texts of commands.
+#include "CQelPKeyboardManager.h"
+
+#include <vector>
+
+#include "CQelPKeyHelper.h"
+#include "CQelPRegistry.h"
+#include "CQelPRibbonBar.h"
+#include "CQelPToolBar.h"
+
+IMPLEMENT_DYNAMIC(CQelPKeyboardManager, CObject)
+
+CQelPKeyboardManager* g_pKeyboardManager = NULL;
+BOOL CQelPKeyboardManager::m_bAllKeys = FALSE;
+BOOL CQelPKeyboardManager::m_bLayoutUpperCase = FALSE;
+
+namespace {
+const TCHAR kKeyboardSection[] = _T("QelPKeyboardManager");
+const TCHAR kAcceleratorsValue[] = _T("Accelerators");
+const TCHAR kFrameAccelProp[] = _T("QelPAccelTable");
+const UINT kAccelBytes = 6;  // one stored entry: flags byte, key word, command word
+
+// A copy of the entries of one table, refreshed only when asked about another
+// table.
+struct AccelCache {
+    std::vector<ACCEL> entries;  // the copied entries
+    HACCEL hSource = NULL;       // the table they were copied from
+    void Refresh(HACCEL hAccel) {
+        if (hAccel == hSource) return;
+        entries.clear();
+        hSource = hAccel;
+        int n = hAccel ? ::CopyAcceleratorTableW(hAccel, NULL, 0) : 0;
+        if (n > 0) {
+            entries.resize(n);
+            ::CopyAcceleratorTableW(hAccel, entries.data(), n);
+        }
+    }
+    void Free() {
+        entries.clear();
+        entries.shrink_to_fit();
+        hSource = NULL;
+    }
+};
+AccelCache g_cacheDefault;  // the main frame's table
+AccelCache g_cacheFrame;    // a frame's own table
+
+CString AcceleratorKey(LPCTSTR lpszPath, UINT uiResId) {
+    CString key;
+    key.Format(_T("%sQelKeyboard-%d"), lpszPath ? lpszPath : _T(""), (int)uiResId);
+    return key;
+}
+
+// Whether a ribbon element with the command is hidden by the ribbon's mask.
+bool HiddenByRibbon(CQelPRibbonBar* pRibbonBar, UINT uiCmd) {
+    if (pRibbonBar == NULL || pRibbonBar->GetVisibilityMask() == (DWORD)-1) return false;
+    CArray<CQelPBaseRibbonElement*, CQelPBaseRibbonElement*> arr;
+    pRibbonBar->GetElementsByID(uiCmd, arr, TRUE);
+    for (INT_PTR i = 0; i < arr.GetSize(); ++i)
+        if ((arr[i]->GetVisibilityMask() & pRibbonBar->GetVisibilityMask()) == 0) return true;
+    return false;
+}
+}  // namespace
+
+CQelPKeyboardManager::CQelPKeyboardManager() { g_pKeyboardManager = this; }
+
+CQelPKeyboardManager::~CQelPKeyboardManager() {
+    if (g_pKeyboardManager == this) g_pKeyboardManager = NULL;
+}
+
+HACCEL CQelPKeyboardManager::GetFrameAccelerators(CWnd* pFrame) {
+    HWND hWnd = pFrame ? pFrame->GetSafeHwnd() : NULL;
+    return hWnd ? (HACCEL)::GetPropW(hWnd, kFrameAccelProp) : NULL;
+}
+
+void CQelPKeyboardManager::SetFrameAccelerators(CWnd* pFrame, HACCEL hAccel) {
+    HWND hWnd = pFrame ? pFrame->GetSafeHwnd() : NULL;
+    if (hWnd == NULL) return;
+    if (hAccel)
+        ::SetPropW(hWnd, kFrameAccelProp, (HANDLE)hAccel);
+    else
+        ::RemovePropW(hWnd, kFrameAccelProp);
+}
+
+CWnd* CQelPKeyboardManager::ResolveFrame(CWnd* pFrame) {
+    if (pFrame != NULL) return pFrame;
+    return AfxGetMainWnd();
+}
+
+BOOL CQelPKeyboardManager::LoadAcceleratorState(LPCTSTR lpszProfileName, UINT uiResId, HACCEL& hAccelTable,
+                                                CQelPRibbonBar* pRibbonBar) {
+    CQelPRegistryHolder holder;
+    CQelPRegistry* reg = holder.Create(FALSE, TRUE);
+    CString key = AcceleratorKey(lpszProfileName, uiResId);
+    if (reg == NULL || !reg->Open(key)) return FALSE;
+    LPBYTE pData = NULL;
+    UINT nBytes = 0;
+    if (!reg->ReadBinary(kAcceleratorsValue, &pData, &nBytes)) return FALSE;
+    UINT count = nBytes / kAccelBytes;
+    std::vector<ACCEL> entries(count);
+    for (UINT i = 0; i < count; ++i) {
+        const BYTE* p = pData + i * kAccelBytes;
+        entries[i].fVirt = p[0];
+        entries[i].key = (WORD)(p[2] | (p[3] << 8));
+        entries[i].cmd = (WORD)(p[4] | (p[5] << 8));
+        if (!CQelPToolBar::IsCommandPermitted(entries[i].cmd) || HiddenByRibbon(pRibbonBar, entries[i].cmd))
+            entries[i].cmd = 0;
+    }
+    delete[] pData;
+    HACCEL hNew = count ? ::CreateAcceleratorTableW(entries.data(), (int)count) : NULL;
+    if (hNew == NULL) return FALSE;
+    hAccelTable = hNew;
+    return TRUE;
+}
+
+BOOL CQelPKeyboardManager::SaveAcceleratorState(LPCTSTR lpszProfileName, UINT uiResId, HACCEL hAccelTable) {
+    int count = hAccelTable ? ::CopyAcceleratorTableW(hAccelTable, NULL, 0) : 0;
+    if (count <= 0) return FALSE;
+    CQelPRegistryHolder holder;
+    CQelPRegistry* reg = holder.Create(FALSE, FALSE);
+    if (reg == NULL || !reg->CreateKey(AcceleratorKey(lpszProfileName, uiResId))) return FALSE;
+    std::vector<ACCEL> entries(count);
+    ::CopyAcceleratorTableW(hAccelTable, entries.data(), count);
+    // The stored form is the system's 6-byte layout, whatever the compiler pads.
+    std::vector<BYTE> bytes(count * kAccelBytes);
+    for (int i = 0; i < count; ++i) {
+        BYTE* p = &bytes[i * kAccelBytes];
+        p[0] = entries[i].fVirt;
+        p[1] = 0;
+        p[2] = LOBYTE(entries[i].key);
+        p[3] = HIBYTE(entries[i].key);
+        p[4] = LOBYTE(entries[i].cmd);
+        p[5] = HIBYTE(entries[i].cmd);
+    }
+    return reg->WriteBinary(kAcceleratorsValue, bytes.data(), (UINT)bytes.size());
+}
+
+BOOL CQelPKeyboardManager::UpdateAcceleratorTable(HACCEL hAccelNew, CWnd* pFrame) {
+    CWnd* pTarget = ResolveFrame(pFrame);
+    if (pTarget == NULL || pTarget->GetSafeHwnd() == NULL) return FALSE;
+    HACCEL hOld = GetFrameAccelerators(pTarget);
+    SetFrameAccelerators(pTarget, hAccelNew);
+    if (hOld != NULL && hOld != hAccelNew) ::DestroyAcceleratorTable(hOld);
+    // A frame that had no table has a live one now: that is an installation
+    // too, and the caller must not destroy the table it handed over.
+    return TRUE;
+}
+
+BOOL CQelPKeyboardManager::InstallAcceleratorTable(LPACCEL lpAccel, int nSize, CWnd* pFrame) {
+    if (lpAccel == NULL || nSize <= 0) return FALSE;
+    HACCEL hNew = ::CreateAcceleratorTableW(lpAccel, nSize);
+    if (hNew == NULL) return FALSE;
+    if (!UpdateAcceleratorTable(hNew, pFrame)) {
+        ::DestroyAcceleratorTable(hNew);
+        return FALSE;
+    }
+    return TRUE;
+}
+
+void CQelPKeyboardManager::FilterAccelerators(HACCEL& hAccelTable, CQelPRibbonBar* pRibbonBar) {
+    if (pRibbonBar == NULL || pRibbonBar->GetVisibilityMask() == (DWORD)-1 || hAccelTable == NULL) return;
+    int count = ::CopyAcceleratorTableW(hAccelTable, NULL, 0);
+    if (count <= 0) return;
+    std::vector<ACCEL> entries(count);
+    ::CopyAcceleratorTableW(hAccelTable, entries.data(), count);
+    bool changed = false;
+    for (ACCEL& a : entries) {
+        if (a.cmd != 0 && HiddenByRibbon(pRibbonBar, a.cmd)) {
+            a.cmd = 0;
+            changed = true;
+        }
+    }
+    if (!changed) return;
+    HACCEL hNew = ::CreateAcceleratorTableW(entries.data(), count);
+    if (hNew == NULL) return;
+    ::DestroyAcceleratorTable(hAccelTable);
+    hAccelTable = hNew;
+}
+
+BOOL CQelPKeyboardManager::LoadState(LPCTSTR lpszProfileName, CWnd* pDefaultFrame) {
+    CString path = BuildRegistryPath(kKeyboardSection, lpszProfileName);
+    CWnd* pFrame = ResolveFrame(pDefaultFrame);
+    if (path.IsEmpty() || pFrame == NULL || GetFrameAccelerators(pFrame) == NULL) return TRUE;
+    HACCEL hNew = NULL;
+    if (LoadAcceleratorState(path, 0, hNew, NULL)) UpdateAcceleratorTable(hNew, pFrame);
+    return TRUE;
+}
+
+BOOL CQelPKeyboardManager::SaveState(LPCTSTR lpszProfileName, CWnd* pDefaultFrame) {
+    CString path = BuildRegistryPath(kKeyboardSection, lpszProfileName);
+    CWnd* pFrame = ResolveFrame(pDefaultFrame);
+    if (path.IsEmpty() || pFrame == NULL) return TRUE;
+    HACCEL hAccel = GetFrameAccelerators(pFrame);
+    if (hAccel != NULL) SaveAcceleratorState(path, 0, hAccel);
+    return TRUE;
+}
+
+void CQelPKeyboardManager::ResetAll() {
+    // Document templates and frames with their own accelerator resources come
+    // with the frame classes; the main window's table has no resource of its
+    // own here, so there is nothing to reset yet.
+    FreeCachedAccelerators();
+}
+
+BOOL CQelPKeyboardManager::LookupCommandAccelerators(UINT uiCmd, CString& str, CWnd* pWndFrame, BOOL bIsDefaultFrame,
+                                                     LPACCEL pAccelOut) {
+    str.Empty();
+    HACCEL hAccel = GetFrameAccelerators(pWndFrame);
+    if (hAccel == NULL) return FALSE;
+    AccelCache& cache = bIsDefaultFrame ? g_cacheDefault : g_cacheFrame;
+    cache.Refresh(hAccel);
+    BOOL bFound = FALSE;
+    for (ACCEL& a : cache.entries) {
+        if (a.cmd != uiCmd) continue;
+        bFound = TRUE;
+        if (pAccelOut) *pAccelOut = a;
+        if (!str.IsEmpty()) str += _T("; ");
+        CQelPKeyHelper(&a).Format(str);
+        if (!m_bAllKeys) break;
+    }
+    return bFound;
+}
+
+BOOL CQelPKeyboardManager::IsKeyDefined(WORD wKey, BYTE fVirt, CWnd* pWndFrame, BOOL bIsDefaultFrame) {
+    HACCEL hAccel = GetFrameAccelerators(pWndFrame);
+    if (hAccel == NULL) return FALSE;
+    AccelCache& cache = bIsDefaultFrame ? g_cacheDefault : g_cacheFrame;
+    cache.Refresh(hAccel);
+    for (const ACCEL& a : cache.entries)
+        if (a.key == wKey && a.fVirt == fVirt) return TRUE;
+    return FALSE;
+}
+
+BOOL CQelPKeyboardManager::IsKeyPrintable(UINT nChar) {
+    BYTE state[256] = {};
+    ::GetKeyboardState(state);
+    WCHAR buf[2] = {};
+    UINT scan = ::MapVirtualKeyW(nChar, MAPVK_VK_TO_VSC);
+    HKL layout = ::GetKeyboardLayout(0);
+    return ::ToUnicodeEx(nChar, scan, state, buf, 2, 0, layout) > 0;
+}
+
+UINT CQelPKeyboardManager::GetUpperCaseKey(UINT nChar) {
+    bool altHeld = (::GetKeyState(VK_MENU) & 0x8000) != 0;
+    bool keypadDigit = nChar >= VK_NUMPAD0 && nChar <= VK_NUMPAD9 && !altHeld;
+    if (!keypadDigit && !m_bLayoutUpperCase) {
+        if ((nChar >= 'A' && nChar <= 'Z') || altHeld) return nChar;
+        return (UINT)toupper((int)nChar);
+    }
+    BYTE state[256] = {};
+    ::GetKeyboardState(state);
+    WCHAR buf[2] = {};
+    UINT scan = ::MapVirtualKeyW(nChar, MAPVK_VK_TO_VSC);
+    if (::ToUnicodeEx(nChar, scan, state, buf, 2, 1, ::GetKeyboardLayout(0)) <= 0) return nChar;
+    WCHAR s[2] = {buf[0], 0};
+    ::CharUpperW(s);
+    return s[0];
+}
+
+void CQelPKeyboardManager::FreeCachedAccelerators() {
+    g_cacheDefault.Free();
+    g_cacheFrame.Free();
+}

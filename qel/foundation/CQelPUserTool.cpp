@@ -1,0 +1,153 @@
+// A user tool: its stored record, its icon and how it is started.
+#include "CQelPUserTool.h"
+
+#include "CQelPGlobalUtils.h"
+#include "CQelPLocalResource.h"
+#include "QelGlobalData.h"
+
+IMPLEMENT_SERIAL(CQelPUserTool, CObject, VERSIONABLE_SCHEMA | 1)
+
+namespace {
+// Icon resource ids of the two shared default icons.
+const UINT kIconUserToolDefault = 0x4223;
+const UINT kIconUserToolLink = 0x42CC;
+
+// Whether the icon is one of the display record's shared icons.
+bool IsSharedIcon(HICON hIcon) {
+    return hIcon != NULL && (hIcon == g_QelGlobalData.hiconUserToolDefault || hIcon == g_QelGlobalData.hiconUserToolLink);
+}
+
+HICON LoadSharedIcon(UINT nId) {
+    CQelPLocalResource scope;
+    return (HICON)::LoadImageW(AfxGetResourceHandle(), MAKEINTRESOURCEW(nId), IMAGE_ICON,
+                               ::GetSystemMetrics(SM_CXSMICON), ::GetSystemMetrics(SM_CYSMICON), LR_SHARED);
+}
+}  // namespace
+
+CQelPUserTool::CQelPUserTool() : m_uiCmdId(0), m_hIcon(NULL), m_hIconGray(NULL) {}
+
+CQelPUserTool::~CQelPUserTool() { DeleteIcon(); }
+
+void CQelPUserTool::Serialize(CArchive& ar) {
+    if (ar.IsStoring()) {
+        ar << m_strLabel << m_strCommand << m_strArguments << m_strInitialDirectory << (DWORD)m_uiCmdId;
+    } else {
+        CString command;
+        DWORD id = 0;
+        ar >> m_strLabel >> command;
+        ChangeCommand(command);
+        ar >> m_strArguments >> m_strInitialDirectory >> id;
+        m_uiCmdId = id;
+    }
+}
+
+BOOL CQelPUserTool::Invoke() {
+    if (m_strCommand.IsEmpty()) return FALSE;
+    CWnd* pMain = AfxGetMainWnd();
+    HINSTANCE h = ::ShellExecuteW(pMain ? pMain->GetSafeHwnd() : NULL, NULL, m_strCommand,
+                                  m_strArguments.IsEmpty() ? NULL : (LPCTSTR)m_strArguments,
+                                  m_strInitialDirectory.IsEmpty() ? NULL : (LPCTSTR)m_strInitialDirectory,
+                                  SW_SHOWNORMAL);
+    return (INT_PTR)h > 32;
+}
+
+HICON CQelPUserTool::LoadToolIcon() {
+    CString path;
+    if (m_strCommand.FindOneOf(_T("\\/:")) >= 0) {
+        path = m_strCommand;
+    } else {
+        TCHAR found[MAX_PATH] = {};
+        LPTSTR filePart = NULL;
+        if (m_strCommand.IsEmpty() || ::SearchPathW(NULL, m_strCommand, NULL, MAX_PATH, found, &filePart) == 0)
+            return LoadDefaultIcon();
+        path = found;
+    }
+    SHFILEINFOW sfi = {};
+    if (::SHGetFileInfoW(path, 0, &sfi, sizeof(sfi), SHGFI_ICON | SHGFI_SMALLICON | SHGFI_SHELLICONSIZE) == 0 ||
+        sfi.hIcon == NULL)
+        return LoadDefaultIcon();
+    return sfi.hIcon;
+}
+
+HICON CQelPUserTool::LoadDefaultIcon() {
+    CString lower = m_strCommand;
+    lower.MakeLower();
+    static const LPCTSTR kLinkPrefixes[] = {_T("http://"), _T("https://"), _T("ftp://"), _T("mailto:")};
+    bool link = false;
+    for (LPCTSTR prefix : kLinkPrefixes)
+        if (lower.Find(prefix) == 0) link = true;
+    if (link) {
+        if (g_QelGlobalData.hiconUserToolLink == NULL) g_QelGlobalData.hiconUserToolLink = LoadSharedIcon(kIconUserToolLink);
+        return g_QelGlobalData.hiconUserToolLink;
+    }
+    if (g_QelGlobalData.hiconUserToolDefault == NULL)
+        g_QelGlobalData.hiconUserToolDefault = LoadSharedIcon(kIconUserToolDefault);
+    return g_QelGlobalData.hiconUserToolDefault;
+}
+
+void CQelPUserTool::DeleteIcon() {
+    if (m_hIcon != NULL && !IsSharedIcon(m_hIcon)) ::DestroyIcon(m_hIcon);
+    if (m_hIconGray != NULL) ::DestroyIcon(m_hIconGray);
+    m_hIcon = m_hIconGray = NULL;
+}
+
+void CQelPUserTool::CopyFrom(const CQelPUserTool& src) {
+    m_uiCmdId = src.m_uiCmdId;
+    m_strLabel = src.m_strLabel;
+    m_strArguments = src.m_strArguments;
+    m_strInitialDirectory = src.m_strInitialDirectory;
+    m_strCommand = src.m_strCommand;
+    DeleteIcon();
+    m_hIcon = src.m_hIcon ? ::CopyIcon(src.m_hIcon) : NULL;
+}
+
+void CQelPUserTool::ChangeCommand(LPCTSTR lpszCommand) {
+    if (lpszCommand == NULL) AfxThrowOleException(E_FAIL);
+    if (m_strCommand == lpszCommand) return;
+    m_strCommand = lpszCommand;
+    DeleteIcon();
+    m_hIcon = LoadToolIcon();
+}
+
+void CQelPUserTool::DrawToolIcon(CDC* pDC, const CRect& rectImage) {
+    if (pDC == NULL || m_hIcon == NULL) return;
+    CSize size = g_QelGlobalUtils.GetIconSize(m_hIcon);
+    int dx = std::max(0, (int)((rectImage.Width() - size.cx) / 2));
+    int dy = std::max(0, (int)((rectImage.Height() - size.cy) / 2));
+    ::DrawIconEx(pDC->GetSafeHdc(), rectImage.left + dx, rectImage.top + dy, m_hIcon, 0, 0, 0, NULL, DI_NORMAL);
+}
+
+BOOL CQelPUserTool::CopyIconToClipboard() {
+    CQelPLocalResource scope;
+    BOOL bOk = FALSE;
+    try {
+        int cx = ::GetSystemMetrics(SM_CXSMICON), cy = ::GetSystemMetrics(SM_CYSMICON);
+        HDC hScreen = ::GetDC(NULL);
+        HBITMAP hBmp = ::CreateCompatibleBitmap(hScreen, cx, cy);
+        if (hBmp != NULL) {
+            HDC hMem = ::CreateCompatibleDC(hScreen);
+            HGDIOBJ old = ::SelectObject(hMem, hBmp);
+            RECT rc = {0, 0, cx, cy};
+            ::FillRect(hMem, &rc, (HBRUSH)g_QelGlobalData.brBtnFace.GetSafeHandle());
+            DrawToolIcon(CDC::FromHandle(hMem), CRect(rc));
+            ::SelectObject(hMem, old);
+            ::DeleteDC(hMem);
+        }
+        ::ReleaseDC(NULL, hScreen);
+        CWnd* pMain = AfxGetMainWnd();
+        if (hBmp != NULL && ::OpenClipboard(pMain ? pMain->GetSafeHwnd() : NULL)) {
+            if (::EmptyClipboard() && ::SetClipboardData(CF_BITMAP, hBmp) != NULL) {
+                bOk = TRUE;
+                hBmp = NULL;  // the clipboard owns it now
+            }
+            ::CloseClipboard();
+        }
+        if (hBmp != NULL) ::DeleteObject(hBmp);
+        if (!bOk) AfxMessageBox(_T("无法将位图图像复制到剪贴板!"), MB_OK);
+    } catch (CException* e) {
+        e->Delete();
+        AfxMessageBox(_T("工具栏内部错误。请与应用程序供应商联系。"), MB_OK);
+        bOk = FALSE;
+    }
+    return bOk;
+}

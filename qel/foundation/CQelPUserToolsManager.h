@@ -1,0 +1,51 @@
+// The user-tools manager: the list of the application's user tools, the range
+// of command ids they use, running a tool when its command comes, and the
+// registry value "Tools" (section "QelUserToolsManager") that keeps the list as
+// an archived object list. The application creates the manager when it wants
+// user tools and hands it to g_pUserToolsManager; frames, menus and toolbars do
+// nothing with tools while that pointer is NULL.
+#pragma once
+#include <afxwin.h>
+
+#include "CQelPUserTool.h"
+
+class CQelPUserToolsManager : public CObject {
+    DECLARE_DYNAMIC(CQelPUserToolsManager)
+public:
+    // The manager of tools of pToolClass (CQelPUserTool when NULL) with the
+    // command ids uiCmdFirst..uiCmdLast; registers itself as the process-wide
+    // manager.
+    CQelPUserToolsManager(UINT uiCmdFirst, UINT uiCmdLast, CRuntimeClass* pToolClass = NULL);
+    ~CQelPUserToolsManager() override;
+
+    // A new tool with the lowest free id of the range, appended to the list;
+    // NULL when every id is taken.
+    CQelPUserTool* CreateNewTool();
+    CQelPUserTool* FindTool(UINT uiCmdId) const;
+    BOOL InvokeTool(UINT uiCmdId);
+    BOOL IsUserToolCommand(UINT uiCmdId) const { return uiCmdId >= m_uiCmdFirst && uiCmdId <= m_uiCmdLast; }
+    BOOL MoveToolUp(CQelPUserTool* pTool);
+    BOOL MoveToolDown(CQelPUserTool* pTool);
+    // Removes and deletes the tool; FALSE when it is not in the list.
+    BOOL RemoveTool(CQelPUserTool* pTool);
+
+    BOOL LoadState(LPCTSTR lpszProfileName = NULL);
+    BOOL SaveState(LPCTSTR lpszProfileName = NULL);
+
+    const CObList& GetUserTools() const { return m_lstUserTools; }
+    UINT GetFirstCommandId() const { return m_uiCmdFirst; }
+    UINT GetLastCommandId() const { return m_uiCmdLast; }
+    void SetKeepButtons(BOOL bKeep) { m_bKeepButtons = bKeep; }
+
+protected:
+    void DeleteAllTools();
+
+    CObList m_lstUserTools;       // the tools in menu order (owned)
+    UINT m_uiCmdFirst;            // first command id of the range
+    UINT m_uiCmdLast;             // last command id of the range (inclusive)
+    CRuntimeClass* m_pToolRTC;    // class of the tools CreateNewTool makes
+    BOOL m_bKeepButtons;          // removing a tool leaves its toolbar buttons
+};
+
+// The application's user-tools manager, NULL when user tools are not used.
+extern CQelPUserToolsManager* g_pUserToolsManager;

@@ -1,0 +1,305 @@
+// The workspace: registry state of the application's user interface and the
+// process-wide managers it creates and owns.
+#include "CQelPWorkspace.h"
+
+#include "CQelPContextMenuManager.h"
+#include "CQelPGlobalUtils.h"
+#include "CQelPKeyboardManager.h"
+#include "CQelPMouseManager.h"
+#include "CQelPRegistry.h"
+#include "CQelPShellManager.h"
+#include "CQelPTearOffManager.h"
+#include "CQelPUserToolsManager.h"
+
+namespace {
+CQelPWorkspace* g_pWorkspace = NULL;
+
+const TCHAR kVersionKey[] = _T("QelControlBarVersion");
+const TCHAR kMajor[] = _T("Major");
+const TCHAR kMinor[] = _T("Minor");
+const TCHAR kPinnedKey[] = _T("Pinned");
+const TCHAR kPinnedFiles[] = _T("PinnedFiles");
+const TCHAR kPinnedFolders[] = _T("PinnedFolders");
+const TCHAR kPlacementKey[] = _T("WindowPlacement");
+const TCHAR kMainWindowRect[] = _T("MainWindowRect");
+const TCHAR kFlags[] = _T("Flags");
+const TCHAR kShowCmd[] = _T("ShowCmd");
+
+// The version of the state this build writes.
+const int kStateMajor = 25;
+const int kStateMinor = 10;
+}  // namespace
+
+CQelPWorkspace* GetWorkspace() { return g_pWorkspace; }
+
+CQelPWorkspace::CQelPWorkspace(BOOL bResourceSmartUpdate)
+    : m_bLoadUserToolbars(TRUE),
+      m_bPlacementFromWindowRect(FALSE),
+      m_strRegSection(_T("QelWorkspace")),
+      m_bKeyboardManagerOwned(FALSE),
+      m_bContextMenuManagerOwned(FALSE),
+      m_bMouseManagerOwned(FALSE),
+      m_bUserToolsManagerOwned(FALSE),
+      m_bTearOffManagerOwned(FALSE),
+      m_bShellManagerOwned(FALSE),
+      m_bTooltipManagerOwned(FALSE),
+      m_nMajorVersion(-1),
+      m_nMinorVersion(-1),
+      m_bForceDockStateLoad(FALSE),
+      m_bLoadSaveFrameBarsOnly(FALSE),
+      m_bSaveState(TRUE),
+      m_bDockStateInRegistry(TRUE),
+      m_bResourceSmartUpdate(bResourceSmartUpdate),
+      m_bResetToolbarsAfterLoad(FALSE),
+      m_bRestorePlacementAfterLoad(TRUE),
+      m_bRestorePlacementBeforeLoad(FALSE),
+      m_bTaskbarInteraction(TRUE),
+      m_bRouteMouseWheel(FALSE),
+      m_bCreateMenuBar(FALSE) {
+    g_pWorkspace = this;
+}
+
+CQelPWorkspace::~CQelPWorkspace() {
+    if (m_bKeyboardManagerOwned) delete g_pKeyboardManager;
+    if (m_bContextMenuManagerOwned) delete g_pContextMenuManager;
+    if (m_bMouseManagerOwned) delete g_pMouseManager;
+    if (m_bUserToolsManagerOwned) delete g_pUserToolsManager;
+    if (m_bTearOffManagerOwned) delete g_pTearOffMenuManager;
+    if (m_bShellManagerOwned) delete g_pShellManager;
+    if (g_pWorkspace == this) g_pWorkspace = NULL;
+}
+
+CString CQelPWorkspace::GetRegSectionPath(LPCTSTR szSectionAdd) {
+    CString path = BuildRegistryPath(m_strRegSection);
+    if (szSectionAdd != NULL && *szSectionAdd != 0) {
+        path += szSectionAdd;
+        path += _T("\\");
+    }
+    return path;
+}
+
+int CQelPWorkspace::GetDataVersion() const {
+    if (m_nMajorVersion == -1 || m_nMinorVersion == -1) return -1;
+    int version = m_nMajorVersion * 0x10000;
+    if (m_nMinorVersion >= 10)
+        version += (m_nMinorVersion / 10) * 0x100 + (m_nMinorVersion % 10) * 0x10;
+    else
+        version += m_nMinorVersion * 0x100;
+    return version;
+}
+
+int CQelPWorkspace::GetInt(LPCTSTR lpszEntry, int nDefault) {
+    CString path = GetRegSectionPath();
+    CQelPRegistryHolder holder;
+    CQelPRegistry* reg = holder.Create(FALSE, TRUE);
+    int value = nDefault;
+    if (reg && !path.IsEmpty() && reg->Open(path)) reg->ReadInt(lpszEntry, value);
+    return value;
+}
+
+BOOL CQelPWorkspace::WriteInt(LPCTSTR lpszEntry, int nValue) {
+    CString path = GetRegSectionPath();
+    CQelPRegistryHolder holder;
+    CQelPRegistry* reg = holder.Create(FALSE, FALSE);
+    return reg && !path.IsEmpty() && reg->CreateKey(path) && reg->WriteInt(lpszEntry, nValue);
+}
+
+int CQelPWorkspace::GetSectionInt(LPCTSTR lpszSubSection, LPCTSTR lpszEntry, int nDefault) {
+    CString path = GetRegSectionPath(lpszSubSection);
+    CQelPRegistryHolder holder;
+    CQelPRegistry* reg = holder.Create(FALSE, TRUE);
+    int value = nDefault;
+    if (reg && !path.IsEmpty() && reg->Open(path)) reg->ReadInt(lpszEntry, value);
+    return value;
+}
+
+BOOL CQelPWorkspace::WriteSectionInt(LPCTSTR lpszSubSection, LPCTSTR lpszEntry, int nValue) {
+    CString path = GetRegSectionPath(lpszSubSection);
+    CQelPRegistryHolder holder;
+    CQelPRegistry* reg = holder.Create(FALSE, FALSE);
+    return reg && !path.IsEmpty() && reg->CreateKey(path) && reg->WriteInt(lpszEntry, nValue);
+}
+
+BOOL CQelPWorkspace::IsItemPinned(BOOL bFiles, LPCTSTR lpszPath) const {
+    if (lpszPath == NULL) return FALSE;
+    const CStringArray& arr = GetPinnedItems(bFiles);
+    for (INT_PTR i = 0; i < arr.GetSize(); ++i)
+        if (arr[i].CompareNoCase(lpszPath) == 0) return TRUE;
+    return FALSE;
+}
+
+void CQelPWorkspace::PinItem(BOOL bFiles, LPCTSTR lpszPath, BOOL bPin) {
+    if (lpszPath == NULL || *lpszPath == 0) return;
+    CStringArray& arr = bFiles ? m_arrPinnedFiles : m_arrPinnedFolders;
+    if (bPin) {
+        if (!IsItemPinned(bFiles, lpszPath)) arr.Add(lpszPath);
+        return;
+    }
+    for (INT_PTR i = 0; i < arr.GetSize(); ++i) {
+        if (arr[i].CompareNoCase(lpszPath) == 0) {
+            arr.RemoveAt(i);
+            return;
+        }
+    }
+}
+
+BOOL CQelPWorkspace::InitContextMenuManager() {
+    if (g_pContextMenuManager != NULL) return FALSE;
+    new CQelPContextMenuManager;
+    m_bContextMenuManagerOwned = TRUE;
+    return TRUE;
+}
+
+BOOL CQelPWorkspace::InitKeyboardManager() {
+    if (g_pKeyboardManager != NULL) return FALSE;
+    new CQelPKeyboardManager;
+    m_bKeyboardManagerOwned = TRUE;
+    return TRUE;
+}
+
+BOOL CQelPWorkspace::InitShellManager() {
+    if (g_pShellManager != NULL) return FALSE;
+    new CQelPShellManager;
+    m_bShellManagerOwned = TRUE;
+    return TRUE;
+}
+
+BOOL CQelPWorkspace::InitTooltipManager() {
+    // The tooltip manager belongs to the controls; until it is part of the
+    // build there is nothing to create.
+    return FALSE;
+}
+
+BOOL CQelPWorkspace::CleanState(LPCTSTR lpszSectionName) {
+    if (lpszSectionName != NULL) m_strRegSection = lpszSectionName;
+    CString path = GetRegSectionPath();
+    // An empty path would name the root of the user's registry.
+    if (path.IsEmpty()) return FALSE;
+    CQelPRegistryHolder holder;
+    CQelPRegistry* reg = holder.Create(FALSE, FALSE);
+    return reg != NULL && reg->DeleteKey(path);
+}
+
+BOOL CQelPWorkspace::LoadState(LPCTSTR lpszSectionName, CQelPFrameImpl* pFrameImpl) {
+    if (lpszSectionName != NULL) m_strRegSection = lpszSectionName;
+    CString path = GetRegSectionPath();
+    PreLoadState();
+
+    if (!path.IsEmpty()) {
+        CQelPRegistryHolder holder;
+        CQelPRegistry* reg = holder.Create(FALSE, TRUE);
+        if (reg != NULL) {
+            if (reg->Open(GetRegSectionPath(kVersionKey))) {
+                reg->ReadInt(kMajor, m_nMajorVersion);
+                reg->ReadInt(kMinor, m_nMinorVersion);
+            }
+            // Relative to the version key when it opened, else to the root.
+            if (reg->Open(GetRegSectionPath(kPinnedKey))) {
+                reg->ReadStringArray(kPinnedFiles, m_arrPinnedFiles);
+                reg->ReadStringArray(kPinnedFolders, m_arrPinnedFolders);
+            }
+        }
+        if (g_pMouseManager != NULL) g_pMouseManager->LoadState(path);
+        if (g_pContextMenuManager != NULL) g_pContextMenuManager->LoadState(path);
+        if (g_pKeyboardManager != NULL) g_pKeyboardManager->LoadState(path, NULL);
+        if (g_pUserToolsManager != NULL) g_pUserToolsManager->LoadState(path);
+    }
+
+    LoadCustomState();
+    m_nMajorVersion = kStateMajor;
+    m_nMinorVersion = kStateMinor;
+    return TRUE;
+}
+
+BOOL CQelPWorkspace::SaveState(LPCTSTR lpszSectionName, CQelPFrameImpl* pFrameImpl) {
+    if (!m_bSaveState) return FALSE;
+    if (lpszSectionName != NULL) m_strRegSection = lpszSectionName;
+    CString path = GetRegSectionPath();
+    PreSaveState();
+    if (path.IsEmpty()) return TRUE;
+
+    {
+        CQelPRegistryHolder holder;
+        CQelPRegistry* reg = holder.Create(FALSE, FALSE);
+        if (reg != NULL) {
+            if (reg->CreateKey(GetRegSectionPath(kVersionKey))) {
+                reg->WriteInt(kMajor, kStateMajor);
+                reg->WriteInt(kMinor, kStateMinor);
+            }
+            // Below the version key: the layout every earlier version wrote.
+            if (reg->CreateKey(GetRegSectionPath(kPinnedKey))) {
+                reg->WriteCollection(kPinnedFiles, m_arrPinnedFiles);
+                reg->WriteCollection(kPinnedFolders, m_arrPinnedFolders);
+            }
+        }
+    }
+    if (g_pMouseManager != NULL) g_pMouseManager->SaveState(path);
+    if (g_pContextMenuManager != NULL) g_pContextMenuManager->SaveState(path);
+    if (g_pKeyboardManager != NULL) g_pKeyboardManager->SaveState(path, NULL);
+    if (g_pUserToolsManager != NULL) g_pUserToolsManager->SaveState(path);
+    SaveCustomState();
+    return TRUE;
+}
+
+BOOL CQelPWorkspace::OnViewDoubleClick(CWnd* pWnd, int iViewId) {
+    if (g_pMouseManager == NULL) return FALSE;
+    UINT uiCmd = g_pMouseManager->GetViewDblClickCommand(iViewId);
+    if (uiCmd == 0 || uiCmd == (UINT)-1) {
+        ::MessageBeep((UINT)-1);
+        return FALSE;
+    }
+    if (g_pUserToolsManager != NULL && g_pUserToolsManager->InvokeTool(uiCmd)) return TRUE;
+    CWnd* pTarget = pWnd != NULL ? GetTopLevelFrameOrOverride(pWnd) : AfxGetMainWnd();
+    if (pTarget != NULL && pTarget->GetSafeHwnd() != NULL) pTarget->SendMessage(WM_COMMAND, uiCmd);
+    return TRUE;
+}
+
+BOOL CQelPWorkspace::ShowPopupMenu(UINT uiMenuResId, const CPoint& point, CWnd* pWnd) {
+    if (g_pContextMenuManager == NULL) return FALSE;
+    return g_pContextMenuManager->ShowPopupMenuById(uiMenuResId, point.x, point.y, pWnd);
+}
+
+BOOL CQelPWorkspace::OnContextHelp(CWnd* pWnd, const DWORD* lpdwHelpIDs) {
+    CWinApp* pApp = AfxGetApp();
+    if (pWnd == NULL || pApp == NULL || pApp->m_pszHelpFilePath == NULL) return FALSE;
+    return ::WinHelpW(pWnd->GetSafeHwnd(), pApp->m_pszHelpFilePath, HELP_CONTEXTMENU, (ULONG_PTR)lpdwHelpIDs);
+}
+
+BOOL CQelPWorkspace::ReadWindowPlacement(CRect& rectNormal, int& nFlags, int& nShowCmd) {
+    CQelPRegistryHolder holder;
+    CQelPRegistry* reg = holder.Create(FALSE, TRUE);
+    CString path = GetRegSectionPath(kPlacementKey);
+    if (reg == NULL || path.IsEmpty() || !reg->Open(path)) return FALSE;
+    return reg->ReadRect(kMainWindowRect, rectNormal) && reg->ReadInt(kFlags, nFlags) &&
+           reg->ReadInt(kShowCmd, nShowCmd);
+}
+
+BOOL CQelPWorkspace::StoreWindowPlacement(const CRect& rectNormal, int nFlags, int nShowCmd) {
+    CQelPRegistryHolder holder;
+    CQelPRegistry* reg = holder.Create(FALSE, FALSE);
+    CString path = GetRegSectionPath(kPlacementKey);
+    if (reg == NULL || path.IsEmpty() || !reg->CreateKey(path)) return FALSE;
+    CRect rect = rectNormal;
+    return reg->WriteRect(kMainWindowRect, rect) && reg->WriteInt(kFlags, nFlags) && reg->WriteInt(kShowCmd, nShowCmd);
+}
+
+BOOL CQelPWorkspace::ReloadWindowPlacement(CWnd* pFrame) {
+    if (pFrame == NULL || pFrame->GetSafeHwnd() == NULL) return FALSE;
+    // A program started to serve OLE requests keeps its placement.
+    LPCWSTR cmdLine = ::GetCommandLineW();
+    if (cmdLine != NULL && (wcsstr(cmdLine, L"/Embedding") || wcsstr(cmdLine, L"-Embedding") ||
+                            wcsstr(cmdLine, L"/Automation") || wcsstr(cmdLine, L"-Automation")))
+        return FALSE;
+    CRect rectNormal;
+    int nFlags = 0, nShowCmd = 0;
+    if (!ReadWindowPlacement(rectNormal, nFlags, nShowCmd)) return FALSE;
+    WINDOWPLACEMENT wp = {};
+    wp.length = sizeof(wp);
+    if (!pFrame->GetWindowPlacement(&wp)) return FALSE;
+    wp.showCmd = nShowCmd;
+    RECT work = {};
+    ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    rectNormal.OffsetRect(-work.left, -work.top);
+    wp.rcNormalPosition = rectNormal;
+    return pFrame->SetWindowPlacement(&wp);
+}

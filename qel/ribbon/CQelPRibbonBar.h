@@ -1,0 +1,46 @@
+// CQelPRibbonBar: the ribbon. This build carries what the theme switch, the
+// workspace and the keyboard manager ask of it: its two look settings and the
+// label of its application button, layout recalculation, the element search
+// by command id and the visibility mask that filters elements (-1: none).
+#pragma once
+#include <afxwin.h>
+#include <afxtempl.h>
+
+#include "CQelPBaseRibbonElement.h"
+
+class CQelPRibbonBar : public CWnd {
+    DECLARE_DYNAMIC(CQelPRibbonBar)
+public:
+    CQelPRibbonBar();
+    ~CQelPRibbonBar() override;
+
+    // Look settings of the selected theme; bRecalc lays the bar out again.
+    void SetScenicLook(BOOL bScenic, BOOL bRecalc = TRUE);
+    BOOL IsScenicLook() const { return m_bScenicLook; }
+    void SetThemeLook(int nLook, BOOL bRecalc = TRUE);
+    int GetThemeLook() const { return m_nThemeLook; }
+    // Label of the application button ("File" in the flat themes).
+    void SetApplicationButtonLabel(LPCTSTR lpszLabel) { m_strApplicationButtonLabel = lpszLabel; }
+    const CString& GetApplicationButtonLabel() const { return m_strApplicationButtonLabel; }
+
+    virtual void RecalcLayout();
+    void ResetAndRelayout();
+    int GetLayoutCount() const { return m_nLayoutCount; }
+
+    // Elements of the bar (not owned; their owners outlive the bar).
+    void AddElement(CQelPBaseRibbonElement* pElement) { m_arrElements.Add(pElement); }
+    // Empties arr, then appends every element with the command id.
+    void GetElementsByID(UINT uiCmdID, CArray<CQelPBaseRibbonElement*, CQelPBaseRibbonElement*>& arr,
+                         BOOL bIncludeFloaty = FALSE);
+
+    void SetVisibilityMask(DWORD dwMask) { m_dwVisibilityMask = dwMask; }
+    DWORD GetVisibilityMask() const { return m_dwVisibilityMask; }
+
+protected:
+    BOOL m_bScenicLook;                  // scenic layout of the bar
+    int m_nThemeLook;                    // look value of the selected theme
+    CString m_strApplicationButtonLabel; // text of the application button
+    int m_nLayoutCount;                  // layouts run since creation
+    DWORD m_dwVisibilityMask;            // elements sharing no bit are hidden; -1 none
+    CArray<CQelPBaseRibbonElement*, CQelPBaseRibbonElement*> m_arrElements;
+};

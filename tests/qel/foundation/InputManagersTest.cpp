@@ -1,0 +1,366 @@
+// The mouse, context-menu, keyboard and shell managers: registry formats,
+// accelerator tables, the tracking loop of context menus and the folder
+// browser's callback.
+#include <gtest/gtest.h>
+
+#include <afxwin.h>
+
+#include <vector>
+
+#include "AppRegistryScope.h"
+#include "CQelPContextMenuManager.h"
+#include "CQelPKeyboardManager.h"
+#include "CQelPMouseManager.h"
+#include "CQelPPopupMenu.h"
+#include "CQelPRegistry.h"
+#include "CQelPRibbonBar.h"
+#include "CQelPShellManager.h"
+#include "CQelPToolBar.h"
+#include "TestWindows.h"
+
+namespace {
+
+std::vector<BYTE> ReadRaw(const std::wstring& key, const wchar_t* value) {
+    HKEY h = nullptr;
+    std::vector<BYTE> bytes;
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, key.c_str(), 0, KEY_READ, &h) != ERROR_SUCCESS) return bytes;
+    DWORD size = 0, type = 0;
+    if (RegQueryValueExW(h, value, nullptr, &type, nullptr, &size) == ERROR_SUCCESS) {
+        bytes.resize(size);
+        RegQueryValueExW(h, value, nullptr, &type, bytes.data(), &size);
+    }
+    RegCloseKey(h);
+    return bytes;
+}
+
+void WriteRaw(const std::wstring& key, const wchar_t* value, const std::vector<BYTE>& bytes) {
+    HKEY h = nullptr;
+    RegCreateKeyExW(HKEY_CURRENT_USER, key.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &h, nullptr);
+    RegSetValueExW(h, value, 0, REG_BINARY, bytes.data(), (DWORD)bytes.size());
+    RegCloseKey(h);
+}
+
+// A plain top-level window to own menus and accelerator tables.
+struct TestFrame {
+    CWnd wnd;
+    TestFrame() {
+        wnd.CreateEx(0, AfxRegisterWndClass(0), L"frame", WS_OVERLAPPEDWINDOW, 40, 40, 300, 200, NULL, NULL);
+    }
+    ~TestFrame() {
+        HACCEL h = CQelPKeyboardManager::GetFrameAccelerators(&wnd);
+        CQelPKeyboardManager::SetFrameAccelerators(&wnd, NULL);
+        if (h) DestroyAcceleratorTable(h);
+        wnd.DestroyWindow();
+    }
+};
+
+HACCEL MakeTable(std::vector<ACCEL> entries) {
+    return CreateAcceleratorTableW(entries.data(), (int)entries.size());
+}
+
+}  // namespace
+
+// ---- Mouse manager --------------------------------------------------------
+
+TEST(MouseManager, DoubleClickMapRoundTripsThroughTheRegistryValue) {
+    AppRegistryScope scope(L"mouse");
+    CQelPMouseManager mgr;
+    EXPECT_EQ(&mgr, g_pMouseManager);
+    ASSERT_TRUE(mgr.AddView(5, L"Editor", 300));
+    EXPECT_FALSE(mgr.AddView(6, L"Editor")) << "a name names one view";
+    mgr.SetCommandForDblClick(5, 1001);
+    EXPECT_EQ(5, mgr.GetViewIdByName(L"Editor"));
+    EXPECT_EQ(-1, mgr.GetViewIdByName(L"Nothing"));
+    EXPECT_EQ(300u, mgr.GetViewIconId(5));
+    ASSERT_TRUE(mgr.SaveState(NULL));
+
+    // An archive of a 32-bit count and (view id, command) pairs.
+    std::vector<BYTE> raw = ReadRaw(scope.Below(L"QelMouseManager"), L"Mouse");
+    const BYTE expected[] = {1, 0, 0, 0, 5, 0, 0, 0, 0xE9, 3, 0, 0};
+    ASSERT_EQ(sizeof(expected), raw.size());
+    EXPECT_EQ(0, memcmp(expected, raw.data(), raw.size()));
+
+    mgr.SetCommandForDblClick(5, 0);
+    EXPECT_EQ(0u, mgr.GetViewDblClickCommand(5)) << "command 0 removes the view";
+    ASSERT_TRUE(mgr.LoadState(NULL));
+    EXPECT_EQ(1001u, mgr.GetViewDblClickCommand(5));
+}
+
+TEST(MouseManager, LoadingACountOfZeroEmptiesTheMapAndMissingValuesFail) {
+    AppRegistryScope scope(L"mouse0");
+    CQelPMouseManager mgr;
+    mgr.SetCommandForDblClick(3, 77);
+    EXPECT_FALSE(mgr.LoadState(NULL)) << "no key yet";
+    EXPECT_EQ(77u, mgr.GetViewDblClickCommand(3));
+    WriteRaw(scope.Below(L"QelMouseManager"), L"Mouse", {0, 0, 0, 0});
+    EXPECT_TRUE(mgr.LoadState(NULL));
+    EXPECT_EQ(0u, mgr.GetViewDblClickCommand(3));
+    WriteRaw(scope.Below(L"QelMouseManager"), L"Mouse", {9, 0, 0, 0, 1, 0});  // truncated
+    EXPECT_FALSE(mgr.LoadState(NULL));
+}
+
+// ---- Keyboard manager -----------------------------------------------------
+
+TEST(KeyboardManager, StoredTableOfEighteenBytesGivesThreeEntriesAndFiltersCommands) {
+    AppRegistryScope scope(L"keys");
+    CString path = BuildRegistryPath(L"Keys");
+    // Ctrl+S -> 100, F2 -> 200 (not permitted on toolbars), Ctrl+P -> 300 (hidden on the ribbon).
+    WriteRaw(scope.Below(L"Keys\\QelKeyboard-0"), L"Accelerators",
+             {FVIRTKEY | FCONTROL, 0, 'S', 0, 100, 0, FVIRTKEY, 0, VK_F2, 0, 200, 0,
+              FVIRTKEY | FCONTROL, 0, 'P', 0, 0x2C, 1});
+    CList<UINT, UINT> forbidden;
+    forbidden.AddTail(200);
+    CQelPToolBar::SetNonPermittedCommands(forbidden);
+    CQelPRibbonBar ribbon;
+    CQelPBaseRibbonElement print;
+    print.SetID(300);
+    print.SetVisibilityMask(0x2);
+    ribbon.AddElement(&print);
+    ribbon.SetVisibilityMask(0x1);
+
+    HACCEL h = NULL;
+    ASSERT_TRUE(CQelPKeyboardManager::LoadAcceleratorState(path, 0, h, &ribbon));
+    ACCEL got[4] = {};
+    ASSERT_EQ(3, CopyAcceleratorTableW(h, got, 4));
+    EXPECT_EQ(100, got[0].cmd);
+    EXPECT_EQ(0, got[1].cmd) << "kept with command 0";
+    EXPECT_EQ(VK_F2, got[1].key);
+    EXPECT_EQ(0, got[2].cmd);
+    DestroyAcceleratorTable(h);
+    CList<UINT, UINT> none;
+    CQelPToolBar::SetNonPermittedCommands(none);
+
+    HACCEL missing = NULL;
+    EXPECT_FALSE(CQelPKeyboardManager::LoadAcceleratorState(BuildRegistryPath(L"Other"), 0, missing));
+    EXPECT_EQ(nullptr, missing);
+}
+
+TEST(KeyboardManager, SavesSixByteEntriesAndRefusesAnEmptyTable) {
+    AppRegistryScope scope(L"keysave");
+    CString path = BuildRegistryPath(L"Keys");
+    HACCEL h = MakeTable({{FVIRTKEY | FCONTROL, 'S', 100}, {FVIRTKEY, VK_F2, 200}});
+    ASSERT_TRUE(CQelPKeyboardManager::SaveAcceleratorState(path, 7, h));
+    std::vector<BYTE> raw = ReadRaw(scope.Below(L"Keys\\QelKeyboard-7"), L"Accelerators");
+    const BYTE expected[] = {FVIRTKEY | FCONTROL, 0, 'S', 0, 100, 0, FVIRTKEY | 0x80, 0, VK_F2, 0, 200, 0};
+    ASSERT_EQ(sizeof(expected), raw.size());
+    // The system marks the last entry of a table in its flags byte (0x80).
+    EXPECT_EQ(expected[0], raw[0]);
+    EXPECT_EQ(0, memcmp(expected + 2, raw.data() + 2, 4));
+    EXPECT_EQ(FVIRTKEY, raw[6] & 0x7F);
+    EXPECT_EQ(0, memcmp(expected + 8, raw.data() + 8, 4));
+    DestroyAcceleratorTable(h);
+    EXPECT_FALSE(CQelPKeyboardManager::SaveAcceleratorState(path, 8, NULL));
+    EXPECT_TRUE(ReadRaw(scope.Below(L"Keys\\QelKeyboard-8"), L"Accelerators").empty());
+}
+
+TEST(KeyboardManager, InstallingIntoAFrameWithoutATableLeavesALiveTable) {
+    TestFrame frame;
+    ASSERT_EQ(nullptr, CQelPKeyboardManager::GetFrameAccelerators(&frame.wnd));
+    ACCEL entries[] = {{FVIRTKEY | FCONTROL, 'S', 100}};
+    ASSERT_TRUE(CQelPKeyboardManager::InstallAcceleratorTable(entries, 1, &frame.wnd));
+    HACCEL h = CQelPKeyboardManager::GetFrameAccelerators(&frame.wnd);
+    ASSERT_NE(nullptr, h);
+    ACCEL got = {};
+    EXPECT_EQ(1, CopyAcceleratorTableW(h, &got, 1)) << "the installed table is alive";
+    EXPECT_EQ(100, got.cmd);
+
+    // A second table replaces the first, which is destroyed.
+    ACCEL second[] = {{FVIRTKEY, VK_F5, 500}};
+    ASSERT_TRUE(CQelPKeyboardManager::InstallAcceleratorTable(second, 1, &frame.wnd));
+    EXPECT_EQ(0, CopyAcceleratorTableW(h, NULL, 0)) << "the old table is gone";
+}
+
+TEST(KeyboardManager, LooksUpTheKeysOfACommand) {
+    TestFrame frame;
+    CQelPKeyboardManager::SetFrameAccelerators(
+        &frame.wnd, MakeTable({{FVIRTKEY | FCONTROL, 'S', 100}, {FVIRTKEY, VK_F2, 100}, {FVIRTKEY, VK_F3, 101}}));
+    CQelPKeyboardManager::FreeCachedAccelerators();
+    CString text;
+    ACCEL accel = {};
+    ASSERT_TRUE(CQelPKeyboardManager::LookupCommandAccelerators(100, text, &frame.wnd, TRUE, &accel));
+    EXPECT_STREQ(L"Ctrl+S", text);
+    EXPECT_EQ('S', accel.key);
+    CQelPKeyboardManager::m_bAllKeys = TRUE;
+    ASSERT_TRUE(CQelPKeyboardManager::LookupCommandAccelerators(100, text, &frame.wnd, TRUE, &accel));
+    CQelPKeyboardManager::m_bAllKeys = FALSE;
+    EXPECT_STREQ(L"Ctrl+S; F2", text);
+    EXPECT_EQ(VK_F2, accel.key) << "the last match stays in the output";
+    EXPECT_FALSE(CQelPKeyboardManager::LookupCommandAccelerators(999, text, &frame.wnd, TRUE));
+    EXPECT_TRUE(text.IsEmpty());
+    EXPECT_TRUE(CQelPKeyboardManager::IsKeyDefined('S', FVIRTKEY | FCONTROL, &frame.wnd, TRUE));
+    EXPECT_FALSE(CQelPKeyboardManager::IsKeyDefined('S', FVIRTKEY, &frame.wnd, TRUE)) << "flags must match";
+    EXPECT_FALSE(CQelPKeyboardManager::IsKeyDefined(VK_F4, FVIRTKEY, &frame.wnd, TRUE));
+    EXPECT_FALSE(CQelPKeyboardManager::IsKeyDefined(VK_F3, FVIRTKEY, NULL, TRUE));
+    CQelPKeyboardManager::FreeCachedAccelerators();
+}
+
+TEST(KeyboardManager, StateRoundTripsThroughTheFrameTable) {
+    AppRegistryScope scope(L"keystate");
+    TestFrame frame;
+    CQelPKeyboardManager mgr;
+    EXPECT_EQ(&mgr, g_pKeyboardManager);
+    CString path = BuildRegistryPath(L"QelWorkspace");
+    CQelPKeyboardManager::SetFrameAccelerators(&frame.wnd, MakeTable({{FVIRTKEY, VK_F9, 900}}));
+    EXPECT_TRUE(mgr.SaveState(path, &frame.wnd));
+    EXPECT_FALSE(ReadRaw(scope.Below(L"QelWorkspace\\QelKeyboard-0"), L"Accelerators").empty());
+    CQelPKeyboardManager::SetFrameAccelerators(&frame.wnd, MakeTable({{FVIRTKEY, VK_F1, 1}}));
+    EXPECT_TRUE(mgr.LoadState(path, &frame.wnd));
+    ACCEL got = {};
+    ASSERT_EQ(1, CopyAcceleratorTableW(CQelPKeyboardManager::GetFrameAccelerators(&frame.wnd), &got, 1));
+    EXPECT_EQ(900, got.cmd);
+}
+
+TEST(KeyboardManager, UpperCaseKeys) {
+    EXPECT_EQ((UINT)'Q', CQelPKeyboardManager::GetUpperCaseKey('Q'));
+    // With Alt held the key comes back as it is.
+    BYTE state[256] = {};
+    GetKeyboardState(state);
+    BYTE saved = state[VK_MENU];
+    state[VK_MENU] = 0x80;
+    SetKeyboardState(state);
+    EXPECT_EQ((UINT)'a', CQelPKeyboardManager::GetUpperCaseKey('a'));
+    state[VK_MENU] = saved;
+    SetKeyboardState(state);
+}
+
+// ---- Shell manager --------------------------------------------------------
+
+namespace {
+LPCWSTR g_seenInitial = nullptr;
+LPITEMIDLIST WINAPI FakeBrowseCancel(LPBROWSEINFOW bi) {
+    g_seenInitial = g_pShellManager ? g_pShellManager->GetInitialFolder() : nullptr;
+    return nullptr;
+}
+}  // namespace
+
+TEST(ShellManager, CancelledBrowseKeepsThePathAndTheCallbackSelectsTheInitialFolder) {
+    CQelPShellManager mgr;
+    EXPECT_EQ(&mgr, g_pShellManager);
+    CQelPShellManager::BrowseFn saved = CQelPShellManager::m_pfnBrowse;
+    CQelPShellManager::m_pfnBrowse = FakeBrowseCancel;
+    CString path = L"C:\\keep";
+    EXPECT_FALSE(mgr.BrowseForFolder(path, NULL, L"C:\\windows"));
+    CQelPShellManager::m_pfnBrowse = saved;
+    EXPECT_STREQ(L"C:\\keep", path);
+    EXPECT_STREQ(L"C:\\windows", g_seenInitial) << "remembered while the dialog runs";
+    EXPECT_EQ(nullptr, mgr.GetInitialFolder()) << "cleared afterwards";
+
+    // The callback answers the dialog's start with BFFM_SETSELECTION (0x467).
+    CWnd wnd;
+    wnd.CreateEx(0, AfxRegisterWndClass(0), L"browse", WS_POPUP, 0, 0, 10, 10, NULL, NULL);
+    MessageRecorder rec(wnd.GetSafeHwnd());
+    CQelPShellManager::BrowseCallbackProc(wnd.GetSafeHwnd(), BFFM_INITIALIZED, 0, (LPARAM)&mgr);
+    EXPECT_EQ(0, rec.Count(0x467)) << "no initial folder outside a browse";
+    wnd.DestroyWindow();
+}
+
+// ---- Context-menu manager -------------------------------------------------
+
+namespace {
+
+HMENU MakeContextMenu() {
+    HMENU bar = CreateMenu();
+    HMENU popup = CreatePopupMenu();
+    AppendMenuW(popup, MF_STRING, 4001, L"Open");
+    AppendMenuW(popup, MF_STRING, 4002, L"Close");
+    AppendMenuW(bar, MF_POPUP, (UINT_PTR)popup, L"Context");
+    return bar;
+}
+
+// A library dialog as the context-menu manager sees it: by class name.
+class CQelPDialog : public CWnd {
+    DECLARE_DYNAMIC(CQelPDialog)
+};
+IMPLEMENT_DYNAMIC(CQelPDialog, CWnd)
+
+}  // namespace
+
+TEST(ContextMenuManager, RegistersMenusByIdAndName) {
+    CQelPContextMenuManager mgr;
+    EXPECT_EQ(&mgr, g_pContextMenuManager);
+    HMENU menu = MakeContextMenu();
+    ASSERT_TRUE(mgr.AddMenu(L"Edit", 77, menu));
+    HMENU other = MakeContextMenu();
+    EXPECT_FALSE(mgr.AddMenu(L"Edit", 78, other)) << "a name names one menu";
+    DestroyMenu(other);
+    UINT id = 0;
+    EXPECT_EQ(menu, mgr.GetMenuByName(L"Edit", &id));
+    EXPECT_EQ(77u, id);
+    EXPECT_EQ(nullptr, mgr.GetMenuByName(L"None"));
+    CStringList names;
+    mgr.GetMenuNames(names);
+    ASSERT_EQ(1, names.GetCount());
+    EXPECT_STREQ(L"Edit", names.GetHead());
+    EXPECT_FALSE(mgr.ShowPopupMenuById(12345, 0, 0, NULL));
+}
+
+TEST(ContextMenuManager, ShowByIdAtMinusOneOpensBesideTheOwnersClientOrigin) {
+    CQelPContextMenuManager mgr;
+    mgr.AddMenu(L"Edit", 77, MakeContextMenu());
+    TestFrame owner;
+    ASSERT_TRUE(mgr.ShowPopupMenuById(77, -1, -1, &owner.wnd));
+    CQelPPopupMenu* popup = CQelPPopupMenu::GetActiveMenu();
+    ASSERT_NE(nullptr, popup);
+    CPoint origin(0, 0);
+    owner.wnd.ClientToScreen(&origin);
+    CRect rect;
+    popup->GetWindowRect(&rect);
+    EXPECT_EQ(origin.x + 5, rect.left);
+    EXPECT_EQ(origin.y + 5, rect.top);
+    // Picking a command sends it to the owner and closes the menu.
+    MessageRecorder rec(owner.wnd.GetSafeHwnd());
+    popup->SendMessage(WM_COMMAND, 4002);
+    FlushEvents();
+    EXPECT_EQ(nullptr, CQelPPopupMenu::GetActiveMenu());
+    bool got = false;
+    for (const auto& e : rec.entries())
+        if (e.msg == WM_COMMAND && LOWORD(e.wParam) == 4002) got = true;
+    EXPECT_TRUE(got);
+    EXPECT_NE(nullptr, mgr.GetMenuById(77)) << "the registered menu survives its popup";
+}
+
+TEST(ContextMenuManager, LibraryDialogOwnersNeedOwnMessages) {
+    CQelPContextMenuManager mgr;
+    HMENU menu = MakeContextMenu();
+    mgr.AddMenu(L"Edit", 77, menu);
+    CQelPDialog dlg;
+    dlg.CreateEx(0, AfxRegisterWndClass(0), L"dlg", WS_POPUP, 0, 0, 50, 50, NULL, NULL);
+    EXPECT_EQ(nullptr, mgr.ShowPopupMenu(GetSubMenu(menu, 0), 10, 10, &dlg, FALSE));
+    CQelPPopupMenu* popup = mgr.ShowPopupMenu(GetSubMenu(menu, 0), 10, 10, &dlg, TRUE);
+    ASSERT_NE(nullptr, popup);
+    popup->DestroyWindow();
+    dlg.DestroyWindow();
+}
+
+TEST(ContextMenuManager, TrackingReturnsTheChosenCommand) {
+    CQelPContextMenuManager mgr;
+    HMENU menu = MakeContextMenu();
+    mgr.AddMenu(L"Edit", 77, menu);
+    TestFrame owner;
+    // The pick arrives as a posted message once the loop runs.
+    struct Picker {
+        static void CALLBACK Pick(HWND, UINT, UINT_PTR id, DWORD) {
+            KillTimer(NULL, id);
+            if (CQelPPopupMenu* p = CQelPPopupMenu::GetActiveMenu()) p->PostMessage(WM_COMMAND, 4001);
+        }
+    };
+    SetTimer(NULL, 0, 20, Picker::Pick);
+    UINT cmd = mgr.TrackPopupMenu(GetSubMenu(menu, 0), 20, 20, &owner.wnd);
+    EXPECT_EQ(4001u, cmd);
+    EXPECT_FALSE(mgr.IsTracking());
+    EXPECT_EQ(nullptr, CQelPPopupMenu::GetActiveMenu());
+}
+
+TEST(ContextMenuManager, TrackingPassesOnQuitAndEndsTracking) {
+    CQelPContextMenuManager mgr;
+    HMENU menu = MakeContextMenu();
+    mgr.AddMenu(L"Edit", 77, menu);
+    TestFrame owner;
+    PostQuitMessage(3);
+    EXPECT_EQ(0u, mgr.TrackPopupMenu(GetSubMenu(menu, 0), 20, 20, &owner.wnd));
+    EXPECT_FALSE(mgr.IsTracking());
+    MSG msg;
+    ASSERT_TRUE(PeekMessageW(&msg, NULL, WM_QUIT, WM_QUIT, PM_REMOVE)) << "WM_QUIT is posted again";
+    EXPECT_EQ(3u, msg.wParam);
+    if (CQelPPopupMenu* p = CQelPPopupMenu::GetActiveMenu()) p->DestroyWindow();
+}

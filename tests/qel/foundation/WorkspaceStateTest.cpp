@@ -1,0 +1,195 @@
+// The workspace's registry state: version numbers, pinned items, window
+// placement, section values and the managers it creates.
+#include <gtest/gtest.h>
+
+#include <afxwin.h>
+
+#include "AppRegistryScope.h"
+#include "CQelPContextMenuManager.h"
+#include "CQelPKeyboardManager.h"
+#include "CQelPMouseManager.h"
+#include "CQelPRegistry.h"
+#include "CQelPShellManager.h"
+#include "CQelPWorkspace.h"
+#include "TestWindows.h"
+
+namespace {
+
+bool KeyExists(const std::wstring& path) {
+    HKEY h = nullptr;
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, path.c_str(), 0, KEY_READ, &h) != ERROR_SUCCESS) return false;
+    RegCloseKey(h);
+    return true;
+}
+
+DWORD ReadDword(const std::wstring& key, const wchar_t* value, DWORD fallback = 0xDEAD) {
+    DWORD data = fallback, size = sizeof(data);
+    RegGetValueW(HKEY_CURRENT_USER, key.c_str(), value, RRF_RT_REG_DWORD, nullptr, &data, &size);
+    return data;
+}
+
+}  // namespace
+
+TEST(WorkspaceState, DataVersionFromTheStoredNumbers) {
+    CQelPWorkspace ws;
+    EXPECT_EQ(&ws, GetWorkspace());
+    EXPECT_EQ(-1, ws.GetDataVersion());
+    const struct {
+        int major, minor, version;
+    } cases[] = {{25, 10, 0x190100}, {6, 5, 0x60500}, {6, 25, 0x60250}, {-1, 10, -1}, {9, -1, -1}};
+    for (const auto& c : cases) {
+        ws.m_nMajorVersion = c.major;
+        ws.m_nMinorVersion = c.minor;
+        EXPECT_EQ(c.version, ws.GetDataVersion()) << c.major << "/" << c.minor;
+    }
+}
+
+TEST(WorkspaceState, SaveWritesVersionAndNestedPinnedListsThatLoadBack) {
+    AppRegistryScope scope(L"ws");
+    {
+        CQelPWorkspace ws;
+        ws.PinItem(TRUE, L"C:\\logs\\attack.log", TRUE);
+        ws.PinItem(TRUE, L"C:\\LOGS\\ATTACK.LOG", TRUE);  // already pinned in other letters
+        ws.PinItem(FALSE, L"D:\\rules", TRUE);
+        ws.PinItem(FALSE, L"", TRUE);
+        EXPECT_EQ(1, ws.GetPinnedItems(TRUE).GetSize());
+        ASSERT_TRUE(ws.SaveState());
+    }
+    std::wstring version = scope.Below(L"QelWorkspace\\QelControlBarVersion");
+    EXPECT_EQ(25u, ReadDword(version, L"Major"));
+    EXPECT_EQ(10u, ReadDword(version, L"Minor"));
+    // The pinned key lies below the version key, at the full section path.
+    std::wstring nested = version + L"\\SOFTWARE\\VarnholdTests\\ws\\App\\QelWorkspace\\Pinned";
+    EXPECT_TRUE(KeyExists(nested));
+    EXPECT_FALSE(KeyExists(scope.Below(L"QelWorkspace\\Pinned")));
+
+    CQelPWorkspace ws;
+    EXPECT_EQ(-1, ws.GetDataVersion());
+    ASSERT_TRUE(ws.LoadState());
+    EXPECT_EQ(0x190100, ws.GetDataVersion());
+    ASSERT_EQ(1, ws.GetPinnedItems(TRUE).GetSize());
+    EXPECT_STREQ(L"C:\\logs\\attack.log", ws.GetPinnedItems(TRUE)[0]);
+    ASSERT_EQ(1, ws.GetPinnedItems(FALSE).GetSize());
+    EXPECT_TRUE(ws.IsItemPinned(FALSE, L"d:\\RULES"));
+    ws.PinItem(FALSE, L"D:\\Rules", FALSE);
+    EXPECT_EQ(0, ws.GetPinnedItems(FALSE).GetSize());
+}
+
+TEST(WorkspaceState, LoadWithoutStoredStateStillEndsWithTheCurrentVersion) {
+    AppRegistryScope scope(L"wsempty");
+    CQelPWorkspace ws;
+    ws.PinItem(TRUE, L"C:\\kept", TRUE);
+    ASSERT_TRUE(ws.LoadState());
+    EXPECT_EQ(0x190100, ws.GetDataVersion());
+    EXPECT_EQ(1, ws.GetPinnedItems(TRUE).GetSize()) << "missing values leave the lists";
+}
+
+TEST(WorkspaceState, SaveStateOffWritesNothing) {
+    AppRegistryScope scope(L"wsoff");
+    CQelPWorkspace ws;
+    ws.m_bSaveState = FALSE;
+    EXPECT_FALSE(ws.SaveState());
+    EXPECT_FALSE(KeyExists(scope.Below(L"QelWorkspace")));
+}
+
+TEST(WorkspaceState, CleanStateDeletesTheSectionOnly) {
+    AppRegistryScope scope(L"wsclean");
+    CQelPWorkspace ws;
+    ASSERT_TRUE(ws.SaveState());
+    ASSERT_TRUE(ws.WriteInt(L"InputMode", 2));
+    EXPECT_EQ(2, ws.GetInt(L"InputMode"));
+    ASSERT_TRUE(ws.WriteSectionInt(L"Extra", L"Count", 7));
+    EXPECT_EQ(7, ws.GetSectionInt(L"Extra", L"Count"));
+    EXPECT_EQ(4, ws.GetSectionInt(L"Missing", L"Count", 4));
+    EXPECT_FALSE(ws.CleanState(L"Other")) << "nothing there to delete";
+    EXPECT_TRUE(KeyExists(scope.Below(L"QelWorkspace")));
+    ASSERT_TRUE(ws.CleanState(L"QelWorkspace"));
+    EXPECT_FALSE(KeyExists(scope.Below(L"QelWorkspace")));
+    EXPECT_TRUE(KeyExists(scope.Below(L"")));
+}
+
+TEST(WorkspaceState, CleanStateWithoutARegistryKeyIsRefused) {
+    CWinApp* app = AfxGetApp();
+    LPCTSTR saved = app->m_pszRegistryKey;
+    app->m_pszRegistryKey = NULL;
+    CQelPWorkspace ws;
+    EXPECT_FALSE(ws.CleanState()) << "an empty path would name the whole user hive";
+    app->m_pszRegistryKey = saved;
+}
+
+TEST(WorkspaceState, WindowPlacementIsStoredAndReapplied) {
+    AppRegistryScope scope(L"wsplace");
+    CQelPWorkspace ws;
+    CRect rect(10, 20, 410, 320);
+    ASSERT_TRUE(ws.StoreWindowPlacement(rect, 0, SW_SHOWNORMAL));
+    CRect got;
+    int flags = -1, show = -1;
+    ASSERT_TRUE(ws.ReadWindowPlacement(got, flags, show));
+    EXPECT_EQ(rect, got);
+    EXPECT_EQ(0, flags);
+    EXPECT_EQ(SW_SHOWNORMAL, show);
+
+    CWnd frame;
+    frame.CreateEx(0, AfxRegisterWndClass(0), L"frame", WS_OVERLAPPEDWINDOW, 100, 100, 200, 100, NULL, NULL);
+    ASSERT_TRUE(ws.ReloadWindowPlacement(&frame));
+    WINDOWPLACEMENT wp = {};
+    frame.GetWindowPlacement(&wp);
+    RECT work = {};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    EXPECT_EQ(400, wp.rcNormalPosition.right - wp.rcNormalPosition.left);
+    EXPECT_EQ(rect.left - work.left, wp.rcNormalPosition.left);
+    frame.DestroyWindow();
+
+    CQelPWorkspace other;
+    other.m_strRegSection = L"Elsewhere";
+    EXPECT_FALSE(other.ReadWindowPlacement(got, flags, show));
+}
+
+TEST(WorkspaceState, CreatesOwnsAndDeletesItsManagers) {
+    ASSERT_EQ(nullptr, g_pKeyboardManager);
+    {
+        CQelPWorkspace ws;
+        EXPECT_TRUE(ws.InitKeyboardManager());
+        EXPECT_FALSE(ws.InitKeyboardManager()) << "one manager per process";
+        EXPECT_TRUE(ws.InitContextMenuManager());
+        EXPECT_TRUE(ws.InitShellManager());
+        EXPECT_TRUE(ws.m_bKeyboardManagerOwned && ws.m_bContextMenuManagerOwned && ws.m_bShellManagerOwned);
+        EXPECT_NE(nullptr, g_pKeyboardManager);
+    }
+    EXPECT_EQ(nullptr, g_pKeyboardManager);
+    EXPECT_EQ(nullptr, g_pContextMenuManager);
+    EXPECT_EQ(nullptr, g_pShellManager);
+    EXPECT_EQ(nullptr, GetWorkspace());
+}
+
+TEST(WorkspaceState, ManagersLoadAndSaveWithTheWorkspace) {
+    AppRegistryScope scope(L"wsmgr");
+    CQelPWorkspace ws;
+    CQelPMouseManager mouse;
+    mouse.SetCommandForDblClick(4, 1234);
+    ASSERT_TRUE(ws.SaveState());
+    EXPECT_NE(0xDEADu, ReadDword(scope.Below(L"QelWorkspace\\QelControlBarVersion"), L"Major"));
+    mouse.SetCommandForDblClick(4, 0);
+    ASSERT_TRUE(ws.LoadState());
+    EXPECT_EQ(1234u, mouse.GetViewDblClickCommand(4));
+}
+
+TEST(WorkspaceState, ViewDoubleClickSendsTheViewsCommandToItsFrame) {
+    CQelPWorkspace ws;
+    EXPECT_FALSE(ws.OnViewDoubleClick(NULL, 1)) << "no mouse manager";
+    CQelPMouseManager mouse;
+    CWnd frame;
+    frame.CreateEx(0, AfxRegisterWndClass(0), L"frame", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, NULL, NULL);
+    CWnd view;
+    view.CreateEx(0, AfxRegisterWndClass(0), L"view", WS_CHILD, 0, 0, 50, 50, frame.GetSafeHwnd(), NULL);
+    MessageRecorder rec(frame.GetSafeHwnd());
+    EXPECT_FALSE(ws.OnViewDoubleClick(&view, 9)) << "no command for the view";
+    mouse.SetCommandForDblClick(9, 555);
+    EXPECT_TRUE(ws.OnViewDoubleClick(&view, 9));
+    bool got = false;
+    for (const auto& e : rec.entries())
+        if (e.msg == WM_COMMAND && e.wParam == 555) got = true;
+    EXPECT_TRUE(got);
+    view.DestroyWindow();
+    frame.DestroyWindow();
+}
