@@ -1,0 +1,278 @@
+// Accessibility answers of windowless elements.
+#include "CQelPBaseAccessibleObject.h"
+
+IMPLEMENT_DYNAMIC(CQelPBaseAccessibleObject, CCmdTarget)
+
+const IID QEL_IID_IAccessible = {0x618736E0, 0x3C3D, 0x11CF, {0x81, 0x0C, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71}};
+
+namespace {
+const IID kIIDDispatch = {0x00020400, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
+const IID kIIDUnknown = {0x00000000, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
+
+bool IsSelf(const VARIANT& v) { return v.vt == VT_I4 && v.lVal == 0; }
+bool IsItem(const VARIANT& v) { return v.vt == VT_I4 && v.lVal > 0; }
+// A child given with another type than VT_I4 and a non-zero value.
+bool IsForeign(const VARIANT& v) { return v.vt != VT_I4 && v.llVal != 0; }
+
+void SetI4(VARIANT* p, long value) {
+    ::VariantInit(p);
+    p->vt = VT_I4;
+    p->lVal = value;
+}
+}  // namespace
+
+// The IAccessible of an element: every method calls the element's virtual
+// operation of the same name. The element's owner decides its lifetime, so
+// the reference count is only kept.
+class CQelPBaseAccessibleObject::XAccessible : public IAccessible {
+public:
+    explicit XAccessible(CQelPBaseAccessibleObject* pOwner) : m_pOwner(pOwner), m_nRef(1) {}
+    virtual ~XAccessible() {}
+
+    STDMETHODIMP QueryInterface(REFIID riid, void** ppv) override {
+        if (ppv == NULL) return E_POINTER;
+        if (IsEqualIID(riid, kIIDUnknown) || IsEqualIID(riid, kIIDDispatch) || IsEqualIID(riid, QEL_IID_IAccessible)) {
+            *ppv = static_cast<IAccessible*>(this);
+            AddRef();
+            return S_OK;
+        }
+        *ppv = NULL;
+        return E_NOINTERFACE;
+    }
+    STDMETHODIMP_(ULONG) AddRef() override { return (ULONG)::InterlockedIncrement(&m_nRef); }
+    STDMETHODIMP_(ULONG) Release() override { return (ULONG)::InterlockedDecrement(&m_nRef); }
+    // No type information: the library's elements are not automation objects.
+    STDMETHODIMP GetTypeInfoCount(UINT* pctinfo) override {
+        if (pctinfo == NULL) return E_POINTER;
+        *pctinfo = 0;
+        return S_OK;
+    }
+    STDMETHODIMP GetTypeInfo(UINT, LCID, ITypeInfo** pp) override {
+        if (pp) *pp = NULL;
+        return E_NOTIMPL;
+    }
+    STDMETHODIMP GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
+    STDMETHODIMP Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) override {
+        return E_NOTIMPL;
+    }
+    STDMETHODIMP get_accParent(IDispatch** p) override { return m_pOwner->get_accParent(p); }
+    STDMETHODIMP get_accChildCount(long* p) override { return m_pOwner->get_accChildCount(p); }
+    STDMETHODIMP get_accChild(VARIANT v, IDispatch** p) override { return m_pOwner->get_accChild(v, p); }
+    STDMETHODIMP get_accName(VARIANT v, BSTR* p) override { return m_pOwner->get_accName(v, p); }
+    STDMETHODIMP get_accValue(VARIANT v, BSTR* p) override { return m_pOwner->get_accValue(v, p); }
+    STDMETHODIMP get_accDescription(VARIANT v, BSTR* p) override { return m_pOwner->get_accDescription(v, p); }
+    STDMETHODIMP get_accRole(VARIANT v, VARIANT* p) override { return m_pOwner->get_accRole(v, p); }
+    STDMETHODIMP get_accState(VARIANT v, VARIANT* p) override { return m_pOwner->get_accState(v, p); }
+    STDMETHODIMP get_accHelp(VARIANT v, BSTR* p) override { return m_pOwner->get_accHelp(v, p); }
+    STDMETHODIMP get_accHelpTopic(BSTR* f, VARIANT v, long* t) override { return m_pOwner->get_accHelpTopic(f, v, t); }
+    STDMETHODIMP get_accKeyboardShortcut(VARIANT v, BSTR* p) override {
+        return m_pOwner->get_accKeyboardShortcut(v, p);
+    }
+    STDMETHODIMP get_accFocus(VARIANT* p) override { return m_pOwner->get_accFocus(p); }
+    STDMETHODIMP get_accSelection(VARIANT* p) override { return m_pOwner->get_accSelection(p); }
+    STDMETHODIMP get_accDefaultAction(VARIANT v, BSTR* p) override { return m_pOwner->get_accDefaultAction(v, p); }
+    STDMETHODIMP accSelect(long f, VARIANT v) override { return m_pOwner->accSelect(f, v); }
+    STDMETHODIMP accLocation(long* x, long* y, long* cx, long* cy, VARIANT v) override {
+        return m_pOwner->accLocation(x, y, cx, cy, v);
+    }
+    STDMETHODIMP accNavigate(long d, VARIANT v, VARIANT* p) override { return m_pOwner->accNavigate(d, v, p); }
+    STDMETHODIMP accHitTest(long x, long y, VARIANT* p) override { return m_pOwner->accHitTest(x, y, p); }
+    STDMETHODIMP accDoDefaultAction(VARIANT v) override { return m_pOwner->accDoDefaultAction(v); }
+    STDMETHODIMP put_accName(VARIANT v, BSTR s) override { return m_pOwner->put_accName(v, s); }
+    STDMETHODIMP put_accValue(VARIANT v, BSTR s) override { return m_pOwner->put_accValue(v, s); }
+
+private:
+    CQelPBaseAccessibleObject* m_pOwner;
+    LONG m_nRef;
+};
+
+CQelPBaseAccessibleObject::CQelPBaseAccessibleObject() : m_pAccessible(new XAccessible(this)) {
+    EnableAutomation();
+}
+
+CQelPBaseAccessibleObject::~CQelPBaseAccessibleObject() {
+    ::CoDisconnectObject(m_pAccessible, 0);
+    delete m_pAccessible;
+}
+
+IAccessible* CQelPBaseAccessibleObject::GetAccessible() { return m_pAccessible; }
+
+BOOL CQelPBaseAccessibleObject::FillOwnData() {
+    CWnd* pHost = GetParentWnd();
+    if (pHost == NULL || pHost->GetSafeHwnd() == NULL) return FALSE;
+    SetAccData(pHost, m_AccData);
+    return TRUE;
+}
+
+HRESULT CQelPBaseAccessibleObject::AnswerString(const CString& str, BSTR* pOut, BOOL bEmptyIsFalse) {
+    *pOut = NULL;
+    if (str.IsEmpty() && bEmptyIsFalse) return S_FALSE;
+    *pOut = ::SysAllocString(str);
+    return *pOut != NULL || str.IsEmpty() ? S_OK : E_OUTOFMEMORY;
+}
+
+// A child's fill: the record is cleared first, so a fill that writes
+// nothing answers nothing.
+#define QEL_FILL_CHILD(n) \
+    do {                  \
+        m_AccData.Clear(); \
+        OnSetAccData(n);  \
+    } while (0)
+
+HRESULT CQelPBaseAccessibleObject::get_accParent(IDispatch** ppdispParent) {
+    if (ppdispParent == NULL) return E_INVALIDARG;
+    *ppdispParent = NULL;
+    return S_FALSE;
+}
+
+HRESULT CQelPBaseAccessibleObject::get_accChildCount(long* pcountChildren) {
+    if (pcountChildren == NULL) return E_INVALIDARG;
+    *pcountChildren = 0;
+    return S_OK;
+}
+
+HRESULT CQelPBaseAccessibleObject::get_accChild(VARIANT varChild, IDispatch** ppdispChild) {
+    if (ppdispChild == NULL) return E_INVALIDARG;
+    *ppdispChild = NULL;
+    return varChild.vt == VT_I4 ? S_FALSE : E_INVALIDARG;
+}
+
+HRESULT CQelPBaseAccessibleObject::get_accName(VARIANT varChild, BSTR* pszName) {
+    if (pszName == NULL) return E_INVALIDARG;
+    *pszName = NULL;
+    if (IsSelf(varChild)) return FillOwnData() ? AnswerString(m_AccData.m_strAccName, pszName, FALSE) : S_FALSE;
+    if (IsItem(varChild)) {
+        QEL_FILL_CHILD(varChild.lVal);
+        return AnswerString(m_AccData.m_strAccName, pszName, TRUE);
+    }
+    return S_FALSE;
+}
+
+HRESULT CQelPBaseAccessibleObject::get_accValue(VARIANT varChild, BSTR* pszValue) {
+    if (pszValue == NULL) return E_INVALIDARG;
+    *pszValue = NULL;
+    if (IsSelf(varChild)) return FillOwnData() ? AnswerString(m_AccData.m_strAccValue, pszValue, FALSE) : S_FALSE;
+    if (IsItem(varChild)) {
+        QEL_FILL_CHILD(varChild.lVal);
+        return AnswerString(m_AccData.m_strAccValue, pszValue, TRUE);
+    }
+    return S_FALSE;
+}
+
+HRESULT CQelPBaseAccessibleObject::get_accDescription(VARIANT varChild, BSTR* pszDescription) {
+    if (pszDescription == NULL) return E_INVALIDARG;
+    *pszDescription = NULL;
+    if (IsSelf(varChild))
+        return FillOwnData() ? AnswerString(m_AccData.m_strDescription, pszDescription, FALSE) : S_FALSE;
+    if (IsItem(varChild)) {
+        QEL_FILL_CHILD(varChild.lVal);
+        return AnswerString(m_AccData.m_strDescription, pszDescription, TRUE);
+    }
+    return S_FALSE;
+}
+
+HRESULT CQelPBaseAccessibleObject::get_accRole(VARIANT varChild, VARIANT* pvarRole) {
+    if (pvarRole == NULL) return E_INVALIDARG;
+    ::VariantInit(pvarRole);
+    if (IsSelf(varChild)) {
+        if (!FillOwnData()) return S_FALSE;
+        SetI4(pvarRole, m_AccData.m_nAccRole);
+        return S_OK;
+    }
+    if (IsItem(varChild)) {
+        QEL_FILL_CHILD(varChild.lVal);
+        SetI4(pvarRole, m_AccData.m_nAccRole);
+        return S_OK;
+    }
+    return IsForeign(varChild) ? E_INVALIDARG : S_FALSE;
+}
+
+HRESULT CQelPBaseAccessibleObject::get_accState(VARIANT varChild, VARIANT* pvarState) {
+    if (pvarState == NULL) return E_INVALIDARG;
+    ::VariantInit(pvarState);
+    if (IsSelf(varChild)) {
+        if (!FillOwnData()) return E_INVALIDARG;
+        SetI4(pvarState, m_AccData.m_nAccHit);
+        return S_OK;
+    }
+    if (IsItem(varChild)) {
+        QEL_FILL_CHILD(varChild.lVal);
+        SetI4(pvarState, m_AccData.m_nAccHit);
+        return S_OK;
+    }
+    return E_INVALIDARG;
+}
+
+HRESULT CQelPBaseAccessibleObject::get_accHelp(VARIANT varChild, BSTR* pszHelp) {
+    if (pszHelp == NULL) return E_INVALIDARG;
+    *pszHelp = NULL;
+    if (IsSelf(varChild)) return S_FALSE;
+    if (IsItem(varChild)) {
+        QEL_FILL_CHILD(varChild.lVal);
+        return AnswerString(m_AccData.m_strAccHelp, pszHelp, FALSE);
+    }
+    return E_INVALIDARG;
+}
+
+HRESULT CQelPBaseAccessibleObject::get_accHelpTopic(BSTR* pszHelpFile, VARIANT, long* pidTopic) {
+    if (pszHelpFile) *pszHelpFile = NULL;
+    if (pidTopic) *pidTopic = 0;
+    return E_NOTIMPL;
+}
+
+HRESULT CQelPBaseAccessibleObject::get_accKeyboardShortcut(VARIANT varChild, BSTR* pszKeyboardShortcut) {
+    if (pszKeyboardShortcut == NULL) return E_INVALIDARG;
+    *pszKeyboardShortcut = NULL;
+    if (IsSelf(varChild))
+        return FillOwnData() ? AnswerString(m_AccData.m_strAccKeys, pszKeyboardShortcut, FALSE) : S_FALSE;
+    if (IsItem(varChild)) {
+        QEL_FILL_CHILD(varChild.lVal);
+        return AnswerString(m_AccData.m_strAccKeys, pszKeyboardShortcut, FALSE);
+    }
+    return IsForeign(varChild) ? E_INVALIDARG : S_FALSE;
+}
+
+HRESULT CQelPBaseAccessibleObject::get_accFocus(VARIANT* pvarChild) {
+    if (pvarChild == NULL) return E_INVALIDARG;
+    ::VariantInit(pvarChild);
+    return E_NOTIMPL;
+}
+
+HRESULT CQelPBaseAccessibleObject::get_accSelection(VARIANT* pvarChildren) {
+    if (pvarChildren == NULL) return E_INVALIDARG;
+    ::VariantInit(pvarChildren);
+    return E_NOTIMPL;
+}
+
+HRESULT CQelPBaseAccessibleObject::get_accDefaultAction(VARIANT varChild, BSTR* pszDefaultAction) {
+    if (pszDefaultAction == NULL) return E_INVALIDARG;
+    *pszDefaultAction = NULL;
+    if (IsSelf(varChild) && FillOwnData()) return AnswerString(m_AccData.m_strAccDefAction, pszDefaultAction, FALSE);
+    if (IsForeign(varChild)) return E_INVALIDARG;
+    QEL_FILL_CHILD(IsItem(varChild) ? varChild.lVal : 0);
+    return AnswerString(m_AccData.m_strAccDefAction, pszDefaultAction, TRUE);
+}
+
+HRESULT CQelPBaseAccessibleObject::accSelect(long, VARIANT) { return S_FALSE; }
+
+HRESULT CQelPBaseAccessibleObject::accLocation(long* pxLeft, long* pyTop, long* pcxWidth, long* pcyHeight, VARIANT) {
+    if (pxLeft == NULL || pyTop == NULL || pcxWidth == NULL || pcyHeight == NULL) return E_INVALIDARG;
+    *pxLeft = *pyTop = *pcxWidth = *pcyHeight = 0;
+    return S_FALSE;
+}
+
+HRESULT CQelPBaseAccessibleObject::accNavigate(long, VARIANT, VARIANT* pvarEndUpAt) {
+    if (pvarEndUpAt == NULL) return E_INVALIDARG;
+    ::VariantInit(pvarEndUpAt);
+    return S_FALSE;
+}
+
+HRESULT CQelPBaseAccessibleObject::accHitTest(long, long, VARIANT* pvarChild) {
+    if (pvarChild == NULL) return E_INVALIDARG;
+    ::VariantInit(pvarChild);
+    return S_FALSE;
+}
+
+HRESULT CQelPBaseAccessibleObject::accDoDefaultAction(VARIANT) { return S_FALSE; }
+HRESULT CQelPBaseAccessibleObject::put_accName(VARIANT, BSTR) { return S_FALSE; }
+HRESULT CQelPBaseAccessibleObject::put_accValue(VARIANT, BSTR) { return S_FALSE; }

@@ -1,0 +1,156 @@
+// The library application: construction, the theme switch on the frame and
+// its ribbon, theme commands, the managers made at start-up and the recent
+// theme. The test program's own application object stays the application:
+// every library application made here is undone by AppObjectScope.
+#include <gtest/gtest.h>
+
+#include <afxwin.h>
+#include <afxwinstate.h>
+
+#include "AppRegistryScope.h"
+#include "CQelPContextMenuManager.h"
+#include "CQelPKeyboardManager.h"
+#include "CQelPRibbonBar.h"
+#include "CQelPShellManager.h"
+#include "CQelPWinApp.h"
+#include "QelGlobalData.h"
+
+void AfxSetAppObject(CWinApp* pApp);
+
+namespace {
+
+// Restores the process's application object and the thread's thread object.
+struct AppObjectScope {
+    CWinApp* app = AfxGetApp();
+    CWinThread* thread = AfxGetWinThreadState()->pThread;
+    ~AppObjectScope() {
+        AfxSetAppObject(app);
+        AfxGetWinThreadState()->pThread = thread;
+    }
+};
+
+class TestApp : public CQelPWinApp {
+public:
+    TestApp() : CQelPWinApp(TRUE) {}
+    int before = 0, after = 0;
+    void OnBeforeApplyTheme(QelThemeTabSettings&, CWnd*) override { ++before; }
+    void OnAfterApplyTheme(CWnd*) override { ++after; }
+};
+
+class RecordingCmdUI : public CCmdUI {
+public:
+    int enabled = -1, radio = -1;
+    void Enable(BOOL b) override { enabled = b; }
+    void SetRadio(BOOL b) override { radio = b; }
+};
+
+}  // namespace
+
+TEST(ApplicationTheme, ConstructionAppliesThemeZero) {
+    AppObjectScope restore;
+    TestApp app;
+    EXPECT_EQ(0, app.GetCurrentTheme());
+    EXPECT_TRUE(app.m_bCreateMenuBar);
+    EXPECT_TRUE(app.m_bRouteMouseWheel);
+    EXPECT_TRUE(app.m_bResourceSmartUpdate);
+    EXPECT_STREQ(L"QelWorkspace", app.m_strRegSection);
+    EXPECT_STREQ(L"RecentVisualTheme", app.m_strRecentThemeValue);
+    EXPECT_EQ(3, app.GetTabSettings().nMDITabStyle);
+    EXPECT_EQ(128, app.GetDockingMode());
+    EXPECT_EQ(&app, (CQelPWinApp*)GetWorkspace());
+}
+
+TEST(ApplicationTheme, Theme25SetsTheFlatLookSettingsOnTheRibbon) {
+    AppObjectScope restore;
+    TestApp app;
+    CWnd frame;
+    frame.CreateEx(0, AfxRegisterWndClass(0), L"main", WS_OVERLAPPEDWINDOW, 0, 0, 300, 200, NULL, NULL);
+    CQelPRibbonBar ribbon;
+    ribbon.CreateEx(0, AfxRegisterWndClass(0), L"ribbon", WS_CHILD | WS_VISIBLE, 0, 0, 300, 40, frame.GetSafeHwnd(),
+                    NULL);
+    app.m_pMainWnd = &frame;
+
+    app.ApplyThemeByNumber(25);
+    EXPECT_EQ(25, app.GetCurrentTheme());
+    const QelThemeTabSettings& t = app.GetTabSettings();
+    EXPECT_EQ(1, t.nRibbonStyle);
+    EXPECT_EQ(1, t.nRibbonMode);
+    EXPECT_STREQ(L"File", t.strMainButtonLabel);
+    EXPECT_EQ(3, t.nMDITabStyle);
+    EXPECT_EQ(1, t.nMDITabCloseMode);
+    EXPECT_FALSE(t.bMDITabAutoColor);
+    EXPECT_TRUE(t.bMDITabLargeFont);
+    EXPECT_FALSE(t.bMDITabBoldActive);
+    EXPECT_EQ(128, app.GetDockingMode());
+    EXPECT_TRUE(ribbon.IsScenicLook());
+    EXPECT_EQ(1, ribbon.GetThemeLook());
+    EXPECT_STREQ(L"File", ribbon.GetApplicationButtonLabel());
+    EXPECT_GE(ribbon.GetLayoutCount(), 1);
+    EXPECT_EQ(1, app.before);
+    EXPECT_EQ(1, app.after);
+
+    // Past the last theme only the defaults remain.
+    app.ApplyThemeByNumber(29);
+    EXPECT_EQ(29, app.GetCurrentTheme());
+    EXPECT_EQ(0, app.GetTabSettings().nRibbonStyle);
+    EXPECT_TRUE(app.GetTabSettings().strMainButtonLabel.IsEmpty());
+    EXPECT_TRUE(app.GetTabSettings().bMDITabBoldActive);
+    EXPECT_EQ(128, app.GetDockingMode());
+
+    app.ApplyThemeByNumber(1);
+    EXPECT_EQ(2, app.GetDockingMode()) << "the plain look docks with outlines";
+    app.m_pMainWnd = NULL;
+    ribbon.DestroyWindow();
+    frame.DestroyWindow();
+}
+
+TEST(ApplicationTheme, ThemeCommandsAreMarkedAndApplied) {
+    AppObjectScope restore;
+    TestApp app;
+    app.m_mapCommandToTheme.SetAt(5001, 25);
+    app.m_mapCommandToTheme.SetAt(5002, 3);
+    app.ApplyThemeByNumber(25);
+    RecordingCmdUI ui;
+    ui.m_nID = 5001;
+    EXPECT_TRUE(app.OnCmdMsg(5001, CN_UPDATE_COMMAND_UI, &ui, NULL));
+    EXPECT_EQ(1, ui.enabled);
+    EXPECT_EQ(1, ui.radio);
+    EXPECT_TRUE(app.OnCmdMsg(5002, CN_UPDATE_COMMAND_UI, &ui, NULL));
+    EXPECT_EQ(0, ui.radio);
+    EXPECT_TRUE(app.OnCmdMsg(5002, CN_COMMAND, NULL, NULL));
+    EXPECT_EQ(3, app.GetCurrentTheme());
+    EXPECT_EQ(4, app.GetTabSettings().nMDITabStyle);
+    EXPECT_FALSE(app.OnCmdMsg(5003, CN_COMMAND, NULL, NULL)) << "not a theme command";
+}
+
+TEST(ApplicationTheme, RecentThemeIsWrittenBeforeSavingAndReadWhenLoading) {
+    AppRegistryScope scope(L"apptheme");
+    AppObjectScope restore;
+    TestApp app;
+    AfxSetAppObject(restore.app);  // the sandboxed registry key belongs to the test application
+    app.m_mapCommandToTheme.SetAt(5001, 25);
+    app.m_mapCommandToTheme.SetAt(5002, 19);
+    app.ApplyThemeByNumber(19);
+    ASSERT_TRUE(app.SaveState());
+    EXPECT_EQ(19, app.GetInt(L"RecentVisualTheme", -1));
+    app.ApplyThemeByNumber(25);
+    ASSERT_TRUE(app.LoadState());
+    EXPECT_EQ(19, app.GetCurrentTheme());
+    EXPECT_EQ(0x190100, app.GetDataVersion());
+}
+
+TEST(ApplicationTheme, InitInstanceCreatesTheManagers) {
+    AppObjectScope restore;
+    BOOL savedAccessibility = g_QelGlobalData.bAccessibilitySupport;
+    {
+        TestApp app;
+        app.m_bEnableDpiAwareness = FALSE;
+        ASSERT_TRUE(app.InitInstance());
+        EXPECT_NE(nullptr, g_pKeyboardManager);
+        EXPECT_NE(nullptr, g_pContextMenuManager);
+        EXPECT_NE(nullptr, g_pShellManager);
+        EXPECT_TRUE(g_QelGlobalData.bAccessibilitySupport);
+    }
+    EXPECT_EQ(nullptr, g_pKeyboardManager) << "the application deletes what it made";
+    g_QelGlobalData.EnableAccessibilitySupport(savedAccessibility);
+}

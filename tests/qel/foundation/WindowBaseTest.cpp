@@ -1,0 +1,151 @@
+// The library's window base: switches, font, right-to-left notification and
+// the accessibility answers called directly on the window.
+#include <gtest/gtest.h>
+
+#include <afxwin.h>
+
+#include "CQelPWnd.h"
+#include "QelGlobalData.h"
+#include "QelRegisteredMessages.h"
+
+namespace {
+
+VARIANT Child(long id) {
+    VARIANT v;
+    VariantInit(&v);
+    v.vt = VT_I4;
+    v.lVal = id;
+    return v;
+}
+
+std::wstring Take(BSTR b) {
+    std::wstring s = b ? b : L"";
+    SysFreeString(b);
+    return s;
+}
+
+// A window with two items side by side, each 50 pixels wide.
+class ItemWnd : public CQelPWnd {
+public:
+    int rtlCalls = 0;
+    BOOL lastRTL = FALSE;
+    BOOL accepts = TRUE;
+    BOOL OnSetAccData(long n) override {
+        if (n < 1 || n > 2) return FALSE;
+        m_AccData.m_strAccName.Format(L"Button %ld", n);
+        m_AccData.m_nAccRole = ROLE_SYSTEM_PUSHBUTTON;
+        m_AccData.m_nAccHit = STATE_SYSTEM_FOCUSABLE;
+        m_AccData.m_strAccDefAction = L"Press";
+        m_AccData.m_bAccState = 1;
+        CRect r((n - 1) * 50, 0, n * 50, 20);
+        ClientToScreen(&r);
+        m_AccData.m_rectAccLocation = r;
+        return TRUE;
+    }
+    long OnSetAccHitTest(CPoint pt) override {
+        ScreenToClient(&pt);
+        if (pt.y < 0 || pt.y >= 20 || pt.x < 0 || pt.x >= 100) return 0;
+        long n = pt.x / 50 + 1;
+        OnSetAccData(n);
+        return n;
+    }
+    BOOL AcceptsAccObject() override { return accepts; }
+    void OnChangeRTL(BOOL bRTL) override {
+        ++rtlCalls;
+        lastRTL = bRTL;
+    }
+};
+
+struct WindowBase : ::testing::Test {
+    ItemWnd wnd;
+    void SetUp() override {
+        wnd.CreateEx(0, AfxRegisterWndClass(0), L"工具栏", WS_POPUP | WS_VISIBLE, -300, 40, 120, 30, NULL, NULL);
+    }
+    void TearDown() override { wnd.DestroyWindow(); }
+};
+
+}  // namespace
+
+TEST_F(WindowBase, SelfAnswers) {
+    long n = -1;
+    EXPECT_EQ(S_OK, wnd.get_accChildCount(&n));
+    EXPECT_EQ(0, n);
+    VARIANT v;
+    ASSERT_EQ(S_OK, wnd.get_accRole(Child(0), &v));
+    EXPECT_EQ(22, v.lVal);
+    ASSERT_EQ(S_OK, wnd.get_accState(Child(0), &v));
+    EXPECT_EQ(0x100, v.lVal);
+    BSTR s = NULL;
+    EXPECT_EQ(S_OK, wnd.get_accName(Child(0), &s));
+    EXPECT_EQ(L"工具栏", Take(s));
+    EXPECT_EQ(S_OK, wnd.get_accHelp(Child(0), &s));
+    EXPECT_EQ(L"ControlPane", Take(s));
+    EXPECT_EQ(DISP_E_MEMBERNOTFOUND, wnd.get_accFocus(&v));
+    EXPECT_EQ(DISP_E_MEMBERNOTFOUND, wnd.get_accSelection(&v));
+    EXPECT_EQ(E_FAIL, wnd.accSelect(SELFLAG_TAKEFOCUS, Child(0)));
+    EXPECT_EQ(E_INVALIDARG, wnd.get_accName(Child(0), NULL));
+    EXPECT_EQ(E_INVALIDARG, wnd.get_accParent(NULL));
+    long x, y, cx, cy;
+    ASSERT_EQ(S_OK, wnd.accLocation(&x, &y, &cx, &cy, Child(0)));
+    EXPECT_EQ(-300, x);
+    EXPECT_EQ(120, cx);
+}
+
+TEST_F(WindowBase, ItemAnswersAndHitTests) {
+    BSTR s = NULL;
+    EXPECT_EQ(S_OK, wnd.get_accName(Child(2), &s));
+    EXPECT_EQ(L"Button 2", Take(s));
+    EXPECT_EQ(S_OK, wnd.get_accDefaultAction(Child(1), &s));
+    EXPECT_EQ(L"Press", Take(s));
+    EXPECT_EQ(S_FALSE, wnd.get_accName(Child(7), &s)) << "a fill that writes nothing";
+    EXPECT_EQ(nullptr, s);
+    long x, y, cx, cy;
+    ASSERT_EQ(S_OK, wnd.accLocation(&x, &y, &cx, &cy, Child(2)));
+    EXPECT_EQ(-300 + 50, x);
+    EXPECT_EQ(50, cx);
+
+    // The window lies at a negative x: a point there must not be mistaken.
+    VARIANT v;
+    ASSERT_EQ(S_OK, wnd.accHitTest(-300 + 60, 45, &v));
+    EXPECT_EQ(VT_I4, v.vt);
+    EXPECT_EQ(2, v.lVal);
+    ASSERT_EQ(S_OK, wnd.accHitTest(-300 + 10, 45, &v));
+    EXPECT_EQ(1, v.lVal);
+    ASSERT_EQ(S_OK, wnd.accHitTest(-300 + 110, 45, &v));
+    EXPECT_EQ(CHILDID_SELF, v.lVal) << "no item there";
+    // Coordinates beyond 16 bits stay what they are.
+    ASSERT_EQ(S_OK, wnd.accHitTest(70000, 45, &v));
+    EXPECT_EQ(CHILDID_SELF, v.lVal);
+}
+
+TEST_F(WindowBase, SwitchesFontAndGestureStatus) {
+    wnd.SendMessage(QelM_ONSETCONTROLVMMODE, TRUE);
+    EXPECT_TRUE(wnd.IsVisualManagerStyle());
+    wnd.SendMessage(QelM_ONSETCONTROLAERO, TRUE);
+    EXPECT_TRUE(wnd.IsOnGlass());
+    HFONT font = (HFONT)GetStockObject(DEFAULT_GUI_FONT);
+    wnd.SendMessage(WM_SETFONT, (WPARAM)font, 0);
+    EXPECT_EQ((LRESULT)font, wnd.SendMessage(WM_GETFONT));
+    EXPECT_EQ(1, wnd.SendMessage(0x2CC));
+}
+
+TEST_F(WindowBase, RightToLeftChangesAreReportedOnce) {
+    wnd.ModifyStyleEx(0, WS_EX_TOOLWINDOW);
+    EXPECT_EQ(0, wnd.rtlCalls) << "other extended bits";
+    wnd.ModifyStyleEx(0, WS_EX_LAYOUTRTL);
+    EXPECT_EQ(1, wnd.rtlCalls);
+    EXPECT_TRUE(wnd.lastRTL);
+    wnd.ModifyStyleEx(WS_EX_LAYOUTRTL, 0);
+    EXPECT_EQ(2, wnd.rtlCalls);
+    EXPECT_FALSE(wnd.lastRTL);
+}
+
+TEST_F(WindowBase, GetObjectNeedsAccessibilitySupportAndAcceptance) {
+    BOOL saved = g_QelGlobalData.bAccessibilitySupport;
+    g_QelGlobalData.bAccessibilitySupport = FALSE;
+    EXPECT_EQ(0, wnd.SendMessage(WM_GETOBJECT, 0, (LPARAM)OBJID_CLIENT));
+    g_QelGlobalData.bAccessibilitySupport = TRUE;
+    wnd.accepts = FALSE;
+    EXPECT_EQ(0, wnd.SendMessage(WM_GETOBJECT, 0, (LPARAM)OBJID_CLIENT));
+    g_QelGlobalData.bAccessibilitySupport = saved;
+}
