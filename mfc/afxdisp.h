@@ -183,7 +183,7 @@ public:
     COleVariant(ULONGLONG nSrc);
     COleVariant(float fltSrc);
     COleVariant(double dblSrc);
-    COleVariant(const COleDateTime& timeSrc);  // VT_DATE; a value that is not valid gives VT_NULL
+    COleVariant(const COleDateTime& timeSrc);  // VT_DATE; a null date gives VT_NULL, an invalid one VT_ERROR
     ~COleVariant();
 
     void Clear();

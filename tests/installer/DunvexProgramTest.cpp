@@ -186,9 +186,10 @@ TEST(DunvexCommandLine, FailedBatchIsReportedAndEndsWithCode1) {
     for (const Case& c : cases) {
         ProgramFolder folder(c.withPackage);
         ASSERT_TRUE(folder.ok());
-        if (c.withPackage)
+        if (c.withPackage) {
             ASSERT_TRUE(WriteFileBytes(folder.package() + L"\\install.bat",
                                        "@exit /b " + std::to_string(c.exitCode) + "\r\n"));
+        }
         MessageBoxAnswerer answerer;
         answerer.Answer(kInstallQuestion, IDYES);
         answerer.Answer(kInstallNote, IDOK);

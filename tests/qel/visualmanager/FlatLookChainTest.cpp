@@ -177,8 +177,9 @@ TEST_F(FlatLookChain, XPGripperBrushesAndHighlightedArea)
     {
         for (int x = 1; x < 8; x++)
             EXPECT_EQ(canvas.Pixel(0, y), canvas.Pixel(x, y));
-        if (y > 0)
+        if (y > 0) {
             EXPECT_NE(canvas.Pixel(0, y - 1), canvas.Pixel(0, y));
+        }
     }
 
     look.OnFillHighlightedArea(pDC, CRect(2, 2, 6, 6), &look.brHighlight, NULL);

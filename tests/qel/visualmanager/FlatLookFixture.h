@@ -81,8 +81,9 @@ void ExpectRebuildsKeepGdiObjects(Look& look, int nRebuilds)
         nLeft += held.count(h) == 0 && ::GetObjectType(h) != 0;
     EXPECT_EQ(0, nLeft) << "objects of earlier rebuilds still alive";
     const DWORD dwCountAfter = ::GetGuiResources(::GetCurrentProcess(), GR_GDIOBJECTS);
-    if (dwCountBefore != 0)
+    if (dwCountBefore != 0) {
         EXPECT_EQ(dwCountBefore, dwCountAfter);
+    }
 }
 
 // Display conditions played through the display record's system queries.
