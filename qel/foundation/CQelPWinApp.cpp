@@ -7,37 +7,40 @@
 #include "CQelPVisualManager2010.h"
 #include "QelGlobalData.h"
 
-// The looks and the visual manager core join the build one by one; the theme
-// switch calls what is there and skips the rest (the table still decides the
-// settings).
-#if __has_include("CQelPVisualManager.h")
-#include "CQelPVisualManager.h"
-#define QEL_HAVE_VISUAL_MANAGER 1
-#endif
-#if __has_include("CQelPVisualManagerVS2012.h")
-#include "CQelPVisualManagerVS2012.h"
-#define QEL_HAVE_LOOK_VS2012 1
-#endif
-#if __has_include("CQelPVisualManager2013.h")
-#include "CQelPVisualManager2013.h"
-#define QEL_HAVE_LOOK_2013 1
-#endif
-#if __has_include("CQelPVisualManager2016.h")
-#include "CQelPVisualManager2016.h"
-#define QEL_HAVE_LOOK_2016 1
-#endif
-#if __has_include("CQelPFrameImpl.h")
 #include "CQelPFrameImpl.h"
-#define QEL_HAVE_FRAME_IMPL 1
-#endif
-#if __has_include("CQelPWinXPVisualManager.h")
+#include "CQelPVisualManager.h"
+#include "CQelPVisualManager2003.h"
+#include "CQelPVisualManager2013.h"
+#include "CQelPVisualManager2016.h"
+#include "CQelPVisualManagerVS2005.h"
+#include "CQelPVisualManagerVS2008.h"
+#include "CQelPVisualManagerVS2010.h"
+#include "CQelPVisualManagerVS2012.h"
+#include "CQelPVisualManagerXP.h"
 #include "CQelPWinXPVisualManager.h"
-#define QEL_HAVE_LOOK_WINXP 1
-#endif
 
 IMPLEMENT_DYNAMIC(CQelPWinApp, CWinApp)
 
 namespace {
+
+// The look class a theme row names. The looks are created by class, not by
+// name lookup (only serializable classes are in the class list), and naming
+// them here also links them into every program that switches themes. A look
+// not listed is found by name when it is serializable, else the theme leaves
+// the active look.
+CRuntimeClass* LookClass(const char* lpszClassName) {
+    static CRuntimeClass* const kLooks[] = {
+        RUNTIME_CLASS(CQelPWinXPVisualManager), RUNTIME_CLASS(CQelPVisualManager),
+        RUNTIME_CLASS(CQelPVisualManagerXP),    RUNTIME_CLASS(CQelPVisualManager2003),
+        RUNTIME_CLASS(CQelPVisualManagerVS2005), RUNTIME_CLASS(CQelPVisualManagerVS2008),
+        RUNTIME_CLASS(CQelPVisualManagerVS2010), RUNTIME_CLASS(CQelPVisualManagerVS2012),
+        RUNTIME_CLASS(CQelPVisualManager2013),  RUNTIME_CLASS(CQelPVisualManager2016),
+    };
+    if (lpszClassName == NULL) return NULL;
+    for (CRuntimeClass* pClass : kLooks)
+        if (lstrcmpA(pClass->m_lpszClassName, lpszClassName) == 0) return pClass;
+    return CRuntimeClass::FromName(lpszClassName);
+}
 
 // Calls the class-wide style setter of a theme's look family.
 void ApplyThemeStyle(QelThemeStyleFamily family, int nStyle) {
@@ -48,21 +51,15 @@ void ApplyThemeStyle(QelThemeStyleFamily family, int nStyle) {
     case QelThemeStyle2010:
         CQelPVisualManager2010::SetStyle(nStyle);
         break;
-#ifdef QEL_HAVE_LOOK_VS2012
     case QelThemeStyleVS2012:
         CQelPVisualManagerVS2012::SetStyle(nStyle);
         break;
-#endif
-#ifdef QEL_HAVE_LOOK_2013
     case QelThemeStyle2013:
         CQelPVisualManager2013::SetStyle(nStyle);
         break;
-#endif
-#ifdef QEL_HAVE_LOOK_2016
     case QelThemeStyle2016:
         CQelPVisualManager2016::SetStyle(nStyle);
         break;
-#endif
     default:
         break;
     }
@@ -133,7 +130,7 @@ BOOL CQelPWinApp::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO
     BOOL bTheme = nID != 0 && m_mapCommandToTheme.Lookup(nID, nTheme);
     BOOL bCustomize = nID != 0 && nID == m_toolbarOptions.nCustomizeCommand;
     if (bTheme || bCustomize) {
-        if (nCode == CN_UPDATE_COMMAND_UI && pExtra != NULL) {
+        if (nCode == (int)CN_UPDATE_COMMAND_UI && pExtra != NULL) {
             if (pHandlerInfo == NULL) {
                 CCmdUI* pCmdUI = static_cast<CCmdUI*>(pExtra);
                 pCmdUI->Enable(TRUE);
@@ -171,15 +168,11 @@ void CQelPWinApp::ApplyThemeByNumber(int nTheme, CRuntimeClass* pClass) {
 
     if (bKnown) {
         if (pClass == NULL && !m_mapThemeToClass.Lookup(nTheme, pClass)) pClass = NULL;
-        if (pClass == NULL) pClass = CRuntimeClass::FromName(settings.lpszClassName);
+        if (pClass == NULL) pClass = LookClass(settings.lpszClassName);
         ApplyThemeStyle(settings.family, settings.nStyle);
-#ifdef QEL_HAVE_LOOK_WINXP
         if (settings.bThemedTabs) CQelPWinXPVisualManager::s_bThemedTabs = TRUE;
-#endif
-#ifdef QEL_HAVE_VISUAL_MANAGER
         // A look class that is not part of this program leaves the active look.
         if (pClass != NULL) CQelPVisualManager::SetDefaultManager(pClass);
-#endif
         m_tabSettings = settings.tabs;
         m_nDockingMode = settings.nDockingMode;
     }
@@ -217,17 +210,13 @@ void CQelPWinApp::ApplyThemeByNumber(int nTheme, CRuntimeClass* pClass) {
 BOOL CQelPWinApp::LoadState(LPCTSTR lpszSectionName, CQelPFrameImpl* pFrameImpl) {
     if (!m_toolbarOptions.strAppImagesResource.IsEmpty())
         m_imagesApp.LoadStr(m_toolbarOptions.strAppImagesResource);
-#ifdef QEL_HAVE_FRAME_IMPL
     if (pFrameImpl != NULL) m_pThemeTargetWnd = pFrameImpl->m_pFrame;
-#endif
     if (m_bSaveRecentTheme && m_mapCommandToTheme.GetCount() > 1) {
         ApplyThemeByNumber(GetInt(m_strRecentThemeValue, m_nCurrentTheme), NULL);
     }
-#if defined(QEL_HAVE_VISUAL_MANAGER) && defined(QEL_HAVE_LOOK_WINXP)
     else if (g_pVisualManagerClass == RUNTIME_CLASS(CQelPWinXPVisualManager) && m_nCurrentTheme == 0) {
         ApplyThemeByNumber(0, NULL);
     }
-#endif
     m_pThemeTargetWnd = NULL;
     return CQelPWorkspace::LoadState(lpszSectionName, pFrameImpl);
 }

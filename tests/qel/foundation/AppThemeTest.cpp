@@ -12,8 +12,15 @@
 #include "CQelPKeyboardManager.h"
 #include "CQelPRibbonBar.h"
 #include "CQelPShellManager.h"
+#include "CQelPVisualManager.h"
+#include "CQelPVisualManagerXP.h"
+#include "CQelPWinXPVisualManager.h"
 #include "CQelPWinApp.h"
 #include "QelGlobalData.h"
+#include "QelThemeTable.h"
+
+#include <set>
+#include <string>
 
 void AfxSetAppObject(CWinApp* pApp);
 
@@ -153,4 +160,34 @@ TEST(ApplicationTheme, InitInstanceCreatesTheManagers) {
     }
     EXPECT_EQ(nullptr, g_pKeyboardManager) << "the application deletes what it made";
     g_QelGlobalData.EnableAccessibilitySupport(savedAccessibility);
+}
+
+// Every theme number installs its look class where the class is part of the
+// program; a theme whose look is not leaves the active look as it was. Theme
+// 0 also turns on the themed tabs, which stay on.
+TEST(ApplicationTheme, EveryThemeNumberInstallsItsLookClass) {
+    AppObjectScope restore;
+    TestApp app;
+    const std::set<int> built = {0, 1, 2, 3, 4, 10, 11, 16, 17, 18, 19, 20, 21, 25, 26, 27, 28};
+    std::string active;
+    for (int theme = 0; theme <= 28; theme++) {
+        QelThemeSettings s;
+        ASSERT_TRUE(QelGetThemeSettings(theme, s));
+        app.ApplyThemeByNumber(theme);
+        if (built.count(theme) != 0) active = s.lpszClassName;
+        CQelPVisualManager* pManager = CQelPVisualManager::GetInstance();
+        ASSERT_NE(nullptr, pManager);
+        EXPECT_EQ(active, pManager->GetRuntimeClass()->m_lpszClassName) << "theme " << theme;
+        if (theme == 0) {
+            EXPECT_TRUE(CQelPWinXPVisualManager::s_bThemedTabs);
+        }
+    }
+    EXPECT_TRUE(CQelPWinXPVisualManager::s_bThemedTabs) << "nothing clears the themed tabs";
+
+    // A class registered for a theme is installed in place of the table's.
+    app.m_mapThemeToClass.SetAt(3, RUNTIME_CLASS(CQelPVisualManagerXP));
+    app.ApplyThemeByNumber(3);
+    EXPECT_STREQ("CQelPVisualManagerXP", CQelPVisualManager::GetInstance()->GetRuntimeClass()->m_lpszClassName);
+    EXPECT_EQ(4, app.GetTabSettings().nMDITabStyle) << "with the 2003 tab settings";
+    CQelPVisualManager::SetDefaultManager(NULL);
 }
