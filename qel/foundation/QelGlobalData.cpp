@@ -8,6 +8,8 @@
 #include <shlwapi.h>
 
 #include "CQelPDrawManager.h"
+#include "CQelPGestureManager.h"
+#include "CQelPKeyboardManager.h"
 #include "CQelPGraphicsManagerD2D.h"
 #include "CQelPMenuImages.h"
 #include "CQelPToolBarImages.h"
@@ -826,6 +828,10 @@ BOOL QelGlobalData::Resume() {
         CQelPVisualManager2010::SetStyle(nStyle2010);
         CQelPVisualManager::SetDefaultManager(g_pVisualManagerClass);
     }
+
+    // The gesture and panning-feedback entry points are bound again as well.
+    g_gestureManager.BindUser32();
+    g_gestureManager.BindUxTheme();
     return TRUE;
 }
 
@@ -1089,6 +1095,7 @@ void LibraryCleanUp() {
     CQelPToolBar::ReleaseGlobalImages();
     CQelPMenuImages::CleanUp(TRUE);
     if (CQelPCommandManager* pManager = GetCommandManager()) pManager->ClearAll();
+    CQelPKeyboardManager::FreeCachedAccelerators();
     CQelPVisualManager::DestroyInstance(TRUE);
     CQelPVisualManager2007::ReleaseStyleResources();
     // Last: the strips' shared DCs and msimg32.

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "CQelPGestureManager.h"
 #include "CQelPVisualManager.h"
 #include "CQelPVisualManager2007.h"
 #include "CQelPVisualManager2010.h"
@@ -620,3 +621,21 @@ TEST(GlobalDataPainting, CursorsTaskbarAndComInitialisation) {
 }
 
 }  // namespace
+
+TEST(GlobalDataResume, BindsTheGestureEntryPointsAgain) {
+    CQelPGestureManager saved = g_gestureManager;
+    g_gestureManager.m_pfnGetGestureInfo = NULL;
+    g_gestureManager.m_pfnSetGestureConfig = NULL;
+    g_gestureManager.m_pfnBeginPanningFeedback = NULL;
+    g_gestureManager.m_hUxTheme = NULL;
+    ASSERT_TRUE(g_QelGlobalData.Resume());
+    HMODULE hUser32 = ::GetModuleHandleW(L"USER32.DLL");
+    ASSERT_NE(nullptr, ::GetProcAddress(hUser32, "GetGestureInfo")) << "the system has gestures";
+    EXPECT_EQ(::GetProcAddress(hUser32, "GetGestureInfo"), (FARPROC)g_gestureManager.m_pfnGetGestureInfo);
+    EXPECT_EQ(::GetProcAddress(hUser32, "SetGestureConfig"), (FARPROC)g_gestureManager.m_pfnSetGestureConfig);
+    // Wine's UxTheme has no panning feedback: the module binding shows the rebind.
+    EXPECT_EQ(::GetModuleHandleW(L"UxTheme.dll"), g_gestureManager.m_hUxTheme);
+    EXPECT_EQ(::GetProcAddress(g_gestureManager.m_hUxTheme, "BeginPanningFeedback"),
+              (FARPROC)g_gestureManager.m_pfnBeginPanningFeedback);
+    g_gestureManager = saved;
+}
