@@ -2,7 +2,6 @@
 // queries of the Windows-theme look.
 #include "CQelPWinXPVisualManager.h"
 
-#include "CQelPGlobalUtils.h"
 #include "CQelPMenuImages.h"
 #include "QelGlobalData.h"
 
@@ -35,16 +34,7 @@ CQelPWinXPVisualManager::CQelPWinXPVisualManager(BOOL bTemporary)
     : CQelPVisualManagerXP(bTemporary), m_clrGroupFill((COLORREF)-1), m_clrGroupText((COLORREF)-1)
 {
     // The tasks pane keeps the plain look's metrics, which the XP look narrows.
-    m_nVertMargin = g_QelGlobalUtils.ScaleByDPI(12);
-    m_nHorzMargin = g_QelGlobalUtils.ScaleByDPI(12);
-    m_nGroupVertOffset = g_QelGlobalUtils.ScaleByDPI(15);
-    m_nGroupCaptionHeight = g_QelGlobalUtils.ScaleByDPI(25);
-    m_nGroupCaptionHorzOffset = g_QelGlobalUtils.ScaleByDPI(13);
-    m_nGroupCaptionVertOffset = g_QelGlobalUtils.ScaleByDPI(7);
-    m_nTasksIconHorzOffset = g_QelGlobalUtils.ScaleByDPI(12);
-    m_nTasksIconVertOffset = g_QelGlobalUtils.ScaleByDPI(5);
-    m_nTaskVertOffset = g_QelGlobalUtils.ScaleByDPI(4);
-    m_bRibbonAppButtonFlag = TRUE;
+    SetPlainTasksPaneMetrics();
 
     if (!bTemporary)
         g_QelGlobalData.RefreshSystemColors();
@@ -87,24 +77,28 @@ void CQelPWinXPVisualManager::OnUpdateSystemColors()
             clr = clrTheme;
     };
 
+    // Which theme colour lands where: toolbar buttons give the theme colours
+    // of the display record, push buttons its button colours.
     QelGlobalData& gd = g_QelGlobalData;
-    if (m_hThemeToolBar != NULL)
+    const struct {
+        int nProp;
+        COLORREF* pToolBar;
+        COLORREF* pButton;
+    } kColors[] = {
+        {kPropText, &gd.clrThemeText, &gd.clrBtnText},
+        {kPropFill, &gd.clrThemeFace, &gd.clrBtnFace},
+        {kPropSys3DLight, &gd.clrThemeLight, NULL},
+        {kPropEdgeLight, NULL, &gd.clrBtnLight},
+        {kPropEdgeHighlight, &gd.clrThemeHilite, &gd.clrBtnHilite},
+        {kPropEdgeShadow, &gd.clrThemeShadow, &gd.clrBtnShadow},
+        {kPropEdgeDkShadow, &gd.clrThemeDkShadow, &gd.clrBtnDkShadow},
+    };
+    for (const auto& c : kColors)
     {
-        read(m_hThemeToolBar, kToolBarButton, kPropText, gd.clrThemeText);
-        read(m_hThemeToolBar, kToolBarButton, kPropFill, gd.clrThemeFace);
-        read(m_hThemeToolBar, kToolBarButton, kPropSys3DLight, gd.clrThemeLight);
-        read(m_hThemeToolBar, kToolBarButton, kPropEdgeHighlight, gd.clrThemeHilite);
-        read(m_hThemeToolBar, kToolBarButton, kPropEdgeShadow, gd.clrThemeShadow);
-        read(m_hThemeToolBar, kToolBarButton, kPropEdgeDkShadow, gd.clrThemeDkShadow);
-    }
-    if (m_hThemeButton != NULL)
-    {
-        read(m_hThemeButton, kPushButton, kPropText, gd.clrBtnText);
-        read(m_hThemeButton, kPushButton, kPropFill, gd.clrBtnFace);
-        read(m_hThemeButton, kPushButton, kPropEdgeLight, gd.clrBtnLight);
-        read(m_hThemeButton, kPushButton, kPropEdgeHighlight, gd.clrBtnHilite);
-        read(m_hThemeButton, kPushButton, kPropEdgeShadow, gd.clrBtnShadow);
-        read(m_hThemeButton, kPushButton, kPropEdgeDkShadow, gd.clrBtnDkShadow);
+        if (m_hThemeToolBar != NULL && c.pToolBar != NULL)
+            read(m_hThemeToolBar, kToolBarButton, c.nProp, *c.pToolBar);
+        if (m_hThemeButton != NULL && c.pButton != NULL)
+            read(m_hThemeButton, kPushButton, c.nProp, *c.pButton);
     }
     if (m_hThemeExplorerBar != NULL)
     {

@@ -41,19 +41,7 @@ CQelPVisualManager::CQelPVisualManager(BOOL bTemporary)
     m_bRibbonSliderFlag = FALSE;
     m_bRibbonEffects = TRUE;
 
-    m_nVertMargin = g_QelGlobalUtils.ScaleByDPI(12);
-    m_nHorzMargin = g_QelGlobalUtils.ScaleByDPI(12);
-    m_nGroupVertOffset = g_QelGlobalUtils.ScaleByDPI(15);
-    m_nGroupCaptionHeight = g_QelGlobalUtils.ScaleByDPI(25);
-    m_nGroupCaptionHorzOffset = g_QelGlobalUtils.ScaleByDPI(13);
-    m_nGroupCaptionVertOffset = g_QelGlobalUtils.ScaleByDPI(7);
-    m_nTasksHorzOffset = g_QelGlobalUtils.ScaleByDPI(0);
-    m_nTasksVertOffset = g_QelGlobalUtils.ScaleByDPI(0);
-    m_nTasksIconHorzOffset = g_QelGlobalUtils.ScaleByDPI(12);
-    m_nTasksIconVertOffset = g_QelGlobalUtils.ScaleByDPI(5);
-    m_nTaskVertOffset = g_QelGlobalUtils.ScaleByDPI(4);
-
-    m_bRibbonAppButtonFlag = TRUE;
+    SetPlainTasksPaneMetrics();
     m_clrGridHighlight = (COLORREF)-1;
     m_bMenuItemFlag = FALSE;
     m_nPopupMenuBorderSize = 2;
@@ -310,6 +298,22 @@ void CQelPVisualManager::OnUpdateSystemColors()
 
     delete m_pRibbonZoomImages;
     m_pRibbonZoomImages = NULL;
+}
+
+void CQelPVisualManager::SetPlainTasksPaneMetrics()
+{
+    m_nVertMargin = g_QelGlobalUtils.ScaleByDPI(12);
+    m_nHorzMargin = g_QelGlobalUtils.ScaleByDPI(12);
+    m_nGroupVertOffset = g_QelGlobalUtils.ScaleByDPI(15);
+    m_nGroupCaptionHeight = g_QelGlobalUtils.ScaleByDPI(25);
+    m_nGroupCaptionHorzOffset = g_QelGlobalUtils.ScaleByDPI(13);
+    m_nGroupCaptionVertOffset = g_QelGlobalUtils.ScaleByDPI(7);
+    m_nTasksHorzOffset = g_QelGlobalUtils.ScaleByDPI(0);
+    m_nTasksVertOffset = g_QelGlobalUtils.ScaleByDPI(0);
+    m_nTasksIconHorzOffset = g_QelGlobalUtils.ScaleByDPI(12);
+    m_nTasksIconVertOffset = g_QelGlobalUtils.ScaleByDPI(5);
+    m_nTaskVertOffset = g_QelGlobalUtils.ScaleByDPI(4);
+    m_bRibbonAppButtonFlag = TRUE;
 }
 
 BOOL CQelPVisualManager::IsWindowsThemeUsed()

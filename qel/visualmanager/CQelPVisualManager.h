@@ -58,6 +58,10 @@ public:
 
     // The stored non-client active state of a frame; TRUE when none is stored.
     BOOL GetNcActiveState(CWnd* pWnd);
+
+    // The plain look's tasks-pane margins and offsets (DPI-scaled) and the
+    // ribbon application-button flag; looks that narrow them can go back.
+    void SetPlainTasksPaneMetrics();
     // The ribbon bar that replaces the caption of a library frame, or NULL.
     static CQelPRibbonBar* GetFrameRibbonBar(CWnd* pWnd = NULL);
     // A small tick: (x, y - 2) to (x - 2, y) to (x + 1, y + 3) with the current pen.
