@@ -187,12 +187,13 @@ UINT CQelPContextMenuManager::TrackPopupMenu(HMENU hmenuPopup, int x, int y, CWn
     return m_nLastCommandID;
 }
 
-BOOL CQelPContextMenuManager::LoadState(LPCTSTR /*lpszProfileName*/) {
-    // Customised menu content lives in the popup menu bars' own state; this
-    // build has no menu customization yet, so there is nothing to restore.
-    return TRUE;
-}
+// A registered menu's customised content is loaded and saved by a hidden
+// popup menu bar filled from that menu. That bar is not part of this build, so
+// as soon as a menu is registered neither operation can be carried out: both
+// answer FALSE rather than report state they never touched. Without menus
+// there is nothing to load or save, which is a success.
+BOOL CQelPContextMenuManager::LoadState(LPCTSTR /*lpszProfileName*/) { return m_Menus.IsEmpty(); }
 
-BOOL CQelPContextMenuManager::SaveState(LPCTSTR /*lpszProfileName*/) { return TRUE; }
+BOOL CQelPContextMenuManager::SaveState(LPCTSTR /*lpszProfileName*/) { return m_Menus.IsEmpty(); }
 
 BOOL CQelPContextMenuManager::ResetState() { return TRUE; }

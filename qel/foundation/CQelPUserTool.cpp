@@ -3,6 +3,7 @@
 
 #include "CQelPGlobalUtils.h"
 #include "CQelPLocalResource.h"
+#include "CQelPVisualManager.h"
 #include "QelGlobalData.h"
 
 IMPLEMENT_SERIAL(CQelPUserTool, CObject, VERSIONABLE_SCHEMA | 1)
@@ -111,10 +112,17 @@ void CQelPUserTool::ChangeCommand(LPCTSTR lpszCommand) {
 
 void CQelPUserTool::DrawToolIcon(CDC* pDC, const CRect& rectImage) {
     if (pDC == NULL || m_hIcon == NULL) return;
-    CSize size = g_QelGlobalUtils.GetIconSize(m_hIcon);
+    HICON hIcon = m_hIcon;
+    // A look that recolours its images shows the tools in grey as well.
+    CQelPVisualManager* pLook = CQelPVisualManager::GetInstance();
+    if (pLook != NULL && pLook->UsesRecoloredImages()) {
+        if (m_hIconGray == NULL) m_hIconGray = g_QelGlobalUtils.GrayIcon(m_hIcon);
+        if (m_hIconGray != NULL) hIcon = m_hIconGray;
+    }
+    CSize size = g_QelGlobalUtils.GetIconSize(hIcon);
     int dx = std::max(0, (int)((rectImage.Width() - size.cx) / 2));
     int dy = std::max(0, (int)((rectImage.Height() - size.cy) / 2));
-    ::DrawIconEx(pDC->GetSafeHdc(), rectImage.left + dx, rectImage.top + dy, m_hIcon, 0, 0, 0, NULL, DI_NORMAL);
+    ::DrawIconEx(pDC->GetSafeHdc(), rectImage.left + dx, rectImage.top + dy, hIcon, 0, 0, 0, NULL, DI_NORMAL);
 }
 
 BOOL CQelPUserTool::CopyIconToClipboard() {

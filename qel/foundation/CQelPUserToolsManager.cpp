@@ -2,6 +2,7 @@
 #include "CQelPUserToolsManager.h"
 
 #include "CQelPRegistry.h"
+#include "CQelPToolBar.h"
 
 IMPLEMENT_DYNAMIC(CQelPUserToolsManager, CObject)
 
@@ -85,9 +86,26 @@ BOOL CQelPUserToolsManager::MoveToolDown(CQelPUserTool* pTool) {
 BOOL CQelPUserToolsManager::RemoveTool(CQelPUserTool* pTool) {
     POSITION pos = m_lstUserTools.Find(pTool);
     if (pos == NULL) return FALSE;
+    const UINT uiCmd = pTool->GetCommandId();
     m_lstUserTools.RemoveAt(pos);
     delete pTool;
+    if (!m_bKeepButtons) RemoveToolbarButtons(uiCmd);
     return TRUE;
+}
+
+void CQelPUserToolsManager::RemoveToolbarButtons(UINT uiCmd) {
+    for (POSITION pos = QelAllToolbars.GetHeadPosition(); pos != NULL;) {
+        CObject* pObject = QelAllToolbars.GetNext(pos);
+        if (pObject == NULL || !pObject->IsKindOf(RUNTIME_CLASS(CQelPToolBar))) continue;
+        CQelPToolBar* pToolBar = static_cast<CQelPToolBar*>(pObject);
+        BOOL bRemoved = FALSE;
+        // Stops at the first button that refuses to go, so a toolbar that
+        // keeps a button cannot hold the loop.
+        for (int i = pToolBar->FindCommandIndex(uiCmd, 0); i >= 0 && pToolBar->RemoveButton(i);
+             i = pToolBar->FindCommandIndex(uiCmd, 0))
+            bRemoved = TRUE;
+        if (bRemoved) pToolBar->AdjustLayout();
+    }
 }
 
 BOOL CQelPUserToolsManager::LoadState(LPCTSTR lpszProfileName) {

@@ -26,7 +26,8 @@ public:
     BOOL IsUserToolCommand(UINT uiCmdId) const { return uiCmdId >= m_uiCmdFirst && uiCmdId <= m_uiCmdLast; }
     BOOL MoveToolUp(CQelPUserTool* pTool);
     BOOL MoveToolDown(CQelPUserTool* pTool);
-    // Removes and deletes the tool; FALSE when it is not in the list.
+    // Removes and deletes the tool; FALSE when it is not in the list. Unless
+    // the buttons are kept, the toolbars lose the buttons of its command.
     BOOL RemoveTool(CQelPUserTool* pTool);
 
     BOOL LoadState(LPCTSTR lpszProfileName = NULL);
@@ -37,8 +38,13 @@ public:
     UINT GetLastCommandId() const { return m_uiCmdLast; }
     void SetKeepButtons(BOOL bKeep) { m_bKeepButtons = bKeep; }
 
+    BOOL GetKeepButtons() const { return m_bKeepButtons; }
+
 protected:
     void DeleteAllTools();
+    // Takes every button of the command off every toolbar of the process and
+    // lays out again the toolbars that lost one.
+    void RemoveToolbarButtons(UINT uiCmd);
 
     CObList m_lstUserTools;       // the tools in menu order (owned)
     UINT m_uiCmdFirst;            // first command id of the range

@@ -6,7 +6,7 @@
 #include <afxwin.h>
 
 class CQelPMiniFrameWnd : public CWnd {
-    DECLARE_DYNAMIC(CQelPMiniFrameWnd)
+    DECLARE_SERIAL(CQelPMiniFrameWnd)
 
 public:
     // Set when the look or the system colours changed.

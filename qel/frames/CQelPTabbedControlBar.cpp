@@ -2,7 +2,8 @@
 // pane exists in the process yet, so there is no pane to update.
 #include "CQelPTabbedControlBar.h"
 
-IMPLEMENT_DYNAMIC(CQelPTabbedControlBar, CWnd)
+// Archives name this class with the versionable schema 2.
+IMPLEMENT_SERIAL(CQelPTabbedControlBar, CWnd, VERSIONABLE_SCHEMA | 2)
 
 int CQelPTabbedControlBar::m_nResetCount = 0;
 

@@ -7,7 +7,7 @@
 
 class CQelPTabbedControlBar : public CWnd
 {
-    DECLARE_DYNAMIC(CQelPTabbedControlBar)
+    DECLARE_SERIAL(CQelPTabbedControlBar)
 
 public:
     static void ResetTabs();

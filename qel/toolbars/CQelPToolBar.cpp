@@ -12,6 +12,12 @@ void CQelPToolBar::OnGlobalFontsChanged() {}
 
 void CQelPToolBar::OnResetLook() {}
 
+int CQelPToolBar::FindCommandIndex(UINT /*uiCmd*/, int /*iIndexFirst*/) const { return -1; }
+
+BOOL CQelPToolBar::RemoveButton(int /*iIndex*/) { return FALSE; }
+
+void CQelPToolBar::AdjustLayout() {}
+
 CObList& CQelPToolBar::GetAllToolbars() { return QelAllToolbars; }
 
 void CQelPToolBar::ReleaseGlobalImages() {

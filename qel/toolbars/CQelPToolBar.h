@@ -16,6 +16,14 @@ public:
     // corners and the like) after a look change.
     virtual void OnResetLook();
 
+    // The position of the first button at or after iIndexFirst whose command
+    // is uiCmd, -1 when there is none. (No buttons in this build yet.)
+    virtual int FindCommandIndex(UINT uiCmd, int iIndexFirst = 0) const;
+    // Removes and deletes the button at iIndex; FALSE when there is none.
+    virtual BOOL RemoveButton(int iIndex);
+    // Recomputes the layout after the buttons changed.
+    virtual void AdjustLayout();
+
     // The list of every toolbar window of the process.
     static CObList& GetAllToolbars();
     // Clears the toolbars' global image strips, the default command-image map

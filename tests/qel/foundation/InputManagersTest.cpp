@@ -294,6 +294,20 @@ TEST(ContextMenuManager, RegistersMenusByIdAndName) {
     EXPECT_FALSE(mgr.ShowPopupMenuById(12345, 0, 0, NULL));
 }
 
+// The menus' customised content needs the popup menu bar; until a menu is
+// registered there is nothing to keep, afterwards the state cannot be kept and
+// the manager must not say it was.
+TEST(ContextMenuManager, StateIsOnlyReportedKeptWhenThereIsNothingToKeep) {
+    AppRegistryScope scope(L"ctxmenus");
+    CQelPContextMenuManager mgr;
+    EXPECT_TRUE(mgr.SaveState(NULL));
+    EXPECT_TRUE(mgr.LoadState(NULL));
+    ASSERT_TRUE(mgr.AddMenu(L"Edit", 77, MakeContextMenu()));
+    EXPECT_FALSE(mgr.SaveState(NULL));
+    EXPECT_FALSE(mgr.LoadState(NULL));
+    EXPECT_NE(nullptr, mgr.GetMenuById(77)) << "a failed load keeps the registered menus";
+}
+
 TEST(ContextMenuManager, ShowByIdAtMinusOneOpensBesideTheOwnersClientOrigin) {
     CQelPContextMenuManager mgr;
     mgr.AddMenu(L"Edit", 77, MakeContextMenu());

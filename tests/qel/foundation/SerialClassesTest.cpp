@@ -4,6 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <afx.h>
+#include <afxwin.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "CQelPMiniFrameWnd.h"
+#include "CQelPTabbedControlBar.h"
+#include "CQelPUserTool.h"
 
 namespace {
 
@@ -94,6 +103,59 @@ TEST(SerialClasses, ClassesFoundByNameCarryTheirSchemas) {
         EXPECT_NE(nullptr, pClass->m_pfnCreateObject) << c.name;
     }
     RecordProperty("serializable classes in this build", found);
+
+    // The classes that this build already has must be among those found.
+    for (const char* name : {"CQelPMouseManager", "CQelPUserTool", "CQelPTabbedControlBar", "CQelPMiniFrameWnd"}) {
+        EXPECT_NE(nullptr, CRuntimeClass::FromName(name)) << name;
+    }
+}
+
+// The bytes of an archive holding one object.
+std::vector<BYTE> Store(const CObject* pObject) {
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        ar.WriteObject(pObject);
+        ar.Close();
+    }
+    std::vector<BYTE> bytes((size_t)file.GetLength());
+    file.SeekToBegin();
+    file.Read(bytes.data(), (UINT)bytes.size());
+    return bytes;
+}
+
+CObject* Load(std::vector<BYTE>& bytes) {
+    CMemFile file(bytes.data(), (UINT)bytes.size());
+    CArchive ar(&file, CArchive::load);
+    return ar.ReadObject(NULL);  // any class the archive names
+}
+
+// An archive names the class and stores its schema without the versionable
+// flag; reading it back re-creates an object of that class by name.
+TEST(SerialClasses, ArchivedObjectsAreRecreatedByClassNameAndSchema) {
+    const struct {
+        CObject* object;
+        const char* name;
+        WORD schema;
+    } cases[] = {
+        {new CQelPTabbedControlBar, "CQelPTabbedControlBar", 2},
+        {new CQelPMiniFrameWnd, "CQelPMiniFrameWnd", 2},
+        {new CQelPUserTool, "CQelPUserTool", 1},
+    };
+    for (const auto& c : cases) {
+        std::vector<BYTE> bytes = Store(c.object);
+        const size_t nameLength = strlen(c.name);
+        ASSERT_GE(bytes.size(), 6 + nameLength) << c.name;
+        EXPECT_EQ(0xFFFF, bytes[0] | bytes[1] << 8) << c.name << ": a new class";
+        EXPECT_EQ(c.schema, bytes[2] | bytes[3] << 8) << c.name;
+        EXPECT_EQ(nameLength, (size_t)(bytes[4] | bytes[5] << 8)) << c.name;
+        EXPECT_EQ(std::string(c.name), std::string(bytes.begin() + 6, bytes.begin() + 6 + nameLength));
+        CObject* back = Load(bytes);
+        ASSERT_NE(nullptr, back) << c.name;
+        EXPECT_STREQ(c.name, back->GetRuntimeClass()->m_lpszClassName);
+        delete back;
+        delete c.object;
+    }
 }
 
 }  // namespace

@@ -3,9 +3,18 @@
 
 #include <afxwin.h>
 
+#include <algorithm>
+#include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "AppRegistryScope.h"
 #include "CQelPRegistry.h"
+#include "CQelPToolBar.h"
 #include "CQelPUserToolsManager.h"
+#include "CQelPVisualManager.h"
+#include "DibCanvas.h"
 #include "QelGlobalData.h"
 #include "ScratchFolder.h"
 
@@ -23,6 +32,102 @@ struct SharedIcons {
         g_QelGlobalData.hiconUserToolLink = savedLink;
     }
 };
+
+// A toolbar with a plain list of button commands, entered in the process's
+// toolbar list for the life of the object.
+class CButtonListToolBar : public CQelPToolBar {
+public:
+    explicit CButtonListToolBar(std::vector<UINT> commands, bool refuseRemoval = false)
+        : commands(std::move(commands)), refuse(refuseRemoval) {
+        QelAllToolbars.AddTail(this);
+    }
+    ~CButtonListToolBar() override {
+        POSITION pos = QelAllToolbars.Find(this);
+        if (pos) QelAllToolbars.RemoveAt(pos);
+    }
+    int FindCommandIndex(UINT uiCmd, int iIndexFirst) const override {
+        for (size_t i = iIndexFirst < 0 ? 0 : iIndexFirst; i < commands.size(); ++i)
+            if (commands[i] == uiCmd) return (int)i;
+        return -1;
+    }
+    BOOL RemoveButton(int iIndex) override {
+        if (refuse || iIndex < 0 || iIndex >= (int)commands.size()) return FALSE;
+        commands.erase(commands.begin() + iIndex);
+        return TRUE;
+    }
+    void AdjustLayout() override { ++layouts; }
+
+    std::vector<UINT> commands;
+    bool refuse;
+    int layouts = 0;
+};
+
+// A look that recolours its images (as the flat dark looks do).
+class CRecolouringLook : public CQelPVisualManager {
+    DECLARE_DYNCREATE(CRecolouringLook)
+public:
+    BOOL UsesRecoloredImages() override { return TRUE; }
+};
+IMPLEMENT_DYNCREATE(CRecolouringLook, CQelPVisualManager)
+
+// Installs a look class for the life of the scope.
+struct LookScope {
+    explicit LookScope(CRuntimeClass* pClass) {
+        CQelPVisualManager::DestroyInstance(FALSE);
+        g_pVisualManagerClass = pClass;
+    }
+    ~LookScope() {
+        CQelPVisualManager::DestroyInstance(FALSE);
+        g_pVisualManagerClass = NULL;
+    }
+};
+
+// A 16x16 icon of one opaque colour.
+HICON SolidIcon(COLORREF color) {
+    BITMAPINFO bi = {};
+    bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
+    bi.bmiHeader.biWidth = 16;
+    bi.bmiHeader.biHeight = -16;
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 32;
+    void* bits = nullptr;
+    HBITMAP color32 = CreateDIBSection(NULL, &bi, DIB_RGB_COLORS, &bits, NULL, 0);
+    DWORD argb = 0xFF000000u | (GetRValue(color) << 16) | (GetGValue(color) << 8) | GetBValue(color);
+    for (int i = 0; i < 16 * 16; ++i) static_cast<DWORD*>(bits)[i] = argb;
+    HBITMAP mask = CreateBitmap(16, 16, 1, 1, NULL);
+    HDC dc = CreateCompatibleDC(NULL);
+    HGDIOBJ old = SelectObject(dc, mask);
+    PatBlt(dc, 0, 0, 16, 16, BLACKNESS);
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    ICONINFO ii = {TRUE, 0, 0, mask, color32};
+    HICON icon = CreateIconIndirect(&ii);
+    DeleteObject(mask);
+    DeleteObject(color32);
+    return icon;
+}
+
+// The bytes of a binary registry value, empty when it is missing.
+std::vector<BYTE> ReadBinaryValue(const std::wstring& key, const wchar_t* value) {
+    std::vector<BYTE> data;
+    HKEY h;
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, key.c_str(), 0, KEY_READ, &h) != ERROR_SUCCESS) return data;
+    DWORD type = 0, size = 0;
+    if (RegQueryValueExW(h, value, NULL, &type, NULL, &size) == ERROR_SUCCESS && type == REG_BINARY) {
+        data.resize(size);
+        RegQueryValueExW(h, value, NULL, &type, data.data(), &size);
+    }
+    RegCloseKey(h);
+    return data;
+}
+
+// Where the UTF-16 text occurs in the bytes, -1 when it does not.
+long FindText(const std::vector<BYTE>& bytes, const std::wstring& text) {
+    const BYTE* b = reinterpret_cast<const BYTE*>(text.data());
+    std::vector<BYTE> needle(b, b + text.size() * sizeof(wchar_t));
+    auto it = std::search(bytes.begin(), bytes.end(), needle.begin(), needle.end());
+    return it == bytes.end() ? -1 : (long)(it - bytes.begin());
+}
 
 }  // namespace
 
@@ -130,6 +235,109 @@ TEST(UserTools, SavedListLoadsBackInOrder) {
     EXPECT_EQ(0, empty.GetUserTools().GetCount());
 }
 
+// The stored record of a tool is label, command, arguments, initial folder,
+// then the 32-bit command id, under "QelUserToolsManager" value "Tools" of the
+// application's registry path.
+TEST(UserTools, ToolsValueHoldsTheRecordFieldsInTheirOrder) {
+    AppRegistryScope scope(L"toolsvalue");
+    SharedIcons icons;
+    CQelPUserToolsManager mgr(0x8100, 0x8110);
+    CQelPUserTool* t = mgr.CreateNewTool();
+    t->m_strLabel = L"LabelText";
+    t->ChangeCommand(L"CommandText");
+    t->m_strArguments = L"ArgumentText";
+    t->m_strInitialDirectory = L"FolderText";
+    ASSERT_TRUE(mgr.SaveState(NULL));
+    std::vector<BYTE> bytes = ReadBinaryValue(scope.Below(L"QelUserToolsManager"), L"Tools");
+    ASSERT_FALSE(bytes.empty());
+    const char kClass[] = "CQelPUserTool";
+    EXPECT_NE(bytes.end(), std::search(bytes.begin(), bytes.end(), kClass, kClass + 13)) << "stored with its class";
+    long label = FindText(bytes, L"LabelText"), command = FindText(bytes, L"CommandText"),
+         args = FindText(bytes, L"ArgumentText"), folder = FindText(bytes, L"FolderText");
+    ASSERT_GE(label, 0);
+    EXPECT_LT(label, command);
+    EXPECT_LT(command, args);
+    EXPECT_LT(args, folder);
+    const size_t idAt = folder + 10 * sizeof(wchar_t);
+    ASSERT_EQ(idAt + 4, bytes.size()) << "the id ends the record";
+    EXPECT_EQ(0x8100u, bytes[idAt] | bytes[idAt + 1] << 8 | bytes[idAt + 2] << 16 | (DWORD)bytes[idAt + 3] << 24);
+
+    CQelPUserToolsManager loaded(0x8100, 0x8110);
+    ASSERT_TRUE(loaded.LoadState(NULL));
+    ASSERT_EQ(1, loaded.GetUserTools().GetCount());
+    EXPECT_STREQ(L"ArgumentText", ((CQelPUserTool*)loaded.GetUserTools().GetHead())->m_strArguments);
+}
+
+TEST(UserTools, RemovingAToolTakesItsButtonsOffEveryToolbar) {
+    CQelPUserToolsManager mgr(100, 105);
+    CQelPUserTool* a = mgr.CreateNewTool();
+    CQelPUserTool* b = mgr.CreateNewTool();
+    CButtonListToolBar first({100, 5, 101, 100, 100}), second({7, 8}), third({101});
+    ASSERT_TRUE(mgr.RemoveTool(a));
+    EXPECT_EQ((std::vector<UINT>{5, 101}), first.commands);
+    EXPECT_EQ(1, first.layouts);
+    EXPECT_EQ((std::vector<UINT>{7, 8}), second.commands);
+    EXPECT_EQ(0, second.layouts) << "a toolbar that lost nothing keeps its layout";
+
+    // With the buttons kept, removing the tool leaves the toolbars alone.
+    mgr.SetKeepButtons(TRUE);
+    ASSERT_TRUE(mgr.RemoveTool(b));
+    EXPECT_EQ((std::vector<UINT>{5, 101}), first.commands);
+    EXPECT_EQ((std::vector<UINT>{101}), third.commands);
+    EXPECT_EQ(0, third.layouts);
+}
+
+TEST(UserTools, AToolbarThatKeepsItsLastButtonDoesNotHoldTheRemoval) {
+    CQelPUserToolsManager mgr(100, 105);
+    CQelPUserTool* a = mgr.CreateNewTool();
+    CButtonListToolBar stubborn({100}, true);
+    EXPECT_TRUE(mgr.RemoveTool(a));
+    EXPECT_EQ((std::vector<UINT>{100}), stubborn.commands);
+    EXPECT_EQ(0, stubborn.layouts);
+    EXPECT_EQ(0, mgr.GetUserTools().GetCount());
+}
+
+// The icon is drawn centred at its own size (never left of or above the
+// rectangle), in grey when the look recolours its images.
+TEST(UserTools, IconIsDrawnCentredAndInGreyForARecolouringLook) {
+    SharedIcons icons;
+    HICON red = SolidIcon(RGB(255, 0, 0));
+    HICON savedDefault = g_QelGlobalData.hiconUserToolDefault;
+    g_QelGlobalData.hiconUserToolDefault = red;
+    {
+        CQelPUserTool tool;
+        tool.ChangeCommand(L"no-such-program-anywhere");
+        ASSERT_EQ(red, tool.GetIcon());
+        {
+            LookScope plain(RUNTIME_CLASS(CQelPVisualManager));
+            DibCanvas canvas(60, 60);
+            tool.DrawToolIcon(CDC::FromHandle(canvas.dc()), CRect(10, 10, 43, 43));  // 33 wide: (33-16)/2 = 8
+            EXPECT_EQ(RGB(255, 255, 255), canvas.Pixel(17, 17));
+            EXPECT_EQ(RGB(255, 0, 0), canvas.Pixel(18, 18));
+            EXPECT_EQ(RGB(255, 0, 0), canvas.Pixel(33, 33));
+            EXPECT_EQ(RGB(255, 255, 255), canvas.Pixel(34, 34));
+
+            DibCanvas small(30, 30);
+            tool.DrawToolIcon(CDC::FromHandle(small.dc()), CRect(4, 6, 12, 14));
+            EXPECT_EQ(RGB(255, 0, 0), small.Pixel(4, 6)) << "a rectangle smaller than the icon: drawn at its corner";
+            EXPECT_EQ(RGB(255, 255, 255), small.Pixel(3, 6));
+            EXPECT_EQ(RGB(255, 255, 255), small.Pixel(4, 5));
+        }
+        {
+            LookScope recolouring(RUNTIME_CLASS(CRecolouringLook));
+            DibCanvas canvas(40, 40);
+            tool.DrawToolIcon(CDC::FromHandle(canvas.dc()), CRect(0, 0, 16, 16));
+            COLORREF c = canvas.Pixel(8, 8);
+            EXPECT_EQ(GetRValue(c), GetGValue(c)) << std::hex << c;
+            EXPECT_EQ(GetGValue(c), GetBValue(c)) << std::hex << c;
+            EXPECT_NE(RGB(255, 255, 255), c) << "the grey icon was drawn";
+            EXPECT_EQ(red, tool.GetIcon()) << "the colour icon is kept";
+        }
+    }
+    g_QelGlobalData.hiconUserToolDefault = savedDefault;
+    DestroyIcon(red);
+}
+
 TEST(UserTools, InvokeStartsTheCommandThroughTheShell) {
     ScratchFolder folder(L"usertools");
     std::wstring marker = folder.path() + L"\\started.txt";
@@ -142,6 +350,13 @@ TEST(UserTools, InvokeStartsTheCommandThroughTheShell) {
     DWORD start = GetTickCount();
     while (GetFileAttributesW(marker.c_str()) == INVALID_FILE_ATTRIBUTES && GetTickCount() - start < 15000) Sleep(50);
     EXPECT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesW(marker.c_str())) << "ran in the initial folder";
+    // The arguments reached the program as given.
+    std::string content;
+    for (DWORD t0 = GetTickCount(); content.find('\n') == std::string::npos && GetTickCount() - t0 < 5000; Sleep(50)) {
+        std::ifstream in(marker.c_str(), std::ios::binary);
+        content.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    EXPECT_EQ(0u, content.find("started")) << content;
 
     CQelPUserTool* missing = mgr.CreateNewTool();
     missing->ChangeCommand(L"Z:\\no\\such\\program.exe");

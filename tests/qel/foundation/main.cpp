@@ -12,6 +12,7 @@
 
 #include <afxwin.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -69,6 +70,19 @@ void WriteMessages(const std::wstring& path) {
     WriteFileText(path.c_str(), text);
 }
 
+// The registry tests create and delete keys below HKCU, so they run only in
+// the disposable Wine prefix that tools/test.sh prepares (it leaves the marker
+// file .varnhold-ready in it); anywhere else the program runs no test at all.
+bool InTestPrefix() {
+    wchar_t prefix[MAX_PATH];
+    DWORD n = GetEnvironmentVariableW(L"WINEPREFIX", prefix, MAX_PATH);
+    if (n == 0 || n >= MAX_PATH) return false;
+    std::wstring marker = L"Z:" + std::wstring(prefix) + L"/.varnhold-ready";
+    for (wchar_t& c : marker)
+        if (c == L'/') c = L'\\';
+    return GetFileAttributesW(marker.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -93,5 +107,10 @@ int main(int argc, char** argv) {
         return 0;
     }
     testing::InitGoogleTest(&argc, argv);
+    if (!InTestPrefix()) {
+        fprintf(stderr, "These tests change the current user's registry: run them through tools/test.sh, "
+                        "which gives them a disposable Wine prefix.\n");
+        return 1;
+    }
     return RUN_ALL_TESTS();
 }
