@@ -15,6 +15,7 @@
 #include "QelImageLook.h"
 #include "QelImageProcessing.h"
 #include "QelStartup.h"
+#include "qel/QelLibraryStrings.h"
 
 HDC g_hdcImages = NULL;
 HDC g_hdcImagesMask = NULL;
@@ -1296,37 +1297,41 @@ HICON CQelPToolBarImages::ExtractIcon(int nIndex) {
 BOOL CQelPToolBarImages::CopyImageToClipboard(int nIndex) {
     if (nIndex < 0 || nIndex >= m_nCount) return FALSE;
     CQelPLocalResource scope;
-    HDC screen = ::GetDC(NULL);
-    HBITMAP hbm = ::CreateCompatibleBitmap(screen, m_sizeCell.cx, m_sizeCell.cy);
-    ::ReleaseDC(NULL, screen);
-    if (!hbm) return FALSE;
-    CDC dc;
-    dc.CreateCompatibleDC(NULL);
-    HGDIOBJ old = ::SelectObject(dc.GetSafeHdc(), hbm);
-    ::FillRect(dc.GetSafeHdc(), CRect(0, 0, m_sizeCell.cx, m_sizeCell.cy),
-               (HBRUSH)g_QelGlobalData.brBtnFace.GetSafeHandle());
-    QelImagePassState ps;
-    if (PrepareDrawImage(ps)) {
-        Draw(&dc, 0, 0, nIndex);
-        EndDrawImage(ps);
+    BOOL bOk = FALSE;
+    try {
+        HDC screen = ::GetDC(NULL);
+        HBITMAP hbm = ::CreateCompatibleBitmap(screen, m_sizeCell.cx, m_sizeCell.cy);
+        ::ReleaseDC(NULL, screen);
+        if (hbm) {
+            CDC dc;
+            dc.CreateCompatibleDC(NULL);
+            HGDIOBJ old = ::SelectObject(dc.GetSafeHdc(), hbm);
+            ::FillRect(dc.GetSafeHdc(), CRect(0, 0, m_sizeCell.cx, m_sizeCell.cy),
+                       (HBRUSH)g_QelGlobalData.brBtnFace.GetSafeHandle());
+            QelImagePassState ps;
+            if (PrepareDrawImage(ps)) {
+                Draw(&dc, 0, 0, nIndex);
+                EndDrawImage(ps);
+            }
+            ::SelectObject(dc.GetSafeHdc(), old);
+            HWND owner = NULL;
+            if (CWnd* main = AfxGetMainWnd()) owner = main->GetSafeHwnd();
+            if (::OpenClipboard(owner)) {
+                if (::EmptyClipboard() && ::SetClipboardData(CF_BITMAP, hbm)) {
+                    bOk = TRUE;
+                    hbm = NULL;  // the clipboard owns it now
+                }
+                ::CloseClipboard();
+            }
+            if (hbm) ::DeleteObject(hbm);
+        }
+        if (!bOk) AfxMessageBox(IDS_QELP_CANT_COPY_BITMAP, MB_OK);
+    } catch (CException* e) {
+        e->Delete();
+        AfxMessageBox(IDS_QELP_TOOLBAR_INTERNAL_ERROR, MB_OK);
+        bOk = FALSE;
     }
-    ::SelectObject(dc.GetSafeHdc(), old);
-    HWND owner = NULL;
-    if (CWnd* main = AfxGetMainWnd()) owner = main->GetSafeHwnd();
-    if (!::OpenClipboard(owner) || !::EmptyClipboard()) {
-        ::CloseClipboard();
-        ::DeleteObject(hbm);
-        QelImageLook::ReportClipboardFailure();
-        return FALSE;
-    }
-    if (!::SetClipboardData(CF_BITMAP, hbm)) {
-        ::CloseClipboard();
-        ::DeleteObject(hbm);
-        QelImageLook::ReportClipboardFailure();
-        return FALSE;
-    }
-    ::CloseClipboard();
-    return TRUE;
+    return bOk;
 }
 
 HRGN CQelPToolBarImages::CreateRegionFromImage(HBITMAP hbmp, COLORREF clrTransparent) {

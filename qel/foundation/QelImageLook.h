@@ -2,7 +2,6 @@
 // the disabled-image luminance and colour, the image shadow colour, whether
 // highlighted images get a shadow and disabled ones an emboss, and the frame
 // shadow colour, all asked of the active visual manager (created on first use).
-// Also reports clipboard failures of the strips to the user.
 #pragma once
 #include <windows.h>
 
@@ -14,5 +13,4 @@ public:
     static BOOL ImageShadowOnHighlight();
     static BOOL EmbossDisabledImages();
     static COLORREF FrameShadowColor();
-    static void ReportClipboardFailure();
 };

@@ -150,7 +150,8 @@ HBITMAP RotateBitmap(HBITMAP hbm, BOOL bClockwise) {
         int bytes = bpp / 8;
         int srcStride = (w * bpp + 31) / 32 * 4, dstStride = (h * bpp + 31) / 32 * 4;
         const BYTE* src = (const BYTE*)ds.dsBm.bmBits;
-        // Result row r, column c (stored rows).
+        // Result row r, column c in stored rows, which run bottom-up: with the
+        // flag the picture turns clockwise on screen.
         for (int r = 0; r < w; ++r)
             for (int c = 0; c < h; ++c) {
                 int sr = bClockwise ? c : h - 1 - c;
@@ -166,10 +167,12 @@ HBITMAP RotateBitmap(HBITMAP hbm, BOOL bClockwise) {
         res = ::CreateCompatibleBitmap(src, h, w);
         if (res) {
             HGDIOBJ o2 = ::SelectObject(dst, res);
+            // Screen rows here, so the stored-row rule above is read upside
+            // down: the picture turns the same way as a DIB section's.
             for (int r = 0; r < w; ++r)
                 for (int c = 0; c < h; ++c) {
-                    int sr = bClockwise ? c : h - 1 - c;
-                    int sc = bClockwise ? w - 1 - r : r;
+                    int sr = bClockwise ? h - 1 - c : c;
+                    int sc = bClockwise ? r : w - 1 - r;
                     ::SetPixel(dst, c, r, ::GetPixel(src, sc, sr));
                 }
             ::SelectObject(dst, o2);

@@ -18,7 +18,10 @@ BOOL ScaleBitmapBrightness(HBITMAP hbm, COLORREF clrTransparent, double dblFacto
 // pixel: blue, green, red bytes. Scales the channels down so that none
 // exceeds the limit.
 void ClampColorToLimit(BYTE* pixel, BYTE limit);
-// A new bitmap turned by a quarter; the caller deletes it. NULL on failure.
+// A new bitmap turned by a quarter, clockwise on screen with the flag and
+// counter-clockwise without it, whether its pixels are turned in memory (24-
+// and 32-bit DIB sections) or through GDI (the control renderer turns its
+// nine-grid margins to match); the caller deletes it. NULL on failure.
 HBITMAP RotateBitmap(HBITMAP hbm, BOOL bClockwise);
 // A new 32-bit bitmap with alpha drawn from the icon; the caller deletes it.
 HBITMAP IconToBitmap32(HICON hIcon);

@@ -239,3 +239,32 @@ TEST(DrawManagerShadow, PixelFallbackWithoutTheRenderer) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ControlRenderer, RotatedClockwiseTheCornersFollowTheImage) {
+    // Turned clockwise the old bottom-left cell is the top-left one, and the
+    // margins turn with it.
+    HBITMAP hbm = NineGridBitmap(1);
+    CQelPControlRenderer r;
+    ASSERT_TRUE(r.Create(CQelPControlRendererInfo(hbm, 0xFF000000, CRect(0, 0, 20, 20), CRect(3, 3, 3, 3))));
+    r.Rotate(TRUE);
+    Foundation2Canvas c(30, 30);
+    r.Draw(&c.dc(), CRect(0, 0, 30, 30));
+    EXPECT_EQ(Rgb(c.Raw(0, 0)), Rgb(kBL));
+    EXPECT_EQ(Rgb(c.Raw(29, 0)), Rgb(kTL));
+    EXPECT_EQ(Rgb(c.Raw(29, 29)), Rgb(kTR));
+    EXPECT_EQ(Rgb(c.Raw(0, 29)), Rgb(kBR));
+    EXPECT_EQ(Rgb(c.Raw(15, 1)), Rgb(kL));  // the left strip became the top one
+    EXPECT_EQ(Rgb(c.Raw(15, 15)), Rgb(kIn));
+    CQelPControlRenderer back;
+    ASSERT_TRUE(back.Create(CQelPControlRendererInfo(hbm, 0xFF000000, CRect(0, 0, 20, 20), CRect(3, 3, 3, 3))));
+    back.Rotate(FALSE);
+    Foundation2Canvas d(30, 30);
+    back.Draw(&d.dc(), CRect(0, 0, 30, 30));
+    EXPECT_EQ(Rgb(d.Raw(0, 0)), Rgb(kTR));
+    EXPECT_EQ(Rgb(d.Raw(0, 29)), Rgb(kTL));
+    ::DeleteObject(hbm);
+}
+
+}  // namespace

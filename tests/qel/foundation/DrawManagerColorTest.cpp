@@ -163,3 +163,27 @@ TEST(DrawManagerColor, DashPatterns) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DrawManagerColor, MixColorsWeighted) {
+    struct {
+        COLORREF color1, color2;
+        double lightness;
+        int weight1, weight2;
+        COLORREF expected;
+    } cases[] = {
+        // Hue of the channel mix, weighted saturation, value of the second colour.
+        {RGB(43, 87, 154), RGB(240, 240, 240), 1.0, 1, 3, RGB(232, 235, 240)},
+        {RGB(43, 87, 154), RGB(200, 120, 40), 1.0, 2, 1, RGB(123, 134, 200)},
+        {RGB(255, 0, 0), RGB(0, 0, 255), 1.0, 1, 1, RGB(255, 0, 255)},
+        // A lightness other than 1 scales the HLS lightness of that result.
+        {RGB(43, 87, 154), RGB(200, 120, 40), 0.8, 2, 1, RGB(77, 92, 181)},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Str(CQelPDrawManager::MixColorsWeighted(c.color1, c.color2, c.lightness, c.weight1, c.weight2)),
+                  Str(c.expected))
+            << Str(c.color1) << " " << Str(c.color2) << " " << c.lightness;
+}
+
+}  // namespace

@@ -300,3 +300,81 @@ TEST(DrawManagerScopes, BrushAndPenComeBack) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DrawManagerGradient, SplitGradientPutsOnePairOnEachSide) {
+    const COLORREF a1 = RGB(0, 0, 0), a2 = RGB(128, 64, 0), b1 = RGB(0, 200, 0), b2 = RGB(200, 0, 200);
+    auto band = [](COLORREF s, COLORREF f, int i) {
+        return RGB((GetRValue(s) * (64 - i) + GetRValue(f) * i) >> 6, (GetGValue(s) * (64 - i) + GetGValue(f) * i) >> 6,
+                   (GetBValue(s) * (64 - i) + GetBValue(f) * i) >> 6);
+    };
+    // Split at 30 % of 128 lines (y = 38): each part runs bottom to top.
+    Foundation2Canvas h(4, 128);
+    CQelPDrawManager(h.dc()).FillSplitGradient(CRect(0, 0, 4, 128), a1, a2, b1, b2, TRUE, 30);
+    EXPECT_EQ(h.Pixel(1, 37), band(a1, a2, 1));  // bottom line of the upper part (band 0 is empty at 38 lines)
+    EXPECT_EQ(h.Pixel(1, 0), band(a1, a2, 63));
+    EXPECT_EQ(h.Pixel(1, 127), b1);        // bottom line of the lower part
+    EXPECT_EQ(h.Pixel(1, 38), band(b1, b2, 63));
+    // Without bHorz the split is at x = 64 of 128 and each part runs left to right.
+    Foundation2Canvas v(128, 3);
+    CQelPDrawManager(v.dc()).FillSplitGradient(CRect(0, 0, 128, 3), a1, a2, b1, b2, FALSE, 50);
+    EXPECT_EQ(v.Pixel(0, 1), a1);
+    EXPECT_EQ(v.Pixel(63, 1), band(a1, a2, 63));
+    EXPECT_EQ(v.Pixel(64, 1), b1);
+    EXPECT_EQ(v.Pixel(127, 1), band(b1, b2, 63));
+    // The percentage is held within 0..100: 150 gives the whole rectangle to the first pair.
+    Foundation2Canvas w(64, 2);
+    CQelPDrawManager(w.dc()).FillSplitGradient(CRect(0, 0, 64, 2), a1, a2, b1, b2, FALSE, 150);
+    EXPECT_EQ(w.Pixel(63, 0), band(a1, a2, 63));
+}
+
+TEST(DrawManagerShape, NarrowArcIsAVerticalLine) {
+    Foundation2Canvas c(8, 14);
+    CQelPDrawManager(c.dc()).DrawArc(CRect(3, 1, 5, 11), 0, 180, FALSE, RGB(0, 0, 0));
+    for (int y = 0; y < 14; ++y)
+        for (int x = 0; x < 8; ++x)
+            EXPECT_EQ(c.Pixel(x, y), (x == 4 && y >= 1 && y <= 11) ? RGB(0, 0, 0) : kWhite) << x << "," << y;
+    // A box below one pixel in either direction draws nothing.
+    Foundation2Canvas d(8, 14), blank(8, 14);
+    CQelPDrawManager(d.dc()).DrawArc(CRect(3, 1, 3, 11), 0, 180, FALSE, RGB(0, 0, 0));
+    EXPECT_TRUE(d.SameAs(blank));
+}
+
+TEST(DrawManagerShape, EllipseEdgePixelsFollowTheCurve) {
+    // Premultiplied pixels of a 9 x 7 ellipse, fill blue and line red, worked
+    // out from the curve: outer edge pixels carry the line colour at their
+    // coverage, inner ones mix fill and line, the rest is the opaque fill.
+    const uint32_t kEllipse[7][9] = {
+        {0x00000000, 0x00000000, 0x99990000, 0xE7E70000, 0xFFFF0000, 0xE7E70000, 0x99990000, 0x00000000, 0x00000000},
+        {0x00000000, 0xFBFB0000, 0xFF660098, 0xFF1800E6, 0xFF0000FF, 0xFF1800E6, 0xFF660098, 0xFBFB0000, 0x00000000},
+        {0xC5C50000, 0xFF3A00C4, 0xFF0000FF, 0xFF0000FF, 0xFF0000FF, 0xFF0000FF, 0xFF0000FF, 0xFF3A00C4, 0xC5C50000},
+        {0xFFFF0000, 0xFF0000FF, 0xFF0000FF, 0xFF0000FF, 0xFF0000FF, 0xFF0000FF, 0xFF0000FF, 0xFF0000FF, 0xFFFF0000},
+        {0xC5C50000, 0xFF3A00C4, 0xFF0000FF, 0xFF0000FF, 0xFF0000FF, 0xFF0000FF, 0xFF0000FF, 0xFF3A00C4, 0xC5C50000},
+        {0x00000000, 0xFBFB0000, 0xFF660098, 0xFF1800E6, 0xFF0000FF, 0xFF1800E6, 0xFF660098, 0xFBFB0000, 0x00000000},
+        {0x00000000, 0x00000000, 0x99990000, 0xE7E70000, 0xFFFF0000, 0xE7E70000, 0x99990000, 0x00000000, 0x00000000},
+    };
+    Foundation2Canvas c(11, 9);
+    CQelPDrawManager(c.dc()).DrawEllipse(CRect(1, 1, 10, 8), RGB(0, 0, 255), RGB(255, 0, 0));
+    for (int y = 0; y < 7; ++y)
+        for (int x = 0; x < 9; ++x) {
+            // Over white: each channel is the premultiplied channel plus 255 - alpha.
+            uint32_t p = kEllipse[y][x];
+            int a = p >> 24;
+            COLORREF expected = RGB(((p >> 16) & 0xFF) + 255 - a, ((p >> 8) & 0xFF) + 255 - a, (p & 0xFF) + 255 - a);
+            EXPECT_TRUE(Near(c.Pixel(x + 1, y + 1), expected)) << x << "," << y << " " << std::hex << c.Raw(x + 1, y + 1);
+        }
+    EXPECT_EQ(c.Pixel(0, 4), kWhite);
+    EXPECT_EQ(c.Pixel(10, 4), kWhite);
+}
+
+TEST(DrawManagerShape, CheckMarkWithAGeometricPen) {
+    Foundation2Canvas c(16, 16);
+    CQelPDrawManager(c.dc()).DrawCheckMark(CRect(2, 2, 12, 12), RGB(0, 0, 0), 3);
+    EXPECT_EQ(c.Pixel(4, 9), RGB(0, 0, 0));  // on the short stroke from (2, 7) to (7, 12)
+    EXPECT_EQ(c.Pixel(9, 6), RGB(0, 0, 0));  // on the long stroke from (7, 12) to (12, 2)
+    EXPECT_EQ(c.Pixel(3, 3), kWhite);
+    EXPECT_EQ(c.Pixel(12, 12), kWhite);
+}
+
+}  // namespace

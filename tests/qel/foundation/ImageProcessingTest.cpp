@@ -366,3 +366,51 @@ TEST(ImageProcessing, MemoryDCKeepsOneBitmapOfTheSize) {
 }
 
 }  // namespace
+
+namespace {
+
+// The pixel at (x, y) on screen of any bitmap, through GDI.
+COLORREF ScreenPixel(HBITMAP hbm, int x, int y) {
+    HDC hdc = ::CreateCompatibleDC(NULL);
+    HGDIOBJ old = ::SelectObject(hdc, hbm);
+    COLORREF c = ::GetPixel(hdc, x, y);
+    ::SelectObject(hdc, old);
+    ::DeleteDC(hdc);
+    return c;
+}
+
+TEST(ImageProcessing, RotationTurnsTheSameWayWhateverTheDepth) {
+    // A 16 x 8 picture with one marked pixel at (3, 1) on screen. A clockwise
+    // quarter turn takes it to (8 - 1 - 1, 3) = (6, 3); a counter-clockwise
+    // one to (1, 16 - 1 - 3) = (1, 12).
+    const COLORREF mark = RGB(155, 100, 100);  // entry 100 of the 8-bit test palette
+    HDC screen = ::GetDC(NULL);
+    HBITMAP ddb = ::CreateCompatibleBitmap(screen, 16, 8);
+    ::ReleaseDC(NULL, screen);
+    TestDib up(16, 8, 32), up24(16, 8, 24), up8(16, 8, 8);
+    HBITMAP sources[] = {up.hbm, up24.hbm, up8.hbm, ddb};
+    const char* names[] = {"32-bit DIB", "24-bit DIB", "8-bit DIB", "device bitmap"};
+    for (int k = 0; k < 4; ++k) {
+        HDC hdc = ::CreateCompatibleDC(NULL);
+        HGDIOBJ old = ::SelectObject(hdc, sources[k]);
+        RECT all = {0, 0, 16, 8};
+        ::FillRect(hdc, &all, (HBRUSH)::GetStockObject(BLACK_BRUSH));
+        ::SetPixel(hdc, 3, 1, mark);
+        ASSERT_EQ(::GetPixel(hdc, 3, 1), mark) << names[k];
+        ::SelectObject(hdc, old);
+        ::DeleteDC(hdc);
+        HBITMAP cw = RotateBitmap(sources[k], TRUE), ccw = RotateBitmap(sources[k], FALSE);
+        ASSERT_NE(cw, (HBITMAP)NULL) << names[k];
+        ASSERT_NE(ccw, (HBITMAP)NULL) << names[k];
+        EXPECT_EQ(ScreenPixel(cw, 6, 3), mark) << names[k];
+        EXPECT_EQ(ScreenPixel(cw, 1, 12), RGB(0, 0, 0)) << names[k];
+        EXPECT_EQ(ScreenPixel(cw, 0, 0), RGB(0, 0, 0)) << names[k];
+        EXPECT_EQ(ScreenPixel(ccw, 1, 12), mark) << names[k];
+        EXPECT_EQ(ScreenPixel(ccw, 6, 3), RGB(0, 0, 0)) << names[k];
+        ::DeleteObject(cw);
+        ::DeleteObject(ccw);
+    }
+    ::DeleteObject(ddb);
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "CDibHelper.h"
 #include "CQelPDrawManager.h"
@@ -266,6 +267,129 @@ TEST(ToolBarImages, AlphaBlendIsBoundAgainAfterAResume) {
     EXPECT_NE(g_pfnAlphaBlend, (QEL_ALPHABLEND)NULL);
     EXPECT_NE(g_pfnTransparentBlt, (QEL_TRANSPARENTBLT)NULL);
     EXPECT_EQ(g_hinstMsImg32, before);  // the same module, one reference
+}
+
+}  // namespace
+
+namespace {
+
+// One glyph of a strip as a grid of ink (true) and background (false).
+struct Glyph {
+    int n;
+    std::vector<bool> ink;
+    bool at(int x, int y) const { return ink[y * n + x]; }
+    int Rows(int y0, int y1) const {  // ink in rows [y0, y1)
+        int k = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = 0; x < n; ++x) k += at(x, y);
+        return k;
+    }
+    int Cols(int x0, int x1) const {
+        int k = 0;
+        for (int y = 0; y < n; ++y)
+            for (int x = x0; x < x1; ++x) k += at(x, y);
+        return k;
+    }
+};
+
+TEST(MenuImages, GlyphArtworkOfEveryStrip) {
+    const struct {
+        UINT id;
+        int size, count, bpp;
+    } strips[] = {
+        {IDB_QELP_MENU_IMAGES_LOW, 9, 41, 4},  {IDB_QELP_MENU_IMAGES, 9, 36, 24},
+        {IDB_QELP_MENU_IMAGES_125, 11, 36, 24}, {IDB_QELP_MENU_IMAGES_150, 13, 36, 24},
+        {IDB_QELP_MENU_IMAGES_200, 18, 36, 24},
+    };
+    for (const auto& s : strips) {
+        CQelPToolBarImages strip;
+        strip.SetMapTo3DColors(FALSE);
+        strip.SetImageSize(CSize(s.size, s.size));
+        ASSERT_TRUE(strip.Load(s.id)) << s.id;
+        EXPECT_EQ(strip.GetCount(), s.count) << s.id;
+        EXPECT_EQ(strip.GetBitsPerPixel(), s.bpp) << s.id;
+        HDC hdc = ::CreateCompatibleDC(NULL);
+        HGDIOBJ old = ::SelectObject(hdc, strip.GetImageWell());
+        std::vector<Glyph> glyphs;
+        for (int i = 0; i < s.count; ++i) {
+            Glyph g{s.size, std::vector<bool>(s.size * s.size)};
+            int ink = 0;
+            for (int y = 0; y < s.size; ++y)
+                for (int x = 0; x < s.size; ++x) {
+                    COLORREF p = ::GetPixel(hdc, i * s.size + x, y);
+                    ASSERT_TRUE(p == RGB(0, 0, 0) || p == RGB(255, 0, 255)) << s.id << " glyph " << i << std::hex << p;
+                    g.ink[y * s.size + x] = p == RGB(0, 0, 0);
+                    ink += p == RGB(0, 0, 0);
+                }
+            EXPECT_GE(ink, 3) << s.id << " glyph " << i;
+            glyphs.push_back(g);
+        }
+        ::SelectObject(hdc, old);
+        ::DeleteDC(hdc);
+        const int n = s.size, h = n / 2, rest = n - h;
+        // Solid arrows carry more ink on the side they point away from.
+        for (int i : {CQelPMenuImages::IdArrowDown, CQelPMenuImages::IdArrowDownLarge})
+            EXPECT_GT(glyphs[i].Rows(0, h), glyphs[i].Rows(rest, n)) << s.id << " glyph " << i << " points down";
+        for (int i : {CQelPMenuImages::IdArrowUp, CQelPMenuImages::IdArrowUpLarge})
+            EXPECT_LT(glyphs[i].Rows(0, h), glyphs[i].Rows(rest, n)) << s.id << " glyph " << i << " points up";
+        for (int i : {CQelPMenuImages::IdArrowRight, CQelPMenuImages::IdArrowRightLarge,
+                      CQelPMenuImages::IdArrowRightTab3d})
+            EXPECT_GT(glyphs[i].Cols(0, h), glyphs[i].Cols(rest, n)) << s.id << " glyph " << i << " points right";
+        for (int i : {CQelPMenuImages::IdArrowLeft, CQelPMenuImages::IdArrowLeftLarge,
+                      CQelPMenuImages::IdArrowLeftTab3d})
+            EXPECT_LT(glyphs[i].Cols(0, h), glyphs[i].Cols(rest, n)) << s.id << " glyph " << i << " points left";
+        // The check mark: its lowest ink starts left of the middle, its highest ends right of it.
+        const Glyph& check = glyphs[CQelPMenuImages::IdCheck];
+        int lowX = -1, highX = -1;
+        for (int y = n - 1; y >= 0 && lowX < 0; --y)
+            for (int x = 0; x < n && lowX < 0; ++x)
+                if (check.at(x, y)) lowX = x;
+        for (int y = 0; y < n && highX < 0; ++y)
+            for (int x = n - 1; x >= 0 && highX < 0; --x)
+                if (check.at(x, y)) highX = x;
+        EXPECT_LT(lowX, h) << s.id;
+        EXPECT_GE(highX, rest) << s.id;
+        // The caption cross is symmetric both ways and reaches every quadrant;
+        // the maximise box is framed; the minimise bar lies in the lower half.
+        const Glyph& cross = glyphs[CQelPMenuImages::IdClose];
+        for (int y = 0; y < n; ++y)
+            for (int x = 0; x < n; ++x) {
+                EXPECT_EQ(cross.at(x, y), cross.at(n - 1 - x, y)) << s.id << " " << x << "," << y;
+                EXPECT_EQ(cross.at(x, y), cross.at(x, n - 1 - y)) << s.id << " " << x << "," << y;
+            }
+        EXPECT_TRUE(cross.at(h, h)) << s.id;
+        EXPECT_TRUE(cross.at(n / 4, n / 4)) << s.id;
+        const Glyph& box = glyphs[CQelPMenuImages::IdMaximize];
+        for (int k = 0; k < n; ++k) {
+            EXPECT_TRUE(box.at(k, 0) && box.at(k, n - 1) && box.at(0, k) && box.at(n - 1, k)) << s.id << " " << k;
+        }
+        EXPECT_FALSE(box.at(h, h)) << s.id;
+        EXPECT_EQ(glyphs[CQelPMenuImages::IdMinimize].Rows(0, h), 0) << s.id;
+    }
+}
+
+TEST(MenuImages, LowColourStripForHighContrastAndPlainColours) {
+    struct Flags {
+        BOOL black, white, effects;
+    } cases[] = {{TRUE, FALSE, TRUE}, {FALSE, TRUE, TRUE}, {FALSE, FALSE, FALSE}};
+    for (const Flags& f : cases) {
+        GlyphScope scope(1.25);
+        BOOL black = g_QelGlobalData.bIsHighContrastBlack, white = g_QelGlobalData.bIsHighContrastWhite,
+             effects = g_QelGlobalData.bHighColorEffects;
+        g_QelGlobalData.bIsHighContrastBlack = f.black;
+        g_QelGlobalData.bIsHighContrastWhite = f.white;
+        g_QelGlobalData.bHighColorEffects = f.effects;
+        CSize size;
+        UINT id = 0;
+        double factor = 0;
+        CQelPMenuImages::GetResourceId(&size, &id, &factor);
+        g_QelGlobalData.bIsHighContrastBlack = black;
+        g_QelGlobalData.bIsHighContrastWhite = white;
+        g_QelGlobalData.bHighColorEffects = effects;
+        EXPECT_EQ(id, (UINT)IDB_QELP_MENU_IMAGES_LOW);
+        EXPECT_EQ(size, CSize(9, 9));
+        EXPECT_DOUBLE_EQ(factor, 1.25);  // the full scale still to apply
+    }
 }
 
 }  // namespace

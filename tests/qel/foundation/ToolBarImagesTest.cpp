@@ -478,3 +478,242 @@ TEST(ToolBarImages, ImageToClipboard) {
 }
 
 }  // namespace
+
+#include "CQelPMenuImages.h"
+#include "QelImageLook.h"
+#include "qel/QelGlyphResources.h"
+#include "qel/QelLibraryStrings.h"
+
+namespace {
+
+COLORREF BrushColor(HBRUSH br) {
+    LOGBRUSH lb = {};
+    ::GetObjectW(br, sizeof(lb), &lb);
+    return lb.lbColor;
+}
+
+// Whether pixel (x, y) of image i of a glyph strip is ink (not the magenta background).
+bool GlyphInk(CQelPToolBarImages& strip, int i, int x, int y) {
+    CSize cell = strip.GetImageSize();
+    if (x < 0 || y < 0 || x >= cell.cx || y >= cell.cy) return false;
+    return (StripRaw(strip.GetImageWell(), i * cell.cx + x, y) & 0xFFFFFF) != RGB(255, 0, 255);
+}
+
+TEST(ToolBarImagesDraw, DisabledLowColourImageIsEmbossedThroughItsMask) {
+    // The 4-bit glyph strip: black glyphs on magenta.
+    CQelPToolBarImages strip;
+    strip.SetImageSize(CSize(9, 9));
+    ASSERT_TRUE(strip.Load(IDB_QELP_MENU_IMAGES_LOW));
+    ASSERT_EQ(strip.GetBitsPerPixel(), 4);
+    strip.SetTransparentColor(RGB(255, 0, 255));
+    const COLORREF back = RGB(50, 100, 150);
+    Foundation2Canvas c(14, 14, CQelPDrawManager::PixelFromColor(back));
+    QelImagePassState ps;
+    ASSERT_TRUE(strip.PrepareDrawImage(ps));
+    ASSERT_TRUE(strip.Draw(&c.dc(), 2, 3, CQelPMenuImages::IdClose, FALSE, TRUE));
+    strip.EndDrawImage(ps);
+    // The glyph becomes a silhouette in the 3-D shadow colour; with embossing
+    // the highlight shows one pixel right and down where the glyph is not.
+    const COLORREF shadow = BrushColor(g_QelGlobalData.hbrBtnShadow);
+    const COLORREF hilite = BrushColor(g_QelGlobalData.hbrBtnHilite);
+    const BOOL emboss = QelImageLook::EmbossDisabledImages();
+    int ink = 0;
+    for (int y = 0; y < 9; ++y)
+        for (int x = 0; x < 9; ++x) {
+            COLORREF expected = back;
+            if (GlyphInk(strip, CQelPMenuImages::IdClose, x, y))
+                expected = shadow, ++ink;
+            else if (emboss && GlyphInk(strip, CQelPMenuImages::IdClose, x - 1, y - 1))
+                expected = hilite;
+            EXPECT_EQ(c.Pixel(2 + x, 3 + y), expected) << x << "," << y;
+        }
+    EXPECT_GT(ink, 8);
+    EXPECT_EQ(c.Pixel(1, 3), back);
+    EXPECT_EQ(c.Pixel(2, 2), back);
+}
+
+TEST(ToolBarImagesDraw, HighlightFillsTheSurroundingsWithTheLightBrush) {
+    CQelPToolBarImages strip;
+    strip.SetImageSize(CSize(16, 15));
+    strip.SetMapTo3DColors(FALSE);
+    ASSERT_TRUE(strip.Load(kTwoImages16x15));
+    strip.SetTransparentColor(RGB(255, 0, 255));
+    LOGBRUSH lb = {};
+    ::GetObjectW((HBRUSH)g_QelGlobalData.brLight.GetSafeHandle(), sizeof(lb), &lb);
+    ASSERT_EQ(lb.lbStyle, (UINT)BS_SOLID);  // a true-colour screen: the face/highlight mix
+    Foundation2Canvas c(20, 20);
+    QelImagePassState ps;
+    ASSERT_TRUE(strip.PrepareDrawImage(ps));
+    ASSERT_TRUE(strip.Draw(&c.dc(), 2, 2, 1, TRUE));
+    strip.EndDrawImage(ps);
+    EXPECT_EQ(c.Pixel(2, 2), RGB(40, 160, 40));  // the cross itself
+    EXPECT_EQ(c.Pixel(3, 2), lb.lbColor);        // its magenta surroundings
+    EXPECT_EQ(c.Pixel(17, 16), lb.lbColor);
+    EXPECT_EQ(c.Pixel(18, 2), RGB(255, 255, 255));  // outside the cell
+}
+
+TEST(ToolBarImagesDraw, DisabledTrueColourImageIsGreyedTowardsTheDisabledColour) {
+    CQelPToolBarImages strip;
+    strip.SetImageSize(CSize(16, 15));
+    strip.SetMapTo3DColors(FALSE);
+    ASSERT_TRUE(strip.Load(kTwoImages16x15));
+    strip.SetTransparentColor(RGB(255, 0, 255));
+    const COLORREF back = RGB(10, 20, 30);
+    Foundation2Canvas c(40, 20, CQelPDrawManager::PixelFromColor(back));
+    QelImagePassState ps;
+    ASSERT_TRUE(strip.PrepareDrawImage(ps));
+    ASSERT_TRUE(strip.Draw(&c.dc(), 0, 0, 0, FALSE, TRUE));
+    ASSERT_TRUE(strip.Draw(&c.dc(), 20, 0, 1, FALSE, TRUE));
+    strip.EndDrawImage(ps);
+    // The grey of each pixel's lightness, moved halfway to the disabled colour.
+    COLORREF disabled = QelImageLook::DisabledImageColor();
+    if (disabled == (COLORREF)-1) disabled = g_QelGlobalData.clrBtnHilite;
+    auto greyed = [&](COLORREF clr) {
+        double H, S, L;
+        CQelPDrawManager::RgbToHls(clr, &H, &S, &L);
+        int g = GetRValue(CQelPDrawManager::HlsToRgb(H, L, 0));
+        return RGB(g + (GetRValue(disabled) - g) / 2, g + (GetGValue(disabled) - g) / 2,
+                   g + (GetBValue(disabled) - g) / 2);
+    };
+    EXPECT_EQ(c.Pixel(2, 5), greyed(RGB(220, 20, 20)));
+    EXPECT_EQ(c.Pixel(12, 5), greyed(RGB(20, 20, 220)));
+    EXPECT_EQ(c.Pixel(20, 0), greyed(RGB(40, 160, 40)));  // the cross of image 1
+    EXPECT_EQ(c.Pixel(21, 0), back);                      // magenta stays transparent
+}
+
+TEST(ToolBarImagesDraw, FadedPassDrawsInactiveImagesFromTheFadedVariant) {
+    CQelPToolBarImages strip;
+    strip.SetImageSize(CSize(16, 15));
+    strip.SetMapTo3DColors(FALSE);
+    strip.SetAlwaysLight();
+    ASSERT_TRUE(strip.Load(kTwoImages16x15));
+    strip.SetTransparentColor(RGB(255, 0, 255));
+    // The faded variant: 130 % by channel (a zero channel would grow), magenta kept.
+    ASSERT_NE(strip.GetImageWellLight(), (HBITMAP)NULL);
+    EXPECT_EQ(StripRaw(strip.GetImageWellLight(), 2, 2), 0xFFFF1A1Au);  // 32-bit: 220 -> 255, 20 -> 26
+    EXPECT_EQ(StripRaw(strip.GetImageWellLight(), 17, 0) & 0xFFFFFF, 0xFF00FFu);
+    Foundation2Canvas c(40, 16);
+    QelImagePassState ps;
+    ASSERT_TRUE(strip.PrepareDrawImage(ps, CSize(0, 0), TRUE));
+    ASSERT_TRUE(strip.Draw(&c.dc(), 0, 0, 0, FALSE, FALSE, FALSE, FALSE, TRUE));  // inactive: faded
+    ASSERT_TRUE(strip.Draw(&c.dc(), 20, 0, 0));                                   // active: plain
+    strip.EndDrawImage(ps);
+    EXPECT_EQ(c.Pixel(2, 2), RGB(255, 26, 26));
+    EXPECT_EQ(c.Pixel(22, 2), RGB(220, 20, 20));
+    EXPECT_EQ(c.Pixel(10, 2), RGB(26, 26, 255));
+}
+
+TEST(ToolBarImagesDraw, GreyVariantOnRequest) {
+    CQelPToolBarImages strip;
+    strip.SetImageSize(CSize(16, 15));
+    strip.SetMapTo3DColors(FALSE);
+    ASSERT_TRUE(strip.Load(kTwoImages16x15));
+    strip.SetTransparentColor(RGB(255, 0, 255));
+    Foundation2Canvas c(20, 20);
+    QelImagePassState ps;
+    ps.bUseGrayed = TRUE;
+    ASSERT_TRUE(strip.PrepareDrawImage(ps));
+    ASSERT_NE(strip.GetImageWellGray(), (HBITMAP)NULL);
+    ASSERT_TRUE(strip.Draw(&c.dc(), 2, 2, 0));
+    strip.EndDrawImage(ps);
+    // Luminance grey of (220, 20, 20) times the look's disabled-image luminance.
+    double f = std::min(QelImageLook::DisabledImageLuminance(), 2.0);
+    int g = std::min(255, std::max(0, (int)(0.299 * f * 220 + 0.587 * f * 20 + 0.114 * f * 20)));
+    EXPECT_TRUE(Near(c.Pixel(4, 4), RGB(g, g, g))) << std::hex << c.Raw(4, 4) << " " << g;
+    EXPECT_EQ(StripRaw(strip.GetImageWellGray(), 17, 0), RGB(255, 0, 255));
+}
+
+TEST(ToolBarImages, RightToLeftModeMirrorsImagesWhenLoaded) {
+    CQelPToolBarImages::EnableRTL(TRUE);
+    CQelPToolBarImages strip;
+    strip.SetImageSize(CSize(16, 15));
+    strip.SetMapTo3DColors(FALSE);
+    BOOL ok = strip.Load(kTwoImages16x15, NULL, TRUE);
+    CQelPToolBarImages::EnableRTL(FALSE);
+    ASSERT_TRUE(ok);
+    // Each image is mirrored within its own cell: the red | blue halves swap.
+    EXPECT_EQ(StripRaw(strip.GetImageWell(), 0, 5), RGB(20, 20, 220));
+    EXPECT_EQ(StripRaw(strip.GetImageWell(), 15, 5), RGB(220, 20, 20));
+    EXPECT_EQ(StripRaw(strip.GetImageWell(), 16, 0), RGB(40, 160, 40));  // the symmetric cross stays in its cell
+    EXPECT_EQ(strip.GetCount(), 2);
+}
+
+TEST(ToolBarImages, SavedBitmapFileHasItsHeader) {
+    CQelPToolBarImages strip;
+    strip.SetImageSize(CSize(4, 4));
+    strip.SetMapTo3DColors(FALSE);
+    ASSERT_TRUE(strip.Load(kGreys));
+    std::wstring path = TempPath(L"varnhold_strip_header.bmp");
+    ::DeleteFileW(path.c_str());
+    ASSERT_TRUE(strip.SaveToFile(path.c_str()));
+    EXPECT_FALSE(strip.IsModified());
+    HANDLE f = ::CreateFileW(path.c_str(), GENERIC_READ, 0, NULL, OPEN_EXISTING, 0, NULL);
+    ASSERT_NE(f, INVALID_HANDLE_VALUE);
+    BYTE head[54] = {};
+    DWORD got = 0;
+    ::ReadFile(f, head, sizeof head, &got, NULL);
+    DWORD fileSize = ::GetFileSize(f, NULL);
+    ::CloseHandle(f);
+    ::DeleteFileW(path.c_str());
+    ASSERT_EQ(got, 54u);
+    EXPECT_EQ(*(WORD*)head, 19778);                 // "BM"
+    EXPECT_EQ(*(DWORD*)(head + 2), fileSize);       // packed DIB + 14
+    EXPECT_EQ(*(DWORD*)(head + 6), 0u);             // reserved
+    EXPECT_EQ(*(DWORD*)(head + 10), 14u + 40u);     // 24 bits: no colour table
+    EXPECT_EQ(*(DWORD*)(head + 14), 40u);           // BITMAPINFOHEADER
+    EXPECT_EQ(*(LONG*)(head + 18), 8);              // two 4 x 4 images
+    EXPECT_EQ(*(WORD*)(head + 28), 24);
+    EXPECT_EQ(fileSize, 54u + 4u * 3u * 8u);        // 8 x 3 bytes a line, already aligned
+}
+
+int g_boxCount = 0;
+std::wstring g_boxText;
+int RecordBox(HWND, LPCTSTR text, LPCTSTR, UINT) {
+    ++g_boxCount;
+    g_boxText = text;
+    return IDOK;
+}
+
+DWORD WINAPI HoldClipboard(void* events) {
+    HANDLE* e = (HANDLE*)events;
+    HWND w = ::CreateWindowExW(0, L"STATIC", L"holder", WS_POPUP, 0, 0, 1, 1, NULL, NULL, NULL, NULL);
+    ::OpenClipboard(w);
+    ::SetEvent(e[0]);
+    ::WaitForSingleObject(e[1], 10000);
+    ::CloseClipboard();
+    ::DestroyWindow(w);
+    return 0;
+}
+
+TEST(ToolBarImages, ClipboardFailureIsReportedWithTheLibraryMessage) {
+    CQelPToolBarImages strip;
+    strip.SetImageSize(CSize(4, 4));
+    ASSERT_TRUE(strip.Load(kPngAndBitmap));
+    // Another thread holds the clipboard open: opening it fails.
+    HANDLE events[2] = {::CreateEventW(NULL, TRUE, FALSE, NULL), ::CreateEventW(NULL, TRUE, FALSE, NULL)};
+    HANDLE thread = ::CreateThread(NULL, 0, HoldClipboard, events, 0, NULL);
+    ASSERT_EQ(::WaitForSingleObject(events[0], 10000), WAIT_OBJECT_0);
+    g_boxCount = 0;
+    AFX_MESSAGEBOX_HOOK old = AfxSetMessageBoxHook(RecordBox);
+    BOOL ok = strip.CopyImageToClipboard(0);
+    AfxSetMessageBoxHook(old);
+    ::SetEvent(events[1]);
+    ::WaitForSingleObject(thread, 10000);
+    ::CloseHandle(thread);
+    ::CloseHandle(events[0]);
+    ::CloseHandle(events[1]);
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(g_boxCount, 1);
+    CString expected;
+    ASSERT_TRUE(expected.LoadString(IDS_QELP_CANT_COPY_BITMAP));  // the library's string table holds it
+    EXPECT_EQ(g_boxText, std::wstring((LPCTSTR)expected));
+    EXPECT_EQ(g_boxText, std::wstring(L"\u65e0\u6cd5\u5c06\u4f4d\u56fe\u56fe\u50cf\u590d\u5236\u5230\u526a\u8d34\u677f!"));
+    // With the clipboard free again it succeeds without a message.
+    g_boxCount = 0;
+    old = AfxSetMessageBoxHook(RecordBox);
+    EXPECT_TRUE(strip.CopyImageToClipboard(0));
+    AfxSetMessageBoxHook(old);
+    EXPECT_EQ(g_boxCount, 0);
+}
+
+}  // namespace

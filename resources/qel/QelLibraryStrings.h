@@ -1,0 +1,4 @@
+// Ids of the library's own message strings (string table in libstrings.rc).
+#pragma once
+#define IDS_QELP_TOOLBAR_INTERNAL_ERROR 16008  // an exception inside a toolbar or image operation
+#define IDS_QELP_CANT_COPY_BITMAP       16010  // an image could not be put on the clipboard
