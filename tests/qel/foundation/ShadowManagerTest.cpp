@@ -190,3 +190,38 @@ TEST(ShadowManager, NoSideWindowsWithoutLayeredWindows) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ShadowManager, ShowingTheShadowAgainReactivatesADialogOwner) {
+    // A dialog owner is brought back to the front when its hidden side windows
+    // appear again; another kind of owner is left where it is.
+    for (bool dialog : {true, false}) {
+        HWND owner = ::CreateWindowExW(0, dialog ? L"#32770" : L"STATIC", L"owner", WS_POPUP | WS_VISIBLE | WS_CAPTION,
+                                       10, 10, 100, 50, NULL, NULL, ::GetModuleHandleW(NULL), NULL);
+        HWND other = ::CreateWindowExW(0, L"STATIC", L"other", WS_POPUP | WS_VISIBLE | WS_CAPTION, 200, 200, 50, 50,
+                                       NULL, NULL, ::GetModuleHandleW(NULL), NULL);
+        FlushEvents();
+        {
+            CQelPShadowManager shadow(CWnd::FromHandle(owner));
+            SIZE size = {6, 6};
+            ASSERT_TRUE(shadow.Create(&size));
+            shadow.Reposition();
+            FlushEvents();
+            shadow.Show(FALSE);
+            ::SetForegroundWindow(other);
+            ::SetActiveWindow(other);
+            FlushEvents();
+            ASSERT_EQ(::GetActiveWindow(), other);
+            shadow.Show(TRUE);
+            FlushEvents();
+            EXPECT_TRUE(::IsWindowVisible(shadow.GetSideWindow(3)->GetSafeHwnd()));
+            EXPECT_EQ(::GetActiveWindow() == owner, dialog) << (dialog ? "dialog" : "plain window");
+        }
+        ::DestroyWindow(other);
+        ::DestroyWindow(owner);
+        FlushEvents();
+    }
+}
+
+}  // namespace

@@ -717,3 +717,33 @@ TEST(ToolBarImages, ClipboardFailureIsReportedWithTheLibraryMessage) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ToolBarImagesDraw, OnGlassALowerDepthImageIsBlendedWithItsTransparentColourClear) {
+    CQelPToolBarImages strip;
+    strip.SetImageSize(CSize(16, 15));
+    strip.SetMapTo3DColors(FALSE);
+    ASSERT_TRUE(strip.Load(kTwoImages16x15));
+    strip.SetTransparentColor(RGB(255, 0, 255));
+    Foundation2Canvas c(20, 20, 0x00000000);  // glass: black and fully transparent
+    g_bDrawOnGlass = TRUE;
+    QelImagePassState ps;
+    BOOL prepared = strip.PrepareDrawImage(ps);
+    BOOL drawn = prepared && strip.Draw(&c.dc(), 2, 2, 1);
+    if (prepared) strip.EndDrawImage(ps);
+    g_bDrawOnGlass = FALSE;
+    ASSERT_TRUE(drawn);
+    EXPECT_EQ(c.Raw(2, 2), 0xFF28A028u);  // the cross, opaque
+    EXPECT_EQ(c.Raw(3, 2), 0x00000000u);  // magenta left out: the glass stays clear
+    // The dithered fill on glass is opaque as well.
+    Foundation2Canvas d(4, 4, 0x00000000);
+    g_bDrawOnGlass = TRUE;
+    CQelPToolBarImages::FillDitheredRect(&d.dc(), CRect(0, 0, 4, 4));
+    g_bDrawOnGlass = FALSE;
+    LOGBRUSH lb = {};
+    ::GetObjectW((HBRUSH)g_QelGlobalData.brLight.GetSafeHandle(), sizeof(lb), &lb);
+    EXPECT_EQ(d.Raw(1, 1), CQelPDrawManager::PixelFromColor(lb.lbColor));
+}
+
+}  // namespace
