@@ -4,6 +4,7 @@
 
 #include "CQelPDrawManager.h"
 #include "QelGlobalData.h"
+#include "QelVisualManagerNeighbours.h"
 
 IMPLEMENT_DYNCREATE(CQelPVisualManagerVS2005, CQelPVisualManager2003)
 
@@ -33,6 +34,11 @@ CQelPVisualManagerVS2005::CQelPVisualManagerVS2005()
     m_bLookFlag = TRUE;
     bConnectMenuToParent = TRUE;
     bMenuButtonShadow = FALSE;
+
+    // This look and every look built on it dock with the smart-docking
+    // markers; the theme switch put the plain outline mode back before the
+    // look was created.
+    QelVisualManagerNeighbours::SelectSmartDocking(0);
 }
 
 CQelPVisualManagerVS2005::~CQelPVisualManagerVS2005()

@@ -27,7 +27,10 @@ CQelPVisualManagerVS2010::CQelPVisualManagerVS2010()
 
 CQelPVisualManagerVS2010::~CQelPVisualManagerVS2010()
 {
-    CQelPMenuImages::SetColor(CQelPMenuImages::ImageWhite, (COLORREF)-1);
+    // The white glyphs become white again. Without a colour the glyph strip
+    // would be copied untinted, and untinted glyphs are black: white marks on
+    // dark captions would turn black until the next colour refresh.
+    CQelPMenuImages::SetColor(CQelPMenuImages::ImageWhite, RGB(255, 255, 255));
 }
 
 // ---------------------------------------------------------------------------
@@ -261,5 +264,70 @@ COLORREF CQelPVisualManagerVS2010::GetAutoHideButtonTextColor(CQelPAutoHideButto
 {
     if (!IsFlatColorDisplay())
         return CQelPVisualManagerVS2008::GetAutoHideButtonTextColor(pButton);
+    return RGB(255, 255, 255);
+}
+
+// A selected tree item is filled with the pale hot gradient colour while its
+// tree has the focus and with the theme shadow otherwise; -1 leaves the
+// system colours to the tree.
+COLORREF CQelPVisualManagerVS2010::GetTreeControlFillColor(CQelPTreeCtrl* pTreeCtrl, BOOL bIsSelected,
+                                                          BOOL bIsFocused, BOOL bIsDisabled)
+{
+    if (!IsFlatColorDisplay() || !bIsSelected)
+        return (COLORREF)-1;
+    return bIsFocused ? clrHighlightGradientDark : g_QelGlobalData.clrThemeShadow;
+}
+
+COLORREF CQelPVisualManagerVS2010::GetTreeControlTextColor(CQelPTreeCtrl* /*pTreeCtrl*/, BOOL bIsSelected,
+                                                          BOOL /*bIsFocused*/, BOOL /*bIsDisabled*/)
+{
+    if (IsFlatColorDisplay() && bIsSelected)
+        return g_QelGlobalData.clrThemeText;
+    return (COLORREF)-1;
+}
+
+COLORREF CQelPVisualManagerVS2010::GetGridGroupBackColor(CQelPGridCtrl* /*pGrid*/)
+{
+    return clrLightFace;
+}
+
+// Group rows of the grid get no separating line in this look.
+COLORREF CQelPVisualManagerVS2010::OnDrawGridGroupLine(CDC* pDC, int x1, int x2, int y)
+{
+    if (!IsFlatColorDisplay())
+        return CQelPVisualManagerVS2008::OnDrawGridGroupLine(pDC, x1, x2, y);
+    return (COLORREF)-1;
+}
+
+void CQelPVisualManagerVS2010::GetRibbonCheckColors(CQelPBaseRibbonElement* pElement, BOOL bHighlighted,
+                                                    BOOL bPressed, BOOL bDisabled, COLORREF& clrFrame,
+                                                    COLORREF& clrFill)
+{
+    if (!IsFlatColorDisplay())
+    {
+        CQelPVisualManagerVS2008::GetRibbonCheckColors(pElement, bHighlighted, bPressed, bDisabled, clrFrame,
+                                                       clrFill);
+        return;
+    }
+    const QelGlobalData& gd = g_QelGlobalData;
+    if (bDisabled)
+    {
+        clrFrame = gd.clrThemeShadow;
+        return;
+    }
+    clrFrame = gd.clrThemeDkShadow;
+    if (bHighlighted && bPressed)
+        clrFill = clrHighlightPressed;
+    else if (bHighlighted)
+        clrFill = clrHighlight;
+    else
+        clrFill = gd.clrThemeFace;
+}
+
+// Ribbon labels stand on the dark blue bars of this look.
+COLORREF CQelPVisualManagerVS2010::GetRibbonLabelTextColor(CQelPBaseRibbonElement* pLabel)
+{
+    if (!IsFlatColorDisplay())
+        return CQelPVisualManagerVS2008::GetRibbonLabelTextColor(pLabel);
     return RGB(255, 255, 255);
 }

@@ -34,6 +34,15 @@ public:
     virtual CRect GetMenuButtonMargins() override;
     virtual CBrush* GetDlgBackBrush(CWnd* pDlg) override;
     virtual COLORREF GetAutoHideButtonTextColor(CQelPAutoHideButton* pButton) override;
+    virtual COLORREF GetTreeControlFillColor(CQelPTreeCtrl* pTreeCtrl, BOOL bIsSelected, BOOL bIsFocused,
+                                             BOOL bIsDisabled) override;
+    virtual COLORREF GetTreeControlTextColor(CQelPTreeCtrl* pTreeCtrl, BOOL bIsSelected, BOOL bIsFocused,
+                                             BOOL bIsDisabled) override;
+    virtual COLORREF GetGridGroupBackColor(CQelPGridCtrl* pGrid) override;
+    virtual COLORREF OnDrawGridGroupLine(CDC* pDC, int x1, int x2, int y) override;
+    virtual void GetRibbonCheckColors(CQelPBaseRibbonElement* pElement, BOOL bHighlighted, BOOL bPressed,
+                                      BOOL bDisabled, COLORREF& clrFrame, COLORREF& clrFill) override;
+    virtual COLORREF GetRibbonLabelTextColor(CQelPBaseRibbonElement* pLabel) override;
 
     // Own slot 500: the patterned colour ramp over rect. With a window given
     // the ramp spans its top-level frame, so neighbouring areas show one ramp.

@@ -23,6 +23,11 @@ void ResetDockingMode()
     CQelPDockManager::SetDockingMode(2, 0);
 }
 
+void SelectSmartDocking(int nStyle)
+{
+    CQelPDockManager::SetDockingMode(128, nStyle);
+}
+
 void ResetTabs()
 {
     CQelPTabbedControlBar::ResetTabs();

@@ -20,6 +20,9 @@ void ResetDockingLookOptions();
 // The process-wide docking mode back to its initial value 2.
 void ResetDockingMode();
 
+// Smart docking (mode 128) with the given marker style, the VS2005 line's mode.
+void SelectSmartDocking(int nStyle);
+
 // Re-applies the look's tab settings to every tabbed pane.
 void ResetTabs();
 

@@ -219,4 +219,95 @@ TEST(TooltipManager, BalloonToolTexts)
     CQelPTooltipManager::DeleteToolTip(pTip);
 }
 
+// The title of a balloon: the label when a description is given, cleared
+// (an empty text) when not; kinds that are not balloons get no title at all.
+TEST(TooltipManager, BalloonTitles)
+{
+    CQelPTooltipManager manager;
+    QelToolTipParams balloon;
+    balloon.bBalloon = TRUE;
+    manager.SetTooltipParams(QelTooltipToolbar, RUNTIME_CLASS(CQelPToolTipCtrl), &balloon);
+    manager.SetTooltipParams(QelTooltipTab, RUNTIME_CLASS(CQelPToolTipCtrl), NULL);
+
+    Owner owner;
+    CToolTipCtrl* pBalloon = NULL;
+    CToolTipCtrl* pPlain = NULL;
+    ASSERT_TRUE(CQelPTooltipManager::CreateToolTip(pBalloon, &owner.wnd, QelTooltipToolbar));
+    ASSERT_TRUE(CQelPTooltipManager::CreateToolTip(pPlain, &owner.wnd, QelTooltipTab));
+    MessageRecorder recBalloon(pBalloon->GetSafeHwnd()), recPlain(pPlain->GetSafeHwnd());
+
+    const CString strLabel(_T("Open"));
+    const CString strDescr(_T("Opens a file"));
+    const CString strEmpty;
+    struct Case
+    {
+        CToolTipCtrl* pTip;
+        MessageRecorder* pRec;
+        UINT nKind;
+        const CString* pDescr;
+        int nTitles;
+        WPARAM nIcon;
+        const wchar_t* title;
+        const wchar_t* text;
+    };
+    const Case cases[] = {
+        {pBalloon, &recBalloon, QelTooltipToolbar, &strDescr, 1, TTI_INFO, L"Open", L"Opens a file"},
+        {pBalloon, &recBalloon, QelTooltipToolbar, &strEmpty, 1, TTI_NONE, L"", L"Open"},
+        {pPlain, &recPlain, QelTooltipTab, &strDescr, 0, 0, nullptr, L"Open"},
+    };
+    for (const Case& c : cases)
+    {
+        c.pRec->Clear();
+        TOOLINFO ti = {};
+        CQelPTooltipManager::SetTooltipText(&ti, c.pTip, c.nKind, strLabel, *c.pDescr);
+        ASSERT_NE(nullptr, ti.lpszText);
+        EXPECT_EQ(std::wstring(c.text), std::wstring(ti.lpszText));
+        free(ti.lpszText);
+        ASSERT_EQ(c.nTitles, c.pRec->Count(TTM_SETTITLE)) << "kind " << c.nKind;
+        for (const MessageRecorder::Entry& e : c.pRec->entries())
+        {
+            if (e.msg != TTM_SETTITLE)
+                continue;
+            EXPECT_EQ(c.nIcon, e.wParam);
+            ASSERT_NE(0, (int)(e.lParam != 0));
+            EXPECT_EQ(std::wstring(c.title), std::wstring(reinterpret_cast<LPCWSTR>(e.lParam)));
+        }
+        // The library control shows the description below the label.
+        EXPECT_EQ(std::wstring((LPCTSTR)*c.pDescr),
+                  std::wstring((LPCTSTR)static_cast<CQelPToolTipCtrl*>(c.pTip)->GetDescription()));
+    }
+    CQelPTooltipManager::DeleteToolTip(pPlain);
+    CQelPTooltipManager::DeleteToolTip(pBalloon);
+}
+
+// Asking again for an owner's tooltip replaces the control: the old window
+// goes, the owner stays listed once.
+TEST(TooltipManager, RecreatingReplacesTheControl)
+{
+    CQelPTooltipManager manager;
+    Owner owner;
+    CToolTipCtrl* pTip = NULL;
+    ASSERT_TRUE(CQelPTooltipManager::CreateToolTip(pTip, &owner.wnd, QelTooltipGrid));
+    const HWND hFirst = pTip->GetSafeHwnd();
+    ASSERT_TRUE(CQelPTooltipManager::CreateToolTip(pTip, &owner.wnd, QelTooltipGrid));
+    EXPECT_FALSE(::IsWindow(hFirst));
+    EXPECT_TRUE(::IsWindow(pTip->GetSafeHwnd()));
+    EXPECT_NE(hFirst, pTip->GetSafeHwnd());
+    EXPECT_EQ(1, (int)manager.GetOwnerCount());
+    CQelPTooltipManager::DeleteToolTip(pTip);
+}
+
+// A library class without a record gives the kinds the default record.
+TEST(TooltipManager, LibraryClassWithoutARecordTakesTheDefaults)
+{
+    CQelPTooltipManager manager;
+    QelToolTipParams params;
+    params.nMaxDescrWidth = 77;
+    manager.SetTooltipParams(QelTooltipPlanner, RUNTIME_CLASS(CQelPToolTipCtrl), &params);
+    EXPECT_EQ(77, manager.GetParams(8).nMaxDescrWidth);
+    manager.SetTooltipParams(QelTooltipPlanner, RUNTIME_CLASS(CQelPToolTipCtrl), NULL);
+    EXPECT_EQ(200, manager.GetParams(8).nMaxDescrWidth);
+    EXPECT_EQ(RUNTIME_CLASS(CQelPToolTipCtrl), manager.GetToolTipClass(8));
+}
+
 }  // namespace

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "CQelPMenuImages.h"
 #include "CQelPWinXPThemeManager.h"
 #include "DibCanvas.h"
 #include "QelGlobalData.h"
@@ -101,6 +102,7 @@ public:
     HTHEME Window() const { return m_hThemeWindow; }
     void SetCustomCheckMark(BOOL b) { m_bCustomCheckMark = b; }
     void DropHeader() { CloseThemeHandle(m_hThemeHeader); }
+    BOOL HasStripRenderer() const { return m_pStripRenderer != NULL; }
 };
 
 // Theme access constructed with UxTheme missing.
@@ -430,6 +432,214 @@ TEST(ThemeAccessPresent, StandardWindowsTheme)
         EXPECT_EQ(c.result, themes.GetStandardWindowsTheme()) << testing::PrintToString(std::wstring(c.file));
     }
     g_themeNameResult = S_OK;
+}
+
+// ---------------------------------------------------------------------------
+// Drawing around the themed parts
+
+// The pixels of two canvases of one size are all equal.
+bool SamePixels(const DibCanvas& a, const DibCanvas& b)
+{
+    for (int y = 0; y < a.height(); y++)
+        for (int x = 0; x < a.width(); x++)
+            if (a.Pixel(x, y) != b.Pixel(x, y))
+                return false;
+    return true;
+}
+
+int CountPixels(const DibCanvas& canvas, COLORREF clr)
+{
+    int n = 0;
+    for (int y = 0; y < canvas.height(); y++)
+        for (int x = 0; x < canvas.width(); x++)
+            n += canvas.Pixel(x, y) == clr;
+    return n;
+}
+
+// Without the header theme, or before Windows 7, the sort arrow is the shared
+// menu glyph: 24 (up) for ascending, 13 (down) otherwise, centred.
+TEST(ThemeAccessPresent, HeaderSortArrowFallsBackToTheMenuGlyph)
+{
+    GlobalFlagsGuard guard;
+    const CRect rect(3, 2, 23, 18);
+    struct Case
+    {
+        BOOL bWin7, bDropHeader, bAscending;
+        int nGlyph;
+    };
+    const Case cases[] = {{TRUE, TRUE, TRUE, 24}, {TRUE, TRUE, FALSE, 13}, {FALSE, FALSE, TRUE, 24},
+                          {FALSE, FALSE, FALSE, 13}};
+    for (const Case& c : cases)
+    {
+        g_QelGlobalData.bIsWin7Plus = c.bWin7;
+        SpyThemes themes;
+        if (c.bDropHeader)
+            themes.DropHeader();
+        DibCanvas drawn(26, 20, RGB(255, 255, 255)), expected(26, 20, RGB(255, 255, 255));
+        EXPECT_TRUE(themes.DrawHeaderSortArrow(CDC::FromHandle(drawn.dc()), rect, c.bAscending));
+        EXPECT_TRUE(g_draws.empty()) << "no theme part for the fallback";
+        ASSERT_TRUE(CQelPMenuImages::DrawCentered(CDC::FromHandle(expected.dc()), c.nGlyph, rect,
+                                                  CQelPMenuImages::ImageBlack));
+        EXPECT_LT(CountPixels(drawn, RGB(255, 255, 255)), 26 * 20) << "the glyph was drawn";
+        EXPECT_TRUE(SamePixels(drawn, expected)) << "glyph " << c.nGlyph;
+    }
+}
+
+// The percentage of the status-bar progress: "%d%%" of the current value,
+// centred over the bar in the button text colour; the DC keeps its colour.
+TEST(ThemeAccessPresent, StatusBarProgressPercentageText)
+{
+    SpyThemes themes;
+    const CRect bar(0, 0, 80, 16);
+    DibCanvas drawn(80, 16, RGB(255, 255, 255)), expected(80, 16, RGB(255, 255, 255));
+    CDC* pDC = CDC::FromHandle(drawn.dc());
+    pDC->SetBkMode(TRANSPARENT);
+    pDC->SetTextColor(RGB(1, 2, 3));
+    EXPECT_TRUE(themes.DrawThemedStatusBarProgress(pDC, NULL, bar, 8, 3, 0, 0, 0, TRUE));
+    ASSERT_EQ(2u, g_draws.size());
+    EXPECT_EQ(30, g_draws[1].rect.right);  // 80 x 3 / 8
+    EXPECT_EQ(RGB(1, 2, 3), pDC->GetTextColor());
+
+    CDC* pExpected = CDC::FromHandle(expected.dc());
+    pExpected->SetBkMode(TRANSPARENT);
+    pExpected->SetTextColor(g_QelGlobalData.clrBtnText);
+    CRect rectText = bar;
+    pExpected->DrawText(_T("37%"), rectText, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    EXPECT_GT(CountPixels(drawn, g_QelGlobalData.clrBtnText), 0);
+    EXPECT_TRUE(SamePixels(drawn, expected));
+}
+
+// A disabled check box with the look's own mark draws the mark in the grayed
+// text colour.
+TEST(ThemeAccessPresent, DisabledCustomCheckMarkIsGrayed)
+{
+    SpyThemes themes;
+    themes.SetCustomCheckMark(TRUE);
+    DibCanvas canvas(16, 16, RGB(255, 255, 255));
+    EXPECT_TRUE(themes.DrawThemedCheckBox(CDC::FromHandle(canvas.dc()), CRect(0, 0, 16, 16), FALSE, 1, FALSE,
+                                          FALSE));
+    ASSERT_EQ(1u, g_draws.size());
+    EXPECT_EQ(4, g_draws[0].nState);  // drawn as a disabled unchecked box
+    EXPECT_GT(CountPixels(canvas, g_QelGlobalData.clrGrayedText), 0);
+    if (g_QelGlobalData.clrGrayedText != g_QelGlobalData.clrThemeText) {
+        EXPECT_EQ(0, CountPixels(canvas, g_QelGlobalData.clrThemeText));
+    }
+}
+
+// The maximize-button bitmap of the window theme, eight rows of 4 x 4 pixels,
+// each row one colour, as the theme hands it out.
+HBITMAP g_hStripBitmap = NULL;
+int g_nStripBitmapCalls = 0;
+
+COLORREF StripRowColor(int nRow)
+{
+    return RGB(30 + 25 * nRow, 220 - 25 * nRow, 60 + 10 * nRow);
+}
+
+HBITMAP MakeStripBitmap()
+{
+    BITMAPINFO bmi = {};
+    bmi.bmiHeader.biSize = sizeof(bmi.bmiHeader);
+    bmi.bmiHeader.biWidth = 4;
+    bmi.bmiHeader.biHeight = -32;
+    bmi.bmiHeader.biPlanes = 1;
+    bmi.bmiHeader.biBitCount = 32;
+    void* pBits = NULL;
+    HBITMAP hBitmap = ::CreateDIBSection(NULL, &bmi, DIB_RGB_COLORS, &pBits, NULL, 0);
+    DWORD* pPixels = static_cast<DWORD*>(pBits);
+    for (int y = 0; y < 32; y++)
+    {
+        const COLORREF clr = StripRowColor(y / 4);
+        for (int x = 0; x < 4; x++)
+            pPixels[y * 4 + x] = 0xFF000000 | (GetRValue(clr) << 16) | (GetGValue(clr) << 8) | GetBValue(clr);
+    }
+    return hBitmap;
+}
+
+HRESULT WINAPI SpyThemeBitmap(HTHEME, int nPart, int nState, int nProp, ULONG dwFlags, HBITMAP* phBitmap)
+{
+    g_nStripBitmapCalls++;
+    // The maximize button (part 17), state 0, its DIB data (property 2), directly.
+    if (nPart != 17 || nState != 0 || nProp != 2 || dwFlags != 1 || g_hStripBitmap == NULL)
+        return E_FAIL;
+    *phBitmap = g_hStripBitmap;
+    return S_OK;
+}
+
+// The row (0-7) whose colour, laid over black with the given opacity, the
+// pixel shows; -1 when none or more than one does.
+int RowOfPixel(COLORREF clr, int nOpacity)
+{
+    int nFound = -1;
+    for (int nRow = 0; nRow < 8; nRow++)
+    {
+        const COLORREF c = StripRowColor(nRow);
+        if (abs(GetRValue(c) * nOpacity / 255 - GetRValue(clr)) <= 3 &&
+            abs(GetGValue(c) * nOpacity / 255 - GetGValue(clr)) <= 3 &&
+            abs(GetBValue(c) * nOpacity / 255 - GetBValue(clr)) <= 3)
+        {
+            if (nFound != -1)
+                return -1;
+            nFound = nRow;
+        }
+    }
+    return nFound;
+}
+
+// Strip buttons are the rows of the window theme's maximize-button bitmap,
+// drawn as their 2-pixel corners only, with the opacity of the state.
+TEST(ThemeAccessPresent, StripButtonRowsAndOpacity)
+{
+    const auto savedBitmapEntry = g_QelGlobalData.pfnGetThemeBitmap;
+    g_QelGlobalData.pfnGetThemeBitmap = SpyThemeBitmap;
+    g_hStripBitmap = NULL;
+    g_nStripBitmapCalls = 0;
+    {
+        SpyThemes themes;
+        DibCanvas canvas(20, 20, RGB(0, 0, 0));
+        CDC* pDC = CDC::FromHandle(canvas.dc());
+
+        // No bitmap: FALSE, and the renderer made on that first call stays
+        // empty: later calls answer FALSE without asking again.
+        EXPECT_FALSE(themes.DrawThemedStripButton(pDC, CRect(0, 0, 20, 20), FALSE, FALSE, TRUE, TRUE));
+        EXPECT_EQ(1, g_nStripBitmapCalls);
+        g_hStripBitmap = MakeStripBitmap();
+        EXPECT_FALSE(themes.DrawThemedStripButton(pDC, CRect(0, 0, 20, 20), FALSE, FALSE, TRUE, TRUE));
+        EXPECT_EQ(1, g_nStripBitmapCalls);
+        EXPECT_EQ(RGB(0, 0, 0), canvas.Pixel(0, 0));
+
+        // A theme change drops the renderer; the next call builds it anew.
+        themes.OpenThemes();
+        EXPECT_FALSE(themes.HasStripRenderer());
+
+        struct Case
+        {
+            BOOL bPressed, bHot, bActive, bEnabled;
+            int nRow, nOpacity;
+        };
+        const Case cases[] = {
+            {FALSE, FALSE, FALSE, FALSE, 7, 120}, {TRUE, TRUE, TRUE, FALSE, 7, 120}, {TRUE, FALSE, FALSE, TRUE, 3, 198},
+            {FALSE, TRUE, TRUE, TRUE, 2, 198},    {FALSE, TRUE, FALSE, TRUE, 0, 198}, {FALSE, FALSE, TRUE, TRUE, 1, 198},
+            {FALSE, FALSE, FALSE, TRUE, 0, 198},
+        };
+        for (const Case& c : cases)
+        {
+            canvas.Fill(RGB(0, 0, 0));
+            EXPECT_TRUE(themes.DrawThemedStripButton(pDC, CRect(2, 2, 18, 18), c.bPressed, c.bHot, c.bActive,
+                                                     c.bEnabled));
+            // The corners carry the row; the middle of the edges and the
+            // centre stay as they were.
+            EXPECT_EQ(c.nRow, RowOfPixel(canvas.Pixel(2, 2), c.nOpacity)) << "row " << c.nRow;
+            EXPECT_EQ(c.nRow, RowOfPixel(canvas.Pixel(17, 17), c.nOpacity)) << "row " << c.nRow;
+            EXPECT_EQ(RGB(0, 0, 0), canvas.Pixel(10, 10));
+            EXPECT_EQ(RGB(0, 0, 0), canvas.Pixel(10, 2));
+            EXPECT_EQ(RGB(0, 0, 0), canvas.Pixel(1, 1));
+        }
+        EXPECT_EQ(2, g_nStripBitmapCalls);
+    }
+    g_QelGlobalData.pfnGetThemeBitmap = savedBitmapEntry;
+    ::DeleteObject(g_hStripBitmap);
+    g_hStripBitmap = NULL;
 }
 
 }  // namespace

@@ -7,11 +7,15 @@
 
 #include <vector>
 
+#include <commctrl.h>
+
+#include "CQelPAppBarWnd.h"
 #include "CQelPDockManager.h"
 #include "CQelPFrameImpl.h"
 #include "CQelPGlobalUtils.h"
 #include "CQelPMiniFrameWnd.h"
 #include "CQelPTabbedControlBar.h"
+#include "CQelPToolBar.h"
 #include "CQelPTooltipManager.h"
 #include "CQelPVisualManager.h"
 #include "CQelPDrawManager.h"
@@ -54,6 +58,21 @@ class CNoCreateLook : public CQelPVisualManager
 public:
     static CObject* PASCAL CreateNothing() { return NULL; }
 };
+
+// The class library's property sheet as the theme switch knows it: by the
+// name of its run-time class, so that every sheet class derived from it counts.
+namespace sheetstandin {
+class CPropertySheet : public CWnd
+{
+    DECLARE_DYNAMIC(CPropertySheet)
+};
+IMPLEMENT_DYNAMIC(CPropertySheet, CWnd)
+class CTestSheet : public CPropertySheet
+{
+    DECLARE_DYNAMIC(CTestSheet)
+};
+IMPLEMENT_DYNAMIC(CTestSheet, CPropertySheet)
+}  // namespace sheetstandin
 
 namespace {
 
@@ -426,6 +445,200 @@ TEST_F(VisualManagerTest, FrameRibbonBar)
     EXPECT_EQ(nullptr, CQelPVisualManager::GetFrameRibbonBar(&noHandle));
     other.Detach();
     frame.Detach();
+}
+
+// ---------------------------------------------------------------------------
+// The order of the theme switch, seen from the windows it reaches
+
+// One thing that happened during a theme switch: a message a window received,
+// or (msg kResetLook) a toolbar re-reading its look.
+struct SwitchEvent
+{
+    HWND hWnd;
+    UINT msg;
+};
+const UINT kResetLook = 0xFFFF0001;
+std::vector<SwitchEvent> g_switchEvents;
+
+// What a frame sees of the process when it is told of the new look.
+struct StateAtFrameMessage
+{
+    bool bSeen = false;
+    CQelPVisualManager* pActive = NULL;
+    int nDockingMode = 0;
+    int nTabResets = 0;
+} g_atFrameMessage;
+HWND g_hWndWatchedFrame = NULL;
+
+LRESULT CALLBACK SwitchEventProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR)
+{
+    g_switchEvents.push_back({hWnd, msg});
+    if (msg == QelM_CHANGEVISUALMANAGER && hWnd == g_hWndWatchedFrame)
+    {
+        g_atFrameMessage.bSeen = true;
+        g_atFrameMessage.pActive = g_pActiveVisualManager;
+        g_atFrameMessage.nDockingMode = CQelPDockManager::GetDockingMode();
+        g_atFrameMessage.nTabResets = CQelPTabbedControlBar::GetResetCount();
+    }
+    return ::DefSubclassProc(hWnd, msg, wParam, lParam);
+}
+
+// Records into the switch events while it lives.
+class SwitchEventRecorder
+{
+public:
+    explicit SwitchEventRecorder(HWND hWnd) : m_hWnd(hWnd) { ::SetWindowSubclass(hWnd, SwitchEventProc, 0x5EC1, 0); }
+    ~SwitchEventRecorder() { ::RemoveWindowSubclass(m_hWnd, SwitchEventProc, 0x5EC1); }
+
+private:
+    HWND m_hWnd;
+};
+
+// A toolbar that notes when it re-reads its look.
+class CResetCountingToolBar : public CQelPToolBar
+{
+public:
+    int m_nResets = 0;
+    void OnResetLook() override
+    {
+        m_nResets++;
+        g_switchEvents.push_back({m_hWnd, kResetLook});
+    }
+};
+
+// The index of the first event of a window and message, or -1.
+int EventIndex(HWND hWnd, UINT msg)
+{
+    for (size_t i = 0; i < g_switchEvents.size(); i++)
+    {
+        if (g_switchEvents[i].hWnd == hWnd && g_switchEvents[i].msg == msg)
+            return (int)i;
+    }
+    return -1;
+}
+
+int EventCount(HWND hWnd, UINT msg)
+{
+    int n = 0;
+    for (const SwitchEvent& e : g_switchEvents)
+        n += e.hWnd == hWnd && e.msg == msg;
+    return n;
+}
+
+TEST_F(VisualManagerTest, ThemeSwitchRunsItsStepsInOrder)
+{
+    CQelPVisualManager::GetInstance();
+    CQelPDockManager::SetDockingMode(128, 1);
+    const int nTabResets = CQelPTabbedControlBar::GetResetCount();
+
+    TestWindow frameWnd(0, true), dialogWnd(0, true), barWnd(0, true), strayBarWnd(0, true), ownerWnd;
+    CWnd frame;
+    frame.Attach(frameWnd.Hwnd());
+    CQelPFrameImpl impl(&frame);
+    CDialog dialog;
+    dialog.Attach(dialogWnd.Hwnd());
+    MainWindowScope mainScope(&dialog);
+
+    // A toolbar with a permanent window object, and one whose object is not
+    // in the handle map: only the first is reset and redrawn.
+    CResetCountingToolBar bar, strayBar;
+    bar.Attach(barWnd.Hwnd());
+    strayBar.m_hWnd = strayBarWnd.Hwnd();
+    QelAllToolbars.AddTail(&bar);
+    QelAllToolbars.AddTail(&strayBar);
+
+    CQelPTooltipManager tooltips;
+    CToolTipCtrl* pTip = NULL;
+    CWnd owner;
+    owner.Attach(ownerWnd.Hwnd());
+    ASSERT_TRUE(CQelPTooltipManager::CreateToolTip(pTip, &owner, QelTooltipToolbar));
+
+    const HWND hWnds[] = {frameWnd.Hwnd(), dialogWnd.Hwnd(), barWnd.Hwnd(), strayBarWnd.Hwnd(), ownerWnd.Hwnd()};
+    for (HWND h : hWnds)
+        ::UpdateWindow(h);
+    {
+        SwitchEventRecorder r0(hWnds[0]), r1(hWnds[1]), r2(hWnds[2]), r3(hWnds[3]), r4(hWnds[4]);
+        g_switchEvents.clear();
+        g_atFrameMessage = StateAtFrameMessage();
+        g_hWndWatchedFrame = frameWnd.Hwnd();
+
+        CQelPVisualManager::SetDefaultManager(RUNTIME_CLASS(CTestLook));
+        g_hWndWatchedFrame = NULL;
+    }
+
+    // When the frames are told, the old look is gone, the docking mode is
+    // back to outlines and the tabbed panes have their tabs reset.
+    ASSERT_TRUE(g_atFrameMessage.bSeen);
+    EXPECT_EQ(nullptr, g_atFrameMessage.pActive);
+    EXPECT_EQ(2, g_atFrameMessage.nDockingMode);
+    EXPECT_EQ(nTabResets + 1, g_atFrameMessage.nTabResets);
+
+    // Frames, then toolbars, then the dialog main window are told; then
+    // everything is redrawn; the tooltip owners hear last.
+    const int iFrameTold = EventIndex(frameWnd.Hwnd(), QelM_CHANGEVISUALMANAGER);
+    const int iBarReset = EventIndex(barWnd.Hwnd(), kResetLook);
+    const int iDialogTold = EventIndex(dialogWnd.Hwnd(), QelM_CHANGEVISUALMANAGER);
+    const int iFramePainted = EventIndex(frameWnd.Hwnd(), WM_NCPAINT);
+    const int iBarPainted = EventIndex(barWnd.Hwnd(), WM_PAINT);
+    const int iTooltips = EventIndex(ownerWnd.Hwnd(), QelM_UPDATETOOLTIPS);
+    ASSERT_GE(iFrameTold, 0);
+    ASSERT_GE(iBarReset, 0);
+    ASSERT_GE(iDialogTold, 0);
+    ASSERT_GE(iFramePainted, 0);
+    ASSERT_GE(iBarPainted, 0);
+    ASSERT_GE(iTooltips, 0);
+    EXPECT_LT(iFrameTold, iBarReset);
+    EXPECT_LT(iBarReset, iDialogTold);
+    EXPECT_LT(iDialogTold, iFramePainted);
+    EXPECT_LT(iFramePainted, iBarPainted);
+    EXPECT_LT(iBarPainted, iTooltips);
+    EXPECT_EQ((int)g_switchEvents.size() - 1, iTooltips);
+
+    // Bars are redrawn without their frames; each step reaches a window once.
+    EXPECT_EQ(0, EventCount(barWnd.Hwnd(), WM_NCPAINT));
+    EXPECT_EQ(1, bar.m_nResets);
+    EXPECT_EQ(1, EventCount(frameWnd.Hwnd(), QelM_CHANGEVISUALMANAGER));
+    EXPECT_EQ(1, EventCount(dialogWnd.Hwnd(), QelM_CHANGEVISUALMANAGER));
+    EXPECT_EQ(0, strayBar.m_nResets);
+    EXPECT_EQ(0, EventCount(strayBarWnd.Hwnd(), WM_PAINT));
+    EXPECT_EQ(0, EventCount(strayBarWnd.Hwnd(), WM_NCPAINT));
+
+    QelAllToolbars.RemoveAt(QelAllToolbars.Find(&strayBar));
+    QelAllToolbars.RemoveAt(QelAllToolbars.Find(&bar));
+    CQelPTooltipManager::DeleteToolTip(pTip);
+    owner.Detach();
+    strayBar.m_hWnd = NULL;
+    bar.Detach();
+    dialog.Detach();
+    frame.Detach();
+}
+
+// Which main windows hear of the new look: dialogs, property sheets and the
+// desktop bar; any other main window is reached only as a frame.
+TEST_F(VisualManagerTest, MainWindowKindsThatHearOfTheNewLook)
+{
+    CDialog dialog;
+    sheetstandin::CTestSheet sheet;
+    CQelPAppBarWnd appBar;
+    CWnd plain;
+    struct Case
+    {
+        CWnd* pWnd;
+        const char* name;
+        int nTold;
+    };
+    const Case cases[] = {{&dialog, "dialog", 1}, {&sheet, "property sheet", 1}, {&appBar, "desktop bar", 1},
+                          {&plain, "plain window", 0}};
+    for (const Case& c : cases)
+    {
+        TestWindow wnd;
+        c.pWnd->Attach(wnd.Hwnd());
+        MainWindowScope mainScope(c.pWnd);
+        MessageRecorder rec(wnd.Hwnd());
+        CQelPVisualManager::SetDefaultManager(RUNTIME_CLASS(CTestLook));
+        EXPECT_EQ(c.nTold, rec.Count(QelM_CHANGEVISUALMANAGER)) << c.name;
+        c.pWnd->Detach();
+    }
 }
 
 }  // namespace
