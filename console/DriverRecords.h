@@ -117,40 +117,70 @@ typedef uint32_t DriverIpv4Address;
 
 #pragma pack(pop)
 
+// Every field at its offset, so that a changed member type or a lost pack
+// pragma fails the build of either flavour.
 static_assert(sizeof(DriverStatistics) == 72, "DriverStatistics");
+static_assert(offsetof(DriverStatistics, pps) == 0, "DriverStatistics");
+static_assert(offsetof(DriverStatistics, reserved4) == 4, "DriverStatistics");
 static_assert(offsetof(DriverStatistics, synBps) == 8, "DriverStatistics");
+static_assert(offsetof(DriverStatistics, ackBps) == 12, "DriverStatistics");
+static_assert(offsetof(DriverStatistics, udpBps) == 16, "DriverStatistics");
 static_assert(offsetof(DriverStatistics, icmpBps) == 20, "DriverStatistics");
 static_assert(offsetof(DriverStatistics, blockedPps) == 24, "DriverStatistics");
+static_assert(offsetof(DriverStatistics, reserved28) == 28, "DriverStatistics");
 static_assert(offsetof(DriverStatistics, blockedSynBps) == 32, "DriverStatistics");
+static_assert(offsetof(DriverStatistics, blockedAckBps) == 36, "DriverStatistics");
+static_assert(offsetof(DriverStatistics, blockedUdpBps) == 40, "DriverStatistics");
 static_assert(offsetof(DriverStatistics, blockedIcmpBps) == 44, "DriverStatistics");
 static_assert(offsetof(DriverStatistics, blackCount) == 48, "DriverStatistics");
 static_assert(offsetof(DriverStatistics, whiteCount) == 52, "DriverStatistics");
+static_assert(offsetof(DriverStatistics, reserved56) == 56, "DriverStatistics");
 static_assert(offsetof(DriverStatistics, state) == 68, "DriverStatistics");
+static_assert(offsetof(DriverStatistics, reserved69) == 69, "DriverStatistics");
 
 static_assert(sizeof(DriverEventRecord) == 24, "DriverEventRecord");
+static_assert(offsetof(DriverEventRecord, reserved0) == 0, "DriverEventRecord");
 static_assert(offsetof(DriverEventRecord, address) == 16, "DriverEventRecord");
 static_assert(offsetof(DriverEventRecord, reason) == 20, "DriverEventRecord");
+static_assert(offsetof(DriverEventRecord, reserved22) == 22, "DriverEventRecord");
 
 static_assert(sizeof(PortRuleRecord) == 40, "PortRuleRecord");
+static_assert(offsetof(PortRuleRecord, port) == 0, "PortRuleRecord");
+static_assert(offsetof(PortRuleRecord, reserved2) == 2, "PortRuleRecord");
 static_assert(offsetof(PortRuleRecord, flags) == 4, "PortRuleRecord");
 static_assert(offsetof(PortRuleRecord, value8) == 8, "PortRuleRecord");
+static_assert(offsetof(PortRuleRecord, value12) == 12, "PortRuleRecord");
+static_assert(offsetof(PortRuleRecord, value16) == 16, "PortRuleRecord");
+static_assert(offsetof(PortRuleRecord, value20) == 20, "PortRuleRecord");
+static_assert(offsetof(PortRuleRecord, value24) == 24, "PortRuleRecord");
 static_assert(offsetof(PortRuleRecord, value28) == 28, "PortRuleRecord");
 static_assert(offsetof(PortRuleRecord, takeover) == 32, "PortRuleRecord");
+static_assert(offsetof(PortRuleRecord, reserved36) == 36, "PortRuleRecord");
 
 static_assert(sizeof(UrlPassRecord) == 328, "UrlPassRecord");
+static_assert(offsetof(UrlPassRecord, host) == 0, "UrlPassRecord");
 static_assert(offsetof(UrlPassRecord, path) == 64, "UrlPassRecord");
 static_assert(offsetof(UrlPassRecord, action) == 320, "UrlPassRecord");
+static_assert(offsetof(UrlPassRecord, reserved322) == 322, "UrlPassRecord");
 
 static_assert(sizeof(AgentPassRecord) == 328, "AgentPassRecord");
+static_assert(offsetof(AgentPassRecord, agent) == 0, "AgentPassRecord");
 
 static_assert(sizeof(AutoProtectionRecord) == 12, "AutoProtectionRecord");
+static_assert(offsetof(AutoProtectionRecord, startPps) == 0, "AutoProtectionRecord");
 static_assert(offsetof(AutoProtectionRecord, stopPps) == 4, "AutoProtectionRecord");
 static_assert(offsetof(AutoProtectionRecord, enabled) == 8, "AutoProtectionRecord");
+static_assert(offsetof(AutoProtectionRecord, reserved10) == 10, "AutoProtectionRecord");
 
 static_assert(sizeof(DriverIpv4Address) == 4, "IPv4 payload");
 
-static_assert(IOCTL_START_PROTECTION == 0x222000 && IOCTL_GET_STATISTICS == 0x222008 &&
-              IOCTL_SET_PORT_RULE == 0x22200C && IOCTL_GET_ATTACK_EVENT == 0x22202C &&
+static_assert(IOCTL_START_PROTECTION == 0x222000 && IOCTL_STOP_PROTECTION == 0x222004 &&
+              IOCTL_GET_STATISTICS == 0x222008 && IOCTL_SET_PORT_RULE == 0x22200C &&
+              IOCTL_DELETE_PORT_RULE == 0x222010 && IOCTL_SET_URL_PASS == 0x222014 &&
+              IOCTL_RELEASE_WHITE_LIST == 0x222018 && IOCTL_RELEASE_BLACK_LIST == 0x22201C &&
+              IOCTL_GET_DRIVER_VERSION == 0x222020 && IOCTL_ADD_WHITE_IP == 0x222024 &&
+              IOCTL_ADD_BLACK_IP == 0x222028 && IOCTL_GET_ATTACK_EVENT == 0x22202C &&
               IOCTL_SET_AUTO_PROTECTION == 0x222038 && IOCTL_GET_LEGAL_IP_EVENT == 0x22203C &&
-              IOCTL_AUTO_PROTECTION_RESET == 0x22204C && IOCTL_START_FILTERING == 0x222058,
+              IOCTL_AUTO_PROTECTION_RESET == 0x22204C && IOCTL_AGENT_PASS_ON == 0x222050 &&
+              IOCTL_AGENT_PASS_OFF == 0x222054 && IOCTL_START_FILTERING == 0x222058,
               "control codes");
