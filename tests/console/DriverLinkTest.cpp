@@ -219,6 +219,39 @@ TEST_F(DriverLinkTest, AutomaticProtectionArmsFromThresholdsAndReArmsOnReset) {
     EXPECT_EQ(DriverStateOff, stateAfter(50000));
 }
 
+// The console re-arms and then only reads: the driver measures the traffic it
+// has at every read, so leaving filtering mode while the attack goes on shows
+// protection on at the next statistics record, and re-arming after the attack
+// ended does not.
+TEST_F(DriverLinkTest, ReArmedDriverMeasuresStandingTrafficAtTheNextRead) {
+    DriverStatistics s;
+    ASSERT_TRUE(SetAutoProtection(device(), 10000, 3000, true));
+    ASSERT_TRUE(SimulatedDriver::InjectStatistics(device(), Traffic().Set(0, 30000).Set(24, 29000).bytes));
+    ASSERT_TRUE(ReadStatistics(device(), &s));
+    ASSERT_EQ(DriverStateProtecting, s.state);
+    ASSERT_TRUE(StartFiltering(device()));
+    for (int i = 0; i < 2; ++i) {  // not re-armed yet: filtering stays
+        ASSERT_TRUE(ReadStatistics(device(), &s));
+        EXPECT_EQ(DriverStateFiltering, s.state) << "read " << i;
+    }
+
+    ASSERT_TRUE(AutoProtectionReset(device()));
+    ASSERT_TRUE(ReadStatistics(device(), &s));
+    EXPECT_EQ(DriverStateProtecting, s.state);
+    EXPECT_EQ(30000u, s.pps);
+
+    // The attack ends: the console stops and re-arms; the low traffic that
+    // stands does not switch protection on again.
+    ASSERT_TRUE(SimulatedDriver::InjectStatistics(device(), Traffic().Set(0, 100).bytes));
+    ASSERT_TRUE(StopProtection(device()));
+    ASSERT_TRUE(AutoProtectionReset(device()));
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(ReadStatistics(device(), &s));
+        EXPECT_EQ(DriverStateOff, s.state) << "read " << i;
+    }
+    EXPECT_EQ(1u, Info().armed);
+}
+
 TEST_F(DriverLinkTest, ListCountsAtOffsets48And52ClearedByRelease) {
     ASSERT_TRUE(AddWhiteIp(device(), Ip(10, 0, 0, 1)));
     ASSERT_TRUE(AddWhiteIp(device(), Ip(10, 0, 0, 2)));

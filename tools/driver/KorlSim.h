@@ -13,7 +13,8 @@
 /* in: 72-byte statistics record. The driver keeps it as its current traffic,
  * fills in its own list counts (offsets 48, 52) and state (68) when it is
  * read, and switches protection on when armed and the packet rate (offset 0)
- * is above the start threshold. */
+ * is above the start threshold, both when the record arrives and at every
+ * statistics read while it stands (the driver measures the traffic it has). */
 #define KORLSIM_INJECT_STATISTICS KORLSIM_CODE(0x900)
 /* in: KorlSimEvent. Appends one record to the attack or legal-address queue. */
 #define KORLSIM_QUEUE_EVENT       KORLSIM_CODE(0x901)

@@ -221,25 +221,36 @@ static void SetUrlPass(const uint8_t *record)
     if (action != 0 && g_state.urlCount < MAX_URLS) g_state.urls[g_state.urlCount++] = url;
 }
 
+/* An armed driver switches protection on by itself when the current packet
+ * rate (offset 0 of the last injected traffic) is above the start threshold;
+ * the cycle then waits for IOCTL_AUTO_PROTECTION_RESET. The injected traffic
+ * stands until it is replaced, so the driver measures it again whenever it is
+ * asked for statistics: a reset while the traffic is still high (the console
+ * leaving filtering mode) reports protection on at the next read. */
+static void MeasureTraffic(void)
+{
+    if (g_state.armed && g_state.state != 1 && ReadU32(g_state.traffic) > g_state.startPps) {
+        g_state.state = 1;
+        g_state.armed = 0;
+    }
+}
+
 /* The statistics record as the console reads it: the injected traffic with the
  * driver's own list counts and state. */
 static void FillStatistics(uint8_t *out)
 {
+    MeasureTraffic();
     memcpy(out, g_state.traffic, STATISTICS_SIZE);
     WriteU32(out + 48, g_state.black.count);
     WriteU32(out + 52, g_state.white.count);
     out[68] = g_state.state;
 }
 
-/* New traffic: an armed driver switches protection on by itself when the
- * packet rate exceeds the start threshold; the cycle then waits for a reset. */
+/* New traffic, measured at once. */
 static void InjectStatistics(const uint8_t *record)
 {
     memcpy(g_state.traffic, record, STATISTICS_SIZE);
-    if (g_state.armed && g_state.state != 1 && ReadU32(record) > g_state.startPps) {
-        g_state.state = 1;
-        g_state.armed = 0;
-    }
+    MeasureTraffic();
 }
 
 static void FillInfo(KorlSimInfo *info)
