@@ -75,7 +75,7 @@ uint32_t ParseIpText(const char* text) {
 
 Ost_QQwry::Ost_QQwry()
     : m_rangeEnd(0), m_firstIndex(0), m_lastIndex(0), m_layout(0), m_firstOffset(0), m_secondOffset(0),
-      m_open(FALSE), m_fileSize(0), m_position(0) {
+      m_open(FALSE), m_fileSize(0), m_position(0), m_textOutside(false) {
     memset(m_entry, 0, sizeof m_entry);
     memset(m_record, 0, sizeof m_record);
     InitializeCriticalSection(&m_lock);
@@ -276,8 +276,10 @@ CStringA Ost_QQwry::ReadString() {
 
 CStringA Ost_QQwry::ReadStringAt(uint32_t offset) {
     LockScope lock(&m_lock);
-    if (offset == 0 || static_cast<int64_t>(offset) > static_cast<int64_t>(m_lastIndex) || offset >= m_fileSize)
+    if (offset == 0 || static_cast<int64_t>(offset) > static_cast<int64_t>(m_lastIndex) || offset >= m_fileSize) {
+        m_textOutside = true;
         return CStringA();
+    }
     m_position = offset;
     return ReadString();
 }
@@ -293,6 +295,7 @@ CStringA Ost_QQwry::ReadAreaAt(uint32_t offset) {
 
 CStringA Ost_QQwry::ComposeLocation(int layout, uint32_t p) {
     LockScope lock(&m_lock);
+    m_textOutside = false;
     if (layout < 1 || layout > 8) return CStringA();
     const bool areaInline = layout == 1 || layout == 3 || layout == 5 || layout == 7;
     CStringA country = ReadStringAt(layout <= 2 ? p : m_firstOffset);
@@ -309,9 +312,11 @@ CStringA Ost_QQwry::GetLocationText(int index) {
     if (index < 0 || index >= EntryCount()) {
         text = L"未知区域";
     } else {
+        // A record outside the file, or one whose texts lie outside the text
+        // area, belongs to a damaged file: its location is unknown.
         uint32_t record = DecodeRecord(index);
         if (record) text = ComposeLocation(m_layout, record + 4);
-        else text = L"未知区域";
+        if (!record || m_textOutside) text = L"未知区域";
     }
     return text;
 }

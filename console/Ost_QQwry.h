@@ -5,8 +5,9 @@
 // locations, so every lookup runs under the object's lock.
 //
 // The file is read on demand and never trusted: every offset read from it is
-// checked against the file's size, and a truncated or corrupt file yields
-// "未知区域" (or a shortened text), never a read outside the file.
+// checked against the file's size, and a truncated or corrupt file (an index,
+// record or text offset outside the file) yields "未知区域", never a read
+// outside the file.
 #pragma once
 #include <afx.h>
 #include <cstdint>
@@ -43,7 +44,8 @@ public:
     // Country text, one blank, area text of the record decoded last, whose
     // location part starts at `p`; empty for layout 0.
     CStringA ComposeLocation(int layout, uint32_t p);
-    // The text at `offset` (at most 51 bytes): empty beyond the index.
+    // The text at `offset` (at most 51 bytes): empty beyond the last index
+    // entry or the end of the file.
     CStringA ReadStringAt(uint32_t offset);
     // The text at the current read position.
     CStringA ReadString();
@@ -67,5 +69,6 @@ private:
     CFile m_file;
     uint64_t m_fileSize;        // bytes in the file when it was opened
     uint64_t m_position;        // read position of ReadString
+    bool m_textOutside;         // ComposeLocation met a text offset outside the text area
     CRITICAL_SECTION m_lock;    // one lookup at a time
 };

@@ -190,52 +190,83 @@ TEST_F(LocationLookupTest, RedirectWithoutTerminatorGivesEmptyLocation) {
     EXPECT_EQ(L"", Lookup(db, "1.0.0.1"));
 }
 
-// Damaged files: every answer is a text, never a read outside the file.
+// Damaged files: every answer is a text, never a read outside the file, and
+// what the damage took away reads as "未知区域".
 TEST_F(LocationLookupTest, TruncatedAndCorruptFilesYieldUnknown) {
     const std::vector<uint8_t> good = SampleLocationFile();
     struct Damage {
         const char* what;
         std::vector<uint8_t> bytes;
+        bool indexLost;  // no entry can be read: every lookup is unknown
     };
     std::vector<Damage> damages;
-    for (size_t keep : {size_t(0), size_t(3), size_t(8), size_t(100), good.size() / 2, good.size() - 1})
-        damages.push_back({"truncated", std::vector<uint8_t>(good.begin(), good.begin() + keep)});
+    for (size_t keep : {size_t(0), size_t(3), size_t(8), size_t(100), good.size() / 2})
+        damages.push_back({"truncated", std::vector<uint8_t>(good.begin(), good.begin() + keep), true});
     std::vector<uint8_t> pastEnd = good;  // header pointing past the end
     pastEnd[0] = pastEnd[1] = pastEnd[2] = 0xFF;
     pastEnd[3] = 0x7F;
-    damages.push_back({"first index beyond the file", pastEnd});
+    damages.push_back({"first index beyond the file", pastEnd, true});
     std::vector<uint8_t> negative = good;
     negative[3] = 0x80;
-    damages.push_back({"negative first index", negative});
-    std::vector<uint8_t> last = good;  // last index beyond the end
-    last[4] = last[5] = last[6] = 0xFF;
-    last[7] = 0x7F;
-    damages.push_back({"last index beyond the file", last});
+    damages.push_back({"negative first index", negative, true});
+    std::vector<uint8_t> inverted = good;  // last index before the first
+    inverted[4] = inverted[5] = inverted[6] = inverted[7] = 0;
+    damages.push_back({"last index before the first", inverted, true});
 
+    const char* ips[] = {"1.0.0.1", "5.0.0.5", "8.0.0.8", "202.96.1.1", "0.0.0.0", "255.255.255.255"};
     for (const Damage& d : damages) {
         Ost_QQwry db;
         OpenFile(d.bytes, db);
-        for (const char* ip : {"1.0.0.1", "5.0.0.5", "8.0.0.8", "202.96.1.1", "0.0.0.0", "255.255.255.255"}) {
-            std::wstring text = Lookup(db, ip);
-            EXPECT_LE(text.size(), 103u) << d.what << " " << ip;
-        }
-        if (d.bytes.size() < 8) {
-            EXPECT_EQ(L"未知区域", Lookup(db, "1.0.0.1")) << d.what;
-        }
+        for (const char* ip : ips) EXPECT_EQ(L"未知区域", Lookup(db, ip)) << d.what << " " << d.bytes.size() << " " << ip;
     }
+
+    // Damage at the end of the index loses only the entries it touched.
+    struct Partial {
+        const char* what;
+        std::vector<uint8_t> bytes;
+    };
+    std::vector<uint8_t> last = good;  // last index beyond the end
+    last[4] = last[5] = last[6] = 0xFF;
+    last[7] = 0x7F;
+    const Partial partials[] = {
+        {"last entry cut short", std::vector<uint8_t>(good.begin(), good.end() - 1)},
+        {"last index beyond the file", last},
+    };
+    for (const Partial& d : partials) {
+        Ost_QQwry db;
+        ASSERT_TRUE(OpenFile(d.bytes, db));
+        EXPECT_EQ(L"美国 加利福尼亚州", Lookup(db, "1.0.0.1")) << d.what;
+        EXPECT_EQ(L"老挝 万象", Lookup(db, "64.0.0.64")) << d.what;
+        EXPECT_EQ(d.bytes.size() < good.size() ? L"未知区域" : L"中国 上海市 电信", Lookup(db, "202.96.1.1")) << d.what;
+    }
+
     // Records and texts pointing outside the file.
     LocationFileBuilder b;
     b.AddRawRange(Ipv4(1, 0, 0, 0), Ipv4(1, 0, 0, 255), {0x02, 0xFF, 0xFF, 0xFF, 0x02, 0xFE, 0xFF, 0xFF});
     b.AddRawRange(Ipv4(2, 0, 0, 0), Ipv4(2, 0, 0, 255), {0x01, 0xFF, 0xFF, 0xFF});
-    b.AddRange(Ipv4(3, 0, 0, 0), Ipv4(3, 0, 0, 255), 1, "x", "y");
+    const uint32_t country = b.AddText("ok");
+    b.AddRawRange(Ipv4(3, 0, 0, 0), Ipv4(3, 0, 0, 255),
+                  {0x02, static_cast<uint8_t>(country), static_cast<uint8_t>(country >> 8),
+                   static_cast<uint8_t>(country >> 16), 0x02, 0xFD, 0xFF, 0xFF});
+    b.AddRawRange(Ipv4(4, 0, 0, 0), Ipv4(4, 0, 0, 255), {'o', 'k', 0, 0x01, 0xFC, 0xFF, 0xFF});
+    b.AddRange(Ipv4(5, 0, 0, 0), Ipv4(5, 0, 0, 255), 1, "x", "y");
+    b.AddRange(Ipv4(6, 0, 0, 0), Ipv4(6, 0, 0, 255), 1, "x", "y");
     std::vector<uint8_t> file = b.Build();
     // Point the last entry's record offset past the end of the file.
     file[file.size() - 3] = file[file.size() - 2] = file[file.size() - 1] = 0xFF;
     Ost_QQwry db;
     ASSERT_TRUE(OpenFile(file, db));
-    EXPECT_EQ(L" ", Lookup(db, "1.0.0.1"));   // both texts unreadable
-    EXPECT_EQ(L" ", Lookup(db, "2.0.0.1"));   // redirect into nothing
-    EXPECT_EQ(L"未知区域", Lookup(db, "3.0.0.1"));
+    const LookupCase cases[] = {
+        {"1.0.0.1", L"未知区域"},  // both texts moved outside the file
+        {"2.0.0.1", L"未知区域"},  // redirect into nothing
+        {"3.0.0.1", L"未知区域"},  // country fine, area outside
+        {"4.0.0.1", L"未知区域"},  // area redirected outside
+        {"5.0.0.1", L"x y"},       // an intact record of the same file
+        {"6.0.0.1", L"未知区域"},  // record outside the file
+    };
+    for (const LookupCase& c : cases) EXPECT_EQ(c.location, Lookup(db, c.ip)) << c.ip;
+    // The text reader itself answers an empty text for such offsets.
+    EXPECT_EQ(CStringA(), db.ReadStringAt(0xFFFFFF));
 }
 
 TEST_F(LocationLookupTest, FuzzedFilesNeverCrash) {
