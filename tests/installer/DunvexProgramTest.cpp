@@ -134,6 +134,17 @@ TEST(DunvexCommandLine, InstallWinsOverUninstall) {
     EXPECT_EQ("", folder.Log(L"package.log"));
 }
 
+// The visible message box captioned `caption` of the process `pid`.
+HWND VisibleBoxOf(DWORD pid, const wchar_t* caption) {
+    for (HWND w = FindWindowExW(nullptr, nullptr, L"#32770", caption); w;
+         w = FindWindowExW(nullptr, w, L"#32770", caption)) {
+        DWORD owner = 0;
+        GetWindowThreadProcessId(w, &owner);
+        if (owner == pid && IsWindowVisible(w)) return w;
+    }
+    return nullptr;
+}
+
 TEST(DunvexCommandLine, UninstallEndsTheConsoleAfterYesAndRemovesTheDriver) {
     ProgramFolder folder;
     ASSERT_TRUE(folder.ok());
@@ -142,9 +153,17 @@ TEST(DunvexCommandLine, UninstallEndsTheConsoleAfterYesAndRemovesTheDriver) {
     ChildProcess console(Quote(BuildPath(L"tools\\fakevarnhold\\varnhold.exe")), L"");
     ASSERT_TRUE(console.started());
 
+    // While the question is open the console still runs: nobody has said Yes.
+    ChildProcess dunvex(Quote(folder.exe()) + L" -uninstall", folder.path());
+    ASSERT_TRUE(dunvex.started());
+    ASSERT_TRUE(WaitFor([&] { return VisibleBoxOf(dunvex.id(), kCaption) != nullptr; }, 30000));
+    EXPECT_TRUE(console.Running());
+    EXPECT_TRUE(DeviceOpens());
+
     MessageBoxAnswerer answerer;
     answerer.Answer(kUninstallQuestion, IDYES);
-    EXPECT_EQ(0u, RunDunvex(folder, L"-uninstall", answerer));
+    answerer.Watch(dunvex.id());
+    EXPECT_EQ(0u, dunvex.Wait(60000));
 
     auto boxes = answerer.Answered();
     ASSERT_EQ(1u, boxes.size());
