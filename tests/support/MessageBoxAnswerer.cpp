@@ -165,8 +165,12 @@ void MessageBoxAnswerer::Consider(HWND box) {
         if (!seen.answer) seen.answer = c.buttons.front();
     }
     HWND button = GetDlgItem(box, seen.answer);
+    {
+        // Recorded before the click is posted: the code under test may return
+        // from its box and ask what was answered before this thread runs again.
+        std::lock_guard<std::mutex> guard(lock_);
+        pending_.insert(box);
+        answered_.push_back(seen);
+    }
     PostMessageW(box, WM_COMMAND, MAKEWPARAM(seen.answer, BN_CLICKED), reinterpret_cast<LPARAM>(button));
-    std::lock_guard<std::mutex> guard(lock_);
-    pending_.insert(box);
-    answered_.push_back(seen);
 }
