@@ -13,8 +13,17 @@ namespace {
 struct AnimationTimerMap {
     CRITICAL_SECTION lock;
     CMap<UINT_PTR, UINT_PTR, CQelPAnimationManager*, CQelPAnimationManager*> map;
-    AnimationTimerMap() { ::InitializeCriticalSection(&lock); }
-    ~AnimationTimerMap() { ::DeleteCriticalSection(&lock); }
+    AnimationTimerMap() {
+        // Built before the entry point: a lock that cannot be made ends the
+        // start-up with the system's reason.
+        if (!::InitializeCriticalSectionAndSpinCount(&lock, 0))
+            AfxThrowOleException(HRESULT_FROM_WIN32(::GetLastError()));
+        QelStartupTrace("+animationtimers");
+    }
+    ~AnimationTimerMap() {
+        ::DeleteCriticalSection(&lock);
+        QelStartupTrace("-animationtimers");
+    }
     void Add(UINT_PTR id, CQelPAnimationManager* p) {
         ::EnterCriticalSection(&lock);
         map.SetAt(id, p);

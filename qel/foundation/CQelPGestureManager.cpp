@@ -23,7 +23,10 @@ CQelPGestureManager::CQelPGestureManager()
       m_pfnUpdatePanningFeedback(NULL) {
     BindUser32();
     BindUxTheme();
+    QelStartupTrace("+gestures");
 }
+
+CQelPGestureManager::~CQelPGestureManager() { QelStartupTrace("-gestures"); }
 
 void CQelPGestureManager::BindUser32() {
     // GetModuleHandle keeps the module's reference count as it is: binding

@@ -13,7 +13,7 @@ class CQelPGestureConfig;
 class CQelPGestureManager {
 public:
     CQelPGestureManager();
-    virtual ~CQelPGestureManager() {}
+    virtual ~CQelPGestureManager();
 
     // Loads the modules and binds the entry points (again).
     void BindUser32();

@@ -59,9 +59,9 @@ CQelPWnd::CQelPWnd() : m_bVisualManagerStyle(FALSE), m_bOnGlass(FALSE), m_hFont(
 
 CQelPWnd::~CQelPWnd() {}
 
-void CQelPWnd::FillItem(long lVal) {
+BOOL CQelPWnd::FillItem(long lVal) {
     m_AccData.Clear();
-    OnSetAccData(lVal);
+    return OnSetAccData(lVal);
 }
 
 BOOL CQelPWnd::OnSetAccData(long) { return TRUE; }
@@ -184,7 +184,8 @@ HRESULT CQelPWnd::get_accRole(VARIANT varChild, VARIANT* pvarRole) {
         return S_OK;
     }
     if (IsItem(varChild)) {
-        FillItem(varChild.lVal);
+        // An item the window does not describe has no role to report.
+        if (!FillItem(varChild.lVal)) return S_FALSE;
         SetI4(pvarRole, m_AccData.m_nAccRole);
         return S_OK;
     }
@@ -201,7 +202,7 @@ HRESULT CQelPWnd::get_accState(VARIANT varChild, VARIANT* pvarState) {
         return S_OK;
     }
     if (IsItem(varChild)) {
-        FillItem(varChild.lVal);
+        if (!FillItem(varChild.lVal)) return S_FALSE;
         SetI4(pvarState, m_AccData.m_nAccHit);
         return S_OK;
     }
@@ -265,7 +266,7 @@ HRESULT CQelPWnd::accLocation(long* pxLeft, long* pyTop, long* pcxWidth, long* p
         if (GetSafeHwnd() == NULL) return S_FALSE;
         GetWindowRect(&rect);
     } else if (IsItem(varChild)) {
-        FillItem(varChild.lVal);
+        if (!FillItem(varChild.lVal)) return S_FALSE;
         rect = m_AccData.m_rectAccLocation;
     } else {
         return S_FALSE;

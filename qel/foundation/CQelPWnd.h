@@ -68,8 +68,9 @@ protected:
     afx_msg LRESULT OnTabletQuerySystemGestureStatus(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
-    // Fills the record for a child after clearing it.
-    void FillItem(long lVal);
+    // Fills the record for a child after clearing it; FALSE when the window
+    // does not describe that child.
+    BOOL FillItem(long lVal);
 
     BOOL m_bVisualManagerStyle;  // parts drawn through the active visual manager
     BOOL m_bOnGlass;             // the control stands on a glass area

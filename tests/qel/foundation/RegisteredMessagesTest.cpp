@@ -149,11 +149,11 @@ std::vector<std::string> StartupTrace::events_;
 
 TEST_F(StartupTrace, LibraryStaticsAreBuiltInTheirOwnersOrderBeforeTheApplication) {
     const char* order[] = {
-        "+messages:controls", "+messages:container", "+messages:display",
+        "+messages:controls", "+messages:container", "+g_csImages", "+messages:display",
         // The display record sees its face names built; the utilities follow it.
         "+faces", "+QelGlobalData", "+CQelPGlobalUtils", "+messages:visualmanager",
         "+messages:frames",   "+messages:tooltips",  "+messages:toolbars", "+messages:grid",
-        "+messages:gauges",   "+messages:tabs",      "+messages:shell",    "+messages:ribbon",
+        "+menuimages", "+gestures", "+animationtimers", "+messages:gauges",   "+messages:tabs",      "+messages:shell",    "+messages:ribbon",
         "+messages:application", "+messages:desktopbar", "+messages:designer", "+messages:charts",
         "+messages:planner",  "+messages:ganttstorage", "+application",
     };

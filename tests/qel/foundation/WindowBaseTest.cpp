@@ -118,6 +118,95 @@ TEST_F(WindowBase, ItemAnswersAndHitTests) {
     EXPECT_EQ(CHILDID_SELF, v.lVal);
 }
 
+static VARIANT Foreign(short value) {
+    VARIANT v;
+    VariantInit(&v);
+    v.vt = VT_I2;
+    v.iVal = value;
+    return v;
+}
+
+static VARIANT Empty() {
+    VARIANT v;
+    VariantInit(&v);
+    return v;
+}
+
+// The answers for every kind of child that the base gives itself.
+TEST_F(WindowBase, AnswersForSelfItemsAndOtherChildren) {
+    IDispatch* disp = reinterpret_cast<IDispatch*>(1);
+    EXPECT_EQ(E_INVALIDARG, wnd.get_accChild(Child(0), &disp));
+    EXPECT_EQ(nullptr, disp);
+    EXPECT_EQ(E_INVALIDARG, wnd.get_accChild(Child(1), NULL));
+
+    BSTR s = NULL;
+    EXPECT_EQ(S_FALSE, wnd.get_accValue(Child(0), &s));
+    EXPECT_EQ(S_OK, wnd.get_accDescription(Child(0), &s));
+    EXPECT_EQ(L"工具栏", Take(s));
+    EXPECT_EQ(S_FALSE, wnd.get_accDescription(Child(1), &s)) << "the item has no description";
+    EXPECT_EQ(nullptr, s);
+    EXPECT_EQ(S_OK, wnd.get_accKeyboardShortcut(Child(0), &s));
+    EXPECT_EQ(L"", Take(s));
+    EXPECT_EQ(S_FALSE, wnd.get_accKeyboardShortcut(Child(1), &s));
+    EXPECT_EQ(E_INVALIDARG, wnd.get_accKeyboardShortcut(Foreign(5), &s));
+    EXPECT_EQ(S_FALSE, wnd.get_accKeyboardShortcut(Empty(), &s));
+    EXPECT_EQ(S_FALSE, wnd.get_accDefaultAction(Child(0), &s));
+    EXPECT_EQ(E_INVALIDARG, wnd.get_accDefaultAction(Foreign(5), &s));
+    EXPECT_EQ(E_INVALIDARG, wnd.get_accHelp(Foreign(5), &s));
+    long topic = -1;
+    EXPECT_EQ(S_FALSE, wnd.get_accHelpTopic(&s, Child(0), &topic));
+
+    VARIANT v;
+    ASSERT_EQ(S_OK, wnd.get_accRole(Child(1), &v));
+    EXPECT_EQ(VT_I4, v.vt);
+    EXPECT_EQ(ROLE_SYSTEM_PUSHBUTTON, v.lVal);
+    EXPECT_EQ(E_INVALIDARG, wnd.get_accRole(Foreign(5), &v));
+    ASSERT_EQ(S_OK, wnd.get_accRole(Empty(), &v));
+    EXPECT_EQ(ROLE_SYSTEM_PUSHBUTTON, v.lVal);
+    ASSERT_EQ(S_OK, wnd.get_accState(Child(2), &v));
+    EXPECT_EQ(STATE_SYSTEM_FOCUSABLE, v.lVal);
+    EXPECT_EQ(E_INVALIDARG, wnd.get_accState(Foreign(5), &v));
+    EXPECT_EQ(E_INVALIDARG, wnd.get_accRole(Child(0), NULL));
+    EXPECT_EQ(E_INVALIDARG, wnd.get_accState(Child(0), NULL));
+
+    VARIANT end;
+    EXPECT_EQ(S_FALSE, wnd.accNavigate(NAVDIR_NEXT, Child(1), &end));
+    EXPECT_EQ(S_FALSE, wnd.accDoDefaultAction(Child(1)));
+    EXPECT_EQ(S_FALSE, wnd.put_accName(Child(1), NULL));
+    EXPECT_EQ(S_FALSE, wnd.put_accValue(Child(1), NULL));
+
+    // A window without a parent has no parent object.
+    EXPECT_EQ(E_INVALIDARG, wnd.get_accParent(&disp));
+    EXPECT_EQ(nullptr, disp);
+}
+
+// An item the window does not describe is reported as such, not as an item
+// with role 0 at the screen's origin.
+TEST_F(WindowBase, ItemsTheWindowDoesNotDescribeAnswerNothing) {
+    VARIANT v;
+    EXPECT_EQ(S_FALSE, wnd.get_accRole(Child(7), &v));
+    EXPECT_EQ(VT_EMPTY, v.vt);
+    EXPECT_EQ(S_FALSE, wnd.get_accState(Child(7), &v));
+    EXPECT_EQ(VT_EMPTY, v.vt);
+    long x = 1, y = 1, cx = 1, cy = 1;
+    EXPECT_EQ(S_FALSE, wnd.accLocation(&x, &y, &cx, &cy, Child(7)));
+    EXPECT_EQ(0, x);
+    EXPECT_EQ(0, cx);
+}
+
+// A child window reaches its parent's client object, and says whether it did.
+TEST_F(WindowBase, ParentObjectOfAChildWindow) {
+    ItemWnd child;
+    ASSERT_TRUE(child.CreateEx(0, AfxRegisterWndClass(0), L"child", WS_CHILD | WS_VISIBLE, 0, 0, 20, 10,
+                               wnd.GetSafeHwnd(), NULL));
+    IDispatch* parent = NULL;
+    HRESULT hr = child.get_accParent(&parent);
+    EXPECT_TRUE(hr == S_OK || hr == S_FALSE) << std::hex << hr;
+    EXPECT_EQ(hr == S_OK, parent != nullptr);
+    if (parent) parent->Release();
+    child.DestroyWindow();
+}
+
 TEST_F(WindowBase, SwitchesFontAndGestureStatus) {
     wnd.SendMessage(QelM_ONSETCONTROLVMMODE, TRUE);
     EXPECT_TRUE(wnd.IsVisualManagerStyle());
