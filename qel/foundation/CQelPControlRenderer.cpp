@@ -39,9 +39,12 @@ BOOL CQelPControlRenderer::Create(const CQelPControlRendererInfo& params, BOOL b
     }
     if (m_Params.m_clrHueSource != (COLORREF)-1 && m_Params.m_clrHueTarget != (COLORREF)-1)
         m_Bitmap.RecolorImages(m_Params.m_clrHueSource, m_Params.m_clrHueTarget, TRUE);
+    // Right-to-left: the strip mirrored its images as they were loaded or
+    // added, so only the cells are taken from the other side from now on
+    // (mirroring the pixels again would undo the load's mirroring).
     if (CQelPToolBarImages::IsRTL() && m_Bitmap.GetBitsPerPixel() == 32 &&
         m_Bitmap.GetTransparentColor() == (COLORREF)-1)
-        Mirror();
+        m_bMirror = !m_bMirror;
 
     CRect& c = m_Params.m_rectCorners;
     CRect& s = m_Params.m_rectSides;

@@ -99,7 +99,7 @@ BOOL CQelPMenuImages::Initialize() {
     double factor = 1.0;
     BOOL ok = LoadGlyphStrip(base, factor);
     if (ok) {
-        if (CQelPToolBarImages::IsRTL()) base.Mirror();
+        // In right-to-left mode the strip was mirrored as it was loaded.
         if (base.GetBitsPerPixel() < 32) base.SetTransparentColor(kGlyphBackground);
         for (int v = ImageGray; v <= ImageBlack2; ++v) CreateColoredCopy(Strips().strips[v], VariantTint(v));
         if (factor != 1.0)
@@ -118,7 +118,7 @@ void CQelPMenuImages::SetColor(int nVariant, COLORREF clr) {
     if (!LoadGlyphStrip(tmp, factor)) return;
     if (tmp.GetBitsPerPixel() < 32 && tmp.GetTransparentColor() != kGlyphBackground)
         tmp.SetTransparentColor(kGlyphBackground);
-    if (CQelPToolBarImages::IsRTL()) tmp.Mirror();
+    // Mirrored as it was loaded in right-to-left mode, like the base strip.
     if (clr != (COLORREF)-1) {
         if (tmp.GetBitsPerPixel() == 32)
             tmp.RecolorImages(RGB(0, 0, 0), clr, FALSE);

@@ -268,3 +268,27 @@ TEST(ControlRenderer, RotatedClockwiseTheCornersFollowTheImage) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ControlRenderer, RightToLeftMirrorsTheImageOnce) {
+    // In right-to-left mode the strip mirrors the image as it is added and the
+    // renderer takes every cell from the other side: each corner shows its own
+    // cell, mirrored in place.
+    HBITMAP hbm = NineGridBitmap(1);
+    CQelPToolBarImages::EnableRTL(TRUE);
+    CQelPControlRenderer r;
+    BOOL ok = r.Create(CQelPControlRendererInfo(hbm, 0xFF000000, CRect(0, 0, 20, 20), CRect(3, 3, 3, 3)));
+    CQelPToolBarImages::EnableRTL(FALSE);
+    ASSERT_TRUE(ok);
+    EXPECT_TRUE(r.IsMirror());
+    Foundation2Canvas c(30, 30);
+    r.Draw(&c.dc(), CRect(0, 0, 30, 30));
+    EXPECT_EQ(Rgb(c.Raw(0, 0)), Rgb(kTL));
+    EXPECT_EQ(Rgb(c.Raw(29, 0)), Rgb(kTR));
+    EXPECT_EQ(Rgb(c.Raw(1, 15)), Rgb(kL));
+    EXPECT_EQ(Rgb(c.Raw(29, 29)), Rgb(kBR));
+    ::DeleteObject(hbm);
+}
+
+}  // namespace

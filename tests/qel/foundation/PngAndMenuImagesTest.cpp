@@ -393,3 +393,48 @@ TEST(MenuImages, LowColourStripForHighContrastAndPlainColours) {
 }
 
 }  // namespace
+
+namespace {
+
+// Ink in the left and right halves of one glyph of a strip.
+void HalvesInk(CQelPToolBarImages& strip, int glyph, int& left, int& right) {
+    CSize cell = strip.GetImageSize();
+    HDC hdc = ::CreateCompatibleDC(NULL);
+    HGDIOBJ old = ::SelectObject(hdc, strip.GetImageWell());
+    left = right = 0;
+    for (int y = 0; y < cell.cy; ++y)
+        for (int x = 0; x < cell.cx; ++x) {
+            COLORREF p = ::GetPixel(hdc, glyph * cell.cx + x, y);
+            if (p == RGB(255, 0, 255) || p == CLR_INVALID) continue;
+            if (x < cell.cx / 2) ++left;
+            if (x >= cell.cx - cell.cx / 2) ++right;
+        }
+    ::SelectObject(hdc, old);
+    ::DeleteDC(hdc);
+}
+
+TEST(MenuImages, RightToLeftGlyphsAreMirroredOnce) {
+    GlyphScope scope(1.0);
+    CQelPToolBarImages::EnableRTL(TRUE);
+    CQelPMenuImages::CleanUp(FALSE);
+    BOOL ok = CQelPMenuImages::Initialize();
+    int left = 0, right = 0, tintLeft = 0, tintRight = 0;
+    if (ok) {
+        HalvesInk(CQelPMenuImages::Strip(CQelPMenuImages::ImageBlack), CQelPMenuImages::IdArrowRightLarge, left, right);
+        HalvesInk(CQelPMenuImages::Strip(CQelPMenuImages::ImageWhite), CQelPMenuImages::IdArrowRightLarge, tintLeft,
+                  tintRight);
+    }
+    CQelPMenuImages::SetColor(CQelPMenuImages::ImageDkGray, RGB(200, 0, 0));
+    int setLeft = 0, setRight = 0;
+    HalvesInk(CQelPMenuImages::Strip(CQelPMenuImages::ImageDkGray), CQelPMenuImages::IdArrowRightLarge, setLeft,
+              setRight);
+    CQelPToolBarImages::EnableRTL(FALSE);
+    CQelPMenuImages::CleanUp(FALSE);
+    ASSERT_TRUE(ok);
+    // The arrow that points right in the artwork points left: more ink on the right.
+    EXPECT_LT(left, right);
+    EXPECT_LT(tintLeft, tintRight);
+    EXPECT_LT(setLeft, setRight);
+}
+
+}  // namespace

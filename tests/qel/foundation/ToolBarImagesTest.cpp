@@ -747,3 +747,35 @@ TEST(ToolBarImagesDraw, OnGlassALowerDepthImageIsBlendedWithItsTransparentColour
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ToolBarImages, ExportedImageListKeepsTransparency) {
+    // Below 32 bits the transparent colour becomes the list's mask.
+    CQelPToolBarImages strip;
+    strip.SetImageSize(CSize(16, 15));
+    strip.SetMapTo3DColors(FALSE);
+    ASSERT_TRUE(strip.Load(kTwoImages16x15));
+    strip.SetTransparentColor(RGB(255, 0, 255));
+    CImageList list;
+    ASSERT_TRUE(strip.ExportToImageList(list));
+    int cx = 0, cy = 0;
+    ImageList_GetIconSize(list.GetSafeHandle(), &cx, &cy);
+    EXPECT_EQ(CSize(cx, cy), CSize(16, 15));
+    Foundation2Canvas c(16, 15);
+    ASSERT_TRUE(ImageList_Draw(list.GetSafeHandle(), 1, c.dc().GetSafeHdc(), 0, 0, ILD_TRANSPARENT));
+    EXPECT_EQ(c.Pixel(0, 0), RGB(40, 160, 40));
+    EXPECT_EQ(c.Pixel(1, 0), RGB(255, 255, 255));
+    // A 32-bit strip goes in with straight alpha: drawn over white, blue at
+    // alpha 128 looks the same as the strip drawn itself.
+    CQelPToolBarImages alpha;
+    alpha.SetImageSize(CSize(4, 4));
+    ASSERT_TRUE(alpha.Load(kPngAndBitmap));
+    CImageList list32;
+    ASSERT_TRUE(alpha.ExportToImageList(list32));
+    Foundation2Canvas d(4, 4);
+    ASSERT_TRUE(ImageList_Draw(list32.GetSafeHandle(), 1, d.dc().GetSafeHdc(), 0, 0, ILD_NORMAL));
+    EXPECT_TRUE(Near(d.Pixel(1, 1), RGB(127, 127, 255), 2)) << std::hex << d.Raw(1, 1);
+}
+
+}  // namespace
