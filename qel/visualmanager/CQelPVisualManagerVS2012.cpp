@@ -104,9 +104,13 @@ CQelPVisualManagerVS2012::CQelPVisualManagerVS2012()
 
 CQelPVisualManagerVS2012::~CQelPVisualManagerVS2012()
 {
-    CQelPMenuImages::SetColor(CQelPMenuImages::ImageWhite, (COLORREF)-1);
+    // Each glyph variant this look tinted gets its own colour back: the
+    // untinted strip is black, which suits the two black variants only; the
+    // white and grey ones are tinted white and grey again, as the glyph
+    // strips build them.
+    CQelPMenuImages::SetColor(CQelPMenuImages::ImageWhite, RGB(255, 255, 255));
     CQelPMenuImages::SetColor(CQelPMenuImages::ImageBlack, (COLORREF)-1);
-    CQelPMenuImages::SetColor(CQelPMenuImages::ImageGray, (COLORREF)-1);
+    CQelPMenuImages::SetColor(CQelPMenuImages::ImageGray, RGB(128, 128, 128));
     CQelPMenuImages::SetColor(CQelPMenuImages::ImageBlack2, (COLORREF)-1);
 }
 

@@ -9,6 +9,7 @@
 #include "CQelPMenuImages.h"
 #include "DibCanvas.h"
 
+#include <memory>
 #include <vector>
 
 using namespace flatlook;
@@ -364,4 +365,86 @@ TEST_F(FlatLookOwnSlots, VS2010TintsTheWhiteGlyphsUntilItIsGone)
     ASSERT_TRUE(CQelPMenuImages::Draw(pDC, CQelPMenuImages::IdClose, CPoint(4, 4), CQelPMenuImages::ImageWhite));
     EXPECT_EQ(0, CountPixels(canvas, RGB(206, 212, 221)));
     EXPECT_GT(CountPixels(canvas, RGB(255, 255, 255)), 0);
+}
+
+// Every look of the line that tints the shared glyphs leaves them as the
+// glyph strips build them when it is gone: black, grey, white and the second
+// black variant drawn exactly as freshly built ones.
+TEST_F(FlatLookOwnSlots, GoneLooksLeaveTheGlyphVariantsAsBuilt)
+{
+    CQelPVisualManager::GetInstance();  // stays active: drawing never creates a look
+    const int variants[] = {CQelPMenuImages::ImageBlack, CQelPMenuImages::ImageGray, CQelPMenuImages::ImageWhite,
+                            CQelPMenuImages::ImageBlack2};
+    const COLORREF kBack = RGB(0, 128, 255);
+
+    CRuntimeClass* classes[] = {RUNTIME_CLASS(CQelPVisualManagerVS2010), RUNTIME_CLASS(CQelPVisualManagerVS2012),
+                                RUNTIME_CLASS(CQelPVisualManager2013), RUNTIME_CLASS(CQelPVisualManager2016)};
+    for (CRuntimeClass* pClass : classes)
+    {
+        delete pClass->CreateObject();
+        std::vector<std::unique_ptr<DibCanvas>> afterLook;
+        for (int nVariant : variants)
+        {
+            afterLook.emplace_back(new DibCanvas(24, 24, kBack));
+            ASSERT_TRUE(CQelPMenuImages::Draw(CDC::FromHandle(afterLook.back()->dc()), CQelPMenuImages::IdClose,
+                                              CPoint(4, 4), nVariant));
+        }
+        CQelPMenuImages::CleanUp(FALSE);
+        for (size_t i = 0; i < afterLook.size(); i++)
+        {
+            const int nVariant = variants[i];
+            DibCanvas fresh(24, 24, kBack);
+            ASSERT_TRUE(
+                CQelPMenuImages::Draw(CDC::FromHandle(fresh.dc()), CQelPMenuImages::IdClose, CPoint(4, 4), nVariant));
+            EXPECT_TRUE(SamePixels(*afterLook[i], fresh)) << pClass->m_lpszClassName << " variant " << nVariant;
+        }
+    }
+}
+
+// The XP colour model outside the flat condition takes system colours only:
+// at 8 bits per pixel the hot fills are the button face; in the black
+// high-contrast scheme they are the system highlight and the hot border is
+// the dark shadow.
+TEST_F(FlatLookOwnSlots, XPLowColourAndHighContrastModels)
+{
+    struct Case
+    {
+        int nBitsPerPixel;
+        BOOL bHighContrastBlack;
+    };
+    const Case cases[] = {{8, FALSE}, {32, TRUE}};
+    for (const Case& c : cases)
+    {
+        ScopedDisplay display(c.nBitsPerPixel, c.bHighContrastBlack);
+        const QelGlobalData& gd = g_QelGlobalData;
+        ASSERT_EQ(c.bHighContrastBlack, gd.bIsHighContrastBlack);
+        CQelPVisualManagerXP look;
+        const COLORREF clrHot = c.bHighContrastBlack ? gd.clrHilite : gd.clrBtnFace;
+        const struct
+        {
+            const char* name;
+            COLORREF actual, expected;
+        } colors[] = {
+            {"menu light", look.clrMenuLight, gd.clrWindow},
+            {"bar", look.clrBarBackground, gd.clrBtnFace},
+            {"bar brush", BrushColor(look.brBarBackground), gd.clrBtnFace},
+            {"face dark", look.clrFaceDark, gd.clrBtnDkShadow},
+            {"face light", BrushColor(look.brFaceLight), gd.clrBtnFace},
+            {"hot", look.clrHighlight, clrHot},
+            {"pressed", look.clrHighlightPressed, clrHot},
+            {"checked", look.clrHighlightChecked, c.bHighContrastBlack ? gd.clrHilite : gd.clrWindow},
+            {"rarely used", look.clrMenuRarelyUsed, c.bHighContrastBlack ? gd.clrBtnFace : gd.clrThemeLight},
+            {"separator", look.clrSeparator, gd.clrBtnShadow},
+            {"gripper", look.clrGripper, gd.clrBtnShadow},
+            {"pane border", look.clrPaneBorder, gd.clrBtnShadow},
+            {"menu border", look.clrMenuBorder, gd.clrBtnDkShadow},
+            {"hot border", look.clrHighlightBorder, c.bHighContrastBlack ? gd.clrBtnDkShadow : gd.clrHilite},
+            {"floating border", BrushColor(look.brFloatingBorder), gd.clrBtnShadow},
+            {"scroll face", look.clrScrollButtonFace, gd.clrThemeFace},
+            {"scroll border", look.clrScrollButtonBorder, gd.clrThemeShadow},
+            {"pressed button border", look.clrPressedButtonBorder, (COLORREF)-1},
+        };
+        for (const auto& clr : colors)
+            EXPECT_EQ(clr.expected, clr.actual) << clr.name << " at " << c.nBitsPerPixel << " bits";
+    }
 }
