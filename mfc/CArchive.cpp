@@ -5,9 +5,9 @@
 // each marked as class or object so that a reference of the wrong kind is
 // rejected instead of being used as the other.
 #include "afx.h"
+#include "afxmem.h"
 
 #include <stdlib.h>
-#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -21,17 +21,17 @@ const DWORD nMaxMapCount = 0x3FFFFFFE;  // indexes available in one archive
 
 struct CArchive::Maps {
     // Storing: index of each object or class written (NULL has index 0).
-    std::unordered_map<const void*, DWORD> store;
+    CAfxHashMap<const void*, DWORD> store;
     // Loading: entry i is what index i names.
     enum Kind { object, klass, dropped };
     struct Entry {
         void* p;
         Kind kind;
     };
-    std::vector<Entry> load;
+    std::vector<Entry, CAfxAllocator<Entry>> load;
     // Loading: schema read for a versionable class whose stored schema
     // differs from the current one.
-    std::unordered_map<const CRuntimeClass*, UINT> schemas;
+    CAfxHashMap<const CRuntimeClass*, UINT> schemas;
     DWORD nMapCount = 1;
 };
 
@@ -262,7 +262,7 @@ void CArchive::CheckCount() {
 
 void CArchive::MapObject(const CObject* pOb) {
     if (m_pMaps == NULL) {
-        m_pMaps = new Maps;
+        m_pMaps = AfxNewObject<Maps>();
         if (IsStoring()) m_pMaps->store[NULL] = wNullTag;
         else m_pMaps->load.push_back(Maps::Entry{NULL, Maps::object});
         m_pMaps->nMapCount = 1;

@@ -17,12 +17,12 @@ IMPLEMENT_DYNAMIC(CTreeCtrl, CWnd)
 // ---- CImageList ---------------------------------------------------------------
 
 namespace {
-thread_local std::unordered_map<HIMAGELIST, CImageList*>* t_tempImageLists = nullptr;
+thread_local CAfxHashMap<HIMAGELIST, CImageList*>* t_tempImageLists = nullptr;
 }
 
 CImageList* PASCAL CImageList::FromHandle(HIMAGELIST hImageList) {
     if (hImageList == NULL) return NULL;
-    if (t_tempImageLists == nullptr) t_tempImageLists = new std::unordered_map<HIMAGELIST, CImageList*>();
+    if (t_tempImageLists == nullptr) t_tempImageLists = AfxNewObject<CAfxHashMap<HIMAGELIST, CImageList*>>();
     auto it = t_tempImageLists->find(hImageList);
     if (it != t_tempImageLists->end()) return it->second;
     CImageList* p = new CImageList;
@@ -33,7 +33,7 @@ CImageList* PASCAL CImageList::FromHandle(HIMAGELIST hImageList) {
 
 void PASCAL CImageList::DeleteTempMap() {
     if (t_tempImageLists == nullptr) return;
-    std::unordered_map<HIMAGELIST, CImageList*> temps;
+    CAfxHashMap<HIMAGELIST, CImageList*> temps;
     temps.swap(*t_tempImageLists);
     for (auto& e : temps) {
         e.second->m_hImageList = NULL;

@@ -15,7 +15,7 @@ CFileDialog::CFileDialog(BOOL bOpenFileDialog, LPCTSTR lpszDefExt, LPCTSTR lpszF
                          LPCTSTR lpszFilter, CWnd* pParentWnd, DWORD, BOOL)
     : CCommonDialog(pParentWnd), m_ofn(), m_bOpenFileDialog(bOpenFileDialog), m_szFileName(NULL),
       m_nFileNameChars(kFileBufferChars), m_szFileTitle() {
-    m_szFileName = new wchar_t[m_nFileNameChars];
+    m_szFileName = AfxNewArray<wchar_t>(m_nFileNameChars);
     m_szFileName[0] = 0;
     if (lpszFileName != NULL) lstrcpynW(m_szFileName, lpszFileName, (int)m_nFileNameChars);
     m_ofn.lStructSize = sizeof(m_ofn);

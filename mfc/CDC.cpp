@@ -25,7 +25,7 @@ CDC* PASCAL CDC::FromHandle(HDC hDC) {
 
 void PASCAL CDC::DeleteTempMap() {
     AfxWinThreadState* st = AfxGetWinThreadState();
-    std::unordered_map<HDC, CDC*> temps;
+    CAfxHashMap<HDC, CDC*> temps;
     temps.swap(st->tempDC);
     for (auto& e : temps) {
         e.second->m_hDC = e.second->m_hAttribDC = NULL;

@@ -175,6 +175,13 @@ LRESULT CDialog::HandleInitDialog(WPARAM, LPARAM) {
 }
 
 BOOL CDialog::OnInitDialog() {
+    // The template's initialisation data (list and combo box strings) first,
+    // so that the data exchange can select among them.
+    BOOL bDlgInit = m_lpDialogInit != NULL ? ExecuteDlgInit(m_lpDialogInit) : ExecuteDlgInit(m_lpszTemplateName);
+    if (!bDlgInit) {
+        EndDialog(-1);
+        return FALSE;
+    }
     // Member values into the controls; DDX_Control binds control objects.
     UpdateData(FALSE);
     return TRUE;  // the dialog manager sets the focus to the first control

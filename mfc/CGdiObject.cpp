@@ -28,7 +28,7 @@ CGdiObject* PASCAL CGdiObject::FromHandle(HGDIOBJ hObject) {
 
 void PASCAL CGdiObject::DeleteTempMap() {
     AfxWinThreadState* st = AfxGetWinThreadState();
-    std::unordered_map<HGDIOBJ, CGdiObject*> temps;
+    CAfxHashMap<HGDIOBJ, CGdiObject*> temps;
     temps.swap(st->tempGdi);
     for (auto& e : temps) {
         e.second->m_hObject = NULL;
@@ -115,7 +115,7 @@ CMenu* PASCAL CMenu::FromHandle(HMENU hMenu) {
 
 void PASCAL CMenu::DeleteTempMap() {
     AfxWinThreadState* st = AfxGetWinThreadState();
-    std::unordered_map<HMENU, CMenu*> temps;
+    CAfxHashMap<HMENU, CMenu*> temps;
     temps.swap(st->tempMenu);
     for (auto& e : temps) {
         e.second->m_hMenu = NULL;

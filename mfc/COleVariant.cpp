@@ -2,6 +2,8 @@
 // archive form (described in afxdisp.h).
 #include "afxdisp.h"
 
+#include <ocidl.h>
+
 void AFXAPI AfxCheckError(SCODE sc) {
     if (FAILED(sc)) {
         if (sc == E_OUTOFMEMORY) AfxThrowMemoryException();
@@ -314,6 +316,126 @@ BOOL COleVariant::operator==(const VARIANT& var) const {
     }
 }
 
+namespace {
+// A stream over an archive, for the IPersistStream of archived objects:
+// reads and writes go through the archive's buffer at its current place.
+// It lives on the stack for one Save or Load; references are not counted.
+class CArchiveStream : public IStream {
+public:
+    explicit CArchiveStream(CArchive& ar) : m_ar(ar) {}
+
+    STDMETHODIMP QueryInterface(REFIID riid, void** ppv) override {
+        if (ppv == NULL) return E_POINTER;
+        if (IsEqualIID(riid, IID_IUnknown) || IsEqualIID(riid, IID_ISequentialStream) ||
+            IsEqualIID(riid, IID_IStream)) {
+            *ppv = static_cast<IStream*>(this);
+            return S_OK;
+        }
+        *ppv = NULL;
+        return E_NOINTERFACE;
+    }
+    STDMETHODIMP_(ULONG) AddRef() override { return 1; }
+    STDMETHODIMP_(ULONG) Release() override { return 1; }
+
+    STDMETHODIMP Read(void* pv, ULONG cb, ULONG* pcbRead) override {
+        if (pcbRead) *pcbRead = 0;
+        if (!m_ar.IsLoading()) return STG_E_ACCESSDENIED;
+        ULONG n = 0;
+        try {
+            n = m_ar.Read(pv, cb);
+        } catch (CException* e) {
+            e->Delete();
+            m_bShortRead = true;
+            return STG_E_READFAULT;
+        }
+        if (pcbRead) *pcbRead = n;
+        if (n != cb) m_bShortRead = true;
+        return n == cb ? S_OK : S_FALSE;  // S_FALSE: the end of the data came first
+    }
+    STDMETHODIMP Write(const void* pv, ULONG cb, ULONG* pcbWritten) override {
+        if (pcbWritten) *pcbWritten = 0;
+        if (!m_ar.IsStoring()) return STG_E_ACCESSDENIED;
+        try {
+            m_ar.Write(pv, cb);
+        } catch (CException* e) {
+            e->Delete();
+            return STG_E_WRITEFAULT;
+        }
+        if (pcbWritten) *pcbWritten = cb;
+        return S_OK;
+    }
+    // An archive is read and written in one direction only.
+    STDMETHODIMP Seek(LARGE_INTEGER, DWORD, ULARGE_INTEGER*) override { return E_NOTIMPL; }
+    STDMETHODIMP SetSize(ULARGE_INTEGER) override { return E_NOTIMPL; }
+    STDMETHODIMP CopyTo(IStream*, ULARGE_INTEGER, ULARGE_INTEGER*, ULARGE_INTEGER*) override { return E_NOTIMPL; }
+    STDMETHODIMP Commit(DWORD) override { return S_OK; }
+    STDMETHODIMP Revert() override { return E_NOTIMPL; }
+    STDMETHODIMP LockRegion(ULARGE_INTEGER, ULARGE_INTEGER, DWORD) override { return E_NOTIMPL; }
+    STDMETHODIMP UnlockRegion(ULARGE_INTEGER, ULARGE_INTEGER, DWORD) override { return E_NOTIMPL; }
+    STDMETHODIMP Stat(STATSTG*, DWORD) override { return E_NOTIMPL; }
+    STDMETHODIMP Clone(IStream**) override { return E_NOTIMPL; }
+
+    bool m_bShortRead = false;  // a read met the end of the data
+
+private:
+    CArchive& m_ar;
+};
+
+// The object's persistence through IPersistStream or, failing that,
+// IPersistStreamInit (whose Load and Save have the same form). The answer
+// holds a reference.
+IPersistStream* PersistStreamOf(IUnknown* pUnk) {
+    IPersistStream* pPersist = NULL;
+    if (SUCCEEDED(pUnk->QueryInterface(IID_IPersistStream, (void**)&pPersist))) return pPersist;
+    IPersistStreamInit* pInit = NULL;
+    AfxCheckError(pUnk->QueryInterface(IID_IPersistStreamInit, (void**)&pInit));
+    return reinterpret_cast<IPersistStream*>(pInit);
+}
+
+// Releases a COM reference when it goes out of scope.
+struct ComRelease {
+    IUnknown* p;
+    ~ComRelease() {
+        if (p) p->Release();
+    }
+};
+
+void StoreObject(CArchive& ar, IUnknown* pUnk) {
+    if (pUnk == NULL) {
+        ar.Write(&CLSID_NULL, sizeof(CLSID));
+        return;
+    }
+    IPersistStream* pPersist = PersistStreamOf(pUnk);
+    ComRelease hold{pPersist};
+    CLSID clsid;
+    AfxCheckError(pPersist->GetClassID(&clsid));
+    ar.Write(&clsid, sizeof(CLSID));
+    CArchiveStream stm(ar);
+    AfxCheckError(pPersist->Save(&stm, TRUE));
+}
+
+// A new object of the stored class with its stored state, answered through
+// riid (NULL for CLSID_NULL).
+IUnknown* LoadObject(CArchive& ar, REFIID riid) {
+    CLSID clsid;
+    ar.EnsureRead(&clsid, sizeof(CLSID));
+    if (IsEqualCLSID(clsid, CLSID_NULL)) return NULL;
+    IUnknown* pUnk = NULL;
+    AfxCheckError(::CoCreateInstance(clsid, NULL, CLSCTX_SERVER, IID_IUnknown, (void**)&pUnk));
+    ComRelease hold{pUnk};
+    IPersistStream* pPersist = PersistStreamOf(pUnk);
+    ComRelease holdPersist{pPersist};
+    CArchiveStream stm(ar);
+    HRESULT hr = pPersist->Load(&stm);
+    // An object that ran out of data fails as the archive would have.
+    if (FAILED(hr) && stm.m_bShortRead) AfxThrowArchiveException(CArchiveException::endOfFile, ar.m_strFileName);
+    AfxCheckError(hr);
+    IUnknown* pResult = NULL;
+    AfxCheckError(pUnk->QueryInterface(riid, (void**)&pResult));
+    return pResult;
+}
+}  // namespace
+
 CArchive& AFXAPI operator<<(CArchive& ar, COleVariant varSrc) {
     const VARIANT* p = varSrc;
     switch (p->vt) {
@@ -341,6 +463,11 @@ CArchive& AFXAPI operator<<(CArchive& ar, COleVariant varSrc) {
         if (nLen > 0) ar.Write(p->bstrVal, nLen);
         return ar;
     }
+    case VT_UNKNOWN:
+    case VT_DISPATCH:
+        ar << p->vt;
+        StoreObject(ar, p->punkVal);
+        return ar;
     default: AfxThrowNotSupportedException();
     }
 }
@@ -393,6 +520,10 @@ CArchive& AFXAPI operator>>(CArchive& ar, COleVariant& varSrc) {
         }
         break;
     }
+    case VT_UNKNOWN:
+    case VT_DISPATCH:
+        v.punkVal = LoadObject(ar, type == VT_DISPATCH ? IID_IDispatch : IID_IUnknown);
+        break;
     default: AfxThrowArchiveException(CArchiveException::badSchema, ar.m_strFileName);
     }
     v.vt = type;

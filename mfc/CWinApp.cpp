@@ -185,7 +185,7 @@ UINT CWinApp::GetProfileInt(LPCTSTR lpszSection, LPCTSTR lpszEntry, int nDefault
 CString CWinApp::GetProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszDefault) {
     if (lpszDefault == NULL) lpszDefault = L"";
     if (m_pszRegistryKey == NULL) {
-        std::vector<wchar_t> buf(4096);
+        std::vector<wchar_t, CAfxAllocator<wchar_t>> buf(4096);
         for (;;) {
             DWORD n = ::GetPrivateProfileStringW(lpszSection, lpszEntry, lpszDefault, buf.data(), (DWORD)buf.size(),
                                                  m_pszProfileName);
@@ -220,7 +220,7 @@ BOOL CWinApp::GetProfileBinary(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPBYTE* p
         int nLen = str.GetLength();
         if (nLen == 0 || (nLen % 2) != 0) return FALSE;
         *pBytes = (UINT)nLen / 2;
-        *ppData = new BYTE[*pBytes];
+        *ppData = AfxNewArray<BYTE>(*pBytes);
         for (int i = 0; i < nLen; i += 2) {
             auto hex = [](wchar_t c) -> int {
                 return c >= L'0' && c <= L'9' ? c - L'0' : c >= L'A' && c <= L'F' ? c - L'A' + 10 : c >= L'a' && c <= L'f' ? c - L'a' + 10 : -1;
@@ -241,7 +241,7 @@ BOOL CWinApp::GetProfileBinary(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPBYTE* p
     DWORD dwType = 0, dwCount = 0;
     LONG lResult = ::RegQueryValueExW(hSecKey, lpszEntry, NULL, &dwType, NULL, &dwCount);
     if (lResult == ERROR_SUCCESS && dwType == REG_BINARY) {
-        *ppData = new BYTE[dwCount ? dwCount : 1];
+        *ppData = AfxNewArray<BYTE>(dwCount ? dwCount : 1);
         lResult = ::RegQueryValueExW(hSecKey, lpszEntry, NULL, &dwType, *ppData, &dwCount);
         *pBytes = dwCount;
     } else {

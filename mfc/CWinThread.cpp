@@ -58,7 +58,8 @@ unsigned __stdcall CWinThread::ThreadEntry(void* pParam) {
 }
 
 BOOL CWinThread::CreateThread(DWORD dwCreateFlags, UINT nStackSize, LPSECURITY_ATTRIBUTES lpSecurityAttrs) {
-    ThreadStartup* startup = new ThreadStartup{this, ::CreateEventW(NULL, TRUE, FALSE, NULL)};
+    ThreadStartup* startup = AfxNewObject<ThreadStartup>(ThreadStartup{this, NULL});
+    startup->hEvent = ::CreateEventW(NULL, TRUE, FALSE, NULL);
     unsigned threadId = 0;
     uintptr_t h = _beginthreadex(lpSecurityAttrs, nStackSize, &CWinThread::ThreadEntry, startup,
                                  dwCreateFlags | CREATE_SUSPENDED, &threadId);

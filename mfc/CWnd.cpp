@@ -23,7 +23,7 @@ struct MapLock {
 }  // namespace
 
 AfxWinThreadState* AfxGetWinThreadState() {
-    if (t_state == nullptr) t_state = new AfxWinThreadState();
+    if (t_state == nullptr) t_state = AfxNewObject<AfxWinThreadState>();
     return t_state;
 }
 
@@ -93,7 +93,7 @@ CWnd* PASCAL CWnd::FromHandle(HWND hWnd) {
 
 void PASCAL CWnd::DeleteTempMap() {
     AfxWinThreadState* st = AfxGetWinThreadState();
-    std::unordered_map<HWND, CWnd*> temps;
+    CAfxHashMap<HWND, CWnd*> temps;
     temps.swap(st->tempWnd);
     for (auto& e : temps) {
         e.second->m_hWnd = NULL;  // the window is not ours to destroy

@@ -108,7 +108,7 @@ void AfxReleaseAccessibility(CWnd* pWnd) {
 
 LRESULT CWnd::OnGetObject(WPARAM wParam, LPARAM lParam) {
     if (!m_bEnableActiveAccessibility || (LONG)lParam != OBJID_CLIENT) return Default();
-    if (m_pProxy == NULL) m_pProxy = new WndAccessible(m_hWnd);
+    if (m_pProxy == NULL) m_pProxy = AfxNewObject<WndAccessible>(m_hWnd);
     LRESULT lResult = ::LresultFromObject(kIIDAccessible, wParam, m_pProxy);
     if (lResult == (LRESULT)CO_E_NOTINITIALIZED) {
         // Handing out the object needs COM on this thread; a program that

@@ -304,8 +304,83 @@ BOOL CWnd::CreateDlgIndirect(LPCDLGTEMPLATE lpDialogTemplate, CWnd* pParentWnd, 
     return hWnd != NULL;
 }
 
-BOOL CWnd::ExecuteDlgInit(LPCTSTR lpszResourceName) { return TRUE; }
-BOOL CWnd::ExecuteDlgInit(LPVOID lpResource) { return TRUE; }
+// Dialog initialisation data (the RT_DLGINIT resource named like the
+// dialog template): records of WORD control id, WORD message, DWORD data
+// length and the data, ended by a zero control id. The messages are the
+// 16-bit numbers of the list and combo box "add string" messages and the
+// extended combo box insert; their data is ANSI text with its terminator.
+namespace {
+const WORD kDlgInitListAdd = 0x0401;   // LB_ADDSTRING
+const WORD kDlgInitComboAdd = 0x0403;  // CB_ADDSTRING
+const WORD kDlgInitComboExAdd = 0x1234;  // CBEM_INSERTITEM at the end
+
+// The text of a record (ANSI code page, terminator optional).
+CStringW DlgInitText(const BYTE* pData, DWORD cb) {
+    DWORD n = 0;
+    while (n < cb && pData[n] != 0) ++n;
+    return CStringW(CStringA(reinterpret_cast<const char*>(pData), static_cast<int>(n)));
+}
+
+// Runs the records in [p, p + cbLimit); cbLimit is (size_t)-1 for data
+// without a known size. FALSE when a control refuses a string or a record
+// runs past the limit.
+BOOL RunDlgInit(HWND hDlg, const BYTE* p, size_t cbLimit) {
+    size_t off = 0;
+    for (;;) {
+        if (cbLimit - off < sizeof(WORD)) return cbLimit == off;  // the end marker may be left out at the very end
+        WORD nIDC;
+        memcpy(&nIDC, p + off, sizeof(WORD));
+        if (nIDC == 0) return TRUE;
+        if (cbLimit - off < 2 * sizeof(WORD) + sizeof(DWORD)) return FALSE;
+        WORD nMsg;
+        DWORD cb;
+        memcpy(&nMsg, p + off + 2, sizeof(WORD));
+        memcpy(&cb, p + off + 4, sizeof(DWORD));
+        off += 2 * sizeof(WORD) + sizeof(DWORD);
+        if (cbLimit - off < cb) return FALSE;
+        const BYTE* pData = p + off;
+        off += cb;
+        LRESULT lResult = 0;
+        if (nMsg == kDlgInitListAdd || nMsg == kDlgInitComboAdd) {
+            CStringW text = DlgInitText(pData, cb);
+            lResult = ::SendDlgItemMessageW(hDlg, nIDC, nMsg == kDlgInitListAdd ? LB_ADDSTRING : CB_ADDSTRING, 0,
+                                            (LPARAM)text.GetString());
+            // LB_ERR/CB_ERR (-1) and LB_ERRSPACE/CB_ERRSPACE (-2).
+            if (lResult == -1 || lResult == -2) return FALSE;
+        } else if (nMsg == kDlgInitComboExAdd) {
+            CStringW text = DlgInitText(pData, cb);
+            COMBOBOXEXITEMW item = {};
+            item.mask = CBEIF_TEXT;
+            item.iItem = -1;
+            item.pszText = const_cast<LPWSTR>(text.GetString());
+            lResult = ::SendDlgItemMessageW(hDlg, nIDC, CBEM_INSERTITEMW, 0, (LPARAM)&item);
+            if (lResult == -1) return FALSE;
+        }
+        // Other records carry OLE control state; there is no control
+        // container here, so they are passed over.
+    }
+}
+}  // namespace
+
+BOOL CWnd::ExecuteDlgInit(LPCTSTR lpszResourceName) {
+    if (lpszResourceName == NULL) return TRUE;
+    HINSTANCE hInst = AfxGetResourceHandle();
+    HRSRC hRes = ::FindResourceW(hInst, lpszResourceName, RT_DLGINIT);
+    if (hRes == NULL && hInst != AfxGetInstanceHandle()) {
+        hInst = AfxGetInstanceHandle();
+        hRes = ::FindResourceW(hInst, lpszResourceName, RT_DLGINIT);
+    }
+    if (hRes == NULL) return TRUE;  // nothing to initialise
+    HGLOBAL hData = ::LoadResource(hInst, hRes);
+    const BYTE* p = hData ? static_cast<const BYTE*>(::LockResource(hData)) : NULL;
+    if (p == NULL) return FALSE;
+    return RunDlgInit(m_hWnd, p, ::SizeofResource(hInst, hRes));
+}
+
+BOOL CWnd::ExecuteDlgInit(LPVOID lpResource) {
+    if (lpResource == NULL) return TRUE;
+    return RunDlgInit(m_hWnd, static_cast<const BYTE*>(lpResource), static_cast<size_t>(-1));
+}
 
 // ---- Window classes ---------------------------------------------------------------------
 
@@ -317,7 +392,10 @@ BOOL AFXAPI AfxRegisterClass(WNDCLASS* lpWndClass) {
 
 LPCTSTR AFXAPI AfxRegisterWndClass(UINT nClassStyle, HCURSOR hCursor, HBRUSH hbrBackground, HICON hIcon) {
     // Names live as long as the process; one registration per distinct set.
-    static std::map<std::wstring, std::wstring>* s_names = new std::map<std::wstring, std::wstring>();
+    typedef std::map<CAfxWString, CAfxWString, std::less<CAfxWString>,
+                     CAfxAllocator<std::pair<const CAfxWString, CAfxWString>>>
+        NameMap;
+    static NameMap* s_names = AfxNewObject<NameMap>();
     static SRWLOCK s_lock = SRWLOCK_INIT;
     wchar_t key[160];
     HINSTANCE hInst = AfxGetInstanceHandle();

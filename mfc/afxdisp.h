@@ -24,8 +24,12 @@
 // COleVariant archives as its type (WORD) followed by the value in that type's
 // form: BOOL as a WORD, 1/2/4/8-byte integers, floats and doubles as such,
 // CURRENCY as Lo then Hi, a BSTR as its byte length (DWORD) and its bytes;
-// EMPTY and NULL carry nothing. Other types cannot be archived
-// (CNotSupportedException when storing, CArchiveException when loading).
+// EMPTY and NULL carry nothing. An UNKNOWN or DISPATCH object is stored
+// through its IPersistStream (or IPersistStreamInit): its CLSID (16 bytes)
+// and then what its Save writes; a NULL pointer is CLSID_NULL alone. Loading
+// creates the object of that CLSID and lets it Load the rest. Other types
+// cannot be archived (CNotSupportedException when storing, CArchiveException
+// when loading).
 // Failing OLE calls raise COleException with their HRESULT, and
 // E_OUTOFMEMORY raises CMemoryException.
 #pragma once

@@ -29,6 +29,12 @@
 // winuser.h names these as macros; here they are CWnd members.
 #undef GetNextWindow
 
+// Dialog initialisation data (list and combo box strings), a resource
+// named like its dialog template (CWnd::ExecuteDlgInit).
+#ifndef RT_DLGINIT
+#define RT_DLGINIT MAKEINTRESOURCE(240)
+#endif
+
 #ifndef GET_X_LPARAM
 #define GET_X_LPARAM(lp) ((int)(short)LOWORD(lp))
 #endif

@@ -8,14 +8,14 @@
 // message loop frees them at idle time.
 #pragma once
 #include <afxwin.h>
-#include <unordered_map>
+#include "afxmem.h"
 
 struct AfxWinThreadState {
-    std::unordered_map<HWND, CWnd*> permanentWnd;  // attached windows
-    std::unordered_map<HWND, CWnd*> tempWnd;       // FromHandle of unattached windows
-    std::unordered_map<HDC, CDC*> tempDC;
-    std::unordered_map<HGDIOBJ, CGdiObject*> tempGdi;
-    std::unordered_map<HMENU, CMenu*> tempMenu;
+    CAfxHashMap<HWND, CWnd*> permanentWnd;  // attached windows
+    CAfxHashMap<HWND, CWnd*> tempWnd;       // FromHandle of unattached windows
+    CAfxHashMap<HDC, CDC*> tempDC;
+    CAfxHashMap<HGDIOBJ, CGdiObject*> tempGdi;
+    CAfxHashMap<HMENU, CMenu*> tempMenu;
     HHOOK hHookCbt = NULL;                         // creation hook while a CWnd is being created
     CWnd* pWndInit = NULL;                         // the CWnd the hook attaches
     MSG lastMsg = {};                              // message being handled (Default)

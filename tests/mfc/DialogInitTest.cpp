@@ -1,0 +1,112 @@
+// Dialog initialisation data: the list and combo box strings a dialog's
+// RT_DLGINIT resource (DialogInit.rc) or an in-memory block gives its
+// controls before the data exchange runs, and what a corrupt block does.
+#include <afxwin.h>
+#include <gtest/gtest.h>
+#include "DialogTemplate.h"
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+enum { IDD_INIT = 4200, IDD_BAD_INIT = 4201, IDC_COMBO = 1101, IDC_LIST = 1102 };
+
+std::vector<CString> Items(HWND hCtrl, UINT getCount, UINT getText) {
+    std::vector<CString> out;
+    int n = (int)::SendMessageW(hCtrl, getCount, 0, 0);
+    for (int i = 0; i < n; ++i) {
+        wchar_t buf[64] = {};
+        ::SendMessageW(hCtrl, getText, i, (LPARAM)buf);
+        out.push_back(buf);
+    }
+    return out;
+}
+
+// Records what the controls hold when the data exchange runs and picks the
+// combo entry by its text there.
+class InitDlg : public CDialog {
+public:
+    using CDialog::CDialog;
+    std::vector<CString> comboAtExchange, listAtExchange;
+    CString choice = L"\x9632\x706B\x5899";  // 防火墙
+    int initCalls = 0;
+    std::function<void(InitDlg&)> afterInit;
+
+    BOOL OnInitDialog() override {
+        initCalls++;
+        BOOL b = CDialog::OnInitDialog();
+        if (afterInit) afterInit(*this);
+        return b;
+    }
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override {
+        if (!pDX->m_bSaveAndValidate) {
+            comboAtExchange = Items(::GetDlgItem(m_hWnd, IDC_COMBO), CB_GETCOUNT, CB_GETLBTEXT);
+            listAtExchange = Items(::GetDlgItem(m_hWnd, IDC_LIST), LB_GETCOUNT, LB_GETTEXT);
+        }
+        DDX_CBString(pDX, IDC_COMBO, choice);
+    }
+};
+
+TEST(CDialogInitData, ResourceFillsCombosAndListsBeforeTheExchange) {
+    InitDlg dlg(IDD_INIT);
+    CString selected;
+    dlg.afterInit = [&](InitDlg& d) {
+        d.GetDlgItemText(IDC_COMBO, selected);
+        d.EndDialog(IDOK);
+    };
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    ASSERT_EQ(dlg.comboAtExchange.size(), 2u);
+    EXPECT_STREQ(dlg.comboAtExchange[0], L"alpha");
+    EXPECT_STREQ(dlg.comboAtExchange[1], L"\x9632\x706B\x5899") << "ANSI text through code page 936";
+    ASSERT_EQ(dlg.listAtExchange.size(), 2u) << "the OLE control record between them is passed over";
+    EXPECT_STREQ(dlg.listAtExchange[0], L"one");
+    EXPECT_STREQ(dlg.listAtExchange[1], L"two");
+    EXPECT_STREQ(selected, L"\x9632\x706B\x5899") << "DDX_CBString chose among the strings";
+}
+
+TEST(CDialogInitData, DataRunningPastTheResourceEndsTheDialog) {
+    InitDlg dlg(IDD_BAD_INIT);
+    EXPECT_EQ(dlg.DoModal(), -1);
+    EXPECT_EQ(dlg.initCalls, 1);
+    EXPECT_TRUE(dlg.comboAtExchange.empty()) << "no data exchange after failed initialisation data";
+}
+
+TEST(CDialogInitData, ExecuteDlgInitByName) {
+    // On a window made from an in-memory template: the resource is found by
+    // name; a name without data is nothing to do.
+    DialogTemplate t(L"by name", 160, 90);
+    t.Add(L"ComboBox", IDC_COMBO, L"", CBS_DROPDOWNLIST | WS_VSCROLL, 5, 5, 80, 60);
+    t.Add(L"ListBox", IDC_LIST, L"", WS_BORDER, 5, 25, 80, 40);
+    CDialog dlg;
+    ASSERT_TRUE(dlg.CreateIndirect(t.get(), NULL));
+    HWND hCombo = ::GetDlgItem(dlg.m_hWnd, IDC_COMBO);
+    EXPECT_TRUE(dlg.ExecuteDlgInit(MAKEINTRESOURCE(54321)));
+    EXPECT_EQ(::SendMessageW(hCombo, CB_GETCOUNT, 0, 0), 0);
+    EXPECT_TRUE(dlg.ExecuteDlgInit(MAKEINTRESOURCE(IDD_INIT)));
+    EXPECT_EQ(::SendMessageW(hCombo, CB_GETCOUNT, 0, 0), 2);
+    EXPECT_FALSE(dlg.ExecuteDlgInit(MAKEINTRESOURCE(IDD_BAD_INIT)));
+    EXPECT_EQ(::SendMessageW(hCombo, CB_GETCOUNT, 0, 0), 3) << "records before the corrupt one still ran";
+    dlg.DestroyWindow();
+}
+
+TEST(CDialogInitData, InMemoryBlockOfAModalDialog) {
+    // InitModalIndirect's initialisation data (no size known: it ends at its
+    // zero id) takes the place of a resource.
+    DialogTemplate t(L"in memory", 160, 90);
+    t.Add(L"ComboBox", IDC_COMBO, L"", CBS_DROPDOWNLIST | WS_VSCROLL, 5, 5, 80, 60);
+    t.Add(L"ListBox", IDC_LIST, L"", WS_BORDER, 5, 25, 80, 40);
+    const WORD good[] = {IDC_COMBO, 0x0403, 4, 0, 0x6F67, 0x0021, 0};  // "go!"
+    InitDlg dlg;
+    dlg.choice = L"go!";
+    ASSERT_TRUE(dlg.InitModalIndirect(t.get(), NULL, (void*)good));
+    dlg.afterInit = [](InitDlg& d) { d.EndDialog(IDOK); };
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    ASSERT_EQ(dlg.comboAtExchange.size(), 1u);
+    EXPECT_STREQ(dlg.comboAtExchange[0], L"go!");
+    EXPECT_TRUE(dlg.listAtExchange.empty());
+}
+
+}  // namespace
