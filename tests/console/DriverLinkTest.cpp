@@ -286,6 +286,36 @@ TEST_F(DriverLinkTest, ListCountsAtOffsets48And52ClearedByRelease) {
     EXPECT_EQ(0u, s.blackCount);
 }
 
+// The IP list page sends a stored "a.b.c.*" as 255 addresses, and a list may
+// hold many such ranges: every address is kept once, in the order it came,
+// and a release empties the set for the next round.
+TEST_F(DriverLinkTest, LargeAddressSetsKeepEveryAddressOnce) {
+    const int kRanges = 66;  // 16830 addresses
+    auto sendRange = [&](int r) {
+        for (int d = 1; d <= 255; ++d)
+            if (!AddBlackIp(device(), Ip(30, static_cast<uint8_t>(r / 100), static_cast<uint8_t>(r % 100),
+                                         static_cast<uint8_t>(d))))
+                return false;
+        return true;
+    };
+    for (int r = 0; r < kRanges; ++r) ASSERT_TRUE(sendRange(r)) << r;
+    ASSERT_TRUE(sendRange(0));  // sent again: nothing new
+    DriverStatistics s;
+    ASSERT_TRUE(ReadStatistics(device(), &s));
+    EXPECT_EQ(kRanges * 255u, s.blackCount);
+    std::vector<uint8_t> black = SimulatedDriver::ReadList(device(), KORLSIM_LIST_BLACK);
+    ASSERT_EQ(kRanges * 255u * 4, black.size());
+    const uint8_t firstAddress[4] = {30, 0, 0, 1}, lastAddress[4] = {30, 0, kRanges - 1, 255};
+    EXPECT_EQ(0, memcmp(firstAddress, black.data(), 4));
+    EXPECT_EQ(0, memcmp(lastAddress, black.data() + black.size() - 4, 4));
+
+    ASSERT_TRUE(ReleaseBlackList(device()));
+    ASSERT_TRUE(AddBlackIp(device(), Ip(30, 0, 0, 1)));  // known before the release: kept again
+    ASSERT_TRUE(ReadStatistics(device(), &s));
+    EXPECT_EQ(1u, s.blackCount);
+    EXPECT_EQ(0u, s.whiteCount);
+}
+
 TEST_F(DriverLinkTest, EmptyEventQueueAnswersNoBytes) {
     uint8_t raw[24];
     memset(raw, 0xAB, sizeof raw);

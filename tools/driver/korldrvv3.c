@@ -48,9 +48,10 @@
 
 #define MAX_PORT_RULES 1024u
 #define MAX_URLS       512u
-#define MAX_ADDRESSES  16384u
+#define MAX_ADDRESSES  65536u  /* a few hundred /24 ranges sent address by address */
+#define ADDRESS_HASH_BITS 17u  /* twice MAX_ADDRESSES slots: short probe runs */
 #define QUEUE_SIZE     1024u
-#define LOG_SIZE       2048u
+#define LOG_SIZE       8192u  /* a console polls events 200 times a second */
 
 /* One FIFO of 24-byte event records. */
 typedef struct EventQueue {
@@ -59,10 +60,13 @@ typedef struct EventQueue {
     uint32_t count; /* records held */
 } EventQueue;
 
-/* A set of IPv4 addresses in network order, unordered, no duplicates. */
+/* A set of IPv4 addresses in network order, kept in the order they came, no
+ * duplicates. `slots` is an open-addressing index into `items` (index + 1,
+ * 0 for a free slot), so that adding stays cheap for large sets. */
 typedef struct AddressSet {
     uint32_t items[MAX_ADDRESSES];
     uint32_t count;
+    uint32_t slots[1u << ADDRESS_HASH_BITS];
 } AddressSet;
 
 /* Everything the driver keeps; guarded by `lock`. */
@@ -145,10 +149,19 @@ static void ResetState(void)
 
 static void AddAddress(AddressSet *set, uint32_t address)
 {
-    uint32_t i;
-    for (i = 0; i < set->count; i++)
-        if (set->items[i] == address) return;
-    if (set->count < MAX_ADDRESSES) set->items[set->count++] = address;
+    const uint32_t mask = (1u << ADDRESS_HASH_BITS) - 1;
+    uint32_t slot = (address * 2654435761u) >> (32 - ADDRESS_HASH_BITS);
+    for (; set->slots[slot]; slot = (slot + 1) & mask)
+        if (set->items[set->slots[slot] - 1] == address) return;
+    if (set->count == MAX_ADDRESSES) return; /* full: the address is not kept */
+    set->items[set->count++] = address;
+    set->slots[slot] = set->count;
+}
+
+static void ClearAddresses(AddressSet *set)
+{
+    set->count = 0;
+    memset(set->slots, 0, sizeof set->slots);
 }
 
 static void QueuePush(EventQueue *q, const uint8_t *record)
@@ -369,10 +382,10 @@ static NTSTATUS ConsoleCommand(uint32_t code, uint8_t *buf, uint32_t inLen, uint
         SetUrlPass(buf);
         return STATUS_SUCCESS;
     case KORL_RELEASE_WHITE_LIST:
-        g_state.white.count = 0;
+        ClearAddresses(&g_state.white);
         return STATUS_SUCCESS;
     case KORL_RELEASE_BLACK_LIST:
-        g_state.black.count = 0;
+        ClearAddresses(&g_state.black);
         return STATUS_SUCCESS;
     case KORL_ADD_WHITE_IP:
     case KORL_ADD_BLACK_IP:
