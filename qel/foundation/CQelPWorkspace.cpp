@@ -187,16 +187,21 @@ BOOL CQelPWorkspace::LoadState(LPCTSTR lpszSectionName, CQelPFrameImpl* pFrameIm
 
     if (!path.IsEmpty()) {
         CQelPRegistryHolder holder;
+        CQelPRegistryHolder rootHolder;
         CQelPRegistry* reg = holder.Create(FALSE, TRUE);
         if (reg != NULL) {
-            if (reg->Open(GetRegSectionPath(kVersionKey))) {
+            BOOL bVersion = reg->Open(GetRegSectionPath(kVersionKey));
+            if (bVersion) {
                 reg->ReadInt(kMajor, m_nMajorVersion);
                 reg->ReadInt(kMinor, m_nMinorVersion);
             }
-            // Relative to the version key when it opened, else to the root.
-            if (reg->Open(GetRegSectionPath(kPinnedKey))) {
-                reg->ReadStringArray(kPinnedFiles, m_arrPinnedFiles);
-                reg->ReadStringArray(kPinnedFolders, m_arrPinnedFolders);
+            // The pinned lists lie below the version key when it opened, else
+            // below the root. A store whose Open failed has no current key, so
+            // the root needs a store of its own.
+            CQelPRegistry* pinned = bVersion ? reg : rootHolder.Create(FALSE, TRUE);
+            if (pinned != NULL && pinned->Open(GetRegSectionPath(kPinnedKey))) {
+                pinned->ReadStringArray(kPinnedFiles, m_arrPinnedFiles);
+                pinned->ReadStringArray(kPinnedFolders, m_arrPinnedFolders);
             }
         }
         if (g_pMouseManager != NULL) g_pMouseManager->LoadState(path);

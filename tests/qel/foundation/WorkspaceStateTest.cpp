@@ -75,6 +75,30 @@ TEST(WorkspaceState, SaveWritesVersionAndNestedPinnedListsThatLoadBack) {
     EXPECT_EQ(0, ws.GetPinnedItems(FALSE).GetSize());
 }
 
+// Without a version key the pinned lists are looked up directly below the
+// root, at the section's own "Pinned" key.
+TEST(WorkspaceState, PinnedListsWithoutAVersionKeyAreReadFromTheSection) {
+    AppRegistryScope scope(L"wspinned");
+    {
+        CQelPWorkspace writer;
+        CQelPRegistryHolder holder;
+        CQelPRegistry* reg = holder.Create(FALSE, FALSE);
+        ASSERT_TRUE(reg->CreateKey(writer.GetRegSectionPath(L"Pinned")));
+        CStringArray files, folders;
+        files.Add(L"C:\\flood.pcap");
+        folders.Add(L"D:\\captures");
+        ASSERT_TRUE(reg->WriteCollection(L"PinnedFiles", files));
+        ASSERT_TRUE(reg->WriteCollection(L"PinnedFolders", folders));
+    }
+    ASSERT_FALSE(KeyExists(scope.Below(L"QelWorkspace\\QelControlBarVersion")));
+    CQelPWorkspace ws;
+    ASSERT_TRUE(ws.LoadState());
+    EXPECT_EQ(0x190100, ws.GetDataVersion());
+    ASSERT_EQ(1, ws.GetPinnedItems(TRUE).GetSize());
+    EXPECT_STREQ(L"C:\\flood.pcap", ws.GetPinnedItems(TRUE)[0]);
+    EXPECT_TRUE(ws.IsItemPinned(FALSE, L"d:\\CAPTURES"));
+}
+
 TEST(WorkspaceState, LoadWithoutStoredStateStillEndsWithTheCurrentVersion) {
     AppRegistryScope scope(L"wsempty");
     CQelPWorkspace ws;
