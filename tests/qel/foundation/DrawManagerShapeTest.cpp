@@ -378,3 +378,33 @@ TEST(DrawManagerShape, CheckMarkWithAGeometricPen) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DrawManagerShape, ArcAcrossThreeOClock) {
+    // Counter-clockwise from 270 to 90 degrees runs through 0: the right half.
+    struct {
+        double start, finish;
+        BOOL clockwise;
+        bool rightHalf;  // else the left half
+    } cases[] = {{270, 90, FALSE, true}, {90, 270, FALSE, false}, {90, 270, TRUE, true}, {-90, 450, FALSE, true}};
+    for (const auto& a : cases) {
+        Foundation2Canvas c(21, 21);
+        CQelPDrawManager(c.dc()).DrawArc(CRect(0, 0, 21, 21), a.start, a.finish, a.clockwise, RGB(0, 0, 0));
+        int inside = 0;
+        for (int y = 0; y < 21; ++y)
+            for (int x = 0; x < 21; ++x) {
+                if (c.Pixel(x, y) == kWhite) continue;
+                if (a.rightHalf ? x >= 10 : x <= 10)
+                    ++inside;
+                else
+                    ADD_FAILURE() << a.start << ".." << a.finish << " pixel at " << x << "," << y;
+            }
+        EXPECT_GT(inside, 20) << a.start << ".." << a.finish;
+        // Both ends of the half circle are reached.
+        EXPECT_NE(c.Pixel(10, 0), kWhite) << a.start << ".." << a.finish;
+        EXPECT_NE(c.Pixel(10, 20), kWhite) << a.start << ".." << a.finish;
+    }
+}
+
+}  // namespace

@@ -438,3 +438,45 @@ TEST(MenuImages, RightToLeftGlyphsAreMirroredOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PngImage, OpaqueImageRoundTripsAs24Bits) {
+    BITMAPINFO bi = {};
+    bi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    bi.bmiHeader.biWidth = 3;
+    bi.bmiHeader.biHeight = 2;
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 24;
+    bi.bmiHeader.biCompression = BI_RGB;
+    BYTE* bits = NULL;
+    HBITMAP hbm = ::CreateDIBSection(NULL, &bi, DIB_RGB_COLORS, (void**)&bits, NULL, 0);
+    ASSERT_NE(hbm, (HBITMAP)NULL);
+    HDC hdc = ::CreateCompatibleDC(NULL);
+    HGDIOBJ old = ::SelectObject(hdc, hbm);
+    const COLORREF colours[2][3] = {{RGB(255, 0, 0), RGB(0, 128, 0), RGB(1, 2, 3)},
+                                    {RGB(10, 20, 200), RGB(255, 255, 255), RGB(0, 0, 0)}};
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 3; ++x) ::SetPixel(hdc, x, y, colours[y][x]);
+    ::SelectObject(hdc, old);
+    CQelPPngImage png;
+    png.Attach(hbm);
+    BYTE* bytes = NULL;
+    DWORD size = png.SaveToBuffer(bytes);
+    ASSERT_GT(size, 8u);
+    CQelPPngImage again;
+    ASSERT_TRUE(again.LoadFromBuffer(bytes, size));
+    delete[] bytes;
+    BITMAP bm = {};
+    again.GetBitmap(&bm);
+    EXPECT_EQ(bm.bmWidth, 3);
+    EXPECT_EQ(bm.bmHeight, 2);
+    EXPECT_EQ(bm.bmBitsPixel, 24);  // no alpha in the image: no alpha in the bitmap
+    old = ::SelectObject(hdc, again.GetSafeHandle());
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 3; ++x) EXPECT_EQ(::GetPixel(hdc, x, y), colours[y][x]) << x << "," << y;
+    ::SelectObject(hdc, old);
+    ::DeleteDC(hdc);
+}
+
+}  // namespace
