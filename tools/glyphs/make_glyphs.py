@@ -237,12 +237,18 @@ def glyph(i, n):
     elif i == 34:  # bold cross
         c.line(0.18, 0.18, 0.82, 0.82, 2.2)
         c.line(0.82, 0.18, 0.18, 0.82, 2.2)
-    elif i == 35:  # size grip corner: dots along the lower right diagonal
-        for k in range(3):
-            for j in range(k + 1):
-                x = 0.83 - j * 0.3
-                y = 0.83 - (k - j) * 0.3
-                c.rect(x - 0.08, y - 0.08, x + 0.08, y + 0.08)
+    elif i == 35:  # size grip corner: a triangle of square dots in the lower right
+        # Placed on whole pixels, so that every dot has the same size: d x d
+        # dots one step apart, a margin of n / 9 from the corner.
+        d = max(1, int(n / 9 + 0.5))
+        step = int(n / 3 + 0.5)
+        first = n - max(1, n // 9) - d
+        for ky in range(3):
+            for kx in range(3 - ky):
+                x0, y0 = first - kx * step, first - ky * step
+                for y in range(y0, y0 + d):
+                    for x in range(x0, x0 + d):
+                        c.px[y][x] = True
     elif i == 36:
         chevron(c, 'up', 0.5, 0.5, 0.3, 1.5)
     elif i == 37:
