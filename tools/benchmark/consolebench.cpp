@@ -63,6 +63,9 @@ void BenchLookups(uint32_t entries) {
 
 template <class F>
 void Time(const char* what, int count, F call) {
+    // A few calls first, so that the driver host's first dispatches (paging
+    // in, thread start-up) are not counted.
+    for (int i = 0; i < count / 100; ++i) call();
     double start = Now();
     for (int i = 0; i < count; ++i) call();
     double elapsed = Now() - start;

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds and runs the console benchmark under Wine (own prefix, own Xvfb).
+# Builds and runs the console benchmark under Wine, in the build tree's prefix
+# (the one the tests use) with an Xvfb of its own:  tools/benchmark/run.sh [entries]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 bdir=${VARNHOLD_BUILD_DIR:-$root/build/x86_64}
