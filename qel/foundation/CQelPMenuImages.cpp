@@ -53,6 +53,16 @@ BOOL LoadGlyphStrip(CQelPToolBarImages& strip, double& factor) {
     return strip.Load(IDB_QELP_MENU_IMAGES);
 }
 
+// Scales a glyph strip by the factor still to apply. Resampling needs 24
+// bits or more, so the low-colour strip (4 bits, used on 256-colour screens
+// and in high contrast) first becomes 32-bit with its magenta left out;
+// otherwise it would keep its 9 pixels at every DPI scale.
+void ResampleGlyphs(CQelPToolBarImages& strip, double factor) {
+    if (!strip.IsValid()) return;
+    if (strip.GetBitsPerPixel() < 24 && !strip.ConvertTo32Bits(kGlyphBackground)) return;
+    strip.ResampleImages(factor);
+}
+
 }  // namespace
 
 CQelPToolBarImages& CQelPMenuImages::Strip(int nVariant) { return Strips().strips[StripIndex(nVariant)]; }
@@ -103,7 +113,7 @@ BOOL CQelPMenuImages::Initialize() {
         if (base.GetBitsPerPixel() < 32) base.SetTransparentColor(kGlyphBackground);
         for (int v = ImageGray; v <= ImageBlack2; ++v) CreateColoredCopy(Strips().strips[v], VariantTint(v));
         if (factor != 1.0)
-            for (CQelPToolBarImages& s : Strips().strips) s.ResampleImages(factor);
+            for (CQelPToolBarImages& s : Strips().strips) ResampleGlyphs(s, factor);
     }
     g_bLoading = FALSE;
     return ok;
@@ -125,7 +135,7 @@ void CQelPMenuImages::SetColor(int nVariant, COLORREF clr) {
         else
             tmp.MapTo3dColors(FALSE, RGB(0, 0, 0), clr);
     }
-    if (!g_bLoading && factor != 1.0) tmp.ResampleImages(factor);
+    if (!g_bLoading && factor != 1.0) ResampleGlyphs(tmp, factor);
     CQelPToolBarImages& target = Strip(nVariant);
     target.Clear();
     tmp.CopyTo(target);

@@ -480,3 +480,24 @@ TEST(PngImage, OpaqueImageRoundTripsAs24Bits) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(MenuImages, LowColourGlyphsAreScaledByTheWholeDpiScale) {
+    GlyphScope scope(1.5, 8);
+    ASSERT_TRUE(CQelPMenuImages::Initialize());
+    EXPECT_EQ(CQelPMenuImages::Size(), CSize(14, 14));  // trunc(9 x 1.5 + 0.5)
+    EXPECT_EQ(CQelPMenuImages::Strip(CQelPMenuImages::ImageBlack).GetCount(), 41);
+    EXPECT_EQ(CQelPMenuImages::Strip(CQelPMenuImages::ImageWhite).GetImageSize(), CSize(14, 14));
+    // Drawn at the new size, without the magenta background.
+    Foundation2Canvas c(20, 20);
+    ASSERT_TRUE(CQelPMenuImages::Draw(&c.dc(), CQelPMenuImages::IdMaximize, CPoint(3, 3)));
+    CRect box = InkBox(c, RGB(255, 255, 255));
+    EXPECT_EQ(box.Size(), CSize(14, 14));
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 20; ++x) ASSERT_FALSE(Near(c.Pixel(x, y), RGB(255, 0, 255), 40)) << x << "," << y;
+    CQelPMenuImages::SetColor(CQelPMenuImages::ImageDkGray, RGB(200, 0, 0));
+    EXPECT_EQ(CQelPMenuImages::Strip(CQelPMenuImages::ImageDkGray).GetImageSize(), CSize(14, 14));
+}
+
+}  // namespace
