@@ -640,6 +640,116 @@ TEST(TagManagerGraphics, GridColors)
     EXPECT_EQ((COLORREF)-1, colors.m_clrBackground);
 }
 
+// Every colour group and colour of the grid set goes to its own member, and a
+// group reads all five of its elements.
+TEST(TagManagerGraphics, GridColorGroupsReachTheirMembers)
+{
+    typedef QelP_GRID_COLOR_DATA G;
+    struct GroupCase
+    {
+        const wchar_t* tag;
+        G::ColorData G::*member;
+    };
+    const GroupCase groups[] = {
+        {L"EVEN_COLORS", &G::m_EvenColors},         {L"ODD_COLORS", &G::m_OddColors},
+        {L"GROUP_COLORS", &G::m_GroupColors},       {L"GROUP_SEL_COLORS", &G::m_GroupSelColors},
+        {L"SEL_COLORS", &G::m_SelColors},           {L"HEADER_COLORS", &G::m_HeaderColors},
+        {L"HEADER_SEL_COLORS", &G::m_HeaderSelColors}, {L"OFFSET_COLORS", &G::m_LeftOffsetColors},
+    };
+    for (const GroupCase& g : groups)
+    {
+        CString text;
+        text.Format(_T("<G><%s><COLOR_FILL>1, 2, 3</COLOR_FILL><COLOR_TEXT>4, 5, 6</COLOR_TEXT>")
+                    _T("<COLOR_FILLGRADIENT>7, 8, 9</COLOR_FILLGRADIENT><GRADIENT_ANGLE>45</GRADIENT_ANGLE>")
+                    _T("<COLOR_BORDER>10, 11, 12</COLOR_BORDER></%s></G>"),
+                    g.tag, g.tag);
+        QelP_GRID_COLOR_DATA colors;
+        ASSERT_TRUE(CQelPTagManager(text).ReadGridColors(_T("G"), colors)) << W(CString(g.tag));
+        const G::ColorData& d = colors.*g.member;
+        EXPECT_EQ(RGB(1, 2, 3), d.m_clrBackground) << W(CString(g.tag));
+        EXPECT_EQ(RGB(4, 5, 6), d.m_clrText) << W(CString(g.tag));
+        EXPECT_EQ(RGB(7, 8, 9), d.m_clrGradient) << W(CString(g.tag));
+        EXPECT_EQ(45, d.m_nGradientAngle) << W(CString(g.tag));
+        EXPECT_EQ(RGB(10, 11, 12), d.m_clrBorder) << W(CString(g.tag));
+        // No other group took anything, and the plain colours stayed empty.
+        for (const GroupCase& other : groups)
+        {
+            if (other.member != g.member)
+                EXPECT_EQ((COLORREF)-1, (colors.*other.member).m_clrBackground)
+                    << W(CString(g.tag)) << " into " << W(CString(other.tag));
+        }
+        EXPECT_EQ((COLORREF)-1, colors.m_clrText);
+    }
+
+    struct ColorCase
+    {
+        const wchar_t* tag;
+        COLORREF G::*member;
+    };
+    const ColorCase plain[] = {
+        {L"COLOR_BACKGROUND", &G::m_clrBackground}, {L"COLOR_TEXT", &G::m_clrText},
+        {L"COLOR_HEADER", &G::m_clrHeader},         {L"COLOR_H_LINE", &G::m_clrHorzLine},
+        {L"COLOR_V_LINE", &G::m_clrVertLine},       {L"COLOR_PREVIEW_TEXT", &G::m_clrPreviewText},
+    };
+    for (const ColorCase& c : plain)
+    {
+        CString text;
+        text.Format(_T("<G><%s>20, 30, 40</%s></G>"), c.tag, c.tag);
+        QelP_GRID_COLOR_DATA colors;
+        ASSERT_TRUE(CQelPTagManager(text).ReadGridColors(_T("G"), colors));
+        EXPECT_EQ(RGB(20, 30, 40), colors.*c.member) << W(CString(c.tag));
+        for (const ColorCase& other : plain)
+        {
+            if (other.member != c.member)
+                EXPECT_EQ((COLORREF)-1, colors.*other.member) << W(CString(c.tag)) << " into " << W(CString(other.tag));
+        }
+    }
+}
+
+// A text format with every element set is written and read back equal.
+TEST(TagManagerGraphics, TextFormatWithEveryElementRoundTrips)
+{
+    CQelPTextFormat format(_T("Segoe UI"), 10.5f, 700, 1, _T("zh-CN"), FALSE);
+    format.SetTextAlignment(2);
+    format.SetTextVerticalAlignment(1);
+    format.SetUnderline(TRUE);
+    format.SetStrikethrough(TRUE);
+    format.SetWordWrap(TRUE);
+    format.SetClipText(TRUE);
+    format.SetDrawingAngle(12.5);
+    const CString text = CQelPTagManager::WriteTextFormat(_T("TF"), format);
+    const wchar_t* elements[] = {L"<FAMILY>Segoe UI</FAMILY>", L"<SIZE>10.500000</SIZE>", L"<WEIGHT>700</WEIGHT>",
+                                 L"<STYLE>1</STYLE>", L"<LOCALE>zh-CN</LOCALE>", L"<ALIGN_HORZ>2</ALIGN_HORZ>",
+                                 L"<ALIGN_VERT>1</ALIGN_VERT>", L"<UNDERLINE>TRUE</UNDERLINE>",
+                                 L"<STRIKETHROUGH>TRUE</STRIKETHROUGH>", L"<WORD_WRAP>TRUE</WORD_WRAP>",
+                                 L"<CLIPPING>TRUE</CLIPPING>", L"<ANGLE>12.500000</ANGLE>"};
+    // In the written order of the text-format table.
+    int nLast = -1;
+    for (const wchar_t* e : elements)
+    {
+        const int nAt = W(text).find(e);
+        ASSERT_NE((int)std::wstring::npos, nAt) << W(CString(e));
+        EXPECT_GT(nAt, nLast) << W(CString(e));
+        nLast = nAt;
+    }
+
+    CQelPTextFormat back;
+    ASSERT_TRUE(CQelPTagManager(text).ReadTextFormat(_T("TF"), back));
+    EXPECT_EQ(std::wstring(L"Segoe UI"), W(back.GetFontFamily()));
+    EXPECT_FLOAT_EQ(10.5f, back.GetFontSize());
+    EXPECT_EQ(700, back.GetFontWeight());
+    EXPECT_EQ(1, back.GetFontStyle());
+    EXPECT_EQ(std::wstring(L"zh-CN"), W(back.GetFontLocale()));
+    EXPECT_EQ(2, back.GetTextAlignment());
+    EXPECT_EQ(1, back.GetTextVerticalAlignment());
+    EXPECT_TRUE(back.IsUnderline());
+    EXPECT_TRUE(back.IsStrikethrough());
+    EXPECT_TRUE(back.IsWordWrap());
+    EXPECT_TRUE(back.IsClipText());
+    EXPECT_DOUBLE_EQ(12.5, back.GetDrawingAngle());
+    EXPECT_EQ(W(text), W(CQelPTagManager::WriteTextFormat(_T("TF"), back)));
+}
+
 // ---------------------------------------------------------------------------
 // Fuzz: mutated style texts never crash a reader and a failed extraction
 // never changes the buffer.
