@@ -434,11 +434,15 @@ void CStringT<XCHAR>::AppendFormatV(PCXSTR pszFormat, va_list args) {
     va_end(count);
     if (n < 0) AfxThrowInvalidArgException();
     if (n == 0) return;
-    int nOld = GetLength();
-    if (n > 0x3FFFFFF0 - nOld) AfxThrowMemoryException();
-    Reserve(nOld + n, true);
-    FormatInto(m_pszData + nOld, static_cast<size_t>(n) + 1, pszFormat, args);
-    SetLength(nOld + n);
+    if (n > 0x3FFFFFF0 - GetLength()) AfxThrowMemoryException();
+    // Formatted apart and appended after: an argument may point into this
+    // string, which formatting in place would overwrite (or reallocation free)
+    // while it is still being read.
+    CStringT piece;
+    piece.Reserve(n, false);
+    FormatInto(piece.m_pszData, static_cast<size_t>(n) + 1, pszFormat, args);
+    piece.SetLength(n);
+    Append(piece.m_pszData, n);
 }
 
 template <typename XCHAR>

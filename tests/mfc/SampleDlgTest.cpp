@@ -28,7 +28,8 @@ TEST(SampleDialogProgram, StartsAndClosesWithItsDialog) {
     CloseHandle(pi.hThread);
     CloseHandle(pi.hProcess);
     ASSERT_EQ(wait, (DWORD)WAIT_OBJECT_0) << "the dialog did not close";
-    EXPECT_EQ(code, 0u) << "0: OK with the values exchanged both ways";
+    EXPECT_EQ(code, 0u) << "0: OK with the values exchanged both ways; 2: the application object does not know "
+                           "itself (name \"sampledlg\", AfxGetApp, AfxGetMainWnd)";
 }
 
 }  // namespace

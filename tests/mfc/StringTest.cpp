@@ -137,6 +137,18 @@ TEST(CString, AppendingItselfIsSafe) {
     EXPECT_STREQ(L"abab", s.Right(4).GetString());
 }
 
+TEST(CString, AppendFormatOfItselfIsSafe) {
+    // Room to spare (the text would be formatted in place) and none (the
+    // buffer moves): either way the arguments read the string as it was.
+    for (int room : {64, 0}) {
+        CString s;
+        if (room) s.Preallocate(room);
+        s = L"ab";
+        s.AppendFormat(L"%s|%s|%d", s.GetString(), s.GetString(), s.GetLength());
+        EXPECT_STREQ(L"abab|ab|2", s.GetString()) << room;
+    }
+}
+
 TEST(CString, ChineseTextConvertsThroughCodePage936) {
     ASSERT_EQ(936u, GetACP());
     const char gbk[] = "\xD6\xD0\xCE\xC4\xB2\xE2\xCA\xD4";  // "中文测试" in CP936

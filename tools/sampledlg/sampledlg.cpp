@@ -1,7 +1,9 @@
 // The sample dialog program: an application object whose InitInstance runs
 // one modal dialog with data exchange, as the console does with its main
 // dialog. "-autoclose" presses OK once the dialog is up. The exit code is 0
-// when the dialog ended with OK and the exchanged values came back, else 1.
+// when the dialog ended with OK and the exchanged values came back, 2 when
+// the application does not know itself by the program's base name or as the
+// application and main window of the thread, else 1.
 #include <afxwin.h>
 #include "resource.h"
 
@@ -38,9 +40,12 @@ public:
         CSampleDlg dlg;
         dlg.m_autoClose = wcsstr(m_lpCmdLine ? m_lpCmdLine : L"", L"-autoclose") != NULL;
         m_pMainWnd = &dlg;
+        bool known = AfxGetApp() == this && AfxGetThread() == this && AfxGetMainWnd() == &dlg &&
+                     m_pszAppName != NULL && lstrcmpiW(m_pszAppName, L"sampledlg") == 0;
         INT_PTR r = dlg.DoModal();
         m_pMainWnd = NULL;
         m_result = (r == IDOK && dlg.m_count == 3 && dlg.m_name == L"varnhold") ? 0 : 1;
+        if (!known) m_result = 2;
         return FALSE;  // the program ends with its dialog
     }
 
