@@ -17,7 +17,12 @@ IMPLEMENT_DYNAMIC(CWinApp, CWinThread)
 void AfxSetAppObject(CWinApp* pApp);
 
 namespace {
-LPTSTR DupString(LPCTSTR s) { return s ? _wcsdup(s) : NULL; }
+LPTSTR DupString(LPCTSTR s) {
+    if (s == NULL) return NULL;
+    LPTSTR p = _wcsdup(s);
+    if (p == NULL) AfxThrowMemoryException();
+    return p;
+}
 void FreeString(LPCTSTR& s) {
     free((void*)s);
     s = NULL;
@@ -28,7 +33,13 @@ CWinApp::CWinApp(LPCTSTR lpszAppName) noexcept
     : m_hInstance(NULL), m_lpCmdLine(NULL), m_nCmdShow(SW_SHOWNORMAL), m_pszAppName(NULL), m_pszRegistryKey(NULL),
       m_pszProfileName(NULL), m_pszExeName(NULL), m_pszHelpFilePath(NULL), m_dwRestartManagerSupportFlags(0),
       m_pShellManager(NULL) {
-    if (lpszAppName != NULL) m_pszAppName = DupString(lpszAppName);
+    try {
+        m_pszAppName = DupString(lpszAppName);
+    } catch (CException* e) {
+        // Static start-up has nobody to tell; the program's name stands in
+        // for it (AfxWinInitApp).
+        e->Delete();
+    }
     // The application runs on the thread that constructs it (static start-up).
     m_nThreadID = ::GetCurrentThreadId();
     m_hThread = ::GetCurrentThread();

@@ -10,7 +10,7 @@
 
 namespace {
 
-enum { IDD_INIT = 4200, IDD_BAD_INIT = 4201, IDC_COMBO = 1101, IDC_LIST = 1102 };
+enum { IDD_INIT = 4200, IDD_BAD_INIT = 4201, IDC_COMBO = 1101, IDC_LIST = 1102, IDC_COMBO_EX = 1104 };
 
 std::vector<CString> Items(HWND hCtrl, UINT getCount, UINT getText) {
     std::vector<CString> out;
@@ -95,18 +95,32 @@ TEST(CDialogInitData, ExecuteDlgInitByName) {
 TEST(CDialogInitData, InMemoryBlockOfAModalDialog) {
     // InitModalIndirect's initialisation data (no size known: it ends at its
     // zero id) takes the place of a resource.
+    // An extended combo box takes its strings as inserted items at the end.
+    INITCOMMONCONTROLSEX icc = {sizeof(icc), ICC_USEREX_CLASSES};
+    ASSERT_TRUE(::InitCommonControlsEx(&icc));
     DialogTemplate t(L"in memory", 160, 90);
     t.Add(L"ComboBox", IDC_COMBO, L"", CBS_DROPDOWNLIST | WS_VSCROLL, 5, 5, 80, 60);
     t.Add(L"ListBox", IDC_LIST, L"", WS_BORDER, 5, 25, 80, 40);
-    const WORD good[] = {IDC_COMBO, 0x0403, 4, 0, 0x6F67, 0x0021, 0};  // "go!"
+    t.Add(WC_COMBOBOXEXW, IDC_COMBO_EX, L"", CBS_DROPDOWNLIST, 90, 5, 60, 60);
+    const WORD good[] = {IDC_COMBO, 0x0403, 4, 0, 0x6F67, 0x0021,      // "go!"
+                         IDC_COMBO_EX, 0x1234, 4, 0, 0x7865, 0x0031,   // "ex1"
+                         IDC_COMBO_EX, 0x1234, 4, 0, 0x7865, 0x0032,   // "ex2"
+                         0};
     InitDlg dlg;
     dlg.choice = L"go!";
+    std::vector<CString> extended;
     ASSERT_TRUE(dlg.InitModalIndirect(t.get(), NULL, (void*)good));
-    dlg.afterInit = [](InitDlg& d) { d.EndDialog(IDOK); };
+    dlg.afterInit = [&](InitDlg& d) {
+        extended = Items(::GetDlgItem(d.m_hWnd, IDC_COMBO_EX), CB_GETCOUNT, CB_GETLBTEXT);
+        d.EndDialog(IDOK);
+    };
     EXPECT_EQ(dlg.DoModal(), IDOK);
     ASSERT_EQ(dlg.comboAtExchange.size(), 1u);
     EXPECT_STREQ(dlg.comboAtExchange[0], L"go!");
     EXPECT_TRUE(dlg.listAtExchange.empty());
+    ASSERT_EQ(extended.size(), 2u);
+    EXPECT_STREQ(extended[0], L"ex1");
+    EXPECT_STREQ(extended[1], L"ex2");
 }
 
 }  // namespace
