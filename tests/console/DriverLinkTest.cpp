@@ -416,6 +416,25 @@ TEST_F(DriverLinkTest, ConcurrentCallersOnOneHandle) {
     EXPECT_EQ(3u * 5 * kCalls, info.logTotal);
 }
 
+// The console keeps its handle (opened without sharing) for its whole life;
+// a test still reaches the driver through handles of its own, and both see
+// one driver.
+TEST_F(DriverLinkTest, OtherHandlesWhileTheConsoleHoldsOne) {
+    HANDLE second = OpenDriverDevice();
+    ASSERT_NE(INVALID_HANDLE_VALUE, second) << GetLastError();
+    ASSERT_TRUE(StartProtection(device()));
+    DriverStatistics s;
+    EXPECT_TRUE(ReadStatistics(second, &s));
+    EXPECT_EQ(DriverStateProtecting, s.state);
+    uint8_t rec[24] = {};
+    rec[16] = 7;
+    EXPECT_TRUE(SimulatedDriver::QueueEvent(second, KORLSIM_EVENT_ATTACK, rec));
+    CloseHandle(second);
+    DriverEventRecord e;
+    ASSERT_TRUE(TakeAttackEvent(device(), &e));
+    EXPECT_EQ(7u, e.address & 0xFF);
+}
+
 // Run only as a child process (RunTestInChild): it ends its process.
 TEST(DriverLinkChild, DISABLED_OpenDriverOrExitWhenMissing) {
     if (!IsTestChild()) GTEST_SKIP();
