@@ -253,7 +253,12 @@ BOOL CQelPWorkspace::OnViewDoubleClick(CWnd* pWnd, int iViewId) {
         ::MessageBeep((UINT)-1);
         return FALSE;
     }
-    if (g_pUserToolsManager != NULL && g_pUserToolsManager->InvokeTool(uiCmd)) return TRUE;
+    // A user-tool command belongs to the tools: it is not routed further,
+    // also when its tool cannot be started.
+    if (g_pUserToolsManager != NULL && g_pUserToolsManager->IsUserToolCommand(uiCmd)) {
+        g_pUserToolsManager->InvokeTool(uiCmd);
+        return TRUE;
+    }
     CWnd* pTarget = pWnd != NULL ? GetTopLevelFrameOrOverride(pWnd) : AfxGetMainWnd();
     if (pTarget != NULL && pTarget->GetSafeHwnd() != NULL) pTarget->SendMessage(WM_COMMAND, uiCmd);
     return TRUE;

@@ -10,6 +10,7 @@
 #include "CQelPMouseManager.h"
 #include "CQelPRegistry.h"
 #include "CQelPShellManager.h"
+#include "CQelPUserToolsManager.h"
 #include "CQelPWorkspace.h"
 #include "TestWindows.h"
 
@@ -214,6 +215,19 @@ TEST(WorkspaceState, ViewDoubleClickSendsTheViewsCommandToItsFrame) {
     for (const auto& e : rec.entries())
         if (e.msg == WM_COMMAND && e.wParam == 555) got = true;
     EXPECT_TRUE(got);
+
+    // A command of the user tools goes to the tools, never to the frame.
+    {
+        CQelPUserToolsManager tools(600, 605);
+        CQelPUserTool* tool = tools.CreateNewTool();
+        tool->ChangeCommand(L"Z:\\no\\such\\tool.exe");
+        mouse.SetCommandForDblClick(9, 600);
+        mouse.SetCommandForDblClick(8, 603);  // in the range, no tool
+        rec.Clear();
+        EXPECT_TRUE(ws.OnViewDoubleClick(&view, 9));
+        EXPECT_TRUE(ws.OnViewDoubleClick(&view, 8));
+        for (const auto& e : rec.entries()) EXPECT_NE((UINT)WM_COMMAND, e.msg) << e.wParam;
+    }
     view.DestroyWindow();
     frame.DestroyWindow();
 }
