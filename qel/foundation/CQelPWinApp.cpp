@@ -7,7 +7,10 @@
 #include "CQelPVisualManager2010.h"
 #include "QelGlobalData.h"
 
+#include "CQelPDockManager.h"
 #include "CQelPFrameImpl.h"
+#include "CQelPGlobalUtils.h"
+#include "CQelPTabbedControlBar.h"
 #include "CQelPVisualManager.h"
 #include "CQelPVisualManager2003.h"
 #include "CQelPVisualManager2013.h"
@@ -165,6 +168,9 @@ void CQelPWinApp::ApplyThemeByNumber(int nTheme, CRuntimeClass* pClass) {
                                                                                             : m_pMainWnd;
     if (pFrame != NULL && pFrame->GetSafeHwnd() == NULL) pFrame = NULL;
     if (pFrame != NULL) pFrame->LockWindowUpdate();
+    // Only a frame can need its shadow re-created below; asking the look
+    // without one would build a look during static start-up.
+    const BOOL bOldOwnerDrawn = pFrame != NULL && CQelPVisualManager::GetInstance()->IsOwnerDrawnCaption();
 
     if (bKnown) {
         if (pClass == NULL && !m_mapThemeToClass.Lookup(nTheme, pClass)) pClass = NULL;
@@ -175,6 +181,14 @@ void CQelPWinApp::ApplyThemeByNumber(int nTheme, CRuntimeClass* pClass) {
         if (pClass != NULL) CQelPVisualManager::SetDefaultManager(pClass);
         m_tabSettings = settings.tabs;
         m_nDockingMode = settings.nDockingMode;
+    }
+
+    // A maximized frame that the new look starts to caption itself is
+    // re-created in that look by switching its drop shadow off and on.
+    if (pFrame != NULL && !g_QelGlobalData.bUseShadowManager && pFrame->IsZoomed() && !bOldOwnerDrawn &&
+        CQelPVisualManager::GetInstance()->IsOwnerDrawnCaption()) {
+        g_QelGlobalUtils.EnableWindowShadow(pFrame, FALSE);
+        g_QelGlobalUtils.EnableWindowShadow(pFrame, TRUE);
     }
 
     OnBeforeApplyTheme(m_tabSettings, pFrame);
@@ -198,6 +212,9 @@ void CQelPWinApp::ApplyThemeByNumber(int nTheme, CRuntimeClass* pClass) {
         pRibbon->RecalcLayout();
     }
 
+    // Tabbed panes take the new tab settings; docking follows the theme.
+    CQelPTabbedControlBar::ResetTabs();
+    CQelPDockManager::SetDockingMode(m_nDockingMode);
     OnAfterApplyTheme(pFrame);
 
     if (pFrame != NULL) {

@@ -9,9 +9,11 @@
 
 #include "AppRegistryScope.h"
 #include "CQelPContextMenuManager.h"
+#include "CQelPDockManager.h"
 #include "CQelPKeyboardManager.h"
 #include "CQelPRibbonBar.h"
 #include "CQelPShellManager.h"
+#include "CQelPTabbedControlBar.h"
 #include "CQelPVisualManager.h"
 #include "CQelPVisualManagerXP.h"
 #include "CQelPWinXPVisualManager.h"
@@ -43,6 +45,14 @@ public:
     void OnBeforeApplyTheme(QelThemeTabSettings&, CWnd*) override { ++before; }
     void OnAfterApplyTheme(CWnd*) override { ++after; }
 };
+
+// A look that captions its frames itself.
+class CCaptioningLook : public CQelPVisualManager {
+    DECLARE_DYNCREATE(CCaptioningLook)
+public:
+    BOOL IsOwnerDrawnCaption() override { return TRUE; }
+};
+IMPLEMENT_DYNCREATE(CCaptioningLook, CQelPVisualManager)
 
 class RecordingCmdUI : public CCmdUI {
 public:
@@ -184,10 +194,63 @@ TEST(ApplicationTheme, EveryThemeNumberInstallsItsLookClass) {
     }
     EXPECT_TRUE(CQelPWinXPVisualManager::s_bThemedTabs) << "nothing clears the themed tabs";
 
+    // The process-wide docking follows every theme (smart docking is stored
+    // as 129), and the tabbed panes take the new tab settings each time.
+    for (int theme : {1, 25, 3, 29, 0, 2}) {
+        QelThemeSettings s;
+        BOOL known = QelGetThemeSettings(theme, s);
+        const int resets = CQelPTabbedControlBar::GetResetCount();
+        app.ApplyThemeByNumber(theme);
+        EXPECT_EQ(known && s.nDockingMode == 2 ? 2 : 129, CQelPDockManager::GetDockingMode()) << "theme " << theme;
+        EXPECT_GT(CQelPTabbedControlBar::GetResetCount(), resets) << "theme " << theme;
+    }
+
     // A class registered for a theme is installed in place of the table's.
     app.m_mapThemeToClass.SetAt(3, RUNTIME_CLASS(CQelPVisualManagerXP));
     app.ApplyThemeByNumber(3);
     EXPECT_STREQ("CQelPVisualManagerXP", CQelPVisualManager::GetInstance()->GetRuntimeClass()->m_lpszClassName);
     EXPECT_EQ(4, app.GetTabSettings().nMDITabStyle) << "with the 2003 tab settings";
+    CQelPVisualManager::SetDefaultManager(NULL);
+}
+
+// A maximized main frame that the new look starts to caption is re-created in
+// it: its drop shadow is switched off and on, which leaves it on.
+TEST(ApplicationTheme, AMaximizedFrameGetsItsShadowBackWhenTheLookStartsCaptioning) {
+    if (!g_QelGlobalData.bIsVistaPlus) GTEST_SKIP() << "window shadows need Vista or later";
+    AppObjectScope restore;
+    TestApp app;
+    app.m_mapThemeToClass.SetAt(1, RUNTIME_CLASS(CCaptioningLook));
+    const BOOL savedShadowManager = g_QelGlobalData.bUseShadowManager;
+    g_QelGlobalData.bUseShadowManager = FALSE;
+    const struct {
+        bool maximized;
+        bool shadowManager;
+        bool shadowAfter;
+    } cases[] = {{true, false, true}, {false, false, false}, {true, true, false}};
+    for (const auto& c : cases) {
+        CWnd frame;
+        // A class of its own per case: the shadow is a class style.
+        CString cls;
+        cls.Format(L"QelShadowTestFrame%d%d", (int)c.maximized, (int)c.shadowManager);
+        WNDCLASSW wc = {};
+        wc.lpfnWndProc = DefWindowProcW;
+        wc.hInstance = AfxGetInstanceHandle();
+        wc.lpszClassName = cls;
+        RegisterClassW(&wc);
+        frame.CreateEx(0, cls, L"main", WS_OVERLAPPEDWINDOW | (c.maximized ? WS_MAXIMIZE : 0), 0, 0, 300, 200, NULL,
+                       NULL);
+        ASSERT_EQ(c.maximized, !!frame.IsZoomed());
+        g_QelGlobalData.bUseShadowManager = c.shadowManager;
+        app.m_pMainWnd = &frame;
+        app.ApplyThemeByNumber(2);  // the XP look captions nothing
+        ASSERT_EQ(0u, GetClassLongPtrW(frame.GetSafeHwnd(), GCL_STYLE) & CS_DROPSHADOW);
+        app.ApplyThemeByNumber(1);
+        EXPECT_EQ(c.shadowAfter, (GetClassLongPtrW(frame.GetSafeHwnd(), GCL_STYLE) & CS_DROPSHADOW) != 0)
+            << c.maximized << c.shadowManager;
+        app.m_pMainWnd = NULL;
+        frame.DestroyWindow();
+        UnregisterClassW(cls, AfxGetInstanceHandle());
+    }
+    g_QelGlobalData.bUseShadowManager = savedShadowManager;
     CQelPVisualManager::SetDefaultManager(NULL);
 }
