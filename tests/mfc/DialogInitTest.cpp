@@ -74,6 +74,27 @@ TEST(CDialogInitData, DataRunningPastTheResourceEndsTheDialog) {
     EXPECT_TRUE(dlg.comboAtExchange.empty()) << "no data exchange after failed initialisation data";
 }
 
+TEST(CDialogInitData, ModalLoopAndModelessDialogOfTheResource) {
+    // The user picks the second string and presses OK inside the modal loop;
+    // the exchange brings the choice back.
+    InitDlg dlg(IDD_INIT);
+    dlg.choice = L"alpha";
+    dlg.afterInit = [](InitDlg& d) {
+        d.SendDlgItemMessage(IDC_COMBO, CB_SETCURSEL, 1);
+        d.PostMessage(WM_COMMAND, IDOK);
+    };
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(dlg.initCalls, 1);
+    EXPECT_STREQ(dlg.choice, L"\x9632\x706B\x5899");
+
+    InitDlg modeless;
+    ASSERT_TRUE(modeless.Create(IDD_INIT, NULL));
+    EXPECT_EQ(modeless.initCalls, 1);
+    EXPECT_EQ(modeless.SendDlgItemMessage(IDC_COMBO, CB_GETCOUNT), 2);
+    EXPECT_EQ(modeless.SendDlgItemMessage(IDC_LIST, LB_GETCOUNT), 2);
+    modeless.DestroyWindow();
+}
+
 TEST(CDialogInitData, ExecuteDlgInitByName) {
     // On a window made from an in-memory template: the resource is found by
     // name; a name without data is nothing to do.
