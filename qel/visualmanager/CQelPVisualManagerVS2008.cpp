@@ -4,6 +4,7 @@
 
 #include "CQelPDrawManager.h"
 #include "QelGlobalData.h"
+#include "QelP_GRID_COLOR_DATA.h"
 
 IMPLEMENT_DYNCREATE(CQelPVisualManagerVS2008, CQelPVisualManagerVS2005)
 
@@ -72,4 +73,30 @@ int CQelPVisualManagerVS2008::GetSmartDockingStyle()
 CRect CQelPVisualManagerVS2008::GetMenuButtonMargins()
 {
     return CRect(4, 2, 0, 2);
+}
+
+// The grid in the menu colours: window-coloured even rows, menu-coloured odd
+// rows, the hot fill for the selection and the group colour for group rows
+// and grid lines.
+BOOL CQelPVisualManagerVS2008::GetGridColorTheme(CQelPGridCtrl* pGrid, QelP_GRID_COLOR_DATA& colors)
+{
+    if (!IsFlatColorDisplay())
+        return CQelPVisualManagerVS2005::GetGridColorTheme(pGrid, colors);
+
+    const QelGlobalData& gd = g_QelGlobalData;
+    colors.m_EvenColors.m_clrBackground = gd.clrWindow;
+    colors.m_EvenColors.m_clrText = gd.clrWindowText;
+    colors.m_OddColors.m_clrBackground = clrMenuLight;
+    colors.m_OddColors.m_clrText = gd.clrThemeText;
+    colors.m_SelColors.m_clrBackground = clrHighlight;
+    colors.m_SelColors.m_clrBorder = clrHighlightBorder;
+    const BOOL bDarkHighlight =
+        GetRValue(clrHighlight) < 101 || GetGValue(clrHighlight) < 101 || GetBValue(clrHighlight) < 101;
+    colors.m_SelColors.m_clrText = bDarkHighlight ? RGB(255, 255, 255) : RGB(0, 0, 0);
+    const COLORREF clrGroup = GetGridGroupBackColor(pGrid);
+    colors.m_GroupColors.m_clrBackground = clrGroup;
+    colors.m_clrHorzLine = clrGroup;
+    colors.m_clrVertLine = clrGroup;
+    colors.m_GroupColors.m_clrText = gd.clrThemeText;
+    return TRUE;
 }

@@ -17,6 +17,7 @@ public:
     virtual void OnUpdateSystemColors() override;
     virtual int GetSmartDockingStyle() override;
     virtual CRect GetMenuButtonMargins() override;
+    virtual BOOL GetGridColorTheme(CQelPGridCtrl* pGrid, QelP_GRID_COLOR_DATA& colors) override;
 
 public:
     BOOL bVistaLook;  // Vista or later, EXPLORERBAR theme open, not the XP fallback

@@ -6,6 +6,7 @@
 #include "CQelPDrawManager.h"
 #include "CQelPMenuImages.h"
 #include "QelGlobalData.h"
+#include "QelP_GRID_COLOR_DATA.h"
 
 IMPLEMENT_DYNCREATE(CQelPVisualManagerVS2010, CQelPVisualManagerVS2008)
 
@@ -330,4 +331,23 @@ COLORREF CQelPVisualManagerVS2010::GetRibbonLabelTextColor(CQelPBaseRibbonElemen
     if (!IsFlatColorDisplay())
         return CQelPVisualManagerVS2008::GetRibbonLabelTextColor(pLabel);
     return RGB(255, 255, 255);
+}
+
+// The VS2008 grid colours, with the selection copied into the selected
+// header set and light odd rows.
+BOOL CQelPVisualManagerVS2010::GetGridColorTheme(CQelPGridCtrl* pGrid, QelP_GRID_COLOR_DATA& colors)
+{
+    const BOOL bResult = CQelPVisualManagerVS2008::GetGridColorTheme(pGrid, colors);
+    if (!IsFlatColorDisplay())
+        return bResult;
+
+    const QelGlobalData& gd = g_QelGlobalData;
+    colors.m_HeaderSelColors.m_clrBackground = colors.m_SelColors.m_clrBackground;
+    colors.m_HeaderSelColors.m_clrGradient = colors.m_SelColors.m_clrGradient;
+    colors.m_HeaderSelColors.m_clrBorder = colors.m_SelColors.m_clrBorder;
+    colors.m_HeaderSelColors.m_clrText = colors.m_SelColors.m_clrText;
+    colors.m_OddColors.m_clrBackground = gd.clrThemeLight;
+    colors.m_OddColors.m_clrText = gd.clrThemeText;
+    colors.m_GroupSelColors.m_clrText = gd.clrThemeText;
+    return TRUE;
 }

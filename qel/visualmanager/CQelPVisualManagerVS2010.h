@@ -39,6 +39,7 @@ public:
     virtual COLORREF GetTreeControlTextColor(CQelPTreeCtrl* pTreeCtrl, BOOL bIsSelected, BOOL bIsFocused,
                                              BOOL bIsDisabled) override;
     virtual COLORREF GetGridGroupBackColor(CQelPGridCtrl* pGrid) override;
+    virtual BOOL GetGridColorTheme(CQelPGridCtrl* pGrid, QelP_GRID_COLOR_DATA& colors) override;
     virtual COLORREF OnDrawGridGroupLine(CDC* pDC, int x1, int x2, int y) override;
     virtual void GetRibbonCheckColors(CQelPBaseRibbonElement* pElement, BOOL bHighlighted, BOOL bPressed,
                                       BOOL bDisabled, COLORREF& clrFrame, COLORREF& clrFill) override;

@@ -8,6 +8,7 @@
 #include "CQelPDockManager.h"
 #include "CQelPMenuImages.h"
 #include "DibCanvas.h"
+#include "QelP_GRID_COLOR_DATA.h"
 
 #include <memory>
 #include <vector>
@@ -447,4 +448,62 @@ TEST_F(FlatLookOwnSlots, XPLowColourAndHighContrastModels)
         for (const auto& clr : colors)
             EXPECT_EQ(clr.expected, clr.actual) << clr.name << " at " << c.nBitsPerPixel << " bits";
     }
+}
+
+// The grid colour set of the VS2008 and VS2010 looks; at 8 bits per pixel
+// neither touches the record.
+TEST_F(FlatLookOwnSlots, VS2008AndVS2010GridColours)
+{
+    const QelGlobalData& gd = g_QelGlobalData;
+    {
+        CQelPVisualManagerVS2008 look;
+        QelP_GRID_COLOR_DATA colors;
+        ASSERT_TRUE(look.GetGridColorTheme(NULL, colors));
+        EXPECT_EQ(gd.clrWindow, colors.m_EvenColors.m_clrBackground);
+        EXPECT_EQ(gd.clrWindowText, colors.m_EvenColors.m_clrText);
+        EXPECT_EQ(look.clrMenuLight, colors.m_OddColors.m_clrBackground);
+        EXPECT_EQ(look.clrHighlight, colors.m_SelColors.m_clrBackground);
+        EXPECT_EQ(look.clrHighlightBorder, colors.m_SelColors.m_clrBorder);
+        EXPECT_EQ((COLORREF)-1, colors.m_HeaderSelColors.m_clrBackground);
+    }
+
+    CQelPVisualManagerVS2010* pLook =
+        static_cast<CQelPVisualManagerVS2010*>(Install(RUNTIME_CLASS(CQelPVisualManagerVS2010)));
+    QelP_GRID_COLOR_DATA colors;
+    ASSERT_TRUE(pLook->GetGridColorTheme(NULL, colors));
+    const struct
+    {
+        const char* name;
+        COLORREF actual, expected;
+    } entries[] = {
+        {"even back", colors.m_EvenColors.m_clrBackground, gd.clrWindow},
+        {"even text", colors.m_EvenColors.m_clrText, gd.clrWindowText},
+        {"odd back", colors.m_OddColors.m_clrBackground, RGB(245, 245, 245)},
+        {"odd text", colors.m_OddColors.m_clrText, gd.clrThemeText},
+        {"group back", colors.m_GroupColors.m_clrBackground, RGB(233, 236, 238)},
+        {"group text", colors.m_GroupColors.m_clrText, gd.clrThemeText},
+        {"horizontal lines", colors.m_clrHorzLine, RGB(233, 236, 238)},
+        {"vertical lines", colors.m_clrVertLine, RGB(233, 236, 238)},
+        {"selected group text", colors.m_GroupSelColors.m_clrText, gd.clrThemeText},
+        {"selection", colors.m_SelColors.m_clrBackground, RGB(255, 239, 187)},
+        {"selection border", colors.m_SelColors.m_clrBorder, RGB(229, 195, 101)},
+        // Every channel of the pale yellow is above 100: black text.
+        {"selection text", colors.m_SelColors.m_clrText, RGB(0, 0, 0)},
+        {"selected header", colors.m_HeaderSelColors.m_clrBackground, RGB(255, 239, 187)},
+        {"selected header border", colors.m_HeaderSelColors.m_clrBorder, RGB(229, 195, 101)},
+        {"selected header text", colors.m_HeaderSelColors.m_clrText, RGB(0, 0, 0)},
+        // Entries neither rule names keep what the record had.
+        {"selected header gradient", colors.m_HeaderSelColors.m_clrGradient, (COLORREF)-1},
+        {"header", colors.m_HeaderColors.m_clrBackground, (COLORREF)-1},
+        {"grid back", colors.m_clrBackground, (COLORREF)-1},
+    };
+    for (const auto& e : entries)
+        EXPECT_EQ(e.expected, e.actual) << e.name;
+
+    ScopedDisplay display(8, FALSE);
+    pLook->OnUpdateSystemColors();
+    QelP_GRID_COLOR_DATA untouched;
+    EXPECT_FALSE(pLook->GetGridColorTheme(NULL, untouched));
+    EXPECT_EQ((COLORREF)-1, untouched.m_EvenColors.m_clrBackground);
+    EXPECT_EQ((COLORREF)-1, untouched.m_SelColors.m_clrBackground);
 }
