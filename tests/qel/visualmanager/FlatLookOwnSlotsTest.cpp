@@ -507,3 +507,35 @@ TEST_F(FlatLookOwnSlots, VS2008AndVS2010GridColours)
     EXPECT_EQ((COLORREF)-1, untouched.m_EvenColors.m_clrBackground);
     EXPECT_EQ((COLORREF)-1, untouched.m_SelColors.m_clrBackground);
 }
+
+// Smart-docking marker styles: VS2008 2 on Vista with layered windows and
+// flat colours, else 1; VS2010 3 with layered windows and flat colours, else
+// the VS2008 answer.
+TEST_F(FlatLookOwnSlots, SmartDockingStyles)
+{
+    const BOOL bVista = g_QelGlobalData.bIsVistaPlus;
+    const auto pfnLayered = g_QelGlobalData.pfnSetLayeredWindowAttributes;
+    const auto pfnAnyLayered = pfnLayered != NULL ? pfnLayered : &::SetLayeredWindowAttributes;
+    CQelPVisualManagerVS2008 vs2008;
+    CQelPVisualManagerVS2010 vs2010;
+    struct Case
+    {
+        BOOL bVista, bLayered;
+        int nBits;
+        int nVS2008, nVS2010;
+    };
+    const Case cases[] = {
+        {TRUE, TRUE, 32, 2, 3}, {FALSE, TRUE, 32, 1, 3}, {TRUE, FALSE, 32, 1, 1},
+        {FALSE, FALSE, 32, 1, 1}, {TRUE, TRUE, 8, 1, 1},
+    };
+    for (const Case& c : cases)
+    {
+        ScopedDisplay display(c.nBits, FALSE);
+        g_QelGlobalData.bIsVistaPlus = c.bVista;
+        g_QelGlobalData.pfnSetLayeredWindowAttributes = c.bLayered ? pfnAnyLayered : NULL;
+        EXPECT_EQ(c.nVS2008, vs2008.GetSmartDockingStyle()) << c.bVista << c.bLayered << c.nBits;
+        EXPECT_EQ(c.nVS2010, vs2010.GetSmartDockingStyle()) << c.bVista << c.bLayered << c.nBits;
+    }
+    g_QelGlobalData.bIsVistaPlus = bVista;
+    g_QelGlobalData.pfnSetLayeredWindowAttributes = pfnLayered;
+}
