@@ -183,7 +183,12 @@ BOOL CDialog::OnInitDialog() {
         return FALSE;
     }
     // Member values into the controls; DDX_Control binds control objects.
-    UpdateData(FALSE);
+    // A dialog whose exchange fails here (a control its template lacks) would
+    // run with unbound control objects: it ends at once instead.
+    if (!UpdateData(FALSE)) {
+        EndDialog(-1);
+        return FALSE;
+    }
     return TRUE;  // the dialog manager sets the focus to the first control
 }
 

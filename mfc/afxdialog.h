@@ -4,8 +4,10 @@
 // A dialog is created from a template (a resource of the current resource
 // module, or a template in memory) through the same creation hook as any
 // window, so its object receives WM_CREATE. WM_INITDIALOG runs
-// PreInitDialog and then OnInitDialog, whose base version runs the data
-// exchange (UpdateData(FALSE)); DDX_Control subclasses controls there.
+// PreInitDialog and then OnInitDialog, whose base version fills list and
+// combo boxes from the template's initialisation data (ExecuteDlgInit) and
+// runs the data exchange (UpdateData(FALSE)); DDX_Control subclasses
+// controls there. When either fails the dialog ends with -1.
 //
 // Modal: DoModal disables the owner, creates the dialog and runs the
 // dialog's own message loop (RunModalLoop), which walks the

@@ -95,6 +95,36 @@ TEST(CDialogInitData, ModalLoopAndModelessDialogOfTheResource) {
     modeless.DestroyWindow();
 }
 
+TEST(CDialogInitData, ExchangeWithAControlTheTemplateLacksEndsTheDialog) {
+    class MissingControlDlg : public CDialog {
+    public:
+        using CDialog::CDialog;
+        CWnd missing;
+        int shownAfterInit = 0;
+        BOOL OnInitDialog() override {
+            BOOL b = CDialog::OnInitDialog();
+            shownAfterInit += b;
+            return b;
+        }
+
+    protected:
+        void DoDataExchange(CDataExchange* pDX) override { DDX_Control(pDX, 999, missing); }
+    };
+    std::vector<CString> boxes;
+    static std::vector<CString>* s_boxes;
+    s_boxes = &boxes;
+    AFX_MESSAGEBOX_HOOK old = AfxSetMessageBoxHook([](HWND, LPCTSTR text, LPCTSTR, UINT) {
+        s_boxes->push_back(text);
+        return IDOK;
+    });
+    MissingControlDlg dlg(IDD_INIT);
+    EXPECT_EQ(dlg.DoModal(), -1);
+    AfxSetMessageBoxHook(old);
+    EXPECT_EQ(dlg.shownAfterInit, 0);
+    EXPECT_EQ(boxes.size(), 1u) << "the failure is reported once";
+    EXPECT_EQ(dlg.missing.m_hWnd, (HWND)NULL);
+}
+
 TEST(CDialogInitData, ExecuteDlgInitByName) {
     // On a window made from an in-memory template: the resource is found by
     // name; a name without data is nothing to do.
