@@ -227,5 +227,6 @@ void AFXAPI AfxEndThread(UINT nExitCode, BOOL bDelete) {
     st->pThread = NULL;
     AfxDeleteTempMaps();
     if (pThread != NULL && bDelete) pThread->Delete();
+    AfxTermWinThreadState();
     _endthreadex(nExitCode);
 }

@@ -12,9 +12,11 @@ IMPLEMENT_DYNCREATE(CWnd, CCmdTarget)
 namespace {
 SRWLOCK g_handleMapLock = SRWLOCK_INIT;
 
-// Thread states are never freed: a window object may still name the state
-// of a thread that has ended, and the state of a thread is small.
+// A thread's state lives until the thread ends through AfxEndThread with
+// no window object attached; otherwise it is kept, as a window object may
+// still name the state of a thread that has ended.
 thread_local AfxWinThreadState* t_state = nullptr;
+LONG g_nLiveStates = 0;  // states in existence (AfxWinThreadStateCount)
 
 struct MapLock {
     MapLock() { AfxLockHandleMaps(); }
@@ -23,9 +25,28 @@ struct MapLock {
 }  // namespace
 
 AfxWinThreadState* AfxGetWinThreadState() {
-    if (t_state == nullptr) t_state = AfxNewObject<AfxWinThreadState>();
+    if (t_state == nullptr) {
+        t_state = AfxNewObject<AfxWinThreadState>();
+        ::InterlockedIncrement(&g_nLiveStates);
+    }
     return t_state;
 }
+
+void AfxTermWinThreadState() {
+    AfxWinThreadState* st = t_state;
+    if (st == nullptr) return;
+    {
+        MapLock lock;
+        if (!st->permanentWnd.empty() || !st->tempWnd.empty() || !st->tempDC.empty() || !st->tempGdi.empty() ||
+            !st->tempMenu.empty() || st->hHookCbt != NULL)
+            return;
+        t_state = nullptr;
+    }
+    delete st;
+    ::InterlockedDecrement(&g_nLiveStates);
+}
+
+LONG AfxWinThreadStateCount() { return ::InterlockedCompareExchange(&g_nLiveStates, 0, 0); }
 
 void AfxLockHandleMaps() { AcquireSRWLockExclusive(&g_handleMapLock); }
 void AfxUnlockHandleMaps() { ReleaseSRWLockExclusive(&g_handleMapLock); }

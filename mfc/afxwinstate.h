@@ -26,6 +26,12 @@ struct AfxWinThreadState {
 
 // The calling thread's state (created on first use).
 AfxWinThreadState* AfxGetWinThreadState();
+// Frees the calling thread's state when nothing refers to it any more (no
+// attached window objects, no temporary objects); called as a class-library
+// thread ends.
+void AfxTermWinThreadState();
+// How many thread states exist (for tests of their release).
+LONG AfxWinThreadStateCount();
 
 // Guards the permanent maps: they are read by their own thread on every
 // message, but a window object may be detached from another thread.
