@@ -5,6 +5,7 @@
 #include "CQelPLocalResource.h"
 #include "CQelPVisualManager.h"
 #include "QelGlobalData.h"
+#include "qel/QelLibraryStrings.h"
 
 IMPLEMENT_SERIAL(CQelPUserTool, CObject, VERSIONABLE_SCHEMA | 1)
 
@@ -151,10 +152,10 @@ BOOL CQelPUserTool::CopyIconToClipboard() {
             ::CloseClipboard();
         }
         if (hBmp != NULL) ::DeleteObject(hBmp);
-        if (!bOk) AfxMessageBox(_T("无法将位图图像复制到剪贴板!"), MB_OK);
+        if (!bOk) AfxMessageBox(IDS_QELP_CANT_COPY_BITMAP, MB_OK);
     } catch (CException* e) {
         e->Delete();
-        AfxMessageBox(_T("工具栏内部错误。请与应用程序供应商联系。"), MB_OK);
+        AfxMessageBox(IDS_QELP_TOOLBAR_INTERNAL_ERROR, MB_OK);
         bOk = FALSE;
     }
     return bOk;

@@ -129,6 +129,26 @@ long FindText(const std::vector<BYTE>& bytes, const std::wstring& text) {
     return it == bytes.end() ? -1 : (long)(it - bytes.begin());
 }
 
+int g_boxCount = 0;
+std::wstring g_boxText;
+int RecordBox(HWND, LPCTSTR text, LPCTSTR, UINT) {
+    ++g_boxCount;
+    g_boxText = text;
+    return IDOK;
+}
+
+// Holds the clipboard open on another thread until told to let go.
+DWORD WINAPI HoldClipboard(void* events) {
+    HANDLE* e = (HANDLE*)events;
+    HWND w = ::CreateWindowExW(0, L"STATIC", L"holder", WS_POPUP, 0, 0, 1, 1, NULL, NULL, NULL, NULL);
+    ::OpenClipboard(w);
+    ::SetEvent(e[0]);
+    ::WaitForSingleObject(e[1], 10000);
+    ::CloseClipboard();
+    ::DestroyWindow(w);
+    return 0;
+}
+
 }  // namespace
 
 TEST(UserTools, NewToolsTakeTheLowestFreeIdOfTheRange) {
@@ -333,6 +353,60 @@ TEST(UserTools, IconIsDrawnCentredAndInGreyForARecolouringLook) {
             EXPECT_NE(RGB(255, 255, 255), c) << "the grey icon was drawn";
             EXPECT_EQ(red, tool.GetIcon()) << "the colour icon is kept";
         }
+    }
+    g_QelGlobalData.hiconUserToolDefault = savedDefault;
+    DestroyIcon(red);
+}
+
+// The icon goes to the clipboard as a small-icon-sized bitmap; a clipboard
+// that cannot be opened is reported with the library's message 16010.
+TEST(UserTools, IconIsCopiedToTheClipboardOrTheFailureReported) {
+    SharedIcons icons;
+    HICON red = SolidIcon(RGB(255, 0, 0));
+    HICON savedDefault = g_QelGlobalData.hiconUserToolDefault;
+    g_QelGlobalData.hiconUserToolDefault = red;
+    {
+        LookScope plain(RUNTIME_CLASS(CQelPVisualManager));
+        CQelPUserTool tool;
+        tool.ChangeCommand(L"no-such-program-anywhere");
+
+        HANDLE events[2] = {::CreateEventW(NULL, TRUE, FALSE, NULL), ::CreateEventW(NULL, TRUE, FALSE, NULL)};
+        HANDLE thread = ::CreateThread(NULL, 0, HoldClipboard, events, 0, NULL);
+        ASSERT_EQ(WAIT_OBJECT_0, ::WaitForSingleObject(events[0], 10000));
+        g_boxCount = 0;
+        AFX_MESSAGEBOX_HOOK old = AfxSetMessageBoxHook(RecordBox);
+        BOOL held = tool.CopyIconToClipboard();
+        AfxSetMessageBoxHook(old);
+        ::SetEvent(events[1]);
+        ::WaitForSingleObject(thread, 10000);
+        ::CloseHandle(thread);
+        ::CloseHandle(events[0]);
+        ::CloseHandle(events[1]);
+        EXPECT_FALSE(held);
+        EXPECT_EQ(1, g_boxCount);
+        EXPECT_EQ(std::wstring(L"\u65e0\u6cd5\u5c06\u4f4d\u56fe\u56fe\u50cf\u590d\u5236\u5230\u526a\u8d34\u677f!"),
+                  g_boxText);
+
+        g_boxCount = 0;
+        old = AfxSetMessageBoxHook(RecordBox);
+        BOOL copied = tool.CopyIconToClipboard();
+        AfxSetMessageBoxHook(old);
+        EXPECT_TRUE(copied);
+        EXPECT_EQ(0, g_boxCount);
+        ASSERT_TRUE(::OpenClipboard(NULL));
+        HBITMAP bmp = (HBITMAP)::GetClipboardData(CF_BITMAP);
+        ASSERT_NE(nullptr, bmp);
+        BITMAP info = {};
+        ::GetObjectW(bmp, sizeof(info), &info);
+        EXPECT_EQ(::GetSystemMetrics(SM_CXSMICON), info.bmWidth);
+        EXPECT_EQ(::GetSystemMetrics(SM_CYSMICON), info.bmHeight);
+        HDC dc = ::CreateCompatibleDC(NULL);
+        HGDIOBJ prev = ::SelectObject(dc, bmp);
+        EXPECT_EQ(RGB(255, 0, 0), ::GetPixel(dc, info.bmWidth / 2, info.bmHeight / 2)) << "the icon is drawn in it";
+        ::SelectObject(dc, prev);
+        ::DeleteDC(dc);
+        ::EmptyClipboard();
+        ::CloseClipboard();
     }
     g_QelGlobalData.hiconUserToolDefault = savedDefault;
     DestroyIcon(red);
