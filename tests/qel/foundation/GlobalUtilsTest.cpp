@@ -150,15 +150,24 @@ TEST(GlobalUtils, MouseLeaveTimerPostsWhenTheCursorLeaves) {
     tme.dwFlags = TME_HOVER;
     EXPECT_FALSE(TrackMouseLeaveTimer(&tme));
 
-    SetCursorPos(150, 150);
-    FlushEvents();
-    POINT pt;
-    GetCursorPos(&pt);
-    ASSERT_EQ(hwnd, WindowFromPoint(pt)) << pt.x << "," << pt.y;
+    // The cursor and the screen are shared with the other test programs of a
+    // run, which may move the cursor or cover the window for a moment: such
+    // an attempt is repeated. A timer that posts while the cursor stays
+    // inside fails every attempt.
     tme.dwFlags = TME_LEAVE;
-    ASSERT_TRUE(TrackMouseLeaveTimer(&tme));
-    FlushEvents(150, 400);
-    EXPECT_EQ(0, recorder.Count(WM_MOUSELEAVE));
+    bool quietInside = false;
+    for (int attempt = 0; attempt < 5 && !quietInside; ++attempt) {
+        recorder.Clear();
+        SetCursorPos(150, 150);
+        FlushEvents();
+        POINT pt;
+        GetCursorPos(&pt);
+        if (WindowFromPoint(pt) != hwnd) continue;
+        ASSERT_TRUE(TrackMouseLeaveTimer(&tme));
+        FlushEvents(150, 400);
+        quietInside = recorder.Count(WM_MOUSELEAVE) == 0;
+    }
+    ASSERT_TRUE(quietInside) << "no WM_MOUSELEAVE while the cursor stays over the window";
 
     SetCursorPos(400, 400);
     EXPECT_TRUE(PumpUntil([&] { return recorder.Count(WM_MOUSELEAVE) > 0; }, 3000));
