@@ -10,6 +10,9 @@
 #include "CQelPMenuImages.h"
 #include "CQelPPngImage.h"
 #include "CQelPToolBarImages.h"
+#include "CQelPVisualManager.h"
+#include "CQelPVisualManagerVS2010.h"
+#include "CQelPWinXPVisualManager.h"
 #include "Foundation2Canvas.h"
 #include "QelGlobalData.h"
 #include "qel/QelGlyphResources.h"
@@ -501,3 +504,26 @@ TEST(MenuImages, LowColourGlyphsAreScaledByTheWholeDpiScale) {
 }
 
 }  // namespace
+
+// With no look alive, the first glyph drawn creates one; a look that re-tints
+// the glyph variants as it is built must not empty the strip being drawn.
+TEST(MenuImages, FirstDrawWithoutALookCreatesTheLookBeforeTakingTheStrip) {
+    CRuntimeClass* pSaved = g_pVisualManagerClass;
+    for (int bpp : {32, 8}) {
+        GlyphScope scope(1.0, bpp);
+        for (CRuntimeClass* pClass : {RUNTIME_CLASS(CQelPWinXPVisualManager), RUNTIME_CLASS(CQelPVisualManagerVS2010)}) {
+            for (int variant :
+                 {CQelPMenuImages::ImageBlack, CQelPMenuImages::ImageWhite, CQelPMenuImages::ImageBlack2}) {
+                CQelPVisualManager::SetDefaultManager(pClass);  // no look alive until something draws
+                ASSERT_EQ(nullptr, g_pActiveVisualManager);
+                Foundation2Canvas c(9, 9, 0xFF808080);
+                EXPECT_TRUE(CQelPMenuImages::Draw(&c.dc(), CQelPMenuImages::IdClose, CPoint(0, 0), variant))
+                    << pClass->m_lpszClassName << " variant " << variant << " at " << bpp << " bits";
+                EXPECT_NE(nullptr, g_pActiveVisualManager);
+                EXPECT_NE(c.Pixel(1, 1), RGB(128, 128, 128))
+                    << pClass->m_lpszClassName << " variant " << variant << " at " << bpp << " bits";
+            }
+        }
+    }
+    CQelPVisualManager::SetDefaultManager(pSaved);
+}
