@@ -46,11 +46,6 @@ wine_env_start() {
         printf '"%s"="WenQuanYi Zen Hei"\r\n' "$face"
       done
       printf '\r\n'
-      # Without a window manager Wine waits up to two seconds for one whenever a
-      # managed top-level window closes; the installer's tests close many boxes.
-      for exe in test_installer.exe dunvex.exe hwprompt.exe test_mfc.exe sampledlg.exe; do
-        printf '[HKEY_CURRENT_USER\\Software\\Wine\\AppDefaults\\%s\\X11 Driver]\r\n"Managed"="N"\r\n\r\n' "$exe"
-      done
     } | iconv -f UTF-8 -t UTF-16LE | { printf '\xff\xfe'; cat; } >"$reg"
     in_locale wine regedit /S "$reg" >/dev/null 2>&1
     wineserver -w
@@ -60,6 +55,7 @@ wine_env_start() {
   # every test process starts fast and none of them becomes the parent of the
   # services (which would keep its output pipes open after it ends).
   in_locale wineserver -p >/dev/null 2>&1 || true
+  unmanaged_test_windows "$bdir"
   if [ -f "$bdir/tools/keepalive/keepalive.exe" ]; then
     local ready=$WINEPREFIX/.keepalive-ready i
     rm -f "$ready"
@@ -70,6 +66,25 @@ wine_env_start() {
       sleep 0.1
     done
   fi
+}
+
+# Without a window manager Wine waits up to two seconds for one whenever a
+# managed top-level window closes, and tests close many. The test programs and
+# the programs they start keep their windows unmanaged; the list is written
+# again only when a new program appears in the build.
+unmanaged_test_windows() {
+  local bdir=$1 stamp=$WINEPREFIX/.varnhold-unmanaged names reg exe
+  names=$( { printf '%s\n' dunvex.exe hwprompt.exe sampledlg.exe
+             find "$bdir" -maxdepth 2 -name 'test_*.exe' -printf '%f\n' 2>/dev/null; } | sort -u)
+  [ "$names" != "$(cat "$stamp" 2>/dev/null)" ] || return 0
+  reg=$WINEPREFIX/unmanaged.reg
+  {
+    printf 'Windows Registry Editor Version 5.00\r\n\r\n'
+    for exe in $names; do
+      printf '[HKEY_CURRENT_USER\\Software\\Wine\\AppDefaults\\%s\\X11 Driver]\r\n"Managed"="N"\r\n\r\n' "$exe"
+    done
+  } | iconv -f UTF-8 -t UTF-16LE | { printf '\xff\xfe'; cat; } >"$reg"
+  in_locale wine regedit /S "$reg" >/dev/null 2>&1 && printf '%s\n' "$names" >"$stamp"
 }
 
 wine_env_stop() {
