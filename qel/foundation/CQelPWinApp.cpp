@@ -11,6 +11,8 @@
 #include "CQelPFrameImpl.h"
 #include "CQelPGlobalUtils.h"
 #include "CQelPTabbedControlBar.h"
+#include "CQelPToolTipCtrl.h"
+#include "CQelPTooltipManager.h"
 #include "CQelPVisualManager.h"
 #include "CQelPVisualManager2003.h"
 #include "CQelPVisualManager2013.h"
@@ -112,6 +114,12 @@ BOOL CQelPWinApp::InitInstance() {
     if (m_bCreateKeyboardManager) InitKeyboardManager();
     if (m_bCreateShellManager) CQelPWorkspace::InitShellManager();
     if (m_bCreateTooltipManager) InitTooltipManager();
+    if (g_pTooltipManager != NULL) {
+        // Every kind of tooltip is the library's control, dressed by the look.
+        QelToolTipParams params;
+        params.bFromVisualManager = TRUE;
+        g_pTooltipManager->SetTooltipParams(QelTooltipAll, RUNTIME_CLASS(CQelPToolTipCtrl), &params);
+    }
     return TRUE;
 }
 

@@ -9,6 +9,7 @@
 #include "CQelPRegistry.h"
 #include "CQelPShellManager.h"
 #include "CQelPTearOffManager.h"
+#include "CQelPTooltipManager.h"
 #include "CQelPUserToolsManager.h"
 
 namespace {
@@ -66,6 +67,7 @@ CQelPWorkspace::~CQelPWorkspace() {
     if (m_bUserToolsManagerOwned) delete g_pUserToolsManager;
     if (m_bTearOffManagerOwned) delete g_pTearOffMenuManager;
     if (m_bShellManagerOwned) delete g_pShellManager;
+    if (m_bTooltipManagerOwned) delete g_pTooltipManager;
     if (g_pWorkspace == this) g_pWorkspace = NULL;
 }
 
@@ -165,9 +167,10 @@ BOOL CQelPWorkspace::InitShellManager() {
 }
 
 BOOL CQelPWorkspace::InitTooltipManager() {
-    // The tooltip manager belongs to the controls; until it is part of the
-    // build there is nothing to create.
-    return FALSE;
+    if (g_pTooltipManager != NULL) return FALSE;
+    new CQelPTooltipManager;
+    m_bTooltipManagerOwned = TRUE;
+    return TRUE;
 }
 
 BOOL CQelPWorkspace::CleanState(LPCTSTR lpszSectionName) {

@@ -14,6 +14,8 @@
 #include "CQelPRibbonBar.h"
 #include "CQelPShellManager.h"
 #include "CQelPTabbedControlBar.h"
+#include "CQelPToolTipCtrl.h"
+#include "CQelPTooltipManager.h"
 #include "CQelPVisualManager.h"
 #include "CQelPVisualManagerXP.h"
 #include "CQelPWinXPVisualManager.h"
@@ -167,7 +169,14 @@ TEST(ApplicationTheme, InitInstanceCreatesTheManagers) {
         EXPECT_NE(nullptr, g_pContextMenuManager);
         EXPECT_NE(nullptr, g_pShellManager);
         EXPECT_TRUE(g_QelGlobalData.bAccessibilitySupport);
+        // Every tooltip kind is the library's control, dressed by the look.
+        ASSERT_NE(nullptr, g_pTooltipManager);
+        for (int i = 0; i < CQelPTooltipManager::KindCount; ++i) {
+            EXPECT_EQ(RUNTIME_CLASS(CQelPToolTipCtrl), g_pTooltipManager->GetToolTipClass(i)) << i;
+            EXPECT_TRUE(g_pTooltipManager->GetParams(i).bFromVisualManager) << i;
+        }
     }
+    EXPECT_EQ(nullptr, g_pTooltipManager);
     EXPECT_EQ(nullptr, g_pKeyboardManager) << "the application deletes what it made";
     g_QelGlobalData.EnableAccessibilitySupport(savedAccessibility);
 }

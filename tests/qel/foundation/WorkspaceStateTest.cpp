@@ -10,6 +10,7 @@
 #include "CQelPMouseManager.h"
 #include "CQelPRegistry.h"
 #include "CQelPShellManager.h"
+#include "CQelPTooltipManager.h"
 #include "CQelPUserToolsManager.h"
 #include "CQelPWorkspace.h"
 #include "TestWindows.h"
@@ -178,9 +179,14 @@ TEST(WorkspaceState, CreatesOwnsAndDeletesItsManagers) {
         EXPECT_FALSE(ws.InitKeyboardManager()) << "one manager per process";
         EXPECT_TRUE(ws.InitContextMenuManager());
         EXPECT_TRUE(ws.InitShellManager());
-        EXPECT_TRUE(ws.m_bKeyboardManagerOwned && ws.m_bContextMenuManagerOwned && ws.m_bShellManagerOwned);
+        EXPECT_TRUE(ws.InitTooltipManager());
+        EXPECT_FALSE(ws.InitTooltipManager()) << "one manager per process";
+        EXPECT_TRUE(ws.m_bKeyboardManagerOwned && ws.m_bContextMenuManagerOwned && ws.m_bShellManagerOwned &&
+                    ws.m_bTooltipManagerOwned);
         EXPECT_NE(nullptr, g_pKeyboardManager);
+        EXPECT_NE(nullptr, g_pTooltipManager);
     }
+    EXPECT_EQ(nullptr, g_pTooltipManager);
     EXPECT_EQ(nullptr, g_pKeyboardManager);
     EXPECT_EQ(nullptr, g_pContextMenuManager);
     EXPECT_EQ(nullptr, g_pShellManager);
