@@ -118,7 +118,8 @@ BOOL CQelPUserToolsManager::LoadState(LPCTSTR lpszProfileName) {
         DeleteAllTools();
         return FALSE;
     }
-    // Only tools of this manager's class and range are kept.
+    // A stored object that is not a user tool (a damaged or foreign value)
+    // is dropped rather than handed out as one.
     for (POSITION pos = m_lstUserTools.GetHeadPosition(); pos != NULL;) {
         POSITION cur = pos;
         CObject* pObj = m_lstUserTools.GetNext(pos);
