@@ -288,6 +288,31 @@ TEST(UserTools, ToolsValueHoldsTheRecordFieldsInTheirOrder) {
     EXPECT_STREQ(L"ArgumentText", ((CQelPUserTool*)loaded.GetUserTools().GetHead())->m_strArguments);
 }
 
+// A stored list that holds something other than tools loads only the tools.
+TEST(UserTools, ForeignObjectsInTheStoredListAreDropped) {
+    AppRegistryScope scope(L"toolsforeign");
+    SharedIcons icons;
+    {
+        CObList list;
+        CQelPUserTool* tool = new CQelPUserTool;
+        tool->m_strLabel = L"Ping";
+        tool->SetCommandId(100);
+        CStringArray* stranger = new CStringArray;
+        stranger->Add(L"not a tool");
+        list.AddTail(stranger);
+        list.AddTail(tool);
+        CQelPRegistryHolder holder;
+        CQelPRegistry* reg = holder.Create(FALSE, FALSE);
+        ASSERT_TRUE(reg->CreateKey(BuildRegistryPath(L"QelUserToolsManager")));
+        ASSERT_TRUE(reg->WriteCollection(L"Tools", list));
+        while (!list.IsEmpty()) delete list.RemoveHead();
+    }
+    CQelPUserToolsManager mgr(100, 110);
+    ASSERT_TRUE(mgr.LoadState(NULL));
+    ASSERT_EQ(1, mgr.GetUserTools().GetCount());
+    EXPECT_STREQ(L"Ping", ((CQelPUserTool*)mgr.GetUserTools().GetHead())->m_strLabel);
+}
+
 TEST(UserTools, RemovingAToolTakesItsButtonsOffEveryToolbar) {
     CQelPUserToolsManager mgr(100, 105);
     CQelPUserTool* a = mgr.CreateNewTool();
