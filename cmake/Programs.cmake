@@ -1,7 +1,10 @@
 # The two deliverables. Each is its WinMain unit plus its resources, linked
 # against the libraries; they appear once their entry units exist.
 if(EXISTS ${CMAKE_SOURCE_DIR}/console/varnhold_main.cpp)
-  add_executable(varnhold WIN32 console/varnhold_main.cpp $<TARGET_OBJECTS:varnhold_resources>)
+  # The console is drawn with the component library: its glyphs, icons and
+  # strings are linked in beside the console's own resources.
+  add_executable(varnhold WIN32 console/varnhold_main.cpp $<TARGET_OBJECTS:varnhold_resources>
+                 $<TARGET_OBJECTS:qel_resources>)
   varnhold_link(varnhold)
   # The class library's entry point is wWinMain.
   target_link_options(varnhold PRIVATE -municode)

@@ -5,15 +5,12 @@
 #include "CQelPLocalResource.h"
 #include "CQelPVisualManager.h"
 #include "QelGlobalData.h"
+#include "qel/QelIconResources.h"
 #include "qel/QelLibraryStrings.h"
 
 IMPLEMENT_SERIAL(CQelPUserTool, CObject, VERSIONABLE_SCHEMA | 1)
 
 namespace {
-// Icon resource ids of the two shared default icons.
-const UINT kIconUserToolDefault = 0x4223;
-const UINT kIconUserToolLink = 0x42CC;
-
 // Whether the icon is one of the display record's shared icons.
 bool IsSharedIcon(HICON hIcon) {
     return hIcon != NULL && (hIcon == g_QelGlobalData.hiconUserToolDefault || hIcon == g_QelGlobalData.hiconUserToolLink);
@@ -79,11 +76,11 @@ HICON CQelPUserTool::LoadDefaultIcon() {
     for (LPCTSTR prefix : kLinkPrefixes)
         if (lower.Find(prefix) == 0) link = true;
     if (link) {
-        if (g_QelGlobalData.hiconUserToolLink == NULL) g_QelGlobalData.hiconUserToolLink = LoadSharedIcon(kIconUserToolLink);
+        if (g_QelGlobalData.hiconUserToolLink == NULL) g_QelGlobalData.hiconUserToolLink = LoadSharedIcon(IDI_QELP_USERTOOL_LINK);
         return g_QelGlobalData.hiconUserToolLink;
     }
     if (g_QelGlobalData.hiconUserToolDefault == NULL)
-        g_QelGlobalData.hiconUserToolDefault = LoadSharedIcon(kIconUserToolDefault);
+        g_QelGlobalData.hiconUserToolDefault = LoadSharedIcon(IDI_QELP_USERTOOL_DEFAULT);
     return g_QelGlobalData.hiconUserToolDefault;
 }
 

@@ -182,6 +182,36 @@ TEST(UserTools, MovingPastTheEndsFails) {
     EXPECT_FALSE(mgr.MoveToolUp(&stranger));
 }
 
+// Without icons given, the shared ones come from the library's resources at
+// the small-icon size, one for programs and one for addresses, loaded once.
+TEST(UserTools, DefaultIconsAreTheLibrarysOwn) {
+    HICON savedDefault = g_QelGlobalData.hiconUserToolDefault, savedLink = g_QelGlobalData.hiconUserToolLink;
+    g_QelGlobalData.hiconUserToolDefault = g_QelGlobalData.hiconUserToolLink = NULL;
+    CQelPUserTool program, link;
+    program.ChangeCommand(L"Z:\\nowhere\\tool.exe");
+    link.ChangeCommand(L"https://example.test/");
+    ASSERT_NE(nullptr, program.GetIcon());
+    ASSERT_NE(nullptr, link.GetIcon());
+    EXPECT_NE(program.GetIcon(), link.GetIcon());
+    EXPECT_EQ(g_QelGlobalData.hiconUserToolDefault, program.GetIcon());
+    EXPECT_EQ(g_QelGlobalData.hiconUserToolLink, link.GetIcon());
+    for (HICON icon : {program.GetIcon(), link.GetIcon()}) {
+        ICONINFO ii = {};
+        ASSERT_TRUE(GetIconInfo(icon, &ii));
+        BITMAP bm = {};
+        GetObject(ii.hbmColor, sizeof(bm), &bm);
+        EXPECT_EQ(GetSystemMetrics(SM_CXSMICON), bm.bmWidth);
+        EXPECT_EQ(GetSystemMetrics(SM_CYSMICON), bm.bmHeight);
+        DeleteObject(ii.hbmColor);
+        DeleteObject(ii.hbmMask);
+    }
+    CQelPUserTool again;
+    again.ChangeCommand(L"mailto:ops@example.test");
+    EXPECT_EQ(link.GetIcon(), again.GetIcon()) << "loaded once and shared";
+    g_QelGlobalData.hiconUserToolDefault = savedDefault;
+    g_QelGlobalData.hiconUserToolLink = savedLink;
+}
+
 TEST(UserTools, IconsFollowTheCommand) {
     SharedIcons icons;
     CQelPUserTool tool;
