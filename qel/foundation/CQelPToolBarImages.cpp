@@ -8,14 +8,13 @@
 
 #include "CDibHelper.h"
 #include "CQelPDrawManager.h"
-#include "CQelPLocalResource.h"
 #include "CQelPPngImage.h"
 #include "CQelPZoomKernel.h"
+#include "QelClipboard.h"
 #include "QelGlobalData.h"
 #include "QelImageLook.h"
 #include "QelImageProcessing.h"
 #include "QelStartup.h"
-#include "qel/QelLibraryStrings.h"
 
 HDC g_hdcImages = NULL;
 HDC g_hdcImagesMask = NULL;
@@ -1296,42 +1295,13 @@ HICON CQelPToolBarImages::ExtractIcon(int nIndex) {
 
 BOOL CQelPToolBarImages::CopyImageToClipboard(int nIndex) {
     if (nIndex < 0 || nIndex >= m_nCount) return FALSE;
-    CQelPLocalResource scope;
-    BOOL bOk = FALSE;
-    try {
-        HDC screen = ::GetDC(NULL);
-        HBITMAP hbm = ::CreateCompatibleBitmap(screen, m_sizeCell.cx, m_sizeCell.cy);
-        ::ReleaseDC(NULL, screen);
-        if (hbm) {
-            CDC dc;
-            dc.CreateCompatibleDC(NULL);
-            HGDIOBJ old = ::SelectObject(dc.GetSafeHdc(), hbm);
-            ::FillRect(dc.GetSafeHdc(), CRect(0, 0, m_sizeCell.cx, m_sizeCell.cy),
-                       (HBRUSH)g_QelGlobalData.brBtnFace.GetSafeHandle());
-            QelImagePassState ps;
-            if (PrepareDrawImage(ps)) {
-                Draw(&dc, 0, 0, nIndex);
-                EndDrawImage(ps);
-            }
-            ::SelectObject(dc.GetSafeHdc(), old);
-            HWND owner = NULL;
-            if (CWnd* main = AfxGetMainWnd()) owner = main->GetSafeHwnd();
-            if (::OpenClipboard(owner)) {
-                if (::EmptyClipboard() && ::SetClipboardData(CF_BITMAP, hbm)) {
-                    bOk = TRUE;
-                    hbm = NULL;  // the clipboard owns it now
-                }
-                ::CloseClipboard();
-            }
-            if (hbm) ::DeleteObject(hbm);
+    return QelCopyDrawingToClipboard(m_sizeCell, [this, nIndex](CDC* pDC) {
+        QelImagePassState ps;
+        if (PrepareDrawImage(ps)) {
+            Draw(pDC, 0, 0, nIndex);
+            EndDrawImage(ps);
         }
-        if (!bOk) AfxMessageBox(IDS_QELP_CANT_COPY_BITMAP, MB_OK);
-    } catch (CException* e) {
-        e->Delete();
-        AfxMessageBox(IDS_QELP_TOOLBAR_INTERNAL_ERROR, MB_OK);
-        bOk = FALSE;
-    }
-    return bOk;
+    });
 }
 
 HRGN CQelPToolBarImages::CreateRegionFromImage(HBITMAP hbmp, COLORREF clrTransparent) {

@@ -4,9 +4,9 @@
 #include "CQelPGlobalUtils.h"
 #include "CQelPLocalResource.h"
 #include "CQelPVisualManager.h"
+#include "QelClipboard.h"
 #include "QelGlobalData.h"
 #include "qel/QelIconResources.h"
-#include "qel/QelLibraryStrings.h"
 
 IMPLEMENT_SERIAL(CQelPUserTool, CObject, VERSIONABLE_SCHEMA | 1)
 
@@ -124,36 +124,6 @@ void CQelPUserTool::DrawToolIcon(CDC* pDC, const CRect& rectImage) {
 }
 
 BOOL CQelPUserTool::CopyIconToClipboard() {
-    CQelPLocalResource scope;
-    BOOL bOk = FALSE;
-    try {
-        int cx = ::GetSystemMetrics(SM_CXSMICON), cy = ::GetSystemMetrics(SM_CYSMICON);
-        HDC hScreen = ::GetDC(NULL);
-        HBITMAP hBmp = ::CreateCompatibleBitmap(hScreen, cx, cy);
-        if (hBmp != NULL) {
-            HDC hMem = ::CreateCompatibleDC(hScreen);
-            HGDIOBJ old = ::SelectObject(hMem, hBmp);
-            RECT rc = {0, 0, cx, cy};
-            ::FillRect(hMem, &rc, (HBRUSH)g_QelGlobalData.brBtnFace.GetSafeHandle());
-            DrawToolIcon(CDC::FromHandle(hMem), CRect(rc));
-            ::SelectObject(hMem, old);
-            ::DeleteDC(hMem);
-        }
-        ::ReleaseDC(NULL, hScreen);
-        CWnd* pMain = AfxGetMainWnd();
-        if (hBmp != NULL && ::OpenClipboard(pMain ? pMain->GetSafeHwnd() : NULL)) {
-            if (::EmptyClipboard() && ::SetClipboardData(CF_BITMAP, hBmp) != NULL) {
-                bOk = TRUE;
-                hBmp = NULL;  // the clipboard owns it now
-            }
-            ::CloseClipboard();
-        }
-        if (hBmp != NULL) ::DeleteObject(hBmp);
-        if (!bOk) AfxMessageBox(IDS_QELP_CANT_COPY_BITMAP, MB_OK);
-    } catch (CException* e) {
-        e->Delete();
-        AfxMessageBox(IDS_QELP_TOOLBAR_INTERNAL_ERROR, MB_OK);
-        bOk = FALSE;
-    }
-    return bOk;
+    const CSize size(::GetSystemMetrics(SM_CXSMICON), ::GetSystemMetrics(SM_CYSMICON));
+    return QelCopyDrawingToClipboard(size, [this, size](CDC* pDC) { DrawToolIcon(pDC, CRect(CPoint(0, 0), size)); });
 }
