@@ -9,17 +9,9 @@ namespace {
 const IID kIIDDispatch = {0x00020400, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
 const IID kIIDUnknown = {0x00000000, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
 
-bool IsSelf(const VARIANT& v) { return v.vt == VT_I4 && v.lVal == 0; }
-bool IsItem(const VARIANT& v) { return v.vt == VT_I4 && v.lVal > 0; }
-// A child given with another type than VT_I4 and a non-zero value.
-bool IsForeign(const VARIANT& v) { return v.vt != VT_I4 && v.llVal != 0; }
-
-void SetI4(VARIANT* p, long value) {
-    ::VariantInit(p);
-    p->vt = VT_I4;
-    p->lVal = value;
-}
 }  // namespace
+
+using namespace QelAccAnswer;
 
 // The IAccessible of an element: every method calls the element's virtual
 // operation of the same name. The element's owner decides its lifetime, so
@@ -102,13 +94,6 @@ BOOL CQelPBaseAccessibleObject::FillOwnData() {
     if (pHost == NULL || pHost->GetSafeHwnd() == NULL) return FALSE;
     SetAccData(pHost, m_AccData);
     return TRUE;
-}
-
-HRESULT CQelPBaseAccessibleObject::AnswerString(const CString& str, BSTR* pOut, BOOL bEmptyIsFalse) {
-    *pOut = NULL;
-    if (str.IsEmpty() && bEmptyIsFalse) return S_FALSE;
-    *pOut = ::SysAllocString(str);
-    return *pOut != NULL || str.IsEmpty() ? S_OK : E_OUTOFMEMORY;
 }
 
 // A child's fill: the record is cleared first, so a fill that writes

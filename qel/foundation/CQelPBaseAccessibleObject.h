@@ -60,9 +60,6 @@ protected:
     // Fills the record for the element itself through its host window;
     // FALSE when it has no host window.
     BOOL FillOwnData();
-    // A string answer from a field: S_FALSE with NULL when the field is empty
-    // and bEmptyIsFalse, else the string.
-    static HRESULT AnswerString(const CString& str, BSTR* pOut, BOOL bEmptyIsFalse);
 
     class XAccessible;
     XAccessible* m_pAccessible;  // the IAccessible part (owned)

@@ -22,28 +22,12 @@ BEGIN_MESSAGE_MAP(CQelPWnd, CWnd)
     ON_MESSAGE(WM_TABLET_QUERYSYSTEMGESTURESTATUS, &CQelPWnd::OnTabletQuerySystemGestureStatus)
 END_MESSAGE_MAP()
 
+using namespace QelAccAnswer;
+
 namespace {
 // The drawing mode of the dialog classes that host popup bars; none of them
 // is part of this build yet, so no host answers.
 BOOL QelGetHostVisualStyle(CWnd* /*pHost*/, BOOL& /*bStyle*/) { return FALSE; }
-
-bool IsSelf(const VARIANT& v) { return v.vt == VT_I4 && v.lVal == 0; }
-bool IsItem(const VARIANT& v) { return v.vt == VT_I4 && v.lVal > 0; }
-bool IsForeign(const VARIANT& v) { return v.vt != VT_I4 && v.llVal != 0; }
-
-void SetI4(VARIANT* p, long value) {
-    ::VariantInit(p);
-    p->vt = VT_I4;
-    p->lVal = value;
-}
-
-// A string answer: S_FALSE with NULL for an empty field when bEmptyIsFalse.
-HRESULT AnswerString(const CString& str, BSTR* pOut, BOOL bEmptyIsFalse) {
-    *pOut = NULL;
-    if (str.IsEmpty() && bEmptyIsFalse) return S_FALSE;
-    *pOut = ::SysAllocString(str);
-    return *pOut != NULL || str.IsEmpty() ? S_OK : E_OUTOFMEMORY;
-}
 
 CString WindowText(const CWnd* pWnd) {
     CString text;

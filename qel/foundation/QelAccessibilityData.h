@@ -37,6 +37,34 @@ struct QelAccessibilityData {
     int m_nReserved2;
 };
 
+// Reading the child argument of an accessibility query and writing answers,
+// shared by the library's windows and its windowless elements.
+namespace QelAccAnswer {
+
+// The element itself (CHILDID_SELF).
+inline bool IsSelf(const VARIANT& v) { return v.vt == VT_I4 && v.lVal == 0; }
+// One of the element's children, numbered from 1.
+inline bool IsItem(const VARIANT& v) { return v.vt == VT_I4 && v.lVal > 0; }
+// A child given with another type than VT_I4 and a non-zero value.
+inline bool IsForeign(const VARIANT& v) { return v.vt != VT_I4 && v.llVal != 0; }
+
+inline void SetI4(VARIANT* p, long value) {
+    ::VariantInit(p);
+    p->vt = VT_I4;
+    p->lVal = value;
+}
+
+// A string answer: S_FALSE with NULL for an empty field when bEmptyIsFalse,
+// else a copy of the field.
+inline HRESULT AnswerString(const CString& str, BSTR* pOut, BOOL bEmptyIsFalse) {
+    *pOut = NULL;
+    if (str.IsEmpty() && bEmptyIsFalse) return S_FALSE;
+    *pOut = ::SysAllocString(str);
+    return *pOut != NULL || str.IsEmpty() ? S_OK : E_OUTOFMEMORY;
+}
+
+}  // namespace QelAccAnswer
+
 // The IAccessible interface id, kept here: two system libraries define the
 // symbol, so the library does not link against either.
 extern const IID QEL_IID_IAccessible;
