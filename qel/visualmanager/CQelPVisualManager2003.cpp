@@ -5,6 +5,7 @@
 #include "CQelPVisualManager2003.h"
 
 #include "CQelPDrawManager.h"
+#include "QelLookColors.h"
 #include "CQelPGlobalUtils.h"
 #include "QelGlobalData.h"
 
@@ -14,6 +15,8 @@ BOOL CQelPVisualManager2003::bUseGlobalScheme = TRUE;
 BOOL CQelPVisualManager2003::bStatusBarLook = TRUE;
 BOOL CQelPVisualManager2003::bKeepColorScheme = TRUE;
 QelThemeColorSource* CQelPVisualManager2003::m_pThemeColorSource = NULL;
+
+using namespace QelLookColors;
 
 namespace {
 
@@ -25,29 +28,6 @@ const int kGradientColor2 = 3811;
 const int kFillColorHint = 3821;
 const int kBorderColorHint = 3822;
 const int kAccentColorHint = 3823;
-
-COLORREF Pct(COLORREF clr, int nPercent)
-{
-    return CQelPDrawManager::ScaleColorPercent(clr, nPercent);
-}
-
-COLORREF Mix(COLORREF c1, COLORREF c2, double dblLightness, int w1, int w2)
-{
-    return CQelPDrawManager::MixColorsWeighted(c1, c2, dblLightness, w1, w2);
-}
-
-void SolidPen(CPen& pen, COLORREF clr)
-{
-    pen.DeleteObject();
-    pen.CreatePen(PS_SOLID, 1, clr);
-}
-
-void SolidBrush(CBrush& brush, COLORREF clr)
-{
-    brush.DeleteObject();
-    brush.CreateSolidBrush(clr);
-}
-
 }  // namespace
 
 CQelPVisualManager2003::CQelPVisualManager2003()
@@ -213,9 +193,9 @@ void CQelPVisualManager2003::OnUpdateSystemColors()
         clrTaskGroupCaptionSpecDark = clrTaskGroupCaptionSpecLight = gd.clrThemeFace;
         clrTaskGroupBorder = gd.clrBtnShadow;
         clrToolBarGradientLight = clrBarGradientLight = gd.clrThemeLight;
-        SolidPen(penTaskGroupBorder, clrTaskGroupBorder);
-        SolidPen(penGridExpandBoxLight, gd.clrBtnLight);
-        SolidPen(penGridExpandBoxDark, gd.clrBtnShadow);
+        MakeSolidPen(penTaskGroupBorder, clrTaskGroupBorder);
+        MakeSolidPen(penGridExpandBoxLight, gd.clrBtnLight);
+        MakeSolidPen(penGridExpandBoxDark, gd.clrBtnShadow);
         clrToolBarGradientMedium = gd.clrBtnHilite;
         return;
     }
@@ -273,7 +253,7 @@ void CQelPVisualManager2003::OnUpdateSystemColors()
 
         COLORREF clrButtonBorderHint = 0;
         ThemeColor(TS::Button, 2, 0, kBorderColorHint, clrButtonBorderHint);
-        SolidBrush(brFloatingBorder, Mix(clrButtonBorderHint, B, 0.84, 1, 4));
+        MakeSolidBrush(brFloatingBorder, Mix(clrButtonBorderHint, B, 0.84, 1, 4));
 
         COLORREF D = 0;
         ThemeColor(TS::Button, 1, 5, kAccentColorHint, D);
@@ -299,14 +279,14 @@ void CQelPVisualManager2003::OnUpdateSystemColors()
         clrGripper = Pct(clrToolBarGradientVertDark, 40);
         clrSeparatorLine = Pct(clrToolBarGradientVertDark, 81);
         clrHighlightBorder = clrGripper;
-        SolidPen(penHighlightBorder, clrHighlightBorder);
+        MakeSolidPen(penHighlightBorder, clrHighlightBorder);
         clrMenuBorder = Pct(B, 80);
         clrDarkGradientDark = clrCustomizeButtonGradientDark;
         clrDarkGradientLight = clrCustomizeButtonGradientLight;
         clrPlannerCaptionFill = RGB(249, 203, 95);
         clrPlannerBorder = RGB(187, 85, 3);
         clrMenuLight = CQelPDrawManager::ScaleColorChannels(gd.clrWindow, 0.96, 0.96, 0.96);
-        SolidBrush(brMenuLight, clrMenuLight);
+        MakeSolidBrush(brMenuLight, clrMenuLight);
     }
     else
     {
@@ -327,14 +307,14 @@ void CQelPVisualManager2003::OnUpdateSystemColors()
     // Common part.
     clrHighlightDnGradientDark = clrHighlightCheckedGradientDark = clrHighlightGradientDark;
     clrHighlightCheckedGradientLight = Pct(clrHighlightDnGradientLight, 120);
-    SolidBrush(brBarBackground, clrToolBarGradientLight);
-    SolidPen(penSeparatorLight, gd.clrThemeHilite);
-    SolidBrush(brBarFace, gd.clrThemeFace);
-    SolidBrush(brToolBarGradientLight, clrToolBarGradientLight);
-    SolidPen(penSeparator, clrSeparatorLine);
+    MakeSolidBrush(brBarBackground, clrToolBarGradientLight);
+    MakeSolidPen(penSeparatorLight, gd.clrThemeHilite);
+    MakeSolidBrush(brBarFace, gd.clrThemeFace);
+    MakeSolidBrush(brToolBarGradientLight, clrToolBarGradientLight);
+    MakeSolidPen(penSeparator, clrSeparatorLine);
     m_clrMenuShadowBase = gd.clrThemeFace;
     clrToolBarGradientMedium = Mix(clrToolBarGradientDark, clrToolBarGradientLight, 0.92, 1, 1);
-    SolidPen(penBottomLine, clrToolBarBottomLine);
+    MakeSolidPen(penBottomLine, clrToolBarBottomLine);
 
     // Tasks pane.
     if (bThemedColorScheme && IsThemeClassOpen(TS::ExplorerBar))
@@ -370,13 +350,13 @@ void CQelPVisualManager2003::OnUpdateSystemColors()
         clrTaskGroupBorder = clrToolBarGradientLight;
     }
 
-    SolidPen(penTaskGroupBorder, clrTaskGroupBorder);
+    MakeSolidPen(penTaskGroupBorder, clrTaskGroupBorder);
     clrTaskHotText = gd.clrHilite;
-    SolidPen(penGridExpandBoxLight, Pct(clrToolBarBottomLine, 210));
-    SolidPen(penGridExpandBoxDark, Pct(clrToolBarBottomLine, 75));
+    MakeSolidPen(penGridExpandBoxLight, Pct(clrToolBarBottomLine, 210));
+    MakeSolidPen(penGridExpandBoxDark, Pct(clrToolBarBottomLine, 75));
     clrPlannerDefaultBack = RGB(255, 255, 213);
     clrPlannerCaptionBorder = clrPlannerBorder;
-    SolidPen(penPlannerCaptionBorder, clrPlannerCaptionBorder);
+    MakeSolidPen(penPlannerCaptionBorder, clrPlannerCaptionBorder);
     clrScrollButtonFace = clrBarGradientDark;
     clrGridSortArrow = clrHighlightPressed;
     clrCaptionBarBorder = gd.clrThemeDkShadow;
@@ -437,7 +417,7 @@ void CQelPVisualManager2003::UpdateThemeFaceColors()
         gd.clrThemeLight = Pct(F, 110);
     }
 
-    SolidBrush(gd.brThemeFace, gd.clrThemeFace);
+    MakeSolidBrush(gd.brThemeFace, gd.clrThemeFace);
 }
 
 // ---------------------------------------------------------------------------

@@ -87,15 +87,8 @@ void CQelPVisualManager2013::UpdateThemeFaceColors()
         CQelPVisualManagerVS2012::UpdateThemeFaceColors();
         return;
     }
-    const COLORREF* tc = kThemeColors2013[m_Style2013 == 0 ? 0 : m_Style2013 == 1 ? 1 : 2];
-    QelGlobalData& gd = g_QelGlobalData;
-    gd.clrThemeFace = tc[0];
-    gd.clrThemeText = tc[1];
-    gd.clrThemeShadow = tc[2];
-    gd.clrThemeHilite = tc[3];
-    gd.clrThemeDkShadow = tc[4];
-    gd.clrThemeLight = tc[5];
-    MakeSolidBrush(gd.brThemeFace, gd.clrThemeFace);
+    SetThemeColors(kThemeColors2013[m_Style2013 == 0 ? 0 : m_Style2013 == 1 ? 1 : 2]);
+    MakeSolidBrush(g_QelGlobalData.brThemeFace, g_QelGlobalData.clrThemeFace);
 }
 
 void CQelPVisualManager2013::ComputeThemeColors()

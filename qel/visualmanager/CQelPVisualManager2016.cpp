@@ -5,6 +5,7 @@
 #include "CQelPVisualManager2016.h"
 
 #include "CQelPDrawManager.h"
+#include "QelLookColors.h"
 #include "CQelPMenuImages.h"
 #include "QelGlobalData.h"
 
@@ -12,19 +13,11 @@ IMPLEMENT_DYNCREATE(CQelPVisualManager2016, CQelPVisualManager2013)
 
 int CQelPVisualManager2016::m_Style2016 = 0;
 
+using namespace QelLookColors;
+
 namespace {
 
 typedef CQelPDrawManager DM;
-
-COLORREF Lighten(COLORREF clr, double dblRatio)
-{
-    return DM::LightenColor(clr, dblRatio, FALSE);
-}
-
-COLORREF Darken(COLORREF clr, double dblRatio)
-{
-    return DM::DarkenColor(clr, dblRatio, FALSE);
-}
 
 // The six theme colours of styles 0, 1 and 3: face, text, shadow, hilite,
 // dark shadow, light.
@@ -107,18 +100,9 @@ void CQelPVisualManager2016::UpdateThemeFaceColors()
     if (!IsFlatColorDisplay() || m_Style2016 == 2)
         return;
 
-    QelGlobalData& gd = g_QelGlobalData;
     if (m_Style2016 <= 3)
-    {
-        const COLORREF* tc = kThemeColors2016[m_Style2016 == 0 ? 0 : m_Style2016 == 1 ? 1 : 2];
-        gd.clrThemeFace = tc[0];
-        gd.clrThemeText = tc[1];
-        gd.clrThemeShadow = tc[2];
-        gd.clrThemeHilite = tc[3];
-        gd.clrThemeDkShadow = tc[4];
-        gd.clrThemeLight = tc[5];
-    }
-    MakeSolidBrush(gd.brThemeFace, gd.clrThemeFace);
+        SetThemeColors(kThemeColors2016[m_Style2016 == 0 ? 0 : m_Style2016 == 1 ? 1 : 2]);
+    MakeSolidBrush(g_QelGlobalData.brThemeFace, g_QelGlobalData.clrThemeFace);
 }
 
 void CQelPVisualManager2016::ComputeThemeColors()

@@ -3,25 +3,17 @@
 #include "CQelPVisualManagerVS2005.h"
 
 #include "CQelPDrawManager.h"
+#include "QelLookColors.h"
 #include "QelGlobalData.h"
 #include "QelVisualManagerNeighbours.h"
 
 IMPLEMENT_DYNCREATE(CQelPVisualManagerVS2005, CQelPVisualManager2003)
 
+using namespace QelLookColors;
+
 namespace {
 
 const int kBorderColor = 3801;
-
-COLORREF Pct(COLORREF clr, int nPercent)
-{
-    return CQelPDrawManager::ScaleColorPercent(clr, nPercent);
-}
-
-COLORREF Mix(COLORREF c1, COLORREF c2, double dblLightness, int w1, int w2)
-{
-    return CQelPDrawManager::MixColorsWeighted(c1, c2, dblLightness, w1, w2);
-}
-
 }  // namespace
 
 CQelPVisualManagerVS2005::CQelPVisualManagerVS2005()

@@ -5,6 +5,7 @@
 #include "CQelPVisualManagerVS2012.h"
 
 #include "CQelPDrawManager.h"
+#include "QelLookColors.h"
 #include "CQelPGlobalUtils.h"
 #include "CQelPMenuImages.h"
 #include "QelGlobalData.h"
@@ -21,27 +22,15 @@ COLORREF CQelPVisualManagerVS2012::m_clrCaptionTextOverride = (COLORREF)-1;
 COLORREF CQelPVisualManagerVS2012::m_clrCaptionTextInactiveOverride = (COLORREF)-1;
 BOOL CQelPVisualManagerVS2012::m_bMonochromeImages = FALSE;
 
+using namespace QelLookColors;
+
 namespace {
 
 typedef CQelPDrawManager DM;
 
-COLORREF Lighten(COLORREF clr, double dblRatio)
-{
-    return DM::LightenColor(clr, dblRatio, FALSE);
-}
-
-COLORREF Darken(COLORREF clr, double dblRatio)
-{
-    return DM::DarkenColor(clr, dblRatio, FALSE);
-}
-
-// The six theme colours of one style.
-struct ThemeColors
-{
-    COLORREF clrFace, clrText, clrShadow, clrHilite, clrDkShadow, clrLight;
-};
-
-const ThemeColors kThemeColors[3] = {
+// The six theme colours of styles 0, 1 and 2: face, text, shadow, hilite,
+// dark shadow, light.
+const COLORREF kThemeColors[3][6] = {
     {RGB(239, 239, 242), RGB(30, 30, 30), RGB(204, 206, 219), RGB(255, 255, 255), RGB(162, 164, 165),
      RGB(254, 254, 254)},
     {RGB(45, 45, 48), RGB(241, 241, 241), RGB(120, 120, 120), RGB(104, 104, 104), RGB(190, 190, 190),
@@ -132,15 +121,19 @@ void CQelPVisualManagerVS2012::UpdateThemeFaceColors()
         CQelPVisualManagerVS2010::UpdateThemeFaceColors();
         return;
     }
-    const ThemeColors& tc = kThemeColors[m_Style == 0 ? 0 : m_Style == 1 ? 1 : 2];
+    SetThemeColors(kThemeColors[m_Style == 0 ? 0 : m_Style == 1 ? 1 : 2]);
+    MakeSolidBrush(g_QelGlobalData.brThemeFace, g_QelGlobalData.clrThemeFace);
+}
+
+void CQelPVisualManagerVS2012::SetThemeColors(const COLORREF colors[6])
+{
     QelGlobalData& gd = g_QelGlobalData;
-    gd.clrThemeFace = tc.clrFace;
-    gd.clrThemeText = tc.clrText;
-    gd.clrThemeShadow = tc.clrShadow;
-    gd.clrThemeHilite = tc.clrHilite;
-    gd.clrThemeDkShadow = tc.clrDkShadow;
-    gd.clrThemeLight = tc.clrLight;
-    MakeSolidBrush(gd.brThemeFace, gd.clrThemeFace);
+    gd.clrThemeFace = colors[0];
+    gd.clrThemeText = colors[1];
+    gd.clrThemeShadow = colors[2];
+    gd.clrThemeHilite = colors[3];
+    gd.clrThemeDkShadow = colors[4];
+    gd.clrThemeLight = colors[5];
 }
 
 // ---------------------------------------------------------------------------

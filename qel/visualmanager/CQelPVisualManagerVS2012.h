@@ -54,6 +54,11 @@ public:
     virtual BOOL IsStatusBarDark();
     virtual void ComputeThemeColors();
 
+protected:
+    // Writes the display record's six theme colours from one row of a look's
+    // table: face, text, shadow, hilite, dark shadow, light.
+    static void SetThemeColors(const COLORREF colors[6]);
+
 public:
     // Class-wide values shared by every instance of this class and its
     // derived classes.
