@@ -675,8 +675,10 @@ TEST(TagManagerGraphics, GridColorGroupsReachTheirMembers)
         for (const GroupCase& other : groups)
         {
             if (other.member != g.member)
+            {
                 EXPECT_EQ((COLORREF)-1, (colors.*other.member).m_clrBackground)
                     << W(CString(g.tag)) << " into " << W(CString(other.tag));
+            }
         }
         EXPECT_EQ((COLORREF)-1, colors.m_clrText);
     }
@@ -701,7 +703,9 @@ TEST(TagManagerGraphics, GridColorGroupsReachTheirMembers)
         for (const ColorCase& other : plain)
         {
             if (other.member != c.member)
+            {
                 EXPECT_EQ((COLORREF)-1, colors.*other.member) << W(CString(c.tag)) << " into " << W(CString(other.tag));
+            }
         }
     }
 }
