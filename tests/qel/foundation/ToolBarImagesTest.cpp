@@ -7,7 +7,9 @@
 #include <cstdint>
 #include <string>
 
+#include "AfxBoxRecorder.h"
 #include "CDibHelper.h"
+#include "ClipboardHolder.h"
 #include "CQelPDrawManager.h"
 #include "CQelPToolBarImages.h"
 #include "Foundation2Canvas.h"
@@ -666,54 +668,30 @@ TEST(ToolBarImages, SavedBitmapFileHasItsHeader) {
     EXPECT_EQ(fileSize, 54u + 4u * 3u * 8u);        // 8 x 3 bytes a line, already aligned
 }
 
-int g_boxCount = 0;
-std::wstring g_boxText;
-int RecordBox(HWND, LPCTSTR text, LPCTSTR, UINT) {
-    ++g_boxCount;
-    g_boxText = text;
-    return IDOK;
-}
-
-DWORD WINAPI HoldClipboard(void* events) {
-    HANDLE* e = (HANDLE*)events;
-    HWND w = ::CreateWindowExW(0, L"STATIC", L"holder", WS_POPUP, 0, 0, 1, 1, NULL, NULL, NULL, NULL);
-    ::OpenClipboard(w);
-    ::SetEvent(e[0]);
-    ::WaitForSingleObject(e[1], 10000);
-    ::CloseClipboard();
-    ::DestroyWindow(w);
-    return 0;
-}
-
 TEST(ToolBarImages, ClipboardFailureIsReportedWithTheLibraryMessage) {
     CQelPToolBarImages strip;
     strip.SetImageSize(CSize(4, 4));
     ASSERT_TRUE(strip.Load(kPngAndBitmap));
     // Another thread holds the clipboard open: opening it fails.
-    HANDLE events[2] = {::CreateEventW(NULL, TRUE, FALSE, NULL), ::CreateEventW(NULL, TRUE, FALSE, NULL)};
-    HANDLE thread = ::CreateThread(NULL, 0, HoldClipboard, events, 0, NULL);
-    ASSERT_EQ(::WaitForSingleObject(events[0], 10000), WAIT_OBJECT_0);
-    g_boxCount = 0;
-    AFX_MESSAGEBOX_HOOK old = AfxSetMessageBoxHook(RecordBox);
-    BOOL ok = strip.CopyImageToClipboard(0);
-    AfxSetMessageBoxHook(old);
-    ::SetEvent(events[1]);
-    ::WaitForSingleObject(thread, 10000);
-    ::CloseHandle(thread);
-    ::CloseHandle(events[0]);
-    ::CloseHandle(events[1]);
+    BOOL ok;
+    std::wstring text;
+    {
+        ClipboardHolder holder;
+        ASSERT_TRUE(holder.holding());
+        AfxBoxRecorder boxes;
+        ok = strip.CopyImageToClipboard(0);
+        EXPECT_EQ(boxes.count(), 1);
+        text = boxes.last();
+    }
     EXPECT_FALSE(ok);
-    EXPECT_EQ(g_boxCount, 1);
     CString expected;
     ASSERT_TRUE(expected.LoadString(IDS_QELP_CANT_COPY_BITMAP));  // the library's string table holds it
-    EXPECT_EQ(g_boxText, std::wstring((LPCTSTR)expected));
-    EXPECT_EQ(g_boxText, std::wstring(L"\u65e0\u6cd5\u5c06\u4f4d\u56fe\u56fe\u50cf\u590d\u5236\u5230\u526a\u8d34\u677f!"));
+    EXPECT_EQ(text, std::wstring((LPCTSTR)expected));
+    EXPECT_EQ(text, std::wstring(L"\u65e0\u6cd5\u5c06\u4f4d\u56fe\u56fe\u50cf\u590d\u5236\u5230\u526a\u8d34\u677f!"));
     // With the clipboard free again it succeeds without a message.
-    g_boxCount = 0;
-    old = AfxSetMessageBoxHook(RecordBox);
+    AfxBoxRecorder boxes;
     EXPECT_TRUE(strip.CopyImageToClipboard(0));
-    AfxSetMessageBoxHook(old);
-    EXPECT_EQ(g_boxCount, 0);
+    EXPECT_EQ(boxes.count(), 0);
 }
 
 }  // namespace

@@ -9,7 +9,9 @@
 #include <utility>
 #include <vector>
 
+#include "AfxBoxRecorder.h"
 #include "AppRegistryScope.h"
+#include "ClipboardHolder.h"
 #include "CQelPRegistry.h"
 #include "CQelPToolBar.h"
 #include "CQelPUserToolsManager.h"
@@ -127,26 +129,6 @@ long FindText(const std::vector<BYTE>& bytes, const std::wstring& text) {
     std::vector<BYTE> needle(b, b + text.size() * sizeof(wchar_t));
     auto it = std::search(bytes.begin(), bytes.end(), needle.begin(), needle.end());
     return it == bytes.end() ? -1 : (long)(it - bytes.begin());
-}
-
-int g_boxCount = 0;
-std::wstring g_boxText;
-int RecordBox(HWND, LPCTSTR text, LPCTSTR, UINT) {
-    ++g_boxCount;
-    g_boxText = text;
-    return IDOK;
-}
-
-// Holds the clipboard open on another thread until told to let go.
-DWORD WINAPI HoldClipboard(void* events) {
-    HANDLE* e = (HANDLE*)events;
-    HWND w = ::CreateWindowExW(0, L"STATIC", L"holder", WS_POPUP, 0, 0, 1, 1, NULL, NULL, NULL, NULL);
-    ::OpenClipboard(w);
-    ::SetEvent(e[0]);
-    ::WaitForSingleObject(e[1], 10000);
-    ::CloseClipboard();
-    ::DestroyWindow(w);
-    return 0;
 }
 
 }  // namespace
@@ -425,29 +407,24 @@ TEST(UserTools, IconIsCopiedToTheClipboardOrTheFailureReported) {
         CQelPUserTool tool;
         tool.ChangeCommand(L"no-such-program-anywhere");
 
-        HANDLE events[2] = {::CreateEventW(NULL, TRUE, FALSE, NULL), ::CreateEventW(NULL, TRUE, FALSE, NULL)};
-        HANDLE thread = ::CreateThread(NULL, 0, HoldClipboard, events, 0, NULL);
-        ASSERT_EQ(WAIT_OBJECT_0, ::WaitForSingleObject(events[0], 10000));
-        g_boxCount = 0;
-        AFX_MESSAGEBOX_HOOK old = AfxSetMessageBoxHook(RecordBox);
-        BOOL held = tool.CopyIconToClipboard();
-        AfxSetMessageBoxHook(old);
-        ::SetEvent(events[1]);
-        ::WaitForSingleObject(thread, 10000);
-        ::CloseHandle(thread);
-        ::CloseHandle(events[0]);
-        ::CloseHandle(events[1]);
-        EXPECT_FALSE(held);
-        EXPECT_EQ(1, g_boxCount);
-        EXPECT_EQ(std::wstring(L"\u65e0\u6cd5\u5c06\u4f4d\u56fe\u56fe\u50cf\u590d\u5236\u5230\u526a\u8d34\u677f!"),
-                  g_boxText);
+        {
+            ClipboardHolder holder;
+            ASSERT_TRUE(holder.holding());
+            AfxBoxRecorder boxes;
+            BOOL held = tool.CopyIconToClipboard();
+            EXPECT_FALSE(held);
+            EXPECT_EQ(1, boxes.count());
+            EXPECT_EQ(std::wstring(L"\u65e0\u6cd5\u5c06\u4f4d\u56fe\u56fe\u50cf\u590d\u5236\u5230\u526a\u8d34\u677f!"),
+                      boxes.last());
+        }
 
-        g_boxCount = 0;
-        old = AfxSetMessageBoxHook(RecordBox);
-        BOOL copied = tool.CopyIconToClipboard();
-        AfxSetMessageBoxHook(old);
+        BOOL copied;
+        {
+            AfxBoxRecorder boxes;
+            copied = tool.CopyIconToClipboard();
+            EXPECT_EQ(0, boxes.count());
+        }
         EXPECT_TRUE(copied);
-        EXPECT_EQ(0, g_boxCount);
         ASSERT_TRUE(::OpenClipboard(NULL));
         HBITMAP bmp = (HBITMAP)::GetClipboardData(CF_BITMAP);
         ASSERT_NE(nullptr, bmp);
