@@ -51,6 +51,12 @@ BOOL IsInMiniFrame(CWnd* pBar)
     return FALSE;
 }
 
+// The state of a push-button-like part: 1 normal, 2 hot, 3 pressed, 4 disabled.
+int ButtonState(BOOL bEnabled, BOOL bPressed, BOOL bHighlighted)
+{
+    return !bEnabled ? 4 : bPressed ? 3 : bHighlighted ? 2 : 1;
+}
+
 }  // namespace
 
 CQelPWinXPThemeManager::CQelPWinXPThemeManager()
@@ -275,7 +281,7 @@ BOOL CQelPWinXPThemeManager::DrawThemedComboDropButton(CDC* pDC, CRect rect, BOO
 {
     if (m_hThemeComboBox == NULL)
         return FALSE;
-    const int nState = bDisabled ? 4 : (bPressed ? 3 : (bHot ? 2 : 1));
+    const int nState = ButtonState(!bDisabled, bPressed, bHot);
     return DrawThemePart(m_hThemeComboBox, pDC, CP_DROPDOWNBUTTON_PART, nState, &rect);
 }
 
@@ -345,14 +351,7 @@ BOOL CQelPWinXPThemeManager::DrawThemedCheckBox(CDC* pDC, CRect rect, BOOL bHigh
     const int nBoxCheck = bCustomMark ? 0 : nCheck;
 
     // States by check value: normal 1/5/9, disabled 4/8/12, pressed 3/7/11, hot 2/6/10.
-    int nState = 1;
-    if (!bEnabled)
-        nState = 4;
-    else if (bPressed)
-        nState = 3;
-    else if (bHighlighted)
-        nState = 2;
-    nState += 4 * nBoxCheck;
+    const int nState = ButtonState(bEnabled, bPressed, bHighlighted) + 4 * nBoxCheck;
 
     DrawThemePart(m_hThemeButton, pDC, BP_CHECKBOX_PART, nState, &rect);
 
@@ -373,15 +372,7 @@ BOOL CQelPWinXPThemeManager::DrawThemedRadioButton(CDC* pDC, CRect rect, BOOL bH
 {
     if (m_hThemeButton == NULL)
         return FALSE;
-    int nState = 1;
-    if (!bEnabled)
-        nState = 4;
-    else if (bPressed)
-        nState = 3;
-    else if (bHighlighted)
-        nState = 2;
-    if (bChecked)
-        nState += 4;
+    const int nState = ButtonState(bEnabled, bPressed, bHighlighted) + (bChecked ? 4 : 0);
     return DrawThemePart(m_hThemeButton, pDC, BP_RADIOBUTTON_PART, nState, &rect);
 }
 
