@@ -507,7 +507,7 @@ TEST(MenuImages, LowColourGlyphsAreScaledByTheWholeDpiScale) {
 
 // With no look alive, the first glyph drawn creates one; a look that re-tints
 // the glyph variants as it is built must not empty the strip being drawn.
-TEST(MenuImages, FirstDrawWithoutALookCreatesTheLookBeforeTakingTheStrip) {
+TEST(MenuImages, FirstDrawWithNoLookAliveCreatesTheLookAndStillDraws) {
     CRuntimeClass* pSaved = g_pVisualManagerClass;
     for (int bpp : {32, 8}) {
         GlyphScope scope(1.0, bpp);
