@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "QelImageProcessing.h"
+#include "QelNoColor.h"
 
 IMPLEMENT_DYNCREATE(CQelPControlRenderer, CObject)
 
@@ -37,13 +38,13 @@ BOOL CQelPControlRenderer::Create(const CQelPControlRendererInfo& params, BOOL b
         m_Bitmap.CreateStateBitmap(0);
         m_Bitmap.CreateStateBitmap(1);
     }
-    if (m_Params.m_clrHueSource != (COLORREF)-1 && m_Params.m_clrHueTarget != (COLORREF)-1)
+    if (m_Params.m_clrHueSource != QelNoColor && m_Params.m_clrHueTarget != QelNoColor)
         m_Bitmap.RecolorImages(m_Params.m_clrHueSource, m_Params.m_clrHueTarget, TRUE);
     // Right-to-left: the strip mirrored its images as they were loaded or
     // added, so only the cells are taken from the other side from now on
     // (mirroring the pixels again would undo the load's mirroring).
     if (CQelPToolBarImages::IsRTL() && m_Bitmap.GetBitsPerPixel() == 32 &&
-        m_Bitmap.GetTransparentColor() == (COLORREF)-1)
+        m_Bitmap.GetTransparentColor() == QelNoColor)
         m_bMirror = !m_bMirror;
 
     CRect& c = m_Params.m_rectCorners;
@@ -182,7 +183,7 @@ BOOL CQelPControlRenderer::SmoothResize(double dblScale) {
 
 void CQelPControlRenderer::CleanUp() {
     m_Bitmap.Clear();
-    m_Bitmap.SetTransparentColor((COLORREF)-1);
+    m_Bitmap.SetTransparentColor(QelNoColor);
     m_Params = CQelPControlRendererInfo();
     m_bMirror = FALSE;
     m_bScaled = FALSE;

@@ -1,4 +1,5 @@
 #include "CQelPControlRendererInfo.h"
+#include "QelNoColor.h"
 
 CQelPControlRendererInfo::CQelPControlRendererInfo()
     : m_uiResID(0),
@@ -6,8 +7,8 @@ CQelPControlRendererInfo::CQelPControlRendererInfo()
       m_clrTransparent(0xFF000000),
       m_bPreMultiplyCheck(TRUE),
       m_bMap3dColors(FALSE),
-      m_clrHueSource((COLORREF)-1),
-      m_clrHueTarget((COLORREF)-1) {}
+      m_clrHueSource(QelNoColor),
+      m_clrHueTarget(QelNoColor) {}
 
 CQelPControlRendererInfo::CQelPControlRendererInfo(UINT uiResID, const CRect& rtImage, const CRect& rtCorners,
                                                    const CRect& rtSides, const CRect& rtInner)

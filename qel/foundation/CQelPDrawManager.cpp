@@ -10,6 +10,7 @@
 #include "CQelPShadowRenderer.h"
 #include "CQelPToolBarImages.h"
 #include "QelGlobalData.h"
+#include "QelNoColor.h"
 
 BOOL g_bDrawOnGlass = FALSE;
 
@@ -181,7 +182,7 @@ void PutEdgePair(OffscreenDib& dib, const EdgePair& p, COLORREF clrLine, COLORRE
     int h = dib.height();
     dib.Put(p.xo, h - 1 - p.yo, InverseCoveragePixel(clrLine, p.f));
     uint32_t inner;
-    if (clrFill != (COLORREF)-1) {
+    if (clrFill != QelNoColor) {
         double g = 1 - p.f;
         inner = 0xFF000000u | ((uint32_t)(int)(GetRValue(clrFill) * g + GetRValue(clrLine) * p.f) << 16) |
                 ((uint32_t)(int)(GetGValue(clrFill) * g + GetGValue(clrLine) * p.f) << 8) |
@@ -393,7 +394,7 @@ double CQelPDrawManager::ComputeAngle(double x, double y) {
 }
 
 void CQelPDrawManager::DrawRect(CRect rect, COLORREF clrFill, COLORREF clrLine) {
-    if (clrFill == (COLORREF)-1 && clrLine == (COLORREF)-1) return;
+    if (clrFill == QelNoColor && clrLine == QelNoColor) return;
     rect.NormalizeRect();
     if (rect.Width() <= 0 || rect.Height() <= 0) return;
     OffscreenDib dib(m_dc, rect);
@@ -402,21 +403,21 @@ void CQelPDrawManager::DrawRect(CRect rect, COLORREF clrFill, COLORREF clrLine) 
     uint32_t line = PixelFromColor(clrLine), fill = PixelFromColor(clrFill);
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
-            bool edge = clrLine != (COLORREF)-1 && (y == 0 || y == h - 1 || x == 0 || x == w - 1);
+            bool edge = clrLine != QelNoColor && (y == 0 || y == h - 1 || x == 0 || x == w - 1);
             if (edge)
                 dib.Put(x, y, line);
-            else if (clrFill != (COLORREF)-1)
+            else if (clrFill != QelNoColor)
                 dib.Put(x, y, fill);
         }
     }
-    if (clrFill != (COLORREF)-1)
+    if (clrFill != QelNoColor)
         dib.CopyBack();
     else
         dib.Blend(255);
 }
 
 void CQelPDrawManager::DrawLine(int x1, int y1, int x2, int y2, COLORREF clrLine, int nStyle) {
-    if (clrLine == (COLORREF)-1 || (x1 == x2 && y1 == y2)) return;
+    if (clrLine == QelNoColor || (x1 == x2 && y1 == y2)) return;
     CRect box(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2) + 1, std::max(y1, y2) + 1);
     OffscreenDib dib(m_dc, box);
     if (!dib.ok()) return;
@@ -446,7 +447,7 @@ void CQelPDrawManager::DrawLine(int x1, int y1, int x2, int y2, COLORREF clrLine
 }
 
 void CQelPDrawManager::DrawLineAntiAliased(double x1, double y1, double x2, double y2, COLORREF clrLine, int nStyle) {
-    if (clrLine == (COLORREF)-1 || (x1 == x2 && y1 == y2)) return;
+    if (clrLine == QelNoColor || (x1 == x2 && y1 == y2)) return;
     CRect box((int)std::floor(std::min(x1, x2)) - 1, (int)std::floor(std::min(y1, y2)) - 1,
               (int)std::ceil(std::max(x1, x2)) + 2, (int)std::ceil(std::max(y1, y2)) + 2);
     OffscreenDib dib(m_dc, box);
@@ -503,14 +504,14 @@ void CQelPDrawManager::DrawLineAntiAliased(double x1, double y1, double x2, doub
 }
 
 void CQelPDrawManager::DrawEllipse(CRect rect, COLORREF clrFill, COLORREF clrLine, int nStyle) {
-    if (clrFill == (COLORREF)-1 && clrLine == (COLORREF)-1) return;
+    if (clrFill == QelNoColor && clrLine == QelNoColor) return;
     rect.NormalizeRect();
     if (rect.Width() < 3 || rect.Height() < 3) return;
     OffscreenDib dib(m_dc, rect);
     if (!dib.ok()) return;
     int w = dib.width(), h = dib.height();
     double rx = (w - 1) / 2.0, ry = (h - 1) / 2.0;
-    if (clrFill != (COLORREF)-1) {
+    if (clrFill != QelNoColor) {
         uint32_t fill = PixelFromColor(clrFill);
         for (int y = 0; y <= (int)std::floor(2 * ry); ++y) {
             double t = (y - ry) / ry;
@@ -519,7 +520,7 @@ void CQelPDrawManager::DrawEllipse(CRect rect, COLORREF clrFill, COLORREF clrLin
             for (int x = (int)std::ceil(rx - hh); x <= (int)std::floor(rx + hh); ++x) dib.Put(x, y, fill);
         }
     }
-    COLORREF edge = clrLine == (COLORREF)-1 ? clrFill : clrLine;
+    COLORREF edge = clrLine == QelNoColor ? clrFill : clrLine;
     WalkEllipseEdge(w, h, [&](const EdgePair& p) {
         if (!IsDashGap(nStyle, p.k)) PutEdgePair(dib, p, edge, clrFill);
     });
@@ -528,7 +529,7 @@ void CQelPDrawManager::DrawEllipse(CRect rect, COLORREF clrFill, COLORREF clrLin
 
 void CQelPDrawManager::DrawArc(CRect rect, double dblStartAngle, double dblFinishAngle, BOOL bClockwise,
                                COLORREF clrLine, int nStyle) {
-    if (clrLine == (COLORREF)-1) return;
+    if (clrLine == QelNoColor) return;
     rect.NormalizeRect();
     if (rect.Width() <= 2 || rect.Height() <= 2) {
         if (rect.Width() < 1 || rect.Height() < 1) return;
@@ -556,7 +557,7 @@ void CQelPDrawManager::DrawArc(CRect rect, double dblStartAngle, double dblFinis
         if (IsDashGap(nStyle, p.k)) return;
         double a = NormalizeAngle2Pi(ComputeAngle(p.dx, p.dy));
         bool on = (a >= start && a <= finish) || (a + 2 * kPi >= start && a + 2 * kPi <= finish);
-        if (on) PutEdgePair(dib, p, clrLine, (COLORREF)-1);
+        if (on) PutEdgePair(dib, p, clrLine, QelNoColor);
     });
     dib.Blend(255);
 }
@@ -673,7 +674,7 @@ HBITMAP CQelPDrawManager::CreateBitmap32FromBitmap(HBITMAP hBitmap, COLORREF clr
     uint32_t key = PixelFromColor(clrTransparent, 0) & 0xFFFFFF;
     for (int i = 0; i < w * h; ++i) {
         uint32_t c = bits[i] & 0xFFFFFF;
-        bits[i] = (clrTransparent != (COLORREF)-1 && c == key) ? 0 : (c | 0xFF000000u);
+        bits[i] = (clrTransparent != QelNoColor && c == key) ? 0 : (c | 0xFF000000u);
     }
     return hbm;
 }
@@ -928,11 +929,11 @@ BOOL CQelPDrawManager::HighlightRect(CRect rect, int nPercentage, COLORREF clrTr
         CQelPToolBarImages::FillDitheredRect(&m_dc, rect);
         return TRUE;
     }
-    if (clrBlend != (COLORREF)-1 && nPercentage > 100) return FALSE;
+    if (clrBlend != QelNoColor && nPercentage > 100) return FALSE;
     OffscreenDib dib(m_dc, rect, true);
     if (!dib.ok()) return FALSE;
     int tr = 255, tg = 255, tb = 255;
-    if (clrTransparent != (COLORREF)-1) tr = GetRValue(clrTransparent), tg = GetGValue(clrTransparent), tb = GetBValue(clrTransparent);
+    if (clrTransparent != QelNoColor) tr = GetRValue(clrTransparent), tg = GetGValue(clrTransparent), tb = GetBValue(clrTransparent);
     uint32_t key = PixelFromColor(clrTransparent) & 0xFFFFFF;
     COLORREF hilite = g_QelGlobalData.clrBtnHilite;
     for (int y = 0; y < dib.height(); ++y) {
@@ -945,12 +946,12 @@ BOOL CQelPDrawManager::HighlightRect(CRect rect, int nPercentage, COLORREF clrTr
                 change = std::abs(r - tr) >= nTolerance || std::abs(g - tg) >= nTolerance ||
                          std::abs(b - tb) >= nTolerance;
             else
-                change = clrTransparent == (COLORREF)-1 || (px & 0xFFFFFF) != key;
+                change = clrTransparent == QelNoColor || (px & 0xFFFFFF) != key;
             if (!change) continue;
             COLORREF c;
             if (nPercentage == -1) {
                 c = RGB((2 * r + GetRValue(hilite)) / 3, (2 * g + GetGValue(hilite)) / 3, (2 * b + GetBValue(hilite)) / 3);
-            } else if (clrBlend == (COLORREF)-1) {
+            } else if (clrBlend == QelNoColor) {
                 double f = nPercentage / 100.0;
                 c = ScaleColorChannels(RGB(r, g, b), f, f, f);
             } else {
@@ -974,13 +975,13 @@ BOOL CQelPDrawManager::GrayRect(CRect rect, int nPercentage, COLORREF clrTranspa
     }
     OffscreenDib dib(m_dc, rect, true);
     if (!dib.ok()) return FALSE;
-    if (clrDisabled == (COLORREF)-1) clrDisabled = g_QelGlobalData.clrBtnHilite;
+    if (clrDisabled == QelNoColor) clrDisabled = g_QelGlobalData.clrBtnHilite;
     uint32_t key = PixelFromColor(clrTransparent) & 0xFFFFFF;
     for (int y = 0; y < dib.height(); ++y) {
         uint32_t* row = dib.Row(y);
         for (int x = 0; x < dib.width(); ++x) {
             uint32_t px = row[x];
-            if (clrTransparent != (COLORREF)-1 && (px & 0xFFFFFF) == key) continue;
+            if (clrTransparent != QelNoColor && (px & 0xFFFFFF) == key) continue;
             double H, S, L;
             RgbToHls(ColorFromPixel(px), &H, &S, &L);
             COLORREF grey = HlsToRgb(H, L, 0);
@@ -1050,7 +1051,7 @@ void CQelPDrawManager::SetAlphaPixel(COLORREF* pBits, const CRect& rect, int nDe
     if (bLeftShadow) x = W - 1 - x;
     COLORREF& px = pBits[(size_t)(H - 1 - y) * W + x];
     COLORREF c = ScaleColorPercent(px & 0xFFFFFF, nPercent);
-    if (clrBase != (COLORREF)-1) {
+    if (clrBase != QelNoColor) {
         // Pixel words hold blue in the low byte: mix with the base in that order.
         c = RGB((3 * GetRValue(c) + GetBValue(clrBase)) >> 2, (3 * GetGValue(c) + GetGValue(clrBase)) >> 2,
                 (3 * GetBValue(c) + GetRValue(clrBase)) >> 2);
@@ -1063,7 +1064,7 @@ BOOL CQelPDrawManager::DrawShadow(CRect rect, int nDepth, int iMinBrightness, in
                                   BOOL bRightShadow) {
     rect.NormalizeRect();
     if (nDepth <= 0 || rect.IsRectEmpty()) return TRUE;
-    if (clrBase == (COLORREF)-1) clrBase = RGB(192, 192, 192);
+    if (clrBase == QelNoColor) clrBase = RGB(192, 192, 192);
     HDC hdc = m_dc.GetSafeHdc();
     int w = rect.Width(), h = rect.Height();
     int sideX = bRightShadow ? rect.right : rect.left - nDepth;
@@ -1182,7 +1183,7 @@ HBITMAP CQelPDrawManager::CreateShadowBitmap(int nDepth, COLORREF clrBase, int n
     int limit = RoundHalfUp(r2);
     double k = -2 / r2 * dblSharpness;
     double lo = nMinPercent / 100.0, hi = nMaxPercent / 100.0;
-    if (clrBase == (COLORREF)-1) clrBase = RGB(192, 192, 192);
+    if (clrBase == QelNoColor) clrBase = RGB(192, 192, 192);
     double br = GetRValue(clrBase) * dblColorFactor, bg = GetGValue(clrBase) * dblColorFactor,
            bb = GetBValue(clrBase) * dblColorFactor;
     double amin = std::min(lo, hi), amax = std::max(lo, hi);

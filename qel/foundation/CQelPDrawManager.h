@@ -13,6 +13,7 @@
 #pragma once
 #include <afxwin.h>
 #include <cstdint>
+#include "QelNoColor.h"
 
 // Process-wide draw-on-glass flag: while it is set, gradient fills are made
 // opaque (alpha 255) so that they survive on DWM glass.
@@ -58,7 +59,7 @@ public:
     static HBITMAP CreateBitmap24(CSize size, void** ppBits);
     // A new 32-bit copy; clrTransparent (-1: none) becomes fully transparent,
     // all else opaque, unless the source is a 32-bit DIB already.
-    static HBITMAP CreateBitmap32FromBitmap(HBITMAP hBitmap, COLORREF clrTransparent = (COLORREF)-1);
+    static HBITMAP CreateBitmap32FromBitmap(HBITMAP hBitmap, COLORREF clrTransparent = QelNoColor);
     static void AlphaBlendOrCopy(CDC& dcDest, const CRect& rectDest, CDC& dcSrc, const CRect& rectSrc,
                                  BYTE nOpacity = 255);
     // Alpha blending is bound (msimg32) and the system is not Windows 9x.
@@ -87,16 +88,16 @@ public:
     static double FractionalPart(double x);
 
     // ---- pixel effects on the manager's DC ------------------------------------
-    BOOL HighlightRect(CRect rect, int nPercentage = -1, COLORREF clrTransparent = (COLORREF)-1,
-                       int nTolerance = 0, COLORREF clrBlend = (COLORREF)-1);
-    BOOL GrayRect(CRect rect, int nPercentage = -1, COLORREF clrTransparent = (COLORREF)-1,
-                  COLORREF clrDisabled = (COLORREF)-1);
+    BOOL HighlightRect(CRect rect, int nPercentage = -1, COLORREF clrTransparent = QelNoColor,
+                       int nTolerance = 0, COLORREF clrBlend = QelNoColor);
+    BOOL GrayRect(CRect rect, int nPercentage = -1, COLORREF clrTransparent = QelNoColor,
+                  COLORREF clrDisabled = QelNoColor);
     void FillAlpha(const CRect& rect, BYTE bAlpha = 255);
     void MirrorRect(CRect rect, BOOL bHorz = TRUE);
     void DrawRotated(CRect rect, CDC& dcSrc, BOOL bClockwise);
     BOOL DrawShadow(CRect rect, int nDepth, int iMinBrightness = 100, int iMaxBrightness = 50,
                     CBitmap* pBmpSaveBottom = NULL, CBitmap* pBmpSaveRight = NULL,
-                    COLORREF clrBase = (COLORREF)-1, BOOL bRightShadow = TRUE);
+                    COLORREF clrBase = QelNoColor, BOOL bRightShadow = TRUE);
 
     // ---- alpha helpers on 32-bit bitmaps ---------------------------------------
     static void SetBitmapAlpha(HBITMAP hBitmap, const CRect& rect, BYTE bAlpha);

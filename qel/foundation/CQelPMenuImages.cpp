@@ -7,6 +7,7 @@
 #include "QelGlobalData.h"
 #include "QelStartup.h"
 #include "qel/QelGlyphResources.h"
+#include "QelNoColor.h"
 
 namespace {
 
@@ -129,7 +130,7 @@ void CQelPMenuImages::SetColor(int nVariant, COLORREF clr) {
     if (tmp.GetBitsPerPixel() < 32 && tmp.GetTransparentColor() != kGlyphBackground)
         tmp.SetTransparentColor(kGlyphBackground);
     // Mirrored as it was loaded in right-to-left mode, like the base strip.
-    if (clr != (COLORREF)-1) {
+    if (clr != QelNoColor) {
         if (tmp.GetBitsPerPixel() == 32)
             tmp.RecolorImages(RGB(0, 0, 0), clr, FALSE);
         else
@@ -174,7 +175,7 @@ CSize CQelPMenuImages::Size() {
 }
 
 int CQelPMenuImages::GetStateByColor(COLORREF clrBack, BOOL bDarkGlyphs) {
-    if (clrBack == (COLORREF)-1 || g_bDrawOnGlass) return ImageBlack;
+    if (clrBack == QelNoColor || g_bDrawOnGlass) return ImageBlack;
     double H, S, L;
     CQelPDrawManager::RgbToHls(clrBack, &H, &S, &L);
     if (bDarkGlyphs) return L < 0.7 ? ImageWhite : ImageBlack;

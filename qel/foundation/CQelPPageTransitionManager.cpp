@@ -2,6 +2,7 @@
 #include "CQelPPageTransitionManager.h"
 
 #include "CQelPDrawManager.h"
+#include "QelNoColor.h"
 
 CQelPPageTransitionManager::CQelPPageTransitionManager()
     : m_nEffect(0),
@@ -13,7 +14,7 @@ CQelPPageTransitionManager::CQelPPageTransitionManager()
       m_nFirstImage(0),
       m_nSecondImage(1),
       m_hwndHost(NULL),
-      m_clrBackground((COLORREF)-1) {
+      m_clrBackground(QelNoColor) {
     m_Params = {0.3, 0.7, 0.0, 0.0};
 }
 
@@ -88,7 +89,7 @@ BOOL CQelPPageTransitionManager::StartPageTransition(HWND hwndHost, const CArray
         }
         if (!capture) continue;
         HGDIOBJ old = ::SelectObject(hdcMem, hbmp);
-        if (m_clrBackground != (COLORREF)-1) {
+        if (m_clrBackground != QelNoColor) {
             HBRUSH br = ::CreateSolidBrush(m_clrBackground);
             RECT rc = {0, 0, m_sizeSnapshot.cx, m_sizeSnapshot.cy};
             ::FillRect(hdcMem, &rc, br);

@@ -6,6 +6,7 @@
 #include "CQelPGlobalUtils.h"
 #include "CQelPShadowSideWnd.h"
 #include "QelImageLook.h"
+#include "QelNoColor.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ BOOL CQelPShadowManager::Create(const SIZE* pSize, int nMinTransparency, int nMa
     m_nMaxTransparency = (nMaxTransparency > 100 || nMaxTransparency < 0) ? 100 : nMaxTransparency;
     m_dblSharpness = dblSharpness == 0 ? 2.0 : dblSharpness;
     m_dblColorFactor = dblColorFactor == 0 ? 0.65 : dblColorFactor;
-    UpdateShadow((COLORREF)-1);
+    UpdateShadow(QelNoColor);
     BOOL ok = TRUE;
     for (int i = 0; i < 4 && ok; ++i) {
         if (m_pSideWnd[i]) continue;
@@ -71,7 +72,7 @@ CSize CQelPShadowManager::GetShadowSize() const {
 }
 
 void CQelPShadowManager::UpdateShadow(COLORREF clrShadow) {
-    if (clrShadow == (COLORREF)-1) clrShadow = QelImageLook::FrameShadowColor();
+    if (clrShadow == QelNoColor) clrShadow = QelImageLook::FrameShadowColor();
     CSize size = GetShadowSize();
     m_Renderer.CreateShadow(2 * std::max(size.cx, size.cy), clrShadow, m_nMinTransparency, m_nMaxTransparency, FALSE,
                             m_dblSharpness, m_dblColorFactor);

@@ -7,6 +7,7 @@
 #include <afxwin.h>
 
 #include "CQelPShadowRenderer.h"
+#include "QelNoColor.h"
 
 class CQelPShadowSideWnd;
 
@@ -18,7 +19,7 @@ public:
     BOOL Create(const SIZE* pSize = NULL, int nMinTransparency = 0, int nMaxTransparency = 100,
                 double dblSharpness = 2.0, double dblColorFactor = 0.65);
     // Rebuilds the image (-1: the look's frame shadow colour) and repaints.
-    void UpdateShadow(COLORREF clrShadow = (COLORREF)-1);
+    void UpdateShadow(COLORREF clrShadow = QelNoColor);
     void Reposition();
     void Show(BOOL bShow);
     void ShowSideWindows(BOOL bShow);

@@ -4,6 +4,7 @@
 
 #include "CQelPDrawManager.h"
 #include "QelGlobalData.h"
+#include "QelNoColor.h"
 
 IMPLEMENT_DYNCREATE(CQelPShadowRenderer, CQelPControlRenderer)
 
@@ -23,7 +24,7 @@ BOOL CQelPShadowRenderer::CreateShadow(int nDepth, COLORREF clrBase, int iMinTra
     m_clrBase = clrBase;
     m_iMinTransparency = iMinTransparency;
     m_iMaxTransparency = iMaxTransparency;
-    if (clrBase == (COLORREF)-1) clrBase = g_QelGlobalData.clrThemeFace;
+    if (clrBase == QelNoColor) clrBase = g_QelGlobalData.clrThemeFace;
 
     HBITMAP blot = CQelPDrawManager::CreateShadowBitmap(nDepth, clrBase, iMinTransparency, iMaxTransparency,
                                                         dblSharpness, dblColorFactor);

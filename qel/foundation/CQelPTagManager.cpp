@@ -19,6 +19,7 @@
 #include <string>
 
 #include "CQelPDrawManager.h"
+#include "QelNoColor.h"
 
 const LPCTSTR QelTagNames[QelTag_Count] = {
     _T("SIZE"), _T("RECT"), _T("OFFSET"), _T("X"), _T("Y"), _T("WIDTH"), _T("HEIGHT"),
@@ -56,8 +57,8 @@ const QelXmlEntity QelXmlEntities[16] = {
 };
 
 BOOL CQelPTagManager::m_bFormatLines = TRUE;
-COLORREF CQelPTagManager::m_clrHueSource = (COLORREF)-1;
-COLORREF CQelPTagManager::m_clrHueTarget = (COLORREF)-1;
+COLORREF CQelPTagManager::m_clrHueSource = QelNoColor;
+COLORREF CQelPTagManager::m_clrHueTarget = QelNoColor;
 
 namespace {
 
@@ -591,7 +592,7 @@ BOOL CQelPTagManager::ParseDouble(const CString& str, double& value)
 COLORREF CQelPTagManager::TranslateColorByHue(COLORREF clr, COLORREF clrSource,
                                               COLORREF clrTarget)
 {
-    if (clrSource == (COLORREF)-1 || clrTarget == (COLORREF)-1 || clr == (COLORREF)-1)
+    if (clrSource == QelNoColor || clrTarget == QelNoColor || clr == QelNoColor)
         return clr;
 
     double hSrc, sSrc, lSrc, hDst, sDst, lDst, h, s, l;
@@ -876,8 +877,8 @@ BOOL CQelPTagManager::ParseToolBarImages(const CString& str, CQelPToolBarImages&
 
     CSize size = value.GetImageSize();
     value.Clear();
-    if (value.GetTransparentColor() != (COLORREF)-1)
-        value.SetTransparentColor((COLORREF)-1);
+    if (value.GetTransparentColor() != QelNoColor)
+        value.SetTransparentColor(QelNoColor);
 
     SIZE read = size;
     if (tm.ReadSize(QelTagNames[QelTag_SIZE], read))
@@ -896,12 +897,12 @@ BOOL CQelPTagManager::ParseToolBarImages(const CString& str, CQelPToolBarImages&
     if (bWholeBitmap)
         value.SetSingleImage();
 
-    COLORREF clrTransparent = (COLORREF)-1;
+    COLORREF clrTransparent = QelNoColor;
     const BOOL bTransparentRead = tm.ReadColor(QelTagNames[QelTag_TRANSPARENT], clrTransparent);
     if (bTransparentRead && clrTransparent != value.GetTransparentColor())
         value.SetTransparentColor(clrTransparent);
 
-    if (m_clrHueSource != (COLORREF)-1 && m_clrHueTarget != (COLORREF)-1)
+    if (m_clrHueSource != QelNoColor && m_clrHueTarget != QelNoColor)
         value.RecolorImages(m_clrHueSource, m_clrHueTarget, TRUE);
 
     if (CQelPToolBarImages::IsRTL() && value.GetImageWell() != NULL && !bTransparentRead &&
@@ -960,7 +961,7 @@ CString CQelPTagManager::WriteColor(LPCTSTR lpszTag, COLORREF value, COLORREF cl
 {
     if (value == clrDefault)
         return CString();
-    if (value == (COLORREF)-1)
+    if (value == QelNoColor)
         return WriteItem(lpszTag, _T("-1"), CString());
     return WriteItem(lpszTag,
                      ToC(FormatW(L"%d, %d, %d", GetRValue(value), GetGValue(value), GetBValue(value))),

@@ -15,6 +15,7 @@
 #include "QelImageLook.h"
 #include "QelImageProcessing.h"
 #include "QelStartup.h"
+#include "QelNoColor.h"
 
 HDC g_hdcImages = NULL;
 HDC g_hdcImagesMask = NULL;
@@ -75,7 +76,7 @@ bool Dib32(HBITMAP hbm, DIBSECTION& ds) {
     return ds.dsBm.bmBits != NULL && ds.dsBm.bmBitsPixel == 32;
 }
 
-COLORREF OrFace(COLORREF clr) { return clr == (COLORREF)-1 ? g_QelGlobalData.clrBtnFace : clr; }
+COLORREF OrFace(COLORREF clr) { return clr == QelNoColor ? g_QelGlobalData.clrBtnFace : clr; }
 
 BOOL ScreenAllowsEffects() { return g_QelGlobalData.nBitsPerPixel > 8 && g_QelGlobalData.bIsWin2000Plus; }
 
@@ -176,9 +177,9 @@ BOOL MapBitmapPixels(HBITMAP& hbm, MapFn map) {
 
 BOOL MapBitmapTo3dColors(HBITMAP& hbm, BOOL bRgbQuad, COLORREF clrSrc, COLORREF clrDest) {
     if (!hbm) return FALSE;
-    if (clrSrc != (COLORREF)-1 && clrDest == (COLORREF)-1) return FALSE;
+    if (clrSrc != QelNoColor && clrDest == QelNoColor) return FALSE;
     return MapBitmapPixels(hbm, [&](COLORREF c, COLORREF& out) {
-        if (clrSrc != (COLORREF)-1) {
+        if (clrSrc != QelNoColor) {
             if (c != clrSrc) return false;
             out = clrDest;
             return true;
@@ -273,8 +274,8 @@ CQelPToolBarImages::CQelPToolBarImages()
       m_nCount(0),
       m_bPassStretch(FALSE),
       m_hbmPassOld(NULL),
-      m_clrTransparent((COLORREF)-1),
-      m_clrTransparentSaved((COLORREF)-1),
+      m_clrTransparent(QelNoColor),
+      m_clrTransparentSaved(QelNoColor),
       m_bFileReadOnly(FALSE),
       m_bBorrowed(FALSE),
       m_clrShadow(g_QelGlobalData.clrBtnShadow),
@@ -400,7 +401,7 @@ BOOL CQelPToolBarImages::LoadBitmapSource(LPCTSTR lpszResourceName, HINSTANCE hi
     if (depth >= 32)
         PreMultiplyBitmap(hbmp);
     else if ((depth > 8 && m_bMap3dColors) || g_QelGlobalData.bIsHighContrastBlack)
-        MapBitmapTo3dColors(hbmp, FALSE, (COLORREF)-1, (COLORREF)-1);
+        MapBitmapTo3dColors(hbmp, FALSE, QelNoColor, QelNoColor);
     return TRUE;
 }
 
@@ -473,7 +474,7 @@ BOOL CQelPToolBarImages::LoadFromFile(LPCTSTR lpszPath) {
     if (m_nBitsPerPixel >= 32)
         PreMultiplyBitmap(hbmp);
     else if (m_nBitsPerPixel > 8 && m_bMap3dColors)
-        MapBitmapTo3dColors(hbmp, FALSE, (COLORREF)-1, (COLORREF)-1);
+        MapBitmapTo3dColors(hbmp, FALSE, QelNoColor, QelNoColor);
     m_hbmStrip = hbmp;
     UpdateCount();
     DeleteStateBitmaps();
@@ -488,9 +489,9 @@ void CQelPToolBarImages::Reload() {
     if (m_dblScale != 1.0 && reloadable) {
         m_dblScale = 1.0;
         m_nBitsPerPixel = 0;
-        if (m_clrTransparentSaved != (COLORREF)-1) {
+        if (m_clrTransparentSaved != QelNoColor) {
             m_clrTransparent = m_clrTransparentSaved;
-            m_clrTransparentSaved = (COLORREF)-1;
+            m_clrTransparentSaved = QelNoColor;
         }
         m_sizeCell = m_sizeCellUnscaled;
         m_sizeCellUnscaled = CSize(0, 0);
@@ -825,11 +826,11 @@ BOOL CQelPToolBarImages::ConvertTo32Bits(COLORREF clrTransparent) {
     if (!m_hbmStrip || m_bBorrowed) return FALSE;
     if (m_nBitsPerPixel == 32) return TRUE;
     HBITMAP copy = CQelPDrawManager::CreateBitmap32FromBitmap(
-        m_hbmStrip, clrTransparent == (COLORREF)-1 ? m_clrTransparent : clrTransparent);
+        m_hbmStrip, clrTransparent == QelNoColor ? m_clrTransparent : clrTransparent);
     if (!copy) return FALSE;
     DeleteStrip();
     m_hbmStrip = copy;
-    m_clrTransparent = (COLORREF)-1;
+    m_clrTransparent = QelNoColor;
     m_nBitsPerPixel = 32;
     DeleteStateBitmaps();
     return TRUE;
@@ -838,7 +839,7 @@ BOOL CQelPToolBarImages::ConvertTo32Bits(COLORREF clrTransparent) {
 BOOL CQelPToolBarImages::UpgradeBitDepth(HBITMAP hbmModel) {
     int depth = BitmapDepth(hbmModel);
     if (!m_hbmStrip || depth <= m_nBitsPerPixel) return FALSE;
-    if (depth == 32) return ConvertTo32Bits((COLORREF)-1);
+    if (depth == 32) return ConvertTo32Bits(QelNoColor);
     CSize size = StripSize();
     HBITMAP copy = CreateStripBitmap(depth, size.cx, size.cy);
     if (!copy) return FALSE;
@@ -956,7 +957,7 @@ void CQelPToolBarImages::IncreaseBrightness(double dblFactor) { ScaleBrightness(
 BOOL CQelPToolBarImages::MakeWhiteSilhouette() {
     if (!m_hbmStrip || m_bBorrowed || m_nBitsPerPixel != 32 || !ScreenAllowsEffects() || !g_pfnAlphaBlend)
         return TRUE;
-    HBITMAP copy = CQelPDrawManager::CreateBitmap32FromBitmap(m_hbmStrip, (COLORREF)-1);
+    HBITMAP copy = CQelPDrawManager::CreateBitmap32FromBitmap(m_hbmStrip, QelNoColor);
     DIBSECTION ds = {};
     if (!Dib32(copy, ds)) {
         if (copy) ::DeleteObject(copy);
@@ -1010,11 +1011,11 @@ BOOL CQelPToolBarImages::CreateStateBitmap(int nKind) {
     ::SelectObject(src, oldSrc);
     ::DeleteDC(src);
     ::GdiFlush();
-    COLORREF transparent = (m_nBitsPerPixel == 32 && g_pfnAlphaBlend) ? (COLORREF)-1 : m_clrTransparent;
+    COLORREF transparent = (m_nBitsPerPixel == 32 && g_pfnAlphaBlend) ? QelNoColor : m_clrTransparent;
     transparent = OrFace(transparent);
     if (nKind == 0) {
         CQelPDrawManager dm(dc);
-        dm.HighlightRect(CRect(0, 0, size.cx, size.cy), m_nFadePercent, transparent, 0, (COLORREF)-1);
+        dm.HighlightRect(CRect(0, 0, size.cx, size.cy), m_nFadePercent, transparent, 0, QelNoColor);
     } else {
         COLORREF shadow = g_QelGlobalData.nBitsPerPixel > 8
                               ? CQelPDrawManager::ScaleColorPercent(QelImageLook::ImageShadowColor(), 67)
@@ -1072,7 +1073,7 @@ BOOL CQelPToolBarImages::ResampleImages(double dblScale) {
     if (m_sizeCellUnscaled == CSize(0, 0)) m_sizeCellUnscaled = m_sizeCell;
     m_sizeCell = CSize(w2, h2);
     m_clrTransparentSaved = m_clrTransparent;
-    m_clrTransparent = (COLORREF)-1;
+    m_clrTransparent = QelNoColor;
     if (m_bBorrowed) {
         // A borrowed strip only drops its reference and owns the new bitmap.
         DetachFromLender();
@@ -1359,8 +1360,8 @@ BOOL CQelPToolBarImages::PrepareDrawImage(QelImagePassState& ps, CSize sizeImage
         }
     }
     m_sizePassDest = (sizeImageDest.cx > 0 && sizeImageDest.cy > 0) ? sizeImageDest : m_sizeCell;
-    COLORREF t = (m_nBitsPerPixel == 32 && g_pfnAlphaBlend) ? (COLORREF)-1 : m_clrTransparent;
-    if (m_sizePassDest == m_sizeCell && t == (COLORREF)-1) return TRUE;
+    COLORREF t = (m_nBitsPerPixel == 32 && g_pfnAlphaBlend) ? QelNoColor : m_clrTransparent;
+    if (m_sizePassDest == m_sizeCell && t == QelNoColor) return TRUE;
     m_bPassStretch = m_sizePassDest != m_sizeCell;
     m_dcPass.DeleteDC();
     m_bmpPass.DeleteObject();
@@ -1396,7 +1397,7 @@ void CQelPToolBarImages::EndDrawImage(QelImagePassState& ps) {
 void CQelPToolBarImages::CreateMask(int iImage, BOOL bHilite, BOOL bHiliteShadow) {
     int cx = m_sizeCell.cx + 2, cy = m_sizeCell.cy + 2;
     ::PatBlt(g_hdcImagesMask, 0, 0, cx, cy, WHITENESS);
-    COLORREF t = (m_nBitsPerPixel == 32 && g_pfnAlphaBlend) ? (COLORREF)-1 : m_clrTransparent;
+    COLORREF t = (m_nBitsPerPixel == 32 && g_pfnAlphaBlend) ? QelNoColor : m_clrTransparent;
     ::SetBkColor(g_hdcImages, OrFace(t));
     int sx = iImage * m_sizeCell.cx;
     ::BitBlt(g_hdcImagesMask, 0, 0, m_sizeCell.cx, m_sizeCell.cy, g_hdcImages, sx, 0, SRCCOPY);
@@ -1425,8 +1426,8 @@ BOOL CQelPToolBarImages::Draw(CDC* pDC, int x, int y, int iImage, BOOL bHilite, 
     bool alpha32 = m_nBitsPerPixel == 32 && g_pfnAlphaBlend;
     if (alpha32) m_bPassStretch = FALSE;
 
-    COLORREF t = (g_pfnAlphaBlend && (m_nBitsPerPixel == 32 || g_bDrawOnGlass)) ? (COLORREF)-1 : m_clrTransparent;
-    bool viaPass = (m_bPassStretch || t != (COLORREF)-1) && m_dcPass.GetSafeHdc();
+    COLORREF t = (g_pfnAlphaBlend && (m_nBitsPerPixel == 32 || g_bDrawOnGlass)) ? QelNoColor : m_clrTransparent;
+    bool viaPass = (m_bPassStretch || t != QelNoColor) && m_dcPass.GetSafeHdc();
     HDC target = hdcDest;
     int sx0 = x, sy0 = y;
     COLORREF grayTransparent = t;
@@ -1434,7 +1435,7 @@ BOOL CQelPToolBarImages::Draw(CDC* pDC, int x, int y, int iImage, BOOL bHilite, 
         target = m_dcPass.GetSafeHdc();
         sx0 = sy0 = 0;
         RECT cell = {0, 0, m_sizeCell.cx + 2, m_sizeCell.cy + 2};
-        if (t == (COLORREF)-1 || t == g_QelGlobalData.clrBtnFace) {
+        if (t == QelNoColor || t == g_QelGlobalData.clrBtnFace) {
             ::FillRect(target, &cell, (HBRUSH)g_QelGlobalData.brBtnFace.GetSafeHandle());
         } else {
             HBRUSH br = ::CreateSolidBrush(t);
@@ -1493,7 +1494,7 @@ BOOL CQelPToolBarImages::Draw(CDC* pDC, int x, int y, int iImage, BOOL bHilite, 
                         uint32_t key = CQelPDrawManager::PixelFromColor(m_clrTransparent) & 0xFFFFFF;
                         for (int i = 0; i < cx * cy; ++i) {
                             uint32_t c = bits[i] & 0xFFFFFF;
-                            bits[i] = (m_clrTransparent != (COLORREF)-1 && c == key) ? 0 : (c | 0xFF000000u);
+                            bits[i] = (m_clrTransparent != QelNoColor && c == key) ? 0 : (c | 0xFF000000u);
                         }
                     }
                     done = g_pfnAlphaBlend(target, sx0, sy0, dw, dh, tdc, 0, 0, cx, cy, bf) != FALSE;
@@ -1553,7 +1554,7 @@ BOOL CQelPToolBarImages::Draw(CDC* pDC, int x, int y, int iImage, BOOL bHilite, 
         CDC* pPass = CDC::FromHandle(target);
         if (m_bPassStretch)
             BlitTransparent(hdcDest, x, y, cx, cy, pPass, 0, 0, OrFace(t), m_sizePassDest.cx, m_sizePassDest.cy);
-        else if (t != (COLORREF)-1)
+        else if (t != QelNoColor)
             BlitTransparent(hdcDest, x, y, cx, cy, pPass, 0, 0, t, -1, -1);
     }
     // Step 12.
@@ -1613,7 +1614,7 @@ BOOL CQelPToolBarImages::DrawEx(CDC* pDC, CRect rect, int iImageIndex, int horzA
             ok = g_pfnAlphaBlend(pDC->GetSafeHdc(), rectImage.left, rectImage.top, rectImage.Width(),
                                  rectImage.Height(), g_hdcImages, sx, rectSrc.top, rectSrc.Width(), rectSrc.Height(),
                                  bf);
-        } else if (m_clrTransparent == (COLORREF)-1) {
+        } else if (m_clrTransparent == QelNoColor) {
             ok = ::StretchBlt(pDC->GetSafeHdc(), rectImage.left, rectImage.top, rectImage.Width(), rectImage.Height(),
                               g_hdcImages, sx, rectSrc.top, rectSrc.Width(), rectSrc.Height(), SRCCOPY);
         }
@@ -1685,7 +1686,7 @@ void CQelPToolBarImages::FillDitheredRect(CDC* pDC, const CRect& rect) {
         LOGBRUSH lb = {};
         ::GetObjectW(br, sizeof(lb), &lb);
         CQelPDrawManager dm(*pDC);
-        dm.DrawRect(rect, lb.lbColor, (COLORREF)-1);
+        dm.DrawRect(rect, lb.lbColor, QelNoColor);
         return;
     }
     ::FillRect(pDC->GetSafeHdc(), &rect, br);

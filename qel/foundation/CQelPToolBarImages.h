@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "QelImagePassState.h"
+#include "QelNoColor.h"
 
 typedef BOOL(WINAPI* QEL_ALPHABLEND)(HDC, int, int, int, int, HDC, int, int, int, int, BLENDFUNCTION);
 typedef BOOL(WINAPI* QEL_TRANSPARENTBLT)(HDC, int, int, int, int, HDC, int, int, int, int, UINT);
@@ -54,12 +55,12 @@ public:
     BOOL CreateFromImageList(const CImageList& imageList);
 
     // ---- conversion -----------------------------------------------------------
-    BOOL ConvertTo32Bits(COLORREF clrTransparent = (COLORREF)-1);
+    BOOL ConvertTo32Bits(COLORREF clrTransparent = QelNoColor);
     BOOL UpgradeBitDepth(HBITMAP hbmModel);
     BOOL PreMultiplyBitmap(HBITMAP hbmp);
     static BOOL PreMultiplyAlpha(HBITMAP hbmp, BOOL bCheck = FALSE);
     static BOOL UnPreMultiplyAlpha(HBITMAP hbmp);
-    BOOL MapTo3dColors(BOOL bRgbQuad = TRUE, COLORREF clrSrc = (COLORREF)-1, COLORREF clrDest = (COLORREF)-1);
+    BOOL MapTo3dColors(BOOL bRgbQuad = TRUE, COLORREF clrSrc = QelNoColor, COLORREF clrDest = QelNoColor);
     static COLORREF MapToSysColor(COLORREF color, BOOL bUseRGBQUAD = TRUE);
     static COLORREF MapFromSysColor(COLORREF color, BOOL bUseRGBQUAD = TRUE);
     void RecolorImages(COLORREF clrFrom, COLORREF clrTo, BOOL bKeepLightness = FALSE);

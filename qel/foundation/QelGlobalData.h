@@ -17,6 +17,7 @@
 #include <dwmapi.h>
 #include <shellapi.h>
 #include <shobjidl.h>
+#include "QelNoColor.h"
 
 // The face names the record's fonts use, built at start-up before the record.
 extern const CString QelFaceTahoma;        // "Tahoma"
@@ -260,7 +261,7 @@ struct QelGlobalData {
     // --- drawing helpers ------------------------------------------------------
 
     BOOL DrawTextOnGlass(HTHEME hTheme, CDC* pDC, int iPartId, int iStateId, CString strText, CRect rect,
-                         DWORD dwFlags, int nGlowSize = 0, COLORREF clrText = (COLORREF)-1);
+                         DWORD dwFlags, int nGlowSize = 0, COLORREF clrText = QelNoColor);
     BOOL DrawIconOnGlass(HTHEME hTheme, CDC* pDC, HICON hIcon, CRect rect);
     BOOL PaintParentBackground(CWnd* pWnd, CDC* pDC, LPRECT rectClip = NULL);
     HBITMAP CreateDitherBitmap(HDC hDC);

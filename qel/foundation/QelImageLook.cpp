@@ -2,6 +2,7 @@
 
 #include "CQelPVisualManager.h"
 #include "QelGlobalData.h"
+#include "QelNoColor.h"
 
 // Every answer comes from the active look, created on first use like at the
 // first paint of any control.
@@ -13,13 +14,13 @@ double QelImageLook::DisabledImageLuminance() {
 
 COLORREF QelImageLook::DisabledImageColor() {
     CQelPVisualManager* vm = CQelPVisualManager::GetInstance();
-    return vm ? vm->GetDisabledImageColor() : (COLORREF)-1;
+    return vm ? vm->GetDisabledImageColor() : QelNoColor;
 }
 
 COLORREF QelImageLook::ImageShadowColor() {
     CQelPVisualManager* vm = CQelPVisualManager::GetInstance();
-    COLORREF clr = vm ? vm->GetImageShadowColor() : (COLORREF)-1;
-    return clr == (COLORREF)-1 ? g_QelGlobalData.clrThemeFace : clr;
+    COLORREF clr = vm ? vm->GetImageShadowColor() : QelNoColor;
+    return clr == QelNoColor ? g_QelGlobalData.clrThemeFace : clr;
 }
 
 BOOL QelImageLook::ImageShadowOnHighlight() {
@@ -34,5 +35,5 @@ BOOL QelImageLook::EmbossDisabledImages() {
 
 COLORREF QelImageLook::FrameShadowColor() {
     CQelPVisualManager* vm = CQelPVisualManager::GetInstance();
-    return vm ? vm->GetFrameShadowColor(TRUE) : (COLORREF)-1;
+    return vm ? vm->GetFrameShadowColor(TRUE) : QelNoColor;
 }

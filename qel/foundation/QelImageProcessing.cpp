@@ -6,6 +6,7 @@
 
 #include "CDibHelper.h"
 #include "CQelPDrawManager.h"
+#include "QelNoColor.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ void ForEachPixel(HBITMAP hbm, COLORREF clrTransparent, BOOL bOpaque, const std:
                 bool alpha = bpp == 4 && !bOpaque;
                 if (alpha) {
                     if (p[3] == 0) continue;
-                } else if (clrTransparent != (COLORREF)-1 && c == clrTransparent) {
+                } else if (clrTransparent != QelNoColor && c == clrTransparent) {
                     continue;
                 }
                 COLORREF n = fn(c);
@@ -52,7 +53,7 @@ void ForEachPixel(HBITMAP hbm, COLORREF clrTransparent, BOOL bOpaque, const std:
     for (int y = 0; y < bm.bmHeight; ++y)
         for (int x = 0; x < bm.bmWidth; ++x) {
             COLORREF c = ::GetPixel(hdc, x, y);
-            if (clrTransparent != (COLORREF)-1 && c == clrTransparent) continue;
+            if (clrTransparent != QelNoColor && c == clrTransparent) continue;
             ::SetPixel(hdc, x, y, fn(c));
         }
     ::SelectObject(hdc, old);
@@ -229,7 +230,7 @@ HBITMAP IconToBitmap32(HICON hIcon) {
     }
     ::SelectObject(hdc, old);
     ::DeleteDC(hdc);
-    HBITMAP res = CQelPDrawManager::CreateBitmap32FromBitmap(hbm, (COLORREF)-1);
+    HBITMAP res = CQelPDrawManager::CreateBitmap32FromBitmap(hbm, QelNoColor);
     ::DeleteObject(hbm);
     return res;
 }

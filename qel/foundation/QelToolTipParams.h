@@ -5,6 +5,7 @@
 #pragma once
 
 #include <windows.h>
+#include "QelNoColor.h"
 
 struct QelToolTipParams
 {
@@ -31,9 +32,9 @@ struct QelToolTipParams
 
     QelToolTipParams()
         : bBalloon(FALSE), bDrawIcon(TRUE), bDrawDescription(TRUE), nMaxDescrWidth(200),
-          bRoundedCorners(FALSE), bBoldLabel(TRUE), clrFill((COLORREF)-1),
-          clrFillGradient((COLORREF)-1), nGradientAngle(-1), clrText((COLORREF)-1),
-          clrBorder((COLORREF)-1), bDrawSeparator(FALSE), bFromVisualManager(FALSE),
+          bRoundedCorners(FALSE), bBoldLabel(TRUE), clrFill(QelNoColor),
+          clrFillGradient(QelNoColor), nGradientAngle(-1), clrText(QelNoColor),
+          clrBorder(QelNoColor), bDrawSeparator(FALSE), bFromVisualManager(FALSE),
           nPaddingX(0), nPaddingY(0), nDelayAutoPop(0), nDelayInitial(0), nDelayReshow(0),
           nDelayAutomatic(0), hIcon(NULL)
     {

@@ -2,10 +2,11 @@
 #include "CQelPColor.h"
 
 #include <cmath>
+#include "QelNoColor.h"
 
 CQelPColor::CQelPColor(COLORREF clr, double alpha)
 {
-    if (clr == (COLORREF)-1)
+    if (clr == QelNoColor)
     {
         r = g = b = a = 0.0;
         return;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <windows.h>
+#include "QelNoColor.h"
 
 struct QelP_GRID_COLOR_DATA
 {
@@ -19,8 +20,8 @@ struct QelP_GRID_COLOR_DATA
         COLORREF m_clrBorder;      // border colour
 
         ColorData()
-            : m_clrBackground((COLORREF)-1), m_clrText((COLORREF)-1), m_clrGradient((COLORREF)-1),
-              m_nGradientAngle(90), m_clrBorder((COLORREF)-1)
+            : m_clrBackground(QelNoColor), m_clrText(QelNoColor), m_clrGradient(QelNoColor),
+              m_nGradientAngle(90), m_clrBorder(QelNoColor)
         {
         }
     };
@@ -41,8 +42,8 @@ struct QelP_GRID_COLOR_DATA
     COLORREF m_clrPreviewText;    // preview text
 
     QelP_GRID_COLOR_DATA()
-        : m_clrBackground((COLORREF)-1), m_clrText((COLORREF)-1), m_clrHeader((COLORREF)-1),
-          m_clrHorzLine((COLORREF)-1), m_clrVertLine((COLORREF)-1), m_clrPreviewText((COLORREF)-1)
+        : m_clrBackground(QelNoColor), m_clrText(QelNoColor), m_clrHeader(QelNoColor),
+          m_clrHorzLine(QelNoColor), m_clrVertLine(QelNoColor), m_clrPreviewText(QelNoColor)
     {
     }
 };

@@ -4,6 +4,7 @@
 
 #include "CQelPMenuImages.h"
 #include "QelGlobalData.h"
+#include "QelNoColor.h"
 
 IMPLEMENT_DYNCREATE(CQelPWinXPVisualManager, CQelPVisualManagerXP)
 
@@ -31,7 +32,7 @@ const int kHotTextGlyphs = 5;
 }  // namespace
 
 CQelPWinXPVisualManager::CQelPWinXPVisualManager(BOOL bTemporary)
-    : CQelPVisualManagerXP(bTemporary), m_clrGroupFill((COLORREF)-1), m_clrGroupText((COLORREF)-1)
+    : CQelPVisualManagerXP(bTemporary), m_clrGroupFill(QelNoColor), m_clrGroupText(QelNoColor)
 {
     // The tasks pane keeps the plain look's metrics, which the XP look narrows.
     SetPlainTasksPaneMetrics();
@@ -46,7 +47,7 @@ CQelPWinXPVisualManager::~CQelPWinXPVisualManager()
 {
     // The hot-text glyphs were tinted for this look; leave them untinted.
     if (AfxGetResourceHandle() != NULL)
-        CQelPMenuImages::SetColor(kHotTextGlyphs, (COLORREF)-1);
+        CQelPMenuImages::SetColor(kHotTextGlyphs, QelNoColor);
 }
 
 void CQelPWinXPVisualManager::OnUpdateSystemColors()
@@ -64,8 +65,8 @@ void CQelPWinXPVisualManager::OnUpdateSystemColors()
     if (m_hThemeWindow != NULL)
         m_bImageShadowOnHighlight = FALSE;
 
-    m_clrGroupFill = (COLORREF)-1;
-    m_clrGroupText = (COLORREF)-1;
+    m_clrGroupFill = QelNoColor;
+    m_clrGroupText = QelNoColor;
 
     if (m_pfGetThemeColor == NULL)
         return;

@@ -16,6 +16,7 @@
 #include "QelGlobalData.h"
 #include "QelRegisteredMessages.h"
 #include "QelVisualManagerNeighbours.h"
+#include "QelNoColor.h"
 
 IMPLEMENT_DYNCREATE(CQelPVisualManager, CQelPWinXPThemeManager)
 
@@ -42,33 +43,33 @@ CQelPVisualManager::CQelPVisualManager(BOOL bTemporary)
     m_bRibbonEffects = TRUE;
 
     SetPlainTasksPaneMetrics();
-    m_clrGridHighlight = (COLORREF)-1;
+    m_clrGridHighlight = QelNoColor;
     m_bMenuItemFlag = FALSE;
     m_nPopupMenuBorderSize = 2;
     m_bAlwaysFillTabs = FALSE;
     m_b3DTabOutline = TRUE;
     m_bLookFlag = FALSE;
-    m_clrMenuShadowBase = (COLORREF)-1;
-    m_clrFrameShadowActive = (COLORREF)-1;
-    m_clrFrameShadowInactive = (COLORREF)-1;
-    m_clrPlannerToday = (COLORREF)-1;
-    m_clrPlannerGrey = (COLORREF)-1;
+    m_clrMenuShadowBase = QelNoColor;
+    m_clrFrameShadowActive = QelNoColor;
+    m_clrFrameShadowInactive = QelNoColor;
+    m_clrPlannerToday = QelNoColor;
+    m_clrPlannerGrey = QelNoColor;
     m_nPlannerDrawState1 = 0;
     m_nPlannerDrawState2 = 0;
     m_nPlannerView = 0;
     m_nRibbonImageOffsetX = 0;
     m_nRibbonImageOffsetY = 0;
-    m_clrSelection = (COLORREF)-1;
-    m_clrSelectionText = (COLORREF)-1;
-    m_clrSelectionLight = (COLORREF)-1;
-    m_clrSelectionTextLight = (COLORREF)-1;
+    m_clrSelection = QelNoColor;
+    m_clrSelectionText = QelNoColor;
+    m_clrSelectionLight = QelNoColor;
+    m_clrSelectionTextLight = QelNoColor;
     m_nBackstageMode = -1;
     m_bRibbonCategoryFlag1 = FALSE;
     m_bRibbonCategoryFlag2 = TRUE;
     m_nDrawnTab = -1;
     m_dblDisabledImageLuminance = 1.0;
-    m_clrSliderTic = (COLORREF)-1;
-    m_clrSliderFocus = (COLORREF)-1;
+    m_clrSliderTic = QelNoColor;
+    m_clrSliderFocus = QelNoColor;
     m_pRibbonZoomImages = NULL;
 
     if (!bTemporary)

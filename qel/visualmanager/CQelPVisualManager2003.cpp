@@ -8,6 +8,7 @@
 #include "QelLookColors.h"
 #include "CQelPGlobalUtils.h"
 #include "QelGlobalData.h"
+#include "QelNoColor.h"
 
 IMPLEMENT_DYNCREATE(CQelPVisualManager2003, CQelPVisualManagerXP)
 
@@ -33,28 +34,28 @@ const int kAccentColorHint = 3823;
 CQelPVisualManager2003::CQelPVisualManager2003()
 {
     nWindowsColorScheme = -1;
-    clrBarGradientDark = clrBarGradientLight = (COLORREF)-1;
-    clrToolBarGradientDark = clrToolBarGradientLight = clrToolBarGradientMedium = (COLORREF)-1;
-    clrToolBarGradientVertLight = clrToolBarGradientVertDark = (COLORREF)-1;
-    clrCustomizeButtonGradientDark = clrCustomizeButtonGradientLight = (COLORREF)-1;
-    clrToolBarBottomLine = clrBarShade = clrMenuBarHighlight = (COLORREF)-1;
-    clrHighlightGradientLight = clrHighlightGradientDark = (COLORREF)-1;
-    clrHighlightDnGradientLight = clrHighlightDnGradientDark = (COLORREF)-1;
-    clrHighlightCheckedGradientDark = clrHighlightCheckedGradientLight = (COLORREF)-1;
-    clrGripper = clrDarkGradientLight = clrDarkGradientDark = (COLORREF)-1;
-    clrTaskPaneGradientDark = clrTaskPaneGradientLight = (COLORREF)-1;
-    clrTaskGroupCaptionDark = clrTaskGroupCaptionLight = (COLORREF)-1;
-    clrTaskGroupCaptionSpecDark = clrTaskGroupCaptionSpecLight = (COLORREF)-1;
-    clrTaskGroupAreaLight = clrTaskGroupAreaDark = (COLORREF)-1;
-    clrTaskGroupAreaSpecLight = clrTaskGroupAreaSpecDark = clrTaskGroupBorder = (COLORREF)-1;
-    clrGridSortArrow = clrPlannerCaptionFill = clrPlannerCaptionBorder = (COLORREF)-1;
+    clrBarGradientDark = clrBarGradientLight = QelNoColor;
+    clrToolBarGradientDark = clrToolBarGradientLight = clrToolBarGradientMedium = QelNoColor;
+    clrToolBarGradientVertLight = clrToolBarGradientVertDark = QelNoColor;
+    clrCustomizeButtonGradientDark = clrCustomizeButtonGradientLight = QelNoColor;
+    clrToolBarBottomLine = clrBarShade = clrMenuBarHighlight = QelNoColor;
+    clrHighlightGradientLight = clrHighlightGradientDark = QelNoColor;
+    clrHighlightDnGradientLight = clrHighlightDnGradientDark = QelNoColor;
+    clrHighlightCheckedGradientDark = clrHighlightCheckedGradientLight = QelNoColor;
+    clrGripper = clrDarkGradientLight = clrDarkGradientDark = QelNoColor;
+    clrTaskPaneGradientDark = clrTaskPaneGradientLight = QelNoColor;
+    clrTaskGroupCaptionDark = clrTaskGroupCaptionLight = QelNoColor;
+    clrTaskGroupCaptionSpecDark = clrTaskGroupCaptionSpecLight = QelNoColor;
+    clrTaskGroupAreaLight = clrTaskGroupAreaDark = QelNoColor;
+    clrTaskGroupAreaSpecLight = clrTaskGroupAreaSpecDark = clrTaskGroupBorder = QelNoColor;
+    clrGridSortArrow = clrPlannerCaptionFill = clrPlannerCaptionBorder = QelNoColor;
     clrPlannerDefaultBack = RGB(255, 255, 0);
-    clrCaptionBarBorder = (COLORREF)-1;
-    m_clrBarGradient1 = m_clrBarGradient2 = m_clrBarGradient3 = m_clrBarGradient4 = (COLORREF)-1;
-    m_clrBarGradientHilite = (COLORREF)-1;
-    m_clrHotGradient1 = m_clrHotGradient2 = m_clrHotGradient3 = (COLORREF)-1;
-    m_clrHotGradient4 = m_clrHotGradient5 = (COLORREF)-1;
-    m_clrPaneBack = m_clrTabAreaBorder = (COLORREF)-1;
+    clrCaptionBarBorder = QelNoColor;
+    m_clrBarGradient1 = m_clrBarGradient2 = m_clrBarGradient3 = m_clrBarGradient4 = QelNoColor;
+    m_clrBarGradientHilite = QelNoColor;
+    m_clrHotGradient1 = m_clrHotGradient2 = m_clrHotGradient3 = QelNoColor;
+    m_clrHotGradient4 = m_clrHotGradient5 = QelNoColor;
+    m_clrPaneBack = m_clrTabAreaBorder = QelNoColor;
     bThemedColorScheme = FALSE;
 
     m_nMenuShadowDepth = 3;
@@ -290,7 +291,7 @@ void CQelPVisualManager2003::OnUpdateSystemColors()
     }
     else
     {
-        clrMenuBarHighlight = (COLORREF)-1;
+        clrMenuBarHighlight = QelNoColor;
         clrHighlightGradientLight = clrHighlight;
         clrHighlightGradientDark = clrHighlightPressed;
         clrHighlightDnGradientLight = Pct(clrHighlight, 120);

@@ -6,6 +6,7 @@
 #include "CQelPDrawManager.h"
 #include "CQelPMenuImages.h"
 #include "QelGlobalData.h"
+#include "QelNoColor.h"
 
 IMPLEMENT_DYNCREATE(CQelPVisualManager2013, CQelPVisualManagerVS2012)
 
@@ -35,16 +36,16 @@ const COLORREF kThemeColors2013[3][6] = {
 COLORREF CQelPVisualManager2013::AccentColor2013(int nIndex)
 {
     if ((unsigned)nIndex > 9u)
-        return (COLORREF)-1;
+        return QelNoColor;
     return kAccentTable2013[nIndex];
 }
 
 CQelPVisualManager2013::CQelPVisualManager2013()
 {
-    m_clrPaletteBorder = m_clrPaletteBorderHot = (COLORREF)-1;
-    m_clrPlannerCaptionText = m_clrPlannerCaptionTextSel = (COLORREF)-1;
-    m_clrPlannerCaptionBarText = m_clrPlannerCaptionBarTextToday = (COLORREF)-1;
-    m_clrPlannerAppointmentText = (COLORREF)-1;
+    m_clrPaletteBorder = m_clrPaletteBorderHot = QelNoColor;
+    m_clrPlannerCaptionText = m_clrPlannerCaptionTextSel = QelNoColor;
+    m_clrPlannerCaptionBarText = m_clrPlannerCaptionBarTextToday = QelNoColor;
+    m_clrPlannerAppointmentText = QelNoColor;
 
     m_Style = 0;
     m_bGripperDots3D = FALSE;
@@ -54,8 +55,8 @@ CQelPVisualManager2013::CQelPVisualManager2013()
 
 CQelPVisualManager2013::~CQelPVisualManager2013()
 {
-    CQelPMenuImages::SetColor(CQelPMenuImages::ImageBlack, (COLORREF)-1);
-    CQelPMenuImages::SetColor(CQelPMenuImages::ImageBlack2, (COLORREF)-1);
+    CQelPMenuImages::SetColor(CQelPMenuImages::ImageBlack, QelNoColor);
+    CQelPMenuImages::SetColor(CQelPMenuImages::ImageBlack2, QelNoColor);
 }
 
 void CQelPVisualManager2013::SetStyle(int nStyle)
@@ -73,7 +74,7 @@ void CQelPVisualManager2013::OnUpdateSystemColors()
 {
     CQelPVisualManagerVS2012::OnUpdateSystemColors();
 
-    if (IsFlatColorDisplay() && m_Style2013 == 2 && m_clrStatusBar == (COLORREF)-1)
+    if (IsFlatColorDisplay() && m_Style2013 == 2 && m_clrStatusBar == QelNoColor)
     {
         MakeSolidBrush(m_brStatusBar, RGB(51, 51, 51));
         m_clrFrameShadowActive = g_QelGlobalData.clrThemeShadow;

@@ -8,6 +8,7 @@
 #include "QelLookColors.h"
 #include "CQelPMenuImages.h"
 #include "QelGlobalData.h"
+#include "QelNoColor.h"
 
 IMPLEMENT_DYNCREATE(CQelPVisualManager2016, CQelPVisualManager2013)
 
@@ -37,7 +38,7 @@ const COLORREF kClosePressed = RGB(241, 112, 122);
 
 CQelPVisualManager2016::CQelPVisualManager2016()
 {
-    m_clrScrollBorderHot = m_clrScrollBorder = m_clrCaptionBack = (COLORREF)-1;
+    m_clrScrollBorderHot = m_clrScrollBorder = m_clrCaptionBack = QelNoColor;
     m_Style2013 = m_Style2016 == 3 ? 2 : 0;
     m_Style = m_Style2016 == 3 ? 1 : 0;
 }
@@ -81,7 +82,7 @@ void CQelPVisualManager2016::OnUpdateSystemColors()
         return;
 
     COLORREF clrStatus;
-    if (m_clrStatusBar != (COLORREF)-1)
+    if (m_clrStatusBar != QelNoColor)
         clrStatus = m_clrStatusBar;
     else if (m_Style2016 == 0)
         clrStatus = g_QelGlobalData.clrThemeLight;
@@ -240,13 +241,13 @@ COLORREF CQelPVisualManager2016::GetFrameBorderColor(BOOL bActive)
     {
         if (bActive)
             return g_QelGlobalData.clrThemeShadow;
-        return m_clrFrameOverride != (COLORREF)-1 ? m_clrFrameOverride : m_clrFrameInactive;
+        return m_clrFrameOverride != QelNoColor ? m_clrFrameOverride : m_clrFrameInactive;
     }
     if (IsFlatColorDisplay() && m_Style2013 == 2)
     {
         if (bActive)
             return g_QelGlobalData.clrThemeDkShadow;
-        return m_clrFrameOverride != (COLORREF)-1 ? m_clrFrameOverride : m_clrFrameInactive;
+        return m_clrFrameOverride != QelNoColor ? m_clrFrameOverride : m_clrFrameInactive;
     }
     return CQelPVisualManager2013::GetFrameBorderColor(bActive);
 }
@@ -307,13 +308,13 @@ void CQelPVisualManager2016::OnFillStatusBar(CDC* pDC, CRect rect, BOOL bActive)
 COLORREF CQelPVisualManager2016::GetRibbonCaptionColor(CQelPRibbonBar* /*pRibbonBar*/)
 {
     if (!IsFlatColorDisplay() || m_Style2016 == 2)
-        return (COLORREF)-1;
+        return QelNoColor;
     return m_Style2016 == 0 ? m_clrAccent : g_QelGlobalData.clrThemeShadow;
 }
 
 BOOL CQelPVisualManager2016::IsStatusBarDark()
 {
-    if (m_clrStatusBar == (COLORREF)-1)
+    if (m_clrStatusBar == QelNoColor)
         return m_Style2016 != 0;
     return CQelPVisualManager2013::IsStatusBarDark();
 }

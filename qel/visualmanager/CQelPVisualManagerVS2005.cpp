@@ -6,6 +6,7 @@
 #include "QelLookColors.h"
 #include "QelGlobalData.h"
 #include "QelVisualManagerNeighbours.h"
+#include "QelNoColor.h"
 
 IMPLEMENT_DYNCREATE(CQelPVisualManagerVS2005, CQelPVisualManager2003)
 
@@ -18,7 +19,7 @@ const int kBorderColor = 3801;
 
 CQelPVisualManagerVS2005::CQelPVisualManagerVS2005()
 {
-    clrComboBorder = (COLORREF)-1;
+    clrComboBorder = QelNoColor;
     nVS2005ColorScheme = -1;
 
     m_bAlwaysFillTabs = TRUE;    // the active tab window is filled
@@ -43,7 +44,7 @@ void CQelPVisualManagerVS2005::OnUpdateSystemColors()
     QelGlobalData& gd = g_QelGlobalData;
 
     const BOOL bKeepOnEntry = bKeepColorScheme;
-    clrPressedButtonBorder = (COLORREF)-1;
+    clrPressedButtonBorder = QelNoColor;
     nVS2005ColorScheme = AskColorScheme();
     if (nVS2005ColorScheme != 3)
         bKeepColorScheme = FALSE;
@@ -52,7 +53,7 @@ void CQelPVisualManagerVS2005::OnUpdateSystemColors()
 
     if (bKeepOnEntry)
     {
-        clrComboBorder = (COLORREF)-1;
+        clrComboBorder = QelNoColor;
         COLORREF clr = 0;
         if (ThemeColor(TS::ComboBox, 5, 0, kBorderColor, clr))
             clrComboBorder = clr;
@@ -120,7 +121,7 @@ void CQelPVisualManagerVS2005::OnUpdateSystemColors()
             MakeSolidBrush(brMenuItemPressed, clrHighlightPressed);
         }
         penComboBorder.DeleteObject();
-        if (clrComboBorder != (COLORREF)-1)
+        if (clrComboBorder != QelNoColor)
             penComboBorder.CreatePen(PS_SOLID, 1, clrComboBorder);
     }
 

@@ -7,18 +7,19 @@
 #include "CQelPMenuImages.h"
 #include "QelGlobalData.h"
 #include "QelP_GRID_COLOR_DATA.h"
+#include "QelNoColor.h"
 
 IMPLEMENT_DYNCREATE(CQelPVisualManagerVS2010, CQelPVisualManagerVS2008)
 
 CQelPVisualManagerVS2010::CQelPVisualManagerVS2010()
 {
-    clrActiveGradientStart = clrActiveGradientMiddle = clrActiveGradientEnd = (COLORREF)-1;
-    clrLightFace = clrMenuBarGradientDark = clrMenuBarGradientLight = (COLORREF)-1;
-    clrInactiveTabGradientDark = clrInactiveTabGradientLight = (COLORREF)-1;
-    clrEditBorder = clrEditBorderDisabled = clrComboFill = clrComboFillDisabled = (COLORREF)-1;
-    clrCaptionGradientDark = clrCaptionGradientLight = (COLORREF)-1;
+    clrActiveGradientStart = clrActiveGradientMiddle = clrActiveGradientEnd = QelNoColor;
+    clrLightFace = clrMenuBarGradientDark = clrMenuBarGradientLight = QelNoColor;
+    clrInactiveTabGradientDark = clrInactiveTabGradientLight = QelNoColor;
+    clrEditBorder = clrEditBorderDisabled = clrComboFill = clrComboFillDisabled = QelNoColor;
+    clrCaptionGradientDark = clrCaptionGradientLight = QelNoColor;
     clrGridSelectionText = clrGridSelectionInactiveText = 0;
-    clrMenuGradientEnd = clrAccent = (COLORREF)-1;
+    clrMenuGradientEnd = clrAccent = QelNoColor;
 
     bGripperHighlight = FALSE;
     bConnectMenuToParent = TRUE;
@@ -275,7 +276,7 @@ COLORREF CQelPVisualManagerVS2010::GetTreeControlFillColor(CQelPTreeCtrl* pTreeC
                                                           BOOL bIsFocused, BOOL bIsDisabled)
 {
     if (!IsFlatColorDisplay() || !bIsSelected)
-        return (COLORREF)-1;
+        return QelNoColor;
     return bIsFocused ? clrHighlightGradientDark : g_QelGlobalData.clrThemeShadow;
 }
 
@@ -284,7 +285,7 @@ COLORREF CQelPVisualManagerVS2010::GetTreeControlTextColor(CQelPTreeCtrl* /*pTre
 {
     if (IsFlatColorDisplay() && bIsSelected)
         return g_QelGlobalData.clrThemeText;
-    return (COLORREF)-1;
+    return QelNoColor;
 }
 
 COLORREF CQelPVisualManagerVS2010::GetGridGroupBackColor(CQelPGridCtrl* /*pGrid*/)
@@ -297,7 +298,7 @@ COLORREF CQelPVisualManagerVS2010::OnDrawGridGroupLine(CDC* pDC, int x1, int x2,
 {
     if (!IsFlatColorDisplay())
         return CQelPVisualManagerVS2008::OnDrawGridGroupLine(pDC, x1, x2, y);
-    return (COLORREF)-1;
+    return QelNoColor;
 }
 
 void CQelPVisualManagerVS2010::GetRibbonCheckColors(CQelPBaseRibbonElement* pElement, BOOL bHighlighted,

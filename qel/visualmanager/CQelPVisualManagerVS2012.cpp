@@ -9,6 +9,7 @@
 #include "CQelPGlobalUtils.h"
 #include "CQelPMenuImages.h"
 #include "QelGlobalData.h"
+#include "QelNoColor.h"
 
 IMPLEMENT_DYNCREATE(CQelPVisualManagerVS2012, CQelPVisualManagerVS2010)
 
@@ -16,10 +17,10 @@ int CQelPVisualManagerVS2012::m_Style = 0;
 int CQelPVisualManagerVS2012::m_AccentIndex = 0;
 COLORREF CQelPVisualManagerVS2012::m_clrAccent = RGB(0, 122, 204);
 int CQelPVisualManagerVS2012::m_StatusBarAccentIndex = -1;
-COLORREF CQelPVisualManagerVS2012::m_clrStatusBar = (COLORREF)-1;
-COLORREF CQelPVisualManagerVS2012::m_clrFrameOverride = (COLORREF)-1;
-COLORREF CQelPVisualManagerVS2012::m_clrCaptionTextOverride = (COLORREF)-1;
-COLORREF CQelPVisualManagerVS2012::m_clrCaptionTextInactiveOverride = (COLORREF)-1;
+COLORREF CQelPVisualManagerVS2012::m_clrStatusBar = QelNoColor;
+COLORREF CQelPVisualManagerVS2012::m_clrFrameOverride = QelNoColor;
+COLORREF CQelPVisualManagerVS2012::m_clrCaptionTextOverride = QelNoColor;
+COLORREF CQelPVisualManagerVS2012::m_clrCaptionTextInactiveOverride = QelNoColor;
 BOOL CQelPVisualManagerVS2012::m_bMonochromeImages = FALSE;
 
 using namespace QelLookColors;
@@ -55,13 +56,13 @@ COLORREF CQelPVisualManagerVS2012::AccentColorFromIndex(int nIndex)
 
 CQelPVisualManagerVS2012::CQelPVisualManagerVS2012()
 {
-    m_clrAccentLight = m_clrAccentHilite = m_clrAccentText = (COLORREF)-1;
-    m_clrTextDisabled = m_clrGripperBack = m_clrRibbonText = m_clrBarFace = (COLORREF)-1;
-    m_clrTextOnAccent = m_clrRibbonCategoryBack = m_clrControlBack = m_clrDlgBack = (COLORREF)-1;
-    m_clrTextDimmed = m_clrFocusBorder = m_clrDlgButtonsArea = (COLORREF)-1;
-    m_clrCaptionTextActive = m_clrCaptionTextInactive = m_clrFrameInactive = (COLORREF)-1;
-    m_clrTabBack = m_clrComboDropButton = m_clrWorkspace = m_clrWorkspaceActive = (COLORREF)-1;
-    m_clrCaptionButtonHot = m_clrCaptionButtonPressed = (COLORREF)-1;
+    m_clrAccentLight = m_clrAccentHilite = m_clrAccentText = QelNoColor;
+    m_clrTextDisabled = m_clrGripperBack = m_clrRibbonText = m_clrBarFace = QelNoColor;
+    m_clrTextOnAccent = m_clrRibbonCategoryBack = m_clrControlBack = m_clrDlgBack = QelNoColor;
+    m_clrTextDimmed = m_clrFocusBorder = m_clrDlgButtonsArea = QelNoColor;
+    m_clrCaptionTextActive = m_clrCaptionTextInactive = m_clrFrameInactive = QelNoColor;
+    m_clrTabBack = m_clrComboDropButton = m_clrWorkspace = m_clrWorkspaceActive = QelNoColor;
+    m_clrCaptionButtonHot = m_clrCaptionButtonPressed = QelNoColor;
     m_clrGlyphGray = RGB(113, 113, 113);
     m_bFlatRibbonBorders = FALSE;
     m_pNcPaintWnd = NULL;
@@ -98,9 +99,9 @@ CQelPVisualManagerVS2012::~CQelPVisualManagerVS2012()
     // white and grey ones are tinted white and grey again, as the glyph
     // strips build them.
     CQelPMenuImages::SetColor(CQelPMenuImages::ImageWhite, RGB(255, 255, 255));
-    CQelPMenuImages::SetColor(CQelPMenuImages::ImageBlack, (COLORREF)-1);
+    CQelPMenuImages::SetColor(CQelPMenuImages::ImageBlack, QelNoColor);
     CQelPMenuImages::SetColor(CQelPMenuImages::ImageGray, RGB(128, 128, 128));
-    CQelPMenuImages::SetColor(CQelPMenuImages::ImageBlack2, (COLORREF)-1);
+    CQelPMenuImages::SetColor(CQelPMenuImages::ImageBlack2, QelNoColor);
 }
 
 void CQelPVisualManagerVS2012::SetStyle(int nStyle)
@@ -155,7 +156,7 @@ void CQelPVisualManagerVS2012::OnUpdateSystemColors()
     m_dblDisabledImageLuminance = m_Style == 1 ? 1.1 : 0.8;
 
     m_brFrame.DeleteObject();
-    if (m_clrFrameOverride != (COLORREF)-1)
+    if (m_clrFrameOverride != QelNoColor)
         m_brFrame.CreateSolidBrush(m_clrFrameOverride);
     MakeSolidBrush(m_brAccent, m_clrAccent);
     MakeSolidBrush(m_brAccentLight, m_clrAccentLight);
@@ -195,7 +196,7 @@ void CQelPVisualManagerVS2012::OnUpdateSystemColors()
         }
     }
 
-    MakeSolidBrush(m_brStatusBar, m_clrStatusBar != (COLORREF)-1 ? m_clrStatusBar : m_clrAccent);
+    MakeSolidBrush(m_brStatusBar, m_clrStatusBar != QelNoColor ? m_clrStatusBar : m_clrAccent);
     MakeSolidBrush(m_brRibbonCategoryBack, m_clrRibbonCategoryBack);
     MakeSolidBrush(m_brControlBack, m_clrControlBack);
     m_clrFrameShadowActive = m_clrAccent;
@@ -337,7 +338,7 @@ COLORREF CQelPVisualManagerVS2012::GetFrameBorderColor(BOOL bActive)
 {
     if (bActive)
         return m_clrAccentText;
-    return m_clrFrameOverride != (COLORREF)-1 ? m_clrFrameOverride : m_clrFrameInactive;
+    return m_clrFrameOverride != QelNoColor ? m_clrFrameOverride : m_clrFrameInactive;
 }
 
 CBrush* CQelPVisualManagerVS2012::GetFrameCaptionBrush(BOOL /*bActive*/, BOOL bDialogCaption)
@@ -405,7 +406,7 @@ BOOL CQelPVisualManagerVS2012::HasFlatMainPanel()
 
 COLORREF CQelPVisualManagerVS2012::GetRibbonCaptionColor(CQelPRibbonBar* /*pRibbonBar*/)
 {
-    return (COLORREF)-1;
+    return QelNoColor;
 }
 
 COLORREF CQelPVisualManagerVS2012::OnFillRibbonStatusBarButton(CDC* /*pDC*/, CQelPBaseRibbonElement* /*pButton*/)
@@ -416,7 +417,7 @@ COLORREF CQelPVisualManagerVS2012::OnFillRibbonStatusBarButton(CDC* /*pDC*/, CQe
 
 BOOL CQelPVisualManagerVS2012::IsStatusBarDark()
 {
-    if (m_clrStatusBar == (COLORREF)-1 || m_clrStatusBar == 0)
+    if (m_clrStatusBar == QelNoColor || m_clrStatusBar == 0)
         return TRUE;
     double H, S, L;
     DM::RgbToHls(m_clrStatusBar, &H, &S, &L);

@@ -7,6 +7,7 @@
 #include "CQelPGlobalUtils.h"
 #include "CQelPMenuImages.h"
 #include "QelGlobalData.h"
+#include "QelNoColor.h"
 
 IMPLEMENT_DYNCREATE(CQelPVisualManagerXP, CQelPVisualManager)
 
@@ -47,11 +48,11 @@ CQelPVisualManagerXP::CQelPVisualManagerXP(BOOL bTemporary)
     m_nTaskVertOffset = g_QelGlobalUtils.ScaleByDPI(4);
     m_bRibbonAppButtonFlag = FALSE;
 
-    clrBarBackground = clrMenuRarelyUsed = clrMenuLight = clrFaceDark = (COLORREF)-1;
-    clrHighlight = clrHighlightPressed = clrHighlightChecked = (COLORREF)-1;
-    clrPressedButtonBorder = clrGripper = clrSeparator = clrPaneBorder = (COLORREF)-1;
-    clrMenuBorder = clrHighlightBorder = clrTaskHotText = (COLORREF)-1;
-    clrSeparatorOverride = clrScrollButtonFace = clrScrollButtonBorder = (COLORREF)-1;
+    clrBarBackground = clrMenuRarelyUsed = clrMenuLight = clrFaceDark = QelNoColor;
+    clrHighlight = clrHighlightPressed = clrHighlightChecked = QelNoColor;
+    clrPressedButtonBorder = clrGripper = clrSeparator = clrPaneBorder = QelNoColor;
+    clrMenuBorder = clrHighlightBorder = clrTaskHotText = QelNoColor;
+    clrSeparatorOverride = clrScrollButtonFace = clrScrollButtonBorder = QelNoColor;
     bConnectMenuToParent = TRUE;
     bMenuButtonShadow = TRUE;
     bTabHighlightBorder = TRUE;
@@ -186,10 +187,10 @@ void CQelPVisualManagerXP::OnUpdateSystemColors()
     MakeSolidBrush(brFaceLight, clrFaceLight);
     MakeSolidPen(penSeparator, clrSeparator);
     MakeSolidBrush(brFloatingBorder, clrFloatingBorder);
-    clrPressedButtonBorder = (COLORREF)-1;
+    clrPressedButtonBorder = QelNoColor;
     MakeSolidPen(penHighlightBorder, clrHighlightBorder);
     clrTaskHotText = gd.clrHotText;
-    clrSeparatorOverride = (COLORREF)-1;
+    clrSeparatorOverride = QelNoColor;
     clrScrollButtonBorder = gd.clrThemeShadow;
     MakeSolidBrush(m_brThemeShadow, gd.clrThemeShadow);
 }
@@ -351,7 +352,7 @@ void CQelPVisualManagerXP::OnFillHighlightedArea(CDC* pDC, CRect rect, CBrush* p
         if (pBrush != NULL && pBrush->GetSafeHandle() != NULL && pBrush->GetLogBrush(&lb))
         {
             CQelPDrawManager dm(*pDC);
-            dm.DrawRect(rect, lb.lbColor, (COLORREF)-1);
+            dm.DrawRect(rect, lb.lbColor, QelNoColor);
         }
         return;
     }

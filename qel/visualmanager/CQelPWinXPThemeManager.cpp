@@ -10,6 +10,7 @@
 #include "CQelPMenuImages.h"
 #include "CQelPMiniFrameWnd.h"
 #include "QelGlobalData.h"
+#include "QelNoColor.h"
 
 IMPLEMENT_DYNAMIC(CQelPWinXPThemeManager, CObject)
 
@@ -212,7 +213,7 @@ BOOL CQelPWinXPThemeManager::DrawThemedStripButton(CDC* pDC, CRect rect, BOOL bP
         BITMAP bmp = {};
         if (::GetObject(hBitmap, sizeof(bmp), &bmp) == 0 || bmp.bmWidth < 1 || bmp.bmHeight / 8 < 1)
             return FALSE;
-        CQelPControlRendererInfo info(hBitmap, (COLORREF)-1, CRect(0, 0, bmp.bmWidth, bmp.bmHeight / 8),
+        CQelPControlRendererInfo info(hBitmap, QelNoColor, CRect(0, 0, bmp.bmWidth, bmp.bmHeight / 8),
                                       CRect(2, 2, 2, 2), CRect(0, 0, 0, 0), CRect(0, 0, 0, 0), TRUE);
         if (!m_pStripRenderer->Create(info))
             return FALSE;

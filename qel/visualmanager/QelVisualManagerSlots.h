@@ -17,6 +17,7 @@
 #include <afxcmn.h>
 
 #include "QelToolTipParams.h"
+#include "QelNoColor.h"
 
 // Elements of other subsystems that the operations draw or ask about.
 class CQelPAppBarWnd;
@@ -111,28 +112,28 @@ struct QelWinUITilesColors;
     /* bars, grippers, separators, docking captions, outlook bar, mini frames */ \
     X(25, void, OnDrawBarGripper, (CDC* pDC, CRect rectGripper, BOOL bHorizontal, CQelPBaseControlBar* pBar), STUB, QELP_VM_NOTHING) \
     X(26, void, OnDrawSeparator, (CDC* pDC, CQelPBaseControlBar* pBar, CRect rect, BOOL bHorizontal), STUB, QELP_VM_NOTHING) \
-    X(27, COLORREF, GetImageEditorGridColor, (), STUB, (COLORREF)-1) \
+    X(27, COLORREF, GetImageEditorGridColor, (), STUB, QelNoColor) \
     /* menus, toolbar buttons, their images and text colours */ \
-    X(28, COLORREF, OnDrawMenuLabel, (CDC* pDC, CRect rect), STUB, (COLORREF)-1) \
+    X(28, COLORREF, OnDrawMenuLabel, (CDC* pDC, CRect rect), STUB, QelNoColor) \
     /* bars, grippers, separators, docking captions, outlook bar, mini frames */ \
-    X(29, COLORREF, OnFillDockingBarCaption, (CDC* pDC, CQelPDockingControlBar* pBar, BOOL bActive, CRect rectCaption, COLORREF& clrButtonText), STUB, (COLORREF)-1) \
+    X(29, COLORREF, OnFillDockingBarCaption, (CDC* pDC, CQelPDockingControlBar* pBar, BOOL bActive, CRect rectCaption, COLORREF& clrButtonText), STUB, QelNoColor) \
     X(30, void, OnDrawCaptionText, (CDC* pDC, CQelPDockingControlBar* pBar, BOOL bActive, const CString& strTitle, CRect rectCaption), STUB, QELP_VM_NOTHING) \
     X(31, BOOL, QueryCaptionLook, (int nValue), STUB, TRUE) \
     X(32, void, OnDrawCaptionButton, (CDC* pDC, CQelPCaptionButton* pButton, BOOL bActive, BOOL bHorizontal, BOOL bMaximized, BOOL bDisabled, int nImageId), STUB, QELP_VM_NOTHING) \
     X(33, void, OnDrawMenuSystemButton, (CDC* pDC, CRect rect, UINT uiSystemCommand, UINT nStyle, BOOL bHighlighted), STUB, QELP_VM_NOTHING) \
     /* status bar, progress bar, caption bar */ \
     X(34, void, OnDrawStatusBarPaneBorder, (CDC* pDC, CQelPStatusBar* pStatusBar, CRect rectPane, UINT nID, UINT nStyle), STUB, QELP_VM_NOTHING) \
-    X(35, COLORREF, GetStatusBarPaneTextColor, (CQelPStatusBar* pStatusBar, CQelPStatusBarPaneInfo* pPane), STUB, (COLORREF)-1) \
+    X(35, COLORREF, GetStatusBarPaneTextColor, (CQelPStatusBar* pStatusBar, CQelPStatusBarPaneInfo* pPane), STUB, QelNoColor) \
     X(36, void, OnDrawStatusBarProgress, (CDC* pDC, CQelPStatusBar* pStatusBar, CRect rectProgress, int nTotal, int nCurrent, COLORREF clrBar, COLORREF clrBarDest, COLORREF clrText, BOOL bShowText), STUB, QELP_VM_NOTHING) \
     X(37, void, OnDrawStatusBarSizeBox, (CDC* pDC, CQelPStatusBar* pStatusBar, CRect rectSizeBox), STUB, QELP_VM_NOTHING) \
     X(38, BOOL, IsOwnerDrawnChildCaption, (), STUB, FALSE) \
     X(39, void, OnFillProgressCtrlBar, (CDC* pDC, CQelPProgressCtrl* pProgressCtrl, CRect rect, CRect rectChunk, BOOL bInfiniteMode), STUB, QELP_VM_NOTHING) \
-    X(40, COLORREF, GetProgressCtrlBarColor, (CQelPProgressCtrl* pProgressCtrl), STUB, (COLORREF)-1) \
+    X(40, COLORREF, GetProgressCtrlBarColor, (CQelPProgressCtrl* pProgressCtrl), STUB, QelNoColor) \
     /* combo boxes, edits, headers, list boxes, list controls, trees, spin buttons */ \
     X(41, void, OnDrawComboDropButton, (CQelPToolbarComboBoxButton* pButton), STUB, QELP_VM_NOTHING) \
     X(42, void, OnDrawComboBorder, (CQelPToolbarComboBoxButton* pButton), STUB, QELP_VM_NOTHING) \
     X(43, void, OnFillComboBox, (CQelPToolbarComboBoxButton* pButton), STUB, QELP_VM_NOTHING) \
-    X(44, COLORREF, GetComboTextColor, (CQelPToolbarComboBoxButton* pButton, BOOL bDisabled, BOOL bIsDropped, BOOL bIsHighlighted), STUB, (COLORREF)-1) \
+    X(44, COLORREF, GetComboTextColor, (CQelPToolbarComboBoxButton* pButton, BOOL bDisabled, BOOL bIsDropped, BOOL bIsHighlighted), STUB, QelNoColor) \
     X(45, void, OnDrawEditBorder, (CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsHighlighted, CQelPToolbarEditBoxButton* pButton), STUB, QELP_VM_NOTHING) \
     /* menus, toolbar buttons, their images and text colours */ \
     X(46, void, OnDrawTearOffCaption, (CDC* pDC, CRect rect, BOOL bIsActive), STUB, QELP_VM_NOTHING) \
@@ -145,10 +146,10 @@ struct QelWinUITilesColors;
     X(53, void, OnDrawButtonBorder, (CDC* pDC, CQelPToolbarButton* pButton, CRect rect, QelButtonState state), STUB, QELP_VM_NOTHING) \
     X(54, void, OnDrawMenuButtonBorder, (CDC* pDC, CQelPToolbarButton* pButton, CRect rect, QelButtonState state), STUB, QELP_VM_NOTHING) \
     X(55, void, OnHighlightMenuItem, (CDC* pDC, CQelPToolbarMenuButton* pButton, CRect rect, COLORREF& clrText), STUB, QELP_VM_NOTHING) \
-    X(56, COLORREF, GetHighlightedMenuItemTextColor, (CQelPToolbarMenuButton* pButton), STUB, (COLORREF)-1) \
+    X(56, COLORREF, GetHighlightedMenuItemTextColor, (CQelPToolbarMenuButton* pButton), STUB, QelNoColor) \
     X(57, BOOL, UsesMenuGutter, (), STUB, FALSE) \
-    X(58, COLORREF, GetMenuItemTextColor, (CQelPToolbarMenuButton* pButton, BOOL bHighlighted, BOOL bDisabled), STUB, (COLORREF)-1) \
-    X(59, COLORREF, GetMenuBackgroundColor, (), STUB, (COLORREF)-1) \
+    X(58, COLORREF, GetMenuItemTextColor, (CQelPToolbarMenuButton* pButton, BOOL bHighlighted, BOOL bDisabled), STUB, QelNoColor) \
+    X(59, COLORREF, GetMenuBackgroundColor, (), STUB, QelNoColor) \
     X(60, BOOL, GetMenuImageDrawState, (int nValue1, int nValue2, int nValue3, BOOL bDisabled), STUB, FALSE) \
     X(61, void, OnHighlightRarelyUsedMenuItems, (CDC* pDC, CRect rect), STUB, QELP_VM_NOTHING) \
     X(62, void, OnFillMenuImageRect, (CDC* pDC, CQelPToolbarButton* pButton, CRect rect, QelButtonState state), STUB, QELP_VM_NOTHING) \
@@ -156,24 +157,24 @@ struct QelWinUITilesColors;
     X(64, void, OnDrawMenuCheck, (CDC* pDC, CQelPToolbarMenuButton* pButton, CRect rect, BOOL bHighlighted, BOOL bIsRadio), STUB, QELP_VM_NOTHING) \
     X(65, void, OnDrawMenuButtonSeparator, (CDC* pDC, CQelPToolbarButton* pButton, CRect rect, BOOL bHorizontal, BOOL bSplitter), STUB, QELP_VM_NOTHING) \
     X(66, BOOL, QueryMenuButtonLook, (), STUB, FALSE) \
-    X(67, COLORREF, GetToolbarButtonTextColor, (CQelPToolbarButton* pButton, QelButtonState state), STUB, (COLORREF)-1) \
+    X(67, COLORREF, GetToolbarButtonTextColor, (CQelPToolbarButton* pButton, QelButtonState state), STUB, QelNoColor) \
     X(68, BOOL, HasButtonFrameForState, (CQelPToolbarButton* pButton, QelButtonState state), STUB, FALSE) \
-    X(69, COLORREF, GetDisabledImageColor, (), STUB, (COLORREF)-1) \
+    X(69, COLORREF, GetDisabledImageColor, (), STUB, QelNoColor) \
     X(70, BOOL, HasRoundToolbarCorners, (CQelPBaseToolBar* pToolBar), STUB, FALSE) \
     X(71, BOOL, UsesRecoloredImages, (), STUB, FALSE) \
     X(72, double, GetDisabledImageLuminance, (), STUB, 1.0) \
-    X(73, COLORREF, GetImageShadowColor, (), STUB, (COLORREF)-1) \
-    X(74, COLORREF, GetDisabledTextColor, (), STUB, (COLORREF)-1) \
-    X(75, COLORREF, GetDimmedTextColor, (), STUB, (COLORREF)-1) \
+    X(73, COLORREF, GetImageShadowColor, (), STUB, QelNoColor) \
+    X(74, COLORREF, GetDisabledTextColor, (), STUB, QelNoColor) \
+    X(75, COLORREF, GetDimmedTextColor, (), STUB, QelNoColor) \
     /* bars, grippers, separators, docking captions, outlook bar, mini frames */ \
     X(76, int, GetDockingCaptionExtraHeight, (), STUB, 0) \
-    X(77, COLORREF, GetActiveCaptionGradientColor, (int nValue), STUB, (COLORREF)-1) \
+    X(77, COLORREF, GetActiveCaptionGradientColor, (int nValue), STUB, QelNoColor) \
     X(78, void, OnDrawDockingBarScrollButton, (CDC* pDC, CQelPCaptionButton* pButton), STUB, QELP_VM_NOTHING) \
     /* status bar, progress bar, caption bar */ \
-    X(79, COLORREF, GetCaptionBarTextColor, (CQelPCaptionBar* pBar), STUB, (COLORREF)-1) \
+    X(79, COLORREF, GetCaptionBarTextColor, (CQelPCaptionBar* pBar), STUB, QelNoColor) \
     X(80, void, OnDrawCaptionBarBackground, (CDC* pDC, CQelPCaptionBar* pBar, CRect rect), STUB, QELP_VM_NOTHING) \
     X(81, void, OnDrawCaptionBarBorder, (CDC* pDC, CQelPCaptionBar* pBar, CRect rect, COLORREF clrBarBorder, BOOL bFlatBorder), STUB, QELP_VM_NOTHING) \
-    X(82, COLORREF, OnFillCaptionBarButton, (CDC* pDC, CQelPCaptionBar* pBar, CRect rect, BOOL bPressed, BOOL bHighlighted, BOOL bDisabled, BOOL bHasDropDownArrow, BOOL bIsSysButton), STUB, (COLORREF)-1) \
+    X(82, COLORREF, OnFillCaptionBarButton, (CDC* pDC, CQelPCaptionBar* pBar, CRect rect, BOOL bPressed, BOOL bHighlighted, BOOL bDisabled, BOOL bHasDropDownArrow, BOOL bIsSysButton), STUB, QelNoColor) \
     X(83, void, OnDrawCaptionBarButtonBorder, (CDC* pDC, CQelPCaptionBar* pBar, CRect rect, BOOL bPressed, BOOL bHighlighted, BOOL bDisabled, BOOL bHasDropDownArrow, BOOL bIsSysButton), STUB, QELP_VM_NOTHING) \
     X(84, void, OnDrawCaptionBarCloseButton, (CDC* pDC, CQelPCaptionBar* pBar, CRect rect, BOOL bIsPressed, BOOL bIsHighlighted, BOOL bIsDisabled, COLORREF clrBackground), STUB, QELP_VM_NOTHING) \
     X(85, BOOL, UsesOwnCaptionHeight, (), STUB, FALSE) \
@@ -182,13 +183,13 @@ struct QelWinUITilesColors;
     X(88, BOOL, HasCaptionBarRoundBorder, (), STUB, TRUE) \
     X(89, int, GetCaptionBarTextMargin, (), STUB, 0) \
     /* bars, grippers, separators, docking captions, outlook bar, mini frames */ \
-    X(90, COLORREF, OnFillOutlookScrollButton, (CDC* pDC, CRect rect, BOOL bHighlighted, BOOL bPressed, COLORREF& clrText), STUB, (COLORREF)-1) \
+    X(90, COLORREF, OnFillOutlookScrollButton, (CDC* pDC, CRect rect, BOOL bHighlighted, BOOL bPressed, COLORREF& clrText), STUB, QelNoColor) \
     X(91, void, OnDrawOutlookScrollButtonBorder, (CDC* pDC, CRect& rect, BOOL bHighlighted, BOOL bPressed), STUB, QELP_VM_NOTHING) \
     X(92, void, OnFillOutlookPageButton, (CDC* pDC, CRect rect, BOOL bHighlighted, BOOL bPressed, COLORREF& clrText), STUB, QELP_VM_NOTHING) \
     X(93, void, OnFillOutlookBarPane, (CDC* pDC, CRect rect, int nValue1, int nValue2, COLORREF* pclrText), STUB, QELP_VM_NOTHING) \
     X(94, BOOL, QueryButtonFrameLook, (int nValue), STUB, TRUE) \
     X(95, void, OnDrawOutlookPageButtonBorder, (CDC* pDC, CRect rect, BOOL bHighlighted, BOOL bPressed), STUB, QELP_VM_NOTHING) \
-    X(96, COLORREF, OnDrawOutlookBarSplitter, (CDC* pDC, CRect rect, int nValue1, BOOL bPressed, int nValue2), STUB, (COLORREF)-1) \
+    X(96, COLORREF, OnDrawOutlookBarSplitter, (CDC* pDC, CRect rect, int nValue1, BOOL bPressed, int nValue2), STUB, QelNoColor) \
     /* tabs */ \
     X(97, void, OnEraseTabsArea, (CDC* pDC, CRect rect, CQelPBaseTabWnd* pTabWnd), STUB, QELP_VM_NOTHING) \
     X(98, void, OnDrawTab, (CDC* pDC, CRect rectTab, int iTab, BOOL bIsActive, CQelPBaseTabWnd* pTabWnd), STUB, QELP_VM_NOTHING) \
@@ -201,17 +202,17 @@ struct QelWinUITilesColors;
     X(105, void, OnDrawTabsButtonBorder, (CDC* pDC, CRect& rect, CQelPToolbarButton* pButton, UINT uiState, CQelPBaseTabWnd* pTabWnd), STUB, QELP_VM_NOTHING) \
     X(106, void, OnDrawTabSeparator, (CDC* pDC, CWnd* pWndOwner, BOOL bVertical, CRect rect, CBrush* pbrBack, CPen* pPen), STUB, QELP_VM_NOTHING) \
     X(107, void, OnDrawTabPointer, (CDC* pDC, CQelPBaseTabWnd* pTabWnd, const RECT* pRectStrip, int nPointerHeight, const RECT* pRectActiveTab), STUB, QELP_VM_NOTHING) \
-    X(108, COLORREF, GetTabPointerColor, (CQelPBaseTabWnd* pTabWnd), STUB, (COLORREF)-1) \
+    X(108, COLORREF, GetTabPointerColor, (CQelPBaseTabWnd* pTabWnd), STUB, QelNoColor) \
     X(109, int, OnDrawTabDot, (CDC* pDC, CQelPBaseTabWnd* pTabWnd, int nShape, const RECT* pRect, int iTab, BOOL bIsActive, BOOL bHighlighted), STUB, 0) \
     X(110, void, GetTabFrameColors, (CQelPBaseTabWnd* pTabWnd, COLORREF& clrDark, COLORREF& clrBlack, COLORREF& clrHighlight, COLORREF& clrFace, COLORREF& clrDarkShadow, COLORREF& clrLight, CBrush*& pbrFace, CBrush*& pbrBlack), STUB, QELP_VM_NOTHING) \
     X(111, void, OnDrawTabBorder, (CDC* pDC, CQelPBaseTabWnd* pTabWnd, CRect rectBorder, COLORREF clrBorder, CPen* pPen), STUB, QELP_VM_NOTHING) \
     X(112, BOOL, OnEraseTabsFrame, (CDC* pDC, CRect rect, CQelPBaseTabWnd* pTabWnd), STUB, FALSE) \
     X(113, BOOL, IsTabHoverTracked, (), STUB, FALSE) \
     X(114, BOOL, QueryHoverTracking, (), STUB, FALSE) \
-    X(115, COLORREF, GetTabTextColor, (CQelPBaseTabWnd* pTabWnd, int iTab, BOOL bIsActive), STUB, (COLORREF)-1) \
+    X(115, COLORREF, GetTabTextColor, (CQelPBaseTabWnd* pTabWnd, int iTab, BOOL bIsActive), STUB, QelNoColor) \
     X(116, int, GetTabImageOffset, (CQelPBaseTabWnd* pTabWnd), STUB, 0) \
     X(117, int, GetTabExtraHeight, (CQelPBaseTabWnd* pTabWnd), STUB, 0) \
-    X(118, COLORREF, GetActiveTabBackColor, (CQelPBaseTabWnd* pTabWnd), STUB, (COLORREF)-1) \
+    X(118, COLORREF, GetActiveTabBackColor, (CQelPBaseTabWnd* pTabWnd), STUB, QelNoColor) \
     X(119, int, GetMDITabsStyle, (), STUB, -1) \
     X(120, BOOL, QueryMDITabsOption, (), STUB, TRUE) \
     X(121, int, GetDockingTabStyle, (), STUB, -1) \
@@ -223,35 +224,35 @@ struct QelWinUITilesColors;
     X(127, int, GetMDITabsBorderSize, (int nValue1, int nValue2), STUB, -1) \
     X(128, BOOL, HasTabCustomColor, (CQelPBaseTabWnd* pTabWnd, int iTab), STUB, FALSE) \
     /* menus, toolbar buttons, their images and text colours */ \
-    X(129, COLORREF, OnDrawButtonsListItem, (CDC* pDC, CRect rect, BOOL bIsSelected), STUB, (COLORREF)-1) \
+    X(129, COLORREF, OnDrawButtonsListItem, (CDC* pDC, CRect rect, BOOL bIsSelected), STUB, QelNoColor) \
     X(130, void, OnDrawCommandListMenuArrow, (CDC* pDC, CRect rect, BOOL bIsSelected), STUB, QELP_VM_NOTHING) \
     /* bars, grippers, separators, docking captions, outlook bar, mini frames */ \
     X(131, CSize, GetButtonExtraBorder, (), STUB, CSize(0, 0)) \
     X(132, CSize, GetCaptionButtonExtraBorder, (), STUB, CSize(0, 0)) \
-    X(133, COLORREF, OnFillMiniFrameCaption, (CDC* pDC, CRect rect, CQelPMiniFrameWnd* pFrameWnd, BOOL bActive), STUB, (COLORREF)-1) \
+    X(133, COLORREF, OnFillMiniFrameCaption, (CDC* pDC, CRect rect, CQelPMiniFrameWnd* pFrameWnd, BOOL bActive), STUB, QelNoColor) \
     X(134, void, OnDrawMiniFrameBorder, (CDC* pDC, CQelPMiniFrameWnd* pFrameWnd, CRect rectBorder, CRect rectBorderSize), STUB, QELP_VM_NOTHING) \
     X(135, void, OnDrawFloatingToolbarBorder, (CDC* pDC, CQelPBaseToolBar* pToolBar, CRect rectBorder, CRect rectBorderSize), STUB, QELP_VM_NOTHING) \
     /* combo boxes, edits, headers, list boxes, list controls, trees, spin buttons */ \
-    X(136, COLORREF, GetHeaderCtrlTextColor, (CQelPHeaderCtrl* pCtrl, BOOL bIsPressed, BOOL bIsHighlighted), STUB, (COLORREF)-1) \
+    X(136, COLORREF, GetHeaderCtrlTextColor, (CQelPHeaderCtrl* pCtrl, BOOL bIsPressed, BOOL bIsHighlighted), STUB, QelNoColor) \
     X(137, void, OnFillHeaderCtrlBackground, (CQelPHeaderCtrl* pCtrl, CDC* pDC, CRect rect), STUB, QELP_VM_NOTHING) \
     X(138, void, OnDrawHeaderCtrlBorder, (CQelPHeaderCtrl* pCtrl, CDC* pDC, CRect& rect, BOOL bIsPressed, BOOL bIsHighlighted), STUB, QELP_VM_NOTHING) \
     X(139, void, OnDrawHeaderCtrlSortArrow, (CQelPHeaderCtrl* pCtrl, CDC* pDC, CRect rect, BOOL bIsUp), STUB, QELP_VM_NOTHING) \
     X(140, int, GetListBoxItemExtraHeight, (CQelPListBox* pListBox), STUB, 0) \
     X(141, BOOL, IsListBoxItemOwnerDrawn, (CQelPListBox* pListBox), STUB, TRUE) \
-    X(142, COLORREF, GetListBoxItemTextColor, (CQelPListBox* pListBox, int nItem), STUB, (COLORREF)-1) \
-    X(143, COLORREF, OnFillListBox, (CDC* pDC, CQelPListBox* pListBox, CRect rect), STUB, (COLORREF)-1) \
-    X(144, COLORREF, OnFillListBoxItem, (CDC* pDC, CQelPListBox* pListBox, int nIndex, CRect rect, BOOL bIsFocused, BOOL bIsSelected), STUB, (COLORREF)-1) \
-    X(145, COLORREF, OnDrawEditListCaption, (CDC* pDC, CQelPEditListBox* pEditListBox, CRect rect), STUB, (COLORREF)-1) \
-    X(146, COLORREF, OnFillComboBoxItem, (CDC* pDC, CQelPComboBox* pComboBox, int nIndex, CRect rect, BOOL bIsFocused, BOOL bIsSelected), STUB, (COLORREF)-1) \
+    X(142, COLORREF, GetListBoxItemTextColor, (CQelPListBox* pListBox, int nItem), STUB, QelNoColor) \
+    X(143, COLORREF, OnFillListBox, (CDC* pDC, CQelPListBox* pListBox, CRect rect), STUB, QelNoColor) \
+    X(144, COLORREF, OnFillListBoxItem, (CDC* pDC, CQelPListBox* pListBox, int nIndex, CRect rect, BOOL bIsFocused, BOOL bIsSelected), STUB, QelNoColor) \
+    X(145, COLORREF, OnDrawEditListCaption, (CDC* pDC, CQelPEditListBox* pEditListBox, CRect rect), STUB, QelNoColor) \
+    X(146, COLORREF, OnFillComboBoxItem, (CDC* pDC, CQelPComboBox* pComboBox, int nIndex, CRect rect, BOOL bIsFocused, BOOL bIsSelected), STUB, QelNoColor) \
     X(147, BOOL, OnDrawComboBoxText, (CDC* pDC, CQelPComboBox* pComboBox), STUB, FALSE) \
     X(148, HBRUSH, GetListControlBrush, (CQelPListCtrl* pListCtrl), STUB, NULL) \
-    X(149, COLORREF, GetListControlTextColor, (CQelPListCtrl* pListCtrl), STUB, (COLORREF)-1) \
-    X(150, COLORREF, GetListControlMarkedColor, (CQelPListCtrl* pListCtrl), STUB, (COLORREF)-1) \
-    X(151, COLORREF, GetTreeControlFillColor, (CQelPTreeCtrl* pTreeCtrl, BOOL bIsSelected, BOOL bIsFocused, BOOL bIsDisabled), STUB, (COLORREF)-1) \
-    X(152, COLORREF, GetTreeControlLineColor, (CQelPTreeCtrl* pTreeCtrl, BOOL bIsSelected, BOOL bIsFocused, BOOL bIsDisabled), STUB, (COLORREF)-1) \
-    X(153, COLORREF, GetTreeControlTextColor, (CQelPTreeCtrl* pTreeCtrl, BOOL bIsSelected, BOOL bIsFocused, BOOL bIsDisabled), STUB, (COLORREF)-1) \
-    X(154, COLORREF, GetListItemBackColor, (CQelPListCtrl* pListCtrl, BOOL bIsSelected), STUB, (COLORREF)-1) \
-    X(155, COLORREF, GetListItemTextColor, (CQelPListCtrl* pListCtrl, BOOL bIsSelected), STUB, (COLORREF)-1) \
+    X(149, COLORREF, GetListControlTextColor, (CQelPListCtrl* pListCtrl), STUB, QelNoColor) \
+    X(150, COLORREF, GetListControlMarkedColor, (CQelPListCtrl* pListCtrl), STUB, QelNoColor) \
+    X(151, COLORREF, GetTreeControlFillColor, (CQelPTreeCtrl* pTreeCtrl, BOOL bIsSelected, BOOL bIsFocused, BOOL bIsDisabled), STUB, QelNoColor) \
+    X(152, COLORREF, GetTreeControlLineColor, (CQelPTreeCtrl* pTreeCtrl, BOOL bIsSelected, BOOL bIsFocused, BOOL bIsDisabled), STUB, QelNoColor) \
+    X(153, COLORREF, GetTreeControlTextColor, (CQelPTreeCtrl* pTreeCtrl, BOOL bIsSelected, BOOL bIsFocused, BOOL bIsDisabled), STUB, QelNoColor) \
+    X(154, COLORREF, GetListItemBackColor, (CQelPListCtrl* pListCtrl, BOOL bIsSelected), STUB, QelNoColor) \
+    X(155, COLORREF, GetListItemTextColor, (CQelPListCtrl* pListCtrl, BOOL bIsSelected), STUB, QelNoColor) \
     X(156, BOOL, OnDrawListItemPart, (int nValue1, int nValue2, int nValue3, int nValue4, int nValue5, int nValue6, int nValue7, int nValue8), STUB, FALSE) \
     /* tasks pane */ \
     X(157, void, OnFillTasksPaneBackground, (CDC* pDC, CRect rect), STUB, QELP_VM_NOTHING) \
@@ -269,23 +270,23 @@ struct QelWinUITilesColors;
     X(168, void, OnDrawSlider, (CDC* pDC, CQelPSlider* pSlider, CRect rect, BOOL bAutoHideMode), STUB, QELP_VM_NOTHING) \
     X(169, void, OnDrawExpandingBox, (CDC* pDC, CRect rect, BOOL bIsOpened, COLORREF clrBox), STUB, QELP_VM_NOTHING) \
     X(170, BOOL, IsLookFlagSet, (), STUB, FALSE) \
-    X(171, COLORREF, OnFillPropListBackground, (CDC* pDC, CQelPPropList* pPropList, CRect rect, COLORREF* pclrBackground), STUB, (COLORREF)-1) \
+    X(171, COLORREF, OnFillPropListBackground, (CDC* pDC, CQelPPropList* pPropList, CRect rect, COLORREF* pclrBackground), STUB, QelNoColor) \
     X(172, void, OnFillPropListGroup, (CDC* pDC, CQelPPropList* pPropList, CRect rect), STUB, QELP_VM_NOTHING) \
-    X(173, COLORREF, OnFillPropListItem, (CDC* pDC, CQelPProp* pProp, CWnd* pWndOwner, const RECT* pRect, BOOL bSelected), STUB, (COLORREF)-1) \
-    X(174, COLORREF, GetPropListGroupColor, (CQelPPropList* pPropList), STUB, (COLORREF)-1) \
-    X(175, COLORREF, GetPropListGroupTextColor, (CQelPPropList* pPropList), STUB, (COLORREF)-1) \
-    X(176, COLORREF, GetPropListDisabledTextColor, (CQelPPropList* pPropList), STUB, (COLORREF)-1) \
-    X(177, COLORREF, GetPropListItemTextColor, (CQelPPropList* pPropList), STUB, (COLORREF)-1) \
-    X(178, COLORREF, GetPropListLinkColor, (CQelPPropList* pPropList), STUB, (COLORREF)-1) \
+    X(173, COLORREF, OnFillPropListItem, (CDC* pDC, CQelPProp* pProp, CWnd* pWndOwner, const RECT* pRect, BOOL bSelected), STUB, QelNoColor) \
+    X(174, COLORREF, GetPropListGroupColor, (CQelPPropList* pPropList), STUB, QelNoColor) \
+    X(175, COLORREF, GetPropListGroupTextColor, (CQelPPropList* pPropList), STUB, QelNoColor) \
+    X(176, COLORREF, GetPropListDisabledTextColor, (CQelPPropList* pPropList), STUB, QelNoColor) \
+    X(177, COLORREF, GetPropListItemTextColor, (CQelPPropList* pPropList), STUB, QelNoColor) \
+    X(178, COLORREF, GetPropListLinkColor, (CQelPPropList* pPropList), STUB, QelNoColor) \
     X(179, void, OnDrawPropListComboButton, (CDC* pDC, CRect rect, int nValue1, int nValue2, int nValue3, BOOL bEnabled, BOOL bPressed, BOOL bHighlighted), STUB, QELP_VM_NOTHING) \
-    X(180, COLORREF, OnDrawPropListPushButton, (CDC* pDC, CRect rect, int nValue1, BOOL bThemeColors, int nValue2, BOOL bEnabled, BOOL bPressed, BOOL bHighlighted), STUB, (COLORREF)-1) \
-    X(181, COLORREF, OnFillPropListCaption, (CDC* pDC, CQelPPropList* pPropList, CRect rect), STUB, (COLORREF)-1) \
-    X(182, COLORREF, OnFillPropListCommandsArea, (CDC* pDC, CQelPPropList* pPropList, CRect rect), STUB, (COLORREF)-1) \
+    X(180, COLORREF, OnDrawPropListPushButton, (CDC* pDC, CRect rect, int nValue1, BOOL bThemeColors, int nValue2, BOOL bEnabled, BOOL bPressed, BOOL bHighlighted), STUB, QelNoColor) \
+    X(181, COLORREF, OnFillPropListCaption, (CDC* pDC, CQelPPropList* pPropList, CRect rect), STUB, QelNoColor) \
+    X(182, COLORREF, OnFillPropListCommandsArea, (CDC* pDC, CQelPPropList* pPropList, CRect rect), STUB, QelNoColor) \
     X(183, void, OnDrawPropListInfoIcon, (CDC* pDC, CQelPPropList* pPropList, CRect rect), STUB, QELP_VM_NOTHING) \
     X(184, void, OnDrawPropListFrame, (CDC* pDC, CQelPPropList* pPropList, CRect rect), STUB, QELP_VM_NOTHING) \
     X(185, void, OnDrawPropListBorder, (CDC* pDC, int nValue, const RECT* pRect), STUB, QELP_VM_NOTHING) \
     X(186, void, OnFillPropListArea, (CDC* pDC, int nValue, CRect rect), STUB, QELP_VM_NOTHING) \
-    X(187, COLORREF, OnFillInactiveCaptionArea, (CDC* pDC, CRect rect), STUB, (COLORREF)-1) \
+    X(187, COLORREF, OnFillInactiveCaptionArea, (CDC* pDC, CRect rect), STUB, QelNoColor) \
     X(188, void, OnDrawDateTimeDropButton, (CDC* pDC, CRect rect, BOOL bDisabled, BOOL bPressed, BOOL bHighlighted), STUB, QELP_VM_NOTHING) \
     X(189, void, GetCalendarColors, (CQelPCalendar* pCalendar, QelCalendarColors& colors), STUB, QELP_VM_NOTHING) \
     X(190, void, GetVisualObjectColors, (QelVisualObjectColors& colors), STUB, QELP_VM_NOTHING) \
@@ -309,18 +310,18 @@ struct QelWinUITilesColors;
     X(206, BOOL, QueryAutoHideLook, (), STUB, FALSE) \
     X(207, void, OnFillAutoHideButton, (CDC* pDC, CRect rect, CQelPAutoHideButton* pButton), STUB, QELP_VM_NOTHING) \
     X(208, void, OnDrawAutoHideButtonBorder, (CDC* pDC, CRect rectBounds, CRect rectBorderSize, CQelPAutoHideButton* pButton), STUB, QELP_VM_NOTHING) \
-    X(209, COLORREF, GetAutoHideButtonTextColor, (CQelPAutoHideButton* pButton), STUB, (COLORREF)-1) \
-    X(210, COLORREF, GetAutoHideButtonBorderColor, (CQelPAutoHideButton* pButton), STUB, (COLORREF)-1) \
+    X(209, COLORREF, GetAutoHideButtonTextColor, (CQelPAutoHideButton* pButton), STUB, QelNoColor) \
+    X(210, COLORREF, GetAutoHideButtonBorderColor, (CQelPAutoHideButton* pButton), STUB, QelNoColor) \
     X(211, int, GetAutoHideButtonMargin, (), STUB, 0) \
     X(212, BOOL, OnFillCalculatorButton, (CDC* pDC, CRect rect, CObject* pButton, int nState), STUB, FALSE) \
     X(213, BOOL, OnDrawCalculatorDisplay, (CDC* pDC, CRect rect), STUB, FALSE) \
-    X(214, COLORREF, GetCalculatorButtonTextColor, (BOOL bIsUserCommand, int nCommand), STUB, (COLORREF)-1) \
-    X(215, COLORREF, GetCalculatorDisplayTextColor, (), STUB, (COLORREF)-1) \
+    X(214, COLORREF, GetCalculatorButtonTextColor, (BOOL bIsUserCommand, int nCommand), STUB, QelNoColor) \
+    X(215, COLORREF, GetCalculatorDisplayTextColor, (), STUB, QelNoColor) \
     X(216, BOOL, OnDrawClassicButton, (CDC* pDC, CRect rect, CWnd* pWndOwner, int nState, int nValue), STUB, FALSE) \
     /* combo boxes, edits, headers, list boxes, list controls, trees, spin buttons */ \
     X(217, void, OnDrawClearButtonBorder, (CDC* pDC, CQelPButton* pButton, CRect rect), STUB, QELP_VM_NOTHING) \
     X(218, CBrush*, GetEditBackgroundBrush, (CWnd* pWnd), STUB, NULL) \
-    X(219, COLORREF, GetEditTextColor, (CWnd* pWnd), STUB, (COLORREF)-1) \
+    X(219, COLORREF, GetEditTextColor, (CWnd* pWnd), STUB, QelNoColor) \
     X(220, void, OnDrawSpinButtons, (CDC* pDC, CRect rect, int nState, BOOL bHorizontal, CQelPSpinButtonCtrl* pSpinCtrl), STUB, QELP_VM_NOTHING) \
     /* auto-hide buttons, calculator, app bar, smart docking, pop-up windows */ \
     X(221, void, OnDrawAppBarBorder, (CDC* pDC, CQelPAppBarWnd* pAppBarWnd, CRect rectBorder, CRect rectBorderSize), STUB, QELP_VM_NOTHING) \
@@ -331,54 +332,54 @@ struct QelWinUITilesColors;
     X(225, BOOL, OnDrawThemedComboBorder, (CDC* pDC, CRect rect, BOOL bDisabled, BOOL bPressed, BOOL bHighlighted), STUB, FALSE) \
     X(226, BOOL, OnFillCheckedItem, (CDC* pDC, CRect rect, CQelPToolbarButton* pItem), STUB, FALSE) \
     X(227, BOOL, OnDrawPressedHotBorder, (CDC* pDC, const RECT* pRect, CQelPToolbarButton* pItem, int nValue), STUB, FALSE) \
-    X(228, COLORREF, GetItemTextColor, (int nValue), STUB, (COLORREF)-1) \
+    X(228, COLORREF, GetItemTextColor, (int nValue), STUB, QelNoColor) \
     /* auto-hide buttons, calculator, app bar, smart docking, pop-up windows */ \
     X(229, void, GetSmartDockingColors, (COLORREF& clrBaseGroupBackground, COLORREF& clrBaseGroupBorder), STUB, QELP_VM_NOTHING) \
-    X(230, COLORREF, GetSmartDockingHighlightColor, (CQelPSmartDockingMarker* pMarker), STUB, (COLORREF)-1) \
+    X(230, COLORREF, GetSmartDockingHighlightColor, (CQelPSmartDockingMarker* pMarker), STUB, QelNoColor) \
     X(231, int, GetSmartDockingStyle, (), STUB, 0) \
     X(232, void, OnFillPopupWindowBackground, (CDC* pDC, CRect rect), STUB, QELP_VM_NOTHING) \
     X(233, void, OnDrawPopupWindowBorder, (CDC* pDC, CRect rect), STUB, QELP_VM_NOTHING) \
-    X(234, COLORREF, GetPopupWindowBorderColor, (), STUB, (COLORREF)-1) \
+    X(234, COLORREF, GetPopupWindowBorderColor, (), STUB, QelNoColor) \
     X(235, void, OnDrawPopupWindowCaption, (CDC* pDC, CRect rectCaption, CQelPPopupWindow* pPopupWnd, int nCornerSize), STUB, QELP_VM_NOTHING) \
-    X(236, COLORREF, OnFillPopupWindowCaption, (CDC* pDC, CRect rect, CQelPPopupWindow* pPopupWnd), STUB, (COLORREF)-1) \
-    X(237, COLORREF, GetPopupWindowCaptionTextColor, (CQelPPopupWindow* pPopupWnd, BOOL bActive), STUB, (COLORREF)-1) \
-    X(238, COLORREF, GetPopupWindowTextColor, (CQelPPopupWindow* pPopupWnd), STUB, (COLORREF)-1) \
-    X(239, COLORREF, GetPopupWindowLinkTextColor, (CQelPPopupWindow* pPopupWnd, BOOL bIsHover), STUB, (COLORREF)-1) \
+    X(236, COLORREF, OnFillPopupWindowCaption, (CDC* pDC, CRect rect, CQelPPopupWindow* pPopupWnd), STUB, QelNoColor) \
+    X(237, COLORREF, GetPopupWindowCaptionTextColor, (CQelPPopupWindow* pPopupWnd, BOOL bActive), STUB, QelNoColor) \
+    X(238, COLORREF, GetPopupWindowTextColor, (CQelPPopupWindow* pPopupWnd), STUB, QelNoColor) \
+    X(239, COLORREF, GetPopupWindowLinkTextColor, (CQelPPopupWindow* pPopupWnd, BOOL bIsHover), STUB, QelNoColor) \
     X(240, BOOL, OnErasePopupWindowButton, (CDC* pDC, CRect rect, CWnd* pWndButton), STUB, FALSE) \
     /* pop-up window buttons, control colours, planner */ \
     X(241, void, OnDrawPopupWindowButtonBorder, (CDC* pDC, CRect rect, CQelPPopupWndButton* pButton), STUB, QELP_VM_NOTHING) \
     X(242, BOOL, IsOwnerDrawPopupWindowButton, (CQelPPopupWndButton* pButton), STUB, FALSE) \
-    X(243, COLORREF, GetSelectionColor, (CWnd* pWnd, BOOL bFocused), STUB, (COLORREF)-1) \
-    X(244, COLORREF, GetSelectionTextColor, (CWnd* pWnd, BOOL bFocused), STUB, (COLORREF)-1) \
-    X(245, COLORREF, GetControlBackColor, (CWnd* pWnd), STUB, (COLORREF)-1) \
+    X(243, COLORREF, GetSelectionColor, (CWnd* pWnd, BOOL bFocused), STUB, QelNoColor) \
+    X(244, COLORREF, GetSelectionTextColor, (CWnd* pWnd, BOOL bFocused), STUB, QelNoColor) \
+    X(245, COLORREF, GetControlBackColor, (CWnd* pWnd), STUB, QelNoColor) \
     X(246, HBRUSH, GetControlBackBrush, (CWnd* pWnd), STUB, NULL) \
-    X(247, COLORREF, GetControlTextColor, (CWnd* pWnd), STUB, (COLORREF)-1) \
-    X(248, COLORREF, GetControlAltBackColor, (CWnd* pWnd), STUB, (COLORREF)-1) \
-    X(249, COLORREF, GetControlAltTextColor, (CWnd* pWnd), STUB, (COLORREF)-1) \
-    X(250, COLORREF, GetControlLineColor, (CWnd* pWnd), STUB, (COLORREF)-1) \
+    X(247, COLORREF, GetControlTextColor, (CWnd* pWnd), STUB, QelNoColor) \
+    X(248, COLORREF, GetControlAltBackColor, (CWnd* pWnd), STUB, QelNoColor) \
+    X(249, COLORREF, GetControlAltTextColor, (CWnd* pWnd), STUB, QelNoColor) \
+    X(250, COLORREF, GetControlLineColor, (CWnd* pWnd), STUB, QelNoColor) \
     X(251, BOOL, UsesControlColors, (CWnd* pWnd), STUB, TRUE) \
     X(252, void, OnFillControlArea, (CDC* pDC, CWnd* pWnd, CRect rect), STUB, QELP_VM_NOTHING) \
     X(253, BOOL, IsPlannerCaptionSplit, (), STUB, FALSE) \
-    X(254, COLORREF, OnFillPlannerCaption, (CDC* pDC, CQelPPlannerView* pView, CRect rect, BOOL bIsToday, BOOL bIsSelected, BOOL bNoBorder, BOOL bHorz), STUB, (COLORREF)-1) \
+    X(254, COLORREF, OnFillPlannerCaption, (CDC* pDC, CQelPPlannerView* pView, CRect rect, BOOL bIsToday, BOOL bIsSelected, BOOL bNoBorder, BOOL bHorz), STUB, QelNoColor) \
     X(255, void, OnDrawPlannerCaptionText, (CDC* pDC, CQelPPlannerView* pView, CRect rect, CString strText, COLORREF clrText, UINT nAlign, BOOL bHighlight), STUB, QELP_VM_NOTHING) \
     X(256, void, OnFillPlannerArea, (CDC* pDC, CQelPPlannerView* pView, CRect rect, BOOL bWorking), STUB, QELP_VM_NOTHING) \
     X(257, void, GetPlannerAppointmentColors, (CQelPAppointment* pApp, BOOL bSelected, BOOL bAlternate, UINT nFlags, COLORREF& clrBack1, COLORREF& clrBack2, COLORREF& clrFrame1, COLORREF& clrFrame2, COLORREF& clrText), STUB, QELP_VM_NOTHING) \
-    X(258, COLORREF, GetAppointmentColor, (CQelPPlannerView* pView, CQelPAppointment* pApp), STUB, (COLORREF)-1) \
-    X(259, COLORREF, GetPlannerColorOverride, (CQelPPlannerView* pView, COLORREF clr, BOOL bFlag1, BOOL bFlag2), STUB, (COLORREF)-1) \
-    X(260, COLORREF, GetPlannerGreyColor, (CQelPPlannerView* pView, BOOL bFlag1, BOOL bFlag2), STUB, (COLORREF)-1) \
-    X(261, COLORREF, OnFillPlannerTimeBar, (CDC* pDC, CQelPPlannerView* pView, CRect rect, COLORREF* pclrLine), STUB, (COLORREF)-1) \
+    X(258, COLORREF, GetAppointmentColor, (CQelPPlannerView* pView, CQelPAppointment* pApp), STUB, QelNoColor) \
+    X(259, COLORREF, GetPlannerColorOverride, (CQelPPlannerView* pView, COLORREF clr, BOOL bFlag1, BOOL bFlag2), STUB, QelNoColor) \
+    X(260, COLORREF, GetPlannerGreyColor, (CQelPPlannerView* pView, BOOL bFlag1, BOOL bFlag2), STUB, QelNoColor) \
+    X(261, COLORREF, OnFillPlannerTimeBar, (CDC* pDC, CQelPPlannerView* pView, CRect rect, COLORREF* pclrLine), STUB, QelNoColor) \
     X(262, void, OnDrawPlannerTimeLine, (CDC* pDC, CQelPPlannerView* pView, CRect rect), STUB, QELP_VM_NOTHING) \
     X(263, void, OnFillPlannerWeekBar, (CDC* pDC, CQelPPlannerView* pView, CRect rect), STUB, QELP_VM_NOTHING) \
     X(264, BOOL, GetPlannerDefaultOption, (), STUB, FALSE) \
     X(265, BOOL, GetPlannerMonthOption, (), STUB, FALSE) \
     X(266, int, GetPlannerHeaderExtraHeight, (), STUB, 0) \
-    X(267, COLORREF, GetPlannerTodayColor, (), STUB, (COLORREF)-1) \
+    X(267, COLORREF, GetPlannerTodayColor, (), STUB, QelNoColor) \
     X(268, void, OnDrawPlannerHeader, (CDC* pDC, CQelPPlannerView* pView, CRect rect), STUB, QELP_VM_NOTHING) \
     X(269, void, OnDrawPlannerHeaderPane, (CDC* pDC, CQelPPlannerView* pView, CRect rect), STUB, QELP_VM_NOTHING) \
     X(270, void, OnFillPlannerHeaderAllDay, (CDC* pDC, CQelPPlannerView* pView, CRect rect), STUB, QELP_VM_NOTHING) \
     X(271, void, OnDrawPlannerHeaderAllDayItem, (CDC* pDC, CQelPPlannerView* pView, CRect rect, BOOL bFill), STUB, QELP_VM_NOTHING) \
-    X(272, COLORREF, GetPlannerSelectionColor, (CQelPPlannerView* pView), STUB, (COLORREF)-1) \
-    X(273, COLORREF, GetPlannerSeparatorColor, (CQelPPlannerView* pView), STUB, (COLORREF)-1) \
+    X(272, COLORREF, GetPlannerSelectionColor, (CQelPPlannerView* pView), STUB, QelNoColor) \
+    X(273, COLORREF, GetPlannerSeparatorColor, (CQelPPlannerView* pView), STUB, QelNoColor) \
     X(274, void, ResetPlannerDrawState, (int nState1, int nState2), STUB, QELP_VM_NOTHING) \
     X(275, void, SetPlannerView, (int nViewType), STUB, QELP_VM_NOTHING) \
     /* grid */ \
@@ -386,48 +387,48 @@ struct QelWinUITilesColors;
     X(277, void, OnDrawGridExpandingBox, (CDC* pDC, CRect rect, BOOL bIsOpened, COLORREF clrBox), STUB, QELP_VM_NOTHING) \
     X(278, void, OnFillGridHeaderBackground, (CQelPGridCtrl* pGrid, CDC* pDC, CRect rect), STUB, QELP_VM_NOTHING) \
     X(279, BOOL, OnDrawGridHeaderItemBorder, (CQelPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bPressed), STUB, FALSE) \
-    X(280, COLORREF, GetGridHeaderTextColor, (CQelPGridCtrl* pGrid, BOOL bFlag1, BOOL bFlag2), STUB, (COLORREF)-1) \
+    X(280, COLORREF, GetGridHeaderTextColor, (CQelPGridCtrl* pGrid, BOOL bFlag1, BOOL bFlag2), STUB, QelNoColor) \
     X(281, void, OnFillGridRowHeaderBackground, (CQelPGridCtrl* pGrid, CDC* pDC, CRect rect), STUB, QELP_VM_NOTHING) \
     X(282, BOOL, OnDrawGridRowHeaderItemBorder, (CQelPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bPressed), STUB, FALSE) \
     X(283, BOOL, OnFillGridSelectAllAreaBackground, (CQelPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bPressed), STUB, FALSE) \
     X(284, void, OnDrawGridSortArrow, (CQelPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bAscending, BOOL bFlag), STUB, QELP_VM_NOTHING) \
     X(285, BOOL, OnDrawGridSelectAllAreaBorder, (CQelPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bPressed), STUB, FALSE) \
     X(286, BOOL, OnDrawGridHeaderSortArrow, (CQelPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bAscending, BOOL bFlag), STUB, FALSE) \
-    X(287, COLORREF, OnFillGridGroupByBoxBackground, (CDC* pDC, CRect rect), STUB, (COLORREF)-1) \
-    X(288, COLORREF, OnFillGridGroupByBoxTitleBackground, (CDC* pDC, CRect rect), STUB, (COLORREF)-1) \
-    X(289, COLORREF, GetGridGroupByBoxLineColor, (), STUB, (COLORREF)-1) \
+    X(287, COLORREF, OnFillGridGroupByBoxBackground, (CDC* pDC, CRect rect), STUB, QelNoColor) \
+    X(288, COLORREF, OnFillGridGroupByBoxTitleBackground, (CDC* pDC, CRect rect), STUB, QelNoColor) \
+    X(289, COLORREF, GetGridGroupByBoxLineColor, (), STUB, QelNoColor) \
     X(290, BOOL, OnDrawGridGroupByBoxItemBorder, (CQelPGridCtrl* pGrid, CDC* pDC, CRect rect), STUB, FALSE) \
-    X(291, COLORREF, GetGridGroupBackColor, (CQelPGridCtrl* pGrid), STUB, (COLORREF)-1) \
-    X(292, COLORREF, GetGridSortedColumnBackColor, (CQelPGridCtrl* pGrid), STUB, (COLORREF)-1) \
+    X(291, COLORREF, GetGridGroupBackColor, (CQelPGridCtrl* pGrid), STUB, QelNoColor) \
+    X(292, COLORREF, GetGridSortedColumnBackColor, (CQelPGridCtrl* pGrid), STUB, QelNoColor) \
     X(293, BOOL, OnFillGridRowBackground, (CQelPGridCtrl* pGrid, CDC* pDC, CRect rect), STUB, FALSE) \
-    X(294, COLORREF, GetGridItemTextColor, (CQelPGridCtrl* pGrid, BOOL bSelected), STUB, (COLORREF)-1) \
+    X(294, COLORREF, GetGridItemTextColor, (CQelPGridCtrl* pGrid, BOOL bSelected), STUB, QelNoColor) \
     X(295, BOOL, UsesGridGroupLine, (), STUB, TRUE) \
     X(296, void, OnDrawGridGroupUnderline, (CQelPGridCtrl* pGrid, CDC* pDC, CRect rect), STUB, QELP_VM_NOTHING) \
-    X(297, COLORREF, OnFillGridGroupBackground, (CQelPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bSelected), STUB, (COLORREF)-1) \
-    X(298, COLORREF, OnFillGridItem, (CQelPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bSelected, BOOL bWindowColor, BOOL bSortedColumn), STUB, (COLORREF)-1) \
+    X(297, COLORREF, OnFillGridGroupBackground, (CQelPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bSelected), STUB, QelNoColor) \
+    X(298, COLORREF, OnFillGridItem, (CQelPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bSelected, BOOL bWindowColor, BOOL bSortedColumn), STUB, QelNoColor) \
     X(299, BOOL, OnDrawGridSelectionBorder, (CQelPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bActive), STUB, FALSE) \
     X(300, BOOL, OnDrawGridDataBorder, (CQelPGridCtrl* pGrid, CDC* pDC, CRect rect), STUB, FALSE) \
-    X(301, COLORREF, OnDrawGridCaptionRow, (CQelPGridCtrl* pGrid, CDC* pDC, CRect rect), STUB, (COLORREF)-1) \
+    X(301, COLORREF, OnDrawGridCaptionRow, (CQelPGridCtrl* pGrid, CDC* pDC, CRect rect), STUB, QelNoColor) \
     X(302, CBrush*, GetGridCaptionBrush, (CQelPGridCtrl* pGrid), STUB, NULL) \
     X(303, void, OnFillGridItemSelection, (CQelPGridCtrl* pGrid, CDC* pDC, CRect rect), STUB, QELP_VM_NOTHING) \
     X(304, void, GetGridColorScale, (CQelPGridCtrl* pGrid, COLORREF& clrLow, COLORREF& clrMiddle, COLORREF& clrHigh), STUB, QELP_VM_NOTHING) \
-    X(305, COLORREF, GetGridDefaultTextColor, (CQelPGridCtrl* pGrid), STUB, (COLORREF)-1) \
-    X(306, COLORREF, GetGridAuxTextColor, (CWnd* pWnd), STUB, (COLORREF)-1) \
-    X(307, COLORREF, GetGridLineColor, (CQelPGridCtrl* pGrid), STUB, (COLORREF)-1) \
+    X(305, COLORREF, GetGridDefaultTextColor, (CQelPGridCtrl* pGrid), STUB, QelNoColor) \
+    X(306, COLORREF, GetGridAuxTextColor, (CWnd* pWnd), STUB, QelNoColor) \
+    X(307, COLORREF, GetGridLineColor, (CQelPGridCtrl* pGrid), STUB, QelNoColor) \
     X(308, BOOL, GetGridColorTheme, (CQelPGridCtrl* pGrid, QelP_GRID_COLOR_DATA& colors), STUB, FALSE) \
-    X(309, COLORREF, OnDrawGridColumnChooserItem, (CQelPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bSelected), STUB, (COLORREF)-1) \
+    X(309, COLORREF, OnDrawGridColumnChooserItem, (CQelPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bSelected), STUB, QelNoColor) \
     X(310, BOOL, GetGridColorThemeFlag, (), STUB, FALSE) \
-    X(311, COLORREF, GetGridTreeLineColor, (), STUB, (COLORREF)-1) \
-    X(312, COLORREF, OnFillGridRowHeaderItem, (CQelPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bSelected, BOOL bHighlighted), STUB, (COLORREF)-1) \
+    X(311, COLORREF, GetGridTreeLineColor, (), STUB, QelNoColor) \
+    X(312, COLORREF, OnFillGridRowHeaderItem, (CQelPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bSelected, BOOL bHighlighted), STUB, QelNoColor) \
     /* row chart and item strip parts */ \
     X(313, void, GetRowChartColors, (CWnd* pChart, QelRowChartColors& colors, COLORREF clrBase), STUB, QELP_VM_NOTHING) \
     X(314, void, OnFillRowChartBackground, (CWnd* pChart, CDC* pDC, const CRect& rect, COLORREF clr), STUB, QELP_VM_NOTHING) \
     X(315, void, OnFillRowChartRow, (CWnd* pChart, CDC* pDC, CObject* pItem, const CRect& rect, QelRowChartColors& colors, BOOL bAlternate), STUB, QELP_VM_NOTHING) \
     X(316, void, OnDrawRowChartHeaderCell, (CWnd* pChart, CDC* pDC, const CRect& rect, BOOL bFlag), STUB, QELP_VM_NOTHING) \
     X(317, void, OnDrawRowChartHeaderText, (CWnd* pChart, CDC* pDC, CObject* pCell, CString strText, BOOL bHot), STUB, QELP_VM_NOTHING) \
-    X(318, COLORREF, GetLinkTextColor, (BOOL bHot), STUB, (COLORREF)-1) \
+    X(318, COLORREF, GetLinkTextColor, (BOOL bHot), STUB, QelNoColor) \
     X(319, void, OnFillRowChartCell, (CWnd* pChart, CDC* pDC, const CRect& rect, COLORREF clr, int nValue1, int nValue2), STUB, QELP_VM_NOTHING) \
-    X(320, COLORREF, OnFillItemStripBackground, (CDC* pDC, CWnd* pStrip, CRect rect), STUB, (COLORREF)-1) \
+    X(320, COLORREF, OnFillItemStripBackground, (CDC* pDC, CWnd* pStrip, CRect rect), STUB, QelNoColor) \
     X(321, void, OnDrawItemStripProgress, (CDC* pDC, CWnd* pStrip, CRect rectClip, CRect rectProgress, COLORREF clrProgress), STUB, QELP_VM_NOTHING) \
     X(322, void, OnFillItemStripItem, (CDC* pDC, CWnd* pStrip, CObject* pItem, CRect rect, UINT nState, COLORREF clrFill), STUB, QELP_VM_NOTHING) \
     X(323, void, OnDrawItemStripItemText, (CDC* pDC, CWnd* pStrip, CObject* pItem, CRect rect, UINT nState, COLORREF clrText), STUB, QELP_VM_NOTHING) \
@@ -446,60 +447,60 @@ struct QelWinUITilesColors;
     X(335, BOOL, OnUpdateNcButtons, (CWnd* pFrame, CObList& lstCaptionButtons, CRect rectCaption), STUB, FALSE) \
     X(336, BOOL, OnFillDialogBackground, (CDC* pDC, CWnd* pDlg, CRect rect), STUB, FALSE) \
     X(337, CBrush*, GetDlgBackBrush, (CWnd* pDlg), STUB, NULL) \
-    X(338, COLORREF, GetDlgTextColor, (CWnd* pDlg), STUB, (COLORREF)-1) \
+    X(338, COLORREF, GetDlgTextColor, (CWnd* pDlg), STUB, QelNoColor) \
     X(339, void, OnDrawDialogSizeBox, (CDC* pDC, CWnd* pDlg, CRect rect), STUB, QELP_VM_NOTHING) \
     X(340, BOOL, OnEraseDialogBackground, (CDC* pDC, CWnd* pDlg, CRect rect), STUB, FALSE) \
     X(341, void, OnDrawDialogButtonsArea, (CDC* pDC, CWnd* pDlg, CRect rect), STUB, QELP_VM_NOTHING) \
     X(342, CBrush*, GetDialogButtonsAreaBrush, (CWnd* pDlg, COLORREF* pclrLine), STUB, NULL) \
-    X(343, COLORREF, GetMainInstructionTextColor, (CWnd* pDlg), STUB, (COLORREF)-1) \
+    X(343, COLORREF, GetMainInstructionTextColor, (CWnd* pDlg), STUB, QelNoColor) \
     X(344, void, OnFillDialogFooterArea, (CDC* pDC, CWnd* pDlg, CRect rect), STUB, QELP_VM_NOTHING) \
     X(345, CFont*, GetRibbonCaptionFont, (), STUB, NULL) \
-    X(346, COLORREF, GetDialogTextColor, (CWnd* pDlg, BOOL bFlag), STUB, (COLORREF)-1) \
+    X(346, COLORREF, GetDialogTextColor, (CWnd* pDlg, BOOL bFlag), STUB, QelNoColor) \
     /* ribbon */ \
     X(347, BOOL, IsRibbonScenicLook, (), STUB, FALSE) \
     X(348, BOOL, RibbonSlot348, (), STUB, FALSE) \
     X(349, void, RibbonSlot349, (CQelPBaseRibbonElement* pElement, BOOL bFlag), STUB, QELP_VM_NOTHING) \
-    X(350, COLORREF, OnDrawGridGroupLine, (CDC* pDC, int x1, int x2, int y), STUB, (COLORREF)-1) \
+    X(350, COLORREF, OnDrawGridGroupLine, (CDC* pDC, int x1, int x2, int y), STUB, QelNoColor) \
     X(351, void, OnDrawRibbonMainPanelFrame, (CDC* pDC, CQelPRibbonButton* pButton), STUB, QELP_VM_NOTHING) \
     X(352, void, OnDrawRibbonApplicationButtonText, (CDC* pDC, CQelPRibbonButton* pButton), STUB, QELP_VM_NOTHING) \
     X(353, void, OnDrawRibbonCategory, (CDC* pDC, CQelPRibbonCategory* pCategory, CRect rectCategory), STUB, QELP_VM_NOTHING) \
     X(354, void, OnDrawRibbonCategoryInMenu, (CDC* pDC, CQelPRibbonCategory* pCategory, CRect rectCategory), STUB, QELP_VM_NOTHING) \
     X(355, void, OnDrawRibbonCategoryScroll, (CDC* pDC, CQelPBaseRibbonElement* pScroll), STUB, QELP_VM_NOTHING) \
-    X(356, COLORREF, OnDrawRibbonCategoryTab, (CDC* pDC, CQelPRibbonTab* pTab, BOOL bIsActive), STUB, (COLORREF)-1) \
-    X(357, COLORREF, OnFillRibbonBackground, (CDC* pDC, CWnd* pWnd, CRect rect), STUB, (COLORREF)-1) \
-    X(358, COLORREF, GetRibbonTextColor, (), STUB, (COLORREF)-1) \
-    X(359, COLORREF, OnDrawRibbonPanel, (CDC* pDC, CQelPRibbonPanel* pPanel, CRect rectPanel, CRect rectCaption), STUB, (COLORREF)-1) \
+    X(356, COLORREF, OnDrawRibbonCategoryTab, (CDC* pDC, CQelPRibbonTab* pTab, BOOL bIsActive), STUB, QelNoColor) \
+    X(357, COLORREF, OnFillRibbonBackground, (CDC* pDC, CWnd* pWnd, CRect rect), STUB, QelNoColor) \
+    X(358, COLORREF, GetRibbonTextColor, (), STUB, QelNoColor) \
+    X(359, COLORREF, OnDrawRibbonPanel, (CDC* pDC, CQelPRibbonPanel* pPanel, CRect rectPanel, CRect rectCaption), STUB, QelNoColor) \
     X(360, void, OnDrawRibbonPanelCaption, (CDC* pDC, CQelPRibbonPanel* pPanel, CRect rectCaption), STUB, QELP_VM_NOTHING) \
-    X(361, COLORREF, OnFillRibbonPanelCaption, (CDC* pDC, CQelPRibbonPanel* pPanel, CRect rectCaption), STUB, (COLORREF)-1) \
+    X(361, COLORREF, OnFillRibbonPanelCaption, (CDC* pDC, CQelPRibbonPanel* pPanel, CRect rectCaption), STUB, QelNoColor) \
     X(362, void, OnDrawRibbonLaunchButton, (CDC* pDC, CQelPBaseRibbonElement* pButton, CQelPRibbonPanel* pPanel), STUB, QELP_VM_NOTHING) \
     X(363, void, OnDrawRibbonDefaultPanelButton, (CDC* pDC, CQelPBaseRibbonElement* pButton), STUB, QELP_VM_NOTHING) \
     X(364, void, OnDrawRibbonDefaultPanelButtonImage, (CDC* pDC, CQelPBaseRibbonElement* pButton), STUB, QELP_VM_NOTHING) \
     X(365, void, OnDrawRibbonDefaultPanelButtonFrame, (CDC* pDC, CQelPBaseRibbonElement* pButton), STUB, QELP_VM_NOTHING) \
-    X(366, COLORREF, OnFillRibbonButton, (CDC* pDC, CQelPRibbonButton* pButton), STUB, (COLORREF)-1) \
-    X(367, COLORREF, OnFillRibbonRecentFileButton, (CDC* pDC, CQelPBaseRibbonElement* pButton, int& nState), STUB, (COLORREF)-1) \
+    X(366, COLORREF, OnFillRibbonButton, (CDC* pDC, CQelPRibbonButton* pButton), STUB, QelNoColor) \
+    X(367, COLORREF, OnFillRibbonRecentFileButton, (CDC* pDC, CQelPBaseRibbonElement* pButton, int& nState), STUB, QelNoColor) \
     X(368, void, RibbonSlot368, (CDC* pDC, CQelPBaseRibbonElement* pElement, CRect rect1, CRect rect2, int nValue1, int nValue2, int nValue3, int nValue4, int nValue5, int nValue6, int nValue7, int nValue8), STUB, QELP_VM_NOTHING) \
-    X(369, COLORREF, GetRibbonButtonBackColor, (CWnd* pEditWnd, BOOL bHighlighted, BOOL bFlag, BOOL bDisabled), STUB, (COLORREF)-1) \
-    X(370, COLORREF, GetRibbonButtonTextColor, (CWnd* pEditWnd, BOOL bHighlighted, BOOL bDisabled), STUB, (COLORREF)-1) \
-    X(371, COLORREF, GetRibbonEditPromptColor, (CWnd* pEditWnd, BOOL bHighlighted, BOOL bDisabled), STUB, (COLORREF)-1) \
+    X(369, COLORREF, GetRibbonButtonBackColor, (CWnd* pEditWnd, BOOL bHighlighted, BOOL bFlag, BOOL bDisabled), STUB, QelNoColor) \
+    X(370, COLORREF, GetRibbonButtonTextColor, (CWnd* pEditWnd, BOOL bHighlighted, BOOL bDisabled), STUB, QelNoColor) \
+    X(371, COLORREF, GetRibbonEditPromptColor, (CWnd* pEditWnd, BOOL bHighlighted, BOOL bDisabled), STUB, QelNoColor) \
     X(372, void, OnDrawRibbonButtonBorder, (CDC* pDC, CQelPRibbonButton* pButton), STUB, QELP_VM_NOTHING) \
     X(373, void, OnDrawRibbonRecentFileButtonBorder, (CDC* pDC, CQelPBaseRibbonElement* pButton), STUB, QELP_VM_NOTHING) \
     X(374, void, OnDrawRibbonMenuCheckFrame, (CDC* pDC, CQelPBaseRibbonElement* pButton, CRect rect), STUB, QELP_VM_NOTHING) \
-    X(375, COLORREF, RibbonSlot375, (CDC* pDC, CQelPRibbonButton* pButton), STUB, (COLORREF)-1) \
+    X(375, COLORREF, RibbonSlot375, (CDC* pDC, CQelPRibbonButton* pButton), STUB, QelNoColor) \
     X(376, void, RibbonSlot376, (CDC* pDC, CQelPRibbonButton* pButton), STUB, QELP_VM_NOTHING) \
     X(377, void, OnDrawRibbonCaption, (CDC* pDC, CQelPRibbonBar* pBar, CRect rectCaption, CRect rectText), STUB, QELP_VM_NOTHING) \
     X(378, BOOL, IsRibbonCaptionTextCentered, (CQelPRibbonBar* pBar), STUB, TRUE) \
-    X(379, COLORREF, GetRibbonCaptionTextColor, (CQelPRibbonBar* pBar, BOOL bActive), STUB, (COLORREF)-1) \
+    X(379, COLORREF, GetRibbonCaptionTextColor, (CQelPRibbonBar* pBar, BOOL bActive), STUB, QelNoColor) \
     X(380, int, GetRibbonQuickAccessToolbarOffset, (), STUB, 0) \
     X(381, CSize, GetRibbonButtonsGroupMargin, (), STUB, CSize(0, 0)) \
     X(382, int, RibbonSlot382, (), STUB, 0) \
     X(383, CSize, GetRibbonMenuImageMargin, (), STUB, CSize(0, 0)) \
-    X(384, COLORREF, GetRibbonCheckBoxTextColor, (BOOL bDisabled), STUB, (COLORREF)-1) \
+    X(384, COLORREF, GetRibbonCheckBoxTextColor, (BOOL bDisabled), STUB, QelNoColor) \
     X(385, BOOL, IsRibbonQuickAccessToolbarImageShown, (CQelPBaseRibbonElement* pElement), STUB, FALSE) \
     X(386, BOOL, IsRibbonTabRowImageShown, (CQelPBaseRibbonElement* pElement), STUB, FALSE) \
     X(387, BOOL, IsRibbonBackstageImageShown, (CQelPBaseRibbonElement* pElement), STUB, FALSE) \
-    X(388, COLORREF, GetRibbonComboTextColor, (BOOL bDisabled), STUB, (COLORREF)-1) \
+    X(388, COLORREF, GetRibbonComboTextColor, (BOOL bDisabled), STUB, QelNoColor) \
     X(389, void, OnDrawRibbonCaptionButton, (CDC* pDC, CQelPBaseRibbonElement* pButton), STUB, QELP_VM_NOTHING) \
-    X(390, COLORREF, RibbonSlot390, (CQelPBaseRibbonElement* pElement), STUB, (COLORREF)-1) \
+    X(390, COLORREF, RibbonSlot390, (CQelPBaseRibbonElement* pElement), STUB, QelNoColor) \
     X(391, void, OnDrawDropDownArrow, (CDC* pDC, CRect rect, BOOL bDisabled), STUB, QELP_VM_NOTHING) \
     X(392, void, OnDrawRibbonMainPanelBorder, (CDC* pDC, CWnd* pPanel, CRect rect), STUB, QELP_VM_NOTHING) \
     X(393, void, OnFillRibbonMainPanel, (CDC* pDC, CWnd* pPanel, CRect rect), STUB, QELP_VM_NOTHING) \
@@ -508,10 +509,10 @@ struct QelWinUITilesColors;
     X(396, void, OnDrawRibbonPaletteIcon, (CDC* pDC, CQelPBaseRibbonElement* pIcon), STUB, QELP_VM_NOTHING) \
     X(397, void, OnDrawRibbonPaletteIconImage, (CDC* pDC, CQelPBaseRibbonElement* pIcon, int nImage, CRect rect), STUB, QELP_VM_NOTHING) \
     X(398, void, OnDrawRibbonPaletteBorder, (CDC* pDC, CQelPBaseRibbonElement* pPalette, CRect rect), STUB, QELP_VM_NOTHING) \
-    X(399, COLORREF, GetRibbonContextCategoryColor, (int nColorIndex), STUB, (COLORREF)-1) \
-    X(400, COLORREF, OnDrawRibbonContextCategoryTab, (CDC* pDC, CQelPRibbonTab* pTab, CRect rect, int nColorIndex), STUB, (COLORREF)-1) \
+    X(399, COLORREF, GetRibbonContextCategoryColor, (int nColorIndex), STUB, QelNoColor) \
+    X(400, COLORREF, OnDrawRibbonContextCategoryTab, (CDC* pDC, CQelPRibbonTab* pTab, CRect rect, int nColorIndex), STUB, QelNoColor) \
     X(401, void, OnDrawRibbonContextCategoryCaption, (CDC* pDC, CQelPBaseRibbonElement* pCaption, CRect rect, CString strCaption), STUB, QELP_VM_NOTHING) \
-    X(402, COLORREF, OnDrawRibbonCheckBoxFrame, (CDC* pDC, CQelPBaseRibbonElement* pCheckBox, CRect rect, BOOL bChecked), STUB, (COLORREF)-1) \
+    X(402, COLORREF, OnDrawRibbonCheckBoxFrame, (CDC* pDC, CQelPBaseRibbonElement* pCheckBox, CRect rect, BOOL bChecked), STUB, QelNoColor) \
     X(403, void, GetRibbonCheckColors, (CQelPBaseRibbonElement* pElement, BOOL bHighlighted, BOOL bPressed, BOOL bDisabled, COLORREF& clrFrame, COLORREF& clrFill), STUB, QELP_VM_NOTHING) \
     X(404, void, OnDrawRibbonSliderZoomButton, (CDC* pDC, CQelPBaseRibbonElement* pSlider, CRect rect, BOOL bPlus, BOOL bHighlighted, BOOL bPressed, BOOL bDisabled), STUB, QELP_VM_NOTHING) \
     X(405, void, OnDrawRibbonSliderChannel, (CDC* pDC, CQelPBaseRibbonElement* pSlider, CRect rect), STUB, QELP_VM_NOTHING) \
@@ -526,8 +527,8 @@ struct QelWinUITilesColors;
     X(414, void, OnDrawRibbonKeyTip, (CDC* pDC, CQelPBaseRibbonElement* pElement, CRect rect, CString strTip), STUB, QELP_VM_NOTHING) \
     X(415, void, OnDrawRibbonCheckMark, (CDC* pDC, CRect rect, BOOL bDisabled), STUB, QELP_VM_NOTHING) \
     X(416, void, OnDrawRibbonRadioMark, (CDC* pDC, CRect rect, BOOL bDisabled), STUB, QELP_VM_NOTHING) \
-    X(417, COLORREF, GetRibbonLinkTextColor, (CQelPBaseRibbonElement* pLink, BOOL bHighlighted, BOOL bDisabled), STUB, (COLORREF)-1) \
-    X(418, COLORREF, GetRibbonLabelTextColor, (CQelPBaseRibbonElement* pLabel), STUB, (COLORREF)-1) \
+    X(417, COLORREF, GetRibbonLinkTextColor, (CQelPBaseRibbonElement* pLink, BOOL bHighlighted, BOOL bDisabled), STUB, QelNoColor) \
+    X(418, COLORREF, GetRibbonLabelTextColor, (CQelPBaseRibbonElement* pLabel), STUB, QelNoColor) \
     X(419, void, OnDrawRibbonColorPaletteBox, (CDC* pDC, CQelPBaseRibbonElement* pColorButton, CRect rect, COLORREF color, BOOL bIsHighlighted, BOOL bIsChecked, BOOL bIsDisabled), STUB, QELP_VM_NOTHING) \
     X(420, void, OnDrawRibbonColorPaletteBoxBorder, (CDC* pDC, CQelPBaseRibbonElement* pColorButton, CRect rect, BOOL bIsHighlighted, BOOL bIsChecked), STUB, QELP_VM_NOTHING) \
     X(421, int, GetRibbonTabSpacing, (CQelPBaseRibbonElement* pElement), STUB, 0) \
@@ -544,8 +545,8 @@ struct QelWinUITilesColors;
     X(432, void, OnFillRibbonMenuGallery, (CDC* pDC, CQelPBaseRibbonElement* pGallery, CRect rect), STUB, QELP_VM_NOTHING) \
     X(433, BOOL, RibbonSlot433, (), STUB, FALSE) \
     X(434, BOOL, RibbonSlot434, (), STUB, FALSE) \
-    X(435, COLORREF, GetBackstageTextColor, (), STUB, (COLORREF)-1) \
-    X(436, COLORREF, GetBackstageLargeLabelTextColor, (), STUB, (COLORREF)-1) \
+    X(435, COLORREF, GetBackstageTextColor, (), STUB, QelNoColor) \
+    X(436, COLORREF, GetBackstageLargeLabelTextColor, (), STUB, QelNoColor) \
     X(437, BOOL, UsesWhiteDialogBackground, (), STUB, FALSE) \
     X(438, BOOL, RibbonSlot438, (), STUB, FALSE) \
     X(439, void, SetBackstageMode, (int nMode), STUB, QELP_VM_NOTHING) \
@@ -556,9 +557,9 @@ struct QelWinUITilesColors;
     X(443, BOOL, DrawTextOnGlass, (CDC* pDC, CString strText, CRect rect, UINT uiFormat, int nGlowSize, COLORREF clrText), STUB, FALSE) \
     X(444, BOOL, DrawIconOnGlass, (CDC* pDC, HICON hIcon, CRect rect), STUB, FALSE) \
     X(445, BOOL, OnEraseMDIClientArea, (CDC* pDC, CRect rect), STUB, FALSE) \
-    X(446, COLORREF, GetMDIClientBackColor, (CWnd* pWndClient), STUB, (COLORREF)-1) \
+    X(446, COLORREF, GetMDIClientBackColor, (CWnd* pWndClient), STUB, QelNoColor) \
     X(447, BOOL, UsesPrintPreviewPageShadow, (), STUB, FALSE) \
-    X(448, COLORREF, GetControlFrameColor, (BOOL bHighlighted), STUB, (COLORREF)-1) \
+    X(448, COLORREF, GetControlFrameColor, (BOOL bHighlighted), STUB, QelNoColor) \
     X(449, BOOL, GetToolTipInfo, (QelToolTipParams& params, UINT nType), STUB, FALSE) \
     X(450, void, OnFillToolTip, (CDC* pDC, CToolTipCtrl* pToolTip, CRect rect, COLORREF& clrText, COLORREF& clrLine), STUB, QELP_VM_NOTHING) \
     X(451, CSize, GetThemedWindowBorderSize, (CWnd* pWnd), STUB, CSize(0, 0)) \
@@ -569,7 +570,7 @@ struct QelWinUITilesColors;
     X(456, void, OnScrollBarFillBackground, (CDC* pDC, CQelPScrollBar* pScrollBar, CRect rect, BOOL bHorz, BOOL bHighlighted, BOOL bPressed, BOOL bFirst, BOOL bDisabled), STUB, QELP_VM_NOTHING) \
     X(457, BOOL, OnDrawPushButton, (CDC* pDC, CRect rect, CQelPButton* pButton, COLORREF& clrText), STUB, FALSE) \
     X(458, BOOL, DrawsButtonFocus, (CQelPButton* pButton), STUB, FALSE) \
-    X(459, COLORREF, GetURLLinkColor, (CQelPURLLinkButton* pButton, BOOL bHover), STUB, (COLORREF)-1) \
+    X(459, COLORREF, GetURLLinkColor, (CQelPURLLinkButton* pButton, BOOL bHover), STUB, QelNoColor) \
     X(460, int, GetControlFrameWidth, (CWnd* pWnd, BOOL bHighlighted), STUB, 0) \
     X(461, void, OnDrawGroup, (CDC* pDC, CQelPGroup* pGroup, CRect rect, CString strCaption), STUB, QELP_VM_NOTHING) \
     X(462, BOOL, UsesOwnerDrawSeparator, (CWnd* pWndStatic), STUB, FALSE) \
@@ -581,8 +582,8 @@ struct QelWinUITilesColors;
     X(468, UINT, GetPropSheetImagesResId, (BOOL bLarge), STUB, 0) \
     X(469, UINT, GetPropSheetHotImagesResId, (BOOL bLarge), STUB, 0) \
     X(470, int, GetMenuImageMargin, (), STUB, 0) \
-    X(471, COLORREF, GetMenuShadowColor, (), STUB, (COLORREF)-1) \
-    X(472, COLORREF, GetFrameShadowColor, (BOOL bActive), STUB, (COLORREF)-1) \
+    X(471, COLORREF, GetMenuShadowColor, (), STUB, QelNoColor) \
+    X(472, COLORREF, GetFrameShadowColor, (BOOL bActive), STUB, QelNoColor) \
     X(473, CRect, GetMenuButtonMargins, (), STUB, CRect(0, 0, 0, 0)) \
     X(474, int, GetMenuPopupOffset, (), STUB, 0) \
     X(475, BOOL, AllowsCustomizeMenuOption, (), STUB, FALSE) \

@@ -218,6 +218,7 @@ TEST(DrawManagerShadow, SavedBandSizes) {
 }  // namespace
 
 #include "QelGlobalData.h"
+#include "QelNoColor.h"
 
 namespace {
 
@@ -225,7 +226,7 @@ TEST(DrawManagerShadow, PixelFallbackWithoutTheRenderer) {
     Foundation2Canvas c(60, 60);
     BOOL saved = g_QelGlobalData.bIsWin98Plus;
     g_QelGlobalData.bIsWin98Plus = FALSE;  // the shadow renderer is not used
-    BOOL ok = CQelPDrawManager(c.dc()).DrawShadow(CRect(10, 10, 40, 40), 4, 100, 40, NULL, NULL, (COLORREF)-1);
+    BOOL ok = CQelPDrawManager(c.dc()).DrawShadow(CRect(10, 10, 40, 40), 4, 100, 40, NULL, NULL, QelNoColor);
     g_QelGlobalData.bIsWin98Plus = saved;
     ASSERT_TRUE(ok);
     // Darkest next to the rectangle, lighter outwards, nothing inside or to the left.

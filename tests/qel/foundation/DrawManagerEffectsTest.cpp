@@ -8,6 +8,7 @@
 #include "CQelPToolBarImages.h"
 #include "Foundation2Canvas.h"
 #include "QelGlobalData.h"
+#include "QelNoColor.h"
 
 namespace {
 
@@ -39,13 +40,13 @@ TEST(DrawManagerEffects, HighlightRect) {
     EXPECT_EQ(c.Pixel(1, 0), RGB(192, 192, 192));  // transparent colour kept
     EXPECT_EQ(c.Pixel(2, 0), RGB(128, 128, 128));  // a zero channel grows with the factor
     // Blending towards a colour; a blend with more than 100 % is refused.
-    ASSERT_TRUE(dm.HighlightRect(CRect(3, 0, 4, 1), 50, (COLORREF)-1, 0, RGB(110, 120, 140)));
+    ASSERT_TRUE(dm.HighlightRect(CRect(3, 0, 4, 1), 50, QelNoColor, 0, RGB(110, 120, 140)));
     EXPECT_EQ(c.Pixel(3, 0), RGB(63, 75, 100));  // (15, 30, 60) after the 150 % pass; MulDiv rounds
-    EXPECT_FALSE(dm.HighlightRect(CRect(0, 0, 4, 1), 150, (COLORREF)-1, 0, RGB(1, 1, 1)));
+    EXPECT_FALSE(dm.HighlightRect(CRect(0, 0, 4, 1), 150, QelNoColor, 0, RGB(1, 1, 1)));
     // With a tolerance, pixels near the transparent colour stay.
     Foundation2Canvas t(2, 1);
     t.Set(0, 0, 0xFFFAFAFA), t.Set(1, 0, 0xFF808080);
-    CQelPDrawManager(t.dc()).HighlightRect(CRect(0, 0, 2, 1), 50, (COLORREF)-1, 10);
+    CQelPDrawManager(t.dc()).HighlightRect(CRect(0, 0, 2, 1), 50, QelNoColor, 10);
     EXPECT_EQ(t.Pixel(0, 0), RGB(250, 250, 250));
     EXPECT_EQ(t.Pixel(1, 0), RGB(64, 64, 64));
 }
@@ -69,7 +70,7 @@ TEST(DrawManagerEffects, GrayRect) {
     ASSERT_TRUE(dm.GrayRect(CRect(0, 0, 3, 1), -1, RGB(255, 0, 255), RGB(255, 255, 255)));
     EXPECT_EQ(c.Pixel(0, 0), RGB(191, 191, 191));  // 127 + (255 - 127) / 2
     EXPECT_EQ(c.Pixel(1, 0), RGB(255, 0, 255));
-    ASSERT_TRUE(dm.GrayRect(CRect(2, 0, 3, 1), 50, (COLORREF)-1));
+    ASSERT_TRUE(dm.GrayRect(CRect(2, 0, 3, 1), 50, QelNoColor));
     EXPECT_EQ(c.Pixel(2, 0), RGB(96, 96, 96));  // grey 191 at half: trunc(95.5 + 0.5)
 }
 

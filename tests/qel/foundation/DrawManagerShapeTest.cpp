@@ -149,9 +149,9 @@ TEST(DrawManagerShape, DegenerateShapesDrawNothing) {
     dm.DrawLine(3, 3, 3, 3, RGB(0, 0, 0));
     dm.DrawLineAntiAliased(3.5, 3.5, 3.5, 3.5, RGB(0, 0, 0));
     dm.DrawRect(CRect(5, 5, 5, 9), RGB(0, 0, 0), RGB(0, 0, 0));
-    dm.DrawRect(CRect(5, 5, 9, 9), (COLORREF)-1, (COLORREF)-1);
+    dm.DrawRect(CRect(5, 5, 9, 9), QelNoColor, QelNoColor);
     dm.DrawArc(CRect(1, 1, 1, 9), 0, 90, FALSE, RGB(0, 0, 0));
-    dm.DrawLine(1, 1, 5, 5, (COLORREF)-1);
+    dm.DrawLine(1, 1, 5, 5, QelNoColor);
     EXPECT_TRUE(c.SameAs(blank));
     EXPECT_EQ(CQelPDrawManager::CreateBitmap32(CSize(0, 5), NULL), (HBITMAP)NULL);
     EXPECT_EQ(CQelPDrawManager::CreateBitmap32(CSize(5, 0), NULL), (HBITMAP)NULL);
@@ -174,7 +174,7 @@ TEST(DrawManagerShape, RectangleFillAndFrame) {
     EXPECT_EQ(c.Pixel(6, 5), kWhite);
     // Frame only: the inside keeps what was there.
     Foundation2Canvas f(8, 8);
-    CQelPDrawManager(f.dc()).DrawRect(CRect(6, 5, 1, 1), (COLORREF)-1, RGB(200, 0, 0));  // normalised
+    CQelPDrawManager(f.dc()).DrawRect(CRect(6, 5, 1, 1), QelNoColor, RGB(200, 0, 0));  // normalised
     EXPECT_EQ(f.Pixel(1, 1), RGB(200, 0, 0));
     EXPECT_EQ(f.Pixel(3, 2), kWhite);
 }
@@ -206,7 +206,7 @@ TEST(DrawManagerShape, AntiAliasedLineCoverage) {
 
 TEST(DrawManagerShape, EllipseFillAndSoftEdge) {
     Foundation2Canvas c(21, 21);
-    CQelPDrawManager(c.dc()).DrawEllipse(CRect(0, 0, 21, 21), RGB(0, 0, 255), (COLORREF)-1);
+    CQelPDrawManager(c.dc()).DrawEllipse(CRect(0, 0, 21, 21), RGB(0, 0, 255), QelNoColor);
     EXPECT_EQ(c.Pixel(10, 10), RGB(0, 0, 255));
     EXPECT_EQ(c.Pixel(0, 0), kWhite);
     EXPECT_EQ(c.Pixel(20, 20), kWhite);
@@ -274,6 +274,7 @@ TEST(DrawManagerShape, AlphaBlendOrCopyWithoutBlending) {
 
 #include "QelScopedBrush.h"
 #include "QelScopedPen.h"
+#include "QelNoColor.h"
 
 namespace {
 

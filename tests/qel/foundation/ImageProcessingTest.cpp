@@ -13,6 +13,7 @@
 #include "QelColorCurves.h"
 #include "QelColorLookupTable.h"
 #include "QelImageProcessing.h"
+#include "QelNoColor.h"
 
 namespace {
 
@@ -217,9 +218,9 @@ TEST(ImageProcessing, ShadeBitmap) {
     EXPECT_EQ(p[1], 152);
     EXPECT_EQ(p[2], 127);
     EXPECT_EQ(d.At(0, 0)[1], 0);  // transparent colour left alone
-    ASSERT_TRUE(ShadeBitmap(d.hbm, (COLORREF)-1, FALSE, -1));
+    ASSERT_TRUE(ShadeBitmap(d.hbm, QelNoColor, FALSE, -1));
     EXPECT_EQ(d.At(1, 0)[0], 177);  // a negative amount changes nothing
-    ASSERT_TRUE(ShadeBitmap(d.hbm, (COLORREF)-1, FALSE, 0.5));
+    ASSERT_TRUE(ShadeBitmap(d.hbm, QelNoColor, FALSE, 0.5));
     EXPECT_EQ(d.At(1, 0)[0], 88);  // halfway to black
 }
 
@@ -227,7 +228,7 @@ TEST(ImageProcessing, AlphaPixelsStayPremultiplied) {
     TestDib d(2, 1, 32);
     d.Set(0, 0, 0, 0, 0, 0);        // fully transparent: skipped
     d.Set(1, 0, 50, 50, 50, 100);   // premultiplied grey at alpha 100
-    ASSERT_TRUE(ShadeBitmap(d.hbm, (COLORREF)-1, FALSE, 2.0));  // towards white
+    ASSERT_TRUE(ShadeBitmap(d.hbm, QelNoColor, FALSE, 2.0));  // towards white
     EXPECT_EQ(d.At(0, 0)[0], 0);
     EXPECT_EQ(d.At(1, 0)[0], 100);  // white clamped to the alpha
     EXPECT_EQ(d.At(1, 0)[3], 100);
@@ -237,7 +238,7 @@ TEST(ImageProcessing, GrayBitmap) {
     TestDib d(2, 1, 24);
     d.Set(0, 0, 0, 0, 255);  // red
     d.Set(1, 0, 255, 0, 0);  // blue
-    ASSERT_TRUE(GrayBitmap(d.hbm, (COLORREF)-1, FALSE, 1.0));
+    ASSERT_TRUE(GrayBitmap(d.hbm, QelNoColor, FALSE, 1.0));
     EXPECT_EQ(d.At(0, 0)[0], 76);  // 0.299 * 255
     EXPECT_EQ(d.At(0, 0)[2], 76);
     EXPECT_EQ(d.At(1, 0)[1], 29);  // 0.114 * 255
@@ -248,7 +249,7 @@ TEST(ImageProcessing, GrayBitmap) {
     HGDIOBJ old = ::SelectObject(hdc, e.hbm);
     for (int i = 0; i < 256; ++i) ::SetPixel(hdc, i % 16, i / 16, RGB(i, (i * 7) & 255, 255 - i));
     ::SelectObject(hdc, old);
-    ASSERT_TRUE(GrayBitmap(e.hbm, (COLORREF)-1, FALSE, 1.0));
+    ASSERT_TRUE(GrayBitmap(e.hbm, QelNoColor, FALSE, 1.0));
     old = ::SelectObject(hdc, e.hbm);
     for (int i = 0; i < 256; ++i) {
         COLORREF c = ::GetPixel(hdc, i % 16, i / 16);
@@ -271,19 +272,19 @@ TEST(ImageProcessing, MapBitmapColors) {
     EXPECT_EQ(d.At(0, 0)[1], 20);
     EXPECT_EQ(d.At(1, 0)[2], 255);  // transparent
     TestDib small(2, 2, 8);
-    EXPECT_FALSE(MapBitmapColors(small.hbm, (COLORREF)-1, FALSE, t, FALSE));
-    EXPECT_FALSE(MapBitmapColors(NULL, (COLORREF)-1, FALSE, t, FALSE));
+    EXPECT_FALSE(MapBitmapColors(small.hbm, QelNoColor, FALSE, t, FALSE));
+    EXPECT_FALSE(MapBitmapColors(NULL, QelNoColor, FALSE, t, FALSE));
 }
 
 TEST(ImageProcessing, ScaleBrightness) {
     TestDib d(1, 1, 24);
     d.Set(0, 0, 154, 87, 43);  // the accent (43, 87, 154)
-    ASSERT_TRUE(ScaleBitmapBrightness(d.hbm, (COLORREF)-1, 0.5));
+    ASSERT_TRUE(ScaleBitmapBrightness(d.hbm, QelNoColor, 0.5));
     COLORREF expected = CQelPDrawManager::DarkenColor(RGB(43, 87, 154), 0.5, TRUE);
     EXPECT_EQ(RGB(d.At(0, 0)[2], d.At(0, 0)[1], d.At(0, 0)[0]), expected);
     TestDib e(1, 1, 8);
-    EXPECT_TRUE(ScaleBitmapBrightness(e.hbm, (COLORREF)-1, 1.0));
-    EXPECT_FALSE(ScaleBitmapBrightness(e.hbm, (COLORREF)-1, 1.5));
+    EXPECT_TRUE(ScaleBitmapBrightness(e.hbm, QelNoColor, 1.0));
+    EXPECT_FALSE(ScaleBitmapBrightness(e.hbm, QelNoColor, 1.5));
 }
 
 TEST(ImageProcessing, RotateBitmap) {

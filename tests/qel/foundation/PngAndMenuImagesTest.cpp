@@ -16,6 +16,7 @@
 #include "Foundation2Canvas.h"
 #include "QelGlobalData.h"
 #include "qel/QelGlyphResources.h"
+#include "QelNoColor.h"
 
 namespace {
 
@@ -224,7 +225,7 @@ TEST(MenuImages, StateByBackground) {
     EXPECT_EQ(CQelPMenuImages::GetStateByColor(RGB(255, 255, 255), TRUE), 0);
     EXPECT_EQ(CQelPMenuImages::GetStateByColor(RGB(0, 0, 0), TRUE), 3);
     EXPECT_EQ(CQelPMenuImages::GetStateByColor(RGB(0, 0, 0), FALSE), 0);
-    EXPECT_EQ(CQelPMenuImages::GetStateByColor((COLORREF)-1, TRUE), 0);
+    EXPECT_EQ(CQelPMenuImages::GetStateByColor(QelNoColor, TRUE), 0);
     g_bDrawOnGlass = TRUE;
     EXPECT_EQ(CQelPMenuImages::GetStateByColor(RGB(0, 0, 0), TRUE), 0);
     g_bDrawOnGlass = FALSE;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "CQelPTagManager.h"
+#include "QelNoColor.h"
 
 namespace {
 
@@ -268,8 +269,8 @@ struct ColorCase
 TEST(TagManagerValues, Colors)
 {
     TagStateGuard guard;
-    CQelPTagManager::m_clrHueSource = (COLORREF)-1;
-    CQelPTagManager::m_clrHueTarget = (COLORREF)-1;
+    CQelPTagManager::m_clrHueSource = QelNoColor;
+    CQelPTagManager::m_clrHueTarget = QelNoColor;
     const ColorCase cases[] = {
         {L"<B>255</B><G>0</G><R>0</R>", TRUE, RGB(0, 0, 255)},
         {L"<R>1</R><G>2</G><B>3</B><A>4</A>", TRUE, RGB(1, 2, 3) | 0x04000000},
@@ -279,7 +280,7 @@ TEST(TagManagerValues, Colors)
         {L"10, 20", FALSE, 0},
         {L"1, 2, 3, 4, 5", FALSE, 0},
         {L"255", TRUE, 255},
-        {L"-1", TRUE, (COLORREF)-1},
+        {L"-1", TRUE, QelNoColor},
         {L"266, -1, 0", TRUE, RGB(10, 255, 0)},
         {L"", FALSE, 0},
     };
@@ -308,7 +309,7 @@ TEST(TagManagerValues, HueTranslationOnlyNearTheSourceHue)
     ASSERT_TRUE(CQelPTagManager::ParseColor(_T("255, 0, 0"), clr));
     EXPECT_EQ(RGB(0, 0, 255), clr);
     // Any -1 leaves the colour alone.
-    EXPECT_EQ(RGB(255, 0, 0), CQelPTagManager::TranslateColorByHue(RGB(255, 0, 0), (COLORREF)-1, RGB(0, 0, 255)));
+    EXPECT_EQ(RGB(255, 0, 0), CQelPTagManager::TranslateColorByHue(RGB(255, 0, 0), QelNoColor, RGB(0, 0, 255)));
 }
 
 TEST(TagManagerValues, PointsSizesRects)
@@ -396,7 +397,7 @@ TEST(TagManagerValues, WritersAndRoundTrips)
 {
     EXPECT_EQ(std::wstring(L"<D>1.500000</D>"), W(CQelPTagManager::WriteDouble(_T("D"), 1.5, 0.0)));
     EXPECT_TRUE(CQelPTagManager::WriteDouble(_T("D"), 1.5, 1.5).IsEmpty());
-    EXPECT_EQ(std::wstring(L"<C>1, 2, 3</C>"), W(CQelPTagManager::WriteColor(_T("C"), RGB(1, 2, 3), (COLORREF)-1)));
+    EXPECT_EQ(std::wstring(L"<C>1, 2, 3</C>"), W(CQelPTagManager::WriteColor(_T("C"), RGB(1, 2, 3), QelNoColor)));
     EXPECT_TRUE(CQelPTagManager::WriteColor(_T("C"), RGB(1, 2, 3), RGB(1, 2, 3)).IsEmpty());
     RECT r = {1, 2, 3, 4};
     EXPECT_TRUE(CQelPTagManager::WriteRect(_T("R"), r, r).IsEmpty());
@@ -412,8 +413,8 @@ TEST(TagManagerValues, WritersAndRoundTrips)
     CQelPTagManager::AppendItem(text, CQelPTagManager::WriteInt(_T("I"), -2147483647 - 1, 0));
     CQelPTagManager::AppendItem(text, CQelPTagManager::WriteUInt(_T("U"), 0xFFFFFFFFu, 0));
     CQelPTagManager::AppendItem(text, CQelPTagManager::WriteDouble(_T("D"), -0.125, 0.0));
-    CQelPTagManager::AppendItem(text, CQelPTagManager::WriteColor(_T("C"), RGB(200, 100, 50), (COLORREF)-1));
-    CQelPTagManager::AppendItem(text, CQelPTagManager::WriteColor(_T("N"), (COLORREF)-1, 0));
+    CQelPTagManager::AppendItem(text, CQelPTagManager::WriteColor(_T("C"), RGB(200, 100, 50), QelNoColor));
+    CQelPTagManager::AppendItem(text, CQelPTagManager::WriteColor(_T("N"), QelNoColor, 0));
     CQelPTagManager::AppendItem(text, CQelPTagManager::WriteRect(_T("R"), r, r0));
     CQelPTagManager::AppendItem(text, CQelPTagManager::WriteSize(_T("S"), sz, sz0));
     CQelPTagManager::AppendItem(text, CQelPTagManager::WriteBool(_T("B"), TRUE, FALSE));
@@ -438,7 +439,7 @@ TEST(TagManagerValues, WritersAndRoundTrips)
     EXPECT_EQ(0xFFFFFFFFu, u);
     EXPECT_DOUBLE_EQ(-0.125, d);
     EXPECT_EQ(RGB(200, 100, 50), c);
-    EXPECT_EQ((COLORREF)-1, cn);
+    EXPECT_EQ(QelNoColor, cn);
     EXPECT_TRUE(::EqualRect(&r, &rr));
     EXPECT_EQ(5, ss.cx);
     EXPECT_EQ(-6, ss.cy);
@@ -498,7 +499,7 @@ TEST(TagManagerValues, ToolTipParams)
     EXPECT_EQ(RGB(4, 5, 6), params.clrFillGradient);
     EXPECT_EQ(45, params.nGradientAngle);
     EXPECT_EQ(RGB(7, 8, 9), params.clrText);
-    EXPECT_EQ((COLORREF)-1, params.clrBorder);
+    EXPECT_EQ(QelNoColor, params.clrBorder);
     EXPECT_TRUE(params.bDrawSeparator);
     EXPECT_TRUE(params.bBoldLabel);
     EXPECT_EQ(0, params.nPaddingX);
@@ -634,10 +635,10 @@ TEST(TagManagerGraphics, GridColors)
     EXPECT_EQ(RGB(1, 1, 1), colors.m_EvenColors.m_clrText);
     EXPECT_EQ(RGB(2, 2, 2), colors.m_clrText);
     EXPECT_EQ(RGB(3, 3, 3), colors.m_clrHorzLine);
-    EXPECT_EQ((COLORREF)-1, colors.m_EvenColors.m_clrBackground);
+    EXPECT_EQ(QelNoColor, colors.m_EvenColors.m_clrBackground);
     EXPECT_EQ(90, colors.m_EvenColors.m_nGradientAngle);
-    EXPECT_EQ((COLORREF)-1, colors.m_OddColors.m_clrText);
-    EXPECT_EQ((COLORREF)-1, colors.m_clrBackground);
+    EXPECT_EQ(QelNoColor, colors.m_OddColors.m_clrText);
+    EXPECT_EQ(QelNoColor, colors.m_clrBackground);
 }
 
 // Every colour group and colour of the grid set goes to its own member, and a
@@ -676,11 +677,11 @@ TEST(TagManagerGraphics, GridColorGroupsReachTheirMembers)
         {
             if (other.member != g.member)
             {
-                EXPECT_EQ((COLORREF)-1, (colors.*other.member).m_clrBackground)
+                EXPECT_EQ(QelNoColor, (colors.*other.member).m_clrBackground)
                     << W(CString(g.tag)) << " into " << W(CString(other.tag));
             }
         }
-        EXPECT_EQ((COLORREF)-1, colors.m_clrText);
+        EXPECT_EQ(QelNoColor, colors.m_clrText);
     }
 
     struct ColorCase
@@ -704,7 +705,7 @@ TEST(TagManagerGraphics, GridColorGroupsReachTheirMembers)
         {
             if (other.member != c.member)
             {
-                EXPECT_EQ((COLORREF)-1, colors.*other.member) << W(CString(c.tag)) << " into " << W(CString(other.tag));
+                EXPECT_EQ(QelNoColor, colors.*other.member) << W(CString(c.tag)) << " into " << W(CString(other.tag));
             }
         }
     }

@@ -10,6 +10,7 @@
 #include "CQelPTagManager.h"
 #include "CQelPToolBarImages.h"
 #include "qel/QelGlyphResources.h"
+#include "QelNoColor.h"
 
 namespace {
 
@@ -100,7 +101,7 @@ TEST(TagToolBarImages, NoSizeMakesTheWholeBitmapOneImageAndDropsAnOldTransparent
     ASSERT_TRUE(CQelPTagManager::ParseToolBarImages(_T("<MAPTO3D>FALSE</MAPTO3D>"), strip, IDB_QELP_MENU_IMAGES));
     EXPECT_EQ(1, strip.GetCount());
     EXPECT_EQ(CSize(9 * 36, 9), strip.GetImageSize());
-    EXPECT_EQ((COLORREF)-1, strip.GetTransparentColor());
+    EXPECT_EQ(QelNoColor, strip.GetTransparentColor());
 }
 
 }  // namespace

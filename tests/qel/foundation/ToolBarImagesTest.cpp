@@ -91,7 +91,7 @@ TEST(ToolBarImages, StandardGreysMapToThe3dColours) {
     // Mapping one colour to another.
     ASSERT_TRUE(plain.MapTo3dColors(FALSE, RGB(200, 30, 30), RGB(1, 2, 3)));
     EXPECT_EQ(StripRaw(plain.GetImageWell(), 3, 0), RGB(1, 2, 3));
-    EXPECT_FALSE(plain.MapTo3dColors(FALSE, RGB(1, 2, 3), (COLORREF)-1));
+    EXPECT_FALSE(plain.MapTo3dColors(FALSE, RGB(1, 2, 3), QelNoColor));
 }
 
 TEST(ToolBarImages, ResampleToOneAndAHalfAndBack) {
@@ -104,7 +104,7 @@ TEST(ToolBarImages, ResampleToOneAndAHalfAndBack) {
     EXPECT_EQ(strip.GetImageSizeUnscaled(), CSize(16, 15));
     EXPECT_EQ(strip.GetCount(), 2);
     EXPECT_EQ(strip.GetBitsPerPixel(), 32);
-    EXPECT_EQ(strip.GetTransparentColor(), (COLORREF)-1);
+    EXPECT_EQ(strip.GetTransparentColor(), QelNoColor);
     EXPECT_EQ(strip.m_clrTransparentSaved, RGB(255, 0, 255));
     EXPECT_DOUBLE_EQ(strip.GetScale(), 1.5);
     // Flat areas keep their colour; the magenta background became transparent.
@@ -485,6 +485,7 @@ TEST(ToolBarImages, ImageToClipboard) {
 #include "QelImageLook.h"
 #include "qel/QelGlyphResources.h"
 #include "qel/QelLibraryStrings.h"
+#include "QelNoColor.h"
 
 namespace {
 
@@ -569,7 +570,7 @@ TEST(ToolBarImagesDraw, DisabledTrueColourImageIsGreyedTowardsTheDisabledColour)
     strip.EndDrawImage(ps);
     // The grey of each pixel's lightness, moved halfway to the disabled colour.
     COLORREF disabled = QelImageLook::DisabledImageColor();
-    if (disabled == (COLORREF)-1) disabled = g_QelGlobalData.clrBtnHilite;
+    if (disabled == QelNoColor) disabled = g_QelGlobalData.clrBtnHilite;
     auto greyed = [&](COLORREF clr) {
         double H, S, L;
         CQelPDrawManager::RgbToHls(clr, &H, &S, &L);

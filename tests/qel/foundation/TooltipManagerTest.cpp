@@ -14,6 +14,7 @@
 #include "QelRegisteredMessages.h"
 #include "TestTopWindow.h"
 #include "TestWindows.h"
+#include "QelNoColor.h"
 
 namespace {
 
@@ -35,11 +36,11 @@ TEST(TooltipParams, Defaults)
     EXPECT_EQ(200, p.nMaxDescrWidth);
     EXPECT_FALSE(p.bRoundedCorners);
     EXPECT_TRUE(p.bBoldLabel);
-    EXPECT_EQ((COLORREF)-1, p.clrFill);
-    EXPECT_EQ((COLORREF)-1, p.clrFillGradient);
+    EXPECT_EQ(QelNoColor, p.clrFill);
+    EXPECT_EQ(QelNoColor, p.clrFillGradient);
     EXPECT_EQ(-1, p.nGradientAngle);
-    EXPECT_EQ((COLORREF)-1, p.clrText);
-    EXPECT_EQ((COLORREF)-1, p.clrBorder);
+    EXPECT_EQ(QelNoColor, p.clrText);
+    EXPECT_EQ(QelNoColor, p.clrBorder);
     EXPECT_FALSE(p.bDrawSeparator);
     EXPECT_FALSE(p.bFromVisualManager);
     EXPECT_EQ(0, p.nPaddingX + p.nPaddingY + p.nDelayAutoPop + p.nDelayInitial + p.nDelayReshow +

@@ -16,6 +16,7 @@
 #include "CQelPWinXPVisualManager.h"
 #include "DibCanvas.h"
 #include "QelGlobalData.h"
+#include "QelNoColor.h"
 
 namespace {
 
@@ -134,8 +135,8 @@ TEST_F(WinXPLook, WithoutUxThemeEveryQueryAnswersAsTheFlatLook)
     EXPECT_FALSE(pLook->UsesMenuGutter());
     EXPECT_EQ(CSize(0, 0), pLook->GetCaptionButtonExtraBorder());
     EXPECT_EQ(CSize(0, 0), pLook->GetButtonExtraBorder());
-    EXPECT_EQ((COLORREF)-1, pLook->GetGroupFillColor());
-    EXPECT_EQ((COLORREF)-1, pLook->GetGroupTextColor());
+    EXPECT_EQ(QelNoColor, pLook->GetGroupFillColor());
+    EXPECT_EQ(QelNoColor, pLook->GetGroupTextColor());
     delete pLook;
 }
 
@@ -188,7 +189,7 @@ TEST_F(WinXPLook, ClosedClassesKeepTheSystemColoursAndFallBack)
     EXPECT_FALSE(look.UsesMenuGutter());
     EXPECT_EQ(CSize(0, 0), look.GetButtonExtraBorder());
     EXPECT_EQ(CSize(0, 0), look.GetCaptionButtonExtraBorder());
-    EXPECT_EQ((COLORREF)-1, look.GetGroupFillColor());
+    EXPECT_EQ(QelNoColor, look.GetGroupFillColor());
     EXPECT_EQ(clrThemeText, g_QelGlobalData.clrThemeText);
     EXPECT_EQ(clrThemeFace, g_QelGlobalData.clrThemeFace);
     EXPECT_EQ(SpyColor(L"BUTTON", 1, 3802), g_QelGlobalData.clrBtnFace) << "BUTTON is still open";
@@ -201,8 +202,8 @@ TEST_F(WinXPLook, WithoutTheColourQueryTheGroupColoursAreCleared)
     const COLORREF clrFace = g_QelGlobalData.clrBtnFace;
     look.OnUpdateSystemColors();
     EXPECT_TRUE(look.IsWindowsThemeUsed());
-    EXPECT_EQ((COLORREF)-1, look.GetGroupFillColor());
-    EXPECT_EQ((COLORREF)-1, look.GetGroupTextColor());
+    EXPECT_EQ(QelNoColor, look.GetGroupFillColor());
+    EXPECT_EQ(QelNoColor, look.GetGroupTextColor());
     EXPECT_EQ(clrFace, g_QelGlobalData.clrBtnFace);
 }
 

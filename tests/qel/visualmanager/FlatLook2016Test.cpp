@@ -4,6 +4,7 @@
 
 #include "CQelPMenuImages.h"
 #include "DibCanvas.h"
+#include "QelNoColor.h"
 
 using namespace flatlook;
 
@@ -202,7 +203,7 @@ TEST_F(FlatLook2016, Themes26To28GiveTheirPalettes)
     EXPECT_TRUE(pLook->m_brCaptionBack.GetSafeHandle() == NULL);
     EXPECT_EQ(RGB(232, 17, 35), BrushColor(pLook->m_brCloseHot));
     EXPECT_EQ(&g_QelGlobalData.brThemeFace, pLook->GetFrameCaptionBrush(TRUE, FALSE));
-    EXPECT_EQ((COLORREF)-1, pLook->GetRibbonCaptionColor(NULL));
+    EXPECT_EQ(QelNoColor, pLook->GetRibbonCaptionColor(NULL));
 
     // Theme 28: black, with the VS2012 dark style and the VS2012 accent.
     pLook = SelectTheme2016(3);
@@ -321,7 +322,7 @@ TEST_F(FlatLook2016, TheVS2012LightStyleDerivesFromTheAccent)
     EXPECT_EQ(gd.clrThemeShadow, BrushColor(pLook->m_brWorkspace));
     EXPECT_FALSE(pLook->IsDarkTheme());
     EXPECT_TRUE(pLook->HasFlatMenuBar());
-    EXPECT_EQ((COLORREF)-1, pLook->GetRibbonCaptionColor(NULL));
+    EXPECT_EQ(QelNoColor, pLook->GetRibbonCaptionColor(NULL));
 }
 
 TEST_F(FlatLook2016, TheVS2012StylesGiveTheirThemeColours)
@@ -396,7 +397,7 @@ TEST_F(FlatLook2016, LowColourAndHighContrastTakeTheSystemColours)
         EXPECT_TRUE(pLook->m_brCaptionBack.GetSafeHandle() == NULL);
         EXPECT_TRUE(pLook->m_brCloseHot.GetSafeHandle() == NULL);
         EXPECT_TRUE(pLook->m_brClosePressed.GetSafeHandle() == NULL);
-        EXPECT_EQ((COLORREF)-1, pLook->GetRibbonCaptionColor(NULL));
+        EXPECT_EQ(QelNoColor, pLook->GetRibbonCaptionColor(NULL));
         EXPECT_FALSE(pLook->UsesOwnCaptionHeight());
         EXPECT_FALSE(pLook->IsPlannerCaptionSplit());
         EXPECT_FALSE(pLook->RibbonSlot413());

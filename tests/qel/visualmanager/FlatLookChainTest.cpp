@@ -5,6 +5,7 @@
 #include "CQelPDrawManager.h"
 #include "CQelPGlobalUtils.h"
 #include "DibCanvas.h"
+#include "QelNoColor.h"
 
 using namespace flatlook;
 
@@ -84,8 +85,8 @@ TEST_F(FlatLookChain, XPConstructorSetsTheFlatOptions)
     EXPECT_EQ(0, look.m_nGroupCaptionHeight);
     EXPECT_TRUE(look.bConnectMenuToParent);
     EXPECT_TRUE(look.bMenuButtonShadow);
-    EXPECT_EQ((COLORREF)-1, look.clrPressedButtonBorder);
-    EXPECT_EQ((COLORREF)-1, look.clrSeparatorOverride);
+    EXPECT_EQ(QelNoColor, look.clrPressedButtonBorder);
+    EXPECT_EQ(QelNoColor, look.clrSeparatorOverride);
 }
 
 TEST_F(FlatLookChain, XPColourModelMixesFromTheHighlight)
@@ -149,7 +150,7 @@ TEST_F(FlatLookChain, XPAtEightBitsUsesSystemColours)
     EXPECT_EQ(gd.clrBtnShadow, look.clrSeparator);
     EXPECT_EQ(gd.clrBtnDkShadow, look.clrMenuBorder);
     EXPECT_EQ(gd.clrHilite, look.clrHighlightBorder);
-    EXPECT_EQ((COLORREF)-1, look.clrPressedButtonBorder);
+    EXPECT_EQ(QelNoColor, look.clrPressedButtonBorder);
 }
 
 TEST_F(FlatLookChain, XPGreyFaceStaysGrey)
@@ -269,7 +270,7 @@ TEST_F(FlatLookChain, The2003WithoutKeptSchemeMixesTheDefaultWay)
     CQelPVisualManager2003 look;
     EXPECT_EQ(0, look.nWindowsColorScheme);
     EXPECT_FALSE(look.bThemedColorScheme);
-    EXPECT_EQ((COLORREF)-1, look.clrMenuBarHighlight);
+    EXPECT_EQ(QelNoColor, look.clrMenuBarHighlight);
     EXPECT_EQ(look.clrHighlight, look.clrHighlightGradientLight);
     EXPECT_EQ(look.clrHighlightPressed, look.clrHighlightGradientDark);
     EXPECT_EQ(RGB(236, 233, 216), g_QelGlobalData.clrThemeFace);  // the button theme's face

@@ -10,6 +10,7 @@
 
 #include "CQelPVisualManager2016.h"
 #include "QelGlobalData.h"
+#include "QelNoColor.h"
 
 namespace flatlook {
 
@@ -98,7 +99,7 @@ struct Display
     // High contrast black: 3-D light white and button face black.
     static COLORREF SysColor(int nIndex)
     {
-        if (nIndex >= 0 && nIndex < 32 && s_sysColors[nIndex] != (COLORREF)-1)
+        if (nIndex >= 0 && nIndex < 32 && s_sysColors[nIndex] != QelNoColor)
             return s_sysColors[nIndex];
         if (s_bHighContrastBlack)
         {
@@ -120,7 +121,7 @@ public:
         : m_saved(QelGlobalData::s_queries)
     {
         for (COLORREF& clr : Display::s_sysColors)
-            clr = (COLORREF)-1;
+            clr = QelNoColor;
         for (const int* p = pSysColors; p != NULL && p[0] >= 0; p += 2)
             Display::s_sysColors[p[0]] = (COLORREF)p[1];
         Display::s_nBitsPerPixel = nBitsPerPixel;
@@ -155,8 +156,8 @@ protected:
         CQelPVisualManagerVS2012::m_AccentIndex = 0;
         CQelPVisualManagerVS2012::m_clrAccent = RGB(0, 122, 204);
         CQelPVisualManagerVS2012::m_StatusBarAccentIndex = -1;
-        CQelPVisualManagerVS2012::m_clrStatusBar = (COLORREF)-1;
-        CQelPVisualManagerVS2012::m_clrFrameOverride = (COLORREF)-1;
+        CQelPVisualManagerVS2012::m_clrStatusBar = QelNoColor;
+        CQelPVisualManagerVS2012::m_clrFrameOverride = QelNoColor;
         CQelPVisualManager2013::m_Style2013 = 0;
         CQelPVisualManager2016::m_Style2016 = 0;
         CQelPVisualManager2003::bUseGlobalScheme = TRUE;

@@ -12,6 +12,7 @@
 
 #include <memory>
 #include <vector>
+#include "QelNoColor.h"
 
 using namespace flatlook;
 
@@ -295,8 +296,8 @@ TEST_F(FlatLookOwnSlots, VS2010TreeGridAndRibbonQueries)
     const TreeCase trees[] = {
         {TRUE, TRUE, RGB(255, 236, 181), gd.clrThemeText},
         {TRUE, FALSE, RGB(160, 160, 160), gd.clrThemeText},
-        {FALSE, TRUE, (COLORREF)-1, (COLORREF)-1},
-        {FALSE, FALSE, (COLORREF)-1, (COLORREF)-1},
+        {FALSE, TRUE, QelNoColor, QelNoColor},
+        {FALSE, FALSE, QelNoColor, QelNoColor},
     };
     for (const TreeCase& t : trees)
     {
@@ -308,7 +309,7 @@ TEST_F(FlatLookOwnSlots, VS2010TreeGridAndRibbonQueries)
 
     EXPECT_EQ(RGB(233, 236, 238), pLook->GetGridGroupBackColor(NULL));
     DibCanvas canvas(20, 10, RGB(1, 2, 3));
-    EXPECT_EQ((COLORREF)-1, pLook->OnDrawGridGroupLine(CDC::FromHandle(canvas.dc()), 0, 20, 5));
+    EXPECT_EQ(QelNoColor, pLook->OnDrawGridGroupLine(CDC::FromHandle(canvas.dc()), 0, 20, 5));
     EXPECT_EQ(20 * 10, CountPixels(canvas, RGB(1, 2, 3)));
     EXPECT_EQ(RGB(255, 255, 255), pLook->GetRibbonLabelTextColor(NULL));
 
@@ -338,8 +339,8 @@ TEST_F(FlatLookOwnSlots, VS2010QueriesAtEightBitsLeaveTheSystemColours)
 {
     ScopedDisplay display(8, FALSE);
     CQelPVisualManagerVS2010 look;
-    EXPECT_EQ((COLORREF)-1, look.GetTreeControlFillColor(NULL, TRUE, TRUE, FALSE));
-    EXPECT_EQ((COLORREF)-1, look.GetTreeControlTextColor(NULL, TRUE, TRUE, FALSE));
+    EXPECT_EQ(QelNoColor, look.GetTreeControlFillColor(NULL, TRUE, TRUE, FALSE));
+    EXPECT_EQ(QelNoColor, look.GetTreeControlTextColor(NULL, TRUE, TRUE, FALSE));
     EXPECT_NE(RGB(255, 255, 255), look.GetRibbonLabelTextColor(NULL));
     COLORREF clrFrame = RGB(7, 7, 7), clrFill = RGB(7, 7, 7);
     look.GetRibbonCheckColors(NULL, TRUE, FALSE, FALSE, clrFrame, clrFill);
@@ -443,7 +444,7 @@ TEST_F(FlatLookOwnSlots, XPLowColourAndHighContrastModels)
             {"floating border", BrushColor(look.brFloatingBorder), gd.clrBtnShadow},
             {"scroll face", look.clrScrollButtonFace, gd.clrThemeFace},
             {"scroll border", look.clrScrollButtonBorder, gd.clrThemeShadow},
-            {"pressed button border", look.clrPressedButtonBorder, (COLORREF)-1},
+            {"pressed button border", look.clrPressedButtonBorder, QelNoColor},
         };
         for (const auto& clr : colors)
             EXPECT_EQ(clr.expected, clr.actual) << clr.name << " at " << c.nBitsPerPixel << " bits";
@@ -464,7 +465,7 @@ TEST_F(FlatLookOwnSlots, VS2008AndVS2010GridColours)
         EXPECT_EQ(look.clrMenuLight, colors.m_OddColors.m_clrBackground);
         EXPECT_EQ(look.clrHighlight, colors.m_SelColors.m_clrBackground);
         EXPECT_EQ(look.clrHighlightBorder, colors.m_SelColors.m_clrBorder);
-        EXPECT_EQ((COLORREF)-1, colors.m_HeaderSelColors.m_clrBackground);
+        EXPECT_EQ(QelNoColor, colors.m_HeaderSelColors.m_clrBackground);
     }
 
     CQelPVisualManagerVS2010* pLook =
@@ -493,9 +494,9 @@ TEST_F(FlatLookOwnSlots, VS2008AndVS2010GridColours)
         {"selected header border", colors.m_HeaderSelColors.m_clrBorder, RGB(229, 195, 101)},
         {"selected header text", colors.m_HeaderSelColors.m_clrText, RGB(0, 0, 0)},
         // Entries neither rule names keep what the record had.
-        {"selected header gradient", colors.m_HeaderSelColors.m_clrGradient, (COLORREF)-1},
-        {"header", colors.m_HeaderColors.m_clrBackground, (COLORREF)-1},
-        {"grid back", colors.m_clrBackground, (COLORREF)-1},
+        {"selected header gradient", colors.m_HeaderSelColors.m_clrGradient, QelNoColor},
+        {"header", colors.m_HeaderColors.m_clrBackground, QelNoColor},
+        {"grid back", colors.m_clrBackground, QelNoColor},
     };
     for (const auto& e : entries)
         EXPECT_EQ(e.expected, e.actual) << e.name;
@@ -504,8 +505,8 @@ TEST_F(FlatLookOwnSlots, VS2008AndVS2010GridColours)
     pLook->OnUpdateSystemColors();
     QelP_GRID_COLOR_DATA untouched;
     EXPECT_FALSE(pLook->GetGridColorTheme(NULL, untouched));
-    EXPECT_EQ((COLORREF)-1, untouched.m_EvenColors.m_clrBackground);
-    EXPECT_EQ((COLORREF)-1, untouched.m_SelColors.m_clrBackground);
+    EXPECT_EQ(QelNoColor, untouched.m_EvenColors.m_clrBackground);
+    EXPECT_EQ(QelNoColor, untouched.m_SelColors.m_clrBackground);
 }
 
 // Smart-docking marker styles: VS2008 2 on Vista with layered windows and

@@ -24,6 +24,7 @@
 #include "QelRegisteredMessages.h"
 #include "TestWindows.h"
 #include "TestTopWindow.h"
+#include "QelNoColor.h"
 
 // A look that counts its colour updates and answers one slot of its own.
 class CTestLook : public CQelPVisualManager
@@ -190,7 +191,7 @@ TEST_F(VisualManagerTest, MemberDefaults)
     EXPECT_TRUE(vm.m_bRibbonEffects);
     EXPECT_EQ(2, vm.m_nPopupMenuBorderSize);
     EXPECT_TRUE(vm.m_b3DTabOutline);
-    EXPECT_EQ((COLORREF)-1, vm.m_clrMenuShadowBase);
+    EXPECT_EQ(QelNoColor, vm.m_clrMenuShadowBase);
     EXPECT_EQ(-1, vm.m_nBackstageMode);
     EXPECT_FALSE(vm.m_bRibbonCategoryFlag1);
     EXPECT_TRUE(vm.m_bRibbonCategoryFlag2);
@@ -320,7 +321,7 @@ TEST_F(VisualManagerTest, SlotTableNumbersAndBaseAnswers)
     CQelPVisualManager vm(TRUE);
     EXPECT_TRUE(vm.QueryCaptionLook(0));
     EXPECT_EQ(CSize(0, 0), vm.GetButtonExtraBorder());
-    EXPECT_EQ((COLORREF)-1, vm.GetTabTextColor(NULL, 0, FALSE));
+    EXPECT_EQ(QelNoColor, vm.GetTabTextColor(NULL, 0, FALSE));
     EXPECT_FALSE(vm.IsRibbonScenicLook());
     EXPECT_TRUE(vm.AllowsRibbonScenicCaption());
     EXPECT_EQ(nullptr, vm.GetDlgBackBrush(NULL));

@@ -1,0 +1,8 @@
+// The library's "no colour" value: a COLORREF that names no colour, so that a
+// colour member or argument holding it means "not set, use the default" (a
+// look's own colour, the system colour, or nothing drawn at all).
+#pragma once
+
+#include <windows.h>
+
+constexpr COLORREF QelNoColor = (COLORREF)-1;
