@@ -1,0 +1,402 @@
+// Image strips: the drawing passes. PrepareDrawImage selects the strip (or a
+// variant) into the shared memory DC, Draw puts one image with its state
+// effects, DrawEx aligns and clips a part of one, EndDrawImage restores the
+// DCs; BlitTransparent is the colour-keyed copy the passes use.
+#include "CQelPToolBarImages.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "CQelPDrawManager.h"
+#include "CQelPToolBarImagesInternal.h"
+#include "QelGlobalData.h"
+#include "QelImageLook.h"
+#include "QelNoColor.h"
+
+using namespace QelStrip;
+
+namespace {
+
+const BYTE kDisabledOpacity = 127;  // disabled 32-bit images
+const BYTE kFadedOpacity = 150;     // inactive faded images
+const BYTE kShadowOpacity = 80;     // shadows of 32-bit images
+const DWORD kRopBrushWhereBlack = 0x00B8074A;  // brush where the mask is black
+const DWORD kRopBrushWhereWhite = 0x00E20746;  // brush where the mask is white
+
+void Lock() {
+    if (g_bImagesThreadSafe) ::EnterCriticalSection(&g_csImages);
+}
+void Unlock() {
+    if (g_bImagesThreadSafe) ::LeaveCriticalSection(&g_csImages);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Drawing passes
+
+BOOL CQelPToolBarImages::PrepareDrawImage(QelImagePassState& ps, CSize sizeImageDest, BOOL bFadeInactive) {
+    if (!m_hbmStrip || m_nCount == 0) return FALSE;
+    Lock();
+    if (bFadeInactive && m_nBitsPerPixel < 32 && !m_hbmFaded) CreateStateBitmap(0);
+    if (ps.bUseGrayed && !m_hbmGrayed) CreateStateBitmap(2);
+    if (m_nBitsPerPixel < 32 && !m_hbmShadowed && QelImageLook::ImageShadowOnHighlight() &&
+        !g_QelGlobalData.bIsHighContrastBlack && !g_QelGlobalData.bIsHighContrastWhite)
+        CreateStateBitmap(1);
+
+    m_bPassStretch = FALSE;
+    m_bPassFaded = bFadeInactive && m_hbmFaded &&
+                   ((m_nBitsPerPixel >= 1 && m_nBitsPerPixel <= 4) || m_bFadeAnyDepth);
+    HBITMAP sel = m_hbmStrip;
+    if (ps.bUseGrayed && m_hbmGrayed)
+        sel = m_hbmGrayed;
+    else if (m_bPassFaded && m_nBitsPerPixel < 32)
+        sel = m_hbmFaded;
+    ps.hbmImageOld = (HBITMAP)::SelectObject(g_hdcImages, sel);
+    if (!ps.hbmImageOld) {
+        Unlock();
+        return FALSE;
+    }
+    if (m_bPassMask) {
+        ps.hbmMask = ::CreateBitmap(m_sizeCell.cx + 2, m_sizeCell.cy + 2, 1, 1, NULL);
+        ps.hbmMaskOld = ps.hbmMask ? (HBITMAP)::SelectObject(g_hdcImagesMask, ps.hbmMask) : NULL;
+        if (!ps.hbmMaskOld) {
+            if (ps.hbmMask) ::DeleteObject(ps.hbmMask);
+            ps.hbmMask = NULL;
+            ::SelectObject(g_hdcImages, ps.hbmImageOld);
+            Unlock();
+            return FALSE;
+        }
+    }
+    m_sizePassDest = (sizeImageDest.cx > 0 && sizeImageDest.cy > 0) ? sizeImageDest : m_sizeCell;
+    COLORREF t = (m_nBitsPerPixel == 32 && g_pfnAlphaBlend) ? QelNoColor : m_clrTransparent;
+    if (m_sizePassDest == m_sizeCell && t == QelNoColor) return TRUE;
+    m_bPassStretch = m_sizePassDest != m_sizeCell;
+    m_dcPass.DeleteDC();
+    m_bmpPass.DeleteObject();
+    m_dcPass.CreateCompatibleDC(NULL);
+    HDC screen = ::GetDC(NULL);
+    m_bmpPass.Attach(::CreateCompatibleBitmap(screen, m_sizeCell.cx + 2, m_sizeCell.cy + 2));
+    ::ReleaseDC(NULL, screen);
+    m_hbmPassOld = (HBITMAP)::SelectObject(m_dcPass.GetSafeHdc(), m_bmpPass.GetSafeHandle());
+    return TRUE;
+}
+
+void CQelPToolBarImages::EndDrawImage(QelImagePassState& ps) {
+    if (m_bPassMask && ps.hbmMask) {
+        ::SelectObject(g_hdcImagesMask, ps.hbmMaskOld);
+        ::DeleteObject(ps.hbmMask);
+        ps.hbmMask = NULL;
+    }
+    if (ps.hbmImageOld) ::SelectObject(g_hdcImages, ps.hbmImageOld);
+    ps.hbmImageOld = NULL;
+    m_sizePassDest = CSize(0, 0);
+    m_rectLastDraw.SetRectEmpty();
+    if (m_dcPass.GetSafeHdc()) {
+        ::SelectObject(m_dcPass.GetSafeHdc(), m_hbmPassOld);
+        m_bmpPass.DeleteObject();
+        m_dcPass.DeleteDC();
+    }
+    m_hbmPassOld = NULL;
+    m_bPassStretch = FALSE;
+    m_bPassFaded = FALSE;
+    Unlock();
+}
+
+void CQelPToolBarImages::CreateMask(int iImage, BOOL bHilite, BOOL bHiliteShadow) {
+    int cx = m_sizeCell.cx + 2, cy = m_sizeCell.cy + 2;
+    ::PatBlt(g_hdcImagesMask, 0, 0, cx, cy, WHITENESS);
+    COLORREF t = (m_nBitsPerPixel == 32 && g_pfnAlphaBlend) ? QelNoColor : m_clrTransparent;
+    ::SetBkColor(g_hdcImages, OrFace(t));
+    int sx = iImage * m_sizeCell.cx;
+    ::BitBlt(g_hdcImagesMask, 0, 0, m_sizeCell.cx, m_sizeCell.cy, g_hdcImages, sx, 0, SRCCOPY);
+    if (bHilite) {
+        ::SetBkColor(g_hdcImages, g_QelGlobalData.clrBtnHilite);
+        ::BitBlt(g_hdcImagesMask, 0, 0, m_sizeCell.cx, m_sizeCell.cy, g_hdcImages, sx, 0, SRCPAINT);
+        if (bHiliteShadow)
+            ::BitBlt(g_hdcImagesMask, 1, 1, m_sizeCell.cx + 1, m_sizeCell.cy + 1, g_hdcImagesMask, 0, 0, SRCAND);
+    }
+}
+
+BOOL CQelPToolBarImages::Draw(CDC* pDC, int x, int y, int iImage, BOOL bHilite, BOOL bDisabled,
+                              BOOL bIndeterminate, BOOL bShadow, BOOL bInactive, BYTE alphaSrc, BOOL bIsIgnoreAlpha) {
+    if (!pDC || iImage < 0 || iImage >= m_nCount) return FALSE;
+    if (bShadow && g_QelGlobalData.nBitsPerPixel <= 8) return TRUE;
+    HDC hdcDest = pDC->GetSafeHdc();
+    m_rectLastDraw = CRect(x, y, x + m_sizePassDest.cx, y + m_sizePassDest.cy);
+    if (m_bPassStretch) bHilite = bIndeterminate = FALSE;
+
+    // Step 3: a faded pass draws non-faded images from the plain strip.
+    HGDIOBJ swapped = NULL;
+    if (m_bPassFaded && m_nBitsPerPixel < 32 && (!bInactive || bDisabled))
+        swapped = ::SelectObject(g_hdcImages, m_hbmStrip);
+    // Step 4: AlphaBlend stretches 32-bit strips itself.
+    BOOL savedStretch = m_bPassStretch;
+    bool alpha32 = m_nBitsPerPixel == 32 && g_pfnAlphaBlend;
+    if (alpha32) m_bPassStretch = FALSE;
+
+    COLORREF t = (g_pfnAlphaBlend && (m_nBitsPerPixel == 32 || g_bDrawOnGlass)) ? QelNoColor : m_clrTransparent;
+    bool viaPass = (m_bPassStretch || t != QelNoColor) && m_dcPass.GetSafeHdc();
+    HDC target = hdcDest;
+    int sx0 = x, sy0 = y;
+    COLORREF grayTransparent = t;
+    if (viaPass) {
+        target = m_dcPass.GetSafeHdc();
+        sx0 = sy0 = 0;
+        RECT cell = {0, 0, m_sizeCell.cx + 2, m_sizeCell.cy + 2};
+        if (t == QelNoColor || t == g_QelGlobalData.clrBtnFace) {
+            ::FillRect(target, &cell, (HBRUSH)g_QelGlobalData.brBtnFace.GetSafeHandle());
+        } else {
+            HBRUSH br = ::CreateSolidBrush(t);
+            ::FillRect(target, &cell, br);
+            ::DeleteObject(br);
+        }
+        if (bDisabled && g_QelGlobalData.nBitsPerPixel == 16) grayTransparent = ::GetPixel(target, 0, 0);
+    }
+    // Step 6: the source cell.
+    int srcX = iImage * m_sizeCell.cx, srcY = 0, cx = m_sizeCell.cx, cy = m_sizeCell.cy;
+    if (!m_rectSubImage.IsRectEmpty()) {
+        srcX += m_rectSubImage.left;
+        srcY = m_rectSubImage.top;
+        cx = m_rectSubImage.Width();
+        cy = m_rectSubImage.Height();
+    }
+    bool gray32 = bDisabled && m_nBitsPerPixel >= 24;
+    bool shadow32 = bShadow && alpha32;
+    if (gray32) bDisabled = FALSE;
+    if (shadow32) bShadow = FALSE;
+    BOOL result = TRUE;
+    bool done = false;
+
+    // Step 8: plain drawing.
+    if (!bHilite && !bDisabled && !bShadow) {
+        if (g_pfnAlphaBlend && (m_nBitsPerPixel == 32 || g_bDrawOnGlass)) {
+            BYTE opacity = gray32 ? kDisabledOpacity : shadow32 ? kShadowOpacity : alphaSrc;
+            if (bInactive && m_bPassFaded) opacity = kFadedOpacity;
+            BLENDFUNCTION bf = {AC_SRC_OVER, 0, opacity, (BYTE)(bIsIgnoreAlpha ? 0 : AC_SRC_ALPHA)};
+            int dw = alpha32 && savedStretch ? m_sizePassDest.cx : cx;
+            int dh = alpha32 && savedStretch ? m_sizePassDest.cy : cy;
+            if (m_nBitsPerPixel == 32 && !g_QelGlobalData.bIsWin9x) {
+                done = g_pfnAlphaBlend(target, sx0, sy0, dw, dh, g_hdcImages, srcX, srcY, cx, cy, bf) != FALSE;
+                if (!done) {
+                    int hh = StripSize().cy - srcY;
+                    done = g_pfnAlphaBlend(target, sx0, sy0, dw, dh, g_hdcImages, srcX, srcY, cx, hh, bf) != FALSE;
+                }
+            } else {
+                // A cell of lower depth (drawing on glass), or Windows 9x: blend
+                // from a 32-bit copy with explicit alpha.
+                uint32_t* bits = NULL;
+                HBITMAP tmp = CQelPDrawManager::CreateBitmap32(CSize(cx, cy), (void**)&bits);
+                if (!tmp) {
+                    result = FALSE;
+                    done = true;
+                } else {
+                    HDC tdc = ::CreateCompatibleDC(NULL);
+                    HGDIOBJ old = ::SelectObject(tdc, tmp);
+                    if (g_QelGlobalData.bIsWin9x) {
+                        RECT r = {0, 0, cx, cy};
+                        ::FillRect(tdc, &r, (HBRUSH)g_QelGlobalData.brBtnFace.GetSafeHandle());
+                    }
+                    ::BitBlt(tdc, 0, 0, cx, cy, g_hdcImages, srcX, srcY, SRCCOPY);
+                    ::GdiFlush();
+                    if (m_nBitsPerPixel < 32) {
+                        uint32_t key = CQelPDrawManager::PixelFromColor(m_clrTransparent) & 0xFFFFFF;
+                        for (int i = 0; i < cx * cy; ++i) {
+                            uint32_t c = bits[i] & 0xFFFFFF;
+                            bits[i] = (m_clrTransparent != QelNoColor && c == key) ? 0 : (c | 0xFF000000u);
+                        }
+                    }
+                    done = g_pfnAlphaBlend(target, sx0, sy0, dw, dh, tdc, 0, 0, cx, cy, bf) != FALSE;
+                    ::SelectObject(tdc, old);
+                    ::DeleteDC(tdc);
+                    ::DeleteObject(tmp);
+                }
+            }
+        }
+        if (!done) {
+            ::BitBlt(target, sx0, sy0, cx, cy, g_hdcImages, srcX, srcY, SRCCOPY);
+            if (gray32) {
+                CDC* pTarget = CDC::FromHandle(target);
+                CQelPDrawManager dm(*pTarget);
+                dm.GrayRect(CRect(sx0, sy0, sx0 + cx + 2, sy0 + cy + 2), -1, OrFace(grayTransparent),
+                            QelImageLook::DisabledImageColor());
+            }
+            done = true;
+        }
+    }
+    // Step 9: the cached shadow variant.
+    if (!done && bShadow && m_hbmShadowed) {
+        HDC sdc = ::CreateCompatibleDC(NULL);
+        HGDIOBJ old = ::SelectObject(sdc, m_hbmShadowed);
+        ::BitBlt(target, sx0, sy0, cx, cy, sdc, srcX, srcY, SRCCOPY);
+        ::SelectObject(sdc, old);
+        ::DeleteDC(sdc);
+        done = true;
+    }
+    // Step 10: effects through the monochrome mask.
+    if (!done && g_hdcImagesMask && m_bPassMask) {
+        if (bDisabled || bIndeterminate || bShadow) {
+            CreateMask(iImage, TRUE, FALSE);
+            ::SetTextColor(target, bShadow ? m_clrShadow : RGB(0, 0, 0));
+            ::SetBkColor(target, RGB(255, 255, 255));
+            if (bDisabled && QelImageLook::EmbossDisabledImages()) {
+                HGDIOBJ old = ::SelectObject(target, g_QelGlobalData.hbrBtnHilite);
+                ::BitBlt(target, sx0 + 1, sy0 + 1, cx + 2, cy + 2, g_hdcImagesMask, 0, 0, kRopBrushWhereBlack);
+                ::SelectObject(target, old);
+            }
+            HGDIOBJ old = ::SelectObject(target, g_QelGlobalData.hbrBtnShadow);
+            ::BitBlt(target, sx0, sy0, cx + 2, cy + 2, g_hdcImagesMask, 0, 0, kRopBrushWhereBlack);
+            ::SelectObject(target, old);
+        }
+        if (bHilite || bIndeterminate) {
+            if (!bDisabled && !bShadow) ::BitBlt(target, sx0, sy0, cx, cy, g_hdcImages, srcX, srcY, SRCCOPY);
+            HGDIOBJ old = ::SelectObject(target, g_QelGlobalData.brLight.GetSafeHandle());
+            CreateMask(iImage, !bIndeterminate, bDisabled);
+            ::SetTextColor(target, RGB(0, 0, 0));
+            ::SetBkColor(target, RGB(255, 255, 255));
+            ::BitBlt(target, sx0, sy0, cx, cy, g_hdcImagesMask, 0, 0, kRopBrushWhereWhite);
+            ::SelectObject(target, old);
+        }
+    }
+    // Step 11: from the pass DC onto the destination.
+    if (viaPass) {
+        CDC* pPass = CDC::FromHandle(target);
+        if (m_bPassStretch)
+            BlitTransparent(hdcDest, x, y, cx, cy, pPass, 0, 0, OrFace(t), m_sizePassDest.cx, m_sizePassDest.cy);
+        else if (t != QelNoColor)
+            BlitTransparent(hdcDest, x, y, cx, cy, pPass, 0, 0, t, -1, -1);
+    }
+    // Step 12.
+    if (swapped) ::SelectObject(g_hdcImages, swapped);
+    m_bPassStretch = savedStretch;
+    return result;
+}
+
+BOOL CQelPToolBarImages::DrawEx(CDC* pDC, CRect rect, int iImageIndex, int horzAlign, int vertAlign, CRect rectSrc,
+                                BYTE alphaSrc, BOOL bIsIgnoreAlpha) {
+    if (!pDC || !m_hbmStrip) return FALSE;
+    if (rectSrc.IsRectEmpty()) rectSrc = CRect(CPoint(0, 0), m_sizeCell);
+    if (rectSrc.IsRectEmpty()) return FALSE;
+    CRect rectImage(rect.TopLeft(), rectSrc.Size());
+    // Horizontal placement, then clipping to rect with the source trimmed alike.
+    if (horzAlign >= 0 && horzAlign <= 2) {
+        int w = rectSrc.Width();
+        if (horzAlign == 1) rectImage.left = rect.left + (rect.Width() - w) / 2;
+        if (horzAlign == 2) rectImage.left = rect.right - w;
+        rectImage.right = rectImage.left + w;
+        if (rectImage.left < rect.left) {
+            rectSrc.left += rect.left - rectImage.left;
+            rectImage.left = rect.left;
+        }
+        if (rectImage.right > rect.right) rectImage.right = rect.right;
+        rectSrc.right = rectSrc.left + std::max(0, (int)rectImage.Width());
+    } else {
+        rectImage.left = rect.left;
+        rectImage.right = rect.right;
+    }
+    if (vertAlign >= 0 && vertAlign <= 2) {
+        int h = rectSrc.Height();
+        if (vertAlign == 1) rectImage.top = rect.top + (rect.Height() - h) / 2;
+        if (vertAlign == 2) rectImage.top = rect.bottom - h;
+        rectImage.bottom = rectImage.top + h;
+        if (rectImage.top < rect.top) {
+            rectSrc.top += rect.top - rectImage.top;
+            rectImage.top = rect.top;
+        }
+        if (rectImage.bottom > rect.bottom) rectImage.bottom = rect.bottom;
+        rectSrc.bottom = rectSrc.top + std::max(0, (int)rectImage.Height());
+    } else {
+        rectImage.top = rect.top;
+        rectImage.bottom = rect.bottom;
+    }
+    if (rectImage.IsRectEmpty() || rectSrc.IsRectEmpty()) return FALSE;
+    if (iImageIndex < 0 || iImageIndex >= m_nCount) return FALSE;
+
+    if (!g_QelGlobalData.bIsWin9x) {
+        Lock();
+        HGDIOBJ old = ::SelectObject(g_hdcImages, m_hbmStrip);
+        BOOL ok = FALSE;
+        int sx = iImageIndex * m_sizeCell.cx + rectSrc.left;
+        if (g_pfnAlphaBlend && (m_nBitsPerPixel == 32 || alphaSrc < 255)) {
+            BYTE flags = (BYTE)((bIsIgnoreAlpha || m_nBitsPerPixel < 32) ? 0 : AC_SRC_ALPHA);
+            BLENDFUNCTION bf = {AC_SRC_OVER, 0, alphaSrc, flags};
+            ok = g_pfnAlphaBlend(pDC->GetSafeHdc(), rectImage.left, rectImage.top, rectImage.Width(),
+                                 rectImage.Height(), g_hdcImages, sx, rectSrc.top, rectSrc.Width(), rectSrc.Height(),
+                                 bf);
+        } else if (m_clrTransparent == QelNoColor) {
+            ok = ::StretchBlt(pDC->GetSafeHdc(), rectImage.left, rectImage.top, rectImage.Width(), rectImage.Height(),
+                              g_hdcImages, sx, rectSrc.top, rectSrc.Width(), rectSrc.Height(), SRCCOPY);
+        }
+        ::SelectObject(g_hdcImages, old);
+        Unlock();
+        if (ok) return TRUE;
+    }
+    BOOL savedMask = m_bPassMask;
+    m_bPassMask = FALSE;
+    QelImagePassState ps;
+    BOOL result = FALSE;
+    if (PrepareDrawImage(ps, rectImage.Size())) {
+        m_rectSubImage = rectSrc;
+        result = Draw(pDC, rectImage.left, rectImage.top, iImageIndex, FALSE, FALSE, FALSE, FALSE, FALSE, alphaSrc,
+                      bIsIgnoreAlpha);
+        m_rectSubImage.SetRectEmpty();
+        EndDrawImage(ps);
+    }
+    m_bPassMask = savedMask;
+    return result;
+}
+
+void CQelPToolBarImages::BlitTransparent(HDC hdcDest, int nXDest, int nYDest, int nWidth, int nHeight, CDC* pDcSrc,
+                                         int nXSrc, int nYSrc, COLORREF colorTransparent, int nWidthDest,
+                                         int nHeightDest) {
+    if (!pDcSrc) return;
+    HDC src = pDcSrc->GetSafeHdc();
+    int cx = nWidthDest == -1 ? nWidth : nWidthDest;
+    int cy = nHeightDest == -1 ? nHeight : nHeightDest;
+    BindMsImg32();
+    if (g_pfnTransparentBlt && !g_bImagesRTL && !g_QelGlobalData.bIsWin9x) {
+        if (g_pfnTransparentBlt(hdcDest, nXDest, nYDest, cx, cy, src, nXSrc, nYSrc, nWidth, nHeight,
+                                colorTransparent))
+            return;
+    }
+    HDC colorDC = ::CreateCompatibleDC(hdcDest), maskDC = ::CreateCompatibleDC(hdcDest);
+    HBITMAP colorBmp = ::CreateCompatibleBitmap(hdcDest, cx, cy);
+    HBITMAP maskBmp = ::CreateBitmap(cx, cy, 1, 1, NULL);
+    if (colorDC && maskDC && colorBmp && maskBmp) {
+        HGDIOBJ oc = ::SelectObject(colorDC, colorBmp), om = ::SelectObject(maskDC, maskBmp);
+        if (cx == nWidth && cy == nHeight)
+            ::BitBlt(colorDC, 0, 0, cx, cy, src, nXSrc, nYSrc, SRCCOPY);
+        else
+            ::StretchBlt(colorDC, 0, 0, cx, cy, src, nXSrc, nYSrc, nWidth, nHeight, SRCCOPY);
+        ::SetBkColor(colorDC, colorTransparent);
+        ::BitBlt(maskDC, 0, 0, cx, cy, colorDC, 0, 0, SRCCOPY);
+        ::SetBkColor(colorDC, RGB(0, 0, 0));
+        ::SetTextColor(colorDC, RGB(255, 255, 255));
+        ::BitBlt(colorDC, 0, 0, cx, cy, maskDC, 0, 0, SRCAND);
+        COLORREF oldBk = ::SetBkColor(hdcDest, RGB(255, 255, 255));
+        COLORREF oldText = ::SetTextColor(hdcDest, RGB(0, 0, 0));
+        ::BitBlt(hdcDest, nXDest, nYDest, cx, cy, maskDC, 0, 0, SRCAND);
+        ::BitBlt(hdcDest, nXDest, nYDest, cx, cy, colorDC, 0, 0, SRCPAINT);
+        ::SetBkColor(hdcDest, oldBk);
+        ::SetTextColor(hdcDest, oldText);
+        ::SelectObject(colorDC, oc);
+        ::SelectObject(maskDC, om);
+    }
+    if (colorBmp) ::DeleteObject(colorBmp);
+    if (maskBmp) ::DeleteObject(maskBmp);
+    if (colorDC) ::DeleteDC(colorDC);
+    if (maskDC) ::DeleteDC(maskDC);
+}
+
+void CQelPToolBarImages::FillDitheredRect(CDC* pDC, const CRect& rect) {
+    if (!pDC) return;
+    HBRUSH br = (HBRUSH)g_QelGlobalData.brLight.GetSafeHandle();
+    if (g_bDrawOnGlass) {
+        LOGBRUSH lb = {};
+        ::GetObjectW(br, sizeof(lb), &lb);
+        CQelPDrawManager dm(*pDC);
+        dm.DrawRect(rect, lb.lbColor, QelNoColor);
+        return;
+    }
+    ::FillRect(pDC->GetSafeHdc(), &rect, br);
+}
