@@ -126,150 +126,198 @@ BOOL CQelPToolBarImages::Draw(CDC* pDC, int x, int y, int iImage, BOOL bHilite, 
     m_rectLastDraw = CRect(x, y, x + m_sizePassDest.cx, y + m_sizePassDest.cy);
     if (m_bPassStretch) bHilite = bIndeterminate = FALSE;
 
-    // Step 3: a faded pass draws non-faded images from the plain strip.
-    HGDIOBJ swapped = NULL;
-    if (m_bPassFaded && m_nBitsPerPixel < 32 && (!bInactive || bDisabled))
-        swapped = ::SelectObject(g_hdcImages, m_hbmStrip);
-    // Step 4: AlphaBlend stretches 32-bit strips itself.
+    HGDIOBJ swapped = SelectPlainStripForActiveImage(bInactive, bDisabled);
+    // AlphaBlend stretches 32-bit strips itself; the pass DC is not needed for that.
     BOOL savedStretch = m_bPassStretch;
     bool alpha32 = m_nBitsPerPixel == 32 && g_pfnAlphaBlend;
     if (alpha32) m_bPassStretch = FALSE;
+    DrawTarget target = BeginDrawTarget(hdcDest, x, y, iImage, bDisabled, alpha32 && savedStretch);
 
-    COLORREF t = (g_pfnAlphaBlend && (m_nBitsPerPixel == 32 || g_bDrawOnGlass)) ? QelNoColor : m_clrTransparent;
-    bool viaPass = (m_bPassStretch || t != QelNoColor) && m_dcPass.GetSafeHdc();
-    HDC target = hdcDest;
-    int sx0 = x, sy0 = y;
-    COLORREF grayTransparent = t;
-    if (viaPass) {
-        target = m_dcPass.GetSafeHdc();
-        sx0 = sy0 = 0;
-        RECT cell = {0, 0, m_sizeCell.cx + 2, m_sizeCell.cy + 2};
-        if (t == QelNoColor || t == g_QelGlobalData.clrBtnFace) {
-            ::FillRect(target, &cell, (HBRUSH)g_QelGlobalData.brBtnFace.GetSafeHandle());
-        } else {
-            HBRUSH br = ::CreateSolidBrush(t);
-            ::FillRect(target, &cell, br);
-            ::DeleteObject(br);
-        }
-        if (bDisabled && g_QelGlobalData.nBitsPerPixel == 16) grayTransparent = ::GetPixel(target, 0, 0);
-    }
-    // Step 6: the source cell.
-    int srcX = iImage * m_sizeCell.cx, srcY = 0, cx = m_sizeCell.cx, cy = m_sizeCell.cy;
-    if (!m_rectSubImage.IsRectEmpty()) {
-        srcX += m_rectSubImage.left;
-        srcY = m_rectSubImage.top;
-        cx = m_rectSubImage.Width();
-        cy = m_rectSubImage.Height();
-    }
+    // Deep images are greyed and shadowed by blending, not through the mask.
     bool gray32 = bDisabled && m_nBitsPerPixel >= 24;
     bool shadow32 = bShadow && alpha32;
     if (gray32) bDisabled = FALSE;
     if (shadow32) bShadow = FALSE;
     BOOL result = TRUE;
-    bool done = false;
-
-    // Step 8: plain drawing.
     if (!bHilite && !bDisabled && !bShadow) {
-        if (g_pfnAlphaBlend && (m_nBitsPerPixel == 32 || g_bDrawOnGlass)) {
-            BYTE opacity = gray32 ? kDisabledOpacity : shadow32 ? kShadowOpacity : alphaSrc;
-            if (bInactive && m_bPassFaded) opacity = kFadedOpacity;
-            BLENDFUNCTION bf = {AC_SRC_OVER, 0, opacity, (BYTE)(bIsIgnoreAlpha ? 0 : AC_SRC_ALPHA)};
-            int dw = alpha32 && savedStretch ? m_sizePassDest.cx : cx;
-            int dh = alpha32 && savedStretch ? m_sizePassDest.cy : cy;
-            if (m_nBitsPerPixel == 32 && !g_QelGlobalData.bIsWin9x) {
-                done = g_pfnAlphaBlend(target, sx0, sy0, dw, dh, g_hdcImages, srcX, srcY, cx, cy, bf) != FALSE;
-                if (!done) {
-                    int hh = StripSize().cy - srcY;
-                    done = g_pfnAlphaBlend(target, sx0, sy0, dw, dh, g_hdcImages, srcX, srcY, cx, hh, bf) != FALSE;
-                }
-            } else {
-                // A cell of lower depth (drawing on glass), or Windows 9x: blend
-                // from a 32-bit copy with explicit alpha.
-                uint32_t* bits = NULL;
-                HBITMAP tmp = CQelPDrawManager::CreateBitmap32(CSize(cx, cy), (void**)&bits);
-                if (!tmp) {
-                    result = FALSE;
-                    done = true;
-                } else {
-                    HDC tdc = ::CreateCompatibleDC(NULL);
-                    HGDIOBJ old = ::SelectObject(tdc, tmp);
-                    if (g_QelGlobalData.bIsWin9x) {
-                        RECT r = {0, 0, cx, cy};
-                        ::FillRect(tdc, &r, (HBRUSH)g_QelGlobalData.brBtnFace.GetSafeHandle());
-                    }
-                    ::BitBlt(tdc, 0, 0, cx, cy, g_hdcImages, srcX, srcY, SRCCOPY);
-                    ::GdiFlush();
-                    if (m_nBitsPerPixel < 32) {
-                        uint32_t key = CQelPDrawManager::PixelFromColor(m_clrTransparent) & 0xFFFFFF;
-                        for (int i = 0; i < cx * cy; ++i) {
-                            uint32_t c = bits[i] & 0xFFFFFF;
-                            bits[i] = (m_clrTransparent != QelNoColor && c == key) ? 0 : (c | 0xFF000000u);
-                        }
-                    }
-                    done = g_pfnAlphaBlend(target, sx0, sy0, dw, dh, tdc, 0, 0, cx, cy, bf) != FALSE;
-                    ::SelectObject(tdc, old);
-                    ::DeleteDC(tdc);
-                    ::DeleteObject(tmp);
-                }
-            }
-        }
-        if (!done) {
-            ::BitBlt(target, sx0, sy0, cx, cy, g_hdcImages, srcX, srcY, SRCCOPY);
-            if (gray32) {
-                CDC* pTarget = CDC::FromHandle(target);
-                CQelPDrawManager dm(*pTarget);
-                dm.GrayRect(CRect(sx0, sy0, sx0 + cx + 2, sy0 + cy + 2), -1, OrFace(grayTransparent),
-                            QelImageLook::DisabledImageColor());
-            }
-            done = true;
-        }
+        BYTE opacity = gray32 ? kDisabledOpacity : shadow32 ? kShadowOpacity : alphaSrc;
+        if (bInactive && m_bPassFaded) opacity = kFadedOpacity;
+        result = DrawPlainImage(target, opacity, bIsIgnoreAlpha, gray32);
+    } else if (bShadow && m_hbmShadowed) {
+        DrawCachedShadow(target);
+    } else if (g_hdcImagesMask && m_bPassMask) {
+        DrawThroughMask(target, iImage, bHilite, bDisabled, bIndeterminate, bShadow);
     }
-    // Step 9: the cached shadow variant.
-    if (!done && bShadow && m_hbmShadowed) {
-        HDC sdc = ::CreateCompatibleDC(NULL);
-        HGDIOBJ old = ::SelectObject(sdc, m_hbmShadowed);
-        ::BitBlt(target, sx0, sy0, cx, cy, sdc, srcX, srcY, SRCCOPY);
-        ::SelectObject(sdc, old);
-        ::DeleteDC(sdc);
-        done = true;
-    }
-    // Step 10: effects through the monochrome mask.
-    if (!done && g_hdcImagesMask && m_bPassMask) {
-        if (bDisabled || bIndeterminate || bShadow) {
-            CreateMask(iImage, TRUE, FALSE);
-            ::SetTextColor(target, bShadow ? m_clrShadow : RGB(0, 0, 0));
-            ::SetBkColor(target, RGB(255, 255, 255));
-            if (bDisabled && QelImageLook::EmbossDisabledImages()) {
-                HGDIOBJ old = ::SelectObject(target, g_QelGlobalData.hbrBtnHilite);
-                ::BitBlt(target, sx0 + 1, sy0 + 1, cx + 2, cy + 2, g_hdcImagesMask, 0, 0, kRopBrushWhereBlack);
-                ::SelectObject(target, old);
-            }
-            HGDIOBJ old = ::SelectObject(target, g_QelGlobalData.hbrBtnShadow);
-            ::BitBlt(target, sx0, sy0, cx + 2, cy + 2, g_hdcImagesMask, 0, 0, kRopBrushWhereBlack);
-            ::SelectObject(target, old);
-        }
-        if (bHilite || bIndeterminate) {
-            if (!bDisabled && !bShadow) ::BitBlt(target, sx0, sy0, cx, cy, g_hdcImages, srcX, srcY, SRCCOPY);
-            HGDIOBJ old = ::SelectObject(target, g_QelGlobalData.brLight.GetSafeHandle());
-            CreateMask(iImage, !bIndeterminate, bDisabled);
-            ::SetTextColor(target, RGB(0, 0, 0));
-            ::SetBkColor(target, RGB(255, 255, 255));
-            ::BitBlt(target, sx0, sy0, cx, cy, g_hdcImagesMask, 0, 0, kRopBrushWhereWhite);
-            ::SelectObject(target, old);
-        }
-    }
-    // Step 11: from the pass DC onto the destination.
-    if (viaPass) {
-        CDC* pPass = CDC::FromHandle(target);
-        if (m_bPassStretch)
-            BlitTransparent(hdcDest, x, y, cx, cy, pPass, 0, 0, OrFace(t), m_sizePassDest.cx, m_sizePassDest.cy);
-        else if (t != QelNoColor)
-            BlitTransparent(hdcDest, x, y, cx, cy, pPass, 0, 0, t, -1, -1);
-    }
-    // Step 12.
+    EndDrawTarget(hdcDest, x, y, target);
+
     if (swapped) ::SelectObject(g_hdcImages, swapped);
     m_bPassStretch = savedStretch;
     return result;
+}
+
+// A faded pass draws the images that are not inactive (and the disabled ones)
+// from the plain strip: selects it for this image and answers what to select
+// back, NULL when nothing changed.
+HGDIOBJ CQelPToolBarImages::SelectPlainStripForActiveImage(BOOL bInactive, BOOL bDisabled) {
+    if (m_bPassFaded && m_nBitsPerPixel < 32 && (!bInactive || bDisabled))
+        return ::SelectObject(g_hdcImages, m_hbmStrip);
+    return NULL;
+}
+
+// Where the steps of Draw put the image: straight onto the destination, or
+// into the pass DC (filled with the key colour) when the pass stretches or a
+// colour is keyed out; and which cell of the strip they take.
+CQelPToolBarImages::DrawTarget CQelPToolBarImages::BeginDrawTarget(HDC hdcDest, int x, int y, int iImage,
+                                                                   BOOL bDisabled, BOOL bBlendStretches) {
+    DrawTarget t;
+    t.clrKey = (g_pfnAlphaBlend && (m_nBitsPerPixel == 32 || g_bDrawOnGlass)) ? QelNoColor : m_clrTransparent;
+    t.clrGrayKey = t.clrKey;
+    t.bViaPass = (m_bPassStretch || t.clrKey != QelNoColor) && m_dcPass.GetSafeHdc();
+    t.hdc = hdcDest;
+    t.pt = CPoint(x, y);
+    if (t.bViaPass) {
+        t.hdc = m_dcPass.GetSafeHdc();
+        t.pt = CPoint(0, 0);
+        RECT cell = {0, 0, m_sizeCell.cx + 2, m_sizeCell.cy + 2};
+        if (t.clrKey == QelNoColor || t.clrKey == g_QelGlobalData.clrBtnFace) {
+            ::FillRect(t.hdc, &cell, (HBRUSH)g_QelGlobalData.brBtnFace.GetSafeHandle());
+        } else {
+            HBRUSH br = ::CreateSolidBrush(t.clrKey);
+            ::FillRect(t.hdc, &cell, br);
+            ::DeleteObject(br);
+        }
+        if (bDisabled && g_QelGlobalData.nBitsPerPixel == 16) t.clrGrayKey = ::GetPixel(t.hdc, 0, 0);
+    }
+    t.rectSrc = CRect(CPoint(iImage * m_sizeCell.cx, 0), m_sizeCell);
+    if (!m_rectSubImage.IsRectEmpty()) {
+        t.rectSrc.OffsetRect(m_rectSubImage.left, m_rectSubImage.top);
+        t.rectSrc.right = t.rectSrc.left + m_rectSubImage.Width();
+        t.rectSrc.bottom = t.rectSrc.top + m_rectSubImage.Height();
+    }
+    t.sizeBlend = bBlendStretches ? m_sizePassDest : t.rectSrc.Size();
+    return t;
+}
+
+// The image without effects: blended where AlphaBlend applies (32-bit strips,
+// or any strip on glass), else copied, and greyed after the copy when asked.
+// FALSE only when the blend's working copy could not be made.
+BOOL CQelPToolBarImages::DrawPlainImage(const DrawTarget& t, BYTE opacity, BOOL bIgnoreAlpha, BOOL bGray) {
+    const CRect& src = t.rectSrc;
+    if (g_pfnAlphaBlend && (m_nBitsPerPixel == 32 || g_bDrawOnGlass)) {
+        BLENDFUNCTION bf = {AC_SRC_OVER, 0, opacity, (BYTE)(bIgnoreAlpha ? 0 : AC_SRC_ALPHA)};
+        int dw = t.sizeBlend.cx, dh = t.sizeBlend.cy;
+        if (m_nBitsPerPixel == 32 && !g_QelGlobalData.bIsWin9x) {
+            if (g_pfnAlphaBlend(t.hdc, t.pt.x, t.pt.y, dw, dh, g_hdcImages, src.left, src.top, src.Width(),
+                                src.Height(), bf))
+                return TRUE;
+            // A cell reaching below the strip: blend what there is of it.
+            int hh = StripSize().cy - src.top;
+            if (g_pfnAlphaBlend(t.hdc, t.pt.x, t.pt.y, dw, dh, g_hdcImages, src.left, src.top, src.Width(), hh, bf))
+                return TRUE;
+        } else {
+            // A cell of lower depth (drawing on glass), or Windows 9x: blend
+            // from a 32-bit copy with explicit alpha.
+            HBITMAP tmp = CopyCellForBlend(src);
+            if (!tmp) return FALSE;
+            HDC tdc = ::CreateCompatibleDC(NULL);
+            HGDIOBJ old = ::SelectObject(tdc, tmp);
+            BOOL blended = g_pfnAlphaBlend(t.hdc, t.pt.x, t.pt.y, dw, dh, tdc, 0, 0, src.Width(), src.Height(), bf);
+            ::SelectObject(tdc, old);
+            ::DeleteDC(tdc);
+            ::DeleteObject(tmp);
+            if (blended) return TRUE;
+        }
+    }
+    ::BitBlt(t.hdc, t.pt.x, t.pt.y, src.Width(), src.Height(), g_hdcImages, src.left, src.top, SRCCOPY);
+    if (bGray) {
+        CQelPDrawManager dm(*CDC::FromHandle(t.hdc));
+        dm.GrayRect(CRect(t.pt, CSize(src.Width() + 2, src.Height() + 2)), -1, OrFace(t.clrGrayKey),
+                    QelImageLook::DisabledImageColor());
+    }
+    return TRUE;
+}
+
+// A 32-bit copy of one cell of the selected strip with explicit alpha: opaque,
+// but for the strip's transparent colour (fully transparent). On Windows 9x the
+// copy starts from the button face. NULL when it cannot be made.
+HBITMAP CQelPToolBarImages::CopyCellForBlend(const CRect& rectSrc) {
+    int cx = rectSrc.Width(), cy = rectSrc.Height();
+    uint32_t* bits = NULL;
+    HBITMAP tmp = CQelPDrawManager::CreateBitmap32(CSize(cx, cy), (void**)&bits);
+    if (!tmp) return NULL;
+    HDC tdc = ::CreateCompatibleDC(NULL);
+    HGDIOBJ old = ::SelectObject(tdc, tmp);
+    if (g_QelGlobalData.bIsWin9x) {
+        RECT r = {0, 0, cx, cy};
+        ::FillRect(tdc, &r, (HBRUSH)g_QelGlobalData.brBtnFace.GetSafeHandle());
+    }
+    ::BitBlt(tdc, 0, 0, cx, cy, g_hdcImages, rectSrc.left, rectSrc.top, SRCCOPY);
+    ::SelectObject(tdc, old);
+    ::DeleteDC(tdc);
+    ::GdiFlush();
+    if (m_nBitsPerPixel < 32) {
+        uint32_t key = CQelPDrawManager::PixelFromColor(m_clrTransparent) & 0xFFFFFF;
+        for (int i = 0; i < cx * cy; ++i) {
+            uint32_t c = bits[i] & 0xFFFFFF;
+            bits[i] = (m_clrTransparent != QelNoColor && c == key) ? 0 : (c | 0xFF000000u);
+        }
+    }
+    return tmp;
+}
+
+// The cached shadow variant's cell, copied as it is.
+void CQelPToolBarImages::DrawCachedShadow(const DrawTarget& t) {
+    HDC sdc = ::CreateCompatibleDC(NULL);
+    HGDIOBJ old = ::SelectObject(sdc, m_hbmShadowed);
+    ::BitBlt(t.hdc, t.pt.x, t.pt.y, t.rectSrc.Width(), t.rectSrc.Height(), sdc, t.rectSrc.left, t.rectSrc.top,
+             SRCCOPY);
+    ::SelectObject(sdc, old);
+    ::DeleteDC(sdc);
+}
+
+// The effects of images of up to 24 bits, painted with brushes through the
+// monochrome mask of the image: disabled (embossed or flat), indeterminate and
+// shadow in the shadow brush, then highlighted and indeterminate in the light
+// brush.
+void CQelPToolBarImages::DrawThroughMask(const DrawTarget& t, int iImage, BOOL bHilite, BOOL bDisabled,
+                                         BOOL bIndeterminate, BOOL bShadow) {
+    HDC target = t.hdc;
+    int sx0 = t.pt.x, sy0 = t.pt.y, cx = t.rectSrc.Width(), cy = t.rectSrc.Height();
+    if (bDisabled || bIndeterminate || bShadow) {
+        CreateMask(iImage, TRUE, FALSE);
+        ::SetTextColor(target, bShadow ? m_clrShadow : RGB(0, 0, 0));
+        ::SetBkColor(target, RGB(255, 255, 255));
+        if (bDisabled && QelImageLook::EmbossDisabledImages()) {
+            HGDIOBJ old = ::SelectObject(target, g_QelGlobalData.hbrBtnHilite);
+            ::BitBlt(target, sx0 + 1, sy0 + 1, cx + 2, cy + 2, g_hdcImagesMask, 0, 0, kRopBrushWhereBlack);
+            ::SelectObject(target, old);
+        }
+        HGDIOBJ old = ::SelectObject(target, g_QelGlobalData.hbrBtnShadow);
+        ::BitBlt(target, sx0, sy0, cx + 2, cy + 2, g_hdcImagesMask, 0, 0, kRopBrushWhereBlack);
+        ::SelectObject(target, old);
+    }
+    if (bHilite || bIndeterminate) {
+        if (!bDisabled && !bShadow)
+            ::BitBlt(target, sx0, sy0, cx, cy, g_hdcImages, t.rectSrc.left, t.rectSrc.top, SRCCOPY);
+        HGDIOBJ old = ::SelectObject(target, g_QelGlobalData.brLight.GetSafeHandle());
+        CreateMask(iImage, !bIndeterminate, bDisabled);
+        ::SetTextColor(target, RGB(0, 0, 0));
+        ::SetBkColor(target, RGB(255, 255, 255));
+        ::BitBlt(target, sx0, sy0, cx, cy, g_hdcImagesMask, 0, 0, kRopBrushWhereWhite);
+        ::SelectObject(target, old);
+    }
+}
+
+// An image drawn into the pass DC goes onto the destination: stretched to the
+// pass size, or keyed, or both.
+void CQelPToolBarImages::EndDrawTarget(HDC hdcDest, int x, int y, const DrawTarget& t) {
+    if (!t.bViaPass) return;
+    CDC* pPass = CDC::FromHandle(t.hdc);
+    int cx = t.rectSrc.Width(), cy = t.rectSrc.Height();
+    if (m_bPassStretch)
+        BlitTransparent(hdcDest, x, y, cx, cy, pPass, 0, 0, OrFace(t.clrKey), m_sizePassDest.cx, m_sizePassDest.cy);
+    else if (t.clrKey != QelNoColor)
+        BlitTransparent(hdcDest, x, y, cx, cy, pPass, 0, 0, t.clrKey, -1, -1);
 }
 
 BOOL CQelPToolBarImages::DrawEx(CDC* pDC, CRect rect, int iImageIndex, int horzAlign, int vertAlign, CRect rectSrc,
