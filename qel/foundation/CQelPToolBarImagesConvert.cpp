@@ -41,20 +41,12 @@ COLORREF SwapRB(COLORREF c) { return RGB(GetBValue(c), GetGValue(c), GetRValue(c
 // bitmap is replaced by an edited copy compatible with the screen.
 template <class MapFn>
 BOOL MapBitmapPixels(HBITMAP& hbm, MapFn map) {
-    CDibHelper dib;
-    if (dib.AttachBitmap(hbm) && dib.BytesPerPixel() >= 3) {
-        ::GdiFlush();
-        int bpp = dib.BytesPerPixel();
-        for (int y = 0; y < dib.Rows(); ++y) {
-            BYTE* p = dib.RowAt(y);
-            for (int x = 0; x < dib.Width(); ++x, p += bpp) {
-                if (bpp == 4 && p[3] == 0) continue;
-                COLORREF out;
-                if (map(RGB(p[2], p[1], p[0]), out)) p[0] = GetBValue(out), p[1] = GetGValue(out), p[2] = GetRValue(out);
-            }
-        }
+    if (QelForEachDibPixel(hbm, [&](BYTE* p, int bpp) {
+            if (bpp == 4 && p[3] == 0) return;
+            COLORREF out;
+            if (map(RGB(p[2], p[1], p[0]), out)) p[0] = GetBValue(out), p[1] = GetGValue(out), p[2] = GetRValue(out);
+        }))
         return TRUE;
-    }
     CSize size = BitmapSize(hbm);
     if (size.cx <= 0) return FALSE;
     HDC screen = ::GetDC(NULL);
@@ -62,15 +54,7 @@ BOOL MapBitmapPixels(HBITMAP& hbm, MapFn map) {
     ::ReleaseDC(NULL, screen);
     if (!copy) return FALSE;
     BlitBitmap(copy, 0, 0, hbm, size);
-    HDC hdc = ::CreateCompatibleDC(NULL);
-    HGDIOBJ old = ::SelectObject(hdc, copy);
-    for (int y = 0; y < size.cy; ++y)
-        for (int x = 0; x < size.cx; ++x) {
-            COLORREF out;
-            if (map(::GetPixel(hdc, x, y), out)) ::SetPixel(hdc, x, y, out);
-        }
-    ::SelectObject(hdc, old);
-    ::DeleteDC(hdc);
+    QelForEachBitmapPixelGdi(copy, map);
     ::DeleteObject(hbm);
     hbm = copy;
     return TRUE;
@@ -136,37 +120,31 @@ BOOL CQelPToolBarImages::PreMultiplyBitmap(HBITMAP hbmp) { return PreMultiplyAlp
 BOOL CQelPToolBarImages::PreMultiplyAlpha(HBITMAP hbmp, BOOL bCheck) {
     DIBSECTION ds = {};
     if (!Dib32(hbmp, ds)) return FALSE;
-    ::GdiFlush();
-    BYTE* bits = (BYTE*)ds.dsBm.bmBits;
-    size_t n = (size_t)ds.dsBm.bmWidth * std::abs(ds.dsBm.bmHeight);
     if (bCheck) {
         bool premultiplied = true;
-        for (size_t i = 0; i < n && premultiplied; ++i) {
-            BYTE* p = bits + i * 4;
-            premultiplied = p[0] <= p[3] && p[1] <= p[3] && p[2] <= p[3];
-        }
+        QelForEachDibPixel32(hbmp, [&](uint32_t& px) {
+            const BYTE* p = reinterpret_cast<const BYTE*>(&px);
+            if (p[0] > p[3] || p[1] > p[3] || p[2] > p[3]) premultiplied = false;
+        });
         if (premultiplied) return TRUE;
     }
-    for (size_t i = 0; i < n; ++i) {
-        BYTE* p = bits + i * 4;
+    QelForEachDibPixel32(hbmp, [](uint32_t& px) {
+        BYTE* p = reinterpret_cast<BYTE*>(&px);
         int a = p[3];
         for (int c = 0; c < 3; ++c) p[c] = (BYTE)std::min(a, (int)std::floor(p[c] * a / 255.0 + 0.5));
-    }
+    });
     return TRUE;
 }
 
 BOOL CQelPToolBarImages::UnPreMultiplyAlpha(HBITMAP hbmp) {
     DIBSECTION ds = {};
     if (!Dib32(hbmp, ds)) return FALSE;
-    ::GdiFlush();
-    BYTE* bits = (BYTE*)ds.dsBm.bmBits;
-    size_t n = (size_t)ds.dsBm.bmWidth * std::abs(ds.dsBm.bmHeight);
-    for (size_t i = 0; i < n; ++i) {
-        BYTE* p = bits + i * 4;
+    QelForEachDibPixel32(hbmp, [](uint32_t& px) {
+        BYTE* p = reinterpret_cast<BYTE*>(&px);
         int a = p[3];
-        if (a == 0 || a == 255) continue;
+        if (a == 0 || a == 255) return;
         for (int c = 0; c < 3; ++c) p[c] = (BYTE)std::min(255, (int)std::floor(p[c] * 255.0 / a + 0.5));
-    }
+    });
     return TRUE;
 }
 
@@ -242,32 +220,25 @@ void CQelPToolBarImages::RecolorImages(COLORREF clrFrom, COLORREF clrTo, BOOL bK
         return true;
     };
     COLORREF transparent = OrFace(m_clrTransparent);
-    CDibHelper dib;
-    if (dib.AttachBitmap(m_hbmStrip) && dib.BytesPerPixel() >= 3) {
-        ::GdiFlush();
-        int bpp = dib.BytesPerPixel();
-        for (int y = 0; y < dib.Rows(); ++y) {
-            BYTE* p = dib.RowAt(y);
-            for (int x = 0; x < dib.Width(); ++x, p += bpp) {
-                COLORREF out;
-                if (bpp == 4) {
-                    int a = p[3];
-                    if (a == 0) continue;
-                    COLORREF c = RGB(p[2] * 255 / a, p[1] * 255 / a, p[0] * 255 / a);
-                    if (!recolor(c, out)) continue;
-                    p[0] = (BYTE)(GetBValue(out) * a / 255);
-                    p[1] = (BYTE)(GetGValue(out) * a / 255);
-                    p[2] = (BYTE)(GetRValue(out) * a / 255);
-                } else {
-                    COLORREF c = RGB(p[2], p[1], p[0]);
-                    if (c == transparent || !recolor(c, out)) continue;
-                    p[0] = GetBValue(out), p[1] = GetGValue(out), p[2] = GetRValue(out);
-                }
-            }
+    // 32-bit pixels are recoloured in straight colour and premultiplied again.
+    BOOL walked = QelForEachDibPixel(m_hbmStrip, [&](BYTE* p, int bpp) {
+        COLORREF out;
+        if (bpp == 4) {
+            int a = p[3];
+            if (a == 0) return;
+            COLORREF c = RGB(p[2] * 255 / a, p[1] * 255 / a, p[0] * 255 / a);
+            if (!recolor(c, out)) return;
+            p[0] = (BYTE)(GetBValue(out) * a / 255);
+            p[1] = (BYTE)(GetGValue(out) * a / 255);
+            p[2] = (BYTE)(GetRValue(out) * a / 255);
+        } else {
+            COLORREF c = RGB(p[2], p[1], p[0]);
+            if (c == transparent || !recolor(c, out)) return;
+            p[0] = GetBValue(out), p[1] = GetGValue(out), p[2] = GetRValue(out);
         }
-    } else {
+    });
+    if (!walked)
         MapBitmapPixels(m_hbmStrip, [&](COLORREF c, COLORREF& out) { return c != transparent && recolor(c, out); });
-    }
     DeleteStateBitmaps();
 }
 
@@ -291,23 +262,16 @@ BOOL CQelPToolBarImages::GrayImages(int nPercent) {
     CDC dc;
     dc.CreateCompatibleDC(NULL);
     HGDIOBJ old = ::SelectObject(dc.GetSafeHdc(), dib);
-    HDC src = ::CreateCompatibleDC(NULL);
-    HGDIOBJ oldSrc = ::SelectObject(src, m_hbmStrip);
-    ::BitBlt(dc.GetSafeHdc(), 0, 0, size.cx, size.cy, src, 0, 0, SRCCOPY);
-    ::SelectObject(src, oldSrc);
-    ::DeleteDC(src);
-    ::GdiFlush();
     if (m_nBitsPerPixel == 32 && g_pfnAlphaBlend) {
         double f = nPercent / 100.0;
-        for (int i = 0; i < size.cx * size.cy; ++i) {
-            uint32_t px = bits[i];
+        QelForEachDibPixel32(dib, [&](uint32_t& px) {
             int a = px >> 24;
             double H, S, L;
             CQelPDrawManager::RgbToHls(CQelPDrawManager::ColorFromPixel(px), &H, &S, &L);
             COLORREF g = CQelPDrawManager::ScaleColorChannels(CQelPDrawManager::HlsToRgb(H, L, 0), f, f, f);
-            bits[i] = ((uint32_t)a << 24) | ((uint32_t)(GetRValue(g) * a / 255) << 16) |
-                      ((uint32_t)(GetGValue(g) * a / 255) << 8) | (uint32_t)(GetBValue(g) * a / 255);
-        }
+            px = ((uint32_t)a << 24) | ((uint32_t)(GetRValue(g) * a / 255) << 16) |
+                 ((uint32_t)(GetGValue(g) * a / 255) << 8) | (uint32_t)(GetBValue(g) * a / 255);
+        });
     } else {
         CQelPDrawManager dm(dc);
         dm.GrayRect(CRect(0, 0, size.cx, size.cy), nPercent, OrFace(m_clrTransparent));
@@ -336,16 +300,15 @@ BOOL CQelPToolBarImages::MakeWhiteSilhouette() {
         if (copy) ::DeleteObject(copy);
         return FALSE;
     }
-    uint32_t* bits = (uint32_t*)ds.dsBm.bmBits;
-    for (int i = 0; i < ds.dsBm.bmWidth * std::abs(ds.dsBm.bmHeight); ++i) {
-        uint32_t a = bits[i] >> 24;
-        if (a == 0) continue;
-        COLORREF c = CQelPDrawManager::ColorFromPixel(bits[i]);
+    QelForEachDibPixel32(copy, [](uint32_t& px) {
+        uint32_t a = px >> 24;
+        if (a == 0) return;
+        COLORREF c = CQelPDrawManager::ColorFromPixel(px);
         c = RGB(GetRValue(c) * 255 / a, GetGValue(c) * 255 / a, GetBValue(c) * 255 / a);
         double H, S, L;
         CQelPDrawManager::RgbToHls(c, &H, &S, &L);
-        bits[i] = L >= 0.87 ? 0 : (a << 24) | (a << 16) | (a << 8) | a;
-    }
+        px = L >= 0.87 ? 0 : (a << 24) | (a << 16) | (a << 8) | a;
+    });
     DeleteStrip();
     m_hbmStrip = copy;
     DeleteStateBitmaps();
@@ -378,12 +341,6 @@ BOOL CQelPToolBarImages::CreateStateBitmap(int nKind) {
     CDC dc;
     dc.CreateCompatibleDC(NULL);
     HGDIOBJ old = ::SelectObject(dc.GetSafeHdc(), dib);
-    HDC src = ::CreateCompatibleDC(NULL);
-    HGDIOBJ oldSrc = ::SelectObject(src, m_hbmStrip);
-    ::BitBlt(dc.GetSafeHdc(), 0, 0, size.cx, size.cy, src, 0, 0, SRCCOPY);
-    ::SelectObject(src, oldSrc);
-    ::DeleteDC(src);
-    ::GdiFlush();
     COLORREF transparent = (m_nBitsPerPixel == 32 && g_pfnAlphaBlend) ? QelNoColor : m_clrTransparent;
     transparent = OrFace(transparent);
     if (nKind == 0) {
@@ -394,9 +351,10 @@ BOOL CQelPToolBarImages::CreateStateBitmap(int nKind) {
                               ? CQelPDrawManager::ScaleColorPercent(QelImageLook::ImageShadowColor(), 67)
                               : g_QelGlobalData.clrBtnShadow;
         uint32_t key = CQelPDrawManager::PixelFromColor(transparent) & 0xFFFFFF;
-        uint32_t px = CQelPDrawManager::PixelFromColor(shadow);
-        for (int i = 0; i < size.cx * size.cy; ++i)
-            if ((bits[i] & 0xFFFFFF) != key) bits[i] = px;
+        uint32_t shadowPx = CQelPDrawManager::PixelFromColor(shadow);
+        QelForEachDibPixel32(dib, [&](uint32_t& px) {
+            if ((px & 0xFFFFFF) != key) px = shadowPx;
+        });
     }
     ::SelectObject(dc.GetSafeHdc(), old);
     target = dib;

@@ -11,6 +11,7 @@
 #include "CQelPToolBarImagesInternal.h"
 #include "QelGlobalData.h"
 #include "QelImageLook.h"
+#include "QelImageProcessing.h"
 #include "QelNoColor.h"
 
 using namespace QelStrip;
@@ -242,8 +243,7 @@ BOOL CQelPToolBarImages::DrawPlainImage(const DrawTarget& t, BYTE opacity, BOOL 
 // copy starts from the button face. NULL when it cannot be made.
 HBITMAP CQelPToolBarImages::CopyCellForBlend(const CRect& rectSrc) {
     int cx = rectSrc.Width(), cy = rectSrc.Height();
-    uint32_t* bits = NULL;
-    HBITMAP tmp = CQelPDrawManager::CreateBitmap32(CSize(cx, cy), (void**)&bits);
+    HBITMAP tmp = CQelPDrawManager::CreateBitmap32(CSize(cx, cy), NULL);
     if (!tmp) return NULL;
     HDC tdc = ::CreateCompatibleDC(NULL);
     HGDIOBJ old = ::SelectObject(tdc, tmp);
@@ -254,14 +254,7 @@ HBITMAP CQelPToolBarImages::CopyCellForBlend(const CRect& rectSrc) {
     ::BitBlt(tdc, 0, 0, cx, cy, g_hdcImages, rectSrc.left, rectSrc.top, SRCCOPY);
     ::SelectObject(tdc, old);
     ::DeleteDC(tdc);
-    ::GdiFlush();
-    if (m_nBitsPerPixel < 32) {
-        uint32_t key = CQelPDrawManager::PixelFromColor(m_clrTransparent) & 0xFFFFFF;
-        for (int i = 0; i < cx * cy; ++i) {
-            uint32_t c = bits[i] & 0xFFFFFF;
-            bits[i] = (m_clrTransparent != QelNoColor && c == key) ? 0 : (c | 0xFF000000u);
-        }
-    }
+    if (m_nBitsPerPixel < 32) MakeOpaqueExceptKey(tmp, m_clrTransparent);
     return tmp;
 }
 
