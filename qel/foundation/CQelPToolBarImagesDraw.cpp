@@ -31,6 +31,27 @@ void Unlock() {
     if (g_bImagesThreadSafe) ::LeaveCriticalSection(&g_csImages);
 }
 
+// DrawEx's placement along one axis: the source span [srcLo, srcHi) goes to
+// the start (align 0), the middle (1) or the end (2) of [lo, hi), clipped to
+// it with the source trimmed alike; any other align stretches it over the
+// whole of [lo, hi).
+void PlaceOnAxis(int align, LONG lo, LONG hi, LONG& imageLo, LONG& imageHi, LONG& srcLo, LONG& srcHi) {
+    if (align < 0 || align > 2) {
+        imageLo = lo;
+        imageHi = hi;
+        return;
+    }
+    LONG n = srcHi - srcLo;
+    imageLo = align == 1 ? lo + ((hi - lo) - n) / 2 : align == 2 ? hi - n : lo;
+    imageHi = imageLo + n;
+    if (imageLo < lo) {
+        srcLo += lo - imageLo;
+        imageLo = lo;
+    }
+    if (imageHi > hi) imageHi = hi;
+    srcHi = srcLo + std::max<LONG>(0, imageHi - imageLo);
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -318,38 +339,9 @@ BOOL CQelPToolBarImages::DrawEx(CDC* pDC, CRect rect, int iImageIndex, int horzA
     if (!pDC || !m_hbmStrip) return FALSE;
     if (rectSrc.IsRectEmpty()) rectSrc = CRect(CPoint(0, 0), m_sizeCell);
     if (rectSrc.IsRectEmpty()) return FALSE;
-    CRect rectImage(rect.TopLeft(), rectSrc.Size());
-    // Horizontal placement, then clipping to rect with the source trimmed alike.
-    if (horzAlign >= 0 && horzAlign <= 2) {
-        int w = rectSrc.Width();
-        if (horzAlign == 1) rectImage.left = rect.left + (rect.Width() - w) / 2;
-        if (horzAlign == 2) rectImage.left = rect.right - w;
-        rectImage.right = rectImage.left + w;
-        if (rectImage.left < rect.left) {
-            rectSrc.left += rect.left - rectImage.left;
-            rectImage.left = rect.left;
-        }
-        if (rectImage.right > rect.right) rectImage.right = rect.right;
-        rectSrc.right = rectSrc.left + std::max(0, (int)rectImage.Width());
-    } else {
-        rectImage.left = rect.left;
-        rectImage.right = rect.right;
-    }
-    if (vertAlign >= 0 && vertAlign <= 2) {
-        int h = rectSrc.Height();
-        if (vertAlign == 1) rectImage.top = rect.top + (rect.Height() - h) / 2;
-        if (vertAlign == 2) rectImage.top = rect.bottom - h;
-        rectImage.bottom = rectImage.top + h;
-        if (rectImage.top < rect.top) {
-            rectSrc.top += rect.top - rectImage.top;
-            rectImage.top = rect.top;
-        }
-        if (rectImage.bottom > rect.bottom) rectImage.bottom = rect.bottom;
-        rectSrc.bottom = rectSrc.top + std::max(0, (int)rectImage.Height());
-    } else {
-        rectImage.top = rect.top;
-        rectImage.bottom = rect.bottom;
-    }
+    CRect rectImage;
+    PlaceOnAxis(horzAlign, rect.left, rect.right, rectImage.left, rectImage.right, rectSrc.left, rectSrc.right);
+    PlaceOnAxis(vertAlign, rect.top, rect.bottom, rectImage.top, rectImage.bottom, rectSrc.top, rectSrc.bottom);
     if (rectImage.IsRectEmpty() || rectSrc.IsRectEmpty()) return FALSE;
     if (iImageIndex < 0 || iImageIndex >= m_nCount) return FALSE;
 
