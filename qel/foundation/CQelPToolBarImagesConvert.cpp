@@ -60,6 +60,14 @@ BOOL MapBitmapPixels(HBITMAP& hbm, MapFn map) {
     return TRUE;
 }
 
+// A 32-bit DIB section with the strip copied onto it by GDI: the base of the
+// grey, faded and shadow variants. NULL when it cannot be made.
+HBITMAP CopyStripTo32Bits(HBITMAP hbmStrip, CSize size) {
+    HBITMAP dib = CQelPDrawManager::CreateBitmap32(size, NULL);
+    if (dib) BlitBitmap(dib, 0, 0, hbmStrip, size);
+    return dib;
+}
+
 // Resamples one image (sw x sh at sx, sy of the source) into the target at
 // (tx, ty) with size tw x th, through two kernel tables.
 void ResampleOne(const CDibHelper& src, int sx, int sy, int sw, int sh, const CDibHelper& dst, int tx, int ty,
@@ -256,8 +264,7 @@ BOOL CQelPToolBarImages::GrayImages(int nPercent) {
     if (!m_hbmStrip || m_bBorrowed || !ScreenAllowsEffects()) return TRUE;
     if (nPercent < 1) nPercent = 130;
     CSize size = StripSize();
-    uint32_t* bits = NULL;
-    HBITMAP dib = CQelPDrawManager::CreateBitmap32(size, (void**)&bits);
+    HBITMAP dib = CopyStripTo32Bits(m_hbmStrip, size);
     if (!dib) return FALSE;
     CDC dc;
     dc.CreateCompatibleDC(NULL);
@@ -335,8 +342,7 @@ BOOL CQelPToolBarImages::CreateStateBitmap(int nKind) {
     if (!m_hbmStrip || !ScreenAllowsEffects()) return TRUE;
 
     CSize size = StripSize();
-    uint32_t* bits = NULL;
-    HBITMAP dib = CQelPDrawManager::CreateBitmap32(size, (void**)&bits);
+    HBITMAP dib = CopyStripTo32Bits(m_hbmStrip, size);
     if (!dib) return FALSE;
     CDC dc;
     dc.CreateCompatibleDC(NULL);
