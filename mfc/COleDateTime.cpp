@@ -201,21 +201,7 @@ CString COleDateTimeSpan::Format(LPCTSTR pFormat) const {
     if (!pFormat) AfxThrowInvalidArgException();
     if (m_status == null) return CString();
     if (m_status == invalid) return CString(L"Invalid DateTimeSpan");
-    CString result;
-    for (; *pFormat; ++pFormat) {
-        if (*pFormat != L'%' || pFormat[1] == 0) {
-            result += *pFormat;
-            continue;
-        }
-        switch (*++pFormat) {
-        case L'D': result.AppendFormat(L"%ld", GetDays()); break;
-        case L'H': result.AppendFormat(L"%02ld", GetHours()); break;
-        case L'M': result.AppendFormat(L"%02ld", GetMinutes()); break;
-        case L'S': result.AppendFormat(L"%02ld", GetSeconds()); break;
-        default: result += *pFormat; break;
-        }
-    }
-    return result;
+    return AfxFormatTimeSpan(pFormat, GetDays(), GetHours(), GetMinutes(), GetSeconds());
 }
 
 CString COleDateTimeSpan::Format(UINT nID) const {
@@ -454,9 +440,7 @@ CString COleDateTime::Format(LPCTSTR lpszFormat) const {
     t.tm_wday = f.dayOfWeek - 1;
     t.tm_yday = f.dayOfYear - 1;
     t.tm_isdst = 0;
-    wchar_t buffer[512];
-    size_t n = wcsftime(buffer, _countof(buffer), lpszFormat, &t);
-    return CString(buffer, static_cast<int>(n));
+    return AfxFormatTm(lpszFormat, &t);
 }
 
 CString COleDateTime::Format(UINT nFormatID) const {
