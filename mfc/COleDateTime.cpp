@@ -451,33 +451,38 @@ CString COleDateTime::Format(UINT nFormatID) const {
 
 // ---------------------------------------------------------------------------
 
+namespace {
+// The archive form of a date or a span: the status as a LONG, then the value.
+template <class Status>
+CArchive& StoreStatusAndValue(CArchive& ar, Status status, double value) {
+    ar << static_cast<LONG>(status);
+    return ar << value;
+}
+
+// Reads that form back; a status this build does not know reads as invalid.
+template <class Status>
+CArchive& LoadStatusAndValue(CArchive& ar, Status& status, double& value, Status invalid) {
+    LONG stored;
+    double read;
+    ar >> stored >> read;
+    status = stored >= 0 && stored <= 2 ? static_cast<Status>(stored) : invalid;
+    value = read;
+    return ar;
+}
+}  // namespace
+
 CArchive& AFXAPI operator<<(CArchive& ar, COleDateTime dateSrc) {
-    ar << static_cast<LONG>(dateSrc.m_status);
-    return ar << dateSrc.m_dt;
+    return StoreStatusAndValue(ar, dateSrc.m_status, dateSrc.m_dt);
 }
 
 CArchive& AFXAPI operator>>(CArchive& ar, COleDateTime& dateSrc) {
-    LONG status;
-    DATE value;
-    ar >> status >> value;
-    // A status this build does not know reads as invalid.
-    dateSrc.m_status = status >= 0 && status <= 2 ? static_cast<COleDateTime::DateTimeStatus>(status)
-                                                  : COleDateTime::invalid;
-    dateSrc.m_dt = value;
-    return ar;
+    return LoadStatusAndValue(ar, dateSrc.m_status, dateSrc.m_dt, COleDateTime::invalid);
 }
 
 CArchive& AFXAPI operator<<(CArchive& ar, COleDateTimeSpan dateSpanSrc) {
-    ar << static_cast<LONG>(dateSpanSrc.m_status);
-    return ar << dateSpanSrc.m_span;
+    return StoreStatusAndValue(ar, dateSpanSrc.m_status, dateSpanSrc.m_span);
 }
 
 CArchive& AFXAPI operator>>(CArchive& ar, COleDateTimeSpan& dateSpanSrc) {
-    LONG status;
-    double value;
-    ar >> status >> value;
-    dateSpanSrc.m_status = status >= 0 && status <= 2 ? static_cast<COleDateTimeSpan::DateTimeSpanStatus>(status)
-                                                      : COleDateTimeSpan::invalid;
-    dateSpanSrc.m_span = value;
-    return ar;
+    return LoadStatusAndValue(ar, dateSpanSrc.m_status, dateSpanSrc.m_span, COleDateTimeSpan::invalid);
 }
