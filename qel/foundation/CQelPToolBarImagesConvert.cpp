@@ -486,18 +486,18 @@ BOOL CQelPToolBarImages::MirrorBitmapVert(HBITMAP& hbmp, int cyImage) {
     return TRUE;
 }
 
-BOOL CQelPToolBarImages::Mirror() {
-    if (!m_hbmStrip || m_bBorrowed) return FALSE;
-    if (!MirrorBitmap(m_hbmStrip, m_sizeCell.cx)) return FALSE;
-    if (m_hbmFaded) MirrorBitmap(m_hbmFaded, m_sizeCell.cx);
-    if (m_hbmShadowed) MirrorBitmap(m_hbmShadowed, m_sizeCell.cx);
+namespace {
+// Mirrors a strip and its faded and shadow variants image by image with one of
+// the two mirror functions.
+BOOL MirrorStripAndVariants(CQelPToolBarImages& s, BOOL (*mirror)(HBITMAP&, int), int nCell) {
+    if (!s.m_hbmStrip || s.m_bBorrowed) return FALSE;
+    if (!mirror(s.m_hbmStrip, nCell)) return FALSE;
+    if (s.m_hbmFaded) mirror(s.m_hbmFaded, nCell);
+    if (s.m_hbmShadowed) mirror(s.m_hbmShadowed, nCell);
     return TRUE;
 }
+}  // namespace
 
-BOOL CQelPToolBarImages::MirrorVert() {
-    if (!m_hbmStrip || m_bBorrowed) return FALSE;
-    if (!MirrorBitmapVert(m_hbmStrip, m_sizeCell.cy)) return FALSE;
-    if (m_hbmFaded) MirrorBitmapVert(m_hbmFaded, m_sizeCell.cy);
-    if (m_hbmShadowed) MirrorBitmapVert(m_hbmShadowed, m_sizeCell.cy);
-    return TRUE;
-}
+BOOL CQelPToolBarImages::Mirror() { return MirrorStripAndVariants(*this, MirrorBitmap, m_sizeCell.cx); }
+
+BOOL CQelPToolBarImages::MirrorVert() { return MirrorStripAndVariants(*this, MirrorBitmapVert, m_sizeCell.cy); }
