@@ -14,10 +14,8 @@
 
 namespace {
 
-std::wstring Lookup(Ost_QQwry& db, const char* ip) {
-    CStringA text = db.LookupLocation(ip);
-    return FromAnsi(std::string(text.GetString(), static_cast<size_t>(text.GetLength())));
-}
+// The location as the console shows it: converted from the ANSI code page.
+CString Lookup(Ost_QQwry& db, const char* ip) { return CString(db.LookupLocation(ip)); }
 
 class LocationLookupTest : public ::testing::Test {
 protected:
@@ -80,11 +78,11 @@ TEST_F(LocationLookupTest, SampleNamesEveryOverseasPlace) {
         for (const SampleLocation& r : SampleLocations()) {
             char ip[32];
             wsprintfA(ip, "%u.%u.%u.%u", r.start >> 24, (r.start >> 16) & 255, (r.start >> 8) & 255, r.start & 255);
-            found = found || Lookup(db, ip).find(name) != std::wstring::npos;
+            found = found || Lookup(db, ip).Find(name) >= 0;
         }
         EXPECT_TRUE(found) << "no sample location names " << ToAnsi(name);
     }
-    EXPECT_EQ(std::wstring::npos, Lookup(db, "58.1.1.1").find(L"美国"));
+    EXPECT_EQ(-1, Lookup(db, "58.1.1.1").Find(L"美国"));
 }
 
 TEST_F(LocationLookupTest, EmptyTextAsksForAnAddress) {
@@ -139,7 +137,7 @@ TEST_F(LocationLookupTest, TextsLongerThan51BytesAreCut) {
     // 62 ASCII letters: the first 51 are kept.
     EXPECT_EQ(L"长地名 abcdefghijklmnopqrstuvwxyz0123456789ABCDEFGHIJKLMNO", Lookup(db, "61.0.0.1"));
     // 30 two-byte characters (60 bytes): 25 whole characters fit in 51 bytes.
-    EXPECT_EQ(std::wstring(25, L'长') + L" 尾", Lookup(db, "62.0.0.1"));
+    EXPECT_EQ(CString(L'长', 25) + L" 尾", Lookup(db, "62.0.0.1"));
 }
 
 TEST(ParseIpText, Cases) {
@@ -288,8 +286,8 @@ TEST_F(LocationLookupTest, FuzzedFilesNeverCrash) {
         Ost_QQwry db;
         OpenFile(bytes, db);
         for (const char* ip : ips) {
-            std::wstring text = Lookup(db, ip);
-            ASSERT_LE(text.size(), 103u) << "round " << round;
+            CString text = Lookup(db, ip);
+            ASSERT_LE(text.GetLength(), 103) << "round " << round;
         }
     }
 }
