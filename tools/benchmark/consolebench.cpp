@@ -109,16 +109,16 @@ private:
     uint64_t count_;
 };
 
-// Seconds per round of lookups over `ips`, the best of a few timed runs of at
-// least half a second each; `sink` keeps the results alive.
+// Seconds per lookup over `ips`, the best of a few timed runs of at least half
+// a second each; `sink` keeps the results alive.
 template <class F>
-double PerLookup(const std::vector<std::string>& ips, F lookup, size_t* sink) {
+double PerLookup(const std::vector<std::string>& ips, F lookup, volatile size_t* sink) {
     double best = 1e9;
     for (int run = 0; run < 3; ++run) {
         size_t total = 0;
         double start = Now(), elapsed = 0;
         do {
-            for (const std::string& ip : ips) *sink += lookup(ip.c_str());
+            for (const std::string& ip : ips) *sink = *sink + lookup(ip.c_str());
             total += ips.size();
             elapsed = Now() - start;
         } while (elapsed < 0.5);
@@ -163,12 +163,11 @@ void BenchLookups(uint32_t entries) {
         }
         if (expected != unknown) ++found;
     }
-    size_t sink = 0;
+    volatile size_t sink = 0;
     double product = PerLookup(ips, [&](const char* ip) { return db.LookupLocation(ip).GetLength(); }, &sink);
     double plain = PerLookup(ips, [&](const char* ip) { return reference.Lookup(ip).size(); }, &sink);
-    printf("lookup: %u entries, file %u bytes, %u addresses (%.0f%% inside a range), checksum %u\n", entries,
-           static_cast<unsigned>(file.size()), static_cast<unsigned>(ips.size()), 100.0 * found / ips.size(),
-           static_cast<unsigned>(sink & 0xFFFF));
+    printf("lookup: %u entries, file %u bytes, %u addresses (%.0f%% inside a range)\n", entries,
+           static_cast<unsigned>(file.size()), static_cast<unsigned>(ips.size()), 100.0 * found / ips.size());
     printf("lookup: product   %10.0f lookups/s (%.3f us each)\n", 1 / product, product * 1e6);
     printf("lookup: reference %10.0f lookups/s (%.3f us each)\n", 1 / plain, plain * 1e6);
     printf("lookup: ratio %.2f (product time over reference time), %u of %u addresses disagreed\n", product / plain,
