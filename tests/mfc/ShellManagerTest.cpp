@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 #include <afxwin.h>
 
-#include "TestWindows.h"
+#include "MessagePump.h"
 
 namespace {
 
