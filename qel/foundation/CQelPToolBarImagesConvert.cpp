@@ -68,6 +68,17 @@ HBITMAP CopyStripTo32Bits(HBITMAP hbmStrip, CSize size) {
     return dib;
 }
 
+// Runs fn with a draw manager on a memory DC that holds hbm.
+template <class Fn>
+void DrawOnBitmap(HBITMAP hbm, Fn fn) {
+    CDC dc;
+    dc.CreateCompatibleDC(NULL);
+    HGDIOBJ old = ::SelectObject(dc.GetSafeHdc(), hbm);
+    CQelPDrawManager dm(dc);
+    fn(dm);
+    ::SelectObject(dc.GetSafeHdc(), old);
+}
+
 // Resamples one image (sw x sh at sx, sy of the source) into the target at
 // (tx, ty) with size tw x th, through two kernel tables.
 void ResampleOne(const CDibHelper& src, int sx, int sy, int sw, int sh, const CDibHelper& dst, int tx, int ty,
@@ -266,9 +277,6 @@ BOOL CQelPToolBarImages::GrayImages(int nPercent) {
     CSize size = StripSize();
     HBITMAP dib = CopyStripTo32Bits(m_hbmStrip, size);
     if (!dib) return FALSE;
-    CDC dc;
-    dc.CreateCompatibleDC(NULL);
-    HGDIOBJ old = ::SelectObject(dc.GetSafeHdc(), dib);
     if (m_nBitsPerPixel == 32 && g_pfnAlphaBlend) {
         double f = nPercent / 100.0;
         QelForEachDibPixel32(dib, [&](uint32_t& px) {
@@ -280,10 +288,10 @@ BOOL CQelPToolBarImages::GrayImages(int nPercent) {
                  ((uint32_t)(GetGValue(g) * a / 255) << 8) | (uint32_t)(GetBValue(g) * a / 255);
         });
     } else {
-        CQelPDrawManager dm(dc);
-        dm.GrayRect(CRect(0, 0, size.cx, size.cy), nPercent, OrFace(m_clrTransparent));
+        DrawOnBitmap(dib, [&](CQelPDrawManager& dm) {
+            dm.GrayRect(CRect(0, 0, size.cx, size.cy), nPercent, OrFace(m_clrTransparent));
+        });
     }
-    ::SelectObject(dc.GetSafeHdc(), old);
     DeleteStrip();
     m_hbmStrip = dib;
     DeleteStateBitmaps();
@@ -344,14 +352,12 @@ BOOL CQelPToolBarImages::CreateStateBitmap(int nKind) {
     CSize size = StripSize();
     HBITMAP dib = CopyStripTo32Bits(m_hbmStrip, size);
     if (!dib) return FALSE;
-    CDC dc;
-    dc.CreateCompatibleDC(NULL);
-    HGDIOBJ old = ::SelectObject(dc.GetSafeHdc(), dib);
     COLORREF transparent = (m_nBitsPerPixel == 32 && g_pfnAlphaBlend) ? QelNoColor : m_clrTransparent;
     transparent = OrFace(transparent);
     if (nKind == 0) {
-        CQelPDrawManager dm(dc);
-        dm.HighlightRect(CRect(0, 0, size.cx, size.cy), m_nFadePercent, transparent, 0, QelNoColor);
+        DrawOnBitmap(dib, [&](CQelPDrawManager& dm) {
+            dm.HighlightRect(CRect(0, 0, size.cx, size.cy), m_nFadePercent, transparent, 0, QelNoColor);
+        });
     } else {
         COLORREF shadow = g_QelGlobalData.nBitsPerPixel > 8
                               ? CQelPDrawManager::ScaleColorPercent(QelImageLook::ImageShadowColor(), 67)
@@ -362,7 +368,6 @@ BOOL CQelPToolBarImages::CreateStateBitmap(int nKind) {
             if ((px & 0xFFFFFF) != key) px = shadowPx;
         });
     }
-    ::SelectObject(dc.GetSafeHdc(), old);
     target = dib;
     return TRUE;
 }
