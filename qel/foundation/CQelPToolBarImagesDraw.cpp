@@ -155,7 +155,8 @@ BOOL CQelPToolBarImages::Draw(CDC* pDC, int x, int y, int iImage, BOOL bHilite, 
     if (alpha32) m_bPassStretch = FALSE;
     DrawTarget target = BeginDrawTarget(hdcDest, x, y, iImage, bDisabled, alpha32 && savedStretch);
 
-    // Deep images are greyed and shadowed by blending, not through the mask.
+    // Deep images are greyed (blended at a lower opacity, or greyed after the
+    // copy) and 32-bit ones shadowed (blended) without the mask.
     bool gray32 = bDisabled && m_nBitsPerPixel >= 24;
     bool shadow32 = bShadow && alpha32;
     if (gray32) bDisabled = FALSE;
