@@ -6,6 +6,7 @@
 #include <string>
 #include "InstallerTasks.h"
 #include "InstallerTestFiles.h"
+#include "SimulatedDriver.h"
 
 namespace {
 
@@ -54,6 +55,7 @@ public:
     }
 
 private:
+    DriverServiceCleanup cleanup_;  // the driver goes even when a test stops half-way
     ScratchFolder dir_;
     bool copied_ = false;
 };

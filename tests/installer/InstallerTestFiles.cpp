@@ -80,24 +80,3 @@ ScratchFolder::~ScratchFolder() {
     op.fFlags = FOF_NOCONFIRMATION | FOF_NOERRORUI | FOF_SILENT;
     SHFileOperationW(&op);
 }
-
-namespace {
-
-// Without a window manager, Wine waits up to two seconds for one to release
-// every managed top-level window that closes. The installer tests close many
-// short-lived boxes, so their programs' windows are left unmanaged. Done before
-// main, ahead of the first window of this process.
-struct UnmanagedWindows {
-    UnmanagedWindows() {
-        for (const wchar_t* exe : {L"test_installer.exe", L"dunvex.exe", L"hwprompt.exe"}) {
-            std::wstring key = std::wstring(L"Software\\Wine\\AppDefaults\\") + exe + L"\\X11 Driver";
-            HKEY k = nullptr;
-            if (RegCreateKeyExW(HKEY_CURRENT_USER, key.c_str(), 0, nullptr, 0, KEY_SET_VALUE, nullptr, &k, nullptr))
-                continue;
-            RegSetValueExW(k, L"Managed", 0, REG_SZ, reinterpret_cast<const BYTE*>(L"N"), 2 * sizeof(wchar_t));
-            RegCloseKey(k);
-        }
-    }
-} g_unmanagedWindows;
-
-}  // namespace
