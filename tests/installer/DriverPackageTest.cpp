@@ -56,7 +56,7 @@ public:
 
 private:
     DriverServiceCleanup cleanup_;  // the driver goes even when a test stops half-way
-    ScratchFolder dir_;
+    SpacedScratchFolder dir_;
     bool copied_ = false;
 };
 

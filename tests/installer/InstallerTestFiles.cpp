@@ -1,21 +1,4 @@
 #include "InstallerTestFiles.h"
-#include <shellapi.h>
-
-namespace {
-
-// The build tree as a Windows path: Wine shows the Unix root as drive Z:.
-std::wstring BuildRoot() {
-    std::string unix = VARNHOLD_BINARY_DIR;
-    std::wstring root = L"Z:";
-    for (char ch : unix) root += ch == '/' ? L'\\' : static_cast<wchar_t>(ch);
-    return root;
-}
-
-}  // namespace
-
-std::wstring BuildPath(const std::wstring& relative) { return BuildRoot() + L"\\" + relative; }
-
-std::wstring Quote(const std::wstring& s) { return L"\"" + s + L"\""; }
 
 std::string ReadFileBytes(const std::wstring& path) {
     HANDLE f = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
@@ -54,29 +37,4 @@ bool CopyFolder(const std::wstring& from, const std::wstring& to) {
     } while (FindNextFileW(find, &fd));
     FindClose(find);
     return ok;
-}
-
-ScratchFolder::ScratchFolder(const std::wstring& name) {
-    wchar_t temp[MAX_PATH] = {};
-    GetTempPathW(MAX_PATH, temp);
-    std::wstring base = std::wstring(temp) + L"varnhold " + name + L" ";
-    for (unsigned n = GetCurrentProcessId();; ++n) {
-        std::wstring candidate = base + std::to_wstring(n);
-        if (CreateDirectoryW(candidate.c_str(), nullptr)) {
-            path_ = candidate;
-            break;
-        }
-        if (GetLastError() != ERROR_ALREADY_EXISTS) break;
-    }
-}
-
-ScratchFolder::~ScratchFolder() {
-    if (path_.empty()) return;
-    // SHFileOperation wants a list ending in two NULs.
-    std::wstring from = path_ + L'\0';
-    SHFILEOPSTRUCTW op = {};
-    op.wFunc = FO_DELETE;
-    op.pFrom = from.c_str();
-    op.fFlags = FOF_NOCONFIRMATION | FOF_NOERRORUI | FOF_SILENT;
-    SHFileOperationW(&op);
 }

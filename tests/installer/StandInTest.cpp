@@ -22,7 +22,7 @@ HWND FindPrompt(DWORD pid) {
 }
 
 TEST(HardwarePromptStandIn, PostedClickOnContinueIsRecorded) {
-    ScratchFolder dir(L"hwprompt");
+    SpacedScratchFolder dir(L"hwprompt");
     std::wstring record = dir.path() + L"\\prompt.log";
     ChildProcess prompt(Quote(BuildPath(L"installdrvx64nt6x\\hwprompt.exe")) + L" " + Quote(record) + L" 20000",
                         dir.path());
@@ -38,7 +38,7 @@ TEST(HardwarePromptStandIn, PostedClickOnContinueIsRecorded) {
 }
 
 TEST(HardwarePromptStandIn, UnansweredPromptTimesOut) {
-    ScratchFolder dir(L"hwprompt");
+    SpacedScratchFolder dir(L"hwprompt");
     std::wstring record = dir.path() + L"\\prompt.log";
     ChildProcess prompt(Quote(BuildPath(L"installdrvx64nt6x\\hwprompt.exe")) + L" " + Quote(record) + L" 300",
                         dir.path());

@@ -1,4 +1,5 @@
 #include "SimulatedDriver.h"
+#include "ChildProcess.h"
 
 namespace {
 
@@ -55,13 +56,7 @@ bool Control(HANDLE device, DWORD code, const void* in, DWORD inSize, void* out,
 
 }  // namespace
 
-std::wstring SimulatedDriver::BuiltImagePath() {
-    // The build tree's Unix path seen through Wine's Z: drive.
-    std::wstring path = L"Z:";
-    for (const char* p = VARNHOLD_BINARY_DIR "/tools/driver/korldrvv3.sys"; *p; ++p)
-        path += *p == '/' ? L'\\' : static_cast<wchar_t>(static_cast<unsigned char>(*p));
-    return path;
-}
+std::wstring SimulatedDriver::BuiltImagePath() { return BuildPath(L"tools\\driver\\korldrvv3.sys"); }
 
 SimulatedDriver::SimulatedDriver(const std::wstring& sysPath) {
     std::wstring image = sysPath.empty() ? BuiltImagePath() : sysPath;
