@@ -253,6 +253,7 @@ TEST_F(FlatLookChain, The2003BlueSchemeBeforeVistaReadsTheStyle)
     scheme.GetThemeColor(QelThemeColorSource::Button, 1, 0, 3823, A1);
     scheme.GetThemeColor(QelThemeColorSource::Button, 2, 0, 3823, A2);
     EXPECT_EQ(DM::MixColorsWeighted(A1, A2, 1.3, 1, 1), look.clrMenuBarHighlight);
+    EXPECT_EQ(RGB(112, 112, 221), look.clrMenuBarHighlight);  // (47, 50, 207) and (54, 50, 207), lightened
     EXPECT_EQ(DM::ScaleColorPercent(g_QelGlobalData.clrActiveCaption, 60), look.clrCustomizeButtonGradientDark);
 }
 
