@@ -9,6 +9,7 @@
 #include "CQelPGlobalUtils.h"
 #include "QelGlobalData.h"
 #include "QelNoColor.h"
+#include "QelThemeParts.h"
 
 IMPLEMENT_DYNCREATE(CQelPVisualManager2003, CQelPVisualManagerXP)
 
@@ -19,17 +20,6 @@ QelThemeColorSource* CQelPVisualManager2003::m_pThemeColorSource = NULL;
 
 using namespace QelLookColors;
 
-namespace {
-
-// Published theme colour properties.
-const int kBorderColor = 3801;
-const int kFillColor = 3802;
-const int kGradientColor1 = 3810;
-const int kGradientColor2 = 3811;
-const int kFillColorHint = 3821;
-const int kBorderColorHint = 3822;
-const int kAccentColorHint = 3823;
-}  // namespace
 
 CQelPVisualManager2003::CQelPVisualManager2003()
 {
@@ -242,9 +232,9 @@ void CQelPVisualManager2003::OnUpdateSystemColors()
         }
         else
         {
-            ThemeColor(TS::Button, 1, 0, kAccentColorHint, A1);
-            ThemeColor(TS::Button, 2, 0, kAccentColorHint, A2);
-            ThemeColor(TS::Window, 18, 0, kFillColorHint, C);
+            ThemeColor(TS::Button, BP_PUSHBUTTON, QelThemeAnyState, TMT_ACCENTCOLORHINT, A1);
+            ThemeColor(TS::Button, BP_RADIOBUTTON, QelThemeAnyState, TMT_ACCENTCOLORHINT, A2);
+            ThemeColor(TS::Window, WP_CLOSEBUTTON, QelThemeAnyState, TMT_FILLCOLORHINT, C);
         }
 
         clrMenuBarHighlight = Mix(A1, A2, 1.3, 1, 1);
@@ -253,11 +243,11 @@ void CQelPVisualManager2003::OnUpdateSystemColors()
         clrHighlightDnGradientLight = Mix(A1, C, 1.03, 1, 2);
 
         COLORREF clrButtonBorderHint = 0;
-        ThemeColor(TS::Button, 2, 0, kBorderColorHint, clrButtonBorderHint);
+        ThemeColor(TS::Button, BP_RADIOBUTTON, QelThemeAnyState, TMT_BORDERCOLORHINT, clrButtonBorderHint);
         MakeSolidBrush(brFloatingBorder, Mix(clrButtonBorderHint, B, 0.84, 1, 4));
 
         COLORREF D = 0;
-        ThemeColor(TS::Button, 1, 5, kAccentColorHint, D);
+        ThemeColor(TS::Button, BP_PUSHBUTTON, PBS_DEFAULTED, TMT_ACCENTCOLORHINT, D);
         if (nScheme == 2)
         {
             clrCustomizeButtonGradientDark = Mix(clrButtonBorderHint, B, 0.63, 1, 3);
@@ -320,16 +310,16 @@ void CQelPVisualManager2003::OnUpdateSystemColors()
     // Tasks pane.
     if (bThemedColorScheme && IsThemeClassOpen(TS::ExplorerBar))
     {
-        ThemeColor(TS::ExplorerBar, 0, 0, kGradientColor1, clrTaskPaneGradientLight);
-        ThemeColor(TS::ExplorerBar, 0, 0, kGradientColor2, clrTaskPaneGradientDark);
-        ThemeColor(TS::ExplorerBar, 5, 0, kFillColor, clrTaskGroupCaptionDark);
-        ThemeColor(TS::ExplorerBar, 12, 0, kFillColor, clrTaskGroupCaptionSpecDark);
+        ThemeColor(TS::ExplorerBar, QelThemeAnyPart, QelThemeAnyState, TMT_GRADIENTCOLOR1, clrTaskPaneGradientLight);
+        ThemeColor(TS::ExplorerBar, QelThemeAnyPart, QelThemeAnyState, TMT_GRADIENTCOLOR2, clrTaskPaneGradientDark);
+        ThemeColor(TS::ExplorerBar, EBP_NORMALGROUPBACKGROUND, QelThemeAnyState, TMT_FILLCOLOR, clrTaskGroupCaptionDark);
+        ThemeColor(TS::ExplorerBar, EBP_SPECIALGROUPHEAD, QelThemeAnyState, TMT_FILLCOLOR, clrTaskGroupCaptionSpecDark);
         clrTaskGroupCaptionSpecLight = clrTaskGroupCaptionDark;
-        if (ThemeColor(TS::ExplorerBar, 5, 0, kFillColor, clrTaskGroupAreaLight))
+        if (ThemeColor(TS::ExplorerBar, EBP_NORMALGROUPBACKGROUND, QelThemeAnyState, TMT_FILLCOLOR, clrTaskGroupAreaLight))
             clrTaskGroupAreaDark = clrTaskGroupAreaLight;
-        if (ThemeColor(TS::ExplorerBar, 9, 0, kFillColorHint, clrTaskGroupAreaSpecLight))
+        if (ThemeColor(TS::ExplorerBar, EBP_SPECIALGROUPBACKGROUND, QelThemeAnyState, TMT_FILLCOLORHINT, clrTaskGroupAreaSpecLight))
             clrTaskGroupAreaSpecDark = clrTaskGroupAreaSpecLight;
-        if (ThemeColor(TS::ExplorerBar, 5, 0, kBorderColor, clrTaskGroupBorder))
+        if (ThemeColor(TS::ExplorerBar, EBP_NORMALGROUPBACKGROUND, QelThemeAnyState, TMT_BORDERCOLOR, clrTaskGroupBorder))
             clrTaskGroupCaptionLight = clrTaskGroupBorder;
         if (nScheme == 1 && gd.bIsVistaPlus)
         {

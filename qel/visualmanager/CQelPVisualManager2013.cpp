@@ -47,7 +47,7 @@ CQelPVisualManager2013::CQelPVisualManager2013()
     m_clrPlannerCaptionBarText = m_clrPlannerCaptionBarTextToday = QelNoColor;
     m_clrPlannerAppointmentText = QelNoColor;
 
-    m_Style = 0;
+    m_Style = QelVS2012Light;
     m_bGripperDots3D = FALSE;
     m_bFlatRibbonBorders = FALSE;
     m_bKeepAccent = FALSE;
@@ -74,7 +74,7 @@ void CQelPVisualManager2013::OnUpdateSystemColors()
 {
     CQelPVisualManagerVS2012::OnUpdateSystemColors();
 
-    if (IsFlatColorDisplay() && m_Style2013 == 2 && m_clrStatusBar == QelNoColor)
+    if (IsFlatColorDisplay() && m_Style2013 == Qel2013DarkGray && m_clrStatusBar == QelNoColor)
     {
         MakeSolidBrush(m_brStatusBar, RGB(51, 51, 51));
         m_clrFrameShadowActive = g_QelGlobalData.clrThemeShadow;
@@ -88,7 +88,7 @@ void CQelPVisualManager2013::UpdateThemeFaceColors()
         CQelPVisualManagerVS2012::UpdateThemeFaceColors();
         return;
     }
-    SetThemeColors(kThemeColors2013[m_Style2013 == 0 ? 0 : m_Style2013 == 1 ? 1 : 2]);
+    SetThemeColors(kThemeColors2013[m_Style2013 == Qel2013White ? 0 : m_Style2013 == Qel2013LightGray ? 1 : 2]);
     MakeSolidBrush(g_QelGlobalData.brThemeFace, g_QelGlobalData.clrThemeFace);
 }
 
@@ -116,9 +116,9 @@ void CQelPVisualManager2013::ComputeThemeColors()
 
     switch (m_Style2013)
     {
-    case 0: clrSeparatorOverride = clrSeparator = RGB(212, 212, 212); break;
-    case 1: clrSeparatorOverride = clrSeparator = RGB(198, 198, 198); break;
-    case 2: clrSeparatorOverride = clrSeparator = RGB(171, 171, 171); break;
+    case Qel2013White: clrSeparatorOverride = clrSeparator = RGB(212, 212, 212); break;
+    case Qel2013LightGray: clrSeparatorOverride = clrSeparator = RGB(198, 198, 198); break;
+    case Qel2013DarkGray: clrSeparatorOverride = clrSeparator = RGB(171, 171, 171); break;
     default: break;
     }
 
@@ -150,7 +150,7 @@ void CQelPVisualManager2013::ComputeThemeColors()
     m_clrPlannerAppointmentText = text;
 
     m_clrCaptionTextActive = RGB(68, 68, 68);
-    m_clrCaptionTextInactive = m_Style2013 == 2 ? RGB(128, 128, 128) : RGB(177, 177, 177);
+    m_clrCaptionTextInactive = m_Style2013 == Qel2013DarkGray ? RGB(128, 128, 128) : RGB(177, 177, 177);
     m_clrFrameInactive = RGB(131, 131, 131);
 
     m_clrDlgButtonsArea = m_clrTabBack = DM::DarkenColor(m_clrDlgBack, 0.02, FALSE);

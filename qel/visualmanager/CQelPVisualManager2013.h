@@ -38,7 +38,7 @@ public:
     virtual void ComputeThemeColors() override;
 
 public:
-    static int m_Style2013;                   // 0 white, 1 light gray, 2 dark gray
+    static int m_Style2013;                   // a QelLookStyle2013: white, light gray, dark gray
 
     COLORREF m_clrPaletteBorder;              // ribbon palettes and unselected palette icons
     COLORREF m_clrPaletteBorderHot;           // highlighted, pressed or checked palette icons

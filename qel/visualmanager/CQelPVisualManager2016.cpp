@@ -39,8 +39,8 @@ const COLORREF kClosePressed = RGB(241, 112, 122);
 CQelPVisualManager2016::CQelPVisualManager2016()
 {
     m_clrScrollBorderHot = m_clrScrollBorder = m_clrCaptionBack = QelNoColor;
-    m_Style2013 = m_Style2016 == 3 ? 2 : 0;
-    m_Style = m_Style2016 == 3 ? 1 : 0;
+    m_Style2013 = m_Style2016 == Qel2016Black ? Qel2013DarkGray : Qel2013White;
+    m_Style = m_Style2016 == Qel2016Black ? QelVS2012Dark : QelVS2012Light;
 }
 
 CQelPVisualManager2016::~CQelPVisualManager2016()
@@ -53,12 +53,12 @@ CQelPVisualManager2016::~CQelPVisualManager2016()
 void CQelPVisualManager2016::SetStyle(int nStyle)
 {
     m_Style2016 = nStyle;
-    m_Style = nStyle == 3 ? 1 : 0;
-    m_Style2013 = nStyle == 3 ? 2 : 0;
-    if (nStyle == 0 || nStyle == 2)
-        CQelPVisualManager2013::SetStyle(0);
-    else if (nStyle == 1 || nStyle == 3)
-        CQelPVisualManager2013::SetStyle(2);
+    m_Style = nStyle == Qel2016Black ? QelVS2012Dark : QelVS2012Light;
+    m_Style2013 = nStyle == Qel2016Black ? Qel2013DarkGray : Qel2013White;
+    if (nStyle == Qel2016Colorful || nStyle == Qel2016White)
+        CQelPVisualManager2013::SetStyle(Qel2013White);
+    else if (nStyle == Qel2016DarkGray || nStyle == Qel2016Black)
+        CQelPVisualManager2013::SetStyle(Qel2013DarkGray);
 }
 
 // ---------------------------------------------------------------------------
@@ -78,19 +78,19 @@ void CQelPVisualManager2016::OnUpdateSystemColors()
         m_brClosePressed.DeleteObject();
         return;
     }
-    if (m_Style2016 == 2)
+    if (m_Style2016 == Qel2016White)
         return;
 
     COLORREF clrStatus;
     if (m_clrStatusBar != QelNoColor)
         clrStatus = m_clrStatusBar;
-    else if (m_Style2016 == 0)
+    else if (m_Style2016 == Qel2016Colorful)
         clrStatus = g_QelGlobalData.clrThemeLight;
     else
         clrStatus = Darken(m_clrCaptionButtonHot, 0.15);
     MakeSolidBrush(m_brStatusBar, clrStatus);
 
-    if (m_Style2016 == 1 || m_Style2016 == 3)
+    if (m_Style2016 == Qel2016DarkGray || m_Style2016 == Qel2016Black)
         m_clrFrameShadowActive = g_QelGlobalData.clrThemeShadow;
 }
 
@@ -98,17 +98,17 @@ void CQelPVisualManager2016::UpdateThemeFaceColors()
 {
     CQelPVisualManager2013::UpdateThemeFaceColors();
 
-    if (!IsFlatColorDisplay() || m_Style2016 == 2)
+    if (!IsFlatColorDisplay() || m_Style2016 == Qel2016White)
         return;
 
-    if (m_Style2016 <= 3)
-        SetThemeColors(kThemeColors2016[m_Style2016 == 0 ? 0 : m_Style2016 == 1 ? 1 : 2]);
+    if (m_Style2016 <= Qel2016Black)
+        SetThemeColors(kThemeColors2016[m_Style2016 == Qel2016Colorful ? 0 : m_Style2016 == Qel2016DarkGray ? 1 : 2]);
     MakeSolidBrush(g_QelGlobalData.brThemeFace, g_QelGlobalData.clrThemeFace);
 }
 
 void CQelPVisualManager2016::ComputeThemeColors()
 {
-    m_bKeepAccent = m_Style2016 == 3;
+    m_bKeepAccent = m_Style2016 == Qel2016Black;
 
     CQelPVisualManager2013::ComputeThemeColors();
 
@@ -121,7 +121,7 @@ void CQelPVisualManager2016::ComputeThemeColors()
     m_brCloseHot.CreateSolidBrush(kCloseHot);
     m_brClosePressed.CreateSolidBrush(kClosePressed);
 
-    if (m_Style2016 == 2)
+    if (m_Style2016 == Qel2016White)
         return;
 
     const QelGlobalData& gd = g_QelGlobalData;
@@ -130,7 +130,7 @@ void CQelPVisualManager2016::ComputeThemeColors()
 
     m_clrCaptionBack = gd.clrActiveCaption;
 
-    if (m_Style2016 == 0)
+    if (m_Style2016 == Qel2016Colorful)
     {
         clrMenuLight = hilite;
         m_clrRibbonText = RGB(255, 255, 255);
@@ -154,7 +154,7 @@ void CQelPVisualManager2016::ComputeThemeColors()
         CQelPMenuImages::SetColor(CQelPMenuImages::ImageBlack, RGB(119, 119, 119));
         m_clrCaptionBack = m_clrAccent;
     }
-    else if (m_Style2016 == 3)
+    else if (m_Style2016 == Qel2016Black)
     {
         clrMenuLight = face;
         m_clrRibbonText = RGB(255, 255, 255);
@@ -237,13 +237,13 @@ void CQelPVisualManager2016::ComputeThemeColors()
 
 COLORREF CQelPVisualManager2016::GetFrameBorderColor(BOOL bActive)
 {
-    if (IsFlatColorDisplay() && (m_Style2016 == 1 || m_Style2016 == 3))
+    if (IsFlatColorDisplay() && (m_Style2016 == Qel2016DarkGray || m_Style2016 == Qel2016Black))
     {
         if (bActive)
             return g_QelGlobalData.clrThemeShadow;
         return m_clrFrameOverride != QelNoColor ? m_clrFrameOverride : m_clrFrameInactive;
     }
-    if (IsFlatColorDisplay() && m_Style2013 == 2)
+    if (IsFlatColorDisplay() && m_Style2013 == Qel2013DarkGray)
     {
         if (bActive)
             return g_QelGlobalData.clrThemeDkShadow;
@@ -254,7 +254,7 @@ COLORREF CQelPVisualManager2016::GetFrameBorderColor(BOOL bActive)
 
 CBrush* CQelPVisualManager2016::GetFrameCaptionBrush(BOOL bActive, BOOL bDialogCaption)
 {
-    if (!IsFlatColorDisplay() || m_Style2016 == 2 || bDialogCaption)
+    if (!IsFlatColorDisplay() || m_Style2016 == Qel2016White || bDialogCaption)
         return CQelPVisualManager2013::GetFrameCaptionBrush(bActive, bDialogCaption);
     return &m_brCaptionBack;
 }
@@ -275,24 +275,24 @@ void CQelPVisualManager2016::OnDrawFrameCaptionButton(CDC* pDC, CRect rect, UINT
 
 int CQelPVisualManager2016::GetImageStateByStyle(int nState, BOOL bActive, BOOL bEnabled)
 {
-    if (!IsFlatColorDisplay() || m_Style2016 == 2)
+    if (!IsFlatColorDisplay() || m_Style2016 == Qel2016White)
         return CQelPVisualManager2013::GetImageStateByStyle(nState, bActive, bEnabled);
     return (bActive && bEnabled) ? CQelPMenuImages::ImageWhite : CQelPMenuImages::ImageLtGray;
 }
 
 BOOL CQelPVisualManager2016::HasFlatMenuBar()
 {
-    return m_Style2016 == 2;
+    return m_Style2016 == Qel2016White;
 }
 
 BOOL CQelPVisualManager2016::HasFlatMainPanel()
 {
-    return m_Style2016 == 2;
+    return m_Style2016 == Qel2016White;
 }
 
 void CQelPVisualManager2016::OnFillStatusBar(CDC* pDC, CRect rect, BOOL bActive)
 {
-    if (pDC == NULL || !IsFlatColorDisplay() || m_Style2016 == 2)
+    if (pDC == NULL || !IsFlatColorDisplay() || m_Style2016 == Qel2016White)
     {
         CQelPVisualManager2013::OnFillStatusBar(pDC, rect, bActive);
         return;
@@ -307,15 +307,15 @@ void CQelPVisualManager2016::OnFillStatusBar(CDC* pDC, CRect rect, BOOL bActive)
 
 COLORREF CQelPVisualManager2016::GetRibbonCaptionColor(CQelPRibbonBar* /*pRibbonBar*/)
 {
-    if (!IsFlatColorDisplay() || m_Style2016 == 2)
+    if (!IsFlatColorDisplay() || m_Style2016 == Qel2016White)
         return QelNoColor;
-    return m_Style2016 == 0 ? m_clrAccent : g_QelGlobalData.clrThemeShadow;
+    return m_Style2016 == Qel2016Colorful ? m_clrAccent : g_QelGlobalData.clrThemeShadow;
 }
 
 BOOL CQelPVisualManager2016::IsStatusBarDark()
 {
     if (m_clrStatusBar == QelNoColor)
-        return m_Style2016 != 0;
+        return m_Style2016 != Qel2016Colorful;
     return CQelPVisualManager2013::IsStatusBarDark();
 }
 
@@ -324,7 +324,7 @@ BOOL CQelPVisualManager2016::IsStatusBarDark()
 
 BOOL CQelPVisualManager2016::IsDarkTheme()
 {
-    return m_Style2016 == 1 || m_Style2016 == 3;
+    return m_Style2016 == Qel2016DarkGray || m_Style2016 == Qel2016Black;
 }
 
 BOOL CQelPVisualManager2016::QueryElementLook()

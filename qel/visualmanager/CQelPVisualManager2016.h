@@ -40,7 +40,7 @@ public:
     virtual void ComputeThemeColors() override;
 
 public:
-    static int m_Style2016;            // 0 colourful, 1 dark gray, 2 white, 3 black
+    static int m_Style2016;            // a QelLookStyle2016: colourful, dark gray, white, black
 
     COLORREF m_clrScrollBorderHot;     // border of a highlighted scroll-bar thumb or button
     COLORREF m_clrScrollBorder;        // ... in its other states; track colour in styles 1 and 3

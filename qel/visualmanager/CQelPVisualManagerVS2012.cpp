@@ -122,7 +122,7 @@ void CQelPVisualManagerVS2012::UpdateThemeFaceColors()
         CQelPVisualManagerVS2010::UpdateThemeFaceColors();
         return;
     }
-    SetThemeColors(kThemeColors[m_Style == 0 ? 0 : m_Style == 1 ? 1 : 2]);
+    SetThemeColors(kThemeColors[m_Style == QelVS2012Light ? 0 : m_Style == QelVS2012Dark ? 1 : 2]);
     MakeSolidBrush(g_QelGlobalData.brThemeFace, g_QelGlobalData.clrThemeFace);
 }
 
@@ -153,7 +153,7 @@ void CQelPVisualManagerVS2012::OnUpdateSystemColors()
     ComputeThemeColors();
 
     const QelGlobalData& gd = g_QelGlobalData;
-    m_dblDisabledImageLuminance = m_Style == 1 ? 1.1 : 0.8;
+    m_dblDisabledImageLuminance = m_Style == QelVS2012Dark ? 1.1 : 0.8;
 
     m_brFrame.DeleteObject();
     if (m_clrFrameOverride != QelNoColor)
@@ -162,13 +162,13 @@ void CQelPVisualManagerVS2012::OnUpdateSystemColors()
     MakeSolidBrush(m_brAccentLight, m_clrAccentLight);
     MakeSolidBrush(m_brAccentHilite, m_clrAccentHilite);
     MakeSolidBrush(brBarBackground, m_clrComboBack);
-    MakeSolidBrush(m_brWorkspace, m_Style == 2 ? RGB(41, 58, 86) : m_clrWorkspace);
+    MakeSolidBrush(m_brWorkspace, m_Style == QelVS2012Blue ? RGB(41, 58, 86) : m_clrWorkspace);
     MakeSolidBrush(brHighlight, clrHighlight);
     MakeSolidBrush(brHighlightPressed, clrHighlightPressed);
     MakeSolidBrush(brHighlightChecked, clrHighlightChecked);
-    MakeSolidBrush(brBarBackgroundAlt, m_Style == 2 ? m_clrLightFace : clrMenuLight);
+    MakeSolidBrush(brBarBackgroundAlt, m_Style == QelVS2012Blue ? m_clrLightFace : clrMenuLight);
     MakeSolidPen(penHighlightBorder, clrHighlightBorder);
-    MakeSolidBrush(brMenuLight, m_Style == 2 ? m_clrLightFace : clrMenuLight);
+    MakeSolidBrush(brMenuLight, m_Style == QelVS2012Blue ? m_clrLightFace : clrMenuLight);
     MakeSolidBrush(brFaceLight, m_clrBarFace);
     MakeSolidBrush(m_brTabBack, m_clrTabBack);
     MakeSolidPen(m_penBarLine, m_clrBarLine);
@@ -214,7 +214,7 @@ void CQelPVisualManagerVS2012::ComputeThemeColors()
     const QelGlobalData& gd = g_QelGlobalData;
     const COLORREF face = gd.clrThemeFace, text = gd.clrThemeText, shadow = gd.clrThemeShadow;
     const COLORREF hilite = gd.clrThemeHilite, dkshadow = gd.clrThemeDkShadow, light = gd.clrThemeLight;
-    const BOOL bDark = m_Style == 1;
+    const BOOL bDark = m_Style == QelVS2012Dark;
 
     m_clrAccentLight = DM::ScaleColorPercent(m_clrAccent, bDark ? 75 : 140);
     m_clrAccentHilite = DM::ScaleColorPercent(m_clrAccent, bDark ? 85 : 115);
@@ -227,7 +227,7 @@ void CQelPVisualManagerVS2012::ComputeThemeColors()
     m_clrGripperBack = face;
     m_clrWorkspaceActive = m_clrAccentText;
 
-    if (m_Style == 2)
+    if (m_Style == QelVS2012Blue)
     {
         clrHighlight = RGB(255, 240, 208);
         clrHighlightPressed = clrHighlightChecked = RGB(255, 232, 166);
@@ -252,7 +252,7 @@ void CQelPVisualManagerVS2012::ComputeThemeColors()
         m_clrHotGradient1 = bDark ? RGB(51, 51, 52) : RGB(248, 249, 250);
         m_clrHotGradient2 = m_clrHotGradient3 = hilite;
         m_clrHotGradient5 = m_clrHotGradient4 = m_clrAccent;
-        clrMenuLight = m_Style == 0 ? RGB(231, 232, 236) : m_Style == 1 ? RGB(27, 27, 27) : RGB(233, 236, 238);
+        clrMenuLight = m_Style == QelVS2012Light ? RGB(231, 232, 236) : m_Style == QelVS2012Dark ? RGB(27, 27, 27) : RGB(233, 236, 238);
         m_clrLightFace = m_clrLightFace2 = light;
         clrPressedButtonBorder = m_clrDockCaptionActive = m_clrAccent;
         clrHighlightBorder = clrHighlight;
@@ -294,13 +294,13 @@ void CQelPVisualManagerVS2012::ComputeThemeColors()
     m_clrBarFace = face;
 
     CQelPMenuImages::SetColor(CQelPMenuImages::ImageBlack, RGB(113, 113, 113));
-    m_clrGlyphGray = m_Style == 1 ? RGB(153, 153, 153) : RGB(113, 113, 113);
+    m_clrGlyphGray = m_Style == QelVS2012Dark ? RGB(153, 153, 153) : RGB(113, 113, 113);
     CQelPMenuImages::SetColor(CQelPMenuImages::ImageGray, m_clrGlyphGray);
     CQelPMenuImages::SetColor(CQelPMenuImages::ImageBlack2, m_clrAccent);
     CQelPMenuImages::SetColor(CQelPMenuImages::ImageWhite, RGB(255, 255, 255));
 
     m_clrTextOnAccent = text;
-    if (m_Style != 1 && (GetRValue(clrHighlightPressed) <= 128 || GetGValue(clrHighlightPressed) <= 128 ||
+    if (m_Style != QelVS2012Dark && (GetRValue(clrHighlightPressed) <= 128 || GetGValue(clrHighlightPressed) <= 128 ||
                          GetBValue(clrHighlightPressed) <= 128))
     {
         m_clrTextOnAccent = hilite;
@@ -312,12 +312,12 @@ void CQelPVisualManagerVS2012::ComputeThemeColors()
     m_clrFrameInactive = clrMenuBorder;
     m_clrDlgButtonsArea = light;
     if (!IsDarkTheme())
-        m_clrDlgButtonsArea = Darken(face, m_Style == 2 ? 0.1 : 0.05);
+        m_clrDlgButtonsArea = Darken(face, m_Style == QelVS2012Blue ? 0.1 : 0.05);
     m_clrFocusBorder = m_clrAccent;
-    m_clrTabBack = m_Style == 2 ? m_clrDlgButtonsArea : m_clrBarGradient4;
+    m_clrTabBack = m_Style == QelVS2012Blue ? m_clrDlgButtonsArea : m_clrBarGradient4;
     m_clrComboDropButton = face;
     m_clrCaptionButtonPressed = clrHighlightPressed;
-    m_clrCaptionButtonHot = m_Style == 2 ? DM::SetColorLightness(clrHighlight, 0.97) : clrHighlight;
+    m_clrCaptionButtonHot = m_Style == QelVS2012Blue ? DM::SetColorLightness(clrHighlight, 0.97) : clrHighlight;
 }
 
 // ---------------------------------------------------------------------------
@@ -325,7 +325,7 @@ void CQelPVisualManagerVS2012::ComputeThemeColors()
 
 BOOL CQelPVisualManagerVS2012::IsDarkTheme()
 {
-    return m_Style == 1;
+    return m_Style == QelVS2012Dark;
 }
 
 BOOL CQelPVisualManagerVS2012::UsesRecoloredImages()
@@ -352,16 +352,17 @@ void CQelPVisualManagerVS2012::OnDrawFrameCaptionButton(CDC* /*pDC*/, CRect /*re
                                                         int /*nState*/, BOOL /*bReserved1*/, BOOL /*bActive*/,
                                                         BOOL /*bReserved2*/, BOOL /*bEnabled*/)
 {
-    // Drawn by the VS2012 look's non-client painting.
+    // Draws nothing yet: the flat looks' caption drawing comes with the frames'
+    // non-client painting (frames and docking), which calls this slot.
 }
 
 int CQelPVisualManagerVS2012::GetImageStateByStyle(int nState, BOOL bActive, BOOL bEnabled)
 {
-    if (nState == 2 && m_Style != 1)
+    if (nState == 2 && m_Style != QelVS2012Dark)
         return CQelPMenuImages::ImageBlack2;
     if (!bActive || !bEnabled)
-        return m_Style == 1 ? CQelPMenuImages::ImageDkGray : CQelPMenuImages::ImageLtGray;
-    if (m_Style == 1 || (nState == 1 && m_Style == 0))
+        return m_Style == QelVS2012Dark ? CQelPMenuImages::ImageDkGray : CQelPMenuImages::ImageLtGray;
+    if (m_Style == QelVS2012Dark || (nState == 1 && m_Style == QelVS2012Light))
         return CQelPMenuImages::ImageWhite;
     return CQelPMenuImages::ImageBlack;
 }

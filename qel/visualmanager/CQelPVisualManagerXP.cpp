@@ -8,6 +8,7 @@
 #include "CQelPMenuImages.h"
 #include "QelGlobalData.h"
 #include "QelNoColor.h"
+#include "QelThemeParts.h"
 
 IMPLEMENT_DYNCREATE(CQelPVisualManagerXP, CQelPVisualManager)
 
@@ -249,16 +250,16 @@ BOOL CQelPVisualManagerXP::OnDrawItemStripSplitButton(CDC* pDC, CWnd* pCtrl, CRe
     {
         int nThemeState = 0;
         if (pCtrl != NULL && pCtrl->GetSafeHwnd() != NULL && !pCtrl->IsWindowEnabled())
-            nThemeState = 4;
+            nThemeState = TS_DISABLED;
         else if (nState == stateSelected)
-            nThemeState = 3;
+            nThemeState = TS_PRESSED;
         else if (nState == stateOtherHot)
-            nThemeState = 8;
+            nThemeState = TS_OTHERSIDEHOT;
         else if (nState == stateHot)
-            nThemeState = 2;
+            nThemeState = TS_HOT;
         if (nThemeState == 0)
             return nState != 0;
-        DrawThemePart(m_hThemeToolBar, pDC, 3 /* TP_SPLITBUTTON */, nThemeState, &rect);
+        DrawThemePart(m_hThemeToolBar, pDC, TP_SPLITBUTTON, nThemeState, &rect);
         return TRUE;
     }
 
