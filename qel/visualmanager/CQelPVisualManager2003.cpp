@@ -1,7 +1,7 @@
 // CQelPVisualManager2003: construction, the colour model built from the
 // Windows colour scheme (slot 14), the display record's theme colours
-// (slot 498) and the small queries. Its drawing lives in the 2003 look's
-// drawing sources.
+// (slot 498) and the small queries. The look's drawing is not written yet (see
+// the header).
 #include "CQelPVisualManager2003.h"
 
 #include "CQelPDrawManager.h"
@@ -425,7 +425,8 @@ void CQelPVisualManager2003::OnDrawCustomizeButton(CDC* /*pDC*/, CRect /*rect*/,
                                                    BOOL /*bIsHighlighted*/, BOOL /*bDrawMenuArrow*/,
                                                    BOOL /*bDrawMoreButtons*/)
 {
-    // The customize button is drawn with the 2003 look's toolbar drawing.
+    // Draws nothing yet: the customize button comes with the toolbars subsystem,
+    // which draws it through this slot.
 }
 
 COLORREF CQelPVisualManager2003::GetMenuBarHighlightColor()

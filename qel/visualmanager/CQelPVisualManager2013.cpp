@@ -1,6 +1,6 @@
 // CQelPVisualManager2013: the class-wide style, construction, the colour
-// update (slots 14, 498 and 514) and the small queries. The drawing overrides
-// live in the 2013 and 2016 looks' drawing sources.
+// update (slots 14, 498 and 514) and the small queries. The look's drawing is
+// not written yet (see the header).
 #include "CQelPVisualManager2013.h"
 
 #include "CQelPDrawManager.h"

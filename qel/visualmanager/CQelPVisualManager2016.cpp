@@ -1,7 +1,6 @@
 // CQelPVisualManager2016: the class-wide style, construction, the colour
 // update (slots 14, 498 and 514), the frame and status-bar slots and the small
-// queries. The drawing overrides live in the 2013 and 2016 looks' drawing
-// sources.
+// queries. The rest of the look's drawing is not written yet (see the header).
 #include "CQelPVisualManager2016.h"
 
 #include "CQelPDrawManager.h"

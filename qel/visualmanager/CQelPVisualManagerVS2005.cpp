@@ -1,5 +1,6 @@
 // CQelPVisualManagerVS2005: construction, the retuned colour model and the
-// auto-hide outline. Its drawing lives in the VS2005 look's drawing sources.
+// auto-hide outline. The rest of the look's drawing is not written yet (see
+// the header).
 #include "CQelPVisualManagerVS2005.h"
 
 #include "CQelPDrawManager.h"

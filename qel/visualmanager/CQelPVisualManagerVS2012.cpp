@@ -1,7 +1,6 @@
 // CQelPVisualManagerVS2012: the class-wide style and accent, construction,
 // the colour update (slots 14, 498 and 514) and the small queries of the
-// look's own slots. The drawing overrides live in the VS2012 look's drawing
-// sources.
+// look's own slots. The look's drawing is not written yet (see the header).
 #include "CQelPVisualManagerVS2012.h"
 
 #include "CQelPDrawManager.h"
@@ -370,7 +369,8 @@ int CQelPVisualManagerVS2012::GetImageStateByStyle(int nState, BOOL bActive, BOO
 void CQelPVisualManagerVS2012::OnDrawFrameCaptionText(CDC* /*pDC*/, CRect /*rect*/, const CString& /*strTitle*/,
                                                       BOOL /*bActive*/, BOOL /*bRTL*/)
 {
-    // Drawn by the VS2012 look's non-client painting.
+    // Draws nothing yet: the flat looks' caption drawing comes with the frames'
+    // non-client painting (frames and docking), which calls this slot.
 }
 
 void CQelPVisualManagerVS2012::OnDrawFrameCaption(CDC* /*pDC*/, CRect /*rect*/, DWORD /*dwStyle*/,
@@ -378,7 +378,8 @@ void CQelPVisualManagerVS2012::OnDrawFrameCaption(CDC* /*pDC*/, CRect /*rect*/, 
                                                   HICON /*hIcon*/, BOOL /*bActive*/,
                                                   const CObList& /*lstButtons*/, CSize /*sizeBorder*/)
 {
-    // Drawn by the VS2012 look's non-client painting.
+    // Draws nothing yet: the flat looks' caption drawing comes with the frames'
+    // non-client painting (frames and docking), which calls this slot.
 }
 
 BOOL CQelPVisualManagerVS2012::HasFlatMenuBar()
@@ -388,8 +389,9 @@ BOOL CQelPVisualManagerVS2012::HasFlatMenuBar()
 
 void CQelPVisualManagerVS2012::OnFillAutoHideStrip(CDC* pDC, CRect rect, CQelPAutoHideButton* /*pButton*/)
 {
-    // The strip of an active pane is drawn by the auto-hide drawing, which
-    // knows the button's pane; an idle strip shows the workspace colour.
+    // Every strip shows the workspace colour: the strip of an active pane,
+    // which needs the button's pane, comes with the auto-hide drawing of
+    // frames and docking.
     if (pDC != NULL)
         pDC->FillSolidRect(rect, m_clrWorkspace);
 }
@@ -412,7 +414,8 @@ COLORREF CQelPVisualManagerVS2012::GetRibbonCaptionColor(CQelPRibbonBar* /*pRibb
 
 COLORREF CQelPVisualManagerVS2012::OnFillRibbonStatusBarButton(CDC* /*pDC*/, CQelPBaseRibbonElement* /*pButton*/)
 {
-    // The ribbon status-bar buttons are drawn by the VS2012 look's ribbon drawing.
+    // Answers only the text colour and fills nothing: the button fill comes
+    // with the ribbon's drawing.
     return IsStatusBarDark() ? RGB(255, 255, 255) : RGB(0, 0, 0);
 }
 

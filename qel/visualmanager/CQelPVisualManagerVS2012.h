@@ -30,7 +30,7 @@ public:
     CQelPVisualManagerVS2012();
     virtual ~CQelPVisualManagerVS2012();
 
-    // Stores the style (0 light, 1 dark, 2 blue) and re-runs the colour update
+    // Stores the style (a QelLookStyleVS2012) and re-runs the colour update
     // of the active manager when it is a VS2012 look or derived from it.
     static void SetStyle(int nStyle);
     static int GetStyle() { return m_Style; }

@@ -1,6 +1,6 @@
 // CQelPVisualManagerXP: construction, the colour model (slot 14) and the
-// look's own slots 483-490. The overrides of base slots are drawn in the
-// XP look's drawing sources.
+// look's own slots 483-490. The rest of the look's drawing is not written yet
+// (see the header).
 #include "CQelPVisualManagerXP.h"
 
 #include "CQelPDrawManager.h"
