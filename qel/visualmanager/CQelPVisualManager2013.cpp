@@ -21,6 +21,21 @@ const COLORREF kAccentTable2013[10] = {
     RGB(210, 71, 38),  RGB(172, 0, 112), RGB(128, 57, 123), RGB(229, 20, 0),  RGB(7, 117, 104),
 };
 
+// What each style (indexed by QelLookStyle2013) fixes of the member colours of
+// slot 514: the separators and the caption text of inactive frames. A style
+// outside the list keeps the VS2012 separators and takes the light caption text.
+struct Style2013Colors
+{
+    COLORREF clrSeparator;            // separators, and their override
+    COLORREF clrCaptionTextInactive;  // caption text of inactive frames
+};
+const Style2013Colors kStyleColors2013[] = {
+    {RGB(212, 212, 212), RGB(177, 177, 177)},  // white
+    {RGB(198, 198, 198), RGB(177, 177, 177)},  // light gray
+    {RGB(171, 171, 171), RGB(128, 128, 128)},  // dark gray
+};
+const COLORREF kOtherCaptionTextInactive2013 = RGB(177, 177, 177);
+
 // The six theme colours of one style: face, text, shadow, hilite, dark shadow, light.
 const COLORREF kThemeColors2013[3][6] = {
     {RGB(255, 255, 255), RGB(59, 59, 59), RGB(238, 238, 238), RGB(255, 255, 255), RGB(162, 162, 162),
@@ -114,13 +129,9 @@ void CQelPVisualManager2013::ComputeThemeColors()
     m_clrControlBorder = RGB(171, 171, 171);
     m_clrControlBorderDisabled = RGB(210, 210, 210);
 
-    switch (m_Style2013)
-    {
-    case Qel2013White: clrSeparatorOverride = clrSeparator = RGB(212, 212, 212); break;
-    case Qel2013LightGray: clrSeparatorOverride = clrSeparator = RGB(198, 198, 198); break;
-    case Qel2013DarkGray: clrSeparatorOverride = clrSeparator = RGB(171, 171, 171); break;
-    default: break;
-    }
+    const BOOL bListed = m_Style2013 >= Qel2013White && m_Style2013 <= Qel2013DarkGray;
+    if (bListed)
+        clrSeparatorOverride = clrSeparator = kStyleColors2013[m_Style2013].clrSeparator;
 
     CQelPMenuImages::SetColor(CQelPMenuImages::ImageBlack, RGB(119, 119, 119));
     CQelPMenuImages::SetColor(CQelPMenuImages::ImageBlack2, m_clrAccentText);
@@ -150,7 +161,8 @@ void CQelPVisualManager2013::ComputeThemeColors()
     m_clrPlannerAppointmentText = text;
 
     m_clrCaptionTextActive = RGB(68, 68, 68);
-    m_clrCaptionTextInactive = m_Style2013 == Qel2013DarkGray ? RGB(128, 128, 128) : RGB(177, 177, 177);
+    m_clrCaptionTextInactive =
+        bListed ? kStyleColors2013[m_Style2013].clrCaptionTextInactive : kOtherCaptionTextInactive2013;
     m_clrFrameInactive = RGB(131, 131, 131);
 
     m_clrDlgButtonsArea = m_clrTabBack = DM::DarkenColor(m_clrDlgBack, 0.02, FALSE);

@@ -123,112 +123,144 @@ void CQelPVisualManager2016::ComputeThemeColors()
     if (m_Style2016 == Qel2016White)
         return;
 
-    const QelGlobalData& gd = g_QelGlobalData;
-    const COLORREF face = gd.clrThemeFace, text = gd.clrThemeText, shadow = gd.clrThemeShadow;
-    const COLORREF hilite = gd.clrThemeHilite, dkshadow = gd.clrThemeDkShadow, light = gd.clrThemeLight;
-
-    m_clrCaptionBack = gd.clrActiveCaption;
-
-    if (m_Style2016 == Qel2016Colorful)
-    {
-        clrMenuLight = hilite;
-        m_clrRibbonText = RGB(255, 255, 255);
-        clrSeparator = RGB(213, 213, 213);
-        clrHighlight = Darken(face, 0.025);
-        m_clrHotGradient1 = clrHighlight;
-        clrHighlightPressed = Darken(clrHighlight, 0.12);
-        clrHighlightChecked = Darken(clrHighlight, 0.008);
-        m_clrHotGradient2 = m_clrHotGradient3 = clrHighlight;
-        m_clrHotGradient4 = m_clrHotGradient5 = clrHighlightPressed;
-        m_clrCaptionButtonHot = m_clrAccentHilite;
-        m_clrCaptionButtonPressed = Darken(m_clrAccent, 0.1);
-        m_clrCaptionTextActive = hilite;
-        m_clrCaptionTextInactive = shadow;
-        m_clrBarGradient3 = m_clrBarGradient4 = Lighten(face, 0.04);
-        m_clrControlBorder = RGB(197, 197, 197);
-        m_clrFocusBorder = RGB(150, 150, 150);
-        clrPressedButtonBorder = dkshadow;
-        m_clrScrollBorderHot = Darken(dkshadow, 0.1);
-        m_clrScrollBorder = clrMenuBorder;
-        CQelPMenuImages::SetColor(CQelPMenuImages::ImageBlack, RGB(119, 119, 119));
-        m_clrCaptionBack = m_clrAccent;
-    }
-    else if (m_Style2016 == Qel2016Black)
-    {
-        clrMenuLight = face;
-        m_clrRibbonText = RGB(255, 255, 255);
-        m_clrTextDisabled = Lighten(shadow, 1.1);
-        m_clrRibbonCategoryBack = face;
-        clrSeparatorOverride = light;
-        clrMenuBorder = dkshadow;
-        m_clrControlBack = Darken(face, 0.1);
-        clrSeparator = light;
-        clrHighlight = RGB(87, 87, 87);
-        m_clrHotGradient1 = RGB(87, 87, 87);
-        clrHighlightPressed = light;
-        clrHighlightChecked = RGB(24, 24, 24);
-        m_clrHotGradient2 = m_clrHotGradient3 = RGB(87, 87, 87);
-        m_clrCaptionButtonHot = RGB(100, 100, 100);
-        m_clrCaptionButtonPressed = RGB(70, 70, 70);
-        m_clrCaptionTextActive = text;
-        m_clrCaptionTextInactive = Darken(text, 0.3);
-        m_clrBarGradient3 = m_clrBarGradient4 = m_clrControlBack;
-        m_clrControlBorder = RGB(106, 106, 106);
-        m_clrControlBorderDisabled = RGB(97, 97, 97);
-        m_clrFocusBorder = RGB(140, 140, 140);
-        m_clrDlgBack = RGB(37, 37, 37);
-        clrPressedButtonBorder = dkshadow;
-        m_clrScrollBorderHot = m_clrControlBack;
-        m_clrScrollBorder = hilite;
-        m_clrPaletteBorder = light;
-        m_clrPaletteBorderHot = shadow;
-        m_clrPlannerCaptionText = m_clrPlannerCaptionTextSel = text;
-        m_clrPlannerCaptionBarText = face;
-        m_clrPlannerCaptionBarTextToday = face;
-        m_clrPlannerAppointmentText = face;
-        CQelPMenuImages::SetColor(CQelPMenuImages::ImageDkGray, RGB(128, 128, 128));
-        CQelPMenuImages::SetColor(CQelPMenuImages::ImageBlack, RGB(192, 192, 192));
-        CQelPMenuImages::SetColor(CQelPMenuImages::ImageLtGray, m_clrTextDisabled);
-        m_clrCaptionBack = RGB(10, 10, 10);
-    }
-    else  // style 1, and any style above 3
-    {
-        m_clrAccentLight = DM::SetColorLightness(m_clrAccent, 0.75);
-        clrMenuLight = RGB(240, 240, 240);
-        m_clrRibbonText = RGB(255, 255, 255);
-        m_clrTextDisabled = Lighten(shadow, 1.1);
-        m_clrRibbonCategoryBack = RGB(178, 178, 178);
-        clrSeparatorOverride = RGB(227, 227, 227);
-        clrMenuBorder = face;
-        clrSeparator = light;
-        clrHighlight = Darken(face, 0.12);
-        m_clrHotGradient1 = Lighten(face, 0.2);
-        clrHighlightPressed = Darken(clrHighlight, 0.07);
-        clrHighlightChecked = Darken(clrHighlight, 0.008);
-        m_clrHotGradient2 = m_clrHotGradient3 = clrHighlight;
-        m_clrCaptionButtonHot = RGB(100, 100, 100);
-        m_clrCaptionButtonPressed = dkshadow;
-        m_clrCaptionTextActive = hilite;
-        m_clrCaptionTextInactive = light;
-        m_clrBarGradient3 = m_clrBarGradient4 = Lighten(face, 0.08);
-        m_clrControlBorder = RGB(106, 106, 106);
-        m_clrControlBorderDisabled = RGB(144, 144, 144);
-        m_clrFocusBorder = shadow;
-        m_clrDlgBack = RGB(106, 106, 106);
-        clrPressedButtonBorder = dkshadow;
-        m_clrScrollBorderHot = dkshadow;
-        m_clrScrollBorder = RGB(87, 87, 87);
-        m_clrPaletteBorder = light;
-        m_clrPaletteBorderHot = shadow;
-        m_clrPlannerCaptionBarTextToday = text;
-        CQelPMenuImages::SetColor(CQelPMenuImages::ImageBlack, RGB(48, 48, 48));
-        m_clrCaptionBack = shadow;
-    }
+    // The member colours of the style, one procedure per style; a style
+    // outside the list takes the dark gray colours.
+    static void (CQelPVisualManager2016::*const kStyleColors[])() = {
+        &CQelPVisualManager2016::ComputeColorfulColors,  // Qel2016Colorful
+        &CQelPVisualManager2016::ComputeDarkGrayColors,  // Qel2016DarkGray
+        NULL,                                            // Qel2016White: keeps the 2013 colours
+        &CQelPVisualManager2016::ComputeBlackColors,     // Qel2016Black
+    };
+    const BOOL bListed = m_Style2016 >= Qel2016Colorful && m_Style2016 <= Qel2016Black;
+    (this->*(bListed ? kStyleColors[m_Style2016] : &CQelPVisualManager2016::ComputeDarkGrayColors))();
 
     clrHighlightBorder = clrHighlight;
     m_clrPlannerGrey = clrSeparator;
     m_clrPlannerTodayLine = m_clrPlannerTodayBack;
     m_brCaptionBack.CreateSolidBrush(m_clrCaptionBack);
+}
+
+// Style 0: light greys with captions and caption buttons in the accent colour.
+void CQelPVisualManager2016::ComputeColorfulColors()
+{
+    const QelGlobalData& gd = g_QelGlobalData;
+    const COLORREF face = gd.clrThemeFace;
+    const COLORREF shadow = gd.clrThemeShadow;
+    const COLORREF hilite = gd.clrThemeHilite;
+    const COLORREF dkshadow = gd.clrThemeDkShadow;
+
+    clrMenuLight = hilite;
+    m_clrRibbonText = RGB(255, 255, 255);
+    clrSeparator = RGB(213, 213, 213);
+    clrHighlight = Darken(face, 0.025);
+    m_clrHotGradient1 = clrHighlight;
+    clrHighlightPressed = Darken(clrHighlight, 0.12);
+    clrHighlightChecked = Darken(clrHighlight, 0.008);
+    m_clrHotGradient2 = m_clrHotGradient3 = clrHighlight;
+    m_clrHotGradient4 = m_clrHotGradient5 = clrHighlightPressed;
+    m_clrCaptionButtonHot = m_clrAccentHilite;
+    m_clrCaptionButtonPressed = Darken(m_clrAccent, 0.1);
+    m_clrCaptionTextActive = hilite;
+    m_clrCaptionTextInactive = shadow;
+    m_clrBarGradient3 = m_clrBarGradient4 = Lighten(face, 0.04);
+    m_clrControlBorder = RGB(197, 197, 197);
+    m_clrFocusBorder = RGB(150, 150, 150);
+    clrPressedButtonBorder = dkshadow;
+    m_clrScrollBorderHot = Darken(dkshadow, 0.1);
+    m_clrScrollBorder = clrMenuBorder;
+    CQelPMenuImages::SetColor(CQelPMenuImages::ImageBlack, RGB(119, 119, 119));
+    m_clrCaptionBack = m_clrAccent;
+}
+
+// Style 1 (and any style outside the list): mid greys with dark captions.
+void CQelPVisualManager2016::ComputeDarkGrayColors()
+{
+    const QelGlobalData& gd = g_QelGlobalData;
+    const COLORREF face = gd.clrThemeFace;
+    const COLORREF text = gd.clrThemeText;
+    const COLORREF shadow = gd.clrThemeShadow;
+    const COLORREF hilite = gd.clrThemeHilite;
+    const COLORREF dkshadow = gd.clrThemeDkShadow;
+    const COLORREF light = gd.clrThemeLight;
+
+    m_clrAccentLight = DM::SetColorLightness(m_clrAccent, 0.75);
+    clrMenuLight = RGB(240, 240, 240);
+    m_clrRibbonText = RGB(255, 255, 255);
+    m_clrTextDisabled = Lighten(shadow, 1.1);
+    m_clrRibbonCategoryBack = RGB(178, 178, 178);
+    clrSeparatorOverride = RGB(227, 227, 227);
+    clrMenuBorder = face;
+    clrSeparator = light;
+    clrHighlight = Darken(face, 0.12);
+    m_clrHotGradient1 = Lighten(face, 0.2);
+    clrHighlightPressed = Darken(clrHighlight, 0.07);
+    clrHighlightChecked = Darken(clrHighlight, 0.008);
+    m_clrHotGradient2 = m_clrHotGradient3 = clrHighlight;
+    m_clrCaptionButtonHot = RGB(100, 100, 100);
+    m_clrCaptionButtonPressed = dkshadow;
+    m_clrCaptionTextActive = hilite;
+    m_clrCaptionTextInactive = light;
+    m_clrBarGradient3 = m_clrBarGradient4 = Lighten(face, 0.08);
+    m_clrControlBorder = RGB(106, 106, 106);
+    m_clrControlBorderDisabled = RGB(144, 144, 144);
+    m_clrFocusBorder = shadow;
+    m_clrDlgBack = RGB(106, 106, 106);
+    clrPressedButtonBorder = dkshadow;
+    m_clrScrollBorderHot = dkshadow;
+    m_clrScrollBorder = RGB(87, 87, 87);
+    m_clrPaletteBorder = light;
+    m_clrPaletteBorderHot = shadow;
+    m_clrPlannerCaptionBarTextToday = text;
+    CQelPMenuImages::SetColor(CQelPMenuImages::ImageBlack, RGB(48, 48, 48));
+    m_clrCaptionBack = shadow;
+}
+
+// Style 3: near-black bars and captions with light text.
+void CQelPVisualManager2016::ComputeBlackColors()
+{
+    const QelGlobalData& gd = g_QelGlobalData;
+    const COLORREF face = gd.clrThemeFace;
+    const COLORREF text = gd.clrThemeText;
+    const COLORREF shadow = gd.clrThemeShadow;
+    const COLORREF hilite = gd.clrThemeHilite;
+    const COLORREF dkshadow = gd.clrThemeDkShadow;
+    const COLORREF light = gd.clrThemeLight;
+
+    clrMenuLight = face;
+    m_clrRibbonText = RGB(255, 255, 255);
+    m_clrTextDisabled = Lighten(shadow, 1.1);
+    m_clrRibbonCategoryBack = face;
+    clrSeparatorOverride = light;
+    clrMenuBorder = dkshadow;
+    m_clrControlBack = Darken(face, 0.1);
+    clrSeparator = light;
+    clrHighlight = RGB(87, 87, 87);
+    m_clrHotGradient1 = RGB(87, 87, 87);
+    clrHighlightPressed = light;
+    clrHighlightChecked = RGB(24, 24, 24);
+    m_clrHotGradient2 = m_clrHotGradient3 = RGB(87, 87, 87);
+    m_clrCaptionButtonHot = RGB(100, 100, 100);
+    m_clrCaptionButtonPressed = RGB(70, 70, 70);
+    m_clrCaptionTextActive = text;
+    m_clrCaptionTextInactive = Darken(text, 0.3);
+    m_clrBarGradient3 = m_clrBarGradient4 = m_clrControlBack;
+    m_clrControlBorder = RGB(106, 106, 106);
+    m_clrControlBorderDisabled = RGB(97, 97, 97);
+    m_clrFocusBorder = RGB(140, 140, 140);
+    m_clrDlgBack = RGB(37, 37, 37);
+    clrPressedButtonBorder = dkshadow;
+    m_clrScrollBorderHot = m_clrControlBack;
+    m_clrScrollBorder = hilite;
+    m_clrPaletteBorder = light;
+    m_clrPaletteBorderHot = shadow;
+    m_clrPlannerCaptionText = m_clrPlannerCaptionTextSel = text;
+    m_clrPlannerCaptionBarText = face;
+    m_clrPlannerCaptionBarTextToday = face;
+    m_clrPlannerAppointmentText = face;
+    CQelPMenuImages::SetColor(CQelPMenuImages::ImageDkGray, RGB(128, 128, 128));
+    CQelPMenuImages::SetColor(CQelPMenuImages::ImageBlack, RGB(192, 192, 192));
+    CQelPMenuImages::SetColor(CQelPMenuImages::ImageLtGray, m_clrTextDisabled);
+    m_clrCaptionBack = RGB(10, 10, 10);
 }
 
 // ---------------------------------------------------------------------------

@@ -208,31 +208,74 @@ void CQelPVisualManagerVS2012::OnUpdateSystemColors()
 // ---------------------------------------------------------------------------
 // Slot 514: the member colours
 
+namespace {
+
+// What a VS2012 style fixes of the member colours of slot 514; the rest are
+// derived from the six theme colours and the accent by the same formulas in
+// every style, the dark style lightening where the others darken.
+struct VS2012StyleColors
+{
+    BOOL bDark;                    // the dark formulas
+    BOOL bBlue;                    // the blue style's warm highlights and bars
+    int nAccentLightPercent;       // m_clrAccentLight: the accent scaled by this
+    int nAccentHilitePercent;      // m_clrAccentHilite
+    int nAccentTextPercent;        // m_clrAccentText
+    COLORREF clrGripperDots;       // dots of the gripper
+    COLORREF clrMenuLight;         // menu background
+    COLORREF clrHotGradient1;      // first hot gradient colour (the blue style's is its highlight)
+    COLORREF clrGlyphGray;         // tint of the grey menu glyphs
+    double dblDlgButtonsDarken;    // dialog buttons area: the face darkened by this (light styles)
+};
+
+// Indexed by QelLookStyleVS2012.
+const VS2012StyleColors kVS2012Styles[] = {
+    // light
+    {FALSE, FALSE, 140, 115, 75, RGB(70, 70, 74), RGB(231, 232, 236), RGB(248, 249, 250), RGB(113, 113, 113), 0.05},
+    // dark
+    {TRUE, FALSE, 75, 85, 140, RGB(90, 91, 93), RGB(27, 27, 27), RGB(51, 51, 52), RGB(153, 153, 153), 0.05},
+    // blue
+    {FALSE, TRUE, 140, 115, 75, RGB(70, 70, 74), RGB(208, 215, 236), RGB(255, 240, 208), RGB(113, 113, 113), 0.1},
+};
+
+// A style outside the list: the light formulas, over the blue theme colours
+// that slot 498 gives such a style.
+const VS2012StyleColors kVS2012OtherStyle = {
+    FALSE, FALSE, 140, 115, 75, RGB(70, 70, 74), RGB(233, 236, 238), RGB(248, 249, 250), RGB(113, 113, 113), 0.05};
+
+const VS2012StyleColors& VS2012StyleColorsOf(int nStyle)
+{
+    return nStyle >= QelVS2012Light && nStyle <= QelVS2012Blue ? kVS2012Styles[nStyle] : kVS2012OtherStyle;
+}
+
+}  // namespace
+
 void CQelPVisualManagerVS2012::ComputeThemeColors()
 {
     const QelGlobalData& gd = g_QelGlobalData;
     const COLORREF face = gd.clrThemeFace, text = gd.clrThemeText, shadow = gd.clrThemeShadow;
     const COLORREF hilite = gd.clrThemeHilite, dkshadow = gd.clrThemeDkShadow, light = gd.clrThemeLight;
-    const BOOL bDark = m_Style == QelVS2012Dark;
+    const VS2012StyleColors& style = VS2012StyleColorsOf(m_Style);
+    const BOOL bDark = style.bDark;
 
-    m_clrAccentLight = DM::ScaleColorPercent(m_clrAccent, bDark ? 75 : 140);
-    m_clrAccentHilite = DM::ScaleColorPercent(m_clrAccent, bDark ? 85 : 115);
-    m_clrAccentText = DM::ScaleColorPercent(m_clrAccent, bDark ? 140 : 75);
-    m_clrGripperDots = bDark ? RGB(90, 91, 93) : RGB(70, 70, 74);
+    m_clrAccentLight = DM::ScaleColorPercent(m_clrAccent, style.nAccentLightPercent);
+    m_clrAccentHilite = DM::ScaleColorPercent(m_clrAccent, style.nAccentHilitePercent);
+    m_clrAccentText = DM::ScaleColorPercent(m_clrAccent, style.nAccentTextPercent);
+    m_clrGripperDots = style.clrGripperDots;
     m_clrTextDisabled = bDark ? shadow : dkshadow;
     m_clrTextDimmed = bDark ? Darken(text, 0.35) : Lighten(gd.clrWindowText, 0.45);
     clrSeparatorOverride = bDark ? face : shadow;
     clrBarBackground = light;
     m_clrGripperBack = face;
     m_clrWorkspaceActive = m_clrAccentText;
+    clrMenuLight = style.clrMenuLight;
+    m_clrHotGradient1 = style.clrHotGradient1;
 
-    if (m_Style == QelVS2012Blue)
+    if (style.bBlue)
     {
         clrHighlight = RGB(255, 240, 208);
         clrHighlightPressed = clrHighlightChecked = RGB(255, 232, 166);
-        m_clrHotGradient1 = m_clrHotGradient2 = m_clrHotGradient3 = RGB(255, 240, 208);
+        m_clrHotGradient2 = m_clrHotGradient3 = RGB(255, 240, 208);
         m_clrHotGradient5 = m_clrHotGradient4 = RGB(255, 232, 166);
-        clrMenuLight = RGB(208, 215, 236);
         m_clrLightFace = m_clrLightFace2 = RGB(233, 236, 238);
         clrPressedButtonBorder = clrHighlightBorder = RGB(229, 195, 101);
         m_clrDockCaptionGradient2 = m_clrDockCaptionGradient1 = m_clrDockCaptionActive = RGB(255, 240, 208);
@@ -248,10 +291,8 @@ void CQelPVisualManagerVS2012::ComputeThemeColors()
         clrHighlight = bDark ? Darken(light, 0.1) : light;
         clrHighlightPressed = m_clrAccent;
         clrHighlightChecked = face;
-        m_clrHotGradient1 = bDark ? RGB(51, 51, 52) : RGB(248, 249, 250);
         m_clrHotGradient2 = m_clrHotGradient3 = hilite;
         m_clrHotGradient5 = m_clrHotGradient4 = m_clrAccent;
-        clrMenuLight = m_Style == QelVS2012Light ? RGB(231, 232, 236) : m_Style == QelVS2012Dark ? RGB(27, 27, 27) : RGB(233, 236, 238);
         m_clrLightFace = m_clrLightFace2 = light;
         clrPressedButtonBorder = m_clrDockCaptionActive = m_clrAccent;
         clrHighlightBorder = clrHighlight;
@@ -293,14 +334,14 @@ void CQelPVisualManagerVS2012::ComputeThemeColors()
     m_clrBarFace = face;
 
     CQelPMenuImages::SetColor(CQelPMenuImages::ImageBlack, RGB(113, 113, 113));
-    m_clrGlyphGray = m_Style == QelVS2012Dark ? RGB(153, 153, 153) : RGB(113, 113, 113);
+    m_clrGlyphGray = style.clrGlyphGray;
     CQelPMenuImages::SetColor(CQelPMenuImages::ImageGray, m_clrGlyphGray);
     CQelPMenuImages::SetColor(CQelPMenuImages::ImageBlack2, m_clrAccent);
     CQelPMenuImages::SetColor(CQelPMenuImages::ImageWhite, RGB(255, 255, 255));
 
     m_clrTextOnAccent = text;
-    if (m_Style != QelVS2012Dark && (GetRValue(clrHighlightPressed) <= 128 || GetGValue(clrHighlightPressed) <= 128 ||
-                         GetBValue(clrHighlightPressed) <= 128))
+    if (!bDark && (GetRValue(clrHighlightPressed) <= 128 || GetGValue(clrHighlightPressed) <= 128 ||
+                   GetBValue(clrHighlightPressed) <= 128))
     {
         m_clrTextOnAccent = hilite;
     }
@@ -311,12 +352,12 @@ void CQelPVisualManagerVS2012::ComputeThemeColors()
     m_clrFrameInactive = clrMenuBorder;
     m_clrDlgButtonsArea = light;
     if (!IsDarkTheme())
-        m_clrDlgButtonsArea = Darken(face, m_Style == QelVS2012Blue ? 0.1 : 0.05);
+        m_clrDlgButtonsArea = Darken(face, style.dblDlgButtonsDarken);
     m_clrFocusBorder = m_clrAccent;
-    m_clrTabBack = m_Style == QelVS2012Blue ? m_clrDlgButtonsArea : m_clrBarGradient4;
+    m_clrTabBack = style.bBlue ? m_clrDlgButtonsArea : m_clrBarGradient4;
     m_clrComboDropButton = face;
     m_clrCaptionButtonPressed = clrHighlightPressed;
-    m_clrCaptionButtonHot = m_Style == QelVS2012Blue ? DM::SetColorLightness(clrHighlight, 0.97) : clrHighlight;
+    m_clrCaptionButtonHot = style.bBlue ? DM::SetColorLightness(clrHighlight, 0.97) : clrHighlight;
 }
 
 // ---------------------------------------------------------------------------
