@@ -180,4 +180,18 @@ protected:
     BOOL ThemeColor(QelThemeColorSource::ThemeClass nClass, int nPart, int nState, int nProp, COLORREF& clr);
     COLORREF ThemeSysColor(QelThemeColorSource::ThemeClass nClass, int nIndex);
     HTHEME ThemeHandle(QelThemeColorSource::ThemeClass nClass) const;
+
+    // The steps of the colour update (slot 14).
+    // The scheme in use, -1..3, as the options allow it to be asked.
+    int FindColorScheme();
+    // Low colour or high contrast: plain system colours for bars and tasks pane.
+    void UpdateLowColorModel();
+    // The four bar gradient colours from the scheme's table row and base colour B.
+    void UpdateBarGradients(COLORREF B);
+    // Hot, pressed, customize-button and line colours of a themed scheme, or of
+    // any other case; both give the separator line and planner border colours.
+    void UpdateThemedHighlights(COLORREF B, COLORREF& clrSeparatorLine, COLORREF& clrPlannerBorder);
+    void UpdatePlainHighlights(COLORREF& clrSeparatorLine, COLORREF& clrPlannerBorder);
+    // The tasks pane: the explorer-bar style's colours, or the bar colours.
+    void UpdateTasksPaneColors();
 };
