@@ -148,7 +148,8 @@ BOOL ReadSubElements(const CString& str, const LPCTSTR* lpszTags, int n, CString
 // The component items of a colour: R, G, B (and A) elements, else the value list.
 void ColorItems(const CString& str, CStringArray& items)
 {
-    static const LPCTSTR tags[4] = {QelTagNames[QelTag_R], QelTagNames[QelTag_G], QelTagNames[QelTag_B], QelTagNames[QelTag_A]};
+    static const LPCTSTR tags[4] = {QelTagNames[QelTag_R], QelTagNames[QelTag_G], QelTagNames[QelTag_B],
+                                    QelTagNames[QelTag_A]};
     CString values[4];
     ReadSubElements(str, tags, 4, values);
     if (!values[0].IsEmpty() && !values[1].IsEmpty() && !values[2].IsEmpty())

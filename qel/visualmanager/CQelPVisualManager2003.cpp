@@ -43,7 +43,8 @@ struct SchemeBars
 // style and any other style), 1 blue, 2 olive, 3 silver.
 const SchemeBars kSchemeBars[] = {
     {{{COLOR_BTNFACE, 0.93, 2, 1}, {COLOR_3DLIGHT, 0.99, 2, 1}, {COLOR_WINDOW, 1.0, 1, 4}, {COLOR_WINDOW, 1.0, 1, 4}}},
-    {{{COLOR_BTNFACE, 0.93, 2, 1}, {COLOR_3DLIGHT, 0.99, 2, 1}, {COLOR_WINDOW, 1.03, 1, 1}, {COLOR_WINDOW, 1.03, 1, 1}}},
+    {{{COLOR_BTNFACE, 0.93, 2, 1}, {COLOR_3DLIGHT, 0.99, 2, 1}, {COLOR_WINDOW, 1.03, 1, 1},
+      {COLOR_WINDOW, 1.03, 1, 1}}},
     {{{-1, 0.0, 0, 0}, {COLOR_BTNFACE, 0.87, 1, 3}, {COLOR_WINDOW, 1.0, 2, 1}, {COLOR_WINDOW, 1.03, 1, 1}}},
     {{{COLOR_BTNFACE, 0.75, 2, 1}, {-1, 0.0, 0, 0}, {COLOR_BTNHIGHLIGHT, 0.98, 1, 1}, {COLOR_WINDOW, 1.03, 1, 1}}},
 };
@@ -399,16 +400,17 @@ void CQelPVisualManager2003::UpdateTasksPaneColors()
 
     if (bThemedColorScheme && IsThemeClassOpen(TS::ExplorerBar))
     {
-        ThemeColor(TS::ExplorerBar, QelThemeAnyPart, QelThemeAnyState, TMT_GRADIENTCOLOR1, clrTaskPaneGradientLight);
-        ThemeColor(TS::ExplorerBar, QelThemeAnyPart, QelThemeAnyState, TMT_GRADIENTCOLOR2, clrTaskPaneGradientDark);
-        ThemeColor(TS::ExplorerBar, EBP_NORMALGROUPBACKGROUND, QelThemeAnyState, TMT_FILLCOLOR, clrTaskGroupCaptionDark);
-        ThemeColor(TS::ExplorerBar, EBP_SPECIALGROUPHEAD, QelThemeAnyState, TMT_FILLCOLOR, clrTaskGroupCaptionSpecDark);
+        const int nAny = QelThemeAnyState;
+        ThemeColor(TS::ExplorerBar, QelThemeAnyPart, nAny, TMT_GRADIENTCOLOR1, clrTaskPaneGradientLight);
+        ThemeColor(TS::ExplorerBar, QelThemeAnyPart, nAny, TMT_GRADIENTCOLOR2, clrTaskPaneGradientDark);
+        ThemeColor(TS::ExplorerBar, EBP_NORMALGROUPBACKGROUND, nAny, TMT_FILLCOLOR, clrTaskGroupCaptionDark);
+        ThemeColor(TS::ExplorerBar, EBP_SPECIALGROUPHEAD, nAny, TMT_FILLCOLOR, clrTaskGroupCaptionSpecDark);
         clrTaskGroupCaptionSpecLight = clrTaskGroupCaptionDark;
-        if (ThemeColor(TS::ExplorerBar, EBP_NORMALGROUPBACKGROUND, QelThemeAnyState, TMT_FILLCOLOR, clrTaskGroupAreaLight))
+        if (ThemeColor(TS::ExplorerBar, EBP_NORMALGROUPBACKGROUND, nAny, TMT_FILLCOLOR, clrTaskGroupAreaLight))
             clrTaskGroupAreaDark = clrTaskGroupAreaLight;
-        if (ThemeColor(TS::ExplorerBar, EBP_SPECIALGROUPBACKGROUND, QelThemeAnyState, TMT_FILLCOLORHINT, clrTaskGroupAreaSpecLight))
+        if (ThemeColor(TS::ExplorerBar, EBP_SPECIALGROUPBACKGROUND, nAny, TMT_FILLCOLORHINT, clrTaskGroupAreaSpecLight))
             clrTaskGroupAreaSpecDark = clrTaskGroupAreaSpecLight;
-        if (ThemeColor(TS::ExplorerBar, EBP_NORMALGROUPBACKGROUND, QelThemeAnyState, TMT_BORDERCOLOR, clrTaskGroupBorder))
+        if (ThemeColor(TS::ExplorerBar, EBP_NORMALGROUPBACKGROUND, nAny, TMT_BORDERCOLOR, clrTaskGroupBorder))
             clrTaskGroupCaptionLight = clrTaskGroupBorder;
         if (nWindowsColorScheme == 1 && gd.bIsVistaPlus)
         {

@@ -21,21 +21,6 @@ const COLORREF kAccentTable2013[10] = {
     RGB(210, 71, 38),  RGB(172, 0, 112), RGB(128, 57, 123), RGB(229, 20, 0),  RGB(7, 117, 104),
 };
 
-// What each style (indexed by QelLookStyle2013) fixes of the member colours of
-// slot 514: the separators and the caption text of inactive frames. A style
-// outside the list keeps the VS2012 separators and takes the light caption text.
-struct Style2013Colors
-{
-    COLORREF clrSeparator;            // separators, and their override
-    COLORREF clrCaptionTextInactive;  // caption text of inactive frames
-};
-const Style2013Colors kStyleColors2013[] = {
-    {RGB(212, 212, 212), RGB(177, 177, 177)},  // white
-    {RGB(198, 198, 198), RGB(177, 177, 177)},  // light gray
-    {RGB(171, 171, 171), RGB(128, 128, 128)},  // dark gray
-};
-const COLORREF kOtherCaptionTextInactive2013 = RGB(177, 177, 177);
-
 // The six theme colours of one style: face, text, shadow, hilite, dark shadow, light.
 const COLORREF kThemeColors2013[3][6] = {
     {RGB(255, 255, 255), RGB(59, 59, 59), RGB(238, 238, 238), RGB(255, 255, 255), RGB(162, 162, 162),
@@ -45,6 +30,31 @@ const COLORREF kThemeColors2013[3][6] = {
     {RGB(229, 229, 229), RGB(30, 30, 30), RGB(197, 197, 197), RGB(255, 255, 255), RGB(171, 171, 171),
      RGB(243, 243, 243)},
 };
+
+// What a style fixes: its six theme colours (slot 498), and of the member
+// colours of slot 514 the separators and the caption text of inactive frames.
+struct Style2013Colors
+{
+    const COLORREF* pThemeColors;     // a row of kThemeColors2013
+    COLORREF clrSeparator;            // separators and their override; QelNoColor: the VS2012 ones stay
+    COLORREF clrCaptionTextInactive;  // caption text of inactive frames
+};
+
+// Indexed by QelLookStyle2013.
+const Style2013Colors kStyleColors2013[] = {
+    {kThemeColors2013[0], RGB(212, 212, 212), RGB(177, 177, 177)},  // white
+    {kThemeColors2013[1], RGB(198, 198, 198), RGB(177, 177, 177)},  // light gray
+    {kThemeColors2013[2], RGB(171, 171, 171), RGB(128, 128, 128)},  // dark gray
+};
+
+// A style outside the list: the dark gray theme colours, the VS2012
+// separators and the light inactive caption text.
+const Style2013Colors kOtherStyleColors2013 = {kThemeColors2013[2], QelNoColor, RGB(177, 177, 177)};
+
+const Style2013Colors& Style2013ColorsOf(int nStyle)
+{
+    return nStyle >= Qel2013White && nStyle <= Qel2013DarkGray ? kStyleColors2013[nStyle] : kOtherStyleColors2013;
+}
 
 }  // namespace
 
@@ -103,7 +113,7 @@ void CQelPVisualManager2013::UpdateThemeFaceColors()
         CQelPVisualManagerVS2012::UpdateThemeFaceColors();
         return;
     }
-    SetThemeColors(kThemeColors2013[m_Style2013 == Qel2013White ? 0 : m_Style2013 == Qel2013LightGray ? 1 : 2]);
+    SetThemeColors(Style2013ColorsOf(m_Style2013).pThemeColors);
     MakeSolidBrush(g_QelGlobalData.brThemeFace, g_QelGlobalData.clrThemeFace);
 }
 
@@ -129,9 +139,9 @@ void CQelPVisualManager2013::ComputeThemeColors()
     m_clrControlBorder = RGB(171, 171, 171);
     m_clrControlBorderDisabled = RGB(210, 210, 210);
 
-    const BOOL bListed = m_Style2013 >= Qel2013White && m_Style2013 <= Qel2013DarkGray;
-    if (bListed)
-        clrSeparatorOverride = clrSeparator = kStyleColors2013[m_Style2013].clrSeparator;
+    const Style2013Colors& style = Style2013ColorsOf(m_Style2013);
+    if (style.clrSeparator != QelNoColor)
+        clrSeparatorOverride = clrSeparator = style.clrSeparator;
 
     CQelPMenuImages::SetColor(CQelPMenuImages::ImageBlack, RGB(119, 119, 119));
     CQelPMenuImages::SetColor(CQelPMenuImages::ImageBlack2, m_clrAccentText);
@@ -161,8 +171,7 @@ void CQelPVisualManager2013::ComputeThemeColors()
     m_clrPlannerAppointmentText = text;
 
     m_clrCaptionTextActive = RGB(68, 68, 68);
-    m_clrCaptionTextInactive =
-        bListed ? kStyleColors2013[m_Style2013].clrCaptionTextInactive : kOtherCaptionTextInactive2013;
+    m_clrCaptionTextInactive = style.clrCaptionTextInactive;
     m_clrFrameInactive = RGB(131, 131, 131);
 
     m_clrDlgButtonsArea = m_clrTabBack = DM::DarkenColor(m_clrDlgBack, 0.02, FALSE);

@@ -36,7 +36,8 @@ void CQelPVisualManagerVS2008::OnUpdateSystemColors()
     clrMenuLight = ::GetSysColor(COLOR_MENU);
     MakeSolidBrush(brMenuLight, clrMenuLight);
 
-    ThemeColor(TS::ExplorerBar, QelThemeAnyPart, QelThemeAnyState, TMT_EDGEHIGHLIGHTCOLOR, clrToolBarGradientLight);
+    ThemeColor(TS::ExplorerBar, QelThemeAnyPart, QelThemeAnyState, TMT_EDGEHIGHLIGHTCOLOR,
+               clrToolBarGradientLight);
     ThemeColor(TS::ExplorerBar, QelThemeAnyPart, QelThemeAnyState, TMT_GRADIENTCOLOR2, clrToolBarGradientDark);
 
     clrBarGradientDark = CQelPDrawManager::MixColorsWeighted(clrToolBarGradientDark, clrToolBarGradientLight, 1.0, 2, 1);

@@ -39,6 +39,47 @@ const COLORREF kThemeColors[3][6] = {
      RGB(241, 243, 248)},
 };
 
+// What a VS2012 style fixes: its six theme colours (slot 498) and what it
+// fixes of the member colours of slot 514; the other member colours are
+// derived from the theme colours and the accent by the same formulas in every
+// style, the dark style lightening where the others darken.
+struct VS2012StyleColors
+{
+    const COLORREF* pThemeColors;  // a row of kThemeColors
+    BOOL bDark;                    // the dark formulas
+    BOOL bBlue;                    // the blue style's warm highlights and bars
+    int nAccentLightPercent;       // m_clrAccentLight: the accent scaled by this
+    int nAccentHilitePercent;      // m_clrAccentHilite
+    int nAccentTextPercent;        // m_clrAccentText
+    COLORREF clrGripperDots;       // dots of the gripper
+    COLORREF clrMenuLight;         // menu background
+    COLORREF clrHotGradient1;      // first hot gradient colour (the blue style's is its highlight)
+    COLORREF clrGlyphGray;         // tint of the grey menu glyphs
+    double dblDlgButtonsDarken;    // dialog buttons area: the face darkened by this (light styles)
+};
+
+// Indexed by QelLookStyleVS2012.
+const VS2012StyleColors kVS2012Styles[] = {
+    // light
+    {kThemeColors[0], FALSE, FALSE, 140, 115, 75, RGB(70, 70, 74), RGB(231, 232, 236), RGB(248, 249, 250),
+     RGB(113, 113, 113), 0.05},
+    // dark
+    {kThemeColors[1], TRUE, FALSE, 75, 85, 140, RGB(90, 91, 93), RGB(27, 27, 27), RGB(51, 51, 52),
+     RGB(153, 153, 153), 0.05},
+    // blue
+    {kThemeColors[2], FALSE, TRUE, 140, 115, 75, RGB(70, 70, 74), RGB(208, 215, 236), RGB(255, 240, 208),
+     RGB(113, 113, 113), 0.1},
+};
+
+// A style outside the list: the blue theme colours under the light formulas.
+const VS2012StyleColors kVS2012OtherStyle = {kThemeColors[2], FALSE, FALSE, 140, 115, 75, RGB(70, 70, 74),
+                                             RGB(233, 236, 238), RGB(248, 249, 250), RGB(113, 113, 113), 0.05};
+
+const VS2012StyleColors& VS2012StyleColorsOf(int nStyle)
+{
+    return nStyle >= QelVS2012Light && nStyle <= QelVS2012Blue ? kVS2012Styles[nStyle] : kVS2012OtherStyle;
+}
+
 const COLORREF kAccentTable[10] = {
     RGB(0, 122, 204),  RGB(160, 80, 0),   RGB(51, 153, 51),  RGB(137, 164, 48), RGB(216, 0, 115),
     RGB(240, 150, 9),  RGB(230, 113, 184), RGB(162, 0, 255), RGB(229, 20, 0),   RGB(0, 171, 169),
@@ -121,7 +162,7 @@ void CQelPVisualManagerVS2012::UpdateThemeFaceColors()
         CQelPVisualManagerVS2010::UpdateThemeFaceColors();
         return;
     }
-    SetThemeColors(kThemeColors[m_Style == QelVS2012Light ? 0 : m_Style == QelVS2012Dark ? 1 : 2]);
+    SetThemeColors(VS2012StyleColorsOf(m_Style).pThemeColors);
     MakeSolidBrush(g_QelGlobalData.brThemeFace, g_QelGlobalData.clrThemeFace);
 }
 
@@ -207,47 +248,6 @@ void CQelPVisualManagerVS2012::OnUpdateSystemColors()
 
 // ---------------------------------------------------------------------------
 // Slot 514: the member colours
-
-namespace {
-
-// What a VS2012 style fixes of the member colours of slot 514; the rest are
-// derived from the six theme colours and the accent by the same formulas in
-// every style, the dark style lightening where the others darken.
-struct VS2012StyleColors
-{
-    BOOL bDark;                    // the dark formulas
-    BOOL bBlue;                    // the blue style's warm highlights and bars
-    int nAccentLightPercent;       // m_clrAccentLight: the accent scaled by this
-    int nAccentHilitePercent;      // m_clrAccentHilite
-    int nAccentTextPercent;        // m_clrAccentText
-    COLORREF clrGripperDots;       // dots of the gripper
-    COLORREF clrMenuLight;         // menu background
-    COLORREF clrHotGradient1;      // first hot gradient colour (the blue style's is its highlight)
-    COLORREF clrGlyphGray;         // tint of the grey menu glyphs
-    double dblDlgButtonsDarken;    // dialog buttons area: the face darkened by this (light styles)
-};
-
-// Indexed by QelLookStyleVS2012.
-const VS2012StyleColors kVS2012Styles[] = {
-    // light
-    {FALSE, FALSE, 140, 115, 75, RGB(70, 70, 74), RGB(231, 232, 236), RGB(248, 249, 250), RGB(113, 113, 113), 0.05},
-    // dark
-    {TRUE, FALSE, 75, 85, 140, RGB(90, 91, 93), RGB(27, 27, 27), RGB(51, 51, 52), RGB(153, 153, 153), 0.05},
-    // blue
-    {FALSE, TRUE, 140, 115, 75, RGB(70, 70, 74), RGB(208, 215, 236), RGB(255, 240, 208), RGB(113, 113, 113), 0.1},
-};
-
-// A style outside the list: the light formulas, over the blue theme colours
-// that slot 498 gives such a style.
-const VS2012StyleColors kVS2012OtherStyle = {
-    FALSE, FALSE, 140, 115, 75, RGB(70, 70, 74), RGB(233, 236, 238), RGB(248, 249, 250), RGB(113, 113, 113), 0.05};
-
-const VS2012StyleColors& VS2012StyleColorsOf(int nStyle)
-{
-    return nStyle >= QelVS2012Light && nStyle <= QelVS2012Blue ? kVS2012Styles[nStyle] : kVS2012OtherStyle;
-}
-
-}  // namespace
 
 void CQelPVisualManagerVS2012::ComputeThemeColors()
 {
