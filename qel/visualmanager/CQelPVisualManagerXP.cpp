@@ -244,7 +244,8 @@ BOOL CQelPVisualManagerXP::OnDrawItemStripSplitButton(CDC* pDC, CWnd* pCtrl, CRe
     if (pDC == NULL)
         return FALSE;
 
-    const UINT stateSelected = 1, stateHot = 64, stateOtherHot = 2048;
+    // nState is one custom-draw item state of the strip's button.
+    const UINT stateSelected = CDIS_SELECTED, stateHot = CDIS_HOT, stateOtherHot = CDIS_OTHERSIDEHOT;
 
     if (m_hThemeToolBar != NULL)
     {
