@@ -33,6 +33,177 @@ const COLORREF kThemeColors2016[3][6] = {
 const COLORREF kCloseHot = RGB(232, 17, 35);
 const COLORREF kClosePressed = RGB(241, 112, 122);
 
+// The member colours of slot 514 as tables: one row per member, one recipe per
+// style column (colourful, dark gray, black; the white style keeps the 2013
+// look's colours). A recipe takes a fixed colour, a theme colour, the accent
+// or a member that an earlier row of the same column has set, as it is or
+// darkened, lightened or given a lightness; Keep leaves the member as the
+// 2013 look computed it. The rows run in order, so a row reads the rows above.
+// The tables are constexpr: they exist before any look can be built.
+typedef CQelPVisualManager2016 Look;
+typedef COLORREF& (*MemberColor)(Look&);
+
+enum ColorSource { Fixed, Face, Text, Shadow, Hilite, DkShadow, Light, Accent, Member };
+enum ColorOp { Keep, Same, DarkenBy, LightenBy, LightnessOf };
+
+struct ColorRecipe
+{
+    ColorOp op;
+    ColorSource source;
+    COLORREF clrFixed;      // colour of a Fixed source
+    MemberColor pfnMember;  // the member of a Member source
+    double dblAmount;       // ratio of DarkenBy and LightenBy, lightness of LightnessOf
+};
+
+constexpr ColorRecipe kKeep = {Keep, Fixed, 0, nullptr, 0.0};
+constexpr ColorRecipe Rgb(BYTE r, BYTE g, BYTE b) { return {Same, Fixed, RGB(r, g, b), nullptr, 0.0}; }
+constexpr ColorRecipe Use(ColorSource source) { return {Same, source, 0, nullptr, 0.0}; }
+constexpr ColorRecipe Use(MemberColor pfnMember) { return {Same, Member, 0, pfnMember, 0.0}; }
+constexpr ColorRecipe Darker(ColorRecipe from, double dblRatio)
+{
+    return {DarkenBy, from.source, from.clrFixed, from.pfnMember, dblRatio};
+}
+constexpr ColorRecipe Lighter(ColorRecipe from, double dblRatio)
+{
+    return {LightenBy, from.source, from.clrFixed, from.pfnMember, dblRatio};
+}
+constexpr ColorRecipe WithLightness(ColorRecipe from, double dblLightness)
+{
+    return {LightnessOf, from.source, from.clrFixed, from.pfnMember, dblLightness};
+}
+
+// The member `name` of the look, as a table names it.
+#define M(name) [](Look& look) -> COLORREF& { return look.name; }
+
+struct StyleColorRow
+{
+    MemberColor pfnMember;     // the member the row sets
+    ColorRecipe recipes[3];    // colourful, dark gray, black
+};
+
+// clang-format off
+constexpr StyleColorRow kStyleColors[] = {
+    // Each row: the member, then its recipe for colourful, dark gray and black.
+    {M(m_clrAccentLight),
+     {kKeep,                               WithLightness(Use(Accent), 0.75),    kKeep}},
+    {M(clrMenuLight),
+     {Use(Hilite),                         Rgb(240, 240, 240),                  Use(Face)}},
+    {M(m_clrRibbonText),
+     {Rgb(255, 255, 255),                  Rgb(255, 255, 255),                  Rgb(255, 255, 255)}},
+    {M(m_clrTextDisabled),
+     {kKeep,                               Lighter(Use(Shadow), 1.1),           Lighter(Use(Shadow), 1.1)}},
+    {M(m_clrRibbonCategoryBack),
+     {kKeep,                               Rgb(178, 178, 178),                  Use(Face)}},
+    {M(clrSeparatorOverride),
+     {kKeep,                               Rgb(227, 227, 227),                  Use(Light)}},
+    {M(clrMenuBorder),
+     {kKeep,                               Use(Face),                           Use(DkShadow)}},
+    {M(m_clrControlBack),
+     {kKeep,                               kKeep,                               Darker(Use(Face), 0.1)}},
+    {M(clrSeparator),
+     {Rgb(213, 213, 213),                  Use(Light),                          Use(Light)}},
+    {M(clrHighlight),
+     {Darker(Use(Face), 0.025),            Darker(Use(Face), 0.12),             Rgb(87, 87, 87)}},
+    {M(m_clrHotGradient1),
+     {Use(M(clrHighlight)),                Lighter(Use(Face), 0.2),             Rgb(87, 87, 87)}},
+    {M(clrHighlightPressed),
+     {Darker(Use(M(clrHighlight)), 0.12),  Darker(Use(M(clrHighlight)), 0.07),  Use(Light)}},
+    {M(clrHighlightChecked),
+     {Darker(Use(M(clrHighlight)), 0.008), Darker(Use(M(clrHighlight)), 0.008), Rgb(24, 24, 24)}},
+    {M(m_clrHotGradient2),
+     {Use(M(clrHighlight)),                Use(M(clrHighlight)),                Rgb(87, 87, 87)}},
+    {M(m_clrHotGradient3),
+     {Use(M(clrHighlight)),                Use(M(clrHighlight)),                Rgb(87, 87, 87)}},
+    {M(m_clrHotGradient4),
+     {Use(M(clrHighlightPressed)),         kKeep,                               kKeep}},
+    {M(m_clrHotGradient5),
+     {Use(M(clrHighlightPressed)),         kKeep,                               kKeep}},
+    {M(m_clrCaptionButtonHot),
+     {Use(M(m_clrAccentHilite)),           Rgb(100, 100, 100),                  Rgb(100, 100, 100)}},
+    {M(m_clrCaptionButtonPressed),
+     {Darker(Use(Accent), 0.1),            Use(DkShadow),                       Rgb(70, 70, 70)}},
+    {M(m_clrCaptionTextActive),
+     {Use(Hilite),                         Use(Hilite),                         Use(Text)}},
+    {M(m_clrCaptionTextInactive),
+     {Use(Shadow),                         Use(Light),                          Darker(Use(Text), 0.3)}},
+    {M(m_clrBarGradient3),
+     {Lighter(Use(Face), 0.04),            Lighter(Use(Face), 0.08),            Use(M(m_clrControlBack))}},
+    {M(m_clrBarGradient4),
+     {Lighter(Use(Face), 0.04),            Lighter(Use(Face), 0.08),            Use(M(m_clrControlBack))}},
+    {M(m_clrControlBorder),
+     {Rgb(197, 197, 197),                  Rgb(106, 106, 106),                  Rgb(106, 106, 106)}},
+    {M(m_clrControlBorderDisabled),
+     {kKeep,                               Rgb(144, 144, 144),                  Rgb(97, 97, 97)}},
+    {M(m_clrFocusBorder),
+     {Rgb(150, 150, 150),                  Use(Shadow),                         Rgb(140, 140, 140)}},
+    {M(m_clrDlgBack),
+     {kKeep,                               Rgb(106, 106, 106),                  Rgb(37, 37, 37)}},
+    {M(clrPressedButtonBorder),
+     {Use(DkShadow),                       Use(DkShadow),                       Use(DkShadow)}},
+    {M(m_clrScrollBorderHot),
+     {Darker(Use(DkShadow), 0.1),          Use(DkShadow),                       Use(M(m_clrControlBack))}},
+    {M(m_clrScrollBorder),
+     {Use(M(clrMenuBorder)),               Rgb(87, 87, 87),                     Use(Hilite)}},
+    {M(m_clrPaletteBorder),
+     {kKeep,                               Use(Light),                          Use(Light)}},
+    {M(m_clrPaletteBorderHot),
+     {kKeep,                               Use(Shadow),                         Use(Shadow)}},
+    {M(m_clrPlannerCaptionText),
+     {kKeep,                               kKeep,                               Use(Text)}},
+    {M(m_clrPlannerCaptionTextSel),
+     {kKeep,                               kKeep,                               Use(Text)}},
+    {M(m_clrPlannerCaptionBarText),
+     {kKeep,                               kKeep,                               Use(Face)}},
+    {M(m_clrPlannerCaptionBarTextToday),
+     {kKeep,                               Use(Text),                           Use(Face)}},
+    {M(m_clrPlannerAppointmentText),
+     {kKeep,                               kKeep,                               Use(Face)}},
+    {M(m_clrCaptionBack),
+     {Use(Accent),                         Use(Shadow),                         Rgb(10, 10, 10)}},
+};
+// clang-format on
+
+// The tints of the menu glyph variants, by the same columns.
+struct StyleGlyphRow
+{
+    int nVariant;            // a CQelPMenuImages::IMAGE_STATE
+    ColorRecipe recipes[3];  // colourful, dark gray, black
+};
+
+constexpr StyleGlyphRow kStyleGlyphs[] = {
+    {CQelPMenuImages::ImageDkGray, {kKeep, kKeep, Rgb(128, 128, 128)}},
+    {CQelPMenuImages::ImageBlack, {Rgb(119, 119, 119), Rgb(48, 48, 48), Rgb(192, 192, 192)}},
+    {CQelPMenuImages::ImageLtGray, {kKeep, kKeep, Use(M(m_clrTextDisabled))}},
+};
+
+#undef M
+
+// The colour a recipe makes for the look.
+COLORREF MakeColor(const ColorRecipe& recipe, Look& look)
+{
+    const QelGlobalData& gd = g_QelGlobalData;
+    COLORREF clr = recipe.clrFixed;
+    switch (recipe.source)
+    {
+    case Fixed: break;
+    case Face: clr = gd.clrThemeFace; break;
+    case Text: clr = gd.clrThemeText; break;
+    case Shadow: clr = gd.clrThemeShadow; break;
+    case Hilite: clr = gd.clrThemeHilite; break;
+    case DkShadow: clr = gd.clrThemeDkShadow; break;
+    case Light: clr = gd.clrThemeLight; break;
+    case Accent: clr = Look::m_clrAccent; break;
+    case Member: clr = recipe.pfnMember(look); break;
+    }
+    switch (recipe.op)
+    {
+    case DarkenBy: return Darken(clr, recipe.dblAmount);
+    case LightenBy: return Lighten(clr, recipe.dblAmount);
+    case LightnessOf: return DM::SetColorLightness(clr, recipe.dblAmount);
+    default: return clr;
+    }
+}
+
 }  // namespace
 
 CQelPVisualManager2016::CQelPVisualManager2016()
@@ -123,144 +294,26 @@ void CQelPVisualManager2016::ComputeThemeColors()
     if (m_Style2016 == Qel2016White)
         return;
 
-    // The member colours of the style, one procedure per style; a style
-    // outside the list takes the dark gray colours.
-    static void (CQelPVisualManager2016::*const kStyleColors[])() = {
-        &CQelPVisualManager2016::ComputeColorfulColors,  // Qel2016Colorful
-        &CQelPVisualManager2016::ComputeDarkGrayColors,  // Qel2016DarkGray
-        NULL,                                            // Qel2016White: keeps the 2013 colours
-        &CQelPVisualManager2016::ComputeBlackColors,     // Qel2016Black
-    };
-    const BOOL bListed = m_Style2016 >= Qel2016Colorful && m_Style2016 <= Qel2016Black;
-    (this->*(bListed ? kStyleColors[m_Style2016] : &CQelPVisualManager2016::ComputeDarkGrayColors))();
+    // The style's column of the tables; a style outside the list takes the
+    // dark gray column.
+    const int nColumn = m_Style2016 == Qel2016Colorful ? 0 : m_Style2016 == Qel2016Black ? 2 : 1;
+    for (const StyleColorRow& row : kStyleColors)
+    {
+        const ColorRecipe& recipe = row.recipes[nColumn];
+        if (recipe.op != Keep)
+            row.pfnMember(*this) = MakeColor(recipe, *this);
+    }
+    for (const StyleGlyphRow& row : kStyleGlyphs)
+    {
+        const ColorRecipe& recipe = row.recipes[nColumn];
+        if (recipe.op != Keep)
+            CQelPMenuImages::SetColor(row.nVariant, MakeColor(recipe, *this));
+    }
 
     clrHighlightBorder = clrHighlight;
     m_clrPlannerGrey = clrSeparator;
     m_clrPlannerTodayLine = m_clrPlannerTodayBack;
     m_brCaptionBack.CreateSolidBrush(m_clrCaptionBack);
-}
-
-// Style 0: light greys with captions and caption buttons in the accent colour.
-void CQelPVisualManager2016::ComputeColorfulColors()
-{
-    const QelGlobalData& gd = g_QelGlobalData;
-    const COLORREF face = gd.clrThemeFace;
-    const COLORREF shadow = gd.clrThemeShadow;
-    const COLORREF hilite = gd.clrThemeHilite;
-    const COLORREF dkshadow = gd.clrThemeDkShadow;
-
-    clrMenuLight = hilite;
-    m_clrRibbonText = RGB(255, 255, 255);
-    clrSeparator = RGB(213, 213, 213);
-    clrHighlight = Darken(face, 0.025);
-    m_clrHotGradient1 = clrHighlight;
-    clrHighlightPressed = Darken(clrHighlight, 0.12);
-    clrHighlightChecked = Darken(clrHighlight, 0.008);
-    m_clrHotGradient2 = m_clrHotGradient3 = clrHighlight;
-    m_clrHotGradient4 = m_clrHotGradient5 = clrHighlightPressed;
-    m_clrCaptionButtonHot = m_clrAccentHilite;
-    m_clrCaptionButtonPressed = Darken(m_clrAccent, 0.1);
-    m_clrCaptionTextActive = hilite;
-    m_clrCaptionTextInactive = shadow;
-    m_clrBarGradient3 = m_clrBarGradient4 = Lighten(face, 0.04);
-    m_clrControlBorder = RGB(197, 197, 197);
-    m_clrFocusBorder = RGB(150, 150, 150);
-    clrPressedButtonBorder = dkshadow;
-    m_clrScrollBorderHot = Darken(dkshadow, 0.1);
-    m_clrScrollBorder = clrMenuBorder;
-    CQelPMenuImages::SetColor(CQelPMenuImages::ImageBlack, RGB(119, 119, 119));
-    m_clrCaptionBack = m_clrAccent;
-}
-
-// Style 1 (and any style outside the list): mid greys with dark captions.
-void CQelPVisualManager2016::ComputeDarkGrayColors()
-{
-    const QelGlobalData& gd = g_QelGlobalData;
-    const COLORREF face = gd.clrThemeFace;
-    const COLORREF text = gd.clrThemeText;
-    const COLORREF shadow = gd.clrThemeShadow;
-    const COLORREF hilite = gd.clrThemeHilite;
-    const COLORREF dkshadow = gd.clrThemeDkShadow;
-    const COLORREF light = gd.clrThemeLight;
-
-    m_clrAccentLight = DM::SetColorLightness(m_clrAccent, 0.75);
-    clrMenuLight = RGB(240, 240, 240);
-    m_clrRibbonText = RGB(255, 255, 255);
-    m_clrTextDisabled = Lighten(shadow, 1.1);
-    m_clrRibbonCategoryBack = RGB(178, 178, 178);
-    clrSeparatorOverride = RGB(227, 227, 227);
-    clrMenuBorder = face;
-    clrSeparator = light;
-    clrHighlight = Darken(face, 0.12);
-    m_clrHotGradient1 = Lighten(face, 0.2);
-    clrHighlightPressed = Darken(clrHighlight, 0.07);
-    clrHighlightChecked = Darken(clrHighlight, 0.008);
-    m_clrHotGradient2 = m_clrHotGradient3 = clrHighlight;
-    m_clrCaptionButtonHot = RGB(100, 100, 100);
-    m_clrCaptionButtonPressed = dkshadow;
-    m_clrCaptionTextActive = hilite;
-    m_clrCaptionTextInactive = light;
-    m_clrBarGradient3 = m_clrBarGradient4 = Lighten(face, 0.08);
-    m_clrControlBorder = RGB(106, 106, 106);
-    m_clrControlBorderDisabled = RGB(144, 144, 144);
-    m_clrFocusBorder = shadow;
-    m_clrDlgBack = RGB(106, 106, 106);
-    clrPressedButtonBorder = dkshadow;
-    m_clrScrollBorderHot = dkshadow;
-    m_clrScrollBorder = RGB(87, 87, 87);
-    m_clrPaletteBorder = light;
-    m_clrPaletteBorderHot = shadow;
-    m_clrPlannerCaptionBarTextToday = text;
-    CQelPMenuImages::SetColor(CQelPMenuImages::ImageBlack, RGB(48, 48, 48));
-    m_clrCaptionBack = shadow;
-}
-
-// Style 3: near-black bars and captions with light text.
-void CQelPVisualManager2016::ComputeBlackColors()
-{
-    const QelGlobalData& gd = g_QelGlobalData;
-    const COLORREF face = gd.clrThemeFace;
-    const COLORREF text = gd.clrThemeText;
-    const COLORREF shadow = gd.clrThemeShadow;
-    const COLORREF hilite = gd.clrThemeHilite;
-    const COLORREF dkshadow = gd.clrThemeDkShadow;
-    const COLORREF light = gd.clrThemeLight;
-
-    clrMenuLight = face;
-    m_clrRibbonText = RGB(255, 255, 255);
-    m_clrTextDisabled = Lighten(shadow, 1.1);
-    m_clrRibbonCategoryBack = face;
-    clrSeparatorOverride = light;
-    clrMenuBorder = dkshadow;
-    m_clrControlBack = Darken(face, 0.1);
-    clrSeparator = light;
-    clrHighlight = RGB(87, 87, 87);
-    m_clrHotGradient1 = RGB(87, 87, 87);
-    clrHighlightPressed = light;
-    clrHighlightChecked = RGB(24, 24, 24);
-    m_clrHotGradient2 = m_clrHotGradient3 = RGB(87, 87, 87);
-    m_clrCaptionButtonHot = RGB(100, 100, 100);
-    m_clrCaptionButtonPressed = RGB(70, 70, 70);
-    m_clrCaptionTextActive = text;
-    m_clrCaptionTextInactive = Darken(text, 0.3);
-    m_clrBarGradient3 = m_clrBarGradient4 = m_clrControlBack;
-    m_clrControlBorder = RGB(106, 106, 106);
-    m_clrControlBorderDisabled = RGB(97, 97, 97);
-    m_clrFocusBorder = RGB(140, 140, 140);
-    m_clrDlgBack = RGB(37, 37, 37);
-    clrPressedButtonBorder = dkshadow;
-    m_clrScrollBorderHot = m_clrControlBack;
-    m_clrScrollBorder = hilite;
-    m_clrPaletteBorder = light;
-    m_clrPaletteBorderHot = shadow;
-    m_clrPlannerCaptionText = m_clrPlannerCaptionTextSel = text;
-    m_clrPlannerCaptionBarText = face;
-    m_clrPlannerCaptionBarTextToday = face;
-    m_clrPlannerAppointmentText = face;
-    CQelPMenuImages::SetColor(CQelPMenuImages::ImageDkGray, RGB(128, 128, 128));
-    CQelPMenuImages::SetColor(CQelPMenuImages::ImageBlack, RGB(192, 192, 192));
-    CQelPMenuImages::SetColor(CQelPMenuImages::ImageLtGray, m_clrTextDisabled);
-    m_clrCaptionBack = RGB(10, 10, 10);
 }
 
 // ---------------------------------------------------------------------------

@@ -45,13 +45,6 @@ public:
     virtual BOOL IsStatusBarDark() override;
     virtual void ComputeThemeColors() override;
 
-protected:
-    // The style's own member colours of slot 514, one procedure per style
-    // (ComputeThemeColors picks one); each reads the six theme colours.
-    void ComputeColorfulColors();
-    void ComputeDarkGrayColors();
-    void ComputeBlackColors();
-
 public:
     static int m_Style2016;            // a QelLookStyle2016: colourful, dark gray, white, black
 
