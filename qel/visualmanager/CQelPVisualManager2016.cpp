@@ -4,6 +4,7 @@
 #include "CQelPVisualManager2016.h"
 
 #include "CQelPDrawManager.h"
+#include "QelColorRecipe.h"
 #include "QelLookColors.h"
 #include "CQelPMenuImages.h"
 #include "QelGlobalData.h"
@@ -33,56 +34,14 @@ const COLORREF kThemeColors2016[3][6] = {
 const COLORREF kCloseHot = RGB(232, 17, 35);
 const COLORREF kClosePressed = RGB(241, 112, 122);
 
-// The member colours of slot 514 as tables: one row per member, one recipe per
-// style column (colourful, dark gray, black; the white style keeps the 2013
-// look's colours). A recipe takes a fixed colour, a theme colour, the accent
-// or a member that an earlier row of the same column has set, as it is or
-// darkened, lightened or given a lightness; Keep leaves the member as the
-// 2013 look computed it. The rows run in order, so a row reads the rows above.
-// The tables are constexpr: they exist before any look can be built.
-typedef CQelPVisualManager2016 Look;
-typedef COLORREF& (*MemberColor)(Look&);
-
-enum ColorSource { Fixed, Face, Text, Shadow, Hilite, DkShadow, Light, Accent, Member };
-enum ColorOp { Keep, Same, DarkenBy, LightenBy, LightnessOf };
-
-struct ColorRecipe
-{
-    ColorOp op;
-    ColorSource source;
-    COLORREF clrFixed;      // colour of a Fixed source
-    MemberColor pfnMember;  // the member of a Member source
-    double dblAmount;       // ratio of DarkenBy and LightenBy, lightness of LightnessOf
-};
-
-constexpr ColorRecipe kKeep = {Keep, Fixed, 0, nullptr, 0.0};
-constexpr ColorRecipe Rgb(BYTE r, BYTE g, BYTE b) { return {Same, Fixed, RGB(r, g, b), nullptr, 0.0}; }
-constexpr ColorRecipe Use(ColorSource source) { return {Same, source, 0, nullptr, 0.0}; }
-constexpr ColorRecipe Use(MemberColor pfnMember) { return {Same, Member, 0, pfnMember, 0.0}; }
-constexpr ColorRecipe Darker(ColorRecipe from, double dblRatio)
-{
-    return {DarkenBy, from.source, from.clrFixed, from.pfnMember, dblRatio};
-}
-constexpr ColorRecipe Lighter(ColorRecipe from, double dblRatio)
-{
-    return {LightenBy, from.source, from.clrFixed, from.pfnMember, dblRatio};
-}
-constexpr ColorRecipe WithLightness(ColorRecipe from, double dblLightness)
-{
-    return {LightnessOf, from.source, from.clrFixed, from.pfnMember, dblLightness};
-}
-
-// The member `name` of the look, as a table names it.
-#define M(name) [](Look& look) -> COLORREF& { return look.name; }
-
-struct StyleColorRow
-{
-    MemberColor pfnMember;     // the member the row sets
-    ColorRecipe recipes[3];    // colourful, dark gray, black
-};
+// The member colours of slot 514: one row per member, one recipe per style
+// column (colourful, dark gray, black; the white style keeps the 2013 look's
+// colours).
+using namespace QelColorRecipes;
+#define M(name) QEL_LOOK_MEMBER(CQelPVisualManager2016, name)
 
 // clang-format off
-constexpr StyleColorRow kStyleColors[] = {
+constexpr MemberRow<3> kStyleColors[] = {
     // Each row: the member, then its recipe for colourful, dark gray and black.
     {M(m_clrAccentLight),
      {kKeep,                               WithLightness(Use(Accent), 0.75),    kKeep}},
@@ -164,45 +123,13 @@ constexpr StyleColorRow kStyleColors[] = {
 // clang-format on
 
 // The tints of the menu glyph variants, by the same columns.
-struct StyleGlyphRow
-{
-    int nVariant;            // a CQelPMenuImages::IMAGE_STATE
-    ColorRecipe recipes[3];  // colourful, dark gray, black
-};
-
-constexpr StyleGlyphRow kStyleGlyphs[] = {
+constexpr GlyphRow<3> kStyleGlyphs[] = {
     {CQelPMenuImages::ImageDkGray, {kKeep, kKeep, Rgb(128, 128, 128)}},
     {CQelPMenuImages::ImageBlack, {Rgb(119, 119, 119), Rgb(48, 48, 48), Rgb(192, 192, 192)}},
     {CQelPMenuImages::ImageLtGray, {kKeep, kKeep, Use(M(m_clrTextDisabled))}},
 };
 
 #undef M
-
-// The colour a recipe makes for the look.
-COLORREF MakeColor(const ColorRecipe& recipe, Look& look)
-{
-    const QelGlobalData& gd = g_QelGlobalData;
-    COLORREF clr = recipe.clrFixed;
-    switch (recipe.source)
-    {
-    case Fixed: break;
-    case Face: clr = gd.clrThemeFace; break;
-    case Text: clr = gd.clrThemeText; break;
-    case Shadow: clr = gd.clrThemeShadow; break;
-    case Hilite: clr = gd.clrThemeHilite; break;
-    case DkShadow: clr = gd.clrThemeDkShadow; break;
-    case Light: clr = gd.clrThemeLight; break;
-    case Accent: clr = Look::m_clrAccent; break;
-    case Member: clr = recipe.pfnMember(look); break;
-    }
-    switch (recipe.op)
-    {
-    case DarkenBy: return Darken(clr, recipe.dblAmount);
-    case LightenBy: return Lighten(clr, recipe.dblAmount);
-    case LightnessOf: return DM::SetColorLightness(clr, recipe.dblAmount);
-    default: return clr;
-    }
-}
 
 }  // namespace
 
@@ -297,18 +224,8 @@ void CQelPVisualManager2016::ComputeThemeColors()
     // The style's column of the tables; a style outside the list takes the
     // dark gray column.
     const int nColumn = m_Style2016 == Qel2016Colorful ? 0 : m_Style2016 == Qel2016Black ? 2 : 1;
-    for (const StyleColorRow& row : kStyleColors)
-    {
-        const ColorRecipe& recipe = row.recipes[nColumn];
-        if (recipe.op != Keep)
-            row.pfnMember(*this) = MakeColor(recipe, *this);
-    }
-    for (const StyleGlyphRow& row : kStyleGlyphs)
-    {
-        const ColorRecipe& recipe = row.recipes[nColumn];
-        if (recipe.op != Keep)
-            CQelPMenuImages::SetColor(row.nVariant, MakeColor(recipe, *this));
-    }
+    ApplyColumn(kStyleColors, nColumn, *this);
+    ApplyColumn(kStyleGlyphs, nColumn, *this);
 
     clrHighlightBorder = clrHighlight;
     m_clrPlannerGrey = clrSeparator;
