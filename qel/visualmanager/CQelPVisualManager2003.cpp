@@ -492,8 +492,8 @@ void CQelPVisualManager2003::OnDrawCustomizeButton(CDC* /*pDC*/, CRect /*rect*/,
                                                    BOOL /*bIsHighlighted*/, BOOL /*bDrawMenuArrow*/,
                                                    BOOL /*bDrawMoreButtons*/)
 {
-    // Draws nothing yet: the customize button comes with the toolbars subsystem,
-    // which draws it through this slot.
+    // Draws nothing yet: the customize button's drawing comes with the
+    // toolbars subsystem.
 }
 
 COLORREF CQelPVisualManager2003::GetMenuBarHighlightColor()

@@ -446,8 +446,8 @@ void CQelPVisualManagerVS2012::OnDrawFrameCaptionButton(CDC* /*pDC*/, CRect /*re
                                                         int /*nState*/, BOOL /*bReserved1*/, BOOL /*bActive*/,
                                                         BOOL /*bReserved2*/, BOOL /*bEnabled*/)
 {
-    // Draws nothing yet: the flat looks' caption drawing comes with the frames'
-    // non-client painting (frames and docking), which calls this slot.
+    // Draws nothing yet: the flat looks' caption drawing comes with the
+    // frames' non-client painting (frames and docking).
 }
 
 int CQelPVisualManagerVS2012::GetImageStateByStyle(int nState, BOOL bActive, BOOL bEnabled)
@@ -464,8 +464,8 @@ int CQelPVisualManagerVS2012::GetImageStateByStyle(int nState, BOOL bActive, BOO
 void CQelPVisualManagerVS2012::OnDrawFrameCaptionText(CDC* /*pDC*/, CRect /*rect*/, const CString& /*strTitle*/,
                                                       BOOL /*bActive*/, BOOL /*bRTL*/)
 {
-    // Draws nothing yet: the flat looks' caption drawing comes with the frames'
-    // non-client painting (frames and docking), which calls this slot.
+    // Draws nothing yet: the flat looks' caption drawing comes with the
+    // frames' non-client painting (frames and docking).
 }
 
 void CQelPVisualManagerVS2012::OnDrawFrameCaption(CDC* /*pDC*/, CRect /*rect*/, DWORD /*dwStyle*/,
@@ -473,8 +473,8 @@ void CQelPVisualManagerVS2012::OnDrawFrameCaption(CDC* /*pDC*/, CRect /*rect*/, 
                                                   HICON /*hIcon*/, BOOL /*bActive*/,
                                                   const CObList& /*lstButtons*/, CSize /*sizeBorder*/)
 {
-    // Draws nothing yet: the flat looks' caption drawing comes with the frames'
-    // non-client painting (frames and docking), which calls this slot.
+    // Draws nothing yet: the flat looks' caption drawing comes with the
+    // frames' non-client painting (frames and docking).
 }
 
 BOOL CQelPVisualManagerVS2012::HasFlatMenuBar()

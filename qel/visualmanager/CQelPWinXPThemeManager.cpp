@@ -164,8 +164,8 @@ BOOL CQelPWinXPThemeManager::DrawHeaderSortArrow(CDC* pDC, CRect rect, BOOL bAsc
         const int nArrow = rect.Height() * 3 / 2;
         if (rect.Width() < nArrow)
             rect.InflateRect(nArrow / 2, 0);
-        return DrawThemePart(m_hThemeHeader, pDC, HP_HEADERSORTARROW, bAscending ? HSAS_SORTEDUP : HSAS_SORTEDDOWN,
-                             &rect);
+        return DrawThemePart(m_hThemeHeader, pDC, HP_HEADERSORTARROW,
+                             bAscending ? HSAS_SORTEDUP : HSAS_SORTEDDOWN, &rect);
     }
     if (pDC == NULL)
         return FALSE;
@@ -225,9 +225,9 @@ BOOL CQelPWinXPThemeManager::DrawThemedPushButton(CDC* pDC, CRect rect, CQelPBut
 {
     if (m_hThemeButton == NULL)
         return FALSE;
-    // The button's own states (pushed, highlighted, default) are read by the
-    // button subsystem's override of this slot; a plain call draws the
-    // normal state.
+    // Draws the normal state only: the button's own states (pushed,
+    // highlighted, default) are not read yet; the controls subsystem, which
+    // builds the library's button, completes this slot with them.
     return DrawThemePart(m_hThemeButton, pDC, BP_PUSHBUTTON, PBS_NORMAL, &rect);
 }
 
