@@ -490,6 +490,15 @@ BOOL CQelPGraphicsManagerGDI::CopyImage(CQelPImage& imageSrc, CQelPImage& imageD
     CQelPToolBarImages* pSrc = (CQelPToolBarImages*)CreateImage(imageSrc);
     if (pSrc == NULL)
         return FALSE;
+    // A part outside the source fails before anything changes: the destination
+    // keeps its picture.
+    CRect rect;
+    if (!rectSrc.IsRectEmpty())
+    {
+        const CSize sizeSrc = pSrc->GetImageSize();
+        if (!rect.IntersectRect((CRect)rectSrc, CRect(0, 0, sizeSrc.cx, sizeSrc.cy)))
+            return FALSE;
+    }
     if (imageDest.GetHandle() != NULL)
     {
         delete (CQelPToolBarImages*)imageDest.GetHandle();
@@ -502,16 +511,20 @@ BOOL CQelPGraphicsManagerGDI::CopyImage(CQelPImage& imageSrc, CQelPImage& imageD
     }
     else
     {
-        const CSize sizeSrc = pSrc->GetImageSize();
-        CRect rect;
-        if (!rect.IntersectRect((CRect)rectSrc, CRect(0, 0, sizeSrc.cx, sizeSrc.cy)))
+        // A strip with alpha is copied into a 32-bit DIB section, where the
+        // blend leaves each pixel's alpha (a device bitmap may keep 0 there and
+        // the copy would then draw as fully transparent).
+        HBITMAP hbmp = NULL;
+        if (pSrc->GetBitsPerPixel() == 32)
         {
-            delete pDest;
-            return FALSE;
+            hbmp = CQelPDrawManager::CreateBitmap32(CSize(rect.Width(), -rect.Height()), NULL);
         }
-        HDC hdcScreen = ::GetDC(NULL);
-        HBITMAP hbmp = ::CreateCompatibleBitmap(hdcScreen, rect.Width(), rect.Height());
-        ::ReleaseDC(NULL, hdcScreen);
+        else
+        {
+            HDC hdcScreen = ::GetDC(NULL);
+            hbmp = ::CreateCompatibleBitmap(hdcScreen, rect.Width(), rect.Height());
+            ::ReleaseDC(NULL, hdcScreen);
+        }
         CDC dc;
         dc.Attach(::CreateCompatibleDC(NULL));
         HGDIOBJ hOld = ::SelectObject(dc.GetSafeHdc(), hbmp);
