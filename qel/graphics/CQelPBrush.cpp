@@ -137,6 +137,10 @@ void CQelPBrush::SetLightness(double dblValue)
 
 void CQelPBrush::Empty()
 {
+    // A texture brush whose colour is already empty would keep its realised
+    // texture through SetColor: dropping the texture releases it too.
+    if (!image.IsEmpty())
+        ReleaseKeepManager();
     SetColor(CQelPColor(), 1.0);
     image.CopyFrom(CQelPImage());
 }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
@@ -407,6 +408,51 @@ TEST(GdiManager, ImagesFromBitmapsCopiesAndResizing)
         EXPECT_EQ(kWhite, c.At(25, 35));  // natural size: 20 wide
     }
     ::DeleteObject(hbmp);
+}
+
+// The box around the non-white pixels of a canvas.
+CRect InkBox(const GdiCanvas& c, int cx, int cy)
+{
+    CRect box(cx, cy, -1, -1);
+    for (int y = 0; y < cy; y++)
+        for (int x = 0; x < cx; x++)
+            if (c.At(x, y) != kWhite)
+            {
+                box.left = std::min(box.left, (LONG)x);
+                box.top = std::min(box.top, (LONG)y);
+                box.right = std::max(box.right, (LONG)x + 1);
+                box.bottom = std::max(box.bottom, (LONG)y + 1);
+            }
+    return box;
+}
+
+TEST(GdiManager, TextAlignmentAndRotation)
+{
+    const CQelPBrush black(CQelPColor(RGB(0, 0, 0)));
+    {
+        GdiCanvas c(200, 60);
+        CQelPTextFormat tf(_T("Liberation Sans"), 14);
+        tf.SetTextAlignment(1);  // trailing
+        tf.SetTextVerticalAlignment(2);
+        c.manager->DrawText(_T("Right"), CQelPRect(0, 0, 200, 60), tf, black);
+        c.Finish();
+        const CRect ink = InkBox(c, 200, 60);
+        EXPECT_GT(ink.left, 120);
+        EXPECT_GT(ink.top, 15);
+        EXPECT_LT(ink.bottom, 45);
+    }
+    {
+        GdiCanvas c(100, 160);
+        CQelPTextFormat tf(_T("Liberation Sans"), 14);
+        tf.SetDrawingAngle(90);
+        c.manager->DrawText(_T("Rotated text"), CQelPRect(0, 0, 100, 160), tf, black);
+        c.Finish();
+        const CRect ink = InkBox(c, 100, 160);
+        ASSERT_FALSE(ink.IsRectEmpty());
+        EXPECT_GT(ink.Height(), 2 * ink.Width());
+        const CQelPSize size = c.manager->GetTextSize(_T("Rotated text"), tf);
+        EXPECT_GT(size.height, 2 * size.width);  // the box of the rotated text
+    }
 }
 
 }  // namespace

@@ -73,6 +73,18 @@ TEST(GraphicsBrush, LightnessChangesReleaseTheRealisedBrush)
     }
 }
 
+TEST(GraphicsBrush, EmptyingATextureBrushReleasesIt)
+{
+    RecordingGraphicsManager m;
+    CQelPBrush brush;
+    brush.SetTextureImage(CQelPImage(101), CQelPColor());
+    m.CreateBrush(brush);
+    brush.Empty();
+    EXPECT_TRUE(brush.IsEmpty());
+    EXPECT_EQ(nullptr, brush.GetHandle());
+    EXPECT_EQ(1.0, brush.GetOpacity());
+}
+
 TEST(GraphicsBrush, CopiesAreNotRealised)
 {
     RecordingGraphicsManager m;
