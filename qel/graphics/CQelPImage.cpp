@@ -114,9 +114,9 @@ void CQelPImage::CopyFrom(const CQelPImage& other)
     colorTheme = other.colorTheme;
     sizeDest = other.sizeDest;
 
-    if (other.handle != NULL && other.manager != NULL)
+    if (other.handle != NULL && CQelPGraphicsManager::IsLiveManager(other.manager))
     {
-        if (manager == NULL)
+        if (!CQelPGraphicsManager::IsLiveManager(manager))
             manager = other.manager;
         manager->CopyImage(const_cast<CQelPImage&>(other), *this, CQelPRect());
     }

@@ -455,4 +455,39 @@ TEST(GdiManager, TextAlignmentAndRotation)
     }
 }
 
+TEST(GdiManager, WindowPassIsDoubleBufferedAndCopiedAtTheEnd)
+{
+    TestWindow window(0, true);
+    ::SetWindowPos(window.Hwnd(), NULL, 0, 0, 120, 80, SWP_NOMOVE | SWP_NOZORDER);
+    HDC hdc = ::GetDC(window.Hwnd());
+    {
+        CDC dc;
+        dc.Attach(hdc);
+        CQelPGraphicsManagerGDI manager(&dc, TRUE);
+        EXPECT_NE(&dc, manager.GetDrawDC());  // the memory DC's buffer
+        manager.Clear(CQelPColor(RGB(0, 128, 0)));
+        manager.FillRectangle(CQelPRect(0, 0, 30, 30), CQelPBrush(kRed));
+        manager.EndDraw();
+        EXPECT_EQ(nullptr, manager.GetDrawDC());
+        dc.Detach();
+    }
+    EXPECT_EQ(RGB(255, 0, 0), ::GetPixel(hdc, 10, 10));
+    EXPECT_EQ(RGB(0, 128, 0), ::GetPixel(hdc, 50, 50));
+    ::ReleaseDC(window.Hwnd(), hdc);
+}
+
+TEST(GdiManager, BevelFillsAreLightAboveAndDarkBelow)
+{
+    GdiCanvas c(160, 80);
+    CQelPBrush bevel(CQelPColor(RGB(60, 110, 200)), CQelPBrush::GradientBevel, 1.0);
+    c.manager->FillRectangle(CQelPRect(0, 0, 150, 60), bevel);
+    c.manager->FillEllipse(CQelPEllipse(CQelPPoint(150, 70), 5, 5), CQelPBrush());
+    c.Finish();
+    const COLORREF top = c.At(75, 1), bottom = c.At(75, 58), face = c.At(75, 30);
+    const auto lum = [](COLORREF x) { return GetRValue(x) + GetGValue(x) + GetBValue(x); };
+    EXPECT_GT(lum(top), lum(face));
+    EXPECT_LT(lum(bottom), lum(face));
+    EXPECT_EQ(kWhite, c.At(155, 65));  // an empty brush paints nothing
+}
+
 }  // namespace
