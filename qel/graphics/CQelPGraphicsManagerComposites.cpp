@@ -390,14 +390,24 @@ void CQelPGraphicsManager::Draw3DDoughnut(const CQelPEllipse& E, double h, doubl
         }
     }
 
-    // Outer wall: the near half of the rim.
+    // Outer wall: the near half of the rim. A piece that ends at the finish
+    // cut (and not at the start cut) is the finish side's (bit 0x4); every
+    // other piece, the whole front band among them, is bit 0x2's.
     if ((nFlags & 0x6) != 0)
     {
         double spans[8];
         const int n = VisibleSpans(lo, hi, 180.0, spans);
         m_rectGradient = CQelPRect(c.x - rx, c.y, c.x + rx, c.y + H);
+        const auto touches = [](double s, double e, double t) {
+            return std::fabs(s - t) < 1e-6 || std::fabs(e - t) < 1e-6;
+        };
         for (int i = 0; i < n; i++)
         {
+            const double s = spans[2 * i], e = spans[2 * i + 1];
+            const BOOL bStartSide = !bFull && touches(s, e, a);
+            const BOOL bFinishSide = !bFull && touches(s, e, b);
+            if ((nFlags & (bFinishSide && !bStartSide ? 0x4 : 0x2)) == 0)
+                continue;
             CQelPComplexGeometry wall;
             BuildWall(wall, c, rx, ry, spans[2 * i], spans[2 * i + 1], H);
             FillGeometry(wall, brSide);

@@ -218,4 +218,29 @@ TEST(GraphicsComposites, ArrowHeadWings)
     }
 }
 
+// Which side's bit draws a piece of the outer wall of a 3-D slice.
+TEST(GraphicsComposites, OuterWallPiecesFollowTheirBits)
+{
+    struct Case {
+        double a, b;
+        int flags;
+        int walls;
+    };
+    const Case cases[] = {
+        {200, 300, 0x2, 1},  // both cuts below the centre: the band between them
+        {200, 300, 0x4, 0},
+        {90, 270, 0x4, 1},   // the finish cut's side, round to the left end
+        {90, 270, 0x2, 0},
+        {0, 360, 0x2, 1},    // a full ring: the whole front band
+        {30, 150, 0x6, 0},   // wholly at the back
+    };
+    for (const Case& c : cases)
+    {
+        RecordingGraphicsManager m;
+        m.Draw3DDoughnut(CQelPEllipse(CQelPPoint(100, 100), 60, 30), 0.0, 20, c.a, c.b, CQelPBrush(kRed),
+                         CQelPBrush(CQelPColor(RGB(0, 128, 0))), CQelPBrush(kBlack), 0, c.flags);
+        EXPECT_EQ(c.walls, m.Count("FillGeometry")) << c.a << ".." << c.b << " flags " << c.flags;
+    }
+}
+
 }  // namespace
