@@ -325,6 +325,16 @@ TEST(GdiManager, OffScreenManagerHoldsTheParentsPixels)
     CQelPImage empty;
     std::unique_ptr<CQelPGraphicsManager> none(c.manager->CreateOffScreenManager(CQelPRect(10, 10, 10, 40), &empty));
     EXPECT_EQ(nullptr, none.get());
+
+    // Under one pixel wide: the pass cannot begin and the image stays as it was.
+    CQelPImage untouched;
+    {
+        std::unique_ptr<CQelPGraphicsManager> thin(
+            c.manager->CreateOffScreenManager(CQelPRect(10, 10, 10.5, 40), &untouched));
+        ASSERT_TRUE(thin != nullptr);
+        thin->EndDraw();
+    }
+    EXPECT_EQ(nullptr, untouched.GetHandle());
 }
 
 TEST(GdiManager, ImageOpacityAboveOneIsOpaque)
