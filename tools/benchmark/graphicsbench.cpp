@@ -33,11 +33,9 @@ struct Kind {
 double Measure(const Kind& kind, int count)
 {
     DibCanvas canvas(800, 600);
-    CDC dc;
-    dc.Attach(canvas.dc());
     double ms = 0.0;
     {
-        CQelPGraphicsManagerGDI manager(&dc, FALSE);
+        CQelPGraphicsManagerGDI manager(&canvas.cdc(), FALSE);
         kind.draw(manager, 0);  // realise the resources outside the timing
         const double t0 = Now();
         for (int i = 0; i < count; i++)
@@ -46,7 +44,6 @@ double Measure(const Kind& kind, int count)
         ::GdiFlush();
         ms = (Now() - t0) * 1000.0 * 10000.0 / count;
     }
-    dc.Detach();
     return ms;
 }
 

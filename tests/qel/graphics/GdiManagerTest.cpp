@@ -11,7 +11,7 @@
 
 #include "CQelPGraphicsManagerGDI.h"
 #include "DibCanvas.h"
-#include "TestTopWindow.h"
+#include "TestWindow.h"
 
 namespace {
 
@@ -24,13 +24,7 @@ class GdiCanvas {
 public:
     GdiCanvas(int cx, int cy) : canvas(cx, cy)
     {
-        dc.Attach(canvas.dc());
-        manager.reset(new CQelPGraphicsManagerGDI(&dc, FALSE));
-    }
-    ~GdiCanvas()
-    {
-        manager.reset();
-        dc.Detach();
+        manager.reset(new CQelPGraphicsManagerGDI(&canvas.cdc(), FALSE));
     }
     // Ends the pass so that every pixel is in the canvas.
     void Finish()
@@ -41,7 +35,6 @@ public:
     COLORREF At(int x, int y) const { return canvas.Pixel(x, y); }
 
     DibCanvas canvas;
-    CDC dc;
     std::unique_ptr<CQelPGraphicsManagerGDI> manager;
 };
 
