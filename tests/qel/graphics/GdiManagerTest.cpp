@@ -493,4 +493,27 @@ TEST(GdiManager, BevelFillsAreLightAboveAndDarkBelow)
     EXPECT_EQ(kWhite, c.At(155, 65));  // an empty brush paints nothing
 }
 
+// Arcs run counter-clockwise from the start angle (y up); both the pen form
+// (wide) and the anti-aliased form (thin) draw the quarter 0..90 only.
+TEST(GdiManager, ArcsDrawTheirQuarterOnly)
+{
+    const double widths[] = {3.0, 1.0};
+    for (double w : widths)
+    {
+        GdiCanvas c(100, 100);
+        c.manager->DrawArc(CQelPEllipse(CQelPPoint(50, 50), 30, 30), 0, 90, FALSE, CQelPBrush(kRed), w);
+        c.Finish();
+        EXPECT_NE(kWhite, c.At(71, 29)) << w;  // 45 degrees: up and right
+        EXPECT_EQ(kWhite, c.At(29, 71)) << w;  // 225 degrees
+        EXPECT_EQ(kWhite, c.At(29, 29)) << w;  // 135 degrees
+        EXPECT_EQ(kWhite, c.At(71, 71)) << w;  // 315 degrees
+    }
+    // The same quarter given by its end points: from (80, 50) to (50, 20).
+    GdiCanvas c(100, 100);
+    c.manager->DrawArc(CQelPPoint(80, 50), CQelPPoint(50, 20), CQelPSize(30, 30), FALSE, FALSE, CQelPBrush(kRed), 3.0);
+    c.Finish();
+    EXPECT_NE(kWhite, c.At(71, 29));
+    EXPECT_EQ(kWhite, c.At(29, 71));
+}
+
 }  // namespace
