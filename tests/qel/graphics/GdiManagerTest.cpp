@@ -516,4 +516,23 @@ TEST(GdiManager, ArcsDrawTheirQuarterOnly)
     EXPECT_EQ(kWhite, c.At(29, 71));
 }
 
+TEST(GdiManager, ImageEffectsTintAndShadeTheRealisedPicture)
+{
+    HBITMAP hbmp = TwoHalvesBitmap(20, 20, RGB(128, 128, 128), RGB(128, 128, 128));
+    {
+        GdiCanvas c(70, 30);
+        CQelPImage plain(hbmp, FALSE), tinted(hbmp, FALSE), dark(hbmp, FALSE);
+        tinted.SetColorTheme(CQelPColor(RGB(255, 0, 0)));
+        dark.MakeDarker(0.5);
+        c.manager->DrawImage(plain, CQelPPoint(0, 0));
+        c.manager->DrawImage(tinted, CQelPPoint(25, 0));
+        c.manager->DrawImage(dark, CQelPPoint(50, 0));
+        c.Finish();
+        EXPECT_TRUE(Near(RGB(128, 128, 128), c.At(10, 10), 2)) << std::hex << c.At(10, 10);
+        EXPECT_TRUE(Reddish(c.At(35, 10))) << std::hex << c.At(35, 10);
+        EXPECT_LT(GetRValue(c.At(60, 10)), 110) << std::hex << c.At(60, 10);
+    }
+    ::DeleteObject(hbmp);
+}
+
 }  // namespace
