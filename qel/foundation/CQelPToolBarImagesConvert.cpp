@@ -22,7 +22,6 @@ using namespace QelStrip;
 
 namespace {
 
-const double kHueTolerance = 0.2;   // recolouring
 
 // The 3-D colour map: bitmap colour -> system colour index.
 struct Map3d {
@@ -231,7 +230,7 @@ void CQelPToolBarImages::RecolorImages(COLORREF clrFrom, COLORREF clrTo, BOOL bK
     auto recolor = [&](COLORREF c, COLORREF& out) {
         double H, S, L;
         CQelPDrawManager::RgbToHls(c, &H, &S, &L);
-        if (std::fabs(H - Hf) >= kHueTolerance) return false;
+        if (std::fabs(H - Hf) >= QelHueTolerance) return false;
         double H2 = CQelPDrawManager::FractionalPart(H + dH);
         double S2 = std::min(1.0, std::max(0.0, S + dS));
         double L2 = keep ? L : std::min(1.0, std::max(0.0, L + dL));
