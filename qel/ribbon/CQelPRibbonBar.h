@@ -1,7 +1,8 @@
 // CQelPRibbonBar: the ribbon. This build carries what the theme switch, the
 // workspace and the keyboard manager ask of it: its two look settings and the
 // label of its application button, layout recalculation, the element search
-// by command id and the visibility mask that filters elements (-1: none).
+// by command id, the visibility mask that filters elements (-1: none) and
+// whether it replaces the frame caption.
 #pragma once
 #include <afxwin.h>
 #include <afxtempl.h>
@@ -33,6 +34,10 @@ public:
     void GetElementsByID(UINT uiCmdID, CArray<CQelPBaseRibbonElement*, CQelPBaseRibbonElement*>& arr,
                          BOOL bIncludeFloaty = FALSE);
 
+    // The bar draws the frame's caption itself (the frame's system caption is replaced).
+    void SetReplaceFrameCaption(BOOL bReplace) { m_bReplaceFrameCaption = bReplace; }
+    BOOL IsReplaceFrameCaption() const { return m_bReplaceFrameCaption; }
+
     void SetVisibilityMask(DWORD dwMask) { m_dwVisibilityMask = dwMask; }
     DWORD GetVisibilityMask() const { return m_dwVisibilityMask; }
 
@@ -42,5 +47,6 @@ protected:
     CString m_strApplicationButtonLabel; // text of the application button
     int m_nLayoutCount;                  // layouts run since creation
     DWORD m_dwVisibilityMask;            // elements sharing no bit are hidden; -1 none
+    BOOL m_bReplaceFrameCaption;         // the bar replaces the frame caption
     CArray<CQelPBaseRibbonElement*, CQelPBaseRibbonElement*> m_arrElements;
 };

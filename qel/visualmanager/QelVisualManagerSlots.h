@@ -17,6 +17,7 @@
 #include <afxcmn.h>
 
 #include "QelToolTipParams.h"
+#include "QelVisualManagerRecords.h"
 #include "QelNoColor.h"
 
 // Elements of other subsystems that the operations draw or ask about.
@@ -45,8 +46,6 @@ class CQelPPopupMenu;
 class CQelPPopupWindow;
 class CQelPPopupWndButton;
 class CQelPProgressCtrl;
-class CQelPProp;
-class CQelPPropList;
 class CQelPPropertySheet;
 class CQelPRibbonBar;
 class CQelPRibbonButton;
@@ -59,7 +58,6 @@ class CQelPSliderCtrl;
 class CQelPSmartDockingMarker;
 class CQelPSpinButtonCtrl;
 class CQelPStatusBar;
-class CQelPStatusBarPaneInfo;
 class CQelPTask;
 class CQelPTasksPaneGroup;
 class CQelPToolbarButton;
@@ -123,16 +121,16 @@ struct QelWinUITilesColors;
     X(33, void, OnDrawMenuSystemButton, (CDC* pDC, CRect rect, UINT uiSystemCommand, UINT nStyle, BOOL bHighlighted), STUB, QELP_VM_NOTHING) \
     /* status bar, progress bar, caption bar */ \
     X(34, void, OnDrawStatusBarPaneBorder, (CDC* pDC, CQelPStatusBar* pStatusBar, CRect rectPane, UINT nID, UINT nStyle), STUB, QELP_VM_NOTHING) \
-    X(35, COLORREF, GetStatusBarPaneTextColor, (CQelPStatusBar* pStatusBar, CQelPStatusBarPaneInfo* pPane), STUB, QelNoColor) \
+    X(35, COLORREF, GetStatusBarPaneTextColor, (CQelPStatusBar* pStatusBar, const QelStatusBarPaneInfo* pPane), STUB, QelNoColor) \
     X(36, void, OnDrawStatusBarProgress, (CDC* pDC, CQelPStatusBar* pStatusBar, CRect rectProgress, int nTotal, int nCurrent, COLORREF clrBar, COLORREF clrBarDest, COLORREF clrText, BOOL bShowText), STUB, QELP_VM_NOTHING) \
     X(37, void, OnDrawStatusBarSizeBox, (CDC* pDC, CQelPStatusBar* pStatusBar, CRect rectSizeBox), STUB, QELP_VM_NOTHING) \
     X(38, BOOL, IsOwnerDrawnChildCaption, (), STUB, FALSE) \
     X(39, void, OnFillProgressCtrlBar, (CDC* pDC, CQelPProgressCtrl* pProgressCtrl, CRect rect, CRect rectChunk, BOOL bInfiniteMode), STUB, QELP_VM_NOTHING) \
     X(40, COLORREF, GetProgressCtrlBarColor, (CQelPProgressCtrl* pProgressCtrl), STUB, QelNoColor) \
     /* combo boxes, edits, headers, list boxes, list controls, trees, spin buttons */ \
-    X(41, void, OnDrawComboDropButton, (CQelPToolbarComboBoxButton* pButton), STUB, QELP_VM_NOTHING) \
-    X(42, void, OnDrawComboBorder, (CQelPToolbarComboBoxButton* pButton), STUB, QELP_VM_NOTHING) \
-    X(43, void, OnFillComboBox, (CQelPToolbarComboBoxButton* pButton), STUB, QELP_VM_NOTHING) \
+    X(41, void, OnDrawComboDropButton, (CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsDropped, BOOL bIsHighlighted, CQelPToolbarComboBoxButton* pButton), STUB, QELP_VM_NOTHING) \
+    X(42, void, OnDrawComboBorder, (CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsDropped, BOOL bIsHighlighted, CQelPToolbarComboBoxButton* pButton), STUB, QELP_VM_NOTHING) \
+    X(43, void, OnFillComboBox, (CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsDropped, BOOL bIsHighlighted, CQelPToolbarComboBoxButton* pButton), STUB, QELP_VM_NOTHING) \
     X(44, COLORREF, GetComboTextColor, (CQelPToolbarComboBoxButton* pButton, BOOL bDisabled, BOOL bIsDropped, BOOL bIsHighlighted), STUB, QelNoColor) \
     X(45, void, OnDrawEditBorder, (CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsHighlighted, CQelPToolbarEditBoxButton* pButton), STUB, QELP_VM_NOTHING) \
     /* menus, toolbar buttons, their images and text colours */ \
@@ -270,20 +268,20 @@ struct QelWinUITilesColors;
     X(168, void, OnDrawSlider, (CDC* pDC, CQelPSlider* pSlider, CRect rect, BOOL bAutoHideMode), STUB, QELP_VM_NOTHING) \
     X(169, void, OnDrawExpandingBox, (CDC* pDC, CRect rect, BOOL bIsOpened, COLORREF clrBox), STUB, QELP_VM_NOTHING) \
     X(170, BOOL, IsLookFlagSet, (), STUB, FALSE) \
-    X(171, COLORREF, OnFillPropListBackground, (CDC* pDC, CQelPPropList* pPropList, CRect rect, COLORREF* pclrBackground), STUB, QelNoColor) \
-    X(172, void, OnFillPropListGroup, (CDC* pDC, CQelPPropList* pPropList, CRect rect), STUB, QELP_VM_NOTHING) \
-    X(173, COLORREF, OnFillPropListItem, (CDC* pDC, CQelPProp* pProp, CWnd* pWndOwner, const RECT* pRect, BOOL bSelected), STUB, QelNoColor) \
-    X(174, COLORREF, GetPropListGroupColor, (CQelPPropList* pPropList), STUB, QelNoColor) \
-    X(175, COLORREF, GetPropListGroupTextColor, (CQelPPropList* pPropList), STUB, QelNoColor) \
-    X(176, COLORREF, GetPropListDisabledTextColor, (CQelPPropList* pPropList), STUB, QelNoColor) \
-    X(177, COLORREF, GetPropListItemTextColor, (CQelPPropList* pPropList), STUB, QelNoColor) \
-    X(178, COLORREF, GetPropListLinkColor, (CQelPPropList* pPropList), STUB, QelNoColor) \
+    X(171, COLORREF, OnFillPropListBackground, (CDC* pDC, QelPropertyList* pPropList, CRect rect, COLORREF* pclrBackground), STUB, QelNoColor) \
+    X(172, void, OnFillPropListGroup, (CDC* pDC, QelPropertyList* pPropList, CRect rect), STUB, QELP_VM_NOTHING) \
+    X(173, COLORREF, OnFillPropListItem, (CDC* pDC, QelProperty* pProp, CWnd* pWndOwner, const RECT* pRect, BOOL bSelected), STUB, QelNoColor) \
+    X(174, COLORREF, GetPropListGroupColor, (QelPropertyList* pPropList), STUB, QelNoColor) \
+    X(175, COLORREF, GetPropListGroupTextColor, (QelPropertyList* pPropList), STUB, QelNoColor) \
+    X(176, COLORREF, GetPropListDisabledTextColor, (QelPropertyList* pPropList), STUB, QelNoColor) \
+    X(177, COLORREF, GetPropListItemTextColor, (QelPropertyList* pPropList), STUB, QelNoColor) \
+    X(178, COLORREF, GetPropListLinkColor, (QelPropertyList* pPropList), STUB, QelNoColor) \
     X(179, void, OnDrawPropListComboButton, (CDC* pDC, CRect rect, int nValue1, int nValue2, int nValue3, BOOL bEnabled, BOOL bPressed, BOOL bHighlighted), STUB, QELP_VM_NOTHING) \
     X(180, COLORREF, OnDrawPropListPushButton, (CDC* pDC, CRect rect, int nValue1, BOOL bThemeColors, int nValue2, BOOL bEnabled, BOOL bPressed, BOOL bHighlighted), STUB, QelNoColor) \
-    X(181, COLORREF, OnFillPropListCaption, (CDC* pDC, CQelPPropList* pPropList, CRect rect), STUB, QelNoColor) \
-    X(182, COLORREF, OnFillPropListCommandsArea, (CDC* pDC, CQelPPropList* pPropList, CRect rect), STUB, QelNoColor) \
-    X(183, void, OnDrawPropListInfoIcon, (CDC* pDC, CQelPPropList* pPropList, CRect rect), STUB, QELP_VM_NOTHING) \
-    X(184, void, OnDrawPropListFrame, (CDC* pDC, CQelPPropList* pPropList, CRect rect), STUB, QELP_VM_NOTHING) \
+    X(181, COLORREF, OnFillPropListCaption, (CDC* pDC, QelPropertyList* pPropList, CRect rect), STUB, QelNoColor) \
+    X(182, COLORREF, OnFillPropListCommandsArea, (CDC* pDC, QelPropertyList* pPropList, CRect rect), STUB, QelNoColor) \
+    X(183, void, OnDrawPropListInfoIcon, (CDC* pDC, QelPropertyList* pPropList, CRect rect), STUB, QELP_VM_NOTHING) \
+    X(184, void, OnDrawPropListFrame, (CDC* pDC, QelPropertyList* pPropList, CRect rect), STUB, QELP_VM_NOTHING) \
     X(185, void, OnDrawPropListBorder, (CDC* pDC, int nValue, const RECT* pRect), STUB, QELP_VM_NOTHING) \
     X(186, void, OnFillPropListArea, (CDC* pDC, int nValue, CRect rect), STUB, QELP_VM_NOTHING) \
     X(187, COLORREF, OnFillInactiveCaptionArea, (CDC* pDC, CRect rect), STUB, QelNoColor) \
@@ -330,8 +328,8 @@ struct QelWinUITilesColors;
     X(223, BOOL, OnDrawThemedButton, (CDC* pDC, CRect rect, CQelPButton* pButton, int nValue), STUB, FALSE) \
     X(224, BOOL, OnDrawThemedComboDropButton, (CDC* pDC, CRect rect, BOOL bDisabled, BOOL bPressed, BOOL bHighlighted), STUB, FALSE) \
     X(225, BOOL, OnDrawThemedComboBorder, (CDC* pDC, CRect rect, BOOL bDisabled, BOOL bPressed, BOOL bHighlighted), STUB, FALSE) \
-    X(226, BOOL, OnFillCheckedItem, (CDC* pDC, CRect rect, CQelPToolbarButton* pItem), STUB, FALSE) \
-    X(227, BOOL, OnDrawPressedHotBorder, (CDC* pDC, const RECT* pRect, CQelPToolbarButton* pItem, int nValue), STUB, FALSE) \
+    X(226, BOOL, OnFillCheckedItem, (CDC* pDC, CRect rect, const QelHotPressedItem* pItem), STUB, FALSE) \
+    X(227, BOOL, OnDrawPressedHotBorder, (CDC* pDC, const RECT* pRect, const QelHotPressedItem* pItem, int nValue), STUB, FALSE) \
     X(228, COLORREF, GetItemTextColor, (int nValue), STUB, QelNoColor) \
     /* auto-hide buttons, calculator, app bar, smart docking, pop-up windows */ \
     X(229, void, GetSmartDockingColors, (COLORREF& clrBaseGroupBackground, COLORREF& clrBaseGroupBorder), STUB, QELP_VM_NOTHING) \
@@ -547,7 +545,7 @@ struct QelWinUITilesColors;
     X(434, BOOL, RibbonSlot434, (), STUB, FALSE) \
     X(435, COLORREF, GetBackstageTextColor, (), STUB, QelNoColor) \
     X(436, COLORREF, GetBackstageLargeLabelTextColor, (), STUB, QelNoColor) \
-    X(437, BOOL, UsesWhiteDialogBackground, (), STUB, FALSE) \
+    X(437, BOOL, UsesWhiteDialogBackground, (), STUB, TRUE) \
     X(438, BOOL, RibbonSlot438, (), STUB, FALSE) \
     X(439, void, SetBackstageMode, (int nMode), STUB, QELP_VM_NOTHING) \
     X(440, void, RibbonSlot440, (), STUB, QELP_VM_NOTHING) \
