@@ -120,13 +120,13 @@ struct QelWinUITilesColors;
     X(32, void, OnDrawCaptionButton, (CDC* pDC, CQelPCaptionButton* pButton, BOOL bActive, BOOL bHorizontal, BOOL bMaximized, BOOL bDisabled, int nImageId), STUB, QELP_VM_NOTHING) \
     X(33, void, OnDrawMenuSystemButton, (CDC* pDC, CRect rect, UINT uiSystemCommand, UINT nStyle, BOOL bHighlighted), STUB, QELP_VM_NOTHING) \
     /* status bar, progress bar, caption bar */ \
-    X(34, void, OnDrawStatusBarPaneBorder, (CDC* pDC, CQelPStatusBar* pStatusBar, CRect rectPane, UINT nID, UINT nStyle), STUB, QELP_VM_NOTHING) \
-    X(35, COLORREF, GetStatusBarPaneTextColor, (CQelPStatusBar* pStatusBar, const QelStatusBarPaneInfo* pPane), STUB, QelNoColor) \
-    X(36, void, OnDrawStatusBarProgress, (CDC* pDC, CQelPStatusBar* pStatusBar, CRect rectProgress, int nTotal, int nCurrent, COLORREF clrBar, COLORREF clrBarDest, COLORREF clrText, BOOL bShowText), STUB, QELP_VM_NOTHING) \
-    X(37, void, OnDrawStatusBarSizeBox, (CDC* pDC, CQelPStatusBar* pStatusBar, CRect rectSizeBox), STUB, QELP_VM_NOTHING) \
-    X(38, BOOL, IsOwnerDrawnChildCaption, (), STUB, FALSE) \
-    X(39, void, OnFillProgressCtrlBar, (CDC* pDC, CQelPProgressCtrl* pProgressCtrl, CRect rect, CRect rectChunk, BOOL bInfiniteMode), STUB, QELP_VM_NOTHING) \
-    X(40, COLORREF, GetProgressCtrlBarColor, (CQelPProgressCtrl* pProgressCtrl), STUB, QelNoColor) \
+    X(34, void, OnDrawStatusBarPaneBorder, (CDC* pDC, CQelPStatusBar* pStatusBar, CRect rectPane, UINT nID, UINT nStyle), BUILT, QELP_VM_NOTHING) \
+    X(35, COLORREF, GetStatusBarPaneTextColor, (CQelPStatusBar* pStatusBar, const QelStatusBarPaneInfo* pPane), BUILT, QelNoColor) \
+    X(36, void, OnDrawStatusBarProgress, (CDC* pDC, CQelPStatusBar* pStatusBar, CRect rectProgress, int nTotal, int nCurrent, COLORREF clrBar, COLORREF clrBarDest, COLORREF clrText, BOOL bShowText), BUILT, QELP_VM_NOTHING) \
+    X(37, void, OnDrawStatusBarSizeBox, (CDC* pDC, CQelPStatusBar* pStatusBar, CRect rectSizeBox), BUILT, QELP_VM_NOTHING) \
+    X(38, BOOL, IsOwnerDrawnChildCaption, (), BUILT, FALSE) \
+    X(39, void, OnFillProgressCtrlBar, (CDC* pDC, CQelPProgressCtrl* pProgressCtrl, CRect rect, CRect rectChunk, BOOL bInfiniteMode), BUILT, QELP_VM_NOTHING) \
+    X(40, COLORREF, GetProgressCtrlBarColor, (CQelPProgressCtrl* pProgressCtrl), BUILT, QelNoColor) \
     /* combo boxes, edits, headers, list boxes, list controls, trees, spin buttons */ \
     X(41, void, OnDrawComboDropButton, (CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsDropped, BOOL bIsHighlighted, CQelPToolbarComboBoxButton* pButton), STUB, QELP_VM_NOTHING) \
     X(42, void, OnDrawComboBorder, (CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsDropped, BOOL bIsHighlighted, CQelPToolbarComboBoxButton* pButton), STUB, QELP_VM_NOTHING) \
@@ -171,15 +171,15 @@ struct QelWinUITilesColors;
     /* status bar, progress bar, caption bar */ \
     X(79, COLORREF, GetCaptionBarTextColor, (CQelPCaptionBar* pBar), STUB, QelNoColor) \
     X(80, void, OnDrawCaptionBarBackground, (CDC* pDC, CQelPCaptionBar* pBar, CRect rect), STUB, QELP_VM_NOTHING) \
-    X(81, void, OnDrawCaptionBarBorder, (CDC* pDC, CQelPCaptionBar* pBar, CRect rect, COLORREF clrBarBorder, BOOL bFlatBorder), STUB, QELP_VM_NOTHING) \
+    X(81, void, OnDrawCaptionBarBorder, (CDC* pDC, CQelPCaptionBar* pBar, CRect rect, COLORREF clrBarBorder, BOOL bFlatBorder), BUILT, QELP_VM_NOTHING) \
     X(82, COLORREF, OnFillCaptionBarButton, (CDC* pDC, CQelPCaptionBar* pBar, CRect rect, BOOL bPressed, BOOL bHighlighted, BOOL bDisabled, BOOL bHasDropDownArrow, BOOL bIsSysButton), STUB, QelNoColor) \
     X(83, void, OnDrawCaptionBarButtonBorder, (CDC* pDC, CQelPCaptionBar* pBar, CRect rect, BOOL bPressed, BOOL bHighlighted, BOOL bDisabled, BOOL bHasDropDownArrow, BOOL bIsSysButton), STUB, QELP_VM_NOTHING) \
-    X(84, void, OnDrawCaptionBarCloseButton, (CDC* pDC, CQelPCaptionBar* pBar, CRect rect, BOOL bIsPressed, BOOL bIsHighlighted, BOOL bIsDisabled, COLORREF clrBackground), STUB, QELP_VM_NOTHING) \
-    X(85, BOOL, UsesOwnCaptionHeight, (), STUB, FALSE) \
-    X(86, int, GetCaptionBarMargin, (), STUB, 0) \
-    X(87, BOOL, QueryGridRowLook, (), STUB, TRUE) \
-    X(88, BOOL, HasCaptionBarRoundBorder, (), STUB, TRUE) \
-    X(89, int, GetCaptionBarTextMargin, (), STUB, 0) \
+    X(84, void, OnDrawCaptionBarCloseButton, (CDC* pDC, CQelPCaptionBar* pBar, CRect rect, BOOL bIsPressed, BOOL bIsHighlighted, BOOL bIsDisabled, COLORREF clrBackground), BUILT, QELP_VM_NOTHING) \
+    X(85, BOOL, UsesOwnCaptionHeight, (), BUILT, FALSE) \
+    X(86, int, GetCaptionBarMargin, (), BUILT, 0) \
+    X(87, BOOL, QueryGridRowLook, (), BUILT, TRUE) \
+    X(88, BOOL, HasCaptionBarRoundBorder, (), BUILT, TRUE) \
+    X(89, int, GetCaptionBarTextMargin, (), BUILT, 0) \
     /* bars, grippers, separators, docking captions, outlook bar, mini frames */ \
     X(90, COLORREF, OnFillOutlookScrollButton, (CDC* pDC, CRect rect, BOOL bHighlighted, BOOL bPressed, COLORREF& clrText), STUB, QelNoColor) \
     X(91, void, OnDrawOutlookScrollButtonBorder, (CDC* pDC, CRect& rect, BOOL bHighlighted, BOOL bPressed), STUB, QELP_VM_NOTHING) \
