@@ -128,11 +128,11 @@ struct QelWinUITilesColors;
     X(39, void, OnFillProgressCtrlBar, (CDC* pDC, CQelPProgressCtrl* pProgressCtrl, CRect rect, CRect rectChunk, BOOL bInfiniteMode), BUILT, QELP_VM_NOTHING) \
     X(40, COLORREF, GetProgressCtrlBarColor, (CQelPProgressCtrl* pProgressCtrl), BUILT, QelNoColor) \
     /* combo boxes, edits, headers, list boxes, list controls, trees, spin buttons */ \
-    X(41, void, OnDrawComboDropButton, (CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsDropped, BOOL bIsHighlighted, CQelPToolbarComboBoxButton* pButton), STUB, QELP_VM_NOTHING) \
-    X(42, void, OnDrawComboBorder, (CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsDropped, BOOL bIsHighlighted, CQelPToolbarComboBoxButton* pButton), STUB, QELP_VM_NOTHING) \
-    X(43, void, OnFillComboBox, (CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsDropped, BOOL bIsHighlighted, CQelPToolbarComboBoxButton* pButton), STUB, QELP_VM_NOTHING) \
-    X(44, COLORREF, GetComboTextColor, (CQelPToolbarComboBoxButton* pButton, BOOL bDisabled, BOOL bIsDropped, BOOL bIsHighlighted), STUB, QelNoColor) \
-    X(45, void, OnDrawEditBorder, (CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsHighlighted, CQelPToolbarEditBoxButton* pButton), STUB, QELP_VM_NOTHING) \
+    X(41, void, OnDrawComboDropButton, (CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsDropped, BOOL bIsHighlighted, CQelPToolbarComboBoxButton* pButton), BUILT, QELP_VM_NOTHING) \
+    X(42, void, OnDrawComboBorder, (CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsDropped, BOOL bIsHighlighted, CQelPToolbarComboBoxButton* pButton), BUILT, QELP_VM_NOTHING) \
+    X(43, void, OnFillComboBox, (CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsDropped, BOOL bIsHighlighted, CQelPToolbarComboBoxButton* pButton), BUILT, QELP_VM_NOTHING) \
+    X(44, COLORREF, GetComboTextColor, (CQelPToolbarComboBoxButton* pButton, BOOL bDisabled, BOOL bIsDropped, BOOL bIsHighlighted), BUILT, QelNoColor) \
+    X(45, void, OnDrawEditBorder, (CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsHighlighted, CQelPToolbarEditBoxButton* pButton), BUILT, QELP_VM_NOTHING) \
     /* menus, toolbar buttons, their images and text colours */ \
     X(46, void, OnDrawTearOffCaption, (CDC* pDC, CRect rect, BOOL bIsActive), STUB, QELP_VM_NOTHING) \
     X(47, void, OnDrawMenuResizeBar, (CDC* pDC, CRect rect, int nResizeFlags), STUB, QELP_VM_NOTHING) \
@@ -231,27 +231,27 @@ struct QelWinUITilesColors;
     X(134, void, OnDrawMiniFrameBorder, (CDC* pDC, CQelPMiniFrameWnd* pFrameWnd, CRect rectBorder, CRect rectBorderSize), STUB, QELP_VM_NOTHING) \
     X(135, void, OnDrawFloatingToolbarBorder, (CDC* pDC, CQelPBaseToolBar* pToolBar, CRect rectBorder, CRect rectBorderSize), STUB, QELP_VM_NOTHING) \
     /* combo boxes, edits, headers, list boxes, list controls, trees, spin buttons */ \
-    X(136, COLORREF, GetHeaderCtrlTextColor, (CQelPHeaderCtrl* pCtrl, BOOL bIsPressed, BOOL bIsHighlighted), STUB, QelNoColor) \
-    X(137, void, OnFillHeaderCtrlBackground, (CQelPHeaderCtrl* pCtrl, CDC* pDC, CRect rect), STUB, QELP_VM_NOTHING) \
-    X(138, void, OnDrawHeaderCtrlBorder, (CQelPHeaderCtrl* pCtrl, CDC* pDC, CRect& rect, BOOL bIsPressed, BOOL bIsHighlighted), STUB, QELP_VM_NOTHING) \
-    X(139, void, OnDrawHeaderCtrlSortArrow, (CQelPHeaderCtrl* pCtrl, CDC* pDC, CRect rect, BOOL bIsUp), STUB, QELP_VM_NOTHING) \
-    X(140, int, GetListBoxItemExtraHeight, (CQelPListBox* pListBox), STUB, 0) \
-    X(141, BOOL, IsListBoxItemOwnerDrawn, (CQelPListBox* pListBox), STUB, TRUE) \
-    X(142, COLORREF, GetListBoxItemTextColor, (CQelPListBox* pListBox, int nItem), STUB, QelNoColor) \
-    X(143, COLORREF, OnFillListBox, (CDC* pDC, CQelPListBox* pListBox, CRect rect), STUB, QelNoColor) \
-    X(144, COLORREF, OnFillListBoxItem, (CDC* pDC, CQelPListBox* pListBox, int nIndex, CRect rect, BOOL bIsFocused, BOOL bIsSelected), STUB, QelNoColor) \
-    X(145, COLORREF, OnDrawEditListCaption, (CDC* pDC, CQelPEditListBox* pEditListBox, CRect rect), STUB, QelNoColor) \
-    X(146, COLORREF, OnFillComboBoxItem, (CDC* pDC, CQelPComboBox* pComboBox, int nIndex, CRect rect, BOOL bIsFocused, BOOL bIsSelected), STUB, QelNoColor) \
-    X(147, BOOL, OnDrawComboBoxText, (CDC* pDC, CQelPComboBox* pComboBox), STUB, FALSE) \
-    X(148, HBRUSH, GetListControlBrush, (CQelPListCtrl* pListCtrl), STUB, NULL) \
-    X(149, COLORREF, GetListControlTextColor, (CQelPListCtrl* pListCtrl), STUB, QelNoColor) \
-    X(150, COLORREF, GetListControlMarkedColor, (CQelPListCtrl* pListCtrl), STUB, QelNoColor) \
-    X(151, COLORREF, GetTreeControlFillColor, (CQelPTreeCtrl* pTreeCtrl, BOOL bIsSelected, BOOL bIsFocused, BOOL bIsDisabled), STUB, QelNoColor) \
-    X(152, COLORREF, GetTreeControlLineColor, (CQelPTreeCtrl* pTreeCtrl, BOOL bIsSelected, BOOL bIsFocused, BOOL bIsDisabled), STUB, QelNoColor) \
-    X(153, COLORREF, GetTreeControlTextColor, (CQelPTreeCtrl* pTreeCtrl, BOOL bIsSelected, BOOL bIsFocused, BOOL bIsDisabled), STUB, QelNoColor) \
-    X(154, COLORREF, GetListItemBackColor, (CQelPListCtrl* pListCtrl, BOOL bIsSelected), STUB, QelNoColor) \
-    X(155, COLORREF, GetListItemTextColor, (CQelPListCtrl* pListCtrl, BOOL bIsSelected), STUB, QelNoColor) \
-    X(156, BOOL, OnDrawListItemPart, (int nValue1, int nValue2, int nValue3, int nValue4, int nValue5, int nValue6, int nValue7, int nValue8), STUB, FALSE) \
+    X(136, COLORREF, GetHeaderCtrlTextColor, (CQelPHeaderCtrl* pCtrl, BOOL bIsPressed, BOOL bIsHighlighted), BUILT, QelNoColor) \
+    X(137, void, OnFillHeaderCtrlBackground, (CQelPHeaderCtrl* pCtrl, CDC* pDC, CRect rect), BUILT, QELP_VM_NOTHING) \
+    X(138, void, OnDrawHeaderCtrlBorder, (CQelPHeaderCtrl* pCtrl, CDC* pDC, CRect& rect, BOOL bIsPressed, BOOL bIsHighlighted), BUILT, QELP_VM_NOTHING) \
+    X(139, void, OnDrawHeaderCtrlSortArrow, (CQelPHeaderCtrl* pCtrl, CDC* pDC, CRect rect, BOOL bIsUp), BUILT, QELP_VM_NOTHING) \
+    X(140, int, GetListBoxItemExtraHeight, (CQelPListBox* pListBox), BUILT, 0) \
+    X(141, BOOL, IsListBoxItemOwnerDrawn, (CQelPListBox* pListBox), BUILT, TRUE) \
+    X(142, COLORREF, GetListBoxItemTextColor, (CQelPListBox* pListBox, int nItem), BUILT, QelNoColor) \
+    X(143, COLORREF, OnFillListBox, (CDC* pDC, CQelPListBox* pListBox, CRect rect), BUILT, QelNoColor) \
+    X(144, COLORREF, OnFillListBoxItem, (CDC* pDC, CQelPListBox* pListBox, int nIndex, CRect rect, BOOL bIsFocused, BOOL bIsSelected), BUILT, QelNoColor) \
+    X(145, COLORREF, OnDrawEditListCaption, (CDC* pDC, CQelPEditListBox* pEditListBox, CRect rect), BUILT, QelNoColor) \
+    X(146, COLORREF, OnFillComboBoxItem, (CDC* pDC, CQelPComboBox* pComboBox, int nIndex, CRect rect, BOOL bIsFocused, BOOL bIsSelected), BUILT, QelNoColor) \
+    X(147, BOOL, OnDrawComboBoxText, (CDC* pDC, CQelPComboBox* pComboBox), BUILT, FALSE) \
+    X(148, HBRUSH, GetListControlBrush, (CQelPListCtrl* pListCtrl), BUILT, NULL) \
+    X(149, COLORREF, GetListControlTextColor, (CQelPListCtrl* pListCtrl), BUILT, QelNoColor) \
+    X(150, COLORREF, GetListControlMarkedColor, (CQelPListCtrl* pListCtrl), BUILT, QelNoColor) \
+    X(151, COLORREF, GetTreeControlFillColor, (CQelPTreeCtrl* pTreeCtrl, BOOL bIsSelected, BOOL bIsFocused, BOOL bIsDisabled), BUILT, QelNoColor) \
+    X(152, COLORREF, GetTreeControlLineColor, (CQelPTreeCtrl* pTreeCtrl, BOOL bIsSelected, BOOL bIsFocused, BOOL bIsDisabled), BUILT, QelNoColor) \
+    X(153, COLORREF, GetTreeControlTextColor, (CQelPTreeCtrl* pTreeCtrl, BOOL bIsSelected, BOOL bIsFocused, BOOL bIsDisabled), BUILT, QelNoColor) \
+    X(154, COLORREF, GetListItemBackColor, (CQelPListCtrl* pListCtrl, BOOL bIsSelected), BUILT, QelNoColor) \
+    X(155, COLORREF, GetListItemTextColor, (CQelPListCtrl* pListCtrl, BOOL bIsSelected), BUILT, QelNoColor) \
+    X(156, BOOL, OnDrawListItemPart, (int nValue1, int nValue2, int nValue3, int nValue4, int nValue5, int nValue6, int nValue7, int nValue8), BUILT, FALSE) \
     /* tasks pane */ \
     X(157, void, OnFillTasksPaneBackground, (CDC* pDC, CRect rect), STUB, QELP_VM_NOTHING) \
     X(158, void, OnDrawTasksGroupCaption, (CDC* pDC, CQelPTasksPaneGroup* pGroup, BOOL bHighlighted, BOOL bSelected, BOOL bCanCollapse), STUB, QELP_VM_NOTHING) \
@@ -317,10 +317,10 @@ struct QelWinUITilesColors;
     X(215, COLORREF, GetCalculatorDisplayTextColor, (), STUB, QelNoColor) \
     X(216, BOOL, OnDrawClassicButton, (CDC* pDC, CRect rect, CWnd* pWndOwner, int nState, int nValue), STUB, FALSE) \
     /* combo boxes, edits, headers, list boxes, list controls, trees, spin buttons */ \
-    X(217, void, OnDrawClearButtonBorder, (CDC* pDC, CQelPButton* pButton, CRect rect), STUB, QELP_VM_NOTHING) \
-    X(218, CBrush*, GetEditBackgroundBrush, (CWnd* pWnd), STUB, NULL) \
-    X(219, COLORREF, GetEditTextColor, (CWnd* pWnd), STUB, QelNoColor) \
-    X(220, void, OnDrawSpinButtons, (CDC* pDC, CRect rect, int nState, BOOL bHorizontal, CQelPSpinButtonCtrl* pSpinCtrl), STUB, QELP_VM_NOTHING) \
+    X(217, void, OnDrawClearButtonBorder, (CDC* pDC, CQelPButton* pButton, CRect rect), BUILT, QELP_VM_NOTHING) \
+    X(218, CBrush*, GetEditBackgroundBrush, (CWnd* pWnd), BUILT, NULL) \
+    X(219, COLORREF, GetEditTextColor, (CWnd* pWnd), BUILT, QelNoColor) \
+    X(220, void, OnDrawSpinButtons, (CDC* pDC, CRect rect, int nState, BOOL bHorizontal, CQelPSpinButtonCtrl* pSpinCtrl), BUILT, QELP_VM_NOTHING) \
     /* auto-hide buttons, calculator, app bar, smart docking, pop-up windows */ \
     X(221, void, OnDrawAppBarBorder, (CDC* pDC, CQelPAppBarWnd* pAppBarWnd, CRect rectBorder, CRect rectBorderSize), STUB, QELP_VM_NOTHING) \
     X(222, void, OnDrawAppBarCaption, (CDC* pDC, CQelPAppBarWnd* pAppBarWnd, CRect rect, CString strCaption), STUB, QELP_VM_NOTHING) \
