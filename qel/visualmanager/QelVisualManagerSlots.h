@@ -292,18 +292,18 @@ struct QelWinUITilesColors;
     X(192, void, GetLinearGaugeColorScheme, (QelLinearGaugeColorScheme& scheme), STUB, QELP_VM_NOTHING) \
     X(193, void, GetWinUITilesColors, (QelWinUITilesColors& colors), STUB, QELP_VM_NOTHING) \
     /* check boxes, radio buttons, expandos, control borders, pin buttons, themed parts */ \
-    X(194, CSize, GetCheckBoxSize, (), STUB, CSize(0, 0)) \
-    X(195, void, OnDrawCheckBox, (CDC* pDC, CRect rect, BOOL bHighlighted, int nState, BOOL bEnabled), STUB, QELP_VM_NOTHING) \
-    X(196, void, OnDrawCheckBoxEx, (CDC* pDC, CRect rect, int nCheck, BOOL bHighlighted, BOOL bPressed, BOOL bEnabled), STUB, QELP_VM_NOTHING) \
-    X(197, void, OnDrawRadioButton, (CDC* pDC, CRect rect, BOOL bOn, BOOL bHighlighted, BOOL bPressed, BOOL bEnabled), STUB, QELP_VM_NOTHING) \
-    X(198, CSize, GetExpandoButtonSize, (), STUB, CSize(0, 0)) \
-    X(199, void, OnDrawExpandoButton, (CDC* pDC, CRect rect, BOOL bExpanded, BOOL bHighlighted, BOOL bPressed, BOOL bEnabled), STUB, QELP_VM_NOTHING) \
-    X(200, void, OnDrawControlBorder, (CDC* pDC, CRect rect, CWnd* pWnd, BOOL bOnGlass), STUB, QELP_VM_NOTHING) \
-    X(201, void, OnDrawWindowBorder, (CWnd* pWnd), STUB, QELP_VM_NOTHING) \
-    X(202, void, OnDrawSystemControlBorder, (CDC* pDC, CRect rect, CWnd* pWnd, BOOL bOnGlass), STUB, QELP_VM_NOTHING) \
-    X(203, void, OnDrawSystemWindowBorder, (CWnd* pWnd), STUB, QELP_VM_NOTHING) \
-    X(204, CSize, GetListImageSize, (int nValue), STUB, CSize(0, 0)) \
-    X(205, void, OnDrawPinButton, (CDC* pDC, const RECT* pRect, BOOL bPinned, BOOL bOnLight, int nValue1, int nValue2, BOOL bSpecial), STUB, QELP_VM_NOTHING) \
+    X(194, CSize, GetCheckBoxSize, (), BUILT, CSize(0, 0)) \
+    X(195, void, OnDrawCheckBox, (CDC* pDC, CRect rect, BOOL bHighlighted, int nState, BOOL bEnabled), BUILT, QELP_VM_NOTHING) \
+    X(196, void, OnDrawCheckBoxEx, (CDC* pDC, CRect rect, int nCheck, BOOL bHighlighted, BOOL bPressed, BOOL bEnabled), BUILT, QELP_VM_NOTHING) \
+    X(197, void, OnDrawRadioButton, (CDC* pDC, CRect rect, BOOL bOn, BOOL bHighlighted, BOOL bPressed, BOOL bEnabled), BUILT, QELP_VM_NOTHING) \
+    X(198, CSize, GetExpandoButtonSize, (), BUILT, CSize(0, 0)) \
+    X(199, void, OnDrawExpandoButton, (CDC* pDC, CRect rect, BOOL bExpanded, BOOL bHighlighted, BOOL bPressed, BOOL bEnabled), BUILT, QELP_VM_NOTHING) \
+    X(200, void, OnDrawControlBorder, (CDC* pDC, CRect rect, CWnd* pWnd, BOOL bOnGlass), BUILT, QELP_VM_NOTHING) \
+    X(201, void, OnDrawWindowBorder, (CWnd* pWnd), BUILT, QELP_VM_NOTHING) \
+    X(202, void, OnDrawSystemControlBorder, (CDC* pDC, CRect rect, CWnd* pWnd, BOOL bOnGlass), BUILT, QELP_VM_NOTHING) \
+    X(203, void, OnDrawSystemWindowBorder, (CWnd* pWnd), BUILT, QELP_VM_NOTHING) \
+    X(204, CSize, GetListImageSize, (int nValue), BUILT, CSize(0, 0)) \
+    X(205, void, OnDrawPinButton, (CDC* pDC, const RECT* pRect, BOOL bPinned, BOOL bOnLight, int nValue1, int nValue2, BOOL bSpecial), BUILT, QELP_VM_NOTHING) \
     /* auto-hide buttons, calculator, app bar, smart docking, pop-up windows */ \
     X(206, BOOL, QueryAutoHideLook, (), STUB, FALSE) \
     X(207, void, OnFillAutoHideButton, (CDC* pDC, CRect rect, CQelPAutoHideButton* pButton), STUB, QELP_VM_NOTHING) \
@@ -325,12 +325,12 @@ struct QelWinUITilesColors;
     X(221, void, OnDrawAppBarBorder, (CDC* pDC, CQelPAppBarWnd* pAppBarWnd, CRect rectBorder, CRect rectBorderSize), STUB, QELP_VM_NOTHING) \
     X(222, void, OnDrawAppBarCaption, (CDC* pDC, CQelPAppBarWnd* pAppBarWnd, CRect rect, CString strCaption), STUB, QELP_VM_NOTHING) \
     /* check boxes, radio buttons, expandos, control borders, pin buttons, themed parts */ \
-    X(223, BOOL, OnDrawThemedButton, (CDC* pDC, CRect rect, CQelPButton* pButton, int nValue), STUB, FALSE) \
-    X(224, BOOL, OnDrawThemedComboDropButton, (CDC* pDC, CRect rect, BOOL bDisabled, BOOL bPressed, BOOL bHighlighted), STUB, FALSE) \
-    X(225, BOOL, OnDrawThemedComboBorder, (CDC* pDC, CRect rect, BOOL bDisabled, BOOL bPressed, BOOL bHighlighted), STUB, FALSE) \
-    X(226, BOOL, OnFillCheckedItem, (CDC* pDC, CRect rect, const QelHotPressedItem* pItem), STUB, FALSE) \
-    X(227, BOOL, OnDrawPressedHotBorder, (CDC* pDC, const RECT* pRect, const QelHotPressedItem* pItem, int nValue), STUB, FALSE) \
-    X(228, COLORREF, GetItemTextColor, (int nValue), STUB, QelNoColor) \
+    X(223, BOOL, OnDrawThemedButton, (CDC* pDC, CRect rect, CQelPButton* pButton, int nValue), BUILT, FALSE) \
+    X(224, BOOL, OnDrawThemedComboDropButton, (CDC* pDC, CRect rect, BOOL bDisabled, BOOL bPressed, BOOL bHighlighted), BUILT, FALSE) \
+    X(225, BOOL, OnDrawThemedComboBorder, (CDC* pDC, CRect rect, BOOL bDisabled, BOOL bPressed, BOOL bHighlighted), BUILT, FALSE) \
+    X(226, BOOL, OnFillCheckedItem, (CDC* pDC, CRect rect, const QelHotPressedItem* pItem), BUILT, FALSE) \
+    X(227, BOOL, OnDrawPressedHotBorder, (CDC* pDC, const RECT* pRect, const QelHotPressedItem* pItem, int nValue), BUILT, FALSE) \
+    X(228, COLORREF, GetItemTextColor, (int nValue), BUILT, QelNoColor) \
     /* auto-hide buttons, calculator, app bar, smart docking, pop-up windows */ \
     X(229, void, GetSmartDockingColors, (COLORREF& clrBaseGroupBackground, COLORREF& clrBaseGroupBorder), STUB, QELP_VM_NOTHING) \
     X(230, COLORREF, GetSmartDockingHighlightColor, (CQelPSmartDockingMarker* pMarker), STUB, QelNoColor) \
