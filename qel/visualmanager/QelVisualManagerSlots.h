@@ -262,35 +262,35 @@ struct QelWinUITilesColors;
     X(163, void, OnDrawTasksPaneScrollButton, (CDC* pDC, const RECT* pRect, int nBorderSize, int nImageId, BOOL bHighlighted), STUB, QELP_VM_NOTHING) \
     X(164, void, OnDrawTasksPaneBorder, (CDC* pDC, const RECT* pRect), STUB, QELP_VM_NOTHING) \
     /* focus rectangles, property sheets, docking sliders, property list, date-time, colour schemes */ \
-    X(165, void, OnDrawFocusRect, (CDC* pDC, const RECT* pRect), STUB, QELP_VM_NOTHING) \
-    X(166, void, OnErasePropertySheetBackground, (CDC* pDC, CQelPPropertySheet* pSheet, CRect rect), STUB, QELP_VM_NOTHING) \
-    X(167, BOOL, UsesPropertySheetCustomFont, (CQelPPropertySheet* pSheet), STUB, FALSE) \
+    X(165, void, OnDrawFocusRect, (CDC* pDC, const RECT* pRect), BUILT, QELP_VM_NOTHING) \
+    X(166, void, OnErasePropertySheetBackground, (CDC* pDC, CQelPPropertySheet* pSheet, CRect rect), BUILT, QELP_VM_NOTHING) \
+    X(167, BOOL, UsesPropertySheetCustomFont, (CQelPPropertySheet* pSheet), BUILT, FALSE) \
     X(168, void, OnDrawSlider, (CDC* pDC, CQelPSlider* pSlider, CRect rect, BOOL bAutoHideMode), STUB, QELP_VM_NOTHING) \
-    X(169, void, OnDrawExpandingBox, (CDC* pDC, CRect rect, BOOL bIsOpened, COLORREF clrBox), STUB, QELP_VM_NOTHING) \
-    X(170, BOOL, IsLookFlagSet, (), STUB, FALSE) \
-    X(171, COLORREF, OnFillPropListBackground, (CDC* pDC, QelPropertyList* pPropList, CRect rect, COLORREF* pclrBackground), STUB, QelNoColor) \
-    X(172, void, OnFillPropListGroup, (CDC* pDC, QelPropertyList* pPropList, CRect rect), STUB, QELP_VM_NOTHING) \
-    X(173, COLORREF, OnFillPropListItem, (CDC* pDC, QelProperty* pProp, CWnd* pWndOwner, const RECT* pRect, BOOL bSelected), STUB, QelNoColor) \
-    X(174, COLORREF, GetPropListGroupColor, (QelPropertyList* pPropList), STUB, QelNoColor) \
-    X(175, COLORREF, GetPropListGroupTextColor, (QelPropertyList* pPropList), STUB, QelNoColor) \
-    X(176, COLORREF, GetPropListDisabledTextColor, (QelPropertyList* pPropList), STUB, QelNoColor) \
-    X(177, COLORREF, GetPropListItemTextColor, (QelPropertyList* pPropList), STUB, QelNoColor) \
-    X(178, COLORREF, GetPropListLinkColor, (QelPropertyList* pPropList), STUB, QelNoColor) \
-    X(179, void, OnDrawPropListComboButton, (CDC* pDC, CRect rect, int nValue1, int nValue2, int nValue3, BOOL bEnabled, BOOL bPressed, BOOL bHighlighted), STUB, QELP_VM_NOTHING) \
-    X(180, COLORREF, OnDrawPropListPushButton, (CDC* pDC, CRect rect, int nValue1, BOOL bThemeColors, int nValue2, BOOL bEnabled, BOOL bPressed, BOOL bHighlighted), STUB, QelNoColor) \
-    X(181, COLORREF, OnFillPropListCaption, (CDC* pDC, QelPropertyList* pPropList, CRect rect), STUB, QelNoColor) \
-    X(182, COLORREF, OnFillPropListCommandsArea, (CDC* pDC, QelPropertyList* pPropList, CRect rect), STUB, QelNoColor) \
-    X(183, void, OnDrawPropListInfoIcon, (CDC* pDC, QelPropertyList* pPropList, CRect rect), STUB, QELP_VM_NOTHING) \
-    X(184, void, OnDrawPropListFrame, (CDC* pDC, QelPropertyList* pPropList, CRect rect), STUB, QELP_VM_NOTHING) \
-    X(185, void, OnDrawPropListBorder, (CDC* pDC, int nValue, const RECT* pRect), STUB, QELP_VM_NOTHING) \
-    X(186, void, OnFillPropListArea, (CDC* pDC, int nValue, CRect rect), STUB, QELP_VM_NOTHING) \
-    X(187, COLORREF, OnFillInactiveCaptionArea, (CDC* pDC, CRect rect), STUB, QelNoColor) \
-    X(188, void, OnDrawDateTimeDropButton, (CDC* pDC, CRect rect, BOOL bDisabled, BOOL bPressed, BOOL bHighlighted), STUB, QELP_VM_NOTHING) \
-    X(189, void, GetCalendarColors, (CQelPCalendar* pCalendar, QelCalendarColors& colors), STUB, QELP_VM_NOTHING) \
-    X(190, void, GetVisualObjectColors, (QelVisualObjectColors& colors), STUB, QELP_VM_NOTHING) \
-    X(191, void, GetGaugeColorScheme, (QelGaugeColorScheme& scheme), STUB, QELP_VM_NOTHING) \
-    X(192, void, GetLinearGaugeColorScheme, (QelLinearGaugeColorScheme& scheme), STUB, QELP_VM_NOTHING) \
-    X(193, void, GetWinUITilesColors, (QelWinUITilesColors& colors), STUB, QELP_VM_NOTHING) \
+    X(169, void, OnDrawExpandingBox, (CDC* pDC, CRect rect, BOOL bIsOpened, COLORREF clrBox), BUILT, QELP_VM_NOTHING) \
+    X(170, BOOL, IsLookFlagSet, (), BUILT, FALSE) \
+    X(171, COLORREF, OnFillPropListBackground, (CDC* pDC, QelPropertyList* pPropList, CRect rect, COLORREF* pclrBackground), BUILT, QelNoColor) \
+    X(172, void, OnFillPropListGroup, (CDC* pDC, QelPropertyList* pPropList, CRect rect), BUILT, QELP_VM_NOTHING) \
+    X(173, COLORREF, OnFillPropListItem, (CDC* pDC, QelProperty* pProp, CWnd* pWndOwner, const RECT* pRect, BOOL bSelected), BUILT, QelNoColor) \
+    X(174, COLORREF, GetPropListGroupColor, (QelPropertyList* pPropList), BUILT, QelNoColor) \
+    X(175, COLORREF, GetPropListGroupTextColor, (QelPropertyList* pPropList), BUILT, QelNoColor) \
+    X(176, COLORREF, GetPropListDisabledTextColor, (QelPropertyList* pPropList), BUILT, QelNoColor) \
+    X(177, COLORREF, GetPropListItemTextColor, (QelPropertyList* pPropList), BUILT, QelNoColor) \
+    X(178, COLORREF, GetPropListLinkColor, (QelPropertyList* pPropList), BUILT, QelNoColor) \
+    X(179, void, OnDrawPropListComboButton, (CDC* pDC, CRect rect, int nValue1, int nValue2, int nValue3, BOOL bEnabled, BOOL bPressed, BOOL bHighlighted), BUILT, QELP_VM_NOTHING) \
+    X(180, COLORREF, OnDrawPropListPushButton, (CDC* pDC, CRect rect, int nValue1, BOOL bThemeColors, int nValue2, BOOL bEnabled, BOOL bPressed, BOOL bHighlighted), BUILT, QelNoColor) \
+    X(181, COLORREF, OnFillPropListCaption, (CDC* pDC, QelPropertyList* pPropList, CRect rect), BUILT, QelNoColor) \
+    X(182, COLORREF, OnFillPropListCommandsArea, (CDC* pDC, QelPropertyList* pPropList, CRect rect), BUILT, QelNoColor) \
+    X(183, void, OnDrawPropListInfoIcon, (CDC* pDC, QelPropertyList* pPropList, CRect rect), BUILT, QELP_VM_NOTHING) \
+    X(184, void, OnDrawPropListFrame, (CDC* pDC, QelPropertyList* pPropList, CRect rect), BUILT, QELP_VM_NOTHING) \
+    X(185, void, OnDrawPropListBorder, (CDC* pDC, int nValue, const RECT* pRect), BUILT, QELP_VM_NOTHING) \
+    X(186, void, OnFillPropListArea, (CDC* pDC, int nValue, CRect rect), BUILT, QELP_VM_NOTHING) \
+    X(187, COLORREF, OnFillInactiveCaptionArea, (CDC* pDC, CRect rect), BUILT, QelNoColor) \
+    X(188, void, OnDrawDateTimeDropButton, (CDC* pDC, CRect rect, BOOL bDisabled, BOOL bPressed, BOOL bHighlighted), BUILT, QELP_VM_NOTHING) \
+    X(189, void, GetCalendarColors, (CQelPCalendar* pCalendar, QelCalendarColors& colors), BUILT, QELP_VM_NOTHING) \
+    X(190, void, GetVisualObjectColors, (QelVisualObjectColors& colors), BUILT, QELP_VM_NOTHING) \
+    X(191, void, GetGaugeColorScheme, (QelGaugeColorScheme& scheme), BUILT, QELP_VM_NOTHING) \
+    X(192, void, GetLinearGaugeColorScheme, (QelLinearGaugeColorScheme& scheme), BUILT, QELP_VM_NOTHING) \
+    X(193, void, GetWinUITilesColors, (QelWinUITilesColors& colors), BUILT, QELP_VM_NOTHING) \
     /* check boxes, radio buttons, expandos, control borders, pin buttons, themed parts */ \
     X(194, CSize, GetCheckBoxSize, (), BUILT, CSize(0, 0)) \
     X(195, void, OnDrawCheckBox, (CDC* pDC, CRect rect, BOOL bHighlighted, int nState, BOOL bEnabled), BUILT, QELP_VM_NOTHING) \
@@ -345,18 +345,18 @@ struct QelWinUITilesColors;
     X(239, COLORREF, GetPopupWindowLinkTextColor, (CQelPPopupWindow* pPopupWnd, BOOL bIsHover), STUB, QelNoColor) \
     X(240, BOOL, OnErasePopupWindowButton, (CDC* pDC, CRect rect, CWnd* pWndButton), STUB, FALSE) \
     /* pop-up window buttons, control colours, planner */ \
-    X(241, void, OnDrawPopupWindowButtonBorder, (CDC* pDC, CRect rect, CQelPPopupWndButton* pButton), STUB, QELP_VM_NOTHING) \
-    X(242, BOOL, IsOwnerDrawPopupWindowButton, (CQelPPopupWndButton* pButton), STUB, FALSE) \
-    X(243, COLORREF, GetSelectionColor, (CWnd* pWnd, BOOL bFocused), STUB, QelNoColor) \
-    X(244, COLORREF, GetSelectionTextColor, (CWnd* pWnd, BOOL bFocused), STUB, QelNoColor) \
-    X(245, COLORREF, GetControlBackColor, (CWnd* pWnd), STUB, QelNoColor) \
-    X(246, HBRUSH, GetControlBackBrush, (CWnd* pWnd), STUB, NULL) \
-    X(247, COLORREF, GetControlTextColor, (CWnd* pWnd), STUB, QelNoColor) \
-    X(248, COLORREF, GetControlAltBackColor, (CWnd* pWnd), STUB, QelNoColor) \
-    X(249, COLORREF, GetControlAltTextColor, (CWnd* pWnd), STUB, QelNoColor) \
-    X(250, COLORREF, GetControlLineColor, (CWnd* pWnd), STUB, QelNoColor) \
-    X(251, BOOL, UsesControlColors, (CWnd* pWnd), STUB, TRUE) \
-    X(252, void, OnFillControlArea, (CDC* pDC, CWnd* pWnd, CRect rect), STUB, QELP_VM_NOTHING) \
+    X(241, void, OnDrawPopupWindowButtonBorder, (CDC* pDC, CRect rect, CQelPPopupWndButton* pButton), BUILT, QELP_VM_NOTHING) \
+    X(242, BOOL, IsOwnerDrawPopupWindowButton, (CQelPPopupWndButton* pButton), BUILT, FALSE) \
+    X(243, COLORREF, GetSelectionColor, (CWnd* pWnd, BOOL bFocused), BUILT, QelNoColor) \
+    X(244, COLORREF, GetSelectionTextColor, (CWnd* pWnd, BOOL bFocused), BUILT, QelNoColor) \
+    X(245, COLORREF, GetControlBackColor, (CWnd* pWnd), BUILT, QelNoColor) \
+    X(246, HBRUSH, GetControlBackBrush, (CWnd* pWnd), BUILT, NULL) \
+    X(247, COLORREF, GetControlTextColor, (CWnd* pWnd), BUILT, QelNoColor) \
+    X(248, COLORREF, GetControlAltBackColor, (CWnd* pWnd), BUILT, QelNoColor) \
+    X(249, COLORREF, GetControlAltTextColor, (CWnd* pWnd), BUILT, QelNoColor) \
+    X(250, COLORREF, GetControlLineColor, (CWnd* pWnd), BUILT, QelNoColor) \
+    X(251, BOOL, UsesControlColors, (CWnd* pWnd), BUILT, TRUE) \
+    X(252, void, OnFillControlArea, (CDC* pDC, CWnd* pWnd, CRect rect), BUILT, QELP_VM_NOTHING) \
     X(253, BOOL, IsPlannerCaptionSplit, (), STUB, FALSE) \
     X(254, COLORREF, OnFillPlannerCaption, (CDC* pDC, CQelPPlannerView* pView, CRect rect, BOOL bIsToday, BOOL bIsSelected, BOOL bNoBorder, BOOL bHorz), STUB, QelNoColor) \
     X(255, void, OnDrawPlannerCaptionText, (CDC* pDC, CQelPPlannerView* pView, CRect rect, CString strText, COLORREF clrText, UINT nAlign, BOOL bHighlight), STUB, QELP_VM_NOTHING) \
