@@ -435,25 +435,25 @@ struct QelWinUITilesColors;
     X(326, void, OnFillItemStripMenuButton, (CDC* pDC, CWnd* pStrip, CObject* pItem, CRect rect, UINT nState, COLORREF clrFill), STUB, QELP_VM_NOTHING) \
     X(327, void, OnDrawItemStripOverflow, (CDC* pDC, CWnd* pStrip, CRect rect, UINT nState, COLORREF clr), STUB, QELP_VM_NOTHING) \
     /* frames, non-client area, dialogs */ \
-    X(328, BOOL, IsOwnerDrawnFrame, (), STUB, FALSE) \
-    X(329, BOOL, OnSetWindowRegion, (CWnd* pFrame, int cx, int cy), STUB, FALSE) \
-    X(330, void, OnActivateApp, (CWnd* pFrame, BOOL bActive), STUB, QELP_VM_NOTHING) \
-    X(331, BOOL, OnNcPaint, (CWnd* pFrame, const CObList& lstCaptionButtons, CRect rectCaption), STUB, FALSE) \
-    X(332, BOOL, OnNcActivate, (CWnd* pFrame, BOOL bActive), STUB, FALSE) \
-    X(333, void, ResetNcActiveState, (CWnd* pFrame), STUB, QELP_VM_NOTHING) \
-    X(334, CSize, GetNcButtonSize, (BOOL bSmall), STUB, CSize(0, 0)) \
-    X(335, BOOL, OnUpdateNcButtons, (CWnd* pFrame, CObList& lstCaptionButtons, CRect rectCaption), STUB, FALSE) \
-    X(336, BOOL, OnFillDialogBackground, (CDC* pDC, CWnd* pDlg, CRect rect), STUB, FALSE) \
-    X(337, CBrush*, GetDlgBackBrush, (CWnd* pDlg), STUB, NULL) \
-    X(338, COLORREF, GetDlgTextColor, (CWnd* pDlg), STUB, QelNoColor) \
-    X(339, void, OnDrawDialogSizeBox, (CDC* pDC, CWnd* pDlg, CRect rect), STUB, QELP_VM_NOTHING) \
-    X(340, BOOL, OnEraseDialogBackground, (CDC* pDC, CWnd* pDlg, CRect rect), STUB, FALSE) \
-    X(341, void, OnDrawDialogButtonsArea, (CDC* pDC, CWnd* pDlg, CRect rect), STUB, QELP_VM_NOTHING) \
-    X(342, CBrush*, GetDialogButtonsAreaBrush, (CWnd* pDlg, COLORREF* pclrLine), STUB, NULL) \
-    X(343, COLORREF, GetMainInstructionTextColor, (CWnd* pDlg), STUB, QelNoColor) \
-    X(344, void, OnFillDialogFooterArea, (CDC* pDC, CWnd* pDlg, CRect rect), STUB, QELP_VM_NOTHING) \
-    X(345, CFont*, GetRibbonCaptionFont, (), STUB, NULL) \
-    X(346, COLORREF, GetDialogTextColor, (CWnd* pDlg, BOOL bFlag), STUB, QelNoColor) \
+    X(328, BOOL, IsOwnerDrawnFrame, (), BUILT, FALSE) \
+    X(329, BOOL, OnSetWindowRegion, (CWnd* pFrame, int cx, int cy), BUILT, FALSE) \
+    X(330, void, OnActivateApp, (CWnd* pFrame, BOOL bActive), BUILT, QELP_VM_NOTHING) \
+    X(331, BOOL, OnNcPaint, (CWnd* pFrame, const CObList& lstCaptionButtons, CRect rectCaption), BUILT, FALSE) \
+    X(332, BOOL, OnNcActivate, (CWnd* pFrame, BOOL bActive), BUILT, FALSE) \
+    X(333, void, ResetNcActiveState, (CWnd* pFrame), BUILT, QELP_VM_NOTHING) \
+    X(334, CSize, GetNcButtonSize, (BOOL bSmall), BUILT, CSize(0, 0)) \
+    X(335, BOOL, OnUpdateNcButtons, (CWnd* pFrame, CObList& lstCaptionButtons, CRect rectCaption), BUILT, FALSE) \
+    X(336, BOOL, OnFillDialogBackground, (CDC* pDC, CWnd* pDlg, CRect rect), BUILT, FALSE) \
+    X(337, CBrush*, GetDlgBackBrush, (CWnd* pDlg), BUILT, NULL) \
+    X(338, COLORREF, GetDlgTextColor, (CWnd* pDlg), BUILT, QelNoColor) \
+    X(339, void, OnDrawDialogSizeBox, (CDC* pDC, CWnd* pDlg, CRect rect), BUILT, QELP_VM_NOTHING) \
+    X(340, BOOL, OnEraseDialogBackground, (CDC* pDC, CWnd* pDlg, CRect rect), BUILT, FALSE) \
+    X(341, void, OnDrawDialogButtonsArea, (CDC* pDC, CWnd* pDlg, CRect rect), BUILT, QELP_VM_NOTHING) \
+    X(342, CBrush*, GetDialogButtonsAreaBrush, (CWnd* pDlg, COLORREF* pclrLine), BUILT, NULL) \
+    X(343, COLORREF, GetMainInstructionTextColor, (CWnd* pDlg), BUILT, QelNoColor) \
+    X(344, void, OnFillDialogFooterArea, (CDC* pDC, CWnd* pDlg, CRect rect), BUILT, QELP_VM_NOTHING) \
+    X(345, CFont*, GetRibbonCaptionFont, (), BUILT, NULL) \
+    X(346, COLORREF, GetDialogTextColor, (CWnd* pDlg, BOOL bFlag), BUILT, QelNoColor) \
     /* ribbon */ \
     X(347, BOOL, IsRibbonScenicLook, (), STUB, FALSE) \
     X(348, BOOL, RibbonSlot348, (), STUB, FALSE) \
