@@ -552,46 +552,46 @@ struct QelWinUITilesColors;
     X(441, void, OnDrawRibbonMenuArrow, (CDC* pDC, CRect rect, int nImage, BOOL bDisabled), STUB, QELP_VM_NOTHING) \
     X(442, void, RibbonSlot442, (CDC* pDC, CQelPBaseRibbonElement* pElement, CRect rect, BOOL bFlag1, BOOL bFlag2), STUB, QELP_VM_NOTHING) \
     /* standard controls and pop-up menu metrics */ \
-    X(443, BOOL, DrawTextOnGlass, (CDC* pDC, CString strText, CRect rect, UINT uiFormat, int nGlowSize, COLORREF clrText), STUB, FALSE) \
-    X(444, BOOL, DrawIconOnGlass, (CDC* pDC, HICON hIcon, CRect rect), STUB, FALSE) \
-    X(445, BOOL, OnEraseMDIClientArea, (CDC* pDC, CRect rect), STUB, FALSE) \
-    X(446, COLORREF, GetMDIClientBackColor, (CWnd* pWndClient), STUB, QelNoColor) \
-    X(447, BOOL, UsesPrintPreviewPageShadow, (), STUB, FALSE) \
-    X(448, COLORREF, GetControlFrameColor, (BOOL bHighlighted), STUB, QelNoColor) \
-    X(449, BOOL, GetToolTipInfo, (QelToolTipParams& params, UINT nType), STUB, FALSE) \
-    X(450, void, OnFillToolTip, (CDC* pDC, CToolTipCtrl* pToolTip, CRect rect, COLORREF& clrText, COLORREF& clrLine), STUB, QELP_VM_NOTHING) \
-    X(451, CSize, GetThemedWindowBorderSize, (CWnd* pWnd), STUB, CSize(0, 0)) \
-    X(452, void, OnDrawInfoTip, (CDC* pDC, CRect rect, CWnd* pWndCtrl), STUB, QELP_VM_NOTHING) \
-    X(453, BOOL, IsOwnerDrawScrollBar, (), STUB, FALSE) \
-    X(454, void, OnScrollBarDrawThumb, (CDC* pDC, CQelPScrollBar* pScrollBar, CRect rect, BOOL bHorz, BOOL bHighlighted, BOOL bPressed, BOOL bDisabled), STUB, QELP_VM_NOTHING) \
-    X(455, void, OnScrollBarDrawButton, (CDC* pDC, CQelPScrollBar* pScrollBar, CRect rect, BOOL bHorz, BOOL bHighlighted, BOOL bPressed, BOOL bFirst, BOOL bDisabled), STUB, QELP_VM_NOTHING) \
-    X(456, void, OnScrollBarFillBackground, (CDC* pDC, CQelPScrollBar* pScrollBar, CRect rect, BOOL bHorz, BOOL bHighlighted, BOOL bPressed, BOOL bFirst, BOOL bDisabled), STUB, QELP_VM_NOTHING) \
-    X(457, BOOL, OnDrawPushButton, (CDC* pDC, CRect rect, CQelPButton* pButton, COLORREF& clrText), STUB, FALSE) \
-    X(458, BOOL, DrawsButtonFocus, (CQelPButton* pButton), STUB, FALSE) \
-    X(459, COLORREF, GetURLLinkColor, (CQelPURLLinkButton* pButton, BOOL bHover), STUB, QelNoColor) \
-    X(460, int, GetControlFrameWidth, (CWnd* pWnd, BOOL bHighlighted), STUB, 0) \
-    X(461, void, OnDrawGroup, (CDC* pDC, CQelPGroup* pGroup, CRect rect, CString strCaption), STUB, QELP_VM_NOTHING) \
-    X(462, BOOL, UsesOwnerDrawSeparator, (CWnd* pWndStatic), STUB, FALSE) \
-    X(463, void, OnDrawSeparatorLine, (CDC* pDC, CWnd* pWndStatic, CRect rect, BOOL bHorz), STUB, QELP_VM_NOTHING) \
-    X(464, void, OnDrawSliderChannel, (CDC* pDC, CQelPSliderCtrl* pSlider, BOOL bVert, CRect rect, BOOL bOnGlass), STUB, QELP_VM_NOTHING) \
-    X(465, void, OnDrawSliderThumb, (CDC* pDC, CQelPSliderCtrl* pSlider, CRect rect, BOOL bHighlighted, BOOL bPressed, BOOL bDisabled, BOOL bVert, BOOL bLeftTop, BOOL bRightBottom, BOOL bOnGlass), STUB, QELP_VM_NOTHING) \
-    X(466, BOOL, OnDrawSliderTic, (CDC* pDC, CQelPSliderCtrl* pSlider, CRect rect, BOOL bVert, BOOL bFirstSide, BOOL bOnGlass), STUB, FALSE) \
-    X(467, void, OnDrawSliderSelectionMark, (CDC* pDC, CQelPSliderCtrl* pSlider, CRect rect, BOOL bStart, BOOL bVert, BOOL bFirstSide, BOOL bOnGlass), STUB, QELP_VM_NOTHING) \
-    X(468, UINT, GetPropSheetImagesResId, (BOOL bLarge), STUB, 0) \
-    X(469, UINT, GetPropSheetHotImagesResId, (BOOL bLarge), STUB, 0) \
-    X(470, int, GetMenuImageMargin, (), STUB, 0) \
-    X(471, COLORREF, GetMenuShadowColor, (), STUB, QelNoColor) \
-    X(472, COLORREF, GetFrameShadowColor, (BOOL bActive), STUB, QelNoColor) \
-    X(473, CRect, GetMenuButtonMargins, (), STUB, CRect(0, 0, 0, 0)) \
-    X(474, int, GetMenuPopupOffset, (), STUB, 0) \
-    X(475, BOOL, AllowsCustomizeMenuOption, (), STUB, FALSE) \
-    X(476, int, GetCustomizeButtonMargin, (), STUB, 0) \
-    X(477, BOOL, ShiftsPressedButtonContent, (), STUB, TRUE) \
-    X(478, BOOL, GetMenuItemFlag, (), STUB, FALSE) \
-    X(479, int, GetPopupMenuBorderSize, (), STUB, 0) \
-    X(480, int, GetShowAllMenuItemsHeight, (CDC* pDC, const CSize& sizeDefault), STUB, 0) \
-    X(481, void, OnDrawShowAllMenuItems, (CDC* pDC, CRect rect, int nState), STUB, QELP_VM_NOTHING) \
-    X(482, BOOL, UsesEmbossedDisabledText, (), STUB, FALSE)
+    X(443, BOOL, DrawTextOnGlass, (CDC* pDC, CString strText, CRect rect, UINT uiFormat, int nGlowSize, COLORREF clrText), BUILT, FALSE) \
+    X(444, BOOL, DrawIconOnGlass, (CDC* pDC, HICON hIcon, CRect rect), BUILT, FALSE) \
+    X(445, BOOL, OnEraseMDIClientArea, (CDC* pDC, CRect rect), BUILT, FALSE) \
+    X(446, COLORREF, GetMDIClientBackColor, (CWnd* pWndClient), BUILT, QelNoColor) \
+    X(447, BOOL, UsesPrintPreviewPageShadow, (), BUILT, FALSE) \
+    X(448, COLORREF, GetControlFrameColor, (BOOL bHighlighted), BUILT, QelNoColor) \
+    X(449, BOOL, GetToolTipInfo, (QelToolTipParams& params, UINT nType), BUILT, FALSE) \
+    X(450, void, OnFillToolTip, (CDC* pDC, CToolTipCtrl* pToolTip, CRect rect, COLORREF& clrText, COLORREF& clrLine), BUILT, QELP_VM_NOTHING) \
+    X(451, CSize, GetThemedWindowBorderSize, (CWnd* pWnd), BUILT, CSize(0, 0)) \
+    X(452, void, OnDrawInfoTip, (CDC* pDC, CRect rect, CWnd* pWndCtrl), BUILT, QELP_VM_NOTHING) \
+    X(453, BOOL, IsOwnerDrawScrollBar, (), BUILT, FALSE) \
+    X(454, void, OnScrollBarDrawThumb, (CDC* pDC, CQelPScrollBar* pScrollBar, CRect rect, BOOL bHorz, BOOL bHighlighted, BOOL bPressed, BOOL bDisabled), BUILT, QELP_VM_NOTHING) \
+    X(455, void, OnScrollBarDrawButton, (CDC* pDC, CQelPScrollBar* pScrollBar, CRect rect, BOOL bHorz, BOOL bHighlighted, BOOL bPressed, BOOL bFirst, BOOL bDisabled), BUILT, QELP_VM_NOTHING) \
+    X(456, void, OnScrollBarFillBackground, (CDC* pDC, CQelPScrollBar* pScrollBar, CRect rect, BOOL bHorz, BOOL bHighlighted, BOOL bPressed, BOOL bFirst, BOOL bDisabled), BUILT, QELP_VM_NOTHING) \
+    X(457, BOOL, OnDrawPushButton, (CDC* pDC, CRect rect, CQelPButton* pButton, COLORREF& clrText), BUILT, FALSE) \
+    X(458, BOOL, DrawsButtonFocus, (CQelPButton* pButton), BUILT, FALSE) \
+    X(459, COLORREF, GetURLLinkColor, (CQelPURLLinkButton* pButton, BOOL bHover), BUILT, QelNoColor) \
+    X(460, int, GetControlFrameWidth, (CWnd* pWnd, BOOL bHighlighted), BUILT, 0) \
+    X(461, void, OnDrawGroup, (CDC* pDC, CQelPGroup* pGroup, CRect rect, CString strCaption), BUILT, QELP_VM_NOTHING) \
+    X(462, BOOL, UsesOwnerDrawSeparator, (CWnd* pWndStatic), BUILT, FALSE) \
+    X(463, void, OnDrawSeparatorLine, (CDC* pDC, CWnd* pWndStatic, CRect rect, BOOL bHorz), BUILT, QELP_VM_NOTHING) \
+    X(464, void, OnDrawSliderChannel, (CDC* pDC, CQelPSliderCtrl* pSlider, BOOL bVert, CRect rect, BOOL bOnGlass), BUILT, QELP_VM_NOTHING) \
+    X(465, void, OnDrawSliderThumb, (CDC* pDC, CQelPSliderCtrl* pSlider, CRect rect, BOOL bHighlighted, BOOL bPressed, BOOL bDisabled, BOOL bVert, BOOL bLeftTop, BOOL bRightBottom, BOOL bOnGlass), BUILT, QELP_VM_NOTHING) \
+    X(466, BOOL, OnDrawSliderTic, (CDC* pDC, CQelPSliderCtrl* pSlider, CRect rect, BOOL bVert, BOOL bFirstSide, BOOL bOnGlass), BUILT, FALSE) \
+    X(467, void, OnDrawSliderSelectionMark, (CDC* pDC, CQelPSliderCtrl* pSlider, CRect rect, BOOL bStart, BOOL bVert, BOOL bFirstSide, BOOL bOnGlass), BUILT, QELP_VM_NOTHING) \
+    X(468, UINT, GetPropSheetImagesResId, (BOOL bLarge), BUILT, 0) \
+    X(469, UINT, GetPropSheetHotImagesResId, (BOOL bLarge), BUILT, 0) \
+    X(470, int, GetMenuImageMargin, (), BUILT, 0) \
+    X(471, COLORREF, GetMenuShadowColor, (), BUILT, QelNoColor) \
+    X(472, COLORREF, GetFrameShadowColor, (BOOL bActive), BUILT, QelNoColor) \
+    X(473, CRect, GetMenuButtonMargins, (), BUILT, CRect(0, 0, 0, 0)) \
+    X(474, int, GetMenuPopupOffset, (), BUILT, 0) \
+    X(475, BOOL, AllowsCustomizeMenuOption, (), BUILT, FALSE) \
+    X(476, int, GetCustomizeButtonMargin, (), BUILT, 0) \
+    X(477, BOOL, ShiftsPressedButtonContent, (), BUILT, TRUE) \
+    X(478, BOOL, GetMenuItemFlag, (), BUILT, FALSE) \
+    X(479, int, GetPopupMenuBorderSize, (), BUILT, 0) \
+    X(480, int, GetShowAllMenuItemsHeight, (CDC* pDC, const CSize& sizeDefault), BUILT, 0) \
+    X(481, void, OnDrawShowAllMenuItems, (CDC* pDC, CRect rect, int nState), BUILT, QELP_VM_NOTHING) \
+    X(482, BOOL, UsesEmbossedDisabledText, (), BUILT, FALSE)
 
 // Slot numbers by operation name: QelVMSlot_OnDrawTab is 98.
 enum QelVMSlot
