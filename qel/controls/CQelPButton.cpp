@@ -1,6 +1,8 @@
 // CQelPButton: the state flags and default-button query the looks read.
 #include "CQelPButton.h"
 
+#include "QelGlobalData.h"
+
 IMPLEMENT_DYNAMIC(CQelPButton, CButton)
 
 CQelPButton::CQelPButton()
@@ -28,4 +30,9 @@ BOOL CQelPButton::IsDefaultButton(BOOL bCheckFocus) const
         }
     }
     return TRUE;
+}
+
+void CQelPButton::OnDrawParentBackground(CDC* pDC, CRect rectClient)
+{
+    g_QelGlobalData.PaintParentBackground(this, pDC, rectClient);
 }

@@ -1,9 +1,10 @@
 // CQelPButton: the library's push button, check box and radio button.
 //
 // This header carries only what the visual manager reads of a button: its
-// pushed, highlighted, checked and on-glass flags and the default-button
-// query. The dialogs-and-controls subsystem completes the class (drawing,
-// mouse tracking, images, check styles).
+// pushed, highlighted, checked and on-glass flags, the default-button query
+// and the painting of the parent's background under it. The
+// dialogs-and-controls subsystem completes the class (drawing, mouse
+// tracking, images, check styles).
 #pragma once
 
 #include <afxwin.h>
@@ -19,6 +20,9 @@ public:
     // The default-button flag. With bCheckFocus the flag is dropped while
     // another library button holds the focus (that one shows as default).
     virtual BOOL IsDefaultButton(BOOL bCheckFocus = TRUE) const;
+    // Paints the parent window's background under the button (before a
+    // themed part with transparent edges is drawn over it).
+    virtual void OnDrawParentBackground(CDC* pDC, CRect rectClient);
     // Pushed with the mouse still over the button.
     BOOL IsPressed() const { return m_bPushed && m_bHighlighted; }
 

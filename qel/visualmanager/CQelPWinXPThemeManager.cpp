@@ -4,6 +4,7 @@
 // plain fallback.
 #include "CQelPWinXPThemeManager.h"
 
+#include "CQelPButton.h"
 #include "CQelPControlRenderer.h"
 #include "CQelPControlRendererInfo.h"
 #include "CQelPDrawManager.h"
@@ -240,14 +241,27 @@ BOOL CQelPWinXPThemeManager::DrawThemedStripButton(CDC* pDC, CRect rect, BOOL bP
 }
 
 BOOL CQelPWinXPThemeManager::DrawThemedPushButton(CDC* pDC, CRect rect, CQelPButton* pButton,
-                                                  UINT uiState)
+                                                  UINT /*uiState*/)
 {
     if (m_hThemeButton == NULL)
         return FALSE;
-    // The button's own states (pushed, highlighted, default) are read by the
-    // button subsystem's override of this slot; a plain call draws the
-    // normal state.
-    return DrawThemePart(m_hThemeButton, pDC, BP_PUSHBUTTON_PART, 1, &rect);
+    // States beyond push-button-like parts: checked draws pressed, and an
+    // idle default button its own "defaulted" state 5.
+    int nState = 1;
+    if (pButton != NULL && pButton->GetSafeHwnd() != NULL)
+    {
+        if (!pButton->IsWindowEnabled())
+            nState = 4;
+        else if (pButton->IsPressed() || pButton->SendMessage(BM_GETCHECK) != 0)
+            nState = 3;
+        else if (pButton->m_bHighlighted)
+            nState = 2;
+        else if (pButton->IsDefaultButton(TRUE))
+            nState = 5;
+        if (pDC != NULL)
+            pButton->OnDrawParentBackground(pDC, rect);
+    }
+    return DrawThemePart(m_hThemeButton, pDC, BP_PUSHBUTTON_PART, nState, &rect);
 }
 
 BOOL CQelPWinXPThemeManager::DrawThemedStatusBarProgress(CDC* pDC, CQelPStatusBar* pStatusBar,

@@ -4,6 +4,7 @@
 // part and state through the spies.
 #include "BaseLookFixture.h"
 
+#include "CQelPButton.h"
 #include "CQelPGlobalUtils.h"
 #include "CQelPMenuImages.h"
 #include "TestTopWindow.h"
@@ -323,5 +324,41 @@ TEST_F(BaseLookChecks, PinButtonAndListImageSize)
                 nDiff += drawn.Pixel(x, y) != expected.Pixel(x, y);
         EXPECT_EQ(0, nDiff) << "glyph " << c.nGlyph << " variant " << c.nVariant;
         EXPECT_GT(CountChanged(drawn, RGB(90, 10, 90), rect), 0);
+    }
+}
+
+// Slot 223 draws through slot 4, whose state follows the library button.
+TEST_F(BaseLookChecks, ThemedButtonStateFollowsTheButton)
+{
+    TestWindow host(0, true);
+    CQelPButton button;
+    ASSERT_TRUE(button.Create(_T("OK"), WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(0, 0, 40, 20), host.Wnd(), 1));
+    m_pLook->OpenSpyTheme(PlainLook::Button);
+
+    struct Case
+    {
+        const char* name;
+        BOOL bEnabled, bPushed, bHighlighted, bDefault;
+        int nState;
+    };
+    const Case cases[] = {{"normal", TRUE, FALSE, FALSE, FALSE, 1},
+                          {"hot", TRUE, FALSE, TRUE, FALSE, 2},
+                          {"pushed and hot", TRUE, TRUE, TRUE, FALSE, 3},
+                          {"pushed, mouse outside", TRUE, TRUE, FALSE, FALSE, 1},
+                          {"default", TRUE, FALSE, FALSE, TRUE, 5},
+                          {"disabled wins", FALSE, TRUE, TRUE, TRUE, 4}};
+    DibCanvas canvas(40, 20, Back);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        button.EnableWindow(c.bEnabled);
+        button.m_bPushed = c.bPushed;
+        button.m_bHighlighted = c.bHighlighted;
+        button.m_bDefaultButton = c.bDefault;
+        ThemeSpy::calls.clear();
+        EXPECT_TRUE(m_pLook->OnDrawThemedButton(CDC::FromHandle(canvas.dc()), CRect(0, 0, 40, 20), &button, 0));
+        ASSERT_EQ(1u, ThemeSpy::calls.size());
+        EXPECT_EQ(1, ThemeSpy::calls[0].nPart);
+        EXPECT_EQ(c.nState, ThemeSpy::calls[0].nState);
     }
 }

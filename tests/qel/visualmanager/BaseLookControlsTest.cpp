@@ -361,3 +361,31 @@ TEST_F(BaseLookControls, LinksFramesAndMenuMetrics)
     EXPECT_EQ(2 * g_QelGlobalUtils.ScaleByDPI(3) + CQelPMenuImages::Size().cy,
               m_pLook->GetShowAllMenuItemsHeight(NULL, CSize(5, 5)));
 }
+
+TEST_F(BaseLookControls, SliderChannelThemedParts)
+{
+    m_pLook->OpenSpyTheme(PlainLook::TrackBar);
+    DibCanvas canvas(60, 60, Back);
+    CDC* pDC = CDC::FromHandle(canvas.dc());
+    struct Case
+    {
+        BOOL bVert;
+        int nPart;
+    };
+    const Case cases[] = {{FALSE, 1}, {TRUE, 2}};
+    for (const Case& c : cases)
+    {
+        ThemeSpy::calls.clear();
+        m_pLook->OnDrawSliderChannel(pDC, NULL, c.bVert, CRect(5, 5, 50, 10), FALSE);
+        ASSERT_EQ(1u, ThemeSpy::calls.size());
+        EXPECT_EQ(c.nPart, ThemeSpy::calls[0].nPart);
+        EXPECT_EQ(1, ThemeSpy::calls[0].nState);
+    }
+    EXPECT_EQ(0, CountChanged(canvas, Back, RECT{0, 0, 60, 60})) << "the spy draws, the plain frame does not";
+    // In high contrast the plain frame.
+    PinDisplay(32, TRUE);
+    ThemeSpy::calls.clear();
+    m_pLook->OnDrawSliderChannel(pDC, NULL, FALSE, CRect(5, 5, 50, 10), FALSE);
+    EXPECT_TRUE(ThemeSpy::calls.empty());
+    EXPECT_EQ(g_QelGlobalData.clrThemeShadow, canvas.Pixel(20, 5));
+}
