@@ -362,3 +362,45 @@ TEST_F(BaseLookChecks, ThemedButtonStateFollowsTheButton)
         EXPECT_EQ(c.nState, ThemeSpy::calls[0].nState);
     }
 }
+
+// On glass (or with a custom check mark) the box and borders go through the
+// draw manager: one border, no 3-D frames, no focus rectangle.
+TEST_F(BaseLookChecks, GlassCheckBoxAndBorder)
+{
+    struct Case
+    {
+        const char* name;
+        BOOL bGlass, bCustomMark;
+    };
+    const Case cases[] = {{"on glass", TRUE, FALSE}, {"custom check mark", FALSE, TRUE}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        g_bDrawOnGlass = c.bGlass;
+        m_pLook->SetCustomCheckMark(c.bCustomMark);
+        DibCanvas canvas(16, 16, Back);
+        CDC* pDC = CDC::FromHandle(canvas.dc());
+        m_pLook->OnDrawCheckBoxEx(pDC, CRect(0, 0, 16, 16), 2, TRUE, FALSE, TRUE);
+        EXPECT_EQ(Back, canvas.Pixel(0, 8)) << "no focus rectangle";
+        EXPECT_EQ(DkShadow, canvas.Pixel(1, 8));
+        EXPECT_EQ(DkShadow, canvas.Pixel(14, 8));
+        EXPECT_EQ(Shadow, canvas.Pixel(2, 8)) << "indeterminate: a shadow square inside the border";
+        EXPECT_EQ(Shadow, canvas.Pixel(8, 8));
+
+        canvas.Fill(Back);
+        m_pLook->OnDrawCheckBoxEx(pDC, CRect(0, 0, 16, 16), 1, FALSE, FALSE, FALSE);
+        EXPECT_EQ(Face, canvas.Pixel(2, 2)) << "disabled ground";
+        EXPECT_LT(CountColor(canvas, Face, RECT{2, 2, 14, 14}), 144) << "a mark is drawn";
+        g_bDrawOnGlass = FALSE;
+        m_pLook->SetCustomCheckMark(FALSE);
+    }
+
+    g_bDrawOnGlass = TRUE;
+    DibCanvas canvas(20, 20, Back);
+    m_pLook->OnDrawControlBorder(CDC::FromHandle(canvas.dc()), CRect(0, 0, 20, 20), NULL, TRUE);
+    g_bDrawOnGlass = FALSE;
+    EXPECT_EQ(Shadow, canvas.Pixel(0, 10));
+    EXPECT_EQ(Shadow, canvas.Pixel(19, 10));
+    EXPECT_EQ(Window, canvas.Pixel(1, 10));
+    EXPECT_EQ(Back, canvas.Pixel(10, 10));
+}
