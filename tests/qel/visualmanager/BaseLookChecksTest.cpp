@@ -7,7 +7,7 @@
 #include "CQelPButton.h"
 #include "CQelPGlobalUtils.h"
 #include "CQelPMenuImages.h"
-#include "TestTopWindow.h"
+#include "TestWindow.h"
 
 using namespace baselook;
 
@@ -318,11 +318,7 @@ TEST_F(BaseLookChecks, PinButtonAndListImageSize)
         const RECT rect = {0, 0, 24, 24};
         m_pLook->OnDrawPinButton(CDC::FromHandle(drawn.dc()), &rect, c.bPinned, c.bOnLight, 0, 0, c.bSpecial);
         CQelPMenuImages::DrawCentered(CDC::FromHandle(expected.dc()), c.nGlyph, CRect(rect), c.nVariant);
-        int nDiff = 0;
-        for (int y = 0; y < 24; y++)
-            for (int x = 0; x < 24; x++)
-                nDiff += drawn.Pixel(x, y) != expected.Pixel(x, y);
-        EXPECT_EQ(0, nDiff) << "glyph " << c.nGlyph << " variant " << c.nVariant;
+        EXPECT_TRUE(drawn.SameColors(expected)) << "glyph " << c.nGlyph << " variant " << c.nVariant;
         EXPECT_GT(CountChanged(drawn, RGB(90, 10, 90), rect), 0);
     }
 }

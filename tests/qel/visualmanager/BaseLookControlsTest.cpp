@@ -10,7 +10,7 @@
 #include "CQelPMenuImages.h"
 #include "CQelPSliderCtrl.h"
 #include "CQelPURLLinkButton.h"
-#include "TestTopWindow.h"
+#include "TestWindow.h"
 
 using namespace baselook;
 

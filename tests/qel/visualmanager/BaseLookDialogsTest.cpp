@@ -6,7 +6,7 @@
 
 #include "CQelPFrameImpl.h"
 #include "CQelPRibbonBar.h"
-#include "TestTopWindow.h"
+#include "TestWindow.h"
 
 using namespace baselook;
 

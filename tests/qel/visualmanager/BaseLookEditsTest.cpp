@@ -8,7 +8,7 @@
 #include "CQelPButton.h"
 #include "CQelPHeaderCtrl.h"
 #include "CQelPMenuImages.h"
-#include "TestTopWindow.h"
+#include "TestWindow.h"
 
 using namespace baselook;
 

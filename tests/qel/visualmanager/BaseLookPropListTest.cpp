@@ -11,7 +11,7 @@
 #include "QelGaugeColorScheme.h"
 #include "QelVisualObjectColors.h"
 #include "QelWinUITilesColors.h"
-#include "TestTopWindow.h"
+#include "TestWindow.h"
 
 using namespace baselook;
 
@@ -290,11 +290,7 @@ TEST_F(BaseLookPropList, SheetsFocusDateTimeAndQueries)
     DibCanvas reference(20, 20, Back);
     m_pLook->OnDrawFocusRect(CDC::FromHandle(focus.dc()), &rect);
     ::DrawFocusRect(reference.dc(), &rect);
-    int nDiff = 0;
-    for (int y = 0; y < 20; y++)
-        for (int x = 0; x < 20; x++)
-            nDiff += focus.Pixel(x, y) != reference.Pixel(x, y);
-    EXPECT_EQ(0, nDiff);
+    EXPECT_TRUE(focus.SameColors(reference));
 }
 
 TEST_F(BaseLookPropList, PopupWindowButtonBorder)

@@ -195,11 +195,7 @@ TEST_F(BaseLookStatusBar, ProgressPercentagesAreTruncated)
                                          c.nCurrent, Back, QelNoColor, Text, TRUE);
         DibCanvas reference(120, 20, Back);
         DrawReferenceText(reference, c.text, Text);
-        int nDiff = 0;
-        for (int y = 0; y < 20; y++)
-            for (int x = 0; x < 120; x++)
-                nDiff += canvas.Pixel(x, y) != reference.Pixel(x, y);
-        EXPECT_EQ(0, nDiff);
+        EXPECT_TRUE(canvas.SameColors(reference));
         EXPECT_GT(CountColor(reference, Text), 0);
     }
 }
@@ -256,20 +252,12 @@ TEST_F(BaseLookStatusBar, SizeBoxIsTheMarlettGrip)
         ::ExtTextOutW(hdc, 20, 20, ETO_CLIPPED, &rect, &c.glyph, 1, NULL);
         ::SelectObject(hdc, hOld);
 
-        int nDiff = 0;
-        for (int y = 0; y < 20; y++)
-            for (int x = 0; x < 20; x++)
-                nDiff += grips[i].Pixel(x, y) != reference.Pixel(x, y);
-        EXPECT_EQ(0, nDiff) << "glyph " << (char)c.glyph;
+        EXPECT_TRUE(grips[i].SameColors(reference)) << "glyph " << (char)c.glyph;
         EXPECT_GT(CountColor(grips[i], Shadow), 0);
         // The DC's alignment and text colour are given back.
         EXPECT_EQ((UINT)(TA_LEFT | TA_TOP), pDC->GetTextAlign());
     }
-    int nDiff = 0;
-    for (int y = 0; y < 20; y++)
-        for (int x = 0; x < 20; x++)
-            nDiff += grips[0].Pixel(x, y) != grips[1].Pixel(x, y);
-    EXPECT_GT(nDiff, 0) << "the mirrored grip differs";
+    EXPECT_FALSE(grips[0].SameColors(grips[1])) << "the mirrored grip differs";
 }
 
 TEST_F(BaseLookStatusBar, ProgressControlBarColour)
