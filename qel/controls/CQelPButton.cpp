@@ -6,7 +6,7 @@
 IMPLEMENT_DYNAMIC(CQelPButton, CButton)
 
 CQelPButton::CQelPButton()
-    : m_bPushed(FALSE), m_bHighlighted(FALSE), m_bChecked(FALSE), m_bOnGlass(FALSE), m_bDefaultButton(FALSE)
+    : m_bPushed(FALSE), m_bHighlighted(FALSE), m_bChecked(FALSE), m_bDefaultButton(FALSE)
 {
 }
 

@@ -1,8 +1,8 @@
 // CQelPButton: the library's push button, check box and radio button.
 //
 // This header carries only what the visual manager reads of a button: its
-// pushed, highlighted, checked and on-glass flags, the default-button query
-// and the painting of the parent's background under it. The
+// pushed, highlighted and checked flags, the default-button query (with the
+// flag it answers from) and the painting of the parent's background under it. The
 // dialogs-and-controls subsystem completes the class (drawing, mouse
 // tracking, images, check styles).
 #pragma once
@@ -30,6 +30,5 @@ public:
     BOOL m_bPushed;         // the mouse button went down on it and is still down
     BOOL m_bHighlighted;    // the mouse is over it
     BOOL m_bChecked;        // its check state is set
-    BOOL m_bOnGlass;        // drawn on a glass area (alpha-carrying fills)
     BOOL m_bDefaultButton;  // the dialog's default push button
 };

@@ -5,7 +5,7 @@
 
 IMPLEMENT_DYNAMIC(CQelPSliderCtrl, CSliderCtrl)
 
-CQelPSliderCtrl::CQelPSliderCtrl() : m_bOnGlass(FALSE), m_clrSelection(QelNoColor)
+CQelPSliderCtrl::CQelPSliderCtrl() : m_clrSelection(QelNoColor)
 {
 }
 

@@ -1,8 +1,8 @@
 // CQelPSliderCtrl: the library's slider (track bar).
 //
 // This header carries only what the visual manager reads of a slider: its
-// on-glass flag, its own selection colour and its selection rectangle (the
-// TBS_ENABLESELRANGE style is read from the window). The dialogs-and-controls
+// own selection colour and its selection rectangle (the TBS_ENABLESELRANGE
+// style is read from the window). The dialogs-and-controls
 // subsystem completes the class (custom drawing of channel, tics and thumb).
 #pragma once
 
@@ -24,6 +24,5 @@ public:
     CRect GetSelectionRect() const;
 
 public:
-    BOOL m_bOnGlass;          // drawn on a glass area
     COLORREF m_clrSelection;  // own selection colour, QelNoColor for the look's
 };

@@ -3,7 +3,7 @@
 
 IMPLEMENT_DYNAMIC(CQelPToolbarButton, CObject)
 
-CQelPToolbarButton::CQelPToolbarButton() : m_nStyle(0)
+CQelPToolbarButton::CQelPToolbarButton()
 {
 }
 

@@ -273,6 +273,12 @@ TEST_F(BaseLookStatusBar, ProgressControlBarColour)
     ctrl.m_clrBar = RGB(7, 77, 177);
     m_pLook->OnFillProgressCtrlBar(pDC, &ctrl, CRect(0, 0, 10, 10), CRect(), FALSE);
     EXPECT_EQ(RGB(7, 77, 177), canvas.Pixel(5, 5));
+    // On glass the fill goes through the draw manager, opaque, without a border.
+    ctrl.m_bOnGlass = TRUE;
+    DibCanvas glass(10, 10, DibCanvas::Argb(0));
+    m_pLook->OnFillProgressCtrlBar(&glass.cdc(), &ctrl, CRect(0, 0, 10, 10), CRect(), FALSE);
+    EXPECT_EQ(0xFF074DB1u, glass.Raw(0, 0));
+    EXPECT_EQ(0xFF074DB1u, glass.Raw(5, 5));
     EXPECT_EQ(RGB(0, 128, 0), m_pLook->GetProgressCtrlBarColor(NULL));
 }
 
