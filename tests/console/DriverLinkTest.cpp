@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 #include "AnsiText.h"
-#include "ChildTest.h"
+#include "ChildProcess.h"
 #include "MessageBoxAnswerer.h"
 #include "DriverLink.h"
 #include "SimulatedDriver.h"

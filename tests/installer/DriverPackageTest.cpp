@@ -93,7 +93,7 @@ TEST(DriverPackage, InstallStartsTheDriverAndUninstallRemovesIt) {
     }
     EXPECT_EQ("install " + pkg.PackageDir() + "\r\ninstall done\r\n", pkg.Log(L"package.log"));
     EXPECT_EQ("continue\r\ncontinue\r\n", pkg.Log(L"hwprompt.log"));
-    EXPECT_TRUE(WaitFor([] { return DeviceOpens(); }, 5000));
+    EXPECT_TRUE(PumpUntil([] { return DeviceOpens(); }, 5000));
 
     const struct { const wchar_t* name; DWORD value; } numbers[] = {
         {L"Type", 1}, {L"Start", 3}, {L"ErrorControl", 1},

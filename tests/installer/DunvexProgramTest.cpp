@@ -83,7 +83,7 @@ DWORD RunDunvex(const ProgramFolder& folder, const std::wstring& arguments, Mess
     EXPECT_TRUE(dunvex.started());
     answerer.Watch(dunvex.id());
     bool shown = false;
-    WaitFor([&] {
+    PumpUntil([&] {
         shown = shown || VisibleDialogOf(dunvex.id()) != nullptr;
         return !dunvex.Running();
     }, 60000);
@@ -156,7 +156,7 @@ TEST(DunvexCommandLine, UninstallEndsTheConsoleAfterYesAndRemovesTheDriver) {
     // While the question is open the console still runs: nobody has said Yes.
     ChildProcess dunvex(Quote(folder.exe()) + L" -uninstall", folder.path());
     ASSERT_TRUE(dunvex.started());
-    ASSERT_TRUE(WaitFor([&] { return VisibleBoxOf(dunvex.id(), kCaption) != nullptr; }, 30000));
+    ASSERT_TRUE(PumpUntil([&] { return VisibleBoxOf(dunvex.id(), kCaption) != nullptr; }, 30000));
     EXPECT_TRUE(console.Running());
     EXPECT_TRUE(DeviceOpens());
 
@@ -227,7 +227,7 @@ TEST(DunvexCommandLine, FailedBatchIsReportedAndEndsWithCode1) {
 class DunvexWindow {
 public:
     explicit DunvexWindow(DWORD pid) {
-        WaitFor([&] { return (hwnd_ = VisibleDialogOf(pid)) != nullptr; });
+        PumpUntil([&] { return (hwnd_ = VisibleDialogOf(pid)) != nullptr; }, 15000);
     }
     HWND hwnd() const { return hwnd_; }
     // A control's text, read without a message (the dialog may be busy).
@@ -278,13 +278,13 @@ TEST(DunvexDialog, ButtonsInstallAndUninstallWithStatusAndProgress) {
     auto boxes = answerer.Answered();
     EXPECT_EQ(kInstallDone, boxes[2].text);
     EXPECT_EQ(kCaption, boxes[2].caption);
-    EXPECT_TRUE(WaitFor([&] { return dlg.Progress() == 100; }));
+    EXPECT_TRUE(PumpUntil([&] { return dlg.Progress() == 100; }, 15000));
     EXPECT_EQ(L"状态:程序安装完毕", dlg.Text(1003));
     EXPECT_EQ(folder.LogLine("install") + "install done\r\n", folder.Log(L"package.log"));
     EXPECT_TRUE(DeviceOpens());
 
     dlg.Click(1002);
-    EXPECT_TRUE(WaitFor([&] { return dlg.Text(1003) == L"状态:程序卸载完毕"; }, 30000));
+    EXPECT_TRUE(PumpUntil([&] { return dlg.Text(1003) == L"状态:程序卸载完毕"; }, 30000));
     EXPECT_EQ(100, dlg.Progress());
     EXPECT_FALSE(DeviceOpens());
     EXPECT_EQ(4u, answerer.Answered().size());  // no final message after an uninstall

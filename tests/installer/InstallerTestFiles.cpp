@@ -81,44 +81,6 @@ ScratchFolder::~ScratchFolder() {
     SHFileOperationW(&op);
 }
 
-ChildProcess::ChildProcess(const std::wstring& commandLine, const std::wstring& directory) {
-    std::wstring cmd = commandLine;
-    STARTUPINFOW si = {};
-    si.cb = sizeof si;
-    PROCESS_INFORMATION pi = {};
-    if (CreateProcessW(nullptr, &cmd[0], nullptr, nullptr, FALSE, 0, nullptr,
-                       directory.empty() ? nullptr : directory.c_str(), &si, &pi)) {
-        CloseHandle(pi.hThread);
-        process_ = pi.hProcess;
-        id_ = pi.dwProcessId;
-    }
-}
-
-ChildProcess::~ChildProcess() {
-    if (!process_) return;
-    if (Running()) {
-        TerminateProcess(process_, 99);
-        WaitForSingleObject(process_, 5000);
-    }
-    CloseHandle(process_);
-}
-
-bool ChildProcess::Running() const {
-    return process_ && WaitForSingleObject(process_, 0) == WAIT_TIMEOUT;
-}
-
-DWORD ChildProcess::Wait(DWORD maxMs) {
-    if (!process_) return STILL_ACTIVE;
-    if (!WaitFor([&] { return !Running(); }, maxMs)) {
-        TerminateProcess(process_, 99);
-        WaitForSingleObject(process_, 5000);
-        return STILL_ACTIVE;
-    }
-    DWORD code = STILL_ACTIVE;
-    GetExitCodeProcess(process_, &code);
-    return code;
-}
-
 namespace {
 
 // Without a window manager, Wine waits up to two seconds for one to release

@@ -27,7 +27,7 @@ TEST(HardwarePromptStandIn, PostedClickOnContinueIsRecorded) {
                         dir.path());
     ASSERT_TRUE(prompt.started());
     HWND box = nullptr;
-    ASSERT_TRUE(WaitFor([&] { return (box = FindPrompt(prompt.id())) != nullptr && IsWindowVisible(box); }));
+    ASSERT_TRUE(PumpUntil([&] { return (box = FindPrompt(prompt.id())) != nullptr && IsWindowVisible(box); }, 15000));
     HWND button = FindWindowExW(box, nullptr, L"Button", L"\x4ECD\x7136\x7EE7\x7EED(&C)");
     ASSERT_NE(nullptr, button);
     PostMessageW(button, WM_LBUTTONDOWN, 0, 0);

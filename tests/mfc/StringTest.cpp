@@ -155,9 +155,9 @@ TEST(CString, ChineseTextConvertsThroughCodePage936) {
     CString wide(gbk);
     EXPECT_STREQ(L"中文测试", wide.GetString());
     CStringA back(wide);
-    EXPECT_EQ(std::string(gbk), std::string(back.GetString()));
+    EXPECT_EQ(gbk, back);
     CStringA mixed(L"IP 地址 1.2.3.4");
-    EXPECT_EQ(std::string("IP \xB5\xD8\xD6\xB7 1.2.3.4"), std::string(mixed.GetString()));
+    EXPECT_EQ("IP \xB5\xD8\xD6\xB7 1.2.3.4", mixed);
     CString assigned;
     assigned = "\xB5\xD8\xD6\xB7";
     EXPECT_STREQ(L"地址", assigned.GetString());
@@ -209,7 +209,7 @@ TEST(CString, LoadStringFromTheResourceModule) {
     EXPECT_STREQ(L"first of the block", fromId.GetString());
     CStringA narrow;
     ASSERT_TRUE(narrow.LoadString(32754));
-    EXPECT_EQ(std::string("\xB7\xC0\xBB\xF0\xC7\xBD\xD2\xD1\xBF\xAA\xC6\xF4"), std::string(narrow.GetString()));
+    EXPECT_EQ("\xB7\xC0\xBB\xF0\xC7\xBD\xD2\xD1\xBF\xAA\xC6\xF4", narrow);
     CString formatted;
     formatted.Format(32767, 12);
     EXPECT_STREQ(L"12 packets", formatted.GetString());

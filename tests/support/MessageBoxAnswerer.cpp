@@ -1,5 +1,5 @@
 #include "MessageBoxAnswerer.h"
-#include "TestWindows.h"
+#include "MessagePump.h"
 
 namespace {
 

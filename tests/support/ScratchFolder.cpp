@@ -40,3 +40,23 @@ ScratchFolder::~ScratchFolder() {
     SetCurrentDirectoryW(previous_.c_str());
     RemoveTree(path_);
 }
+
+TempFile::TempFile(const wchar_t* tag) {
+    wchar_t dir[MAX_PATH];
+    GetTempPathW(MAX_PATH, dir);
+    path_ = std::wstring(dir) + L"varnhold-" + tag + L"-" + std::to_wstring(GetCurrentProcessId()) + L".tmp";
+    DeleteFileW(path_.c_str());
+}
+
+TempFile::~TempFile() { DeleteFileW(path_.c_str()); }
+
+std::string TempFile::Read() const {
+    std::string data;
+    HANDLE h = CreateFileW(path_.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return data;
+    char chunk[4096];
+    DWORD got = 0;
+    while (ReadFile(h, chunk, sizeof(chunk), &got, nullptr) && got) data.append(chunk, got);
+    CloseHandle(h);
+    return data;
+}

@@ -12,8 +12,8 @@
 #include "CQelPTooltipManager.h"
 #include "QelGlobalData.h"
 #include "QelRegisteredMessages.h"
-#include "TestTopWindow.h"
-#include "TestWindows.h"
+#include "MessagePump.h"
+#include "TestWindow.h"
 #include "QelNoColor.h"
 
 namespace {
@@ -210,8 +210,7 @@ TEST(TooltipManager, BalloonToolTexts)
     ASSERT_NE(nullptr, ti2.lpszText);
     EXPECT_EQ(std::wstring(L"Opens a file"), std::wstring(ti2.lpszText));
     free(ti2.lpszText);
-    EXPECT_EQ(std::wstring(L"Opens a file"),
-              std::wstring((LPCTSTR)static_cast<CQelPToolTipCtrl*>(pTip)->GetDescription()));
+    EXPECT_EQ(L"Opens a file", static_cast<CQelPToolTipCtrl*>(pTip)->GetDescription());
 
     // A kind that is not a single bit leaves the tool alone.
     TOOLINFO ti3 = {};
@@ -274,8 +273,7 @@ TEST(TooltipManager, BalloonTitles)
             EXPECT_EQ(std::wstring(c.title), std::wstring(reinterpret_cast<LPCWSTR>(e.lParam)));
         }
         // The library control shows the description below the label.
-        EXPECT_EQ(std::wstring((LPCTSTR)*c.pDescr),
-                  std::wstring((LPCTSTR)static_cast<CQelPToolTipCtrl*>(c.pTip)->GetDescription()));
+        EXPECT_EQ(*c.pDescr, static_cast<CQelPToolTipCtrl*>(c.pTip)->GetDescription());
     }
     CQelPTooltipManager::DeleteToolTip(pPlain);
     CQelPTooltipManager::DeleteToolTip(pBalloon);

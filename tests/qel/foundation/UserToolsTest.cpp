@@ -414,8 +414,7 @@ TEST(UserTools, IconIsCopiedToTheClipboardOrTheFailureReported) {
             BOOL held = tool.CopyIconToClipboard();
             EXPECT_FALSE(held);
             EXPECT_EQ(1, boxes.count());
-            EXPECT_EQ(std::wstring(L"\u65e0\u6cd5\u5c06\u4f4d\u56fe\u56fe\u50cf\u590d\u5236\u5230\u526a\u8d34\u677f!"),
-                      boxes.last());
+            EXPECT_EQ(L"\u65e0\u6cd5\u5c06\u4f4d\u56fe\u56fe\u50cf\u590d\u5236\u5230\u526a\u8d34\u677f!", boxes.last());
         }
 
         BOOL copied;

@@ -22,8 +22,8 @@
 #include "DibCanvas.h"
 #include "QelGlobalData.h"
 #include "QelRegisteredMessages.h"
-#include "TestWindows.h"
-#include "TestTopWindow.h"
+#include "MessagePump.h"
+#include "TestWindow.h"
 #include "QelNoColor.h"
 
 // A look that counts its colour updates and answers one slot of its own.
