@@ -12,8 +12,8 @@
 #include "CQelPFrameCaptionButton.h"
 #include "DialogTemplate.h"
 #include "RecordingVisualManager.h"
-#include "TestTopWindow.h"
-#include "TestWindows.h"
+#include "TestWindow.h"
+#include "MessagePump.h"
 
 namespace {
 

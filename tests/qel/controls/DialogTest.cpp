@@ -17,8 +17,8 @@
 #include "DialogTemplate.h"
 #include "QelRegisteredMessages.h"
 #include "RecordingVisualManager.h"
-#include "TestTopWindow.h"
-#include "TestWindows.h"
+#include "TestWindow.h"
+#include "MessagePump.h"
 
 namespace {
 

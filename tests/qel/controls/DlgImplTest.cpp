@@ -21,8 +21,8 @@
 #include "QelRegisteredMessages.h"
 #include "RecordingVisualManager.h"
 #include "RegistrySandbox.h"
-#include "TestTopWindow.h"
-#include "TestWindows.h"
+#include "TestWindow.h"
+#include "MessagePump.h"
 
 namespace {
 

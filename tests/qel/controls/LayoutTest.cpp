@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "CQelPStaticLayout.h"
-#include "TestTopWindow.h"
+#include "TestWindow.h"
 
 namespace {
 

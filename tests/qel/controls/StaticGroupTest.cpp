@@ -11,7 +11,7 @@
 #include "QelNoColor.h"
 #include "QelRegisteredMessages.h"
 #include "RecordingVisualManager.h"
-#include "TestTopWindow.h"
+#include "TestWindow.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include "CQelPToolbarMenuButton.h"
 #include "DialogTemplate.h"
 #include "RecordingVisualManager.h"
-#include "TestTopWindow.h"
-#include "TestWindows.h"
+#include "TestWindow.h"
+#include "MessagePump.h"
 
 namespace {
 
