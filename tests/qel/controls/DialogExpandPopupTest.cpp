@@ -139,3 +139,50 @@ TEST(DialogPopup, OkAndCancelReportToTheControlOnceAndDestroyReportsCancelOtherw
 }
 
 }  // namespace
+
+namespace {
+
+class LayoutCountingDlg : public CQelPDialog {
+public:
+    int layouts = 0;
+    void AdjustControlsLayout() override {
+        layouts++;
+        CQelPDialog::AdjustControlsLayout();
+    }
+};
+
+TEST(DialogSize, EverySizeLaysOutAndTheMaximizedStateIsRemembered) {
+    RecordingLookScope look;
+    DialogTemplate t(L"size", 100, 60);
+    LayoutCountingDlg dlg;
+    ASSERT_TRUE(dlg.CreateIndirect(t.get(), NULL));
+    int before = dlg.layouts;
+    const struct {
+        UINT type;
+        BOOL maximized;
+    } steps[] = {{SIZE_RESTORED, FALSE}, {SIZE_MAXIMIZED, TRUE}, {SIZE_RESTORED, FALSE}, {SIZE_MINIMIZED, FALSE}};
+    for (const auto& s : steps) {
+        dlg.SendMessage(WM_SIZE, s.type, MAKELPARAM(100, 60));
+        EXPECT_EQ(s.maximized, dlg.WasMaximized) << "size type " << s.type;
+    }
+    EXPECT_EQ(before + 4, dlg.layouts);
+    dlg.DestroyWindow();
+}
+
+TEST(DialogColours, ABackgroundColourMakesTheDialogAnswerStaticColours) {
+    RecordingLookScope look;
+    DialogTemplate t(L"colours", 100, 60);
+    t.Add(L"Static", 1, L"s", SS_LEFT, 5, 5, 60, 10);
+    CQelPDialog dlg;
+    ASSERT_TRUE(dlg.CreateIndirect(t.get(), NULL));
+    HDC dc = CreateCompatibleDC(NULL);
+    HWND label = ::GetDlgItem(dlg, 1);
+    LRESULT plain = dlg.SendMessage(WM_CTLCOLORSTATIC, (WPARAM)dc, (LPARAM)label);
+    EXPECT_NE((LRESULT)GetStockObject(NULL_BRUSH), plain) << "no colour, no theming: the system's answer";
+    dlg.SetBackgroundColor(RGB(10, 20, 30), FALSE);
+    EXPECT_EQ((LRESULT)GetStockObject(NULL_BRUSH), dlg.SendMessage(WM_CTLCOLORSTATIC, (WPARAM)dc, (LPARAM)label));
+    DeleteDC(dc);
+    dlg.DestroyWindow();
+}
+
+}  // namespace
