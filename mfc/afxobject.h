@@ -143,4 +143,12 @@ private:
 
 inline CObject::~CObject() {}
 
+// The object when it is of the class (or derived from it), else NULL; NULL
+// for NULL. DYNAMIC_DOWNCAST gives it the class's pointer type.
+inline CObject* AFXAPI AfxDynamicDownCast(CRuntimeClass* pClass, CObject* pObject) {
+    return pObject != NULL && pObject->IsKindOf(pClass) ? pObject : NULL;
+}
+#define DYNAMIC_DOWNCAST(class_name, object) \
+    (static_cast<class_name*>(AfxDynamicDownCast(RUNTIME_CLASS(class_name), (CObject*)(object))))
+
 #endif

@@ -12,6 +12,7 @@
 //   afxwnd.h       CWnd with its handle maps and the creation hook
 //   afxctrls.h     CButton, CStatic, CEdit, CListBox, CComboBox, CScrollBar
 //   afxdialog.h    CDialog, CDataExchange and the DDX_/DDV_ functions
+//   afxframe.h     CFrameWnd, CMiniFrameWnd
 //   afxapp.h       CWinThread, CWinApp, CShellManager and the Afx... helpers
 // The common controls are in afxcmn.h, the common dialogs in afxdlgs.h.
 #pragma once
@@ -74,6 +75,7 @@ class CDataExchange;
 #include "afxwnd.h"
 #include "afxctrls.h"
 #include "afxdialog.h"
+#include "afxframe.h"
 #include "afxapp.h"
 
 #endif

@@ -1,20 +1,39 @@
-// CQelPGroup: the library's group box.
-//
-// This header carries only what the visual manager reads of a group box: its
-// on-glass flag. The dialogs-and-controls subsystem completes the class
-// (painting through the visual manager, the glass message).
+// CQelPGroup: the themed replacement of the system's group box (a "Button"
+// child with the BS_GROUPBOX type). A library dialog subclasses every group
+// box with one and sets its visual-manager and glass modes through registered
+// messages. In visual-manager mode the current look draws the frame and the
+// caption; with only an own text colour the base look's drawing is used, so
+// that the current theme does not change the box; with neither (or on
+// Windows 9x) the system paints it.
 #pragma once
-
 #include <afxwin.h>
 
-class CQelPGroup : public CButton
-{
+class CQelPGroup : public CButton {
     DECLARE_DYNAMIC(CQelPGroup)
-
 public:
     CQelPGroup();
-    virtual ~CQelPGroup();
+    ~CQelPGroup() override;
 
-public:
-    BOOL m_bOnGlass;  // drawn on a glass area; set from the glass message's wParam
+    // Draws the frame and the caption into pDC.
+    virtual void OnDraw(CDC* pDC);
+
+    BOOL m_bOnGlass;              // wParam of the last QelM_ONSETCONTROLAERO
+    BOOL m_bVisualManagerStyle;   // wParam of the last QelM_ONSETCONTROLVMMODE
+    HFONT m_hFont;                // font of the last WM_SETFONT (not owned)
+    COLORREF m_clrText;           // own text colour; QelNoColor: the look's colour
+
+protected:
+    void DrawGroup(CDC* pDC);
+    void RedrawInParent();
+
+    afx_msg BOOL OnEraseBkgnd(CDC* pDC);
+    afx_msg void OnPaint();
+    afx_msg LRESULT OnPrintClient(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnEnable(BOOL bEnable);
+    afx_msg LRESULT OnSetText(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnSetFont(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnUpdateUIState(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnSetControlAero(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnSetControlVMMode(WPARAM wParam, LPARAM lParam);
+    DECLARE_MESSAGE_MAP()
 };

@@ -1,117 +1,351 @@
-// The library's popup menu window.
+// The library's popup menu window (see the header).
 #include "CQelPPopupMenu.h"
 
 #include "CQelPContextMenuManager.h"
+#include "CQelPDialog.h"
+#include "CQelPToolbarMenuButton.h"
+#include "CQelPVisualManager.h"
+#include "QelGlobalData.h"
 
-IMPLEMENT_DYNAMIC(CQelPPopupMenu, CWnd)
+IMPLEMENT_SERIAL(CQelPPopupMenu, CMiniFrameWnd, VERSIONABLE_SCHEMA | 1)
 
-CQelPPopupMenu* CQelPPopupMenu::m_pActivePopupMenu = NULL;
+BEGIN_MESSAGE_MAP(CQelPPopupMenu, CMiniFrameWnd)
+    ON_WM_CREATE()
+    ON_WM_DESTROY()
+    ON_WM_PAINT()
+    ON_WM_SIZE()
+    ON_WM_KEYDOWN()
+    ON_WM_ACTIVATEAPP()
+    ON_WM_MOUSEACTIVATE()
+END_MESSAGE_MAP()
+
+CQelPPopupMenu* QelActivePopupMenu = NULL;
 
 namespace {
-const TCHAR kPopupMenuClass[] = _T("QelPPopupMenu");
+const UINT kItemBarId = 1;
+// WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_GRIPPER | CBRS_HIDE_INPLACE, CBRS_TOOLTIPS | CBRS_FLYBY.
+const DWORD kItemBarStyle = 0x50402808 | 0x30;
 
-void RegisterPopupClass() {
-    WNDCLASSW wc = {};
-    if (::GetClassInfoW(AfxGetInstanceHandle(), kPopupMenuClass, &wc)) return;
-    wc.style = CS_DROPSHADOW | CS_SAVEBITS;
-    wc.lpfnWndProc = ::DefWindowProcW;
-    wc.hInstance = AfxGetInstanceHandle();
-    wc.hCursor = ::LoadCursorW(NULL, IDC_ARROW);
-    wc.hbrBackground = (HBRUSH)(COLOR_MENU + 1);
-    wc.lpszClassName = kPopupMenuClass;
-    ::RegisterClassW(&wc);
+// The work area of the monitor that holds a point.
+CRect WorkAreaAt(CPoint pt) {
+    CRect rect;
+    MONITORINFO mi = {sizeof(mi)};
+    HMONITOR hMonitor = ::MonitorFromPoint(pt, MONITOR_DEFAULTTONEAREST);
+    if (hMonitor != NULL && ::GetMonitorInfo(hMonitor, &mi))
+        rect = mi.rcWork;
+    else
+        ::SystemParametersInfo(SPI_GETWORKAREA, 0, &rect, 0);
+    return rect;
 }
 }  // namespace
 
 CQelPPopupMenu::CQelPPopupMenu()
-    : m_hMenu(NULL),
-      m_bAutoDestroy(TRUE),
-      m_pMessageWnd(NULL),
-      m_bTrackMode(FALSE),
-      m_bRightAlign(FALSE),
-      m_bOwnMessage(FALSE),
-      m_nOption(0) {}
+    : m_bCloseParent(TRUE), m_pMessageWnd(NULL), m_pParentBtn(NULL), m_iDropDirection(0), m_bTrackMode(FALSE),
+      m_bRightAlign(FALSE), m_bListMode(FALSE), m_bClosedByEscape(FALSE), m_iMaxWidth(-1), m_iMaxHeight(-1),
+      m_hMenu(NULL), m_bAutoDestroyMenu(TRUE), m_ptLocation(0, 0), m_ptLocationInitial(0, 0), m_FinalSize(0, 0),
+      m_bClosing(FALSE), m_bInCreate(FALSE), m_nOption(0) {}
 
 CQelPPopupMenu::~CQelPPopupMenu() {
-    if (m_pActivePopupMenu == this) m_pActivePopupMenu = NULL;
+    if (QelActivePopupMenu == this) QelActivePopupMenu = NULL;
+    if (m_bAutoDestroyMenu && m_hMenu != NULL && ::IsMenu(m_hMenu)) ::DestroyMenu(m_hMenu);
+    m_hMenu = NULL;
+    if (GetSafeHwnd() != NULL) SendMessage(WM_CLOSE);
 }
 
-int CQelPPopupMenu::ItemHeight() const { return 20; }
+// ---- Creation ---------------------------------------------------------------------------
 
-BOOL CQelPPopupMenu::Create(CWnd* pWndParent, int x, int y, HMENU hMenu, BOOL /*bLocked*/, BOOL bOwnMessage) {
-    if (hMenu == NULL || !::IsMenu(hMenu)) return FALSE;
-    RegisterPopupClass();
+BOOL CQelPPopupMenu::Create(CWnd* pWndParent, int x, int y, HMENU hMenu, BOOL bLocked, BOOL bOwnMessage) {
+    if (pWndParent == NULL || pWndParent->GetSafeHwnd() == NULL) return FALSE;
+    WNDCLASS wc = {};
+    static const TCHAR kClass[] = _T("QelPPopupMenu");
+    if (!::GetClassInfo(AfxGetInstanceHandle(), kClass, &wc)) {
+        wc.style = CS_SAVEBITS;
+        wc.lpfnWndProc = ::DefWindowProc;
+        wc.hInstance = AfxGetInstanceHandle();
+        wc.hCursor = ::LoadCursor(NULL, IDC_ARROW);
+        wc.hbrBackground = (HBRUSH)(COLOR_BTNFACE + 1);
+        wc.lpszClassName = kClass;
+        ::RegisterClass(&wc);
+    }
     m_hMenu = hMenu;
-    m_bOwnMessage = bOwnMessage;
-    if (m_pMessageWnd == NULL) m_pMessageWnd = pWndParent;
-    int n = ::GetMenuItemCount(hMenu);
-    int cx = 160, cy = std::max(1, n) * ItemHeight() + 4;
-    if (m_bRightAlign) x -= cx;
-    if (!CreateEx(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, kPopupMenuClass, _T(""), WS_POPUP | WS_BORDER, x, y, cx, cy,
-                  pWndParent ? pWndParent->GetSafeHwnd() : NULL, NULL))
-        return FALSE;
-    m_pActivePopupMenu = this;
-    ShowWindow(SW_SHOWNOACTIVATE);
+    if (x == -1 && y == -1) {
+        CPoint pt(0, 0);
+        pWndParent->ClientToScreen(&pt);
+        x = pt.x + 5;
+        y = pt.y + 5;
+    }
+    m_ptLocation = m_ptLocationInitial = CPoint(x, y);
+
+    CQelPPopupMenu* pParentMenu = GetParentPopupMenu();
+    if (pParentMenu != NULL) m_bTrackMode = pParentMenu->m_bTrackMode;
+    if (bOwnMessage)
+        m_pMessageWnd = pWndParent;
+    else if (pParentMenu != NULL)
+        m_pMessageWnd = pParentMenu->m_pMessageWnd;
+
+    DWORD dwExStyle = WS_EX_TOOLWINDOW | WS_EX_TOPMOST;
+    if (pWndParent->GetExStyle() & WS_EX_LAYOUTRTL) dwExStyle |= WS_EX_LAYOUTRTL;
+    CWnd* pOwner = pWndParent->GetOwner();
+    HWND hwndOwner = pOwner != NULL ? pOwner->GetSafeHwnd() : pWndParent->GetSafeHwnd();
+
+    m_bInCreate = TRUE;
+    BOOL bCreated = CreateEx(dwExStyle, kClass, _T(""), WS_POPUP, x, y, 0, 0, hwndOwner, NULL);
+    m_bInCreate = FALSE;
+    if (!bCreated) return FALSE;
+
+    if (m_bRightAlign) {
+        m_ptLocation.x = x + 1 - m_FinalSize.cx;
+        m_ptLocationInitial = m_ptLocation;
+        RecalcLayout(TRUE);
+    }
+    m_wndMenuBar.m_bLocked = bLocked;
+    m_wndMenuBar.m_bListMode = m_bListMode;
+    ::SetWindowPos(m_hWnd, HWND_TOP, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
     return TRUE;
 }
 
-void CQelPPopupMenu::OnChooseCommand(UINT uiCmd) {
-    if (m_bTrackMode && g_pContextMenuManager != NULL) {
-        g_pContextMenuManager->SetTrackResult(uiCmd);
-    } else if (m_pMessageWnd != NULL && m_pMessageWnd->GetSafeHwnd() != NULL) {
-        m_pMessageWnd->PostMessage(WM_COMMAND, uiCmd);
-    }
-    DestroyWindow();
+int CQelPPopupMenu::OnCreate(LPCREATESTRUCT) {
+    if (Default() == -1) return -1;
+    m_wndMenuBar.m_bTrackMode = m_bTrackMode;
+    if (!m_wndMenuBar.Create(this, kItemBarStyle, kItemBarId)) return 0;
+    if (CQelPPopupMenu* pParentMenu = GetParentPopupMenu()) m_iMaxWidth = pParentMenu->m_iMaxWidth;
+    m_wndMenuBar.m_iMaxWidth = m_iMaxWidth;
+    m_wndMenuBar.m_pOwnerWnd = GetParent();
+    return FillItems() ? 0 : -1;
 }
 
-void CQelPPopupMenu::OnPaintItems(HDC hDC) {
-    ::SetBkMode(hDC, TRANSPARENT);
-    HGDIOBJ old = ::SelectObject(hDC, ::GetStockObject(DEFAULT_GUI_FONT));
-    int n = ::GetMenuItemCount(m_hMenu);
-    RECT rc;
-    ::GetClientRect(m_hWnd, &rc);
-    for (int i = 0; i < n; ++i) {
-        TCHAR text[256] = {};
-        ::GetMenuStringW(m_hMenu, i, text, 256, MF_BYPOSITION);
-        RECT line = {rc.left + 8, 2 + i * ItemHeight(), rc.right - 4, 2 + (i + 1) * ItemHeight()};
-        ::DrawTextW(hDC, text, -1, &line, DT_SINGLELINE | DT_VCENTER);
+BOOL CQelPPopupMenu::FillItems() {
+    if (m_hMenu != NULL) {
+        if (!::IsMenu(m_hMenu)) return FALSE;
+        m_wndMenuBar.LoadFromMenu(m_hMenu, TRUE);
     }
-    ::SelectObject(hDC, old);
+    if (!ActivatePopupMenu(GetTopLevelParent(), this)) return FALSE;
+    RecalcLayout(TRUE);
+    return TRUE;
 }
 
-LRESULT CQelPPopupMenu::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    switch (message) {
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC hDC = ::BeginPaint(m_hWnd, &ps);
-        OnPaintItems(hDC);
-        ::EndPaint(m_hWnd, &ps);
-        return 0;
+// ---- Activation ---------------------------------------------------------------------------
+
+CQelPPopupMenu* CQelPPopupMenu::GetActiveMenu() {
+    CQelPPopupMenu* pMenu = QelActivePopupMenu;
+    if (pMenu == NULL || pMenu->GetSafeHwnd() == NULL) return NULL;
+    return CWnd::FromHandlePermanent(pMenu->GetSafeHwnd()) == pMenu ? pMenu : NULL;
+}
+
+BOOL CQelPPopupMenu::ActivatePopupMenu(CWnd*, CQelPPopupMenu* pMenu) {
+    // The library frames' show hooks decide whether a menu may open; no
+    // library frame exists in this build, so every frame accepts and the menu
+    // becomes the active one here.
+    if (pMenu != NULL) {
+        pMenu->SetActiveMenu(TRUE);
+        QelActivePopupMenu = pMenu;
     }
-    case WM_MOUSEACTIVATE:
-        return MA_NOACTIVATE;
-    case WM_LBUTTONUP: {
-        int index = ((int)(short)HIWORD(lParam) - 2) / ItemHeight();
-        UINT id = ::GetMenuItemID(m_hMenu, index);
-        if (id != 0 && id != (UINT)-1) OnChooseCommand(id);
-        return 0;
+    return TRUE;
+}
+
+BOOL CQelPPopupMenu::SetActiveMenu(BOOL bActive) {
+    CWnd* pOwner = m_pMessageWnd != NULL ? m_pMessageWnd : AfxGetMainWnd();
+    if (pOwner == NULL || pOwner->GetSafeHwnd() == NULL) return FALSE;
+    if (!bActive && QelActivePopupMenu != this) return FALSE;
+    CWnd* pPermanent = CWnd::FromHandlePermanent(pOwner->GetSafeHwnd());
+    if (pPermanent == NULL) return FALSE;
+    // A library dialog records the menu and holds its mouse hook while it is
+    // open (the property page and sheet will do the same).
+    if (CQelPDialog* pDialog = DYNAMIC_DOWNCAST(CQelPDialog, pPermanent)) {
+        pDialog->SetActiveMenu(bActive ? this : NULL);
+        return TRUE;
     }
-    case WM_COMMAND:
-        if (HIWORD(wParam) == 0 && lParam == 0) {
-            OnChooseCommand(LOWORD(wParam));
-            return 0;
+    return FALSE;
+}
+
+// ---- Relatives ------------------------------------------------------------------------------
+
+CQelPPopupMenu* CQelPPopupMenu::GetParentPopupMenu() const {
+    if (m_pParentBtn == NULL) return NULL;
+    CWnd* pBar = m_pParentBtn->GetParentWnd();
+    if (pBar == NULL || pBar->GetSafeHwnd() == NULL || DYNAMIC_DOWNCAST(CQelPPopupMenuBar, pBar) == NULL) return NULL;
+    return DYNAMIC_DOWNCAST(CQelPPopupMenu, pBar->GetParent());
+}
+
+CQelPToolBar* CQelPPopupMenu::GetOwnerToolBar() const {
+    return m_pParentBtn != NULL ? DYNAMIC_DOWNCAST(CQelPToolBar, m_pParentBtn->GetParentWnd()) : NULL;
+}
+
+CQelPToolbarMenuButton* CQelPPopupMenu::GetHotMenuItem() {
+    return DYNAMIC_DOWNCAST(CQelPToolbarMenuButton, m_wndMenuBar.GetButton(m_wndMenuBar.GetHighlightedIndex()));
+}
+
+CWnd* CQelPPopupMenu::GetParentArea(CRect& rect) {
+    if (m_pParentBtn == NULL) return NULL;
+    CWnd* pBar = m_pParentBtn->GetParentWnd();
+    if (pBar == NULL) return NULL;
+    rect = m_pParentBtn->Rect();
+    return pBar;
+}
+
+int CQelPPopupMenu::HitTest(CPoint ptScreen) const {
+    CRect rect;
+    GetClientRect(&rect);
+    ClientToScreen(&rect);
+    if (!rect.PtInRect(ptScreen)) return MENU_HIT_OUTSIDE;
+    // No logo band, drawn shadow or tear-off caption in this build.
+    return MENU_HIT_BODY;
+}
+
+BOOL CQelPPopupMenu::PostCommandToMessageWindow(UINT uiCmd) {
+    if (m_pMessageWnd == NULL || m_pMessageWnd->GetSafeHwnd() == NULL) return FALSE;
+    return m_pMessageWnd->PostMessage(uiCmd >= 0xF000 && uiCmd < 0xF1F0 ? WM_SYSCOMMAND : WM_COMMAND, uiCmd, 0);
+}
+
+BOOL CQelPPopupMenu::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) {
+    if (CMiniFrameWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) return TRUE;
+    return m_pMessageWnd != NULL && m_pMessageWnd->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+}
+
+// A command sent or posted to the menu window chooses that command.
+BOOL CQelPPopupMenu::OnCommand(WPARAM wParam, LPARAM lParam) {
+    if (HIWORD(wParam) != 0 || lParam != 0) return CMiniFrameWnd::OnCommand(wParam, lParam);
+    UINT uiID = LOWORD(wParam);
+    m_wndMenuBar.ExecuteMenuCommand(uiID, m_wndMenuBar.GetButton(m_wndMenuBar.FindCommandIndex(uiID)));
+    return TRUE;
+}
+
+// ---- Placement and painting -------------------------------------------------------------------
+
+int CQelPPopupMenu::GetBorderSize() const {
+    CQelPVisualManager* pVM = CQelPVisualManager::GetInstance();
+    return pVM != NULL ? std::max(0, pVM->GetPopupMenuBorderSize()) : 0;
+}
+
+void CQelPPopupMenu::RecalcLayout(BOOL) {
+    if (GetSafeHwnd() == NULL) return;
+    int b = GetBorderSize();
+    CSize sizeBar = m_wndMenuBar.GetSafeHwnd() != NULL ? m_wndMenuBar.CalcCurrentSize() : CSize(0, 0);
+    CSize size(sizeBar.cx + 2 * b, sizeBar.cy + 2 * b);
+    CRect rectWork = WorkAreaAt(m_ptLocation);
+    if (m_iMaxHeight > 0) size.cy = std::min<int>(size.cy, m_iMaxHeight);
+    size.cy = std::min<int>(size.cy, rectWork.Height());
+    size.cx = std::min<int>(size.cx, rectWork.Width());
+
+    CPoint pt = m_ptLocation;
+    if (pt.x + size.cx > rectWork.right) {
+        CRect rectParent;
+        CWnd* pParentBar = GetParentArea(rectParent);
+        if (m_iDropDirection == 3 && pParentBar != NULL && pParentBar->GetSafeHwnd() != NULL) {
+            // A sub-menu without room on the right opens to the left of its item.
+            pParentBar->ClientToScreen(&rectParent);
+            pt.x = rectParent.left - size.cx;
+            m_iDropDirection = 4;
+        } else {
+            pt.x = rectWork.right - size.cx;
         }
-        break;
-    case WM_CLOSE:
-        DestroyWindow();
-        return 0;
-    case WM_NCDESTROY:
-        if (m_pActivePopupMenu == this) m_pActivePopupMenu = NULL;
-        if (m_bAutoDestroy && m_hMenu != NULL) ::DestroyMenu(m_hMenu);
-        m_hMenu = NULL;
-        break;
     }
-    return CWnd::WindowProc(message, wParam, lParam);
+    pt.x = std::max<int>(pt.x, rectWork.left);
+    if (pt.y + size.cy > rectWork.bottom) pt.y = rectWork.bottom - size.cy;
+    pt.y = std::max<int>(pt.y, rectWork.top);
+    m_FinalSize = size;
+    SetWindowPos(NULL, pt.x, pt.y, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+    PlaceItemBar();
 }
 
-void CQelPPopupMenu::PostNcDestroy() { delete this; }
+void CQelPPopupMenu::PlaceItemBar() {
+    if (m_wndMenuBar.GetSafeHwnd() == NULL) return;
+    CRect rect;
+    GetClientRect(&rect);
+    int b = GetBorderSize();
+    rect.DeflateRect(b, b);
+    m_wndMenuBar.SetWindowPos(NULL, rect.left, rect.top, rect.Width(), rect.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+    m_wndMenuBar.AdjustLocations();
+}
+
+void CQelPPopupMenu::OnSize(UINT nType, int cx, int cy) {
+    Default();
+    PlaceItemBar();
+}
+
+void CQelPPopupMenu::OnPaint() {
+    CPaintDC dc(this);
+    CRect rect;
+    GetClientRect(&rect);
+    if (CQelPVisualManager* pVM = CQelPVisualManager::GetInstance()) pVM->OnDrawMenuBorder(&dc, this, rect);
+}
+
+// ---- Keys ---------------------------------------------------------------------------------------
+
+void CQelPPopupMenu::OnKeyDown(UINT nChar, UINT, UINT) {
+    if (GetExStyle() & WS_EX_LAYOUTRTL) {
+        if (nChar == VK_LEFT)
+            nChar = VK_RIGHT;
+        else if (nChar == VK_RIGHT)
+            nChar = VK_LEFT;
+    }
+    switch (nChar) {
+    case VK_ESCAPE:
+        m_bClosedByEscape = TRUE;
+        CloseMenu(TRUE);
+        return;
+    case VK_LEFT:
+        // Back to the parent menu; the menu bar's previous menu comes with it.
+        if (GetParentPopupMenu() != NULL) CloseMenu(FALSE);
+        return;
+    case VK_RIGHT: {
+        CQelPToolbarMenuButton* pHot = GetHotMenuItem();
+        if (pHot != NULL && pHot->HasSubMenu() && !pHot->IsDisabled()) {
+            m_wndMenuBar.OnBarKey(VK_RETURN);
+            return;
+        }
+        // On an item without a sub-menu the key climbs to the menu bar.
+        if (CQelPPopupMenu* pParent = GetParentPopupMenu()) pParent->SendMessage(WM_KEYDOWN, VK_RIGHT);
+        return;
+    }
+    default:
+        if (QelCustomizeMode != NULL && nChar == VK_RETURN) return;
+        // In list mode the bar tells the menu of every highlight change.
+        if (!m_wndMenuBar.OnBarKey(nChar)) Default();
+        return;
+    }
+}
+
+// ---- Closing ------------------------------------------------------------------------------------
+
+void CQelPPopupMenu::CloseMenu(BOOL bSetFocus) {
+    if (GetSafeHwnd() == NULL) return;
+    m_bClosing = TRUE;
+    CWnd* pFrame = GetTopLevelParent();
+    if (CQelPPopupMenu* pParent = GetParentPopupMenu()) {
+        m_bCloseParent = FALSE;
+        ActivatePopupMenu(pFrame, pParent);
+    } else {
+        ActivatePopupMenu(pFrame, NULL);
+        SetActiveMenu(FALSE);
+        CQelPToolBar* pBar = GetOwnerToolBar();
+        if (bSetFocus && pBar != NULL && pBar->GetSafeHwnd() != NULL) pBar->SetFocus();
+    }
+    SendMessage(WM_CLOSE);
+}
+
+void CQelPPopupMenu::OnActivateApp(BOOL bActive, DWORD) {
+    if (bActive || QelCustomizeMode != NULL || IsExecutingCommand()) return;
+    if (m_bTrackMode) m_bClosing = TRUE;
+    PostMessage(WM_CLOSE);
+}
+
+void CQelPPopupMenu::OnDestroy() {
+    CQelPPopupMenu* pParent = GetParentPopupMenu();
+    BOOL bCascade = m_bCloseParent && QelCustomizeMode == NULL;
+    if (m_pParentBtn != NULL) {
+        m_pParentBtn->m_pPopupMenu = NULL;
+        m_pParentBtn = NULL;
+    }
+    SetActiveMenu(FALSE);
+    if (QelActivePopupMenu == this) QelActivePopupMenu = NULL;
+    Default();
+    // The cascade: a command closes the whole chain; Escape and Left (which
+    // clear the flag) close one level.
+    if (pParent != NULL && bCascade && pParent->GetSafeHwnd() != NULL) pParent->SendMessage(WM_CLOSE);
+}
+
+void CQelPPopupMenu::PostNcDestroy() {
+    // A window whose creation failed leaves the object to the caller of Create.
+    if (!m_bInCreate) delete this;
+}

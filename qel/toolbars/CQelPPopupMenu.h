@@ -1,54 +1,147 @@
-// CQelPPopupMenu: the library's popup menu window, created on the heap for a
-// menu handle at a screen point; it deletes itself when its window goes.
-// When the user picks a command the menu closes and either sends the command
-// to its owner (WM_COMMAND) or, in the context-menu manager's tracking mode,
-// hands it to the manager, which returns it to its caller.
+// CQelPPopupMenu: the library's popup menu window, a borderless top-level
+// mini frame that embeds one item bar (CQelPPopupMenuBar) and shows the items
+// of a menu handle as buttons drawn by the visual manager. It is created on
+// the heap by its opener at a screen point and deletes itself when its window
+// goes (a menu whose creation failed never deletes itself: its opener deletes
+// it, once).
 //
-// This build draws the items as plain text lines; a command is picked by a
-// click on its line or by WM_COMMAND sent or posted to the menu window.
+// It owns the window side of a menu: placement in one column inside the work
+// area of its monitor (flipping a sub-menu to the left of its item when there
+// is no room on the right), its border, the keys at menu level, the chain of
+// open sub-menus and the rules by which they close (a chosen command closes
+// the whole chain, Escape and Left close one level), the one process-wide
+// active popup menu (QelActivePopupMenu) and telling a library dialog that
+// owns it when it opens and closes.
+//
+// This build carries that core. The opening animation, drawn and layered
+// shadows, scroll buttons and list-mode scrolling, height resizing, tear-off,
+// the logo band, quick customization, the menu hash and recent files, user
+// tools in menus, menu sounds and accessibility come with the toolbars
+// subsystem (list-mode scrolling and resizing with the drop-down list).
 #pragma once
 #include <afxwin.h>
 
-class CQelPPopupMenu : public CWnd {
-    DECLARE_DYNAMIC(CQelPPopupMenu)
+#include "CQelPPopupMenuBar.h"
+
+class CQelPToolbarMenuButton;
+
+class CQelPPopupMenu : public CMiniFrameWnd {
+    DECLARE_SERIAL(CQelPPopupMenu)
 public:
+    // What lies under a screen point (HitTest).
+    enum MenuHit {
+        MENU_HIT_BODY = 0,
+        MENU_HIT_SHADOW_RIGHT = 1,
+        MENU_HIT_SHADOW_BOTTOM = 2,
+        MENU_HIT_LOGO = 3,
+        MENU_HIT_OUTSIDE = 4,
+        MENU_HIT_RESIZE_BAR = 5,
+    };
+
     CQelPPopupMenu();
     ~CQelPPopupMenu() override;
 
-    // Creates the menu window at (x, y) in screen coordinates for hMenu.
-    // With bOwnMessage the commands go to the owner itself, not to its frame.
+    // Creates, fills, places and shows the menu at (x, y) in screen
+    // coordinates; (-1, -1) opens it 5 pixels right of and below the
+    // parent's client origin. With bOwnMessage the commands go to the parent
+    // window itself. FALSE when the window cannot be made or the menu has
+    // no place to open; the object then stays with the caller.
     virtual BOOL Create(CWnd* pWndParent, int x, int y, HMENU hMenu, BOOL bLocked = FALSE, BOOL bOwnMessage = FALSE);
 
-    // The popup menu shown now, or NULL.
-    static CQelPPopupMenu* GetActiveMenu() { return m_pActivePopupMenu; }
+    // The menu shown now (the deepest open one), or NULL.
+    static CQelPPopupMenu* GetActiveMenu();
+    // Makes a menu the active one for a top-level frame (NULL: none).
+    static BOOL ActivatePopupMenu(CWnd* pTopFrame, CQelPPopupMenu* pMenu);
+    // Tells the owning library dialog that the menu opened or closed.
+    BOOL SetActiveMenu(BOOL bActive);
+    // Closes this menu; a sub-menu gives the keyboard back to its parent.
+    void CloseMenu(BOOL bSetFocus = FALSE);
 
-    // Whether the menu handle is destroyed with the window (TRUE by default).
-    void SetAutoDestroy(BOOL bAutoDestroy) { m_bAutoDestroy = bAutoDestroy; }
+    virtual CQelPPopupMenuBar* GetMenuBar() { return &m_wndMenuBar; }
+    // The window and rectangle of what opened the menu (the parent item in
+    // its bar's client coordinates); NULL, rect unchanged, when none.
+    virtual CWnd* GetParentArea(CRect& rect);
+    int HitTest(CPoint ptScreen) const;
+    BOOL IsMenuLocked() const { return m_wndMenuBar.m_bLocked; }
+    virtual BOOL IsRibbonMiniToolbar() const { return FALSE; }
+    virtual BOOL IsExecutingCommand() { return m_wndMenuBar.m_bExecutingCommand; }
+    virtual BOOL IsListMode() const { return m_wndMenuBar.m_bListMode; }
+    CQelPPopupMenu* GetParentPopupMenu() const;
+    CQelPToolBar* GetOwnerToolBar() const;
+    CQelPToolbarMenuButton* GetHotMenuItem();
+    int GetMenuItemCount() const { return m_wndMenuBar.GetCount(); }
+    CQelPToolbarButton* GetMenuItem(int iIndex) const { return m_wndMenuBar.GetButton(iIndex); }
+    // Posts WM_SYSCOMMAND (0xF000-0xF1EF) or WM_COMMAND to the message window.
+    BOOL PostCommandToMessageWindow(UINT uiCmd);
+    // The keys of an open menu (Escape, Enter, the arrows, Home, End, Tab,
+    // the page keys of a drop-down list, mnemonics).
+    void OnKeyDown(UINT nChar, UINT nRepCnt = 1, UINT nFlags = 0);
+    // The placement: size around the bar, one column inside the work area.
+    virtual void RecalcLayout(BOOL bNotify = TRUE);
+    // The tear-off bar of the menu; menus cannot be torn off in this build.
+    virtual CQelPToolBar* MakeTearOffBar(CWnd* pFrame, UINT uiID, LPCTSTR lpszName) { return NULL; }
+
+    // ---- Hooks the drop-down list overrides --------------------------------
+    // A click outside that closes the menu goes on to the window under it.
+    virtual BOOL PassesOutsideClick() { return TRUE; }
+    // A key forwarded to the menu also goes on to the focused window.
+    virtual BOOL HasOwnerFocus() { return FALSE; }
+    // A command was chosen in list mode.
+    virtual void OnChooseItem(UINT uiID) {}
+    // The highlighted item changed in list mode.
+    virtual void OnChangeHighlight(int iHot) {}
+    // The items' font; NULL: the default menu font.
+    virtual CFont* GetItemFont() { return NULL; }
+
+    // ---- Set by the opener before Create -------------------------------------
+    void SetAutoDestroy(BOOL bAutoDestroy) { m_bAutoDestroyMenu = bAutoDestroy; }
     void SetMessageWnd(CWnd* pMsgWnd) { m_pMessageWnd = pMsgWnd; }
     void SetTrackMode(BOOL bTrackMode) { m_bTrackMode = bTrackMode; }
     void SetRightAlign(BOOL bRightAlign) { m_bRightAlign = bRightAlign; }
     void SetOption(int nOption) { m_nOption = nOption; }
-    // Remembers the window rectangle of the tracked menu.
+    // Remembers the window rectangle of a tracked menu (nothing to keep here).
     void SaveState() {}
     HMENU GetHMenu() const { return m_hMenu; }
     BOOL IsIdle() const { return TRUE; }
 
-    // The user picked a command: the menu closes and the command goes on.
-    virtual void OnChooseCommand(UINT uiCmd);
+    BOOL m_bCloseParent;               // destroying this menu closes its parent (the cascade)
+    CWnd* m_pMessageWnd;               // receives the commands
+    CQelPToolbarMenuButton* m_pParentBtn;  // the item that opened this menu
+    int m_iDropDirection;              // 0 free, 1 below, 2 above, 3 right, 4 left of the owner
+    BOOL m_bTrackMode;                 // tracked by the context-menu manager
+    BOOL m_bRightAlign;                // x is the menu's right edge
+    BOOL m_bListMode;                  // a drop-down list (copied into the bar)
+    BOOL m_bClosedByEscape;            // Escape closed the menu
+    int m_iMaxWidth;                   // item bar's maximum width, -1 none
+    int m_iMaxHeight;                  // -1: none
 
 protected:
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    void OnDestroy();
+    void OnPaint();
+    void OnSize(UINT nType, int cx, int cy);
+    void OnActivateApp(BOOL bActive, DWORD dwThreadID);
+    LRESULT OnMouseActivate(CWnd*, UINT, UINT) { return MA_NOACTIVATE; }
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
     void PostNcDestroy() override;
-    void OnPaintItems(HDC hDC);
-    int ItemHeight() const;
+    DECLARE_MESSAGE_MAP()
 
-    HMENU m_hMenu;           // the menu shown
-    BOOL m_bAutoDestroy;     // destroy m_hMenu with the window
-    CWnd* m_pMessageWnd;     // where commands go (the owner)
-    BOOL m_bTrackMode;       // the context-menu manager is tracking this menu
-    BOOL m_bRightAlign;      // the menu's right edge is at the point
-    BOOL m_bOwnMessage;      // commands go to the owner itself
-    int m_nOption;           // option value of the creator
+    virtual BOOL FillItems();
+    void PlaceItemBar();
+    int GetBorderSize() const;
 
-    static CQelPPopupMenu* m_pActivePopupMenu;
+    CQelPPopupMenuBar m_wndMenuBar;    // the items
+    HMENU m_hMenu;                     // the menu shown
+    BOOL m_bAutoDestroyMenu;           // destroy m_hMenu with the object
+    CPoint m_ptLocation;               // anchor, screen coordinates
+    CPoint m_ptLocationInitial;        // the anchor after Create defaulted it
+    CSize m_FinalSize;                 // the menu's size
+    BOOL m_bClosing;                   // CloseMenu has started
+    BOOL m_bInCreate;                  // Create runs: a failed window leaves the object alone
+    int m_nOption;                     // option value of the creator
 };
+
+// The popup menu shown now (written by the dialogs' and frames' hooks and by
+// ActivatePopupMenu).
+extern CQelPPopupMenu* QelActivePopupMenu;

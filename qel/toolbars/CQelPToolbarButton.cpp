@@ -1,12 +1,63 @@
-// CQelPToolbarButton: the style bits of a toolbar button.
+// A toolbar button (see the header).
 #include "CQelPToolbarButton.h"
 
-IMPLEMENT_DYNAMIC(CQelPToolbarButton, CObject)
+#include "CQelPVisualManager.h"
+
+IMPLEMENT_SERIAL(CQelPToolbarButton, CObject, VERSIONABLE_SCHEMA | 1)
 
 CQelPToolbarButton::CQelPToolbarButton()
-{
+    : m_nID(0), m_nStyle(TBBS_BUTTON), m_iImage(-1), m_bText(FALSE), m_bImage(TRUE), m_bLocked(FALSE),
+      m_dwdItemData(0), m_rect(0, 0, 0, 0), m_pWndParent(NULL) {}
+
+CQelPToolbarButton::CQelPToolbarButton(UINT uiID, int iImage, LPCTSTR lpszText) : CQelPToolbarButton() {
+    m_nID = uiID;
+    m_iImage = iImage;
+    m_strText = lpszText;
 }
 
-CQelPToolbarButton::~CQelPToolbarButton()
-{
+CQelPToolbarButton::~CQelPToolbarButton() {}
+
+void CQelPToolbarButton::CopyFrom(const CQelPToolbarButton& src) {
+    m_nID = src.m_nID;
+    m_strText = src.m_strText;
+    m_nStyle = src.m_nStyle;
+    m_iImage = src.m_iImage;
+    m_bText = src.m_bText;
+    m_bImage = src.m_bImage;
+    m_bLocked = src.m_bLocked;
+    m_dwdItemData = src.m_dwdItemData;
+}
+
+void CQelPToolbarButton::SetRect(const CRect& rect) {
+    if (rect == m_rect) return;
+    m_rect = rect;
+    OnMove();
+}
+
+CSize CQelPToolbarButton::OnCalculateSize(CDC* pDC, const CSize& sizeDefault, BOOL) {
+    if (IsSeparator()) return CSize(sizeDefault.cx, 8);
+    CSize size = sizeDefault;
+    if (m_bText && !m_strText.IsEmpty()) {
+        CSize text = pDC->GetTextExtent(m_strText);
+        size.cx = std::max<int>(size.cx, text.cx + 12);
+        size.cy = std::max<int>(size.cy, text.cy + 6);
+    }
+    return size;
+}
+
+void CQelPToolbarButton::FillBackground(CDC* pDC, const CRect& rect, BOOL bHighlight, BOOL) {
+    CQelPVisualManager* pVM = CQelPVisualManager::GetInstance();
+    if (pVM == NULL) return;
+    CQelPVisualManager::QelButtonState state = CQelPVisualManager::ButtonsIsRegular;
+    if (m_nStyle & (TBBS_CHECKED | TBBS_PRESSED)) state = CQelPVisualManager::ButtonsIsPressed;
+    if (bHighlight) state = CQelPVisualManager::ButtonsIsHighlighted;
+    pVM->OnFillButtonInterior(pDC, this, rect, state);
+}
+
+void CQelPToolbarButton::OnDraw(CDC* pDC, const CRect& rect, BOOL, BOOL bHighlight) {
+    FillBackground(pDC, rect, bHighlight);
+    if (!m_bText || m_strText.IsEmpty()) return;
+    pDC->SetBkMode(TRANSPARENT);
+    CRect rectText = rect;
+    pDC->DrawText(m_strText, rectText, DT_SINGLELINE | DT_CENTER | DT_VCENTER);
 }

@@ -1,0 +1,36 @@
+// The layout protocol and the container rectangle (see the header).
+#include "CQelPControlsLayout.h"
+
+#include <algorithm>
+
+IMPLEMENT_DYNAMIC(CQelPControlsLayout, CObject)
+
+CQelPControlsLayout::CQelPControlsLayout() : Owner(NULL), MinSize(0, 0) {}
+
+CQelPControlsLayout::~CQelPControlsLayout() {}
+
+namespace {
+BOOL IsKindOfName(CWnd* pWnd, const char* name) {
+    for (CRuntimeClass* p = pWnd->GetRuntimeClass(); p != NULL; p = p->m_pBaseClass)
+        if (strcmp(p->m_lpszClassName, name) == 0) return TRUE;
+    return FALSE;
+}
+}  // namespace
+
+void CQelPControlsLayout::GetHostWndRect(CRect& rect) const {
+    rect.SetRectEmpty();
+    if (Owner == NULL || Owner->GetSafeHwnd() == NULL) return;
+    Owner->GetClientRect(&rect);
+    // The property sheet's page area and the dialog bar's scroll offset shift
+    // the container; neither class is part of this build, so their branches
+    // wait for them. A form view scrolls with its own scroll positions.
+    if (IsKindOfName(Owner, "CQelPFormView")) {
+        int x = Owner->GetScrollPos(SB_HORZ);
+        int y = Owner->GetScrollPos(SB_VERT);
+        rect.right += x;
+        rect.bottom += y;
+        rect.OffsetRect(-x, -y);
+    }
+    rect.right = rect.left + std::max<int>(rect.Width(), MinSize.cx);
+    rect.bottom = rect.top + std::max<int>(rect.Height(), MinSize.cy);
+}

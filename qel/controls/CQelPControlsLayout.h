@@ -1,0 +1,35 @@
+// CQelPControlsLayout: the protocol of a resize layout, which keeps the child
+// controls of a resizable window in place while the window changes size. The
+// dialog implementation object owns one when automatic layout is on, binds it
+// to its window at WM_CREATE (Create), gives it the designed client size as
+// the minimum (SetMinSize) and asks it to reposition the children on every
+// resize (AdjustLayout). CQelPStaticLayout is the one concrete layout.
+//
+// The container of a property page inside a property sheet (navigation width,
+// page header) and of a dialog bar (its scroll offset) comes with the property
+// sheet and the frames; until then such owners use their client rectangle.
+#pragma once
+#include <afxwin.h>
+
+class CQelPControlsLayout : public CObject {
+    DECLARE_DYNAMIC(CQelPControlsLayout)
+public:
+    CQelPControlsLayout();
+    ~CQelPControlsLayout() override;
+
+    // Binds the layout to its window; FALSE when the window is refused.
+    virtual BOOL Create(CWnd* pHostWnd) = 0;
+    // Kept for layouts that take a description of their children; the library
+    // never calls it.
+    virtual BOOL LoadLayout(LPVOID lpDescription) = 0;
+    // Repositions the children for the current size of the window.
+    virtual void AdjustLayout() = 0;
+    // The container rectangle: the owner's client area (shifted by a dialog
+    // bar's or form view's scroll position), never smaller than MinSize.
+    virtual void GetHostWndRect(CRect& rect) const;
+    virtual CSize GetMinSize() const { return MinSize; }
+    virtual void SetMinSize(const CSize& size) { MinSize = size; }
+
+    CWnd* Owner;    // the window whose children are laid out; NULL before Create
+    CSize MinSize;  // the smallest client size the layout assumes
+};

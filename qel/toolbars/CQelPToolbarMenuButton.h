@@ -1,0 +1,42 @@
+// CQelPToolbarMenuButton: a button that opens a popup menu, and every item of
+// a popup menu. An item whose command is -1 opens its sub-menu (the HMENU it
+// was made from) as a CQelPPopupMenu to its right; the open menu is kept in
+// m_pPopupMenu until that menu's window goes.
+//
+// This build carries the menu items of popup menus: text with shortcut,
+// check and radio marks, the sub-menu arrow, drawing through the visual
+// manager's menu operations, and opening the sub-menu. Images in menus,
+// palette mode, split arrows, tear-off, the archive format and toolbar menu
+// buttons come with the toolbars subsystem.
+#pragma once
+#include "CQelPToolbarButton.h"
+
+class CQelPPopupMenu;
+
+class CQelPToolbarMenuButton : public CQelPToolbarButton {
+    DECLARE_SERIAL(CQelPToolbarMenuButton)
+public:
+    CQelPToolbarMenuButton();
+    // hMenu: the sub-menu the item opens (not owned), or NULL.
+    CQelPToolbarMenuButton(UINT uiID, HMENU hMenu, int iImage, LPCTSTR lpszText = NULL);
+    ~CQelPToolbarMenuButton() override;
+
+    void CopyFrom(const CQelPToolbarButton& src) override;
+    CSize OnCalculateSize(CDC* pDC, const CSize& sizeDefault, BOOL bHorz) override;
+    void OnDraw(CDC* pDC, const CRect& rect, BOOL bHorz, BOOL bHighlight) override;
+    // Closes the sub-menu that this button opened (one level).
+    void OnCancelMode() override;
+
+    // A new, empty popup menu object for the sub-menu.
+    virtual CQelPPopupMenu* CreatePopupMenu();
+    // Opens the sub-menu to the right of the button; FALSE without one or
+    // when the menu cannot be created.
+    virtual BOOL OpenPopupMenu(CWnd* pWnd = NULL);
+    BOOL HasSubMenu() const { return m_hMenu != NULL && ::IsMenu(m_hMenu); }
+    BOOL IsDroppedDown() const { return m_pPopupMenu != NULL; }
+
+    HMENU m_hMenu;                 // the sub-menu (not owned)
+    CQelPPopupMenu* m_pPopupMenu;  // the open sub-menu, NULL when closed
+    BOOL m_bIsRadio;               // the check mark is a radio dot
+    BOOL m_bDefault;               // the menu's default item (bold)
+};

@@ -1,0 +1,192 @@
+// The owner-drawn caption and frame of a library dialog, with a recording look
+// that says it owner-draws frames: which caption buttons exist and where they
+// sit, what the non-client hit test answers, what a press and a release on a
+// button post, and the border that comes back when the look stops drawing.
+#include <gtest/gtest.h>
+
+#include <afxwin.h>
+
+#include <vector>
+
+#include "CQelPDialog.h"
+#include "CQelPFrameCaptionButton.h"
+#include "DialogTemplate.h"
+#include "RecordingVisualManager.h"
+#include "TestWindow.h"
+#include "MessagePump.h"
+
+namespace {
+
+const CSize kButtonSize(20, 16);
+
+// A recording look that owner-draws frames with buttons of kButtonSize.
+struct OwnerDrawnLook : RecordingLookScope {
+    OwnerDrawnLook() {
+        Set(QelVMSlot_IsOwnerDrawnFrame, TRUE);
+        Set<CSize>(QelVMSlot_GetNcButtonSize, kButtonSize);
+    }
+};
+
+// A hidden, themed, top-level dialog of a style.
+struct CaptionDialog {
+    DialogTemplate t;
+    CQelPDialog dlg;
+    CaptionDialog(DWORD style, DWORD exStyle = 0) : t(L"caption", 200, 100, style) {
+        dlg.EnableThemedDrawing(TRUE, TRUE);
+        EXPECT_TRUE(dlg.CreateIndirect(t.get(), NULL));
+        if (exStyle) {
+            dlg.ModifyStyleEx(0, exStyle);
+            while (!dlg.Impl.CaptionButtons.IsEmpty()) delete dlg.Impl.CaptionButtons.RemoveHead();
+            dlg.Impl.UpdateCaptionButtons();
+        }
+    }
+    ~CaptionDialog() {
+        if (dlg.GetSafeHwnd()) dlg.DestroyWindow();
+    }
+    std::vector<UINT> Hits() {
+        std::vector<UINT> hits;
+        for (POSITION pos = dlg.Impl.CaptionButtons.GetHeadPosition(); pos;)
+            hits.push_back(((CQelPFrameCaptionButton*)dlg.Impl.CaptionButtons.GetNext(pos))->GetHit());
+        return hits;
+    }
+    CQelPFrameCaptionButton* Button(UINT hit) { return dlg.Impl.FindCaptionButton(hit); }
+    // The screen point at the centre of a caption button.
+    CPoint ScreenCentre(UINT hit) {
+        CRect rectWindow;
+        dlg.GetWindowRect(&rectWindow);
+        return Button(hit)->GetRect().CenterPoint() + rectWindow.TopLeft();
+    }
+};
+
+const DWORD kPopup = DS_MODALFRAME | WS_POPUP | WS_CAPTION;
+
+TEST(OwnerDrawnCaption, ButtonsFollowTheWindowStyle) {
+    OwnerDrawnLook look;
+    const struct {
+        DWORD style;
+        DWORD exStyle;
+        std::vector<UINT> hits;
+    } cases[] = {
+        {kPopup | WS_SYSMENU | WS_MAXIMIZEBOX | WS_MINIMIZEBOX, 0, {19, 26, 27}},
+        {kPopup | WS_SYSMENU | WS_MINIMIZEBOX, 0, {19, 27}},
+        {kPopup | WS_SYSMENU, WS_EX_CONTEXTHELP, {19, 28}},
+        {kPopup | WS_SYSMENU | WS_MAXIMIZEBOX | WS_MINIMIZEBOX, WS_EX_TOOLWINDOW, {19}},
+        {kPopup, 0, {}},
+    };
+    for (const auto& c : cases) {
+        CaptionDialog d(c.style, c.exStyle);
+        EXPECT_EQ(c.hits, d.Hits()) << "style 0x" << std::hex << c.style << " ex 0x" << c.exStyle;
+    }
+}
+
+TEST(OwnerDrawnCaption, ButtonsAreLaidFromTheCaptionsRightEdgeAndCentred) {
+    OwnerDrawnLook look;
+    CaptionDialog d(kPopup | WS_SYSMENU | WS_MAXIMIZEBOX | WS_MINIMIZEBOX);
+    CRect caption = d.dlg.Impl.GetCaptionRect();
+    CRect rectWindow;
+    d.dlg.GetWindowRect(&rectWindow);
+    CPoint client(0, 0);
+    d.dlg.ClientToScreen(&client);
+    caption.OffsetRect(client - rectWindow.TopLeft());  // window coordinates
+    int h = std::min<int>(kButtonSize.cy, caption.Height() - 2);
+    int top = caption.top + std::max(0, (caption.Height() - h) / 2);
+    int left = caption.right - kButtonSize.cx;
+    for (UINT hit : {19u, 26u, 27u}) {
+        EXPECT_EQ(CRect(left, top, left + kButtonSize.cx, top + h), d.Button(hit)->GetRect()) << hit;
+        left -= kButtonSize.cx;
+    }
+    EXPECT_GT(caption.Height(), 0);
+}
+
+TEST(OwnerDrawnCaption, HitTestAnswersGripSystemMenuCaptionAndButtons) {
+    OwnerDrawnLook look;
+    CaptionDialog d(kPopup | WS_SYSMENU | WS_MINIMIZEBOX);
+    CRect client;
+    d.dlg.GetClientRect(&client);
+    d.dlg.Impl.SizeGripRect = CRect(client.right - 16, client.bottom - 16, client.right, client.bottom);
+    CPoint grip(client.right - 4, client.bottom - 4);
+    d.dlg.ClientToScreen(&grip);
+    EXPECT_EQ((UINT)HTBOTTOMRIGHT, d.dlg.Impl.OnNcHitTest(grip));
+    d.dlg.ModifyStyleEx(0, WS_EX_LAYOUTRTL);
+    grip = CPoint(client.right - 4, client.bottom - 4);
+    d.dlg.ClientToScreen(&grip);
+    EXPECT_EQ((UINT)HTBOTTOMLEFT, d.dlg.Impl.OnNcHitTest(grip));
+    d.dlg.ModifyStyleEx(WS_EX_LAYOUTRTL, 0);
+    d.dlg.Impl.SizeGripRect.SetRectEmpty();
+
+    CRect caption = d.dlg.Impl.GetCaptionRect();
+    CPoint sysMenu(caption.left + 2, caption.CenterPoint().y), middle(caption.CenterPoint());
+    d.dlg.ClientToScreen(&sysMenu);
+    d.dlg.ClientToScreen(&middle);
+    EXPECT_EQ((UINT)HTSYSMENU, d.dlg.Impl.OnNcHitTest(sysMenu));
+    EXPECT_EQ((UINT)HTCAPTION, d.dlg.Impl.OnNcHitTest(middle));
+    EXPECT_EQ(19u, d.dlg.Impl.OnNcHitTest(d.ScreenCentre(19)));
+    EXPECT_EQ(27u, d.dlg.Impl.OnNcHitTest(d.ScreenCentre(27)));
+    CPoint inside(client.CenterPoint());
+    d.dlg.ClientToScreen(&inside);
+    EXPECT_EQ(0u, d.dlg.Impl.OnNcHitTest(inside)) << "the client area is the system's";
+}
+
+// The system command posted to a window, 0 when none.
+UINT PostedSysCommand(HWND hwnd) {
+    MSG msg;
+    UINT cmd = 0;
+    while (PeekMessageW(&msg, hwnd, WM_SYSCOMMAND, WM_SYSCOMMAND, PM_REMOVE)) cmd = (UINT)msg.wParam;
+    return cmd;
+}
+
+TEST(OwnerDrawnCaption, PressAndReleaseOnCloseTheCloseCommandAndElsewhereNothing) {
+    OwnerDrawnLook look;
+    CaptionDialog d(kPopup | WS_SYSMENU | WS_MINIMIZEBOX);
+    PostedSysCommand(d.dlg);
+    d.dlg.Impl.TrackCaptionButtons(d.ScreenCentre(19));
+    EXPECT_EQ(19, d.dlg.Impl.HotCaptionButton);
+    d.dlg.Impl.OnLButtonDown(CPoint(0, 0));
+    EXPECT_EQ(19, d.dlg.Impl.PressedCaptionButton);
+    d.dlg.Impl.OnLButtonUp(CPoint(-100, -100));
+    EXPECT_EQ((UINT)SC_CLOSE, PostedSysCommand(d.dlg));
+    EXPECT_EQ(0, d.dlg.Impl.PressedCaptionButton);
+
+    // Pressed on close, released over minimize: nothing.
+    d.dlg.Impl.TrackCaptionButtons(d.ScreenCentre(19));
+    d.dlg.Impl.OnLButtonDown(CPoint(0, 0));
+    d.dlg.Impl.TrackCaptionButtons(d.ScreenCentre(27));
+    d.dlg.Impl.OnLButtonUp(CPoint(-100, -100));
+    EXPECT_EQ(0u, PostedSysCommand(d.dlg));
+
+    d.dlg.Impl.TrackCaptionButtons(d.ScreenCentre(27));
+    d.dlg.Impl.OnLButtonDown(CPoint(0, 0));
+    d.dlg.Impl.OnLButtonUp(CPoint(-100, -100));
+    EXPECT_EQ((UINT)SC_MINIMIZE, PostedSysCommand(d.dlg));
+}
+
+TEST(OwnerDrawnCaption, TheBorderComesBackOnlyWhenTheStyleHadOne) {
+    OwnerDrawnLook look;
+    CaptionDialog d(kPopup | WS_SYSMENU);
+    EXPECT_TRUE(d.dlg.Impl.HadBorder);
+    EXPECT_EQ(0u, d.dlg.GetStyle() & WS_BORDER) << "the system caption goes";
+    EXPECT_GE(look.Count(QelVMSlot_OnSetWindowRegion), 1);
+    look.Set(QelVMSlot_IsOwnerDrawnFrame, FALSE);
+    d.dlg.Impl.UpdateThemedFrame();
+    EXPECT_NE(0u, d.dlg.GetStyle() & WS_BORDER);
+
+    look.Set(QelVMSlot_IsOwnerDrawnFrame, TRUE);
+    d.dlg.Impl.UpdateThemedFrame();
+    d.dlg.Impl.HadBorder = FALSE;
+    look.Set(QelVMSlot_IsOwnerDrawnFrame, FALSE);
+    d.dlg.Impl.UpdateThemedFrame();
+    EXPECT_EQ(0u, d.dlg.GetStyle() & WS_BORDER) << "no border that was not there before";
+}
+
+TEST(OwnerDrawnCaption, NonClientSizeKeepsACaptionBandAndSkipsTheDefaultOnlyWhenMaximized) {
+    OwnerDrawnLook look;
+    CaptionDialog d(kPopup | WS_SYSMENU);
+    NCCALCSIZE_PARAMS params = {};
+    params.rgrc[0] = CRect(100, 100, 400, 300);
+    EXPECT_FALSE(d.dlg.Impl.OnNcCalcSize(TRUE, &params));
+    int pad = GetSystemMetrics(SM_CXPADDEDBORDER) + GetSystemMetrics(SM_CXBORDER);
+    EXPECT_EQ(100 + pad, params.rgrc[0].left);
+    EXPECT_EQ(100 + pad + GetSystemMetrics(SM_CYCAPTION), params.rgrc[0].top);
+}
+
+}  // namespace

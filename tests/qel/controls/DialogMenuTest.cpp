@@ -1,0 +1,170 @@
+// Library popup menus opened from a library dialog: the one thread mouse hook
+// while a menu is open, clicks outside that close it, a click on its opener,
+// locked menus, keys sent to the menu, Alt, accelerator commands, and
+// toolbar customization, which leaves menus alone.
+#include <gtest/gtest.h>
+
+#include <afxwin.h>
+
+#include "CQelPDialog.h"
+#include "CQelPPopupMenu.h"
+#include "CQelPToolBar.h"
+#include "CQelPToolbarMenuButton.h"
+#include "DialogTemplate.h"
+#include "RecordingVisualManager.h"
+#include "TestWindow.h"
+#include "MessagePump.h"
+
+namespace {
+
+HMENU MakeMenu() {
+    HMENU menu = CreatePopupMenu();
+    AppendMenuW(menu, MF_STRING, 4001, L"&Open");
+    AppendMenuW(menu, MF_STRING, 4002, L"&Close");
+    return menu;
+}
+
+// A hidden library dialog that is the thread's main window, with a popup
+// menu of its own opened at a point.
+struct DialogWithMenu {
+    DialogTemplate t{L"owner", 200, 120};
+    CQelPDialog dlg;
+    MainWindowScope* main = nullptr;
+    CQelPPopupMenu* menu = nullptr;
+    HWND menuWnd = NULL;
+    DialogWithMenu() {
+        EXPECT_TRUE(dlg.CreateIndirect(t.get(), NULL));
+        main = new MainWindowScope(&dlg);
+        menu = new CQelPPopupMenu;
+        EXPECT_TRUE(menu->Create(&dlg, 600, 400, MakeMenu(), FALSE, TRUE));
+        menuWnd = menu->GetSafeHwnd();
+    }
+    ~DialogWithMenu() {
+        if (IsWindow(menuWnd)) ::DestroyWindow(menuWnd);
+        if (dlg.GetSafeHwnd()) dlg.DestroyWindow();
+        delete main;
+    }
+    bool MenuOpen() const { return IsWindow(menuWnd) != FALSE; }
+    BOOL Translate(UINT msg, WPARAM w, LPARAM l, HWND target = NULL) {
+        MSG m = {target ? target : dlg.GetSafeHwnd(), msg, w, l};
+        return dlg.Impl.PreTranslateMessage(&m);
+    }
+};
+
+TEST(DialogMenus, AnOpenMenuHoldsOneMouseHookUntilItCloses) {
+    RecordingLookScope look;
+    DialogWithMenu d;
+    EXPECT_NE(nullptr, QelDlgMenuHook);
+    EXPECT_EQ(&d.dlg.Impl, QelDlgMenuHookOwner);
+    EXPECT_EQ(d.menu, CQelPPopupMenu::GetActiveMenu());
+    ::SendMessageW(d.menuWnd, WM_CLOSE, 0, 0);
+    EXPECT_EQ(nullptr, QelDlgMenuHook);
+    EXPECT_EQ(nullptr, QelDlgMenuHookOwner);
+    EXPECT_EQ(nullptr, CQelPPopupMenu::GetActiveMenu());
+}
+
+TEST(DialogMenus, NoHookOutlivesItsDialog) {
+    RecordingLookScope look;
+    DialogWithMenu d;
+    ASSERT_NE(nullptr, QelDlgMenuHook);
+    d.dlg.DestroyWindow();
+    EXPECT_EQ(nullptr, QelDlgMenuHook);
+    EXPECT_EQ(nullptr, QelDlgMenuHookOwner);
+}
+
+TEST(DialogMenus, AClickOutsideClosesTheMenuAndALockedMenuStays) {
+    RecordingLookScope look;
+    {
+        DialogWithMenu d;
+        EXPECT_FALSE(d.dlg.Impl.CloseMenuAtPoint(CPoint(5, 5))) << "the click goes on";
+        EXPECT_FALSE(d.MenuOpen());
+    }
+    {
+        DialogWithMenu d;
+        d.menu->GetMenuBar()->SetLocked(TRUE);
+        EXPECT_TRUE(d.menu->IsMenuLocked());
+        d.dlg.Impl.CloseMenuAtPoint(CPoint(5, 5));
+        EXPECT_TRUE(d.MenuOpen());
+    }
+}
+
+TEST(DialogMenus, TheHookClosesTheMenuOnAPressOutsideTheDialog) {
+    RecordingLookScope look;
+    DialogWithMenu d;
+    CRect rectDlg;
+    d.dlg.GetWindowRect(&rectDlg);
+    MOUSEHOOKSTRUCT inside = {{rectDlg.left + 5, rectDlg.top + 5}, d.dlg.GetSafeHwnd(), HTCLIENT, 0};
+    CQelPDlgImpl::MenuMouseHookProc(HC_ACTION, WM_LBUTTONDOWN, (LPARAM)&inside);
+    EXPECT_TRUE(d.MenuOpen()) << "a press inside the dialog is the dialog's own";
+    MOUSEHOOKSTRUCT outside = {{rectDlg.right + 300, rectDlg.bottom + 300}, NULL, HTNOWHERE, 0};
+    CQelPDlgImpl::MenuMouseHookProc(HC_ACTION, WM_LBUTTONDOWN, (LPARAM)&outside);
+    EXPECT_FALSE(d.MenuOpen());
+}
+
+TEST(DialogMenus, AClickOnTheOpenerIsTakenByItAndDuringCustomizationNothingCloses) {
+    RecordingLookScope look;
+    DialogTemplate t(L"owner", 200, 120);
+    CQelPDialog dlg;
+    ASSERT_TRUE(dlg.CreateIndirect(t.get(), NULL));
+    MainWindowScope main(&dlg);
+    CQelPToolBar bar;
+    ASSERT_TRUE(bar.Create(&dlg, WS_VISIBLE, 300));
+    bar.SetWindowPos(NULL, 0, 0, 150, 24, SWP_NOZORDER);
+    auto* item = new CQelPToolbarMenuButton(0, MakeMenu(), -1, L"File");
+    bar.InsertButton(item);
+    item->SetRect(CRect(0, 0, 50, 24));
+    ASSERT_TRUE(item->OpenPopupMenu(&bar));
+    HWND menuWnd = item->m_pPopupMenu->GetSafeHwnd();
+
+    QelCustomizeMode = &dlg;
+    CPoint farAway(5000, 5000);
+    EXPECT_FALSE(dlg.Impl.CloseMenuAtPoint(farAway));
+    EXPECT_TRUE(IsWindow(menuWnd)) << "customization mode";
+    QelCustomizeMode = NULL;
+
+    CPoint onOpener(10, 10);
+    bar.ClientToScreen(&onOpener);
+    EXPECT_TRUE(dlg.Impl.CloseMenuAtPoint(onOpener)) << "the opener takes the click";
+    EXPECT_FALSE(IsWindow(menuWnd));
+    EXPECT_EQ(nullptr, item->m_pPopupMenu);
+    bar.DestroyWindow();
+    dlg.DestroyWindow();
+}
+
+TEST(DialogMenus, KeysGoToTheMenuAndAltClosesIt) {
+    RecordingLookScope look;
+    DialogWithMenu d;
+    EXPECT_EQ(-1, d.menu->GetMenuBar()->GetHighlightedIndex());
+    EXPECT_TRUE(d.Translate(WM_KEYDOWN, VK_DOWN, 0));
+    EXPECT_EQ(0, d.menu->GetMenuBar()->GetHighlightedIndex());
+    EXPECT_TRUE(d.Translate(WM_KEYDOWN, VK_DOWN, 0));
+    EXPECT_EQ(1, d.menu->GetMenuBar()->GetHighlightedIndex());
+    EXPECT_TRUE(d.Translate(WM_SYSKEYUP, VK_MENU, 0));
+    EXPECT_TRUE(d.Translate(WM_SYSKEYDOWN, VK_MENU, 0));
+    EXPECT_FALSE(d.MenuOpen());
+    EXPECT_FALSE(d.Translate(WM_KEYDOWN, VK_DOWN, 0)) << "no menu: the key is the dialog's";
+}
+
+TEST(DialogMenus, AnAcceleratorCommandIsCountedAndClosesTheMenu) {
+    RecordingLookScope look;
+    DialogWithMenu d;
+    int before = CQelPToolBar::GetCommandUseCount(777);
+    EXPECT_TRUE(d.dlg.Impl.OnCommand(MAKEWPARAM(777, 1), 0));
+    EXPECT_EQ(before + 1, CQelPToolBar::GetCommandUseCount(777));
+    EXPECT_FALSE(d.MenuOpen()) << "the menu got Escape";
+    EXPECT_FALSE(d.dlg.Impl.OnCommand(MAKEWPARAM(777, 0), 0)) << "a menu or button command is not an accelerator";
+}
+
+TEST(DialogMenus, ADialogInsideTheOpenMenuKeepsItsKeys) {
+    RecordingLookScope look;
+    DialogWithMenu d;
+    DialogTemplate t(L"inner", 80, 40);
+    CQelPDialog inner;
+    ASSERT_TRUE(inner.CreateIndirect(t.get(), d.menu));
+    MSG m = {inner.GetSafeHwnd(), WM_KEYDOWN, VK_DOWN, 0};
+    EXPECT_FALSE(inner.Impl.PreTranslateMessage(&m));
+    EXPECT_EQ(-1, d.menu->GetMenuBar()->GetHighlightedIndex());
+    inner.DestroyWindow();
+}
+
+}  // namespace

@@ -1,0 +1,350 @@
+// The popup menu core: items from a menu handle, placement inside the work
+// area, the hot item by mouse and keys, sub-menus on a click, Enter and Right,
+// commands and the close cascade, hit tests, the opener's area, locking,
+// list mode, and drawing through the visual manager's menu operations.
+#include <gtest/gtest.h>
+
+#include <afxwin.h>
+
+#include <vector>
+
+#include "CQelPDialog.h"
+#include "CQelPPopupMenu.h"
+#include "CQelPPopupMenuBar.h"
+#include "CQelPToolbarMenuButton.h"
+#include "DialogTemplate.h"
+#include "RecordingVisualManager.h"
+#include "TestWindow.h"
+#include "MessagePump.h"
+
+namespace {
+
+// A menu described as items; "-" is a separator, a name ending in ">" opens
+// the next described sub-menu.
+HMENU BuildMenu(std::initializer_list<std::pair<UINT, const wchar_t*>> items, HMENU sub = NULL) {
+    HMENU menu = CreatePopupMenu();
+    for (const auto& it : items) {
+        if (it.second[0] == L'-')
+            AppendMenuW(menu, MF_SEPARATOR, 0, NULL);
+        else if (it.first == 0 && sub != NULL)
+            AppendMenuW(menu, MF_POPUP, (UINT_PTR)sub, it.second);
+        else
+            AppendMenuW(menu, MF_STRING, it.first, it.second);
+    }
+    return menu;
+}
+
+// Opens a menu for an owner window that receives its commands.
+struct OpenMenu {
+    CQelPPopupMenu* menu = new CQelPPopupMenu;
+    HWND hwnd = NULL;
+    OpenMenu(CWnd* owner, HMENU h, int x = 100, int y = 100) {
+        EXPECT_TRUE(menu->Create(owner, x, y, h, FALSE, TRUE));
+        hwnd = menu->GetSafeHwnd();
+    }
+    ~OpenMenu() {
+        if (IsWindow(hwnd)) DestroyWindow(hwnd);
+    }
+    CQelPPopupMenuBar* Bar() { return menu->GetMenuBar(); }
+    bool Open() const { return IsWindow(hwnd) != FALSE; }
+};
+
+struct Owner {
+    TestWindow wnd;
+    CWnd* Wnd() { return wnd.Wnd(); }
+    // The command or system command posted to the owner, 0 when none.
+    std::pair<UINT, UINT> Posted() {
+        MSG msg;
+        std::pair<UINT, UINT> got{0, 0};
+        while (PeekMessageW(&msg, wnd.Hwnd(), WM_COMMAND, WM_SYSCOMMAND, PM_REMOVE))
+            if (msg.message == WM_COMMAND || msg.message == WM_SYSCOMMAND) got = {msg.message, (UINT)msg.wParam};
+        return got;
+    }
+};
+
+TEST(PopupMenu, SeparatorsNeverStartEndOrDouble) {
+    RecordingLookScope look;
+    Owner owner;
+    OpenMenu m(owner.Wnd(), BuildMenu({{0, L"-"}, {1, L"A"}, {0, L"-"}, {0, L"-"}, {2, L"B"}, {0, L"-"}}));
+    ASSERT_EQ(3, m.menu->GetMenuItemCount());
+    EXPECT_EQ(1u, m.menu->GetMenuItem(0)->m_nID);
+    EXPECT_TRUE(m.menu->GetMenuItem(1)->IsSeparator());
+    EXPECT_EQ(2u, m.menu->GetMenuItem(2)->m_nID);
+}
+
+TEST(PopupMenu, ItemStatesComeFromTheMenu) {
+    RecordingLookScope look;
+    Owner owner;
+    HMENU h = BuildMenu({{1, L"A"}, {2, L"B"}, {3, L"C\tCtrl+C"}});
+    EnableMenuItem(h, 2, MF_BYCOMMAND | MF_GRAYED);
+    CheckMenuItem(h, 3, MF_BYCOMMAND | MF_CHECKED);
+    OpenMenu m(owner.Wnd(), h);
+    EXPECT_FALSE(m.menu->GetMenuItem(0)->IsDisabled());
+    EXPECT_TRUE(m.menu->GetMenuItem(1)->IsDisabled());
+    EXPECT_NE(0u, m.menu->GetMenuItem(2)->m_nStyle & TBBS_CHECKED);
+    HMENU back = m.Bar()->BuildMenu();
+    EXPECT_EQ(3, GetMenuItemCount(back));
+    EXPECT_NE(0u, GetMenuState(back, 2, MF_BYCOMMAND) & MF_GRAYED);
+    DestroyMenu(back);
+}
+
+TEST(PopupMenu, MinusOneOpensBesideTheParentsClientOrigin) {
+    RecordingLookScope look;
+    Owner owner;
+    OpenMenu m(owner.Wnd(), BuildMenu({{1, L"A"}}), -1, -1);
+    CPoint origin(0, 0);
+    owner.Wnd()->ClientToScreen(&origin);
+    CRect rect;
+    m.menu->GetWindowRect(&rect);
+    EXPECT_EQ(origin + CPoint(5, 5), rect.TopLeft());
+}
+
+TEST(PopupMenu, StaysInsideTheWorkAreaInOneColumn) {
+    RecordingLookScope look;
+    Owner owner;
+    CRect work;
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    OpenMenu m(owner.Wnd(), BuildMenu({{1, L"Alpha"}, {2, L"Beta"}, {3, L"Gamma"}}), work.right - 5, work.bottom - 5);
+    CRect rect;
+    m.menu->GetWindowRect(&rect);
+    EXPECT_LE(rect.right, work.right);
+    EXPECT_LE(rect.bottom, work.bottom);
+    EXPECT_GE(rect.left, work.left);
+    // One column: every item spans the bar's width, stacked downwards.
+    for (int i = 1; i < 3; i++) {
+        EXPECT_EQ(m.menu->GetMenuItem(i - 1)->Rect().bottom, m.menu->GetMenuItem(i)->Rect().top);
+        EXPECT_EQ(m.menu->GetMenuItem(0)->Rect().left, m.menu->GetMenuItem(i)->Rect().left);
+    }
+}
+
+TEST(PopupMenu, HotItemFollowsTheMouseAndTheKeysOverSeparators) {
+    RecordingLookScope look;
+    Owner owner;
+    OpenMenu m(owner.Wnd(), BuildMenu({{1, L"A"}, {0, L"-"}, {2, L"B"}, {3, L"C"}}));
+    CQelPPopupMenuBar* bar = m.Bar();
+    CPoint overC = bar->GetButton(3)->Rect().CenterPoint();
+    bar->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(overC.x, overC.y));
+    EXPECT_EQ(3, bar->GetHighlightedIndex());
+    const struct {
+        UINT key;
+        int hot;
+    } keys[] = {{VK_DOWN, 0}, {VK_DOWN, 2}, {VK_UP, 0}, {VK_UP, 3}, {VK_HOME, 0}, {VK_END, 3}, {VK_TAB, 0}};
+    for (const auto& k : keys) {
+        m.menu->SendMessage(WM_KEYDOWN, k.key);
+        EXPECT_EQ(k.hot, bar->GetHighlightedIndex()) << "key " << k.key;
+    }
+}
+
+TEST(PopupMenu, ACommandGoesToTheOwnerAndSystemCommandsAsSuch) {
+    RecordingLookScope look;
+    const struct {
+        UINT id;
+        UINT message;
+    } cases[] = {{4001, WM_COMMAND}, {0xF010, WM_SYSCOMMAND}, {0xF1E0, WM_SYSCOMMAND}, {0xF1F0, WM_COMMAND}};
+    for (const auto& c : cases) {
+        Owner owner;
+        owner.Posted();
+        OpenMenu m(owner.Wnd(), BuildMenu({{c.id, L"Item"}}));
+        int before = CQelPToolBar::GetCommandUseCount(c.id);
+        m.menu->SendMessage(WM_KEYDOWN, VK_DOWN);
+        m.menu->SendMessage(WM_KEYDOWN, VK_RETURN);
+        EXPECT_FALSE(m.Open());
+        EXPECT_EQ(std::make_pair(c.message, c.id), owner.Posted()) << std::hex << c.id;
+        EXPECT_EQ(before + 1, CQelPToolBar::GetCommandUseCount(c.id));
+    }
+}
+
+// Three levels: File > More > Deep, each opened from its first item.
+struct ThreeLevels {
+    Owner owner;
+    OpenMenu* top = nullptr;
+    CQelPPopupMenu* second = nullptr;
+    CQelPPopupMenu* third = nullptr;
+    ThreeLevels() {
+        HMENU deep = BuildMenu({{7001, L"Deep"}, {7002, L"Deeper"}});
+        HMENU more = BuildMenu({{0, L"Deep"}, {6001, L"Other"}}, deep);
+        top = new OpenMenu(owner.Wnd(), BuildMenu({{0, L"More"}, {5001, L"Plain"}}, more));
+        top->menu->SendMessage(WM_KEYDOWN, VK_DOWN);
+        top->menu->SendMessage(WM_KEYDOWN, VK_RIGHT);
+        auto* item1 = DYNAMIC_DOWNCAST(CQelPToolbarMenuButton, top->menu->GetMenuItem(0));
+        second = item1 != nullptr ? item1->m_pPopupMenu : nullptr;
+        if (second == nullptr) return;
+        EXPECT_EQ(0, second->GetMenuBar()->GetHighlightedIndex()) << "Right highlights the first item";
+        second->SendMessage(WM_KEYDOWN, VK_RETURN);
+        auto* item2 = DYNAMIC_DOWNCAST(CQelPToolbarMenuButton, second->GetMenuItem(0));
+        third = item2 != nullptr ? item2->m_pPopupMenu : nullptr;
+    }
+    ~ThreeLevels() { delete top; }
+};
+
+TEST(PopupMenu, ACommandOfTheThirdLevelClosesAllThreeMenus) {
+    RecordingLookScope look;
+    ThreeLevels t;
+    ASSERT_NE(nullptr, t.second);
+    ASSERT_NE(nullptr, t.third);
+    HWND h2 = t.second->GetSafeHwnd(), h3 = t.third->GetSafeHwnd();
+    EXPECT_EQ(t.third, CQelPPopupMenu::GetActiveMenu()) << "the deepest menu gets the keys";
+    t.third->SendMessage(WM_KEYDOWN, VK_RETURN);
+    EXPECT_FALSE(IsWindow(h3));
+    EXPECT_FALSE(IsWindow(h2));
+    EXPECT_FALSE(t.top->Open());
+    EXPECT_EQ(std::make_pair((UINT)WM_COMMAND, 7001u), t.owner.Posted());
+}
+
+TEST(PopupMenu, EscapeClosesOnlyTheDeepestMenu) {
+    RecordingLookScope look;
+    ThreeLevels t;
+    ASSERT_NE(nullptr, t.third);
+    HWND h2 = t.second->GetSafeHwnd(), h3 = t.third->GetSafeHwnd();
+    t.third->SendMessage(WM_KEYDOWN, VK_ESCAPE);
+    EXPECT_FALSE(IsWindow(h3));
+    EXPECT_TRUE(IsWindow(h2));
+    EXPECT_TRUE(t.top->Open());
+    EXPECT_EQ(t.second, CQelPPopupMenu::GetActiveMenu());
+    t.second->SendMessage(WM_KEYDOWN, VK_LEFT);
+    EXPECT_FALSE(IsWindow(h2)) << "Left closes one level as well";
+    EXPECT_TRUE(t.top->Open());
+}
+
+TEST(PopupMenu, AClickOnASubMenuItemOpensItAndTheChainAnswersHitTestsAndAreas) {
+    RecordingLookScope look;
+    Owner owner;
+    HMENU sub = BuildMenu({{8001, L"Inner"}});
+    OpenMenu m(owner.Wnd(), BuildMenu({{0, L"Sub"}, {8002, L"Other"}}, sub));
+    CQelPPopupMenuBar* bar = m.Bar();
+    CPoint pt = bar->GetButton(0)->Rect().CenterPoint();
+    bar->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(pt.x, pt.y));
+    bar->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(pt.x, pt.y));
+    auto* item = DYNAMIC_DOWNCAST(CQelPToolbarMenuButton, bar->GetButton(0));
+    ASSERT_NE(nullptr, item->m_pPopupMenu);
+    CQelPPopupMenu* child = item->m_pPopupMenu;
+    EXPECT_TRUE(m.Open()) << "opening a sub-menu runs nothing";
+
+    CRect area;
+    EXPECT_EQ(bar, child->GetParentArea(area));
+    EXPECT_EQ(item->Rect(), area);
+    EXPECT_EQ(nullptr, m.menu->GetParentArea(area)) << "nothing opened the top menu";
+    EXPECT_EQ(m.menu, child->GetParentPopupMenu());
+
+    CRect rectTop, rectChild;
+    m.menu->GetWindowRect(&rectTop);
+    child->GetWindowRect(&rectChild);
+    EXPECT_EQ(CQelPPopupMenu::MENU_HIT_BODY, child->HitTest(rectChild.CenterPoint()));
+    EXPECT_EQ(CQelPPopupMenu::MENU_HIT_OUTSIDE, child->HitTest(CPoint(rectChild.right + 50, rectChild.top)));
+    EXPECT_EQ(bar, child->GetMenuBar()->FindMenuBarAtPoint(rectTop.CenterPoint()));
+    EXPECT_EQ(child->GetMenuBar(), child->GetMenuBar()->FindMenuBarAtPoint(rectChild.CenterPoint()));
+    EXPECT_EQ(nullptr, child->GetMenuBar()->FindMenuBarAtPoint(CPoint(rectChild.right + 500, 5)));
+
+    child->GetMenuBar()->SetLocked(TRUE);
+    EXPECT_TRUE(m.menu->IsMenuLocked()) << "locking reaches the parent menus";
+
+    // A sub-menu waiting on the delay timer is dropped, and closes.
+    HWND hChild = child->GetSafeHwnd();
+    bar->m_pDelayedPopupMenuButton = item;
+    bar->CancelDelayedSubMenu();
+    EXPECT_EQ(nullptr, bar->m_pDelayedPopupMenuButton);
+    EXPECT_FALSE(IsWindow(hChild));
+    EXPECT_TRUE(m.Open());
+}
+
+TEST(PopupMenu, ASubMenuWithoutRoomOnTheRightOpensToTheLeft) {
+    RecordingLookScope look;
+    Owner owner;
+    CRect work;
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    HMENU sub = BuildMenu({{8001, L"Inner item with a long text"}});
+    OpenMenu m(owner.Wnd(), BuildMenu({{0, L"Sub"}}, sub), work.right - 60, work.top + 20);
+    m.menu->SendMessage(WM_KEYDOWN, VK_DOWN);
+    m.menu->SendMessage(WM_KEYDOWN, VK_RIGHT);
+    auto* item = DYNAMIC_DOWNCAST(CQelPToolbarMenuButton, m.menu->GetMenuItem(0));
+    ASSERT_NE(nullptr, item->m_pPopupMenu);
+    CRect rectTop, rectChild;
+    m.menu->GetWindowRect(&rectTop);
+    item->m_pPopupMenu->GetWindowRect(&rectChild);
+    EXPECT_LE(rectChild.right, rectTop.right);
+    EXPECT_LE(rectChild.right, work.right);
+}
+
+// A menu in list mode that records what it is told (in globals: a chosen
+// item closes and deletes the menu).
+std::vector<UINT> g_chosen;
+std::vector<int> g_highlights;
+class ListMenu : public CQelPPopupMenu {
+public:
+    ListMenu() { m_bListMode = TRUE; }
+    void OnChooseItem(UINT id) override { g_chosen.push_back(id); }
+    void OnChangeHighlight(int hot) override { g_highlights.push_back(hot); }
+};
+
+TEST(PopupMenu, InListModeTheChoiceAndTheHighlightGoToTheMenu) {
+    RecordingLookScope look;
+    Owner owner;
+    owner.Posted();
+    g_chosen.clear();
+    g_highlights.clear();
+    auto* menu = new ListMenu;
+    ASSERT_TRUE(menu->Create(owner.Wnd(), 50, 50, BuildMenu({{200, L"first"}, {201, L"second"}}), FALSE, TRUE));
+    HWND hwnd = menu->GetSafeHwnd();
+    EXPECT_TRUE(menu->IsListMode());
+    menu->SendMessage(WM_KEYDOWN, VK_DOWN);
+    menu->SendMessage(WM_KEYDOWN, VK_DOWN);
+    ASSERT_GE(g_highlights.size(), 2u);
+    EXPECT_EQ(1, g_highlights.back());
+    menu->SendMessage(WM_KEYDOWN, VK_RETURN);
+    EXPECT_EQ(std::vector<UINT>{201}, g_chosen);
+    EXPECT_FALSE(IsWindow(hwnd));
+    EXPECT_EQ(0u, owner.Posted().first) << "a list posts no command";
+}
+
+// A menu that counts its own destruction.
+int g_menusDeleted = 0;
+class CountedMenu : public CQelPPopupMenu {
+public:
+    ~CountedMenu() override { g_menusDeleted++; }
+};
+
+TEST(PopupMenu, AMenuWhoseCreateFailsIsLeftToItsOpener) {
+    RecordingLookScope look;
+    Owner owner;
+    g_menusDeleted = 0;
+    auto* menu = new CountedMenu;
+    HMENU gone = CreatePopupMenu();
+    DestroyMenu(gone);
+    EXPECT_FALSE(menu->Create(owner.Wnd(), 10, 10, gone, FALSE, TRUE));
+    EXPECT_EQ(0, g_menusDeleted) << "no self-deletion after a failed creation";
+    delete menu;
+    EXPECT_EQ(1, g_menusDeleted);
+}
+
+TEST(PopupMenu, OpeningForALibraryDialogTellsTheDialog) {
+    RecordingLookScope look;
+    DialogTemplate t(L"owner", 100, 60);
+    CQelPDialog dlg;
+    ASSERT_TRUE(dlg.CreateIndirect(t.get(), NULL));
+    {
+        OpenMenu m(&dlg, BuildMenu({{1, L"A"}}));
+        EXPECT_EQ(&dlg.Impl, QelDlgMenuHookOwner);
+        EXPECT_EQ(m.menu, QelActivePopupMenu);
+    }
+    EXPECT_EQ(nullptr, QelDlgMenuHookOwner);
+    dlg.DestroyWindow();
+}
+
+TEST(PopupMenu, ItemsAreDrawnThroughTheMenuOperationsOfTheLook) {
+    RecordingLookScope look;
+    Owner owner;
+    HMENU h = BuildMenu({{1, L"A"}, {0, L"-"}, {2, L"B"}});
+    CheckMenuItem(h, 2, MF_BYCOMMAND | MF_CHECKED);
+    OpenMenu m(owner.Wnd(), h);
+    m.menu->SendMessage(WM_KEYDOWN, VK_DOWN);
+    look.ClearLog();
+    m.Bar()->SendMessage(WM_PAINT);
+    m.menu->SendMessage(WM_PAINT);
+    EXPECT_EQ(2, look.Count(QelVMSlot_GetMenuItemTextColor));
+    EXPECT_EQ(1, look.Count(QelVMSlot_OnHighlightMenuItem));
+    EXPECT_EQ(1, look.Count(QelVMSlot_OnDrawMenuCheck));
+    EXPECT_EQ(1, look.Count(QelVMSlot_OnDrawSeparator));
+    EXPECT_EQ(1, look.Count(QelVMSlot_OnDrawMenuBorder));
+}
+
+}  // namespace
