@@ -7,8 +7,14 @@
 // character is read, so truncated or malformed text is answered with FALSE.
 #include "CQelPTagManager.h"
 
+#include "CQelPBrush.h"
+#include "CQelPColor.h"
 #include "CQelPControlRenderer.h"
 #include "CQelPControlRendererInfo.h"
+#include "CQelPImage.h"
+#include "CQelPSize.h"
+#include "CQelPStrokeStyle.h"
+#include "CQelPTextFormat.h"
 #include "CQelPToolBarImages.h"
 
 #include <clocale>
