@@ -313,3 +313,25 @@ TEST_F(BaseLookEdits, ClearButtonBorder)
     EXPECT_NE(idle.Pixel(18, 10), pressed.Pixel(18, 10));
     EXPECT_EQ(Face, pressed.Pixel(0, 0));
 }
+
+TEST_F(BaseLookEdits, ComboBorderInTheFlatMenuLookAndOnGlass)
+{
+    // The flat menu look: one dark colour, one pixel in.
+    m_pLook->m_bMenuFlatLook = TRUE;
+    DibCanvas canvas(20, 20, Back);
+    m_pLook->OnDrawComboBorder(CDC::FromHandle(canvas.dc()), CRect(0, 0, 20, 20), FALSE, FALSE, TRUE, NULL);
+    EXPECT_EQ(Back, canvas.Pixel(0, 10));
+    EXPECT_EQ(DkShadow, canvas.Pixel(1, 10));
+    EXPECT_EQ(DkShadow, canvas.Pixel(18, 10));
+    m_pLook->m_bMenuFlatLook = FALSE;
+
+    // On glass: an opaque outline through the draw manager.
+    g_bDrawOnGlass = TRUE;
+    DibCanvas glass(20, 20, DibCanvas::Argb(0));
+    m_pLook->OnDrawComboBorder(&glass.cdc(), CRect(0, 0, 20, 20), FALSE, TRUE, FALSE, NULL);
+    m_pLook->OnFillComboBox(&glass.cdc(), CRect(2, 2, 18, 18), FALSE, FALSE, FALSE, NULL);
+    g_bDrawOnGlass = FALSE;
+    EXPECT_EQ(0xFF000000u | 0x404040u, glass.Raw(0, 10));
+    EXPECT_EQ(0u, glass.Raw(1, 10) >> 24) << "nothing between border and field";
+    EXPECT_EQ(0xFFFAFAF0u, glass.Raw(10, 10)) << "the window colour, opaque";
+}

@@ -301,3 +301,16 @@ TEST_F(BaseLookStatusBar, CaptionBarBorderAndMetrics)
     EXPECT_TRUE(m_pLook->HasCaptionBarRoundBorder());
     EXPECT_EQ(8, m_pLook->GetCaptionBarTextMargin());
 }
+
+TEST_F(BaseLookStatusBar, ProgressGradientFill)
+{
+    // A gradient from the bar colour to the destination colour, left to right
+    // (the non-horizontal gradient of the draw manager), over the filled part only.
+    DibCanvas canvas(100, 20, Back);
+    m_pLook->OnDrawStatusBarProgress(CDC::FromHandle(canvas.dc()), NULL, CRect(0, 0, 100, 20), 4, 1,
+                                     RGB(0, 0, 0), RGB(0, 0, 200), BarText, FALSE);
+    EXPECT_TRUE(NearColor(RGB(0, 0, 0), canvas.Pixel(0, 10), 12));
+    EXPECT_TRUE(NearColor(RGB(0, 0, 200), canvas.Pixel(24, 10), 12));
+    EXPECT_EQ(canvas.Pixel(12, 0), canvas.Pixel(12, 19)) << "columns are one colour";
+    EXPECT_EQ(Back, canvas.Pixel(25, 10));
+}
