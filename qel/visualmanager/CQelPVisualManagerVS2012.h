@@ -35,6 +35,37 @@ public:
     virtual BOOL UsesRecoloredImages() override;
     virtual void UpdateThemeFaceColors() override;
 
+    // Standard controls (CQelPVisualManagerVS2012Controls.cpp).
+    virtual BOOL DrawThemedCheckBox(CDC* pDC, CRect rect, BOOL bHighlighted, int nCheck, BOOL bEnabled,
+                                    BOOL bPressed) override;
+    virtual BOOL DrawThemedRadioButton(CDC* pDC, CRect rect, BOOL bHighlighted, BOOL bChecked, BOOL bEnabled,
+                                       BOOL bPressed) override;
+    virtual void OnFillProgressCtrlBar(CDC* pDC, CQelPProgressCtrl* pProgressCtrl, CRect rect, CRect rectChunk,
+                                       BOOL bInfiniteMode) override;
+    virtual COLORREF GetProgressCtrlBarColor(CQelPProgressCtrl* pProgressCtrl) override;
+    virtual void OnDrawComboDropButton(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsDropped, BOOL bIsHighlighted,
+                                       CQelPToolbarComboBoxButton* pButton) override;
+    virtual void OnDrawComboBorder(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsDropped, BOOL bIsHighlighted,
+                                   CQelPToolbarComboBoxButton* pButton) override;
+    virtual void OnFillComboBox(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsDropped, BOOL bIsHighlighted,
+                                CQelPToolbarComboBoxButton* pButton) override;
+    virtual COLORREF GetComboTextColor(CQelPToolbarComboBoxButton* pButton, BOOL bDisabled, BOOL bIsDropped,
+                                       BOOL bIsHighlighted) override;
+    virtual void OnDrawEditBorder(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsHighlighted,
+                                  CQelPToolbarEditBoxButton* pButton) override;
+    virtual void OnDrawControlBorder(CDC* pDC, CRect rect, CWnd* pWnd, BOOL bOnGlass) override;
+    virtual CBrush* GetEditBackgroundBrush(CWnd* pWnd) override;
+    virtual COLORREF GetEditTextColor(CWnd* pWnd) override;
+    virtual COLORREF GetListControlTextColor(CQelPListCtrl* pListCtrl) override;
+    virtual COLORREF GetHeaderCtrlTextColor(CQelPHeaderCtrl* pCtrl, BOOL bIsPressed, BOOL bIsHighlighted) override;
+    virtual void OnDrawHeaderCtrlBorder(CQelPHeaderCtrl* pCtrl, CDC* pDC, CRect& rect, BOOL bIsPressed,
+                                        BOOL bIsHighlighted) override;
+    virtual COLORREF GetControlFrameColor(BOOL bHighlighted) override;
+    virtual BOOL OnDrawPushButton(CDC* pDC, CRect rect, CQelPButton* pButton, COLORREF& clrText) override;
+    virtual COLORREF GetURLLinkColor(CQelPURLLinkButton* pButton, BOOL bHover) override;
+    virtual void OnFillSpinButton(CDC* pDC, CWnd* pSpin, CRect rect, BOOL bDisabled) override;
+    virtual COLORREF GetMainInstructionTextColor(CWnd* pDlg) override;
+
     // Own slots 501-514, in this order.
     virtual COLORREF GetFrameBorderColor(BOOL bActive);
     virtual CBrush* GetFrameCaptionBrush(BOOL bActive, BOOL bDialogCaption);
