@@ -37,6 +37,46 @@ public:
     virtual void UpdateThemeFaceColors() override;
     virtual void ComputeThemeColors() override;
 
+    // Dialogs and standard controls (CQelPVisualManager2013Controls.cpp).
+    virtual void OnDrawComboDropButton(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsDropped, BOOL bIsHighlighted,
+                                       CQelPToolbarComboBoxButton* pButton) override;
+    virtual void OnDrawComboBorder(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsDropped, BOOL bIsHighlighted,
+                                   CQelPToolbarComboBoxButton* pButton) override;
+    virtual void OnDrawEditBorder(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsHighlighted,
+                                  CQelPToolbarEditBoxButton* pButton) override;
+    virtual COLORREF OnFillComboBoxItem(CDC* pDC, CQelPComboBox* pComboBox, int nIndex, CRect rect, BOOL bIsFocused,
+                                        BOOL bIsSelected) override;
+    virtual int GetListBoxItemExtraHeight(CQelPListBox* pListBox) override;
+    virtual BOOL IsListBoxItemOwnerDrawn(CQelPListBox* pListBox) override;
+    virtual COLORREF GetListBoxItemTextColor(CQelPListBox* pListBox, int nItem) override;
+    virtual COLORREF OnFillListBox(CDC* pDC, CQelPListBox* pListBox, CRect rect) override;
+    virtual COLORREF OnFillListBoxItem(CDC* pDC, CQelPListBox* pListBox, int nIndex, CRect rect, BOOL bIsFocused,
+                                       BOOL bIsSelected) override;
+    virtual COLORREF GetTreeControlFillColor(CQelPTreeCtrl* pTreeCtrl, BOOL bIsSelected, BOOL bIsFocused,
+                                             BOOL bIsDisabled) override;
+    virtual COLORREF GetTreeControlTextColor(CQelPTreeCtrl* pTreeCtrl, BOOL bIsSelected, BOOL bIsFocused,
+                                             BOOL bIsDisabled) override;
+    virtual BOOL IsOwnerDrawScrollBar() override;
+    virtual void OnScrollBarDrawThumb(CDC* pDC, CQelPScrollBar* pScrollBar, CRect rect, BOOL bHorz,
+                                      BOOL bHighlighted, BOOL bPressed, BOOL bDisabled) override;
+    virtual void OnScrollBarDrawButton(CDC* pDC, CQelPScrollBar* pScrollBar, CRect rect, BOOL bHorz,
+                                       BOOL bHighlighted, BOOL bPressed, BOOL bFirst, BOOL bDisabled) override;
+    virtual void OnScrollBarFillBackground(CDC* pDC, CQelPScrollBar* pScrollBar, CRect rect, BOOL bHorz,
+                                           BOOL bHighlighted, BOOL bPressed, BOOL bFirst, BOOL bDisabled) override;
+    virtual BOOL GetToolTipInfo(QelToolTipParams& params, UINT nType) override;
+    virtual BOOL OnFillCheckedItem(CDC* pDC, CRect rect, const QelHotPressedItem* pItem) override;
+    virtual BOOL OnDrawPressedHotBorder(CDC* pDC, const RECT* pRect, const QelHotPressedItem* pItem,
+                                        int nValue) override;
+    virtual COLORREF GetItemTextColor(int nValue) override;
+
+protected:
+    // The frame of combo boxes and edits: the control border colour, the
+    // disabled one for a disabled control; an outline only while on glass.
+    void DrawControlFrame(CDC* pDC, CRect rect, BOOL bDisabled);
+    // The arrow glyph of a scroll-bar button; a right-to-left horizontal bar
+    // swaps the two.
+    static int ScrollArrowGlyph(CQelPScrollBar* pScrollBar, BOOL bHorz, BOOL bFirst);
+
 public:
     static int m_Style2013;                   // 0 white, 1 light gray, 2 dark gray
 
