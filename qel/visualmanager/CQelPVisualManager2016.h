@@ -39,6 +39,44 @@ public:
     virtual BOOL IsStatusBarDark() override;
     virtual void ComputeThemeColors() override;
 
+    // Dialogs and standard controls (CQelPVisualManager2016Controls.cpp).
+    virtual COLORREF GetDlgTextColor(CWnd* pDlg) override;
+    virtual BOOL OnEraseDialogBackground(CDC* pDC, CWnd* pDlg, CRect rect) override;
+    virtual CBrush* GetDialogButtonsAreaBrush(CWnd* pDlg, COLORREF* pclrLine) override;
+    virtual COLORREF GetMainInstructionTextColor(CWnd* pDlg) override;
+    virtual COLORREF GetControlFrameColor(BOOL bHighlighted) override;
+    virtual BOOL OnDrawPushButton(CDC* pDC, CRect rect, CQelPButton* pButton, COLORREF& clrText) override;
+    virtual void OnDrawComboDropButton(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsDropped, BOOL bIsHighlighted,
+                                       CQelPToolbarComboBoxButton* pButton) override;
+    virtual CBrush* GetEditBackgroundBrush(CWnd* pWnd) override;
+    virtual void OnDrawDateTimeDropButton(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bPressed,
+                                          BOOL bHighlighted) override;
+    virtual void OnDrawSpinButtons(CDC* pDC, CRect rect, int nState, BOOL bHorizontal,
+                                   CQelPSpinButtonCtrl* pSpinCtrl) override;
+    virtual COLORREF OnFillListBox(CDC* pDC, CQelPListBox* pListBox, CRect rect) override;
+    virtual COLORREF OnFillListBoxItem(CDC* pDC, CQelPListBox* pListBox, int nIndex, CRect rect, BOOL bIsFocused,
+                                       BOOL bIsSelected) override;
+    virtual void OnDrawHeaderCtrlBorder(CQelPHeaderCtrl* pCtrl, CDC* pDC, CRect& rect, BOOL bIsPressed,
+                                        BOOL bIsHighlighted) override;
+    virtual COLORREF GetTreeControlFillColor(CQelPTreeCtrl* pTreeCtrl, BOOL bIsSelected, BOOL bIsFocused,
+                                             BOOL bIsDisabled) override;
+    virtual COLORREF GetTreeControlTextColor(CQelPTreeCtrl* pTreeCtrl, BOOL bIsSelected, BOOL bIsFocused,
+                                             BOOL bIsDisabled) override;
+    virtual COLORREF GetListItemBackColor(CQelPListCtrl* pListCtrl, BOOL bIsSelected) override;
+    virtual COLORREF GetListItemTextColor(CQelPListCtrl* pListCtrl, BOOL bIsSelected) override;
+    virtual void OnScrollBarDrawThumb(CDC* pDC, CQelPScrollBar* pScrollBar, CRect rect, BOOL bHorz,
+                                      BOOL bHighlighted, BOOL bPressed, BOOL bDisabled) override;
+    virtual void OnScrollBarDrawButton(CDC* pDC, CQelPScrollBar* pScrollBar, CRect rect, BOOL bHorz,
+                                       BOOL bHighlighted, BOOL bPressed, BOOL bFirst, BOOL bDisabled) override;
+    virtual void OnScrollBarFillBackground(CDC* pDC, CQelPScrollBar* pScrollBar, CRect rect, BOOL bHorz,
+                                           BOOL bHighlighted, BOOL bPressed, BOOL bFirst, BOOL bDisabled) override;
+    virtual BOOL GetToolTipInfo(QelToolTipParams& params, UINT nType) override;
+    virtual COLORREF GetSelectionColor(CWnd* pWnd, BOOL bFocused) override;
+    virtual COLORREF GetSelectionTextColor(CWnd* pWnd, BOOL bFocused) override;
+    virtual HBRUSH GetControlBackBrush(CWnd* pWnd) override;
+    virtual COLORREF GetControlTextColor(CWnd* pWnd) override;
+    virtual COLORREF GetControlAltTextColor(CWnd* pWnd) override;
+
 public:
     static int m_Style2016;            // 0 colourful, 1 dark gray, 2 white, 3 black
 
