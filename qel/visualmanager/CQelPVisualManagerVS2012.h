@@ -66,6 +66,29 @@ public:
     virtual void OnFillSpinButton(CDC* pDC, CWnd* pSpin, CRect rect, BOOL bDisabled) override;
     virtual COLORREF GetMainInstructionTextColor(CWnd* pDlg) override;
 
+    // Lists, combo-box items and control colours (CQelPVisualManagerVS2012Lists.cpp).
+    virtual COLORREF OnFillListBox(CDC* pDC, CQelPListBox* pListBox, CRect rect) override;
+    virtual COLORREF OnFillListBoxItem(CDC* pDC, CQelPListBox* pListBox, int nIndex, CRect rect, BOOL bIsFocused,
+                                       BOOL bIsSelected) override;
+    virtual COLORREF OnFillComboBoxItem(CDC* pDC, CQelPComboBox* pComboBox, int nIndex, CRect rect, BOOL bIsFocused,
+                                        BOOL bIsSelected) override;
+    virtual BOOL OnDrawComboBoxText(CDC* pDC, CQelPComboBox* pComboBox) override;
+    virtual HBRUSH GetListControlBrush(CQelPListCtrl* pListCtrl) override;
+    virtual COLORREF GetListControlMarkedColor(CQelPListCtrl* pListCtrl) override;
+    virtual COLORREF GetTreeControlFillColor(CQelPTreeCtrl* pTreeCtrl, BOOL bIsSelected, BOOL bIsFocused,
+                                             BOOL bIsDisabled) override;
+    virtual COLORREF GetTreeControlTextColor(CQelPTreeCtrl* pTreeCtrl, BOOL bIsSelected, BOOL bIsFocused,
+                                             BOOL bIsDisabled) override;
+    virtual COLORREF GetListItemBackColor(CQelPListCtrl* pListCtrl, BOOL bIsSelected) override;
+    virtual COLORREF GetListItemTextColor(CQelPListCtrl* pListCtrl, BOOL bIsSelected) override;
+    virtual void OnDrawPopupWindowButtonBorder(CDC* pDC, CRect rect, CQelPPopupWndButton* pButton) override;
+    virtual COLORREF GetControlBackColor(CWnd* pWnd) override;
+    virtual HBRUSH GetControlBackBrush(CWnd* pWnd) override;
+    virtual COLORREF GetControlTextColor(CWnd* pWnd) override;
+    virtual COLORREF GetControlAltBackColor(CWnd* pWnd) override;
+    virtual COLORREF GetControlAltTextColor(CWnd* pWnd) override;
+    virtual COLORREF GetControlLineColor(CWnd* pWnd) override;
+
     // Own slots 501-514, in this order.
     virtual COLORREF GetFrameBorderColor(BOOL bActive);
     virtual CBrush* GetFrameCaptionBrush(BOOL bActive, BOOL bDialogCaption);
