@@ -2,7 +2,8 @@
 // workspace and the keyboard manager ask of it: its two look settings and the
 // label of its application button, layout recalculation, the element search
 // by command id, the visibility mask that filters elements (-1: none) and
-// whether it replaces the frame caption.
+// whether it replaces the frame caption. The ribbon subsystem completes it
+// with its categories, panels, drawing and input.
 #pragma once
 #include <afxwin.h>
 #include <afxtempl.h>
@@ -26,7 +27,8 @@ public:
 
     virtual void RecalcLayout();
     void ResetAndRelayout();
-    int GetLayoutCount() const { return m_nLayoutCount; }
+    // For tests: how many layouts ran since creation.
+    int GetLayoutCountForTest() const { return m_nLayoutCountForTest; }
 
     // Elements of the bar (not owned; their owners outlive the bar).
     void AddElement(CQelPBaseRibbonElement* pElement) { m_arrElements.Add(pElement); }
@@ -45,7 +47,7 @@ protected:
     BOOL m_bScenicLook;                  // scenic layout of the bar
     int m_nThemeLook;                    // look value of the selected theme
     CString m_strApplicationButtonLabel; // text of the application button
-    int m_nLayoutCount;                  // layouts run since creation
+    int m_nLayoutCountForTest;           // layouts run since creation, read by tests only
     DWORD m_dwVisibilityMask;            // elements sharing no bit are hidden; -1 none
     BOOL m_bReplaceFrameCaption;         // the bar replaces the frame caption
     CArray<CQelPBaseRibbonElement*, CQelPBaseRibbonElement*> m_arrElements;

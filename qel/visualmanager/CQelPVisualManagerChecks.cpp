@@ -13,6 +13,7 @@
 #include "QelBaseLookParts.h"
 #include "QelGlobalData.h"
 #include "QelNoColor.h"
+#include "QelThemeParts.h"
 
 using namespace QelBaseLook;
 
@@ -60,7 +61,7 @@ CSize ThemePartSize(CQelPWinXPThemeManager::QelGetThemePartSize pfGetSize, HTHEM
 
 CSize CQelPVisualManager::GetCheckBoxSize()
 {
-    const CSize size = ThemePartSize(m_pfGetThemePartSize, m_hThemeButton, ButtonCheckBoxPart, 1);
+    const CSize size = ThemePartSize(m_pfGetThemePartSize, m_hThemeButton, BP_CHECKBOX, CBS_UNCHECKEDNORMAL);
     if (size.cx != 0 || size.cy != 0)
         return size;
     return CSize(::GetSystemMetrics(SM_CXMENUCHECK) + 1, ::GetSystemMetrics(SM_CYMENUCHECK) + 1);
@@ -150,7 +151,8 @@ CSize CQelPVisualManager::GetExpandoButtonSize()
 {
     if (!g_QelGlobalData.IsHighContrastScheme())
     {
-        const CSize size = ThemePartSize(m_pfGetThemePartSize, m_hThemeTaskDialog, TaskDialogExpandoPart, 4);
+        const CSize size = ThemePartSize(m_pfGetThemePartSize, m_hThemeTaskDialog, TDLG_EXPANDOBUTTON,
+                                          TDLGEBS_EXPANDEDNORMAL);
         if (size.cx != 0 || size.cy != 0)
             return size;
     }
@@ -167,10 +169,10 @@ void CQelPVisualManager::OnDrawExpandoButton(CDC* pDC, CRect rect, BOOL bExpande
     const BOOL bHighContrast = gd.IsHighContrastScheme();
     if (!bHighContrast && m_hThemeTaskDialog != NULL)
     {
-        int nState = bPressed ? 3 : (bHighlighted ? 2 : 1);
-        if (bExpanded)
-            nState += 3;
-        if (DrawThemePart(m_hThemeTaskDialog, pDC, TaskDialogExpandoPart, nState, rect))
+        const int nState = bExpanded ? (bPressed ? TDLGEBS_EXPANDEDPRESSED
+                                                  : (bHighlighted ? TDLGEBS_EXPANDEDHOVER : TDLGEBS_EXPANDEDNORMAL))
+                                     : (bPressed ? TDLGEBS_PRESSED : (bHighlighted ? TDLGEBS_HOVER : TDLGEBS_NORMAL));
+        if (DrawThemePart(m_hThemeTaskDialog, pDC, TDLG_EXPANDOBUTTON, nState, rect))
             return;
     }
 

@@ -20,6 +20,7 @@
 #include "QelBaseLookParts.h"
 #include "QelGlobalData.h"
 #include "QelNoColor.h"
+#include "QelThemeParts.h"
 
 using namespace QelBaseLook;
 
@@ -48,7 +49,7 @@ BOOL CQelPVisualManager::DrawTextOnGlass(CDC* pDC, CString strText, CRect rect, 
     if (pDC == NULL)
         return FALSE;
     const COLORREF clrOldText = pDC->SetTextColor(RGB(0, 0, 0));
-    const BOOL bResult = g_QelGlobalData.DrawTextOnGlass(m_hThemeButton, pDC, 0, 0, strText, rect, uiFormat,
+    const BOOL bResult = g_QelGlobalData.DrawTextOnGlass(m_hThemeButton, pDC, QelThemeAnyPart, QelThemeAnyState, strText, rect, uiFormat,
                                                          nGlowSize, clrText);
     pDC->SetTextColor(clrOldText);
     return bResult;
@@ -94,12 +95,12 @@ void CQelPVisualManager::OnFillToolTip(CDC* pDC, CToolTipCtrl* /*pToolTip*/, CRe
 {
     if (m_pfDrawThemeBackground != NULL && m_hThemeToolTip != NULL)
     {
-        m_pfDrawThemeBackground(m_hThemeToolTip, pDC != NULL ? pDC->GetSafeHdc() : NULL, ToolTipStandardPart, 0,
+        m_pfDrawThemeBackground(m_hThemeToolTip, pDC != NULL ? pDC->GetSafeHdc() : NULL, TTP_STANDARD, QelThemeAnyState,
                                 rect, NULL);
         if (m_pfGetThemeColor != NULL)
         {
-            m_pfGetThemeColor(m_hThemeToolTip, ToolTipStandardPart, 0, PropTextColor, &clrText);
-            m_pfGetThemeColor(m_hThemeToolTip, ToolTipStandardPart, 0, PropEdgeDkShadowColor, &clrLine);
+            m_pfGetThemeColor(m_hThemeToolTip, TTP_STANDARD, QelThemeAnyState, TMT_TEXTCOLOR, &clrText);
+            m_pfGetThemeColor(m_hThemeToolTip, TTP_STANDARD, QelThemeAnyState, TMT_EDGEDKSHADOWCOLOR, &clrLine);
         }
         return;
     }
@@ -266,7 +267,7 @@ void CQelPVisualManager::OnDrawGroup(CDC* pDC, CQelPGroup* pGroup, CRect rect, C
         if (!bEmpty)
             pDC->ExcludeClipRect(rectText);
         const BOOL bThemed = m_pfDrawThemeBackground != NULL && m_hThemeButton != NULL && !bOnGlass &&
-                             DrawThemePart(m_hThemeButton, pDC, ButtonGroupBoxPart, IsControlEnabled(pGroup) ? 1 : 2,
+                             DrawThemePart(m_hThemeButton, pDC, BP_GROUPBOX, IsControlEnabled(pGroup) ? GBS_NORMAL : GBS_DISABLED,
                                            rectFrame);
         if (!bThemed)
         {
@@ -310,7 +311,7 @@ void CQelPVisualManager::OnDrawSliderChannel(CDC* pDC, CQelPSliderCtrl* pSlider,
 
     CQelPDrawManager dm(*pDC);
     const BOOL bThemed = m_hThemeTrackBar != NULL && gd.nBitsPerPixel > 8 && !gd.IsHighContrastScheme() &&
-                         DrawThemePart(m_hThemeTrackBar, pDC, bVert ? TrackBarTrackVertPart : TrackBarTrackPart, 1,
+                         DrawThemePart(m_hThemeTrackBar, pDC, bVert ? TKP_TRACKVERT : TKP_TRACK, TRS_NORMAL,
                                        rect);
     if (!bThemed)
     {
@@ -348,12 +349,12 @@ void CQelPVisualManager::OnDrawSliderThumb(CDC* pDC, CQelPSliderCtrl* /*pSlider*
     {
         int nPart;
         if (bLeftTop && bRightBottom)
-            nPart = bVert ? TrackBarThumbVertPart : TrackBarThumbPart;
+            nPart = bVert ? TKP_THUMBVERT : TKP_THUMB;
         else if (bLeftTop)
-            nPart = bVert ? TrackBarThumbLeftPart : TrackBarThumbTopPart;
+            nPart = bVert ? TKP_THUMBLEFT : TKP_THUMBTOP;
         else
-            nPart = bVert ? TrackBarThumbRightPart : TrackBarThumbBottomPart;
-        const int nState = bDisabled ? 5 : (bPressed ? 3 : (bHighlighted ? 2 : 1));
+            nPart = bVert ? TKP_THUMBRIGHT : TKP_THUMBBOTTOM;
+        const int nState = bDisabled ? TUS_DISABLED : (bPressed ? TUS_PRESSED : (bHighlighted ? TUS_HOT : TUS_NORMAL));
         if (DrawThemePart(m_hThemeTrackBar, pDC, nPart, nState, rect))
             return;
     }

@@ -12,6 +12,7 @@
 #include "QelBaseLookParts.h"
 #include "QelGlobalData.h"
 #include "QelNoColor.h"
+#include "QelThemeParts.h"
 
 using namespace QelBaseLook;
 
@@ -200,7 +201,8 @@ COLORREF CQelPVisualManager::GetMainInstructionTextColor(CWnd* /*pDlg*/)
     if (m_hThemeTextStyle != NULL && m_pfGetThemeColor != NULL)
     {
         COLORREF clr = QelNoColor;
-        m_pfGetThemeColor(m_hThemeTextStyle, TextStyleMainInstructionPart, 1, PropTextColor, &clr);
+        const int nMainInstructionState = 1;  // the part's one state (the styles name none)
+        m_pfGetThemeColor(m_hThemeTextStyle, TEXT_MAININSTRUCTION, nMainInstructionState, TMT_TEXTCOLOR, &clr);
         if (clr != QelNoColor)
             return clr;
     }

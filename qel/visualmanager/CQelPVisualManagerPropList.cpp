@@ -20,6 +20,7 @@
 #include "QelGaugeColorScheme.h"
 #include "QelGlobalData.h"
 #include "QelNoColor.h"
+#include "QelThemeParts.h"
 #include "QelVisualObjectColors.h"
 #include "QelWinUITilesColors.h"
 
@@ -176,11 +177,11 @@ COLORREF CQelPVisualManager::OnDrawPropListPushButton(CDC* pDC, CRect rect, int 
     QelGlobalData& gd = g_QelGlobalData;
     if (m_hThemeButton != NULL && m_pfDrawThemeBackground != NULL)
     {
-        const int nState = !bEnabled ? 4 : (bPressed ? 3 : (bHighlighted ? 2 : 1));
-        DrawThemePart(m_hThemeButton, pDC, ButtonPushPart, nState, rect);
+        const int nState = !bEnabled ? PBS_DISABLED : (bPressed ? PBS_PRESSED : (bHighlighted ? PBS_HOT : PBS_NORMAL));
+        DrawThemePart(m_hThemeButton, pDC, BP_PUSHBUTTON, nState, rect);
         COLORREF clrText = QelNoColor;
         if (m_pfGetThemeColor == NULL ||
-            FAILED(m_pfGetThemeColor(m_hThemeButton, ButtonPushPart, nState, PropTextColor, &clrText)))
+            FAILED(m_pfGetThemeColor(m_hThemeButton, BP_PUSHBUTTON, nState, TMT_TEXTCOLOR, &clrText)))
             return QelNoColor;
         return clrText;
     }

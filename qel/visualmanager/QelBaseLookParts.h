@@ -1,36 +1,11 @@
-// QelBaseLookParts: what the base look's drawing sources share: the Windows
-// theme part, state and property numbers they draw or read, and a scope that
-// gives a device context its caller's clip region back.
+// QelBaseLookParts: what the base look's drawing sources share: a scope that
+// gives a device context its caller's clip region back, a brush fill that
+// tells whether it filled, and a one-pixel pen line.
 #pragma once
 
 #include <afxwin.h>
 
 namespace QelBaseLook {
-
-// Theme parts, states and colour properties (vssym32 numbering).
-enum ThemePart
-{
-    ButtonPushPart = 1,        // BUTTON: push button
-    ButtonCheckBoxPart = 3,    // BUTTON: check box
-    ButtonGroupBoxPart = 4,    // BUTTON: group box
-    TaskDialogExpandoPart = 13,  // TASKDIALOG: expando button
-    TextStyleMainInstructionPart = 1,  // TEXTSTYLE: main instruction
-    ToolTipStandardPart = 1,   // TOOLTIP: standard tip
-    TrackBarTrackPart = 1,     // TRACKBAR: horizontal channel
-    TrackBarTrackVertPart = 2, // TRACKBAR: vertical channel
-    TrackBarThumbPart = 3,     // TRACKBAR: thumb pointing both ways
-    TrackBarThumbBottomPart = 4,
-    TrackBarThumbTopPart = 5,
-    TrackBarThumbVertPart = 6,
-    TrackBarThumbLeftPart = 7,
-    TrackBarThumbRightPart = 8,
-};
-
-enum ThemeProperty
-{
-    PropTextColor = 3803,          // TMT_TEXTCOLOR
-    PropEdgeDkShadowColor = 3807,  // TMT_EDGEDKSHADOWCOLOR
-};
 
 // Saves the clip region of a device context and selects it again when the
 // scope ends (no region when the caller had none), so that a drawing slot can
