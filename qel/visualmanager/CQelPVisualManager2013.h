@@ -4,11 +4,13 @@
 // theme colours with its greys (slot 498), runs the VS2012 computation and
 // then overwrites a set of members (slot 514). The 2016 look derives from it.
 //
-// This build carries the look's colour model, its own slots and its small
-// queries, and draws little of its own: a drawing slot of the base look that
-// it does not override draws as the base look draws (a STUB slot draws
-// nothing). Each subsystem (toolbars, menus, frames and docking, panes, the
-// ribbon, the controls) completes the look with the drawing of its elements.
+// This build carries the look's colour model, its own slots, its small
+// queries and the drawing of dialogs and standard controls (combo boxes,
+// edits, lists, trees, scroll bars, tooltips, item state fills). A drawing
+// slot of the base look that it does not override draws as the base look
+// draws (a STUB slot draws nothing). Each other subsystem (toolbars, menus,
+// frames and docking, panes, the ribbon) completes the look with the drawing
+// of its elements.
 #pragma once
 
 #include "CQelPVisualManagerVS2012.h"

@@ -190,7 +190,7 @@ void CQelPVisualManager2013::OnScrollBarDrawThumb(CDC* pDC, CQelPScrollBar* /*pS
         return;
     const QelGlobalData& gd = g_QelGlobalData;
     const COLORREF clrFill = bPressed || bDisabled ? gd.clrThemeShadow : gd.clrThemeLight;
-    COLORREF clrLine = m_Style2013 != 0 ? clrMenuBorder : clrSeparator;
+    COLORREF clrLine = m_Style2013 != Qel2013White ? clrMenuBorder : clrSeparator;
     if (bHighlighted)
         clrLine = gd.clrThemeDkShadow;
     CQelPDrawManager dm(*pDC);
@@ -204,7 +204,7 @@ void CQelPVisualManager2013::OnScrollBarDrawButton(CDC* pDC, CQelPScrollBar* pSc
         return;
     const QelGlobalData& gd = g_QelGlobalData;
     const COLORREF clrFill = bPressed || bDisabled ? gd.clrThemeShadow : gd.clrThemeLight;
-    COLORREF clrLine = m_Style2013 != 0 ? clrMenuBorder : clrSeparator;
+    COLORREF clrLine = m_Style2013 != Qel2013White ? clrMenuBorder : clrSeparator;
     if (bDisabled)
         clrLine = QelNoColor;
     else if (bHighlighted)

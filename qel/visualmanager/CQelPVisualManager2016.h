@@ -4,11 +4,14 @@
 // style, nearly unchanged), 3 black. Its colours are computed in three layers
 // on every update: the VS2012 computation, the 2013 one, then its own.
 //
-// This build carries the look's colour model, its own slots and its small
-// queries, and draws little of its own: a drawing slot of the base look that
-// it does not override draws as the base look draws (a STUB slot draws
-// nothing). Each subsystem (toolbars, menus, frames and docking, panes, the
-// ribbon, the controls) completes the look with the drawing of its elements.
+// This build carries the look's colour model, its own slots, its small
+// queries and the drawing of dialogs and standard controls (dialog text and
+// erase, buttons, combo boxes, edits, spin and date-time buttons, lists,
+// headers, trees, scroll bars, tooltips, control colours). A drawing slot of
+// the base look that it does not override draws as the base look draws (a
+// STUB slot draws nothing). Each other subsystem (toolbars, menus, frames
+// and docking, panes, the ribbon) completes the look with the drawing of its
+// elements.
 #pragma once
 
 #include "CQelPVisualManager2013.h"

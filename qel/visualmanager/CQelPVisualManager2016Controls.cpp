@@ -22,7 +22,7 @@ namespace {
 // The 2016 rows that leave style 2 to the 2013 look.
 BOOL IsFlat2016()
 {
-    return CQelPVisualManagerXP::IsFlatColorDisplay() && CQelPVisualManager2016::m_Style2016 != 2;
+    return CQelPVisualManagerXP::IsFlatColorDisplay() && CQelPVisualManager2016::m_Style2016 != Qel2016White;
 }
 
 }  // namespace
@@ -32,7 +32,7 @@ BOOL IsFlat2016()
 
 COLORREF CQelPVisualManager2016::GetDlgTextColor(CWnd* pDlg)
 {
-    if (IsFlatColorDisplay() && (m_Style2016 == 1 || m_Style2016 == 3))
+    if (IsFlatColorDisplay() && (m_Style2016 == Qel2016DarkGray || m_Style2016 == Qel2016Black))
         return RGB(240, 240, 240);
     return CQelPVisualManager2013::GetDlgTextColor(pDlg);
 }
@@ -61,7 +61,7 @@ CBrush* CQelPVisualManager2016::GetDialogButtonsAreaBrush(CWnd* pDlg, COLORREF* 
 
 COLORREF CQelPVisualManager2016::GetMainInstructionTextColor(CWnd* pDlg)
 {
-    if (IsFlatColorDisplay() && m_Style2016 == 1)
+    if (IsFlatColorDisplay() && m_Style2016 == Qel2016DarkGray)
         return m_clrAccentLight;
     return CQelPVisualManager2013::GetMainInstructionTextColor(pDlg);
 }
@@ -78,7 +78,7 @@ COLORREF CQelPVisualManager2016::GetControlFrameColor(BOOL bHighlighted)
 
 BOOL CQelPVisualManager2016::OnDrawPushButton(CDC* pDC, CRect rect, CQelPButton* pButton, COLORREF& clrText)
 {
-    if (pDC == NULL || m_Style2016 != 3 || !IsFlatColorDisplay() || g_bDrawOnGlass)
+    if (pDC == NULL || m_Style2016 != Qel2016Black || !IsFlatColorDisplay() || g_bDrawOnGlass)
         return CQelPVisualManager2013::OnDrawPushButton(pDC, rect, pButton, clrText);
 
     const QelGlobalData& gd = g_QelGlobalData;
@@ -123,7 +123,7 @@ void CQelPVisualManager2016::OnDrawComboDropButton(CDC* pDC, CRect rect, BOOL bD
                                                    BOOL bIsHighlighted, CQelPToolbarComboBoxButton* pButton)
 {
     if (pDC == NULL || !IsFlatColorDisplay() || g_bDrawOnGlass || bDisabled ||
-        (m_Style2016 != 1 && m_Style2016 != 3))
+        (m_Style2016 != Qel2016DarkGray && m_Style2016 != Qel2016Black))
     {
         CQelPVisualManager2013::OnDrawComboDropButton(pDC, rect, bDisabled, bIsDropped, bIsHighlighted, pButton);
         return;
@@ -266,7 +266,7 @@ COLORREF CQelPVisualManager2016::OnFillListBoxItem(CDC* pDC, CQelPListBox* pList
     }
     else if (IsBackstageList(pListBox))
     {
-        if (m_Style2016 == 1 || m_Style2016 == 3)
+        if (m_Style2016 == Qel2016DarkGray || m_Style2016 == Qel2016Black)
         {
             if (bIsSelected)
                 clrFill = gd.clrThemeShadow;
@@ -278,7 +278,7 @@ COLORREF CQelPVisualManager2016::OnFillListBoxItem(CDC* pDC, CQelPListBox* pList
         else if (bIsFocused)
             clrFill = m_clrAccentLight;
     }
-    else if (m_Style2016 == 3)
+    else if (m_Style2016 == Qel2016Black)
     {
         if (bIsFocused && bIsSelected)
             clrFill = clrHighlight;
@@ -309,7 +309,7 @@ COLORREF CQelPVisualManager2016::OnFillListBoxItem(CDC* pDC, CQelPListBox* pList
 void CQelPVisualManager2016::OnDrawHeaderCtrlBorder(CQelPHeaderCtrl* pCtrl, CDC* pDC, CRect& rect, BOOL bIsPressed,
                                                     BOOL bIsHighlighted)
 {
-    if (pDC == NULL || !IsFlatColorDisplay() || m_Style2016 != 1 || (pCtrl != NULL && !pCtrl->m_bThemeColors))
+    if (pDC == NULL || !IsFlatColorDisplay() || m_Style2016 != Qel2016DarkGray || (pCtrl != NULL && !pCtrl->m_bThemeColors))
     {
         CQelPVisualManager2013::OnDrawHeaderCtrlBorder(pCtrl, pDC, rect, bIsPressed, bIsHighlighted);
         return;
@@ -330,9 +330,9 @@ COLORREF CQelPVisualManager2016::GetTreeControlFillColor(CQelPTreeCtrl* pTreeCtr
         return CQelPVisualManager2013::GetTreeControlFillColor(pTreeCtrl, bIsSelected, bIsFocused, bIsDisabled);
     if (bIsFocused)
         return clrHighlight;
-    if (m_Style2016 == 1)
+    if (m_Style2016 == Qel2016DarkGray)
         return m_clrBarGradient4;
-    return m_Style2016 == 3 ? g_QelGlobalData.clrThemeShadow : g_QelGlobalData.clrThemeLight;
+    return m_Style2016 == Qel2016Black ? g_QelGlobalData.clrThemeShadow : g_QelGlobalData.clrThemeLight;
 }
 
 COLORREF CQelPVisualManager2016::GetTreeControlTextColor(CQelPTreeCtrl* pTreeCtrl, BOOL bIsSelected,
@@ -372,7 +372,7 @@ void CQelPVisualManager2016::OnScrollBarDrawThumb(CDC* pDC, CQelPScrollBar* pScr
     const QelGlobalData& gd = g_QelGlobalData;
     const COLORREF clrLine = bHighlighted ? m_clrScrollBorderHot : m_clrScrollBorder;
     CQelPDrawManager dm(*pDC);
-    if (m_Style2016 == 3)
+    if (m_Style2016 == Qel2016Black)
     {
         dm.DrawRect(rect, gd.clrThemeHilite, QelNoColor);
         if (bDisabled)
@@ -386,8 +386,8 @@ void CQelPVisualManager2016::OnScrollBarDrawThumb(CDC* pDC, CQelPScrollBar* pScr
     }
     COLORREF clrFill;
     if (bPressed || bDisabled)
-        clrFill = m_Style2016 == 1 ? RGB(196, 196, 196) : gd.clrThemeLight;
-    else if (m_Style2016 == 0)
+        clrFill = m_Style2016 == Qel2016DarkGray ? RGB(196, 196, 196) : gd.clrThemeLight;
+    else if (m_Style2016 == Qel2016Colorful)
         clrFill = gd.clrThemeHilite;
     else
         clrFill = bHighlighted ? m_clrRibbonCategoryBack : gd.clrThemeLight;
@@ -406,12 +406,12 @@ void CQelPVisualManager2016::OnScrollBarDrawButton(CDC* pDC, CQelPScrollBar* pSc
     const QelGlobalData& gd = g_QelGlobalData;
     COLORREF clrFill;
     if (bPressed)
-        clrFill = m_Style2016 == 0 ? gd.clrThemeLight : RGB(196, 196, 196);
-    else if (m_Style2016 == 0)
+        clrFill = m_Style2016 == Qel2016Colorful ? gd.clrThemeLight : RGB(196, 196, 196);
+    else if (m_Style2016 == Qel2016Colorful)
         clrFill = gd.clrThemeHilite;
     else
         clrFill = bHighlighted ? m_clrRibbonCategoryBack : gd.clrThemeLight;
-    if (m_Style2016 == 3)
+    if (m_Style2016 == Qel2016Black)
     {
         if (bPressed)
             clrFill = clrHighlightChecked;
@@ -428,7 +428,7 @@ void CQelPVisualManager2016::OnScrollBarDrawButton(CDC* pDC, CQelPScrollBar* pSc
 
     int nVariant = CQelPMenuImages::ImageBlack;
     if (bDisabled)
-        nVariant = m_Style2016 == 0 ? CQelPMenuImages::ImageLtGray : CQelPMenuImages::ImageGray;
+        nVariant = m_Style2016 == Qel2016Colorful ? CQelPMenuImages::ImageLtGray : CQelPMenuImages::ImageGray;
     CQelPMenuImages::DrawCentered(pDC, ScrollArrowGlyph(pScrollBar, bHorz, bFirst), rect, nVariant);
 }
 
@@ -443,7 +443,7 @@ void CQelPVisualManager2016::OnScrollBarFillBackground(CDC* pDC, CQelPScrollBar*
         return;
     }
     CQelPDrawManager dm(*pDC);
-    dm.DrawRect(rect, m_Style2016 == 0 ? clrHighlight : m_clrScrollBorder, QelNoColor);
+    dm.DrawRect(rect, m_Style2016 == Qel2016Colorful ? clrHighlight : m_clrScrollBorder, QelNoColor);
 }
 
 // ---------------------------------------------------------------------------
@@ -456,7 +456,7 @@ BOOL CQelPVisualManager2016::GetToolTipInfo(QelToolTipParams& params, UINT nType
     if (IsFlat2016())
     {
         params.clrText = g_QelGlobalData.clrThemeText;
-        if (m_Style2016 == 1)
+        if (m_Style2016 == Qel2016DarkGray)
         {
             params.clrFill = clrMenuLight;
             params.clrFillGradient = QelNoColor;
@@ -503,5 +503,5 @@ COLORREF CQelPVisualManager2016::GetControlAltTextColor(CWnd* pWnd)
 {
     if (!IsFlat2016())
         return CQelPVisualManager2013::GetControlAltTextColor(pWnd);
-    return m_Style2016 == 1 ? g_QelGlobalData.clrThemeShadow : g_QelGlobalData.clrThemeText;
+    return m_Style2016 == Qel2016DarkGray ? g_QelGlobalData.clrThemeShadow : g_QelGlobalData.clrThemeText;
 }

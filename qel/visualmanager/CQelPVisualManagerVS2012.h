@@ -8,11 +8,13 @@
 // calls slot 498 for the theme colours), then, under the flat-colour
 // condition, slot 514 computes the members and the brushes are re-created.
 //
-// This build carries the look's colour model, its own slots and its small
-// queries, and draws little of its own: a drawing slot of the base look that
-// it does not override draws as the base look draws (a STUB slot draws
-// nothing). Each subsystem (toolbars, menus, frames and docking, panes, the
-// ribbon, the controls) completes the look with the drawing of its elements.
+// This build carries the look's colour model, its own slots, its small
+// queries and the drawing of dialogs and standard controls (check boxes,
+// buttons, combo boxes, edits, headers, lists, trees, progress bars, links,
+// control colours). A drawing slot of the base look that it does not
+// override draws as the base look draws (a STUB slot draws nothing). Each
+// other subsystem (toolbars, menus, frames and docking, panes, the ribbon)
+// completes the look with the drawing of its elements.
 #pragma once
 
 #include "CQelPVisualManagerVS2010.h"

@@ -63,12 +63,12 @@ BOOL CQelPVisualManagerVS2012::DrawThemedCheckBox(CDC* pDC, CRect rect, BOOL bHi
         pDC->FillRect(rect, &brHighlight);
     else if (!bDark)
         pDC->FillRect(rect, &m_brEditBack);
-    else if (m_Style != 1)
+    else if (m_Style != QelVS2012Dark)
         pDC->FillSolidRect(rect, gd.clrThemeHilite);
 
     COLORREF clrFrame = gd.clrThemeDkShadow;
     if (bPressed || bHighlighted)
-        clrFrame = m_Style == 2 ? clrHighlightBorder : clrHighlightPressed;
+        clrFrame = m_Style == QelVS2012Blue ? clrHighlightBorder : clrHighlightPressed;
     if (!bEnabled)
         clrFrame = gd.clrThemeShadow;
     pDC->Draw3dRect(rect, clrFrame, clrFrame);
@@ -133,12 +133,12 @@ BOOL CQelPVisualManagerVS2012::DrawThemedRadioButton(CDC* pDC, CRect rect, BOOL 
         clrFill = clrHighlight;
     else if (!bDark)
         clrFill = RGB(255, 255, 255);
-    else if (m_Style != 1)
+    else if (m_Style != QelVS2012Dark)
         clrFill = gd.clrThemeHilite;
 
     COLORREF clrLine = gd.clrThemeDkShadow;
     if (bPressed || bHighlighted)
-        clrLine = m_Style == 2 ? clrHighlightBorder : clrHighlightPressed;
+        clrLine = m_Style == QelVS2012Blue ? clrHighlightBorder : clrHighlightPressed;
     if (!bEnabled)
         clrLine = bDark ? CQelPDrawManager::LightenColor(gd.clrThemeShadow, 0.7)
                         : CQelPDrawManager::DarkenColor(gd.clrThemeShadow, 0.1);
@@ -191,7 +191,7 @@ COLORREF CQelPVisualManagerVS2012::GetProgressCtrlBarColor(CQelPProgressCtrl* pP
 void CQelPVisualManagerVS2012::OnDrawComboDropButton(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsDropped,
                                                      BOOL bIsHighlighted, CQelPToolbarComboBoxButton* pButton)
 {
-    if (pDC == NULL || !IsFlatColorDisplay() || g_bDrawOnGlass || m_Style == 2)
+    if (pDC == NULL || !IsFlatColorDisplay() || g_bDrawOnGlass || m_Style == QelVS2012Blue)
     {
         CQelPVisualManagerVS2010::OnDrawComboDropButton(pDC, rect, bDisabled, bIsDropped, bIsHighlighted, pButton);
         return;
@@ -229,7 +229,7 @@ void CQelPVisualManagerVS2012::OnDrawComboDropButton(CDC* pDC, CRect rect, BOOL 
 void CQelPVisualManagerVS2012::OnDrawComboBorder(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsDropped,
                                                  BOOL bIsHighlighted, CQelPToolbarComboBoxButton* pButton)
 {
-    if (pDC == NULL || !IsFlatColorDisplay() || g_bDrawOnGlass || m_Style == 2)
+    if (pDC == NULL || !IsFlatColorDisplay() || g_bDrawOnGlass || m_Style == QelVS2012Blue)
     {
         CQelPVisualManagerVS2010::OnDrawComboBorder(pDC, rect, bDisabled, bIsDropped, bIsHighlighted, pButton);
         return;
@@ -252,7 +252,7 @@ void CQelPVisualManagerVS2012::OnFillComboBox(CDC* pDC, CRect rect, BOOL bDisabl
     COLORREF clr = g_QelGlobalData.clrThemeHilite;
     if (bDisabled)
         clr = m_clrComboBackDisabled;
-    else if ((!bIsDropped && !bIsHighlighted) || m_Style == 2)
+    else if ((!bIsDropped && !bIsHighlighted) || m_Style == QelVS2012Blue)
         clr = m_clrComboBack;
     pDC->FillSolidRect(rect, clr);
 }
@@ -270,7 +270,7 @@ void CQelPVisualManagerVS2012::OnDrawEditBorder(CDC* pDC, CRect rect, BOOL bDisa
 {
     // Edits are framed by the control border (slot 200); the flat styles add
     // nothing here.
-    if (pDC == NULL || !IsFlatColorDisplay() || g_bDrawOnGlass || m_Style == 2)
+    if (pDC == NULL || !IsFlatColorDisplay() || g_bDrawOnGlass || m_Style == QelVS2012Blue)
         CQelPVisualManagerVS2010::OnDrawEditBorder(pDC, rect, bDisabled, bIsHighlighted, pButton);
 }
 
@@ -383,8 +383,8 @@ BOOL CQelPVisualManagerVS2012::OnDrawPushButton(CDC* pDC, CRect rect, CQelPButto
     const BOOL bEnabled = hWnd != NULL && ::IsWindowEnabled(hWnd);
     const BOOL bDefault = bEnabled && pButton->IsDefaultButton(TRUE);
 
-    COLORREF clrPen = bDefault ? m_clrAccentText : (m_Style == 1 ? gd.clrThemeShadow : gd.clrThemeDkShadow);
-    CBrush* pBrush = m_Style == 2 ? &g_QelGlobalData.brThemeFace : &m_brControlBack;
+    COLORREF clrPen = bDefault ? m_clrAccentText : (m_Style == QelVS2012Dark ? gd.clrThemeShadow : gd.clrThemeDkShadow);
+    CBrush* pBrush = m_Style == QelVS2012Blue ? &g_QelGlobalData.brThemeFace : &m_brControlBack;
     if (bEnabled)
     {
         const BOOL bChecked = ::SendMessage(hWnd, BM_GETCHECK, 0, 0) != 0;
@@ -415,7 +415,7 @@ BOOL CQelPVisualManagerVS2012::OnDrawPushButton(CDC* pDC, CRect rect, CQelPButto
 
 COLORREF CQelPVisualManagerVS2012::GetURLLinkColor(CQelPURLLinkButton* pButton, BOOL bHover)
 {
-    if (!IsFlatColorDisplay() || m_Style == 2)
+    if (!IsFlatColorDisplay() || m_Style == QelVS2012Blue)
         return CQelPVisualManagerVS2010::GetURLLinkColor(pButton, bHover);
     HWND hWnd = pButton != NULL ? pButton->GetSafeHwnd() : NULL;
     if (hWnd != NULL && !::IsWindowEnabled(hWnd))

@@ -36,7 +36,7 @@ COLORREF CQelPVisualManagerVS2012::OnFillListBox(CDC* pDC, CQelPListBox* pListBo
 COLORREF CQelPVisualManagerVS2012::OnFillListBoxItem(CDC* pDC, CQelPListBox* pListBox, int nIndex, CRect rect,
                                                      BOOL bIsFocused, BOOL bIsSelected)
 {
-    if (pDC == NULL || !IsFlatColorDisplay() || m_Style == 2)
+    if (pDC == NULL || !IsFlatColorDisplay() || m_Style == QelVS2012Blue)
         return CQelPVisualManagerVS2010::OnFillListBoxItem(pDC, pListBox, nIndex, rect, bIsFocused, bIsSelected);
     if (bIsSelected)
     {
@@ -51,7 +51,7 @@ COLORREF CQelPVisualManagerVS2012::OnFillListBoxItem(CDC* pDC, CQelPListBox* pLi
 COLORREF CQelPVisualManagerVS2012::OnFillComboBoxItem(CDC* pDC, CQelPComboBox* pComboBox, int nIndex, CRect rect,
                                                       BOOL bIsFocused, BOOL bIsSelected)
 {
-    if (pDC == NULL || !IsFlatColorDisplay() || m_Style == 2)
+    if (pDC == NULL || !IsFlatColorDisplay() || m_Style == QelVS2012Blue)
         return CQelPVisualManagerVS2010::OnFillComboBoxItem(pDC, pComboBox, nIndex, rect, bIsFocused, bIsSelected);
     if (bIsSelected)
     {
@@ -118,7 +118,7 @@ HBRUSH CQelPVisualManagerVS2012::GetListControlBrush(CQelPListCtrl* pListCtrl)
 
 COLORREF CQelPVisualManagerVS2012::GetListControlMarkedColor(CQelPListCtrl* pListCtrl)
 {
-    if (!IsFlatColorDisplay() || m_Style != 1)
+    if (!IsFlatColorDisplay() || m_Style != QelVS2012Dark)
         return CQelPVisualManagerVS2010::GetListControlMarkedColor(pListCtrl);
     return g_QelGlobalData.clrThemeLight;
 }
@@ -126,7 +126,7 @@ COLORREF CQelPVisualManagerVS2012::GetListControlMarkedColor(CQelPListCtrl* pLis
 COLORREF CQelPVisualManagerVS2012::GetTreeControlFillColor(CQelPTreeCtrl* pTreeCtrl, BOOL bIsSelected,
                                                            BOOL bIsFocused, BOOL bIsDisabled)
 {
-    if (!IsFlatColorDisplay() || m_Style == 2)
+    if (!IsFlatColorDisplay() || m_Style == QelVS2012Blue)
         return CQelPVisualManagerVS2010::GetTreeControlFillColor(pTreeCtrl, bIsSelected, bIsFocused, bIsDisabled);
     if (!bIsSelected)
         return m_clrControlBack;
@@ -138,21 +138,21 @@ COLORREF CQelPVisualManagerVS2012::GetTreeControlFillColor(CQelPTreeCtrl* pTreeC
 COLORREF CQelPVisualManagerVS2012::GetTreeControlTextColor(CQelPTreeCtrl* pTreeCtrl, BOOL bIsSelected,
                                                            BOOL bIsFocused, BOOL bIsDisabled)
 {
-    if (!IsFlatColorDisplay() || m_Style == 2)
+    if (!IsFlatColorDisplay() || m_Style == QelVS2012Blue)
         return CQelPVisualManagerVS2010::GetTreeControlTextColor(pTreeCtrl, bIsSelected, bIsFocused, bIsDisabled);
     return bIsSelected && bIsFocused ? RGB(255, 255, 255) : g_QelGlobalData.clrThemeText;
 }
 
 COLORREF CQelPVisualManagerVS2012::GetListItemBackColor(CQelPListCtrl* pListCtrl, BOOL bIsSelected)
 {
-    if (!IsFlatColorDisplay() || m_Style == 2)
+    if (!IsFlatColorDisplay() || m_Style == QelVS2012Blue)
         return CQelPVisualManagerVS2010::GetListItemBackColor(pListCtrl, bIsSelected);
     return bIsSelected ? m_clrAccentLight : m_clrControlBack;
 }
 
 COLORREF CQelPVisualManagerVS2012::GetListItemTextColor(CQelPListCtrl* pListCtrl, BOOL bIsSelected)
 {
-    if (!IsFlatColorDisplay() || m_Style == 2)
+    if (!IsFlatColorDisplay() || m_Style == QelVS2012Blue)
         return CQelPVisualManagerVS2010::GetListItemTextColor(pListCtrl, bIsSelected);
     if (!bIsSelected)
         return g_QelGlobalData.clrThemeText;
@@ -180,14 +180,14 @@ COLORREF CQelPVisualManagerVS2012::GetControlBackColor(CWnd* pWnd)
 {
     if (!IsFlatColorDisplay())
         return CQelPVisualManagerVS2010::GetControlBackColor(pWnd);
-    return m_Style == 1 ? m_clrControlBack : g_QelGlobalData.clrThemeFace;
+    return m_Style == QelVS2012Dark ? m_clrControlBack : g_QelGlobalData.clrThemeFace;
 }
 
 HBRUSH CQelPVisualManagerVS2012::GetControlBackBrush(CWnd* pWnd)
 {
     if (!IsFlatColorDisplay())
         return CQelPVisualManagerVS2010::GetControlBackBrush(pWnd);
-    return (HBRUSH)(m_Style == 1 ? m_brControlBack : m_brEditBack).GetSafeHandle();
+    return (HBRUSH)(m_Style == QelVS2012Dark ? m_brControlBack : m_brEditBack).GetSafeHandle();
 }
 
 COLORREF CQelPVisualManagerVS2012::GetControlTextColor(CWnd* pWnd)
@@ -206,7 +206,7 @@ COLORREF CQelPVisualManagerVS2012::GetControlAltBackColor(CWnd* pWnd)
 
 COLORREF CQelPVisualManagerVS2012::GetControlAltTextColor(CWnd* pWnd)
 {
-    if (!IsFlatColorDisplay() || m_Style == 2)
+    if (!IsFlatColorDisplay() || m_Style == QelVS2012Blue)
         return CQelPVisualManagerVS2010::GetControlAltTextColor(pWnd);
     return m_clrAccentText;
 }

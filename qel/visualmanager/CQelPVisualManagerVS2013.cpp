@@ -47,7 +47,7 @@ CQelPVisualManagerVS2013::~CQelPVisualManagerVS2013()
 void CQelPVisualManagerVS2013::OnDrawComboBorder(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsDropped,
                                                  BOOL bIsHighlighted, CQelPToolbarComboBoxButton* pButton)
 {
-    if (pDC == NULL || m_Style != 0 || !IsFlatColorDisplay() || g_bDrawOnGlass)
+    if (pDC == NULL || m_Style != QelVS2012Light || !IsFlatColorDisplay() || g_bDrawOnGlass)
     {
         CQelPVisualManagerVS2012::OnDrawComboBorder(pDC, rect, bDisabled, bIsDropped, bIsHighlighted, pButton);
         return;
@@ -67,7 +67,7 @@ void CQelPVisualManagerVS2013::UpdateThemeFaceColors()
         CQelPVisualManagerVS2012::UpdateThemeFaceColors();
         return;
     }
-    SetThemeColors(kThemeColorsVS2013[m_Style == 0 ? 0 : m_Style == 1 ? 1 : 2]);
+    SetThemeColors(kThemeColorsVS2013[m_Style == QelVS2012Light ? 0 : m_Style == QelVS2012Dark ? 1 : 2]);
     MakeSolidBrush(g_QelGlobalData.brThemeFace, g_QelGlobalData.clrThemeFace);
 }
 
@@ -84,11 +84,11 @@ void CQelPVisualManagerVS2013::ComputeThemeColors()
     m_clrAccentHilite = CQelPDrawManager::ScaleColorPercent(m_clrAccent, bDark ? 85 : 115);
     m_clrAccentText = CQelPDrawManager::ScaleColorPercent(m_clrAccent, bDark ? 140 : 75);
     m_clrTextDimmed = bDark ? Darken(text, 0.35) : Lighten(gd.clrWindowText, 0.45);
-    clrSeparatorOverride = m_Style == 1 ? face : shadow;
+    clrSeparatorOverride = m_Style == QelVS2012Dark ? face : shadow;
     clrBarBackground = light;
     m_clrGripperBack = face;
 
-    if (m_Style == 2)
+    if (m_Style == QelVS2012Blue)
     {
         m_clrTextDisabled = RGB(128, 128, 128);
         clrHighlight = clrHighlightChecked = RGB(253, 244, 191);
@@ -108,31 +108,31 @@ void CQelPVisualManagerVS2013::ComputeThemeColors()
     }
     else
     {
-        m_clrTextDisabled = m_Style == 1 ? shadow : dkshadow;
-        if (m_Style == 1)
+        m_clrTextDisabled = m_Style == QelVS2012Dark ? shadow : dkshadow;
+        if (m_Style == QelVS2012Dark)
             clrHighlight = Darken(light, 0.1);
         else
             clrHighlight =
                 m_AccentIndex == 0 ? RGB(201, 222, 245) : CQelPDrawManager::SetColorLightness(m_clrAccent, 0.9);
         clrHighlightPressed = m_clrAccent;
         clrHighlightChecked = face;
-        m_clrHotGradient1 = m_Style == 1 ? RGB(51, 51, 52) : clrHighlight;
+        m_clrHotGradient1 = m_Style == QelVS2012Dark ? RGB(51, 51, 52) : clrHighlight;
         m_clrHotGradient2 = m_clrHotGradient3 = hilite;
         m_clrHotGradient5 = m_clrHotGradient4 = m_clrAccent;
-        clrMenuLight = m_Style == 0 ? RGB(246, 246, 246) : m_Style == 1 ? RGB(27, 27, 27) : RGB(233, 236, 238);
+        clrMenuLight = m_Style == QelVS2012Light ? RGB(246, 246, 246) : m_Style == QelVS2012Dark ? RGB(27, 27, 27) : RGB(233, 236, 238);
         m_clrLightFace = m_clrLightFace2 = light;
         clrPressedButtonBorder = m_clrDockCaptionActive = m_clrAccent;
         clrHighlightBorder = clrHighlight;
-        m_clrControlBorder = m_Style == 1 ? Lighten(face, 0.5) : Darken(face, 0.09);
-        clrMenuBorder = m_Style == 1 ? Lighten(clrSeparatorOverride, 0.2) : clrSeparatorOverride;
-        m_clrControlBack = m_Style == 1 ? Darken(face, 0.1) : Lighten(face, 0.028);
-        m_clrDlgBack = m_Style == 1 ? Lighten(face, 0.2) : face;
+        m_clrControlBorder = m_Style == QelVS2012Dark ? Lighten(face, 0.5) : Darken(face, 0.09);
+        clrMenuBorder = m_Style == QelVS2012Dark ? Lighten(clrSeparatorOverride, 0.2) : clrSeparatorOverride;
+        m_clrControlBack = m_Style == QelVS2012Dark ? Darken(face, 0.1) : Lighten(face, 0.028);
+        m_clrDlgBack = m_Style == QelVS2012Dark ? Lighten(face, 0.2) : face;
         m_clrBarGradient4 = m_clrBarGradient3 = face;
     }
 
-    m_clrTabAreaBorder = m_clrPaneBack = m_Style == 2 ? RGB(77, 96, 130) : clrHighlight;
+    m_clrTabAreaBorder = m_clrPaneBack = m_Style == QelVS2012Blue ? RGB(77, 96, 130) : clrHighlight;
     m_clrBarGradientHilite = hilite;
-    m_clrComboBack = m_Style == 1 ? Lighten(face, 0.15) : hilite;
+    m_clrComboBack = m_Style == QelVS2012Dark ? Lighten(face, 0.15) : hilite;
     m_clrComboBackDisabled = face;
     m_clrGridHighlight = m_clrMiniFrameCaption;
     m_clrBarGradient2 = m_clrBarGradient1 = m_clrPlannerToday = face;
@@ -143,13 +143,13 @@ void CQelPVisualManagerVS2013::ComputeThemeColors()
     m_clrBarFace = face;
 
     CQelPMenuImages::SetColor(CQelPMenuImages::ImageBlack, RGB(113, 113, 113));
-    m_clrGlyphGray = m_Style == 1 ? RGB(153, 153, 153) : RGB(113, 113, 113);
+    m_clrGlyphGray = m_Style == QelVS2012Dark ? RGB(153, 153, 153) : RGB(113, 113, 113);
     CQelPMenuImages::SetColor(CQelPMenuImages::ImageGray, m_clrGlyphGray);
     CQelPMenuImages::SetColor(CQelPMenuImages::ImageBlack2, m_clrAccent);
     CQelPMenuImages::SetColor(CQelPMenuImages::ImageWhite, RGB(255, 255, 255));
 
     m_clrTextOnAccent = text;
-    if (m_Style != 1)
+    if (m_Style != QelVS2012Dark)
     {
         if (GetRValue(clrHighlightPressed) <= 128 || GetGValue(clrHighlightPressed) <= 128 ||
             GetBValue(clrHighlightPressed) <= 128)
@@ -163,6 +163,6 @@ void CQelPVisualManagerVS2013::ComputeThemeColors()
     m_clrFrameInactive = clrMenuBorder;
     m_clrDlgButtonsArea = light;
     if (!bDark)
-        m_clrDlgButtonsArea = Darken(face, m_Style == 2 ? 0.1 : 0.05);
-    m_clrTabBack = m_Style == 2 ? m_clrDlgButtonsArea : m_clrBarGradient4;
+        m_clrDlgButtonsArea = Darken(face, m_Style == QelVS2012Blue ? 0.1 : 0.05);
+    m_clrTabBack = m_Style == QelVS2012Blue ? m_clrDlgButtonsArea : m_clrBarGradient4;
 }
