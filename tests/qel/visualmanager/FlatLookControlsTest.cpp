@@ -538,3 +538,90 @@ TEST_F(FlatLookControlsFallback, EveryGateFailsAtLowColourAndHighContrast)
         CQelPVisualManager::DestroyInstance();
     }
 }
+
+// At 8 bits per pixel and under high contrast the 2016 look's push button and
+// check box are exactly the bodies of the looks below the flat line.
+TEST_F(FlatLookControlsFallback, PushButtonAndCheckBoxAreTheXPAndBaseBodies)
+{
+    TestWindow parent;
+    for (int nCase = 0; nCase < 2; nCase++)
+    {
+        SCOPED_TRACE(nCase == 0 ? "8 bpp" : "high contrast");
+        ScopedDisplay display(nCase == 0 ? 8 : 32, nCase == 1);
+        CQelPVisualManager2016* pLook = SelectTheme2016(0);
+        CQelPButton button;
+        ASSERT_TRUE(button.Create(_T("OK"), WS_CHILD | BS_PUSHBUTTON, CRect(0, 0, 40, 20), parent.Wnd(), 100));
+        for (BOOL bPushed : {FALSE, TRUE})
+        {
+            button.m_bPushed = button.m_bHighlighted = bPushed;
+            DibCanvas flat(40, 20, RGB(0, 0, 0)), xp(40, 20, RGB(0, 0, 0));
+            COLORREF clrFlat = RGB(1, 2, 3), clrXP = RGB(1, 2, 3);
+            EXPECT_TRUE(pLook->OnDrawPushButton(&flat.cdc(), CRect(0, 0, 40, 20), &button, clrFlat));
+            EXPECT_TRUE(pLook->CQelPVisualManagerXP::OnDrawPushButton(&xp.cdc(), CRect(0, 0, 40, 20), &button, clrXP));
+            EXPECT_TRUE(flat.SameColors(xp));
+            EXPECT_EQ(clrXP, clrFlat);
+        }
+        button.DestroyWindow();
+
+        DibCanvas flat(16, 16, RGB(0, 0, 0)), base(16, 16, RGB(0, 0, 0));
+        const BOOL bFlat = pLook->DrawThemedCheckBox(&flat.cdc(), CRect(0, 0, 16, 16), TRUE, 1, TRUE, FALSE);
+        const BOOL bBase =
+            pLook->CQelPWinXPThemeManager::DrawThemedCheckBox(&base.cdc(), CRect(0, 0, 16, 16), TRUE, 1, TRUE, FALSE);
+        EXPECT_EQ(bBase, bFlat);
+        EXPECT_TRUE(flat.SameColors(base));
+        CQelPVisualManager::DestroyInstance();
+    }
+}
+
+// The XP button takes white text on a fill with a dark channel and leaves the
+// caller's colour on a light one.
+TEST_F(FlatLookControlsFallback, XPPushButtonTextOnDarkFill)
+{
+    TestWindow parent;
+    CQelPVisualManagerXP* pLook = static_cast<CQelPVisualManagerXP*>(Install(RUNTIME_CLASS(CQelPVisualManagerXP)));
+    ASSERT_TRUE(pLook != NULL);
+    CQelPButton button;
+    ASSERT_TRUE(button.Create(_T("OK"), WS_CHILD | BS_PUSHBUTTON, CRect(0, 0, 40, 20), parent.Wnd(), 100));
+    button.m_bPushed = button.m_bHighlighted = TRUE;
+    struct
+    {
+        COLORREF clrPressed;
+        COLORREF clrText;
+    } cases[] = {{RGB(200, 128, 200), RGB(255, 255, 255)}, {RGB(129, 200, 255), RGB(1, 2, 3)}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(Rgb(c.clrPressed));
+        pLook->clrHighlightPressed = c.clrPressed;
+        pLook->brHighlightPressed.DeleteObject();
+        pLook->brHighlightPressed.CreateSolidBrush(c.clrPressed);
+        DibCanvas canvas(40, 20, RGB(0, 0, 0));
+        COLORREF clrText = RGB(1, 2, 3);
+        EXPECT_TRUE(pLook->OnDrawPushButton(&canvas.cdc(), CRect(0, 0, 40, 20), &button, clrText));
+        EXPECT_RGB(c.clrPressed, canvas.Pixel(20, 10));
+        EXPECT_RGB(c.clrText, clrText);
+    }
+    button.DestroyWindow();
+}
+
+// The VS2010 button: a 5 x 5 rounded rectangle; checked and idle it takes the
+// checked brush with the separator pen.
+TEST_F(FlatLookControlsFallback, VS2010PushButtonCheckedIdle)
+{
+    TestWindow parent;
+    CQelPVisualManagerVS2010* pLook =
+        static_cast<CQelPVisualManagerVS2010*>(Install(RUNTIME_CLASS(CQelPVisualManagerVS2010)));
+    ASSERT_TRUE(pLook != NULL);
+    CQelPButton button;
+    ASSERT_TRUE(button.Create(_T("OK"), WS_CHILD | BS_AUTOCHECKBOX | BS_PUSHLIKE, CRect(0, 0, 40, 20),
+                              parent.Wnd(), 100));
+    button.SendMessage(BM_SETCHECK, 1);
+    DibCanvas canvas(40, 20, RGB(0, 0, 0));
+    COLORREF clrText = QelNoColor;
+    EXPECT_TRUE(pLook->OnDrawPushButton(&canvas.cdc(), CRect(0, 0, 40, 20), &button, clrText));
+    EXPECT_RGB(pLook->clrSeparator, canvas.Pixel(20, 0));
+    EXPECT_RGB(pLook->clrSeparator, canvas.Pixel(0, 10));
+    EXPECT_RGB(BrushColor(pLook->brHighlightChecked), canvas.Pixel(20, 10));
+    EXPECT_NE(Rgb(pLook->clrSeparator), Rgb(canvas.Pixel(0, 0))) << "rounded corner";
+    EXPECT_RGB(g_QelGlobalData.clrThemeText, clrText);
+    button.DestroyWindow();
+}
