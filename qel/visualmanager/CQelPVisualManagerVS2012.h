@@ -98,6 +98,14 @@ public:
     virtual COLORREF GetControlAltTextColor(CWnd* pWnd) override;
     virtual COLORREF GetControlLineColor(CWnd* pWnd) override;
 
+    // Frame and non-client queries (CQelPVisualManagerVS2012Frames.cpp).
+    virtual BOOL IsDwmCompositionEnabled() override;
+    virtual BOOL IsOwnerDrawnCaption() override;
+    virtual BOOL IsOwnerDrawnFrame() override;
+    virtual BOOL OnSetWindowRegion(CWnd* pFrame, int cx, int cy) override;
+    virtual CSize GetNcButtonSize(BOOL bSmall) override;
+    virtual CFont* GetRibbonCaptionFont() override;
+
     // Own slots 501-514, in this order.
     virtual COLORREF GetFrameBorderColor(BOOL bActive);
     virtual CBrush* GetFrameCaptionBrush(BOOL bActive, BOOL bDialogCaption);

@@ -156,3 +156,33 @@ TEST_F(FlatLookVS2012Controls, VS2013ComboBorder)
         EXPECT_RGB(RGB(0, 0, 0), canvas.Pixel(10, 10));
     }
 }
+
+// ---------------------------------------------------------------------------
+// Frames: owner-drawn under the flat condition, a plain rectangular region,
+// none for a maximised window.
+
+TEST_F(FlatLookVS2012Controls, FrameQueriesAndWindowRegion)
+{
+    CQelPVisualManager2016* pLook = SelectTheme2016(0);
+    EXPECT_TRUE(pLook->IsOwnerDrawnFrame());
+    EXPECT_FALSE(pLook->IsDwmCompositionEnabled());
+    EXPECT_EQ(CSize(::GetSystemMetrics(SM_CXMENUSIZE) + 8, ::GetSystemMetrics(SM_CYMENUSIZE)),
+              pLook->GetNcButtonSize(FALSE));
+    EXPECT_FALSE(pLook->OnSetWindowRegion(NULL, 100, 50));
+
+    TestWindow frame;
+    ASSERT_TRUE(pLook->OnSetWindowRegion(frame.Wnd(), 100, 50));
+    CRgn rgn;
+    rgn.CreateRectRgn(0, 0, 0, 0);
+    ASSERT_EQ(SIMPLEREGION, ::GetWindowRgn(frame.Hwnd(), (HRGN)rgn.GetSafeHandle()));
+    CRect rectBox;
+    rgn.GetRgnBox(&rectBox);
+    EXPECT_EQ(CRect(0, 0, 101, 51), rectBox);
+}
+
+TEST_F(FlatLookVS2012Controls, FramesAreNotOwnerDrawnAtLowColour)
+{
+    ScopedDisplay display(8, FALSE);
+    CQelPVisualManager2016* pLook = SelectTheme2016(0);
+    EXPECT_FALSE(pLook->IsOwnerDrawnFrame());
+}
