@@ -309,7 +309,8 @@ COLORREF CQelPVisualManager2016::OnFillListBoxItem(CDC* pDC, CQelPListBox* pList
 void CQelPVisualManager2016::OnDrawHeaderCtrlBorder(CQelPHeaderCtrl* pCtrl, CDC* pDC, CRect& rect, BOOL bIsPressed,
                                                     BOOL bIsHighlighted)
 {
-    if (pDC == NULL || !IsFlatColorDisplay() || m_Style2016 != Qel2016DarkGray || (pCtrl != NULL && !pCtrl->m_bThemeColors))
+    if (pDC == NULL || !IsFlatColorDisplay() || m_Style2016 != Qel2016DarkGray ||
+        (pCtrl != NULL && !pCtrl->m_bThemeColors))
     {
         CQelPVisualManager2013::OnDrawHeaderCtrlBorder(pCtrl, pDC, rect, bIsPressed, bIsHighlighted);
         return;

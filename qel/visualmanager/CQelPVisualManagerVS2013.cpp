@@ -119,7 +119,9 @@ void CQelPVisualManagerVS2013::ComputeThemeColors()
         m_clrHotGradient1 = m_Style == QelVS2012Dark ? RGB(51, 51, 52) : clrHighlight;
         m_clrHotGradient2 = m_clrHotGradient3 = hilite;
         m_clrHotGradient5 = m_clrHotGradient4 = m_clrAccent;
-        clrMenuLight = m_Style == QelVS2012Light ? RGB(246, 246, 246) : m_Style == QelVS2012Dark ? RGB(27, 27, 27) : RGB(233, 236, 238);
+        clrMenuLight = m_Style == QelVS2012Light  ? RGB(246, 246, 246)
+                       : m_Style == QelVS2012Dark ? RGB(27, 27, 27)
+                                                  : RGB(233, 236, 238);
         m_clrLightFace = m_clrLightFace2 = light;
         clrPressedButtonBorder = m_clrDockCaptionActive = m_clrAccent;
         clrHighlightBorder = clrHighlight;
