@@ -367,7 +367,12 @@ void CQelPVisualManager::GetWinUITilesColors(QelWinUITilesColors& colors)
     SetSolid(colors.brOutline, gd.clrThemeShadow);
     SetSolid(colors.brTileFill, gd.clrThemeFace);
     colors.clrTileBorder = CQelPColor(gd.clrThemeShadow);
-    SetSolid(colors.brTileHotFill, GetActiveCaptionGradientColor(0));
     colors.clrTileText = CQelPColor(gd.clrThemeText);
-    colors.clrCaptionText = CQelPColor(GetBackstageLargeLabelTextColor());
+    // A look that gives no colour for these leaves the tiles their own.
+    const COLORREF clrHotFill = GetActiveCaptionGradientColor(0);
+    if (clrHotFill != QelNoColor)
+        SetSolid(colors.brTileHotFill, clrHotFill);
+    const COLORREF clrCaptionText = GetBackstageLargeLabelTextColor();
+    if (clrCaptionText != QelNoColor)
+        colors.clrCaptionText = CQelPColor(clrCaptionText);
 }

@@ -249,8 +249,9 @@ TEST_F(BaseLookPropList, TilesAndVisualObjectColours)
 
     QelVisualObjectColors colors;
     m_pLook->GetVisualObjectColors(colors);
-    EXPECT_EQ(CQelPColor(250 / 255.0, 250 / 255.0, 240 / 255.0, 1.0), colors.clrBackground);
-    EXPECT_EQ(CQelPColor(5 / 255.0, 5 / 255.0, 5 / 255.0, 1.0), colors.clrText);
+    EXPECT_EQ(CQelPColor(Window), colors.clrBackground);
+    EXPECT_EQ(1.0, colors.clrBackground.a);
+    EXPECT_EQ(CQelPColor(WindowText), colors.clrText);
 }
 
 TEST_F(BaseLookPropList, SheetsFocusDateTimeAndQueries)
