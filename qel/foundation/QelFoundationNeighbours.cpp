@@ -22,6 +22,7 @@
 #include "CQelPVisualManagerVS2008.h"
 #include "CQelPVisualManagerVS2010.h"
 #include "CQelPVisualManagerVS2012.h"
+#include "CQelPVisualManagerVS2013.h"
 #include "CQelPVisualManagerXP.h"
 #include "CQelPWinXPVisualManager.h"
 
@@ -72,6 +73,7 @@ CRuntimeClass* FindLookClass(const char* lpszClassName) {
         RUNTIME_CLASS(CQelPVisualManagerVS2005), RUNTIME_CLASS(CQelPVisualManagerVS2008),
         RUNTIME_CLASS(CQelPVisualManagerVS2010), RUNTIME_CLASS(CQelPVisualManagerVS2012),
         RUNTIME_CLASS(CQelPVisualManager2013),  RUNTIME_CLASS(CQelPVisualManager2016),
+        RUNTIME_CLASS(CQelPVisualManagerVS2013),
     };
     if (lpszClassName == NULL) return NULL;
     for (CRuntimeClass* pClass : kLooks)

@@ -4,11 +4,13 @@
 // theme colours with its greys (slot 498), runs the VS2012 computation and
 // then overwrites a set of members (slot 514). The 2016 look derives from it.
 //
-// This build carries the look's colour model, its own slots and its small
-// queries, and draws little of its own: a drawing slot of the base look that
-// it does not override draws as the base look draws (a STUB slot draws
-// nothing). Each subsystem (toolbars, menus, frames and docking, panes, the
-// ribbon, the controls) completes the look with the drawing of its elements.
+// This build carries the look's colour model, its own slots, its small
+// queries and the drawing of dialogs and standard controls (combo boxes,
+// edits, lists, trees, scroll bars, tooltips, item state fills). A drawing
+// slot of the base look that it does not override draws as the base look
+// draws (a STUB slot draws nothing). Each other subsystem (toolbars, menus,
+// frames and docking, panes, the ribbon) completes the look with the drawing
+// of its elements.
 #pragma once
 
 #include "CQelPVisualManagerVS2012.h"
@@ -42,6 +44,46 @@ public:
     virtual BOOL UsesWhiteDialogBackground() override;
     virtual void UpdateThemeFaceColors() override;
     virtual void ComputeThemeColors() override;
+
+    // Dialogs and standard controls (CQelPVisualManager2013Controls.cpp).
+    virtual void OnDrawComboDropButton(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsDropped, BOOL bIsHighlighted,
+                                       CQelPToolbarComboBoxButton* pButton) override;
+    virtual void OnDrawComboBorder(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsDropped, BOOL bIsHighlighted,
+                                   CQelPToolbarComboBoxButton* pButton) override;
+    virtual void OnDrawEditBorder(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsHighlighted,
+                                  CQelPToolbarEditBoxButton* pButton) override;
+    virtual COLORREF OnFillComboBoxItem(CDC* pDC, CQelPComboBox* pComboBox, int nIndex, CRect rect, BOOL bIsFocused,
+                                        BOOL bIsSelected) override;
+    virtual int GetListBoxItemExtraHeight(CQelPListBox* pListBox) override;
+    virtual BOOL IsListBoxItemOwnerDrawn(CQelPListBox* pListBox) override;
+    virtual COLORREF GetListBoxItemTextColor(CQelPListBox* pListBox, int nItem) override;
+    virtual COLORREF OnFillListBox(CDC* pDC, CQelPListBox* pListBox, CRect rect) override;
+    virtual COLORREF OnFillListBoxItem(CDC* pDC, CQelPListBox* pListBox, int nIndex, CRect rect, BOOL bIsFocused,
+                                       BOOL bIsSelected) override;
+    virtual COLORREF GetTreeControlFillColor(CQelPTreeCtrl* pTreeCtrl, BOOL bIsSelected, BOOL bIsFocused,
+                                             BOOL bIsDisabled) override;
+    virtual COLORREF GetTreeControlTextColor(CQelPTreeCtrl* pTreeCtrl, BOOL bIsSelected, BOOL bIsFocused,
+                                             BOOL bIsDisabled) override;
+    virtual BOOL IsOwnerDrawScrollBar() override;
+    virtual void OnScrollBarDrawThumb(CDC* pDC, CQelPScrollBar* pScrollBar, CRect rect, BOOL bHorz,
+                                      BOOL bHighlighted, BOOL bPressed, BOOL bDisabled) override;
+    virtual void OnScrollBarDrawButton(CDC* pDC, CQelPScrollBar* pScrollBar, CRect rect, BOOL bHorz,
+                                       BOOL bHighlighted, BOOL bPressed, BOOL bFirst, BOOL bDisabled) override;
+    virtual void OnScrollBarFillBackground(CDC* pDC, CQelPScrollBar* pScrollBar, CRect rect, BOOL bHorz,
+                                           BOOL bHighlighted, BOOL bPressed, BOOL bFirst, BOOL bDisabled) override;
+    virtual BOOL GetToolTipInfo(QelToolTipParams& params, UINT nType) override;
+    virtual BOOL OnFillCheckedItem(CDC* pDC, CRect rect, const QelHotPressedItem* pItem) override;
+    virtual BOOL OnDrawPressedHotBorder(CDC* pDC, const RECT* pRect, const QelHotPressedItem* pItem,
+                                        int nValue) override;
+    virtual COLORREF GetItemTextColor(int nValue) override;
+
+protected:
+    // The frame of combo boxes and edits: the control border colour, the
+    // disabled one for a disabled control; an outline only while on glass.
+    void DrawControlFrame(CDC* pDC, CRect rect, BOOL bDisabled);
+    // The arrow glyph of a scroll-bar button; a right-to-left horizontal bar
+    // swaps the two.
+    static int ScrollArrowGlyph(CQelPScrollBar* pScrollBar, BOOL bHorz, BOOL bFirst);
 
 public:
     static int m_Style2013;                   // a QelLookStyle2013: white, light gray, dark gray

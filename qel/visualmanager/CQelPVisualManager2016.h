@@ -4,11 +4,14 @@
 // style, nearly unchanged), 3 black. Its colours are computed in three layers
 // on every update: the VS2012 computation, the 2013 one, then its own.
 //
-// This build carries the look's colour model, its own slots and its small
-// queries, and draws little of its own: a drawing slot of the base look that
-// it does not override draws as the base look draws (a STUB slot draws
-// nothing). Each subsystem (toolbars, menus, frames and docking, panes, the
-// ribbon, the controls) completes the look with the drawing of its elements.
+// This build carries the look's colour model, its own slots, its small
+// queries and the drawing of dialogs and standard controls (dialog text and
+// erase, buttons, combo boxes, edits, spin and date-time buttons, lists,
+// headers, trees, scroll bars, tooltips, control colours). A drawing slot of
+// the base look that it does not override draws as the base look draws (a
+// STUB slot draws nothing). Each other subsystem (toolbars, menus, frames
+// and docking, panes, the ribbon) completes the look with the drawing of its
+// elements.
 #pragma once
 
 #include "CQelPVisualManager2013.h"
@@ -44,6 +47,44 @@ public:
     virtual COLORREF GetRibbonCaptionColor(CQelPRibbonBar* pRibbonBar) override;
     virtual BOOL IsStatusBarDark() override;
     virtual void ComputeThemeColors() override;
+
+    // Dialogs and standard controls (CQelPVisualManager2016Controls.cpp).
+    virtual COLORREF GetDlgTextColor(CWnd* pDlg) override;
+    virtual BOOL OnEraseDialogBackground(CDC* pDC, CWnd* pDlg, CRect rect) override;
+    virtual CBrush* GetDialogButtonsAreaBrush(CWnd* pDlg, COLORREF* pclrLine) override;
+    virtual COLORREF GetMainInstructionTextColor(CWnd* pDlg) override;
+    virtual COLORREF GetControlFrameColor(BOOL bHighlighted) override;
+    virtual BOOL OnDrawPushButton(CDC* pDC, CRect rect, CQelPButton* pButton, COLORREF& clrText) override;
+    virtual void OnDrawComboDropButton(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsDropped, BOOL bIsHighlighted,
+                                       CQelPToolbarComboBoxButton* pButton) override;
+    virtual CBrush* GetEditBackgroundBrush(CWnd* pWnd) override;
+    virtual void OnDrawDateTimeDropButton(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bPressed,
+                                          BOOL bHighlighted) override;
+    virtual void OnDrawSpinButtons(CDC* pDC, CRect rect, int nState, BOOL bHorizontal,
+                                   CQelPSpinButtonCtrl* pSpinCtrl) override;
+    virtual COLORREF OnFillListBox(CDC* pDC, CQelPListBox* pListBox, CRect rect) override;
+    virtual COLORREF OnFillListBoxItem(CDC* pDC, CQelPListBox* pListBox, int nIndex, CRect rect, BOOL bIsFocused,
+                                       BOOL bIsSelected) override;
+    virtual void OnDrawHeaderCtrlBorder(CQelPHeaderCtrl* pCtrl, CDC* pDC, CRect& rect, BOOL bIsPressed,
+                                        BOOL bIsHighlighted) override;
+    virtual COLORREF GetTreeControlFillColor(CQelPTreeCtrl* pTreeCtrl, BOOL bIsSelected, BOOL bIsFocused,
+                                             BOOL bIsDisabled) override;
+    virtual COLORREF GetTreeControlTextColor(CQelPTreeCtrl* pTreeCtrl, BOOL bIsSelected, BOOL bIsFocused,
+                                             BOOL bIsDisabled) override;
+    virtual COLORREF GetListItemBackColor(CQelPListCtrl* pListCtrl, BOOL bIsSelected) override;
+    virtual COLORREF GetListItemTextColor(CQelPListCtrl* pListCtrl, BOOL bIsSelected) override;
+    virtual void OnScrollBarDrawThumb(CDC* pDC, CQelPScrollBar* pScrollBar, CRect rect, BOOL bHorz,
+                                      BOOL bHighlighted, BOOL bPressed, BOOL bDisabled) override;
+    virtual void OnScrollBarDrawButton(CDC* pDC, CQelPScrollBar* pScrollBar, CRect rect, BOOL bHorz,
+                                       BOOL bHighlighted, BOOL bPressed, BOOL bFirst, BOOL bDisabled) override;
+    virtual void OnScrollBarFillBackground(CDC* pDC, CQelPScrollBar* pScrollBar, CRect rect, BOOL bHorz,
+                                           BOOL bHighlighted, BOOL bPressed, BOOL bFirst, BOOL bDisabled) override;
+    virtual BOOL GetToolTipInfo(QelToolTipParams& params, UINT nType) override;
+    virtual COLORREF GetSelectionColor(CWnd* pWnd, BOOL bFocused) override;
+    virtual COLORREF GetSelectionTextColor(CWnd* pWnd, BOOL bFocused) override;
+    virtual HBRUSH GetControlBackBrush(CWnd* pWnd) override;
+    virtual COLORREF GetControlTextColor(CWnd* pWnd) override;
+    virtual COLORREF GetControlAltTextColor(CWnd* pWnd) override;
 
 public:
     static int m_Style2016;            // a QelLookStyle2016: colourful, dark gray, white, black

@@ -28,6 +28,9 @@ public:
     virtual void OnUpdateSystemColors() override;
     virtual void UpdateThemeFaceColors() override;
 
+    // Slot 457 (CQelPVisualManagerVS2010Controls.cpp).
+    virtual BOOL OnDrawPushButton(CDC* pDC, CRect rect, CQelPButton* pButton, COLORREF& clrText) override;
+
     // Small queries.
     virtual COLORREF GetDisabledTextColor() override;
     virtual int GetDockingCaptionExtraHeight() override;

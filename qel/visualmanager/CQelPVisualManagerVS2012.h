@@ -8,11 +8,13 @@
 // calls slot 498 for the theme colours), then, under the flat-colour
 // condition, slot 514 computes the members and the brushes are re-created.
 //
-// This build carries the look's colour model, its own slots and its small
-// queries, and draws little of its own: a drawing slot of the base look that
-// it does not override draws as the base look draws (a STUB slot draws
-// nothing). Each subsystem (toolbars, menus, frames and docking, panes, the
-// ribbon, the controls) completes the look with the drawing of its elements.
+// This build carries the look's colour model, its own slots, its small
+// queries and the drawing of dialogs and standard controls (check boxes,
+// buttons, combo boxes, edits, headers, lists, trees, progress bars, links,
+// control colours). A drawing slot of the base look that it does not
+// override draws as the base look draws (a STUB slot draws nothing). Each
+// other subsystem (toolbars, menus, frames and docking, panes, the ribbon)
+// completes the look with the drawing of its elements.
 #pragma once
 
 #include "CQelPVisualManagerVS2010.h"
@@ -41,6 +43,68 @@ public:
     virtual BOOL IsDarkTheme() override;
     virtual BOOL UsesRecoloredImages() override;
     virtual void UpdateThemeFaceColors() override;
+
+    // Standard controls (CQelPVisualManagerVS2012Controls.cpp).
+    virtual BOOL DrawThemedCheckBox(CDC* pDC, CRect rect, BOOL bHighlighted, int nCheck, BOOL bEnabled,
+                                    BOOL bPressed) override;
+    virtual BOOL DrawThemedRadioButton(CDC* pDC, CRect rect, BOOL bHighlighted, BOOL bChecked, BOOL bEnabled,
+                                       BOOL bPressed) override;
+    virtual void OnFillProgressCtrlBar(CDC* pDC, CQelPProgressCtrl* pProgressCtrl, CRect rect, CRect rectChunk,
+                                       BOOL bInfiniteMode) override;
+    virtual COLORREF GetProgressCtrlBarColor(CQelPProgressCtrl* pProgressCtrl) override;
+    virtual void OnDrawComboDropButton(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsDropped, BOOL bIsHighlighted,
+                                       CQelPToolbarComboBoxButton* pButton) override;
+    virtual void OnDrawComboBorder(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsDropped, BOOL bIsHighlighted,
+                                   CQelPToolbarComboBoxButton* pButton) override;
+    virtual void OnFillComboBox(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsDropped, BOOL bIsHighlighted,
+                                CQelPToolbarComboBoxButton* pButton) override;
+    virtual COLORREF GetComboTextColor(CQelPToolbarComboBoxButton* pButton, BOOL bDisabled, BOOL bIsDropped,
+                                       BOOL bIsHighlighted) override;
+    virtual void OnDrawEditBorder(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsHighlighted,
+                                  CQelPToolbarEditBoxButton* pButton) override;
+    virtual void OnDrawControlBorder(CDC* pDC, CRect rect, CWnd* pWnd, BOOL bOnGlass) override;
+    virtual CBrush* GetEditBackgroundBrush(CWnd* pWnd) override;
+    virtual COLORREF GetEditTextColor(CWnd* pWnd) override;
+    virtual COLORREF GetListControlTextColor(CQelPListCtrl* pListCtrl) override;
+    virtual COLORREF GetHeaderCtrlTextColor(CQelPHeaderCtrl* pCtrl, BOOL bIsPressed, BOOL bIsHighlighted) override;
+    virtual void OnDrawHeaderCtrlBorder(CQelPHeaderCtrl* pCtrl, CDC* pDC, CRect& rect, BOOL bIsPressed,
+                                        BOOL bIsHighlighted) override;
+    virtual COLORREF GetControlFrameColor(BOOL bHighlighted) override;
+    virtual BOOL OnDrawPushButton(CDC* pDC, CRect rect, CQelPButton* pButton, COLORREF& clrText) override;
+    virtual COLORREF GetURLLinkColor(CQelPURLLinkButton* pButton, BOOL bHover) override;
+    virtual void OnFillSpinButton(CDC* pDC, CWnd* pSpin, CRect rect, BOOL bDisabled) override;
+    virtual COLORREF GetMainInstructionTextColor(CWnd* pDlg) override;
+
+    // Lists, combo-box items and control colours (CQelPVisualManagerVS2012Lists.cpp).
+    virtual COLORREF OnFillListBox(CDC* pDC, CQelPListBox* pListBox, CRect rect) override;
+    virtual COLORREF OnFillListBoxItem(CDC* pDC, CQelPListBox* pListBox, int nIndex, CRect rect, BOOL bIsFocused,
+                                       BOOL bIsSelected) override;
+    virtual COLORREF OnFillComboBoxItem(CDC* pDC, CQelPComboBox* pComboBox, int nIndex, CRect rect, BOOL bIsFocused,
+                                        BOOL bIsSelected) override;
+    virtual BOOL OnDrawComboBoxText(CDC* pDC, CQelPComboBox* pComboBox) override;
+    virtual HBRUSH GetListControlBrush(CQelPListCtrl* pListCtrl) override;
+    virtual COLORREF GetListControlMarkedColor(CQelPListCtrl* pListCtrl) override;
+    virtual COLORREF GetTreeControlFillColor(CQelPTreeCtrl* pTreeCtrl, BOOL bIsSelected, BOOL bIsFocused,
+                                             BOOL bIsDisabled) override;
+    virtual COLORREF GetTreeControlTextColor(CQelPTreeCtrl* pTreeCtrl, BOOL bIsSelected, BOOL bIsFocused,
+                                             BOOL bIsDisabled) override;
+    virtual COLORREF GetListItemBackColor(CQelPListCtrl* pListCtrl, BOOL bIsSelected) override;
+    virtual COLORREF GetListItemTextColor(CQelPListCtrl* pListCtrl, BOOL bIsSelected) override;
+    virtual void OnDrawPopupWindowButtonBorder(CDC* pDC, CRect rect, CQelPPopupWndButton* pButton) override;
+    virtual COLORREF GetControlBackColor(CWnd* pWnd) override;
+    virtual HBRUSH GetControlBackBrush(CWnd* pWnd) override;
+    virtual COLORREF GetControlTextColor(CWnd* pWnd) override;
+    virtual COLORREF GetControlAltBackColor(CWnd* pWnd) override;
+    virtual COLORREF GetControlAltTextColor(CWnd* pWnd) override;
+    virtual COLORREF GetControlLineColor(CWnd* pWnd) override;
+
+    // Frame and non-client queries (CQelPVisualManagerVS2012Frames.cpp).
+    virtual BOOL IsDwmCompositionEnabled() override;
+    virtual BOOL IsOwnerDrawnCaption() override;
+    virtual BOOL IsOwnerDrawnFrame() override;
+    virtual BOOL OnSetWindowRegion(CWnd* pFrame, int cx, int cy) override;
+    virtual CSize GetNcButtonSize(BOOL bSmall) override;
+    virtual CFont* GetRibbonCaptionFont() override;
 
     // Own slots 501-514, in this order.
     virtual COLORREF GetFrameBorderColor(BOOL bActive);

@@ -28,6 +28,9 @@ public:
     // Slot 14: the colour model.
     virtual void OnUpdateSystemColors() override;
 
+    // Slot 457 (CQelPVisualManagerXPControls.cpp).
+    virtual BOOL OnDrawPushButton(CDC* pDC, CRect rect, CQelPButton* pButton, COLORREF& clrText) override;
+
     // Own slots 483-490, in this order.
     virtual BOOL OnDrawFramedBarBackground(CDC* pDC, CWnd* pBar, CRect rect);
     virtual void OnDrawCaptionButtonIcon(CDC* pDC, CQelPCaptionButton* pButton, UINT nGlyph, BOOL bActive,

@@ -1,0 +1,12 @@
+// CQelPSpinButtonCtrl: the window the looks read.
+#include "CQelPSpinButtonCtrl.h"
+
+IMPLEMENT_DYNAMIC(CQelPSpinButtonCtrl, CSpinButtonCtrl)
+
+CQelPSpinButtonCtrl::CQelPSpinButtonCtrl()
+{
+}
+
+CQelPSpinButtonCtrl::~CQelPSpinButtonCtrl()
+{
+}

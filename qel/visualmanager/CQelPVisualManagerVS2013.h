@@ -1,0 +1,26 @@
+// CQelPVisualManagerVS2013: the look of themes 22-24, a variant of the VS2012
+// look with the same three styles (0 light, 1 dark, 2 blue, the class-wide
+// m_Style), accent and overrides, its own theme colours (slot 498) and member
+// colours (slot 514) and its own combo-box border (slot 42). It has no
+// members of its own.
+//
+// This class carries its colours and the combo-box border; its menu-image
+// rows (62, 63) and tool-window tabs (97, 98) come with the menu and tab
+// drawing of the VS2012 line.
+#pragma once
+
+#include "CQelPVisualManagerVS2012.h"
+
+class CQelPVisualManagerVS2013 : public CQelPVisualManagerVS2012
+{
+    DECLARE_DYNCREATE(CQelPVisualManagerVS2013)
+
+public:
+    CQelPVisualManagerVS2013();
+    virtual ~CQelPVisualManagerVS2013();
+
+    virtual void OnDrawComboBorder(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsDropped, BOOL bIsHighlighted,
+                                   CQelPToolbarComboBoxButton* pButton) override;
+    virtual void UpdateThemeFaceColors() override;
+    virtual void ComputeThemeColors() override;
+};

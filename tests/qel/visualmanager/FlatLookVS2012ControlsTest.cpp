@@ -1,0 +1,188 @@
+// The VS2012 and VS2013 looks' list, combo-box and control-colour rows: the
+// combo box's own text, the list colours of the light style, and the VS2013
+// class with its colours and combo-box border.
+#include "FlatLookFixture.h"
+
+#include <string>
+
+#include "CQelPComboBox.h"
+#include "CQelPVisualManagerVS2013.h"
+#include "DibCanvas.h"
+#include "QelFoundationNeighbours.h"
+#include "QelThemeTable.h"
+#include "TestWindow.h"
+#include "QelNoColor.h"
+
+using namespace flatlook;
+
+namespace {
+
+std::string Rgb(COLORREF c)
+{
+    return "RGB(" + std::to_string(GetRValue(c)) + "," + std::to_string(GetGValue(c)) + "," +
+           std::to_string(GetBValue(c)) + ")";
+}
+
+#define EXPECT_RGB(expected, actual) EXPECT_EQ(Rgb(expected), Rgb(actual))
+
+// Counts the pixels of a rectangle of the canvas that differ from clr.
+int CountOther(const DibCanvas& canvas, const CRect& rect, COLORREF clr)
+{
+    int n = 0;
+    for (int y = rect.top; y < rect.bottom; y++)
+        for (int x = rect.left; x < rect.right; x++)
+            n += canvas.Pixel(x, y) != clr;
+    return n;
+}
+
+}  // namespace
+
+class FlatLookVS2012Controls : public FlatLookTest
+{
+protected:
+    CQelPVisualManagerVS2012* InstallVS2012(int nStyle)
+    {
+        CQelPVisualManagerVS2012::m_Style = nStyle;
+        return static_cast<CQelPVisualManagerVS2012*>(Install(RUNTIME_CLASS(CQelPVisualManagerVS2012)));
+    }
+};
+
+// A combo box without a current item gets its field filled and no text; an
+// item's text is read by its length, however long it is.
+TEST_F(FlatLookVS2012Controls, ComboBoxTextWithoutAndWithSelection)
+{
+    CQelPVisualManagerVS2012* pLook = InstallVS2012(0);
+    ASSERT_TRUE(pLook != NULL);
+    TestWindow parent;
+    CQelPComboBox combo;
+    ASSERT_TRUE(combo.Create(WS_CHILD | CBS_DROPDOWNLIST, CRect(0, 0, 200, 200), parent.Wnd(), 110));
+    CRect rectClient;
+    combo.GetClientRect(&rectClient);
+    ASSERT_GT(rectClient.Width(), 40);
+    const COLORREF clrBack = BrushColor(pLook->m_brControlBack);
+    CRect rectField = rectClient;
+    rectField.left += 4;
+    rectField.right -= ::GetSystemMetrics(SM_CXVSCROLL);
+
+    DibCanvas empty(rectClient.Width(), rectClient.Height(), RGB(0, 0, 0));
+    EXPECT_TRUE(pLook->OnDrawComboBoxText(&empty.cdc(), &combo));
+    EXPECT_EQ(0, CountOther(empty, rectField, clrBack));
+    EXPECT_RGB(RGB(0, 0, 0), empty.Pixel(0, rectClient.Height() / 2));
+
+    const CString strLong(_T('W'), 3000);
+    combo.AddString(strLong);
+    combo.SetCurSel(0);
+    DibCanvas text(rectClient.Width(), rectClient.Height(), RGB(0, 0, 0));
+    EXPECT_TRUE(pLook->OnDrawComboBoxText(&text.cdc(), &combo));
+    EXPECT_GT(CountOther(text, rectField, clrBack), 0) << "the item's text is drawn";
+}
+
+TEST_F(FlatLookVS2012Controls, ComboBoxTextFallsBackAtLowColour)
+{
+    ScopedDisplay display(8, FALSE);
+    CQelPVisualManagerVS2012* pLook = InstallVS2012(0);
+    TestWindow parent;
+    CQelPComboBox combo;
+    ASSERT_TRUE(combo.Create(WS_CHILD | CBS_DROPDOWNLIST, CRect(0, 0, 200, 200), parent.Wnd(), 110));
+    DibCanvas canvas(40, 20);
+    EXPECT_FALSE(pLook->OnDrawComboBoxText(&canvas.cdc(), &combo));
+}
+
+TEST_F(FlatLookVS2012Controls, LightStyleListAndControlColours)
+{
+    CQelPVisualManagerVS2012* pLook = InstallVS2012(0);
+    CQelPVisualManagerVS2012& v = *pLook;
+    const QelGlobalData& gd = g_QelGlobalData;
+    EXPECT_RGB(v.m_clrAccentLight, v.GetListItemBackColor(NULL, TRUE));
+    EXPECT_RGB(v.m_clrControlBack, v.GetListItemBackColor(NULL, FALSE));
+    EXPECT_RGB(v.m_clrAccent, v.GetTreeControlFillColor(NULL, TRUE, TRUE, FALSE));
+    EXPECT_RGB(gd.clrThemeShadow, v.GetTreeControlFillColor(NULL, TRUE, FALSE, FALSE));
+    EXPECT_RGB(RGB(255, 255, 255), v.GetTreeControlTextColor(NULL, TRUE, TRUE, FALSE));
+    EXPECT_RGB(gd.clrThemeFace, v.GetControlBackColor(NULL));
+    EXPECT_RGB(gd.clrThemeText, v.GetControlTextColor(NULL));
+    EXPECT_RGB(v.m_clrAccentText, v.GetControlAltTextColor(NULL));
+    EXPECT_RGB(gd.clrThemeDkShadow, v.GetControlLineColor(NULL));
+
+    DibCanvas canvas(20, 10, RGB(0, 0, 0));
+    EXPECT_RGB(RGB(255, 255, 255),
+               v.OnFillListBoxItem(&canvas.cdc(), NULL, 0, CRect(0, 0, 20, 10), FALSE, TRUE));
+    EXPECT_RGB(v.m_clrAccent, canvas.Pixel(5, 5));
+}
+
+TEST_F(FlatLookVS2012Controls, ControlColoursWithoutTheFlatCondition)
+{
+    ScopedDisplay display(8, FALSE);
+    CQelPVisualManagerVS2012* pLook = InstallVS2012(0);
+    EXPECT_RGB(RGB(128, 128, 128), pLook->GetControlLineColor(NULL));
+    EXPECT_EQ(QelNoColor, pLook->GetControlAltBackColor(NULL));
+}
+
+// ---------------------------------------------------------------------------
+// VS2013
+
+TEST_F(FlatLookVS2012Controls, Themes22To24SelectTheVS2013Look)
+{
+    QelThemeSettings settings;
+    ASSERT_TRUE(QelGetThemeSettings(22, settings));
+    EXPECT_EQ(RUNTIME_CLASS(CQelPVisualManagerVS2013), QelFoundationNeighbours::FindLookClass(settings.lpszClassName));
+    CQelPVisualManager* pLook = Install(RUNTIME_CLASS(CQelPVisualManagerVS2013));
+    ASSERT_TRUE(pLook != NULL);
+    EXPECT_TRUE(pLook->IsKindOf(RUNTIME_CLASS(CQelPVisualManagerVS2013)));
+    EXPECT_RGB(RGB(239, 239, 242), g_QelGlobalData.clrThemeFace);
+    EXPECT_RGB(RGB(204, 206, 219), g_QelGlobalData.clrThemeShadow);
+    EXPECT_RGB(RGB(201, 222, 245), static_cast<CQelPVisualManagerVS2013*>(pLook)->clrHighlight);
+}
+
+TEST_F(FlatLookVS2012Controls, VS2013ComboBorder)
+{
+    CQelPVisualManagerVS2013* pLook =
+        static_cast<CQelPVisualManagerVS2013*>(Install(RUNTIME_CLASS(CQelPVisualManagerVS2013)));
+    struct
+    {
+        const char* name;
+        BOOL bDisabled;
+        BOOL bHighlighted;
+        COLORREF clr;
+    } cases[] = {{"disabled", TRUE, FALSE, RGB(204, 206, 219)},
+                 {"highlighted", FALSE, TRUE, pLook->m_clrAccentText},
+                 {"idle", FALSE, FALSE, pLook->m_clrControlBorder}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        DibCanvas canvas(20, 20, RGB(0, 0, 0));
+        pLook->OnDrawComboBorder(&canvas.cdc(), CRect(0, 0, 20, 20), c.bDisabled, FALSE, c.bHighlighted, NULL);
+        EXPECT_RGB(c.clr, canvas.Pixel(0, 0));
+        EXPECT_RGB(c.clr, canvas.Pixel(19, 19));
+        EXPECT_RGB(RGB(0, 0, 0), canvas.Pixel(10, 10));
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Frames: owner-drawn under the flat condition, a plain rectangular region,
+// none for a maximised window.
+
+TEST_F(FlatLookVS2012Controls, FrameQueriesAndWindowRegion)
+{
+    CQelPVisualManager2016* pLook = SelectTheme2016(0);
+    EXPECT_TRUE(pLook->IsOwnerDrawnFrame());
+    EXPECT_FALSE(pLook->IsDwmCompositionEnabled());
+    EXPECT_EQ(CSize(::GetSystemMetrics(SM_CXMENUSIZE) + 8, ::GetSystemMetrics(SM_CYMENUSIZE)),
+              pLook->GetNcButtonSize(FALSE));
+    EXPECT_FALSE(pLook->OnSetWindowRegion(NULL, 100, 50));
+
+    TestWindow frame;
+    ASSERT_TRUE(pLook->OnSetWindowRegion(frame.Wnd(), 100, 50));
+    CRgn rgn;
+    rgn.CreateRectRgn(0, 0, 0, 0);
+    ASSERT_EQ(SIMPLEREGION, ::GetWindowRgn(frame.Hwnd(), (HRGN)rgn.GetSafeHandle()));
+    CRect rectBox;
+    rgn.GetRgnBox(&rectBox);
+    EXPECT_EQ(CRect(0, 0, 101, 51), rectBox);
+}
+
+TEST_F(FlatLookVS2012Controls, FramesAreNotOwnerDrawnAtLowColour)
+{
+    ScopedDisplay display(8, FALSE);
+    CQelPVisualManager2016* pLook = SelectTheme2016(0);
+    EXPECT_FALSE(pLook->IsOwnerDrawnFrame());
+}
