@@ -18,6 +18,7 @@
 IMPLEMENT_DYNAMIC(CQelPGraphicsManagerD2D, CQelPGraphicsManager)
 
 BOOL g_bSnapStraightLines = TRUE;
+BOOL CQelPGraphicsManagerD2D::s_bTestFailRenderTarget = FALSE;
 
 QelD2DFactories& QelD2DFactories::Get()
 {
@@ -187,11 +188,32 @@ CQelPGraphicsManagerD2D::CQelPGraphicsManagerD2D(CDC* pDC, BOOL bDoubleBuffer, C
     props.dpiY = pParams != NULL ? pParams->dpiY : 0.0f;
     props.usage = D2D1_RENDER_TARGET_USAGE_NONE;
     props.minLevel = D2D1_FEATURE_LEVEL_DEFAULT;
-    if (FAILED(GetD2DFactory()->CreateDCRenderTarget(&props, &m_pDCRenderTarget)))
+    if (s_bTestFailRenderTarget || FAILED(GetD2DFactory()->CreateDCRenderTarget(&props, &m_pDCRenderTarget)))
         m_pDCRenderTarget = NULL;
     BindDC(pDC, bDoubleBuffer);
     if (pDC != NULL && m_pDCRenderTarget != NULL)
         BeginDraw();
+}
+
+CQelPGraphicsManagerD2D::CQelPGraphicsManagerD2D(const CQelPRect& rectDest, CQelPImage* pImageDest)
+    : CQelPGraphicsManager(rectDest, pImageDest), m_pDC(NULL), m_pDCRenderTarget(NULL), m_pBitmapRenderTarget(NULL),
+      m_pRenderTarget(NULL), m_pClipLayer(NULL), m_bAxisClip(FALSE), m_bBindDCFailed(FALSE)
+{
+    m_nType = 2;
+}
+
+CQelPGraphicsManager* CQelPGraphicsManagerD2D::CreateOffScreenManager(const CQelPRect& rect, CQelPImage* pImageDest)
+{
+    if (m_pDCRenderTarget == NULL || rect.IsRectEmpty())
+        return NULL;
+    CQelPGraphicsManagerD2D* pManager = new CQelPGraphicsManagerD2D(rect, pImageDest);
+    pManager->m_nSupportedFeatures = m_nSupportedFeatures;
+    pManager->m_bAlphaTarget = m_bAlphaTarget;
+    pManager->m_pParent = this;
+    const BOOL bAntialias = m_pRenderTarget == NULL || IsAntialiasingEnabled();
+    pManager->BeginDraw();
+    pManager->EnableAntialiasing(bAntialias);
+    return pManager;
 }
 
 CQelPGraphicsManagerD2D::~CQelPGraphicsManagerD2D()
@@ -275,6 +297,27 @@ BOOL CQelPGraphicsManagerD2D::BeginDraw()
         return FALSE;
     if (m_pRenderTarget != NULL)
         return TRUE;
+    if (m_pImageDest != NULL && m_pParent != NULL)
+    {
+        CQelPGraphicsManager* pRoot = GetRoot();
+        if (!pRoot->IsKindOf(RUNTIME_CLASS(CQelPGraphicsManagerD2D)))
+            return FALSE;
+        ID2D1DCRenderTarget* pParentTarget = ((CQelPGraphicsManagerD2D*)pRoot)->m_pDCRenderTarget;
+        if (pParentTarget == NULL)
+            return FALSE;
+        D2D1_SIZE_F size = {(FLOAT)m_rectOffScreen.Width(), (FLOAT)m_rectOffScreen.Height()};
+        D2D1_PIXEL_FORMAT format = {DXGI_FORMAT_B8G8R8A8_UNORM, D2D1_ALPHA_MODE_PREMULTIPLIED};
+        ID2D1BitmapRenderTarget* pTarget = NULL;
+        if (FAILED(pParentTarget->CreateCompatibleRenderTarget(&size, NULL, &format,
+                                                               D2D1_COMPATIBLE_RENDER_TARGET_OPTIONS_GDI_COMPATIBLE,
+                                                               &pTarget)) ||
+            pTarget == NULL)
+            return FALSE;
+        m_pBitmapRenderTarget = pTarget;
+        m_pRenderTarget = pTarget;
+        m_pRenderTarget->BeginDraw();
+        return TRUE;
+    }
     if (m_pDCRenderTarget == NULL)
         return FALSE;
     m_pRenderTarget = m_pDCRenderTarget;
@@ -299,6 +342,19 @@ void CQelPGraphicsManagerD2D::EndDraw()
             pRes->Destroy(FALSE);
         }
         m_lstRes.RemoveAll();
+    }
+    if (m_pBitmapRenderTarget != NULL)
+    {
+        // The pass's picture becomes the destination image, listed in the root.
+        if (m_pImageDest != NULL)
+        {
+            m_pImageDest->Destroy(TRUE);
+            ID2D1Bitmap* pBitmap = NULL;
+            if (SUCCEEDED(m_pBitmapRenderTarget->GetBitmap(&pBitmap)) && pBitmap != NULL)
+                AttachResource(m_pImageDest, this, pBitmap);
+        }
+        m_pBitmapRenderTarget->Release();
+        m_pBitmapRenderTarget = NULL;
     }
     m_pRenderTarget = NULL;
 }
@@ -456,6 +512,23 @@ void CQelPGraphicsManagerD2D::FillRoundedRectangle(const CQelPRoundedRect& rect,
     rr.radiusX = (FLOAT)rect.radiusX;
     rr.radiusY = (FLOAT)rect.radiusY;
     m_pRenderTarget->FillRoundedRectangle(&rr, pBrush);
+    ID2D1LinearGradientBrush* pInner = (ID2D1LinearGradientBrush*)brush.GetHandle3();
+    if (brush.GetGradientType() == CQelPBrush::GradientBevel && pInner != NULL && !m_bShadow)
+    {
+        const CQelPRect inner(rect.rect.left + 3, rect.rect.top + 3, rect.rect.right - 3, rect.rect.bottom - 3);
+        LayTopBottom(pInner, inner);
+        rr.rect = Rc(inner);
+        rr.radiusX = (FLOAT)std::max(0.0, rect.radiusX - 1.5);
+        rr.radiusY = (FLOAT)std::max(0.0, rect.radiusY - 1.5);
+        m_pRenderTarget->FillRoundedRectangle(&rr, pInner);
+    }
+}
+
+void CQelPGraphicsManagerD2D::LayTopBottom(ID2D1LinearGradientBrush* pBrush, const CQelPRect& rect) const
+{
+    const double cx = rect.CenterPoint().x;
+    pBrush->SetStartPoint(Pt(CQelPPoint(cx, rect.top)));
+    pBrush->SetEndPoint(Pt(CQelPPoint(cx, rect.bottom)));
 }
 
 void CQelPGraphicsManagerD2D::DrawEllipse(const CQelPEllipse& ellipse, const CQelPBrush& brush, double lineWidth,
@@ -478,6 +551,27 @@ void CQelPGraphicsManagerD2D::FillEllipse(const CQelPEllipse& ellipse, const CQe
 {
     if (m_pRenderTarget == NULL || brush.IsEmpty() || ellipse.radiusX <= 0.0 || ellipse.radiusY <= 0.0)
         return;
+    if (brush.GetGradientType() == CQelPBrush::GradientBevel && !m_bShadow)
+    {
+        if (CreateBrush(const_cast<CQelPBrush&>(brush)) == NULL || brush.GetHandle3() == NULL)
+            return;
+        CQelPBrushOpacityScope scope(brush, m_dblOpacity);
+        ID2D1LinearGradientBrush* pOuter = (ID2D1LinearGradientBrush*)brush.GetHandle3();
+        ID2D1LinearGradientBrush* pFace = (ID2D1LinearGradientBrush*)brush.GetHandle();
+        D2D1_ELLIPSE e;
+        e.point = Pt(ellipse.point);
+        e.radiusX = (FLOAT)ellipse.radiusX;
+        e.radiusY = (FLOAT)ellipse.radiusY;
+        LayTopBottom(pOuter, ellipse.GetRect());
+        m_pRenderTarget->FillEllipse(&e, pOuter);
+        const double d = 0.05 * std::min(ellipse.radiusX, ellipse.radiusY);
+        const CQelPEllipse smaller(ellipse.point, ellipse.radiusX - d, ellipse.radiusY - d);
+        e.radiusX = (FLOAT)smaller.radiusX;
+        e.radiusY = (FLOAT)smaller.radiusY;
+        LayTopBottom(pFace, smaller.GetRect());
+        m_pRenderTarget->FillEllipse(&e, pFace);
+        return;
+    }
     ID2D1Brush* pBrush = PrepareBrushForRect(brush, ellipse.GetRect());
     if (pBrush == NULL)
         return;

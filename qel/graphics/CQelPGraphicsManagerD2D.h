@@ -11,10 +11,11 @@
 // geometries), solid, linear and radial brushes with their gradient layout,
 // opacity scope and shadow offset, axis-aligned and layer clips, rotation,
 // text through DirectWrite with the font-substitute rule, and images from a
-// path, a bitmap, an icon and program resources. Bevel and texture brushes,
-// image effects, off-screen managers, printing DCs, image copy and export
-// are not built yet: those calls answer as without Direct2D (nothing drawn,
-// null, FALSE) until the remaining Direct2D work completes them.
+// path, a bitmap, an icon and program resources, bevel and texture brushes,
+// off-screen managers, image copy and export. Image effects (colour themes,
+// shading) and printing DCs (drawn through a memory DC) are not built yet:
+// images realise without their effects and a printing DC is bound like any
+// other DC, until the remaining Direct2D work completes them.
 #pragma once
 #include <windows.h>
 
@@ -26,6 +27,7 @@ struct ID2D1BitmapRenderTarget;
 struct ID2D1RenderTarget;
 struct ID2D1Layer;
 struct ID2D1Brush;
+struct ID2D1LinearGradientBrush;
 struct ID2D1Bitmap;
 struct ID2D1StrokeStyle;
 struct ID2D1Geometry;
@@ -44,6 +46,10 @@ class CQelPGraphicsManagerD2D : public CQelPGraphicsManager
 
 public:
     CQelPGraphicsManagerD2D(CDC* pDC = NULL, BOOL bDoubleBuffer = TRUE, CQelPGraphicsManagerParams* pParams = NULL);
+    // An off-screen manager drawing the rectangle into the destination image
+    // (made by CreateOffScreenManager; no render target of its own until its
+    // pass begins).
+    CQelPGraphicsManagerD2D(const CQelPRect& rectDest, CQelPImage* pImageDest);
     virtual ~CQelPGraphicsManagerD2D();
 
     // Loads D2D1.dll and DWrite.dll and creates the factories once; FALSE
@@ -56,7 +62,7 @@ public:
     static IDWriteFactory* GetWriteFactory();
     static IWICImagingFactory* GetWICFactory();
 
-    CQelPGraphicsManager* CreateOffScreenManager(const CQelPRect&, CQelPImage*) override { return NULL; }
+    CQelPGraphicsManager* CreateOffScreenManager(const CQelPRect& rect, CQelPImage* pImageDest) override;
     BOOL IsValid() const override;
     void BindDC(CDC* pDC, const CRect& rect) override;
     void BindDC(CDC* pDC, BOOL bDoubleBuffer = TRUE) override;
@@ -108,8 +114,8 @@ public:
     LPVOID CreateImage(CQelPImage& image) override;
     BOOL DestroyImage(CQelPImage& image) override;
     CQelPSize GetImageSize(CQelPImage& image) override;
-    BOOL CopyImage(CQelPImage&, CQelPImage&, const CQelPRect&) override { return FALSE; }
-    HBITMAP ExportImageToBitmap(CQelPImage&) override { return NULL; }
+    BOOL CopyImage(CQelPImage& imageSrc, CQelPImage& imageDest, const CQelPRect& rectSrc) override;
+    HBITMAP ExportImageToBitmap(CQelPImage& image) override;
     LPVOID CreateStrokeStyle(CQelPStrokeStyle& style) override;
     BOOL DestroyStrokeStyle(CQelPStrokeStyle& style) override;
     void EnableAntialiasing(BOOL bEnable = TRUE) override;
@@ -122,11 +128,16 @@ public:
     // collection has it, else its FontSubstitutes entry when there is one.
     static CString ResolveFontFamily(const CString& strFamily);
 
+    // For tests only: while set, the DC constructor makes no render target
+    // (as when the display cannot give one), so the factory's fallback shows.
+    static BOOL s_bTestFailRenderTarget;
+
     // For tests: the state the clip operations leave.
     BOOL IsAxisClipPushed() const { return m_bAxisClip; }
     BOOL IsLayerPushed() const { return m_pClipLayer != NULL; }
     const CQelPRect& GetAxisClipRect() const { return m_rectClip; }
     ID2D1RenderTarget* GetRenderTarget() const { return m_pRenderTarget; }
+    ID2D1DCRenderTarget* GetDCRenderTarget() const { return m_pDCRenderTarget; }
 
 protected:
     // Realises the brush and lays its gradient over the rectangle or line.
@@ -141,6 +152,7 @@ protected:
     // Target coordinates, the shadow offset added while a shadow is drawn.
     D2D_POINT_2F Pt(const CQelPPoint& pt) const;
     D2D_RECT_F Rc(const CQelPRect& rect) const;
+    void LayTopBottom(ID2D1LinearGradientBrush* pBrush, const CQelPRect& rect) const;
     void DrawArcPath(const CQelPPoint& ptFrom, const CQelPPoint& ptTo, const CQelPSize& size, BOOL bClockwise,
                      BOOL bLarge, const CQelPBrush& brush, double lineWidth, const CQelPStrokeStyle* pStrokeStyle);
 

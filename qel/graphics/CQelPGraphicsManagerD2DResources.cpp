@@ -12,6 +12,7 @@
 
 #include "CQelPGraphicsManagerD2D.h"
 #include "CQelPGraphicsManagerD2DInternal.h"
+#include "CQelPDrawManager.h"
 #include "QelGlobalData.h"
 
 namespace {
@@ -115,6 +116,44 @@ LPVOID CQelPGraphicsManagerD2D::CreateBrush(CQelPBrush& brushIn)
     const D2D1_BRUSH_PROPERTIES props = BrushProps(brush);
     ID2D1Brush* pResult = NULL;
     const int type = brush.GetGradientType();
+    if (!brush.GetImage().IsEmpty())
+    {
+        ID2D1Bitmap* pBitmap = (ID2D1Bitmap*)CreateImage(brush.GetImage());
+        D2D1_BITMAP_BRUSH_PROPERTIES bp = {D2D1_EXTEND_MODE_WRAP, D2D1_EXTEND_MODE_WRAP,
+                                           D2D1_BITMAP_INTERPOLATION_MODE_LINEAR};
+        ID2D1BitmapBrush* p = NULL;
+        if (pBitmap != NULL && SUCCEEDED(m_pDCRenderTarget->CreateBitmapBrush(pBitmap, &bp, &props, &p)) && p != NULL)
+        {
+            AttachResource(&brush, this, p);
+            return p;
+        }
+        // Without the picture the brush is made from its colours.
+    }
+    if (type == 16)
+    {
+        CQelPColor clrLight, clrDark;
+        MakeBevelColors(brush.GetColor(), clrLight, clrDark);
+        const double opacity = brush.GetOpacity();
+        CQelPBrush a(brush.GetColor(), CQelPColor(1.0, 1.0, 1.0), CQelPBrush::GradientTopBottom, opacity);
+        CQelPBrush b(clrDark, brush.GetColor(), CQelPBrush::GradientTopBottom, opacity);
+        CQelPBrush c(clrDark, clrLight, CQelPBrush::GradientDiagonalTopLeft, opacity);
+        LPVOID ha = CreateBrush(a);
+        LPVOID hb = CreateBrush(b);
+        LPVOID hc = CreateBrush(c);
+        // The three interfaces pass to the bevel brush; the temporaries keep none.
+        AttachResource(&a, NULL, NULL);
+        AttachResource(&b, NULL, NULL);
+        AttachResource(&c, NULL, NULL);
+        if (ha == NULL || hb == NULL || hc == NULL)
+        {
+            for (LPVOID h : {ha, hb, hc})
+                if (h != NULL)
+                    ((IUnknown*)h)->Release();
+            return NULL;
+        }
+        AttachResource(&brush, this, ha, hb, hc);
+        return ha;
+    }
     if (type == 0)
     {
         ID2D1SolidColorBrush* p = NULL;
@@ -193,6 +232,17 @@ ID2D1Brush* CQelPGraphicsManagerD2D::PrepareBrushForRect(const CQelPBrush& brush
         return pBrush;
     const CQelPRect rect = m_rectGradient.IsRectEmpty() ? rectIn : m_rectGradient;
     const int type = brush.GetGradientType();
+    if (!brush.GetImage().IsEmpty() && brush.GetHandle2() == NULL && !IsLinearType(type) && !IsRadialType(type))
+    {
+        // A texture starts at the shape's corner; a watermark stays put.
+        if (!brush.IsWaterMark())
+        {
+            D2D1_POINT_2F lt = Pt(CQelPPoint(rect.left, rect.top));
+            D2D1_MATRIX_3X2_F m = {1.0f, 0.0f, 0.0f, 1.0f, lt.x, lt.y};
+            pBrush->SetTransform(&m);
+        }
+        return pBrush;
+    }
     const double cx = rect.CenterPoint().x, cy = rect.CenterPoint().y;
     const double w = rect.Width(), h = rect.Height();
     CQelPPoint start, end;
@@ -234,7 +284,16 @@ ID2D1Brush* CQelPGraphicsManagerD2D::PrepareBrushForLine(const CQelPBrush& brush
                                                          const CQelPPoint& pt2)
 {
     ID2D1Brush* pBrush = (ID2D1Brush*)CreateBrush(const_cast<CQelPBrush&>(brush));
-    if (pBrush != NULL && IsLinearType(brush.GetGradientType()) && !m_bShadow)
+    if (pBrush != NULL && !brush.GetImage().IsEmpty() && !IsLinearType(brush.GetGradientType()) && !m_bShadow)
+    {
+        if (!brush.IsWaterMark())
+        {
+            D2D1_POINT_2F p = Pt(pt1);
+            D2D1_MATRIX_3X2_F m = {1.0f, 0.0f, 0.0f, 1.0f, p.x, p.y};
+            pBrush->SetTransform(&m);
+        }
+    }
+    else if (pBrush != NULL && IsLinearType(brush.GetGradientType()) && !m_bShadow)
     {
         ((ID2D1LinearGradientBrush*)pBrush)->SetStartPoint(Pt(pt1));
         ((ID2D1LinearGradientBrush*)pBrush)->SetEndPoint(Pt(pt2));
@@ -707,4 +766,62 @@ CQelPSize CQelPGraphicsManagerD2D::GetImageSize(CQelPImage& image)
         return CQelPSize();
     D2D1_SIZE_F s = p->GetSize();
     return CQelPSize(s.width, s.height);
+}
+
+BOOL CQelPGraphicsManagerD2D::CopyImage(CQelPImage& imageSrc, CQelPImage& imageDest, const CQelPRect& rectSrc)
+{
+    CQelPGraphicsManagerD2D* pRoot = (CQelPGraphicsManagerD2D*)GetRoot();
+    if (pRoot->m_pDCRenderTarget == NULL)
+        return FALSE;
+    ID2D1Bitmap* pSrc = (ID2D1Bitmap*)CreateImage(imageSrc);
+    if (pSrc == NULL)
+        return FALSE;
+    imageDest.Destroy(TRUE);
+    D2D1_BITMAP_PROPERTIES props;
+    props.pixelFormat = pSrc->GetPixelFormat();
+    pSrc->GetDpi(&props.dpiX, &props.dpiY);
+    // A non-empty rectangle is the part of the source that is copied.
+    const BOOL bPart = !rectSrc.IsRectEmpty();
+    CQelPSize size = bPart ? rectSrc.Size() : imageSrc.GetSize(this);
+    D2D1_SIZE_U sizeU = {(UINT32)size.width, (UINT32)size.height};
+    ID2D1Bitmap* pDest = NULL;
+    if (FAILED(pRoot->m_pDCRenderTarget->CreateBitmap(sizeU, NULL, 0, &props, &pDest)) || pDest == NULL)
+        return FALSE;
+    D2D1_POINT_2U origin = {0, 0};
+    D2D1_RECT_U rcSrc = {(UINT32)rectSrc.left, (UINT32)rectSrc.top, (UINT32)rectSrc.right, (UINT32)rectSrc.bottom};
+    const HRESULT hr = pDest->CopyFromBitmap(&origin, pSrc, bPart ? &rcSrc : NULL);
+    AttachResource(&imageDest, this, pDest);
+    return SUCCEEDED(hr);
+}
+
+HBITMAP CQelPGraphicsManagerD2D::ExportImageToBitmap(CQelPImage& image)
+{
+    if (CreateImage(image) == NULL)
+        return NULL;
+    const CQelPSize size = image.GetSize(this);
+    const int cx = (int)size.width, cy = (int)size.height;
+    void* pBits = NULL;
+    HBITMAP hbm = CQelPDrawManager::CreateBitmap32(CSize(cx, cy), &pBits);
+    if (hbm == NULL)
+        return NULL;
+    CDC dc;
+    dc.Attach(::CreateCompatibleDC(NULL));
+    HGDIOBJ hOld = ::SelectObject(dc.GetSafeHdc(), hbm);
+    {
+        // A manager of its own cannot use this manager's realisation: it
+        // draws from a copy of the description.
+        CQelPImage copy(image);
+        CQelPGraphicsManagerD2D temp;
+        temp.BindDC(&dc, CRect(0, 0, cx, cy));
+        if (temp.BeginDraw())
+        {
+            temp.Clear();
+            temp.DrawImage(copy, CQelPPoint(0, 0), CQelPSize(), 1.0, TRUE);
+            temp.EndDraw();
+        }
+        copy.Destroy(TRUE);
+    }
+    ::SelectObject(dc.GetSafeHdc(), hOld);
+    ::DeleteDC(dc.Detach());
+    return hbm;
 }

@@ -15,6 +15,7 @@
 #include "CQelPGraphicsManagerD2D.h"
 #include "ChildProcess.h"
 #include "DibCanvas.h"
+#include "ScratchFolder.h"
 
 namespace {
 
@@ -51,6 +52,11 @@ bool Near(COLORREF a, COLORREF b, int tol)
 {
     return std::abs(GetRValue(a) - GetRValue(b)) <= tol && std::abs(GetGValue(a) - GetGValue(b)) <= tol &&
            std::abs(GetBValue(a) - GetBValue(b)) <= tol;
+}
+
+bool Bluish(COLORREF c)
+{
+    return GetBValue(c) > GetRValue(c) + 40;
 }
 
 // Non-white pixels inside the rectangle.
@@ -349,6 +355,120 @@ TEST(D2dManager, IconImageRealises)
     const CQelPSize size = m.GetImageSize(image);
     EXPECT_GT(size.width, 0.0);
     EXPECT_GT(size.height, 0.0);
+}
+
+TEST(D2dManager, RenderTargetFailureFallsBackToGdi)
+{
+    // Wine makes a DC render target even for a type that does not exist, so
+    // the failure is forced through the test seam.
+    CQelPGraphicsManagerD2D::s_bTestFailRenderTarget = TRUE;
+    std::unique_ptr<CQelPGraphicsManager> m(CQelPGraphicsManager::CreateInstance(0, TRUE));
+    std::unique_ptr<CQelPGraphicsManager> none(CQelPGraphicsManager::CreateInstance(2, FALSE));
+    CQelPGraphicsManagerD2D::s_bTestFailRenderTarget = FALSE;
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->GetType(), 1);
+    EXPECT_EQ(none, nullptr);
+}
+
+TEST(D2dManager, FileImageKeepsItsSizeUnlessBothDestinationSidesAreSet)
+{
+    ScratchFolder folder(L"d2dimages");
+    DibCanvas picture(32, 16, RGB(0, 128, 0));
+    const std::wstring path = folder.File(L"green.bmp");
+    ASSERT_TRUE(picture.SaveBmp(path.c_str()));
+    struct Case {
+        double w, h;
+        double expectW, expectH;
+    };
+    const Case cases[] = {{0, 0, 32, 16}, {64, 0, 32, 16}, {64, 64, 64, 64}};
+    CQelPGraphicsManagerD2D m;
+    for (const Case& k : cases)
+    {
+        CQelPImage image;
+        image.SetPath(CString(path.c_str()));
+        image.SetDestSize(CQelPSize(k.w, k.h));
+        const CQelPSize size = m.GetImageSize(image);
+        EXPECT_DOUBLE_EQ(size.width, k.expectW) << k.w << "x" << k.h;
+        EXPECT_DOUBLE_EQ(size.height, k.expectH) << k.w << "x" << k.h;
+    }
+    D2dCanvas c(40, 20);
+    ASSERT_TRUE(c.began);
+    CQelPImage image;
+    image.SetPath(CString(path.c_str()));
+    c.manager->DrawImage(image, CQelPPoint(0, 0), CQelPSize(), 1.0, FALSE);
+    c.Finish();
+    EXPECT_EQ(c.At(10, 8), RGB(0, 128, 0));
+    EXPECT_EQ(c.At(36, 8), kWhite);
+}
+
+TEST(D2dManager, OffScreenPassLeavesAnImageOfItsSizeInTheParent)
+{
+    D2dCanvas c(40, 40);
+    ASSERT_TRUE(c.began);
+    CQelPImage image;
+    {
+        std::unique_ptr<CQelPGraphicsManager> off(c.manager->CreateOffScreenManager(CQelPRect(0, 0, 24, 12), &image));
+        ASSERT_NE(off, nullptr);
+        EXPECT_EQ(off->GetParent(), c.manager.get());
+        off->FillRectangle(CQelPRect(0, 0, 24, 12), CQelPBrush(kRed));
+        off->EndDraw();
+    }
+    ASSERT_NE(image.GetHandle(), nullptr);
+    EXPECT_EQ(image.GetManager(), c.manager.get());
+    EXPECT_NE(c.manager->GetResources().Find(&image), nullptr);
+    const CQelPSize size = c.manager->GetImageSize(image);
+    EXPECT_DOUBLE_EQ(size.width, 24.0);
+    EXPECT_DOUBLE_EQ(size.height, 12.0);
+    c.manager->DrawImage(image, CQelPPoint(5, 5));
+    c.Finish();
+    EXPECT_EQ(c.At(10, 10), RGB(255, 0, 0));
+    EXPECT_EQ(c.At(35, 35), kWhite);
+}
+
+TEST(D2dManager, ExportAndCopyOfAnImage)
+{
+    HBITMAP hbm = TwoHalvesBitmap(20, 10, RGB(255, 0, 0), RGB(0, 0, 255));
+    {
+        CQelPGraphicsManagerD2D m;
+        CQelPImage image(hbm, TRUE);
+        HBITMAP exported = m.ExportImageToBitmap(image);
+        ASSERT_NE(exported, nullptr);
+        DIBSECTION ds = {};
+        ASSERT_EQ(::GetObject(exported, sizeof(ds), &ds), (int)sizeof(ds));
+        EXPECT_EQ(ds.dsBm.bmWidth, 20);
+        EXPECT_EQ(std::abs(ds.dsBm.bmHeight), 10);
+        EXPECT_EQ(ds.dsBm.bmBitsPixel, 32);
+        ::DeleteObject(exported);
+
+        CQelPImage whole, part;
+        EXPECT_TRUE(m.CopyImage(image, whole, CQelPRect()));
+        EXPECT_TRUE(m.CopyImage(image, part, CQelPRect(10, 0, 20, 5)));
+        EXPECT_DOUBLE_EQ(m.GetImageSize(whole).width, 20.0);
+        EXPECT_DOUBLE_EQ(m.GetImageSize(part).width, 10.0);
+        EXPECT_DOUBLE_EQ(m.GetImageSize(part).height, 5.0);
+    }
+    ::DeleteObject(hbm);
+}
+
+TEST(D2dManager, BevelBrushHoldsThreeGradientsAndTextureBrushABitmap)
+{
+    D2dCanvas c(60, 60);
+    ASSERT_TRUE(c.began);
+    CQelPBrush bevel(kBlue, CQelPBrush::GradientBevel, 1.0);
+    c.manager->FillEllipse(CQelPEllipse(CQelPRect(0, 0, 60, 60)), bevel);
+    EXPECT_NE(bevel.GetHandle(), nullptr);
+    EXPECT_NE(bevel.GetHandle2(), nullptr);
+    EXPECT_NE(bevel.GetHandle3(), nullptr);
+    HBITMAP hbm = TwoHalvesBitmap(8, 8, RGB(255, 0, 0), RGB(0, 0, 255));
+    {
+        CQelPBrush texture;
+        texture.SetTextureImage(CQelPImage(hbm, TRUE), kRed);
+        ASSERT_NE(c.manager->CreateBrush(texture), nullptr);
+        EXPECT_NE(texture.GetImage().GetHandle(), nullptr);
+        c.Finish();
+        EXPECT_TRUE(Bluish(c.At(30, 30)) || GetBValue(c.At(30, 30)) > 100) << std::hex << c.At(30, 30);
+    }
+    ::DeleteObject(hbm);
 }
 
 // ---- without Direct2D ---------------------------------------------------------------------
