@@ -19,6 +19,7 @@ IMPLEMENT_DYNAMIC(CQelPGraphicsManagerD2D, CQelPGraphicsManager)
 
 BOOL g_bSnapStraightLines = TRUE;
 BOOL CQelPGraphicsManagerD2D::s_bTestFailRenderTarget = FALSE;
+HRESULT CQelPGraphicsManagerD2D::s_hrTestEndDraw = S_OK;
 
 QelD2DFactories& QelD2DFactories::Get()
 {
@@ -331,6 +332,8 @@ void CQelPGraphicsManagerD2D::EndDraw()
         return;
     ReleaseClipArea();
     HRESULT hr = m_pRenderTarget->EndDraw();
+    if (s_hrTestEndDraw != S_OK)
+        hr = s_hrTestEndDraw;
     if (hr == (HRESULT)D2DERR_RECREATE_TARGET)
     {
         // The device is lost: every realisation dies with it and is made again

@@ -12,10 +12,9 @@
 // opacity scope and shadow offset, axis-aligned and layer clips, rotation,
 // text through DirectWrite with the font-substitute rule, and images from a
 // path, a bitmap, an icon and program resources, bevel and texture brushes,
-// off-screen managers, image copy and export. Image effects (colour themes,
-// shading) and printing DCs (drawn through a memory DC) are not built yet:
-// images realise without their effects and a printing DC is bound like any
-// other DC, until the remaining Direct2D work completes them.
+// off-screen managers, image copy and export, image effects. Printing DCs
+// (drawn through a memory DC) are not built yet: a printing DC is bound like
+// any other DC until the remaining Direct2D work completes it.
 #pragma once
 #include <windows.h>
 
@@ -131,6 +130,9 @@ public:
     // For tests only: while set, the DC constructor makes no render target
     // (as when the display cannot give one), so the factory's fallback shows.
     static BOOL s_bTestFailRenderTarget;
+    // For tests only: when not S_OK, EndDraw reports this result instead of
+    // the target's (Wine never reports a lost device).
+    static HRESULT s_hrTestEndDraw;
 
     // For tests: the state the clip operations leave.
     BOOL IsAxisClipPushed() const { return m_bAxisClip; }

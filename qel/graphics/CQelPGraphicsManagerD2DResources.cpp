@@ -671,8 +671,42 @@ LPVOID CQelPGraphicsManagerD2D::CreateImage(CQelPImage& image)
     IWICImagingFactory* pWIC = GetWICFactory();
     if (m_pDCRenderTarget == NULL || pWIC == NULL)
         return NULL;
-    // Image effects (colour themes, shading) are not applied by this build.
     ID2D1Bitmap* pBitmap = NULL;
+    if (image.GetEffect() != 1.0 || !image.GetColorTheme().IsEmpty())
+    {
+        // The plain picture drawn into a DIB, processed there, and taken back.
+        CQelPImage plain(image);
+        plain.ResetEffects();
+        CQelPGraphicsManagerD2D temp;
+        const CQelPSize size = temp.GetImageSize(plain);
+        const int cx = (int)size.width, cy = (int)size.height;
+        void* pBits = NULL;
+        HBITMAP hbm = (cx > 0 && cy > 0) ? CQelPDrawManager::CreateBitmap32(CSize(cx, -cy), &pBits) : NULL;
+        if (hbm != NULL)
+        {
+            CDC dc;
+            dc.Attach(::CreateCompatibleDC(NULL));
+            HGDIOBJ hOld = ::SelectObject(dc.GetSafeHdc(), hbm);
+            temp.BindDC(&dc, CRect(0, 0, cx, cy));
+            if (temp.BeginDraw())
+            {
+                temp.Clear(CQelPColor(0.0, 0.0, 0.0, 0.0));
+                temp.DrawImage(plain, CQelPPoint(0, 0), CQelPSize(cx, cy), 1.0, FALSE);
+                temp.EndDraw();
+            }
+            ::SelectObject(dc.GetSafeHdc(), hOld);
+            ::DeleteDC(dc.Detach());
+            if (ApplyImageEffects(image, hbm))
+                pBitmap = CreateD2DBitmapFromHBITMAP(hbm, image.IsIgnoreAlpha());
+            ::DeleteObject(hbm);
+        }
+        plain.Destroy(TRUE);
+        if (pBitmap != NULL)
+        {
+            AttachResource(&image, this, pBitmap);
+            return pBitmap;
+        }
+    }
     IWICBitmapDecoder* pDecoder = NULL;
     if (!image.GetPath().IsEmpty())
     {

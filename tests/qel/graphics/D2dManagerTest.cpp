@@ -471,6 +471,64 @@ TEST(D2dManager, BevelBrushHoldsThreeGradientsAndTextureBrushABitmap)
     ::DeleteObject(hbm);
 }
 
+TEST(D2dManager, ImageEffectsTintAndShadeTheRealisedPicture)
+{
+    HBITMAP hbmp = TwoHalvesBitmap(20, 20, RGB(128, 128, 128), RGB(128, 128, 128));
+    {
+        D2dCanvas c(70, 30);
+        ASSERT_TRUE(c.began);
+        CQelPImage plain(hbmp, TRUE), tinted(hbmp, TRUE), dark(hbmp, TRUE);
+        tinted.SetColorTheme(CQelPColor(RGB(255, 0, 0)));
+        dark.MakeDarker(0.5);
+        c.manager->DrawImage(plain, CQelPPoint(0, 0));
+        c.manager->DrawImage(tinted, CQelPPoint(25, 0));
+        c.manager->DrawImage(dark, CQelPPoint(50, 0));
+        c.Finish();
+        EXPECT_TRUE(Near(RGB(128, 128, 128), c.At(10, 10), 2)) << std::hex << c.At(10, 10);
+        EXPECT_GT(GetRValue(c.At(35, 10)), GetBValue(c.At(35, 10)) + 40) << std::hex << c.At(35, 10);
+        EXPECT_LT(GetRValue(c.At(60, 10)), 110) << std::hex << c.At(60, 10);
+    }
+    ::DeleteObject(hbmp);
+}
+
+TEST(D2dManager, LostDeviceReleasesEveryRealisation)
+{
+    D2dCanvas c(20, 20);
+    ASSERT_TRUE(c.began);
+    CQelPBrush brush(kRed);
+    CQelPTextFormat tf(_T("WenQuanYi Zen Hei"), 12);
+    c.manager->FillRectangle(CQelPRect(0, 0, 10, 10), brush);
+    ASSERT_NE(c.manager->CreateTextFormat(tf), nullptr);
+    EXPECT_EQ(c.manager->GetResources().GetCount(), 2);
+    CQelPGraphicsManagerD2D::s_hrTestEndDraw = D2DERR_RECREATE_TARGET;
+    c.Finish();
+    CQelPGraphicsManagerD2D::s_hrTestEndDraw = S_OK;
+    EXPECT_EQ(brush.GetHandle(), nullptr);
+    EXPECT_EQ(tf.GetHandle(), nullptr);
+    EXPECT_EQ(c.manager->GetResources().GetCount(), 0);
+    // Realised again on next use.
+    ASSERT_TRUE(c.manager->BeginDraw());
+    c.manager->FillRectangle(CQelPRect(0, 0, 10, 10), brush);
+    EXPECT_NE(brush.GetHandle(), nullptr);
+    c.Finish();
+}
+
+TEST(D2dManager, SolidStrokeStyleIsMadeOnlyAboveTwoAndAHalf)
+{
+    D2dCanvas c(40, 40);
+    ASSERT_TRUE(c.began);
+    CQelPStrokeStyle style(2, 2);  // round caps, solid
+    c.manager->DrawLine(CQelPPoint(5, 5), CQelPPoint(30, 30), CQelPBrush(kRed), 2.0, &style);
+    EXPECT_EQ(style.GetHandle(), nullptr);
+    c.manager->DrawLine(CQelPPoint(5, 5), CQelPPoint(30, 30), CQelPBrush(kRed), 3.0, &style);
+    EXPECT_NE(style.GetHandle(), nullptr);
+    CQelPStrokeStyle dashed;
+    dashed.SetDashStyle(1);
+    c.manager->DrawLine(CQelPPoint(5, 5), CQelPPoint(30, 5), CQelPBrush(kRed), 1.0, &dashed);
+    EXPECT_NE(dashed.GetHandle(), nullptr);
+    c.Finish();
+}
+
 // ---- without Direct2D ---------------------------------------------------------------------
 
 // Runs in a renamed copy of this program for which Wine loads no d2d1.
