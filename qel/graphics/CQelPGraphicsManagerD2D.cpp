@@ -612,11 +612,10 @@ void CQelPGraphicsManagerD2D::DrawArcPath(const CQelPPoint& ptFrom, const CQelPP
         // sees it and its release stays here.
         CQelPComplexGeometry geometry;
         geometry.SetNotListed(TRUE);
+        // The path already carries the shadow offset; it names no manager, so
+        // DrawGeometry does not release it after a shadow.
         AttachResource(&geometry, NULL, pPath);
-        BOOL bShadow = m_bShadow;
-        m_bShadow = FALSE;  // the path already carries the offset
         DrawGeometry(geometry, brush, lineWidth, pStrokeStyle);
-        m_bShadow = bShadow;
         AttachResource(&geometry, NULL, NULL);
     }
     pPath->Release();

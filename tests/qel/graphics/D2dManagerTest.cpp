@@ -529,6 +529,24 @@ TEST(D2dManager, SolidStrokeStyleIsMadeOnlyAboveTwoAndAHalf)
     c.Finish();
 }
 
+TEST(D2dManager, ShadowShiftsPrimitivesAndPaintsThemWithTheShadowBrush)
+{
+    D2dCanvas c(40, 40);
+    ASSERT_TRUE(c.began);
+    c.manager->m_brShadow.SetColor(CQelPColor(RGB(0, 0, 0)), 1.0);
+    c.manager->EnableShadowOffset(TRUE, CQelPPoint(5, 5));
+    c.manager->FillRectangle(CQelPRect(10, 10, 20, 20), CQelPBrush(kRed));
+    CQelPEllipseGeometry geometry(CQelPEllipse(CQelPPoint(30, 8), 3, 3));
+    c.manager->FillGeometry(geometry, CQelPBrush(kRed));
+    // Built with the offset, the geometry is released after the shadow.
+    EXPECT_EQ(geometry.GetHandle(), nullptr);
+    c.manager->EnableShadowOffset(FALSE);
+    c.Finish();
+    EXPECT_EQ(c.At(22, 22), RGB(0, 0, 0));
+    EXPECT_EQ(c.At(12, 12), kWhite);
+    EXPECT_EQ(c.At(35, 13), RGB(0, 0, 0));
+}
+
 // ---- without Direct2D ---------------------------------------------------------------------
 
 // Runs in a renamed copy of this program for which Wine loads no d2d1.
