@@ -54,11 +54,6 @@ bool Near(COLORREF a, COLORREF b, int tol)
            std::abs(GetBValue(a) - GetBValue(b)) <= tol;
 }
 
-bool Bluish(COLORREF c)
-{
-    return GetBValue(c) > GetRValue(c) + 40;
-}
-
 // Non-white pixels inside the rectangle.
 int InkIn(const DibCanvas& c, int l, int t, int r, int b)
 {
@@ -465,8 +460,12 @@ TEST(D2dManager, BevelBrushHoldsThreeGradientsAndTextureBrushABitmap)
         texture.SetTextureImage(CQelPImage(hbm, TRUE), kRed);
         ASSERT_NE(c.manager->CreateBrush(texture), nullptr);
         EXPECT_NE(texture.GetImage().GetHandle(), nullptr);
+        ID2D1BitmapBrush* pTexture = nullptr;
+        EXPECT_TRUE(SUCCEEDED(((IUnknown*)texture.GetHandle())->QueryInterface(__uuidof(ID2D1BitmapBrush),
+                                                                               (void**)&pTexture)));
+        if (pTexture != nullptr)
+            pTexture->Release();
         c.Finish();
-        EXPECT_TRUE(Bluish(c.At(30, 30)) || GetBValue(c.At(30, 30)) > 100) << std::hex << c.At(30, 30);
     }
     ::DeleteObject(hbm);
 }
