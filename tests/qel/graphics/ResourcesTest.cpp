@@ -314,7 +314,11 @@ TEST(GraphicsResourceList, ManagerDefaultsAndShadow)
 TEST(GraphicsFactory, KindsAndFallback)
 {
     EXPECT_EQ(nullptr, CQelPGraphicsManager::CreateInstance(3, TRUE, NULL));
-    EXPECT_EQ(nullptr, CQelPGraphicsManager::CreateInstance(2, FALSE, NULL));  // no Direct2D back end yet
+    // Wine has Direct2D: kinds 0 and 2 give it; without it (D2dManagerTest's
+    // renamed child) kind 0 falls back to GDI and kind 2 without fallback is null.
+    std::unique_ptr<CQelPGraphicsManager> d2d(CQelPGraphicsManager::CreateInstance(2, FALSE, NULL));
+    ASSERT_TRUE(d2d != nullptr);
+    EXPECT_EQ(2, d2d->GetType());
     std::unique_ptr<CQelPGraphicsManager> gdi(CQelPGraphicsManager::CreateInstance(1, FALSE, NULL));
     ASSERT_TRUE(gdi != nullptr);
     EXPECT_EQ(1, gdi->GetType());
@@ -323,7 +327,7 @@ TEST(GraphicsFactory, KindsAndFallback)
     EXPECT_FALSE(gdi->m_bAlphaTarget);
     std::unique_ptr<CQelPGraphicsManager> fallback(CQelPGraphicsManager::CreateInstance(0, TRUE, NULL));
     ASSERT_TRUE(fallback != nullptr);
-    EXPECT_EQ(1, fallback->GetType());
+    EXPECT_EQ(2, fallback->GetType());
 }
 
 TEST(GraphicsGeometry, ComplexGeometryNeedsAStart)

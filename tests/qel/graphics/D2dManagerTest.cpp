@@ -1,0 +1,599 @@
+// The Direct2D graphics manager under Wine: factory loading and the fallback to
+// GDI, binding to a memory DC, primitives with snapping, gradient layout,
+// opacity scope, clips, rotation, DirectWrite text with substituted families
+// and WIC images, drawn into a 32-bit DIB section.
+#include <windows.h>
+#include <d2d1.h>
+#include <dwrite.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "CQelPGraphicsManagerD2D.h"
+#include "ChildProcess.h"
+#include "DibCanvas.h"
+#include "ScratchFolder.h"
+
+namespace {
+
+const CQelPColor kRed(RGB(255, 0, 0));
+const CQelPColor kBlue(RGB(0, 0, 255));
+const COLORREF kWhite = RGB(255, 255, 255);
+
+// A Direct2D manager bound to a white canvas, in a pass.
+class D2dCanvas {
+public:
+    D2dCanvas(int cx, int cy) : canvas(cx, cy)
+    {
+        manager.reset(new CQelPGraphicsManagerD2D());
+        manager->BindDC(&canvas.cdc(), CRect(0, 0, cx, cy));
+        began = manager->BeginDraw();
+        // A DC render target does not read the DC: its pass starts from its
+        // own surface, so every pass clears first.
+        if (began)
+            manager->Clear(CQelPColor(kWhite));
+    }
+    void Finish()
+    {
+        manager->EndDraw();
+        ::GdiFlush();
+    }
+    COLORREF At(int x, int y) const { return canvas.Pixel(x, y); }
+
+    DibCanvas canvas;
+    std::unique_ptr<CQelPGraphicsManagerD2D> manager;
+    BOOL began = FALSE;
+};
+
+bool Near(COLORREF a, COLORREF b, int tol)
+{
+    return std::abs(GetRValue(a) - GetRValue(b)) <= tol && std::abs(GetGValue(a) - GetGValue(b)) <= tol &&
+           std::abs(GetBValue(a) - GetBValue(b)) <= tol;
+}
+
+// Non-white pixels inside the rectangle.
+int InkIn(const DibCanvas& c, int l, int t, int r, int b)
+{
+    int n = 0;
+    for (int y = t; y < b; y++)
+        for (int x = l; x < r; x++)
+            if (c.Pixel(x, y) != kWhite)
+                n++;
+    return n;
+}
+
+HBITMAP TwoHalvesBitmap(int cx, int cy, COLORREF left, COLORREF right)
+{
+    void* pBits = nullptr;
+    BITMAPINFO bmi = {};
+    bmi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    bmi.bmiHeader.biWidth = cx;
+    bmi.bmiHeader.biHeight = -cy;
+    bmi.bmiHeader.biPlanes = 1;
+    bmi.bmiHeader.biBitCount = 32;
+    HBITMAP hbm = ::CreateDIBSection(NULL, &bmi, DIB_RGB_COLORS, &pBits, NULL, 0);
+    DWORD* px = (DWORD*)pBits;
+    for (int y = 0; y < cy; y++)
+        for (int x = 0; x < cx; x++)
+        {
+            const COLORREF c = x < cx / 2 ? left : right;
+            px[y * cx + x] = 0xFF000000 | (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c);
+        }
+    return hbm;
+}
+
+}  // namespace
+
+TEST(D2dManager, CreateInstanceGivesDirect2DWithAllFeaturesAt96Dpi)
+{
+    std::unique_ptr<CQelPGraphicsManager> m(CQelPGraphicsManager::CreateInstance(0, TRUE));
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->GetType(), 2);
+    EXPECT_EQ(m->GetSupportedFeatures(), 63);
+    EXPECT_TRUE(m->IsDirect2D());
+    ASSERT_NE(CQelPGraphicsManagerD2D::GetD2DFactory(), nullptr);
+    FLOAT dx = 0, dy = 0;
+    CQelPGraphicsManagerD2D::GetD2DFactory()->GetDesktopDpi(&dx, &dy);
+    EXPECT_FLOAT_EQ(dx, 96.0f);
+    EXPECT_FLOAT_EQ(dy, 96.0f);
+    EXPECT_NE(CQelPGraphicsManagerD2D::GetWriteFactory(), nullptr);
+    EXPECT_NE(CQelPGraphicsManagerD2D::GetWICFactory(), nullptr);
+}
+
+TEST(D2dManager, ThisProgramDoesNotImportDirect2DOrDirectWrite)
+{
+    // Walk the import directory of the loaded program.
+    BYTE* base = (BYTE*)::GetModuleHandleW(NULL);
+    IMAGE_DOS_HEADER* dos = (IMAGE_DOS_HEADER*)base;
+    IMAGE_NT_HEADERS* nt = (IMAGE_NT_HEADERS*)(base + dos->e_lfanew);
+    const IMAGE_DATA_DIRECTORY& dir = nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
+    ASSERT_NE(dir.VirtualAddress, 0u);
+    int modules = 0;
+    bool sawGdi = false;
+    for (IMAGE_IMPORT_DESCRIPTOR* d = (IMAGE_IMPORT_DESCRIPTOR*)(base + dir.VirtualAddress); d->Name != 0; d++)
+    {
+        std::string name((const char*)(base + d->Name));
+        for (char& ch : name)
+            ch = (char)tolower((unsigned char)ch);
+        modules++;
+        sawGdi = sawGdi || name == "gdi32.dll";
+        EXPECT_NE(name, "d2d1.dll");
+        EXPECT_NE(name, "dwrite.dll");
+        EXPECT_NE(name, "windowscodecs.dll");
+    }
+    EXPECT_GT(modules, 3);
+    EXPECT_TRUE(sawGdi);
+}
+
+TEST(D2dManager, ManagerWithoutBindingFailsToBeginAndWindowlessDCFailsToBind)
+{
+    CQelPGraphicsManagerD2D m;
+    DibCanvas canvas(10, 10);
+    m.BindDC(&canvas.cdc(), FALSE);
+    EXPECT_TRUE(m.IsBindDCFailed());
+    EXPECT_FALSE(m.BeginDraw());
+}
+
+TEST(D2dManager, RedFillIsOpaqueRed)
+{
+    D2dCanvas c(40, 40);
+    ASSERT_TRUE(c.began);
+    c.manager->FillRectangle(CQelPRect(5, 5, 35, 35), CQelPBrush(kRed));
+    c.Finish();
+    EXPECT_EQ(c.canvas.Raw(20, 20), 0xFFFF0000u);
+    EXPECT_EQ(c.At(2, 2), kWhite);
+}
+
+TEST(D2dManager, VerticalLineIsSnappedToItsPixelColumn)
+{
+    D2dCanvas c(30, 60);
+    ASSERT_TRUE(c.began);
+    c.manager->DrawLine(CQelPPoint(10.3, 0), CQelPPoint(10.3, 50), CQelPBrush(CQelPColor(RGB(0, 0, 0))));
+    c.Finish();
+    EXPECT_EQ(c.At(10, 25), RGB(0, 0, 0));
+    EXPECT_EQ(c.At(9, 25), kWhite);
+    EXPECT_EQ(c.At(11, 25), kWhite);
+}
+
+TEST(D2dManager, TopBottomGradientRunsFromTheSecondColourToTheFirst)
+{
+    D2dCanvas c(100, 50);
+    ASSERT_TRUE(c.began);
+    c.manager->FillRectangle(CQelPRect(0, 0, 100, 50), CQelPBrush(kRed, kBlue, CQelPBrush::GradientTopBottom));
+    c.Finish();
+    EXPECT_TRUE(Near(c.At(50, 0), RGB(0, 0, 255), 30)) << std::hex << c.At(50, 0);
+    EXPECT_TRUE(Near(c.At(50, 49), RGB(255, 0, 0), 30)) << std::hex << c.At(50, 49);
+}
+
+TEST(D2dManager, RadialTopLeftGradientIsLaidOverTheShape)
+{
+    D2dCanvas c(100, 60);
+    ASSERT_TRUE(c.began);
+    CQelPBrush brush(kRed, kBlue, CQelPBrush::GradientRadialTopLeft);
+    c.manager->FillRectangle(CQelPRect(0, 0, 100, 60), brush);
+    ID2D1RadialGradientBrush* p = (ID2D1RadialGradientBrush*)brush.GetHandle();
+    ASSERT_NE(p, nullptr);
+    EXPECT_NEAR(p->GetRadiusX(), 66.67, 0.01);
+    EXPECT_NEAR(p->GetRadiusY(), 40.0, 0.01);
+    D2D1_POINT_2F o = p->GetGradientOriginOffset();
+    EXPECT_FLOAT_EQ(o.x, -25.0f);
+    EXPECT_FLOAT_EQ(o.y, -15.0f);
+    D2D1_POINT_2F centre = p->GetCenter();
+    EXPECT_FLOAT_EQ(centre.x, 50.0f);
+    EXPECT_FLOAT_EQ(centre.y, 30.0f);
+    c.Finish();
+}
+
+TEST(D2dManager, ManagerOpacityScalesTheBrushForTheCallOnly)
+{
+    D2dCanvas c(40, 40);
+    ASSERT_TRUE(c.began);
+    CQelPBrush brush(kRed, 0.8);
+    c.manager->m_dblOpacity = 0.5;
+    c.manager->FillRectangle(CQelPRect(0, 0, 40, 40), brush);
+    c.Finish();
+    EXPECT_DOUBLE_EQ(brush.GetOpacity(), 0.8);
+    ASSERT_NE(brush.GetHandle(), nullptr);
+    EXPECT_FLOAT_EQ(((ID2D1Brush*)brush.GetHandle())->GetOpacity(), 0.8f);
+    // Red at 0.4 over white.
+    EXPECT_TRUE(Near(c.At(20, 20), RGB(255, 153, 153), 6)) << std::hex << c.At(20, 20);
+}
+
+TEST(D2dManager, CopyClipHoldsAFill)
+{
+    D2dCanvas c(40, 40);
+    ASSERT_TRUE(c.began);
+    c.manager->SetClipRect(CQelPRect(10, 10, 20, 20));
+    EXPECT_TRUE(c.manager->IsAxisClipPushed());
+    c.manager->FillRectangle(CQelPRect(0, 0, 40, 40), CQelPBrush(kRed));
+    c.manager->ReleaseClipArea();
+    EXPECT_FALSE(c.manager->IsAxisClipPushed());
+    c.Finish();
+    EXPECT_EQ(c.At(15, 15), RGB(255, 0, 0));
+    EXPECT_EQ(c.At(5, 5), kWhite);
+    EXPECT_EQ(c.At(25, 25), kWhite);
+}
+
+TEST(D2dManager, AndClipAfterACopyClipPushesALayer)
+{
+    D2dCanvas c(40, 40);
+    ASSERT_TRUE(c.began);
+    c.manager->SetClipRect(CQelPRect(0, 0, 20, 20));
+    c.manager->SetClipRect(CQelPRect(10, 10, 30, 30), RGN_AND);
+    // The axis-aligned clip went into the geometric clip and a layer was
+    // pushed over it (Wine 8 does not combine geometries or clip by layers:
+    // only the state is checked here).
+    EXPECT_FALSE(c.manager->IsAxisClipPushed());
+    EXPECT_TRUE(c.manager->IsLayerPushed());
+    c.manager->ReleaseClipArea();
+    EXPECT_FALSE(c.manager->IsLayerPushed());
+    c.Finish();
+}
+
+TEST(D2dManager, RotationSurvivesARotatedText)
+{
+    D2dCanvas c(100, 100);
+    ASSERT_TRUE(c.began);
+    c.manager->SetRotation(90, CQelPPoint(50, 50));
+    CQelPTextFormat tf(_T("WenQuanYi Zen Hei"), 14);
+    tf.SetDrawingAngle(30);
+    c.manager->DrawText(_T("abc"), CQelPRect(10, 10, 90, 40), tf, CQelPBrush(CQelPColor(RGB(0, 0, 0))));
+    D2D1_MATRIX_3X2_F m;
+    c.manager->GetRenderTarget()->GetTransform(&m);
+    // -90 degrees about (50, 50): cos 0, sin -1 exactly.
+    EXPECT_FLOAT_EQ(m._11, 0.0f);
+    EXPECT_FLOAT_EQ(m._12, -1.0f);
+    EXPECT_FLOAT_EQ(m._21, 1.0f);
+    EXPECT_FLOAT_EQ(m._22, 0.0f);
+    EXPECT_FLOAT_EQ(m._31, 0.0f);
+    EXPECT_FLOAT_EQ(m._32, 100.0f);
+    c.Finish();
+}
+
+TEST(D2dManager, SubstitutedFamiliesResolveAndUnknownOnesPassUnchanged)
+{
+    ASSERT_TRUE(CQelPGraphicsManagerD2D::InitFactories());
+    EXPECT_EQ(CQelPGraphicsManagerD2D::ResolveFontFamily(_T("WenQuanYi Zen Hei")), CString(_T("WenQuanYi Zen Hei")));
+    EXPECT_EQ(CQelPGraphicsManagerD2D::ResolveFontFamily(L"\u5B8B\u4F53"), CString(_T("WenQuanYi Zen Hei")));
+    EXPECT_EQ(CQelPGraphicsManagerD2D::ResolveFontFamily(_T("SimSun")), CString(_T("WenQuanYi Zen Hei")));
+    EXPECT_EQ(CQelPGraphicsManagerD2D::ResolveFontFamily(_T("No Such Family 123")), CString(_T("No Such Family 123")));
+}
+
+class D2dTextInk : public ::testing::TestWithParam<const wchar_t*> {};
+
+TEST_P(D2dTextInk, AlignmentsPutTheInk)
+{
+    struct Case {
+        int horz, vert;
+        int l, t, r, b;  // where the ink must be (the rest of the canvas stays white)
+    };
+    const Case cases[] = {
+        {0, 0, 0, 0, 100, 40},    // leading, top: top-left quarter
+        {1, 1, 100, 40, 200, 80}, // trailing, bottom
+        {2, 2, 50, 20, 150, 60},  // centred
+    };
+    for (const Case& k : cases)
+    {
+        D2dCanvas c(200, 80);
+        ASSERT_TRUE(c.began);
+        CQelPTextFormat tf(GetParam(), 16);
+        tf.SetTextAlignment(k.horz);
+        tf.SetTextVerticalAlignment(k.vert);
+        c.manager->DrawText(L"\u4E2D\u6587", CQelPRect(0, 0, 200, 80), tf, CQelPBrush(CQelPColor(RGB(0, 0, 0))));
+        c.Finish();
+        const int all = InkIn(c.canvas, 0, 0, 200, 80);
+        EXPECT_GT(all, 20) << k.horz;
+        EXPECT_EQ(InkIn(c.canvas, k.l, k.t, k.r, k.b), all) << k.horz << "," << k.vert;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, D2dTextInk, ::testing::Values(L"WenQuanYi Zen Hei", L"\u5B8B\u4F53"));
+
+TEST(D2dManager, EllipsisTrimsWithinTheWidth)
+{
+    D2dCanvas c(200, 40);
+    ASSERT_TRUE(c.began);
+    CQelPTextFormat tf(_T("WenQuanYi Zen Hei"), 16);
+    tf.SetDrawEllipsis(TRUE);
+    c.manager->DrawText(_T("a rather long line of words that does not fit"), CQelPRect(0, 0, 80, 40), tf,
+                        CQelPBrush(CQelPColor(RGB(0, 0, 0))));
+    c.Finish();
+    EXPECT_GT(InkIn(c.canvas, 0, 0, 80, 40), 20);
+    EXPECT_EQ(InkIn(c.canvas, 82, 0, 200, 40), 0);
+}
+
+TEST(D2dManager, TextSizeIsTheLayoutMetrics)
+{
+    CQelPGraphicsManagerD2D m;
+    CQelPTextFormat tf(_T("WenQuanYi Zen Hei"), 16);
+    const CQelPSize one = m.GetTextSize(_T("Wide"), tf);
+    const CQelPSize two = m.GetTextSize(_T("WideWide"), tf);
+    EXPECT_GT(one.width, 10.0);
+    EXPECT_GT(one.height, 10.0);
+    EXPECT_NEAR(two.width, 2 * one.width, 1.0);
+    CQelPTextFormat wrap(_T("WenQuanYi Zen Hei"), 16);
+    wrap.SetWordWrap(TRUE);
+    const CQelPSize none = m.GetTextSize(_T("some words"), wrap, 0.0);
+    EXPECT_EQ(none.width, 0.0);
+    EXPECT_EQ(none.height, 0.0);
+}
+
+TEST(D2dManager, BitmapImageRealisesAndDrawsAtItsSize)
+{
+    HBITMAP hbm = TwoHalvesBitmap(20, 10, RGB(255, 0, 0), RGB(0, 0, 255));
+    {
+        D2dCanvas c(60, 40);
+        ASSERT_TRUE(c.began);
+        CQelPImage image(hbm, TRUE);
+        const CQelPSize size = c.manager->GetImageSize(image);
+        EXPECT_DOUBLE_EQ(size.width, 20.0);
+        EXPECT_DOUBLE_EQ(size.height, 10.0);
+        c.manager->DrawImage(image, CQelPPoint(10, 10), CQelPSize(), 1.0, FALSE);
+        c.Finish();
+        EXPECT_EQ(c.At(12, 15), RGB(255, 0, 0));
+        EXPECT_EQ(c.At(27, 15), RGB(0, 0, 255));
+        EXPECT_EQ(c.At(35, 15), kWhite);
+    }
+    ::DeleteObject(hbm);
+}
+
+TEST(D2dManager, IconImageRealises)
+{
+    HICON hIcon = ::LoadIcon(NULL, IDI_APPLICATION);
+    ASSERT_NE(hIcon, nullptr);
+    CQelPGraphicsManagerD2D m;
+    CQelPImage image;
+    image.SetIcon(hIcon, CSize(32, 32), TRUE);
+    const CQelPSize size = m.GetImageSize(image);
+    EXPECT_GT(size.width, 0.0);
+    EXPECT_GT(size.height, 0.0);
+}
+
+TEST(D2dManager, RenderTargetFailureFallsBackToGdi)
+{
+    // Wine makes a DC render target even for a type that does not exist, so
+    // the failure is forced through the test seam.
+    CQelPGraphicsManagerD2D::s_bTestFailRenderTarget = TRUE;
+    std::unique_ptr<CQelPGraphicsManager> m(CQelPGraphicsManager::CreateInstance(0, TRUE));
+    std::unique_ptr<CQelPGraphicsManager> none(CQelPGraphicsManager::CreateInstance(2, FALSE));
+    CQelPGraphicsManagerD2D::s_bTestFailRenderTarget = FALSE;
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->GetType(), 1);
+    EXPECT_EQ(none, nullptr);
+}
+
+TEST(D2dManager, FileImageKeepsItsSizeUnlessBothDestinationSidesAreSet)
+{
+    ScratchFolder folder(L"d2dimages");
+    DibCanvas picture(32, 16, RGB(0, 128, 0));
+    const std::wstring path = folder.File(L"green.bmp");
+    ASSERT_TRUE(picture.SaveBmp(path.c_str()));
+    struct Case {
+        double w, h;
+        double expectW, expectH;
+    };
+    const Case cases[] = {{0, 0, 32, 16}, {64, 0, 32, 16}, {64, 64, 64, 64}};
+    CQelPGraphicsManagerD2D m;
+    for (const Case& k : cases)
+    {
+        CQelPImage image;
+        image.SetPath(CString(path.c_str()));
+        image.SetDestSize(CQelPSize(k.w, k.h));
+        const CQelPSize size = m.GetImageSize(image);
+        EXPECT_DOUBLE_EQ(size.width, k.expectW) << k.w << "x" << k.h;
+        EXPECT_DOUBLE_EQ(size.height, k.expectH) << k.w << "x" << k.h;
+    }
+    D2dCanvas c(40, 20);
+    ASSERT_TRUE(c.began);
+    CQelPImage image;
+    image.SetPath(CString(path.c_str()));
+    c.manager->DrawImage(image, CQelPPoint(0, 0), CQelPSize(), 1.0, FALSE);
+    c.Finish();
+    EXPECT_EQ(c.At(10, 8), RGB(0, 128, 0));
+    EXPECT_EQ(c.At(36, 8), kWhite);
+}
+
+TEST(D2dManager, OffScreenPassLeavesAnImageOfItsSizeInTheParent)
+{
+    D2dCanvas c(40, 40);
+    ASSERT_TRUE(c.began);
+    CQelPImage image;
+    {
+        std::unique_ptr<CQelPGraphicsManager> off(c.manager->CreateOffScreenManager(CQelPRect(0, 0, 24, 12), &image));
+        ASSERT_NE(off, nullptr);
+        EXPECT_EQ(off->GetParent(), c.manager.get());
+        off->FillRectangle(CQelPRect(0, 0, 24, 12), CQelPBrush(kRed));
+        off->EndDraw();
+    }
+    ASSERT_NE(image.GetHandle(), nullptr);
+    EXPECT_EQ(image.GetManager(), c.manager.get());
+    EXPECT_NE(c.manager->GetResources().Find(&image), nullptr);
+    const CQelPSize size = c.manager->GetImageSize(image);
+    EXPECT_DOUBLE_EQ(size.width, 24.0);
+    EXPECT_DOUBLE_EQ(size.height, 12.0);
+    c.manager->DrawImage(image, CQelPPoint(5, 5));
+    c.Finish();
+    EXPECT_EQ(c.At(10, 10), RGB(255, 0, 0));
+    EXPECT_EQ(c.At(35, 35), kWhite);
+}
+
+TEST(D2dManager, ExportAndCopyOfAnImage)
+{
+    HBITMAP hbm = TwoHalvesBitmap(20, 10, RGB(255, 0, 0), RGB(0, 0, 255));
+    {
+        CQelPGraphicsManagerD2D m;
+        CQelPImage image(hbm, TRUE);
+        HBITMAP exported = m.ExportImageToBitmap(image);
+        ASSERT_NE(exported, nullptr);
+        DIBSECTION ds = {};
+        ASSERT_EQ(::GetObject(exported, sizeof(ds), &ds), (int)sizeof(ds));
+        EXPECT_EQ(ds.dsBm.bmWidth, 20);
+        EXPECT_EQ(std::abs(ds.dsBm.bmHeight), 10);
+        EXPECT_EQ(ds.dsBm.bmBitsPixel, 32);
+        ::DeleteObject(exported);
+
+        CQelPImage whole, part;
+        EXPECT_TRUE(m.CopyImage(image, whole, CQelPRect()));
+        EXPECT_TRUE(m.CopyImage(image, part, CQelPRect(10, 0, 20, 5)));
+        EXPECT_DOUBLE_EQ(m.GetImageSize(whole).width, 20.0);
+        EXPECT_DOUBLE_EQ(m.GetImageSize(part).width, 10.0);
+        EXPECT_DOUBLE_EQ(m.GetImageSize(part).height, 5.0);
+    }
+    ::DeleteObject(hbm);
+}
+
+TEST(D2dManager, BevelBrushHoldsThreeGradientsAndTextureBrushABitmap)
+{
+    D2dCanvas c(60, 60);
+    ASSERT_TRUE(c.began);
+    CQelPBrush bevel(kBlue, CQelPBrush::GradientBevel, 1.0);
+    c.manager->FillEllipse(CQelPEllipse(CQelPRect(0, 0, 60, 60)), bevel);
+    EXPECT_NE(bevel.GetHandle(), nullptr);
+    EXPECT_NE(bevel.GetHandle2(), nullptr);
+    EXPECT_NE(bevel.GetHandle3(), nullptr);
+    HBITMAP hbm = TwoHalvesBitmap(8, 8, RGB(255, 0, 0), RGB(0, 0, 255));
+    {
+        CQelPBrush texture;
+        texture.SetTextureImage(CQelPImage(hbm, TRUE), kRed);
+        ASSERT_NE(c.manager->CreateBrush(texture), nullptr);
+        EXPECT_NE(texture.GetImage().GetHandle(), nullptr);
+        ID2D1BitmapBrush* pTexture = nullptr;
+        EXPECT_TRUE(SUCCEEDED(((IUnknown*)texture.GetHandle())->QueryInterface(__uuidof(ID2D1BitmapBrush),
+                                                                               (void**)&pTexture)));
+        if (pTexture != nullptr)
+            pTexture->Release();
+        c.Finish();
+    }
+    ::DeleteObject(hbm);
+}
+
+TEST(D2dManager, ImageEffectsTintAndShadeTheRealisedPicture)
+{
+    HBITMAP hbmp = TwoHalvesBitmap(20, 20, RGB(128, 128, 128), RGB(128, 128, 128));
+    {
+        D2dCanvas c(70, 30);
+        ASSERT_TRUE(c.began);
+        CQelPImage plain(hbmp, TRUE), tinted(hbmp, TRUE), dark(hbmp, TRUE);
+        tinted.SetColorTheme(CQelPColor(RGB(255, 0, 0)));
+        dark.MakeDarker(0.5);
+        c.manager->DrawImage(plain, CQelPPoint(0, 0));
+        c.manager->DrawImage(tinted, CQelPPoint(25, 0));
+        c.manager->DrawImage(dark, CQelPPoint(50, 0));
+        c.Finish();
+        EXPECT_TRUE(Near(RGB(128, 128, 128), c.At(10, 10), 2)) << std::hex << c.At(10, 10);
+        EXPECT_GT(GetRValue(c.At(35, 10)), GetBValue(c.At(35, 10)) + 40) << std::hex << c.At(35, 10);
+        EXPECT_LT(GetRValue(c.At(60, 10)), 110) << std::hex << c.At(60, 10);
+    }
+    ::DeleteObject(hbmp);
+}
+
+TEST(D2dManager, LostDeviceReleasesEveryRealisation)
+{
+    D2dCanvas c(20, 20);
+    ASSERT_TRUE(c.began);
+    CQelPBrush brush(kRed);
+    CQelPTextFormat tf(_T("WenQuanYi Zen Hei"), 12);
+    c.manager->FillRectangle(CQelPRect(0, 0, 10, 10), brush);
+    ASSERT_NE(c.manager->CreateTextFormat(tf), nullptr);
+    EXPECT_EQ(c.manager->GetResources().GetCount(), 2);
+    CQelPGraphicsManagerD2D::s_hrTestEndDraw = D2DERR_RECREATE_TARGET;
+    c.Finish();
+    CQelPGraphicsManagerD2D::s_hrTestEndDraw = S_OK;
+    EXPECT_EQ(brush.GetHandle(), nullptr);
+    EXPECT_EQ(tf.GetHandle(), nullptr);
+    EXPECT_EQ(c.manager->GetResources().GetCount(), 0);
+    // Realised again on next use.
+    ASSERT_TRUE(c.manager->BeginDraw());
+    c.manager->FillRectangle(CQelPRect(0, 0, 10, 10), brush);
+    EXPECT_NE(brush.GetHandle(), nullptr);
+    c.Finish();
+}
+
+TEST(D2dManager, SolidStrokeStyleIsMadeOnlyAboveTwoAndAHalf)
+{
+    D2dCanvas c(40, 40);
+    ASSERT_TRUE(c.began);
+    CQelPStrokeStyle style(2, 2);  // round caps, solid
+    c.manager->DrawLine(CQelPPoint(5, 5), CQelPPoint(30, 30), CQelPBrush(kRed), 2.0, &style);
+    EXPECT_EQ(style.GetHandle(), nullptr);
+    c.manager->DrawLine(CQelPPoint(5, 5), CQelPPoint(30, 30), CQelPBrush(kRed), 3.0, &style);
+    EXPECT_NE(style.GetHandle(), nullptr);
+    CQelPStrokeStyle dashed;
+    dashed.SetDashStyle(1);
+    c.manager->DrawLine(CQelPPoint(5, 5), CQelPPoint(30, 5), CQelPBrush(kRed), 1.0, &dashed);
+    EXPECT_NE(dashed.GetHandle(), nullptr);
+    c.Finish();
+}
+
+TEST(D2dManager, ShadowShiftsPrimitivesAndPaintsThemWithTheShadowBrush)
+{
+    D2dCanvas c(40, 40);
+    ASSERT_TRUE(c.began);
+    c.manager->m_brShadow.SetColor(CQelPColor(RGB(0, 0, 0)), 1.0);
+    c.manager->EnableShadowOffset(TRUE, CQelPPoint(5, 5));
+    c.manager->FillRectangle(CQelPRect(10, 10, 20, 20), CQelPBrush(kRed));
+    CQelPEllipseGeometry geometry(CQelPEllipse(CQelPPoint(30, 8), 3, 3));
+    c.manager->FillGeometry(geometry, CQelPBrush(kRed));
+    // Built with the offset, the geometry is released after the shadow.
+    EXPECT_EQ(geometry.GetHandle(), nullptr);
+    c.manager->EnableShadowOffset(FALSE);
+    c.Finish();
+    EXPECT_EQ(c.At(22, 22), RGB(0, 0, 0));
+    EXPECT_EQ(c.At(12, 12), kWhite);
+    EXPECT_EQ(c.At(35, 13), RGB(0, 0, 0));
+}
+
+// ---- without Direct2D ---------------------------------------------------------------------
+
+// Runs in a renamed copy of this program for which Wine loads no d2d1.
+TEST(D2dManager, DISABLED_WithoutDirect2DChild)
+{
+    if (!IsTestChild())
+        GTEST_SKIP();
+    EXPECT_EQ(::LoadLibraryW(L"D2D1.dll"), nullptr);
+    std::unique_ptr<CQelPGraphicsManager> m(CQelPGraphicsManager::CreateInstance(0, TRUE));
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->GetType(), 1);
+    std::unique_ptr<CQelPGraphicsManager> none(CQelPGraphicsManager::CreateInstance(2, FALSE));
+    EXPECT_EQ(none, nullptr);
+    CQelPGraphicsManagerD2D d2d;
+    EXPECT_FALSE(d2d.IsValid());
+}
+
+TEST(D2dManager, WithoutDirect2DTheFactoryFallsBackToGdi)
+{
+    wchar_t path[MAX_PATH] = {};
+    ::GetModuleFileNameW(NULL, path, MAX_PATH);
+    std::wstring exe(path);
+    const std::wstring dir = exe.substr(0, exe.find_last_of(L"\\/") + 1);
+    const std::wstring name = L"nod2d_graphics_test.exe";
+    const std::wstring copy = dir + name;
+    ASSERT_TRUE(::CopyFileW(exe.c_str(), copy.c_str(), FALSE));
+    const std::wstring key = L"Software\\Wine\\AppDefaults\\" + name + L"\\DllOverrides";
+    HKEY hKey = NULL;
+    ASSERT_EQ(::RegCreateKeyExW(HKEY_CURRENT_USER, key.c_str(), 0, NULL, 0, KEY_ALL_ACCESS, NULL, &hKey, NULL),
+              ERROR_SUCCESS);
+    ::RegSetValueExW(hKey, L"d2d1", 0, REG_SZ, (const BYTE*)L"", sizeof(wchar_t));
+    ::RegCloseKey(hKey);
+
+    ::SetEnvironmentVariableW(L"VARNHOLD_TEST_CHILD", L"1");
+    DWORD code = 0xFFFF;
+    {
+        ChildProcess child(L"\"" + copy + L"\" --gtest_also_run_disabled_tests "
+                                          L"--gtest_filter=D2dManager.DISABLED_WithoutDirect2DChild",
+                           std::wstring());
+        ::SetEnvironmentVariableW(L"VARNHOLD_TEST_CHILD", nullptr);
+        ASSERT_TRUE(child.started());
+        EXPECT_EQ(::WaitForSingleObject(child.handle(), 120000), WAIT_OBJECT_0);
+        ::GetExitCodeProcess(child.handle(), &code);
+    }
+    ::SetEnvironmentVariableW(L"VARNHOLD_TEST_CHILD", nullptr);
+    ::RegDeleteKeyW(HKEY_CURRENT_USER, key.c_str());
+    ::RegDeleteKeyW(HKEY_CURRENT_USER, (L"Software\\Wine\\AppDefaults\\" + name).c_str());
+    for (int i = 0; i < 50 && !::DeleteFileW(copy.c_str()); i++)
+        ::Sleep(100);
+    EXPECT_EQ(code, 0u);
+}
