@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "CQelPButton.h"
 #include "CQelPControlsLayout.h"
 #include "CQelPDialog.h"
 #include "CQelPDrawManager.h"
@@ -161,6 +162,7 @@ CWnd* CQelPDlgImpl::CreateControlObject(QelPControlClass nClass) {
     switch (nClass) {
     case QelPGroup: return new CQelPGroup;
     case QelPStatic: return new CQelPStatic;
+    case QelPButton: return new CQelPButton;
     default: break;
     }
     // The other kinds' classes belong to the controls built after the dialog:
