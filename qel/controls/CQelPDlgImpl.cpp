@@ -15,6 +15,7 @@
 #include "CQelPGroup.h"
 #include "CQelPPopupMenu.h"
 #include "CQelPPopupMenuBar.h"
+#include "CQelPProgressCtrl.h"
 #include "CQelPRegistry.h"
 #include "CQelPShadowManager.h"
 #include "CQelPStatic.h"
@@ -163,6 +164,7 @@ CWnd* CQelPDlgImpl::CreateControlObject(QelPControlClass nClass) {
     case QelPGroup: return new CQelPGroup;
     case QelPStatic: return new CQelPStatic;
     case QelPButton: return new CQelPButton;
+    case QelPProgressCtrl: return new CQelPProgressCtrl;
     default: break;
     }
     // The other kinds' classes belong to the controls built after the dialog:
