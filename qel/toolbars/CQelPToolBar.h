@@ -1,13 +1,15 @@
 // The library's toolbar. Every toolbar window of the process is kept in the
-// process-wide list QelAllToolbars (a toolbar adds itself when its window is
-// created and removes itself when it is destroyed); the display record walks
-// it after rebuilding its fonts.
+// process-wide list QelAllToolbars, which the display record walks after
+// rebuilding its fonts: a toolbar enters it when its window is created and
+// leaves it when the window is destroyed.
 //
 // This build carries the button list (the bar owns its buttons), the hot
-// button, painting of the buttons, command targets and the command usage
-// counts, as the popup menu bar needs them. Docking, layout of horizontal
-// bars, images, tooltips, customization and the archive format come with the
-// toolbars subsystem.
+// button, painting of the buttons, command targets, the command usage counts
+// and the list of commands that never get keys or buttons, as the popup menu
+// bar, the display record, the visual manager, the keyboard manager and the
+// global clean-up need them. Docking, layout of horizontal bars, images,
+// tooltips, customization and the archive format come with the toolbars
+// subsystem.
 #pragma once
 #include <afxwin.h>
 #include <afxtempl.h>

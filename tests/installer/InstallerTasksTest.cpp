@@ -101,19 +101,39 @@ TEST(PackageBatchPath, IsBelowTheProgramFolder) {
 std::string ClickThroughPrompts(int prompts) {
     ScratchFolder dir(L"prompt");
     std::wstring record = dir.path() + L"\\prompt.log";
-    HANDLE clicker = CreateThread(nullptr, 0, PromptClickerThread, nullptr, 0, nullptr);
+    HANDLE stop = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    HANDLE clicker = CreateThread(nullptr, 0, PromptClickerThread, stop, 0, nullptr);
     for (int i = 0; i < prompts; ++i) {
         ChildProcess prompt(Quote(BuildPath(L"installdrvx64nt6x\\hwprompt.exe")) + L" " + Quote(record) + L" 10000",
                             dir.path());
         EXPECT_EQ(0u, prompt.Wait());
     }
-    TerminateThread(clicker, 0);
+    SetEvent(stop);
+    EXPECT_EQ(WAIT_OBJECT_0, WaitForSingleObject(clicker, 10000));
     CloseHandle(clicker);
+    CloseHandle(stop);
     return ReadFileBytes(record);
 }
 
 TEST(PromptClickerThread, PressesContinueInEveryPrompt) {
     EXPECT_EQ("continue\r\ncontinue\r\ncontinue\r\n", ClickThroughPrompts(3));
+}
+
+// The starter stops the clicker through its event: it is still looking
+// while the event is clear, and ends by itself (exit code 0) once it is set.
+TEST(PromptClickerThread, EndsWhenItsStopEventIsSet) {
+    HANDLE stop = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    ASSERT_NE(nullptr, stop);
+    HANDLE clicker = CreateThread(nullptr, 0, PromptClickerThread, stop, 0, nullptr);
+    ASSERT_NE(nullptr, clicker);
+    EXPECT_EQ(static_cast<DWORD>(WAIT_TIMEOUT), WaitForSingleObject(clicker, 800));  // past the first wait
+    SetEvent(stop);
+    EXPECT_EQ(static_cast<DWORD>(WAIT_OBJECT_0), WaitForSingleObject(clicker, 10000));
+    DWORD code = STILL_ACTIVE;
+    EXPECT_TRUE(GetExitCodeThread(clicker, &code));
+    EXPECT_EQ(0u, code);
+    CloseHandle(clicker);
+    CloseHandle(stop);
 }
 
 TEST(PromptClickerThread, PausesBetweenSearches) {

@@ -8,7 +8,13 @@
 #include <random>
 #include <string>
 
+#include "CQelPBrush.h"
+#include "CQelPColor.h"
+#include "CQelPImage.h"
+#include "CQelPSize.h"
+#include "CQelPStrokeStyle.h"
 #include "CQelPTagManager.h"
+#include "CQelPTextFormat.h"
 #include "QelNoColor.h"
 
 namespace {
