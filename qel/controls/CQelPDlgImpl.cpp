@@ -9,6 +9,7 @@
 #include "CQelPButton.h"
 #include "CQelPControlsLayout.h"
 #include "CQelPDialog.h"
+#include "CQelPEdit.h"
 #include "CQelPDrawManager.h"
 #include "CQelPFrameCaptionButton.h"
 #include "CQelPGlobalUtils.h"
@@ -165,6 +166,7 @@ CWnd* CQelPDlgImpl::CreateControlObject(QelPControlClass nClass) {
     case QelPStatic: return new CQelPStatic;
     case QelPButton: return new CQelPButton;
     case QelPProgressCtrl: return new CQelPProgressCtrl;
+    case QelPEdit: return new CQelPEdit;
     default: break;
     }
     // The other kinds' classes belong to the controls built after the dialog:
