@@ -17,6 +17,19 @@ const WORD wClassTag = 0x8000;          // flag of a class index
 const DWORD dwBigClassTag = 0x80000000; // flag of a class index in the long form
 const WORD wBigObjectTag = 0x7FFF;      // a DWORD index follows
 const DWORD nMaxMapCount = 0x3FFFFFFE;  // indexes available in one archive
+
+// Writes a reference to an index written before: below wBigObjectTag as one
+// WORD carrying wShortFlag, else wBigObjectTag and then a DWORD carrying
+// dwLongFlag (a class index has the class flag in both forms, an object index
+// none).
+void WriteIndex(CArchive& ar, DWORD nIndex, WORD wShortFlag, DWORD dwLongFlag) {
+    if (nIndex < wBigObjectTag) {
+        ar << static_cast<WORD>(wShortFlag | nIndex);
+    } else {
+        ar << wBigObjectTag;
+        ar << static_cast<DWORD>(dwLongFlag | nIndex);
+    }
+}
 }  // namespace
 
 struct CArchive::Maps {
@@ -283,13 +296,7 @@ void CArchive::WriteClass(const CRuntimeClass* pClassRef) {
     MapObject(NULL);
     auto it = m_pMaps->store.find(pClassRef);
     if (it != m_pMaps->store.end()) {
-        DWORD nClassIndex = it->second;
-        if (nClassIndex < wBigObjectTag) {
-            *this << static_cast<WORD>(wClassTag | nClassIndex);
-        } else {
-            *this << wBigObjectTag;
-            *this << static_cast<DWORD>(dwBigClassTag | nClassIndex);
-        }
+        WriteIndex(*this, it->second, wClassTag, dwBigClassTag);
         return;
     }
     *this << wNewClassTag;
@@ -307,13 +314,7 @@ void CArchive::WriteObject(const CObject* pOb) {
     }
     auto it = m_pMaps->store.find(pOb);
     if (it != m_pMaps->store.end()) {
-        DWORD nObIndex = it->second;
-        if (nObIndex < wBigObjectTag) {
-            *this << static_cast<WORD>(nObIndex);
-        } else {
-            *this << wBigObjectTag;
-            *this << nObIndex;
-        }
+        WriteIndex(*this, it->second, 0, 0);
         return;
     }
     WriteClass(pOb->GetRuntimeClass());

@@ -201,21 +201,7 @@ CString COleDateTimeSpan::Format(LPCTSTR pFormat) const {
     if (!pFormat) AfxThrowInvalidArgException();
     if (m_status == null) return CString();
     if (m_status == invalid) return CString(L"Invalid DateTimeSpan");
-    CString result;
-    for (; *pFormat; ++pFormat) {
-        if (*pFormat != L'%' || pFormat[1] == 0) {
-            result += *pFormat;
-            continue;
-        }
-        switch (*++pFormat) {
-        case L'D': result.AppendFormat(L"%ld", GetDays()); break;
-        case L'H': result.AppendFormat(L"%02ld", GetHours()); break;
-        case L'M': result.AppendFormat(L"%02ld", GetMinutes()); break;
-        case L'S': result.AppendFormat(L"%02ld", GetSeconds()); break;
-        default: result += *pFormat; break;
-        }
-    }
-    return result;
+    return AfxFormatTimeSpan(pFormat, GetDays(), GetHours(), GetMinutes(), GetSeconds());
 }
 
 CString COleDateTimeSpan::Format(UINT nID) const {
@@ -454,9 +440,7 @@ CString COleDateTime::Format(LPCTSTR lpszFormat) const {
     t.tm_wday = f.dayOfWeek - 1;
     t.tm_yday = f.dayOfYear - 1;
     t.tm_isdst = 0;
-    wchar_t buffer[512];
-    size_t n = wcsftime(buffer, _countof(buffer), lpszFormat, &t);
-    return CString(buffer, static_cast<int>(n));
+    return AfxFormatTm(lpszFormat, &t);
 }
 
 CString COleDateTime::Format(UINT nFormatID) const {
@@ -467,33 +451,38 @@ CString COleDateTime::Format(UINT nFormatID) const {
 
 // ---------------------------------------------------------------------------
 
+namespace {
+// The archive form of a date or a span: the status as a LONG, then the value.
+template <class Status>
+CArchive& StoreStatusAndValue(CArchive& ar, Status status, double value) {
+    ar << static_cast<LONG>(status);
+    return ar << value;
+}
+
+// Reads that form back; a status this build does not know reads as invalid.
+template <class Status>
+CArchive& LoadStatusAndValue(CArchive& ar, Status& status, double& value, Status invalid) {
+    LONG stored;
+    double read;
+    ar >> stored >> read;
+    status = stored >= 0 && stored <= 2 ? static_cast<Status>(stored) : invalid;
+    value = read;
+    return ar;
+}
+}  // namespace
+
 CArchive& AFXAPI operator<<(CArchive& ar, COleDateTime dateSrc) {
-    ar << static_cast<LONG>(dateSrc.m_status);
-    return ar << dateSrc.m_dt;
+    return StoreStatusAndValue(ar, dateSrc.m_status, dateSrc.m_dt);
 }
 
 CArchive& AFXAPI operator>>(CArchive& ar, COleDateTime& dateSrc) {
-    LONG status;
-    DATE value;
-    ar >> status >> value;
-    // A status this build does not know reads as invalid.
-    dateSrc.m_status = status >= 0 && status <= 2 ? static_cast<COleDateTime::DateTimeStatus>(status)
-                                                  : COleDateTime::invalid;
-    dateSrc.m_dt = value;
-    return ar;
+    return LoadStatusAndValue(ar, dateSrc.m_status, dateSrc.m_dt, COleDateTime::invalid);
 }
 
 CArchive& AFXAPI operator<<(CArchive& ar, COleDateTimeSpan dateSpanSrc) {
-    ar << static_cast<LONG>(dateSpanSrc.m_status);
-    return ar << dateSpanSrc.m_span;
+    return StoreStatusAndValue(ar, dateSpanSrc.m_status, dateSpanSrc.m_span);
 }
 
 CArchive& AFXAPI operator>>(CArchive& ar, COleDateTimeSpan& dateSpanSrc) {
-    LONG status;
-    double value;
-    ar >> status >> value;
-    dateSpanSrc.m_status = status >= 0 && status <= 2 ? static_cast<COleDateTimeSpan::DateTimeSpanStatus>(status)
-                                                      : COleDateTimeSpan::invalid;
-    dateSpanSrc.m_span = value;
-    return ar;
+    return LoadStatusAndValue(ar, dateSpanSrc.m_status, dateSpanSrc.m_span, COleDateTimeSpan::invalid);
 }

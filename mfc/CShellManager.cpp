@@ -1,38 +1,55 @@
 // CShellManager.cpp: the shell services the programs ask the application
-// for: the folder browser and item-id lists.
+// for: the folder browser (the one copy every shell manager uses) and item-id
+// lists.
 #include "afxwinstate.h"
 #include <shlobj.h>
 
 CShellManager::CShellManager() : m_lpszInitialPath(NULL) {}
 CShellManager::~CShellManager() {}
 
+BOOL AFXAPI AfxBrowseForFolder(const AFX_FOLDER_BROWSE& browse, LPCTSTR* ppInitialPath, LPCTSTR lpszInitialFolder,
+                               CString& strOutFolder, LPINT piFolderImage) {
+    wchar_t displayName[MAX_PATH] = {};
+    BROWSEINFOW bi = {};
+    bi.hwndOwner = browse.hwndOwner;
+    bi.pszDisplayName = displayName;
+    bi.lpszTitle = browse.lpszTitle ? browse.lpszTitle : L"";
+    bi.ulFlags = browse.ulFlags;
+    bi.lpfn = browse.pfnCallback;
+    bi.lParam = browse.lParam;
+    bi.iImage = -1;
+    *ppInitialPath = lpszInitialFolder;
+    BOOL bResult = FALSE;
+    LPITEMIDLIST pidl = browse.pfnBrowse ? browse.pfnBrowse(&bi) : NULL;
+    if (pidl != NULL) {
+        wchar_t path[MAX_PATH] = {};
+        if (::SHGetPathFromIDListW(pidl, path)) {
+            strOutFolder = path;
+            if (piFolderImage) *piFolderImage = bi.iImage;
+            bResult = TRUE;
+        }
+        if (browse.pfnFree) browse.pfnFree(pidl, browse.lParam);
+    }
+    *ppInitialPath = NULL;
+    return bResult;
+}
+
+int AFXAPI AfxBrowseSelectInitialFolder(HWND hwnd, UINT uMsg, LPCTSTR lpszInitialFolder) {
+    if (uMsg == BFFM_INITIALIZED && lpszInitialFolder != NULL)
+        ::SendMessageW(hwnd, BFFM_SETSELECTIONW, TRUE, (LPARAM)lpszInitialFolder);
+    return 0;
+}
+
 int CALLBACK CShellManager::BrowseCallbackProc(HWND hwnd, UINT uMsg, LPARAM, LPARAM lpData) {
     CShellManager* pThis = reinterpret_cast<CShellManager*>(lpData);
-    if (uMsg == BFFM_INITIALIZED && pThis != NULL && pThis->m_lpszInitialPath != NULL)
-        ::SendMessageW(hwnd, BFFM_SETSELECTIONW, TRUE, (LPARAM)pThis->m_lpszInitialPath);
-    return 0;
+    return AfxBrowseSelectInitialFolder(hwnd, uMsg, pThis ? pThis->m_lpszInitialPath : NULL);
 }
 
 BOOL CShellManager::BrowseForFolder(CString& strOutFolder, CWnd* pWndParent, LPCTSTR lplszInitialFolder,
                                     LPCTSTR lpszTitle, UINT ulFlags, LPINT piFolderImage) {
-    wchar_t display[MAX_PATH] = {};
-    BROWSEINFOW bi = {};
-    bi.hwndOwner = pWndParent->GetSafeHwnd();
-    bi.pszDisplayName = display;
-    bi.lpszTitle = lpszTitle;
-    bi.ulFlags = ulFlags;
-    bi.lpfn = BrowseCallbackProc;
-    bi.lParam = (LPARAM)this;
-    m_lpszInitialPath = lplszInitialFolder;
-    LPITEMIDLIST pidl = ::SHBrowseForFolderW(&bi);
-    m_lpszInitialPath = NULL;
-    if (pidl == NULL) return FALSE;
-    wchar_t path[MAX_PATH] = {};
-    BOOL ok = ::SHGetPathFromIDListW(pidl, path);
-    if (ok) strOutFolder = path;
-    if (piFolderImage != NULL) *piFolderImage = bi.iImage;
-    ::CoTaskMemFree(pidl);
-    return ok;
+    AFX_FOLDER_BROWSE browse = {pWndParent->GetSafeHwnd(), lpszTitle, ulFlags, BrowseCallbackProc, (LPARAM)this,
+                                ::SHBrowseForFolderW, [](LPITEMIDLIST pidl, LPARAM) { ::CoTaskMemFree(pidl); }};
+    return AfxBrowseForFolder(browse, &m_lpszInitialPath, lplszInitialFolder, strOutFolder, piFolderImage);
 }
 
 UINT CShellManager::GetItemSize(LPCITEMIDLIST pidl) {

@@ -3,16 +3,32 @@
 
 #include <time.h>
 
-namespace {
-// Formats a broken-down time with the runtime's wcsftime; empty on failure.
-CString FormatTm(LPCTSTR pszFormat, const struct tm* ptm) {
+CString AFXAPI AfxFormatTm(LPCTSTR pszFormat, const struct tm* ptm) {
     if (!pszFormat) AfxThrowInvalidArgException();
     if (!ptm) return CString();
     wchar_t buffer[512];
     size_t n = wcsftime(buffer, _countof(buffer), pszFormat, ptm);
     return CString(buffer, static_cast<int>(n));
 }
-}  // namespace
+
+CString AFXAPI AfxFormatTimeSpan(LPCTSTR pFormat, LONGLONG nDays, LONG nHours, LONG nMinutes, LONG nSeconds) {
+    if (!pFormat) AfxThrowInvalidArgException();
+    CString result;
+    for (; *pFormat; ++pFormat) {
+        if (*pFormat != L'%' || pFormat[1] == 0) {
+            result += *pFormat;
+            continue;
+        }
+        switch (*++pFormat) {
+        case L'D': result.AppendFormat(L"%I64d", nDays); break;
+        case L'H': result.AppendFormat(L"%02ld", nHours); break;
+        case L'M': result.AppendFormat(L"%02ld", nMinutes); break;
+        case L'S': result.AppendFormat(L"%02ld", nSeconds); break;
+        default: result += *pFormat; break;
+        }
+    }
+    return result;
+}
 
 CTime WINAPI CTime::GetCurrentTime() noexcept {
     return CTime(_time64(NULL));
@@ -105,12 +121,12 @@ int CTime::GetDayOfWeek() const { return LocalOf(m_time).tm_wday + 1; }
 
 CString CTime::Format(LPCTSTR pszFormat) const {
     struct tm ttm;
-    return FormatTm(pszFormat, GetLocalTm(&ttm));
+    return AfxFormatTm(pszFormat, GetLocalTm(&ttm));
 }
 
 CString CTime::FormatGmt(LPCTSTR pszFormat) const {
     struct tm ttm;
-    return FormatTm(pszFormat, GetGmtTm(&ttm));
+    return AfxFormatTm(pszFormat, GetGmtTm(&ttm));
 }
 
 CString CTime::Format(UINT nFormatID) const {
@@ -134,22 +150,7 @@ CArchive& CTime::Serialize64(CArchive& ar) {
 }
 
 CString CTimeSpan::Format(LPCTSTR pFormat) const {
-    if (!pFormat) AfxThrowInvalidArgException();
-    CString result;
-    for (; *pFormat; ++pFormat) {
-        if (*pFormat != L'%' || pFormat[1] == 0) {
-            result += *pFormat;
-            continue;
-        }
-        switch (*++pFormat) {
-        case L'D': result.AppendFormat(L"%I64d", GetDays()); break;
-        case L'H': result.AppendFormat(L"%02ld", GetHours()); break;
-        case L'M': result.AppendFormat(L"%02ld", GetMinutes()); break;
-        case L'S': result.AppendFormat(L"%02ld", GetSeconds()); break;
-        default: result += *pFormat; break;
-        }
-    }
-    return result;
+    return AfxFormatTimeSpan(pFormat, GetDays(), GetHours(), GetMinutes(), GetSeconds());
 }
 
 CArchive& CTimeSpan::Serialize64(CArchive& ar) {

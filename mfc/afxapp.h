@@ -136,13 +136,43 @@ public:
     BOOL AfxWinInitApp(HINSTANCE hInstance, LPTSTR lpCmdLine, int nCmdShow);
 };
 
+// One run of the shell's folder browser. Every shell manager browses through
+// AfxBrowseForFolder (the class library's CShellManager and the component
+// library's own manager alike), each with its owner, its callback and its way
+// of releasing the shell's item id list:
+// - a BROWSEINFO is filled with the owner, the title (empty for NULL), the
+//   flags, a display-name buffer, image index -1, pfnCallback and lParam;
+// - *ppInitialPath holds lpszInitialFolder while the browser runs (the
+//   callback reads it there) and is NULL again afterwards;
+// - pfnBrowse runs the dialog (SHBrowseForFolderW, or a test's stand-in; NULL
+//   browses nothing); when it answers an item id list whose file-system path
+//   can be read, that path (and the chosen image index, when asked) is handed
+//   back with TRUE; the list is released with pfnFree(pidl, lParam).
+// Cancelling, or a choice without a path, answers FALSE and leaves
+// strOutFolder as it was.
+struct AFX_FOLDER_BROWSE {
+    HWND hwndOwner;
+    LPCTSTR lpszTitle;
+    UINT ulFlags;
+    BFFCALLBACK pfnCallback;
+    LPARAM lParam;                                    // the manager, for the callback and pfnFree
+    LPITEMIDLIST(WINAPI* pfnBrowse)(LPBROWSEINFOW);
+    void (*pfnFree)(LPITEMIDLIST pidl, LPARAM lParam);
+};
+BOOL AFXAPI AfxBrowseForFolder(const AFX_FOLDER_BROWSE& browse, LPCTSTR* ppInitialPath, LPCTSTR lpszInitialFolder,
+                               CString& strOutFolder, LPINT piFolderImage);
+// What the browser callbacks of the shell managers do: when the dialog starts
+// (BFFM_INITIALIZED), select lpszInitialFolder if there is one. Answers 0.
+int AFXAPI AfxBrowseSelectInitialFolder(HWND hwnd, UINT uMsg, LPCTSTR lpszInitialFolder);
+
 // What the console asks of the shell manager: folder browsing and item
 // lists. Created on the heap by the application and deleted at its end.
 class CShellManager : public CObject {
 public:
     CShellManager();
     ~CShellManager() override;
-    // Shows the folder browser; answers TRUE and the chosen path.
+    // Shows the folder browser (AfxBrowseForFolder); answers TRUE and the
+    // chosen path.
     BOOL BrowseForFolder(CString& strOutFolder, CWnd* pWndParent = NULL, LPCTSTR lplszInitialFolder = NULL,
                          LPCTSTR lpszTitle = NULL, UINT ulFlags = BIF_RETURNONLYFSDIRS, LPINT piFolderImage = NULL);
     LPITEMIDLIST CopyItem(LPCITEMIDLIST pidlSource);

@@ -100,6 +100,17 @@ private:
     __time64_t m_time;
 };
 
+// The formatting shared by the class library's times and dates (defined in
+// CTime.cpp). AfxFormatTm: a broken-down time through the runtime's wcsftime,
+// empty for a NULL time or a result over 511 characters. AfxFormatTimeSpan:
+// the span format of CTimeSpan and COleDateTimeSpan, %D the days, %H the
+// hours, %M the minutes and %S the seconds (the last three with at least two
+// digits); % before any other character writes that character (so %% is a
+// percent sign), and a % at the end stands as it is. Both raise
+// CInvalidArgException for a NULL format.
+CString AFXAPI AfxFormatTm(LPCTSTR pszFormat, const struct tm* ptm);
+CString AFXAPI AfxFormatTimeSpan(LPCTSTR pFormat, LONGLONG nDays, LONG nHours, LONG nMinutes, LONG nSeconds);
+
 CArchive& AFXAPI operator<<(CArchive& ar, CTime time);
 CArchive& AFXAPI operator>>(CArchive& ar, CTime& rtime);
 CArchive& AFXAPI operator<<(CArchive& ar, CTimeSpan span);

@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "CDibHelper.h"
 #include "CQelPShadowRenderer.h"
 #include "CQelPToolBarImages.h"
 #include "QelGlobalData.h"
+#include "QelImageProcessing.h"
 #include "QelNoColor.h"
 
 BOOL g_bDrawOnGlass = FALSE;
@@ -216,15 +216,13 @@ void CQelPDrawManager::FillGradient(CRect rect, COLORREF colorStart, COLORREF co
     // On glass: the same fill on an off-screen DIB, made opaque, then copied.
     CDC dcMem;
     if (!dcMem.CreateCompatibleDC(&m_dc)) return;
-    uint32_t* bits = nullptr;
-    HBITMAP hbm = CreateBitmap32(rect.Size(), (void**)&bits);
+    HBITMAP hbm = CreateBitmap32(rect.Size(), NULL);
     if (!hbm) return;
     HGDIOBJ old = ::SelectObject(dcMem.GetSafeHdc(), hbm);
     CQelPDrawManager dm(dcMem);
     dm.FillGradientStepped(CRect(0, 0, rect.Width(), rect.Height()), colorStart, colorFinish, bHorz,
                            nStartFlatPercentage, nEndFlatPercentage);
-    ::GdiFlush();
-    for (int i = 0; i < rect.Width() * rect.Height(); ++i) bits[i] |= 0xFF000000u;
+    QelForEachDibPixel32(hbm, [](uint32_t& px) { px |= 0xFF000000u; });
     ::BitBlt(m_dc.GetSafeHdc(), rect.left, rect.top, rect.Width(), rect.Height(), dcMem.GetSafeHdc(), 0, 0,
              SRCCOPY);
     ::SelectObject(dcMem.GetSafeHdc(), old);
@@ -670,12 +668,7 @@ HBITMAP CQelPDrawManager::CreateBitmap32FromBitmap(HBITMAP hBitmap, COLORREF clr
     ::SelectObject(dst, o2);
     ::DeleteDC(src);
     ::DeleteDC(dst);
-    ::GdiFlush();
-    uint32_t key = PixelFromColor(clrTransparent, 0) & 0xFFFFFF;
-    for (int i = 0; i < w * h; ++i) {
-        uint32_t c = bits[i] & 0xFFFFFF;
-        bits[i] = (clrTransparent != QelNoColor && c == key) ? 0 : (c | 0xFF000000u);
-    }
+    MakeOpaqueExceptKey(hbm, clrTransparent);
     return hbm;
 }
 
@@ -1147,27 +1140,15 @@ BOOL CQelPDrawManager::DrawShadow(CRect rect, int nDepth, int iMinBrightness, in
 
 void CQelPDrawManager::SetBitmapAlpha(HBITMAP hBitmap, const CRect& rect, BYTE bAlpha) {
     if (!hBitmap || rect.IsRectEmpty()) return;
-    CDibHelper dib;
-    if (!dib.AttachBitmap(hBitmap, rect.TopLeft()) || dib.BytesPerPixel() != 4) return;
-    ::GdiFlush();
-    for (int y = 0; y < rect.Height() && y < dib.Rows(); ++y) {
-        uint32_t* p = (uint32_t*)dib.RowAt(y);
-        for (int x = 0; x < rect.Width() && rect.left + x < dib.Width(); ++x)
-            p[x] = (p[x] & 0xFFFFFF) | ((uint32_t)bAlpha << 24);
-    }
+    QelForEachDibPixel32(hBitmap, [&](uint32_t& px) { px = (px & 0xFFFFFF) | ((uint32_t)bAlpha << 24); }, &rect);
 }
 
 void CQelPDrawManager::MakeBitmapColorTransparent(HBITMAP hBitmap, const CRect& rect, COLORREF clr) {
     if (!hBitmap || rect.IsRectEmpty()) return;
-    CDibHelper dib;
-    if (!dib.AttachBitmap(hBitmap, rect.TopLeft()) || dib.BytesPerPixel() != 4) return;
-    ::GdiFlush();
     uint32_t key = PixelFromColor(clr) & 0xFFFFFF;
-    for (int y = 0; y < rect.Height() && y < dib.Rows(); ++y) {
-        uint32_t* p = (uint32_t*)dib.RowAt(y);
-        for (int x = 0; x < rect.Width() && rect.left + x < dib.Width(); ++x)
-            if ((p[x] & 0xFFFFFF) == key) p[x] = 0;
-    }
+    QelForEachDibPixel32(hBitmap, [&](uint32_t& px) {
+        if ((px & 0xFFFFFF) == key) px = 0;
+    }, &rect);
 }
 
 HBITMAP CQelPDrawManager::CreateShadowBitmap(int nDepth, COLORREF clrBase, int nMinPercent, int nMaxPercent,

@@ -4,6 +4,7 @@
 
 #include "CQelPToolBarImages.h"
 #include "QelGlobalData.h"
+#include "QelImageProcessing.h"
 #include "QelStartup.h"
 
 CQelPGlobalUtils g_QelGlobalUtils QEL_STARTUP(QelStartupGlobalUtils);
@@ -266,9 +267,8 @@ BOOL CQelPGlobalUtils::CreateWindowSnapshot(CBitmap& bmpSnapshot, CWnd* pWnd) {
     ::FillRect(hdcMem, &rcFill, static_cast<HBRUSH>(g_QelGlobalData.brWindow.GetSafeHandle()));
     pWnd->SendMessage(WM_PRINT, reinterpret_cast<WPARAM>(hdcMem),
                       PRF_CHECKVISIBLE | PRF_NONCLIENT | PRF_CLIENT | PRF_ERASEBKGND | PRF_CHILDREN);
-    ::GdiFlush();
-    DWORD* pPixels = static_cast<DWORD*>(pvBits);
-    for (int i = 0; i < cx * cy; ++i) pPixels[i] |= 0xFF000000;
+    // GDI's drawing leaves the alpha bytes alone; the snapshot is opaque.
+    QelForEachDibPixel32(hBitmap, [](uint32_t& px) { px |= 0xFF000000u; });
     ::SelectObject(hdcMem, hOld);
     ::DeleteDC(hdcMem);
 

@@ -1,4 +1,5 @@
-// The shell manager: folder browsing through the shell.
+// The shell manager: folder browsing through the class library's folder
+// browser (AfxBrowseForFolder), and the shell's allocator.
 #include "CQelPShellManager.h"
 
 IMPLEMENT_DYNAMIC(CQelPShellManager, CObject)
@@ -26,34 +27,17 @@ void CQelPShellManager::FreeItemIdList(LPITEMIDLIST pidl) {
 
 int CALLBACK CQelPShellManager::BrowseCallbackProc(HWND hwnd, UINT uMsg, LPARAM /*lParam*/, LPARAM lpData) {
     CQelPShellManager* pThis = reinterpret_cast<CQelPShellManager*>(lpData);
-    if (uMsg == BFFM_INITIALIZED && pThis != NULL && pThis->m_lpszInitialPath != NULL)
-        ::SendMessageW(hwnd, BFFM_SETSELECTIONW, TRUE, (LPARAM)pThis->m_lpszInitialPath);
-    return 0;
+    return AfxBrowseSelectInitialFolder(hwnd, uMsg, pThis ? pThis->m_lpszInitialPath : NULL);
 }
 
 BOOL CQelPShellManager::BrowseForFolder(CString& strOutFolder, CWnd* pWndParent, LPCTSTR lplszInitialFolder,
                                         LPCTSTR lpszTitle, UINT ulFlags, LPINT piFolderImage) {
-    TCHAR displayName[MAX_PATH] = {};
-    BROWSEINFOW bi = {};
-    bi.hwndOwner = pWndParent ? pWndParent->GetSafeHwnd() : NULL;
-    bi.pszDisplayName = displayName;
-    bi.lpszTitle = lpszTitle ? lpszTitle : _T("");
-    bi.ulFlags = ulFlags;
-    bi.lpfn = BrowseCallbackProc;
-    bi.lParam = (LPARAM)this;
-    bi.iImage = -1;
-    m_lpszInitialPath = lplszInitialFolder;
-    BOOL bResult = FALSE;
-    LPITEMIDLIST pidl = m_pfnBrowse ? m_pfnBrowse(&bi) : NULL;
-    if (pidl != NULL) {
-        TCHAR path[MAX_PATH] = {};
-        if (::SHGetPathFromIDListW(pidl, path)) {
-            strOutFolder = path;
-            if (piFolderImage) *piFolderImage = bi.iImage;
-            bResult = TRUE;
-        }
-        FreeItemIdList(pidl);
-    }
-    m_lpszInitialPath = NULL;
-    return bResult;
+    // The class library's folder browser, with this manager's test seam and
+    // the shell's allocator for the chosen list.
+    AFX_FOLDER_BROWSE browse = {pWndParent ? pWndParent->GetSafeHwnd() : NULL, lpszTitle, ulFlags,
+                                BrowseCallbackProc, (LPARAM)this, m_pfnBrowse,
+                                [](LPITEMIDLIST pidl, LPARAM lParam) {
+                                    reinterpret_cast<CQelPShellManager*>(lParam)->FreeItemIdList(pidl);
+                                }};
+    return AfxBrowseForFolder(browse, &m_lpszInitialPath, lplszInitialFolder, strOutFolder, piFolderImage);
 }

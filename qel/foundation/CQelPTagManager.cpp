@@ -1134,7 +1134,7 @@ BOOL CQelPTagManager::ParseBrush(const CString& str, CQelPBrush& value)
         CQelPTagManager tmTexture(strTexture);
         BOOL bWaterMark = FALSE;
         tmTexture.ReadBool(QelTagNames[QelTag_WATERMARK], bWaterMark);
-        value.SetImage(image, value.GetColor(), bWaterMark);
+        value.SetTextureImage(image, value.GetColor(), bWaterMark);
     }
     return TRUE;
 }

@@ -184,6 +184,26 @@ public:
     double m_dblGrayScaleFactor;  // ... with this factor
 
 private:
+    // Where one Draw call puts its image (see BeginDrawTarget).
+    struct DrawTarget {
+        HDC hdc;              // the DC the steps draw on: the destination or the pass DC
+        CPoint pt;            // the image's place on it
+        CRect rectSrc;        // the image's cell in the strip (DrawEx's part of it)
+        CSize sizeBlend;      // size AlphaBlend draws at
+        COLORREF clrKey;      // colour keyed out, QelNoColor for none
+        COLORREF clrGrayKey;  // colour the grey effect leaves alone
+        BOOL bViaPass;        // drawn into the pass DC, copied on by EndDrawTarget
+    };
+    // The steps of Draw, in their order.
+    HGDIOBJ SelectPlainStripForActiveImage(BOOL bInactive, BOOL bDisabled);
+    DrawTarget BeginDrawTarget(HDC hdcDest, int x, int y, int iImage, BOOL bDisabled, BOOL bBlendStretches);
+    BOOL DrawPlainImage(const DrawTarget& t, BYTE opacity, BOOL bIgnoreAlpha, BOOL bGray);
+    HBITMAP CopyCellForBlend(const CRect& rectSrc);
+    void DrawCachedShadow(const DrawTarget& t);
+    void DrawThroughMask(const DrawTarget& t, int iImage, BOOL bHilite, BOOL bDisabled, BOOL bIndeterminate,
+                         BOOL bShadow);
+    void EndDrawTarget(HDC hdcDest, int x, int y, const DrawTarget& t);
+
     // The strip whose bitmap a borrowed copy shares, and the borrowed copies
     // of this strip: a source that goes first or changes its bitmap leaves its
     // borrowers empty instead of dangling.

@@ -24,40 +24,24 @@ int BitsPerPixel(HBITMAP hbm) {
 // their alpha is not 0, and they are clamped to their alpha afterwards.
 // Bitmaps without bits in memory go through GetPixel/SetPixel.
 void ForEachPixel(HBITMAP hbm, COLORREF clrTransparent, BOOL bOpaque, const std::function<COLORREF(COLORREF)>& fn) {
-    CDibHelper dib;
-    if (dib.AttachBitmap(hbm) && dib.BytesPerPixel() >= 3) {
-        ::GdiFlush();
-        int bpp = dib.BytesPerPixel();
-        for (int y = 0; y < dib.Rows(); ++y) {
-            BYTE* p = dib.RowAt(y);
-            for (int x = 0; x < dib.Width(); ++x, p += bpp) {
-                COLORREF c = RGB(p[2], p[1], p[0]);
-                bool alpha = bpp == 4 && !bOpaque;
-                if (alpha) {
-                    if (p[3] == 0) continue;
-                } else if (clrTransparent != QelNoColor && c == clrTransparent) {
-                    continue;
-                }
-                COLORREF n = fn(c);
-                p[0] = GetBValue(n), p[1] = GetGValue(n), p[2] = GetRValue(n);
-                if (alpha) ClampColorToLimit(p, p[3]);
+    if (QelForEachDibPixel(hbm, [&](BYTE* p, int bpp) {
+            COLORREF c = RGB(p[2], p[1], p[0]);
+            bool alpha = bpp == 4 && !bOpaque;
+            if (alpha) {
+                if (p[3] == 0) return;
+            } else if (clrTransparent != QelNoColor && c == clrTransparent) {
+                return;
             }
-        }
+            COLORREF n = fn(c);
+            p[0] = GetBValue(n), p[1] = GetGValue(n), p[2] = GetRValue(n);
+            if (alpha) ClampColorToLimit(p, p[3]);
+        }))
         return;
-    }
-    BITMAP bm = {};
-    if (!::GetObjectW(hbm, sizeof(bm), &bm)) return;
-    HDC hdc = ::CreateCompatibleDC(NULL);
-    if (!hdc) return;
-    HGDIOBJ old = ::SelectObject(hdc, hbm);
-    for (int y = 0; y < bm.bmHeight; ++y)
-        for (int x = 0; x < bm.bmWidth; ++x) {
-            COLORREF c = ::GetPixel(hdc, x, y);
-            if (clrTransparent != QelNoColor && c == clrTransparent) continue;
-            ::SetPixel(hdc, x, y, fn(c));
-        }
-    ::SelectObject(hdc, old);
-    ::DeleteDC(hdc);
+    QelForEachBitmapPixelGdi(hbm, [&](COLORREF c, COLORREF& out) {
+        if (clrTransparent != QelNoColor && c == clrTransparent) return false;
+        out = fn(c);
+        return true;
+    });
 }
 
 }  // namespace
@@ -68,6 +52,14 @@ void ClampColorToLimit(BYTE* pixel, BYTE limit) {
     if (mx <= limit) return;
     double f = (double)limit / mx;
     for (int i = 0; i < 3; ++i) pixel[i] = (BYTE)std::min<int>(limit, (int)(pixel[i] * f));
+}
+
+BOOL MakeOpaqueExceptKey(HBITMAP hbm, COLORREF clrKey) {
+    uint32_t key = CQelPDrawManager::PixelFromColor(clrKey) & 0xFFFFFF;
+    return QelForEachDibPixel32(hbm, [&](uint32_t& px) {
+        uint32_t c = px & 0xFFFFFF;
+        px = (clrKey != QelNoColor && c == key) ? 0 : (c | 0xFF000000u);
+    });
 }
 
 BOOL MapBitmapColors(HBITMAP hbm, COLORREF clrTransparent, BOOL bOpaque, const QelColorLookupTable& table,
@@ -210,9 +202,8 @@ HBITMAP IconToBitmap32(HICON hIcon) {
     }
     HGDIOBJ old = ::SelectObject(hdc, hbm);
     ::DrawIconEx(hdc, 0, 0, hIcon, w, h, 0, NULL, DI_NORMAL);
-    ::GdiFlush();
     bool hasAlpha = false;
-    for (int i = 0; i < w * h && !hasAlpha; ++i) hasAlpha = (bits[i] >> 24) != 0;
+    QelForEachDibPixel32(hbm, [&](uint32_t& px) { hasAlpha = hasAlpha || (px >> 24) != 0; });
     if (!hasAlpha) {
         uint32_t* mbits = NULL;
         HBITMAP hMask = CQelPDrawManager::CreateBitmap32(CSize(w, h), (void**)&mbits);

@@ -4,7 +4,7 @@
 CList<CQelPFrameImpl*, CQelPFrameImpl*> QelAllFrameImpls;
 
 CQelPFrameImpl::CQelPFrameImpl(CWnd* pFrame)
-    : m_pFrame(pFrame), m_pRibbonBar(NULL)
+    : m_pFrame(pFrame), m_pRibbonBar(NULL), m_bNoRegion(FALSE)
 {
     QelAllFrameImpls.AddTail(this);
 }

@@ -19,6 +19,7 @@ public:
 
     CWnd* m_pFrame;                 // the frame window
     CQelPRibbonBar* m_pRibbonBar;   // the ribbon bar that replaces the caption, or NULL
+    BOOL m_bNoRegion;               // the frame keeps no window region
 };
 
 // Every frame implementation of the process, in creation order.

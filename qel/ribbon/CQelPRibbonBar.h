@@ -1,9 +1,9 @@
 // CQelPRibbonBar: the ribbon. This build carries what the theme switch, the
 // workspace and the keyboard manager ask of it: its two look settings and the
 // label of its application button, layout recalculation, the element search
-// by command id and the visibility mask that filters elements (-1: none).
-// The ribbon subsystem completes it with its categories, panels, drawing and
-// input.
+// by command id, the visibility mask that filters elements (-1: none) and
+// whether it replaces the frame caption. The ribbon subsystem completes it
+// with its categories, panels, drawing and input.
 #pragma once
 #include <afxwin.h>
 #include <afxtempl.h>
@@ -36,6 +36,10 @@ public:
     void GetElementsByID(UINT uiCmdID, CArray<CQelPBaseRibbonElement*, CQelPBaseRibbonElement*>& arr,
                          BOOL bIncludeFloaty = FALSE);
 
+    // The bar draws the frame's caption itself (the frame's system caption is replaced).
+    void SetReplaceFrameCaption(BOOL bReplace) { m_bReplaceFrameCaption = bReplace; }
+    BOOL IsReplaceFrameCaption() const { return m_bReplaceFrameCaption; }
+
     void SetVisibilityMask(DWORD dwMask) { m_dwVisibilityMask = dwMask; }
     DWORD GetVisibilityMask() const { return m_dwVisibilityMask; }
 
@@ -45,5 +49,6 @@ protected:
     CString m_strApplicationButtonLabel; // text of the application button
     int m_nLayoutCountForTest;           // layouts run since creation, read by tests only
     DWORD m_dwVisibilityMask;            // elements sharing no bit are hidden; -1 none
+    BOOL m_bReplaceFrameCaption;         // the bar replaces the frame caption
     CArray<CQelPBaseRibbonElement*, CQelPBaseRibbonElement*> m_arrElements;
 };

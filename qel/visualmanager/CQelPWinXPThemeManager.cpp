@@ -4,6 +4,7 @@
 // plain fallback.
 #include "CQelPWinXPThemeManager.h"
 
+#include "CQelPButton.h"
 #include "CQelPControlRenderer.h"
 #include "CQelPControlRendererInfo.h"
 #include "CQelPDrawManager.h"
@@ -221,14 +222,27 @@ BOOL CQelPWinXPThemeManager::DrawThemedStripButton(CDC* pDC, CRect rect, BOOL bP
 }
 
 BOOL CQelPWinXPThemeManager::DrawThemedPushButton(CDC* pDC, CRect rect, CQelPButton* pButton,
-                                                  UINT uiState)
+                                                  UINT /*uiState*/)
 {
     if (m_hThemeButton == NULL)
         return FALSE;
-    // Draws the normal state only: the button's own states (pushed,
-    // highlighted, default) are not read yet; the controls subsystem, which
-    // builds the library's button, completes this slot with them.
-    return DrawThemePart(m_hThemeButton, pDC, BP_PUSHBUTTON, PBS_NORMAL, &rect);
+    // States beyond push-button-like parts: checked draws pressed, and an
+    // idle default button its own "defaulted" state.
+    int nState = PBS_NORMAL;
+    if (pButton != NULL && pButton->GetSafeHwnd() != NULL)
+    {
+        if (!pButton->IsWindowEnabled())
+            nState = PBS_DISABLED;
+        else if (pButton->IsPressed() || pButton->SendMessage(BM_GETCHECK) != 0)
+            nState = PBS_PRESSED;
+        else if (pButton->m_bHighlighted)
+            nState = PBS_HOT;
+        else if (pButton->IsDefaultButton(TRUE))
+            nState = PBS_DEFAULTED;
+        if (pDC != NULL)
+            pButton->OnDrawParentBackground(pDC, rect);
+    }
+    return DrawThemePart(m_hThemeButton, pDC, BP_PUSHBUTTON, nState, &rect);
 }
 
 BOOL CQelPWinXPThemeManager::DrawThemedStatusBarProgress(CDC* pDC, CQelPStatusBar* pStatusBar,

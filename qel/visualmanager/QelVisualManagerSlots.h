@@ -17,6 +17,7 @@
 #include <afxcmn.h>
 
 #include "QelToolTipParams.h"
+#include "QelVisualManagerRecords.h"
 #include "QelNoColor.h"
 
 // Elements of other subsystems that the operations draw or ask about.
@@ -45,8 +46,6 @@ class CQelPPopupMenu;
 class CQelPPopupWindow;
 class CQelPPopupWndButton;
 class CQelPProgressCtrl;
-class CQelPProp;
-class CQelPPropList;
 class CQelPPropertySheet;
 class CQelPRibbonBar;
 class CQelPRibbonButton;
@@ -59,7 +58,6 @@ class CQelPSliderCtrl;
 class CQelPSmartDockingMarker;
 class CQelPSpinButtonCtrl;
 class CQelPStatusBar;
-class CQelPStatusBarPaneInfo;
 class CQelPTask;
 class CQelPTasksPaneGroup;
 class CQelPToolbarButton;
@@ -122,19 +120,19 @@ struct QelWinUITilesColors;
     X(32, void, OnDrawCaptionButton, (CDC* pDC, CQelPCaptionButton* pButton, BOOL bActive, BOOL bHorizontal, BOOL bMaximized, BOOL bDisabled, int nImageId), STUB, QELP_VM_NOTHING) \
     X(33, void, OnDrawMenuSystemButton, (CDC* pDC, CRect rect, UINT uiSystemCommand, UINT nStyle, BOOL bHighlighted), STUB, QELP_VM_NOTHING) \
     /* status bar, progress bar, caption bar */ \
-    X(34, void, OnDrawStatusBarPaneBorder, (CDC* pDC, CQelPStatusBar* pStatusBar, CRect rectPane, UINT nID, UINT nStyle), STUB, QELP_VM_NOTHING) \
-    X(35, COLORREF, GetStatusBarPaneTextColor, (CQelPStatusBar* pStatusBar, CQelPStatusBarPaneInfo* pPane), STUB, QelNoColor) \
-    X(36, void, OnDrawStatusBarProgress, (CDC* pDC, CQelPStatusBar* pStatusBar, CRect rectProgress, int nTotal, int nCurrent, COLORREF clrBar, COLORREF clrBarDest, COLORREF clrText, BOOL bShowText), STUB, QELP_VM_NOTHING) \
-    X(37, void, OnDrawStatusBarSizeBox, (CDC* pDC, CQelPStatusBar* pStatusBar, CRect rectSizeBox), STUB, QELP_VM_NOTHING) \
-    X(38, BOOL, IsOwnerDrawnChildCaption, (), STUB, FALSE) \
-    X(39, void, OnFillProgressCtrlBar, (CDC* pDC, CQelPProgressCtrl* pProgressCtrl, CRect rect, CRect rectChunk, BOOL bInfiniteMode), STUB, QELP_VM_NOTHING) \
-    X(40, COLORREF, GetProgressCtrlBarColor, (CQelPProgressCtrl* pProgressCtrl), STUB, QelNoColor) \
+    X(34, void, OnDrawStatusBarPaneBorder, (CDC* pDC, CQelPStatusBar* pStatusBar, CRect rectPane, UINT nID, UINT nStyle), BUILT, QELP_VM_NOTHING) \
+    X(35, COLORREF, GetStatusBarPaneTextColor, (CQelPStatusBar* pStatusBar, const QelStatusBarPaneInfo* pPane), BUILT, QelNoColor) \
+    X(36, void, OnDrawStatusBarProgress, (CDC* pDC, CQelPStatusBar* pStatusBar, CRect rectProgress, int nTotal, int nCurrent, COLORREF clrBar, COLORREF clrBarDest, COLORREF clrText, BOOL bShowText), BUILT, QELP_VM_NOTHING) \
+    X(37, void, OnDrawStatusBarSizeBox, (CDC* pDC, CQelPStatusBar* pStatusBar, CRect rectSizeBox), BUILT, QELP_VM_NOTHING) \
+    X(38, BOOL, IsOwnerDrawnChildCaption, (), BUILT, FALSE) \
+    X(39, void, OnFillProgressCtrlBar, (CDC* pDC, CQelPProgressCtrl* pProgressCtrl, CRect rect, CRect rectChunk, BOOL bInfiniteMode), BUILT, QELP_VM_NOTHING) \
+    X(40, COLORREF, GetProgressCtrlBarColor, (CQelPProgressCtrl* pProgressCtrl), BUILT, QelNoColor) \
     /* combo boxes, edits, headers, list boxes, list controls, trees, spin buttons */ \
-    X(41, void, OnDrawComboDropButton, (CQelPToolbarComboBoxButton* pButton), STUB, QELP_VM_NOTHING) \
-    X(42, void, OnDrawComboBorder, (CQelPToolbarComboBoxButton* pButton), STUB, QELP_VM_NOTHING) \
-    X(43, void, OnFillComboBox, (CQelPToolbarComboBoxButton* pButton), STUB, QELP_VM_NOTHING) \
-    X(44, COLORREF, GetComboTextColor, (CQelPToolbarComboBoxButton* pButton, BOOL bDisabled, BOOL bIsDropped, BOOL bIsHighlighted), STUB, QelNoColor) \
-    X(45, void, OnDrawEditBorder, (CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsHighlighted, CQelPToolbarEditBoxButton* pButton), STUB, QELP_VM_NOTHING) \
+    X(41, void, OnDrawComboDropButton, (CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsDropped, BOOL bIsHighlighted, CQelPToolbarComboBoxButton* pButton), BUILT, QELP_VM_NOTHING) \
+    X(42, void, OnDrawComboBorder, (CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsDropped, BOOL bIsHighlighted, CQelPToolbarComboBoxButton* pButton), BUILT, QELP_VM_NOTHING) \
+    X(43, void, OnFillComboBox, (CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsDropped, BOOL bIsHighlighted, CQelPToolbarComboBoxButton* pButton), BUILT, QELP_VM_NOTHING) \
+    X(44, COLORREF, GetComboTextColor, (CQelPToolbarComboBoxButton* pButton, BOOL bDisabled, BOOL bIsDropped, BOOL bIsHighlighted), BUILT, QelNoColor) \
+    X(45, void, OnDrawEditBorder, (CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsHighlighted, CQelPToolbarEditBoxButton* pButton), BUILT, QELP_VM_NOTHING) \
     /* menus, toolbar buttons, their images and text colours */ \
     X(46, void, OnDrawTearOffCaption, (CDC* pDC, CRect rect, BOOL bIsActive), STUB, QELP_VM_NOTHING) \
     X(47, void, OnDrawMenuResizeBar, (CDC* pDC, CRect rect, int nResizeFlags), STUB, QELP_VM_NOTHING) \
@@ -173,15 +171,15 @@ struct QelWinUITilesColors;
     /* status bar, progress bar, caption bar */ \
     X(79, COLORREF, GetCaptionBarTextColor, (CQelPCaptionBar* pBar), STUB, QelNoColor) \
     X(80, void, OnDrawCaptionBarBackground, (CDC* pDC, CQelPCaptionBar* pBar, CRect rect), STUB, QELP_VM_NOTHING) \
-    X(81, void, OnDrawCaptionBarBorder, (CDC* pDC, CQelPCaptionBar* pBar, CRect rect, COLORREF clrBarBorder, BOOL bFlatBorder), STUB, QELP_VM_NOTHING) \
+    X(81, void, OnDrawCaptionBarBorder, (CDC* pDC, CQelPCaptionBar* pBar, CRect rect, COLORREF clrBarBorder, BOOL bFlatBorder), BUILT, QELP_VM_NOTHING) \
     X(82, COLORREF, OnFillCaptionBarButton, (CDC* pDC, CQelPCaptionBar* pBar, CRect rect, BOOL bPressed, BOOL bHighlighted, BOOL bDisabled, BOOL bHasDropDownArrow, BOOL bIsSysButton), STUB, QelNoColor) \
     X(83, void, OnDrawCaptionBarButtonBorder, (CDC* pDC, CQelPCaptionBar* pBar, CRect rect, BOOL bPressed, BOOL bHighlighted, BOOL bDisabled, BOOL bHasDropDownArrow, BOOL bIsSysButton), STUB, QELP_VM_NOTHING) \
-    X(84, void, OnDrawCaptionBarCloseButton, (CDC* pDC, CQelPCaptionBar* pBar, CRect rect, BOOL bIsPressed, BOOL bIsHighlighted, BOOL bIsDisabled, COLORREF clrBackground), STUB, QELP_VM_NOTHING) \
-    X(85, BOOL, UsesOwnCaptionHeight, (), STUB, FALSE) \
-    X(86, int, GetCaptionBarMargin, (), STUB, 0) \
-    X(87, BOOL, QueryGridRowLook, (), STUB, TRUE) \
-    X(88, BOOL, HasCaptionBarRoundBorder, (), STUB, TRUE) \
-    X(89, int, GetCaptionBarTextMargin, (), STUB, 0) \
+    X(84, void, OnDrawCaptionBarCloseButton, (CDC* pDC, CQelPCaptionBar* pBar, CRect rect, BOOL bIsPressed, BOOL bIsHighlighted, BOOL bIsDisabled, COLORREF clrBackground), BUILT, QELP_VM_NOTHING) \
+    X(85, BOOL, UsesOwnCaptionHeight, (), BUILT, FALSE) \
+    X(86, int, GetCaptionBarMargin, (), BUILT, 0) \
+    X(87, BOOL, QueryGridRowLook, (), BUILT, TRUE) \
+    X(88, BOOL, HasCaptionBarRoundBorder, (), BUILT, TRUE) \
+    X(89, int, GetCaptionBarTextMargin, (), BUILT, 0) \
     /* bars, grippers, separators, docking captions, outlook bar, mini frames */ \
     X(90, COLORREF, OnFillOutlookScrollButton, (CDC* pDC, CRect rect, BOOL bHighlighted, BOOL bPressed, COLORREF& clrText), STUB, QelNoColor) \
     X(91, void, OnDrawOutlookScrollButtonBorder, (CDC* pDC, CRect& rect, BOOL bHighlighted, BOOL bPressed), STUB, QELP_VM_NOTHING) \
@@ -233,27 +231,27 @@ struct QelWinUITilesColors;
     X(134, void, OnDrawMiniFrameBorder, (CDC* pDC, CQelPMiniFrameWnd* pFrameWnd, CRect rectBorder, CRect rectBorderSize), STUB, QELP_VM_NOTHING) \
     X(135, void, OnDrawFloatingToolbarBorder, (CDC* pDC, CQelPBaseToolBar* pToolBar, CRect rectBorder, CRect rectBorderSize), STUB, QELP_VM_NOTHING) \
     /* combo boxes, edits, headers, list boxes, list controls, trees, spin buttons */ \
-    X(136, COLORREF, GetHeaderCtrlTextColor, (CQelPHeaderCtrl* pCtrl, BOOL bIsPressed, BOOL bIsHighlighted), STUB, QelNoColor) \
-    X(137, void, OnFillHeaderCtrlBackground, (CQelPHeaderCtrl* pCtrl, CDC* pDC, CRect rect), STUB, QELP_VM_NOTHING) \
-    X(138, void, OnDrawHeaderCtrlBorder, (CQelPHeaderCtrl* pCtrl, CDC* pDC, CRect& rect, BOOL bIsPressed, BOOL bIsHighlighted), STUB, QELP_VM_NOTHING) \
-    X(139, void, OnDrawHeaderCtrlSortArrow, (CQelPHeaderCtrl* pCtrl, CDC* pDC, CRect rect, BOOL bIsUp), STUB, QELP_VM_NOTHING) \
-    X(140, int, GetListBoxItemExtraHeight, (CQelPListBox* pListBox), STUB, 0) \
-    X(141, BOOL, IsListBoxItemOwnerDrawn, (CQelPListBox* pListBox), STUB, TRUE) \
-    X(142, COLORREF, GetListBoxItemTextColor, (CQelPListBox* pListBox, int nItem), STUB, QelNoColor) \
-    X(143, COLORREF, OnFillListBox, (CDC* pDC, CQelPListBox* pListBox, CRect rect), STUB, QelNoColor) \
-    X(144, COLORREF, OnFillListBoxItem, (CDC* pDC, CQelPListBox* pListBox, int nIndex, CRect rect, BOOL bIsFocused, BOOL bIsSelected), STUB, QelNoColor) \
-    X(145, COLORREF, OnDrawEditListCaption, (CDC* pDC, CQelPEditListBox* pEditListBox, CRect rect), STUB, QelNoColor) \
-    X(146, COLORREF, OnFillComboBoxItem, (CDC* pDC, CQelPComboBox* pComboBox, int nIndex, CRect rect, BOOL bIsFocused, BOOL bIsSelected), STUB, QelNoColor) \
-    X(147, BOOL, OnDrawComboBoxText, (CDC* pDC, CQelPComboBox* pComboBox), STUB, FALSE) \
-    X(148, HBRUSH, GetListControlBrush, (CQelPListCtrl* pListCtrl), STUB, NULL) \
-    X(149, COLORREF, GetListControlTextColor, (CQelPListCtrl* pListCtrl), STUB, QelNoColor) \
-    X(150, COLORREF, GetListControlMarkedColor, (CQelPListCtrl* pListCtrl), STUB, QelNoColor) \
-    X(151, COLORREF, GetTreeControlFillColor, (CQelPTreeCtrl* pTreeCtrl, BOOL bIsSelected, BOOL bIsFocused, BOOL bIsDisabled), STUB, QelNoColor) \
-    X(152, COLORREF, GetTreeControlLineColor, (CQelPTreeCtrl* pTreeCtrl, BOOL bIsSelected, BOOL bIsFocused, BOOL bIsDisabled), STUB, QelNoColor) \
-    X(153, COLORREF, GetTreeControlTextColor, (CQelPTreeCtrl* pTreeCtrl, BOOL bIsSelected, BOOL bIsFocused, BOOL bIsDisabled), STUB, QelNoColor) \
-    X(154, COLORREF, GetListItemBackColor, (CQelPListCtrl* pListCtrl, BOOL bIsSelected), STUB, QelNoColor) \
-    X(155, COLORREF, GetListItemTextColor, (CQelPListCtrl* pListCtrl, BOOL bIsSelected), STUB, QelNoColor) \
-    X(156, BOOL, OnDrawListItemPart, (int nValue1, int nValue2, int nValue3, int nValue4, int nValue5, int nValue6, int nValue7, int nValue8), STUB, FALSE) \
+    X(136, COLORREF, GetHeaderCtrlTextColor, (CQelPHeaderCtrl* pCtrl, BOOL bIsPressed, BOOL bIsHighlighted), BUILT, QelNoColor) \
+    X(137, void, OnFillHeaderCtrlBackground, (CQelPHeaderCtrl* pCtrl, CDC* pDC, CRect rect), BUILT, QELP_VM_NOTHING) \
+    X(138, void, OnDrawHeaderCtrlBorder, (CQelPHeaderCtrl* pCtrl, CDC* pDC, CRect& rect, BOOL bIsPressed, BOOL bIsHighlighted), BUILT, QELP_VM_NOTHING) \
+    X(139, void, OnDrawHeaderCtrlSortArrow, (CQelPHeaderCtrl* pCtrl, CDC* pDC, CRect rect, BOOL bIsUp), BUILT, QELP_VM_NOTHING) \
+    X(140, int, GetListBoxItemExtraHeight, (CQelPListBox* pListBox), BUILT, 0) \
+    X(141, BOOL, IsListBoxItemOwnerDrawn, (CQelPListBox* pListBox), BUILT, TRUE) \
+    X(142, COLORREF, GetListBoxItemTextColor, (CQelPListBox* pListBox, int nItem), BUILT, QelNoColor) \
+    X(143, COLORREF, OnFillListBox, (CDC* pDC, CQelPListBox* pListBox, CRect rect), BUILT, QelNoColor) \
+    X(144, COLORREF, OnFillListBoxItem, (CDC* pDC, CQelPListBox* pListBox, int nIndex, CRect rect, BOOL bIsFocused, BOOL bIsSelected), BUILT, QelNoColor) \
+    X(145, COLORREF, OnDrawEditListCaption, (CDC* pDC, CQelPEditListBox* pEditListBox, CRect rect), BUILT, QelNoColor) \
+    X(146, COLORREF, OnFillComboBoxItem, (CDC* pDC, CQelPComboBox* pComboBox, int nIndex, CRect rect, BOOL bIsFocused, BOOL bIsSelected), BUILT, QelNoColor) \
+    X(147, BOOL, OnDrawComboBoxText, (CDC* pDC, CQelPComboBox* pComboBox), BUILT, FALSE) \
+    X(148, HBRUSH, GetListControlBrush, (CQelPListCtrl* pListCtrl), BUILT, NULL) \
+    X(149, COLORREF, GetListControlTextColor, (CQelPListCtrl* pListCtrl), BUILT, QelNoColor) \
+    X(150, COLORREF, GetListControlMarkedColor, (CQelPListCtrl* pListCtrl), BUILT, QelNoColor) \
+    X(151, COLORREF, GetTreeControlFillColor, (CQelPTreeCtrl* pTreeCtrl, BOOL bIsSelected, BOOL bIsFocused, BOOL bIsDisabled), BUILT, QelNoColor) \
+    X(152, COLORREF, GetTreeControlLineColor, (CQelPTreeCtrl* pTreeCtrl, BOOL bIsSelected, BOOL bIsFocused, BOOL bIsDisabled), BUILT, QelNoColor) \
+    X(153, COLORREF, GetTreeControlTextColor, (CQelPTreeCtrl* pTreeCtrl, BOOL bIsSelected, BOOL bIsFocused, BOOL bIsDisabled), BUILT, QelNoColor) \
+    X(154, COLORREF, GetListItemBackColor, (CQelPListCtrl* pListCtrl, BOOL bIsSelected), BUILT, QelNoColor) \
+    X(155, COLORREF, GetListItemTextColor, (CQelPListCtrl* pListCtrl, BOOL bIsSelected), BUILT, QelNoColor) \
+    X(156, BOOL, OnDrawListItemPart, (int nValue1, int nValue2, int nValue3, int nValue4, int nValue5, int nValue6, int nValue7, int nValue8), BUILT, FALSE) \
     /* tasks pane */ \
     X(157, void, OnFillTasksPaneBackground, (CDC* pDC, CRect rect), STUB, QELP_VM_NOTHING) \
     X(158, void, OnDrawTasksGroupCaption, (CDC* pDC, CQelPTasksPaneGroup* pGroup, BOOL bHighlighted, BOOL bSelected, BOOL bCanCollapse), STUB, QELP_VM_NOTHING) \
@@ -264,48 +262,48 @@ struct QelWinUITilesColors;
     X(163, void, OnDrawTasksPaneScrollButton, (CDC* pDC, const RECT* pRect, int nBorderSize, int nImageId, BOOL bHighlighted), STUB, QELP_VM_NOTHING) \
     X(164, void, OnDrawTasksPaneBorder, (CDC* pDC, const RECT* pRect), STUB, QELP_VM_NOTHING) \
     /* focus rectangles, property sheets, docking sliders, property list, date-time, colour schemes */ \
-    X(165, void, OnDrawFocusRect, (CDC* pDC, const RECT* pRect), STUB, QELP_VM_NOTHING) \
-    X(166, void, OnErasePropertySheetBackground, (CDC* pDC, CQelPPropertySheet* pSheet, CRect rect), STUB, QELP_VM_NOTHING) \
-    X(167, BOOL, UsesPropertySheetCustomFont, (CQelPPropertySheet* pSheet), STUB, FALSE) \
+    X(165, void, OnDrawFocusRect, (CDC* pDC, const RECT* pRect), BUILT, QELP_VM_NOTHING) \
+    X(166, void, OnErasePropertySheetBackground, (CDC* pDC, CQelPPropertySheet* pSheet, CRect rect), BUILT, QELP_VM_NOTHING) \
+    X(167, BOOL, UsesPropertySheetCustomFont, (CQelPPropertySheet* pSheet), BUILT, FALSE) \
     X(168, void, OnDrawSlider, (CDC* pDC, CQelPSlider* pSlider, CRect rect, BOOL bAutoHideMode), STUB, QELP_VM_NOTHING) \
-    X(169, void, OnDrawExpandingBox, (CDC* pDC, CRect rect, BOOL bIsOpened, COLORREF clrBox), STUB, QELP_VM_NOTHING) \
-    X(170, BOOL, IsLookFlagSet, (), STUB, FALSE) \
-    X(171, COLORREF, OnFillPropListBackground, (CDC* pDC, CQelPPropList* pPropList, CRect rect, COLORREF* pclrBackground), STUB, QelNoColor) \
-    X(172, void, OnFillPropListGroup, (CDC* pDC, CQelPPropList* pPropList, CRect rect), STUB, QELP_VM_NOTHING) \
-    X(173, COLORREF, OnFillPropListItem, (CDC* pDC, CQelPProp* pProp, CWnd* pWndOwner, const RECT* pRect, BOOL bSelected), STUB, QelNoColor) \
-    X(174, COLORREF, GetPropListGroupColor, (CQelPPropList* pPropList), STUB, QelNoColor) \
-    X(175, COLORREF, GetPropListGroupTextColor, (CQelPPropList* pPropList), STUB, QelNoColor) \
-    X(176, COLORREF, GetPropListDisabledTextColor, (CQelPPropList* pPropList), STUB, QelNoColor) \
-    X(177, COLORREF, GetPropListItemTextColor, (CQelPPropList* pPropList), STUB, QelNoColor) \
-    X(178, COLORREF, GetPropListLinkColor, (CQelPPropList* pPropList), STUB, QelNoColor) \
-    X(179, void, OnDrawPropListComboButton, (CDC* pDC, CRect rect, int nValue1, int nValue2, int nValue3, BOOL bEnabled, BOOL bPressed, BOOL bHighlighted), STUB, QELP_VM_NOTHING) \
-    X(180, COLORREF, OnDrawPropListPushButton, (CDC* pDC, CRect rect, int nValue1, BOOL bThemeColors, int nValue2, BOOL bEnabled, BOOL bPressed, BOOL bHighlighted), STUB, QelNoColor) \
-    X(181, COLORREF, OnFillPropListCaption, (CDC* pDC, CQelPPropList* pPropList, CRect rect), STUB, QelNoColor) \
-    X(182, COLORREF, OnFillPropListCommandsArea, (CDC* pDC, CQelPPropList* pPropList, CRect rect), STUB, QelNoColor) \
-    X(183, void, OnDrawPropListInfoIcon, (CDC* pDC, CQelPPropList* pPropList, CRect rect), STUB, QELP_VM_NOTHING) \
-    X(184, void, OnDrawPropListFrame, (CDC* pDC, CQelPPropList* pPropList, CRect rect), STUB, QELP_VM_NOTHING) \
-    X(185, void, OnDrawPropListBorder, (CDC* pDC, int nValue, const RECT* pRect), STUB, QELP_VM_NOTHING) \
-    X(186, void, OnFillPropListArea, (CDC* pDC, int nValue, CRect rect), STUB, QELP_VM_NOTHING) \
-    X(187, COLORREF, OnFillInactiveCaptionArea, (CDC* pDC, CRect rect), STUB, QelNoColor) \
-    X(188, void, OnDrawDateTimeDropButton, (CDC* pDC, CRect rect, BOOL bDisabled, BOOL bPressed, BOOL bHighlighted), STUB, QELP_VM_NOTHING) \
-    X(189, void, GetCalendarColors, (CQelPCalendar* pCalendar, QelCalendarColors& colors), STUB, QELP_VM_NOTHING) \
-    X(190, void, GetVisualObjectColors, (QelVisualObjectColors& colors), STUB, QELP_VM_NOTHING) \
-    X(191, void, GetGaugeColorScheme, (QelGaugeColorScheme& scheme), STUB, QELP_VM_NOTHING) \
-    X(192, void, GetLinearGaugeColorScheme, (QelLinearGaugeColorScheme& scheme), STUB, QELP_VM_NOTHING) \
-    X(193, void, GetWinUITilesColors, (QelWinUITilesColors& colors), STUB, QELP_VM_NOTHING) \
+    X(169, void, OnDrawExpandingBox, (CDC* pDC, CRect rect, BOOL bIsOpened, COLORREF clrBox), BUILT, QELP_VM_NOTHING) \
+    X(170, BOOL, IsLookFlagSet, (), BUILT, FALSE) \
+    X(171, COLORREF, OnFillPropListBackground, (CDC* pDC, QelPropertyList* pPropList, CRect rect, COLORREF* pclrBackground), BUILT, QelNoColor) \
+    X(172, void, OnFillPropListGroup, (CDC* pDC, QelPropertyList* pPropList, CRect rect), BUILT, QELP_VM_NOTHING) \
+    X(173, COLORREF, OnFillPropListItem, (CDC* pDC, QelProperty* pProp, CWnd* pWndOwner, const RECT* pRect, BOOL bSelected), BUILT, QelNoColor) \
+    X(174, COLORREF, GetPropListGroupColor, (QelPropertyList* pPropList), BUILT, QelNoColor) \
+    X(175, COLORREF, GetPropListGroupTextColor, (QelPropertyList* pPropList), BUILT, QelNoColor) \
+    X(176, COLORREF, GetPropListDisabledTextColor, (QelPropertyList* pPropList), BUILT, QelNoColor) \
+    X(177, COLORREF, GetPropListItemTextColor, (QelPropertyList* pPropList), BUILT, QelNoColor) \
+    X(178, COLORREF, GetPropListLinkColor, (QelPropertyList* pPropList), BUILT, QelNoColor) \
+    X(179, void, OnDrawPropListComboButton, (CDC* pDC, CRect rect, int nValue1, int nValue2, int nValue3, BOOL bEnabled, BOOL bPressed, BOOL bHighlighted), BUILT, QELP_VM_NOTHING) \
+    X(180, COLORREF, OnDrawPropListPushButton, (CDC* pDC, CRect rect, int nValue1, BOOL bThemeColors, int nValue2, BOOL bEnabled, BOOL bPressed, BOOL bHighlighted), BUILT, QelNoColor) \
+    X(181, COLORREF, OnFillPropListCaption, (CDC* pDC, QelPropertyList* pPropList, CRect rect), BUILT, QelNoColor) \
+    X(182, COLORREF, OnFillPropListCommandsArea, (CDC* pDC, QelPropertyList* pPropList, CRect rect), BUILT, QelNoColor) \
+    X(183, void, OnDrawPropListInfoIcon, (CDC* pDC, QelPropertyList* pPropList, CRect rect), BUILT, QELP_VM_NOTHING) \
+    X(184, void, OnDrawPropListFrame, (CDC* pDC, QelPropertyList* pPropList, CRect rect), BUILT, QELP_VM_NOTHING) \
+    X(185, void, OnDrawPropListBorder, (CDC* pDC, int nValue, const RECT* pRect), BUILT, QELP_VM_NOTHING) \
+    X(186, void, OnFillPropListArea, (CDC* pDC, int nValue, CRect rect), BUILT, QELP_VM_NOTHING) \
+    X(187, COLORREF, OnFillInactiveCaptionArea, (CDC* pDC, CRect rect), BUILT, QelNoColor) \
+    X(188, void, OnDrawDateTimeDropButton, (CDC* pDC, CRect rect, BOOL bDisabled, BOOL bPressed, BOOL bHighlighted), BUILT, QELP_VM_NOTHING) \
+    X(189, void, GetCalendarColors, (CQelPCalendar* pCalendar, QelCalendarColors& colors), BUILT, QELP_VM_NOTHING) \
+    X(190, void, GetVisualObjectColors, (QelVisualObjectColors& colors), BUILT, QELP_VM_NOTHING) \
+    X(191, void, GetGaugeColorScheme, (QelGaugeColorScheme& scheme), BUILT, QELP_VM_NOTHING) \
+    X(192, void, GetLinearGaugeColorScheme, (QelLinearGaugeColorScheme& scheme), BUILT, QELP_VM_NOTHING) \
+    X(193, void, GetWinUITilesColors, (QelWinUITilesColors& colors), BUILT, QELP_VM_NOTHING) \
     /* check boxes, radio buttons, expandos, control borders, pin buttons, themed parts */ \
-    X(194, CSize, GetCheckBoxSize, (), STUB, CSize(0, 0)) \
-    X(195, void, OnDrawCheckBox, (CDC* pDC, CRect rect, BOOL bHighlighted, int nState, BOOL bEnabled), STUB, QELP_VM_NOTHING) \
-    X(196, void, OnDrawCheckBoxEx, (CDC* pDC, CRect rect, int nCheck, BOOL bHighlighted, BOOL bPressed, BOOL bEnabled), STUB, QELP_VM_NOTHING) \
-    X(197, void, OnDrawRadioButton, (CDC* pDC, CRect rect, BOOL bOn, BOOL bHighlighted, BOOL bPressed, BOOL bEnabled), STUB, QELP_VM_NOTHING) \
-    X(198, CSize, GetExpandoButtonSize, (), STUB, CSize(0, 0)) \
-    X(199, void, OnDrawExpandoButton, (CDC* pDC, CRect rect, BOOL bExpanded, BOOL bHighlighted, BOOL bPressed, BOOL bEnabled), STUB, QELP_VM_NOTHING) \
-    X(200, void, OnDrawControlBorder, (CDC* pDC, CRect rect, CWnd* pWnd, BOOL bOnGlass), STUB, QELP_VM_NOTHING) \
-    X(201, void, OnDrawWindowBorder, (CWnd* pWnd), STUB, QELP_VM_NOTHING) \
-    X(202, void, OnDrawSystemControlBorder, (CDC* pDC, CRect rect, CWnd* pWnd, BOOL bOnGlass), STUB, QELP_VM_NOTHING) \
-    X(203, void, OnDrawSystemWindowBorder, (CWnd* pWnd), STUB, QELP_VM_NOTHING) \
-    X(204, CSize, GetListImageSize, (int nValue), STUB, CSize(0, 0)) \
-    X(205, void, OnDrawPinButton, (CDC* pDC, const RECT* pRect, BOOL bPinned, BOOL bOnLight, int nValue1, int nValue2, BOOL bSpecial), STUB, QELP_VM_NOTHING) \
+    X(194, CSize, GetCheckBoxSize, (), BUILT, CSize(0, 0)) \
+    X(195, void, OnDrawCheckBox, (CDC* pDC, CRect rect, BOOL bHighlighted, int nState, BOOL bEnabled), BUILT, QELP_VM_NOTHING) \
+    X(196, void, OnDrawCheckBoxEx, (CDC* pDC, CRect rect, int nCheck, BOOL bHighlighted, BOOL bPressed, BOOL bEnabled), BUILT, QELP_VM_NOTHING) \
+    X(197, void, OnDrawRadioButton, (CDC* pDC, CRect rect, BOOL bOn, BOOL bHighlighted, BOOL bPressed, BOOL bEnabled), BUILT, QELP_VM_NOTHING) \
+    X(198, CSize, GetExpandoButtonSize, (), BUILT, CSize(0, 0)) \
+    X(199, void, OnDrawExpandoButton, (CDC* pDC, CRect rect, BOOL bExpanded, BOOL bHighlighted, BOOL bPressed, BOOL bEnabled), BUILT, QELP_VM_NOTHING) \
+    X(200, void, OnDrawControlBorder, (CDC* pDC, CRect rect, CWnd* pWnd, BOOL bOnGlass), BUILT, QELP_VM_NOTHING) \
+    X(201, void, OnDrawWindowBorder, (CWnd* pWnd), BUILT, QELP_VM_NOTHING) \
+    X(202, void, OnDrawSystemControlBorder, (CDC* pDC, CRect rect, CWnd* pWnd, BOOL bOnGlass), BUILT, QELP_VM_NOTHING) \
+    X(203, void, OnDrawSystemWindowBorder, (CWnd* pWnd), BUILT, QELP_VM_NOTHING) \
+    X(204, CSize, GetListImageSize, (int nValue), BUILT, CSize(0, 0)) \
+    X(205, void, OnDrawPinButton, (CDC* pDC, const RECT* pRect, BOOL bPinned, BOOL bOnLight, int nValue1, int nValue2, BOOL bSpecial), BUILT, QELP_VM_NOTHING) \
     /* auto-hide buttons, calculator, app bar, smart docking, pop-up windows */ \
     X(206, BOOL, QueryAutoHideLook, (), STUB, FALSE) \
     X(207, void, OnFillAutoHideButton, (CDC* pDC, CRect rect, CQelPAutoHideButton* pButton), STUB, QELP_VM_NOTHING) \
@@ -319,20 +317,20 @@ struct QelWinUITilesColors;
     X(215, COLORREF, GetCalculatorDisplayTextColor, (), STUB, QelNoColor) \
     X(216, BOOL, OnDrawClassicButton, (CDC* pDC, CRect rect, CWnd* pWndOwner, int nState, int nValue), STUB, FALSE) \
     /* combo boxes, edits, headers, list boxes, list controls, trees, spin buttons */ \
-    X(217, void, OnDrawClearButtonBorder, (CDC* pDC, CQelPButton* pButton, CRect rect), STUB, QELP_VM_NOTHING) \
-    X(218, CBrush*, GetEditBackgroundBrush, (CWnd* pWnd), STUB, NULL) \
-    X(219, COLORREF, GetEditTextColor, (CWnd* pWnd), STUB, QelNoColor) \
-    X(220, void, OnDrawSpinButtons, (CDC* pDC, CRect rect, int nState, BOOL bHorizontal, CQelPSpinButtonCtrl* pSpinCtrl), STUB, QELP_VM_NOTHING) \
+    X(217, void, OnDrawClearButtonBorder, (CDC* pDC, CQelPButton* pButton, CRect rect), BUILT, QELP_VM_NOTHING) \
+    X(218, CBrush*, GetEditBackgroundBrush, (CWnd* pWnd), BUILT, NULL) \
+    X(219, COLORREF, GetEditTextColor, (CWnd* pWnd), BUILT, QelNoColor) \
+    X(220, void, OnDrawSpinButtons, (CDC* pDC, CRect rect, int nState, BOOL bHorizontal, CQelPSpinButtonCtrl* pSpinCtrl), BUILT, QELP_VM_NOTHING) \
     /* auto-hide buttons, calculator, app bar, smart docking, pop-up windows */ \
     X(221, void, OnDrawAppBarBorder, (CDC* pDC, CQelPAppBarWnd* pAppBarWnd, CRect rectBorder, CRect rectBorderSize), STUB, QELP_VM_NOTHING) \
     X(222, void, OnDrawAppBarCaption, (CDC* pDC, CQelPAppBarWnd* pAppBarWnd, CRect rect, CString strCaption), STUB, QELP_VM_NOTHING) \
     /* check boxes, radio buttons, expandos, control borders, pin buttons, themed parts */ \
-    X(223, BOOL, OnDrawThemedButton, (CDC* pDC, CRect rect, CQelPButton* pButton, int nValue), STUB, FALSE) \
-    X(224, BOOL, OnDrawThemedComboDropButton, (CDC* pDC, CRect rect, BOOL bDisabled, BOOL bPressed, BOOL bHighlighted), STUB, FALSE) \
-    X(225, BOOL, OnDrawThemedComboBorder, (CDC* pDC, CRect rect, BOOL bDisabled, BOOL bPressed, BOOL bHighlighted), STUB, FALSE) \
-    X(226, BOOL, OnFillCheckedItem, (CDC* pDC, CRect rect, CQelPToolbarButton* pItem), STUB, FALSE) \
-    X(227, BOOL, OnDrawPressedHotBorder, (CDC* pDC, const RECT* pRect, CQelPToolbarButton* pItem, int nValue), STUB, FALSE) \
-    X(228, COLORREF, GetItemTextColor, (int nValue), STUB, QelNoColor) \
+    X(223, BOOL, OnDrawThemedButton, (CDC* pDC, CRect rect, CQelPButton* pButton, int nValue), BUILT, FALSE) \
+    X(224, BOOL, OnDrawThemedComboDropButton, (CDC* pDC, CRect rect, BOOL bDisabled, BOOL bPressed, BOOL bHighlighted), BUILT, FALSE) \
+    X(225, BOOL, OnDrawThemedComboBorder, (CDC* pDC, CRect rect, BOOL bDisabled, BOOL bPressed, BOOL bHighlighted), BUILT, FALSE) \
+    X(226, BOOL, OnFillCheckedItem, (CDC* pDC, CRect rect, const QelHotPressedItem* pItem), BUILT, FALSE) \
+    X(227, BOOL, OnDrawPressedHotBorder, (CDC* pDC, const RECT* pRect, const QelHotPressedItem* pItem, int nValue), BUILT, FALSE) \
+    X(228, COLORREF, GetItemTextColor, (int nValue), BUILT, QelNoColor) \
     /* auto-hide buttons, calculator, app bar, smart docking, pop-up windows */ \
     X(229, void, GetSmartDockingColors, (COLORREF& clrBaseGroupBackground, COLORREF& clrBaseGroupBorder), STUB, QELP_VM_NOTHING) \
     X(230, COLORREF, GetSmartDockingHighlightColor, (CQelPSmartDockingMarker* pMarker), STUB, QelNoColor) \
@@ -347,18 +345,18 @@ struct QelWinUITilesColors;
     X(239, COLORREF, GetPopupWindowLinkTextColor, (CQelPPopupWindow* pPopupWnd, BOOL bIsHover), STUB, QelNoColor) \
     X(240, BOOL, OnErasePopupWindowButton, (CDC* pDC, CRect rect, CWnd* pWndButton), STUB, FALSE) \
     /* pop-up window buttons, control colours, planner */ \
-    X(241, void, OnDrawPopupWindowButtonBorder, (CDC* pDC, CRect rect, CQelPPopupWndButton* pButton), STUB, QELP_VM_NOTHING) \
-    X(242, BOOL, IsOwnerDrawPopupWindowButton, (CQelPPopupWndButton* pButton), STUB, FALSE) \
-    X(243, COLORREF, GetSelectionColor, (CWnd* pWnd, BOOL bFocused), STUB, QelNoColor) \
-    X(244, COLORREF, GetSelectionTextColor, (CWnd* pWnd, BOOL bFocused), STUB, QelNoColor) \
-    X(245, COLORREF, GetControlBackColor, (CWnd* pWnd), STUB, QelNoColor) \
-    X(246, HBRUSH, GetControlBackBrush, (CWnd* pWnd), STUB, NULL) \
-    X(247, COLORREF, GetControlTextColor, (CWnd* pWnd), STUB, QelNoColor) \
-    X(248, COLORREF, GetControlAltBackColor, (CWnd* pWnd), STUB, QelNoColor) \
-    X(249, COLORREF, GetControlAltTextColor, (CWnd* pWnd), STUB, QelNoColor) \
-    X(250, COLORREF, GetControlLineColor, (CWnd* pWnd), STUB, QelNoColor) \
-    X(251, BOOL, UsesControlColors, (CWnd* pWnd), STUB, TRUE) \
-    X(252, void, OnFillControlArea, (CDC* pDC, CWnd* pWnd, CRect rect), STUB, QELP_VM_NOTHING) \
+    X(241, void, OnDrawPopupWindowButtonBorder, (CDC* pDC, CRect rect, CQelPPopupWndButton* pButton), BUILT, QELP_VM_NOTHING) \
+    X(242, BOOL, IsOwnerDrawPopupWindowButton, (CQelPPopupWndButton* pButton), BUILT, FALSE) \
+    X(243, COLORREF, GetSelectionColor, (CWnd* pWnd, BOOL bFocused), BUILT, QelNoColor) \
+    X(244, COLORREF, GetSelectionTextColor, (CWnd* pWnd, BOOL bFocused), BUILT, QelNoColor) \
+    X(245, COLORREF, GetControlBackColor, (CWnd* pWnd), BUILT, QelNoColor) \
+    X(246, HBRUSH, GetControlBackBrush, (CWnd* pWnd), BUILT, NULL) \
+    X(247, COLORREF, GetControlTextColor, (CWnd* pWnd), BUILT, QelNoColor) \
+    X(248, COLORREF, GetControlAltBackColor, (CWnd* pWnd), BUILT, QelNoColor) \
+    X(249, COLORREF, GetControlAltTextColor, (CWnd* pWnd), BUILT, QelNoColor) \
+    X(250, COLORREF, GetControlLineColor, (CWnd* pWnd), BUILT, QelNoColor) \
+    X(251, BOOL, UsesControlColors, (CWnd* pWnd), BUILT, TRUE) \
+    X(252, void, OnFillControlArea, (CDC* pDC, CWnd* pWnd, CRect rect), BUILT, QELP_VM_NOTHING) \
     X(253, BOOL, IsPlannerCaptionSplit, (), STUB, FALSE) \
     X(254, COLORREF, OnFillPlannerCaption, (CDC* pDC, CQelPPlannerView* pView, CRect rect, BOOL bIsToday, BOOL bIsSelected, BOOL bNoBorder, BOOL bHorz), STUB, QelNoColor) \
     X(255, void, OnDrawPlannerCaptionText, (CDC* pDC, CQelPPlannerView* pView, CRect rect, CString strText, COLORREF clrText, UINT nAlign, BOOL bHighlight), STUB, QELP_VM_NOTHING) \
@@ -437,25 +435,25 @@ struct QelWinUITilesColors;
     X(326, void, OnFillItemStripMenuButton, (CDC* pDC, CWnd* pStrip, CObject* pItem, CRect rect, UINT nState, COLORREF clrFill), STUB, QELP_VM_NOTHING) \
     X(327, void, OnDrawItemStripOverflow, (CDC* pDC, CWnd* pStrip, CRect rect, UINT nState, COLORREF clr), STUB, QELP_VM_NOTHING) \
     /* frames, non-client area, dialogs */ \
-    X(328, BOOL, IsOwnerDrawnFrame, (), STUB, FALSE) \
-    X(329, BOOL, OnSetWindowRegion, (CWnd* pFrame, int cx, int cy), STUB, FALSE) \
-    X(330, void, OnActivateApp, (CWnd* pFrame, BOOL bActive), STUB, QELP_VM_NOTHING) \
-    X(331, BOOL, OnNcPaint, (CWnd* pFrame, const CObList& lstCaptionButtons, CRect rectCaption), STUB, FALSE) \
-    X(332, BOOL, OnNcActivate, (CWnd* pFrame, BOOL bActive), STUB, FALSE) \
-    X(333, void, ResetNcActiveState, (CWnd* pFrame), STUB, QELP_VM_NOTHING) \
-    X(334, CSize, GetNcButtonSize, (BOOL bSmall), STUB, CSize(0, 0)) \
-    X(335, BOOL, OnUpdateNcButtons, (CWnd* pFrame, CObList& lstCaptionButtons, CRect rectCaption), STUB, FALSE) \
-    X(336, BOOL, OnFillDialogBackground, (CDC* pDC, CWnd* pDlg, CRect rect), STUB, FALSE) \
-    X(337, CBrush*, GetDlgBackBrush, (CWnd* pDlg), STUB, NULL) \
-    X(338, COLORREF, GetDlgTextColor, (CWnd* pDlg), STUB, QelNoColor) \
-    X(339, void, OnDrawDialogSizeBox, (CDC* pDC, CWnd* pDlg, CRect rect), STUB, QELP_VM_NOTHING) \
-    X(340, BOOL, OnEraseDialogBackground, (CDC* pDC, CWnd* pDlg, CRect rect), STUB, FALSE) \
-    X(341, void, OnDrawDialogButtonsArea, (CDC* pDC, CWnd* pDlg, CRect rect), STUB, QELP_VM_NOTHING) \
-    X(342, CBrush*, GetDialogButtonsAreaBrush, (CWnd* pDlg, COLORREF* pclrLine), STUB, NULL) \
-    X(343, COLORREF, GetMainInstructionTextColor, (CWnd* pDlg), STUB, QelNoColor) \
-    X(344, void, OnFillDialogFooterArea, (CDC* pDC, CWnd* pDlg, CRect rect), STUB, QELP_VM_NOTHING) \
-    X(345, CFont*, GetRibbonCaptionFont, (), STUB, NULL) \
-    X(346, COLORREF, GetDialogTextColor, (CWnd* pDlg, BOOL bFlag), STUB, QelNoColor) \
+    X(328, BOOL, IsOwnerDrawnFrame, (), BUILT, FALSE) \
+    X(329, BOOL, OnSetWindowRegion, (CWnd* pFrame, int cx, int cy), BUILT, FALSE) \
+    X(330, void, OnActivateApp, (CWnd* pFrame, BOOL bActive), BUILT, QELP_VM_NOTHING) \
+    X(331, BOOL, OnNcPaint, (CWnd* pFrame, const CObList& lstCaptionButtons, CRect rectCaption), BUILT, FALSE) \
+    X(332, BOOL, OnNcActivate, (CWnd* pFrame, BOOL bActive), BUILT, FALSE) \
+    X(333, void, ResetNcActiveState, (CWnd* pFrame), BUILT, QELP_VM_NOTHING) \
+    X(334, CSize, GetNcButtonSize, (BOOL bSmall), BUILT, CSize(0, 0)) \
+    X(335, BOOL, OnUpdateNcButtons, (CWnd* pFrame, CObList& lstCaptionButtons, CRect rectCaption), BUILT, FALSE) \
+    X(336, BOOL, OnFillDialogBackground, (CDC* pDC, CWnd* pDlg, CRect rect), BUILT, FALSE) \
+    X(337, CBrush*, GetDlgBackBrush, (CWnd* pDlg), BUILT, NULL) \
+    X(338, COLORREF, GetDlgTextColor, (CWnd* pDlg), BUILT, QelNoColor) \
+    X(339, void, OnDrawDialogSizeBox, (CDC* pDC, CWnd* pDlg, CRect rect), BUILT, QELP_VM_NOTHING) \
+    X(340, BOOL, OnEraseDialogBackground, (CDC* pDC, CWnd* pDlg, CRect rect), BUILT, FALSE) \
+    X(341, void, OnDrawDialogButtonsArea, (CDC* pDC, CWnd* pDlg, CRect rect), BUILT, QELP_VM_NOTHING) \
+    X(342, CBrush*, GetDialogButtonsAreaBrush, (CWnd* pDlg, COLORREF* pclrLine), BUILT, NULL) \
+    X(343, COLORREF, GetMainInstructionTextColor, (CWnd* pDlg), BUILT, QelNoColor) \
+    X(344, void, OnFillDialogFooterArea, (CDC* pDC, CWnd* pDlg, CRect rect), BUILT, QELP_VM_NOTHING) \
+    X(345, CFont*, GetRibbonCaptionFont, (), BUILT, NULL) \
+    X(346, COLORREF, GetDialogTextColor, (CWnd* pDlg, BOOL bFlag), BUILT, QelNoColor) \
     /* ribbon */ \
     X(347, BOOL, IsRibbonScenicLook, (), STUB, FALSE) \
     X(348, BOOL, RibbonSlot348, (), STUB, FALSE) \
@@ -547,53 +545,53 @@ struct QelWinUITilesColors;
     X(434, BOOL, RibbonSlot434, (), STUB, FALSE) \
     X(435, COLORREF, GetBackstageTextColor, (), STUB, QelNoColor) \
     X(436, COLORREF, GetBackstageLargeLabelTextColor, (), STUB, QelNoColor) \
-    X(437, BOOL, UsesWhiteDialogBackground, (), STUB, FALSE) \
+    X(437, BOOL, UsesWhiteDialogBackground, (), STUB, TRUE) \
     X(438, BOOL, RibbonSlot438, (), STUB, FALSE) \
     X(439, void, SetBackstageMode, (int nMode), STUB, QELP_VM_NOTHING) \
     X(440, void, RibbonSlot440, (), STUB, QELP_VM_NOTHING) \
     X(441, void, OnDrawRibbonMenuArrow, (CDC* pDC, CRect rect, int nImage, BOOL bDisabled), STUB, QELP_VM_NOTHING) \
     X(442, void, RibbonSlot442, (CDC* pDC, CQelPBaseRibbonElement* pElement, CRect rect, BOOL bFlag1, BOOL bFlag2), STUB, QELP_VM_NOTHING) \
     /* standard controls and pop-up menu metrics */ \
-    X(443, BOOL, DrawTextOnGlass, (CDC* pDC, CString strText, CRect rect, UINT uiFormat, int nGlowSize, COLORREF clrText), STUB, FALSE) \
-    X(444, BOOL, DrawIconOnGlass, (CDC* pDC, HICON hIcon, CRect rect), STUB, FALSE) \
-    X(445, BOOL, OnEraseMDIClientArea, (CDC* pDC, CRect rect), STUB, FALSE) \
-    X(446, COLORREF, GetMDIClientBackColor, (CWnd* pWndClient), STUB, QelNoColor) \
-    X(447, BOOL, UsesPrintPreviewPageShadow, (), STUB, FALSE) \
-    X(448, COLORREF, GetControlFrameColor, (BOOL bHighlighted), STUB, QelNoColor) \
-    X(449, BOOL, GetToolTipInfo, (QelToolTipParams& params, UINT nType), STUB, FALSE) \
-    X(450, void, OnFillToolTip, (CDC* pDC, CToolTipCtrl* pToolTip, CRect rect, COLORREF& clrText, COLORREF& clrLine), STUB, QELP_VM_NOTHING) \
-    X(451, CSize, GetThemedWindowBorderSize, (CWnd* pWnd), STUB, CSize(0, 0)) \
-    X(452, void, OnDrawInfoTip, (CDC* pDC, CRect rect, CWnd* pWndCtrl), STUB, QELP_VM_NOTHING) \
-    X(453, BOOL, IsOwnerDrawScrollBar, (), STUB, FALSE) \
-    X(454, void, OnScrollBarDrawThumb, (CDC* pDC, CQelPScrollBar* pScrollBar, CRect rect, BOOL bHorz, BOOL bHighlighted, BOOL bPressed, BOOL bDisabled), STUB, QELP_VM_NOTHING) \
-    X(455, void, OnScrollBarDrawButton, (CDC* pDC, CQelPScrollBar* pScrollBar, CRect rect, BOOL bHorz, BOOL bHighlighted, BOOL bPressed, BOOL bFirst, BOOL bDisabled), STUB, QELP_VM_NOTHING) \
-    X(456, void, OnScrollBarFillBackground, (CDC* pDC, CQelPScrollBar* pScrollBar, CRect rect, BOOL bHorz, BOOL bHighlighted, BOOL bPressed, BOOL bFirst, BOOL bDisabled), STUB, QELP_VM_NOTHING) \
-    X(457, BOOL, OnDrawPushButton, (CDC* pDC, CRect rect, CQelPButton* pButton, COLORREF& clrText), STUB, FALSE) \
-    X(458, BOOL, DrawsButtonFocus, (CQelPButton* pButton), STUB, FALSE) \
-    X(459, COLORREF, GetURLLinkColor, (CQelPURLLinkButton* pButton, BOOL bHover), STUB, QelNoColor) \
-    X(460, int, GetControlFrameWidth, (CWnd* pWnd, BOOL bHighlighted), STUB, 0) \
-    X(461, void, OnDrawGroup, (CDC* pDC, CQelPGroup* pGroup, CRect rect, CString strCaption), STUB, QELP_VM_NOTHING) \
-    X(462, BOOL, UsesOwnerDrawSeparator, (CWnd* pWndStatic), STUB, FALSE) \
-    X(463, void, OnDrawSeparatorLine, (CDC* pDC, CWnd* pWndStatic, CRect rect, BOOL bHorz), STUB, QELP_VM_NOTHING) \
-    X(464, void, OnDrawSliderChannel, (CDC* pDC, CQelPSliderCtrl* pSlider, BOOL bVert, CRect rect, BOOL bOnGlass), STUB, QELP_VM_NOTHING) \
-    X(465, void, OnDrawSliderThumb, (CDC* pDC, CQelPSliderCtrl* pSlider, CRect rect, BOOL bHighlighted, BOOL bPressed, BOOL bDisabled, BOOL bVert, BOOL bLeftTop, BOOL bRightBottom, BOOL bOnGlass), STUB, QELP_VM_NOTHING) \
-    X(466, BOOL, OnDrawSliderTic, (CDC* pDC, CQelPSliderCtrl* pSlider, CRect rect, BOOL bVert, BOOL bFirstSide, BOOL bOnGlass), STUB, FALSE) \
-    X(467, void, OnDrawSliderSelectionMark, (CDC* pDC, CQelPSliderCtrl* pSlider, CRect rect, BOOL bStart, BOOL bVert, BOOL bFirstSide, BOOL bOnGlass), STUB, QELP_VM_NOTHING) \
-    X(468, UINT, GetPropSheetImagesResId, (BOOL bLarge), STUB, 0) \
-    X(469, UINT, GetPropSheetHotImagesResId, (BOOL bLarge), STUB, 0) \
-    X(470, int, GetMenuImageMargin, (), STUB, 0) \
-    X(471, COLORREF, GetMenuShadowColor, (), STUB, QelNoColor) \
-    X(472, COLORREF, GetFrameShadowColor, (BOOL bActive), STUB, QelNoColor) \
-    X(473, CRect, GetMenuButtonMargins, (), STUB, CRect(0, 0, 0, 0)) \
-    X(474, int, GetMenuPopupOffset, (), STUB, 0) \
-    X(475, BOOL, AllowsCustomizeMenuOption, (), STUB, FALSE) \
-    X(476, int, GetCustomizeButtonMargin, (), STUB, 0) \
-    X(477, BOOL, ShiftsPressedButtonContent, (), STUB, TRUE) \
-    X(478, BOOL, GetMenuItemFlag, (), STUB, FALSE) \
-    X(479, int, GetPopupMenuBorderSize, (), STUB, 0) \
-    X(480, int, GetShowAllMenuItemsHeight, (CDC* pDC, const CSize& sizeDefault), STUB, 0) \
-    X(481, void, OnDrawShowAllMenuItems, (CDC* pDC, CRect rect, int nState), STUB, QELP_VM_NOTHING) \
-    X(482, BOOL, UsesEmbossedDisabledText, (), STUB, FALSE)
+    X(443, BOOL, DrawTextOnGlass, (CDC* pDC, CString strText, CRect rect, UINT uiFormat, int nGlowSize, COLORREF clrText), BUILT, FALSE) \
+    X(444, BOOL, DrawIconOnGlass, (CDC* pDC, HICON hIcon, CRect rect), BUILT, FALSE) \
+    X(445, BOOL, OnEraseMDIClientArea, (CDC* pDC, CRect rect), BUILT, FALSE) \
+    X(446, COLORREF, GetMDIClientBackColor, (CWnd* pWndClient), BUILT, QelNoColor) \
+    X(447, BOOL, UsesPrintPreviewPageShadow, (), BUILT, FALSE) \
+    X(448, COLORREF, GetControlFrameColor, (BOOL bHighlighted), BUILT, QelNoColor) \
+    X(449, BOOL, GetToolTipInfo, (QelToolTipParams& params, UINT nType), BUILT, FALSE) \
+    X(450, void, OnFillToolTip, (CDC* pDC, CToolTipCtrl* pToolTip, CRect rect, COLORREF& clrText, COLORREF& clrLine), BUILT, QELP_VM_NOTHING) \
+    X(451, CSize, GetThemedWindowBorderSize, (CWnd* pWnd), BUILT, CSize(0, 0)) \
+    X(452, void, OnDrawInfoTip, (CDC* pDC, CRect rect, CWnd* pWndCtrl), BUILT, QELP_VM_NOTHING) \
+    X(453, BOOL, IsOwnerDrawScrollBar, (), BUILT, FALSE) \
+    X(454, void, OnScrollBarDrawThumb, (CDC* pDC, CQelPScrollBar* pScrollBar, CRect rect, BOOL bHorz, BOOL bHighlighted, BOOL bPressed, BOOL bDisabled), BUILT, QELP_VM_NOTHING) \
+    X(455, void, OnScrollBarDrawButton, (CDC* pDC, CQelPScrollBar* pScrollBar, CRect rect, BOOL bHorz, BOOL bHighlighted, BOOL bPressed, BOOL bFirst, BOOL bDisabled), BUILT, QELP_VM_NOTHING) \
+    X(456, void, OnScrollBarFillBackground, (CDC* pDC, CQelPScrollBar* pScrollBar, CRect rect, BOOL bHorz, BOOL bHighlighted, BOOL bPressed, BOOL bFirst, BOOL bDisabled), BUILT, QELP_VM_NOTHING) \
+    X(457, BOOL, OnDrawPushButton, (CDC* pDC, CRect rect, CQelPButton* pButton, COLORREF& clrText), BUILT, FALSE) \
+    X(458, BOOL, DrawsButtonFocus, (CQelPButton* pButton), BUILT, FALSE) \
+    X(459, COLORREF, GetURLLinkColor, (CQelPURLLinkButton* pButton, BOOL bHover), BUILT, QelNoColor) \
+    X(460, int, GetControlFrameWidth, (CWnd* pWnd, BOOL bHighlighted), BUILT, 0) \
+    X(461, void, OnDrawGroup, (CDC* pDC, CQelPGroup* pGroup, CRect rect, CString strCaption), BUILT, QELP_VM_NOTHING) \
+    X(462, BOOL, UsesOwnerDrawSeparator, (CWnd* pWndStatic), BUILT, FALSE) \
+    X(463, void, OnDrawSeparatorLine, (CDC* pDC, CWnd* pWndStatic, CRect rect, BOOL bHorz), BUILT, QELP_VM_NOTHING) \
+    X(464, void, OnDrawSliderChannel, (CDC* pDC, CQelPSliderCtrl* pSlider, BOOL bVert, CRect rect, BOOL bOnGlass), BUILT, QELP_VM_NOTHING) \
+    X(465, void, OnDrawSliderThumb, (CDC* pDC, CQelPSliderCtrl* pSlider, CRect rect, BOOL bHighlighted, BOOL bPressed, BOOL bDisabled, BOOL bVert, BOOL bLeftTop, BOOL bRightBottom, BOOL bOnGlass), BUILT, QELP_VM_NOTHING) \
+    X(466, BOOL, OnDrawSliderTic, (CDC* pDC, CQelPSliderCtrl* pSlider, CRect rect, BOOL bVert, BOOL bFirstSide, BOOL bOnGlass), BUILT, FALSE) \
+    X(467, void, OnDrawSliderSelectionMark, (CDC* pDC, CQelPSliderCtrl* pSlider, CRect rect, BOOL bStart, BOOL bVert, BOOL bFirstSide, BOOL bOnGlass), BUILT, QELP_VM_NOTHING) \
+    X(468, UINT, GetPropSheetImagesResId, (BOOL bLarge), BUILT, 0) \
+    X(469, UINT, GetPropSheetHotImagesResId, (BOOL bLarge), BUILT, 0) \
+    X(470, int, GetMenuImageMargin, (), BUILT, 0) \
+    X(471, COLORREF, GetMenuShadowColor, (), BUILT, QelNoColor) \
+    X(472, COLORREF, GetFrameShadowColor, (BOOL bActive), BUILT, QelNoColor) \
+    X(473, CRect, GetMenuButtonMargins, (), BUILT, CRect(0, 0, 0, 0)) \
+    X(474, int, GetMenuPopupOffset, (), BUILT, 0) \
+    X(475, BOOL, AllowsCustomizeMenuOption, (), BUILT, FALSE) \
+    X(476, int, GetCustomizeButtonMargin, (), BUILT, 0) \
+    X(477, BOOL, ShiftsPressedButtonContent, (), BUILT, TRUE) \
+    X(478, BOOL, GetMenuItemFlag, (), BUILT, FALSE) \
+    X(479, int, GetPopupMenuBorderSize, (), BUILT, 0) \
+    X(480, int, GetShowAllMenuItemsHeight, (CDC* pDC, const CSize& sizeDefault), BUILT, 0) \
+    X(481, void, OnDrawShowAllMenuItems, (CDC* pDC, CRect rect, int nState), BUILT, QELP_VM_NOTHING) \
+    X(482, BOOL, UsesEmbossedDisabledText, (), BUILT, FALSE)
 
 // Slot numbers by operation name: QelVMSlot_OnDrawTab is 98.
 enum QelVMSlot

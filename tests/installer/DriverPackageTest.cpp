@@ -6,6 +6,7 @@
 #include <string>
 #include "InstallerTasks.h"
 #include "InstallerTestFiles.h"
+#include "SimulatedDriver.h"
 
 namespace {
 
@@ -54,7 +55,8 @@ public:
     }
 
 private:
-    ScratchFolder dir_;
+    DriverServiceCleanup cleanup_;  // the driver goes even when a test stops half-way
+    SpacedScratchFolder dir_;
     bool copied_ = false;
 };
 

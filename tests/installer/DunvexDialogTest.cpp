@@ -74,7 +74,7 @@ private:
         WriteFileBytes(path, "@echo off\r\n>>\"%~dp0calls.log\" echo %~n0\r\nexit /b " + std::to_string(exitCode) +
                                  "\r\n");
     }
-    ScratchFolder dir_;
+    SpacedScratchFolder dir_;
 };
 
 class DunvexDialogTest : public ::testing::Test {

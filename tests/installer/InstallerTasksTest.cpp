@@ -46,7 +46,7 @@ public:
     }
 
 private:
-    ScratchFolder dir_;
+    SpacedScratchFolder dir_;
 };
 
 TEST(RunPackageBatch, RunsInThePackageFolderAndReportsTheOutcome) {
@@ -99,7 +99,7 @@ TEST(PackageBatchPath, IsBelowTheProgramFolder) {
 // Runs the clicker thread while `prompts` stand-in prompts are shown one
 // after the other, and returns what they recorded.
 std::string ClickThroughPrompts(int prompts) {
-    ScratchFolder dir(L"prompt");
+    SpacedScratchFolder dir(L"prompt");
     std::wstring record = dir.path() + L"\\prompt.log";
     HANDLE stop = CreateEventW(nullptr, TRUE, FALSE, nullptr);
     HANDLE clicker = CreateThread(nullptr, 0, PromptClickerThread, stop, 0, nullptr);
@@ -168,7 +168,7 @@ TEST(KillConsoleProcess, EndsOnlyTheFirstOfTwo) {
 }
 
 TEST(KillConsoleProcess, LeavesOtherCasesOfTheNameAlone) {
-    ScratchFolder dir(L"case");
+    SpacedScratchFolder dir(L"case");
     std::wstring upper = dir.path() + L"\\VARNHOLD.EXE";
     ASSERT_TRUE(CopyFileW(BuildPath(L"tools\\fakevarnhold\\varnhold.exe").c_str(), upper.c_str(), FALSE));
     ChildProcess console(Quote(upper), dir.path());

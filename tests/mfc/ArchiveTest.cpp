@@ -314,6 +314,36 @@ TEST(CArchive, BigIndexesUseTheLongForm) {
     for (int i = 0; i < n; ++i) delete objects[i];
 }
 
+TEST(CArchive, BigClassIndexesUseTheLongFormWithTheClassFlag) {
+    const int n = 33000;
+    CObArray objects;
+    for (int i = 0; i < n; ++i) objects.Add(new CLeaf(i));
+    CGraphNode first(5), second(6);
+    auto bytes = StoreBytes([&](CArchive& ar) {
+        for (int i = 0; i < n; ++i) ar << objects[i];
+        ar << &first << &second;
+    });
+    // CLeaf 1, its objects 2 .. n+1, CGraphNode 33002 = 0x80EA: the second
+    // node names its class by index, escaped and flagged, then its value 6
+    // and a NULL child.
+    EXPECT_EQ(Bytes({0xFF, 0x7F, 0xEA, 0x80, 0x00, 0x80, 6, 0, 0, 0, 0, 0}),
+              std::vector<BYTE>(bytes.end() - 12, bytes.end()));
+    LoadBytes(bytes, [&](CArchive& ar) {
+        std::vector<CObject*> back(n);
+        for (int i = 0; i < n; ++i) ar >> back[i];
+        CObject* nodes[2] = {};
+        ar >> nodes[0] >> nodes[1];
+        for (int k = 0; k < 2; ++k) {
+            ASSERT_NE(nullptr, nodes[k]);
+            ASSERT_TRUE(nodes[k]->IsKindOf(RUNTIME_CLASS(CGraphNode)));
+            EXPECT_EQ(5 + k, static_cast<CGraphNode*>(nodes[k])->m_value);
+            delete nodes[k];
+        }
+        for (CObject* p : back) delete p;
+    });
+    for (int i = 0; i < n; ++i) delete objects[i];
+}
+
 TEST(CArchive, WrongDirectionRaises) {
     EXPECT_EQ(CArchiveException::readOnly, ArchiveCause([] {
                   LoadBytes(Bytes({1, 2}), [](CArchive& ar) { ar << WORD(1); });

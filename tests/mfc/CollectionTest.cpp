@@ -302,10 +302,10 @@ TEST(CollectionArchive, CorruptCountsEndAtTheEndOfTheData) {
         Bytes({0xFF, 0xFF, 0x00, 0x00, 0x00, 0x10, 1, 2, 3, 4}),
     };
     for (const auto& bytes : inputs) {
-        int cause = -1;
         CDWordArray a;
         CStringArray s;
         for (int kind = 0; kind < 2; ++kind) {
+            int cause = -1;  // per kind: a load that raises nothing must not inherit the cause of the last
             try {
                 LoadBytes(bytes, [&](CArchive& ar) {
                     if (kind == 0) a.Serialize(ar);

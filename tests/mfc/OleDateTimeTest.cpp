@@ -114,6 +114,30 @@ TEST(COleDateTimeSpan, RangeAndFields) {
     EXPECT_EQ(L"3 04:05:06", COleDateTimeSpan(3, 4, 5, 6).Format(L"%D %H:%M:%S"));
 }
 
+// CTimeSpan and COleDateTimeSpan read the same span format: one table, both
+// classes, the same text.
+TEST(COleDateTimeSpan, FormatsSpansAsCTimeSpanDoes) {
+    struct Case {
+        const wchar_t* format;
+        const wchar_t* text;
+    } cases[] = {
+        {L"%D %H:%M:%S", L"12 03:04:05"},
+        {L"%D days", L"12 days"},
+        {L"100%%", L"100%"},
+        {L"%X%q", L"Xq"},
+        {L"50%", L"50%"},
+        {L"", L""},
+        {L"%H%M%S", L"030405"},
+    };
+    CTimeSpan timeSpan(12, 3, 4, 5);
+    COleDateTimeSpan oleSpan(12, 3, 4, 5);
+    for (const Case& c : cases) {
+        EXPECT_STREQ(c.text, timeSpan.Format(c.format).GetString()) << "CTimeSpan " << testing::PrintToString(c.format);
+        EXPECT_STREQ(c.text, oleSpan.Format(c.format).GetString()) << "COleDateTimeSpan "
+                                                                   << testing::PrintToString(c.format);
+    }
+}
+
 TEST(COleDateTime, FormatAndParse) {
     COleDateTime t(2026, 3, 7, 14, 5, 9);
     EXPECT_EQ(L"2026-03-07 14:05:09", t.Format(L"%Y-%m-%d %H:%M:%S"));

@@ -225,3 +225,16 @@ TEST(CString, LoadStringFollowsTheResourceHandle) {
 }
 
 }  // namespace
+
+namespace {
+
+// The test support's printers (CStringPrinter.h) let assertions compare
+// strings directly and still show readable values when they fail.
+TEST(CStringPrinting, FailuresShowTheText) {
+    EXPECT_EQ("L\"ab\"", testing::PrintToString(CString(L"ab")));
+    EXPECT_EQ("L\"\\x4E2D\\x6587\" (\xE4\xB8\xAD\xE6\x96\x87)", testing::PrintToString(CString(L"中文")));
+    EXPECT_EQ("\"ab\"", testing::PrintToString(CStringA("ab")));
+    EXPECT_EQ("\"\\xD6\\xD0\" (\xE4\xB8\xAD)", testing::PrintToString(CStringA("\xD6\xD0")));
+}
+
+}  // namespace

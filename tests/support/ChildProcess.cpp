@@ -13,7 +13,19 @@ std::wstring ThisProgram() {
     return exe;
 }
 
+// The build tree as a Windows path: Wine shows the Unix root as drive Z:.
+std::wstring BuildRoot() {
+    std::string unix = VARNHOLD_BINARY_DIR;
+    std::wstring root = L"Z:";
+    for (char ch : unix) root += ch == '/' ? L'\\' : static_cast<wchar_t>(ch);
+    return root;
+}
+
 }  // namespace
+
+std::wstring BuildPath(const std::wstring& relative) { return BuildRoot() + L"\\" + relative; }
+
+std::wstring Quote(const std::wstring& s) { return L"\"" + s + L"\""; }
 
 ChildProcess::ChildProcess(const std::wstring& commandLine, const std::wstring& directory,
                            MessageBoxAnswerer* answerer) {

@@ -16,6 +16,11 @@
 
 #include "MessageBoxAnswerer.h"
 
+// A path below the build tree, e.g. BuildPath(L"tools\\sampledlg\\sampledlg.exe").
+std::wstring BuildPath(const std::wstring& relative);
+// `s` in double quotes, for a command line.
+std::wstring Quote(const std::wstring& s);
+
 // A started process, terminated on destruction when it is still running.
 class ChildProcess {
 public:

@@ -1,3 +1,6 @@
+#include <windows.h>
+#include <shellapi.h>
+
 #include "ScratchFolder.h"
 
 namespace {
@@ -59,4 +62,29 @@ std::string TempFile::Read() const {
     while (ReadFile(h, chunk, sizeof(chunk), &got, nullptr) && got) data.append(chunk, got);
     CloseHandle(h);
     return data;
+}
+
+SpacedScratchFolder::SpacedScratchFolder(const std::wstring& name) {
+    wchar_t temp[MAX_PATH] = {};
+    GetTempPathW(MAX_PATH, temp);
+    std::wstring base = std::wstring(temp) + L"varnhold " + name + L" ";
+    for (unsigned n = GetCurrentProcessId();; ++n) {
+        std::wstring candidate = base + std::to_wstring(n);
+        if (CreateDirectoryW(candidate.c_str(), nullptr)) {
+            path_ = candidate;
+            break;
+        }
+        if (GetLastError() != ERROR_ALREADY_EXISTS) break;
+    }
+}
+
+SpacedScratchFolder::~SpacedScratchFolder() {
+    if (path_.empty()) return;
+    // SHFileOperation wants a list ending in two NULs.
+    std::wstring from = path_ + L'\0';
+    SHFILEOPSTRUCTW op = {};
+    op.wFunc = FO_DELETE;
+    op.pFrom = from.c_str();
+    op.fFlags = FOF_NOCONFIRMATION | FOF_NOERRORUI | FOF_SILENT;
+    SHFileOperationW(&op);
 }

@@ -23,6 +23,22 @@ private:
     std::wstring previous_;
 };
 
+// A fresh folder "<temp>\varnhold <name> <n>" whose path has spaces, as a
+// program folder below "Program Files" has (the installer's paths are tested
+// with it); not made the current directory. Removed with its contents.
+class SpacedScratchFolder {
+public:
+    explicit SpacedScratchFolder(const std::wstring& name);
+    ~SpacedScratchFolder();
+    SpacedScratchFolder(const SpacedScratchFolder&) = delete;
+    SpacedScratchFolder& operator=(const SpacedScratchFolder&) = delete;
+
+    const std::wstring& path() const { return path_; }
+
+private:
+    std::wstring path_;
+};
+
 // A file name in the temporary folder that no other test uses, removed when
 // the object goes (a child process writes its findings there, for example).
 class TempFile {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 #include "CDibHelper.h"
 #include "CMemoryDC.h"
@@ -350,6 +351,61 @@ TEST(ImageProcessing, DibHelperWalksFromTheTop) {
     EXPECT_EQ(n, 4);
     up.Set(1, 2, 9, 8, 7);
     EXPECT_EQ(a.RowAt(0)[0], 9);
+}
+
+// The pixel walker visits rows from the picture's top, and within a
+// rectangle only the pixels inside it (clipped to the bitmap).
+TEST(ImageProcessing, PixelWalkerVisitsFromTheTopAndStaysInsideTheRectangle) {
+    TestDib column(1, 3, 32);
+    for (int y = 0; y < 3; ++y) column.Set(0, y, (BYTE)(10 + y), 0, 0);
+    std::vector<int> order;
+    EXPECT_TRUE(QelForEachDibPixel32(column.hbm, [&](uint32_t& px) { order.push_back(px & 0xFF); }));
+    EXPECT_EQ((std::vector<int>{10, 11, 12}), order);
+
+    TestDib dib(4, 3, 32);
+    dib.Fill(0, 0, 0, 0);
+    RECT rect = {1, 1, 3, 9};  // reaches below the bitmap
+    int visited = 0;
+    EXPECT_TRUE(QelForEachDibPixel32(dib.hbm, [&](uint32_t& px) { px = 0xFF00FF00u, ++visited; }, &rect));
+    EXPECT_EQ(4, visited);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 4; ++x) {
+            bool inside = x >= 1 && x < 3 && y >= 1;
+            EXPECT_EQ(inside ? 0xFF00FF00u : 0u, *reinterpret_cast<uint32_t*>(dib.At(x, y))) << x << "," << y;
+        }
+}
+
+TEST(ImageProcessing, PixelWalkerTakesOnlyDibSectionsOfItsDepth) {
+    TestDib dib24(3, 2, 24), dib8(3, 2, 8);
+    int visited = 0, bytes = 0;
+    EXPECT_TRUE(QelForEachDibPixel(dib24.hbm, [&](BYTE*, int bpp) { ++visited, bytes = bpp; }));
+    EXPECT_EQ(6, visited);
+    EXPECT_EQ(3, bytes);
+    visited = 0;
+    EXPECT_FALSE(QelForEachDibPixel32(dib24.hbm, [&](uint32_t&) { ++visited; }));
+    EXPECT_FALSE(QelForEachDibPixel(dib8.hbm, [&](BYTE*, int) { ++visited; }));
+    HDC screen = ::GetDC(NULL);
+    HBITMAP ddb = ::CreateCompatibleBitmap(screen, 3, 2);
+    ::ReleaseDC(NULL, screen);
+    EXPECT_FALSE(QelForEachDibPixel(ddb, [&](BYTE*, int) { ++visited; }));
+    EXPECT_FALSE(QelForEachDibPixel32(ddb, [&](uint32_t&) { ++visited; }));
+    ::DeleteObject(ddb);
+    EXPECT_EQ(0, visited);
+}
+
+TEST(ImageProcessing, MakeOpaqueExceptKeyClearsOnlyTheKeyColour) {
+    TestDib dib(2, 1, 32);
+    dib.Set(0, 0, 255, 0, 255, 0);  // magenta, the key
+    dib.Set(1, 0, 3, 2, 1, 0);
+    EXPECT_TRUE(MakeOpaqueExceptKey(dib.hbm, RGB(255, 0, 255)));
+    EXPECT_EQ(0u, *reinterpret_cast<uint32_t*>(dib.At(0, 0)));
+    EXPECT_EQ(0xFF010203u, *reinterpret_cast<uint32_t*>(dib.At(1, 0)));
+    // Without a key every pixel is made opaque.
+    dib.Set(0, 0, 255, 0, 255, 0);
+    EXPECT_TRUE(MakeOpaqueExceptKey(dib.hbm, QelNoColor));
+    EXPECT_EQ(0xFFFF00FFu, *reinterpret_cast<uint32_t*>(dib.At(0, 0)));
+    TestDib dib24(2, 1, 24);
+    EXPECT_FALSE(MakeOpaqueExceptKey(dib24.hbm, QelNoColor));
 }
 
 TEST(ImageProcessing, MemoryDCKeepsOneBitmapOfTheSize) {

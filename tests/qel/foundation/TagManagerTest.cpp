@@ -575,7 +575,7 @@ TEST(TagManagerGraphics, BrushesAndImages)
     CQelPBrush gradient;
     gradient.SetColors(CQelPColor(RGB(1, 2, 3)), CQelPColor(RGB(4, 5, 6), 0.5), 7, 0.5);
     CQelPBrush textured;
-    textured.SetImage(image, CQelPColor(RGB(7, 8, 9)), TRUE);
+    textured.SetTextureImage(image, CQelPColor(RGB(7, 8, 9)), TRUE);
     for (const CQelPBrush* p : {&gradient, &textured})
     {
         const CString text = CQelPTagManager::WriteBrush(_T("BR"), *p);
@@ -603,7 +603,7 @@ TEST(TagManagerGraphics, TextFormatsAndStrokeStyles)
     EXPECT_DOUBLE_EQ(45.0, format.GetDrawingAngle());
 
     // A normal-weight format keeps its weight through the text.
-    CQelPTextFormat normal(_T("Tahoma"), 12.0f, 0, 0, _T("zh-CN"), FALSE);
+    CQelPTextFormat normal(_T("Tahoma"), 12.0f, 0, 0, _T("zh-CN"), 1.0);
     normal.SetWordWrap(TRUE);
     const CString text = CQelPTagManager::WriteTextFormat(_T("TF"), normal);
     CQelPTextFormat back;
@@ -714,7 +714,7 @@ TEST(TagManagerGraphics, GridColorGroupsReachTheirMembers)
 // A text format with every element set is written and read back equal.
 TEST(TagManagerGraphics, TextFormatWithEveryElementRoundTrips)
 {
-    CQelPTextFormat format(_T("Segoe UI"), 10.5f, 700, 1, _T("zh-CN"), FALSE);
+    CQelPTextFormat format(_T("Segoe UI"), 10.5f, 700, 1, _T("zh-CN"), 1.0);
     format.SetTextAlignment(2);
     format.SetTextVerticalAlignment(1);
     format.SetUnderline(TRUE);

@@ -17,6 +17,7 @@
 #include "CQelPUserToolsManager.h"
 #include "CQelPVisualManager.h"
 #include "DibCanvas.h"
+#include "MessagePump.h"
 #include "QelGlobalData.h"
 #include "ScratchFolder.h"
 
@@ -452,15 +453,15 @@ TEST(UserTools, InvokeStartsTheCommandThroughTheShell) {
     tool->m_strArguments = L"/c echo started> started.txt";
     tool->m_strInitialDirectory = folder.path().c_str();
     ASSERT_TRUE(mgr.InvokeTool(100));
-    DWORD start = GetTickCount();
-    while (GetFileAttributesW(marker.c_str()) == INVALID_FILE_ATTRIBUTES && GetTickCount() - start < 15000) Sleep(50);
-    EXPECT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesW(marker.c_str())) << "ran in the initial folder";
+    EXPECT_TRUE(PumpUntil([&] { return GetFileAttributesW(marker.c_str()) != INVALID_FILE_ATTRIBUTES; }, 15000))
+        << "ran in the initial folder";
     // The arguments reached the program as given.
     std::string content;
-    for (DWORD t0 = GetTickCount(); content.find('\n') == std::string::npos && GetTickCount() - t0 < 5000; Sleep(50)) {
+    PumpUntil([&] {
         std::ifstream in(marker.c_str(), std::ios::binary);
         content.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
+        return content.find('\n') != std::string::npos;
+    }, 5000);
     EXPECT_EQ(0u, content.find("started")) << content;
 
     CQelPUserTool* missing = mgr.CreateNewTool();

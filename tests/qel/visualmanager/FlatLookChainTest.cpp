@@ -219,6 +219,9 @@ TEST_F(FlatLookChain, The2003BlueSchemeOnVistaUsesTheFixedAccents)
     const COLORREF A = RGB(250, 196, 88), C = RGB(228, 93, 61);
     EXPECT_EQ(DM::MixColorsWeighted(A, A, 1.3, 1, 1), look.clrMenuBarHighlight);
     EXPECT_EQ(DM::MixColorsWeighted(A, C, 1.55, 2, 1), look.clrHighlightGradientLight);
+    // The same two as numbers, so that a change of the mixing itself shows.
+    EXPECT_EQ(RGB(252, 230, 186), look.clrMenuBarHighlight);
+    EXPECT_EQ(RGB(248, 230, 213), look.clrHighlightGradientLight);
     EXPECT_EQ(RGB(7, 57, 142), look.clrCustomizeButtonGradientDark);
     EXPECT_EQ(RGB(7, 57, 142), gd.clrThemeDkShadow);
     EXPECT_EQ(RGB(249, 203, 95), look.clrPlannerCaptionFill);
@@ -231,6 +234,10 @@ TEST_F(FlatLookChain, The2003BlueSchemeOnVistaUsesTheFixedAccents)
     EXPECT_EQ(DM::ScaleColorPercent(F, 130), gd.clrThemeHilite);
     EXPECT_EQ(DM::ScaleColorPercent(F, 110), gd.clrThemeLight);
     EXPECT_EQ(F, BrushColor(g_QelGlobalData.brThemeFace));
+    // As numbers: (152, 180, 226) at half the highlight's saturation and full brightness.
+    EXPECT_EQ(RGB(213, 229, 255), gd.clrThemeFace);
+    EXPECT_EQ(RGB(255, 255, 255), gd.clrThemeHilite);
+    EXPECT_EQ(RGB(234, 251, 255), gd.clrThemeLight);
     // The scheme's base colour is the style's menu highlight.
     EXPECT_EQ(RGB(49, 106, 197), look.GetSchemeBaseColor());
 }
@@ -246,6 +253,7 @@ TEST_F(FlatLookChain, The2003BlueSchemeBeforeVistaReadsTheStyle)
     scheme.GetThemeColor(QelThemeColorSource::Button, 1, 0, 3823, A1);
     scheme.GetThemeColor(QelThemeColorSource::Button, 2, 0, 3823, A2);
     EXPECT_EQ(DM::MixColorsWeighted(A1, A2, 1.3, 1, 1), look.clrMenuBarHighlight);
+    EXPECT_EQ(RGB(112, 112, 221), look.clrMenuBarHighlight);  // (47, 50, 207) and (54, 50, 207), lightened
     EXPECT_EQ(DM::ScaleColorPercent(g_QelGlobalData.clrActiveCaption, 60), look.clrCustomizeButtonGradientDark);
 }
 

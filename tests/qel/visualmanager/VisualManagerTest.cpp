@@ -324,7 +324,8 @@ TEST_F(VisualManagerTest, SlotTableNumbersAndBaseAnswers)
     EXPECT_EQ(QelNoColor, vm.GetTabTextColor(NULL, 0, FALSE));
     EXPECT_FALSE(vm.IsRibbonScenicLook());
     EXPECT_TRUE(vm.AllowsRibbonScenicCaption());
-    EXPECT_EQ(nullptr, vm.GetDlgBackBrush(NULL));
+    EXPECT_EQ(&g_QelGlobalData.brThemeFace, vm.GetDlgBackBrush(NULL));
+    EXPECT_EQ(QelNoColor, vm.GetPlannerTodayColor());
 }
 
 // ---------------------------------------------------------------------------

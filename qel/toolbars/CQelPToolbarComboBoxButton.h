@@ -1,0 +1,29 @@
+// CQelPToolbarComboBoxButton: a combo box on a library toolbar.
+//
+// This header carries only the default constructor, which the looks use for
+// the temporary button they hand to the combo slots (style 0x50200403, width
+// 150), and the two values it sets. The toolbars-and-menus subsystem
+// completes the class (the combo window, items, edit, drawing).
+#pragma once
+
+#include <afxwin.h>
+
+#include "CQelPToolbarButton.h"
+
+class CQelPToolbarComboBoxButton : public CQelPToolbarButton
+{
+    DECLARE_DYNAMIC(CQelPToolbarComboBoxButton)
+
+public:
+    // The combo window style of a default button: WS_CHILD | WS_VISIBLE |
+    // WS_VSCROLL | CBS_NOINTEGRALHEIGHT | CBS_DROPDOWNLIST.
+    static constexpr DWORD DefaultComboStyle = 0x50200403;
+    static constexpr int DefaultWidth = 150;
+
+    CQelPToolbarComboBoxButton();
+    virtual ~CQelPToolbarComboBoxButton();
+
+public:
+    DWORD m_dwStyle;  // style of the combo window
+    int m_iWidth;     // width of the button, pixels
+};

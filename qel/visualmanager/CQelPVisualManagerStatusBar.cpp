@@ -1,0 +1,211 @@
+// CQelPVisualManager, status bar, progress and caption bar area (slots 34-40,
+// 81, 84-89): status bar pane borders and text colours, the status bar's
+// progress pane and size box, the library's progress control, and the
+// border, close button and metrics of the caption (message) bar. Slots 79,
+// 80, 82 and 83 of the caption bar read the caption bar's own members and
+// are built with it.
+#include <algorithm>
+
+#include "CQelPVisualManager.h"
+
+#include "CQelPDrawManager.h"
+#include "CQelPMenuImages.h"
+#include "CQelPProgressCtrl.h"
+#include "QelBaseLookParts.h"
+#include "QelGlobalData.h"
+#include "QelNoColor.h"
+
+using namespace QelBaseLook;
+
+namespace {
+
+// MFC's status bar pane styles.
+const UINT PaneNoBorders = 0x100;     // SBPS_NOBORDERS
+const UINT PanePopOut = 0x200;        // SBPS_POPOUT
+const UINT PaneDisabled = 0x4000000;  // the pane's disabled bit
+
+// The right edge of the filled part of a progress pane for nCurrent of
+// nTotal (nTotal > 0, 0 <= nCurrent <= nTotal): never past the pane.
+int ProgressFillRight(const CRect& rect, int nTotal, int nCurrent)
+{
+    return rect.left + (int)((LONGLONG)rect.Width() * nCurrent / nTotal);
+}
+
+}  // namespace
+
+void CQelPVisualManager::OnDrawStatusBarPaneBorder(CDC* pDC, CQelPStatusBar* /*pStatusBar*/, CRect rectPane,
+                                                   UINT /*nID*/, UINT nStyle)
+{
+    if (pDC == NULL || (nStyle & PaneNoBorders) != 0)
+        return;
+    const QelGlobalData& gd = g_QelGlobalData;
+    if (nStyle & PanePopOut)
+        pDC->Draw3dRect(rectPane, gd.clrThemeHilite, gd.clrThemeShadow);
+    else
+        pDC->Draw3dRect(rectPane, gd.clrThemeShadow, gd.clrThemeHilite);
+}
+
+COLORREF CQelPVisualManager::GetStatusBarPaneTextColor(CQelPStatusBar* /*pStatusBar*/,
+                                                       const QelStatusBarPaneInfo* pPane)
+{
+    const QelGlobalData& gd = g_QelGlobalData;
+    if (pPane == NULL)
+        return gd.clrBtnText;
+    if (pPane->nStyle & PaneDisabled)
+        return gd.clrGrayedText;
+    return pPane->clrText == QelNoColor ? gd.clrBtnText : pPane->clrText;
+}
+
+// The fill never leaves rectProgress: the current value is clamped to
+// 0..nTotal, a total of 0 or less draws nothing, and the width product is
+// taken in 64 bits. The percentage is that of the clamped value.
+void CQelPVisualManager::OnDrawStatusBarProgress(CDC* pDC, CQelPStatusBar* /*pStatusBar*/, CRect rectProgress,
+                                                 int nTotal, int nCurrent, COLORREF clrBar, COLORREF clrBarDest,
+                                                 COLORREF clrText, BOOL bShowText)
+{
+    if (pDC == NULL || nTotal <= 0)
+        return;
+    const QelGlobalData& gd = g_QelGlobalData;
+    nCurrent = std::max(0, std::min(nCurrent, nTotal));
+
+    CRect rectFill = rectProgress;
+    rectFill.right = ProgressFillRight(rectProgress, nTotal, nCurrent);
+
+    if (clrBarDest == QelNoColor)
+    {
+        CBrush br(clrBar);
+        pDC->FillRect(rectFill, &br);
+    }
+    else
+    {
+        CQelPDrawManager dm(*pDC);
+        dm.FillGradient(rectFill, clrBar, clrBarDest, FALSE);
+    }
+
+    if (!bShowText)
+        return;
+
+    CString strText;
+    strText.Format(_T("%d%%"), (int)((LONGLONG)nCurrent * 100 / nTotal));
+    const UINT uiFormat = DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX;
+    const COLORREF clrOldText = pDC->SetTextColor(gd.clrThemeText);
+    const int nOldBkMode = pDC->SetBkMode(TRANSPARENT);
+    pDC->DrawText(strText, rectProgress, uiFormat);
+
+    // Over the filled part the same text again in the bar's text colour, so
+    // that the colour changes exactly where the fill ends.
+    {
+        ScopedClipRegion clip(pDC);
+        pDC->IntersectClipRect(rectFill);
+        pDC->SetTextColor(clrText == QelNoColor ? gd.clrTextHilite : clrText);
+        pDC->DrawText(strText, rectProgress, uiFormat);
+    }
+
+    pDC->SetBkMode(nOldBkMode);
+    pDC->SetTextColor(clrOldText);
+}
+
+void CQelPVisualManager::OnDrawStatusBarSizeBox(CDC* pDC, CQelPStatusBar* /*pStatusBar*/, CRect rectSizeBox)
+{
+    if (pDC == NULL)
+        return;
+    QelGlobalData& gd = g_QelGlobalData;
+    CFont* pOldFont = pDC->SelectObject(&gd.fontMarlett);
+    const UINT uiOldAlign = pDC->SetTextAlign(TA_RIGHT | TA_BOTTOM);
+    const COLORREF clrOldText = pDC->SetTextColor(gd.clrThemeShadow);
+
+    // Marlett's "o" is the size grip; "x" its mirror image for right-to-left.
+    const WCHAR szGrip[] = {gd.bIsRTL ? L'x' : L'o', 0};
+    ::ExtTextOutW(pDC->GetSafeHdc(), rectSizeBox.right, rectSizeBox.bottom, ETO_CLIPPED, rectSizeBox, szGrip, 1,
+                  NULL);
+
+    pDC->SetTextColor(clrOldText);
+    pDC->SetTextAlign(uiOldAlign);
+    pDC->SelectObject(pOldFont);
+}
+
+BOOL CQelPVisualManager::IsOwnerDrawnChildCaption()
+{
+    return FALSE;
+}
+
+void CQelPVisualManager::OnFillProgressCtrlBar(CDC* pDC, CQelPProgressCtrl* pProgressCtrl, CRect rect,
+                                               CRect /*rectChunk*/, BOOL /*bInfiniteMode*/)
+{
+    if (pDC == NULL)
+        return;
+    COLORREF clrBar = pProgressCtrl != NULL ? pProgressCtrl->m_clrBar : QelNoColor;
+    if (clrBar == QelNoColor)
+    {
+        clrBar = pProgressCtrl != NULL && pProgressCtrl->m_bVisualManagerStyle ? g_QelGlobalData.clrHilite
+                                                                                : ::GetSysColor(COLOR_HIGHLIGHT);
+    }
+    if (pProgressCtrl != NULL && pProgressCtrl->m_bOnGlass)
+    {
+        CQelPDrawManager dm(*pDC);
+        dm.DrawRect(rect, clrBar, QelNoColor);
+    }
+    else
+    {
+        pDC->FillSolidRect(rect, clrBar);
+    }
+}
+
+COLORREF CQelPVisualManager::GetProgressCtrlBarColor(CQelPProgressCtrl* /*pProgressCtrl*/)
+{
+    return RGB(0, 128, 0);
+}
+
+void CQelPVisualManager::OnDrawCaptionBarBorder(CDC* pDC, CQelPCaptionBar* /*pBar*/, CRect rect,
+                                                COLORREF clrBarBorder, BOOL bFlatBorder)
+{
+    if (pDC == NULL)
+        return;
+    QelGlobalData& gd = g_QelGlobalData;
+    if (clrBarBorder == QelNoColor)
+    {
+        pDC->FillRect(rect, &gd.brThemeFace);
+    }
+    else
+    {
+        CBrush br(clrBarBorder);
+        pDC->FillRect(rect, &br);
+    }
+    if (!bFlatBorder)
+        pDC->Draw3dRect(rect, gd.clrThemeHilite, gd.clrThemeShadow);
+}
+
+void CQelPVisualManager::OnDrawCaptionBarCloseButton(CDC* pDC, CQelPCaptionBar* /*pBar*/, CRect rect,
+                                                     BOOL /*bIsPressed*/, BOOL /*bIsHighlighted*/,
+                                                     BOOL /*bIsDisabled*/, COLORREF clrBackground)
+{
+    if (pDC == NULL)
+        return;
+    CQelPMenuImages::DrawCentered(pDC, CQelPMenuImages::IdClose, rect,
+                                  CQelPMenuImages::GetStateByColor(clrBackground, FALSE));
+}
+
+BOOL CQelPVisualManager::UsesOwnCaptionHeight()
+{
+    return FALSE;
+}
+
+int CQelPVisualManager::GetCaptionBarMargin()
+{
+    return 4;
+}
+
+BOOL CQelPVisualManager::QueryGridRowLook()
+{
+    return TRUE;
+}
+
+BOOL CQelPVisualManager::HasCaptionBarRoundBorder()
+{
+    return TRUE;
+}
+
+int CQelPVisualManager::GetCaptionBarTextMargin()
+{
+    return 8;
+}
