@@ -6,14 +6,17 @@
 
 #include <algorithm>
 
+#include "CQelPButton.h"
 #include "CQelPControlsLayout.h"
 #include "CQelPDialog.h"
+#include "CQelPEdit.h"
 #include "CQelPDrawManager.h"
 #include "CQelPFrameCaptionButton.h"
 #include "CQelPGlobalUtils.h"
 #include "CQelPGroup.h"
 #include "CQelPPopupMenu.h"
 #include "CQelPPopupMenuBar.h"
+#include "CQelPProgressCtrl.h"
 #include "CQelPRegistry.h"
 #include "CQelPShadowManager.h"
 #include "CQelPStatic.h"
@@ -161,6 +164,9 @@ CWnd* CQelPDlgImpl::CreateControlObject(QelPControlClass nClass) {
     switch (nClass) {
     case QelPGroup: return new CQelPGroup;
     case QelPStatic: return new CQelPStatic;
+    case QelPButton: return new CQelPButton;
+    case QelPProgressCtrl: return new CQelPProgressCtrl;
+    case QelPEdit: return new CQelPEdit;
     default: break;
     }
     // The other kinds' classes belong to the controls built after the dialog:

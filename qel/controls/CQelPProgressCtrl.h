@@ -1,8 +1,13 @@
-// CQelPProgressCtrl: the library's progress bar.
+// CQelPProgressCtrl: the themed replacement of the system progress bar. In
+// visual-manager mode it draws itself through the look, with the ribbon's
+// progress element as its drawing model; its marquee runs on timer 1001
+// (30 ms unless PBM_SETMARQUEE names an interval), and marquee look 2 sweeps
+// a gradient band across the bar. It never has a border: the non-client area
+// is suppressed.
 //
-// This header carries only what the visual manager reads of a progress bar:
-// its own bar colour and its visual-manager-style and on-glass flags. The
-// dialogs-and-controls subsystem completes the class (painting, marquee).
+// Not carried yet: marquee look 1 (five gliding dots driven by animation
+// objects of the animation manager); until it comes, look 1 draws and runs
+// like look 0.
 #pragma once
 
 #include <afxwin.h>
@@ -10,16 +15,39 @@
 
 #include "QelNoColor.h"
 
-class CQelPProgressCtrl : public CProgressCtrl
-{
-    DECLARE_DYNAMIC(CQelPProgressCtrl)
+class CQelPProgressCtrl : public CProgressCtrl {
+    DECLARE_DYNCREATE(CQelPProgressCtrl)
 
 public:
     CQelPProgressCtrl();
-    virtual ~CQelPProgressCtrl();
+    ~CQelPProgressCtrl() override;
+
+    virtual void OnMarqueeAnimationIdle() {}
+    virtual void OnDraw(CDC* pDC);
 
 public:
+    BOOL m_bOnGlass;               // drawn on a glass area (QelM_ONSETCONTROLAERO)
+    BOOL m_bVisualManagerStyle;    // drawn in the look's colours (QelM_ONSETCONTROLVMMODE)
+    int m_nMarqueeStyle;           // marquee look: 0 ribbon infinite bar, 1 dots, 2 sweeping band
+    BOOL m_bMarqueeStarted;        // wParam of the last PBM_SETMARQUEE
     COLORREF m_clrBar;             // own bar colour, QelNoColor for the look's
-    BOOL m_bVisualManagerStyle;    // drawn in the look's colours
-    BOOL m_bOnGlass;               // drawn on a glass area
+    COLORREF m_clrBand;            // light colour of the band, QelNoColor derived from the bar colour
+    int m_nMarqueeStep;            // 0..100, advanced by timer 1001
+
+protected:
+    // Own painting: visual-manager mode, or a marquee style with an own look.
+    BOOL IsOwnDraw() const;
+    void OnSetMarquee(BOOL bOn, UINT nInterval);
+    void DrawBand(CDC* pDC, const CRect& rect);
+
+    afx_msg void OnPaint();
+    afx_msg BOOL OnEraseBkgnd(CDC* pDC);
+    afx_msg LRESULT OnPrintClient(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* lpncsp);
+    afx_msg void OnNcPaint();
+    afx_msg LRESULT OnSetMarqueeMsg(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnTimer(UINT_PTR nIDEvent);
+    afx_msg LRESULT OnSetControlAero(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnSetControlVMMode(WPARAM wParam, LPARAM lParam);
+    DECLARE_MESSAGE_MAP()
 };

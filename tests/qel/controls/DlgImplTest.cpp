@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 
+#include "CQelPButton.h"
 #include "CQelPDialog.h"
 #include "CQelPDlgImpl.h"
 #include "CQelPGroup.h"
@@ -107,15 +108,19 @@ TEST(DlgImpl, EachChildGetsTheObjectOfItsClassAndEveryChildTheMode) {
     EXPECT_TRUE(DYNAMIC_DOWNCAST(CQelPStatic, objectOf(1)) != NULL);
     EXPECT_TRUE(DYNAMIC_DOWNCAST(CQelPGroup, objectOf(2)) != NULL);
     for (int id : {11, 12, 13}) EXPECT_EQ(nullptr, objectOf(id)) << "left to the system: " << id;
-    // Until the other control classes exist their children stay unthemed.
-    if (CRuntimeClass::FromName("CQelPButton") == NULL) {
-        for (int id : {3, 4, 5, 6, 7, 8, 9, 10}) EXPECT_EQ(nullptr, objectOf(id)) << id;
-    }
-    EXPECT_EQ(2, m.dlg.Impl.ControlObjects.GetSize());
+    // The push button and check box get library buttons; the kinds whose
+    // classes do not exist yet stay unthemed.
+    for (int id : {3, 4}) EXPECT_TRUE(DYNAMIC_DOWNCAST(CQelPButton, objectOf(id)) != NULL) << id;
+    int nObjects = 4;
+    for (int id : {5, 6, 7, 8, 9, 10})
+        if (objectOf(id) != NULL) nObjects++;
+    EXPECT_EQ(nObjects, m.dlg.Impl.ControlObjects.GetSize());
     // The replaced children handle the message themselves.
     EXPECT_TRUE(((CQelPStatic*)objectOf(1))->m_bVisualManagerStyle);
     EXPECT_TRUE(((CQelPGroup*)objectOf(2))->m_bVisualManagerStyle);
-    for (int id = 3; id <= 13; id++) {
+    for (int id : {3, 4}) EXPECT_TRUE(((CQelPButton*)objectOf(id))->m_bVisualManagerStyle) << id;
+    for (int id = 5; id <= 13; id++) {
+        if (objectOf(id) != NULL) continue;
         HWND h = ::GetDlgItem(m.dlg, id);
         EXPECT_EQ(1, spy.counts[h]) << "child " << id;
         EXPECT_EQ((WPARAM)TRUE, spy.last[h]) << "child " << id;

@@ -1,0 +1,633 @@
+// The library's edit control (see the header).
+#include "CQelPEdit.h"
+
+#include <afxdlgs.h>
+
+#include "CQelPButton.h"
+#include "CQelPGlobalUtils.h"
+#include "CQelPMemDC.h"
+#include "CQelPShellManager.h"
+#include "CQelPVisualManager.h"
+#include "QelGlobalData.h"
+#include "QelRegisteredMessages.h"
+
+namespace {
+// Posted to itself: recompute the frame once the window stands.
+const UINT kRecalcFrameMessage = 0x7E9;
+const UINT kFrameRecalc = SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_FRAMECHANGED;
+const UINT kFrameRecalcNoActivate = kFrameRecalc | SWP_NOACTIVATE;
+// Title of the invalid-file-name report (string 61696 of the library).
+const UINT kIllegalFileNameString = 61696;
+const wchar_t kIllegalFileNameTitle[] = L"\x6587\x4EF6\x540D\x4E0D\x6B63\x786E\x3002";  // 文件名不正确。
+
+CQelPVisualManager* VM() { return CQelPVisualManager::GetInstance(); }
+}  // namespace
+
+IMPLEMENT_DYNCREATE(CQelPEdit, CEdit)
+
+BEGIN_MESSAGE_MAP(CQelPEdit, CEdit)
+    ON_WM_CREATE()
+    ON_MESSAGE(kRecalcFrameMessage, &CQelPEdit::OnRecalcFrame)
+    ON_WM_NCCALCSIZE()
+    ON_WM_NCHITTEST()
+    ON_WM_NCPAINT()
+    ON_WM_NCMOUSEMOVE()
+    ON_WM_NCLBUTTONDBLCLK()
+    ON_WM_MOUSEMOVE()
+    ON_WM_LBUTTONDOWN()
+    ON_WM_LBUTTONUP()
+    ON_WM_CANCELMODE()
+    ON_WM_SETFOCUS()
+    ON_WM_KILLFOCUS()
+    ON_WM_KEYDOWN()
+    ON_WM_PAINT()
+    ON_MESSAGE(WM_PRINTCLIENT, &CQelPEdit::OnPrintClient)
+    ON_WM_CTLCOLOR_REFLECT()
+    ON_CONTROL_REFLECT_EX(EN_CHANGE, &CQelPEdit::OnChange)
+    ON_REGISTERED_MESSAGE(QelM_ONSETCONTROLVMMODE, &CQelPEdit::OnSetControlVMMode)
+    ON_REGISTERED_MESSAGE(QelM_ONSETCONTROLAERO, &CQelPEdit::OnSetControlAero)
+END_MESSAGE_MAP()
+
+CQelPEdit::CQelPEdit()
+    : m_bOnGlass(FALSE), m_rectBtn(0, 0, 0, 0), m_bIsButtonPressed(FALSE), m_bIsButtonHighlighted(FALSE),
+      m_bIsButtonCaptured(FALSE), m_Mode(BrowseMode_None), m_dwFileDialogFlags(OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT),
+      m_ulBrowseFolderFlags(BIF_RETURNONLYFSDIRS), m_nBrowseButtonWidth(g_QelGlobalUtils.ScaleByDPI(20)),
+      m_bSearchMode(FALSE), m_bHasPrompt(FALSE), m_clrPrompt(QelNoColor), m_clrErrorText(QelNoColor),
+      m_bTextIsEmpty(TRUE), m_bIsPrinting(FALSE), m_bDisableBrowseButtonInReadOnlyMode(FALSE),
+      m_bDefaultPrintableKey(FALSE), m_bIsDelayedLayout(FALSE), m_bAsButton(FALSE), m_bHasSpinButton(FALSE),
+      m_bPasswordMode(FALSE), m_nPasswordChar('*') {}
+
+CQelPEdit::~CQelPEdit() {}
+
+CWnd* CQelPEdit::GetNotifyTarget() const {
+    CWnd* pOwner = GetOwner();
+    return pOwner != NULL ? pOwner : GetParent();
+}
+
+BOOL CQelPEdit::IsInternalScrollBarThemed() const {
+    return (GetSafeHwnd() == NULL || (GetStyle() & ES_MULTILINE)) && m_bVisualManagerStyle;
+}
+
+// ---- Layout -----------------------------------------------------------------
+
+void CQelPEdit::EnableBrowseButton(BOOL bEnable, LPCTSTR szLabel) {
+    m_Mode = bEnable ? BrowseMode_Default : BrowseMode_None;
+    m_strLabel = szLabel != NULL ? szLabel : L"";
+    OnChangeLayout();
+}
+
+void CQelPEdit::SetBrowseMode(int nMode) {
+    m_Mode = nMode;
+    if (m_strLabel.IsEmpty()) m_strLabel = L"...";
+    OnChangeLayout();
+}
+
+void CQelPEdit::OnChangeLayout() {
+    if (GetSafeHwnd() == NULL) {
+        m_bIsDelayedLayout = TRUE;
+        return;
+    }
+    m_bIsDelayedLayout = FALSE;
+    m_nBrowseButtonWidth = g_QelGlobalUtils.ScaleByDPI(20);
+    SetWindowPos(NULL, 0, 0, 0, 0, kFrameRecalc);
+    if (m_Mode != BrowseMode_None) {
+        CRect rectWindow;
+        GetWindowRect(rectWindow);
+        ScreenToClient(rectWindow);
+        m_rectBtn = rectWindow;
+        m_rectBtn.left = m_rectBtn.right - m_nBrowseButtonWidth;
+    } else {
+        m_rectBtn.SetRectEmpty();
+    }
+}
+
+void CQelPEdit::PreSubclassWindow() {
+    CEdit::PreSubclassWindow();
+    if (m_bIsDelayedLayout) {
+        OnChangeLayout();
+        PostMessage(kRecalcFrameMessage);
+    }
+}
+
+int CQelPEdit::OnCreate(LPCREATESTRUCT lpCreateStruct) {
+    if (CEdit::OnCreate(lpCreateStruct) == -1) return -1;
+    if (m_bIsDelayedLayout) {
+        OnChangeLayout();
+        PostMessage(kRecalcFrameMessage);
+    }
+    return 0;
+}
+
+LRESULT CQelPEdit::OnRecalcFrame(WPARAM, LPARAM) {
+    SetWindowPos(NULL, 0, 0, 0, 0, kFrameRecalc);
+    return 0;
+}
+
+void CQelPEdit::OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* lpncsp) {
+    CEdit::OnNcCalcSize(bCalcValidRects, lpncsp);
+    if (m_Mode != BrowseMode_None)
+        lpncsp->rgrc[0].right -= m_nBrowseButtonWidth;
+    else if (m_bHasSpinButton)
+        lpncsp->rgrc[0].right -= 2;
+}
+
+LRESULT CQelPEdit::OnNcHitTest(CPoint point) {
+    if (m_Mode != BrowseMode_None) {
+        CPoint ptClient = point;
+        ScreenToClient(&ptClient);
+        if (m_rectBtn.PtInRect(ptClient)) return HTBORDER;
+    }
+    return CEdit::OnNcHitTest(point);
+}
+
+// ---- Painting ---------------------------------------------------------------
+
+void CQelPEdit::RedrawFrame(UINT nFlags) { RedrawWindow(NULL, NULL, nFlags); }
+
+void CQelPEdit::OnNcPaint() {
+    BOOL bScroll = (GetStyle() & (WS_HSCROLL | WS_VSCROLL)) != 0;
+    if (bScroll || (!m_bVisualManagerStyle && !m_bOnGlass && m_ColorTheme.clrBorder == QelNoColor)) Default();
+
+    COLORREF clrBorder = (::GetFocus() == m_hWnd && m_ColorTheme.clrFocusedBorder != QelNoColor)
+                             ? m_ColorTheme.clrFocusedBorder
+                             : m_ColorTheme.clrBorder;
+    BOOL bBorder = (GetExStyle() & WS_EX_CLIENTEDGE) || (GetStyle() & WS_BORDER);
+    if (bBorder && (m_bVisualManagerStyle || m_bOnGlass || clrBorder != QelNoColor)) {
+        CWindowDC dc(this);
+        CRect rect;
+        GetWindowRect(rect);
+        rect.OffsetRect(-rect.TopLeft());
+        if (m_bHasSpinButton && !(GetExStyle() & WS_EX_RTLREADING)) rect.right -= 2;
+        if (clrBorder == QelNoColor) {
+            VM()->OnDrawControlBorder(&dc, rect, this, m_bOnGlass);
+        } else {
+            dc.Draw3dRect(rect, clrBorder, clrBorder);
+            rect.DeflateRect(1, 1);
+            COLORREF clrBack = m_ColorTheme.clrBackground != QelNoColor ? m_ColorTheme.clrBackground
+                                                                         : g_QelGlobalData.clrWindow;
+            dc.Draw3dRect(rect, clrBack, clrBack);
+        }
+    }
+    if (m_Mode != BrowseMode_None) {
+        CWindowDC dc(this);
+        DoDrawBrowseButton(&dc);
+    }
+}
+
+void CQelPEdit::DoDrawBrowseButton(CDC* pDC, BOOL bIsPrint) {
+    CRect rectClient;
+    GetClientRect(rectClient);
+    ClientToScreen(rectClient);
+    CRect rectWindow;
+    GetWindowRect(rectWindow);
+    CRect rect(rectClient.right, rectClient.top, rectClient.right + m_nBrowseButtonWidth, rectClient.bottom);
+    if (GetStyle() & ES_MULTILINE) {
+        rect.bottom = std::min(rect.bottom, rect.top + m_nBrowseButtonWidth);
+        if ((GetStyle() & WS_VSCROLL) && !(IsInternalScrollBarThemed() && VM()->IsOwnerDrawScrollBar()))
+            rect.OffsetRect(::GetSystemMetrics(SM_CXVSCROLL), 0);
+    }
+    rect.OffsetRect(-rectWindow.TopLeft());
+    if (!bIsPrint) {
+        CRgn rgn;
+        rgn.CreateRectRgnIndirect(rect);
+        pDC->SelectClipRgn(&rgn);
+    }
+    OnDrawBrowseButton(pDC, rect, m_bIsButtonPressed, m_bIsButtonHighlighted);
+    pDC->SelectClipRgn(NULL);
+    rect.OffsetRect(rectWindow.TopLeft());
+    ScreenToClient(rect);
+    m_rectBtn = rect;
+}
+
+void CQelPEdit::OnFillBrowseButtonBackground(CDC* pDC, CRect rect) {
+    BOOL bEnabled = IsBrowseButtonEnabled();
+    if (m_brBackground.GetSafeHandle() != NULL) {
+        pDC->FillRect(rect, &m_brBackground);
+        return;
+    }
+    if (m_bVisualManagerStyle) {
+        if (CBrush* pBrush = VM()->GetEditBackgroundBrush(this)) {
+            pDC->FillRect(rect, pBrush);
+            return;
+        }
+    }
+    pDC->FillSolidRect(rect, bEnabled ? g_QelGlobalData.clrWindow : g_QelGlobalData.clrBtnFace);
+}
+
+void CQelPEdit::OnDrawBrowseButton(CDC* pDC, CRect rect, BOOL bIsButtonPressed, BOOL bIsButtonHot) {
+    BOOL bEnabled = IsBrowseButtonEnabled();
+    COLORREF clrText = m_bVisualManagerStyle ? g_QelGlobalData.clrThemeText : g_QelGlobalData.clrBtnText;
+    if (!bEnabled && !g_QelGlobalData.IsHighContrastScheme()) clrText = g_QelGlobalData.clrGrayedText;
+    // The look has no browse-button operation yet: the face is the button
+    // face with a flat frame, pressed or hot shown by the frame.
+    if (m_Mode == BrowseMode_PasswordReveal) {
+        OnFillBrowseButtonBackground(pDC, rect);
+    } else {
+        pDC->FillSolidRect(rect, g_QelGlobalData.clrBtnFace);
+        if (bIsButtonPressed)
+            pDC->Draw3dRect(rect, g_QelGlobalData.clrBtnShadow, g_QelGlobalData.clrBtnHilite);
+        else if (bIsButtonHot)
+            pDC->Draw3dRect(rect, g_QelGlobalData.clrBtnHilite, g_QelGlobalData.clrBtnShadow);
+    }
+    if (m_strLabel.IsEmpty()) return;
+    CFont* pOldFont = pDC->SelectObject(CFont::FromHandle((HFONT)::GetStockObject(DEFAULT_GUI_FONT)));
+    CRect rectText = rect;
+    rectText.DeflateRect(1, 2);
+    rectText.OffsetRect(0, -2);
+    if (bIsButtonPressed) rectText.OffsetRect(1, 1);
+    if (m_bOnGlass) {
+        VM()->DrawTextOnGlass(pDC, m_strLabel, rectText, DT_CENTER | DT_VCENTER | DT_SINGLELINE, 0, clrText);
+    } else {
+        pDC->SetTextColor(clrText);
+        pDC->SetBkMode(TRANSPARENT);
+        pDC->DrawText(m_strLabel, rectText, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    }
+    pDC->SelectObject(pOldFont);
+}
+
+BOOL CQelPEdit::IsBrowseButtonEnabled() {
+    if (GetSafeHwnd() == NULL) return TRUE;
+    if (!IsWindowEnabled()) return FALSE;
+    return !((GetStyle() & ES_READONLY) && m_bDisableBrowseButtonInReadOnlyMode);
+}
+
+BOOL CQelPEdit::IsDrawPrompt() {
+    if (!(m_bSearchMode || m_bHasPrompt) || ::GetFocus() == m_hWnd) return FALSE;
+    return !m_strErrorMessage.IsEmpty() || (m_bTextIsEmpty && !m_strPrompt.IsEmpty());
+}
+
+void CQelPEdit::OnPaint() {
+    BOOL bReveal = m_bIsButtonPressed && m_bIsButtonCaptured && !m_bPasswordMode && m_Mode == BrowseMode_PasswordReveal;
+    BOOL bPrompt = IsDrawPrompt();
+    if (!m_bOnGlass && !bPrompt && !bReveal) {
+        Default();
+        return;
+    }
+    CPaintDC dc(this);
+    CQelPMemDC memDC(dc, this);
+    DoPaintClient(&memDC.GetDC(), bPrompt, FALSE);
+}
+
+LRESULT CQelPEdit::OnPrintClient(WPARAM wParam, LPARAM lParam) {
+    if ((lParam & PRF_CLIENT) && !m_bIsPrinting) {
+        BOOL bPrompt = IsDrawPrompt();
+        if (m_bOnGlass || bPrompt) {
+            DoPaintClient(CDC::FromHandle((HDC)wParam), bPrompt, TRUE);
+            return 0;
+        }
+    }
+    return Default();
+}
+
+void CQelPEdit::DoPaintClient(CDC* pDC, BOOL bDrawPrompt, BOOL bIsPrint) {
+    BOOL bReveal = m_bIsButtonPressed && m_bIsButtonCaptured && !m_bPasswordMode && m_Mode == BrowseMode_PasswordReveal;
+    CRect rectClient;
+    GetClientRect(rectClient);
+    if (!bDrawPrompt && !bReveal) {
+        m_bIsPrinting = TRUE;
+        SendMessage(WM_PRINTCLIENT, (WPARAM)pDC->GetSafeHdc(), PRF_CLIENT);
+        m_bIsPrinting = FALSE;
+        return;
+    }
+    CString strText;
+    GetWindowText(strText);
+    if (strText.IsEmpty()) {
+        m_bIsPrinting = TRUE;
+        if (GetStyle() & ES_MULTILINE) SendMessage(WM_PRINT, (WPARAM)pDC->GetSafeHdc(), PRF_CLIENT | PRF_ERASEBKGND);
+        SendMessage(WM_PRINTCLIENT, (WPARAM)pDC->GetSafeHdc(), PRF_CLIENT);
+        m_bIsPrinting = FALSE;
+    } else if (m_brBackground.GetSafeHandle() != NULL) {
+        pDC->FillRect(rectClient, &m_brBackground);
+    } else {
+        CBrush* pBrush = NULL;
+        if (m_bVisualManagerStyle)
+            pBrush = (GetStyle() & ES_READONLY) ? VM()->GetDlgBackBrush(GetParent()) : VM()->GetEditBackgroundBrush(this);
+        if (pBrush != NULL)
+            pDC->FillRect(rectClient, pBrush);
+        else
+            pDC->FillSolidRect(rectClient, IsWindowEnabled() ? g_QelGlobalData.clrWindow : g_QelGlobalData.clrBtnFace);
+    }
+
+    COLORREF clrText = !m_strErrorMessage.IsEmpty() ? m_clrErrorText : m_clrPrompt;
+    if (clrText == QelNoColor) clrText = m_ColorTheme.clrPrompt;
+    if (clrText == QelNoColor)
+        clrText = m_bVisualManagerStyle ? VM()->GetDimmedTextColor() : g_QelGlobalData.clrDisabledText;
+    CString strShow = !m_strErrorMessage.IsEmpty() ? m_strErrorMessage : m_strPrompt;
+    if (bReveal) {
+        strShow = strText;
+        clrText = m_ColorTheme.clrText != QelNoColor ? m_ColorTheme.clrText : VM()->GetEditTextColor(this);
+    }
+    pDC->SetBkMode(TRANSPARENT);
+    pDC->SetTextColor(clrText);
+    CFont* pOldFont = pDC->SelectObject(GetFont());
+    CRect rectText = rectClient;
+    rectText.left += LOWORD(SendMessage(EM_GETMARGINS));
+    if ((GetStyle() & WS_BORDER) || (GetExStyle() & WS_EX_CLIENTEDGE)) rectText.DeflateRect(1, 1);
+    rectText.left += g_QelGlobalUtils.ScaleByDPI(2);
+    BOOL bMulti = (GetStyle() & ES_MULTILINE) != 0;
+    UINT uiFormat = bMulti ? (DT_WORDBREAK | DT_NOPREFIX) : (DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
+    if (GetExStyle() & WS_EX_RIGHT) uiFormat |= DT_RIGHT;
+    if (m_bOnGlass)
+        VM()->DrawTextOnGlass(pDC, strShow, rectText, uiFormat, 0, clrText);
+    else
+        pDC->DrawText(strShow, rectText, uiFormat);
+    if (pOldFont != NULL) pDC->SelectObject(pOldFont);
+    (void)bIsPrint;
+}
+
+HBRUSH CQelPEdit::CtlColor(CDC* pDC, UINT) {
+    if (!m_bVisualManagerStyle && m_ColorTheme.clrText == QelNoColor && m_brBackground.GetSafeHandle() == NULL)
+        return NULL;
+    CBrush* pBrush = m_brBackground.GetSafeHandle() != NULL ? &m_brBackground : VM()->GetEditBackgroundBrush(this);
+    if (pBrush != NULL) {
+        LOGBRUSH lb = {};
+        if (pBrush->GetLogBrush(&lb)) pDC->SetBkColor(lb.lbColor);
+    }
+    if (!IsWindowEnabled())
+        pDC->SetTextColor(VM()->GetEditTextColor(this));
+    else if (GetStyle() & ES_READONLY)
+        pDC->SetTextColor(g_QelGlobalData.clrThemeText);
+    else
+        pDC->SetTextColor(m_ColorTheme.clrText != QelNoColor ? m_ColorTheme.clrText : VM()->GetEditTextColor(this));
+    return pBrush != NULL ? (HBRUSH)pBrush->GetSafeHandle() : NULL;
+}
+
+// ---- Prompt, message and colours ---------------------------------------------
+
+void CQelPEdit::SetPromptText(LPCTSTR lpszPrompt, COLORREF clrText, BOOL bRedraw) {
+    CString strPrompt = lpszPrompt != NULL ? lpszPrompt : L"";
+    BOOL bChanged = strPrompt != m_strPrompt || clrText != m_clrPrompt;
+    m_strPrompt = strPrompt;
+    m_clrPrompt = clrText;
+    m_bHasPrompt = !m_strPrompt.IsEmpty() || !m_strErrorMessage.IsEmpty();
+    if (GetSafeHwnd() == NULL) return;
+    BOOL bWasEmpty = m_bTextIsEmpty;
+    m_bTextIsEmpty = GetWindowTextLength() == 0;
+    if (bRedraw && (bChanged || bWasEmpty != m_bTextIsEmpty))
+        RedrawFrame(RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_FRAME);
+}
+
+void CQelPEdit::SetMessageText(LPCTSTR lpszMessage, COLORREF clrText, BOOL bRedraw) {
+    CString strMessage = lpszMessage != NULL ? lpszMessage : L"";
+    BOOL bChanged = strMessage != m_strErrorMessage || clrText != m_clrErrorText;
+    m_strErrorMessage = strMessage;
+    m_clrErrorText = clrText;
+    m_bHasPrompt = !m_strPrompt.IsEmpty() || !m_strErrorMessage.IsEmpty();
+    if (GetSafeHwnd() == NULL) return;
+    m_bTextIsEmpty = GetWindowTextLength() == 0;
+    if (bRedraw && bChanged) RedrawFrame(RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_FRAME);
+}
+
+void CQelPEdit::SetColorTheme(const QelEditColorTheme& theme, BOOL bRedraw) {
+    m_ColorTheme = theme;
+    m_brBackground.DeleteObject();
+    if (theme.clrBackground != QelNoColor) m_brBackground.CreateSolidBrush(theme.clrBackground);
+    if (bRedraw && GetSafeHwnd() != NULL) RedrawFrame(RDW_FRAME | RDW_UPDATENOW | RDW_ERASE | RDW_INVALIDATE);
+}
+
+BOOL CQelPEdit::OnChange() {
+    if (m_bOnGlass) {
+        InvalidateRect(NULL, FALSE);
+        UpdateWindow();
+    }
+    if (m_bSearchMode || m_bHasPrompt) {
+        BOOL bWasEmpty = m_bTextIsEmpty;
+        m_bTextIsEmpty = GetWindowTextLength() == 0;
+        if (!m_strErrorMessage.IsEmpty())
+            SetMessageText(NULL, m_clrErrorText, TRUE);
+        else if (bWasEmpty != m_bTextIsEmpty)
+            RedrawFrame(RDW_FRAME | RDW_UPDATENOW | RDW_ERASE | RDW_INVALIDATE);
+    }
+    return FALSE;  // the parent still receives EN_CHANGE
+}
+
+// ---- Mouse and keys ---------------------------------------------------------
+
+void CQelPEdit::OnNcMouseMove(UINT nHitTest, CPoint point) {
+    if (!m_bIsButtonCaptured && m_Mode != BrowseMode_None) {
+        CPoint ptClient = point;
+        ScreenToClient(&ptClient);
+        if (m_rectBtn.PtInRect(ptClient) && IsBrowseButtonEnabled()) {
+            SetCapture();
+            m_bIsButtonHighlighted = TRUE;
+            RedrawFrame(RDW_FRAME | RDW_INVALIDATE);
+        }
+    }
+    CEdit::OnNcMouseMove(nHitTest, point);
+}
+
+void CQelPEdit::OnNcLButtonDblClk(UINT, CPoint) {}
+
+void CQelPEdit::OnMouseMove(UINT nFlags, CPoint point) {
+    if (m_bIsButtonCaptured) {
+        BOOL bPressed = m_rectBtn.PtInRect(point);
+        if (bPressed != m_bIsButtonPressed) {
+            m_bIsButtonPressed = bPressed;
+            RedrawFrame(RDW_FRAME | RDW_INVALIDATE);
+        }
+        return;
+    }
+    if (m_bIsButtonHighlighted) {
+        if (!m_rectBtn.PtInRect(point)) {
+            m_bIsButtonHighlighted = FALSE;
+            ReleaseCapture();
+            RedrawFrame(RDW_FRAME | RDW_INVALIDATE);
+        }
+    } else if (m_bAsButton && m_rectBtn.PtInRect(point) && IsBrowseButtonEnabled()) {
+        m_bIsButtonHighlighted = TRUE;
+        SetCapture();
+        RedrawFrame(RDW_FRAME | RDW_INVALIDATE);
+    }
+    CEdit::OnMouseMove(nFlags, point);
+}
+
+void CQelPEdit::BeginReveal() {
+    if (m_Mode != BrowseMode_PasswordReveal) return;
+    if (m_bPasswordMode) {
+        m_nPasswordChar = (int)SendMessage(EM_GETPASSWORDCHAR);
+        SendMessage(EM_SETPASSWORDCHAR, 0);
+    } else {
+        HideCaret();
+    }
+    Invalidate();
+}
+
+void CQelPEdit::EndReveal() {
+    if (m_Mode != BrowseMode_PasswordReveal) return;
+    if (m_bPasswordMode)
+        SendMessage(EM_SETPASSWORDCHAR, (WPARAM)m_nPasswordChar);
+    else
+        ShowCaret();
+    Invalidate();
+}
+
+void CQelPEdit::OnLButtonDown(UINT nFlags, CPoint point) {
+    if (m_Mode != BrowseMode_None && m_rectBtn.PtInRect(point) && IsBrowseButtonEnabled()) {
+        SetFocus();
+        m_bIsButtonPressed = m_bIsButtonCaptured = TRUE;
+        BeginReveal();
+        SetCapture();
+        RedrawFrame(RDW_FRAME | RDW_INVALIDATE);
+        return;
+    }
+    CEdit::OnLButtonDown(nFlags, point);
+}
+
+void CQelPEdit::OnLButtonUp(UINT nFlags, CPoint point) {
+    if (!m_bIsButtonCaptured) {
+        CEdit::OnLButtonUp(nFlags, point);
+        return;
+    }
+    ReleaseCapture();
+    m_bIsButtonPressed = m_bIsButtonCaptured = m_bIsButtonHighlighted = FALSE;
+    EndReveal();
+    RedrawFrame(RDW_FRAME | RDW_INVALIDATE);
+    if (m_rectBtn.PtInRect(point)) OnBrowse();
+}
+
+void CQelPEdit::OnCancelMode() {
+    CEdit::OnCancelMode();
+    if (IsBrowseButtonEnabled() && ::GetCapture() == m_hWnd) ReleaseCapture();
+    BOOL bWasPressed = m_bIsButtonCaptured;
+    m_bIsButtonPressed = m_bIsButtonCaptured = m_bIsButtonHighlighted = FALSE;
+    if (bWasPressed) EndReveal();
+    RedrawFrame(RDW_FRAME | RDW_INVALIDATE);
+}
+
+void CQelPEdit::OnSetFocus(CWnd* pOldWnd) {
+    CEdit::OnSetFocus(pOldWnd);
+    if (m_bAsButton) ::DestroyCaret();
+    if (m_bVisualManagerStyle) SetWindowPos(NULL, 0, 0, 0, 0, kFrameRecalcNoActivate);
+}
+
+void CQelPEdit::OnKillFocus(CWnd* pNewWnd) {
+    CEdit::OnKillFocus(pNewWnd);
+    if (m_bVisualManagerStyle) SetWindowPos(NULL, 0, 0, 0, 0, kFrameRecalcNoActivate);
+}
+
+void CQelPEdit::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
+    CEdit::OnKeyDown(nChar, nRepCnt, nFlags);
+    m_bDefaultPrintableKey = nChar != VK_TAB && iswprint((wint_t)nChar);
+}
+
+BOOL CQelPEdit::PreTranslateMessage(MSG* pMsg) {
+    if (pMsg->message == WM_CHAR && m_Mode == BrowseMode_Calculator && !FilterCalculatorKey((UINT)pMsg->wParam))
+        return TRUE;
+    if (pMsg->message == WM_SYSKEYDOWN && (pMsg->wParam == VK_DOWN || pMsg->wParam == VK_RIGHT) &&
+        m_Mode != BrowseMode_None && m_Mode != BrowseMode_PasswordReveal) {
+        OnBrowse();
+        return TRUE;
+    }
+    return CEdit::PreTranslateMessage(pMsg);
+}
+
+BOOL CQelPEdit::FilterCalculatorKey(UINT nChar) {
+    if (nChar >= '0' && nChar <= '9') return TRUE;
+    CString strText;
+    GetWindowText(strText);
+    if (nChar == ',' || nChar == '.') return strText.Find(L',') < 0 && strText.Find(L'.') < 0;
+    if (nChar == '-') {
+        int nStart = 0, nEnd = 0;
+        GetSel(nStart, nEnd);
+        if (nStart == 0 && nEnd == strText.GetLength() && nEnd > 0) return TRUE;
+        if (strText.IsEmpty()) return TRUE;
+        return strText.Find(L'-') < 0 && nStart == 0;
+    }
+    return !iswprint((wint_t)nChar);
+}
+
+// ---- Browse -----------------------------------------------------------------
+
+BOOL CQelPEdit::ShowBalloonTip(LPCTSTR lpszTitle, LPCTSTR lpszText, int nIcon) {
+    EDITBALLOONTIP tip = {sizeof(tip), lpszTitle, lpszText, nIcon};
+    return (BOOL)SendMessage(EM_SHOWBALLOONTIP, 0, (LPARAM)&tip);
+}
+
+BOOL CQelPEdit::OnIllegalFileName(CString& strFileName) {
+    CString strTitle;
+    if (!strTitle.LoadString(kIllegalFileNameString)) strTitle = kIllegalFileNameTitle;
+    if (!ShowBalloonTip(strTitle, strFileName, TTI_ERROR)) {
+        CString strMessage;
+        strMessage.Format(L"%s\r\n%s", (LPCTSTR)strFileName, (LPCTSTR)strTitle);
+        // The library message box comes with its own area; the system one
+        // serves both modes until then.
+        MessageBox(strMessage, NULL, MB_ICONEXCLAMATION);
+    }
+    return FALSE;
+}
+
+void CQelPEdit::OnAfterUpdate() {
+    CWnd* pTarget = GetNotifyTarget();
+    if (pTarget == NULL) return;
+    pTarget->PostMessage(WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(), EN_CHANGE), (LPARAM)m_hWnd);
+    pTarget->PostMessage(WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(), EN_UPDATE), (LPARAM)m_hWnd);
+}
+
+void CQelPEdit::OnBrowse() {
+    CRect rectWindow;
+    GetWindowRect(rectWindow);
+    CString strText;
+    GetWindowText(strText);
+    if (m_bSearchMode && !strText.IsEmpty()) {
+        SetWindowText(L"");
+        m_bIsButtonHighlighted = FALSE;
+        RedrawFrame(RDW_FRAME | RDW_ERASE | RDW_INVALIDATE);
+        return;
+    }
+    if (m_Mode == BrowseMode_File) {
+        if (strText.FindOneOf(L"*?<>|") >= 0 && !OnIllegalFileName(strText)) {
+            SetFocus();
+            return;
+        }
+        CString strFolder, strFile = strText;
+        DWORD dwAttr = strText.IsEmpty() ? INVALID_FILE_ATTRIBUTES : ::GetFileAttributes(strText);
+        if (dwAttr != INVALID_FILE_ATTRIBUTES && (dwAttr & FILE_ATTRIBUTE_DIRECTORY)) {
+            strFolder = strText;
+            strFile.Empty();
+        } else {
+            int nSlash = strText.ReverseFind(L'\\');
+            if (nSlash > 0) {
+                strFolder = strText.Left(nSlash);
+                strFile = strText.Mid(nSlash + 1);
+            }
+        }
+        CFileDialog dlg(TRUE, m_strDefFileExt.IsEmpty() ? NULL : (LPCTSTR)m_strDefFileExt, strFile,
+                        m_dwFileDialogFlags, m_strFileFilter.IsEmpty() ? NULL : (LPCTSTR)m_strFileFilter, GetParent());
+        CString strInitial = strFolder.IsEmpty() ? m_strInitialFolder : strFolder;
+        if (!strInitial.IsEmpty()) dlg.m_ofn.lpstrInitialDir = strInitial;
+        if (dlg.DoModal() == IDOK && dlg.GetPathName() != strText) {
+            SetWindowText(dlg.GetPathName());
+            SendMessage(EM_SETMODIFY, TRUE);
+            OnAfterUpdate();
+        }
+        if (GetParent() != NULL) GetParent()->RedrawWindow(NULL, NULL, RDW_FRAME | RDW_ALLCHILDREN | RDW_INVALIDATE);
+        SetFocus();
+        return;
+    }
+    if (m_Mode == BrowseMode_Folder) {
+        if (g_pShellManager != NULL) {
+            CString strFolder;
+            if (g_pShellManager->BrowseForFolder(strFolder, this, strText,
+                                                m_strFolderBrowseTitle.IsEmpty() ? NULL : (LPCTSTR)m_strFolderBrowseTitle,
+                                                m_ulBrowseFolderFlags) &&
+                strFolder != strText) {
+                SetWindowText(strFolder);
+                SendMessage(EM_SETMODIFY, TRUE);
+                OnAfterUpdate();
+            }
+        }
+        SetFocus();
+        return;
+    }
+    SetFocus();
+}
+
+LRESULT CQelPEdit::OnSetControlVMMode(WPARAM wParam, LPARAM) {
+    m_bVisualManagerStyle = (BOOL)wParam;
+    return 0;
+}
+
+LRESULT CQelPEdit::OnSetControlAero(WPARAM wParam, LPARAM) {
+    m_bOnGlass = (BOOL)wParam;
+    return 0;
+}

@@ -1,0 +1,139 @@
+// The library progress bar: no border, the marquee timer and its steps, the
+// sweeping band of marquee look 2, and the ribbon element handed to the look.
+#include <gtest/gtest.h>
+
+#include <afxwin.h>
+#include <afxcmn.h>
+
+#include <stdlib.h>
+
+#include "CQelPDlgImpl.h"
+#include "CQelPDrawManager.h"
+#include "CQelPProgressCtrl.h"
+#include "CQelPRibbonProgressBar.h"
+#include "DibCanvas.h"
+#include "QelRegisteredMessages.h"
+#include "RecordingVisualManager.h"
+#include "TestWindow.h"
+
+namespace {
+
+struct ProgressFixture {
+    TestWindow parent{0, true};
+    CQelPProgressCtrl bar;
+    HWND hwnd = NULL;
+    explicit ProgressFixture(DWORD style = 0) {
+        hwnd = ::CreateWindowExW(0, PROGRESS_CLASSW, L"", WS_CHILD | WS_VISIBLE | WS_BORDER | style, 5, 5, 100, 10,
+                                 parent.Hwnd(), (HMENU)700, NULL, NULL);
+        bar.SubclassWindow(hwnd);
+        bar.SetWindowPos(NULL, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
+    }
+};
+
+bool Near(COLORREF a, COLORREF b, int tolerance = 8) {
+    return abs(GetRValue(a) - GetRValue(b)) <= tolerance && abs(GetGValue(a) - GetGValue(b)) <= tolerance &&
+           abs(GetBValue(a) - GetBValue(b)) <= tolerance;
+}
+
+TEST(ProgressCtrl, HasNoBorderAndTheDialogMakesOne) {
+    ProgressFixture f;
+    CRect client, window;
+    f.bar.GetClientRect(client);
+    f.bar.GetWindowRect(window);
+    EXPECT_EQ(window.Size(), client.Size());
+    CWnd* pWnd = CQelPDlgImpl::CreateControlObject(CQelPDlgImpl::QelPProgressCtrl);
+    EXPECT_TRUE(pWnd != NULL && pWnd->IsKindOf(RUNTIME_CLASS(CQelPProgressCtrl)));
+    delete pWnd;
+}
+
+TEST(ProgressCtrl, MarqueeRunsTimer1001AndStepsOverOneHundredAndOneValues) {
+    ProgressFixture f(PBS_MARQUEE);
+    ::SendMessageW(f.hwnd, PBM_SETMARQUEE, 1, 0);
+    EXPECT_TRUE(f.bar.m_bMarqueeStarted);
+    // The timer exists (Wine has no query of its interval): killing it succeeds once.
+    EXPECT_TRUE(::KillTimer(f.hwnd, 1001));
+    ::SendMessageW(f.hwnd, PBM_SETMARQUEE, 1, 0);
+    for (int i = 1; i <= 100; i++) {
+        ::SendMessageW(f.hwnd, WM_TIMER, 1001, 0);
+        ASSERT_EQ(i, f.bar.m_nMarqueeStep);
+    }
+    ::SendMessageW(f.hwnd, WM_TIMER, 1001, 0);
+    EXPECT_EQ(0, f.bar.m_nMarqueeStep);
+    ::SendMessageW(f.hwnd, WM_TIMER, 7, 0);
+    EXPECT_EQ(0, f.bar.m_nMarqueeStep) << "other timers leave the step";
+    ::SendMessageW(f.hwnd, PBM_SETMARQUEE, 0, 0);
+    EXPECT_FALSE(f.bar.m_bMarqueeStarted);
+    EXPECT_FALSE(::KillTimer(f.hwnd, 1001));
+}
+
+TEST(ProgressCtrl, BandLookSweepsAcrossTheBar) {
+    RecordingLookScope look;
+    ProgressFixture f(PBS_MARQUEE);
+    f.bar.m_nMarqueeStyle = 2;
+    {
+        DibCanvas canvas(100, 10, RGB(1, 1, 1));
+        f.bar.OnDraw(&canvas.cdc());
+        EXPECT_NE(RGB(0, 128, 0), canvas.Pixel(90, 5)) << "not running: no bar";
+    }
+    ::SendMessageW(f.hwnd, PBM_SETMARQUEE, 1, 0);
+    const COLORREF green = RGB(0, 128, 0);
+    const COLORREF light = CQelPDrawManager::SetColorLightness(green, 0.97);
+    f.bar.m_nMarqueeStep = 25;  // band from -50 to 50, lightest at 0
+    {
+        DibCanvas canvas(100, 10, RGB(1, 1, 1));
+        f.bar.OnDraw(&canvas.cdc());
+        EXPECT_EQ(green, canvas.Pixel(90, 5));
+        EXPECT_TRUE(Near(light, canvas.Pixel(1, 5), 12)) << std::hex << canvas.Pixel(1, 5);
+        EXPECT_EQ(0, look.Count(QelVMSlot_OnDrawRibbonProgressBar));
+    }
+    f.bar.m_clrBar = RGB(255, 255, 255);
+    f.bar.m_nMarqueeStep = 75;  // band from 50 to 150, darkest at 100
+    {
+        DibCanvas canvas(100, 10, RGB(1, 1, 1));
+        f.bar.OnDraw(&canvas.cdc());
+        EXPECT_EQ(RGB(255, 255, 255), canvas.Pixel(10, 5));
+        EXPECT_TRUE(Near(CQelPDrawManager::DarkenColor(RGB(255, 255, 255), 0.5), canvas.Pixel(98, 5), 12))
+            << std::hex << canvas.Pixel(98, 5);
+    }
+    ::SendMessageW(f.hwnd, PBM_SETMARQUEE, 0, 0);
+}
+
+TEST(ProgressCtrl, OtherwiseTheLookDrawsTheRibbonBar) {
+    RecordingLookScope look;
+    ProgressFixture f;
+    f.bar.SetRange(0, 200);
+    f.bar.SetPos(50);
+    ::SendMessageW(f.hwnd, QelM_ONSETCONTROLVMMODE, TRUE, 0);
+    EXPECT_TRUE(f.bar.m_bVisualManagerStyle);
+    DibCanvas canvas(100, 10);
+    look.ClearLog();
+    f.bar.OnDraw(&canvas.cdc());
+    EXPECT_EQ(1, look.Count(QelVMSlot_OnDrawRibbonProgressBar));
+    EXPECT_EQ(1, look.Count(QelVMSlot_OnFillReBarChildBackground));
+}
+
+TEST(RibbonProgressBar, ChunkRectangles) {
+    const struct {
+        int min, max, pos;
+        BOOL vertical, infinite;
+        CRect chunk;
+    } cases[] = {
+        {0, 100, 50, FALSE, FALSE, CRect(0, 0, 50, 10)},  {0, 200, 50, FALSE, FALSE, CRect(0, 0, 25, 10)},
+        {0, 100, 0, FALSE, FALSE, CRect(0, 0, 0, 0)},     {0, 100, 150, FALSE, FALSE, CRect(0, 0, 100, 10)},
+        {5, 5, 5, FALSE, FALSE, CRect(0, 0, 0, 0)},       {0, 100, 50, TRUE, FALSE, CRect(0, 5, 100, 10)},
+        {0, 100, 0, FALSE, TRUE, CRect(0, 0, 0, 0)},      {0, 100, 100, FALSE, TRUE, CRect(0, 0, 0, 0)},
+        {0, 100, 40, FALSE, TRUE, CRect(25, 0, 50, 10)},
+    };
+    for (const auto& c : cases) {
+        CQelPRibbonProgressBar bar(0, 0, 0, c.vertical);
+        bar.SetRange(c.min, c.max);
+        bar.SetPos(c.pos, FALSE);
+        bar.SetInfiniteMode(c.infinite);
+        CRect rectBar = c.vertical ? CRect(0, 0, 100, 10) : CRect(0, 0, 100, 10);
+        CRect chunk;
+        bar.CalculateChunkRect(rectBar, &chunk);
+        EXPECT_EQ(c.chunk, chunk) << c.min << ".." << c.max << " at " << c.pos;
+    }
+}
+
+}  // namespace
