@@ -1126,8 +1126,10 @@ BOOL CQelPVisualContainer::ExportToFile(LPCTSTR lpszPath, CQelPGraphicsManager* 
     return SaveBitmapToFile(ExportToBitmap(pGM, bWholeContent), lpszPath);
 }
 
+// The layered repaint of a visual control is not built yet: such an owner is
+// repainted like any other window.
 BOOL CQelPVisualContainer::RedrawLayeredOwner(CWnd* pWndOwner)
 {
-    // No layered visual control exists in this layer yet.
+    (void)pWndOwner;
     return FALSE;
 }
