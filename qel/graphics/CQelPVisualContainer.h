@@ -1,0 +1,208 @@
+// CQelPVisualContainer: owns an ordered list of visual objects inside a
+// rectangle of its owner window; draws them through a graphics manager
+// (optionally through a cached image of the static pass), keeps their scale
+// and scroll offset, lays out and draws two visual scroll bars when the
+// content exceeds the rectangle, routes mouse, wheel, keyboard and tooltip
+// requests to the object under the point, exports its picture, and tells the
+// window that owns its owner window about zoom through registered messages.
+//
+// This version carries the object list, drawing, scroll layout, zoom, mouse
+// routing outside edit mode and export. Edit mode keeps only what the objects
+// need (m_bIsEditMode for their handles and hit codes, selection of one
+// object, tracker drawing); dragging, rubber band, keyboard moves, snapping
+// and creation of new objects come with the designer's edit mode. The five
+// load and save operations answer FALSE until the designer layer connects its
+// loader, writer, constructor and collector to them.
+#pragma once
+#include <afxwin.h>
+#include <afxtempl.h>
+
+#include "CQelPBaseAccessibleObject.h"
+#include "CQelPBaseVisualObject.h"
+#include "CQelPBrush.h"
+#include "CQelPImage.h"
+#include "CQelPVisualScrollBar.h"
+
+class CQelPWndHostVisualObject;
+
+class CQelPVisualContainer : public CQelPBaseAccessibleObject {
+    DECLARE_DYNCREATE(CQelPVisualContainer)
+
+public:
+    CQelPVisualContainer(CWnd* pWndOwner = NULL);
+    virtual ~CQelPVisualContainer();
+
+    // Accessibility.
+    HRESULT get_accParent(IDispatch** ppdispParent) override;
+    HRESULT get_accChildCount(long* pcountChildren) override;
+    HRESULT get_accName(VARIANT varChild, BSTR* pszName) override;
+    HRESULT get_accValue(VARIANT varChild, BSTR* pszValue) override;
+    HRESULT get_accDescription(VARIANT varChild, BSTR* pszDescription) override;
+    HRESULT get_accRole(VARIANT varChild, VARIANT* pvarRole) override;
+    HRESULT get_accState(VARIANT varChild, VARIANT* pvarState) override;
+    HRESULT get_accDefaultAction(VARIANT varChild, BSTR* pszDefaultAction) override;
+    HRESULT accSelect(long flagsSelect, VARIANT varChild) override;
+    HRESULT accLocation(long* pxLeft, long* pyTop, long* pcxWidth, long* pcyHeight, VARIANT varChild) override;
+    HRESULT accHitTest(long xLeft, long yTop, VARIANT* pvarChild) override;
+    HRESULT accDoDefaultAction(VARIANT varChild) override;
+    CWnd* GetParentWnd() override { return m_pWndOwner; }
+
+    virtual CWnd* SetOwner(CWnd* pWndOwner, BOOL bRedraw = FALSE);
+    virtual BOOL OnDraw(CQelPGraphicsManager* pGM, const CQelPRect& rectClip);
+    virtual void Redraw();
+    virtual void RedrawRect(const CQelPRect& rect);
+    virtual void OnChangeVisualManager();
+    virtual void OnFillBackground(CQelPGraphicsManager* pGM);
+    virtual void OnDrawOutline(CQelPGraphicsManager* pGM);
+    virtual void OnDrawGrid(CQelPGraphicsManager* pGM);
+    virtual BOOL OnMouseDown(int nButton, const CQelPPoint& pt);
+    virtual BOOL OnMouseUp(int nButton, const CQelPPoint& pt);
+    virtual BOOL OnMouseDblClk(int nButton, const CQelPPoint& pt) { return FALSE; }
+    virtual BOOL OnMouseMove(const CQelPPoint& pt);
+    virtual void OnMouseLeave();
+    virtual BOOL OnSetMouseCursor(const CQelPPoint& pt);
+    virtual BOOL OnMouseWheel(const CQelPPoint& pt, short zDelta);
+    virtual void OnCancelMode();
+    virtual BOOL OnGetToolTip(const CQelPPoint& pt, CString& strToolTip, CString& strDescr);
+    virtual COLORREF GetColorAt(const CQelPPoint& pt, int nKind);
+    virtual BOOL OnKeyboardDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    virtual BOOL OnKeyboardUp(UINT nChar, UINT nRepCnt, UINT nFlags);
+    virtual void ScaleObjects(const CQelPSize& sizeScaleOld);
+    virtual void OnAutoRepeat(int nID, const CQelPPoint& pt);
+    virtual void OnScroll(CQelPVisualScrollBar* pScrollBar, double dblDelta);
+    virtual void GetNonClientMargins(CQelPRect& rectMargins);
+    virtual void OnDrawNonClient(CQelPGraphicsManager* pGM, const CQelPRect& rect);
+    virtual BOOL OnNcMouseDown(int nButton, const CQelPPoint& pt);
+    virtual void OnNcMouseUp(int nButton, const CQelPPoint& pt);
+    virtual void OnAfterCreateWindow() {}
+    virtual void OnBeforeDestroyWindow() {}
+    virtual void SetDisplayOption(int nOption);
+    virtual void OnHostedControlNotify(UINT nID) {}
+    // Creates the child window of a hosted-window object; the base container
+    // creates none.
+    virtual BOOL OnCreateHostedWindow(CQelPWndHostVisualObject* pHost, CWnd* pWnd, const CRect& rect, UINT nID,
+                                      CWnd* pWndParent)
+    {
+        return FALSE;
+    }
+    virtual void RemoveAll();
+    virtual void ClearSelection(BOOL bRedraw = FALSE);
+    virtual void DrawObjects(CQelPGraphicsManager* pGM, const CQelPRect& rectClip, DWORD dwFlags,
+                             const CQelPPoint& ptOffset);
+    virtual void DrawTrackers(CQelPGraphicsManager* pGM);
+    virtual void OnContentChanged();
+    virtual void AdjustLayout(BOOL bRedraw = TRUE);
+    // Designer descriptions: not connected yet (answer FALSE, change nothing).
+    virtual BOOL LoadFromResource(LPCTSTR lpszResourceName) { return FALSE; }
+    virtual BOOL LoadFromResource(UINT uiResID) { return FALSE; }
+    virtual BOOL LoadFromFile(LPCTSTR lpszPath) { return FALSE; }
+    virtual BOOL LoadFromBuffer(LPCTSTR lpszText) { return FALSE; }
+    virtual BOOL SaveToFile(LPCTSTR lpszPath) { return FALSE; }
+    virtual void ApplyScaleToObject(CQelPBaseVisualObject* pObject);
+
+    BOOL Add(CQelPBaseVisualObject* pObject, BOOL bAutoDestroy = TRUE) { return InsertAt(pObject, -1, bAutoDestroy); }
+    BOOL InsertAt(CQelPBaseVisualObject* pObject, int nIndex, BOOL bAutoDestroy = TRUE);
+    CQelPBaseVisualObject* FindElementById(int nID) const;
+    int IndexOf(const CQelPBaseVisualObject* pObject) const;
+    int GetCount() const { return (int)m_arObjects.GetSize(); }
+    CQelPBaseVisualObject* GetAt(int nIndex) const;
+    CQelPBaseVisualObject* GetObjectAtPoint(const CQelPPoint& pt) const;
+    CQelPRect GetObjectsBounds(BOOL bVisibleOnly) const;
+    BOOL IsDirty() const;
+    void SetDirty(BOOL bSet = TRUE);
+    void SetTwoPassDraw(BOOL b);
+    BOOL IsTwoPassDraw() const { return m_bTwoPassDraw; }
+    void EnableScrollBars(BOOL bEnable = TRUE, const CQelPVisualScrollBarColorTheme* pTheme = NULL, int nStyle = 0);
+    BOOL HasScrollBars() const { return m_bScrollBars; }
+    void SetFillBrush(const CQelPBrush& br) { m_brFill = br; }
+    void SetOutlineBrush(const CQelPBrush& br) { m_brOutline = br; }
+    const CQelPBrush& GetFillBrush() const { return m_brFill; }
+    const CQelPBrush& GetOutlineBrush() const { return m_brOutline; }
+    void SetRect(const CQelPRect& rect, BOOL bMoveObjects = TRUE, BOOL bRedraw = FALSE);
+    const CQelPRect& GetRect() const { return m_rect; }
+    void SetScale(const CQelPSize& sizeScale);
+    const CQelPSize& GetScale() const { return m_sizeScaleRatio; }
+    void SetAutoRepeat(const CQelPRect& rect, int nID) { m_rectAutoRepeat = rect; m_nAutoRepeatID = nID; }
+    int GetAutoRepeatID() const;
+    CQelPRect GetAutoRepeatRect() const;
+    void EnableCacheImage(BOOL b) { m_bCacheImage = b; m_imageCache.Destroy(); }
+    BOOL IsCacheImage() const { return m_bCacheImage; }
+    const CQelPImage& GetCacheImage() const { return m_imageCache; }
+    void SetEditMode(BOOL b) { m_bIsEditMode = b; }
+    BOOL IsEditMode() const { return m_bIsEditMode; }
+    void SetHosted(BOOL b) { m_bIsHosted = b; }
+    BOOL IsHosted() const { return m_bIsHosted; }
+    void EnableZoomByControlWheel(BOOL b = TRUE) { m_bZoomByControlWheel = b; }
+    void SetScaleLimits(double dblMin, double dblMax) { m_dblMinScale = dblMin; m_dblMaxScale = dblMax; }
+    CWnd* GetOwner() const { return m_pWndOwner; }
+    const CQelPPoint& GetScrollOffset() const { return m_ptScrollOffset; }
+    const CQelPSize& GetContentSize() const { return m_sizeContent; }
+    CQelPVisualScrollBar& GetVertScrollBar() { return m_scrollVert; }
+    CQelPVisualScrollBar& GetHorzScrollBar() { return m_scrollHorz; }
+    const CQelPRect& GetScrollCornerRect() const { return m_rectScrollCorner; }
+    BOOL IsDrawDecorations() const { return m_bDrawDecorations; }
+
+    // Selection (one object at a time here; the edit mode extends it).
+    void Select(CQelPBaseVisualObject* pObject, BOOL bAddToSelection = FALSE);
+    CQelPBaseVisualObject* GetSelected(int nIndex = 0) const;
+    int GetSelectedCount() const { return (int)m_lstSelected.GetCount(); }
+
+    // Export (caller owns the returned bitmap).
+    HBITMAP ExportToBitmap(CQelPGraphicsManager* pGM, BOOL bWholeContent = FALSE);
+    BOOL CopyToClipboard(CQelPGraphicsManager* pGM, BOOL bWholeContent = FALSE);
+    BOOL ExportToFile(LPCTSTR lpszPath, CQelPGraphicsManager* pGM, BOOL bWholeContent = FALSE);
+
+    // The repaint of an owner that is a layered visual control; FALSE when the
+    // owner is not one (the caller then repaints the window itself).
+    static BOOL RedrawLayeredOwner(CWnd* pWndOwner);
+
+protected:
+    // The window that receives the container's notifications: the owner
+    // window's owner, else its parent.
+    CWnd* GetNotifyTarget() const;
+    void SendNotify(UINT uiMsg, WPARAM wParam);
+    static BOOL SaveBitmapToFile(HBITMAP hbmp, LPCTSTR lpszPath);
+
+    CWnd* m_pWndOwner;
+    CQelPRect m_rect;
+    BOOL m_bScrollBars;
+    BOOL m_bIsEditMode;
+    BOOL m_bTwoPassDraw;
+    DWORD m_dwEditOptions;
+    BOOL m_bCacheImage;
+    CQelPImage m_imageCache;
+    CQelPSize m_sizeScaleRatio;
+    CQelPBrush m_brOutline;
+    CQelPBrush m_brFill;
+    CArray<CQelPBaseVisualObject*, CQelPBaseVisualObject*> m_arObjects;
+    CList<CQelPBaseVisualObject*, CQelPBaseVisualObject*> m_lstSelected;
+    CQelPPoint m_ptDragStart;
+    CQelPPoint m_ptDragCurrent;
+    CQelPPoint m_ptMouseDown;
+    CQelPSize m_sizeDragThreshold;
+    CQelPBaseVisualObject* m_pNewObject;
+    BOOL m_bAddNewObjectMode;
+    CQelPBrush m_brBandFill;
+    CQelPBrush m_brBandOutline;
+    CQelPBrush m_brGridLines;
+    CQelPBrush m_brGridDots;
+    CQelPSize m_sizeGrid;
+    BOOL m_bGridDots;
+    int m_nTrackMode;
+    CQelPVisualScrollBar m_scrollVert;
+    CQelPVisualScrollBar m_scrollHorz;
+    CQelPRect m_rectScrollCorner;
+    BOOL m_bDrawDecorations;
+    BOOL m_bIsHosted;
+    CQelPPoint m_ptScrollOffset;
+    CQelPSize m_sizeContent;
+    int m_nAutoRepeatID;
+    CQelPRect m_rectAutoRepeat;
+    BOOL m_bZoomByControlWheel;
+    double m_dblMinScale;
+    double m_dblMaxScale;
+    // Set while ExportToBitmap draws: redraw requests of the layout then wait
+    // for the export's own final Redraw (the window must not paint through the
+    // manager mid-export).
+    BOOL m_bExporting;
+};
