@@ -1,18 +1,17 @@
 # The two deliverables. Each is its WinMain unit plus its resources, linked
-# against the libraries; they appear once their entry units exist.
+# against its top layer; they appear once their entry units exist.
 if(EXISTS ${CMAKE_SOURCE_DIR}/console/varnhold_main.cpp)
   # The console is drawn with the component library: its glyphs, icons and
   # strings are linked in beside the console's own resources.
   add_executable(varnhold WIN32 console/varnhold_main.cpp $<TARGET_OBJECTS:varnhold_resources>
                  $<TARGET_OBJECTS:qel_resources>)
-  varnhold_link(varnhold)
+  target_link_libraries(varnhold PRIVATE console)
   # The class library's entry point is wWinMain.
   target_link_options(varnhold PRIVATE -municode)
 endif()
 if(EXISTS ${CMAKE_SOURCE_DIR}/installer/dunvex_main.cpp)
   # The installer is a plain dialog program: it shares no code with the console.
   add_executable(dunvex WIN32 installer/dunvex_main.cpp $<TARGET_OBJECTS:dunvex_resources>)
-  target_link_libraries(dunvex PRIVATE $<TARGET_NAME_IF_EXISTS:installer> mfc varnhold_includes
-                        ${VARNHOLD_SYSTEM_LIBS})
+  target_link_libraries(dunvex PRIVATE installer)
   target_link_options(dunvex PRIVATE -municode)
 endif()

@@ -37,12 +37,10 @@ HANDLE OpenDriverDevice(const wchar_t* path) {
                        FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
-HANDLE OpenDriverOrExit(HWND owner, const wchar_t* path) {
+HANDLE OpenDriverOrTellNotInstalled(HWND owner, const wchar_t* path) {
     HANDLE device = OpenDriverDevice(path);
-    if (device == INVALID_HANDLE_VALUE) {
+    if (device == INVALID_HANDLE_VALUE)
         MessageBoxW(owner, L"程序没有被安装,请运行dunvex.exe进行初始化程序", L"警告", MB_OK);
-        ExitProcess(0);
-    }
     return device;
 }
 

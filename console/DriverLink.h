@@ -20,9 +20,12 @@ extern const wchar_t kDriverDevicePath[];
 HANDLE OpenDriverDevice(const wchar_t* path = kDriverDevicePath);
 
 // Opens the device; when that fails, tells the operator that the program is
-// not installed (a message box owned by `owner`) and ends the process with
-// exit code 0. Returns only with an open handle.
-HANDLE OpenDriverOrExit(HWND owner, const wchar_t* path = kDriverDevicePath);
+// not installed (the message box "程序没有被安装,请运行dunvex.exe进行初始化程序",
+// caption "警告", OK, owned by `owner`) and answers INVALID_HANDLE_VALUE once
+// the box is closed. Ending the process is the program's decision, not the
+// link's: the main dialog's start-up ends it at once with exit code 0, before
+// it creates pages, threads or the notification icon.
+HANDLE OpenDriverOrTellNotInstalled(HWND owner, const wchar_t* path = kDriverDevicePath);
 
 // Raw calls. `returned` (optional) gets the bytes the driver returned.
 BOOL DriverCommand(HANDLE device, DWORD code);

@@ -12,9 +12,16 @@
 //   4 0x02 O1, 0x02 O2               8 0x01 O1 -> 0x02 O2, 0x02 O3
 // Layout 0 is a redirect whose country has no terminator within the 50 bytes
 // examined; it yields an empty location.
+//
+// The whole file is in m_data; a lookup copies no more than the entry and the
+// record it decodes, points at its texts where they lie and builds the answer
+// in one string. The public steps (FindIndex, DecodeRecord, ...) take the lock
+// themselves; a lookup takes it once and runs the unlocked steps behind them.
 #include "Ost_QQwry.h"
 #include <algorithm>
 #include <cstring>
+#include <limits>
+#include <new>
 
 namespace {
 
@@ -22,6 +29,7 @@ const uint32_t kNoEntry = 0xFFFFFFFFu;
 const uint32_t kTextMax = 51;        // bytes of a text read at most
 const uint32_t kExamined = 50;       // bytes of a location part examined for a terminator
 const uint32_t kTerminatorScan = 4096;  // how far an area is looked for behind a long country
+const UINT kReadChunk = 1u << 26;    // bytes asked of one file read while loading
 
 // Reads a decimal number the way atoi does (blanks, sign, digits), wrapping
 // instead of overflowing.
@@ -43,6 +51,17 @@ uint32_t WholeCharacters(const uint8_t* text, uint32_t n) {
         i += step;
     }
     return i;
+}
+
+// The fixed answers, converted to the ANSI code page once.
+const CStringA& UnknownText() {
+    static const CStringA text(L"未知区域");
+    return text;
+}
+
+const CStringA& AskForAddressText() {
+    static const CStringA text(L"请输入IP地址");
+    return text;
 }
 
 // Holds the lookup's lock for a scope (the lock is re-entrant).
@@ -75,131 +94,160 @@ uint32_t ParseIpText(const char* text) {
 
 Ost_QQwry::Ost_QQwry()
     : m_rangeEnd(0), m_firstIndex(0), m_lastIndex(0), m_layout(0), m_firstOffset(0), m_secondOffset(0),
-      m_open(FALSE), m_fileSize(0), m_position(0), m_textOutside(false) {
+      m_open(FALSE), m_entryCount(0), m_position(0), m_textOutside(false) {
     memset(m_entry, 0, sizeof m_entry);
     memset(m_record, 0, sizeof m_record);
     InitializeCriticalSection(&m_lock);
 }
 
 Ost_QQwry::~Ost_QQwry() {
-    if (m_open) m_file.Close();
     DeleteCriticalSection(&m_lock);
 }
 
-BOOL Ost_QQwry::OpenDatabase(LPCTSTR path) {
+// Reads `file` whole into `data` (sized exactly); false when its size is
+// unknown, there is no memory for it or a read fails or falls short.
+bool Ost_QQwry::ReadWhole(CFile& file, std::vector<uint8_t>* data) {
+    try {
+        const ULONGLONG length = file.GetLength();
+        if (length > (std::numeric_limits<size_t>::max)() / 2) return false;
+        data->resize(static_cast<size_t>(length));
+        file.SeekToBegin();
+        size_t done = 0;
+        while (done < data->size()) {
+            UINT want = static_cast<UINT>(std::min<size_t>(data->size() - done, kReadChunk));
+            UINT got = file.Read(data->data() + done, want);
+            if (got == 0) return false;
+            done += got;
+        }
+        return true;
+    } catch (CException* e) {
+        e->Delete();
+    } catch (const std::bad_alloc&) {
+    }
+    return false;
+}
+
+// Makes `data` what lookups answer from (nothing when it is not `loaded`) and
+// reads its header; the data answered from before is released.
+BOOL Ost_QQwry::Install(std::vector<uint8_t>* data, bool loaded) {
+    if (!loaded) std::vector<uint8_t>().swap(*data);
     LockScope lock(&m_lock);
-    if (m_open) m_file.Close();
-    // Others may still replace the file (an update): reads are bounded anyway.
-    m_open = m_file.Open(path, CFile::modeRead | CFile::typeBinary | CFile::shareDenyNone);
-    m_fileSize = 0;
+    m_data.swap(*data);
+    m_open = loaded ? TRUE : FALSE;
     m_firstIndex = m_lastIndex = 0;
-    if (m_open) {
-        try {
-            m_fileSize = m_file.GetLength();
-        } catch (CException* e) {
-            e->Delete();
-        }
-        uint8_t header[8] = {};
-        if (ReadAt(0, header, 8) == 8) {
-            memcpy(&m_firstIndex, header, 4);
-            memcpy(&m_lastIndex, header + 4, 4);
-        }
+    m_entryCount = 0;
+    m_position = 0;
+    uint8_t header[8] = {};
+    if (ReadAt(0, header, 8) == 8) {
+        memcpy(&m_firstIndex, header, 4);
+        memcpy(&m_lastIndex, header + 4, 4);
+    }
+    // Index entries that lie wholly inside the file.
+    if (m_open && m_firstIndex >= 8 && m_lastIndex >= m_firstIndex &&
+        static_cast<uint64_t>(m_firstIndex) < m_data.size()) {
+        uint64_t first = static_cast<uint64_t>(m_firstIndex);
+        uint64_t count = (static_cast<uint64_t>(m_lastIndex) - first) / 7 + 1;
+        uint64_t fit = (m_data.size() - first) / 7;
+        m_entryCount = static_cast<int>(std::min(count, fit));
     }
     return m_open;
 }
 
-// Reads up to `size` bytes at `offset`, never past the end of the file; the
-// rest of the buffer is zeroed. Answers the bytes read.
-uint32_t Ost_QQwry::ReadAt(uint64_t offset, void* buffer, uint32_t size) {
-    memset(buffer, 0, size);
-    if (!m_open || offset >= m_fileSize) return 0;
-    uint32_t n = static_cast<uint32_t>(std::min<uint64_t>(size, m_fileSize - offset));
-    uint32_t got = 0;
-    try {
-        m_file.Seek(static_cast<LONGLONG>(offset), CFile::begin);
-        got = m_file.Read(buffer, n);
-    } catch (CException* e) {
-        e->Delete();
-        got = 0;
+BOOL Ost_QQwry::OpenDatabase(LPCTSTR path) {
+    CFile file;
+    // Others may still replace the file (an update): it is read once, here,
+    // and not kept open.
+    if (!file.Open(path, CFile::modeRead | CFile::typeBinary | CFile::shareDenyNone)) {
+        std::vector<uint8_t> none;
+        return Install(&none, false);
     }
-    m_position = offset + got;
-    return got;
+    BOOL open = OpenDatabaseFrom(file);
+    file.Abort();
+    return open;
 }
 
-// Index entries that lie wholly inside the file (0 when it is not open).
-int Ost_QQwry::EntryCount() const {
-    if (!m_open || m_firstIndex < 8 || m_lastIndex < m_firstIndex) return 0;
-    uint64_t first = static_cast<uint64_t>(m_firstIndex);
-    if (first >= m_fileSize) return 0;
-    uint64_t count = (static_cast<uint64_t>(m_lastIndex) - first) / 7 + 1;
-    uint64_t fit = (m_fileSize - first) / 7;
-    return static_cast<int>(std::min(count, fit));
+BOOL Ost_QQwry::OpenDatabaseFrom(CFile& file) {
+    std::vector<uint8_t> data;
+    const bool loaded = ReadWhole(file, &data);
+    return Install(&data, loaded);
+}
+
+// Copies up to `size` bytes at `offset`, never past the end of the file; the
+// rest of the buffer is zeroed. Answers the bytes copied.
+uint32_t Ost_QQwry::ReadAt(uint64_t offset, void* buffer, uint32_t size) {
+    memset(buffer, 0, size);
+    if (offset >= m_data.size()) return 0;
+    uint32_t n = static_cast<uint32_t>(std::min<uint64_t>(size, m_data.size() - offset));
+    memcpy(buffer, m_data.data() + offset, n);
+    m_position = offset + n;
+    return n;
+}
+
+// The 32-bit value at `offset`, which the caller has checked lies inside.
+uint32_t Ost_QQwry::U32At(uint64_t offset) const {
+    uint32_t v;
+    memcpy(&v, m_data.data() + offset, 4);
+    return v;
+}
+
+uint32_t Ost_QQwry::IndexEntry(int index) {
+    if (index < 0 || index >= m_entryCount) return kNoEntry;
+    memcpy(m_entry, m_data.data() + static_cast<uint64_t>(m_firstIndex) + 7ull * static_cast<uint64_t>(index), 7);
+    uint32_t start;
+    memcpy(&start, m_entry, 4);
+    const uint32_t record = Offset24(m_entry + 4);
+    m_rangeEnd = static_cast<uint64_t>(record) + 4 <= m_data.size() ? U32At(record) : 0;
+    return start;
 }
 
 uint32_t Ost_QQwry::ReadIndexEntry(int index) {
     LockScope lock(&m_lock);
-    if (index < 0 || index >= EntryCount()) return kNoEntry;
-    ReadAt(static_cast<uint64_t>(m_firstIndex) + 7ull * static_cast<uint64_t>(index), m_entry, 7);
-    uint32_t start;
-    memcpy(&start, m_entry, 4);
-    uint8_t end[4];
-    m_rangeEnd = 0;
-    if (ReadAt(Offset24(m_entry + 4), end, 4) == 4) memcpy(&m_rangeEnd, end, 4);
-    return start;
+    return IndexEntry(index);
+}
+
+// Binary search on the start addresses, then a scan of the last two entries
+// for the range that holds the address. A file of one entry goes straight to
+// the scan. Entries below m_entryCount lie wholly inside the data.
+int Ost_QQwry::Find(uint32_t address) {
+    const int count = m_entryCount;
+    if (count <= 0) return -1;
+    const uint64_t first = static_cast<uint64_t>(m_firstIndex);
+    int lo = 0, hi = count - 1, mid = hi / 2;
+    do {
+        const uint32_t start = U32At(first + 7ull * static_cast<uint64_t>(mid));
+        if (start == address) return mid;
+        if (hi - lo <= 1) {
+            for (int i = lo; i <= hi; ++i)
+                if (IndexEntry(i) <= address && m_rangeEnd >= address) return i;
+            return -1;
+        }
+        if (address > start) lo = mid;
+        else hi = mid;
+        mid = lo + (hi - lo) / 2;
+    } while (lo < hi);
+    return -1;
 }
 
 int Ost_QQwry::FindIndex(const char* ipText) {
     LockScope lock(&m_lock);
-    const uint32_t address = ParseIpText(ipText);
-    const int count = EntryCount();
-    int found = -1;
-    // Binary search on the start addresses, then a scan of the last two
-    // entries for the range that holds the address. A file of one entry goes
-    // straight to the scan.
-    if (count > 0) {
-        int lo = 0, hi = count - 1, mid = hi / 2;
-        do {
-            uint32_t start = ReadIndexEntry(mid);
-            if (start == address) {
-                found = mid;
-                break;
-            }
-            if (hi - lo <= 1) {
-                for (int i = lo; i <= hi; ++i) {
-                    if (ReadIndexEntry(i) <= address && m_rangeEnd >= address) {
-                        found = i;
-                        break;
-                    }
-                }
-                break;
-            }
-            if (address > start) lo = mid;
-            else hi = mid;
-            mid = lo + (hi - lo) / 2;
-        } while (lo < hi);
-    }
-    return found;
+    return Find(ParseIpText(ipText));
 }
 
 // Offset just behind the terminator of the text at `offset`, or 0 when there
 // is none within reach.
-uint32_t Ost_QQwry::TextEnd(uint32_t offset) {
-    uint8_t chunk[256];
-    for (uint32_t done = 0; done < kTerminatorScan; done += sizeof chunk) {
-        uint32_t got = ReadAt(static_cast<uint64_t>(offset) + done, chunk, sizeof chunk);
-        const void* zero = memchr(chunk, 0, got);
-        if (zero) return offset + done + static_cast<uint32_t>(static_cast<const uint8_t*>(zero) - chunk) + 1;
-        if (got < sizeof chunk) return 0;
-    }
-    return 0;
+uint32_t Ost_QQwry::TextEnd(uint32_t offset) const {
+    if (offset >= m_data.size()) return 0;
+    const size_t reach = std::min<uint64_t>(kTerminatorScan, m_data.size() - offset);
+    const uint8_t* text = m_data.data() + offset;
+    const void* zero = memchr(text, 0, reach);
+    return zero ? offset + static_cast<uint32_t>(static_cast<const uint8_t*>(zero) - text) + 1 : 0;
 }
 
-uint32_t Ost_QQwry::DecodeRecord(int index) {
-    LockScope lock(&m_lock);
+uint32_t Ost_QQwry::Decode(int index) {
     m_layout = 0;
     m_firstOffset = m_secondOffset = 0;
-    if (index < 0 || index >= EntryCount()) return 0;
-    ReadAt(static_cast<uint64_t>(m_firstIndex) + 7ull * static_cast<uint64_t>(index), m_entry, 7);
+    if (index < 0 || index >= m_entryCount) return 0;
+    memcpy(m_entry, m_data.data() + static_cast<uint64_t>(m_firstIndex) + 7ull * static_cast<uint64_t>(index), 7);
     const uint32_t record = Offset24(m_entry + 4);
     const uint32_t p = record + 4;
     if (ReadAt(record, m_record, sizeof m_record) < 5) return 0;  // no location part in the file
@@ -263,66 +311,104 @@ uint32_t Ost_QQwry::DecodeRecord(int index) {
     return record;
 }
 
-CStringA Ost_QQwry::ReadString() {
+uint32_t Ost_QQwry::DecodeRecord(int index) {
     LockScope lock(&m_lock);
-    uint8_t text[kTextMax + 1] = {};
-    uint32_t got = ReadAt(m_position, text, kTextMax);
-    const void* zero = memchr(text, 0, got);
-    uint32_t n = zero ? static_cast<uint32_t>(static_cast<const uint8_t*>(zero) - text)
-                      : WholeCharacters(text, got);
-    m_position += zero ? n + 1 : got;
-    return CStringA(reinterpret_cast<const char*>(text), static_cast<int>(n));
+    return Decode(index);
 }
 
-CStringA Ost_QQwry::ReadStringAt(uint32_t offset) {
-    LockScope lock(&m_lock);
-    if (offset == 0 || static_cast<int64_t>(offset) > static_cast<int64_t>(m_lastIndex) || offset >= m_fileSize) {
+// The text at the read position: up to its terminator, or its first 51 bytes
+// without a dangling lead byte; the position moves behind it.
+Ost_QQwry::TextSpan Ost_QQwry::TextHere() {
+    if (m_position >= m_data.size()) return {"", 0};
+    const uint8_t* text = m_data.data() + m_position;
+    const uint32_t got = static_cast<uint32_t>(std::min<uint64_t>(kTextMax, m_data.size() - m_position));
+    const void* zero = memchr(text, 0, got);
+    uint32_t n = zero ? static_cast<uint32_t>(static_cast<const uint8_t*>(zero) - text) : WholeCharacters(text, got);
+    m_position += zero ? n + 1 : got;
+    return {reinterpret_cast<const char*>(text), n};
+}
+
+// The text at `offset`; empty, and noted, when it lies outside the text area.
+Ost_QQwry::TextSpan Ost_QQwry::TextAt(uint32_t offset) {
+    if (offset == 0 || static_cast<int64_t>(offset) > static_cast<int64_t>(m_lastIndex) || offset >= m_data.size()) {
         m_textOutside = true;
-        return CStringA();
+        return {"", 0};
     }
     m_position = offset;
-    return ReadString();
+    return TextHere();
 }
 
 // An area kept in the record itself may still be moved elsewhere by a mode
 // byte (0x01 as well as 0x02): follow it once rather than show the mode byte.
-CStringA Ost_QQwry::ReadAreaAt(uint32_t offset) {
-    uint8_t head[4];
-    if (offset && ReadAt(offset, head, 4) == 4 && (head[0] == 0x01 || head[0] == 0x02))
-        return ReadStringAt(Offset24(head + 1));
-    return ReadStringAt(offset);
+Ost_QQwry::TextSpan Ost_QQwry::AreaAt(uint32_t offset) {
+    if (offset && static_cast<uint64_t>(offset) + 4 <= m_data.size()) {
+        const uint8_t* head = m_data.data() + offset;
+        if (head[0] == 0x01 || head[0] == 0x02) return TextAt(Offset24(head + 1));
+    }
+    return TextAt(offset);
+}
+
+// The country and area texts of the record decoded last (location part at
+// `p`); false for a layout without texts.
+bool Ost_QQwry::ComposeSpans(int layout, uint32_t p, TextSpan* country, TextSpan* area) {
+    m_textOutside = false;
+    if (layout < 1 || layout > 8) return false;
+    const bool areaInline = layout == 1 || layout == 3 || layout == 5 || layout == 7;
+    *country = TextAt(layout <= 2 ? p : m_firstOffset);
+    *area = areaInline ? AreaAt(m_secondOffset) : TextAt(m_secondOffset);
+    return true;
+}
+
+// "country area", built in one allocation.
+CStringA Ost_QQwry::Joined(const TextSpan& country, const TextSpan& area) {
+    const int length = static_cast<int>(country.length + 1 + area.length);
+    CStringA text;
+    char* out = text.GetBuffer(length);
+    memcpy(out, country.bytes, country.length);
+    out[country.length] = ' ';
+    memcpy(out + country.length + 1, area.bytes, area.length);
+    text.ReleaseBufferSetLength(length);
+    return text;
 }
 
 CStringA Ost_QQwry::ComposeLocation(int layout, uint32_t p) {
     LockScope lock(&m_lock);
-    m_textOutside = false;
-    if (layout < 1 || layout > 8) return CStringA();
-    const bool areaInline = layout == 1 || layout == 3 || layout == 5 || layout == 7;
-    CStringA country = ReadStringAt(layout <= 2 ? p : m_firstOffset);
-    CStringA area = areaInline ? ReadAreaAt(m_secondOffset) : ReadStringAt(m_secondOffset);
-    CStringA text = country;
-    text += " ";
-    text += area;
-    return text;
+    TextSpan country, area;
+    if (!ComposeSpans(layout, p, &country, &area)) return CStringA();
+    return Joined(country, area);
+}
+
+CStringA Ost_QQwry::ReadString() {
+    LockScope lock(&m_lock);
+    TextSpan text = TextHere();
+    return CStringA(text.bytes, static_cast<int>(text.length));
+}
+
+CStringA Ost_QQwry::ReadStringAt(uint32_t offset) {
+    LockScope lock(&m_lock);
+    TextSpan text = TextAt(offset);
+    return CStringA(text.bytes, static_cast<int>(text.length));
+}
+
+CStringA Ost_QQwry::LocationOf(int index) {
+    if (index < 0 || index >= m_entryCount) return UnknownText();
+    // A record outside the file, or one whose texts lie outside the text
+    // area, belongs to a damaged file: its location is unknown.
+    const uint32_t record = Decode(index);
+    if (!record) return UnknownText();
+    TextSpan country, area;
+    if (!ComposeSpans(m_layout, record + 4, &country, &area)) return CStringA();
+    if (m_textOutside) return UnknownText();
+    return Joined(country, area);
 }
 
 CStringA Ost_QQwry::GetLocationText(int index) {
     LockScope lock(&m_lock);
-    CStringA text;
-    if (index < 0 || index >= EntryCount()) {
-        text = L"未知区域";
-    } else {
-        // A record outside the file, or one whose texts lie outside the text
-        // area, belongs to a damaged file: its location is unknown.
-        uint32_t record = DecodeRecord(index);
-        if (record) text = ComposeLocation(m_layout, record + 4);
-        if (!record || m_textOutside) text = L"未知区域";
-    }
-    return text;
+    return LocationOf(index);
 }
 
 CStringA Ost_QQwry::LookupLocation(const char* ipText) {
-    if (!ipText || !*ipText) return CStringA(L"请输入IP地址");
+    if (!ipText || !*ipText) return AskForAddressText();
     LockScope lock(&m_lock);
-    return GetLocationText(FindIndex(ipText));
+    return LocationOf(Find(ParseIpText(ipText)));
 }

@@ -4,13 +4,18 @@
 // page, the driver event poll thread and the connection monitor ask it for
 // locations, so every lookup runs under the object's lock.
 //
-// The file is read on demand and never trusted: every offset read from it is
-// checked against the file's size, and a truncated or corrupt file (an index,
-// record or text offset outside the file) yields "未知区域", never a read
-// outside the file.
+// The file is read whole when it is opened and every lookup is answered from
+// that copy (the file itself is not kept open): a lookup sits on the hot path
+// of the event poll and of the connection monitor, where a read through the
+// file API per search step would cost a hundred times more. A file that cannot
+// be read whole behaves as a missing file. The copy is never trusted: every
+// offset read from it is checked against its size, and a truncated or corrupt
+// file (an index, record or text offset outside the file) yields "未知区域",
+// never a read outside the copy.
 #pragma once
 #include <afx.h>
 #include <cstdint>
+#include <vector>
 
 // Numeric IPv4 value of a dotted text (first number in the top byte): each of
 // at most four parts is read as a decimal number and keeps its low 8 bits;
@@ -22,9 +27,14 @@ public:
     Ost_QQwry();
     virtual ~Ost_QQwry();
 
-    // Opens the file read-only and reads its header; FALSE when it cannot be
-    // opened (every lookup then yields "未知区域").
+    // Reads the whole file and its header; FALSE when it cannot be opened or
+    // read whole (every lookup then yields "未知区域"). Opening again replaces
+    // the data of the file opened before.
     BOOL OpenDatabase(LPCTSTR path);
+    // The same for a file the caller has opened (and closes): OpenDatabase's
+    // second half, public for the tests, which hand in a file whose reads fail
+    // (Wine does not fail reads of a range another handle has locked).
+    BOOL OpenDatabaseFrom(CFile& file);
 
     // "country area" of a dotted IPv4 text (narrow, ANSI code page): "请输入IP地址"
     // for an empty text, "未知区域" outside every range.
@@ -51,10 +61,26 @@ public:
     CStringA ReadString();
 
 private:
-    int EntryCount() const;
+    // A text inside the file's data: its first byte and its length in bytes.
+    struct TextSpan {
+        const char* bytes;
+        uint32_t length;
+    };
+
+    static bool ReadWhole(CFile& file, std::vector<uint8_t>* data);
+    BOOL Install(std::vector<uint8_t>* data, bool loaded);
     uint32_t ReadAt(uint64_t offset, void* buffer, uint32_t size);
-    uint32_t TextEnd(uint32_t offset);
-    CStringA ReadAreaAt(uint32_t offset);
+    uint32_t U32At(uint64_t offset) const;
+    int Find(uint32_t address);
+    uint32_t IndexEntry(int index);
+    uint32_t Decode(int index);
+    uint32_t TextEnd(uint32_t offset) const;
+    TextSpan TextAt(uint32_t offset);
+    TextSpan TextHere();
+    TextSpan AreaAt(uint32_t offset);
+    bool ComposeSpans(int layout, uint32_t p, TextSpan* country, TextSpan* area);
+    CStringA LocationOf(int index);
+    static CStringA Joined(const TextSpan& country, const TextSpan& area);
     static uint32_t Offset24(const uint8_t* p) { return p[0] | (p[1] << 8) | (p[2] << 16); }
 
     uint32_t m_rangeEnd;        // end address of the entry ReadIndexEntry read last
@@ -65,10 +91,10 @@ private:
     uint8_t m_layout;           // layout 0 to 8 of the record decoded last
     uint32_t m_firstOffset;     // where its country text lies
     uint32_t m_secondOffset;    // where its area text lies (0: after the country)
-    BOOL m_open;                // the file is open
-    CFile m_file;
-    uint64_t m_fileSize;        // bytes in the file when it was opened
+    BOOL m_open;                // the file was read whole
+    std::vector<uint8_t> m_data;  // the whole file, exactly its size (empty when not open)
+    int m_entryCount;           // index entries wholly inside the data (0 when not open)
     uint64_t m_position;        // read position of ReadString
-    bool m_textOutside;         // ComposeLocation met a text offset outside the text area
+    bool m_textOutside;         // a text offset outside the text area was met
     CRITICAL_SECTION m_lock;    // one lookup at a time
 };

@@ -19,7 +19,9 @@ BOOL CdunvexApp::InitInstance() {
     m_pMainWnd = &dlg;
     dlg.m_nMode = DunvexModeFromCommandLine(m_lpCmdLine);
     INT_PTR nResponse = dlg.DoModal();
-    // The dialog ends with IDABORT when the package's batch file failed.
+    // The dialog ends with IDABORT when the package's batch file failed, and
+    // with IDCANCEL when the operator declined a question or closed it: the
+    // program then ends with exit code 0.
     m_nExitCode = nResponse == IDABORT ? 1 : 0;
     m_pMainWnd = NULL;
     // The dialog has closed: end the process instead of running a message loop.

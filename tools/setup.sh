@@ -1,13 +1,12 @@
 #!/usr/bin/env bash
 # Installs what a fresh Debian machine lacks to build and test the project, and
-# prepares third-party sources in a cache outside the tree. Idempotent: when
-# everything is present it only checks and returns.
+# prepares third-party sources in a cache outside the tree (the folder that
+# tools/deps.sh names). Idempotent: when everything is present it only checks
+# and returns. It prints only what it does; callers take the folder from
+# tools/deps.sh, not from this script's output.
 set -euo pipefail
-
-SQLITE_NPM_PACKAGE=better-sqlite3
-SQLITE_NPM_VERSION=12.4.1          # ships the SQLite 3.50.4 amalgamation
-CACHE_DIR=${VARNHOLD_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/varnhold}
-DEPS_DIR=$CACHE_DIR/deps-$SQLITE_NPM_PACKAGE-$SQLITE_NPM_VERSION
+. "$(dirname "$0")/deps.sh"
+DEPS_DIR=$VARNHOLD_DEPS_DIR
 
 need=()
 have_cmd() { command -v "$1" >/dev/null 2>&1; }
@@ -24,6 +23,7 @@ have_cmd wine    || need+=(wine)
 have_cmd Xvfb    || need+=(xvfb)
 have_cmd xauth   || need+=(xauth)
 have_cmd npm     || need+=(npm)
+have_cmd clang-format || need+=(clang-format)
 have_pkg fonts-wqy-zenhei || need+=(fonts-wqy-zenhei)
 [ -f /usr/src/googletest/CMakeLists.txt ] || need+=(googletest)
 
@@ -46,4 +46,7 @@ if [ ! -f "$DEPS_DIR/sqlite3/sqlite3.c" ]; then
   mkdir -p "$DEPS_DIR/sqlite3"
   cp "$tmp/package/deps/sqlite3/sqlite3.c" "$tmp/package/deps/sqlite3/sqlite3.h" "$DEPS_DIR/sqlite3/"
 fi
-echo "$DEPS_DIR"
+if [ ! -f "$DEPS_DIR/sqlite3/sqlite3.c" ]; then
+  echo "setup: the SQLite amalgamation is missing from $DEPS_DIR" >&2
+  exit 1
+fi

@@ -16,7 +16,9 @@ status=0
 in_locale ctest --test-dir "$bdir" --output-on-failure -j "$(nproc)" "$@" || status=$?
 
 # Count the test cases that the programs ran (CTest counts only programs).
-pass=0; fail=0
+# GoogleTest counts a skipped case (GTEST_SKIP) among its tests and marks it
+# with a <skipped> element; disabled cases are not run at all.
+pass=0; fail=0; skip=0
 for x in "$bdir"/test-results/*.xml; do
   [ -f "$x" ] || continue
   line=$(grep -m1 '<testsuites ' "$x")
@@ -24,7 +26,8 @@ for x in "$bdir"/test-results/*.xml; do
   f=$(sed -n 's/.* failures="\([0-9]*\)".*/\1/p' <<<"$line")
   d=$(sed -n 's/.* disabled="\([0-9]*\)".*/\1/p' <<<"$line")
   e=$(sed -n 's/.* errors="\([0-9]*\)".*/\1/p' <<<"$line")
-  pass=$((pass + t - f - d - e)); fail=$((fail + f + e))
+  s=$(grep -c '<skipped' "$x" || true)
+  pass=$((pass + t - f - d - e - s)); fail=$((fail + f + e)); skip=$((skip + s))
 done
-echo "cases: $pass passed, $fail failed"
+echo "cases: $pass passed, $fail failed, $skip skipped"
 exit $status

@@ -2,6 +2,9 @@
 # and initialised once, one Xvfb and one wineserver kept alive for the whole run,
 # the product's locale (zh_CN: ANSI code page 936, user locale 0x0804).
 #   wine_env_start <build dir>   wine_env_stop   in_locale <command...>
+# wine_env_start answers 1, with a message on stderr, when the display or the
+# keep-alive process does not come up; the callers run under set -e and stop
+# there (call it as a plain command: in a condition set -e is off inside it).
 # The locale is given to Wine per command (through env, so that the shell does
 # not try to load a Linux locale that need not be generated).
 
@@ -21,11 +24,22 @@ wine_env_start() {
     fdfile=$(mktemp)
     Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fdfile" >/dev/null 2>&1 &
     VARNHOLD_XVFB_PID=$!
+    # Xvfb writes its display number once it accepts clients.
     local i
-    for i in $(seq 1 100); do
+    for i in $(seq 1 200); do
       [ -s "$fdfile" ] && break
+      kill -0 "$VARNHOLD_XVFB_PID" 2>/dev/null || break
       sleep 0.05
     done
+    if [ ! -s "$fdfile" ]; then
+      rm -f "$fdfile"
+      if kill -0 "$VARNHOLD_XVFB_PID" 2>/dev/null; then
+        echo "wine-env: Xvfb gave no display number within 10 s" >&2
+      else
+        echo "wine-env: Xvfb ended at start-up (run 'Xvfb -displayfd 1' to see why)" >&2
+      fi
+      return 1
+    fi
     export DISPLAY=":$(head -n1 "$fdfile")"
     rm -f "$fdfile"
   fi
@@ -63,8 +77,17 @@ wine_env_start() {
     VARNHOLD_KEEPALIVE_PID=$!
     for i in $(seq 1 600); do
       [ -f "$ready" ] && break
+      kill -0 "$VARNHOLD_KEEPALIVE_PID" 2>/dev/null || break
       sleep 0.1
     done
+    if [ ! -f "$ready" ]; then
+      if kill -0 "$VARNHOLD_KEEPALIVE_PID" 2>/dev/null; then
+        echo "wine-env: keepalive.exe did not report ready within 60 s ($ready)" >&2
+      else
+        echo "wine-env: keepalive.exe ended before it was ready (Wine prefix $WINEPREFIX)" >&2
+      fi
+      return 1
+    fi
   fi
 }
 

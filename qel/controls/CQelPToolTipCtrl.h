@@ -1,6 +1,8 @@
 // CQelPToolTipCtrl: the library's owner-drawn tooltip control. The tooltip
 // manager gives it the appearance record of its kind (SetParams) and the
-// description shown below the label (SetDescription).
+// description shown below the label (SetDescription). This build carries the
+// record and the description only and draws as the common tooltip control
+// does; the controls subsystem completes it with the drawing from the record.
 #pragma once
 
 #include <afxwin.h>

@@ -15,6 +15,11 @@
 #include <cstdint>
 #include "QelNoColor.h"
 
+// Recolouring by hue (tag colours, image strips): a colour counts as the source
+// hue when its hue lies closer than this to the source colour's hue (hues run
+// 0..1 round the colour circle, as RgbToHls gives them).
+const double QelHueTolerance = 0.2;
+
 // Process-wide draw-on-glass flag: while it is set, gradient fills are made
 // opaque (alpha 255) so that they survive on DWM glass.
 extern BOOL g_bDrawOnGlass;

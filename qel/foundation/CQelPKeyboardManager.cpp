@@ -7,7 +7,7 @@
 #include "CQelPKeyHelper.h"
 #include "CQelPRegistry.h"
 #include "CQelPRibbonBar.h"
-#include "CQelPToolBar.h"
+#include "QelFoundationNeighbours.h"
 
 IMPLEMENT_DYNAMIC(CQelPKeyboardManager, CObject)
 
@@ -103,7 +103,7 @@ BOOL CQelPKeyboardManager::LoadAcceleratorState(LPCTSTR lpszProfileName, UINT ui
         entries[i].fVirt = p[0];
         entries[i].key = (WORD)(p[2] | (p[3] << 8));
         entries[i].cmd = (WORD)(p[4] | (p[5] << 8));
-        if (!CQelPToolBar::IsCommandPermitted(entries[i].cmd) || HiddenByRibbon(pRibbonBar, entries[i].cmd))
+        if (!QelFoundationNeighbours::IsCommandPermitted(entries[i].cmd) || HiddenByRibbon(pRibbonBar, entries[i].cmd))
             entries[i].cmd = 0;
     }
     delete[] pData;

@@ -7,8 +7,14 @@
 // character is read, so truncated or malformed text is answered with FALSE.
 #include "CQelPTagManager.h"
 
+#include "CQelPBrush.h"
+#include "CQelPColor.h"
 #include "CQelPControlRenderer.h"
 #include "CQelPControlRendererInfo.h"
+#include "CQelPImage.h"
+#include "CQelPSize.h"
+#include "CQelPStrokeStyle.h"
+#include "CQelPTextFormat.h"
 #include "CQelPToolBarImages.h"
 
 #include <clocale>
@@ -148,7 +154,8 @@ BOOL ReadSubElements(const CString& str, const LPCTSTR* lpszTags, int n, CString
 // The component items of a colour: R, G, B (and A) elements, else the value list.
 void ColorItems(const CString& str, CStringArray& items)
 {
-    static const LPCTSTR tags[4] = {_T("R"), _T("G"), _T("B"), _T("A")};
+    static const LPCTSTR tags[4] = {QelTagNames[QelTag_R], QelTagNames[QelTag_G], QelTagNames[QelTag_B],
+                                    QelTagNames[QelTag_A]};
     CString values[4];
     ReadSubElements(str, tags, 4, values);
     if (!values[0].IsEmpty() && !values[1].IsEmpty() && !values[2].IsEmpty())
@@ -520,7 +527,7 @@ BOOL CQelPTagManager::ParseBool(const CString& str, BOOL& value)
     const WStr s = TrimW(ToW(str));
     if (s.empty())
         return FALSE;
-    value = _wcsicmp(s.c_str(), L"TRUE") == 0;
+    value = _wcsicmp(s.c_str(), QelTagNames[QelTag_TRUE]) == 0;
     return TRUE;
 }
 
@@ -603,7 +610,7 @@ COLORREF CQelPTagManager::TranslateColorByHue(COLORREF clr, COLORREF clrSource,
     double d = hSrc - h;
     if (d < 0)
         d = -d;
-    if (d >= 0.2)
+    if (d >= QelHueTolerance)
         return clr;
 
     h = Clamp01(h + (hDst - hSrc));
@@ -645,7 +652,7 @@ BOOL CQelPTagManager::ParseColor(const CString& str, COLORREF& value)
 BOOL CQelPTagManager::ParsePoint(const CString& str, POINT& value)
 {
     int x, y;
-    if (!ParseIntPair(str, _T("X"), _T("Y"), x, y))
+    if (!ParseIntPair(str, QelTagNames[QelTag_X], QelTagNames[QelTag_Y], x, y))
         return FALSE;
     value.x = x;
     value.y = y;
@@ -655,7 +662,7 @@ BOOL CQelPTagManager::ParsePoint(const CString& str, POINT& value)
 BOOL CQelPTagManager::ParseSize(const CString& str, SIZE& value)
 {
     int cx, cy;
-    if (!ParseIntPair(str, _T("WIDTH"), _T("HEIGHT"), cx, cy))
+    if (!ParseIntPair(str, QelTagNames[QelTag_WIDTH], QelTagNames[QelTag_HEIGHT], cx, cy))
         return FALSE;
     value.cx = cx;
     value.cy = cy;
@@ -669,7 +676,7 @@ BOOL CQelPTagManager::ParseRect(const CString& str, RECT& value)
         CQelPTagManager tm(str);
         POINT pt;
         SIZE size;
-        if (tm.ReadPoint(_T("OFFSET"), pt) && tm.ReadSize(_T("SIZE"), size))
+        if (tm.ReadPoint(QelTagNames[QelTag_OFFSET], pt) && tm.ReadSize(QelTagNames[QelTag_SIZE], size))
         {
             value.left = pt.x;
             value.top = pt.y;
@@ -682,7 +689,8 @@ BOOL CQelPTagManager::ParseRect(const CString& str, RECT& value)
     {
         CQelPTagManager tm(str);
         POINT ptLT, ptRB;
-        if (tm.ReadPoint(_T("LEFTTOP"), ptLT) && tm.ReadPoint(_T("RIGHTBOTTOM"), ptRB))
+        if (tm.ReadPoint(QelTagNames[QelTag_LEFTTOP], ptLT) &&
+            tm.ReadPoint(QelTagNames[QelTag_RIGHTBOTTOM], ptRB))
         {
             value.left = ptLT.x;
             value.top = ptLT.y;
@@ -692,7 +700,8 @@ BOOL CQelPTagManager::ParseRect(const CString& str, RECT& value)
         }
     }
     // Four sides, named or listed.
-    static const LPCTSTR tags[4] = {_T("LEFT"), _T("TOP"), _T("RIGHT"), _T("BOTTOM")};
+    static const LPCTSTR tags[4] = {QelTagNames[QelTag_LEFT], QelTagNames[QelTag_TOP], QelTagNames[QelTag_RIGHT],
+                                    QelTagNames[QelTag_BOTTOM]};
     CString values[4];
     CStringArray items;
     if (ReadSubElements(str, tags, 4, values))
@@ -929,7 +938,8 @@ CString CQelPTagManager::FormatDouble(double value)
 
 CString CQelPTagManager::WriteBool(LPCTSTR lpszTag, BOOL value, BOOL bDefault)
 {
-    return WriteItem(lpszTag, value ? _T("TRUE") : _T("FALSE"), bDefault ? _T("TRUE") : _T("FALSE"));
+    const LPCTSTR lpszTrue = QelTagNames[QelTag_TRUE], lpszFalse = QelTagNames[QelTag_FALSE];
+    return WriteItem(lpszTag, value ? lpszTrue : lpszFalse, bDefault ? lpszTrue : lpszFalse);
 }
 
 CString CQelPTagManager::WriteInt(LPCTSTR lpszTag, int value, int nDefault)
@@ -1015,7 +1025,7 @@ BOOL CQelPTagManager::ParseColorF(const CString& str, CQelPColor& value)
 
 BOOL CQelPTagManager::ParseSizeF(const CString& str, CQelPSize& value)
 {
-    static const LPCTSTR tags[2] = {_T("WIDTH"), _T("HEIGHT")};
+    static const LPCTSTR tags[2] = {QelTagNames[QelTag_WIDTH], QelTagNames[QelTag_HEIGHT]};
     CString values[2];
     CStringArray items;
     if (ReadSubElements(str, tags, 2, values))
@@ -1124,7 +1134,7 @@ BOOL CQelPTagManager::ParseBrush(const CString& str, CQelPBrush& value)
         CQelPTagManager tmTexture(strTexture);
         BOOL bWaterMark = FALSE;
         tmTexture.ReadBool(QelTagNames[QelTag_WATERMARK], bWaterMark);
-        value.SetImage(image, value.GetColor(), bWaterMark);
+        value.SetTextureImage(image, value.GetColor(), bWaterMark);
     }
     return TRUE;
 }

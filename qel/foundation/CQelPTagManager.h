@@ -14,12 +14,17 @@
 
 #include <afx.h>
 
-#include "CQelPBrush.h"
-#include "CQelPStrokeStyle.h"
-#include "CQelPTextFormat.h"
+// The grid's colour record is read by its nested ColorData type, which a
+// declaration cannot name; the graphics values are declared below.
 #include "QelP_GRID_COLOR_DATA.h"
 #include "QelToolTipParams.h"
 
+class CQelPBrush;
+class CQelPColor;
+class CQelPImage;
+class CQelPSize;
+class CQelPStrokeStyle;
+class CQelPTextFormat;
 class CQelPControlRendererInfo;
 class CQelPControlRenderer;
 class CQelPToolBarImages;

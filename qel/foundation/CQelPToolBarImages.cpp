@@ -31,7 +31,6 @@ namespace {
 const BYTE kDisabledOpacity = 127;  // disabled 32-bit images
 const BYTE kFadedOpacity = 150;     // inactive faded images
 const BYTE kShadowOpacity = 80;     // shadows of 32-bit images
-const double kHueTolerance = 0.2;   // recolouring
 const DWORD kRopBrushWhereBlack = 0x00B8074A;  // brush where the mask is black
 const DWORD kRopBrushWhereWhite = 0x00E20746;  // brush where the mask is white
 
@@ -861,7 +860,7 @@ void CQelPToolBarImages::RecolorImages(COLORREF clrFrom, COLORREF clrTo, BOOL bK
     auto recolor = [&](COLORREF c, COLORREF& out) {
         double H, S, L;
         CQelPDrawManager::RgbToHls(c, &H, &S, &L);
-        if (std::fabs(H - Hf) >= kHueTolerance) return false;
+        if (std::fabs(H - Hf) >= QelHueTolerance) return false;
         double H2 = CQelPDrawManager::FractionalPart(H + dH);
         double S2 = std::min(1.0, std::max(0.0, S + dS));
         double L2 = keep ? L : std::min(1.0, std::max(0.0, L + dL));

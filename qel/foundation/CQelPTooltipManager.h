@@ -66,8 +66,9 @@ public:
 
     const QelToolTipParams& GetParams(int nIndex) const { return m_Params[nIndex]; }
     CRuntimeClass* GetToolTipClass(int nIndex) const { return m_pToolTipClasses[nIndex]; }
-    INT_PTR GetOwnerCount() const { return m_lstOwners.GetCount(); }
-    BOOL IsOwner(HWND hWnd) const { return m_lstOwners.Find(hWnd) != NULL; }
+    // For tests: the owner list that notifications go to.
+    INT_PTR GetOwnerCountForTest() const { return m_lstOwners.GetCount(); }
+    BOOL IsOwnerForTest(HWND hWnd) const { return m_lstOwners.Find(hWnd) != NULL; }
 
 protected:
     void AddOwner(HWND hWnd);

@@ -2,7 +2,7 @@
 #include "CQelPUserToolsManager.h"
 
 #include "CQelPRegistry.h"
-#include "CQelPToolBar.h"
+#include "QelFoundationNeighbours.h"
 
 IMPLEMENT_DYNAMIC(CQelPUserToolsManager, CObject)
 
@@ -94,18 +94,7 @@ BOOL CQelPUserToolsManager::RemoveTool(CQelPUserTool* pTool) {
 }
 
 void CQelPUserToolsManager::RemoveToolbarButtons(UINT uiCmd) {
-    for (POSITION pos = QelAllToolbars.GetHeadPosition(); pos != NULL;) {
-        CObject* pObject = QelAllToolbars.GetNext(pos);
-        if (pObject == NULL || !pObject->IsKindOf(RUNTIME_CLASS(CQelPToolBar))) continue;
-        CQelPToolBar* pToolBar = static_cast<CQelPToolBar*>(pObject);
-        BOOL bRemoved = FALSE;
-        // Stops at the first button that refuses to go, so a toolbar that
-        // keeps a button cannot hold the loop.
-        for (int i = pToolBar->FindCommandIndex(uiCmd, 0); i >= 0 && pToolBar->RemoveButton(i);
-             i = pToolBar->FindCommandIndex(uiCmd, 0))
-            bRemoved = TRUE;
-        if (bRemoved) pToolBar->AdjustLayout();
-    }
+    QelFoundationNeighbours::RemoveToolbarButtons(uiCmd);
 }
 
 BOOL CQelPUserToolsManager::LoadState(LPCTSTR lpszProfileName) {

@@ -2,73 +2,15 @@
 // at start-up and the recent theme.
 #include "CQelPWinApp.h"
 
-#include "CQelPRibbonBar.h"
-#include "CQelPVisualManager2007.h"
-#include "CQelPVisualManager2010.h"
-#include "QelGlobalData.h"
-
-#include "CQelPDockManager.h"
-#include "CQelPFrameImpl.h"
 #include "CQelPGlobalUtils.h"
-#include "CQelPTabbedControlBar.h"
-#include "CQelPToolTipCtrl.h"
 #include "CQelPTooltipManager.h"
 #include "CQelPVisualManager.h"
-#include "CQelPVisualManager2003.h"
-#include "CQelPVisualManager2013.h"
-#include "CQelPVisualManager2016.h"
-#include "CQelPVisualManagerVS2005.h"
-#include "CQelPVisualManagerVS2008.h"
-#include "CQelPVisualManagerVS2010.h"
-#include "CQelPVisualManagerVS2012.h"
-#include "CQelPVisualManagerXP.h"
-#include "CQelPWinXPVisualManager.h"
+#include "QelFoundationNeighbours.h"
+#include "QelGlobalData.h"
 
 IMPLEMENT_DYNAMIC(CQelPWinApp, CWinApp)
 
 namespace {
-
-// The look class a theme row names. The looks are created by class, not by
-// name lookup (only serializable classes are in the class list), and naming
-// them here also links them into every program that switches themes. A look
-// not listed is found by name when it is serializable, else the theme leaves
-// the active look.
-CRuntimeClass* LookClass(const char* lpszClassName) {
-    static CRuntimeClass* const kLooks[] = {
-        RUNTIME_CLASS(CQelPWinXPVisualManager), RUNTIME_CLASS(CQelPVisualManager),
-        RUNTIME_CLASS(CQelPVisualManagerXP),    RUNTIME_CLASS(CQelPVisualManager2003),
-        RUNTIME_CLASS(CQelPVisualManagerVS2005), RUNTIME_CLASS(CQelPVisualManagerVS2008),
-        RUNTIME_CLASS(CQelPVisualManagerVS2010), RUNTIME_CLASS(CQelPVisualManagerVS2012),
-        RUNTIME_CLASS(CQelPVisualManager2013),  RUNTIME_CLASS(CQelPVisualManager2016),
-    };
-    if (lpszClassName == NULL) return NULL;
-    for (CRuntimeClass* pClass : kLooks)
-        if (lstrcmpA(pClass->m_lpszClassName, lpszClassName) == 0) return pClass;
-    return CRuntimeClass::FromName(lpszClassName);
-}
-
-// Calls the class-wide style setter of a theme's look family.
-void ApplyThemeStyle(QelThemeStyleFamily family, int nStyle) {
-    switch (family) {
-    case QelThemeStyle2007:
-        CQelPVisualManager2007::SetStyle(nStyle);
-        break;
-    case QelThemeStyle2010:
-        CQelPVisualManager2010::SetStyle(nStyle);
-        break;
-    case QelThemeStyleVS2012:
-        CQelPVisualManagerVS2012::SetStyle(nStyle);
-        break;
-    case QelThemeStyle2013:
-        CQelPVisualManager2013::SetStyle(nStyle);
-        break;
-    case QelThemeStyle2016:
-        CQelPVisualManager2016::SetStyle(nStyle);
-        break;
-    default:
-        break;
-    }
-}
 
 // Whether the running system is Windows 8 or later (the Scenic theme's
 // ribbon settings depend on it).
@@ -118,7 +60,7 @@ BOOL CQelPWinApp::InitInstance() {
         // Every kind of tooltip is the library's control, dressed by the look.
         QelToolTipParams params;
         params.bFromVisualManager = TRUE;
-        g_pTooltipManager->SetTooltipParams(QelTooltipAll, RUNTIME_CLASS(CQelPToolTipCtrl), &params);
+        g_pTooltipManager->SetTooltipParams(QelTooltipAll, QelFoundationNeighbours::ToolTipControlClass(), &params);
     }
     return TRUE;
 }
@@ -182,9 +124,9 @@ void CQelPWinApp::ApplyThemeByNumber(int nTheme, CRuntimeClass* pClass) {
 
     if (bKnown) {
         if (pClass == NULL && !m_mapThemeToClass.Lookup(nTheme, pClass)) pClass = NULL;
-        if (pClass == NULL) pClass = LookClass(settings.lpszClassName);
-        ApplyThemeStyle(settings.family, settings.nStyle);
-        if (settings.bThemedTabs) CQelPWinXPVisualManager::s_bThemedTabs = TRUE;
+        if (pClass == NULL) pClass = QelFoundationNeighbours::FindLookClass(settings.lpszClassName);
+        QelFoundationNeighbours::ApplyLookStyle(settings.family, settings.nStyle);
+        if (settings.bThemedTabs) QelFoundationNeighbours::UseThemedTabs();
         // A look class that is not part of this program leaves the active look.
         if (pClass != NULL) CQelPVisualManager::SetDefaultManager(pClass);
         m_tabSettings = settings.tabs;
@@ -202,27 +144,11 @@ void CQelPWinApp::ApplyThemeByNumber(int nTheme, CRuntimeClass* pClass) {
     OnBeforeApplyTheme(m_tabSettings, pFrame);
 
     // The frame's ribbon takes the theme's ribbon settings.
-    CQelPRibbonBar* pRibbon = NULL;
-    if (pFrame != NULL) {
-        for (CWnd* pChild = pFrame->GetWindow(GW_CHILD); pChild != NULL; pChild = pChild->GetNextWindow()) {
-            CWnd* pPermanent = CWnd::FromHandlePermanent(pChild->GetSafeHwnd());
-            if (pPermanent != NULL && pPermanent->IsKindOf(RUNTIME_CLASS(CQelPRibbonBar))) {
-                pRibbon = static_cast<CQelPRibbonBar*>(pPermanent);
-                break;
-            }
-        }
-    }
-    if (pRibbon != NULL) {
-        pRibbon->SetScenicLook(m_tabSettings.nRibbonStyle, FALSE);
-        pRibbon->SetThemeLook(m_tabSettings.nRibbonMode, FALSE);
-        if (!m_tabSettings.strMainButtonLabel.IsEmpty())
-            pRibbon->SetApplicationButtonLabel(m_tabSettings.strMainButtonLabel);
-        pRibbon->RecalcLayout();
-    }
+    QelFoundationNeighbours::ApplyRibbonSettings(pFrame, m_tabSettings);
 
     // Tabbed panes take the new tab settings; docking follows the theme.
-    CQelPTabbedControlBar::ResetTabs();
-    CQelPDockManager::SetDockingMode(m_nDockingMode);
+    QelFoundationNeighbours::ResetTabs();
+    QelFoundationNeighbours::SetDockingMode(m_nDockingMode);
     OnAfterApplyTheme(pFrame);
 
     if (pFrame != NULL) {
@@ -235,11 +161,11 @@ void CQelPWinApp::ApplyThemeByNumber(int nTheme, CRuntimeClass* pClass) {
 BOOL CQelPWinApp::LoadState(LPCTSTR lpszSectionName, CQelPFrameImpl* pFrameImpl) {
     if (!m_toolbarOptions.strAppImagesResource.IsEmpty())
         m_imagesApp.LoadStr(m_toolbarOptions.strAppImagesResource);
-    if (pFrameImpl != NULL) m_pThemeTargetWnd = pFrameImpl->m_pFrame;
+    if (pFrameImpl != NULL) m_pThemeTargetWnd = QelFoundationNeighbours::FrameOfImpl(pFrameImpl);
     if (m_bSaveRecentTheme && m_mapCommandToTheme.GetCount() > 1) {
         ApplyThemeByNumber(GetInt(m_strRecentThemeValue, m_nCurrentTheme), NULL);
     }
-    else if (g_pVisualManagerClass == RUNTIME_CLASS(CQelPWinXPVisualManager) && m_nCurrentTheme == 0) {
+    else if (QelFoundationNeighbours::IsWindowsThemeLook(g_pVisualManagerClass) && m_nCurrentTheme == 0) {
         ApplyThemeByNumber(0, NULL);
     }
     m_pThemeTargetWnd = NULL;

@@ -10,17 +10,11 @@
 #include "CQelPDrawManager.h"
 #include "CQelPGestureManager.h"
 #include "CQelPKeyboardManager.h"
-#include "CQelPGraphicsManagerD2D.h"
 #include "CQelPMenuImages.h"
 #include "CQelPToolBarImages.h"
-#include "CQelPToolBar.h"
-#include "CQelPMenuHash.h"
-#include "CQelPCommandManager.h"
 #include "CQelPLocalResource.h"
-#include "CQelPMiniFrameWnd.h"
 #include "CQelPVisualManager.h"
-#include "CQelPVisualManager2007.h"
-#include "CQelPVisualManager2010.h"
+#include "QelFoundationNeighbours.h"
 #include "QelRegisteredMessages.h"
 #include "QelStartup.h"
 
@@ -394,7 +388,7 @@ void QelGlobalData::RefreshSystemColors() {
     }
 
     if (g_bRecordBuilt) CQelPMenuImages::CleanUp(FALSE);
-    CQelPMiniFrameWnd::m_bCaptionLookChanged = TRUE;
+    QelFoundationNeighbours::MarkMiniFrameCaptionsChanged();
 }
 
 COLORREF QelGlobalData::GetSysColor(int nColor) const {
@@ -562,11 +556,7 @@ void QelGlobalData::RebuildFonts() {
     UpdateTextMetrics();
 
     if (!g_bRecordBuilt) return;
-    CObList& toolbars = CQelPToolBar::GetAllToolbars();
-    for (POSITION pos = toolbars.GetHeadPosition(); pos != NULL;) {
-        CQelPToolBar* pToolBar = static_cast<CQelPToolBar*>(toolbars.GetNext(pos));
-        if (pToolBar && ::IsWindow(pToolBar->GetSafeHwnd())) pToolBar->OnGlobalFontsChanged();
-    }
+    QelFoundationNeighbours::NotifyToolbarsFontsChanged();
 }
 
 void QelGlobalData::UpdateTextMetrics() {
@@ -820,14 +810,7 @@ BOOL QelGlobalData::Resume() {
     }
 
     // The active look is re-created with the Office looks' styles it had.
-    const int nStyle2007 = CQelPVisualManager2007::GetStyle();
-    const int nStyle2010 = CQelPVisualManager2010::GetStyle();
-    CQelPVisualManager2007::ReleaseStyleResources();
-    if (g_pVisualManagerClass) {
-        CQelPVisualManager2007::SetStyle(nStyle2007);
-        CQelPVisualManager2010::SetStyle(nStyle2010);
-        CQelPVisualManager::SetDefaultManager(g_pVisualManagerClass);
-    }
+    QelFoundationNeighbours::RecreateActiveLook();
 
     // The gesture and panning-feedback entry points are bound again as well.
     g_gestureManager.BindUser32();
@@ -1081,7 +1064,7 @@ void QelGlobalData::CleanUp() {
     pfnNotifyWinEvent = NULL;
 
     ReleaseTaskbarList();
-    CQelPGraphicsManagerD2D::ReleaseFactories();
+    QelFoundationNeighbours::ReleaseGraphicsFactories();
 
     if (bComInitialized) {
         ::CoUninitialize();
@@ -1091,13 +1074,12 @@ void QelGlobalData::CleanUp() {
 
 void LibraryCleanUp() {
     g_QelGlobalData.CleanUp();
-    QelMenuHash.CleanUp();
-    CQelPToolBar::ReleaseGlobalImages();
+    QelFoundationNeighbours::ReleaseToolbarState();
     CQelPMenuImages::CleanUp(TRUE);
-    if (CQelPCommandManager* pManager = GetCommandManager()) pManager->ClearAll();
+    QelFoundationNeighbours::ClearCommandManager();
     CQelPKeyboardManager::FreeCachedAccelerators();
     CQelPVisualManager::DestroyInstance(TRUE);
-    CQelPVisualManager2007::ReleaseStyleResources();
+    QelFoundationNeighbours::ReleaseLookStyleResources();
     // Last: the strips' shared DCs and msimg32.
     CQelPToolBarImages::CleanUp();
 }

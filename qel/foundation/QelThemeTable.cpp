@@ -1,6 +1,8 @@
 // The table of theme numbers.
 #include "QelThemeTable.h"
 
+#include "QelLookStyles.h"
+
 namespace {
 
 // Ribbon settings of a theme row.
@@ -30,10 +32,14 @@ const ThemeRow kThemes[] = {
     {13, 13, "CQelPVisualManager2010", QelThemeStyle2010, {0}, 4, 1, 1, 0, 1, RibbonFile, QelDockingSmart},
     {14, 14, "CQelPVisualManager2010", QelThemeStyle2010, {2}, 3, 1, 0, 0, 1, RibbonFile, QelDockingSmart},
     {15, 15, "CQelPVisualManager2010", QelThemeStyle2010, {1}, 4, 1, 1, 0, 1, RibbonFile, QelDockingSmart},
-    {16, 18, "CQelPVisualManagerVS2012", QelThemeStyleVS2012, {0, 1, 2}, 3, 3, 0, 0, 0, RibbonFile, QelDockingSmart},
-    {19, 21, "CQelPVisualManager2013", QelThemeStyle2013, {0, 1, 2}, 3, 1, 0, 1, 0, RibbonFile, QelDockingSmart},
-    {22, 24, "CQelPVisualManagerVS2013", QelThemeStyleVS2012, {0, 1, 2}, 3, 3, 0, 0, 0, RibbonFile, QelDockingSmart},
-    {25, 28, "CQelPVisualManager2016", QelThemeStyle2016, {0, 1, 2, 3}, 3, 1, 0, 1, 0, RibbonFile, QelDockingSmart},
+    {16, 18, "CQelPVisualManagerVS2012", QelThemeStyleVS2012,
+     {QelVS2012Light, QelVS2012Dark, QelVS2012Blue}, 3, 3, 0, 0, 0, RibbonFile, QelDockingSmart},
+    {19, 21, "CQelPVisualManager2013", QelThemeStyle2013,
+     {Qel2013White, Qel2013LightGray, Qel2013DarkGray}, 3, 1, 0, 1, 0, RibbonFile, QelDockingSmart},
+    {22, 24, "CQelPVisualManagerVS2013", QelThemeStyleVS2012,
+     {QelVS2012Light, QelVS2012Dark, QelVS2012Blue}, 3, 3, 0, 0, 0, RibbonFile, QelDockingSmart},
+    {25, 28, "CQelPVisualManager2016", QelThemeStyle2016,
+     {Qel2016Colorful, Qel2016DarkGray, Qel2016White, Qel2016Black}, 3, 1, 0, 1, 0, RibbonFile, QelDockingSmart},
 };
 
 }  // namespace

@@ -40,8 +40,11 @@ enum QelThemeStyleFamily {
     QelThemeStyle2016,     // CQelPVisualManager2016::SetStyle
 };
 
-// Smart docking and the standard outline dragging of the docking manager.
-enum { QelDockingStandard = 2, QelDockingSmart = 128 };
+// Docking modes of the docking manager: standard outline dragging, and smart
+// docking as a theme and CQelPDockManager::SetDockingMode take it. The docking
+// manager stores smart docking as QelDockingSmartStored (the smart bit 0x80 over
+// immediate dragging, 1); that is the mode a bar reads back.
+enum { QelDockingStandard = 2, QelDockingSmart = 128, QelDockingSmartStored = 129 };
 
 // Everything a theme number sets.
 struct QelThemeSettings {

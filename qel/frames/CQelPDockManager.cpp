@@ -1,14 +1,16 @@
 // CQelPDockManager: the process-wide docking mode.
 #include "CQelPDockManager.h"
 
-int CQelPDockManager::m_nDockMode = 2;
+#include "QelThemeTable.h"
+
+int CQelPDockManager::m_nDockMode = QelDockingStandard;
 int CQelPDockManager::m_nSmartDockingStyle = 0;
 
 void CQelPDockManager::SetDockingMode(int nMode, int nStyle)
 {
-    if (nMode == 128)
+    if (nMode == QelDockingSmart)
     {
-        m_nDockMode = 129;
+        m_nDockMode = QelDockingSmartStored;
         m_nSmartDockingStyle = nStyle;
         return;
     }

@@ -1,6 +1,9 @@
-// CQelPDockManager: the docking manager of a library frame. This holds the
-// process-wide docking mode: 2 is standard outline dragging (the initial
-// value), 128 smart docking (stored as 129, with the smart-docking style).
+// CQelPDockManager: the docking manager of a library frame. This build carries
+// only the process-wide docking mode that the theme switch and the looks set;
+// frames and docking complete the class with the per-frame manager that docks
+// panes by it. The mode: QelDockingStandard, outline dragging, is the
+// initial value; QelDockingSmart is stored as QelDockingSmartStored together
+// with the smart-docking style.
 // A pane's own non-zero docking mode takes precedence over it.
 #pragma once
 

@@ -1,7 +1,9 @@
 // CQelPFrameImpl: the implementation object that every library SDI and MDI
 // frame window embeds. Every implementation is kept in the process-wide list
 // QelAllFrameImpls while it lives, so that a look change can reach every
-// library frame; its first member is its frame window.
+// library frame; its first member is its frame window. This build carries that
+// membership and the frame's ribbon bar; frames and docking complete it with
+// the frame's non-client painting, docking and menu handling.
 #pragma once
 
 #include <afxwin.h>

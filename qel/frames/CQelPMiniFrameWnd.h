@@ -1,7 +1,9 @@
-// The floating frame of a docked bar. Each mini frame keeps one cached caption
-// drawing object; when the process-wide look-changed flag is set, the next
-// mini frame that paints drops and rebuilds it and clears the flag. The
-// display record's colour refresh and the visual manager set the flag.
+// CQelPMiniFrameWnd: the floating frame of a docked bar. This build carries its
+// run-time class (archives name it) and the process-wide look-changed flag,
+// which the display record's colour refresh and the visual manager set.
+// Nothing reads the flag yet: frames and docking complete the class with the
+// mini frame window, whose painting drops its cached caption drawing object
+// while the flag is set and then clears it.
 #pragma once
 #include <afxwin.h>
 

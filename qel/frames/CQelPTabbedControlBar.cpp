@@ -5,9 +5,9 @@
 // Archives name this class with the versionable schema 2.
 IMPLEMENT_SERIAL(CQelPTabbedControlBar, CWnd, VERSIONABLE_SCHEMA | 2)
 
-int CQelPTabbedControlBar::m_nResetCount = 0;
+int CQelPTabbedControlBar::m_nResetCountForTest = 0;
 
 void CQelPTabbedControlBar::ResetTabs()
 {
-    m_nResetCount++;
+    m_nResetCountForTest++;
 }

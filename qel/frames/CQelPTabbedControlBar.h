@@ -1,6 +1,9 @@
 // CQelPTabbedControlBar: a docking pane whose content is a tab window of
-// other panes. ResetTabs re-applies the tab settings of the current look to
-// every tabbed pane of the process after a look change.
+// other panes. This build carries its run-time class (archives name it) and
+// ResetTabs, which the theme switch calls after a look change; no tabbed pane
+// exists yet, so ResetTabs only counts its calls for the tests. Frames and
+// docking complete the class with the pane, and ResetTabs then re-applies the
+// tab settings of the current look to every tabbed pane of the process.
 #pragma once
 
 #include <afxwin.h>
@@ -11,9 +14,9 @@ class CQelPTabbedControlBar : public CWnd
 
 public:
     static void ResetTabs();
-    // How many times the tab settings were re-applied (a look change runs it once).
-    static int GetResetCount() { return m_nResetCount; }
+    // For tests: how many times ResetTabs ran (a look change runs it once).
+    static int GetResetCountForTest() { return m_nResetCountForTest; }
 
 protected:
-    static int m_nResetCount;
+    static int m_nResetCountForTest;  // calls of ResetTabs, read by tests only
 };

@@ -1,45 +1,97 @@
-// CQelPImage: a device-independent image description: a resource (id and
-// type) or a file path, an effect value (0..1 darker by that ratio, 1..2
-// lighter by value - 1, 2..3 lightness value - 2; 1 is none), 3-D colour
-// mapping, a colour theme to recolour it and a destination size.
+// CQelPImage: a device-independent picture: a program resource (id and type),
+// an image file, an icon or a bitmap (the back end takes the first source that
+// is set, in its own order), with an effect (1 none; 0..1 darken by that
+// amount; 1..2 lighten by effect - 1; 2..3 lightness effect - 2), 3-D colour
+// mapping, a colour theme that re-tints the picture and a destination size.
+// A graphics manager realises it as its own picture object.
+//
+// The resource type is either an integer type (MAKEINTRESOURCE) or a name; a
+// name is kept as the image's own copy, so callers may pass a temporary string.
 #pragma once
-
-#include <afx.h>
+#include <afxwin.h>
 
 #include "CQelPColor.h"
+#include "CQelPGraphicsResource.h"
 #include "CQelPSize.h"
 
-class CQelPImage
+class CQelPImage : public CQelPGraphicsResource
 {
+    DECLARE_DYNAMIC(CQelPImage)
+
 public:
-    CQelPImage();
+    explicit CQelPImage(UINT uiResID = 0, LPCTSTR lpszResType = NULL);
+    CQelPImage(HBITMAP hBitmap, BOOL bIgnoreAlpha);
+    CQelPImage(const CQelPImage& other);
+    CQelPImage& operator=(const CQelPImage& other)
+    {
+        CopyFrom(other);
+        return *this;
+    }
+    virtual ~CQelPImage();
 
-    // No resource id, no path (and nothing realised).
-    BOOL IsEmpty() const { return m_uiResID == 0 && m_strPath.IsEmpty(); }
+    void Destroy(BOOL bDetach = TRUE) override;
+    // No resource id, icon or bitmap and no path.
+    virtual BOOL IsEmpty() const;
 
+    BOOL IsEqual(const CQelPImage& other) const;
+    // Copies every field; a realised source is copied by its manager into this
+    // image (which is then realised too).
+    void CopyFrom(const CQelPImage& other);
+    // Back to the empty image (releases the realised picture).
+    void Clear();
+    // effect = 1 and no colour theme; nothing is released.
+    void ResetEffects();
+
+    void SetResource(UINT uiResID, LPCTSTR lpszResType = NULL);
+    void SetPath(const CString& strPath);
+    void SetIcon(HICON hIcon, CSize sizeIcon, BOOL bAlpha);
+    void SetBitmap(HBITMAP hBitmap, BOOL bIgnoreAlpha);
+    void SetColorTheme(const CQelPColor& clr);
+    void SetDestSize(const CQelPSize& size);
+    void SetMap3D(BOOL bMap3D);
+    // effect = ratio clamped to 0..1.
     void MakeDarker(double dblRatio);
+    // effect = 1 + ratio clamped to 1..2.
     void MakeLighter(double dblRatio);
+    // effect = 2 + value clamped to 2..3.
     void SetLightness(double dblValue);
-    void SetColorTheme(const CQelPColor& clr) { m_clrTheme = clr; }
-    void SetDestSize(const CQelPSize& size) { m_sizeDest = size; }
-    void SetResource(UINT uiResID, LPCTSTR lpszResType);
-    void SetPath(const CString& strPath) { m_strPath = strPath; }
-    void SetMap3D(BOOL bMap3D) { m_bMap3D = bMap3D; }
 
-    UINT GetResourceID() const { return m_uiResID; }
-    const CString& GetResourceType() const { return m_strResType; }
-    const CString& GetPath() const { return m_strPath; }
-    double GetEffect() const { return m_dblEffect; }
-    BOOL IsMap3D() const { return m_bMap3D; }
-    const CQelPColor& GetColorTheme() const { return m_clrTheme; }
-    const CQelPSize& GetDestSize() const { return m_sizeDest; }
+    // The picture's size in pixels through the given manager, else the one that
+    // realised it; 0 x 0 without either.
+    CQelPSize GetSize(CQelPGraphicsManager* pManager = NULL);
+
+    UINT GetResourceID() const { return resourceId; }
+    LPCTSTR GetResourceTypePtr() const { return resourceType; }
+    // The type as text: the name, "#n" for an integer type, empty for none.
+    CString GetResourceType() const;
+    const CString& GetPath() const { return path; }
+    HICON GetIcon() const { return icon; }
+    CSize GetIconSize() const { return CSize(iconSize.cx, iconSize.cy); }
+    BOOL IsAlphaIcon() const { return alphaIcon; }
+    HBITMAP GetBitmap() const { return bitmap; }
+    BOOL IsIgnoreAlpha() const { return ignoreAlpha; }
+    double GetEffect() const { return effect; }
+    BOOL IsMap3D() const { return mapTo3D; }
+    const CQelPColor& GetColorTheme() const { return colorTheme; }
+    const CQelPSize& GetDestSize() const { return sizeDest; }
 
 protected:
-    UINT m_uiResID;        // resource id, 0 = none
-    CString m_strResType;  // resource type name, empty = none
-    CString m_strPath;     // image file path
-    double m_dblEffect;    // effect value 0..3, 1 = none
-    BOOL m_bMap3D;         // map the classic 3-D colours
-    CQelPColor m_clrTheme; // colour to recolour the image with, empty = none
-    CQelPSize m_sizeDest;  // destination size, (0, 0) = the image's own
+    void SetEffect(double dblEffect);
+    void SetResourceType(LPCTSTR lpszResType);
+
+    UINT resourceId;        // program resource, 0 = none
+    LPCTSTR resourceType;   // integer type or strResType's text; NULL: "PNG" then bitmap
+    CString path;           // image file
+    HICON icon;             // icon source (not owned)
+    SIZE iconSize;          // size the icon is drawn at
+    BOOL alphaIcon;         // the icon carries alpha
+    HBITMAP bitmap;         // bitmap source (not owned)
+    BOOL ignoreAlpha;       // treat 32-bit pixels as opaque
+    double effect;          // 1 none, see above
+    BOOL mapTo3D;           // recolour to the 3-D system colours when loaded
+    CQelPColor colorTheme;  // re-tint colour, empty = none
+    CQelPSize sizeDest;     // scaled to this size when realised, 0 x 0 = own size
+
+private:
+    CString strResType;     // owned text of a named resource type
 };

@@ -1,58 +1,98 @@
 // CQelPTextFormat: a device-independent font and paragraph description:
-// family, size, weight (100..900, 0 = normal), style (0 normal, 1 oblique,
-// 2 italic), locale, alignments (0..2 each), word wrap, clipping, underline,
-// strikethrough and a drawing angle.
+// family, size (negative: a LOGFONT-style character height; 0 with no family:
+// the UI's regular font), weight (100..900, 0 normal), style (0 normal,
+// 1 oblique, 2 italic), locale, alignments, wrapping, clipping, ellipsis,
+// underline, strikethrough and a drawing angle in degrees. originalSize keeps
+// the unscaled size that Scale multiplies.
 #pragma once
+#include <afxwin.h>
 
-#include <afx.h>
+#include "CQelPGraphicsResource.h"
 
-class CQelPTextFormat
+class CQelPTextFormat : public CQelPGraphicsResource
 {
+    DECLARE_DYNAMIC(CQelPTextFormat)
+
 public:
     CQelPTextFormat();
-    // A format with the given values. The size is kept as given (so that a
-    // description written back is the one read); with bDPIScale the font is
-    // scaled for the display's DPI when it is realised.
+    // Through Create: the size is the scaled size, originalSize = size / scale.
     CQelPTextFormat(const CString& strFamily, FLOAT fSize, int nWeight = 0, int nStyle = 0,
-                    LPCTSTR lpszLocale = NULL, BOOL bDPIScale = TRUE);
+                    LPCTSTR lpszLocale = NULL, double dblScale = 1.0);
+    explicit CQelPTextFormat(const LOGFONT& lf);
+    CQelPTextFormat(const CQelPTextFormat& other);
+    CQelPTextFormat& operator=(const CQelPTextFormat& other)
+    {
+        CopyFrom(other);
+        return *this;
+    }
+    virtual ~CQelPTextFormat();
 
-    void CopyFrom(const CQelPTextFormat& other) { *this = other; }
+    void Destroy(BOOL bDetach = TRUE) override;
 
-    void SetTextAlignment(int n) { m_nAlignHorz = n; }
-    void SetTextVerticalAlignment(int n) { m_nAlignVert = n; }
-    void SetWordWrap(BOOL b) { m_bWordWrap = b; }
-    void SetClipText(BOOL b) { m_bClipText = b; }
-    void SetUnderline(BOOL b) { m_bUnderline = b; }
-    void SetStrikethrough(BOOL b) { m_bStrikethrough = b; }
-    void SetDrawingAngle(double d) { m_dblAngle = d; m_bAngleSet = TRUE; }
+    // Releases the realised font and stores the values; a scale of 0 or less
+    // counts as 1. Alignments, flags and angle are kept.
+    BOOL Create(const CString& strFamily, FLOAT fSize, int nWeight = 0, int nStyle = 0,
+                LPCTSTR lpszLocale = NULL, double dblScale = 1.0);
+    BOOL CreateFromLogFont(const LOGFONT& lf);
+    void ToLogFont(LOGFONT& lf) const;
+    // size = originalSize x ratio (nothing while originalSize is 0).
+    void Scale(double dblRatio);
 
-    const CString& GetFontFamily() const { return m_strFamily; }
-    FLOAT GetFontSize() const { return m_fSize; }
-    int GetFontWeight() const { return m_nWeight; }
-    int GetFontStyle() const { return m_nStyle; }
-    CString GetFontLocale() const { return m_strLocale; }
-    int GetTextAlignment() const { return m_nAlignHorz; }
-    int GetTextVerticalAlignment() const { return m_nAlignVert; }
-    BOOL IsWordWrap() const { return m_bWordWrap; }
-    BOOL IsClipText() const { return m_bClipText; }
-    BOOL IsUnderline() const { return m_bUnderline; }
-    BOOL IsStrikethrough() const { return m_bStrikethrough; }
-    double GetDrawingAngle() const { return m_dblAngle; }
-    BOOL IsDPIScaled() const { return m_bDPIScale; }
+    BOOL IsEqual(const CQelPTextFormat& other) const;
+    void CopyFrom(const CQelPTextFormat& other);
+
+    // Each setter releases the realised format when the value changes.
+    void SetUnderline(BOOL b);
+    void SetStrikethrough(BOOL b);
+    void SetTextAlignment(int n);
+    void SetTextVerticalAlignment(int n);
+    void SetWordWrap(BOOL b);
+    void SetClipText(BOOL b);
+    void SetDrawEllipsis(BOOL b);
+    void SetDrawingAngle(double dblAngle);
+    // Asks the back end to rebuild its font on the next realisation.
+    void SetRecreate(BOOL b = TRUE) { recreate = b; }
+
+    const CString& GetFontFamily() const { return family; }
+    FLOAT GetFontSize() const { return size; }
+    FLOAT GetOriginalFontSize() const { return originalSize; }
+    int GetFontWeight() const { return weight; }
+    int GetFontStyle() const { return style; }
+    const CString& GetFontLocale() const { return locale; }
+    int GetTextAlignment() const { return alignHorz; }
+    int GetTextVerticalAlignment() const { return alignVert; }
+    BOOL IsWordWrap() const { return wordWrap; }
+    BOOL IsClipText() const { return clipping; }
+    BOOL IsDrawEllipsis() const { return ellipsis; }
+    BOOL IsUnderline() const { return underline; }
+    BOOL IsStrikethrough() const { return strikethrough; }
+    BOOL IsFromLogFont() const { return fromLogFont; }
+    double GetDrawingAngle() const { return angle; }
+    BOOL IsRecreate() const { return recreate; }
 
 protected:
-    CString m_strFamily;   // font family
-    FLOAT m_fSize;         // font size
-    int m_nWeight;         // 100..900, 0 = normal
-    int m_nStyle;          // 0 normal, 1 oblique, 2 italic
-    CString m_strLocale;   // locale name, empty = the user's
-    int m_nAlignHorz;      // 0 leading, 1 trailing, 2 centre
-    int m_nAlignVert;      // 0 top, 1 bottom, 2 centre
-    BOOL m_bWordWrap;      // wrap at word boundaries
-    BOOL m_bClipText;      // clip to the layout rectangle
-    BOOL m_bUnderline;     // underlined
-    BOOL m_bStrikethrough; // struck through
-    double m_dblAngle;     // drawing angle, degrees
-    BOOL m_bAngleSet;      // the angle was set
-    BOOL m_bDPIScale;      // the realised font is scaled for the display's DPI
+    template <typename T> void SetAndRelease(T& field, T value)
+    {
+        if (field == value)
+            return;
+        ReleaseKeepManager();
+        field = value;
+    }
+
+    CString family;       // face name
+    FLOAT size;           // font size, negative: character height
+    BOOL underline;
+    BOOL strikethrough;
+    BOOL ellipsis;        // text that does not fit ends with an ellipsis
+    FLOAT originalSize;   // unscaled size, base of Scale
+    int weight;           // 100..900, 0 normal
+    int style;            // 0 normal, 1 oblique, 2 italic
+    CString locale;       // "zh-CN" ...
+    int alignHorz;        // 0 leading, 1 trailing, 2 centre
+    int alignVert;        // 0 top, 1 bottom, 2 centre
+    BOOL wordWrap;
+    BOOL clipping;        // clip to the layout rectangle
+    BOOL fromLogFont;     // filled from a LOGFONT
+    double angle;         // rotation, degrees
+    BOOL recreate;        // the back end rebuilds its font on next use
 };

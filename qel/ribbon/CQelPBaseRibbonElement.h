@@ -1,6 +1,7 @@
 // CQelPBaseRibbonElement: the base of every element of the ribbon. This build
 // carries what the application, the workspace and the keyboard manager ask of
-// an element: its command id and its visibility mask.
+// an element: its command id and its visibility mask. The ribbon subsystem
+// completes it with the element's layout, drawing and input.
 #pragma once
 #include <afxwin.h>
 

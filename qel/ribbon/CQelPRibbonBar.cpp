@@ -4,7 +4,7 @@
 IMPLEMENT_DYNAMIC(CQelPRibbonBar, CWnd)
 
 CQelPRibbonBar::CQelPRibbonBar()
-    : m_bScenicLook(FALSE), m_nThemeLook(0), m_nLayoutCount(0), m_dwVisibilityMask((DWORD)-1) {}
+    : m_bScenicLook(FALSE), m_nThemeLook(0), m_nLayoutCountForTest(0), m_dwVisibilityMask((DWORD)-1) {}
 
 CQelPRibbonBar::~CQelPRibbonBar() {}
 
@@ -21,7 +21,7 @@ void CQelPRibbonBar::SetThemeLook(int nLook, BOOL bRecalc) {
 }
 
 void CQelPRibbonBar::RecalcLayout() {
-    ++m_nLayoutCount;
+    ++m_nLayoutCountForTest;
     if (GetSafeHwnd() != NULL) Invalidate();
 }
 

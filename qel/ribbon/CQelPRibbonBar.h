@@ -2,6 +2,8 @@
 // workspace and the keyboard manager ask of it: its two look settings and the
 // label of its application button, layout recalculation, the element search
 // by command id and the visibility mask that filters elements (-1: none).
+// The ribbon subsystem completes it with its categories, panels, drawing and
+// input.
 #pragma once
 #include <afxwin.h>
 #include <afxtempl.h>
@@ -25,7 +27,8 @@ public:
 
     virtual void RecalcLayout();
     void ResetAndRelayout();
-    int GetLayoutCount() const { return m_nLayoutCount; }
+    // For tests: how many layouts ran since creation.
+    int GetLayoutCountForTest() const { return m_nLayoutCountForTest; }
 
     // Elements of the bar (not owned; their owners outlive the bar).
     void AddElement(CQelPBaseRibbonElement* pElement) { m_arrElements.Add(pElement); }
@@ -40,7 +43,7 @@ protected:
     BOOL m_bScenicLook;                  // scenic layout of the bar
     int m_nThemeLook;                    // look value of the selected theme
     CString m_strApplicationButtonLabel; // text of the application button
-    int m_nLayoutCount;                  // layouts run since creation
+    int m_nLayoutCountForTest;           // layouts run since creation, read by tests only
     DWORD m_dwVisibilityMask;            // elements sharing no bit are hidden; -1 none
     CArray<CQelPBaseRibbonElement*, CQelPBaseRibbonElement*> m_arrElements;
 };

@@ -1,5 +1,8 @@
-// The Office 2010 look: a bitmap theme described by style resources. The style
-// number is class-wide.
+// CQelPVisualManager2010: the Office 2010 look, a bitmap theme described by
+// style resources. This build carries only the class-wide style number, which
+// the theme switch sets and the display record reads; it is not a look class
+// yet and loads no style resources. The bitmap looks complete it with the look
+// itself and the loading of a style's description.
 #pragma once
 #include <afxwin.h>
 
@@ -7,8 +10,7 @@ class CQelPVisualManager2010 {
 public:
     // The current style number.
     static int GetStyle();
-    // Records the style number (and loads the style's description when a
-    // look of this family is active).
+    // Records the style number.
     static void SetStyle(int nStyle, HINSTANCE hinstRes = NULL);
 
 protected:

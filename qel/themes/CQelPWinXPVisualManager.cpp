@@ -5,26 +5,13 @@
 #include "CQelPMenuImages.h"
 #include "QelGlobalData.h"
 #include "QelNoColor.h"
+#include "QelThemeParts.h"
 
 IMPLEMENT_DYNCREATE(CQelPWinXPVisualManager, CQelPVisualManagerXP)
 
 BOOL CQelPWinXPVisualManager::s_bThemedTabs = FALSE;
 
 namespace {
-
-// Colour properties of the visual-styles schema.
-const int kPropFill = 3802;
-const int kPropText = 3803;
-const int kPropEdgeLight = 3804;
-const int kPropEdgeHighlight = 3805;
-const int kPropEdgeShadow = 3806;
-const int kPropEdgeDkShadow = 3807;
-const int kPropSys3DLight = 1623;  // the system colour of the light 3-D edge
-
-// Parts read by the colour refresh.
-const int kToolBarButton = 1;
-const int kPushButton = 1;
-const int kExplorerNormalGroupBackground = 5;
 
 // The menu-glyph variant tinted with the hot-text colour.
 const int kHotTextGlyphs = 5;
@@ -74,7 +61,7 @@ void CQelPWinXPVisualManager::OnUpdateSystemColors()
     // A colour the theme does not hold keeps its system value.
     auto read = [this](HTHEME hTheme, int nPart, int nProp, COLORREF& clr) {
         COLORREF clrTheme = 0;
-        if (SUCCEEDED(m_pfGetThemeColor(hTheme, nPart, 0, nProp, &clrTheme)))
+        if (SUCCEEDED(m_pfGetThemeColor(hTheme, nPart, QelThemeAnyState, nProp, &clrTheme)))
             clr = clrTheme;
     };
 
@@ -86,25 +73,25 @@ void CQelPWinXPVisualManager::OnUpdateSystemColors()
         COLORREF* pToolBar;
         COLORREF* pButton;
     } kColors[] = {
-        {kPropText, &gd.clrThemeText, &gd.clrBtnText},
-        {kPropFill, &gd.clrThemeFace, &gd.clrBtnFace},
-        {kPropSys3DLight, &gd.clrThemeLight, NULL},
-        {kPropEdgeLight, NULL, &gd.clrBtnLight},
-        {kPropEdgeHighlight, &gd.clrThemeHilite, &gd.clrBtnHilite},
-        {kPropEdgeShadow, &gd.clrThemeShadow, &gd.clrBtnShadow},
-        {kPropEdgeDkShadow, &gd.clrThemeDkShadow, &gd.clrBtnDkShadow},
+        {TMT_TEXTCOLOR, &gd.clrThemeText, &gd.clrBtnText},
+        {TMT_FILLCOLOR, &gd.clrThemeFace, &gd.clrBtnFace},
+        {TMT_LIGHT3D, &gd.clrThemeLight, NULL},  // the system colour of the light 3-D edge
+        {TMT_EDGELIGHTCOLOR, NULL, &gd.clrBtnLight},
+        {TMT_EDGEHIGHLIGHTCOLOR, &gd.clrThemeHilite, &gd.clrBtnHilite},
+        {TMT_EDGESHADOWCOLOR, &gd.clrThemeShadow, &gd.clrBtnShadow},
+        {TMT_EDGEDKSHADOWCOLOR, &gd.clrThemeDkShadow, &gd.clrBtnDkShadow},
     };
     for (const auto& c : kColors)
     {
         if (m_hThemeToolBar != NULL && c.pToolBar != NULL)
-            read(m_hThemeToolBar, kToolBarButton, c.nProp, *c.pToolBar);
+            read(m_hThemeToolBar, TP_BUTTON, c.nProp, *c.pToolBar);
         if (m_hThemeButton != NULL && c.pButton != NULL)
-            read(m_hThemeButton, kPushButton, c.nProp, *c.pButton);
+            read(m_hThemeButton, BP_PUSHBUTTON, c.nProp, *c.pButton);
     }
     if (m_hThemeExplorerBar != NULL)
     {
-        read(m_hThemeExplorerBar, kExplorerNormalGroupBackground, kPropFill, m_clrGroupFill);
-        read(m_hThemeExplorerBar, kExplorerNormalGroupBackground, kPropText, m_clrGroupText);
+        read(m_hThemeExplorerBar, EBP_NORMALGROUPBACKGROUND, TMT_FILLCOLOR, m_clrGroupFill);
+        read(m_hThemeExplorerBar, EBP_NORMALGROUPBACKGROUND, TMT_TEXTCOLOR, m_clrGroupText);
     }
 }
 

@@ -1,5 +1,5 @@
-// CQelPWinXPVisualManager: the look of theme 0, drawing library elements with
-// the running Windows visual style instead of computed colours. It stands on
+// CQelPWinXPVisualManager: the look of theme 0, which draws library elements
+// with the running Windows visual style instead of computed colours. It stands on
 // the flat XP look: whenever the theme class an element needs is not open
 // (visual styles off, a classic or high-contrast scheme, UxTheme missing) the
 // element is drawn by the XP look or the plain base look instead.
@@ -7,6 +7,12 @@
 // Every colour refresh re-opens the theme handles, so a change of the
 // Windows theme takes effect at the next refresh, and reads the toolbar,
 // button and explorer-bar colours of the theme into the display record.
+//
+// This build carries the colour refresh, the small queries and the popup menu
+// background; the themed drawing slots 3-12 of the Windows theme access are
+// the ones it inherits. Every other element draws as the XP look draws it until
+// its subsystem (toolbars, menus, frames and docking, panes, the ribbon, the
+// controls) adds its drawing in the Windows visual style.
 #pragma once
 
 #include "CQelPVisualManagerXP.h"

@@ -1,6 +1,9 @@
 // The process-wide menu hash: for each menu handle that the library shows in a
 // customizable way, the customized list of its buttons, kept in a temporary
-// file that deletes itself when closed.
+// file that deletes itself when closed. This build carries the map and its
+// clean-up, which the global clean-up calls; nothing stores a menu in it yet:
+// the toolbars subsystem completes it with the writing and reading of the
+// customized lists.
 #pragma once
 #include <afxwin.h>
 

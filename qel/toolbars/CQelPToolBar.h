@@ -1,7 +1,11 @@
-// The library's toolbar. Every toolbar window of the process is kept in the
-// process-wide list QelAllToolbars (a toolbar adds itself when its window is
-// created and removes itself when it is destroyed); the display record walks
-// it after rebuilding its fonts.
+// The library's toolbar. This build carries what the display record, the
+// visual manager, the keyboard manager and the global clean-up ask of the
+// toolbars: the process-wide list QelAllToolbars that the display record walks
+// after rebuilding its fonts, the list of commands that never get keys or
+// buttons, and the per-toolbar hooks those callers invoke. Nothing adds a
+// toolbar to the list yet and the hooks do nothing (a toolbar has no buttons):
+// the toolbars subsystem completes the class with the toolbar window, which
+// enters and leaves the list with its window, its buttons, layout and drawing.
 #pragma once
 #include <afxwin.h>
 #include <afxtempl.h>

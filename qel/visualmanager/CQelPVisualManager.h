@@ -6,8 +6,11 @@
 // derived from this one that overrides operations of the table; exactly one
 // instance is active at a time, and replacing it re-skins every window.
 //
-// The base class is itself a complete plain look drawn from the system
-// colours of the display record. This file holds the members, construction,
+// The base class is the plain look drawn from the system colours of the
+// display record, and it is built in part: an operation whose row in the slot
+// table says BUILT has its body; a STUB row answers its base answer without
+// drawing until the drawing of its area (toolbars, menus, frames and docking,
+// panes, the ribbon, the controls, ...) is built. This file holds the members, construction,
 // the process-wide active instance with the class to create, the theme switch
 // and the core queries (slots 13-19); the drawing areas live in their own
 // sources.

@@ -1,7 +1,7 @@
 // CQelPVisualManager2003: construction, the colour model built from the
 // Windows colour scheme (slot 14), the display record's theme colours
-// (slot 498) and the small queries. Its drawing lives in the 2003 look's
-// drawing sources.
+// (slot 498) and the small queries. The look's drawing is not written yet (see
+// the header).
 #include "CQelPVisualManager2003.h"
 
 #include "CQelPDrawManager.h"
@@ -9,6 +9,7 @@
 #include "CQelPGlobalUtils.h"
 #include "QelGlobalData.h"
 #include "QelNoColor.h"
+#include "QelThemeParts.h"
 
 IMPLEMENT_DYNCREATE(CQelPVisualManager2003, CQelPVisualManagerXP)
 
@@ -21,14 +22,49 @@ using namespace QelLookColors;
 
 namespace {
 
-// Published theme colour properties.
-const int kBorderColor = 3801;
-const int kFillColor = 3802;
-const int kGradientColor1 = 3810;
-const int kGradientColor2 = 3811;
-const int kFillColorHint = 3821;
-const int kBorderColorHint = 3822;
-const int kAccentColorHint = 3823;
+// How one bar colour is mixed from the scheme's base colour B: B weighted
+// against one of the visual style's system colours, the mixture's lightness
+// scaled; a system colour of -1 takes B at 120 % instead.
+struct BarMix
+{
+    int nSysColor;        // COLOR_* index of the style's colour; -1: B at 120 %
+    double dblLightness;  // lightness scale of the mixture
+    int nWeightBase;      // weight of B
+    int nWeightSys;       // weight of the system colour
+};
+
+// The four bar colours of a scheme, in the order of BarGradientTargets.
+struct SchemeBars
+{
+    BarMix mixes[4];
+};
+
+// Indexed by the scheme in use: 0 the default mixing (also for no visual
+// style and any other style), 1 blue, 2 olive, 3 silver.
+const SchemeBars kSchemeBars[] = {
+    {{{COLOR_BTNFACE, 0.93, 2, 1}, {COLOR_3DLIGHT, 0.99, 2, 1}, {COLOR_WINDOW, 1.0, 1, 4}, {COLOR_WINDOW, 1.0, 1, 4}}},
+    {{{COLOR_BTNFACE, 0.93, 2, 1}, {COLOR_3DLIGHT, 0.99, 2, 1}, {COLOR_WINDOW, 1.03, 1, 1},
+      {COLOR_WINDOW, 1.03, 1, 1}}},
+    {{{-1, 0.0, 0, 0}, {COLOR_BTNFACE, 0.87, 1, 3}, {COLOR_WINDOW, 1.0, 2, 1}, {COLOR_WINDOW, 1.03, 1, 1}}},
+    {{{COLOR_BTNFACE, 0.75, 2, 1}, {-1, 0.0, 0, 0}, {COLOR_BTNHIGHLIGHT, 0.98, 1, 1}, {COLOR_WINDOW, 1.03, 1, 1}}},
+};
+
+// What a themed scheme fixes of the highlight colours.
+struct ThemedScheme
+{
+    BOOL bCustomizeFromBorderHint;      // customize button mixed from the button border hint and B
+    double dblCustomizeLightLightness;  // otherwise: lightness of its light colour over the dark one
+    BOOL bShadowFromDefaultedButton;    // theme shadow mixed from the defaulted button's accent and B
+    int nBottomLinePercent;             // toolbar bottom line: the dark toolbar colour at this %
+};
+
+// Indexed by the scheme less one: blue, olive, silver.
+const ThemedScheme kThemedSchemes[] = {
+    {FALSE, 1.61, TRUE, 50},
+    {TRUE, 0.0, TRUE, 50},
+    {FALSE, 1.0, FALSE, 80},
+};
+
 }  // namespace
 
 CQelPVisualManager2003::CQelPVisualManager2003()
@@ -157,153 +193,30 @@ COLORREF CQelPVisualManager2003::ThemeSysColor(QelThemeColorSource::ThemeClass n
 
 void CQelPVisualManager2003::OnUpdateSystemColors()
 {
-    typedef QelThemeColorSource TS;
-    QelGlobalData& gd = g_QelGlobalData;
+    const QelGlobalData& gd = g_QelGlobalData;
 
     OpenThemes();
-
-    // The scheme in use.
-    int nScheme = -1;
-    if (bUseGlobalScheme || m_pThemeColorSource != NULL)
-    {
-        nScheme = AskColorScheme();
-    }
-    else if (m_pfGetWindowTheme != NULL)
-    {
-        CWnd* pMainWnd = AfxGetMainWnd();
-        if (pMainWnd != NULL && pMainWnd->GetSafeHwnd() != NULL &&
-            m_pfGetWindowTheme(pMainWnd->GetSafeHwnd()) != NULL)
-        {
-            nScheme = AskColorScheme();
-        }
-    }
-    if (!bKeepColorScheme && nScheme != -1)
-        nScheme = 0;
-    nWindowsColorScheme = nScheme;
-    bThemedColorScheme = nScheme >= 1 && nScheme <= 3;
+    nWindowsColorScheme = FindColorScheme();
+    bThemedColorScheme = nWindowsColorScheme >= 1 && nWindowsColorScheme <= 3;
 
     UpdateThemeFaceColors();
     CQelPVisualManagerXP::OnUpdateSystemColors();
 
     if (!IsFlatColorDisplay())
     {
-        clrTaskPaneGradientDark = clrTaskPaneGradientLight = gd.clrWindow;
-        clrTaskGroupAreaLight = clrTaskGroupAreaDark = gd.clrWindow;
-        clrTaskGroupAreaSpecLight = clrTaskGroupAreaSpecDark = gd.clrWindow;
-        clrTaskGroupCaptionDark = clrTaskGroupCaptionLight = gd.clrThemeFace;
-        clrTaskGroupCaptionSpecDark = clrTaskGroupCaptionSpecLight = gd.clrThemeFace;
-        clrTaskGroupBorder = gd.clrBtnShadow;
-        clrToolBarGradientLight = clrBarGradientLight = gd.clrThemeLight;
-        MakeSolidPen(penTaskGroupBorder, clrTaskGroupBorder);
-        MakeSolidPen(penGridExpandBoxLight, gd.clrBtnLight);
-        MakeSolidPen(penGridExpandBoxDark, gd.clrBtnShadow);
-        clrToolBarGradientMedium = gd.clrBtnHilite;
+        UpdateLowColorModel();
         return;
     }
 
     const COLORREF B = GetSchemeBaseColor();
+    UpdateBarGradients(B);
 
-    // Bar colours by scheme.
-    if (nScheme == 2)
-    {
-        clrToolBarGradientDark = Pct(B, 120);
-        clrBarGradientDark = Mix(B, ThemeSysColor(TS::Window, COLOR_BTNFACE), 0.87, 1, 3);
-        clrToolBarGradientLight = Mix(B, ThemeSysColor(TS::Window, COLOR_WINDOW), 1.0, 2, 1);
-        clrBarGradientLight = Mix(B, ThemeSysColor(TS::Window, COLOR_WINDOW), 1.03, 1, 1);
-    }
-    else if (nScheme == 3)
-    {
-        clrToolBarGradientDark = Mix(B, ThemeSysColor(TS::Window, COLOR_BTNFACE), 0.75, 2, 1);
-        clrBarGradientDark = Pct(B, 120);
-        clrToolBarGradientLight = Mix(B, ThemeSysColor(TS::Window, COLOR_BTNHIGHLIGHT), 0.98, 1, 1);
-        clrBarGradientLight = Mix(B, ThemeSysColor(TS::Window, COLOR_WINDOW), 1.03, 1, 1);
-    }
-    else
-    {
-        clrToolBarGradientDark = Mix(B, ThemeSysColor(TS::Window, COLOR_BTNFACE), 0.93, 2, 1);
-        clrBarGradientDark = Mix(B, ThemeSysColor(TS::Window, COLOR_3DLIGHT), 0.99, 2, 1);
-        clrToolBarGradientLight = clrBarGradientLight =
-            nScheme == 1 ? Mix(B, ThemeSysColor(TS::Window, COLOR_WINDOW), 1.03, 1, 1)
-                         : Mix(B, ThemeSysColor(TS::Window, COLOR_WINDOW), 1.0, 1, 4);
-    }
-    clrToolBarGradientVertLight = clrToolBarGradientLight;
-    clrToolBarGradientVertDark = Pct(clrToolBarGradientDark, 98);
-
-    COLORREF clrSeparatorLine;   // S: the separator pen's colour
-    COLORREF clrPlannerBorder;   // P: the planner caption border
-
+    COLORREF clrSeparatorLine;   // the separator pen's colour
+    COLORREF clrPlannerBorder;   // the planner caption border
     if (bThemedColorScheme)
-    {
-        COLORREF A1 = 0, A2 = 0, C = 0;
-        if (nScheme == 1 && gd.bIsVistaPlus)
-        {
-            A1 = A2 = RGB(250, 196, 88);
-            C = RGB(228, 93, 61);
-        }
-        else
-        {
-            ThemeColor(TS::Button, 1, 0, kAccentColorHint, A1);
-            ThemeColor(TS::Button, 2, 0, kAccentColorHint, A2);
-            ThemeColor(TS::Window, 18, 0, kFillColorHint, C);
-        }
-
-        clrMenuBarHighlight = Mix(A1, A2, 1.3, 1, 1);
-        clrHighlightGradientLight = Mix(A1, C, 1.55, 2, 1);
-        clrHighlightGradientDark = Mix(A1, A2, 1.03, 2, 1);
-        clrHighlightDnGradientLight = Mix(A1, C, 1.03, 1, 2);
-
-        COLORREF clrButtonBorderHint = 0;
-        ThemeColor(TS::Button, 2, 0, kBorderColorHint, clrButtonBorderHint);
-        MakeSolidBrush(brFloatingBorder, Mix(clrButtonBorderHint, B, 0.84, 1, 4));
-
-        COLORREF D = 0;
-        ThemeColor(TS::Button, 1, 5, kAccentColorHint, D);
-        if (nScheme == 2)
-        {
-            clrCustomizeButtonGradientDark = Mix(clrButtonBorderHint, B, 0.63, 1, 3);
-            clrCustomizeButtonGradientLight = Mix(D, B, 1.2, 1, 3);
-        }
-        else
-        {
-            clrCustomizeButtonGradientDark =
-                gd.bIsVistaPlus ? RGB(7, 57, 142) : Pct(gd.clrActiveCaption, 60);
-            clrCustomizeButtonGradientLight =
-                Mix(clrCustomizeButtonGradientDark, B, nScheme == 1 ? 1.61 : 1.0, 3, 1);
-        }
-
-        gd.clrThemeDkShadow = clrCustomizeButtonGradientDark;
-        if (nScheme == 1 || nScheme == 2)
-            gd.clrThemeShadow = Mix(D, B, 1.4, 1, 3);
-
-        clrToolBarBottomLine = Pct(clrToolBarGradientDark, nScheme == 3 ? 80 : 50);
-        clrBarShade = Pct(clrToolBarGradientLight, 92);
-        clrGripper = Pct(clrToolBarGradientVertDark, 40);
-        clrSeparatorLine = Pct(clrToolBarGradientVertDark, 81);
-        clrHighlightBorder = clrGripper;
-        MakeSolidPen(penHighlightBorder, clrHighlightBorder);
-        clrMenuBorder = Pct(B, 80);
-        clrDarkGradientDark = clrCustomizeButtonGradientDark;
-        clrDarkGradientLight = clrCustomizeButtonGradientLight;
-        clrPlannerCaptionFill = RGB(249, 203, 95);
-        clrPlannerBorder = RGB(187, 85, 3);
-        clrMenuLight = CQelPDrawManager::ScaleColorChannels(gd.clrWindow, 0.96, 0.96, 0.96);
-        MakeSolidBrush(brMenuLight, clrMenuLight);
-    }
+        UpdateThemedHighlights(B, clrSeparatorLine, clrPlannerBorder);
     else
-    {
-        clrMenuBarHighlight = QelNoColor;
-        clrHighlightGradientLight = clrHighlight;
-        clrHighlightGradientDark = clrHighlightPressed;
-        clrHighlightDnGradientLight = Pct(clrHighlight, 120);
-        clrCustomizeButtonGradientDark = gd.clrThemeShadow;
-        clrCustomizeButtonGradientLight = Mix(gd.clrThemeShadow, gd.clrThemeFace, 1.0, 1, 1);
-        clrToolBarBottomLine = Pct(clrToolBarGradientDark, 75);
-        clrBarShade = gd.clrThemeLight;
-        clrGripper = clrDarkGradientLight = clrSeparatorLine = gd.clrThemeShadow;
-        clrDarkGradientDark = gd.clrThemeDkShadow;
-        clrPlannerCaptionFill = clrHighlight;
-        clrPlannerBorder = clrHighlightBorder;
-    }
+        UpdatePlainHighlights(clrSeparatorLine, clrPlannerBorder);
 
     // Common part.
     clrHighlightDnGradientDark = clrHighlightCheckedGradientDark = clrHighlightGradientDark;
@@ -317,39 +230,7 @@ void CQelPVisualManager2003::OnUpdateSystemColors()
     clrToolBarGradientMedium = Mix(clrToolBarGradientDark, clrToolBarGradientLight, 0.92, 1, 1);
     MakeSolidPen(penBottomLine, clrToolBarBottomLine);
 
-    // Tasks pane.
-    if (bThemedColorScheme && IsThemeClassOpen(TS::ExplorerBar))
-    {
-        ThemeColor(TS::ExplorerBar, 0, 0, kGradientColor1, clrTaskPaneGradientLight);
-        ThemeColor(TS::ExplorerBar, 0, 0, kGradientColor2, clrTaskPaneGradientDark);
-        ThemeColor(TS::ExplorerBar, 5, 0, kFillColor, clrTaskGroupCaptionDark);
-        ThemeColor(TS::ExplorerBar, 12, 0, kFillColor, clrTaskGroupCaptionSpecDark);
-        clrTaskGroupCaptionSpecLight = clrTaskGroupCaptionDark;
-        if (ThemeColor(TS::ExplorerBar, 5, 0, kFillColor, clrTaskGroupAreaLight))
-            clrTaskGroupAreaDark = clrTaskGroupAreaLight;
-        if (ThemeColor(TS::ExplorerBar, 9, 0, kFillColorHint, clrTaskGroupAreaSpecLight))
-            clrTaskGroupAreaSpecDark = clrTaskGroupAreaSpecLight;
-        if (ThemeColor(TS::ExplorerBar, 5, 0, kBorderColor, clrTaskGroupBorder))
-            clrTaskGroupCaptionLight = clrTaskGroupBorder;
-        if (nScheme == 1 && gd.bIsVistaPlus)
-        {
-            clrTaskPaneGradientDark = clrBarGradientDark;
-            clrTaskPaneGradientLight = clrBarGradientLight;
-            clrTaskGroupCaptionSpecDark = clrToolBarGradientDark;
-            clrTaskGroupCaptionSpecLight = clrToolBarGradientLight;
-        }
-    }
-    else
-    {
-        clrTaskPaneGradientDark = clrTaskGroupCaptionDark = clrBarGradientDark;
-        clrTaskPaneGradientLight = clrTaskGroupCaptionLight = clrToolBarGradientLight;
-        clrTaskGroupCaptionSpecDark =
-            Mix(clrCustomizeButtonGradientDark, Pct(gd.clrThemeShadow, 125), 1.0, 1, 1);
-        clrTaskGroupCaptionSpecLight = clrCustomizeButtonGradientLight;
-        clrTaskGroupAreaLight = clrTaskGroupAreaDark = clrToolBarGradientLight;
-        clrTaskGroupAreaSpecLight = clrTaskGroupAreaSpecDark = clrToolBarGradientLight;
-        clrTaskGroupBorder = clrToolBarGradientLight;
-    }
+    UpdateTasksPaneColors();
 
     MakeSolidPen(penTaskGroupBorder, clrTaskGroupBorder);
     clrTaskHotText = gd.clrHilite;
@@ -374,6 +255,182 @@ void CQelPVisualManager2003::OnUpdateSystemColors()
     m_clrHotGradient5 = clrHighlightDnGradientDark;
     m_clrPaneBack = clrBarGradientLight;
     m_clrTabAreaBorder = clrBarGradientDark;
+}
+
+int CQelPVisualManager2003::FindColorScheme()
+{
+    int nScheme = -1;
+    if (bUseGlobalScheme || m_pThemeColorSource != NULL)
+    {
+        nScheme = AskColorScheme();
+    }
+    else if (m_pfGetWindowTheme != NULL)
+    {
+        CWnd* pMainWnd = AfxGetMainWnd();
+        if (pMainWnd != NULL && pMainWnd->GetSafeHwnd() != NULL &&
+            m_pfGetWindowTheme(pMainWnd->GetSafeHwnd()) != NULL)
+        {
+            nScheme = AskColorScheme();
+        }
+    }
+    if (!bKeepColorScheme && nScheme != -1)
+        nScheme = 0;
+    return nScheme;
+}
+
+void CQelPVisualManager2003::UpdateLowColorModel()
+{
+    const QelGlobalData& gd = g_QelGlobalData;
+    clrTaskPaneGradientDark = clrTaskPaneGradientLight = gd.clrWindow;
+    clrTaskGroupAreaLight = clrTaskGroupAreaDark = gd.clrWindow;
+    clrTaskGroupAreaSpecLight = clrTaskGroupAreaSpecDark = gd.clrWindow;
+    clrTaskGroupCaptionDark = clrTaskGroupCaptionLight = gd.clrThemeFace;
+    clrTaskGroupCaptionSpecDark = clrTaskGroupCaptionSpecLight = gd.clrThemeFace;
+    clrTaskGroupBorder = gd.clrBtnShadow;
+    clrToolBarGradientLight = clrBarGradientLight = gd.clrThemeLight;
+    MakeSolidPen(penTaskGroupBorder, clrTaskGroupBorder);
+    MakeSolidPen(penGridExpandBoxLight, gd.clrBtnLight);
+    MakeSolidPen(penGridExpandBoxDark, gd.clrBtnShadow);
+    clrToolBarGradientMedium = gd.clrBtnHilite;
+}
+
+void CQelPVisualManager2003::UpdateBarGradients(COLORREF B)
+{
+    const int nScheme = nWindowsColorScheme;
+    const SchemeBars& bars = kSchemeBars[nScheme >= 1 && nScheme <= 3 ? nScheme : 0];
+    COLORREF* const targets[4] = {&clrToolBarGradientDark, &clrBarGradientDark, &clrToolBarGradientLight,
+                                  &clrBarGradientLight};
+    for (int i = 0; i < 4; i++)
+    {
+        const BarMix& mix = bars.mixes[i];
+        *targets[i] = mix.nSysColor < 0 ? Pct(B, 120)
+                                        : Mix(B, ThemeSysColor(QelThemeColorSource::Window, mix.nSysColor),
+                                              mix.dblLightness, mix.nWeightBase, mix.nWeightSys);
+    }
+    clrToolBarGradientVertLight = clrToolBarGradientLight;
+    clrToolBarGradientVertDark = Pct(clrToolBarGradientDark, 98);
+}
+
+void CQelPVisualManager2003::UpdateThemedHighlights(COLORREF B, COLORREF& clrSeparatorLine,
+                                                    COLORREF& clrPlannerBorder)
+{
+    typedef QelThemeColorSource TS;
+    QelGlobalData& gd = g_QelGlobalData;
+    const int nScheme = nWindowsColorScheme;
+    const ThemedScheme& scheme = kThemedSchemes[nScheme - 1];
+
+    // The hot colours: the accents of the push and radio buttons and the
+    // close button's fill; Vista's blue scheme has fixed ones.
+    COLORREF A1 = 0, A2 = 0, C = 0;
+    if (nScheme == 1 && gd.bIsVistaPlus)
+    {
+        A1 = A2 = RGB(250, 196, 88);
+        C = RGB(228, 93, 61);
+    }
+    else
+    {
+        ThemeColor(TS::Button, BP_PUSHBUTTON, QelThemeAnyState, TMT_ACCENTCOLORHINT, A1);
+        ThemeColor(TS::Button, BP_RADIOBUTTON, QelThemeAnyState, TMT_ACCENTCOLORHINT, A2);
+        ThemeColor(TS::Window, WP_CLOSEBUTTON, QelThemeAnyState, TMT_FILLCOLORHINT, C);
+    }
+
+    clrMenuBarHighlight = Mix(A1, A2, 1.3, 1, 1);
+    clrHighlightGradientLight = Mix(A1, C, 1.55, 2, 1);
+    clrHighlightGradientDark = Mix(A1, A2, 1.03, 2, 1);
+    clrHighlightDnGradientLight = Mix(A1, C, 1.03, 1, 2);
+
+    COLORREF clrButtonBorderHint = 0;
+    ThemeColor(TS::Button, BP_RADIOBUTTON, QelThemeAnyState, TMT_BORDERCOLORHINT, clrButtonBorderHint);
+    MakeSolidBrush(brFloatingBorder, Mix(clrButtonBorderHint, B, 0.84, 1, 4));
+
+    COLORREF D = 0;
+    ThemeColor(TS::Button, BP_PUSHBUTTON, PBS_DEFAULTED, TMT_ACCENTCOLORHINT, D);
+    if (scheme.bCustomizeFromBorderHint)
+    {
+        clrCustomizeButtonGradientDark = Mix(clrButtonBorderHint, B, 0.63, 1, 3);
+        clrCustomizeButtonGradientLight = Mix(D, B, 1.2, 1, 3);
+    }
+    else
+    {
+        clrCustomizeButtonGradientDark = gd.bIsVistaPlus ? RGB(7, 57, 142) : Pct(gd.clrActiveCaption, 60);
+        clrCustomizeButtonGradientLight =
+            Mix(clrCustomizeButtonGradientDark, B, scheme.dblCustomizeLightLightness, 3, 1);
+    }
+
+    gd.clrThemeDkShadow = clrCustomizeButtonGradientDark;
+    if (scheme.bShadowFromDefaultedButton)
+        gd.clrThemeShadow = Mix(D, B, 1.4, 1, 3);
+
+    clrToolBarBottomLine = Pct(clrToolBarGradientDark, scheme.nBottomLinePercent);
+    clrBarShade = Pct(clrToolBarGradientLight, 92);
+    clrGripper = Pct(clrToolBarGradientVertDark, 40);
+    clrSeparatorLine = Pct(clrToolBarGradientVertDark, 81);
+    clrHighlightBorder = clrGripper;
+    MakeSolidPen(penHighlightBorder, clrHighlightBorder);
+    clrMenuBorder = Pct(B, 80);
+    clrDarkGradientDark = clrCustomizeButtonGradientDark;
+    clrDarkGradientLight = clrCustomizeButtonGradientLight;
+    clrPlannerCaptionFill = RGB(249, 203, 95);
+    clrPlannerBorder = RGB(187, 85, 3);
+    clrMenuLight = CQelPDrawManager::ScaleColorChannels(gd.clrWindow, 0.96, 0.96, 0.96);
+    MakeSolidBrush(brMenuLight, clrMenuLight);
+}
+
+void CQelPVisualManager2003::UpdatePlainHighlights(COLORREF& clrSeparatorLine, COLORREF& clrPlannerBorder)
+{
+    const QelGlobalData& gd = g_QelGlobalData;
+    clrMenuBarHighlight = QelNoColor;
+    clrHighlightGradientLight = clrHighlight;
+    clrHighlightGradientDark = clrHighlightPressed;
+    clrHighlightDnGradientLight = Pct(clrHighlight, 120);
+    clrCustomizeButtonGradientDark = gd.clrThemeShadow;
+    clrCustomizeButtonGradientLight = Mix(gd.clrThemeShadow, gd.clrThemeFace, 1.0, 1, 1);
+    clrToolBarBottomLine = Pct(clrToolBarGradientDark, 75);
+    clrBarShade = gd.clrThemeLight;
+    clrGripper = clrDarkGradientLight = clrSeparatorLine = gd.clrThemeShadow;
+    clrDarkGradientDark = gd.clrThemeDkShadow;
+    clrPlannerCaptionFill = clrHighlight;
+    clrPlannerBorder = clrHighlightBorder;
+}
+
+void CQelPVisualManager2003::UpdateTasksPaneColors()
+{
+    typedef QelThemeColorSource TS;
+    const QelGlobalData& gd = g_QelGlobalData;
+
+    if (bThemedColorScheme && IsThemeClassOpen(TS::ExplorerBar))
+    {
+        const int nAny = QelThemeAnyState;
+        ThemeColor(TS::ExplorerBar, QelThemeAnyPart, nAny, TMT_GRADIENTCOLOR1, clrTaskPaneGradientLight);
+        ThemeColor(TS::ExplorerBar, QelThemeAnyPart, nAny, TMT_GRADIENTCOLOR2, clrTaskPaneGradientDark);
+        ThemeColor(TS::ExplorerBar, EBP_NORMALGROUPBACKGROUND, nAny, TMT_FILLCOLOR, clrTaskGroupCaptionDark);
+        ThemeColor(TS::ExplorerBar, EBP_SPECIALGROUPHEAD, nAny, TMT_FILLCOLOR, clrTaskGroupCaptionSpecDark);
+        clrTaskGroupCaptionSpecLight = clrTaskGroupCaptionDark;
+        if (ThemeColor(TS::ExplorerBar, EBP_NORMALGROUPBACKGROUND, nAny, TMT_FILLCOLOR, clrTaskGroupAreaLight))
+            clrTaskGroupAreaDark = clrTaskGroupAreaLight;
+        if (ThemeColor(TS::ExplorerBar, EBP_SPECIALGROUPBACKGROUND, nAny, TMT_FILLCOLORHINT, clrTaskGroupAreaSpecLight))
+            clrTaskGroupAreaSpecDark = clrTaskGroupAreaSpecLight;
+        if (ThemeColor(TS::ExplorerBar, EBP_NORMALGROUPBACKGROUND, nAny, TMT_BORDERCOLOR, clrTaskGroupBorder))
+            clrTaskGroupCaptionLight = clrTaskGroupBorder;
+        if (nWindowsColorScheme == 1 && gd.bIsVistaPlus)
+        {
+            clrTaskPaneGradientDark = clrBarGradientDark;
+            clrTaskPaneGradientLight = clrBarGradientLight;
+            clrTaskGroupCaptionSpecDark = clrToolBarGradientDark;
+            clrTaskGroupCaptionSpecLight = clrToolBarGradientLight;
+        }
+    }
+    else
+    {
+        clrTaskPaneGradientDark = clrTaskGroupCaptionDark = clrBarGradientDark;
+        clrTaskPaneGradientLight = clrTaskGroupCaptionLight = clrToolBarGradientLight;
+        clrTaskGroupCaptionSpecDark =
+            Mix(clrCustomizeButtonGradientDark, Pct(gd.clrThemeShadow, 125), 1.0, 1, 1);
+        clrTaskGroupCaptionSpecLight = clrCustomizeButtonGradientLight;
+        clrTaskGroupAreaLight = clrTaskGroupAreaDark = clrToolBarGradientLight;
+        clrTaskGroupAreaSpecLight = clrTaskGroupAreaSpecDark = clrToolBarGradientLight;
+        clrTaskGroupBorder = clrToolBarGradientLight;
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -435,7 +492,8 @@ void CQelPVisualManager2003::OnDrawCustomizeButton(CDC* /*pDC*/, CRect /*rect*/,
                                                    BOOL /*bIsHighlighted*/, BOOL /*bDrawMenuArrow*/,
                                                    BOOL /*bDrawMoreButtons*/)
 {
-    // The customize button is drawn with the 2003 look's toolbar drawing.
+    // Draws nothing yet: the customize button's drawing comes with the
+    // toolbars subsystem.
 }
 
 COLORREF CQelPVisualManager2003::GetMenuBarHighlightColor()

@@ -11,6 +11,12 @@
 //
 // Several members carry a second name (references): the one the VS2012, 2013
 // and 2016 looks use for the same member.
+//
+// This build carries the look's colour model, its own slots and its small
+// queries, and draws little of its own: a drawing slot of the base look that
+// it does not override draws as the base look draws (a STUB slot draws
+// nothing). Each subsystem (toolbars, menus, frames and docking, panes, the
+// ribbon, the controls) completes the look with the drawing of its elements.
 #pragma once
 
 #include "CQelPVisualManagerXP.h"
@@ -174,4 +180,18 @@ protected:
     BOOL ThemeColor(QelThemeColorSource::ThemeClass nClass, int nPart, int nState, int nProp, COLORREF& clr);
     COLORREF ThemeSysColor(QelThemeColorSource::ThemeClass nClass, int nIndex);
     HTHEME ThemeHandle(QelThemeColorSource::ThemeClass nClass) const;
+
+    // The steps of the colour update (slot 14).
+    // The scheme in use, -1..3, as the options allow it to be asked.
+    int FindColorScheme();
+    // Low colour or high contrast: plain system colours for bars and tasks pane.
+    void UpdateLowColorModel();
+    // The four bar gradient colours from the scheme's table row and base colour B.
+    void UpdateBarGradients(COLORREF B);
+    // Hot, pressed, customize-button and line colours of a themed scheme, or of
+    // any other case; both give the separator line and planner border colours.
+    void UpdateThemedHighlights(COLORREF B, COLORREF& clrSeparatorLine, COLORREF& clrPlannerBorder);
+    void UpdatePlainHighlights(COLORREF& clrSeparatorLine, COLORREF& clrPlannerBorder);
+    // The tasks pane: the explorer-bar style's colours, or the bar colours.
+    void UpdateTasksPaneColors();
 };

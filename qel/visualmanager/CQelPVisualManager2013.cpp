@@ -1,6 +1,6 @@
 // CQelPVisualManager2013: the class-wide style, construction, the colour
-// update (slots 14, 498 and 514) and the small queries. The drawing overrides
-// live in the 2013 and 2016 looks' drawing sources.
+// update (slots 14, 498 and 514) and the small queries. The look's drawing is
+// not written yet (see the header).
 #include "CQelPVisualManager2013.h"
 
 #include "CQelPDrawManager.h"
@@ -31,6 +31,31 @@ const COLORREF kThemeColors2013[3][6] = {
      RGB(243, 243, 243)},
 };
 
+// What a style fixes: its six theme colours (slot 498), and of the member
+// colours of slot 514 the separators and the caption text of inactive frames.
+struct Style2013Colors
+{
+    const COLORREF* pThemeColors;     // a row of kThemeColors2013
+    COLORREF clrSeparator;            // separators and their override; QelNoColor: the VS2012 ones stay
+    COLORREF clrCaptionTextInactive;  // caption text of inactive frames
+};
+
+// Indexed by QelLookStyle2013.
+const Style2013Colors kStyleColors2013[] = {
+    {kThemeColors2013[0], RGB(212, 212, 212), RGB(177, 177, 177)},  // white
+    {kThemeColors2013[1], RGB(198, 198, 198), RGB(177, 177, 177)},  // light gray
+    {kThemeColors2013[2], RGB(171, 171, 171), RGB(128, 128, 128)},  // dark gray
+};
+
+// A style outside the list: the dark gray theme colours, the VS2012
+// separators and the light inactive caption text.
+const Style2013Colors kOtherStyleColors2013 = {kThemeColors2013[2], QelNoColor, RGB(177, 177, 177)};
+
+const Style2013Colors& Style2013ColorsOf(int nStyle)
+{
+    return nStyle >= Qel2013White && nStyle <= Qel2013DarkGray ? kStyleColors2013[nStyle] : kOtherStyleColors2013;
+}
+
 }  // namespace
 
 COLORREF CQelPVisualManager2013::AccentColor2013(int nIndex)
@@ -47,7 +72,7 @@ CQelPVisualManager2013::CQelPVisualManager2013()
     m_clrPlannerCaptionBarText = m_clrPlannerCaptionBarTextToday = QelNoColor;
     m_clrPlannerAppointmentText = QelNoColor;
 
-    m_Style = 0;
+    m_Style = QelVS2012Light;
     m_bGripperDots3D = FALSE;
     m_bFlatRibbonBorders = FALSE;
     m_bKeepAccent = FALSE;
@@ -74,7 +99,7 @@ void CQelPVisualManager2013::OnUpdateSystemColors()
 {
     CQelPVisualManagerVS2012::OnUpdateSystemColors();
 
-    if (IsFlatColorDisplay() && m_Style2013 == 2 && m_clrStatusBar == QelNoColor)
+    if (IsFlatColorDisplay() && m_Style2013 == Qel2013DarkGray && m_clrStatusBar == QelNoColor)
     {
         MakeSolidBrush(m_brStatusBar, RGB(51, 51, 51));
         m_clrFrameShadowActive = g_QelGlobalData.clrThemeShadow;
@@ -88,7 +113,7 @@ void CQelPVisualManager2013::UpdateThemeFaceColors()
         CQelPVisualManagerVS2012::UpdateThemeFaceColors();
         return;
     }
-    SetThemeColors(kThemeColors2013[m_Style2013 == 0 ? 0 : m_Style2013 == 1 ? 1 : 2]);
+    SetThemeColors(Style2013ColorsOf(m_Style2013).pThemeColors);
     MakeSolidBrush(g_QelGlobalData.brThemeFace, g_QelGlobalData.clrThemeFace);
 }
 
@@ -114,13 +139,9 @@ void CQelPVisualManager2013::ComputeThemeColors()
     m_clrControlBorder = RGB(171, 171, 171);
     m_clrControlBorderDisabled = RGB(210, 210, 210);
 
-    switch (m_Style2013)
-    {
-    case 0: clrSeparatorOverride = clrSeparator = RGB(212, 212, 212); break;
-    case 1: clrSeparatorOverride = clrSeparator = RGB(198, 198, 198); break;
-    case 2: clrSeparatorOverride = clrSeparator = RGB(171, 171, 171); break;
-    default: break;
-    }
+    const Style2013Colors& style = Style2013ColorsOf(m_Style2013);
+    if (style.clrSeparator != QelNoColor)
+        clrSeparatorOverride = clrSeparator = style.clrSeparator;
 
     CQelPMenuImages::SetColor(CQelPMenuImages::ImageBlack, RGB(119, 119, 119));
     CQelPMenuImages::SetColor(CQelPMenuImages::ImageBlack2, m_clrAccentText);
@@ -150,7 +171,7 @@ void CQelPVisualManager2013::ComputeThemeColors()
     m_clrPlannerAppointmentText = text;
 
     m_clrCaptionTextActive = RGB(68, 68, 68);
-    m_clrCaptionTextInactive = m_Style2013 == 2 ? RGB(128, 128, 128) : RGB(177, 177, 177);
+    m_clrCaptionTextInactive = style.clrCaptionTextInactive;
     m_clrFrameInactive = RGB(131, 131, 131);
 
     m_clrDlgButtonsArea = m_clrTabBack = DM::DarkenColor(m_clrDlgBack, 0.02, FALSE);

@@ -3,6 +3,12 @@
 // own. It keeps the VS2012 colour machinery: it replaces the display record's
 // theme colours with its greys (slot 498), runs the VS2012 computation and
 // then overwrites a set of members (slot 514). The 2016 look derives from it.
+//
+// This build carries the look's colour model, its own slots and its small
+// queries, and draws little of its own: a drawing slot of the base look that
+// it does not override draws as the base look draws (a STUB slot draws
+// nothing). Each subsystem (toolbars, menus, frames and docking, panes, the
+// ribbon, the controls) completes the look with the drawing of its elements.
 #pragma once
 
 #include "CQelPVisualManagerVS2012.h"
@@ -38,7 +44,7 @@ public:
     virtual void ComputeThemeColors() override;
 
 public:
-    static int m_Style2013;                   // 0 white, 1 light gray, 2 dark gray
+    static int m_Style2013;                   // a QelLookStyle2013: white, light gray, dark gray
 
     COLORREF m_clrPaletteBorder;              // ribbon palettes and unselected palette icons
     COLORREF m_clrPaletteBorderHot;           // highlighted, pressed or checked palette icons

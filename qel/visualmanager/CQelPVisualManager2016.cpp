@@ -1,10 +1,10 @@
 // CQelPVisualManager2016: the class-wide style, construction, the colour
 // update (slots 14, 498 and 514), the frame and status-bar slots and the small
-// queries. The drawing overrides live in the 2013 and 2016 looks' drawing
-// sources.
+// queries. The rest of the look's drawing is not written yet (see the header).
 #include "CQelPVisualManager2016.h"
 
 #include "CQelPDrawManager.h"
+#include "QelColorRecipe.h"
 #include "QelLookColors.h"
 #include "CQelPMenuImages.h"
 #include "QelGlobalData.h"
@@ -34,13 +34,110 @@ const COLORREF kThemeColors2016[3][6] = {
 const COLORREF kCloseHot = RGB(232, 17, 35);
 const COLORREF kClosePressed = RGB(241, 112, 122);
 
+// The member colours of slot 514: one row per member, one recipe per style
+// column (colourful, dark gray, black; the white style keeps the 2013 look's
+// colours).
+using namespace QelColorRecipes;
+#define M(name) QEL_LOOK_MEMBER(CQelPVisualManager2016, name)
+
+// clang-format off
+constexpr MemberRow<3> kStyleColors[] = {
+    // Each row: the member, then its recipe for colourful, dark gray and black.
+    {M(m_clrAccentLight),
+     {kKeep,                               WithLightness(Use(Accent), 0.75),    kKeep}},
+    {M(clrMenuLight),
+     {Use(Hilite),                         Rgb(240, 240, 240),                  Use(Face)}},
+    {M(m_clrRibbonText),
+     {Rgb(255, 255, 255),                  Rgb(255, 255, 255),                  Rgb(255, 255, 255)}},
+    {M(m_clrTextDisabled),
+     {kKeep,                               Lighter(Use(Shadow), 1.1),           Lighter(Use(Shadow), 1.1)}},
+    {M(m_clrRibbonCategoryBack),
+     {kKeep,                               Rgb(178, 178, 178),                  Use(Face)}},
+    {M(clrSeparatorOverride),
+     {kKeep,                               Rgb(227, 227, 227),                  Use(Light)}},
+    {M(clrMenuBorder),
+     {kKeep,                               Use(Face),                           Use(DkShadow)}},
+    {M(m_clrControlBack),
+     {kKeep,                               kKeep,                               Darker(Use(Face), 0.1)}},
+    {M(clrSeparator),
+     {Rgb(213, 213, 213),                  Use(Light),                          Use(Light)}},
+    {M(clrHighlight),
+     {Darker(Use(Face), 0.025),            Darker(Use(Face), 0.12),             Rgb(87, 87, 87)}},
+    {M(m_clrHotGradient1),
+     {Use(M(clrHighlight)),                Lighter(Use(Face), 0.2),             Rgb(87, 87, 87)}},
+    {M(clrHighlightPressed),
+     {Darker(Use(M(clrHighlight)), 0.12),  Darker(Use(M(clrHighlight)), 0.07),  Use(Light)}},
+    {M(clrHighlightChecked),
+     {Darker(Use(M(clrHighlight)), 0.008), Darker(Use(M(clrHighlight)), 0.008), Rgb(24, 24, 24)}},
+    {M(m_clrHotGradient2),
+     {Use(M(clrHighlight)),                Use(M(clrHighlight)),                Rgb(87, 87, 87)}},
+    {M(m_clrHotGradient3),
+     {Use(M(clrHighlight)),                Use(M(clrHighlight)),                Rgb(87, 87, 87)}},
+    {M(m_clrHotGradient4),
+     {Use(M(clrHighlightPressed)),         kKeep,                               kKeep}},
+    {M(m_clrHotGradient5),
+     {Use(M(clrHighlightPressed)),         kKeep,                               kKeep}},
+    {M(m_clrCaptionButtonHot),
+     {Use(M(m_clrAccentHilite)),           Rgb(100, 100, 100),                  Rgb(100, 100, 100)}},
+    {M(m_clrCaptionButtonPressed),
+     {Darker(Use(Accent), 0.1),            Use(DkShadow),                       Rgb(70, 70, 70)}},
+    {M(m_clrCaptionTextActive),
+     {Use(Hilite),                         Use(Hilite),                         Use(Text)}},
+    {M(m_clrCaptionTextInactive),
+     {Use(Shadow),                         Use(Light),                          Darker(Use(Text), 0.3)}},
+    {M(m_clrBarGradient3),
+     {Lighter(Use(Face), 0.04),            Lighter(Use(Face), 0.08),            Use(M(m_clrControlBack))}},
+    {M(m_clrBarGradient4),
+     {Lighter(Use(Face), 0.04),            Lighter(Use(Face), 0.08),            Use(M(m_clrControlBack))}},
+    {M(m_clrControlBorder),
+     {Rgb(197, 197, 197),                  Rgb(106, 106, 106),                  Rgb(106, 106, 106)}},
+    {M(m_clrControlBorderDisabled),
+     {kKeep,                               Rgb(144, 144, 144),                  Rgb(97, 97, 97)}},
+    {M(m_clrFocusBorder),
+     {Rgb(150, 150, 150),                  Use(Shadow),                         Rgb(140, 140, 140)}},
+    {M(m_clrDlgBack),
+     {kKeep,                               Rgb(106, 106, 106),                  Rgb(37, 37, 37)}},
+    {M(clrPressedButtonBorder),
+     {Use(DkShadow),                       Use(DkShadow),                       Use(DkShadow)}},
+    {M(m_clrScrollBorderHot),
+     {Darker(Use(DkShadow), 0.1),          Use(DkShadow),                       Use(M(m_clrControlBack))}},
+    {M(m_clrScrollBorder),
+     {Use(M(clrMenuBorder)),               Rgb(87, 87, 87),                     Use(Hilite)}},
+    {M(m_clrPaletteBorder),
+     {kKeep,                               Use(Light),                          Use(Light)}},
+    {M(m_clrPaletteBorderHot),
+     {kKeep,                               Use(Shadow),                         Use(Shadow)}},
+    {M(m_clrPlannerCaptionText),
+     {kKeep,                               kKeep,                               Use(Text)}},
+    {M(m_clrPlannerCaptionTextSel),
+     {kKeep,                               kKeep,                               Use(Text)}},
+    {M(m_clrPlannerCaptionBarText),
+     {kKeep,                               kKeep,                               Use(Face)}},
+    {M(m_clrPlannerCaptionBarTextToday),
+     {kKeep,                               Use(Text),                           Use(Face)}},
+    {M(m_clrPlannerAppointmentText),
+     {kKeep,                               kKeep,                               Use(Face)}},
+    {M(m_clrCaptionBack),
+     {Use(Accent),                         Use(Shadow),                         Rgb(10, 10, 10)}},
+};
+// clang-format on
+
+// The tints of the menu glyph variants, by the same columns.
+constexpr GlyphRow<3> kStyleGlyphs[] = {
+    {CQelPMenuImages::ImageDkGray, {kKeep, kKeep, Rgb(128, 128, 128)}},
+    {CQelPMenuImages::ImageBlack, {Rgb(119, 119, 119), Rgb(48, 48, 48), Rgb(192, 192, 192)}},
+    {CQelPMenuImages::ImageLtGray, {kKeep, kKeep, Use(M(m_clrTextDisabled))}},
+};
+
+#undef M
+
 }  // namespace
 
 CQelPVisualManager2016::CQelPVisualManager2016()
 {
     m_clrScrollBorderHot = m_clrScrollBorder = m_clrCaptionBack = QelNoColor;
-    m_Style2013 = m_Style2016 == 3 ? 2 : 0;
-    m_Style = m_Style2016 == 3 ? 1 : 0;
+    m_Style2013 = m_Style2016 == Qel2016Black ? Qel2013DarkGray : Qel2013White;
+    m_Style = m_Style2016 == Qel2016Black ? QelVS2012Dark : QelVS2012Light;
 }
 
 CQelPVisualManager2016::~CQelPVisualManager2016()
@@ -53,12 +150,12 @@ CQelPVisualManager2016::~CQelPVisualManager2016()
 void CQelPVisualManager2016::SetStyle(int nStyle)
 {
     m_Style2016 = nStyle;
-    m_Style = nStyle == 3 ? 1 : 0;
-    m_Style2013 = nStyle == 3 ? 2 : 0;
-    if (nStyle == 0 || nStyle == 2)
-        CQelPVisualManager2013::SetStyle(0);
-    else if (nStyle == 1 || nStyle == 3)
-        CQelPVisualManager2013::SetStyle(2);
+    m_Style = nStyle == Qel2016Black ? QelVS2012Dark : QelVS2012Light;
+    m_Style2013 = nStyle == Qel2016Black ? Qel2013DarkGray : Qel2013White;
+    if (nStyle == Qel2016Colorful || nStyle == Qel2016White)
+        CQelPVisualManager2013::SetStyle(Qel2013White);
+    else if (nStyle == Qel2016DarkGray || nStyle == Qel2016Black)
+        CQelPVisualManager2013::SetStyle(Qel2013DarkGray);
 }
 
 // ---------------------------------------------------------------------------
@@ -78,19 +175,19 @@ void CQelPVisualManager2016::OnUpdateSystemColors()
         m_brClosePressed.DeleteObject();
         return;
     }
-    if (m_Style2016 == 2)
+    if (m_Style2016 == Qel2016White)
         return;
 
     COLORREF clrStatus;
     if (m_clrStatusBar != QelNoColor)
         clrStatus = m_clrStatusBar;
-    else if (m_Style2016 == 0)
+    else if (m_Style2016 == Qel2016Colorful)
         clrStatus = g_QelGlobalData.clrThemeLight;
     else
         clrStatus = Darken(m_clrCaptionButtonHot, 0.15);
     MakeSolidBrush(m_brStatusBar, clrStatus);
 
-    if (m_Style2016 == 1 || m_Style2016 == 3)
+    if (m_Style2016 == Qel2016DarkGray || m_Style2016 == Qel2016Black)
         m_clrFrameShadowActive = g_QelGlobalData.clrThemeShadow;
 }
 
@@ -98,17 +195,17 @@ void CQelPVisualManager2016::UpdateThemeFaceColors()
 {
     CQelPVisualManager2013::UpdateThemeFaceColors();
 
-    if (!IsFlatColorDisplay() || m_Style2016 == 2)
+    if (!IsFlatColorDisplay() || m_Style2016 == Qel2016White)
         return;
 
-    if (m_Style2016 <= 3)
-        SetThemeColors(kThemeColors2016[m_Style2016 == 0 ? 0 : m_Style2016 == 1 ? 1 : 2]);
+    if (m_Style2016 <= Qel2016Black)
+        SetThemeColors(kThemeColors2016[m_Style2016 == Qel2016Colorful ? 0 : m_Style2016 == Qel2016DarkGray ? 1 : 2]);
     MakeSolidBrush(g_QelGlobalData.brThemeFace, g_QelGlobalData.clrThemeFace);
 }
 
 void CQelPVisualManager2016::ComputeThemeColors()
 {
-    m_bKeepAccent = m_Style2016 == 3;
+    m_bKeepAccent = m_Style2016 == Qel2016Black;
 
     CQelPVisualManager2013::ComputeThemeColors();
 
@@ -121,110 +218,14 @@ void CQelPVisualManager2016::ComputeThemeColors()
     m_brCloseHot.CreateSolidBrush(kCloseHot);
     m_brClosePressed.CreateSolidBrush(kClosePressed);
 
-    if (m_Style2016 == 2)
+    if (m_Style2016 == Qel2016White)
         return;
 
-    const QelGlobalData& gd = g_QelGlobalData;
-    const COLORREF face = gd.clrThemeFace, text = gd.clrThemeText, shadow = gd.clrThemeShadow;
-    const COLORREF hilite = gd.clrThemeHilite, dkshadow = gd.clrThemeDkShadow, light = gd.clrThemeLight;
-
-    m_clrCaptionBack = gd.clrActiveCaption;
-
-    if (m_Style2016 == 0)
-    {
-        clrMenuLight = hilite;
-        m_clrRibbonText = RGB(255, 255, 255);
-        clrSeparator = RGB(213, 213, 213);
-        clrHighlight = Darken(face, 0.025);
-        m_clrHotGradient1 = clrHighlight;
-        clrHighlightPressed = Darken(clrHighlight, 0.12);
-        clrHighlightChecked = Darken(clrHighlight, 0.008);
-        m_clrHotGradient2 = m_clrHotGradient3 = clrHighlight;
-        m_clrHotGradient4 = m_clrHotGradient5 = clrHighlightPressed;
-        m_clrCaptionButtonHot = m_clrAccentHilite;
-        m_clrCaptionButtonPressed = Darken(m_clrAccent, 0.1);
-        m_clrCaptionTextActive = hilite;
-        m_clrCaptionTextInactive = shadow;
-        m_clrBarGradient3 = m_clrBarGradient4 = Lighten(face, 0.04);
-        m_clrControlBorder = RGB(197, 197, 197);
-        m_clrFocusBorder = RGB(150, 150, 150);
-        clrPressedButtonBorder = dkshadow;
-        m_clrScrollBorderHot = Darken(dkshadow, 0.1);
-        m_clrScrollBorder = clrMenuBorder;
-        CQelPMenuImages::SetColor(CQelPMenuImages::ImageBlack, RGB(119, 119, 119));
-        m_clrCaptionBack = m_clrAccent;
-    }
-    else if (m_Style2016 == 3)
-    {
-        clrMenuLight = face;
-        m_clrRibbonText = RGB(255, 255, 255);
-        m_clrTextDisabled = Lighten(shadow, 1.1);
-        m_clrRibbonCategoryBack = face;
-        clrSeparatorOverride = light;
-        clrMenuBorder = dkshadow;
-        m_clrControlBack = Darken(face, 0.1);
-        clrSeparator = light;
-        clrHighlight = RGB(87, 87, 87);
-        m_clrHotGradient1 = RGB(87, 87, 87);
-        clrHighlightPressed = light;
-        clrHighlightChecked = RGB(24, 24, 24);
-        m_clrHotGradient2 = m_clrHotGradient3 = RGB(87, 87, 87);
-        m_clrCaptionButtonHot = RGB(100, 100, 100);
-        m_clrCaptionButtonPressed = RGB(70, 70, 70);
-        m_clrCaptionTextActive = text;
-        m_clrCaptionTextInactive = Darken(text, 0.3);
-        m_clrBarGradient3 = m_clrBarGradient4 = m_clrControlBack;
-        m_clrControlBorder = RGB(106, 106, 106);
-        m_clrControlBorderDisabled = RGB(97, 97, 97);
-        m_clrFocusBorder = RGB(140, 140, 140);
-        m_clrDlgBack = RGB(37, 37, 37);
-        clrPressedButtonBorder = dkshadow;
-        m_clrScrollBorderHot = m_clrControlBack;
-        m_clrScrollBorder = hilite;
-        m_clrPaletteBorder = light;
-        m_clrPaletteBorderHot = shadow;
-        m_clrPlannerCaptionText = m_clrPlannerCaptionTextSel = text;
-        m_clrPlannerCaptionBarText = face;
-        m_clrPlannerCaptionBarTextToday = face;
-        m_clrPlannerAppointmentText = face;
-        CQelPMenuImages::SetColor(CQelPMenuImages::ImageDkGray, RGB(128, 128, 128));
-        CQelPMenuImages::SetColor(CQelPMenuImages::ImageBlack, RGB(192, 192, 192));
-        CQelPMenuImages::SetColor(CQelPMenuImages::ImageLtGray, m_clrTextDisabled);
-        m_clrCaptionBack = RGB(10, 10, 10);
-    }
-    else  // style 1, and any style above 3
-    {
-        m_clrAccentLight = DM::SetColorLightness(m_clrAccent, 0.75);
-        clrMenuLight = RGB(240, 240, 240);
-        m_clrRibbonText = RGB(255, 255, 255);
-        m_clrTextDisabled = Lighten(shadow, 1.1);
-        m_clrRibbonCategoryBack = RGB(178, 178, 178);
-        clrSeparatorOverride = RGB(227, 227, 227);
-        clrMenuBorder = face;
-        clrSeparator = light;
-        clrHighlight = Darken(face, 0.12);
-        m_clrHotGradient1 = Lighten(face, 0.2);
-        clrHighlightPressed = Darken(clrHighlight, 0.07);
-        clrHighlightChecked = Darken(clrHighlight, 0.008);
-        m_clrHotGradient2 = m_clrHotGradient3 = clrHighlight;
-        m_clrCaptionButtonHot = RGB(100, 100, 100);
-        m_clrCaptionButtonPressed = dkshadow;
-        m_clrCaptionTextActive = hilite;
-        m_clrCaptionTextInactive = light;
-        m_clrBarGradient3 = m_clrBarGradient4 = Lighten(face, 0.08);
-        m_clrControlBorder = RGB(106, 106, 106);
-        m_clrControlBorderDisabled = RGB(144, 144, 144);
-        m_clrFocusBorder = shadow;
-        m_clrDlgBack = RGB(106, 106, 106);
-        clrPressedButtonBorder = dkshadow;
-        m_clrScrollBorderHot = dkshadow;
-        m_clrScrollBorder = RGB(87, 87, 87);
-        m_clrPaletteBorder = light;
-        m_clrPaletteBorderHot = shadow;
-        m_clrPlannerCaptionBarTextToday = text;
-        CQelPMenuImages::SetColor(CQelPMenuImages::ImageBlack, RGB(48, 48, 48));
-        m_clrCaptionBack = shadow;
-    }
+    // The style's column of the tables; a style outside the list takes the
+    // dark gray column.
+    const int nColumn = m_Style2016 == Qel2016Colorful ? 0 : m_Style2016 == Qel2016Black ? 2 : 1;
+    ApplyColumn(kStyleColors, nColumn, *this);
+    ApplyColumn(kStyleGlyphs, nColumn, *this);
 
     clrHighlightBorder = clrHighlight;
     m_clrPlannerGrey = clrSeparator;
@@ -237,13 +238,13 @@ void CQelPVisualManager2016::ComputeThemeColors()
 
 COLORREF CQelPVisualManager2016::GetFrameBorderColor(BOOL bActive)
 {
-    if (IsFlatColorDisplay() && (m_Style2016 == 1 || m_Style2016 == 3))
+    if (IsFlatColorDisplay() && (m_Style2016 == Qel2016DarkGray || m_Style2016 == Qel2016Black))
     {
         if (bActive)
             return g_QelGlobalData.clrThemeShadow;
         return m_clrFrameOverride != QelNoColor ? m_clrFrameOverride : m_clrFrameInactive;
     }
-    if (IsFlatColorDisplay() && m_Style2013 == 2)
+    if (IsFlatColorDisplay() && m_Style2013 == Qel2013DarkGray)
     {
         if (bActive)
             return g_QelGlobalData.clrThemeDkShadow;
@@ -254,7 +255,7 @@ COLORREF CQelPVisualManager2016::GetFrameBorderColor(BOOL bActive)
 
 CBrush* CQelPVisualManager2016::GetFrameCaptionBrush(BOOL bActive, BOOL bDialogCaption)
 {
-    if (!IsFlatColorDisplay() || m_Style2016 == 2 || bDialogCaption)
+    if (!IsFlatColorDisplay() || m_Style2016 == Qel2016White || bDialogCaption)
         return CQelPVisualManager2013::GetFrameCaptionBrush(bActive, bDialogCaption);
     return &m_brCaptionBack;
 }
@@ -275,24 +276,24 @@ void CQelPVisualManager2016::OnDrawFrameCaptionButton(CDC* pDC, CRect rect, UINT
 
 int CQelPVisualManager2016::GetImageStateByStyle(int nState, BOOL bActive, BOOL bEnabled)
 {
-    if (!IsFlatColorDisplay() || m_Style2016 == 2)
+    if (!IsFlatColorDisplay() || m_Style2016 == Qel2016White)
         return CQelPVisualManager2013::GetImageStateByStyle(nState, bActive, bEnabled);
     return (bActive && bEnabled) ? CQelPMenuImages::ImageWhite : CQelPMenuImages::ImageLtGray;
 }
 
 BOOL CQelPVisualManager2016::HasFlatMenuBar()
 {
-    return m_Style2016 == 2;
+    return m_Style2016 == Qel2016White;
 }
 
 BOOL CQelPVisualManager2016::HasFlatMainPanel()
 {
-    return m_Style2016 == 2;
+    return m_Style2016 == Qel2016White;
 }
 
 void CQelPVisualManager2016::OnFillStatusBar(CDC* pDC, CRect rect, BOOL bActive)
 {
-    if (pDC == NULL || !IsFlatColorDisplay() || m_Style2016 == 2)
+    if (pDC == NULL || !IsFlatColorDisplay() || m_Style2016 == Qel2016White)
     {
         CQelPVisualManager2013::OnFillStatusBar(pDC, rect, bActive);
         return;
@@ -307,15 +308,15 @@ void CQelPVisualManager2016::OnFillStatusBar(CDC* pDC, CRect rect, BOOL bActive)
 
 COLORREF CQelPVisualManager2016::GetRibbonCaptionColor(CQelPRibbonBar* /*pRibbonBar*/)
 {
-    if (!IsFlatColorDisplay() || m_Style2016 == 2)
+    if (!IsFlatColorDisplay() || m_Style2016 == Qel2016White)
         return QelNoColor;
-    return m_Style2016 == 0 ? m_clrAccent : g_QelGlobalData.clrThemeShadow;
+    return m_Style2016 == Qel2016Colorful ? m_clrAccent : g_QelGlobalData.clrThemeShadow;
 }
 
 BOOL CQelPVisualManager2016::IsStatusBarDark()
 {
     if (m_clrStatusBar == QelNoColor)
-        return m_Style2016 != 0;
+        return m_Style2016 != Qel2016Colorful;
     return CQelPVisualManager2013::IsStatusBarDark();
 }
 
@@ -324,7 +325,7 @@ BOOL CQelPVisualManager2016::IsStatusBarDark()
 
 BOOL CQelPVisualManager2016::IsDarkTheme()
 {
-    return m_Style2016 == 1 || m_Style2016 == 3;
+    return m_Style2016 == Qel2016DarkGray || m_Style2016 == Qel2016Black;
 }
 
 BOOL CQelPVisualManager2016::QueryElementLook()

@@ -3,6 +3,12 @@
 // captions in the accent colour), 1 dark gray, 2 white (the 2013 look's white
 // style, nearly unchanged), 3 black. Its colours are computed in three layers
 // on every update: the VS2012 computation, the 2013 one, then its own.
+//
+// This build carries the look's colour model, its own slots and its small
+// queries, and draws little of its own: a drawing slot of the base look that
+// it does not override draws as the base look draws (a STUB slot draws
+// nothing). Each subsystem (toolbars, menus, frames and docking, panes, the
+// ribbon, the controls) completes the look with the drawing of its elements.
 #pragma once
 
 #include "CQelPVisualManager2013.h"
@@ -40,7 +46,7 @@ public:
     virtual void ComputeThemeColors() override;
 
 public:
-    static int m_Style2016;            // 0 colourful, 1 dark gray, 2 white, 3 black
+    static int m_Style2016;            // a QelLookStyle2016: colourful, dark gray, white, black
 
     COLORREF m_clrScrollBorderHot;     // border of a highlighted scroll-bar thumb or button
     COLORREF m_clrScrollBorder;        // ... in its other states; track colour in styles 1 and 3

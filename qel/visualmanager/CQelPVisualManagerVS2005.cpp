@@ -1,5 +1,6 @@
 // CQelPVisualManagerVS2005: construction, the retuned colour model and the
-// auto-hide outline. Its drawing lives in the VS2005 look's drawing sources.
+// auto-hide outline. The rest of the look's drawing is not written yet (see
+// the header).
 #include "CQelPVisualManagerVS2005.h"
 
 #include "CQelPDrawManager.h"
@@ -7,15 +8,12 @@
 #include "QelGlobalData.h"
 #include "QelVisualManagerNeighbours.h"
 #include "QelNoColor.h"
+#include "QelThemeParts.h"
 
 IMPLEMENT_DYNCREATE(CQelPVisualManagerVS2005, CQelPVisualManager2003)
 
 using namespace QelLookColors;
 
-namespace {
-
-const int kBorderColor = 3801;
-}  // namespace
 
 CQelPVisualManagerVS2005::CQelPVisualManagerVS2005()
 {
@@ -55,7 +53,7 @@ void CQelPVisualManagerVS2005::OnUpdateSystemColors()
     {
         clrComboBorder = QelNoColor;
         COLORREF clr = 0;
-        if (ThemeColor(TS::ComboBox, 5, 0, kBorderColor, clr))
+        if (ThemeColor(TS::ComboBox, CP_READONLY, QelThemeAnyState, TMT_BORDERCOLOR, clr))
             clrComboBorder = clr;
 
         if (IsFlatColorDisplay())

@@ -3,6 +3,12 @@
 // the blue and olive Windows schemes the default way and then retunes a few
 // colours per scheme; auto-hide buttons and tabs get a cut-corner outline,
 // built by the one operation it adds (slot 499).
+//
+// This build carries the look's colour model, its own slots and its small
+// queries, and draws little of its own: a drawing slot of the base look that
+// it does not override draws as the base look draws (a STUB slot draws
+// nothing). Each subsystem (toolbars, menus, frames and docking, panes, the
+// ribbon, the controls) completes the look with the drawing of its elements.
 #pragma once
 
 #include "CQelPVisualManager2003.h"

@@ -1,19 +1,14 @@
 // CQelPVisualManagerVS2008: construction, the Vista-look bar colours and the
-// small queries. Its drawing lives in the VS2008 look's drawing sources.
+// small queries. The look's drawing is not written yet (see the header).
 #include "CQelPVisualManagerVS2008.h"
 
 #include "CQelPDrawManager.h"
 #include "QelGlobalData.h"
 #include "QelP_GRID_COLOR_DATA.h"
+#include "QelThemeParts.h"
 
 IMPLEMENT_DYNCREATE(CQelPVisualManagerVS2008, CQelPVisualManagerVS2005)
 
-namespace {
-
-const int kEdgeHighlightColor = 3805;
-const int kGradientColor2 = 3811;
-
-}  // namespace
 
 CQelPVisualManagerVS2008::CQelPVisualManagerVS2008()
 {
@@ -41,8 +36,9 @@ void CQelPVisualManagerVS2008::OnUpdateSystemColors()
     clrMenuLight = ::GetSysColor(COLOR_MENU);
     MakeSolidBrush(brMenuLight, clrMenuLight);
 
-    ThemeColor(TS::ExplorerBar, 0, 0, kEdgeHighlightColor, clrToolBarGradientLight);
-    ThemeColor(TS::ExplorerBar, 0, 0, kGradientColor2, clrToolBarGradientDark);
+    ThemeColor(TS::ExplorerBar, QelThemeAnyPart, QelThemeAnyState, TMT_EDGEHIGHLIGHTCOLOR,
+               clrToolBarGradientLight);
+    ThemeColor(TS::ExplorerBar, QelThemeAnyPart, QelThemeAnyState, TMT_GRADIENTCOLOR2, clrToolBarGradientDark);
 
     clrBarGradientDark = CQelPDrawManager::MixColorsWeighted(clrToolBarGradientDark, clrToolBarGradientLight, 1.0, 2, 1);
     clrBarGradientLight = clrToolBarGradientVertLight = clrToolBarGradientLight;

@@ -2,6 +2,12 @@
 // look and the base of the VS2010 look. On Windows Vista and later with the
 // explorer-bar visual style (the Vista look) it takes its bar colours from
 // that style.
+//
+// This build carries the look's colour model, its own slots and its small
+// queries, and draws little of its own: a drawing slot of the base look that
+// it does not override draws as the base look draws (a STUB slot draws
+// nothing). Each subsystem (toolbars, menus, frames and docking, panes, the
+// ribbon, the controls) completes the look with the drawing of its elements.
 #pragma once
 
 #include "CQelPVisualManagerVS2005.h"

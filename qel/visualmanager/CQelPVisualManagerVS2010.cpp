@@ -1,6 +1,6 @@
 // CQelPVisualManagerVS2010: construction, the fixed palette (slots 14 and
-// 498), the patterned ramp (slot 500) and the small queries. Its drawing
-// lives in the VS2010 look's drawing sources.
+// 498), the patterned ramp (slot 500) and the small queries. The rest of the
+// look's drawing is not written yet (see the header).
 #include "CQelPVisualManagerVS2010.h"
 
 #include "CQelPDrawManager.h"

@@ -7,6 +7,12 @@
 //
 // Several members carry a second name (references): the one the VS2012, 2013
 // and 2016 looks use for the same member.
+//
+// This build carries the look's colour model, its own slots and its small
+// queries, and draws little of its own: a drawing slot of the base look that
+// it does not override draws as the base look draws (a STUB slot draws
+// nothing). Each subsystem (toolbars, menus, frames and docking, panes, the
+// ribbon, the controls) completes the look with the drawing of its elements.
 #pragma once
 
 #include "CQelPVisualManagerVS2008.h"

@@ -1,10 +1,10 @@
 // CQelPVisualManagerVS2012: the class-wide style and accent, construction,
 // the colour update (slots 14, 498 and 514) and the small queries of the
-// look's own slots. The drawing overrides live in the VS2012 look's drawing
-// sources.
+// look's own slots. The look's drawing is not written yet (see the header).
 #include "CQelPVisualManagerVS2012.h"
 
 #include "CQelPDrawManager.h"
+#include "QelColorRecipe.h"
 #include "QelLookColors.h"
 #include "CQelPGlobalUtils.h"
 #include "CQelPMenuImages.h"
@@ -39,6 +39,145 @@ const COLORREF kThemeColors[3][6] = {
     {RGB(214, 219, 233), RGB(27, 41, 62), RGB(190, 195, 203), RGB(255, 255, 255), RGB(133, 145, 162),
      RGB(241, 243, 248)},
 };
+
+// What a VS2012 style fixes besides its member colours: its six theme colours
+// (slot 498), its column of the member tables and the few choices the slot 514
+// code makes itself.
+struct VS2012Style
+{
+    const COLORREF* pThemeColors;  // a row of kThemeColors
+    int nColumn;                   // column of kStyleColors
+    BOOL bDark;                    // text on accent-filled buttons stays the theme text
+    BOOL bBlue;                    // tab backs take the dialog buttons area
+    double dblDlgButtonsDarken;    // dialog buttons area: the face darkened by this (light themes)
+};
+
+// Indexed by QelLookStyleVS2012.
+const VS2012Style kVS2012Styles[] = {
+    {kThemeColors[0], 0, FALSE, FALSE, 0.05},  // light
+    {kThemeColors[1], 1, TRUE, FALSE, 0.05},   // dark
+    {kThemeColors[2], 2, FALSE, TRUE, 0.1},    // blue
+};
+
+// A style outside the list: the blue theme colours under the light formulas.
+const VS2012Style kVS2012OtherStyle = {kThemeColors[2], 3, FALSE, FALSE, 0.05};
+
+const VS2012Style& VS2012StyleOf(int nStyle)
+{
+    return nStyle >= QelVS2012Light && nStyle <= QelVS2012Blue ? kVS2012Styles[nStyle] : kVS2012OtherStyle;
+}
+
+// The member colours of slot 514 that differ by style: one row per member,
+// one recipe per column (light, dark, blue, a style outside the list).
+using namespace QelColorRecipes;
+#define M(name) QEL_LOOK_MEMBER(CQelPVisualManagerVS2012, name)
+
+// clang-format off
+constexpr MemberRow<4> kStyleColors[] = {
+    // Each row: the member, then its recipe for light and dark, blue and another style.
+    {M(m_clrAccentLight),
+     {Percent(Use(Accent), 140),                 Percent(Use(Accent), 75),
+      Percent(Use(Accent), 140),                 Percent(Use(Accent), 140)}},
+    {M(m_clrAccentHilite),
+     {Percent(Use(Accent), 115),                 Percent(Use(Accent), 85),
+      Percent(Use(Accent), 115),                 Percent(Use(Accent), 115)}},
+    {M(m_clrAccentText),
+     {Percent(Use(Accent), 75),                  Percent(Use(Accent), 140),
+      Percent(Use(Accent), 75),                  Percent(Use(Accent), 75)}},
+    {M(m_clrGripperDots),
+     {Rgb(70, 70, 74),                           Rgb(90, 91, 93),
+      Rgb(70, 70, 74),                           Rgb(70, 70, 74)}},
+    {M(m_clrTextDisabled),
+     {Use(DkShadow),                             Use(Shadow),
+      Use(DkShadow),                             Use(DkShadow)}},
+    {M(m_clrTextDimmed),
+     {Lighter(Use(WindowText), 0.45),            Darker(Use(Text), 0.35),
+      Lighter(Use(WindowText), 0.45),            Lighter(Use(WindowText), 0.45)}},
+    {M(clrSeparatorOverride),
+     {Use(Shadow),                               Use(Face),
+      Use(Shadow),                               Use(Shadow)}},
+    {M(clrMenuLight),
+     {Rgb(231, 232, 236),                        Rgb(27, 27, 27),
+      Rgb(208, 215, 236),                        Rgb(233, 236, 238)}},
+    {M(m_clrHotGradient1),
+     {Rgb(248, 249, 250),                        Rgb(51, 51, 52),
+      Rgb(255, 240, 208),                        Rgb(248, 249, 250)}},
+    {M(clrHighlight),
+     {Use(Light),                                Darker(Use(Light), 0.1),
+      Rgb(255, 240, 208),                        Use(Light)}},
+    {M(clrHighlightPressed),
+     {Use(Accent),                               Use(Accent),
+      Rgb(255, 232, 166),                        Use(Accent)}},
+    {M(clrHighlightChecked),
+     {Use(Face),                                 Use(Face),
+      Rgb(255, 232, 166),                        Use(Face)}},
+    {M(m_clrHotGradient2),
+     {Use(Hilite),                               Use(Hilite),
+      Rgb(255, 240, 208),                        Use(Hilite)}},
+    {M(m_clrHotGradient3),
+     {Use(Hilite),                               Use(Hilite),
+      Rgb(255, 240, 208),                        Use(Hilite)}},
+    {M(m_clrHotGradient4),
+     {Use(Accent),                               Use(Accent),
+      Rgb(255, 232, 166),                        Use(Accent)}},
+    {M(m_clrHotGradient5),
+     {Use(Accent),                               Use(Accent),
+      Rgb(255, 232, 166),                        Use(Accent)}},
+    {M(m_clrLightFace),
+     {Use(Light),                                Use(Light),
+      Rgb(233, 236, 238),                        Use(Light)}},
+    {M(m_clrLightFace2),
+     {Use(Light),                                Use(Light),
+      Rgb(233, 236, 238),                        Use(Light)}},
+    {M(clrPressedButtonBorder),
+     {Use(Accent),                               Use(Accent),
+      Rgb(229, 195, 101),                        Use(Accent)}},
+    {M(m_clrDockCaptionActive),
+     {Use(Accent),                               Use(Accent),
+      Rgb(255, 240, 208),                        Use(Accent)}},
+    {M(clrHighlightBorder),
+     {Use(M(clrHighlight)),                      Use(M(clrHighlight)),
+      Rgb(229, 195, 101),                        Use(M(clrHighlight))}},
+    {M(m_clrDockCaptionGradient1),
+     {kKeep,                                     kKeep,
+      Rgb(255, 240, 208),                        kKeep}},
+    {M(m_clrDockCaptionGradient2),
+     {kKeep,                                     kKeep,
+      Rgb(255, 240, 208),                        kKeep}},
+    {M(m_clrControlBorder),
+     {Darker(Use(Face), 0.09),                   Lighter(Use(Face), 0.5),
+      Use(DkShadow),                             Darker(Use(Face), 0.09)}},
+    {M(clrMenuBorder),
+     {Use(M(clrSeparatorOverride)),              Lighter(Use(M(clrSeparatorOverride)), 0.2),
+      Rgb(155, 167, 183),                        Use(M(clrSeparatorOverride))}},
+    {M(m_clrControlBack),
+     {Lighter(Use(Face), 0.028),                 Darker(Use(Face), 0.1),
+      Rgb(255, 255, 255),                        Lighter(Use(Face), 0.028)}},
+    {M(m_clrDlgBack),
+     {Use(Face),                                 Lighter(Use(Face), 0.2),
+      Lighter(Use(Face), 0.06),                  Use(Face)}},
+    {M(m_clrWorkspace),
+     {Use(Shadow),                               Use(Light),
+      Use(M(m_clrMiniFrameBorder)),              Use(Shadow)}},
+    {M(m_clrPaneBack),
+     {Use(M(clrHighlight)),                      Use(M(clrHighlight)),
+      Use(M(m_clrMiniFrameBorder)),              Use(M(clrHighlight))}},
+    {M(m_clrTabAreaBorder),
+     {Use(M(clrHighlight)),                      Use(M(clrHighlight)),
+      Use(M(m_clrMiniFrameCaption)),             Use(M(clrHighlight))}},
+    {M(m_clrComboBack),
+     {Use(Light),                                Lighter(Use(Face), 0.15),
+      Use(Light),                                Use(Light)}},
+    {M(m_clrGlyphGray),
+     {Rgb(113, 113, 113),                        Rgb(153, 153, 153),
+      Rgb(113, 113, 113),                        Rgb(113, 113, 113)}},
+    {M(m_clrCaptionButtonHot),
+     {Use(M(clrHighlight)),                      Use(M(clrHighlight)),
+      WithLightness(Use(M(clrHighlight)), 0.97), Use(M(clrHighlight))}},
+};
+// clang-format on
+
+#undef M
 
 const COLORREF kAccentTable[10] = {
     RGB(0, 122, 204),  RGB(160, 80, 0),   RGB(51, 153, 51),  RGB(137, 164, 48), RGB(216, 0, 115),
@@ -122,7 +261,7 @@ void CQelPVisualManagerVS2012::UpdateThemeFaceColors()
         CQelPVisualManagerVS2010::UpdateThemeFaceColors();
         return;
     }
-    SetThemeColors(kThemeColors[m_Style == 0 ? 0 : m_Style == 1 ? 1 : 2]);
+    SetThemeColors(VS2012StyleOf(m_Style).pThemeColors);
     MakeSolidBrush(g_QelGlobalData.brThemeFace, g_QelGlobalData.clrThemeFace);
 }
 
@@ -153,7 +292,7 @@ void CQelPVisualManagerVS2012::OnUpdateSystemColors()
     ComputeThemeColors();
 
     const QelGlobalData& gd = g_QelGlobalData;
-    m_dblDisabledImageLuminance = m_Style == 1 ? 1.1 : 0.8;
+    m_dblDisabledImageLuminance = m_Style == QelVS2012Dark ? 1.1 : 0.8;
 
     m_brFrame.DeleteObject();
     if (m_clrFrameOverride != QelNoColor)
@@ -162,13 +301,13 @@ void CQelPVisualManagerVS2012::OnUpdateSystemColors()
     MakeSolidBrush(m_brAccentLight, m_clrAccentLight);
     MakeSolidBrush(m_brAccentHilite, m_clrAccentHilite);
     MakeSolidBrush(brBarBackground, m_clrComboBack);
-    MakeSolidBrush(m_brWorkspace, m_Style == 2 ? RGB(41, 58, 86) : m_clrWorkspace);
+    MakeSolidBrush(m_brWorkspace, m_Style == QelVS2012Blue ? RGB(41, 58, 86) : m_clrWorkspace);
     MakeSolidBrush(brHighlight, clrHighlight);
     MakeSolidBrush(brHighlightPressed, clrHighlightPressed);
     MakeSolidBrush(brHighlightChecked, clrHighlightChecked);
-    MakeSolidBrush(brBarBackgroundAlt, m_Style == 2 ? m_clrLightFace : clrMenuLight);
+    MakeSolidBrush(brBarBackgroundAlt, m_Style == QelVS2012Blue ? m_clrLightFace : clrMenuLight);
     MakeSolidPen(penHighlightBorder, clrHighlightBorder);
-    MakeSolidBrush(brMenuLight, m_Style == 2 ? m_clrLightFace : clrMenuLight);
+    MakeSolidBrush(brMenuLight, m_Style == QelVS2012Blue ? m_clrLightFace : clrMenuLight);
     MakeSolidBrush(brFaceLight, m_clrBarFace);
     MakeSolidBrush(m_brTabBack, m_clrTabBack);
     MakeSolidPen(m_penBarLine, m_clrBarLine);
@@ -214,60 +353,17 @@ void CQelPVisualManagerVS2012::ComputeThemeColors()
     const QelGlobalData& gd = g_QelGlobalData;
     const COLORREF face = gd.clrThemeFace, text = gd.clrThemeText, shadow = gd.clrThemeShadow;
     const COLORREF hilite = gd.clrThemeHilite, dkshadow = gd.clrThemeDkShadow, light = gd.clrThemeLight;
-    const BOOL bDark = m_Style == 1;
+    const VS2012Style& style = VS2012StyleOf(m_Style);
 
-    m_clrAccentLight = DM::ScaleColorPercent(m_clrAccent, bDark ? 75 : 140);
-    m_clrAccentHilite = DM::ScaleColorPercent(m_clrAccent, bDark ? 85 : 115);
-    m_clrAccentText = DM::ScaleColorPercent(m_clrAccent, bDark ? 140 : 75);
-    m_clrGripperDots = bDark ? RGB(90, 91, 93) : RGB(70, 70, 74);
-    m_clrTextDisabled = bDark ? shadow : dkshadow;
-    m_clrTextDimmed = bDark ? Darken(text, 0.35) : Lighten(gd.clrWindowText, 0.45);
-    clrSeparatorOverride = bDark ? face : shadow;
+    ApplyColumn(kStyleColors, style.nColumn, *this);
+
+    // The member colours every style derives the same way.
     clrBarBackground = light;
     m_clrGripperBack = face;
     m_clrWorkspaceActive = m_clrAccentText;
-
-    if (m_Style == 2)
-    {
-        clrHighlight = RGB(255, 240, 208);
-        clrHighlightPressed = clrHighlightChecked = RGB(255, 232, 166);
-        m_clrHotGradient1 = m_clrHotGradient2 = m_clrHotGradient3 = RGB(255, 240, 208);
-        m_clrHotGradient5 = m_clrHotGradient4 = RGB(255, 232, 166);
-        clrMenuLight = RGB(208, 215, 236);
-        m_clrLightFace = m_clrLightFace2 = RGB(233, 236, 238);
-        clrPressedButtonBorder = clrHighlightBorder = RGB(229, 195, 101);
-        m_clrDockCaptionGradient2 = m_clrDockCaptionGradient1 = m_clrDockCaptionActive = RGB(255, 240, 208);
-        m_clrControlBorder = dkshadow;
-        clrMenuBorder = RGB(155, 167, 183);
-        m_clrControlBack = RGB(255, 255, 255);
-        m_clrDlgBack = Lighten(face, 0.06);
-        m_clrWorkspace = m_clrPaneBack = m_clrMiniFrameBorder;
-        m_clrTabAreaBorder = m_clrMiniFrameCaption;
-    }
-    else
-    {
-        clrHighlight = bDark ? Darken(light, 0.1) : light;
-        clrHighlightPressed = m_clrAccent;
-        clrHighlightChecked = face;
-        m_clrHotGradient1 = bDark ? RGB(51, 51, 52) : RGB(248, 249, 250);
-        m_clrHotGradient2 = m_clrHotGradient3 = hilite;
-        m_clrHotGradient5 = m_clrHotGradient4 = m_clrAccent;
-        clrMenuLight = m_Style == 0 ? RGB(231, 232, 236) : m_Style == 1 ? RGB(27, 27, 27) : RGB(233, 236, 238);
-        m_clrLightFace = m_clrLightFace2 = light;
-        clrPressedButtonBorder = m_clrDockCaptionActive = m_clrAccent;
-        clrHighlightBorder = clrHighlight;
-        m_clrControlBorder = bDark ? Lighten(face, 0.5) : Darken(face, 0.09);
-        clrMenuBorder = bDark ? Lighten(clrSeparatorOverride, 0.2) : clrSeparatorOverride;
-        m_clrControlBack = bDark ? Darken(face, 0.1) : Lighten(face, 0.028);
-        m_clrDlgBack = bDark ? Lighten(face, 0.2) : face;
-        m_clrWorkspace = bDark ? light : shadow;
-        m_clrPaneBack = m_clrTabAreaBorder = clrHighlight;
-    }
-
     m_clrBarGradient4 = m_clrBarGradient3 = face;
     m_clrBarGradientHilite = hilite;
     clrSeparator = shadow;
-    m_clrComboBack = bDark ? Lighten(face, 0.15) : light;
     m_clrComboBackDisabled = face;
 
     if (IsDarkTheme())
@@ -294,13 +390,12 @@ void CQelPVisualManagerVS2012::ComputeThemeColors()
     m_clrBarFace = face;
 
     CQelPMenuImages::SetColor(CQelPMenuImages::ImageBlack, RGB(113, 113, 113));
-    m_clrGlyphGray = m_Style == 1 ? RGB(153, 153, 153) : RGB(113, 113, 113);
     CQelPMenuImages::SetColor(CQelPMenuImages::ImageGray, m_clrGlyphGray);
     CQelPMenuImages::SetColor(CQelPMenuImages::ImageBlack2, m_clrAccent);
     CQelPMenuImages::SetColor(CQelPMenuImages::ImageWhite, RGB(255, 255, 255));
 
     m_clrTextOnAccent = text;
-    if (m_Style != 1 && (GetRValue(clrHighlightPressed) <= 128 || GetGValue(clrHighlightPressed) <= 128 ||
+    if (!style.bDark && (GetRValue(clrHighlightPressed) <= 128 || GetGValue(clrHighlightPressed) <= 128 ||
                          GetBValue(clrHighlightPressed) <= 128))
     {
         m_clrTextOnAccent = hilite;
@@ -312,12 +407,11 @@ void CQelPVisualManagerVS2012::ComputeThemeColors()
     m_clrFrameInactive = clrMenuBorder;
     m_clrDlgButtonsArea = light;
     if (!IsDarkTheme())
-        m_clrDlgButtonsArea = Darken(face, m_Style == 2 ? 0.1 : 0.05);
+        m_clrDlgButtonsArea = Darken(face, style.dblDlgButtonsDarken);
     m_clrFocusBorder = m_clrAccent;
-    m_clrTabBack = m_Style == 2 ? m_clrDlgButtonsArea : m_clrBarGradient4;
+    m_clrTabBack = style.bBlue ? m_clrDlgButtonsArea : m_clrBarGradient4;
     m_clrComboDropButton = face;
     m_clrCaptionButtonPressed = clrHighlightPressed;
-    m_clrCaptionButtonHot = m_Style == 2 ? DM::SetColorLightness(clrHighlight, 0.97) : clrHighlight;
 }
 
 // ---------------------------------------------------------------------------
@@ -325,7 +419,7 @@ void CQelPVisualManagerVS2012::ComputeThemeColors()
 
 BOOL CQelPVisualManagerVS2012::IsDarkTheme()
 {
-    return m_Style == 1;
+    return m_Style == QelVS2012Dark;
 }
 
 BOOL CQelPVisualManagerVS2012::UsesRecoloredImages()
@@ -352,16 +446,17 @@ void CQelPVisualManagerVS2012::OnDrawFrameCaptionButton(CDC* /*pDC*/, CRect /*re
                                                         int /*nState*/, BOOL /*bReserved1*/, BOOL /*bActive*/,
                                                         BOOL /*bReserved2*/, BOOL /*bEnabled*/)
 {
-    // Drawn by the VS2012 look's non-client painting.
+    // Draws nothing yet: the flat looks' caption drawing comes with the
+    // frames' non-client painting (frames and docking).
 }
 
 int CQelPVisualManagerVS2012::GetImageStateByStyle(int nState, BOOL bActive, BOOL bEnabled)
 {
-    if (nState == 2 && m_Style != 1)
+    if (nState == 2 && m_Style != QelVS2012Dark)
         return CQelPMenuImages::ImageBlack2;
     if (!bActive || !bEnabled)
-        return m_Style == 1 ? CQelPMenuImages::ImageDkGray : CQelPMenuImages::ImageLtGray;
-    if (m_Style == 1 || (nState == 1 && m_Style == 0))
+        return m_Style == QelVS2012Dark ? CQelPMenuImages::ImageDkGray : CQelPMenuImages::ImageLtGray;
+    if (m_Style == QelVS2012Dark || (nState == 1 && m_Style == QelVS2012Light))
         return CQelPMenuImages::ImageWhite;
     return CQelPMenuImages::ImageBlack;
 }
@@ -369,7 +464,8 @@ int CQelPVisualManagerVS2012::GetImageStateByStyle(int nState, BOOL bActive, BOO
 void CQelPVisualManagerVS2012::OnDrawFrameCaptionText(CDC* /*pDC*/, CRect /*rect*/, const CString& /*strTitle*/,
                                                       BOOL /*bActive*/, BOOL /*bRTL*/)
 {
-    // Drawn by the VS2012 look's non-client painting.
+    // Draws nothing yet: the flat looks' caption drawing comes with the
+    // frames' non-client painting (frames and docking).
 }
 
 void CQelPVisualManagerVS2012::OnDrawFrameCaption(CDC* /*pDC*/, CRect /*rect*/, DWORD /*dwStyle*/,
@@ -377,7 +473,8 @@ void CQelPVisualManagerVS2012::OnDrawFrameCaption(CDC* /*pDC*/, CRect /*rect*/, 
                                                   HICON /*hIcon*/, BOOL /*bActive*/,
                                                   const CObList& /*lstButtons*/, CSize /*sizeBorder*/)
 {
-    // Drawn by the VS2012 look's non-client painting.
+    // Draws nothing yet: the flat looks' caption drawing comes with the
+    // frames' non-client painting (frames and docking).
 }
 
 BOOL CQelPVisualManagerVS2012::HasFlatMenuBar()
@@ -387,8 +484,9 @@ BOOL CQelPVisualManagerVS2012::HasFlatMenuBar()
 
 void CQelPVisualManagerVS2012::OnFillAutoHideStrip(CDC* pDC, CRect rect, CQelPAutoHideButton* /*pButton*/)
 {
-    // The strip of an active pane is drawn by the auto-hide drawing, which
-    // knows the button's pane; an idle strip shows the workspace colour.
+    // Every strip shows the workspace colour: the strip of an active pane,
+    // which needs the button's pane, comes with the auto-hide drawing of
+    // frames and docking.
     if (pDC != NULL)
         pDC->FillSolidRect(rect, m_clrWorkspace);
 }
@@ -411,7 +509,8 @@ COLORREF CQelPVisualManagerVS2012::GetRibbonCaptionColor(CQelPRibbonBar* /*pRibb
 
 COLORREF CQelPVisualManagerVS2012::OnFillRibbonStatusBarButton(CDC* /*pDC*/, CQelPBaseRibbonElement* /*pButton*/)
 {
-    // The ribbon status-bar buttons are drawn by the VS2012 look's ribbon drawing.
+    // Answers only the text colour and fills nothing: the button fill comes
+    // with the ribbon's drawing.
     return IsStatusBarDark() ? RGB(255, 255, 255) : RGB(0, 0, 0);
 }
 

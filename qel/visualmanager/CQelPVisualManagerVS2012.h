@@ -7,9 +7,16 @@
 // On every colour update (slot 14) the VS2010 chain runs first (its 2003 part
 // calls slot 498 for the theme colours), then, under the flat-colour
 // condition, slot 514 computes the members and the brushes are re-created.
+//
+// This build carries the look's colour model, its own slots and its small
+// queries, and draws little of its own: a drawing slot of the base look that
+// it does not override draws as the base look draws (a STUB slot draws
+// nothing). Each subsystem (toolbars, menus, frames and docking, panes, the
+// ribbon, the controls) completes the look with the drawing of its elements.
 #pragma once
 
 #include "CQelPVisualManagerVS2010.h"
+#include "QelLookStyles.h"
 
 class CQelPAutoHideButton;
 class CQelPBaseRibbonElement;
@@ -23,7 +30,7 @@ public:
     CQelPVisualManagerVS2012();
     virtual ~CQelPVisualManagerVS2012();
 
-    // Stores the style (0 light, 1 dark, 2 blue) and re-runs the colour update
+    // Stores the style (a QelLookStyleVS2012) and re-runs the colour update
     // of the active manager when it is a VS2012 look or derived from it.
     static void SetStyle(int nStyle);
     static int GetStyle() { return m_Style; }
@@ -62,7 +69,7 @@ protected:
 public:
     // Class-wide values shared by every instance of this class and its
     // derived classes.
-    static int m_Style;                              // 0 light, 1 dark, 2 blue
+    static int m_Style;                              // a QelLookStyleVS2012
     static int m_AccentIndex;                        // accent table index; -1 keeps m_clrAccent
     static COLORREF m_clrAccent;                     // the accent colour
     static int m_StatusBarAccentIndex;               // status-bar accent index, -1 none

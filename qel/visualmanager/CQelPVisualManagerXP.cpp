@@ -1,6 +1,6 @@
 // CQelPVisualManagerXP: construction, the colour model (slot 14) and the
-// look's own slots 483-490. The overrides of base slots are drawn in the
-// XP look's drawing sources.
+// look's own slots 483-490. The rest of the look's drawing is not written yet
+// (see the header).
 #include "CQelPVisualManagerXP.h"
 
 #include "CQelPDrawManager.h"
@@ -8,6 +8,7 @@
 #include "CQelPMenuImages.h"
 #include "QelGlobalData.h"
 #include "QelNoColor.h"
+#include "QelThemeParts.h"
 
 IMPLEMENT_DYNCREATE(CQelPVisualManagerXP, CQelPVisualManager)
 
@@ -243,22 +244,23 @@ BOOL CQelPVisualManagerXP::OnDrawItemStripSplitButton(CDC* pDC, CWnd* pCtrl, CRe
     if (pDC == NULL)
         return FALSE;
 
-    const UINT stateSelected = 1, stateHot = 64, stateOtherHot = 2048;
+    // nState is one custom-draw item state of the strip's button.
+    const UINT stateSelected = CDIS_SELECTED, stateHot = CDIS_HOT, stateOtherHot = CDIS_OTHERSIDEHOT;
 
     if (m_hThemeToolBar != NULL)
     {
         int nThemeState = 0;
         if (pCtrl != NULL && pCtrl->GetSafeHwnd() != NULL && !pCtrl->IsWindowEnabled())
-            nThemeState = 4;
+            nThemeState = TS_DISABLED;
         else if (nState == stateSelected)
-            nThemeState = 3;
+            nThemeState = TS_PRESSED;
         else if (nState == stateOtherHot)
-            nThemeState = 8;
+            nThemeState = TS_OTHERSIDEHOT;
         else if (nState == stateHot)
-            nThemeState = 2;
+            nThemeState = TS_HOT;
         if (nThemeState == 0)
             return nState != 0;
-        DrawThemePart(m_hThemeToolBar, pDC, 3 /* TP_SPLITBUTTON */, nThemeState, &rect);
+        DrawThemePart(m_hThemeToolBar, pDC, TP_SPLITBUTTON, nThemeState, &rect);
         return TRUE;
     }
 

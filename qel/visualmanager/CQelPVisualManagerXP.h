@@ -7,6 +7,12 @@
 // The colour members below are the vocabulary of the whole line: every later
 // look recomputes them in its own colour update (slot 14). The second names
 // (references) are the ones the 2003 to VS2010 looks use for the same members.
+//
+// This build carries the look's colour model, its own slots and its small
+// queries, and draws little of its own: a drawing slot of the base look that
+// it does not override draws as the base look draws (a STUB slot draws
+// nothing). Each subsystem (toolbars, menus, frames and docking, panes, the
+// ribbon, the controls) completes the look with the drawing of its elements.
 #pragma once
 
 #include "CQelPVisualManager.h"

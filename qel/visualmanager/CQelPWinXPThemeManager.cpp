@@ -11,34 +11,13 @@
 #include "CQelPMiniFrameWnd.h"
 #include "QelGlobalData.h"
 #include "QelNoColor.h"
+#include "QelThemeParts.h"
 
 IMPLEMENT_DYNAMIC(CQelPWinXPThemeManager, CObject)
 
 LPCTSTR CQelPWinXPThemeManager::m_lpszUxThemeModule = _T("UxTheme.dll");
 
 namespace {
-
-// Part and state numbers of the Windows theme classes used here.
-enum
-{
-    WP_MAXBUTTON_PART = 17,    // WINDOW: maximize button (its bitmap holds the strip)
-    TMT_DIBDATA_PROP = 2,      // the bitmap property of a part
-    GBF_DIRECT_FLAG = 1,       // the theme's own bitmap, not a copy
-    BP_PUSHBUTTON_PART = 1,    // BUTTON parts
-    BP_RADIOBUTTON_PART = 2,
-    BP_CHECKBOX_PART = 3,
-    CP_DROPDOWNBUTTON_PART = 1,  // COMBOBOX
-    HP_HEADERSORTARROW_PART = 4, // HEADER
-    PP_BAR_PART = 1,             // PROGRESS, before Vista
-    PP_BARVERT_PART = 2,
-    PP_CHUNK_PART = 3,
-    PP_CHUNKVERT_PART = 4,
-    PP_FILL_PART = 5,            // PROGRESS, Vista and later
-    PP_FILLVERT_PART = 6,
-    PP_TRANSPARENTBAR_PART = 11,
-    PP_TRANSPARENTBARVERT_PART = 12,
-    TMT_ACCENTCOLORHINT_PROP = 3823,
-};
 
 // TRUE for a bar that floats in a mini frame (one of its ancestors is one).
 BOOL IsInMiniFrame(CWnd* pBar)
@@ -52,10 +31,12 @@ BOOL IsInMiniFrame(CWnd* pBar)
     return FALSE;
 }
 
-// The state of a push-button-like part: 1 normal, 2 hot, 3 pressed, 4 disabled.
+// The state of a push-button-like part. The push-button, check-box, radio-button
+// and drop-down-button states share these four values (and the check and radio
+// states repeat them in groups of four).
 int ButtonState(BOOL bEnabled, BOOL bPressed, BOOL bHighlighted)
 {
-    return !bEnabled ? 4 : bPressed ? 3 : bHighlighted ? 2 : 1;
+    return !bEnabled ? PBS_DISABLED : bPressed ? PBS_PRESSED : bHighlighted ? PBS_HOT : PBS_NORMAL;
 }
 
 }  // namespace
@@ -183,8 +164,8 @@ BOOL CQelPWinXPThemeManager::DrawHeaderSortArrow(CDC* pDC, CRect rect, BOOL bAsc
         const int nArrow = rect.Height() * 3 / 2;
         if (rect.Width() < nArrow)
             rect.InflateRect(nArrow / 2, 0);
-        return DrawThemePart(m_hThemeHeader, pDC, HP_HEADERSORTARROW_PART, bAscending ? 1 : 2,
-                             &rect);
+        return DrawThemePart(m_hThemeHeader, pDC, HP_HEADERSORTARROW,
+                             bAscending ? HSAS_SORTEDUP : HSAS_SORTEDDOWN, &rect);
     }
     if (pDC == NULL)
         return FALSE;
@@ -206,8 +187,8 @@ BOOL CQelPWinXPThemeManager::DrawThemedStripButton(CDC* pDC, CRect rect, BOOL bP
     if (m_pStripRenderer == NULL)
     {
         m_pStripRenderer = new CQelPControlRenderer;
-        HBITMAP hBitmap = g_QelGlobalData.GetThemeBitmap(m_hThemeWindow, WP_MAXBUTTON_PART, 0,
-                                                         TMT_DIBDATA_PROP, GBF_DIRECT_FLAG);
+        HBITMAP hBitmap = g_QelGlobalData.GetThemeBitmap(m_hThemeWindow, WP_MAXBUTTON, QelThemeAnyState,
+                                                         TMT_DIBDATA, GBF_DIRECT);
         if (hBitmap == NULL)
             return FALSE;
         BITMAP bmp = {};
@@ -244,10 +225,10 @@ BOOL CQelPWinXPThemeManager::DrawThemedPushButton(CDC* pDC, CRect rect, CQelPBut
 {
     if (m_hThemeButton == NULL)
         return FALSE;
-    // The button's own states (pushed, highlighted, default) are read by the
-    // button subsystem's override of this slot; a plain call draws the
-    // normal state.
-    return DrawThemePart(m_hThemeButton, pDC, BP_PUSHBUTTON_PART, 1, &rect);
+    // Draws the normal state only: the button's own states (pushed,
+    // highlighted, default) are not read yet; the controls subsystem, which
+    // builds the library's button, completes this slot with them.
+    return DrawThemePart(m_hThemeButton, pDC, BP_PUSHBUTTON, PBS_NORMAL, &rect);
 }
 
 BOOL CQelPWinXPThemeManager::DrawThemedStatusBarProgress(CDC* pDC, CQelPStatusBar* pStatusBar,
@@ -283,7 +264,7 @@ BOOL CQelPWinXPThemeManager::DrawThemedComboDropButton(CDC* pDC, CRect rect, BOO
     if (m_hThemeComboBox == NULL)
         return FALSE;
     const int nState = ButtonState(!bDisabled, bPressed, bHot);
-    return DrawThemePart(m_hThemeComboBox, pDC, CP_DROPDOWNBUTTON_PART, nState, &rect);
+    return DrawThemePart(m_hThemeComboBox, pDC, CP_DROPDOWNBUTTON, nState, &rect);
 }
 
 BOOL CQelPWinXPThemeManager::DrawThemedComboBorder(CDC* pDC, CRect rect, BOOL bDisabled,
@@ -338,7 +319,7 @@ void CQelPWinXPThemeManager::FillThemedBarBackground(CDC* pDC, CWnd* pBar, CRect
             }
         }
     }
-    DrawThemePart(m_hThemeRebar, pDC, 0, 0, &rect);
+    DrawThemePart(m_hThemeRebar, pDC, QelThemeAnyPart, QelThemeAnyState, &rect);
 }
 
 BOOL CQelPWinXPThemeManager::DrawThemedCheckBox(CDC* pDC, CRect rect, BOOL bHighlighted,
@@ -354,7 +335,7 @@ BOOL CQelPWinXPThemeManager::DrawThemedCheckBox(CDC* pDC, CRect rect, BOOL bHigh
     // States by check value: normal 1/5/9, disabled 4/8/12, pressed 3/7/11, hot 2/6/10.
     const int nState = ButtonState(bEnabled, bPressed, bHighlighted) + 4 * nBoxCheck;
 
-    DrawThemePart(m_hThemeButton, pDC, BP_CHECKBOX_PART, nState, &rect);
+    DrawThemePart(m_hThemeButton, pDC, BP_CHECKBOX, nState, &rect);
 
     if (bCustomMark && pDC != NULL)
     {
@@ -374,7 +355,7 @@ BOOL CQelPWinXPThemeManager::DrawThemedRadioButton(CDC* pDC, CRect rect, BOOL bH
     if (m_hThemeButton == NULL)
         return FALSE;
     const int nState = ButtonState(bEnabled, bPressed, bHighlighted) + (bChecked ? 4 : 0);
-    return DrawThemePart(m_hThemeButton, pDC, BP_RADIOBUTTON_PART, nState, &rect);
+    return DrawThemePart(m_hThemeButton, pDC, BP_RADIOBUTTON, nState, &rect);
 }
 
 BOOL CQelPWinXPThemeManager::DrawThemedProgress(CDC* pDC, CRect rectBar, CRect rectChunk,
@@ -387,9 +368,9 @@ BOOL CQelPWinXPThemeManager::DrawThemedProgress(CDC* pDC, CRect rectBar, CRect r
     const BOOL bVista = g_QelGlobalData.bIsVistaPlus;
     if (bVista)
         DrawThemePart(m_hThemeProgress, pDC,
-                      bVertical ? PP_TRANSPARENTBARVERT_PART : PP_TRANSPARENTBAR_PART, 1, &rectBar);
+                      bVertical ? PP_TRANSPARENTBARVERT : PP_TRANSPARENTBAR, PBBS_NORMAL, &rectBar);
     else
-        DrawThemePart(m_hThemeProgress, pDC, PP_BAR_PART, 0, &rectBar);
+        DrawThemePart(m_hThemeProgress, pDC, PP_BAR, QelThemeAnyState, &rectBar);
 
     if (rectChunk.IsRectEmpty())
         return TRUE;
@@ -406,7 +387,7 @@ BOOL CQelPWinXPThemeManager::DrawThemedProgress(CDC* pDC, CRect rectBar, CRect r
 
     if (bVista)
     {
-        DrawThemePart(m_hThemeProgress, pDC, bVertical ? PP_FILLVERT_PART : PP_FILL_PART, 1,
+        DrawThemePart(m_hThemeProgress, pDC, bVertical ? PP_FILLVERT : PP_FILL, PBFS_NORMAL,
                       &rectChunk, &rectBar);
     }
     else
@@ -415,7 +396,7 @@ BOOL CQelPWinXPThemeManager::DrawThemedProgress(CDC* pDC, CRect rectBar, CRect r
             rectChunk.DeflateRect(1, 0);
         else
             rectChunk.DeflateRect(0, 1);
-        DrawThemePart(m_hThemeProgress, pDC, bVertical ? PP_CHUNKVERT_PART : PP_CHUNK_PART, 0,
+        DrawThemePart(m_hThemeProgress, pDC, bVertical ? PP_CHUNKVERT : PP_CHUNK, QelThemeAnyState,
                       &rectChunk, &rectBar);
     }
     return TRUE;
@@ -447,7 +428,7 @@ int CQelPWinXPThemeManager::GetStandardWindowsTheme()
     if (m_pfGetThemeColor != NULL && m_hThemeButton != NULL)
     {
         COLORREF clrHint = 0;
-        if (FAILED(m_pfGetThemeColor(m_hThemeButton, 1, 0, TMT_ACCENTCOLORHINT_PROP, &clrHint)) ||
+        if (FAILED(m_pfGetThemeColor(m_hThemeButton, BP_PUSHBUTTON, QelThemeAnyState, TMT_ACCENTCOLORHINT, &clrHint)) ||
             clrHint == 1)
             return 0;
     }

@@ -9,6 +9,7 @@
 #include "CQelPMiniFrameWnd.h"
 #include "CQelPTabbedControlBar.h"
 #include "CQelPToolBar.h"
+#include "QelThemeTable.h"
 
 namespace QelVisualManagerNeighbours {
 
@@ -20,12 +21,12 @@ void ResetDockingLookOptions()
 
 void ResetDockingMode()
 {
-    CQelPDockManager::SetDockingMode(2, 0);
+    CQelPDockManager::SetDockingMode(QelDockingStandard, 0);
 }
 
 void SelectSmartDocking(int nStyle)
 {
-    CQelPDockManager::SetDockingMode(128, nStyle);
+    CQelPDockManager::SetDockingMode(QelDockingSmart, nStyle);
 }
 
 void ResetTabs()

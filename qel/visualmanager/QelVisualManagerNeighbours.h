@@ -17,10 +17,11 @@ namespace QelVisualManagerNeighbours {
 // cached look, docking panes use the plain look, auto-hide buttons the plain one.
 void ResetDockingLookOptions();
 
-// The process-wide docking mode back to its initial value 2.
+// The process-wide docking mode back to its initial value, outline dragging
+// (QelDockingStandard).
 void ResetDockingMode();
 
-// Smart docking (mode 128) with the given marker style, the VS2005 line's mode.
+// Smart docking (QelDockingSmart) with the given marker style, the VS2005 line's mode.
 void SelectSmartDocking(int nStyle);
 
 // Re-applies the look's tab settings to every tabbed pane.

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 #include "AnsiText.h"
-#include "ChildTest.h"
 #include "MessageBoxAnswerer.h"
 #include "DriverLink.h"
 #include "SimulatedDriver.h"
@@ -435,23 +434,30 @@ TEST_F(DriverLinkTest, OtherHandlesWhileTheConsoleHoldsOne) {
     EXPECT_EQ(7u, e.address & 0xFF);
 }
 
-// Run only as a child process (RunTestInChild): it ends its process.
-TEST(DriverLinkChild, DISABLED_OpenDriverOrExitWhenMissing) {
-    if (!IsTestChild()) GTEST_SKIP();
-    OpenDriverOrExit(nullptr, L"\\\\.\\korldrvv3-absent");
-    ExitProcess(7);  // not reached when the device is missing
-}
-
-TEST(DriverLinkMissing, TellsTheOperatorAndEndsTheProcess) {
+// With the driver absent the link tells the operator and hands the decision
+// back: the call returns (this process goes on) without a handle, and the
+// program's start-up ends the process.
+TEST(DriverLinkMissing, TellsTheOperatorAndLeavesTheExitToTheProgram) {
     MessageBoxAnswerer answerer;
     answerer.Answer(L"程序没有被安装", IDOK);
-    long code = RunTestInChild(L"DriverLinkChild.DISABLED_OpenDriverOrExitWhenMissing", answerer);
-    EXPECT_EQ(0, code);
+    EXPECT_EQ(INVALID_HANDLE_VALUE, OpenDriverOrTellNotInstalled(nullptr, L"\\\\.\\korldrvv3-absent"));
     std::vector<MessageBoxAnswerer::Box> boxes = answerer.Answered();
     ASSERT_EQ(1u, boxes.size());
     EXPECT_EQ(L"警告", boxes[0].caption);
     EXPECT_EQ(L"程序没有被安装,请运行dunvex.exe进行初始化程序", boxes[0].text);
     EXPECT_EQ(std::vector<int>{IDOK}, boxes[0].buttons);
+}
+
+// A present driver is opened without a word.
+TEST_F(DriverLinkTest, PresentDriverOpensWithoutAMessage) {
+    MessageBoxAnswerer answerer;
+    HANDLE second = OpenDriverOrTellNotInstalled(nullptr);
+    ASSERT_NE(INVALID_HANDLE_VALUE, second) << GetLastError();
+    DriverStatistics s;
+    EXPECT_TRUE(ReadStatistics(second, &s));
+    CloseHandle(second);
+    EXPECT_TRUE(answerer.Answered().empty());
+    EXPECT_EQ(0u, answerer.UnexpectedCount());
 }
 
 }  // namespace

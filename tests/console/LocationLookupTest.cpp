@@ -1,8 +1,10 @@
 // The IP location lookup over generated location files: every record layout,
-// gaps between ranges, a one-entry file, long texts, missing, truncated and
-// corrupt files, a fuzz loop of mutated files and concurrent lookups.
+// gaps between ranges, a one-entry file, long texts, missing, unreadable,
+// truncated and corrupt files, reopening, two databases at once, a fuzz loop
+// of mutated files and concurrent lookups.
 #include <gtest/gtest.h>
 #include <windows.h>
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -14,10 +16,8 @@
 
 namespace {
 
-std::wstring Lookup(Ost_QQwry& db, const char* ip) {
-    CStringA text = db.LookupLocation(ip);
-    return FromAnsi(std::string(text.GetString(), static_cast<size_t>(text.GetLength())));
-}
+// The location as the console shows it: converted from the ANSI code page.
+CString Lookup(Ost_QQwry& db, const char* ip) { return CString(db.LookupLocation(ip)); }
 
 class LocationLookupTest : public ::testing::Test {
 protected:
@@ -80,11 +80,11 @@ TEST_F(LocationLookupTest, SampleNamesEveryOverseasPlace) {
         for (const SampleLocation& r : SampleLocations()) {
             char ip[32];
             wsprintfA(ip, "%u.%u.%u.%u", r.start >> 24, (r.start >> 16) & 255, (r.start >> 8) & 255, r.start & 255);
-            found = found || Lookup(db, ip).find(name) != std::wstring::npos;
+            found = found || Lookup(db, ip).Find(name) >= 0;
         }
         EXPECT_TRUE(found) << "no sample location names " << ToAnsi(name);
     }
-    EXPECT_EQ(std::wstring::npos, Lookup(db, "58.1.1.1").find(L"美国"));
+    EXPECT_EQ(-1, Lookup(db, "58.1.1.1").Find(L"美国"));
 }
 
 TEST_F(LocationLookupTest, EmptyTextAsksForAnAddress) {
@@ -103,6 +103,113 @@ TEST_F(LocationLookupTest, MissingFileYieldsUnknown) {
     EXPECT_EQ(-1, db.FindIndex("1.0.0.1"));
     EXPECT_EQ(0xFFFFFFFFu, db.ReadIndexEntry(0));
     EXPECT_EQ(0u, db.DecodeRecord(0));
+}
+
+// The file is read whole when it is opened and not held open: lookups go on
+// answering from that copy when the file is deleted or replaced.
+TEST_F(LocationLookupTest, FileIsReadOnceWhenOpened) {
+    Ost_QQwry db;
+    ASSERT_TRUE(OpenFile(SampleLocationFile(), db));
+    const std::wstring path = folder_.File(L"IPList.dll");
+    EXPECT_TRUE(DeleteFileW(path.c_str())) << "the file is still held open";
+    EXPECT_EQ(L"越南 河内", Lookup(db, "8.0.0.8"));
+    ASSERT_TRUE(WriteFileBytes(path, OneEntryLocationFile()));
+    EXPECT_EQ(L"中国 上海市 电信", Lookup(db, "202.96.128.86"));
+    EXPECT_EQ(L"未知区域", Lookup(db, "9.9.0.1"));
+}
+
+// Opening again replaces what the object answers from; a failed opening
+// leaves it answering as for a missing file.
+TEST_F(LocationLookupTest, OpeningAgainReplacesTheData) {
+    Ost_QQwry db;
+    ASSERT_TRUE(OpenFile(SampleLocationFile(), db));
+    EXPECT_EQ(L"越南 河内", Lookup(db, "8.0.0.8"));
+    ASSERT_TRUE(OpenFile(OneEntryLocationFile(), db));
+    EXPECT_EQ(L"单条 记录", Lookup(db, "9.9.1.1"));
+    EXPECT_EQ(L"未知区域", Lookup(db, "8.0.0.8"));
+    EXPECT_FALSE(db.OpenDatabase(L"./NoSuchFile.dll"));
+    EXPECT_EQ(L"未知区域", Lookup(db, "9.9.1.1"));
+    EXPECT_EQ(-1, db.FindIndex("9.9.1.1"));
+    EXPECT_EQ(0xFFFFFFFFu, db.ReadIndexEntry(0));
+    ASSERT_TRUE(OpenFile(SampleLocationFile(), db));
+    EXPECT_EQ(L"越南 河内", Lookup(db, "8.0.0.8"));
+}
+
+TEST_F(LocationLookupTest, TwoOpenDatabasesHoldTheirOwnData) {
+    ASSERT_TRUE(WriteFileBytes(folder_.File(L"Sample.dll"), SampleLocationFile()));
+    ASSERT_TRUE(WriteFileBytes(folder_.File(L"One.dll"), OneEntryLocationFile()));
+    Ost_QQwry one;
+    ASSERT_TRUE(one.OpenDatabase(L"./One.dll"));
+    {
+        Ost_QQwry sample;
+        ASSERT_TRUE(sample.OpenDatabase(L"./Sample.dll"));
+        const struct {
+            const char* ip;
+            const wchar_t* sample;
+            const wchar_t* one;
+        } cases[] = {
+            {"8.0.0.8", L"越南 河内", L"未知区域"},
+            {"9.9.1.1", L"未知区域", L"单条 记录"},
+            {"202.96.1.1", L"中国 上海市 电信", L"未知区域"},
+        };
+        for (const auto& c : cases) {
+            EXPECT_EQ(c.sample, Lookup(sample, c.ip)) << c.ip;
+            EXPECT_EQ(c.one, Lookup(one, c.ip)) << c.ip;
+        }
+    }
+    // The other database has gone with its data; this one keeps its own.
+    EXPECT_EQ(L"单条 记录", Lookup(one, "9.9.1.1"));
+}
+
+// A file whose reads end after `limit` bytes: by failing as a read of a range
+// locked by another process does on Windows, or by coming back short. (Wine
+// reads locked ranges, so the lock itself cannot show this here.)
+class FailingFile : public CFile {
+public:
+    FailingFile(HANDLE file, ULONGLONG limit, bool fails) : CFile(file), limit_(limit), fails_(fails) {}
+    UINT Read(void* buffer, UINT count) override {
+        const ULONGLONG position = GetPosition();
+        if (position >= limit_) {
+            if (fails_) CFileException::ThrowOsError(ERROR_LOCK_VIOLATION, L"IPList.dll");
+            return 0;
+        }
+        return CFile::Read(buffer, static_cast<UINT>(std::min<ULONGLONG>(count, limit_ - position)));
+    }
+
+private:
+    ULONGLONG limit_;
+    bool fails_;
+};
+
+// A file that opens but cannot be read whole is treated as a missing file,
+// also when it replaces a database that was open.
+TEST_F(LocationLookupTest, FileThatCannotBeReadWholeBehavesAsMissing) {
+    const std::vector<uint8_t> bytes = SampleLocationFile();
+    const ULONGLONG size = bytes.size();
+    const struct {
+        ULONGLONG limit;
+        bool fails;
+        bool whole;
+    } cases[] = {
+        {0, true, false},          // the first read fails
+        {size - 16, true, false},  // the last bytes are locked
+        {size - 1, false, false},  // the file ends before its size
+        {size, true, true},        // every byte read: the database opens
+    };
+    for (const auto& c : cases) {
+        Ost_QQwry db;
+        ASSERT_TRUE(OpenFile(bytes, db));
+        HANDLE handle = CreateFileW(folder_.File(L"IPList.dll").c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        ASSERT_NE(INVALID_HANDLE_VALUE, handle);
+        {
+            FailingFile file(handle, c.limit, c.fails);
+            EXPECT_EQ(c.whole, db.OpenDatabaseFrom(file) != FALSE) << c.limit;
+        }
+        CloseHandle(handle);
+        EXPECT_EQ(c.whole ? L"越南 河内" : L"未知区域", Lookup(db, "8.0.0.8")) << c.limit;
+        EXPECT_EQ(c.whole ? 7 : -1, db.FindIndex("8.0.0.8")) << c.limit;
+    }
 }
 
 TEST_F(LocationLookupTest, OneEntryFileFindsItsEntry) {
@@ -139,7 +246,7 @@ TEST_F(LocationLookupTest, TextsLongerThan51BytesAreCut) {
     // 62 ASCII letters: the first 51 are kept.
     EXPECT_EQ(L"长地名 abcdefghijklmnopqrstuvwxyz0123456789ABCDEFGHIJKLMNO", Lookup(db, "61.0.0.1"));
     // 30 two-byte characters (60 bytes): 25 whole characters fit in 51 bytes.
-    EXPECT_EQ(std::wstring(25, L'长') + L" 尾", Lookup(db, "62.0.0.1"));
+    EXPECT_EQ(CString(L'长', 25) + L" 尾", Lookup(db, "62.0.0.1"));
 }
 
 TEST(ParseIpText, Cases) {
@@ -288,8 +395,8 @@ TEST_F(LocationLookupTest, FuzzedFilesNeverCrash) {
         Ost_QQwry db;
         OpenFile(bytes, db);
         for (const char* ip : ips) {
-            std::wstring text = Lookup(db, ip);
-            ASSERT_LE(text.size(), 103u) << "round " << round;
+            CString text = Lookup(db, ip);
+            ASSERT_LE(text.GetLength(), 103) << "round " << round;
         }
     }
 }

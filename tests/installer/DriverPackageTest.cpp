@@ -6,6 +6,7 @@
 #include <string>
 #include "InstallerTasks.h"
 #include "InstallerTestFiles.h"
+#include "SimulatedDriver.h"
 
 namespace {
 
@@ -54,7 +55,8 @@ public:
     }
 
 private:
-    ScratchFolder dir_;
+    DriverServiceCleanup cleanup_;  // the driver goes even when a test stops half-way
+    SpacedScratchFolder dir_;
     bool copied_ = false;
 };
 
@@ -93,7 +95,7 @@ TEST(DriverPackage, InstallStartsTheDriverAndUninstallRemovesIt) {
     }
     EXPECT_EQ("install " + pkg.PackageDir() + "\r\ninstall done\r\n", pkg.Log(L"package.log"));
     EXPECT_EQ("continue\r\ncontinue\r\n", pkg.Log(L"hwprompt.log"));
-    EXPECT_TRUE(WaitFor([] { return DeviceOpens(); }, 5000));
+    EXPECT_TRUE(PumpUntil([] { return DeviceOpens(); }, 5000));
 
     const struct { const wchar_t* name; DWORD value; } numbers[] = {
         {L"Type", 1}, {L"Start", 3}, {L"ErrorControl", 1},

@@ -41,6 +41,8 @@ struct WaitView {
 class WatchedDlg : public CdunvexDlg {
 public:
     std::vector<WaitView> waits;
+    // How the dialog ended: EndDialog's result, -1 while it has not ended.
+    int EndResult() const { return m_bClosedByEndDialog ? m_nModalResult : -1; }
     int Progress() const { return static_cast<int>(::SendDlgItemMessageW(m_hWnd, IDC_PROGRESS, PBM_GETPOS, 0, 0)); }
     std::wstring Status() const {
         wchar_t buf[128] = {};
@@ -72,7 +74,7 @@ private:
         WriteFileBytes(path, "@echo off\r\n>>\"%~dp0calls.log\" echo %~n0\r\nexit /b " + std::to_string(exitCode) +
                                  "\r\n");
     }
-    ScratchFolder dir_;
+    SpacedScratchFolder dir_;
 };
 
 class DunvexDialogTest : public ::testing::Test {
@@ -177,6 +179,39 @@ TEST_F(DunvexDialogTest, FailedBatchIsReportedNotFollowedBySuccess) {
         EXPECT_NE(std::wstring::npos, reports[0].text.find(c.button == IDC_INSTALL ? L"(退出码 5)" : L"(退出码 6)"));
         EXPECT_TRUE(answerer.AnsweredWith(L"程序初始化完毕").empty());
         EXPECT_EQ(0u, answerer.UnexpectedCount());
+    }
+}
+
+// A No to either question ends the dialog (and so the program) from the
+// dialog itself: the worker only answers, nothing else runs and no other box
+// follows. The process goes on, which it did not while the worker thread
+// ended it.
+TEST_F(DunvexDialogTest, NoToAQuestionEndsTheDialogAndRunsNothing) {
+    struct Case {
+        int button;
+        const wchar_t* question;
+    };
+    const Case cases[] = {
+        {IDC_INSTALL, L"是否继续安装"},
+        {IDC_UNINSTALL, L"是否继续卸载"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        QuickPackage package(0, 0);
+        MessageBoxAnswerer answerer;
+        answerer.Answer(c.question, IDNO);
+        ASSERT_EQ(-1, dlg_.EndResult());
+        Press(package, c.button);
+        EXPECT_EQ(IDCANCEL, dlg_.EndResult());
+        EXPECT_EQ("", package.Calls());
+        auto boxes = answerer.Answered();
+        ASSERT_EQ(1u, boxes.size());
+        EXPECT_NE(std::wstring::npos, boxes[0].text.find(c.question));
+        EXPECT_EQ(0u, answerer.UnexpectedCount());
+        // The next case starts with a dialog that has not ended.
+        dlg_.DestroyWindow();
+        dlg_.m_bClosedByEndDialog = FALSE;
+        ASSERT_TRUE(dlg_.Create(IDD_DUNVEX_DIALOG));
     }
 }
 

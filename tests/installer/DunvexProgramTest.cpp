@@ -8,6 +8,7 @@
 #include "InstallerTasks.h"
 #include "InstallerTestFiles.h"
 #include "MessageBoxAnswerer.h"
+#include "SimulatedDriver.h"
 
 namespace {
 
@@ -59,7 +60,8 @@ public:
     void RemoveDriver() { RunPackageBatch(path().c_str(), DUNVEX_UNINSTALL_BATCH); }
 
 private:
-    ScratchFolder dir_;
+    DriverServiceCleanup cleanup_;  // the driver goes even when a test stops half-way
+    SpacedScratchFolder dir_;
     bool ok_ = false;
 };
 
@@ -79,11 +81,10 @@ HWND VisibleDialogOf(DWORD pid) {
 // Runs "dunvex.exe <arguments>" of `folder` with `answerer` watching it, and
 // answers its exit code. From the command line the dialog is never shown.
 DWORD RunDunvex(const ProgramFolder& folder, const std::wstring& arguments, MessageBoxAnswerer& answerer) {
-    ChildProcess dunvex(Quote(folder.exe()) + L" " + arguments, folder.path());
+    ChildProcess dunvex(Quote(folder.exe()) + L" " + arguments, folder.path(), &answerer);
     EXPECT_TRUE(dunvex.started());
-    answerer.Watch(dunvex.id());
     bool shown = false;
-    WaitFor([&] {
+    PumpUntil([&] {
         shown = shown || VisibleDialogOf(dunvex.id()) != nullptr;
         return !dunvex.Running();
     }, 60000);
@@ -91,7 +92,10 @@ DWORD RunDunvex(const ProgramFolder& folder, const std::wstring& arguments, Mess
     return dunvex.Wait(1000);
 }
 
+// A question box of dunvex with `text`, answered by a rule of the test (so a
+// No that the answerer would also give an unexpected box is told apart).
 void ExpectQuestion(const MessageBoxAnswerer::Box& box, const wchar_t* text) {
+    EXPECT_TRUE(box.expected);
     EXPECT_EQ(kCaption, box.caption);
     EXPECT_EQ(text, box.text);
     const int yesNo[] = {IDYES, IDNO};
@@ -129,7 +133,8 @@ TEST(DunvexCommandLine, InstallWinsOverUninstall) {
     EXPECT_EQ(0u, RunDunvex(folder, L"-uninstall -install", answerer));
     auto boxes = answerer.Answered();
     ASSERT_EQ(1u, boxes.size());
-    EXPECT_EQ(kInstallQuestion, boxes[0].text);
+    ExpectQuestion(boxes[0], kInstallQuestion);
+    EXPECT_EQ(IDNO, boxes[0].answer);
     // A No ends the process at once: nothing ran.
     EXPECT_EQ("", folder.Log(L"package.log"));
 }
@@ -156,7 +161,7 @@ TEST(DunvexCommandLine, UninstallEndsTheConsoleAfterYesAndRemovesTheDriver) {
     // While the question is open the console still runs: nobody has said Yes.
     ChildProcess dunvex(Quote(folder.exe()) + L" -uninstall", folder.path());
     ASSERT_TRUE(dunvex.started());
-    ASSERT_TRUE(WaitFor([&] { return VisibleBoxOf(dunvex.id(), kCaption) != nullptr; }, 30000));
+    ASSERT_TRUE(PumpUntil([&] { return VisibleBoxOf(dunvex.id(), kCaption) != nullptr; }, 30000));
     EXPECT_TRUE(console.Running());
     EXPECT_TRUE(DeviceOpens());
 
@@ -185,7 +190,10 @@ TEST(DunvexCommandLine, NoToUninstallLeavesTheConsoleAndTheDriver) {
     answerer.Answer(kUninstallQuestion, IDNO);
     EXPECT_EQ(0u, RunDunvex(folder, L"-uninstall", answerer));
 
-    EXPECT_EQ(1u, answerer.Answered().size());
+    auto boxes = answerer.Answered();
+    ASSERT_EQ(1u, boxes.size());
+    ExpectQuestion(boxes[0], kUninstallQuestion);
+    EXPECT_EQ(IDNO, boxes[0].answer);
     EXPECT_TRUE(console.Running());
     EXPECT_EQ("", folder.Log(L"package.log"));
     EXPECT_TRUE(DeviceOpens());
@@ -227,7 +235,7 @@ TEST(DunvexCommandLine, FailedBatchIsReportedAndEndsWithCode1) {
 class DunvexWindow {
 public:
     explicit DunvexWindow(DWORD pid) {
-        WaitFor([&] { return (hwnd_ = VisibleDialogOf(pid)) != nullptr; });
+        PumpUntil([&] { return (hwnd_ = VisibleDialogOf(pid)) != nullptr; }, 15000);
     }
     HWND hwnd() const { return hwnd_; }
     // A control's text, read without a message (the dialog may be busy).
@@ -258,9 +266,8 @@ TEST(DunvexDialog, ButtonsInstallAndUninstallWithStatusAndProgress) {
     answerer.Answer(kInstallDone, IDOK);
     answerer.Answer(kUninstallQuestion, IDYES);
     answerer.Answer(L"dunvex 1.0 版", IDOK);
-    ChildProcess dunvex(Quote(folder.exe()), folder.path());
+    ChildProcess dunvex(Quote(folder.exe()), folder.path(), &answerer);
     ASSERT_TRUE(dunvex.started());
-    answerer.Watch(dunvex.id());
 
     DunvexWindow dlg(dunvex.id());
     ASSERT_NE(nullptr, dlg.hwnd());
@@ -278,13 +285,13 @@ TEST(DunvexDialog, ButtonsInstallAndUninstallWithStatusAndProgress) {
     auto boxes = answerer.Answered();
     EXPECT_EQ(kInstallDone, boxes[2].text);
     EXPECT_EQ(kCaption, boxes[2].caption);
-    EXPECT_TRUE(WaitFor([&] { return dlg.Progress() == 100; }));
+    EXPECT_TRUE(PumpUntil([&] { return dlg.Progress() == 100; }, 15000));
     EXPECT_EQ(L"状态:程序安装完毕", dlg.Text(1003));
     EXPECT_EQ(folder.LogLine("install") + "install done\r\n", folder.Log(L"package.log"));
     EXPECT_TRUE(DeviceOpens());
 
     dlg.Click(1002);
-    EXPECT_TRUE(WaitFor([&] { return dlg.Text(1003) == L"状态:程序卸载完毕"; }, 30000));
+    EXPECT_TRUE(PumpUntil([&] { return dlg.Text(1003) == L"状态:程序卸载完毕"; }, 30000));
     EXPECT_EQ(100, dlg.Progress());
     EXPECT_FALSE(DeviceOpens());
     EXPECT_EQ(4u, answerer.Answered().size());  // no final message after an uninstall
@@ -306,14 +313,16 @@ TEST(DunvexDialog, NoToAQuestionEndsTheProgram) {
     ASSERT_TRUE(folder.ok());
     MessageBoxAnswerer answerer;
     answerer.Answer(kUninstallQuestion, IDNO);
-    ChildProcess dunvex(Quote(folder.exe()), folder.path());
+    ChildProcess dunvex(Quote(folder.exe()), folder.path(), &answerer);
     ASSERT_TRUE(dunvex.started());
-    answerer.Watch(dunvex.id());
     DunvexWindow dlg(dunvex.id());
     ASSERT_NE(nullptr, dlg.hwnd());
     dlg.Click(1002);
     EXPECT_EQ(0u, dunvex.Wait());
-    EXPECT_EQ(1u, answerer.Answered().size());
+    auto boxes = answerer.Answered();
+    ASSERT_EQ(1u, boxes.size());
+    ExpectQuestion(boxes[0], kUninstallQuestion);
+    EXPECT_EQ(IDNO, boxes[0].answer);
     EXPECT_EQ("", folder.Log(L"package.log"));
 }
 

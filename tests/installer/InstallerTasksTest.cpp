@@ -46,7 +46,7 @@ public:
     }
 
 private:
-    ScratchFolder dir_;
+    SpacedScratchFolder dir_;
 };
 
 TEST(RunPackageBatch, RunsInThePackageFolderAndReportsTheOutcome) {
@@ -99,21 +99,41 @@ TEST(PackageBatchPath, IsBelowTheProgramFolder) {
 // Runs the clicker thread while `prompts` stand-in prompts are shown one
 // after the other, and returns what they recorded.
 std::string ClickThroughPrompts(int prompts) {
-    ScratchFolder dir(L"prompt");
+    SpacedScratchFolder dir(L"prompt");
     std::wstring record = dir.path() + L"\\prompt.log";
-    HANDLE clicker = CreateThread(nullptr, 0, PromptClickerThread, nullptr, 0, nullptr);
+    HANDLE stop = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    HANDLE clicker = CreateThread(nullptr, 0, PromptClickerThread, stop, 0, nullptr);
     for (int i = 0; i < prompts; ++i) {
         ChildProcess prompt(Quote(BuildPath(L"installdrvx64nt6x\\hwprompt.exe")) + L" " + Quote(record) + L" 10000",
                             dir.path());
         EXPECT_EQ(0u, prompt.Wait());
     }
-    TerminateThread(clicker, 0);
+    SetEvent(stop);
+    EXPECT_EQ(WAIT_OBJECT_0, WaitForSingleObject(clicker, 10000));
     CloseHandle(clicker);
+    CloseHandle(stop);
     return ReadFileBytes(record);
 }
 
 TEST(PromptClickerThread, PressesContinueInEveryPrompt) {
     EXPECT_EQ("continue\r\ncontinue\r\ncontinue\r\n", ClickThroughPrompts(3));
+}
+
+// The starter stops the clicker through its event: it is still looking
+// while the event is clear, and ends by itself (exit code 0) once it is set.
+TEST(PromptClickerThread, EndsWhenItsStopEventIsSet) {
+    HANDLE stop = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    ASSERT_NE(nullptr, stop);
+    HANDLE clicker = CreateThread(nullptr, 0, PromptClickerThread, stop, 0, nullptr);
+    ASSERT_NE(nullptr, clicker);
+    EXPECT_EQ(static_cast<DWORD>(WAIT_TIMEOUT), WaitForSingleObject(clicker, 800));  // past the first wait
+    SetEvent(stop);
+    EXPECT_EQ(static_cast<DWORD>(WAIT_OBJECT_0), WaitForSingleObject(clicker, 10000));
+    DWORD code = STILL_ACTIVE;
+    EXPECT_TRUE(GetExitCodeThread(clicker, &code));
+    EXPECT_EQ(0u, code);
+    CloseHandle(clicker);
+    CloseHandle(stop);
 }
 
 TEST(PromptClickerThread, PausesBetweenSearches) {
@@ -148,7 +168,7 @@ TEST(KillConsoleProcess, EndsOnlyTheFirstOfTwo) {
 }
 
 TEST(KillConsoleProcess, LeavesOtherCasesOfTheNameAlone) {
-    ScratchFolder dir(L"case");
+    SpacedScratchFolder dir(L"case");
     std::wstring upper = dir.path() + L"\\VARNHOLD.EXE";
     ASSERT_TRUE(CopyFileW(BuildPath(L"tools\\fakevarnhold\\varnhold.exe").c_str(), upper.c_str(), FALSE));
     ChildProcess console(Quote(upper), dir.path());

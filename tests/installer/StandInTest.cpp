@@ -2,6 +2,7 @@
 // (answered the way the installer answers it, by posted mouse messages), the
 // fake console process, and the message-box answerer of the test support.
 #include <gtest/gtest.h>
+#include <gtest/gtest-spi.h>
 #include <windows.h>
 #include <string>
 #include "InstallerTestFiles.h"
@@ -21,13 +22,13 @@ HWND FindPrompt(DWORD pid) {
 }
 
 TEST(HardwarePromptStandIn, PostedClickOnContinueIsRecorded) {
-    ScratchFolder dir(L"hwprompt");
+    SpacedScratchFolder dir(L"hwprompt");
     std::wstring record = dir.path() + L"\\prompt.log";
     ChildProcess prompt(Quote(BuildPath(L"installdrvx64nt6x\\hwprompt.exe")) + L" " + Quote(record) + L" 20000",
                         dir.path());
     ASSERT_TRUE(prompt.started());
     HWND box = nullptr;
-    ASSERT_TRUE(WaitFor([&] { return (box = FindPrompt(prompt.id())) != nullptr && IsWindowVisible(box); }));
+    ASSERT_TRUE(PumpUntil([&] { return (box = FindPrompt(prompt.id())) != nullptr && IsWindowVisible(box); }, 15000));
     HWND button = FindWindowExW(box, nullptr, L"Button", L"\x4ECD\x7136\x7EE7\x7EED(&C)");
     ASSERT_NE(nullptr, button);
     PostMessageW(button, WM_LBUTTONDOWN, 0, 0);
@@ -37,7 +38,7 @@ TEST(HardwarePromptStandIn, PostedClickOnContinueIsRecorded) {
 }
 
 TEST(HardwarePromptStandIn, UnansweredPromptTimesOut) {
-    ScratchFolder dir(L"hwprompt");
+    SpacedScratchFolder dir(L"hwprompt");
     std::wstring record = dir.path() + L"\\prompt.log";
     ChildProcess prompt(Quote(BuildPath(L"installdrvx64nt6x\\hwprompt.exe")) + L" " + Quote(record) + L" 300",
                         dir.path());
@@ -56,7 +57,7 @@ struct BoxCase {
     UINT type;         // MessageBox buttons and icon
     int rule;          // button the rule answers with, 0 for no rule
     int result;        // what MessageBox returns
-    bool expected;     // a rule matched
+    bool expected;     // a rule matched and the box has the rule's button
 };
 
 TEST(MessageBoxAnswerer, AnswersBoxesOfThisProcess) {
@@ -66,9 +67,13 @@ TEST(MessageBoxAnswerer, AnswersBoxesOfThisProcess) {
         {MB_OK, IDOK, IDOK, true},
         {MB_YESNO, 0, IDNO, false},
         {MB_OKCANCEL, 0, IDCANCEL, false},
+        // A rule naming a button the box lacks is not obeyed: no click on a
+        // button that is not there.
+        {MB_OK, IDYES, IDOK, false},
     };
     for (const BoxCase& c : cases) {
         MessageBoxAnswerer answerer;
+        answerer.AllowUnexpected();  // the unexpected boxes are the cases
         if (c.rule) answerer.Answer(L"answer me", c.rule);
         EXPECT_EQ(c.result, MessageBoxW(nullptr, L"please answer me", L"caption", c.type));
         auto boxes = answerer.Answered();
@@ -78,11 +83,30 @@ TEST(MessageBoxAnswerer, AnswersBoxesOfThisProcess) {
         EXPECT_EQ(c.expected, boxes[0].expected);
         EXPECT_EQ((c.type & MB_ICONMASK) != 0, boxes[0].hasIcon);
         EXPECT_EQ(c.expected ? 0u : 1u, answerer.UnexpectedCount());
+        EXPECT_EQ(c.expected ? 0 : c.rule, boxes[0].missingButton);
         const int yesNo[] = {IDYES, IDNO};
         if ((c.type & MB_TYPEMASK) == MB_YESNO) {
             EXPECT_EQ(std::vector<int>(yesNo, yesNo + 2), boxes[0].buttons);
         }
     }
+}
+
+// A box no rule expects is answered (so the code goes on) but fails the test,
+// and so does a rule whose button the box does not have.
+TEST(MessageBoxAnswerer, UnexpectedBoxesFailTheTest) {
+    EXPECT_NONFATAL_FAILURE(
+        {
+            MessageBoxAnswerer answerer;
+            EXPECT_EQ(IDOK, MessageBoxW(nullptr, L"nobody asked", L"caption", MB_OK));
+        },
+        "unexpected message box");
+    EXPECT_NONFATAL_FAILURE(
+        {
+            MessageBoxAnswerer answerer;
+            answerer.Answer(L"answer me", IDYES);
+            EXPECT_EQ(IDOK, MessageBoxW(nullptr, L"please answer me", L"caption", MB_OK));
+        },
+        "which it does not have");
 }
 
 }  // namespace

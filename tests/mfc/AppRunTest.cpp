@@ -4,7 +4,7 @@
 // and WM_QUIT ends the loop with ExitInstance's code.
 #include <afxwin.h>
 #include <gtest/gtest.h>
-#include "TestTopWindow.h"
+#include "TestWindow.h"
 
 namespace {
 

@@ -143,10 +143,10 @@ TEST(CArchive, NarrowStringsAndTheirConversion) {
     // A narrow archived string read into a wide one converts from CP936.
     CString wide;
     LoadBytes(Bytes({4, 0xD6, 0xD0, 0xCE, 0xC4}), [&](CArchive& ar) { ar >> wide; });
-    EXPECT_STREQ(L"中文", wide.GetString());
+    EXPECT_EQ(L"中文", wide);
     CStringA back;
     LoadBytes(StoreBytes([](CArchive& ar) { ar << CString(L"中文"); }), [&](CArchive& ar) { ar >> back; });
-    EXPECT_EQ(std::string("\xD6\xD0\xCE\xC4"), std::string(back.GetString()));
+    EXPECT_EQ("\xD6\xD0\xCE\xC4", back);
 }
 
 TEST(CArchive, ObjectGraphBytes) {
@@ -337,7 +337,7 @@ TEST(CArchive, ClosingALoadingArchiveGivesBackUnreadBytes) {
         DWORD d;
         ar >> s >> d;
         ar.Close();
-        EXPECT_STREQ(round == 0 ? L"first" : L"second", s.GetString());
+        EXPECT_EQ(round == 0 ? L"first" : L"second", s);
         EXPECT_EQ(static_cast<DWORD>(round), d);
     }
     EXPECT_EQ(file.GetLength(), file.GetPosition());

@@ -38,12 +38,12 @@ TEST(CArray, HoldsStringsAcrossGrowth) {
     }
     a.InsertAt(10, CString(L"inserted"));
     a.RemoveAt(0);
-    EXPECT_STREQ(L"item 1", a[0].GetString());
-    EXPECT_STREQ(L"inserted", a[9].GetString());
-    EXPECT_STREQ(L"item 49", a[49].GetString());
+    EXPECT_EQ(L"item 1", a[0]);
+    EXPECT_EQ(L"inserted", a[9]);
+    EXPECT_EQ(L"item 49", a[49]);
     // Adding an element of the array itself while it grows.
     a.Add(a[0]);
-    EXPECT_STREQ(L"item 1", a[50].GetString());
+    EXPECT_EQ(L"item 1", a[50]);
     CArray<CString, const CString&> b;
     b.Copy(a);
     b.Append(a);
@@ -131,7 +131,7 @@ TEST(CMap, StringKeysAndHashSize) {
     s.SetAt(L"k", L"v");
     CString out;
     EXPECT_TRUE(s.Lookup(L"k", out));
-    EXPECT_STREQ(L"v", out.GetString());
+    EXPECT_EQ(L"v", out);
 }
 
 TEST(CMap, WalkOrderFollowsBucketsAndInsertion) {
@@ -251,12 +251,12 @@ TEST(CollectionArchive, StringAndObjectCollectionsRoundTrip) {
         ol2.Serialize(ar);
     });
     ASSERT_EQ(2, sa2.GetSize());
-    EXPECT_STREQ(L"甲", sa2[0].GetString());
-    EXPECT_STREQ(L"", sa2[1].GetString());
-    EXPECT_STREQ(L"x", sl2.GetHead().GetString());
+    EXPECT_EQ(L"甲", sa2[0]);
+    EXPECT_EQ(L"", sa2[1]);
+    EXPECT_EQ(L"x", sl2.GetHead());
     CString v;
     EXPECT_TRUE(ss2.Lookup(L"key", v));
-    EXPECT_STREQ(L"值", v.GetString());
+    EXPECT_EQ(L"值", v);
     ASSERT_EQ(3, ol2.GetCount());
     CItem* first = static_cast<CItem*>(ol2.GetHead());
     CItem* last = static_cast<CItem*>(ol2.GetTail());
@@ -302,10 +302,10 @@ TEST(CollectionArchive, CorruptCountsEndAtTheEndOfTheData) {
         Bytes({0xFF, 0xFF, 0x00, 0x00, 0x00, 0x10, 1, 2, 3, 4}),
     };
     for (const auto& bytes : inputs) {
-        int cause = -1;
         CDWordArray a;
         CStringArray s;
         for (int kind = 0; kind < 2; ++kind) {
+            int cause = -1;  // per kind: a load that raises nothing must not inherit the cause of the last
             try {
                 LoadBytes(bytes, [&](CArchive& ar) {
                     if (kind == 0) a.Serialize(ar);

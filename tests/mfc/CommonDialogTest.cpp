@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 #include <dlgs.h>
 #include <functional>
-#include "TestTopWindow.h"
+#include "TestWindow.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <afxdlgs.h>
 #include <gtest/gtest.h>
 #include <atomic>
-#include "TestWindows.h"
+#include "MessagePump.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 // controls before the data exchange runs, and what a corrupt block does.
 #include <afxwin.h>
 #include <gtest/gtest.h>
+#include "AfxBoxRecorder.h"
 #include "DialogTemplate.h"
 
 #include <functional>
@@ -95,6 +96,9 @@ TEST(CDialogInitData, ModalLoopAndModelessDialogOfTheResource) {
     modeless.DestroyWindow();
 }
 
+// A deliberate sound change: a dialog whose first data exchange fails does not
+// run on with control objects bound to nothing; it reports the failure once
+// and DoModal answers -1.
 TEST(CDialogInitData, ExchangeWithAControlTheTemplateLacksEndsTheDialog) {
     class MissingControlDlg : public CDialog {
     public:
@@ -110,18 +114,13 @@ TEST(CDialogInitData, ExchangeWithAControlTheTemplateLacksEndsTheDialog) {
     protected:
         void DoDataExchange(CDataExchange* pDX) override { DDX_Control(pDX, 999, missing); }
     };
-    std::vector<CString> boxes;
-    static std::vector<CString>* s_boxes;
-    s_boxes = &boxes;
-    AFX_MESSAGEBOX_HOOK old = AfxSetMessageBoxHook([](HWND, LPCTSTR text, LPCTSTR, UINT) {
-        s_boxes->push_back(text);
-        return IDOK;
-    });
     MissingControlDlg dlg(IDD_INIT);
-    EXPECT_EQ(dlg.DoModal(), -1);
-    AfxSetMessageBoxHook(old);
+    {
+        AfxBoxRecorder boxes;
+        EXPECT_EQ(dlg.DoModal(), -1);
+        EXPECT_EQ(boxes.count(), 1) << "the failure is reported once";
+    }
     EXPECT_EQ(dlg.shownAfterInit, 0);
-    EXPECT_EQ(boxes.size(), 1u) << "the failure is reported once";
     EXPECT_EQ(dlg.missing.m_hWnd, (HWND)NULL);
 }
 

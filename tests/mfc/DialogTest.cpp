@@ -5,7 +5,7 @@
 #include <afxwin.h>
 #include <gtest/gtest.h>
 #include "DialogTemplate.h"
-#include "TestWindows.h"
+#include "MessagePump.h"
 
 namespace {
 

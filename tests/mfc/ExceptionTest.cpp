@@ -38,7 +38,7 @@ TEST(CException, CausesOfArchiveAndFileExceptions) {
         AfxThrowArchiveException(CArchiveException::badSchema, L"x.dat");
     } catch (CArchiveException* e) {
         EXPECT_EQ(CArchiveException::badSchema, e->m_cause);
-        EXPECT_STREQ(L"x.dat", e->m_strFileName.GetString());
+        EXPECT_EQ(L"x.dat", e->m_strFileName);
         TCHAR text[200];
         EXPECT_TRUE(e->GetErrorMessage(text, 200));
         EXPECT_NE(nullptr, wcsstr(text, L"x.dat"));

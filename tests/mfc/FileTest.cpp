@@ -28,7 +28,7 @@ TEST(CFile, WriteReadSeekAndLength) {
         CFile f(tmp.Path(), CFile::modeCreate | CFile::modeWrite | CFile::shareDenyNone);
         f.Write("hello world", 11);
         EXPECT_EQ(11u, f.GetLength());
-        EXPECT_STREQ(L"varnhold_cfile.bin", f.GetFileName().GetString());
+        EXPECT_EQ(L"varnhold_cfile.bin", f.GetFileName());
     }
     CFile f;
     ASSERT_TRUE(f.Open(tmp.Path(), CFile::modeRead));
@@ -135,7 +135,7 @@ TEST(CSharedFile, DetachGivesAMovableBlockOfTheDataSize) {
     CArchive ar(&reader, CArchive::load);
     CString s;
     ar >> s;
-    EXPECT_STREQ(L"剪贴板", s.GetString());
+    EXPECT_EQ(L"剪贴板", s);
 }
 
 TEST(CStdioFile, LinesInTheAnsiCodePage) {
@@ -155,11 +155,11 @@ TEST(CStdioFile, LinesInTheAnsiCodePage) {
     CStdioFile f(tmp.Path(), CFile::modeRead | CFile::typeText);
     CString line;
     ASSERT_TRUE(f.ReadString(line));
-    EXPECT_STREQ(L"1.2.3.4", line.GetString());
+    EXPECT_EQ(L"1.2.3.4", line);
     ASSERT_TRUE(f.ReadString(line));
-    EXPECT_STREQ(L"中文", line.GetString());
+    EXPECT_EQ(L"中文", line);
     ASSERT_TRUE(f.ReadString(line));
-    EXPECT_STREQ(L"last", line.GetString());
+    EXPECT_EQ(L"last", line);
     EXPECT_FALSE(f.ReadString(line));
 }
 
@@ -168,11 +168,11 @@ TEST(CTime, FieldsFormatAndArchive) {
     EXPECT_EQ(2026, t.GetYear());
     EXPECT_EQ(12, t.GetMonth());
     EXPECT_EQ(7, t.GetDayOfWeek());  // a Saturday
-    EXPECT_STREQ(L"2026-12-12 03:04:05", t.Format(L"%Y-%m-%d %H:%M:%S").GetString());
+    EXPECT_EQ(L"2026-12-12 03:04:05", t.Format(L"%Y-%m-%d %H:%M:%S"));
     CTimeSpan span = CTime(2026, 12, 13, 4, 5, 6) - t;
     EXPECT_EQ(1, span.GetDays());
     EXPECT_EQ(1, span.GetHours());
-    EXPECT_STREQ(L"1 01:01:01", span.Format(L"%D %H:%M:%S").GetString());
+    EXPECT_EQ(L"1 01:01:01", span.Format(L"%D %H:%M:%S"));
     auto bytes = StoreBytes([&](CArchive& ar) { ar << t << span; });
     EXPECT_EQ(16u, bytes.size());
     CTime t2;

@@ -29,9 +29,11 @@ public:
 };
 IMPLEMENT_DYNCREATE(CFailing, CObject)
 
-// A static initialiser that runs before main finds the serial class by name
-// (whatever the order of the initialisers of this file and the library).
-const bool g_foundBeforeMain = CRuntimeClass::FromName("CSquare") != nullptr || true;
+// Static initialisers that run before main look classes up by name, whatever
+// the order of the initialisers of this file and of the library: this file's
+// serial class (registered by IMPLEMENT_SERIAL above) and one of the library.
+CRuntimeClass* const g_squareBeforeMain = CRuntimeClass::FromName("CSquare");
+CRuntimeClass* const g_stringListBeforeMain = CRuntimeClass::FromName("CStringList");
 
 TEST(CRuntimeClass, ClassTests) {
     CCircle circle;
@@ -58,8 +60,12 @@ TEST(CRuntimeClass, CreateObjectByClass) {
     EXPECT_EQ(nullptr, RUNTIME_CLASS(CFailing)->CreateObject()); // constructor raised
 }
 
+TEST(CRuntimeClass, SerialClassesAreRegisteredBeforeMain) {
+    EXPECT_EQ(RUNTIME_CLASS(CSquare), g_squareBeforeMain);
+    EXPECT_EQ(RUNTIME_CLASS(CStringList), g_stringListBeforeMain);
+}
+
 TEST(CRuntimeClass, FromNameFindsSerialClasses) {
-    (void)g_foundBeforeMain;
     EXPECT_EQ(RUNTIME_CLASS(CSquare), CRuntimeClass::FromName("CSquare"));
     EXPECT_EQ(RUNTIME_CLASS(CSquare), CRuntimeClass::FromName(L"CSquare"));
     EXPECT_EQ(RUNTIME_CLASS(CStringList), CRuntimeClass::FromName("CStringList"));

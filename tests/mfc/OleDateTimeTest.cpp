@@ -111,21 +111,21 @@ TEST(COleDateTimeSpan, RangeAndFields) {
     COleDateTimeSpan neg(-1, -2, 0, 0);
     EXPECT_EQ(-1, neg.GetDays());
     EXPECT_EQ(-2, neg.GetHours());
-    EXPECT_STREQ(L"3 04:05:06", COleDateTimeSpan(3, 4, 5, 6).Format(L"%D %H:%M:%S").GetString());
+    EXPECT_EQ(L"3 04:05:06", COleDateTimeSpan(3, 4, 5, 6).Format(L"%D %H:%M:%S"));
 }
 
 TEST(COleDateTime, FormatAndParse) {
     COleDateTime t(2026, 3, 7, 14, 5, 9);
-    EXPECT_STREQ(L"2026-03-07 14:05:09", t.Format(L"%Y-%m-%d %H:%M:%S").GetString());
-    EXPECT_STREQ(L"02 PM", t.Format(L"%I %p").GetString());
+    EXPECT_EQ(L"2026-03-07 14:05:09", t.Format(L"%Y-%m-%d %H:%M:%S"));
+    EXPECT_EQ(L"02 PM", t.Format(L"%I %p"));
     COleDateTime invalid;
     invalid.SetStatus(COleDateTime::invalid);
-    EXPECT_STREQ(L"Invalid DateTime", invalid.Format(L"%Y").GetString());
+    EXPECT_EQ(L"Invalid DateTime", invalid.Format(L"%Y"));
     COleDateTime null;
     null.SetStatus(COleDateTime::null);
-    EXPECT_STREQ(L"", null.Format(L"%Y").GetString());
+    EXPECT_EQ(L"", null.Format(L"%Y"));
     COleDateTime old(1800, 5, 6, 0, 0, 0);
-    EXPECT_STREQ(L"1800-05-06", old.Format(L"%Y-%m-%d").GetString());
+    EXPECT_EQ(L"1800-05-06", old.Format(L"%Y-%m-%d"));
     COleDateTime parsed;
     EXPECT_TRUE(parsed.ParseDateTime(L"2026-03-07 14:05:09", 0, MAKELCID(MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US), SORT_DEFAULT)));
     EXPECT_TRUE(parsed == t);

@@ -155,9 +155,9 @@ TEST(CString, ChineseTextConvertsThroughCodePage936) {
     CString wide(gbk);
     EXPECT_STREQ(L"中文测试", wide.GetString());
     CStringA back(wide);
-    EXPECT_EQ(std::string(gbk), std::string(back.GetString()));
+    EXPECT_EQ(gbk, back);
     CStringA mixed(L"IP 地址 1.2.3.4");
-    EXPECT_EQ(std::string("IP \xB5\xD8\xD6\xB7 1.2.3.4"), std::string(mixed.GetString()));
+    EXPECT_EQ("IP \xB5\xD8\xD6\xB7 1.2.3.4", mixed);
     CString assigned;
     assigned = "\xB5\xD8\xD6\xB7";
     EXPECT_STREQ(L"地址", assigned.GetString());
@@ -209,7 +209,7 @@ TEST(CString, LoadStringFromTheResourceModule) {
     EXPECT_STREQ(L"first of the block", fromId.GetString());
     CStringA narrow;
     ASSERT_TRUE(narrow.LoadString(32754));
-    EXPECT_EQ(std::string("\xB7\xC0\xBB\xF0\xC7\xBD\xD2\xD1\xBF\xAA\xC6\xF4"), std::string(narrow.GetString()));
+    EXPECT_EQ("\xB7\xC0\xBB\xF0\xC7\xBD\xD2\xD1\xBF\xAA\xC6\xF4", narrow);
     CString formatted;
     formatted.Format(32767, 12);
     EXPECT_STREQ(L"12 packets", formatted.GetString());
@@ -222,6 +222,19 @@ TEST(CString, LoadStringFollowsTheResourceHandle) {
     EXPECT_FALSE(s.LoadString(32752));
     AfxSetResourceHandle(saved);
     EXPECT_TRUE(s.LoadString(32752));
+}
+
+}  // namespace
+
+namespace {
+
+// The test support's printers (CStringPrinter.h) let assertions compare
+// strings directly and still show readable values when they fail.
+TEST(CStringPrinting, FailuresShowTheText) {
+    EXPECT_EQ("L\"ab\"", testing::PrintToString(CString(L"ab")));
+    EXPECT_EQ("L\"\\x4E2D\\x6587\" (\xE4\xB8\xAD\xE6\x96\x87)", testing::PrintToString(CString(L"中文")));
+    EXPECT_EQ("\"ab\"", testing::PrintToString(CStringA("ab")));
+    EXPECT_EQ("\"\\xD6\\xD0\" (\xE4\xB8\xAD)", testing::PrintToString(CStringA("\xD6\xD0")));
 }
 
 }  // namespace

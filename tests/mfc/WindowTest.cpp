@@ -6,7 +6,7 @@
 #include <thread>
 #include <atomic>
 #include "DialogTemplate.h"
-#include "TestWindows.h"
+#include "MessagePump.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include "DibCanvas.h"
 #include "RegistrySandbox.h"
-#include "TestWindows.h"
+#include "MessagePump.h"
 
 namespace {
 

@@ -3,7 +3,6 @@
 #pragma once
 #include <afxwin.h>
 
-#include <string>
 #include <vector>
 
 class AfxBoxRecorder {
@@ -15,15 +14,15 @@ public:
 
     int count() const { return (int)Texts().size(); }
     // The text of the last box, empty when none came.
-    std::wstring last() const { return Texts().empty() ? std::wstring() : Texts().back(); }
+    CString last() const { return Texts().empty() ? CString() : Texts().back(); }
 
 private:
-    static std::vector<std::wstring>& Texts() {
-        static std::vector<std::wstring> texts;
+    static std::vector<CString>& Texts() {
+        static std::vector<CString> texts;
         return texts;
     }
     static int Record(HWND, LPCTSTR text, LPCTSTR, UINT) {
-        Texts().push_back(text != NULL ? text : L"");
+        Texts().push_back(text != NULL ? CString(text) : CString());
         return IDOK;
     }
     AFX_MESSAGEBOX_HOOK old_;

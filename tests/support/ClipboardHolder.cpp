@@ -5,7 +5,9 @@ ClipboardHolder::ClipboardHolder()
       release_(::CreateEventW(NULL, TRUE, FALSE, NULL)),
       thread_(::CreateThread(NULL, 0, Hold, this, 0, NULL)),
       holding_(false) {
-    holding_ = thread_ != NULL && ::WaitForSingleObject(opened_, 10000) == WAIT_OBJECT_0;
+    // The holder sets opened_ once it has tried; open_ tells whether it got the clipboard.
+    bool answered = thread_ != NULL && ::WaitForSingleObject(opened_, 10000) == WAIT_OBJECT_0;
+    holding_ = answered && open_;
 }
 
 ClipboardHolder::~ClipboardHolder() {
@@ -21,10 +23,12 @@ ClipboardHolder::~ClipboardHolder() {
 DWORD WINAPI ClipboardHolder::Hold(void* self) {
     ClipboardHolder* h = static_cast<ClipboardHolder*>(self);
     HWND w = ::CreateWindowExW(0, L"STATIC", L"holder", WS_POPUP, 0, 0, 1, 1, NULL, NULL, NULL, NULL);
-    ::OpenClipboard(w);
+    h->open_ = w != NULL && ::OpenClipboard(w);
     ::SetEvent(h->opened_);
-    ::WaitForSingleObject(h->release_, 10000);
-    ::CloseClipboard();
-    ::DestroyWindow(w);
+    if (h->open_) {
+        ::WaitForSingleObject(h->release_, 10000);
+        ::CloseClipboard();
+    }
+    if (w != NULL) ::DestroyWindow(w);
     return 0;
 }

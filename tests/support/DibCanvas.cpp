@@ -1,10 +1,20 @@
 #include "DibCanvas.h"
 
 DibCanvas::DibCanvas(int width, int height, COLORREF fill) : width_(width), height_(height) {
+    Create();
+    Fill(fill);
+}
+
+DibCanvas::DibCanvas(int width, int height, Argb fill) : width_(width), height_(height) {
+    Create();
+    FillRaw(fill.value);
+}
+
+void DibCanvas::Create() {
     BITMAPINFO bi = {};
     bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
-    bi.bmiHeader.biWidth = width;
-    bi.bmiHeader.biHeight = -height;  // top-down: row 0 is the top line
+    bi.bmiHeader.biWidth = width_;
+    bi.bmiHeader.biHeight = -height_;  // top-down: row 0 is the top line
     bi.bmiHeader.biPlanes = 1;
     bi.bmiHeader.biBitCount = 32;
     bi.bmiHeader.biCompression = BI_RGB;
@@ -13,25 +23,52 @@ DibCanvas::DibCanvas(int width, int height, COLORREF fill) : width_(width), heig
     bitmap_ = CreateDIBSection(dc_, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
     bits_ = static_cast<uint32_t*>(bits);
     old_ = SelectObject(dc_, bitmap_);
-    Fill(fill);
 }
 
 DibCanvas::~DibCanvas() {
+    if (cdc_) cdc_->Detach();
     SelectObject(dc_, old_);
     DeleteObject(bitmap_);
     DeleteDC(dc_);
 }
 
-COLORREF DibCanvas::Pixel(int x, int y) const {
+CDC& DibCanvas::cdc() {
+    if (!cdc_) {
+        cdc_.reset(new CDC);
+        cdc_->Attach(dc_);
+    }
+    return *cdc_;
+}
+
+uint32_t DibCanvas::Raw(int x, int y) const {
     GdiFlush();
+    return bits_[y * width_ + x];
+}
+
+void DibCanvas::SetRaw(int x, int y, uint32_t v) {
+    GdiFlush();
+    bits_[y * width_ + x] = v;
+}
+
+COLORREF DibCanvas::Pixel(int x, int y) const {
     uint32_t v = Raw(x, y);
     return RGB((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
 }
 
 void DibCanvas::Fill(COLORREF color) {
+    FillRaw(0xFF000000u | (GetRValue(color) << 16) | (GetGValue(color) << 8) | GetBValue(color));
+}
+
+void DibCanvas::FillRaw(uint32_t v) {
     GdiFlush();
-    uint32_t v = 0xFF000000u | (GetRValue(color) << 16) | (GetGValue(color) << 8) | GetBValue(color);
     for (int i = 0; i < width_ * height_; ++i) bits_[i] = v;
+}
+
+bool DibCanvas::SameColors(const DibCanvas& other) const {
+    GdiFlush();
+    for (int i = 0; i < width_ * height_; ++i)
+        if ((bits_[i] & 0xFFFFFF) != (other.bits_[i] & 0xFFFFFF)) return false;
+    return true;
 }
 
 bool DibCanvas::SaveBmp(const wchar_t* path) const {
@@ -55,7 +92,7 @@ bool DibCanvas::SaveBmp(const wchar_t* path) const {
     BYTE* row = new BYTE[stride]();
     for (int y = height_ - 1; y >= 0; --y) {
         for (int x = 0; x < width_; ++x) {
-            uint32_t v = Raw(x, y);
+            uint32_t v = bits_[y * width_ + x];
             row[x * 3] = v & 0xFF;
             row[x * 3 + 1] = (v >> 8) & 0xFF;
             row[x * 3 + 2] = (v >> 16) & 0xFF;

@@ -1,34 +1,67 @@
 // A 32-bit top-down DIB section selected into a memory DC: tests draw into it
-// with GDI (or through a control's paint code) and read pixels back.
+// with GDI, through a CDC (the library's drawing code) or through a control's
+// paint code, and read the pixels back, y counted from the top.
+//
+// Pixels are read as COLORREFs (Pixel) or as the raw 0xAARRGGBB words of the
+// section (Raw); code that blends with alpha needs the raw words, and a canvas
+// for it is filled with one (DibCanvas c(16, 16, DibCanvas::Argb(0));).
 #pragma once
-#include <windows.h>
+#include <afxwin.h>
+
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
 
 class DibCanvas {
 public:
+    // A raw 0xAARRGGBB word, alpha included.
+    struct Argb {
+        explicit Argb(uint32_t v) : value(v) {}
+        uint32_t value;
+    };
+
+    // Filled with `fill`, fully opaque.
     DibCanvas(int width, int height, COLORREF fill = RGB(255, 255, 255));
+    // Filled with the raw word `fill`.
+    DibCanvas(int width, int height, Argb fill);
     ~DibCanvas();
     DibCanvas(const DibCanvas&) = delete;
     DibCanvas& operator=(const DibCanvas&) = delete;
 
     HDC dc() const { return dc_; }
+    // The memory DC as a class-library device context.
+    CDC& cdc();
     HBITMAP bitmap() const { return bitmap_; }
     int width() const { return width_; }
     int height() const { return height_; }
 
-    // The raw 0xAARRGGBB value at (x, y), y counted from the top.
-    uint32_t Raw(int x, int y) const { return bits_[y * width_ + x]; }
+    // The raw 0xAARRGGBB value at (x, y).
+    uint32_t Raw(int x, int y) const;
+    void SetRaw(int x, int y, uint32_t v);
     // The pixel as a COLORREF (alpha dropped).
     COLORREF Pixel(int x, int y) const;
     void Fill(COLORREF color);
+    void FillRaw(uint32_t v);
+    // Every pixel has the colour of the same pixel of `other` (a canvas of
+    // the same size); alpha is not compared.
+    bool SameColors(const DibCanvas& other) const;
     // Writes the canvas as a 24-bit BMP, for looking at a failure.
     bool SaveBmp(const wchar_t* path) const;
 
 private:
+    void Create();
     int width_;
     int height_;
     HDC dc_ = nullptr;
     HBITMAP bitmap_ = nullptr;
     HGDIOBJ old_ = nullptr;
     uint32_t* bits_ = nullptr;
+    std::unique_ptr<CDC> cdc_;  // attached to dc_ on first use
 };
+
+// Colours equal within `tol` per channel (blending may round by 1).
+inline bool NearColor(COLORREF a, COLORREF b, int tol = 1) {
+    return std::abs((int)GetRValue(a) - (int)GetRValue(b)) <= tol &&
+           std::abs((int)GetGValue(a) - (int)GetGValue(b)) <= tol &&
+           std::abs((int)GetBValue(a) - (int)GetBValue(b)) <= tol;
+}

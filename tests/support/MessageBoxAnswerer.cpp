@@ -1,5 +1,7 @@
+#include <gtest/gtest.h>
+
 #include "MessageBoxAnswerer.h"
-#include "TestWindows.h"
+#include "MessagePump.h"
 
 namespace {
 
@@ -68,6 +70,16 @@ MessageBoxAnswerer::~MessageBoxAnswerer() {
     WaitForSingleObject(thread_, INFINITE);
     CloseHandle(thread_);
     CloseHandle(stop_);
+    if (allowUnexpected_) return;
+    for (const Box& b : answered_) {
+        if (b.expected) continue;
+        if (b.missingButton)
+            ADD_FAILURE() << "a rule answers the box \"" << b.text << "\" with button " << b.missingButton
+                          << ", which it does not have; it was answered with " << b.answer;
+        else
+            ADD_FAILURE() << "unexpected message box \"" << b.caption << "\": \"" << b.text << "\" (answered with "
+                          << b.answer << ")";
+    }
 }
 
 void MessageBoxAnswerer::Watch(DWORD processId) {
@@ -143,21 +155,26 @@ void MessageBoxAnswerer::Consider(HWND box) {
     EnumChildWindows(box, CollectChild, reinterpret_cast<LPARAM>(&c));
     if (c.buttons.empty() || !c.onlyStandardButtons) return;
 
-    Box seen{pid, TextOf(box), c.text, c.buttons, c.hasIcon, 0, false};
+    auto has = [&](int id) {
+        for (int b : c.buttons)
+            if (b == id) return true;
+        return false;
+    };
+    Box seen{pid, TextOf(box), c.text, c.buttons, c.hasIcon, 0, false, 0};
     {
+        // The last matching rule wins.
         std::lock_guard<std::mutex> guard(lock_);
         for (const Rule& r : rules_) {
             if (seen.text.find(r.textPart) != std::wstring::npos) {
-                seen.answer = r.button;
-                seen.expected = true;
+                seen.expected = has(r.button);
+                seen.answer = seen.expected ? r.button : 0;
+                seen.missingButton = seen.expected ? 0 : r.button;
             }
         }
     }
     if (!seen.expected) {
         for (int fallback : {IDCANCEL, IDNO, IDOK}) {
-            bool has = false;
-            for (int id : c.buttons) has = has || id == fallback;
-            if (has) {
+            if (has(fallback)) {
                 seen.answer = fallback;
                 break;
             }

@@ -8,4 +8,6 @@ RegistrySandbox::RegistrySandbox(const std::wstring& name) : path_(L"Software\\V
 RegistrySandbox::~RegistrySandbox() {
     if (key_) RegCloseKey(key_);
     RegDeleteTreeW(HKEY_CURRENT_USER, path_.c_str());
+    // The common parent goes with the last sandbox (a key with subkeys stays).
+    RegDeleteKeyW(HKEY_CURRENT_USER, L"Software\\VarnholdTests");
 }

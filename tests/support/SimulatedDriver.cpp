@@ -1,4 +1,5 @@
 #include "SimulatedDriver.h"
+#include "ChildProcess.h"
 
 namespace {
 
@@ -30,6 +31,21 @@ bool WaitForState(SC_HANDLE service, DWORD state, DWORD ms) {
     }
 }
 
+// Stops the service and, with `remove`, deletes its registration.
+void StopService(bool remove) {
+    SC_HANDLE scm = OpenSCManagerW(nullptr, nullptr, SC_MANAGER_ALL_ACCESS);
+    if (!scm) return;
+    SC_HANDLE service = OpenServiceW(scm, kServiceName, SERVICE_ALL_ACCESS);
+    if (service) {
+        SERVICE_STATUS status = {};
+        if (ControlService(service, SERVICE_CONTROL_STOP, &status))
+            WaitForState(service, SERVICE_STOPPED, kStartTimeoutMs);
+        if (remove) DeleteService(service);
+        CloseServiceHandle(service);
+    }
+    CloseServiceHandle(scm);
+}
+
 bool Control(HANDLE device, DWORD code, const void* in, DWORD inSize, void* out, DWORD outSize,
              DWORD* returned = nullptr) {
     DWORD got = 0;
@@ -40,13 +56,7 @@ bool Control(HANDLE device, DWORD code, const void* in, DWORD inSize, void* out,
 
 }  // namespace
 
-std::wstring SimulatedDriver::BuiltImagePath() {
-    // The build tree's Unix path seen through Wine's Z: drive.
-    std::wstring path = L"Z:";
-    for (const char* p = VARNHOLD_BINARY_DIR "/tools/driver/korldrvv3.sys"; *p; ++p)
-        path += *p == '/' ? L'\\' : static_cast<wchar_t>(static_cast<unsigned char>(*p));
-    return path;
-}
+std::wstring SimulatedDriver::BuiltImagePath() { return BuildPath(L"tools\\driver\\korldrvv3.sys"); }
 
 SimulatedDriver::SimulatedDriver(const std::wstring& sysPath) {
     std::wstring image = sysPath.empty() ? BuiltImagePath() : sysPath;
@@ -63,6 +73,7 @@ SimulatedDriver::SimulatedDriver(const std::wstring& sysPath) {
                                        SERVICE_KERNEL_DRIVER, SERVICE_DEMAND_START,
                                        SERVICE_ERROR_NORMAL, image.c_str(), nullptr, nullptr,
                                        nullptr, nullptr, nullptr);
+    createdHere_ = service != nullptr;
     if (!service && GetLastError() == ERROR_SERVICE_EXISTS) {
         service = OpenServiceW(scm, kServiceName, SERVICE_ALL_ACCESS);
         if (service)
@@ -113,17 +124,7 @@ SimulatedDriver::SimulatedDriver(const std::wstring& sysPath) {
 }
 
 SimulatedDriver::~SimulatedDriver() {
-    if (!startedHere_) return;
-    SC_HANDLE scm = OpenSCManagerW(nullptr, nullptr, SC_MANAGER_ALL_ACCESS);
-    if (!scm) return;
-    SC_HANDLE service = OpenServiceW(scm, kServiceName, SERVICE_ALL_ACCESS);
-    if (service) {
-        SERVICE_STATUS status = {};
-        if (ControlService(service, SERVICE_CONTROL_STOP, &status))
-            WaitForState(service, SERVICE_STOPPED, kStartTimeoutMs);
-        CloseServiceHandle(service);
-    }
-    CloseServiceHandle(scm);
+    if (startedHere_ || createdHere_) StopService(createdHere_);
 }
 
 bool SimulatedDriver::Reset(HANDLE device) {
@@ -157,8 +158,11 @@ std::vector<KorlSimLogEntry> SimulatedDriver::ReadLog(HANDLE device, uint32_t fi
     for (;;) {
         DWORD got = 0;
         if (!Control(device, KORLSIM_READ_LOG, &first, sizeof first, chunk.data(),
-                     static_cast<DWORD>(chunk.size() * sizeof(KorlSimLogEntry)), &got))
+                     static_cast<DWORD>(chunk.size() * sizeof(KorlSimLogEntry)), &got)) {
+            // Not an empty log: a test comparing it with "nothing sent" would pass.
+            ADD_FAILURE() << "the driver's command log could not be read: error " << GetLastError();
             break;
+        }
         size_t n = got / sizeof(KorlSimLogEntry);
         if (n == 0) break;
         all.insert(all.end(), chunk.begin(), chunk.begin() + n);
@@ -171,10 +175,27 @@ std::vector<uint8_t> SimulatedDriver::ReadList(HANDLE device, uint32_t which) {
     std::vector<uint8_t> items(1u << 20);
     DWORD got = 0;
     if (!Control(device, KORLSIM_READ_LIST, &which, sizeof which, items.data(),
-                 static_cast<DWORD>(items.size()), &got))
+                 static_cast<DWORD>(items.size()), &got)) {
+        ADD_FAILURE() << "the driver's list " << which << " could not be read: error " << GetLastError();
         got = 0;
+    }
     items.resize(got);
     return items;
+}
+
+DriverServiceCleanup::DriverServiceCleanup() : registeredBefore_(Registered()) {}
+
+DriverServiceCleanup::~DriverServiceCleanup() {
+    if (!registeredBefore_ && Registered()) StopService(true);
+}
+
+bool DriverServiceCleanup::Registered() {
+    SC_HANDLE scm = OpenSCManagerW(nullptr, nullptr, SC_MANAGER_CONNECT);
+    if (!scm) return false;
+    SC_HANDLE service = OpenServiceW(scm, kServiceName, SERVICE_QUERY_STATUS);
+    if (service) CloseServiceHandle(service);
+    CloseServiceHandle(scm);
+    return service != nullptr;
 }
 
 std::unique_ptr<SimulatedDriver> DriverFixture::driver_;

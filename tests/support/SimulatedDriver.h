@@ -4,7 +4,8 @@
 // SimulatedDriver registers the kernel-driver service "korldrvv3" with the
 // service control manager (HKLM\System\CurrentControlSet\Services\korldrvv3:
 // type 1, start 3, error control 1, ImagePath = the built .sys), starts it and
-// waits for \\.\korldrvv3 to open; its destructor stops the service again.
+// waits for \\.\korldrvv3 to open; its destructor stops the service again,
+// and removes it when it registered it.
 // Wine's driver host lives only while an ordinary process of the prefix runs,
 // so the device is used only while the test process (and tools/test.sh's
 // keep-alive process) is running.
@@ -43,15 +44,34 @@ public:
     static bool QueueEvent(HANDLE device, uint32_t kind, const void* record24);
     static bool SetVersion(HANDLE device, uint32_t version);
     static bool Info(HANDLE device, KorlSimInfo* info);
-    // Every command logged from sequence `first` on.
+    // Every command logged from sequence `first` on. A log that cannot be
+    // read fails the current test (and answers what was read).
     static std::vector<KorlSimLogEntry> ReadLog(HANDLE device, uint32_t first = 0);
-    // The raw items of one list (KORLSIM_LIST_*).
+    // The raw items of one list (KORLSIM_LIST_*); failing to read fails the test.
     static std::vector<uint8_t> ReadList(HANDLE device, uint32_t which);
 
 private:
     bool running_ = false;
     bool startedHere_ = false;
+    bool createdHere_ = false;
     std::wstring error_;
+};
+
+// Removes the korldrvv3 service when the scope ends if it was not registered
+// when the scope began, for tests that install the driver through its
+// package: a test that fails half-way leaves no driver to the next program.
+class DriverServiceCleanup {
+public:
+    DriverServiceCleanup();
+    ~DriverServiceCleanup();
+    DriverServiceCleanup(const DriverServiceCleanup&) = delete;
+    DriverServiceCleanup& operator=(const DriverServiceCleanup&) = delete;
+
+    // Whether the korldrvv3 service is registered.
+    static bool Registered();
+
+private:
+    bool registeredBefore_;
 };
 
 class DriverFixture : public ::testing::Test {

@@ -1,16 +1,21 @@
 // Console benchmark: how many IP location lookups a second the lookup manages
-// over a generated location file of 400,000 ranges (random addresses inside
-// and outside the ranges), and what one round trip to the driver costs
-// (DeviceIoControl on the simulated driver in Wine's driver host).
+// over a generated location file of 400,000 ranges (4,096 random addresses
+// inside and outside the ranges), side by side with a plain in-memory lookup
+// over the same bytes (their ratio, and on how many addresses they disagree),
+// and what one round trip to the driver costs (DeviceIoControl on the
+// simulated driver in Wine's driver host).
 //   consolebench [entries]
 #include <windows.h>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 #include "DriverLink.h"
 #include "LocationFile.h"
 #include "Ost_QQwry.h"
+#include "SampleDatabase.h"
 #include "SimulatedDriver.h"
 
 namespace {
@@ -20,6 +25,106 @@ double Now() {
     QueryPerformanceFrequency(&f);
     QueryPerformanceCounter(&c);
     return static_cast<double>(c.QuadPart) / static_cast<double>(f.QuadPart);
+}
+
+// A plain in-memory location lookup, the yardstick for the product's: the
+// file in a byte vector, a binary search of the index for the last range that
+// starts at or below the address, the record decoded by the layout rules and
+// the text built as a std::string. It trusts the file only as far as staying
+// inside the vector; it is meant for well-formed files such as the generated one.
+class ReferenceLookup {
+public:
+    explicit ReferenceLookup(const std::vector<uint8_t>& file)
+        : file_(file), unknown_(ToCp936(L"未知区域")) {
+        first_ = U32(0);
+        uint32_t last = U32(4);
+        count_ = last >= first_ && first_ < file_.size() ? (last - first_) / 7 + 1 : 0;
+        count_ = std::min<uint64_t>(count_, (file_.size() - std::min<uint64_t>(first_, file_.size())) / 7);
+    }
+
+    std::string Lookup(const char* ip) const {
+        const uint32_t address = Parse(ip);
+        // Last entry whose start is at or below the address.
+        uint64_t lo = 0, hi = count_;
+        while (lo < hi) {
+            uint64_t mid = (lo + hi) / 2;
+            if (U32(first_ + 7 * mid) <= address) lo = mid + 1;
+            else hi = mid;
+        }
+        if (lo == 0) return unknown_;
+        const uint64_t entry = first_ + 7 * (lo - 1);
+        const uint32_t record = U24(entry + 4);
+        if (U32(record) < address) return unknown_;
+        const uint32_t p = record + 4;
+        std::string country;
+        uint32_t areaAt;
+        if (Byte(p) == 0x02) {
+            country = Text(U24(p + 1));
+            areaAt = p + 4;
+        } else {
+            uint32_t at = Byte(p) == 0x01 ? U24(p + 1) : p;
+            if (Byte(at) == 0x02) {
+                country = Text(U24(at + 1));
+                areaAt = at + 4;
+            } else {
+                country = Text(at);
+                areaAt = at + static_cast<uint32_t>(TextLength(at)) + 1;
+            }
+        }
+        std::string text = country;
+        text += ' ';
+        text += Text(Byte(areaAt) == 0x01 || Byte(areaAt) == 0x02 ? U24(areaAt + 1) : areaAt);
+        return text;
+    }
+
+private:
+    static uint32_t Parse(const char* ip) {
+        uint32_t value = 0;
+        for (int part = 0; part < 4; ++part) {
+            uint32_t n = 0;
+            while (*ip >= '0' && *ip <= '9') n = n * 10 + static_cast<uint32_t>(*ip++ - '0');
+            value = (value << 8) | (n & 0xFF);
+            if (*ip == '.') ++ip;
+        }
+        return value;
+    }
+    uint8_t Byte(uint64_t at) const { return at < file_.size() ? file_[at] : 0; }
+    uint32_t U24(uint64_t at) const { return Byte(at) | (Byte(at + 1) << 8) | (Byte(at + 2) << 16); }
+    uint32_t U32(uint64_t at) const { return U24(at) | (static_cast<uint32_t>(Byte(at + 3)) << 24); }
+    // Bytes of the text at `at`, at most 51.
+    size_t TextLength(uint64_t at) const {
+        if (at >= file_.size()) return 0;
+        size_t room = std::min<uint64_t>(51, file_.size() - at);
+        const void* zero = memchr(&file_[at], 0, room);
+        return zero ? static_cast<const uint8_t*>(zero) - &file_[at] : room;
+    }
+    std::string Text(uint64_t at) const {
+        size_t n = TextLength(at);
+        return n ? std::string(reinterpret_cast<const char*>(&file_[at]), n) : std::string();
+    }
+
+    const std::vector<uint8_t>& file_;
+    std::string unknown_;
+    uint64_t first_;
+    uint64_t count_;
+};
+
+// Seconds per lookup over `ips`, the best of a few timed runs of at least half
+// a second each; `sink` keeps the results alive.
+template <class F>
+double PerLookup(const std::vector<std::string>& ips, F lookup, volatile size_t* sink) {
+    double best = 1e9;
+    for (int run = 0; run < 3; ++run) {
+        size_t total = 0;
+        double start = Now(), elapsed = 0;
+        do {
+            for (const std::string& ip : ips) *sink = *sink + lookup(ip.c_str());
+            total += ips.size();
+            elapsed = Now() - start;
+        } while (elapsed < 0.5);
+        best = std::min(best, elapsed / static_cast<double>(total));
+    }
+    return best;
 }
 
 void BenchLookups(uint32_t entries) {
@@ -36,6 +141,7 @@ void BenchLookups(uint32_t entries) {
         printf("lookup: cannot open the file\n");
         return;
     }
+    ReferenceLookup reference(file);
     // Addresses spread over the covered space and a little beyond it.
     std::vector<std::string> ips;
     uint32_t seed = 12345;
@@ -46,18 +152,26 @@ void BenchLookups(uint32_t entries) {
         snprintf(text, sizeof text, "%u.%u.%u.%u", a >> 24, (a >> 16) & 255, (a >> 8) & 255, a & 255);
         ips.push_back(text);
     }
-    size_t total = 0, found = 0;
-    double start = Now(), elapsed = 0;
-    while (elapsed < 3.0) {
-        for (const std::string& ip : ips) {
-            CStringA text = db.LookupLocation(ip.c_str());
-            if (text != CStringA(L"未知区域")) ++found;
+    const std::string unknown = ToCp936(L"未知区域");
+    size_t found = 0, disagreed = 0;
+    for (const std::string& ip : ips) {
+        CStringA product = db.LookupLocation(ip.c_str());
+        std::string expected = reference.Lookup(ip.c_str());
+        if (std::string(product.GetString(), static_cast<size_t>(product.GetLength())) != expected) {
+            if (disagreed++ < 5) printf("lookup: %s: product \"%s\", reference \"%s\"\n", ip.c_str(), product.GetString(),
+                                        expected.c_str());
         }
-        total += ips.size();
-        elapsed = Now() - start;
+        if (expected != unknown) ++found;
     }
-    printf("lookup: %u entries, file %u bytes: %.0f lookups/s (%.2f us each, %.0f%% inside a range)\n", entries,
-           static_cast<unsigned>(file.size()), total / elapsed, elapsed * 1e6 / total, 100.0 * found / total);
+    volatile size_t sink = 0;
+    double product = PerLookup(ips, [&](const char* ip) { return db.LookupLocation(ip).GetLength(); }, &sink);
+    double plain = PerLookup(ips, [&](const char* ip) { return reference.Lookup(ip).size(); }, &sink);
+    printf("lookup: %u entries, file %u bytes, %u addresses (%.0f%% inside a range)\n", entries,
+           static_cast<unsigned>(file.size()), static_cast<unsigned>(ips.size()), 100.0 * found / ips.size());
+    printf("lookup: product   %10.0f lookups/s (%.3f us each)\n", 1 / product, product * 1e6);
+    printf("lookup: reference %10.0f lookups/s (%.3f us each)\n", 1 / plain, plain * 1e6);
+    printf("lookup: ratio %.2f (product time over reference time), %u of %u addresses disagreed\n", product / plain,
+           static_cast<unsigned>(disagreed), static_cast<unsigned>(ips.size()));
     DeleteFileW(path.c_str());
 }
 

@@ -8,7 +8,7 @@
 
 #include "CQelPAnimationManager.h"
 #include "CQelPPageTransitionManager.h"
-#include "TestWindows.h"
+#include "MessagePump.h"
 
 namespace {
 

@@ -104,7 +104,7 @@ TEST(ApplicationTheme, Theme25SetsTheFlatLookSettingsOnTheRibbon) {
     EXPECT_TRUE(ribbon.IsScenicLook());
     EXPECT_EQ(1, ribbon.GetThemeLook());
     EXPECT_STREQ(L"File", ribbon.GetApplicationButtonLabel());
-    EXPECT_GE(ribbon.GetLayoutCount(), 1);
+    EXPECT_GE(ribbon.GetLayoutCountForTest(), 1);
     EXPECT_EQ(1, app.before);
     EXPECT_EQ(1, app.after);
 
@@ -208,10 +208,10 @@ TEST(ApplicationTheme, EveryThemeNumberInstallsItsLookClass) {
     for (int theme : {1, 25, 3, 29, 0, 2}) {
         QelThemeSettings s;
         BOOL known = QelGetThemeSettings(theme, s);
-        const int resets = CQelPTabbedControlBar::GetResetCount();
+        const int resets = CQelPTabbedControlBar::GetResetCountForTest();
         app.ApplyThemeByNumber(theme);
         EXPECT_EQ(known && s.nDockingMode == 2 ? 2 : 129, CQelPDockManager::GetDockingMode()) << "theme " << theme;
-        EXPECT_GT(CQelPTabbedControlBar::GetResetCount(), resets) << "theme " << theme;
+        EXPECT_GT(CQelPTabbedControlBar::GetResetCountForTest(), resets) << "theme " << theme;
     }
 
     // A class registered for a theme is installed in place of the table's.

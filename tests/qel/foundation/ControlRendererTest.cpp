@@ -7,7 +7,7 @@
 #include "CQelPControlRenderer.h"
 #include "CQelPDrawManager.h"
 #include "CQelPShadowRenderer.h"
-#include "Foundation2Canvas.h"
+#include "DibCanvas.h"
 
 namespace {
 
@@ -40,8 +40,8 @@ TEST(ControlRenderer, NineGridWithEmptySidesAndInterior) {
     ASSERT_TRUE(r.Create(CQelPControlRendererInfo(hbm, 0xFF000000, CRect(0, 0, 20, 20), CRect(3, 3, 3, 3))));
     EXPECT_EQ(r.GetParams().m_rectSides, CRect(3, 3, 3, 3));
     EXPECT_EQ(r.GetParams().m_rectInter, CRect(3, 3, 17, 17));
-    Foundation2Canvas c(50, 40);
-    r.Draw(&c.dc(), CRect(5, 5, 45, 35));
+    DibCanvas c(50, 40);
+    r.Draw(&c.cdc(), CRect(5, 5, 45, 35));
     EXPECT_EQ(Rgb(c.Raw(5, 5)), Rgb(kTL));
     EXPECT_EQ(Rgb(c.Raw(44, 5)), Rgb(kTR));
     EXPECT_EQ(Rgb(c.Raw(5, 34)), Rgb(kBL));
@@ -59,8 +59,8 @@ TEST(ControlRenderer, StatesStackedInOneImage) {
     HBITMAP hbm = NineGridBitmap(4);  // 20 x 80
     CQelPControlRenderer r;
     ASSERT_TRUE(r.Create(CQelPControlRendererInfo(hbm, 0xFF000000, CRect(0, 0, 20, 20), CRect(3, 3, 3, 3))));
-    Foundation2Canvas c(30, 30);
-    r.Draw(&c.dc(), CRect(0, 0, 30, 30), 2);  // state 2: the cell at y = 40
+    DibCanvas c(30, 30);
+    r.Draw(&c.cdc(), CRect(0, 0, 30, 30), 2);  // state 2: the cell at y = 40
     EXPECT_EQ(Rgb(c.Raw(0, 0)), Rgb(kTL + (2u << 16)));
     EXPECT_EQ(Rgb(c.Raw(15, 15)), Rgb(kIn + (2u << 16)));
     ::DeleteObject(hbm);
@@ -76,8 +76,8 @@ TEST(ControlRenderer, FlipAndRotateParameters) {
     EXPECT_EQ(r.GetParams().m_rectSides, CRect(1, 4, 3, 2));
     EXPECT_EQ(r.GetParams().m_rectInter, CRect(2, 5, 18, 15));  // 20 - 15, 20 - 5
     // The flipped image: the bottom-left cell is now at the top.
-    Foundation2Canvas c(20, 20);
-    r.Draw(&c.dc(), CRect(0, 0, 20, 20));
+    DibCanvas c(20, 20);
+    r.Draw(&c.cdc(), CRect(0, 0, 20, 20));
     EXPECT_EQ(Rgb(c.Raw(0, 0)), Rgb(kBL));
 
     CQelPControlRendererInfo rot(hbm, 0xFF000000, CRect(0, 0, 20, 10), CRect(1, 2, 3, 4));
@@ -119,8 +119,8 @@ TEST(ControlRenderer, MirrorAndCopy) {
     ASSERT_TRUE(r.Mirror());
     EXPECT_TRUE(r.IsMirror());
     // Mirrored: the left corner shows the cell mirrored back from the right edge.
-    Foundation2Canvas c(20, 20);
-    r.Draw(&c.dc(), CRect(0, 0, 20, 20));
+    DibCanvas c(20, 20);
+    r.Draw(&c.cdc(), CRect(0, 0, 20, 20));
     EXPECT_EQ(Rgb(c.Raw(0, 0)), Rgb(kTL));
     ASSERT_TRUE(r.CopyFrom(copy));
     EXPECT_TRUE(copy.IsMirror());
@@ -152,8 +152,8 @@ TEST(ShadowRenderer, CreateShadowByDepth) {
 TEST(ShadowRenderer, DrawsOnlyTheDropShadowParts) {
     CQelPShadowRenderer s;
     ASSERT_TRUE(s.CreateShadow(4, RGB(0, 0, 0), 0, 100));
-    Foundation2Canvas c(40, 40);
-    s.DrawFrame(&c.dc(), CRect(0, 0, 40, 40));
+    DibCanvas c(40, 40);
+    s.DrawFrame(&c.cdc(), CRect(0, 0, 40, 40));
     EXPECT_EQ(c.Pixel(1, 20), RGB(255, 255, 255));   // left side: not a shadow part
     EXPECT_EQ(c.Pixel(20, 1), RGB(255, 255, 255));   // top side
     EXPECT_NE(c.Pixel(38, 20), RGB(255, 255, 255));  // right side
@@ -182,9 +182,9 @@ TEST(ShadowBitmap, BlotIsPremultipliedAndRound) {
 }
 
 TEST(DrawManagerShadow, SavedBandsAreOnlyRedrawn) {
-    Foundation2Canvas first(60, 60), second(60, 60);
+    DibCanvas first(60, 60), second(60, 60);
     CBitmap bottom, right;
-    CQelPDrawManager dm(first.dc());
+    CQelPDrawManager dm(first.cdc());
     ASSERT_TRUE(dm.DrawShadow(CRect(10, 10, 40, 40), 5, 100, 50, &bottom, &right));
     EXPECT_NE(bottom.GetSafeHandle(), (HGDIOBJ)NULL);
     EXPECT_NE(right.GetSafeHandle(), (HGDIOBJ)NULL);
@@ -193,7 +193,7 @@ TEST(DrawManagerShadow, SavedBandsAreOnlyRedrawn) {
     EXPECT_EQ(first.Pixel(30, 30), RGB(255, 255, 255));  // the rectangle itself
     EXPECT_EQ(first.Pixel(8, 30), RGB(255, 255, 255));   // nothing on the left
     // The second call only puts the saved bands back.
-    CQelPDrawManager dm2(second.dc());
+    CQelPDrawManager dm2(second.cdc());
     ASSERT_TRUE(dm2.DrawShadow(CRect(10, 10, 40, 40), 5, 100, 50, &bottom, &right));
     for (int y = 0; y < 60; ++y)
         for (int x = 0; x < 60; ++x) ASSERT_EQ(second.Pixel(x, y), first.Pixel(x, y)) << x << "," << y;
@@ -205,9 +205,9 @@ TEST(DrawManagerShadow, SavedBandsAreOnlyRedrawn) {
 namespace {
 
 TEST(DrawManagerShadow, SavedBandSizes) {
-    Foundation2Canvas c(60, 60);
+    DibCanvas c(60, 60);
     CBitmap bottom, right;
-    ASSERT_TRUE(CQelPDrawManager(c.dc()).DrawShadow(CRect(10, 10, 40, 30), 4, 100, 50, &bottom, &right));
+    ASSERT_TRUE(CQelPDrawManager(c.cdc()).DrawShadow(CRect(10, 10, 40, 30), 4, 100, 50, &bottom, &right));
     BITMAP b, r;
     bottom.GetBitmap(&b);
     right.GetBitmap(&r);
@@ -223,10 +223,10 @@ TEST(DrawManagerShadow, SavedBandSizes) {
 namespace {
 
 TEST(DrawManagerShadow, PixelFallbackWithoutTheRenderer) {
-    Foundation2Canvas c(60, 60);
+    DibCanvas c(60, 60);
     BOOL saved = g_QelGlobalData.bIsWin98Plus;
     g_QelGlobalData.bIsWin98Plus = FALSE;  // the shadow renderer is not used
-    BOOL ok = CQelPDrawManager(c.dc()).DrawShadow(CRect(10, 10, 40, 40), 4, 100, 40, NULL, NULL, QelNoColor);
+    BOOL ok = CQelPDrawManager(c.cdc()).DrawShadow(CRect(10, 10, 40, 40), 4, 100, 40, NULL, NULL, QelNoColor);
     g_QelGlobalData.bIsWin98Plus = saved;
     ASSERT_TRUE(ok);
     // Darkest next to the rectangle, lighter outwards, nothing inside or to the left.
@@ -250,8 +250,8 @@ TEST(ControlRenderer, RotatedClockwiseTheCornersFollowTheImage) {
     CQelPControlRenderer r;
     ASSERT_TRUE(r.Create(CQelPControlRendererInfo(hbm, 0xFF000000, CRect(0, 0, 20, 20), CRect(3, 3, 3, 3))));
     r.Rotate(TRUE);
-    Foundation2Canvas c(30, 30);
-    r.Draw(&c.dc(), CRect(0, 0, 30, 30));
+    DibCanvas c(30, 30);
+    r.Draw(&c.cdc(), CRect(0, 0, 30, 30));
     EXPECT_EQ(Rgb(c.Raw(0, 0)), Rgb(kBL));
     EXPECT_EQ(Rgb(c.Raw(29, 0)), Rgb(kTL));
     EXPECT_EQ(Rgb(c.Raw(29, 29)), Rgb(kTR));
@@ -261,8 +261,8 @@ TEST(ControlRenderer, RotatedClockwiseTheCornersFollowTheImage) {
     CQelPControlRenderer back;
     ASSERT_TRUE(back.Create(CQelPControlRendererInfo(hbm, 0xFF000000, CRect(0, 0, 20, 20), CRect(3, 3, 3, 3))));
     back.Rotate(FALSE);
-    Foundation2Canvas d(30, 30);
-    back.Draw(&d.dc(), CRect(0, 0, 30, 30));
+    DibCanvas d(30, 30);
+    back.Draw(&d.cdc(), CRect(0, 0, 30, 30));
     EXPECT_EQ(Rgb(d.Raw(0, 0)), Rgb(kTR));
     EXPECT_EQ(Rgb(d.Raw(0, 29)), Rgb(kTL));
     ::DeleteObject(hbm);
@@ -283,8 +283,8 @@ TEST(ControlRenderer, RightToLeftMirrorsTheImageOnce) {
     CQelPToolBarImages::EnableRTL(FALSE);
     ASSERT_TRUE(ok);
     EXPECT_TRUE(r.IsMirror());
-    Foundation2Canvas c(30, 30);
-    r.Draw(&c.dc(), CRect(0, 0, 30, 30));
+    DibCanvas c(30, 30);
+    r.Draw(&c.cdc(), CRect(0, 0, 30, 30));
     EXPECT_EQ(Rgb(c.Raw(0, 0)), Rgb(kTL));
     EXPECT_EQ(Rgb(c.Raw(29, 0)), Rgb(kTR));
     EXPECT_EQ(Rgb(c.Raw(1, 15)), Rgb(kL));

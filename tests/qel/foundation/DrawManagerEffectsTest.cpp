@@ -6,17 +6,17 @@
 
 #include "CQelPDrawManager.h"
 #include "CQelPToolBarImages.h"
-#include "Foundation2Canvas.h"
+#include "DibCanvas.h"
 #include "QelGlobalData.h"
 #include "QelNoColor.h"
 
 namespace {
 
 TEST(DrawManagerEffects, MirrorRectReversesLinesOrColumns) {
-    Foundation2Canvas c(4, 2);
+    DibCanvas c(4, 2);
     const uint32_t abcd[4] = {0xFF0000AA, 0xFF0000BB, 0xFF0000CC, 0xFF0000DD};
-    for (int x = 0; x < 4; ++x) c.Set(x, 0, abcd[x]), c.Set(x, 1, 0xFF000011);
-    CQelPDrawManager dm(c.dc());
+    for (int x = 0; x < 4; ++x) c.SetRaw(x, 0, abcd[x]), c.SetRaw(x, 1, 0xFF000011);
+    CQelPDrawManager dm(c.cdc());
     dm.MirrorRect(CRect(0, 0, 4, 1), TRUE);
     for (int x = 0; x < 4; ++x) EXPECT_EQ(c.Raw(x, 0) & 0xFFFFFF, abcd[3 - x] & 0xFFFFFF);
     dm.MirrorRect(CRect(0, 0, 4, 2), FALSE);
@@ -27,12 +27,12 @@ TEST(DrawManagerEffects, MirrorRectReversesLinesOrColumns) {
 }
 
 TEST(DrawManagerEffects, HighlightRect) {
-    Foundation2Canvas c(4, 1);
-    c.Set(0, 0, 0xFF646464);  // (100, 100, 100)
-    c.Set(1, 0, 0xFFC0C0C0);  // the transparent colour
-    c.Set(2, 0, 0xFF000000);
-    c.Set(3, 0, 0xFF0A1428);
-    CQelPDrawManager dm(c.dc());
+    DibCanvas c(4, 1);
+    c.SetRaw(0, 0, 0xFF646464);  // (100, 100, 100)
+    c.SetRaw(1, 0, 0xFFC0C0C0);  // the transparent colour
+    c.SetRaw(2, 0, 0xFF000000);
+    c.SetRaw(3, 0, 0xFF0A1428);
+    CQelPDrawManager dm(c.cdc());
     EXPECT_TRUE(dm.HighlightRect(CRect(0, 0, 4, 1), 100));  // 100 %: nothing
     EXPECT_EQ(c.Pixel(0, 0), RGB(100, 100, 100));
     ASSERT_TRUE(dm.HighlightRect(CRect(0, 0, 4, 1), 150, RGB(192, 192, 192)));
@@ -44,9 +44,9 @@ TEST(DrawManagerEffects, HighlightRect) {
     EXPECT_EQ(c.Pixel(3, 0), RGB(63, 75, 100));  // (15, 30, 60) after the 150 % pass; MulDiv rounds
     EXPECT_FALSE(dm.HighlightRect(CRect(0, 0, 4, 1), 150, QelNoColor, 0, RGB(1, 1, 1)));
     // With a tolerance, pixels near the transparent colour stay.
-    Foundation2Canvas t(2, 1);
-    t.Set(0, 0, 0xFFFAFAFA), t.Set(1, 0, 0xFF808080);
-    CQelPDrawManager(t.dc()).HighlightRect(CRect(0, 0, 2, 1), 50, QelNoColor, 10);
+    DibCanvas t(2, 1);
+    t.SetRaw(0, 0, 0xFFFAFAFA), t.SetRaw(1, 0, 0xFF808080);
+    CQelPDrawManager(t.cdc()).HighlightRect(CRect(0, 0, 2, 1), 50, QelNoColor, 10);
     EXPECT_EQ(t.Pixel(0, 0), RGB(250, 250, 250));
     EXPECT_EQ(t.Pixel(1, 0), RGB(64, 64, 64));
 }
@@ -54,19 +54,19 @@ TEST(DrawManagerEffects, HighlightRect) {
 TEST(DrawManagerEffects, LowColourHighlightIsDithered) {
     int saved = g_QelGlobalData.nBitsPerPixel;
     g_QelGlobalData.nBitsPerPixel = 8;
-    Foundation2Canvas c(4, 4), expected(4, 4);
-    EXPECT_TRUE(CQelPDrawManager(c.dc()).HighlightRect(CRect(0, 0, 4, 4), 150));
-    ::FillRect(expected.dc().GetSafeHdc(), CRect(0, 0, 4, 4), (HBRUSH)g_QelGlobalData.brLight.GetSafeHandle());
+    DibCanvas c(4, 4), expected(4, 4);
+    EXPECT_TRUE(CQelPDrawManager(c.cdc()).HighlightRect(CRect(0, 0, 4, 4), 150));
+    ::FillRect(expected.cdc().GetSafeHdc(), CRect(0, 0, 4, 4), (HBRUSH)g_QelGlobalData.brLight.GetSafeHandle());
     g_QelGlobalData.nBitsPerPixel = saved;
-    EXPECT_TRUE(c.SameAs(expected));
+    EXPECT_TRUE(c.SameColors(expected));
 }
 
 TEST(DrawManagerEffects, GrayRect) {
-    Foundation2Canvas c(3, 1);
-    c.Set(0, 0, 0xFFFF0000);  // red: lightness 0.5
-    c.Set(1, 0, 0xFFFF00FF);  // transparent
-    c.Set(2, 0, 0xFF00FF00);
-    CQelPDrawManager dm(c.dc());
+    DibCanvas c(3, 1);
+    c.SetRaw(0, 0, 0xFFFF0000);  // red: lightness 0.5
+    c.SetRaw(1, 0, 0xFFFF00FF);  // transparent
+    c.SetRaw(2, 0, 0xFF00FF00);
+    CQelPDrawManager dm(c.cdc());
     ASSERT_TRUE(dm.GrayRect(CRect(0, 0, 3, 1), -1, RGB(255, 0, 255), RGB(255, 255, 255)));
     EXPECT_EQ(c.Pixel(0, 0), RGB(191, 191, 191));  // 127 + (255 - 127) / 2
     EXPECT_EQ(c.Pixel(1, 0), RGB(255, 0, 255));
@@ -75,19 +75,19 @@ TEST(DrawManagerEffects, GrayRect) {
 }
 
 TEST(DrawManagerEffects, FillAlphaAndRotation) {
-    Foundation2Canvas c(3, 2, 0x00102030);
-    CQelPDrawManager(c.dc()).FillAlpha(CRect(0, 0, 2, 2), 0x80);
+    DibCanvas c(3, 2, DibCanvas::Argb(0x00102030));
+    CQelPDrawManager(c.cdc()).FillAlpha(CRect(0, 0, 2, 2), 0x80);
     EXPECT_EQ(c.Raw(0, 0), 0x80102030u);
     EXPECT_EQ(c.Raw(2, 0), 0x00102030u);
 
-    Foundation2Canvas src(2, 3), dst(3, 2);  // source holds the image with width and height exchanged
-    src.Set(0, 0, 0xFF0000FF);
-    src.Set(1, 2, 0xFF00FF00);
-    CQelPDrawManager dm(dst.dc());
-    dm.DrawRotated(CRect(0, 0, 3, 2), src.dc(), FALSE);  // mirror about the diagonal
+    DibCanvas src(2, 3), dst(3, 2);  // source holds the image with width and height exchanged
+    src.SetRaw(0, 0, 0xFF0000FF);
+    src.SetRaw(1, 2, 0xFF00FF00);
+    CQelPDrawManager dm(dst.cdc());
+    dm.DrawRotated(CRect(0, 0, 3, 2), src.cdc(), FALSE);  // mirror about the diagonal
     EXPECT_EQ(dst.Pixel(0, 0), RGB(0, 0, 255));
     EXPECT_EQ(dst.Pixel(2, 1), RGB(0, 255, 0));
-    dm.DrawRotated(CRect(0, 0, 3, 2), src.dc(), TRUE);  // a quarter turn
+    dm.DrawRotated(CRect(0, 0, 3, 2), src.cdc(), TRUE);  // a quarter turn
     EXPECT_EQ(dst.Pixel(2, 0), RGB(0, 0, 255));
     EXPECT_EQ(dst.Pixel(0, 1), RGB(0, 255, 0));
 }
@@ -132,14 +132,14 @@ TEST(ToolBarImagesDraw, ShadowOnALowColourScreenDrawsNothing) {
     strip.SetImageSize(CSize(4, 4));
     ASSERT_TRUE(strip.Load(30001));
     int saved = g_QelGlobalData.nBitsPerPixel;
-    Foundation2Canvas c(8, 8), blank(8, 8);
+    DibCanvas c(8, 8), blank(8, 8);
     QelImagePassState ps;
     ASSERT_TRUE(strip.PrepareDrawImage(ps));
     g_QelGlobalData.nBitsPerPixel = 8;
-    EXPECT_TRUE(strip.Draw(&c.dc(), 0, 0, 0, FALSE, FALSE, FALSE, TRUE));
+    EXPECT_TRUE(strip.Draw(&c.cdc(), 0, 0, 0, FALSE, FALSE, FALSE, TRUE));
     g_QelGlobalData.nBitsPerPixel = saved;
     strip.EndDrawImage(ps);
-    EXPECT_TRUE(c.SameAs(blank));
+    EXPECT_TRUE(c.SameColors(blank));
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 
 #include "CQelPDrawManager.h"
 #include "CQelPToolBarImages.h"
-#include "Foundation2Canvas.h"
+#include "DibCanvas.h"
 
 namespace {
 
@@ -21,8 +21,8 @@ COLORREF Band(int i) {
 }
 
 TEST(DrawManagerGradient, VerticalBandsFollowTheFormula) {
-    Foundation2Canvas c(128, 8);
-    CQelPDrawManager dm(c.dc());
+    DibCanvas c(128, 8);
+    CQelPDrawManager dm(c.cdc());
     dm.FillGradient(CRect(0, 0, 128, 8), kStart, kFinish, FALSE);
     for (int i = 0; i < 64; ++i) {
         EXPECT_EQ(c.Pixel(2 * i, 3), Band(i)) << "band " << i;
@@ -32,8 +32,8 @@ TEST(DrawManagerGradient, VerticalBandsFollowTheFormula) {
 }
 
 TEST(DrawManagerGradient, HorizontalRunsFromBottomToTop) {
-    Foundation2Canvas c(4, 64);
-    CQelPDrawManager dm(c.dc());
+    DibCanvas c(4, 64);
+    CQelPDrawManager dm(c.cdc());
     dm.FillGradient(CRect(0, 0, 4, 64), kStart, kFinish, TRUE);
     EXPECT_EQ(c.Pixel(0, 63), Band(0));
     EXPECT_EQ(c.Pixel(0, 0), Band(63));
@@ -42,8 +42,8 @@ TEST(DrawManagerGradient, HorizontalRunsFromBottomToTop) {
 
 TEST(DrawManagerGradient, FlatBandsOnly) {
     // 60 % flat at the start and 50 % of the rest at the end: nothing between.
-    Foundation2Canvas c(4, 100);
-    CQelPDrawManager dm(c.dc());
+    DibCanvas c(4, 100);
+    CQelPDrawManager dm(c.cdc());
     dm.FillGradient(CRect(0, 0, 4, 100), kStart, kFinish, TRUE, 60, 50);
     EXPECT_EQ(c.Pixel(1, 0), kFinish);   // the start band is the top band, in the finish colour
     EXPECT_EQ(c.Pixel(1, 59), kFinish);
@@ -54,8 +54,8 @@ TEST(DrawManagerGradient, FlatBandsOnly) {
 }
 
 TEST(DrawManagerGradient, EqualColoursAreOneSolidFill) {
-    Foundation2Canvas c(10, 10);
-    CQelPDrawManager dm(c.dc());
+    DibCanvas c(10, 10);
+    CQelPDrawManager dm(c.cdc());
     dm.FillGradient(CRect(1, 1, 9, 9), kStart, kStart, FALSE, 10, 10);
     for (int y = 1; y < 9; ++y)
         for (int x = 1; x < 9; ++x) EXPECT_EQ(c.Pixel(x, y), kStart);
@@ -63,19 +63,19 @@ TEST(DrawManagerGradient, EqualColoursAreOneSolidFill) {
 }
 
 TEST(DrawManagerGradient, AngleNinetyEqualsHorizontal) {
-    Foundation2Canvas a(30, 70), b(30, 70);
-    CQelPDrawManager(a.dc()).FillGradientByAngle(CRect(0, 0, 30, 70), kStart, kFinish, 90);
-    CQelPDrawManager(b.dc()).FillGradient(CRect(0, 0, 30, 70), kStart, kFinish, TRUE);
-    EXPECT_TRUE(a.SameAs(b));
-    Foundation2Canvas d(30, 70), e(30, 70);
-    CQelPDrawManager(d.dc()).FillGradientByAngle(CRect(0, 0, 30, 70), kStart, kFinish, 180);
-    CQelPDrawManager(e.dc()).FillGradient(CRect(0, 0, 30, 70), kFinish, kStart, FALSE);
-    EXPECT_TRUE(d.SameAs(e));
+    DibCanvas a(30, 70), b(30, 70);
+    CQelPDrawManager(a.cdc()).FillGradientByAngle(CRect(0, 0, 30, 70), kStart, kFinish, 90);
+    CQelPDrawManager(b.cdc()).FillGradient(CRect(0, 0, 30, 70), kStart, kFinish, TRUE);
+    EXPECT_TRUE(a.SameColors(b));
+    DibCanvas d(30, 70), e(30, 70);
+    CQelPDrawManager(d.cdc()).FillGradientByAngle(CRect(0, 0, 30, 70), kStart, kFinish, 180);
+    CQelPDrawManager(e.cdc()).FillGradient(CRect(0, 0, 30, 70), kFinish, kStart, FALSE);
+    EXPECT_TRUE(d.SameColors(e));
 }
 
 TEST(DrawManagerGradient, SlantedBandsCoverTheRectangle) {
-    Foundation2Canvas c(80, 40);
-    CQelPDrawManager(c.dc()).FillGradientByAngle(CRect(0, 0, 80, 40), kStart, kFinish, 45);
+    DibCanvas c(80, 40);
+    CQelPDrawManager(c.cdc()).FillGradientByAngle(CRect(0, 0, 80, 40), kStart, kFinish, 45);
     std::set<COLORREF> bands;
     for (int i = 0; i < 64; ++i) bands.insert(Band(i));
     std::set<COLORREF> seen;
@@ -90,9 +90,9 @@ TEST(DrawManagerGradient, SlantedBandsCoverTheRectangle) {
 }
 
 TEST(DrawManagerGradient, DrawOnGlassMakesTheFillOpaque) {
-    Foundation2Canvas c(16, 16, 0);
+    DibCanvas c(16, 16, DibCanvas::Argb(0));
     g_bDrawOnGlass = TRUE;
-    CQelPDrawManager(c.dc()).FillGradient(CRect(0, 0, 16, 16), kStart, kFinish, FALSE);
+    CQelPDrawManager(c.cdc()).FillGradient(CRect(0, 0, 16, 16), kStart, kFinish, FALSE);
     g_bDrawOnGlass = FALSE;
     EXPECT_EQ(c.Raw(0, 0) >> 24, 255u);
     EXPECT_EQ(c.Raw(15, 15) >> 24, 255u);
@@ -100,14 +100,14 @@ TEST(DrawManagerGradient, DrawOnGlassMakesTheFillOpaque) {
 }
 
 TEST(DrawManagerGradient, TwoPartGradientAndFrame) {
-    Foundation2Canvas c(6, 20), f(6, 20);
-    CQelPDrawManager::FillTwoPartGradient(&c.dc(), CRect(0, 0, 6, 20), RGB(0, 0, 0), RGB(100, 100, 100),
+    DibCanvas c(6, 20), f(6, 20);
+    CQelPDrawManager::FillTwoPartGradient(&c.cdc(), CRect(0, 0, 6, 20), RGB(0, 0, 0), RGB(100, 100, 100),
                                           RGB(200, 0, 0), RGB(0, 0, 200));
     EXPECT_EQ(c.Pixel(3, 0), RGB(0, 0, 0));
     EXPECT_EQ(c.Pixel(3, 5), RGB(50, 50, 50));   // fraction 5 * 2 / 20
     EXPECT_EQ(c.Pixel(3, 10), RGB(200, 0, 0));  // second half starts at the middle
     EXPECT_EQ(c.Pixel(3, 15), RGB(100, 0, 100));
-    CQelPDrawManager::DrawTwoPartGradientFrame(&f.dc(), CRect(0, 0, 6, 20), RGB(0, 0, 0), RGB(100, 100, 100),
+    CQelPDrawManager::DrawTwoPartGradientFrame(&f.cdc(), CRect(0, 0, 6, 20), RGB(0, 0, 0), RGB(100, 100, 100),
                                                RGB(200, 0, 0), RGB(0, 0, 200));
     EXPECT_EQ(f.Pixel(3, 0), RGB(0, 0, 0));
     EXPECT_EQ(f.Pixel(3, 19), RGB(0, 0, 200));
@@ -116,35 +116,35 @@ TEST(DrawManagerGradient, TwoPartGradientAndFrame) {
     EXPECT_EQ(f.Pixel(3, 5), kWhite);
 }
 
-std::string Row(Foundation2Canvas& c, int y, int x0, int x1, COLORREF on) {
+std::string Row(DibCanvas& c, int y, int x0, int x1, COLORREF on) {
     std::string s;
     for (int x = x0; x <= x1; ++x) s += c.Pixel(x, y) == on ? '#' : (c.Pixel(x, y) == kWhite ? '.' : '?');
     return s;
 }
 
 TEST(DrawManagerShape, DashedLine) {
-    Foundation2Canvas c(16, 3);
-    CQelPDrawManager(c.dc()).DrawLine(0, 1, 10, 1, RGB(0, 0, 0), 2);
+    DibCanvas c(16, 3);
+    CQelPDrawManager(c.cdc()).DrawLine(0, 1, 10, 1, RGB(0, 0, 0), 2);
     EXPECT_EQ(Row(c, 1, 0, 12, RGB(0, 0, 0)), "##...##...#..");
     EXPECT_EQ(Row(c, 0, 0, 12, RGB(0, 0, 0)), ".............");
 }
 
 TEST(DrawManagerShape, BresenhamPoints) {
-    Foundation2Canvas c(8, 4);
-    CQelPDrawManager(c.dc()).DrawLine(0, 0, 4, 2, RGB(10, 20, 30));
+    DibCanvas c(8, 4);
+    CQelPDrawManager(c.cdc()).DrawLine(0, 0, 4, 2, RGB(10, 20, 30));
     EXPECT_EQ(Row(c, 0, 0, 5, RGB(10, 20, 30)), "##....");
     EXPECT_EQ(Row(c, 1, 0, 5, RGB(10, 20, 30)), "..##..");
     EXPECT_EQ(Row(c, 2, 0, 5, RGB(10, 20, 30)), "....#.");
     // The same line drawn backwards covers the same end points.
-    Foundation2Canvas d(8, 4);
-    CQelPDrawManager(d.dc()).DrawLine(4, 2, 0, 0, RGB(10, 20, 30));
+    DibCanvas d(8, 4);
+    CQelPDrawManager(d.cdc()).DrawLine(4, 2, 0, 0, RGB(10, 20, 30));
     EXPECT_EQ(d.Pixel(0, 0), RGB(10, 20, 30));
     EXPECT_EQ(d.Pixel(4, 2), RGB(10, 20, 30));
 }
 
 TEST(DrawManagerShape, DegenerateShapesDrawNothing) {
-    Foundation2Canvas c(20, 20), blank(20, 20);
-    CQelPDrawManager dm(c.dc());
+    DibCanvas c(20, 20), blank(20, 20);
+    CQelPDrawManager dm(c.cdc());
     dm.DrawEllipse(CRect(2, 2, 4, 12), RGB(0, 0, 0), RGB(0, 0, 0));  // 2 wide
     dm.DrawLine(3, 3, 3, 3, RGB(0, 0, 0));
     dm.DrawLineAntiAliased(3.5, 3.5, 3.5, 3.5, RGB(0, 0, 0));
@@ -152,36 +152,36 @@ TEST(DrawManagerShape, DegenerateShapesDrawNothing) {
     dm.DrawRect(CRect(5, 5, 9, 9), QelNoColor, QelNoColor);
     dm.DrawArc(CRect(1, 1, 1, 9), 0, 90, FALSE, RGB(0, 0, 0));
     dm.DrawLine(1, 1, 5, 5, QelNoColor);
-    EXPECT_TRUE(c.SameAs(blank));
+    EXPECT_TRUE(c.SameColors(blank));
     EXPECT_EQ(CQelPDrawManager::CreateBitmap32(CSize(0, 5), NULL), (HBITMAP)NULL);
     EXPECT_EQ(CQelPDrawManager::CreateBitmap32(CSize(5, 0), NULL), (HBITMAP)NULL);
 }
 
 TEST(DrawManagerShape, FlatArcIsAHorizontalLine) {
-    Foundation2Canvas c(14, 4);
-    CQelPDrawManager(c.dc()).DrawArc(CRect(0, 0, 10, 2), 0, 180, FALSE, RGB(0, 0, 0));
+    DibCanvas c(14, 4);
+    CQelPDrawManager(c.cdc()).DrawArc(CRect(0, 0, 10, 2), 0, 180, FALSE, RGB(0, 0, 0));
     EXPECT_EQ(Row(c, 1, 0, 11, RGB(0, 0, 0)), "###########.");
     EXPECT_EQ(Row(c, 0, 0, 11, RGB(0, 0, 0)), "............");
 }
 
 TEST(DrawManagerShape, RectangleFillAndFrame) {
-    Foundation2Canvas c(8, 8);
-    CQelPDrawManager dm(c.dc());
+    DibCanvas c(8, 8);
+    CQelPDrawManager dm(c.cdc());
     dm.DrawRect(CRect(1, 1, 6, 5), RGB(0, 200, 0), RGB(200, 0, 0));
     EXPECT_EQ(c.Pixel(1, 1), RGB(200, 0, 0));
     EXPECT_EQ(c.Pixel(5, 4), RGB(200, 0, 0));
     EXPECT_EQ(c.Pixel(3, 2), RGB(0, 200, 0));
     EXPECT_EQ(c.Pixel(6, 5), kWhite);
     // Frame only: the inside keeps what was there.
-    Foundation2Canvas f(8, 8);
-    CQelPDrawManager(f.dc()).DrawRect(CRect(6, 5, 1, 1), QelNoColor, RGB(200, 0, 0));  // normalised
+    DibCanvas f(8, 8);
+    CQelPDrawManager(f.cdc()).DrawRect(CRect(6, 5, 1, 1), QelNoColor, RGB(200, 0, 0));  // normalised
     EXPECT_EQ(f.Pixel(1, 1), RGB(200, 0, 0));
     EXPECT_EQ(f.Pixel(3, 2), kWhite);
 }
 
 TEST(DrawManagerShape, FocusRectPattern) {
-    Foundation2Canvas c(8, 6);
-    CQelPDrawManager(c.dc()).DrawFocusRect(CRect(0, 0, 7, 5), RGB(0, 0, 0));
+    DibCanvas c(8, 6);
+    CQelPDrawManager(c.cdc()).DrawFocusRect(CRect(0, 0, 7, 5), RGB(0, 0, 0));
     const COLORREF k = RGB(0, 0, 0);
     // Odd x on the top and bottom lines; the sides at odd distances from the bottom line.
     EXPECT_EQ(Row(c, 0, 0, 7, k), ".#.#.#..");
@@ -192,21 +192,21 @@ TEST(DrawManagerShape, FocusRectPattern) {
 }
 
 TEST(DrawManagerShape, AntiAliasedLineCoverage) {
-    Foundation2Canvas c(16, 8);
-    CQelPDrawManager dm(c.dc());
+    DibCanvas c(16, 8);
+    CQelPDrawManager dm(c.cdc());
     dm.DrawLineAntiAliased(1.0, 2.0, 12.0, 2.0, RGB(0, 0, 0));
     EXPECT_EQ(c.Pixel(6, 2), RGB(0, 0, 0));  // full coverage
     EXPECT_EQ(c.Pixel(6, 3), kWhite);       // none
-    Foundation2Canvas h(16, 8);
-    CQelPDrawManager(h.dc()).DrawLineAntiAliased(1.0, 2.5, 12.0, 2.5, RGB(0, 0, 0));
+    DibCanvas h(16, 8);
+    CQelPDrawManager(h.cdc()).DrawLineAntiAliased(1.0, 2.5, 12.0, 2.5, RGB(0, 0, 0));
     // Half coverage on the two lines across: alpha 128 and 127 over white.
-    EXPECT_TRUE(Near(h.Pixel(6, 2), RGB(127, 127, 127))) << std::hex << h.Raw(6, 2);
-    EXPECT_TRUE(Near(h.Pixel(6, 3), RGB(128, 128, 128))) << std::hex << h.Raw(6, 3);
+    EXPECT_TRUE(NearColor(h.Pixel(6, 2), RGB(127, 127, 127))) << std::hex << h.Raw(6, 2);
+    EXPECT_TRUE(NearColor(h.Pixel(6, 3), RGB(128, 128, 128))) << std::hex << h.Raw(6, 3);
 }
 
 TEST(DrawManagerShape, EllipseFillAndSoftEdge) {
-    Foundation2Canvas c(21, 21);
-    CQelPDrawManager(c.dc()).DrawEllipse(CRect(0, 0, 21, 21), RGB(0, 0, 255), QelNoColor);
+    DibCanvas c(21, 21);
+    CQelPDrawManager(c.cdc()).DrawEllipse(CRect(0, 0, 21, 21), RGB(0, 0, 255), QelNoColor);
     EXPECT_EQ(c.Pixel(10, 10), RGB(0, 0, 255));
     EXPECT_EQ(c.Pixel(0, 0), kWhite);
     EXPECT_EQ(c.Pixel(20, 20), kWhite);
@@ -218,13 +218,13 @@ TEST(DrawManagerShape, EllipseFillAndSoftEdge) {
         }
     // Symmetric about both axes.
     for (int y = 0; y < 21; ++y)
-        for (int x = 0; x < 21; ++x) ASSERT_TRUE(Near(c.Pixel(x, y), c.Pixel(20 - x, 20 - y))) << x << "," << y;
+        for (int x = 0; x < 21; ++x) ASSERT_TRUE(NearColor(c.Pixel(x, y), c.Pixel(20 - x, 20 - y))) << x << "," << y;
 }
 
 TEST(DrawManagerShape, ArcKeepsOnlyItsQuarter) {
-    Foundation2Canvas c(21, 21);
+    DibCanvas c(21, 21);
     // Counter-clockwise from 3 o'clock to 12 o'clock: the upper right quarter.
-    CQelPDrawManager(c.dc()).DrawArc(CRect(0, 0, 21, 21), 0, 90, FALSE, RGB(0, 0, 0));
+    CQelPDrawManager(c.cdc()).DrawArc(CRect(0, 0, 21, 21), 0, 90, FALSE, RGB(0, 0, 0));
     bool upperRight = false;
     for (int y = 0; y < 21; ++y)
         for (int x = 0; x < 21; ++x) {
@@ -236,23 +236,23 @@ TEST(DrawManagerShape, ArcKeepsOnlyItsQuarter) {
         }
     EXPECT_TRUE(upperRight);
     // Clockwise from 0 to 90 is the other three quarters.
-    Foundation2Canvas d(21, 21);
-    CQelPDrawManager(d.dc()).DrawArc(CRect(0, 0, 21, 21), 0, 90, TRUE, RGB(0, 0, 0));
+    DibCanvas d(21, 21);
+    CQelPDrawManager(d.cdc()).DrawArc(CRect(0, 0, 21, 21), 0, 90, TRUE, RGB(0, 0, 0));
     EXPECT_NE(d.Pixel(0, 10), kWhite);
     EXPECT_NE(d.Pixel(10, 20), kWhite);
 }
 
 TEST(DrawManagerShape, CheckMarkOnGlassUsesAlphaLines) {
-    Foundation2Canvas c(16, 16);
+    DibCanvas c(16, 16);
     g_bDrawOnGlass = TRUE;
-    CQelPDrawManager(c.dc()).DrawCheckMark(CRect(2, 2, 12, 12), RGB(0, 0, 0), 2);
+    CQelPDrawManager(c.cdc()).DrawCheckMark(CRect(2, 2, 12, 12), RGB(0, 0, 0), 2);
     g_bDrawOnGlass = FALSE;
     EXPECT_EQ(c.Pixel(2, 7), RGB(0, 0, 0));    // start of the short stroke
     EXPECT_EQ(c.Pixel(12, 2), RGB(0, 0, 0));   // end of the long stroke
     EXPECT_EQ(c.Pixel(14, 14), kWhite);
-    Foundation2Canvas d(16, 16), blank(16, 16);
-    CQelPDrawManager(d.dc()).DrawCheckMark(CRect(2, 2, 12, 12), RGB(0, 0, 0), 0);
-    EXPECT_TRUE(d.SameAs(blank));
+    DibCanvas d(16, 16), blank(16, 16);
+    CQelPDrawManager(d.cdc()).DrawCheckMark(CRect(2, 2, 12, 12), RGB(0, 0, 0), 0);
+    EXPECT_TRUE(d.SameColors(blank));
 }
 
 TEST(DrawManagerShape, AlphaBlendOrCopyWithoutBlending) {
@@ -261,11 +261,11 @@ TEST(DrawManagerShape, AlphaBlendOrCopyWithoutBlending) {
     CQelPDrawManager::IsAlphaBlendAvailable();
     saved = g_pfnAlphaBlend;
     g_pfnAlphaBlend = NULL;
-    Foundation2Canvas c(16, 8, 0xFF00FF00);
-    CQelPDrawManager(c.dc()).DrawLineAntiAliased(1.0, 2.5, 12.0, 2.5, RGB(0, 0, 0));
-    CQelPDrawManager(c.dc()).DrawLine(0, 6, 10, 6, RGB(255, 0, 0), 2);
+    DibCanvas c(16, 8, DibCanvas::Argb(0xFF00FF00));
+    CQelPDrawManager(c.cdc()).DrawLineAntiAliased(1.0, 2.5, 12.0, 2.5, RGB(0, 0, 0));
+    CQelPDrawManager(c.cdc()).DrawLine(0, 6, 10, 6, RGB(255, 0, 0), 2);
     g_pfnAlphaBlend = saved;
-    EXPECT_TRUE(Near(c.Pixel(6, 2), RGB(0, 127, 0)));
+    EXPECT_TRUE(NearColor(c.Pixel(6, 2), RGB(0, 127, 0)));
     EXPECT_EQ(c.Pixel(0, 6), RGB(255, 0, 0));
     EXPECT_EQ(c.Pixel(2, 6), RGB(0, 255, 0));  // dash gap keeps the destination
 }
@@ -279,12 +279,12 @@ TEST(DrawManagerShape, AlphaBlendOrCopyWithoutBlending) {
 namespace {
 
 TEST(DrawManagerScopes, BrushAndPenComeBack) {
-    Foundation2Canvas c(8, 8);
-    HDC hdc = c.dc().GetSafeHdc();
+    DibCanvas c(8, 8);
+    HDC hdc = c.cdc().GetSafeHdc();
     HGDIOBJ brushBefore = ::GetCurrentObject(hdc, OBJ_BRUSH), penBefore = ::GetCurrentObject(hdc, OBJ_PEN);
     {
-        QelScopedBrush brush(&c.dc(), RGB(1, 2, 3));
-        QelScopedPen pen(&c.dc(), RGB(4, 5, 6), 1, PS_SOLID);
+        QelScopedBrush brush(&c.cdc(), RGB(1, 2, 3));
+        QelScopedPen pen(&c.cdc(), RGB(4, 5, 6), 1, PS_SOLID);
         LOGBRUSH lb;
         ::GetObjectW(::GetCurrentObject(hdc, OBJ_BRUSH), sizeof(lb), &lb);
         EXPECT_EQ(lb.lbColor, RGB(1, 2, 3));
@@ -295,7 +295,7 @@ TEST(DrawManagerScopes, BrushAndPenComeBack) {
     EXPECT_EQ(c.Pixel(0, 0), RGB(4, 5, 6));
     EXPECT_EQ(c.Pixel(3, 3), RGB(1, 2, 3));
     {
-        QelScopedPen none(&c.dc(), (CPen*)NULL);  // selects nothing
+        QelScopedPen none(&c.cdc(), (CPen*)NULL);  // selects nothing
         EXPECT_EQ(::GetCurrentObject(hdc, OBJ_PEN), penBefore);
     }
 }
@@ -311,35 +311,35 @@ TEST(DrawManagerGradient, SplitGradientPutsOnePairOnEachSide) {
                    (GetBValue(s) * (64 - i) + GetBValue(f) * i) >> 6);
     };
     // Split at 30 % of 128 lines (y = 38): each part runs bottom to top.
-    Foundation2Canvas h(4, 128);
-    CQelPDrawManager(h.dc()).FillSplitGradient(CRect(0, 0, 4, 128), a1, a2, b1, b2, TRUE, 30);
+    DibCanvas h(4, 128);
+    CQelPDrawManager(h.cdc()).FillSplitGradient(CRect(0, 0, 4, 128), a1, a2, b1, b2, TRUE, 30);
     EXPECT_EQ(h.Pixel(1, 37), band(a1, a2, 1));  // bottom line of the upper part (band 0 is empty at 38 lines)
     EXPECT_EQ(h.Pixel(1, 0), band(a1, a2, 63));
     EXPECT_EQ(h.Pixel(1, 127), b1);        // bottom line of the lower part
     EXPECT_EQ(h.Pixel(1, 38), band(b1, b2, 63));
     // Without bHorz the split is at x = 64 of 128 and each part runs left to right.
-    Foundation2Canvas v(128, 3);
-    CQelPDrawManager(v.dc()).FillSplitGradient(CRect(0, 0, 128, 3), a1, a2, b1, b2, FALSE, 50);
+    DibCanvas v(128, 3);
+    CQelPDrawManager(v.cdc()).FillSplitGradient(CRect(0, 0, 128, 3), a1, a2, b1, b2, FALSE, 50);
     EXPECT_EQ(v.Pixel(0, 1), a1);
     EXPECT_EQ(v.Pixel(63, 1), band(a1, a2, 63));
     EXPECT_EQ(v.Pixel(64, 1), b1);
     EXPECT_EQ(v.Pixel(127, 1), band(b1, b2, 63));
     // The percentage is held within 0..100: 150 gives the whole rectangle to the first pair.
-    Foundation2Canvas w(64, 2);
-    CQelPDrawManager(w.dc()).FillSplitGradient(CRect(0, 0, 64, 2), a1, a2, b1, b2, FALSE, 150);
+    DibCanvas w(64, 2);
+    CQelPDrawManager(w.cdc()).FillSplitGradient(CRect(0, 0, 64, 2), a1, a2, b1, b2, FALSE, 150);
     EXPECT_EQ(w.Pixel(63, 0), band(a1, a2, 63));
 }
 
 TEST(DrawManagerShape, NarrowArcIsAVerticalLine) {
-    Foundation2Canvas c(8, 14);
-    CQelPDrawManager(c.dc()).DrawArc(CRect(3, 1, 5, 11), 0, 180, FALSE, RGB(0, 0, 0));
+    DibCanvas c(8, 14);
+    CQelPDrawManager(c.cdc()).DrawArc(CRect(3, 1, 5, 11), 0, 180, FALSE, RGB(0, 0, 0));
     for (int y = 0; y < 14; ++y)
         for (int x = 0; x < 8; ++x)
             EXPECT_EQ(c.Pixel(x, y), (x == 4 && y >= 1 && y <= 11) ? RGB(0, 0, 0) : kWhite) << x << "," << y;
     // A box below one pixel in either direction draws nothing.
-    Foundation2Canvas d(8, 14), blank(8, 14);
-    CQelPDrawManager(d.dc()).DrawArc(CRect(3, 1, 3, 11), 0, 180, FALSE, RGB(0, 0, 0));
-    EXPECT_TRUE(d.SameAs(blank));
+    DibCanvas d(8, 14), blank(8, 14);
+    CQelPDrawManager(d.cdc()).DrawArc(CRect(3, 1, 3, 11), 0, 180, FALSE, RGB(0, 0, 0));
+    EXPECT_TRUE(d.SameColors(blank));
 }
 
 TEST(DrawManagerShape, EllipseEdgePixelsFollowTheCurve) {
@@ -355,23 +355,23 @@ TEST(DrawManagerShape, EllipseEdgePixelsFollowTheCurve) {
         {0x00000000, 0xFBFB0000, 0xFF660098, 0xFF1800E6, 0xFF0000FF, 0xFF1800E6, 0xFF660098, 0xFBFB0000, 0x00000000},
         {0x00000000, 0x00000000, 0x99990000, 0xE7E70000, 0xFFFF0000, 0xE7E70000, 0x99990000, 0x00000000, 0x00000000},
     };
-    Foundation2Canvas c(11, 9);
-    CQelPDrawManager(c.dc()).DrawEllipse(CRect(1, 1, 10, 8), RGB(0, 0, 255), RGB(255, 0, 0));
+    DibCanvas c(11, 9);
+    CQelPDrawManager(c.cdc()).DrawEllipse(CRect(1, 1, 10, 8), RGB(0, 0, 255), RGB(255, 0, 0));
     for (int y = 0; y < 7; ++y)
         for (int x = 0; x < 9; ++x) {
             // Over white: each channel is the premultiplied channel plus 255 - alpha.
             uint32_t p = kEllipse[y][x];
             int a = p >> 24;
             COLORREF expected = RGB(((p >> 16) & 0xFF) + 255 - a, ((p >> 8) & 0xFF) + 255 - a, (p & 0xFF) + 255 - a);
-            EXPECT_TRUE(Near(c.Pixel(x + 1, y + 1), expected)) << x << "," << y << " " << std::hex << c.Raw(x + 1, y + 1);
+            EXPECT_TRUE(NearColor(c.Pixel(x + 1, y + 1), expected)) << x << "," << y << " " << std::hex << c.Raw(x + 1, y + 1);
         }
     EXPECT_EQ(c.Pixel(0, 4), kWhite);
     EXPECT_EQ(c.Pixel(10, 4), kWhite);
 }
 
 TEST(DrawManagerShape, CheckMarkWithAGeometricPen) {
-    Foundation2Canvas c(16, 16);
-    CQelPDrawManager(c.dc()).DrawCheckMark(CRect(2, 2, 12, 12), RGB(0, 0, 0), 3);
+    DibCanvas c(16, 16);
+    CQelPDrawManager(c.cdc()).DrawCheckMark(CRect(2, 2, 12, 12), RGB(0, 0, 0), 3);
     EXPECT_EQ(c.Pixel(4, 9), RGB(0, 0, 0));  // on the short stroke from (2, 7) to (7, 12)
     EXPECT_EQ(c.Pixel(9, 6), RGB(0, 0, 0));  // on the long stroke from (7, 12) to (12, 2)
     EXPECT_EQ(c.Pixel(3, 3), kWhite);
@@ -390,8 +390,8 @@ TEST(DrawManagerShape, ArcAcrossThreeOClock) {
         bool rightHalf;  // else the left half
     } cases[] = {{270, 90, FALSE, true}, {90, 270, FALSE, false}, {90, 270, TRUE, true}, {-90, 450, FALSE, true}};
     for (const auto& a : cases) {
-        Foundation2Canvas c(21, 21);
-        CQelPDrawManager(c.dc()).DrawArc(CRect(0, 0, 21, 21), a.start, a.finish, a.clockwise, RGB(0, 0, 0));
+        DibCanvas c(21, 21);
+        CQelPDrawManager(c.cdc()).DrawArc(CRect(0, 0, 21, 21), a.start, a.finish, a.clockwise, RGB(0, 0, 0));
         int inside = 0;
         for (int y = 0; y < 21; ++y)
             for (int x = 0; x < 21; ++x) {

@@ -606,18 +606,71 @@ TEST(GlobalDataPainting, ParentBackgroundFallsBackToTheParentsEraseAtTheChildsOf
     DestroyWindow(parent);
 }
 
+// What the taskbar list calls answer on a thread of their own, with or without
+// COM started on it first; the thread leaves the shared record as it found it.
+struct TaskbarProbe {
+    bool startCom;              // the thread enters a single-threaded apartment first
+    bool list = false;          // GetTaskbarList made a list
+    BOOL comInitialized = FALSE;
+    BOOL registerTab = FALSE;
+    BOOL setTabProperties = FALSE;
+    bool comAfter = false;      // the thread is in an apartment after the calls
+
+    static DWORD WINAPI Run(void* p) {
+        TaskbarProbe* probe = static_cast<TaskbarProbe*>(p);
+        if (probe->startCom) CoInitializeEx(NULL, COINIT_APARTMENTTHREADED);
+        probe->list = g_QelGlobalData.GetTaskbarList() != nullptr;
+        probe->comInitialized = g_QelGlobalData.bComInitialized;
+        if (!probe->startCom) {
+            probe->registerTab = g_QelGlobalData.TaskbarRegisterTab(NULL, NULL);
+            probe->setTabProperties = g_QelGlobalData.TaskbarSetTabProperties(NULL, STPF_NONE);
+        }
+        APTTYPE type;
+        APTTYPEQUALIFIER qualifier;
+        probe->comAfter = SUCCEEDED(CoGetApartmentType(&type, &qualifier));
+        // Undo what the library did on this thread, as its clean-up would.
+        g_QelGlobalData.ReleaseTaskbarList();
+        if (g_QelGlobalData.bComInitialized) {
+            CoUninitialize();
+            g_QelGlobalData.bComInitialized = FALSE;
+        }
+        if (probe->startCom) CoUninitialize();
+        return 0;
+    }
+    void RunOnItsThread() {
+        HANDLE thread = CreateThread(NULL, 0, Run, this, 0, NULL);
+        ASSERT_NE(nullptr, thread);
+        EXPECT_EQ(WAIT_OBJECT_0, WaitForSingleObject(thread, 30000));
+        CloseHandle(thread);
+    }
+};
+
 TEST(GlobalDataPainting, CursorsTaskbarAndComInitialisation) {
     EXPECT_EQ(LoadCursor(NULL, IDC_HAND), g_QelGlobalData.GetHandCursor());
     EXPECT_EQ(g_QelGlobalData.GetHandCursor(), g_QelGlobalData.hCursorHand);
-    // The taskbar list is made only on a thread whose application started COM.
-    APTTYPE type;
-    APTTYPEQUALIFIER qualifier;
-    if (FAILED(CoGetApartmentType(&type, &qualifier))) {
-        EXPECT_EQ(nullptr, g_QelGlobalData.GetTaskbarList());
-        EXPECT_FALSE(g_QelGlobalData.bComInitialized);
-        EXPECT_FALSE(g_QelGlobalData.TaskbarRegisterTab(NULL, NULL));
-        EXPECT_FALSE(g_QelGlobalData.TaskbarSetTabProperties(NULL, STPF_NONE));
-    }
+    ASSERT_TRUE(g_QelGlobalData.bIsWin7Plus) << "the taskbar list needs Windows 7 or later";
+    g_QelGlobalData.ReleaseTaskbarList();
+    ASSERT_FALSE(g_QelGlobalData.bComInitialized);
+
+    // The taskbar list is made only on a thread whose application started COM:
+    // without COM there is none, and the library does not start COM itself.
+    TaskbarProbe without{false};
+    without.RunOnItsThread();
+    EXPECT_FALSE(without.list);
+    EXPECT_FALSE(without.comInitialized);
+    EXPECT_FALSE(without.registerTab);
+    EXPECT_FALSE(without.setTabProperties);
+    EXPECT_FALSE(without.comAfter);
+
+    // In an apartment the list is made, and the library initialises COM once
+    // more for itself (balanced by its clean-up).
+    TaskbarProbe with{true};
+    with.RunOnItsThread();
+    EXPECT_TRUE(with.list);
+    EXPECT_TRUE(with.comInitialized);
+    EXPECT_TRUE(with.comAfter);
+    EXPECT_EQ(nullptr, g_QelGlobalData.pTaskbarList);
+    EXPECT_FALSE(g_QelGlobalData.bComInitialized);
 }
 
 }  // namespace

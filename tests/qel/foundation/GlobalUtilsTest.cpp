@@ -8,7 +8,7 @@
 #include "CQelPGlobalUtils.h"
 #include "CQelPToolBarImages.h"
 #include "QelGlobalData.h"
-#include "TestWindows.h"
+#include "MessagePump.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "CQelPRibbonBar.h"
 #include "CQelPShellManager.h"
 #include "CQelPToolBar.h"
-#include "TestWindows.h"
+#include "MessagePump.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "CQelPVisualManager.h"
 #include "CQelPVisualManagerVS2010.h"
 #include "CQelPWinXPVisualManager.h"
-#include "Foundation2Canvas.h"
+#include "DibCanvas.h"
 #include "QelGlobalData.h"
 #include "qel/QelGlyphResources.h"
 #include "QelNoColor.h"
@@ -146,7 +146,7 @@ TEST(MenuImages, EveryStripIsThereAndSized) {
 }
 
 // The bounding box of the pixels that are not the background.
-CRect InkBox(Foundation2Canvas& c, COLORREF background) {
+CRect InkBox(DibCanvas& c, COLORREF background) {
     CRect box(1000, 1000, -1, -1);
     for (int y = 0; y < c.height(); ++y)
         for (int x = 0; x < c.width(); ++x)
@@ -162,8 +162,8 @@ TEST(MenuImages, GlyphsAppearWithoutTheirBackground) {
     const int glyphs[] = {CQelPMenuImages::IdCheck, CQelPMenuImages::IdArrowDown, CQelPMenuImages::IdClose,
                           CQelPMenuImages::IdArrowRight, CQelPMenuImages::IdPinVert};
     for (int g : glyphs) {
-        Foundation2Canvas c(9, 9);
-        ASSERT_TRUE(CQelPMenuImages::Draw(&c.dc(), g, CPoint(0, 0)));
+        DibCanvas c(9, 9);
+        ASSERT_TRUE(CQelPMenuImages::Draw(&c.cdc(), g, CPoint(0, 0)));
         int ink = 0;
         for (int y = 0; y < 9; ++y)
             for (int x = 0; x < 9; ++x) {
@@ -175,8 +175,8 @@ TEST(MenuImages, GlyphsAppearWithoutTheirBackground) {
     }
     // The close cross touches all four corners of its cell; the check mark is
     // lower on the left than on the right.
-    Foundation2Canvas x(9, 9);
-    CQelPMenuImages::Draw(&x.dc(), CQelPMenuImages::IdClose, CPoint(0, 0));
+    DibCanvas x(9, 9);
+    CQelPMenuImages::Draw(&x.cdc(), CQelPMenuImages::IdClose, CPoint(0, 0));
     EXPECT_NE(x.Pixel(1, 1), RGB(255, 255, 255));
     EXPECT_NE(x.Pixel(7, 7), RGB(255, 255, 255));
     EXPECT_NE(x.Pixel(7, 1), RGB(255, 255, 255));
@@ -185,8 +185,8 @@ TEST(MenuImages, GlyphsAppearWithoutTheirBackground) {
 
 TEST(MenuImages, VariantsAreTinted) {
     GlyphScope scope(1.0);
-    Foundation2Canvas c(9, 9, 0xFF000000);
-    ASSERT_TRUE(CQelPMenuImages::Draw(&c.dc(), CQelPMenuImages::IdCheck, CPoint(0, 0), CQelPMenuImages::ImageWhite));
+    DibCanvas c(9, 9, DibCanvas::Argb(0xFF000000));
+    ASSERT_TRUE(CQelPMenuImages::Draw(&c.cdc(), CQelPMenuImages::IdCheck, CPoint(0, 0), CQelPMenuImages::ImageWhite));
     int white = 0;
     for (int y = 0; y < 9; ++y)
         for (int x = 0; x < 9; ++x) {
@@ -195,8 +195,8 @@ TEST(MenuImages, VariantsAreTinted) {
             white += p == RGB(255, 255, 255);
         }
     EXPECT_GT(white, 5);
-    Foundation2Canvas g(9, 9);
-    CQelPMenuImages::Draw(&g.dc(), CQelPMenuImages::IdCheck, CPoint(0, 0), CQelPMenuImages::ImageGray);
+    DibCanvas g(9, 9);
+    CQelPMenuImages::Draw(&g.cdc(), CQelPMenuImages::IdCheck, CPoint(0, 0), CQelPMenuImages::ImageGray);
     bool grey = false;
     for (int y = 0; y < 9; ++y)
         for (int x = 0; x < 9; ++x) grey |= g.Pixel(x, y) == RGB(128, 128, 128);
@@ -208,12 +208,12 @@ TEST(MenuImages, CentredPlacement) {
     struct {
         int side, offset;
     } cases[] = {{16, 4}, {17, 4}, {18, 5}, {9, 0}};
-    Foundation2Canvas ref(30, 30);
-    CQelPMenuImages::Draw(&ref.dc(), CQelPMenuImages::IdClose, CPoint(0, 0));
+    DibCanvas ref(30, 30);
+    CQelPMenuImages::Draw(&ref.cdc(), CQelPMenuImages::IdClose, CPoint(0, 0));
     CRect refBox = InkBox(ref, RGB(255, 255, 255));
     for (const auto& c : cases) {
-        Foundation2Canvas canvas(30, 30);
-        ASSERT_TRUE(CQelPMenuImages::DrawCentered(&canvas.dc(), CQelPMenuImages::IdClose, CRect(2, 3, 2 + c.side, 3 + c.side)));
+        DibCanvas canvas(30, 30);
+        ASSERT_TRUE(CQelPMenuImages::DrawCentered(&canvas.cdc(), CQelPMenuImages::IdClose, CRect(2, 3, 2 + c.side, 3 + c.side)));
         CRect box = InkBox(canvas, RGB(255, 255, 255));
         EXPECT_EQ(box.left - refBox.left, 2 + c.offset) << c.side;
         EXPECT_EQ(box.top - refBox.top, 3 + c.offset) << c.side;
@@ -235,19 +235,19 @@ TEST(MenuImages, DisabledUntilCleanedUpAgain) {
     GlyphScope scope(1.0);
     ASSERT_TRUE(CQelPMenuImages::Initialize());
     CQelPMenuImages::CleanUp(TRUE);
-    Foundation2Canvas c(9, 9);
-    EXPECT_FALSE(CQelPMenuImages::Draw(&c.dc(), CQelPMenuImages::IdCheck, CPoint(0, 0)));
+    DibCanvas c(9, 9);
+    EXPECT_FALSE(CQelPMenuImages::Draw(&c.cdc(), CQelPMenuImages::IdCheck, CPoint(0, 0)));
     EXPECT_EQ(CQelPMenuImages::Size(), CSize(0, 0));
     EXPECT_FALSE(CQelPMenuImages::Initialize());
     CQelPMenuImages::CleanUp(FALSE);
-    EXPECT_TRUE(CQelPMenuImages::Draw(&c.dc(), CQelPMenuImages::IdCheck, CPoint(0, 0)));
+    EXPECT_TRUE(CQelPMenuImages::Draw(&c.cdc(), CQelPMenuImages::IdCheck, CPoint(0, 0)));
 }
 
 TEST(MenuImages, SetColorRetintsOneVariant) {
     GlyphScope scope(1.0);
     CQelPMenuImages::SetColor(CQelPMenuImages::ImageDkGray, RGB(200, 0, 0));
-    Foundation2Canvas c(9, 9);
-    CQelPMenuImages::Draw(&c.dc(), CQelPMenuImages::IdClose, CPoint(0, 0), CQelPMenuImages::ImageDkGray);
+    DibCanvas c(9, 9);
+    CQelPMenuImages::Draw(&c.cdc(), CQelPMenuImages::IdClose, CPoint(0, 0), CQelPMenuImages::ImageDkGray);
     EXPECT_EQ(c.Pixel(1, 1), RGB(200, 0, 0));
 }
 
@@ -494,12 +494,12 @@ TEST(MenuImages, LowColourGlyphsAreScaledByTheWholeDpiScale) {
     EXPECT_EQ(CQelPMenuImages::Strip(CQelPMenuImages::ImageBlack).GetCount(), 41);
     EXPECT_EQ(CQelPMenuImages::Strip(CQelPMenuImages::ImageWhite).GetImageSize(), CSize(14, 14));
     // Drawn at the new size, without the magenta background.
-    Foundation2Canvas c(20, 20);
-    ASSERT_TRUE(CQelPMenuImages::Draw(&c.dc(), CQelPMenuImages::IdMaximize, CPoint(3, 3)));
+    DibCanvas c(20, 20);
+    ASSERT_TRUE(CQelPMenuImages::Draw(&c.cdc(), CQelPMenuImages::IdMaximize, CPoint(3, 3)));
     CRect box = InkBox(c, RGB(255, 255, 255));
     EXPECT_EQ(box.Size(), CSize(14, 14));
     for (int y = 0; y < 20; ++y)
-        for (int x = 0; x < 20; ++x) ASSERT_FALSE(Near(c.Pixel(x, y), RGB(255, 0, 255), 40)) << x << "," << y;
+        for (int x = 0; x < 20; ++x) ASSERT_FALSE(NearColor(c.Pixel(x, y), RGB(255, 0, 255), 40)) << x << "," << y;
     CQelPMenuImages::SetColor(CQelPMenuImages::ImageDkGray, RGB(200, 0, 0));
     EXPECT_EQ(CQelPMenuImages::Strip(CQelPMenuImages::ImageDkGray).GetImageSize(), CSize(14, 14));
 }
@@ -517,8 +517,8 @@ TEST(MenuImages, FirstDrawWithNoLookAliveCreatesTheLookAndStillDraws) {
                  {CQelPMenuImages::ImageBlack, CQelPMenuImages::ImageWhite, CQelPMenuImages::ImageBlack2}) {
                 CQelPVisualManager::SetDefaultManager(pClass);  // no look alive until something draws
                 ASSERT_EQ(nullptr, g_pActiveVisualManager);
-                Foundation2Canvas c(9, 9, 0xFF808080);
-                EXPECT_TRUE(CQelPMenuImages::Draw(&c.dc(), CQelPMenuImages::IdClose, CPoint(0, 0), variant))
+                DibCanvas c(9, 9, DibCanvas::Argb(0xFF808080));
+                EXPECT_TRUE(CQelPMenuImages::Draw(&c.cdc(), CQelPMenuImages::IdClose, CPoint(0, 0), variant))
                     << pClass->m_lpszClassName << " variant " << variant << " at " << bpp << " bits";
                 EXPECT_NE(nullptr, g_pActiveVisualManager);
                 EXPECT_NE(c.Pixel(1, 1), RGB(128, 128, 128))

@@ -12,7 +12,8 @@
 
 #include "QelRegisteredMessages.h"
 #include "QelStartup.h"
-#include "SelfProcess.h"
+#include "ChildProcess.h"
+#include "ScratchFolder.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "ArchiveBytes.h"
 #include "CQelPMiniFrameWnd.h"
 #include "CQelPTabbedControlBar.h"
 #include "CQelPUserTool.h"
@@ -112,22 +113,14 @@ TEST(SerialClasses, ClassesFoundByNameCarryTheirSchemas) {
 
 // The bytes of an archive holding one object.
 std::vector<BYTE> Store(const CObject* pObject) {
-    CMemFile file;
-    {
-        CArchive ar(&file, CArchive::store);
-        ar.WriteObject(pObject);
-        ar.Close();
-    }
-    std::vector<BYTE> bytes((size_t)file.GetLength());
-    file.SeekToBegin();
-    file.Read(bytes.data(), (UINT)bytes.size());
-    return bytes;
+    return StoreBytes([&](CArchive& ar) { ar.WriteObject(pObject); });
 }
 
-CObject* Load(std::vector<BYTE>& bytes) {
-    CMemFile file(bytes.data(), (UINT)bytes.size());
-    CArchive ar(&file, CArchive::load);
-    return ar.ReadObject(NULL);  // any class the archive names
+// The object an archive of `bytes` holds, of any class the archive names.
+CObject* Load(const std::vector<BYTE>& bytes) {
+    CObject* pObject = NULL;
+    LoadBytes(bytes, [&](CArchive& ar) { pObject = ar.ReadObject(NULL); });
+    return pObject;
 }
 
 // An archive names the class and stores its schema without the versionable

@@ -7,7 +7,7 @@
 #include "CDibHelper.h"
 #include "CQelPShadowManager.h"
 #include "CQelPShadowSideWnd.h"
-#include "TestWindows.h"
+#include "MessagePump.h"
 
 namespace {
 

@@ -8,15 +8,16 @@
 #include <random>
 #include <string>
 
+#include "CQelPBrush.h"
+#include "CQelPColor.h"
+#include "CQelPImage.h"
+#include "CQelPSize.h"
+#include "CQelPStrokeStyle.h"
 #include "CQelPTagManager.h"
+#include "CQelPTextFormat.h"
 #include "QelNoColor.h"
 
 namespace {
-
-std::wstring W(const CString& s)
-{
-    return std::wstring((LPCTSTR)s, (size_t)s.GetLength());
-}
 
 // Restores the tag manager's static switches after a test.
 struct TagStateGuard
@@ -73,11 +74,11 @@ TEST(TagManagerExtract, TableOfCases)
         BOOL found = tm.ExtractTag(c.tag, value);
         EXPECT_EQ(c.found, found) << "text: " << testing::PrintToString(std::wstring(c.text));
         if (c.found)
-            EXPECT_EQ(std::wstring(c.value), W(value)) << testing::PrintToString(std::wstring(c.text));
+            EXPECT_EQ(c.value, value) << testing::PrintToString(std::wstring(c.text));
         else
-            EXPECT_EQ(std::wstring(L"unchanged"), W(value));
+            EXPECT_EQ(L"unchanged", value);
         const wchar_t* rest = c.rest != nullptr ? c.rest : c.text;
-        EXPECT_EQ(std::wstring(rest), W(tm.GetBuffer()));
+        EXPECT_EQ(rest, tm.GetBuffer());
     }
 }
 
@@ -88,7 +89,7 @@ TEST(TagManagerExtract, NullNameAndNullBuffer)
     tm.SetBuffer(_T("<A>1</A>"));
     CString value;
     EXPECT_FALSE(tm.ExtractTag(NULL, value));
-    EXPECT_EQ(std::wstring(L"<A>1</A>"), W(tm.GetBuffer()));
+    EXPECT_EQ(L"<A>1</A>", tm.GetBuffer());
 }
 
 TEST(TagManagerExtract, SiblingsComeOutInTextOrder)
@@ -96,11 +97,11 @@ TEST(TagManagerExtract, SiblingsComeOutInTextOrder)
     CQelPTagManager tm(_T("<A>1</A><A>2</A>"));
     CString value;
     ASSERT_TRUE(tm.ExtractTag(_T("A"), value));
-    EXPECT_EQ(std::wstring(L"1"), W(value));
+    EXPECT_EQ(L"1", value);
     ASSERT_TRUE(tm.ExtractTag(_T("A"), value));
-    EXPECT_EQ(std::wstring(L"2"), W(value));
+    EXPECT_EQ(L"2", value);
     EXPECT_FALSE(tm.ExtractTag(_T("A"), value));
-    EXPECT_EQ(std::wstring(L"2"), W(value));
+    EXPECT_EQ(L"2", value);
 }
 
 // ---------------------------------------------------------------------------
@@ -120,7 +121,7 @@ TEST(TagManagerEntities, DecodeAndEncodeRows)
     {
         CString s = c.encoded;
         CQelPTagManager::DecodeXmlEntities(s);
-        EXPECT_EQ(std::wstring(c.decoded), W(s)) << testing::PrintToString(std::wstring(c.encoded));
+        EXPECT_EQ(c.decoded, s) << testing::PrintToString(std::wstring(c.encoded));
     }
 
     const Case encodes[] = {
@@ -129,7 +130,7 @@ TEST(TagManagerEntities, DecodeAndEncodeRows)
         {L"plain", L"plain"},
     };
     for (const Case& c : encodes)
-        EXPECT_EQ(std::wstring(c.encoded), W(CQelPTagManager::EncodeXmlEntities(c.decoded)));
+        EXPECT_EQ(c.encoded, CQelPTagManager::EncodeXmlEntities(c.decoded));
 }
 
 TEST(TagManagerEntities, EveryTextRoundTrips)
@@ -142,7 +143,7 @@ TEST(TagManagerEntities, EveryTextRoundTrips)
     {
         CString s = CQelPTagManager::EncodeXmlEntities(t);
         CQelPTagManager::DecodeXmlEntities(s);
-        EXPECT_EQ(std::wstring(t), W(s));
+        EXPECT_EQ(t, s);
 
         // And through an element.
         CQelPTagManager tm(CQelPTagManager::WriteEntityString(_T("S"), t, _T(""), TRUE));
@@ -150,7 +151,7 @@ TEST(TagManagerEntities, EveryTextRoundTrips)
         if (*t != 0)
         {
             ASSERT_TRUE(tm.ReadEntityString(_T("S"), back));
-            EXPECT_EQ(std::wstring(t), W(back));
+            EXPECT_EQ(t, back);
         }
     }
 }
@@ -163,9 +164,9 @@ TEST(TagManagerText, ParseString)
     CStringArray sa;
     EXPECT_TRUE(CQelPTagManager::ParseString(_T(" 1 , 2 ,, 3 "), _T(","), sa, TRUE, FALSE));
     ASSERT_EQ(3, (int)sa.GetSize());
-    EXPECT_EQ(std::wstring(L"1"), W(sa[0]));
-    EXPECT_EQ(std::wstring(L"2"), W(sa[1]));
-    EXPECT_EQ(std::wstring(L"3"), W(sa[2]));
+    EXPECT_EQ(L"1", sa[0]);
+    EXPECT_EQ(L"2", sa[1]);
+    EXPECT_EQ(L"3", sa[2]);
 
     EXPECT_FALSE(CQelPTagManager::ParseString(_T("5"), _T(","), sa, TRUE, FALSE));
     EXPECT_EQ(0, (int)sa.GetSize());
@@ -185,8 +186,8 @@ TEST(TagManagerText, WriteItemAndTag)
     TagStateGuard guard;
     EXPECT_TRUE(CQelPTagManager::WriteItem(_T("W"), _T("0"), _T("0")).IsEmpty());
     EXPECT_TRUE(CQelPTagManager::WriteItem(_T("W"), _T(""), _T("x")).IsEmpty());
-    EXPECT_EQ(std::wstring(L"<W></W>"), W(CQelPTagManager::WriteItem(_T("W"), _T(""), _T("x"), TRUE)));
-    EXPECT_EQ(std::wstring(L"<W>1</W>"), W(CQelPTagManager::WriteItem(_T("W"), _T("1"), _T("0"))));
+    EXPECT_EQ(L"<W></W>", CQelPTagManager::WriteItem(_T("W"), _T(""), _T("x"), TRUE));
+    EXPECT_EQ(L"<W>1</W>", CQelPTagManager::WriteItem(_T("W"), _T("1"), _T("0")));
 
     CString out;
     CQelPTagManager::WriteTag(out, _T("T"), _T(""));
@@ -197,12 +198,12 @@ TEST(TagManagerText, WriteItemAndTag)
     CQelPTagManager::AppendItem(content, CQelPTagManager::WriteInt(_T("A"), 1, 0));
     CQelPTagManager::AppendItem(content, CQelPTagManager::WriteInt(_T("B"), 2, 0));
     CQelPTagManager::WriteTag(out, _T("T"), content);
-    EXPECT_EQ(std::wstring(L"<T>\r\n\t<A>1</A>\r\n\t<B>2</B>\r\n</T>"), W(out));
+    EXPECT_EQ(L"<T>\r\n\t<A>1</A>\r\n\t<B>2</B>\r\n</T>", out);
 
     // One more level indents by one more tab.
     CString outer;
     CQelPTagManager::WriteTag(outer, _T("O"), out);
-    EXPECT_EQ(std::wstring(L"<O>\r\n\t<T>\r\n\t\t<A>1</A>\r\n\t\t<B>2</B>\r\n\t</T>\r\n</O>"), W(outer));
+    EXPECT_EQ(L"<O>\r\n\t<T>\r\n\t\t<A>1</A>\r\n\t\t<B>2</B>\r\n\t</T>\r\n</O>", outer);
 
     CQelPTagManager::m_bFormatLines = FALSE;
     CString flat, flatContent;
@@ -211,7 +212,7 @@ TEST(TagManagerText, WriteItemAndTag)
     CQelPTagManager::WriteTag(flat, _T("T"), flatContent);
     CString flatOuter;
     CQelPTagManager::WriteTag(flatOuter, _T("O"), flat);
-    EXPECT_EQ(std::wstring(L"<O><T><A>1</A><B>2</B></T></O>"), W(flatOuter));
+    EXPECT_EQ(L"<O><T><A>1</A><B>2</B></T></O>", flatOuter);
 }
 
 // ---------------------------------------------------------------------------
@@ -253,7 +254,7 @@ TEST(TagManagerText, MissingResourceKeepsBuffer)
     EXPECT_FALSE(tm.LoadFromResource(_T("NO_SUCH_STYLE"), _T("STYLE_XML")));
     EXPECT_FALSE(tm.LoadFromResource((LPCTSTR)NULL, _T("STYLE_XML")));
     EXPECT_FALSE(tm.LoadFromResource(_T("X"), NULL));
-    EXPECT_EQ(std::wstring(L"<A>1</A>"), W(tm.GetBuffer()));
+    EXPECT_EQ(L"<A>1</A>", tm.GetBuffer());
 }
 
 // ---------------------------------------------------------------------------
@@ -387,7 +388,7 @@ TEST(TagManagerValues, ScalarReaders)
 
     CString s;
     EXPECT_TRUE(tm.ReadString(_T("S"), s));
-    EXPECT_EQ(std::wstring(L"a b"), W(s));
+    EXPECT_EQ(L"a b", s);
     s = _T("x");
     EXPECT_TRUE(tm.ReadString(_T("E"), s));
     EXPECT_TRUE(s.IsEmpty());
@@ -395,18 +396,18 @@ TEST(TagManagerValues, ScalarReaders)
 
 TEST(TagManagerValues, WritersAndRoundTrips)
 {
-    EXPECT_EQ(std::wstring(L"<D>1.500000</D>"), W(CQelPTagManager::WriteDouble(_T("D"), 1.5, 0.0)));
+    EXPECT_EQ(L"<D>1.500000</D>", CQelPTagManager::WriteDouble(_T("D"), 1.5, 0.0));
     EXPECT_TRUE(CQelPTagManager::WriteDouble(_T("D"), 1.5, 1.5).IsEmpty());
-    EXPECT_EQ(std::wstring(L"<C>1, 2, 3</C>"), W(CQelPTagManager::WriteColor(_T("C"), RGB(1, 2, 3), QelNoColor)));
+    EXPECT_EQ(L"<C>1, 2, 3</C>", CQelPTagManager::WriteColor(_T("C"), RGB(1, 2, 3), QelNoColor));
     EXPECT_TRUE(CQelPTagManager::WriteColor(_T("C"), RGB(1, 2, 3), RGB(1, 2, 3)).IsEmpty());
     RECT r = {1, 2, 3, 4};
     EXPECT_TRUE(CQelPTagManager::WriteRect(_T("R"), r, r).IsEmpty());
     RECT r0 = {0, 0, 0, 0};
-    EXPECT_EQ(std::wstring(L"<R>1, 2, 3, 4</R>"), W(CQelPTagManager::WriteRect(_T("R"), r, r0)));
+    EXPECT_EQ(L"<R>1, 2, 3, 4</R>", CQelPTagManager::WriteRect(_T("R"), r, r0));
     SIZE sz = {5, -6}, sz0 = {0, 0};
-    EXPECT_EQ(std::wstring(L"<S>5, -6</S>"), W(CQelPTagManager::WriteSize(_T("S"), sz, sz0)));
-    EXPECT_EQ(std::wstring(L"<B>TRUE</B>"), W(CQelPTagManager::WriteBool(_T("B"), TRUE, FALSE)));
-    EXPECT_EQ(std::wstring(L"<U>4294967295</U>"), W(CQelPTagManager::WriteUInt(_T("U"), 0xFFFFFFFFu, 0)));
+    EXPECT_EQ(L"<S>5, -6</S>", CQelPTagManager::WriteSize(_T("S"), sz, sz0));
+    EXPECT_EQ(L"<B>TRUE</B>", CQelPTagManager::WriteBool(_T("B"), TRUE, FALSE));
+    EXPECT_EQ(L"<U>4294967295</U>", CQelPTagManager::WriteUInt(_T("U"), 0xFFFFFFFFu, 0));
 
     // Everything written reads back equal.
     CString text;
@@ -474,7 +475,7 @@ TEST(TagManagerValues, DoublesIgnoreTheProcessLocale)
     BOOL ok2 = CQelPTagManager::ParseDouble(_T("0.5"), d2);
     setlocale(LC_NUMERIC, saved.c_str());
 
-    EXPECT_EQ(std::wstring(L"<D>2.750000</D>"), W(text));
+    EXPECT_EQ(L"<D>2.750000</D>", text);
     EXPECT_TRUE(ok);
     EXPECT_DOUBLE_EQ(2.75, d);
     EXPECT_TRUE(ok2);
@@ -513,9 +514,9 @@ TEST(TagManagerGraphics, ColorsAndSizes)
     CQelPColor clr;
     ASSERT_TRUE(CQelPTagManager::ParseColorF(_T("10, 20, 30"), clr));
     EXPECT_DOUBLE_EQ(1.0, clr.a);
-    EXPECT_EQ(std::wstring(L"<C>10, 20, 30</C>"), W(CQelPTagManager::WriteColorF(_T("C"), clr, CQelPColor())));
+    EXPECT_EQ(L"<C>10, 20, 30</C>", CQelPTagManager::WriteColorF(_T("C"), clr, CQelPColor()));
     clr.a = 0.5;
-    EXPECT_EQ(std::wstring(L"<C>10, 20, 30, 128</C>"), W(CQelPTagManager::WriteColorF(_T("C"), clr, CQelPColor())));
+    EXPECT_EQ(L"<C>10, 20, 30, 128</C>", CQelPTagManager::WriteColorF(_T("C"), clr, CQelPColor()));
     EXPECT_TRUE(CQelPTagManager::WriteColorF(_T("C"), clr, clr).IsEmpty());
     ASSERT_TRUE(CQelPTagManager::ParseColorF(_T("<R>300</R><G>-5</G><B>255</B><A>0</A>"), clr));
     EXPECT_DOUBLE_EQ(1.0, clr.r);
@@ -528,8 +529,7 @@ TEST(TagManagerGraphics, ColorsAndSizes)
     EXPECT_DOUBLE_EQ(1.5, size.width);
     EXPECT_DOUBLE_EQ(2.25, size.height);
     EXPECT_FALSE(CQelPTagManager::ParseSizeF(_T("<WIDTH>1</WIDTH>"), size));
-    EXPECT_EQ(std::wstring(L"<S>1.500000, 2.250000</S>"),
-              W(CQelPTagManager::WriteSizeF(_T("S"), size, CQelPSize())));
+    EXPECT_EQ(L"<S>1.500000, 2.250000</S>", CQelPTagManager::WriteSizeF(_T("S"), size, CQelPSize()));
 }
 
 TEST(TagManagerGraphics, BrushesAndImages)
@@ -548,7 +548,7 @@ TEST(TagManagerGraphics, BrushesAndImages)
                                             brush));
     EXPECT_EQ(0, brush.GetGradientType());
     EXPECT_TRUE(brush.IsWaterMark());
-    EXPECT_EQ(std::wstring(L"C:\\a&b.png"), W(brush.GetImage().GetPath()));
+    EXPECT_EQ(L"C:\\a&b.png", brush.GetImage().GetPath());
     EXPECT_EQ(RGB(1, 2, 3), (COLORREF)brush.GetColor());
 
     // Image effect ranges.
@@ -575,14 +575,14 @@ TEST(TagManagerGraphics, BrushesAndImages)
     CQelPBrush gradient;
     gradient.SetColors(CQelPColor(RGB(1, 2, 3)), CQelPColor(RGB(4, 5, 6), 0.5), 7, 0.5);
     CQelPBrush textured;
-    textured.SetImage(image, CQelPColor(RGB(7, 8, 9)), TRUE);
+    textured.SetTextureImage(image, CQelPColor(RGB(7, 8, 9)), TRUE);
     for (const CQelPBrush* p : {&gradient, &textured})
     {
         const CString text = CQelPTagManager::WriteBrush(_T("BR"), *p);
         ASSERT_FALSE(text.IsEmpty());
         CQelPBrush back;
         ASSERT_TRUE(CQelPTagManager(text).ReadBrush(_T("BR"), back));
-        EXPECT_EQ(W(text), W(CQelPTagManager::WriteBrush(_T("BR"), back)));
+        EXPECT_EQ(text, CQelPTagManager::WriteBrush(_T("BR"), back));
     }
     EXPECT_TRUE(CQelPTagManager::WriteBrush(_T("BR"), CQelPBrush()).IsEmpty());
 }
@@ -603,13 +603,13 @@ TEST(TagManagerGraphics, TextFormatsAndStrokeStyles)
     EXPECT_DOUBLE_EQ(45.0, format.GetDrawingAngle());
 
     // A normal-weight format keeps its weight through the text.
-    CQelPTextFormat normal(_T("Tahoma"), 12.0f, 0, 0, _T("zh-CN"), FALSE);
+    CQelPTextFormat normal(_T("Tahoma"), 12.0f, 0, 0, _T("zh-CN"), 1.0);
     normal.SetWordWrap(TRUE);
     const CString text = CQelPTagManager::WriteTextFormat(_T("TF"), normal);
     CQelPTextFormat back;
     ASSERT_TRUE(CQelPTagManager(text).ReadTextFormat(_T("TF"), back));
     EXPECT_EQ(0, back.GetFontWeight());
-    EXPECT_EQ(W(text), W(CQelPTagManager::WriteTextFormat(_T("TF"), back)));
+    EXPECT_EQ(text, CQelPTagManager::WriteTextFormat(_T("TF"), back));
     EXPECT_TRUE(CQelPTagManager::WriteTextFormat(_T("TF"), CQelPTextFormat()).IsEmpty());
 
     CQelPStrokeStyle style(1, 2, 0, 0, 10.0f, 0, 0.0f);
@@ -620,7 +620,7 @@ TEST(TagManagerGraphics, TextFormatsAndStrokeStyles)
     const CString strokeText = CQelPTagManager::WriteStrokeStyle(_T("SS"), dashed);
     CQelPStrokeStyle strokeBack;
     ASSERT_TRUE(CQelPTagManager(strokeText).ReadStrokeStyle(_T("SS"), strokeBack));
-    EXPECT_EQ(W(strokeText), W(CQelPTagManager::WriteStrokeStyle(_T("SS"), strokeBack)));
+    EXPECT_EQ(strokeText, CQelPTagManager::WriteStrokeStyle(_T("SS"), strokeBack));
     EXPECT_EQ(2, strokeBack.GetDashStyle());
     EXPECT_FLOAT_EQ(4.5f, strokeBack.GetMiterLimit());
 }
@@ -665,20 +665,20 @@ TEST(TagManagerGraphics, GridColorGroupsReachTheirMembers)
                     _T("<COLOR_BORDER>10, 11, 12</COLOR_BORDER></%s></G>"),
                     g.tag, g.tag);
         QelP_GRID_COLOR_DATA colors;
-        ASSERT_TRUE(CQelPTagManager(text).ReadGridColors(_T("G"), colors)) << W(CString(g.tag));
+        ASSERT_TRUE(CQelPTagManager(text).ReadGridColors(_T("G"), colors)) << g.tag;
         const G::ColorData& d = colors.*g.member;
-        EXPECT_EQ(RGB(1, 2, 3), d.m_clrBackground) << W(CString(g.tag));
-        EXPECT_EQ(RGB(4, 5, 6), d.m_clrText) << W(CString(g.tag));
-        EXPECT_EQ(RGB(7, 8, 9), d.m_clrGradient) << W(CString(g.tag));
-        EXPECT_EQ(45, d.m_nGradientAngle) << W(CString(g.tag));
-        EXPECT_EQ(RGB(10, 11, 12), d.m_clrBorder) << W(CString(g.tag));
+        EXPECT_EQ(RGB(1, 2, 3), d.m_clrBackground) << g.tag;
+        EXPECT_EQ(RGB(4, 5, 6), d.m_clrText) << g.tag;
+        EXPECT_EQ(RGB(7, 8, 9), d.m_clrGradient) << g.tag;
+        EXPECT_EQ(45, d.m_nGradientAngle) << g.tag;
+        EXPECT_EQ(RGB(10, 11, 12), d.m_clrBorder) << g.tag;
         // No other group took anything, and the plain colours stayed empty.
         for (const GroupCase& other : groups)
         {
             if (other.member != g.member)
             {
                 EXPECT_EQ(QelNoColor, (colors.*other.member).m_clrBackground)
-                    << W(CString(g.tag)) << " into " << W(CString(other.tag));
+                    << g.tag << " into " << other.tag;
             }
         }
         EXPECT_EQ(QelNoColor, colors.m_clrText);
@@ -700,12 +700,12 @@ TEST(TagManagerGraphics, GridColorGroupsReachTheirMembers)
         text.Format(_T("<G><%s>20, 30, 40</%s></G>"), c.tag, c.tag);
         QelP_GRID_COLOR_DATA colors;
         ASSERT_TRUE(CQelPTagManager(text).ReadGridColors(_T("G"), colors));
-        EXPECT_EQ(RGB(20, 30, 40), colors.*c.member) << W(CString(c.tag));
+        EXPECT_EQ(RGB(20, 30, 40), colors.*c.member) << c.tag;
         for (const ColorCase& other : plain)
         {
             if (other.member != c.member)
             {
-                EXPECT_EQ(QelNoColor, colors.*other.member) << W(CString(c.tag)) << " into " << W(CString(other.tag));
+                EXPECT_EQ(QelNoColor, colors.*other.member) << c.tag << " into " << other.tag;
             }
         }
     }
@@ -714,7 +714,7 @@ TEST(TagManagerGraphics, GridColorGroupsReachTheirMembers)
 // A text format with every element set is written and read back equal.
 TEST(TagManagerGraphics, TextFormatWithEveryElementRoundTrips)
 {
-    CQelPTextFormat format(_T("Segoe UI"), 10.5f, 700, 1, _T("zh-CN"), FALSE);
+    CQelPTextFormat format(_T("Segoe UI"), 10.5f, 700, 1, _T("zh-CN"), 1.0);
     format.SetTextAlignment(2);
     format.SetTextVerticalAlignment(1);
     format.SetUnderline(TRUE);
@@ -732,19 +732,19 @@ TEST(TagManagerGraphics, TextFormatWithEveryElementRoundTrips)
     int nLast = -1;
     for (const wchar_t* e : elements)
     {
-        const int nAt = W(text).find(e);
-        ASSERT_NE((int)std::wstring::npos, nAt) << W(CString(e));
-        EXPECT_GT(nAt, nLast) << W(CString(e));
+        const int nAt = text.Find(e);
+        ASSERT_NE(-1, nAt) << e;
+        EXPECT_GT(nAt, nLast) << e;
         nLast = nAt;
     }
 
     CQelPTextFormat back;
     ASSERT_TRUE(CQelPTagManager(text).ReadTextFormat(_T("TF"), back));
-    EXPECT_EQ(std::wstring(L"Segoe UI"), W(back.GetFontFamily()));
+    EXPECT_EQ(L"Segoe UI", back.GetFontFamily());
     EXPECT_FLOAT_EQ(10.5f, back.GetFontSize());
     EXPECT_EQ(700, back.GetFontWeight());
     EXPECT_EQ(1, back.GetFontStyle());
-    EXPECT_EQ(std::wstring(L"zh-CN"), W(back.GetFontLocale()));
+    EXPECT_EQ(L"zh-CN", back.GetFontLocale());
     EXPECT_EQ(2, back.GetTextAlignment());
     EXPECT_EQ(1, back.GetTextVerticalAlignment());
     EXPECT_TRUE(back.IsUnderline());
@@ -752,7 +752,7 @@ TEST(TagManagerGraphics, TextFormatWithEveryElementRoundTrips)
     EXPECT_TRUE(back.IsWordWrap());
     EXPECT_TRUE(back.IsClipText());
     EXPECT_DOUBLE_EQ(12.5, back.GetDrawingAngle());
-    EXPECT_EQ(W(text), W(CQelPTagManager::WriteTextFormat(_T("TF"), back)));
+    EXPECT_EQ(text, CQelPTagManager::WriteTextFormat(_T("TF"), back));
 }
 
 // ---------------------------------------------------------------------------
@@ -800,7 +800,7 @@ TEST(TagManagerFuzz, MutatedStyleTexts)
         const wchar_t* tag = tags[rng() % (sizeof(tags) / sizeof(tags[0]))];
         const CString before = tm.GetBuffer();
         if (!tm.ExtractTag(tag, value))
-            ASSERT_EQ(W(before), W(tm.GetBuffer())) << "round " << round;
+            ASSERT_EQ(before, tm.GetBuffer()) << "round " << round;
         else
             ASSERT_LE(tm.GetBuffer().GetLength(), before.GetLength());
 

@@ -12,7 +12,7 @@
 #include "ClipboardHolder.h"
 #include "CQelPDrawManager.h"
 #include "CQelPToolBarImages.h"
-#include "Foundation2Canvas.h"
+#include "DibCanvas.h"
 #include "QelGlobalData.h"
 
 namespace {
@@ -261,7 +261,7 @@ TEST(ToolBarImages, BorrowedStripNeverDangles) {
     EXPECT_EQ(borrowed.GetCount(), 2);
     delete source;  // the source goes first
     EXPECT_EQ(borrowed.GetImageWell(), (HBITMAP)NULL);
-    Foundation2Canvas c(8, 8);
+    DibCanvas c(8, 8);
     QelImagePassState ps;
     EXPECT_FALSE(borrowed.PrepareDrawImage(ps));
 }
@@ -293,12 +293,12 @@ TEST(ToolBarImagesDraw, IndexOutOfRangeDrawsNothing) {
     CQelPToolBarImages strip;
     strip.SetImageSize(CSize(4, 4));
     ASSERT_TRUE(strip.Load(kPngAndBitmap));
-    Foundation2Canvas c(10, 10), blank(10, 10);
+    DibCanvas c(10, 10), blank(10, 10);
     QelImagePassState ps;
     ASSERT_TRUE(strip.PrepareDrawImage(ps));
-    EXPECT_FALSE(strip.Draw(&c.dc(), 0, 0, 2));
-    EXPECT_FALSE(strip.Draw(&c.dc(), 0, 0, -1));
-    EXPECT_TRUE(strip.Draw(&c.dc(), 2, 3, 0));
+    EXPECT_FALSE(strip.Draw(&c.cdc(), 0, 0, 2));
+    EXPECT_FALSE(strip.Draw(&c.cdc(), 0, 0, -1));
+    EXPECT_TRUE(strip.Draw(&c.cdc(), 2, 3, 0));
     EXPECT_EQ(strip.GetLastImageRect(), CRect(2, 3, 6, 7));
     strip.EndDrawImage(ps);
     EXPECT_EQ(c.Pixel(2, 3), RGB(255, 0, 0));
@@ -309,14 +309,14 @@ TEST(ToolBarImagesDraw, AlphaAndDisabledOpacity) {
     CQelPToolBarImages strip;
     strip.SetImageSize(CSize(4, 4));
     ASSERT_TRUE(strip.Load(kPngAndBitmap));
-    Foundation2Canvas c(12, 4);
+    DibCanvas c(12, 4);
     QelImagePassState ps;
     ASSERT_TRUE(strip.PrepareDrawImage(ps));
-    strip.Draw(&c.dc(), 0, 0, 1);                              // blue at alpha 128 over white
-    strip.Draw(&c.dc(), 4, 0, 0, FALSE, TRUE);                 // disabled: red at opacity 127
+    strip.Draw(&c.cdc(), 0, 0, 1);                              // blue at alpha 128 over white
+    strip.Draw(&c.cdc(), 4, 0, 0, FALSE, TRUE);                 // disabled: red at opacity 127
     strip.EndDrawImage(ps);
-    EXPECT_TRUE(Near(c.Pixel(1, 1), RGB(127, 127, 255))) << std::hex << c.Raw(1, 1);
-    EXPECT_TRUE(Near(c.Pixel(5, 1), RGB(255, 128, 128))) << std::hex << c.Raw(5, 1);
+    EXPECT_TRUE(NearColor(c.Pixel(1, 1), RGB(127, 127, 255))) << std::hex << c.Raw(1, 1);
+    EXPECT_TRUE(NearColor(c.Pixel(5, 1), RGB(255, 128, 128))) << std::hex << c.Raw(5, 1);
 }
 
 TEST(ToolBarImagesDraw, TransparentColourOfA24BitStrip) {
@@ -325,17 +325,17 @@ TEST(ToolBarImagesDraw, TransparentColourOfA24BitStrip) {
     strip.SetMapTo3DColors(FALSE);
     ASSERT_TRUE(strip.Load(kTwoImages16x15));
     strip.SetTransparentColor(RGB(255, 0, 255));
-    Foundation2Canvas c(20, 20);
+    DibCanvas c(20, 20);
     QelImagePassState ps;
     ASSERT_TRUE(strip.PrepareDrawImage(ps));
-    EXPECT_TRUE(strip.Draw(&c.dc(), 2, 2, 1));
+    EXPECT_TRUE(strip.Draw(&c.cdc(), 2, 2, 1));
     strip.EndDrawImage(ps);
     EXPECT_EQ(c.Pixel(2, 2), RGB(40, 160, 40));    // the cross
     EXPECT_EQ(c.Pixel(3, 2), RGB(255, 255, 255));  // magenta not drawn
     // Stretched to 32 x 30.
-    Foundation2Canvas s(40, 40);
+    DibCanvas s(40, 40);
     ASSERT_TRUE(strip.PrepareDrawImage(ps, CSize(32, 30)));
-    EXPECT_TRUE(strip.Draw(&s.dc(), 0, 0, 0));
+    EXPECT_TRUE(strip.Draw(&s.cdc(), 0, 0, 0));
     strip.EndDrawImage(ps);
     EXPECT_EQ(s.Pixel(2, 25), RGB(220, 20, 20));
     EXPECT_EQ(s.Pixel(30, 25), RGB(20, 20, 220));
@@ -346,20 +346,20 @@ TEST(ToolBarImagesDraw, DrawExAlignment) {
     CQelPToolBarImages strip;
     strip.SetImageSize(CSize(4, 4));
     ASSERT_TRUE(strip.Load(kPngAndBitmap));
-    Foundation2Canvas c(16, 16);
+    DibCanvas c(16, 16);
     // Centre in a 9-wide rectangle: the odd pixel goes to the right of the image.
-    ASSERT_TRUE(strip.DrawEx(&c.dc(), CRect(0, 0, 9, 4), 0, 1, 0));
+    ASSERT_TRUE(strip.DrawEx(&c.cdc(), CRect(0, 0, 9, 4), 0, 1, 0));
     EXPECT_EQ(c.Pixel(1, 0), RGB(255, 255, 255));
     EXPECT_EQ(c.Pixel(2, 0), RGB(255, 0, 0));
     EXPECT_EQ(c.Pixel(5, 0), RGB(255, 0, 0));
     EXPECT_EQ(c.Pixel(6, 0), RGB(255, 255, 255));
     // Mode 3 stretches across the rectangle's width; right/bottom alignment.
-    ASSERT_TRUE(strip.DrawEx(&c.dc(), CRect(0, 6, 16, 8), 0, 3, 0));
+    ASSERT_TRUE(strip.DrawEx(&c.cdc(), CRect(0, 6, 16, 8), 0, 3, 0));
     EXPECT_EQ(c.Pixel(15, 7), RGB(255, 0, 0));
-    ASSERT_TRUE(strip.DrawEx(&c.dc(), CRect(8, 10, 16, 16), 0, 2, 2));
+    ASSERT_TRUE(strip.DrawEx(&c.cdc(), CRect(8, 10, 16, 16), 0, 2, 2));
     EXPECT_EQ(c.Pixel(15, 15), RGB(255, 0, 0));
     EXPECT_EQ(c.Pixel(11, 11), RGB(255, 255, 255));
-    EXPECT_FALSE(strip.DrawEx(&c.dc(), CRect(0, 0, 0, 0), 0, 0, 0));
+    EXPECT_FALSE(strip.DrawEx(&c.cdc(), CRect(0, 0, 0, 0), 0, 0, 0));
 }
 
 TEST(ToolBarImagesDraw, DrawExOpacityOnA24BitStrip) {
@@ -367,9 +367,9 @@ TEST(ToolBarImagesDraw, DrawExOpacityOnA24BitStrip) {
     strip.SetImageSize(CSize(16, 15));
     strip.SetMapTo3DColors(FALSE);
     ASSERT_TRUE(strip.Load(kTwoImages16x15));
-    Foundation2Canvas c(16, 15, 0xFF000000);
-    ASSERT_TRUE(strip.DrawEx(&c.dc(), CRect(0, 0, 16, 15), 0, 0, 0, CRect(0, 0, 0, 0), 128));
-    EXPECT_TRUE(Near(c.Pixel(2, 2), RGB(110, 10, 10))) << std::hex << c.Raw(2, 2);
+    DibCanvas c(16, 15, DibCanvas::Argb(0xFF000000));
+    ASSERT_TRUE(strip.DrawEx(&c.cdc(), CRect(0, 0, 16, 15), 0, 0, 0, CRect(0, 0, 0, 0), 128));
+    EXPECT_TRUE(NearColor(c.Pixel(2, 2), RGB(110, 10, 10))) << std::hex << c.Raw(2, 2);
 }
 
 int g_transparentBltCalls = 0;
@@ -382,13 +382,13 @@ TEST(ToolBarImagesDraw, BlitTransparentInRightToLeftMode) {
     CQelPToolBarImages::BindMsImg32();
     QEL_TRANSPARENTBLT saved = g_pfnTransparentBlt;
     g_pfnTransparentBlt = SpyTransparentBlt;
-    Foundation2Canvas src(4, 1), dst(4, 1);
+    DibCanvas src(4, 1), dst(4, 1);
     // Pixels as GDI writes them into a device bitmap: alpha 0.
-    src.Set(0, 0, 0x00FF00FF);
-    src.Set(1, 0, 0x0000FF00);
-    dst.SetAll(0xFF000080);
+    src.SetRaw(0, 0, 0x00FF00FF);
+    src.SetRaw(1, 0, 0x0000FF00);
+    dst.FillRaw(0xFF000080);
     CQelPToolBarImages::EnableRTL(TRUE);
-    CQelPToolBarImages::BlitTransparent(dst.dc().GetSafeHdc(), 0, 0, 2, 1, &src.dc(), 0, 0, RGB(255, 0, 255));
+    CQelPToolBarImages::BlitTransparent(dst.cdc().GetSafeHdc(), 0, 0, 2, 1, &src.cdc(), 0, 0, RGB(255, 0, 255));
     CQelPToolBarImages::EnableRTL(FALSE);
     g_pfnTransparentBlt = saved;
     EXPECT_EQ(g_transparentBltCalls, 0);
@@ -420,13 +420,13 @@ TEST(ToolBarImagesDraw, ShadowAndInactiveOpacityOfA32BitStrip) {
     CQelPToolBarImages strip;
     strip.SetImageSize(CSize(4, 4));
     ASSERT_TRUE(strip.Load(kPngAndBitmap));
-    Foundation2Canvas c(8, 4);
+    DibCanvas c(8, 4);
     QelImagePassState ps;
     ASSERT_TRUE(strip.PrepareDrawImage(ps, CSize(0, 0), TRUE));  // fading asked: no faded variant at 32 bits
-    strip.Draw(&c.dc(), 0, 0, 0, FALSE, FALSE, FALSE, TRUE);      // shadow: the image at opacity 80
-    strip.Draw(&c.dc(), 4, 0, 0, FALSE, FALSE, FALSE, FALSE, TRUE);  // inactive: opacity unchanged
+    strip.Draw(&c.cdc(), 0, 0, 0, FALSE, FALSE, FALSE, TRUE);      // shadow: the image at opacity 80
+    strip.Draw(&c.cdc(), 4, 0, 0, FALSE, FALSE, FALSE, FALSE, TRUE);  // inactive: opacity unchanged
     strip.EndDrawImage(ps);
-    EXPECT_TRUE(Near(c.Pixel(1, 1), RGB(255, 175, 175))) << std::hex << c.Raw(1, 1);
+    EXPECT_TRUE(NearColor(c.Pixel(1, 1), RGB(255, 175, 175))) << std::hex << c.Raw(1, 1);
     EXPECT_EQ(c.Pixel(5, 1), RGB(255, 0, 0));
 }
 
@@ -510,10 +510,10 @@ TEST(ToolBarImagesDraw, DisabledLowColourImageIsEmbossedThroughItsMask) {
     ASSERT_EQ(strip.GetBitsPerPixel(), 4);
     strip.SetTransparentColor(RGB(255, 0, 255));
     const COLORREF back = RGB(50, 100, 150);
-    Foundation2Canvas c(14, 14, CQelPDrawManager::PixelFromColor(back));
+    DibCanvas c(14, 14, DibCanvas::Argb(CQelPDrawManager::PixelFromColor(back)));
     QelImagePassState ps;
     ASSERT_TRUE(strip.PrepareDrawImage(ps));
-    ASSERT_TRUE(strip.Draw(&c.dc(), 2, 3, CQelPMenuImages::IdClose, FALSE, TRUE));
+    ASSERT_TRUE(strip.Draw(&c.cdc(), 2, 3, CQelPMenuImages::IdClose, FALSE, TRUE));
     strip.EndDrawImage(ps);
     // The glyph becomes a silhouette in the 3-D shadow colour; with embossing
     // the highlight shows one pixel right and down where the glyph is not.
@@ -544,10 +544,10 @@ TEST(ToolBarImagesDraw, HighlightFillsTheSurroundingsWithTheLightBrush) {
     LOGBRUSH lb = {};
     ::GetObjectW((HBRUSH)g_QelGlobalData.brLight.GetSafeHandle(), sizeof(lb), &lb);
     ASSERT_EQ(lb.lbStyle, (UINT)BS_SOLID);  // a true-colour screen: the face/highlight mix
-    Foundation2Canvas c(20, 20);
+    DibCanvas c(20, 20);
     QelImagePassState ps;
     ASSERT_TRUE(strip.PrepareDrawImage(ps));
-    ASSERT_TRUE(strip.Draw(&c.dc(), 2, 2, 1, TRUE));
+    ASSERT_TRUE(strip.Draw(&c.cdc(), 2, 2, 1, TRUE));
     strip.EndDrawImage(ps);
     EXPECT_EQ(c.Pixel(2, 2), RGB(40, 160, 40));  // the cross itself
     EXPECT_EQ(c.Pixel(3, 2), lb.lbColor);        // its magenta surroundings
@@ -562,11 +562,11 @@ TEST(ToolBarImagesDraw, DisabledTrueColourImageIsGreyedTowardsTheDisabledColour)
     ASSERT_TRUE(strip.Load(kTwoImages16x15));
     strip.SetTransparentColor(RGB(255, 0, 255));
     const COLORREF back = RGB(10, 20, 30);
-    Foundation2Canvas c(40, 20, CQelPDrawManager::PixelFromColor(back));
+    DibCanvas c(40, 20, DibCanvas::Argb(CQelPDrawManager::PixelFromColor(back)));
     QelImagePassState ps;
     ASSERT_TRUE(strip.PrepareDrawImage(ps));
-    ASSERT_TRUE(strip.Draw(&c.dc(), 0, 0, 0, FALSE, TRUE));
-    ASSERT_TRUE(strip.Draw(&c.dc(), 20, 0, 1, FALSE, TRUE));
+    ASSERT_TRUE(strip.Draw(&c.cdc(), 0, 0, 0, FALSE, TRUE));
+    ASSERT_TRUE(strip.Draw(&c.cdc(), 20, 0, 1, FALSE, TRUE));
     strip.EndDrawImage(ps);
     // The grey of each pixel's lightness, moved halfway to the disabled colour.
     COLORREF disabled = QelImageLook::DisabledImageColor();
@@ -595,11 +595,11 @@ TEST(ToolBarImagesDraw, FadedPassDrawsInactiveImagesFromTheFadedVariant) {
     ASSERT_NE(strip.GetImageWellLight(), (HBITMAP)NULL);
     EXPECT_EQ(StripRaw(strip.GetImageWellLight(), 2, 2), 0xFFFF1A1Au);  // 32-bit: 220 -> 255, 20 -> 26
     EXPECT_EQ(StripRaw(strip.GetImageWellLight(), 17, 0) & 0xFFFFFF, 0xFF00FFu);
-    Foundation2Canvas c(40, 16);
+    DibCanvas c(40, 16);
     QelImagePassState ps;
     ASSERT_TRUE(strip.PrepareDrawImage(ps, CSize(0, 0), TRUE));
-    ASSERT_TRUE(strip.Draw(&c.dc(), 0, 0, 0, FALSE, FALSE, FALSE, FALSE, TRUE));  // inactive: faded
-    ASSERT_TRUE(strip.Draw(&c.dc(), 20, 0, 0));                                   // active: plain
+    ASSERT_TRUE(strip.Draw(&c.cdc(), 0, 0, 0, FALSE, FALSE, FALSE, FALSE, TRUE));  // inactive: faded
+    ASSERT_TRUE(strip.Draw(&c.cdc(), 20, 0, 0));                                   // active: plain
     strip.EndDrawImage(ps);
     EXPECT_EQ(c.Pixel(2, 2), RGB(255, 26, 26));
     EXPECT_EQ(c.Pixel(22, 2), RGB(220, 20, 20));
@@ -612,17 +612,17 @@ TEST(ToolBarImagesDraw, GreyVariantOnRequest) {
     strip.SetMapTo3DColors(FALSE);
     ASSERT_TRUE(strip.Load(kTwoImages16x15));
     strip.SetTransparentColor(RGB(255, 0, 255));
-    Foundation2Canvas c(20, 20);
+    DibCanvas c(20, 20);
     QelImagePassState ps;
     ps.bUseGrayed = TRUE;
     ASSERT_TRUE(strip.PrepareDrawImage(ps));
     ASSERT_NE(strip.GetImageWellGray(), (HBITMAP)NULL);
-    ASSERT_TRUE(strip.Draw(&c.dc(), 2, 2, 0));
+    ASSERT_TRUE(strip.Draw(&c.cdc(), 2, 2, 0));
     strip.EndDrawImage(ps);
     // Luminance grey of (220, 20, 20) times the look's disabled-image luminance.
     double f = std::min(QelImageLook::DisabledImageLuminance(), 2.0);
     int g = std::min(255, std::max(0, (int)(0.299 * f * 220 + 0.587 * f * 20 + 0.114 * f * 20)));
-    EXPECT_TRUE(Near(c.Pixel(4, 4), RGB(g, g, g))) << std::hex << c.Raw(4, 4) << " " << g;
+    EXPECT_TRUE(NearColor(c.Pixel(4, 4), RGB(g, g, g))) << std::hex << c.Raw(4, 4) << " " << g;
     EXPECT_EQ(StripRaw(strip.GetImageWellGray(), 17, 0), RGB(255, 0, 255));
 }
 
@@ -675,7 +675,7 @@ TEST(ToolBarImages, ClipboardFailureIsReportedWithTheLibraryMessage) {
     ASSERT_TRUE(strip.Load(kPngAndBitmap));
     // Another thread holds the clipboard open: opening it fails.
     BOOL ok;
-    std::wstring text;
+    CString text;
     {
         ClipboardHolder holder;
         ASSERT_TRUE(holder.holding());
@@ -687,8 +687,8 @@ TEST(ToolBarImages, ClipboardFailureIsReportedWithTheLibraryMessage) {
     EXPECT_FALSE(ok);
     CString expected;
     ASSERT_TRUE(expected.LoadString(IDS_QELP_CANT_COPY_BITMAP));  // the library's string table holds it
-    EXPECT_EQ(text, std::wstring((LPCTSTR)expected));
-    EXPECT_EQ(text, std::wstring(L"\u65e0\u6cd5\u5c06\u4f4d\u56fe\u56fe\u50cf\u590d\u5236\u5230\u526a\u8d34\u677f!"));
+    EXPECT_EQ(expected, text);
+    EXPECT_EQ(L"\u65e0\u6cd5\u5c06\u4f4d\u56fe\u56fe\u50cf\u590d\u5236\u5230\u526a\u8d34\u677f!", text);
     // With the clipboard free again it succeeds without a message.
     AfxBoxRecorder boxes;
     EXPECT_TRUE(strip.CopyImageToClipboard(0));
@@ -705,20 +705,20 @@ TEST(ToolBarImagesDraw, OnGlassALowerDepthImageIsBlendedWithItsTransparentColour
     strip.SetMapTo3DColors(FALSE);
     ASSERT_TRUE(strip.Load(kTwoImages16x15));
     strip.SetTransparentColor(RGB(255, 0, 255));
-    Foundation2Canvas c(20, 20, 0x00000000);  // glass: black and fully transparent
+    DibCanvas c(20, 20, DibCanvas::Argb(0x00000000));  // glass: black and fully transparent
     g_bDrawOnGlass = TRUE;
     QelImagePassState ps;
     BOOL prepared = strip.PrepareDrawImage(ps);
-    BOOL drawn = prepared && strip.Draw(&c.dc(), 2, 2, 1);
+    BOOL drawn = prepared && strip.Draw(&c.cdc(), 2, 2, 1);
     if (prepared) strip.EndDrawImage(ps);
     g_bDrawOnGlass = FALSE;
     ASSERT_TRUE(drawn);
     EXPECT_EQ(c.Raw(2, 2), 0xFF28A028u);  // the cross, opaque
     EXPECT_EQ(c.Raw(3, 2), 0x00000000u);  // magenta left out: the glass stays clear
     // The dithered fill on glass is opaque as well.
-    Foundation2Canvas d(4, 4, 0x00000000);
+    DibCanvas d(4, 4, DibCanvas::Argb(0x00000000));
     g_bDrawOnGlass = TRUE;
-    CQelPToolBarImages::FillDitheredRect(&d.dc(), CRect(0, 0, 4, 4));
+    CQelPToolBarImages::FillDitheredRect(&d.cdc(), CRect(0, 0, 4, 4));
     g_bDrawOnGlass = FALSE;
     LOGBRUSH lb = {};
     ::GetObjectW((HBRUSH)g_QelGlobalData.brLight.GetSafeHandle(), sizeof(lb), &lb);
@@ -741,8 +741,8 @@ TEST(ToolBarImages, ExportedImageListKeepsTransparency) {
     int cx = 0, cy = 0;
     ImageList_GetIconSize(list.GetSafeHandle(), &cx, &cy);
     EXPECT_EQ(CSize(cx, cy), CSize(16, 15));
-    Foundation2Canvas c(16, 15);
-    ASSERT_TRUE(ImageList_Draw(list.GetSafeHandle(), 1, c.dc().GetSafeHdc(), 0, 0, ILD_TRANSPARENT));
+    DibCanvas c(16, 15);
+    ASSERT_TRUE(ImageList_Draw(list.GetSafeHandle(), 1, c.cdc().GetSafeHdc(), 0, 0, ILD_TRANSPARENT));
     EXPECT_EQ(c.Pixel(0, 0), RGB(40, 160, 40));
     EXPECT_EQ(c.Pixel(1, 0), RGB(255, 255, 255));
     // A 32-bit strip goes in with straight alpha: drawn over white, blue at
@@ -752,9 +752,9 @@ TEST(ToolBarImages, ExportedImageListKeepsTransparency) {
     ASSERT_TRUE(alpha.Load(kPngAndBitmap));
     CImageList list32;
     ASSERT_TRUE(alpha.ExportToImageList(list32));
-    Foundation2Canvas d(4, 4);
-    ASSERT_TRUE(ImageList_Draw(list32.GetSafeHandle(), 1, d.dc().GetSafeHdc(), 0, 0, ILD_NORMAL));
-    EXPECT_TRUE(Near(d.Pixel(1, 1), RGB(127, 127, 255), 2)) << std::hex << d.Raw(1, 1);
+    DibCanvas d(4, 4);
+    ASSERT_TRUE(ImageList_Draw(list32.GetSafeHandle(), 1, d.cdc().GetSafeHdc(), 0, 0, ILD_NORMAL));
+    EXPECT_TRUE(NearColor(d.Pixel(1, 1), RGB(127, 127, 255), 2)) << std::hex << d.Raw(1, 1);
 }
 
 }  // namespace

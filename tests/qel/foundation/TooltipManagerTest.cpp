@@ -12,8 +12,8 @@
 #include "CQelPTooltipManager.h"
 #include "QelGlobalData.h"
 #include "QelRegisteredMessages.h"
-#include "TestTopWindow.h"
-#include "TestWindows.h"
+#include "MessagePump.h"
+#include "TestWindow.h"
 #include "QelNoColor.h"
 
 namespace {
@@ -82,8 +82,8 @@ TEST(TooltipManager, ControlStylesOwnersAndWidth)
     CToolTipCtrl* pTip = NULL;
     ASSERT_TRUE(CQelPTooltipManager::CreateToolTip(pTip, &owner.wnd, QelTooltipTab));
     ASSERT_TRUE(CQelPTooltipManager::CreateToolTip(pTip, &owner.wnd, QelTooltipTab));
-    EXPECT_EQ(1, (int)manager.GetOwnerCount());
-    EXPECT_TRUE(manager.IsOwner(owner.window.Hwnd()));
+    EXPECT_EQ(1, (int)manager.GetOwnerCountForTest());
+    EXPECT_TRUE(manager.IsOwnerForTest(owner.window.Hwnd()));
 
     const LONG style = ::GetWindowLongW(pTip->GetSafeHwnd(), GWL_STYLE);
     EXPECT_EQ((LONG)(TTS_ALWAYSTIP | TTS_NOPREFIX), style & (TTS_ALWAYSTIP | TTS_NOPREFIX));
@@ -93,7 +93,7 @@ TEST(TooltipManager, ControlStylesOwnersAndWidth)
                                        : ::GetWindow(pTip->GetSafeHwnd(), GW_OWNER));
     EXPECT_EQ(150, (int)pTip->SendMessage(TTM_GETMAXTIPWIDTH));
     CQelPTooltipManager::DeleteToolTip(pTip);
-    EXPECT_EQ(0, (int)manager.GetOwnerCount());
+    EXPECT_EQ(0, (int)manager.GetOwnerCountForTest());
 
     // Without a limit the control keeps its own.
     g_QelGlobalData.nMaxToolTipWidth = -1;
@@ -143,7 +143,7 @@ TEST(TooltipManager, OwnersAreToldAndDeadOnesForgotten)
     CToolTipCtrl* pTip2 = NULL;
     ASSERT_TRUE(CQelPTooltipManager::CreateToolTip(pTip1, &first.wnd, QelTooltipToolbar));
     ASSERT_TRUE(CQelPTooltipManager::CreateToolTip(pTip2, &second.wnd, QelTooltipGrid));
-    EXPECT_EQ(2, (int)manager.GetOwnerCount());
+    EXPECT_EQ(2, (int)manager.GetOwnerCountForTest());
 
     MessageRecorder rec1(first.window.Hwnd()), rec2(second.window.Hwnd());
     manager.SetTooltipParams(QelTooltipToolbar | QelTooltipTab, NULL, NULL);
@@ -165,8 +165,8 @@ TEST(TooltipManager, OwnersAreToldAndDeadOnesForgotten)
     delete pTip2;  // its window went with its parent
     manager.UpdateTooltips();
     EXPECT_EQ(2, rec1.Count(QelM_UPDATETOOLTIPS));
-    EXPECT_EQ(1, (int)manager.GetOwnerCount());
-    EXPECT_FALSE(manager.IsOwner(hSecond));
+    EXPECT_EQ(1, (int)manager.GetOwnerCountForTest());
+    EXPECT_FALSE(manager.IsOwnerForTest(hSecond));
 
     CQelPTooltipManager::DeleteToolTip(pTip1);
 }
@@ -210,8 +210,7 @@ TEST(TooltipManager, BalloonToolTexts)
     ASSERT_NE(nullptr, ti2.lpszText);
     EXPECT_EQ(std::wstring(L"Opens a file"), std::wstring(ti2.lpszText));
     free(ti2.lpszText);
-    EXPECT_EQ(std::wstring(L"Opens a file"),
-              std::wstring((LPCTSTR)static_cast<CQelPToolTipCtrl*>(pTip)->GetDescription()));
+    EXPECT_EQ(L"Opens a file", static_cast<CQelPToolTipCtrl*>(pTip)->GetDescription());
 
     // A kind that is not a single bit leaves the tool alone.
     TOOLINFO ti3 = {};
@@ -274,8 +273,7 @@ TEST(TooltipManager, BalloonTitles)
             EXPECT_EQ(std::wstring(c.title), std::wstring(reinterpret_cast<LPCWSTR>(e.lParam)));
         }
         // The library control shows the description below the label.
-        EXPECT_EQ(std::wstring((LPCTSTR)*c.pDescr),
-                  std::wstring((LPCTSTR)static_cast<CQelPToolTipCtrl*>(c.pTip)->GetDescription()));
+        EXPECT_EQ(*c.pDescr, static_cast<CQelPToolTipCtrl*>(c.pTip)->GetDescription());
     }
     CQelPTooltipManager::DeleteToolTip(pPlain);
     CQelPTooltipManager::DeleteToolTip(pBalloon);
@@ -294,7 +292,7 @@ TEST(TooltipManager, RecreatingReplacesTheControl)
     EXPECT_FALSE(::IsWindow(hFirst));
     EXPECT_TRUE(::IsWindow(pTip->GetSafeHwnd()));
     EXPECT_NE(hFirst, pTip->GetSafeHwnd());
-    EXPECT_EQ(1, (int)manager.GetOwnerCount());
+    EXPECT_EQ(1, (int)manager.GetOwnerCountForTest());
     CQelPTooltipManager::DeleteToolTip(pTip);
 }
 

@@ -17,6 +17,7 @@
 #include "CQelPUserToolsManager.h"
 #include "CQelPVisualManager.h"
 #include "DibCanvas.h"
+#include "MessagePump.h"
 #include "QelGlobalData.h"
 #include "ScratchFolder.h"
 
@@ -414,8 +415,7 @@ TEST(UserTools, IconIsCopiedToTheClipboardOrTheFailureReported) {
             BOOL held = tool.CopyIconToClipboard();
             EXPECT_FALSE(held);
             EXPECT_EQ(1, boxes.count());
-            EXPECT_EQ(std::wstring(L"\u65e0\u6cd5\u5c06\u4f4d\u56fe\u56fe\u50cf\u590d\u5236\u5230\u526a\u8d34\u677f!"),
-                      boxes.last());
+            EXPECT_EQ(L"\u65e0\u6cd5\u5c06\u4f4d\u56fe\u56fe\u50cf\u590d\u5236\u5230\u526a\u8d34\u677f!", boxes.last());
         }
 
         BOOL copied;
@@ -453,15 +453,15 @@ TEST(UserTools, InvokeStartsTheCommandThroughTheShell) {
     tool->m_strArguments = L"/c echo started> started.txt";
     tool->m_strInitialDirectory = folder.path().c_str();
     ASSERT_TRUE(mgr.InvokeTool(100));
-    DWORD start = GetTickCount();
-    while (GetFileAttributesW(marker.c_str()) == INVALID_FILE_ATTRIBUTES && GetTickCount() - start < 15000) Sleep(50);
-    EXPECT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesW(marker.c_str())) << "ran in the initial folder";
+    EXPECT_TRUE(PumpUntil([&] { return GetFileAttributesW(marker.c_str()) != INVALID_FILE_ATTRIBUTES; }, 15000))
+        << "ran in the initial folder";
     // The arguments reached the program as given.
     std::string content;
-    for (DWORD t0 = GetTickCount(); content.find('\n') == std::string::npos && GetTickCount() - t0 < 5000; Sleep(50)) {
+    PumpUntil([&] {
         std::ifstream in(marker.c_str(), std::ios::binary);
         content.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
+        return content.find('\n') != std::string::npos;
+    }, 5000);
     EXPECT_EQ(0u, content.find("started")) << content;
 
     CQelPUserTool* missing = mgr.CreateNewTool();

@@ -194,16 +194,27 @@ TEST_F(WindowBase, ItemsTheWindowDoesNotDescribeAnswerNothing) {
     EXPECT_EQ(0, cx);
 }
 
-// A child window reaches its parent's client object, and says whether it did.
+// A child window's parent object is the client object of its parent window:
+// here the parent's own answers (a toolbar named "工具栏").
 TEST_F(WindowBase, ParentObjectOfAChildWindow) {
     ItemWnd child;
     ASSERT_TRUE(child.CreateEx(0, AfxRegisterWndClass(0), L"child", WS_CHILD | WS_VISIBLE, 0, 0, 20, 10,
                                wnd.GetSafeHwnd(), NULL));
     IDispatch* parent = NULL;
-    HRESULT hr = child.get_accParent(&parent);
-    EXPECT_TRUE(hr == S_OK || hr == S_FALSE) << std::hex << hr;
-    EXPECT_EQ(hr == S_OK, parent != nullptr);
-    if (parent) parent->Release();
+    EXPECT_EQ(S_OK, child.get_accParent(&parent));
+    ASSERT_NE(nullptr, parent);
+    IAccessible* acc = NULL;
+    ASSERT_EQ(S_OK, parent->QueryInterface(QEL_IID_IAccessible, reinterpret_cast<void**>(&acc)));
+    VARIANT role;
+    VariantInit(&role);
+    EXPECT_EQ(S_OK, acc->get_accRole(Child(CHILDID_SELF), &role));
+    EXPECT_EQ(VT_I4, role.vt);
+    EXPECT_EQ(ROLE_SYSTEM_TOOLBAR, role.lVal);
+    BSTR name = NULL;
+    EXPECT_EQ(S_OK, acc->get_accName(Child(CHILDID_SELF), &name));
+    EXPECT_EQ(L"工具栏", Take(name));
+    acc->Release();
+    parent->Release();
     child.DestroyWindow();
 }
 

@@ -13,7 +13,7 @@
 #include "CQelPTooltipManager.h"
 #include "CQelPUserToolsManager.h"
 #include "CQelPWorkspace.h"
-#include "TestWindows.h"
+#include "MessagePump.h"
 
 namespace {
 

@@ -8,17 +8,16 @@
 // The application object (a plain global, like the console's) traces itself,
 // so that the trace shows where the application's statics fall relative to the
 // library's.
-#include <gtest/gtest.h>
 
 #include <afxwin.h>
 
-#include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "QelGlobalData.h"
 #include "QelRegisteredMessages.h"
 #include "QelStartup.h"
+#include "TestProgram.h"
 
 namespace {
 
@@ -70,19 +69,6 @@ void WriteMessages(const std::wstring& path) {
     WriteFileText(path.c_str(), text);
 }
 
-// The registry tests create and delete keys below HKCU, so they run only in
-// the disposable Wine prefix that tools/test.sh prepares (it leaves the marker
-// file .varnhold-ready in it); anywhere else the program runs no test at all.
-bool InTestPrefix() {
-    wchar_t prefix[MAX_PATH];
-    DWORD n = GetEnvironmentVariableW(L"WINEPREFIX", prefix, MAX_PATH);
-    if (n == 0 || n >= MAX_PATH) return false;
-    std::wstring marker = L"Z:" + std::wstring(prefix) + L"/.varnhold-ready";
-    for (wchar_t& c : marker)
-        if (c == L'/') c = L'\\';
-    return GetFileAttributesW(marker.c_str()) != INVALID_FILE_ATTRIBUTES;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -106,11 +92,5 @@ int main(int argc, char** argv) {
         if (cleanUp) LibraryCleanUp();
         return 0;
     }
-    testing::InitGoogleTest(&argc, argv);
-    if (!InTestPrefix()) {
-        fprintf(stderr, "These tests change the current user's registry: run them through tools/test.sh, "
-                        "which gives them a disposable Wine prefix.\n");
-        return 1;
-    }
-    return RUN_ALL_TESTS();
+    return RunTestProgram(argc, argv);
 }

@@ -219,6 +219,9 @@ TEST_F(FlatLookChain, The2003BlueSchemeOnVistaUsesTheFixedAccents)
     const COLORREF A = RGB(250, 196, 88), C = RGB(228, 93, 61);
     EXPECT_EQ(DM::MixColorsWeighted(A, A, 1.3, 1, 1), look.clrMenuBarHighlight);
     EXPECT_EQ(DM::MixColorsWeighted(A, C, 1.55, 2, 1), look.clrHighlightGradientLight);
+    // The same two as numbers, so that a change of the mixing itself shows.
+    EXPECT_EQ(RGB(252, 230, 186), look.clrMenuBarHighlight);
+    EXPECT_EQ(RGB(248, 230, 213), look.clrHighlightGradientLight);
     EXPECT_EQ(RGB(7, 57, 142), look.clrCustomizeButtonGradientDark);
     EXPECT_EQ(RGB(7, 57, 142), gd.clrThemeDkShadow);
     EXPECT_EQ(RGB(249, 203, 95), look.clrPlannerCaptionFill);
@@ -231,6 +234,10 @@ TEST_F(FlatLookChain, The2003BlueSchemeOnVistaUsesTheFixedAccents)
     EXPECT_EQ(DM::ScaleColorPercent(F, 130), gd.clrThemeHilite);
     EXPECT_EQ(DM::ScaleColorPercent(F, 110), gd.clrThemeLight);
     EXPECT_EQ(F, BrushColor(g_QelGlobalData.brThemeFace));
+    // As numbers: (152, 180, 226) at half the highlight's saturation and full brightness.
+    EXPECT_EQ(RGB(213, 229, 255), gd.clrThemeFace);
+    EXPECT_EQ(RGB(255, 255, 255), gd.clrThemeHilite);
+    EXPECT_EQ(RGB(234, 251, 255), gd.clrThemeLight);
     // The scheme's base colour is the style's menu highlight.
     EXPECT_EQ(RGB(49, 106, 197), look.GetSchemeBaseColor());
 }
@@ -246,6 +253,7 @@ TEST_F(FlatLookChain, The2003BlueSchemeBeforeVistaReadsTheStyle)
     scheme.GetThemeColor(QelThemeColorSource::Button, 1, 0, 3823, A1);
     scheme.GetThemeColor(QelThemeColorSource::Button, 2, 0, 3823, A2);
     EXPECT_EQ(DM::MixColorsWeighted(A1, A2, 1.3, 1, 1), look.clrMenuBarHighlight);
+    EXPECT_EQ(RGB(112, 112, 221), look.clrMenuBarHighlight);  // (47, 50, 207) and (54, 50, 207), lightened
     EXPECT_EQ(DM::ScaleColorPercent(g_QelGlobalData.clrActiveCaption, 60), look.clrCustomizeButtonGradientDark);
 }
 
@@ -557,4 +565,130 @@ TEST_F(FlatLookChain, RebuildingTheColoursKeepsTheGdiObjectCount)
 {
     CQelPVisualManagerVS2010 look;
     ExpectRebuildsKeepGdiObjects(look, 100);
+}
+
+namespace {
+
+// The 2003 look over a played visual style: no style (-1), another style (0),
+// blue on Vista, blue before Vista, olive and silver; the last rows are the
+// display record's theme colours the look writes.
+const PaletteRow<CQelPVisualManager2003, 6> k2003Palettes[] = {
+    {MEMBER_COLOR(CQelPVisualManager2003, clrToolBarGradientDark),
+     {RGB(225, 220, 194), RGB(225, 220, 194), RGB(134, 173, 231), RGB(134, 173, 231), RGB(58, 127, 236), RGB(75, 132, 219)}},
+    {MEMBER_COLOR(CQelPVisualManager2003, clrBarGradientDark),
+     {RGB(239, 237, 220), RGB(239, 237, 220), RGB(159, 191, 240), RGB(159, 191, 240), RGB(175, 197, 217), RGB(58, 127, 236)}},
+    {MEMBER_COLOR(CQelPVisualManager2003, clrToolBarGradientLight),
+     {RGB(255, 255, 254), RGB(255, 255, 254), RGB(227, 237, 255), RGB(227, 237, 255), RGB(177, 207, 255), RGB(203, 223, 255)}},
+    {MEMBER_COLOR(CQelPVisualManager2003, clrBarGradientLight),
+     {RGB(255, 255, 254), RGB(255, 255, 254), RGB(227, 237, 255), RGB(227, 237, 255), RGB(227, 237, 255), RGB(227, 237, 255)}},
+    {MEMBER_COLOR(CQelPVisualManager2003, clrToolBarGradientVertLight),
+     {RGB(255, 255, 254), RGB(255, 255, 254), RGB(227, 237, 255), RGB(227, 237, 255), RGB(177, 207, 255), RGB(203, 223, 255)}},
+    {MEMBER_COLOR(CQelPVisualManager2003, clrToolBarGradientVertDark),
+     {RGB(220, 215, 190), RGB(220, 215, 190), RGB(131, 169, 226), RGB(131, 169, 226), RGB(56, 124, 231), RGB(73, 129, 214)}},
+    {MEMBER_COLOR(CQelPVisualManager2003, clrMenuBarHighlight),
+     {RGB(255, 255, 255), RGB(255, 255, 255), RGB(252, 230, 186), RGB(112, 112, 221), RGB(112, 112, 221), RGB(112, 112, 221)}},
+    {MEMBER_COLOR(CQelPVisualManager2003, clrHighlightGradientLight),
+     {RGB(193, 224, 253), RGB(193, 224, 253), RGB(248, 230, 213), RGB(153, 141, 226), RGB(153, 141, 226), RGB(153, 141, 226)}},
+    {MEMBER_COLOR(CQelPVisualManager2003, clrHighlightGradientDark),
+     {RGB(167, 194, 220), RGB(167, 194, 220), RGB(250, 199, 97), RGB(55, 56, 208), RGB(55, 56, 208), RGB(55, 56, 208)}},
+    {MEMBER_COLOR(CQelPVisualManager2003, clrHighlightDnGradientLight),
+     {RGB(231, 255, 255), RGB(231, 255, 255), RGB(229, 125, 70), RGB(99, 50, 194), RGB(99, 50, 194), RGB(99, 50, 194)}},
+    {MEMBER_COLOR(CQelPVisualManager2003, clrHighlightDnGradientDark),
+     {RGB(167, 194, 220), RGB(167, 194, 220), RGB(250, 199, 97), RGB(55, 56, 208), RGB(55, 56, 208), RGB(55, 56, 208)}},
+    {MEMBER_COLOR(CQelPVisualManager2003, clrHighlightCheckedGradientDark),
+     {RGB(167, 194, 220), RGB(167, 194, 220), RGB(250, 199, 97), RGB(55, 56, 208), RGB(55, 56, 208), RGB(55, 56, 208)}},
+    {MEMBER_COLOR(CQelPVisualManager2003, clrHighlightCheckedGradientLight),
+     {RGB(255, 255, 255), RGB(255, 255, 255), RGB(255, 150, 84), RGB(118, 60, 232), RGB(118, 60, 232), RGB(118, 60, 232)}},
+    {MEMBER_COLOR(CQelPVisualManager2003, clrCustomizeButtonGradientDark),
+     {RGB(172, 168, 153), RGB(172, 168, 153), RGB(7, 57, 142), RGB(30, 90, 150), RGB(30, 57, 124), RGB(7, 57, 142)}},
+    {MEMBER_COLOR(CQelPVisualManager2003, clrCustomizeButtonGradientLight),
+     {RGB(236, 232, 214), RGB(236, 232, 214), RGB(125, 167, 236), RGB(153, 191, 232), RGB(82, 151, 212), RGB(28, 92, 197)}},
+    {MEMBER_COLOR(CQelPVisualManager2003, clrToolBarBottomLine),
+     {RGB(168, 165, 145), RGB(168, 165, 145), RGB(67, 86, 115), RGB(67, 86, 115), RGB(29, 63, 118), RGB(60, 105, 175)}},
+    {MEMBER_COLOR(CQelPVisualManager2003, clrBarShade),
+     {RGB(241, 239, 226), RGB(241, 239, 226), RGB(208, 218, 234), RGB(208, 218, 234), RGB(162, 190, 234), RGB(186, 205, 234)}},
+    {MEMBER_COLOR(CQelPVisualManager2003, clrGripper),
+     {RGB(172, 168, 153), RGB(172, 168, 153), RGB(52, 67, 90), RGB(52, 67, 90), RGB(22, 49, 92), RGB(29, 51, 85)}},
+    {MEMBER_COLOR(CQelPVisualManager2003, clrHighlightBorder),
+     {RGB(48, 150, 250), RGB(48, 150, 250), RGB(52, 67, 90), RGB(52, 67, 90), RGB(22, 49, 92), RGB(29, 51, 85)}},
+    {MEMBER_COLOR(CQelPVisualManager2003, clrMenuBorder),
+     {RGB(129, 128, 118), RGB(129, 128, 118), RGB(39, 84, 157), RGB(39, 84, 157), RGB(39, 84, 157), RGB(39, 84, 157)}},
+    {MEMBER_COLOR(CQelPVisualManager2003, clrDarkGradientDark),
+     {RGB(113, 111, 100), RGB(113, 111, 100), RGB(7, 57, 142), RGB(30, 90, 150), RGB(30, 57, 124), RGB(7, 57, 142)}},
+    {MEMBER_COLOR(CQelPVisualManager2003, clrDarkGradientLight),
+     {RGB(172, 168, 153), RGB(172, 168, 153), RGB(125, 167, 236), RGB(153, 191, 232), RGB(82, 151, 212), RGB(28, 92, 197)}},
+    {MEMBER_COLOR(CQelPVisualManager2003, clrPlannerCaptionFill),
+     {RGB(193, 224, 253), RGB(193, 224, 253), RGB(249, 203, 95), RGB(249, 203, 95), RGB(249, 203, 95), RGB(249, 203, 95)}},
+    {MEMBER_COLOR(CQelPVisualManager2003, clrPlannerCaptionBorder),
+     {RGB(48, 150, 250), RGB(48, 150, 250), RGB(187, 85, 3), RGB(187, 85, 3), RGB(187, 85, 3), RGB(187, 85, 3)}},
+    {MEMBER_COLOR(CQelPVisualManager2003, clrMenuLight),
+     {RGB(252, 251, 249), RGB(252, 251, 249), RGB(245, 245, 245), RGB(245, 245, 245), RGB(245, 245, 245), RGB(245, 245, 245)}},
+    {MEMBER_COLOR(CQelPVisualManager2003, clrToolBarGradientMedium),
+     {RGB(255, 244, 205), RGB(255, 244, 205), RGB(170, 204, 255), RGB(170, 204, 255), RGB(116, 171, 254), RGB(141, 186, 255)}},
+    {MEMBER_COLOR(CQelPVisualManager2003, clrTaskPaneGradientDark),
+     {RGB(239, 237, 220), RGB(239, 237, 220), RGB(159, 191, 240), RGB(80, 50, 99), RGB(80, 50, 99), RGB(80, 50, 99)}},
+    {MEMBER_COLOR(CQelPVisualManager2003, clrTaskPaneGradientLight),
+     {RGB(255, 255, 254), RGB(255, 255, 254), RGB(227, 237, 255), RGB(80, 50, 90), RGB(80, 50, 90), RGB(80, 50, 90)}},
+    {MEMBER_COLOR(CQelPVisualManager2003, clrTaskGroupCaptionDark),
+     {RGB(239, 237, 220), RGB(239, 237, 220), RGB(115, 50, 18), RGB(115, 50, 18), RGB(115, 50, 18), RGB(115, 50, 18)}},
+    {MEMBER_COLOR(CQelPVisualManager2003, clrTaskGroupCaptionLight),
+     {RGB(255, 255, 254), RGB(255, 255, 254), RGB(115, 50, 9), RGB(115, 50, 9), RGB(115, 50, 9), RGB(115, 50, 9)}},
+    {MEMBER_COLOR(CQelPVisualManager2003, clrTaskGroupCaptionSpecDark),
+     {RGB(215, 210, 191), RGB(215, 210, 191), RGB(134, 173, 231), RGB(164, 50, 18), RGB(164, 50, 18), RGB(164, 50, 18)}},
+    {MEMBER_COLOR(CQelPVisualManager2003, clrTaskGroupCaptionSpecLight),
+     {RGB(236, 232, 214), RGB(236, 232, 214), RGB(227, 237, 255), RGB(115, 50, 18), RGB(115, 50, 18), RGB(115, 50, 18)}},
+    {MEMBER_COLOR(CQelPVisualManager2003, clrTaskGroupAreaLight),
+     {RGB(255, 255, 254), RGB(255, 255, 254), RGB(115, 50, 18), RGB(115, 50, 18), RGB(115, 50, 18), RGB(115, 50, 18)}},
+    {MEMBER_COLOR(CQelPVisualManager2003, clrTaskGroupAreaDark),
+     {RGB(255, 255, 254), RGB(255, 255, 254), RGB(115, 50, 18), RGB(115, 50, 18), RGB(115, 50, 18), RGB(115, 50, 18)}},
+    {MEMBER_COLOR(CQelPVisualManager2003, clrTaskGroupAreaSpecLight),
+     {RGB(255, 255, 254), RGB(255, 255, 254), RGB(143, 50, 189), RGB(143, 50, 189), RGB(143, 50, 189), RGB(143, 50, 189)}},
+    {MEMBER_COLOR(CQelPVisualManager2003, clrTaskGroupAreaSpecDark),
+     {RGB(255, 255, 254), RGB(255, 255, 254), RGB(143, 50, 189), RGB(143, 50, 189), RGB(143, 50, 189), RGB(143, 50, 189)}},
+    {MEMBER_COLOR(CQelPVisualManager2003, clrTaskGroupBorder),
+     {RGB(255, 255, 254), RGB(255, 255, 254), RGB(115, 50, 9), RGB(115, 50, 9), RGB(115, 50, 9), RGB(115, 50, 9)}},
+    {MEMBER_COLOR(CQelPVisualManager2003, clrScrollButtonFace),
+     {RGB(239, 237, 220), RGB(239, 237, 220), RGB(159, 191, 240), RGB(159, 191, 240), RGB(175, 197, 217), RGB(58, 127, 236)}},
+    {MEMBER_COLOR(CQelPVisualManager2003, clrGridSortArrow),
+     {RGB(167, 194, 220), RGB(167, 194, 220), RGB(166, 194, 221), RGB(166, 194, 221), RGB(158, 189, 221), RGB(163, 193, 221)}},
+    {MEMBER_COLOR(CQelPVisualManager2003, clrCaptionBarBorder),
+     {RGB(113, 111, 100), RGB(113, 111, 100), RGB(7, 57, 142), RGB(30, 90, 150), RGB(30, 57, 124), RGB(7, 57, 142)}},
+    {MEMBER_COLOR(CQelPVisualManager2003, m_clrMenuShadowBase),
+     {RGB(236, 233, 216), RGB(236, 233, 216), RGB(213, 229, 255), RGB(213, 229, 255), RGB(127, 177, 255), RGB(185, 207, 242)}},
+    {GLOBAL_COLOR(CQelPVisualManager2003, clrThemeFace),
+     {RGB(236, 233, 216), RGB(236, 233, 216), RGB(213, 229, 255), RGB(213, 229, 255), RGB(127, 177, 255), RGB(185, 207, 242)}},
+    {GLOBAL_COLOR(CQelPVisualManager2003, clrThemeText),
+     {RGB(0, 0, 0), RGB(0, 0, 0), RGB(0, 0, 0), RGB(0, 0, 0), RGB(0, 0, 0), RGB(0, 0, 0)}},
+    {GLOBAL_COLOR(CQelPVisualManager2003, clrThemeShadow),
+     {RGB(172, 168, 153), RGB(172, 168, 153), RGB(122, 175, 222), RGB(122, 175, 222), RGB(122, 175, 222), RGB(129, 144, 169)}},
+    {GLOBAL_COLOR(CQelPVisualManager2003, clrThemeHilite),
+     {RGB(255, 255, 255), RGB(255, 255, 255), RGB(255, 255, 255), RGB(255, 255, 255), RGB(165, 230, 255), RGB(240, 255, 255)}},
+    {GLOBAL_COLOR(CQelPVisualManager2003, clrThemeDkShadow),
+     {RGB(113, 111, 100), RGB(113, 111, 100), RGB(7, 57, 142), RGB(30, 90, 150), RGB(30, 57, 124), RGB(7, 57, 142)}},
+    {GLOBAL_COLOR(CQelPVisualManager2003, clrThemeLight),
+     {RGB(241, 239, 226), RGB(241, 239, 226), RGB(234, 251, 255), RGB(234, 251, 255), RGB(139, 194, 255), RGB(203, 227, 255)}},
+};
+
+}  // namespace
+
+TEST_F(FlatLookChain, The2003SchemesGiveTheirPinnedMemberColours)
+{
+    struct Case
+    {
+        int nScheme;
+        BOOL bVista;
+        const char* pszName;
+    };
+    const Case cases[] = {{-1, TRUE, "no style"}, {0, TRUE, "other style"}, {1, TRUE, "blue on Vista"},
+                          {1, FALSE, "blue before Vista"}, {2, TRUE, "olive"}, {3, TRUE, "silver"}};
+    for (size_t i = 0; i < 6; i++)
+    {
+        ScopedVista vista(cases[i].bVista);
+        FakeScheme scheme;
+        scheme.nScheme = cases[i].nScheme;
+        CQelPVisualManager2003::m_pThemeColorSource = &scheme;
+        CQelPVisualManager2003 look;
+        ExpectPaletteColumn(k2003Palettes, i, look, cases[i].pszName);
+        CQelPVisualManager2003::m_pThemeColorSource = NULL;
+    }
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 #include <vector>
 
 #include "CQelPVisualManager2016.h"
@@ -84,6 +85,37 @@ void ExpectRebuildsKeepGdiObjects(Look& look, int nRebuilds)
     const DWORD dwCountAfter = ::GetGuiResources(::GetCurrentProcess(), GR_GDIOBJECTS);
     if (dwCountBefore != 0) {
         EXPECT_EQ(dwCountBefore, dwCountAfter);
+    }
+}
+
+// Pinned member colours: one row per colour member a colour model writes, one
+// column per style (or scheme) of the table, recorded from the models under
+// the test prefix's system colours. Every value is written out, so a change to
+// any member of any style shows here as a change of the look.
+template <class Look, size_t N>
+struct PaletteRow
+{
+    const char* name;
+    COLORREF (*read)(Look&);
+    COLORREF expected[N];
+};
+
+#define MEMBER_COLOR(Look, member) #member, [](Look& v) -> COLORREF { return v.member; }
+#define GLOBAL_COLOR(Look, member) #member, [](Look&) -> COLORREF { return g_QelGlobalData.member; }
+
+inline std::string RgbText(COLORREF clr)
+{
+    return "RGB(" + std::to_string(GetRValue(clr)) + ", " + std::to_string(GetGValue(clr)) + ", " +
+           std::to_string(GetBValue(clr)) + ")";
+}
+
+template <class Look, size_t N, size_t R>
+void ExpectPaletteColumn(const PaletteRow<Look, N> (&rows)[R], size_t nColumn, Look& look, const char* pszCase)
+{
+    for (const PaletteRow<Look, N>& row : rows)
+    {
+        const COLORREF actual = row.read(look);
+        EXPECT_EQ(RgbText(row.expected[nColumn]), RgbText(actual)) << row.name << ", " << pszCase;
     }
 }
 

@@ -13,7 +13,7 @@
 #include "CQelPWinXPThemeManager.h"
 #include "DibCanvas.h"
 #include "QelGlobalData.h"
-#include "TestTopWindow.h"
+#include "TestWindow.h"
 
 namespace {
 

@@ -22,8 +22,8 @@
 #include "DibCanvas.h"
 #include "QelGlobalData.h"
 #include "QelRegisteredMessages.h"
-#include "TestWindows.h"
-#include "TestTopWindow.h"
+#include "MessagePump.h"
+#include "TestWindow.h"
 #include "QelNoColor.h"
 
 // A look that counts its colour updates and answers one slot of its own.
@@ -353,7 +353,7 @@ TEST_F(VisualManagerTest, ThemeSwitchTellsAndRedrawsEveryone)
 {
     CQelPVisualManager::GetInstance();
     CQelPDockManager::SetDockingMode(128, 1);
-    const int nResets = CQelPTabbedControlBar::GetResetCount();
+    const int nResets = CQelPTabbedControlBar::GetResetCountForTest();
 
     // A frame with a permanent window object, and one without.
     TestWindow frameWnd(0, true), strayWnd(0, true);
@@ -383,7 +383,7 @@ TEST_F(VisualManagerTest, ThemeSwitchTellsAndRedrawsEveryone)
     EXPECT_EQ(nullptr, g_pActiveVisualManager);
     EXPECT_EQ(RUNTIME_CLASS(CTestLook), g_pVisualManagerClass);
     EXPECT_EQ(2, CQelPDockManager::GetDockingMode());
-    EXPECT_EQ(nResets + 1, CQelPTabbedControlBar::GetResetCount());
+    EXPECT_EQ(nResets + 1, CQelPTabbedControlBar::GetResetCountForTest());
     EXPECT_EQ(1, recFrame.Count(QelM_CHANGEVISUALMANAGER));
     EXPECT_EQ(0, recStray.Count(QelM_CHANGEVISUALMANAGER));
     EXPECT_EQ(1, recDialog.Count(QelM_CHANGEVISUALMANAGER));
@@ -479,7 +479,7 @@ LRESULT CALLBACK SwitchEventProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lPar
         g_atFrameMessage.bSeen = true;
         g_atFrameMessage.pActive = g_pActiveVisualManager;
         g_atFrameMessage.nDockingMode = CQelPDockManager::GetDockingMode();
-        g_atFrameMessage.nTabResets = CQelPTabbedControlBar::GetResetCount();
+        g_atFrameMessage.nTabResets = CQelPTabbedControlBar::GetResetCountForTest();
     }
     return ::DefSubclassProc(hWnd, msg, wParam, lParam);
 }
@@ -530,7 +530,7 @@ TEST_F(VisualManagerTest, ThemeSwitchRunsItsStepsInOrder)
 {
     CQelPVisualManager::GetInstance();
     CQelPDockManager::SetDockingMode(128, 1);
-    const int nTabResets = CQelPTabbedControlBar::GetResetCount();
+    const int nTabResets = CQelPTabbedControlBar::GetResetCountForTest();
 
     TestWindow frameWnd(0, true), dialogWnd(0, true), barWnd(0, true), strayBarWnd(0, true), ownerWnd;
     CWnd frame;

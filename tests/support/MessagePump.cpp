@@ -1,5 +1,7 @@
-#include "TestWindows.h"
+#include <windows.h>
 #include <commctrl.h>
+
+#include "MessagePump.h"
 
 void FlushEvents(DWORD quietMs, DWORD maxMs) {
     DWORD start = GetTickCount();

@@ -1,4 +1,4 @@
-#include "TestTopWindow.h"
+#include "TestWindow.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-// Helpers of the mfc tests: store through an archive into memory and read
+// Archive helpers of the tests: store through an archive into memory and read
 // the bytes back, and load an archive from given bytes.
 #pragma once
 #include <afx.h>

@@ -1,5 +1,9 @@
-// Window test helpers: pumping pending messages for a bounded time instead of
-// sleeping, and recording the messages a window receives.
+// The message pump of the tests and a recorder of a window's messages.
+//
+// Tests never sleep to let something happen: they pump this thread's messages
+// until a condition holds (PumpUntil) or until the queue has been quiet for a
+// moment (FlushEvents), each bounded in time so that a fault fails the test
+// instead of hanging it.
 #pragma once
 #include <windows.h>
 #include <vector>

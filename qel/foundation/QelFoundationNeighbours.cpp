@@ -1,0 +1,152 @@
+// QelFoundationNeighbours: what the foundation does to the subsystems built on
+// it (see the header). The only foundation source that includes their headers.
+#include "QelFoundationNeighbours.h"
+
+#include "CQelPCommandManager.h"
+#include "CQelPDockManager.h"
+#include "CQelPFrameImpl.h"
+#include "CQelPGraphicsManagerD2D.h"
+#include "CQelPMenuHash.h"
+#include "CQelPMiniFrameWnd.h"
+#include "CQelPRibbonBar.h"
+#include "CQelPTabbedControlBar.h"
+#include "CQelPToolBar.h"
+#include "CQelPToolTipCtrl.h"
+#include "CQelPVisualManager.h"
+#include "CQelPVisualManager2003.h"
+#include "CQelPVisualManager2007.h"
+#include "CQelPVisualManager2010.h"
+#include "CQelPVisualManager2013.h"
+#include "CQelPVisualManager2016.h"
+#include "CQelPVisualManagerVS2005.h"
+#include "CQelPVisualManagerVS2008.h"
+#include "CQelPVisualManagerVS2010.h"
+#include "CQelPVisualManagerVS2012.h"
+#include "CQelPVisualManagerXP.h"
+#include "CQelPWinXPVisualManager.h"
+
+namespace QelFoundationNeighbours {
+
+void MarkMiniFrameCaptionsChanged() { CQelPMiniFrameWnd::m_bCaptionLookChanged = TRUE; }
+
+void NotifyToolbarsFontsChanged() {
+    CObList& toolbars = CQelPToolBar::GetAllToolbars();
+    for (POSITION pos = toolbars.GetHeadPosition(); pos != NULL;) {
+        CQelPToolBar* pToolBar = static_cast<CQelPToolBar*>(toolbars.GetNext(pos));
+        if (pToolBar && ::IsWindow(pToolBar->GetSafeHwnd())) pToolBar->OnGlobalFontsChanged();
+    }
+}
+
+void RecreateActiveLook() {
+    const int nStyle2007 = CQelPVisualManager2007::GetStyle();
+    const int nStyle2010 = CQelPVisualManager2010::GetStyle();
+    CQelPVisualManager2007::ReleaseStyleResources();
+    if (g_pVisualManagerClass) {
+        CQelPVisualManager2007::SetStyle(nStyle2007);
+        CQelPVisualManager2010::SetStyle(nStyle2010);
+        CQelPVisualManager::SetDefaultManager(g_pVisualManagerClass);
+    }
+}
+
+void ReleaseGraphicsFactories() { CQelPGraphicsManagerD2D::ReleaseFactories(); }
+
+void ReleaseToolbarState() {
+    QelMenuHash.CleanUp();
+    CQelPToolBar::ReleaseGlobalImages();
+}
+
+void ClearCommandManager() {
+    if (CQelPCommandManager* pManager = GetCommandManager()) pManager->ClearAll();
+}
+
+void ReleaseLookStyleResources() { CQelPVisualManager2007::ReleaseStyleResources(); }
+
+// The looks are created by class, not by name lookup (only serializable
+// classes are in the class list), and naming them here also links them into
+// every program that switches themes. A look not listed is found by name when
+// it is serializable.
+CRuntimeClass* FindLookClass(const char* lpszClassName) {
+    static CRuntimeClass* const kLooks[] = {
+        RUNTIME_CLASS(CQelPWinXPVisualManager), RUNTIME_CLASS(CQelPVisualManager),
+        RUNTIME_CLASS(CQelPVisualManagerXP),    RUNTIME_CLASS(CQelPVisualManager2003),
+        RUNTIME_CLASS(CQelPVisualManagerVS2005), RUNTIME_CLASS(CQelPVisualManagerVS2008),
+        RUNTIME_CLASS(CQelPVisualManagerVS2010), RUNTIME_CLASS(CQelPVisualManagerVS2012),
+        RUNTIME_CLASS(CQelPVisualManager2013),  RUNTIME_CLASS(CQelPVisualManager2016),
+    };
+    if (lpszClassName == NULL) return NULL;
+    for (CRuntimeClass* pClass : kLooks)
+        if (lstrcmpA(pClass->m_lpszClassName, lpszClassName) == 0) return pClass;
+    return CRuntimeClass::FromName(lpszClassName);
+}
+
+void ApplyLookStyle(QelThemeStyleFamily family, int nStyle) {
+    switch (family) {
+    case QelThemeStyle2007:
+        CQelPVisualManager2007::SetStyle(nStyle);
+        break;
+    case QelThemeStyle2010:
+        CQelPVisualManager2010::SetStyle(nStyle);
+        break;
+    case QelThemeStyleVS2012:
+        CQelPVisualManagerVS2012::SetStyle(nStyle);
+        break;
+    case QelThemeStyle2013:
+        CQelPVisualManager2013::SetStyle(nStyle);
+        break;
+    case QelThemeStyle2016:
+        CQelPVisualManager2016::SetStyle(nStyle);
+        break;
+    default:
+        break;
+    }
+}
+
+void UseThemedTabs() { CQelPWinXPVisualManager::s_bThemedTabs = TRUE; }
+
+BOOL IsWindowsThemeLook(const CRuntimeClass* pClass) { return pClass == RUNTIME_CLASS(CQelPWinXPVisualManager); }
+
+void ApplyRibbonSettings(CWnd* pFrame, const QelThemeTabSettings& settings) {
+    CQelPRibbonBar* pRibbon = NULL;
+    if (pFrame != NULL) {
+        for (CWnd* pChild = pFrame->GetWindow(GW_CHILD); pChild != NULL; pChild = pChild->GetNextWindow()) {
+            CWnd* pPermanent = CWnd::FromHandlePermanent(pChild->GetSafeHwnd());
+            if (pPermanent != NULL && pPermanent->IsKindOf(RUNTIME_CLASS(CQelPRibbonBar))) {
+                pRibbon = static_cast<CQelPRibbonBar*>(pPermanent);
+                break;
+            }
+        }
+    }
+    if (pRibbon != NULL) {
+        pRibbon->SetScenicLook(settings.nRibbonStyle, FALSE);
+        pRibbon->SetThemeLook(settings.nRibbonMode, FALSE);
+        if (!settings.strMainButtonLabel.IsEmpty()) pRibbon->SetApplicationButtonLabel(settings.strMainButtonLabel);
+        pRibbon->RecalcLayout();
+    }
+}
+
+void ResetTabs() { CQelPTabbedControlBar::ResetTabs(); }
+
+void SetDockingMode(int nMode) { CQelPDockManager::SetDockingMode(nMode); }
+
+CWnd* FrameOfImpl(CQelPFrameImpl* pImpl) { return pImpl != NULL ? pImpl->m_pFrame : NULL; }
+
+CRuntimeClass* ToolTipControlClass() { return RUNTIME_CLASS(CQelPToolTipCtrl); }
+
+BOOL IsCommandPermitted(UINT uiCmd) { return CQelPToolBar::IsCommandPermitted(uiCmd); }
+
+void RemoveToolbarButtons(UINT uiCmd) {
+    for (POSITION pos = QelAllToolbars.GetHeadPosition(); pos != NULL;) {
+        CObject* pObject = QelAllToolbars.GetNext(pos);
+        if (pObject == NULL || !pObject->IsKindOf(RUNTIME_CLASS(CQelPToolBar))) continue;
+        CQelPToolBar* pToolBar = static_cast<CQelPToolBar*>(pObject);
+        BOOL bRemoved = FALSE;
+        // Stops at the first button that refuses to go, so a toolbar that
+        // keeps a button cannot hold the loop.
+        for (int i = pToolBar->FindCommandIndex(uiCmd, 0); i >= 0 && pToolBar->RemoveButton(i);
+             i = pToolBar->FindCommandIndex(uiCmd, 0))
+            bRemoved = TRUE;
+        if (bRemoved) pToolBar->AdjustLayout();
+    }
+}
+
+}  // namespace QelFoundationNeighbours

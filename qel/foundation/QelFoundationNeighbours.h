@@ -1,0 +1,89 @@
+// QelFoundationNeighbours: everything the foundation does to the objects and
+// process-wide state of the subsystems built on it (toolbars, frames and
+// docking, ribbon, controls, graphics, and the concrete looks of the visual
+// manager and theme lines). The display record, the theme switch of the
+// application, the library's clean-up and the managers call these instead of
+// including those subsystems' headers, so the foundation's upward reach is
+// read in this one place. The foundation still asks the active look
+// (CQelPVisualManager) directly, as every element of the library does, and a
+// manager whose own interface is about a later subsystem's class includes
+// that class in its source (the tooltip manager's tooltip control, the
+// context menu manager's popup menu, the keyboard manager's ribbon filter).
+#pragma once
+
+#include <afxwin.h>
+
+#include "QelThemeTable.h"
+
+class CQelPFrameImpl;
+
+namespace QelFoundationNeighbours {
+
+// --- Display record (QelGlobalData) -----------------------------------------
+
+// Floating mini frames drop their cached caption look at their next paint.
+void MarkMiniFrameCaptionsChanged();
+
+// Every toolbar that has a window re-reads the record's fonts.
+void NotifyToolbarsFontsChanged();
+
+// Re-creates the active look after the system's theme modules were bound
+// again, keeping the styles of the Office 2007 and 2010 looks it had. With no
+// active look class only the 2007 look's style resources are released.
+void RecreateActiveLook();
+
+// Releases the Direct2D and DirectWrite factories of the graphics manager.
+void ReleaseGraphicsFactories();
+
+// --- Library clean-up (LibraryCleanUp) ------------------------------------
+
+// The menu hash and the toolbars' shared images.
+void ReleaseToolbarState();
+
+// Forgets every command image and command of the command manager.
+void ClearCommandManager();
+
+// The style resources (bitmaps, colour tables) of the Office 2007 look.
+void ReleaseLookStyleResources();
+
+// --- Theme switch (CQelPWinApp) -------------------------------------------
+
+// The look class a theme row names, or NULL when the name is unknown.
+CRuntimeClass* FindLookClass(const char* lpszClassName);
+
+// Calls the class-wide style setter of a theme's look family.
+void ApplyLookStyle(QelThemeStyleFamily family, int nStyle);
+
+// The Windows-theme look draws tabs with the system theme from now on.
+void UseThemedTabs();
+
+// TRUE when `pClass` is the Windows-theme look's class.
+BOOL IsWindowsThemeLook(const CRuntimeClass* pClass);
+
+// The ribbon bar among the children of `pFrame` (if any) takes the theme's
+// ribbon settings and lays itself out again.
+void ApplyRibbonSettings(CWnd* pFrame, const QelThemeTabSettings& settings);
+
+// Every tabbed pane re-applies the tab settings of the current look.
+void ResetTabs();
+
+// The process-wide docking mode (QelDockingStandard or QelDockingSmart).
+void SetDockingMode(int nMode);
+
+// The frame window of a frame implementation.
+CWnd* FrameOfImpl(CQelPFrameImpl* pImpl);
+
+// --- Managers ---------------------------------------------------------------
+
+// The library's tooltip control class, which the application makes the
+// tooltip class of every kind.
+CRuntimeClass* ToolTipControlClass();
+
+// Whether the toolbars' list of forbidden commands lets `uiCmd` through.
+BOOL IsCommandPermitted(UINT uiCmd);
+
+// Removes every button with `uiCmd` from every toolbar and lays out the
+// toolbars that lost one.
+void RemoveToolbarButtons(UINT uiCmd);
+
+}  // namespace QelFoundationNeighbours

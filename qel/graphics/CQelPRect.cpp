@@ -1,0 +1,23 @@
+// CQelPRect: intersection.
+#include <windows.h>
+#include "CQelPRect.h"
+
+#include <algorithm>
+
+BOOL CQelPRect::IntersectRect(const CQelPRect& r1, const CQelPRect& r2)
+{
+    const double l = std::max(r1.left, r2.left);
+    const double r = std::min(r1.right, r2.right);
+    const double t = std::max(r1.top, r2.top);
+    const double b = std::min(r1.bottom, r2.bottom);
+    if (l >= r || t >= b)
+    {
+        SetRectEmpty();
+        return FALSE;
+    }
+    left = l;
+    right = r;
+    top = t;
+    bottom = b;
+    return !IsRectEmpty();
+}

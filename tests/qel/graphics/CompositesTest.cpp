@@ -1,0 +1,246 @@
+// The composite figures of the graphics manager, drawn on the recording
+// manager of the test support.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "RecordingGraphicsManager.h"
+
+namespace {
+
+const CQelPColor kRed(RGB(255, 0, 0));
+const CQelPColor kBlack(RGB(0, 0, 0));
+
+TEST(GraphicsComposites, PolygonNeedsThreePointsAndClosesItsOutline)
+{
+    RecordingGraphicsManager m;
+    CQelPPointsArray pts;
+    pts.Add(CQelPPoint(0, 0));
+    pts.Add(CQelPPoint(10, 0));
+    m.DrawPolygon(pts, CQelPBrush(kRed), CQelPBrush(kBlack));
+    EXPECT_TRUE(m.calls.empty());
+    pts.Add(CQelPPoint(10, 10));
+    m.DrawPolygon(pts, CQelPBrush(), CQelPBrush(kBlack));
+    ASSERT_EQ(3, m.Count("DrawLine"));
+    EXPECT_EQ(0, m.Count("FillGeometry"));
+    const auto* last = m.Find("DrawLine", 2);
+    EXPECT_EQ(10, last->args[0]);
+    EXPECT_EQ(10, last->args[1]);
+    EXPECT_EQ(0, last->args[2]);
+    EXPECT_EQ(0, last->args[3]);
+    EXPECT_EQ(1, last->args[4]);
+}
+
+// Each ring of the bevel is four one-pixel strips; the face is one fill.
+TEST(GraphicsComposites, BevelWidths)
+{
+    struct Case {
+        double w, h;
+        int size;
+        int n;
+    };
+    const Case cases[] = {{150, 60, -1, 4}, {300, 300, -1, 10}, {20, 20, -1, 3}, {10, 40, 8, 5}};
+    for (const Case& c : cases)
+    {
+        RecordingGraphicsManager m;
+        CQelPBrush brush(CQelPColor(RGB(90, 120, 200)), CQelPBrush::GradientBevel, 1.0);
+        m.DrawBeveledRectangle(CQelPRect(0, 0, c.w, c.h), brush, c.size, FALSE);
+        ASSERT_EQ(1 + 4 * c.n, m.Count("FillRectangle")) << c.w << "x" << c.h;
+        const auto* face = m.Find("FillRectangle", 0);
+        EXPECT_EQ(c.n, face->args[0]);
+        EXPECT_EQ(c.h - c.n, face->args[3]);
+        const auto* outerTop = m.Find("FillRectangle", 1 + 4 * (c.n - 1));
+        EXPECT_EQ(0, outerTop->args[1]);  // the last ring reaches the rectangle
+        EXPECT_EQ(0, m.ListedCount());
+    }
+}
+
+TEST(GraphicsComposites, BevelWithOutlineShrinksByOne)
+{
+    RecordingGraphicsManager m;
+    CQelPBrush brush(CQelPColor(RGB(90, 120, 200)));
+    m.DrawBeveledRectangle(CQelPRect(0, 0, 150, 60), brush, -1, TRUE);
+    EXPECT_EQ(1 + 4 * 3, m.Count("FillRectangle"));
+    ASSERT_EQ(1, m.Count("DrawRectangle"));
+    EXPECT_EQ(150, m.Find("DrawRectangle")->args[2]);
+}
+
+TEST(GraphicsComposites, DoughnutRingsSlicesAndOffsets)
+{
+    const CQelPEllipse e(CQelPPoint(100, 100), 50, 40);
+    {
+        RecordingGraphicsManager m;
+        m.DrawDoughnut(e, 0.5, 0, 360, CQelPBrush(kRed), CQelPBrush(kBlack), 0);
+        ASSERT_EQ(1, m.Count("CombineGeometry"));
+        EXPECT_EQ(RGN_XOR, m.Find("CombineGeometry")->mode);
+        ASSERT_EQ(1, m.Count("FillGeometry"));
+        EXPECT_EQ(2, m.Count("DrawEllipse"));  // hole and rim
+    }
+    {
+        RecordingGraphicsManager m;
+        m.DrawPie(e, 0, 360, CQelPBrush(kRed), CQelPBrush(kBlack), 0);
+        EXPECT_EQ(1, m.Count("FillEllipse"));
+        EXPECT_EQ(0, m.Count("CombineGeometry"));
+    }
+    {
+        RecordingGraphicsManager m;
+        m.DrawDoughnut(e, 0.5, 10, 10.05, CQelPBrush(kRed), CQelPBrush(kBlack), 0);
+        EXPECT_TRUE(m.calls.empty());
+    }
+    {
+        RecordingGraphicsManager m;
+        CQelPBrush fill(kRed, CQelPColor(RGB(0, 0, 255)), 1, 1.0);
+        m.DrawPie(e, 0, 90, fill, CQelPBrush(kBlack), 10);
+        const auto* f = m.Find("FillGeometry");
+        ASSERT_TRUE(f != nullptr);
+        EXPECT_NEAR(100 + 7.0711, f->args[0], 1e-3);  // the slice starts at the moved centre
+        EXPECT_NEAR(100 - 7.0711, f->args[1], 1e-3);
+        EXPECT_TRUE(f->rectGradient == e.GetRect());  // laid over the unmoved ellipse
+        EXPECT_TRUE(m.m_rectGradient.IsRectNull());
+        EXPECT_EQ(1, m.Count("DrawGeometry"));
+    }
+}
+
+TEST(GraphicsComposites, CheckBoxAndRadioButton)
+{
+    {
+        RecordingGraphicsManager m;
+        m.DrawCheckBox(CQelPRect(0, 0, 3, 10), 1, kBlack, CQelPBrush(kRed));
+        EXPECT_TRUE(m.calls.empty());
+    }
+    RecordingGraphicsManager m;
+    m.DrawCheckBox(CQelPRect(0, 0, 20, 30), 1, kBlack, CQelPBrush(kRed));
+    const auto* box = m.Find("DrawRectangle");
+    ASSERT_TRUE(box != nullptr);
+    EXPECT_EQ((std::vector<double>{0, 5, 20, 25, 2}), box->args);
+    const auto* mark = m.Find("DrawLines");
+    ASSERT_TRUE(mark != nullptr);
+    // (left + g, middle), (middle, bottom - g), (right - g, top + g) with g = 5;
+    // then width 2 and the round caps and joins.
+    EXPECT_EQ((std::vector<double>{5, 15, 10, 20, 15, 10, 2, 2, 2, 2, 2, 10, 0}), mark->args);
+    EXPECT_EQ(1, m.Count("FillRectangle"));
+
+    RecordingGraphicsManager r;
+    r.DrawRadioButton(CQelPRect(0, 0, 20, 20), FALSE, kBlack, CQelPBrush());
+    EXPECT_EQ((std::vector<std::string>{"DrawEllipse"}), r.Names());
+}
+
+// The 3-D forms at depth 0 (or a height that is too small) are the flat ones.
+TEST(GraphicsComposites, FlatThreeDimensionalFormsEqualTheFlatOnes)
+{
+    const CQelPEllipse e(CQelPPoint(100, 100), 50, 40);
+    const CQelPBrush fill(kRed), side(CQelPColor(RGB(0, 128, 0))), line(kBlack);
+    struct Case {
+        const char* name;
+        void (*flat)(CQelPGraphicsManager&, const CQelPBrush&, const CQelPBrush&, const CQelPBrush&);
+        void (*deep)(CQelPGraphicsManager&, const CQelPBrush&, const CQelPBrush&, const CQelPBrush&);
+    };
+    const Case cases[] = {
+        {"pie",
+         [](CQelPGraphicsManager& m, const CQelPBrush& f, const CQelPBrush&, const CQelPBrush& l) {
+             m.DrawPie(CQelPEllipse(CQelPPoint(100, 100), 50, 40), 30, 120, f, l, 5);
+         },
+         [](CQelPGraphicsManager& m, const CQelPBrush& f, const CQelPBrush& s, const CQelPBrush& l) {
+             m.Draw3DPie(CQelPEllipse(CQelPPoint(100, 100), 50, 40), 1, 30, 120, f, s, l, 5, 0xFF);
+         }},
+        {"torus",
+         [](CQelPGraphicsManager& m, const CQelPBrush& f, const CQelPBrush&, const CQelPBrush& l) {
+             m.DrawDoughnut(CQelPEllipse(CQelPPoint(100, 100), 50, 40), 0.5, 30, 120, f, l, 0);
+         },
+         [](CQelPGraphicsManager& m, const CQelPBrush& f, const CQelPBrush& s, const CQelPBrush& l) {
+             m.Draw3DTorus(CQelPEllipse(CQelPPoint(100, 100), 50, 40), 2, 30, 120, f, s, l, 0, 0xFF);
+         }},
+        {"funnel",
+         [](CQelPGraphicsManager& m, const CQelPBrush& f, const CQelPBrush&, const CQelPBrush& l) {
+             m.DrawFunnel(CQelPRect(0, 0, 100, 200), 50, 20, f, l, 20, 180);
+         },
+         [](CQelPGraphicsManager& m, const CQelPBrush& f, const CQelPBrush&, const CQelPBrush& l) {
+             m.Draw3DFunnel(CQelPRect(0, 0, 100, 200), 0, 50, 20, f, l, 20, 180, 1, CQelPBrush());
+         }},
+        {"pyramid",
+         [](CQelPGraphicsManager& m, const CQelPBrush& f, const CQelPBrush&, const CQelPBrush& l) {
+             m.DrawPyramid(CQelPRect(0, 0, 100, 200), f, l, 20, 150);
+         },
+         [](CQelPGraphicsManager& m, const CQelPBrush& f, const CQelPBrush&, const CQelPBrush& l) {
+             m.Draw3DPyramid(CQelPRect(0, 0, 100, 200), 0, f, CQelPBrush(), l, 0, 20, 150, FALSE, CQelPBrush());
+         }},
+    };
+    (void)e;
+    for (const Case& c : cases)
+    {
+        RecordingGraphicsManager a, b;
+        c.flat(a, fill, side, line);
+        c.deep(b, fill, side, line);
+        ASSERT_FALSE(a.calls.empty()) << c.name;
+        ASSERT_EQ(a.Names(), b.Names()) << c.name;
+        for (size_t i = 0; i < a.calls.size(); i++)
+            EXPECT_EQ(a.calls[i].args, b.calls[i].args) << c.name << " call " << i;
+    }
+}
+
+TEST(GraphicsComposites, DeepFiguresDrawFacesAndLeaveNoTemporaryResourceListed)
+{
+    const CQelPBrush fill(kRed), side(CQelPColor(RGB(0, 128, 0))), line(kBlack);
+    RecordingGraphicsManager m;
+    m.Draw3DDoughnut(CQelPEllipse(CQelPPoint(100, 100), 60, 30), 0.4, 20, 200, 340, fill, side, line, 0, 0x3F);
+    m.Draw3DTorus(CQelPEllipse(CQelPPoint(100, 100), 60, 30), 12, 0, 360, fill, side, line, 0, 0x1F);
+    m.Draw3DTorus(CQelPEllipse(CQelPPoint(100, 100), 60, 30), 12, 200, 340, fill, side, line, 0, 0x1F);
+    m.Draw3DFunnel(CQelPRect(0, 0, 100, 200), 20, 50, 20, fill, line, 20, 180, 1, side);
+    m.Draw3DPyramid(CQelPRect(0, 0, 100, 200), 20, fill, side, line, 0, 40, 150, FALSE, CQelPBrush());
+    m.DrawArrowHead(CQelPPoint(0, 0), CQelPPoint(50, 0), 10, fill, line, 30, 0);
+    m.DrawLineEndCap(CQelPPoint(0, 0), CQelPPoint(50, 0), 10, fill, line, 0, 2);
+    EXPECT_GT(m.Count("FillGeometry"), 5);
+    EXPECT_GT(m.Count("FillEllipse"), 0);
+    // Only the caller's three brushes stay listed.
+    EXPECT_EQ(3, m.ListedCount());
+    EXPECT_TRUE(m.m_rectGradient.IsRectNull());
+}
+
+// The head is `size` long along the line and finite at any wing angle.
+TEST(GraphicsComposites, ArrowHeadWings)
+{
+    const double angles[] = {0, 30, 60, 89.9, 90};
+    for (double w : angles)
+    {
+        RecordingGraphicsManager m;
+        m.DrawLineEndCap(CQelPPoint(0, 0), CQelPPoint(100, 0), 10, CQelPBrush(), CQelPBrush(kBlack), w, 0);
+        ASSERT_EQ(3, m.Count("DrawLine")) << w;
+        const auto* wing = m.Find("DrawLine", 0);  // tip -> wing 1
+        EXPECT_EQ(100, wing->args[0]);
+        EXPECT_TRUE(std::isfinite(wing->args[2]) && std::isfinite(wing->args[3]));
+        EXPECT_LE(wing->args[2], 100.0) << w;   // behind the tip
+        if (w <= 60)
+        {
+            EXPECT_NEAR(90.0, wing->args[2], 1e-9) << w;
+        }
+    }
+}
+
+// Which side's bit draws a piece of the outer wall of a 3-D slice.
+TEST(GraphicsComposites, OuterWallPiecesFollowTheirBits)
+{
+    struct Case {
+        double a, b;
+        int flags;
+        int walls;
+    };
+    const Case cases[] = {
+        {200, 300, 0x2, 1},  // both cuts below the centre: the band between them
+        {200, 300, 0x4, 0},
+        {90, 270, 0x4, 1},   // the finish cut's side, round to the left end
+        {90, 270, 0x2, 0},
+        {0, 360, 0x2, 1},    // a full ring: the whole front band
+        {30, 150, 0x6, 0},   // wholly at the back
+    };
+    for (const Case& c : cases)
+    {
+        RecordingGraphicsManager m;
+        m.Draw3DDoughnut(CQelPEllipse(CQelPPoint(100, 100), 60, 30), 0.0, 20, c.a, c.b, CQelPBrush(kRed),
+                         CQelPBrush(CQelPColor(RGB(0, 128, 0))), CQelPBrush(kBlack), 0, c.flags);
+        EXPECT_EQ(c.walls, m.Count("FillGeometry")) << c.a << ".." << c.b << " flags " << c.flags;
+    }
+}
+
+}  // namespace

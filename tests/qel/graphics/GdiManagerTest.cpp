@@ -1,0 +1,538 @@
+// The GDI graphics manager drawing into a 32-bit DIB section: primitives,
+// gradients and transparency, textures, clipping, regions, realisation, text
+// and off-screen managers.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+
+#include "CQelPGraphicsManagerGDI.h"
+#include "DibCanvas.h"
+#include "TestWindow.h"
+
+namespace {
+
+const CQelPColor kRed(RGB(255, 0, 0));
+const CQelPColor kBlue(RGB(0, 0, 255));
+const COLORREF kWhite = RGB(255, 255, 255);
+
+// A GDI manager bound (without double buffering) to a canvas, in a pass.
+class GdiCanvas {
+public:
+    GdiCanvas(int cx, int cy) : canvas(cx, cy)
+    {
+        manager.reset(new CQelPGraphicsManagerGDI(&canvas.cdc(), FALSE));
+    }
+    // Ends the pass so that every pixel is in the canvas.
+    void Finish()
+    {
+        manager->EndDraw();
+        ::GdiFlush();
+    }
+    COLORREF At(int x, int y) const { return canvas.Pixel(x, y); }
+
+    DibCanvas canvas;
+    std::unique_ptr<CQelPGraphicsManagerGDI> manager;
+};
+
+bool Near(COLORREF a, COLORREF b, int tol)
+{
+    return std::abs(GetRValue(a) - GetRValue(b)) <= tol && std::abs(GetGValue(a) - GetGValue(b)) <= tol &&
+           std::abs(GetBValue(a) - GetBValue(b)) <= tol;
+}
+
+// Whether the colour is closer to red than to blue.
+bool Reddish(COLORREF c)
+{
+    return GetRValue(c) > GetBValue(c) + 40;
+}
+
+bool Bluish(COLORREF c)
+{
+    return GetBValue(c) > GetRValue(c) + 40;
+}
+
+HBITMAP TwoHalvesBitmap(int cx, int cy, COLORREF left, COLORREF right)
+{
+    void* pBits = nullptr;
+    HBITMAP hbmp = CQelPDrawManager::CreateBitmap32(CSize(cx, -cy), &pBits);
+    DWORD* px = (DWORD*)pBits;
+    for (int y = 0; y < cy; y++)
+        for (int x = 0; x < cx; x++)
+            px[y * cx + x] = CQelPDrawManager::PixelFromColor(x < cx / 2 ? left : right, 255);
+    return hbmp;
+}
+
+TEST(GdiManager, HorizontalThinLineIsOnePenRow)
+{
+    GdiCanvas c(50, 20);
+    c.manager->DrawLine(5, 10, 45, 10, CQelPBrush(kRed), 1.0);
+    c.Finish();
+    for (int x = 5; x < 45; x++)
+        EXPECT_EQ(RGB(255, 0, 0), c.At(x, 10)) << x;
+    EXPECT_EQ(kWhite, c.At(20, 9));
+    EXPECT_EQ(kWhite, c.At(20, 11));
+    EXPECT_EQ(kWhite, c.At(45, 10));
+}
+
+TEST(GdiManager, SecondBeginDrawFailsAndPrimitivesOutsideAPassDoNothing)
+{
+    GdiCanvas c(20, 20);
+    EXPECT_FALSE(c.manager->BeginDraw());
+    c.Finish();
+    c.manager->FillRectangle(CQelPRect(0, 0, 20, 20), CQelPBrush(kRed));
+    ::GdiFlush();
+    EXPECT_EQ(kWhite, c.At(10, 10));
+}
+
+TEST(GdiManager, ClearWithTheEmptyColourPaintsTheWindowColour)
+{
+    TestWindow window(0, true);
+    ::SetWindowPos(window.Hwnd(), NULL, 0, 0, 120, 80, SWP_NOMOVE | SWP_NOZORDER);
+    HDC hdc = ::GetDC(window.Hwnd());
+    RECT rc = {0, 0, 40, 40};
+    HBRUSH red = ::CreateSolidBrush(RGB(255, 0, 0));
+    ::FillRect(hdc, &rc, red);
+    ::DeleteObject(red);
+    ASSERT_EQ(RGB(255, 0, 0), ::GetPixel(hdc, 5, 5));
+    {
+        CDC dc;
+        dc.Attach(hdc);
+        CQelPGraphicsManagerGDI manager(&dc, FALSE);
+        manager.Clear();
+        manager.EndDraw();
+        dc.Detach();
+    }
+    EXPECT_EQ(::GetSysColor(COLOR_WINDOW), ::GetPixel(hdc, 5, 5));
+    ::ReleaseDC(window.Hwnd(), hdc);
+}
+
+TEST(GdiManager, LinearAndRadialGradientsWithoutTransparency)
+{
+    // Which side carries colour 1 (red) and colour 2 (blue).
+    struct Case {
+        int type;
+        int x1, y1;  // a pixel expected reddish
+        int x2, y2;  // a pixel expected bluish
+    };
+    const Case cases[] = {
+        {1, 50, 97, 50, 2},   // colour 2 on top
+        {2, 2, 50, 97, 50},   // colour 2 on the right
+        {10, 97, 50, 2, 50},  // radial left: left-right with the colours swapped
+        {11, 2, 50, 97, 50},  // radial right: left-right
+        {9, 2, 2, 97, 97},    // radial bottom: diagonal, swapped
+    };
+    for (const Case& k : cases)
+    {
+        GdiCanvas c(100, 100);
+        c.manager->FillRectangle(CQelPRect(0, 0, 100, 100), CQelPBrush(kRed, kBlue, k.type, 1.0));
+        c.Finish();
+        EXPECT_TRUE(Reddish(c.At(k.x1, k.y1))) << "type " << k.type << " " << std::hex << c.At(k.x1, k.y1);
+        EXPECT_TRUE(Bluish(c.At(k.x2, k.y2))) << "type " << k.type << " " << std::hex << c.At(k.x2, k.y2);
+    }
+}
+
+TEST(GdiManager, EqualGradientColoursPaintAPlainColour)
+{
+    GdiCanvas c(40, 40);
+    c.manager->FillRectangle(CQelPRect(0, 0, 40, 40), CQelPBrush(kRed, kRed, 3, 1.0));
+    c.Finish();
+    EXPECT_EQ(RGB(255, 0, 0), c.At(0, 0));
+    EXPECT_EQ(RGB(255, 0, 0), c.At(39, 39));
+}
+
+TEST(GdiManager, TransparentRadialFillIsRadialAndHalfBlended)
+{
+    const BOOL bOld = CQelPGraphicsManagerGDI::IsTransparencyEnabled();
+    CQelPGraphicsManagerGDI::EnableTransparency(TRUE);
+    {
+        GdiCanvas c(101, 101);
+        CQelPBrush brush(kRed, kBlue, CQelPBrush::GradientRadialCenter, 0.5);
+        c.manager->FillRectangle(CQelPRect(0, 0, 101, 101), brush);
+        EXPECT_GT(brush.GetImageList().GetCount(), 0);
+        c.Finish();
+        // Centre: colour 2 (blue) at half opacity over white.
+        EXPECT_TRUE(Near(RGB(128, 128, 255), c.At(50, 50), 12)) << std::hex << c.At(50, 50);
+        // Radial: the four edge middles look alike, and differ from the centre.
+        const COLORREF top = c.At(50, 1), left = c.At(1, 50), bottom = c.At(50, 99), right = c.At(99, 50);
+        EXPECT_TRUE(Near(top, left, 12) && Near(top, bottom, 12) && Near(top, right, 12))
+            << std::hex << top << " " << left << " " << bottom << " " << right;
+        EXPECT_GT(GetRValue(top), GetRValue(c.At(50, 50)) + 20);
+        c.manager.reset();  // the cleanup clears the alpha image
+        EXPECT_EQ(0, brush.GetImageList().GetCount());
+    }
+    CQelPGraphicsManagerGDI::EnableTransparency(bOld);
+}
+
+TEST(GdiManager, TextureTilesAreCutNotScaled)
+{
+    HBITMAP hbmp = TwoHalvesBitmap(100, 30, RGB(255, 0, 0), RGB(0, 0, 255));
+    {
+        GdiCanvas c(260, 40);
+        CQelPBrush brush;
+        brush.SetTextureImage(CQelPImage(hbmp, FALSE), CQelPColor());
+        c.manager->FillRectangle(CQelPRect(0, 0, 250, 30), brush);
+        c.Finish();
+        struct Case {
+            int x;
+            COLORREF clr;
+        };
+        const Case cases[] = {{10, RGB(255, 0, 0)},  {60, RGB(0, 0, 255)},  {110, RGB(255, 0, 0)},
+                              {160, RGB(0, 0, 255)}, {210, RGB(255, 0, 0)}, {245, RGB(255, 0, 0)},
+                              {252, kWhite}};
+        for (const Case& k : cases)
+            EXPECT_EQ(k.clr, c.At(k.x, 15)) << k.x;
+    }
+    ::DeleteObject(hbmp);
+}
+
+TEST(GdiManager, CopyClipHoldsAFillInside)
+{
+    GdiCanvas c(40, 40);
+    c.manager->SetClipRect(CQelPRect(10, 10, 20, 20), RGN_COPY);
+    c.manager->FillRectangle(CQelPRect(0, 0, 40, 40), CQelPBrush(kRed));
+    c.Finish();
+    EXPECT_EQ(RGB(255, 0, 0), c.At(15, 15));
+    EXPECT_EQ(kWhite, c.At(5, 5));
+    EXPECT_EQ(kWhite, c.At(25, 25));
+}
+
+TEST(GdiManager, XorRingLeavesItsHoleUnpainted)
+{
+    GdiCanvas c(100, 100);
+    c.manager->DrawDoughnut(CQelPEllipse(CQelPPoint(50, 50), 40, 40), 0.5, 0, 360, CQelPBrush(kRed),
+                            CQelPBrush(), 0);
+    c.Finish();
+    EXPECT_EQ(kWhite, c.At(50, 50));
+    EXPECT_EQ(RGB(255, 0, 0), c.At(50, 20));
+    EXPECT_EQ(kWhite, c.At(2, 2));
+}
+
+TEST(GdiManager, ArcPathFillsItsFlattenedOutline)
+{
+    GdiCanvas c(100, 100);
+    CQelPComplexGeometry half(CQelPPoint(10, 50));
+    half.AddArc(CQelPPoint(90, 50), CQelPSize(40, 40), FALSE, FALSE);
+    c.manager->FillGeometry(half, CQelPBrush(kRed));
+    c.Finish();
+    EXPECT_EQ(RGB(255, 0, 0), c.At(50, 70));
+    EXPECT_EQ(RGB(255, 0, 0), c.At(25, 60));
+    EXPECT_EQ(kWhite, c.At(50, 30));
+    EXPECT_EQ(kWhite, c.At(50, 95));
+}
+
+TEST(GdiManager, LineFillLineRealisePenBrushNewPen)
+{
+    GdiCanvas c(40, 40);
+    CQelPBrush brush(kRed);
+    c.manager->DrawLine(0, 5, 40, 5, brush, 2.0);
+    EXPECT_EQ(OBJ_PEN, (int)::GetObjectType((HGDIOBJ)brush.GetHandle()));
+    EXPECT_EQ(2, brush.GetPenWidth());
+    c.manager->FillRectangle(CQelPRect(0, 10, 40, 20), brush);
+    EXPECT_EQ(OBJ_BRUSH, (int)::GetObjectType((HGDIOBJ)brush.GetHandle()));
+    EXPECT_EQ(0, brush.GetPenWidth());
+    c.manager->DrawLine(0, 30, 40, 30, brush, 2.0);
+    EXPECT_EQ(OBJ_PEN, (int)::GetObjectType((HGDIOBJ)brush.GetHandle()));
+    EXPECT_EQ(2, brush.GetPenWidth());
+    EXPECT_TRUE(c.manager->GetResources().Find(&brush) != NULL);
+}
+
+TEST(GdiManager, PenStylesFollowTheDashStyle)
+{
+    const int expected[] = {PS_SOLID, PS_DASH, PS_DOT, PS_DASHDOT, PS_DASHDOTDOT, PS_SOLID};
+    for (int i = 0; i < 6; i++)
+    {
+        CQelPStrokeStyle style(0, 0, 0, 0, 10.0f, i, 0.0f);
+        EXPECT_EQ(expected[i], CQelPGraphicsManagerGDI::PenStyleOf(&style)) << i;
+    }
+    EXPECT_EQ(PS_SOLID, CQelPGraphicsManagerGDI::PenStyleOf(NULL));
+    const double rounding[][2] = {{2.5, 3}, {2.4, 2}, {0.3, 0}, {-0.7, -1}, {1.5, 2}};
+    for (const auto& r : rounding)
+        EXPECT_EQ((int)r[1], CQelPGraphicsManagerGDI::RoundToInt(r[0])) << r[0];
+}
+
+TEST(GdiManager, ChineseFaceTextDrawsInk)
+{
+    GdiCanvas c(200, 40);
+    CQelPTextFormat tf(L"\u5B8B\u4F53", 16, 400, 0, _T("zh-CN"));
+    c.manager->DrawText(L"\u4E2D\u6587ABC", CQelPRect(0, 0, 200, 40), tf, CQelPBrush(CQelPColor(RGB(0, 0, 0))));
+    c.Finish();
+    int ink = 0;
+    for (int y = 0; y < 40; y++)
+        for (int x = 0; x < 200; x++)
+            ink += c.At(x, y) != kWhite ? 1 : 0;
+    EXPECT_GT(ink, 20);
+    LOGFONT lf;
+    ASSERT_EQ((int)sizeof(lf), ::GetObject((HFONT)tf.GetHandle(), sizeof(lf), &lf));
+    EXPECT_EQ(134, lf.lfCharSet);
+    EXPECT_EQ(-16, lf.lfHeight);
+}
+
+TEST(GdiManager, TextSizes)
+{
+    GdiCanvas c(100, 40);
+    CQelPTextFormat wrap(_T("Arial"), 12);
+    wrap.SetWordWrap(TRUE);
+    const CQelPSize none = c.manager->GetTextSize(_T("some words"), wrap, 0.0);
+    EXPECT_EQ(0.0, none.width);
+    EXPECT_EQ(0.0, none.height);
+    EXPECT_EQ(nullptr, wrap.GetHandle());  // the DC was not touched
+
+    CQelPTextFormat plain(_T("Arial"), 12);
+    const CQelPSize one = c.manager->GetTextSize(_T("Wide"), plain);
+    const CQelPSize two = c.manager->GetTextSize(_T("Wide\nWide"), plain);
+    EXPECT_GT(one.width, 0.0);
+    EXPECT_EQ(one.width, two.width);
+    EXPECT_GT(two.height, one.height * 1.5);
+
+    CQelPTextFormat ui;  // size 0, no family: the UI's regular font
+    EXPECT_GT(c.manager->GetTextSize(_T("x"), ui).height, 0.0);
+}
+
+TEST(GdiManager, OffScreenManagerHoldsTheParentsPixels)
+{
+    GdiCanvas c(100, 60);
+    c.manager->FillRectangle(CQelPRect(10, 10, 35, 40), CQelPBrush(kRed));
+    c.manager->FillRectangle(CQelPRect(35, 10, 60, 40), CQelPBrush(kBlue));
+    CQelPImage image;
+    {
+        std::unique_ptr<CQelPGraphicsManager> child(
+            c.manager->CreateOffScreenManager(CQelPRect(10, 10, 60, 40), &image));
+        ASSERT_TRUE(child != nullptr);
+        child->EndDraw();
+    }
+    const CQelPSize size = image.GetSize(c.manager.get());
+    EXPECT_EQ(50.0, size.width);
+    EXPECT_EQ(30.0, size.height);
+
+    GdiCanvas out(60, 40);
+    out.manager->DrawImage(image, CQelPPoint(0, 0));
+    out.Finish();
+    EXPECT_EQ(RGB(255, 0, 0), out.At(5, 5));
+    EXPECT_EQ(RGB(0, 0, 255), out.At(45, 25));
+    EXPECT_EQ(kWhite, out.At(55, 35));
+
+    CQelPImage empty;
+    std::unique_ptr<CQelPGraphicsManager> none(c.manager->CreateOffScreenManager(CQelPRect(10, 10, 10, 40), &empty));
+    EXPECT_EQ(nullptr, none.get());
+
+    // Under one pixel wide: the pass cannot begin and the image stays as it was.
+    CQelPImage untouched;
+    {
+        std::unique_ptr<CQelPGraphicsManager> thin(
+            c.manager->CreateOffScreenManager(CQelPRect(10, 10, 10.5, 40), &untouched));
+        ASSERT_TRUE(thin != nullptr);
+        thin->EndDraw();
+    }
+    EXPECT_EQ(nullptr, untouched.GetHandle());
+}
+
+TEST(GdiManager, ImageOpacityAboveOneIsOpaque)
+{
+    HBITMAP hbmp = TwoHalvesBitmap(20, 20, RGB(255, 0, 0), RGB(255, 0, 0));
+    {
+        GdiCanvas c(30, 30);
+        CQelPImage image(hbmp, FALSE);
+        c.manager->DrawImage(image, CQelPPoint(0, 0), CQelPSize(), 1.01);
+        c.Finish();
+        EXPECT_EQ(RGB(255, 0, 0), c.At(10, 10));
+    }
+    ::DeleteObject(hbmp);
+}
+
+TEST(GdiManager, ScatterCrossesAndFramedRectangles)
+{
+    GdiCanvas c(60, 60);
+    CQelPPointsArray pts;
+    pts.Add(CQelPPoint(20, 20));
+    c.manager->DrawScatter(pts, CQelPBrush(kRed), 4);
+    c.manager->DrawRectangle(CQelPRect(30, 30, 50, 50), CQelPBrush(kBlue), 1.0);
+    c.Finish();
+    EXPECT_EQ(RGB(255, 0, 0), c.At(16, 20));  // arms `size` long on each side
+    EXPECT_EQ(RGB(255, 0, 0), c.At(20, 23));
+    EXPECT_EQ(kWhite, c.At(14, 20));
+    EXPECT_EQ(kWhite, c.At(17, 17));
+    EXPECT_EQ(RGB(0, 0, 255), c.At(30, 40));  // frame only, interior untouched
+    EXPECT_EQ(RGB(0, 0, 255), c.At(49, 40));
+    EXPECT_EQ(kWhite, c.At(40, 40));
+}
+
+TEST(GdiManager, RegionsBoundsAndCombination)
+{
+    GdiCanvas c(60, 60);
+    CQelPRectangleGeometry a(CQelPRect(0, 0, 20, 20)), b(CQelPRect(10, 10, 30, 30)), apart(CQelPRect(40, 40, 50, 50));
+    CQelPRect bounds;
+    c.manager->GetGeometryBoundingRect(a, bounds);
+    EXPECT_TRUE(bounds == CQelPRect(0, 0, 20, 20));
+    CQelPComplexGeometry both, none;
+    c.manager->CombineGeometry(both, a, b, RGN_AND);
+    c.manager->GetGeometryBoundingRect(both, bounds);
+    EXPECT_TRUE(bounds == CQelPRect(10, 10, 20, 20));
+    c.manager->CombineGeometry(none, a, apart, RGN_AND);  // NULLREGION: nothing attached
+    EXPECT_EQ(nullptr, none.GetHandle());
+
+    CQelPPointsArray pts;
+    pts.Add(CQelPPoint(0, 0));
+    pts.Add(CQelPPoint(10, 0));
+    pts.Add(CQelPPoint(10, 10));
+    CQelPPolygonGeometry open(pts, FALSE);
+    EXPECT_EQ(nullptr, c.manager->CreateGeometry(open));
+    CQelPPolygonGeometry closed(pts, TRUE);
+    EXPECT_NE(nullptr, c.manager->CreateGeometry(closed));
+}
+
+TEST(GdiManager, ImagesFromBitmapsCopiesAndResizing)
+{
+    HBITMAP hbmp = TwoHalvesBitmap(40, 20, RGB(255, 0, 0), RGB(0, 0, 255));
+    {
+        GdiCanvas c(100, 60);
+        CQelPImage image(hbmp, FALSE);
+        const CQelPSize size = c.manager->GetImageSize(image);
+        EXPECT_EQ(40.0, size.width);
+        EXPECT_EQ(20.0, size.height);
+
+        CQelPImage part;
+        EXPECT_TRUE(c.manager->CopyImage(image, part, CQelPRect(20, 0, 40, 20)));
+        EXPECT_EQ(20.0, c.manager->GetImageSize(part).width);
+        EXPECT_FALSE(c.manager->CopyImage(image, part, CQelPRect(50, 0, 60, 20)));
+        EXPECT_EQ(20.0, c.manager->GetImageSize(part).width);  // a failed copy changes nothing
+
+        CQelPImage scaled(hbmp, FALSE);
+        scaled.SetDestSize(CQelPSize(80, 10));
+        EXPECT_EQ(80.0, c.manager->GetImageSize(scaled).width);
+        EXPECT_EQ(10.0, c.manager->GetImageSize(scaled).height);
+
+        c.manager->DrawImage(part, CQelPPoint(0, 30));
+        c.Finish();
+        EXPECT_EQ(RGB(0, 0, 255), c.At(5, 35));
+        EXPECT_EQ(kWhite, c.At(25, 35));  // natural size: 20 wide
+    }
+    ::DeleteObject(hbmp);
+}
+
+// The box around the non-white pixels of a canvas.
+CRect InkBox(const GdiCanvas& c, int cx, int cy)
+{
+    CRect box(cx, cy, -1, -1);
+    for (int y = 0; y < cy; y++)
+        for (int x = 0; x < cx; x++)
+            if (c.At(x, y) != kWhite)
+            {
+                box.left = std::min(box.left, (LONG)x);
+                box.top = std::min(box.top, (LONG)y);
+                box.right = std::max(box.right, (LONG)x + 1);
+                box.bottom = std::max(box.bottom, (LONG)y + 1);
+            }
+    return box;
+}
+
+TEST(GdiManager, TextAlignmentAndRotation)
+{
+    const CQelPBrush black(CQelPColor(RGB(0, 0, 0)));
+    {
+        GdiCanvas c(200, 60);
+        CQelPTextFormat tf(_T("Liberation Sans"), 14);
+        tf.SetTextAlignment(1);  // trailing
+        tf.SetTextVerticalAlignment(2);
+        c.manager->DrawText(_T("Right"), CQelPRect(0, 0, 200, 60), tf, black);
+        c.Finish();
+        const CRect ink = InkBox(c, 200, 60);
+        EXPECT_GT(ink.left, 120);
+        EXPECT_GT(ink.top, 15);
+        EXPECT_LT(ink.bottom, 45);
+    }
+    {
+        GdiCanvas c(100, 160);
+        CQelPTextFormat tf(_T("Liberation Sans"), 14);
+        tf.SetDrawingAngle(90);
+        c.manager->DrawText(_T("Rotated text"), CQelPRect(0, 0, 100, 160), tf, black);
+        c.Finish();
+        const CRect ink = InkBox(c, 100, 160);
+        ASSERT_FALSE(ink.IsRectEmpty());
+        EXPECT_GT(ink.Height(), 2 * ink.Width());
+        const CQelPSize size = c.manager->GetTextSize(_T("Rotated text"), tf);
+        EXPECT_GT(size.height, 2 * size.width);  // the box of the rotated text
+    }
+}
+
+TEST(GdiManager, WindowPassIsDoubleBufferedAndCopiedAtTheEnd)
+{
+    TestWindow window(0, true);
+    ::SetWindowPos(window.Hwnd(), NULL, 0, 0, 120, 80, SWP_NOMOVE | SWP_NOZORDER);
+    HDC hdc = ::GetDC(window.Hwnd());
+    {
+        CDC dc;
+        dc.Attach(hdc);
+        CQelPGraphicsManagerGDI manager(&dc, TRUE);
+        EXPECT_NE(&dc, manager.GetDrawDC());  // the memory DC's buffer
+        manager.Clear(CQelPColor(RGB(0, 128, 0)));
+        manager.FillRectangle(CQelPRect(0, 0, 30, 30), CQelPBrush(kRed));
+        manager.EndDraw();
+        EXPECT_EQ(nullptr, manager.GetDrawDC());
+        dc.Detach();
+    }
+    EXPECT_EQ(RGB(255, 0, 0), ::GetPixel(hdc, 10, 10));
+    EXPECT_EQ(RGB(0, 128, 0), ::GetPixel(hdc, 50, 50));
+    ::ReleaseDC(window.Hwnd(), hdc);
+}
+
+TEST(GdiManager, BevelFillsAreLightAboveAndDarkBelow)
+{
+    GdiCanvas c(160, 80);
+    CQelPBrush bevel(CQelPColor(RGB(60, 110, 200)), CQelPBrush::GradientBevel, 1.0);
+    c.manager->FillRectangle(CQelPRect(0, 0, 150, 60), bevel);
+    c.manager->FillEllipse(CQelPEllipse(CQelPPoint(150, 70), 5, 5), CQelPBrush());
+    c.Finish();
+    const COLORREF top = c.At(75, 1), bottom = c.At(75, 58), face = c.At(75, 30);
+    const auto lum = [](COLORREF x) { return GetRValue(x) + GetGValue(x) + GetBValue(x); };
+    EXPECT_GT(lum(top), lum(face));
+    EXPECT_LT(lum(bottom), lum(face));
+    EXPECT_EQ(kWhite, c.At(155, 65));  // an empty brush paints nothing
+}
+
+// Arcs run counter-clockwise from the start angle (y up); both the pen form
+// (wide) and the anti-aliased form (thin) draw the quarter 0..90 only.
+TEST(GdiManager, ArcsDrawTheirQuarterOnly)
+{
+    const double widths[] = {3.0, 1.0};
+    for (double w : widths)
+    {
+        GdiCanvas c(100, 100);
+        c.manager->DrawArc(CQelPEllipse(CQelPPoint(50, 50), 30, 30), 0, 90, FALSE, CQelPBrush(kRed), w);
+        c.Finish();
+        EXPECT_NE(kWhite, c.At(71, 29)) << w;  // 45 degrees: up and right
+        EXPECT_EQ(kWhite, c.At(29, 71)) << w;  // 225 degrees
+        EXPECT_EQ(kWhite, c.At(29, 29)) << w;  // 135 degrees
+        EXPECT_EQ(kWhite, c.At(71, 71)) << w;  // 315 degrees
+    }
+    // The same quarter given by its end points: from (80, 50) to (50, 20).
+    GdiCanvas c(100, 100);
+    c.manager->DrawArc(CQelPPoint(80, 50), CQelPPoint(50, 20), CQelPSize(30, 30), FALSE, FALSE, CQelPBrush(kRed), 3.0);
+    c.Finish();
+    EXPECT_NE(kWhite, c.At(71, 29));
+    EXPECT_EQ(kWhite, c.At(29, 71));
+}
+
+TEST(GdiManager, ImageEffectsTintAndShadeTheRealisedPicture)
+{
+    HBITMAP hbmp = TwoHalvesBitmap(20, 20, RGB(128, 128, 128), RGB(128, 128, 128));
+    {
+        GdiCanvas c(70, 30);
+        CQelPImage plain(hbmp, FALSE), tinted(hbmp, FALSE), dark(hbmp, FALSE);
+        tinted.SetColorTheme(CQelPColor(RGB(255, 0, 0)));
+        dark.MakeDarker(0.5);
+        c.manager->DrawImage(plain, CQelPPoint(0, 0));
+        c.manager->DrawImage(tinted, CQelPPoint(25, 0));
+        c.manager->DrawImage(dark, CQelPPoint(50, 0));
+        c.Finish();
+        EXPECT_TRUE(Near(RGB(128, 128, 128), c.At(10, 10), 2)) << std::hex << c.At(10, 10);
+        EXPECT_TRUE(Reddish(c.At(35, 10))) << std::hex << c.At(35, 10);
+        EXPECT_LT(GetRValue(c.At(60, 10)), 110) << std::hex << c.At(60, 10);
+    }
+    ::DeleteObject(hbmp);
+}
+
+}  // namespace

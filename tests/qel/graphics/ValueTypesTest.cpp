@@ -1,0 +1,283 @@
+// Value types, locale tables and geometry math of the graphics layer.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "CQelPColor.h"
+#include "CQelPGeometry.h"
+#include "CQelPMatrix4x4.h"
+#include "CQelPPointsArray.h"
+#include "QelColorNameMap.h"
+#include "QelGeometryMath.h"
+#include "QelLocaleTables.h"
+
+namespace {
+
+std::wstring W(const CString& s)
+{
+    return std::wstring((LPCWSTR)s);
+}
+
+TEST(GraphicsColor, FromColorrefUsesTheSinglePrecisionQuotientAndConvertsBackExactly)
+{
+    const CQelPColor clr(RGB(128, 64, 32));
+    EXPECT_EQ(0.501960813999176, std::round(clr.r * 1e15) / 1e15);
+    EXPECT_EQ((double)(128.0f / 255.0f), clr.r);
+    EXPECT_NE(128.0 / 255.0, clr.r);
+    EXPECT_EQ(1.0, clr.a);
+    EXPECT_EQ(RGB(128, 64, 32), (COLORREF)clr);
+
+    const CQelPColor red(RGB(255, 0, 0));
+    EXPECT_EQ(1.0, red.r);
+    EXPECT_EQ(0.0, red.g);
+    EXPECT_EQ(RGB(255, 0, 0), (COLORREF)red);
+}
+
+TEST(GraphicsColor, ComponentsRoundHalfUpAndClamp)
+{
+    struct Case {
+        double v;
+        int byte;
+    };
+    const Case cases[] = {{0.5, 128}, {1.2, 255}, {-0.1, 0}, {0.0, 0}, {1.0, 255}, {0.25, 64}};
+    for (const Case& c : cases)
+    {
+        EXPECT_EQ(c.byte, GetRValue((COLORREF)CQelPColor(c.v, 0, 0, 1))) << c.v;
+    }
+    EXPECT_EQ(0u, (COLORREF)CQelPColor());
+}
+
+TEST(GraphicsColor, ToStringForms)
+{
+    struct Case {
+        CQelPColor clr;
+        const wchar_t* text;
+    };
+    const Case cases[] = {
+        {CQelPColor(1, 0, 0, 1), L"r:ff, g:00, b:00"},
+        {CQelPColor(1, 0, 0, 0.5), L"r:ff, g:00, b:00 ,a: 50%"},
+        {CQelPColor(0, 0, 0, 0), L""},
+        {CQelPColor(1, 1, 1, 0), L"Empty"},
+        {CQelPColor(0.999, 0.5, 0, 1), L"r:fe, g:7f, b:00"},  // truncation, not rounding
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(std::wstring(c.text), W(c.clr.ToString()));
+}
+
+TEST(GraphicsColor, ToStringUsesARegisteredName)
+{
+    QelColorNameMap.SetAt(RGB(0, 128, 0), _T("Green"));
+    EXPECT_EQ(std::wstring(L"Green ,a: 25%"), W(CQelPColor(RGB(0, 128, 0), 0.25).ToString()));
+    QelColorNameMap.RemoveKey(RGB(0, 128, 0));
+    EXPECT_EQ(std::wstring(L"r:00, g:80, b:00"), W(CQelPColor(RGB(0, 128, 0)).ToString()));
+}
+
+TEST(GraphicsColor, LightnessOperations)
+{
+    CQelPColor empty;
+    empty.MakeDarker(0.3);
+    empty.MakeLighter(0.3);
+    empty.SetLightness(0.5);
+    EXPECT_TRUE(empty.IsEmpty());
+
+    CQelPColor a(RGB(100, 150, 200), 0.5), b(RGB(100, 150, 200), 0.5);
+    a.MakeDarker(-0.2);
+    b.MakeLighter(0.2);
+    EXPECT_TRUE(a == b);
+    EXPECT_EQ(0.5, a.a);
+    EXPECT_NE(RGB(100, 150, 200), (COLORREF)a);
+
+    EXPECT_TRUE(CQelPColor(0, 0, 0, 1).IsDark());
+    EXPECT_FALSE(CQelPColor().IsDark());
+    EXPECT_FALSE(CQelPColor(0, 0, 0, 1).IsLight());
+    EXPECT_TRUE(CQelPColor(1, 1, 1, 1).IsVeryLight());
+}
+
+TEST(GraphicsRect, EmptinessContainmentAndIntersection)
+{
+    CQelPRect r;
+    r.left = r.right = 5;
+    r.top = 0;
+    r.bottom = 10;
+    EXPECT_TRUE(r.IsRectEmpty());
+    CQelPRect s;
+    s.left = 0, s.right = 10, s.top = 0, s.bottom = 10;
+    EXPECT_FALSE(s.IsRectEmpty());
+    CQelPRect backwards(10, 0, 0, 10);  // right < left
+    EXPECT_FALSE(backwards.IsRectEmpty());
+    EXPECT_TRUE(s.PtInRect(CQelPPoint(10, 10)));
+    EXPECT_FALSE(s.PtInRect(CQelPPoint(10.01, 5)));
+
+    CQelPRect i;
+    EXPECT_TRUE(i.IntersectRect(s, CQelPRect(5, 5, 20, 20)));
+    EXPECT_TRUE(i == CQelPRect(5, 5, 10, 10));
+    EXPECT_FALSE(i.IntersectRect(s, CQelPRect(20, 20, 30, 30)));
+    EXPECT_TRUE(i.IsRectNull());
+    EXPECT_EQ(CRect(1, -2, 3, 4), (CRect)CQelPRect(1.9, -2.7, 3.2, 4.99));
+    // Stored left, right, top, bottom.
+    const CQelPRect m(1, 2, 3, 4);
+    const double* p = &m.left;
+    EXPECT_EQ(1, p[0]);
+    EXPECT_EQ(3, p[1]);
+    EXPECT_EQ(2, p[2]);
+    EXPECT_EQ(4, p[3]);
+}
+
+TEST(GraphicsPoints, BoundsAndScale)
+{
+    CQelPPointsArray pts;
+    EXPECT_TRUE(pts.GetBoundsRect().IsRectNull());
+    pts.Add(CQelPPoint(1, 5));
+    pts.Add(CQelPPoint(3, -2));
+    pts.Add(CQelPPoint(-4, 0));
+    EXPECT_TRUE(pts.GetBoundsRect() == CQelPRect(-4, -2, 3, 5));
+    pts.rectBounds = CQelPRect(0, 0, 1, 1);
+    EXPECT_TRUE(pts.GetBoundsRect() == CQelPRect(0, 0, 1, 1));
+    pts.Scale(CQelPPoint(1, 1, 0), 2, 3, 1);
+    EXPECT_EQ(1, pts[0].x);
+    EXPECT_EQ(13, pts[0].y);
+}
+
+TEST(GraphicsLocale, CharsetFromLocale)
+{
+    struct Case {
+        const wchar_t* locale;
+        int charset;
+    };
+    const Case cases[] = {
+        {L"zh-CN", 134}, {L"zh-TW", 136},      {L"sr-Latn-CS", 238}, {L"az-Cyrl-AZ", 204}, {L"ja-JP", 128},
+        {L"de-DE", 0},   {L"ru-RU", 204},      {L"zh-Hans-CN", 1},   {L"", 1},            {L"x", 1},
+        {L"qq-QQ", 1},   {L"  ZH-HK ", 136},   {L"uz-Latn-UZ", 162}, {L"sah-RU", 204},     {L"fil-PH", 0},
+        {L"ar-SA", 178}, {L"mn-Cyrl-MN", 204}, {L"pl-PL", 238},      {L"lt-LT", 186},      {L"el-GR", 161},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.charset, GetCharsetFromLocale(c.locale)) << c.locale;
+}
+
+TEST(GraphicsLocale, LocaleFromCharset)
+{
+    EXPECT_EQ(std::wstring(L""), W(GetLocaleFromCharset(1)));
+    EXPECT_EQ(std::wstring(L"ru-RU"), W(GetLocaleFromCharset(204)));
+    EXPECT_EQ(std::wstring(L"zh-CN"), W(GetLocaleFromCharset(134)));
+    EXPECT_EQ(std::wstring(L"en-US"), W(GetLocaleFromCharset(0)));
+}
+
+TEST(GraphicsMath, NormalizeAndAnglesMeet)
+{
+    const double cases[][2] = {{-30, 330}, {720, 0}, {-360, 0}, {359.5, 359.5}, {1e12 + 30, std::fmod(1e12 + 30, 360)}};
+    for (const auto& c : cases)
+        EXPECT_NEAR(c[1], NormalizeAngle360(c[0]), 1e-3) << c[0];
+    EXPECT_TRUE(AnglesMeet(0, 360, FALSE, 0.1));
+    EXPECT_TRUE(AnglesMeet(0, 360, TRUE, 0.1));
+    EXPECT_FALSE(AnglesMeet(90, 80, TRUE, 0.1));
+    EXPECT_TRUE(AnglesMeet(0, 359.95, TRUE, 0.1));
+    EXPECT_TRUE(AnglesMeet(45, 45, FALSE, 0.1));
+}
+
+TEST(GraphicsMath, HitTestSegment)
+{
+    struct Case {
+        double x, y;
+        int result;
+    };
+    const Case cases[] = {{5, 5.5, 1}, {20, 20, 3}, {-3, -3, 2}, {5, 8, 0}};
+    for (const Case& c : cases)
+        EXPECT_EQ(c.result, HitTestSegment(CQelPPoint(0, 0), CQelPPoint(10, 10), CQelPPoint(c.x, c.y), 1.0))
+            << c.x << "," << c.y;
+}
+
+TEST(GraphicsMath, SegmentsAndClipping)
+{
+    CQelPPoint pt;
+    ASSERT_TRUE(IntersectSegments(CQelPPoint(0, 0), CQelPPoint(10, 10), CQelPPoint(0, 10), CQelPPoint(10, 0), pt));
+    EXPECT_DOUBLE_EQ(5, pt.x);
+    EXPECT_DOUBLE_EQ(5, pt.y);
+    EXPECT_FALSE(IntersectSegments(CQelPPoint(0, 0), CQelPPoint(10, 0), CQelPPoint(0, 1), CQelPPoint(10, 1), pt));
+
+    const CQelPRect rect(10, 10, 20, 20);
+    CQelPPoint p1(0, 15), p2(30, 15), q1, q2;
+    EXPECT_EQ(2, CutSegmentByRect(rect, p1, p2, &q1, &q2));
+    EXPECT_EQ(0, p1.x);
+    EXPECT_EQ(10, p2.x);
+    EXPECT_EQ(20, q1.x);
+    EXPECT_EQ(30, q2.x);
+
+    CQelPPoint exitPt;
+    ASSERT_TRUE(GetSegmentExitPoint(rect, CQelPPoint(0, 15), CQelPPoint(15, 15), exitPt));
+    EXPECT_EQ(10, exitPt.x);
+
+    CQelPPointsArray two;
+    two.Add(CQelPPoint(0, 0));
+    two.Add(CQelPPoint(1, 1));
+    EXPECT_FALSE(PointInPolygon(two, CQelPPoint(0.5, 0.5)));
+}
+
+TEST(GraphicsMath, RotatedSizeAndRounding)
+{
+    CQelPSize size(10, 10);
+    GetRotatedSize(45, size);
+    EXPECT_NEAR(14.142, size.width, 1e-3);
+    EXPECT_NEAR(14.142, size.height, 1e-3);
+    CQelPSize wide(100, 20);
+    GetRotatedSize(90, wide);
+    EXPECT_NEAR(20, wide.width, 1e-9);
+    EXPECT_NEAR(100, wide.height, 1e-9);
+
+    EXPECT_NEAR(2.35, RoundToDecimals(2.345, 2), 1e-12);
+    EXPECT_EQ(-1.0, RoundToDecimals(-1.5, 0));
+    EXPECT_EQ(7.25, RoundToDecimals(7.25, -1));
+    // Twelve digits: no 32-bit overflow of the scaled fraction.
+    EXPECT_NEAR(0.123456789012, RoundToDecimals(0.123456789012345, 12), 1e-13);
+}
+
+TEST(GraphicsMath, ArcCenter)
+{
+    struct Case {
+        BOOL clockwise;
+        double cx, cy;
+    };
+    const Case cases[] = {{FALSE, 8.660254, 5}, {TRUE, -8.660254, 5}};
+    for (const Case& c : cases)
+    {
+        CQelPArcSegment arc(CQelPPoint(0, 10), CQelPSize(10, 10), c.clockwise, FALSE, 0);
+        BOOL bLarge = TRUE;
+        double rx = 10, ry = 10;
+        const CQelPPoint centre = arc.GetArcCenter(CQelPPoint(0, 0), bLarge, rx, ry);
+        EXPECT_NEAR(c.cx, centre.x, 1e-6);
+        EXPECT_NEAR(c.cy, centre.y, 1e-6);
+        EXPECT_FALSE(bLarge);
+    }
+    CQelPArcSegment flat(CQelPPoint(10, 0), CQelPSize(5, 5), FALSE, FALSE, 0);
+    BOOL bLarge = FALSE;
+    double rx = 5, ry = 5;
+    const CQelPPoint c = flat.GetArcCenter(CQelPPoint(0, 0), bLarge, rx, ry);
+    EXPECT_NEAR(5, c.x, 1e-3);
+    EXPECT_NEAR(-0.01, c.y, 0.02);
+}
+
+TEST(GraphicsMatrix, PivotedInverseAndSingularMatrices)
+{
+    // Regular, with zeros on the diagonal: needs row exchanges.
+    const double v[16] = {0, 2, 0, 0, 1, 0, 0, 0, 0, 0, 0, 3, 0, 0, 4, 0};
+    const CQelPMatrix4x4 a(v);
+    EXPECT_DOUBLE_EQ(24.0, std::fabs(a.Determinant(4)));
+    CQelPMatrix4x4 inv(v);
+    inv.Invert();
+    CQelPMatrix4x4 product;
+    CQelPMatrix4x4::Multiply(product, a, inv);
+    for (int i = 0; i < 16; i++)
+        EXPECT_NEAR(i % 5 == 0 ? 1.0 : 0.0, product[i], 1e-12) << i;
+
+    const double s[16] = {0, 1, 2, 3, 0, 4, 5, 6, 0, 7, 8, 9, 0, 1, 1, 1};
+    CQelPMatrix4x4 singular(s);
+    EXPECT_EQ(0.0, singular.Determinant(4));
+    singular.Invert();
+    for (int i = 0; i < 16; i++)
+        EXPECT_EQ(s[i], singular[i]);
+    EXPECT_EQ(0.0, a.Determinant(5));
+    EXPECT_DOUBLE_EQ(-2.0, a.Determinant(2));
+}
+
+}  // namespace
