@@ -17,6 +17,9 @@
 //   integers), CString elements in the archived string form and CObject
 //   pointers as archived objects.
 // Memory exhaustion raises CMemoryException.
+// The templates need all of afx.h, which itself includes this header (through
+// afxcoll.h): afx.h comes first, so that a source may include this header alone.
+#include "afx.h"
 #pragma once
 #ifndef VARNHOLD_AFXTEMPL_H
 #define VARNHOLD_AFXTEMPL_H
