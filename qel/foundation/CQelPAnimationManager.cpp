@@ -1,4 +1,5 @@
 // The animation manager: timer mode, flash mode and UI Animation storyboards.
+#include <windows.h>
 #include "CQelPAnimationManager.h"
 
 #include <cmath>

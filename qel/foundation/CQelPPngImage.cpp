@@ -1,4 +1,5 @@
 // PNG decoding and encoding on GDI+ (started once per process, on first use).
+#include <windows.h>
 #include "CQelPPngImage.h"
 
 #include <objidl.h>

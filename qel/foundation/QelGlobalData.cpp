@@ -1,6 +1,7 @@
 // The process-wide display record (see QelGlobalData.h): construction at
 // static start-up, the colour, font and metrics refreshes, the run-time
 // binders of UxTheme, USER32 and dwmapi, their forwarders, and clean-up.
+#include <windows.h>
 #include "QelGlobalData.h"
 
 #include <commctrl.h>

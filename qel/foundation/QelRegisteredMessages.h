@@ -17,6 +17,8 @@
 #pragma once
 #include <windows.h>
 
+// The message lists keep one entry a line: the formatter stays out of them.
+// clang-format off
 // Each list holds X(identifier, registered name) for one owning component, in
 // registration order.
 #define QEL_MESSAGES_CONTROLS(X) \
@@ -236,6 +238,8 @@
     QEL_MESSAGES_CHARTS(X) \
     QEL_MESSAGES_PLANNER(X) \
     QEL_MESSAGES_GANTT_STORAGE(X)
+
+// clang-format on
 
 #define QEL_DECLARE_REGISTERED_MESSAGE(id, name) extern UINT id;
 QEL_REGISTERED_MESSAGES(QEL_DECLARE_REGISTERED_MESSAGE)

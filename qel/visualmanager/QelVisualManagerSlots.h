@@ -77,6 +77,8 @@ struct QelWinUITilesColors;
 // The base answer of an operation without a result.
 #define QELP_VM_NOTHING (void)0
 
+// The slot table keeps one row a line: the formatter stays out of it.
+// clang-format off
 // Slots 3-12: Windows theme access.
 #define QELP_VM_THEME_SLOTS(X) \
     X(3, BOOL, DrawThemedStripButton, (CDC* pDC, CRect rect, BOOL bPressed, BOOL bHot, BOOL bActive, BOOL bEnabled), BUILT, QELP_VM_NOTHING) \
@@ -592,6 +594,8 @@ struct QelWinUITilesColors;
     X(480, int, GetShowAllMenuItemsHeight, (CDC* pDC, const CSize& sizeDefault), BUILT, 0) \
     X(481, void, OnDrawShowAllMenuItems, (CDC* pDC, CRect rect, int nState), BUILT, QELP_VM_NOTHING) \
     X(482, BOOL, UsesEmbossedDisabledText, (), BUILT, FALSE)
+
+// clang-format on
 
 // Slot numbers by operation name: QelVMSlot_OnDrawTab is 98.
 enum QelVMSlot

@@ -1,5 +1,6 @@
 // The recording graphics manager of the tests.
 #include <windows.h>
+#include "QelNoColor.h"
 #include "RecordingGraphicsManager.h"
 
 #include <cstring>
@@ -65,7 +66,7 @@ RecordingGraphicsManager::Call& RecordingGraphicsManager::Log(const char* name, 
 
 void RecordingGraphicsManager::AddBrush(Call& call, const CQelPBrush& brush)
 {
-    call.colors.push_back(brush.IsEmpty() ? (COLORREF)-1 : (COLORREF)brush.GetColor());
+    call.colors.push_back(brush.IsEmpty() ? QelNoColor : (COLORREF)brush.GetColor());
     call.types.push_back(brush.GetGradientType());
     call.opacities.push_back(brush.GetOpacity());
     if (!brush.IsEmpty())
@@ -147,7 +148,7 @@ void RecordingGraphicsManager::EndDraw()
 void RecordingGraphicsManager::Clear(const CQelPColor& clr)
 {
     Call& c = Log("Clear", {});
-    c.colors.push_back(clr.IsEmpty() ? (COLORREF)-1 : (COLORREF)clr);
+    c.colors.push_back(clr.IsEmpty() ? QelNoColor : (COLORREF)clr);
 }
 
 void RecordingGraphicsManager::DrawLine(const CQelPPoint& p1, const CQelPPoint& p2, const CQelPBrush& brush,
