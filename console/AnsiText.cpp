@@ -1,6 +1,7 @@
 // ANSI code page conversions: see AnsiText.h.
-#include "AnsiText.h"
 #include <windows.h>
+
+#include "AnsiText.h"
 
 std::string ToAnsi(const wchar_t* text) {
     if (!text || !*text) return std::string();

@@ -4,13 +4,15 @@
 // the file is opened read-write without the create flag, because a silently
 // created empty database would make every setting read as 0 and lose every
 // rule the operator adds.
-#include "ConsoleDatabase.h"
 #include <windows.h>
-#include <sqlite3.h>
+
 #include <cstdarg>
 #include <cstring>
+#include <sqlite3.h>
 #include <vector>
+
 #include "AnsiText.h"
+#include "ConsoleDatabase.h"
 
 const char kConsoleDatabasePath[] = "./korl7.sqlite";
 
@@ -60,8 +62,7 @@ bool IsIdentifier(const char* name) {
     if (!name || !*name || (*name >= '0' && *name <= '9')) return false;
     for (const char* p = name; *p; ++p) {
         char c = *p;
-        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_'))
-            return false;
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_')) return false;
     }
     return true;
 }
@@ -108,8 +109,7 @@ void GetSettingValue(const char* column, char* value) {
     char** table = nullptr;
     int rows = 0, columns = 0;
     char* error = nullptr;
-    if (sqlite3_get_table(db, sql.c_str(), &table, &rows, &columns, &error) == SQLITE_OK && rows >= 1 &&
-        columns >= 1) {
+    if (sqlite3_get_table(db, sql.c_str(), &table, &rows, &columns, &error) == SQLITE_OK && rows >= 1 && columns >= 1) {
         // table[0 .. columns-1] are the column names; the first row follows.
         const char* text = table[columns] ? table[columns] : "";
         std::string cut = CutAnsi(text, kSettingValueSize - 1);

@@ -1,7 +1,8 @@
 // Driver link: see DriverLink.h. Nothing here keeps state; the device handle
 // belongs to the caller (the main dialog keeps the console's one handle).
-#include "DriverLink.h"
 #include <cstring>
+
+#include "DriverLink.h"
 
 const wchar_t kDriverDevicePath[] = L"\\\\.\\korldrvv3";
 
@@ -33,8 +34,7 @@ BOOL TakeEvent(HANDLE device, DWORD code, DriverEventRecord* event) {
 }  // namespace
 
 HANDLE OpenDriverDevice(const wchar_t* path) {
-    return CreateFileW(path, GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
-                       FILE_ATTRIBUTE_NORMAL, nullptr);
+    return CreateFileW(path, GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
 HANDLE OpenDriverOrTellNotInstalled(HWND owner, const wchar_t* path) {
@@ -97,8 +97,7 @@ BOOL DeletePortRule(HANDLE device, uint32_t port) {
 
 BOOL MakeUrlPassRecord(const char* host, const char* path, uint16_t action, UrlPassRecord* record) {
     memset(record, 0, sizeof *record);
-    if (!CopyField(record->host, sizeof record->host, host) ||
-        !CopyField(record->path, sizeof record->path, path)) {
+    if (!CopyField(record->host, sizeof record->host, host) || !CopyField(record->path, sizeof record->path, path)) {
         memset(record, 0, sizeof *record);
         return FALSE;
     }
@@ -164,8 +163,7 @@ BOOL TakeLegalIpEvent(HANDLE device, DriverEventRecord* event) {
 BOOL ReadDriverVersion(HANDLE device, uint32_t* version) {
     uint8_t answer[72] = {};
     DWORD returned = 0;
-    if (!DriverRead(device, IOCTL_GET_DRIVER_VERSION, answer, sizeof answer, &returned) || returned < 4)
-        return FALSE;
+    if (!DriverRead(device, IOCTL_GET_DRIVER_VERSION, answer, sizeof answer, &returned) || returned < 4) return FALSE;
     memcpy(version, answer, sizeof *version);
     return TRUE;
 }

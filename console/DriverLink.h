@@ -9,7 +9,9 @@
 // to the driver as narrow text in the ANSI code page (see AnsiText.h).
 #pragma once
 #include <windows.h>
+
 #include <cstdint>
+
 #include "DriverRecords.h"
 
 // The device the driver creates.

@@ -17,19 +17,20 @@
 // record it decodes, points at its texts where they lie and builds the answer
 // in one string. The public steps (FindIndex, DecodeRecord, ...) take the lock
 // themselves; a lookup takes it once and runs the unlocked steps behind them.
-#include "Ost_QQwry.h"
 #include <algorithm>
 #include <cstring>
 #include <limits>
 #include <new>
 
+#include "Ost_QQwry.h"
+
 namespace {
 
 const uint32_t kNoEntry = 0xFFFFFFFFu;
-const uint32_t kTextMax = 51;        // bytes of a text read at most
-const uint32_t kExamined = 50;       // bytes of a location part examined for a terminator
+const uint32_t kTextMax = 51;           // bytes of a text read at most
+const uint32_t kExamined = 50;          // bytes of a location part examined for a terminator
 const uint32_t kTerminatorScan = 4096;  // how far an area is looked for behind a long country
-const UINT kReadChunk = 1u << 26;    // bytes asked of one file read while loading
+const UINT kReadChunk = 1u << 26;       // bytes asked of one file read while loading
 
 // Reads a decimal number the way atoi does (blanks, sign, digits), wrapping
 // instead of overflowing.
@@ -93,16 +94,22 @@ uint32_t ParseIpText(const char* text) {
 }
 
 Ost_QQwry::Ost_QQwry()
-    : m_rangeEnd(0), m_firstIndex(0), m_lastIndex(0), m_layout(0), m_firstOffset(0), m_secondOffset(0),
-      m_open(FALSE), m_entryCount(0), m_position(0), m_textOutside(false) {
+    : m_rangeEnd(0),
+      m_firstIndex(0),
+      m_lastIndex(0),
+      m_layout(0),
+      m_firstOffset(0),
+      m_secondOffset(0),
+      m_open(FALSE),
+      m_entryCount(0),
+      m_position(0),
+      m_textOutside(false) {
     memset(m_entry, 0, sizeof m_entry);
     memset(m_record, 0, sizeof m_record);
     InitializeCriticalSection(&m_lock);
 }
 
-Ost_QQwry::~Ost_QQwry() {
-    DeleteCriticalSection(&m_lock);
-}
+Ost_QQwry::~Ost_QQwry() { DeleteCriticalSection(&m_lock); }
 
 // Reads `file` whole into `data` (sized exactly); false when its size is
 // unknown, there is no memory for it or a read fails or falls short.
@@ -122,8 +129,7 @@ bool Ost_QQwry::ReadWhole(CFile& file, std::vector<uint8_t>* data) {
         return true;
     } catch (CException* e) {
         e->Delete();
-    } catch (const std::bad_alloc&) {
-    }
+    } catch (const std::bad_alloc&) {}
     return false;
 }
 
@@ -221,8 +227,10 @@ int Ost_QQwry::Find(uint32_t address) {
                 if (IndexEntry(i) <= address && m_rangeEnd >= address) return i;
             return -1;
         }
-        if (address > start) lo = mid;
-        else hi = mid;
+        if (address > start)
+            lo = mid;
+        else
+            hi = mid;
         mid = lo + (hi - lo) / 2;
     } while (lo < hi);
     return -1;

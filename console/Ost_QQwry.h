@@ -14,6 +14,7 @@
 // never a read outside the copy.
 #pragma once
 #include <afx.h>
+
 #include <cstdint>
 #include <vector>
 
@@ -83,18 +84,18 @@ private:
     static CStringA Joined(const TextSpan& country, const TextSpan& area);
     static uint32_t Offset24(const uint8_t* p) { return p[0] | (p[1] << 8) | (p[2] << 16); }
 
-    uint32_t m_rangeEnd;        // end address of the entry ReadIndexEntry read last
-    int32_t m_firstIndex;       // offset of the first index entry (header)
-    int32_t m_lastIndex;        // offset of the last index entry (header)
-    uint8_t m_entry[7];         // the index entry read last
-    uint8_t m_record[64];       // the record read last: end address, location part
-    uint8_t m_layout;           // layout 0 to 8 of the record decoded last
-    uint32_t m_firstOffset;     // where its country text lies
-    uint32_t m_secondOffset;    // where its area text lies (0: after the country)
-    BOOL m_open;                // the file was read whole
+    uint32_t m_rangeEnd;          // end address of the entry ReadIndexEntry read last
+    int32_t m_firstIndex;         // offset of the first index entry (header)
+    int32_t m_lastIndex;          // offset of the last index entry (header)
+    uint8_t m_entry[7];           // the index entry read last
+    uint8_t m_record[64];         // the record read last: end address, location part
+    uint8_t m_layout;             // layout 0 to 8 of the record decoded last
+    uint32_t m_firstOffset;       // where its country text lies
+    uint32_t m_secondOffset;      // where its area text lies (0: after the country)
+    BOOL m_open;                  // the file was read whole
     std::vector<uint8_t> m_data;  // the whole file, exactly its size (empty when not open)
-    int m_entryCount;           // index entries wholly inside the data (0 when not open)
-    uint64_t m_position;        // read position of ReadString
-    bool m_textOutside;         // a text offset outside the text area was met
-    CRITICAL_SECTION m_lock;    // one lookup at a time
+    int m_entryCount;             // index entries wholly inside the data (0 when not open)
+    uint64_t m_position;          // read position of ReadString
+    bool m_textOutside;           // a text offset outside the text area was met
+    CRITICAL_SECTION m_lock;      // one lookup at a time
 };

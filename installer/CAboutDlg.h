@@ -2,6 +2,7 @@
 // opened from the system menu of the installer's dialog.
 #pragma once
 #include <afxwin.h>
+
 #include "dunvex/dunvex_resource.h"
 
 class CAboutDlg : public CDialog {

@@ -1,6 +1,7 @@
 // The installer's application: see CdunvexApp.h.
-#include "CdunvexApp.h"
 #include <afxres.h>
+
+#include "CdunvexApp.h"
 #include "CdunvexDlg.h"
 #include "InstallerTasks.h"
 

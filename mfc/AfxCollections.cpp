@@ -10,9 +10,7 @@ void* AFXAPI AfxCollectionAlloc(size_t nBytes) {
     return p;
 }
 
-void AFXAPI AfxCollectionFree(void* p) noexcept {
-    free(p);
-}
+void AFXAPI AfxCollectionFree(void* p) noexcept { free(p); }
 
 CPlex* PASCAL CPlex::Create(CPlex*& pHead, UINT_PTR nMax, UINT_PTR cbElement) {
     if (nMax == 0 || cbElement == 0 || nMax > (static_cast<UINT_PTR>(-1) - sizeof(CPlex)) / cbElement)

@@ -16,17 +16,13 @@ HINSTANCE OwnModule() {
 }
 }  // namespace
 
-HINSTANCE AFXAPI AfxGetInstanceHandle() {
-    return afxCurrentInstanceHandle ? afxCurrentInstanceHandle : OwnModule();
-}
+HINSTANCE AFXAPI AfxGetInstanceHandle() { return afxCurrentInstanceHandle ? afxCurrentInstanceHandle : OwnModule(); }
 
 HINSTANCE AFXAPI AfxGetResourceHandle() {
     return afxCurrentResourceHandle ? afxCurrentResourceHandle : AfxGetInstanceHandle();
 }
 
-void AFXAPI AfxSetResourceHandle(HINSTANCE hInstResource) {
-    afxCurrentResourceHandle = hInstResource;
-}
+void AFXAPI AfxSetResourceHandle(HINSTANCE hInstResource) { afxCurrentResourceHandle = hInstResource; }
 
 HINSTANCE AFXAPI AfxFindStringResourceHandle(UINT nID) {
     (void)nID;

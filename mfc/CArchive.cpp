@@ -11,12 +11,12 @@
 #include <vector>
 
 namespace {
-const WORD wNullTag = 0;                // NULL object pointer
-const WORD wNewClassTag = 0xFFFF;       // a class name follows
-const WORD wClassTag = 0x8000;          // flag of a class index
-const DWORD dwBigClassTag = 0x80000000; // flag of a class index in the long form
-const WORD wBigObjectTag = 0x7FFF;      // a DWORD index follows
-const DWORD nMaxMapCount = 0x3FFFFFFE;  // indexes available in one archive
+const WORD wNullTag = 0;                 // NULL object pointer
+const WORD wNewClassTag = 0xFFFF;        // a class name follows
+const WORD wClassTag = 0x8000;           // flag of a class index
+const DWORD dwBigClassTag = 0x80000000;  // flag of a class index in the long form
+const WORD wBigObjectTag = 0x7FFF;       // a DWORD index follows
+const DWORD nMaxMapCount = 0x3FFFFFFE;   // indexes available in one archive
 
 // Writes a reference to an index written before: below wBigObjectTag as one
 // WORD carrying wShortFlag, else wBigObjectTag and then a DWORD carrying
@@ -49,8 +49,16 @@ struct CArchive::Maps {
 };
 
 CArchive::CArchive(CFile* pFile, UINT nMode, int nBufSize, void* lpBuf)
-    : m_pDocument(NULL), m_nMode(nMode), m_pFile(pFile), m_nObjectSchema(static_cast<UINT>(-1)),
-      m_lpBufStart(NULL), m_lpBufCur(NULL), m_lpBufMax(NULL), m_nBufSize(0), m_bUserBuf(FALSE), m_pMaps(NULL) {
+    : m_pDocument(NULL),
+      m_nMode(nMode),
+      m_pFile(pFile),
+      m_nObjectSchema(static_cast<UINT>(-1)),
+      m_lpBufStart(NULL),
+      m_lpBufCur(NULL),
+      m_lpBufMax(NULL),
+      m_nBufSize(0),
+      m_bUserBuf(FALSE),
+      m_pMaps(NULL) {
     if (pFile == NULL) AfxThrowInvalidArgException();
     m_strFileName = pFile->GetFilePath();
     if (nBufSize < 128) nBufSize = 128;  // room for the largest scalar and more
@@ -103,8 +111,7 @@ void CArchive::Flush() {
     if (m_pFile == NULL) return;
     if (IsLoading()) {
         // Give back what was read ahead, so the file stands after the archive.
-        if (m_lpBufMax != m_lpBufCur)
-            m_pFile->Seek(-static_cast<LONGLONG>(m_lpBufMax - m_lpBufCur), CFile::current);
+        if (m_lpBufMax != m_lpBufCur) m_pFile->Seek(-static_cast<LONGLONG>(m_lpBufMax - m_lpBufCur), CFile::current);
         m_lpBufCur = m_lpBufMax = m_lpBufStart;
     } else {
         if (m_lpBufCur != m_lpBufStart) {
@@ -276,13 +283,16 @@ void CArchive::CheckCount() {
 void CArchive::MapObject(const CObject* pOb) {
     if (m_pMaps == NULL) {
         m_pMaps = AfxNewObject<Maps>();
-        if (IsStoring()) m_pMaps->store[NULL] = wNullTag;
-        else m_pMaps->load.push_back(Maps::Entry{NULL, Maps::object});
+        if (IsStoring())
+            m_pMaps->store[NULL] = wNullTag;
+        else
+            m_pMaps->load.push_back(Maps::Entry{NULL, Maps::object});
         m_pMaps->nMapCount = 1;
     }
     if (pOb == NULL) return;
     CheckCount();
-    if (IsStoring()) m_pMaps->store[pOb] = m_pMaps->nMapCount++;
+    if (IsStoring())
+        m_pMaps->store[pOb] = m_pMaps->nMapCount++;
     else {
         m_pMaps->load.push_back(Maps::Entry{const_cast<CObject*>(pOb), Maps::object});
         m_pMaps->nMapCount++;
@@ -333,8 +343,10 @@ CRuntimeClass* CArchive::ReadClass(const CRuntimeClass* pClassRefRequested, UINT
     DWORD obTag;
     WORD wTag;
     *this >> wTag;
-    if (wTag == wBigObjectTag) *this >> obTag;
-    else obTag = (static_cast<DWORD>(wTag & wClassTag) << 16) | (wTag & ~wClassTag);
+    if (wTag == wBigObjectTag)
+        *this >> obTag;
+    else
+        obTag = (static_cast<DWORD>(wTag & wClassTag) << 16) | (wTag & ~wClassTag);
 
     if (!(obTag & dwBigClassTag)) {
         // An object reference, not a class.
@@ -368,15 +380,19 @@ CRuntimeClass* CArchive::ReadClass(const CRuntimeClass* pClassRefRequested, UINT
     if (pClassRefRequested != NULL && !pClassRef->IsDerivedFrom(pClassRefRequested))
         AfxThrowArchiveException(CArchiveException::badClass, m_strFileName);
 
-    if (pSchema != NULL) *pSchema = nSchema;
-    else m_nObjectSchema = nSchema;
+    if (pSchema != NULL)
+        *pSchema = nSchema;
+    else
+        m_nObjectSchema = nSchema;
     if (pObTag != NULL) *pObTag = obTag;
     return pClassRef;
 }
 
 void CArchive::SerializeClass(const CRuntimeClass* pClassRef) {
-    if (IsStoring()) WriteClass(pClassRef);
-    else ReadClass(pClassRef);
+    if (IsStoring())
+        WriteClass(pClassRef);
+    else
+        ReadClass(pClassRef);
 }
 
 CObject* CArchive::ReadObject(const CRuntimeClass* pClassRefRequested) {

@@ -69,8 +69,15 @@ void CCmdTarget::RestoreWaitCursor() { BeginWaitCursor(); }
 // ---- CCmdUI ----------------------------------------------------------------
 
 CCmdUI::CCmdUI() noexcept
-    : m_nID(0), m_nIndex(0), m_pMenu(NULL), m_pSubMenu(NULL), m_pParentMenu(NULL), m_pOther(NULL),
-      m_bEnableChanged(FALSE), m_bContinueRouting(FALSE), m_nIndexMax(0) {}
+    : m_nID(0),
+      m_nIndex(0),
+      m_pMenu(NULL),
+      m_pSubMenu(NULL),
+      m_pParentMenu(NULL),
+      m_pOther(NULL),
+      m_bEnableChanged(FALSE),
+      m_bContinueRouting(FALSE),
+      m_nIndexMax(0) {}
 
 void CCmdUI::Enable(BOOL bOn) {
     if (m_pMenu != NULL) {

@@ -13,8 +13,12 @@ const DWORD kFileBufferChars = 64 * 1024;  // room for a multiple selection
 
 CFileDialog::CFileDialog(BOOL bOpenFileDialog, LPCTSTR lpszDefExt, LPCTSTR lpszFileName, DWORD dwFlags,
                          LPCTSTR lpszFilter, CWnd* pParentWnd, DWORD, BOOL)
-    : CCommonDialog(pParentWnd), m_ofn(), m_bOpenFileDialog(bOpenFileDialog), m_szFileName(NULL),
-      m_nFileNameChars(kFileBufferChars), m_szFileTitle() {
+    : CCommonDialog(pParentWnd),
+      m_ofn(),
+      m_bOpenFileDialog(bOpenFileDialog),
+      m_szFileName(NULL),
+      m_nFileNameChars(kFileBufferChars),
+      m_szFileTitle() {
     m_szFileName = AfxNewArray<wchar_t>(m_nFileNameChars);
     m_szFileName[0] = 0;
     if (lpszFileName != NULL) lstrcpynW(m_szFileName, lpszFileName, (int)m_nFileNameChars);

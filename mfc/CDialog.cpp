@@ -18,8 +18,14 @@ INT_PTR CALLBACK AfxDlgProc(HWND, UINT, WPARAM, LPARAM) {
 }
 
 CDialog::CDialog() noexcept
-    : m_lpszTemplateName(NULL), m_hDialogTemplate(NULL), m_lpDialogTemplate(NULL), m_lpDialogInit(NULL),
-      m_pParentWnd(NULL), m_hWndTop(NULL), m_nIDHelp(0), m_bClosedByEndDialog(FALSE) {}
+    : m_lpszTemplateName(NULL),
+      m_hDialogTemplate(NULL),
+      m_lpDialogTemplate(NULL),
+      m_lpDialogInit(NULL),
+      m_pParentWnd(NULL),
+      m_hWndTop(NULL),
+      m_nIDHelp(0),
+      m_bClosedByEndDialog(FALSE) {}
 
 CDialog::CDialog(LPCTSTR lpszTemplateName, CWnd* pParentWnd) noexcept : CDialog() {
     m_lpszTemplateName = lpszTemplateName;  // a resource id or a name that outlives the object

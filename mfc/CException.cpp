@@ -202,21 +202,13 @@ void AFXAPI AfxThrowMemoryException() {
     throw &s_memoryException;
 }
 
-void AFXAPI AfxThrowNotSupportedException() {
-    throw new CNotSupportedException;
-}
+void AFXAPI AfxThrowNotSupportedException() { throw new CNotSupportedException; }
 
-void AFXAPI AfxThrowInvalidArgException() {
-    throw new CInvalidArgException;
-}
+void AFXAPI AfxThrowInvalidArgException() { throw new CInvalidArgException; }
 
-void AFXAPI AfxThrowResourceException() {
-    throw new CResourceException;
-}
+void AFXAPI AfxThrowResourceException() { throw new CResourceException; }
 
-void AFXAPI AfxThrowUserException() {
-    throw new CUserException;
-}
+void AFXAPI AfxThrowUserException() { throw new CUserException; }
 
 void AFXAPI AfxThrowArchiveException(int cause, LPCTSTR lpszArchiveName) {
     throw new CArchiveException(cause, lpszArchiveName);
@@ -226,15 +218,11 @@ void AFXAPI AfxThrowFileException(int cause, LONG lOsError, LPCTSTR lpszFileName
     throw new CFileException(cause, lOsError, lpszFileName);
 }
 
-void AFXAPI AfxThrowOleException(SCODE sc) {
-    throw new COleException(sc);
-}
+void AFXAPI AfxThrowOleException(SCODE sc) { throw new COleException(sc); }
 
 // ---------------------------------------------------------------------------
 
-AFX_EXCEPTION_LINK::AFX_EXCEPTION_LINK() noexcept : m_pLinkPrev(t_pLinkTop), m_pException(NULL) {
-    t_pLinkTop = this;
-}
+AFX_EXCEPTION_LINK::AFX_EXCEPTION_LINK() noexcept : m_pLinkPrev(t_pLinkTop), m_pException(NULL) { t_pLinkTop = this; }
 
 AFX_EXCEPTION_LINK::~AFX_EXCEPTION_LINK() {
     t_pLinkTop = m_pLinkPrev;

@@ -41,8 +41,10 @@ BOOL CFile::Open(LPCTSTR lpszFileName, UINT nOpenFlags, CFileException* pExcepti
     }
     SECURITY_ATTRIBUTES sa = {sizeof(sa), NULL, (nOpenFlags & modeNoInherit) == 0};
     DWORD dwCreateFlag;
-    if (nOpenFlags & modeCreate) dwCreateFlag = (nOpenFlags & modeNoTruncate) ? OPEN_ALWAYS : CREATE_ALWAYS;
-    else dwCreateFlag = OPEN_EXISTING;
+    if (nOpenFlags & modeCreate)
+        dwCreateFlag = (nOpenFlags & modeNoTruncate) ? OPEN_ALWAYS : CREATE_ALWAYS;
+    else
+        dwCreateFlag = OPEN_EXISTING;
     DWORD dwFlags = FILE_ATTRIBUTE_NORMAL;
     if (nOpenFlags & osNoBuffer) dwFlags |= FILE_FLAG_NO_BUFFERING;
     if (nOpenFlags & osWriteThrough) dwFlags |= FILE_FLAG_WRITE_THROUGH;
@@ -117,12 +119,14 @@ void CFile::Write(const void* lpBuf, UINT nCount) {
 }
 
 void CFile::LockRange(ULONGLONG dwPos, ULONGLONG dwCount) {
-    if (!::LockFile(m_hFile, static_cast<DWORD>(dwPos), static_cast<DWORD>(dwPos >> 32), static_cast<DWORD>(dwCount), static_cast<DWORD>(dwCount >> 32)))
+    if (!::LockFile(m_hFile, static_cast<DWORD>(dwPos), static_cast<DWORD>(dwPos >> 32), static_cast<DWORD>(dwCount),
+                    static_cast<DWORD>(dwCount >> 32)))
         CFileException::ThrowOsError(static_cast<LONG>(::GetLastError()), m_strFileName);
 }
 
 void CFile::UnlockRange(ULONGLONG dwPos, ULONGLONG dwCount) {
-    if (!::UnlockFile(m_hFile, static_cast<DWORD>(dwPos), static_cast<DWORD>(dwPos >> 32), static_cast<DWORD>(dwCount), static_cast<DWORD>(dwCount >> 32)))
+    if (!::UnlockFile(m_hFile, static_cast<DWORD>(dwPos), static_cast<DWORD>(dwPos >> 32), static_cast<DWORD>(dwCount),
+                      static_cast<DWORD>(dwCount >> 32)))
         CFileException::ThrowOsError(static_cast<LONG>(::GetLastError()), m_strFileName);
 }
 
@@ -165,6 +169,5 @@ void PASCAL CFile::Rename(LPCTSTR lpszOldName, LPCTSTR lpszNewName) {
 }
 
 void PASCAL CFile::Remove(LPCTSTR lpszFileName) {
-    if (!::DeleteFileW(lpszFileName))
-        CFileException::ThrowOsError(static_cast<LONG>(::GetLastError()), lpszFileName);
+    if (!::DeleteFileW(lpszFileName)) CFileException::ThrowOsError(static_cast<LONG>(::GetLastError()), lpszFileName);
 }

@@ -135,9 +135,7 @@ HMENU CMenu::Detach() {
     return h;
 }
 
-BOOL CMenu::LoadMenu(LPCTSTR lpszResourceName) {
-    return Attach(::LoadMenuW(AfxGetResourceHandle(), lpszResourceName));
-}
+BOOL CMenu::LoadMenu(LPCTSTR lpszResourceName) { return Attach(::LoadMenuW(AfxGetResourceHandle(), lpszResourceName)); }
 
 BOOL CMenu::DestroyMenu() {
     if (m_hMenu == NULL) return FALSE;

@@ -2,8 +2,8 @@
 #include "afxwinstate.h"
 #include <afxcmn.h>
 
-BOOL CListCtrl::SetItem(int nItem, int nSubItem, UINT nMask, LPCTSTR lpszItem, int nImage, UINT nState,
-                        UINT nStateMask, LPARAM lParam) {
+BOOL CListCtrl::SetItem(int nItem, int nSubItem, UINT nMask, LPCTSTR lpszItem, int nImage, UINT nState, UINT nStateMask,
+                        LPARAM lParam) {
     LVITEMW lvi = {};
     lvi.mask = nMask;
     lvi.iItem = nItem;

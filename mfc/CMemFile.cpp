@@ -6,11 +6,19 @@
 IMPLEMENT_DYNAMIC(CMemFile, CFile)
 
 CMemFile::CMemFile(UINT nGrowBytes)
-    : m_nGrowBytes(nGrowBytes), m_nPosition(0), m_nBufferSize(0), m_nFileSize(0), m_lpBuffer(NULL),
+    : m_nGrowBytes(nGrowBytes),
+      m_nPosition(0),
+      m_nBufferSize(0),
+      m_nFileSize(0),
+      m_lpBuffer(NULL),
       m_bAutoDelete(TRUE) {}
 
 CMemFile::CMemFile(BYTE* lpBuffer, UINT nBufferSize, UINT nGrowBytes)
-    : m_nGrowBytes(nGrowBytes), m_nPosition(0), m_nBufferSize(0), m_nFileSize(0), m_lpBuffer(NULL),
+    : m_nGrowBytes(nGrowBytes),
+      m_nPosition(0),
+      m_nBufferSize(0),
+      m_nFileSize(0),
+      m_lpBuffer(NULL),
       m_bAutoDelete(TRUE) {
     Attach(lpBuffer, nBufferSize, nGrowBytes);
 }
@@ -41,27 +49,20 @@ BYTE* CMemFile::Detach() {
     return lpBuffer;
 }
 
-BYTE* CMemFile::Alloc(SIZE_T nBytes) {
-    return static_cast<BYTE*>(malloc(nBytes));
-}
+BYTE* CMemFile::Alloc(SIZE_T nBytes) { return static_cast<BYTE*>(malloc(nBytes)); }
 
-BYTE* CMemFile::Realloc(BYTE* lpMem, SIZE_T nBytes) {
-    return static_cast<BYTE*>(realloc(lpMem, nBytes));
-}
+BYTE* CMemFile::Realloc(BYTE* lpMem, SIZE_T nBytes) { return static_cast<BYTE*>(realloc(lpMem, nBytes)); }
 
 BYTE* CMemFile::Memcpy(BYTE* lpMemTarget, const BYTE* lpMemSource, SIZE_T nBytes) {
     return static_cast<BYTE*>(memcpy(lpMemTarget, lpMemSource, nBytes));
 }
 
-void CMemFile::Free(BYTE* lpMem) {
-    free(lpMem);
-}
+void CMemFile::Free(BYTE* lpMem) { free(lpMem); }
 
 void CMemFile::GrowFile(SIZE_T dwNewLen) {
     if (dwNewLen <= m_nBufferSize) return;
     // A caller's buffer (or one attached for reading) cannot grow.
-    if (m_nGrowBytes == 0 || (m_lpBuffer != NULL && !m_bAutoDelete))
-        AfxThrowMemoryException();
+    if (m_nGrowBytes == 0 || (m_lpBuffer != NULL && !m_bAutoDelete)) AfxThrowMemoryException();
     SIZE_T dwNewBufferSize = m_nBufferSize;
     while (dwNewBufferSize < dwNewLen) {
         if (dwNewBufferSize > static_cast<SIZE_T>(-1) - m_nGrowBytes) AfxThrowMemoryException();
@@ -73,9 +74,7 @@ void CMemFile::GrowFile(SIZE_T dwNewLen) {
     m_nBufferSize = dwNewBufferSize;
 }
 
-ULONGLONG CMemFile::GetLength() const {
-    return m_nFileSize;
-}
+ULONGLONG CMemFile::GetLength() const { return m_nFileSize; }
 
 void CMemFile::SetLength(ULONGLONG dwNewLen) {
     if (dwNewLen > static_cast<SIZE_T>(-1)) AfxThrowMemoryException();
@@ -85,9 +84,7 @@ void CMemFile::SetLength(ULONGLONG dwNewLen) {
     m_nFileSize = n;
 }
 
-ULONGLONG CMemFile::GetPosition() const {
-    return m_nPosition;
-}
+ULONGLONG CMemFile::GetPosition() const { return m_nPosition; }
 
 ULONGLONG CMemFile::Seek(LONGLONG lOff, UINT nFrom) {
     LONGLONG base;
@@ -126,9 +123,7 @@ void CMemFile::Write(const void* lpBuf, UINT nCount) {
     if (m_nPosition > m_nFileSize) m_nFileSize = m_nPosition;
 }
 
-void CMemFile::Abort() {
-    Close();
-}
+void CMemFile::Abort() { Close(); }
 
 void CMemFile::Flush() {}
 
@@ -141,13 +136,9 @@ void CMemFile::Close() {
     m_lpBuffer = NULL;
 }
 
-void CMemFile::LockRange(ULONGLONG, ULONGLONG) {
-    AfxThrowNotSupportedException();
-}
+void CMemFile::LockRange(ULONGLONG, ULONGLONG) { AfxThrowNotSupportedException(); }
 
-void CMemFile::UnlockRange(ULONGLONG, ULONGLONG) {
-    AfxThrowNotSupportedException();
-}
+void CMemFile::UnlockRange(ULONGLONG, ULONGLONG) { AfxThrowNotSupportedException(); }
 
 UINT CMemFile::GetBufferPtr(UINT nCommand, UINT nCount, void** ppBufStart, void** ppBufMax) {
     (void)nCommand;

@@ -26,21 +26,13 @@ CRITICAL_SECTION* ClassListLock() {
 
 CRuntimeClass CObject::classCObject = {"CObject", sizeof(CObject), 0xFFFF, NULL, NULL, NULL, NULL};
 
-CRuntimeClass* CObject::GetRuntimeClass() const {
-    return RUNTIME_CLASS(CObject);
-}
+CRuntimeClass* CObject::GetRuntimeClass() const { return RUNTIME_CLASS(CObject); }
 
-void CObject::Serialize(CArchive& ar) {
-    (void)ar;
-}
+void CObject::Serialize(CArchive& ar) { (void)ar; }
 
-BOOL CObject::IsSerializable() const {
-    return GetRuntimeClass()->m_wSchema != 0xFFFF;
-}
+BOOL CObject::IsSerializable() const { return GetRuntimeClass()->m_wSchema != 0xFFFF; }
 
-BOOL CObject::IsKindOf(const CRuntimeClass* pClass) const {
-    return GetRuntimeClass()->IsDerivedFrom(pClass);
-}
+BOOL CObject::IsKindOf(const CRuntimeClass* pClass) const { return GetRuntimeClass()->IsDerivedFrom(pClass); }
 
 void* PASCAL CObject::operator new(size_t nSize) {
     void* p = malloc(nSize ? nSize : 1);
@@ -48,21 +40,13 @@ void* PASCAL CObject::operator new(size_t nSize) {
     return p;
 }
 
-void PASCAL CObject::operator delete(void* p) noexcept {
-    free(p);
-}
+void PASCAL CObject::operator delete(void* p) noexcept { free(p); }
 
-void* PASCAL CObject::operator new[](size_t nSize) {
-    return CObject::operator new(nSize);
-}
+void* PASCAL CObject::operator new[](size_t nSize) { return CObject::operator new(nSize); }
 
-void PASCAL CObject::operator delete[](void* p) noexcept {
-    free(p);
-}
+void PASCAL CObject::operator delete[](void* p) noexcept { free(p); }
 
-AFX_CLASSINIT::AFX_CLASSINIT(CRuntimeClass* pNewClass) {
-    AfxClassInit(pNewClass);
-}
+AFX_CLASSINIT::AFX_CLASSINIT(CRuntimeClass* pNewClass) { AfxClassInit(pNewClass); }
 
 void AFXAPI AfxClassInit(CRuntimeClass* pNewClass) {
     if (!pNewClass) return;
@@ -78,9 +62,7 @@ void AFXAPI AfxClassInit(CRuntimeClass* pNewClass) {
     LeaveCriticalSection(cs);
 }
 
-CRuntimeClass* AFXAPI AfxGetFirstRuntimeClass() {
-    return g_pFirstClass;
-}
+CRuntimeClass* AFXAPI AfxGetFirstRuntimeClass() { return g_pFirstClass; }
 
 CObject* CRuntimeClass::CreateObject() {
     if (m_pfnCreateObject == NULL) return NULL;

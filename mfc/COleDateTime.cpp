@@ -11,8 +11,8 @@
 
 namespace {
 
-const double kMinDate = -657434.0;   // 1 January 100
-const double kMaxDate = 2958465.0;   // 31 December 9999, start of the day
+const double kMinDate = -657434.0;  // 1 January 100
+const double kMaxDate = 2958465.0;  // 31 December 9999, start of the day
 const double kHalfSecond = OLE_DATETIME_HALFSECOND;
 const double kMaxDaysInSpan = 3615897.0;
 
@@ -30,9 +30,7 @@ DATE DateFromLinear(double linear) {
     return whole - (linear - whole);
 }
 
-bool InRange(DATE date) {
-    return date >= kMinDate && date < kMaxDate + 1.0;
-}
+bool InRange(DATE date) { return date >= kMinDate && date < kMaxDate + 1.0; }
 
 // Days from 1970-01-01 of a proleptic Gregorian date (y, m 1-12, d).
 long long DaysFromCivil(long long y, unsigned m, unsigned d) {
@@ -59,9 +57,7 @@ void CivilFromDays(long long z, int& y, int& m, int& d) {
 
 const long long kEpochOffset = DaysFromCivil(1899, 12, 30);  // 1899-12-30 from 1970-01-01
 
-bool IsLeap(int y) {
-    return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
-}
+bool IsLeap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
 
 int DaysInMonth(int y, int m) {
     static const int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -73,7 +69,8 @@ bool DateFromFields(int y, int mo, int d, int h, int mi, int s, DATE& out) {
     if (y < 100 || y > 9999 || mo < 1 || mo > 12 || d < 1 || d > DaysInMonth(y, mo) || h < 0 || h > 23 || mi < 0 ||
         mi > 59 || s < 0 || s > 59)
         return false;
-    double days = static_cast<double>(DaysFromCivil(y, static_cast<unsigned>(mo), static_cast<unsigned>(d)) - kEpochOffset);
+    double days =
+        static_cast<double>(DaysFromCivil(y, static_cast<unsigned>(mo), static_cast<unsigned>(d)) - kEpochOffset);
     double linear = days + (h * 3600 + mi * 60 + s) / 86400.0;
     out = DateFromLinear(linear);
     return true;
@@ -108,9 +105,7 @@ bool FieldsFromDate(DATE date, Fields& f) {
 
 const double COleDateTimeSpan::maxDaysInSpan = kMaxDaysInSpan;
 
-COleDateTimeSpan::COleDateTimeSpan(double dblSpanSrc) noexcept : m_span(dblSpanSrc), m_status(valid) {
-    CheckRange();
-}
+COleDateTimeSpan::COleDateTimeSpan(double dblSpanSrc) noexcept : m_span(dblSpanSrc), m_status(valid) { CheckRange(); }
 
 COleDateTimeSpan::COleDateTimeSpan(LONG lDays, int nHours, int nMins, int nSecs) noexcept {
     SetDateTimeSpan(lDays, nHours, nMins, nSecs);
@@ -145,9 +140,15 @@ double COleDateTimeSpan::GetTotalSeconds() const noexcept {
 }
 
 LONG COleDateTimeSpan::GetDays() const noexcept { return static_cast<LONG>(GetTotalDays()); }
-LONG COleDateTimeSpan::GetHours() const noexcept { return static_cast<LONG>(static_cast<LONGLONG>(GetTotalHours()) % 24); }
-LONG COleDateTimeSpan::GetMinutes() const noexcept { return static_cast<LONG>(static_cast<LONGLONG>(GetTotalMinutes()) % 60); }
-LONG COleDateTimeSpan::GetSeconds() const noexcept { return static_cast<LONG>(static_cast<LONGLONG>(GetTotalSeconds()) % 60); }
+LONG COleDateTimeSpan::GetHours() const noexcept {
+    return static_cast<LONG>(static_cast<LONGLONG>(GetTotalHours()) % 24);
+}
+LONG COleDateTimeSpan::GetMinutes() const noexcept {
+    return static_cast<LONG>(static_cast<LONGLONG>(GetTotalMinutes()) % 60);
+}
+LONG COleDateTimeSpan::GetSeconds() const noexcept {
+    return static_cast<LONG>(static_cast<LONGLONG>(GetTotalSeconds()) % 60);
+}
 
 COleDateTimeSpan& COleDateTimeSpan::operator=(double dblSpanSrc) noexcept {
     m_span = dblSpanSrc;
@@ -177,17 +178,23 @@ bool COleDateTimeSpan::operator>=(const COleDateTimeSpan& o) const noexcept {
 
 COleDateTimeSpan COleDateTimeSpan::operator+(const COleDateTimeSpan& o) const noexcept {
     COleDateTimeSpan r;
-    if (m_status == null || o.m_status == null) r.m_status = null;
-    else if (m_status == invalid || o.m_status == invalid) r.m_status = invalid;
-    else r = m_span + o.m_span;
+    if (m_status == null || o.m_status == null)
+        r.m_status = null;
+    else if (m_status == invalid || o.m_status == invalid)
+        r.m_status = invalid;
+    else
+        r = m_span + o.m_span;
     return r;
 }
 
 COleDateTimeSpan COleDateTimeSpan::operator-(const COleDateTimeSpan& o) const noexcept {
     COleDateTimeSpan r;
-    if (m_status == null || o.m_status == null) r.m_status = null;
-    else if (m_status == invalid || o.m_status == invalid) r.m_status = invalid;
-    else r = m_span - o.m_span;
+    if (m_status == null || o.m_status == null)
+        r.m_status = null;
+    else if (m_status == invalid || o.m_status == invalid)
+        r.m_status = invalid;
+    else
+        r = m_span - o.m_span;
     return r;
 }
 
@@ -219,21 +226,13 @@ COleDateTime WINAPI COleDateTime::GetCurrentTime() noexcept {
     return COleDateTime(st);
 }
 
-COleDateTime::COleDateTime(const VARIANT& varSrc) noexcept : m_dt(0), m_status(valid) {
-    *this = varSrc;
-}
+COleDateTime::COleDateTime(const VARIANT& varSrc) noexcept : m_dt(0), m_status(valid) { *this = varSrc; }
 
-COleDateTime::COleDateTime(__time64_t timeSrc) noexcept : m_dt(0), m_status(valid) {
-    *this = timeSrc;
-}
+COleDateTime::COleDateTime(__time64_t timeSrc) noexcept : m_dt(0), m_status(valid) { *this = timeSrc; }
 
-COleDateTime::COleDateTime(const SYSTEMTIME& systimeSrc) noexcept : m_dt(0), m_status(valid) {
-    *this = systimeSrc;
-}
+COleDateTime::COleDateTime(const SYSTEMTIME& systimeSrc) noexcept : m_dt(0), m_status(valid) { *this = systimeSrc; }
 
-COleDateTime::COleDateTime(const FILETIME& filetimeSrc) noexcept : m_dt(0), m_status(valid) {
-    *this = filetimeSrc;
-}
+COleDateTime::COleDateTime(const FILETIME& filetimeSrc) noexcept : m_dt(0), m_status(valid) { *this = filetimeSrc; }
 
 COleDateTime::COleDateTime(int nYear, int nMonth, int nDay, int nHour, int nMin, int nSec) noexcept
     : m_dt(0), m_status(valid) {
@@ -241,8 +240,8 @@ COleDateTime::COleDateTime(int nYear, int nMonth, int nDay, int nHour, int nMin,
 }
 
 COleDateTime::COleDateTime(WORD wDosDate, WORD wDosTime) noexcept : m_dt(0), m_status(valid) {
-    SetDateTime((wDosDate >> 9) + 1980, (wDosDate >> 5) & 0x0F, wDosDate & 0x1F, wDosTime >> 11,
-                (wDosTime >> 5) & 0x3F, (wDosTime & 0x1F) * 2);
+    SetDateTime((wDosDate >> 9) + 1980, (wDosDate >> 5) & 0x0F, wDosDate & 0x1F, wDosTime >> 11, (wDosTime >> 5) & 0x3F,
+                (wDosTime & 0x1F) * 2);
 }
 
 COleDateTime& COleDateTime::operator=(const VARIANT& varSrc) noexcept {
@@ -332,11 +331,11 @@ bool COleDateTime::GetAsSystemTime(SYSTEMTIME& st) const noexcept {
     return true;
 }
 
-#define VARNHOLD_FIELD(name, member)                                  \
-    int COleDateTime::name() const noexcept {                         \
-        Fields f;                                                     \
+#define VARNHOLD_FIELD(name, member) \
+    int COleDateTime::name() const noexcept { \
+        Fields f; \
         if (m_status != valid || !FieldsFromDate(m_dt, f)) return AFX_OLE_DATETIME_ERROR; \
-        return f.member;                                              \
+        return f.member; \
     }
 VARNHOLD_FIELD(GetYear, year)
 VARNHOLD_FIELD(GetMonth, month)
@@ -386,15 +385,16 @@ COleDateTime COleDateTime::operator+(COleDateTimeSpan dateSpan) const noexcept {
     return r;
 }
 
-COleDateTime COleDateTime::operator-(COleDateTimeSpan dateSpan) const noexcept {
-    return *this + (-dateSpan);
-}
+COleDateTime COleDateTime::operator-(COleDateTimeSpan dateSpan) const noexcept { return *this + (-dateSpan); }
 
 COleDateTimeSpan COleDateTime::operator-(const COleDateTime& date) const noexcept {
     COleDateTimeSpan r;
-    if (m_status == null || date.m_status == null) r.m_status = COleDateTimeSpan::null;
-    else if (m_status == invalid || date.m_status == invalid) r.m_status = COleDateTimeSpan::invalid;
-    else r = LinearFromDate(m_dt) - LinearFromDate(date.m_dt);
+    if (m_status == null || date.m_status == null)
+        r.m_status = COleDateTimeSpan::null;
+    else if (m_status == invalid || date.m_status == invalid)
+        r.m_status = COleDateTimeSpan::invalid;
+    else
+        r = LinearFromDate(m_dt) - LinearFromDate(date.m_dt);
     return r;
 }
 

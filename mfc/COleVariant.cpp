@@ -19,9 +19,7 @@ BSTR AllocBstr(LPCTSTR lpsz) {
 }
 }  // namespace
 
-COleVariant::COleVariant() noexcept {
-    VariantInit(this);
-}
+COleVariant::COleVariant() noexcept { VariantInit(this); }
 
 COleVariant::COleVariant(const VARIANT& varSrc) {
     VariantInit(this);
@@ -68,17 +66,22 @@ COleVariant::COleVariant(short nSrc, VARTYPE vtSrc) {
     if (vtSrc != VT_I2 && vtSrc != VT_BOOL) AfxThrowInvalidArgException();
     VariantInit(this);
     vt = vtSrc;
-    if (vtSrc == VT_BOOL) boolVal = nSrc ? VARIANT_TRUE : VARIANT_FALSE;
-    else iVal = nSrc;
+    if (vtSrc == VT_BOOL)
+        boolVal = nSrc ? VARIANT_TRUE : VARIANT_FALSE;
+    else
+        iVal = nSrc;
 }
 
 COleVariant::COleVariant(long lSrc, VARTYPE vtSrc) {
     if (vtSrc != VT_I4 && vtSrc != VT_ERROR && vtSrc != VT_BOOL) AfxThrowInvalidArgException();
     VariantInit(this);
     vt = vtSrc;
-    if (vtSrc == VT_BOOL) boolVal = lSrc ? VARIANT_TRUE : VARIANT_FALSE;
-    else if (vtSrc == VT_ERROR) scode = lSrc;
-    else lVal = lSrc;
+    if (vtSrc == VT_BOOL)
+        boolVal = lSrc ? VARIANT_TRUE : VARIANT_FALSE;
+    else if (vtSrc == VT_ERROR)
+        scode = lSrc;
+    else
+        lVal = lSrc;
 }
 
 COleVariant::COleVariant(int nSrc, VARTYPE vtSrc) {
@@ -124,13 +127,9 @@ COleVariant::COleVariant(const COleDateTime& timeSrc) {
     *this = timeSrc;
 }
 
-COleVariant::~COleVariant() {
-    VariantClear(this);
-}
+COleVariant::~COleVariant() { VariantClear(this); }
 
-void COleVariant::Clear() {
-    AfxCheckError(VariantClear(this));
-}
+void COleVariant::Clear() { AfxCheckError(VariantClear(this)); }
 
 void COleVariant::ChangeType(VARTYPE vartype, LPVARIANT pSrc) {
     if (pSrc == NULL) pSrc = this;
@@ -238,9 +237,7 @@ const COleVariant& COleVariant::operator=(long lSrc) {
     return *this;
 }
 
-const COleVariant& COleVariant::operator=(int nSrc) {
-    return *this = static_cast<long>(nSrc);
-}
+const COleVariant& COleVariant::operator=(int nSrc) { return *this = static_cast<long>(nSrc); }
 
 const COleVariant& COleVariant::operator=(LONGLONG nSrc) {
     Clear();
@@ -480,22 +477,59 @@ CArchive& AFXAPI operator>>(CArchive& ar, COleVariant& varSrc) {
     switch (type) {
     case VT_EMPTY:
     case VT_NULL: break;
-    case VT_BOOL: { WORD w; ar >> w; v.boolVal = static_cast<VARIANT_BOOL>(w); break; }
-    case VT_I1: { BYTE b; ar >> b; v.cVal = static_cast<CHAR>(b); break; }
+    case VT_BOOL: {
+        WORD w;
+        ar >> w;
+        v.boolVal = static_cast<VARIANT_BOOL>(w);
+        break;
+    }
+    case VT_I1: {
+        BYTE b;
+        ar >> b;
+        v.cVal = static_cast<CHAR>(b);
+        break;
+    }
     case VT_UI1: ar >> v.bVal; break;
-    case VT_I2: { WORD w; ar >> w; v.iVal = static_cast<SHORT>(w); break; }
+    case VT_I2: {
+        WORD w;
+        ar >> w;
+        v.iVal = static_cast<SHORT>(w);
+        break;
+    }
     case VT_UI2: ar >> v.uiVal; break;
     case VT_I4: ar >> v.lVal; break;
     case VT_UI4: ar >> v.ulVal; break;
-    case VT_INT: { LONG l; ar >> l; v.intVal = l; break; }
-    case VT_UINT: { DWORD d; ar >> d; v.uintVal = d; break; }
+    case VT_INT: {
+        LONG l;
+        ar >> l;
+        v.intVal = l;
+        break;
+    }
+    case VT_UINT: {
+        DWORD d;
+        ar >> d;
+        v.uintVal = d;
+        break;
+    }
     case VT_I8: ar >> v.llVal; break;
     case VT_UI8: ar >> v.ullVal; break;
-    case VT_CY: { DWORD lo; LONG hi; ar >> lo >> hi; v.cyVal.Lo = lo; v.cyVal.Hi = hi; break; }
+    case VT_CY: {
+        DWORD lo;
+        LONG hi;
+        ar >> lo >> hi;
+        v.cyVal.Lo = lo;
+        v.cyVal.Hi = hi;
+        break;
+    }
     case VT_R4: ar >> v.fltVal; break;
     case VT_R8: ar >> v.dblVal; break;
     case VT_DATE: ar >> v.date; break;
-    case VT_ERROR: { LONG l; ar >> l; v.scode = l; break; }
+    case VT_ERROR: {
+        LONG l;
+        ar >> l;
+        v.scode = l;
+        break;
+    }
     case VT_BSTR: {
         DWORD nLen;
         ar >> nLen;
@@ -521,9 +555,7 @@ CArchive& AFXAPI operator>>(CArchive& ar, COleVariant& varSrc) {
         break;
     }
     case VT_UNKNOWN:
-    case VT_DISPATCH:
-        v.punkVal = LoadObject(ar, type == VT_DISPATCH ? IID_IDispatch : IID_IUnknown);
-        break;
+    case VT_DISPATCH: v.punkVal = LoadObject(ar, type == VT_DISPATCH ? IID_IDispatch : IID_IUnknown); break;
     default: AfxThrowArchiveException(CArchiveException::badSchema, ar.m_strFileName);
     }
     v.vt = type;

@@ -47,8 +47,13 @@ int CALLBACK CShellManager::BrowseCallbackProc(HWND hwnd, UINT uMsg, LPARAM, LPA
 
 BOOL CShellManager::BrowseForFolder(CString& strOutFolder, CWnd* pWndParent, LPCTSTR lplszInitialFolder,
                                     LPCTSTR lpszTitle, UINT ulFlags, LPINT piFolderImage) {
-    AFX_FOLDER_BROWSE browse = {pWndParent->GetSafeHwnd(), lpszTitle, ulFlags, BrowseCallbackProc, (LPARAM)this,
-                                ::SHBrowseForFolderW, [](LPITEMIDLIST pidl, LPARAM) { ::CoTaskMemFree(pidl); }};
+    AFX_FOLDER_BROWSE browse = {pWndParent->GetSafeHwnd(),
+                                lpszTitle,
+                                ulFlags,
+                                BrowseCallbackProc,
+                                (LPARAM)this,
+                                ::SHBrowseForFolderW,
+                                [](LPITEMIDLIST pidl, LPARAM) { ::CoTaskMemFree(pidl); }};
     return AfxBrowseForFolder(browse, &m_lpszInitialPath, lplszInitialFolder, strOutFolder, piFolderImage);
 }
 

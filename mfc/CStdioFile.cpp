@@ -46,9 +46,7 @@ BOOL CStdioFile::ReadString(CString& rString) {
     return any;
 }
 
-ULONGLONG CStdioFile::GetPosition() const {
-    return CFile::GetPosition() - (m_nBufLen - m_nBufPos);
-}
+ULONGLONG CStdioFile::GetPosition() const { return CFile::GetPosition() - (m_nBufLen - m_nBufPos); }
 
 ULONGLONG CStdioFile::Seek(LONGLONG lOff, UINT nFrom) {
     if (nFrom == current) lOff -= static_cast<LONGLONG>(m_nBufLen - m_nBufPos);
@@ -81,6 +79,4 @@ void CStdioFile::Abort() {
     CFile::Abort();
 }
 
-void CStdioFile::Flush() {
-    CFile::Flush();
-}
+void CStdioFile::Flush() { CFile::Flush(); }

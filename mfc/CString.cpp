@@ -35,10 +35,18 @@ const char* StrStr(const char* a, const char* b) { return strstr(a, b); }
 const wchar_t* StrStr(const wchar_t* a, const wchar_t* b) { return wcsstr(a, b); }
 bool IsSpace(char c) { return isspace(static_cast<unsigned char>(c)) != 0; }
 bool IsSpace(wchar_t c) { return iswspace(c) != 0; }
-void Upper(char* p, int n) { if (n > 0) CharUpperBuffA(p, n); }
-void Upper(wchar_t* p, int n) { if (n > 0) CharUpperBuffW(p, n); }
-void Lower(char* p, int n) { if (n > 0) CharLowerBuffA(p, n); }
-void Lower(wchar_t* p, int n) { if (n > 0) CharLowerBuffW(p, n); }
+void Upper(char* p, int n) {
+    if (n > 0) CharUpperBuffA(p, n);
+}
+void Upper(wchar_t* p, int n) {
+    if (n > 0) CharUpperBuffW(p, n);
+}
+void Lower(char* p, int n) {
+    if (n > 0) CharLowerBuffA(p, n);
+}
+void Lower(wchar_t* p, int n) {
+    if (n > 0) CharLowerBuffW(p, n);
+}
 
 // Characters a format produces (without the terminator), -1 for a bad format.
 int FormatCount(const char* f, va_list a) { return _vscprintf(f, a); }
@@ -175,8 +183,10 @@ void CStringT<XCHAR>::Reserve(int nLength, bool bKeep) {
     p->nAllocLength = nAlloc;
     p->nDataLength = bKeep ? old->nDataLength : 0;
     XCHAR* chars = reinterpret_cast<XCHAR*>(p + 1);
-    if (bKeep) memcpy(chars, m_pszData, (static_cast<size_t>(old->nDataLength) + 1) * sizeof(XCHAR));
-    else chars[0] = 0;
+    if (bKeep)
+        memcpy(chars, m_pszData, (static_cast<size_t>(old->nDataLength) + 1) * sizeof(XCHAR));
+    else
+        chars[0] = 0;
     if (old->nAllocLength != 0) free(old);
     m_pszData = chars;
 }

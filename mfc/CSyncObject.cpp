@@ -8,9 +8,7 @@ IMPLEMENT_DYNAMIC(CMutex, CSyncObject)
 IMPLEMENT_DYNAMIC(CEvent, CSyncObject)
 IMPLEMENT_DYNAMIC(CCriticalSection, CSyncObject)
 
-CSyncObject::CSyncObject(LPCTSTR pstrName) : m_hObject(NULL) {
-    (void)pstrName;
-}
+CSyncObject::CSyncObject(LPCTSTR pstrName) : m_hObject(NULL) { (void)pstrName; }
 
 CSyncObject::~CSyncObject() {
     if (m_hObject != NULL) {
@@ -37,22 +35,16 @@ CSemaphore::CSemaphore(LONG lInitialCount, LONG lMaxCount, LPCTSTR pstrName, LPS
     if (m_hObject == NULL) AfxThrowResourceException();
 }
 
-BOOL CSemaphore::Unlock() {
-    return Unlock(1, NULL);
-}
+BOOL CSemaphore::Unlock() { return Unlock(1, NULL); }
 
-BOOL CSemaphore::Unlock(LONG lCount, LPLONG lpPrevCount) {
-    return ::ReleaseSemaphore(m_hObject, lCount, lpPrevCount);
-}
+BOOL CSemaphore::Unlock(LONG lCount, LPLONG lpPrevCount) { return ::ReleaseSemaphore(m_hObject, lCount, lpPrevCount); }
 
 CMutex::CMutex(BOOL bInitiallyOwn, LPCTSTR pstrName, LPSECURITY_ATTRIBUTES lpsaAttribute) : CSyncObject(pstrName) {
     m_hObject = ::CreateMutexW(lpsaAttribute, bInitiallyOwn, pstrName);
     if (m_hObject == NULL) AfxThrowResourceException();
 }
 
-BOOL CMutex::Unlock() {
-    return ::ReleaseMutex(m_hObject);
-}
+BOOL CMutex::Unlock() { return ::ReleaseMutex(m_hObject); }
 
 CEvent::CEvent(BOOL bInitiallyOwn, BOOL bManualReset, LPCTSTR pstrName, LPSECURITY_ATTRIBUTES lpsaAttribute)
     : CSyncObject(pstrName) {
@@ -73,9 +65,7 @@ CCriticalSection::CCriticalSection() : CSyncObject(NULL) {
     }
 }
 
-CCriticalSection::~CCriticalSection() {
-    ::DeleteCriticalSection(&m_sect);
-}
+CCriticalSection::~CCriticalSection() { ::DeleteCriticalSection(&m_sect); }
 
 BOOL CCriticalSection::Lock() {
     ::EnterCriticalSection(&m_sect);
@@ -99,9 +89,7 @@ CSingleLock::CSingleLock(CSyncObject* pObject, BOOL bInitialLock)
     if (bInitialLock) Lock();
 }
 
-CSingleLock::~CSingleLock() {
-    Unlock();
-}
+CSingleLock::~CSingleLock() { Unlock(); }
 
 BOOL CSingleLock::Lock(DWORD dwTimeOut) {
     if (!m_bAcquired) m_bAcquired = m_pObject->Lock(dwTimeOut);

@@ -30,9 +30,7 @@ CString AFXAPI AfxFormatTimeSpan(LPCTSTR pFormat, LONGLONG nDays, LONG nHours, L
     return result;
 }
 
-CTime WINAPI CTime::GetCurrentTime() noexcept {
-    return CTime(_time64(NULL));
-}
+CTime WINAPI CTime::GetCurrentTime() noexcept { return CTime(_time64(NULL)); }
 
 BOOL WINAPI CTime::IsValidFILETIME(const FILETIME& ft) noexcept {
     FILETIME local;
@@ -41,8 +39,8 @@ BOOL WINAPI CTime::IsValidFILETIME(const FILETIME& ft) noexcept {
 }
 
 CTime::CTime(int nYear, int nMonth, int nDay, int nHour, int nMin, int nSec, int nDST) {
-    if (nYear < 1900 || nMonth < 1 || nMonth > 12 || nDay < 1 || nDay > 31 || nHour < 0 || nHour > 23 ||
-        nMin < 0 || nMin > 59 || nSec < 0 || nSec > 59)
+    if (nYear < 1900 || nMonth < 1 || nMonth > 12 || nDay < 1 || nDay > 31 || nHour < 0 || nHour > 23 || nMin < 0 ||
+        nMin > 59 || nSec < 0 || nSec > 59)
         AfxThrowInvalidArgException();
     struct tm atm = {};
     atm.tm_sec = nSec;
@@ -69,13 +67,13 @@ CTime::CTime(WORD wDosDate, WORD wDosTime, int nDST) {
     if (m_time == -1) AfxThrowInvalidArgException();
 }
 
-CTime::CTime(const SYSTEMTIME& st, int nDST) : CTime(st.wYear, st.wMonth, st.wDay, st.wHour, st.wMinute, st.wSecond, nDST) {}
+CTime::CTime(const SYSTEMTIME& st, int nDST)
+    : CTime(st.wYear, st.wMonth, st.wDay, st.wHour, st.wMinute, st.wSecond, nDST) {}
 
 CTime::CTime(const FILETIME& ft, int nDST) {
     FILETIME local;
     SYSTEMTIME st;
-    if (!::FileTimeToLocalFileTime(&ft, &local) || !::FileTimeToSystemTime(&local, &st))
-        AfxThrowInvalidArgException();
+    if (!::FileTimeToLocalFileTime(&ft, &local) || !::FileTimeToSystemTime(&local, &st)) AfxThrowInvalidArgException();
     *this = CTime(st, nDST);
 }
 

@@ -30,8 +30,15 @@ void FreeString(LPCTSTR& s) {
 }  // namespace
 
 CWinApp::CWinApp(LPCTSTR lpszAppName) noexcept
-    : m_hInstance(NULL), m_lpCmdLine(NULL), m_nCmdShow(SW_SHOWNORMAL), m_pszAppName(NULL), m_pszRegistryKey(NULL),
-      m_pszProfileName(NULL), m_pszExeName(NULL), m_pszHelpFilePath(NULL), m_dwRestartManagerSupportFlags(0),
+    : m_hInstance(NULL),
+      m_lpCmdLine(NULL),
+      m_nCmdShow(SW_SHOWNORMAL),
+      m_pszAppName(NULL),
+      m_pszRegistryKey(NULL),
+      m_pszProfileName(NULL),
+      m_pszExeName(NULL),
+      m_pszHelpFilePath(NULL),
+      m_dwRestartManagerSupportFlags(0),
       m_pShellManager(NULL) {
     try {
         m_pszAppName = DupString(lpszAppName);
@@ -86,9 +93,7 @@ BOOL CWinApp::AfxWinInitApp(HINSTANCE hInstance, LPTSTR lpCmdLine, int nCmdShow)
 
 BOOL CWinApp::InitInstance() { return TRUE; }
 
-int CWinApp::ExitInstance() {
-    return m_msgCur.message == WM_QUIT ? (int)m_msgCur.wParam : 0;
-}
+int CWinApp::ExitInstance() { return m_msgCur.message == WM_QUIT ? (int)m_msgCur.wParam : 0; }
 
 int CWinApp::Run() {
     if (m_pMainWnd == NULL) AfxPostQuitMessage(0);  // nothing would ever end the loop
@@ -103,8 +108,9 @@ int CWinApp::DoMessageBox(LPCTSTR lpszPrompt, UINT nType, UINT nIDPrompt) {
     if (hOwner != NULL) hOwner = ::GetLastActivePopup(hOwner);
     if ((nType & MB_ICONMASK) == 0) {
         UINT nButtons = nType & MB_TYPEMASK;
-        nType |= (nButtons == MB_OK || nButtons == MB_OKCANCEL) ? MB_ICONEXCLAMATION
-                 : (nButtons == MB_YESNO || nButtons == MB_YESNOCANCEL) ? MB_ICONQUESTION : 0;
+        nType |= (nButtons == MB_OK || nButtons == MB_OKCANCEL)         ? MB_ICONEXCLAMATION
+                 : (nButtons == MB_YESNO || nButtons == MB_YESNOCANCEL) ? MB_ICONQUESTION
+                                                                        : 0;
     }
     return AfxShowMessageBox(hOwner, lpszPrompt, m_pszAppName, nType);
 }
@@ -119,8 +125,10 @@ void CWinApp::OnHelp() {
     // template when it has one, else the help file's contents.
     CWnd* pWnd = CWnd::GetActiveWindow();
     CDialog* pDlg = pWnd != NULL ? dynamic_cast<CDialog*>(CWnd::FromHandlePermanent(pWnd->m_hWnd)) : NULL;
-    if (pDlg != NULL && pDlg->m_nIDHelp != 0) WinHelp(0x20000 + pDlg->m_nIDHelp, HELP_CONTEXT);
-    else WinHelp(0, HELP_FINDER);
+    if (pDlg != NULL && pDlg->m_nIDHelp != 0)
+        WinHelp(0x20000 + pDlg->m_nIDHelp, HELP_CONTEXT);
+    else
+        WinHelp(0, HELP_FINDER);
 }
 
 void CWinApp::OnHelpFinder() { WinHelp(0, HELP_FINDER); }
@@ -128,8 +136,10 @@ void CWinApp::OnHelpIndex() { WinHelp(0, HELP_INDEX); }
 
 void CWinApp::OnAppExit() {
     CWnd* pMain = AfxGetMainWnd();
-    if (pMain != NULL && pMain->m_hWnd != NULL) pMain->SendMessage(WM_CLOSE);
-    else AfxPostQuitMessage(0);
+    if (pMain != NULL && pMain->m_hWnd != NULL)
+        pMain->SendMessage(WM_CLOSE);
+    else
+        AfxPostQuitMessage(0);
 }
 
 BOOL CWinApp::InitShellManager() {
@@ -182,8 +192,7 @@ HKEY CWinApp::GetSectionKey(LPCTSTR lpszSection) {
 }
 
 UINT CWinApp::GetProfileInt(LPCTSTR lpszSection, LPCTSTR lpszEntry, int nDefault) {
-    if (m_pszRegistryKey == NULL)
-        return ::GetPrivateProfileIntW(lpszSection, lpszEntry, nDefault, m_pszProfileName);
+    if (m_pszRegistryKey == NULL) return ::GetPrivateProfileIntW(lpszSection, lpszEntry, nDefault, m_pszProfileName);
     HKEY hSecKey = GetSectionKey(lpszSection);
     if (hSecKey == NULL) return (UINT)nDefault;
     DWORD dwValue = 0, dwType = 0, dwCount = sizeof(DWORD);
@@ -211,8 +220,8 @@ CString CWinApp::GetProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTST
     LONG lResult = ::RegQueryValueExW(hSecKey, lpszEntry, NULL, &dwType, NULL, &dwCount);
     if (lResult == ERROR_SUCCESS && (dwType == REG_SZ || dwType == REG_EXPAND_SZ)) {
         int nChars = (int)(dwCount / sizeof(wchar_t));
-        lResult = ::RegQueryValueExW(hSecKey, lpszEntry, NULL, &dwType,
-                                     (LPBYTE)strValue.GetBuffer(nChars + 1), &dwCount);
+        lResult =
+            ::RegQueryValueExW(hSecKey, lpszEntry, NULL, &dwType, (LPBYTE)strValue.GetBuffer(nChars + 1), &dwCount);
         // A stored value need not end with a terminator.
         strValue.ReleaseBuffer(lResult == ERROR_SUCCESS ? (int)wcsnlen(strValue.GetBuffer(), nChars) : 0);
     } else {
@@ -234,11 +243,14 @@ BOOL CWinApp::GetProfileBinary(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPBYTE* p
         *ppData = AfxNewArray<BYTE>(*pBytes);
         for (int i = 0; i < nLen; i += 2) {
             auto hex = [](wchar_t c) -> int {
-                return c >= L'0' && c <= L'9' ? c - L'0' : c >= L'A' && c <= L'F' ? c - L'A' + 10 : c >= L'a' && c <= L'f' ? c - L'a' + 10 : -1;
+                return c >= L'0' && c <= L'9'   ? c - L'0'
+                       : c >= L'A' && c <= L'F' ? c - L'A' + 10
+                       : c >= L'a' && c <= L'f' ? c - L'a' + 10
+                                                : -1;
             };
             int hi = hex(str[i]), lo = hex(str[i + 1]);
             if (hi < 0 || lo < 0) {
-                delete[] *ppData;
+                delete[] * ppData;
                 *ppData = NULL;
                 *pBytes = 0;
                 return FALSE;
@@ -260,7 +272,7 @@ BOOL CWinApp::GetProfileBinary(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPBYTE* p
     }
     ::RegCloseKey(hSecKey);
     if (lResult != ERROR_SUCCESS) {
-        delete[] *ppData;
+        delete[] * ppData;
         *ppData = NULL;
         *pBytes = 0;
         return FALSE;
@@ -404,9 +416,7 @@ BOOL AFXAPI AfxWinInit(HINSTANCE hInstance, HINSTANCE, LPTSTR lpCmdLine, int nCm
     return TRUE;
 }
 
-void AFXAPI AfxWinTerm() {
-    AfxDeleteTempMaps();
-}
+void AFXAPI AfxWinTerm() { AfxDeleteTempMaps(); }
 
 int AFXAPI AfxWinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPTSTR lpCmdLine, int nCmdShow) {
     CWinThread* pThread = AfxGetThread();

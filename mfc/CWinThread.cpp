@@ -13,8 +13,16 @@ CWinApp* g_pApp = NULL;  // the one application object
 void AfxSetAppObject(CWinApp* pApp) { g_pApp = pApp; }
 
 CWinThread::CWinThread() noexcept
-    : m_pMainWnd(NULL), m_pActiveWnd(NULL), m_bAutoDelete(TRUE), m_hThread(NULL), m_nThreadID(0), m_msgCur(),
-      m_pfnThreadProc(NULL), m_pThreadParams(NULL), m_ptCursorLast(), m_nMsgLast(0) {}
+    : m_pMainWnd(NULL),
+      m_pActiveWnd(NULL),
+      m_bAutoDelete(TRUE),
+      m_hThread(NULL),
+      m_nThreadID(0),
+      m_msgCur(),
+      m_pfnThreadProc(NULL),
+      m_pThreadParams(NULL),
+      m_ptCursorLast(),
+      m_nMsgLast(0) {}
 
 CWinThread::CWinThread(AFX_THREADPROC pfnThreadProc, LPVOID pParam) noexcept : CWinThread() {
     m_pfnThreadProc = pfnThreadProc;

@@ -52,8 +52,15 @@ void AfxLockHandleMaps() { AcquireSRWLockExclusive(&g_handleMapLock); }
 void AfxUnlockHandleMaps() { ReleaseSRWLockExclusive(&g_handleMapLock); }
 
 CWnd::CWnd() noexcept
-    : m_hWnd(NULL), m_bEnableActiveAccessibility(FALSE), m_pStdObject(NULL), m_pProxy(NULL), m_pfnSuper(NULL),
-      m_nFlags(0), m_hWndOwner(NULL), m_nModalResult(0), m_pHandleMapState(NULL) {}
+    : m_hWnd(NULL),
+      m_bEnableActiveAccessibility(FALSE),
+      m_pStdObject(NULL),
+      m_pProxy(NULL),
+      m_pfnSuper(NULL),
+      m_nFlags(0),
+      m_hWndOwner(NULL),
+      m_nModalResult(0),
+      m_pHandleMapState(NULL) {}
 
 CWnd::CWnd(HWND hWnd) noexcept : CWnd() { m_hWnd = hWnd; }
 
@@ -86,8 +93,7 @@ CWnd::~CWnd() {
     }
     // A window of another thread, or one not attached: give the window its
     // own procedure back and forget it.
-    if (m_pfnSuper != NULL && ::IsWindow(m_hWnd) &&
-        (WNDPROC)::GetWindowLongPtrW(m_hWnd, GWLP_WNDPROC) == AfxWndProc)
+    if (m_pfnSuper != NULL && ::IsWindow(m_hWnd) && (WNDPROC)::GetWindowLongPtrW(m_hWnd, GWLP_WNDPROC) == AfxWndProc)
         ::SetWindowLongPtrW(m_hWnd, GWLP_WNDPROC, (LONG_PTR)m_pfnSuper);
     Detach();
 }
@@ -180,8 +186,7 @@ LRESULT CALLBACK CbtFilterHook(int code, WPARAM wParam, LPARAM lParam) {
 
 void AFXAPI AfxHookWindowCreate(CWnd* pWnd) {
     AfxWinThreadState* st = AfxGetWinThreadState();
-    if (st->hHookCbt == NULL)
-        st->hHookCbt = ::SetWindowsHookExW(WH_CBT, CbtFilterHook, NULL, ::GetCurrentThreadId());
+    if (st->hHookCbt == NULL) st->hHookCbt = ::SetWindowsHookExW(WH_CBT, CbtFilterHook, NULL, ::GetCurrentThreadId());
     st->pWndInit = pWnd;
 }
 

@@ -52,33 +52,34 @@ public:
         return E_NOTIMPL;
     }
 
-#define FORWARD_(call)                                       \
-    CWnd* pWnd = Target();                                   \
-    if (pWnd == NULL) return RPC_E_DISCONNECTED;             \
+#define FORWARD_(call) \
+    CWnd* pWnd = Target(); \
+    if (pWnd == NULL) return RPC_E_DISCONNECTED; \
     return pWnd->call;
-    STDMETHODIMP get_accParent(IDispatch** p) override { FORWARD_(get_accParent(p)) }
-    STDMETHODIMP get_accChildCount(long* p) override { FORWARD_(get_accChildCount(p)) }
-    STDMETHODIMP get_accChild(VARIANT v, IDispatch** p) override { FORWARD_(get_accChild(v, p)) }
-    STDMETHODIMP get_accName(VARIANT v, BSTR* p) override { FORWARD_(get_accName(v, p)) }
-    STDMETHODIMP get_accValue(VARIANT v, BSTR* p) override { FORWARD_(get_accValue(v, p)) }
-    STDMETHODIMP get_accDescription(VARIANT v, BSTR* p) override { FORWARD_(get_accDescription(v, p)) }
-    STDMETHODIMP get_accRole(VARIANT v, VARIANT* p) override { FORWARD_(get_accRole(v, p)) }
-    STDMETHODIMP get_accState(VARIANT v, VARIANT* p) override { FORWARD_(get_accState(v, p)) }
-    STDMETHODIMP get_accHelp(VARIANT v, BSTR* p) override { FORWARD_(get_accHelp(v, p)) }
-    STDMETHODIMP get_accHelpTopic(BSTR* f, VARIANT v, long* t) override { FORWARD_(get_accHelpTopic(f, v, t)) }
-    STDMETHODIMP get_accKeyboardShortcut(VARIANT v, BSTR* p) override { FORWARD_(get_accKeyboardShortcut(v, p)) }
-    STDMETHODIMP get_accFocus(VARIANT* p) override { FORWARD_(get_accFocus(p)) }
-    STDMETHODIMP get_accSelection(VARIANT* p) override { FORWARD_(get_accSelection(p)) }
-    STDMETHODIMP get_accDefaultAction(VARIANT v, BSTR* p) override { FORWARD_(get_accDefaultAction(v, p)) }
-    STDMETHODIMP accSelect(long f, VARIANT v) override { FORWARD_(accSelect(f, v)) }
-    STDMETHODIMP accLocation(long* x, long* y, long* cx, long* cy, VARIANT v) override {
-        FORWARD_(accLocation(x, y, cx, cy, v))
+    STDMETHODIMP get_accParent(IDispatch** p) override{FORWARD_(get_accParent(p))} STDMETHODIMP
+        get_accChildCount(long* p) override{FORWARD_(get_accChildCount(p))} STDMETHODIMP
+        get_accChild(VARIANT v, IDispatch** p) override{FORWARD_(get_accChild(v, p))} STDMETHODIMP
+        get_accName(VARIANT v, BSTR* p) override{FORWARD_(get_accName(v, p))} STDMETHODIMP
+        get_accValue(VARIANT v, BSTR* p) override{FORWARD_(get_accValue(v, p))} STDMETHODIMP
+        get_accDescription(VARIANT v, BSTR* p) override{FORWARD_(get_accDescription(v, p))} STDMETHODIMP
+        get_accRole(VARIANT v, VARIANT* p) override{FORWARD_(get_accRole(v, p))} STDMETHODIMP
+        get_accState(VARIANT v, VARIANT* p) override{FORWARD_(get_accState(v, p))} STDMETHODIMP
+        get_accHelp(VARIANT v, BSTR* p) override{FORWARD_(get_accHelp(v, p))} STDMETHODIMP
+        get_accHelpTopic(BSTR* f, VARIANT v, long* t) override{FORWARD_(get_accHelpTopic(f, v, t))} STDMETHODIMP
+        get_accKeyboardShortcut(VARIANT v, BSTR* p) override{FORWARD_(get_accKeyboardShortcut(v, p))} STDMETHODIMP
+        get_accFocus(VARIANT* p) override{FORWARD_(get_accFocus(p))} STDMETHODIMP
+        get_accSelection(VARIANT* p) override{FORWARD_(get_accSelection(p))} STDMETHODIMP
+        get_accDefaultAction(VARIANT v, BSTR* p) override{FORWARD_(get_accDefaultAction(v, p))} STDMETHODIMP
+        accSelect(long f, VARIANT v) override{FORWARD_(accSelect(f, v))} STDMETHODIMP
+        accLocation(long* x, long* y, long* cx, long* cy,
+                    VARIANT v) override{FORWARD_(accLocation(x, y, cx, cy, v))} STDMETHODIMP
+        accNavigate(long d, VARIANT s, VARIANT* e) override{FORWARD_(accNavigate(d, s, e))} STDMETHODIMP
+        accHitTest(long x, long y, VARIANT* p) override{FORWARD_(accHitTest(x, y, p))} STDMETHODIMP
+        accDoDefaultAction(VARIANT v) override{FORWARD_(accDoDefaultAction(v))} STDMETHODIMP
+        put_accName(VARIANT v, BSTR s) override{FORWARD_(put_accName(v, s))} STDMETHODIMP
+        put_accValue(VARIANT v, BSTR s) override {
+        FORWARD_(put_accValue(v, s))
     }
-    STDMETHODIMP accNavigate(long d, VARIANT s, VARIANT* e) override { FORWARD_(accNavigate(d, s, e)) }
-    STDMETHODIMP accHitTest(long x, long y, VARIANT* p) override { FORWARD_(accHitTest(x, y, p)) }
-    STDMETHODIMP accDoDefaultAction(VARIANT v) override { FORWARD_(accDoDefaultAction(v)) }
-    STDMETHODIMP put_accName(VARIANT v, BSTR s) override { FORWARD_(put_accName(v, s)) }
-    STDMETHODIMP put_accValue(VARIANT v, BSTR s) override { FORWARD_(put_accValue(v, s)) }
 #undef FORWARD_
 
 private:
@@ -125,32 +126,33 @@ HRESULT CWnd::EnsureStdObj() {
     return ::CreateStdAccessibleObject(m_hWnd, OBJID_CLIENT, kIIDAccessible, (void**)&m_pStdObject);
 }
 
-#define STD_FORWARD_(call)                   \
-    HRESULT hr = EnsureStdObj();             \
-    if (FAILED(hr)) return hr;               \
+#define STD_FORWARD_(call) \
+    HRESULT hr = EnsureStdObj(); \
+    if (FAILED(hr)) return hr; \
     return m_pStdObject->call;
 
-HRESULT CWnd::get_accParent(IDispatch** p) { STD_FORWARD_(get_accParent(p)) }
-HRESULT CWnd::get_accChildCount(long* p) { STD_FORWARD_(get_accChildCount(p)) }
-HRESULT CWnd::get_accChild(VARIANT v, IDispatch** p) { STD_FORWARD_(get_accChild(v, p)) }
-HRESULT CWnd::get_accName(VARIANT v, BSTR* p) { STD_FORWARD_(get_accName(v, p)) }
-HRESULT CWnd::get_accValue(VARIANT v, BSTR* p) { STD_FORWARD_(get_accValue(v, p)) }
-HRESULT CWnd::get_accDescription(VARIANT v, BSTR* p) { STD_FORWARD_(get_accDescription(v, p)) }
-HRESULT CWnd::get_accRole(VARIANT v, VARIANT* p) { STD_FORWARD_(get_accRole(v, p)) }
-HRESULT CWnd::get_accState(VARIANT v, VARIANT* p) { STD_FORWARD_(get_accState(v, p)) }
-HRESULT CWnd::get_accHelp(VARIANT v, BSTR* p) { STD_FORWARD_(get_accHelp(v, p)) }
-HRESULT CWnd::get_accHelpTopic(BSTR* f, VARIANT v, long* t) { STD_FORWARD_(get_accHelpTopic(f, v, t)) }
-HRESULT CWnd::get_accKeyboardShortcut(VARIANT v, BSTR* p) { STD_FORWARD_(get_accKeyboardShortcut(v, p)) }
-HRESULT CWnd::get_accFocus(VARIANT* p) { STD_FORWARD_(get_accFocus(p)) }
-HRESULT CWnd::get_accSelection(VARIANT* p) { STD_FORWARD_(get_accSelection(p)) }
-HRESULT CWnd::get_accDefaultAction(VARIANT v, BSTR* p) { STD_FORWARD_(get_accDefaultAction(v, p)) }
-HRESULT CWnd::accSelect(long f, VARIANT v) { STD_FORWARD_(accSelect(f, v)) }
-HRESULT CWnd::accLocation(long* x, long* y, long* cx, long* cy, VARIANT v) { STD_FORWARD_(accLocation(x, y, cx, cy, v)) }
-HRESULT CWnd::accNavigate(long d, VARIANT s, VARIANT* e) { STD_FORWARD_(accNavigate(d, s, e)) }
-HRESULT CWnd::accHitTest(long x, long y, VARIANT* p) { STD_FORWARD_(accHitTest(x, y, p)) }
-HRESULT CWnd::accDoDefaultAction(VARIANT v) { STD_FORWARD_(accDoDefaultAction(v)) }
-HRESULT CWnd::put_accName(VARIANT v, BSTR s) { STD_FORWARD_(put_accName(v, s)) }
-HRESULT CWnd::put_accValue(VARIANT v, BSTR s) { STD_FORWARD_(put_accValue(v, s)) }
+HRESULT CWnd::get_accParent(IDispatch** p){STD_FORWARD_(get_accParent(p))} HRESULT CWnd::get_accChildCount(long* p){
+    STD_FORWARD_(get_accChildCount(p))} HRESULT CWnd::get_accChild(VARIANT v, IDispatch** p){
+    STD_FORWARD_(get_accChild(v, p))} HRESULT CWnd::get_accName(VARIANT v, BSTR* p){
+    STD_FORWARD_(get_accName(v, p))} HRESULT CWnd::get_accValue(VARIANT v, BSTR* p){
+    STD_FORWARD_(get_accValue(v, p))} HRESULT CWnd::get_accDescription(VARIANT v, BSTR* p){
+    STD_FORWARD_(get_accDescription(v, p))} HRESULT CWnd::get_accRole(VARIANT v, VARIANT* p){
+    STD_FORWARD_(get_accRole(v, p))} HRESULT CWnd::get_accState(VARIANT v, VARIANT* p){
+    STD_FORWARD_(get_accState(v, p))} HRESULT CWnd::get_accHelp(VARIANT v, BSTR* p){
+    STD_FORWARD_(get_accHelp(v, p))} HRESULT CWnd::get_accHelpTopic(BSTR* f, VARIANT v, long* t){
+    STD_FORWARD_(get_accHelpTopic(f, v, t))} HRESULT CWnd::get_accKeyboardShortcut(VARIANT v, BSTR* p){
+    STD_FORWARD_(get_accKeyboardShortcut(v, p))} HRESULT CWnd::get_accFocus(VARIANT* p){
+    STD_FORWARD_(get_accFocus(p))} HRESULT CWnd::get_accSelection(VARIANT* p){
+    STD_FORWARD_(get_accSelection(p))} HRESULT CWnd::get_accDefaultAction(VARIANT v, BSTR* p){
+    STD_FORWARD_(get_accDefaultAction(v, p))} HRESULT CWnd::accSelect(long f, VARIANT v){
+    STD_FORWARD_(accSelect(f, v))} HRESULT CWnd::accLocation(long* x, long* y, long* cx, long* cy, VARIANT v){
+    STD_FORWARD_(accLocation(x, y, cx, cy, v))} HRESULT CWnd::accNavigate(long d, VARIANT s, VARIANT* e){
+    STD_FORWARD_(accNavigate(d, s, e))} HRESULT CWnd::accHitTest(long x, long y, VARIANT* p){
+    STD_FORWARD_(accHitTest(x, y, p))} HRESULT CWnd::accDoDefaultAction(VARIANT v){
+    STD_FORWARD_(accDoDefaultAction(v))} HRESULT CWnd::put_accName(VARIANT v, BSTR s){
+    STD_FORWARD_(put_accName(v, s))} HRESULT CWnd::put_accValue(VARIANT v, BSTR s) {
+    STD_FORWARD_(put_accValue(v, s))
+}
 
 #undef STD_FORWARD_
 

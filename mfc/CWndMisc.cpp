@@ -140,8 +140,10 @@ void CWnd::CenterWindow(CWnd* pAlternateOwner) {
         HMONITOR hMon = ::MonitorFromWindow(hWndCenter ? hWndCenter : m_hWnd, MONITOR_DEFAULTTONEAREST);
         ::GetMonitorInfoW(hMon, &mi);
         rcArea = mi.rcWork;
-        if (hWndCenter != NULL) ::GetWindowRect(hWndCenter, &rcCenter);
-        else rcCenter = rcArea;
+        if (hWndCenter != NULL)
+            ::GetWindowRect(hWndCenter, &rcCenter);
+        else
+            rcCenter = rcArea;
     } else {
         HWND hParent = ::GetParent(m_hWnd);
         ::GetClientRect(hParent, &rcArea);
@@ -310,8 +312,8 @@ BOOL CWnd::CreateDlgIndirect(LPCDLGTEMPLATE lpDialogTemplate, CWnd* pParentWnd, 
 // 16-bit numbers of the list and combo box "add string" messages and the
 // extended combo box insert; their data is ANSI text with its terminator.
 namespace {
-const WORD kDlgInitListAdd = 0x0401;   // LB_ADDSTRING
-const WORD kDlgInitComboAdd = 0x0403;  // CB_ADDSTRING
+const WORD kDlgInitListAdd = 0x0401;     // LB_ADDSTRING
+const WORD kDlgInitComboAdd = 0x0403;    // CB_ADDSTRING
 const WORD kDlgInitComboExAdd = 0x1234;  // CBEM_INSERTITEM at the end
 
 // The text of a record (ANSI code page, terminator optional).

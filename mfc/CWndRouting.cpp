@@ -89,8 +89,7 @@ BOOL CWnd::ReflectChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESUL
     case WM_DELETEITEM:
     case WM_VKEYTOITEM:
     case WM_CHARTOITEM:
-    case WM_COMPAREITEM:
-        return OnWndMsg(WM_REFLECT_BASE + message, wParam, lParam, pResult);
+    case WM_COMPAREITEM: return OnWndMsg(WM_REFLECT_BASE + message, wParam, lParam, pResult);
     case WM_COMMAND: {
         int nCode = HIWORD(wParam);
         if (OnCmdMsg(0, (int)MAKELONG(nCode, WM_REFLECT_BASE + WM_COMMAND), NULL, NULL)) {
@@ -203,8 +202,7 @@ BOOL PASCAL CWnd::WalkPreTranslateTree(HWND hWndStop, MSG* pMsg) {
 // ---- Broadcasts and update passes ---------------------------------------------
 
 void CWnd::SendMessageToDescendants(UINT message, WPARAM wParam, LPARAM lParam, BOOL bDeep, BOOL bOnlyPerm) {
-    for (HWND hWndChild = ::GetTopWindow(m_hWnd); hWndChild != NULL;
-         hWndChild = ::GetWindow(hWndChild, GW_HWNDNEXT)) {
+    for (HWND hWndChild = ::GetTopWindow(m_hWnd); hWndChild != NULL; hWndChild = ::GetWindow(hWndChild, GW_HWNDNEXT)) {
         if (bOnlyPerm) {
             CWnd* pWnd = CWnd::FromHandlePermanent(hWndChild);
             if (pWnd != NULL) AfxCallWndProc(pWnd, hWndChild, message, wParam, lParam);
@@ -222,8 +220,7 @@ void CWnd::SendMessageToDescendants(UINT message, WPARAM wParam, LPARAM lParam, 
 
 void CWnd::UpdateDialogControls(CCmdTarget* pTarget, BOOL bDisableIfNoHndler) {
     CCmdUI state;
-    for (HWND hWndChild = ::GetTopWindow(m_hWnd); hWndChild != NULL;
-         hWndChild = ::GetWindow(hWndChild, GW_HWNDNEXT)) {
+    for (HWND hWndChild = ::GetTopWindow(m_hWnd); hWndChild != NULL; hWndChild = ::GetWindow(hWndChild, GW_HWNDNEXT)) {
         state.m_nID = (UINT)::GetDlgCtrlID(hWndChild);
         // Push buttons are enabled by their command; ids without a route stay.
         if (state.m_nID == 0 || LOWORD(state.m_nID) == 0xFFFF) continue;
@@ -235,7 +232,8 @@ void CWnd::UpdateDialogControls(CCmdTarget* pTarget, BOOL bDisableIfNoHndler) {
         // Only buttons with BS_PUSHBUTTON-like behaviour are commands.
         if (bDisable) {
             UINT code = (UINT)::SendMessageW(hWndChild, WM_GETDLGCODE, 0, 0);
-            if (!(code & DLGC_BUTTON)) bDisable = FALSE;
+            if (!(code & DLGC_BUTTON))
+                bDisable = FALSE;
             else {
                 UINT style = (UINT)::GetWindowLongW(hWndChild, GWL_STYLE) & 0x0F;
                 if (style != BS_PUSHBUTTON && style != BS_DEFPUSHBUTTON && style != BS_OWNERDRAW) bDisable = FALSE;

@@ -12,13 +12,15 @@
 
 namespace {
 // The class library's prompts.
-const wchar_t kParseInt[] = L"\x8BF7\x8F93\x5165\x4E00\x4E2A\x6574\x6570\x3002";              // 请输入一个整数。
-const wchar_t kParseUInt[] = L"\x8BF7\x8F93\x5165\x4E00\x4E2A\x6B63\x6574\x6570\x3002";       // 请输入一个正整数。
-const wchar_t kParseReal[] = L"\x8BF7\x8F93\x5165\x4E00\x4E2A\x6570\x5B57\x3002";             // 请输入一个数字。
+const wchar_t kParseInt[] = L"\x8BF7\x8F93\x5165\x4E00\x4E2A\x6574\x6570\x3002";         // 请输入一个整数。
+const wchar_t kParseUInt[] = L"\x8BF7\x8F93\x5165\x4E00\x4E2A\x6B63\x6574\x6570\x3002";  // 请输入一个正整数。
+const wchar_t kParseReal[] = L"\x8BF7\x8F93\x5165\x4E00\x4E2A\x6570\x5B57\x3002";        // 请输入一个数字。
 // 请输入一个介于 %1 和 %2 之间的整数。
-const wchar_t kIntRange[] = L"\x8BF7\x8F93\x5165\x4E00\x4E2A\x4ECB\x4E8E %1 \x548C %2 \x4E4B\x95F4\x7684\x6574\x6570\x3002";
+const wchar_t kIntRange[] =
+    L"\x8BF7\x8F93\x5165\x4E00\x4E2A\x4ECB\x4E8E %1 \x548C %2 \x4E4B\x95F4\x7684\x6574\x6570\x3002";
 // 请输入一个介于 %1 和 %2 之间的数字。
-const wchar_t kRealRange[] = L"\x8BF7\x8F93\x5165\x4E00\x4E2A\x4ECB\x4E8E %1 \x548C %2 \x4E4B\x95F4\x7684\x6570\x5B57\x3002";
+const wchar_t kRealRange[] =
+    L"\x8BF7\x8F93\x5165\x4E00\x4E2A\x4ECB\x4E8E %1 \x548C %2 \x4E4B\x95F4\x7684\x6570\x5B57\x3002";
 // 请输入不超过 %1 个字符。
 const wchar_t kMaxChars[] = L"\x8BF7\x8F93\x5165\x4E0D\x8D85\x8FC7 %1 \x4E2A\x5B57\x7B26\x3002";
 
@@ -70,8 +72,10 @@ bool ParseInteger(const CString& text, bool bSigned, LONGLONG minVal, ULONGLONG 
     while (iswspace(*p)) ++p;
     if (*p != 0) return false;
     if (negative) {
-        if (v == 0) negative = false;
-        else if (v > (ULONGLONG)(-(minVal + 1)) + 1) return false;
+        if (v == 0)
+            negative = false;
+        else if (v > (ULONGLONG)(-(minVal + 1)) + 1)
+            return false;
     } else if (v > maxVal) {
         return false;
     }
@@ -129,7 +133,8 @@ void ExchangeReal(CDataExchange* pDX, int nIDC, T& value, int nDigits) {
             ok = *end == 0;
         }
         // Infinite and NaN results are no numbers a user typed.
-        if (!ok || d != d || d > DBL_MAX || d < -DBL_MAX || (sizeof(T) == sizeof(float) && (d > FLT_MAX || d < -FLT_MAX))) {
+        if (!ok || d != d || d > DBL_MAX || d < -DBL_MAX ||
+            (sizeof(T) == sizeof(float) && (d > FLT_MAX || d < -FLT_MAX))) {
             Prompt(pDX, kParseReal);
             pDX->Fail();
         }
@@ -141,9 +146,21 @@ void ExchangeReal(CDataExchange* pDX, int nIDC, T& value, int nDigits) {
     }
 }
 
-CString Num(LONGLONG v) { CString s; s.Format(L"%lld", v); return s; }
-CString UNum(ULONGLONG v) { CString s; s.Format(L"%llu", v); return s; }
-CString Real(double v, int digits) { CString s; s.Format(L"%.*g", digits, v); return s; }
+CString Num(LONGLONG v) {
+    CString s;
+    s.Format(L"%lld", v);
+    return s;
+}
+CString UNum(ULONGLONG v) {
+    CString s;
+    s.Format(L"%llu", v);
+    return s;
+}
+CString Real(double v, int digits) {
+    CString s;
+    s.Format(L"%.*g", digits, v);
+    return s;
+}
 
 void FailRange(CDataExchange* pDX, const wchar_t* format, const CString& a, const CString& b) {
     PromptRange(pDX, format, a, b);
@@ -193,9 +210,13 @@ void AFXAPI DDX_Text(CDataExchange* pDX, int nIDC, BYTE& value) {
         SetControlText(hWnd, buf);
     }
 }
-void AFXAPI DDX_Text(CDataExchange* pDX, int nIDC, short& value) { ExchangeSigned(pDX, nIDC, value, SHRT_MIN, SHRT_MAX); }
+void AFXAPI DDX_Text(CDataExchange* pDX, int nIDC, short& value) {
+    ExchangeSigned(pDX, nIDC, value, SHRT_MIN, SHRT_MAX);
+}
 void AFXAPI DDX_Text(CDataExchange* pDX, int nIDC, int& value) { ExchangeSigned(pDX, nIDC, value, INT_MIN, INT_MAX); }
-void AFXAPI DDX_Text(CDataExchange* pDX, int nIDC, long& value) { ExchangeSigned(pDX, nIDC, value, LONG_MIN, LONG_MAX); }
+void AFXAPI DDX_Text(CDataExchange* pDX, int nIDC, long& value) {
+    ExchangeSigned(pDX, nIDC, value, LONG_MIN, LONG_MAX);
+}
 void AFXAPI DDX_Text(CDataExchange* pDX, int nIDC, LONGLONG& value) {
     ExchangeSigned(pDX, nIDC, value, LLONG_MIN, LLONG_MAX);
 }
@@ -207,8 +228,10 @@ void AFXAPI DDX_Text(CDataExchange* pDX, int nIDC, double& value) { ExchangeReal
 
 void AFXAPI DDX_Text(CDataExchange* pDX, int nIDC, CString& value) {
     HWND hWnd = pDX->PrepareEditCtrl(nIDC);
-    if (pDX->m_bSaveAndValidate) value = ControlText(hWnd);
-    else SetControlText(hWnd, value);
+    if (pDX->m_bSaveAndValidate)
+        value = ControlText(hWnd);
+    else
+        SetControlText(hWnd, value);
 }
 
 void AFXAPI DDX_Text(CDataExchange* pDX, int nIDC, LPTSTR value, int nMaxLen) {
@@ -254,8 +277,10 @@ void AFXAPI DDX_Radio(CDataExchange* pDX, int nIDC, int& value) {
 
 void AFXAPI DDX_LBIndex(CDataExchange* pDX, int nIDC, int& index) {
     HWND hWnd = pDX->PrepareCtrl(nIDC);
-    if (pDX->m_bSaveAndValidate) index = (int)::SendMessageW(hWnd, LB_GETCURSEL, 0, 0);
-    else ::SendMessageW(hWnd, LB_SETCURSEL, (WPARAM)index, 0);
+    if (pDX->m_bSaveAndValidate)
+        index = (int)::SendMessageW(hWnd, LB_GETCURSEL, 0, 0);
+    else
+        ::SendMessageW(hWnd, LB_SETCURSEL, (WPARAM)index, 0);
 }
 
 void AFXAPI DDX_LBString(CDataExchange* pDX, int nIDC, CString& value) {
@@ -287,8 +312,10 @@ void AFXAPI DDX_LBStringExact(CDataExchange* pDX, int nIDC, CString& value) {
 
 void AFXAPI DDX_CBIndex(CDataExchange* pDX, int nIDC, int& index) {
     HWND hWnd = pDX->PrepareCtrl(nIDC);
-    if (pDX->m_bSaveAndValidate) index = (int)::SendMessageW(hWnd, CB_GETCURSEL, 0, 0);
-    else ::SendMessageW(hWnd, CB_SETCURSEL, (WPARAM)index, 0);
+    if (pDX->m_bSaveAndValidate)
+        index = (int)::SendMessageW(hWnd, CB_GETCURSEL, 0, 0);
+    else
+        ::SendMessageW(hWnd, CB_SETCURSEL, (WPARAM)index, 0);
 }
 
 void AFXAPI DDX_CBString(CDataExchange* pDX, int nIDC, CString& value) {
@@ -320,20 +347,26 @@ void AFXAPI DDX_CBStringExact(CDataExchange* pDX, int nIDC, CString& value) {
     }
     HWND hWnd = pDX->PrepareCtrl(nIDC);
     int i = (int)::SendMessageW(hWnd, CB_FINDSTRINGEXACT, (WPARAM)-1, (LPARAM)(LPCWSTR)value);
-    if (i == CB_ERR) SetControlText(hWnd, value);
-    else ::SendMessageW(hWnd, CB_SETCURSEL, (WPARAM)i, 0);
+    if (i == CB_ERR)
+        SetControlText(hWnd, value);
+    else
+        ::SendMessageW(hWnd, CB_SETCURSEL, (WPARAM)i, 0);
 }
 
 void AFXAPI DDX_Scroll(CDataExchange* pDX, int nIDC, int& value) {
     HWND hWnd = pDX->PrepareCtrl(nIDC);
-    if (pDX->m_bSaveAndValidate) value = ::GetScrollPos(hWnd, SB_CTL);
-    else ::SetScrollPos(hWnd, SB_CTL, value, TRUE);
+    if (pDX->m_bSaveAndValidate)
+        value = ::GetScrollPos(hWnd, SB_CTL);
+    else
+        ::SetScrollPos(hWnd, SB_CTL, value, TRUE);
 }
 
 void AFXAPI DDX_Slider(CDataExchange* pDX, int nIDC, int& value) {
     HWND hWnd = pDX->PrepareCtrl(nIDC);
-    if (pDX->m_bSaveAndValidate) value = (int)::SendMessageW(hWnd, TBM_GETPOS, 0, 0);
-    else ::SendMessageW(hWnd, TBM_SETPOS, TRUE, value);
+    if (pDX->m_bSaveAndValidate)
+        value = (int)::SendMessageW(hWnd, TBM_GETPOS, 0, 0);
+    else
+        ::SendMessageW(hWnd, TBM_SETPOS, TRUE, value);
 }
 
 void AFXAPI DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl) {
@@ -345,28 +378,36 @@ void AFXAPI DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl) {
 // ---- Validation -----------------------------------------------------------------------
 
 void AFXAPI DDV_MinMaxByte(CDataExchange* pDX, BYTE value, BYTE minVal, BYTE maxVal) {
-    if (pDX->m_bSaveAndValidate && (value < minVal || value > maxVal)) FailRange(pDX, kIntRange, UNum(minVal), UNum(maxVal));
+    if (pDX->m_bSaveAndValidate && (value < minVal || value > maxVal))
+        FailRange(pDX, kIntRange, UNum(minVal), UNum(maxVal));
 }
 void AFXAPI DDV_MinMaxShort(CDataExchange* pDX, short value, short minVal, short maxVal) {
-    if (pDX->m_bSaveAndValidate && (value < minVal || value > maxVal)) FailRange(pDX, kIntRange, Num(minVal), Num(maxVal));
+    if (pDX->m_bSaveAndValidate && (value < minVal || value > maxVal))
+        FailRange(pDX, kIntRange, Num(minVal), Num(maxVal));
 }
 void AFXAPI DDV_MinMaxInt(CDataExchange* pDX, int value, int minVal, int maxVal) {
-    if (pDX->m_bSaveAndValidate && (value < minVal || value > maxVal)) FailRange(pDX, kIntRange, Num(minVal), Num(maxVal));
+    if (pDX->m_bSaveAndValidate && (value < minVal || value > maxVal))
+        FailRange(pDX, kIntRange, Num(minVal), Num(maxVal));
 }
 void AFXAPI DDV_MinMaxLong(CDataExchange* pDX, long value, long minVal, long maxVal) {
-    if (pDX->m_bSaveAndValidate && (value < minVal || value > maxVal)) FailRange(pDX, kIntRange, Num(minVal), Num(maxVal));
+    if (pDX->m_bSaveAndValidate && (value < minVal || value > maxVal))
+        FailRange(pDX, kIntRange, Num(minVal), Num(maxVal));
 }
 void AFXAPI DDV_MinMaxUInt(CDataExchange* pDX, UINT value, UINT minVal, UINT maxVal) {
-    if (pDX->m_bSaveAndValidate && (value < minVal || value > maxVal)) FailRange(pDX, kIntRange, UNum(minVal), UNum(maxVal));
+    if (pDX->m_bSaveAndValidate && (value < minVal || value > maxVal))
+        FailRange(pDX, kIntRange, UNum(minVal), UNum(maxVal));
 }
 void AFXAPI DDV_MinMaxDWord(CDataExchange* pDX, DWORD value, DWORD minVal, DWORD maxVal) {
-    if (pDX->m_bSaveAndValidate && (value < minVal || value > maxVal)) FailRange(pDX, kIntRange, UNum(minVal), UNum(maxVal));
+    if (pDX->m_bSaveAndValidate && (value < minVal || value > maxVal))
+        FailRange(pDX, kIntRange, UNum(minVal), UNum(maxVal));
 }
 void AFXAPI DDV_MinMaxLongLong(CDataExchange* pDX, LONGLONG value, LONGLONG minVal, LONGLONG maxVal) {
-    if (pDX->m_bSaveAndValidate && (value < minVal || value > maxVal)) FailRange(pDX, kIntRange, Num(minVal), Num(maxVal));
+    if (pDX->m_bSaveAndValidate && (value < minVal || value > maxVal))
+        FailRange(pDX, kIntRange, Num(minVal), Num(maxVal));
 }
 void AFXAPI DDV_MinMaxULongLong(CDataExchange* pDX, ULONGLONG value, ULONGLONG minVal, ULONGLONG maxVal) {
-    if (pDX->m_bSaveAndValidate && (value < minVal || value > maxVal)) FailRange(pDX, kIntRange, UNum(minVal), UNum(maxVal));
+    if (pDX->m_bSaveAndValidate && (value < minVal || value > maxVal))
+        FailRange(pDX, kIntRange, UNum(minVal), UNum(maxVal));
 }
 void AFXAPI DDV_MinMaxFloat(CDataExchange* pDX, float const& value, float minVal, float maxVal) {
     if (pDX->m_bSaveAndValidate && (value < minVal || value > maxVal))

@@ -58,23 +58,26 @@
 #ifndef ASSERT
 #define ASSERT(f) ((void)0)
 #endif
-#define VERIFY(f) ((void)(f))
-#define ASSERT_VALID(p) ((void)0)
+#define VERIFY(f)                         ((void)(f))
+#define ASSERT_VALID(p)                   ((void)0)
 #define ASSERT_KINDOF(class_name, object) ((void)0)
-#define ASSERT_POINTER(p, type) ((void)0)
-#define ASSERT_NULL_OR_POINTER(p, type) ((void)0)
-#define DEBUG_ONLY(f) ((void)0)
-#define UNUSED(x) ((void)(x))
-#define UNUSED_ALWAYS(x) ((void)(x))
-#define TRACE(...) ((void)0)
-#define TRACE0(sz) ((void)0)
-#define TRACE1(sz, p1) ((void)0)
-#define TRACE2(sz, p1, p2) ((void)0)
-#define TRACE3(sz, p1, p2, p3) ((void)0)
-#define DEBUG_NEW new
-#define ENSURE(cond) do { if (!(cond)) AfxThrowInvalidArgException(); } while (0)
+#define ASSERT_POINTER(p, type)           ((void)0)
+#define ASSERT_NULL_OR_POINTER(p, type)   ((void)0)
+#define DEBUG_ONLY(f)                     ((void)0)
+#define UNUSED(x)                         ((void)(x))
+#define UNUSED_ALWAYS(x)                  ((void)(x))
+#define TRACE(...)                        ((void)0)
+#define TRACE0(sz)                        ((void)0)
+#define TRACE1(sz, p1)                    ((void)0)
+#define TRACE2(sz, p1, p2)                ((void)0)
+#define TRACE3(sz, p1, p2, p3)            ((void)0)
+#define DEBUG_NEW                         new
+#define ENSURE(cond) \
+    do { \
+        if (!(cond)) AfxThrowInvalidArgException(); \
+    } while (0)
 #define ENSURE_ARG(cond) ENSURE(cond)
-#define ENSURE_VALID(p) ENSURE((p) != NULL)
+#define ENSURE_VALID(p)  ENSURE((p) != NULL)
 
 // Iteration position of lists and maps: an opaque pointer; BEFORE_START_POSITION
 // starts a map walk.

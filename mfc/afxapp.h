@@ -12,15 +12,15 @@
 #include "afxres.h"
 
 // Restart-manager flags of CWinApp::m_dwRestartManagerSupportFlags.
-#define AFX_RESTART_MANAGER_SUPPORT_RESTART 0x01
-#define AFX_RESTART_MANAGER_SUPPORT_RECOVERY 0x02
-#define AFX_RESTART_MANAGER_AUTOSAVE_AT_RESTART 0x04
-#define AFX_RESTART_MANAGER_AUTOSAVE_AT_INTERVAL 0x08
-#define AFX_RESTART_MANAGER_REOPEN_PREVIOUS_FILES 0x10
+#define AFX_RESTART_MANAGER_SUPPORT_RESTART         0x01
+#define AFX_RESTART_MANAGER_SUPPORT_RECOVERY        0x02
+#define AFX_RESTART_MANAGER_AUTOSAVE_AT_RESTART     0x04
+#define AFX_RESTART_MANAGER_AUTOSAVE_AT_INTERVAL    0x08
+#define AFX_RESTART_MANAGER_REOPEN_PREVIOUS_FILES   0x10
 #define AFX_RESTART_MANAGER_RESTORE_AUTOSAVED_FILES 0x20
-#define AFX_RESTART_MANAGER_SUPPORT_ALL_ASPECTS 0x3F
+#define AFX_RESTART_MANAGER_SUPPORT_ALL_ASPECTS     0x3F
 
-typedef UINT (AFX_CDECL* AFX_THREADPROC)(LPVOID);
+typedef UINT(AFX_CDECL* AFX_THREADPROC)(LPVOID);
 
 class CWinThread : public CCmdTarget {
     DECLARE_DYNAMIC(CWinThread)
@@ -53,12 +53,12 @@ public:
     virtual CWnd* GetMainWnd();
     virtual void Delete();
 
-    CWnd* m_pMainWnd;        // main window; its destruction ends the loop
+    CWnd* m_pMainWnd;  // main window; its destruction ends the loop
     CWnd* m_pActiveWnd;
-    BOOL m_bAutoDelete;      // delete the object when the thread ends
+    BOOL m_bAutoDelete;  // delete the object when the thread ends
     HANDLE m_hThread;
     DWORD m_nThreadID;
-    MSG m_msgCur;            // message being dispatched by PumpMessage
+    MSG m_msgCur;  // message being dispatched by PumpMessage
     AFX_THREADPROC m_pfnThreadProc;
     LPVOID m_pThreadParams;
 
@@ -102,7 +102,9 @@ public:
     BOOL WriteProfileBinary(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPBYTE pData, UINT nBytes);
     LONG DelRegTree(HKEY hParentKey, const CString& strKeyName);
 
-    HCURSOR LoadCursor(LPCTSTR lpszResourceName) const { return ::LoadCursorW(AfxGetResourceHandle(), lpszResourceName); }
+    HCURSOR LoadCursor(LPCTSTR lpszResourceName) const {
+        return ::LoadCursorW(AfxGetResourceHandle(), lpszResourceName);
+    }
     HCURSOR LoadCursor(UINT nIDResource) const { return LoadCursor(MAKEINTRESOURCE(nIDResource)); }
     HCURSOR LoadStandardCursor(LPCTSTR lpszCursorName) const { return ::LoadCursorW(NULL, lpszCursorName); }
     HICON LoadIcon(LPCTSTR lpszResourceName) const { return ::LoadIconW(AfxGetResourceHandle(), lpszResourceName); }
@@ -123,10 +125,10 @@ public:
     HINSTANCE m_hInstance;
     LPTSTR m_lpCmdLine;
     int m_nCmdShow;
-    LPCTSTR m_pszAppName;       // the program's base name unless given
-    LPCTSTR m_pszRegistryKey;   // set by SetRegistryKey
-    LPCTSTR m_pszProfileName;   // registry profile (the app name) or INI file path
-    LPCTSTR m_pszExeName;       // the program's file name without extension
+    LPCTSTR m_pszAppName;      // the program's base name unless given
+    LPCTSTR m_pszRegistryKey;  // set by SetRegistryKey
+    LPCTSTR m_pszProfileName;  // registry profile (the app name) or INI file path
+    LPCTSTR m_pszExeName;      // the program's file name without extension
     LPCTSTR m_pszHelpFilePath;
     DWORD m_dwRestartManagerSupportFlags;
     CShellManager* m_pShellManager;
@@ -155,7 +157,7 @@ struct AFX_FOLDER_BROWSE {
     LPCTSTR lpszTitle;
     UINT ulFlags;
     BFFCALLBACK pfnCallback;
-    LPARAM lParam;                                    // the manager, for the callback and pfnFree
+    LPARAM lParam;  // the manager, for the callback and pfnFree
     LPITEMIDLIST(WINAPI* pfnBrowse)(LPBROWSEINFOW);
     void (*pfnFree)(LPITEMIDLIST pidl, LPARAM lParam);
 };
@@ -181,6 +183,7 @@ public:
     UINT GetItemSize(LPCITEMIDLIST pidl);
     HRESULT ItemFromPath(LPCTSTR lpszPath, LPITEMIDLIST& pidl);
     static int CALLBACK BrowseCallbackProc(HWND hwnd, UINT uMsg, LPARAM lParam, LPARAM lpData);
+
 protected:
     LPCTSTR m_lpszInitialPath;
 };

@@ -121,15 +121,45 @@ public:
     CArchive& operator>>(double& d) { return ReadScalar(d); }
     CArchive& operator>>(LONGLONG& dwdw) { return ReadScalar(dwdw); }
     CArchive& operator>>(ULONGLONG& dwdw) { return ReadScalar(dwdw); }
-    CArchive& operator>>(int& i) { LONG l; ReadScalar(l); i = static_cast<int>(l); return *this; }
-    CArchive& operator>>(short& w) { WORD v; ReadScalar(v); w = static_cast<short>(v); return *this; }
-    CArchive& operator>>(char& ch) { BYTE v; ReadScalar(v); ch = static_cast<char>(v); return *this; }
-    CArchive& operator>>(wchar_t& ch) { WORD v; ReadScalar(v); ch = static_cast<wchar_t>(v); return *this; }
-    CArchive& operator>>(unsigned& u) { DWORD v; ReadScalar(v); u = static_cast<unsigned>(v); return *this; }
-    CArchive& operator>>(bool& b) { BYTE v; ReadScalar(v); b = v != 0; return *this; }
+    CArchive& operator>>(int& i) {
+        LONG l;
+        ReadScalar(l);
+        i = static_cast<int>(l);
+        return *this;
+    }
+    CArchive& operator>>(short& w) {
+        WORD v;
+        ReadScalar(v);
+        w = static_cast<short>(v);
+        return *this;
+    }
+    CArchive& operator>>(char& ch) {
+        BYTE v;
+        ReadScalar(v);
+        ch = static_cast<char>(v);
+        return *this;
+    }
+    CArchive& operator>>(wchar_t& ch) {
+        WORD v;
+        ReadScalar(v);
+        ch = static_cast<wchar_t>(v);
+        return *this;
+    }
+    CArchive& operator>>(unsigned& u) {
+        DWORD v;
+        ReadScalar(v);
+        u = static_cast<unsigned>(v);
+        return *this;
+    }
+    CArchive& operator>>(bool& b) {
+        BYTE v;
+        ReadScalar(v);
+        b = v != 0;
+        return *this;
+    }
 
-    CString m_strFileName;    // name used in exceptions
-    CDocument* m_pDocument;   // document being stored or loaded, if any
+    CString m_strFileName;   // name used in exceptions
+    CDocument* m_pDocument;  // document being stored or loaded, if any
 
 private:
     struct Maps;
@@ -155,22 +185,21 @@ private:
     void CheckCount();
     void FreeMaps();
 
-    UINT m_nMode;             // Mode bits
-    CFile* m_pFile;           // NULL once closed
-    UINT m_nObjectSchema;     // schema of the object being read, (UINT)-1 when none
-    BYTE* m_lpBufStart;       // the buffer
-    BYTE* m_lpBufCur;         // next byte to read or write
-    BYTE* m_lpBufMax;         // end of valid data (loading) or of the buffer (storing)
-    UINT m_nBufSize;          // buffer size in bytes
-    BOOL m_bUserBuf;          // the buffer is the caller's
-    Maps* m_pMaps;            // object and class indexes, created on first use
+    UINT m_nMode;          // Mode bits
+    CFile* m_pFile;        // NULL once closed
+    UINT m_nObjectSchema;  // schema of the object being read, (UINT)-1 when none
+    BYTE* m_lpBufStart;    // the buffer
+    BYTE* m_lpBufCur;      // next byte to read or write
+    BYTE* m_lpBufMax;      // end of valid data (loading) or of the buffer (storing)
+    UINT m_nBufSize;       // buffer size in bytes
+    BOOL m_bUserBuf;       // the buffer is the caller's
+    Maps* m_pMaps;         // object and class indexes, created on first use
 };
 
 // The archive form is the same in 32- and 64-bit builds.
-static_assert(sizeof(BYTE) == 1 && sizeof(WORD) == 2 && sizeof(LONG) == 4 && sizeof(DWORD) == 4 &&
-                  sizeof(int) == 4 && sizeof(unsigned) == 4 && sizeof(float) == 4 && sizeof(double) == 8 &&
-                  sizeof(LONGLONG) == 8 && sizeof(wchar_t) == 2 && sizeof(RECT) == 16 && sizeof(POINT) == 8 &&
-                  sizeof(SIZE) == 8,
+static_assert(sizeof(BYTE) == 1 && sizeof(WORD) == 2 && sizeof(LONG) == 4 && sizeof(DWORD) == 4 && sizeof(int) == 4 &&
+                  sizeof(unsigned) == 4 && sizeof(float) == 4 && sizeof(double) == 8 && sizeof(LONGLONG) == 8 &&
+                  sizeof(wchar_t) == 2 && sizeof(RECT) == 16 && sizeof(POINT) == 8 && sizeof(SIZE) == 8,
               "fixed archive sizes");
 
 // Objects through their run-time class (see WriteObject / ReadObject).

@@ -32,8 +32,8 @@ public:
 
     // The first entry of the map chain starting at pMap that matches a
     // window message (nID 0) or a routed command.
-    static const AFX_MSGMAP_ENTRY* PASCAL FindMessageEntry(const AFX_MSGMAP_ENTRY* lpEntry, UINT nMsg,
-                                                           UINT nCode, UINT nID);
+    static const AFX_MSGMAP_ENTRY* PASCAL FindMessageEntry(const AFX_MSGMAP_ENTRY* lpEntry, UINT nMsg, UINT nCode,
+                                                           UINT nID);
 
 protected:
     static const AFX_MSGMAP* PASCAL GetThisMessageMap();
@@ -41,8 +41,7 @@ protected:
 
     // Calls the handlers of the map chain matching (nMsg, nCode, nID) from
     // the most derived class on, until one takes the call.
-    BOOL DispatchToMap(UINT nMsg, UINT nCode, UINT nID, AFX_MSGCALL& call,
-                       AFX_CMDHANDLERINFO* pHandlerInfo = NULL);
+    BOOL DispatchToMap(UINT nMsg, UINT nCode, UINT nID, AFX_MSGCALL& call, AFX_CMDHANDLERINFO* pHandlerInfo = NULL);
 
     friend class CWnd;
 };
@@ -83,7 +82,10 @@ public:
 class CTestCmdUI : public CCmdUI {
 public:
     CTestCmdUI() noexcept : m_bEnabled(TRUE) {}
-    void Enable(BOOL bOn) override { m_bEnabled = bOn; m_bEnableChanged = TRUE; }
+    void Enable(BOOL bOn) override {
+        m_bEnabled = bOn;
+        m_bEnableChanged = TRUE;
+    }
     void SetCheck(int) override {}
     void SetRadio(BOOL) override {}
     void SetText(LPCTSTR) override {}

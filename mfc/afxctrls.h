@@ -64,19 +64,29 @@ public:
     void GetRect(LPRECT lpRect) const { SendMessage(EM_GETRECT, 0, (LPARAM)lpRect); }
     DWORD GetSel() const { return (DWORD)SendMessage(EM_GETSEL); }
     void GetSel(int& nStartChar, int& nEndChar) const {
-        DWORD s = 0, e = 0; SendMessage(EM_GETSEL, (WPARAM)&s, (LPARAM)&e); nStartChar = (int)s; nEndChar = (int)e;
+        DWORD s = 0, e = 0;
+        SendMessage(EM_GETSEL, (WPARAM)&s, (LPARAM)&e);
+        nStartChar = (int)s;
+        nEndChar = (int)e;
     }
-    int GetLine(int nIndex, LPTSTR lpszBuffer) const { return (int)SendMessage(EM_GETLINE, nIndex, (LPARAM)lpszBuffer); }
+    int GetLine(int nIndex, LPTSTR lpszBuffer) const {
+        return (int)SendMessage(EM_GETLINE, nIndex, (LPARAM)lpszBuffer);
+    }
     int GetLine(int nIndex, LPTSTR lpszBuffer, int nMaxLength) const {
-        *(WORD*)lpszBuffer = (WORD)nMaxLength; return (int)SendMessage(EM_GETLINE, nIndex, (LPARAM)lpszBuffer);
+        *(WORD*)lpszBuffer = (WORD)nMaxLength;
+        return (int)SendMessage(EM_GETLINE, nIndex, (LPARAM)lpszBuffer);
     }
     void SetSel(DWORD dwSelection, BOOL bNoScroll = FALSE) {
-        SendMessage(EM_SETSEL, LOWORD(dwSelection), HIWORD(dwSelection)); if (!bNoScroll) SendMessage(EM_SCROLLCARET);
+        SendMessage(EM_SETSEL, LOWORD(dwSelection), HIWORD(dwSelection));
+        if (!bNoScroll) SendMessage(EM_SCROLLCARET);
     }
     void SetSel(int nStartChar, int nEndChar, BOOL bNoScroll = FALSE) {
-        SendMessage(EM_SETSEL, nStartChar, nEndChar); if (!bNoScroll) SendMessage(EM_SCROLLCARET);
+        SendMessage(EM_SETSEL, nStartChar, nEndChar);
+        if (!bNoScroll) SendMessage(EM_SCROLLCARET);
     }
-    void ReplaceSel(LPCTSTR lpszNewText, BOOL bCanUndo = FALSE) { SendMessage(EM_REPLACESEL, bCanUndo, (LPARAM)lpszNewText); }
+    void ReplaceSel(LPCTSTR lpszNewText, BOOL bCanUndo = FALSE) {
+        SendMessage(EM_REPLACESEL, bCanUndo, (LPARAM)lpszNewText);
+    }
     void SetPasswordChar(TCHAR ch) { SendMessage(EM_SETPASSWORDCHAR, ch); }
     TCHAR GetPasswordChar() const { return (TCHAR)SendMessage(EM_GETPASSWORDCHAR); }
     void SetRect(LPCRECT lpRect) { SendMessage(EM_SETRECT, 0, (LPARAM)lpRect); }
@@ -92,14 +102,18 @@ public:
     void LineScroll(int nLines, int nChars = 0) { SendMessage(EM_LINESCROLL, nChars, nLines); }
     int GetFirstVisibleLine() const { return (int)SendMessage(EM_GETFIRSTVISIBLELINE); }
     BOOL SetReadOnly(BOOL bReadOnly = TRUE) { return (BOOL)SendMessage(EM_SETREADONLY, bReadOnly); }
-    void SetMargins(UINT nLeft, UINT nRight) { SendMessage(EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELONG(nLeft, nRight)); }
+    void SetMargins(UINT nLeft, UINT nRight) {
+        SendMessage(EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELONG(nLeft, nRight));
+    }
     DWORD GetMargins() const { return (DWORD)SendMessage(EM_GETMARGINS); }
     CPoint PosFromChar(UINT nChar) const { return CPoint((LPARAM)SendMessage(EM_POSFROMCHAR, nChar)); }
     int CharFromPos(CPoint pt) const { return (int)SendMessage(EM_CHARFROMPOS, 0, MAKELPARAM(pt.x, pt.y)); }
     BOOL SetCueBanner(LPCWSTR lpszText, BOOL fDrawIfFocused = FALSE) {
         return (BOOL)SendMessage(EM_SETCUEBANNER, fDrawIfFocused, (LPARAM)lpszText);
     }
-    BOOL ShowBalloonTip(PEDITBALLOONTIP pEditBalloonTip) { return (BOOL)SendMessage(EM_SHOWBALLOONTIP, 0, (LPARAM)pEditBalloonTip); }
+    BOOL ShowBalloonTip(PEDITBALLOONTIP pEditBalloonTip) {
+        return (BOOL)SendMessage(EM_SHOWBALLOONTIP, 0, (LPARAM)pEditBalloonTip);
+    }
     BOOL HideBalloonTip() { return (BOOL)SendMessage(EM_HIDEBALLOONTIP); }
     BOOL Undo() { return (BOOL)SendMessage(EM_UNDO); }
     void Clear() { SendMessage(WM_CLEAR); }
@@ -125,36 +139,56 @@ public:
     int GetSel(int nIndex) const { return (int)SendMessage(LB_GETSEL, nIndex); }
     int SetSel(int nIndex, BOOL bSelect = TRUE) { return (int)SendMessage(LB_SETSEL, bSelect, nIndex); }
     int GetSelCount() const { return (int)SendMessage(LB_GETSELCOUNT); }
-    int GetSelItems(int nMaxItems, LPINT rgIndex) const { return (int)SendMessage(LB_GETSELITEMS, nMaxItems, (LPARAM)rgIndex); }
+    int GetSelItems(int nMaxItems, LPINT rgIndex) const {
+        return (int)SendMessage(LB_GETSELITEMS, nMaxItems, (LPARAM)rgIndex);
+    }
     int GetCaretIndex() const { return (int)SendMessage(LB_GETCARETINDEX); }
     int SetCaretIndex(int nIndex, BOOL bScroll = TRUE) { return (int)SendMessage(LB_SETCARETINDEX, nIndex, bScroll); }
     DWORD_PTR GetItemData(int nIndex) const { return (DWORD_PTR)SendMessage(LB_GETITEMDATA, nIndex); }
-    int SetItemData(int nIndex, DWORD_PTR dwItemData) { return (int)SendMessage(LB_SETITEMDATA, nIndex, (LPARAM)dwItemData); }
+    int SetItemData(int nIndex, DWORD_PTR dwItemData) {
+        return (int)SendMessage(LB_SETITEMDATA, nIndex, (LPARAM)dwItemData);
+    }
     void* GetItemDataPtr(int nIndex) const { return (void*)GetItemData(nIndex); }
     int SetItemDataPtr(int nIndex, void* pData) { return SetItemData(nIndex, (DWORD_PTR)pData); }
-    int GetItemRect(int nIndex, LPRECT lpRect) const { return (int)SendMessage(LB_GETITEMRECT, nIndex, (LPARAM)lpRect); }
-    int GetText(int nIndex, LPTSTR lpszBuffer) const { return (int)SendMessage(LB_GETTEXT, nIndex, (LPARAM)lpszBuffer); }
+    int GetItemRect(int nIndex, LPRECT lpRect) const {
+        return (int)SendMessage(LB_GETITEMRECT, nIndex, (LPARAM)lpRect);
+    }
+    int GetText(int nIndex, LPTSTR lpszBuffer) const {
+        return (int)SendMessage(LB_GETTEXT, nIndex, (LPARAM)lpszBuffer);
+    }
     void GetText(int nIndex, CString& rString) const;
     int GetTextLen(int nIndex) const { return (int)SendMessage(LB_GETTEXTLEN, nIndex); }
     void SetColumnWidth(int cxWidth) { SendMessage(LB_SETCOLUMNWIDTH, cxWidth); }
-    BOOL SetTabStops(int nTabStops, LPINT rgTabStops) { return (BOOL)SendMessage(LB_SETTABSTOPS, nTabStops, (LPARAM)rgTabStops); }
+    BOOL SetTabStops(int nTabStops, LPINT rgTabStops) {
+        return (BOOL)SendMessage(LB_SETTABSTOPS, nTabStops, (LPARAM)rgTabStops);
+    }
     int GetItemHeight(int nIndex) const { return (int)SendMessage(LB_GETITEMHEIGHT, nIndex); }
-    int SetItemHeight(int nIndex, UINT cyItemHeight) { return (int)SendMessage(LB_SETITEMHEIGHT, nIndex, MAKELONG(cyItemHeight, 0)); }
+    int SetItemHeight(int nIndex, UINT cyItemHeight) {
+        return (int)SendMessage(LB_SETITEMHEIGHT, nIndex, MAKELONG(cyItemHeight, 0));
+    }
     int FindStringExact(int nIndexStart, LPCTSTR lpszFind) const {
         return (int)SendMessage(LB_FINDSTRINGEXACT, nIndexStart, (LPARAM)lpszFind);
     }
-    int FindString(int nStartAfter, LPCTSTR lpszItem) const { return (int)SendMessage(LB_FINDSTRING, nStartAfter, (LPARAM)lpszItem); }
-    int SelectString(int nStartAfter, LPCTSTR lpszItem) { return (int)SendMessage(LB_SELECTSTRING, nStartAfter, (LPARAM)lpszItem); }
+    int FindString(int nStartAfter, LPCTSTR lpszItem) const {
+        return (int)SendMessage(LB_FINDSTRING, nStartAfter, (LPARAM)lpszItem);
+    }
+    int SelectString(int nStartAfter, LPCTSTR lpszItem) {
+        return (int)SendMessage(LB_SELECTSTRING, nStartAfter, (LPARAM)lpszItem);
+    }
     int SelItemRange(BOOL bSelect, int nFirstItem, int nLastItem) {
         return (int)SendMessage(LB_SELITEMRANGEEX, bSelect ? nFirstItem : nLastItem, bSelect ? nLastItem : nFirstItem);
     }
     int AddString(LPCTSTR lpszItem) { return (int)SendMessage(LB_ADDSTRING, 0, (LPARAM)lpszItem); }
     int DeleteString(UINT nIndex) { return (int)SendMessage(LB_DELETESTRING, nIndex); }
-    int InsertString(int nIndex, LPCTSTR lpszItem) { return (int)SendMessage(LB_INSERTSTRING, nIndex, (LPARAM)lpszItem); }
+    int InsertString(int nIndex, LPCTSTR lpszItem) {
+        return (int)SendMessage(LB_INSERTSTRING, nIndex, (LPARAM)lpszItem);
+    }
     void ResetContent() { SendMessage(LB_RESETCONTENT); }
     int Dir(UINT attr, LPCTSTR lpszWildCard) { return (int)SendMessage(LB_DIR, attr, (LPARAM)lpszWildCard); }
     UINT ItemFromPoint(CPoint pt, BOOL& bOutside) const {
-        DWORD d = (DWORD)SendMessage(LB_ITEMFROMPOINT, 0, MAKELPARAM(pt.x, pt.y)); bOutside = HIWORD(d); return LOWORD(d);
+        DWORD d = (DWORD)SendMessage(LB_ITEMFROMPOINT, 0, MAKELPARAM(pt.x, pt.y));
+        bOutside = HIWORD(d);
+        return LOWORD(d);
     }
     virtual void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) {}
     virtual void MeasureItem(LPMEASUREITEMSTRUCT lpMeasureItemStruct) {}
@@ -177,15 +211,23 @@ public:
     int SetCurSel(int nSelect) { return (int)SendMessage(CB_SETCURSEL, nSelect); }
     DWORD GetEditSel() const { return (DWORD)SendMessage(CB_GETEDITSEL); }
     BOOL LimitText(int nMaxChars) { return (BOOL)SendMessage(CB_LIMITTEXT, nMaxChars); }
-    BOOL SetEditSel(int nStartChar, int nEndChar) { return (BOOL)SendMessage(CB_SETEDITSEL, 0, MAKELONG(nStartChar, nEndChar)); }
+    BOOL SetEditSel(int nStartChar, int nEndChar) {
+        return (BOOL)SendMessage(CB_SETEDITSEL, 0, MAKELONG(nStartChar, nEndChar));
+    }
     DWORD_PTR GetItemData(int nIndex) const { return (DWORD_PTR)SendMessage(CB_GETITEMDATA, nIndex); }
-    int SetItemData(int nIndex, DWORD_PTR dwItemData) { return (int)SendMessage(CB_SETITEMDATA, nIndex, (LPARAM)dwItemData); }
+    int SetItemData(int nIndex, DWORD_PTR dwItemData) {
+        return (int)SendMessage(CB_SETITEMDATA, nIndex, (LPARAM)dwItemData);
+    }
     void* GetItemDataPtr(int nIndex) const { return (void*)GetItemData(nIndex); }
     int SetItemDataPtr(int nIndex, void* pData) { return SetItemData(nIndex, (DWORD_PTR)pData); }
-    int GetLBText(int nIndex, LPTSTR lpszText) const { return (int)SendMessage(CB_GETLBTEXT, nIndex, (LPARAM)lpszText); }
+    int GetLBText(int nIndex, LPTSTR lpszText) const {
+        return (int)SendMessage(CB_GETLBTEXT, nIndex, (LPARAM)lpszText);
+    }
     void GetLBText(int nIndex, CString& rString) const;
     int GetLBTextLen(int nIndex) const { return (int)SendMessage(CB_GETLBTEXTLEN, nIndex); }
-    int SetItemHeight(int nIndex, UINT cyItemHeight) { return (int)SendMessage(CB_SETITEMHEIGHT, nIndex, MAKELONG(cyItemHeight, 0)); }
+    int SetItemHeight(int nIndex, UINT cyItemHeight) {
+        return (int)SendMessage(CB_SETITEMHEIGHT, nIndex, MAKELONG(cyItemHeight, 0));
+    }
     int GetItemHeight(int nIndex) const { return (int)SendMessage(CB_GETITEMHEIGHT, nIndex); }
     int FindStringExact(int nIndexStart, LPCTSTR lpszFind) const {
         return (int)SendMessage(CB_FINDSTRINGEXACT, nIndexStart, (LPARAM)lpszFind);
@@ -204,11 +246,17 @@ public:
     void ShowDropDown(BOOL bShowIt = TRUE) { SendMessage(CB_SHOWDROPDOWN, bShowIt); }
     int AddString(LPCTSTR lpszString) { return (int)SendMessage(CB_ADDSTRING, 0, (LPARAM)lpszString); }
     int DeleteString(UINT nIndex) { return (int)SendMessage(CB_DELETESTRING, nIndex); }
-    int InsertString(int nIndex, LPCTSTR lpszString) { return (int)SendMessage(CB_INSERTSTRING, nIndex, (LPARAM)lpszString); }
+    int InsertString(int nIndex, LPCTSTR lpszString) {
+        return (int)SendMessage(CB_INSERTSTRING, nIndex, (LPARAM)lpszString);
+    }
     void ResetContent() { SendMessage(CB_RESETCONTENT); }
     int Dir(UINT attr, LPCTSTR lpszWildCard) { return (int)SendMessage(CB_DIR, attr, (LPARAM)lpszWildCard); }
-    int FindString(int nStartAfter, LPCTSTR lpszString) const { return (int)SendMessage(CB_FINDSTRING, nStartAfter, (LPARAM)lpszString); }
-    int SelectString(int nStartAfter, LPCTSTR lpszString) { return (int)SendMessage(CB_SELECTSTRING, nStartAfter, (LPARAM)lpszString); }
+    int FindString(int nStartAfter, LPCTSTR lpszString) const {
+        return (int)SendMessage(CB_FINDSTRING, nStartAfter, (LPARAM)lpszString);
+    }
+    int SelectString(int nStartAfter, LPCTSTR lpszString) {
+        return (int)SendMessage(CB_SELECTSTRING, nStartAfter, (LPARAM)lpszString);
+    }
     void Clear() { SendMessage(WM_CLEAR); }
     void Copy() { SendMessage(WM_COPY); }
     void Cut() { SendMessage(WM_CUT); }
@@ -230,17 +278,24 @@ public:
     int GetScrollPos() const { return ::GetScrollPos(m_hWnd, SB_CTL); }
     int SetScrollPos(int nPos, BOOL bRedraw = TRUE) { return ::SetScrollPos(m_hWnd, SB_CTL, nPos, bRedraw); }
     void GetScrollRange(LPINT lpMinPos, LPINT lpMaxPos) const { ::GetScrollRange(m_hWnd, SB_CTL, lpMinPos, lpMaxPos); }
-    void SetScrollRange(int nMinPos, int nMaxPos, BOOL bRedraw = TRUE) { ::SetScrollRange(m_hWnd, SB_CTL, nMinPos, nMaxPos, bRedraw); }
+    void SetScrollRange(int nMinPos, int nMaxPos, BOOL bRedraw = TRUE) {
+        ::SetScrollRange(m_hWnd, SB_CTL, nMinPos, nMaxPos, bRedraw);
+    }
     void ShowScrollBar(BOOL bShow = TRUE) { ::ShowScrollBar(m_hWnd, SB_CTL, bShow); }
     BOOL EnableScrollBar(UINT nArrowFlags = ESB_ENABLE_BOTH) { return ::EnableScrollBar(m_hWnd, SB_CTL, nArrowFlags); }
     BOOL SetScrollInfo(LPSCROLLINFO lpScrollInfo, BOOL bRedraw = TRUE) {
-        lpScrollInfo->cbSize = sizeof(SCROLLINFO); ::SetScrollInfo(m_hWnd, SB_CTL, lpScrollInfo, bRedraw); return TRUE;
+        lpScrollInfo->cbSize = sizeof(SCROLLINFO);
+        ::SetScrollInfo(m_hWnd, SB_CTL, lpScrollInfo, bRedraw);
+        return TRUE;
     }
     BOOL GetScrollInfo(LPSCROLLINFO lpScrollInfo, UINT nMask = SIF_ALL) {
-        lpScrollInfo->cbSize = sizeof(SCROLLINFO); lpScrollInfo->fMask = nMask; return ::GetScrollInfo(m_hWnd, SB_CTL, lpScrollInfo);
+        lpScrollInfo->cbSize = sizeof(SCROLLINFO);
+        lpScrollInfo->fMask = nMask;
+        return ::GetScrollInfo(m_hWnd, SB_CTL, lpScrollInfo);
     }
     int GetScrollLimit() { return CWnd::GetScrollLimit(SB_CTL); }
     BOOL GetScrollBarInfo(PSCROLLBARINFO pScrollInfo) const {
-        pScrollInfo->cbSize = sizeof(SCROLLBARINFO); return ::GetScrollBarInfo(m_hWnd, OBJID_CLIENT, pScrollInfo);
+        pScrollInfo->cbSize = sizeof(SCROLLBARINFO);
+        return ::GetScrollBarInfo(m_hWnd, OBJID_CLIENT, pScrollInfo);
     }
 };

@@ -59,8 +59,12 @@ public:
     CPen* GetCurrentPen() const { return CPen::FromHandle((HPEN)::GetCurrentObject(m_hAttribDC, OBJ_PEN)); }
     CBrush* GetCurrentBrush() const { return CBrush::FromHandle((HBRUSH)::GetCurrentObject(m_hAttribDC, OBJ_BRUSH)); }
     CFont* GetCurrentFont() const { return CFont::FromHandle((HFONT)::GetCurrentObject(m_hAttribDC, OBJ_FONT)); }
-    CBitmap* GetCurrentBitmap() const { return CBitmap::FromHandle((HBITMAP)::GetCurrentObject(m_hAttribDC, OBJ_BITMAP)); }
-    CPalette* GetCurrentPalette() const { return CPalette::FromHandle((HPALETTE)::GetCurrentObject(m_hAttribDC, OBJ_PAL)); }
+    CBitmap* GetCurrentBitmap() const {
+        return CBitmap::FromHandle((HBITMAP)::GetCurrentObject(m_hAttribDC, OBJ_BITMAP));
+    }
+    CPalette* GetCurrentPalette() const {
+        return CPalette::FromHandle((HPALETTE)::GetCurrentObject(m_hAttribDC, OBJ_PAL));
+    }
 
     // Colours and modes.
     COLORREF GetBkColor() const { return ::GetBkColor(m_hAttribDC); }
@@ -76,8 +80,16 @@ public:
     int GetStretchBltMode() const { return ::GetStretchBltMode(m_hAttribDC); }
     int SetStretchBltMode(int nStretchMode) { return ::SetStretchBltMode(m_hDC, nStretchMode); }
     COLORREF GetNearestColor(COLORREF crColor) const { return ::GetNearestColor(m_hAttribDC, crColor); }
-    CPoint GetBrushOrg() const { POINT p = {0, 0}; ::GetBrushOrgEx(m_hDC, &p); return p; }
-    CPoint SetBrushOrg(int x, int y) { POINT p = {0, 0}; ::SetBrushOrgEx(m_hDC, x, y, &p); return p; }
+    CPoint GetBrushOrg() const {
+        POINT p = {0, 0};
+        ::GetBrushOrgEx(m_hDC, &p);
+        return p;
+    }
+    CPoint SetBrushOrg(int x, int y) {
+        POINT p = {0, 0};
+        ::SetBrushOrgEx(m_hDC, x, y, &p);
+        return p;
+    }
     CPoint SetBrushOrg(POINT point) { return SetBrushOrg(point.x, point.y); }
     int SetArcDirection(int nArcDirection) { return ::SetArcDirection(m_hDC, nArcDirection); }
     DWORD SetLayout(DWORD dwLayout) { return ::SetLayout(m_hDC, dwLayout); }
@@ -86,21 +98,59 @@ public:
     // Coordinates.
     int GetMapMode() const { return ::GetMapMode(m_hAttribDC); }
     virtual int SetMapMode(int nMapMode) { return ::SetMapMode(m_hDC, nMapMode); }
-    CPoint GetViewportOrg() const { POINT p = {0, 0}; ::GetViewportOrgEx(m_hAttribDC, &p); return p; }
-    virtual CPoint SetViewportOrg(int x, int y) { POINT p = {0, 0}; ::SetViewportOrgEx(m_hDC, x, y, &p); return p; }
+    CPoint GetViewportOrg() const {
+        POINT p = {0, 0};
+        ::GetViewportOrgEx(m_hAttribDC, &p);
+        return p;
+    }
+    virtual CPoint SetViewportOrg(int x, int y) {
+        POINT p = {0, 0};
+        ::SetViewportOrgEx(m_hDC, x, y, &p);
+        return p;
+    }
     CPoint SetViewportOrg(POINT point) { return SetViewportOrg(point.x, point.y); }
     virtual CPoint OffsetViewportOrg(int nWidth, int nHeight) {
-        POINT p = {0, 0}; ::OffsetViewportOrgEx(m_hDC, nWidth, nHeight, &p); return p;
+        POINT p = {0, 0};
+        ::OffsetViewportOrgEx(m_hDC, nWidth, nHeight, &p);
+        return p;
     }
-    CSize GetViewportExt() const { SIZE s = {0, 0}; ::GetViewportExtEx(m_hAttribDC, &s); return s; }
-    virtual CSize SetViewportExt(int cx, int cy) { SIZE s = {0, 0}; ::SetViewportExtEx(m_hDC, cx, cy, &s); return s; }
+    CSize GetViewportExt() const {
+        SIZE s = {0, 0};
+        ::GetViewportExtEx(m_hAttribDC, &s);
+        return s;
+    }
+    virtual CSize SetViewportExt(int cx, int cy) {
+        SIZE s = {0, 0};
+        ::SetViewportExtEx(m_hDC, cx, cy, &s);
+        return s;
+    }
     CSize SetViewportExt(SIZE size) { return SetViewportExt(size.cx, size.cy); }
-    CPoint GetWindowOrg() const { POINT p = {0, 0}; ::GetWindowOrgEx(m_hAttribDC, &p); return p; }
-    CPoint SetWindowOrg(int x, int y) { POINT p = {0, 0}; ::SetWindowOrgEx(m_hDC, x, y, &p); return p; }
+    CPoint GetWindowOrg() const {
+        POINT p = {0, 0};
+        ::GetWindowOrgEx(m_hAttribDC, &p);
+        return p;
+    }
+    CPoint SetWindowOrg(int x, int y) {
+        POINT p = {0, 0};
+        ::SetWindowOrgEx(m_hDC, x, y, &p);
+        return p;
+    }
     CPoint SetWindowOrg(POINT point) { return SetWindowOrg(point.x, point.y); }
-    CPoint OffsetWindowOrg(int nWidth, int nHeight) { POINT p = {0, 0}; ::OffsetWindowOrgEx(m_hDC, nWidth, nHeight, &p); return p; }
-    CSize GetWindowExt() const { SIZE s = {0, 0}; ::GetWindowExtEx(m_hAttribDC, &s); return s; }
-    virtual CSize SetWindowExt(int cx, int cy) { SIZE s = {0, 0}; ::SetWindowExtEx(m_hDC, cx, cy, &s); return s; }
+    CPoint OffsetWindowOrg(int nWidth, int nHeight) {
+        POINT p = {0, 0};
+        ::OffsetWindowOrgEx(m_hDC, nWidth, nHeight, &p);
+        return p;
+    }
+    CSize GetWindowExt() const {
+        SIZE s = {0, 0};
+        ::GetWindowExtEx(m_hAttribDC, &s);
+        return s;
+    }
+    virtual CSize SetWindowExt(int cx, int cy) {
+        SIZE s = {0, 0};
+        ::SetWindowExtEx(m_hDC, cx, cy, &s);
+        return s;
+    }
     CSize SetWindowExt(SIZE size) { return SetWindowExt(size.cx, size.cy); }
     void DPtoLP(LPPOINT lpPoints, int nCount = 1) const { ::DPtoLP(m_hAttribDC, lpPoints, nCount); }
     void DPtoLP(LPRECT lpRect) const { ::DPtoLP(m_hAttribDC, (LPPOINT)lpRect, 2); }
@@ -121,22 +171,37 @@ public:
     int SelectClipRgn(CRgn* pRgn) { return ::SelectClipRgn(m_hDC, (HRGN)pRgn->GetSafeHandle()); }
     int SelectClipRgn(CRgn* pRgn, int nMode) { return ::ExtSelectClipRgn(m_hDC, (HRGN)pRgn->GetSafeHandle(), nMode); }
     int ExcludeClipRect(int x1, int y1, int x2, int y2) { return ::ExcludeClipRect(m_hDC, x1, y1, x2, y2); }
-    int ExcludeClipRect(LPCRECT lpRect) { return ::ExcludeClipRect(m_hDC, lpRect->left, lpRect->top, lpRect->right, lpRect->bottom); }
+    int ExcludeClipRect(LPCRECT lpRect) {
+        return ::ExcludeClipRect(m_hDC, lpRect->left, lpRect->top, lpRect->right, lpRect->bottom);
+    }
     int IntersectClipRect(int x1, int y1, int x2, int y2) { return ::IntersectClipRect(m_hDC, x1, y1, x2, y2); }
-    int IntersectClipRect(LPCRECT lpRect) { return ::IntersectClipRect(m_hDC, lpRect->left, lpRect->top, lpRect->right, lpRect->bottom); }
+    int IntersectClipRect(LPCRECT lpRect) {
+        return ::IntersectClipRect(m_hDC, lpRect->left, lpRect->top, lpRect->right, lpRect->bottom);
+    }
     int OffsetClipRgn(int x, int y) { return ::OffsetClipRgn(m_hDC, x, y); }
     int OffsetClipRgn(SIZE size) { return ::OffsetClipRgn(m_hDC, size.cx, size.cy); }
     int ExcludeUpdateRgn(CWnd* pWnd);
 
     // Lines and shapes.
-    CPoint GetCurrentPosition() const { POINT p = {0, 0}; ::GetCurrentPositionEx(m_hAttribDC, &p); return p; }
-    CPoint MoveTo(int x, int y) { POINT p = {0, 0}; ::MoveToEx(m_hDC, x, y, &p); return p; }
+    CPoint GetCurrentPosition() const {
+        POINT p = {0, 0};
+        ::GetCurrentPositionEx(m_hAttribDC, &p);
+        return p;
+    }
+    CPoint MoveTo(int x, int y) {
+        POINT p = {0, 0};
+        ::MoveToEx(m_hDC, x, y, &p);
+        return p;
+    }
     CPoint MoveTo(POINT point) { return MoveTo(point.x, point.y); }
     BOOL LineTo(int x, int y) { return ::LineTo(m_hDC, x, y); }
     BOOL LineTo(POINT point) { return ::LineTo(m_hDC, point.x, point.y); }
-    BOOL Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) { return ::Arc(m_hDC, x1, y1, x2, y2, x3, y3, x4, y4); }
+    BOOL Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
+        return ::Arc(m_hDC, x1, y1, x2, y2, x3, y3, x4, y4);
+    }
     BOOL Arc(LPCRECT lpRect, POINT ptStart, POINT ptEnd) {
-        return ::Arc(m_hDC, lpRect->left, lpRect->top, lpRect->right, lpRect->bottom, ptStart.x, ptStart.y, ptEnd.x, ptEnd.y);
+        return ::Arc(m_hDC, lpRect->left, lpRect->top, lpRect->right, lpRect->bottom, ptStart.x, ptStart.y, ptEnd.x,
+                     ptEnd.y);
     }
     BOOL AngleArc(int x, int y, int nRadius, float fStartAngle, float fSweepAngle) {
         return ::AngleArc(m_hDC, x, y, nRadius, fStartAngle, fSweepAngle);
@@ -164,29 +229,41 @@ public:
         return ::DrawStateW(m_hDC, hBrush, NULL, (LPARAM)lpszText, (WPARAM)nTextLen, pt.x, pt.y, size.cx, size.cy,
                             nFlags | (bPrefixText ? DST_PREFIXTEXT : DST_TEXT));
     }
-    BOOL Chord(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) { return ::Chord(m_hDC, x1, y1, x2, y2, x3, y3, x4, y4); }
+    BOOL Chord(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
+        return ::Chord(m_hDC, x1, y1, x2, y2, x3, y3, x4, y4);
+    }
     void DrawFocusRect(LPCRECT lpRect) { ::DrawFocusRect(m_hDC, lpRect); }
     BOOL Ellipse(int x1, int y1, int x2, int y2) { return ::Ellipse(m_hDC, x1, y1, x2, y2); }
     BOOL Ellipse(LPCRECT lpRect) { return ::Ellipse(m_hDC, lpRect->left, lpRect->top, lpRect->right, lpRect->bottom); }
-    BOOL Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) { return ::Pie(m_hDC, x1, y1, x2, y2, x3, y3, x4, y4); }
+    BOOL Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
+        return ::Pie(m_hDC, x1, y1, x2, y2, x3, y3, x4, y4);
+    }
     BOOL Polygon(const POINT* lpPoints, int nCount) { return ::Polygon(m_hDC, lpPoints, nCount); }
     BOOL PolyPolygon(const POINT* lpPoints, const INT* lpPolyCounts, int nCount) {
         return ::PolyPolygon(m_hDC, lpPoints, lpPolyCounts, nCount);
     }
     BOOL Rectangle(int x1, int y1, int x2, int y2) { return ::Rectangle(m_hDC, x1, y1, x2, y2); }
-    BOOL Rectangle(LPCRECT lpRect) { return ::Rectangle(m_hDC, lpRect->left, lpRect->top, lpRect->right, lpRect->bottom); }
-    BOOL RoundRect(int x1, int y1, int x2, int y2, int x3, int y3) { return ::RoundRect(m_hDC, x1, y1, x2, y2, x3, y3); }
+    BOOL Rectangle(LPCRECT lpRect) {
+        return ::Rectangle(m_hDC, lpRect->left, lpRect->top, lpRect->right, lpRect->bottom);
+    }
+    BOOL RoundRect(int x1, int y1, int x2, int y2, int x3, int y3) {
+        return ::RoundRect(m_hDC, x1, y1, x2, y2, x3, y3);
+    }
     BOOL RoundRect(LPCRECT lpRect, POINT point) {
         return ::RoundRect(m_hDC, lpRect->left, lpRect->top, lpRect->right, lpRect->bottom, point.x, point.y);
     }
-    BOOL FillRgn(CRgn* pRgn, CBrush* pBrush) { return ::FillRgn(m_hDC, (HRGN)pRgn->GetSafeHandle(), (HBRUSH)pBrush->GetSafeHandle()); }
+    BOOL FillRgn(CRgn* pRgn, CBrush* pBrush) {
+        return ::FillRgn(m_hDC, (HRGN)pRgn->GetSafeHandle(), (HBRUSH)pBrush->GetSafeHandle());
+    }
     BOOL FrameRgn(CRgn* pRgn, CBrush* pBrush, int nWidth, int nHeight) {
         return ::FrameRgn(m_hDC, (HRGN)pRgn->GetSafeHandle(), (HBRUSH)pBrush->GetSafeHandle(), nWidth, nHeight);
     }
     BOOL InvertRgn(CRgn* pRgn) { return ::InvertRgn(m_hDC, (HRGN)pRgn->GetSafeHandle()); }
     BOOL PaintRgn(CRgn* pRgn) { return ::PaintRgn(m_hDC, (HRGN)pRgn->GetSafeHandle()); }
     BOOL DrawEdge(LPRECT lpRect, UINT nEdge, UINT nFlags) { return ::DrawEdge(m_hDC, lpRect, nEdge, nFlags); }
-    BOOL DrawFrameControl(LPRECT lpRect, UINT nType, UINT nState) { return ::DrawFrameControl(m_hDC, lpRect, nType, nState); }
+    BOOL DrawFrameControl(LPRECT lpRect, UINT nType, UINT nState) {
+        return ::DrawFrameControl(m_hDC, lpRect, nType, nState);
+    }
 
     // The helpers every owner-drawn control uses.
     void FillSolidRect(LPCRECT lpRect, COLORREF clr);
@@ -199,13 +276,16 @@ public:
                       CBrush* pBrushLast = NULL);
 
     // Bitmaps.
-    BOOL PatBlt(int x, int y, int nWidth, int nHeight, DWORD dwRop) { return ::PatBlt(m_hDC, x, y, nWidth, nHeight, dwRop); }
+    BOOL PatBlt(int x, int y, int nWidth, int nHeight, DWORD dwRop) {
+        return ::PatBlt(m_hDC, x, y, nWidth, nHeight, dwRop);
+    }
     BOOL BitBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, int ySrc, DWORD dwRop) {
         return ::BitBlt(m_hDC, x, y, nWidth, nHeight, pSrcDC->GetSafeHdc(), xSrc, ySrc, dwRop);
     }
     BOOL StretchBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, int ySrc, int nSrcWidth,
                     int nSrcHeight, DWORD dwRop) {
-        return ::StretchBlt(m_hDC, x, y, nWidth, nHeight, pSrcDC->GetSafeHdc(), xSrc, ySrc, nSrcWidth, nSrcHeight, dwRop);
+        return ::StretchBlt(m_hDC, x, y, nWidth, nHeight, pSrcDC->GetSafeHdc(), xSrc, ySrc, nSrcWidth, nSrcHeight,
+                            dwRop);
     }
     BOOL TransparentBlt(int xDest, int yDest, int nDestWidth, int nDestHeight, CDC* pSrcDC, int xSrc, int ySrc,
                         int nSrcWidth, int nSrcHeight, UINT clrTransparent);
@@ -218,17 +298,22 @@ public:
     COLORREF SetPixel(POINT point, COLORREF crColor) { return ::SetPixel(m_hDC, point.x, point.y, crColor); }
     BOOL SetPixelV(int x, int y, COLORREF crColor) { return ::SetPixelV(m_hDC, x, y, crColor); }
     BOOL FloodFill(int x, int y, COLORREF crColor) { return ::FloodFill(m_hDC, x, y, crColor); }
-    BOOL ExtFloodFill(int x, int y, COLORREF crColor, UINT nFillType) { return ::ExtFloodFill(m_hDC, x, y, crColor, nFillType); }
-    BOOL MaskBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, int ySrc, CBitmap& maskBitmap,
-                 int xMask, int yMask, DWORD dwRop) {
+    BOOL ExtFloodFill(int x, int y, COLORREF crColor, UINT nFillType) {
+        return ::ExtFloodFill(m_hDC, x, y, crColor, nFillType);
+    }
+    BOOL MaskBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, int ySrc, CBitmap& maskBitmap, int xMask,
+                 int yMask, DWORD dwRop) {
         return ::MaskBlt(m_hDC, x, y, nWidth, nHeight, pSrcDC->GetSafeHdc(), xSrc, ySrc, (HBITMAP)maskBitmap.m_hObject,
                          xMask, yMask, dwRop);
     }
 
     // Text.
-    virtual BOOL TextOut(int x, int y, LPCTSTR lpszString, int nCount) { return ::TextOutW(m_hDC, x, y, lpszString, nCount); }
+    virtual BOOL TextOut(int x, int y, LPCTSTR lpszString, int nCount) {
+        return ::TextOutW(m_hDC, x, y, lpszString, nCount);
+    }
     BOOL TextOut(int x, int y, const CString& str) { return TextOut(x, y, (LPCTSTR)str, str.GetLength()); }
-    virtual BOOL ExtTextOut(int x, int y, UINT nOptions, LPCRECT lpRect, LPCTSTR lpszString, UINT nCount, LPINT lpDxWidths) {
+    virtual BOOL ExtTextOut(int x, int y, UINT nOptions, LPCRECT lpRect, LPCTSTR lpszString, UINT nCount,
+                            LPINT lpDxWidths) {
         return ::ExtTextOutW(m_hDC, x, y, nOptions, lpRect, lpszString, nCount, lpDxWidths);
     }
     BOOL ExtTextOut(int x, int y, UINT nOptions, LPCRECT lpRect, const CString& str, LPINT lpDxWidths) {
@@ -237,7 +322,9 @@ public:
     virtual int DrawText(LPCTSTR lpszString, int nCount, LPRECT lpRect, UINT nFormat) {
         return ::DrawTextW(m_hDC, lpszString, nCount, lpRect, nFormat);
     }
-    int DrawText(const CString& str, LPRECT lpRect, UINT nFormat) { return DrawText((LPCTSTR)str, str.GetLength(), lpRect, nFormat); }
+    int DrawText(const CString& str, LPRECT lpRect, UINT nFormat) {
+        return DrawText((LPCTSTR)str, str.GetLength(), lpRect, nFormat);
+    }
     virtual int DrawTextEx(LPTSTR lpszString, int nCount, LPRECT lpRect, UINT nFormat, LPDRAWTEXTPARAMS lpDTParams) {
         return ::DrawTextExW(m_hDC, lpszString, nCount, lpRect, nFormat, lpDTParams);
     }
@@ -265,7 +352,8 @@ public:
     BOOL GetCharWidth(UINT nFirstChar, UINT nLastChar, LPINT lpBuffer) const {
         return ::GetCharWidth32W(m_hAttribDC, nFirstChar, nLastChar, lpBuffer);
     }
-    BOOL GetTextExtentExPoint(LPCTSTR pgszString, int nCount, int nMaxExtent, LPINT lpnFit, LPINT alpDx, LPSIZE lpSize) const {
+    BOOL GetTextExtentExPoint(LPCTSTR pgszString, int nCount, int nMaxExtent, LPINT lpnFit, LPINT alpDx,
+                              LPSIZE lpSize) const {
         return ::GetTextExtentExPointW(m_hAttribDC, pgszString, nCount, nMaxExtent, lpnFit, alpDx, lpSize);
     }
     BOOL GrayString(CBrush* pBrush, GRAYSTRINGPROC lpfnOutput, LPARAM lpData, int nCount, int x, int y, int nWidth,
@@ -302,6 +390,7 @@ public:
     explicit CPaintDC(CWnd* pWnd);
     ~CPaintDC() override;
     PAINTSTRUCT m_ps;
+
 protected:
     HWND m_hWnd;
 };
@@ -312,6 +401,7 @@ class CClientDC : public CDC {
 public:
     explicit CClientDC(CWnd* pWnd);
     ~CClientDC() override;
+
 protected:
     HWND m_hWnd;
 };
@@ -322,6 +412,7 @@ class CWindowDC : public CDC {
 public:
     explicit CWindowDC(CWnd* pWnd);
     ~CWindowDC() override;
+
 protected:
     HWND m_hWnd;
 };

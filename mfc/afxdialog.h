@@ -54,12 +54,12 @@ public:
     void SetDefID(UINT nID) { ::SendMessageW(m_hWnd, DM_SETDEFID, nID, 0); }
     DWORD GetDefID() const { return (DWORD)::SendMessageW(m_hWnd, DM_GETDEFID, 0, 0); }
 
-    LPCTSTR m_lpszTemplateName;      // resource name or MAKEINTRESOURCE id
-    HGLOBAL m_hDialogTemplate;       // template handle given to InitModalIndirect/CreateIndirect
-    LPCDLGTEMPLATE m_lpDialogTemplate; // template in memory
+    LPCTSTR m_lpszTemplateName;         // resource name or MAKEINTRESOURCE id
+    HGLOBAL m_hDialogTemplate;          // template handle given to InitModalIndirect/CreateIndirect
+    LPCDLGTEMPLATE m_lpDialogTemplate;  // template in memory
     void* m_lpDialogInit;
-    CWnd* m_pParentWnd;              // parent/owner given at construction
-    HWND m_hWndTop;                  // top-level window disabled by DoModal
+    CWnd* m_pParentWnd;  // parent/owner given at construction
+    HWND m_hWndTop;      // top-level window disabled by DoModal
     UINT m_nIDHelp;
     BOOL m_bClosedByEndDialog;
 

@@ -89,7 +89,7 @@ public:
     CString Format(LPCTSTR pFormat) const;
     CString Format(UINT nID) const;
 
-    double m_span;                // days
+    double m_span;  // days
     DateTimeSpanStatus m_status;
 
 private:

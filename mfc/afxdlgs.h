@@ -10,6 +10,7 @@ class CCommonDialog : public CDialog {
     DECLARE_DYNAMIC(CCommonDialog)
 public:
     explicit CCommonDialog(CWnd* pParentWnd) noexcept : CDialog((UINT)0, pParentWnd) { m_lpszTemplateName = NULL; }
+
 protected:
     // The owner the system dialog gets (the top-level window of the parent
     // or of the main window), disabled while it runs as for any modal dialog.
@@ -42,9 +43,9 @@ public:
     BOOL m_bOpenFileDialog;
 
 protected:
-    CString m_strFilter;          // the filter with '\0' separators
+    CString m_strFilter;  // the filter with '\0' separators
     CString m_strDefExt;
-    wchar_t* m_szFileName;        // buffer of m_ofn.lpstrFile
+    wchar_t* m_szFileName;  // buffer of m_ofn.lpstrFile
     DWORD m_nFileNameChars;
     wchar_t m_szFileTitle[MAX_PATH];
 };

@@ -44,6 +44,7 @@ class CSimpleException : public CException {
 public:
     explicit CSimpleException(BOOL bAutoDelete = TRUE) noexcept : CException(bAutoDelete) {}
     BOOL GetErrorMessage(LPTSTR lpszError, UINT nMaxError, PUINT pnHelpContext = NULL) const override;
+
 protected:
     virtual LPCTSTR GetDefaultMessage() const;
 };
@@ -52,6 +53,7 @@ class CMemoryException : public CSimpleException {
     DECLARE_DYNAMIC(CMemoryException)
 public:
     explicit CMemoryException(BOOL bAutoDelete = TRUE) noexcept : CSimpleException(bAutoDelete) {}
+
 protected:
     LPCTSTR GetDefaultMessage() const override;
 };
@@ -60,6 +62,7 @@ class CNotSupportedException : public CSimpleException {
     DECLARE_DYNAMIC(CNotSupportedException)
 public:
     explicit CNotSupportedException(BOOL bAutoDelete = TRUE) noexcept : CSimpleException(bAutoDelete) {}
+
 protected:
     LPCTSTR GetDefaultMessage() const override;
 };
@@ -68,6 +71,7 @@ class CInvalidArgException : public CSimpleException {
     DECLARE_DYNAMIC(CInvalidArgException)
 public:
     explicit CInvalidArgException(BOOL bAutoDelete = TRUE) noexcept : CSimpleException(bAutoDelete) {}
+
 protected:
     LPCTSTR GetDefaultMessage() const override;
 };
@@ -76,6 +80,7 @@ class CResourceException : public CSimpleException {
     DECLARE_DYNAMIC(CResourceException)
 public:
     explicit CResourceException(BOOL bAutoDelete = TRUE) noexcept : CSimpleException(bAutoDelete) {}
+
 protected:
     LPCTSTR GetDefaultMessage() const override;
 };
@@ -86,6 +91,7 @@ class CUserException : public CSimpleException {
     DECLARE_DYNAMIC(CUserException)
 public:
     explicit CUserException(BOOL bAutoDelete = TRUE) noexcept : CSimpleException(bAutoDelete) {}
+
 protected:
     LPCTSTR GetDefaultMessage() const override;
 };
@@ -96,12 +102,12 @@ public:
     enum {
         none,
         genericException,
-        readOnly,      // storing into a loading archive
-        endOfFile,     // reading past the end of the data
-        writeOnly,     // loading from a storing archive
-        badIndex,      // an object or class reference that does not exist
-        badClass,      // an unknown class, or a class not of the one expected
-        badSchema,     // a schema the class cannot read
+        readOnly,   // storing into a loading archive
+        endOfFile,  // reading past the end of the data
+        writeOnly,  // loading from a storing archive
+        badIndex,   // an object or class reference that does not exist
+        badClass,   // an unknown class, or a class not of the one expected
+        badSchema,  // a schema the class cannot read
         bufferFull
     };
     explicit CArchiveException(int cause = CArchiveException::none, LPCTSTR lpszArchiveName = NULL);
@@ -180,43 +186,43 @@ void AFXAPI AfxTryRethrowing();
 // Called by CException::Delete: no TRY block may delete pException again.
 void AFXAPI AfxTryForget(CException* pException);
 
-#define TRY                                \
-    {                                      \
+#define TRY \
+    { \
         AFX_EXCEPTION_LINK _afxExceptionLink; \
         try {
-#define CATCH(class_name, e)             \
-    }                                    \
-    catch (class_name * e) {             \
+#define CATCH(class_name, e) \
+    } \
+    catch (class_name * e) { \
         _afxExceptionLink.m_pException = e;
-#define AND_CATCH(class_name, e)         \
-    }                                    \
-    catch (class_name * e) {             \
+#define AND_CATCH(class_name, e) \
+    } \
+    catch (class_name * e) { \
         _afxExceptionLink.m_pException = e;
 #define END_CATCH \
-    }             \
+    } \
     }
-#define CATCH_ALL(e)       \
-    }                      \
+#define CATCH_ALL(e) \
+    } \
     catch (CException * e) { \
         _afxExceptionLink.m_pException = e;
-#define AND_CATCH_ALL(e)   \
-    }                      \
+#define AND_CATCH_ALL(e) \
+    } \
     catch (CException * e) { \
         _afxExceptionLink.m_pException = e;
 #define END_CATCH_ALL \
-    }                 \
+    } \
     }
-#define END_TRY                           \
-    }                                     \
-    catch (CException * e) {              \
+#define END_TRY \
+    } \
+    catch (CException * e) { \
         _afxExceptionLink.m_pException = e; \
-    }                                     \
+    } \
     }
 #define THROW(e) throw e
 #define THROW_LAST() \
-    do {             \
+    do { \
         AfxTryRethrowing(); \
-        throw;       \
+        throw; \
     } while (0)
 
 #endif

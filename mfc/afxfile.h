@@ -80,7 +80,7 @@ public:
     static void PASCAL Rename(LPCTSTR lpszOldName, LPCTSTR lpszNewName);
     static void PASCAL Remove(LPCTSTR lpszFileName);
 
-    HANDLE m_hFile;       // the Win32 handle, hFileNull when closed
+    HANDLE m_hFile;  // the Win32 handle, hFileNull when closed
 protected:
     BOOL m_bCloseOnDelete;  // TRUE when this object opened the handle
     CString m_strFileName;
@@ -124,12 +124,12 @@ protected:
     virtual void Free(BYTE* lpMem);
     virtual void GrowFile(SIZE_T dwNewLen);
 
-    UINT m_nGrowBytes;      // growth step; 0: a fixed caller buffer
-    SIZE_T m_nPosition;     // current position
-    SIZE_T m_nBufferSize;   // bytes allocated
-    SIZE_T m_nFileSize;     // bytes in the file
-    BYTE* m_lpBuffer;       // the block (NULL while empty)
-    BOOL m_bAutoDelete;     // TRUE: the block is ours to free
+    UINT m_nGrowBytes;     // growth step; 0: a fixed caller buffer
+    SIZE_T m_nPosition;    // current position
+    SIZE_T m_nBufferSize;  // bytes allocated
+    SIZE_T m_nFileSize;    // bytes in the file
+    BYTE* m_lpBuffer;      // the block (NULL while empty)
+    BOOL m_bAutoDelete;    // TRUE: the block is ours to free
 };
 
 // A memory file in GMEM_MOVEABLE global memory, for the clipboard and OLE data

@@ -42,8 +42,11 @@ public:
         Attach(::ExtCreatePen(nPenStyle, nWidth, pLogBrush, nStyleCount, lpStyle));
     }
     static CPen* PASCAL FromHandle(HPEN hPen) { return static_cast<CPen*>(CGdiObject::FromHandle(hPen)); }
-    BOOL CreatePen(int nPenStyle, int nWidth, COLORREF crColor) { return Attach(::CreatePen(nPenStyle, nWidth, crColor)); }
-    BOOL CreatePen(int nPenStyle, int nWidth, const LOGBRUSH* pLogBrush, int nStyleCount = 0, const DWORD* lpStyle = NULL) {
+    BOOL CreatePen(int nPenStyle, int nWidth, COLORREF crColor) {
+        return Attach(::CreatePen(nPenStyle, nWidth, crColor));
+    }
+    BOOL CreatePen(int nPenStyle, int nWidth, const LOGBRUSH* pLogBrush, int nStyleCount = 0,
+                   const DWORD* lpStyle = NULL) {
         return Attach(::ExtCreatePen(nPenStyle, nWidth, pLogBrush, nStyleCount, lpStyle));
     }
     BOOL CreatePenIndirect(LPLOGPEN lpLogPen) { return Attach(::CreatePenIndirect(lpLogPen)); }
@@ -83,8 +86,8 @@ public:
                     BYTE bUnderline, BYTE cStrikeOut, BYTE nCharSet, BYTE nOutPrecision, BYTE nClipPrecision,
                     BYTE nQuality, BYTE nPitchAndFamily, LPCTSTR lpszFacename) {
         return Attach(::CreateFontW(nHeight, nWidth, nEscapement, nOrientation, nWeight, bItalic, bUnderline,
-                                    cStrikeOut, nCharSet, nOutPrecision, nClipPrecision, nQuality,
-                                    nPitchAndFamily, lpszFacename));
+                                    cStrikeOut, nCharSet, nOutPrecision, nClipPrecision, nQuality, nPitchAndFamily,
+                                    lpszFacename));
     }
     // Point sizes in tenths of a point, converted through pDC (the screen when NULL).
     BOOL CreatePointFont(int nPointSize, LPCTSTR lpszFaceName, CDC* pDC = NULL);
@@ -97,7 +100,9 @@ class CBitmap : public CGdiObject {
     DECLARE_DYNAMIC(CBitmap)
 public:
     CBitmap() noexcept {}
-    static CBitmap* PASCAL FromHandle(HBITMAP hBitmap) { return static_cast<CBitmap*>(CGdiObject::FromHandle(hBitmap)); }
+    static CBitmap* PASCAL FromHandle(HBITMAP hBitmap) {
+        return static_cast<CBitmap*>(CGdiObject::FromHandle(hBitmap));
+    }
     // Loaded from the current resource module.
     BOOL LoadBitmap(LPCTSTR lpszResourceName);
     BOOL LoadBitmap(UINT nIDResource) { return LoadBitmap(MAKEINTRESOURCE(nIDResource)); }
@@ -108,15 +113,27 @@ public:
     }
     BOOL CreateBitmapIndirect(LPBITMAP lpBitmap) { return Attach(::CreateBitmapIndirect(lpBitmap)); }
     BOOL CreateCompatibleBitmap(CDC* pDC, int nWidth, int nHeight);
-    BOOL CreateDiscardableBitmap(CDC* pDC, int nWidth, int nHeight) { return CreateCompatibleBitmap(pDC, nWidth, nHeight); }
+    BOOL CreateDiscardableBitmap(CDC* pDC, int nWidth, int nHeight) {
+        return CreateCompatibleBitmap(pDC, nWidth, nHeight);
+    }
     operator HBITMAP() const { return (HBITMAP)(AfxSafeThis(this) ? m_hObject : NULL); }
     int GetBitmap(BITMAP* pBitMap) const { return ::GetObjectW(m_hObject, sizeof(BITMAP), pBitMap); }
-    DWORD SetBitmapBits(DWORD dwCount, const void* lpBits) { return ::SetBitmapBits((HBITMAP)m_hObject, dwCount, lpBits); }
-    DWORD GetBitmapBits(DWORD dwCount, LPVOID lpBits) const { return ::GetBitmapBits((HBITMAP)m_hObject, dwCount, lpBits); }
-    CSize SetBitmapDimension(int nWidth, int nHeight) {
-        SIZE s = {0, 0}; ::SetBitmapDimensionEx((HBITMAP)m_hObject, nWidth, nHeight, &s); return s;
+    DWORD SetBitmapBits(DWORD dwCount, const void* lpBits) {
+        return ::SetBitmapBits((HBITMAP)m_hObject, dwCount, lpBits);
     }
-    CSize GetBitmapDimension() const { SIZE s = {0, 0}; ::GetBitmapDimensionEx((HBITMAP)m_hObject, &s); return s; }
+    DWORD GetBitmapBits(DWORD dwCount, LPVOID lpBits) const {
+        return ::GetBitmapBits((HBITMAP)m_hObject, dwCount, lpBits);
+    }
+    CSize SetBitmapDimension(int nWidth, int nHeight) {
+        SIZE s = {0, 0};
+        ::SetBitmapDimensionEx((HBITMAP)m_hObject, nWidth, nHeight, &s);
+        return s;
+    }
+    CSize GetBitmapDimension() const {
+        SIZE s = {0, 0};
+        ::GetBitmapDimensionEx((HBITMAP)m_hObject, &s);
+        return s;
+    }
 };
 
 class CRgn : public CGdiObject {
@@ -143,11 +160,15 @@ public:
         return Attach(::ExtCreateRegion(lpXForm, nCount, pRgnData));
     }
     void SetRectRgn(int x1, int y1, int x2, int y2) { ::SetRectRgn((HRGN)m_hObject, x1, y1, x2, y2); }
-    void SetRectRgn(LPCRECT lpRect) { ::SetRectRgn((HRGN)m_hObject, lpRect->left, lpRect->top, lpRect->right, lpRect->bottom); }
+    void SetRectRgn(LPCRECT lpRect) {
+        ::SetRectRgn((HRGN)m_hObject, lpRect->left, lpRect->top, lpRect->right, lpRect->bottom);
+    }
     int CombineRgn(const CRgn* pRgn1, const CRgn* pRgn2, int nCombineMode) {
         return ::CombineRgn((HRGN)m_hObject, (HRGN)pRgn1->GetSafeHandle(), (HRGN)pRgn2->GetSafeHandle(), nCombineMode);
     }
-    int CopyRgn(const CRgn* pRgnSrc) { return ::CombineRgn((HRGN)m_hObject, (HRGN)pRgnSrc->GetSafeHandle(), NULL, RGN_COPY); }
+    int CopyRgn(const CRgn* pRgnSrc) {
+        return ::CombineRgn((HRGN)m_hObject, (HRGN)pRgnSrc->GetSafeHandle(), NULL, RGN_COPY);
+    }
     BOOL EqualRgn(const CRgn* pRgn) const { return ::EqualRgn((HRGN)m_hObject, (HRGN)pRgn->GetSafeHandle()); }
     int OffsetRgn(int x, int y) { return ::OffsetRgn((HRGN)m_hObject, x, y); }
     int OffsetRgn(POINT point) { return ::OffsetRgn((HRGN)m_hObject, point.x, point.y); }
@@ -155,18 +176,26 @@ public:
     BOOL PtInRegion(int x, int y) const { return ::PtInRegion((HRGN)m_hObject, x, y); }
     BOOL PtInRegion(POINT point) const { return ::PtInRegion((HRGN)m_hObject, point.x, point.y); }
     BOOL RectInRegion(LPCRECT lpRect) const { return ::RectInRegion((HRGN)m_hObject, lpRect); }
-    int GetRegionData(LPRGNDATA lpRgnData, int nCount) const { return (int)::GetRegionData((HRGN)m_hObject, nCount, lpRgnData); }
+    int GetRegionData(LPRGNDATA lpRgnData, int nCount) const {
+        return (int)::GetRegionData((HRGN)m_hObject, nCount, lpRgnData);
+    }
 };
 
 class CPalette : public CGdiObject {
     DECLARE_DYNAMIC(CPalette)
 public:
     CPalette() noexcept {}
-    static CPalette* PASCAL FromHandle(HPALETTE hPalette) { return static_cast<CPalette*>(CGdiObject::FromHandle(hPalette)); }
+    static CPalette* PASCAL FromHandle(HPALETTE hPalette) {
+        return static_cast<CPalette*>(CGdiObject::FromHandle(hPalette));
+    }
     operator HPALETTE() const { return (HPALETTE)(AfxSafeThis(this) ? m_hObject : NULL); }
     BOOL CreatePalette(LPLOGPALETTE lpLogPalette) { return Attach(::CreatePalette(lpLogPalette)); }
     BOOL CreateHalftonePalette(CDC* pDC);
-    int GetEntryCount() const { WORD n = 0; ::GetObjectW(m_hObject, sizeof(WORD), &n); return n; }
+    int GetEntryCount() const {
+        WORD n = 0;
+        ::GetObjectW(m_hObject, sizeof(WORD), &n);
+        return n;
+    }
     UINT GetPaletteEntries(UINT nStartIndex, UINT nNumEntries, LPPALETTEENTRY lpPaletteColors) const {
         return ::GetPaletteEntries((HPALETTE)m_hObject, nStartIndex, nNumEntries, lpPaletteColors);
     }
@@ -176,7 +205,9 @@ public:
     void AnimatePalette(UINT nStartIndex, UINT nNumEntries, LPPALETTEENTRY lpPaletteColors) {
         ::AnimatePalette((HPALETTE)m_hObject, nStartIndex, nNumEntries, lpPaletteColors);
     }
-    UINT GetNearestPaletteIndex(COLORREF crColor) const { return ::GetNearestPaletteIndex((HPALETTE)m_hObject, crColor); }
+    UINT GetNearestPaletteIndex(COLORREF crColor) const {
+        return ::GetNearestPaletteIndex((HPALETTE)m_hObject, crColor);
+    }
     BOOL ResizePalette(UINT nNumEntries) { return ::ResizePalette((HPALETTE)m_hObject, nNumEntries); }
 };
 
@@ -229,7 +260,9 @@ public:
                                     (HBITMAP)pChecked->GetSafeHandle());
     }
     BOOL SetDefaultItem(UINT uItem, BOOL fByPos = FALSE) { return ::SetMenuDefaultItem(m_hMenu, uItem, fByPos); }
-    UINT GetDefaultItem(UINT gmdiFlags, BOOL fByPos = FALSE) { return ::GetMenuDefaultItem(m_hMenu, fByPos, gmdiFlags); }
+    UINT GetDefaultItem(UINT gmdiFlags, BOOL fByPos = FALSE) {
+        return ::GetMenuDefaultItem(m_hMenu, fByPos, gmdiFlags);
+    }
     UINT GetMenuItemCount() const { return (UINT)::GetMenuItemCount(m_hMenu); }
     UINT GetMenuItemID(int nPos) const { return ::GetMenuItemID(m_hMenu, nPos); }
     UINT GetMenuState(UINT nID, UINT nFlags) const { return ::GetMenuState(m_hMenu, nID, nFlags); }

@@ -54,9 +54,13 @@ struct CAfxAllocator {
     }
     void deallocate(T* p, size_t) noexcept { free(p); }
     template <class U>
-    bool operator==(const CAfxAllocator<U>&) const noexcept { return true; }
+    bool operator==(const CAfxAllocator<U>&) const noexcept {
+        return true;
+    }
     template <class U>
-    bool operator!=(const CAfxAllocator<U>&) const noexcept { return false; }
+    bool operator!=(const CAfxAllocator<U>&) const noexcept {
+        return false;
+    }
 };
 
 template <class K, class V>

@@ -21,48 +21,48 @@ class CCmdUI;
 #ifndef WM_CTLCOLOR
 #define WM_CTLCOLOR 0x0019
 #endif
-#define WM_QUERYAFXWNDPROC  0x0360
-#define WM_SIZEPARENT       0x0361
-#define WM_SETMESSAGESTRING 0x0362
-#define WM_IDLEUPDATECMDUI  0x0363
-#define WM_INITIALUPDATE    0x0364
-#define WM_COMMANDHELP      0x0365
-#define WM_HELPHITTEST      0x0366
-#define WM_EXITHELPMODE     0x0367
-#define WM_RECALCPARENT     0x0368
-#define WM_SIZECHILD        0x0369
-#define WM_KICKIDLE         0x036A
-#define WM_QUERYCENTERWND   0x036B
-#define WM_DISABLEMODAL     0x036C
-#define WM_FLOATSTATUS      0x036D
-#define WM_ACTIVATETOPLEVEL 0x036E
-#define WM_RESERVED_036F    0x036F
-#define WM_RESERVED_0370    0x0370
-#define WM_RESERVED_0371    0x0371
-#define WM_RESERVED_0372    0x0372
-#define WM_SOCKET_NOTIFY    0x0373
-#define WM_SOCKET_DEAD      0x0374
-#define WM_POPMESSAGESTRING 0x0375
-#define WM_HELPPROMPTADDR   0x0376
-#define WM_OCC_LOADFROMSTREAM 0x0376
-#define WM_OCC_LOADFROMSTORAGE 0x0377
-#define WM_OCC_INITNEW      0x0378
-#define WM_QUEUE_SENTINEL   0x0379
-#define WM_OCC_LOADFROMSTREAM_EX 0x037A
+#define WM_QUERYAFXWNDPROC        0x0360
+#define WM_SIZEPARENT             0x0361
+#define WM_SETMESSAGESTRING       0x0362
+#define WM_IDLEUPDATECMDUI        0x0363
+#define WM_INITIALUPDATE          0x0364
+#define WM_COMMANDHELP            0x0365
+#define WM_HELPHITTEST            0x0366
+#define WM_EXITHELPMODE           0x0367
+#define WM_RECALCPARENT           0x0368
+#define WM_SIZECHILD              0x0369
+#define WM_KICKIDLE               0x036A
+#define WM_QUERYCENTERWND         0x036B
+#define WM_DISABLEMODAL           0x036C
+#define WM_FLOATSTATUS            0x036D
+#define WM_ACTIVATETOPLEVEL       0x036E
+#define WM_RESERVED_036F          0x036F
+#define WM_RESERVED_0370          0x0370
+#define WM_RESERVED_0371          0x0371
+#define WM_RESERVED_0372          0x0372
+#define WM_SOCKET_NOTIFY          0x0373
+#define WM_SOCKET_DEAD            0x0374
+#define WM_POPMESSAGESTRING       0x0375
+#define WM_HELPPROMPTADDR         0x0376
+#define WM_OCC_LOADFROMSTREAM     0x0376
+#define WM_OCC_LOADFROMSTORAGE    0x0377
+#define WM_OCC_INITNEW            0x0378
+#define WM_QUEUE_SENTINEL         0x0379
+#define WM_OCC_LOADFROMSTREAM_EX  0x037A
 #define WM_OCC_LOADFROMSTORAGE_EX 0x037B
-#define WM_MFC_INITCTRL     0x037C
+#define WM_MFC_INITCTRL           0x037C
 
 // Reflected messages arrive at the child as WM_REFLECT_BASE + the message.
 #define WM_REFLECT_BASE 0xBC00
 
 // WM_FLOATSTATUS flags.
-#define FS_SHOW        0x01
-#define FS_HIDE        0x02
-#define FS_ACTIVATE    0x04
-#define FS_DEACTIVATE  0x08
-#define FS_ENABLE      0x10
-#define FS_DISABLE     0x20
-#define FS_SYNCACTIVE  0x40
+#define FS_SHOW       0x01
+#define FS_HIDE       0x02
+#define FS_ACTIVATE   0x04
+#define FS_DEACTIVATE 0x08
+#define FS_ENABLE     0x10
+#define FS_DISABLE    0x20
+#define FS_SYNCACTIVE 0x40
 
 // Command codes of OnCmdMsg.
 #define CN_COMMAND           0
@@ -93,16 +93,16 @@ struct AFX_MSGCALL {
 typedef BOOL (*AFX_MSGTHUNK)(CCmdTarget* pTarget, AFX_MSGCALL& call);
 
 struct AFX_MSGMAP_ENTRY {
-    UINT nMessage;      // window message, WM_COMMAND, WM_NOTIFY, reflected codes
-    UINT nCode;         // control or notification code (low word), CN_UPDATE_COMMAND_UI
-    UINT nID;           // first control id (0 for window messages)
-    UINT nLastID;       // last control id of a range
-    const UINT* pnRegisteredMessage; // ON_REGISTERED_MESSAGE: the id variable
-    AFX_MSGTHUNK pfn;   // the thunk; NULL ends the table
+    UINT nMessage;                    // window message, WM_COMMAND, WM_NOTIFY, reflected codes
+    UINT nCode;                       // control or notification code (low word), CN_UPDATE_COMMAND_UI
+    UINT nID;                         // first control id (0 for window messages)
+    UINT nLastID;                     // last control id of a range
+    const UINT* pnRegisteredMessage;  // ON_REGISTERED_MESSAGE: the id variable
+    AFX_MSGTHUNK pfn;                 // the thunk; NULL ends the table
 };
 
 struct AFX_MSGMAP {
-    const AFX_MSGMAP* (PASCAL* pfnGetBaseMap)(); // NULL for CCmdTarget
+    const AFX_MSGMAP*(PASCAL* pfnGetBaseMap)();  // NULL for CCmdTarget
     const AFX_MSGMAP_ENTRY* lpEntries;
 };
 
@@ -132,7 +132,7 @@ struct AFX_CMDHANDLERINFO {
 #define DECLARE_MESSAGE_MAP() \
 protected: \
     static const AFX_MSGMAP* PASCAL GetThisMessageMap(); \
-    virtual const AFX_MSGMAP* GetMessageMap() const override; \
+    virtual const AFX_MSGMAP* GetMessageMap() const override;
 
 #define BEGIN_MESSAGE_MAP(theClass, baseClass) \
     const AFX_MSGMAP* theClass::GetMessageMap() const { return GetThisMessageMap(); } \
@@ -140,83 +140,101 @@ protected: \
         typedef theClass ThisClass [[maybe_unused]]; \
         typedef baseClass TheBaseClass; \
         static const AFX_MSGMAP_ENTRY _messageEntries[] = {
-
 #define BEGIN_TEMPLATE_MESSAGE_MAP(theClass, type_name, baseClass) \
     template <typename type_name> \
-    const AFX_MSGMAP* theClass<type_name>::GetMessageMap() const { return GetThisMessageMap(); } \
+    const AFX_MSGMAP* theClass<type_name>::GetMessageMap() const { \
+        return GetThisMessageMap(); \
+    } \
     template <typename type_name> \
     const AFX_MSGMAP* PASCAL theClass<type_name>::GetThisMessageMap() { \
         typedef theClass<type_name> ThisClass; \
         typedef baseClass TheBaseClass; \
         static const AFX_MSGMAP_ENTRY _messageEntries[] = {
-
 #define END_MESSAGE_MAP() \
-            {0, 0, 0, 0, nullptr, nullptr} }; \
-        static const AFX_MSGMAP messageMap = { &TheBaseClass::GetThisMessageMap, &_messageEntries[0] }; \
-        return &messageMap; \
+    { 0, 0, 0, 0, nullptr, nullptr } \
+    } \
+    ; \
+    static const AFX_MSGMAP messageMap = {&TheBaseClass::GetThisMessageMap, &_messageEntries[0]}; \
+    return &messageMap; \
     }
 
 // The body of a thunk: p_ is the target as the map's class, c_ the call.
 #define AFX_THUNK(...) \
     [](CCmdTarget* t_, AFX_MSGCALL& c_) -> BOOL { \
-        ThisClass* p_ = static_cast<ThisClass*>(t_); (void)p_; (void)c_; __VA_ARGS__ }
+        ThisClass* p_ = static_cast<ThisClass*>(t_); \
+        (void)p_; \
+        (void)c_; \
+        __VA_ARGS__ \
+    }
 
-#define AFX_WM_ENTRY(msg, ...) { (UINT)(msg), 0, 0, 0, nullptr, AFX_THUNK(__VA_ARGS__) },
-#define AFX_VOID_ENTRY(msg, call) AFX_WM_ENTRY(msg, p_->call; return TRUE;)
+#define AFX_WM_ENTRY(msg, ...)      {(UINT)(msg), 0, 0, 0, nullptr, AFX_THUNK(__VA_ARGS__)},
+#define AFX_VOID_ENTRY(msg, call)   AFX_WM_ENTRY(msg, p_->call; return TRUE;)
 #define AFX_RESULT_ENTRY(msg, call) AFX_WM_ENTRY(msg, c_.lResult = (LRESULT)(p_->call); return TRUE;)
 
-#define AFX_PT_  CPoint(GET_X_LPARAM(c_.lParam), GET_Y_LPARAM(c_.lParam))
+#define AFX_PT_     CPoint(GET_X_LPARAM(c_.lParam), GET_Y_LPARAM(c_.lParam))
 #define AFX_WND_(h) CWnd::FromHandle((HWND)(h))
 
 // ---- Window messages with the standard handler signatures -----------------
-#define ON_WM_CREATE()          AFX_RESULT_ENTRY(WM_CREATE, OnCreate(reinterpret_cast<LPCREATESTRUCT>(c_.lParam)))
-#define ON_WM_NCCREATE()        AFX_RESULT_ENTRY(WM_NCCREATE, OnNcCreate(reinterpret_cast<LPCREATESTRUCT>(c_.lParam)))
-#define ON_WM_DESTROY()         AFX_VOID_ENTRY(WM_DESTROY, OnDestroy())
-#define ON_WM_NCDESTROY()       AFX_VOID_ENTRY(WM_NCDESTROY, OnNcDestroy())
-#define ON_WM_CLOSE()           AFX_VOID_ENTRY(WM_CLOSE, OnClose())
-#define ON_WM_PAINT()           AFX_VOID_ENTRY(WM_PAINT, OnPaint())
-#define ON_WM_NCPAINT()         AFX_VOID_ENTRY(WM_NCPAINT, OnNcPaint())
-#define ON_WM_ERASEBKGND()      AFX_RESULT_ENTRY(WM_ERASEBKGND, OnEraseBkgnd(CDC::FromHandle((HDC)c_.wParam)))
-#define ON_WM_ICONERASEBKGND()  AFX_VOID_ENTRY(WM_ICONERASEBKGND, OnIconEraseBkgnd(CDC::FromHandle((HDC)c_.wParam)))
-#define ON_WM_SIZE()            AFX_VOID_ENTRY(WM_SIZE, OnSize((UINT)c_.wParam, (short)LOWORD(c_.lParam), (short)HIWORD(c_.lParam)))
-#define ON_WM_SIZING()          AFX_VOID_ENTRY(WM_SIZING, OnSizing((UINT)c_.wParam, reinterpret_cast<LPRECT>(c_.lParam)))
-#define ON_WM_MOVE()            AFX_VOID_ENTRY(WM_MOVE, OnMove((short)LOWORD(c_.lParam), (short)HIWORD(c_.lParam)))
-#define ON_WM_MOVING()          AFX_VOID_ENTRY(WM_MOVING, OnMoving((UINT)c_.wParam, reinterpret_cast<LPRECT>(c_.lParam)))
-#define ON_WM_ENTERSIZEMOVE()   AFX_VOID_ENTRY(WM_ENTERSIZEMOVE, OnEnterSizeMove())
-#define ON_WM_EXITSIZEMOVE()    AFX_VOID_ENTRY(WM_EXITSIZEMOVE, OnExitSizeMove())
-#define ON_WM_SHOWWINDOW()      AFX_VOID_ENTRY(WM_SHOWWINDOW, OnShowWindow((BOOL)c_.wParam, (UINT)c_.lParam))
-#define ON_WM_ACTIVATE()        AFX_VOID_ENTRY(WM_ACTIVATE, OnActivate((UINT)LOWORD(c_.wParam), AFX_WND_(c_.lParam), (BOOL)HIWORD(c_.wParam)))
-#define ON_WM_ACTIVATEAPP()     AFX_VOID_ENTRY(WM_ACTIVATEAPP, OnActivateApp((BOOL)c_.wParam, (DWORD)c_.lParam))
-#define ON_WM_NCACTIVATE()      AFX_RESULT_ENTRY(WM_NCACTIVATE, OnNcActivate((BOOL)c_.wParam))
-#define ON_WM_MOUSEACTIVATE()   AFX_RESULT_ENTRY(WM_MOUSEACTIVATE, OnMouseActivate(AFX_WND_(c_.wParam), (UINT)LOWORD(c_.lParam), (UINT)HIWORD(c_.lParam)))
-#define ON_WM_CHILDACTIVATE()   AFX_VOID_ENTRY(WM_CHILDACTIVATE, OnChildActivate())
-#define ON_WM_MDIACTIVATE()     AFX_VOID_ENTRY(WM_MDIACTIVATE, OnMDIActivate((HWND)c_.lParam == p_->m_hWnd, AFX_WND_(c_.lParam), AFX_WND_(c_.wParam)))
-#define ON_WM_ENABLE()          AFX_VOID_ENTRY(WM_ENABLE, OnEnable((BOOL)c_.wParam))
-#define ON_WM_SETFOCUS()        AFX_VOID_ENTRY(WM_SETFOCUS, OnSetFocus(AFX_WND_(c_.wParam)))
-#define ON_WM_KILLFOCUS()       AFX_VOID_ENTRY(WM_KILLFOCUS, OnKillFocus(AFX_WND_(c_.wParam)))
-#define ON_WM_TIMER()           AFX_VOID_ENTRY(WM_TIMER, OnTimer((UINT_PTR)c_.wParam))
-#define AFX_KEY_ARGS_           (UINT)c_.wParam, (UINT)LOWORD(c_.lParam), (UINT)HIWORD(c_.lParam)
-#define ON_WM_KEYDOWN()         AFX_VOID_ENTRY(WM_KEYDOWN, OnKeyDown(AFX_KEY_ARGS_))
-#define ON_WM_KEYUP()           AFX_VOID_ENTRY(WM_KEYUP, OnKeyUp(AFX_KEY_ARGS_))
-#define ON_WM_SYSKEYDOWN()      AFX_VOID_ENTRY(WM_SYSKEYDOWN, OnSysKeyDown(AFX_KEY_ARGS_))
-#define ON_WM_SYSKEYUP()        AFX_VOID_ENTRY(WM_SYSKEYUP, OnSysKeyUp(AFX_KEY_ARGS_))
-#define ON_WM_CHAR()            AFX_VOID_ENTRY(WM_CHAR, OnChar(AFX_KEY_ARGS_))
-#define ON_WM_SYSCHAR()         AFX_VOID_ENTRY(WM_SYSCHAR, OnSysChar(AFX_KEY_ARGS_))
-#define ON_WM_DEADCHAR()        AFX_VOID_ENTRY(WM_DEADCHAR, OnDeadChar(AFX_KEY_ARGS_))
-#define ON_WM_LBUTTONDOWN()     AFX_VOID_ENTRY(WM_LBUTTONDOWN, OnLButtonDown((UINT)c_.wParam, AFX_PT_))
-#define ON_WM_LBUTTONUP()       AFX_VOID_ENTRY(WM_LBUTTONUP, OnLButtonUp((UINT)c_.wParam, AFX_PT_))
-#define ON_WM_LBUTTONDBLCLK()   AFX_VOID_ENTRY(WM_LBUTTONDBLCLK, OnLButtonDblClk((UINT)c_.wParam, AFX_PT_))
-#define ON_WM_RBUTTONDOWN()     AFX_VOID_ENTRY(WM_RBUTTONDOWN, OnRButtonDown((UINT)c_.wParam, AFX_PT_))
-#define ON_WM_RBUTTONUP()       AFX_VOID_ENTRY(WM_RBUTTONUP, OnRButtonUp((UINT)c_.wParam, AFX_PT_))
-#define ON_WM_RBUTTONDBLCLK()   AFX_VOID_ENTRY(WM_RBUTTONDBLCLK, OnRButtonDblClk((UINT)c_.wParam, AFX_PT_))
-#define ON_WM_MBUTTONDOWN()     AFX_VOID_ENTRY(WM_MBUTTONDOWN, OnMButtonDown((UINT)c_.wParam, AFX_PT_))
-#define ON_WM_MBUTTONUP()       AFX_VOID_ENTRY(WM_MBUTTONUP, OnMButtonUp((UINT)c_.wParam, AFX_PT_))
-#define ON_WM_MBUTTONDBLCLK()   AFX_VOID_ENTRY(WM_MBUTTONDBLCLK, OnMButtonDblClk((UINT)c_.wParam, AFX_PT_))
-#define ON_WM_XBUTTONDOWN()     AFX_VOID_ENTRY(WM_XBUTTONDOWN, OnXButtonDown((UINT)GET_KEYSTATE_WPARAM(c_.wParam), (UINT)GET_XBUTTON_WPARAM(c_.wParam), AFX_PT_))
-#define ON_WM_XBUTTONUP()       AFX_VOID_ENTRY(WM_XBUTTONUP, OnXButtonUp((UINT)GET_KEYSTATE_WPARAM(c_.wParam), (UINT)GET_XBUTTON_WPARAM(c_.wParam), AFX_PT_))
-#define ON_WM_MOUSEMOVE()       AFX_VOID_ENTRY(WM_MOUSEMOVE, OnMouseMove((UINT)c_.wParam, AFX_PT_))
-#define ON_WM_MOUSEWHEEL()      AFX_RESULT_ENTRY(WM_MOUSEWHEEL, OnMouseWheel((UINT)LOWORD(c_.wParam), (short)HIWORD(c_.wParam), AFX_PT_))
-#define ON_WM_MOUSEHWHEEL()     AFX_VOID_ENTRY(WM_MOUSEHWHEEL, OnMouseHWheel((UINT)LOWORD(c_.wParam), (short)HIWORD(c_.wParam), AFX_PT_))
+#define ON_WM_CREATE()         AFX_RESULT_ENTRY(WM_CREATE, OnCreate(reinterpret_cast<LPCREATESTRUCT>(c_.lParam)))
+#define ON_WM_NCCREATE()       AFX_RESULT_ENTRY(WM_NCCREATE, OnNcCreate(reinterpret_cast<LPCREATESTRUCT>(c_.lParam)))
+#define ON_WM_DESTROY()        AFX_VOID_ENTRY(WM_DESTROY, OnDestroy())
+#define ON_WM_NCDESTROY()      AFX_VOID_ENTRY(WM_NCDESTROY, OnNcDestroy())
+#define ON_WM_CLOSE()          AFX_VOID_ENTRY(WM_CLOSE, OnClose())
+#define ON_WM_PAINT()          AFX_VOID_ENTRY(WM_PAINT, OnPaint())
+#define ON_WM_NCPAINT()        AFX_VOID_ENTRY(WM_NCPAINT, OnNcPaint())
+#define ON_WM_ERASEBKGND()     AFX_RESULT_ENTRY(WM_ERASEBKGND, OnEraseBkgnd(CDC::FromHandle((HDC)c_.wParam)))
+#define ON_WM_ICONERASEBKGND() AFX_VOID_ENTRY(WM_ICONERASEBKGND, OnIconEraseBkgnd(CDC::FromHandle((HDC)c_.wParam)))
+#define ON_WM_SIZE() \
+    AFX_VOID_ENTRY(WM_SIZE, OnSize((UINT)c_.wParam, (short)LOWORD(c_.lParam), (short)HIWORD(c_.lParam)))
+#define ON_WM_SIZING()        AFX_VOID_ENTRY(WM_SIZING, OnSizing((UINT)c_.wParam, reinterpret_cast<LPRECT>(c_.lParam)))
+#define ON_WM_MOVE()          AFX_VOID_ENTRY(WM_MOVE, OnMove((short)LOWORD(c_.lParam), (short)HIWORD(c_.lParam)))
+#define ON_WM_MOVING()        AFX_VOID_ENTRY(WM_MOVING, OnMoving((UINT)c_.wParam, reinterpret_cast<LPRECT>(c_.lParam)))
+#define ON_WM_ENTERSIZEMOVE() AFX_VOID_ENTRY(WM_ENTERSIZEMOVE, OnEnterSizeMove())
+#define ON_WM_EXITSIZEMOVE()  AFX_VOID_ENTRY(WM_EXITSIZEMOVE, OnExitSizeMove())
+#define ON_WM_SHOWWINDOW()    AFX_VOID_ENTRY(WM_SHOWWINDOW, OnShowWindow((BOOL)c_.wParam, (UINT)c_.lParam))
+#define ON_WM_ACTIVATE() \
+    AFX_VOID_ENTRY(WM_ACTIVATE, OnActivate((UINT)LOWORD(c_.wParam), AFX_WND_(c_.lParam), (BOOL)HIWORD(c_.wParam)))
+#define ON_WM_ACTIVATEAPP() AFX_VOID_ENTRY(WM_ACTIVATEAPP, OnActivateApp((BOOL)c_.wParam, (DWORD)c_.lParam))
+#define ON_WM_NCACTIVATE()  AFX_RESULT_ENTRY(WM_NCACTIVATE, OnNcActivate((BOOL)c_.wParam))
+#define ON_WM_MOUSEACTIVATE() \
+    AFX_RESULT_ENTRY(WM_MOUSEACTIVATE, \
+                     OnMouseActivate(AFX_WND_(c_.wParam), (UINT)LOWORD(c_.lParam), (UINT)HIWORD(c_.lParam)))
+#define ON_WM_CHILDACTIVATE() AFX_VOID_ENTRY(WM_CHILDACTIVATE, OnChildActivate())
+#define ON_WM_MDIACTIVATE() \
+    AFX_VOID_ENTRY(WM_MDIACTIVATE, \
+                   OnMDIActivate((HWND)c_.lParam == p_->m_hWnd, AFX_WND_(c_.lParam), AFX_WND_(c_.wParam)))
+#define ON_WM_ENABLE()        AFX_VOID_ENTRY(WM_ENABLE, OnEnable((BOOL)c_.wParam))
+#define ON_WM_SETFOCUS()      AFX_VOID_ENTRY(WM_SETFOCUS, OnSetFocus(AFX_WND_(c_.wParam)))
+#define ON_WM_KILLFOCUS()     AFX_VOID_ENTRY(WM_KILLFOCUS, OnKillFocus(AFX_WND_(c_.wParam)))
+#define ON_WM_TIMER()         AFX_VOID_ENTRY(WM_TIMER, OnTimer((UINT_PTR)c_.wParam))
+#define AFX_KEY_ARGS_         (UINT) c_.wParam, (UINT)LOWORD(c_.lParam), (UINT)HIWORD(c_.lParam)
+#define ON_WM_KEYDOWN()       AFX_VOID_ENTRY(WM_KEYDOWN, OnKeyDown(AFX_KEY_ARGS_))
+#define ON_WM_KEYUP()         AFX_VOID_ENTRY(WM_KEYUP, OnKeyUp(AFX_KEY_ARGS_))
+#define ON_WM_SYSKEYDOWN()    AFX_VOID_ENTRY(WM_SYSKEYDOWN, OnSysKeyDown(AFX_KEY_ARGS_))
+#define ON_WM_SYSKEYUP()      AFX_VOID_ENTRY(WM_SYSKEYUP, OnSysKeyUp(AFX_KEY_ARGS_))
+#define ON_WM_CHAR()          AFX_VOID_ENTRY(WM_CHAR, OnChar(AFX_KEY_ARGS_))
+#define ON_WM_SYSCHAR()       AFX_VOID_ENTRY(WM_SYSCHAR, OnSysChar(AFX_KEY_ARGS_))
+#define ON_WM_DEADCHAR()      AFX_VOID_ENTRY(WM_DEADCHAR, OnDeadChar(AFX_KEY_ARGS_))
+#define ON_WM_LBUTTONDOWN()   AFX_VOID_ENTRY(WM_LBUTTONDOWN, OnLButtonDown((UINT)c_.wParam, AFX_PT_))
+#define ON_WM_LBUTTONUP()     AFX_VOID_ENTRY(WM_LBUTTONUP, OnLButtonUp((UINT)c_.wParam, AFX_PT_))
+#define ON_WM_LBUTTONDBLCLK() AFX_VOID_ENTRY(WM_LBUTTONDBLCLK, OnLButtonDblClk((UINT)c_.wParam, AFX_PT_))
+#define ON_WM_RBUTTONDOWN()   AFX_VOID_ENTRY(WM_RBUTTONDOWN, OnRButtonDown((UINT)c_.wParam, AFX_PT_))
+#define ON_WM_RBUTTONUP()     AFX_VOID_ENTRY(WM_RBUTTONUP, OnRButtonUp((UINT)c_.wParam, AFX_PT_))
+#define ON_WM_RBUTTONDBLCLK() AFX_VOID_ENTRY(WM_RBUTTONDBLCLK, OnRButtonDblClk((UINT)c_.wParam, AFX_PT_))
+#define ON_WM_MBUTTONDOWN()   AFX_VOID_ENTRY(WM_MBUTTONDOWN, OnMButtonDown((UINT)c_.wParam, AFX_PT_))
+#define ON_WM_MBUTTONUP()     AFX_VOID_ENTRY(WM_MBUTTONUP, OnMButtonUp((UINT)c_.wParam, AFX_PT_))
+#define ON_WM_MBUTTONDBLCLK() AFX_VOID_ENTRY(WM_MBUTTONDBLCLK, OnMButtonDblClk((UINT)c_.wParam, AFX_PT_))
+#define ON_WM_XBUTTONDOWN() \
+    AFX_VOID_ENTRY(WM_XBUTTONDOWN, \
+                   OnXButtonDown((UINT)GET_KEYSTATE_WPARAM(c_.wParam), (UINT)GET_XBUTTON_WPARAM(c_.wParam), AFX_PT_))
+#define ON_WM_XBUTTONUP() \
+    AFX_VOID_ENTRY(WM_XBUTTONUP, \
+                   OnXButtonUp((UINT)GET_KEYSTATE_WPARAM(c_.wParam), (UINT)GET_XBUTTON_WPARAM(c_.wParam), AFX_PT_))
+#define ON_WM_MOUSEMOVE() AFX_VOID_ENTRY(WM_MOUSEMOVE, OnMouseMove((UINT)c_.wParam, AFX_PT_))
+#define ON_WM_MOUSEWHEEL() \
+    AFX_RESULT_ENTRY(WM_MOUSEWHEEL, OnMouseWheel((UINT)LOWORD(c_.wParam), (short)HIWORD(c_.wParam), AFX_PT_))
+#define ON_WM_MOUSEHWHEEL() \
+    AFX_VOID_ENTRY(WM_MOUSEHWHEEL, OnMouseHWheel((UINT)LOWORD(c_.wParam), (short)HIWORD(c_.wParam), AFX_PT_))
 #define ON_WM_MOUSELEAVE()      AFX_VOID_ENTRY(WM_MOUSELEAVE, OnMouseLeave())
 #define ON_WM_MOUSEHOVER()      AFX_VOID_ENTRY(WM_MOUSEHOVER, OnMouseHover((UINT)c_.wParam, AFX_PT_))
 #define ON_WM_NCMOUSELEAVE()    AFX_VOID_ENTRY(WM_NCMOUSELEAVE, OnNcMouseLeave())
@@ -231,142 +249,227 @@ protected: \
 #define ON_WM_NCMBUTTONDOWN()   AFX_VOID_ENTRY(WM_NCMBUTTONDOWN, OnNcMButtonDown((UINT)c_.wParam, AFX_PT_))
 #define ON_WM_NCMBUTTONUP()     AFX_VOID_ENTRY(WM_NCMBUTTONUP, OnNcMButtonUp((UINT)c_.wParam, AFX_PT_))
 #define ON_WM_NCHITTEST()       AFX_RESULT_ENTRY(WM_NCHITTEST, OnNcHitTest(AFX_PT_))
-#define ON_WM_NCCALCSIZE()      AFX_VOID_ENTRY(WM_NCCALCSIZE, OnNcCalcSize((BOOL)c_.wParam, reinterpret_cast<NCCALCSIZE_PARAMS*>(c_.lParam)))
-#define ON_WM_SETCURSOR()       AFX_RESULT_ENTRY(WM_SETCURSOR, OnSetCursor(AFX_WND_(c_.wParam), (UINT)LOWORD(c_.lParam), (UINT)HIWORD(c_.lParam)))
-#define ON_WM_GETMINMAXINFO()   AFX_VOID_ENTRY(WM_GETMINMAXINFO, OnGetMinMaxInfo(reinterpret_cast<MINMAXINFO*>(c_.lParam)))
-#define ON_WM_WINDOWPOSCHANGING() AFX_VOID_ENTRY(WM_WINDOWPOSCHANGING, OnWindowPosChanging(reinterpret_cast<WINDOWPOS*>(c_.lParam)))
-#define ON_WM_WINDOWPOSCHANGED()  AFX_VOID_ENTRY(WM_WINDOWPOSCHANGED, OnWindowPosChanged(reinterpret_cast<WINDOWPOS*>(c_.lParam)))
-#define ON_WM_SYSCOMMAND()      AFX_VOID_ENTRY(WM_SYSCOMMAND, OnSysCommand((UINT)c_.wParam, c_.lParam))
-#define ON_WM_HSCROLL()         AFX_VOID_ENTRY(WM_HSCROLL, OnHScroll((UINT)LOWORD(c_.wParam), (UINT)HIWORD(c_.wParam), reinterpret_cast<CScrollBar*>(AFX_WND_(c_.lParam))))
-#define ON_WM_VSCROLL()         AFX_VOID_ENTRY(WM_VSCROLL, OnVScroll((UINT)LOWORD(c_.wParam), (UINT)HIWORD(c_.wParam), reinterpret_cast<CScrollBar*>(AFX_WND_(c_.lParam))))
-#define ON_WM_CTLCOLOR()        AFX_RESULT_ENTRY(WM_CTLCOLOR, OnCtlColor(CDC::FromHandle((HDC)c_.wParam), AFX_WND_(c_.lParam), c_.message - WM_CTLCOLORMSGBOX))
-#define ON_WM_DRAWITEM()        AFX_VOID_ENTRY(WM_DRAWITEM, OnDrawItem((int)c_.wParam, reinterpret_cast<LPDRAWITEMSTRUCT>(c_.lParam)))
-#define ON_WM_MEASUREITEM()     AFX_VOID_ENTRY(WM_MEASUREITEM, OnMeasureItem((int)c_.wParam, reinterpret_cast<LPMEASUREITEMSTRUCT>(c_.lParam)))
-#define ON_WM_COMPAREITEM()     AFX_RESULT_ENTRY(WM_COMPAREITEM, OnCompareItem((int)c_.wParam, reinterpret_cast<LPCOMPAREITEMSTRUCT>(c_.lParam)))
-#define ON_WM_DELETEITEM()      AFX_VOID_ENTRY(WM_DELETEITEM, OnDeleteItem((int)c_.wParam, reinterpret_cast<LPDELETEITEMSTRUCT>(c_.lParam)))
-#define ON_WM_CHARTOITEM()      AFX_RESULT_ENTRY(WM_CHARTOITEM, OnCharToItem((UINT)LOWORD(c_.wParam), reinterpret_cast<CListBox*>(AFX_WND_(c_.lParam)), (UINT)HIWORD(c_.wParam)))
-#define ON_WM_VKEYTOITEM()      AFX_RESULT_ENTRY(WM_VKEYTOITEM, OnVKeyToItem((UINT)LOWORD(c_.wParam), reinterpret_cast<CListBox*>(AFX_WND_(c_.lParam)), (UINT)HIWORD(c_.wParam)))
-#define ON_WM_GETDLGCODE()      AFX_RESULT_ENTRY(WM_GETDLGCODE, OnGetDlgCode())
-#define ON_WM_CONTEXTMENU()     AFX_VOID_ENTRY(WM_CONTEXTMENU, OnContextMenu(AFX_WND_(c_.wParam), AFX_PT_))
-#define ON_WM_CAPTURECHANGED()  AFX_VOID_ENTRY(WM_CAPTURECHANGED, OnCaptureChanged(AFX_WND_(c_.lParam)))
-#define ON_WM_CANCELMODE()      AFX_VOID_ENTRY(WM_CANCELMODE, OnCancelMode())
-#define ON_WM_SETTINGCHANGE()   AFX_VOID_ENTRY(WM_SETTINGCHANGE, OnSettingChange((UINT)c_.wParam, reinterpret_cast<LPCTSTR>(c_.lParam)))
-#define ON_WM_WININICHANGE()    AFX_VOID_ENTRY(WM_WININICHANGE, OnWinIniChange(reinterpret_cast<LPCTSTR>(c_.lParam)))
-#define ON_WM_SYSCOLORCHANGE()  AFX_VOID_ENTRY(WM_SYSCOLORCHANGE, OnSysColorChange())
-#define ON_WM_FONTCHANGE()      AFX_VOID_ENTRY(WM_FONTCHANGE, OnFontChange())
-#define ON_WM_DISPLAYCHANGE()   AFX_RESULT_ENTRY(WM_DISPLAYCHANGE, OnDisplayChange(c_.wParam, c_.lParam))
-#define ON_WM_STYLECHANGED()    AFX_VOID_ENTRY(WM_STYLECHANGED, OnStyleChanged((int)c_.wParam, reinterpret_cast<LPSTYLESTRUCT>(c_.lParam)))
-#define ON_WM_STYLECHANGING()   AFX_VOID_ENTRY(WM_STYLECHANGING, OnStyleChanging((int)c_.wParam, reinterpret_cast<LPSTYLESTRUCT>(c_.lParam)))
-#define ON_WM_THEMECHANGED()    AFX_RESULT_ENTRY(WM_THEMECHANGED, OnThemeChanged())
-#define ON_WM_DPICHANGED()      AFX_RESULT_ENTRY(WM_DPICHANGED, OnDpiChanged(c_.wParam, c_.lParam))
-#define ON_WM_POWERBROADCAST()  AFX_RESULT_ENTRY(WM_POWERBROADCAST, OnPowerBroadcast((UINT)c_.wParam, c_.lParam))
+#define ON_WM_NCCALCSIZE() \
+    AFX_VOID_ENTRY(WM_NCCALCSIZE, OnNcCalcSize((BOOL)c_.wParam, reinterpret_cast<NCCALCSIZE_PARAMS*>(c_.lParam)))
+#define ON_WM_SETCURSOR() \
+    AFX_RESULT_ENTRY(WM_SETCURSOR, OnSetCursor(AFX_WND_(c_.wParam), (UINT)LOWORD(c_.lParam), (UINT)HIWORD(c_.lParam)))
+#define ON_WM_GETMINMAXINFO() \
+    AFX_VOID_ENTRY(WM_GETMINMAXINFO, OnGetMinMaxInfo(reinterpret_cast<MINMAXINFO*>(c_.lParam)))
+#define ON_WM_WINDOWPOSCHANGING() \
+    AFX_VOID_ENTRY(WM_WINDOWPOSCHANGING, OnWindowPosChanging(reinterpret_cast<WINDOWPOS*>(c_.lParam)))
+#define ON_WM_WINDOWPOSCHANGED() \
+    AFX_VOID_ENTRY(WM_WINDOWPOSCHANGED, OnWindowPosChanged(reinterpret_cast<WINDOWPOS*>(c_.lParam)))
+#define ON_WM_SYSCOMMAND() AFX_VOID_ENTRY(WM_SYSCOMMAND, OnSysCommand((UINT)c_.wParam, c_.lParam))
+#define ON_WM_HSCROLL() \
+    AFX_VOID_ENTRY(WM_HSCROLL, OnHScroll((UINT)LOWORD(c_.wParam), (UINT)HIWORD(c_.wParam), \
+                                         reinterpret_cast<CScrollBar*>(AFX_WND_(c_.lParam))))
+#define ON_WM_VSCROLL() \
+    AFX_VOID_ENTRY(WM_VSCROLL, OnVScroll((UINT)LOWORD(c_.wParam), (UINT)HIWORD(c_.wParam), \
+                                         reinterpret_cast<CScrollBar*>(AFX_WND_(c_.lParam))))
+#define ON_WM_CTLCOLOR() \
+    AFX_RESULT_ENTRY(WM_CTLCOLOR, \
+                     OnCtlColor(CDC::FromHandle((HDC)c_.wParam), AFX_WND_(c_.lParam), c_.message - WM_CTLCOLORMSGBOX))
+#define ON_WM_DRAWITEM() \
+    AFX_VOID_ENTRY(WM_DRAWITEM, OnDrawItem((int)c_.wParam, reinterpret_cast<LPDRAWITEMSTRUCT>(c_.lParam)))
+#define ON_WM_MEASUREITEM() \
+    AFX_VOID_ENTRY(WM_MEASUREITEM, OnMeasureItem((int)c_.wParam, reinterpret_cast<LPMEASUREITEMSTRUCT>(c_.lParam)))
+#define ON_WM_COMPAREITEM() \
+    AFX_RESULT_ENTRY(WM_COMPAREITEM, OnCompareItem((int)c_.wParam, reinterpret_cast<LPCOMPAREITEMSTRUCT>(c_.lParam)))
+#define ON_WM_DELETEITEM() \
+    AFX_VOID_ENTRY(WM_DELETEITEM, OnDeleteItem((int)c_.wParam, reinterpret_cast<LPDELETEITEMSTRUCT>(c_.lParam)))
+#define ON_WM_CHARTOITEM() \
+    AFX_RESULT_ENTRY(WM_CHARTOITEM, \
+                     OnCharToItem((UINT)LOWORD(c_.wParam), reinterpret_cast<CListBox*>(AFX_WND_(c_.lParam)), \
+                                  (UINT)HIWORD(c_.wParam)))
+#define ON_WM_VKEYTOITEM() \
+    AFX_RESULT_ENTRY(WM_VKEYTOITEM, \
+                     OnVKeyToItem((UINT)LOWORD(c_.wParam), reinterpret_cast<CListBox*>(AFX_WND_(c_.lParam)), \
+                                  (UINT)HIWORD(c_.wParam)))
+#define ON_WM_GETDLGCODE()     AFX_RESULT_ENTRY(WM_GETDLGCODE, OnGetDlgCode())
+#define ON_WM_CONTEXTMENU()    AFX_VOID_ENTRY(WM_CONTEXTMENU, OnContextMenu(AFX_WND_(c_.wParam), AFX_PT_))
+#define ON_WM_CAPTURECHANGED() AFX_VOID_ENTRY(WM_CAPTURECHANGED, OnCaptureChanged(AFX_WND_(c_.lParam)))
+#define ON_WM_CANCELMODE()     AFX_VOID_ENTRY(WM_CANCELMODE, OnCancelMode())
+#define ON_WM_SETTINGCHANGE() \
+    AFX_VOID_ENTRY(WM_SETTINGCHANGE, OnSettingChange((UINT)c_.wParam, reinterpret_cast<LPCTSTR>(c_.lParam)))
+#define ON_WM_WININICHANGE()   AFX_VOID_ENTRY(WM_WININICHANGE, OnWinIniChange(reinterpret_cast<LPCTSTR>(c_.lParam)))
+#define ON_WM_SYSCOLORCHANGE() AFX_VOID_ENTRY(WM_SYSCOLORCHANGE, OnSysColorChange())
+#define ON_WM_FONTCHANGE()     AFX_VOID_ENTRY(WM_FONTCHANGE, OnFontChange())
+#define ON_WM_DISPLAYCHANGE()  AFX_RESULT_ENTRY(WM_DISPLAYCHANGE, OnDisplayChange(c_.wParam, c_.lParam))
+#define ON_WM_STYLECHANGED() \
+    AFX_VOID_ENTRY(WM_STYLECHANGED, OnStyleChanged((int)c_.wParam, reinterpret_cast<LPSTYLESTRUCT>(c_.lParam)))
+#define ON_WM_STYLECHANGING() \
+    AFX_VOID_ENTRY(WM_STYLECHANGING, OnStyleChanging((int)c_.wParam, reinterpret_cast<LPSTYLESTRUCT>(c_.lParam)))
+#define ON_WM_THEMECHANGED()          AFX_RESULT_ENTRY(WM_THEMECHANGED, OnThemeChanged())
+#define ON_WM_DPICHANGED()            AFX_RESULT_ENTRY(WM_DPICHANGED, OnDpiChanged(c_.wParam, c_.lParam))
+#define ON_WM_POWERBROADCAST()        AFX_RESULT_ENTRY(WM_POWERBROADCAST, OnPowerBroadcast((UINT)c_.wParam, c_.lParam))
 #define ON_WM_DWMCOMPOSITIONCHANGED() AFX_VOID_ENTRY(WM_DWMCOMPOSITIONCHANGED, OnCompositionChanged())
-#define ON_WM_QUERYDRAGICON()   AFX_RESULT_ENTRY(WM_QUERYDRAGICON, OnQueryDragIcon())
-#define ON_WM_INITMENU()        AFX_VOID_ENTRY(WM_INITMENU, OnInitMenu(CMenu::FromHandle((HMENU)c_.wParam)))
-#define ON_WM_INITMENUPOPUP()   AFX_VOID_ENTRY(WM_INITMENUPOPUP, OnInitMenuPopup(CMenu::FromHandle((HMENU)c_.wParam), (UINT)LOWORD(c_.lParam), (BOOL)HIWORD(c_.lParam)))
-#define ON_WM_MENUSELECT()      AFX_VOID_ENTRY(WM_MENUSELECT, OnMenuSelect((UINT)LOWORD(c_.wParam), (UINT)HIWORD(c_.wParam), (HMENU)c_.lParam))
-#define ON_WM_MENUCHAR()        AFX_RESULT_ENTRY(WM_MENUCHAR, OnMenuChar((UINT)LOWORD(c_.wParam), (UINT)HIWORD(c_.wParam), CMenu::FromHandle((HMENU)c_.lParam)))
-#define ON_WM_ENTERMENULOOP()   AFX_VOID_ENTRY(WM_ENTERMENULOOP, OnEnterMenuLoop((BOOL)c_.wParam))
-#define ON_WM_EXITMENULOOP()    AFX_VOID_ENTRY(WM_EXITMENULOOP, OnExitMenuLoop((BOOL)c_.wParam))
-#define ON_WM_ENTERIDLE()       AFX_VOID_ENTRY(WM_ENTERIDLE, OnEnterIdle((UINT)c_.wParam, AFX_WND_(c_.lParam)))
-#define ON_WM_PARENTNOTIFY()    AFX_VOID_ENTRY(WM_PARENTNOTIFY, OnParentNotify((UINT)LOWORD(c_.wParam), c_.lParam))
-#define ON_WM_DROPFILES()       AFX_VOID_ENTRY(WM_DROPFILES, OnDropFiles((HDROP)c_.wParam))
-#define ON_WM_HELPINFO()        AFX_RESULT_ENTRY(WM_HELP, OnHelpInfo(reinterpret_cast<HELPINFO*>(c_.lParam)))
-#define ON_WM_COPYDATA()        AFX_RESULT_ENTRY(WM_COPYDATA, OnCopyData(AFX_WND_(c_.wParam), reinterpret_cast<COPYDATASTRUCT*>(c_.lParam)))
-#define ON_WM_QUERYENDSESSION() AFX_RESULT_ENTRY(WM_QUERYENDSESSION, OnQueryEndSession())
-#define ON_WM_ENDSESSION()      AFX_VOID_ENTRY(WM_ENDSESSION, OnEndSession((BOOL)c_.wParam))
-#define ON_WM_QUERYNEWPALETTE() AFX_RESULT_ENTRY(WM_QUERYNEWPALETTE, OnQueryNewPalette())
-#define ON_WM_PALETTECHANGED()  AFX_VOID_ENTRY(WM_PALETTECHANGED, OnPaletteChanged(AFX_WND_(c_.wParam)))
+#define ON_WM_QUERYDRAGICON()         AFX_RESULT_ENTRY(WM_QUERYDRAGICON, OnQueryDragIcon())
+#define ON_WM_INITMENU()              AFX_VOID_ENTRY(WM_INITMENU, OnInitMenu(CMenu::FromHandle((HMENU)c_.wParam)))
+#define ON_WM_INITMENUPOPUP() \
+    AFX_VOID_ENTRY(WM_INITMENUPOPUP, OnInitMenuPopup(CMenu::FromHandle((HMENU)c_.wParam), (UINT)LOWORD(c_.lParam), \
+                                                     (BOOL)HIWORD(c_.lParam)))
+#define ON_WM_MENUSELECT() \
+    AFX_VOID_ENTRY(WM_MENUSELECT, OnMenuSelect((UINT)LOWORD(c_.wParam), (UINT)HIWORD(c_.wParam), (HMENU)c_.lParam))
+#define ON_WM_MENUCHAR() \
+    AFX_RESULT_ENTRY(WM_MENUCHAR, OnMenuChar((UINT)LOWORD(c_.wParam), (UINT)HIWORD(c_.wParam), \
+                                             CMenu::FromHandle((HMENU)c_.lParam)))
+#define ON_WM_ENTERMENULOOP() AFX_VOID_ENTRY(WM_ENTERMENULOOP, OnEnterMenuLoop((BOOL)c_.wParam))
+#define ON_WM_EXITMENULOOP()  AFX_VOID_ENTRY(WM_EXITMENULOOP, OnExitMenuLoop((BOOL)c_.wParam))
+#define ON_WM_ENTERIDLE()     AFX_VOID_ENTRY(WM_ENTERIDLE, OnEnterIdle((UINT)c_.wParam, AFX_WND_(c_.lParam)))
+#define ON_WM_PARENTNOTIFY()  AFX_VOID_ENTRY(WM_PARENTNOTIFY, OnParentNotify((UINT)LOWORD(c_.wParam), c_.lParam))
+#define ON_WM_DROPFILES()     AFX_VOID_ENTRY(WM_DROPFILES, OnDropFiles((HDROP)c_.wParam))
+#define ON_WM_HELPINFO()      AFX_RESULT_ENTRY(WM_HELP, OnHelpInfo(reinterpret_cast<HELPINFO*>(c_.lParam)))
+#define ON_WM_COPYDATA() \
+    AFX_RESULT_ENTRY(WM_COPYDATA, OnCopyData(AFX_WND_(c_.wParam), reinterpret_cast<COPYDATASTRUCT*>(c_.lParam)))
+#define ON_WM_QUERYENDSESSION()    AFX_RESULT_ENTRY(WM_QUERYENDSESSION, OnQueryEndSession())
+#define ON_WM_ENDSESSION()         AFX_VOID_ENTRY(WM_ENDSESSION, OnEndSession((BOOL)c_.wParam))
+#define ON_WM_QUERYNEWPALETTE()    AFX_RESULT_ENTRY(WM_QUERYNEWPALETTE, OnQueryNewPalette())
+#define ON_WM_PALETTECHANGED()     AFX_VOID_ENTRY(WM_PALETTECHANGED, OnPaletteChanged(AFX_WND_(c_.wParam)))
 #define ON_WM_NCRENDERINGCHANGED() AFX_VOID_ENTRY(WM_DWMNCRENDERINGCHANGED, OnNcRenderingChanged((BOOL)c_.wParam))
-#define ON_WM_TOUCH()           AFX_RESULT_ENTRY(WM_TOUCH, OnTouchInputs((UINT)LOWORD(c_.wParam), (HTOUCHINPUT)c_.lParam))
-#define ON_WM_PRINTCLIENT()     AFX_RESULT_ENTRY(WM_PRINTCLIENT, OnPrintClient(CDC::FromHandle((HDC)c_.wParam), (UINT)c_.lParam))
-#define ON_WM_UPDATEUISTATE()   AFX_VOID_ENTRY(WM_UPDATEUISTATE, OnUpdateUIState((UINT)LOWORD(c_.wParam), (UINT)HIWORD(c_.wParam)))
+#define ON_WM_TOUCH()              AFX_RESULT_ENTRY(WM_TOUCH, OnTouchInputs((UINT)LOWORD(c_.wParam), (HTOUCHINPUT)c_.lParam))
+#define ON_WM_PRINTCLIENT() \
+    AFX_RESULT_ENTRY(WM_PRINTCLIENT, OnPrintClient(CDC::FromHandle((HDC)c_.wParam), (UINT)c_.lParam))
+#define ON_WM_UPDATEUISTATE() \
+    AFX_VOID_ENTRY(WM_UPDATEUISTATE, OnUpdateUIState((UINT)LOWORD(c_.wParam), (UINT)HIWORD(c_.wParam)))
 
 // ---- Reflected window messages, handled by the control itself ------------
 #define AFX_REFLECT(msg) ((UINT)(WM_REFLECT_BASE + (msg)))
 #define ON_WM_CTLCOLOR_REFLECT() \
-    AFX_WM_ENTRY(AFX_REFLECT(WM_CTLCOLOR), \
-        AFX_CTLCOLOR* ctl_ = reinterpret_cast<AFX_CTLCOLOR*>(c_.lParam); \
-        HBRUSH hbr_ = p_->CtlColor(CDC::FromHandle(ctl_->hDC), ctl_->nCtlType); \
-        if (hbr_ == NULL) return FALSE; \
-        c_.lResult = (LRESULT)hbr_; return TRUE;)
-#define ON_WM_DRAWITEM_REFLECT()    AFX_VOID_ENTRY(AFX_REFLECT(WM_DRAWITEM), DrawItem(reinterpret_cast<LPDRAWITEMSTRUCT>(c_.lParam)))
-#define ON_WM_MEASUREITEM_REFLECT() AFX_VOID_ENTRY(AFX_REFLECT(WM_MEASUREITEM), MeasureItem(reinterpret_cast<LPMEASUREITEMSTRUCT>(c_.lParam)))
-#define ON_WM_DELETEITEM_REFLECT()  AFX_VOID_ENTRY(AFX_REFLECT(WM_DELETEITEM), DeleteItem(reinterpret_cast<LPDELETEITEMSTRUCT>(c_.lParam)))
-#define ON_WM_COMPAREITEM_REFLECT() AFX_RESULT_ENTRY(AFX_REFLECT(WM_COMPAREITEM), CompareItem(reinterpret_cast<LPCOMPAREITEMSTRUCT>(c_.lParam)))
-#define ON_WM_CHARTOITEM_REFLECT()  AFX_RESULT_ENTRY(AFX_REFLECT(WM_CHARTOITEM), CharToItem((UINT)LOWORD(c_.wParam), (UINT)HIWORD(c_.wParam)))
-#define ON_WM_VKEYTOITEM_REFLECT()  AFX_RESULT_ENTRY(AFX_REFLECT(WM_VKEYTOITEM), VKeyToItem((UINT)LOWORD(c_.wParam), (UINT)HIWORD(c_.wParam)))
-#define ON_WM_HSCROLL_REFLECT()     AFX_VOID_ENTRY(AFX_REFLECT(WM_HSCROLL), HScroll((UINT)LOWORD(c_.wParam), (UINT)HIWORD(c_.wParam)))
-#define ON_WM_VSCROLL_REFLECT()     AFX_VOID_ENTRY(AFX_REFLECT(WM_VSCROLL), VScroll((UINT)LOWORD(c_.wParam), (UINT)HIWORD(c_.wParam)))
-#define ON_WM_PARENTNOTIFY_REFLECT() AFX_VOID_ENTRY(AFX_REFLECT(WM_PARENTNOTIFY), ParentNotify((UINT)LOWORD(c_.wParam), c_.lParam))
+    AFX_WM_ENTRY(AFX_REFLECT(WM_CTLCOLOR), AFX_CTLCOLOR* ctl_ = reinterpret_cast<AFX_CTLCOLOR*>(c_.lParam); \
+                 HBRUSH hbr_ = p_->CtlColor(CDC::FromHandle(ctl_->hDC), ctl_->nCtlType); \
+                 if (hbr_ == NULL) return FALSE; c_.lResult = (LRESULT)hbr_; return TRUE;)
+#define ON_WM_DRAWITEM_REFLECT() \
+    AFX_VOID_ENTRY(AFX_REFLECT(WM_DRAWITEM), DrawItem(reinterpret_cast<LPDRAWITEMSTRUCT>(c_.lParam)))
+#define ON_WM_MEASUREITEM_REFLECT() \
+    AFX_VOID_ENTRY(AFX_REFLECT(WM_MEASUREITEM), MeasureItem(reinterpret_cast<LPMEASUREITEMSTRUCT>(c_.lParam)))
+#define ON_WM_DELETEITEM_REFLECT() \
+    AFX_VOID_ENTRY(AFX_REFLECT(WM_DELETEITEM), DeleteItem(reinterpret_cast<LPDELETEITEMSTRUCT>(c_.lParam)))
+#define ON_WM_COMPAREITEM_REFLECT() \
+    AFX_RESULT_ENTRY(AFX_REFLECT(WM_COMPAREITEM), CompareItem(reinterpret_cast<LPCOMPAREITEMSTRUCT>(c_.lParam)))
+#define ON_WM_CHARTOITEM_REFLECT() \
+    AFX_RESULT_ENTRY(AFX_REFLECT(WM_CHARTOITEM), CharToItem((UINT)LOWORD(c_.wParam), (UINT)HIWORD(c_.wParam)))
+#define ON_WM_VKEYTOITEM_REFLECT() \
+    AFX_RESULT_ENTRY(AFX_REFLECT(WM_VKEYTOITEM), VKeyToItem((UINT)LOWORD(c_.wParam), (UINT)HIWORD(c_.wParam)))
+#define ON_WM_HSCROLL_REFLECT() \
+    AFX_VOID_ENTRY(AFX_REFLECT(WM_HSCROLL), HScroll((UINT)LOWORD(c_.wParam), (UINT)HIWORD(c_.wParam)))
+#define ON_WM_VSCROLL_REFLECT() \
+    AFX_VOID_ENTRY(AFX_REFLECT(WM_VSCROLL), VScroll((UINT)LOWORD(c_.wParam), (UINT)HIWORD(c_.wParam)))
+#define ON_WM_PARENTNOTIFY_REFLECT() \
+    AFX_VOID_ENTRY(AFX_REFLECT(WM_PARENTNOTIFY), ParentNotify((UINT)LOWORD(c_.wParam), c_.lParam))
 
 // ---- Any message with the raw parameters ----------------------------------
 #define ON_MESSAGE(message, memberFxn) \
     AFX_WM_ENTRY(message, c_.lResult = (p_->*(memberFxn))(c_.wParam, c_.lParam); return TRUE;)
-#define ON_MESSAGE_VOID(message, memberFxn) \
-    AFX_WM_ENTRY(message, (p_->*(memberFxn))(); return TRUE;)
+#define ON_MESSAGE_VOID(message, memberFxn) AFX_WM_ENTRY(message, (p_->*(memberFxn))(); return TRUE;)
 #define ON_REGISTERED_MESSAGE(nMessageVariable, memberFxn) \
-    { AFX_REGISTERED_MESSAGE_ENTRY, 0, 0, 0, &(nMessageVariable), \
-      AFX_THUNK(c_.lResult = (p_->*(memberFxn))(c_.wParam, c_.lParam); return TRUE;) },
+    { \
+        AFX_REGISTERED_MESSAGE_ENTRY, 0, 0, 0, &(nMessageVariable), \
+            AFX_THUNK(c_.lResult = (p_->*(memberFxn))(c_.wParam, c_.lParam); return TRUE;) \
+    } \
+    ,
 #define ON_THREAD_MESSAGE(message, memberFxn) \
     AFX_WM_ENTRY(message, (p_->*(memberFxn))(c_.wParam, c_.lParam); return TRUE;)
 #define ON_REGISTERED_THREAD_MESSAGE(nMessageVariable, memberFxn) \
-    { AFX_REGISTERED_MESSAGE_ENTRY, 0, 0, 0, &(nMessageVariable), \
-      AFX_THUNK((p_->*(memberFxn))(c_.wParam, c_.lParam); return TRUE;) },
+    { \
+        AFX_REGISTERED_MESSAGE_ENTRY, 0, 0, 0, &(nMessageVariable), \
+            AFX_THUNK((p_->*(memberFxn))(c_.wParam, c_.lParam); return TRUE;) \
+    } \
+    ,
 
 // ---- Commands, control notifications and update handlers ------------------
 #define ON_COMMAND(id, memberFxn) \
-    { WM_COMMAND, CN_COMMAND, (UINT)(id), (UINT)(id), nullptr, AFX_THUNK((p_->*(memberFxn))(); return TRUE;) },
+    { WM_COMMAND, CN_COMMAND, (UINT)(id), (UINT)(id), nullptr, AFX_THUNK((p_->*(memberFxn))(); return TRUE;) } \
+    ,
 #define ON_COMMAND_EX(id, memberFxn) \
-    { WM_COMMAND, CN_COMMAND, (UINT)(id), (UINT)(id), nullptr, AFX_THUNK(return (p_->*(memberFxn))(c_.nID);) },
+    { WM_COMMAND, CN_COMMAND, (UINT)(id), (UINT)(id), nullptr, AFX_THUNK(return (p_->*(memberFxn))(c_.nID);) } \
+    ,
 #define ON_COMMAND_RANGE(id, idLast, memberFxn) \
-    { WM_COMMAND, CN_COMMAND, (UINT)(id), (UINT)(idLast), nullptr, AFX_THUNK((p_->*(memberFxn))(c_.nID); return TRUE;) },
+    { \
+        WM_COMMAND, CN_COMMAND, (UINT)(id), (UINT)(idLast), nullptr, \
+            AFX_THUNK((p_->*(memberFxn))(c_.nID); return TRUE;) \
+    } \
+    ,
 #define ON_COMMAND_EX_RANGE(id, idLast, memberFxn) \
-    { WM_COMMAND, CN_COMMAND, (UINT)(id), (UINT)(idLast), nullptr, AFX_THUNK(return (p_->*(memberFxn))(c_.nID);) },
+    { WM_COMMAND, CN_COMMAND, (UINT)(id), (UINT)(idLast), nullptr, AFX_THUNK(return (p_->*(memberFxn))(c_.nID);) } \
+    ,
 #define AFX_UPDATE_UI_THUNK_(memberFxn) \
-    AFX_THUNK(CCmdUI* ui_ = static_cast<CCmdUI*>(c_.pExtra); \
-              ui_->m_bContinueRouting = FALSE; \
-              (p_->*(memberFxn))(ui_); \
-              BOOL r_ = !ui_->m_bContinueRouting; \
-              ui_->m_bContinueRouting = FALSE; return r_;)
+    AFX_THUNK(CCmdUI* ui_ = static_cast<CCmdUI*>(c_.pExtra); ui_->m_bContinueRouting = FALSE; (p_->*(memberFxn))(ui_); \
+              BOOL r_ = !ui_->m_bContinueRouting; ui_->m_bContinueRouting = FALSE; return r_;)
 #define ON_UPDATE_COMMAND_UI(id, memberFxn) \
-    { WM_COMMAND, (UINT)CN_UPDATE_COMMAND_UI, (UINT)(id), (UINT)(id), nullptr, AFX_UPDATE_UI_THUNK_(memberFxn) },
+    {WM_COMMAND, (UINT)CN_UPDATE_COMMAND_UI, (UINT)(id), (UINT)(id), nullptr, AFX_UPDATE_UI_THUNK_(memberFxn)},
 #define ON_UPDATE_COMMAND_UI_RANGE(id, idLast, memberFxn) \
-    { WM_COMMAND, (UINT)CN_UPDATE_COMMAND_UI, (UINT)(id), (UINT)(idLast), nullptr, AFX_UPDATE_UI_THUNK_(memberFxn) },
+    {WM_COMMAND, (UINT)CN_UPDATE_COMMAND_UI, (UINT)(id), (UINT)(idLast), nullptr, AFX_UPDATE_UI_THUNK_(memberFxn)},
 #define ON_CONTROL(wNotifyCode, id, memberFxn) \
-    { WM_COMMAND, (UINT)(WORD)(wNotifyCode), (UINT)(id), (UINT)(id), nullptr, AFX_THUNK((p_->*(memberFxn))(); return TRUE;) },
+    { \
+        WM_COMMAND, (UINT)(WORD)(wNotifyCode), (UINT)(id), (UINT)(id), nullptr, \
+            AFX_THUNK((p_->*(memberFxn))(); return TRUE;) \
+    } \
+    ,
 #define ON_CONTROL_RANGE(wNotifyCode, id, idLast, memberFxn) \
-    { WM_COMMAND, (UINT)(WORD)(wNotifyCode), (UINT)(id), (UINT)(idLast), nullptr, AFX_THUNK((p_->*(memberFxn))(c_.nID); return TRUE;) },
+    { \
+        WM_COMMAND, (UINT)(WORD)(wNotifyCode), (UINT)(id), (UINT)(idLast), nullptr, \
+            AFX_THUNK((p_->*(memberFxn))(c_.nID); return TRUE;) \
+    } \
+    ,
 #define ON_NOTIFY(wNotifyCode, id, memberFxn) \
-    { WM_NOTIFY, (UINT)(WORD)(short)(wNotifyCode), (UINT)(id), (UINT)(id), nullptr, \
-      AFX_THUNK(AFX_NOTIFY* n_ = static_cast<AFX_NOTIFY*>(c_.pExtra); (p_->*(memberFxn))(n_->pNMHDR, n_->pResult); return TRUE;) },
+    { \
+        WM_NOTIFY, (UINT)(WORD)(short)(wNotifyCode), (UINT)(id), (UINT)(id), nullptr, \
+            AFX_THUNK(AFX_NOTIFY* n_ = static_cast<AFX_NOTIFY*>(c_.pExtra); \
+                      (p_->*(memberFxn))(n_->pNMHDR, n_->pResult); return TRUE;) \
+    } \
+    ,
 #define ON_NOTIFY_RANGE(wNotifyCode, id, idLast, memberFxn) \
-    { WM_NOTIFY, (UINT)(WORD)(short)(wNotifyCode), (UINT)(id), (UINT)(idLast), nullptr, \
-      AFX_THUNK(AFX_NOTIFY* n_ = static_cast<AFX_NOTIFY*>(c_.pExtra); (p_->*(memberFxn))(c_.nID, n_->pNMHDR, n_->pResult); return TRUE;) },
+    { \
+        WM_NOTIFY, (UINT)(WORD)(short)(wNotifyCode), (UINT)(id), (UINT)(idLast), nullptr, \
+            AFX_THUNK(AFX_NOTIFY* n_ = static_cast<AFX_NOTIFY*>(c_.pExtra); \
+                      (p_->*(memberFxn))(c_.nID, n_->pNMHDR, n_->pResult); return TRUE;) \
+    } \
+    ,
 #define ON_NOTIFY_EX(wNotifyCode, id, memberFxn) \
-    { WM_NOTIFY, (UINT)(WORD)(short)(wNotifyCode), (UINT)(id), (UINT)(id), nullptr, \
-      AFX_THUNK(AFX_NOTIFY* n_ = static_cast<AFX_NOTIFY*>(c_.pExtra); return (p_->*(memberFxn))(c_.nID, n_->pNMHDR, n_->pResult);) },
+    { \
+        WM_NOTIFY, (UINT)(WORD)(short)(wNotifyCode), (UINT)(id), (UINT)(id), nullptr, \
+            AFX_THUNK(AFX_NOTIFY* n_ = static_cast<AFX_NOTIFY*>(c_.pExtra); \
+                      return (p_->*(memberFxn))(c_.nID, n_->pNMHDR, n_->pResult);) \
+    } \
+    ,
 #define ON_NOTIFY_EX_RANGE(wNotifyCode, id, idLast, memberFxn) \
-    { WM_NOTIFY, (UINT)(WORD)(short)(wNotifyCode), (UINT)(id), (UINT)(idLast), nullptr, \
-      AFX_THUNK(AFX_NOTIFY* n_ = static_cast<AFX_NOTIFY*>(c_.pExtra); return (p_->*(memberFxn))(c_.nID, n_->pNMHDR, n_->pResult);) },
+    { \
+        WM_NOTIFY, (UINT)(WORD)(short)(wNotifyCode), (UINT)(id), (UINT)(idLast), nullptr, \
+            AFX_THUNK(AFX_NOTIFY* n_ = static_cast<AFX_NOTIFY*>(c_.pExtra); \
+                      return (p_->*(memberFxn))(c_.nID, n_->pNMHDR, n_->pResult);) \
+    } \
+    ,
 
 // Notifications handled by the control that sent them (reflection). The
 // plain forms consume the notification; the _EX forms pass it on to the
 // parent when the handler answers FALSE.
 #define ON_CONTROL_REFLECT(wNotifyCode, memberFxn) \
-    { AFX_REFLECT(WM_COMMAND), (UINT)(WORD)(wNotifyCode), 0, 0, nullptr, AFX_THUNK((p_->*(memberFxn))(); return TRUE;) },
+    { \
+        AFX_REFLECT(WM_COMMAND), (UINT)(WORD)(wNotifyCode), 0, 0, nullptr, \
+            AFX_THUNK((p_->*(memberFxn))(); return TRUE;) \
+    } \
+    ,
 #define ON_CONTROL_REFLECT_EX(wNotifyCode, memberFxn) \
-    { AFX_REFLECT(WM_COMMAND), (UINT)(WORD)(wNotifyCode), 0, 0, nullptr, AFX_THUNK(return (p_->*(memberFxn))();) },
+    { AFX_REFLECT(WM_COMMAND), (UINT)(WORD)(wNotifyCode), 0, 0, nullptr, AFX_THUNK(return (p_->*(memberFxn))();) } \
+    ,
 #define ON_NOTIFY_REFLECT(wNotifyCode, memberFxn) \
-    { AFX_REFLECT(WM_NOTIFY), (UINT)(WORD)(short)(wNotifyCode), 0, 0, nullptr, \
-      AFX_THUNK(AFX_NOTIFY* n_ = static_cast<AFX_NOTIFY*>(c_.pExtra); (p_->*(memberFxn))(n_->pNMHDR, n_->pResult); return TRUE;) },
+    { \
+        AFX_REFLECT(WM_NOTIFY), (UINT)(WORD)(short)(wNotifyCode), 0, 0, nullptr, \
+            AFX_THUNK(AFX_NOTIFY* n_ = static_cast<AFX_NOTIFY*>(c_.pExtra); \
+                      (p_->*(memberFxn))(n_->pNMHDR, n_->pResult); return TRUE;) \
+    } \
+    ,
 #define ON_NOTIFY_REFLECT_EX(wNotifyCode, memberFxn) \
-    { AFX_REFLECT(WM_NOTIFY), (UINT)(WORD)(short)(wNotifyCode), 0, 0, nullptr, \
-      AFX_THUNK(AFX_NOTIFY* n_ = static_cast<AFX_NOTIFY*>(c_.pExtra); return (p_->*(memberFxn))(n_->pNMHDR, n_->pResult);) },
+    { \
+        AFX_REFLECT(WM_NOTIFY), (UINT)(WORD)(short)(wNotifyCode), 0, 0, nullptr, \
+            AFX_THUNK(AFX_NOTIFY* n_ = static_cast<AFX_NOTIFY*>(c_.pExtra); \
+                      return (p_->*(memberFxn))(n_->pNMHDR, n_->pResult);) \
+    } \
+    ,
 
 // An update handler of the control itself, asked before its parent's.
 #define ON_UPDATE_COMMAND_UI_REFLECT(memberFxn) \
-    { AFX_REFLECT(WM_COMMAND), 0xFFFF, 0, 0, nullptr, AFX_UPDATE_UI_THUNK_(memberFxn) },
+    {AFX_REFLECT(WM_COMMAND), 0xFFFF, 0, 0, nullptr, AFX_UPDATE_UI_THUNK_(memberFxn)},
 
 // Control notification shorthands.
 #define ON_BN_CLICKED(id, memberFxn)       ON_CONTROL(BN_CLICKED, id, memberFxn)

@@ -40,7 +40,7 @@ struct CRuntimeClass {
     LPCSTR m_lpszClassName;                 // class name as written into archives
     int m_nObjectSize;                      // sizeof the class
     UINT m_wSchema;                         // schema; 0xFFFF: not serializable
-    CObject* (PASCAL* m_pfnCreateObject)(); // NULL: not creatable by class
+    CObject*(PASCAL* m_pfnCreateObject)();  // NULL: not creatable by class
     CRuntimeClass* m_pBaseClass;            // NULL for CObject
     CRuntimeClass* m_pNextClass;            // link of the class list
     const AFX_CLASSINIT* m_pClassInit;      // registration object of a serial class
@@ -69,46 +69,45 @@ CRuntimeClass* AFXAPI AfxGetFirstRuntimeClass();
 
 #define RUNTIME_CLASS(class_name) (&class_name::class##class_name)
 
-#define DECLARE_DYNAMIC(class_name)              \
-public:                                          \
-    static CRuntimeClass class##class_name;      \
+#define DECLARE_DYNAMIC(class_name) \
+public: \
+    static CRuntimeClass class##class_name; \
     virtual CRuntimeClass* GetRuntimeClass() const;
 
 #define DECLARE_DYNCREATE(class_name) \
-    DECLARE_DYNAMIC(class_name)       \
+    DECLARE_DYNAMIC(class_name) \
     static CObject* PASCAL CreateObject();
 
-#define DECLARE_SERIAL(class_name)   \
-    DECLARE_DYNCREATE(class_name)    \
+#define DECLARE_SERIAL(class_name) \
+    DECLARE_DYNCREATE(class_name) \
     friend CArchive& AFXAPI operator>>(CArchive& ar, class_name*& pOb);
 
-#define IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, wSchema, pfnNew, class_init)                  \
-    CRuntimeClass class_name::class##class_name = {#class_name, sizeof(class class_name), (wSchema), pfnNew, \
-                                                   RUNTIME_CLASS(base_class_name), NULL, class_init};      \
+#define IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, wSchema, pfnNew, class_init) \
+    CRuntimeClass class_name::class##class_name = { \
+        #class_name, sizeof(class class_name), (wSchema), pfnNew, RUNTIME_CLASS(base_class_name), NULL, class_init}; \
     CRuntimeClass* class_name::GetRuntimeClass() const { return RUNTIME_CLASS(class_name); }
 
 #define IMPLEMENT_DYNAMIC(class_name, base_class_name) \
     IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, 0xFFFF, NULL, NULL)
 
-#define IMPLEMENT_DYNCREATE(class_name, base_class_name)                   \
+#define IMPLEMENT_DYNCREATE(class_name, base_class_name) \
     CObject* PASCAL class_name::CreateObject() { return new class_name; } \
     IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, 0xFFFF, class_name::CreateObject, NULL)
 
-#define IMPLEMENT_SERIAL(class_name, base_class_name, wSchema)                                        \
-    CObject* PASCAL class_name::CreateObject() { return new class_name; }                            \
-    extern AFX_CLASSINIT _init_##class_name;                                                          \
-    IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, wSchema, class_name::CreateObject,           \
-                           &_init_##class_name)                                                       \
-    AFX_CLASSINIT _init_##class_name(RUNTIME_CLASS(class_name));                                      \
-    [[maybe_unused]] CArchive& AFXAPI operator>>(CArchive& ar, class_name*& pOb) {                    \
-        pOb = (class_name*)ar.ReadObject(RUNTIME_CLASS(class_name));                                  \
-        return ar;                                                                                    \
+#define IMPLEMENT_SERIAL(class_name, base_class_name, wSchema) \
+    CObject* PASCAL class_name::CreateObject() { return new class_name; } \
+    extern AFX_CLASSINIT _init_##class_name; \
+    IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, wSchema, class_name::CreateObject, &_init_##class_name) \
+    AFX_CLASSINIT _init_##class_name(RUNTIME_CLASS(class_name)); \
+    [[maybe_unused]] CArchive& AFXAPI operator>>(CArchive& ar, class_name*& pOb) { \
+        pOb = (class_name*)ar.ReadObject(RUNTIME_CLASS(class_name)); \
+        return ar; \
     }
 
 // Run-time classes of class templates: IMPLEMENT_DYNAMIC_T etc. take the
 // template head in the first argument.
-#define IMPLEMENT_RUNTIMECLASS_T(template_head, class_name, base_class_name, wSchema, pfnNew)        \
-    template_head CRuntimeClass class_name::class##class_name = {                                   \
+#define IMPLEMENT_RUNTIMECLASS_T(template_head, class_name, base_class_name, wSchema, pfnNew) \
+    template_head CRuntimeClass class_name::class##class_name = { \
         #class_name, sizeof(class_name), (wSchema), pfnNew, RUNTIME_CLASS(base_class_name), NULL, NULL}; \
     template_head CRuntimeClass* class_name::GetRuntimeClass() const { return RUNTIME_CLASS(class_name); }
 

@@ -9,42 +9,42 @@
 #endif
 
 // Application commands.
-#define ID_APP_ABOUT        0xE140
-#define ID_APP_EXIT         0xE141
-#define ID_HELP_INDEX       0xE142
-#define ID_HELP_FINDER      0xE143
-#define ID_HELP_USING       0xE144
-#define ID_CONTEXT_HELP     0xE145
-#define ID_HELP             0xE146
-#define ID_DEFAULT_HELP     0xE147
+#define ID_APP_ABOUT    0xE140
+#define ID_APP_EXIT     0xE141
+#define ID_HELP_INDEX   0xE142
+#define ID_HELP_FINDER  0xE143
+#define ID_HELP_USING   0xE144
+#define ID_CONTEXT_HELP 0xE145
+#define ID_HELP         0xE146
+#define ID_DEFAULT_HELP 0xE147
 
 // Edit commands.
-#define ID_EDIT_CLEAR       0xE120
-#define ID_EDIT_CLEAR_ALL   0xE121
-#define ID_EDIT_COPY        0xE122
-#define ID_EDIT_CUT         0xE123
-#define ID_EDIT_FIND        0xE124
-#define ID_EDIT_PASTE       0xE125
-#define ID_EDIT_REPLACE     0xE129
-#define ID_EDIT_SELECT_ALL  0xE12A
-#define ID_EDIT_UNDO        0xE12B
-#define ID_EDIT_REDO        0xE12C
+#define ID_EDIT_CLEAR      0xE120
+#define ID_EDIT_CLEAR_ALL  0xE121
+#define ID_EDIT_COPY       0xE122
+#define ID_EDIT_CUT        0xE123
+#define ID_EDIT_FIND       0xE124
+#define ID_EDIT_PASTE      0xE125
+#define ID_EDIT_REPLACE    0xE129
+#define ID_EDIT_SELECT_ALL 0xE12A
+#define ID_EDIT_UNDO       0xE12B
+#define ID_EDIT_REDO       0xE12C
 
 // File commands.
-#define ID_FILE_NEW         0xE100
-#define ID_FILE_OPEN        0xE101
-#define ID_FILE_CLOSE       0xE102
-#define ID_FILE_SAVE        0xE103
-#define ID_FILE_SAVE_AS     0xE104
-#define ID_FILE_PRINT       0xE107
+#define ID_FILE_NEW           0xE100
+#define ID_FILE_OPEN          0xE101
+#define ID_FILE_CLOSE         0xE102
+#define ID_FILE_SAVE          0xE103
+#define ID_FILE_SAVE_AS       0xE104
+#define ID_FILE_PRINT         0xE107
 #define ID_FILE_PRINT_PREVIEW 0xE109
 
 // Window and view commands.
-#define ID_VIEW_TOOLBAR     0xE800
-#define ID_VIEW_STATUS_BAR  0xE801
-#define ID_NEXT_PANE        0xE150
-#define ID_PREV_PANE        0xE151
+#define ID_VIEW_TOOLBAR    0xE800
+#define ID_VIEW_STATUS_BAR 0xE801
+#define ID_NEXT_PANE       0xE150
+#define ID_PREV_PANE       0xE151
 
-#define IDR_MAINFRAME       128
+#define IDR_MAINFRAME 128
 
 #endif

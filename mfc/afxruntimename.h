@@ -5,7 +5,7 @@
 #pragma once
 #include <afx.h>
 
-#define IMPLEMENT_DYNAMIC_NAMED(class_name, base_class_name, runtime_name)                               \
-    CRuntimeClass class_name::class##class_name = {runtime_name, sizeof(class class_name), 0xFFFF, NULL,   \
-                                                   RUNTIME_CLASS(base_class_name), NULL, NULL};            \
+#define IMPLEMENT_DYNAMIC_NAMED(class_name, base_class_name, runtime_name) \
+    CRuntimeClass class_name::class##class_name = { \
+        runtime_name, sizeof(class class_name), 0xFFFF, NULL, RUNTIME_CLASS(base_class_name), NULL, NULL}; \
     CRuntimeClass* class_name::GetRuntimeClass() const { return RUNTIME_CLASS(class_name); }

@@ -59,10 +59,22 @@ public:
     CStringT& operator=(const CStringT<YCHAR>& src);
     CStringT& operator=(XCHAR ch);
 
-    CStringT& operator+=(const CStringT& str) { Append(str.m_pszData, str.GetLength()); return *this; }
-    CStringT& operator+=(PCXSTR psz) { Append(psz); return *this; }
-    CStringT& operator+=(PCYSTR psz) { Append(CStringT(psz)); return *this; }
-    CStringT& operator+=(XCHAR ch) { AppendChar(ch); return *this; }
+    CStringT& operator+=(const CStringT& str) {
+        Append(str.m_pszData, str.GetLength());
+        return *this;
+    }
+    CStringT& operator+=(PCXSTR psz) {
+        Append(psz);
+        return *this;
+    }
+    CStringT& operator+=(PCYSTR psz) {
+        Append(CStringT(psz));
+        return *this;
+    }
+    CStringT& operator+=(XCHAR ch) {
+        AppendChar(ch);
+        return *this;
+    }
 
     // Access.
     int GetLength() const noexcept { return Data()->nDataLength; }
@@ -157,13 +169,35 @@ public:
 
     BOOL GetEnvironmentVariable(PCXSTR pszVar);
 
-    friend CStringT operator+(const CStringT& a, const CStringT& b) { CStringT s(a); s += b; return s; }
-    friend CStringT operator+(const CStringT& a, PCXSTR b) { CStringT s(a); s += b; return s; }
-    friend CStringT operator+(PCXSTR a, const CStringT& b) { CStringT s(a); s += b; return s; }
-    friend CStringT operator+(const CStringT& a, XCHAR b) { CStringT s(a); s += b; return s; }
-    friend CStringT operator+(XCHAR a, const CStringT& b) { CStringT s(a); s += b; return s; }
+    friend CStringT operator+(const CStringT& a, const CStringT& b) {
+        CStringT s(a);
+        s += b;
+        return s;
+    }
+    friend CStringT operator+(const CStringT& a, PCXSTR b) {
+        CStringT s(a);
+        s += b;
+        return s;
+    }
+    friend CStringT operator+(PCXSTR a, const CStringT& b) {
+        CStringT s(a);
+        s += b;
+        return s;
+    }
+    friend CStringT operator+(const CStringT& a, XCHAR b) {
+        CStringT s(a);
+        s += b;
+        return s;
+    }
+    friend CStringT operator+(XCHAR a, const CStringT& b) {
+        CStringT s(a);
+        s += b;
+        return s;
+    }
 
-    friend bool operator==(const CStringT& a, const CStringT& b) { return a.GetLength() == b.GetLength() && a.Compare(b) == 0; }
+    friend bool operator==(const CStringT& a, const CStringT& b) {
+        return a.GetLength() == b.GetLength() && a.Compare(b) == 0;
+    }
     friend bool operator==(const CStringT& a, PCXSTR b) { return a.Compare(b) == 0; }
     friend bool operator==(PCXSTR a, const CStringT& b) { return b.Compare(a) == 0; }
     friend bool operator!=(const CStringT& a, const CStringT& b) { return !(a == b); }
@@ -202,12 +236,18 @@ typedef CStringT<char> CStringA;
 typedef CStringW CString;
 
 // Members that differ by character type.
-template <> BOOL CStringT<wchar_t>::LoadString(HINSTANCE hInstance, UINT nID);
-template <> BOOL CStringT<char>::LoadString(HINSTANCE hInstance, UINT nID);
-template <> BSTR CStringT<wchar_t>::AllocSysString() const;
-template <> BSTR CStringT<char>::AllocSysString() const;
-template <> BSTR CStringT<wchar_t>::SetSysString(BSTR* pbstr) const;
-template <> BSTR CStringT<char>::SetSysString(BSTR* pbstr) const;
+template <>
+BOOL CStringT<wchar_t>::LoadString(HINSTANCE hInstance, UINT nID);
+template <>
+BOOL CStringT<char>::LoadString(HINSTANCE hInstance, UINT nID);
+template <>
+BSTR CStringT<wchar_t>::AllocSysString() const;
+template <>
+BSTR CStringT<char>::AllocSysString() const;
+template <>
+BSTR CStringT<wchar_t>::SetSysString(BSTR* pbstr) const;
+template <>
+BSTR CStringT<char>::SetSysString(BSTR* pbstr) const;
 
 extern template class CStringT<char>;
 extern template class CStringT<wchar_t>;

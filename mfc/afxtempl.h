@@ -83,8 +83,10 @@ void AFXAPI SerializeElements(CArchive& ar, TYPE* pElements, INT_PTR nCount) {
         while (nCount > 0) {
             INT_PTR n = nCount < chunk ? nCount : chunk;
             UINT cb = static_cast<UINT>(n * static_cast<INT_PTR>(sizeof(TYPE)));
-            if (ar.IsStoring()) ar.Write(p, cb);
-            else ar.EnsureRead(p, cb);
+            if (ar.IsStoring())
+                ar.Write(p, cb);
+            else
+                ar.EnsureRead(p, cb);
             p += cb;
             nCount -= n;
         }
@@ -146,11 +148,26 @@ public:
     void FreeExtra();
     void RemoveAll() { SetSize(0, -1); }
 
-    const TYPE& GetAt(INT_PTR nIndex) const { CheckIndex(nIndex); return m_pData[nIndex]; }
-    TYPE& GetAt(INT_PTR nIndex) { CheckIndex(nIndex); return m_pData[nIndex]; }
-    void SetAt(INT_PTR nIndex, ARG_TYPE newElement) { CheckIndex(nIndex); m_pData[nIndex] = newElement; }
-    const TYPE& ElementAt(INT_PTR nIndex) const { CheckIndex(nIndex); return m_pData[nIndex]; }
-    TYPE& ElementAt(INT_PTR nIndex) { CheckIndex(nIndex); return m_pData[nIndex]; }
+    const TYPE& GetAt(INT_PTR nIndex) const {
+        CheckIndex(nIndex);
+        return m_pData[nIndex];
+    }
+    TYPE& GetAt(INT_PTR nIndex) {
+        CheckIndex(nIndex);
+        return m_pData[nIndex];
+    }
+    void SetAt(INT_PTR nIndex, ARG_TYPE newElement) {
+        CheckIndex(nIndex);
+        m_pData[nIndex] = newElement;
+    }
+    const TYPE& ElementAt(INT_PTR nIndex) const {
+        CheckIndex(nIndex);
+        return m_pData[nIndex];
+    }
+    TYPE& ElementAt(INT_PTR nIndex) {
+        CheckIndex(nIndex);
+        return m_pData[nIndex];
+    }
     const TYPE* GetData() const { return m_pData; }
     TYPE* GetData() { return m_pData; }
 
@@ -228,8 +245,7 @@ void CArray<TYPE, ARG_TYPE>::SetSize(INT_PTR nNewSize, INT_PTR nGrowBy) {
             nGrow = m_nSize / 8;
             nGrow = nGrow < 4 ? 4 : (nGrow > 1024 ? 1024 : nGrow);
         }
-        INT_PTR nNewMax = m_pData == NULL ? nNewSize
-                                          : (nNewSize < m_nMaxSize + nGrow ? m_nMaxSize + nGrow : nNewSize);
+        INT_PTR nNewMax = m_pData == NULL ? nNewSize : (nNewSize < m_nMaxSize + nGrow ? m_nMaxSize + nGrow : nNewSize);
         Reallocate(nNewMax);
     }
     for (INT_PTR i = m_nSize; i < nNewSize; ++i) ::new (static_cast<void*>(m_pData + i)) TYPE();
@@ -359,7 +375,11 @@ protected:
 
 public:
     explicit CList(INT_PTR nBlockSize = 10) noexcept
-        : m_pNodeHead(NULL), m_pNodeTail(NULL), m_nCount(0), m_pNodeFree(NULL), m_pBlocks(NULL),
+        : m_pNodeHead(NULL),
+          m_pNodeTail(NULL),
+          m_nCount(0),
+          m_pNodeFree(NULL),
+          m_pBlocks(NULL),
           m_nBlockSize(nBlockSize > 0 ? nBlockSize : 10) {}
     ~CList() override { RemoveAll(); }
 
@@ -367,10 +387,22 @@ public:
     INT_PTR GetSize() const { return m_nCount; }
     BOOL IsEmpty() const { return m_nCount == 0; }
 
-    TYPE& GetHead() { CheckNotEmpty(); return m_pNodeHead->data; }
-    const TYPE& GetHead() const { CheckNotEmpty(); return m_pNodeHead->data; }
-    TYPE& GetTail() { CheckNotEmpty(); return m_pNodeTail->data; }
-    const TYPE& GetTail() const { CheckNotEmpty(); return m_pNodeTail->data; }
+    TYPE& GetHead() {
+        CheckNotEmpty();
+        return m_pNodeHead->data;
+    }
+    const TYPE& GetHead() const {
+        CheckNotEmpty();
+        return m_pNodeHead->data;
+    }
+    TYPE& GetTail() {
+        CheckNotEmpty();
+        return m_pNodeTail->data;
+    }
+    const TYPE& GetTail() const {
+        CheckNotEmpty();
+        return m_pNodeTail->data;
+    }
 
     TYPE RemoveHead();
     TYPE RemoveTail();
@@ -383,10 +415,26 @@ public:
     POSITION GetHeadPosition() const { return reinterpret_cast<POSITION>(m_pNodeHead); }
     POSITION GetTailPosition() const { return reinterpret_cast<POSITION>(m_pNodeTail); }
     // The element at rPosition; rPosition moves to the next (NULL after the last).
-    TYPE& GetNext(POSITION& rPosition) { CNode* p = Node(rPosition); rPosition = reinterpret_cast<POSITION>(p->pNext); return p->data; }
-    const TYPE& GetNext(POSITION& rPosition) const { CNode* p = Node(rPosition); rPosition = reinterpret_cast<POSITION>(p->pNext); return p->data; }
-    TYPE& GetPrev(POSITION& rPosition) { CNode* p = Node(rPosition); rPosition = reinterpret_cast<POSITION>(p->pPrev); return p->data; }
-    const TYPE& GetPrev(POSITION& rPosition) const { CNode* p = Node(rPosition); rPosition = reinterpret_cast<POSITION>(p->pPrev); return p->data; }
+    TYPE& GetNext(POSITION& rPosition) {
+        CNode* p = Node(rPosition);
+        rPosition = reinterpret_cast<POSITION>(p->pNext);
+        return p->data;
+    }
+    const TYPE& GetNext(POSITION& rPosition) const {
+        CNode* p = Node(rPosition);
+        rPosition = reinterpret_cast<POSITION>(p->pNext);
+        return p->data;
+    }
+    TYPE& GetPrev(POSITION& rPosition) {
+        CNode* p = Node(rPosition);
+        rPosition = reinterpret_cast<POSITION>(p->pPrev);
+        return p->data;
+    }
+    const TYPE& GetPrev(POSITION& rPosition) const {
+        CNode* p = Node(rPosition);
+        rPosition = reinterpret_cast<POSITION>(p->pPrev);
+        return p->data;
+    }
     TYPE& GetAt(POSITION position) { return Node(position)->data; }
     const TYPE& GetAt(POSITION position) const { return Node(position)->data; }
     void SetAt(POSITION pos, ARG_TYPE newElement) { Node(pos)->data = newElement; }
@@ -416,9 +464,9 @@ protected:
     CNode* m_pNodeHead;
     CNode* m_pNodeTail;
     INT_PTR m_nCount;
-    CNode* m_pNodeFree;   // chain of free nodes (linked by pNext)
-    CPlex* m_pBlocks;     // blocks the nodes live in
-    INT_PTR m_nBlockSize; // nodes per block
+    CNode* m_pNodeFree;    // chain of free nodes (linked by pNext)
+    CPlex* m_pBlocks;      // blocks the nodes live in
+    INT_PTR m_nBlockSize;  // nodes per block
 };
 
 template <class TYPE, class ARG_TYPE>
@@ -465,8 +513,10 @@ void CList<TYPE, ARG_TYPE>::RemoveAll() {
 template <class TYPE, class ARG_TYPE>
 POSITION CList<TYPE, ARG_TYPE>::AddHead(ARG_TYPE newElement) {
     CNode* pNewNode = NewNode(NULL, m_pNodeHead, newElement);
-    if (m_pNodeHead != NULL) m_pNodeHead->pPrev = pNewNode;
-    else m_pNodeTail = pNewNode;
+    if (m_pNodeHead != NULL)
+        m_pNodeHead->pPrev = pNewNode;
+    else
+        m_pNodeTail = pNewNode;
     m_pNodeHead = pNewNode;
     return reinterpret_cast<POSITION>(pNewNode);
 }
@@ -474,8 +524,10 @@ POSITION CList<TYPE, ARG_TYPE>::AddHead(ARG_TYPE newElement) {
 template <class TYPE, class ARG_TYPE>
 POSITION CList<TYPE, ARG_TYPE>::AddTail(ARG_TYPE newElement) {
     CNode* pNewNode = NewNode(m_pNodeTail, NULL, newElement);
-    if (m_pNodeTail != NULL) m_pNodeTail->pNext = pNewNode;
-    else m_pNodeHead = pNewNode;
+    if (m_pNodeTail != NULL)
+        m_pNodeTail->pNext = pNewNode;
+    else
+        m_pNodeHead = pNewNode;
     m_pNodeTail = pNewNode;
     return reinterpret_cast<POSITION>(pNewNode);
 }
@@ -500,8 +552,10 @@ TYPE CList<TYPE, ARG_TYPE>::RemoveHead() {
     CNode* pOldNode = m_pNodeHead;
     TYPE returnValue(std::move(pOldNode->data));
     m_pNodeHead = pOldNode->pNext;
-    if (m_pNodeHead != NULL) m_pNodeHead->pPrev = NULL;
-    else m_pNodeTail = NULL;
+    if (m_pNodeHead != NULL)
+        m_pNodeHead->pPrev = NULL;
+    else
+        m_pNodeTail = NULL;
     FreeNode(pOldNode);
     return returnValue;
 }
@@ -512,8 +566,10 @@ TYPE CList<TYPE, ARG_TYPE>::RemoveTail() {
     CNode* pOldNode = m_pNodeTail;
     TYPE returnValue(std::move(pOldNode->data));
     m_pNodeTail = pOldNode->pPrev;
-    if (m_pNodeTail != NULL) m_pNodeTail->pNext = NULL;
-    else m_pNodeHead = NULL;
+    if (m_pNodeTail != NULL)
+        m_pNodeTail->pNext = NULL;
+    else
+        m_pNodeHead = NULL;
     FreeNode(pOldNode);
     return returnValue;
 }
@@ -523,8 +579,10 @@ POSITION CList<TYPE, ARG_TYPE>::InsertBefore(POSITION position, ARG_TYPE newElem
     if (position == NULL) return AddHead(newElement);
     CNode* pOldNode = Node(position);
     CNode* pNewNode = NewNode(pOldNode->pPrev, pOldNode, newElement);
-    if (pOldNode->pPrev != NULL) pOldNode->pPrev->pNext = pNewNode;
-    else m_pNodeHead = pNewNode;
+    if (pOldNode->pPrev != NULL)
+        pOldNode->pPrev->pNext = pNewNode;
+    else
+        m_pNodeHead = pNewNode;
     pOldNode->pPrev = pNewNode;
     return reinterpret_cast<POSITION>(pNewNode);
 }
@@ -534,8 +592,10 @@ POSITION CList<TYPE, ARG_TYPE>::InsertAfter(POSITION position, ARG_TYPE newEleme
     if (position == NULL) return AddTail(newElement);
     CNode* pOldNode = Node(position);
     CNode* pNewNode = NewNode(pOldNode, pOldNode->pNext, newElement);
-    if (pOldNode->pNext != NULL) pOldNode->pNext->pPrev = pNewNode;
-    else m_pNodeTail = pNewNode;
+    if (pOldNode->pNext != NULL)
+        pOldNode->pNext->pPrev = pNewNode;
+    else
+        m_pNodeTail = pNewNode;
     pOldNode->pNext = pNewNode;
     return reinterpret_cast<POSITION>(pNewNode);
 }
@@ -543,10 +603,14 @@ POSITION CList<TYPE, ARG_TYPE>::InsertAfter(POSITION position, ARG_TYPE newEleme
 template <class TYPE, class ARG_TYPE>
 void CList<TYPE, ARG_TYPE>::RemoveAt(POSITION position) {
     CNode* pOldNode = Node(position);
-    if (pOldNode == m_pNodeHead) m_pNodeHead = pOldNode->pNext;
-    else pOldNode->pPrev->pNext = pOldNode->pNext;
-    if (pOldNode == m_pNodeTail) m_pNodeTail = pOldNode->pPrev;
-    else pOldNode->pNext->pPrev = pOldNode->pPrev;
+    if (pOldNode == m_pNodeHead)
+        m_pNodeHead = pOldNode->pNext;
+    else
+        pOldNode->pPrev->pNext = pOldNode->pNext;
+    if (pOldNode == m_pNodeTail)
+        m_pNodeTail = pOldNode->pPrev;
+    else
+        pOldNode->pNext->pPrev = pOldNode->pPrev;
     FreeNode(pOldNode);
 }
 
@@ -603,6 +667,7 @@ public:
     public:
         const KEY key;
         VALUE value;
+
     protected:
         explicit CPair(ARG_KEY keyval) : key(keyval), value() {}
     };
@@ -618,7 +683,11 @@ protected:
 
 public:
     explicit CMap(INT_PTR nBlockSize = 10) noexcept
-        : m_pHashTable(NULL), m_nHashTableSize(17), m_nCount(0), m_pFreeList(NULL), m_pBlocks(NULL),
+        : m_pHashTable(NULL),
+          m_nHashTableSize(17),
+          m_nCount(0),
+          m_pFreeList(NULL),
+          m_pBlocks(NULL),
           m_nBlockSize(nBlockSize > 0 ? nBlockSize : 10) {}
     ~CMap() override { RemoveAll(); }
 
@@ -652,7 +721,9 @@ public:
     void GetNextAssoc(POSITION& rNextPosition, KEY& rKey, VALUE& rValue) const;
     const CPair* PGetFirstAssoc() const { return FirstAssoc(); }
     CPair* PGetFirstAssoc() { return FirstAssoc(); }
-    const CPair* PGetNextAssoc(const CPair* pAssocRet) const { return NextAssoc(static_cast<const CAssoc*>(pAssocRet)); }
+    const CPair* PGetNextAssoc(const CPair* pAssocRet) const {
+        return NextAssoc(static_cast<const CAssoc*>(pAssocRet));
+    }
     CPair* PGetNextAssoc(const CPair* pAssocRet) { return NextAssoc(static_cast<const CAssoc*>(pAssocRet)); }
 
     UINT GetHashTableSize() const { return m_nHashTableSize; }
@@ -678,12 +749,12 @@ protected:
         return NULL;
     }
 
-    CAssoc** m_pHashTable;   // the buckets, allocated on first insertion
-    UINT m_nHashTableSize;   // bucket count
-    INT_PTR m_nCount;        // pairs in the map
-    CAssoc* m_pFreeList;     // free nodes (raw memory) linked by pNext
-    CPlex* m_pBlocks;        // node blocks
-    INT_PTR m_nBlockSize;    // nodes per block
+    CAssoc** m_pHashTable;  // the buckets, allocated on first insertion
+    UINT m_nHashTableSize;  // bucket count
+    INT_PTR m_nCount;       // pairs in the map
+    CAssoc* m_pFreeList;    // free nodes (raw memory) linked by pNext
+    CPlex* m_pBlocks;       // node blocks
+    INT_PTR m_nBlockSize;   // nodes per block
 };
 
 template <class KEY, class ARG_KEY, class VALUE, class ARG_VALUE>
@@ -844,7 +915,9 @@ public:
     INT_PTR Add(TYPE newElement) { return BASE_CLASS::Add(newElement); }
     INT_PTR Append(const CTypedPtrArray& src) { return BASE_CLASS::Append(src); }
     void Copy(const CTypedPtrArray& src) { BASE_CLASS::Copy(src); }
-    void InsertAt(INT_PTR nIndex, TYPE newElement, INT_PTR nCount = 1) { BASE_CLASS::InsertAt(nIndex, newElement, nCount); }
+    void InsertAt(INT_PTR nIndex, TYPE newElement, INT_PTR nCount = 1) {
+        BASE_CLASS::InsertAt(nIndex, newElement, nCount);
+    }
     void InsertAt(INT_PTR nStartIndex, CTypedPtrArray* pNewArray) { BASE_CLASS::InsertAt(nStartIndex, pNewArray); }
     TYPE operator[](INT_PTR nIndex) const { return (TYPE)BASE_CLASS::operator[](nIndex); }
     TYPE& operator[](INT_PTR nIndex) { return (TYPE&)BASE_CLASS::operator[](nIndex); }
@@ -874,7 +947,9 @@ public:
     void SetAt(POSITION pos, TYPE newElement) { BASE_CLASS::SetAt(pos, newElement); }
     POSITION InsertBefore(POSITION position, TYPE newElement) { return BASE_CLASS::InsertBefore(position, newElement); }
     POSITION InsertAfter(POSITION position, TYPE newElement) { return BASE_CLASS::InsertAfter(position, newElement); }
-    POSITION Find(TYPE searchValue, POSITION startAfter = NULL) const { return BASE_CLASS::Find(searchValue, startAfter); }
+    POSITION Find(TYPE searchValue, POSITION startAfter = NULL) const {
+        return BASE_CLASS::Find(searchValue, startAfter);
+    }
 };
 
 template <class BASE_CLASS, class KEY, class VALUE>

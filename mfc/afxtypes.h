@@ -15,17 +15,35 @@ class CRect;
 class CSize : public tagSIZE {
 public:
     CSize() noexcept { cx = cy = 0; }
-    CSize(int initCX, int initCY) noexcept { cx = initCX; cy = initCY; }
+    CSize(int initCX, int initCY) noexcept {
+        cx = initCX;
+        cy = initCY;
+    }
     CSize(SIZE initSize) noexcept { *static_cast<SIZE*>(this) = initSize; }
-    CSize(POINT initPt) noexcept { cx = initPt.x; cy = initPt.y; }
+    CSize(POINT initPt) noexcept {
+        cx = initPt.x;
+        cy = initPt.y;
+    }
     // Low word cx, high word cy (both sign-extended).
-    CSize(DWORD dwSize) noexcept { cx = (short)LOWORD(dwSize); cy = (short)HIWORD(dwSize); }
+    CSize(DWORD dwSize) noexcept {
+        cx = (short)LOWORD(dwSize);
+        cy = (short)HIWORD(dwSize);
+    }
 
     BOOL operator==(SIZE size) const noexcept { return cx == size.cx && cy == size.cy; }
     BOOL operator!=(SIZE size) const noexcept { return !(*this == size); }
-    void operator+=(SIZE size) noexcept { cx += size.cx; cy += size.cy; }
-    void operator-=(SIZE size) noexcept { cx -= size.cx; cy -= size.cy; }
-    void SetSize(int CX, int CY) noexcept { cx = CX; cy = CY; }
+    void operator+=(SIZE size) noexcept {
+        cx += size.cx;
+        cy += size.cy;
+    }
+    void operator-=(SIZE size) noexcept {
+        cx -= size.cx;
+        cy -= size.cy;
+    }
+    void SetSize(int CX, int CY) noexcept {
+        cx = CX;
+        cy = CY;
+    }
 
     CSize operator+(SIZE size) const noexcept { return CSize(cx + size.cx, cy + size.cy); }
     CSize operator-(SIZE size) const noexcept { return CSize(cx - size.cx, cy - size.cy); }
@@ -39,23 +57,56 @@ public:
 class CPoint : public tagPOINT {
 public:
     CPoint() noexcept { x = y = 0; }
-    CPoint(int initX, int initY) noexcept { x = initX; y = initY; }
+    CPoint(int initX, int initY) noexcept {
+        x = initX;
+        y = initY;
+    }
     CPoint(POINT initPt) noexcept { *static_cast<POINT*>(this) = initPt; }
-    CPoint(SIZE initSize) noexcept { x = initSize.cx; y = initSize.cy; }
+    CPoint(SIZE initSize) noexcept {
+        x = initSize.cx;
+        y = initSize.cy;
+    }
     // Low word x, high word y (both sign-extended), as in an LPARAM of a mouse message.
-    CPoint(LPARAM dwPoint) noexcept { x = (short)LOWORD(dwPoint); y = (short)HIWORD(dwPoint); }
+    CPoint(LPARAM dwPoint) noexcept {
+        x = (short)LOWORD(dwPoint);
+        y = (short)HIWORD(dwPoint);
+    }
 
-    void Offset(int xOffset, int yOffset) noexcept { x += xOffset; y += yOffset; }
-    void Offset(POINT point) noexcept { x += point.x; y += point.y; }
-    void Offset(SIZE size) noexcept { x += size.cx; y += size.cy; }
-    void SetPoint(int X, int Y) noexcept { x = X; y = Y; }
+    void Offset(int xOffset, int yOffset) noexcept {
+        x += xOffset;
+        y += yOffset;
+    }
+    void Offset(POINT point) noexcept {
+        x += point.x;
+        y += point.y;
+    }
+    void Offset(SIZE size) noexcept {
+        x += size.cx;
+        y += size.cy;
+    }
+    void SetPoint(int X, int Y) noexcept {
+        x = X;
+        y = Y;
+    }
 
     BOOL operator==(POINT point) const noexcept { return x == point.x && y == point.y; }
     BOOL operator!=(POINT point) const noexcept { return !(*this == point); }
-    void operator+=(SIZE size) noexcept { x += size.cx; y += size.cy; }
-    void operator-=(SIZE size) noexcept { x -= size.cx; y -= size.cy; }
-    void operator+=(POINT point) noexcept { x += point.x; y += point.y; }
-    void operator-=(POINT point) noexcept { x -= point.x; y -= point.y; }
+    void operator+=(SIZE size) noexcept {
+        x += size.cx;
+        y += size.cy;
+    }
+    void operator-=(SIZE size) noexcept {
+        x -= size.cx;
+        y -= size.cy;
+    }
+    void operator+=(POINT point) noexcept {
+        x += point.x;
+        y += point.y;
+    }
+    void operator-=(POINT point) noexcept {
+        x -= point.x;
+        y -= point.y;
+    }
 
     CPoint operator+(SIZE size) const noexcept { return CPoint(x + size.cx, y + size.cy); }
     CPoint operator-(SIZE size) const noexcept { return CPoint(x - size.cx, y - size.cy); }
@@ -69,7 +120,12 @@ public:
 class CRect : public tagRECT {
 public:
     CRect() noexcept { left = top = right = bottom = 0; }
-    CRect(int l, int t, int r, int b) noexcept { left = l; top = t; right = r; bottom = b; }
+    CRect(int l, int t, int r, int b) noexcept {
+        left = l;
+        top = t;
+        right = r;
+        bottom = b;
+    }
     CRect(const RECT& srcRect) noexcept { ::CopyRect(this, &srcRect); }
     CRect(LPCRECT lpSrcRect) noexcept { ::CopyRect(this, lpSrcRect); }
     CRect(POINT point, SIZE size) noexcept {
@@ -77,7 +133,10 @@ public:
         bottom = (top = point.y) + size.cy;
     }
     CRect(POINT topLeft, POINT bottomRight) noexcept {
-        left = topLeft.x; top = topLeft.y; right = bottomRight.x; bottom = bottomRight.y;
+        left = topLeft.x;
+        top = topLeft.y;
+        right = bottomRight.x;
+        bottom = bottomRight.y;
     }
 
     int Width() const noexcept { return right - left; }
@@ -91,7 +150,9 @@ public:
     CPoint CenterPoint() const noexcept { return CPoint((left + right) / 2, (top + bottom) / 2); }
     void SwapLeftRight() noexcept { SwapLeftRight(this); }
     static void SwapLeftRight(LPRECT lpRect) noexcept {
-        LONG temp = lpRect->left; lpRect->left = lpRect->right; lpRect->right = temp;
+        LONG temp = lpRect->left;
+        lpRect->left = lpRect->right;
+        lpRect->right = temp;
     }
 
     operator LPRECT() noexcept { return this; }
@@ -114,28 +175,64 @@ public:
     void InflateRect(int x, int y) noexcept { ::InflateRect(this, x, y); }
     void InflateRect(SIZE size) noexcept { ::InflateRect(this, size.cx, size.cy); }
     void InflateRect(LPCRECT lpRect) noexcept {
-        left -= lpRect->left; top -= lpRect->top; right += lpRect->right; bottom += lpRect->bottom;
+        left -= lpRect->left;
+        top -= lpRect->top;
+        right += lpRect->right;
+        bottom += lpRect->bottom;
     }
-    void InflateRect(int l, int t, int r, int b) noexcept { left -= l; top -= t; right += r; bottom += b; }
+    void InflateRect(int l, int t, int r, int b) noexcept {
+        left -= l;
+        top -= t;
+        right += r;
+        bottom += b;
+    }
     void DeflateRect(int x, int y) noexcept { ::InflateRect(this, -x, -y); }
     void DeflateRect(SIZE size) noexcept { ::InflateRect(this, -size.cx, -size.cy); }
     void DeflateRect(LPCRECT lpRect) noexcept {
-        left += lpRect->left; top += lpRect->top; right -= lpRect->right; bottom -= lpRect->bottom;
+        left += lpRect->left;
+        top += lpRect->top;
+        right -= lpRect->right;
+        bottom -= lpRect->bottom;
     }
-    void DeflateRect(int l, int t, int r, int b) noexcept { left += l; top += t; right -= r; bottom -= b; }
+    void DeflateRect(int l, int t, int r, int b) noexcept {
+        left += l;
+        top += t;
+        right -= r;
+        bottom -= b;
+    }
 
     void OffsetRect(int x, int y) noexcept { ::OffsetRect(this, x, y); }
     void OffsetRect(SIZE size) noexcept { ::OffsetRect(this, size.cx, size.cy); }
     void OffsetRect(POINT point) noexcept { ::OffsetRect(this, point.x, point.y); }
-    void MoveToY(int y) noexcept { bottom = Height() + y; top = y; }
-    void MoveToX(int x) noexcept { right = Width() + x; left = x; }
-    void MoveToXY(int x, int y) noexcept { MoveToX(x); MoveToY(y); }
-    void MoveToXY(POINT point) noexcept { MoveToX(point.x); MoveToY(point.y); }
+    void MoveToY(int y) noexcept {
+        bottom = Height() + y;
+        top = y;
+    }
+    void MoveToX(int x) noexcept {
+        right = Width() + x;
+        left = x;
+    }
+    void MoveToXY(int x, int y) noexcept {
+        MoveToX(x);
+        MoveToY(y);
+    }
+    void MoveToXY(POINT point) noexcept {
+        MoveToX(point.x);
+        MoveToY(point.y);
+    }
     // Swaps the edges so that left <= right and top <= bottom.
     void NormalizeRect() noexcept {
         LONG t;
-        if (left > right) { t = left; left = right; right = t; }
-        if (top > bottom) { t = top; top = bottom; bottom = t; }
+        if (left > right) {
+            t = left;
+            left = right;
+            right = t;
+        }
+        if (top > bottom) {
+            t = top;
+            top = bottom;
+            bottom = t;
+        }
     }
 
     // The intersection (empty rectangle when they do not meet); FALSE when empty.
@@ -158,14 +255,46 @@ public:
     void operator&=(const RECT& rect) noexcept { ::IntersectRect(this, this, &rect); }
     void operator|=(const RECT& rect) noexcept { ::UnionRect(this, this, &rect); }
 
-    CRect operator+(POINT pt) const noexcept { CRect r(*this); r.OffsetRect(pt.x, pt.y); return r; }
-    CRect operator-(POINT pt) const noexcept { CRect r(*this); r.OffsetRect(-pt.x, -pt.y); return r; }
-    CRect operator+(LPCRECT lpRect) const noexcept { CRect r(this); r.InflateRect(lpRect); return r; }
-    CRect operator+(SIZE size) const noexcept { CRect r(*this); r.OffsetRect(size.cx, size.cy); return r; }
-    CRect operator-(SIZE size) const noexcept { CRect r(*this); r.OffsetRect(-size.cx, -size.cy); return r; }
-    CRect operator-(LPCRECT lpRect) const noexcept { CRect r(this); r.DeflateRect(lpRect); return r; }
-    CRect operator&(const RECT& rect2) const noexcept { CRect r; ::IntersectRect(&r, this, &rect2); return r; }
-    CRect operator|(const RECT& rect2) const noexcept { CRect r; ::UnionRect(&r, this, &rect2); return r; }
+    CRect operator+(POINT pt) const noexcept {
+        CRect r(*this);
+        r.OffsetRect(pt.x, pt.y);
+        return r;
+    }
+    CRect operator-(POINT pt) const noexcept {
+        CRect r(*this);
+        r.OffsetRect(-pt.x, -pt.y);
+        return r;
+    }
+    CRect operator+(LPCRECT lpRect) const noexcept {
+        CRect r(this);
+        r.InflateRect(lpRect);
+        return r;
+    }
+    CRect operator+(SIZE size) const noexcept {
+        CRect r(*this);
+        r.OffsetRect(size.cx, size.cy);
+        return r;
+    }
+    CRect operator-(SIZE size) const noexcept {
+        CRect r(*this);
+        r.OffsetRect(-size.cx, -size.cy);
+        return r;
+    }
+    CRect operator-(LPCRECT lpRect) const noexcept {
+        CRect r(this);
+        r.DeflateRect(lpRect);
+        return r;
+    }
+    CRect operator&(const RECT& rect2) const noexcept {
+        CRect r;
+        ::IntersectRect(&r, this, &rect2);
+        return r;
+    }
+    CRect operator|(const RECT& rect2) const noexcept {
+        CRect r;
+        ::UnionRect(&r, this, &rect2);
+        return r;
+    }
     CRect MulDiv(int nMultiplier, int nDivisor) const noexcept {
         return CRect(::MulDiv(left, nMultiplier, nDivisor), ::MulDiv(top, nMultiplier, nDivisor),
                      ::MulDiv(right, nMultiplier, nDivisor), ::MulDiv(bottom, nMultiplier, nDivisor));

@@ -16,12 +16,12 @@ struct AfxWinThreadState {
     CAfxHashMap<HDC, CDC*> tempDC;
     CAfxHashMap<HGDIOBJ, CGdiObject*> tempGdi;
     CAfxHashMap<HMENU, CMenu*> tempMenu;
-    HHOOK hHookCbt = NULL;                         // creation hook while a CWnd is being created
-    CWnd* pWndInit = NULL;                         // the CWnd the hook attaches
-    MSG lastMsg = {};                              // message being handled (Default)
-    int nDispatchDepth = 0;                        // nesting of AfxCallWndProc
-    CWinThread* pThread = NULL;                    // CWinThread object of this thread
-    HWND hLockoutNotifyWindow = NULL;              // UpdateData runs here: its control notifications wait
+    HHOOK hHookCbt = NULL;             // creation hook while a CWnd is being created
+    CWnd* pWndInit = NULL;             // the CWnd the hook attaches
+    MSG lastMsg = {};                  // message being handled (Default)
+    int nDispatchDepth = 0;            // nesting of AfxCallWndProc
+    CWinThread* pThread = NULL;        // CWinThread object of this thread
+    HWND hLockoutNotifyWindow = NULL;  // UpdateData runs here: its control notifications wait
 };
 
 // The calling thread's state (created on first use).

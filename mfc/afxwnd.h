@@ -16,28 +16,28 @@
 #pragma once
 
 // CWnd::m_nFlags.
-#define WF_TOOLTIPS       0x0001
-#define WF_TEMPHIDE       0x0002
-#define WF_STAYDISABLED   0x0004
-#define WF_MODALLOOP      0x0008  // inside RunModalLoop
-#define WF_CONTINUEMODAL  0x0010  // the modal loop goes on
-#define WF_OLECTLCONTAINER 0x0100
-#define WF_TRACKINGTOOLTIPS 0x0400
-#define WF_STAYACTIVE     0x0020
-#define WF_NOPOPMSG       0x0040
-#define WF_MODALDISABLE   0x0200
+#define WF_TOOLTIPS          0x0001
+#define WF_TEMPHIDE          0x0002
+#define WF_STAYDISABLED      0x0004
+#define WF_MODALLOOP         0x0008  // inside RunModalLoop
+#define WF_CONTINUEMODAL     0x0010  // the modal loop goes on
+#define WF_OLECTLCONTAINER   0x0100
+#define WF_TRACKINGTOOLTIPS  0x0400
+#define WF_STAYACTIVE        0x0020
+#define WF_NOPOPMSG          0x0040
+#define WF_MODALDISABLE      0x0200
 #define WF_ISWINFORMSVIEWWND 0x4000
 
 // RunModalLoop flags.
-#define MLF_NOIDLEMSG     0x0001  // no WM_ENTERIDLE to the parent
-#define MLF_NOKICKIDLE    0x0002  // no WM_KICKIDLE to the window
-#define MLF_SHOWONIDLE    0x0004  // show the window when the queue first empties
+#define MLF_NOIDLEMSG  0x0001  // no WM_ENTERIDLE to the parent
+#define MLF_NOKICKIDLE 0x0002  // no WM_KICKIDLE to the window
+#define MLF_SHOWONIDLE 0x0004  // show the window when the queue first empties
 
 // RepositionBars and friends reserve ids from here on.
 #define AFX_IDW_PANE_FIRST 0xE900
 
 // A hook of the application's message filter; not used by this library.
-typedef LRESULT (CALLBACK* AFX_WNDPROC)(HWND, UINT, WPARAM, LPARAM);
+typedef LRESULT(CALLBACK* AFX_WNDPROC)(HWND, UINT, WPARAM, LPARAM);
 
 LRESULT CALLBACK AfxWndProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam);
 
@@ -113,7 +113,7 @@ public:
     void UpdateDialogControls(CCmdTarget* pTarget, BOOL bDisableIfNoHndler);
     virtual void OnUpdateCmdUI(CCmdTarget* pTarget, BOOL bDisableIfNoHndler) {}
     const MSG* GetCurrentMessage();
-    static const MSG* PASCAL GetCurrentMessageStatic() ;
+    static const MSG* PASCAL GetCurrentMessageStatic();
 
     // ---- Data exchange ---------------------------------------------------
     // Moves control values into members (TRUE) or members into controls
@@ -165,7 +165,9 @@ public:
         return ::GetDlgItemInt(m_hWnd, nID, lpTrans, bSigned);
     }
     void SetDlgItemInt(int nID, UINT nValue, BOOL bSigned = TRUE) { ::SetDlgItemInt(m_hWnd, nID, nValue, bSigned); }
-    int GetDlgItemText(int nID, LPTSTR lpStr, int nMaxCount) const { return ::GetDlgItemTextW(m_hWnd, nID, lpStr, nMaxCount); }
+    int GetDlgItemText(int nID, LPTSTR lpStr, int nMaxCount) const {
+        return ::GetDlgItemTextW(m_hWnd, nID, lpStr, nMaxCount);
+    }
     int GetDlgItemText(int nID, CString& rString) const;
     void SetDlgItemText(int nID, LPCTSTR lpszString) { ::SetDlgItemTextW(m_hWnd, nID, lpszString); }
     UINT IsDlgButtonChecked(int nIDButton) const { return ::IsDlgButtonChecked(m_hWnd, nIDButton); }
@@ -199,15 +201,23 @@ public:
 
     // ---- Text, style, state ---------------------------------------------
     void SetWindowText(LPCTSTR lpszString) { ::SetWindowTextW(m_hWnd, lpszString); }
-    int GetWindowText(LPTSTR lpszStringBuf, int nMaxCount) const { return ::GetWindowTextW(m_hWnd, lpszStringBuf, nMaxCount); }
+    int GetWindowText(LPTSTR lpszStringBuf, int nMaxCount) const {
+        return ::GetWindowTextW(m_hWnd, lpszStringBuf, nMaxCount);
+    }
     void GetWindowText(CString& rString) const;
     int GetWindowTextLength() const { return ::GetWindowTextLengthW(m_hWnd); }
-    void SetFont(CFont* pFont, BOOL bRedraw = TRUE) { SendMessage(WM_SETFONT, (WPARAM)pFont->GetSafeHandle(), bRedraw); }
+    void SetFont(CFont* pFont, BOOL bRedraw = TRUE) {
+        SendMessage(WM_SETFONT, (WPARAM)pFont->GetSafeHandle(), bRedraw);
+    }
     CFont* GetFont() const { return CFont::FromHandle((HFONT)SendMessage(WM_GETFONT)); }
     DWORD GetStyle() const { return (DWORD)::GetWindowLongW(m_hWnd, GWL_STYLE); }
     DWORD GetExStyle() const { return (DWORD)::GetWindowLongW(m_hWnd, GWL_EXSTYLE); }
-    BOOL ModifyStyle(DWORD dwRemove, DWORD dwAdd, UINT nFlags = 0) { return ModifyStyle(m_hWnd, dwRemove, dwAdd, nFlags); }
-    BOOL ModifyStyleEx(DWORD dwRemove, DWORD dwAdd, UINT nFlags = 0) { return ModifyStyleEx(m_hWnd, dwRemove, dwAdd, nFlags); }
+    BOOL ModifyStyle(DWORD dwRemove, DWORD dwAdd, UINT nFlags = 0) {
+        return ModifyStyle(m_hWnd, dwRemove, dwAdd, nFlags);
+    }
+    BOOL ModifyStyleEx(DWORD dwRemove, DWORD dwAdd, UINT nFlags = 0) {
+        return ModifyStyleEx(m_hWnd, dwRemove, dwAdd, nFlags);
+    }
     static BOOL PASCAL ModifyStyle(HWND hWnd, DWORD dwRemove, DWORD dwAdd, UINT nFlags);
     static BOOL PASCAL ModifyStyleEx(HWND hWnd, DWORD dwRemove, DWORD dwAdd, UINT nFlags);
     BOOL IsWindowVisible() const { return ::IsWindowVisible(m_hWnd); }
@@ -240,32 +250,40 @@ public:
     void MapWindowPoints(CWnd* pwndTo, LPPOINT lpPoint, UINT nCount) const {
         ::MapWindowPoints(m_hWnd, pwndTo->GetSafeHwnd(), lpPoint, nCount);
     }
-    void MapWindowPoints(CWnd* pwndTo, LPRECT lpRect) const { ::MapWindowPoints(m_hWnd, pwndTo->GetSafeHwnd(), (LPPOINT)lpRect, 2); }
+    void MapWindowPoints(CWnd* pwndTo, LPRECT lpRect) const {
+        ::MapWindowPoints(m_hWnd, pwndTo->GetSafeHwnd(), (LPPOINT)lpRect, 2);
+    }
     void MoveWindow(int x, int y, int nWidth, int nHeight, BOOL bRepaint = TRUE) {
         ::MoveWindow(m_hWnd, x, y, nWidth, nHeight, bRepaint);
     }
     void MoveWindow(LPCRECT lpRect, BOOL bRepaint = TRUE) {
-        ::MoveWindow(m_hWnd, lpRect->left, lpRect->top, lpRect->right - lpRect->left, lpRect->bottom - lpRect->top, bRepaint);
+        ::MoveWindow(m_hWnd, lpRect->left, lpRect->top, lpRect->right - lpRect->left, lpRect->bottom - lpRect->top,
+                     bRepaint);
     }
     BOOL SetWindowPos(const CWnd* pWndInsertAfter, int x, int y, int cx, int cy, UINT nFlags) {
         return ::SetWindowPos(m_hWnd, pWndInsertAfter->GetSafeHwnd(), x, y, cx, cy, nFlags);
     }
-    BOOL GetWindowPlacement(WINDOWPLACEMENT* lpwndpl) const { lpwndpl->length = sizeof(WINDOWPLACEMENT); return ::GetWindowPlacement(m_hWnd, lpwndpl); }
+    BOOL GetWindowPlacement(WINDOWPLACEMENT* lpwndpl) const {
+        lpwndpl->length = sizeof(WINDOWPLACEMENT);
+        return ::GetWindowPlacement(m_hWnd, lpwndpl);
+    }
     BOOL SetWindowPlacement(const WINDOWPLACEMENT* lpwndpl) { return ::SetWindowPlacement(m_hWnd, lpwndpl); }
     void CenterWindow(CWnd* pAlternateOwner = NULL);
     BOOL BringWindowToTop() { return ::BringWindowToTop(m_hWnd); }
     int SetWindowRgn(HRGN hRgn, BOOL bRedraw) { return ::SetWindowRgn(m_hWnd, hRgn, bRedraw); }
     int GetWindowRgn(HRGN hRgn) const { return ::GetWindowRgn(m_hWnd, hRgn); }
     void CalcWindowRect(LPRECT lpClientRect, UINT nAdjustType = 0);
-    virtual void RepositionBars(UINT nIDFirst, UINT nIDLast, UINT nIDLeftOver, UINT nFlag = 0, LPRECT lpRectParam = NULL,
-                                LPCRECT lpRectClient = NULL, BOOL bStretch = TRUE) {}
+    virtual void RepositionBars(UINT nIDFirst, UINT nIDLast, UINT nIDLeftOver, UINT nFlag = 0,
+                                LPRECT lpRectParam = NULL, LPCRECT lpRectClient = NULL, BOOL bStretch = TRUE) {}
 
     // ---- Painting --------------------------------------------------------
     CDC* BeginPaint(LPPAINTSTRUCT lpPaint) { return CDC::FromHandle(::BeginPaint(m_hWnd, lpPaint)); }
     void EndPaint(LPPAINTSTRUCT lpPaint) { ::EndPaint(m_hWnd, lpPaint); }
     CDC* GetDC() { return CDC::FromHandle(::GetDC(m_hWnd)); }
     CDC* GetWindowDC() { return CDC::FromHandle(::GetWindowDC(m_hWnd)); }
-    CDC* GetDCEx(CRgn* prgnClip, DWORD flags) { return CDC::FromHandle(::GetDCEx(m_hWnd, (HRGN)prgnClip->GetSafeHandle(), flags)); }
+    CDC* GetDCEx(CRgn* prgnClip, DWORD flags) {
+        return CDC::FromHandle(::GetDCEx(m_hWnd, (HRGN)prgnClip->GetSafeHandle(), flags));
+    }
     int ReleaseDC(CDC* pDC) { return ::ReleaseDC(m_hWnd, pDC->GetSafeHdc()); }
     void Invalidate(BOOL bErase = TRUE) { ::InvalidateRect(m_hWnd, NULL, bErase); }
     void InvalidateRect(LPCRECT lpRect, BOOL bErase = TRUE) { ::InvalidateRect(m_hWnd, lpRect, bErase); }
@@ -274,7 +292,9 @@ public:
     void ValidateRgn(CRgn* pRgn) { ::ValidateRgn(m_hWnd, (HRGN)pRgn->GetSafeHandle()); }
     void UpdateWindow() { ::UpdateWindow(m_hWnd); }
     BOOL GetUpdateRect(LPRECT lpRect, BOOL bErase = FALSE) { return ::GetUpdateRect(m_hWnd, lpRect, bErase); }
-    int GetUpdateRgn(CRgn* pRgn, BOOL bErase = FALSE) { return ::GetUpdateRgn(m_hWnd, (HRGN)pRgn->GetSafeHandle(), bErase); }
+    int GetUpdateRgn(CRgn* pRgn, BOOL bErase = FALSE) {
+        return ::GetUpdateRgn(m_hWnd, (HRGN)pRgn->GetSafeHandle(), bErase);
+    }
     BOOL RedrawWindow(LPCRECT lpRectUpdate = NULL, CRgn* prgnUpdate = NULL,
                       UINT flags = RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE) {
         return ::RedrawWindow(m_hWnd, lpRectUpdate, (HRGN)prgnUpdate->GetSafeHandle(), flags);
@@ -289,7 +309,9 @@ public:
     // ---- Scrolling -------------------------------------------------------
     int GetScrollPos(int nBar) const { return ::GetScrollPos(m_hWnd, nBar); }
     int SetScrollPos(int nBar, int nPos, BOOL bRedraw = TRUE) { return ::SetScrollPos(m_hWnd, nBar, nPos, bRedraw); }
-    void GetScrollRange(int nBar, LPINT lpMinPos, LPINT lpMaxPos) const { ::GetScrollRange(m_hWnd, nBar, lpMinPos, lpMaxPos); }
+    void GetScrollRange(int nBar, LPINT lpMinPos, LPINT lpMaxPos) const {
+        ::GetScrollRange(m_hWnd, nBar, lpMinPos, lpMaxPos);
+    }
     void SetScrollRange(int nBar, int nMinPos, int nMaxPos, BOOL bRedraw = TRUE) {
         ::SetScrollRange(m_hWnd, nBar, nMinPos, nMaxPos, bRedraw);
     }
@@ -297,7 +319,9 @@ public:
     BOOL SetScrollInfo(int nBar, LPSCROLLINFO lpScrollInfo, BOOL bRedraw = TRUE);
     int GetScrollLimit(int nBar);
     void ShowScrollBar(UINT nBar, BOOL bShow = TRUE) { ::ShowScrollBar(m_hWnd, nBar, bShow); }
-    BOOL EnableScrollBar(int nSBFlags, UINT nArrowFlags = ESB_ENABLE_BOTH) { return ::EnableScrollBar(m_hWnd, nSBFlags, nArrowFlags); }
+    BOOL EnableScrollBar(int nSBFlags, UINT nArrowFlags = ESB_ENABLE_BOTH) {
+        return ::EnableScrollBar(m_hWnd, nSBFlags, nArrowFlags);
+    }
     void EnableScrollBarCtrl(int nBar, BOOL bEnable = TRUE) { ShowScrollBar(nBar, bEnable); }
     virtual CScrollBar* GetScrollBarCtrl(int nBar) const { return NULL; }
     void ScrollWindow(int xAmount, int yAmount, LPCRECT lpRect = NULL, LPCRECT lpClipRect = NULL) {
@@ -305,7 +329,8 @@ public:
     }
     int ScrollWindowEx(int dx, int dy, LPCRECT lpRectScroll, LPCRECT lpRectClip, CRgn* prgnUpdate, LPRECT lpRectUpdate,
                        UINT flags) {
-        return ::ScrollWindowEx(m_hWnd, dx, dy, lpRectScroll, lpRectClip, (HRGN)prgnUpdate->GetSafeHandle(), lpRectUpdate, flags);
+        return ::ScrollWindowEx(m_hWnd, dx, dy, lpRectScroll, lpRectClip, (HRGN)prgnUpdate->GetSafeHandle(),
+                                lpRectUpdate, flags);
     }
 
     // ---- Input, timers, menus, clipboard ---------------------------------
@@ -317,7 +342,7 @@ public:
     BOOL SetForegroundWindow() { return ::SetForegroundWindow(m_hWnd); }
     static CWnd* PASCAL GetCapture() { return CWnd::FromHandle(::GetCapture()); }
     CWnd* SetCapture() { return CWnd::FromHandle(::SetCapture(m_hWnd)); }
-    UINT_PTR SetTimer(UINT_PTR nIDEvent, UINT nElapse, void (CALLBACK* lpfnTimer)(HWND, UINT, UINT_PTR, DWORD) = NULL) {
+    UINT_PTR SetTimer(UINT_PTR nIDEvent, UINT nElapse, void(CALLBACK* lpfnTimer)(HWND, UINT, UINT_PTR, DWORD) = NULL) {
         return ::SetTimer(m_hWnd, nIDEvent, nElapse, lpfnTimer);
     }
     BOOL KillTimer(UINT_PTR nIDEvent) { return ::KillTimer(m_hWnd, nIDEvent); }
@@ -334,7 +359,11 @@ public:
     void ShowCaret() { ::ShowCaret(m_hWnd); }
     void HideCaret() { ::HideCaret(m_hWnd); }
     static void PASCAL SetCaretPos(POINT point) { ::SetCaretPos(point.x, point.y); }
-    static CPoint PASCAL GetCaretPos() { POINT p = {0, 0}; ::GetCaretPos(&p); return p; }
+    static CPoint PASCAL GetCaretPos() {
+        POINT p = {0, 0};
+        ::GetCaretPos(&p);
+        return p;
+    }
     BOOL EnableToolTips(BOOL bEnable = TRUE) { return FALSE; }
     // The tool under point for tooltips: -1 for none; the base answers the
     // child control under the point (its id, tool by window handle).
@@ -346,8 +375,10 @@ public:
     // processing of the current message, so that a derived handler can call
     // its base class. The parent-side handlers of control messages first
     // offer the message to the control's object (reflection).
-#define AFX_DEFAULT_VOID_(decl) afx_msg void decl { Default(); }
-#define AFX_DEFAULT_RES_(type, decl) afx_msg type decl { return (type)Default(); }
+#define AFX_DEFAULT_VOID_(decl) \
+    afx_msg void decl { Default(); }
+#define AFX_DEFAULT_RES_(type, decl) \
+    afx_msg type decl { return (type)Default(); }
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct) { return (int)Default(); }
     afx_msg BOOL OnNcCreate(LPCREATESTRUCT lpCreateStruct) { return (BOOL)Default(); }
     afx_msg void OnDestroy() { Default(); }
@@ -497,10 +528,10 @@ public:
     // The previous window procedure (subclassed windows), else NULL for
     // DefWindowProc.
     WNDPROC m_pfnSuper;
-    UINT m_nFlags;        // WF_... flags
-    HWND m_hWndOwner;     // SetOwner's window, or NULL for the Win32 owner
-    int m_nModalResult;   // result of RunModalLoop
-    void* m_pHandleMapState; // the thread state whose permanent map holds this window
+    UINT m_nFlags;            // WF_... flags
+    HWND m_hWndOwner;         // SetOwner's window, or NULL for the Win32 owner
+    int m_nModalResult;       // result of RunModalLoop
+    void* m_pHandleMapState;  // the thread state whose permanent map holds this window
 
     // Own classes answer their previous procedure here.
     virtual WNDPROC* GetSuperWndProcAddr() { return &m_pfnSuper; }

@@ -1,8 +1,7 @@
 // The library's button (see the header).
-#include "CQelPButton.h"
-
 #include <math.h>
 
+#include "CQelPButton.h"
 #include "CQelPGlobalUtils.h"
 #include "CQelPMemDC.h"
 #include "CQelPMenuImages.h"
@@ -76,17 +75,55 @@ BEGIN_MESSAGE_MAP(CQelPButton, CButton)
 END_MESSAGE_MAP()
 
 CQelPButton::CQelPButton()
-    : m_nFlatStyle(0), m_nAlignStyle(2), m_bRightImage(FALSE), m_bTopImage(FALSE), m_bTransparent(FALSE),
-      m_bDrawFocus(TRUE), m_bHighlightChecked(TRUE), m_bGrayDisabled(TRUE), m_bClickOnButtonDown(FALSE),
-      m_bDontUseWinXPTheme(FALSE), m_bVisualManagerStyle(FALSE), m_bOnGlass(FALSE), m_bBackstageMode(FALSE),
-      m_bDontAutoRecolor(FALSE), m_bExpandoStyle(FALSE), m_bDoubleClickAsClick(TRUE), m_bPendingDoubleClick(FALSE),
-      m_bPushed(FALSE), m_bClickiedInside(FALSE), m_bHighlighted(FALSE), m_bCaptured(FALSE), m_bMouseInside(FALSE),
-      m_bChecked(FALSE), m_bIndeterminate(FALSE), m_bCheckButton(FALSE), m_b3State(FALSE), m_bRadioButton(FALSE),
-      m_bAutoCheck(FALSE), m_bDefaultButton(FALSE), m_bTextOnLeft(FALSE), m_bShowText(TRUE), m_bImagesScaled(FALSE),
-      m_sizeImage(0, 0), m_bAutoTooltipOnTruncation(FALSE), m_bCheckTruncation(FALSE), m_nMenuGlyph(-1),
-      m_nDisabledMenuGlyph(-1), m_nMenuGlyphColor(0), m_nDisabledMenuGlyphColor(0), m_pToolTip(NULL), m_hCursor(NULL),
-      m_ptPressedOffset(2, 2), m_clrText(QelNoColor), m_clrHotText(QelNoColor), m_clrFace(QelNoColor),
-      m_bBlendFaceColor(TRUE), m_clrThemeText(QelNoColor), m_hFont(NULL), m_nAutoRepeatTimeDelay(0) {
+    : m_nFlatStyle(0),
+      m_nAlignStyle(2),
+      m_bRightImage(FALSE),
+      m_bTopImage(FALSE),
+      m_bTransparent(FALSE),
+      m_bDrawFocus(TRUE),
+      m_bHighlightChecked(TRUE),
+      m_bGrayDisabled(TRUE),
+      m_bClickOnButtonDown(FALSE),
+      m_bDontUseWinXPTheme(FALSE),
+      m_bVisualManagerStyle(FALSE),
+      m_bOnGlass(FALSE),
+      m_bBackstageMode(FALSE),
+      m_bDontAutoRecolor(FALSE),
+      m_bExpandoStyle(FALSE),
+      m_bDoubleClickAsClick(TRUE),
+      m_bPendingDoubleClick(FALSE),
+      m_bPushed(FALSE),
+      m_bClickiedInside(FALSE),
+      m_bHighlighted(FALSE),
+      m_bCaptured(FALSE),
+      m_bMouseInside(FALSE),
+      m_bChecked(FALSE),
+      m_bIndeterminate(FALSE),
+      m_bCheckButton(FALSE),
+      m_b3State(FALSE),
+      m_bRadioButton(FALSE),
+      m_bAutoCheck(FALSE),
+      m_bDefaultButton(FALSE),
+      m_bTextOnLeft(FALSE),
+      m_bShowText(TRUE),
+      m_bImagesScaled(FALSE),
+      m_sizeImage(0, 0),
+      m_bAutoTooltipOnTruncation(FALSE),
+      m_bCheckTruncation(FALSE),
+      m_nMenuGlyph(-1),
+      m_nDisabledMenuGlyph(-1),
+      m_nMenuGlyphColor(0),
+      m_nDisabledMenuGlyphColor(0),
+      m_pToolTip(NULL),
+      m_hCursor(NULL),
+      m_ptPressedOffset(2, 2),
+      m_clrText(QelNoColor),
+      m_clrHotText(QelNoColor),
+      m_clrFace(QelNoColor),
+      m_bBlendFaceColor(TRUE),
+      m_clrThemeText(QelNoColor),
+      m_hFont(NULL),
+      m_nAutoRepeatTimeDelay(0) {
     EnableActiveAccessibility();
 }
 
@@ -179,9 +216,7 @@ void CQelPButton::NotifyParent() {
     if (pParent != NULL) pParent->SendMessage(WM_COMMAND, (WPARAM)GetDlgCtrlID(), (LPARAM)m_hWnd);
 }
 
-void CQelPButton::ClearMouseStates() {
-    m_bPushed = m_bClickiedInside = m_bHighlighted = FALSE;
-}
+void CQelPButton::ClearMouseStates() { m_bPushed = m_bClickiedInside = m_bHighlighted = FALSE; }
 
 // ---- Radio groups -----------------------------------------------------------
 
@@ -622,8 +657,7 @@ HBITMAP CQelPButton::LoadBitmapResource(UINT uiID) {
                                 LR_CREATEDIBSECTION | LR_LOADMAP3DCOLORS);
 }
 
-void CQelPButton::SetImageFromResources(UINT uiNormal, UINT uiHot, BOOL bCheckedSet, UINT uiDisabled,
-                                        UINT uiPressed) {
+void CQelPButton::SetImageFromResources(UINT uiNormal, UINT uiHot, BOOL bCheckedSet, UINT uiDisabled, UINT uiPressed) {
     int nBase = bCheckedSet ? ImgCheckedNormal : ImgNormal;
     for (int i = 0; i < 4; i++) m_Images[nBase + i].Clear();
     if (uiNormal == 0) return;
@@ -631,8 +665,8 @@ void CQelPButton::SetImageFromResources(UINT uiNormal, UINT uiHot, BOOL bChecked
              LoadBitmapResource(uiDisabled), LoadBitmapResource(uiPressed));
 }
 
-void CQelPButton::SetImage(HBITMAP hbmNormal, BOOL bAutoDelete, HBITMAP hbmHot, BOOL bMapTransparent,
-                           BOOL bCheckedSet, HBITMAP hbmDisabled, HBITMAP hbmPressed) {
+void CQelPButton::SetImage(HBITMAP hbmNormal, BOOL bAutoDelete, HBITMAP hbmHot, BOOL bMapTransparent, BOOL bCheckedSet,
+                           HBITMAP hbmDisabled, HBITMAP hbmPressed) {
     int nBase = bCheckedSet ? ImgCheckedNormal : ImgNormal;
     HBITMAP bitmaps[4] = {hbmNormal, hbmHot, hbmDisabled, hbmPressed};
     BOOL bFirst = TRUE;
@@ -667,8 +701,8 @@ void CQelPButton::SetImage(HBITMAP hbmNormal, BOOL bAutoDelete, HBITMAP hbmHot, 
             if (hbm != NULL) ::DeleteObject(hbm);
 }
 
-void CQelPButton::SetImage(HICON hIconNormal, BOOL bAutoDestroy, HICON hIconHot, HICON hIconDisabled,
-                           BOOL bAlphaBlend, BOOL bCheckedSet) {
+void CQelPButton::SetImage(HICON hIconNormal, BOOL bAutoDestroy, HICON hIconHot, HICON hIconDisabled, BOOL bAlphaBlend,
+                           BOOL bCheckedSet) {
     int nBase = bCheckedSet ? ImgCheckedNormal : ImgNormal;
     HICON icons[3] = {hIconNormal, hIconHot, hIconDisabled};
     const int kStrip[3] = {ImgNormal, ImgHot, ImgDisabled};
@@ -768,7 +802,8 @@ void CQelPButton::OnDraw(CDC* pDCPaint, const CRect& rectItem, UINT uiState) {
             LOGFONT lf = {}, lfDefault = {};
             ::GetObject(m_hFont, sizeof(lf), &lf);
             ::GetObject(::GetStockObject(DEFAULT_GUI_FONT), sizeof(lfDefault), &lfDefault);
-            double dblRatio = lfDefault.lfHeight != 0 ? fabs((double)lf.lfHeight) / fabs((double)lfDefault.lfHeight) : 1.0;
+            double dblRatio =
+                lfDefault.lfHeight != 0 ? fabs((double)lf.lfHeight) / fabs((double)lfDefault.lfHeight) : 1.0;
             if (dblRatio > 1.5) {
                 nGap = (int)(nGap * dblRatio + 0.5);
                 sizeGlyph.cx = (int)(sizeGlyph.cx * dblRatio) - 2;
@@ -777,8 +812,7 @@ void CQelPButton::OnDraw(CDC* pDCPaint, const CRect& rectItem, UINT uiState) {
         }
         DWORD dwStyle = GetStyle();
         CRect rectGlyph = rect;
-        if (m_bTextOnLeft)
-            rectGlyph.left = rect.right - sizeGlyph.cx;
+        if (m_bTextOnLeft) rectGlyph.left = rect.right - sizeGlyph.cx;
         rectGlyph.right = rectGlyph.left + sizeGlyph.cx;
         if ((dwStyle & BS_MULTILINE) && (dwStyle & BS_VCENTER) != BS_VCENTER && (dwStyle & BS_VCENTER) != 0) {
             if ((dwStyle & BS_VCENTER) == BS_BOTTOM)
@@ -802,8 +836,8 @@ void CQelPButton::OnDraw(CDC* pDCPaint, const CRect& rectItem, UINT uiState) {
                     pVM->OnDrawCheckBoxEx(pDC, rectGlyph, nState, bHot, bPressed, bEnabled);
             } else {
                 BOOL bOn = m_bChecked || bPressed;
-                if (m_bVisualManagerStyle ||
-                    !pVM->DrawThemedRadioButton(pDC, rectGlyph, bHot, bOn, bEnabled, m_bPushed && m_bHighlighted && bHot))
+                if (m_bVisualManagerStyle || !pVM->DrawThemedRadioButton(pDC, rectGlyph, bHot, bOn, bEnabled,
+                                                                         m_bPushed && m_bHighlighted && bHot))
                     pVM->OnDrawRadioButton(pDC, rectGlyph, bOn, bHot, bPressed, bEnabled);
             }
         }
@@ -813,8 +847,7 @@ void CQelPButton::OnDraw(CDC* pDCPaint, const CRect& rectItem, UINT uiState) {
         } else {
             rect.left = rectGlyph.right + nGap;
         }
-    } else if (m_bVisualManagerStyle && !m_bTransparent &&
-               pVM->OnDrawPushButton(pDC, rect, this, m_clrThemeText)) {
+    } else if (m_bVisualManagerStyle && !m_bTransparent && pVM->OnDrawPushButton(pDC, rect, this, m_clrThemeText)) {
         if (m_clrFace != QelNoColor && g_QelGlobalData.nBitsPerPixel > 8) {
             CQelPDrawManager dm(*pDC);
             BOOL bActive = m_bHighlighted || IsPressed() || m_bChecked || (uiState & ODS_FOCUS);
@@ -828,7 +861,8 @@ void CQelPButton::OnDraw(CDC* pDCPaint, const CRect& rectItem, UINT uiState) {
                 COLORREF clr = m_clrFace;
                 if (bActive && !IsPressed()) {
                     BOOL bVeryLight = GetRValue(clr) > 210 && GetGValue(clr) > 210 && GetBValue(clr) > 210;
-                    clr = bVeryLight ? CQelPDrawManager::DarkenColor(clr, 0.1) : CQelPDrawManager::LightenColor(clr, 0.3);
+                    clr =
+                        bVeryLight ? CQelPDrawManager::DarkenColor(clr, 0.1) : CQelPDrawManager::LightenColor(clr, 0.3);
                 }
                 pDC->FillSolidRect(rectFace, clr);
             }
@@ -872,7 +906,8 @@ void CQelPButton::OnDrawBorder(CDC* pDC, CRect& rectClient, UINT uiState) {
         } else {
             pDC->Draw3dRect(rectClient, g_QelGlobalData.clrBtnDkShadow, g_QelGlobalData.clrBtnHilite);
             rectClient.DeflateRect(1, 1);
-            if (m_nFlatStyle != 1) pDC->Draw3dRect(rectClient, g_QelGlobalData.clrBtnShadow, g_QelGlobalData.clrBtnLight);
+            if (m_nFlatStyle != 1)
+                pDC->Draw3dRect(rectClient, g_QelGlobalData.clrBtnShadow, g_QelGlobalData.clrBtnLight);
             rectClient.DeflateRect(1, 1);
         }
         BOOL bThemedLook = QelButtonsUseWinXPTheme && !m_bDontUseWinXPTheme && !g_QelGlobalData.IsHighContrastScheme();
@@ -946,7 +981,8 @@ void CQelPButton::OnDrawContent(CDC* pDC, CRect rect, UINT uiState) {
     CFont* pOldFont = SelectFont(pDC);
     pDC->SetBkMode(TRANSPARENT);
 
-    COLORREF clrText = (bGlyph && m_bVisualManagerStyle) ? pVM->GetDlgTextColor(GetParent()) : g_QelGlobalData.clrBtnText;
+    COLORREF clrText =
+        (bGlyph && m_bVisualManagerStyle) ? pVM->GetDlgTextColor(GetParent()) : g_QelGlobalData.clrBtnText;
     if (m_clrText != QelNoColor) clrText = m_clrText;
     if (bHot && m_clrHotText != QelNoColor) clrText = m_clrHotText;
     if (!bHot && m_clrText != QelNoColor) m_clrThemeText = m_clrText;
@@ -968,8 +1004,10 @@ void CQelPButton::OnDrawContent(CDC* pDC, CRect rect, UINT uiState) {
             rectText.top += (rectText.Height() - nHeight) / 2;
             rectText.bottom = rectText.top + nHeight;
         }
-        if (m_nAlignStyle == 1) uiFormat |= DT_RIGHT;
-        else if (m_nAlignStyle == 2) uiFormat |= DT_CENTER;
+        if (m_nAlignStyle == 1)
+            uiFormat |= DT_RIGHT;
+        else if (m_nAlignStyle == 2)
+            uiFormat |= DT_CENTER;
     } else {
         if (strText.IsEmpty() || strText.Find(_T('\n')) < 0) {
             uiFormat = 0x8024;
@@ -1091,8 +1129,10 @@ void CQelPButton::OnDrawFocusRect(CDC* pDC, const CRect& rectClient) {
         CRect rectCalc = rect;
         int nHeight = pDC->DrawText(strText, rectCalc, DT_CALCRECT | DT_WORDBREAK);
         DWORD dwV = dwStyle & BS_VCENTER;
-        if (dwV == BS_TOP) rectFocus.bottom = rect.top + nHeight;
-        else if (dwV == BS_BOTTOM) rectFocus.top = rect.bottom - nHeight;
+        if (dwV == BS_TOP)
+            rectFocus.bottom = rect.top + nHeight;
+        else if (dwV == BS_BOTTOM)
+            rectFocus.top = rect.bottom - nHeight;
         else {
             rectFocus.top = rect.top + (rect.Height() - nHeight) / 2;
             rectFocus.bottom = rectFocus.top + nHeight;
@@ -1103,8 +1143,9 @@ void CQelPButton::OnDrawFocusRect(CDC* pDC, const CRect& rectClient) {
     } else {
         CSize size = pDC->GetTextExtent(strText);
         if (m_sizeImage.cx > 0) size.cx += m_sizeImage.cx + GetImageHorzMargin() / 2;
-        int x = m_nAlignStyle == 1 ? rect.right - size.cx : m_nAlignStyle == 2 ? rect.left + (rect.Width() - size.cx) / 2
-                                                                                : rect.left;
+        int x = m_nAlignStyle == 1   ? rect.right - size.cx
+                : m_nAlignStyle == 2 ? rect.left + (rect.Width() - size.cx) / 2
+                                     : rect.left;
         int y = rect.top + (rect.Height() - size.cy) / 2;
         rectFocus = CRect(CPoint(x, y), size);
         rectFocus.InflateRect(2, 1);

@@ -16,8 +16,8 @@
 
 #include <afxwin.h>
 
-#include "CQelPToolBarImages.h"
 #include "CQelPDrawManager.h"
+#include "CQelPToolBarImages.h"
 #include "QelNoColor.h"
 
 // Sets the process-wide draw-on-glass flag for one drawing and restores it.
@@ -41,8 +41,17 @@ class CQelPButton : public CButton {
 
 public:
     // Indexes of the eight state strips.
-    enum { ImgNormal, ImgHot, ImgDisabled, ImgPressed, ImgCheckedNormal, ImgCheckedHot, ImgCheckedDisabled,
-           ImgCheckedPressed, ImgCount };
+    enum {
+        ImgNormal,
+        ImgHot,
+        ImgDisabled,
+        ImgPressed,
+        ImgCheckedNormal,
+        ImgCheckedHot,
+        ImgCheckedDisabled,
+        ImgCheckedPressed,
+        ImgCount
+    };
 
     CQelPButton();
     ~CQelPButton() override;
@@ -103,57 +112,57 @@ public:
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
 public:
-    int m_nFlatStyle;              // BorderStyle: 0 3-D, 1 flat, 2 semi-flat, 3 no border
-    int m_nAlignStyle;             // TextAlign: 0 left, 1 right, 2 centre
-    BOOL m_bRightImage;            // image right of the text
-    BOOL m_bTopImage;              // image above the text
-    BOOL m_bTransparent;           // the face shows the parent's background
-    BOOL m_bDrawFocus;             // draw a focus rectangle
-    BOOL m_bHighlightChecked;      // a checked push-like face is highlighted
-    BOOL m_bGrayDisabled;          // a disabled button uses disabled images and colours
-    BOOL m_bClickOnButtonDown;     // the command is sent on the press
-    BOOL m_bDontUseWinXPTheme;     // ClassicLook: ignore the Windows theme
-    BOOL m_bVisualManagerStyle;    // draw through the visual manager
-    BOOL m_bOnGlass;               // the button stands on glass
-    BOOL m_bBackstageMode;         // inside a ribbon backstage page
-    BOOL m_bDontAutoRecolor;       // NoImageRecolor: images are never recoloured
-    BOOL m_bExpandoStyle;          // the check glyph is an expand/collapse button
-    BOOL m_bDoubleClickAsClick;    // a double click sends one more command on release
-    BOOL m_bPendingDoubleClick;    // that command is due
-    BOOL m_bPushed;                // the mouse button went down on it and is still down
-    BOOL m_bClickiedInside;        // the press started on the button
-    BOOL m_bHighlighted;           // the mouse is over it (hot)
-    BOOL m_bCaptured;              // holds the mouse capture
-    BOOL m_bMouseInside;           // the last mouse move was inside
-    BOOL m_bChecked;               // its check state is set
-    BOOL m_bIndeterminate;         // third state of a three-state check box
-    BOOL m_bCheckButton;           // a check box
-    BOOL m_b3State;                // a three-state check box
-    BOOL m_bRadioButton;           // a radio button
-    BOOL m_bAutoCheck;             // automatic check box or radio button
-    BOOL m_bDefaultButton;         // the dialog's default push button
-    BOOL m_bTextOnLeft;            // glyph on the right (BS_LEFTTEXT)
-    BOOL m_bShowText;              // draw the window text
-    CString m_strDescription;      // second text below the caption
-    BOOL m_bImagesScaled;          // the strips were rescaled for the DPI
-    CSize m_sizeImage;             // size of the images; 0 = no image
+    int m_nFlatStyle;                       // BorderStyle: 0 3-D, 1 flat, 2 semi-flat, 3 no border
+    int m_nAlignStyle;                      // TextAlign: 0 left, 1 right, 2 centre
+    BOOL m_bRightImage;                     // image right of the text
+    BOOL m_bTopImage;                       // image above the text
+    BOOL m_bTransparent;                    // the face shows the parent's background
+    BOOL m_bDrawFocus;                      // draw a focus rectangle
+    BOOL m_bHighlightChecked;               // a checked push-like face is highlighted
+    BOOL m_bGrayDisabled;                   // a disabled button uses disabled images and colours
+    BOOL m_bClickOnButtonDown;              // the command is sent on the press
+    BOOL m_bDontUseWinXPTheme;              // ClassicLook: ignore the Windows theme
+    BOOL m_bVisualManagerStyle;             // draw through the visual manager
+    BOOL m_bOnGlass;                        // the button stands on glass
+    BOOL m_bBackstageMode;                  // inside a ribbon backstage page
+    BOOL m_bDontAutoRecolor;                // NoImageRecolor: images are never recoloured
+    BOOL m_bExpandoStyle;                   // the check glyph is an expand/collapse button
+    BOOL m_bDoubleClickAsClick;             // a double click sends one more command on release
+    BOOL m_bPendingDoubleClick;             // that command is due
+    BOOL m_bPushed;                         // the mouse button went down on it and is still down
+    BOOL m_bClickiedInside;                 // the press started on the button
+    BOOL m_bHighlighted;                    // the mouse is over it (hot)
+    BOOL m_bCaptured;                       // holds the mouse capture
+    BOOL m_bMouseInside;                    // the last mouse move was inside
+    BOOL m_bChecked;                        // its check state is set
+    BOOL m_bIndeterminate;                  // third state of a three-state check box
+    BOOL m_bCheckButton;                    // a check box
+    BOOL m_b3State;                         // a three-state check box
+    BOOL m_bRadioButton;                    // a radio button
+    BOOL m_bAutoCheck;                      // automatic check box or radio button
+    BOOL m_bDefaultButton;                  // the dialog's default push button
+    BOOL m_bTextOnLeft;                     // glyph on the right (BS_LEFTTEXT)
+    BOOL m_bShowText;                       // draw the window text
+    CString m_strDescription;               // second text below the caption
+    BOOL m_bImagesScaled;                   // the strips were rescaled for the DPI
+    CSize m_sizeImage;                      // size of the images; 0 = no image
     CQelPToolBarImages m_Images[ImgCount];  // normal, hot, disabled, pressed, then the checked set
-    BOOL m_bAutoTooltipOnTruncation;  // a truncated caption becomes the tooltip
-    BOOL m_bCheckTruncation;       // check at the next paint
-    int m_nMenuGlyph;              // shared menu glyph drawn instead of the images, -1 none
+    BOOL m_bAutoTooltipOnTruncation;        // a truncated caption becomes the tooltip
+    BOOL m_bCheckTruncation;                // check at the next paint
+    int m_nMenuGlyph;                       // shared menu glyph drawn instead of the images, -1 none
     int m_nDisabledMenuGlyph;
-    int m_nMenuGlyphColor;         // colour variants of the glyphs
+    int m_nMenuGlyphColor;  // colour variants of the glyphs
     int m_nDisabledMenuGlyphColor;
-    CToolTipCtrl* m_pToolTip;      // made by the tooltip manager
-    HCURSOR m_hCursor;             // cursor over the button
-    CPoint m_ptPressedOffset;      // content shift of a pressed classic button
-    COLORREF m_clrText;            // own text colour, QelNoColor = default
-    COLORREF m_clrHotText;         // own hot text colour
-    COLORREF m_clrFace;            // own face colour
-    BOOL m_bBlendFaceColor;        // tint the face instead of filling it
-    COLORREF m_clrThemeText;       // caption colour handed back by the look during a paint
-    HFONT m_hFont;                 // NULL = DEFAULT_GUI_FONT
-    int m_nAutoRepeatTimeDelay;    // milliseconds; 0 = no auto-repeat
+    CToolTipCtrl* m_pToolTip;    // made by the tooltip manager
+    HCURSOR m_hCursor;           // cursor over the button
+    CPoint m_ptPressedOffset;    // content shift of a pressed classic button
+    COLORREF m_clrText;          // own text colour, QelNoColor = default
+    COLORREF m_clrHotText;       // own hot text colour
+    COLORREF m_clrFace;          // own face colour
+    BOOL m_bBlendFaceColor;      // tint the face instead of filling it
+    COLORREF m_clrThemeText;     // caption colour handed back by the look during a paint
+    HFONT m_hFont;               // NULL = DEFAULT_GUI_FONT
+    int m_nAutoRepeatTimeDelay;  // milliseconds; 0 = no auto-repeat
 
 protected:
     void InitStyle(DWORD dwStyle);

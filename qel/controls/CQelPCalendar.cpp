@@ -3,10 +3,6 @@
 
 IMPLEMENT_DYNAMIC(CQelPCalendar, CWnd)
 
-CQelPCalendar::CQelPCalendar()
-{
-}
+CQelPCalendar::CQelPCalendar() {}
 
-CQelPCalendar::~CQelPCalendar()
-{
-}
+CQelPCalendar::~CQelPCalendar() {}

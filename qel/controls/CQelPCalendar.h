@@ -9,8 +9,7 @@
 
 #include <afxwin.h>
 
-class CQelPCalendar : public CWnd
-{
+class CQelPCalendar : public CWnd {
     DECLARE_DYNAMIC(CQelPCalendar)
 
 public:

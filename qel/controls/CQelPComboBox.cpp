@@ -3,10 +3,6 @@
 
 IMPLEMENT_DYNAMIC(CQelPComboBox, CComboBox)
 
-CQelPComboBox::CQelPComboBox()
-{
-}
+CQelPComboBox::CQelPComboBox() {}
 
-CQelPComboBox::~CQelPComboBox()
-{
-}
+CQelPComboBox::~CQelPComboBox() {}

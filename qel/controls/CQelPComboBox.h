@@ -8,8 +8,7 @@
 
 #include <afxwin.h>
 
-class CQelPComboBox : public CComboBox
-{
+class CQelPComboBox : public CComboBox {
     DECLARE_DYNAMIC(CQelPComboBox)
 
 public:

@@ -1,7 +1,7 @@
 // The layout protocol and the container rectangle (see the header).
-#include "CQelPControlsLayout.h"
-
 #include <algorithm>
+
+#include "CQelPControlsLayout.h"
 
 IMPLEMENT_DYNAMIC(CQelPControlsLayout, CObject)
 

@@ -1,6 +1,5 @@
 // The library dialog (see the header).
 #include "CQelPDialog.h"
-
 #include "CQelPDrawManager.h"
 #include "CQelPGlobalUtils.h"
 #include "CQelPLocalResource.h"
@@ -392,8 +391,10 @@ BOOL CQelPDialog::OnEraseBkgnd(CDC* pDC) {
                 if (BackstageDecoration) {
                     OnDrawFrameRibbonImage(pMemDC, rectClient);
                     int w = GetLeftStripWidth();
-                    if (w > 0) pVM->OnFillRibbonBackground(pMemDC, this, CRect(rectClient.left, rectClient.top,
-                                                                               rectClient.left + w, rectClient.bottom));
+                    if (w > 0)
+                        pVM->OnFillRibbonBackground(
+                            pMemDC, this,
+                            CRect(rectClient.left, rectClient.top, rectClient.left + w, rectClient.bottom));
                 }
                 if (!OverlayRect.IsRectEmpty() && !HighContrast()) {
                     if (OverlayImage != NULL)

@@ -14,8 +14,8 @@
 // with the library button; the look's fill of the expand area and the frame
 // ribbon image of backstage pages come with the look slots that draw them.
 #pragma once
-#include <afxwin.h>
 #include <afxtempl.h>
+#include <afxwin.h>
 
 #include "CQelPDlgImpl.h"
 
@@ -62,26 +62,26 @@ public:
     virtual void SetActiveMenu(CQelPPopupMenu* pMenu) { Impl.SetActiveMenu(pMenu); }
 
     // ---- Members ---------------------------------------------------------------
-    CBrush BackgroundBrush;                // fills the background when it has a handle
-    BOOL WasMaximized;                     // the last default-handled WM_SIZE maximized
-    CQelPDlgImpl Impl;                     // the implementation object
-    BOOL UseLibraryResources;              // the template comes from the library's resources
-    CQelPLocalResource* ResourceScope;     // scope of the template's loading (owned)
-    CRect OverlayRect;                     // rectangle of the overlay image
-    CQelPToolBarImages* OverlayImage;      // drawn after a themed backstage fill (not owned)
-    CQelPClosePopupDialogImpl* PopupOwner; // the control this dialog is the popup of (owned)
-    BOOL PopupClosed;                      // PopupOwner has been told the result
-    BOOL IsExpanded;                       // state of an expandable dialog
-    CList<HWND, HWND> ExpandWindows;       // shown only while expanded
-    HWND ExpandButton;                     // the expand button
-    int ExpandHeight;                      // height added when expanding
-    int ExpandAreaHeight;                  // height of the bottom expand area
-    CString CollapsedCaption;              // expand button text when collapsed
-    CString ExpandedCaption;               // expand button text when expanded
-    BOOL DrawExpandArea;                   // mark the expand area when erasing
-    BOOL BackstageDecoration;              // backstage: frame ribbon image and left strip
-    BOOL CancelCaptureOnInit;              // OnInitDialog cancels a mouse capture first
-    BOOL KeepShadow;                       // copied into Impl at WM_CREATE
+    CBrush BackgroundBrush;                 // fills the background when it has a handle
+    BOOL WasMaximized;                      // the last default-handled WM_SIZE maximized
+    CQelPDlgImpl Impl;                      // the implementation object
+    BOOL UseLibraryResources;               // the template comes from the library's resources
+    CQelPLocalResource* ResourceScope;      // scope of the template's loading (owned)
+    CRect OverlayRect;                      // rectangle of the overlay image
+    CQelPToolBarImages* OverlayImage;       // drawn after a themed backstage fill (not owned)
+    CQelPClosePopupDialogImpl* PopupOwner;  // the control this dialog is the popup of (owned)
+    BOOL PopupClosed;                       // PopupOwner has been told the result
+    BOOL IsExpanded;                        // state of an expandable dialog
+    CList<HWND, HWND> ExpandWindows;        // shown only while expanded
+    HWND ExpandButton;                      // the expand button
+    int ExpandHeight;                       // height added when expanding
+    int ExpandAreaHeight;                   // height of the bottom expand area
+    CString CollapsedCaption;               // expand button text when collapsed
+    CString ExpandedCaption;                // expand button text when expanded
+    BOOL DrawExpandArea;                    // mark the expand area when erasing
+    BOOL BackstageDecoration;               // backstage: frame ribbon image and left strip
+    BOOL CancelCaptureOnInit;               // OnInitDialog cancels a mouse capture first
+    BOOL KeepShadow;                        // copied into Impl at WM_CREATE
 
 protected:
     BOOL OnInitDialog() override;

@@ -2,15 +2,14 @@
 // and control colours; layout, creation and destruction; glass and backstage;
 // tooltips and info tips; painting steps; window placement; the owner-drawn
 // caption and frame; popup menus and keys.
-#include "CQelPDlgImpl.h"
-
 #include <algorithm>
 
 #include "CQelPButton.h"
 #include "CQelPControlsLayout.h"
 #include "CQelPDialog.h"
-#include "CQelPEdit.h"
+#include "CQelPDlgImpl.h"
 #include "CQelPDrawManager.h"
+#include "CQelPEdit.h"
 #include "CQelPFrameCaptionButton.h"
 #include "CQelPGlobalUtils.h"
 #include "CQelPGroup.h"
@@ -31,15 +30,15 @@
 #include "QelStartup.h"
 #include "qel/QelInfoTipResources.h"
 
-CMap<CQelPDlgImpl::QelPControlClass, CQelPDlgImpl::QelPControlClass, CRuntimeClass*, CRuntimeClass*>
-    QelControlClassMap QEL_STARTUP(QelStartupDialogImpl);
+CMap<CQelPDlgImpl::QelPControlClass, CQelPDlgImpl::QelPControlClass, CRuntimeClass*, CRuntimeClass*> QelControlClassMap
+    QEL_STARTUP(QelStartupDialogImpl);
 HHOOK QelDlgMenuHook = NULL;
 CQelPDlgImpl* QelDlgMenuHookOwner = NULL;
 
 namespace {
-const UINT kToolId = 101;                 // the one tool over the owner's client area
+const UINT kToolId = 101;  // the one tool over the owner's client area
 const int kMaxTipWidth = 640;
-const int kCustomInfoTipImage = 999;      // the owner draws this info tip
+const int kCustomInfoTipImage = 999;  // the owner draws this info tip
 const UINT kRedrawAll = RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW;
 
 BOOL IsKindOfName(const CObject* pObj, const char* name) {
@@ -171,8 +170,10 @@ CWnd* CQelPDlgImpl::CreateControlObject(QelPControlClass nClass) {
     }
     // The other kinds' classes belong to the controls built after the dialog:
     // found by name once the program has them (and they are creatable).
-    static const char* const kNames[] = {"CQelPButton", NULL, "CQelPProgressCtrl", "CQelPSliderCtrl", "CQelPEdit",
-                                         "CQelPComboBox", "CQelPScrollBar", "CQelPSpinButtonCtrl"};
+    static const char* const kNames[] = {"CQelPButton",       NULL,
+                                         "CQelPProgressCtrl", "CQelPSliderCtrl",
+                                         "CQelPEdit",         "CQelPComboBox",
+                                         "CQelPScrollBar",    "CQelPSpinButtonCtrl"};
     if (nClass < 0 || nClass >= (int)(sizeof(kNames) / sizeof(kNames[0])) || kNames[nClass] == NULL) return NULL;
     pClass = CRuntimeClass::FromName(kNames[nClass]);
     if (pClass == NULL || pClass->m_pfnCreateObject == NULL) return NULL;
@@ -185,7 +186,8 @@ CWnd* CQelPDlgImpl::CreateControlObject(QelPControlClass nClass) {
 void CQelPDlgImpl::EnableThemedDrawing(BOOL bEnable, BOOL bThemedCaption, const CList<UINT, UINT>* pExcludedIds) {
     ThemedDrawing = bEnable;
     ThemedCaption = bThemedCaption;
-    if (ExcludedIds.IsEmpty() && pExcludedIds != NULL) ExcludedIds.AddTail(const_cast<CList<UINT, UINT>*>(pExcludedIds));
+    if (ExcludedIds.IsEmpty() && pExcludedIds != NULL)
+        ExcludedIds.AddTail(const_cast<CList<UINT, UINT>*>(pExcludedIds));
     if (Owner == NULL || Owner->GetSafeHwnd() == NULL) return;
 
     for (HWND hChild = ::GetWindow(Owner->GetSafeHwnd(), GW_CHILD); hChild != NULL;
@@ -384,8 +386,7 @@ void CQelPDlgImpl::OnDwmCompositionChanged() {
     UpdateThemedFrame();
     if (AeroMargins.cxLeftWidth || AeroMargins.cxRightWidth || AeroMargins.cyTopHeight || AeroMargins.cyBottomHeight)
         EnableAero(AeroMargins);
-    if (Owner != NULL && Owner->GetSafeHwnd() != NULL)
-        Owner->RedrawWindow(NULL, NULL, kRedrawAll | RDW_FRAME);
+    if (Owner != NULL && Owner->GetSafeHwnd() != NULL) Owner->RedrawWindow(NULL, NULL, kRedrawAll | RDW_FRAME);
 }
 
 // ---- Tooltips and info tips ------------------------------------------------------------
@@ -572,8 +573,10 @@ void CQelPDlgImpl::FillAeroMargins(CDC* pDC) {
     CRect c;
     Owner->GetClientRect(&c);
     HBRUSH hBlack = (HBRUSH)::GetStockObject(BLACK_BRUSH);
-    if (m.cxLeftWidth) pDC->FillRect(CRect(c.left, c.top, c.left + m.cxLeftWidth, c.bottom), CBrush::FromHandle(hBlack));
-    if (m.cxRightWidth) pDC->FillRect(CRect(c.right - m.cxRightWidth, c.top, c.right, c.bottom), CBrush::FromHandle(hBlack));
+    if (m.cxLeftWidth)
+        pDC->FillRect(CRect(c.left, c.top, c.left + m.cxLeftWidth, c.bottom), CBrush::FromHandle(hBlack));
+    if (m.cxRightWidth)
+        pDC->FillRect(CRect(c.right - m.cxRightWidth, c.top, c.right, c.bottom), CBrush::FromHandle(hBlack));
     if (m.cyTopHeight) pDC->FillRect(CRect(c.left, c.top, c.right, c.top + m.cyTopHeight), CBrush::FromHandle(hBlack));
     if (m.cyBottomHeight)
         pDC->FillRect(CRect(c.left, c.bottom - m.cyBottomHeight, c.right, c.bottom), CBrush::FromHandle(hBlack));
@@ -953,8 +956,7 @@ UINT CQelPDlgImpl::OnNcHitTest(CPoint ptScreen) {
     if (Owner == NULL || Owner->GetSafeHwnd() == NULL) return 0;
     CPoint ptClient = ptScreen;
     Owner->ScreenToClient(&ptClient);
-    if (SizeGripRect.PtInRect(ptClient))
-        return (Owner->GetExStyle() & WS_EX_LAYOUTRTL) ? HTBOTTOMLEFT : HTBOTTOMRIGHT;
+    if (SizeGripRect.PtInRect(ptClient)) return (Owner->GetExStyle() & WS_EX_LAYOUTRTL) ? HTBOTTOMLEFT : HTBOTTOMRIGHT;
     if (DragClientArea && IsTopLevelOwner() && !Owner->IsIconic() && !Owner->IsZoomed()) {
         CRect rectClient;
         Owner->GetClientRect(&rectClient);
@@ -1146,8 +1148,7 @@ BOOL CQelPDlgImpl::CloseMenuAtPoint(CPoint ptScreen) {
                 switch (pParentMenu->HitTest(ptScreen)) {
                 case CQelPPopupMenu::MENU_HIT_BODY:
                 case CQelPPopupMenu::MENU_HIT_LOGO:
-                case CQelPPopupMenu::MENU_HIT_RESIZE_BAR:
-                    return FALSE;
+                case CQelPPopupMenu::MENU_HIT_RESIZE_BAR: return FALSE;
                 case CQelPPopupMenu::MENU_HIT_SHADOW_RIGHT:
                 case CQelPPopupMenu::MENU_HIT_SHADOW_BOTTOM:
                     pParentMenu->SendMessage(WM_CLOSE);
@@ -1159,7 +1160,9 @@ BOOL CQelPDlgImpl::CloseMenuAtPoint(CPoint ptScreen) {
         }
         if (!pMenu->IsMenuLocked()) {
             CWnd* pFocus = CWnd::GetFocus();
-            BOOL bToolbarFocus = pFocus != NULL && DYNAMIC_DOWNCAST(CQelPToolBar, CWnd::FromHandlePermanent(pFocus->GetSafeHwnd())) != NULL;
+            BOOL bToolbarFocus =
+                pFocus != NULL &&
+                DYNAMIC_DOWNCAST(CQelPToolBar, CWnd::FromHandlePermanent(pFocus->GetSafeHwnd())) != NULL;
             pMenu->SendMessage(WM_CLOSE);
             if (bToolbarFocus) Owner->SetFocus();
         }
@@ -1219,8 +1222,7 @@ BOOL CQelPDlgImpl::PreTranslateMessage(MSG* pMsg) {
     case WM_NCLBUTTONUP:
     case WM_NCRBUTTONDOWN:
     case WM_NCMBUTTONDOWN:
-    case WM_NCMBUTTONUP:
-        return CloseMenuAtPoint(ptScreen);
+    case WM_NCMBUTTONUP: return CloseMenuAtPoint(ptScreen);
     case WM_KEYDOWN:
         if (pMenu != NULL && pMenu->IsWindowVisible() && !IsOwnersParent(Owner, pMenu)) {
             pMenu->SendMessage(WM_KEYDOWN, pMsg->wParam, pMsg->lParam);
@@ -1234,8 +1236,7 @@ BOOL CQelPDlgImpl::PreTranslateMessage(MSG* pMsg) {
         }
         // The backstage view's Home and Escape keys come with the ribbon.
         return FALSE;
-    case WM_SYSKEYUP:
-        return pMenu != NULL;
+    case WM_SYSKEYUP: return pMenu != NULL;
     case WM_MOUSEMOVE: {
         CPoint pt(GET_X_LPARAM(pMsg->lParam), GET_Y_LPARAM(pMsg->lParam));
         ::ClientToScreen(pMsg->hwnd, &pt);

@@ -20,8 +20,9 @@
 // drawing. The popup-dialog link of the edit control (CQelPParentEditPtr) and
 // the backstage view's keys come with the edit control and the ribbon.
 #pragma once
-#include <afxwin.h>
 #include <afxtempl.h>
+#include <afxwin.h>
+
 #include <uxtheme.h>
 
 #include "CQelPToolBarImages.h"
@@ -37,14 +38,14 @@ struct CQelPControlInfoTip {
     CQelPControlInfoTip(HWND hwndCtrl, LPCTSTR lpszText, int nVerticalAlign, int nImageIndex, BOOL bIsClickable,
                         const POINT* pOffset);
 
-    HWND m_hwndCtrl;     // the control
-    CString Text;        // the given text up to its first newline
-    CString Description; // the rest after that newline
-    int VerticalAlign;   // 4 centred, 8 bottom, anything else top
-    CRect m_rectImage;   // image rectangle, client coordinates, recomputed at every paint
-    int ImageIndex;      // image of the strip; 999: drawn by the owner
+    HWND m_hwndCtrl;      // the control
+    CString Text;         // the given text up to its first newline
+    CString Description;  // the rest after that newline
+    int VerticalAlign;    // 4 centred, 8 bottom, anything else top
+    CRect m_rectImage;    // image rectangle, client coordinates, recomputed at every paint
+    int ImageIndex;       // image of the strip; 999: drawn by the owner
     BOOL IsClickable;
-    CPoint Offset;       // added to the image position
+    CPoint Offset;  // added to the image position
 };
 
 // How a dialog shown as the drop-down popup of a library control talks back
@@ -101,8 +102,8 @@ public:
     void UpdateToolTipRect();
     BOOL OnNeedToolTipText(UINT id, NMHDR* pNMH, LRESULT* pResult);
     // Registers an info tip for a control id (applied at UpdateToolTips).
-    void AddInfoTip(UINT nID, LPCTSTR lpszText, int nVerticalAlign = 0, int nImageIndex = 0,
-                    BOOL bIsClickable = FALSE, const POINT* pOffset = NULL);
+    void AddInfoTip(UINT nID, LPCTSTR lpszText, int nVerticalAlign = 0, int nImageIndex = 0, BOOL bIsClickable = FALSE,
+                    const POINT* pOffset = NULL);
     CRect GetInfoTipRect(CWnd* pWndCtrl, int nVerticalAlign, CPoint ptOffset) const;
     BOOL HitTestInfoTip(CPoint ptClient, CQelPControlInfoTip& info) const;
     BOOL OnSetCursor();
@@ -157,41 +158,41 @@ public:
     static LRESULT CALLBACK MenuMouseHookProc(int nCode, WPARAM wParam, LPARAM lParam);
 
     // ---- Members ------------------------------------------------------------
-    CWnd* Owner;                             // the window served (not owned)
-    BOOL KeepShadow;                         // theming leaves the drop shadow alone
-    BOOL ThemedDrawing;                      // children and background through the visual manager
-    BOOL ThemedCaption;                      // caption and frame through the visual manager
-    CArray<CWnd*, CWnd*> ControlObjects;     // control objects of subclassed children (owned)
-    MARGINS AeroMargins;                     // glass margins (left, right, top, bottom)
-    BOOL TransparentStatics;                 // static texts get the null brush
-    CObList CaptionButtons;                  // CQelPFrameCaptionButton* of the owner-drawn caption (owned)
-    int HotCaptionButton;                    // hit code of the highlighted caption button, 0 none
-    int PressedCaptionButton;                // hit code of the pressed caption button, 0 none
-    CRect NcPaintRect;                       // limits the next non-client paint to one button
-    BOOL InStyleChange;                      // the frame style is being changed
-    BOOL HasWindowRegion;                    // the look set a window region
-    BOOL HadBorder;                          // WS_BORDER at OnInitDialog
-    BOOL HadCaption;                         // WS_CAPTION at OnInitDialog
-    BOOL WhiteBackground;                    // backstage mode on a white background
-    BOOL DragClientArea;                     // free client area acts as the caption
-    CToolTipCtrl* ToolTip;                   // the owner's tooltip (through the tooltip manager)
-    CList<UINT, UINT> ExcludedIds;           // control ids theming leaves alone
-    CStringList ExcludedClasses;             // window classes theming leaves alone
+    CWnd* Owner;                          // the window served (not owned)
+    BOOL KeepShadow;                      // theming leaves the drop shadow alone
+    BOOL ThemedDrawing;                   // children and background through the visual manager
+    BOOL ThemedCaption;                   // caption and frame through the visual manager
+    CArray<CWnd*, CWnd*> ControlObjects;  // control objects of subclassed children (owned)
+    MARGINS AeroMargins;                  // glass margins (left, right, top, bottom)
+    BOOL TransparentStatics;              // static texts get the null brush
+    CObList CaptionButtons;               // CQelPFrameCaptionButton* of the owner-drawn caption (owned)
+    int HotCaptionButton;                 // hit code of the highlighted caption button, 0 none
+    int PressedCaptionButton;             // hit code of the pressed caption button, 0 none
+    CRect NcPaintRect;                    // limits the next non-client paint to one button
+    BOOL InStyleChange;                   // the frame style is being changed
+    BOOL HasWindowRegion;                 // the look set a window region
+    BOOL HadBorder;                       // WS_BORDER at OnInitDialog
+    BOOL HadCaption;                      // WS_CAPTION at OnInitDialog
+    BOOL WhiteBackground;                 // backstage mode on a white background
+    BOOL DragClientArea;                  // free client area acts as the caption
+    CToolTipCtrl* ToolTip;                // the owner's tooltip (through the tooltip manager)
+    CList<UINT, UINT> ExcludedIds;        // control ids theming leaves alone
+    CStringList ExcludedClasses;          // window classes theming leaves alone
     CMap<UINT, UINT, CQelPControlInfoTip, const CQelPControlInfoTip&> InfoTipsById;  // before the window exists
     CMap<HWND, HWND, CQelPControlInfoTip, const CQelPControlInfoTip&> InfoTips;      // by child window
-    HWND LastInfoTip;                        // info tip under the mouse at the last move
-    CQelPToolBarImages InfoTipImages;        // the info-tip image strip, loaded on first use
-    CQelPControlsLayout* Layout;             // resize layout (owned)
-    MINMAXINFO MinMaxInfo;                   // its minimum tracking size is set by OnCreate
-    CRect SizeGripRect;                      // size grip, client coordinates
-    BOOL ShowSizeGrip;                       // draw a size grip while a layout is on
-    BOOL BackstageMode;                      // the owner lives in a ribbon backstage view
-    BOOL SavePlacementEnabled;               // placement loaded and saved in the registry
-    BOOL PlacementRestored;                  // the saved placement was applied
-    CString PlacementSection;                // registry section; empty: built from the template
-    CQelPToolBarImages BackgroundImage;      // image on the background
-    int BackgroundImageLocation;             // 0 tiled, 2 top right, 3 bottom left, 4 bottom right, else top left
-    CQelPShadowManager* ShadowManager;       // drop shadow of the owner-drawn frame (owned)
+    HWND LastInfoTip;                    // info tip under the mouse at the last move
+    CQelPToolBarImages InfoTipImages;    // the info-tip image strip, loaded on first use
+    CQelPControlsLayout* Layout;         // resize layout (owned)
+    MINMAXINFO MinMaxInfo;               // its minimum tracking size is set by OnCreate
+    CRect SizeGripRect;                  // size grip, client coordinates
+    BOOL ShowSizeGrip;                   // draw a size grip while a layout is on
+    BOOL BackstageMode;                  // the owner lives in a ribbon backstage view
+    BOOL SavePlacementEnabled;           // placement loaded and saved in the registry
+    BOOL PlacementRestored;              // the saved placement was applied
+    CString PlacementSection;            // registry section; empty: built from the template
+    CQelPToolBarImages BackgroundImage;  // image on the background
+    int BackgroundImageLocation;         // 0 tiled, 2 top right, 3 bottom left, 4 bottom right, else top left
+    CQelPShadowManager* ShadowManager;   // drop shadow of the owner-drawn frame (owned)
 
 protected:
     BOOL IsTopLevelOwner() const;

@@ -1,9 +1,8 @@
 // The library's edit control (see the header).
-#include "CQelPEdit.h"
-
 #include <afxdlgs.h>
 
 #include "CQelPButton.h"
+#include "CQelPEdit.h"
 #include "CQelPGlobalUtils.h"
 #include "CQelPMemDC.h"
 #include "CQelPShellManager.h"
@@ -49,13 +48,28 @@ BEGIN_MESSAGE_MAP(CQelPEdit, CEdit)
 END_MESSAGE_MAP()
 
 CQelPEdit::CQelPEdit()
-    : m_bOnGlass(FALSE), m_rectBtn(0, 0, 0, 0), m_bIsButtonPressed(FALSE), m_bIsButtonHighlighted(FALSE),
-      m_bIsButtonCaptured(FALSE), m_Mode(BrowseMode_None), m_dwFileDialogFlags(OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT),
-      m_ulBrowseFolderFlags(BIF_RETURNONLYFSDIRS), m_nBrowseButtonWidth(g_QelGlobalUtils.ScaleByDPI(20)),
-      m_bSearchMode(FALSE), m_bHasPrompt(FALSE), m_clrPrompt(QelNoColor), m_clrErrorText(QelNoColor),
-      m_bTextIsEmpty(TRUE), m_bIsPrinting(FALSE), m_bDisableBrowseButtonInReadOnlyMode(FALSE),
-      m_bDefaultPrintableKey(FALSE), m_bIsDelayedLayout(FALSE), m_bAsButton(FALSE), m_bHasSpinButton(FALSE),
-      m_bPasswordMode(FALSE), m_nPasswordChar('*') {}
+    : m_bOnGlass(FALSE),
+      m_rectBtn(0, 0, 0, 0),
+      m_bIsButtonPressed(FALSE),
+      m_bIsButtonHighlighted(FALSE),
+      m_bIsButtonCaptured(FALSE),
+      m_Mode(BrowseMode_None),
+      m_dwFileDialogFlags(OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT),
+      m_ulBrowseFolderFlags(BIF_RETURNONLYFSDIRS),
+      m_nBrowseButtonWidth(g_QelGlobalUtils.ScaleByDPI(20)),
+      m_bSearchMode(FALSE),
+      m_bHasPrompt(FALSE),
+      m_clrPrompt(QelNoColor),
+      m_clrErrorText(QelNoColor),
+      m_bTextIsEmpty(TRUE),
+      m_bIsPrinting(FALSE),
+      m_bDisableBrowseButtonInReadOnlyMode(FALSE),
+      m_bDefaultPrintableKey(FALSE),
+      m_bIsDelayedLayout(FALSE),
+      m_bAsButton(FALSE),
+      m_bHasSpinButton(FALSE),
+      m_bPasswordMode(FALSE),
+      m_nPasswordChar('*') {}
 
 CQelPEdit::~CQelPEdit() {}
 
@@ -163,8 +177,8 @@ void CQelPEdit::OnNcPaint() {
         } else {
             dc.Draw3dRect(rect, clrBorder, clrBorder);
             rect.DeflateRect(1, 1);
-            COLORREF clrBack = m_ColorTheme.clrBackground != QelNoColor ? m_ColorTheme.clrBackground
-                                                                         : g_QelGlobalData.clrWindow;
+            COLORREF clrBack =
+                m_ColorTheme.clrBackground != QelNoColor ? m_ColorTheme.clrBackground : g_QelGlobalData.clrWindow;
             dc.Draw3dRect(rect, clrBack, clrBack);
         }
     }
@@ -301,7 +315,8 @@ void CQelPEdit::DoPaintClient(CDC* pDC, BOOL bDrawPrompt, BOOL bIsPrint) {
     } else {
         CBrush* pBrush = NULL;
         if (m_bVisualManagerStyle)
-            pBrush = (GetStyle() & ES_READONLY) ? VM()->GetDlgBackBrush(GetParent()) : VM()->GetEditBackgroundBrush(this);
+            pBrush =
+                (GetStyle() & ES_READONLY) ? VM()->GetDlgBackBrush(GetParent()) : VM()->GetEditBackgroundBrush(this);
         if (pBrush != NULL)
             pDC->FillRect(rectClient, pBrush);
         else
@@ -325,7 +340,8 @@ void CQelPEdit::DoPaintClient(CDC* pDC, BOOL bDrawPrompt, BOOL bIsPrint) {
     if ((GetStyle() & WS_BORDER) || (GetExStyle() & WS_EX_CLIENTEDGE)) rectText.DeflateRect(1, 1);
     rectText.left += g_QelGlobalUtils.ScaleByDPI(2);
     BOOL bMulti = (GetStyle() & ES_MULTILINE) != 0;
-    UINT uiFormat = bMulti ? (DT_WORDBREAK | DT_NOPREFIX) : (DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
+    UINT uiFormat =
+        bMulti ? (DT_WORDBREAK | DT_NOPREFIX) : (DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
     if (GetExStyle() & WS_EX_RIGHT) uiFormat |= DT_RIGHT;
     if (m_bOnGlass)
         VM()->DrawTextOnGlass(pDC, strShow, rectText, uiFormat, 0, clrText);
@@ -591,8 +607,8 @@ void CQelPEdit::OnBrowse() {
                 strFile = strText.Mid(nSlash + 1);
             }
         }
-        CFileDialog dlg(TRUE, m_strDefFileExt.IsEmpty() ? NULL : (LPCTSTR)m_strDefFileExt, strFile,
-                        m_dwFileDialogFlags, m_strFileFilter.IsEmpty() ? NULL : (LPCTSTR)m_strFileFilter, GetParent());
+        CFileDialog dlg(TRUE, m_strDefFileExt.IsEmpty() ? NULL : (LPCTSTR)m_strDefFileExt, strFile, m_dwFileDialogFlags,
+                        m_strFileFilter.IsEmpty() ? NULL : (LPCTSTR)m_strFileFilter, GetParent());
         CString strInitial = strFolder.IsEmpty() ? m_strInitialFolder : strFolder;
         if (!strInitial.IsEmpty()) dlg.m_ofn.lpstrInitialDir = strInitial;
         if (dlg.DoModal() == IDOK && dlg.GetPathName() != strText) {
@@ -607,9 +623,9 @@ void CQelPEdit::OnBrowse() {
     if (m_Mode == BrowseMode_Folder) {
         if (g_pShellManager != NULL) {
             CString strFolder;
-            if (g_pShellManager->BrowseForFolder(strFolder, this, strText,
-                                                m_strFolderBrowseTitle.IsEmpty() ? NULL : (LPCTSTR)m_strFolderBrowseTitle,
-                                                m_ulBrowseFolderFlags) &&
+            if (g_pShellManager->BrowseForFolder(
+                    strFolder, this, strText, m_strFolderBrowseTitle.IsEmpty() ? NULL : (LPCTSTR)m_strFolderBrowseTitle,
+                    m_ulBrowseFolderFlags) &&
                 strFolder != strText) {
                 SetWindowText(strFolder);
                 SendMessage(EM_SETMODIFY, TRUE);

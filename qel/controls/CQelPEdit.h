@@ -33,8 +33,15 @@ class CQelPEdit : public TQelPInternalScrollBarWrapperWnd<CEdit> {
     DECLARE_DYNCREATE(CQelPEdit)
 
 public:
-    enum BrowseMode { BrowseMode_None, BrowseMode_Default, BrowseMode_Calculator, BrowseMode_File,
-                      BrowseMode_Folder, BrowseMode_PopupDialog, BrowseMode_PasswordReveal };
+    enum BrowseMode {
+        BrowseMode_None,
+        BrowseMode_Default,
+        BrowseMode_Calculator,
+        BrowseMode_File,
+        BrowseMode_Folder,
+        BrowseMode_PopupDialog,
+        BrowseMode_PasswordReveal
+    };
 
     CQelPEdit();
     ~CQelPEdit() override;
@@ -82,20 +89,20 @@ public:
     UINT m_ulBrowseFolderFlags;      // folder dialog flags
     int m_nBrowseButtonWidth;        // DPI-scaled
     BOOL m_bSearchMode;
-    BOOL m_bHasPrompt;               // the prompt or message text is not empty
+    BOOL m_bHasPrompt;  // the prompt or message text is not empty
     CString m_strPrompt;
     COLORREF m_clrPrompt;
-    CString m_strErrorMessage;       // message text shown until the next change
+    CString m_strErrorMessage;  // message text shown until the next change
     COLORREF m_clrErrorText;
     BOOL m_bTextIsEmpty;
-    BOOL m_bIsPrinting;              // set while the edit paints itself through WM_PRINT/WM_PRINTCLIENT
+    BOOL m_bIsPrinting;  // set while the edit paints itself through WM_PRINT/WM_PRINTCLIENT
     BOOL m_bDisableBrowseButtonInReadOnlyMode;
-    BOOL m_bDefaultPrintableKey;     // the last key-down was printable (not tab)
-    BOOL m_bIsDelayedLayout;         // layout asked for before the window existed
-    BOOL m_bAsButton;                // the whole edit behaves as a button
-    BOOL m_bHasSpinButton;           // a spin button is attached: 2 pixels less client
-    BOOL m_bPasswordMode;            // mode 6 removes the password character while pressed
-    int m_nPasswordChar;             // saved password character
+    BOOL m_bDefaultPrintableKey;  // the last key-down was printable (not tab)
+    BOOL m_bIsDelayedLayout;      // layout asked for before the window existed
+    BOOL m_bAsButton;             // the whole edit behaves as a button
+    BOOL m_bHasSpinButton;        // a spin button is attached: 2 pixels less client
+    BOOL m_bPasswordMode;         // mode 6 removes the password character while pressed
+    int m_nPasswordChar;          // saved password character
 
 protected:
     // Shows an error balloon on the edit; FALSE when it cannot be shown.

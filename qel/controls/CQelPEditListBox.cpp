@@ -3,10 +3,6 @@
 
 IMPLEMENT_DYNAMIC(CQelPEditListBox, CStatic)
 
-CQelPEditListBox::CQelPEditListBox()
-{
-}
+CQelPEditListBox::CQelPEditListBox() {}
 
-CQelPEditListBox::~CQelPEditListBox()
-{
-}
+CQelPEditListBox::~CQelPEditListBox() {}

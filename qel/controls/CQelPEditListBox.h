@@ -9,8 +9,7 @@
 
 #include <afxwin.h>
 
-class CQelPEditListBox : public CStatic
-{
+class CQelPEditListBox : public CStatic {
     DECLARE_DYNAMIC(CQelPEditListBox)
 
 public:

@@ -1,6 +1,5 @@
 // The themed group box (see the header).
 #include "CQelPGroup.h"
-
 #include "CQelPMemDC.h"
 #include "CQelPStatic.h"
 #include "CQelPVisualManager.h"

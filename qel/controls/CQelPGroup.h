@@ -17,10 +17,10 @@ public:
     // Draws the frame and the caption into pDC.
     virtual void OnDraw(CDC* pDC);
 
-    BOOL m_bOnGlass;              // wParam of the last QelM_ONSETCONTROLAERO
-    BOOL m_bVisualManagerStyle;   // wParam of the last QelM_ONSETCONTROLVMMODE
-    HFONT m_hFont;                // font of the last WM_SETFONT (not owned)
-    COLORREF m_clrText;           // own text colour; QelNoColor: the look's colour
+    BOOL m_bOnGlass;             // wParam of the last QelM_ONSETCONTROLAERO
+    BOOL m_bVisualManagerStyle;  // wParam of the last QelM_ONSETCONTROLVMMODE
+    HFONT m_hFont;               // font of the last WM_SETFONT (not owned)
+    COLORREF m_clrText;          // own text colour; QelNoColor: the look's colour
 
 protected:
     void DrawGroup(CDC* pDC);

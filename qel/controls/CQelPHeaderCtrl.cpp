@@ -1,7 +1,6 @@
 // The library's header control (see the header).
-#include "CQelPHeaderCtrl.h"
-
 #include "CQelPGlobalUtils.h"
+#include "CQelPHeaderCtrl.h"
 #include "CQelPMemDC.h"
 #include "CQelPVisualManager.h"
 #include "QelGlobalData.h"
@@ -24,9 +23,18 @@ BEGIN_MESSAGE_MAP(CQelPHeaderCtrl, CHeaderCtrl)
 END_MESSAGE_MAP()
 
 CQelPHeaderCtrl::CQelPHeaderCtrl()
-    : m_bVisualManagerStyle(FALSE), m_mapColumnsStatus(10), m_bIsMousePressed(FALSE), m_bInPrintClient(FALSE),
-      m_bMultipleSort(FALSE), m_bAscending(TRUE), m_nHighlightedItem(-1), m_bTracked(FALSE), m_bIsDlgControl(FALSE),
-      m_hFont(NULL), m_bThemeColors(FALSE), m_bSystemColors(FALSE) {}
+    : m_bVisualManagerStyle(FALSE),
+      m_mapColumnsStatus(10),
+      m_bIsMousePressed(FALSE),
+      m_bInPrintClient(FALSE),
+      m_bMultipleSort(FALSE),
+      m_bAscending(TRUE),
+      m_nHighlightedItem(-1),
+      m_bTracked(FALSE),
+      m_bIsDlgControl(FALSE),
+      m_hFont(NULL),
+      m_bThemeColors(FALSE),
+      m_bSystemColors(FALSE) {}
 
 CQelPHeaderCtrl::~CQelPHeaderCtrl() {}
 

@@ -5,9 +5,9 @@
 // CQelPListCtrl subclasses its list's header with one.
 #pragma once
 
-#include <afxwin.h>
 #include <afxcmn.h>
 #include <afxtempl.h>
+#include <afxwin.h>
 
 class CQelPHeaderCtrl : public CHeaderCtrl {
     DECLARE_DYNAMIC(CQelPHeaderCtrl)
@@ -32,19 +32,19 @@ public:
     static UINT TextFormatOf(int nItemFormat);
 
 public:
-    BOOL m_bVisualManagerStyle;             // VisualManagerMode (the header draws through the look in any case)
+    BOOL m_bVisualManagerStyle;                   // VisualManagerMode (the header draws through the look in any case)
     CMap<int, int, int, int> m_mapColumnsStatus;  // SortColumns: column to mark
-    BOOL m_bIsMousePressed;                 // IsLButtonDown
-    BOOL m_bInPrintClient;                  // the control paints itself through WM_PRINTCLIENT
-    BOOL m_bMultipleSort;                   // shift-click adds sort columns
-    BOOL m_bAscending;                      // ArrowAscending: direction of the arrow being drawn
-    int m_nHighlightedItem;                 // item under the mouse, -1 none
-    BOOL m_bTracked;                        // TrackingMouseLeave
-    BOOL m_bIsDlgControl;                   // IsInDialog: an ancestor is a CDialog
-    HFONT m_hFont;                          // font of WM_SETFONT
+    BOOL m_bIsMousePressed;                       // IsLButtonDown
+    BOOL m_bInPrintClient;                        // the control paints itself through WM_PRINTCLIENT
+    BOOL m_bMultipleSort;                         // shift-click adds sort columns
+    BOOL m_bAscending;                            // ArrowAscending: direction of the arrow being drawn
+    int m_nHighlightedItem;                       // item under the mouse, -1 none
+    BOOL m_bTracked;                              // TrackingMouseLeave
+    BOOL m_bIsDlgControl;                         // IsInDialog: an ancestor is a CDialog
+    HFONT m_hFont;                                // font of WM_SETFONT
     // Read by the looks.
-    BOOL m_bThemeColors;                    // drawn in the look's theme colours
-    BOOL m_bSystemColors;                   // the system button colours win over the theme colours
+    BOOL m_bThemeColors;   // drawn in the look's theme colours
+    BOOL m_bSystemColors;  // the system button colours win over the theme colours
 
 protected:
     void CheckDialogParent();

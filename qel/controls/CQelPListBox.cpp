@@ -3,10 +3,6 @@
 
 IMPLEMENT_DYNAMIC(CQelPListBox, CListBox)
 
-CQelPListBox::CQelPListBox() : m_bBackstageMode(FALSE), m_bPageList(FALSE)
-{
-}
+CQelPListBox::CQelPListBox() : m_bBackstageMode(FALSE), m_bPageList(FALSE) {}
 
-CQelPListBox::~CQelPListBox()
-{
-}
+CQelPListBox::~CQelPListBox() {}

@@ -10,8 +10,7 @@
 
 #include <set>
 
-class CQelPListBox : public CListBox
-{
+class CQelPListBox : public CListBox {
     DECLARE_DYNAMIC(CQelPListBox)
 
 public:
@@ -24,8 +23,7 @@ public:
     virtual BOOL IsBackstageHorzList() const { return FALSE; }
 
     BOOL IsItemEnabled(int nIndex) const { return m_setDisabled.count(nIndex) == 0; }
-    void EnableItem(int nIndex, BOOL bEnable = TRUE)
-    {
+    void EnableItem(int nIndex, BOOL bEnable = TRUE) {
         if (bEnable)
             m_setDisabled.erase(nIndex);
         else

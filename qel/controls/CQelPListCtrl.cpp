@@ -1,7 +1,6 @@
 // The library's report list (see the header).
-#include "CQelPListCtrl.h"
-
 #include "CQelPDrawManager.h"
+#include "CQelPListCtrl.h"
 #include "CQelPVisualManager.h"
 #include "QelGlobalData.h"
 #include "QelRegisteredMessages.h"
@@ -25,8 +24,12 @@ BEGIN_MESSAGE_MAP(CQelPListCtrl, CListCtrl)
 END_MESSAGE_MAP()
 
 CQelPListCtrl::CQelPListCtrl()
-    : m_iSortedColumn(-1), m_bAscending(TRUE), m_bMarkSortedColumn(FALSE), m_clrSortedColumn(QelNoColor),
-      m_hOldFont(NULL), m_bCreating(FALSE) {}
+    : m_iSortedColumn(-1),
+      m_bAscending(TRUE),
+      m_bMarkSortedColumn(FALSE),
+      m_clrSortedColumn(QelNoColor),
+      m_hOldFont(NULL),
+      m_bCreating(FALSE) {}
 
 CQelPListCtrl::~CQelPListCtrl() {}
 

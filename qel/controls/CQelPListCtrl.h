@@ -10,8 +10,8 @@
 // gives it are here already.
 #pragma once
 
-#include <afxwin.h>
 #include <afxcmn.h>
+#include <afxwin.h>
 
 #include "CQelPHeaderCtrl.h"
 #include "CQelPInternalScrollBarWrapper.h"
@@ -46,12 +46,12 @@ public:
     BOOL IsScrollInfoChangingMessage(UINT message) override;
 
 public:
-    CQelPHeaderCtrl m_wndHeader;   // HeaderCtrl: subclasses the list's header
-    int m_iSortedColumn;           // SortColumn: column sorted last, -1 none
-    BOOL m_bAscending;             // SortAscending: direction of the last sort
-    BOOL m_bMarkSortedColumn;      // paint the sorted column in the marked colour
-    COLORREF m_clrSortedColumn;    // MarkedColumnColor: the background scaled by 0.97
-    HGDIOBJ m_hOldFont;            // SavedFont: font to restore after a cell in its own font
+    CQelPHeaderCtrl m_wndHeader;  // HeaderCtrl: subclasses the list's header
+    int m_iSortedColumn;          // SortColumn: column sorted last, -1 none
+    BOOL m_bAscending;            // SortAscending: direction of the last sort
+    BOOL m_bMarkSortedColumn;     // paint the sorted column in the marked colour
+    COLORREF m_clrSortedColumn;   // MarkedColumnColor: the background scaled by 0.97
+    HGDIOBJ m_hOldFont;           // SavedFont: font to restore after a cell in its own font
 
 protected:
     static int CALLBACK CompareProc(LPARAM lParam1, LPARAM lParam2, LPARAM lParamSort);

@@ -3,10 +3,6 @@
 
 IMPLEMENT_DYNAMIC(CQelPPopupWndButton, CQelPButton)
 
-CQelPPopupWndButton::CQelPPopupWndButton()
-{
-}
+CQelPPopupWndButton::CQelPPopupWndButton() {}
 
-CQelPPopupWndButton::~CQelPPopupWndButton()
-{
-}
+CQelPPopupWndButton::~CQelPPopupWndButton() {}

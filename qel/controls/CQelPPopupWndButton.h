@@ -9,8 +9,7 @@
 
 #include "CQelPButton.h"
 
-class CQelPPopupWndButton : public CQelPButton
-{
+class CQelPPopupWndButton : public CQelPButton {
     DECLARE_DYNAMIC(CQelPPopupWndButton)
 
 public:

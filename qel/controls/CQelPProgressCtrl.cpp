@@ -1,9 +1,8 @@
 // The library progress bar (see the header).
-#include "CQelPProgressCtrl.h"
-
 #include "CQelPButton.h"
 #include "CQelPDrawManager.h"
 #include "CQelPMemDC.h"
+#include "CQelPProgressCtrl.h"
 #include "CQelPRibbonProgressBar.h"
 #include "CQelPVisualManager.h"
 #include "QelGlobalData.h"
@@ -29,8 +28,13 @@ BEGIN_MESSAGE_MAP(CQelPProgressCtrl, CProgressCtrl)
 END_MESSAGE_MAP()
 
 CQelPProgressCtrl::CQelPProgressCtrl()
-    : m_bOnGlass(FALSE), m_bVisualManagerStyle(FALSE), m_nMarqueeStyle(0), m_bMarqueeStarted(FALSE),
-      m_clrBar(QelNoColor), m_clrBand(QelNoColor), m_nMarqueeStep(0) {}
+    : m_bOnGlass(FALSE),
+      m_bVisualManagerStyle(FALSE),
+      m_nMarqueeStyle(0),
+      m_bMarqueeStarted(FALSE),
+      m_clrBar(QelNoColor),
+      m_clrBand(QelNoColor),
+      m_nMarqueeStep(0) {}
 
 CQelPProgressCtrl::~CQelPProgressCtrl() {}
 
@@ -48,9 +52,7 @@ void CQelPProgressCtrl::OnPaint() {
     OnDraw(&memDC.GetDC());
 }
 
-BOOL CQelPProgressCtrl::OnEraseBkgnd(CDC* pDC) {
-    return IsOwnDraw() ? TRUE : CProgressCtrl::OnEraseBkgnd(pDC);
-}
+BOOL CQelPProgressCtrl::OnEraseBkgnd(CDC* pDC) { return IsOwnDraw() ? TRUE : CProgressCtrl::OnEraseBkgnd(pDC); }
 
 LRESULT CQelPProgressCtrl::OnPrintClient(WPARAM wParam, LPARAM lParam) {
     if (!IsOwnDraw()) return Default();
@@ -105,8 +107,8 @@ void CQelPProgressCtrl::DrawBand(CDC* pDC, const CRect& rect) {
     if (!m_bMarqueeStarted) return;
     COLORREF clrBar = m_clrBar;
     if (clrBar == QelNoColor)
-        clrBar = m_bVisualManagerStyle ? CQelPVisualManager::GetInstance()->GetProgressCtrlBarColor(this)
-                                       : RGB(0, 128, 0);
+        clrBar =
+            m_bVisualManagerStyle ? CQelPVisualManager::GetInstance()->GetProgressCtrlBarColor(this) : RGB(0, 128, 0);
     COLORREF clrBand = m_clrBand;
     if (clrBand == QelNoColor)
         clrBand = CQelPDrawManager::IsVeryLightColor(clrBar) ? CQelPDrawManager::DarkenColor(clrBar, 0.5)

@@ -10,8 +10,8 @@
 // like look 0.
 #pragma once
 
-#include <afxwin.h>
 #include <afxcmn.h>
+#include <afxwin.h>
 
 #include "QelNoColor.h"
 
@@ -26,13 +26,13 @@ public:
     virtual void OnDraw(CDC* pDC);
 
 public:
-    BOOL m_bOnGlass;               // drawn on a glass area (QelM_ONSETCONTROLAERO)
-    BOOL m_bVisualManagerStyle;    // drawn in the look's colours (QelM_ONSETCONTROLVMMODE)
-    int m_nMarqueeStyle;           // marquee look: 0 ribbon infinite bar, 1 dots, 2 sweeping band
-    BOOL m_bMarqueeStarted;        // wParam of the last PBM_SETMARQUEE
-    COLORREF m_clrBar;             // own bar colour, QelNoColor for the look's
-    COLORREF m_clrBand;            // light colour of the band, QelNoColor derived from the bar colour
-    int m_nMarqueeStep;            // 0..100, advanced by timer 1001
+    BOOL m_bOnGlass;             // drawn on a glass area (QelM_ONSETCONTROLAERO)
+    BOOL m_bVisualManagerStyle;  // drawn in the look's colours (QelM_ONSETCONTROLVMMODE)
+    int m_nMarqueeStyle;         // marquee look: 0 ribbon infinite bar, 1 dots, 2 sweeping band
+    BOOL m_bMarqueeStarted;      // wParam of the last PBM_SETMARQUEE
+    COLORREF m_clrBar;           // own bar colour, QelNoColor for the look's
+    COLORREF m_clrBand;          // light colour of the band, QelNoColor derived from the bar colour
+    int m_nMarqueeStep;          // 0..100, advanced by timer 1001
 
 protected:
     // Own painting: visual-manager mode, or a marquee style with an own look.

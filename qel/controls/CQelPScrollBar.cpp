@@ -3,10 +3,6 @@
 
 IMPLEMENT_DYNAMIC(CQelPScrollBar, CScrollBar)
 
-CQelPScrollBar::CQelPScrollBar()
-{
-}
+CQelPScrollBar::CQelPScrollBar() {}
 
-CQelPScrollBar::~CQelPScrollBar()
-{
-}
+CQelPScrollBar::~CQelPScrollBar() {}

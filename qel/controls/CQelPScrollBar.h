@@ -8,8 +8,7 @@
 
 #include <afxwin.h>
 
-class CQelPScrollBar : public CScrollBar
-{
+class CQelPScrollBar : public CScrollBar {
     DECLARE_DYNAMIC(CQelPScrollBar)
 
 public:

@@ -6,13 +6,12 @@
 // subsystem completes the class (custom drawing of channel, tics and thumb).
 #pragma once
 
-#include <afxwin.h>
 #include <afxcmn.h>
+#include <afxwin.h>
 
 #include "QelNoColor.h"
 
-class CQelPSliderCtrl : public CSliderCtrl
-{
+class CQelPSliderCtrl : public CSliderCtrl {
     DECLARE_DYNAMIC(CQelPSliderCtrl)
 
 public:

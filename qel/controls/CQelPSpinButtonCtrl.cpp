@@ -3,10 +3,6 @@
 
 IMPLEMENT_DYNAMIC(CQelPSpinButtonCtrl, CSpinButtonCtrl)
 
-CQelPSpinButtonCtrl::CQelPSpinButtonCtrl()
-{
-}
+CQelPSpinButtonCtrl::CQelPSpinButtonCtrl() {}
 
-CQelPSpinButtonCtrl::~CQelPSpinButtonCtrl()
-{
-}
+CQelPSpinButtonCtrl::~CQelPSpinButtonCtrl() {}

@@ -6,11 +6,10 @@
 // through the visual manager, hot tracking, the flat option).
 #pragma once
 
-#include <afxwin.h>
 #include <afxcmn.h>
+#include <afxwin.h>
 
-class CQelPSpinButtonCtrl : public CSpinButtonCtrl
-{
+class CQelPSpinButtonCtrl : public CSpinButtonCtrl {
     DECLARE_DYNAMIC(CQelPSpinButtonCtrl)
 
 public:

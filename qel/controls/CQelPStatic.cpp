@@ -1,8 +1,7 @@
 // The themed static control (see the header).
-#include "CQelPStatic.h"
-
 #include "CQelPGlobalUtils.h"
 #include "CQelPMemDC.h"
+#include "CQelPStatic.h"
 #include "CQelPVisualManager.h"
 #include "QelGlobalData.h"
 #include "QelNoColor.h"
@@ -26,7 +25,7 @@ END_MESSAGE_MAP()
 namespace {
 // Redraw flags of the parent-rectangle invalidation.
 const UINT kRedrawParentAll = RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW;  // 0x185
-const UINT kRedrawSelf = RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW;                          // 0x105
+const UINT kRedrawSelf = RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW;                         // 0x105
 
 // The static's type: style bits 0-4.
 DWORD StaticType(DWORD dwStyle) { return dwStyle & SS_TYPEMASK; }
@@ -98,7 +97,8 @@ void CQelPStatic::OnDraw(CDC* pDC) {
         if (m_bOnGlass && pVM != NULL)
             pVM->DrawIconOnGlass(pDC, hIcon, rect);
         else
-            ::DrawIconEx(pDC->GetSafeHdc(), rect.left, rect.top, hIcon, rect.Width(), rect.Height(), 0, NULL, DI_NORMAL);
+            ::DrawIconEx(pDC->GetSafeHdc(), rect.left, rect.top, hIcon, rect.Width(), rect.Height(), 0, NULL,
+                         DI_NORMAL);
         return;
     }
 

@@ -27,11 +27,11 @@ public:
     // horizontal).
     BOOL IsOwnerDrawSeparator(BOOL& bHorz);
 
-    BOOL m_bOnGlass;              // wParam of the last QelM_ONSETCONTROLAERO
-    BOOL m_bVisualManagerStyle;   // wParam of the last QelM_ONSETCONTROLVMMODE
-    BOOL m_bBackstageMode;        // set by QelM_ONSETCONTROBACKSTAGEMMODE (never cleared)
-    COLORREF m_clrText;           // own text colour; QelNoColor: the look's colour
-    HFONT m_hFont;                // font of the last WM_SETFONT (not owned)
+    BOOL m_bOnGlass;             // wParam of the last QelM_ONSETCONTROLAERO
+    BOOL m_bVisualManagerStyle;  // wParam of the last QelM_ONSETCONTROLVMMODE
+    BOOL m_bBackstageMode;       // set by QelM_ONSETCONTROBACKSTAGEMMODE (never cleared)
+    COLORREF m_clrText;          // own text colour; QelNoColor: the look's colour
+    HFONT m_hFont;               // font of the last WM_SETFONT (not owned)
 
 protected:
     // The DrawText format of the style (word break, alignment, prefix,

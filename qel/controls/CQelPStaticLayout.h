@@ -5,9 +5,9 @@
 // All children move in one deferred batch; children the anchors would not
 // change are left out of it.
 #pragma once
-#include "CQelPControlsLayout.h"
-
 #include <afxtempl.h>
+
+#include "CQelPControlsLayout.h"
 
 class CQelPStaticLayout : public CQelPControlsLayout {
     DECLARE_DYNCREATE(CQelPStaticLayout)
@@ -17,13 +17,13 @@ public:
     enum { SizeNone = 0, SizeHorz = 1, SizeVert = 2, SizeBoth = 3 };
 
     struct XWndItem {
-        HWND Hwnd = NULL;       // the anchored child
-        double BaseX = 0;       // left edge at a container width of 0
-        double BaseY = 0;       // top edge at a container height of 0
-        double BaseCx = 0;      // width at a container width of 0
-        double BaseCy = 0;      // height at a container height of 0
-        int MoveType = 0;       // Move... mask
-        int SizeType = 0;       // Size... mask
+        HWND Hwnd = NULL;              // the anchored child
+        double BaseX = 0;              // left edge at a container width of 0
+        double BaseY = 0;              // top edge at a container height of 0
+        double BaseCx = 0;             // width at a container width of 0
+        double BaseCy = 0;             // height at a container height of 0
+        int MoveType = 0;              // Move... mask
+        int SizeType = 0;              // Size... mask
         POINT MoveRatio = {100, 100};  // percent of the growth (x, y) added to the position
         POINT SizeRatio = {100, 100};  // percent of the growth (x, y) added to the size
     };

@@ -3,20 +3,12 @@
 
 IMPLEMENT_DYNCREATE(CQelPToolTipCtrl, CToolTipCtrl)
 
-CQelPToolTipCtrl::CQelPToolTipCtrl()
-{
-}
+CQelPToolTipCtrl::CQelPToolTipCtrl() {}
 
-CQelPToolTipCtrl::~CQelPToolTipCtrl()
-{
-}
+CQelPToolTipCtrl::~CQelPToolTipCtrl() {}
 
-void CQelPToolTipCtrl::SetParams(const QelToolTipParams* pParams)
-{
+void CQelPToolTipCtrl::SetParams(const QelToolTipParams* pParams) {
     m_Params = pParams != NULL ? *pParams : QelToolTipParams();
 }
 
-void CQelPToolTipCtrl::SetDescription(const CString& strDescription)
-{
-    m_strDescription = strDescription;
-}
+void CQelPToolTipCtrl::SetDescription(const CString& strDescription) { m_strDescription = strDescription; }

@@ -5,13 +5,12 @@
 // does; the controls subsystem completes it with the drawing from the record.
 #pragma once
 
-#include <afxwin.h>
 #include <afxcmn.h>
+#include <afxwin.h>
 
 #include "QelToolTipParams.h"
 
-class CQelPToolTipCtrl : public CToolTipCtrl
-{
+class CQelPToolTipCtrl : public CToolTipCtrl {
     DECLARE_DYNCREATE(CQelPToolTipCtrl)
 
 public:
@@ -26,6 +25,6 @@ public:
     const CString& GetDescription() const { return m_strDescription; }
 
 protected:
-    QelToolTipParams m_Params;   // appearance of this tooltip
-    CString m_strDescription;    // text below the label
+    QelToolTipParams m_Params;  // appearance of this tooltip
+    CString m_strDescription;   // text below the label
 };

@@ -3,10 +3,6 @@
 
 IMPLEMENT_DYNAMIC(CQelPTreeCtrl, CTreeCtrl)
 
-CQelPTreeCtrl::CQelPTreeCtrl()
-{
-}
+CQelPTreeCtrl::CQelPTreeCtrl() {}
 
-CQelPTreeCtrl::~CQelPTreeCtrl()
-{
-}
+CQelPTreeCtrl::~CQelPTreeCtrl() {}

@@ -6,11 +6,10 @@
 // completes the class (custom drawing through the visual manager).
 #pragma once
 
-#include <afxwin.h>
 #include <afxcmn.h>
+#include <afxwin.h>
 
-class CQelPTreeCtrl : public CTreeCtrl
-{
+class CQelPTreeCtrl : public CTreeCtrl {
     DECLARE_DYNAMIC(CQelPTreeCtrl)
 
 public:

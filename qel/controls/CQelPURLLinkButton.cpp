@@ -3,10 +3,6 @@
 
 IMPLEMENT_DYNAMIC(CQelPURLLinkButton, CQelPButton)
 
-CQelPURLLinkButton::CQelPURLLinkButton()
-{
-}
+CQelPURLLinkButton::CQelPURLLinkButton() {}
 
-CQelPURLLinkButton::~CQelPURLLinkButton()
-{
-}
+CQelPURLLinkButton::~CQelPURLLinkButton() {}

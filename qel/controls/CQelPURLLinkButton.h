@@ -11,8 +11,7 @@
 
 #include "CQelPButton.h"
 
-class CQelPURLLinkButton : public CQelPButton
-{
+class CQelPURLLinkButton : public CQelPButton {
     DECLARE_DYNAMIC(CQelPURLLinkButton)
 
 public:

@@ -8,15 +8,14 @@
 
 #include "QelNoColor.h"
 
-struct QelCalendarColors
-{
-    COLORREF clrCaption = QelNoColor;        // caption fill
-    COLORREF clrCaptionText = QelNoColor;    // caption text
-    COLORREF clrSelected = QelNoColor;       // selection fill
-    COLORREF clrSelectedText = QelNoColor;   // selection text
-    COLORREF clrTodayBorder = QelNoColor;    // frame of today's date
-    COLORREF clrBackground = QelNoColor;     // background
-    COLORREF clrText = QelNoColor;           // day text
-    COLORREF clrInactiveText = QelNoColor;   // days of neighbouring months, day names, week numbers
-    COLORREF clrLine = QelNoColor;           // separator line
+struct QelCalendarColors {
+    COLORREF clrCaption = QelNoColor;       // caption fill
+    COLORREF clrCaptionText = QelNoColor;   // caption text
+    COLORREF clrSelected = QelNoColor;      // selection fill
+    COLORREF clrSelectedText = QelNoColor;  // selection text
+    COLORREF clrTodayBorder = QelNoColor;   // frame of today's date
+    COLORREF clrBackground = QelNoColor;    // background
+    COLORREF clrText = QelNoColor;          // day text
+    COLORREF clrInactiveText = QelNoColor;  // days of neighbouring months, day names, week numbers
+    COLORREF clrLine = QelNoColor;          // separator line
 };

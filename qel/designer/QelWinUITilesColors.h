@@ -7,13 +7,12 @@
 #include "CQelPBrush.h"
 #include "CQelPColor.h"
 
-struct QelWinUITilesColors
-{
-    CQelPBrush brBackground;     // background of the tiles area
-    CQelPBrush brOutline;        // outline of the tiles area
-    CQelPBrush brTileFill;       // fill of a tile
-    CQelPColor clrTileBorder;    // border of a tile
-    CQelPBrush brTileHotFill;    // fill of the tile under the mouse
-    CQelPColor clrTileText;      // text of a tile
-    CQelPColor clrCaptionText;   // caption text of the tiles area
+struct QelWinUITilesColors {
+    CQelPBrush brBackground;    // background of the tiles area
+    CQelPBrush brOutline;       // outline of the tiles area
+    CQelPBrush brTileFill;      // fill of a tile
+    CQelPColor clrTileBorder;   // border of a tile
+    CQelPBrush brTileHotFill;   // fill of the tile under the mouse
+    CQelPColor clrTileText;     // text of a tile
+    CQelPColor clrCaptionText;  // caption text of the tiles area
 };

@@ -1,5 +1,4 @@
 #include "CMemoryDC.h"
-
 #include "CQelPDrawManager.h"
 
 CMemoryDC::~CMemoryDC() {

@@ -19,8 +19,8 @@ protected:
     // Called after a bitmap was made.
     virtual void OnCreateBitmap() {}
 
-    CDC m_dc;                    // the memory DC
-    CBitmap m_bitmap;            // 32-bit DIB section selected into it
+    CDC m_dc;                     // the memory DC
+    CBitmap m_bitmap;             // 32-bit DIB section selected into it
     HGDIOBJ m_hOldBitmap = NULL;  // bitmap selected before
-    CSize m_size;                // current size
+    CSize m_size;                 // current size
 };

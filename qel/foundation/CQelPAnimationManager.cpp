@@ -1,10 +1,10 @@
 // The animation manager: timer mode, flash mode and UI Animation storyboards.
 #include <windows.h>
-#include "CQelPAnimationManager.h"
 
 #include <cmath>
 #include <uianimation.h>
 
+#include "CQelPAnimationManager.h"
 #include "QelGlobalData.h"
 #include "QelStartup.h"
 
@@ -196,7 +196,8 @@ BOOL CQelPAnimationManager::StartAnimation(double dblStart, double dblEnd, doubl
     if (nTransition != QelAnimationTimer && CreateAnimationObjects()) {
         const QelAnimationTransitionParams& p = pParams ? *pParams : kDefaultParams;
         HRESULT hr = S_OK;
-        if (m_pAnimationVariable == NULL) hr = m_pAnimationManager->CreateAnimationVariable(dblStart, &m_pAnimationVariable);
+        if (m_pAnimationVariable == NULL)
+            hr = m_pAnimationManager->CreateAnimationVariable(dblStart, &m_pAnimationVariable);
         if (FAILED(hr)) {
             m_hrLast = hr;
             return FALSE;
@@ -231,9 +232,7 @@ BOOL CQelPAnimationManager::StartAnimation(double dblStart, double dblEnd, doubl
                                                                                      &pTransition);
                 break;
             }
-            default:
-                hr = E_INVALIDARG;
-                break;
+            default: hr = E_INVALIDARG; break;
             }
         }
         if (SUCCEEDED(hr)) hr = m_pAnimationTimer->Enable();

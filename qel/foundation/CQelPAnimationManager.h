@@ -20,7 +20,7 @@ class IQelPAnimationTimerEventHandler;
 
 // Transition curves of StartAnimation.
 enum QelAnimationTransition {
-    QelAnimationTimer = 0,              // ten timer steps
+    QelAnimationTimer = 0,  // ten timer steps
     QelAnimationAccelerateDecelerate = 1,
     QelAnimationCubic = 2,
     QelAnimationLinear = 3,
@@ -30,10 +30,10 @@ enum QelAnimationTransition {
 
 // Parameters of a transition curve.
 struct QelAnimationTransitionParams {
-    double dblAccelerationRatio;   // accelerate-decelerate
+    double dblAccelerationRatio;  // accelerate-decelerate
     double dblDecelerationRatio;
-    double dblFinalVelocity;       // cubic and parabolic; 0 derives it
-    double dblAcceleration;        // parabolic; 0 derives it
+    double dblFinalVelocity;  // cubic and parabolic; 0 derives it
+    double dblAcceleration;   // parabolic; 0 derives it
 };
 
 class CQelPAnimationManager {
@@ -72,21 +72,21 @@ protected:
     void StartThreadTimer(UINT nElapse);
     void KillThreadTimer();
 
-    BOOL m_bIsRunning;          // an animation is in progress
-    double m_dblEndValue;       // the value to reach
-    double m_dblCurrValue;      // the last value given to the owner
-    double m_dblDuration;       // seconds
-    int m_nTransition;          // QelAnimationTransition
-    BOOL m_bFlashMode;          // toggles between 0 and 1 on every tick
-    BOOL m_bInTickHook;         // re-entrancy guard around OnAnimationTick
-    BOOL m_bDelayPending;       // timer mode: the first tick ends the start delay
-    HRESULT m_hrLast;           // result of the last UI Animation call
-    int m_nUIAnimationState;    // -1 not tried, 0 not available, 1 objects created
+    BOOL m_bIsRunning;        // an animation is in progress
+    double m_dblEndValue;     // the value to reach
+    double m_dblCurrValue;    // the last value given to the owner
+    double m_dblDuration;     // seconds
+    int m_nTransition;        // QelAnimationTransition
+    BOOL m_bFlashMode;        // toggles between 0 and 1 on every tick
+    BOOL m_bInTickHook;       // re-entrancy guard around OnAnimationTick
+    BOOL m_bDelayPending;     // timer mode: the first tick ends the start delay
+    HRESULT m_hrLast;         // result of the last UI Animation call
+    int m_nUIAnimationState;  // -1 not tried, 0 not available, 1 objects created
     IUIAnimationManager* m_pAnimationManager;
     IUIAnimationTransitionLibrary* m_pTransitionLibrary;
     IQelPAnimationTimerEventHandler* m_pTimerEventHandler;  // owned
     IUIAnimationVariable* m_pAnimationVariable;
     IUIAnimationTimer* m_pAnimationTimer;
-    UINT_PTR m_nTimerID;        // thread timer, 0 when none
-    double m_dblStep;           // timer mode: (end - start) / 10
+    UINT_PTR m_nTimerID;  // thread timer, 0 when none
+    double m_dblStep;     // timer mode: (end - start) / 10
 };

@@ -78,9 +78,7 @@ private:
     LONG m_nRef;
 };
 
-CQelPBaseAccessibleObject::CQelPBaseAccessibleObject() : m_pAccessible(new XAccessible(this)) {
-    EnableAutomation();
-}
+CQelPBaseAccessibleObject::CQelPBaseAccessibleObject() : m_pAccessible(new XAccessible(this)) { EnableAutomation(); }
 
 CQelPBaseAccessibleObject::~CQelPBaseAccessibleObject() {
     ::CoDisconnectObject(m_pAccessible, 0);
@@ -99,9 +97,9 @@ BOOL CQelPBaseAccessibleObject::FillOwnData() {
 // A child's fill: the record is cleared first, so a fill that writes
 // nothing answers nothing.
 #define QEL_FILL_CHILD(n) \
-    do {                  \
+    do { \
         m_AccData.Clear(); \
-        OnSetAccData(n);  \
+        OnSetAccData(n); \
     } while (0)
 
 HRESULT CQelPBaseAccessibleObject::get_accParent(IDispatch** ppdispParent) {

@@ -10,6 +10,7 @@
 // cleared (a NULL string, an empty VARIANT), never S_OK.
 #pragma once
 #include <afxwin.h>
+
 #include <oleacc.h>
 
 #include "QelAccessibilityData.h"

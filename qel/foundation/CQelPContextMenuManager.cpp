@@ -1,7 +1,6 @@
 // The context-menu manager: registered menus, showing them, and the modal
 // tracking loop.
 #include "CQelPContextMenuManager.h"
-
 #include "CQelPPopupMenu.h"
 #include "CQelPTearOffManager.h"
 #include "CQelPWorkspace.h"
@@ -99,7 +98,7 @@ void CQelPContextMenuManager::GetMenuNames(CStringList& listOfNames) const {
 }
 
 CQelPPopupMenu* CQelPContextMenuManager::ShowPopupMenu(HMENU hmenuPopup, int x, int y, CWnd* pWndOwner,
-                                                      BOOL bOwnMessage, BOOL bAutoDestroy, BOOL bRightAlign) {
+                                                       BOOL bOwnMessage, BOOL bAutoDestroy, BOOL bRightAlign) {
     if (IsLibraryDialog(pWndOwner) && !bOwnMessage) return NULL;
     if (hmenuPopup == NULL) return NULL;
     if (g_pTearOffMenuManager != NULL) g_pTearOffMenuManager->SetupTearOffMenus(hmenuPopup);
@@ -147,8 +146,7 @@ UINT CQelPContextMenuManager::TrackPopupMenu(HMENU hmenuPopup, int x, int y, CWn
     if (pThread == NULL) return 0;
     m_bTrackMode = TRUE;
     m_bTracking = TRUE;
-    CQelPPopupMenu* pMenu =
-        ShowPopupMenu(hmenuPopup, x, y, pWndOwner, IsLibraryDialog(pWndOwner), TRUE, bRightAlign);
+    CQelPPopupMenu* pMenu = ShowPopupMenu(hmenuPopup, x, y, pWndOwner, IsLibraryDialog(pWndOwner), TRUE, bRightAlign);
     if (pMenu != NULL) pMenu->SaveState();
     m_bTrackMode = FALSE;
 
@@ -170,8 +168,7 @@ UINT CQelPContextMenuManager::TrackPopupMenu(HMENU hmenuPopup, int x, int y, CWn
                 m_bTracking = FALSE;
                 return 0;
             }
-            if (msg.message == WM_NCLBUTTONDOWN ||
-                (msg.message == WM_RBUTTONDOWN && m_bCloseOnRightButton)) {
+            if (msg.message == WM_NCLBUTTONDOWN || (msg.message == WM_RBUTTONDOWN && m_bCloseOnRightButton)) {
                 ::SendMessageW(hMenuWnd, WM_CLOSE, 0, 0);
                 ::PostMessageW(msg.hwnd, msg.message, msg.wParam, msg.lParam);
                 break;

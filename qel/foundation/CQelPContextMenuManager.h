@@ -5,8 +5,8 @@
 // one process-wide manager registers itself when constructed; the workspace
 // creates it at start-up and loads and saves it with the rest of the state.
 #pragma once
-#include <afxwin.h>
 #include <afxtempl.h>
+#include <afxwin.h>
 
 class CQelPPopupMenu;
 
@@ -47,14 +47,14 @@ public:
     void SetCloseOnRightButton(BOOL bSet) { m_bCloseOnRightButton = bSet; }
 
 protected:
-    CMap<UINT, UINT, HMENU, HMENU> m_Menus;              // menu id -> menu (owned)
-    CMap<CString, LPCTSTR, HMENU, HMENU> m_MenuNames;    // menu name -> menu
-    UINT m_nLastCommandID;        // command chosen in tracking mode (0 = none)
-    BOOL m_bTrackMode;            // a tracking call is creating its menu
-    BOOL m_bTracking;             // the modal tracking loop runs
-    BOOL m_bDontCloseActiveMenu;  // FALSE: showing a menu closes the shown library menu first
-    int m_nMenuOption;            // option handed to every popup menu
-    BOOL m_bCloseOnRightButton;   // a right-button press ends tracking
+    CMap<UINT, UINT, HMENU, HMENU> m_Menus;            // menu id -> menu (owned)
+    CMap<CString, LPCTSTR, HMENU, HMENU> m_MenuNames;  // menu name -> menu
+    UINT m_nLastCommandID;                             // command chosen in tracking mode (0 = none)
+    BOOL m_bTrackMode;                                 // a tracking call is creating its menu
+    BOOL m_bTracking;                                  // the modal tracking loop runs
+    BOOL m_bDontCloseActiveMenu;                       // FALSE: showing a menu closes the shown library menu first
+    int m_nMenuOption;                                 // option handed to every popup menu
+    BOOL m_bCloseOnRightButton;                        // a right-button press ends tracking
 };
 
 // The process-wide context-menu manager, NULL before the workspace creates it.

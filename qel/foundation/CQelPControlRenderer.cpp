@@ -1,7 +1,6 @@
-#include "CQelPControlRenderer.h"
-
 #include <cmath>
 
+#include "CQelPControlRenderer.h"
 #include "QelImageProcessing.h"
 #include "QelNoColor.h"
 
@@ -43,8 +42,7 @@ BOOL CQelPControlRenderer::Create(const CQelPControlRendererInfo& params, BOOL b
     // Right-to-left: the strip mirrored its images as they were loaded or
     // added, so only the cells are taken from the other side from now on
     // (mirroring the pixels again would undo the load's mirroring).
-    if (CQelPToolBarImages::IsRTL() && m_Bitmap.GetBitsPerPixel() == 32 &&
-        m_Bitmap.GetTransparentColor() == QelNoColor)
+    if (CQelPToolBarImages::IsRTL() && m_Bitmap.GetBitsPerPixel() == 32 && m_Bitmap.GetTransparentColor() == QelNoColor)
         m_bMirror = !m_bMirror;
 
     CRect& c = m_Params.m_rectCorners;

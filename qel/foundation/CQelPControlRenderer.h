@@ -39,8 +39,15 @@ public:
 protected:
     // Parts of the frame.
     enum {
-        PartLeft = 0x01, PartRight = 0x02, PartTop = 0x04, PartBottom = 0x08,
-        PartTopLeft = 0x10, PartTopRight = 0x20, PartBottomLeft = 0x40, PartBottomRight = 0x80, PartAll = 0xFF
+        PartLeft = 0x01,
+        PartRight = 0x02,
+        PartTop = 0x04,
+        PartBottom = 0x08,
+        PartTopLeft = 0x10,
+        PartTopRight = 0x20,
+        PartBottomLeft = 0x40,
+        PartBottomRight = 0x80,
+        PartAll = 0xFF
     };
     void DrawFrameParts(CDC* pDC, const CRect& rect, UINT index, BYTE alphaSrc, UINT parts);
     // The strip image and the source rectangle of one state.

@@ -27,16 +27,16 @@ public:
     // Turns the rectangles by a quarter (see CQelPControlRenderer::Rotate).
     void Rotate(BOOL bClockwise);
 
-    UINT m_uiResID;              // integer resource of the image
-    CString m_strResName;        // named resource (used instead of the id when set)
-    HBITMAP m_hBitmap;           // image given directly (not owned)
-    CRect m_rectImage;           // one state image within the bitmap
-    CRect m_rectCorners;         // corner margins (left, top, right, bottom)
-    CRect m_rectSides;           // side widths; empty: the corners
-    CRect m_rectInter;           // interior cell relative to the image; empty: image less corners
-    COLORREF m_clrTransparent;   // 0xFF000000: none
-    BOOL m_bPreMultiplyCheck;    // passed to the image strip
-    BOOL m_bMap3dColors;         // passed to the image strip
-    COLORREF m_clrHueSource;     // recolour from ... (-1: no)
-    COLORREF m_clrHueTarget;     // ... to (-1: no)
+    UINT m_uiResID;             // integer resource of the image
+    CString m_strResName;       // named resource (used instead of the id when set)
+    HBITMAP m_hBitmap;          // image given directly (not owned)
+    CRect m_rectImage;          // one state image within the bitmap
+    CRect m_rectCorners;        // corner margins (left, top, right, bottom)
+    CRect m_rectSides;          // side widths; empty: the corners
+    CRect m_rectInter;          // interior cell relative to the image; empty: image less corners
+    COLORREF m_clrTransparent;  // 0xFF000000: none
+    BOOL m_bPreMultiplyCheck;   // passed to the image strip
+    BOOL m_bMap3dColors;        // passed to the image strip
+    COLORREF m_clrHueSource;    // recolour from ... (-1: no)
+    COLORREF m_clrHueTarget;    // ... to (-1: no)
 };

@@ -1,11 +1,10 @@
 // The draw manager: gradients, alpha-aware shapes, colour arithmetic, pixel
 // effects and drop shadows. Shapes draw into an off-screen 32-bit DIB section
 // (OffscreenDib below) and are put onto the device context with one blend.
-#include "CQelPDrawManager.h"
-
 #include <algorithm>
 #include <cmath>
 
+#include "CQelPDrawManager.h"
 #include "CQelPShadowRenderer.h"
 #include "CQelPToolBarImages.h"
 #include "QelGlobalData.h"
@@ -223,8 +222,7 @@ void CQelPDrawManager::FillGradient(CRect rect, COLORREF colorStart, COLORREF co
     dm.FillGradientStepped(CRect(0, 0, rect.Width(), rect.Height()), colorStart, colorFinish, bHorz,
                            nStartFlatPercentage, nEndFlatPercentage);
     QelForEachDibPixel32(hbm, [](uint32_t& px) { px |= 0xFF000000u; });
-    ::BitBlt(m_dc.GetSafeHdc(), rect.left, rect.top, rect.Width(), rect.Height(), dcMem.GetSafeHdc(), 0, 0,
-             SRCCOPY);
+    ::BitBlt(m_dc.GetSafeHdc(), rect.left, rect.top, rect.Width(), rect.Height(), dcMem.GetSafeHdc(), 0, 0, SRCCOPY);
     ::SelectObject(dcMem.GetSafeHdc(), old);
     ::DeleteObject(hbm);
 }
@@ -320,8 +318,8 @@ void CQelPDrawManager::FillGradientByAngle(CRect rect, COLORREF colorStart, COLO
     ::DeleteDC(hdcMem);
 }
 
-void CQelPDrawManager::FillSplitGradient(CRect rect, COLORREF color1Start, COLORREF color1Finish,
-                                         COLORREF color2Start, COLORREF color2Finish, BOOL bHorz, int nPercentage) {
+void CQelPDrawManager::FillSplitGradient(CRect rect, COLORREF color1Start, COLORREF color1Finish, COLORREF color2Start,
+                                         COLORREF color2Finish, BOOL bHorz, int nPercentage) {
     rect.NormalizeRect();
     nPercentage = std::min(std::max(nPercentage, 0), 100);
     CRect r1 = rect, r2 = rect;
@@ -926,7 +924,8 @@ BOOL CQelPDrawManager::HighlightRect(CRect rect, int nPercentage, COLORREF clrTr
     OffscreenDib dib(m_dc, rect, true);
     if (!dib.ok()) return FALSE;
     int tr = 255, tg = 255, tb = 255;
-    if (clrTransparent != QelNoColor) tr = GetRValue(clrTransparent), tg = GetGValue(clrTransparent), tb = GetBValue(clrTransparent);
+    if (clrTransparent != QelNoColor)
+        tr = GetRValue(clrTransparent), tg = GetGValue(clrTransparent), tb = GetBValue(clrTransparent);
     uint32_t key = PixelFromColor(clrTransparent) & 0xFFFFFF;
     COLORREF hilite = g_QelGlobalData.clrBtnHilite;
     for (int y = 0; y < dib.height(); ++y) {
@@ -936,14 +935,15 @@ BOOL CQelPDrawManager::HighlightRect(CRect rect, int nPercentage, COLORREF clrTr
             int r = (px >> 16) & 0xFF, g = (px >> 8) & 0xFF, b = px & 0xFF;
             bool change;
             if (nTolerance > 0)
-                change = std::abs(r - tr) >= nTolerance || std::abs(g - tg) >= nTolerance ||
-                         std::abs(b - tb) >= nTolerance;
+                change =
+                    std::abs(r - tr) >= nTolerance || std::abs(g - tg) >= nTolerance || std::abs(b - tb) >= nTolerance;
             else
                 change = clrTransparent == QelNoColor || (px & 0xFFFFFF) != key;
             if (!change) continue;
             COLORREF c;
             if (nPercentage == -1) {
-                c = RGB((2 * r + GetRValue(hilite)) / 3, (2 * g + GetGValue(hilite)) / 3, (2 * b + GetBValue(hilite)) / 3);
+                c = RGB((2 * r + GetRValue(hilite)) / 3, (2 * g + GetGValue(hilite)) / 3,
+                        (2 * b + GetBValue(hilite)) / 3);
             } else if (clrBlend == QelNoColor) {
                 double f = nPercentage / 100.0;
                 c = ScaleColorChannels(RGB(r, g, b), f, f, f);
@@ -1103,8 +1103,10 @@ BOOL CQelPDrawManager::DrawShadow(CRect rect, int nDepth, int iMinBrightness, in
                 int kx = x >= w ? x - w : -1, ky = y >= h ? y - h : -1;
                 int k = std::max(kx, ky);
                 int pct = iMaxBrightness - k * step;
-                if (y - nDepth < nDepth && kx >= 0) pct = std::max(pct, iMaxBrightness - (nDepth - (y - nDepth)) * step);
-                if (x - nDepth < nDepth && ky >= 0) pct = std::max(pct, iMaxBrightness - (nDepth - (x - nDepth)) * step);
+                if (y - nDepth < nDepth && kx >= 0)
+                    pct = std::max(pct, iMaxBrightness - (nDepth - (y - nDepth)) * step);
+                if (x - nDepth < nDepth && ky >= 0)
+                    pct = std::max(pct, iMaxBrightness - (nDepth - (x - nDepth)) * step);
                 SetAlphaPixel(bits, rel, nDepth, x, y, std::min(pct, 100), clrBase, !bRightShadow);
             }
         }
@@ -1140,15 +1142,19 @@ BOOL CQelPDrawManager::DrawShadow(CRect rect, int nDepth, int iMinBrightness, in
 
 void CQelPDrawManager::SetBitmapAlpha(HBITMAP hBitmap, const CRect& rect, BYTE bAlpha) {
     if (!hBitmap || rect.IsRectEmpty()) return;
-    QelForEachDibPixel32(hBitmap, [&](uint32_t& px) { px = (px & 0xFFFFFF) | ((uint32_t)bAlpha << 24); }, &rect);
+    QelForEachDibPixel32(
+        hBitmap, [&](uint32_t& px) { px = (px & 0xFFFFFF) | ((uint32_t)bAlpha << 24); }, &rect);
 }
 
 void CQelPDrawManager::MakeBitmapColorTransparent(HBITMAP hBitmap, const CRect& rect, COLORREF clr) {
     if (!hBitmap || rect.IsRectEmpty()) return;
     uint32_t key = PixelFromColor(clr) & 0xFFFFFF;
-    QelForEachDibPixel32(hBitmap, [&](uint32_t& px) {
-        if ((px & 0xFFFFFF) == key) px = 0;
-    }, &rect);
+    QelForEachDibPixel32(
+        hBitmap,
+        [&](uint32_t& px) {
+            if ((px & 0xFFFFFF) == key) px = 0;
+        },
+        &rect);
 }
 
 HBITMAP CQelPDrawManager::CreateShadowBitmap(int nDepth, COLORREF clrBase, int nMinPercent, int nMaxPercent,

@@ -12,7 +12,9 @@
 // are computed from one accent colour through them.
 #pragma once
 #include <afxwin.h>
+
 #include <cstdint>
+
 #include "QelNoColor.h"
 
 // Recolouring by hue (tag colours, image strips): a colour counts as the source
@@ -93,16 +95,16 @@ public:
     static double FractionalPart(double x);
 
     // ---- pixel effects on the manager's DC ------------------------------------
-    BOOL HighlightRect(CRect rect, int nPercentage = -1, COLORREF clrTransparent = QelNoColor,
-                       int nTolerance = 0, COLORREF clrBlend = QelNoColor);
+    BOOL HighlightRect(CRect rect, int nPercentage = -1, COLORREF clrTransparent = QelNoColor, int nTolerance = 0,
+                       COLORREF clrBlend = QelNoColor);
     BOOL GrayRect(CRect rect, int nPercentage = -1, COLORREF clrTransparent = QelNoColor,
                   COLORREF clrDisabled = QelNoColor);
     void FillAlpha(const CRect& rect, BYTE bAlpha = 255);
     void MirrorRect(CRect rect, BOOL bHorz = TRUE);
     void DrawRotated(CRect rect, CDC& dcSrc, BOOL bClockwise);
     BOOL DrawShadow(CRect rect, int nDepth, int iMinBrightness = 100, int iMaxBrightness = 50,
-                    CBitmap* pBmpSaveBottom = NULL, CBitmap* pBmpSaveRight = NULL,
-                    COLORREF clrBase = QelNoColor, BOOL bRightShadow = TRUE);
+                    CBitmap* pBmpSaveBottom = NULL, CBitmap* pBmpSaveRight = NULL, COLORREF clrBase = QelNoColor,
+                    BOOL bRightShadow = TRUE);
 
     // ---- alpha helpers on 32-bit bitmaps ---------------------------------------
     static void SetBitmapAlpha(HBITMAP hBitmap, const CRect& rect, BYTE bAlpha);
@@ -117,9 +119,7 @@ public:
         return ((uint32_t)alpha << 24) | ((uint32_t)GetRValue(clr) << 16) | ((uint32_t)GetGValue(clr) << 8) |
                GetBValue(clr);
     }
-    static COLORREF ColorFromPixel(uint32_t px) {
-        return RGB((px >> 16) & 0xFF, (px >> 8) & 0xFF, px & 0xFF);
-    }
+    static COLORREF ColorFromPixel(uint32_t px) { return RGB((px >> 16) & 0xFF, (px >> 8) & 0xFF, px & 0xFF); }
 
 protected:
     CDC& m_dc;  // the device context every operation paints on

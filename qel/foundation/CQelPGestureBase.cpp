@@ -1,6 +1,5 @@
 // Decoding of WM_GESTURE messages into the gesture handlers of a window.
 #include "CQelPGestureBase.h"
-
 #include "CQelPGestureManager.h"
 
 CQelPGestureBase::CQelPGestureBase() : m_pGestureInfo(NULL), m_ptGestureFrom(-1, -1), m_ulGestureArg(0) {}
@@ -62,14 +61,9 @@ BOOL CQelPGestureBase::ProcessGestureEvent(CWnd* pWnd, WPARAM /*wParam*/, LPARAM
             bHandled = OnGestureRotate(pt, angle);
         }
         break;
-    case GID_TWOFINGERTAP:
-        bHandled = OnGestureTwoFingerTap(pt);
-        break;
-    case GID_PRESSANDTAP:
-        bHandled = OnGesturePressAndTap(pt, (long)(DWORD)args);
-        break;
-    default:
-        break;
+    case GID_TWOFINGERTAP: bHandled = OnGestureTwoFingerTap(pt); break;
+    case GID_PRESSANDTAP: bHandled = OnGesturePressAndTap(pt, (long)(DWORD)args); break;
+    default: break;
     }
     m_ptGestureFrom = pt;
     m_ulGestureArg = args;

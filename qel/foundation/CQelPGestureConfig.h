@@ -26,6 +26,6 @@ public:
     GESTURECONFIG* GetEntries() { return m_pConfigs; }
 
 protected:
-    int m_nCount;                           // always EntryCount
-    GESTURECONFIG m_pConfigs[EntryCount];   // zoom, pan, rotate, two-finger tap, press-and-tap
+    int m_nCount;                          // always EntryCount
+    GESTURECONFIG m_pConfigs[EntryCount];  // zoom, pan, rotate, two-finger tap, press-and-tap
 };

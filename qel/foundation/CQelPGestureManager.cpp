@@ -1,8 +1,7 @@
 // The gesture manager: run-time binding of the gesture and panning-feedback
 // functions, and the wrappers every library window calls.
-#include "CQelPGestureManager.h"
-
 #include "CQelPGestureConfig.h"
+#include "CQelPGestureManager.h"
 #include "QelStartup.h"
 
 CQelPGestureManager g_gestureManager QEL_STARTUP(QelStartupGestureManager);

@@ -1,7 +1,5 @@
 // The global-utilities object and its free helpers (see CQelPGlobalUtils.h).
 #include "CQelPGlobalUtils.h"
-
-
 #include "CQelPToolBarImages.h"
 #include "QelGlobalData.h"
 #include "QelImageProcessing.h"

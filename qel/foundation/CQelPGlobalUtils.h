@@ -11,6 +11,7 @@
 // display record's bDpiScaling is set and its scale is not exactly 1.
 #pragma once
 #include <afxwin.h>
+
 #include <oleauto.h>
 
 class CQelPToolBarImages;

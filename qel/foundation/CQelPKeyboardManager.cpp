@@ -1,10 +1,9 @@
 // The keyboard manager: accelerator tables in the registry, their filtering
 // and the key texts of commands.
-#include "CQelPKeyboardManager.h"
-
 #include <vector>
 
 #include "CQelPKeyHelper.h"
+#include "CQelPKeyboardManager.h"
 #include "CQelPRegistry.h"
 #include "CQelPRibbonBar.h"
 #include "QelFoundationNeighbours.h"

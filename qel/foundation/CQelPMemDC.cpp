@@ -1,12 +1,16 @@
 // The memory device context of the library's paint handlers (see CQelPMemDC.h).
 #include "CQelPMemDC.h"
-
 #include "QelGlobalData.h"
 
 BOOL CQelPMemDC::m_bUseMemoryDC = TRUE;
 
 CQelPMemDC::CQelPMemDC(CDC& dc, const CRect& rect, BYTE alpha, double dblScale)
-    : m_dc(dc), m_bMemDC(FALSE), m_hBufferedPaint(NULL), m_pOldBmp(NULL), m_rect(rect), m_alpha(alpha),
+    : m_dc(dc),
+      m_bMemDC(FALSE),
+      m_hBufferedPaint(NULL),
+      m_pOldBmp(NULL),
+      m_rect(rect),
+      m_alpha(alpha),
       m_dblScale(dblScale) {
     Init();
 }

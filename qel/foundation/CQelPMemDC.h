@@ -7,6 +7,7 @@
 // copying it back. When neither yields a surface, GetDC() is the target itself.
 #pragma once
 #include <afxwin.h>
+
 #include <uxtheme.h>
 
 class CQelPMemDC {

@@ -1,13 +1,12 @@
 // Menu and caption glyphs: loading by DPI scale, tinted copies and drawing.
-#include "CQelPMenuImages.h"
-
 #include "CQelPDrawManager.h"
 #include "CQelPLocalResource.h"
+#include "CQelPMenuImages.h"
 #include "CQelPToolBarImages.h"
 #include "QelGlobalData.h"
+#include "QelNoColor.h"
 #include "QelStartup.h"
 #include "qel/QelGlyphResources.h"
-#include "QelNoColor.h"
 
 namespace {
 
@@ -152,8 +151,7 @@ BOOL CQelPMenuImages::Draw(CDC* pDC, int nGlyph, const CPoint& ptImage, int nVar
     return ok;
 }
 
-BOOL CQelPMenuImages::DrawCentered(CDC* pDC, int nGlyph, const CRect& rectImage, int nVariant,
-                                   const CSize& sizeImage) {
+BOOL CQelPMenuImages::DrawCentered(CDC* pDC, int nGlyph, const CRect& rectImage, int nVariant, const CSize& sizeImage) {
     CSize size = (sizeImage.cx != 0 || sizeImage.cy != 0) ? sizeImage : Size();
     int dw = rectImage.Width() - size.cx, dh = rectImage.Height() - size.cy;
     CPoint pt(rectImage.left + dw / 2 + dw % 2, rectImage.top + dh / 2 + dh % 2);

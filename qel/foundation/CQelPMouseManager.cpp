@@ -1,7 +1,6 @@
 // The mouse manager: views, their double-click commands and icons, and the
 // registry value that keeps the double-click commands.
 #include "CQelPMouseManager.h"
-
 #include "CQelPRegistry.h"
 
 IMPLEMENT_SERIAL(CQelPMouseManager, CObject, 1)

@@ -5,8 +5,8 @@
 // "Mouse": an archive of a 32-bit count followed by (view id, command) pairs.
 // The one process-wide manager registers itself when constructed.
 #pragma once
-#include <afxwin.h>
 #include <afxtempl.h>
+#include <afxwin.h>
 
 class CQelPMouseManager : public CObject {
     DECLARE_SERIAL(CQelPMouseManager)
@@ -18,9 +18,9 @@ public:
     // name already registered under another id.
     BOOL AddView(int iViewId, LPCTSTR lpszViewName, UINT uiIconId = 0);
 
-    UINT GetViewDblClickCommand(int iViewId) const;   // 0 when none
-    UINT GetViewIconId(int iViewId) const;            // 0 when none
-    int GetViewIdByName(LPCTSTR lpszName) const;      // -1 when not registered
+    UINT GetViewDblClickCommand(int iViewId) const;  // 0 when none
+    UINT GetViewIconId(int iViewId) const;           // 0 when none
+    int GetViewIdByName(LPCTSTR lpszName) const;     // -1 when not registered
     void GetViewNames(CStringList& listOfNames) const;
     // A command of 0 removes the view's entry.
     void SetCommandForDblClick(int iViewId, UINT uiCmd);
@@ -33,9 +33,9 @@ public:
     void Serialize(CArchive& ar) override;
 
 protected:
-    CMap<CString, LPCTSTR, int, int> m_mapViewNames;       // view name -> view id
-    CMap<int, int, UINT, UINT> m_mapDblClickCommands;      // view id -> command id
-    CMap<int, int, UINT, UINT> m_mapViewIcons;             // view id -> icon id
+    CMap<CString, LPCTSTR, int, int> m_mapViewNames;   // view name -> view id
+    CMap<int, int, UINT, UINT> m_mapDblClickCommands;  // view id -> command id
+    CMap<int, int, UINT, UINT> m_mapViewIcons;         // view id -> icon id
 };
 
 // The process-wide mouse manager, NULL when the application made none.

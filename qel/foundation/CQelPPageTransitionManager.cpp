@@ -1,7 +1,6 @@
 // Page transitions: snapshots of the pages and the frames painted from them.
-#include "CQelPPageTransitionManager.h"
-
 #include "CQelPDrawManager.h"
+#include "CQelPPageTransitionManager.h"
 #include "QelNoColor.h"
 
 CQelPPageTransitionManager::CQelPPageTransitionManager()
@@ -41,9 +40,8 @@ BOOL CQelPPageTransitionManager::StartPageTransition(HWND hwndHost, CWnd* pFrom,
     return StartPageTransition(hwndHost, pages, bReverse, szPageOffset, szPageMax);
 }
 
-BOOL CQelPPageTransitionManager::StartPageTransition(HWND hwndHost, const CArray<HWND, HWND>& arPages,
-                                                     BOOL bReverse, const CSize& szPageOffset,
-                                                     const CSize& szPageMax) {
+BOOL CQelPPageTransitionManager::StartPageTransition(HWND hwndHost, const CArray<HWND, HWND>& arPages, BOOL bReverse,
+                                                     const CSize& szPageOffset, const CSize& szPageMax) {
     StopPageTransition(FALSE);
     int nPages = (int)arPages.GetSize();
     if (hwndHost == NULL || nPages < 2 || m_nDuration <= 0 || m_nEffect == EffectNone) return FALSE;
@@ -77,15 +75,9 @@ BOOL CQelPPageTransitionManager::StartPageTransition(HWND hwndHost, const CArray
         bool capture;
         switch (m_nEffect) {
         case EffectSlide:
-        case EffectSlideVert:
-            capture = true;
-            break;
-        case EffectSlideFade:
-            capture = i == (bReverse ? 0 : nPages - 1);
-            break;
-        default:
-            capture = i == 0 || i == nPages - 1;
-            break;
+        case EffectSlideVert: capture = true; break;
+        case EffectSlideFade: capture = i == (bReverse ? 0 : nPages - 1); break;
+        default: capture = i == 0 || i == nPages - 1; break;
         }
         if (!capture) continue;
         HGDIOBJ old = ::SelectObject(hdcMem, hbmp);
@@ -231,8 +223,8 @@ void CQelPPageTransitionManager::DrawTransition(CDC* pDC, BOOL bOriginAtPage) {
         } else {
             r.right = r.left + m_sizeSnapshot.cx;
             r.bottom = r.top + m_sizeSnapshot.cy;
-            const_cast<CQelPToolBarImages&>(m_Snapshots).DrawEx(pDC, r, parts[i].iImage, 0, 0, CRect(0, 0, 0, 0),
-                                                               parts[i].alpha);
+            const_cast<CQelPToolBarImages&>(m_Snapshots)
+                .DrawEx(pDC, r, parts[i].iImage, 0, 0, CRect(0, 0, 0, 0), parts[i].alpha);
         }
     }
     ::SelectClipRgn(pDC->GetSafeHdc(), NULL);

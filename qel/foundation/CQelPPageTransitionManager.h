@@ -8,24 +8,32 @@
 // the arriving page in, 4 cross-fade, 5 and 6 as 1 and 2 vertically, 7 slide
 // the arriving page in from a tenth of the width while it fades in.
 #pragma once
-#include <afxwin.h>
 #include <afxtempl.h>
+#include <afxwin.h>
 
 #include "CQelPAnimationManager.h"
 #include "CQelPToolBarImages.h"
 
 // One snapshot as a frame shows it.
 struct QelTransitionPart {
-    int iImage;       // snapshot index
-    CRect rect;       // destination in host client coordinates
-    BYTE alpha;       // constant opacity
-    BOOL bStretch;    // stretched into rect (the zoom effect's arriving page)
+    int iImage;     // snapshot index
+    CRect rect;     // destination in host client coordinates
+    BYTE alpha;     // constant opacity
+    BOOL bStretch;  // stretched into rect (the zoom effect's arriving page)
 };
 
 class CQelPPageTransitionManager : public CQelPAnimationManager {
 public:
-    enum Effect { EffectNone = 0, EffectSlide = 1, EffectSlideEnds = 2, EffectZoom = 3, EffectFade = 4,
-                  EffectSlideVert = 5, EffectSlideVertEnds = 6, EffectSlideFade = 7 };
+    enum Effect {
+        EffectNone = 0,
+        EffectSlide = 1,
+        EffectSlideEnds = 2,
+        EffectZoom = 3,
+        EffectFade = 4,
+        EffectSlideVert = 5,
+        EffectSlideVertEnds = 6,
+        EffectSlideFade = 7
+    };
 
     CQelPPageTransitionManager();
     ~CQelPPageTransitionManager() override;
@@ -61,18 +69,18 @@ public:
 protected:
     void ResetTransition();
 
-    int m_nEffect;                     // Effect, 0 = no transition
-    int m_nDuration;                   // milliseconds
-    int m_nTransition;                 // animation curve (0: timer steps)
+    int m_nEffect;                          // Effect, 0 = no transition
+    int m_nDuration;                        // milliseconds
+    int m_nTransition;                      // animation curve (0: timer steps)
     QelAnimationTransitionParams m_Params;  // curve parameters
-    CQelPToolBarImages m_Snapshots;    // one image per captured page
-    CRect m_rectPage;                  // where the pages stand (host client coordinates)
-    int m_nPosition;                   // current animation value
-    int m_nSpare;                      // cleared with the position
-    int m_nRange;                      // value at which the transition is complete
-    int m_nFirstImage;                 // snapshot of the leaving page (fade and zoom)
-    int m_nSecondImage;                // snapshot of the arriving page
-    HWND m_hwndHost;                   // the window that paints the frames
-    COLORREF m_clrBackground;          // fills a snapshot before the page paints; -1 none
-    CSize m_sizeSnapshot;              // size of every snapshot
+    CQelPToolBarImages m_Snapshots;         // one image per captured page
+    CRect m_rectPage;                       // where the pages stand (host client coordinates)
+    int m_nPosition;                        // current animation value
+    int m_nSpare;                           // cleared with the position
+    int m_nRange;                           // value at which the transition is complete
+    int m_nFirstImage;                      // snapshot of the leaving page (fade and zoom)
+    int m_nSecondImage;                     // snapshot of the arriving page
+    HWND m_hwndHost;                        // the window that paints the frames
+    COLORREF m_clrBackground;               // fills a snapshot before the page paints; -1 none
+    CSize m_sizeSnapshot;                   // size of every snapshot
 };

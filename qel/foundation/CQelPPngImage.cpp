@@ -1,12 +1,12 @@
 // PNG decoding and encoding on GDI+ (started once per process, on first use).
 #include <windows.h>
-#include "CQelPPngImage.h"
-
-#include <objidl.h>
-#include <gdiplus.h>
 
 #include <cstring>
+#include <gdiplus.h>
+#include <objidl.h>
 #include <vector>
+
+#include "CQelPPngImage.h"
 
 namespace {
 
@@ -40,8 +40,8 @@ HBITMAP DibFromGdiplus(Gdiplus::Bitmap& image) {
     if (image.GetLastStatus() != Gdiplus::Ok) return NULL;
     UINT w = image.GetWidth(), h = image.GetHeight();
     if (w == 0 || h == 0) return NULL;
-    bool alpha = Gdiplus::IsAlphaPixelFormat(image.GetPixelFormat()) ||
-                 (image.GetFlags() & Gdiplus::ImageFlagsHasAlpha) != 0;
+    bool alpha =
+        Gdiplus::IsAlphaPixelFormat(image.GetPixelFormat()) || (image.GetFlags() & Gdiplus::ImageFlagsHasAlpha) != 0;
     int bpp = alpha ? 32 : 24;
     BITMAPINFO bi = {};
     bi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);

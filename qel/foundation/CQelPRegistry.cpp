@@ -5,11 +5,11 @@
 // closes the key it replaces (the root keys are never closed). A failed Open
 // or CreateKey leaves the store without a current key, so that later reads and
 // writes fail instead of landing in the previous key.
-#include "CQelPRegistry.h"
-
 #include <afxwin.h>
 
 #include <vector>
+
+#include "CQelPRegistry.h"
 
 IMPLEMENT_DYNCREATE(CQelPRegistry, CObject)
 
@@ -56,9 +56,7 @@ void CQelPRegistry::ReplaceKey(HKEY hNew) {
     m_hKey = hNew;
 }
 
-void CQelPRegistry::Close() {
-    ReplaceKey(NULL);
-}
+void CQelPRegistry::Close() { ReplaceKey(NULL); }
 
 BOOL CQelPRegistry::ReadValueNames(CStringArray& names) {
     std::vector<TCHAR> name(kMaxNameChars + 1);
@@ -88,8 +86,8 @@ BOOL CQelPRegistry::ValueExists(LPCTSTR lpszValueName) {
 BOOL CQelPRegistry::CreateKey(LPCTSTR lpszPath) {
     if (m_bReadOnly) return FALSE;
     HKEY hKey = NULL;
-    LONG rc = RegCreateKeyEx(m_hKey, TrimPath(lpszPath), 0, NULL, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS, NULL,
-                             &hKey, NULL);
+    LONG rc =
+        RegCreateKeyEx(m_hKey, TrimPath(lpszPath), 0, NULL, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS, NULL, &hKey, NULL);
     Record(rc, 0, 0);
     ReplaceKey(rc == ERROR_SUCCESS ? hKey : NULL);
     return rc == ERROR_SUCCESS;
@@ -243,8 +241,8 @@ BOOL CQelPRegistry::WriteString(LPCTSTR lpszKey, LPCTSTR lpszValue) {
     if (m_bReadOnly) return FALSE;
     if (!lpszValue) lpszValue = _T("");
     DWORD nChars = static_cast<DWORD>(_tcslen(lpszValue)) + 1;
-    LONG rc = RegSetValueEx(m_hKey, lpszKey, 0, REG_SZ, reinterpret_cast<const BYTE*>(lpszValue),
-                            nChars * sizeof(TCHAR));
+    LONG rc =
+        RegSetValueEx(m_hKey, lpszKey, 0, REG_SZ, reinterpret_cast<const BYTE*>(lpszValue), nChars * sizeof(TCHAR));
     Record(rc, REG_SZ, nChars);
     return rc == ERROR_SUCCESS;
 }

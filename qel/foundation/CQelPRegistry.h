@@ -124,14 +124,14 @@ protected:
     HKEY RootKey() const { return m_bAdmin ? HKEY_LOCAL_MACHINE : HKEY_CURRENT_USER; }
     BOOL DeleteKeyTree(HKEY hRoot, const CString& strPath);
 
-    LONG m_lastResult;      // result of the last registry call (ERROR_SUCCESS = 0)
-    DWORD m_lastType;       // value type recorded by the last operation
-    DWORD m_lastSize;       // value size recorded by the last operation, in bytes
-    HKEY m_hKey;            // current key; the root key until a key is opened
-    BOOL m_bAdmin;          // rooted at HKEY_LOCAL_MACHINE
-    CString m_strPath;      // the path last given to Open
-    BOOL m_bReadOnly;       // refuses every write, create and delete
-    DWORD_PTR m_dwUserData; // handed over by the holder, not interpreted here
+    LONG m_lastResult;       // result of the last registry call (ERROR_SUCCESS = 0)
+    DWORD m_lastType;        // value type recorded by the last operation
+    DWORD m_lastSize;        // value size recorded by the last operation, in bytes
+    HKEY m_hKey;             // current key; the root key until a key is opened
+    BOOL m_bAdmin;           // rooted at HKEY_LOCAL_MACHINE
+    CString m_strPath;       // the path last given to Open
+    BOOL m_bReadOnly;        // refuses every write, create and delete
+    DWORD_PTR m_dwUserData;  // handed over by the holder, not interpreted here
 };
 
 // The scope object that creates one store on first use and deletes it when the
@@ -153,8 +153,8 @@ public:
     static CRuntimeClass* GetRuntimeClass() { return s_pRTIRegistry; }
 
 private:
-    CQelPRegistry* m_pRegistry; // the store, NULL until created
-    DWORD_PTR m_dwUserData;     // handed to the store
+    CQelPRegistry* m_pRegistry;  // the store, NULL until created
+    DWORD_PTR m_dwUserData;      // handed to the store
 
     static CRuntimeClass* s_pRTIRegistry;
 };

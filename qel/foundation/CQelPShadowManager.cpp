@@ -1,9 +1,8 @@
 // Drop shadows of top-level windows: geometry, image and the four side windows.
-#include "CQelPShadowManager.h"
-
 #include <algorithm>
 
 #include "CQelPGlobalUtils.h"
+#include "CQelPShadowManager.h"
 #include "CQelPShadowSideWnd.h"
 #include "QelImageLook.h"
 #include "QelNoColor.h"
@@ -167,7 +166,8 @@ void CQelPShadowManager::ShowSideWindows(BOOL bShow) {
     }
     for (CQelPShadowSideWnd* w : m_pSideWnd) {
         if (w && ::IsWindowVisible(w->GetSafeHwnd()))
-            ::SetWindowPos(w->GetSafeHwnd(), NULL, 0, 0, 0, 0,
-                           SWP_HIDEWINDOW | SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOOWNERZORDER);
+            ::SetWindowPos(
+                w->GetSafeHwnd(), NULL, 0, 0, 0, 0,
+                SWP_HIDEWINDOW | SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOOWNERZORDER);
     }
 }

@@ -46,16 +46,16 @@ public:
     static CRect SideFrameRect(int nIndex, CSize sizeWnd, CSize size);
 
 protected:
-    CWnd* m_pOwner;               // the window that casts the shadow
-    BYTE m_nOpacity;              // constant alpha of the side windows
-    BOOL m_bResizable;            // clicks on the shadow resize the owner
-    CQelPShadowRenderer m_Renderer;  // paints the shadow image
-    BOOL m_bShown;                // the shadow is switched on
-    CSize m_sizeFixed;            // 0 x 0: follows the owner's border
-    int m_nMinTransparency;       // percent, 0..100
-    int m_nMaxTransparency;       // percent, up to 100
-    double m_dblSharpness;        // passed to the shadow image
-    double m_dblColorFactor;      // passed to the shadow image
+    CWnd* m_pOwner;                     // the window that casts the shadow
+    BYTE m_nOpacity;                    // constant alpha of the side windows
+    BOOL m_bResizable;                  // clicks on the shadow resize the owner
+    CQelPShadowRenderer m_Renderer;     // paints the shadow image
+    BOOL m_bShown;                      // the shadow is switched on
+    CSize m_sizeFixed;                  // 0 x 0: follows the owner's border
+    int m_nMinTransparency;             // percent, 0..100
+    int m_nMaxTransparency;             // percent, up to 100
+    double m_dblSharpness;              // passed to the shadow image
+    double m_dblColorFactor;            // passed to the shadow image
     CQelPShadowSideWnd* m_pSideWnd[4];  // left, top, right, bottom; owned
 
     friend class CQelPShadowSideWnd;

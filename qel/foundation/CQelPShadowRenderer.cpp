@@ -1,8 +1,7 @@
-#include "CQelPShadowRenderer.h"
-
 #include <algorithm>
 
 #include "CQelPDrawManager.h"
+#include "CQelPShadowRenderer.h"
 #include "QelGlobalData.h"
 #include "QelNoColor.h"
 
@@ -50,7 +49,8 @@ void CQelPShadowRenderer::Draw(CDC* pDC, CRect rect, UINT index, BYTE alphaSrc) 
         const CRect& s = m_Params.m_rectSides;
         CRect corner;
         if (CQelPToolBarImages::IsRTL() && !m_bMirror)
-            corner.SetRect(rect.left + s.left, rect.bottom - 2 * s.bottom, rect.left + 2 * s.left, rect.bottom - s.bottom);
+            corner.SetRect(rect.left + s.left, rect.bottom - 2 * s.bottom, rect.left + 2 * s.left,
+                           rect.bottom - s.bottom);
         else
             corner.SetRect(rect.right - 2 * s.right, rect.bottom - 2 * s.bottom, rect.right - s.right,
                            rect.bottom - s.bottom);

@@ -23,8 +23,8 @@ public:
     int GetDepth() const { return m_nDepth; }
 
 protected:
-    int m_nDepth;             // shadow depth in pixels
-    COLORREF m_clrBase;       // colour of the blot (-1: the display record's theme face)
-    int m_iMinTransparency;   // percent at the outer edge
-    int m_iMaxTransparency;   // percent at the inner edge
+    int m_nDepth;            // shadow depth in pixels
+    COLORREF m_clrBase;      // colour of the blot (-1: the display record's theme face)
+    int m_iMinTransparency;  // percent at the outer edge
+    int m_iMaxTransparency;  // percent at the inner edge
 };

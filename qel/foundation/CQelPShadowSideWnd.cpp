@@ -1,9 +1,8 @@
 // The side windows of a drop shadow: creation, rendering, layered update and
 // the messages that make them inert and resize the owner.
-#include "CQelPShadowSideWnd.h"
-
 #include "CQelPDrawManager.h"
 #include "CQelPShadowManager.h"
+#include "CQelPShadowSideWnd.h"
 #include "QelGlobalData.h"
 
 namespace {

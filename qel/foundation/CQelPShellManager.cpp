@@ -34,10 +34,13 @@ BOOL CQelPShellManager::BrowseForFolder(CString& strOutFolder, CWnd* pWndParent,
                                         LPCTSTR lpszTitle, UINT ulFlags, LPINT piFolderImage) {
     // The class library's folder browser, with this manager's test seam and
     // the shell's allocator for the chosen list.
-    AFX_FOLDER_BROWSE browse = {pWndParent ? pWndParent->GetSafeHwnd() : NULL, lpszTitle, ulFlags,
-                                BrowseCallbackProc, (LPARAM)this, m_pfnBrowse,
-                                [](LPITEMIDLIST pidl, LPARAM lParam) {
-                                    reinterpret_cast<CQelPShellManager*>(lParam)->FreeItemIdList(pidl);
-                                }};
+    AFX_FOLDER_BROWSE browse = {
+        pWndParent ? pWndParent->GetSafeHwnd() : NULL,
+        lpszTitle,
+        ulFlags,
+        BrowseCallbackProc,
+        (LPARAM)this,
+        m_pfnBrowse,
+        [](LPITEMIDLIST pidl, LPARAM lParam) { reinterpret_cast<CQelPShellManager*>(lParam)->FreeItemIdList(pidl); }};
     return AfxBrowseForFolder(browse, &m_lpszInitialPath, lplszInitialFolder, strOutFolder, piFolderImage);
 }

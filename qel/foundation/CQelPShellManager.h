@@ -26,8 +26,8 @@ public:
     static BrowseFn m_pfnBrowse;
 
 protected:
-    IMalloc* m_pMalloc;          // the shell's allocator
-    LPCTSTR m_lpszInitialPath;   // initial folder of the browse in progress, NULL outside one
+    IMalloc* m_pMalloc;         // the shell's allocator
+    LPCTSTR m_lpszInitialPath;  // initial folder of the browse in progress, NULL outside one
 };
 
 // The process-wide shell manager, NULL before the workspace creates it.

@@ -30,28 +30,87 @@ class CQelPControlRenderer;
 class CQelPToolBarImages;
 
 // Indexes into QelTagNames, the library's vocabulary of tag names.
-enum QelTagName
-{
-    QelTag_SIZE, QelTag_RECT, QelTag_OFFSET, QelTag_X, QelTag_Y, QelTag_WIDTH, QelTag_HEIGHT,
-    QelTag_LEFT, QelTag_RIGHT, QelTag_TOP, QelTag_BOTTOM, QelTag_LEFTTOP, QelTag_RIGHTBOTTOM,
-    QelTag_A, QelTag_R, QelTag_G, QelTag_B,
-    QelTag_TRUE, QelTag_FALSE,
-    QelTag_CORNERS, QelTag_SIDES, QelTag_INTERIOR, QelTag_TRANSPARENT, QelTag_PREMLTCHECK,
+enum QelTagName {
+    QelTag_SIZE,
+    QelTag_RECT,
+    QelTag_OFFSET,
+    QelTag_X,
+    QelTag_Y,
+    QelTag_WIDTH,
+    QelTag_HEIGHT,
+    QelTag_LEFT,
+    QelTag_RIGHT,
+    QelTag_TOP,
+    QelTag_BOTTOM,
+    QelTag_LEFTTOP,
+    QelTag_RIGHTBOTTOM,
+    QelTag_A,
+    QelTag_R,
+    QelTag_G,
+    QelTag_B,
+    QelTag_TRUE,
+    QelTag_FALSE,
+    QelTag_CORNERS,
+    QelTag_SIDES,
+    QelTag_INTERIOR,
+    QelTag_TRANSPARENT,
+    QelTag_PREMLTCHECK,
     QelTag_MAPTO3D,
-    QelTag_RESOURCE_ID, QelTag_RESOURCE_TYPE, QelTag_PATH, QelTag_LIGHT_RATIO, QelTag_COLOR_THEME,
+    QelTag_RESOURCE_ID,
+    QelTag_RESOURCE_TYPE,
+    QelTag_PATH,
+    QelTag_LIGHT_RATIO,
+    QelTag_COLOR_THEME,
     QelTag_SIZE_DEST,
-    QelTag_TYPE, QelTag_COLORS, QelTag_COLOR, QelTag_OPACITY, QelTag_TEXTURE, QelTag_WATERMARK,
-    QelTag_COLOR_BACKGROUND, QelTag_COLOR_FILL, QelTag_COLOR_FILLGRADIENT, QelTag_COLOR_TEXT,
-    QelTag_COLOR_BORDER, QelTag_GRADIENT_ANGLE,
-    QelTag_FAMILY, QelTag_WEIGHT, QelTag_STYLE, QelTag_LOCALE, QelTag_ALIGN_HORZ, QelTag_ALIGN_VERT,
-    QelTag_WORD_WRAP, QelTag_CLIPPING, QelTag_UNDERLINE, QelTag_STRIKETHROUGH, QelTag_ANGLE,
-    QelTag_STARTCAP, QelTag_ENDCAP, QelTag_DASHCAP, QelTag_LINEJOIN, QelTag_MITERLIMIT,
-    QelTag_DASHSTYLE, QelTag_DASHOFFSET,
-    QelTag_BALLON, QelTag_DRAW_ICON, QelTag_DRAW_DESCRIPTION, QelTag_DRAW_SEPARATOR,
-    QelTag_MAX_DESC_WIDTH, QelTag_ROUNDED_CORNERS, QelTag_BOLD_LABEL,
-    QelTag_EVEN_COLORS, QelTag_ODD_COLORS, QelTag_GROUP_COLORS, QelTag_GROUP_SEL_COLORS,
-    QelTag_SEL_COLORS, QelTag_HEADER_COLORS, QelTag_HEADER_SEL_COLORS, QelTag_OFFSET_COLORS,
-    QelTag_COLOR_HEADER, QelTag_COLOR_H_LINE, QelTag_COLOR_V_LINE, QelTag_COLOR_PREVIEW_TEXT,
+    QelTag_TYPE,
+    QelTag_COLORS,
+    QelTag_COLOR,
+    QelTag_OPACITY,
+    QelTag_TEXTURE,
+    QelTag_WATERMARK,
+    QelTag_COLOR_BACKGROUND,
+    QelTag_COLOR_FILL,
+    QelTag_COLOR_FILLGRADIENT,
+    QelTag_COLOR_TEXT,
+    QelTag_COLOR_BORDER,
+    QelTag_GRADIENT_ANGLE,
+    QelTag_FAMILY,
+    QelTag_WEIGHT,
+    QelTag_STYLE,
+    QelTag_LOCALE,
+    QelTag_ALIGN_HORZ,
+    QelTag_ALIGN_VERT,
+    QelTag_WORD_WRAP,
+    QelTag_CLIPPING,
+    QelTag_UNDERLINE,
+    QelTag_STRIKETHROUGH,
+    QelTag_ANGLE,
+    QelTag_STARTCAP,
+    QelTag_ENDCAP,
+    QelTag_DASHCAP,
+    QelTag_LINEJOIN,
+    QelTag_MITERLIMIT,
+    QelTag_DASHSTYLE,
+    QelTag_DASHOFFSET,
+    QelTag_BALLON,
+    QelTag_DRAW_ICON,
+    QelTag_DRAW_DESCRIPTION,
+    QelTag_DRAW_SEPARATOR,
+    QelTag_MAX_DESC_WIDTH,
+    QelTag_ROUNDED_CORNERS,
+    QelTag_BOLD_LABEL,
+    QelTag_EVEN_COLORS,
+    QelTag_ODD_COLORS,
+    QelTag_GROUP_COLORS,
+    QelTag_GROUP_SEL_COLORS,
+    QelTag_SEL_COLORS,
+    QelTag_HEADER_COLORS,
+    QelTag_HEADER_SEL_COLORS,
+    QelTag_OFFSET_COLORS,
+    QelTag_COLOR_HEADER,
+    QelTag_COLOR_H_LINE,
+    QelTag_COLOR_V_LINE,
+    QelTag_COLOR_PREVIEW_TEXT,
     QelTag_Count
 };
 
@@ -59,8 +118,7 @@ enum QelTagName
 extern const LPCTSTR QelTagNames[QelTag_Count];
 
 // One row of the entity table: an entity and the text it stands for.
-struct QelXmlEntity
-{
+struct QelXmlEntity {
     LPCTSTR lpszEntity;  // e.g. "&amp;"
     LPCTSTR lpszText;    // e.g. "&"
 };
@@ -69,8 +127,7 @@ struct QelXmlEntity
 // share it; of two rows with the same text the writer uses the first.
 extern const QelXmlEntity QelXmlEntities[16];
 
-class CQelPTagManager : public CObject
-{
+class CQelPTagManager : public CObject {
 public:
     explicit CQelPTagManager(LPCTSTR lpszBuffer = NULL);
     virtual ~CQelPTagManager();
@@ -92,13 +149,11 @@ public:
     // Text helpers -----------------------------------------------------------
     static void DecodeXmlEntities(CString& str);
     static CString EncodeXmlEntities(const CString& str);
-    static BOOL ParseString(const CString& str, const CString& strSep, CStringArray& sa,
-                            BOOL bTrim, BOOL bIncludeEmpty);
-    static CString WriteItem(LPCTSTR lpszTag, const CString& strValue, const CString& strDefault,
-                             BOOL bForce = FALSE);
+    static BOOL ParseString(const CString& str, const CString& strSep, CStringArray& sa, BOOL bTrim,
+                            BOOL bIncludeEmpty);
+    static CString WriteItem(LPCTSTR lpszTag, const CString& strValue, const CString& strDefault, BOOL bForce = FALSE);
     static void AppendItem(CString& strOut, const CString& strItem);
-    static void WriteTag(CString& strOut, LPCTSTR lpszTag, const CString& strContent,
-                         BOOL bForce = FALSE);
+    static void WriteTag(CString& strOut, LPCTSTR lpszTag, const CString& strContent, BOOL bForce = FALSE);
 
     // UTF-8 conversion. The result is the count without terminator; the new
     // buffer (freed by the caller with delete[]) is made only when the text
@@ -187,10 +242,10 @@ public:
     static CString FormatTextFormat(const CQelPTextFormat& value);
 
 public:
-    static BOOL m_bFormatLines;       // writers lay out items on lines with tab indents
-    static COLORREF m_clrHueSource;   // source colour of the hue translation, -1 none
-    static COLORREF m_clrHueTarget;   // target colour of the hue translation, -1 none
+    static BOOL m_bFormatLines;      // writers lay out items on lines with tab indents
+    static COLORREF m_clrHueSource;  // source colour of the hue translation, -1 none
+    static COLORREF m_clrHueTarget;  // target colour of the hue translation, -1 none
 
 protected:
-    CString m_strBuffer;              // the remaining text
+    CString m_strBuffer;  // the remaining text
 };

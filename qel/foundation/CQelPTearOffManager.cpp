@@ -40,9 +40,7 @@ BOOL CQelPTearOffManager::Initialize(UINT nFirstId, UINT nLastId) {
     return TRUE;
 }
 
-int CQelPTearOffManager::GetUseCount(UINT nId) const {
-    return IsInRange(nId) ? m_arrUseCount[nId - m_nFirstId] : -1;
-}
+int CQelPTearOffManager::GetUseCount(UINT nId) const { return IsInRange(nId) ? m_arrUseCount[nId - m_nFirstId] : -1; }
 
 UINT CQelPTearOffManager::GetFreeTearOffId() {
     if (m_nFirstId == 0 || m_nLastId == 0) return 0;

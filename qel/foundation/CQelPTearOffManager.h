@@ -9,8 +9,8 @@
 // process-wide manager (g_pTearOffMenuManager, NULL when tear-off menus are
 // not used); the workspace deletes the manager when it owns it.
 #pragma once
-#include <afxwin.h>
 #include <afxtempl.h>
+#include <afxwin.h>
 
 class CQelPTearOffManager : public CObject {
     DECLARE_DYNAMIC(CQelPTearOffManager)
@@ -54,8 +54,8 @@ protected:
     // Walks one menu level; FALSE when the ids ran out (the walk stops).
     BOOL SetupMenuLevel(HMENU hMenu);
 
-    UINT m_nFirstId;          // first command id of the range (0 = no range)
-    UINT m_nLastId;           // last command id of the range, inclusive (0 = no range)
+    UINT m_nFirstId;                 // first command id of the range (0 = no range)
+    UINT m_nLastId;                  // last command id of the range, inclusive (0 = no range)
     CArray<int, int> m_arrUseCount;  // use count per id, index = id - m_nFirstId
 };
 

@@ -4,15 +4,14 @@
 // added images, copies), CQelPToolBarImagesConvert.cpp changes their pixels and
 // size, CQelPToolBarImagesSave.cpp writes them out, CQelPToolBarImagesDraw.cpp
 // draws them in passes. See CQelPToolBarImages.h for the model.
-#include "CQelPToolBarImages.h"
-
 #include <cmath>
 
 #include "CQelPDrawManager.h"
+#include "CQelPToolBarImages.h"
 #include "CQelPToolBarImagesInternal.h"
 #include "QelGlobalData.h"
-#include "QelStartup.h"
 #include "QelNoColor.h"
+#include "QelStartup.h"
 
 HDC g_hdcImages = NULL;
 HDC g_hdcImagesMask = NULL;

@@ -25,13 +25,13 @@ typedef BOOL(WINAPI* QEL_ALPHABLEND)(HDC, int, int, int, int, HDC, int, int, int
 typedef BOOL(WINAPI* QEL_TRANSPARENTBLT)(HDC, int, int, int, int, HDC, int, int, int, int, UINT);
 
 // Process-wide state shared by every strip.
-extern HDC g_hdcImages;                        // holds the strip of the current pass
-extern HDC g_hdcImagesMask;                    // holds the monochrome mask of the pass
-extern HINSTANCE g_hinstMsImg32;               // msimg32.dll, loaded on first use
-extern QEL_ALPHABLEND g_pfnAlphaBlend;         // NULL when absent
+extern HDC g_hdcImages;                         // holds the strip of the current pass
+extern HDC g_hdcImagesMask;                     // holds the monochrome mask of the pass
+extern HINSTANCE g_hinstMsImg32;                // msimg32.dll, loaded on first use
+extern QEL_ALPHABLEND g_pfnAlphaBlend;          // NULL when absent
 extern QEL_TRANSPARENTBLT g_pfnTransparentBlt;  // NULL when absent or on Windows 9x
-extern BOOL g_bImagesRTL;                      // right-to-left mode
-extern BOOL g_bImagesThreadSafe;               // passes take g_csImages (off by default)
+extern BOOL g_bImagesRTL;                       // right-to-left mode
+extern BOOL g_bImagesThreadSafe;                // passes take g_csImages (off by default)
 extern CRITICAL_SECTION g_csImages;
 
 class CQelPToolBarImages : public CObject {
@@ -97,9 +97,8 @@ public:
     BOOL DrawEx(CDC* pDC, CRect rect, int iImageIndex, int horzAlign = 0, int vertAlign = 0,
                 CRect rectSrc = CRect(0, 0, 0, 0), BYTE alphaSrc = 255, BOOL bIsIgnoreAlpha = FALSE);
     void CreateMask(int iImage, BOOL bHilite, BOOL bHiliteShadow);
-    static void BlitTransparent(HDC hdcDest, int nXDest, int nYDest, int nWidth, int nHeight, CDC* pDcSrc,
-                                int nXSrc, int nYSrc, COLORREF colorTransparent, int nWidthDest = -1,
-                                int nHeightDest = -1);
+    static void BlitTransparent(HDC hdcDest, int nXDest, int nYDest, int nWidth, int nHeight, CDC* pDcSrc, int nXSrc,
+                                int nYSrc, COLORREF colorTransparent, int nWidthDest = -1, int nHeightDest = -1);
     static void FillDitheredRect(CDC* pDC, const CRect& rect);
 
     // ---- settings and state ---------------------------------------------------------
@@ -145,43 +144,43 @@ protected:
     CSize StripSize() const;
 
 public:
-    CSize m_sizeCell;             // size of one image (after resampling)
-    CSize m_sizeCellUnscaled;     // before the first resampling; 0 x 0 while unscaled
-    CSize m_sizePassDest;         // destination size of the current pass
-    HBITMAP m_hbmStrip;           // the strip
-    HBITMAP m_hbmFaded;           // cached faded variant
-    HBITMAP m_hbmShadowed;        // cached shadow (silhouette) variant
-    HBITMAP m_hbmGrayed;          // cached grey (disabled) variant
-    BOOL m_bFromFile;             // loaded from a file
-    CString m_strFile;            // that file
-    BOOL m_bModified;             // images added or replaced since loading or saving
-    int m_nCount;                 // number of images
-    std::vector<UINT> m_lstResId;              // ids loaded in add mode, in order
-    std::vector<HINSTANCE> m_lstResInstance;   // module of each of those ids
-    std::map<UINT, int> m_mapResOffset;        // id -> index of its first image
-    BOOL m_bPassStretch;          // the pass draws at a size other than the cell
-    CDC m_dcPass;                 // memory DC of a stretching or keyed pass
-    CBitmap m_bmpPass;            // its bitmap, (cell + 2) in both directions
-    HBITMAP m_hbmPassOld;         // bitmap selected into m_dcPass before
-    COLORREF m_clrTransparent;    // colour not drawn (-1: none)
-    COLORREF m_clrTransparentSaved;  // m_clrTransparent while the strip is resampled
-    BOOL m_bFileReadOnly;         // read-only source file or borrowed: SaveToFile refuses
-    BOOL m_bBorrowed;             // shares another strip's bitmap (CopyTemp)
-    COLORREF m_clrShadow;         // colour of drawn shadows
-    BOOL m_bPassFaded;            // the pass has the faded variant selected
-    int m_nBitsPerPixel;          // depth of the strip
-    BOOL m_bGrayed;               // GrayImages was applied ...
-    int m_nGrayPercent;           // ... with this percentage
-    int m_nFadePercent;           // lightening percentage of the faded variant
-    BOOL m_bMap3dColors;          // map the standard greys to the 3-D colours
-    BOOL m_bFadeAnyDepth;         // build the faded variant at any depth
-    CRect m_rectLastDraw;         // where the last image of the pass went
-    CRect m_rectSubImage;         // part of the image to draw (DrawEx)
-    BOOL m_bPremultiplyCheck;     // premultiply only bitmaps not premultiplied yet
-    BOOL m_bPassMask;             // a pass creates the monochrome mask
-    double m_dblScale;            // accumulated resampling factor
-    BOOL m_bGrayScale;            // ConvertToGrayScale was applied ...
-    double m_dblGrayScaleFactor;  // ... with this factor
+    CSize m_sizeCell;                         // size of one image (after resampling)
+    CSize m_sizeCellUnscaled;                 // before the first resampling; 0 x 0 while unscaled
+    CSize m_sizePassDest;                     // destination size of the current pass
+    HBITMAP m_hbmStrip;                       // the strip
+    HBITMAP m_hbmFaded;                       // cached faded variant
+    HBITMAP m_hbmShadowed;                    // cached shadow (silhouette) variant
+    HBITMAP m_hbmGrayed;                      // cached grey (disabled) variant
+    BOOL m_bFromFile;                         // loaded from a file
+    CString m_strFile;                        // that file
+    BOOL m_bModified;                         // images added or replaced since loading or saving
+    int m_nCount;                             // number of images
+    std::vector<UINT> m_lstResId;             // ids loaded in add mode, in order
+    std::vector<HINSTANCE> m_lstResInstance;  // module of each of those ids
+    std::map<UINT, int> m_mapResOffset;       // id -> index of its first image
+    BOOL m_bPassStretch;                      // the pass draws at a size other than the cell
+    CDC m_dcPass;                             // memory DC of a stretching or keyed pass
+    CBitmap m_bmpPass;                        // its bitmap, (cell + 2) in both directions
+    HBITMAP m_hbmPassOld;                     // bitmap selected into m_dcPass before
+    COLORREF m_clrTransparent;                // colour not drawn (-1: none)
+    COLORREF m_clrTransparentSaved;           // m_clrTransparent while the strip is resampled
+    BOOL m_bFileReadOnly;                     // read-only source file or borrowed: SaveToFile refuses
+    BOOL m_bBorrowed;                         // shares another strip's bitmap (CopyTemp)
+    COLORREF m_clrShadow;                     // colour of drawn shadows
+    BOOL m_bPassFaded;                        // the pass has the faded variant selected
+    int m_nBitsPerPixel;                      // depth of the strip
+    BOOL m_bGrayed;                           // GrayImages was applied ...
+    int m_nGrayPercent;                       // ... with this percentage
+    int m_nFadePercent;                       // lightening percentage of the faded variant
+    BOOL m_bMap3dColors;                      // map the standard greys to the 3-D colours
+    BOOL m_bFadeAnyDepth;                     // build the faded variant at any depth
+    CRect m_rectLastDraw;                     // where the last image of the pass went
+    CRect m_rectSubImage;                     // part of the image to draw (DrawEx)
+    BOOL m_bPremultiplyCheck;                 // premultiply only bitmaps not premultiplied yet
+    BOOL m_bPassMask;                         // a pass creates the monochrome mask
+    double m_dblScale;                        // accumulated resampling factor
+    BOOL m_bGrayScale;                        // ConvertToGrayScale was applied ...
+    double m_dblGrayScaleFactor;              // ... with this factor
 
 private:
     // Where one Draw call puts its image (see BeginDrawTarget).

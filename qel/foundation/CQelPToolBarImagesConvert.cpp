@@ -2,8 +2,6 @@
 // mapping, depth upgrades, recolouring, grey and brightness effects, the
 // faded, shadow and grey variants, resampling for the DPI scale and
 // mirroring.
-#include "CQelPToolBarImages.h"
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -11,6 +9,7 @@
 
 #include "CDibHelper.h"
 #include "CQelPDrawManager.h"
+#include "CQelPToolBarImages.h"
 #include "CQelPToolBarImagesInternal.h"
 #include "CQelPZoomKernel.h"
 #include "QelGlobalData.h"
@@ -21,7 +20,6 @@
 using namespace QelStrip;
 
 namespace {
-
 
 // The 3-D colour map: bitmap colour -> system colour index.
 struct Map3d {
@@ -80,8 +78,8 @@ void DrawOnBitmap(HBITMAP hbm, Fn fn) {
 
 // Resamples one image (sw x sh at sx, sy of the source) into the target at
 // (tx, ty) with size tw x th, through two kernel tables.
-void ResampleOne(const CDibHelper& src, int sx, int sy, int sw, int sh, const CDibHelper& dst, int tx, int ty,
-                 int tw, int th, int nFilter) {
+void ResampleOne(const CDibHelper& src, int sx, int sy, int sw, int sh, const CDibHelper& dst, int tx, int ty, int tw,
+                 int th, int nFilter) {
     CQelPZoomKernel kx, ky;
     kx.Create(sw, tw, 0, sw, nFilter);
     ky.Create(sh, th, 0, sh, nFilter);
@@ -107,7 +105,6 @@ void ResampleOne(const CDibHelper& src, int sx, int sy, int sw, int sh, const CD
         }
     }
 }
-
 
 }  // namespace
 
@@ -306,8 +303,7 @@ void CQelPToolBarImages::ScaleBrightness(double dblFactor) {
 void CQelPToolBarImages::IncreaseBrightness(double dblFactor) { ScaleBrightness(1 + dblFactor); }
 
 BOOL CQelPToolBarImages::MakeWhiteSilhouette() {
-    if (!m_hbmStrip || m_bBorrowed || m_nBitsPerPixel != 32 || !ScreenAllowsEffects() || !g_pfnAlphaBlend)
-        return TRUE;
+    if (!m_hbmStrip || m_bBorrowed || m_nBitsPerPixel != 32 || !ScreenAllowsEffects() || !g_pfnAlphaBlend) return TRUE;
     HBITMAP copy = CQelPDrawManager::CreateBitmap32FromBitmap(m_hbmStrip, QelNoColor);
     DIBSECTION ds = {};
     if (!Dib32(copy, ds)) {

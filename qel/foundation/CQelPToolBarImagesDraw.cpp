@@ -2,12 +2,11 @@
 // variant) into the shared memory DC, Draw puts one image with its state
 // effects, DrawEx aligns and clips a part of one, EndDrawImage restores the
 // DCs; BlitTransparent is the colour-keyed copy the passes use.
-#include "CQelPToolBarImages.h"
-
 #include <algorithm>
 #include <cstdint>
 
 #include "CQelPDrawManager.h"
+#include "CQelPToolBarImages.h"
 #include "CQelPToolBarImagesInternal.h"
 #include "QelGlobalData.h"
 #include "QelImageLook.h"
@@ -18,9 +17,9 @@ using namespace QelStrip;
 
 namespace {
 
-const BYTE kDisabledOpacity = 127;  // disabled 32-bit images
-const BYTE kFadedOpacity = 150;     // inactive faded images
-const BYTE kShadowOpacity = 80;     // shadows of 32-bit images
+const BYTE kDisabledOpacity = 127;             // disabled 32-bit images
+const BYTE kFadedOpacity = 150;                // inactive faded images
+const BYTE kShadowOpacity = 80;                // shadows of 32-bit images
 const DWORD kRopBrushWhereBlack = 0x00B8074A;  // brush where the mask is black
 const DWORD kRopBrushWhereWhite = 0x00E20746;  // brush where the mask is white
 
@@ -67,8 +66,7 @@ BOOL CQelPToolBarImages::PrepareDrawImage(QelImagePassState& ps, CSize sizeImage
         CreateStateBitmap(1);
 
     m_bPassStretch = FALSE;
-    m_bPassFaded = bFadeInactive && m_hbmFaded &&
-                   ((m_nBitsPerPixel >= 1 && m_nBitsPerPixel <= 4) || m_bFadeAnyDepth);
+    m_bPassFaded = bFadeInactive && m_hbmFaded && ((m_nBitsPerPixel >= 1 && m_nBitsPerPixel <= 4) || m_bFadeAnyDepth);
     HBITMAP sel = m_hbmStrip;
     if (ps.bUseGrayed && m_hbmGrayed)
         sel = m_hbmGrayed;
@@ -140,8 +138,8 @@ void CQelPToolBarImages::CreateMask(int iImage, BOOL bHilite, BOOL bHiliteShadow
     }
 }
 
-BOOL CQelPToolBarImages::Draw(CDC* pDC, int x, int y, int iImage, BOOL bHilite, BOOL bDisabled,
-                              BOOL bIndeterminate, BOOL bShadow, BOOL bInactive, BYTE alphaSrc, BOOL bIsIgnoreAlpha) {
+BOOL CQelPToolBarImages::Draw(CDC* pDC, int x, int y, int iImage, BOOL bHilite, BOOL bDisabled, BOOL bIndeterminate,
+                              BOOL bShadow, BOOL bInactive, BYTE alphaSrc, BOOL bIsIgnoreAlpha) {
     if (!pDC || iImage < 0 || iImage >= m_nCount) return FALSE;
     if (bShadow && g_QelGlobalData.nBitsPerPixel <= 8) return TRUE;
     HDC hdcDest = pDC->GetSafeHdc();
@@ -284,8 +282,7 @@ HBITMAP CQelPToolBarImages::CopyCellForBlend(const CRect& rectSrc) {
 void CQelPToolBarImages::DrawCachedShadow(const DrawTarget& t) {
     HDC sdc = ::CreateCompatibleDC(NULL);
     HGDIOBJ old = ::SelectObject(sdc, m_hbmShadowed);
-    ::BitBlt(t.hdc, t.pt.x, t.pt.y, t.rectSrc.Width(), t.rectSrc.Height(), sdc, t.rectSrc.left, t.rectSrc.top,
-             SRCCOPY);
+    ::BitBlt(t.hdc, t.pt.x, t.pt.y, t.rectSrc.Width(), t.rectSrc.Height(), sdc, t.rectSrc.left, t.rectSrc.top, SRCCOPY);
     ::SelectObject(sdc, old);
     ::DeleteDC(sdc);
 }
@@ -354,9 +351,9 @@ BOOL CQelPToolBarImages::DrawEx(CDC* pDC, CRect rect, int iImageIndex, int horzA
         if (g_pfnAlphaBlend && (m_nBitsPerPixel == 32 || alphaSrc < 255)) {
             BYTE flags = (BYTE)((bIsIgnoreAlpha || m_nBitsPerPixel < 32) ? 0 : AC_SRC_ALPHA);
             BLENDFUNCTION bf = {AC_SRC_OVER, 0, alphaSrc, flags};
-            ok = g_pfnAlphaBlend(pDC->GetSafeHdc(), rectImage.left, rectImage.top, rectImage.Width(),
-                                 rectImage.Height(), g_hdcImages, sx, rectSrc.top, rectSrc.Width(), rectSrc.Height(),
-                                 bf);
+            ok =
+                g_pfnAlphaBlend(pDC->GetSafeHdc(), rectImage.left, rectImage.top, rectImage.Width(), rectImage.Height(),
+                                g_hdcImages, sx, rectSrc.top, rectSrc.Width(), rectSrc.Height(), bf);
         } else if (m_clrTransparent == QelNoColor) {
             ok = ::StretchBlt(pDC->GetSafeHdc(), rectImage.left, rectImage.top, rectImage.Width(), rectImage.Height(),
                               g_hdcImages, sx, rectSrc.top, rectSrc.Width(), rectSrc.Height(), SRCCOPY);
@@ -389,8 +386,7 @@ void CQelPToolBarImages::BlitTransparent(HDC hdcDest, int nXDest, int nYDest, in
     int cy = nHeightDest == -1 ? nHeight : nHeightDest;
     BindMsImg32();
     if (g_pfnTransparentBlt && !g_bImagesRTL && !g_QelGlobalData.bIsWin9x) {
-        if (g_pfnTransparentBlt(hdcDest, nXDest, nYDest, cx, cy, src, nXSrc, nYSrc, nWidth, nHeight,
-                                colorTransparent))
+        if (g_pfnTransparentBlt(hdcDest, nXDest, nYDest, cx, cy, src, nXSrc, nYSrc, nWidth, nHeight, colorTransparent))
             return;
     }
     HDC colorDC = ::CreateCompatibleDC(hdcDest), maskDC = ::CreateCompatibleDC(hdcDest);

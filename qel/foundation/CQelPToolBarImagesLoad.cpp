@@ -1,13 +1,12 @@
 // Image strips: building them. Resources (PNG first, then bitmap), files,
 // added bitmaps and icons, image lists, and copies (deep, or borrowed from
 // another strip); Reload reads every recorded source again.
-#include "CQelPToolBarImages.h"
-
 #include <algorithm>
 #include <cmath>
 
 #include "CQelPDrawManager.h"
 #include "CQelPPngImage.h"
+#include "CQelPToolBarImages.h"
 #include "CQelPToolBarImagesInternal.h"
 #include "QelGlobalData.h"
 #include "QelNoColor.h"
@@ -23,8 +22,7 @@ BOOL CQelPToolBarImages::Load(UINT uiResID, HINSTANCE hinstRes, BOOL bAdd) {
 
 // Loads one source (PNG resource first, then bitmap resource), premultiplied
 // or mapped to the 3-D colours as its depth asks.
-BOOL CQelPToolBarImages::LoadBitmapSource(LPCTSTR lpszResourceName, HINSTANCE hinstRes, BOOL bReload,
-                                          HBITMAP& hbmp) {
+BOOL CQelPToolBarImages::LoadBitmapSource(LPCTSTR lpszResourceName, HINSTANCE hinstRes, BOOL bReload, HBITMAP& hbmp) {
     hbmp = NULL;
     {
         CQelPPngImage png;
@@ -32,11 +30,12 @@ BOOL CQelPToolBarImages::LoadBitmapSource(LPCTSTR lpszResourceName, HINSTANCE hi
     }
     if (!hbmp) {
         UINT flags = LR_CREATEDIBSECTION;
-        BOOL map = bReload ? (m_bMap3dColors && !g_QelGlobalData.bIsHighContrastBlack && !g_QelGlobalData.bIsHighContrastWhite)
-                           : (m_bMap3dColors && !g_QelGlobalData.bIsHighContrastBlack);
+        BOOL map =
+            bReload ? (m_bMap3dColors && !g_QelGlobalData.bIsHighContrastBlack && !g_QelGlobalData.bIsHighContrastWhite)
+                    : (m_bMap3dColors && !g_QelGlobalData.bIsHighContrastBlack);
         if (map) flags |= LR_LOADMAP3DCOLORS;
-        hbmp = (HBITMAP)::LoadImageW(hinstRes ? hinstRes : AfxGetResourceHandle(), lpszResourceName, IMAGE_BITMAP, 0,
-                                     0, flags);
+        hbmp = (HBITMAP)::LoadImageW(hinstRes ? hinstRes : AfxGetResourceHandle(), lpszResourceName, IMAGE_BITMAP, 0, 0,
+                                     flags);
     }
     if (!hbmp) return FALSE;
     int depth = BitmapDepth(hbmp);

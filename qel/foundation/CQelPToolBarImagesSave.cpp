@@ -1,11 +1,10 @@
 // Image strips: writing them out. Bitmap and PNG files (straight, not
 // premultiplied colour), DIBs, image lists, icons, the clipboard and window
 // regions.
-#include "CQelPToolBarImages.h"
-
 #include <cmath>
 
 #include "CQelPPngImage.h"
+#include "CQelPToolBarImages.h"
 #include "CQelPToolBarImagesInternal.h"
 #include "QelClipboard.h"
 
@@ -19,11 +18,16 @@ HANDLE CQelPToolBarImages::BitmapToDIB(HBITMAP hbmp, DWORD dwCompression) {
     BITMAP bm = {};
     if (!::GetObjectW(hbmp, sizeof(bm), &bm)) return NULL;
     WORD bits = (WORD)(bm.bmPlanes * bm.bmBitsPixel);
-    if (bits <= 1) bits = 1;
-    else if (bits <= 4) bits = 4;
-    else if (bits <= 8) bits = 8;
-    else if (bits <= 24) bits = 24;
-    else bits = 32;
+    if (bits <= 1)
+        bits = 1;
+    else if (bits <= 4)
+        bits = 4;
+    else if (bits <= 8)
+        bits = 8;
+    else if (bits <= 24)
+        bits = 24;
+    else
+        bits = 32;
     int colors = bits <= 8 ? (1 << bits) : 0;
     BITMAPINFOHEADER bi = {};
     bi.biSize = sizeof(bi);

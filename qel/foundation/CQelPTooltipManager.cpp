@@ -1,56 +1,41 @@
 // CQelPTooltipManager: tooltip control class and appearance per kind, the
 // list of windows that own a tooltip made here, and their notification.
-#include "CQelPTooltipManager.h"
-
 #include "CQelPToolTipCtrl.h"
+#include "CQelPTooltipManager.h"
 #include "QelGlobalData.h"
 #include "QelRegisteredMessages.h"
 
 CQelPTooltipManager* g_pTooltipManager = NULL;
 
-CQelPTooltipManager::CQelPTooltipManager()
-    : m_lstOwners(10)
-{
-    for (int i = 0; i < KindCount; i++)
-        m_pToolTipClasses[i] = NULL;
+CQelPTooltipManager::CQelPTooltipManager() : m_lstOwners(10) {
+    for (int i = 0; i < KindCount; i++) m_pToolTipClasses[i] = NULL;
     g_pTooltipManager = this;
 }
 
-CQelPTooltipManager::~CQelPTooltipManager()
-{
-    if (g_pTooltipManager == this)
-        g_pTooltipManager = NULL;
+CQelPTooltipManager::~CQelPTooltipManager() {
+    if (g_pTooltipManager == this) g_pTooltipManager = NULL;
 }
 
-int CQelPTooltipManager::KindIndex(UINT nType)
-{
-    if (nType == 0 || (nType & (nType - 1)) != 0 || nType > 0x2000)
-        return -1;
+int CQelPTooltipManager::KindIndex(UINT nType) {
+    if (nType == 0 || (nType & (nType - 1)) != 0 || nType > 0x2000) return -1;
     int nIndex = 0;
-    while ((1u << nIndex) != nType)
-        nIndex++;
+    while ((1u << nIndex) != nType) nIndex++;
     return nIndex;
 }
 
-BOOL CQelPTooltipManager::CreateToolTip(CToolTipCtrl*& pToolTip, CWnd* pWndOwner, UINT nType)
-{
+BOOL CQelPTooltipManager::CreateToolTip(CToolTipCtrl*& pToolTip, CWnd* pWndOwner, UINT nType) {
     const int nIndex = KindIndex(nType);
-    if (nIndex < 0)
-        return FALSE;
+    if (nIndex < 0) return FALSE;
 
     DeleteToolTip(pToolTip);
 
     CToolTipCtrl* pNew = NULL;
     CQelPTooltipManager* pManager = g_pTooltipManager;
-    if (pManager == NULL)
-    {
+    if (pManager == NULL) {
         pNew = new CToolTipCtrl;
-    }
-    else
-    {
+    } else {
         CRuntimeClass* pRTC = pManager->m_pToolTipClasses[nIndex];
-        if (pRTC != NULL)
-        {
+        if (pRTC != NULL) {
             CObject* pObject = pRTC->CreateObject();
             if (pObject != NULL && pObject->IsKindOf(RUNTIME_CLASS(CToolTipCtrl)))
                 pNew = static_cast<CToolTipCtrl*>(pObject);
@@ -59,23 +44,18 @@ BOOL CQelPTooltipManager::CreateToolTip(CToolTipCtrl*& pToolTip, CWnd* pWndOwner
         }
         // A class that makes no tooltip control (not creatable, or not a
         // tooltip) still leaves the owner with a plain one.
-        if (pNew == NULL)
-            pNew = new CToolTipCtrl;
+        if (pNew == NULL) pNew = new CToolTipCtrl;
         if (pNew != NULL && pNew->IsKindOf(RUNTIME_CLASS(CQelPToolTipCtrl)))
             static_cast<CQelPToolTipCtrl*>(pNew)->SetParams(&pManager->m_Params[nIndex]);
     }
-    if (pNew == NULL)
-        return FALSE;
+    if (pNew == NULL) return FALSE;
 
-    if (!pNew->Create(pWndOwner, TTS_ALWAYSTIP | TTS_NOPREFIX))
-    {
+    if (!pNew->Create(pWndOwner, TTS_ALWAYSTIP | TTS_NOPREFIX)) {
         delete pNew;
         return FALSE;
     }
 
-    if (pWndOwner != NULL && pWndOwner->GetSafeHwnd() != NULL &&
-        (pWndOwner->GetExStyle() & WS_EX_LAYOUTRTL) != 0)
-    {
+    if (pWndOwner != NULL && pWndOwner->GetSafeHwnd() != NULL && (pWndOwner->GetExStyle() & WS_EX_LAYOUTRTL) != 0) {
         pNew->ModifyStyleEx(0, WS_EX_LAYOUTRTL);
     }
     pNew->SendMessage(TTM_ACTIVATE, TRUE, 0);
@@ -89,17 +69,12 @@ BOOL CQelPTooltipManager::CreateToolTip(CToolTipCtrl*& pToolTip, CWnd* pWndOwner
     return TRUE;
 }
 
-void CQelPTooltipManager::DeleteToolTip(CToolTipCtrl*& pToolTip)
-{
-    if (pToolTip == NULL)
-        return;
-    if (pToolTip->GetSafeHwnd() != NULL)
-    {
-        if (g_pTooltipManager != NULL)
-        {
+void CQelPTooltipManager::DeleteToolTip(CToolTipCtrl*& pToolTip) {
+    if (pToolTip == NULL) return;
+    if (pToolTip->GetSafeHwnd() != NULL) {
+        if (g_pTooltipManager != NULL) {
             HWND hWndParent = ::GetParent(pToolTip->GetSafeHwnd());
-            if (hWndParent != NULL)
-                g_pTooltipManager->RemoveOwner(hWndParent);
+            if (hWndParent != NULL) g_pTooltipManager->RemoveOwner(hWndParent);
         }
         pToolTip->DestroyWindow();
     }
@@ -107,26 +82,20 @@ void CQelPTooltipManager::DeleteToolTip(CToolTipCtrl*& pToolTip)
     pToolTip = NULL;
 }
 
-void CQelPTooltipManager::SetTooltipText(TOOLINFO* pTI, CToolTipCtrl* pToolTip, UINT nType,
-                                         const CString& strLabel, LPCTSTR lpszDescr)
-{
+void CQelPTooltipManager::SetTooltipText(TOOLINFO* pTI, CToolTipCtrl* pToolTip, UINT nType, const CString& strLabel,
+                                         LPCTSTR lpszDescr) {
     const int nIndex = KindIndex(nType);
-    if (nIndex < 0 || pTI == NULL)
-        return;
+    if (nIndex < 0 || pTI == NULL) return;
 
     CString strText = strLabel;
     CString strDescr = lpszDescr != NULL ? lpszDescr : _T("");
 
-    if (g_pTooltipManager != NULL && g_pTooltipManager->m_Params[nIndex].bBalloon &&
-        pToolTip != NULL && pToolTip->GetSafeHwnd() != NULL)
-    {
-        if (!strDescr.IsEmpty())
-        {
+    if (g_pTooltipManager != NULL && g_pTooltipManager->m_Params[nIndex].bBalloon && pToolTip != NULL &&
+        pToolTip->GetSafeHwnd() != NULL) {
+        if (!strDescr.IsEmpty()) {
             pToolTip->SendMessage(TTM_SETTITLE, TTI_INFO, (LPARAM)(LPCTSTR)strLabel);
             strText = strDescr;
-        }
-        else
-        {
+        } else {
             pToolTip->SendMessage(TTM_SETTITLE, TTI_NONE, (LPARAM)(LPCTSTR)strDescr);
         }
     }
@@ -137,18 +106,13 @@ void CQelPTooltipManager::SetTooltipText(TOOLINFO* pTI, CToolTipCtrl* pToolTip, 
         static_cast<CQelPToolTipCtrl*>(pToolTip)->SetDescription(strDescr);
 }
 
-void CQelPTooltipManager::SetTooltipParams(UINT nTypes, CRuntimeClass* pRTC,
-                                           const QelToolTipParams* pParams)
-{
+void CQelPTooltipManager::SetTooltipParams(UINT nTypes, CRuntimeClass* pRTC, const QelToolTipParams* pParams) {
     QelToolTipParams paramsDefault;
     const QelToolTipParams* pUsed = &paramsDefault;
-    if (pRTC != NULL && pRTC->IsDerivedFrom(RUNTIME_CLASS(CQelPToolTipCtrl)) && pParams != NULL)
-        pUsed = pParams;
+    if (pRTC != NULL && pRTC->IsDerivedFrom(RUNTIME_CLASS(CQelPToolTipCtrl)) && pParams != NULL) pUsed = pParams;
 
-    for (int i = 0; i < KindCount; i++)
-    {
-        if ((nTypes & (1u << i)) != 0)
-        {
+    for (int i = 0; i < KindCount; i++) {
+        if ((nTypes & (1u << i)) != 0) {
             m_Params[i] = *pUsed;
             m_pToolTipClasses[i] = pRTC;
         }
@@ -156,39 +120,28 @@ void CQelPTooltipManager::SetTooltipParams(UINT nTypes, CRuntimeClass* pRTC,
     NotifyOwners(nTypes);
 }
 
-void CQelPTooltipManager::UpdateTooltips()
-{
-    NotifyOwners(0xFFFF);
-}
+void CQelPTooltipManager::UpdateTooltips() { NotifyOwners(0xFFFF); }
 
-void CQelPTooltipManager::AddOwner(HWND hWnd)
-{
+void CQelPTooltipManager::AddOwner(HWND hWnd) {
     // Windows destroyed since they were added are forgotten here too, so the
     // list never grows with dead handles.
-    for (POSITION pos = m_lstOwners.GetHeadPosition(); pos != NULL;)
-    {
+    for (POSITION pos = m_lstOwners.GetHeadPosition(); pos != NULL;) {
         POSITION posCur = pos;
-        if (!::IsWindow(m_lstOwners.GetNext(pos)))
-            m_lstOwners.RemoveAt(posCur);
+        if (!::IsWindow(m_lstOwners.GetNext(pos))) m_lstOwners.RemoveAt(posCur);
     }
-    if (hWnd != NULL && m_lstOwners.Find(hWnd) == NULL)
-        m_lstOwners.AddTail(hWnd);
+    if (hWnd != NULL && m_lstOwners.Find(hWnd) == NULL) m_lstOwners.AddTail(hWnd);
 }
 
-void CQelPTooltipManager::RemoveOwner(HWND hWnd)
-{
+void CQelPTooltipManager::RemoveOwner(HWND hWnd) {
     POSITION pos = m_lstOwners.Find(hWnd);
-    if (pos != NULL)
-        m_lstOwners.RemoveAt(pos);
+    if (pos != NULL) m_lstOwners.RemoveAt(pos);
 }
 
-void CQelPTooltipManager::NotifyOwners(WPARAM wParam)
-{
+void CQelPTooltipManager::NotifyOwners(WPARAM wParam) {
     // Owners re-create their tooltips while being told, which changes the
     // list: walk a copy, and forget the windows that are gone.
     CArray<HWND, HWND> owners;
-    for (POSITION pos = m_lstOwners.GetHeadPosition(); pos != NULL;)
-    {
+    for (POSITION pos = m_lstOwners.GetHeadPosition(); pos != NULL;) {
         POSITION posCur = pos;
         HWND hWnd = m_lstOwners.GetNext(pos);
         if (::IsWindow(hWnd))
@@ -196,9 +149,7 @@ void CQelPTooltipManager::NotifyOwners(WPARAM wParam)
         else
             m_lstOwners.RemoveAt(posCur);
     }
-    for (INT_PTR i = 0; i < owners.GetSize(); i++)
-    {
-        if (::IsWindow(owners[i]))
-            ::SendMessage(owners[i], QelM_UPDATETOOLTIPS, wParam, 0);
+    for (INT_PTR i = 0; i < owners.GetSize(); i++) {
+        if (::IsWindow(owners[i])) ::SendMessage(owners[i], QelM_UPDATETOOLTIPS, wParam, 0);
     }
 }

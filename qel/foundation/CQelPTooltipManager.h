@@ -11,15 +11,14 @@
 // make plain tooltip controls.
 #pragma once
 
-#include <afxwin.h>
 #include <afxcmn.h>
 #include <afxtempl.h>
+#include <afxwin.h>
 
 #include "QelToolTipParams.h"
 
 // Tooltip kinds, by the components that ask for them.
-enum QelTooltipKind
-{
+enum QelTooltipKind {
     QelTooltipDialog = 0x0001,        // dialog control tips, edit controls
     QelTooltipToolbar = 0x0002,       // toolbars
     QelTooltipTab = 0x0004,           // tab windows, outlook windows
@@ -37,8 +36,7 @@ enum QelTooltipKind
     QelTooltipAll = 0xFFFF,           // every kind, in notifications
 };
 
-class CQelPTooltipManager : public CObject
-{
+class CQelPTooltipManager : public CObject {
 public:
     enum { KindCount = 14 };
 
@@ -52,12 +50,11 @@ public:
     static void DeleteToolTip(CToolTipCtrl*& pToolTip);
     // Fills the tool's text (a copy the tool owns, freed with free()) and the
     // control's title or description.
-    static void SetTooltipText(TOOLINFO* pTI, CToolTipCtrl* pToolTip, UINT nType,
-                               const CString& strLabel, LPCTSTR lpszDescr = NULL);
+    static void SetTooltipText(TOOLINFO* pTI, CToolTipCtrl* pToolTip, UINT nType, const CString& strLabel,
+                               LPCTSTR lpszDescr = NULL);
 
     // Stores class and record for every kind of the mask and notifies the owners.
-    void SetTooltipParams(UINT nTypes, CRuntimeClass* pRTC = NULL,
-                          const QelToolTipParams* pParams = NULL);
+    void SetTooltipParams(UINT nTypes, CRuntimeClass* pRTC = NULL, const QelToolTipParams* pParams = NULL);
     // Notifies every owner with the mask 0xFFFF.
     void UpdateTooltips();
 
@@ -78,9 +75,9 @@ protected:
     void NotifyOwners(WPARAM wParam);
 
 protected:
-    QelToolTipParams m_Params[KindCount];          // appearance per kind
-    CRuntimeClass* m_pToolTipClasses[KindCount];   // control class per kind, NULL = plain
-    CList<HWND, HWND> m_lstOwners;                 // windows that own a tooltip made here
+    QelToolTipParams m_Params[KindCount];         // appearance per kind
+    CRuntimeClass* m_pToolTipClasses[KindCount];  // control class per kind, NULL = plain
+    CList<HWND, HWND> m_lstOwners;                // windows that own a tooltip made here
 };
 
 // The one tooltip manager, or NULL.

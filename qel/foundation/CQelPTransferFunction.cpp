@@ -1,7 +1,7 @@
-#include "CQelPTransferFunction.h"
-
 #include <algorithm>
 #include <cmath>
+
+#include "CQelPTransferFunction.h"
 
 void CQelPTransferFunction::SetInput(double dblMin, double dblMax, double dblStep) {
     m_dblInMin = dblMin;
@@ -11,8 +11,7 @@ void CQelPTransferFunction::SetInput(double dblMin, double dblMax, double dblSte
 }
 
 void CQelPTransferFunction::AddPoint(double x, double y) {
-    auto it = std::lower_bound(m_points.begin(), m_points.end(), x,
-                               [](const XPoint& p, double v) { return p.x < v; });
+    auto it = std::lower_bound(m_points.begin(), m_points.end(), x, [](const XPoint& p, double v) { return p.x < v; });
     if (it != m_points.end() && it->x == x)
         it->y = y;
     else

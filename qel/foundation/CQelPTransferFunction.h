@@ -25,10 +25,10 @@ public:
 private:
     int Position(double x) const;
 
-    double m_dblInMin = 0.0;     // first input value
-    double m_dblInMax = 255.0;   // last input value
-    double m_dblStep = 1.0;      // input step between samples
-    double m_dblOutMin = 0.0;    // lower clamp of sampled values
-    double m_dblOutMax = 255.0;  // upper clamp of sampled values
+    double m_dblInMin = 0.0;       // first input value
+    double m_dblInMax = 255.0;     // last input value
+    double m_dblStep = 1.0;        // input step between samples
+    double m_dblOutMin = 0.0;      // lower clamp of sampled values
+    double m_dblOutMax = 255.0;    // upper clamp of sampled values
     std::vector<XPoint> m_points;  // sorted by input, inputs unique
 };

@@ -1,8 +1,7 @@
 // A user tool: its stored record, its icon and how it is started.
-#include "CQelPUserTool.h"
-
 #include "CQelPGlobalUtils.h"
 #include "CQelPLocalResource.h"
+#include "CQelPUserTool.h"
 #include "CQelPVisualManager.h"
 #include "QelClipboard.h"
 #include "QelGlobalData.h"
@@ -13,7 +12,8 @@ IMPLEMENT_SERIAL(CQelPUserTool, CObject, VERSIONABLE_SCHEMA | 1)
 namespace {
 // Whether the icon is one of the display record's shared icons.
 bool IsSharedIcon(HICON hIcon) {
-    return hIcon != NULL && (hIcon == g_QelGlobalData.hiconUserToolDefault || hIcon == g_QelGlobalData.hiconUserToolLink);
+    return hIcon != NULL &&
+           (hIcon == g_QelGlobalData.hiconUserToolDefault || hIcon == g_QelGlobalData.hiconUserToolLink);
 }
 
 HICON LoadSharedIcon(UINT nId) {
@@ -43,10 +43,10 @@ void CQelPUserTool::Serialize(CArchive& ar) {
 BOOL CQelPUserTool::Invoke() {
     if (m_strCommand.IsEmpty()) return FALSE;
     CWnd* pMain = AfxGetMainWnd();
-    HINSTANCE h = ::ShellExecuteW(pMain ? pMain->GetSafeHwnd() : NULL, NULL, m_strCommand,
-                                  m_strArguments.IsEmpty() ? NULL : (LPCTSTR)m_strArguments,
-                                  m_strInitialDirectory.IsEmpty() ? NULL : (LPCTSTR)m_strInitialDirectory,
-                                  SW_SHOWNORMAL);
+    HINSTANCE h =
+        ::ShellExecuteW(pMain ? pMain->GetSafeHwnd() : NULL, NULL, m_strCommand,
+                        m_strArguments.IsEmpty() ? NULL : (LPCTSTR)m_strArguments,
+                        m_strInitialDirectory.IsEmpty() ? NULL : (LPCTSTR)m_strInitialDirectory, SW_SHOWNORMAL);
     return (INT_PTR)h > 32;
 }
 
@@ -76,7 +76,8 @@ HICON CQelPUserTool::LoadDefaultIcon() {
     for (LPCTSTR prefix : kLinkPrefixes)
         if (lower.Find(prefix) == 0) link = true;
     if (link) {
-        if (g_QelGlobalData.hiconUserToolLink == NULL) g_QelGlobalData.hiconUserToolLink = LoadSharedIcon(IDI_QELP_USERTOOL_LINK);
+        if (g_QelGlobalData.hiconUserToolLink == NULL)
+            g_QelGlobalData.hiconUserToolLink = LoadSharedIcon(IDI_QELP_USERTOOL_LINK);
         return g_QelGlobalData.hiconUserToolLink;
     }
     if (g_QelGlobalData.hiconUserToolDefault == NULL)

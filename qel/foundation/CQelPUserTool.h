@@ -40,13 +40,13 @@ public:
     void SetCommandId(UINT uiCmdId) { m_uiCmdId = uiCmdId; }
     HICON GetIcon() const { return m_hIcon; }
 
-    CString m_strLabel;          // text of the menu item or button
-    CString m_strArguments;      // command-line arguments of the command
+    CString m_strLabel;             // text of the menu item or button
+    CString m_strArguments;         // command-line arguments of the command
     CString m_strInitialDirectory;  // working folder of the command
 
 protected:
-    UINT m_uiCmdId;              // the menu command that runs the tool
-    CString m_strCommand;        // what is started: program, document or address
-    HICON m_hIcon;               // icon of the command (shared default icons are not owned)
-    HICON m_hIconGray;           // grey copy, made on first need (owned)
+    UINT m_uiCmdId;        // the menu command that runs the tool
+    CString m_strCommand;  // what is started: program, document or address
+    HICON m_hIcon;         // icon of the command (shared default icons are not owned)
+    HICON m_hIconGray;     // grey copy, made on first need (owned)
 };

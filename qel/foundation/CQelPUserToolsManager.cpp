@@ -1,7 +1,6 @@
 // The user-tools manager: the tool list, its command ids and its registry value.
-#include "CQelPUserToolsManager.h"
-
 #include "CQelPRegistry.h"
+#include "CQelPUserToolsManager.h"
 #include "QelFoundationNeighbours.h"
 
 IMPLEMENT_DYNAMIC(CQelPUserToolsManager, CObject)
@@ -93,9 +92,7 @@ BOOL CQelPUserToolsManager::RemoveTool(CQelPUserTool* pTool) {
     return TRUE;
 }
 
-void CQelPUserToolsManager::RemoveToolbarButtons(UINT uiCmd) {
-    QelFoundationNeighbours::RemoveToolbarButtons(uiCmd);
-}
+void CQelPUserToolsManager::RemoveToolbarButtons(UINT uiCmd) { QelFoundationNeighbours::RemoveToolbarButtons(uiCmd); }
 
 BOOL CQelPUserToolsManager::LoadState(LPCTSTR lpszProfileName) {
     CString path = BuildRegistryPath(kToolsSection, lpszProfileName);

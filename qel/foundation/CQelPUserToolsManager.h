@@ -46,11 +46,11 @@ protected:
     // lays out again the toolbars that lost one.
     void RemoveToolbarButtons(UINT uiCmd);
 
-    CObList m_lstUserTools;       // the tools in menu order (owned)
-    UINT m_uiCmdFirst;            // first command id of the range
-    UINT m_uiCmdLast;             // last command id of the range (inclusive)
-    CRuntimeClass* m_pToolRTC;    // class of the tools CreateNewTool makes
-    BOOL m_bKeepButtons;          // removing a tool leaves its toolbar buttons
+    CObList m_lstUserTools;     // the tools in menu order (owned)
+    UINT m_uiCmdFirst;          // first command id of the range
+    UINT m_uiCmdLast;           // last command id of the range (inclusive)
+    CRuntimeClass* m_pToolRTC;  // class of the tools CreateNewTool makes
+    BOOL m_bKeepButtons;        // removing a tool leaves its toolbar buttons
 };
 
 // The application's user-tools manager, NULL when user tools are not used.

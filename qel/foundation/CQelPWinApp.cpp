@@ -1,10 +1,9 @@
 // The library's application base: the theme switch, the managers it creates
 // at start-up and the recent theme.
-#include "CQelPWinApp.h"
-
 #include "CQelPGlobalUtils.h"
 #include "CQelPTooltipManager.h"
 #include "CQelPVisualManager.h"
+#include "CQelPWinApp.h"
 #include "QelFoundationNeighbours.h"
 #include "QelGlobalData.h"
 
@@ -114,8 +113,8 @@ void CQelPWinApp::ApplyThemeByNumber(int nTheme, CRuntimeClass* pClass) {
     m_tabSettings.Reset();
     m_nDockingMode = QelDockingSmart;
 
-    CWnd* pFrame = (m_pThemeTargetWnd != NULL && m_pThemeTargetWnd->GetSafeHwnd() != NULL) ? m_pThemeTargetWnd
-                                                                                            : m_pMainWnd;
+    CWnd* pFrame =
+        (m_pThemeTargetWnd != NULL && m_pThemeTargetWnd->GetSafeHwnd() != NULL) ? m_pThemeTargetWnd : m_pMainWnd;
     if (pFrame != NULL && pFrame->GetSafeHwnd() == NULL) pFrame = NULL;
     if (pFrame != NULL) pFrame->LockWindowUpdate();
     // Only a frame can need its shadow re-created below; asking the look
@@ -159,13 +158,11 @@ void CQelPWinApp::ApplyThemeByNumber(int nTheme, CRuntimeClass* pClass) {
 }
 
 BOOL CQelPWinApp::LoadState(LPCTSTR lpszSectionName, CQelPFrameImpl* pFrameImpl) {
-    if (!m_toolbarOptions.strAppImagesResource.IsEmpty())
-        m_imagesApp.LoadStr(m_toolbarOptions.strAppImagesResource);
+    if (!m_toolbarOptions.strAppImagesResource.IsEmpty()) m_imagesApp.LoadStr(m_toolbarOptions.strAppImagesResource);
     if (pFrameImpl != NULL) m_pThemeTargetWnd = QelFoundationNeighbours::FrameOfImpl(pFrameImpl);
     if (m_bSaveRecentTheme && m_mapCommandToTheme.GetCount() > 1) {
         ApplyThemeByNumber(GetInt(m_strRecentThemeValue, m_nCurrentTheme), NULL);
-    }
-    else if (QelFoundationNeighbours::IsWindowsThemeLook(g_pVisualManagerClass) && m_nCurrentTheme == 0) {
+    } else if (QelFoundationNeighbours::IsWindowsThemeLook(g_pVisualManagerClass) && m_nCurrentTheme == 0) {
         ApplyThemeByNumber(0, NULL);
     }
     m_pThemeTargetWnd = NULL;

@@ -6,8 +6,8 @@
 // constructs one static instance; the constructor already applies theme 0,
 // so the Windows-theme look is registered before any window exists.
 #pragma once
-#include <afxwin.h>
 #include <afxtempl.h>
+#include <afxwin.h>
 
 #include "CQelPToolBarImages.h"
 #include "CQelPWorkspace.h"
@@ -15,17 +15,17 @@
 
 // Toolbar and customization settings of the application.
 struct QelToolbarOptions {
-    UINT nToolbarsMenuCommand;       // handed to the frame after loading when not 0
+    UINT nToolbarsMenuCommand;  // handed to the frame after loading when not 0
     UINT nToolbarsMenuCommand2;
-    UINT nCustomizeCommand;          // opens the toolbar customization dialog
-    CString strCustomizeLabel;       // "Customize..."
+    UINT nCustomizeCommand;     // opens the toolbar customization dialog
+    CString strCustomizeLabel;  // "Customize..."
     BOOL bToolbarsCustomizeButton;
     int nToolbarsMenuValue;
     int nToolbarsMenuValue2;
-    UINT nUserToolbarFirst;          // range of user-defined toolbars
+    UINT nUserToolbarFirst;  // range of user-defined toolbars
     UINT nUserToolbarLast;
-    CString strAppImagesResource;    // resource of the application image strip
-    UINT nCustomizeFlags;            // customization dialog flags
+    CString strAppImagesResource;  // resource of the application image strip
+    UINT nCustomizeFlags;          // customization dialog flags
 
     QelToolbarOptions()
         : nToolbarsMenuCommand(0),
@@ -77,16 +77,16 @@ public:
     BOOL m_bCreateKeyboardManager;
     BOOL m_bCreateContextMenuManager;
     BOOL m_bCreateShellManager;
-    int m_nCurrentTheme;                  // the theme applied last
-    CWnd* m_pThemeTargetWnd;              // the frame ApplyThemeByNumber works on while loading
-    BOOL m_bSaveRecentTheme;              // write the current theme at exit
-    CString m_strRecentThemeValue;        // "RecentVisualTheme"
-    CMap<UINT, UINT, int, int> m_mapCommandToTheme;               // theme-switching commands
+    int m_nCurrentTheme;                             // the theme applied last
+    CWnd* m_pThemeTargetWnd;                         // the frame ApplyThemeByNumber works on while loading
+    BOOL m_bSaveRecentTheme;                         // write the current theme at exit
+    CString m_strRecentThemeValue;                   // "RecentVisualTheme"
+    CMap<UINT, UINT, int, int> m_mapCommandToTheme;  // theme-switching commands
     CMap<int, int, CRuntimeClass*, CRuntimeClass*> m_mapThemeToClass;  // look overrides per theme
-    CQelPToolBarImages m_imagesApp;       // application image strip
-    QelThemeTabSettings m_tabSettings;    // settings of the current theme
-    QelToolbarOptions m_toolbarOptions;   // toolbar and customization settings
-    int m_nDockingMode;                   // docking mode of the current theme
+    CQelPToolBarImages m_imagesApp;                                    // application image strip
+    QelThemeTabSettings m_tabSettings;                                 // settings of the current theme
+    QelToolbarOptions m_toolbarOptions;                                // toolbar and customization settings
+    int m_nDockingMode;                                                // docking mode of the current theme
 
 protected:
     // Writes the recent theme when theme commands exist.

@@ -1,7 +1,6 @@
 // The library's window base: switches, font, right-to-left notification,
 // gestures and accessibility answers.
 #include "CQelPWnd.h"
-
 #include "QelGlobalData.h"
 #include "QelRegisteredMessages.h"
 

@@ -1,7 +1,5 @@
 // The workspace: registry state of the application's user interface and the
 // process-wide managers it creates and owns.
-#include "CQelPWorkspace.h"
-
 #include "CQelPContextMenuManager.h"
 #include "CQelPGlobalUtils.h"
 #include "CQelPKeyboardManager.h"
@@ -11,6 +9,7 @@
 #include "CQelPTearOffManager.h"
 #include "CQelPTooltipManager.h"
 #include "CQelPUserToolsManager.h"
+#include "CQelPWorkspace.h"
 
 namespace {
 CQelPWorkspace* g_pWorkspace = NULL;

@@ -67,31 +67,31 @@ public:
     LPCTSTR GetRegistryBase() const { return m_strRegSection; }
     void SetRegistryBase(LPCTSTR lpszSectionName) { m_strRegSection = lpszSectionName ? lpszSectionName : _T(""); }
 
-    BOOL m_bLoadUserToolbars;          // the frame restores its user-defined toolbars on loading
-    BOOL m_bPlacementFromWindowRect;   // store the current window rectangle, not the normal placement
-    CString m_strRegSection;           // registry section of the workspace
-    BOOL m_bKeyboardManagerOwned;      // the workspace deletes the managers it owns
+    BOOL m_bLoadUserToolbars;         // the frame restores its user-defined toolbars on loading
+    BOOL m_bPlacementFromWindowRect;  // store the current window rectangle, not the normal placement
+    CString m_strRegSection;          // registry section of the workspace
+    BOOL m_bKeyboardManagerOwned;     // the workspace deletes the managers it owns
     BOOL m_bContextMenuManagerOwned;
     BOOL m_bMouseManagerOwned;
     BOOL m_bUserToolsManagerOwned;
     BOOL m_bTearOffManagerOwned;
     BOOL m_bShellManagerOwned;
     BOOL m_bTooltipManagerOwned;
-    int m_nMajorVersion;               // stored state version as read; -1 before any
+    int m_nMajorVersion;  // stored state version as read; -1 before any
     int m_nMinorVersion;
-    BOOL m_bForceDockStateLoad;        // load the docking layout even when it does not validate
-    BOOL m_bLoadSaveFrameBarsOnly;     // only bars of the frame being loaded or saved take part
-    BOOL m_bSaveState;                 // SaveState does nothing when FALSE
-    BOOL m_bDockStateInRegistry;       // dock state under "<section>\ControlBars"
-    BOOL m_bResourceSmartUpdate;       // reset toolbars whose resources changed after loading
-    BOOL m_bResetToolbarsAfterLoad;    // always reset toolbars after loading
-    BOOL m_bRestorePlacementAfterLoad; // apply the stored placement at the end of LoadState
-    BOOL m_bRestorePlacementBeforeLoad;// apply it at the start
-    BOOL m_bTaskbarInteraction;        // MDI frames re-lay out on taskbar activation
-    BOOL m_bRouteMouseWheel;           // dialogs and frames route the mouse wheel
-    CStringArray m_arrPinnedFiles;     // pinned recent files
-    CStringArray m_arrPinnedFolders;   // pinned recent folders
-    BOOL m_bCreateMenuBar;             // LoadState makes the frame's library menu bar first
+    BOOL m_bForceDockStateLoad;          // load the docking layout even when it does not validate
+    BOOL m_bLoadSaveFrameBarsOnly;       // only bars of the frame being loaded or saved take part
+    BOOL m_bSaveState;                   // SaveState does nothing when FALSE
+    BOOL m_bDockStateInRegistry;         // dock state under "<section>\ControlBars"
+    BOOL m_bResourceSmartUpdate;         // reset toolbars whose resources changed after loading
+    BOOL m_bResetToolbarsAfterLoad;      // always reset toolbars after loading
+    BOOL m_bRestorePlacementAfterLoad;   // apply the stored placement at the end of LoadState
+    BOOL m_bRestorePlacementBeforeLoad;  // apply it at the start
+    BOOL m_bTaskbarInteraction;          // MDI frames re-lay out on taskbar activation
+    BOOL m_bRouteMouseWheel;             // dialogs and frames route the mouse wheel
+    CStringArray m_arrPinnedFiles;       // pinned recent files
+    CStringArray m_arrPinnedFolders;     // pinned recent folders
+    BOOL m_bCreateMenuBar;               // LoadState makes the frame's library menu bar first
 };
 
 // The process-wide workspace, NULL when there is none.

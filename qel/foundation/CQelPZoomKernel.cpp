@@ -1,7 +1,7 @@
-#include "CQelPZoomKernel.h"
-
 #include <algorithm>
 #include <cmath>
+
+#include "CQelPZoomKernel.h"
 
 namespace {
 const double kPi = 3.14159265358979323846;

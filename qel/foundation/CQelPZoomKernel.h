@@ -7,15 +7,23 @@
 class CQelPZoomKernel {
 public:
     struct Contribution {
-        int nIndex;     // source pixel
+        int nIndex;  // source pixel
         double dblWeight;
     };
     struct Entry {
         std::vector<Contribution> contributions;
     };
 
-    enum { FilterBox, FilterTriangle, FilterHermite, FilterBell, FilterBSpline, FilterLanczos3, FilterMitchell,
-           FilterCount };
+    enum {
+        FilterBox,
+        FilterTriangle,
+        FilterHermite,
+        FilterBell,
+        FilterBSpline,
+        FilterLanczos3,
+        FilterMitchell,
+        FilterCount
+    };
 
     CQelPZoomKernel() {}
     virtual ~CQelPZoomKernel() { Free(); }

@@ -1,7 +1,6 @@
 // Copying a drawing to the clipboard (see QelClipboard.h).
-#include "QelClipboard.h"
-
 #include "CQelPLocalResource.h"
+#include "QelClipboard.h"
 #include "QelGlobalData.h"
 #include "qel/QelLibraryStrings.h"
 

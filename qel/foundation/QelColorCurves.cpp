@@ -1,6 +1,6 @@
-#include "QelColorCurves.h"
-
 #include <algorithm>
+
+#include "QelColorCurves.h"
 
 QelColorCurves::QelColorCurves(int nSize) : m_nSize(std::min(std::max(nSize, 0), 256)) {
     double last = m_nSize > 0 ? m_nSize - 1 : 0;

@@ -2,6 +2,7 @@
 // palette's indexes.
 #pragma once
 #include <windows.h>
+
 #include <vector>
 
 #include "CQelPTransferFunction.h"
@@ -22,6 +23,6 @@ public:
     CQelPTransferFunction m_curveBlue;
 
 private:
-    int m_nSize;                    // palette entries, 0..256
+    int m_nSize;                     // palette entries, 0..256
     std::vector<RGBQUAD> m_palette;  // blue, green, red, 0 per entry
 };

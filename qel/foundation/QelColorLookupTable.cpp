@@ -1,8 +1,7 @@
-#include "QelColorLookupTable.h"
-
 #include <algorithm>
 
 #include "CQelPDrawManager.h"
+#include "QelColorLookupTable.h"
 
 QelColorLookupTable::QelColorLookupTable() {
     for (int p = 0; p < 3; ++p)

@@ -1,7 +1,5 @@
 // QelFoundationNeighbours: what the foundation does to the subsystems built on
 // it (see the header). The only foundation source that includes their headers.
-#include "QelFoundationNeighbours.h"
-
 #include "CQelPCommandManager.h"
 #include "CQelPDockManager.h"
 #include "CQelPFrameImpl.h"
@@ -25,6 +23,7 @@
 #include "CQelPVisualManagerVS2013.h"
 #include "CQelPVisualManagerXP.h"
 #include "CQelPWinXPVisualManager.h"
+#include "QelFoundationNeighbours.h"
 
 namespace QelFoundationNeighbours {
 
@@ -68,11 +67,11 @@ void ReleaseLookStyleResources() { CQelPVisualManager2007::ReleaseStyleResources
 // it is serializable.
 CRuntimeClass* FindLookClass(const char* lpszClassName) {
     static CRuntimeClass* const kLooks[] = {
-        RUNTIME_CLASS(CQelPWinXPVisualManager), RUNTIME_CLASS(CQelPVisualManager),
-        RUNTIME_CLASS(CQelPVisualManagerXP),    RUNTIME_CLASS(CQelPVisualManager2003),
+        RUNTIME_CLASS(CQelPWinXPVisualManager),  RUNTIME_CLASS(CQelPVisualManager),
+        RUNTIME_CLASS(CQelPVisualManagerXP),     RUNTIME_CLASS(CQelPVisualManager2003),
         RUNTIME_CLASS(CQelPVisualManagerVS2005), RUNTIME_CLASS(CQelPVisualManagerVS2008),
         RUNTIME_CLASS(CQelPVisualManagerVS2010), RUNTIME_CLASS(CQelPVisualManagerVS2012),
-        RUNTIME_CLASS(CQelPVisualManager2013),  RUNTIME_CLASS(CQelPVisualManager2016),
+        RUNTIME_CLASS(CQelPVisualManager2013),   RUNTIME_CLASS(CQelPVisualManager2016),
         RUNTIME_CLASS(CQelPVisualManagerVS2013),
     };
     if (lpszClassName == NULL) return NULL;
@@ -83,23 +82,12 @@ CRuntimeClass* FindLookClass(const char* lpszClassName) {
 
 void ApplyLookStyle(QelThemeStyleFamily family, int nStyle) {
     switch (family) {
-    case QelThemeStyle2007:
-        CQelPVisualManager2007::SetStyle(nStyle);
-        break;
-    case QelThemeStyle2010:
-        CQelPVisualManager2010::SetStyle(nStyle);
-        break;
-    case QelThemeStyleVS2012:
-        CQelPVisualManagerVS2012::SetStyle(nStyle);
-        break;
-    case QelThemeStyle2013:
-        CQelPVisualManager2013::SetStyle(nStyle);
-        break;
-    case QelThemeStyle2016:
-        CQelPVisualManager2016::SetStyle(nStyle);
-        break;
-    default:
-        break;
+    case QelThemeStyle2007: CQelPVisualManager2007::SetStyle(nStyle); break;
+    case QelThemeStyle2010: CQelPVisualManager2010::SetStyle(nStyle); break;
+    case QelThemeStyleVS2012: CQelPVisualManagerVS2012::SetStyle(nStyle); break;
+    case QelThemeStyle2013: CQelPVisualManager2013::SetStyle(nStyle); break;
+    case QelThemeStyle2016: CQelPVisualManager2016::SetStyle(nStyle); break;
+    default: break;
     }
 }
 

@@ -2,7 +2,6 @@
 // static start-up, the colour, font and metrics refreshes, the run-time
 // binders of UxTheme, USER32 and dwmapi, their forwarders, and clean-up.
 #include <windows.h>
-#include "QelGlobalData.h"
 
 #include <commctrl.h>
 #include <shellapi.h>
@@ -11,11 +10,12 @@
 #include "CQelPDrawManager.h"
 #include "CQelPGestureManager.h"
 #include "CQelPKeyboardManager.h"
+#include "CQelPLocalResource.h"
 #include "CQelPMenuImages.h"
 #include "CQelPToolBarImages.h"
-#include "CQelPLocalResource.h"
 #include "CQelPVisualManager.h"
 #include "QelFoundationNeighbours.h"
+#include "QelGlobalData.h"
 #include "QelRegisteredMessages.h"
 #include "QelStartup.h"
 
@@ -85,7 +85,8 @@ LONG RegularFontHeight(LONG h) {
 // Text metrics of a font on the screen: height and widest character, with the
 // margin of its size (2 below 15 pixels, else 5).
 void FontMetrics(HDC hdc, CFont& font, int& nHeight, int& nWidth, int& nMargin) {
-    HGDIOBJ hOld = ::SelectObject(hdc, font.GetSafeHandle() ? font.GetSafeHandle() : ::GetStockObject(DEFAULT_GUI_FONT));
+    HGDIOBJ hOld =
+        ::SelectObject(hdc, font.GetSafeHandle() ? font.GetSafeHandle() : ::GetStockObject(DEFAULT_GUI_FONT));
     TEXTMETRIC tm = {};
     ::GetTextMetrics(hdc, &tm);
     ::SelectObject(hdc, hOld);
@@ -282,7 +283,8 @@ int QelGlobalData::ScreenBitsPerPixel() const {
 }
 
 BOOL QelGlobalData::SysParams(UINT uiAction, UINT uiParam, PVOID pvParam, UINT fWinIni) const {
-    if (s_queries.pfnSystemParametersInfo) return s_queries.pfnSystemParametersInfo(uiAction, uiParam, pvParam, fWinIni);
+    if (s_queries.pfnSystemParametersInfo)
+        return s_queries.pfnSystemParametersInfo(uiAction, uiParam, pvParam, fWinIni);
     return ::SystemParametersInfo(uiAction, uiParam, pvParam, fWinIni);
 }
 
@@ -353,8 +355,12 @@ void QelGlobalData::RefreshSystemColors() {
         COLORREF color;
     };
     const SolidBrush brushes[] = {
-        {brBtnFace, clrBtnFace},         {brThemeFace, clrThemeFace}, {brActiveCaption, clrActiveCaption},
-        {brInactiveCaption, clrInactiveCaption}, {brHilite, clrHilite}, {brBtnDkShadow, clrBtnDkShadow},
+        {brBtnFace, clrBtnFace},
+        {brThemeFace, clrThemeFace},
+        {brActiveCaption, clrActiveCaption},
+        {brInactiveCaption, clrInactiveCaption},
+        {brHilite, clrHilite},
+        {brBtnDkShadow, clrBtnDkShadow},
         {brWindow, clrWindow},
     };
     for (const SolidBrush& b : brushes) {
@@ -451,9 +457,10 @@ void QelGlobalData::RebuildFonts() {
     if (pThread && pThread->m_pMainWnd && ::IsWindow(pThread->m_pMainWnd->GetSafeHwnd()) && QelM_ONSETRIBBONIMAGESCALE)
         pThread->m_pMainWnd->SendMessage(QelM_ONSETRIBBONIMAGESCALE, 0, reinterpret_cast<LPARAM>(&dblDpiScale));
 
-    CFont* const fonts[] = {&fontRegular, &fontLarge, &fontHuge, &fontStatusStyle, &fontBold,
-                            &fontDefaultGuiBold, &fontUnderline, &fontDefaultGuiUnderline, &fontVert270,
-                            &fontVert90, &fontSmall, &fontMedium, &fontMediumBold, &fontMarlett, &fontWingdings};
+    CFont* const fonts[] = {&fontRegular,    &fontLarge,          &fontHuge,      &fontStatusStyle,
+                            &fontBold,       &fontDefaultGuiBold, &fontUnderline, &fontDefaultGuiUnderline,
+                            &fontVert270,    &fontVert90,         &fontSmall,     &fontMedium,
+                            &fontMediumBold, &fontMarlett,        &fontWingdings};
     for (CFont* pFont : fonts) DeleteIfHeld(*pFont);
 
     NONCLIENTMETRICS info;
@@ -582,8 +589,8 @@ void QelGlobalData::UpdateSysMetrics() {
 
     // The union of every monitor's work area, always containing (0, 0).
     RECT areas[16];
-    int nAreas = s_queries.pfnMonitorWorkAreas ? s_queries.pfnMonitorWorkAreas(areas, 16)
-                                               : SystemMonitorWorkAreas(areas, 16);
+    int nAreas =
+        s_queries.pfnMonitorWorkAreas ? s_queries.pfnMonitorWorkAreas(areas, 16) : SystemMonitorWorkAreas(areas, 16);
     RECT work = {0, 0, 0, 0};
     if (nAreas >= 0) {
         for (int i = 0; i < nAreas; ++i) {
@@ -680,9 +687,8 @@ CString QelGlobalData::RegisterWindowClass(LPCTSTR lpszClassNamePrefix) {
     // Handles are formatted as their low 32 bits, so that 32- and 64-bit
     // builds give the same names.
     CString strClassName;
-    strClassName.Format(_T("%s:%x:%x:%x:%x"), lpszClassNamePrefix,
-                        static_cast<UINT>(reinterpret_cast<UINT_PTR>(hInst)), uiClassStyle,
-                        static_cast<UINT>(reinterpret_cast<UINT_PTR>(hCursor)),
+    strClassName.Format(_T("%s:%x:%x:%x:%x"), lpszClassNamePrefix, static_cast<UINT>(reinterpret_cast<UINT_PTR>(hInst)),
+                        uiClassStyle, static_cast<UINT>(reinterpret_cast<UINT_PTR>(hCursor)),
                         static_cast<UINT>(reinterpret_cast<UINT_PTR>(hbrBackground)));
 
     WNDCLASS wndcls = {};
@@ -702,7 +708,8 @@ CString QelGlobalData::RegisterWindowClass(LPCTSTR lpszClassNamePrefix) {
 // Run-time binding
 
 void QelGlobalData::BindUxTheme() {
-    hinstUxTheme = s_queries.pfnLoadLibrary ? s_queries.pfnLoadLibrary(_T("UxTheme.dll")) : ::LoadLibrary(_T("UxTheme.dll"));
+    hinstUxTheme =
+        s_queries.pfnLoadLibrary ? s_queries.pfnLoadLibrary(_T("UxTheme.dll")) : ::LoadLibrary(_T("UxTheme.dll"));
     Bind(hinstUxTheme, pfnDrawThemeParentBackground, "DrawThemeParentBackground");
     Bind(hinstUxTheme, pfnDrawThemeTextEx, "DrawThemeTextEx");
     Bind(hinstUxTheme, pfnDrawThemeIcon, "DrawThemeIcon");
@@ -716,7 +723,8 @@ void QelGlobalData::BindUxTheme() {
 void QelGlobalData::BindUser32() {
     pfnSetLayeredWindowAttributes = NULL;
     pfnUpdateLayeredWindow = NULL;
-    hinstUser32 = s_queries.pfnLoadLibrary ? s_queries.pfnLoadLibrary(_T("USER32.DLL")) : ::LoadLibrary(_T("USER32.DLL"));
+    hinstUser32 =
+        s_queries.pfnLoadLibrary ? s_queries.pfnLoadLibrary(_T("USER32.DLL")) : ::LoadLibrary(_T("USER32.DLL"));
     Bind(hinstUser32, pfnChangeWindowMessageFilter, "ChangeWindowMessageFilter");
     if (bIsWin98Plus) {
         Bind(hinstUser32, pfnSetLayeredWindowAttributes, "SetLayeredWindowAttributes");
@@ -726,7 +734,8 @@ void QelGlobalData::BindUser32() {
 }
 
 void QelGlobalData::BindDwmApi() {
-    hinstDwmApi = s_queries.pfnLoadLibrary ? s_queries.pfnLoadLibrary(_T("dwmapi.dll")) : ::LoadLibrary(_T("dwmapi.dll"));
+    hinstDwmApi =
+        s_queries.pfnLoadLibrary ? s_queries.pfnLoadLibrary(_T("dwmapi.dll")) : ::LoadLibrary(_T("dwmapi.dll"));
     Bind(hinstDwmApi, pfnDwmExtendFrameIntoClientArea, "DwmExtendFrameIntoClientArea");
     Bind(hinstDwmApi, pfnDwmDefWindowProc, "DwmDefWindowProc");
     Bind(hinstDwmApi, pfnDwmIsCompositionEnabled, "DwmIsCompositionEnabled");
@@ -826,8 +835,8 @@ BOOL QelGlobalData::SetLayeredWindowAttributes(HWND hwnd, COLORREF crKey, BYTE b
     return pfnSetLayeredWindowAttributes ? pfnSetLayeredWindowAttributes(hwnd, crKey, bAlpha, dwFlags) : FALSE;
 }
 
-BOOL QelGlobalData::UpdateLayeredWindow(HWND hwnd, HDC hdcDst, POINT* pptDst, SIZE* psize, HDC hdcSrc,
-                                        POINT* pptSrc, COLORREF crKey, BLENDFUNCTION* pblend, DWORD dwFlags) {
+BOOL QelGlobalData::UpdateLayeredWindow(HWND hwnd, HDC hdcDst, POINT* pptDst, SIZE* psize, HDC hdcSrc, POINT* pptSrc,
+                                        COLORREF crKey, BLENDFUNCTION* pblend, DWORD dwFlags) {
     return pfnUpdateLayeredWindow
                ? pfnUpdateLayeredWindow(hwnd, hdcDst, pptDst, psize, hdcSrc, pptSrc, crKey, pblend, dwFlags)
                : FALSE;

@@ -13,10 +13,12 @@
 // here, all of which run on the UI thread.
 #pragma once
 #include <afxwin.h>
-#include <uxtheme.h>
+
 #include <dwmapi.h>
 #include <shellapi.h>
 #include <shobjidl.h>
+#include <uxtheme.h>
+
 #include "QelNoColor.h"
 
 // The face names the record's fonts use, built at start-up before the record.
@@ -55,7 +57,7 @@ struct QelGlobalData {
     COLORREF clrTextHilite;
     COLORREF clrHotText;
     COLORREF clrHotLinkText;
-    COLORREF clrWindowCopy;    // a second copy of COLOR_WINDOW
+    COLORREF clrWindowCopy;  // a second copy of COLOR_WINDOW
 
     // The six theme colours: the system colours at each refresh, then the active look's.
     COLORREF clrThemeFace;
@@ -79,7 +81,7 @@ struct QelGlobalData {
 
     CBrush brBtnFace;
     CBrush brHilite;
-    CBrush brLight;          // the face/highlight mix, or a checkerboard at 8 bits per pixel
+    CBrush brLight;  // the face/highlight mix, or a checkerboard at 8 bits per pixel
     CBrush brBtnDkShadow;
     CBrush brActiveCaption;
     CBrush brInactiveCaption;
@@ -90,9 +92,9 @@ struct QelGlobalData {
     CPen penThemeFace;
     CPen penThemeShadow;
 
-    HCURSOR hcurToolbar1;     // cursor 0x7904, loaded by toolbars
-    HCURSOR hcurToolbar2;     // cursor 0x7905, loaded by toolbars and the grid
-    HCURSOR hCursorHand;      // cache of GetHandCursor
+    HCURSOR hcurToolbar1;  // cursor 0x7904, loaded by toolbars
+    HCURSOR hcurToolbar2;  // cursor 0x7905, loaded by toolbars and the grid
+    HCURSOR hCursorHand;   // cache of GetHandCursor
     HCURSOR hcurToolbar3;
     HCURSOR hcurMdiTabDrag1;  // cursor 0x4297
     HCURSOR hcurMdiTabDrag2;  // cursor 0x4298
@@ -128,24 +130,24 @@ struct QelGlobalData {
     BOOL bIsVistaPlus;
     BOOL bIsWin7Plus;
     BOOL bIsWin8Plus;
-    BOOL bCompositionOff;    // when set, IsDwmCompositionEnabled answers FALSE
+    BOOL bCompositionOff;  // when set, IsDwmCompositionEnabled answers FALSE
     int nBitsPerPixel;
     BOOL bIsRemoteSession;
     BOOL bIsWin98Plus;
-    int nDragFrameWidth;        // 4: outline width of a docking pane's drag frame
-    int nDragFrameWidthThin;    // 3: its narrower outline
-    int nAutoHideButtonSpacing; // 14
-    int nAutoHideBarMargin;     // 4
-    int nMaxDockedPanePercent;  // 50: share of the dock area a docking pane may take
-    int nMaxToolTipWidth;       // -1: no limit
+    int nDragFrameWidth;         // 4: outline width of a docking pane's drag frame
+    int nDragFrameWidthThin;     // 3: its narrower outline
+    int nAutoHideButtonSpacing;  // 14
+    int nAutoHideBarMargin;      // 4
+    int nMaxDockedPanePercent;   // 50: share of the dock area a docking pane may take
+    int nMaxToolTipWidth;        // -1: no limit
     BOOL bIsHighContrastBlack;
     BOOL bIsHighContrastWhite;
-    BOOL bHighColorEffects;     // gradients and alpha effects allowed
-    BOOL bThemedBuiltInDialogs; // the library's own dialogs in the visual-manager style
-    RECT rcWorkArea;            // union of the work areas of all monitors
+    BOOL bHighColorEffects;      // gradients and alpha effects allowed
+    BOOL bThemedBuiltInDialogs;  // the library's own dialogs in the visual-manager style
+    RECT rcWorkArea;             // union of the work areas of all monitors
     BOOL bMenuAnimation;
     BOOL bMenuFadeEffect;
-    BOOL bIsRTL;                // the main dialog or property sheet is laid out right to left
+    BOOL bIsRTL;  // the main dialog or property sheet is laid out right to left
     BOOL bAccessibilitySupport;
     BOOL bUpdatingMetrics;
     BOOL bShowKeyboardCues;
@@ -153,7 +155,7 @@ struct QelGlobalData {
     BOOL bRibbonMenuTooltips;
     BOOL bRibbonLabelTrim;
     BOOL bUseShadowManager;
-    DWORD dwThemedScrollBars;   // per control kind: draws the library's own scroll bars
+    DWORD dwThemedScrollBars;  // per control kind: draws the library's own scroll bars
 
     int nTextHeightHorz;
     int nTextHeightVert;
@@ -194,11 +196,11 @@ struct QelGlobalData {
     HRESULT(WINAPI* pfnGetThemeBitmap)(HTHEME, int, int, int, ULONG, HBITMAP*);
     BOOL(WINAPI* pfnGetComboBoxInfo)(HWND, PCOMBOBOXINFO);
 
-    DWORD nComCtlVersion;           // major << 16 | minor; (DWORD)-1 until first asked
-    DWORD dwTaskbarAutoHideEdges;   // 1 left, 2 right, 4 top, 8 bottom
-    BOOL bTaskbarAutoHideKnown;     // dwTaskbarAutoHideEdges is valid
-    ITaskbarList3* pTaskbarList;    // created on demand
-    BOOL bComInitialized;           // COM initialised on the library's behalf
+    DWORD nComCtlVersion;          // major << 16 | minor; (DWORD)-1 until first asked
+    DWORD dwTaskbarAutoHideEdges;  // 1 left, 2 right, 4 top, 8 bottom
+    BOOL bTaskbarAutoHideKnown;    // dwTaskbarAutoHideEdges is valid
+    ITaskbarList3* pTaskbarList;   // created on demand
+    BOOL bComInitialized;          // COM initialised on the library's behalf
     CStringList lstStrings;
     CMapStringToString mapStrings;
 
@@ -260,8 +262,8 @@ struct QelGlobalData {
 
     // --- drawing helpers ------------------------------------------------------
 
-    BOOL DrawTextOnGlass(HTHEME hTheme, CDC* pDC, int iPartId, int iStateId, CString strText, CRect rect,
-                         DWORD dwFlags, int nGlowSize = 0, COLORREF clrText = QelNoColor);
+    BOOL DrawTextOnGlass(HTHEME hTheme, CDC* pDC, int iPartId, int iStateId, CString strText, CRect rect, DWORD dwFlags,
+                         int nGlowSize = 0, COLORREF clrText = QelNoColor);
     BOOL DrawIconOnGlass(HTHEME hTheme, CDC* pDC, HICON hIcon, CRect rect);
     BOOL PaintParentBackground(CWnd* pWnd, CDC* pDC, LPRECT rectClip = NULL);
     HBITMAP CreateDitherBitmap(HDC hDC);
@@ -279,16 +281,16 @@ struct QelGlobalData {
     // DPI, 8 bits per pixel, a locale, missing fonts or monitors) and then call
     // the refresh operations.
     struct SystemQueries {
-        COLORREF (*pfnSysColor)(int nIndex);               // GetSysColor
-        int (*pfnLogPixelsX)();                            // GetDeviceCaps(LOGPIXELSX) of the screen
-        int (*pfnBitsPerPixel)();                          // GetDeviceCaps(BITSPIXEL) of the screen
-        LCID (*pfnSystemDefaultLCID)();                    // GetSystemDefaultLCID
-        BOOL (*pfnIsFaceInstalled)(LPCTSTR lpszFace);      // a family of that face exists
+        COLORREF (*pfnSysColor)(int nIndex);           // GetSysColor
+        int (*pfnLogPixelsX)();                        // GetDeviceCaps(LOGPIXELSX) of the screen
+        int (*pfnBitsPerPixel)();                      // GetDeviceCaps(BITSPIXEL) of the screen
+        LCID (*pfnSystemDefaultLCID)();                // GetSystemDefaultLCID
+        BOOL (*pfnIsFaceInstalled)(LPCTSTR lpszFace);  // a family of that face exists
         BOOL (*pfnSystemParametersInfo)(UINT, UINT, PVOID, UINT);
         // Fills up to nMax monitor work areas; answers how many, or -1 when the
         // monitors cannot be enumerated.
         int (*pfnMonitorWorkAreas)(RECT* pAreas, int nMax);
-        HMODULE (*pfnLoadLibrary)(LPCTSTR lpszModule);     // binders' LoadLibrary
+        HMODULE (*pfnLoadLibrary)(LPCTSTR lpszModule);                     // binders' LoadLibrary
         UINT_PTR (*pfnAppBarMessage)(DWORD dwMessage, APPBARDATA* pData);  // SHAppBarMessage
     };
     static SystemQueries s_queries;

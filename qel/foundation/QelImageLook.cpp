@@ -1,7 +1,6 @@
-#include "QelImageLook.h"
-
 #include "CQelPVisualManager.h"
 #include "QelGlobalData.h"
+#include "QelImageLook.h"
 #include "QelNoColor.h"
 
 // Every answer comes from the active look, created on first use like at the

@@ -1,11 +1,10 @@
-#include "QelImageProcessing.h"
-
 #include <algorithm>
 #include <cmath>
 #include <functional>
 
 #include "CDibHelper.h"
 #include "CQelPDrawManager.h"
+#include "QelImageProcessing.h"
 #include "QelNoColor.h"
 
 namespace {
@@ -62,8 +61,7 @@ BOOL MakeOpaqueExceptKey(HBITMAP hbm, COLORREF clrKey) {
     });
 }
 
-BOOL MapBitmapColors(HBITMAP hbm, COLORREF clrTransparent, BOOL bOpaque, const QelColorLookupTable& table,
-                     BOOL bGray) {
+BOOL MapBitmapColors(HBITMAP hbm, COLORREF clrTransparent, BOOL bOpaque, const QelColorLookupTable& table, BOOL bGray) {
     if (BitsPerPixel(hbm) <= 15) return FALSE;
     ForEachPixel(hbm, clrTransparent, bOpaque, [&](COLORREF c) {
         int r = GetRValue(c), g = GetGValue(c), b = GetBValue(c);

@@ -89,8 +89,7 @@ BOOL QelForEachBitmapPixelGdi(HBITMAP hbm, Fn fn) {
 // zero): a bitmap drawn without alpha, made ready for blending.
 BOOL MakeOpaqueExceptKey(HBITMAP hbm, COLORREF clrKey);
 
-BOOL MapBitmapColors(HBITMAP hbm, COLORREF clrTransparent, BOOL bOpaque, const QelColorLookupTable& table,
-                     BOOL bGray);
+BOOL MapBitmapColors(HBITMAP hbm, COLORREF clrTransparent, BOOL bOpaque, const QelColorLookupTable& table, BOOL bGray);
 BOOL ShadeBitmap(HBITMAP hbm, COLORREF clrTransparent, BOOL bOpaque, double dblAmount);
 BOOL GrayBitmap(HBITMAP hbm, COLORREF clrTransparent, BOOL bOpaque, double dblFactor);
 BOOL ScaleBitmapBrightness(HBITMAP hbm, COLORREF clrTransparent, double dblFactor);

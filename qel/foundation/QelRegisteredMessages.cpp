@@ -2,10 +2,9 @@
 // The identifiers are plain integers (0 until registered); each owner's group is
 // registered by one object placed in that owner's start-up slot, which also
 // records its place in the start-up trace.
-#include "QelRegisteredMessages.h"
-
 #include <cstddef>
 
+#include "QelRegisteredMessages.h"
 #include "QelStartup.h"
 
 #define QEL_DEFINE_REGISTERED_MESSAGE(id, name) UINT id;
@@ -15,8 +14,8 @@ QEL_REGISTERED_MESSAGES(QEL_DEFINE_REGISTERED_MESSAGE)
 namespace {
 
 struct MessageName {
-    UINT* id;            // the identifier to fill
-    const wchar_t* name; // the registered name
+    UINT* id;             // the identifier to fill
+    const wchar_t* name;  // the registered name
 };
 
 // Registers one owner's messages when built; traces its construction and
@@ -59,22 +58,20 @@ const MessageName kGanttStorage[] = {QEL_MESSAGES_GANTT_STORAGE(QEL_MESSAGE_NAME
 
 MessageGroup g_controls QEL_STARTUP(QelStartupDialogImpl)(kControls, "+messages:controls", "-messages:controls");
 MessageGroup g_container QEL_STARTUP(QelStartupVisualContainer)(kContainer, "+messages:container",
-                                                                  "-messages:container");
+                                                                "-messages:container");
 // The display record's message comes before its face names and the record.
 MessageGroup g_display QEL_STARTUP(QelStartupDisplayRecord)(kDisplay, "+messages:display", "-messages:display");
 MessageGroup g_visualManager QEL_STARTUP(QelStartupVisualManager)(kVisualManager, "+messages:visualmanager",
                                                                   "-messages:visualmanager");
 MessageGroup g_frames QEL_STARTUP(QelStartupFrameMessages)(kFrames, "+messages:frames", "-messages:frames");
-MessageGroup g_tooltips QEL_STARTUP(QelStartupTooltipManager)(kTooltips, "+messages:tooltips",
-                                                              "-messages:tooltips");
+MessageGroup g_tooltips QEL_STARTUP(QelStartupTooltipManager)(kTooltips, "+messages:tooltips", "-messages:tooltips");
 MessageGroup g_toolbars QEL_STARTUP(QelStartupToolbar)(kToolbars, "+messages:toolbars", "-messages:toolbars");
 MessageGroup g_grid QEL_STARTUP(QelStartupGrid)(kGrid, "+messages:grid", "-messages:grid");
 MessageGroup g_gauges QEL_STARTUP(QelStartupGauges)(kGauges, "+messages:gauges", "-messages:gauges");
 MessageGroup g_tabs QEL_STARTUP(QelStartupTabWindow)(kTabs, "+messages:tabs", "-messages:tabs");
 MessageGroup g_shell QEL_STARTUP(QelStartupShell)(kShell, "+messages:shell", "-messages:shell");
 MessageGroup g_ribbon QEL_STARTUP(QelStartupRibbon)(kRibbon, "+messages:ribbon", "-messages:ribbon");
-MessageGroup g_application QEL_STARTUP(QelStartupGantt)(kApplication, "+messages:application",
-                                                        "-messages:application");
+MessageGroup g_application QEL_STARTUP(QelStartupGantt)(kApplication, "+messages:application", "-messages:application");
 MessageGroup g_desktopBar QEL_STARTUP(QelStartupDesktopBar)(kDesktopBar, "+messages:desktopbar",
                                                             "-messages:desktopbar");
 MessageGroup g_designer QEL_STARTUP(QelStartupTiles)(kDesigner, "+messages:designer", "-messages:designer");

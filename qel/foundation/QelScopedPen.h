@@ -9,7 +9,8 @@ public:
         : m_pDC(pDC), m_hPen(::CreatePen(nStyle, nWidth, clr)), m_bOwned(TRUE) {
         m_hOld = (m_pDC && m_hPen) ? ::SelectObject(m_pDC->GetSafeHdc(), m_hPen) : NULL;
     }
-    QelScopedPen(CDC* pDC, CPen* pPen) : m_pDC(pDC), m_hPen(pPen ? (HPEN)pPen->GetSafeHandle() : NULL), m_bOwned(FALSE) {
+    QelScopedPen(CDC* pDC, CPen* pPen)
+        : m_pDC(pDC), m_hPen(pPen ? (HPEN)pPen->GetSafeHandle() : NULL), m_bOwned(FALSE) {
         m_hOld = (m_pDC && m_hPen) ? ::SelectObject(m_pDC->GetSafeHdc(), m_hPen) : NULL;
     }
     ~QelScopedPen() {

@@ -20,15 +20,15 @@
 // smaller is earlier, 101..65535; the default priority of a plain global is
 // 65535).
 enum QelStartupPriority {
-    QelStartupFramework = 900,          // late framework objects of the class library that the library needs
-    QelStartupDialogImpl = 1000,        // dialog implementation and the control messages
+    QelStartupFramework = 900,    // late framework objects of the class library that the library needs
+    QelStartupDialogImpl = 1000,  // dialog implementation and the control messages
     QelStartupVisualContainer = 1010,
     QelStartupWorkspace = 1020,
     QelStartupImageStrips = 1030,
-    QelStartupDisplayRecord = 1040,     // its message and face names first, QelGlobalData last
+    QelStartupDisplayRecord = 1040,  // its message and face names first, QelGlobalData last
     QelStartupGlobalUtils = 1050,
     QelStartupVisualManager = 1060,
-    QelStartupFrameMessages = 1070,     // popup menu and frame implementation messages
+    QelStartupFrameMessages = 1070,  // popup menu and frame implementation messages
     QelStartupTooltipManager = 1080,
     QelStartupUserTools = 1090,
     QelStartupToolbar = 1100,
@@ -73,13 +73,13 @@ enum QelStartupPriority {
     QelStartupGridClipboard = 1490,
     QelStartupOutlookBar = 1500,
     QelStartupTagNames = 1510,
-    QelStartupTiles = 1520,             // tag cloud, tree map and tiles
+    QelStartupTiles = 1520,  // tag cloud, tree map and tiles
     QelStartupChart = 1530,
     QelStartupAnalogClock = 1540,
     QelStartupChartFonts = 1550,
     QelStartupDiagram = 1560,
     QelStartupColorMenuButton = 1570,
-    QelStartupDockingWrapper = 1580,    // docking wrapper and tabbed toolbar
+    QelStartupDockingWrapper = 1580,  // docking wrapper and tabbed toolbar
     QelStartupRibbonPalette = 1590,
     QelStartupPrintInfo = 1600,
     QelStartupPlanner = 1610,
@@ -87,10 +87,10 @@ enum QelStartupPriority {
     QelStartupGanttStorage = 1630,
     QelStartupTasksPane = 1640,
     QelStartupAppointment = 1650,
-    QelStartupEditMarkers = 1660,       // edit markers and outline nodes
+    QelStartupEditMarkers = 1660,  // edit markers and outline nodes
     QelStartupOutlookDockingPane = 1670,
-    QelStartupChartLegend = 1680,       // chart legend and 3-D shapes
-    QelStartupRecurrence = 1690,        // recurrence rules and appointment properties
+    QelStartupChartLegend = 1680,  // chart legend and 3-D shapes
+    QelStartupRecurrence = 1690,   // recurrence rules and appointment properties
     QelStartupFontCombo = 1700,
 };
 

@@ -8,14 +8,14 @@
 
 // The tab and ribbon settings of the current theme.
 struct QelThemeTabSettings {
-    int nRibbonStyle;             // first ribbon look setting (scenic look)
-    int nRibbonMode;              // second ribbon look setting
-    CString strMainButtonLabel;   // application button label, empty for none
-    int nMDITabStyle;             // tab style of MDI tabs
-    int nMDITabCloseMode;         // close-button mode of MDI tabs
-    BOOL bMDITabAutoColor;        // MDI tabs coloured automatically
-    BOOL bMDITabLargeFont;        // MDI tabs with the large font
-    BOOL bMDITabBoldActive;       // the active MDI tab in bold
+    int nRibbonStyle;            // first ribbon look setting (scenic look)
+    int nRibbonMode;             // second ribbon look setting
+    CString strMainButtonLabel;  // application button label, empty for none
+    int nMDITabStyle;            // tab style of MDI tabs
+    int nMDITabCloseMode;        // close-button mode of MDI tabs
+    BOOL bMDITabAutoColor;       // MDI tabs coloured automatically
+    BOOL bMDITabLargeFont;       // MDI tabs with the large font
+    BOOL bMDITabBoldActive;      // the active MDI tab in bold
 
     QelThemeTabSettings() { Reset(); }
     void Reset() {
@@ -33,11 +33,11 @@ struct QelThemeTabSettings {
 // Which class-wide style setter a theme calls before installing its look.
 enum QelThemeStyleFamily {
     QelThemeStyleNone = 0,
-    QelThemeStyle2007,     // CQelPVisualManager2007::SetStyle
-    QelThemeStyle2010,     // CQelPVisualManager2010::SetStyle
-    QelThemeStyleVS2012,   // CQelPVisualManagerVS2012::SetStyle
-    QelThemeStyle2013,     // CQelPVisualManager2013::SetStyle
-    QelThemeStyle2016,     // CQelPVisualManager2016::SetStyle
+    QelThemeStyle2007,    // CQelPVisualManager2007::SetStyle
+    QelThemeStyle2010,    // CQelPVisualManager2010::SetStyle
+    QelThemeStyleVS2012,  // CQelPVisualManagerVS2012::SetStyle
+    QelThemeStyle2013,    // CQelPVisualManager2013::SetStyle
+    QelThemeStyle2016,    // CQelPVisualManager2016::SetStyle
 };
 
 // Docking modes of the docking manager: standard outline dragging, and smart
@@ -48,12 +48,12 @@ enum { QelDockingStandard = 2, QelDockingSmart = 128, QelDockingSmartStored = 12
 
 // Everything a theme number sets.
 struct QelThemeSettings {
-    const char* lpszClassName;     // look class installed, NULL above the last theme
-    QelThemeStyleFamily family;    // style setter called first
-    int nStyle;                    // its style value
-    QelThemeTabSettings tabs;      // tab and ribbon settings
-    int nDockingMode;              // QelDockingStandard or QelDockingSmart
-    BOOL bThemedTabs;              // the Windows-theme look's native tab drawing (theme 0)
+    const char* lpszClassName;   // look class installed, NULL above the last theme
+    QelThemeStyleFamily family;  // style setter called first
+    int nStyle;                  // its style value
+    QelThemeTabSettings tabs;    // tab and ribbon settings
+    int nDockingMode;            // QelDockingStandard or QelDockingSmart
+    BOOL bThemedTabs;            // the Windows-theme look's native tab drawing (theme 0)
 };
 
 // The last theme number.

@@ -9,8 +9,7 @@
 
 #include <afxwin.h>
 
-class CQelPDockManager : public CObject
-{
+class CQelPDockManager : public CObject {
 public:
     static void SetDockingMode(int nMode, int nStyle = 0);
     static int GetDockingMode() { return m_nDockMode; }

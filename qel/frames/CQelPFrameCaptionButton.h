@@ -22,11 +22,11 @@ public:
     CRect GetRect() const { return m_rect; }
     void SetRect(const CRect& rect) { m_rect = rect; }
 
-    BOOL m_bPressed;   // the mouse was pressed on it and is held
+    BOOL m_bPressed;      // the mouse was pressed on it and is held
     BOOL m_bHighlighted;  // the mouse is over it
-    BOOL m_bEnabled;   // its system command is available
-    UINT m_nHit;       // hit code, see the constructor
-    CRect m_rect;      // window coordinates of the owner
+    BOOL m_bEnabled;      // its system command is available
+    UINT m_nHit;          // hit code, see the constructor
+    CRect m_rect;         // window coordinates of the owner
 };
 
 // The hit codes of the library's caption buttons.

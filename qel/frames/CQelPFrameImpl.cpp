@@ -3,15 +3,11 @@
 
 CList<CQelPFrameImpl*, CQelPFrameImpl*> QelAllFrameImpls;
 
-CQelPFrameImpl::CQelPFrameImpl(CWnd* pFrame)
-    : m_pFrame(pFrame), m_pRibbonBar(NULL), m_bNoRegion(FALSE)
-{
+CQelPFrameImpl::CQelPFrameImpl(CWnd* pFrame) : m_pFrame(pFrame), m_pRibbonBar(NULL), m_bNoRegion(FALSE) {
     QelAllFrameImpls.AddTail(this);
 }
 
-CQelPFrameImpl::~CQelPFrameImpl()
-{
+CQelPFrameImpl::~CQelPFrameImpl() {
     POSITION pos = QelAllFrameImpls.Find(this);
-    if (pos != NULL)
-        QelAllFrameImpls.RemoveAt(pos);
+    if (pos != NULL) QelAllFrameImpls.RemoveAt(pos);
 }

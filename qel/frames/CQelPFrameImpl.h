@@ -6,20 +6,19 @@
 // the frame's non-client painting, docking and menu handling.
 #pragma once
 
-#include <afxwin.h>
 #include <afxtempl.h>
+#include <afxwin.h>
 
 class CQelPRibbonBar;
 
-class CQelPFrameImpl
-{
+class CQelPFrameImpl {
 public:
     explicit CQelPFrameImpl(CWnd* pFrame);
     virtual ~CQelPFrameImpl();
 
-    CWnd* m_pFrame;                 // the frame window
-    CQelPRibbonBar* m_pRibbonBar;   // the ribbon bar that replaces the caption, or NULL
-    BOOL m_bNoRegion;               // the frame keeps no window region
+    CWnd* m_pFrame;                // the frame window
+    CQelPRibbonBar* m_pRibbonBar;  // the ribbon bar that replaces the caption, or NULL
+    BOOL m_bNoRegion;              // the frame keeps no window region
 };
 
 // Every frame implementation of the process, in creation order.

@@ -7,7 +7,4 @@ IMPLEMENT_SERIAL(CQelPTabbedControlBar, CWnd, VERSIONABLE_SCHEMA | 2)
 
 int CQelPTabbedControlBar::m_nResetCountForTest = 0;
 
-void CQelPTabbedControlBar::ResetTabs()
-{
-    m_nResetCountForTest++;
-}
+void CQelPTabbedControlBar::ResetTabs() { m_nResetCountForTest++; }

@@ -8,8 +8,7 @@
 
 #include <afxwin.h>
 
-class CQelPTabbedControlBar : public CWnd
-{
+class CQelPTabbedControlBar : public CWnd {
     DECLARE_SERIAL(CQelPTabbedControlBar)
 
 public:

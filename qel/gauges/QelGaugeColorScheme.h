@@ -7,8 +7,7 @@
 
 #include "CQelPBrush.h"
 
-struct QelGaugeColorScheme
-{
+struct QelGaugeColorScheme {
     CQelPBrush brPointer;          // 0 pointer fill
     CQelPBrush brPointerOutline;   // 1 pointer outline
     CQelPBrush brScale;            // 2 scale band fill
@@ -24,8 +23,7 @@ struct QelGaugeColorScheme
     CQelPBrush brTickMarkOutline;  // 12 tick mark outline
 };
 
-struct QelLinearGaugeColorScheme
-{
+struct QelLinearGaugeColorScheme {
     CQelPBrush brPointer;          // 0 pointer fill
     CQelPBrush brPointerOutline;   // 1 pointer outline
     CQelPBrush brScale;            // 2 scale band fill

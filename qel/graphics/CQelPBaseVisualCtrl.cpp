@@ -1,7 +1,7 @@
 #include <windows.h>
 
-#include <afxwin.h>
 #include <afxruntimename.h>
+#include <afxwin.h>
 
 #include "CQelPBaseVisualCtrl.h"
 #include "CQelPMemDC.h"
@@ -18,57 +18,41 @@ IMPLEMENT_DYNCREATE(CQelPVisualContainerCtrl, CQelPBaseVisualCtrl)
 BOOL CQelPBaseVisualCtrl::s_bPainting = FALSE;
 
 CQelPBaseVisualCtrl::CQelPBaseVisualCtrl()
-    : m_dblScale(0.0), m_nDlgCode(0), m_pGM(NULL), m_bCaptured(FALSE), m_bTrackingLeave(FALSE), m_bHasFocus(FALSE)
-{
-}
+    : m_dblScale(0.0), m_nDlgCode(0), m_pGM(NULL), m_bCaptured(FALSE), m_bTrackingLeave(FALSE), m_bHasFocus(FALSE) {}
 
-CQelPBaseVisualCtrl::~CQelPBaseVisualCtrl()
-{
-    delete m_pGM;
-}
+CQelPBaseVisualCtrl::~CQelPBaseVisualCtrl() { delete m_pGM; }
 
-BOOL CQelPBaseVisualCtrl::Create(const RECT& rect, CWnd* pParentWnd, UINT nID, DWORD dwStyle)
-{
+BOOL CQelPBaseVisualCtrl::Create(const RECT& rect, CWnd* pParentWnd, UINT nID, DWORD dwStyle) {
     const CString strClass = g_QelGlobalData.RegisterWindowClass(L"QelPVisualCtrl");
     return CWnd::Create(strClass, L"", dwStyle | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, rect, pParentWnd, nID);
 }
 
-void CQelPBaseVisualCtrl::SetGraphicsManager(CQelPGraphicsManager* pGM)
-{
-    if (pGM == m_pGM)
-        return;
+void CQelPBaseVisualCtrl::SetGraphicsManager(CQelPGraphicsManager* pGM) {
+    if (pGM == m_pGM) return;
     delete m_pGM;
     m_pGM = pGM;
 }
 
-CQelPGraphicsManager* CQelPBaseVisualCtrl::GetGraphicsManager()
-{
-    if (m_pGM == NULL)
-        m_pGM = CQelPGraphicsManager::CreateInstance(0, TRUE);
+CQelPGraphicsManager* CQelPBaseVisualCtrl::GetGraphicsManager() {
+    if (m_pGM == NULL) m_pGM = CQelPGraphicsManager::CreateInstance(0, TRUE);
     return m_pGM;
 }
 
-BOOL CQelPBaseVisualCtrl::IsPointOutside(CPoint ptScreen)
-{
+BOOL CQelPBaseVisualCtrl::IsPointOutside(CPoint ptScreen) {
     CRect rect;
     GetWindowRect(&rect);
     return !rect.PtInRect(ptScreen);
 }
 
-void CQelPBaseVisualCtrl::StartAutoRepeat()
-{
-    if (!GetAutoRepeatRect().IsRectEmpty())
-        ::SetTimer(m_hWnd, (UINT_PTR)GetAutoRepeatID(), 200, NULL);
+void CQelPBaseVisualCtrl::StartAutoRepeat() {
+    if (!GetAutoRepeatRect().IsRectEmpty()) ::SetTimer(m_hWnd, (UINT_PTR)GetAutoRepeatID(), 200, NULL);
 }
 
-void CQelPBaseVisualCtrl::StopAutoRepeat()
-{
-    if (!GetAutoRepeatRect().IsRectEmpty())
-        ::KillTimer(m_hWnd, (UINT_PTR)GetAutoRepeatID());
+void CQelPBaseVisualCtrl::StopAutoRepeat() {
+    if (!GetAutoRepeatRect().IsRectEmpty()) ::KillTimer(m_hWnd, (UINT_PTR)GetAutoRepeatID());
 }
 
-void CQelPBaseVisualCtrl::PreSubclassWindow()
-{
+void CQelPBaseVisualCtrl::PreSubclassWindow() {
     CStatic::PreSubclassWindow();
     BindVisualObject();
     ModifyStyle(0, SS_NOTIFY);
@@ -80,8 +64,7 @@ void CQelPBaseVisualCtrl::PreSubclassWindow()
     OnAfterCreateWindow();
 }
 
-BOOL CQelPBaseVisualCtrl::DoPaint(CDC* pDC, const CQelPRect& rectClipIn)
-{
+BOOL CQelPBaseVisualCtrl::DoPaint(CDC* pDC, const CQelPRect& rectClipIn) {
     s_bPainting = TRUE;
     CRect rectClient;
     GetClientRect(&rectClient);
@@ -109,19 +92,16 @@ BOOL CQelPBaseVisualCtrl::DoPaint(CDC* pDC, const CQelPRect& rectClipIn)
     else
         rectClip = rect;
     OnDraw(pGM, rectClip);
-    if (bClip)
-        pGM->ReleaseClipArea();
+    if (bClip) pGM->ReleaseClipArea();
     SetDirty(FALSE);
     pGM->EndDraw();
     s_bPainting = FALSE;
     return TRUE;
 }
 
-void CQelPBaseVisualCtrl::OnPaint()
-{
+void CQelPBaseVisualCtrl::OnPaint() {
     CPaintDC dc(this);
-    if (GetGraphicsManager() == NULL)
-        return;
+    if (GetGraphicsManager() == NULL) return;
     CQelPMemDC memDC(dc, this, 0, 1.0);
     CQelPRect rectClip;
     if (!IsDirty()) {
@@ -132,11 +112,9 @@ void CQelPBaseVisualCtrl::OnPaint()
     DoPaint(&memDC.GetDC(), rectClip);
 }
 
-void CQelPBaseVisualCtrl::OnNcPaint()
-{
+void CQelPBaseVisualCtrl::OnNcPaint() {
     CQelPGraphicsManager* pGM = GetGraphicsManager();
-    if (pGM == NULL)
-        return;
+    if (pGM == NULL) return;
     CWindowDC dc(this);
     CRect rectWindow, rectClient;
     GetWindowRect(&rectWindow);
@@ -155,18 +133,13 @@ void CQelPBaseVisualCtrl::OnNcPaint()
     }
 }
 
-static CQelPPoint PointOf(LPARAM lParam)
-{
-    return CQelPPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
-}
+static CQelPPoint PointOf(LPARAM lParam) { return CQelPPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)); }
 
-LRESULT CQelPBaseVisualCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
-{
+LRESULT CQelPBaseVisualCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_CREATE: {
         const LRESULT lr = CStatic::WindowProc(message, wParam, lParam);
-        if (lr == -1)
-            return -1;
+        if (lr == -1) return -1;
         BindVisualObject();
         if (GetRect().IsRectEmpty()) {
             CRect rect;
@@ -176,12 +149,8 @@ LRESULT CQelPBaseVisualCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lPar
         OnAfterCreateWindow();
         return lr;
     }
-    case WM_DESTROY:
-        OnBeforeDestroyWindow();
-        break;
-    case WM_PAINT:
-        OnPaint();
-        return 0;
+    case WM_DESTROY: OnBeforeDestroyWindow(); break;
+    case WM_PAINT: OnPaint(); return 0;
     case WM_SIZE: {
         const LRESULT lr = CStatic::WindowProc(message, wParam, lParam);
         SetRect(CQelPRect(0, 0, LOWORD(lParam), HIWORD(lParam)), TRUE);
@@ -191,8 +160,7 @@ LRESULT CQelPBaseVisualCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lPar
         POINT pt;
         ::GetCursorPos(&pt);
         ScreenToClient(&pt);
-        if (OnSetMouseCursor(CQelPPoint(pt.x, pt.y)))
-            return TRUE;
+        if (OnSetMouseCursor(CQelPPoint(pt.x, pt.y))) return TRUE;
         break;
     }
     case WM_ENABLE:
@@ -207,16 +175,13 @@ LRESULT CQelPBaseVisualCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lPar
         return lr;
     }
     case WM_GETDLGCODE:
-        if (m_nDlgCode != 0)
-            return m_nDlgCode;
+        if (m_nDlgCode != 0) return m_nDlgCode;
         break;
     case WM_KEYDOWN:
-        if (OnKeyboardDown((UINT)wParam, LOWORD(lParam), HIWORD(lParam)))
-            return 0;
+        if (OnKeyboardDown((UINT)wParam, LOWORD(lParam), HIWORD(lParam))) return 0;
         break;
     case WM_KEYUP:
-        if (OnKeyboardUp((UINT)wParam, LOWORD(lParam), HIWORD(lParam)))
-            return 0;
+        if (OnKeyboardUp((UINT)wParam, LOWORD(lParam), HIWORD(lParam))) return 0;
         break;
     case WM_NCCALCSIZE: {
         CQelPRect m;
@@ -235,9 +200,7 @@ LRESULT CQelPBaseVisualCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lPar
         const POINT pt = {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
         return rect.PtInRect(pt) ? HTCLIENT : HTBORDER;
     }
-    case WM_NCPAINT:
-        OnNcPaint();
-        return 0;
+    case WM_NCPAINT: OnNcPaint(); return 0;
     case WM_NCLBUTTONDOWN:
     case WM_NCLBUTTONUP: {
         CRect rectWindow;
@@ -272,8 +235,7 @@ LRESULT CQelPBaseVisualCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lPar
         break;
     default:
         if (message == QelM_POSTREDRAW) {
-            if (wParam != 0)
-                SetDirty((BOOL)wParam);
+            if (wParam != 0) SetDirty((BOOL)wParam);
             ::RedrawWindow(m_hWnd, NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
             return 0;
         }
@@ -282,8 +244,7 @@ LRESULT CQelPBaseVisualCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lPar
     return CStatic::WindowProc(message, wParam, lParam);
 }
 
-BOOL CQelPBaseVisualCtrl::PreTranslateMessage(MSG* pMsg)
-{
+BOOL CQelPBaseVisualCtrl::PreTranslateMessage(MSG* pMsg) {
     const UINT msg = pMsg->message;
     const BOOL bThis = pMsg->hwnd == m_hWnd;
     if (msg == WM_CANCELMODE) {
@@ -296,8 +257,7 @@ BOOL CQelPBaseVisualCtrl::PreTranslateMessage(MSG* pMsg)
         return CStatic::PreTranslateMessage(pMsg);
     }
     if (msg == WM_KEYDOWN && pMsg->wParam == VK_ESCAPE) {
-        if (OnKeyboardDown(VK_ESCAPE, LOWORD(pMsg->lParam), 0))
-            return TRUE;
+        if (OnKeyboardDown(VK_ESCAPE, LOWORD(pMsg->lParam), 0)) return TRUE;
     }
     if (msg == WM_TIMER && bThis && (int)pMsg->wParam == GetAutoRepeatID()) {
         POINT pt;
@@ -313,8 +273,7 @@ BOOL CQelPBaseVisualCtrl::PreTranslateMessage(MSG* pMsg)
         // Moves over a child window reach the object in this window's client
         // coordinates, like its own moves.
         POINT pt = {GET_X_LPARAM(pMsg->lParam), GET_Y_LPARAM(pMsg->lParam)};
-        if (!bThis)
-            ::MapWindowPoints(pMsg->hwnd, m_hWnd, &pt, 1);
+        if (!bThis) ::MapWindowPoints(pMsg->hwnd, m_hWnd, &pt, 1);
         OnMouseMove(CQelPPoint(pt.x, pt.y));
         if (!m_bTrackingLeave) {
             TRACKMOUSEEVENT tme = {sizeof(tme), TME_LEAVE, m_hWnd, HOVER_DEFAULT};
@@ -322,8 +281,7 @@ BOOL CQelPBaseVisualCtrl::PreTranslateMessage(MSG* pMsg)
         }
         return CStatic::PreTranslateMessage(pMsg);
     }
-    if (!bThis)
-        return CStatic::PreTranslateMessage(pMsg);
+    if (!bThis) return CStatic::PreTranslateMessage(pMsg);
     int nButton = -1;
     switch (msg) {
     case WM_LBUTTONDOWN:
@@ -361,14 +319,11 @@ BOOL CQelPBaseVisualCtrl::PreTranslateMessage(MSG* pMsg)
         break;
     case WM_LBUTTONDBLCLK:
     case WM_RBUTTONDBLCLK:
-    case WM_MBUTTONDBLCLK:
-        OnMouseDblClk(nButton, pt);
-        break;
+    case WM_MBUTTONDBLCLK: OnMouseDblClk(nButton, pt); break;
     case WM_MOUSEWHEEL: {
         POINT ptScreen = {GET_X_LPARAM(pMsg->lParam), GET_Y_LPARAM(pMsg->lParam)};
         ScreenToClient(&ptScreen);
-        if (OnMouseWheel(CQelPPoint(ptScreen.x, ptScreen.y), GET_WHEEL_DELTA_WPARAM(pMsg->wParam)))
-            return TRUE;
+        if (OnMouseWheel(CQelPPoint(ptScreen.x, ptScreen.y), GET_WHEEL_DELTA_WPARAM(pMsg->wParam))) return TRUE;
         break;
     }
     }
@@ -378,17 +333,11 @@ BOOL CQelPBaseVisualCtrl::PreTranslateMessage(MSG* pMsg)
 // ---------------------------------------------------------------------------
 // CQelPVisualContainerCtrl
 
-CQelPVisualContainerCtrl::CQelPVisualContainerCtrl() : m_pContainerRTC(NULL), m_pContainer(NULL)
-{
-}
+CQelPVisualContainerCtrl::CQelPVisualContainerCtrl() : m_pContainerRTC(NULL), m_pContainer(NULL) {}
 
-CQelPVisualContainerCtrl::~CQelPVisualContainerCtrl()
-{
-    delete m_pContainer;
-}
+CQelPVisualContainerCtrl::~CQelPVisualContainerCtrl() { delete m_pContainer; }
 
-CQelPVisualContainer* CQelPVisualContainerCtrl::GetVisualContainer()
-{
+CQelPVisualContainer* CQelPVisualContainerCtrl::GetVisualContainer() {
     if (m_pContainer == NULL) {
         if (m_pContainerRTC != NULL) {
             CObject* p = m_pContainerRTC->CreateObject();
@@ -403,188 +352,137 @@ CQelPVisualContainer* CQelPVisualContainerCtrl::GetVisualContainer()
     return m_pContainer;
 }
 
-CWnd* CQelPVisualContainerCtrl::BindVisualObject()
-{
+CWnd* CQelPVisualContainerCtrl::BindVisualObject() {
     CQelPVisualContainer* p = GetVisualContainer();
-    if (p == NULL)
-        return NULL;
+    if (p == NULL) return NULL;
     CWnd* pOld = p->SetOwner(this, FALSE);
     p->SetHosted(TRUE);
     return pOld;
 }
 
-void CQelPVisualContainerCtrl::OnAfterCreateWindow()
-{
-    if (GetVisualContainer() != NULL)
-        m_pContainer->OnAfterCreateWindow();
+void CQelPVisualContainerCtrl::OnAfterCreateWindow() {
+    if (GetVisualContainer() != NULL) m_pContainer->OnAfterCreateWindow();
 }
 
-void CQelPVisualContainerCtrl::OnBeforeDestroyWindow()
-{
-    if (GetVisualContainer() != NULL)
-        m_pContainer->OnBeforeDestroyWindow();
+void CQelPVisualContainerCtrl::OnBeforeDestroyWindow() {
+    if (GetVisualContainer() != NULL) m_pContainer->OnBeforeDestroyWindow();
 }
 
-void CQelPVisualContainerCtrl::OnEnableWindow(BOOL bEnable)
-{
-    if (GetVisualContainer() != NULL)
-        m_pContainer->SetDisplayOption(bEnable);
+void CQelPVisualContainerCtrl::OnEnableWindow(BOOL bEnable) {
+    if (GetVisualContainer() != NULL) m_pContainer->SetDisplayOption(bEnable);
 }
 
-CQelPRect CQelPVisualContainerCtrl::GetRect()
-{
+CQelPRect CQelPVisualContainerCtrl::GetRect() {
     return GetVisualContainer() != NULL ? m_pContainer->GetRect() : CQelPRect();
 }
 
-void CQelPVisualContainerCtrl::SetRect(const CQelPRect& rect, BOOL bRedraw)
-{
-    if (GetVisualContainer() != NULL)
-        m_pContainer->SetRect(rect, TRUE, bRedraw);
+void CQelPVisualContainerCtrl::SetRect(const CQelPRect& rect, BOOL bRedraw) {
+    if (GetVisualContainer() != NULL) m_pContainer->SetRect(rect, TRUE, bRedraw);
 }
 
-BOOL CQelPVisualContainerCtrl::IsDirty()
-{
-    return GetVisualContainer() != NULL ? m_pContainer->IsDirty() : FALSE;
+BOOL CQelPVisualContainerCtrl::IsDirty() { return GetVisualContainer() != NULL ? m_pContainer->IsDirty() : FALSE; }
+
+void CQelPVisualContainerCtrl::SetDirty(BOOL bSet) {
+    if (GetVisualContainer() != NULL) m_pContainer->SetDirty(bSet);
 }
 
-void CQelPVisualContainerCtrl::SetDirty(BOOL bSet)
-{
-    if (GetVisualContainer() != NULL)
-        m_pContainer->SetDirty(bSet);
+void CQelPVisualContainerCtrl::OnDraw(CQelPGraphicsManager* pGM, const CQelPRect& rectClip) {
+    if (GetVisualContainer() != NULL) m_pContainer->OnDraw(pGM, rectClip);
 }
 
-void CQelPVisualContainerCtrl::OnDraw(CQelPGraphicsManager* pGM, const CQelPRect& rectClip)
-{
-    if (GetVisualContainer() != NULL)
-        m_pContainer->OnDraw(pGM, rectClip);
-}
-
-BOOL CQelPVisualContainerCtrl::CopyToClipboard()
-{
+BOOL CQelPVisualContainerCtrl::CopyToClipboard() {
     return GetVisualContainer() != NULL ? m_pContainer->CopyToClipboard(GetGraphicsManager(), FALSE) : FALSE;
 }
 
-BOOL CQelPVisualContainerCtrl::ExportToFile(LPCTSTR lpszPath)
-{
+BOOL CQelPVisualContainerCtrl::ExportToFile(LPCTSTR lpszPath) {
     return GetVisualContainer() != NULL ? m_pContainer->ExportToFile(lpszPath, GetGraphicsManager(), FALSE) : FALSE;
 }
 
-BOOL CQelPVisualContainerCtrl::CopyContentToClipboard()
-{
+BOOL CQelPVisualContainerCtrl::CopyContentToClipboard() {
     return GetVisualContainer() != NULL ? m_pContainer->CopyToClipboard(GetGraphicsManager(), TRUE) : FALSE;
 }
 
-BOOL CQelPVisualContainerCtrl::ExportContentToFile(LPCTSTR lpszPath)
-{
+BOOL CQelPVisualContainerCtrl::ExportContentToFile(LPCTSTR lpszPath) {
     return GetVisualContainer() != NULL ? m_pContainer->ExportToFile(lpszPath, GetGraphicsManager(), TRUE) : FALSE;
 }
 
-BOOL CQelPVisualContainerCtrl::InContainer(const CQelPPoint& pt)
-{
-    if (GetVisualContainer() == NULL)
-        return FALSE;
+BOOL CQelPVisualContainerCtrl::InContainer(const CQelPPoint& pt) {
+    if (GetVisualContainer() == NULL) return FALSE;
     const CQelPRect& r = m_pContainer->GetRect();
     return pt.x >= r.left && pt.x <= r.right && pt.y >= r.top && pt.y <= r.bottom;
 }
 
-BOOL CQelPVisualContainerCtrl::OnMouseDown(int nButton, const CQelPPoint& pt)
-{
+BOOL CQelPVisualContainerCtrl::OnMouseDown(int nButton, const CQelPPoint& pt) {
     return InContainer(pt) ? m_pContainer->OnMouseDown(nButton, pt) : FALSE;
 }
 
-void CQelPVisualContainerCtrl::OnMouseUp(int nButton, const CQelPPoint& pt)
-{
-    if (InContainer(pt) || (m_bCaptured && m_pContainer != NULL))
-        m_pContainer->OnMouseUp(nButton, pt);
+void CQelPVisualContainerCtrl::OnMouseUp(int nButton, const CQelPPoint& pt) {
+    if (InContainer(pt) || (m_bCaptured && m_pContainer != NULL)) m_pContainer->OnMouseUp(nButton, pt);
 }
 
-BOOL CQelPVisualContainerCtrl::OnMouseDblClk(int nButton, const CQelPPoint& pt)
-{
+BOOL CQelPVisualContainerCtrl::OnMouseDblClk(int nButton, const CQelPPoint& pt) {
     return InContainer(pt) ? m_pContainer->OnMouseDblClk(nButton, pt) : FALSE;
 }
 
-void CQelPVisualContainerCtrl::OnMouseMove(const CQelPPoint& pt)
-{
-    if (InContainer(pt) || (m_bCaptured && m_pContainer != NULL))
-        m_pContainer->OnMouseMove(pt);
+void CQelPVisualContainerCtrl::OnMouseMove(const CQelPPoint& pt) {
+    if (InContainer(pt) || (m_bCaptured && m_pContainer != NULL)) m_pContainer->OnMouseMove(pt);
 }
 
-void CQelPVisualContainerCtrl::OnMouseLeave()
-{
-    if (GetVisualContainer() != NULL)
-        m_pContainer->OnMouseLeave();
+void CQelPVisualContainerCtrl::OnMouseLeave() {
+    if (GetVisualContainer() != NULL) m_pContainer->OnMouseLeave();
 }
 
-BOOL CQelPVisualContainerCtrl::OnMouseWheel(const CQelPPoint& pt, short zDelta)
-{
+BOOL CQelPVisualContainerCtrl::OnMouseWheel(const CQelPPoint& pt, short zDelta) {
     return InContainer(pt) ? m_pContainer->OnMouseWheel(pt, zDelta) : FALSE;
 }
 
-void CQelPVisualContainerCtrl::OnCancelMode()
-{
-    if (GetVisualContainer() != NULL)
-        m_pContainer->OnCancelMode();
+void CQelPVisualContainerCtrl::OnCancelMode() {
+    if (GetVisualContainer() != NULL) m_pContainer->OnCancelMode();
 }
 
-BOOL CQelPVisualContainerCtrl::OnSetMouseCursor(const CQelPPoint& pt)
-{
+BOOL CQelPVisualContainerCtrl::OnSetMouseCursor(const CQelPPoint& pt) {
     return InContainer(pt) ? m_pContainer->OnSetMouseCursor(pt) : FALSE;
 }
 
-int CQelPVisualContainerCtrl::GetAutoRepeatID()
-{
+int CQelPVisualContainerCtrl::GetAutoRepeatID() {
     return GetVisualContainer() != NULL ? m_pContainer->GetAutoRepeatID() : 0;
 }
 
-CQelPRect CQelPVisualContainerCtrl::GetAutoRepeatRect()
-{
+CQelPRect CQelPVisualContainerCtrl::GetAutoRepeatRect() {
     return GetVisualContainer() != NULL ? m_pContainer->GetAutoRepeatRect() : CQelPRect();
 }
 
-void CQelPVisualContainerCtrl::OnAutoRepeat(int nID, const CQelPPoint& pt)
-{
-    if (GetVisualContainer() != NULL)
-        m_pContainer->OnAutoRepeat(nID, pt);
+void CQelPVisualContainerCtrl::OnAutoRepeat(int nID, const CQelPPoint& pt) {
+    if (GetVisualContainer() != NULL) m_pContainer->OnAutoRepeat(nID, pt);
 }
 
-BOOL CQelPVisualContainerCtrl::OnKeyboardDown(UINT nChar, UINT nRepCnt, UINT nFlags)
-{
+BOOL CQelPVisualContainerCtrl::OnKeyboardDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
     return GetVisualContainer() != NULL ? m_pContainer->OnKeyboardDown(nChar, nRepCnt, nFlags) : FALSE;
 }
 
-BOOL CQelPVisualContainerCtrl::OnKeyboardUp(UINT nChar, UINT nRepCnt, UINT nFlags)
-{
+BOOL CQelPVisualContainerCtrl::OnKeyboardUp(UINT nChar, UINT nRepCnt, UINT nFlags) {
     return GetVisualContainer() != NULL ? m_pContainer->OnKeyboardUp(nChar, nRepCnt, nFlags) : FALSE;
 }
 
-void CQelPVisualContainerCtrl::GetNonClientMargins(CQelPRect& rectMargins)
-{
-    if (GetVisualContainer() != NULL)
-        m_pContainer->GetNonClientMargins(rectMargins);
+void CQelPVisualContainerCtrl::GetNonClientMargins(CQelPRect& rectMargins) {
+    if (GetVisualContainer() != NULL) m_pContainer->GetNonClientMargins(rectMargins);
 }
 
-void CQelPVisualContainerCtrl::OnDrawNonClient(CQelPGraphicsManager* pGM, const CQelPRect& rect)
-{
-    if (GetVisualContainer() != NULL)
-        m_pContainer->OnDrawNonClient(pGM, rect);
+void CQelPVisualContainerCtrl::OnDrawNonClient(CQelPGraphicsManager* pGM, const CQelPRect& rect) {
+    if (GetVisualContainer() != NULL) m_pContainer->OnDrawNonClient(pGM, rect);
 }
 
-BOOL CQelPVisualContainerCtrl::OnNcMouseDown(int nButton, const CQelPPoint& pt)
-{
+BOOL CQelPVisualContainerCtrl::OnNcMouseDown(int nButton, const CQelPPoint& pt) {
     return GetVisualContainer() != NULL ? m_pContainer->OnNcMouseDown(nButton, pt) : FALSE;
 }
 
-void CQelPVisualContainerCtrl::OnNcMouseUp(int nButton, const CQelPPoint& pt)
-{
-    if (GetVisualContainer() != NULL)
-        m_pContainer->OnNcMouseUp(nButton, pt);
+void CQelPVisualContainerCtrl::OnNcMouseUp(int nButton, const CQelPPoint& pt) {
+    if (GetVisualContainer() != NULL) m_pContainer->OnNcMouseUp(nButton, pt);
 }
 
-LRESULT CQelPVisualContainerCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
-{
+LRESULT CQelPVisualContainerCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == QelM_CHANGEVISUALMANAGER) {
-        if (GetVisualContainer() != NULL)
-            m_pContainer->OnChangeVisualManager();
+        if (GetVisualContainer() != NULL) m_pContainer->OnChangeVisualManager();
         return 0;
     }
     return CQelPBaseVisualCtrl::WindowProc(message, wParam, lParam);

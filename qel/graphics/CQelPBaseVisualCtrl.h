@@ -72,8 +72,8 @@ public:
     // TRUE while any control runs DoPaint.
     static BOOL IsPainting() { return s_bPainting; }
 
-    double m_dblScale;       // drawing scale; 0 means none
-    UINT m_nDlgCode;         // answer of WM_GETDLGCODE when not 0
+    double m_dblScale;  // drawing scale; 0 means none
+    UINT m_nDlgCode;    // answer of WM_GETDLGCODE when not 0
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;

@@ -15,8 +15,8 @@
 // tooltip colours are answered by the defaults only; gestures and the
 // designer edit operations come with the container's edit mode.
 #pragma once
-#include <afxwin.h>
 #include <afxtempl.h>
+#include <afxwin.h>
 
 #include "CQelPAnimationManager.h"
 #include "CQelPBaseAccessibleObject.h"
@@ -32,27 +32,27 @@ class CQelPVisualScrollBar;
 class CQelPBaseVisualObject;
 
 // Edit-mode restrictions (m_dwEditFlags).
-#define QelP_EDIT_NO_MOVE 0x1
-#define QelP_EDIT_NO_SIZE 0x2
-#define QelP_EDIT_KEEP_ASPECT 0x4
-#define QelP_EDIT_NO_NORMALIZE 0x8
-#define QelP_EDIT_NO_KEYBOARD 0x10
-#define QelP_EDIT_NO_SIZE_LEFT 0x20
-#define QelP_EDIT_NO_SIZE_RIGHT 0x40
-#define QelP_EDIT_NO_SIZE_TOP 0x80
+#define QelP_EDIT_NO_MOVE        0x1
+#define QelP_EDIT_NO_SIZE        0x2
+#define QelP_EDIT_KEEP_ASPECT    0x4
+#define QelP_EDIT_NO_NORMALIZE   0x8
+#define QelP_EDIT_NO_KEYBOARD    0x10
+#define QelP_EDIT_NO_SIZE_LEFT   0x20
+#define QelP_EDIT_NO_SIZE_RIGHT  0x40
+#define QelP_EDIT_NO_SIZE_TOP    0x80
 #define QelP_EDIT_NO_SIZE_BOTTOM 0x100
 
 // Hit codes of HitTest; the sizing codes are also the keys of the handle map.
-#define QelP_HT_NONE 0
-#define QelP_HT_CLIENT 1
-#define QelP_HT_MOVE 2
-#define QelP_HT_SIZE_LEFT 10
-#define QelP_HT_SIZE_RIGHT 11
-#define QelP_HT_SIZE_TOP 12
-#define QelP_HT_SIZE_TOPLEFT 13
-#define QelP_HT_SIZE_TOPRIGHT 14
-#define QelP_HT_SIZE_BOTTOM 15
-#define QelP_HT_SIZE_BOTTOMLEFT 16
+#define QelP_HT_NONE             0
+#define QelP_HT_CLIENT           1
+#define QelP_HT_MOVE             2
+#define QelP_HT_SIZE_LEFT        10
+#define QelP_HT_SIZE_RIGHT       11
+#define QelP_HT_SIZE_TOP         12
+#define QelP_HT_SIZE_TOPLEFT     13
+#define QelP_HT_SIZE_TOPRIGHT    14
+#define QelP_HT_SIZE_BOTTOM      15
+#define QelP_HT_SIZE_BOTTOMLEFT  16
 #define QelP_HT_SIZE_BOTTOMRIGHT 17
 
 class CQelPVisualDataObject : public CObject, public CQelPAnimationManager {
@@ -181,7 +181,10 @@ public:
     const CQelPRect& GetTrackRect() const { return m_rectTrack; }
     int GetHandleCount() const { return (int)m_mapHandles.GetCount(); }
     BOOL GetHandleRect(UINT nHitCode, CQelPRect& rect) const { return m_mapHandles.Lookup(nHitCode, rect); }
-    void SetAutoRepeat(const CQelPRect& rect, int nID) { m_rectAutoRepeat = rect; m_nAutoRepeatID = nID; }
+    void SetAutoRepeat(const CQelPRect& rect, int nID) {
+        m_rectAutoRepeat = rect;
+        m_nAutoRepeatID = nID;
+    }
     int GetAutoRepeatID() const { return m_nAutoRepeatID; }
     const CQelPRect& GetAutoRepeatRect() const { return m_rectAutoRepeat; }
     LONG_PTR GetUserData() const { return m_lUserData; }
@@ -195,8 +198,7 @@ public:
     // The rectangle with the smaller value first on each axis.
     static CQelPRect Normalized(const CQelPRect& rect);
     // The sentinel of m_rectUnscaled meaning "none stored".
-    static BOOL IsUnscaledSentinel(const CQelPRect& rect)
-    {
+    static BOOL IsUnscaledSentinel(const CQelPRect& rect) {
         return rect.left == -1 && rect.right == 0 && rect.top == -1 && rect.bottom == 0;
     }
 

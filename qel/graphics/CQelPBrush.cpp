@@ -1,26 +1,22 @@
 // CQelPBrush: setters that release the realised brush when what it shows
 // changes, comparison and copying.
 #include <windows.h>
-#include "CQelPBrush.h"
 
+#include "CQelPBrush.h"
 #include "CQelPGraphicsManager.h"
 
 IMPLEMENT_DYNAMIC(CQelPBrush, CQelPGraphicsResource)
 
 CQelPBrush::CQelPBrush()
-    : opacity(1.0), gradientType(GradientNone), penWidth(0), penStyle(0), bevelSize(-1), watermark(FALSE)
-{
-}
+    : opacity(1.0), gradientType(GradientNone), penWidth(0), penStyle(0), bevelSize(-1), watermark(FALSE) {}
 
-CQelPBrush::CQelPBrush(const CQelPColor& clr, double dblOpacity) : CQelPBrush()
-{
+CQelPBrush::CQelPBrush(const CQelPColor& clr, double dblOpacity) : CQelPBrush() {
     color1 = clr;
     opacity = dblOpacity;
 }
 
 CQelPBrush::CQelPBrush(const CQelPColor& clr1, const CQelPColor& clr2, int nGradientType, double dblOpacity)
-    : CQelPBrush()
-{
+    : CQelPBrush() {
     color1 = clr1;
     color2 = clr2;
     gradientType = nGradientType;
@@ -28,12 +24,9 @@ CQelPBrush::CQelPBrush(const CQelPColor& clr1, const CQelPColor& clr2, int nGrad
 }
 
 CQelPBrush::CQelPBrush(const CQelPColor& clr, int nGradientType, double dblOpacity)
-    : CQelPBrush(clr, CQelPColor(1.0, 1.0, 1.0, 1.0), nGradientType, dblOpacity)
-{
-}
+    : CQelPBrush(clr, CQelPColor(1.0, 1.0, 1.0, 1.0), nGradientType, dblOpacity) {}
 
-CQelPBrush::CQelPBrush(const CQelPBrush& other) : CQelPGraphicsResource(other)
-{
+CQelPBrush::CQelPBrush(const CQelPBrush& other) : CQelPGraphicsResource(other) {
     opacity = other.opacity;
     color1 = other.color1;
     color2 = other.color2;
@@ -46,25 +39,16 @@ CQelPBrush::CQelPBrush(const CQelPBrush& other) : CQelPGraphicsResource(other)
     watermark = other.watermark;
 }
 
-CQelPBrush::~CQelPBrush()
-{
-    Destroy(TRUE);
+CQelPBrush::~CQelPBrush() { Destroy(TRUE); }
+
+void CQelPBrush::Destroy(BOOL bDetach) {
+    if (CQelPGraphicsManager* pManager = BeginDestroy(bDetach)) pManager->DestroyBrush(*this);
 }
 
-void CQelPBrush::Destroy(BOOL bDetach)
-{
-    if (CQelPGraphicsManager* pManager = BeginDestroy(bDetach))
-        pManager->DestroyBrush(*this);
-}
-
-void CQelPBrush::SetColors(const CQelPColor& clr1, const CQelPColor& clr2, int nGradientType, double dblOpacity)
-{
-    if (color1 == clr1 && color2 == clr2 && gradientType == nGradientType && opacity == dblOpacity)
-        return;
-    if (!image.IsEmpty())
-    {
-        if (color1 == clr1 && color2 == clr2)
-        {
+void CQelPBrush::SetColors(const CQelPColor& clr1, const CQelPColor& clr2, int nGradientType, double dblOpacity) {
+    if (color1 == clr1 && color2 == clr2 && gradientType == nGradientType && opacity == dblOpacity) return;
+    if (!image.IsEmpty()) {
+        if (color1 == clr1 && color2 == clr2) {
             SetOpacity(dblOpacity);
             return;
         }
@@ -77,24 +61,18 @@ void CQelPBrush::SetColors(const CQelPColor& clr1, const CQelPColor& clr2, int n
     opacity = dblOpacity;
 }
 
-void CQelPBrush::SetColor(const CQelPColor& clr, double dblOpacity)
-{
+void CQelPBrush::SetColor(const CQelPColor& clr, double dblOpacity) {
     SetColors(clr, CQelPColor(), GradientNone, dblOpacity);
 }
 
-void CQelPBrush::SetOpacity(double dblOpacity)
-{
-    if (opacity == dblOpacity)
-        return;
+void CQelPBrush::SetOpacity(double dblOpacity) {
+    if (opacity == dblOpacity) return;
     opacity = dblOpacity;
-    if (manager != NULL && CQelPGraphicsManager::IsLiveManager(manager))
-        manager->SetBrushOpacity(*this);
+    if (manager != NULL && CQelPGraphicsManager::IsLiveManager(manager)) manager->SetBrushOpacity(*this);
 }
 
-void CQelPBrush::SetTextureImage(const CQelPImage& img, const CQelPColor& clr, BOOL bWatermark)
-{
-    if (image.IsEqual(img) && color1 == clr && watermark == bWatermark)
-        return;
+void CQelPBrush::SetTextureImage(const CQelPImage& img, const CQelPColor& clr, BOOL bWatermark) {
+    if (image.IsEqual(img) && color1 == clr && watermark == bWatermark) return;
     ReleaseKeepManager();
     color1 = clr;
     gradientType = GradientNone;
@@ -104,58 +82,47 @@ void CQelPBrush::SetTextureImage(const CQelPImage& img, const CQelPColor& clr, B
     watermark = bWatermark;
 }
 
-void CQelPBrush::SetBevelSize(int nSize)
-{
-    bevelSize = nSize;
-}
+void CQelPBrush::SetBevelSize(int nSize) { bevelSize = nSize; }
 
 // Lightness changes alter what a realised brush shows (its colours, its alpha
 // image, its texture's effect), so the brush is released to be realised anew.
-void CQelPBrush::MakeDarker(double dblRatio)
-{
+void CQelPBrush::MakeDarker(double dblRatio) {
     ReleaseKeepManager();
     image.MakeDarker(dblRatio);
     color1.MakeDarker(dblRatio);
     color2.MakeDarker(dblRatio);
 }
 
-void CQelPBrush::MakeLighter(double dblRatio)
-{
+void CQelPBrush::MakeLighter(double dblRatio) {
     ReleaseKeepManager();
     image.MakeLighter(dblRatio);
     color1.MakeLighter(dblRatio);
     color2.MakeLighter(dblRatio);
 }
 
-void CQelPBrush::SetLightness(double dblValue)
-{
+void CQelPBrush::SetLightness(double dblValue) {
     ReleaseKeepManager();
     image.SetLightness(dblValue);
     color1.SetLightness(dblValue);
     color2.SetLightness(dblValue);
 }
 
-void CQelPBrush::Empty()
-{
+void CQelPBrush::Empty() {
     // A texture brush whose colour is already empty would keep its realised
     // texture through SetColor: dropping the texture releases it too.
-    if (!image.IsEmpty())
-        ReleaseKeepManager();
+    if (!image.IsEmpty()) ReleaseKeepManager();
     SetColor(CQelPColor(), 1.0);
     image.CopyFrom(CQelPImage());
 }
 
-BOOL CQelPBrush::IsEqual(const CQelPBrush& other) const
-{
+BOOL CQelPBrush::IsEqual(const CQelPBrush& other) const {
     return gradientType == other.gradientType && opacity == other.opacity && color1 == other.color1 &&
            color2 == other.color2 && penWidth == other.penWidth && penStyle == other.penStyle &&
            bevelSize == other.bevelSize && image.IsEqual(other.image) && watermark == other.watermark;
 }
 
-void CQelPBrush::CopyFrom(const CQelPBrush& other)
-{
-    if (this == &other || IsEqual(other))
-        return;
+void CQelPBrush::CopyFrom(const CQelPBrush& other) {
+    if (this == &other || IsEqual(other)) return;
     Destroy(TRUE);
     opacity = other.opacity;
     color1 = other.color1;

@@ -11,8 +11,7 @@
 #include "CQelPImage.h"
 #include "CQelPToolBarImages.h"
 
-class CQelPBrush : public CQelPGraphicsResource
-{
+class CQelPBrush : public CQelPGraphicsResource {
     DECLARE_DYNAMIC(CQelPBrush)
 
 public:
@@ -44,8 +43,7 @@ public:
     // A gradient from the colour to opaque white.
     CQelPBrush(const CQelPColor& clr, int nGradientType, double dblOpacity);
     CQelPBrush(const CQelPBrush& other);
-    CQelPBrush& operator=(const CQelPBrush& other)
-    {
+    CQelPBrush& operator=(const CQelPBrush& other) {
         CopyFrom(other);
         return *this;
     }
@@ -61,7 +59,10 @@ public:
     void SetOpacity(double dblOpacity);
     // The image as texture with colour 1; colour 2 and the gradient are cleared.
     void SetTextureImage(const CQelPImage& image, const CQelPColor& clr, BOOL bWatermark = FALSE);
-    void SetPenCache(int nWidth, int nStyle) { penWidth = nWidth; penStyle = nStyle; }
+    void SetPenCache(int nWidth, int nStyle) {
+        penWidth = nWidth;
+        penStyle = nStyle;
+    }
     void SetBevelSize(int nSize);
 
     // The same operation on both colours and the texture's effect.
@@ -89,14 +90,14 @@ public:
     CQelPToolBarImages& GetImageList() { return imageList; }
 
 protected:
-    double opacity;               // multiplies the colours' alpha
-    CQelPColor color1;            // solid colour, first gradient colour
-    CQelPColor color2;            // second gradient colour
-    int gradientType;             // GradientType
-    int penWidth;                 // width of the realised pen, 0: the handle is a brush
-    int penStyle;                 // style of the realised pen
-    int bevelSize;                // bevel of GradientBevel rectangles, -1 automatic
-    CQelPToolBarImages imageList; // GDI cache of the alpha image / texture
-    CQelPImage image;             // texture, empty = none
-    BOOL watermark;               // the texture is drawn as a watermark
+    double opacity;                // multiplies the colours' alpha
+    CQelPColor color1;             // solid colour, first gradient colour
+    CQelPColor color2;             // second gradient colour
+    int gradientType;              // GradientType
+    int penWidth;                  // width of the realised pen, 0: the handle is a brush
+    int penStyle;                  // style of the realised pen
+    int bevelSize;                 // bevel of GradientBevel rectangles, -1 automatic
+    CQelPToolBarImages imageList;  // GDI cache of the alpha image / texture
+    CQelPImage image;              // texture, empty = none
+    BOOL watermark;                // the texture is drawn as a watermark
 };

@@ -12,12 +12,10 @@
 #include <afx.h>
 #include <afxtempl.h>
 
-class CQelPColor
-{
+class CQelPColor {
 public:
     CQelPColor() : r(0.0), g(0.0), b(0.0), a(0.0) {}
-    CQelPColor(double red, double green, double blue, double alpha = 1.0)
-        : r(red), g(green), b(blue), a(alpha) {}
+    CQelPColor(double red, double green, double blue, double alpha = 1.0) : r(red), g(green), b(blue), a(alpha) {}
     explicit CQelPColor(COLORREF clr, double alpha = 1.0);
 
     BOOL IsEmpty() const { return r == 0.0 && g == 0.0 && b == 0.0 && a == 0.0; }

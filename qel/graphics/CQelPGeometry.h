@@ -11,16 +11,15 @@
 // Clear, SetPoints and Scale release the realised geometry; so does every Add
 // of the complex geometry (an appended segment changes the realised shape).
 #pragma once
-#include <afxwin.h>
 #include <afxcoll.h>
+#include <afxwin.h>
 
 #include "CQelPEllipse.h"
 #include "CQelPGraphicsResource.h"
 #include "CQelPPointsArray.h"
 #include "CQelPRoundedRect.h"
 
-class CQelPGeometry : public CQelPGraphicsResource
-{
+class CQelPGeometry : public CQelPGraphicsResource {
     DECLARE_DYNAMIC(CQelPGeometry)
 
 public:
@@ -36,14 +35,18 @@ public:
     virtual void Scale(double sx, double sy, const CQelPPoint& ptCenter) { (void)sx, (void)sy, (void)ptCenter; }
 
     BOOL IsWinding() const { return winding; }
-    void SetWinding(BOOL b) { if (winding != b) { Destroy(TRUE); winding = b; } }
+    void SetWinding(BOOL b) {
+        if (winding != b) {
+            Destroy(TRUE);
+            winding = b;
+        }
+    }
 
 protected:
     BOOL winding;  // non-zero winding fill rule (FALSE: alternate)
 };
 
-class CQelPRectangleGeometry : public CQelPGeometry
-{
+class CQelPRectangleGeometry : public CQelPGeometry {
     DECLARE_DYNAMIC(CQelPRectangleGeometry)
 
 public:
@@ -53,24 +56,23 @@ public:
     BOOL IsNull() const override { return m_rect.IsRectNull() && handle == NULL; }
     void Scale(double sx, double sy, const CQelPPoint& ptCenter) override;
     const CQelPRect& GetRectangle() const { return m_rect; }
-    void SetRectangle(const CQelPRect& rect) { Destroy(TRUE); m_rect = rect; }
+    void SetRectangle(const CQelPRect& rect) {
+        Destroy(TRUE);
+        m_rect = rect;
+    }
 
 protected:
     CQelPRect m_rect;
 };
 
-class CQelPRoundedRectangleGeometry : public CQelPGeometry
-{
+class CQelPRoundedRectangleGeometry : public CQelPGeometry {
     DECLARE_DYNAMIC(CQelPRoundedRectangleGeometry)
 
 public:
     explicit CQelPRoundedRectangleGeometry(const CQelPRoundedRect& rect = CQelPRoundedRect()) : m_rect(rect) {}
     virtual ~CQelPRoundedRectangleGeometry() { Destroy(TRUE); }
 
-    BOOL IsNull() const override
-    {
-        return m_rect.rect.IsRectEmpty() || m_rect.radiusX == 0.0 || m_rect.radiusY == 0.0;
-    }
+    BOOL IsNull() const override { return m_rect.rect.IsRectEmpty() || m_rect.radiusX == 0.0 || m_rect.radiusY == 0.0; }
     void Scale(double sx, double sy, const CQelPPoint& ptCenter) override;
     const CQelPRoundedRect& GetRoundedRect() const { return m_rect; }
 
@@ -78,8 +80,7 @@ protected:
     CQelPRoundedRect m_rect;
 };
 
-class CQelPEllipseGeometry : public CQelPGeometry
-{
+class CQelPEllipseGeometry : public CQelPGeometry {
     DECLARE_DYNAMIC(CQelPEllipseGeometry)
 
 public:
@@ -87,10 +88,7 @@ public:
     explicit CQelPEllipseGeometry(const CQelPRect& rect) : m_ellipse(rect) {}
     virtual ~CQelPEllipseGeometry() { Destroy(TRUE); }
 
-    BOOL IsNull() const override
-    {
-        return (m_ellipse.radiusX <= 0.0 || m_ellipse.radiusY <= 0.0) && handle == NULL;
-    }
+    BOOL IsNull() const override { return (m_ellipse.radiusX <= 0.0 || m_ellipse.radiusY <= 0.0) && handle == NULL; }
     void Scale(double sx, double sy, const CQelPPoint& ptCenter) override;
     const CQelPEllipse& GetEllipse() const { return m_ellipse; }
 
@@ -98,8 +96,7 @@ protected:
     CQelPEllipse m_ellipse;
 };
 
-class CQelPPolygonGeometry : public CQelPGeometry
-{
+class CQelPPolygonGeometry : public CQelPGeometry {
     DECLARE_DYNAMIC(CQelPPolygonGeometry)
 
 public:
@@ -123,8 +120,7 @@ protected:
     int m_nCurveType;  // 0 straight edges, 1 the points form a chain of cubic Beziers
 };
 
-class CQelPSplineGeometry : public CQelPGeometry
-{
+class CQelPSplineGeometry : public CQelPGeometry {
     DECLARE_DYNAMIC(CQelPSplineGeometry)
 
 public:
@@ -152,8 +148,7 @@ protected:
 };
 
 // Segments of a complex geometry.
-class CQelPLineSegment : public CObject
-{
+class CQelPLineSegment : public CObject {
     DECLARE_DYNAMIC(CQelPLineSegment)
 
 public:
@@ -161,8 +156,7 @@ public:
     CQelPPoint m_Point;  // end of a straight line from the previous end
 };
 
-class CQelPBezierSegment : public CObject
-{
+class CQelPBezierSegment : public CObject {
     DECLARE_DYNAMIC(CQelPBezierSegment)
 
 public:
@@ -173,26 +167,23 @@ public:
     CQelPPoint m_Point3;  // end
 };
 
-class CQelPArcSegment : public CObject
-{
+class CQelPArcSegment : public CObject {
     DECLARE_DYNAMIC(CQelPArcSegment)
 
 public:
-    CQelPArcSegment(const CQelPPoint& pt, const CQelPSize& radius, BOOL bClockwise, BOOL bLargeArc,
-                    double dblRotation);
+    CQelPArcSegment(const CQelPPoint& pt, const CQelPSize& radius, BOOL bClockwise, BOOL bLargeArc, double dblRotation);
     // The centre of the ellipse on which the arc runs from ptFrom to m_Point;
     // radii too small for the chord are enlarged (then bIsLargeArc is FALSE).
     CQelPPoint GetArcCenter(const CQelPPoint& ptFrom, BOOL& bIsLargeArc, double& rX, double& rY) const;
 
-    CQelPPoint m_Point;      // end
-    CQelPSize m_Radius;      // radii, each 0 or more
+    CQelPPoint m_Point;  // end
+    CQelPSize m_Radius;  // radii, each 0 or more
     BOOL m_bIsClockwise;
     BOOL m_bIsLargeArc;
-    double m_dblRotation;    // degrees; GDI ignores it
+    double m_dblRotation;  // degrees; GDI ignores it
 };
 
-class CQelPComplexGeometry : public CQelPGeometry
-{
+class CQelPComplexGeometry : public CQelPGeometry {
     DECLARE_DYNAMIC(CQelPComplexGeometry)
 
 public:
@@ -222,7 +213,7 @@ protected:
     BOOL HasStart() const { return !(m_ptStart == CQelPPoint(-1.0, -1.0, 0.0)); }
     void Append(CObject* pSegment);
 
-    CQelPPoint m_ptStart;    // (-1, -1, 0): no start point
-    CObArray m_arSegments;   // owned segments
+    CQelPPoint m_ptStart;   // (-1, -1, 0): no start point
+    CObArray m_arSegments;  // owned segments
     BOOL m_bIsClosed;
 };

@@ -16,8 +16,8 @@
 // Passes: BindDC, then BeginDraw, drawing calls, EndDraw. Angles are degrees,
 // counter-clockwise, 0 pointing right; screen y grows downward.
 #pragma once
-#include <afxwin.h>
 #include <afxtempl.h>
+#include <afxwin.h>
 
 #include "CQelPBrush.h"
 #include "CQelPEllipse.h"
@@ -31,8 +31,7 @@
 class CPrintInfo;
 
 // Optional creation parameters (read by the Direct2D back end).
-struct CQelPGraphicsManagerParams
-{
+struct CQelPGraphicsManagerParams {
     CQelPGraphicsManagerParams() : rtType(0), bAlphaModePremultiplied(FALSE), dpiX(0.0f), dpiY(0.0f) {}
 
     int rtType;                    // D2D1_RENDER_TARGET_TYPE
@@ -41,8 +40,7 @@ struct CQelPGraphicsManagerParams
     FLOAT dpiY;
 };
 
-class CQelPGraphicsManager : public CObject
-{
+class CQelPGraphicsManager : public CObject {
     DECLARE_DYNAMIC(CQelPGraphicsManager)
 
 public:
@@ -63,10 +61,10 @@ public:
     virtual BOOL BeginDraw() = 0;
     virtual void EndDraw() = 0;
     virtual void Clear(const CQelPColor& clr = CQelPColor()) = 0;
-    virtual void DrawLine(double x1, double y1, double x2, double y2, const CQelPBrush& brush,
-                          double lineWidth = 1.0, const CQelPStrokeStyle* pStrokeStyle = NULL);
-    virtual void DrawLine(const CQelPPoint& pt1, const CQelPPoint& pt2, const CQelPBrush& brush,
-                          double lineWidth = 1.0, const CQelPStrokeStyle* pStrokeStyle = NULL) = 0;
+    virtual void DrawLine(double x1, double y1, double x2, double y2, const CQelPBrush& brush, double lineWidth = 1.0,
+                          const CQelPStrokeStyle* pStrokeStyle = NULL);
+    virtual void DrawLine(const CQelPPoint& pt1, const CQelPPoint& pt2, const CQelPBrush& brush, double lineWidth = 1.0,
+                          const CQelPStrokeStyle* pStrokeStyle = NULL) = 0;
     virtual void DrawLines(const CQelPPointsArray& arPoints, const CQelPBrush& brush, double lineWidth = 1.0,
                            const CQelPStrokeStyle* pStrokeStyle = NULL) = 0;
     virtual void DrawScatter(const CQelPPointsArray& arPoints, const CQelPBrush& brush, double dblPointSize) = 0;
@@ -82,8 +80,8 @@ public:
     virtual void DrawArc(const CQelPPoint& ptFrom, const CQelPPoint& ptTo, const CQelPSize& sizeRadius,
                          BOOL bIsClockwise, BOOL bIsLargeArc, const CQelPBrush& brush, double lineWidth = 1.0,
                          const CQelPStrokeStyle* pStrokeStyle = NULL) = 0;
-    virtual void DrawArc(const CQelPEllipse& ellipse, double dblStartAngle, double dblFinishAngle,
-                         BOOL bIsClockwise, const CQelPBrush& brush, double lineWidth = 1.0,
+    virtual void DrawArc(const CQelPEllipse& ellipse, double dblStartAngle, double dblFinishAngle, BOOL bIsClockwise,
+                         const CQelPBrush& brush, double lineWidth = 1.0,
                          const CQelPStrokeStyle* pStrokeStyle = NULL) = 0;
     virtual void DrawGeometry(const CQelPGeometry& geometry, const CQelPBrush& brush, double lineWidth = 1.0,
                               const CQelPStrokeStyle* pStrokeStyle = NULL) = 0;
@@ -101,9 +99,9 @@ public:
                                       BOOL bDrawBorder = FALSE);
     virtual void DrawPie(const CQelPEllipse& ellipse, double dblStartAngle, double dblFinishAngle,
                          const CQelPBrush& brFill, const CQelPBrush& brLine, double dblOffsetFromCenter);
-    virtual void Draw3DPie(const CQelPEllipse& ellipse, double dblHeight, double dblStartAngle,
-                           double dblFinishAngle, const CQelPBrush& brFill, const CQelPBrush& brSideFill,
-                           const CQelPBrush& brLine, double dblOffsetFromCenter, int nDrawingFlags);
+    virtual void Draw3DPie(const CQelPEllipse& ellipse, double dblHeight, double dblStartAngle, double dblFinishAngle,
+                           const CQelPBrush& brFill, const CQelPBrush& brSideFill, const CQelPBrush& brLine,
+                           double dblOffsetFromCenter, int nDrawingFlags);
     virtual void DrawDoughnut(const CQelPEllipse& ellipse, double dblHolePercent, double dblStartAngle,
                               double dblFinishAngle, const CQelPBrush& brFill, const CQelPBrush& brLine,
                               double dblOffsetFromCenter);
@@ -114,9 +112,8 @@ public:
     virtual void Draw3DTorus(const CQelPEllipse& ellipse, double dblTubeSize, double dblStartAngle,
                              double dblFinishAngle, const CQelPBrush& brFill, const CQelPBrush& brSideFill,
                              const CQelPBrush& brLine, double dblOffsetFromCenter, int nDrawingFlags);
-    virtual void DrawFunnel(const CQelPRect& rect, double dblNeckHeight, double dblNeckWidth,
-                            const CQelPBrush& brFill, const CQelPBrush& brLine, double dblSectionTop,
-                            double dblSectionBottom);
+    virtual void DrawFunnel(const CQelPRect& rect, double dblNeckHeight, double dblNeckWidth, const CQelPBrush& brFill,
+                            const CQelPBrush& brLine, double dblSectionTop, double dblSectionBottom);
     virtual void Draw3DFunnel(const CQelPRect& rect, double dblDepth, double dblNeckHeight, double dblNeckWidth,
                               const CQelPBrush& brFill, const CQelPBrush& brLine, double dblSectionTop,
                               double dblSectionBottom, int nFlags, const CQelPBrush& brSideFill);
@@ -133,8 +130,7 @@ public:
     virtual void DrawQuadrangle(const CQelPPoint& pt1, const CQelPPoint& pt2, const CQelPPoint& pt3,
                                 const CQelPPoint& pt4, const CQelPBrush& brFill, const CQelPBrush& brLine,
                                 double lineWidth = 1.0);
-    virtual void DrawCheckBox(const CQelPRect& rect, int nState, const CQelPColor& clrMark,
-                              const CQelPBrush& brFill);
+    virtual void DrawCheckBox(const CQelPRect& rect, int nState, const CQelPColor& clrMark, const CQelPBrush& brFill);
     virtual void DrawRadioButton(const CQelPRect& rect, BOOL bChecked, const CQelPColor& clrMark,
                                  const CQelPBrush& brFill);
 
@@ -204,19 +200,19 @@ public:
     double GetDrawScale() const { return m_dblScale; }
 
     CList<CQelPGraphicsResource*, CQelPGraphicsResource*> m_lstRes;  // realised here, borrowed
-    int m_nSupportedFeatures;   // back-end features (8: torus in 1-degree sections, 0x20: scale)
-    int m_nType;                // 1 GDI, 2 Direct2D, -1 none
-    CQelPRect m_rectGradient;   // when not empty, gradients are laid over it
-    CQelPImage* m_pImageDest;   // destination of an off-screen manager
-    CQelPRect m_rectOffScreen;  // rectangle of an off-screen manager
+    int m_nSupportedFeatures;         // back-end features (8: torus in 1-degree sections, 0x20: scale)
+    int m_nType;                      // 1 GDI, 2 Direct2D, -1 none
+    CQelPRect m_rectGradient;         // when not empty, gradients are laid over it
+    CQelPImage* m_pImageDest;         // destination of an off-screen manager
+    CQelPRect m_rectOffScreen;        // rectangle of an off-screen manager
     CQelPGraphicsManager* m_pParent;  // creator of an off-screen manager
-    BOOL m_bAlphaTarget;        // GDI fills go through the alpha image
-    double m_dblScale;          // drawing scale, 0 = 1
-    CPrintInfo* m_pPrintInfo;   // print pass information, NULL
-    BOOL m_bShadow;             // Direct2D draws displaced shadows while set
+    BOOL m_bAlphaTarget;              // GDI fills go through the alpha image
+    double m_dblScale;                // drawing scale, 0 = 1
+    CPrintInfo* m_pPrintInfo;         // print pass information, NULL
+    BOOL m_bShadow;                   // Direct2D draws displaced shadows while set
     CQelPPoint m_ptShadowOffset;
     CQelPBrush m_brShadow;
-    double m_dblOpacity;        // -1 off, else multiplies opacities (Direct2D)
+    double m_dblOpacity;  // -1 off, else multiplies opacities (Direct2D)
 
 protected:
     // The slice outline of a doughnut (inner point at a, outer arc a..b, inner

@@ -2,13 +2,13 @@
 // primitives, text, images on the target, clipping and rotation. The
 // realisation of resources is in CQelPGraphicsManagerD2DResources.cpp.
 #include <windows.h>
-#include <d2d1.h>
-#include <dwrite.h>
-#include <wincodec.h>
 
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <d2d1.h>
+#include <dwrite.h>
+#include <wincodec.h>
 
 #include "CQelPGraphicsManagerD2D.h"
 #include "CQelPGraphicsManagerD2DInternal.h"
@@ -21,8 +21,7 @@ BOOL g_bSnapStraightLines = TRUE;
 BOOL CQelPGraphicsManagerD2D::s_bTestFailRenderTarget = FALSE;
 HRESULT CQelPGraphicsManagerD2D::s_hrTestEndDraw = S_OK;
 
-QelD2DFactories& QelD2DFactories::Get()
-{
+QelD2DFactories& QelD2DFactories::Get() {
     static QelD2DFactories f;
     return f;
 }
@@ -34,19 +33,14 @@ typedef HRESULT(WINAPI* PFN_DWriteCreateFactory)(DWRITE_FACTORY_TYPE, REFIID, IU
 
 // Keeps the opacity of a brush multiplied by the manager's opacity for one
 // drawing call and puts the brush's own opacity back on every way out.
-class CQelPBrushOpacityScope
-{
+class CQelPBrushOpacityScope {
 public:
     CQelPBrushOpacityScope(const CQelPBrush& brush, double dblOpacity)
-        : m_brush(const_cast<CQelPBrush&>(brush)), m_dblSaved(brush.GetOpacity()), m_bActive(dblOpacity >= 0.0)
-    {
-        if (m_bActive)
-            m_brush.SetOpacity(m_dblSaved * dblOpacity);
+        : m_brush(const_cast<CQelPBrush&>(brush)), m_dblSaved(brush.GetOpacity()), m_bActive(dblOpacity >= 0.0) {
+        if (m_bActive) m_brush.SetOpacity(m_dblSaved * dblOpacity);
     }
-    ~CQelPBrushOpacityScope()
-    {
-        if (m_bActive)
-            m_brush.SetOpacity(m_dblSaved);
+    ~CQelPBrushOpacityScope() {
+        if (m_bActive) m_brush.SetOpacity(m_dblSaved);
     }
 
 private:
@@ -55,8 +49,7 @@ private:
     BOOL m_bActive;
 };
 
-D2D1_POINT_2F Snap(D2D1_POINT_2F pt)
-{
+D2D1_POINT_2F Snap(D2D1_POINT_2F pt) {
     pt.x = (FLOAT)(int)pt.x + 0.5f;
     pt.y = (FLOAT)(int)pt.y + 0.5f;
     return pt;
@@ -64,13 +57,11 @@ D2D1_POINT_2F Snap(D2D1_POINT_2F pt)
 
 }  // namespace
 
-D2D1_MATRIX_3X2_F QelD2DMakeRotation(double dblRadians, double cx, double cy)
-{
+D2D1_MATRIX_3X2_F QelD2DMakeRotation(double dblRadians, double cx, double cy) {
     double c = std::cos(dblRadians);
     double s = std::sin(dblRadians);
     const double quarters = dblRadians / (M_PI / 2.0);
-    if (std::fabs(quarters - std::floor(quarters + 0.5)) < 1e-9)
-    {
+    if (std::fabs(quarters - std::floor(quarters + 0.5)) < 1e-9) {
         c = std::floor(c + 0.5);
         s = std::floor(s + 0.5);
     }
@@ -86,24 +77,17 @@ D2D1_MATRIX_3X2_F QelD2DMakeRotation(double dblRadians, double cx, double cy)
 
 // ---- factories ------------------------------------------------------------------------
 
-BOOL CQelPGraphicsManagerD2D::InitFactories(int nFactoryType, int nWriteFactoryType)
-{
+BOOL CQelPGraphicsManagerD2D::InitFactories(int nFactoryType, int nWriteFactoryType) {
     QelD2DFactories& f = QelD2DFactories::Get();
-    if (f.bLoaded)
-        return TRUE;
-    if (!f.bCoInitialized)
-    {
-        if (FAILED(::CoInitialize(NULL)))
-            return FALSE;
+    if (f.bLoaded) return TRUE;
+    if (!f.bCoInitialized) {
+        if (FAILED(::CoInitialize(NULL))) return FALSE;
         f.bCoInitialized = TRUE;
     }
-    if (f.hD2D1 == NULL)
-        f.hD2D1 = ::LoadLibraryW(L"D2D1.dll");
-    if (f.hD2D1 == NULL)
-        return FALSE;
+    if (f.hD2D1 == NULL) f.hD2D1 = ::LoadLibraryW(L"D2D1.dll");
+    if (f.hD2D1 == NULL) return FALSE;
     PFN_D2D1CreateFactory pfnD2D = (PFN_D2D1CreateFactory)(void*)::GetProcAddress(f.hD2D1, "D2D1CreateFactory");
-    if (pfnD2D == NULL)
-        return FALSE;
+    if (pfnD2D == NULL) return FALSE;
     ID2D1Factory* pFactory = NULL;
     if (FAILED(pfnD2D((D2D1_FACTORY_TYPE)nFactoryType, __uuidof(ID2D1Factory), NULL, (void**)&pFactory)) ||
         pFactory == NULL)
@@ -111,10 +95,8 @@ BOOL CQelPGraphicsManagerD2D::InitFactories(int nFactoryType, int nWriteFactoryT
     f.pD2D = pFactory;
     f.pD2D->GetDesktopDpi(&f.dpiX, &f.dpiY);
 
-    if (f.hDWrite == NULL)
-        f.hDWrite = ::LoadLibraryW(L"DWrite.dll");
-    if (f.hDWrite != NULL)
-    {
+    if (f.hDWrite == NULL) f.hDWrite = ::LoadLibraryW(L"DWrite.dll");
+    if (f.hDWrite != NULL) {
         PFN_DWriteCreateFactory pfnDW =
             (PFN_DWriteCreateFactory)(void*)::GetProcAddress(f.hDWrite, "DWriteCreateFactory");
         IUnknown* pUnk = NULL;
@@ -122,69 +104,55 @@ BOOL CQelPGraphicsManagerD2D::InitFactories(int nFactoryType, int nWriteFactoryT
             f.pDWrite = (IDWriteFactory*)pUnk;
     }
     IWICImagingFactory* pWIC = NULL;
-    if (SUCCEEDED(::CoCreateInstance(kClsidWICImagingFactory, NULL, CLSCTX_INPROC_SERVER,
-                                     __uuidof(IWICImagingFactory), (void**)&pWIC)))
+    if (SUCCEEDED(::CoCreateInstance(kClsidWICImagingFactory, NULL, CLSCTX_INPROC_SERVER, __uuidof(IWICImagingFactory),
+                                     (void**)&pWIC)))
         f.pWIC = pWIC;
     f.bLoaded = TRUE;
     return TRUE;
 }
 
-void CQelPGraphicsManagerD2D::ReleaseFactories()
-{
+void CQelPGraphicsManagerD2D::ReleaseFactories() {
     QelD2DFactories& f = QelD2DFactories::Get();
-    if (!f.bLoaded)
-        return;
-    if (f.pD2D != NULL)
-        f.pD2D->Release();
-    if (f.pGdiInterop != NULL)
-        f.pGdiInterop->Release();
-    if (f.pDWrite != NULL)
-        f.pDWrite->Release();
-    if (f.pWIC != NULL)
-        f.pWIC->Release();
+    if (!f.bLoaded) return;
+    if (f.pD2D != NULL) f.pD2D->Release();
+    if (f.pGdiInterop != NULL) f.pGdiInterop->Release();
+    if (f.pDWrite != NULL) f.pDWrite->Release();
+    if (f.pWIC != NULL) f.pWIC->Release();
     f.pD2D = NULL;
     f.pGdiInterop = NULL;
     f.pDWrite = NULL;
     f.pWIC = NULL;
-    if (f.hD2D1 != NULL)
-        ::FreeLibrary(f.hD2D1);
-    if (f.hDWrite != NULL)
-        ::FreeLibrary(f.hDWrite);
+    if (f.hD2D1 != NULL) ::FreeLibrary(f.hD2D1);
+    if (f.hDWrite != NULL) ::FreeLibrary(f.hDWrite);
     f.hD2D1 = NULL;
     f.hDWrite = NULL;
     f.bLoaded = FALSE;
 }
 
-ID2D1Factory* CQelPGraphicsManagerD2D::GetD2DFactory()
-{
-    return QelD2DFactories::Get().pD2D;
-}
+ID2D1Factory* CQelPGraphicsManagerD2D::GetD2DFactory() { return QelD2DFactories::Get().pD2D; }
 
-IDWriteFactory* CQelPGraphicsManagerD2D::GetWriteFactory()
-{
-    return QelD2DFactories::Get().pDWrite;
-}
+IDWriteFactory* CQelPGraphicsManagerD2D::GetWriteFactory() { return QelD2DFactories::Get().pDWrite; }
 
-IWICImagingFactory* CQelPGraphicsManagerD2D::GetWICFactory()
-{
-    return QelD2DFactories::Get().pWIC;
-}
+IWICImagingFactory* CQelPGraphicsManagerD2D::GetWICFactory() { return QelD2DFactories::Get().pWIC; }
 
 // ---- construction and binding -------------------------------------------------------
 
 CQelPGraphicsManagerD2D::CQelPGraphicsManagerD2D(CDC* pDC, BOOL bDoubleBuffer, CQelPGraphicsManagerParams* pParams)
-    : m_pDC(NULL), m_pDCRenderTarget(NULL), m_pBitmapRenderTarget(NULL), m_pRenderTarget(NULL),
-      m_pClipLayer(NULL), m_bAxisClip(FALSE), m_bBindDCFailed(FALSE)
-{
+    : m_pDC(NULL),
+      m_pDCRenderTarget(NULL),
+      m_pBitmapRenderTarget(NULL),
+      m_pRenderTarget(NULL),
+      m_pClipLayer(NULL),
+      m_bAxisClip(FALSE),
+      m_bBindDCFailed(FALSE) {
     m_nType = 2;
-    if (!InitFactories(D2D1_FACTORY_TYPE_SINGLE_THREADED, DWRITE_FACTORY_TYPE_ISOLATED))
-        return;
+    if (!InitFactories(D2D1_FACTORY_TYPE_SINGLE_THREADED, DWRITE_FACTORY_TYPE_ISOLATED)) return;
     m_nSupportedFeatures = 63;
     D2D1_RENDER_TARGET_PROPERTIES props;
     props.type = (D2D1_RENDER_TARGET_TYPE)(pParams != NULL ? pParams->rtType : 0);
     props.pixelFormat.format = DXGI_FORMAT_B8G8R8A8_UNORM;
-    props.pixelFormat.alphaMode = (pParams != NULL && pParams->bAlphaModePremultiplied) ? D2D1_ALPHA_MODE_PREMULTIPLIED
-                                                                                       : D2D1_ALPHA_MODE_IGNORE;
+    props.pixelFormat.alphaMode =
+        (pParams != NULL && pParams->bAlphaModePremultiplied) ? D2D1_ALPHA_MODE_PREMULTIPLIED : D2D1_ALPHA_MODE_IGNORE;
     props.dpiX = pParams != NULL ? pParams->dpiX : 0.0f;
     props.dpiY = pParams != NULL ? pParams->dpiY : 0.0f;
     props.usage = D2D1_RENDER_TARGET_USAGE_NONE;
@@ -192,21 +160,23 @@ CQelPGraphicsManagerD2D::CQelPGraphicsManagerD2D(CDC* pDC, BOOL bDoubleBuffer, C
     if (s_bTestFailRenderTarget || FAILED(GetD2DFactory()->CreateDCRenderTarget(&props, &m_pDCRenderTarget)))
         m_pDCRenderTarget = NULL;
     BindDC(pDC, bDoubleBuffer);
-    if (pDC != NULL && m_pDCRenderTarget != NULL)
-        BeginDraw();
+    if (pDC != NULL && m_pDCRenderTarget != NULL) BeginDraw();
 }
 
 CQelPGraphicsManagerD2D::CQelPGraphicsManagerD2D(const CQelPRect& rectDest, CQelPImage* pImageDest)
-    : CQelPGraphicsManager(rectDest, pImageDest), m_pDC(NULL), m_pDCRenderTarget(NULL), m_pBitmapRenderTarget(NULL),
-      m_pRenderTarget(NULL), m_pClipLayer(NULL), m_bAxisClip(FALSE), m_bBindDCFailed(FALSE)
-{
+    : CQelPGraphicsManager(rectDest, pImageDest),
+      m_pDC(NULL),
+      m_pDCRenderTarget(NULL),
+      m_pBitmapRenderTarget(NULL),
+      m_pRenderTarget(NULL),
+      m_pClipLayer(NULL),
+      m_bAxisClip(FALSE),
+      m_bBindDCFailed(FALSE) {
     m_nType = 2;
 }
 
-CQelPGraphicsManager* CQelPGraphicsManagerD2D::CreateOffScreenManager(const CQelPRect& rect, CQelPImage* pImageDest)
-{
-    if (m_pDCRenderTarget == NULL || rect.IsRectEmpty())
-        return NULL;
+CQelPGraphicsManager* CQelPGraphicsManagerD2D::CreateOffScreenManager(const CQelPRect& rect, CQelPImage* pImageDest) {
+    if (m_pDCRenderTarget == NULL || rect.IsRectEmpty()) return NULL;
     CQelPGraphicsManagerD2D* pManager = new CQelPGraphicsManagerD2D(rect, pImageDest);
     pManager->m_nSupportedFeatures = m_nSupportedFeatures;
     pManager->m_bAlphaTarget = m_bAlphaTarget;
@@ -217,50 +187,36 @@ CQelPGraphicsManager* CQelPGraphicsManagerD2D::CreateOffScreenManager(const CQel
     return pManager;
 }
 
-CQelPGraphicsManagerD2D::~CQelPGraphicsManagerD2D()
-{
+CQelPGraphicsManagerD2D::~CQelPGraphicsManagerD2D() {
     EndDraw();
     ReleaseClipArea();
     m_geomClip.Destroy(TRUE);
-    if (m_pParent != NULL)
-    {
-        if (IsLiveManager(m_pParent))
-            m_pParent->DetachResource(&m_geomClip);
-    }
-    else
-    {
+    if (m_pParent != NULL) {
+        if (IsLiveManager(m_pParent)) m_pParent->DetachResource(&m_geomClip);
+    } else {
         CleanResources(FALSE);
     }
-    if (GetD2DFactory() != NULL)
-    {
-        if (m_pDCRenderTarget != NULL)
-            m_pDCRenderTarget->Release();
-        if (m_pBitmapRenderTarget != NULL)
-            m_pBitmapRenderTarget->Release();
+    if (GetD2DFactory() != NULL) {
+        if (m_pDCRenderTarget != NULL) m_pDCRenderTarget->Release();
+        if (m_pBitmapRenderTarget != NULL) m_pBitmapRenderTarget->Release();
     }
     m_pDCRenderTarget = NULL;
     m_pBitmapRenderTarget = NULL;
 }
 
-BOOL CQelPGraphicsManagerD2D::IsValid() const
-{
+BOOL CQelPGraphicsManagerD2D::IsValid() const {
     // An on-screen manager without its DC render target would draw nothing:
     // it is not valid, so that the factory falls back to GDI.
-    if (!InitFactories(D2D1_FACTORY_TYPE_SINGLE_THREADED, DWRITE_FACTORY_TYPE_ISOLATED))
-        return FALSE;
+    if (!InitFactories(D2D1_FACTORY_TYPE_SINGLE_THREADED, DWRITE_FACTORY_TYPE_ISOLATED)) return FALSE;
     return m_pParent != NULL || m_pDCRenderTarget != NULL;
 }
 
-void CQelPGraphicsManagerD2D::BindDC(CDC* pDC, const CRect& rect)
-{
+void CQelPGraphicsManagerD2D::BindDC(CDC* pDC, const CRect& rect) {
     m_bBindDCFailed = FALSE;
-    if (m_pBitmapRenderTarget != NULL)
-        return;
+    if (m_pBitmapRenderTarget != NULL) return;
     m_pDC = pDC;
-    if (m_pDCRenderTarget == NULL || pDC == NULL)
-        return;
-    if (m_dblScale > 0.0)
-    {
+    if (m_pDCRenderTarget == NULL || pDC == NULL) return;
+    if (m_dblScale > 0.0) {
         const QelD2DFactories& f = QelD2DFactories::Get();
         if (m_dblScale == 1.0)
             m_pDCRenderTarget->SetDpi(0.0f, 0.0f);
@@ -270,20 +226,16 @@ void CQelPGraphicsManagerD2D::BindDC(CDC* pDC, const CRect& rect)
     // Printing DCs go through a memory DC in the complete back end; this build
     // binds every DC directly.
     RECT rc = rect;
-    if (FAILED(m_pDCRenderTarget->BindDC(pDC->GetSafeHdc(), &rc)))
-        m_bBindDCFailed = TRUE;
+    if (FAILED(m_pDCRenderTarget->BindDC(pDC->GetSafeHdc(), &rc))) m_bBindDCFailed = TRUE;
 }
 
-void CQelPGraphicsManagerD2D::BindDC(CDC* pDC, BOOL bDoubleBuffer)
-{
+void CQelPGraphicsManagerD2D::BindDC(CDC* pDC, BOOL bDoubleBuffer) {
     (void)bDoubleBuffer;  // the DC render target does its own buffering
     m_bBindDCFailed = FALSE;
     m_pDC = pDC;
-    if (pDC == NULL)
-        return;
+    if (pDC == NULL) return;
     CWnd* pWnd = pDC->GetWindow();
-    if (pWnd == NULL || pWnd->GetSafeHwnd() == NULL)
-    {
+    if (pWnd == NULL || pWnd->GetSafeHwnd() == NULL) {
         m_bBindDCFailed = TRUE;
         return;
     }
@@ -292,26 +244,19 @@ void CQelPGraphicsManagerD2D::BindDC(CDC* pDC, BOOL bDoubleBuffer)
     BindDC(pDC, rect);
 }
 
-BOOL CQelPGraphicsManagerD2D::BeginDraw()
-{
-    if (m_bBindDCFailed)
-        return FALSE;
-    if (m_pRenderTarget != NULL)
-        return TRUE;
-    if (m_pImageDest != NULL && m_pParent != NULL)
-    {
+BOOL CQelPGraphicsManagerD2D::BeginDraw() {
+    if (m_bBindDCFailed) return FALSE;
+    if (m_pRenderTarget != NULL) return TRUE;
+    if (m_pImageDest != NULL && m_pParent != NULL) {
         CQelPGraphicsManager* pRoot = GetRoot();
-        if (!pRoot->IsKindOf(RUNTIME_CLASS(CQelPGraphicsManagerD2D)))
-            return FALSE;
+        if (!pRoot->IsKindOf(RUNTIME_CLASS(CQelPGraphicsManagerD2D))) return FALSE;
         ID2D1DCRenderTarget* pParentTarget = ((CQelPGraphicsManagerD2D*)pRoot)->m_pDCRenderTarget;
-        if (pParentTarget == NULL)
-            return FALSE;
+        if (pParentTarget == NULL) return FALSE;
         D2D1_SIZE_F size = {(FLOAT)m_rectOffScreen.Width(), (FLOAT)m_rectOffScreen.Height()};
         D2D1_PIXEL_FORMAT format = {DXGI_FORMAT_B8G8R8A8_UNORM, D2D1_ALPHA_MODE_PREMULTIPLIED};
         ID2D1BitmapRenderTarget* pTarget = NULL;
-        if (FAILED(pParentTarget->CreateCompatibleRenderTarget(&size, NULL, &format,
-                                                               D2D1_COMPATIBLE_RENDER_TARGET_OPTIONS_GDI_COMPATIBLE,
-                                                               &pTarget)) ||
+        if (FAILED(pParentTarget->CreateCompatibleRenderTarget(
+                &size, NULL, &format, D2D1_COMPATIBLE_RENDER_TARGET_OPTIONS_GDI_COMPATIBLE, &pTarget)) ||
             pTarget == NULL)
             return FALSE;
         m_pBitmapRenderTarget = pTarget;
@@ -319,38 +264,30 @@ BOOL CQelPGraphicsManagerD2D::BeginDraw()
         m_pRenderTarget->BeginDraw();
         return TRUE;
     }
-    if (m_pDCRenderTarget == NULL)
-        return FALSE;
+    if (m_pDCRenderTarget == NULL) return FALSE;
     m_pRenderTarget = m_pDCRenderTarget;
     m_pRenderTarget->BeginDraw();
     return TRUE;
 }
 
-void CQelPGraphicsManagerD2D::EndDraw()
-{
-    if (m_pRenderTarget == NULL)
-        return;
+void CQelPGraphicsManagerD2D::EndDraw() {
+    if (m_pRenderTarget == NULL) return;
     ReleaseClipArea();
     HRESULT hr = m_pRenderTarget->EndDraw();
-    if (s_hrTestEndDraw != S_OK)
-        hr = s_hrTestEndDraw;
-    if (hr == (HRESULT)D2DERR_RECREATE_TARGET)
-    {
+    if (s_hrTestEndDraw != S_OK) hr = s_hrTestEndDraw;
+    if (hr == (HRESULT)D2DERR_RECREATE_TARGET) {
         // The device is lost: every realisation dies with it and is made again
         // on next use. Take the next entry before releasing the current one.
         POSITION pos = m_lstRes.GetHeadPosition();
-        while (pos != NULL)
-        {
+        while (pos != NULL) {
             CQelPGraphicsResource* pRes = m_lstRes.GetNext(pos);
             pRes->Destroy(FALSE);
         }
         m_lstRes.RemoveAll();
     }
-    if (m_pBitmapRenderTarget != NULL)
-    {
+    if (m_pBitmapRenderTarget != NULL) {
         // The pass's picture becomes the destination image, listed in the root.
-        if (m_pImageDest != NULL)
-        {
+        if (m_pImageDest != NULL) {
             m_pImageDest->Destroy(TRUE);
             ID2D1Bitmap* pBitmap = NULL;
             if (SUCCEEDED(m_pBitmapRenderTarget->GetBitmap(&pBitmap)) && pBitmap != NULL)
@@ -362,31 +299,26 @@ void CQelPGraphicsManagerD2D::EndDraw()
     m_pRenderTarget = NULL;
 }
 
-void CQelPGraphicsManagerD2D::Clear(const CQelPColor& clr)
-{
-    if (m_pRenderTarget == NULL)
-        return;
+void CQelPGraphicsManagerD2D::Clear(const CQelPColor& clr) {
+    if (m_pRenderTarget == NULL) return;
     D2D1_COLOR_F c = clr.IsEmpty() ? QelD2DColor(CQelPColor(g_QelGlobalData.clrWindow)) : QelD2DColor(clr);
     m_pRenderTarget->Clear(&c);
 }
 
 // ---- coordinates -------------------------------------------------------------------
 
-D2D1_POINT_2F CQelPGraphicsManagerD2D::Pt(const CQelPPoint& pt) const
-{
+D2D1_POINT_2F CQelPGraphicsManagerD2D::Pt(const CQelPPoint& pt) const {
     D2D1_POINT_2F p;
     p.x = (FLOAT)pt.x;
     p.y = (FLOAT)pt.y;
-    if (m_bShadow)
-    {
+    if (m_bShadow) {
         p.x += (FLOAT)m_ptShadowOffset.x;
         p.y += (FLOAT)m_ptShadowOffset.y;
     }
     return p;
 }
 
-D2D1_RECT_F CQelPGraphicsManagerD2D::Rc(const CQelPRect& rect) const
-{
+D2D1_RECT_F CQelPGraphicsManagerD2D::Rc(const CQelPRect& rect) const {
     D2D1_POINT_2F lt = Pt(CQelPPoint(rect.left, rect.top));
     D2D1_POINT_2F rb = Pt(CQelPPoint(rect.right, rect.bottom));
     D2D1_RECT_F r;
@@ -400,32 +332,25 @@ D2D1_RECT_F CQelPGraphicsManagerD2D::Rc(const CQelPRect& rect) const
 // ---- primitives --------------------------------------------------------------------
 
 void CQelPGraphicsManagerD2D::DrawLine(const CQelPPoint& pt1, const CQelPPoint& pt2, const CQelPBrush& brush,
-                                       double lineWidth, const CQelPStrokeStyle* pStrokeStyle)
-{
-    if (m_pRenderTarget == NULL || brush.IsEmpty())
-        return;
+                                       double lineWidth, const CQelPStrokeStyle* pStrokeStyle) {
+    if (m_pRenderTarget == NULL || brush.IsEmpty()) return;
     ID2D1Brush* pBrush = PrepareBrushForLine(brush, pt1, pt2);
-    if (pBrush == NULL)
-        return;
+    if (pBrush == NULL) return;
     CQelPBrushOpacityScope scope(brush, m_dblOpacity);
     D2D1_POINT_2F p1 = Pt(pt1);
     D2D1_POINT_2F p2 = Pt(pt2);
-    if (g_bSnapStraightLines && (std::fabs(pt1.x - pt2.x) < 0.1 || std::fabs(pt1.y - pt2.y) < 0.1))
-    {
+    if (g_bSnapStraightLines && (std::fabs(pt1.x - pt2.x) < 0.1 || std::fabs(pt1.y - pt2.y) < 0.1)) {
         p1 = Snap(p1);
         p2 = Snap(p2);
     }
     m_pRenderTarget->DrawLine(p1, p2, pBrush, (FLOAT)lineWidth, GetStrokeStyleFor(pStrokeStyle, lineWidth));
 }
 
-void CQelPGraphicsManagerD2D::DrawLines(const CQelPPointsArray& arPoints, const CQelPBrush& brush,
-                                        double lineWidth, const CQelPStrokeStyle* pStrokeStyle)
-{
-    if (m_pRenderTarget == NULL || brush.IsEmpty() || arPoints.GetSize() < 2)
-        return;
+void CQelPGraphicsManagerD2D::DrawLines(const CQelPPointsArray& arPoints, const CQelPBrush& brush, double lineWidth,
+                                        const CQelPStrokeStyle* pStrokeStyle) {
+    if (m_pRenderTarget == NULL || brush.IsEmpty() || arPoints.GetSize() < 2) return;
     ID2D1Brush* pBrush = (ID2D1Brush*)CreateBrush(const_cast<CQelPBrush&>(brush));
-    if (pBrush == NULL)
-        return;
+    if (pBrush == NULL) return;
     CQelPBrushOpacityScope scope(brush, m_dblOpacity);
     ID2D1StrokeStyle* pStyle = GetStrokeStyleFor(pStrokeStyle, lineWidth);
     for (INT_PTR i = 1; i < arPoints.GetSize(); i++)
@@ -433,17 +358,13 @@ void CQelPGraphicsManagerD2D::DrawLines(const CQelPPointsArray& arPoints, const 
 }
 
 void CQelPGraphicsManagerD2D::DrawScatter(const CQelPPointsArray& arPoints, const CQelPBrush& brush,
-                                          double dblPointSize)
-{
-    if (m_pRenderTarget == NULL || brush.IsEmpty() || arPoints.GetSize() == 0)
-        return;
+                                          double dblPointSize) {
+    if (m_pRenderTarget == NULL || brush.IsEmpty() || arPoints.GetSize() == 0) return;
     ID2D1Brush* pBrush = (ID2D1Brush*)CreateBrush(const_cast<CQelPBrush&>(brush));
-    if (pBrush == NULL)
-        return;
+    if (pBrush == NULL) return;
     CQelPBrushOpacityScope scope(brush, m_dblOpacity);
     const FLOAT w = (FLOAT)std::max(1.0, dblPointSize / 4.0);
-    for (INT_PTR i = 0; i < arPoints.GetSize(); i++)
-    {
+    for (INT_PTR i = 0; i < arPoints.GetSize(); i++) {
         const CQelPPoint& pt = arPoints[i];
         m_pRenderTarget->DrawLine(Pt(CQelPPoint(pt.x - dblPointSize, pt.y)), Pt(CQelPPoint(pt.x + dblPointSize, pt.y)),
                                   pBrush, w, NULL);
@@ -453,13 +374,10 @@ void CQelPGraphicsManagerD2D::DrawScatter(const CQelPPointsArray& arPoints, cons
 }
 
 void CQelPGraphicsManagerD2D::DrawRectangle(const CQelPRect& rect, const CQelPBrush& brush, double lineWidth,
-                                            const CQelPStrokeStyle* pStrokeStyle)
-{
-    if (m_pRenderTarget == NULL || brush.IsEmpty())
-        return;
+                                            const CQelPStrokeStyle* pStrokeStyle) {
+    if (m_pRenderTarget == NULL || brush.IsEmpty()) return;
     ID2D1Brush* pBrush = PrepareBrushForRect(brush, rect);
-    if (pBrush == NULL)
-        return;
+    if (pBrush == NULL) return;
     CQelPBrushOpacityScope scope(brush, m_dblOpacity);
     D2D1_RECT_F r = Rc(rect);
     r.left = (FLOAT)(int)r.left + 0.5f;
@@ -469,31 +387,24 @@ void CQelPGraphicsManagerD2D::DrawRectangle(const CQelPRect& rect, const CQelPBr
     m_pRenderTarget->DrawRectangle(&r, pBrush, (FLOAT)lineWidth, GetStrokeStyleFor(pStrokeStyle, lineWidth));
 }
 
-void CQelPGraphicsManagerD2D::FillRectangle(const CQelPRect& rect, const CQelPBrush& brush)
-{
-    if (m_pRenderTarget == NULL || brush.IsEmpty())
-        return;
-    if (brush.GetGradientType() == CQelPBrush::GradientBevel)
-    {
+void CQelPGraphicsManagerD2D::FillRectangle(const CQelPRect& rect, const CQelPBrush& brush) {
+    if (m_pRenderTarget == NULL || brush.IsEmpty()) return;
+    if (brush.GetGradientType() == CQelPBrush::GradientBevel) {
         DrawBeveledRectangle(rect, brush, brush.GetBevelSize(), FALSE);
         return;
     }
     ID2D1Brush* pBrush = PrepareBrushForRect(brush, rect);
-    if (pBrush == NULL)
-        return;
+    if (pBrush == NULL) return;
     CQelPBrushOpacityScope scope(brush, m_dblOpacity);
     D2D1_RECT_F r = Rc(rect);
     m_pRenderTarget->FillRectangle(&r, pBrush);
 }
 
 void CQelPGraphicsManagerD2D::DrawRoundedRectangle(const CQelPRoundedRect& rect, const CQelPBrush& brush,
-                                                   double lineWidth, const CQelPStrokeStyle* pStrokeStyle)
-{
-    if (m_pRenderTarget == NULL || brush.IsEmpty())
-        return;
+                                                   double lineWidth, const CQelPStrokeStyle* pStrokeStyle) {
+    if (m_pRenderTarget == NULL || brush.IsEmpty()) return;
     ID2D1Brush* pBrush = (ID2D1Brush*)CreateBrush(const_cast<CQelPBrush&>(brush));
-    if (pBrush == NULL)
-        return;
+    if (pBrush == NULL) return;
     CQelPBrushOpacityScope scope(brush, m_dblOpacity);
     D2D1_ROUNDED_RECT rr;
     rr.rect = Rc(rect.rect);
@@ -502,13 +413,10 @@ void CQelPGraphicsManagerD2D::DrawRoundedRectangle(const CQelPRoundedRect& rect,
     m_pRenderTarget->DrawRoundedRectangle(&rr, pBrush, (FLOAT)lineWidth, GetStrokeStyleFor(pStrokeStyle, lineWidth));
 }
 
-void CQelPGraphicsManagerD2D::FillRoundedRectangle(const CQelPRoundedRect& rect, const CQelPBrush& brush)
-{
-    if (m_pRenderTarget == NULL || brush.IsEmpty())
-        return;
+void CQelPGraphicsManagerD2D::FillRoundedRectangle(const CQelPRoundedRect& rect, const CQelPBrush& brush) {
+    if (m_pRenderTarget == NULL || brush.IsEmpty()) return;
     ID2D1Brush* pBrush = PrepareBrushForRect(brush, rect.rect);
-    if (pBrush == NULL)
-        return;
+    if (pBrush == NULL) return;
     CQelPBrushOpacityScope scope(brush, m_dblOpacity);
     D2D1_ROUNDED_RECT rr;
     rr.rect = Rc(rect.rect);
@@ -516,8 +424,7 @@ void CQelPGraphicsManagerD2D::FillRoundedRectangle(const CQelPRoundedRect& rect,
     rr.radiusY = (FLOAT)rect.radiusY;
     m_pRenderTarget->FillRoundedRectangle(&rr, pBrush);
     ID2D1LinearGradientBrush* pInner = (ID2D1LinearGradientBrush*)brush.GetHandle3();
-    if (brush.GetGradientType() == CQelPBrush::GradientBevel && pInner != NULL && !m_bShadow)
-    {
+    if (brush.GetGradientType() == CQelPBrush::GradientBevel && pInner != NULL && !m_bShadow) {
         const CQelPRect inner(rect.rect.left + 3, rect.rect.top + 3, rect.rect.right - 3, rect.rect.bottom - 3);
         LayTopBottom(pInner, inner);
         rr.rect = Rc(inner);
@@ -527,21 +434,17 @@ void CQelPGraphicsManagerD2D::FillRoundedRectangle(const CQelPRoundedRect& rect,
     }
 }
 
-void CQelPGraphicsManagerD2D::LayTopBottom(ID2D1LinearGradientBrush* pBrush, const CQelPRect& rect) const
-{
+void CQelPGraphicsManagerD2D::LayTopBottom(ID2D1LinearGradientBrush* pBrush, const CQelPRect& rect) const {
     const double cx = rect.CenterPoint().x;
     pBrush->SetStartPoint(Pt(CQelPPoint(cx, rect.top)));
     pBrush->SetEndPoint(Pt(CQelPPoint(cx, rect.bottom)));
 }
 
 void CQelPGraphicsManagerD2D::DrawEllipse(const CQelPEllipse& ellipse, const CQelPBrush& brush, double lineWidth,
-                                          const CQelPStrokeStyle* pStrokeStyle)
-{
-    if (m_pRenderTarget == NULL || brush.IsEmpty() || ellipse.radiusX <= 0.0 || ellipse.radiusY <= 0.0)
-        return;
+                                          const CQelPStrokeStyle* pStrokeStyle) {
+    if (m_pRenderTarget == NULL || brush.IsEmpty() || ellipse.radiusX <= 0.0 || ellipse.radiusY <= 0.0) return;
     ID2D1Brush* pBrush = PrepareBrushForRect(brush, ellipse.GetRect());
-    if (pBrush == NULL)
-        return;
+    if (pBrush == NULL) return;
     CQelPBrushOpacityScope scope(brush, m_dblOpacity);
     D2D1_ELLIPSE e;
     e.point = Pt(ellipse.point);
@@ -550,14 +453,10 @@ void CQelPGraphicsManagerD2D::DrawEllipse(const CQelPEllipse& ellipse, const CQe
     m_pRenderTarget->DrawEllipse(&e, pBrush, (FLOAT)lineWidth, GetStrokeStyleFor(pStrokeStyle, lineWidth));
 }
 
-void CQelPGraphicsManagerD2D::FillEllipse(const CQelPEllipse& ellipse, const CQelPBrush& brush)
-{
-    if (m_pRenderTarget == NULL || brush.IsEmpty() || ellipse.radiusX <= 0.0 || ellipse.radiusY <= 0.0)
-        return;
-    if (brush.GetGradientType() == CQelPBrush::GradientBevel && !m_bShadow)
-    {
-        if (CreateBrush(const_cast<CQelPBrush&>(brush)) == NULL || brush.GetHandle3() == NULL)
-            return;
+void CQelPGraphicsManagerD2D::FillEllipse(const CQelPEllipse& ellipse, const CQelPBrush& brush) {
+    if (m_pRenderTarget == NULL || brush.IsEmpty() || ellipse.radiusX <= 0.0 || ellipse.radiusY <= 0.0) return;
+    if (brush.GetGradientType() == CQelPBrush::GradientBevel && !m_bShadow) {
+        if (CreateBrush(const_cast<CQelPBrush&>(brush)) == NULL || brush.GetHandle3() == NULL) return;
         CQelPBrushOpacityScope scope(brush, m_dblOpacity);
         ID2D1LinearGradientBrush* pOuter = (ID2D1LinearGradientBrush*)brush.GetHandle3();
         ID2D1LinearGradientBrush* pFace = (ID2D1LinearGradientBrush*)brush.GetHandle();
@@ -576,8 +475,7 @@ void CQelPGraphicsManagerD2D::FillEllipse(const CQelPEllipse& ellipse, const CQe
         return;
     }
     ID2D1Brush* pBrush = PrepareBrushForRect(brush, ellipse.GetRect());
-    if (pBrush == NULL)
-        return;
+    if (pBrush == NULL) return;
     CQelPBrushOpacityScope scope(brush, m_dblOpacity);
     D2D1_ELLIPSE e;
     e.point = Pt(ellipse.point);
@@ -588,14 +486,11 @@ void CQelPGraphicsManagerD2D::FillEllipse(const CQelPEllipse& ellipse, const CQe
 
 void CQelPGraphicsManagerD2D::DrawArcPath(const CQelPPoint& ptFrom, const CQelPPoint& ptTo, const CQelPSize& size,
                                           BOOL bClockwise, BOOL bLarge, const CQelPBrush& brush, double lineWidth,
-                                          const CQelPStrokeStyle* pStrokeStyle)
-{
+                                          const CQelPStrokeStyle* pStrokeStyle) {
     ID2D1PathGeometry* pPath = NULL;
-    if (GetD2DFactory() == NULL || FAILED(GetD2DFactory()->CreatePathGeometry(&pPath)))
-        return;
+    if (GetD2DFactory() == NULL || FAILED(GetD2DFactory()->CreatePathGeometry(&pPath))) return;
     ID2D1GeometrySink* pSink = NULL;
-    if (SUCCEEDED(pPath->Open(&pSink)))
-    {
+    if (SUCCEEDED(pPath->Open(&pSink))) {
         pSink->BeginFigure(Pt(ptFrom), D2D1_FIGURE_BEGIN_FILLED);
         D2D1_ARC_SEGMENT arc;
         arc.point = Pt(ptTo);
@@ -623,150 +518,131 @@ void CQelPGraphicsManagerD2D::DrawArcPath(const CQelPPoint& ptFrom, const CQelPP
 
 void CQelPGraphicsManagerD2D::DrawArc(const CQelPPoint& ptFrom, const CQelPPoint& ptTo, const CQelPSize& sizeRadius,
                                       BOOL bIsClockwise, BOOL bIsLargeArc, const CQelPBrush& brush, double lineWidth,
-                                      const CQelPStrokeStyle* pStrokeStyle)
-{
-    if (m_pRenderTarget == NULL || brush.IsEmpty())
-        return;
+                                      const CQelPStrokeStyle* pStrokeStyle) {
+    if (m_pRenderTarget == NULL || brush.IsEmpty()) return;
     DrawArcPath(ptFrom, ptTo, sizeRadius, bIsClockwise, bIsLargeArc, brush, lineWidth, pStrokeStyle);
 }
 
 void CQelPGraphicsManagerD2D::DrawArc(const CQelPEllipse& ellipse, double dblStartAngle, double dblFinishAngle,
                                       BOOL bIsClockwise, const CQelPBrush& brush, double lineWidth,
-                                      const CQelPStrokeStyle* pStrokeStyle)
-{
-    if (m_pRenderTarget == NULL || brush.IsEmpty() || ellipse.radiusX <= 0.0 || ellipse.radiusY <= 0.0)
-        return;
+                                      const CQelPStrokeStyle* pStrokeStyle) {
+    if (m_pRenderTarget == NULL || brush.IsEmpty() || ellipse.radiusX <= 0.0 || ellipse.radiusY <= 0.0) return;
     const double a1 = NormalizeAngle360(dblStartAngle);
     const double a2 = NormalizeAngle360(dblFinishAngle);
     const double rx = ellipse.radiusX, ry = ellipse.radiusY;
     auto at = [&](double deg) {
         const double a = deg * M_PI / 180.0;
-        const double r = rx * ry / std::sqrt((ry * std::cos(a)) * (ry * std::cos(a)) + (rx * std::sin(a)) * (rx * std::sin(a)));
+        const double r =
+            rx * ry / std::sqrt((ry * std::cos(a)) * (ry * std::cos(a)) + (rx * std::sin(a)) * (rx * std::sin(a)));
         return CQelPPoint(ellipse.point.x + r * std::cos(a), ellipse.point.y - r * std::sin(a));
     };
     // Counter-clockwise on the screen is the growing angle.
     double sweep = bIsClockwise ? a1 - a2 : a2 - a1;
-    if (sweep < 0.0)
-        sweep += 360.0;
+    if (sweep < 0.0) sweep += 360.0;
     DrawArcPath(at(a1), at(a2), CQelPSize(rx, ry), bIsClockwise, sweep > 180.0, brush, lineWidth, pStrokeStyle);
 }
 
 void CQelPGraphicsManagerD2D::DrawGeometry(const CQelPGeometry& geometry, const CQelPBrush& brush, double lineWidth,
-                                           const CQelPStrokeStyle* pStrokeStyle)
-{
-    if (m_pRenderTarget == NULL || brush.IsEmpty())
-        return;
+                                           const CQelPStrokeStyle* pStrokeStyle) {
+    if (m_pRenderTarget == NULL || brush.IsEmpty()) return;
     CQelPGeometry& g = const_cast<CQelPGeometry&>(geometry);
     ID2D1Geometry* pGeometry = (ID2D1Geometry*)CreateGeometry(g);
-    if (pGeometry == NULL)
-        return;
+    if (pGeometry == NULL) return;
     CQelPRect rect = m_rectGradient;
-    if (rect.IsRectEmpty())
-    {
+    if (rect.IsRectEmpty()) {
         D2D1_RECT_F b;
-        if (SUCCEEDED(pGeometry->GetBounds(NULL, &b)))
-            rect = CQelPRect(b.left, b.top, b.right, b.bottom);
+        if (SUCCEEDED(pGeometry->GetBounds(NULL, &b))) rect = CQelPRect(b.left, b.top, b.right, b.bottom);
     }
     ID2D1Brush* pBrush = PrepareBrushForRect(brush, rect);
-    if (pBrush != NULL)
-    {
+    if (pBrush != NULL) {
         CQelPBrushOpacityScope scope(brush, m_dblOpacity);
         m_pRenderTarget->DrawGeometry(pGeometry, pBrush, (FLOAT)lineWidth, GetStrokeStyleFor(pStrokeStyle, lineWidth));
     }
-    if (m_bShadow && g.GetManager() != NULL)
-        g.Destroy(TRUE);
+    if (m_bShadow && g.GetManager() != NULL) g.Destroy(TRUE);
 }
 
-void CQelPGraphicsManagerD2D::FillGeometry(const CQelPGeometry& geometry, const CQelPBrush& brush)
-{
-    if (m_pRenderTarget == NULL || brush.IsEmpty())
-        return;
+void CQelPGraphicsManagerD2D::FillGeometry(const CQelPGeometry& geometry, const CQelPBrush& brush) {
+    if (m_pRenderTarget == NULL || brush.IsEmpty()) return;
     CQelPGeometry& g = const_cast<CQelPGeometry&>(geometry);
     ID2D1Geometry* pGeometry = (ID2D1Geometry*)CreateGeometry(g);
-    if (pGeometry == NULL)
-        return;
+    if (pGeometry == NULL) return;
     CQelPRect rect = m_rectGradient;
-    if (rect.IsRectEmpty())
-    {
+    if (rect.IsRectEmpty()) {
         D2D1_RECT_F b;
-        if (SUCCEEDED(pGeometry->GetBounds(NULL, &b)))
-            rect = CQelPRect(b.left, b.top, b.right, b.bottom);
+        if (SUCCEEDED(pGeometry->GetBounds(NULL, &b))) rect = CQelPRect(b.left, b.top, b.right, b.bottom);
     }
     ID2D1Brush* pBrush = PrepareBrushForRect(brush, rect);
-    if (pBrush != NULL)
-    {
+    if (pBrush != NULL) {
         CQelPBrushOpacityScope scope(brush, m_dblOpacity);
         m_pRenderTarget->FillGeometry(pGeometry, pBrush, NULL);
     }
-    if (m_bShadow && g.GetManager() != NULL)
-        g.Destroy(TRUE);
+    if (m_bShadow && g.GetManager() != NULL) g.Destroy(TRUE);
 }
 
 // ---- images ------------------------------------------------------------------------------
 
-void CQelPGraphicsManagerD2D::DrawImage(const CQelPImage& image, const CQelPPoint& ptOrigin,
-                                        const CQelPSize& sizeDest, double opacity, BOOL bInterpolate,
-                                        const CQelPRect& rectSrc)
-{
-    if (m_pRenderTarget == NULL || sizeDest.width < 0.0 || sizeDest.height < 0.0)
-        return;
+void CQelPGraphicsManagerD2D::DrawImage(const CQelPImage& image, const CQelPPoint& ptOrigin, const CQelPSize& sizeDest,
+                                        double opacity, BOOL bInterpolate, const CQelPRect& rectSrc) {
+    if (m_pRenderTarget == NULL || sizeDest.width < 0.0 || sizeDest.height < 0.0) return;
     CQelPImage& img = const_cast<CQelPImage&>(image);
     ID2D1Bitmap* pBitmap = (ID2D1Bitmap*)CreateImage(img);
-    if (pBitmap == NULL)
-        return;
+    if (pBitmap == NULL) return;
     CQelPSize size = sizeDest;
-    if (size.width == 0.0 || size.height == 0.0)
-        size = img.GetSize(this);
-    if (m_dblOpacity != -1.0)
-        opacity *= m_dblOpacity;
+    if (size.width == 0.0 || size.height == 0.0) size = img.GetSize(this);
+    if (m_dblOpacity != -1.0) opacity *= m_dblOpacity;
     opacity = std::min(1.0, std::max(0.0, opacity));
     D2D1_RECT_F rcDest = Rc(CQelPRect(ptOrigin.x, ptOrigin.y, ptOrigin.x + size.width, ptOrigin.y + size.height));
     D2D1_RECT_F rcSrc;
     const BOOL bSrc = !rectSrc.IsRectEmpty();
-    if (bSrc)
-        rcSrc = Rc(rectSrc);
-    m_pRenderTarget->DrawBitmap(pBitmap, &rcDest, (FLOAT)opacity,
-                                bInterpolate ? D2D1_BITMAP_INTERPOLATION_MODE_LINEAR
-                                             : D2D1_BITMAP_INTERPOLATION_MODE_NEAREST_NEIGHBOR,
-                                bSrc ? &rcSrc : NULL);
+    if (bSrc) rcSrc = Rc(rectSrc);
+    m_pRenderTarget->DrawBitmap(
+        pBitmap, &rcDest, (FLOAT)opacity,
+        bInterpolate ? D2D1_BITMAP_INTERPOLATION_MODE_LINEAR : D2D1_BITMAP_INTERPOLATION_MODE_NEAREST_NEIGHBOR,
+        bSrc ? &rcSrc : NULL);
 }
 
 // ---- text ---------------------------------------------------------------------------------
 
-void CQelPGraphicsManagerD2D::DrawText(const CString& strText, const CQelPRect& rect,
-                                       const CQelPTextFormat& textFormat, const CQelPBrush& foregroundBrush)
-{
-    if (m_pRenderTarget == NULL || strText.IsEmpty() || GetWriteFactory() == NULL)
-        return;
+void CQelPGraphicsManagerD2D::DrawText(const CString& strText, const CQelPRect& rect, const CQelPTextFormat& textFormat,
+                                       const CQelPBrush& foregroundBrush) {
+    if (m_pRenderTarget == NULL || strText.IsEmpty() || GetWriteFactory() == NULL) return;
     IDWriteTextFormat* pFormat = (IDWriteTextFormat*)CreateTextFormat(const_cast<CQelPTextFormat&>(textFormat));
-    if (pFormat == NULL)
-        return;
+    if (pFormat == NULL) return;
     double x = rect.CenterPoint().x;
     double y = rect.CenterPoint().y;
-    switch (textFormat.GetTextAlignment())
-    {
-    case 0: pFormat->SetTextAlignment(DWRITE_TEXT_ALIGNMENT_LEADING); x = rect.left; break;
-    case 1: pFormat->SetTextAlignment(DWRITE_TEXT_ALIGNMENT_TRAILING); x = rect.right; break;
+    switch (textFormat.GetTextAlignment()) {
+    case 0:
+        pFormat->SetTextAlignment(DWRITE_TEXT_ALIGNMENT_LEADING);
+        x = rect.left;
+        break;
+    case 1:
+        pFormat->SetTextAlignment(DWRITE_TEXT_ALIGNMENT_TRAILING);
+        x = rect.right;
+        break;
     case 2: pFormat->SetTextAlignment(DWRITE_TEXT_ALIGNMENT_CENTER); break;
     default: break;
     }
-    switch (textFormat.GetTextVerticalAlignment())
-    {
-    case 0: pFormat->SetParagraphAlignment(DWRITE_PARAGRAPH_ALIGNMENT_NEAR); y = rect.top; break;
-    case 1: pFormat->SetParagraphAlignment(DWRITE_PARAGRAPH_ALIGNMENT_FAR); y = rect.bottom; break;
+    switch (textFormat.GetTextVerticalAlignment()) {
+    case 0:
+        pFormat->SetParagraphAlignment(DWRITE_PARAGRAPH_ALIGNMENT_NEAR);
+        y = rect.top;
+        break;
+    case 1:
+        pFormat->SetParagraphAlignment(DWRITE_PARAGRAPH_ALIGNMENT_FAR);
+        y = rect.bottom;
+        break;
     case 2: pFormat->SetParagraphAlignment(DWRITE_PARAGRAPH_ALIGNMENT_CENTER); break;
     default: break;
     }
     pFormat->SetWordWrapping(textFormat.IsWordWrap() ? DWRITE_WORD_WRAPPING_WRAP : DWRITE_WORD_WRAPPING_NO_WRAP);
     ID2D1Brush* pBrush = PrepareBrushForRect(foregroundBrush, rect);
-    if (pBrush == NULL)
-        return;
+    if (pBrush == NULL) return;
     CQelPBrushOpacityScope scope(foregroundBrush, m_dblOpacity);
-    D2D1_DRAW_TEXT_OPTIONS options = textFormat.IsClipText() ? D2D1_DRAW_TEXT_OPTIONS_CLIP : D2D1_DRAW_TEXT_OPTIONS_NONE;
+    D2D1_DRAW_TEXT_OPTIONS options =
+        textFormat.IsClipText() ? D2D1_DRAW_TEXT_OPTIONS_CLIP : D2D1_DRAW_TEXT_OPTIONS_NONE;
     D2D1_MATRIX_3X2_F saved;
     const BOOL bRotated = textFormat.GetDrawingAngle() != 0.0;
-    if (bRotated)
-    {
+    if (bRotated) {
         m_pRenderTarget->GetTransform(&saved);
         D2D1_POINT_2F anchor = Pt(CQelPPoint(x, y));
         D2D1_MATRIX_3X2_F m = QelD2DMakeRotation(-textFormat.GetDrawingAngle() * M_PI / 180.0, anchor.x, anchor.y);
@@ -775,47 +651,38 @@ void CQelPGraphicsManagerD2D::DrawText(const CString& strText, const CQelPRect& 
     }
     CStringW strW(strText);
     D2D1_RECT_F rc = Rc(rect);
-    if (textFormat.IsUnderline() || textFormat.IsStrikethrough() || textFormat.IsDrawEllipsis())
-    {
+    if (textFormat.IsUnderline() || textFormat.IsStrikethrough() || textFormat.IsDrawEllipsis()) {
         IDWriteTextLayout* pLayout = NULL;
         const UINT32 len = (UINT32)wcslen(strW);
         if (SUCCEEDED(GetWriteFactory()->CreateTextLayout(strW, len, pFormat, rc.right - rc.left, rc.bottom - rc.top,
-                                                          &pLayout)))
-        {
+                                                          &pLayout))) {
             DWRITE_TEXT_RANGE range = {0, len};
             pLayout->SetUnderline(textFormat.IsUnderline(), range);
             pLayout->SetStrikethrough(textFormat.IsStrikethrough(), range);
             IDWriteInlineObject* pSign = NULL;
             if (textFormat.IsDrawEllipsis() &&
-                SUCCEEDED(GetWriteFactory()->CreateEllipsisTrimmingSign(pFormat, &pSign)))
-            {
+                SUCCEEDED(GetWriteFactory()->CreateEllipsisTrimmingSign(pFormat, &pSign))) {
                 DWRITE_TRIMMING trimming = {DWRITE_TRIMMING_GRANULARITY_CHARACTER, 0, 0};
                 pLayout->SetTrimming(&trimming, pSign);
             }
             D2D1_POINT_2F origin = {rc.left, rc.top};
             m_pRenderTarget->DrawTextLayout(origin, pLayout, pBrush, options);
-            if (pSign != NULL)
-                pSign->Release();
+            if (pSign != NULL) pSign->Release();
             pLayout->Release();
         }
-    }
-    else
-    {
+    } else {
         m_pRenderTarget->DrawText(strW, (UINT32)strW.GetLength(), pFormat, &rc, pBrush, options,
                                   DWRITE_MEASURING_MODE_NATURAL);
     }
-    if (bRotated)
-        m_pRenderTarget->SetTransform(&saved);
+    if (bRotated) m_pRenderTarget->SetTransform(&saved);
 }
 
 CQelPSize CQelPGraphicsManagerD2D::GetTextSize(const CString& strText, const CQelPTextFormat& textFormat,
-                                               double dblWidth, BOOL bIgnoreTextRotation)
-{
+                                               double dblWidth, BOOL bIgnoreTextRotation) {
     if (GetWriteFactory() == NULL || strText.IsEmpty() || (textFormat.IsWordWrap() && dblWidth == 0.0))
         return CQelPSize();
     IDWriteTextFormat* pFormat = (IDWriteTextFormat*)CreateTextFormat(const_cast<CQelPTextFormat&>(textFormat));
-    if (pFormat == NULL)
-        return CQelPSize();
+    if (pFormat == NULL) return CQelPSize();
     CStringW strW(strText);
     IDWriteTextLayout* pLayout = NULL;
     if (FAILED(GetWriteFactory()->CreateTextLayout(strW, (UINT32)strW.GetLength(), pFormat,
@@ -824,31 +691,25 @@ CQelPSize CQelPGraphicsManagerD2D::GetTextSize(const CString& strText, const CQe
         return CQelPSize();
     CQelPSize size;
     DWRITE_TEXT_METRICS metrics;
-    if (SUCCEEDED(pLayout->GetMetrics(&metrics)))
-        size = CQelPSize(metrics.width, metrics.height);
+    if (SUCCEEDED(pLayout->GetMetrics(&metrics))) size = CQelPSize(metrics.width, metrics.height);
     pLayout->Release();
-    if (!bIgnoreTextRotation)
-        GetRotatedSize(textFormat.GetDrawingAngle(), size);
+    if (!bIgnoreTextRotation) GetRotatedSize(textFormat.GetDrawingAngle(), size);
     return size;
 }
 
 // ---- clipping, anti-aliasing, rotation -----------------------------------------------------
 
-void CQelPGraphicsManagerD2D::SetClipRect(const CQelPRect& rect, int nFlags)
-{
-    if (m_pRenderTarget == NULL)
-        return;
+void CQelPGraphicsManagerD2D::SetClipRect(const CQelPRect& rect, int nFlags) {
+    if (m_pRenderTarget == NULL) return;
     CQelPRect rectPrevious;
     const BOOL bHadAxisClip = m_bAxisClip;
-    if (m_bAxisClip)
-    {
+    if (m_bAxisClip) {
         rectPrevious = m_rectClip;
         m_pRenderTarget->PopAxisAlignedClip();
         m_bAxisClip = FALSE;
         m_rectClip = CQelPRect();
     }
-    if (nFlags == RGN_COPY)
-    {
+    if (nFlags == RGN_COPY) {
         ReleaseClipArea();
         D2D1_RECT_F r = Rc(rect);
         m_pRenderTarget->PushAxisAlignedClip(&r, D2D1_ANTIALIAS_MODE_PER_PRIMITIVE);
@@ -858,8 +719,7 @@ void CQelPGraphicsManagerD2D::SetClipRect(const CQelPRect& rect, int nFlags)
     }
     // A pushed axis-aligned clip becomes the geometric clip first, so that the
     // combination narrows (or widens) the clip in force rather than replacing it.
-    if (bHadAxisClip && m_geomClip.IsNull())
-    {
+    if (bHadAxisClip && m_geomClip.IsNull()) {
         CQelPRectangleGeometry previous(rectPrevious);
         SetClipArea(previous, RGN_COPY);
     }
@@ -868,34 +728,27 @@ void CQelPGraphicsManagerD2D::SetClipRect(const CQelPRect& rect, int nFlags)
     geometry.Destroy(TRUE);
 }
 
-void CQelPGraphicsManagerD2D::SetClipArea(const CQelPGeometry& geometry, int nFlags)
-{
-    if (m_pRenderTarget == NULL)
-        return;
-    if (m_pClipLayer != NULL)
-    {
+void CQelPGraphicsManagerD2D::SetClipArea(const CQelPGeometry& geometry, int nFlags) {
+    if (m_pRenderTarget == NULL) return;
+    if (m_pClipLayer != NULL) {
         m_pRenderTarget->PopLayer();
         m_pClipLayer->Release();
         m_pClipLayer = NULL;
     }
-    if (m_bAxisClip)
-    {
+    if (m_bAxisClip) {
         m_pRenderTarget->PopAxisAlignedClip();
         m_bAxisClip = FALSE;
         m_rectClip = CQelPRect();
     }
-    if (m_geomClip.IsNull() || nFlags == RGN_COPY)
-    {
+    if (m_geomClip.IsNull() || nFlags == RGN_COPY) {
         ReleaseClipArea();
         m_geomClip.Clear();
         nFlags = RGN_OR;
     }
     CombineGeometry(m_geomClip, const_cast<CQelPGeometry&>(geometry), m_geomClip, nFlags);
     ID2D1Geometry* pMask = (ID2D1Geometry*)m_geomClip.GetHandle();
-    if (pMask == NULL)
-        return;
-    if (FAILED(m_pRenderTarget->CreateLayer(NULL, &m_pClipLayer)))
-    {
+    if (pMask == NULL) return;
+    if (FAILED(m_pRenderTarget->CreateLayer(NULL, &m_pClipLayer))) {
         m_pClipLayer = NULL;
         return;
     }
@@ -915,38 +768,29 @@ void CQelPGraphicsManagerD2D::SetClipArea(const CQelPGeometry& geometry, int nFl
     m_pRenderTarget->PushLayer(&params, m_pClipLayer);
 }
 
-void CQelPGraphicsManagerD2D::ReleaseClipArea()
-{
-    if (m_pClipLayer != NULL)
-    {
-        if (m_pRenderTarget != NULL)
-            m_pRenderTarget->PopLayer();
+void CQelPGraphicsManagerD2D::ReleaseClipArea() {
+    if (m_pClipLayer != NULL) {
+        if (m_pRenderTarget != NULL) m_pRenderTarget->PopLayer();
         m_pClipLayer->Release();
         m_pClipLayer = NULL;
     }
-    if (m_bAxisClip && m_pRenderTarget != NULL)
-        m_pRenderTarget->PopAxisAlignedClip();
+    if (m_bAxisClip && m_pRenderTarget != NULL) m_pRenderTarget->PopAxisAlignedClip();
     m_rectClip = CQelPRect();
     m_bAxisClip = FALSE;
-    if (m_geomClip.GetHandle() != NULL)
-        m_geomClip.Destroy(TRUE);
+    if (m_geomClip.GetHandle() != NULL) m_geomClip.Destroy(TRUE);
 }
 
-void CQelPGraphicsManagerD2D::EnableAntialiasing(BOOL bEnable)
-{
+void CQelPGraphicsManagerD2D::EnableAntialiasing(BOOL bEnable) {
     if (m_pRenderTarget != NULL)
         m_pRenderTarget->SetAntialiasMode(bEnable ? D2D1_ANTIALIAS_MODE_PER_PRIMITIVE : D2D1_ANTIALIAS_MODE_ALIASED);
 }
 
-BOOL CQelPGraphicsManagerD2D::IsAntialiasingEnabled() const
-{
+BOOL CQelPGraphicsManagerD2D::IsAntialiasingEnabled() const {
     return m_pRenderTarget != NULL && m_pRenderTarget->GetAntialiasMode() == D2D1_ANTIALIAS_MODE_PER_PRIMITIVE;
 }
 
-void CQelPGraphicsManagerD2D::SetRotation(double dblAngle, const CQelPPoint& ptCenter)
-{
-    if (m_pRenderTarget == NULL)
-        return;
+void CQelPGraphicsManagerD2D::SetRotation(double dblAngle, const CQelPPoint& ptCenter) {
+    if (m_pRenderTarget == NULL) return;
     D2D1_MATRIX_3X2_F m = QelD2DMakeRotation(-dblAngle * M_PI / 180.0, ptCenter.x, ptCenter.y);
     m_pRenderTarget->SetTransform(&m);
 }

@@ -39,8 +39,7 @@ struct D2D_RECT_F;
 // Horizontal and vertical lines go on pixel centres while set (1 at start).
 extern BOOL g_bSnapStraightLines;
 
-class CQelPGraphicsManagerD2D : public CQelPGraphicsManager
-{
+class CQelPGraphicsManagerD2D : public CQelPGraphicsManager {
     DECLARE_DYNAMIC(CQelPGraphicsManagerD2D)
 
 public:

@@ -3,14 +3,14 @@
 // helper classes of the platform headers import from d2d1.dll).
 #pragma once
 #include <windows.h>
+
 #include <d2d1.h>
 #include <dwrite.h>
 #include <wincodec.h>
 
 #include "CQelPColor.h"
 
-struct QelD2DFactories
-{
+struct QelD2DFactories {
     static QelD2DFactories& Get();
 
     BOOL bLoaded = FALSE;
@@ -30,8 +30,7 @@ struct QelD2DFactories
 const CLSID kClsidWICImagingFactory = {0xcacaf262, 0x9370, 0x4615, {0xa1, 0x3b, 0x9f, 0x55, 0x39, 0xda, 0x4c, 0x0a}};
 const GUID kWICPixelFormat32bppPBGRA = {0x6fddc324, 0x4e03, 0x4bfe, {0xb1, 0x85, 0x3d, 0x77, 0x76, 0x8d, 0xc9, 0x10}};
 
-inline D2D1_COLOR_F QelD2DColor(const CQelPColor& clr)
-{
+inline D2D1_COLOR_F QelD2DColor(const CQelPColor& clr) {
     D2D1_COLOR_F c;
     c.r = (FLOAT)clr.r;
     c.g = (FLOAT)clr.g;

@@ -2,17 +2,17 @@
 // layout, stroke styles, geometries, text formats (with the font-substitute
 // rule) and images through WIC.
 #include <windows.h>
-#include <d2d1.h>
-#include <dwrite.h>
-#include <wincodec.h>
 
 #include <algorithm>
 #include <cmath>
+#include <d2d1.h>
+#include <dwrite.h>
 #include <vector>
+#include <wincodec.h>
 
+#include "CQelPDrawManager.h"
 #include "CQelPGraphicsManagerD2D.h"
 #include "CQelPGraphicsManagerD2DInternal.h"
-#include "CQelPDrawManager.h"
 #include "QelGlobalData.h"
 
 namespace {
@@ -23,10 +23,8 @@ struct Stop {
 };
 
 // The highlight colour of band gradients (as the GDI back end computes it).
-CQelPColor BandHighlight(const CQelPBrush& brush)
-{
-    if ((COLORREF)brush.GetGradientColor() == RGB(255, 255, 255))
-    {
+CQelPColor BandHighlight(const CQelPBrush& brush) {
+    if ((COLORREF)brush.GetGradientColor() == RGB(255, 255, 255)) {
         CQelPColor clr = brush.GetColor();
         clr.MakeLighter(0.5);
         return clr;
@@ -34,26 +32,19 @@ CQelPColor BandHighlight(const CQelPBrush& brush)
     return brush.GetGradientColor();
 }
 
-std::vector<Stop> StopsOf(const CQelPBrush& brush)
-{
+std::vector<Stop> StopsOf(const CQelPBrush& brush) {
     const CQelPColor& c1 = brush.GetColor();
     const CQelPColor& c2 = brush.GetGradientColor();
-    switch (brush.GetGradientType())
-    {
+    switch (brush.GetGradientType()) {
     case 5:
-    case 6:
-        return {{0.0f, c2}, {0.5f, c1}, {1.0f, c2}};
-    case 17:
-        return {{0.0f, c1}, {0.7f, BandHighlight(brush)}, {1.0f, c1}};
-    case 18:
-        return {{0.0f, c1}, {0.3f, BandHighlight(brush)}, {1.0f, c1}};
-    default:
-        return {{0.0f, c2}, {1.0f, c1}};
+    case 6: return {{0.0f, c2}, {0.5f, c1}, {1.0f, c2}};
+    case 17: return {{0.0f, c1}, {0.7f, BandHighlight(brush)}, {1.0f, c1}};
+    case 18: return {{0.0f, c1}, {0.3f, BandHighlight(brush)}, {1.0f, c1}};
+    default: return {{0.0f, c2}, {1.0f, c1}};
     }
 }
 
-D2D1_BRUSH_PROPERTIES BrushProps(const CQelPBrush& brush)
-{
+D2D1_BRUSH_PROPERTIES BrushProps(const CQelPBrush& brush) {
     D2D1_BRUSH_PROPERTIES p;
     p.opacity = (FLOAT)brush.GetOpacity();
     p.transform._11 = 1.0f;
@@ -65,37 +56,24 @@ D2D1_BRUSH_PROPERTIES BrushProps(const CQelPBrush& brush)
     return p;
 }
 
-BOOL IsLinearType(int t)
-{
-    return (t >= 1 && t <= 6) || (t >= 16 && t <= 18);
-}
+BOOL IsLinearType(int t) { return (t >= 1 && t <= 6) || (t >= 16 && t <= 18); }
 
-BOOL IsRadialType(int t)
-{
-    return t >= 7 && t <= 15;
-}
+BOOL IsRadialType(int t) { return t >= 7 && t <= 15; }
 
 }  // namespace
 
-BOOL CQelPGraphicsManagerD2D::IsSameRoot(const CQelPGraphicsResource& res)
-{
+BOOL CQelPGraphicsManagerD2D::IsSameRoot(const CQelPGraphicsResource& res) {
     CQelPGraphicsManager* pManager = res.GetManager();
-    if (pManager == NULL)
-        return TRUE;
-    if (!IsLiveManager(pManager))
-        return FALSE;
+    if (pManager == NULL) return TRUE;
+    if (!IsLiveManager(pManager)) return FALSE;
     return pManager->GetRoot() == GetRoot();
 }
 
-void CQelPGraphicsManagerD2D::ReleaseHandles(CQelPGraphicsResource& res)
-{
-    if (GetD2DFactory() != NULL)
-    {
+void CQelPGraphicsManagerD2D::ReleaseHandles(CQelPGraphicsResource& res) {
+    if (GetD2DFactory() != NULL) {
         LPVOID handles[3] = {res.GetHandle(), res.GetHandle2(), res.GetHandle3()};
-        for (LPVOID h : handles)
-        {
-            if (h != NULL)
-                ((IUnknown*)h)->Release();
+        for (LPVOID h : handles) {
+            if (h != NULL) ((IUnknown*)h)->Release();
         }
     }
     AttachResource(&res, NULL, NULL);
@@ -103,34 +81,27 @@ void CQelPGraphicsManagerD2D::ReleaseHandles(CQelPGraphicsResource& res)
 
 // ---- brushes -----------------------------------------------------------------------------
 
-LPVOID CQelPGraphicsManagerD2D::CreateBrush(CQelPBrush& brushIn)
-{
-    if (m_pParent != NULL)
-        return m_pParent->CreateBrush(brushIn);
-    if (m_pDCRenderTarget == NULL)
-        return NULL;
+LPVOID CQelPGraphicsManagerD2D::CreateBrush(CQelPBrush& brushIn) {
+    if (m_pParent != NULL) return m_pParent->CreateBrush(brushIn);
+    if (m_pDCRenderTarget == NULL) return NULL;
     CQelPBrush& brush = m_bShadow ? m_brShadow : brushIn;
-    if (brush.GetHandle() != NULL)
-        return IsSameRoot(brush) ? brush.GetHandle() : NULL;
+    if (brush.GetHandle() != NULL) return IsSameRoot(brush) ? brush.GetHandle() : NULL;
 
     const D2D1_BRUSH_PROPERTIES props = BrushProps(brush);
     ID2D1Brush* pResult = NULL;
     const int type = brush.GetGradientType();
-    if (!brush.GetImage().IsEmpty())
-    {
+    if (!brush.GetImage().IsEmpty()) {
         ID2D1Bitmap* pBitmap = (ID2D1Bitmap*)CreateImage(brush.GetImage());
         D2D1_BITMAP_BRUSH_PROPERTIES bp = {D2D1_EXTEND_MODE_WRAP, D2D1_EXTEND_MODE_WRAP,
                                            D2D1_BITMAP_INTERPOLATION_MODE_LINEAR};
         ID2D1BitmapBrush* p = NULL;
-        if (pBitmap != NULL && SUCCEEDED(m_pDCRenderTarget->CreateBitmapBrush(pBitmap, &bp, &props, &p)) && p != NULL)
-        {
+        if (pBitmap != NULL && SUCCEEDED(m_pDCRenderTarget->CreateBitmapBrush(pBitmap, &bp, &props, &p)) && p != NULL) {
             AttachResource(&brush, this, p);
             return p;
         }
         // Without the picture the brush is made from its colours.
     }
-    if (type == 16)
-    {
+    if (type == 16) {
         CQelPColor clrLight, clrDark;
         MakeBevelColors(brush.GetColor(), clrLight, clrDark);
         const double opacity = brush.GetOpacity();
@@ -144,99 +115,75 @@ LPVOID CQelPGraphicsManagerD2D::CreateBrush(CQelPBrush& brushIn)
         AttachResource(&a, NULL, NULL);
         AttachResource(&b, NULL, NULL);
         AttachResource(&c, NULL, NULL);
-        if (ha == NULL || hb == NULL || hc == NULL)
-        {
+        if (ha == NULL || hb == NULL || hc == NULL) {
             for (LPVOID h : {ha, hb, hc})
-                if (h != NULL)
-                    ((IUnknown*)h)->Release();
+                if (h != NULL) ((IUnknown*)h)->Release();
             return NULL;
         }
         AttachResource(&brush, this, ha, hb, hc);
         return ha;
     }
-    if (type == 0)
-    {
+    if (type == 0) {
         ID2D1SolidColorBrush* p = NULL;
         D2D1_COLOR_F c = QelD2DColor(brush.GetColor());
-        if (SUCCEEDED(m_pDCRenderTarget->CreateSolidColorBrush(&c, &props, &p)))
-            pResult = p;
-    }
-    else if ((IsLinearType(type) && type != 16) || IsRadialType(type))
-    {
+        if (SUCCEEDED(m_pDCRenderTarget->CreateSolidColorBrush(&c, &props, &p))) pResult = p;
+    } else if ((IsLinearType(type) && type != 16) || IsRadialType(type)) {
         std::vector<Stop> stops = StopsOf(brush);
         std::vector<D2D1_GRADIENT_STOP> d2dStops;
-        for (const Stop& s : stops)
-        {
+        for (const Stop& s : stops) {
             D2D1_GRADIENT_STOP g;
             g.position = s.pos;
             g.color = QelD2DColor(s.clr);
             d2dStops.push_back(g);
         }
         ID2D1GradientStopCollection* pStops = NULL;
-        if (SUCCEEDED(m_pDCRenderTarget->CreateGradientStopCollection(d2dStops.data(), (UINT32)d2dStops.size(),
-                                                                      D2D1_GAMMA_2_2, D2D1_EXTEND_MODE_CLAMP,
-                                                                      &pStops)))
-        {
-            if (IsRadialType(type))
-            {
+        if (SUCCEEDED(m_pDCRenderTarget->CreateGradientStopCollection(
+                d2dStops.data(), (UINT32)d2dStops.size(), D2D1_GAMMA_2_2, D2D1_EXTEND_MODE_CLAMP, &pStops))) {
+            if (IsRadialType(type)) {
                 D2D1_RADIAL_GRADIENT_BRUSH_PROPERTIES rp;
                 rp.center.x = rp.center.y = 0.0f;
                 rp.gradientOriginOffset.x = rp.gradientOriginOffset.y = 0.0f;
                 rp.radiusX = rp.radiusY = 10.0f;
                 ID2D1RadialGradientBrush* p = NULL;
-                if (SUCCEEDED(m_pDCRenderTarget->CreateRadialGradientBrush(&rp, &props, pStops, &p)))
-                    pResult = p;
-            }
-            else
-            {
+                if (SUCCEEDED(m_pDCRenderTarget->CreateRadialGradientBrush(&rp, &props, pStops, &p))) pResult = p;
+            } else {
                 D2D1_LINEAR_GRADIENT_BRUSH_PROPERTIES lp;
                 lp.startPoint.x = lp.startPoint.y = 0.0f;
                 lp.endPoint.x = lp.endPoint.y = 0.0f;
                 ID2D1LinearGradientBrush* p = NULL;
-                if (SUCCEEDED(m_pDCRenderTarget->CreateLinearGradientBrush(&lp, &props, pStops, &p)))
-                    pResult = p;
+                if (SUCCEEDED(m_pDCRenderTarget->CreateLinearGradientBrush(&lp, &props, pStops, &p))) pResult = p;
             }
             pStops->Release();
         }
     }
     // Bevel (16) and texture brushes are not realised by this build.
-    if (pResult == NULL)
-        return NULL;
+    if (pResult == NULL) return NULL;
     AttachResource(&brush, this, pResult);
     return pResult;
 }
 
-BOOL CQelPGraphicsManagerD2D::DestroyBrush(CQelPBrush& brush)
-{
+BOOL CQelPGraphicsManagerD2D::DestroyBrush(CQelPBrush& brush) {
     ReleaseHandles(brush);
     return TRUE;
 }
 
-BOOL CQelPGraphicsManagerD2D::SetBrushOpacity(CQelPBrush& brush)
-{
-    if (GetD2DFactory() == NULL)
-        return TRUE;
+BOOL CQelPGraphicsManagerD2D::SetBrushOpacity(CQelPBrush& brush) {
+    if (GetD2DFactory() == NULL) return TRUE;
     LPVOID handles[3] = {brush.GetHandle(), brush.GetHandle2(), brush.GetHandle3()};
-    for (LPVOID h : handles)
-    {
-        if (h != NULL)
-            ((ID2D1Brush*)h)->SetOpacity((FLOAT)brush.GetOpacity());
+    for (LPVOID h : handles) {
+        if (h != NULL) ((ID2D1Brush*)h)->SetOpacity((FLOAT)brush.GetOpacity());
     }
     return TRUE;
 }
 
-ID2D1Brush* CQelPGraphicsManagerD2D::PrepareBrushForRect(const CQelPBrush& brush, const CQelPRect& rectIn)
-{
+ID2D1Brush* CQelPGraphicsManagerD2D::PrepareBrushForRect(const CQelPBrush& brush, const CQelPRect& rectIn) {
     ID2D1Brush* pBrush = (ID2D1Brush*)CreateBrush(const_cast<CQelPBrush&>(brush));
-    if (pBrush == NULL || m_bShadow)
-        return pBrush;
+    if (pBrush == NULL || m_bShadow) return pBrush;
     const CQelPRect rect = m_rectGradient.IsRectEmpty() ? rectIn : m_rectGradient;
     const int type = brush.GetGradientType();
-    if (!brush.GetImage().IsEmpty() && brush.GetHandle2() == NULL && !IsLinearType(type) && !IsRadialType(type))
-    {
+    if (!brush.GetImage().IsEmpty() && brush.GetHandle2() == NULL && !IsLinearType(type) && !IsRadialType(type)) {
         // A texture starts at the shape's corner; a watermark stays put.
-        if (!brush.IsWaterMark())
-        {
+        if (!brush.IsWaterMark()) {
             D2D1_POINT_2F lt = Pt(CQelPPoint(rect.left, rect.top));
             D2D1_MATRIX_3X2_F m = {1.0f, 0.0f, 0.0f, 1.0f, lt.x, lt.y};
             pBrush->SetTransform(&m);
@@ -246,15 +193,29 @@ ID2D1Brush* CQelPGraphicsManagerD2D::PrepareBrushForRect(const CQelPBrush& brush
     const double cx = rect.CenterPoint().x, cy = rect.CenterPoint().y;
     const double w = rect.Width(), h = rect.Height();
     CQelPPoint start, end;
-    switch (type)
-    {
-    case 1: case 5: case 18: start = CQelPPoint(cx, rect.top); end = CQelPPoint(cx, rect.bottom); break;
-    case 2: case 6: case 17: start = CQelPPoint(rect.right, cy); end = CQelPPoint(rect.left, cy); break;
-    case 3: start = CQelPPoint(rect.left, rect.top); end = CQelPPoint(rect.right, rect.bottom); break;
-    case 4: start = CQelPPoint(rect.right, rect.top); end = CQelPPoint(rect.left, rect.bottom); break;
+    switch (type) {
+    case 1:
+    case 5:
+    case 18:
+        start = CQelPPoint(cx, rect.top);
+        end = CQelPPoint(cx, rect.bottom);
+        break;
+    case 2:
+    case 6:
+    case 17:
+        start = CQelPPoint(rect.right, cy);
+        end = CQelPPoint(rect.left, cy);
+        break;
+    case 3:
+        start = CQelPPoint(rect.left, rect.top);
+        end = CQelPPoint(rect.right, rect.bottom);
+        break;
+    case 4:
+        start = CQelPPoint(rect.right, rect.top);
+        end = CQelPPoint(rect.left, rect.bottom);
+        break;
     default:
-        if (IsRadialType(type))
-        {
+        if (IsRadialType(type)) {
             ID2D1RadialGradientBrush* p = (ID2D1RadialGradientBrush*)pBrush;
             D2D1_POINT_2F c = Pt(CQelPPoint(cx, cy));
             p->SetCenter(c);
@@ -281,20 +242,15 @@ ID2D1Brush* CQelPGraphicsManagerD2D::PrepareBrushForRect(const CQelPBrush& brush
 }
 
 ID2D1Brush* CQelPGraphicsManagerD2D::PrepareBrushForLine(const CQelPBrush& brush, const CQelPPoint& pt1,
-                                                         const CQelPPoint& pt2)
-{
+                                                         const CQelPPoint& pt2) {
     ID2D1Brush* pBrush = (ID2D1Brush*)CreateBrush(const_cast<CQelPBrush&>(brush));
-    if (pBrush != NULL && !brush.GetImage().IsEmpty() && !IsLinearType(brush.GetGradientType()) && !m_bShadow)
-    {
-        if (!brush.IsWaterMark())
-        {
+    if (pBrush != NULL && !brush.GetImage().IsEmpty() && !IsLinearType(brush.GetGradientType()) && !m_bShadow) {
+        if (!brush.IsWaterMark()) {
             D2D1_POINT_2F p = Pt(pt1);
             D2D1_MATRIX_3X2_F m = {1.0f, 0.0f, 0.0f, 1.0f, p.x, p.y};
             pBrush->SetTransform(&m);
         }
-    }
-    else if (pBrush != NULL && IsLinearType(brush.GetGradientType()) && !m_bShadow)
-    {
+    } else if (pBrush != NULL && IsLinearType(brush.GetGradientType()) && !m_bShadow) {
         ((ID2D1LinearGradientBrush*)pBrush)->SetStartPoint(Pt(pt1));
         ((ID2D1LinearGradientBrush*)pBrush)->SetEndPoint(Pt(pt2));
     }
@@ -303,21 +259,15 @@ ID2D1Brush* CQelPGraphicsManagerD2D::PrepareBrushForLine(const CQelPBrush& brush
 
 // ---- stroke styles ----------------------------------------------------------------------
 
-ID2D1StrokeStyle* CQelPGraphicsManagerD2D::GetStrokeStyleFor(const CQelPStrokeStyle* pStyle, double lineWidth)
-{
-    if (pStyle == NULL || pStyle->IsEmpty() || (pStyle->GetDashStyle() == 0 && lineWidth <= 2.5))
-        return NULL;
+ID2D1StrokeStyle* CQelPGraphicsManagerD2D::GetStrokeStyleFor(const CQelPStrokeStyle* pStyle, double lineWidth) {
+    if (pStyle == NULL || pStyle->IsEmpty() || (pStyle->GetDashStyle() == 0 && lineWidth <= 2.5)) return NULL;
     return (ID2D1StrokeStyle*)CreateStrokeStyle(const_cast<CQelPStrokeStyle&>(*pStyle));
 }
 
-LPVOID CQelPGraphicsManagerD2D::CreateStrokeStyle(CQelPStrokeStyle& style)
-{
-    if (m_pParent != NULL)
-        return m_pParent->CreateStrokeStyle(style);
-    if (GetD2DFactory() == NULL)
-        return NULL;
-    if (style.GetHandle() != NULL)
-        return IsSameRoot(style) ? style.GetHandle() : NULL;
+LPVOID CQelPGraphicsManagerD2D::CreateStrokeStyle(CQelPStrokeStyle& style) {
+    if (m_pParent != NULL) return m_pParent->CreateStrokeStyle(style);
+    if (GetD2DFactory() == NULL) return NULL;
+    if (style.GetHandle() != NULL) return IsSameRoot(style) ? style.GetHandle() : NULL;
     D2D1_STROKE_STYLE_PROPERTIES props;
     props.startCap = (D2D1_CAP_STYLE)style.GetStartCap();
     props.endCap = (D2D1_CAP_STYLE)style.GetEndCap();
@@ -335,63 +285,46 @@ LPVOID CQelPGraphicsManagerD2D::CreateStrokeStyle(CQelPStrokeStyle& style)
     return p;
 }
 
-BOOL CQelPGraphicsManagerD2D::DestroyStrokeStyle(CQelPStrokeStyle& style)
-{
+BOOL CQelPGraphicsManagerD2D::DestroyStrokeStyle(CQelPStrokeStyle& style) {
     ReleaseHandles(style);
     return TRUE;
 }
 
 // ---- geometries -------------------------------------------------------------------------
 
-LPVOID CQelPGraphicsManagerD2D::CreateGeometry(CQelPGeometry& geometry)
-{
-    if (m_pParent != NULL)
-        return m_pParent->CreateGeometry(geometry);
-    if (geometry.GetHandle() != NULL)
-        return IsSameRoot(geometry) ? geometry.GetHandle() : NULL;
+LPVOID CQelPGraphicsManagerD2D::CreateGeometry(CQelPGeometry& geometry) {
+    if (m_pParent != NULL) return m_pParent->CreateGeometry(geometry);
+    if (geometry.GetHandle() != NULL) return IsSameRoot(geometry) ? geometry.GetHandle() : NULL;
     ID2D1Factory* pFactory = GetD2DFactory();
-    if (pFactory == NULL)
-        return NULL;
+    if (pFactory == NULL) return NULL;
     ID2D1Geometry* pResult = NULL;
-    if (geometry.IsKindOf(RUNTIME_CLASS(CQelPRectangleGeometry)))
-    {
+    if (geometry.IsKindOf(RUNTIME_CLASS(CQelPRectangleGeometry))) {
         D2D1_RECT_F r = Rc(((CQelPRectangleGeometry&)geometry).GetRectangle());
         ID2D1RectangleGeometry* p = NULL;
-        if (SUCCEEDED(pFactory->CreateRectangleGeometry(&r, &p)))
-            pResult = p;
-    }
-    else if (geometry.IsKindOf(RUNTIME_CLASS(CQelPEllipseGeometry)))
-    {
+        if (SUCCEEDED(pFactory->CreateRectangleGeometry(&r, &p))) pResult = p;
+    } else if (geometry.IsKindOf(RUNTIME_CLASS(CQelPEllipseGeometry))) {
         const CQelPEllipse& el = ((CQelPEllipseGeometry&)geometry).GetEllipse();
         D2D1_ELLIPSE e;
         e.point = Pt(el.point);
         e.radiusX = (FLOAT)el.radiusX;
         e.radiusY = (FLOAT)el.radiusY;
         ID2D1EllipseGeometry* p = NULL;
-        if (SUCCEEDED(pFactory->CreateEllipseGeometry(&e, &p)))
-            pResult = p;
-    }
-    else if (geometry.IsKindOf(RUNTIME_CLASS(CQelPRoundedRectangleGeometry)))
-    {
+        if (SUCCEEDED(pFactory->CreateEllipseGeometry(&e, &p))) pResult = p;
+    } else if (geometry.IsKindOf(RUNTIME_CLASS(CQelPRoundedRectangleGeometry))) {
         const CQelPRoundedRect& rr = ((CQelPRoundedRectangleGeometry&)geometry).GetRoundedRect();
         D2D1_ROUNDED_RECT r;
         r.rect = Rc(rr.rect);
         r.radiusX = (FLOAT)rr.radiusX;
         r.radiusY = (FLOAT)rr.radiusY;
         ID2D1RoundedRectangleGeometry* p = NULL;
-        if (SUCCEEDED(pFactory->CreateRoundedRectangleGeometry(&r, &p)))
-            pResult = p;
-    }
-    else if (geometry.IsKindOf(RUNTIME_CLASS(CQelPPolygonGeometry)) ||
-             geometry.IsKindOf(RUNTIME_CLASS(CQelPSplineGeometry)) ||
-             geometry.IsKindOf(RUNTIME_CLASS(CQelPComplexGeometry)))
-    {
+        if (SUCCEEDED(pFactory->CreateRoundedRectangleGeometry(&r, &p))) pResult = p;
+    } else if (geometry.IsKindOf(RUNTIME_CLASS(CQelPPolygonGeometry)) ||
+               geometry.IsKindOf(RUNTIME_CLASS(CQelPSplineGeometry)) ||
+               geometry.IsKindOf(RUNTIME_CLASS(CQelPComplexGeometry))) {
         ID2D1PathGeometry* pPath = NULL;
         ID2D1GeometrySink* pSink = NULL;
-        if (FAILED(pFactory->CreatePathGeometry(&pPath)))
-            return NULL;
-        if (FAILED(pPath->Open(&pSink)))
-        {
+        if (FAILED(pFactory->CreatePathGeometry(&pPath))) return NULL;
+        if (FAILED(pPath->Open(&pSink))) {
             pPath->Release();
             return NULL;
         }
@@ -401,27 +334,20 @@ LPVOID CQelPGraphicsManagerD2D::CreateGeometry(CQelPGeometry& geometry)
             return p;
         };
         BOOL bClosed = TRUE;
-        if (geometry.IsKindOf(RUNTIME_CLASS(CQelPComplexGeometry)))
-        {
+        if (geometry.IsKindOf(RUNTIME_CLASS(CQelPComplexGeometry))) {
             CQelPComplexGeometry& cg = (CQelPComplexGeometry&)geometry;
             bClosed = cg.IsClosed();
             pSink->BeginFigure(Pt(cg.GetStart()), D2D1_FIGURE_BEGIN_FILLED);
             const CObArray& segs = cg.GetSegments();
-            for (INT_PTR i = 0; i < segs.GetSize(); i++)
-            {
+            for (INT_PTR i = 0; i < segs.GetSize(); i++) {
                 CObject* pSeg = segs[i];
-                if (pSeg->IsKindOf(RUNTIME_CLASS(CQelPLineSegment)))
-                {
+                if (pSeg->IsKindOf(RUNTIME_CLASS(CQelPLineSegment))) {
                     pSink->AddLine(Pt(((CQelPLineSegment*)pSeg)->m_Point));
-                }
-                else if (pSeg->IsKindOf(RUNTIME_CLASS(CQelPBezierSegment)))
-                {
+                } else if (pSeg->IsKindOf(RUNTIME_CLASS(CQelPBezierSegment))) {
                     CQelPBezierSegment* b = (CQelPBezierSegment*)pSeg;
                     D2D1_BEZIER_SEGMENT bs = {Pt(b->m_Point1), Pt(b->m_Point2), Pt(b->m_Point3)};
                     pSink->AddBezier(&bs);
-                }
-                else if (pSeg->IsKindOf(RUNTIME_CLASS(CQelPArcSegment)))
-                {
+                } else if (pSeg->IsKindOf(RUNTIME_CLASS(CQelPArcSegment))) {
                     CQelPArcSegment* a = (CQelPArcSegment*)pSeg;
                     D2D1_ARC_SEGMENT as;
                     as.point = Pt(a->m_Point);
@@ -434,39 +360,30 @@ LPVOID CQelPGraphicsManagerD2D::CreateGeometry(CQelPGeometry& geometry)
                     pSink->AddArc(&as);
                 }
             }
-        }
-        else
-        {
+        } else {
             const BOOL bSpline = geometry.IsKindOf(RUNTIME_CLASS(CQelPSplineGeometry));
-            const CQelPPointsArray& pts = bSpline ? ((CQelPSplineGeometry&)geometry).GetPoints()
-                                                  : ((CQelPPolygonGeometry&)geometry).GetPoints();
-            bClosed = bSpline ? ((CQelPSplineGeometry&)geometry).IsClosed()
-                              : ((CQelPPolygonGeometry&)geometry).IsClosed();
+            const CQelPPointsArray& pts =
+                bSpline ? ((CQelPSplineGeometry&)geometry).GetPoints() : ((CQelPPolygonGeometry&)geometry).GetPoints();
+            bClosed =
+                bSpline ? ((CQelPSplineGeometry&)geometry).IsClosed() : ((CQelPPolygonGeometry&)geometry).IsClosed();
             const BOOL bBezier = bSpline || ((CQelPPolygonGeometry&)geometry).GetCurveType() == 1;
             const INT_PTR n = pts.GetSize();
             pSink->SetFillMode(D2D1_FILL_MODE_ALTERNATE);
             D2D1_POINT_2F first = {0.0f, 0.0f};
-            if (n > 0)
-                first = snap(Pt(pts[0]));
+            if (n > 0) first = snap(Pt(pts[0]));
             pSink->BeginFigure(first, D2D1_FIGURE_BEGIN_FILLED);
-            if (bBezier)
-            {
+            if (bBezier) {
                 const INT_PTR segments = bSpline ? (n - 1) / 3 : (n + 1) / 3;
-                for (INT_PTR s = 0; s < segments; s++)
-                {
+                for (INT_PTR s = 0; s < segments; s++) {
                     INT_PTR i1 = std::min<INT_PTR>(1 + 3 * s, n - 1);
                     INT_PTR i2 = std::min<INT_PTR>(2 + 3 * s, n - 1);
                     INT_PTR i3 = std::min<INT_PTR>(3 + 3 * s, n - 1);
-                    if (i1 <= 0)
-                        break;
+                    if (i1 <= 0) break;
                     D2D1_BEZIER_SEGMENT bs = {Pt(pts[i1]), Pt(pts[i2]), Pt(pts[i3])};
                     pSink->AddBezier(&bs);
                 }
-            }
-            else
-            {
-                for (INT_PTR i = 1; i < n; i++)
-                    pSink->AddLine(Pt(pts[i]));
+            } else {
+                for (INT_PTR i = 1; i < n; i++) pSink->AddLine(Pt(pts[i]));
             }
         }
         pSink->EndFigure(bClosed ? D2D1_FIGURE_END_CLOSED : D2D1_FIGURE_END_OPEN);
@@ -474,50 +391,40 @@ LPVOID CQelPGraphicsManagerD2D::CreateGeometry(CQelPGeometry& geometry)
         pSink->Release();
         pResult = pPath;
     }
-    if (pResult == NULL)
-        return NULL;
+    if (pResult == NULL) return NULL;
     AttachResource(&geometry, this, pResult);
     return pResult;
 }
 
-BOOL CQelPGraphicsManagerD2D::DestroyGeometry(CQelPGeometry& geometry)
-{
+BOOL CQelPGraphicsManagerD2D::DestroyGeometry(CQelPGeometry& geometry) {
     ReleaseHandles(geometry);
     return TRUE;
 }
 
-void CQelPGraphicsManagerD2D::GetGeometryBoundingRect(const CQelPGeometry& geometry, CQelPRect& rect)
-{
+void CQelPGraphicsManagerD2D::GetGeometryBoundingRect(const CQelPGeometry& geometry, CQelPRect& rect) {
     rect = CQelPRect();
     ID2D1Geometry* p = (ID2D1Geometry*)CreateGeometry(const_cast<CQelPGeometry&>(geometry));
     D2D1_RECT_F b;
-    if (p != NULL && SUCCEEDED(p->GetBounds(NULL, &b)))
-        rect = CQelPRect(b.left, b.top, b.right, b.bottom);
+    if (p != NULL && SUCCEEDED(p->GetBounds(NULL, &b))) rect = CQelPRect(b.left, b.top, b.right, b.bottom);
 }
 
 void CQelPGraphicsManagerD2D::CombineGeometry(CQelPGeometry& geometryDest, const CQelPGeometry& geometrySrc1,
-                                              const CQelPGeometry& geometrySrc2, int nCombineMode)
-{
-    if (m_pRenderTarget == NULL || GetD2DFactory() == NULL)
-        return;
+                                              const CQelPGeometry& geometrySrc2, int nCombineMode) {
+    if (m_pRenderTarget == NULL || GetD2DFactory() == NULL) return;
     ID2D1Geometry* p1 = (ID2D1Geometry*)CreateGeometry(const_cast<CQelPGeometry&>(geometrySrc1));
     ID2D1Geometry* p2 = (ID2D1Geometry*)CreateGeometry(const_cast<CQelPGeometry&>(geometrySrc2));
-    if (p1 == NULL || p2 == NULL)
-        return;
+    if (p1 == NULL || p2 == NULL) return;
     D2D1_COMBINE_MODE mode;
-    switch (nCombineMode)
-    {
+    switch (nCombineMode) {
     case RGN_AND: mode = D2D1_COMBINE_MODE_INTERSECT; break;
     case RGN_XOR: mode = D2D1_COMBINE_MODE_XOR; break;
     case RGN_DIFF: mode = D2D1_COMBINE_MODE_EXCLUDE; break;
     default: mode = D2D1_COMBINE_MODE_UNION; break;
     }
     ID2D1PathGeometry* pPath = NULL;
-    if (FAILED(GetD2DFactory()->CreatePathGeometry(&pPath)))
-        return;
+    if (FAILED(GetD2DFactory()->CreatePathGeometry(&pPath))) return;
     ID2D1GeometrySink* pSink = NULL;
-    if (FAILED(pPath->Open(&pSink)))
-    {
+    if (FAILED(pPath->Open(&pSink))) {
         pPath->Release();
         return;
     }
@@ -531,21 +438,17 @@ void CQelPGraphicsManagerD2D::CombineGeometry(CQelPGeometry& geometryDest, const
 
 // ---- text formats -------------------------------------------------------------------------
 
-CString CQelPGraphicsManagerD2D::ResolveFontFamily(const CString& strFamily)
-{
+CString CQelPGraphicsManagerD2D::ResolveFontFamily(const CString& strFamily) {
     IDWriteFactory* pFactory = GetWriteFactory();
-    if (pFactory == NULL || strFamily.IsEmpty())
-        return strFamily;
+    if (pFactory == NULL || strFamily.IsEmpty()) return strFamily;
     IDWriteFontCollection* pCollection = NULL;
-    if (FAILED(pFactory->GetSystemFontCollection(&pCollection, FALSE)) || pCollection == NULL)
-        return strFamily;
+    if (FAILED(pFactory->GetSystemFontCollection(&pCollection, FALSE)) || pCollection == NULL) return strFamily;
     UINT32 index = 0;
     BOOL bExists = FALSE;
     CStringW strW(strFamily);
     HRESULT hr = pCollection->FindFamilyName(strW, &index, &bExists);
     pCollection->Release();
-    if (SUCCEEDED(hr) && bExists)
-        return strFamily;
+    if (SUCCEEDED(hr) && bExists) return strFamily;
     HKEY hKey = NULL;
     if (::RegOpenKeyExW(HKEY_LOCAL_MACHINE, L"Software\\Microsoft\\Windows NT\\CurrentVersion\\FontSubstitutes", 0,
                         KEY_READ, &hKey) != ERROR_SUCCESS)
@@ -554,39 +457,29 @@ CString CQelPGraphicsManagerD2D::ResolveFontFamily(const CString& strFamily)
     DWORD cb = sizeof(szValue) - sizeof(WCHAR);
     DWORD dwType = 0;
     CString strResult = strFamily;
-    if (::RegQueryValueExW(hKey, strW, NULL, &dwType, (LPBYTE)szValue, &cb) == ERROR_SUCCESS && dwType == REG_SZ)
-    {
+    if (::RegQueryValueExW(hKey, strW, NULL, &dwType, (LPBYTE)szValue, &cb) == ERROR_SUCCESS && dwType == REG_SZ) {
         // A substitute may name a character set after a comma ("Arial,0").
         CStringW strSub(szValue);
         const int comma = strSub.Find(L',');
-        if (comma >= 0)
-            strSub = strSub.Left(comma);
-        if (!strSub.IsEmpty())
-            strResult = CString(strSub);
+        if (comma >= 0) strSub = strSub.Left(comma);
+        if (!strSub.IsEmpty()) strResult = CString(strSub);
     }
     ::RegCloseKey(hKey);
     return strResult;
 }
 
-LPVOID CQelPGraphicsManagerD2D::CreateTextFormat(CQelPTextFormat& tf)
-{
-    if (m_pParent != NULL)
-        return m_pParent->CreateTextFormat(tf);
-    if (tf.GetHandle() != NULL)
-    {
-        if (!IsSameRoot(tf))
-            return NULL;
-        if (!tf.IsRecreate())
-            return tf.GetHandle();
+LPVOID CQelPGraphicsManagerD2D::CreateTextFormat(CQelPTextFormat& tf) {
+    if (m_pParent != NULL) return m_pParent->CreateTextFormat(tf);
+    if (tf.GetHandle() != NULL) {
+        if (!IsSameRoot(tf)) return NULL;
+        if (!tf.IsRecreate()) return tf.GetHandle();
         // A format asked to be rebuilt is realised afresh.
         DestroyTextFormat(tf);
         tf.SetRecreate(FALSE);
     }
     IDWriteFactory* pFactory = GetWriteFactory();
-    if (pFactory == NULL)
-        return NULL;
-    if (tf.GetFontSize() == 0.0f && tf.GetFontFamily().IsEmpty())
-    {
+    if (pFactory == NULL) return NULL;
+    if (tf.GetFontSize() == 0.0f && tf.GetFontFamily().IsEmpty()) {
         LOGFONT lf;
         if (g_QelGlobalData.fontRegular.GetSafeHandle() != NULL && g_QelGlobalData.fontRegular.GetLogFont(&lf))
             tf.CreateFromLogFont(lf);
@@ -607,53 +500,42 @@ LPVOID CQelPGraphicsManagerD2D::CreateTextFormat(CQelPTextFormat& tf)
     return p;
 }
 
-BOOL CQelPGraphicsManagerD2D::DestroyTextFormat(CQelPTextFormat& tf)
-{
-    if (GetWriteFactory() != NULL && tf.GetHandle() != NULL)
-        ((IUnknown*)tf.GetHandle())->Release();
+BOOL CQelPGraphicsManagerD2D::DestroyTextFormat(CQelPTextFormat& tf) {
+    if (GetWriteFactory() != NULL && tf.GetHandle() != NULL) ((IUnknown*)tf.GetHandle())->Release();
     AttachResource(&tf, NULL, NULL);
     return TRUE;
 }
 
 // ---- images -------------------------------------------------------------------------------
 
-ID2D1Bitmap* CQelPGraphicsManagerD2D::BitmapFromSource(IWICBitmapSource* pSource, const CQelPSize& sizeDest)
-{
+ID2D1Bitmap* CQelPGraphicsManagerD2D::BitmapFromSource(IWICBitmapSource* pSource, const CQelPSize& sizeDest) {
     IWICImagingFactory* pWIC = GetWICFactory();
     IWICBitmapSource* pInput = pSource;
     IWICBitmapScaler* pScaler = NULL;
-    if (sizeDest.width != 0.0 && sizeDest.height != 0.0 && SUCCEEDED(pWIC->CreateBitmapScaler(&pScaler)))
-    {
+    if (sizeDest.width != 0.0 && sizeDest.height != 0.0 && SUCCEEDED(pWIC->CreateBitmapScaler(&pScaler))) {
         if (SUCCEEDED(pScaler->Initialize(pSource, (UINT)sizeDest.width, (UINT)sizeDest.height,
                                           WICBitmapInterpolationModeCubic)))
             pInput = pScaler;
     }
     ID2D1Bitmap* pBitmap = NULL;
     IWICFormatConverter* pConverter = NULL;
-    if (SUCCEEDED(pWIC->CreateFormatConverter(&pConverter)))
-    {
+    if (SUCCEEDED(pWIC->CreateFormatConverter(&pConverter))) {
         if (SUCCEEDED(pConverter->Initialize(pInput, kWICPixelFormat32bppPBGRA, WICBitmapDitherTypeNone, NULL, 0.0,
-                                             WICBitmapPaletteTypeMedianCut)))
-        {
-            if (FAILED(m_pDCRenderTarget->CreateBitmapFromWicBitmap(pConverter, NULL, &pBitmap)))
-                pBitmap = NULL;
+                                             WICBitmapPaletteTypeMedianCut))) {
+            if (FAILED(m_pDCRenderTarget->CreateBitmapFromWicBitmap(pConverter, NULL, &pBitmap))) pBitmap = NULL;
         }
         pConverter->Release();
     }
-    if (pScaler != NULL)
-        pScaler->Release();
+    if (pScaler != NULL) pScaler->Release();
     return pBitmap;
 }
 
-ID2D1Bitmap* CQelPGraphicsManagerD2D::CreateD2DBitmapFromHBITMAP(HBITMAP hBitmap, BOOL bIgnoreAlpha)
-{
+ID2D1Bitmap* CQelPGraphicsManagerD2D::CreateD2DBitmapFromHBITMAP(HBITMAP hBitmap, BOOL bIgnoreAlpha) {
     IWICImagingFactory* pWIC = GetWICFactory();
-    if (hBitmap == NULL || m_pDCRenderTarget == NULL || pWIC == NULL)
-        return NULL;
+    if (hBitmap == NULL || m_pDCRenderTarget == NULL || pWIC == NULL) return NULL;
     IWICBitmap* pWicBitmap = NULL;
-    if (FAILED(pWIC->CreateBitmapFromHBITMAP(hBitmap, NULL,
-                                             bIgnoreAlpha ? WICBitmapIgnoreAlpha : WICBitmapUsePremultipliedAlpha,
-                                             &pWicBitmap)))
+    if (FAILED(pWIC->CreateBitmapFromHBITMAP(
+            hBitmap, NULL, bIgnoreAlpha ? WICBitmapIgnoreAlpha : WICBitmapUsePremultipliedAlpha, &pWicBitmap)))
         return NULL;
     ID2D1Bitmap* pBitmap = NULL;
     if (FAILED(m_pDCRenderTarget->CreateBitmapFromWicBitmap(pWicBitmap, NULL, &pBitmap)) || pBitmap == NULL)
@@ -662,18 +544,13 @@ ID2D1Bitmap* CQelPGraphicsManagerD2D::CreateD2DBitmapFromHBITMAP(HBITMAP hBitmap
     return pBitmap;
 }
 
-LPVOID CQelPGraphicsManagerD2D::CreateImage(CQelPImage& image)
-{
-    if (m_pParent != NULL)
-        return m_pParent->CreateImage(image);
-    if (image.GetHandle() != NULL)
-        return IsSameRoot(image) ? image.GetHandle() : NULL;
+LPVOID CQelPGraphicsManagerD2D::CreateImage(CQelPImage& image) {
+    if (m_pParent != NULL) return m_pParent->CreateImage(image);
+    if (image.GetHandle() != NULL) return IsSameRoot(image) ? image.GetHandle() : NULL;
     IWICImagingFactory* pWIC = GetWICFactory();
-    if (m_pDCRenderTarget == NULL || pWIC == NULL)
-        return NULL;
+    if (m_pDCRenderTarget == NULL || pWIC == NULL) return NULL;
     ID2D1Bitmap* pBitmap = NULL;
-    if (image.GetEffect() != 1.0 || !image.GetColorTheme().IsEmpty())
-    {
+    if (image.GetEffect() != 1.0 || !image.GetColorTheme().IsEmpty()) {
         // The plain picture drawn into a DIB, processed there, and taken back.
         CQelPImage plain(image);
         plain.ResetEffects();
@@ -682,56 +559,44 @@ LPVOID CQelPGraphicsManagerD2D::CreateImage(CQelPImage& image)
         const int cx = (int)size.width, cy = (int)size.height;
         void* pBits = NULL;
         HBITMAP hbm = (cx > 0 && cy > 0) ? CQelPDrawManager::CreateBitmap32(CSize(cx, -cy), &pBits) : NULL;
-        if (hbm != NULL)
-        {
+        if (hbm != NULL) {
             CDC dc;
             dc.Attach(::CreateCompatibleDC(NULL));
             HGDIOBJ hOld = ::SelectObject(dc.GetSafeHdc(), hbm);
             temp.BindDC(&dc, CRect(0, 0, cx, cy));
-            if (temp.BeginDraw())
-            {
+            if (temp.BeginDraw()) {
                 temp.Clear(CQelPColor(0.0, 0.0, 0.0, 0.0));
                 temp.DrawImage(plain, CQelPPoint(0, 0), CQelPSize(cx, cy), 1.0, FALSE);
                 temp.EndDraw();
             }
             ::SelectObject(dc.GetSafeHdc(), hOld);
             ::DeleteDC(dc.Detach());
-            if (ApplyImageEffects(image, hbm))
-                pBitmap = CreateD2DBitmapFromHBITMAP(hbm, image.IsIgnoreAlpha());
+            if (ApplyImageEffects(image, hbm)) pBitmap = CreateD2DBitmapFromHBITMAP(hbm, image.IsIgnoreAlpha());
             ::DeleteObject(hbm);
         }
         plain.Destroy(TRUE);
-        if (pBitmap != NULL)
-        {
+        if (pBitmap != NULL) {
             AttachResource(&image, this, pBitmap);
             return pBitmap;
         }
     }
     IWICBitmapDecoder* pDecoder = NULL;
-    if (!image.GetPath().IsEmpty())
-    {
+    if (!image.GetPath().IsEmpty()) {
         CStringW strPath(image.GetPath());
-        if (FAILED(pWIC->CreateDecoderFromFilename(strPath, NULL, GENERIC_READ, WICDecodeMetadataCacheOnLoad,
-                                                   &pDecoder)))
+        if (FAILED(
+                pWIC->CreateDecoderFromFilename(strPath, NULL, GENERIC_READ, WICDecodeMetadataCacheOnLoad, &pDecoder)))
             return NULL;
-    }
-    else if (image.GetIcon() != NULL)
-    {
+    } else if (image.GetIcon() != NULL) {
         IWICBitmap* pWicBitmap = NULL;
-        if (FAILED(pWIC->CreateBitmapFromHICON(image.GetIcon(), &pWicBitmap)))
-            return NULL;
+        if (FAILED(pWIC->CreateBitmapFromHICON(image.GetIcon(), &pWicBitmap))) return NULL;
         // Icons come as 32bppBGRA, which the target does not take: convert
         // them as bitmaps are converted.
         if (FAILED(m_pDCRenderTarget->CreateBitmapFromWicBitmap(pWicBitmap, NULL, &pBitmap)) || pBitmap == NULL)
             pBitmap = BitmapFromSource(pWicBitmap, CQelPSize());
         pWicBitmap->Release();
-    }
-    else if (image.GetBitmap() != NULL)
-    {
+    } else if (image.GetBitmap() != NULL) {
         pBitmap = CreateD2DBitmapFromHBITMAP(image.GetBitmap(), image.IsIgnoreAlpha());
-    }
-    else if (image.GetResourceID() != 0)
-    {
+    } else if (image.GetResourceID() != 0) {
         HINSTANCE hInst = AfxGetResourceHandle();
         const UINT id = image.GetResourceID() & 0xFFFF;
         LPCWSTR type = image.GetResourceTypePtr();
@@ -742,74 +607,56 @@ LPVOID CQelPGraphicsManagerD2D::CreateImage(CQelPImage& image)
             type = L"PNG";
         else if ((hRes = ::FindResourceW(hInst, MAKEINTRESOURCEW(id), RT_BITMAP)) != NULL)
             type = RT_BITMAP;
-        if (hRes == NULL)
-            return NULL;
-        if (type == RT_BITMAP)
-        {
+        if (hRes == NULL) return NULL;
+        if (type == RT_BITMAP) {
             HBITMAP hbm = (HBITMAP)::LoadImageW(hInst, MAKEINTRESOURCEW(id), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION);
-            if (hbm == NULL)
-                return NULL;
+            if (hbm == NULL) return NULL;
             pBitmap = CreateD2DBitmapFromHBITMAP(hbm, FALSE);
             ::DeleteObject(hbm);
-        }
-        else
-        {
+        } else {
             HGLOBAL hGlobal = ::LoadResource(hInst, hRes);
             void* pData = hGlobal != NULL ? ::LockResource(hGlobal) : NULL;
             const DWORD cb = ::SizeofResource(hInst, hRes);
-            if (pData == NULL || cb == 0)
-                return NULL;
+            if (pData == NULL || cb == 0) return NULL;
             IWICStream* pStream = NULL;
-            if (FAILED(pWIC->CreateStream(&pStream)))
-                return NULL;
+            if (FAILED(pWIC->CreateStream(&pStream))) return NULL;
             if (SUCCEEDED(pStream->InitializeFromMemory((BYTE*)pData, cb)))
                 pWIC->CreateDecoderFromStream(pStream, NULL, WICDecodeMetadataCacheOnLoad, &pDecoder);
             pStream->Release();
-            if (pDecoder == NULL)
-                return NULL;
+            if (pDecoder == NULL) return NULL;
         }
     }
-    if (pDecoder != NULL)
-    {
+    if (pDecoder != NULL) {
         IWICBitmapFrameDecode* pFrame = NULL;
-        if (SUCCEEDED(pDecoder->GetFrame(0, &pFrame)))
-        {
+        if (SUCCEEDED(pDecoder->GetFrame(0, &pFrame))) {
             pBitmap = BitmapFromSource(pFrame, image.GetDestSize());
             pFrame->Release();
         }
         pDecoder->Release();
     }
-    if (pBitmap == NULL)
-        return NULL;
+    if (pBitmap == NULL) return NULL;
     AttachResource(&image, this, pBitmap);
     return pBitmap;
 }
 
-BOOL CQelPGraphicsManagerD2D::DestroyImage(CQelPImage& image)
-{
-    if (GetWICFactory() != NULL && image.GetHandle() != NULL)
-        ((IUnknown*)image.GetHandle())->Release();
+BOOL CQelPGraphicsManagerD2D::DestroyImage(CQelPImage& image) {
+    if (GetWICFactory() != NULL && image.GetHandle() != NULL) ((IUnknown*)image.GetHandle())->Release();
     AttachResource(&image, NULL, NULL);
     return TRUE;
 }
 
-CQelPSize CQelPGraphicsManagerD2D::GetImageSize(CQelPImage& image)
-{
+CQelPSize CQelPGraphicsManagerD2D::GetImageSize(CQelPImage& image) {
     ID2D1Bitmap* p = (ID2D1Bitmap*)CreateImage(image);
-    if (p == NULL)
-        return CQelPSize();
+    if (p == NULL) return CQelPSize();
     D2D1_SIZE_F s = p->GetSize();
     return CQelPSize(s.width, s.height);
 }
 
-BOOL CQelPGraphicsManagerD2D::CopyImage(CQelPImage& imageSrc, CQelPImage& imageDest, const CQelPRect& rectSrc)
-{
+BOOL CQelPGraphicsManagerD2D::CopyImage(CQelPImage& imageSrc, CQelPImage& imageDest, const CQelPRect& rectSrc) {
     CQelPGraphicsManagerD2D* pRoot = (CQelPGraphicsManagerD2D*)GetRoot();
-    if (pRoot->m_pDCRenderTarget == NULL)
-        return FALSE;
+    if (pRoot->m_pDCRenderTarget == NULL) return FALSE;
     ID2D1Bitmap* pSrc = (ID2D1Bitmap*)CreateImage(imageSrc);
-    if (pSrc == NULL)
-        return FALSE;
+    if (pSrc == NULL) return FALSE;
     imageDest.Destroy(TRUE);
     D2D1_BITMAP_PROPERTIES props;
     props.pixelFormat = pSrc->GetPixelFormat();
@@ -819,8 +666,7 @@ BOOL CQelPGraphicsManagerD2D::CopyImage(CQelPImage& imageSrc, CQelPImage& imageD
     CQelPSize size = bPart ? rectSrc.Size() : imageSrc.GetSize(this);
     D2D1_SIZE_U sizeU = {(UINT32)size.width, (UINT32)size.height};
     ID2D1Bitmap* pDest = NULL;
-    if (FAILED(pRoot->m_pDCRenderTarget->CreateBitmap(sizeU, NULL, 0, &props, &pDest)) || pDest == NULL)
-        return FALSE;
+    if (FAILED(pRoot->m_pDCRenderTarget->CreateBitmap(sizeU, NULL, 0, &props, &pDest)) || pDest == NULL) return FALSE;
     D2D1_POINT_2U origin = {0, 0};
     D2D1_RECT_U rcSrc = {(UINT32)rectSrc.left, (UINT32)rectSrc.top, (UINT32)rectSrc.right, (UINT32)rectSrc.bottom};
     const HRESULT hr = pDest->CopyFromBitmap(&origin, pSrc, bPart ? &rcSrc : NULL);
@@ -828,16 +674,13 @@ BOOL CQelPGraphicsManagerD2D::CopyImage(CQelPImage& imageSrc, CQelPImage& imageD
     return SUCCEEDED(hr);
 }
 
-HBITMAP CQelPGraphicsManagerD2D::ExportImageToBitmap(CQelPImage& image)
-{
-    if (CreateImage(image) == NULL)
-        return NULL;
+HBITMAP CQelPGraphicsManagerD2D::ExportImageToBitmap(CQelPImage& image) {
+    if (CreateImage(image) == NULL) return NULL;
     const CQelPSize size = image.GetSize(this);
     const int cx = (int)size.width, cy = (int)size.height;
     void* pBits = NULL;
     HBITMAP hbm = CQelPDrawManager::CreateBitmap32(CSize(cx, cy), &pBits);
-    if (hbm == NULL)
-        return NULL;
+    if (hbm == NULL) return NULL;
     CDC dc;
     dc.Attach(::CreateCompatibleDC(NULL));
     HGDIOBJ hOld = ::SelectObject(dc.GetSafeHdc(), hbm);
@@ -847,8 +690,7 @@ HBITMAP CQelPGraphicsManagerD2D::ExportImageToBitmap(CQelPImage& image)
         CQelPImage copy(image);
         CQelPGraphicsManagerD2D temp;
         temp.BindDC(&dc, CRect(0, 0, cx, cy));
-        if (temp.BeginDraw())
-        {
+        if (temp.BeginDraw()) {
             temp.Clear();
             temp.DrawImage(copy, CQelPPoint(0, 0), CQelPSize(), 1.0, TRUE);
             temp.EndDraw();

@@ -22,14 +22,12 @@
 #include "CQelPMemDC.h"
 
 // The object as a const T* when it is of class T (or derived), else NULL.
-inline const CObject* QelObjectOfClass(const CObject* p, const CRuntimeClass* pClass)
-{
+inline const CObject* QelObjectOfClass(const CObject* p, const CRuntimeClass* pClass) {
     return p != NULL && p->IsKindOf(pClass) ? p : NULL;
 }
 #define QEL_KIND_OF(T, p) static_cast<const T*>(QelObjectOfClass((p), RUNTIME_CLASS(T)))
 
-class CQelPGraphicsManagerGDI : public CQelPGraphicsManager
-{
+class CQelPGraphicsManagerGDI : public CQelPGraphicsManager {
     DECLARE_DYNCREATE(CQelPGraphicsManagerGDI)
 
 public:

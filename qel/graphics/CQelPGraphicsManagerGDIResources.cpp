@@ -3,12 +3,12 @@
 // solid colours, draw-manager gradients, transparent fills from the brush's
 // alpha image, texture tiles and bevels.
 #include <windows.h>
-#include "CQelPGraphicsManagerGDI.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
+#include "CQelPGraphicsManagerGDI.h"
 #include "QelColorCurves.h"
 #include "QelGeometryMath.h"
 #include "QelGlobalData.h"
@@ -18,41 +18,31 @@ namespace {
 
 const double kPi = 3.141592653589793;
 
-double Clamp255(double v)
-{
-    return std::max(0.0, std::min(255.0, v));
-}
+double Clamp255(double v) { return std::max(0.0, std::min(255.0, v)); }
 
 // Appends the point when it differs from the last one.
-void AddDistinct(CArray<POINT, POINT>& pts, POINT pt)
-{
+void AddDistinct(CArray<POINT, POINT>& pts, POINT pt) {
     const INT_PTR n = pts.GetSize();
-    if (n == 0 || pts[n - 1].x != pt.x || pts[n - 1].y != pt.y)
-        pts.Add(pt);
+    if (n == 0 || pts[n - 1].x != pt.x || pts[n - 1].y != pt.y) pts.Add(pt);
 }
 
-POINT Rounded(double x, double y)
-{
+POINT Rounded(double x, double y) {
     POINT pt = {CQelPGraphicsManagerGDI::RoundToInt(x), CQelPGraphicsManagerGDI::RoundToInt(y)};
     return pt;
 }
 
-double Dist(const CQelPPoint& a, const CQelPPoint& b)
-{
+double Dist(const CQelPPoint& a, const CQelPPoint& b) {
     return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y));
 }
 
 // A cubic Bezier flattened into about one point per unit of control-polygon
 // length.
 void AddBezierPoints(CArray<POINT, POINT>& pts, const CQelPPoint& p0, const CQelPPoint& p1, const CQelPPoint& p2,
-                     const CQelPPoint& p3)
-{
+                     const CQelPPoint& p3) {
     const double L = Dist(p1, p0) + Dist(p2, p1) + Dist(p3, p2);
     AddDistinct(pts, Rounded(p0.x, p0.y));
-    if (L > 1.0)
-    {
-        for (int i = 1; i <= (int)L - 1; i++)
-        {
+    if (L > 1.0) {
+        for (int i = 1; i <= (int)L - 1; i++) {
             const double t = i / L, u = 1.0 - t;
             const double x = u * u * u * p0.x + 3 * u * u * t * p1.x + 3 * u * t * t * p2.x + t * t * t * p3.x;
             const double y = u * u * u * p0.y + 3 * u * u * t * p1.y + 3 * u * t * t * p2.y + t * t * t * p3.y;
@@ -63,33 +53,25 @@ void AddBezierPoints(CArray<POINT, POINT>& pts, const CQelPPoint& p0, const CQel
 }
 
 // An arc segment flattened along its ellipse; FALSE for a zero radius.
-BOOL AddArcPoints(CArray<POINT, POINT>& pts, const CQelPPoint& ptFrom, const CQelPArcSegment& arc)
-{
+BOOL AddArcPoints(CArray<POINT, POINT>& pts, const CQelPPoint& ptFrom, const CQelPArcSegment& arc) {
     double rx = arc.m_Radius.width, ry = arc.m_Radius.height;
     BOOL bLarge = arc.m_bIsLargeArc;
     const CQelPPoint c = arc.GetArcCenter(ptFrom, bLarge, rx, ry);
-    if (rx <= 0.0 || ry <= 0.0)
-        return FALSE;
+    if (rx <= 0.0 || ry <= 0.0) return FALSE;
     double s = NormalizeAngle2Pi(CQelPDrawManager::ComputeAngle(ptFrom.x - c.x, c.y - ptFrom.y));
     double e = NormalizeAngle2Pi(CQelPDrawManager::ComputeAngle(arc.m_Point.x - c.x, c.y - arc.m_Point.y));
-    if (arc.m_bIsClockwise)
-    {
-        if (s < e)
-            s += 2 * kPi;
-    }
-    else if (e < s)
-    {
+    if (arc.m_bIsClockwise) {
+        if (s < e) s += 2 * kPi;
+    } else if (e < s) {
         e += 2 * kPi;
     }
     const int n = (int)((rx + ry) * kPi);
-    if (n > 0)
-    {
+    if (n > 0) {
         const double step = (e - s) / n;
-        for (int k = 1; k <= n - 2; k++)
-        {
+        for (int k = 1; k <= n - 2; k++) {
             const double a = s + k * step;
-            const double r = rx * ry / std::sqrt((ry * std::cos(a)) * (ry * std::cos(a)) +
-                                                 (rx * std::sin(a)) * (rx * std::sin(a)));
+            const double r =
+                rx * ry / std::sqrt((ry * std::cos(a)) * (ry * std::cos(a)) + (rx * std::sin(a)) * (rx * std::sin(a)));
             AddDistinct(pts, Rounded(c.x + r * std::cos(a), c.y - r * std::sin(a)));
         }
     }
@@ -98,18 +80,14 @@ BOOL AddArcPoints(CArray<POINT, POINT>& pts, const CQelPPoint& ptFrom, const CQe
     return TRUE;
 }
 
-HRGN PolygonRegion(const CArray<POINT, POINT>& pts, BOOL bWinding)
-{
-    if (pts.GetSize() == 0)
-        return NULL;
+HRGN PolygonRegion(const CArray<POINT, POINT>& pts, BOOL bWinding) {
+    if (pts.GetSize() == 0) return NULL;
     return ::CreatePolygonRgn(pts.GetData(), (int)pts.GetSize(), bWinding ? WINDING : ALTERNATE);
 }
 
 // The highlight colour of band gradients.
-CQelPColor BandHighlight(const CQelPBrush& brush)
-{
-    if ((COLORREF)brush.GetGradientColor() == RGB(255, 255, 255))
-    {
+CQelPColor BandHighlight(const CQelPBrush& brush) {
+    if ((COLORREF)brush.GetGradientColor() == RGB(255, 255, 255)) {
         CQelPColor clr = brush.GetColor();
         clr.MakeLighter(0.5);
         return clr;
@@ -123,74 +101,56 @@ struct GradientStop {
 };
 
 // The stops shared with the Direct2D back end.
-std::vector<GradientStop> GradientStops(const CQelPBrush& brush)
-{
+std::vector<GradientStop> GradientStops(const CQelPBrush& brush) {
     const CQelPColor& c1 = brush.GetColor();
     const CQelPColor& c2 = brush.GetGradientColor();
-    switch (brush.GetGradientType())
-    {
-    case 0:
-        return {{0.0, c1}};
+    switch (brush.GetGradientType()) {
+    case 0: return {{0.0, c1}};
     case 5:
-    case 6:
-        return {{0.0, c2}, {0.5, c1}, {1.0, c2}};
-    case 17:
-        return {{0.0, c1}, {0.7, BandHighlight(brush)}, {1.0, c1}};
-    case 18:
-        return {{0.0, c1}, {0.3, BandHighlight(brush)}, {1.0, c1}};
-    default:
-        return {{0.0, c2}, {1.0, c1}};
+    case 6: return {{0.0, c2}, {0.5, c1}, {1.0, c2}};
+    case 17: return {{0.0, c1}, {0.7, BandHighlight(brush)}, {1.0, c1}};
+    case 18: return {{0.0, c1}, {0.3, BandHighlight(brush)}, {1.0, c1}};
+    default: return {{0.0, c2}, {1.0, c1}};
     }
 }
 
 // Size of the alpha ramp of a gradient type; 0 x 0 for none.
-CSize RampSize(int nType)
-{
-    switch (nType)
-    {
-    case 0:
-        return CSize(1, 1);
+CSize RampSize(int nType) {
+    switch (nType) {
+    case 0: return CSize(1, 1);
     case 2:
     case 6:
-    case 17:
-        return CSize(256, 1);
+    case 17: return CSize(256, 1);
     case 1:
     case 5:
-    case 18:
-        return CSize(1, 256);
-    default:
-        return nType >= 3 && nType <= 15 ? CSize(255, 255) : CSize(0, 0);
+    case 18: return CSize(1, 256);
+    default: return nType >= 3 && nType <= 15 ? CSize(255, 255) : CSize(0, 0);
     }
 }
 
 // The gradient position (0..255) of ramp pixel (x, y), y from the top.
-BYTE RampValue(int nType, int x, int y)
-{
-    switch (nType)
-    {
-    case 0:
-        return 0;
+BYTE RampValue(int nType, int x, int y) {
+    switch (nType) {
+    case 0: return 0;
     case 2:
     case 6:
-    case 17:
-        return (BYTE)(255 - x);
+    case 17: return (BYTE)(255 - x);
     case 1:
     case 5:
-    case 18:
-        return (BYTE)y;
+    case 18: return (BYTE)y;
     case 3:
-    case 4:
-    {
+    case 4: {
         const int k = (nType == 3 ? y : 254 - y) + x;
         const int v = (int)Clamp255(2.0 * std::floor(k / 2.0) * 255.0 / 509.0);
         return (BYTE)(nType == 3 ? v : 255 - v);
     }
-    default:
-    {
-        const double oy = (nType == 7 || nType == 12 || nType == 13) ? -63.75
-                          : (nType == 9 || nType == 14 || nType == 15) ? 63.75 : 0.0;
-        const double ox = (nType == 10 || nType == 12 || nType == 14) ? -63.75
-                          : (nType == 11 || nType == 13 || nType == 15) ? 63.75 : 0.0;
+    default: {
+        const double oy = (nType == 7 || nType == 12 || nType == 13)   ? -63.75
+                          : (nType == 9 || nType == 14 || nType == 15) ? 63.75
+                                                                       : 0.0;
+        const double ox = (nType == 10 || nType == 12 || nType == 14)   ? -63.75
+                          : (nType == 11 || nType == 13 || nType == 15) ? 63.75
+                                                                        : 0.0;
         const double i = y - 127.0, j = x - 127.0;
         const double d = (1.5 * (j - ox)) * (1.5 * (j - ox)) + (1.5 * (i - oy)) * (1.5 * (i - oy));
         return (BYTE)(int)(255.0 - Clamp255(255.0 * std::exp(-2.0 * d / (255.0 * 255.0))));
@@ -200,28 +160,20 @@ BYTE RampValue(int nType, int x, int y)
 
 }  // namespace
 
-BOOL CQelPGraphicsManagerGDI::IsForeign(const CQelPGraphicsResource& res)
-{
+BOOL CQelPGraphicsManagerGDI::IsForeign(const CQelPGraphicsResource& res) {
     CQelPGraphicsManager* pManager = res.GetManager();
-    if (pManager == NULL || !IsLiveManager(pManager))
-        return FALSE;
-    if (res.GetHandle() == NULL && res.GetHandle2() == NULL && res.GetHandle3() == NULL)
-        return FALSE;
+    if (pManager == NULL || !IsLiveManager(pManager)) return FALSE;
+    if (res.GetHandle() == NULL && res.GetHandle2() == NULL && res.GetHandle3() == NULL) return FALSE;
     return !pManager->IsKindOf(RUNTIME_CLASS(CQelPGraphicsManagerGDI));
 }
 
 // ---- brushes and pens -------------------------------------------------------------------
 
-LPVOID CQelPGraphicsManagerGDI::CreateBrush(CQelPBrush& brush)
-{
-    if (m_pParent != NULL)
-        return m_pParent->CreateBrush(brush);
-    if (IsForeign(brush))
-        return NULL;
-    if (brush.GetHandle() != NULL && brush.GetManager() != NULL)
-    {
-        if (brush.GetPenWidth() == 0)
-            return brush.GetHandle();
+LPVOID CQelPGraphicsManagerGDI::CreateBrush(CQelPBrush& brush) {
+    if (m_pParent != NULL) return m_pParent->CreateBrush(brush);
+    if (IsForeign(brush)) return NULL;
+    if (brush.GetHandle() != NULL && brush.GetManager() != NULL) {
+        if (brush.GetPenWidth() == 0) return brush.GetHandle();
         DestroyBrush(brush);
     }
     HBRUSH hbr = ::CreateSolidBrush((COLORREF)brush.GetColor());
@@ -230,26 +182,20 @@ LPVOID CQelPGraphicsManagerGDI::CreateBrush(CQelPBrush& brush)
 }
 
 HPEN CQelPGraphicsManagerGDI::GetPen(const CQelPBrush& brushIn, const CQelPStrokeStyle* pStrokeStyle,
-                                     double lineWidth)
-{
+                                     double lineWidth) {
     CQelPBrush& brush = const_cast<CQelPBrush&>(brushIn);
-    if (IsForeign(brush))
-        return NULL;
+    if (IsForeign(brush)) return NULL;
     const int w = RoundToInt(lineWidth);
     const int nStyle = PenStyleOf(pStrokeStyle);
     if (brush.GetHandle() != NULL && brush.GetManager() != NULL && brush.GetPenWidth() == w &&
         brush.GetPenStyle() == nStyle)
         return (HPEN)brush.GetHandle();
-    if (brush.GetManager() != NULL)
-        DestroyBrush(brush);
+    if (brush.GetManager() != NULL) DestroyBrush(brush);
     HPEN hPen = NULL;
-    if (w > 1 && nStyle != PS_SOLID)
-    {
+    if (w > 1 && nStyle != PS_SOLID) {
         LOGBRUSH lb = {BS_SOLID, (COLORREF)brush.GetColor(), 0};
         hPen = ::ExtCreatePen(PS_GEOMETRIC | nStyle, w, &lb, 0, NULL);
-    }
-    else
-    {
+    } else {
         hPen = ::CreatePen(nStyle, w, (COLORREF)brush.GetColor());
     }
     AttachResource(&brush, this, hPen);
@@ -257,14 +203,10 @@ HPEN CQelPGraphicsManagerGDI::GetPen(const CQelPBrush& brushIn, const CQelPStrok
     return hPen;
 }
 
-BOOL CQelPGraphicsManagerGDI::DestroyBrush(CQelPBrush& brush)
-{
-    if (brush.GetHandle() != NULL)
-        ::DeleteObject((HGDIOBJ)brush.GetHandle());
-    if (brush.GetHandle2() != NULL)
-        ::DeleteObject((HGDIOBJ)brush.GetHandle2());
-    if (brush.GetHandle3() != NULL)
-        ::DeleteObject((HGDIOBJ)brush.GetHandle3());
+BOOL CQelPGraphicsManagerGDI::DestroyBrush(CQelPBrush& brush) {
+    if (brush.GetHandle() != NULL) ::DeleteObject((HGDIOBJ)brush.GetHandle());
+    if (brush.GetHandle2() != NULL) ::DeleteObject((HGDIOBJ)brush.GetHandle2());
+    if (brush.GetHandle3() != NULL) ::DeleteObject((HGDIOBJ)brush.GetHandle3());
     brush.GetImageList().Clear();
     brush.SetPenCache(0, 0);
     AttachResource(&brush, NULL, NULL);
@@ -273,14 +215,10 @@ BOOL CQelPGraphicsManagerGDI::DestroyBrush(CQelPBrush& brush)
 
 // ---- fonts ---------------------------------------------------------------------------------
 
-LPVOID CQelPGraphicsManagerGDI::CreateTextFormat(CQelPTextFormat& tf)
-{
-    if (IsForeign(tf))
-        return NULL;
-    if (tf.GetHandle() != NULL && tf.GetManager() != NULL)
-    {
-        if (!tf.IsRecreate())
-            return tf.GetHandle();
+LPVOID CQelPGraphicsManagerGDI::CreateTextFormat(CQelPTextFormat& tf) {
+    if (IsForeign(tf)) return NULL;
+    if (tf.GetHandle() != NULL && tf.GetManager() != NULL) {
+        if (!tf.IsRecreate()) return tf.GetHandle();
         DestroyTextFormat(tf);
         tf.SetRecreate(FALSE);
     }
@@ -295,170 +233,124 @@ LPVOID CQelPGraphicsManagerGDI::CreateTextFormat(CQelPTextFormat& tf)
     return hFont;
 }
 
-BOOL CQelPGraphicsManagerGDI::DestroyTextFormat(CQelPTextFormat& tf)
-{
-    if (tf.GetHandle() != NULL)
-        ::DeleteObject((HGDIOBJ)tf.GetHandle());
+BOOL CQelPGraphicsManagerGDI::DestroyTextFormat(CQelPTextFormat& tf) {
+    if (tf.GetHandle() != NULL) ::DeleteObject((HGDIOBJ)tf.GetHandle());
     AttachResource(&tf, NULL, NULL);
     return TRUE;
 }
 
 // ---- regions -------------------------------------------------------------------------------
 
-LPVOID CQelPGraphicsManagerGDI::CreateGeometry(CQelPGeometry& geometry)
-{
-    if (IsForeign(geometry))
-        return NULL;
-    if (geometry.GetHandle() != NULL && geometry.GetManager() != NULL)
-        return geometry.GetHandle();
+LPVOID CQelPGraphicsManagerGDI::CreateGeometry(CQelPGeometry& geometry) {
+    if (IsForeign(geometry)) return NULL;
+    if (geometry.GetHandle() != NULL && geometry.GetManager() != NULL) return geometry.GetHandle();
 
     HRGN hrgn = NULL;
-    if (const CQelPRectangleGeometry* pRect = QEL_KIND_OF(CQelPRectangleGeometry, &geometry))
-    {
+    if (const CQelPRectangleGeometry* pRect = QEL_KIND_OF(CQelPRectangleGeometry, &geometry)) {
         const CQelPRect& r = pRect->GetRectangle();
         RECT rc = {RoundToInt(r.left), RoundToInt(r.top), RoundToInt(r.right), RoundToInt(r.bottom)};
         hrgn = ::CreateRectRgnIndirect(&rc);
-    }
-    else if (const CQelPEllipseGeometry* pEllipse = QEL_KIND_OF(CQelPEllipseGeometry, &geometry))
-    {
+    } else if (const CQelPEllipseGeometry* pEllipse = QEL_KIND_OF(CQelPEllipseGeometry, &geometry)) {
         const CQelPEllipse& e = pEllipse->GetEllipse();
         RECT rc = {(int)(e.point.x - e.radiusX), (int)(e.point.y - e.radiusY), (int)(e.point.x + e.radiusX),
                    (int)(e.point.y + e.radiusY)};
         hrgn = ::CreateEllipticRgnIndirect(&rc);
-    }
-    else if (const CQelPRoundedRectangleGeometry* pRound = QEL_KIND_OF(CQelPRoundedRectangleGeometry, &geometry))
-    {
+    } else if (const CQelPRoundedRectangleGeometry* pRound = QEL_KIND_OF(CQelPRoundedRectangleGeometry, &geometry)) {
         const CQelPRoundedRect& rr = pRound->GetRoundedRect();
         hrgn = ::CreateRoundRectRgn(RoundToInt(rr.rect.left), RoundToInt(rr.rect.top), RoundToInt(rr.rect.right),
-                                    RoundToInt(rr.rect.bottom), RoundToInt(2 * rr.radiusX),
-                                    RoundToInt(2 * rr.radiusY));
-    }
-    else if (const CQelPPolygonGeometry* pPolygon = QEL_KIND_OF(CQelPPolygonGeometry, &geometry))
-    {
+                                    RoundToInt(rr.rect.bottom), RoundToInt(2 * rr.radiusX), RoundToInt(2 * rr.radiusY));
+    } else if (const CQelPPolygonGeometry* pPolygon = QEL_KIND_OF(CQelPPolygonGeometry, &geometry)) {
         const CQelPPointsArray& src = pPolygon->GetPoints();
-        if (pPolygon->IsClosed() && src.GetSize() > 0)
-        {
+        if (pPolygon->IsClosed() && src.GetSize() > 0) {
             CArray<POINT, POINT> pts;
-            for (INT_PTR i = 0; i < src.GetSize(); i++)
-                pts.Add(Rounded(src[i].x, src[i].y));
+            for (INT_PTR i = 0; i < src.GetSize(); i++) pts.Add(Rounded(src[i].x, src[i].y));
             hrgn = PolygonRegion(pts, geometry.IsWinding());
         }
-    }
-    else if (const CQelPSplineGeometry* pSpline = QEL_KIND_OF(CQelPSplineGeometry, &geometry))
-    {
+    } else if (const CQelPSplineGeometry* pSpline = QEL_KIND_OF(CQelPSplineGeometry, &geometry)) {
         const CQelPPointsArray& src = pSpline->GetPoints();
         const int nSegments = src.GetSize() > 0 ? (int)(src.GetSize() - 1) / 3 : 0;
-        if (pSpline->IsClosed() && nSegments > 0)
-        {
+        if (pSpline->IsClosed() && nSegments > 0) {
             CArray<POINT, POINT> pts;
             for (int s = 0; s < nSegments; s++)
                 AddBezierPoints(pts, src[3 * s], src[3 * s + 1], src[3 * s + 2], src[3 * s + 3]);
             hrgn = PolygonRegion(pts, geometry.IsWinding());
         }
-    }
-    else if (const CQelPComplexGeometry* pComplex = QEL_KIND_OF(CQelPComplexGeometry, &geometry))
-    {
+    } else if (const CQelPComplexGeometry* pComplex = QEL_KIND_OF(CQelPComplexGeometry, &geometry)) {
         const CObArray& segments = pComplex->GetSegments();
-        if (segments.GetSize() > 0)
-        {
+        if (segments.GetSize() > 0) {
             CArray<POINT, POINT> pts;
             CQelPPoint ptCur = pComplex->GetStart();
             POINT ptStart = {(int)ptCur.x, (int)ptCur.y};
             pts.Add(ptStart);
             BOOL bOk = TRUE;
-            for (INT_PTR i = 0; i < segments.GetSize() && bOk; i++)
-            {
+            for (INT_PTR i = 0; i < segments.GetSize() && bOk; i++) {
                 CObject* pSeg = segments[i];
-                if (const CQelPLineSegment* pLine = QEL_KIND_OF(CQelPLineSegment, pSeg))
-                {
+                if (const CQelPLineSegment* pLine = QEL_KIND_OF(CQelPLineSegment, pSeg)) {
                     POINT pt = {(int)pLine->m_Point.x, (int)pLine->m_Point.y};
                     pts.Add(pt);
                     ptCur = pLine->m_Point;
-                }
-                else if (const CQelPBezierSegment* pBezier = QEL_KIND_OF(CQelPBezierSegment, pSeg))
-                {
+                } else if (const CQelPBezierSegment* pBezier = QEL_KIND_OF(CQelPBezierSegment, pSeg)) {
                     AddBezierPoints(pts, ptCur, pBezier->m_Point1, pBezier->m_Point2, pBezier->m_Point3);
                     ptCur = pBezier->m_Point3;
-                }
-                else if (const CQelPArcSegment* pArc = QEL_KIND_OF(CQelPArcSegment, pSeg))
-                {
+                } else if (const CQelPArcSegment* pArc = QEL_KIND_OF(CQelPArcSegment, pSeg)) {
                     bOk = AddArcPoints(pts, ptCur, *pArc);
                     ptCur = pArc->m_Point;
                 }
             }
-            if (bOk)
-                hrgn = PolygonRegion(pts, geometry.IsWinding());
+            if (bOk) hrgn = PolygonRegion(pts, geometry.IsWinding());
         }
     }
-    if (hrgn == NULL)
-        return NULL;
+    if (hrgn == NULL) return NULL;
     AttachResource(&geometry, this, hrgn);
     return hrgn;
 }
 
-BOOL CQelPGraphicsManagerGDI::DestroyGeometry(CQelPGeometry& geometry)
-{
-    if (geometry.GetHandle() != NULL)
-        ::DeleteObject((HGDIOBJ)geometry.GetHandle());
+BOOL CQelPGraphicsManagerGDI::DestroyGeometry(CQelPGeometry& geometry) {
+    if (geometry.GetHandle() != NULL) ::DeleteObject((HGDIOBJ)geometry.GetHandle());
     AttachResource(&geometry, NULL, NULL);
     return TRUE;
 }
 
 void CQelPGraphicsManagerGDI::CombineGeometry(CQelPGeometry& geometryDest, const CQelPGeometry& geometrySrc1,
-                                              const CQelPGeometry& geometrySrc2, int nCombineMode)
-{
+                                              const CQelPGeometry& geometrySrc2, int nCombineMode) {
     HRGN h1 = (HRGN)CreateGeometry(const_cast<CQelPGeometry&>(geometrySrc1));
     HRGN h2 = (HRGN)CreateGeometry(const_cast<CQelPGeometry&>(geometrySrc2));
     HRGN hNew = ::CreateRectRgn(0, 0, 1, 1);
     const int nResult = ::CombineRgn(hNew, h1, h2, nCombineMode);
-    if (nResult == ERROR || nResult == NULLREGION)
-    {
+    if (nResult == ERROR || nResult == NULLREGION) {
         ::DeleteObject(hNew);
         hNew = NULL;
     }
     geometryDest.Destroy(TRUE);
-    if (hNew != NULL)
-        AttachResource(&geometryDest, this, hNew);
+    if (hNew != NULL) AttachResource(&geometryDest, this, hNew);
 }
 
-void CQelPGraphicsManagerGDI::GetGeometryBoundingRect(const CQelPGeometry& geometry, CQelPRect& rect)
-{
+void CQelPGraphicsManagerGDI::GetGeometryBoundingRect(const CQelPGeometry& geometry, CQelPRect& rect) {
     rect = CQelPRect();
     HRGN hrgn = (HRGN)CreateGeometry(const_cast<CQelPGeometry&>(geometry));
     RECT rc;
-    if (hrgn != NULL && ::GetRgnBox(hrgn, &rc) != ERROR)
-        rect = CQelPRect(rc);
+    if (hrgn != NULL && ::GetRgnBox(hrgn, &rc) != ERROR) rect = CQelPRect(rc);
 }
 
 // ---- images ------------------------------------------------------------------------------------
 
-LPVOID CQelPGraphicsManagerGDI::CreateImage(CQelPImage& image)
-{
-    if (IsForeign(image))
-        return NULL;
-    if (image.GetHandle() != NULL && image.GetManager() != NULL)
-        return image.GetHandle();
+LPVOID CQelPGraphicsManagerGDI::CreateImage(CQelPImage& image) {
+    if (IsForeign(image)) return NULL;
+    if (image.GetHandle() != NULL && image.GetManager() != NULL) return image.GetHandle();
 
     CQelPToolBarImages* pImages = new CQelPToolBarImages;
     pImages->SetMapTo3DColors(image.IsMap3D());
-    if (image.GetResourceID() != 0)
-    {
+    if (image.GetResourceID() != 0) {
         pImages->Load(image.GetResourceID());
-    }
-    else if (image.GetIcon() != NULL)
-    {
+    } else if (image.GetIcon() != NULL) {
         pImages->SetImageSize(image.GetIconSize());
         pImages->AddIcon(image.GetIcon(), image.IsAlphaIcon());
-    }
-    else if (image.GetBitmap() != NULL)
-    {
+    } else if (image.GetBitmap() != NULL) {
         pImages->SetMapTo3DColors(FALSE);
         // A caller's 32-bit bitmap may carry straight alpha: let the strip check.
         pImages->SetPreMultiplyAutoCheck(TRUE);
         pImages->AddImage(image.GetBitmap(), TRUE);
-    }
-    else if (!image.GetPath().IsEmpty())
-    {
+    } else if (!image.GetPath().IsEmpty()) {
         pImages->LoadFromFile(image.GetPath());
     }
     pImages->SetSingleImage(FALSE);
@@ -469,58 +361,44 @@ LPVOID CQelPGraphicsManagerGDI::CreateImage(CQelPImage& image)
     return pImages;
 }
 
-BOOL CQelPGraphicsManagerGDI::DestroyImage(CQelPImage& image)
-{
+BOOL CQelPGraphicsManagerGDI::DestroyImage(CQelPImage& image) {
     delete (CQelPToolBarImages*)image.GetHandle();
     AttachResource(&image, NULL, NULL);
     return TRUE;
 }
 
-CQelPSize CQelPGraphicsManagerGDI::GetImageSize(CQelPImage& image)
-{
+CQelPSize CQelPGraphicsManagerGDI::GetImageSize(CQelPImage& image) {
     CQelPToolBarImages* pImages = (CQelPToolBarImages*)CreateImage(image);
-    if (pImages == NULL || pImages->GetImageWell() == NULL)
-        return CQelPSize();
+    if (pImages == NULL || pImages->GetImageWell() == NULL) return CQelPSize();
     const CSize size = pImages->GetImageSize();
     return CQelPSize(size.cx, size.cy);
 }
 
-BOOL CQelPGraphicsManagerGDI::CopyImage(CQelPImage& imageSrc, CQelPImage& imageDest, const CQelPRect& rectSrc)
-{
+BOOL CQelPGraphicsManagerGDI::CopyImage(CQelPImage& imageSrc, CQelPImage& imageDest, const CQelPRect& rectSrc) {
     CQelPToolBarImages* pSrc = (CQelPToolBarImages*)CreateImage(imageSrc);
-    if (pSrc == NULL)
-        return FALSE;
+    if (pSrc == NULL) return FALSE;
     // A part outside the source fails before anything changes: the destination
     // keeps its picture.
     CRect rect;
-    if (!rectSrc.IsRectEmpty())
-    {
+    if (!rectSrc.IsRectEmpty()) {
         const CSize sizeSrc = pSrc->GetImageSize();
-        if (!rect.IntersectRect((CRect)rectSrc, CRect(0, 0, sizeSrc.cx, sizeSrc.cy)))
-            return FALSE;
+        if (!rect.IntersectRect((CRect)rectSrc, CRect(0, 0, sizeSrc.cx, sizeSrc.cy))) return FALSE;
     }
-    if (imageDest.GetHandle() != NULL)
-    {
+    if (imageDest.GetHandle() != NULL) {
         delete (CQelPToolBarImages*)imageDest.GetHandle();
         AttachResource(&imageDest, NULL, NULL);
     }
     CQelPToolBarImages* pDest = new CQelPToolBarImages;
-    if (rectSrc.IsRectEmpty())
-    {
+    if (rectSrc.IsRectEmpty()) {
         pSrc->CopyTo(*pDest);
-    }
-    else
-    {
+    } else {
         // A strip with alpha is copied into a 32-bit DIB section, where the
         // blend leaves each pixel's alpha (a device bitmap may keep 0 there and
         // the copy would then draw as fully transparent).
         HBITMAP hbmp = NULL;
-        if (pSrc->GetBitsPerPixel() == 32)
-        {
+        if (pSrc->GetBitsPerPixel() == 32) {
             hbmp = CQelPDrawManager::CreateBitmap32(CSize(rect.Width(), -rect.Height()), NULL);
-        }
-        else
-        {
+        } else {
             HDC hdcScreen = ::GetDC(NULL);
             hbmp = ::CreateCompatibleBitmap(hdcScreen, rect.Width(), rect.Height());
             ::ReleaseDC(NULL, hdcScreen);
@@ -541,17 +419,13 @@ BOOL CQelPGraphicsManagerGDI::CopyImage(CQelPImage& imageSrc, CQelPImage& imageD
     return TRUE;
 }
 
-BOOL CQelPGraphicsManagerGDI::ResizeImageList(CQelPToolBarImages& images, const CQelPSize& size)
-{
+BOOL CQelPGraphicsManagerGDI::ResizeImageList(CQelPToolBarImages& images, const CQelPSize& size) {
     const CSize sizeNew((int)size.width, (int)size.height);
-    if (sizeNew.cx == 0 || sizeNew.cy == 0 || images.GetImageSize() == sizeNew)
-        return TRUE;
-    if (images.GetImageWell() == NULL)
-        return FALSE;
+    if (sizeNew.cx == 0 || sizeNew.cy == 0 || images.GetImageSize() == sizeNew) return TRUE;
+    if (images.GetImageWell() == NULL) return FALSE;
     HBITMAP hbmp = images.GetBitsPerPixel() == 32 ? CQelPDrawManager::CreateBitmap32(sizeNew, NULL)
                                                   : CQelPDrawManager::CreateBitmap24(sizeNew, NULL);
-    if (hbmp == NULL)
-        return FALSE;
+    if (hbmp == NULL) return FALSE;
     CDC dc;
     dc.Attach(::CreateCompatibleDC(NULL));
     HGDIOBJ hOld = ::SelectObject(dc.GetSafeHdc(), hbmp);
@@ -571,15 +445,12 @@ BOOL CQelPGraphicsManagerGDI::ResizeImageList(CQelPToolBarImages& images, const 
 
 // ---- fills -----------------------------------------------------------------------------------------
 
-void CQelPGraphicsManagerGDI::FillRectangle(const CQelPRect& rect, const CQelPBrush& brush)
-{
-    if (brush.GetGradientType() == CQelPBrush::GradientBevel)
-    {
+void CQelPGraphicsManagerGDI::FillRectangle(const CQelPRect& rect, const CQelPBrush& brush) {
+    if (brush.GetGradientType() == CQelPBrush::GradientBevel) {
         DrawBeveledRectangle(rect, brush, brush.GetBevelSize(), FALSE);
         return;
     }
-    if (!m_rectGradient.IsRectEmpty() && brush.GetGradientType() != 0 && m_pDrawDC != NULL)
-    {
+    if (!m_rectGradient.IsRectEmpty() && brush.GetGradientType() != 0 && m_pDrawDC != NULL) {
         // One gradient laid over the composite's rectangle, seen through this part.
         HDC hdc = m_pDrawDC->GetSafeHdc();
         const int nSaved = ::SaveDC(hdc);
@@ -591,26 +462,19 @@ void CQelPGraphicsManagerGDI::FillRectangle(const CQelPRect& rect, const CQelPBr
     DoFillRect((CRect)rect, brush);
 }
 
-void CQelPGraphicsManagerGDI::DoFillRect(const CRect& rect, const CQelPBrush& brushIn)
-{
-    if (rect.Width() == 0 || rect.Height() == 0 || !InPass() || brushIn.IsEmpty())
-        return;
+void CQelPGraphicsManagerGDI::DoFillRect(const CRect& rect, const CQelPBrush& brushIn) {
+    if (rect.Width() == 0 || rect.Height() == 0 || !InPass() || brushIn.IsEmpty()) return;
     CQelPBrush& brush = const_cast<CQelPBrush&>(brushIn);
 
-    if (!brush.GetImage().IsEmpty())
-    {
+    if (!brush.GetImage().IsEmpty()) {
         CQelPImage& image = brush.GetImage();
         const CQelPSize size = image.GetSize(this);
         const int w = (int)size.width, h = (int)size.height;
-        if (w <= 0 || h <= 0)
-            return;
-        for (int y = rect.top; y <= rect.bottom; y += h)
-        {
-            for (int x = rect.left; x <= rect.right; x += w)
-            {
+        if (w <= 0 || h <= 0) return;
+        for (int y = rect.top; y <= rect.bottom; y += h) {
+            for (int x = rect.left; x <= rect.right; x += w) {
                 const int cw = std::min(w, (int)rect.right - x), ch = std::min(h, (int)rect.bottom - y);
-                if (cw <= 0 || ch <= 0)
-                    continue;
+                if (cw <= 0 || ch <= 0) continue;
                 DrawImage(image, CQelPPoint(x, y), CQelPSize(cw, ch), brush.GetOpacity(), FALSE,
                           CQelPRect(0, 0, cw, ch));
             }
@@ -619,14 +483,12 @@ void CQelPGraphicsManagerGDI::DoFillRect(const CRect& rect, const CQelPBrush& br
     }
 
     const int nType = brush.GetGradientType();
-    const BOOL bTransparent = brush.GetOpacity() < 1.0 || brush.GetColor().a < 1.0 ||
-                              (nType != 0 && brush.GetGradientColor().a < 1.0);
-    if ((m_bAlphaTarget || (m_bTransparency && bTransparent)) && FillRectTransparent(rect, brush))
-        return;
+    const BOOL bTransparent =
+        brush.GetOpacity() < 1.0 || brush.GetColor().a < 1.0 || (nType != 0 && brush.GetGradientColor().a < 1.0);
+    if ((m_bAlphaTarget || (m_bTransparency && bTransparent)) && FillRectTransparent(rect, brush)) return;
 
     const COLORREF c1 = (COLORREF)brush.GetColor(), c2 = (COLORREF)brush.GetGradientColor();
-    if (c1 == c2 || nType == 0 || nType == CQelPBrush::GradientBevel)
-    {
+    if (c1 == c2 || nType == 0 || nType == CQelPBrush::GradientBevel) {
         RECT rc = rect;
         ::FillRect(m_pDrawDC->GetSafeHdc(), &rc, (HBRUSH)CreateBrush(brush));
         return;
@@ -642,59 +504,38 @@ void CQelPGraphicsManagerGDI::DoFillRect(const CRect& rect, const CQelPBrush& br
     };  // types 7 .. 15
     COLORREF F = c1, S = c2;
     int nDraw = nType;
-    if (nType >= 7 && nType <= 15)
-    {
+    if (nType >= 7 && nType <= 15) {
         nDraw = kRadial[nType - 7].nType;
-        if (kRadial[nType - 7].bSwap)
-            std::swap(F, S);
+        if (kRadial[nType - 7].bSwap) std::swap(F, S);
     }
     const auto angleOf = [](double dx, double dy) {
         return (int)NormalizeAngle360(CQelPDrawManager::ComputeAngle(dx, dy) * 180.0 / kPi);
     };
-    switch (nDraw)
-    {
-    case 1:
-        m_pDM->FillGradient(rect, F, S, TRUE, 0, 0);
-        break;
-    case 2:
-        m_pDM->FillGradient(rect, F, S, FALSE, 0, 0);
-        break;
-    case 3:
-        m_pDM->FillGradientByAngle(rect, S, F, angleOf(rect.right - rect.left, rect.top - rect.bottom));
-        break;
-    case 4:
-        m_pDM->FillGradientByAngle(rect, F, S, angleOf(rect.right - rect.left, rect.bottom - rect.top));
-        break;
-    case 5:
-        m_pDM->FillSplitGradient(rect, F, S, S, F, TRUE, 50);
-        break;
-    case 6:
-        m_pDM->FillSplitGradient(rect, S, F, F, S, FALSE, 50);
-        break;
-    case 17:
-    {
+    switch (nDraw) {
+    case 1: m_pDM->FillGradient(rect, F, S, TRUE, 0, 0); break;
+    case 2: m_pDM->FillGradient(rect, F, S, FALSE, 0, 0); break;
+    case 3: m_pDM->FillGradientByAngle(rect, S, F, angleOf(rect.right - rect.left, rect.top - rect.bottom)); break;
+    case 4: m_pDM->FillGradientByAngle(rect, F, S, angleOf(rect.right - rect.left, rect.bottom - rect.top)); break;
+    case 5: m_pDM->FillSplitGradient(rect, F, S, S, F, TRUE, 50); break;
+    case 6: m_pDM->FillSplitGradient(rect, S, F, F, S, FALSE, 50); break;
+    case 17: {
         const COLORREF hl = (COLORREF)BandHighlight(brush);
         m_pDM->FillSplitGradient(rect, c1, hl, hl, c1, FALSE, 50);
         break;
     }
-    case 18:
-    {
+    case 18: {
         const COLORREF hl = (COLORREF)BandHighlight(brush);
         m_pDM->FillSplitGradient(rect, hl, c1, c1, hl, TRUE, 50);
         break;
     }
-    default:
-        break;
+    default: break;
     }
 }
 
-BOOL CQelPGraphicsManagerGDI::FillRectTransparent(const CRect& rect, CQelPBrush& brush)
-{
+BOOL CQelPGraphicsManagerGDI::FillRectTransparent(const CRect& rect, CQelPBrush& brush) {
     CQelPToolBarImages& images = brush.GetImageList();
-    if (images.GetImageWell() == NULL)
-        PrepareTransparentBrushImage(brush);
-    if (images.GetImageWell() == NULL)
-        return FALSE;
+    if (images.GetImageWell() == NULL) PrepareTransparentBrushImage(brush);
+    if (images.GetImageWell() == NULL) return FALSE;
     HDC hdc = m_pDrawDC->GetSafeHdc();
     const int nOldMode = ::SetStretchBltMode(hdc, HALFTONE);
     const BYTE alpha = (BYTE)std::max(0, std::min(255, (int)(brush.GetOpacity() * 255.0)));
@@ -707,20 +548,17 @@ BOOL CQelPGraphicsManagerGDI::FillRectTransparent(const CRect& rect, CQelPBrush&
 // gradient positions whose palette holds the premultiplied stop colours,
 // copied into 32 bits, with each pixel's alpha taken from the alpha curve at
 // the ramp value under it.
-BOOL CQelPGraphicsManagerGDI::PrepareTransparentBrushImage(CQelPBrush& brush)
-{
+BOOL CQelPGraphicsManagerGDI::PrepareTransparentBrushImage(CQelPBrush& brush) {
     CQelPToolBarImages& images = brush.GetImageList();
     images.Clear();
     const int nType = brush.GetGradientType();
     const CSize size = RampSize(nType);
-    if (size.cx == 0)
-        return FALSE;
+    if (size.cx == 0) return FALSE;
 
     QelColorCurves curves(256);
     CQelPTransferFunction alphaCurve;
     alphaCurve.SetInput(0, 255, 1.0);
-    for (const GradientStop& stop : GradientStops(brush))
-    {
+    for (const GradientStop& stop : GradientStops(brush)) {
         const double x = (int)Clamp255(stop.pos * 255.0);
         const double A = (int)Clamp255(stop.clr.a * 255.0);
         curves.m_curveRed.AddPoint(x, Clamp255(stop.clr.r * A));
@@ -728,12 +566,10 @@ BOOL CQelPGraphicsManagerGDI::PrepareTransparentBrushImage(CQelPBrush& brush)
         curves.m_curveBlue.AddPoint(x, Clamp255(stop.clr.b * A));
         alphaCurve.AddPoint(x, A);
     }
-    if (!curves.BuildPalette() || curves.Palette() == NULL)
-        return FALSE;
+    if (!curves.BuildPalette() || curves.Palette() == NULL) return FALSE;
     std::vector<double> alphas;
     alphaCurve.Calculate(alphas);
-    if (alphas.size() < 256)
-        return FALSE;
+    if (alphas.size() < 256) return FALSE;
 
     // The 8-bit ramp, top-down.
     struct {
@@ -751,18 +587,15 @@ BOOL CQelPGraphicsManagerGDI::PrepareTransparentBrushImage(CQelPBrush& brush)
     memcpy(bmi.colors, curves.Palette(), sizeof(bmi.colors));
     BYTE* pRamp = NULL;
     HBITMAP hRamp = ::CreateDIBSection(NULL, (BITMAPINFO*)&bmi, DIB_RGB_COLORS, (void**)&pRamp, NULL, 0);
-    if (hRamp == NULL || pRamp == NULL)
-        return FALSE;
+    if (hRamp == NULL || pRamp == NULL) return FALSE;
     const int nStride = (size.cx + 3) & ~3;
     for (int y = 0; y < size.cy; y++)
-        for (int x = 0; x < size.cx; x++)
-            pRamp[y * nStride + x] = RampValue(nType, x, y);
+        for (int x = 0; x < size.cx; x++) pRamp[y * nStride + x] = RampValue(nType, x, y);
     ::GdiFlush();
 
     DWORD* pBits = NULL;
     HBITMAP hbmp = CQelPDrawManager::CreateBitmap32(CSize(size.cx, -size.cy), (void**)&pBits);
-    if (hbmp == NULL || pBits == NULL)
-    {
+    if (hbmp == NULL || pBits == NULL) {
         ::DeleteObject(hRamp);
         return FALSE;
     }
@@ -774,10 +607,8 @@ BOOL CQelPGraphicsManagerGDI::PrepareTransparentBrushImage(CQelPBrush& brush)
     ::DeleteDC(hdcSrc);
     ::DeleteDC(hdcDst);
     ::GdiFlush();
-    for (int y = 0; y < size.cy; y++)
-    {
-        for (int x = 0; x < size.cx; x++)
-        {
+    for (int y = 0; y < size.cy; y++) {
+        for (int x = 0; x < size.cx; x++) {
             const BYTE a = (BYTE)(int)Clamp255(alphas[pRamp[y * nStride + x]]);
             DWORD& px = pBits[y * size.cx + x];
             px = (px & 0x00FFFFFF) | ((DWORD)a << 24);
@@ -794,8 +625,7 @@ BOOL CQelPGraphicsManagerGDI::PrepareTransparentBrushImage(CQelPBrush& brush)
 }
 
 void CQelPGraphicsManagerGDI::FillClipped(const CQelPGeometry& geometry, const CRect& rectFill,
-                                          const CQelPBrush& brush)
-{
+                                          const CQelPBrush& brush) {
     HDC hdc = m_pDrawDC->GetSafeHdc();
     const int nSaved = ::SaveDC(hdc);
     SetClipArea(geometry, RGN_AND);
@@ -807,14 +637,12 @@ void CQelPGraphicsManagerGDI::FillClipped(const CQelPGeometry& geometry, const C
 
 // A bevelled shape: the whole shape as a diagonal dark-to-light rim, then the
 // face inset by the bevel width as a top-to-bottom gradient.
-void CQelPGraphicsManagerGDI::FillBevelShape(BOOL bEllipse, const CQelPRoundedRect& shape, const CQelPBrush& brush)
-{
+void CQelPGraphicsManagerGDI::FillBevelShape(BOOL bEllipse, const CQelPRoundedRect& shape, const CQelPBrush& brush) {
     CQelPColor clrLight, clrDark;
     const double n = MakeBevelColors(brush.GetColor(), clrLight, clrDark);
     CQelPBrush brRim(clrDark, clrLight, CQelPBrush::GradientDiagonalTopLeft, brush.GetOpacity());
     CQelPBrush brFace(brush.GetColor(), clrLight, CQelPBrush::GradientTopBottom, brush.GetOpacity());
-    if (bEllipse)
-    {
+    if (bEllipse) {
         const CQelPEllipse e(shape.rect);
         FillEllipse(e, brRim);
         FillEllipse(CQelPEllipse(e.point, e.radiusX - n, e.radiusY - n), brFace);
@@ -825,20 +653,16 @@ void CQelPGraphicsManagerGDI::FillBevelShape(BOOL bEllipse, const CQelPRoundedRe
     FillRoundedRectangle(CQelPRoundedRect(inner, shape.radiusX - n / 2.0, shape.radiusY - n / 2.0), brFace);
 }
 
-void CQelPGraphicsManagerGDI::FillEllipse(const CQelPEllipse& ellipse, const CQelPBrush& brush)
-{
-    if (!InPass() || brush.IsEmpty())
-        return;
+void CQelPGraphicsManagerGDI::FillEllipse(const CQelPEllipse& ellipse, const CQelPBrush& brush) {
+    if (!InPass() || brush.IsEmpty()) return;
     const CRect rect((int)(ellipse.point.x - ellipse.radiusX), (int)(ellipse.point.y - ellipse.radiusY),
                      (int)(ellipse.point.x + ellipse.radiusX), (int)(ellipse.point.y + ellipse.radiusY));
     const int nType = brush.GetGradientType();
-    if (brush.GetImage().IsEmpty() && nType == 0 && (brush.GetOpacity() == 1.0 || !m_bTransparency))
-    {
+    if (brush.GetImage().IsEmpty() && nType == 0 && (brush.GetOpacity() == 1.0 || !m_bTransparency)) {
         m_pDM->DrawEllipse(rect, (COLORREF)brush.GetColor(), QelNoColor);
         return;
     }
-    if (nType == CQelPBrush::GradientBevel)
-    {
+    if (nType == CQelPBrush::GradientBevel) {
         FillBevelShape(TRUE, CQelPRoundedRect(ellipse.GetRect(), 0, 0), brush);
         return;
     }
@@ -846,12 +670,9 @@ void CQelPGraphicsManagerGDI::FillEllipse(const CQelPEllipse& ellipse, const CQe
     FillClipped(geometry, rect, brush);
 }
 
-void CQelPGraphicsManagerGDI::FillRoundedRectangle(const CQelPRoundedRect& rr, const CQelPBrush& brush)
-{
-    if (!InPass() || brush.IsEmpty())
-        return;
-    if (brush.GetGradientType() == CQelPBrush::GradientBevel)
-    {
+void CQelPGraphicsManagerGDI::FillRoundedRectangle(const CQelPRoundedRect& rr, const CQelPBrush& brush) {
+    if (!InPass() || brush.IsEmpty()) return;
+    if (brush.GetGradientType() == CQelPBrush::GradientBevel) {
         FillBevelShape(FALSE, rr, brush);
         return;
     }
@@ -859,16 +680,12 @@ void CQelPGraphicsManagerGDI::FillRoundedRectangle(const CQelPRoundedRect& rr, c
     FillClipped(geometry, (CRect)rr.rect, brush);
 }
 
-void CQelPGraphicsManagerGDI::FillGeometry(const CQelPGeometry& geometry, const CQelPBrush& brush)
-{
-    if (!InPass() || brush.IsEmpty())
-        return;
+void CQelPGraphicsManagerGDI::FillGeometry(const CQelPGeometry& geometry, const CQelPBrush& brush) {
+    if (!InPass() || brush.IsEmpty()) return;
     const CQelPPolygonGeometry* pPolygon = QEL_KIND_OF(CQelPPolygonGeometry, &geometry);
-    if (pPolygon != NULL && !pPolygon->IsClosed())
-        return;
+    if (pPolygon != NULL && !pPolygon->IsClosed()) return;
     HRGN hrgn = (HRGN)CreateGeometry(const_cast<CQelPGeometry&>(geometry));
-    if (hrgn == NULL)
-        return;
+    if (hrgn == NULL) return;
     RECT rcBox;
     ::GetRgnBox(hrgn, &rcBox);
     HDC hdc = m_pDrawDC->GetSafeHdc();

@@ -21,13 +21,11 @@
 
 class CQelPGraphicsManager;
 
-class CQelPGraphicsResource : public CObject
-{
+class CQelPGraphicsResource : public CObject {
     DECLARE_DYNAMIC(CQelPGraphicsResource)
 
 public:
-    CQelPGraphicsResource()
-        : handle(NULL), manager(NULL), handle2(NULL), handle3(NULL), notListed(FALSE) {}
+    CQelPGraphicsResource() : handle(NULL), manager(NULL), handle2(NULL), handle3(NULL), notListed(FALSE) {}
     // A copy describes the same thing but is not realised.
     CQelPGraphicsResource(const CQelPGraphicsResource& other)
         : CObject(), handle(NULL), manager(NULL), handle2(NULL), handle3(NULL), notListed(other.notListed) {}
@@ -61,5 +59,5 @@ protected:
     CQelPGraphicsManager* manager;  // manager that realised it (last), NULL when never
     LPVOID handle2;                 // further device objects of back ends that need them
     LPVOID handle3;
-    BOOL notListed;                 // never entered into a manager's resource list
+    BOOL notListed;  // never entered into a manager's resource list
 };

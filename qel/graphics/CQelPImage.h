@@ -14,16 +14,14 @@
 #include "CQelPGraphicsResource.h"
 #include "CQelPSize.h"
 
-class CQelPImage : public CQelPGraphicsResource
-{
+class CQelPImage : public CQelPGraphicsResource {
     DECLARE_DYNAMIC(CQelPImage)
 
 public:
     explicit CQelPImage(UINT uiResID = 0, LPCTSTR lpszResType = NULL);
     CQelPImage(HBITMAP hBitmap, BOOL bIgnoreAlpha);
     CQelPImage(const CQelPImage& other);
-    CQelPImage& operator=(const CQelPImage& other)
-    {
+    CQelPImage& operator=(const CQelPImage& other) {
         CopyFrom(other);
         return *this;
     }
@@ -93,5 +91,5 @@ protected:
     CQelPSize sizeDest;     // scaled to this size when realised, 0 x 0 = own size
 
 private:
-    CString strResType;     // owned text of a named resource type
+    CString strResType;  // owned text of a named resource type
 };

@@ -6,8 +6,7 @@
 
 #include "CQelPPoint.h"
 
-class CQelPMatrix4x4
-{
+class CQelPMatrix4x4 {
 public:
     CQelPMatrix4x4();  // identity
     explicit CQelPMatrix4x4(const double* pValues);

@@ -3,8 +3,7 @@
 // the 3-D chart code uses it.
 #pragma once
 
-class CQelPPoint
-{
+class CQelPPoint {
 public:
     CQelPPoint() : x(0.0), y(0.0), z(0.0) {}
     CQelPPoint(double dx, double dy, double dz = 0.0) : x(dx), y(dy), z(dz) {}

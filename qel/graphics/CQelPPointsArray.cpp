@@ -1,20 +1,17 @@
 // CQelPPointsArray: bounds and scaling.
 #include <windows.h>
-#include "CQelPPointsArray.h"
 
 #include <algorithm>
 
-CQelPRect CQelPPointsArray::GetBoundsRect() const
-{
-    if (!rectBounds.IsRectNull())
-        return rectBounds;
+#include "CQelPPointsArray.h"
+
+CQelPRect CQelPPointsArray::GetBoundsRect() const {
+    if (!rectBounds.IsRectNull()) return rectBounds;
     const INT_PTR n = GetSize();
-    if (n == 0)
-        return CQelPRect();
+    if (n == 0) return CQelPRect();
     const CQelPPoint& p0 = GetData()[0];
     CQelPRect rect(p0.x, p0.y, p0.x, p0.y);
-    for (INT_PTR i = 1; i < n; i++)
-    {
+    for (INT_PTR i = 1; i < n; i++) {
         const CQelPPoint& p = GetData()[i];
         rect.left = std::min(rect.left, p.x);
         rect.right = std::max(rect.right, p.x);
@@ -24,10 +21,8 @@ CQelPRect CQelPPointsArray::GetBoundsRect() const
     return rect;
 }
 
-void CQelPPointsArray::Scale(const CQelPPoint& ptCenter, double sx, double sy, double sz)
-{
-    for (INT_PTR i = 0; i < GetSize(); i++)
-    {
+void CQelPPointsArray::Scale(const CQelPPoint& ptCenter, double sx, double sy, double sz) {
+    for (INT_PTR i = 0; i < GetSize(); i++) {
         CQelPPoint& p = ElementAt(i);
         p.x = ptCenter.x + (p.x - ptCenter.x) * sx;
         p.y = ptCenter.y + (p.y - ptCenter.y) * sy;

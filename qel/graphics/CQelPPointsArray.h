@@ -7,17 +7,14 @@
 
 #include "CQelPRect.h"
 
-class CQelPPointsArray : public CArray<CQelPPoint, const CQelPPoint&>
-{
+class CQelPPointsArray : public CArray<CQelPPoint, const CQelPPoint&> {
 public:
     CQelPPointsArray() {}
-    CQelPPointsArray(const CQelPPointsArray& other) : CArray<CQelPPoint, const CQelPPoint&>()
-    {
+    CQelPPointsArray(const CQelPPointsArray& other) : CArray<CQelPPoint, const CQelPPoint&>() {
         Copy(other);
         rectBounds = other.rectBounds;
     }
-    CQelPPointsArray& operator=(const CQelPPointsArray& other)
-    {
+    CQelPPointsArray& operator=(const CQelPPointsArray& other) {
         Copy(other);
         rectBounds = other.rectBounds;
         return *this;

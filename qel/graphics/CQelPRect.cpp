@@ -1,17 +1,16 @@
 // CQelPRect: intersection.
 #include <windows.h>
-#include "CQelPRect.h"
 
 #include <algorithm>
 
-BOOL CQelPRect::IntersectRect(const CQelPRect& r1, const CQelPRect& r2)
-{
+#include "CQelPRect.h"
+
+BOOL CQelPRect::IntersectRect(const CQelPRect& r1, const CQelPRect& r2) {
     const double l = std::max(r1.left, r2.left);
     const double r = std::min(r1.right, r2.right);
     const double t = std::max(r1.top, r2.top);
     const double b = std::min(r1.bottom, r2.bottom);
-    if (l >= r || t >= b)
-    {
+    if (l >= r || t >= b) {
         SetRectEmpty();
         return FALSE;
     }

@@ -11,8 +11,7 @@
 #include "CQelPPoint.h"
 #include "CQelPSize.h"
 
-class CQelPRect
-{
+class CQelPRect {
 public:
     CQelPRect() : left(0.0), right(0.0), top(0.0), bottom(0.0) {}
     CQelPRect(double l, double t, double r, double b) : left(l), right(r), top(t), bottom(b) {}
@@ -23,10 +22,7 @@ public:
     BOOL IsRectEmpty() const { return left == right || top == bottom; }
     BOOL IsRectNull() const { return left == 0.0 && right == 0.0 && top == 0.0 && bottom == 0.0; }
     // Edges included.
-    BOOL PtInRect(const CQelPPoint& pt) const
-    {
-        return left <= pt.x && pt.x <= right && top <= pt.y && pt.y <= bottom;
-    }
+    BOOL PtInRect(const CQelPPoint& pt) const { return left <= pt.x && pt.x <= right && top <= pt.y && pt.y <= bottom; }
     // This becomes the intersection of the two (all zero when they do not
     // overlap); TRUE when the result is not empty.
     BOOL IntersectRect(const CQelPRect& r1, const CQelPRect& r2);
@@ -41,8 +37,7 @@ public:
     // Each edge truncated toward zero.
     operator CRect() const { return CRect((int)left, (int)top, (int)right, (int)bottom); }
 
-    bool operator==(const CQelPRect& o) const
-    {
+    bool operator==(const CQelPRect& o) const {
         return left == o.left && right == o.right && top == o.top && bottom == o.bottom;
     }
     bool operator!=(const CQelPRect& o) const { return !(*this == o); }

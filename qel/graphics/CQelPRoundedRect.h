@@ -3,14 +3,12 @@
 
 #include "CQelPRect.h"
 
-class CQelPRoundedRect
-{
+class CQelPRoundedRect {
 public:
     CQelPRoundedRect() : radiusX(0.0), radiusY(0.0) {}
     CQelPRoundedRect(const CQelPRect& r, double rx, double ry) : rect(r), radiusX(rx), radiusY(ry) {}
 
-    bool operator==(const CQelPRoundedRect& o) const
-    {
+    bool operator==(const CQelPRoundedRect& o) const {
         return rect == o.rect && radiusX == o.radiusX && radiusY == o.radiusY;
     }
 

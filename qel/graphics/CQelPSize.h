@@ -1,8 +1,7 @@
 // CQelPSize: a device-independent size of two doubles.
 #pragma once
 
-class CQelPSize
-{
+class CQelPSize {
 public:
     CQelPSize() : width(0.0), height(0.0) {}
     CQelPSize(double cx, double cy) : width(cx), height(cy) {}

@@ -6,21 +6,19 @@
 // style itself. Dots get round-or-better caps: dash style 2 with dash cap 0
 // takes dash cap 1.
 #pragma once
-#include <afxwin.h>
 #include <afxtempl.h>
+#include <afxwin.h>
 
 #include "CQelPGraphicsResource.h"
 
-class CQelPStrokeStyle : public CQelPGraphicsResource
-{
+class CQelPStrokeStyle : public CQelPGraphicsResource {
     DECLARE_DYNAMIC(CQelPStrokeStyle)
 
 public:
-    CQelPStrokeStyle(int nStartCap = 0, int nEndCap = 0, int nDashCap = 0, int nLineJoin = 0,
-                     FLOAT fMiterLimit = 10.0f, int nDashStyle = 0, FLOAT fDashOffset = 0.0f);
+    CQelPStrokeStyle(int nStartCap = 0, int nEndCap = 0, int nDashCap = 0, int nLineJoin = 0, FLOAT fMiterLimit = 10.0f,
+                     int nDashStyle = 0, FLOAT fDashOffset = 0.0f);
     CQelPStrokeStyle(const CQelPStrokeStyle& other);
-    CQelPStrokeStyle& operator=(const CQelPStrokeStyle& other)
-    {
+    CQelPStrokeStyle& operator=(const CQelPStrokeStyle& other) {
         CopyFrom(other);
         return *this;
     }

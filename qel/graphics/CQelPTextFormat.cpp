@@ -1,33 +1,37 @@
 // CQelPTextFormat: creation, LOGFONT conversion, scaling and copying.
 #include <windows.h>
-#include "CQelPTextFormat.h"
 
 #include "CQelPGraphicsManager.h"
+#include "CQelPTextFormat.h"
 #include "QelLocaleTables.h"
 
 IMPLEMENT_DYNAMIC(CQelPTextFormat, CQelPGraphicsResource)
 
 CQelPTextFormat::CQelPTextFormat()
-    : size(0.0f), underline(FALSE), strikethrough(FALSE), ellipsis(FALSE), originalSize(0.0f), weight(0),
-      style(0), alignHorz(0), alignVert(0), wordWrap(FALSE), clipping(FALSE), fromLogFont(FALSE), angle(0.0),
-      recreate(FALSE)
-{
-}
+    : size(0.0f),
+      underline(FALSE),
+      strikethrough(FALSE),
+      ellipsis(FALSE),
+      originalSize(0.0f),
+      weight(0),
+      style(0),
+      alignHorz(0),
+      alignVert(0),
+      wordWrap(FALSE),
+      clipping(FALSE),
+      fromLogFont(FALSE),
+      angle(0.0),
+      recreate(FALSE) {}
 
-CQelPTextFormat::CQelPTextFormat(const CString& strFamily, FLOAT fSize, int nWeight, int nStyle,
-                                 LPCTSTR lpszLocale, double dblScale)
-    : CQelPTextFormat()
-{
+CQelPTextFormat::CQelPTextFormat(const CString& strFamily, FLOAT fSize, int nWeight, int nStyle, LPCTSTR lpszLocale,
+                                 double dblScale)
+    : CQelPTextFormat() {
     Create(strFamily, fSize, nWeight, nStyle, lpszLocale, dblScale);
 }
 
-CQelPTextFormat::CQelPTextFormat(const LOGFONT& lf) : CQelPTextFormat()
-{
-    CreateFromLogFont(lf);
-}
+CQelPTextFormat::CQelPTextFormat(const LOGFONT& lf) : CQelPTextFormat() { CreateFromLogFont(lf); }
 
-CQelPTextFormat::CQelPTextFormat(const CQelPTextFormat& other) : CQelPGraphicsResource(other)
-{
+CQelPTextFormat::CQelPTextFormat(const CQelPTextFormat& other) : CQelPGraphicsResource(other) {
     family = other.family;
     size = other.size;
     underline = other.underline;
@@ -48,25 +52,18 @@ CQelPTextFormat::CQelPTextFormat(const CQelPTextFormat& other) : CQelPGraphicsRe
     originalSize = other.originalSize;
 }
 
-CQelPTextFormat::~CQelPTextFormat()
-{
-    Destroy(TRUE);
-}
+CQelPTextFormat::~CQelPTextFormat() { Destroy(TRUE); }
 
-void CQelPTextFormat::Destroy(BOOL bDetach)
-{
-    if (CQelPGraphicsManager* pManager = BeginDestroy(bDetach))
-        pManager->DestroyTextFormat(*this);
+void CQelPTextFormat::Destroy(BOOL bDetach) {
+    if (CQelPGraphicsManager* pManager = BeginDestroy(bDetach)) pManager->DestroyTextFormat(*this);
 }
 
 BOOL CQelPTextFormat::Create(const CString& strFamily, FLOAT fSize, int nWeight, int nStyle, LPCTSTR lpszLocale,
-                             double dblScale)
-{
+                             double dblScale) {
     ReleaseKeepManager();
     // A scale of 0 would divide the size by zero; callers that mean "unscaled"
     // pass 0 as often as 1.
-    if (dblScale <= 0.0)
-        dblScale = 1.0;
+    if (dblScale <= 0.0) dblScale = 1.0;
     family = strFamily;
     size = fSize;
     weight = nWeight;
@@ -76,8 +73,7 @@ BOOL CQelPTextFormat::Create(const CString& strFamily, FLOAT fSize, int nWeight,
     return TRUE;
 }
 
-BOOL CQelPTextFormat::CreateFromLogFont(const LOGFONT& lf)
-{
+BOOL CQelPTextFormat::CreateFromLogFont(const LOGFONT& lf) {
     fromLogFont = TRUE;
     underline = lf.lfUnderline;
     strikethrough = lf.lfStrikeOut;
@@ -85,14 +81,12 @@ BOOL CQelPTextFormat::CreateFromLogFont(const LOGFONT& lf)
                   GetLocaleFromCharset(lf.lfCharSet), 1.0);
 }
 
-void CQelPTextFormat::ToLogFont(LOGFONT& lf) const
-{
+void CQelPTextFormat::ToLogFont(LOGFONT& lf) const {
     memset(&lf, 0, sizeof(lf));
     lstrcpyn(lf.lfFaceName, family, LF_FACESIZE);
     lf.lfWeight = weight;
     lf.lfHeight = (LONG)size;
-    if (lf.lfHeight > 0)
-        lf.lfHeight = -lf.lfHeight;
+    if (lf.lfHeight > 0) lf.lfHeight = -lf.lfHeight;
     lf.lfItalic = style == 2;
     lf.lfEscapement = lf.lfOrientation = (LONG)(angle * 10.0);
     lf.lfUnderline = (BYTE)(underline ? 1 : 0);
@@ -100,36 +94,28 @@ void CQelPTextFormat::ToLogFont(LOGFONT& lf) const
     lf.lfCharSet = GetCharsetFromLocale(locale);
 }
 
-void CQelPTextFormat::Scale(double dblRatio)
-{
-    if (originalSize == 0.0f)
-        return;
-    if (dblRatio == 1.0)
-    {
-        if (size != originalSize)
-            Create(family, originalSize, weight, style, locale, 1.0);
+void CQelPTextFormat::Scale(double dblRatio) {
+    if (originalSize == 0.0f) return;
+    if (dblRatio == 1.0) {
+        if (size != originalSize) Create(family, originalSize, weight, style, locale, 1.0);
         return;
     }
     const FLOAT fNew = (FLOAT)(originalSize * dblRatio);
-    if (fNew == size)
-        return;
+    if (fNew == size) return;
     const FLOAT fOriginal = originalSize;
     Create(family, fNew, weight, style, locale, 1.0);
     originalSize = fOriginal;
 }
 
-BOOL CQelPTextFormat::IsEqual(const CQelPTextFormat& o) const
-{
+BOOL CQelPTextFormat::IsEqual(const CQelPTextFormat& o) const {
     return family == o.family && size == o.size && originalSize == o.originalSize && weight == o.weight &&
            style == o.style && locale == o.locale && alignHorz == o.alignHorz && alignVert == o.alignVert &&
            wordWrap == o.wordWrap && clipping == o.clipping && angle == o.angle && underline == o.underline &&
            strikethrough == o.strikethrough && ellipsis == o.ellipsis;
 }
 
-void CQelPTextFormat::CopyFrom(const CQelPTextFormat& o)
-{
-    if (this == &o || IsEqual(o))
-        return;
+void CQelPTextFormat::CopyFrom(const CQelPTextFormat& o) {
+    if (this == &o || IsEqual(o)) return;
     Destroy(TRUE);
     family = o.family;
     size = o.size;

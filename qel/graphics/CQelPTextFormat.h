@@ -9,19 +9,17 @@
 
 #include "CQelPGraphicsResource.h"
 
-class CQelPTextFormat : public CQelPGraphicsResource
-{
+class CQelPTextFormat : public CQelPGraphicsResource {
     DECLARE_DYNAMIC(CQelPTextFormat)
 
 public:
     CQelPTextFormat();
     // Through Create: the size is the scaled size, originalSize = size / scale.
-    CQelPTextFormat(const CString& strFamily, FLOAT fSize, int nWeight = 0, int nStyle = 0,
-                    LPCTSTR lpszLocale = NULL, double dblScale = 1.0);
+    CQelPTextFormat(const CString& strFamily, FLOAT fSize, int nWeight = 0, int nStyle = 0, LPCTSTR lpszLocale = NULL,
+                    double dblScale = 1.0);
     explicit CQelPTextFormat(const LOGFONT& lf);
     CQelPTextFormat(const CQelPTextFormat& other);
-    CQelPTextFormat& operator=(const CQelPTextFormat& other)
-    {
+    CQelPTextFormat& operator=(const CQelPTextFormat& other) {
         CopyFrom(other);
         return *this;
     }
@@ -31,8 +29,8 @@ public:
 
     // Releases the realised font and stores the values; a scale of 0 or less
     // counts as 1. Alignments, flags and angle are kept.
-    BOOL Create(const CString& strFamily, FLOAT fSize, int nWeight = 0, int nStyle = 0,
-                LPCTSTR lpszLocale = NULL, double dblScale = 1.0);
+    BOOL Create(const CString& strFamily, FLOAT fSize, int nWeight = 0, int nStyle = 0, LPCTSTR lpszLocale = NULL,
+                double dblScale = 1.0);
     BOOL CreateFromLogFont(const LOGFONT& lf);
     void ToLogFont(LOGFONT& lf) const;
     // size = originalSize x ratio (nothing while originalSize is 0).
@@ -71,28 +69,27 @@ public:
     BOOL IsRecreate() const { return recreate; }
 
 protected:
-    template <typename T> void SetAndRelease(T& field, T value)
-    {
-        if (field == value)
-            return;
+    template <typename T>
+    void SetAndRelease(T& field, T value) {
+        if (field == value) return;
         ReleaseKeepManager();
         field = value;
     }
 
-    CString family;       // face name
-    FLOAT size;           // font size, negative: character height
+    CString family;  // face name
+    FLOAT size;      // font size, negative: character height
     BOOL underline;
     BOOL strikethrough;
-    BOOL ellipsis;        // text that does not fit ends with an ellipsis
-    FLOAT originalSize;   // unscaled size, base of Scale
-    int weight;           // 100..900, 0 normal
-    int style;            // 0 normal, 1 oblique, 2 italic
-    CString locale;       // "zh-CN" ...
-    int alignHorz;        // 0 leading, 1 trailing, 2 centre
-    int alignVert;        // 0 top, 1 bottom, 2 centre
+    BOOL ellipsis;       // text that does not fit ends with an ellipsis
+    FLOAT originalSize;  // unscaled size, base of Scale
+    int weight;          // 100..900, 0 normal
+    int style;           // 0 normal, 1 oblique, 2 italic
+    CString locale;      // "zh-CN" ...
+    int alignHorz;       // 0 leading, 1 trailing, 2 centre
+    int alignVert;       // 0 top, 1 bottom, 2 centre
     BOOL wordWrap;
-    BOOL clipping;        // clip to the layout rectangle
-    BOOL fromLogFont;     // filled from a LOGFONT
-    double angle;         // rotation, degrees
-    BOOL recreate;        // the back end rebuilds its font on next use
+    BOOL clipping;     // clip to the layout rectangle
+    BOOL fromLogFont;  // filled from a LOGFONT
+    double angle;      // rotation, degrees
+    BOOL recreate;     // the back end rebuilds its font on next use
 };

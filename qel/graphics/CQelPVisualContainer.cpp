@@ -1,8 +1,8 @@
 #include <windows.h>
-#include <oleacc.h>
 
 #include <algorithm>
 #include <cmath>
+#include <oleacc.h>
 
 #include "CQelPDrawManager.h"
 #include "CQelPPngImage.h"
@@ -14,37 +14,52 @@ IMPLEMENT_DYNCREATE(CQelPVisualContainer, CQelPBaseAccessibleObject)
 
 static const CQelPPoint kNoPoint(-1, -1, 0);
 
-static CQelPColor Bytes(int r, int g, int b)
-{
+static CQelPColor Bytes(int r, int g, int b) {
     return CQelPColor(CQelPColor::ByteToComponent(r), CQelPColor::ByteToComponent(g), CQelPColor::ByteToComponent(b));
 }
 
-static BOOL InRect(const CQelPRect& r, const CQelPPoint& pt)
-{
+static BOOL InRect(const CQelPRect& r, const CQelPPoint& pt) {
     return pt.x >= r.left && pt.x <= r.right && pt.y >= r.top && pt.y <= r.bottom;
 }
 
-static CQelPRect Shifted(const CQelPRect& r, double dx, double dy)
-{
+static CQelPRect Shifted(const CQelPRect& r, double dx, double dy) {
     return CQelPRect(r.left + dx, r.top + dy, r.right + dx, r.bottom + dy);
 }
 
 CQelPVisualContainer::CQelPVisualContainer(CWnd* pWndOwner)
-    : m_pWndOwner(pWndOwner), m_bScrollBars(FALSE), m_bIsEditMode(FALSE), m_bTwoPassDraw(TRUE), m_dwEditOptions(0),
-      m_bCacheImage(FALSE), m_sizeScaleRatio(1.0, 1.0), m_lstSelected(10), m_ptDragStart(kNoPoint),
-      m_ptDragCurrent(kNoPoint), m_ptMouseDown(kNoPoint),
-      m_sizeDragThreshold(::GetSystemMetrics(SM_CXDRAG), ::GetSystemMetrics(SM_CYDRAG)), m_pNewObject(NULL),
-      m_bAddNewObjectMode(FALSE), m_brBandFill(Bytes(173, 216, 230), 0.5), m_brBandOutline(Bytes(70, 130, 180)),
-      m_brGridLines(Bytes(245, 245, 245)), m_brGridDots(Bytes(100, 149, 237)), m_sizeGrid(10, 10), m_bGridDots(FALSE),
-      m_nTrackMode(0), m_bDrawDecorations(TRUE), m_bIsHosted(FALSE), m_nAutoRepeatID(0),
-      m_bZoomByControlWheel(FALSE), m_dblMinScale(0.01), m_dblMaxScale(4.0), m_bExporting(FALSE)
-{
+    : m_pWndOwner(pWndOwner),
+      m_bScrollBars(FALSE),
+      m_bIsEditMode(FALSE),
+      m_bTwoPassDraw(TRUE),
+      m_dwEditOptions(0),
+      m_bCacheImage(FALSE),
+      m_sizeScaleRatio(1.0, 1.0),
+      m_lstSelected(10),
+      m_ptDragStart(kNoPoint),
+      m_ptDragCurrent(kNoPoint),
+      m_ptMouseDown(kNoPoint),
+      m_sizeDragThreshold(::GetSystemMetrics(SM_CXDRAG), ::GetSystemMetrics(SM_CYDRAG)),
+      m_pNewObject(NULL),
+      m_bAddNewObjectMode(FALSE),
+      m_brBandFill(Bytes(173, 216, 230), 0.5),
+      m_brBandOutline(Bytes(70, 130, 180)),
+      m_brGridLines(Bytes(245, 245, 245)),
+      m_brGridDots(Bytes(100, 149, 237)),
+      m_sizeGrid(10, 10),
+      m_bGridDots(FALSE),
+      m_nTrackMode(0),
+      m_bDrawDecorations(TRUE),
+      m_bIsHosted(FALSE),
+      m_nAutoRepeatID(0),
+      m_bZoomByControlWheel(FALSE),
+      m_dblMinScale(0.01),
+      m_dblMaxScale(4.0),
+      m_bExporting(FALSE) {
     m_scrollHorz.SetHorizontal(TRUE);
     m_scrollVert.SetHorizontal(FALSE);
 }
 
-CQelPVisualContainer::~CQelPVisualContainer()
-{
+CQelPVisualContainer::~CQelPVisualContainer() {
     m_lstSelected.RemoveAll();
     for (INT_PTR i = 0; i < m_arObjects.GetSize(); i++) {
         CQelPBaseVisualObject* p = m_arObjects[i];
@@ -58,118 +73,92 @@ CQelPVisualContainer::~CQelPVisualContainer()
 
 // --- accessibility ----------------------------------------------------------
 
-HRESULT CQelPVisualContainer::get_accParent(IDispatch** ppdispParent)
-{
-    if (ppdispParent == NULL)
-        return E_INVALIDARG;
+HRESULT CQelPVisualContainer::get_accParent(IDispatch** ppdispParent) {
+    if (ppdispParent == NULL) return E_INVALIDARG;
     *ppdispParent = NULL;
-    if (m_pWndOwner == NULL || m_pWndOwner->GetSafeHwnd() == NULL)
-        return S_FALSE;
+    if (m_pWndOwner == NULL || m_pWndOwner->GetSafeHwnd() == NULL) return S_FALSE;
     HWND hwndParent = ::GetParent(m_pWndOwner->GetSafeHwnd());
-    if (hwndParent == NULL)
-        return S_FALSE;
+    if (hwndParent == NULL) return S_FALSE;
     return AccessibleObjectFromWindow(hwndParent, (DWORD)OBJID_CLIENT, QEL_IID_IAccessible, (void**)ppdispParent);
 }
 
-HRESULT CQelPVisualContainer::get_accChildCount(long* pcountChildren)
-{
-    if (pcountChildren == NULL)
-        return E_INVALIDARG;
+HRESULT CQelPVisualContainer::get_accChildCount(long* pcountChildren) {
+    if (pcountChildren == NULL) return E_INVALIDARG;
     *pcountChildren = GetCount();
     return S_OK;
 }
 
 // Child id n (n >= 1) is the object at index n - 1; NULL out of range.
-#define QEL_CHILD_OR_SELF(var, call)                                                                                 \
-    if (var.vt == VT_I4 && var.lVal != CHILDID_SELF) {                                                               \
-        CQelPBaseVisualObject* pChild = GetAt(var.lVal - 1);                                                         \
-        if (pChild == NULL)                                                                                          \
-            return S_FALSE;                                                                                          \
-        VARIANT self;                                                                                                \
-        self.vt = VT_I4;                                                                                             \
-        self.lVal = CHILDID_SELF;                                                                                    \
-        return pChild->call;                                                                                         \
+#define QEL_CHILD_OR_SELF(var, call) \
+    if (var.vt == VT_I4 && var.lVal != CHILDID_SELF) { \
+        CQelPBaseVisualObject* pChild = GetAt(var.lVal - 1); \
+        if (pChild == NULL) return S_FALSE; \
+        VARIANT self; \
+        self.vt = VT_I4; \
+        self.lVal = CHILDID_SELF; \
+        return pChild->call; \
     }
 
-HRESULT CQelPVisualContainer::get_accName(VARIANT varChild, BSTR* pszName)
-{
-    if (pszName == NULL)
-        return E_INVALIDARG;
+HRESULT CQelPVisualContainer::get_accName(VARIANT varChild, BSTR* pszName) {
+    if (pszName == NULL) return E_INVALIDARG;
     QEL_CHILD_OR_SELF(varChild, get_accName(self, pszName))
     CString str;
     if (m_pWndOwner != NULL && m_pWndOwner->GetSafeHwnd() != NULL) {
         m_pWndOwner->GetWindowText(str);
-        if (str.IsEmpty())
-            str = L"Visual Container";
+        if (str.IsEmpty()) str = L"Visual Container";
     }
     *pszName = str.AllocSysString();
     return S_OK;
 }
 
-HRESULT CQelPVisualContainer::get_accValue(VARIANT varChild, BSTR* pszValue)
-{
-    if (pszValue == NULL)
-        return E_INVALIDARG;
+HRESULT CQelPVisualContainer::get_accValue(VARIANT varChild, BSTR* pszValue) {
+    if (pszValue == NULL) return E_INVALIDARG;
     QEL_CHILD_OR_SELF(varChild, get_accValue(self, pszValue))
     return S_FALSE;
 }
 
-HRESULT CQelPVisualContainer::get_accDescription(VARIANT varChild, BSTR* pszDescription)
-{
-    if (pszDescription == NULL)
-        return E_INVALIDARG;
+HRESULT CQelPVisualContainer::get_accDescription(VARIANT varChild, BSTR* pszDescription) {
+    if (pszDescription == NULL) return E_INVALIDARG;
     QEL_CHILD_OR_SELF(varChild, get_accDescription(self, pszDescription))
     *pszDescription = ::SysAllocString(L"WinUITiles Table");
     return S_OK;
 }
 
-HRESULT CQelPVisualContainer::get_accRole(VARIANT varChild, VARIANT* pvarRole)
-{
-    if (pvarRole == NULL)
-        return E_INVALIDARG;
+HRESULT CQelPVisualContainer::get_accRole(VARIANT varChild, VARIANT* pvarRole) {
+    if (pvarRole == NULL) return E_INVALIDARG;
     QEL_CHILD_OR_SELF(varChild, get_accRole(self, pvarRole))
     pvarRole->vt = VT_I4;
     pvarRole->lVal = ROLE_SYSTEM_GROUPING;
     return S_OK;
 }
 
-HRESULT CQelPVisualContainer::get_accState(VARIANT varChild, VARIANT* pvarState)
-{
-    if (pvarState == NULL)
-        return E_INVALIDARG;
+HRESULT CQelPVisualContainer::get_accState(VARIANT varChild, VARIANT* pvarState) {
+    if (pvarState == NULL) return E_INVALIDARG;
     QEL_CHILD_OR_SELF(varChild, get_accState(self, pvarState))
     pvarState->vt = VT_I4;
     pvarState->lVal = 0;
     return S_OK;
 }
 
-HRESULT CQelPVisualContainer::get_accDefaultAction(VARIANT varChild, BSTR* pszDefaultAction)
-{
-    if (pszDefaultAction == NULL)
-        return E_INVALIDARG;
+HRESULT CQelPVisualContainer::get_accDefaultAction(VARIANT varChild, BSTR* pszDefaultAction) {
+    if (pszDefaultAction == NULL) return E_INVALIDARG;
     QEL_CHILD_OR_SELF(varChild, get_accDefaultAction(self, pszDefaultAction))
     return S_FALSE;
 }
 
-HRESULT CQelPVisualContainer::accSelect(long flagsSelect, VARIANT varChild)
-{
-    if ((flagsSelect & (SELFLAG_TAKEFOCUS | SELFLAG_TAKESELECTION)) == 0 || varChild.vt != VT_I4)
-        return S_FALSE;
+HRESULT CQelPVisualContainer::accSelect(long flagsSelect, VARIANT varChild) {
+    if ((flagsSelect & (SELFLAG_TAKEFOCUS | SELFLAG_TAKESELECTION)) == 0 || varChild.vt != VT_I4) return S_FALSE;
     CQelPBaseVisualObject* p = GetAt(varChild.lVal - 1);
-    if (p == NULL)
-        return S_FALSE;
+    if (p == NULL) return S_FALSE;
     Select(p, FALSE);
     return S_OK;
 }
 
 HRESULT CQelPVisualContainer::accLocation(long* pxLeft, long* pyTop, long* pcxWidth, long* pcyHeight,
-                                          VARIANT varChild)
-{
-    if (pxLeft == NULL || pyTop == NULL || pcxWidth == NULL || pcyHeight == NULL)
-        return E_INVALIDARG;
+                                          VARIANT varChild) {
+    if (pxLeft == NULL || pyTop == NULL || pcxWidth == NULL || pcyHeight == NULL) return E_INVALIDARG;
     QEL_CHILD_OR_SELF(varChild, accLocation(pxLeft, pyTop, pcxWidth, pcyHeight, self))
-    if (m_pWndOwner == NULL || m_pWndOwner->GetSafeHwnd() == NULL)
-        return S_FALSE;
+    if (m_pWndOwner == NULL || m_pWndOwner->GetSafeHwnd() == NULL) return S_FALSE;
     CRect rect;
     ::GetWindowRect(m_pWndOwner->GetSafeHwnd(), &rect);
     *pxLeft = rect.left;
@@ -179,98 +168,71 @@ HRESULT CQelPVisualContainer::accLocation(long* pxLeft, long* pyTop, long* pcxWi
     return S_OK;
 }
 
-HRESULT CQelPVisualContainer::accHitTest(long xLeft, long yTop, VARIANT* pvarChild)
-{
-    if (pvarChild == NULL)
-        return E_INVALIDARG;
+HRESULT CQelPVisualContainer::accHitTest(long xLeft, long yTop, VARIANT* pvarChild) {
+    if (pvarChild == NULL) return E_INVALIDARG;
     pvarChild->vt = VT_I4;
     pvarChild->lVal = CHILDID_SELF;
-    if (m_pWndOwner == NULL || m_pWndOwner->GetSafeHwnd() == NULL)
-        return S_OK;
+    if (m_pWndOwner == NULL || m_pWndOwner->GetSafeHwnd() == NULL) return S_OK;
     POINT pt = {xLeft, yTop};
     ::ScreenToClient(m_pWndOwner->GetSafeHwnd(), &pt);
     CQelPBaseVisualObject* p = GetObjectAtPoint(CQelPPoint(pt.x, pt.y));
-    if (p != NULL)
-        pvarChild->lVal = p->IsVisible() ? IndexOf(p) + 1 : 0;
+    if (p != NULL) pvarChild->lVal = p->IsVisible() ? IndexOf(p) + 1 : 0;
     return S_OK;
 }
 
-HRESULT CQelPVisualContainer::accDoDefaultAction(VARIANT)
-{
-    return S_FALSE;
-}
+HRESULT CQelPVisualContainer::accDoDefaultAction(VARIANT) { return S_FALSE; }
 
 // --- owner, redraw ----------------------------------------------------------
 
-CWnd* CQelPVisualContainer::SetOwner(CWnd* pWndOwner, BOOL bRedraw)
-{
+CWnd* CQelPVisualContainer::SetOwner(CWnd* pWndOwner, BOOL bRedraw) {
     CWnd* pOld = m_pWndOwner;
     if (pWndOwner != m_pWndOwner) {
         m_pWndOwner = pWndOwner;
-        for (INT_PTR i = 0; i < m_arObjects.GetSize(); i++)
-            m_arObjects[i]->SetOwner(pWndOwner, FALSE);
-        if (bRedraw && pWndOwner != NULL && pWndOwner->GetSafeHwnd() != NULL)
-            Redraw();
+        for (INT_PTR i = 0; i < m_arObjects.GetSize(); i++) m_arObjects[i]->SetOwner(pWndOwner, FALSE);
+        if (bRedraw && pWndOwner != NULL && pWndOwner->GetSafeHwnd() != NULL) Redraw();
     }
     return pOld;
 }
 
-void CQelPVisualContainer::Redraw()
-{
-    if (m_bExporting || m_pWndOwner == NULL || m_pWndOwner->GetSafeHwnd() == NULL || m_rect.IsRectEmpty())
-        return;
-    if (RedrawLayeredOwner(m_pWndOwner))
-        return;
+void CQelPVisualContainer::Redraw() {
+    if (m_bExporting || m_pWndOwner == NULL || m_pWndOwner->GetSafeHwnd() == NULL || m_rect.IsRectEmpty()) return;
+    if (RedrawLayeredOwner(m_pWndOwner)) return;
     ::RedrawWindow(m_pWndOwner->GetSafeHwnd(), NULL, NULL,
                    RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
 }
 
-void CQelPVisualContainer::RedrawRect(const CQelPRect& rectRedraw)
-{
-    if (m_bExporting || m_pWndOwner == NULL || m_pWndOwner->GetSafeHwnd() == NULL || rectRedraw.IsRectEmpty())
-        return;
-    if (RedrawLayeredOwner(m_pWndOwner))
-        return;
+void CQelPVisualContainer::RedrawRect(const CQelPRect& rectRedraw) {
+    if (m_bExporting || m_pWndOwner == NULL || m_pWndOwner->GetSafeHwnd() == NULL || rectRedraw.IsRectEmpty()) return;
+    if (RedrawLayeredOwner(m_pWndOwner)) return;
     CRect rect = (CRect)rectRedraw;
     ::RedrawWindow(m_pWndOwner->GetSafeHwnd(), &rect, NULL,
                    RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
 }
 
-void CQelPVisualContainer::OnChangeVisualManager()
-{
-    for (INT_PTR i = 0; i < m_arObjects.GetSize(); i++)
-        m_arObjects[i]->OnChangeVisualManager();
+void CQelPVisualContainer::OnChangeVisualManager() {
+    for (INT_PTR i = 0; i < m_arObjects.GetSize(); i++) m_arObjects[i]->OnChangeVisualManager();
 }
 
 // --- drawing ----------------------------------------------------------------
 
-static CQelPRect ScaledAboutOrigin(const CQelPRect& r, double s)
-{
+static CQelPRect ScaledAboutOrigin(const CQelPRect& r, double s) {
     return CQelPRect(r.left * s, r.top * s, r.left * s + r.Width() * s, r.top * s + r.Height() * s);
 }
 
-static double MeanScale(const CQelPSize& s)
-{
-    return s.width == s.height ? s.width : (s.width + s.height) / 2.0;
-}
+static double MeanScale(const CQelPSize& s) { return s.width == s.height ? s.width : (s.width + s.height) / 2.0; }
 
-void CQelPVisualContainer::OnFillBackground(CQelPGraphicsManager* pGM)
-{
+void CQelPVisualContainer::OnFillBackground(CQelPGraphicsManager* pGM) {
     const CQelPRect rect = ScaledAboutOrigin(m_rect, MeanScale(m_sizeScaleRatio));
-    if (!m_brFill.IsEmpty())
-        pGM->FillRectangle(rect, m_brFill);
-    if (m_bIsEditMode && (m_dwEditOptions & 0x2))
-        OnDrawGrid(pGM);
+    if (!m_brFill.IsEmpty()) pGM->FillRectangle(rect, m_brFill);
+    if (m_bIsEditMode && (m_dwEditOptions & 0x2)) OnDrawGrid(pGM);
 }
 
-void CQelPVisualContainer::OnDrawGrid(CQelPGraphicsManager* pGM)
-{
+void CQelPVisualContainer::OnDrawGrid(CQelPGraphicsManager* pGM) {
     const double s = MeanScale(m_sizeScaleRatio);
     const CQelPRect rect = ScaledAboutOrigin(m_rect, s);
     const CQelPBrush& br = m_bGridDots ? m_brGridDots : m_brGridLines;
     const double sx = m_sizeGrid.width * m_sizeScaleRatio.width, sy = m_sizeGrid.height * m_sizeScaleRatio.height;
-    if (br.IsEmpty() || sx <= 0.0 || sy <= 0.0)
-        return;
+    if (br.IsEmpty() || sx <= 0.0 || sy <= 0.0) return;
     if (m_bGridDots) {
         for (double x = rect.left; x <= rect.right; x += sx)
             for (double y = rect.top; y <= rect.bottom; y += sy)
@@ -283,10 +245,8 @@ void CQelPVisualContainer::OnDrawGrid(CQelPGraphicsManager* pGM)
         pGM->DrawLine(CQelPPoint(rect.left, y), CQelPPoint(rect.right, y), br, s);
 }
 
-void CQelPVisualContainer::OnDrawOutline(CQelPGraphicsManager* pGM)
-{
-    if (m_bIsHosted && m_bScrollBars)
-        return;
+void CQelPVisualContainer::OnDrawOutline(CQelPGraphicsManager* pGM) {
+    if (m_bIsHosted && m_bScrollBars) return;
     CQelPRect rect = m_rect;
     if (pGM->IsDirect2D()) {
         rect.right -= 1;
@@ -294,29 +254,25 @@ void CQelPVisualContainer::OnDrawOutline(CQelPGraphicsManager* pGM)
     }
     if (!m_brOutline.IsEmpty()) {
         pGM->DrawRectangle(rect, m_brOutline, 1.0);
-        if (m_brOutline.GetOpacity() == 1.0)
-            return;
+        if (m_brOutline.GetOpacity() == 1.0) return;
     }
-    if (m_scrollVert.GetRect().IsRectEmpty() && m_scrollHorz.GetRect().IsRectEmpty())
-        return;
-    CQelPColor clr = !m_brFill.IsEmpty() ? m_brFill.GetColor()
-                     : !m_brOutline.IsEmpty() ? m_brOutline.GetColor() : CQelPColor(1.0, 1.0, 1.0);
+    if (m_scrollVert.GetRect().IsRectEmpty() && m_scrollHorz.GetRect().IsRectEmpty()) return;
+    CQelPColor clr = !m_brFill.IsEmpty()      ? m_brFill.GetColor()
+                     : !m_brOutline.IsEmpty() ? m_brOutline.GetColor()
+                                              : CQelPColor(1.0, 1.0, 1.0);
     clr.a = 1.0;
     pGM->DrawRectangle(rect, CQelPBrush(clr), 1.0);
 }
 
 void CQelPVisualContainer::DrawObjects(CQelPGraphicsManager* pGM, const CQelPRect& rectClip, DWORD dwFlags,
-                                       const CQelPPoint& ptOffset)
-{
+                                       const CQelPPoint& ptOffset) {
     const BOOL bShift = ptOffset.x != 0.0 || ptOffset.y != 0.0 || ptOffset.z != 0.0;
     for (INT_PTR i = 0; i < m_arObjects.GetSize(); i++) {
         CQelPBaseVisualObject* p = m_arObjects[i];
         const int nDrawOption = p->m_nDrawOption;
-        if (m_bCacheImage || !m_bTwoPassDraw)
-            p->m_nDrawOption = 0;
+        if (m_bCacheImage || !m_bTwoPassDraw) p->m_nDrawOption = 0;
         const CQelPRect rectSaved = p->m_rect;
-        if (bShift)
-            p->m_rect = Shifted(p->m_rect, -ptOffset.x, -ptOffset.y);
+        if (bShift) p->m_rect = Shifted(p->m_rect, -ptOffset.x, -ptOffset.y);
         const CQelPRect r = CQelPBaseVisualObject::Normalized(p->m_rect);
         const BOOL bOverlaps = std::min(r.right, rectClip.right) - std::max(r.left, rectClip.left) > 0.0 &&
                                std::min(r.bottom, rectClip.bottom) - std::max(r.top, rectClip.top) > 0.0;
@@ -331,20 +287,14 @@ void CQelPVisualContainer::DrawObjects(CQelPGraphicsManager* pGM, const CQelPRec
     }
 }
 
-void CQelPVisualContainer::DrawTrackers(CQelPGraphicsManager* pGM)
-{
-    if (!m_bIsEditMode)
-        return;
-    for (INT_PTR i = 0; i < m_arObjects.GetSize(); i++)
-        m_arObjects[i]->DrawTracker(pGM, m_brBandOutline, m_brBandFill);
+void CQelPVisualContainer::DrawTrackers(CQelPGraphicsManager* pGM) {
+    if (!m_bIsEditMode) return;
+    for (INT_PTR i = 0; i < m_arObjects.GetSize(); i++) m_arObjects[i]->DrawTracker(pGM, m_brBandOutline, m_brBandFill);
 }
 
-BOOL CQelPVisualContainer::OnDraw(CQelPGraphicsManager* pGM, const CQelPRect& rectClip)
-{
-    if (pGM == NULL)
-        return FALSE;
-    if (m_bIsEditMode)
-        m_imageCache.Destroy();
+BOOL CQelPVisualContainer::OnDraw(CQelPGraphicsManager* pGM, const CQelPRect& rectClip) {
+    if (pGM == NULL) return FALSE;
+    if (m_bIsEditMode) m_imageCache.Destroy();
     const DWORD dwMainFlags = m_bTwoPassDraw ? 1 : 3;
 
     if (m_bCacheImage && !pGM->IsOffscreen() && !m_bIsEditMode && (m_imageCache.IsNull() || IsDirty())) {
@@ -372,14 +322,11 @@ BOOL CQelPVisualContainer::OnDraw(CQelPGraphicsManager* pGM, const CQelPRect& re
         OnFillBackground(pGM);
         DrawObjects(pGM, rectClip, dwMainFlags, m_ptScrollOffset);
     }
-    if (m_bTwoPassDraw)
-        DrawObjects(pGM, rectClip, 2, m_ptScrollOffset);
-    if (!m_bDrawDecorations)
-        return TRUE;
+    if (m_bTwoPassDraw) DrawObjects(pGM, rectClip, 2, m_ptScrollOffset);
+    if (!m_bDrawDecorations) return TRUE;
     if (!bFromCache) {
         DrawTrackers(pGM);
-        if (m_pNewObject != NULL)
-            m_pNewObject->OnDraw(pGM, rectClip, 3);
+        if (m_pNewObject != NULL) m_pNewObject->OnDraw(pGM, rectClip, 3);
         OnDrawOutline(pGM);
     }
     if (!m_bIsHosted) {
@@ -401,24 +348,17 @@ BOOL CQelPVisualContainer::OnDraw(CQelPGraphicsManager* pGM, const CQelPRect& re
 
 // Connectors lie under every other object; the diagram layer's class is
 // known here by its run-time class name only.
-static BOOL IsDiagramConnector(const CObject* p)
-{
+static BOOL IsDiagramConnector(const CObject* p) {
     for (const CRuntimeClass* pClass = p->GetRuntimeClass(); pClass != NULL; pClass = pClass->m_pBaseClass)
-        if (lstrcmpA(pClass->m_lpszClassName, "CQelPDiagramConnector") == 0)
-            return TRUE;
+        if (lstrcmpA(pClass->m_lpszClassName, "CQelPDiagramConnector") == 0) return TRUE;
     return FALSE;
 }
 
-BOOL CQelPVisualContainer::InsertAt(CQelPBaseVisualObject* pObject, int nIndex, BOOL bAutoDestroy)
-{
-    if (pObject == NULL)
-        return FALSE;
-    if (nIndex == -1)
-        nIndex = IsDiagramConnector(pObject) ? 0 : GetCount();
-    if (nIndex < 0 || nIndex > GetCount())
-        return FALSE;
-    if (IndexOf(pObject) < 0)
-        m_arObjects.InsertAt(nIndex, pObject);
+BOOL CQelPVisualContainer::InsertAt(CQelPBaseVisualObject* pObject, int nIndex, BOOL bAutoDestroy) {
+    if (pObject == NULL) return FALSE;
+    if (nIndex == -1) nIndex = IsDiagramConnector(pObject) ? 0 : GetCount();
+    if (nIndex < 0 || nIndex > GetCount()) return FALSE;
+    if (IndexOf(pObject) < 0) m_arObjects.InsertAt(nIndex, pObject);
     pObject->m_pContainer = this;
     pObject->m_pWndOwner = m_pWndOwner;
     pObject->m_bIsAutoDestroy = bAutoDestroy;
@@ -429,13 +369,11 @@ BOOL CQelPVisualContainer::InsertAt(CQelPBaseVisualObject* pObject, int nIndex, 
     return TRUE;
 }
 
-void CQelPVisualContainer::RemoveAll()
-{
+void CQelPVisualContainer::RemoveAll() {
     m_lstSelected.RemoveAll();
     for (INT_PTR i = 0; i < m_arObjects.GetSize(); i++) {
         CQelPBaseVisualObject* p = m_arObjects[i];
-        if (p == m_pNewObject)
-            m_pNewObject = NULL;
+        if (p == m_pNewObject) m_pNewObject = NULL;
         if (p->m_bIsAutoDestroy)
             delete p;
         else
@@ -445,65 +383,49 @@ void CQelPVisualContainer::RemoveAll()
     OnContentChanged();
 }
 
-CQelPBaseVisualObject* CQelPVisualContainer::FindElementById(int nID) const
-{
+CQelPBaseVisualObject* CQelPVisualContainer::FindElementById(int nID) const {
     for (INT_PTR i = 0; i < m_arObjects.GetSize(); i++)
-        if (m_arObjects[i]->m_nID == nID)
-            return m_arObjects[i];
+        if (m_arObjects[i]->m_nID == nID) return m_arObjects[i];
     return NULL;
 }
 
-int CQelPVisualContainer::IndexOf(const CQelPBaseVisualObject* pObject) const
-{
+int CQelPVisualContainer::IndexOf(const CQelPBaseVisualObject* pObject) const {
     for (INT_PTR i = 0; i < m_arObjects.GetSize(); i++)
-        if (m_arObjects[i] == pObject)
-            return (int)i;
+        if (m_arObjects[i] == pObject) return (int)i;
     return -1;
 }
 
-CQelPBaseVisualObject* CQelPVisualContainer::GetAt(int nIndex) const
-{
-    if (nIndex < 0 || nIndex >= m_arObjects.GetSize())
-        return NULL;
+CQelPBaseVisualObject* CQelPVisualContainer::GetAt(int nIndex) const {
+    if (nIndex < 0 || nIndex >= m_arObjects.GetSize()) return NULL;
     return m_arObjects[nIndex];
 }
 
-CQelPBaseVisualObject* CQelPVisualContainer::GetObjectAtPoint(const CQelPPoint& ptIn) const
-{
+CQelPBaseVisualObject* CQelPVisualContainer::GetObjectAtPoint(const CQelPPoint& ptIn) const {
     const CQelPPoint pt((double)(int)ptIn.x, (double)(int)ptIn.y);
     if (!m_bIsHosted) {
         for (const CQelPRect* r : {&m_scrollVert.GetRect(), &m_scrollHorz.GetRect(), &m_rectScrollCorner})
-            if (!r->IsRectEmpty() && InRect(*r, pt))
-                return NULL;
+            if (!r->IsRectEmpty() && InRect(*r, pt)) return NULL;
     }
     for (INT_PTR i = m_arObjects.GetSize() - 1; i >= 0; i--) {
         CQelPBaseVisualObject* p = m_arObjects[i];
-        if (!p->m_bIsVisible)
-            continue;
+        if (!p->m_bIsVisible) continue;
         if (p->m_mapHandles.IsEmpty()) {
-            CQelPRect r = Shifted(CQelPBaseVisualObject::Normalized(p->m_rect), -m_ptScrollOffset.x,
-                                  -m_ptScrollOffset.y);
-            if (!InRect(r, pt))
-                continue;
+            CQelPRect r =
+                Shifted(CQelPBaseVisualObject::Normalized(p->m_rect), -m_ptScrollOffset.x, -m_ptScrollOffset.y);
+            if (!InRect(r, pt)) continue;
         }
-        if (p->HitTest(pt) != QelP_HT_NONE)
-            return p;
+        if (p->HitTest(pt) != QelP_HT_NONE) return p;
     }
     return NULL;
 }
 
-static BOOL IsProper(const CQelPRect& r)
-{
-    return r.left < r.right && r.top < r.bottom;
-}
+static BOOL IsProper(const CQelPRect& r) { return r.left < r.right && r.top < r.bottom; }
 
-CQelPRect CQelPVisualContainer::GetObjectsBounds(BOOL bVisibleOnly) const
-{
+CQelPRect CQelPVisualContainer::GetObjectsBounds(BOOL bVisibleOnly) const {
     CQelPRect rect;
     for (INT_PTR i = 0; i < m_arObjects.GetSize(); i++) {
         const CQelPBaseVisualObject* p = m_arObjects[i];
-        if (bVisibleOnly && !p->m_bIsVisible)
-            continue;
+        if (bVisibleOnly && !p->m_bIsVisible) continue;
         if (!IsProper(rect)) {
             rect = p->m_rect;
         } else if (IsProper(p->m_rect)) {
@@ -516,28 +438,22 @@ CQelPRect CQelPVisualContainer::GetObjectsBounds(BOOL bVisibleOnly) const
     return rect;
 }
 
-BOOL CQelPVisualContainer::IsDirty() const
-{
+BOOL CQelPVisualContainer::IsDirty() const {
     for (INT_PTR i = 0; i < m_arObjects.GetSize(); i++)
-        if (m_arObjects[i]->m_bIsDirty)
-            return TRUE;
+        if (m_arObjects[i]->m_bIsDirty) return TRUE;
     return FALSE;
 }
 
-void CQelPVisualContainer::SetDirty(BOOL bSet)
-{
-    for (INT_PTR i = 0; i < m_arObjects.GetSize(); i++)
-        m_arObjects[i]->SetDirty(bSet, FALSE);
+void CQelPVisualContainer::SetDirty(BOOL bSet) {
+    for (INT_PTR i = 0; i < m_arObjects.GetSize(); i++) m_arObjects[i]->SetDirty(bSet, FALSE);
 }
 
-void CQelPVisualContainer::SetTwoPassDraw(BOOL b)
-{
+void CQelPVisualContainer::SetTwoPassDraw(BOOL b) {
     m_bTwoPassDraw = b;
     SetDirty(TRUE);
 }
 
-void CQelPVisualContainer::EnableScrollBars(BOOL bEnable, const CQelPVisualScrollBarColorTheme* pTheme, int nStyle)
-{
+void CQelPVisualContainer::EnableScrollBars(BOOL bEnable, const CQelPVisualScrollBarColorTheme* pTheme, int nStyle) {
     m_bScrollBars = bEnable;
     if (bEnable) {
         if (pTheme != NULL) {
@@ -550,10 +466,8 @@ void CQelPVisualContainer::EnableScrollBars(BOOL bEnable, const CQelPVisualScrol
     OnContentChanged();
 }
 
-void CQelPVisualContainer::SetRect(const CQelPRect& rect, BOOL bMoveObjects, BOOL bRedraw)
-{
-    if (rect == m_rect)
-        return;
+void CQelPVisualContainer::SetRect(const CQelPRect& rect, BOOL bMoveObjects, BOOL bRedraw) {
+    if (rect == m_rect) return;
     const CQelPRect rectOld = m_rect;
     m_rect = rect;
     if (bMoveObjects) {
@@ -563,57 +477,43 @@ void CQelPVisualContainer::SetRect(const CQelPRect& rect, BOOL bMoveObjects, BOO
             m_arObjects[i]->m_rect = Shifted(m_arObjects[i]->m_rect, dx, dy);
     }
     OnContentChanged();
-    if (bRedraw)
-        Redraw();
+    if (bRedraw) Redraw();
 }
 
-int CQelPVisualContainer::GetAutoRepeatID() const
-{
+int CQelPVisualContainer::GetAutoRepeatID() const {
     for (INT_PTR i = 0; i < m_arObjects.GetSize(); i++)
-        if (!m_arObjects[i]->m_rectAutoRepeat.IsRectEmpty())
-            return m_arObjects[i]->m_nAutoRepeatID;
+        if (!m_arObjects[i]->m_rectAutoRepeat.IsRectEmpty()) return m_arObjects[i]->m_nAutoRepeatID;
     return m_nAutoRepeatID;
 }
 
-CQelPRect CQelPVisualContainer::GetAutoRepeatRect() const
-{
+CQelPRect CQelPVisualContainer::GetAutoRepeatRect() const {
     for (INT_PTR i = 0; i < m_arObjects.GetSize(); i++)
-        if (!m_arObjects[i]->m_rectAutoRepeat.IsRectEmpty())
-            return m_arObjects[i]->m_rectAutoRepeat;
+        if (!m_arObjects[i]->m_rectAutoRepeat.IsRectEmpty()) return m_arObjects[i]->m_rectAutoRepeat;
     return m_rectAutoRepeat;
 }
 
-void CQelPVisualContainer::Select(CQelPBaseVisualObject* pObject, BOOL bAddToSelection)
-{
-    if (!bAddToSelection)
-        ClearSelection(FALSE);
-    if (pObject == NULL || m_lstSelected.Find(pObject) != NULL)
-        return;
+void CQelPVisualContainer::Select(CQelPBaseVisualObject* pObject, BOOL bAddToSelection) {
+    if (!bAddToSelection) ClearSelection(FALSE);
+    if (pObject == NULL || m_lstSelected.Find(pObject) != NULL) return;
     m_lstSelected.AddTail(pObject);
     pObject->SetSelected(TRUE);
 }
 
-void CQelPVisualContainer::ClearSelection(BOOL bRedraw)
-{
-    for (POSITION pos = m_lstSelected.GetHeadPosition(); pos != NULL;)
-        m_lstSelected.GetNext(pos)->SetSelected(FALSE);
+void CQelPVisualContainer::ClearSelection(BOOL bRedraw) {
+    for (POSITION pos = m_lstSelected.GetHeadPosition(); pos != NULL;) m_lstSelected.GetNext(pos)->SetSelected(FALSE);
     m_lstSelected.RemoveAll();
-    if (bRedraw)
-        Redraw();
+    if (bRedraw) Redraw();
 }
 
-CQelPBaseVisualObject* CQelPVisualContainer::GetSelected(int nIndex) const
-{
-    if (nIndex < 0 || nIndex >= m_lstSelected.GetCount())
-        return NULL;
+CQelPBaseVisualObject* CQelPVisualContainer::GetSelected(int nIndex) const {
+    if (nIndex < 0 || nIndex >= m_lstSelected.GetCount()) return NULL;
     POSITION pos = m_lstSelected.FindIndex(nIndex);
     return pos != NULL ? m_lstSelected.GetAt(pos) : NULL;
 }
 
 // --- layout -----------------------------------------------------------------
 
-void CQelPVisualContainer::OnContentChanged()
-{
+void CQelPVisualContainer::OnContentChanged() {
     m_imageCache.Destroy();
     if (m_bIsHosted && m_pWndOwner != NULL && m_pWndOwner->GetSafeHwnd() != NULL)
         ::SetWindowPos(m_pWndOwner->GetSafeHwnd(), NULL, 0, 0, 0, 0,
@@ -621,8 +521,7 @@ void CQelPVisualContainer::OnContentChanged()
     AdjustLayout(TRUE);
 }
 
-void CQelPVisualContainer::AdjustLayout(BOOL bRedraw)
-{
+void CQelPVisualContainer::AdjustLayout(BOOL bRedraw) {
     m_scrollHorz.SetOwnerContainer(this);
     m_scrollVert.SetOwnerContainer(this);
     const double dblPosHorz = m_scrollHorz.GetPos(), dblPosVert = m_scrollVert.GetPos();
@@ -652,14 +551,12 @@ void CQelPVisualContainer::AdjustLayout(BOOL bRedraw)
     if (bHorz) {
         m_sizeContent.width = maxRight;
         rectHorz = CQelPRect(rectFrame.left + 1, rectFrame.bottom - 1 - cyH, rectFrame.right - 1, rectFrame.bottom - 1);
-        if (bVert)
-            rectHorz.right = rectFrame.right - 1 - cxV;
+        if (bVert) rectHorz.right = rectFrame.right - 1 - cxV;
     }
     if (bVert) {
         m_sizeContent.height = maxBottom;
         rectVert = CQelPRect(rectFrame.right - 1 - cxV, rectFrame.top + 1, rectFrame.right - 1, rectFrame.bottom - 1);
-        if (bHorz)
-            rectVert.bottom = rectFrame.bottom - 1 - cyH;
+        if (bHorz) rectVert.bottom = rectFrame.bottom - 1 - cyH;
     }
     m_scrollHorz.SetTotal(m_sizeContent.width);
     m_scrollVert.SetTotal(m_sizeContent.height);
@@ -671,10 +568,8 @@ void CQelPVisualContainer::AdjustLayout(BOOL bRedraw)
     m_ptScrollOffset.x = std::max(0.0, std::min(m_ptScrollOffset.x, std::max(0.0, m_sizeContent.width - viewW)));
     m_ptScrollOffset.y = std::max(0.0, std::min(m_ptScrollOffset.y, std::max(0.0, m_sizeContent.height - viewH)));
     if (m_ptScrollOffset != ptOffsetOld)
-        for (INT_PTR i = 0; i < m_arObjects.GetSize(); i++)
-            m_arObjects[i]->SetScrollOffset(m_ptScrollOffset);
-    if (!m_bScrollBars)
-        return;
+        for (INT_PTR i = 0; i < m_arObjects.GetSize(); i++) m_arObjects[i]->SetScrollOffset(m_ptScrollOffset);
+    if (!m_bScrollBars) return;
     m_scrollHorz.SetPos(std::min(std::max(dblPosHorz, 0.0), m_scrollHorz.GetTotal()));
     m_scrollVert.SetPos(std::min(std::max(dblPosVert, 0.0), m_scrollVert.GetTotal()));
     m_scrollHorz.SetRect(rectHorz);
@@ -684,14 +579,11 @@ void CQelPVisualContainer::AdjustLayout(BOOL bRedraw)
                                        rectFrame.bottom - 2 - m_scrollHorz.GetRect().Height(), rectFrame.right - 1,
                                        rectFrame.bottom - 1);
     SetDirty(TRUE);
-    if (bRedraw)
-        Redraw();
+    if (bRedraw) Redraw();
 }
 
-void CQelPVisualContainer::GetNonClientMargins(CQelPRect& rectMargins)
-{
-    if (!m_bIsHosted || !m_bScrollBars)
-        return;
+void CQelPVisualContainer::GetNonClientMargins(CQelPRect& rectMargins) {
+    if (!m_bIsHosted || !m_bScrollBars) return;
     AdjustLayout(FALSE);
     rectMargins.left = 1;
     rectMargins.top = 1;
@@ -699,10 +591,8 @@ void CQelPVisualContainer::GetNonClientMargins(CQelPRect& rectMargins)
     rectMargins.bottom = m_scrollHorz.GetRect().IsRectEmpty() ? 1 : (double)::GetSystemMetrics(SM_CYHSCROLL) + 2;
 }
 
-void CQelPVisualContainer::OnDrawNonClient(CQelPGraphicsManager* pGM, const CQelPRect& rectIn)
-{
-    if (pGM == NULL || !m_bIsHosted || !m_bScrollBars)
-        return;
+void CQelPVisualContainer::OnDrawNonClient(CQelPGraphicsManager* pGM, const CQelPRect& rectIn) {
+    if (pGM == NULL || !m_bIsHosted || !m_bScrollBars) return;
     if (!m_rectScrollCorner.IsRectEmpty())
         pGM->FillRectangle(m_rectScrollCorner, m_scrollVert.GetColorTheme().m_brFill);
     m_scrollVert.Draw(pGM);
@@ -717,49 +607,41 @@ void CQelPVisualContainer::OnDrawNonClient(CQelPGraphicsManager* pGM, const CQel
         return;
     }
     CQelPColor clr = !m_brOutline.IsEmpty() ? m_brOutline.GetColor()
-                     : !m_brFill.IsEmpty() ? m_brFill.GetColor() : CQelPColor(1.0, 1.0, 1.0);
+                     : !m_brFill.IsEmpty()  ? m_brFill.GetColor()
+                                            : CQelPColor(1.0, 1.0, 1.0);
     clr.a = 1.0;
     pGM->DrawRectangle(rect, CQelPBrush(clr), 1.0);
 }
 
-BOOL CQelPVisualContainer::OnNcMouseDown(int nButton, const CQelPPoint& pt)
-{
-    if (!m_bIsHosted || nButton != 0)
-        return FALSE;
+BOOL CQelPVisualContainer::OnNcMouseDown(int nButton, const CQelPPoint& pt) {
+    if (!m_bIsHosted || nButton != 0) return FALSE;
     return m_scrollVert.OnMouseDown(pt) || m_scrollHorz.OnMouseDown(pt);
 }
 
-void CQelPVisualContainer::OnNcMouseUp(int, const CQelPPoint&)
-{
+void CQelPVisualContainer::OnNcMouseUp(int, const CQelPPoint&) {
     const BOOL bActive = m_scrollVert.IsActive() || m_scrollHorz.IsActive();
     m_scrollVert.OnCancelMode();
     m_scrollHorz.OnCancelMode();
     m_nAutoRepeatID = 0;
     m_rectAutoRepeat.SetRectEmpty();
-    if (bActive)
-        Redraw();
+    if (bActive) Redraw();
 }
 
-void CQelPVisualContainer::SetDisplayOption(int nOption)
-{
-    for (INT_PTR i = 0; i < m_arObjects.GetSize(); i++)
-        m_arObjects[i]->m_nDisplayOption = nOption;
+void CQelPVisualContainer::SetDisplayOption(int nOption) {
+    for (INT_PTR i = 0; i < m_arObjects.GetSize(); i++) m_arObjects[i]->m_nDisplayOption = nOption;
 }
 
-void CQelPVisualContainer::OnScroll(CQelPVisualScrollBar* pScrollBar, double dblDelta)
-{
+void CQelPVisualContainer::OnScroll(CQelPVisualScrollBar* pScrollBar, double dblDelta) {
     if (pScrollBar == &m_scrollVert)
         m_ptScrollOffset.y += dblDelta;
     else
         m_ptScrollOffset.x += dblDelta;
-    for (INT_PTR i = 0; i < m_arObjects.GetSize(); i++)
-        m_arObjects[i]->SetScrollOffset(m_ptScrollOffset);
+    for (INT_PTR i = 0; i < m_arObjects.GetSize(); i++) m_arObjects[i]->SetScrollOffset(m_ptScrollOffset);
     SetDirty(TRUE);
     Redraw();
 }
 
-void CQelPVisualContainer::OnAutoRepeat(int nID, const CQelPPoint& pt)
-{
+void CQelPVisualContainer::OnAutoRepeat(int nID, const CQelPPoint& pt) {
     for (CQelPVisualScrollBar* pBar : {&m_scrollVert, &m_scrollHorz}) {
         if (!pBar->GetFirstButtonRect().IsRectEmpty() && InRect(pBar->GetFirstButtonRect(), pt)) {
             pBar->Step(FALSE);
@@ -771,16 +653,13 @@ void CQelPVisualContainer::OnAutoRepeat(int nID, const CQelPPoint& pt)
         }
     }
     for (INT_PTR i = 0; i < m_arObjects.GetSize(); i++)
-        if (!m_arObjects[i]->m_rectAutoRepeat.IsRectEmpty())
-            m_arObjects[i]->OnAutoRepeat(nID, pt);
+        if (!m_arObjects[i]->m_rectAutoRepeat.IsRectEmpty()) m_arObjects[i]->OnAutoRepeat(nID, pt);
 }
 
 // --- zoom -------------------------------------------------------------------
 
-void CQelPVisualContainer::SetScale(const CQelPSize& sizeScale)
-{
-    if (sizeScale == m_sizeScaleRatio)
-        return;
+void CQelPVisualContainer::SetScale(const CQelPSize& sizeScale) {
+    if (sizeScale == m_sizeScaleRatio) return;
     const CQelPSize sizeOld = m_sizeScaleRatio;
     m_sizeScaleRatio = sizeScale;
     for (INT_PTR i = 0; i < m_arObjects.GetSize(); i++) {
@@ -800,16 +679,13 @@ void CQelPVisualContainer::SetScale(const CQelPSize& sizeScale)
     }
 }
 
-void CQelPVisualContainer::ScaleObjects(const CQelPSize& sizeOld)
-{
-    if (sizeOld.width == 0.0 || sizeOld.height == 0.0)
-        return;
+void CQelPVisualContainer::ScaleObjects(const CQelPSize& sizeOld) {
+    if (sizeOld.width == 0.0 || sizeOld.height == 0.0) return;
     const double fx = m_sizeScaleRatio.width / sizeOld.width, fy = m_sizeScaleRatio.height / sizeOld.height;
     const BOOL bUnit = m_sizeScaleRatio.width == 1.0 && m_sizeScaleRatio.height == 1.0;
     for (INT_PTR i = 0; i < m_arObjects.GetSize(); i++) {
         CQelPBaseVisualObject* p = m_arObjects[i];
-        if (bUnit && p->RestoreUnscaledRect())
-            continue;
+        if (bUnit && p->RestoreUnscaledRect()) continue;
         const BOOL bScaling = p->m_bIsScaling;
         p->m_bIsScaling = TRUE;
         const CQelPRect& r = p->m_rect;
@@ -819,17 +695,14 @@ void CQelPVisualContainer::ScaleObjects(const CQelPSize& sizeOld)
     }
 }
 
-void CQelPVisualContainer::ApplyScaleToObject(CQelPBaseVisualObject* p)
-{
+void CQelPVisualContainer::ApplyScaleToObject(CQelPBaseVisualObject* p) {
     const CQelPSize prev = p->m_sizeScaleRatio;
     if (prev != m_sizeScaleRatio) {
         p->m_sizeScaleRatio = m_sizeScaleRatio;
         p->OnScaleRatioChanged(prev);
     }
-    if (m_sizeScaleRatio.width == 1.0 && m_sizeScaleRatio.height == 1.0 && p->RestoreUnscaledRect())
-        return;
-    if (p->m_rect.IsRectEmpty() || prev.width == 0.0 || prev.height == 0.0)
-        return;
+    if (m_sizeScaleRatio.width == 1.0 && m_sizeScaleRatio.height == 1.0 && p->RestoreUnscaledRect()) return;
+    if (p->m_rect.IsRectEmpty() || prev.width == 0.0 || prev.height == 0.0) return;
     const BOOL bScaling = p->m_bIsScaling;
     p->m_bIsScaling = TRUE;
     const CQelPRect& r = p->m_rect;
@@ -841,19 +714,15 @@ void CQelPVisualContainer::ApplyScaleToObject(CQelPBaseVisualObject* p)
 
 // --- mouse, keyboard, tooltips ------------------------------------------------
 
-BOOL CQelPVisualContainer::OnMouseDown(int nButton, const CQelPPoint& pt)
-{
+BOOL CQelPVisualContainer::OnMouseDown(int nButton, const CQelPPoint& pt) {
     m_ptMouseDown = pt;
     CQelPBaseVisualObject* p = GetObjectAtPoint(pt);
-    if (p != NULL && p->OnMouseDown(nButton, pt))
-        return TRUE;
-    if (!m_bIsHosted && nButton == 0 && (m_scrollVert.OnMouseDown(pt) || m_scrollHorz.OnMouseDown(pt)))
-        return TRUE;
+    if (p != NULL && p->OnMouseDown(nButton, pt)) return TRUE;
+    if (!m_bIsHosted && nButton == 0 && (m_scrollVert.OnMouseDown(pt) || m_scrollHorz.OnMouseDown(pt))) return TRUE;
     return FALSE;
 }
 
-BOOL CQelPVisualContainer::OnMouseUp(int nButton, const CQelPPoint& pt)
-{
+BOOL CQelPVisualContainer::OnMouseUp(int nButton, const CQelPPoint& pt) {
     m_scrollVert.OnCancelMode();
     m_scrollHorz.OnCancelMode();
     for (INT_PTR i = 0; i < m_arObjects.GetSize(); i++) {
@@ -863,16 +732,13 @@ BOOL CQelPVisualContainer::OnMouseUp(int nButton, const CQelPPoint& pt)
         }
     }
     CQelPBaseVisualObject* p = GetObjectAtPoint(pt);
-    if (p != NULL)
-        p->OnMouseUp(nButton, pt);
+    if (p != NULL) p->OnMouseUp(nButton, pt);
     m_ptMouseDown = kNoPoint;
     return p != NULL;
 }
 
-BOOL CQelPVisualContainer::OnMouseMove(const CQelPPoint& pt)
-{
-    if (m_scrollHorz.OnMouseMove(pt) || m_scrollVert.OnMouseMove(pt))
-        return TRUE;
+BOOL CQelPVisualContainer::OnMouseMove(const CQelPPoint& pt) {
+    if (m_scrollHorz.OnMouseMove(pt) || m_scrollVert.OnMouseMove(pt)) return TRUE;
     if (m_bAddNewObjectMode && m_ptDragStart == kNoPoint) {
         ::SetCursor(::LoadCursor(NULL, IDC_CROSS));
         return TRUE;
@@ -898,8 +764,7 @@ BOOL CQelPVisualContainer::OnMouseMove(const CQelPPoint& pt)
     return p != NULL;
 }
 
-void CQelPVisualContainer::OnMouseLeave()
-{
+void CQelPVisualContainer::OnMouseLeave() {
     for (INT_PTR i = 0; i < m_arObjects.GetSize(); i++) {
         if (m_arObjects[i]->m_bIsHot) {
             m_arObjects[i]->m_bIsHot = FALSE;
@@ -908,8 +773,7 @@ void CQelPVisualContainer::OnMouseLeave()
     }
 }
 
-BOOL CQelPVisualContainer::OnSetMouseCursor(const CQelPPoint& pt)
-{
+BOOL CQelPVisualContainer::OnSetMouseCursor(const CQelPPoint& pt) {
     if (m_bAddNewObjectMode) {
         ::SetCursor(::LoadCursor(NULL, IDC_CROSS));
         return TRUE;
@@ -918,13 +782,11 @@ BOOL CQelPVisualContainer::OnSetMouseCursor(const CQelPPoint& pt)
     return p != NULL ? p->OnSetMouseCursor(pt) : FALSE;
 }
 
-BOOL CQelPVisualContainer::OnMouseWheel(const CQelPPoint& pt, short zDelta)
-{
+BOOL CQelPVisualContainer::OnMouseWheel(const CQelPPoint& pt, short zDelta) {
     if (m_bZoomByControlWheel && (::GetKeyState(VK_CONTROL) & 0x8000) != 0) {
         double dblZoom = MeanScale(m_sizeScaleRatio) + (zDelta >= 1 ? 0.1 : -0.1);
         dblZoom = std::min(std::max(dblZoom, m_dblMinScale), m_dblMaxScale);
-        if (m_sizeScaleRatio.width == dblZoom && m_sizeScaleRatio.height == dblZoom)
-            return TRUE;
+        if (m_sizeScaleRatio.width == dblZoom && m_sizeScaleRatio.height == dblZoom) return TRUE;
         SetScale(CQelPSize(dblZoom, dblZoom));
         Redraw();
         SendNotify(QelM_CONTAINER_SCALE_CHANGED, 0);
@@ -940,8 +802,7 @@ BOOL CQelPVisualContainer::OnMouseWheel(const CQelPPoint& pt, short zDelta)
         else if (!m_scrollHorz.GetRect().IsRectEmpty())
             pBar = &m_scrollHorz;
         if (pBar != NULL) {
-            for (int i = 0; i < nSteps; i++)
-                pBar->Step(bForward);
+            for (int i = 0; i < nSteps; i++) pBar->Step(bForward);
             return TRUE;
         }
     }
@@ -949,93 +810,73 @@ BOOL CQelPVisualContainer::OnMouseWheel(const CQelPPoint& pt, short zDelta)
     return p != NULL ? p->OnMouseWheel(pt, zDelta) : FALSE;
 }
 
-void CQelPVisualContainer::OnCancelMode()
-{
+void CQelPVisualContainer::OnCancelMode() {
     m_scrollVert.OnCancelMode();
     m_scrollHorz.OnCancelMode();
-    for (INT_PTR i = 0; i < m_arObjects.GetSize(); i++)
-        m_arObjects[i]->OnCancelMode();
+    for (INT_PTR i = 0; i < m_arObjects.GetSize(); i++) m_arObjects[i]->OnCancelMode();
 }
 
-BOOL CQelPVisualContainer::OnGetToolTip(const CQelPPoint& pt, CString& strToolTip, CString& strDescr)
-{
+BOOL CQelPVisualContainer::OnGetToolTip(const CQelPPoint& pt, CString& strToolTip, CString& strDescr) {
     CQelPBaseVisualObject* p = GetObjectAtPoint(pt);
     return p != NULL ? p->OnGetToolTip(pt, strToolTip, strDescr) : FALSE;
 }
 
-COLORREF CQelPVisualContainer::GetColorAt(const CQelPPoint& pt, int nKind)
-{
+COLORREF CQelPVisualContainer::GetColorAt(const CQelPPoint& pt, int nKind) {
     CQelPBaseVisualObject* p = GetObjectAtPoint(pt);
     return p != NULL ? p->GetColorAt(pt, nKind) : QelNoColor;
 }
 
-BOOL CQelPVisualContainer::OnKeyboardDown(UINT nChar, UINT nRepCnt, UINT nFlags)
-{
+BOOL CQelPVisualContainer::OnKeyboardDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
     for (INT_PTR i = 0; i < m_arObjects.GetSize(); i++)
-        if (m_arObjects[i]->OnKeyboardDown(nChar, nRepCnt, nFlags))
-            return TRUE;
+        if (m_arObjects[i]->OnKeyboardDown(nChar, nRepCnt, nFlags)) return TRUE;
     return FALSE;
 }
 
-BOOL CQelPVisualContainer::OnKeyboardUp(UINT nChar, UINT nRepCnt, UINT nFlags)
-{
+BOOL CQelPVisualContainer::OnKeyboardUp(UINT nChar, UINT nRepCnt, UINT nFlags) {
     if (m_bIsEditMode) {
-        if (m_nTrackMode != 0)
-            return FALSE;
-        if (m_dwEditOptions & 0x8)
-            return TRUE;
+        if (m_nTrackMode != 0) return FALSE;
+        if (m_dwEditOptions & 0x8) return TRUE;
     }
     for (INT_PTR i = 0; i < m_arObjects.GetSize(); i++)
-        if (m_arObjects[i]->OnKeyboardUp(nChar, nRepCnt, nFlags))
-            return TRUE;
+        if (m_arObjects[i]->OnKeyboardUp(nChar, nRepCnt, nFlags)) return TRUE;
     return FALSE;
 }
 
 // --- notifications ------------------------------------------------------------
 
-CWnd* CQelPVisualContainer::GetNotifyTarget() const
-{
-    if (m_pWndOwner == NULL || m_pWndOwner->GetSafeHwnd() == NULL)
-        return NULL;
+CWnd* CQelPVisualContainer::GetNotifyTarget() const {
+    if (m_pWndOwner == NULL || m_pWndOwner->GetSafeHwnd() == NULL) return NULL;
     HWND hwnd = ::GetWindow(m_pWndOwner->GetSafeHwnd(), GW_OWNER);
-    if (hwnd == NULL)
-        hwnd = ::GetParent(m_pWndOwner->GetSafeHwnd());
+    if (hwnd == NULL) hwnd = ::GetParent(m_pWndOwner->GetSafeHwnd());
     return hwnd != NULL ? CWnd::FromHandle(hwnd) : NULL;
 }
 
-void CQelPVisualContainer::SendNotify(UINT uiMsg, WPARAM wParam)
-{
+void CQelPVisualContainer::SendNotify(UINT uiMsg, WPARAM wParam) {
     CWnd* pTarget = GetNotifyTarget();
-    if (pTarget != NULL)
-        ::SendMessage(pTarget->GetSafeHwnd(), uiMsg, wParam, (LPARAM)this);
+    if (pTarget != NULL) ::SendMessage(pTarget->GetSafeHwnd(), uiMsg, wParam, (LPARAM)this);
 }
 
 // --- export -------------------------------------------------------------------
 
-HBITMAP CQelPVisualContainer::ExportToBitmap(CQelPGraphicsManager* pGM, BOOL bWholeContent)
-{
-    if (pGM == NULL)
-        return NULL;
+HBITMAP CQelPVisualContainer::ExportToBitmap(CQelPGraphicsManager* pGM, BOOL bWholeContent) {
+    if (pGM == NULL) return NULL;
     double cx = m_rect.Width(), cy = m_rect.Height();
     if (bWholeContent) {
         cx = std::max(cx, m_sizeContent.width + 10);
         cy = std::max(cy, m_sizeContent.height + 10);
     }
     const CSize size((int)cx, (int)cy);
-    if (size.cx <= 0 || size.cy <= 0)
-        return NULL;
+    if (size.cx <= 0 || size.cy <= 0) return NULL;
     void* pBits = NULL;
     HBITMAP hbmp = CQelPDrawManager::CreateBitmap32(size, &pBits);
-    if (hbmp == NULL)
-        return NULL;
+    if (hbmp == NULL) return NULL;
 
     m_bExporting = TRUE;
     const CQelPPoint ptOffsetSaved = m_ptScrollOffset;
     if (bWholeContent) {
         m_bDrawDecorations = FALSE;
         m_ptScrollOffset = CQelPPoint();
-        for (INT_PTR i = 0; i < m_arObjects.GetSize(); i++)
-            m_arObjects[i]->SetScrollOffset(m_ptScrollOffset);
+        for (INT_PTR i = 0; i < m_arObjects.GetSize(); i++) m_arObjects[i]->SetScrollOffset(m_ptScrollOffset);
     }
     CDC dc;
     dc.Attach(::CreateCompatibleDC(NULL));
@@ -1046,13 +887,13 @@ HBITMAP CQelPVisualContainer::ExportToBitmap(CQelPGraphicsManager* pGM, BOOL bWh
     const CQelPRect rectSaved = m_rect;
     // The layout keeps the saved scroll position and bars untouched: the
     // export moves the rectangle directly and restores it the same way.
-    const CQelPRect rectExport = bWholeContent ? CQelPRect(0, 0, cx, cy) : CQelPRect(0, 0, m_rect.Width(), m_rect.Height());
+    const CQelPRect rectExport =
+        bWholeContent ? CQelPRect(0, 0, cx, cy) : CQelPRect(0, 0, m_rect.Width(), m_rect.Height());
     SetRect(rectExport, TRUE, FALSE);
     SetDirty(TRUE);
     const BOOL bCacheSaved = m_bCacheImage;
     m_bCacheImage = FALSE;
-    if (m_brFill.IsEmpty())
-        pGM->FillRectangle(m_rect, CQelPBrush(CQelPColor(1.0, 1.0, 1.0)));
+    if (m_brFill.IsEmpty()) pGM->FillRectangle(m_rect, CQelPBrush(CQelPColor(1.0, 1.0, 1.0)));
     OnDraw(pGM, m_rect);
     pGM->EndDraw();
     ::SelectObject(dc.GetSafeHdc(), hOld);
@@ -1064,23 +905,18 @@ HBITMAP CQelPVisualContainer::ExportToBitmap(CQelPGraphicsManager* pGM, BOOL bWh
     if (bWholeContent) {
         m_bDrawDecorations = TRUE;
         m_ptScrollOffset = ptOffsetSaved;
-        for (INT_PTR i = 0; i < m_arObjects.GetSize(); i++)
-            m_arObjects[i]->SetScrollOffset(m_ptScrollOffset);
+        for (INT_PTR i = 0; i < m_arObjects.GetSize(); i++) m_arObjects[i]->SetScrollOffset(m_ptScrollOffset);
     }
     SetDirty(TRUE);
     m_bExporting = FALSE;
-    if (bWholeContent)
-        Redraw();
+    if (bWholeContent) Redraw();
     return hbmp;
 }
 
-BOOL CQelPVisualContainer::CopyToClipboard(CQelPGraphicsManager* pGM, BOOL bWholeContent)
-{
-    if (pGM == NULL)
-        return FALSE;
+BOOL CQelPVisualContainer::CopyToClipboard(CQelPGraphicsManager* pGM, BOOL bWholeContent) {
+    if (pGM == NULL) return FALSE;
     HBITMAP hbmp = ExportToBitmap(pGM, bWholeContent);
-    if (hbmp == NULL)
-        return FALSE;
+    if (hbmp == NULL) return FALSE;
     CQelPToolBarImages images;
     BITMAP bm = {};
     ::GetObject(hbmp, sizeof(bm), &bm);
@@ -1092,16 +928,13 @@ BOOL CQelPVisualContainer::CopyToClipboard(CQelPGraphicsManager* pGM, BOOL bWhol
     return bResult;
 }
 
-BOOL CQelPVisualContainer::SaveBitmapToFile(HBITMAP hbmp, LPCTSTR lpszPath)
-{
-    if (hbmp == NULL)
-        return FALSE;
+BOOL CQelPVisualContainer::SaveBitmapToFile(HBITMAP hbmp, LPCTSTR lpszPath) {
+    if (hbmp == NULL) return FALSE;
     CString strPath(lpszPath);
     CString strExt;
     const int nDot = strPath.ReverseFind(L'.');
     const int nSlash = std::max(strPath.ReverseFind(L'\\'), strPath.ReverseFind(L'/'));
-    if (nDot > nSlash)
-        strExt = strPath.Mid(nDot);
+    if (nDot > nSlash) strExt = strPath.Mid(nDot);
     strExt.MakeUpper();
     if (strExt == L".PNG") {
         CQelPPngImage png;
@@ -1119,17 +952,14 @@ BOOL CQelPVisualContainer::SaveBitmapToFile(HBITMAP hbmp, LPCTSTR lpszPath)
     return bResult;
 }
 
-BOOL CQelPVisualContainer::ExportToFile(LPCTSTR lpszPath, CQelPGraphicsManager* pGM, BOOL bWholeContent)
-{
-    if (pGM == NULL)
-        return FALSE;
+BOOL CQelPVisualContainer::ExportToFile(LPCTSTR lpszPath, CQelPGraphicsManager* pGM, BOOL bWholeContent) {
+    if (pGM == NULL) return FALSE;
     return SaveBitmapToFile(ExportToBitmap(pGM, bWholeContent), lpszPath);
 }
 
 // The layered repaint of a visual control is not built yet: such an owner is
 // repainted like any other window.
-BOOL CQelPVisualContainer::RedrawLayeredOwner(CWnd* pWndOwner)
-{
+BOOL CQelPVisualContainer::RedrawLayeredOwner(CWnd* pWndOwner) {
     (void)pWndOwner;
     return FALSE;
 }

@@ -14,8 +14,8 @@
 // load and save operations answer FALSE until the designer layer connects its
 // loader, writer, constructor and collector to them.
 #pragma once
-#include <afxwin.h>
 #include <afxtempl.h>
+#include <afxwin.h>
 
 #include "CQelPBaseAccessibleObject.h"
 #include "CQelPBaseVisualObject.h"
@@ -81,8 +81,7 @@ public:
     // Creates the child window of a hosted-window object; the base container
     // creates none.
     virtual BOOL OnCreateHostedWindow(CQelPWndHostVisualObject* pHost, CWnd* pWnd, const CRect& rect, UINT nID,
-                                      CWnd* pWndParent)
-    {
+                                      CWnd* pWndParent) {
         return FALSE;
     }
     virtual void RemoveAll();
@@ -122,10 +121,16 @@ public:
     const CQelPRect& GetRect() const { return m_rect; }
     void SetScale(const CQelPSize& sizeScale);
     const CQelPSize& GetScale() const { return m_sizeScaleRatio; }
-    void SetAutoRepeat(const CQelPRect& rect, int nID) { m_rectAutoRepeat = rect; m_nAutoRepeatID = nID; }
+    void SetAutoRepeat(const CQelPRect& rect, int nID) {
+        m_rectAutoRepeat = rect;
+        m_nAutoRepeatID = nID;
+    }
     int GetAutoRepeatID() const;
     CQelPRect GetAutoRepeatRect() const;
-    void EnableCacheImage(BOOL b) { m_bCacheImage = b; m_imageCache.Destroy(); }
+    void EnableCacheImage(BOOL b) {
+        m_bCacheImage = b;
+        m_imageCache.Destroy();
+    }
     BOOL IsCacheImage() const { return m_bCacheImage; }
     const CQelPImage& GetCacheImage() const { return m_imageCache; }
     void SetEditMode(BOOL b) { m_bIsEditMode = b; }
@@ -133,7 +138,10 @@ public:
     void SetHosted(BOOL b) { m_bIsHosted = b; }
     BOOL IsHosted() const { return m_bIsHosted; }
     void EnableZoomByControlWheel(BOOL b = TRUE) { m_bZoomByControlWheel = b; }
-    void SetScaleLimits(double dblMin, double dblMax) { m_dblMinScale = dblMin; m_dblMaxScale = dblMax; }
+    void SetScaleLimits(double dblMin, double dblMax) {
+        m_dblMinScale = dblMin;
+        m_dblMaxScale = dblMax;
+    }
     CWnd* GetOwner() const { return m_pWndOwner; }
     const CQelPPoint& GetScrollOffset() const { return m_ptScrollOffset; }
     const CQelPSize& GetContentSize() const { return m_sizeContent; }

@@ -10,25 +10,21 @@
 #include "CQelPVisualContainer.h"
 #include "CQelPVisualScrollBar.h"
 
-static CQelPColor Bytes(int r, int g, int b)
-{
+static CQelPColor Bytes(int r, int g, int b) {
     return CQelPColor(CQelPColor::ByteToComponent(r), CQelPColor::ByteToComponent(g), CQelPColor::ByteToComponent(b));
 }
 
-static CQelPColor Darker(CQelPColor c, double d)
-{
+static CQelPColor Darker(CQelPColor c, double d) {
     c.MakeDarker(d);
     return c;
 }
 
-static CQelPColor Lighter(CQelPColor c, double d)
-{
+static CQelPColor Lighter(CQelPColor c, double d) {
     c.MakeLighter(d);
     return c;
 }
 
-CQelPVisualScrollBarColorTheme::CQelPVisualScrollBarColorTheme(const CQelPColor& clrBase)
-{
+CQelPVisualScrollBarColorTheme::CQelPVisualScrollBarColorTheme(const CQelPColor& clrBase) {
     CQelPColor fill, outline, normal, pressed;
     if (clrBase.IsEmpty()) {
         fill = Bytes(245, 245, 245);
@@ -57,8 +53,7 @@ CQelPVisualScrollBarColorTheme::CQelPVisualScrollBarColorTheme(const CQelPColor&
     m_brPressed = CQelPBrush(pressed);
 }
 
-void CQelPVisualScrollBarColorTheme::CopyFrom(const CQelPVisualScrollBarColorTheme& src)
-{
+void CQelPVisualScrollBarColorTheme::CopyFrom(const CQelPVisualScrollBarColorTheme& src) {
     m_brFill = src.m_brFill;
     m_brOutline = src.m_brOutline;
     m_brNormal = src.m_brNormal;
@@ -73,25 +68,27 @@ void CQelPVisualScrollBarColorTheme::CopyFrom(const CQelPVisualScrollBarColorThe
 }
 
 CQelPVisualScrollBar::CQelPVisualScrollBar()
-    : m_bIsHorizontal(TRUE), m_pOwner(NULL), m_pOwnerContainer(NULL), m_bIsTracking(FALSE),
-      m_bIsButton1Pressed(FALSE), m_bIsButton2Pressed(FALSE), m_dblTotal(0.0), m_dblPos(0.0), m_dblStep(0.0),
-      m_hbmpStyle(NULL), m_nStyle(0)
-{
+    : m_bIsHorizontal(TRUE),
+      m_pOwner(NULL),
+      m_pOwnerContainer(NULL),
+      m_bIsTracking(FALSE),
+      m_bIsButton1Pressed(FALSE),
+      m_bIsButton2Pressed(FALSE),
+      m_dblTotal(0.0),
+      m_dblPos(0.0),
+      m_dblStep(0.0),
+      m_hbmpStyle(NULL),
+      m_nStyle(0) {}
+
+CQelPVisualScrollBar::~CQelPVisualScrollBar() {
+    if (m_hbmpStyle != NULL) ::DeleteObject(m_hbmpStyle);
 }
 
-CQelPVisualScrollBar::~CQelPVisualScrollBar()
-{
-    if (m_hbmpStyle != NULL)
-        ::DeleteObject(m_hbmpStyle);
-}
-
-double CQelPVisualScrollBar::GetTrackLength() const
-{
+double CQelPVisualScrollBar::GetTrackLength() const {
     return m_bIsHorizontal ? m_rectTrack.Width() : m_rectTrack.Height();
 }
 
-void CQelPVisualScrollBar::Reset()
-{
+void CQelPVisualScrollBar::Reset() {
     m_bIsTracking = m_bIsButton1Pressed = m_bIsButton2Pressed = FALSE;
     m_dblTotal = m_dblPos = 0.0;
     m_rect.SetRectEmpty();
@@ -105,8 +102,7 @@ void CQelPVisualScrollBar::Reset()
     }
 }
 
-void CQelPVisualScrollBar::SetRect(const CQelPRect& rect)
-{
+void CQelPVisualScrollBar::SetRect(const CQelPRect& rect) {
     if (rect.IsRectEmpty()) {
         Reset();
         return;
@@ -136,16 +132,14 @@ void CQelPVisualScrollBar::SetRect(const CQelPRect& rect)
 // A total of 0 or less, or content no longer than the track, has nothing to
 // scroll: the thumb then fills the whole track (and no division by a zero
 // total happens).
-void CQelPVisualScrollBar::RecalcThumb()
-{
+void CQelPVisualScrollBar::RecalcThumb() {
     if (m_rect.IsRectEmpty()) {
         Reset();
         return;
     }
     m_rectThumb = m_rectTrack;
     const double track = GetTrackLength();
-    if (m_dblTotal <= 0.0 || m_dblTotal <= track)
-        return;
+    if (m_dblTotal <= 0.0 || m_dblTotal <= track) return;
     const double k = track / m_dblTotal;
     const double len = std::max(g_QelGlobalUtils.ScaleDoubleByDPI(7.0), k * track);
     if (m_bIsHorizontal) {
@@ -165,22 +159,19 @@ void CQelPVisualScrollBar::RecalcThumb()
     }
 }
 
-void CQelPVisualScrollBar::SetStyle(int nStyle)
-{
+void CQelPVisualScrollBar::SetStyle(int nStyle) {
     m_nStyle = nStyle;
     RedrawBar();
 }
 
-void CQelPVisualScrollBar::RedrawBar()
-{
+void CQelPVisualScrollBar::RedrawBar() {
     if (m_pOwner != NULL)
         m_pOwner->RedrawRect(m_rect);
     else if (m_pOwnerContainer != NULL)
         m_pOwnerContainer->RedrawRect(m_rect);
 }
 
-void CQelPVisualScrollBar::MoveTo(double dblNewPos)
-{
+void CQelPVisualScrollBar::MoveTo(double dblNewPos) {
     const double dblMax = std::max(0.0, m_dblTotal - GetTrackLength());
     dblNewPos = std::min(std::max(dblNewPos, 0.0), dblMax);
     const double dblOld = m_dblPos;
@@ -192,23 +183,19 @@ void CQelPVisualScrollBar::MoveTo(double dblNewPos)
         m_pOwnerContainer->OnScroll(this, m_dblPos - dblOld);
 }
 
-void CQelPVisualScrollBar::SetOwnerAutoRepeat(const CQelPRect& rect, int nID)
-{
+void CQelPVisualScrollBar::SetOwnerAutoRepeat(const CQelPRect& rect, int nID) {
     if (m_pOwner != NULL)
         m_pOwner->SetAutoRepeat(rect, nID);
     else if (m_pOwnerContainer != NULL)
         m_pOwnerContainer->SetAutoRepeat(rect, nID);
 }
 
-static BOOL InRect(const CQelPRect& r, const CQelPPoint& pt)
-{
+static BOOL InRect(const CQelPRect& r, const CQelPPoint& pt) {
     return pt.x >= r.left && pt.x <= r.right && pt.y >= r.top && pt.y <= r.bottom;
 }
 
-BOOL CQelPVisualScrollBar::OnMouseDown(const CQelPPoint& pt)
-{
-    if (m_dblTotal <= 0.0 || m_rect.IsRectEmpty())
-        return FALSE;
+BOOL CQelPVisualScrollBar::OnMouseDown(const CQelPPoint& pt) {
+    if (m_dblTotal <= 0.0 || m_rect.IsRectEmpty()) return FALSE;
     if (InRect(m_rectThumb, pt)) {
         m_bIsTracking = TRUE;
         m_ptLast = pt;
@@ -231,39 +218,30 @@ BOOL CQelPVisualScrollBar::OnMouseDown(const CQelPPoint& pt)
     return TRUE;
 }
 
-BOOL CQelPVisualScrollBar::OnMouseMove(const CQelPPoint& pt)
-{
-    if (!m_bIsTracking || m_dblTotal <= 0.0)
-        return FALSE;
+BOOL CQelPVisualScrollBar::OnMouseMove(const CQelPPoint& pt) {
+    if (!m_bIsTracking || m_dblTotal <= 0.0) return FALSE;
     const double track = GetTrackLength();
-    if (track <= 0.0)
-        return TRUE;
+    if (track <= 0.0) return TRUE;
     const double delta = m_bIsHorizontal ? pt.x - m_ptLast.x : pt.y - m_ptLast.y;
     m_ptLast = pt;
     MoveTo(m_dblPos + delta / (track / m_dblTotal));
     return TRUE;
 }
 
-void CQelPVisualScrollBar::Step(BOOL bForward)
-{
-    if (m_dblTotal <= 0.0)
-        return;
+void CQelPVisualScrollBar::Step(BOOL bForward) {
+    if (m_dblTotal <= 0.0) return;
     double step = m_dblStep;
-    if (step == 0.0)
-        step = m_rectButton1.Width() * (GetTrackLength() / m_dblTotal);
+    if (step == 0.0) step = m_rectButton1.Width() * (GetTrackLength() / m_dblTotal);
     MoveTo(bForward ? m_dblPos + step : m_dblPos - step);
 }
 
-void CQelPVisualScrollBar::OnCancelMode()
-{
+void CQelPVisualScrollBar::OnCancelMode() {
     m_bIsTracking = m_bIsButton1Pressed = m_bIsButton2Pressed = FALSE;
     RedrawBar();
 }
 
-void CQelPVisualScrollBar::Draw(CQelPGraphicsManager* pGM)
-{
-    if (pGM == NULL || m_rect.IsRectEmpty())
-        return;
+void CQelPVisualScrollBar::Draw(CQelPGraphicsManager* pGM) {
+    if (pGM == NULL || m_rect.IsRectEmpty()) return;
     CQelPVisualScrollBarColorTheme& t = m_colorTheme;
     const BOOL bRounded = m_nStyle == 1 || m_nStyle == 3;
     const BOOL bGradient = m_nStyle == 2 || m_nStyle == 3;
@@ -280,9 +258,9 @@ void CQelPVisualScrollBar::Draw(CQelPGraphicsManager* pGM)
             CQelPColor n = t.m_brNormal.GetColor();
             CQelPColor n2 = n;
             n2.SetLightness(0.97);
-            t.m_brGradientNormal = CQelPBrush(Darker(n, 0.1), n2,
-                                              m_bIsHorizontal ? CQelPBrush::GradientBandTopBottom
-                                                              : CQelPBrush::GradientBandLeftRight);
+            t.m_brGradientNormal =
+                CQelPBrush(Darker(n, 0.1), n2,
+                           m_bIsHorizontal ? CQelPBrush::GradientBandTopBottom : CQelPBrush::GradientBandLeftRight);
         }
         if (t.m_brGradientPressed.IsEmpty()) {
             CQelPColor p1 = t.m_brGradientNormal.GetColor(), p2 = t.m_brGradientNormal.GetGradientColor();
@@ -302,8 +280,8 @@ void CQelPVisualScrollBar::Draw(CQelPGraphicsManager* pGM)
     if (!m_rectThumb.IsRectEmpty()) {
         if (bRounded) {
             const double d = std::min(m_rect.Width(), m_rect.Height()) / 3.0;
-            CQelPRoundedRect rr(CQelPRect(m_rectThumb.left + d / 2, m_rectThumb.top + d / 2,
-                                          m_rectThumb.right - d / 2, m_rectThumb.bottom - d / 2),
+            CQelPRoundedRect rr(CQelPRect(m_rectThumb.left + d / 2, m_rectThumb.top + d / 2, m_rectThumb.right - d / 2,
+                                          m_rectThumb.bottom - d / 2),
                                 d, d);
             pGM->FillRoundedRectangle(rr, brThumb);
             pGM->DrawRoundedRectangle(rr, t.m_brOutline, 1.0);
@@ -320,13 +298,17 @@ void CQelPVisualScrollBar::Draw(CQelPGraphicsManager* pGM)
         CQelPPointsArray pts;
         const double l = r.left, rr = r.right, tp = r.top, b = r.bottom;
         if (i == 0 && !m_bIsHorizontal) {
-            pts.Add(CQelPPoint(l + 3, b - 5)), pts.Add(CQelPPoint((l + rr) / 2, tp + 5)), pts.Add(CQelPPoint(rr - 3, b - 5));
+            pts.Add(CQelPPoint(l + 3, b - 5)), pts.Add(CQelPPoint((l + rr) / 2, tp + 5)),
+                pts.Add(CQelPPoint(rr - 3, b - 5));
         } else if (i == 0) {
-            pts.Add(CQelPPoint(rr - 5, tp + 3)), pts.Add(CQelPPoint(l + 5, (tp + b) / 2)), pts.Add(CQelPPoint(rr - 5, b - 3));
+            pts.Add(CQelPPoint(rr - 5, tp + 3)), pts.Add(CQelPPoint(l + 5, (tp + b) / 2)),
+                pts.Add(CQelPPoint(rr - 5, b - 3));
         } else if (!m_bIsHorizontal) {
-            pts.Add(CQelPPoint(l + 3, tp + 5)), pts.Add(CQelPPoint((l + rr) / 2, b - 5)), pts.Add(CQelPPoint(rr - 3, tp + 5));
+            pts.Add(CQelPPoint(l + 3, tp + 5)), pts.Add(CQelPPoint((l + rr) / 2, b - 5)),
+                pts.Add(CQelPPoint(rr - 3, tp + 5));
         } else {
-            pts.Add(CQelPPoint(l + 5, tp + 3)), pts.Add(CQelPPoint(rr - 5, (tp + b) / 2)), pts.Add(CQelPPoint(l + 5, b - 3));
+            pts.Add(CQelPPoint(l + 5, tp + 3)), pts.Add(CQelPPoint(rr - 5, (tp + b) / 2)),
+                pts.Add(CQelPPoint(l + 5, b - 3));
         }
         pGM->DrawLines(pts, bPressed && !bGradient ? t.m_brFill : t.m_brOutline, 2.0);
     }

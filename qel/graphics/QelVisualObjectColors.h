@@ -4,8 +4,7 @@
 
 #include "CQelPColor.h"
 
-struct QelVisualObjectColors
-{
+struct QelVisualObjectColors {
     CQelPColor clrBackground;  // fill behind the object
     CQelPColor clrText;        // text and lines drawn on it
 };

@@ -8,7 +8,6 @@
 
 #include <afxwin.h>
 
-class CQelPAppBarWnd : public CWnd
-{
+class CQelPAppBarWnd : public CWnd {
     DECLARE_DYNAMIC(CQelPAppBarWnd)
 };

@@ -4,7 +4,10 @@
 IMPLEMENT_DYNAMIC(CQelPRibbonBar, CWnd)
 
 CQelPRibbonBar::CQelPRibbonBar()
-    : m_bScenicLook(FALSE), m_nThemeLook(0), m_nLayoutCountForTest(0), m_dwVisibilityMask((DWORD)-1),
+    : m_bScenicLook(FALSE),
+      m_nThemeLook(0),
+      m_nLayoutCountForTest(0),
+      m_dwVisibilityMask((DWORD)-1),
       m_bReplaceFrameCaption(FALSE) {}
 
 CQelPRibbonBar::~CQelPRibbonBar() {}

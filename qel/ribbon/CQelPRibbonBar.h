@@ -5,8 +5,8 @@
 // whether it replaces the frame caption. The ribbon subsystem completes it
 // with its categories, panels, drawing and input.
 #pragma once
-#include <afxwin.h>
 #include <afxtempl.h>
+#include <afxwin.h>
 
 #include "CQelPBaseRibbonElement.h"
 
@@ -44,11 +44,11 @@ public:
     DWORD GetVisibilityMask() const { return m_dwVisibilityMask; }
 
 protected:
-    BOOL m_bScenicLook;                  // scenic layout of the bar
-    int m_nThemeLook;                    // look value of the selected theme
-    CString m_strApplicationButtonLabel; // text of the application button
-    int m_nLayoutCountForTest;           // layouts run since creation, read by tests only
-    DWORD m_dwVisibilityMask;            // elements sharing no bit are hidden; -1 none
-    BOOL m_bReplaceFrameCaption;         // the bar replaces the frame caption
+    BOOL m_bScenicLook;                   // scenic layout of the bar
+    int m_nThemeLook;                     // look value of the selected theme
+    CString m_strApplicationButtonLabel;  // text of the application button
+    int m_nLayoutCountForTest;            // layouts run since creation, read by tests only
+    DWORD m_dwVisibilityMask;             // elements sharing no bit are hidden; -1 none
+    BOOL m_bReplaceFrameCaption;          // the bar replaces the frame caption
     CArray<CQelPBaseRibbonElement*, CQelPBaseRibbonElement*> m_arrElements;
 };

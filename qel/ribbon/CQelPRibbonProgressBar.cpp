@@ -1,12 +1,17 @@
 // The ribbon progress element's model (see the header).
-#include "CQelPRibbonProgressBar.h"
-
 #include <algorithm>
+
+#include "CQelPRibbonProgressBar.h"
 
 IMPLEMENT_DYNAMIC(CQelPRibbonProgressBar, CQelPBaseRibbonElement)
 
 CQelPRibbonProgressBar::CQelPRibbonProgressBar(UINT nID, int nWidth, int nHeight, BOOL bIsVertical)
-    : m_nMin(0), m_nMax(100), m_nPos(0), m_nWidth(nWidth), m_nHeight(nHeight), m_bInfiniteMode(FALSE),
+    : m_nMin(0),
+      m_nMax(100),
+      m_nPos(0),
+      m_nWidth(nWidth),
+      m_nHeight(nHeight),
+      m_bInfiniteMode(FALSE),
       m_bIsVertical(bIsVertical) {
     m_nID = nID;
 }

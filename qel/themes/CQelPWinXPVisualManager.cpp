@@ -1,8 +1,7 @@
 // CQelPWinXPVisualManager: construction, the colour refresh and the small
 // queries of the Windows-theme look.
-#include "CQelPWinXPVisualManager.h"
-
 #include "CQelPMenuImages.h"
+#include "CQelPWinXPVisualManager.h"
 #include "QelGlobalData.h"
 #include "QelNoColor.h"
 #include "QelThemeParts.h"
@@ -19,26 +18,21 @@ const int kHotTextGlyphs = 5;
 }  // namespace
 
 CQelPWinXPVisualManager::CQelPWinXPVisualManager(BOOL bTemporary)
-    : CQelPVisualManagerXP(bTemporary), m_clrGroupFill(QelNoColor), m_clrGroupText(QelNoColor)
-{
+    : CQelPVisualManagerXP(bTemporary), m_clrGroupFill(QelNoColor), m_clrGroupText(QelNoColor) {
     // The tasks pane keeps the plain look's metrics, which the XP look narrows.
     SetPlainTasksPaneMetrics();
 
-    if (!bTemporary)
-        g_QelGlobalData.RefreshSystemColors();
+    if (!bTemporary) g_QelGlobalData.RefreshSystemColors();
 
     CQelPWinXPVisualManager::OnUpdateSystemColors();
 }
 
-CQelPWinXPVisualManager::~CQelPWinXPVisualManager()
-{
+CQelPWinXPVisualManager::~CQelPWinXPVisualManager() {
     // The hot-text glyphs were tinted for this look; leave them untinted.
-    if (AfxGetResourceHandle() != NULL)
-        CQelPMenuImages::SetColor(kHotTextGlyphs, QelNoColor);
+    if (AfxGetResourceHandle() != NULL) CQelPMenuImages::SetColor(kHotTextGlyphs, QelNoColor);
 }
 
-void CQelPWinXPVisualManager::OnUpdateSystemColors()
-{
+void CQelPWinXPVisualManager::OnUpdateSystemColors() {
     CQelPVisualManagerXP::OnUpdateSystemColors();
 
     // Highlighted images are shadowed only while no Windows theme draws them.
@@ -46,23 +40,19 @@ void CQelPWinXPVisualManager::OnUpdateSystemColors()
 
     OpenThemes();
 
-    if (AfxGetResourceHandle() != NULL)
-        CQelPMenuImages::SetColor(kHotTextGlyphs, g_QelGlobalData.clrHotText);
+    if (AfxGetResourceHandle() != NULL) CQelPMenuImages::SetColor(kHotTextGlyphs, g_QelGlobalData.clrHotText);
 
-    if (m_hThemeWindow != NULL)
-        m_bImageShadowOnHighlight = FALSE;
+    if (m_hThemeWindow != NULL) m_bImageShadowOnHighlight = FALSE;
 
     m_clrGroupFill = QelNoColor;
     m_clrGroupText = QelNoColor;
 
-    if (m_pfGetThemeColor == NULL)
-        return;
+    if (m_pfGetThemeColor == NULL) return;
 
     // A colour the theme does not hold keeps its system value.
     auto read = [this](HTHEME hTheme, int nPart, int nProp, COLORREF& clr) {
         COLORREF clrTheme = 0;
-        if (SUCCEEDED(m_pfGetThemeColor(hTheme, nPart, QelThemeAnyState, nProp, &clrTheme)))
-            clr = clrTheme;
+        if (SUCCEEDED(m_pfGetThemeColor(hTheme, nPart, QelThemeAnyState, nProp, &clrTheme))) clr = clrTheme;
     };
 
     // Which theme colour lands where: toolbar buttons give the theme colours
@@ -81,56 +71,33 @@ void CQelPWinXPVisualManager::OnUpdateSystemColors()
         {TMT_EDGESHADOWCOLOR, &gd.clrThemeShadow, &gd.clrBtnShadow},
         {TMT_EDGEDKSHADOWCOLOR, &gd.clrThemeDkShadow, &gd.clrBtnDkShadow},
     };
-    for (const auto& c : kColors)
-    {
-        if (m_hThemeToolBar != NULL && c.pToolBar != NULL)
-            read(m_hThemeToolBar, TP_BUTTON, c.nProp, *c.pToolBar);
-        if (m_hThemeButton != NULL && c.pButton != NULL)
-            read(m_hThemeButton, BP_PUSHBUTTON, c.nProp, *c.pButton);
+    for (const auto& c : kColors) {
+        if (m_hThemeToolBar != NULL && c.pToolBar != NULL) read(m_hThemeToolBar, TP_BUTTON, c.nProp, *c.pToolBar);
+        if (m_hThemeButton != NULL && c.pButton != NULL) read(m_hThemeButton, BP_PUSHBUTTON, c.nProp, *c.pButton);
     }
-    if (m_hThemeExplorerBar != NULL)
-    {
+    if (m_hThemeExplorerBar != NULL) {
         read(m_hThemeExplorerBar, EBP_NORMALGROUPBACKGROUND, TMT_FILLCOLOR, m_clrGroupFill);
         read(m_hThemeExplorerBar, EBP_NORMALGROUPBACKGROUND, TMT_TEXTCOLOR, m_clrGroupText);
     }
 }
 
-BOOL CQelPWinXPVisualManager::IsWindowsThemeUsed()
-{
-    return m_hThemeWindow != NULL;
-}
+BOOL CQelPWinXPVisualManager::IsWindowsThemeUsed() { return m_hThemeWindow != NULL; }
 
-COLORREF CQelPWinXPVisualManager::GetMenuBackgroundColor()
-{
-    return ::GetSysColor(COLOR_MENU);
-}
+COLORREF CQelPWinXPVisualManager::GetMenuBackgroundColor() { return ::GetSysColor(COLOR_MENU); }
 
-BOOL CQelPWinXPVisualManager::UsesMenuGutter()
-{
-    return m_hThemeMenu != NULL;
-}
+BOOL CQelPWinXPVisualManager::UsesMenuGutter() { return m_hThemeMenu != NULL; }
 
-int CQelPWinXPVisualManager::GetDockingCaptionExtraHeight()
-{
-    return g_QelGlobalData.bIsVistaPlus ? 0 : 3;
-}
+int CQelPWinXPVisualManager::GetDockingCaptionExtraHeight() { return g_QelGlobalData.bIsVistaPlus ? 0 : 3; }
 
-CSize CQelPWinXPVisualManager::GetCaptionButtonExtraBorder()
-{
-    if (m_hThemeWindow == NULL)
-        return CSize(0, 0);
+CSize CQelPWinXPVisualManager::GetCaptionButtonExtraBorder() {
+    if (m_hThemeWindow == NULL) return CSize(0, 0);
     const int n = g_QelGlobalData.bIsWin8Plus ? 5 : 1;
     return CSize(n, n);
 }
 
-CSize CQelPWinXPVisualManager::GetButtonExtraBorder()
-{
-    return m_hThemeWindow != NULL ? CSize(2, 2) : CSize(0, 0);
-}
+CSize CQelPWinXPVisualManager::GetButtonExtraBorder() { return m_hThemeWindow != NULL ? CSize(2, 2) : CSize(0, 0); }
 
-void CQelPWinXPVisualManager::OnFillPopupMenuBackground(CDC* pDC, CRect rect)
-{
-    if (pDC == NULL)
-        return;
+void CQelPWinXPVisualManager::OnFillPopupMenuBackground(CDC* pDC, CRect rect) {
+    if (pDC == NULL) return;
     ::FillRect(pDC->GetSafeHdc(), &rect, ::GetSysColorBrush(COLOR_MENU));
 }

@@ -17,8 +17,7 @@
 
 #include "CQelPVisualManagerXP.h"
 
-class CQelPWinXPVisualManager : public CQelPVisualManagerXP
-{
+class CQelPWinXPVisualManager : public CQelPVisualManagerXP {
     DECLARE_DYNCREATE(CQelPWinXPVisualManager)
 
 public:

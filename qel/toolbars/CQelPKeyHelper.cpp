@@ -27,10 +27,10 @@ CString CQelPKeyHelper::GetKeyName(UINT uiVirtKey) {
         UINT vk;
         LPCTSTR text;
     } kNames[] = {
-        {VK_RETURN, _T("Enter")}, {VK_ESCAPE, _T("Esc")}, {VK_TAB, _T("Tab")}, {VK_SPACE, _T("Space")},
+        {VK_RETURN, _T("Enter")},   {VK_ESCAPE, _T("Esc")}, {VK_TAB, _T("Tab")},    {VK_SPACE, _T("Space")},
         {VK_BACK, _T("Backspace")}, {VK_DELETE, _T("Del")}, {VK_INSERT, _T("Ins")}, {VK_HOME, _T("Home")},
-        {VK_END, _T("End")}, {VK_PRIOR, _T("PgUp")}, {VK_NEXT, _T("PgDn")}, {VK_LEFT, _T("Left")},
-        {VK_RIGHT, _T("Right")}, {VK_UP, _T("Up")}, {VK_DOWN, _T("Down")}, {VK_PAUSE, _T("Pause")},
+        {VK_END, _T("End")},        {VK_PRIOR, _T("PgUp")}, {VK_NEXT, _T("PgDn")},  {VK_LEFT, _T("Left")},
+        {VK_RIGHT, _T("Right")},    {VK_UP, _T("Up")},      {VK_DOWN, _T("Down")},  {VK_PAUSE, _T("Pause")},
     };
     for (const auto& k : kNames)
         if (k.vk == uiVirtKey) return k.text;

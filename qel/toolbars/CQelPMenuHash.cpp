@@ -1,6 +1,5 @@
 // The process-wide menu hash.
 #include "CQelPMenuHash.h"
-
 #include "QelStartup.h"
 
 CQelPMenuHash QelMenuHash QEL_STARTUP(QelStartupMenuHash);

@@ -1,8 +1,7 @@
 // The library's popup menu window (see the header).
-#include "CQelPPopupMenu.h"
-
 #include "CQelPContextMenuManager.h"
 #include "CQelPDialog.h"
+#include "CQelPPopupMenu.h"
 #include "CQelPToolbarMenuButton.h"
 #include "CQelPVisualManager.h"
 #include "QelGlobalData.h"
@@ -40,10 +39,24 @@ CRect WorkAreaAt(CPoint pt) {
 }  // namespace
 
 CQelPPopupMenu::CQelPPopupMenu()
-    : m_bCloseParent(TRUE), m_pMessageWnd(NULL), m_pParentBtn(NULL), m_iDropDirection(0), m_bTrackMode(FALSE),
-      m_bRightAlign(FALSE), m_bListMode(FALSE), m_bClosedByEscape(FALSE), m_iMaxWidth(-1), m_iMaxHeight(-1),
-      m_hMenu(NULL), m_bAutoDestroyMenu(TRUE), m_ptLocation(0, 0), m_ptLocationInitial(0, 0), m_FinalSize(0, 0),
-      m_bClosing(FALSE), m_bInCreate(FALSE), m_nOption(0) {}
+    : m_bCloseParent(TRUE),
+      m_pMessageWnd(NULL),
+      m_pParentBtn(NULL),
+      m_iDropDirection(0),
+      m_bTrackMode(FALSE),
+      m_bRightAlign(FALSE),
+      m_bListMode(FALSE),
+      m_bClosedByEscape(FALSE),
+      m_iMaxWidth(-1),
+      m_iMaxHeight(-1),
+      m_hMenu(NULL),
+      m_bAutoDestroyMenu(TRUE),
+      m_ptLocation(0, 0),
+      m_ptLocationInitial(0, 0),
+      m_FinalSize(0, 0),
+      m_bClosing(FALSE),
+      m_bInCreate(FALSE),
+      m_nOption(0) {}
 
 CQelPPopupMenu::~CQelPPopupMenu() {
     if (QelActivePopupMenu == this) QelActivePopupMenu = NULL;

@@ -104,16 +104,16 @@ public:
     HMENU GetHMenu() const { return m_hMenu; }
     BOOL IsIdle() const { return TRUE; }
 
-    BOOL m_bCloseParent;               // destroying this menu closes its parent (the cascade)
-    CWnd* m_pMessageWnd;               // receives the commands
+    BOOL m_bCloseParent;                   // destroying this menu closes its parent (the cascade)
+    CWnd* m_pMessageWnd;                   // receives the commands
     CQelPToolbarMenuButton* m_pParentBtn;  // the item that opened this menu
-    int m_iDropDirection;              // 0 free, 1 below, 2 above, 3 right, 4 left of the owner
-    BOOL m_bTrackMode;                 // tracked by the context-menu manager
-    BOOL m_bRightAlign;                // x is the menu's right edge
-    BOOL m_bListMode;                  // a drop-down list (copied into the bar)
-    BOOL m_bClosedByEscape;            // Escape closed the menu
-    int m_iMaxWidth;                   // item bar's maximum width, -1 none
-    int m_iMaxHeight;                  // -1: none
+    int m_iDropDirection;                  // 0 free, 1 below, 2 above, 3 right, 4 left of the owner
+    BOOL m_bTrackMode;                     // tracked by the context-menu manager
+    BOOL m_bRightAlign;                    // x is the menu's right edge
+    BOOL m_bListMode;                      // a drop-down list (copied into the bar)
+    BOOL m_bClosedByEscape;                // Escape closed the menu
+    int m_iMaxWidth;                       // item bar's maximum width, -1 none
+    int m_iMaxHeight;                      // -1: none
 
 protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
@@ -131,15 +131,15 @@ protected:
     void PlaceItemBar();
     int GetBorderSize() const;
 
-    CQelPPopupMenuBar m_wndMenuBar;    // the items
-    HMENU m_hMenu;                     // the menu shown
-    BOOL m_bAutoDestroyMenu;           // destroy m_hMenu with the object
-    CPoint m_ptLocation;               // anchor, screen coordinates
-    CPoint m_ptLocationInitial;        // the anchor after Create defaulted it
-    CSize m_FinalSize;                 // the menu's size
-    BOOL m_bClosing;                   // CloseMenu has started
-    BOOL m_bInCreate;                  // Create runs: a failed window leaves the object alone
-    int m_nOption;                     // option value of the creator
+    CQelPPopupMenuBar m_wndMenuBar;  // the items
+    HMENU m_hMenu;                   // the menu shown
+    BOOL m_bAutoDestroyMenu;         // destroy m_hMenu with the object
+    CPoint m_ptLocation;             // anchor, screen coordinates
+    CPoint m_ptLocationInitial;      // the anchor after Create defaulted it
+    CSize m_FinalSize;               // the menu's size
+    BOOL m_bClosing;                 // CloseMenu has started
+    BOOL m_bInCreate;                // Create runs: a failed window leaves the object alone
+    int m_nOption;                   // option value of the creator
 };
 
 // The popup menu shown now (written by the dialogs' and frames' hooks and by

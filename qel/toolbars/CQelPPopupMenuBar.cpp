@@ -1,9 +1,8 @@
 // The item bar of a popup menu (see the header).
-#include "CQelPPopupMenuBar.h"
-
 #include "CQelPContextMenuManager.h"
 #include "CQelPMenuImages.h"
 #include "CQelPPopupMenu.h"
+#include "CQelPPopupMenuBar.h"
 #include "CQelPToolbarMenuButton.h"
 #include "CQelPUserToolsManager.h"
 #include "QelGlobalData.h"
@@ -26,9 +25,17 @@ const int kMaxMenuText = 1024;
 }  // namespace
 
 CQelPPopupMenuBar::CQelPPopupMenuBar()
-    : m_bTrackMode(FALSE), m_bListMode(FALSE), m_bDropDownListMode(FALSE), m_bExecutingCommand(FALSE),
-      m_bReleaseMayExecute(TRUE), m_bAllCommandsShown(TRUE), m_iMinWidth(-1), m_iMaxWidth(-1), m_uiDefaultItem(0),
-      m_pDelayedPopupMenuButton(NULL), m_iRowHeight(0) {}
+    : m_bTrackMode(FALSE),
+      m_bListMode(FALSE),
+      m_bDropDownListMode(FALSE),
+      m_bExecutingCommand(FALSE),
+      m_bReleaseMayExecute(TRUE),
+      m_bAllCommandsShown(TRUE),
+      m_iMinWidth(-1),
+      m_iMaxWidth(-1),
+      m_uiDefaultItem(0),
+      m_pDelayedPopupMenuButton(NULL),
+      m_iRowHeight(0) {}
 
 CQelPPopupMenuBar::~CQelPPopupMenuBar() {}
 
@@ -175,8 +182,8 @@ CSize CQelPPopupMenuBar::CalcCurrentSize() {
             cy = std::max(cy, cyColumn);
             cxColumn = cyColumn = 0;
         }
-        CSize size = pButton->IsSeparator() ? CSize(0, kSeparatorHeight)
-                                            : pButton->OnCalculateSize(pDC, sizeDefault, TRUE);
+        CSize size =
+            pButton->IsSeparator() ? CSize(0, kSeparatorHeight) : pButton->OnCalculateSize(pDC, sizeDefault, TRUE);
         cxColumn = std::max<int>(cxColumn, size.cx);
         cyColumn += size.cy;
     }

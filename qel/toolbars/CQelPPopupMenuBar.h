@@ -55,17 +55,17 @@ public:
     CWnd* GetCommandTarget() const override;
     CFont* GetPaintFont() override;
 
-    BOOL m_bTrackMode;            // the context-menu manager tracks the menu
-    BOOL m_bListMode;             // the list of a drop-down list: choices go to the popup
-    BOOL m_bDropDownListMode;     // set by the drop-down list: page keys move by a page
-    BOOL m_bExecutingCommand;     // a chosen command runs now
-    BOOL m_bReleaseMayExecute;    // a button release over an item may run it
-    BOOL m_bAllCommandsShown;     // no rarely used command was left out
-    int m_iMinWidth;              // lower bound of the width, -1 none
-    int m_iMaxWidth;              // upper bound of the width, -1 none
-    UINT m_uiDefaultItem;         // the default item's command, 0 none
+    BOOL m_bTrackMode;                                  // the context-menu manager tracks the menu
+    BOOL m_bListMode;                                   // the list of a drop-down list: choices go to the popup
+    BOOL m_bDropDownListMode;                           // set by the drop-down list: page keys move by a page
+    BOOL m_bExecutingCommand;                           // a chosen command runs now
+    BOOL m_bReleaseMayExecute;                          // a button release over an item may run it
+    BOOL m_bAllCommandsShown;                           // no rarely used command was left out
+    int m_iMinWidth;                                    // lower bound of the width, -1 none
+    int m_iMaxWidth;                                    // upper bound of the width, -1 none
+    UINT m_uiDefaultItem;                               // the default item's command, 0 none
     CQelPToolbarMenuButton* m_pDelayedPopupMenuButton;  // sub-menu waiting on timer 2
-    CUIntArray m_arColumns;       // right edges of the columns (CalcCurrentSize)
+    CUIntArray m_arColumns;                             // right edges of the columns (CalcCurrentSize)
 
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
@@ -80,5 +80,5 @@ protected:
     void MoveHot(int nStep, BOOL bFromEnd = FALSE);
     // Opens the hot item's sub-menu and highlights its first item.
     BOOL OpenHotSubMenu(BOOL bSelectFirst);
-    int m_iRowHeight;             // computed at layout, 0 until then
+    int m_iRowHeight;  // computed at layout, 0 until then
 };

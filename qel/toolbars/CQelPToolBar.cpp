@@ -1,7 +1,6 @@
 // The library's toolbar: the process-wide toolbar list, the global clean-up,
 // the button list and its painting.
 #include "CQelPToolBar.h"
-
 #include "CQelPToolbarButton.h"
 #include "CQelPVisualManager.h"
 #include "QelGlobalData.h"

@@ -11,8 +11,8 @@
 // tooltips, customization and the archive format come with the toolbars
 // subsystem.
 #pragma once
-#include <afxwin.h>
 #include <afxtempl.h>
+#include <afxwin.h>
 
 class CQelPToolbarButton;
 
@@ -77,8 +77,8 @@ public:
     static void SetNonPermittedCommands(CList<UINT, UINT>& lstCommands);
     static BOOL IsCommandPermitted(UINT uiCmd);
 
-    BOOL m_bLocked;          // the bar's buttons cannot be customized; a locked menu stays open
-    CWnd* m_pOwnerWnd;       // receives the commands when set
+    BOOL m_bLocked;     // the bar's buttons cannot be customized; a locked menu stays open
+    CWnd* m_pOwnerWnd;  // receives the commands when set
 
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
@@ -87,8 +87,8 @@ protected:
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
     DECLARE_MESSAGE_MAP()
 
-    CObList m_Buttons;       // CQelPToolbarButton*, separators included
-    int m_iHighlighted;      // the hot button, -1 none
+    CObList m_Buttons;   // CQelPToolbarButton*, separators included
+    int m_iHighlighted;  // the hot button, -1 none
 
     static CList<UINT, UINT> m_lstUnpermittedCommands;
     static CMap<UINT, UINT, int, int> m_CommandUsage;

@@ -1,13 +1,19 @@
 // A toolbar button (see the header).
 #include "CQelPToolbarButton.h"
-
 #include "CQelPVisualManager.h"
 
 IMPLEMENT_SERIAL(CQelPToolbarButton, CObject, VERSIONABLE_SCHEMA | 1)
 
 CQelPToolbarButton::CQelPToolbarButton()
-    : m_nID(0), m_nStyle(TBBS_BUTTON), m_iImage(-1), m_bText(FALSE), m_bImage(TRUE), m_bLocked(FALSE),
-      m_dwdItemData(0), m_rect(0, 0, 0, 0), m_pWndParent(NULL) {}
+    : m_nID(0),
+      m_nStyle(TBBS_BUTTON),
+      m_iImage(-1),
+      m_bText(FALSE),
+      m_bImage(TRUE),
+      m_bLocked(FALSE),
+      m_dwdItemData(0),
+      m_rect(0, 0, 0, 0),
+      m_pWndParent(NULL) {}
 
 CQelPToolbarButton::CQelPToolbarButton(UINT uiID, int iImage, LPCTSTR lpszText) : CQelPToolbarButton() {
     m_nID = uiID;

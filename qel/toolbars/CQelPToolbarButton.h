@@ -12,16 +12,16 @@
 
 // Style bits of toolbar buttons (those of CToolBar).
 #ifndef TBBS_BUTTON
-#define TBBS_BUTTON       0x00
-#define TBBS_SEPARATOR    0x01
-#define TBBS_CHECKBOX     0x02
-#define TBBS_CHECKED      0x00010000
+#define TBBS_BUTTON        0x00
+#define TBBS_SEPARATOR     0x01
+#define TBBS_CHECKBOX      0x02
+#define TBBS_CHECKED       0x00010000
 #define TBBS_INDETERMINATE 0x00100000
-#define TBBS_DISABLED     0x00040000
-#define TBBS_PRESSED      0x00020000
+#define TBBS_DISABLED      0x00040000
+#define TBBS_PRESSED       0x00020000
 #endif
 // A menu item that starts a new column (MFT_MENUBREAK).
-#define TBBS_BREAK        0x20000000
+#define TBBS_BREAK 0x20000000
 
 class CQelPToolbarButton : public CObject {
     DECLARE_SERIAL(CQelPToolbarButton)
@@ -51,14 +51,14 @@ public:
     void SetRect(const CRect& rect);
     CWnd* GetParentWnd() const { return m_pWndParent; }
 
-    UINT m_nID;              // command id (-1: opens a sub-menu, 0: none)
-    CString m_strText;       // text; a '\t' separates a shortcut
-    UINT m_nStyle;           // TBBS_... bits
-    int m_iImage;            // image index, -1 none
-    BOOL m_bText;            // the text is shown
-    BOOL m_bImage;           // the image is shown
-    BOOL m_bLocked;          // belongs to a locked bar
-    DWORD_PTR m_dwdItemData; // the menu item's data
-    CRect m_rect;            // in the parent bar's client coordinates
-    CWnd* m_pWndParent;      // the bar that holds the button
+    UINT m_nID;               // command id (-1: opens a sub-menu, 0: none)
+    CString m_strText;        // text; a '\t' separates a shortcut
+    UINT m_nStyle;            // TBBS_... bits
+    int m_iImage;             // image index, -1 none
+    BOOL m_bText;             // the text is shown
+    BOOL m_bImage;            // the image is shown
+    BOOL m_bLocked;           // belongs to a locked bar
+    DWORD_PTR m_dwdItemData;  // the menu item's data
+    CRect m_rect;             // in the parent bar's client coordinates
+    CWnd* m_pWndParent;       // the bar that holds the button
 };

@@ -3,10 +3,6 @@
 
 IMPLEMENT_DYNAMIC(CQelPToolbarComboBoxButton, CQelPToolbarButton)
 
-CQelPToolbarComboBoxButton::CQelPToolbarComboBoxButton() : m_dwStyle(DefaultComboStyle), m_iWidth(DefaultWidth)
-{
-}
+CQelPToolbarComboBoxButton::CQelPToolbarComboBoxButton() : m_dwStyle(DefaultComboStyle), m_iWidth(DefaultWidth) {}
 
-CQelPToolbarComboBoxButton::~CQelPToolbarComboBoxButton()
-{
-}
+CQelPToolbarComboBoxButton::~CQelPToolbarComboBoxButton() {}

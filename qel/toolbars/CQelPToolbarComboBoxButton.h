@@ -10,8 +10,7 @@
 
 #include "CQelPToolbarButton.h"
 
-class CQelPToolbarComboBoxButton : public CQelPToolbarButton
-{
+class CQelPToolbarComboBoxButton : public CQelPToolbarButton {
     DECLARE_DYNAMIC(CQelPToolbarComboBoxButton)
 
 public:

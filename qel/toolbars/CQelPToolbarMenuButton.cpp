@@ -1,9 +1,8 @@
 // A menu item and menu button (see the header).
-#include "CQelPToolbarMenuButton.h"
-
 #include "CQelPMenuImages.h"
 #include "CQelPPopupMenu.h"
 #include "CQelPPopupMenuBar.h"
+#include "CQelPToolbarMenuButton.h"
 #include "CQelPVisualManager.h"
 #include "QelGlobalData.h"
 #include "QelNoColor.h"
@@ -33,7 +32,8 @@ CQelPToolbarMenuButton::~CQelPToolbarMenuButton() {
 
 void CQelPToolbarMenuButton::CopyFrom(const CQelPToolbarButton& src) {
     CQelPToolbarButton::CopyFrom(src);
-    if (const CQelPToolbarMenuButton* p = DYNAMIC_DOWNCAST(CQelPToolbarMenuButton, const_cast<CQelPToolbarButton*>(&src))) {
+    if (const CQelPToolbarMenuButton* p =
+            DYNAMIC_DOWNCAST(CQelPToolbarMenuButton, const_cast<CQelPToolbarButton*>(&src))) {
         m_hMenu = p->m_hMenu;
         m_bIsRadio = p->m_bIsRadio;
         m_bDefault = p->m_bDefault;

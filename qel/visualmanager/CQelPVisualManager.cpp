@@ -8,15 +8,14 @@
 // the program's. Deleting an instance clears the active pointer only when it
 // is that instance, so a second look deleted beside the active one never
 // leaves the process without its active look.
-#include "CQelPVisualManager.h"
-
 #include "CQelPDrawManager.h"
 #include "CQelPGlobalUtils.h"
 #include "CQelPTooltipManager.h"
+#include "CQelPVisualManager.h"
 #include "QelGlobalData.h"
+#include "QelNoColor.h"
 #include "QelRegisteredMessages.h"
 #include "QelVisualManagerNeighbours.h"
-#include "QelNoColor.h"
 
 IMPLEMENT_DYNCREATE(CQelPVisualManager, CQelPWinXPThemeManager)
 
@@ -24,13 +23,10 @@ CQelPVisualManager* g_pActiveVisualManager = NULL;
 CRuntimeClass* g_pVisualManagerClass = NULL;
 BOOL g_bOwnerDrawnCaptionOption = TRUE;
 
-CQelPVisualManager::CQelPVisualManager(BOOL bTemporary)
-    : m_mapNcActiveState(10)
-{
+CQelPVisualManager::CQelPVisualManager(BOOL bTemporary) : m_mapNcActiveState(10) {
     m_bAutoCreated = FALSE;
     m_bTemporary = bTemporary;
-    if (!bTemporary && g_pActiveVisualManager == NULL)
-        g_pActiveVisualManager = this;
+    if (!bTemporary && g_pActiveVisualManager == NULL) g_pActiveVisualManager = this;
 
     m_bLook2000 = FALSE;
     m_nMenuShadowDepth = 6;
@@ -72,8 +68,7 @@ CQelPVisualManager::CQelPVisualManager(BOOL bTemporary)
     m_clrSliderFocus = QelNoColor;
     m_pRibbonZoomImages = NULL;
 
-    if (!bTemporary)
-    {
+    if (!bTemporary) {
         QelVisualManagerNeighbours::ResetDockingLookOptions();
         g_QelGlobalData.RefreshSystemColors();
     }
@@ -83,10 +78,8 @@ CQelPVisualManager::CQelPVisualManager(BOOL bTemporary)
     CQelPVisualManager::OnUpdateSystemColors();
 }
 
-CQelPVisualManager::~CQelPVisualManager()
-{
-    if (!m_bTemporary && g_pActiveVisualManager == this)
-        g_pActiveVisualManager = NULL;
+CQelPVisualManager::~CQelPVisualManager() {
+    if (!m_bTemporary && g_pActiveVisualManager == this) g_pActiveVisualManager = NULL;
     delete m_pRibbonZoomImages;
     m_pRibbonZoomImages = NULL;
 }
@@ -94,14 +87,11 @@ CQelPVisualManager::~CQelPVisualManager()
 // ---------------------------------------------------------------------------
 // The active instance
 
-CQelPVisualManager* CQelPVisualManager::GetInstance()
-{
-    if (g_pActiveVisualManager != NULL)
-        return g_pActiveVisualManager;
+CQelPVisualManager* CQelPVisualManager::GetInstance() {
+    if (g_pActiveVisualManager != NULL) return g_pActiveVisualManager;
 
     CQelPVisualManager* pManager = NULL;
-    if (g_pVisualManagerClass != NULL)
-    {
+    if (g_pVisualManagerClass != NULL) {
         CObject* pObject = g_pVisualManagerClass->CreateObject();
         if (pObject != NULL && pObject->IsKindOf(RUNTIME_CLASS(CQelPVisualManager)))
             pManager = static_cast<CQelPVisualManager*>(pObject);
@@ -110,8 +100,7 @@ CQelPVisualManager* CQelPVisualManager::GetInstance()
     }
     // Every caller expects a manager: a class whose creator makes nothing
     // falls back to the plain look.
-    if (pManager == NULL)
-        pManager = new CQelPVisualManager(FALSE);
+    if (pManager == NULL) pManager = new CQelPVisualManager(FALSE);
 
     g_pActiveVisualManager = pManager;
     pManager->m_bAutoCreated = TRUE;
@@ -119,26 +108,20 @@ CQelPVisualManager* CQelPVisualManager::GetInstance()
     return pManager;
 }
 
-void CQelPVisualManager::DestroyInstance(BOOL bAutoCreatedOnly)
-{
+void CQelPVisualManager::DestroyInstance(BOOL bAutoCreatedOnly) {
     CQelPVisualManager* pManager = g_pActiveVisualManager;
-    if (pManager == NULL)
-        return;
-    if (bAutoCreatedOnly && !pManager->m_bAutoCreated)
-        return;
+    if (pManager == NULL) return;
+    if (bAutoCreatedOnly && !pManager->m_bAutoCreated) return;
     delete pManager;
     g_pActiveVisualManager = NULL;
 }
 
-void CQelPVisualManager::SetDefaultManager(CRuntimeClass* pClass)
-{
-    if (pClass != NULL && !pClass->IsDerivedFrom(RUNTIME_CLASS(CQelPVisualManager)))
-        return;
+void CQelPVisualManager::SetDefaultManager(CRuntimeClass* pClass) {
+    if (pClass != NULL && !pClass->IsDerivedFrom(RUNTIME_CLASS(CQelPVisualManager))) return;
 
     g_pVisualManagerClass = pClass;
 
-    if (g_pActiveVisualManager != NULL)
-    {
+    if (g_pActiveVisualManager != NULL) {
         CQelPVisualManager* pOld = g_pActiveVisualManager;
         delete pOld;
         g_pActiveVisualManager = NULL;
@@ -153,40 +136,29 @@ void CQelPVisualManager::SetDefaultManager(CRuntimeClass* pClass)
 
     CWnd* pMainWnd = AfxGetMainWnd();
     if (pMainWnd != NULL && pMainWnd->GetSafeHwnd() != NULL &&
-        (pMainWnd->IsKindOf(RUNTIME_CLASS(CDialog)) ||
-         QelVisualManagerNeighbours::IsPropertySheet(pMainWnd) ||
-         QelVisualManagerNeighbours::IsAppBarWnd(pMainWnd)))
-    {
+        (pMainWnd->IsKindOf(RUNTIME_CLASS(CDialog)) || QelVisualManagerNeighbours::IsPropertySheet(pMainWnd) ||
+         QelVisualManagerNeighbours::IsAppBarWnd(pMainWnd))) {
         pMainWnd->SendMessage(QelM_CHANGEVISUALMANAGER, 0, 0);
     }
 
     RedrawAll();
 
-    if (g_pTooltipManager != NULL)
-        g_pTooltipManager->UpdateTooltips();
+    if (g_pTooltipManager != NULL) g_pTooltipManager->UpdateTooltips();
 }
 
-void CQelPVisualManager::SendChangeToFrames()
-{
+void CQelPVisualManager::SendChangeToFrames() {
     CArray<HWND, HWND> frames;
     QelVisualManagerNeighbours::GetFrameWindows(frames);
-    for (INT_PTR i = 0; i < frames.GetSize(); i++)
-    {
-        if (CWnd::FromHandlePermanent(frames[i]) != NULL)
-            ::SendMessage(frames[i], QelM_CHANGEVISUALMANAGER, 0, 0);
+    for (INT_PTR i = 0; i < frames.GetSize(); i++) {
+        if (CWnd::FromHandlePermanent(frames[i]) != NULL) ::SendMessage(frames[i], QelM_CHANGEVISUALMANAGER, 0, 0);
     }
 }
 
-void CQelPVisualManager::ResetToolbarsLook()
-{
-    QelVisualManagerNeighbours::ResetToolbarsLook();
-}
+void CQelPVisualManager::ResetToolbarsLook() { QelVisualManagerNeighbours::ResetToolbarsLook(); }
 
-void CQelPVisualManager::RedrawAll()
-{
-    const UINT uiFrameFlags =
-        RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW;  // 0x585
-    const UINT uiBarFlags = RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW;  // 0x185
+void CQelPVisualManager::RedrawAll() {
+    const UINT uiFrameFlags = RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW;  // 0x585
+    const UINT uiBarFlags = RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW;                // 0x185
 
     CWnd* pMainWnd = AfxGetMainWnd();
     HWND hWndMain = pMainWnd != NULL ? pMainWnd->GetSafeHwnd() : NULL;
@@ -194,13 +166,10 @@ void CQelPVisualManager::RedrawAll()
 
     CArray<HWND, HWND> windows;
     QelVisualManagerNeighbours::GetFrameWindows(windows);
-    for (INT_PTR i = 0; i < windows.GetSize(); i++)
-    {
-        if (CWnd::FromHandlePermanent(windows[i]) == NULL)
-            continue;
+    for (INT_PTR i = 0; i < windows.GetSize(); i++) {
+        if (CWnd::FromHandlePermanent(windows[i]) == NULL) continue;
         ::RedrawWindow(windows[i], NULL, NULL, uiFrameFlags);
-        if (windows[i] == hWndMain)
-            bMainRedrawn = TRUE;
+        if (windows[i] == hWndMain) bMainRedrawn = TRUE;
     }
 
     if (!bMainRedrawn && hWndMain != NULL && CWnd::FromHandlePermanent(hWndMain) != NULL)
@@ -208,31 +177,24 @@ void CQelPVisualManager::RedrawAll()
 
     windows.RemoveAll();
     QelVisualManagerNeighbours::GetControlBarWindows(windows);
-    for (INT_PTR i = 0; i < windows.GetSize(); i++)
-    {
-        if (CWnd::FromHandlePermanent(windows[i]) != NULL)
-            ::RedrawWindow(windows[i], NULL, NULL, uiBarFlags);
+    for (INT_PTR i = 0; i < windows.GetSize(); i++) {
+        if (CWnd::FromHandlePermanent(windows[i]) != NULL) ::RedrawWindow(windows[i], NULL, NULL, uiBarFlags);
     }
 
     windows.RemoveAll();
     QelVisualManagerNeighbours::GetMiniFrameWindows(windows);
-    for (INT_PTR i = 0; i < windows.GetSize(); i++)
-    {
-        if (CWnd::FromHandlePermanent(windows[i]) != NULL)
-            ::RedrawWindow(windows[i], NULL, NULL, uiFrameFlags);
+    for (INT_PTR i = 0; i < windows.GetSize(); i++) {
+        if (CWnd::FromHandlePermanent(windows[i]) != NULL) ::RedrawWindow(windows[i], NULL, NULL, uiFrameFlags);
     }
 }
 
-void CQelPVisualManager::SetLook2000(BOOL bLook2000)
-{
+void CQelPVisualManager::SetLook2000(BOOL bLook2000) {
     m_bLook2000 = bLook2000;
 
     CWnd* pMainWnd = AfxGetMainWnd();
-    if (pMainWnd != NULL && pMainWnd->GetSafeHwnd() != NULL)
-    {
+    if (pMainWnd != NULL && pMainWnd->GetSafeHwnd() != NULL) {
         pMainWnd->RedrawWindow(NULL, NULL,
-                               RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_ERASENOW |
-                                   RDW_FRAME);  // 0x781
+                               RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_ERASENOW | RDW_FRAME);  // 0x781
     }
     RedrawAll();
 }
@@ -240,29 +202,21 @@ void CQelPVisualManager::SetLook2000(BOOL bLook2000)
 // ---------------------------------------------------------------------------
 // Helpers
 
-BOOL CQelPVisualManager::GetNcActiveState(CWnd* pWnd)
-{
-    if (pWnd == NULL || pWnd->GetSafeHwnd() == NULL)
-        return FALSE;
+BOOL CQelPVisualManager::GetNcActiveState(CWnd* pWnd) {
+    if (pWnd == NULL || pWnd->GetSafeHwnd() == NULL) return FALSE;
     int nState = 0;
-    if (m_mapNcActiveState.Lookup((UINT)(UINT_PTR)pWnd->GetSafeHwnd(), nState))
-        return nState;
+    if (m_mapNcActiveState.Lookup((UINT)(UINT_PTR)pWnd->GetSafeHwnd(), nState)) return nState;
     return TRUE;
 }
 
-CQelPRibbonBar* CQelPVisualManager::GetFrameRibbonBar(CWnd* pWnd)
-{
-    if (pWnd == NULL)
-        pWnd = AfxGetMainWnd();
-    if (pWnd == NULL || pWnd->GetSafeHwnd() == NULL)
-        return NULL;
+CQelPRibbonBar* CQelPVisualManager::GetFrameRibbonBar(CWnd* pWnd) {
+    if (pWnd == NULL) pWnd = AfxGetMainWnd();
+    if (pWnd == NULL || pWnd->GetSafeHwnd() == NULL) return NULL;
     return QelVisualManagerNeighbours::GetFrameRibbonBar(pWnd);
 }
 
-void CQelPVisualManager::DrawSmallTick(CDC* pDC, int x, int y)
-{
-    if (pDC == NULL)
-        return;
+void CQelPVisualManager::DrawSmallTick(CDC* pDC, int x, int y) {
+    if (pDC == NULL) return;
     POINT pts[3] = {{x, y - 2}, {x - 2, y}, {x + 1, y + 3}};
     pDC->Polyline(pts, 3);
 }
@@ -270,8 +224,7 @@ void CQelPVisualManager::DrawSmallTick(CDC* pDC, int x, int y)
 // ---------------------------------------------------------------------------
 // Slot 14 and the core queries (slots 13-19)
 
-void CQelPVisualManager::OnUpdateSystemColors()
-{
+void CQelPVisualManager::OnUpdateSystemColors() {
     const QelGlobalData& gd = g_QelGlobalData;
 
     m_clrPlannerToday = RGB(255, 255, 0);
@@ -282,12 +235,10 @@ void CQelPVisualManager::OnUpdateSystemColors()
     m_clrSelectionText = gd.clrTextHilite;
     m_clrSelectionTextLight = gd.clrTextHilite;
 
-    if (gd.nBitsPerPixel > 8 && !gd.IsHighContrastScheme())
-    {
+    if (gd.nBitsPerPixel > 8 && !gd.IsHighContrastScheme()) {
         double H, S, L;
         CQelPDrawManager::RgbToHls(gd.clrHilite, &H, &S, &L);
-        m_clrSelectionLight =
-            CQelPDrawManager::HlsToRgb(H, std::min(1.0, L * 1.1), std::min(1.0, S * 1.1));
+        m_clrSelectionLight = CQelPDrawManager::HlsToRgb(H, std::min(1.0, L * 1.1), std::min(1.0, S * 1.1));
         m_clrSelectionTextLight = CQelPDrawManager::ScaleColorPercent(gd.clrTextHilite, 110);
     }
 
@@ -301,8 +252,7 @@ void CQelPVisualManager::OnUpdateSystemColors()
     m_pRibbonZoomImages = NULL;
 }
 
-void CQelPVisualManager::SetPlainTasksPaneMetrics()
-{
+void CQelPVisualManager::SetPlainTasksPaneMetrics() {
     m_nVertMargin = g_QelGlobalUtils.ScaleByDPI(12);
     m_nHorzMargin = g_QelGlobalUtils.ScaleByDPI(12);
     m_nGroupVertOffset = g_QelGlobalUtils.ScaleByDPI(15);
@@ -317,32 +267,16 @@ void CQelPVisualManager::SetPlainTasksPaneMetrics()
     m_bRibbonAppButtonFlag = TRUE;
 }
 
-BOOL CQelPVisualManager::IsWindowsThemeUsed()
-{
-    return FALSE;
-}
+BOOL CQelPVisualManager::IsWindowsThemeUsed() { return FALSE; }
 
-BOOL CQelPVisualManager::IsDarkTheme()
-{
-    return FALSE;
-}
+BOOL CQelPVisualManager::IsDarkTheme() { return FALSE; }
 
-BOOL CQelPVisualManager::IsThemeAware()
-{
-    return TRUE;
-}
+BOOL CQelPVisualManager::IsThemeAware() { return TRUE; }
 
-BOOL CQelPVisualManager::IsDwmCompositionEnabled()
-{
-    return g_QelGlobalData.IsDwmCompositionEnabled();
-}
+BOOL CQelPVisualManager::IsDwmCompositionEnabled() { return g_QelGlobalData.IsDwmCompositionEnabled(); }
 
-BOOL CQelPVisualManager::IsOwnerDrawnCaption()
-{
-    return FALSE;
-}
+BOOL CQelPVisualManager::IsOwnerDrawnCaption() { return FALSE; }
 
-BOOL CQelPVisualManager::UsesOwnerDrawnCaption()
-{
+BOOL CQelPVisualManager::UsesOwnerDrawnCaption() {
     return g_bOwnerDrawnCaptionOption && IsOwnerDrawnCaption() && !g_QelGlobalData.bIsRemoteSession;
 }

@@ -16,20 +16,18 @@
 // sources.
 #pragma once
 
-#include <afxwin.h>
 #include <afxtempl.h>
+#include <afxwin.h>
 
 #include "CQelPWinXPThemeManager.h"
 #include "QelVisualManagerSlots.h"
 
-class CQelPVisualManager : public CQelPWinXPThemeManager
-{
+class CQelPVisualManager : public CQelPWinXPThemeManager {
     DECLARE_DYNCREATE(CQelPVisualManager)
 
 public:
     // Toolbar button states passed to the button slots.
-    enum QelButtonState
-    {
+    enum QelButtonState {
         ButtonsIsRegular = 0,
         ButtonsIsPressed = 1,
         ButtonsIsHighlighted = 2,
@@ -71,61 +69,61 @@ public:
     static void DrawSmallTick(CDC* pDC, int x, int y);
 
 public:
-    BOOL m_bLook2000;                  // flat option: one gripper line, flat caption buttons
-    int m_nMenuShadowDepth;            // pop-up menu shadow size, pixels
-    BOOL m_bMenuFlatLook;              // flat menu look
-    BOOL m_bImageShadowOnHighlight;    // shadowed images of highlighted toolbar buttons
-    BOOL m_bEmbossDisabledImages;      // disabled toolbar images embossed
-    BOOL m_bFadeInactiveImages;        // images of buttons not highlighted drawn faded
-    BOOL m_bFrameAllCheckedButtons;    // every checked toolbar button gets the checked fill
-    BOOL m_bRibbonSliderFlag;          // read by the looks' ribbon slider slots
-    BOOL m_bRibbonEffects;             // read by the 2016 look's ribbon slots
-    BOOL m_bTemporary;                 // never becomes or clears the active instance
+    BOOL m_bLook2000;                // flat option: one gripper line, flat caption buttons
+    int m_nMenuShadowDepth;          // pop-up menu shadow size, pixels
+    BOOL m_bMenuFlatLook;            // flat menu look
+    BOOL m_bImageShadowOnHighlight;  // shadowed images of highlighted toolbar buttons
+    BOOL m_bEmbossDisabledImages;    // disabled toolbar images embossed
+    BOOL m_bFadeInactiveImages;      // images of buttons not highlighted drawn faded
+    BOOL m_bFrameAllCheckedButtons;  // every checked toolbar button gets the checked fill
+    BOOL m_bRibbonSliderFlag;        // read by the looks' ribbon slider slots
+    BOOL m_bRibbonEffects;           // read by the 2016 look's ribbon slots
+    BOOL m_bTemporary;               // never becomes or clears the active instance
     // Tasks-pane layout defaults (pixels at the current DPI).
-    int m_nVertMargin;                 // vertical margin
-    int m_nHorzMargin;                 // horizontal margin
-    int m_nGroupVertOffset;            // space between groups
-    int m_nGroupCaptionHeight;         // group caption height
-    int m_nGroupCaptionHorzOffset;     // group caption horizontal offset
-    int m_nGroupCaptionVertOffset;     // group caption vertical offset
-    int m_nTasksHorzOffset;            // tasks horizontal offset
-    int m_nTasksVertOffset;            // tasks vertical offset
-    int m_nTasksIconHorzOffset;        // task horizontal offset
-    int m_nTasksIconVertOffset;        // task icon-to-text gap
-    int m_nTaskVertOffset;             // task vertical offset
-    BOOL m_bRibbonAppButtonFlag;       // read by ribbon slots 352 and 417
-    COLORREF m_clrGridHighlight;       // grid highlight, set by slot 14
-    BOOL m_bMenuItemFlag;              // reported by slot 478
-    int m_nPopupMenuBorderSize;        // reported by slots 479 and 411
-    BOOL m_bAlwaysFillTabs;            // 3-D tabs always filled
-    BOOL m_b3DTabOutline;              // 3-D tab outline with highlight and dark pens
-    BOOL m_bLookFlag;                  // reported by slot 170
-    COLORREF m_clrMenuShadowBase;      // menu shadow base colour, -1 = default
-    COLORREF m_clrFrameShadowActive;   // reported by slot 472 for an active frame
-    COLORREF m_clrFrameShadowInactive; // reported by slot 472 for an inactive frame
-    COLORREF m_clrPlannerToday;        // planner today colour, set by slot 14
-    COLORREF m_clrPlannerGrey;         // planner grey, set by slot 14
-    CBrush m_brThemeFill;              // the planner's dithered brush, made on first use
-    CBrush m_brThemeShadow;            // solid brush of clrThemeShadow, made by slot 14
-    int m_nPlannerDrawState1;          // planner drawing state, first value
-    int m_nPlannerDrawState2;          // planner drawing state, second value
-    int m_nPlannerView;                // planner view type stored by slot 275
-    int m_nRibbonImageOffsetX;         // ribbon large-image offset, x
-    int m_nRibbonImageOffsetY;         // ribbon large-image offset, y
-    COLORREF m_clrSelection;           // reported by slot 243
-    COLORREF m_clrSelectionText;       // reported by slot 244
-    COLORREF m_clrSelectionLight;      // reported by slot 243 (unfocused)
-    COLORREF m_clrSelectionTextLight;  // reported by slot 244 (unfocused)
-    int m_nBackstageMode;              // set by slot 439
-    BOOL m_bRibbonCategoryFlag1;       // ribbon category look flag
-    BOOL m_bRibbonCategoryFlag2;       // ribbon category look flag
-    int m_nDrawnTab;                   // tab whose content slot 100 draws, -1 outside it
-    double m_dblDisabledImageLuminance; // reported by slot 72
-    COLORREF m_clrSliderTic;           // slider tic colour, set by slot 14
-    COLORREF m_clrSliderFocus;         // slider focus colour, set by slot 14
-    CObject* m_pRibbonZoomImages;      // the zoom button strip (slot 404), owned
+    int m_nVertMargin;                                     // vertical margin
+    int m_nHorzMargin;                                     // horizontal margin
+    int m_nGroupVertOffset;                                // space between groups
+    int m_nGroupCaptionHeight;                             // group caption height
+    int m_nGroupCaptionHorzOffset;                         // group caption horizontal offset
+    int m_nGroupCaptionVertOffset;                         // group caption vertical offset
+    int m_nTasksHorzOffset;                                // tasks horizontal offset
+    int m_nTasksVertOffset;                                // tasks vertical offset
+    int m_nTasksIconHorzOffset;                            // task horizontal offset
+    int m_nTasksIconVertOffset;                            // task icon-to-text gap
+    int m_nTaskVertOffset;                                 // task vertical offset
+    BOOL m_bRibbonAppButtonFlag;                           // read by ribbon slots 352 and 417
+    COLORREF m_clrGridHighlight;                           // grid highlight, set by slot 14
+    BOOL m_bMenuItemFlag;                                  // reported by slot 478
+    int m_nPopupMenuBorderSize;                            // reported by slots 479 and 411
+    BOOL m_bAlwaysFillTabs;                                // 3-D tabs always filled
+    BOOL m_b3DTabOutline;                                  // 3-D tab outline with highlight and dark pens
+    BOOL m_bLookFlag;                                      // reported by slot 170
+    COLORREF m_clrMenuShadowBase;                          // menu shadow base colour, -1 = default
+    COLORREF m_clrFrameShadowActive;                       // reported by slot 472 for an active frame
+    COLORREF m_clrFrameShadowInactive;                     // reported by slot 472 for an inactive frame
+    COLORREF m_clrPlannerToday;                            // planner today colour, set by slot 14
+    COLORREF m_clrPlannerGrey;                             // planner grey, set by slot 14
+    CBrush m_brThemeFill;                                  // the planner's dithered brush, made on first use
+    CBrush m_brThemeShadow;                                // solid brush of clrThemeShadow, made by slot 14
+    int m_nPlannerDrawState1;                              // planner drawing state, first value
+    int m_nPlannerDrawState2;                              // planner drawing state, second value
+    int m_nPlannerView;                                    // planner view type stored by slot 275
+    int m_nRibbonImageOffsetX;                             // ribbon large-image offset, x
+    int m_nRibbonImageOffsetY;                             // ribbon large-image offset, y
+    COLORREF m_clrSelection;                               // reported by slot 243
+    COLORREF m_clrSelectionText;                           // reported by slot 244
+    COLORREF m_clrSelectionLight;                          // reported by slot 243 (unfocused)
+    COLORREF m_clrSelectionTextLight;                      // reported by slot 244 (unfocused)
+    int m_nBackstageMode;                                  // set by slot 439
+    BOOL m_bRibbonCategoryFlag1;                           // ribbon category look flag
+    BOOL m_bRibbonCategoryFlag2;                           // ribbon category look flag
+    int m_nDrawnTab;                                       // tab whose content slot 100 draws, -1 outside it
+    double m_dblDisabledImageLuminance;                    // reported by slot 72
+    COLORREF m_clrSliderTic;                               // slider tic colour, set by slot 14
+    COLORREF m_clrSliderFocus;                             // slider focus colour, set by slot 14
+    CObject* m_pRibbonZoomImages;                          // the zoom button strip (slot 404), owned
     CMap<UINT, const UINT&, int, int> m_mapNcActiveState;  // non-client state by window handle
-    BOOL m_bAutoCreated;               // GetInstance created this object
+    BOOL m_bAutoCreated;                                   // GetInstance created this object
 };
 
 // The active instance, or NULL.

@@ -2,12 +2,11 @@
 // Windows colour scheme (slot 14), the display record's theme colours
 // (slot 498) and the small queries. The look's drawing is not written yet (see
 // the header).
-#include "CQelPVisualManager2003.h"
-
 #include "CQelPDrawManager.h"
-#include "QelLookColors.h"
 #include "CQelPGlobalUtils.h"
+#include "CQelPVisualManager2003.h"
 #include "QelGlobalData.h"
+#include "QelLookColors.h"
 #include "QelNoColor.h"
 #include "QelThemeParts.h"
 
@@ -25,8 +24,7 @@ namespace {
 // How one bar colour is mixed from the scheme's base colour B: B weighted
 // against one of the visual style's system colours, the mixture's lightness
 // scaled; a system colour of -1 takes B at 120 % instead.
-struct BarMix
-{
+struct BarMix {
     int nSysColor;        // COLOR_* index of the style's colour; -1: B at 120 %
     double dblLightness;  // lightness scale of the mixture
     int nWeightBase;      // weight of B
@@ -34,8 +32,7 @@ struct BarMix
 };
 
 // The four bar colours of a scheme, in the order of BarGradientTargets.
-struct SchemeBars
-{
+struct SchemeBars {
     BarMix mixes[4];
 };
 
@@ -43,15 +40,16 @@ struct SchemeBars
 // style and any other style), 1 blue, 2 olive, 3 silver.
 const SchemeBars kSchemeBars[] = {
     {{{COLOR_BTNFACE, 0.93, 2, 1}, {COLOR_3DLIGHT, 0.99, 2, 1}, {COLOR_WINDOW, 1.0, 1, 4}, {COLOR_WINDOW, 1.0, 1, 4}}},
-    {{{COLOR_BTNFACE, 0.93, 2, 1}, {COLOR_3DLIGHT, 0.99, 2, 1}, {COLOR_WINDOW, 1.03, 1, 1},
+    {{{COLOR_BTNFACE, 0.93, 2, 1},
+      {COLOR_3DLIGHT, 0.99, 2, 1},
+      {COLOR_WINDOW, 1.03, 1, 1},
       {COLOR_WINDOW, 1.03, 1, 1}}},
     {{{-1, 0.0, 0, 0}, {COLOR_BTNFACE, 0.87, 1, 3}, {COLOR_WINDOW, 1.0, 2, 1}, {COLOR_WINDOW, 1.03, 1, 1}}},
     {{{COLOR_BTNFACE, 0.75, 2, 1}, {-1, 0.0, 0, 0}, {COLOR_BTNHIGHLIGHT, 0.98, 1, 1}, {COLOR_WINDOW, 1.03, 1, 1}}},
 };
 
 // What a themed scheme fixes of the highlight colours.
-struct ThemedScheme
-{
+struct ThemedScheme {
     BOOL bCustomizeFromBorderHint;      // customize button mixed from the button border hint and B
     double dblCustomizeLightLightness;  // otherwise: lightness of its light colour over the dark one
     BOOL bShadowFromDefaultedButton;    // theme shadow mixed from the defaulted button's accent and B
@@ -67,8 +65,7 @@ const ThemedScheme kThemedSchemes[] = {
 
 }  // namespace
 
-CQelPVisualManager2003::CQelPVisualManager2003()
-{
+CQelPVisualManager2003::CQelPVisualManager2003() {
     nWindowsColorScheme = -1;
     clrBarGradientDark = clrBarGradientLight = QelNoColor;
     clrToolBarGradientDark = clrToolBarGradientLight = clrToolBarGradientMedium = QelNoColor;
@@ -117,17 +114,13 @@ CQelPVisualManager2003::CQelPVisualManager2003()
     CQelPVisualManager2003::OnUpdateSystemColors();
 }
 
-CQelPVisualManager2003::~CQelPVisualManager2003()
-{
-}
+CQelPVisualManager2003::~CQelPVisualManager2003() {}
 
 // ---------------------------------------------------------------------------
 // The visual style
 
-HTHEME CQelPVisualManager2003::ThemeHandle(QelThemeColorSource::ThemeClass nClass) const
-{
-    switch (nClass)
-    {
+HTHEME CQelPVisualManager2003::ThemeHandle(QelThemeColorSource::ThemeClass nClass) const {
+    switch (nClass) {
     case QelThemeColorSource::Window: return m_hThemeWindow;
     case QelThemeColorSource::Button: return m_hThemeButton;
     case QelThemeColorSource::ExplorerBar: return m_hThemeExplorerBar;
@@ -137,62 +130,47 @@ HTHEME CQelPVisualManager2003::ThemeHandle(QelThemeColorSource::ThemeClass nClas
     return NULL;
 }
 
-int CQelPVisualManager2003::AskColorScheme()
-{
-    if (m_pThemeColorSource != NULL)
-        return m_pThemeColorSource->GetColorScheme();
+int CQelPVisualManager2003::AskColorScheme() {
+    if (m_pThemeColorSource != NULL) return m_pThemeColorSource->GetColorScheme();
     return GetStandardWindowsTheme();
 }
 
-BOOL CQelPVisualManager2003::IsThemeClassOpen(QelThemeColorSource::ThemeClass nClass)
-{
-    if (m_pThemeColorSource != NULL)
-        return m_pThemeColorSource->IsThemeOpen(nClass);
+BOOL CQelPVisualManager2003::IsThemeClassOpen(QelThemeColorSource::ThemeClass nClass) {
+    if (m_pThemeColorSource != NULL) return m_pThemeColorSource->IsThemeOpen(nClass);
     return ThemeHandle(nClass) != NULL;
 }
 
-BOOL CQelPVisualManager2003::ThemeColor(QelThemeColorSource::ThemeClass nClass, int nPart, int nState,
-                                        int nProp, COLORREF& clr)
-{
-    if (m_pThemeColorSource != NULL)
-    {
-        if (!m_pThemeColorSource->IsThemeOpen(nClass))
-            return FALSE;
+BOOL CQelPVisualManager2003::ThemeColor(QelThemeColorSource::ThemeClass nClass, int nPart, int nState, int nProp,
+                                        COLORREF& clr) {
+    if (m_pThemeColorSource != NULL) {
+        if (!m_pThemeColorSource->IsThemeOpen(nClass)) return FALSE;
         COLORREF clrValue = 0;
-        if (!m_pThemeColorSource->GetThemeColor(nClass, nPart, nState, nProp, clrValue))
-            return FALSE;
+        if (!m_pThemeColorSource->GetThemeColor(nClass, nPart, nState, nProp, clrValue)) return FALSE;
         clr = clrValue;
         return TRUE;
     }
     HTHEME hTheme = ThemeHandle(nClass);
-    if (hTheme == NULL || m_pfGetThemeColor == NULL)
-        return FALSE;
+    if (hTheme == NULL || m_pfGetThemeColor == NULL) return FALSE;
     COLORREF clrValue = 0;
-    if (FAILED(m_pfGetThemeColor(hTheme, nPart, nState, nProp, &clrValue)))
-        return FALSE;
+    if (FAILED(m_pfGetThemeColor(hTheme, nPart, nState, nProp, &clrValue))) return FALSE;
     clr = clrValue;
     return TRUE;
 }
 
-COLORREF CQelPVisualManager2003::ThemeSysColor(QelThemeColorSource::ThemeClass nClass, int nIndex)
-{
-    if (m_pThemeColorSource != NULL)
-    {
-        if (m_pThemeColorSource->IsThemeOpen(nClass))
-            return m_pThemeColorSource->GetThemeSysColor(nClass, nIndex);
+COLORREF CQelPVisualManager2003::ThemeSysColor(QelThemeColorSource::ThemeClass nClass, int nIndex) {
+    if (m_pThemeColorSource != NULL) {
+        if (m_pThemeColorSource->IsThemeOpen(nClass)) return m_pThemeColorSource->GetThemeSysColor(nClass, nIndex);
         return ::GetSysColor(nIndex);
     }
     HTHEME hTheme = ThemeHandle(nClass);
-    if (hTheme != NULL && m_pfGetThemeSysColor != NULL)
-        return m_pfGetThemeSysColor(hTheme, nIndex);
+    if (hTheme != NULL && m_pfGetThemeSysColor != NULL) return m_pfGetThemeSysColor(hTheme, nIndex);
     return ::GetSysColor(nIndex);
 }
 
 // ---------------------------------------------------------------------------
 // Slot 14
 
-void CQelPVisualManager2003::OnUpdateSystemColors()
-{
+void CQelPVisualManager2003::OnUpdateSystemColors() {
     const QelGlobalData& gd = g_QelGlobalData;
 
     OpenThemes();
@@ -202,8 +180,7 @@ void CQelPVisualManager2003::OnUpdateSystemColors()
     UpdateThemeFaceColors();
     CQelPVisualManagerXP::OnUpdateSystemColors();
 
-    if (!IsFlatColorDisplay())
-    {
+    if (!IsFlatColorDisplay()) {
         UpdateLowColorModel();
         return;
     }
@@ -211,8 +188,8 @@ void CQelPVisualManager2003::OnUpdateSystemColors()
     const COLORREF B = GetSchemeBaseColor();
     UpdateBarGradients(B);
 
-    COLORREF clrSeparatorLine;   // the separator pen's colour
-    COLORREF clrPlannerBorder;   // the planner caption border
+    COLORREF clrSeparatorLine;  // the separator pen's colour
+    COLORREF clrPlannerBorder;  // the planner caption border
     if (bThemedColorScheme)
         UpdateThemedHighlights(B, clrSeparatorLine, clrPlannerBorder);
     else
@@ -257,29 +234,22 @@ void CQelPVisualManager2003::OnUpdateSystemColors()
     m_clrTabAreaBorder = clrBarGradientDark;
 }
 
-int CQelPVisualManager2003::FindColorScheme()
-{
+int CQelPVisualManager2003::FindColorScheme() {
     int nScheme = -1;
-    if (bUseGlobalScheme || m_pThemeColorSource != NULL)
-    {
+    if (bUseGlobalScheme || m_pThemeColorSource != NULL) {
         nScheme = AskColorScheme();
-    }
-    else if (m_pfGetWindowTheme != NULL)
-    {
+    } else if (m_pfGetWindowTheme != NULL) {
         CWnd* pMainWnd = AfxGetMainWnd();
         if (pMainWnd != NULL && pMainWnd->GetSafeHwnd() != NULL &&
-            m_pfGetWindowTheme(pMainWnd->GetSafeHwnd()) != NULL)
-        {
+            m_pfGetWindowTheme(pMainWnd->GetSafeHwnd()) != NULL) {
             nScheme = AskColorScheme();
         }
     }
-    if (!bKeepColorScheme && nScheme != -1)
-        nScheme = 0;
+    if (!bKeepColorScheme && nScheme != -1) nScheme = 0;
     return nScheme;
 }
 
-void CQelPVisualManager2003::UpdateLowColorModel()
-{
+void CQelPVisualManager2003::UpdateLowColorModel() {
     const QelGlobalData& gd = g_QelGlobalData;
     clrTaskPaneGradientDark = clrTaskPaneGradientLight = gd.clrWindow;
     clrTaskGroupAreaLight = clrTaskGroupAreaDark = gd.clrWindow;
@@ -294,14 +264,12 @@ void CQelPVisualManager2003::UpdateLowColorModel()
     clrToolBarGradientMedium = gd.clrBtnHilite;
 }
 
-void CQelPVisualManager2003::UpdateBarGradients(COLORREF B)
-{
+void CQelPVisualManager2003::UpdateBarGradients(COLORREF B) {
     const int nScheme = nWindowsColorScheme;
     const SchemeBars& bars = kSchemeBars[nScheme >= 1 && nScheme <= 3 ? nScheme : 0];
     COLORREF* const targets[4] = {&clrToolBarGradientDark, &clrBarGradientDark, &clrToolBarGradientLight,
                                   &clrBarGradientLight};
-    for (int i = 0; i < 4; i++)
-    {
+    for (int i = 0; i < 4; i++) {
         const BarMix& mix = bars.mixes[i];
         *targets[i] = mix.nSysColor < 0 ? Pct(B, 120)
                                         : Mix(B, ThemeSysColor(QelThemeColorSource::Window, mix.nSysColor),
@@ -312,8 +280,7 @@ void CQelPVisualManager2003::UpdateBarGradients(COLORREF B)
 }
 
 void CQelPVisualManager2003::UpdateThemedHighlights(COLORREF B, COLORREF& clrSeparatorLine,
-                                                    COLORREF& clrPlannerBorder)
-{
+                                                    COLORREF& clrPlannerBorder) {
     typedef QelThemeColorSource TS;
     QelGlobalData& gd = g_QelGlobalData;
     const int nScheme = nWindowsColorScheme;
@@ -322,13 +289,10 @@ void CQelPVisualManager2003::UpdateThemedHighlights(COLORREF B, COLORREF& clrSep
     // The hot colours: the accents of the push and radio buttons and the
     // close button's fill; Vista's blue scheme has fixed ones.
     COLORREF A1 = 0, A2 = 0, C = 0;
-    if (nScheme == 1 && gd.bIsVistaPlus)
-    {
+    if (nScheme == 1 && gd.bIsVistaPlus) {
         A1 = A2 = RGB(250, 196, 88);
         C = RGB(228, 93, 61);
-    }
-    else
-    {
+    } else {
         ThemeColor(TS::Button, BP_PUSHBUTTON, QelThemeAnyState, TMT_ACCENTCOLORHINT, A1);
         ThemeColor(TS::Button, BP_RADIOBUTTON, QelThemeAnyState, TMT_ACCENTCOLORHINT, A2);
         ThemeColor(TS::Window, WP_CLOSEBUTTON, QelThemeAnyState, TMT_FILLCOLORHINT, C);
@@ -345,21 +309,17 @@ void CQelPVisualManager2003::UpdateThemedHighlights(COLORREF B, COLORREF& clrSep
 
     COLORREF D = 0;
     ThemeColor(TS::Button, BP_PUSHBUTTON, PBS_DEFAULTED, TMT_ACCENTCOLORHINT, D);
-    if (scheme.bCustomizeFromBorderHint)
-    {
+    if (scheme.bCustomizeFromBorderHint) {
         clrCustomizeButtonGradientDark = Mix(clrButtonBorderHint, B, 0.63, 1, 3);
         clrCustomizeButtonGradientLight = Mix(D, B, 1.2, 1, 3);
-    }
-    else
-    {
+    } else {
         clrCustomizeButtonGradientDark = gd.bIsVistaPlus ? RGB(7, 57, 142) : Pct(gd.clrActiveCaption, 60);
         clrCustomizeButtonGradientLight =
             Mix(clrCustomizeButtonGradientDark, B, scheme.dblCustomizeLightLightness, 3, 1);
     }
 
     gd.clrThemeDkShadow = clrCustomizeButtonGradientDark;
-    if (scheme.bShadowFromDefaultedButton)
-        gd.clrThemeShadow = Mix(D, B, 1.4, 1, 3);
+    if (scheme.bShadowFromDefaultedButton) gd.clrThemeShadow = Mix(D, B, 1.4, 1, 3);
 
     clrToolBarBottomLine = Pct(clrToolBarGradientDark, scheme.nBottomLinePercent);
     clrBarShade = Pct(clrToolBarGradientLight, 92);
@@ -376,8 +336,7 @@ void CQelPVisualManager2003::UpdateThemedHighlights(COLORREF B, COLORREF& clrSep
     MakeSolidBrush(brMenuLight, clrMenuLight);
 }
 
-void CQelPVisualManager2003::UpdatePlainHighlights(COLORREF& clrSeparatorLine, COLORREF& clrPlannerBorder)
-{
+void CQelPVisualManager2003::UpdatePlainHighlights(COLORREF& clrSeparatorLine, COLORREF& clrPlannerBorder) {
     const QelGlobalData& gd = g_QelGlobalData;
     clrMenuBarHighlight = QelNoColor;
     clrHighlightGradientLight = clrHighlight;
@@ -393,13 +352,11 @@ void CQelPVisualManager2003::UpdatePlainHighlights(COLORREF& clrSeparatorLine, C
     clrPlannerBorder = clrHighlightBorder;
 }
 
-void CQelPVisualManager2003::UpdateTasksPaneColors()
-{
+void CQelPVisualManager2003::UpdateTasksPaneColors() {
     typedef QelThemeColorSource TS;
     const QelGlobalData& gd = g_QelGlobalData;
 
-    if (bThemedColorScheme && IsThemeClassOpen(TS::ExplorerBar))
-    {
+    if (bThemedColorScheme && IsThemeClassOpen(TS::ExplorerBar)) {
         const int nAny = QelThemeAnyState;
         ThemeColor(TS::ExplorerBar, QelThemeAnyPart, nAny, TMT_GRADIENTCOLOR1, clrTaskPaneGradientLight);
         ThemeColor(TS::ExplorerBar, QelThemeAnyPart, nAny, TMT_GRADIENTCOLOR2, clrTaskPaneGradientDark);
@@ -412,20 +369,16 @@ void CQelPVisualManager2003::UpdateTasksPaneColors()
             clrTaskGroupAreaSpecDark = clrTaskGroupAreaSpecLight;
         if (ThemeColor(TS::ExplorerBar, EBP_NORMALGROUPBACKGROUND, nAny, TMT_BORDERCOLOR, clrTaskGroupBorder))
             clrTaskGroupCaptionLight = clrTaskGroupBorder;
-        if (nWindowsColorScheme == 1 && gd.bIsVistaPlus)
-        {
+        if (nWindowsColorScheme == 1 && gd.bIsVistaPlus) {
             clrTaskPaneGradientDark = clrBarGradientDark;
             clrTaskPaneGradientLight = clrBarGradientLight;
             clrTaskGroupCaptionSpecDark = clrToolBarGradientDark;
             clrTaskGroupCaptionSpecLight = clrToolBarGradientLight;
         }
-    }
-    else
-    {
+    } else {
         clrTaskPaneGradientDark = clrTaskGroupCaptionDark = clrBarGradientDark;
         clrTaskPaneGradientLight = clrTaskGroupCaptionLight = clrToolBarGradientLight;
-        clrTaskGroupCaptionSpecDark =
-            Mix(clrCustomizeButtonGradientDark, Pct(gd.clrThemeShadow, 125), 1.0, 1, 1);
+        clrTaskGroupCaptionSpecDark = Mix(clrCustomizeButtonGradientDark, Pct(gd.clrThemeShadow, 125), 1.0, 1, 1);
         clrTaskGroupCaptionSpecLight = clrCustomizeButtonGradientLight;
         clrTaskGroupAreaLight = clrTaskGroupAreaDark = clrToolBarGradientLight;
         clrTaskGroupAreaSpecLight = clrTaskGroupAreaSpecDark = clrToolBarGradientLight;
@@ -436,37 +389,27 @@ void CQelPVisualManager2003::UpdateTasksPaneColors()
 // ---------------------------------------------------------------------------
 // Slot 498: the display record's theme colours
 
-void CQelPVisualManager2003::UpdateThemeFaceColors()
-{
+void CQelPVisualManager2003::UpdateThemeFaceColors() {
     typedef QelThemeColorSource TS;
     QelGlobalData& gd = g_QelGlobalData;
 
-    if (!IsFlatColorDisplay() || !bThemedColorScheme)
-    {
+    if (!IsFlatColorDisplay() || !bThemedColorScheme) {
         gd.clrThemeFace = ThemeSysColor(TS::Button, COLOR_BTNFACE);
         gd.clrThemeShadow = ThemeSysColor(TS::Button, COLOR_BTNSHADOW);
         gd.clrThemeHilite = ThemeSysColor(TS::Button, COLOR_BTNHIGHLIGHT);
         gd.clrThemeDkShadow = ThemeSysColor(TS::Button, COLOR_3DDKSHADOW);
         gd.clrThemeLight = ThemeSysColor(TS::Button, COLOR_3DLIGHT);
-    }
-    else
-    {
+    } else {
         const COLORREF B = GetSchemeBaseColor();
         COLORREF F;
-        if (nWindowsColorScheme == 2)
-        {
+        if (nWindowsColorScheme == 2) {
             F = Mix(Pct(B, 120), Mix(B, ThemeSysColor(TS::Window, COLOR_WINDOW), 1.0, 2, 1), 1.0, 2, 1);
-        }
-        else if (nWindowsColorScheme == 3)
-        {
+        } else if (nWindowsColorScheme == 3) {
             F = Pct(Mix(Mix(B, ThemeSysColor(TS::Window, COLOR_BTNFACE), 0.75, 2, 1),
                         Mix(B, ThemeSysColor(TS::Window, COLOR_WINDOW), 1.03, 1, 1), 1.0, 1, 1),
                     95);
-        }
-        else
-        {
-            F = Mix(ThemeSysColor(TS::Window, COLOR_MENUHILIGHT), ThemeSysColor(TS::Window, COLOR_WINDOW),
-                    1.0, 1, 1);
+        } else {
+            F = Mix(ThemeSysColor(TS::Window, COLOR_MENUHILIGHT), ThemeSysColor(TS::Window, COLOR_WINDOW), 1.0, 1, 1);
         }
         gd.clrThemeFace = F;
         gd.clrThemeShadow = Pct(F, 70);
@@ -481,8 +424,7 @@ void CQelPVisualManager2003::UpdateThemeFaceColors()
 // ---------------------------------------------------------------------------
 // Own slots 491-497
 
-COLORREF CQelPVisualManager2003::GetSchemeBaseColor()
-{
+COLORREF CQelPVisualManager2003::GetSchemeBaseColor() {
     if (bThemedColorScheme && IsThemeClassOpen(QelThemeColorSource::Window))
         return ThemeSysColor(QelThemeColorSource::Window, COLOR_MENUHILIGHT);
     return g_QelGlobalData.clrThemeFace;
@@ -490,78 +432,55 @@ COLORREF CQelPVisualManager2003::GetSchemeBaseColor()
 
 void CQelPVisualManager2003::OnDrawCustomizeButton(CDC* /*pDC*/, CRect /*rect*/, BOOL /*bIsHorz*/,
                                                    BOOL /*bIsHighlighted*/, BOOL /*bDrawMenuArrow*/,
-                                                   BOOL /*bDrawMoreButtons*/)
-{
+                                                   BOOL /*bDrawMoreButtons*/) {
     // Draws nothing yet: the customize button's drawing comes with the
     // toolbars subsystem.
 }
 
-COLORREF CQelPVisualManager2003::GetMenuBarHighlightColor()
-{
-    return clrMenuBarHighlight;
-}
+COLORREF CQelPVisualManager2003::GetMenuBarHighlightColor() { return clrMenuBarHighlight; }
 
-COLORREF CQelPVisualManager2003::GetPlannerShadedColor(COLORREF clr)
-{
-    if (clr == RGB(255, 255, 255))
-        return g_QelGlobalData.clrBtnFace;
+COLORREF CQelPVisualManager2003::GetPlannerShadedColor(COLORREF clr) {
+    if (clr == RGB(255, 255, 255)) return g_QelGlobalData.clrBtnFace;
     double H, S, L;
     CQelPDrawManager::RgbToHls(clr, &H, &S, &L);
-    if (S == 1.0)
-        return CQelPDrawManager::HlsToRgb(H * 0.84, L * 0.95, S);
+    if (S == 1.0) return CQelPDrawManager::HlsToRgb(H * 0.84, L * 0.95, S);
     return CQelPDrawManager::HlsToRgb(H, L * 0.84, S);
 }
 
-COLORREF CQelPVisualManager2003::GetPlannerBackColor(CQelPPlannerView* /*pView*/)
-{
+COLORREF CQelPVisualManager2003::GetPlannerBackColor(CQelPPlannerView* /*pView*/) {
     // A planner control with its own background colour answers through the
     // planner's drawing; without one the default planner background holds.
     return clrPlannerDefaultBack;
 }
 
-COLORREF CQelPVisualManager2003::GetPlannerWorkingColor(CQelPPlannerView* pView)
-{
-    return GetPlannerBackColor(pView);
-}
+COLORREF CQelPVisualManager2003::GetPlannerWorkingColor(CQelPPlannerView* pView) { return GetPlannerBackColor(pView); }
 
-COLORREF CQelPVisualManager2003::GetPlannerNonWorkingColor(CQelPPlannerView* pView)
-{
+COLORREF CQelPVisualManager2003::GetPlannerNonWorkingColor(CQelPPlannerView* pView) {
     return GetPlannerShadedColor(GetPlannerWorkingColor(pView));
 }
 
-COLORREF CQelPVisualManager2003::ShadePercent(COLORREF clr, BOOL bDark)
-{
-    return Pct(clr, bDark ? 85 : 95);
-}
+COLORREF CQelPVisualManager2003::ShadePercent(COLORREF clr, BOOL bDark) { return Pct(clr, bDark ? 85 : 95); }
 
 // ---------------------------------------------------------------------------
 // Small queries
 
-BOOL CQelPVisualManager2003::IsWindowsThemeUsed()
-{
-    return IsThemeClassOpen(QelThemeColorSource::Window);
-}
+BOOL CQelPVisualManager2003::IsWindowsThemeUsed() { return IsThemeClassOpen(QelThemeColorSource::Window); }
 
-BOOL CQelPVisualManager2003::IsFlatHighlight() const
-{
+BOOL CQelPVisualManager2003::IsFlatHighlight() const {
     return clrHighlightGradientLight == clrHighlightGradientDark &&
            clrHighlightDnGradientLight == clrHighlightDnGradientDark;
 }
 
-COLORREF CQelPVisualManager2003::GetActiveCaptionGradientColor(int nValue)
-{
+COLORREF CQelPVisualManager2003::GetActiveCaptionGradientColor(int nValue) {
     return nValue ? clrHighlightDnGradientDark : clrHighlightGradientDark;
 }
 
-COLORREF CQelPVisualManager2003::GetWindowBackColor()
-{
+COLORREF CQelPVisualManager2003::GetWindowBackColor() {
     return ThemeSysColor(QelThemeColorSource::Window, COLOR_WINDOW);
 }
 
-void CQelPVisualManager2003::GetSmartDockingColors(COLORREF& clrBaseGroupBackground, COLORREF& clrBaseGroupBorder)
-{
-    if (!IsFlatColorDisplay())
-    {
+void CQelPVisualManager2003::GetSmartDockingColors(COLORREF& clrBaseGroupBackground, COLORREF& clrBaseGroupBorder) {
+    if (!IsFlatColorDisplay()) {
         clrBaseGroupBackground = g_QelGlobalData.clrThemeFace;
         clrBaseGroupBorder = g_QelGlobalData.clrThemeShadow;
         return;
@@ -570,14 +489,11 @@ void CQelPVisualManager2003::GetSmartDockingColors(COLORREF& clrBaseGroupBackgro
     clrBaseGroupBorder = RGB(181, 181, 181);
 }
 
-COLORREF CQelPVisualManager2003::GetSmartDockingHighlightColor(CQelPSmartDockingMarker* /*pMarker*/)
-{
+COLORREF CQelPVisualManager2003::GetSmartDockingHighlightColor(CQelPSmartDockingMarker* /*pMarker*/) {
     // The scheme is asked anew: the markers show the Windows scheme even when
     // the colour model was told not to keep it.
-    if (IsFlatColorDisplay())
-    {
-        switch (AskColorScheme())
-        {
+    if (IsFlatColorDisplay()) {
+        switch (AskColorScheme()) {
         case 1: return RGB(61, 123, 241);
         case 2: return RGB(190, 146, 109);
         case 3: return RGB(134, 130, 169);
@@ -586,22 +502,15 @@ COLORREF CQelPVisualManager2003::GetSmartDockingHighlightColor(CQelPSmartDocking
     return g_QelGlobalData.clrActiveCaption;
 }
 
-COLORREF CQelPVisualManager2003::GetPopupWindowBorderColor()
-{
-    return clrHighlightBorder;
-}
+COLORREF CQelPVisualManager2003::GetPopupWindowBorderColor() { return clrHighlightBorder; }
 
-COLORREF CQelPVisualManager2003::GetPopupWindowCaptionTextColor(CQelPPopupWindow* pPopupWnd, BOOL bActive)
-{
-    if (!IsFlatColorDisplay())
-        return CQelPVisualManagerXP::GetPopupWindowCaptionTextColor(pPopupWnd, bActive);
+COLORREF CQelPVisualManager2003::GetPopupWindowCaptionTextColor(CQelPPopupWindow* pPopupWnd, BOOL bActive) {
+    if (!IsFlatColorDisplay()) return CQelPVisualManagerXP::GetPopupWindowCaptionTextColor(pPopupWnd, bActive);
     return g_QelGlobalData.clrThemeText;
 }
 
-BOOL CQelPVisualManager2003::GetToolTipInfo(QelToolTipParams& params, UINT nType)
-{
-    if (!IsFlatColorDisplay())
-        return CQelPVisualManagerXP::GetToolTipInfo(params, (UINT)-1);
+BOOL CQelPVisualManager2003::GetToolTipInfo(QelToolTipParams& params, UINT nType) {
+    if (!IsFlatColorDisplay()) return CQelPVisualManagerXP::GetToolTipInfo(params, (UINT)-1);
 
     const QelGlobalData& gd = g_QelGlobalData;
     params.bDrawIcon = TRUE;
@@ -616,12 +525,8 @@ BOOL CQelPVisualManager2003::GetToolTipInfo(QelToolTipParams& params, UINT nType
     return TRUE;
 }
 
-int CQelPVisualManager2003::GetCustomizeButtonMargin()
-{
-    return g_QelGlobalUtils.ScaleByDPI(1);
-}
+int CQelPVisualManager2003::GetCustomizeButtonMargin() { return g_QelGlobalUtils.ScaleByDPI(1); }
 
-int CQelPVisualManager2003::GetShowAllMenuItemsHeight(CDC* pDC, const CSize& sizeDefault)
-{
+int CQelPVisualManager2003::GetShowAllMenuItemsHeight(CDC* pDC, const CSize& sizeDefault) {
     return CQelPVisualManagerXP::GetShowAllMenuItemsHeight(pDC, sizeDefault) + 4;
 }

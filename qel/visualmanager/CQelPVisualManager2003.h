@@ -26,11 +26,9 @@ class CQelPPlannerView;
 // Where the 2003 colour model reads the Windows visual style. The look asks
 // UxTheme through its theme handles; a test installs its own source to play a
 // Windows XP colour scheme, which Wine does not have.
-class QelThemeColorSource
-{
+class QelThemeColorSource {
 public:
-    enum ThemeClass
-    {
+    enum ThemeClass {
         Window,
         Button,
         ExplorerBar,
@@ -48,8 +46,7 @@ public:
     virtual COLORREF GetThemeSysColor(ThemeClass nClass, int nIndex) = 0;
 };
 
-class CQelPVisualManager2003 : public CQelPVisualManagerXP
-{
+class CQelPVisualManager2003 : public CQelPVisualManagerXP {
     DECLARE_DYNCREATE(CQelPVisualManager2003)
 
 public:
@@ -72,8 +69,8 @@ public:
 
     // Own slots 491-498, in this order.
     virtual COLORREF GetSchemeBaseColor();
-    virtual void OnDrawCustomizeButton(CDC* pDC, CRect rect, BOOL bIsHorz, BOOL bIsHighlighted,
-                                       BOOL bDrawMenuArrow, BOOL bDrawMoreButtons);
+    virtual void OnDrawCustomizeButton(CDC* pDC, CRect rect, BOOL bIsHorz, BOOL bIsHighlighted, BOOL bDrawMenuArrow,
+                                       BOOL bDrawMoreButtons);
     virtual COLORREF GetMenuBarHighlightColor();
     virtual COLORREF GetPlannerShadedColor(COLORREF clr);
     virtual COLORREF GetPlannerBackColor(CQelPPlannerView* pView);
@@ -95,57 +92,57 @@ public:
     static QelThemeColorSource* m_pThemeColorSource;
 
 public:
-    int nWindowsColorScheme;                    // scheme in use, -1..3
-    COLORREF clrBarGradientDark;                // darker colour of bar gradients
-    COLORREF clrBarGradientLight;               // lighter colour of bar gradients
-    COLORREF clrToolBarGradientDark;            // darker colour of horizontal toolbar gradients
-    COLORREF clrToolBarGradientLight;           // lighter colour of toolbar gradients
-    COLORREF clrToolBarGradientMedium;          // mixture of the two toolbar colours
-    COLORREF clrToolBarGradientVertLight;       // lighter colour of vertical toolbar gradients
-    COLORREF clrToolBarGradientVertDark;        // darker colour of vertical toolbar gradients
-    COLORREF clrCustomizeButtonGradientDark;    // customize button, normal state
-    COLORREF clrCustomizeButtonGradientLight;   // customize button, normal state
-    COLORREF clrToolBarBottomLine;              // shadow line under a toolbar
-    CPen penBottomLine;                         // solid pen of clrToolBarBottomLine
-    COLORREF clrBarShade;                       // shade of the toolbar light colour
-    COLORREF clrMenuBarHighlight;               // fill of a highlighted menu-bar item, -1 none
-    COLORREF clrHighlightGradientLight;         // gradient of a hot button
+    int nWindowsColorScheme;                   // scheme in use, -1..3
+    COLORREF clrBarGradientDark;               // darker colour of bar gradients
+    COLORREF clrBarGradientLight;              // lighter colour of bar gradients
+    COLORREF clrToolBarGradientDark;           // darker colour of horizontal toolbar gradients
+    COLORREF clrToolBarGradientLight;          // lighter colour of toolbar gradients
+    COLORREF clrToolBarGradientMedium;         // mixture of the two toolbar colours
+    COLORREF clrToolBarGradientVertLight;      // lighter colour of vertical toolbar gradients
+    COLORREF clrToolBarGradientVertDark;       // darker colour of vertical toolbar gradients
+    COLORREF clrCustomizeButtonGradientDark;   // customize button, normal state
+    COLORREF clrCustomizeButtonGradientLight;  // customize button, normal state
+    COLORREF clrToolBarBottomLine;             // shadow line under a toolbar
+    CPen penBottomLine;                        // solid pen of clrToolBarBottomLine
+    COLORREF clrBarShade;                      // shade of the toolbar light colour
+    COLORREF clrMenuBarHighlight;              // fill of a highlighted menu-bar item, -1 none
+    COLORREF clrHighlightGradientLight;        // gradient of a hot button
     COLORREF clrHighlightGradientDark;
-    COLORREF clrHighlightDnGradientLight;       // gradient of a pressed button
+    COLORREF clrHighlightDnGradientLight;  // gradient of a pressed button
     COLORREF clrHighlightDnGradientDark;
-    COLORREF clrHighlightCheckedGradientDark;   // gradient of a checked button
+    COLORREF clrHighlightCheckedGradientDark;  // gradient of a checked button
     COLORREF clrHighlightCheckedGradientLight;
-    CPen penSeparatorLight;                     // pen of the theme highlight colour
-    COLORREF clrGripper;                        // dots of grippers and splitters
-    COLORREF clrDarkGradientLight;              // outlook page buttons, tab areas, captions
+    CPen penSeparatorLight;         // pen of the theme highlight colour
+    COLORREF clrGripper;            // dots of grippers and splitters
+    COLORREF clrDarkGradientLight;  // outlook page buttons, tab areas, captions
     COLORREF clrDarkGradientDark;
-    CBrush brBarFace;                           // solid theme face colour
-    CBrush brToolBarGradientLight;              // solid clrToolBarGradientLight
-    COLORREF clrTaskPaneGradientDark;           // tasks pane background gradient
+    CBrush brBarFace;                  // solid theme face colour
+    CBrush brToolBarGradientLight;     // solid clrToolBarGradientLight
+    COLORREF clrTaskPaneGradientDark;  // tasks pane background gradient
     COLORREF clrTaskPaneGradientLight;
-    COLORREF clrTaskGroupCaptionDark;           // caption of a normal task group
+    COLORREF clrTaskGroupCaptionDark;  // caption of a normal task group
     COLORREF clrTaskGroupCaptionLight;
-    COLORREF clrTaskGroupCaptionSpecDark;       // caption and interior of a special group
+    COLORREF clrTaskGroupCaptionSpecDark;  // caption and interior of a special group
     COLORREF clrTaskGroupCaptionSpecLight;
-    COLORREF clrTaskGroupAreaLight;             // interior of a normal task group
+    COLORREF clrTaskGroupAreaLight;  // interior of a normal task group
     COLORREF clrTaskGroupAreaDark;
-    COLORREF clrTaskGroupAreaSpecLight;         // kept for later looks
+    COLORREF clrTaskGroupAreaSpecLight;  // kept for later looks
     COLORREF clrTaskGroupAreaSpecDark;
-    COLORREF clrTaskGroupBorder;                // task group border; special caption text
-    CPen penTaskGroupBorder;                    // pen of clrTaskGroupBorder
-    CPen penGridExpandBoxLight;                 // pens of the grid expand box
+    COLORREF clrTaskGroupBorder;  // task group border; special caption text
+    CPen penTaskGroupBorder;      // pen of clrTaskGroupBorder
+    CPen penGridExpandBoxLight;   // pens of the grid expand box
     CPen penGridExpandBoxDark;
-    COLORREF clrGridSortArrow;                  // fill of an active grid sort arrow
-    COLORREF clrPlannerCaptionFill;             // flagged planner caption and time line: fill
-    COLORREF clrPlannerCaptionBorder;           // ... and border
-    CPen penPlannerCaptionBorder;               // ... with its pen
-    BOOL bThemedColorScheme;                    // nWindowsColorScheme is 1, 2 or 3
-    BOOL bGripperHighlight;                     // grippers draw a light dot beside each dark dot
-    BOOL bTabGradient;                          // tabs filled with a gradient
+    COLORREF clrGridSortArrow;         // fill of an active grid sort arrow
+    COLORREF clrPlannerCaptionFill;    // flagged planner caption and time line: fill
+    COLORREF clrPlannerCaptionBorder;  // ... and border
+    CPen penPlannerCaptionBorder;      // ... with its pen
+    BOOL bThemedColorScheme;           // nWindowsColorScheme is 1, 2 or 3
+    BOOL bGripperHighlight;            // grippers draw a light dot beside each dark dot
+    BOOL bTabGradient;                 // tabs filled with a gradient
 
     // Colours of the base manager that this look sets.
-    COLORREF clrPlannerDefaultBack;             // planner background when the control has none
-    COLORREF clrCaptionBarBorder;               // caption bar border
+    COLORREF clrPlannerDefaultBack;  // planner background when the control has none
+    COLORREF clrCaptionBarBorder;    // caption bar border
 
     // Bar and hot-item colours of the flat looks (VS2012 and later write them;
     // this look gives them its own gradient colours).
@@ -159,8 +156,8 @@ public:
     COLORREF m_clrHotGradient3;
     COLORREF m_clrHotGradient4;
     COLORREF m_clrHotGradient5;
-    COLORREF m_clrPaneBack;                     // pane background of the flat looks
-    COLORREF m_clrTabAreaBorder;                // tab area border of the flat looks
+    COLORREF m_clrPaneBack;       // pane background of the flat looks
+    COLORREF m_clrTabAreaBorder;  // tab area border of the flat looks
 
     // The same members under the flat looks' names.
     COLORREF& m_clrBarLine = clrToolBarBottomLine;

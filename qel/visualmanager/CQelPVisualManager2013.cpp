@@ -1,10 +1,9 @@
 // CQelPVisualManager2013: the class-wide style, construction, the colour
 // update (slots 14, 498 and 514) and the small queries. The look's drawing is
 // not written yet (see the header).
-#include "CQelPVisualManager2013.h"
-
 #include "CQelPDrawManager.h"
 #include "CQelPMenuImages.h"
+#include "CQelPVisualManager2013.h"
 #include "QelGlobalData.h"
 #include "QelNoColor.h"
 
@@ -17,8 +16,8 @@ namespace {
 typedef CQelPDrawManager DM;
 
 const COLORREF kAccentTable2013[10] = {
-    RGB(43, 87, 154),  RGB(164, 55, 58), RGB(33, 115, 70), RGB(137, 164, 48), RGB(216, 0, 115),
-    RGB(210, 71, 38),  RGB(172, 0, 112), RGB(128, 57, 123), RGB(229, 20, 0),  RGB(7, 117, 104),
+    RGB(43, 87, 154), RGB(164, 55, 58), RGB(33, 115, 70),  RGB(137, 164, 48), RGB(216, 0, 115),
+    RGB(210, 71, 38), RGB(172, 0, 112), RGB(128, 57, 123), RGB(229, 20, 0),   RGB(7, 117, 104),
 };
 
 // The six theme colours of one style: face, text, shadow, hilite, dark shadow, light.
@@ -33,8 +32,7 @@ const COLORREF kThemeColors2013[3][6] = {
 
 // What a style fixes: its six theme colours (slot 498), and of the member
 // colours of slot 514 the separators and the caption text of inactive frames.
-struct Style2013Colors
-{
+struct Style2013Colors {
     const COLORREF* pThemeColors;     // a row of kThemeColors2013
     COLORREF clrSeparator;            // separators and their override; QelNoColor: the VS2012 ones stay
     COLORREF clrCaptionTextInactive;  // caption text of inactive frames
@@ -51,22 +49,18 @@ const Style2013Colors kStyleColors2013[] = {
 // separators and the light inactive caption text.
 const Style2013Colors kOtherStyleColors2013 = {kThemeColors2013[2], QelNoColor, RGB(177, 177, 177)};
 
-const Style2013Colors& Style2013ColorsOf(int nStyle)
-{
+const Style2013Colors& Style2013ColorsOf(int nStyle) {
     return nStyle >= Qel2013White && nStyle <= Qel2013DarkGray ? kStyleColors2013[nStyle] : kOtherStyleColors2013;
 }
 
 }  // namespace
 
-COLORREF CQelPVisualManager2013::AccentColor2013(int nIndex)
-{
-    if ((unsigned)nIndex > 9u)
-        return QelNoColor;
+COLORREF CQelPVisualManager2013::AccentColor2013(int nIndex) {
+    if ((unsigned)nIndex > 9u) return QelNoColor;
     return kAccentTable2013[nIndex];
 }
 
-CQelPVisualManager2013::CQelPVisualManager2013()
-{
+CQelPVisualManager2013::CQelPVisualManager2013() {
     m_clrPaletteBorder = m_clrPaletteBorderHot = QelNoColor;
     m_clrPlannerCaptionText = m_clrPlannerCaptionTextSel = QelNoColor;
     m_clrPlannerCaptionBarText = m_clrPlannerCaptionBarTextToday = QelNoColor;
@@ -78,38 +72,31 @@ CQelPVisualManager2013::CQelPVisualManager2013()
     m_bKeepAccent = FALSE;
 }
 
-CQelPVisualManager2013::~CQelPVisualManager2013()
-{
+CQelPVisualManager2013::~CQelPVisualManager2013() {
     CQelPMenuImages::SetColor(CQelPMenuImages::ImageBlack, QelNoColor);
     CQelPMenuImages::SetColor(CQelPMenuImages::ImageBlack2, QelNoColor);
 }
 
-void CQelPVisualManager2013::SetStyle(int nStyle)
-{
+void CQelPVisualManager2013::SetStyle(int nStyle) {
     m_Style2013 = nStyle;
     CQelPVisualManager* pManager = CQelPVisualManager::GetInstance();
-    if (pManager != NULL && pManager->IsKindOf(RUNTIME_CLASS(CQelPVisualManager2013)))
-        pManager->OnUpdateSystemColors();
+    if (pManager != NULL && pManager->IsKindOf(RUNTIME_CLASS(CQelPVisualManager2013))) pManager->OnUpdateSystemColors();
 }
 
 // ---------------------------------------------------------------------------
 // Slots 14, 498 and 514
 
-void CQelPVisualManager2013::OnUpdateSystemColors()
-{
+void CQelPVisualManager2013::OnUpdateSystemColors() {
     CQelPVisualManagerVS2012::OnUpdateSystemColors();
 
-    if (IsFlatColorDisplay() && m_Style2013 == Qel2013DarkGray && m_clrStatusBar == QelNoColor)
-    {
+    if (IsFlatColorDisplay() && m_Style2013 == Qel2013DarkGray && m_clrStatusBar == QelNoColor) {
         MakeSolidBrush(m_brStatusBar, RGB(51, 51, 51));
         m_clrFrameShadowActive = g_QelGlobalData.clrThemeShadow;
     }
 }
 
-void CQelPVisualManager2013::UpdateThemeFaceColors()
-{
-    if (!IsFlatColorDisplay())
-    {
+void CQelPVisualManager2013::UpdateThemeFaceColors() {
+    if (!IsFlatColorDisplay()) {
         CQelPVisualManagerVS2012::UpdateThemeFaceColors();
         return;
     }
@@ -117,10 +104,8 @@ void CQelPVisualManager2013::UpdateThemeFaceColors()
     MakeSolidBrush(g_QelGlobalData.brThemeFace, g_QelGlobalData.clrThemeFace);
 }
 
-void CQelPVisualManager2013::ComputeThemeColors()
-{
-    if (!m_bKeepAccent && (unsigned)m_AccentIndex <= 9u)
-        m_clrAccent = kAccentTable2013[m_AccentIndex];
+void CQelPVisualManager2013::ComputeThemeColors() {
+    if (!m_bKeepAccent && (unsigned)m_AccentIndex <= 9u) m_clrAccent = kAccentTable2013[m_AccentIndex];
 
     CQelPVisualManagerVS2012::ComputeThemeColors();
 
@@ -128,8 +113,7 @@ void CQelPVisualManager2013::ComputeThemeColors()
     const COLORREF face = gd.clrThemeFace, text = gd.clrThemeText, shadow = gd.clrThemeShadow;
     const COLORREF hilite = gd.clrThemeHilite, dkshadow = gd.clrThemeDkShadow, light = gd.clrThemeLight;
 
-    if (m_AccentIndex == 0 && !IsDarkTheme())
-        m_clrAccentText = RGB(13, 100, 200);
+    if (m_AccentIndex == 0 && !IsDarkTheme()) m_clrAccentText = RGB(13, 100, 200);
     clrMenuLight = RGB(255, 255, 255);
     m_clrAccentLight = clrHighlight = m_clrHotGradient1 = DM::SetColorLightness(m_clrAccent, 0.9);
     clrHighlightPressed = DM::DarkenColor(m_clrAccentLight, 0.14, FALSE);
@@ -140,8 +124,7 @@ void CQelPVisualManager2013::ComputeThemeColors()
     m_clrControlBorderDisabled = RGB(210, 210, 210);
 
     const Style2013Colors& style = Style2013ColorsOf(m_Style2013);
-    if (style.clrSeparator != QelNoColor)
-        clrSeparatorOverride = clrSeparator = style.clrSeparator;
+    if (style.clrSeparator != QelNoColor) clrSeparatorOverride = clrSeparator = style.clrSeparator;
 
     CQelPMenuImages::SetColor(CQelPMenuImages::ImageBlack, RGB(119, 119, 119));
     CQelPMenuImages::SetColor(CQelPMenuImages::ImageBlack2, m_clrAccentText);
@@ -186,57 +169,24 @@ void CQelPVisualManager2013::ComputeThemeColors()
 // ---------------------------------------------------------------------------
 // Queries
 
-BOOL CQelPVisualManager2013::IsDarkTheme()
-{
-    return FALSE;
-}
+BOOL CQelPVisualManager2013::IsDarkTheme() { return FALSE; }
 
-BOOL CQelPVisualManager2013::UsesRecoloredImages()
-{
-    return FALSE;
-}
+BOOL CQelPVisualManager2013::UsesRecoloredImages() { return FALSE; }
 
-BOOL CQelPVisualManager2013::UsesOwnCaptionHeight()
-{
-    return IsFlatColorDisplay();
-}
+BOOL CQelPVisualManager2013::UsesOwnCaptionHeight() { return IsFlatColorDisplay(); }
 
-BOOL CQelPVisualManager2013::HasCaptionBarRoundBorder()
-{
-    return FALSE;
-}
+BOOL CQelPVisualManager2013::HasCaptionBarRoundBorder() { return FALSE; }
 
-BOOL CQelPVisualManager2013::UsesPropertySheetCustomFont(CQelPPropertySheet* /*pSheet*/)
-{
-    return TRUE;
-}
+BOOL CQelPVisualManager2013::UsesPropertySheetCustomFont(CQelPPropertySheet* /*pSheet*/) { return TRUE; }
 
-BOOL CQelPVisualManager2013::IsPlannerCaptionSplit()
-{
-    return IsFlatColorDisplay();
-}
+BOOL CQelPVisualManager2013::IsPlannerCaptionSplit() { return IsFlatColorDisplay(); }
 
-BOOL CQelPVisualManager2013::GetPlannerMonthOption()
-{
-    return 2;
-}
+BOOL CQelPVisualManager2013::GetPlannerMonthOption() { return 2; }
 
-BOOL CQelPVisualManager2013::UsesGridGroupLine()
-{
-    return !IsFlatColorDisplay();
-}
+BOOL CQelPVisualManager2013::UsesGridGroupLine() { return !IsFlatColorDisplay(); }
 
-BOOL CQelPVisualManager2013::GetGridColorThemeFlag()
-{
-    return TRUE;
-}
+BOOL CQelPVisualManager2013::GetGridColorThemeFlag() { return TRUE; }
 
-BOOL CQelPVisualManager2013::RibbonSlot413()
-{
-    return IsFlatColorDisplay();
-}
+BOOL CQelPVisualManager2013::RibbonSlot413() { return IsFlatColorDisplay(); }
 
-BOOL CQelPVisualManager2013::UsesWhiteDialogBackground()
-{
-    return TRUE;
-}
+BOOL CQelPVisualManager2013::UsesWhiteDialogBackground() { return TRUE; }

@@ -15,8 +15,7 @@
 
 #include "CQelPVisualManagerVS2012.h"
 
-class CQelPVisualManager2013 : public CQelPVisualManagerVS2012
-{
+class CQelPVisualManager2013 : public CQelPVisualManagerVS2012 {
     DECLARE_DYNCREATE(CQelPVisualManager2013)
 
 public:
@@ -65,10 +64,10 @@ public:
     virtual COLORREF GetTreeControlTextColor(CQelPTreeCtrl* pTreeCtrl, BOOL bIsSelected, BOOL bIsFocused,
                                              BOOL bIsDisabled) override;
     virtual BOOL IsOwnerDrawScrollBar() override;
-    virtual void OnScrollBarDrawThumb(CDC* pDC, CQelPScrollBar* pScrollBar, CRect rect, BOOL bHorz,
-                                      BOOL bHighlighted, BOOL bPressed, BOOL bDisabled) override;
-    virtual void OnScrollBarDrawButton(CDC* pDC, CQelPScrollBar* pScrollBar, CRect rect, BOOL bHorz,
-                                       BOOL bHighlighted, BOOL bPressed, BOOL bFirst, BOOL bDisabled) override;
+    virtual void OnScrollBarDrawThumb(CDC* pDC, CQelPScrollBar* pScrollBar, CRect rect, BOOL bHorz, BOOL bHighlighted,
+                                      BOOL bPressed, BOOL bDisabled) override;
+    virtual void OnScrollBarDrawButton(CDC* pDC, CQelPScrollBar* pScrollBar, CRect rect, BOOL bHorz, BOOL bHighlighted,
+                                       BOOL bPressed, BOOL bFirst, BOOL bDisabled) override;
     virtual void OnScrollBarFillBackground(CDC* pDC, CQelPScrollBar* pScrollBar, CRect rect, BOOL bHorz,
                                            BOOL bHighlighted, BOOL bPressed, BOOL bFirst, BOOL bDisabled) override;
     virtual BOOL GetToolTipInfo(QelToolTipParams& params, UINT nType) override;
@@ -86,14 +85,14 @@ protected:
     static int ScrollArrowGlyph(CQelPScrollBar* pScrollBar, BOOL bHorz, BOOL bFirst);
 
 public:
-    static int m_Style2013;                   // a QelLookStyle2013: white, light gray, dark gray
+    static int m_Style2013;  // a QelLookStyle2013: white, light gray, dark gray
 
-    COLORREF m_clrPaletteBorder;              // ribbon palettes and unselected palette icons
-    COLORREF m_clrPaletteBorderHot;           // highlighted, pressed or checked palette icons
-    BOOL m_bKeepAccent;                       // TRUE: the update keeps the current m_clrAccent
-    COLORREF m_clrPlannerCaptionText;         // planner day-caption text
-    COLORREF m_clrPlannerCaptionTextSel;      // ... on a selected or today caption
-    COLORREF m_clrPlannerCaptionBarText;      // ... when captions are drawn as bars
-    COLORREF m_clrPlannerCaptionBarTextToday; // ... for today's caption
-    COLORREF m_clrPlannerAppointmentText;     // text of an appointment in the default colour
+    COLORREF m_clrPaletteBorder;               // ribbon palettes and unselected palette icons
+    COLORREF m_clrPaletteBorderHot;            // highlighted, pressed or checked palette icons
+    BOOL m_bKeepAccent;                        // TRUE: the update keeps the current m_clrAccent
+    COLORREF m_clrPlannerCaptionText;          // planner day-caption text
+    COLORREF m_clrPlannerCaptionTextSel;       // ... on a selected or today caption
+    COLORREF m_clrPlannerCaptionBarText;       // ... when captions are drawn as bars
+    COLORREF m_clrPlannerCaptionBarTextToday;  // ... for today's caption
+    COLORREF m_clrPlannerAppointmentText;      // text of an appointment in the default colour
 };

@@ -1,13 +1,12 @@
 // CQelPVisualManager2016: the class-wide style, construction, the colour
 // update (slots 14, 498 and 514), the frame and status-bar slots and the small
 // queries. The rest of the look's drawing is not written yet (see the header).
-#include "CQelPVisualManager2016.h"
-
 #include "CQelPDrawManager.h"
-#include "QelColorRecipe.h"
-#include "QelLookColors.h"
 #include "CQelPMenuImages.h"
+#include "CQelPVisualManager2016.h"
+#include "QelColorRecipe.h"
 #include "QelGlobalData.h"
+#include "QelLookColors.h"
 #include "QelNoColor.h"
 
 IMPLEMENT_DYNCREATE(CQelPVisualManager2016, CQelPVisualManager2013)
@@ -25,10 +24,8 @@ typedef CQelPDrawManager DM;
 const COLORREF kThemeColors2016[3][6] = {
     {RGB(230, 230, 230), RGB(70, 70, 70), RGB(205, 205, 205), RGB(253, 253, 253), RGB(171, 171, 171),
      RGB(241, 241, 241)},
-    {RGB(171, 171, 171), RGB(38, 38, 38), RGB(68, 68, 68), RGB(212, 212, 212), RGB(48, 48, 48),
-     RGB(153, 153, 153)},
-    {RGB(54, 54, 54), RGB(233, 233, 233), RGB(64, 64, 64), RGB(67, 67, 67), RGB(98, 98, 98),
-     RGB(72, 72, 72)},
+    {RGB(171, 171, 171), RGB(38, 38, 38), RGB(68, 68, 68), RGB(212, 212, 212), RGB(48, 48, 48), RGB(153, 153, 153)},
+    {RGB(54, 54, 54), RGB(233, 233, 233), RGB(64, 64, 64), RGB(67, 67, 67), RGB(98, 98, 98), RGB(72, 72, 72)},
 };
 
 const COLORREF kCloseHot = RGB(232, 17, 35);
@@ -133,22 +130,19 @@ constexpr GlyphRow<3> kStyleGlyphs[] = {
 
 }  // namespace
 
-CQelPVisualManager2016::CQelPVisualManager2016()
-{
+CQelPVisualManager2016::CQelPVisualManager2016() {
     m_clrScrollBorderHot = m_clrScrollBorder = m_clrCaptionBack = QelNoColor;
     m_Style2013 = m_Style2016 == Qel2016Black ? Qel2013DarkGray : Qel2013White;
     m_Style = m_Style2016 == Qel2016Black ? QelVS2012Dark : QelVS2012Light;
 }
 
-CQelPVisualManager2016::~CQelPVisualManager2016()
-{
+CQelPVisualManager2016::~CQelPVisualManager2016() {
     m_brClosePressed.DeleteObject();
     m_brCloseHot.DeleteObject();
     m_brCaptionBack.DeleteObject();
 }
 
-void CQelPVisualManager2016::SetStyle(int nStyle)
-{
+void CQelPVisualManager2016::SetStyle(int nStyle) {
     m_Style2016 = nStyle;
     m_Style = nStyle == Qel2016Black ? QelVS2012Dark : QelVS2012Light;
     m_Style2013 = nStyle == Qel2016Black ? Qel2013DarkGray : Qel2013White;
@@ -161,12 +155,10 @@ void CQelPVisualManager2016::SetStyle(int nStyle)
 // ---------------------------------------------------------------------------
 // Slots 14, 498 and 514
 
-void CQelPVisualManager2016::OnUpdateSystemColors()
-{
+void CQelPVisualManager2016::OnUpdateSystemColors() {
     CQelPVisualManager2013::OnUpdateSystemColors();
 
-    if (!IsFlatColorDisplay())
-    {
+    if (!IsFlatColorDisplay()) {
         // The member colours are not computed without the flat-colour
         // condition; the look's own brushes go with them, so that nothing
         // drawn later picks up the colours of the previous display.
@@ -175,8 +167,7 @@ void CQelPVisualManager2016::OnUpdateSystemColors()
         m_brClosePressed.DeleteObject();
         return;
     }
-    if (m_Style2016 == Qel2016White)
-        return;
+    if (m_Style2016 == Qel2016White) return;
 
     COLORREF clrStatus;
     if (m_clrStatusBar != QelNoColor)
@@ -191,20 +182,17 @@ void CQelPVisualManager2016::OnUpdateSystemColors()
         m_clrFrameShadowActive = g_QelGlobalData.clrThemeShadow;
 }
 
-void CQelPVisualManager2016::UpdateThemeFaceColors()
-{
+void CQelPVisualManager2016::UpdateThemeFaceColors() {
     CQelPVisualManager2013::UpdateThemeFaceColors();
 
-    if (!IsFlatColorDisplay() || m_Style2016 == Qel2016White)
-        return;
+    if (!IsFlatColorDisplay() || m_Style2016 == Qel2016White) return;
 
     if (m_Style2016 <= Qel2016Black)
         SetThemeColors(kThemeColors2016[m_Style2016 == Qel2016Colorful ? 0 : m_Style2016 == Qel2016DarkGray ? 1 : 2]);
     MakeSolidBrush(g_QelGlobalData.brThemeFace, g_QelGlobalData.clrThemeFace);
 }
 
-void CQelPVisualManager2016::ComputeThemeColors()
-{
+void CQelPVisualManager2016::ComputeThemeColors() {
     m_bKeepAccent = m_Style2016 == Qel2016Black;
 
     CQelPVisualManager2013::ComputeThemeColors();
@@ -212,14 +200,12 @@ void CQelPVisualManager2016::ComputeThemeColors()
     m_brCaptionBack.DeleteObject();
     m_brCloseHot.DeleteObject();
     m_brClosePressed.DeleteObject();
-    if (!IsFlatColorDisplay())
-        return;
+    if (!IsFlatColorDisplay()) return;
 
     m_brCloseHot.CreateSolidBrush(kCloseHot);
     m_brClosePressed.CreateSolidBrush(kClosePressed);
 
-    if (m_Style2016 == Qel2016White)
-        return;
+    if (m_Style2016 == Qel2016White) return;
 
     // The style's column of the tables; a style outside the list takes the
     // dark gray column.
@@ -236,65 +222,47 @@ void CQelPVisualManager2016::ComputeThemeColors()
 // ---------------------------------------------------------------------------
 // Frame, status-bar and ribbon caption slots
 
-COLORREF CQelPVisualManager2016::GetFrameBorderColor(BOOL bActive)
-{
-    if (IsFlatColorDisplay() && (m_Style2016 == Qel2016DarkGray || m_Style2016 == Qel2016Black))
-    {
-        if (bActive)
-            return g_QelGlobalData.clrThemeShadow;
+COLORREF CQelPVisualManager2016::GetFrameBorderColor(BOOL bActive) {
+    if (IsFlatColorDisplay() && (m_Style2016 == Qel2016DarkGray || m_Style2016 == Qel2016Black)) {
+        if (bActive) return g_QelGlobalData.clrThemeShadow;
         return m_clrFrameOverride != QelNoColor ? m_clrFrameOverride : m_clrFrameInactive;
     }
-    if (IsFlatColorDisplay() && m_Style2013 == Qel2013DarkGray)
-    {
-        if (bActive)
-            return g_QelGlobalData.clrThemeDkShadow;
+    if (IsFlatColorDisplay() && m_Style2013 == Qel2013DarkGray) {
+        if (bActive) return g_QelGlobalData.clrThemeDkShadow;
         return m_clrFrameOverride != QelNoColor ? m_clrFrameOverride : m_clrFrameInactive;
     }
     return CQelPVisualManager2013::GetFrameBorderColor(bActive);
 }
 
-CBrush* CQelPVisualManager2016::GetFrameCaptionBrush(BOOL bActive, BOOL bDialogCaption)
-{
+CBrush* CQelPVisualManager2016::GetFrameCaptionBrush(BOOL bActive, BOOL bDialogCaption) {
     if (!IsFlatColorDisplay() || m_Style2016 == Qel2016White || bDialogCaption)
         return CQelPVisualManager2013::GetFrameCaptionBrush(bActive, bDialogCaption);
     return &m_brCaptionBack;
 }
 
 void CQelPVisualManager2016::OnDrawFrameCaptionButton(CDC* pDC, CRect rect, UINT nSysCommand, int nState,
-                                                      BOOL bReserved1, BOOL bActive, BOOL bReserved2,
-                                                      BOOL bEnabled)
-{
-    if (pDC != NULL && IsFlatColorDisplay() && nSysCommand == SC_CLOSE && (nState == 1 || nState == 2))
-    {
+                                                      BOOL bReserved1, BOOL bActive, BOOL bReserved2, BOOL bEnabled) {
+    if (pDC != NULL && IsFlatColorDisplay() && nSysCommand == SC_CLOSE && (nState == 1 || nState == 2)) {
         pDC->FillRect(rect, nState == 1 ? &m_brClosePressed : &m_brCloseHot);
         CQelPMenuImages::DrawCentered(pDC, CQelPMenuImages::IdClose, rect, CQelPMenuImages::ImageWhite);
         return;
     }
-    CQelPVisualManager2013::OnDrawFrameCaptionButton(pDC, rect, nSysCommand, nState, bReserved1, bActive,
-                                                     bReserved2, bEnabled);
+    CQelPVisualManager2013::OnDrawFrameCaptionButton(pDC, rect, nSysCommand, nState, bReserved1, bActive, bReserved2,
+                                                     bEnabled);
 }
 
-int CQelPVisualManager2016::GetImageStateByStyle(int nState, BOOL bActive, BOOL bEnabled)
-{
+int CQelPVisualManager2016::GetImageStateByStyle(int nState, BOOL bActive, BOOL bEnabled) {
     if (!IsFlatColorDisplay() || m_Style2016 == Qel2016White)
         return CQelPVisualManager2013::GetImageStateByStyle(nState, bActive, bEnabled);
     return (bActive && bEnabled) ? CQelPMenuImages::ImageWhite : CQelPMenuImages::ImageLtGray;
 }
 
-BOOL CQelPVisualManager2016::HasFlatMenuBar()
-{
-    return m_Style2016 == Qel2016White;
-}
+BOOL CQelPVisualManager2016::HasFlatMenuBar() { return m_Style2016 == Qel2016White; }
 
-BOOL CQelPVisualManager2016::HasFlatMainPanel()
-{
-    return m_Style2016 == Qel2016White;
-}
+BOOL CQelPVisualManager2016::HasFlatMainPanel() { return m_Style2016 == Qel2016White; }
 
-void CQelPVisualManager2016::OnFillStatusBar(CDC* pDC, CRect rect, BOOL bActive)
-{
-    if (pDC == NULL || !IsFlatColorDisplay() || m_Style2016 == Qel2016White)
-    {
+void CQelPVisualManager2016::OnFillStatusBar(CDC* pDC, CRect rect, BOOL bActive) {
+    if (pDC == NULL || !IsFlatColorDisplay() || m_Style2016 == Qel2016White) {
         CQelPVisualManager2013::OnFillStatusBar(pDC, rect, bActive);
         return;
     }
@@ -306,44 +274,25 @@ void CQelPVisualManager2016::OnFillStatusBar(CDC* pDC, CRect rect, BOOL bActive)
     pDC->FillRect(rect, &m_brStatusBar);
 }
 
-COLORREF CQelPVisualManager2016::GetRibbonCaptionColor(CQelPRibbonBar* /*pRibbonBar*/)
-{
-    if (!IsFlatColorDisplay() || m_Style2016 == Qel2016White)
-        return QelNoColor;
+COLORREF CQelPVisualManager2016::GetRibbonCaptionColor(CQelPRibbonBar* /*pRibbonBar*/) {
+    if (!IsFlatColorDisplay() || m_Style2016 == Qel2016White) return QelNoColor;
     return m_Style2016 == Qel2016Colorful ? m_clrAccent : g_QelGlobalData.clrThemeShadow;
 }
 
-BOOL CQelPVisualManager2016::IsStatusBarDark()
-{
-    if (m_clrStatusBar == QelNoColor)
-        return m_Style2016 != Qel2016Colorful;
+BOOL CQelPVisualManager2016::IsStatusBarDark() {
+    if (m_clrStatusBar == QelNoColor) return m_Style2016 != Qel2016Colorful;
     return CQelPVisualManager2013::IsStatusBarDark();
 }
 
 // ---------------------------------------------------------------------------
 // Queries
 
-BOOL CQelPVisualManager2016::IsDarkTheme()
-{
-    return m_Style2016 == Qel2016DarkGray || m_Style2016 == Qel2016Black;
-}
+BOOL CQelPVisualManager2016::IsDarkTheme() { return m_Style2016 == Qel2016DarkGray || m_Style2016 == Qel2016Black; }
 
-BOOL CQelPVisualManager2016::QueryElementLook()
-{
-    return FALSE;
-}
+BOOL CQelPVisualManager2016::QueryElementLook() { return FALSE; }
 
-BOOL CQelPVisualManager2016::UsesGridGroupLine()
-{
-    return FALSE;
-}
+BOOL CQelPVisualManager2016::UsesGridGroupLine() { return FALSE; }
 
-BOOL CQelPVisualManager2016::AllowsRibbonScenicCaption()
-{
-    return FALSE;
-}
+BOOL CQelPVisualManager2016::AllowsRibbonScenicCaption() { return FALSE; }
 
-BOOL CQelPVisualManager2016::UsesWhiteDialogBackground()
-{
-    return FALSE;
-}
+BOOL CQelPVisualManager2016::UsesWhiteDialogBackground() { return FALSE; }

@@ -16,8 +16,7 @@
 
 #include "CQelPVisualManager2013.h"
 
-class CQelPVisualManager2016 : public CQelPVisualManager2013
-{
+class CQelPVisualManager2016 : public CQelPVisualManager2013 {
     DECLARE_DYNCREATE(CQelPVisualManager2016)
 
 public:
@@ -73,10 +72,10 @@ public:
                                              BOOL bIsDisabled) override;
     virtual COLORREF GetListItemBackColor(CQelPListCtrl* pListCtrl, BOOL bIsSelected) override;
     virtual COLORREF GetListItemTextColor(CQelPListCtrl* pListCtrl, BOOL bIsSelected) override;
-    virtual void OnScrollBarDrawThumb(CDC* pDC, CQelPScrollBar* pScrollBar, CRect rect, BOOL bHorz,
-                                      BOOL bHighlighted, BOOL bPressed, BOOL bDisabled) override;
-    virtual void OnScrollBarDrawButton(CDC* pDC, CQelPScrollBar* pScrollBar, CRect rect, BOOL bHorz,
-                                       BOOL bHighlighted, BOOL bPressed, BOOL bFirst, BOOL bDisabled) override;
+    virtual void OnScrollBarDrawThumb(CDC* pDC, CQelPScrollBar* pScrollBar, CRect rect, BOOL bHorz, BOOL bHighlighted,
+                                      BOOL bPressed, BOOL bDisabled) override;
+    virtual void OnScrollBarDrawButton(CDC* pDC, CQelPScrollBar* pScrollBar, CRect rect, BOOL bHorz, BOOL bHighlighted,
+                                       BOOL bPressed, BOOL bFirst, BOOL bDisabled) override;
     virtual void OnScrollBarFillBackground(CDC* pDC, CQelPScrollBar* pScrollBar, CRect rect, BOOL bHorz,
                                            BOOL bHighlighted, BOOL bPressed, BOOL bFirst, BOOL bDisabled) override;
     virtual BOOL GetToolTipInfo(QelToolTipParams& params, UINT nType) override;
@@ -87,12 +86,12 @@ public:
     virtual COLORREF GetControlAltTextColor(CWnd* pWnd) override;
 
 public:
-    static int m_Style2016;            // a QelLookStyle2016: colourful, dark gray, white, black
+    static int m_Style2016;  // a QelLookStyle2016: colourful, dark gray, white, black
 
-    COLORREF m_clrScrollBorderHot;     // border of a highlighted scroll-bar thumb or button
-    COLORREF m_clrScrollBorder;        // ... in its other states; track colour in styles 1 and 3
-    COLORREF m_clrCaptionBack;         // frame captions and the colourful bars
-    CBrush m_brCaptionBack;            // solid m_clrCaptionBack; empty in style 2 and low colour
-    CBrush m_brCloseHot;               // close caption button under the mouse
-    CBrush m_brClosePressed;           // close caption button pressed
+    COLORREF m_clrScrollBorderHot;  // border of a highlighted scroll-bar thumb or button
+    COLORREF m_clrScrollBorder;     // ... in its other states; track colour in styles 1 and 3
+    COLORREF m_clrCaptionBack;      // frame captions and the colourful bars
+    CBrush m_brCaptionBack;         // solid m_clrCaptionBack; empty in style 2 and low colour
+    CBrush m_brCloseHot;            // close caption button under the mouse
+    CBrush m_brClosePressed;        // close caption button pressed
 };

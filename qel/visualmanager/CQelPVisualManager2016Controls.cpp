@@ -5,8 +5,6 @@
 // The console's theme 25 (style 0) reaches most of them on every paint.
 // Outside the flat-colour condition, and in style 2 (the 2013 white look)
 // where a row says so, each operation leaves the drawing to the 2013 look.
-#include "CQelPVisualManager2016.h"
-
 #include "CQelPButton.h"
 #include "CQelPDrawManager.h"
 #include "CQelPHeaderCtrl.h"
@@ -14,14 +12,14 @@
 #include "CQelPMenuImages.h"
 #include "CQelPScrollBar.h"
 #include "CQelPSpinButtonCtrl.h"
+#include "CQelPVisualManager2016.h"
 #include "QelGlobalData.h"
 #include "QelNoColor.h"
 
 namespace {
 
 // The 2016 rows that leave style 2 to the 2013 look.
-BOOL IsFlat2016()
-{
+BOOL IsFlat2016() {
     return CQelPVisualManagerXP::IsFlatColorDisplay() && CQelPVisualManager2016::m_Style2016 != Qel2016White;
 }
 
@@ -30,54 +28,42 @@ BOOL IsFlat2016()
 // ---------------------------------------------------------------------------
 // Dialogs (slots 338, 340, 342, 343)
 
-COLORREF CQelPVisualManager2016::GetDlgTextColor(CWnd* pDlg)
-{
+COLORREF CQelPVisualManager2016::GetDlgTextColor(CWnd* pDlg) {
     if (IsFlatColorDisplay() && (m_Style2016 == Qel2016DarkGray || m_Style2016 == Qel2016Black))
         return RGB(240, 240, 240);
     return CQelPVisualManager2013::GetDlgTextColor(pDlg);
 }
 
-BOOL CQelPVisualManager2016::OnEraseDialogBackground(CDC* pDC, CWnd* pDlg, CRect rect)
-{
-    if (pDC == NULL || !IsFlat2016())
-        return CQelPVisualManager2013::OnEraseDialogBackground(pDC, pDlg, rect);
+BOOL CQelPVisualManager2016::OnEraseDialogBackground(CDC* pDC, CWnd* pDlg, CRect rect) {
+    if (pDC == NULL || !IsFlat2016()) return CQelPVisualManager2013::OnEraseDialogBackground(pDC, pDlg, rect);
     // The same brush as the dialog's own background fill; a dialog without
     // one is left as it is (FillRect without a brush fails).
     CBrush* pBrush = GetDlgBackBrush(pDlg);
     HBRUSH hBrush = pBrush != NULL ? (HBRUSH)pBrush->GetSafeHandle() : NULL;
-    if (hBrush == NULL)
-        return FALSE;
+    if (hBrush == NULL) return FALSE;
     return ::FillRect(pDC->GetSafeHdc(), &rect, hBrush) != 0;
 }
 
-CBrush* CQelPVisualManager2016::GetDialogButtonsAreaBrush(CWnd* pDlg, COLORREF* pclrLine)
-{
-    if (!IsFlat2016())
-        return CQelPVisualManager2013::GetDialogButtonsAreaBrush(pDlg, pclrLine);
-    if (pclrLine != NULL)
-        *pclrLine = g_QelGlobalData.clrThemeShadow;
+CBrush* CQelPVisualManager2016::GetDialogButtonsAreaBrush(CWnd* pDlg, COLORREF* pclrLine) {
+    if (!IsFlat2016()) return CQelPVisualManager2013::GetDialogButtonsAreaBrush(pDlg, pclrLine);
+    if (pclrLine != NULL) *pclrLine = g_QelGlobalData.clrThemeShadow;
     return &m_brThemeShadow;
 }
 
-COLORREF CQelPVisualManager2016::GetMainInstructionTextColor(CWnd* pDlg)
-{
-    if (IsFlatColorDisplay() && m_Style2016 == Qel2016DarkGray)
-        return m_clrAccentLight;
+COLORREF CQelPVisualManager2016::GetMainInstructionTextColor(CWnd* pDlg) {
+    if (IsFlatColorDisplay() && m_Style2016 == Qel2016DarkGray) return m_clrAccentLight;
     return CQelPVisualManager2013::GetMainInstructionTextColor(pDlg);
 }
 
 // ---------------------------------------------------------------------------
 // Push buttons and frames (slots 448, 457)
 
-COLORREF CQelPVisualManager2016::GetControlFrameColor(BOOL bHighlighted)
-{
-    if (!IsFlatColorDisplay())
-        return CQelPVisualManager2013::GetControlFrameColor(bHighlighted);
+COLORREF CQelPVisualManager2016::GetControlFrameColor(BOOL bHighlighted) {
+    if (!IsFlatColorDisplay()) return CQelPVisualManager2013::GetControlFrameColor(bHighlighted);
     return bHighlighted ? g_QelGlobalData.clrThemeDkShadow : g_QelGlobalData.clrThemeShadow;
 }
 
-BOOL CQelPVisualManager2016::OnDrawPushButton(CDC* pDC, CRect rect, CQelPButton* pButton, COLORREF& clrText)
-{
+BOOL CQelPVisualManager2016::OnDrawPushButton(CDC* pDC, CRect rect, CQelPButton* pButton, COLORREF& clrText) {
     if (pDC == NULL || m_Style2016 != Qel2016Black || !IsFlatColorDisplay() || g_bDrawOnGlass)
         return CQelPVisualManager2013::OnDrawPushButton(pDC, rect, pButton, clrText);
 
@@ -88,24 +74,20 @@ BOOL CQelPVisualManager2016::OnDrawPushButton(CDC* pDC, CRect rect, CQelPButton*
     const BOOL bDefault = bEnabled && pButton->IsDefaultButton(TRUE);
     CPen pen(PS_SOLID, 1, bDefault ? gd.clrThemeDkShadow : gd.clrThemeShadow);
     CBrush* pBrush = &m_brControlBack;
-    if (bEnabled)
-    {
+    if (bEnabled) {
         const BOOL bFocused = ::GetFocus() == hWnd;
         const BOOL bChecked = ::SendMessage(hWnd, BM_GETCHECK, 0, 0) != 0;
         const BOOL bPressed = pButton->IsPressed();
         const BOOL bHighlighted = pButton->m_bHighlighted;
         if (bChecked && !bFocused && !bPressed && !bHighlighted)
             pBrush = &brHighlightChecked;
-        else if (bPressed)
-        {
+        else if (bPressed) {
             // A checked button keeps the control face while pressed.
-            if (!bChecked)
-            {
+            if (!bChecked) {
                 pBrush = &brHighlightPressed;
                 clrText = m_clrTextOnAccent;
             }
-        }
-        else if (bHighlighted || bFocused)
+        } else if (bHighlighted || bFocused)
             pBrush = &brHighlight;
     }
     CPen* pOldPen = pDC->SelectObject(&pen);
@@ -120,11 +102,9 @@ BOOL CQelPVisualManager2016::OnDrawPushButton(CDC* pDC, CRect rect, CQelPButton*
 // Combo boxes, edits, date-time and spin buttons (slots 41, 188, 218, 220)
 
 void CQelPVisualManager2016::OnDrawComboDropButton(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsDropped,
-                                                   BOOL bIsHighlighted, CQelPToolbarComboBoxButton* pButton)
-{
+                                                   BOOL bIsHighlighted, CQelPToolbarComboBoxButton* pButton) {
     if (pDC == NULL || !IsFlatColorDisplay() || g_bDrawOnGlass || bDisabled ||
-        (m_Style2016 != Qel2016DarkGray && m_Style2016 != Qel2016Black))
-    {
+        (m_Style2016 != Qel2016DarkGray && m_Style2016 != Qel2016Black)) {
         CQelPVisualManager2013::OnDrawComboDropButton(pDC, rect, bDisabled, bIsDropped, bIsHighlighted, pButton);
         return;
     }
@@ -132,15 +112,12 @@ void CQelPVisualManager2016::OnDrawComboDropButton(CDC* pDC, CRect rect, BOOL bD
         pDC->FillRect(rect, &brHighlightPressed);
     else
         pDC->FillSolidRect(rect, bIsHighlighted ? clrHighlight : m_clrComboBack);
-    if (bIsDropped || bIsHighlighted)
-        pDC->FillSolidRect(rect.left, rect.top, 1, rect.Height(), m_clrControlBorder);
+    if (bIsDropped || bIsHighlighted) pDC->FillSolidRect(rect.left, rect.top, 1, rect.Height(), m_clrControlBorder);
     CQelPMenuImages::DrawCentered(pDC, CQelPMenuImages::IdArrowDown, rect, CQelPMenuImages::ImageBlack);
 }
 
-CBrush* CQelPVisualManager2016::GetEditBackgroundBrush(CWnd* pWnd)
-{
-    if (!IsFlat2016())
-        return CQelPVisualManager2013::GetEditBackgroundBrush(pWnd);
+CBrush* CQelPVisualManager2016::GetEditBackgroundBrush(CWnd* pWnd) {
+    if (!IsFlat2016()) return CQelPVisualManager2013::GetEditBackgroundBrush(pWnd);
     HWND hWnd = pWnd != NULL ? pWnd->GetSafeHwnd() : NULL;
     if (hWnd != NULL && ((::GetWindowLong(hWnd, GWL_STYLE) & ES_READONLY) != 0 || !::IsWindowEnabled(hWnd)))
         return &brHighlight;
@@ -148,15 +125,12 @@ CBrush* CQelPVisualManager2016::GetEditBackgroundBrush(CWnd* pWnd)
 }
 
 void CQelPVisualManager2016::OnDrawDateTimeDropButton(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bPressed,
-                                                      BOOL bHighlighted)
-{
-    if (pDC == NULL || !IsFlat2016())
-    {
+                                                      BOOL bHighlighted) {
+    if (pDC == NULL || !IsFlat2016()) {
         CQelPVisualManager2013::OnDrawDateTimeDropButton(pDC, rect, bDisabled, bPressed, bHighlighted);
         return;
     }
-    if (bDisabled)
-    {
+    if (bDisabled) {
         pDC->FillRect(rect, &m_brControlBack);
         CQelPMenuImages::DrawCentered(pDC, CQelPMenuImages::IdArrowDown, rect, CQelPMenuImages::ImageLtGray);
         return;
@@ -171,24 +145,19 @@ void CQelPVisualManager2016::OnDrawDateTimeDropButton(CDC* pDC, CRect rect, BOOL
 }
 
 void CQelPVisualManager2016::OnDrawSpinButtons(CDC* pDC, CRect rect, int nState, BOOL bHorizontal,
-                                               CQelPSpinButtonCtrl* pSpinCtrl)
-{
-    if (pDC == NULL || !IsFlat2016())
-    {
+                                               CQelPSpinButtonCtrl* pSpinCtrl) {
+    if (pDC == NULL || !IsFlat2016()) {
         CQelPVisualManager2013::OnDrawSpinButtons(pDC, rect, nState, bHorizontal, pSpinCtrl);
         return;
     }
     // The two halves share the middle line; the first half is the upper
     // one, or the right one of a horizontal spin.
     CRect rectParts[2] = {rect, rect};
-    if (bHorizontal)
-    {
+    if (bHorizontal) {
         const int m = rect.right - (rect.right - rect.left) / 2;
         rectParts[0].left = m;
         rectParts[1].right = m;
-    }
-    else
-    {
+    } else {
         const int m = rect.bottom - (rect.bottom - rect.top) / 2;
         rectParts[0].bottom = m;
         rectParts[1].top = m;
@@ -196,8 +165,7 @@ void CQelPVisualManager2016::OnDrawSpinButtons(CDC* pDC, CRect rect, int nState,
     const BOOL bDisabled = (nState & 0x10) != 0;
     const int nPressed = bDisabled ? -1 : (nState & 3) - 1;
     int nHot = -1;
-    if (!bDisabled)
-    {
+    if (!bDisabled) {
         if (nState & 0x4)
             nHot = 0;
         else if (nState & 0x8)
@@ -205,21 +173,15 @@ void CQelPVisualManager2016::OnDrawSpinButtons(CDC* pDC, CRect rect, int nState,
     }
     static const int kGlyphs[2][2] = {{CQelPMenuImages::IdArrowUp, CQelPMenuImages::IdArrowDown},
                                       {CQelPMenuImages::IdArrowRight, CQelPMenuImages::IdArrowLeft}};
-    for (int i = 0; i < 2; i++)
-    {
+    for (int i = 0; i < 2; i++) {
         int nVariant;
-        if (nPressed == i)
-        {
+        if (nPressed == i) {
             OnFillHighlightedArea(pDC, rectParts[i], &brHighlightPressed, NULL);
             nVariant = CQelPMenuImages::ImageBlack;
-        }
-        else if (nHot == i)
-        {
+        } else if (nHot == i) {
             OnFillHighlightedArea(pDC, rectParts[i], &brHighlight, NULL);
             nVariant = CQelPMenuImages::ImageBlack;
-        }
-        else
-        {
+        } else {
             OnFillSpinButton(pDC, pSpinCtrl, rectParts[i], bDisabled);
             nVariant = bDisabled ? CQelPMenuImages::ImageLtGray : CQelPMenuImages::ImageDkGray;
         }
@@ -232,63 +194,49 @@ void CQelPVisualManager2016::OnDrawSpinButtons(CDC* pDC, CRect rect, int nState,
 
 namespace {
 
-BOOL IsBackstageList(CQelPListBox* pListBox)
-{
+BOOL IsBackstageList(CQelPListBox* pListBox) {
     return pListBox != NULL &&
            (pListBox->IsBackstagePageList() || (pListBox->m_bBackstageMode && pListBox->IsBackstageHorzList()));
 }
 
 }  // namespace
 
-COLORREF CQelPVisualManager2016::OnFillListBox(CDC* pDC, CQelPListBox* pListBox, CRect rect)
-{
+COLORREF CQelPVisualManager2016::OnFillListBox(CDC* pDC, CQelPListBox* pListBox, CRect rect) {
     if (pDC == NULL || !IsFlat2016() || !IsBackstageList(pListBox))
         return CQelPVisualManager2013::OnFillListBox(pDC, pListBox, rect);
     CBrush* pBrush = GetDlgBackBrush(pListBox->GetParent());
-    if (pBrush != NULL && pBrush->GetSafeHandle() != NULL)
-        pDC->FillRect(rect, pBrush);
+    if (pBrush != NULL && pBrush->GetSafeHandle() != NULL) pDC->FillRect(rect, pBrush);
     return GetBackstageTextColor();
 }
 
 COLORREF CQelPVisualManager2016::OnFillListBoxItem(CDC* pDC, CQelPListBox* pListBox, int nIndex, CRect rect,
-                                                   BOOL bIsFocused, BOOL bIsSelected)
-{
+                                                   BOOL bIsFocused, BOOL bIsSelected) {
     if (pDC == NULL || !IsFlat2016())
         return CQelPVisualManager2013::OnFillListBoxItem(pDC, pListBox, nIndex, rect, bIsFocused, bIsSelected);
 
     const QelGlobalData& gd = g_QelGlobalData;
     const BOOL bEnabled = pListBox == NULL || pListBox->IsItemEnabled(nIndex);
     COLORREF clrFill = QelNoColor;
-    if (!bEnabled)
-    {
-        if (bIsFocused || bIsSelected)
-            clrFill = CQelPDrawManager::DarkenColor(m_clrControlBack, 0.1);
-    }
-    else if (IsBackstageList(pListBox))
-    {
-        if (m_Style2016 == Qel2016DarkGray || m_Style2016 == Qel2016Black)
-        {
+    if (!bEnabled) {
+        if (bIsFocused || bIsSelected) clrFill = CQelPDrawManager::DarkenColor(m_clrControlBack, 0.1);
+    } else if (IsBackstageList(pListBox)) {
+        if (m_Style2016 == Qel2016DarkGray || m_Style2016 == Qel2016Black) {
             if (bIsSelected)
                 clrFill = gd.clrThemeShadow;
             else if (bIsFocused)
                 clrFill = CQelPDrawManager::LightenColor(gd.clrThemeShadow, 0.25);
-        }
-        else if (bIsSelected)
+        } else if (bIsSelected)
             clrFill = CQelPDrawManager::SetColorLightness(m_clrAccent, 0.8);
         else if (bIsFocused)
             clrFill = m_clrAccentLight;
-    }
-    else if (m_Style2016 == Qel2016Black)
-    {
+    } else if (m_Style2016 == Qel2016Black) {
         if (bIsFocused && bIsSelected)
             clrFill = clrHighlight;
         else if (bIsFocused)
             clrFill = gd.clrThemeShadow;
         else if (bIsSelected)
             clrFill = clrHighlightPressed;
-    }
-    else
-    {
+    } else {
         if (bIsFocused && bIsSelected)
             clrFill = clrHighlightPressed;
         else if (bIsFocused)
@@ -296,8 +244,7 @@ COLORREF CQelPVisualManager2016::OnFillListBoxItem(CDC* pDC, CQelPListBox* pList
         else if (bIsSelected)
             clrFill = clrHighlight;
     }
-    if (clrFill != QelNoColor)
-    {
+    if (clrFill != QelNoColor) {
         rect.InflateRect(-1, 0);
         CBrush br(clrFill);
         pDC->FillRect(rect, &br);
@@ -307,11 +254,9 @@ COLORREF CQelPVisualManager2016::OnFillListBoxItem(CDC* pDC, CQelPListBox* pList
 }
 
 void CQelPVisualManager2016::OnDrawHeaderCtrlBorder(CQelPHeaderCtrl* pCtrl, CDC* pDC, CRect& rect, BOOL bIsPressed,
-                                                    BOOL bIsHighlighted)
-{
+                                                    BOOL bIsHighlighted) {
     if (pDC == NULL || !IsFlatColorDisplay() || m_Style2016 != Qel2016DarkGray ||
-        (pCtrl != NULL && !pCtrl->m_bThemeColors))
-    {
+        (pCtrl != NULL && !pCtrl->m_bThemeColors)) {
         CQelPVisualManager2013::OnDrawHeaderCtrlBorder(pCtrl, pDC, rect, bIsPressed, bIsHighlighted);
         return;
     }
@@ -324,37 +269,29 @@ void CQelPVisualManager2016::OnDrawHeaderCtrlBorder(CQelPHeaderCtrl* pCtrl, CDC*
     pDC->Draw3dRect(rect, clrMenuBorder, clrMenuBorder);
 }
 
-COLORREF CQelPVisualManager2016::GetTreeControlFillColor(CQelPTreeCtrl* pTreeCtrl, BOOL bIsSelected,
-                                                         BOOL bIsFocused, BOOL bIsDisabled)
-{
+COLORREF CQelPVisualManager2016::GetTreeControlFillColor(CQelPTreeCtrl* pTreeCtrl, BOOL bIsSelected, BOOL bIsFocused,
+                                                         BOOL bIsDisabled) {
     if (!IsFlat2016() || !bIsSelected || bIsDisabled)
         return CQelPVisualManager2013::GetTreeControlFillColor(pTreeCtrl, bIsSelected, bIsFocused, bIsDisabled);
-    if (bIsFocused)
-        return clrHighlight;
-    if (m_Style2016 == Qel2016DarkGray)
-        return m_clrBarGradient4;
+    if (bIsFocused) return clrHighlight;
+    if (m_Style2016 == Qel2016DarkGray) return m_clrBarGradient4;
     return m_Style2016 == Qel2016Black ? g_QelGlobalData.clrThemeShadow : g_QelGlobalData.clrThemeLight;
 }
 
-COLORREF CQelPVisualManager2016::GetTreeControlTextColor(CQelPTreeCtrl* pTreeCtrl, BOOL bIsSelected,
-                                                         BOOL bIsFocused, BOOL bIsDisabled)
-{
+COLORREF CQelPVisualManager2016::GetTreeControlTextColor(CQelPTreeCtrl* pTreeCtrl, BOOL bIsSelected, BOOL bIsFocused,
+                                                         BOOL bIsDisabled) {
     if (!IsFlat2016() || !bIsSelected || bIsDisabled)
         return CQelPVisualManager2013::GetTreeControlTextColor(pTreeCtrl, bIsSelected, bIsFocused, bIsDisabled);
     return g_QelGlobalData.clrThemeText;
 }
 
-COLORREF CQelPVisualManager2016::GetListItemBackColor(CQelPListCtrl* pListCtrl, BOOL bIsSelected)
-{
-    if (!IsFlat2016())
-        return CQelPVisualManager2013::GetListItemBackColor(pListCtrl, bIsSelected);
+COLORREF CQelPVisualManager2016::GetListItemBackColor(CQelPListCtrl* pListCtrl, BOOL bIsSelected) {
+    if (!IsFlat2016()) return CQelPVisualManager2013::GetListItemBackColor(pListCtrl, bIsSelected);
     return bIsSelected ? clrHighlight : m_clrControlBack;
 }
 
-COLORREF CQelPVisualManager2016::GetListItemTextColor(CQelPListCtrl* pListCtrl, BOOL bIsSelected)
-{
-    if (!IsFlat2016())
-        return CQelPVisualManager2013::GetListItemTextColor(pListCtrl, bIsSelected);
+COLORREF CQelPVisualManager2016::GetListItemTextColor(CQelPListCtrl* pListCtrl, BOOL bIsSelected) {
+    if (!IsFlat2016()) return CQelPVisualManager2013::GetListItemTextColor(pListCtrl, bIsSelected);
     return g_QelGlobalData.clrThemeText;
 }
 
@@ -362,22 +299,17 @@ COLORREF CQelPVisualManager2016::GetListItemTextColor(CQelPListCtrl* pListCtrl, 
 // Owner-drawn scroll bars (slots 454-456)
 
 void CQelPVisualManager2016::OnScrollBarDrawThumb(CDC* pDC, CQelPScrollBar* pScrollBar, CRect rect, BOOL bHorz,
-                                                  BOOL bHighlighted, BOOL bPressed, BOOL bDisabled)
-{
-    if (pDC == NULL || !IsFlat2016())
-    {
-        CQelPVisualManager2013::OnScrollBarDrawThumb(pDC, pScrollBar, rect, bHorz, bHighlighted, bPressed,
-                                                     bDisabled);
+                                                  BOOL bHighlighted, BOOL bPressed, BOOL bDisabled) {
+    if (pDC == NULL || !IsFlat2016()) {
+        CQelPVisualManager2013::OnScrollBarDrawThumb(pDC, pScrollBar, rect, bHorz, bHighlighted, bPressed, bDisabled);
         return;
     }
     const QelGlobalData& gd = g_QelGlobalData;
     const COLORREF clrLine = bHighlighted ? m_clrScrollBorderHot : m_clrScrollBorder;
     CQelPDrawManager dm(*pDC);
-    if (m_Style2016 == Qel2016Black)
-    {
+    if (m_Style2016 == Qel2016Black) {
         dm.DrawRect(rect, gd.clrThemeHilite, QelNoColor);
-        if (bDisabled)
-            return;
+        if (bDisabled) return;
         if (bHorz)
             rect.DeflateRect(0, 4);
         else
@@ -396,10 +328,8 @@ void CQelPVisualManager2016::OnScrollBarDrawThumb(CDC* pDC, CQelPScrollBar* pScr
 }
 
 void CQelPVisualManager2016::OnScrollBarDrawButton(CDC* pDC, CQelPScrollBar* pScrollBar, CRect rect, BOOL bHorz,
-                                                   BOOL bHighlighted, BOOL bPressed, BOOL bFirst, BOOL bDisabled)
-{
-    if (pDC == NULL || !IsFlat2016())
-    {
+                                                   BOOL bHighlighted, BOOL bPressed, BOOL bFirst, BOOL bDisabled) {
+    if (pDC == NULL || !IsFlat2016()) {
         CQelPVisualManager2013::OnScrollBarDrawButton(pDC, pScrollBar, rect, bHorz, bHighlighted, bPressed, bFirst,
                                                       bDisabled);
         return;
@@ -412,8 +342,7 @@ void CQelPVisualManager2016::OnScrollBarDrawButton(CDC* pDC, CQelPScrollBar* pSc
         clrFill = gd.clrThemeHilite;
     else
         clrFill = bHighlighted ? m_clrRibbonCategoryBack : gd.clrThemeLight;
-    if (m_Style2016 == Qel2016Black)
-    {
+    if (m_Style2016 == Qel2016Black) {
         if (bPressed)
             clrFill = clrHighlightChecked;
         else if (bHighlighted)
@@ -422,8 +351,7 @@ void CQelPVisualManager2016::OnScrollBarDrawButton(CDC* pDC, CQelPScrollBar* pSc
             clrFill = gd.clrThemeHilite;
     }
     COLORREF clrLine = bHighlighted ? m_clrScrollBorderHot : m_clrScrollBorder;
-    if (bDisabled)
-        clrLine = QelNoColor;
+    if (bDisabled) clrLine = QelNoColor;
     CQelPDrawManager dm(*pDC);
     dm.DrawRect(rect, clrFill, clrLine);
 
@@ -433,14 +361,11 @@ void CQelPVisualManager2016::OnScrollBarDrawButton(CDC* pDC, CQelPScrollBar* pSc
     CQelPMenuImages::DrawCentered(pDC, ScrollArrowGlyph(pScrollBar, bHorz, bFirst), rect, nVariant);
 }
 
-void CQelPVisualManager2016::OnScrollBarFillBackground(CDC* pDC, CQelPScrollBar* pScrollBar, CRect rect,
-                                                       BOOL bHorz, BOOL bHighlighted, BOOL bPressed, BOOL bFirst,
-                                                       BOOL bDisabled)
-{
-    if (pDC == NULL || !IsFlat2016())
-    {
-        CQelPVisualManager2013::OnScrollBarFillBackground(pDC, pScrollBar, rect, bHorz, bHighlighted, bPressed,
-                                                          bFirst, bDisabled);
+void CQelPVisualManager2016::OnScrollBarFillBackground(CDC* pDC, CQelPScrollBar* pScrollBar, CRect rect, BOOL bHorz,
+                                                       BOOL bHighlighted, BOOL bPressed, BOOL bFirst, BOOL bDisabled) {
+    if (pDC == NULL || !IsFlat2016()) {
+        CQelPVisualManager2013::OnScrollBarFillBackground(pDC, pScrollBar, rect, bHorz, bHighlighted, bPressed, bFirst,
+                                                          bDisabled);
         return;
     }
     CQelPDrawManager dm(*pDC);
@@ -450,15 +375,11 @@ void CQelPVisualManager2016::OnScrollBarFillBackground(CDC* pDC, CQelPScrollBar*
 // ---------------------------------------------------------------------------
 // Tooltips (slot 449)
 
-BOOL CQelPVisualManager2016::GetToolTipInfo(QelToolTipParams& params, UINT nType)
-{
-    if (!CQelPVisualManager2013::GetToolTipInfo(params, nType))
-        return FALSE;
-    if (IsFlat2016())
-    {
+BOOL CQelPVisualManager2016::GetToolTipInfo(QelToolTipParams& params, UINT nType) {
+    if (!CQelPVisualManager2013::GetToolTipInfo(params, nType)) return FALSE;
+    if (IsFlat2016()) {
         params.clrText = g_QelGlobalData.clrThemeText;
-        if (m_Style2016 == Qel2016DarkGray)
-        {
+        if (m_Style2016 == Qel2016DarkGray) {
             params.clrFill = clrMenuLight;
             params.clrFillGradient = QelNoColor;
             params.clrBorder = RGB(171, 171, 171);
@@ -470,39 +391,28 @@ BOOL CQelPVisualManager2016::GetToolTipInfo(QelToolTipParams& params, UINT nType
 // ---------------------------------------------------------------------------
 // Selection and control colours (slots 243, 244, 246, 247, 249)
 
-COLORREF CQelPVisualManager2016::GetSelectionColor(CWnd* pWnd, BOOL bFocused)
-{
-    if (!IsFlat2016())
-        return CQelPVisualManager2013::GetSelectionColor(pWnd, bFocused);
-    if (bFocused)
-        return clrHighlight;
+COLORREF CQelPVisualManager2016::GetSelectionColor(CWnd* pWnd, BOOL bFocused) {
+    if (!IsFlat2016()) return CQelPVisualManager2013::GetSelectionColor(pWnd, bFocused);
+    if (bFocused) return clrHighlight;
     return IsDarkTheme() ? g_QelGlobalData.clrThemeLight : g_QelGlobalData.clrThemeShadow;
 }
 
-COLORREF CQelPVisualManager2016::GetSelectionTextColor(CWnd* pWnd, BOOL bFocused)
-{
-    if (!IsFlat2016())
-        return CQelPVisualManager2013::GetSelectionTextColor(pWnd, bFocused);
+COLORREF CQelPVisualManager2016::GetSelectionTextColor(CWnd* pWnd, BOOL bFocused) {
+    if (!IsFlat2016()) return CQelPVisualManager2013::GetSelectionTextColor(pWnd, bFocused);
     return g_QelGlobalData.clrThemeText;
 }
 
-HBRUSH CQelPVisualManager2016::GetControlBackBrush(CWnd* pWnd)
-{
-    if (!IsFlat2016())
-        return CQelPVisualManager2013::GetControlBackBrush(pWnd);
+HBRUSH CQelPVisualManager2016::GetControlBackBrush(CWnd* pWnd) {
+    if (!IsFlat2016()) return CQelPVisualManager2013::GetControlBackBrush(pWnd);
     return (HBRUSH)m_brControlBack.GetSafeHandle();
 }
 
-COLORREF CQelPVisualManager2016::GetControlTextColor(CWnd* pWnd)
-{
-    if (!IsFlat2016())
-        return CQelPVisualManager2013::GetControlTextColor(pWnd);
+COLORREF CQelPVisualManager2016::GetControlTextColor(CWnd* pWnd) {
+    if (!IsFlat2016()) return CQelPVisualManager2013::GetControlTextColor(pWnd);
     return g_QelGlobalData.clrThemeText;
 }
 
-COLORREF CQelPVisualManager2016::GetControlAltTextColor(CWnd* pWnd)
-{
-    if (!IsFlat2016())
-        return CQelPVisualManager2013::GetControlAltTextColor(pWnd);
+COLORREF CQelPVisualManager2016::GetControlAltTextColor(CWnd* pWnd) {
+    if (!IsFlat2016()) return CQelPVisualManager2013::GetControlAltTextColor(pWnd);
     return m_Style2016 == Qel2016DarkGray ? g_QelGlobalData.clrThemeShadow : g_QelGlobalData.clrThemeText;
 }

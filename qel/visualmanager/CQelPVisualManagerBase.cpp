@@ -9,7 +9,6 @@
 #define QELP_VM_BODY_STUB(result, name, params, base) \
     result CQelPVisualManager::name params { return base; }
 #define QELP_VM_BODY_BUILT(result, name, params, base)
-#define QELP_VM_DEFINE_BASE(n, result, name, params, body, base) \
-    QELP_VM_BODY_##body(result, name, params, base)
+#define QELP_VM_DEFINE_BASE(n, result, name, params, body, base) QELP_VM_BODY_##body(result, name, params, base)
 
 QELP_VM_SLOTS(QELP_VM_DEFINE_BASE)

@@ -9,12 +9,11 @@
 // A property list drawn with either of its look flags uses the theme colours
 // (clrThemeFace, brThemeFace, ...), otherwise the system button colours; a
 // missing list counts as one with a look flag.
-#include "CQelPVisualManager.h"
-
 #include "CQelPCalendar.h"
 #include "CQelPDrawManager.h"
 #include "CQelPMenuImages.h"
 #include "CQelPToolbarComboBoxButton.h"
+#include "CQelPVisualManager.h"
 #include "QelBaseLookParts.h"
 #include "QelCalendarColors.h"
 #include "QelGaugeColorScheme.h"
@@ -28,33 +27,26 @@ using namespace QelBaseLook;
 
 namespace {
 
-BOOL HasLookFlag(const QelPropertyList* pPropList)
-{
+BOOL HasLookFlag(const QelPropertyList* pPropList) {
     return pPropList == NULL || pPropList->bVisualManagerStyle || pPropList->bControlBarColors;
 }
 
 // Solid brush and gradient brush of COLORREFs, opacity 1.
-void SetSolid(CQelPBrush& brush, COLORREF clr)
-{
-    brush.SetColor(CQelPColor(clr), 1.0);
-}
+void SetSolid(CQelPBrush& brush, COLORREF clr) { brush.SetColor(CQelPColor(clr), 1.0); }
 
-void SetGradient(CQelPBrush& brush, COLORREF clr1, COLORREF clr2, int nGradientType)
-{
+void SetGradient(CQelPBrush& brush, COLORREF clr1, COLORREF clr2, int nGradientType) {
     brush.SetColors(CQelPColor(clr1), CQelPColor(clr2), nGradientType, 1.0);
 }
 
 // The colours every gauge scheme is built from.
-struct GaugeColors
-{
+struct GaugeColors {
     COLORREF t;  // text: the theme text lightened by half
     COLORREF s;  // outlines: the theme shadow darkened by a fifth
     COLORREF f;  // light face: the theme face at lightness 0.97
     COLORREF d;  // dark face: the theme face darkened by a tenth
 };
 
-GaugeColors MakeGaugeColors()
-{
+GaugeColors MakeGaugeColors() {
     const QelGlobalData& gd = g_QelGlobalData;
     GaugeColors c;
     c.t = CQelPDrawManager::LightenColor(gd.clrThemeText, 0.5);
@@ -66,105 +58,74 @@ GaugeColors MakeGaugeColors()
 
 }  // namespace
 
-void CQelPVisualManager::OnDrawFocusRect(CDC* pDC, const RECT* pRect)
-{
-    if (pDC != NULL && pRect != NULL)
-        pDC->DrawFocusRect(pRect);
+void CQelPVisualManager::OnDrawFocusRect(CDC* pDC, const RECT* pRect) {
+    if (pDC != NULL && pRect != NULL) pDC->DrawFocusRect(pRect);
 }
 
-void CQelPVisualManager::OnErasePropertySheetBackground(CDC* pDC, CQelPPropertySheet* /*pSheet*/, CRect rect)
-{
-    if (pDC != NULL)
-        pDC->FillRect(rect, &g_QelGlobalData.brThemeFace);
+void CQelPVisualManager::OnErasePropertySheetBackground(CDC* pDC, CQelPPropertySheet* /*pSheet*/, CRect rect) {
+    if (pDC != NULL) pDC->FillRect(rect, &g_QelGlobalData.brThemeFace);
 }
 
-BOOL CQelPVisualManager::UsesPropertySheetCustomFont(CQelPPropertySheet* /*pSheet*/)
-{
-    return FALSE;
-}
+BOOL CQelPVisualManager::UsesPropertySheetCustomFont(CQelPPropertySheet* /*pSheet*/) { return FALSE; }
 
-void CQelPVisualManager::OnDrawExpandingBox(CDC* pDC, CRect rect, BOOL bIsOpened, COLORREF clrBox)
-{
-    if (pDC == NULL)
-        return;
+void CQelPVisualManager::OnDrawExpandingBox(CDC* pDC, CRect rect, BOOL bIsOpened, COLORREF clrBox) {
+    if (pDC == NULL) return;
     const QelGlobalData& gd = g_QelGlobalData;
     pDC->Draw3dRect(rect, clrBox, clrBox);
     rect.DeflateRect(2, 2);
     const int yMiddle = (rect.top + rect.bottom) / 2;
     DrawPenLine(pDC, rect.left, yMiddle, rect.right, yMiddle, gd.clrThemeText);
-    if (!bIsOpened)
-    {
+    if (!bIsOpened) {
         const int xMiddle = (rect.left + rect.right) / 2;
         DrawPenLine(pDC, xMiddle, rect.top, xMiddle, rect.bottom, gd.clrThemeText);
     }
 }
 
-BOOL CQelPVisualManager::IsLookFlagSet()
-{
-    return m_bLookFlag;
-}
+BOOL CQelPVisualManager::IsLookFlagSet() { return m_bLookFlag; }
 
 // ---------------------------------------------------------------------------
 // Property list
 
 COLORREF CQelPVisualManager::OnFillPropListBackground(CDC* pDC, QelPropertyList* /*pPropList*/, CRect rect,
-                                                      COLORREF* pclrBackground)
-{
+                                                      COLORREF* pclrBackground) {
     QelGlobalData& gd = g_QelGlobalData;
-    if (pDC != NULL)
-        pDC->FillRect(rect, &gd.brWindow);
-    if (pclrBackground != NULL)
-        *pclrBackground = gd.clrWindow;
+    if (pDC != NULL) pDC->FillRect(rect, &gd.brWindow);
+    if (pclrBackground != NULL) *pclrBackground = gd.clrWindow;
     return gd.clrWindowText;
 }
 
-void CQelPVisualManager::OnFillPropListGroup(CDC* pDC, QelPropertyList* pPropList, CRect rect)
-{
+void CQelPVisualManager::OnFillPropListGroup(CDC* pDC, QelPropertyList* pPropList, CRect rect) {
     QelGlobalData& gd = g_QelGlobalData;
-    if (pDC != NULL)
-        pDC->FillRect(rect, HasLookFlag(pPropList) ? &gd.brThemeFace : &gd.brBtnFace);
+    if (pDC != NULL) pDC->FillRect(rect, HasLookFlag(pPropList) ? &gd.brThemeFace : &gd.brBtnFace);
 }
 
-COLORREF CQelPVisualManager::OnFillPropListItem(CDC* pDC, QelProperty* pProp, CWnd* /*pWndOwner*/,
-                                                const RECT* pRect, BOOL bSelected)
-{
+COLORREF CQelPVisualManager::OnFillPropListItem(CDC* pDC, QelProperty* pProp, CWnd* /*pWndOwner*/, const RECT* pRect,
+                                                BOOL bSelected) {
     QelGlobalData& gd = g_QelGlobalData;
-    if (pDC != NULL && pRect != NULL)
-        pDC->FillRect(pRect, bSelected ? &gd.brHilite : &gd.brThemeFace);
+    if (pDC != NULL && pRect != NULL) pDC->FillRect(pRect, bSelected ? &gd.brHilite : &gd.brThemeFace);
     const COLORREF clrText = bSelected ? gd.clrTextHilite : gd.clrThemeText;
     return pProp == NULL || pProp->bEnabled ? clrText : gd.clrGrayedText;
 }
 
-COLORREF CQelPVisualManager::GetPropListGroupColor(QelPropertyList* pPropList)
-{
+COLORREF CQelPVisualManager::GetPropListGroupColor(QelPropertyList* pPropList) {
     return HasLookFlag(pPropList) ? g_QelGlobalData.clrThemeFace : g_QelGlobalData.clrBtnFace;
 }
 
-COLORREF CQelPVisualManager::GetPropListGroupTextColor(QelPropertyList* pPropList)
-{
+COLORREF CQelPVisualManager::GetPropListGroupTextColor(QelPropertyList* pPropList) {
     return HasLookFlag(pPropList) ? g_QelGlobalData.clrThemeDkShadow : g_QelGlobalData.clrBtnDkShadow;
 }
 
-COLORREF CQelPVisualManager::GetPropListDisabledTextColor(QelPropertyList* /*pPropList*/)
-{
+COLORREF CQelPVisualManager::GetPropListDisabledTextColor(QelPropertyList* /*pPropList*/) {
     return g_QelGlobalData.clrGrayedText;
 }
 
-COLORREF CQelPVisualManager::GetPropListItemTextColor(QelPropertyList* /*pPropList*/)
-{
-    return QelNoColor;
-}
+COLORREF CQelPVisualManager::GetPropListItemTextColor(QelPropertyList* /*pPropList*/) { return QelNoColor; }
 
-COLORREF CQelPVisualManager::GetPropListLinkColor(QelPropertyList* /*pPropList*/)
-{
-    return g_QelGlobalData.clrHotText;
-}
+COLORREF CQelPVisualManager::GetPropListLinkColor(QelPropertyList* /*pPropList*/) { return g_QelGlobalData.clrHotText; }
 
 void CQelPVisualManager::OnDrawPropListComboButton(CDC* pDC, CRect rect, int /*nValue1*/, int /*nValue2*/,
-                                                   int /*nValue3*/, BOOL bEnabled, BOOL bPressed, BOOL bHighlighted)
-{
-    if (pDC == NULL || OnDrawThemedComboDropButton(pDC, rect, !bEnabled, bPressed, bHighlighted))
-        return;
+                                                   int /*nValue3*/, BOOL bEnabled, BOOL bPressed, BOOL bHighlighted) {
+    if (pDC == NULL || OnDrawThemedComboDropButton(pDC, rect, !bEnabled, bPressed, bHighlighted)) return;
     pDC->FillRect(rect, &g_QelGlobalData.brBtnFace);
     CQelPToolbarComboBoxButton buttonDefault;
     OnDrawComboDropButton(pDC, rect, !bEnabled, bPressed, bHighlighted, &buttonDefault);
@@ -172,11 +133,9 @@ void CQelPVisualManager::OnDrawPropListComboButton(CDC* pDC, CRect rect, int /*n
 
 COLORREF CQelPVisualManager::OnDrawPropListPushButton(CDC* pDC, CRect rect, int /*nValue1*/, BOOL bThemeColors,
                                                       int /*nValue2*/, BOOL bEnabled, BOOL bPressed,
-                                                      BOOL bHighlighted)
-{
+                                                      BOOL bHighlighted) {
     QelGlobalData& gd = g_QelGlobalData;
-    if (m_hThemeButton != NULL && m_pfDrawThemeBackground != NULL)
-    {
+    if (m_hThemeButton != NULL && m_pfDrawThemeBackground != NULL) {
         const int nState = !bEnabled ? PBS_DISABLED : (bPressed ? PBS_PRESSED : (bHighlighted ? PBS_HOT : PBS_NORMAL));
         DrawThemePart(m_hThemeButton, pDC, BP_PUSHBUTTON, nState, rect);
         COLORREF clrText = QelNoColor;
@@ -186,41 +145,33 @@ COLORREF CQelPVisualManager::OnDrawPropListPushButton(CDC* pDC, CRect rect, int 
         return clrText;
     }
 
-    if (pDC != NULL)
-    {
+    if (pDC != NULL) {
         pDC->FillRect(rect, bThemeColors ? &gd.brThemeFace : &gd.brBtnFace);
         CQelPToolbarComboBoxButton buttonDefault;
         OnDrawButtonBorder(pDC, &buttonDefault, rect, bPressed ? ButtonsIsPressed : ButtonsIsRegular);
     }
-    if (!bEnabled)
-        return gd.clrGrayedText;
+    if (!bEnabled) return gd.clrGrayedText;
     return bThemeColors ? gd.clrThemeText : gd.clrBtnText;
 }
 
-COLORREF CQelPVisualManager::OnFillPropListCaption(CDC* pDC, QelPropertyList* pPropList, CRect rect)
-{
+COLORREF CQelPVisualManager::OnFillPropListCaption(CDC* pDC, QelPropertyList* pPropList, CRect rect) {
     QelGlobalData& gd = g_QelGlobalData;
     const BOOL bLook = HasLookFlag(pPropList);
-    if (pDC != NULL)
-        pDC->FillRect(rect, bLook ? &gd.brThemeFace : &gd.brBtnFace);
+    if (pDC != NULL) pDC->FillRect(rect, bLook ? &gd.brThemeFace : &gd.brBtnFace);
     return bLook ? gd.clrThemeShadow : gd.clrBtnShadow;
 }
 
-COLORREF CQelPVisualManager::OnFillPropListCommandsArea(CDC* pDC, QelPropertyList* pPropList, CRect rect)
-{
+COLORREF CQelPVisualManager::OnFillPropListCommandsArea(CDC* pDC, QelPropertyList* pPropList, CRect rect) {
     QelGlobalData& gd = g_QelGlobalData;
     const BOOL bLook = HasLookFlag(pPropList);
-    if (pDC != NULL)
-        pDC->FillRect(rect, bLook ? &gd.brThemeFace : &gd.brBtnFace);
+    if (pDC != NULL) pDC->FillRect(rect, bLook ? &gd.brThemeFace : &gd.brBtnFace);
     return bLook ? gd.clrThemeShadow : gd.clrBtnShadow;
 }
 
 // A round information mark: a dot, and below it a stem when the circle is
 // taller than 10 pixels.
-void CQelPVisualManager::OnDrawPropListInfoIcon(CDC* pDC, QelPropertyList* pPropList, CRect rect)
-{
-    if (pDC == NULL)
-        return;
+void CQelPVisualManager::OnDrawPropListInfoIcon(CDC* pDC, QelPropertyList* pPropList, CRect rect) {
+    if (pDC == NULL) return;
     const QelGlobalData& gd = g_QelGlobalData;
     OnFillPropListCaption(pDC, pPropList, rect);
 
@@ -229,41 +180,32 @@ void CQelPVisualManager::OnDrawPropListInfoIcon(CDC* pDC, QelPropertyList* pProp
     dm.DrawEllipse(rect, HasLookFlag(pPropList) ? gd.clrThemeHilite : gd.clrWindow, gd.clrHilite);
 
     COLORREF clrMark = GetPropListDisabledTextColor(pPropList);
-    if (clrMark == QelNoColor)
-        clrMark = gd.clrGrayedText;
+    if (clrMark == QelNoColor) clrMark = gd.clrGrayedText;
     const int x = (rect.left + rect.right) / 2;
     DrawPenLine(pDC, x, rect.top + 3, x, rect.top + 4, clrMark);
-    if (rect.Height() > 10)
-        DrawPenLine(pDC, x, rect.top + 6, x, rect.bottom - 4, clrMark);
+    if (rect.Height() > 10) DrawPenLine(pDC, x, rect.top + 6, x, rect.bottom - 4, clrMark);
 }
 
-void CQelPVisualManager::OnDrawPropListFrame(CDC* pDC, QelPropertyList* /*pPropList*/, CRect rect)
-{
-    if (pDC == NULL)
-        return;
+void CQelPVisualManager::OnDrawPropListFrame(CDC* pDC, QelPropertyList* /*pPropList*/, CRect rect) {
+    if (pDC == NULL) return;
     const QelGlobalData& gd = g_QelGlobalData;
     pDC->Draw3dRect(rect, gd.clrThemeShadow, gd.clrThemeHilite);
     rect.DeflateRect(1, 1);
     pDC->Draw3dRect(rect, gd.clrThemeFace, gd.clrThemeFace);
 }
 
-void CQelPVisualManager::OnDrawPropListBorder(CDC* pDC, int /*nValue*/, const RECT* pRect)
-{
+void CQelPVisualManager::OnDrawPropListBorder(CDC* pDC, int /*nValue*/, const RECT* pRect) {
     if (pDC != NULL && pRect != NULL)
         pDC->Draw3dRect(pRect, g_QelGlobalData.clrThemeFace, g_QelGlobalData.clrThemeShadow);
 }
 
-void CQelPVisualManager::OnFillPropListArea(CDC* pDC, int /*nValue*/, CRect rect)
-{
-    if (pDC != NULL)
-        pDC->FillSolidRect(rect, g_QelGlobalData.clrThemeFace);
+void CQelPVisualManager::OnFillPropListArea(CDC* pDC, int /*nValue*/, CRect rect) {
+    if (pDC != NULL) pDC->FillSolidRect(rect, g_QelGlobalData.clrThemeFace);
 }
 
-COLORREF CQelPVisualManager::OnFillInactiveCaptionArea(CDC* pDC, CRect rect)
-{
+COLORREF CQelPVisualManager::OnFillInactiveCaptionArea(CDC* pDC, CRect rect) {
     const QelGlobalData& gd = g_QelGlobalData;
-    if (pDC != NULL)
-    {
+    if (pDC != NULL) {
         CBrush br(gd.clrInactiveCaption);
         pDC->FillRect(rect, &br);
         pDC->Draw3dRect(rect, gd.clrInactiveBorder, gd.clrInactiveBorder);
@@ -275,19 +217,14 @@ COLORREF CQelPVisualManager::OnFillInactiveCaptionArea(CDC* pDC, CRect rect)
 // Date-time drop button and calendar
 
 void CQelPVisualManager::OnDrawDateTimeDropButton(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bPressed,
-                                                  BOOL /*bHighlighted*/)
-{
-    if (pDC == NULL)
-        return;
+                                                  BOOL /*bHighlighted*/) {
+    if (pDC == NULL) return;
     QelGlobalData& gd = g_QelGlobalData;
-    if (g_bDrawOnGlass)
-    {
+    if (g_bDrawOnGlass) {
         CQelPDrawManager dm(*pDC);
         dm.DrawRect(rect, gd.clrThemeFace, gd.clrThemeHilite);
         dm.DrawRect(rect, QelNoColor, bPressed ? gd.clrThemeShadow : gd.clrThemeHilite);
-    }
-    else
-    {
+    } else {
         pDC->FillRect(rect, &gd.brThemeFace);
         pDC->Draw3dRect(rect, gd.clrThemeHilite, gd.clrThemeHilite);
         if (bPressed)
@@ -299,23 +236,19 @@ void CQelPVisualManager::OnDrawDateTimeDropButton(CDC* pDC, CRect rect, BOOL bDi
                                   bDisabled ? CQelPMenuImages::ImageGray : CQelPMenuImages::ImageBlack);
 }
 
-void CQelPVisualManager::GetCalendarColors(CQelPCalendar* pCalendar, QelCalendarColors& colors)
-{
+void CQelPVisualManager::GetCalendarColors(CQelPCalendar* pCalendar, QelCalendarColors& colors) {
     const QelGlobalData& gd = g_QelGlobalData;
     const BOOL bHighContrast = gd.IsHighContrastScheme();
     colors.clrCaption = gd.clrBtnFace;
     colors.clrSelected = bHighContrast ? gd.clrBtnText : gd.clrBtnFace;
     colors.clrTodayBorder = RGB(187, 85, 3);
 
-    if (pCalendar != NULL && pCalendar->GetSafeHwnd() != NULL && !pCalendar->IsWindowEnabled())
-    {
+    if (pCalendar != NULL && pCalendar->GetSafeHwnd() != NULL && !pCalendar->IsWindowEnabled()) {
         colors.clrCaptionText = gd.clrGrayedText;
         colors.clrSelectedText = gd.clrGrayedText;
         colors.clrText = gd.clrGrayedText;
         colors.clrLine = gd.clrBtnLight;
-    }
-    else
-    {
+    } else {
         colors.clrCaptionText = gd.clrBtnText;
         colors.clrSelectedText = bHighContrast ? gd.clrBtnFace : gd.clrBtnText;
     }
@@ -324,14 +257,12 @@ void CQelPVisualManager::GetCalendarColors(CQelPCalendar* pCalendar, QelCalendar
 // ---------------------------------------------------------------------------
 // Colour schemes of visual objects, gauges and tiles
 
-void CQelPVisualManager::GetVisualObjectColors(QelVisualObjectColors& colors)
-{
+void CQelPVisualManager::GetVisualObjectColors(QelVisualObjectColors& colors) {
     colors.clrBackground = CQelPColor(g_QelGlobalData.clrWindow);
     colors.clrText = CQelPColor(g_QelGlobalData.clrWindowText);
 }
 
-void CQelPVisualManager::GetGaugeColorScheme(QelGaugeColorScheme& scheme)
-{
+void CQelPVisualManager::GetGaugeColorScheme(QelGaugeColorScheme& scheme) {
     const QelGlobalData& gd = g_QelGlobalData;
     const GaugeColors c = MakeGaugeColors();
     SetSolid(scheme.brPointer, gd.clrHilite);
@@ -346,8 +277,7 @@ void CQelPVisualManager::GetGaugeColorScheme(QelGaugeColorScheme& scheme)
     SetSolid(scheme.brTickMarkOutline, c.s);
 }
 
-void CQelPVisualManager::GetLinearGaugeColorScheme(QelLinearGaugeColorScheme& scheme)
-{
+void CQelPVisualManager::GetLinearGaugeColorScheme(QelLinearGaugeColorScheme& scheme) {
     const QelGlobalData& gd = g_QelGlobalData;
     const GaugeColors c = MakeGaugeColors();
     SetSolid(scheme.brPointer, gd.clrHilite);
@@ -360,8 +290,7 @@ void CQelPVisualManager::GetLinearGaugeColorScheme(QelLinearGaugeColorScheme& sc
     SetSolid(scheme.brTickMarkOutline, c.s);
 }
 
-void CQelPVisualManager::GetWinUITilesColors(QelWinUITilesColors& colors)
-{
+void CQelPVisualManager::GetWinUITilesColors(QelWinUITilesColors& colors) {
     const QelGlobalData& gd = g_QelGlobalData;
     SetSolid(colors.brBackground, gd.clrThemeLight);
     SetSolid(colors.brOutline, gd.clrThemeShadow);
@@ -370,9 +299,7 @@ void CQelPVisualManager::GetWinUITilesColors(QelWinUITilesColors& colors)
     colors.clrTileText = CQelPColor(gd.clrThemeText);
     // A look that gives no colour for these leaves the tiles their own.
     const COLORREF clrHotFill = GetActiveCaptionGradientColor(0);
-    if (clrHotFill != QelNoColor)
-        SetSolid(colors.brTileHotFill, clrHotFill);
+    if (clrHotFill != QelNoColor) SetSolid(colors.brTileHotFill, clrHotFill);
     const COLORREF clrCaptionText = GetBackstageLargeLabelTextColor();
-    if (clrCaptionText != QelNoColor)
-        colors.clrCaptionText = CQelPColor(clrCaptionText);
+    if (clrCaptionText != QelNoColor) colors.clrCaptionText = CQelPColor(clrCaptionText);
 }

@@ -6,11 +6,10 @@
 // are built with it.
 #include <algorithm>
 
-#include "CQelPVisualManager.h"
-
 #include "CQelPDrawManager.h"
 #include "CQelPMenuImages.h"
 #include "CQelPProgressCtrl.h"
+#include "CQelPVisualManager.h"
 #include "QelBaseLookParts.h"
 #include "QelGlobalData.h"
 #include "QelNoColor.h"
@@ -26,18 +25,15 @@ const UINT PaneDisabled = 0x4000000;  // the pane's disabled bit
 
 // The right edge of the filled part of a progress pane for nCurrent of
 // nTotal (nTotal > 0, 0 <= nCurrent <= nTotal): never past the pane.
-int ProgressFillRight(const CRect& rect, int nTotal, int nCurrent)
-{
+int ProgressFillRight(const CRect& rect, int nTotal, int nCurrent) {
     return rect.left + (int)((LONGLONG)rect.Width() * nCurrent / nTotal);
 }
 
 }  // namespace
 
 void CQelPVisualManager::OnDrawStatusBarPaneBorder(CDC* pDC, CQelPStatusBar* /*pStatusBar*/, CRect rectPane,
-                                                   UINT /*nID*/, UINT nStyle)
-{
-    if (pDC == NULL || (nStyle & PaneNoBorders) != 0)
-        return;
+                                                   UINT /*nID*/, UINT nStyle) {
+    if (pDC == NULL || (nStyle & PaneNoBorders) != 0) return;
     const QelGlobalData& gd = g_QelGlobalData;
     if (nStyle & PanePopOut)
         pDC->Draw3dRect(rectPane, gd.clrThemeHilite, gd.clrThemeShadow);
@@ -46,13 +42,10 @@ void CQelPVisualManager::OnDrawStatusBarPaneBorder(CDC* pDC, CQelPStatusBar* /*p
 }
 
 COLORREF CQelPVisualManager::GetStatusBarPaneTextColor(CQelPStatusBar* /*pStatusBar*/,
-                                                       const QelStatusBarPaneInfo* pPane)
-{
+                                                       const QelStatusBarPaneInfo* pPane) {
     const QelGlobalData& gd = g_QelGlobalData;
-    if (pPane == NULL)
-        return gd.clrBtnText;
-    if (pPane->nStyle & PaneDisabled)
-        return gd.clrGrayedText;
+    if (pPane == NULL) return gd.clrBtnText;
+    if (pPane->nStyle & PaneDisabled) return gd.clrGrayedText;
     return pPane->clrText == QelNoColor ? gd.clrBtnText : pPane->clrText;
 }
 
@@ -61,29 +54,23 @@ COLORREF CQelPVisualManager::GetStatusBarPaneTextColor(CQelPStatusBar* /*pStatus
 // taken in 64 bits. The percentage is that of the clamped value.
 void CQelPVisualManager::OnDrawStatusBarProgress(CDC* pDC, CQelPStatusBar* /*pStatusBar*/, CRect rectProgress,
                                                  int nTotal, int nCurrent, COLORREF clrBar, COLORREF clrBarDest,
-                                                 COLORREF clrText, BOOL bShowText)
-{
-    if (pDC == NULL || nTotal <= 0)
-        return;
+                                                 COLORREF clrText, BOOL bShowText) {
+    if (pDC == NULL || nTotal <= 0) return;
     const QelGlobalData& gd = g_QelGlobalData;
     nCurrent = std::max(0, std::min(nCurrent, nTotal));
 
     CRect rectFill = rectProgress;
     rectFill.right = ProgressFillRight(rectProgress, nTotal, nCurrent);
 
-    if (clrBarDest == QelNoColor)
-    {
+    if (clrBarDest == QelNoColor) {
         CBrush br(clrBar);
         pDC->FillRect(rectFill, &br);
-    }
-    else
-    {
+    } else {
         CQelPDrawManager dm(*pDC);
         dm.FillGradient(rectFill, clrBar, clrBarDest, FALSE);
     }
 
-    if (!bShowText)
-        return;
+    if (!bShowText) return;
 
     CString strText;
     strText.Format(_T("%d%%"), (int)((LONGLONG)nCurrent * 100 / nTotal));
@@ -105,10 +92,8 @@ void CQelPVisualManager::OnDrawStatusBarProgress(CDC* pDC, CQelPStatusBar* /*pSt
     pDC->SetTextColor(clrOldText);
 }
 
-void CQelPVisualManager::OnDrawStatusBarSizeBox(CDC* pDC, CQelPStatusBar* /*pStatusBar*/, CRect rectSizeBox)
-{
-    if (pDC == NULL)
-        return;
+void CQelPVisualManager::OnDrawStatusBarSizeBox(CDC* pDC, CQelPStatusBar* /*pStatusBar*/, CRect rectSizeBox) {
+    if (pDC == NULL) return;
     QelGlobalData& gd = g_QelGlobalData;
     CFont* pOldFont = pDC->SelectObject(&gd.fontMarlett);
     const UINT uiOldAlign = pDC->SetTextAlign(TA_RIGHT | TA_BOTTOM);
@@ -116,96 +101,60 @@ void CQelPVisualManager::OnDrawStatusBarSizeBox(CDC* pDC, CQelPStatusBar* /*pSta
 
     // Marlett's "o" is the size grip; "x" its mirror image for right-to-left.
     const WCHAR szGrip[] = {gd.bIsRTL ? L'x' : L'o', 0};
-    ::ExtTextOutW(pDC->GetSafeHdc(), rectSizeBox.right, rectSizeBox.bottom, ETO_CLIPPED, rectSizeBox, szGrip, 1,
-                  NULL);
+    ::ExtTextOutW(pDC->GetSafeHdc(), rectSizeBox.right, rectSizeBox.bottom, ETO_CLIPPED, rectSizeBox, szGrip, 1, NULL);
 
     pDC->SetTextColor(clrOldText);
     pDC->SetTextAlign(uiOldAlign);
     pDC->SelectObject(pOldFont);
 }
 
-BOOL CQelPVisualManager::IsOwnerDrawnChildCaption()
-{
-    return FALSE;
-}
+BOOL CQelPVisualManager::IsOwnerDrawnChildCaption() { return FALSE; }
 
 void CQelPVisualManager::OnFillProgressCtrlBar(CDC* pDC, CQelPProgressCtrl* pProgressCtrl, CRect rect,
-                                               CRect /*rectChunk*/, BOOL /*bInfiniteMode*/)
-{
-    if (pDC == NULL)
-        return;
+                                               CRect /*rectChunk*/, BOOL /*bInfiniteMode*/) {
+    if (pDC == NULL) return;
     COLORREF clrBar = pProgressCtrl != NULL ? pProgressCtrl->m_clrBar : QelNoColor;
-    if (clrBar == QelNoColor)
-    {
+    if (clrBar == QelNoColor) {
         clrBar = pProgressCtrl != NULL && pProgressCtrl->m_bVisualManagerStyle ? g_QelGlobalData.clrHilite
-                                                                                : ::GetSysColor(COLOR_HIGHLIGHT);
+                                                                               : ::GetSysColor(COLOR_HIGHLIGHT);
     }
-    if (pProgressCtrl != NULL && pProgressCtrl->m_bOnGlass)
-    {
+    if (pProgressCtrl != NULL && pProgressCtrl->m_bOnGlass) {
         CQelPDrawManager dm(*pDC);
         dm.DrawRect(rect, clrBar, QelNoColor);
-    }
-    else
-    {
+    } else {
         pDC->FillSolidRect(rect, clrBar);
     }
 }
 
-COLORREF CQelPVisualManager::GetProgressCtrlBarColor(CQelPProgressCtrl* /*pProgressCtrl*/)
-{
-    return RGB(0, 128, 0);
-}
+COLORREF CQelPVisualManager::GetProgressCtrlBarColor(CQelPProgressCtrl* /*pProgressCtrl*/) { return RGB(0, 128, 0); }
 
-void CQelPVisualManager::OnDrawCaptionBarBorder(CDC* pDC, CQelPCaptionBar* /*pBar*/, CRect rect,
-                                                COLORREF clrBarBorder, BOOL bFlatBorder)
-{
-    if (pDC == NULL)
-        return;
+void CQelPVisualManager::OnDrawCaptionBarBorder(CDC* pDC, CQelPCaptionBar* /*pBar*/, CRect rect, COLORREF clrBarBorder,
+                                                BOOL bFlatBorder) {
+    if (pDC == NULL) return;
     QelGlobalData& gd = g_QelGlobalData;
-    if (clrBarBorder == QelNoColor)
-    {
+    if (clrBarBorder == QelNoColor) {
         pDC->FillRect(rect, &gd.brThemeFace);
-    }
-    else
-    {
+    } else {
         CBrush br(clrBarBorder);
         pDC->FillRect(rect, &br);
     }
-    if (!bFlatBorder)
-        pDC->Draw3dRect(rect, gd.clrThemeHilite, gd.clrThemeShadow);
+    if (!bFlatBorder) pDC->Draw3dRect(rect, gd.clrThemeHilite, gd.clrThemeShadow);
 }
 
 void CQelPVisualManager::OnDrawCaptionBarCloseButton(CDC* pDC, CQelPCaptionBar* /*pBar*/, CRect rect,
-                                                     BOOL /*bIsPressed*/, BOOL /*bIsHighlighted*/,
-                                                     BOOL /*bIsDisabled*/, COLORREF clrBackground)
-{
-    if (pDC == NULL)
-        return;
+                                                     BOOL /*bIsPressed*/, BOOL /*bIsHighlighted*/, BOOL /*bIsDisabled*/,
+                                                     COLORREF clrBackground) {
+    if (pDC == NULL) return;
     CQelPMenuImages::DrawCentered(pDC, CQelPMenuImages::IdClose, rect,
                                   CQelPMenuImages::GetStateByColor(clrBackground, FALSE));
 }
 
-BOOL CQelPVisualManager::UsesOwnCaptionHeight()
-{
-    return FALSE;
-}
+BOOL CQelPVisualManager::UsesOwnCaptionHeight() { return FALSE; }
 
-int CQelPVisualManager::GetCaptionBarMargin()
-{
-    return 4;
-}
+int CQelPVisualManager::GetCaptionBarMargin() { return 4; }
 
-BOOL CQelPVisualManager::QueryGridRowLook()
-{
-    return TRUE;
-}
+BOOL CQelPVisualManager::QueryGridRowLook() { return TRUE; }
 
-BOOL CQelPVisualManager::HasCaptionBarRoundBorder()
-{
-    return TRUE;
-}
+BOOL CQelPVisualManager::HasCaptionBarRoundBorder() { return TRUE; }
 
-int CQelPVisualManager::GetCaptionBarTextMargin()
-{
-    return 8;
-}
+int CQelPVisualManager::GetCaptionBarTextMargin() { return 8; }

@@ -1,26 +1,23 @@
 // CQelPVisualManagerVS2005: construction, the retuned colour model and the
 // auto-hide outline. The rest of the look's drawing is not written yet (see
 // the header).
-#include "CQelPVisualManagerVS2005.h"
-
 #include "CQelPDrawManager.h"
-#include "QelLookColors.h"
+#include "CQelPVisualManagerVS2005.h"
 #include "QelGlobalData.h"
-#include "QelVisualManagerNeighbours.h"
+#include "QelLookColors.h"
 #include "QelNoColor.h"
 #include "QelThemeParts.h"
+#include "QelVisualManagerNeighbours.h"
 
 IMPLEMENT_DYNCREATE(CQelPVisualManagerVS2005, CQelPVisualManager2003)
 
 using namespace QelLookColors;
 
-
-CQelPVisualManagerVS2005::CQelPVisualManagerVS2005()
-{
+CQelPVisualManagerVS2005::CQelPVisualManagerVS2005() {
     clrComboBorder = QelNoColor;
     nVS2005ColorScheme = -1;
 
-    m_bAlwaysFillTabs = TRUE;    // the active tab window is filled
+    m_bAlwaysFillTabs = TRUE;  // the active tab window is filled
     m_b3DTabOutline = FALSE;
     m_bLookFlag = TRUE;
     bConnectMenuToParent = TRUE;
@@ -32,55 +29,42 @@ CQelPVisualManagerVS2005::CQelPVisualManagerVS2005()
     QelVisualManagerNeighbours::SelectSmartDocking(0);
 }
 
-CQelPVisualManagerVS2005::~CQelPVisualManagerVS2005()
-{
-}
+CQelPVisualManagerVS2005::~CQelPVisualManagerVS2005() {}
 
-void CQelPVisualManagerVS2005::OnUpdateSystemColors()
-{
+void CQelPVisualManagerVS2005::OnUpdateSystemColors() {
     typedef QelThemeColorSource TS;
     QelGlobalData& gd = g_QelGlobalData;
 
     const BOOL bKeepOnEntry = bKeepColorScheme;
     clrPressedButtonBorder = QelNoColor;
     nVS2005ColorScheme = AskColorScheme();
-    if (nVS2005ColorScheme != 3)
-        bKeepColorScheme = FALSE;
+    if (nVS2005ColorScheme != 3) bKeepColorScheme = FALSE;
 
     CQelPVisualManager2003::OnUpdateSystemColors();
 
-    if (bKeepOnEntry)
-    {
+    if (bKeepOnEntry) {
         clrComboBorder = QelNoColor;
         COLORREF clr = 0;
-        if (ThemeColor(TS::ComboBox, CP_READONLY, QelThemeAnyState, TMT_BORDERCOLOR, clr))
-            clrComboBorder = clr;
+        if (ThemeColor(TS::ComboBox, CP_READONLY, QelThemeAnyState, TMT_BORDERCOLOR, clr)) clrComboBorder = clr;
 
-        if (IsFlatColorDisplay())
-        {
+        if (IsFlatColorDisplay()) {
             const int S = nVS2005ColorScheme;
             const COLORREF B = GetSchemeBaseColor();
 
             clrCustomizeButtonGradientLight = Mix(clrCustomizeButtonGradientDark, gd.clrThemeFace, 1.5, 1, 1);
 
-            if (S == 1 || S == 2)
-            {
+            if (S == 1 || S == 2) {
                 clrToolBarGradientDark = Pct(clrToolBarGradientDark, 83);
                 clrToolBarGradientLight = Mix(B, ThemeSysColor(TS::Window, COLOR_WINDOW), 1.0, 3, 2);
-            }
-            else if (!bThemedColorScheme)
-            {
+            } else if (!bThemedColorScheme) {
                 clrToolBarGradientLight = Mix(clrToolBarGradientLight, gd.clrThemeHilite, 1.05, 1, 1);
             }
 
-            if (S == 1)
-            {
+            if (S == 1) {
                 clrCustomizeButtonGradientDark = Pct(clrCustomizeButtonGradientDark, 90);
                 clrCustomizeButtonGradientLight = Pct(clrCustomizeButtonGradientLight, 115);
                 clrToolBarBottomLine = Pct(clrToolBarBottomLine, 85);
-            }
-            else if (S == 2)
-            {
+            } else if (S == 2) {
                 clrToolBarBottomLine = Pct(clrToolBarBottomLine, 110);
                 clrCustomizeButtonGradientDark = clrToolBarBottomLine;
                 clrCustomizeButtonGradientLight = Pct(clrCustomizeButtonGradientLight, 120);
@@ -92,14 +76,11 @@ void CQelPVisualManagerVS2005::OnUpdateSystemColors()
                 MakeSolidBrush(brHighlightChecked, clrHighlightChecked);
                 clrHighlightGradientDark = clrHighlightChecked;
                 clrHighlightGradientLight = Pct(clrHighlightGradientDark, 120);
-            }
-            else if (S != 3)
-            {
+            } else if (S != 3) {
                 clrToolBarBottomLine = clrToolBarGradientDark;
             }
 
-            if (S == 1 || S == 2)
-            {
+            if (S == 1 || S == 2) {
                 clrBarGradientLight = Pct(clrToolBarGradientLight, 95);
                 clrBarGradientDark = Pct(clrBarGradientDark, 97);
             }
@@ -108,54 +89,40 @@ void CQelPVisualManagerVS2005::OnUpdateSystemColors()
             clrPressedButtonBorder = Mix(clrHighlightBorder, gd.clrThemeDkShadow, 0.8, 1, 2);
         }
 
-        if (IsFlatColorDisplay())
-        {
+        if (IsFlatColorDisplay()) {
             MakeSolidBrush(brMenuButtonDropped, Pct(clrBarBackground, 107));
             MakeSolidBrush(brMenuItemPressed, ThemeSysColor(TS::Window, COLOR_HIGHLIGHT));
-        }
-        else
-        {
+        } else {
             MakeSolidBrush(brMenuButtonDropped, clrBarBackground);
             MakeSolidBrush(brMenuItemPressed, clrHighlightPressed);
         }
         penComboBorder.DeleteObject();
-        if (clrComboBorder != QelNoColor)
-            penComboBorder.CreatePen(PS_SOLID, 1, clrComboBorder);
+        if (clrComboBorder != QelNoColor) penComboBorder.CreatePen(PS_SOLID, 1, clrComboBorder);
     }
 
     bKeepColorScheme = bKeepOnEntry;
     CQelPVisualManagerXP::clrGripper = gd.clrBtnDkShadow;
-    if (IsFlatColorDisplay())
-        MakeSolidPen(penSeparator, Pct(gd.clrThemeFace, 84));
+    if (IsFlatColorDisplay()) MakeSolidPen(penSeparator, Pct(gd.clrThemeFace, 84));
 }
 
-int CQelPVisualManagerVS2005::GetDockingCaptionExtraHeight()
-{
-    return -2;
-}
+int CQelPVisualManagerVS2005::GetDockingCaptionExtraHeight() { return -2; }
 
-int CQelPVisualManagerVS2005::GetAutoHideButtonOutline(CRect rect, DWORD dwAlignment, LPPOINT& pPoints)
-{
+int CQelPVisualManagerVS2005::GetAutoHideButtonOutline(CRect rect, DWORD dwAlignment, LPPOINT& pPoints) {
     const DWORD dwSide = dwAlignment & 0xF000;
     const BOOL bLeft = dwSide == 0x1000, bTop = dwSide == 0x2000, bRight = dwSide == 0x4000;
 
     int L = rect.left, T = rect.top, R = rect.right, B = rect.bottom;
-    if (bLeft)
-        R--;
-    if (bTop)
-        B--;
+    if (bLeft) R--;
+    if (bTop) B--;
 
     // The shape is built lying down for the left and right sides.
     int x0, y0, x1, y1;
-    if (bLeft || bRight)
-    {
+    if (bLeft || bRight) {
         x0 = 0;
         y0 = 0;
         x1 = B - T;
         y1 = R - L;
-    }
-    else
-    {
+    } else {
         x0 = L;
         y0 = T;
         x1 = R;
@@ -166,8 +133,7 @@ int CQelPVisualManagerVS2005::GetAutoHideButtonOutline(CRect rect, DWORD dwAlign
     const POINT shape[6] = {{xr, y0}, {xr, y1 - 2}, {x1 - 3, y1}, {x0 + 2, y1}, {x0, y1 - 2}, {x0, y0}};
 
     pPoints = new POINT[6];
-    for (int i = 0; i < 6; i++)
-    {
+    for (int i = 0; i < 6; i++) {
         POINT pt = shape[i];
         if (bLeft)
             pt = {L + shape[i].y, T + shape[i].x};

@@ -13,8 +13,7 @@
 
 #include "CQelPVisualManager2003.h"
 
-class CQelPVisualManagerVS2005 : public CQelPVisualManager2003
-{
+class CQelPVisualManagerVS2005 : public CQelPVisualManager2003 {
     DECLARE_DYNCREATE(CQelPVisualManagerVS2005)
 
 public:
@@ -31,11 +30,11 @@ public:
     virtual int GetAutoHideButtonOutline(CRect rect, DWORD dwAlignment, LPPOINT& pPoints);
 
 public:
-    COLORREF clrComboBorder;       // COMBOBOX theme border colour, -1 when unavailable
-    CPen penComboBorder;           // pen of clrComboBorder (only when that is not -1)
-    CBrush brMenuButtonDropped;    // a dropped-down menu button
-    CBrush brMenuItemPressed;      // a pressed menu item
-    int nVS2005ColorScheme;        // the scheme asked at the last colour rebuild
+    COLORREF clrComboBorder;     // COMBOBOX theme border colour, -1 when unavailable
+    CPen penComboBorder;         // pen of clrComboBorder (only when that is not -1)
+    CBrush brMenuButtonDropped;  // a dropped-down menu button
+    CBrush brMenuItemPressed;    // a pressed menu item
+    int nVS2005ColorScheme;      // the scheme asked at the last colour rebuild
 
     // The same brushes under the flat looks' names.
     CBrush& m_brHighlightFill = brMenuButtonDropped;

@@ -1,46 +1,39 @@
 // CQelPVisualManagerVS2008: construction, the Vista-look bar colours and the
 // small queries. The look's drawing is not written yet (see the header).
-#include "CQelPVisualManagerVS2008.h"
-
 #include "CQelPDrawManager.h"
+#include "CQelPVisualManagerVS2008.h"
 #include "QelGlobalData.h"
 #include "QelP_GRID_COLOR_DATA.h"
 #include "QelThemeParts.h"
 
 IMPLEMENT_DYNCREATE(CQelPVisualManagerVS2008, CQelPVisualManagerVS2005)
 
-
-CQelPVisualManagerVS2008::CQelPVisualManagerVS2008()
-{
+CQelPVisualManagerVS2008::CQelPVisualManagerVS2008() {
     bConnectMenuToParent = FALSE;
     bMenuButtonShadow = FALSE;
     bVistaLook = FALSE;
     CQelPVisualManagerVS2008::OnUpdateSystemColors();
 }
 
-CQelPVisualManagerVS2008::~CQelPVisualManagerVS2008()
-{
-}
+CQelPVisualManagerVS2008::~CQelPVisualManagerVS2008() {}
 
-void CQelPVisualManagerVS2008::OnUpdateSystemColors()
-{
+void CQelPVisualManagerVS2008::OnUpdateSystemColors() {
     typedef QelThemeColorSource TS;
 
     bVistaLook = g_QelGlobalData.bIsVistaPlus && IsThemeClassOpen(TS::ExplorerBar) && IsFlatColorDisplay();
 
     CQelPVisualManagerVS2005::OnUpdateSystemColors();
 
-    if (!bVistaLook || (m_pThemeColorSource == NULL && m_pfGetThemeColor == NULL))
-        return;
+    if (!bVistaLook || (m_pThemeColorSource == NULL && m_pfGetThemeColor == NULL)) return;
 
     clrMenuLight = ::GetSysColor(COLOR_MENU);
     MakeSolidBrush(brMenuLight, clrMenuLight);
 
-    ThemeColor(TS::ExplorerBar, QelThemeAnyPart, QelThemeAnyState, TMT_EDGEHIGHLIGHTCOLOR,
-               clrToolBarGradientLight);
+    ThemeColor(TS::ExplorerBar, QelThemeAnyPart, QelThemeAnyState, TMT_EDGEHIGHLIGHTCOLOR, clrToolBarGradientLight);
     ThemeColor(TS::ExplorerBar, QelThemeAnyPart, QelThemeAnyState, TMT_GRADIENTCOLOR2, clrToolBarGradientDark);
 
-    clrBarGradientDark = CQelPDrawManager::MixColorsWeighted(clrToolBarGradientDark, clrToolBarGradientLight, 1.0, 2, 1);
+    clrBarGradientDark =
+        CQelPDrawManager::MixColorsWeighted(clrToolBarGradientDark, clrToolBarGradientLight, 1.0, 2, 1);
     clrBarGradientLight = clrToolBarGradientVertLight = clrToolBarGradientLight;
     clrToolBarGradientVertDark = CQelPDrawManager::ScaleColorPercent(clrToolBarGradientDark, 98);
     clrCustomizeButtonGradientDark = clrBarGradientDark;
@@ -56,28 +49,20 @@ void CQelPVisualManagerVS2008::OnUpdateSystemColors()
     MakeSolidPen(penGridExpandBoxDark, CQelPDrawManager::ScaleColorPercent(clrToolBarBottomLine, 75));
 }
 
-int CQelPVisualManagerVS2008::GetSmartDockingStyle()
-{
-    if (g_QelGlobalData.bIsVistaPlus && g_QelGlobalData.pfnSetLayeredWindowAttributes != NULL &&
-        IsFlatColorDisplay())
-    {
+int CQelPVisualManagerVS2008::GetSmartDockingStyle() {
+    if (g_QelGlobalData.bIsVistaPlus && g_QelGlobalData.pfnSetLayeredWindowAttributes != NULL && IsFlatColorDisplay()) {
         return 2;
     }
     return 1;
 }
 
-CRect CQelPVisualManagerVS2008::GetMenuButtonMargins()
-{
-    return CRect(4, 2, 0, 2);
-}
+CRect CQelPVisualManagerVS2008::GetMenuButtonMargins() { return CRect(4, 2, 0, 2); }
 
 // The grid in the menu colours: window-coloured even rows, menu-coloured odd
 // rows, the hot fill for the selection and the group colour for group rows
 // and grid lines.
-BOOL CQelPVisualManagerVS2008::GetGridColorTheme(CQelPGridCtrl* pGrid, QelP_GRID_COLOR_DATA& colors)
-{
-    if (!IsFlatColorDisplay())
-        return CQelPVisualManagerVS2005::GetGridColorTheme(pGrid, colors);
+BOOL CQelPVisualManagerVS2008::GetGridColorTheme(CQelPGridCtrl* pGrid, QelP_GRID_COLOR_DATA& colors) {
+    if (!IsFlatColorDisplay()) return CQelPVisualManagerVS2005::GetGridColorTheme(pGrid, colors);
 
     const QelGlobalData& gd = g_QelGlobalData;
     colors.m_EvenColors.m_clrBackground = gd.clrWindow;

@@ -12,8 +12,7 @@
 
 #include "CQelPVisualManagerVS2005.h"
 
-class CQelPVisualManagerVS2008 : public CQelPVisualManagerVS2005
-{
+class CQelPVisualManagerVS2008 : public CQelPVisualManagerVS2005 {
     DECLARE_DYNCREATE(CQelPVisualManagerVS2008)
 
 public:

@@ -1,18 +1,16 @@
 // CQelPVisualManagerVS2010: construction, the fixed palette (slots 14 and
 // 498), the patterned ramp (slot 500) and the small queries. The rest of the
 // look's drawing is not written yet (see the header).
-#include "CQelPVisualManagerVS2010.h"
-
 #include "CQelPDrawManager.h"
 #include "CQelPMenuImages.h"
+#include "CQelPVisualManagerVS2010.h"
 #include "QelGlobalData.h"
-#include "QelP_GRID_COLOR_DATA.h"
 #include "QelNoColor.h"
+#include "QelP_GRID_COLOR_DATA.h"
 
 IMPLEMENT_DYNCREATE(CQelPVisualManagerVS2010, CQelPVisualManagerVS2008)
 
-CQelPVisualManagerVS2010::CQelPVisualManagerVS2010()
-{
+CQelPVisualManagerVS2010::CQelPVisualManagerVS2010() {
     clrActiveGradientStart = clrActiveGradientMiddle = clrActiveGradientEnd = QelNoColor;
     clrLightFace = clrMenuBarGradientDark = clrMenuBarGradientLight = QelNoColor;
     clrInactiveTabGradientDark = clrInactiveTabGradientLight = QelNoColor;
@@ -27,8 +25,7 @@ CQelPVisualManagerVS2010::CQelPVisualManagerVS2010()
     CQelPVisualManagerVS2010::OnUpdateSystemColors();
 }
 
-CQelPVisualManagerVS2010::~CQelPVisualManagerVS2010()
-{
+CQelPVisualManagerVS2010::~CQelPVisualManagerVS2010() {
     // The white glyphs become white again. Without a colour the glyph strip
     // would be copied untinted, and untinted glyphs are black: white marks on
     // dark captions would turn black until the next colour refresh.
@@ -38,12 +35,10 @@ CQelPVisualManagerVS2010::~CQelPVisualManagerVS2010()
 // ---------------------------------------------------------------------------
 // Slots 14 and 498
 
-void CQelPVisualManagerVS2010::OnUpdateSystemColors()
-{
+void CQelPVisualManagerVS2010::OnUpdateSystemColors() {
     CQelPVisualManagerVS2008::OnUpdateSystemColors();
 
-    if (!IsFlatColorDisplay())
-    {
+    if (!IsFlatColorDisplay()) {
         brDialogBack.DeleteObject();
         return;
     }
@@ -53,8 +48,7 @@ void CQelPVisualManagerVS2010::OnUpdateSystemColors()
     brBackPattern.DeleteObject();
     {
         CBitmap bmp;
-        if (bmp.CreateBitmap(8, 8, 1, 1, pattern))
-            brBackPattern.CreatePatternBrush(&bmp);
+        if (bmp.CreateBitmap(8, 8, 1, 1, pattern)) brBackPattern.CreatePatternBrush(&bmp);
     }
 
     // Pale yellow highlights.
@@ -136,10 +130,8 @@ void CQelPVisualManagerVS2010::OnUpdateSystemColors()
     MakeSolidBrush(m_brThemeShadow, RGB(54, 73, 105));
 }
 
-void CQelPVisualManagerVS2010::UpdateThemeFaceColors()
-{
-    if (!IsFlatColorDisplay())
-    {
+void CQelPVisualManagerVS2010::UpdateThemeFaceColors() {
+    if (!IsFlatColorDisplay()) {
         CQelPVisualManagerVS2008::UpdateThemeFaceColors();
         return;
     }
@@ -155,15 +147,12 @@ void CQelPVisualManagerVS2010::UpdateThemeFaceColors()
 // ---------------------------------------------------------------------------
 // Slot 500: the patterned ramp
 
-COLORREF CQelPVisualManagerVS2010::PatternBandColor(int i)
-{
+COLORREF CQelPVisualManagerVS2010::PatternBandColor(int i) {
     return RGB((73 * (64 - i) + 32 * i) >> 6, (100 * (64 - i) + 44 * i) >> 6, (143 * (64 - i) + 65 * i) >> 6);
 }
 
-void CQelPVisualManagerVS2010::OnFillPatternBackground(CDC* pDC, CRect rect, CWnd* pWnd)
-{
-    if (pDC == NULL)
-        return;
+void CQelPVisualManagerVS2010::OnFillPatternBackground(CDC* pDC, CRect rect, CWnd* pWnd) {
+    if (pDC == NULL) return;
 
     CRgn rgnClip;
     rgnClip.CreateRectRgnIndirect(rect);
@@ -172,11 +161,9 @@ void CQelPVisualManagerVS2010::OnFillPatternBackground(CDC* pDC, CRect rect, CWn
     // The ramp's extent: the top-level frame's client area as tall as the
     // work area, so that it does not move with a child window.
     int y0 = rect.top, y1 = rect.bottom;
-    if (pWnd != NULL && pWnd->GetSafeHwnd() != NULL)
-    {
+    if (pWnd != NULL && pWnd->GetSafeHwnd() != NULL) {
         HWND hFrame = ::GetAncestor(pWnd->GetSafeHwnd(), GA_ROOT);
-        if (hFrame != NULL)
-        {
+        if (hFrame != NULL) {
             RECT rcFrame;
             ::GetClientRect(hFrame, &rcFrame);
             ::MapWindowPoints(hFrame, pWnd->GetSafeHwnd(), (LPPOINT)&rcFrame, 2);
@@ -186,12 +173,10 @@ void CQelPVisualManagerVS2010::OnFillPatternBackground(CDC* pDC, CRect rect, CWn
         }
     }
 
-    for (int i = 0; i < 64; i++)
-    {
+    for (int i = 0; i < 64; i++) {
         const int nBandTop = y1 - (((y1 - y0) * (i + 1)) >> 6);
         const int nBandBottom = y1 - (((y1 - y0) * i) >> 6);
-        if (nBandTop >= nBandBottom || nBandBottom < rect.top || nBandTop > rect.bottom)
-            continue;
+        if (nBandTop >= nBandBottom || nBandBottom < rect.top || nBandTop > rect.bottom) continue;
         pDC->SetBkColor(PatternBandColor(i));
         pDC->SetTextColor(RGB(54, 73, 105));
         CRect rectBand(rect.left, nBandTop, rect.right, nBandBottom);
@@ -204,116 +189,74 @@ void CQelPVisualManagerVS2010::OnFillPatternBackground(CDC* pDC, CRect rect, CWn
 // ---------------------------------------------------------------------------
 // Small queries
 
-COLORREF CQelPVisualManagerVS2010::GetDisabledTextColor()
-{
-    if (!IsFlatColorDisplay())
-        return CQelPVisualManagerVS2008::GetDisabledTextColor();
+COLORREF CQelPVisualManagerVS2010::GetDisabledTextColor() {
+    if (!IsFlatColorDisplay()) return CQelPVisualManagerVS2008::GetDisabledTextColor();
     return RGB(140, 140, 140);
 }
 
-int CQelPVisualManagerVS2010::GetDockingCaptionExtraHeight()
-{
-    return 3;
-}
+int CQelPVisualManagerVS2010::GetDockingCaptionExtraHeight() { return 3; }
 
-int CQelPVisualManagerVS2010::GetDockingTabStyle()
-{
-    return 0;
-}
+int CQelPVisualManagerVS2010::GetDockingTabStyle() { return 0; }
 
-CSize CQelPVisualManagerVS2010::GetButtonExtraBorder()
-{
-    return CSize(0, 2);
-}
+CSize CQelPVisualManagerVS2010::GetButtonExtraBorder() { return CSize(0, 2); }
 
-int CQelPVisualManagerVS2010::GetSmartDockingStyle()
-{
-    if (g_QelGlobalData.pfnSetLayeredWindowAttributes != NULL && IsFlatColorDisplay())
-        return 3;
+int CQelPVisualManagerVS2010::GetSmartDockingStyle() {
+    if (g_QelGlobalData.pfnSetLayeredWindowAttributes != NULL && IsFlatColorDisplay()) return 3;
     return CQelPVisualManagerVS2008::GetSmartDockingStyle();
 }
 
-COLORREF CQelPVisualManagerVS2010::GetGridGroupByBoxLineColor()
-{
-    return g_QelGlobalData.clrThemeDkShadow;
-}
+COLORREF CQelPVisualManagerVS2010::GetGridGroupByBoxLineColor() { return g_QelGlobalData.clrThemeDkShadow; }
 
-COLORREF CQelPVisualManagerVS2010::GetMDIClientBackColor(CWnd* pWndClient)
-{
-    if (!IsFlatColorDisplay())
-        return CQelPVisualManagerVS2008::GetMDIClientBackColor(pWndClient);
+COLORREF CQelPVisualManagerVS2010::GetMDIClientBackColor(CWnd* pWndClient) {
+    if (!IsFlatColorDisplay()) return CQelPVisualManagerVS2008::GetMDIClientBackColor(pWndClient);
     return RGB(73, 100, 143);
 }
 
-BOOL CQelPVisualManagerVS2010::UsesOwnerDrawSeparator(CWnd* /*pWndStatic*/)
-{
-    return IsFlatColorDisplay();
-}
+BOOL CQelPVisualManagerVS2010::UsesOwnerDrawSeparator(CWnd* /*pWndStatic*/) { return IsFlatColorDisplay(); }
 
-CRect CQelPVisualManagerVS2010::GetMenuButtonMargins()
-{
-    return CRect(4, 2, 0, 3);
-}
+CRect CQelPVisualManagerVS2010::GetMenuButtonMargins() { return CRect(4, 2, 0, 3); }
 
-CBrush* CQelPVisualManagerVS2010::GetDlgBackBrush(CWnd* pDlg)
-{
-    if (brDialogBack.GetSafeHandle() != NULL)
-        return &brDialogBack;
+CBrush* CQelPVisualManagerVS2010::GetDlgBackBrush(CWnd* pDlg) {
+    if (brDialogBack.GetSafeHandle() != NULL) return &brDialogBack;
     return CQelPVisualManagerVS2008::GetDlgBackBrush(pDlg);
 }
 
-COLORREF CQelPVisualManagerVS2010::GetAutoHideButtonTextColor(CQelPAutoHideButton* pButton)
-{
-    if (!IsFlatColorDisplay())
-        return CQelPVisualManagerVS2008::GetAutoHideButtonTextColor(pButton);
+COLORREF CQelPVisualManagerVS2010::GetAutoHideButtonTextColor(CQelPAutoHideButton* pButton) {
+    if (!IsFlatColorDisplay()) return CQelPVisualManagerVS2008::GetAutoHideButtonTextColor(pButton);
     return RGB(255, 255, 255);
 }
 
 // A selected tree item is filled with the pale hot gradient colour while its
 // tree has the focus and with the theme shadow otherwise; -1 leaves the
 // system colours to the tree.
-COLORREF CQelPVisualManagerVS2010::GetTreeControlFillColor(CQelPTreeCtrl* pTreeCtrl, BOOL bIsSelected,
-                                                          BOOL bIsFocused, BOOL bIsDisabled)
-{
-    if (!IsFlatColorDisplay() || !bIsSelected)
-        return QelNoColor;
+COLORREF CQelPVisualManagerVS2010::GetTreeControlFillColor(CQelPTreeCtrl* pTreeCtrl, BOOL bIsSelected, BOOL bIsFocused,
+                                                           BOOL bIsDisabled) {
+    if (!IsFlatColorDisplay() || !bIsSelected) return QelNoColor;
     return bIsFocused ? clrHighlightGradientDark : g_QelGlobalData.clrThemeShadow;
 }
 
 COLORREF CQelPVisualManagerVS2010::GetTreeControlTextColor(CQelPTreeCtrl* /*pTreeCtrl*/, BOOL bIsSelected,
-                                                          BOOL /*bIsFocused*/, BOOL /*bIsDisabled*/)
-{
-    if (IsFlatColorDisplay() && bIsSelected)
-        return g_QelGlobalData.clrThemeText;
+                                                           BOOL /*bIsFocused*/, BOOL /*bIsDisabled*/) {
+    if (IsFlatColorDisplay() && bIsSelected) return g_QelGlobalData.clrThemeText;
     return QelNoColor;
 }
 
-COLORREF CQelPVisualManagerVS2010::GetGridGroupBackColor(CQelPGridCtrl* /*pGrid*/)
-{
-    return clrLightFace;
-}
+COLORREF CQelPVisualManagerVS2010::GetGridGroupBackColor(CQelPGridCtrl* /*pGrid*/) { return clrLightFace; }
 
 // Group rows of the grid get no separating line in this look.
-COLORREF CQelPVisualManagerVS2010::OnDrawGridGroupLine(CDC* pDC, int x1, int x2, int y)
-{
-    if (!IsFlatColorDisplay())
-        return CQelPVisualManagerVS2008::OnDrawGridGroupLine(pDC, x1, x2, y);
+COLORREF CQelPVisualManagerVS2010::OnDrawGridGroupLine(CDC* pDC, int x1, int x2, int y) {
+    if (!IsFlatColorDisplay()) return CQelPVisualManagerVS2008::OnDrawGridGroupLine(pDC, x1, x2, y);
     return QelNoColor;
 }
 
-void CQelPVisualManagerVS2010::GetRibbonCheckColors(CQelPBaseRibbonElement* pElement, BOOL bHighlighted,
-                                                    BOOL bPressed, BOOL bDisabled, COLORREF& clrFrame,
-                                                    COLORREF& clrFill)
-{
-    if (!IsFlatColorDisplay())
-    {
-        CQelPVisualManagerVS2008::GetRibbonCheckColors(pElement, bHighlighted, bPressed, bDisabled, clrFrame,
-                                                       clrFill);
+void CQelPVisualManagerVS2010::GetRibbonCheckColors(CQelPBaseRibbonElement* pElement, BOOL bHighlighted, BOOL bPressed,
+                                                    BOOL bDisabled, COLORREF& clrFrame, COLORREF& clrFill) {
+    if (!IsFlatColorDisplay()) {
+        CQelPVisualManagerVS2008::GetRibbonCheckColors(pElement, bHighlighted, bPressed, bDisabled, clrFrame, clrFill);
         return;
     }
     const QelGlobalData& gd = g_QelGlobalData;
-    if (bDisabled)
-    {
+    if (bDisabled) {
         clrFrame = gd.clrThemeShadow;
         return;
     }
@@ -327,20 +270,16 @@ void CQelPVisualManagerVS2010::GetRibbonCheckColors(CQelPBaseRibbonElement* pEle
 }
 
 // Ribbon labels stand on the dark blue bars of this look.
-COLORREF CQelPVisualManagerVS2010::GetRibbonLabelTextColor(CQelPBaseRibbonElement* pLabel)
-{
-    if (!IsFlatColorDisplay())
-        return CQelPVisualManagerVS2008::GetRibbonLabelTextColor(pLabel);
+COLORREF CQelPVisualManagerVS2010::GetRibbonLabelTextColor(CQelPBaseRibbonElement* pLabel) {
+    if (!IsFlatColorDisplay()) return CQelPVisualManagerVS2008::GetRibbonLabelTextColor(pLabel);
     return RGB(255, 255, 255);
 }
 
 // The VS2008 grid colours, with the selection copied into the selected
 // header set and light odd rows.
-BOOL CQelPVisualManagerVS2010::GetGridColorTheme(CQelPGridCtrl* pGrid, QelP_GRID_COLOR_DATA& colors)
-{
+BOOL CQelPVisualManagerVS2010::GetGridColorTheme(CQelPGridCtrl* pGrid, QelP_GRID_COLOR_DATA& colors) {
     const BOOL bResult = CQelPVisualManagerVS2008::GetGridColorTheme(pGrid, colors);
-    if (!IsFlatColorDisplay())
-        return bResult;
+    if (!IsFlatColorDisplay()) return bResult;
 
     const QelGlobalData& gd = g_QelGlobalData;
     colors.m_HeaderSelColors.m_clrBackground = colors.m_SelColors.m_clrBackground;

@@ -17,8 +17,7 @@
 
 #include "CQelPVisualManagerVS2008.h"
 
-class CQelPVisualManagerVS2010 : public CQelPVisualManagerVS2008
-{
+class CQelPVisualManagerVS2010 : public CQelPVisualManagerVS2008 {
     DECLARE_DYNCREATE(CQelPVisualManagerVS2010)
 
 public:
@@ -62,33 +61,33 @@ public:
     static COLORREF PatternBandColor(int i);
 
 public:
-    CBrush brBackPattern;                // 8 x 8 dot pattern brush
-    COLORREF clrActiveGradientStart;     // active docking caption, menu highlight
+    CBrush brBackPattern;             // 8 x 8 dot pattern brush
+    COLORREF clrActiveGradientStart;  // active docking caption, menu highlight
     COLORREF clrActiveGradientMiddle;
     COLORREF clrActiveGradientEnd;
-    COLORREF clrLightFace;               // light face of buttons and grid headers
-    CBrush brLightFace;                  // solid clrLightFace
-    CBrush brStatusBar;                  // status bar
-    COLORREF clrMenuBarGradientDark;     // menu bar gradient
+    COLORREF clrLightFace;            // light face of buttons and grid headers
+    CBrush brLightFace;               // solid clrLightFace
+    CBrush brStatusBar;               // status bar
+    COLORREF clrMenuBarGradientDark;  // menu bar gradient
     COLORREF clrMenuBarGradientLight;
-    COLORREF clrInactiveTabGradientDark; // inactive tabs and auto-hide buttons
+    COLORREF clrInactiveTabGradientDark;  // inactive tabs and auto-hide buttons
     COLORREF clrInactiveTabGradientLight;
-    COLORREF clrEditBorder;              // combo box and edit border
-    COLORREF clrEditBorderDisabled;      // ... when disabled
-    COLORREF clrComboFill;               // combo box fill
-    COLORREF clrComboFillDisabled;       // ... when disabled
-    CBrush brComboFillDisabled;          // solid clrComboFillDisabled
-    CBrush brWhite;                      // solid white
-    COLORREF clrCaptionGradientDark;     // docking and mini-frame captions
+    COLORREF clrEditBorder;           // combo box and edit border
+    COLORREF clrEditBorderDisabled;   // ... when disabled
+    COLORREF clrComboFill;            // combo box fill
+    COLORREF clrComboFillDisabled;    // ... when disabled
+    CBrush brComboFillDisabled;       // solid clrComboFillDisabled
+    CBrush brWhite;                   // solid white
+    COLORREF clrCaptionGradientDark;  // docking and mini-frame captions
     COLORREF clrCaptionGradientLight;
-    CBrush brDialogBack;                 // dialog background; empty in the XP fallback
-    CBrush brGridSelection;              // grid selection
+    CBrush brDialogBack;     // dialog background; empty in the XP fallback
+    CBrush brGridSelection;  // grid selection
     COLORREF clrGridSelectionText;
-    CBrush brGridSelectionInactive;      // grid selection without the focus
+    CBrush brGridSelectionInactive;  // grid selection without the focus
     COLORREF clrGridSelectionInactiveText;
-    CBrush brAutoHideButton;             // auto-hide button border
-    COLORREF clrMenuGradientEnd;         // end of the popup menu gradient
-    COLORREF clrAccent;                  // the look's accent: the caption colour
+    CBrush brAutoHideButton;      // auto-hide button border
+    COLORREF clrMenuGradientEnd;  // end of the popup menu gradient
+    COLORREF clrAccent;           // the look's accent: the caption colour
 
     // The same members under the flat looks' names.
     CBrush& m_brWorkspace = brBackPattern;

@@ -1,14 +1,13 @@
 // CQelPVisualManagerVS2012: the class-wide style and accent, construction,
 // the colour update (slots 14, 498 and 514) and the small queries of the
 // look's own slots. The look's drawing is not written yet (see the header).
-#include "CQelPVisualManagerVS2012.h"
-
 #include "CQelPDrawManager.h"
-#include "QelColorRecipe.h"
-#include "QelLookColors.h"
 #include "CQelPGlobalUtils.h"
 #include "CQelPMenuImages.h"
+#include "CQelPVisualManagerVS2012.h"
+#include "QelColorRecipe.h"
 #include "QelGlobalData.h"
+#include "QelLookColors.h"
 #include "QelNoColor.h"
 
 IMPLEMENT_DYNCREATE(CQelPVisualManagerVS2012, CQelPVisualManagerVS2010)
@@ -34,8 +33,7 @@ typedef CQelPDrawManager DM;
 const COLORREF kThemeColors[3][6] = {
     {RGB(239, 239, 242), RGB(30, 30, 30), RGB(204, 206, 219), RGB(255, 255, 255), RGB(162, 164, 165),
      RGB(254, 254, 254)},
-    {RGB(45, 45, 48), RGB(241, 241, 241), RGB(120, 120, 120), RGB(104, 104, 104), RGB(190, 190, 190),
-     RGB(90, 90, 90)},
+    {RGB(45, 45, 48), RGB(241, 241, 241), RGB(120, 120, 120), RGB(104, 104, 104), RGB(190, 190, 190), RGB(90, 90, 90)},
     {RGB(214, 219, 233), RGB(27, 41, 62), RGB(190, 195, 203), RGB(255, 255, 255), RGB(133, 145, 162),
      RGB(241, 243, 248)},
 };
@@ -43,8 +41,7 @@ const COLORREF kThemeColors[3][6] = {
 // What a VS2012 style fixes besides its member colours: its six theme colours
 // (slot 498), its column of the member tables and the few choices the slot 514
 // code makes itself.
-struct VS2012Style
-{
+struct VS2012Style {
     const COLORREF* pThemeColors;  // a row of kThemeColors
     int nColumn;                   // column of kStyleColors
     BOOL bDark;                    // text on accent-filled buttons stays the theme text
@@ -62,8 +59,7 @@ const VS2012Style kVS2012Styles[] = {
 // A style outside the list: the blue theme colours under the light formulas.
 const VS2012Style kVS2012OtherStyle = {kThemeColors[2], 3, FALSE, FALSE, 0.05};
 
-const VS2012Style& VS2012StyleOf(int nStyle)
-{
+const VS2012Style& VS2012StyleOf(int nStyle) {
     return nStyle >= QelVS2012Light && nStyle <= QelVS2012Blue ? kVS2012Styles[nStyle] : kVS2012OtherStyle;
 }
 
@@ -180,21 +176,18 @@ constexpr MemberRow<4> kStyleColors[] = {
 #undef M
 
 const COLORREF kAccentTable[10] = {
-    RGB(0, 122, 204),  RGB(160, 80, 0),   RGB(51, 153, 51),  RGB(137, 164, 48), RGB(216, 0, 115),
-    RGB(240, 150, 9),  RGB(230, 113, 184), RGB(162, 0, 255), RGB(229, 20, 0),   RGB(0, 171, 169),
+    RGB(0, 122, 204), RGB(160, 80, 0),    RGB(51, 153, 51), RGB(137, 164, 48), RGB(216, 0, 115),
+    RGB(240, 150, 9), RGB(230, 113, 184), RGB(162, 0, 255), RGB(229, 20, 0),   RGB(0, 171, 169),
 };
 
 }  // namespace
 
-COLORREF CQelPVisualManagerVS2012::AccentColorFromIndex(int nIndex)
-{
-    if ((unsigned)nIndex > 9u)
-        nIndex = 0;
+COLORREF CQelPVisualManagerVS2012::AccentColorFromIndex(int nIndex) {
+    if ((unsigned)nIndex > 9u) nIndex = 0;
     return kAccentTable[nIndex];
 }
 
-CQelPVisualManagerVS2012::CQelPVisualManagerVS2012()
-{
+CQelPVisualManagerVS2012::CQelPVisualManagerVS2012() {
     m_clrAccentLight = m_clrAccentHilite = m_clrAccentText = QelNoColor;
     m_clrTextDisabled = m_clrGripperBack = m_clrRibbonText = m_clrBarFace = QelNoColor;
     m_clrTextOnAccent = m_clrRibbonCategoryBack = m_clrControlBack = m_clrDlgBack = QelNoColor;
@@ -213,10 +206,8 @@ CQelPVisualManagerVS2012::CQelPVisualManagerVS2012()
     m_bTabFlag2003 = FALSE;
 
     // The class-wide accents take effect from the next colour update.
-    if (m_AccentIndex != -1)
-        m_clrAccent = AccentColorFromIndex(m_AccentIndex);
-    if (m_StatusBarAccentIndex != -1)
-        m_clrStatusBar = AccentColorFromIndex(m_StatusBarAccentIndex);
+    if (m_AccentIndex != -1) m_clrAccent = AccentColorFromIndex(m_AccentIndex);
+    if (m_StatusBarAccentIndex != -1) m_clrStatusBar = AccentColorFromIndex(m_StatusBarAccentIndex);
 
     m_nVertMargin = g_QelGlobalUtils.ScaleByDPI(1);
     m_nHorzMargin = 0;
@@ -231,8 +222,7 @@ CQelPVisualManagerVS2012::CQelPVisualManagerVS2012()
     m_pNcPaintWnd = NULL;
 }
 
-CQelPVisualManagerVS2012::~CQelPVisualManagerVS2012()
-{
+CQelPVisualManagerVS2012::~CQelPVisualManagerVS2012() {
     // Each glyph variant this look tinted gets its own colour back: the
     // untinted strip is black, which suits the two black variants only; the
     // white and grey ones are tinted white and grey again, as the glyph
@@ -243,21 +233,17 @@ CQelPVisualManagerVS2012::~CQelPVisualManagerVS2012()
     CQelPMenuImages::SetColor(CQelPMenuImages::ImageBlack2, QelNoColor);
 }
 
-void CQelPVisualManagerVS2012::SetStyle(int nStyle)
-{
+void CQelPVisualManagerVS2012::SetStyle(int nStyle) {
     m_Style = nStyle;
     CQelPVisualManager* pActive = g_pActiveVisualManager;
-    if (pActive != NULL && pActive->IsKindOf(RUNTIME_CLASS(CQelPVisualManagerVS2012)))
-        pActive->OnUpdateSystemColors();
+    if (pActive != NULL && pActive->IsKindOf(RUNTIME_CLASS(CQelPVisualManagerVS2012))) pActive->OnUpdateSystemColors();
 }
 
 // ---------------------------------------------------------------------------
 // Slot 498: the theme colours
 
-void CQelPVisualManagerVS2012::UpdateThemeFaceColors()
-{
-    if (!IsFlatColorDisplay())
-    {
+void CQelPVisualManagerVS2012::UpdateThemeFaceColors() {
+    if (!IsFlatColorDisplay()) {
         CQelPVisualManagerVS2010::UpdateThemeFaceColors();
         return;
     }
@@ -265,8 +251,7 @@ void CQelPVisualManagerVS2012::UpdateThemeFaceColors()
     MakeSolidBrush(g_QelGlobalData.brThemeFace, g_QelGlobalData.clrThemeFace);
 }
 
-void CQelPVisualManagerVS2012::SetThemeColors(const COLORREF colors[6])
-{
+void CQelPVisualManagerVS2012::SetThemeColors(const COLORREF colors[6]) {
     QelGlobalData& gd = g_QelGlobalData;
     gd.clrThemeFace = colors[0];
     gd.clrThemeText = colors[1];
@@ -279,12 +264,10 @@ void CQelPVisualManagerVS2012::SetThemeColors(const COLORREF colors[6])
 // ---------------------------------------------------------------------------
 // Slot 14: the colour update
 
-void CQelPVisualManagerVS2012::OnUpdateSystemColors()
-{
+void CQelPVisualManagerVS2012::OnUpdateSystemColors() {
     CQelPVisualManagerVS2010::OnUpdateSystemColors();
 
-    if (!IsFlatColorDisplay())
-    {
+    if (!IsFlatColorDisplay()) {
         m_brDlgBack.DeleteObject();
         return;
     }
@@ -295,8 +278,7 @@ void CQelPVisualManagerVS2012::OnUpdateSystemColors()
     m_dblDisabledImageLuminance = m_Style == QelVS2012Dark ? 1.1 : 0.8;
 
     m_brFrame.DeleteObject();
-    if (m_clrFrameOverride != QelNoColor)
-        m_brFrame.CreateSolidBrush(m_clrFrameOverride);
+    if (m_clrFrameOverride != QelNoColor) m_brFrame.CreateSolidBrush(m_clrFrameOverride);
     MakeSolidBrush(m_brAccent, m_clrAccent);
     MakeSolidBrush(m_brAccentLight, m_clrAccentLight);
     MakeSolidBrush(m_brAccentHilite, m_clrAccentHilite);
@@ -328,8 +310,7 @@ void CQelPVisualManagerVS2012::OnUpdateSystemColors()
     brGripperVert.DeleteObject();
     {
         CBitmap bmp;
-        if (bmp.CreateBitmap(4, 4, 1, 1, gripperCell))
-        {
+        if (bmp.CreateBitmap(4, 4, 1, 1, gripperCell)) {
             brGripperHorz.CreatePatternBrush(&bmp);
             brGripperVert.CreatePatternBrush(&bmp);
         }
@@ -348,8 +329,7 @@ void CQelPVisualManagerVS2012::OnUpdateSystemColors()
 // ---------------------------------------------------------------------------
 // Slot 514: the member colours
 
-void CQelPVisualManagerVS2012::ComputeThemeColors()
-{
+void CQelPVisualManagerVS2012::ComputeThemeColors() {
     const QelGlobalData& gd = g_QelGlobalData;
     const COLORREF face = gd.clrThemeFace, text = gd.clrThemeText, shadow = gd.clrThemeShadow;
     const COLORREF hilite = gd.clrThemeHilite, dkshadow = gd.clrThemeDkShadow, light = gd.clrThemeLight;
@@ -366,15 +346,12 @@ void CQelPVisualManagerVS2012::ComputeThemeColors()
     clrSeparator = shadow;
     m_clrComboBackDisabled = face;
 
-    if (IsDarkTheme())
-    {
+    if (IsDarkTheme()) {
         m_clrSelection = m_clrAccentLight;
         m_clrSelectionText = RGB(218, 218, 218);
         m_clrSelectionLight = light;
         m_clrSelectionTextLight = text;
-    }
-    else
-    {
+    } else {
         m_clrSelection = DM::SetColorLightness(m_clrAccent, 0.87);
         m_clrSelectionLight = DM::SetColorLightness(m_clrAccent, 0.95);
         m_clrSelectionText = DM::IsDarkColor(m_clrSelection) ? hilite : text;
@@ -396,8 +373,7 @@ void CQelPVisualManagerVS2012::ComputeThemeColors()
 
     m_clrTextOnAccent = text;
     if (!style.bDark && (GetRValue(clrHighlightPressed) <= 128 || GetGValue(clrHighlightPressed) <= 128 ||
-                         GetBValue(clrHighlightPressed) <= 128))
-    {
+                         GetBValue(clrHighlightPressed) <= 128)) {
         m_clrTextOnAccent = hilite;
     }
 
@@ -406,8 +382,7 @@ void CQelPVisualManagerVS2012::ComputeThemeColors()
     m_clrCaptionTextInactive = dkshadow;
     m_clrFrameInactive = clrMenuBorder;
     m_clrDlgButtonsArea = light;
-    if (!IsDarkTheme())
-        m_clrDlgButtonsArea = Darken(face, style.dblDlgButtonsDarken);
+    if (!IsDarkTheme()) m_clrDlgButtonsArea = Darken(face, style.dblDlgButtonsDarken);
     m_clrFocusBorder = m_clrAccent;
     m_clrTabBack = style.bBlue ? m_clrDlgButtonsArea : m_clrBarGradient4;
     m_clrComboDropButton = face;
@@ -417,107 +392,76 @@ void CQelPVisualManagerVS2012::ComputeThemeColors()
 // ---------------------------------------------------------------------------
 // Queries and own slots
 
-BOOL CQelPVisualManagerVS2012::IsDarkTheme()
-{
-    return m_Style == QelVS2012Dark;
-}
+BOOL CQelPVisualManagerVS2012::IsDarkTheme() { return m_Style == QelVS2012Dark; }
 
-BOOL CQelPVisualManagerVS2012::UsesRecoloredImages()
-{
+BOOL CQelPVisualManagerVS2012::UsesRecoloredImages() {
     const QelGlobalData& gd = g_QelGlobalData;
     return m_bMonochromeImages && gd.nBitsPerPixel > 8 && !gd.bIsHighContrastBlack;
 }
 
-COLORREF CQelPVisualManagerVS2012::GetFrameBorderColor(BOOL bActive)
-{
-    if (bActive)
-        return m_clrAccentText;
+COLORREF CQelPVisualManagerVS2012::GetFrameBorderColor(BOOL bActive) {
+    if (bActive) return m_clrAccentText;
     return m_clrFrameOverride != QelNoColor ? m_clrFrameOverride : m_clrFrameInactive;
 }
 
-CBrush* CQelPVisualManagerVS2012::GetFrameCaptionBrush(BOOL /*bActive*/, BOOL bDialogCaption)
-{
-    if (bDialogCaption)
-        return GetDlgBackBrush(m_pNcPaintWnd);
+CBrush* CQelPVisualManagerVS2012::GetFrameCaptionBrush(BOOL /*bActive*/, BOOL bDialogCaption) {
+    if (bDialogCaption) return GetDlgBackBrush(m_pNcPaintWnd);
     return &g_QelGlobalData.brThemeFace;
 }
 
 void CQelPVisualManagerVS2012::OnDrawFrameCaptionButton(CDC* /*pDC*/, CRect /*rect*/, UINT /*nSysCommand*/,
                                                         int /*nState*/, BOOL /*bReserved1*/, BOOL /*bActive*/,
-                                                        BOOL /*bReserved2*/, BOOL /*bEnabled*/)
-{
+                                                        BOOL /*bReserved2*/, BOOL /*bEnabled*/) {
     // Draws nothing yet: the flat looks' caption drawing comes with the
     // frames' non-client painting (frames and docking).
 }
 
-int CQelPVisualManagerVS2012::GetImageStateByStyle(int nState, BOOL bActive, BOOL bEnabled)
-{
-    if (nState == 2 && m_Style != QelVS2012Dark)
-        return CQelPMenuImages::ImageBlack2;
+int CQelPVisualManagerVS2012::GetImageStateByStyle(int nState, BOOL bActive, BOOL bEnabled) {
+    if (nState == 2 && m_Style != QelVS2012Dark) return CQelPMenuImages::ImageBlack2;
     if (!bActive || !bEnabled)
         return m_Style == QelVS2012Dark ? CQelPMenuImages::ImageDkGray : CQelPMenuImages::ImageLtGray;
-    if (m_Style == QelVS2012Dark || (nState == 1 && m_Style == QelVS2012Light))
-        return CQelPMenuImages::ImageWhite;
+    if (m_Style == QelVS2012Dark || (nState == 1 && m_Style == QelVS2012Light)) return CQelPMenuImages::ImageWhite;
     return CQelPMenuImages::ImageBlack;
 }
 
 void CQelPVisualManagerVS2012::OnDrawFrameCaptionText(CDC* /*pDC*/, CRect /*rect*/, const CString& /*strTitle*/,
-                                                      BOOL /*bActive*/, BOOL /*bRTL*/)
-{
+                                                      BOOL /*bActive*/, BOOL /*bRTL*/) {
     // Draws nothing yet: the flat looks' caption drawing comes with the
     // frames' non-client painting (frames and docking).
 }
 
-void CQelPVisualManagerVS2012::OnDrawFrameCaption(CDC* /*pDC*/, CRect /*rect*/, DWORD /*dwStyle*/,
-                                                  DWORD /*dwExStyle*/, const CString& /*strTitle*/,
-                                                  HICON /*hIcon*/, BOOL /*bActive*/,
-                                                  const CObList& /*lstButtons*/, CSize /*sizeBorder*/)
-{
+void CQelPVisualManagerVS2012::OnDrawFrameCaption(CDC* /*pDC*/, CRect /*rect*/, DWORD /*dwStyle*/, DWORD /*dwExStyle*/,
+                                                  const CString& /*strTitle*/, HICON /*hIcon*/, BOOL /*bActive*/,
+                                                  const CObList& /*lstButtons*/, CSize /*sizeBorder*/) {
     // Draws nothing yet: the flat looks' caption drawing comes with the
     // frames' non-client painting (frames and docking).
 }
 
-BOOL CQelPVisualManagerVS2012::HasFlatMenuBar()
-{
-    return TRUE;
-}
+BOOL CQelPVisualManagerVS2012::HasFlatMenuBar() { return TRUE; }
 
-void CQelPVisualManagerVS2012::OnFillAutoHideStrip(CDC* pDC, CRect rect, CQelPAutoHideButton* /*pButton*/)
-{
+void CQelPVisualManagerVS2012::OnFillAutoHideStrip(CDC* pDC, CRect rect, CQelPAutoHideButton* /*pButton*/) {
     // Every strip shows the workspace colour: the strip of an active pane,
     // which needs the button's pane, comes with the auto-hide drawing of
     // frames and docking.
-    if (pDC != NULL)
-        pDC->FillSolidRect(rect, m_clrWorkspace);
+    if (pDC != NULL) pDC->FillSolidRect(rect, m_clrWorkspace);
 }
 
-void CQelPVisualManagerVS2012::OnFillStatusBar(CDC* pDC, CRect rect, BOOL /*bActive*/)
-{
-    if (pDC != NULL)
-        pDC->FillRect(rect, &m_brStatusBar);
+void CQelPVisualManagerVS2012::OnFillStatusBar(CDC* pDC, CRect rect, BOOL /*bActive*/) {
+    if (pDC != NULL) pDC->FillRect(rect, &m_brStatusBar);
 }
 
-BOOL CQelPVisualManagerVS2012::HasFlatMainPanel()
-{
-    return TRUE;
-}
+BOOL CQelPVisualManagerVS2012::HasFlatMainPanel() { return TRUE; }
 
-COLORREF CQelPVisualManagerVS2012::GetRibbonCaptionColor(CQelPRibbonBar* /*pRibbonBar*/)
-{
-    return QelNoColor;
-}
+COLORREF CQelPVisualManagerVS2012::GetRibbonCaptionColor(CQelPRibbonBar* /*pRibbonBar*/) { return QelNoColor; }
 
-COLORREF CQelPVisualManagerVS2012::OnFillRibbonStatusBarButton(CDC* /*pDC*/, CQelPBaseRibbonElement* /*pButton*/)
-{
+COLORREF CQelPVisualManagerVS2012::OnFillRibbonStatusBarButton(CDC* /*pDC*/, CQelPBaseRibbonElement* /*pButton*/) {
     // Answers only the text colour and fills nothing: the button fill comes
     // with the ribbon's drawing.
     return IsStatusBarDark() ? RGB(255, 255, 255) : RGB(0, 0, 0);
 }
 
-BOOL CQelPVisualManagerVS2012::IsStatusBarDark()
-{
-    if (m_clrStatusBar == QelNoColor || m_clrStatusBar == 0)
-        return TRUE;
+BOOL CQelPVisualManagerVS2012::IsStatusBarDark() {
+    if (m_clrStatusBar == QelNoColor || m_clrStatusBar == 0) return TRUE;
     double H, S, L;
     DM::RgbToHls(m_clrStatusBar, &H, &S, &L);
     return L < 0.7;

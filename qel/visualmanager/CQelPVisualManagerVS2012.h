@@ -24,8 +24,7 @@ class CQelPAutoHideButton;
 class CQelPBaseRibbonElement;
 class CQelPRibbonBar;
 
-class CQelPVisualManagerVS2012 : public CQelPVisualManagerVS2010
-{
+class CQelPVisualManagerVS2012 : public CQelPVisualManagerVS2010 {
     DECLARE_DYNCREATE(CQelPVisualManagerVS2012)
 
 public:
@@ -113,9 +112,8 @@ public:
                                           BOOL bActive, BOOL bReserved2, BOOL bEnabled);
     virtual int GetImageStateByStyle(int nState, BOOL bActive, BOOL bEnabled);
     virtual void OnDrawFrameCaptionText(CDC* pDC, CRect rect, const CString& strTitle, BOOL bActive, BOOL bRTL);
-    virtual void OnDrawFrameCaption(CDC* pDC, CRect rect, DWORD dwStyle, DWORD dwExStyle,
-                                    const CString& strTitle, HICON hIcon, BOOL bActive,
-                                    const CObList& lstButtons, CSize sizeBorder);
+    virtual void OnDrawFrameCaption(CDC* pDC, CRect rect, DWORD dwStyle, DWORD dwExStyle, const CString& strTitle,
+                                    HICON hIcon, BOOL bActive, const CObList& lstButtons, CSize sizeBorder);
     virtual BOOL HasFlatMenuBar();
     virtual void OnFillAutoHideStrip(CDC* pDC, CRect rect, CQelPAutoHideButton* pButton);
     virtual void OnFillStatusBar(CDC* pDC, CRect rect, BOOL bActive);
@@ -133,48 +131,48 @@ protected:
 public:
     // Class-wide values shared by every instance of this class and its
     // derived classes.
-    static int m_Style;                              // a QelLookStyleVS2012
-    static int m_AccentIndex;                        // accent table index; -1 keeps m_clrAccent
-    static COLORREF m_clrAccent;                     // the accent colour
-    static int m_StatusBarAccentIndex;               // status-bar accent index, -1 none
-    static COLORREF m_clrStatusBar;                  // status-bar colour, -1: the accent
-    static COLORREF m_clrFrameOverride;              // inactive frame colour, -1: computed
-    static COLORREF m_clrCaptionTextOverride;        // active caption text, -1: computed
-    static COLORREF m_clrCaptionTextInactiveOverride;// inactive caption text (with the above)
-    static BOOL m_bMonochromeImages;                 // toolbar images drawn in grey
+    static int m_Style;                                // a QelLookStyleVS2012
+    static int m_AccentIndex;                          // accent table index; -1 keeps m_clrAccent
+    static COLORREF m_clrAccent;                       // the accent colour
+    static int m_StatusBarAccentIndex;                 // status-bar accent index, -1 none
+    static COLORREF m_clrStatusBar;                    // status-bar colour, -1: the accent
+    static COLORREF m_clrFrameOverride;                // inactive frame colour, -1: computed
+    static COLORREF m_clrCaptionTextOverride;          // active caption text, -1: computed
+    static COLORREF m_clrCaptionTextInactiveOverride;  // inactive caption text (with the above)
+    static BOOL m_bMonochromeImages;                   // toolbar images drawn in grey
 
-    CBrush m_brAccent;                  // m_clrAccent
-    CBrush m_brAccentHilite;            // m_clrAccentHilite
-    CBrush m_brFrame;                   // m_clrFrameOverride; empty while that is -1
-    COLORREF m_clrAccentLight;          // hot and selected items
-    COLORREF m_clrAccentHilite;         // progress bars, pressed accent buttons
-    CBrush m_brAccentLight;             // m_clrAccentLight
-    COLORREF m_clrAccentText;           // text, links and marks in the accent
-    COLORREF m_clrTextDisabled;         // text of disabled items
-    COLORREF m_clrGripperBack;          // background of the dotted gripper
-    COLORREF m_clrRibbonText;           // answer of the grid group line slot
-    COLORREF m_clrBarFace;              // face of bars (brFaceLight)
-    COLORREF m_clrTextOnAccent;         // text on accent-filled buttons
-    BOOL m_bFlatRibbonBorders;          // read by the ribbon button border
-    COLORREF m_clrRibbonCategoryBack;   // ribbon categories and category tabs
-    CBrush m_brRibbonCategoryBack;      // its brush
-    COLORREF m_clrControlBack;          // background of edits, lists, trees
-    CBrush m_brControlBack;             // its brush
-    COLORREF m_clrDlgBack;              // dialogs, dark active tabs, property-list groups
-    COLORREF m_clrTextDimmed;           // dimmed text
-    COLORREF m_clrFocusBorder;          // border of focused or hot controls
-    COLORREF m_clrDlgButtonsArea;       // buttons area of dialogs (m_brThemeShadow)
-    COLORREF m_clrCaptionTextActive;    // caption text of active frames
-    COLORREF m_clrCaptionTextInactive;  // caption text of inactive frames
-    COLORREF m_clrFrameInactive;        // border of inactive frames
-    COLORREF m_clrTabBack;              // colour of m_brTabBack
-    COLORREF m_clrComboDropButton;      // face of combo-box drop buttons
-    COLORREF m_clrWorkspace;            // MDI area, tab areas, inactive auto-hide strips
-    COLORREF m_clrWorkspaceActive;      // active auto-hide strip
-    COLORREF m_clrCaptionButtonHot;     // hot frame caption buttons
-    CBrush m_brCaptionButtonHot;        // its brush
-    COLORREF m_clrCaptionButtonPressed; // pressed frame caption buttons
-    CBrush m_brCaptionButtonPressed;    // its brush
-    COLORREF m_clrGlyphGray;            // tint of the grey menu-glyph variant
-    CWnd* m_pNcPaintWnd;                // frame whose non-client area is being painted, not owned
+    CBrush m_brAccent;                   // m_clrAccent
+    CBrush m_brAccentHilite;             // m_clrAccentHilite
+    CBrush m_brFrame;                    // m_clrFrameOverride; empty while that is -1
+    COLORREF m_clrAccentLight;           // hot and selected items
+    COLORREF m_clrAccentHilite;          // progress bars, pressed accent buttons
+    CBrush m_brAccentLight;              // m_clrAccentLight
+    COLORREF m_clrAccentText;            // text, links and marks in the accent
+    COLORREF m_clrTextDisabled;          // text of disabled items
+    COLORREF m_clrGripperBack;           // background of the dotted gripper
+    COLORREF m_clrRibbonText;            // answer of the grid group line slot
+    COLORREF m_clrBarFace;               // face of bars (brFaceLight)
+    COLORREF m_clrTextOnAccent;          // text on accent-filled buttons
+    BOOL m_bFlatRibbonBorders;           // read by the ribbon button border
+    COLORREF m_clrRibbonCategoryBack;    // ribbon categories and category tabs
+    CBrush m_brRibbonCategoryBack;       // its brush
+    COLORREF m_clrControlBack;           // background of edits, lists, trees
+    CBrush m_brControlBack;              // its brush
+    COLORREF m_clrDlgBack;               // dialogs, dark active tabs, property-list groups
+    COLORREF m_clrTextDimmed;            // dimmed text
+    COLORREF m_clrFocusBorder;           // border of focused or hot controls
+    COLORREF m_clrDlgButtonsArea;        // buttons area of dialogs (m_brThemeShadow)
+    COLORREF m_clrCaptionTextActive;     // caption text of active frames
+    COLORREF m_clrCaptionTextInactive;   // caption text of inactive frames
+    COLORREF m_clrFrameInactive;         // border of inactive frames
+    COLORREF m_clrTabBack;               // colour of m_brTabBack
+    COLORREF m_clrComboDropButton;       // face of combo-box drop buttons
+    COLORREF m_clrWorkspace;             // MDI area, tab areas, inactive auto-hide strips
+    COLORREF m_clrWorkspaceActive;       // active auto-hide strip
+    COLORREF m_clrCaptionButtonHot;      // hot frame caption buttons
+    CBrush m_brCaptionButtonHot;         // its brush
+    COLORREF m_clrCaptionButtonPressed;  // pressed frame caption buttons
+    CBrush m_brCaptionButtonPressed;     // its brush
+    COLORREF m_clrGlyphGray;             // tint of the grey menu-glyph variant
+    CWnd* m_pNcPaintWnd;                 // frame whose non-client area is being painted, not owned
 };

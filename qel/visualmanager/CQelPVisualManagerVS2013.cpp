@@ -3,10 +3,9 @@
 // as a VS2012 look, so the colours computed during construction are the
 // VS2012 ones; the instance accessor's colour update right after creation
 // brings in these.
-#include "CQelPVisualManagerVS2013.h"
-
 #include "CQelPDrawManager.h"
 #include "CQelPMenuImages.h"
+#include "CQelPVisualManagerVS2013.h"
 #include "QelGlobalData.h"
 #include "QelNoColor.h"
 
@@ -18,37 +17,24 @@ namespace {
 const COLORREF kThemeColorsVS2013[3][6] = {
     {RGB(239, 239, 242), RGB(30, 30, 30), RGB(204, 206, 219), RGB(255, 255, 255), RGB(162, 164, 165),
      RGB(254, 254, 254)},
-    {RGB(45, 45, 48), RGB(241, 241, 241), RGB(120, 120, 120), RGB(104, 104, 104), RGB(190, 190, 190),
-     RGB(70, 70, 75)},
+    {RGB(45, 45, 48), RGB(241, 241, 241), RGB(120, 120, 120), RGB(104, 104, 104), RGB(190, 190, 190), RGB(70, 70, 75)},
     {RGB(214, 219, 233), RGB(27, 41, 62), RGB(190, 195, 203), RGB(252, 252, 252), RGB(133, 145, 162),
      RGB(220, 224, 236)},
 };
 
-COLORREF Darken(COLORREF clr, double dbl)
-{
-    return CQelPDrawManager::DarkenColor(clr, dbl);
-}
+COLORREF Darken(COLORREF clr, double dbl) { return CQelPDrawManager::DarkenColor(clr, dbl); }
 
-COLORREF Lighten(COLORREF clr, double dbl)
-{
-    return CQelPDrawManager::LightenColor(clr, dbl);
-}
+COLORREF Lighten(COLORREF clr, double dbl) { return CQelPDrawManager::LightenColor(clr, dbl); }
 
 }  // namespace
 
-CQelPVisualManagerVS2013::CQelPVisualManagerVS2013()
-{
-}
+CQelPVisualManagerVS2013::CQelPVisualManagerVS2013() {}
 
-CQelPVisualManagerVS2013::~CQelPVisualManagerVS2013()
-{
-}
+CQelPVisualManagerVS2013::~CQelPVisualManagerVS2013() {}
 
 void CQelPVisualManagerVS2013::OnDrawComboBorder(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsDropped,
-                                                 BOOL bIsHighlighted, CQelPToolbarComboBoxButton* pButton)
-{
-    if (pDC == NULL || m_Style != QelVS2012Light || !IsFlatColorDisplay() || g_bDrawOnGlass)
-    {
+                                                 BOOL bIsHighlighted, CQelPToolbarComboBoxButton* pButton) {
+    if (pDC == NULL || m_Style != QelVS2012Light || !IsFlatColorDisplay() || g_bDrawOnGlass) {
         CQelPVisualManagerVS2012::OnDrawComboBorder(pDC, rect, bDisabled, bIsDropped, bIsHighlighted, pButton);
         return;
     }
@@ -60,10 +46,8 @@ void CQelPVisualManagerVS2013::OnDrawComboBorder(CDC* pDC, CRect rect, BOOL bDis
     pDC->Draw3dRect(rect, clr, clr);
 }
 
-void CQelPVisualManagerVS2013::UpdateThemeFaceColors()
-{
-    if (!IsFlatColorDisplay())
-    {
+void CQelPVisualManagerVS2013::UpdateThemeFaceColors() {
+    if (!IsFlatColorDisplay()) {
         CQelPVisualManagerVS2012::UpdateThemeFaceColors();
         return;
     }
@@ -71,8 +55,7 @@ void CQelPVisualManagerVS2013::UpdateThemeFaceColors()
     MakeSolidBrush(g_QelGlobalData.brThemeFace, g_QelGlobalData.clrThemeFace);
 }
 
-void CQelPVisualManagerVS2013::ComputeThemeColors()
-{
+void CQelPVisualManagerVS2013::ComputeThemeColors() {
     CQelPVisualManagerVS2012::ComputeThemeColors();
 
     const QelGlobalData& gd = g_QelGlobalData;
@@ -88,8 +71,7 @@ void CQelPVisualManagerVS2013::ComputeThemeColors()
     clrBarBackground = light;
     m_clrGripperBack = face;
 
-    if (m_Style == QelVS2012Blue)
-    {
+    if (m_Style == QelVS2012Blue) {
         m_clrTextDisabled = RGB(128, 128, 128);
         clrHighlight = clrHighlightChecked = RGB(253, 244, 191);
         m_clrHotGradient1 = m_clrHotGradient2 = m_clrHotGradient3 = RGB(253, 244, 191);
@@ -105,9 +87,7 @@ void CQelPVisualManagerVS2013::ComputeThemeColors()
         m_clrMiniFrameBorder = m_clrMiniFrameCaption = m_clrWorkspace = RGB(77, 96, 130);
         m_clrBarGradient4 = m_clrBarGradient3 = RGB(207, 214, 229);
         m_clrWorkspaceActive = m_clrAccent;
-    }
-    else
-    {
+    } else {
         m_clrTextDisabled = m_Style == QelVS2012Dark ? shadow : dkshadow;
         if (m_Style == QelVS2012Dark)
             clrHighlight = Darken(light, 0.1);
@@ -151,8 +131,7 @@ void CQelPVisualManagerVS2013::ComputeThemeColors()
     CQelPMenuImages::SetColor(CQelPMenuImages::ImageWhite, RGB(255, 255, 255));
 
     m_clrTextOnAccent = text;
-    if (m_Style != QelVS2012Dark)
-    {
+    if (m_Style != QelVS2012Dark) {
         if (GetRValue(clrHighlightPressed) <= 128 || GetGValue(clrHighlightPressed) <= 128 ||
             GetBValue(clrHighlightPressed) <= 128)
             m_clrTextOnAccent = hilite;
@@ -164,7 +143,6 @@ void CQelPVisualManagerVS2013::ComputeThemeColors()
     m_clrCaptionTextInactive = dkshadow;
     m_clrFrameInactive = clrMenuBorder;
     m_clrDlgButtonsArea = light;
-    if (!bDark)
-        m_clrDlgButtonsArea = Darken(face, m_Style == QelVS2012Blue ? 0.1 : 0.05);
+    if (!bDark) m_clrDlgButtonsArea = Darken(face, m_Style == QelVS2012Blue ? 0.1 : 0.05);
     m_clrTabBack = m_Style == QelVS2012Blue ? m_clrDlgButtonsArea : m_clrBarGradient4;
 }

@@ -11,8 +11,7 @@
 
 #include "CQelPVisualManagerVS2012.h"
 
-class CQelPVisualManagerVS2013 : public CQelPVisualManagerVS2012
-{
+class CQelPVisualManagerVS2013 : public CQelPVisualManagerVS2012 {
     DECLARE_DYNCREATE(CQelPVisualManagerVS2013)
 
 public:

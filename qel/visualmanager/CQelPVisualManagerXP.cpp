@@ -1,11 +1,10 @@
 // CQelPVisualManagerXP: construction, the colour model (slot 14) and the
 // look's own slots 483-490. The rest of the look's drawing is not written yet
 // (see the header).
-#include "CQelPVisualManagerXP.h"
-
 #include "CQelPDrawManager.h"
 #include "CQelPGlobalUtils.h"
 #include "CQelPMenuImages.h"
+#include "CQelPVisualManagerXP.h"
 #include "QelGlobalData.h"
 #include "QelNoColor.h"
 #include "QelThemeParts.h"
@@ -15,19 +14,15 @@ IMPLEMENT_DYNCREATE(CQelPVisualManagerXP, CQelPVisualManager)
 namespace {
 
 // (c1 x w1 + c2 x w2) / (w1 + w2) per channel, in integers, truncated.
-COLORREF MixChannels(COLORREF c1, int w1, COLORREF c2, int w2)
-{
+COLORREF MixChannels(COLORREF c1, int w1, COLORREF c2, int w2) {
     const int nSum = w1 + w2;
-    return RGB((GetRValue(c1) * w1 + GetRValue(c2) * w2) / nSum,
-               (GetGValue(c1) * w1 + GetGValue(c2) * w2) / nSum,
+    return RGB((GetRValue(c1) * w1 + GetRValue(c2) * w2) / nSum, (GetGValue(c1) * w1 + GetGValue(c2) * w2) / nSum,
                (GetBValue(c1) * w1 + GetBValue(c2) * w2) / nSum);
 }
 
 }  // namespace
 
-CQelPVisualManagerXP::CQelPVisualManagerXP(BOOL bTemporary)
-    : CQelPVisualManager(bTemporary)
-{
+CQelPVisualManagerXP::CQelPVisualManagerXP(BOOL bTemporary) : CQelPVisualManager(bTemporary) {
     m_bLook2000 = TRUE;
     m_nMenuShadowDepth = 4;
     m_bMenuFlatLook = TRUE;
@@ -58,30 +53,24 @@ CQelPVisualManagerXP::CQelPVisualManagerXP(BOOL bTemporary)
     bMenuButtonShadow = TRUE;
     bTabHighlightBorder = TRUE;
 
-    if (!bTemporary)
-        g_QelGlobalData.RefreshSystemColors();
+    if (!bTemporary) g_QelGlobalData.RefreshSystemColors();
 
     CQelPVisualManagerXP::OnUpdateSystemColors();
 }
 
-CQelPVisualManagerXP::~CQelPVisualManagerXP()
-{
-}
+CQelPVisualManagerXP::~CQelPVisualManagerXP() {}
 
-BOOL CQelPVisualManagerXP::IsFlatColorDisplay()
-{
+BOOL CQelPVisualManagerXP::IsFlatColorDisplay() {
     const QelGlobalData& gd = g_QelGlobalData;
     return gd.nBitsPerPixel > 8 && !gd.bIsHighContrastBlack && !gd.bIsHighContrastWhite;
 }
 
-void CQelPVisualManagerXP::MakeSolidBrush(CBrush& brush, COLORREF clr)
-{
+void CQelPVisualManagerXP::MakeSolidBrush(CBrush& brush, COLORREF clr) {
     brush.DeleteObject();
     brush.CreateSolidBrush(clr);
 }
 
-void CQelPVisualManagerXP::MakeSolidPen(CPen& pen, COLORREF clr)
-{
+void CQelPVisualManagerXP::MakeSolidPen(CPen& pen, COLORREF clr) {
     pen.DeleteObject();
     pen.CreatePen(PS_SOLID, 1, clr);
 }
@@ -89,28 +78,23 @@ void CQelPVisualManagerXP::MakeSolidPen(CPen& pen, COLORREF clr)
 // ---------------------------------------------------------------------------
 // Slot 14
 
-void CQelPVisualManagerXP::OnUpdateSystemColors()
-{
+void CQelPVisualManagerXP::OnUpdateSystemColors() {
     CQelPVisualManager::OnUpdateSystemColors();
 
     const QelGlobalData& gd = g_QelGlobalData;
     COLORREF clrFaceLight;
     COLORREF clrFloatingBorder;
 
-    if (!IsFlatColorDisplay())
-    {
+    if (!IsFlatColorDisplay()) {
         clrMenuLight = gd.clrWindow;
         clrBarBackground = gd.clrBtnFace;
         clrFaceDark = gd.clrBtnDkShadow;
         clrFaceLight = gd.clrBtnFace;
 
-        if (gd.bIsHighContrastBlack)
-        {
+        if (gd.bIsHighContrastBlack) {
             clrHighlight = clrHighlightPressed = clrHighlightChecked = gd.clrHilite;
             clrMenuRarelyUsed = gd.clrBtnFace;
-        }
-        else
-        {
+        } else {
             clrHighlight = clrHighlightPressed = gd.clrBtnFace;
             clrHighlightChecked = gd.clrWindow;
             clrMenuRarelyUsed = gd.clrThemeLight;
@@ -118,13 +102,10 @@ void CQelPVisualManagerXP::OnUpdateSystemColors()
 
         clrSeparator = clrGripper = clrPaneBorder = gd.clrBtnShadow;
         clrMenuBorder = gd.clrBtnDkShadow;
-        clrHighlightBorder =
-            (gd.bIsHighContrastBlack || gd.bIsHighContrastWhite) ? gd.clrBtnDkShadow : gd.clrHilite;
+        clrHighlightBorder = (gd.bIsHighContrastBlack || gd.bIsHighContrastWhite) ? gd.clrBtnDkShadow : gd.clrHilite;
         clrFloatingBorder = gd.clrBtnShadow;
         clrScrollButtonFace = gd.clrThemeFace;
-    }
-    else
-    {
+    } else {
         const COLORREF W = GetWindowBackColor();
         const COLORREF F = gd.clrThemeFace;
         const COLORREF H = gd.clrHilite;
@@ -135,13 +116,10 @@ void CQelPVisualManagerXP::OnUpdateSystemColors()
         double dH, dS, dL;
         CQelPDrawManager::RgbToHls(F, &dH, &dS, &dL);
         double dLNew, dSNew;
-        if (dS < 0.1)
-        {
+        if (dS < 0.1) {
             dLNew = std::min(1.0, dL + (1.0 - dL) * 0.5);
             dSNew = dS == 0.0 ? 0.0 : std::min(1.0, dS + 0.1);
-        }
-        else
-        {
+        } else {
             dLNew = std::min(1.0, dL * 0.5 + 0.5);
             dSNew = std::min(1.0, dS * 2.0);
         }
@@ -154,21 +132,17 @@ void CQelPVisualManagerXP::OnUpdateSystemColors()
         const COLORREF u = MixChannels(clrMenuLight, 178, H, 77);
         double hH, hS, hL;
         CQelPDrawManager::RgbToHls(H, &hH, &hS, &hL);
-        if (hL > 0.8)
-        {
+        if (hL > 0.8) {
             clrHighlight = CQelPDrawManager::ScaleColorPercent(u, 91);
             clrHighlightPressed = CQelPDrawManager::ScaleColorPercent(u, 98);
             clrHighlightBorder = CQelPDrawManager::ScaleColorPercent(H, 84);
-        }
-        else
-        {
+        } else {
             clrHighlight = CQelPDrawManager::ScaleColorPercent(u, 102);
             clrHighlightPressed = CQelPDrawManager::ScaleColorPercent(clrHighlight, 87);
             clrHighlightBorder = H;
         }
 
-        clrHighlightChecked =
-            CQelPDrawManager::ScaleColorPercent(MixChannels(H, 1, clrMenuLight, 5), 100);
+        clrHighlightChecked = CQelPDrawManager::ScaleColorPercent(MixChannels(H, 1, clrMenuLight, 5), 100);
 
         clrSeparator = CQelPDrawManager::ScaleColorChannels(F, 0.86, 0.86, 0.86);
         clrPaneBorder = gd.clrThemeShadow;
@@ -199,20 +173,16 @@ void CQelPVisualManagerXP::OnUpdateSystemColors()
 // ---------------------------------------------------------------------------
 // Own slots 483-490
 
-BOOL CQelPVisualManagerXP::OnDrawFramedBarBackground(CDC* pDC, CWnd* /*pBar*/, CRect rect)
-{
-    if (pDC == NULL)
-        return FALSE;
+BOOL CQelPVisualManagerXP::OnDrawFramedBarBackground(CDC* pDC, CWnd* /*pBar*/, CRect rect) {
+    if (pDC == NULL) return FALSE;
     pDC->FillRect(rect, &brBarBackground);
     pDC->Draw3dRect(rect, clrMenuBorder, clrMenuBorder);
     return TRUE;
 }
 
-void CQelPVisualManagerXP::OnDrawCaptionButtonIcon(CDC* pDC, CQelPCaptionButton* /*pButton*/, UINT nGlyph,
-                                                   BOOL bActive, BOOL bDisabled, CPoint ptImage)
-{
-    if (pDC == NULL)
-        return;
+void CQelPVisualManagerXP::OnDrawCaptionButtonIcon(CDC* pDC, CQelPCaptionButton* /*pButton*/, UINT nGlyph, BOOL bActive,
+                                                   BOOL bDisabled, CPoint ptImage) {
+    if (pDC == NULL) return;
     // The hot, pressed and own-colour variants are chosen by the caption
     // button drawing, which passes its state through the button; an idle
     // button takes the white glyph on an active caption.
@@ -224,13 +194,10 @@ void CQelPVisualManagerXP::OnDrawCaptionButtonIcon(CDC* pDC, CQelPCaptionButton*
     CQelPMenuImages::Draw(pDC, (int)nGlyph, ptImage, nVariant);
 }
 
-void CQelPVisualManagerXP::OnFillSpinButton(CDC* pDC, CWnd* /*pSpin*/, CRect rect, BOOL bDisabled)
-{
-    if (pDC == NULL)
-        return;
+void CQelPVisualManagerXP::OnFillSpinButton(CDC* pDC, CWnd* /*pSpin*/, CRect rect, BOOL bDisabled) {
+    if (pDC == NULL) return;
     QelGlobalData& gd = g_QelGlobalData;
-    if (g_bDrawOnGlass)
-    {
+    if (g_bDrawOnGlass) {
         CQelPDrawManager dm(*pDC);
         dm.DrawRect(rect, bDisabled ? gd.clrBtnFace : gd.clrThemeFace, gd.clrThemeHilite);
         return;
@@ -239,16 +206,13 @@ void CQelPVisualManagerXP::OnFillSpinButton(CDC* pDC, CWnd* /*pSpin*/, CRect rec
     pDC->Draw3dRect(rect, gd.clrThemeHilite, gd.clrThemeHilite);
 }
 
-BOOL CQelPVisualManagerXP::OnDrawItemStripSplitButton(CDC* pDC, CWnd* pCtrl, CRect rect, UINT nState)
-{
-    if (pDC == NULL)
-        return FALSE;
+BOOL CQelPVisualManagerXP::OnDrawItemStripSplitButton(CDC* pDC, CWnd* pCtrl, CRect rect, UINT nState) {
+    if (pDC == NULL) return FALSE;
 
     // nState is one custom-draw item state of the strip's button.
     const UINT stateSelected = CDIS_SELECTED, stateHot = CDIS_HOT, stateOtherHot = CDIS_OTHERSIDEHOT;
 
-    if (m_hThemeToolBar != NULL)
-    {
+    if (m_hThemeToolBar != NULL) {
         int nThemeState = 0;
         if (pCtrl != NULL && pCtrl->GetSafeHwnd() != NULL && !pCtrl->IsWindowEnabled())
             nThemeState = TS_DISABLED;
@@ -258,17 +222,15 @@ BOOL CQelPVisualManagerXP::OnDrawItemStripSplitButton(CDC* pDC, CWnd* pCtrl, CRe
             nThemeState = TS_OTHERSIDEHOT;
         else if (nState == stateHot)
             nThemeState = TS_HOT;
-        if (nThemeState == 0)
-            return nState != 0;
+        if (nThemeState == 0) return nState != 0;
         DrawThemePart(m_hThemeToolBar, pDC, TP_SPLITBUTTON, nThemeState, &rect);
         return TRUE;
     }
 
-    if (nState != stateSelected && nState != stateHot && nState != stateOtherHot)
-        return FALSE;
+    if (nState != stateSelected && nState != stateHot && nState != stateOtherHot) return FALSE;
 
     COLORREF clrOutline = nState == stateSelected ? RGB(44, 98, 139)
-                        : nState == stateHot      ? RGB(60, 127, 177)
+                          : nState == stateHot    ? RGB(60, 127, 177)
                                                   : RGB(142, 143, 143);
     {
         CPen pen(PS_SOLID, 1, clrOutline);
@@ -282,10 +244,9 @@ BOOL CQelPVisualManagerXP::OnDrawItemStripSplitButton(CDC* pDC, CWnd* pCtrl, CRe
     }
     rect.left++;
 
-    if (nState == stateSelected)
-    {
-        CQelPDrawManager::DrawTwoPartGradientFrame(pDC, rect, RGB(104, 135, 153), RGB(110, 141, 159),
-                                                   RGB(96, 134, 157), RGB(82, 126, 152));
+    if (nState == stateSelected) {
+        CQelPDrawManager::DrawTwoPartGradientFrame(pDC, rect, RGB(104, 135, 153), RGB(110, 141, 159), RGB(96, 134, 157),
+                                                   RGB(82, 126, 152));
         pDC->SetPixel(rect.left, rect.top, RGB(90, 120, 138));
         rect.left++;
         rect.top++;
@@ -293,28 +254,23 @@ BOOL CQelPVisualManagerXP::OnDrawItemStripSplitButton(CDC* pDC, CWnd* pCtrl, CRe
                                                    RGB(145, 190, 214), RGB(123, 178, 208));
         rect.left++;
         rect.top++;
-        CQelPDrawManager::FillTwoPartGradient(pDC, rect, RGB(194, 228, 246), RGB(194, 228, 246),
-                                              RGB(169, 217, 242), RGB(144, 203, 235));
-    }
-    else if (nState == stateHot)
-    {
-        CQelPDrawManager::FillTwoPartGradient(pDC, rect, RGB(234, 246, 253), RGB(215, 239, 252),
-                                              RGB(189, 230, 253), RGB(166, 217, 244));
+        CQelPDrawManager::FillTwoPartGradient(pDC, rect, RGB(194, 228, 246), RGB(194, 228, 246), RGB(169, 217, 242),
+                                              RGB(144, 203, 235));
+    } else if (nState == stateHot) {
+        CQelPDrawManager::FillTwoPartGradient(pDC, rect, RGB(234, 246, 253), RGB(215, 239, 252), RGB(189, 230, 253),
+                                              RGB(166, 217, 244));
         CQelPDrawManager::DrawTwoPartGradientFrame(pDC, rect, RGB(250, 253, 254), RGB(245, 251, 254),
                                                    RGB(238, 249, 254), RGB(232, 245, 252));
-    }
-    else
-    {
-        CQelPDrawManager::FillTwoPartGradient(pDC, rect, RGB(242, 242, 242), RGB(234, 234, 234),
-                                              RGB(220, 220, 220), RGB(207, 207, 207));
+    } else {
+        CQelPDrawManager::FillTwoPartGradient(pDC, rect, RGB(242, 242, 242), RGB(234, 234, 234), RGB(220, 220, 220),
+                                              RGB(207, 207, 207));
         CQelPDrawManager::DrawTwoPartGradientFrame(pDC, rect, RGB(252, 252, 252), RGB(250, 250, 250),
                                                    RGB(246, 246, 246), RGB(243, 243, 243));
     }
     return TRUE;
 }
 
-void CQelPVisualManagerXP::CreateGripperBrushes()
-{
+void CQelPVisualManagerXP::CreateGripperBrushes() {
     // One word per row of the 8 x 8 one-bit bitmaps.
     static const WORD horzLines[8] = {0xFF, 0x00, 0xFF, 0x00, 0xFF, 0x00, 0xFF, 0x00};
     static const WORD vertLines[8] = {0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA};
@@ -323,36 +279,26 @@ void CQelPVisualManagerXP::CreateGripperBrushes()
     brGripperVert.DeleteObject();
 
     CBitmap bmp;
-    if (bmp.CreateBitmap(8, 8, 1, 1, horzLines))
-        brGripperHorz.CreatePatternBrush(&bmp);
+    if (bmp.CreateBitmap(8, 8, 1, 1, horzLines)) brGripperHorz.CreatePatternBrush(&bmp);
     bmp.DeleteObject();
-    if (bmp.CreateBitmap(8, 8, 1, 1, vertLines))
-        brGripperVert.CreatePatternBrush(&bmp);
+    if (bmp.CreateBitmap(8, 8, 1, 1, vertLines)) brGripperVert.CreatePatternBrush(&bmp);
     bmp.DeleteObject();
 }
 
-void CQelPVisualManagerXP::ExtendMenuButtonRect(CQelPToolbarMenuButton* /*pButton*/, CRect& /*rect*/)
-{
+void CQelPVisualManagerXP::ExtendMenuButtonRect(CQelPToolbarMenuButton* /*pButton*/, CRect& /*rect*/) {
     // Menu buttons and their popups belong to the toolbar library; until a
     // button can report its popup there is nothing to join, and the
     // rectangle stays as it is.
 }
 
-COLORREF CQelPVisualManagerXP::GetWindowBackColor()
-{
-    return g_QelGlobalData.clrWindow;
-}
+COLORREF CQelPVisualManagerXP::GetWindowBackColor() { return g_QelGlobalData.clrWindow; }
 
 void CQelPVisualManagerXP::OnFillHighlightedArea(CDC* pDC, CRect rect, CBrush* pBrush,
-                                                 CQelPToolbarButton* /*pButton*/)
-{
-    if (pDC == NULL)
-        return;
-    if (g_bDrawOnGlass)
-    {
+                                                 CQelPToolbarButton* /*pButton*/) {
+    if (pDC == NULL) return;
+    if (g_bDrawOnGlass) {
         LOGBRUSH lb = {};
-        if (pBrush != NULL && pBrush->GetSafeHandle() != NULL && pBrush->GetLogBrush(&lb))
-        {
+        if (pBrush != NULL && pBrush->GetSafeHandle() != NULL && pBrush->GetLogBrush(&lb)) {
             CQelPDrawManager dm(*pDC);
             dm.DrawRect(rect, lb.lbColor, QelNoColor);
         }

@@ -17,8 +17,7 @@
 
 #include "CQelPVisualManager.h"
 
-class CQelPVisualManagerXP : public CQelPVisualManager
-{
+class CQelPVisualManagerXP : public CQelPVisualManager {
     DECLARE_DYNCREATE(CQelPVisualManagerXP)
 
 public:
@@ -47,39 +46,39 @@ public:
     static BOOL IsFlatColorDisplay();
 
 public:
-    CBrush brGripperHorz;            // 8 x 8 pattern of horizontal lines (slot 487)
-    CBrush brGripperVert;            // 8 x 8 pattern of vertical lines (slot 487)
-    COLORREF clrBarBackground;       // face of toolbars and menu bars
-    CBrush brBarBackground;          // solid clrBarBackground
-    COLORREF clrMenuRarelyUsed;      // background of rarely used menu items
-    CBrush brMenuRarelyUsed;         // solid clrMenuRarelyUsed
-    COLORREF clrMenuLight;           // menu background
-    CBrush brMenuLight;              // solid clrMenuLight
-    CBrush brBarBackgroundAlt;       // second bar brush (derived looks recolour it)
-    COLORREF clrFaceDark;            // the face colour at 55 %
-    CBrush brFaceLight;              // lightened, more saturated face: docking bars, tab areas
-    COLORREF clrHighlight;           // fill of a hot item
-    CBrush brHighlight;              // solid clrHighlight
-    COLORREF clrHighlightPressed;    // fill of a pressed item
-    CBrush brHighlightPressed;       // solid clrHighlightPressed
-    COLORREF clrHighlightChecked;    // fill of a checked item
-    CBrush brHighlightChecked;       // solid clrHighlightChecked
-    COLORREF clrPressedButtonBorder; // frame of a pressed toolbar button; -1: clrHighlightBorder
-    COLORREF clrGripper;             // gripper dots and lines
-    COLORREF clrSeparator;           // separator lines
-    CPen penSeparator;               // solid, 1 pixel, clrSeparator
-    COLORREF clrPaneBorder;          // status-bar pane frames
-    COLORREF clrMenuBorder;          // frame of popup menus and popup windows
-    COLORREF clrHighlightBorder;     // frame of every hot, pressed or checked item
-    CPen penHighlightBorder;         // solid, 1 pixel, clrHighlightBorder
-    CBrush brFloatingBorder;         // border of floating toolbars and mini frames
-    BOOL bConnectMenuToParent;       // popup border left open towards its menu button
-    BOOL bMenuButtonShadow;          // a menu button with an open popup casts a shadow
-    BOOL bTabHighlightBorder;        // read by the tab drawing
-    COLORREF clrTaskHotText;         // text of a hot task in the tasks pane
-    COLORREF clrSeparatorOverride;   // when not -1: separator and dialog button-area line colour
-    COLORREF clrScrollButtonFace;    // face of docking-bar scroll buttons
-    COLORREF clrScrollButtonBorder;  // frame of idle docking-bar scroll buttons
+    CBrush brGripperHorz;             // 8 x 8 pattern of horizontal lines (slot 487)
+    CBrush brGripperVert;             // 8 x 8 pattern of vertical lines (slot 487)
+    COLORREF clrBarBackground;        // face of toolbars and menu bars
+    CBrush brBarBackground;           // solid clrBarBackground
+    COLORREF clrMenuRarelyUsed;       // background of rarely used menu items
+    CBrush brMenuRarelyUsed;          // solid clrMenuRarelyUsed
+    COLORREF clrMenuLight;            // menu background
+    CBrush brMenuLight;               // solid clrMenuLight
+    CBrush brBarBackgroundAlt;        // second bar brush (derived looks recolour it)
+    COLORREF clrFaceDark;             // the face colour at 55 %
+    CBrush brFaceLight;               // lightened, more saturated face: docking bars, tab areas
+    COLORREF clrHighlight;            // fill of a hot item
+    CBrush brHighlight;               // solid clrHighlight
+    COLORREF clrHighlightPressed;     // fill of a pressed item
+    CBrush brHighlightPressed;        // solid clrHighlightPressed
+    COLORREF clrHighlightChecked;     // fill of a checked item
+    CBrush brHighlightChecked;        // solid clrHighlightChecked
+    COLORREF clrPressedButtonBorder;  // frame of a pressed toolbar button; -1: clrHighlightBorder
+    COLORREF clrGripper;              // gripper dots and lines
+    COLORREF clrSeparator;            // separator lines
+    CPen penSeparator;                // solid, 1 pixel, clrSeparator
+    COLORREF clrPaneBorder;           // status-bar pane frames
+    COLORREF clrMenuBorder;           // frame of popup menus and popup windows
+    COLORREF clrHighlightBorder;      // frame of every hot, pressed or checked item
+    CPen penHighlightBorder;          // solid, 1 pixel, clrHighlightBorder
+    CBrush brFloatingBorder;          // border of floating toolbars and mini frames
+    BOOL bConnectMenuToParent;        // popup border left open towards its menu button
+    BOOL bMenuButtonShadow;           // a menu button with an open popup casts a shadow
+    BOOL bTabHighlightBorder;         // read by the tab drawing
+    COLORREF clrTaskHotText;          // text of a hot task in the tasks pane
+    COLORREF clrSeparatorOverride;    // when not -1: separator and dialog button-area line colour
+    COLORREF clrScrollButtonFace;     // face of docking-bar scroll buttons
+    COLORREF clrScrollButtonBorder;   // frame of idle docking-bar scroll buttons
 
     // The same members under the names of the 2003 to VS2010 looks.
     COLORREF& clrBarBkgnd = clrBarBackground;

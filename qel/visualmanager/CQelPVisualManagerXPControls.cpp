@@ -1,14 +1,11 @@
 // CQelPVisualManagerXP: the push button (slot 457), which every later look
 // of the line falls back to at 8 bits per pixel or under high contrast.
-#include "CQelPVisualManagerXP.h"
-
 #include "CQelPButton.h"
+#include "CQelPVisualManagerXP.h"
 #include "QelGlobalData.h"
 
-BOOL CQelPVisualManagerXP::OnDrawPushButton(CDC* pDC, CRect rect, CQelPButton* pButton, COLORREF& clrText)
-{
-    if (pDC == NULL)
-        return CQelPVisualManager::OnDrawPushButton(pDC, rect, pButton, clrText);
+BOOL CQelPVisualManagerXP::OnDrawPushButton(CDC* pDC, CRect rect, CQelPButton* pButton, COLORREF& clrText) {
+    if (pDC == NULL) return CQelPVisualManager::OnDrawPushButton(pDC, rect, pButton, clrText);
 
     const QelGlobalData& gd = g_QelGlobalData;
     HWND hWnd = pButton != NULL ? pButton->GetSafeHwnd() : NULL;
@@ -21,26 +18,19 @@ BOOL CQelPVisualManagerXP::OnDrawPushButton(CDC* pDC, CRect rect, CQelPButton* p
 
     COLORREF clrFill;
     COLORREF clrFrame;
-    if (bDisabled)
-    {
+    if (bDisabled) {
         clrFill = gd.clrThemeFace;
         clrFrame = gd.clrThemeShadow;
         pDC->FillSolidRect(rect, clrFill);
-    }
-    else if (bPressed || bChecked)
-    {
+    } else if (bPressed || bChecked) {
         clrFill = clrHighlightPressed;
         clrFrame = clrHighlightBorder;
         pDC->FillRect(rect, &brHighlightPressed);
-    }
-    else if (bHighlighted || bFocused)
-    {
+    } else if (bHighlighted || bFocused) {
         clrFill = clrHighlight;
         clrFrame = clrHighlightBorder;
         pDC->FillRect(rect, &brHighlight);
-    }
-    else
-    {
+    } else {
         clrFill = gd.clrThemeFace;
         clrFrame = bDefault ? clrHighlightBorder : gd.clrThemeDkShadow;
         pDC->FillRect(rect, &g_QelGlobalData.brThemeFace);

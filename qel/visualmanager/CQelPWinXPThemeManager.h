@@ -8,14 +8,14 @@
 #pragma once
 
 #include <afxwin.h>
+
 #include <uxtheme.h>
 
 #include "QelVisualManagerSlots.h"
 
 class CQelPControlRenderer;
 
-class CQelPWinXPThemeManager : public CObject
-{
+class CQelPWinXPThemeManager : public CObject {
     DECLARE_DYNAMIC(CQelPWinXPThemeManager)
 
 public:
@@ -50,8 +50,7 @@ public:
 
 protected:
     // Draws one theme part when the handle is open; FALSE otherwise.
-    BOOL DrawThemePart(HTHEME hTheme, CDC* pDC, int nPart, int nState, const RECT* pRect,
-                       const RECT* pClip = NULL);
+    BOOL DrawThemePart(HTHEME hTheme, CDC* pDC, int nPart, int nState, const RECT* pRect, const RECT* pClip = NULL);
 
 protected:
     HTHEME m_hThemeWindow;       // "WINDOW"
@@ -77,7 +76,7 @@ protected:
     HTHEME m_hThemeMenu;         // "MENU"
     HTHEME m_hThemeNavigation;   // "NAVIGATION"
 
-    HINSTANCE m_hUxTheme;        // the loaded UxTheme module, or NULL
+    HINSTANCE m_hUxTheme;  // the loaded UxTheme module, or NULL
 
     // Entry points bound by name, NULL when absent.
     QelOpenThemeData m_pfOpenThemeData;
@@ -90,6 +89,6 @@ protected:
     QelGetThemePartSize m_pfGetThemePartSize;
 
     CQelPControlRenderer* m_pStripRenderer;  // slot 3's renderer, built on first use
-    BOOL m_bCustomCheckMark;     // check boxes draw their mark with the draw manager
-    double m_dblCheckMarkWidth;  // pen width of that mark
+    BOOL m_bCustomCheckMark;                 // check boxes draw their mark with the draw manager
+    double m_dblCheckMarkWidth;              // pen width of that mark
 };

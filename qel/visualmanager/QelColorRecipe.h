@@ -22,8 +22,7 @@ typedef COLORREF& (*MemberColor)(CQelPVisualManagerVS2012&);
 enum Source { Fixed, Face, Text, Shadow, Hilite, DkShadow, Light, WindowText, Accent, Member };
 enum Op { Keep, Same, DarkenBy, LightenBy, PercentOf, LightnessOf };
 
-struct Recipe
-{
+struct Recipe {
     Op op;
     Source source;
     COLORREF clrFixed;      // colour of a Fixed source
@@ -35,46 +34,38 @@ constexpr Recipe kKeep = {Keep, Fixed, 0, nullptr, 0.0};
 constexpr Recipe Rgb(BYTE r, BYTE g, BYTE b) { return {Same, Fixed, RGB(r, g, b), nullptr, 0.0}; }
 constexpr Recipe Use(Source source) { return {Same, source, 0, nullptr, 0.0}; }
 constexpr Recipe Use(MemberColor pfnMember) { return {Same, Member, 0, pfnMember, 0.0}; }
-constexpr Recipe Darker(Recipe from, double dblRatio)
-{
+constexpr Recipe Darker(Recipe from, double dblRatio) {
     return {DarkenBy, from.source, from.clrFixed, from.pfnMember, dblRatio};
 }
-constexpr Recipe Lighter(Recipe from, double dblRatio)
-{
+constexpr Recipe Lighter(Recipe from, double dblRatio) {
     return {LightenBy, from.source, from.clrFixed, from.pfnMember, dblRatio};
 }
-constexpr Recipe Percent(Recipe from, int nPercent)
-{
+constexpr Recipe Percent(Recipe from, int nPercent) {
     return {PercentOf, from.source, from.clrFixed, from.pfnMember, (double)nPercent};
 }
-constexpr Recipe WithLightness(Recipe from, double dblLightness)
-{
+constexpr Recipe WithLightness(Recipe from, double dblLightness) {
     return {LightnessOf, from.source, from.clrFixed, from.pfnMember, dblLightness};
 }
 
 // A row of a member table: the member, then its recipe per column.
 template <size_t N>
-struct MemberRow
-{
+struct MemberRow {
     MemberColor pfnMember;
     Recipe recipes[N];
 };
 
 // A row of a glyph table: the tint of a menu glyph variant per column.
 template <size_t N>
-struct GlyphRow
-{
+struct GlyphRow {
     int nVariant;  // a CQelPMenuImages::IMAGE_STATE
     Recipe recipes[N];
 };
 
 // The colour a recipe makes for the look.
-inline COLORREF MakeColor(const Recipe& recipe, CQelPVisualManagerVS2012& look)
-{
+inline COLORREF MakeColor(const Recipe& recipe, CQelPVisualManagerVS2012& look) {
     const QelGlobalData& gd = g_QelGlobalData;
     COLORREF clr = recipe.clrFixed;
-    switch (recipe.source)
-    {
+    switch (recipe.source) {
     case Fixed: break;
     case Face: clr = gd.clrThemeFace; break;
     case Text: clr = gd.clrThemeText; break;
@@ -86,8 +77,7 @@ inline COLORREF MakeColor(const Recipe& recipe, CQelPVisualManagerVS2012& look)
     case Accent: clr = CQelPVisualManagerVS2012::m_clrAccent; break;
     case Member: clr = recipe.pfnMember(look); break;
     }
-    switch (recipe.op)
-    {
+    switch (recipe.op) {
     case DarkenBy: return QelLookColors::Darken(clr, recipe.dblAmount);
     case LightenBy: return QelLookColors::Lighten(clr, recipe.dblAmount);
     case PercentOf: return QelLookColors::Pct(clr, (int)recipe.dblAmount);
@@ -98,25 +88,19 @@ inline COLORREF MakeColor(const Recipe& recipe, CQelPVisualManagerVS2012& look)
 
 // Sets the members of one column, row by row.
 template <size_t N, size_t R>
-void ApplyColumn(const MemberRow<N> (&rows)[R], int nColumn, CQelPVisualManagerVS2012& look)
-{
-    for (const MemberRow<N>& row : rows)
-    {
+void ApplyColumn(const MemberRow<N> (&rows)[R], int nColumn, CQelPVisualManagerVS2012& look) {
+    for (const MemberRow<N>& row : rows) {
         const Recipe& recipe = row.recipes[nColumn];
-        if (recipe.op != Keep)
-            row.pfnMember(look) = MakeColor(recipe, look);
+        if (recipe.op != Keep) row.pfnMember(look) = MakeColor(recipe, look);
     }
 }
 
 // Tints the menu glyph variants of one column.
 template <size_t N, size_t R>
-void ApplyColumn(const GlyphRow<N> (&rows)[R], int nColumn, CQelPVisualManagerVS2012& look)
-{
-    for (const GlyphRow<N>& row : rows)
-    {
+void ApplyColumn(const GlyphRow<N> (&rows)[R], int nColumn, CQelPVisualManagerVS2012& look) {
+    for (const GlyphRow<N>& row : rows) {
         const Recipe& recipe = row.recipes[nColumn];
-        if (recipe.op != Keep)
-            CQelPMenuImages::SetColor(row.nVariant, MakeColor(recipe, look));
+        if (recipe.op != Keep) CQelPMenuImages::SetColor(row.nVariant, MakeColor(recipe, look));
     }
 }
 

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <windows.h>
+
 #include <uxtheme.h>
 #include <vssym32.h>
 

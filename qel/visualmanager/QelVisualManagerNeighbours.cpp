@@ -1,8 +1,6 @@
 // QelVisualManagerNeighbours: what the visual manager core asks of the
 // docking, frame, toolbar and pane subsystems, through their process-wide
 // lists and options.
-#include "QelVisualManagerNeighbours.h"
-
 #include "CQelPAppBarWnd.h"
 #include "CQelPDockManager.h"
 #include "CQelPFrameImpl.h"
@@ -10,102 +8,71 @@
 #include "CQelPTabbedControlBar.h"
 #include "CQelPToolBar.h"
 #include "QelThemeTable.h"
+#include "QelVisualManagerNeighbours.h"
 
 namespace QelVisualManagerNeighbours {
 
-void ResetDockingLookOptions()
-{
+void ResetDockingLookOptions() {
     // The next mini frame that paints drops its cached caption look.
     CQelPMiniFrameWnd::m_bCaptionLookChanged = TRUE;
 }
 
-void ResetDockingMode()
-{
-    CQelPDockManager::SetDockingMode(QelDockingStandard, 0);
-}
+void ResetDockingMode() { CQelPDockManager::SetDockingMode(QelDockingStandard, 0); }
 
-void SelectSmartDocking(int nStyle)
-{
-    CQelPDockManager::SetDockingMode(QelDockingSmart, nStyle);
-}
+void SelectSmartDocking(int nStyle) { CQelPDockManager::SetDockingMode(QelDockingSmart, nStyle); }
 
-void ResetTabs()
-{
-    CQelPTabbedControlBar::ResetTabs();
-}
+void ResetTabs() { CQelPTabbedControlBar::ResetTabs(); }
 
-void GetFrameWindows(CArray<HWND, HWND>& frames)
-{
-    for (POSITION pos = QelAllFrameImpls.GetHeadPosition(); pos != NULL;)
-    {
+void GetFrameWindows(CArray<HWND, HWND>& frames) {
+    for (POSITION pos = QelAllFrameImpls.GetHeadPosition(); pos != NULL;) {
         CQelPFrameImpl* pImpl = QelAllFrameImpls.GetNext(pos);
         if (pImpl != NULL && pImpl->m_pFrame != NULL && pImpl->m_pFrame->GetSafeHwnd() != NULL)
             frames.Add(pImpl->m_pFrame->GetSafeHwnd());
     }
 }
 
-void ResetToolbarsLook()
-{
+void ResetToolbarsLook() {
     CObList& toolbars = CQelPToolBar::GetAllToolbars();
-    for (POSITION pos = toolbars.GetHeadPosition(); pos != NULL;)
-    {
+    for (POSITION pos = toolbars.GetHeadPosition(); pos != NULL;) {
         CObject* pObject = toolbars.GetNext(pos);
-        if (pObject == NULL || !pObject->IsKindOf(RUNTIME_CLASS(CQelPToolBar)))
-            continue;
+        if (pObject == NULL || !pObject->IsKindOf(RUNTIME_CLASS(CQelPToolBar))) continue;
         CQelPToolBar* pToolBar = static_cast<CQelPToolBar*>(pObject);
-        if (CWnd::FromHandlePermanent(pToolBar->GetSafeHwnd()) != NULL)
-            pToolBar->OnResetLook();
+        if (CWnd::FromHandlePermanent(pToolBar->GetSafeHwnd()) != NULL) pToolBar->OnResetLook();
     }
 }
 
-void GetControlBarWindows(CArray<HWND, HWND>& bars)
-{
+void GetControlBarWindows(CArray<HWND, HWND>& bars) {
     CObList& toolbars = CQelPToolBar::GetAllToolbars();
-    for (POSITION pos = toolbars.GetHeadPosition(); pos != NULL;)
-    {
+    for (POSITION pos = toolbars.GetHeadPosition(); pos != NULL;) {
         CObject* pObject = toolbars.GetNext(pos);
-        if (pObject != NULL && pObject->IsKindOf(RUNTIME_CLASS(CWnd)))
-        {
+        if (pObject != NULL && pObject->IsKindOf(RUNTIME_CLASS(CWnd))) {
             HWND hWnd = static_cast<CWnd*>(pObject)->GetSafeHwnd();
-            if (hWnd != NULL)
-                bars.Add(hWnd);
+            if (hWnd != NULL) bars.Add(hWnd);
         }
     }
 }
 
-void GetMiniFrameWindows(CArray<HWND, HWND>& frames)
-{
+void GetMiniFrameWindows(CArray<HWND, HWND>& frames) {
     // Floating mini frames do not keep a window list in this process.
     frames.RemoveAll();
 }
 
 // Property sheets are known by the class name in their run-time class chain,
 // so that the test holds for every sheet class of the class library.
-BOOL IsPropertySheet(CWnd* pWnd)
-{
-    if (pWnd == NULL)
-        return FALSE;
-    for (const CRuntimeClass* pClass = pWnd->GetRuntimeClass(); pClass != NULL;
-         pClass = pClass->m_pBaseClass)
-    {
-        if (lstrcmpA(pClass->m_lpszClassName, "CPropertySheet") == 0)
-            return TRUE;
+BOOL IsPropertySheet(CWnd* pWnd) {
+    if (pWnd == NULL) return FALSE;
+    for (const CRuntimeClass* pClass = pWnd->GetRuntimeClass(); pClass != NULL; pClass = pClass->m_pBaseClass) {
+        if (lstrcmpA(pClass->m_lpszClassName, "CPropertySheet") == 0) return TRUE;
     }
     return FALSE;
 }
 
-BOOL IsAppBarWnd(CWnd* pWnd)
-{
-    return pWnd != NULL && pWnd->IsKindOf(RUNTIME_CLASS(CQelPAppBarWnd));
-}
+BOOL IsAppBarWnd(CWnd* pWnd) { return pWnd != NULL && pWnd->IsKindOf(RUNTIME_CLASS(CQelPAppBarWnd)); }
 
-CQelPRibbonBar* GetFrameRibbonBar(CWnd* pFrame)
-{
-    for (POSITION pos = QelAllFrameImpls.GetHeadPosition(); pos != NULL;)
-    {
+CQelPRibbonBar* GetFrameRibbonBar(CWnd* pFrame) {
+    for (POSITION pos = QelAllFrameImpls.GetHeadPosition(); pos != NULL;) {
         CQelPFrameImpl* pImpl = QelAllFrameImpls.GetNext(pos);
-        if (pImpl != NULL && pImpl->m_pFrame == pFrame)
-            return pImpl->m_pRibbonBar;
+        if (pImpl != NULL && pImpl->m_pFrame == pFrame) return pImpl->m_pRibbonBar;
     }
     return NULL;
 }

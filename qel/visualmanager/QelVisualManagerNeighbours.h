@@ -6,8 +6,8 @@
 // meet the core.
 #pragma once
 
-#include <afxwin.h>
 #include <afxtempl.h>
+#include <afxwin.h>
 
 class CQelPRibbonBar;
 

@@ -10,30 +10,26 @@
 #include "QelNoColor.h"
 
 // One pane of a status bar (slot 35).
-struct QelStatusBarPaneInfo
-{
+struct QelStatusBarPaneInfo {
     UINT nStyle = 0;                // SBPS_ style bits; 0x4000000 marks a disabled pane
     COLORREF clrText = QelNoColor;  // own text colour, QelNoColor for the default
 };
 
 // A property list control (slots 171-186). Either look flag draws it in the
 // look's theme colours, otherwise in the system button colours.
-struct QelPropertyList
-{
+struct QelPropertyList {
     BOOL bVisualManagerStyle = FALSE;  // drawn through the visual manager's colours
     BOOL bControlBarColors = FALSE;    // drawn in the colours of the control bars
 };
 
 // One property of a property list (slot 173).
-struct QelProperty
-{
+struct QelProperty {
     BOOL bEnabled = TRUE;  // FALSE draws its value in the disabled text colour
 };
 
 // The state of an item of a toolbar-like strip (slots 226 and 227): three
 // consecutive flags, in this order.
-struct QelHotPressedItem
-{
+struct QelHotPressedItem {
     BOOL bHot = FALSE;      // the mouse is over it
     BOOL bPressed = FALSE;  // pushed
     BOOL bChecked = FALSE;  // in its checked state

@@ -13,12 +13,12 @@
 // result, name and parameters. Nothing else in the code numbers slots.
 #pragma once
 
-#include <afxwin.h>
 #include <afxcmn.h>
+#include <afxwin.h>
 
+#include "QelNoColor.h"
 #include "QelToolTipParams.h"
 #include "QelVisualManagerRecords.h"
-#include "QelNoColor.h"
 
 // Elements of other subsystems that the operations draw or ask about.
 class CQelPAppBarWnd;
@@ -598,13 +598,11 @@ struct QelWinUITilesColors;
 // clang-format on
 
 // Slot numbers by operation name: QelVMSlot_OnDrawTab is 98.
-enum QelVMSlot
-{
+enum QelVMSlot {
 #define QELP_VM_SLOT_ENUM(n, result, name, params, body, base) QelVMSlot_##name = n,
-    QELP_VM_THEME_SLOTS(QELP_VM_SLOT_ENUM)
-    QELP_VM_SLOTS(QELP_VM_SLOT_ENUM)
+    QELP_VM_THEME_SLOTS(QELP_VM_SLOT_ENUM) QELP_VM_SLOTS(QELP_VM_SLOT_ENUM)
 #undef QELP_VM_SLOT_ENUM
-    QelVMSlot_Count = 483
+        QelVMSlot_Count = 483
 };
 
 // Declares the operations of a row list inside a class.
@@ -615,12 +613,9 @@ namespace QelVMSlotTable {
 constexpr int Numbers[] = {QELP_VM_THEME_SLOTS(QELP_VM_SLOT_NUMBER) QELP_VM_SLOTS(QELP_VM_SLOT_NUMBER)};
 #undef QELP_VM_SLOT_NUMBER
 // The rows run from slot 3 to slot 482 without a gap or a repeat.
-constexpr bool InOrder()
-{
-    for (int i = 0; i < (int)(sizeof(Numbers) / sizeof(Numbers[0])); i++)
-    {
-        if (Numbers[i] != i + 3)
-            return false;
+constexpr bool InOrder() {
+    for (int i = 0; i < (int)(sizeof(Numbers) / sizeof(Numbers[0])); i++) {
+        if (Numbers[i] != i + 3) return false;
     }
     return sizeof(Numbers) / sizeof(Numbers[0]) == QelVMSlot_Count - 3;
 }

@@ -1,12 +1,14 @@
 // The console database functions against real SQLite, over the generated
 // sample "korl7.sqlite" in a scratch current directory: every statement shape
 // the console's pages run, quoting of text values, and the failure paths.
-#include <gtest/gtest.h>
 #include <windows.h>
-#include <sqlite3.h>
+
 #include <cstring>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <string>
 #include <vector>
+
 #include "AnsiText.h"
 #include "ConsoleDatabase.h"
 #include "MessageBoxAnswerer.h"
@@ -74,7 +76,10 @@ protected:
 const std::vector<std::string> kAllTables = {"GBIPList", "GreenUrl", "PortRule", "Setting"};
 
 TEST_F(ConsoleDatabaseTest, SampleSettingsRead) {
-    struct Case { const char* column; const char* value; };
+    struct Case {
+        const char* column;
+        const char* value;
+    };
     const Case cases[] = {{"start_pps", "20000"}, {"stop_pps", "5000"}, {"is_resiis", "0"},
                           {"use_run", "0"},       {"use_agent", "0"},   {"use_agent_data", "nodata"}};
     for (const Case& c : cases) EXPECT_EQ(c.value, Setting(c.column)) << c.column;
@@ -95,11 +100,14 @@ TEST_F(ConsoleDatabaseTest, SettingShapesOfTheHomePage) {
 }
 
 TEST_F(ConsoleDatabaseTest, LongValuesAreCutTo31BytesOnCharacterBoundaries) {
-    struct Case { std::wstring stored; std::wstring read; };
+    struct Case {
+        std::wstring stored;
+        std::wstring read;
+    };
     const Case cases[] = {
         {std::wstring(40, L'x'), std::wstring(31, L'x')},
         {std::wstring(31, L'y'), std::wstring(31, L'y')},
-        {std::wstring(20, L'长'), std::wstring(15, L'长')},          // 40 bytes -> 30
+        {std::wstring(20, L'长'), std::wstring(15, L'长')},                // 40 bytes -> 30
         {L"a" + std::wstring(20, L'长'), L"a" + std::wstring(15, L'长')},  // 41 bytes -> 31
     };
     for (const Case& c : cases) {
@@ -153,21 +161,31 @@ TEST_F(ConsoleDatabaseTest, SampleTablesReadByPosition) {
 TEST_F(ConsoleDatabaseTest, PageStatementShapes) {
     const std::string now = "2024-05-06 07:08:09";
     const std::string reason = ToAnsi(L"合作伙伴的下载地址");
-    struct Case { const char* what; std::string sql; const char* table; size_t rowsAfter; };
+    struct Case {
+        const char* what;
+        std::string sql;
+        const char* table;
+        size_t rowsAfter;
+    };
     const Case cases[] = {
-        {"port insert", FormatSql("insert into PortRule values(%d,10,16,1000,128,1024,%d,'%q');", 443, 4096,
-                                  "2024-5-6 7:8:9"), "PortRule", 3},
-        {"port update", FormatSql("UPDATE PortRule set (port_rule,add_time)=(%d,'%q') WHERE port=%d;", 1, now.c_str(),
-                                  443), "PortRule", 3},
+        {"port insert",
+         FormatSql("insert into PortRule values(%d,10,16,1000,128,1024,%d,'%q');", 443, 4096, "2024-5-6 7:8:9"),
+         "PortRule", 3},
+        {"port update",
+         FormatSql("UPDATE PortRule set (port_rule,add_time)=(%d,'%q') WHERE port=%d;", 1, now.c_str(), 443),
+         "PortRule", 3},
         {"port delete", FormatSql("DELETE FROM PortRule WHERE Port=%d;", 8080), "PortRule", 2},
         {"white insert", FormatSql("insert into GBIPList values('%q',1,'%q');", "8.8.8.8", now.c_str()), "GBIPList", 4},
         {"black insert", FormatSql("insert into GBIPList values('%q',0,'%q');", "6.6.6.*", now.c_str()), "GBIPList", 5},
         {"white release", "DELETE FROM GBIPList WHERE gb_type=1;", "GBIPList", 2},
         {"black release", "DELETE FROM GBIPList WHERE gb_type=0;", "GBIPList", 0},
-        {"url insert", FormatSql("insert into GreenUrl values('%q','%q','%q','%q','%q');", "dl.test", "/a b/",
-                                 reason.c_str(), now.c_str(), "http://dl.test/a b/"), "GreenUrl", 2},
-        {"url delete", FormatSql("DELETE FROM GreenUrl WHERE all_url='http://%q%q';", "www.example.test",
-                                 "/download/down.zip"), "GreenUrl", 1},
+        {"url insert",
+         FormatSql("insert into GreenUrl values('%q','%q','%q','%q','%q');", "dl.test", "/a b/", reason.c_str(),
+                   now.c_str(), "http://dl.test/a b/"),
+         "GreenUrl", 2},
+        {"url delete",
+         FormatSql("DELETE FROM GreenUrl WHERE all_url='http://%q%q';", "www.example.test", "/download/down.zip"),
+         "GreenUrl", 1},
         {"agent on", FormatSql("UPDATE Setting SET use_agent=1,use_agent_data='%q' WHERE is_main=1;", "Spider/2.0"),
          "Setting", 1},
     };
@@ -190,7 +208,7 @@ TEST_F(ConsoleDatabaseTest, PageStatementShapes) {
 
 TEST_F(ConsoleDatabaseTest, FailingStatementsAnswerZeroAndChangeNothing) {
     const char* statements[] = {
-        "insert into GBIPList values('1.2.3.4');",          // too few values
+        "insert into GBIPList values('1.2.3.4');",  // too few values
         "insert into NoSuchTable values(1);",
         "UPDATE PortRule set nonsense=1 WHERE port=80;",
         "this is not sql",
@@ -218,11 +236,13 @@ TEST_F(ConsoleDatabaseTest, TextsWithQuotesAreStoredAsTextAndEveryTableSurvives)
     EXPECT_EQ(quoted, Setting("use_agent_data"));
 
     EXPECT_EQ(1, ExecSql(FormatSql("insert into GBIPList values('%q',0,'%q');", injection.c_str(), "t").c_str()));
-    EXPECT_EQ(1, ExecSql(FormatSql("insert into GreenUrl values('%q','%q','%q','%q','%q');", injection.c_str(),
-                                   "/'", quoted.c_str(), "t", injection.c_str()).c_str()));
+    EXPECT_EQ(1, ExecSql(FormatSql("insert into GreenUrl values('%q','%q','%q','%q','%q');", injection.c_str(), "/'",
+                                   quoted.c_str(), "t", injection.c_str())
+                             .c_str()));
     EXPECT_EQ(1, ExecSql(FormatSql("DELETE FROM GreenUrl WHERE all_url='http://%q%q';", "x'", "'--").c_str()));
-    EXPECT_EQ(1, ExecSql(FormatSql("UPDATE Setting SET use_agent=1,use_agent_data='%q' WHERE is_main=1;",
-                                   injection.c_str()).c_str()));
+    EXPECT_EQ(
+        1, ExecSql(FormatSql("UPDATE Setting SET use_agent=1,use_agent_data='%q' WHERE is_main=1;", injection.c_str())
+                       .c_str()));
 
     EXPECT_EQ(kAllTables, Tables());
     EXPECT_EQ(injection, Rows("GBIPList").back()[0]);
@@ -245,8 +265,9 @@ TEST_F(ConsoleDatabaseTest, NamesThatAreNotIdentifiersAreRefused) {
 
 TEST_F(ConsoleDatabaseTest, StatementsLongerThan1024BytesRunWhole) {
     const std::string reason(5000, 'r');
-    ASSERT_EQ(1, ExecSql(FormatSql("insert into GreenUrl values('%q','%q','%q','%q','%q');", "h", "/p",
-                                   reason.c_str(), "t", "http://h/p").c_str()));
+    ASSERT_EQ(1, ExecSql(FormatSql("insert into GreenUrl values('%q','%q','%q','%q','%q');", "h", "/p", reason.c_str(),
+                                   "t", "http://h/p")
+                             .c_str()));
     std::vector<Row> urls = Rows("GreenUrl");
     ASSERT_EQ(2u, urls.size());
     EXPECT_EQ(reason, urls[1][2]);
@@ -271,15 +292,18 @@ TEST_F(ConsoleDatabaseTest, ConcurrentWritersAllSucceed) {
     Writer writers[4] = {{1, 0}, {2, 0}, {3, 0}, {4, 0}};
     HANDLE threads[4];
     for (int i = 0; i < 4; ++i) {
-        threads[i] = CreateThread(nullptr, 0, [](void* p) -> DWORD {
-            auto* w = static_cast<Writer*>(p);
-            for (int k = 0; k < 25; ++k) {
-                std::string ip = std::to_string(w->id) + ".0.0." + std::to_string(k);
-                if (!ExecSql(FormatSql("insert into GBIPList values('%q',0,'%q');", ip.c_str(), "t").c_str()))
-                    ++w->failures;
-            }
-            return 0;
-        }, &writers[i], 0, nullptr);
+        threads[i] = CreateThread(
+            nullptr, 0,
+            [](void* p) -> DWORD {
+                auto* w = static_cast<Writer*>(p);
+                for (int k = 0; k < 25; ++k) {
+                    std::string ip = std::to_string(w->id) + ".0.0." + std::to_string(k);
+                    if (!ExecSql(FormatSql("insert into GBIPList values('%q',0,'%q');", ip.c_str(), "t").c_str()))
+                        ++w->failures;
+                }
+                return 0;
+            },
+            &writers[i], 0, nullptr);
         ASSERT_NE(nullptr, threads[i]);
     }
     WaitForMultipleObjects(4, threads, TRUE, INFINITE);  // a hang is caught by the test timeout

@@ -1,21 +1,31 @@
 // The driver link against the simulated driver loaded by Wine's driver host:
 // every control code's bytes as the driver received them, the driver's state
 // as the console relies on it, and the console's handling of its answers.
-#include <gtest/gtest.h>
 #include <windows.h>
+
 #include <cstring>
 #include <functional>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
+
 #include "AnsiText.h"
-#include "MessageBoxAnswerer.h"
 #include "DriverLink.h"
+#include "MessageBoxAnswerer.h"
 #include "SimulatedDriver.h"
 
 namespace {
 
-uint32_t U32At(const uint8_t* p) { uint32_t v; memcpy(&v, p, 4); return v; }
-uint16_t U16At(const uint8_t* p) { uint16_t v; memcpy(&v, p, 2); return v; }
+uint32_t U32At(const uint8_t* p) {
+    uint32_t v;
+    memcpy(&v, p, 4);
+    return v;
+}
+uint16_t U16At(const uint8_t* p) {
+    uint16_t v;
+    memcpy(&v, p, 2);
+    return v;
+}
 
 DriverIpv4Address Ip(uint8_t a, uint8_t b, uint8_t c, uint8_t d) {
     const uint8_t bytes[4] = {a, b, c, d};  // network order: first number first
@@ -26,7 +36,10 @@ DriverIpv4Address Ip(uint8_t a, uint8_t b, uint8_t c, uint8_t d) {
 
 struct Traffic {
     uint8_t bytes[72] = {};
-    Traffic& Set(size_t offset, uint32_t v) { memcpy(bytes + offset, &v, 4); return *this; }
+    Traffic& Set(size_t offset, uint32_t v) {
+        memcpy(bytes + offset, &v, 4);
+        return *this;
+    }
 };
 
 using DriverLinkTest = DriverFixture;
@@ -46,18 +59,40 @@ TEST_F(DriverLinkTest, EveryCodeReachesTheDriverWithItsSizes) {
     const CodeCase cases[] = {
         {"start", StartProtection, 0x222000, 0, 0, 0},
         {"stop", StopProtection, 0x222004, 0, 0, 0},
-        {"statistics", [](HANDLE h) { DriverStatistics s; return ReadStatistics(h, &s); }, 0x222008, 0, 72, 72},
+        {"statistics",
+         [](HANDLE h) {
+             DriverStatistics s;
+             return ReadStatistics(h, &s);
+         },
+         0x222008, 0, 72, 72},
         {"port rule", [](HANDLE h) { return SendPortRule(h, 80, 0x1721); }, 0x22200C, 40, 0, 0},
         {"delete port", [](HANDLE h) { return DeletePortRule(h, 80); }, 0x222010, 2, 0, 0},
         {"url pass", [](HANDLE h) { return SendUrlPass(h, "a.test", "/x", UrlPassAdd); }, 0x222014, 328, 0, 0},
         {"release white", ReleaseWhiteList, 0x222018, 0, 0, 0},
         {"release black", ReleaseBlackList, 0x22201C, 0, 0, 0},
-        {"version", [](HANDLE h) { uint32_t v; return ReadDriverVersion(h, &v); }, 0x222020, 0, 72, 72},
+        {"version",
+         [](HANDLE h) {
+             uint32_t v;
+             return ReadDriverVersion(h, &v);
+         },
+         0x222020, 0, 72, 72},
         {"white ip", [](HANDLE h) { return AddWhiteIp(h, Ip(1, 2, 3, 4)); }, 0x222024, 4, 0, 0},
         {"black ip", [](HANDLE h) { return AddBlackIp(h, Ip(1, 2, 3, 4)); }, 0x222028, 4, 0, 0},
-        {"attack event", [](HANDLE h) { DriverEventRecord e; TakeAttackEvent(h, &e); return TRUE; }, 0x22202C, 0, 24, 0},
+        {"attack event",
+         [](HANDLE h) {
+             DriverEventRecord e;
+             TakeAttackEvent(h, &e);
+             return TRUE;
+         },
+         0x22202C, 0, 24, 0},
         {"auto protection", [](HANDLE h) { return SetAutoProtection(h, 9000, 3000, true); }, 0x222038, 12, 0, 0},
-        {"legal event", [](HANDLE h) { DriverEventRecord e; TakeLegalIpEvent(h, &e); return TRUE; }, 0x22203C, 0, 24, 0},
+        {"legal event",
+         [](HANDLE h) {
+             DriverEventRecord e;
+             TakeLegalIpEvent(h, &e);
+             return TRUE;
+         },
+         0x22203C, 0, 24, 0},
         {"auto reset", AutoProtectionReset, 0x22204C, 0, 0, 0},
         {"agent on", [](HANDLE h) { return AgentPassOn(h, "Mozilla/5.0"); }, 0x222050, 328, 0, 0},
         {"agent off", AgentPassOff, 0x222054, 328, 0, 0},
@@ -78,7 +113,10 @@ TEST_F(DriverLinkTest, EveryCodeReachesTheDriverWithItsSizes) {
 }
 
 TEST_F(DriverLinkTest, PortRuleBytesAsReceived) {
-    struct Case { uint32_t flags; uint32_t takeover; };
+    struct Case {
+        uint32_t flags;
+        uint32_t takeover;
+    };
     const Case cases[] = {{0x1721, 1}, {0x0721, 0}, {0x1000, 1}, {0xFFFFEFFF, 0}};
     for (const Case& c : cases) ASSERT_TRUE(SendPortRule(device(), 80, c.flags));
     ASSERT_TRUE(DeletePortRule(device(), 80));
@@ -172,7 +210,11 @@ TEST_F(DriverLinkTest, AutoProtectionRecordBytes) {
 
 TEST_F(DriverLinkTest, ProtectionStateFollowsCommands) {
     DriverStatistics s;
-    struct Step { const char* name; BOOL (*command)(HANDLE); uint8_t state; };
+    struct Step {
+        const char* name;
+        BOOL (*command)(HANDLE);
+        uint8_t state;
+    };
     const Step steps[] = {
         {"start", StartProtection, DriverStateProtecting},
         {"filtering", StartFiltering, DriverStateFiltering},
@@ -392,17 +434,20 @@ TEST_F(DriverLinkTest, ConcurrentCallersOnOneHandle) {
     HANDLE threads[5];
     for (int i = 0; i < 5; ++i) {
         workers[i] = {device(), static_cast<uint8_t>(i + 1), 0};
-        threads[i] = CreateThread(nullptr, 0, [](void* p) -> DWORD {
-            auto* w = static_cast<Worker*>(p);
-            for (int k = 0; k < kCalls; ++k) {
-                DriverStatistics s;
-                DriverEventRecord e;
-                if (!AddBlackIp(w->device, Ip(20, w->id, 0, static_cast<uint8_t>(k)))) ++w->failures;
-                if (!ReadStatistics(w->device, &s)) ++w->failures;
-                TakeAttackEvent(w->device, &e);
-            }
-            return 0;
-        }, &workers[i], 0, nullptr);
+        threads[i] = CreateThread(
+            nullptr, 0,
+            [](void* p) -> DWORD {
+                auto* w = static_cast<Worker*>(p);
+                for (int k = 0; k < kCalls; ++k) {
+                    DriverStatistics s;
+                    DriverEventRecord e;
+                    if (!AddBlackIp(w->device, Ip(20, w->id, 0, static_cast<uint8_t>(k)))) ++w->failures;
+                    if (!ReadStatistics(w->device, &s)) ++w->failures;
+                    TakeAttackEvent(w->device, &e);
+                }
+                return 0;
+            },
+            &workers[i], 0, nullptr);
         ASSERT_NE(nullptr, threads[i]);
     }
     WaitForMultipleObjects(5, threads, TRUE, INFINITE);  // a hang is caught by the test timeout

@@ -2,12 +2,14 @@
 // gaps between ranges, a one-entry file, long texts, missing, unreadable,
 // truncated and corrupt files, reopening, two databases at once, a fuzz loop
 // of mutated files and concurrent lookups.
-#include <gtest/gtest.h>
 #include <windows.h>
+
 #include <algorithm>
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
+
 #include "AnsiText.h"
 #include "LocationFile.h"
 #include "Ost_QQwry.h"
@@ -39,32 +41,32 @@ TEST_F(LocationLookupTest, EveryLayoutAndEveryGap) {
     Ost_QQwry db;
     ASSERT_TRUE(OpenFile(SampleLocationFile(), db));
     const LookupCase cases[] = {
-        {"1.0.0.0", L"美国 加利福尼亚州"},       // layout 1, at the start
-        {"1.0.0.200", L"美国 加利福尼亚州"},     // inside
-        {"1.0.0.255", L"美国 加利福尼亚州"},     // at the end
-        {"2.0.0.7", L"日本 东京都"},             // layout 2
-        {"3.0.0.255", L"香港 电讯盈科"},         // layout 3
-        {"4.0.0.1", L"韩国 首尔"},               // layout 4
-        {"5.0.0.5", L"新加坡 星和视界"},         // layout 5
-        {"6.0.0.6", L"俄罗斯 莫斯科"},           // layout 6
-        {"7.0.0.7", L"台湾省 中华电信"},         // layout 7
-        {"8.0.0.8", L"越南 河内"},               // layout 8
+        {"1.0.0.0", L"美国 加利福尼亚州"},    // layout 1, at the start
+        {"1.0.0.200", L"美国 加利福尼亚州"},  // inside
+        {"1.0.0.255", L"美国 加利福尼亚州"},  // at the end
+        {"2.0.0.7", L"日本 东京都"},          // layout 2
+        {"3.0.0.255", L"香港 电讯盈科"},      // layout 3
+        {"4.0.0.1", L"韩国 首尔"},            // layout 4
+        {"5.0.0.5", L"新加坡 星和视界"},      // layout 5
+        {"6.0.0.6", L"俄罗斯 莫斯科"},        // layout 6
+        {"7.0.0.7", L"台湾省 中华电信"},      // layout 7
+        {"8.0.0.8", L"越南 河内"},            // layout 8
         {"10.20.30.40", L"局域网 对方和您在同一内部网"},
         {"58.63.255.255", L"中国 北京市"},
-        {"59.0.0.1", L"中国 首尔"},              // shared texts
+        {"59.0.0.1", L"中国 首尔"},  // shared texts
         {"60.0.0.200", L"埃及 开罗"},
-        {"63.0.0.1", L"柬埔寨 "},                // empty area
+        {"63.0.0.1", L"柬埔寨 "},  // empty area
         {"64.0.0.64", L"老挝 万象"},
         {"202.96.128.86", L"中国 上海市 电信"},
-        {"0.0.0.0", L"未知区域"},                // below every range
-        {"1.0.1.0", L"未知区域"},                // gaps
+        {"0.0.0.0", L"未知区域"},  // below every range
+        {"1.0.1.0", L"未知区域"},  // gaps
         {"9.255.255.255", L"未知区域"},
         {"11.0.0.0", L"未知区域"},
         {"58.64.0.0", L"未知区域"},
         {"100.0.0.1", L"未知区域"},
-        {"255.255.255.255", L"未知区域"},        // above every range
-        {"1.0.0", L"美国 加利福尼亚州"},         // read as 1.0.0.0
-        {"257.0.0.9", L"美国 加利福尼亚州"},     // 257 keeps its low 8 bits: 1
+        {"255.255.255.255", L"未知区域"},     // above every range
+        {"1.0.0", L"美国 加利福尼亚州"},      // read as 1.0.0.0
+        {"257.0.0.9", L"美国 加利福尼亚州"},  // 257 keeps its low 8 bits: 1
     };
     for (const LookupCase& c : cases) EXPECT_EQ(c.location, Lookup(db, c.ip)) << c.ip;
 }
@@ -73,7 +75,7 @@ TEST_F(LocationLookupTest, EveryLayoutAndEveryGap) {
 TEST_F(LocationLookupTest, SampleNamesEveryOverseasPlace) {
     Ost_QQwry db;
     ASSERT_TRUE(OpenFile(SampleLocationFile(), db));
-    const wchar_t* overseas[] = {L"台湾", L"埃及", L"美国", L"韩国", L"日本", L"越南",
+    const wchar_t* overseas[] = {L"台湾", L"埃及",   L"美国",   L"韩国",   L"日本", L"越南",
                                  L"老挝", L"柬埔寨", L"新加坡", L"俄罗斯", L"香港"};
     for (const wchar_t* name : overseas) {
         bool found = false;
@@ -250,7 +252,10 @@ TEST_F(LocationLookupTest, TextsLongerThan51BytesAreCut) {
 }
 
 TEST(ParseIpText, Cases) {
-    struct Case { const char* text; uint32_t value; };
+    struct Case {
+        const char* text;
+        uint32_t value;
+    };
     const Case cases[] = {
         {"1.2.3.4", Ipv4(1, 2, 3, 4)},
         {"1.2.3", Ipv4(1, 2, 3, 0)},
@@ -324,7 +329,8 @@ TEST_F(LocationLookupTest, TruncatedAndCorruptFilesYieldUnknown) {
     for (const Damage& d : damages) {
         Ost_QQwry db;
         OpenFile(d.bytes, db);
-        for (const char* ip : ips) EXPECT_EQ(L"未知区域", Lookup(db, ip)) << d.what << " " << d.bytes.size() << " " << ip;
+        for (const char* ip : ips)
+            EXPECT_EQ(L"未知区域", Lookup(db, ip)) << d.what << " " << d.bytes.size() << " " << ip;
     }
 
     // Damage at the end of the index loses only the entries it touched.
@@ -379,9 +385,12 @@ TEST_F(LocationLookupTest, TruncatedAndCorruptFilesYieldUnknown) {
 TEST_F(LocationLookupTest, FuzzedFilesNeverCrash) {
     const std::vector<uint8_t> good = SampleLocationFile();
     uint32_t seed = 20240601;
-    auto next = [&seed]() { seed = seed * 1664525u + 1013904223u; return seed >> 8; };
-    const char* ips[] = {"1.0.0.1", "3.0.0.3", "5.0.0.5", "7.0.0.7", "8.0.0.8", "58.1.2.3", "61.0.0.1", "0.0.0.0",
-                         "255.255.255.255"};
+    auto next = [&seed]() {
+        seed = seed * 1664525u + 1013904223u;
+        return seed >> 8;
+    };
+    const char* ips[] = {"1.0.0.1",  "3.0.0.3",  "5.0.0.5", "7.0.0.7",        "8.0.0.8",
+                         "58.1.2.3", "61.0.0.1", "0.0.0.0", "255.255.255.255"};
     for (int round = 0; round < 3000; ++round) {
         std::vector<uint8_t> bytes = good;
         int flips = 1 + static_cast<int>(next() % 24);
@@ -417,12 +426,15 @@ TEST_F(LocationLookupTest, ConcurrentLookupsGetConsistentTexts) {
                          {&db, "202.96.3.3", ToAnsi(L"中国 上海市 电信"), 0}};
     HANDLE threads[3];
     for (int i = 0; i < 3; ++i) {
-        threads[i] = CreateThread(nullptr, 0, [](void* p) -> DWORD {
-            auto* w = static_cast<Worker*>(p);
-            for (int k = 0; k < 1500; ++k)
-                if (std::string(w->db->LookupLocation(w->ip).GetString()) != w->expected) ++w->wrong;
-            return 0;
-        }, &workers[i], 0, nullptr);
+        threads[i] = CreateThread(
+            nullptr, 0,
+            [](void* p) -> DWORD {
+                auto* w = static_cast<Worker*>(p);
+                for (int k = 0; k < 1500; ++k)
+                    if (std::string(w->db->LookupLocation(w->ip).GetString()) != w->expected) ++w->wrong;
+                return 0;
+            },
+            &workers[i], 0, nullptr);
         ASSERT_NE(nullptr, threads[i]);
     }
     WaitForMultipleObjects(3, threads, TRUE, INFINITE);  // a hang is caught by the test timeout

@@ -1,9 +1,11 @@
 // The simulated driver package as the installer runs it: install.bat raises
 // the hardware prompt twice, registers the kernel-driver service "korldrvv3"
 // and starts it; uninstall.bat stops and removes it.
-#include <gtest/gtest.h>
 #include <windows.h>
+
+#include <gtest/gtest.h>
 #include <string>
+
 #include "InstallerTasks.h"
 #include "InstallerTestFiles.h"
 #include "SimulatedDriver.h"
@@ -24,8 +26,10 @@ bool ReadServiceValue(const wchar_t* name, DWORD* type, std::wstring* text, DWOR
     if (RegGetValueW(HKEY_LOCAL_MACHINE, L"System\\CurrentControlSet\\Services\\korldrvv3", name,
                      RRF_RT_ANY | RRF_NOEXPAND, type, buf, &size))
         return false;
-    if (*type == REG_DWORD) *number = *reinterpret_cast<DWORD*>(buf);
-    else *text = buf;
+    if (*type == REG_DWORD)
+        *number = *reinterpret_cast<DWORD*>(buf);
+    else
+        *text = buf;
     return true;
 }
 
@@ -77,8 +81,7 @@ private:
     static DWORD WINAPI StopProc(LPVOID) {
         for (;;) {
             HWND prompt = FindWindowW(L"#32770", L"\x786C\x4EF6\x5B89\x88C5");
-            if (prompt && IsWindowVisible(prompt))
-                PostMessageW(prompt, WM_COMMAND, MAKEWPARAM(1001, BN_CLICKED), 0);
+            if (prompt && IsWindowVisible(prompt)) PostMessageW(prompt, WM_COMMAND, MAKEWPARAM(1001, BN_CLICKED), 0);
             Sleep(50);
         }
     }
@@ -97,8 +100,13 @@ TEST(DriverPackage, InstallStartsTheDriverAndUninstallRemovesIt) {
     EXPECT_EQ("continue\r\ncontinue\r\n", pkg.Log(L"hwprompt.log"));
     EXPECT_TRUE(PumpUntil([] { return DeviceOpens(); }, 5000));
 
-    const struct { const wchar_t* name; DWORD value; } numbers[] = {
-        {L"Type", 1}, {L"Start", 3}, {L"ErrorControl", 1},
+    const struct {
+        const wchar_t* name;
+        DWORD value;
+    } numbers[] = {
+        {L"Type", 1},
+        {L"Start", 3},
+        {L"ErrorControl", 1},
     };
     for (const auto& n : numbers) {
         DWORD type = 0, number = 0;
@@ -116,9 +124,9 @@ TEST(DriverPackage, InstallStartsTheDriverAndUninstallRemovesIt) {
     EXPECT_EQ(PackageBatchResult::Succeeded, r.outcome) << "exit code " << r.code;
     EXPECT_FALSE(DeviceOpens());
     EXPECT_FALSE(ServiceRegistered());
-    EXPECT_EQ("install " + pkg.PackageDir() + "\r\ninstall done\r\nuninstall " + pkg.PackageDir() +
-                  "\r\nuninstall done\r\n",
-              pkg.Log(L"package.log"));
+    EXPECT_EQ(
+        "install " + pkg.PackageDir() + "\r\ninstall done\r\nuninstall " + pkg.PackageDir() + "\r\nuninstall done\r\n",
+        pkg.Log(L"package.log"));
 }
 
 TEST(DriverPackage, InstallRefusedAtThePromptFails) {

@@ -2,10 +2,12 @@
 // strings of the built dunvex.exe: the system menu, and what the dialog shows
 // while its worker runs and after it (the worker is waited for through the
 // dialog's seam, where the test looks at it).
-#include <gtest/gtest.h>
 #include <windows.h>
+
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
+
 #include "CdunvexDlg.h"
 #include "InstallerTestFiles.h"
 #include "MessageBoxAnswerer.h"
@@ -71,8 +73,8 @@ public:
 
 private:
     static void Write(const std::wstring& path, int exitCode) {
-        WriteFileBytes(path, "@echo off\r\n>>\"%~dp0calls.log\" echo %~n0\r\nexit /b " + std::to_string(exitCode) +
-                                 "\r\n");
+        WriteFileBytes(path,
+                       "@echo off\r\n>>\"%~dp0calls.log\" echo %~n0\r\nexit /b " + std::to_string(exitCode) + "\r\n");
     }
     SpacedScratchFolder dir_;
 };

@@ -1,10 +1,12 @@
 // dunvex.exe as its users run it, in a program folder with spaces holding a
 // copy of the simulated driver package: unattended from the command line, and
 // through its dialog. Message boxes are answered by the test.
-#include <gtest/gtest.h>
 #include <windows.h>
+
 #include <commctrl.h>
+#include <gtest/gtest.h>
 #include <string>
+
 #include "InstallerTasks.h"
 #include "InstallerTestFiles.h"
 #include "MessageBoxAnswerer.h"
@@ -84,10 +86,12 @@ DWORD RunDunvex(const ProgramFolder& folder, const std::wstring& arguments, Mess
     ChildProcess dunvex(Quote(folder.exe()) + L" " + arguments, folder.path(), &answerer);
     EXPECT_TRUE(dunvex.started());
     bool shown = false;
-    PumpUntil([&] {
-        shown = shown || VisibleDialogOf(dunvex.id()) != nullptr;
-        return !dunvex.Running();
-    }, 60000);
+    PumpUntil(
+        [&] {
+            shown = shown || VisibleDialogOf(dunvex.id()) != nullptr;
+            return !dunvex.Running();
+        },
+        60000);
     EXPECT_FALSE(shown) << "the dialog showed up";
     return dunvex.Wait(1000);
 }
@@ -202,9 +206,9 @@ TEST(DunvexCommandLine, NoToUninstallLeavesTheConsoleAndTheDriver) {
 
 TEST(DunvexCommandLine, FailedBatchIsReportedAndEndsWithCode1) {
     struct Case {
-        bool withPackage;      // the package folder is there
-        int exitCode;          // exit code of the install.bat written into it
-        const wchar_t* report; // part of the error message
+        bool withPackage;       // the package folder is there
+        int exitCode;           // exit code of the install.bat written into it
+        const wchar_t* report;  // part of the error message
     };
     const Case cases[] = {
         {false, 0, L"无法运行驱动程序包中的 "},
@@ -214,8 +218,8 @@ TEST(DunvexCommandLine, FailedBatchIsReportedAndEndsWithCode1) {
         ProgramFolder folder(c.withPackage);
         ASSERT_TRUE(folder.ok());
         if (c.withPackage) {
-            ASSERT_TRUE(WriteFileBytes(folder.package() + L"\\install.bat",
-                                       "@exit /b " + std::to_string(c.exitCode) + "\r\n"));
+            ASSERT_TRUE(
+                WriteFileBytes(folder.package() + L"\\install.bat", "@exit /b " + std::to_string(c.exitCode) + "\r\n"));
         }
         MessageBoxAnswerer answerer;
         answerer.Answer(kInstallQuestion, IDYES);

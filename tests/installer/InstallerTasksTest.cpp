@@ -1,41 +1,43 @@
 // The installer's tasks outside its dialog: the command line, running the
 // package's batch files, pressing the hardware prompt, ending the console.
-#include <gtest/gtest.h>
 #include <windows.h>
+
+#include <gtest/gtest.h>
 #include <string>
+
 #include "InstallerTasks.h"
 #include "InstallerTestFiles.h"
 
 namespace {
 
 TEST(DunvexMode, FromCommandLine) {
-    const struct { const wchar_t* line; int mode; } cases[] = {
+    const struct {
+        const wchar_t* line;
+        int mode;
+    } cases[] = {
         {L"-install", DUNVEX_MODE_INSTALL},
         {L"-uninstall", DUNVEX_MODE_UNINSTALL},
         {L"-uninstall -install", DUNVEX_MODE_INSTALL},
         {L"-install -uninstall", DUNVEX_MODE_INSTALL},
-        {L"/quiet-install", DUNVEX_MODE_INSTALL},   // a plain substring test
+        {L"/quiet-install", DUNVEX_MODE_INSTALL},  // a plain substring test
         {L"", DUNVEX_MODE_INTERACTIVE},
-        {L"-INSTALL", DUNVEX_MODE_INTERACTIVE},     // case-sensitive
+        {L"-INSTALL", DUNVEX_MODE_INTERACTIVE},  // case-sensitive
         {L"install uninstall", DUNVEX_MODE_INTERACTIVE},
         {nullptr, DUNVEX_MODE_INTERACTIVE},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(c.mode, DunvexModeFromCommandLine(c.line)) << (c.line ? c.line : L"(null)");
+    for (const auto& c : cases) EXPECT_EQ(c.mode, DunvexModeFromCommandLine(c.line)) << (c.line ? c.line : L"(null)");
 }
 
 // A program folder with spaces holding a package whose batch file logs its
 // working directory and ends with a given exit code.
 class PackageFolder {
 public:
-    PackageFolder() : dir_(L"tasks") {
-        CreateDirectoryW(package().c_str(), nullptr);
-    }
+    PackageFolder() : dir_(L"tasks") { CreateDirectoryW(package().c_str(), nullptr); }
     const std::wstring& program() const { return dir_.path(); }
     std::wstring package() const { return dir_.path() + L"\\installdrvx64nt6x"; }
     void WriteBatch(const wchar_t* name, int exitCode) {
-        std::string text = "@echo off\r\n>>\"%~dp0calls.log\" echo %~nx0 %CD%\r\nexit /b " +
-                           std::to_string(exitCode) + "\r\n";
+        std::string text =
+            "@echo off\r\n>>\"%~dp0calls.log\" echo %~nx0 %CD%\r\nexit /b " + std::to_string(exitCode) + "\r\n";
         ASSERT_TRUE(WriteFileBytes(package() + L"\\" + name, text));
     }
     std::string Calls() const { return ReadFileBytes(package() + L"\\calls.log"); }
@@ -50,7 +52,10 @@ private:
 };
 
 TEST(RunPackageBatch, RunsInThePackageFolderAndReportsTheOutcome) {
-    const struct { int exitCode; PackageBatchResult::Outcome outcome; } cases[] = {
+    const struct {
+        int exitCode;
+        PackageBatchResult::Outcome outcome;
+    } cases[] = {
         {0, PackageBatchResult::Succeeded},
         {3, PackageBatchResult::Failed},
     };

@@ -1,9 +1,10 @@
-// Files for the installer tests: whole files read and written, folders copied. Their scratch folders are SpacedScratchFolder
-// objects (ScratchFolder.h), the programs they start ChildProcess objects
-// (ChildProcess.h).
+// Files for the installer tests: whole files read and written, folders copied. Their scratch folders are
+// SpacedScratchFolder objects (ScratchFolder.h), the programs they start ChildProcess objects (ChildProcess.h).
 #pragma once
 #include <windows.h>
+
 #include <string>
+
 #include "ChildProcess.h"
 #include "MessagePump.h"
 #include "ScratchFolder.h"

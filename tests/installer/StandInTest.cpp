@@ -1,10 +1,12 @@
 // The stand-ins the installer is tested with: the hardware-installation prompt
 // (answered the way the installer answers it, by posted mouse messages), the
 // fake console process, and the message-box answerer of the test support.
-#include <gtest/gtest.h>
-#include <gtest/gtest-spi.h>
 #include <windows.h>
+
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
 #include <string>
+
 #include "InstallerTestFiles.h"
 #include "MessageBoxAnswerer.h"
 
@@ -54,10 +56,10 @@ TEST(FakeConsole, EndsByItselfWithItsOwnExitCode) {
 }
 
 struct BoxCase {
-    UINT type;         // MessageBox buttons and icon
-    int rule;          // button the rule answers with, 0 for no rule
-    int result;        // what MessageBox returns
-    bool expected;     // a rule matched and the box has the rule's button
+    UINT type;      // MessageBox buttons and icon
+    int rule;       // button the rule answers with, 0 for no rule
+    int result;     // what MessageBox returns
+    bool expected;  // a rule matched and the box has the rule's button
 };
 
 TEST(MessageBoxAnswerer, AnswersBoxesOfThisProcess) {

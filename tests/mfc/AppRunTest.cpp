@@ -3,7 +3,9 @@
 // walks the PreTranslateMessage chain from the target up to the main window,
 // and WM_QUIT ends the loop with ExitInstance's code.
 #include <afxwin.h>
+
 #include <gtest/gtest.h>
+
 #include "TestWindow.h"
 
 namespace {
@@ -71,8 +73,8 @@ TEST(CWinAppRun, IdleUpdatesPreTranslateChainAndQuit) {
     main.pChild = &child;
     ASSERT_TRUE(main.CreateEx(0, AfxRegisterWndClass(0), L"main", WS_CHILD | WS_VISIBLE, CRect(0, 0, 100, 80),
                               CWnd::FromHandle(host.Hwnd()), 1));
-    ASSERT_TRUE(child.CreateEx(0, AfxRegisterWndClass(0), L"child", WS_CHILD | WS_VISIBLE, CRect(0, 0, 40, 20),
-                               &main, 2));
+    ASSERT_TRUE(
+        child.CreateEx(0, AfxRegisterWndClass(0), L"child", WS_CHILD | WS_VISIBLE, CRect(0, 0, 40, 20), &main, 2));
     app.m_pMainWnd = &main;
     const UINT_PTR safety = ::SetTimer(NULL, 0, 10000, GiveUp);  // no test may hang
 

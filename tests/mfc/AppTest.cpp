@@ -1,8 +1,10 @@
 // The application object: names, the profile functions over the registry and
 // message boxes through the application.
 #include <afxwin.h>
+
 #include <gtest/gtest.h>
 #include <vector>
+
 #include "RegistrySandbox.h"
 
 namespace {
@@ -82,6 +84,7 @@ class CommandApp : public CWinApp {
 public:
     CommandApp() : CWinApp(L"cmdapp") {}
     int about = 0;
+
 protected:
     afx_msg void OnAbout() { about++; }
     DECLARE_MESSAGE_MAP()
@@ -111,6 +114,7 @@ class MessageApp : public CWinApp {
 public:
     MessageApp() : CWinApp(L"msgapp") {}
     std::vector<WPARAM> got;
+
 protected:
     afx_msg void OnJob(WPARAM wParam, LPARAM) { got.push_back(wParam); }
     DECLARE_MESSAGE_MAP()

@@ -1,8 +1,10 @@
 // CArchive: scalars, counts, strings and object graphs, byte for byte, and
 // the errors of loading bad or truncated data.
-#include <gtest/gtest.h>
 #include <afx.h>
+
+#include <gtest/gtest.h>
 #include <string>
+
 #include "ArchiveBytes.h"
 
 namespace {
@@ -41,8 +43,10 @@ public:
     CLeaf() = default;
     explicit CLeaf(int v) : m_value(v) {}
     void Serialize(CArchive& ar) override {
-        if (ar.IsStoring()) ar << m_value;
-        else ar >> m_value;
+        if (ar.IsStoring())
+            ar << m_value;
+        else
+            ar >> m_value;
     }
     int m_value = 0;
 };
@@ -83,11 +87,19 @@ TEST(CArchive, ScalarsAreLittleEndian) {
         ar << BYTE(1) << WORD(0x0203) << DWORD(0x04050607) << LONG(-2) << 1.0 << int(5) << true << L'A';
         ar << CRect(1, 2, 3, 4);
     });
-    auto expected = Bytes({1, 3, 2, 7, 6, 5, 4, 0xFE, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0, 0, 0, 0xF0, 0x3F, 5, 0, 0, 0, 1,
-                           0x41, 0, 1, 0, 0, 0, 2, 0, 0, 0, 3, 0, 0, 0, 4, 0, 0, 0});
+    auto expected = Bytes({1, 3, 2, 7,    6, 5, 4, 0xFE, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0, 0, 0, 0xF0, 0x3F, 5, 0,
+                           0, 0, 1, 0x41, 0, 1, 0, 0,    0,    2,    0,    0, 0, 3, 0, 0, 0, 4,    0,    0, 0});
     EXPECT_EQ(expected, bytes);
     LoadBytes(bytes, [](CArchive& ar) {
-        BYTE b; WORD w; DWORD d; LONG l; double f; int i; bool t; wchar_t c; CRect r;
+        BYTE b;
+        WORD w;
+        DWORD d;
+        LONG l;
+        double f;
+        int i;
+        bool t;
+        wchar_t c;
+        CRect r;
         ar >> b >> w >> d >> l >> f >> i >> t >> c >> r;
         EXPECT_EQ(0x0203, w);
         EXPECT_EQ(0x04050607u, d);
@@ -100,7 +112,10 @@ TEST(CArchive, ScalarsAreLittleEndian) {
 }
 
 TEST(CArchive, CountsUseTheShortFormBelow0xFFFF) {
-    struct Case { DWORD_PTR count; std::vector<BYTE> bytes; } cases[] = {
+    struct Case {
+        DWORD_PTR count;
+        std::vector<BYTE> bytes;
+    } cases[] = {
         {0, Bytes({0, 0})},
         {0xFFFE, Bytes({0xFE, 0xFF})},
         {0xFFFF, Bytes({0xFF, 0xFF, 0xFF, 0xFF, 0, 0})},
@@ -114,7 +129,10 @@ TEST(CArchive, CountsUseTheShortFormBelow0xFFFF) {
 }
 
 TEST(CArchive, StringLengthPrefixes) {
-    struct Case { int length; std::vector<BYTE> prefix; } cases[] = {
+    struct Case {
+        int length;
+        std::vector<BYTE> prefix;
+    } cases[] = {
         {0, Bytes({0xFF, 0xFE, 0xFF, 0x00})},
         {254, Bytes({0xFF, 0xFE, 0xFF, 0xFE})},
         {300, Bytes({0xFF, 0xFE, 0xFF, 0xFF, 0x2C, 0x01})},
@@ -152,15 +170,13 @@ TEST(CArchive, NarrowStringsAndTheirConversion) {
 TEST(CArchive, ObjectGraphBytes) {
     CLeaf a(1), b(2);
     auto bytes = StoreBytes([&](CArchive& ar) {
-        ar << &a;                           // new class, object index 2
-        ar << &b;                           // class index tag 0x8001, object index 3
-        ar << &a;                           // back-reference to object 2
+        ar << &a;  // new class, object index 2
+        ar << &b;  // class index tag 0x8001, object index 3
+        ar << &a;  // back-reference to object 2
         ar << static_cast<CObject*>(nullptr);
     });
-    auto expected = Bytes({0xFF, 0xFF, 0x01, 0x00, 0x05, 0x00, 'C', 'L', 'e', 'a', 'f', 1, 0, 0, 0,
-                           0x01, 0x80, 2, 0, 0, 0,
-                           0x02, 0x00,
-                           0x00, 0x00});
+    auto expected = Bytes({0xFF, 0xFF, 0x01, 0x00, 0x05, 0x00, 'C', 'L', 'e',  'a',  'f',  1,   0,
+                           0,    0,    0x01, 0x80, 2,    0,    0,   0,   0x02, 0x00, 0x00, 0x00});
     EXPECT_EQ(expected, bytes);
     LoadBytes(bytes, [](CArchive& ar) {
         CObject *p1, *p2, *p3, *p4;
@@ -216,7 +232,11 @@ TEST(CArchive, TruncatedArchiveRaisesEndOfFileAndLeaksNothing) {
 }
 
 TEST(CArchive, BadDataRaisesTheMatchingCause) {
-    struct Case { const char* what; std::vector<BYTE> bytes; int cause; } cases[] = {
+    struct Case {
+        const char* what;
+        std::vector<BYTE> bytes;
+        int cause;
+    } cases[] = {
         {"unknown class", Bytes({0xFF, 0xFF, 1, 0, 4, 0, 'N', 'o', 'p', 'e'}), CArchiveException::badClass},
         {"name too long", Bytes({0xFF, 0xFF, 1, 0, 0xFF, 0}), CArchiveException::badClass},
         {"wrong schema", Bytes({0xFF, 0xFF, 7, 0, 5, 0, 'C', 'L', 'e', 'a', 'f'}), CArchiveException::badSchema},
@@ -259,9 +279,8 @@ TEST(CArchive, ReferenceOfTheWrongKindIsRejected) {
 TEST(CArchive, ReadObjectOfAnotherClassIsBadClass) {
     CLeaf leaf(5);
     auto bytes = StoreBytes([&](CArchive& ar) { ar << &leaf; });
-    int cause = ArchiveCause([&] {
-        LoadBytes(bytes, [](CArchive& ar) { delete ar.ReadObject(RUNTIME_CLASS(CGraphNode)); });
-    });
+    int cause =
+        ArchiveCause([&] { LoadBytes(bytes, [](CArchive& ar) { delete ar.ReadObject(RUNTIME_CLASS(CGraphNode)); }); });
     EXPECT_EQ(CArchiveException::badClass, cause);
 }
 
@@ -280,8 +299,8 @@ TEST(CArchive, VersionableSchemas) {
     delete back;
     // An older archive of schema 1 without the second field, twice (the second
     // object uses the class index and keeps the schema read with the class).
-    auto old = Bytes({0xFF, 0xFF, 0x01, 0x00, 0x0A, 0x00, 'C', 'V', 'e', 'r', 's', 'i', 'o', 'n', 'e', 'd', 7, 0, 0, 0,
-                      0x01, 0x80, 8, 0, 0, 0});
+    auto old = Bytes({0xFF, 0xFF, 0x01, 0x00, 0x0A, 0x00, 'C', 'V',  'e',  'r', 's', 'i', 'o',
+                      'n',  'e',  'd',  7,    0,    0,    0,   0x01, 0x80, 8,   0,   0,   0});
     CVersioned *o1 = nullptr, *o2 = nullptr;
     LoadBytes(old, [&](CArchive& ar) { ar >> o1 >> o2; });
     ASSERT_NE(nullptr, o2);
@@ -349,7 +368,10 @@ TEST(CArchive, WrongDirectionRaises) {
                   LoadBytes(Bytes({1, 2}), [](CArchive& ar) { ar << WORD(1); });
               }));
     EXPECT_EQ(CArchiveException::writeOnly, ArchiveCause([] {
-                  StoreBytes([](CArchive& ar) { WORD w; ar >> w; });
+                  StoreBytes([](CArchive& ar) {
+                      WORD w;
+                      ar >> w;
+                  });
               }));
 }
 

@@ -1,9 +1,11 @@
 // Collections: arrays, lists and maps with POSITION iteration, typed pointer
 // wrappers, and their archive forms.
-#include <gtest/gtest.h>
 #include <afx.h>
+
+#include <gtest/gtest.h>
 #include <set>
 #include <string>
+
 #include "ArchiveBytes.h"
 
 namespace {
@@ -159,8 +161,10 @@ public:
     CItem() = default;
     explicit CItem(int v) : m_value(v) {}
     void Serialize(CArchive& ar) override {
-        if (ar.IsStoring()) ar << m_value;
-        else ar >> m_value;
+        if (ar.IsStoring())
+            ar << m_value;
+        else
+            ar >> m_value;
     }
     int m_value = 0;
 };
@@ -308,8 +312,10 @@ TEST(CollectionArchive, CorruptCountsEndAtTheEndOfTheData) {
             int cause = -1;  // per kind: a load that raises nothing must not inherit the cause of the last
             try {
                 LoadBytes(bytes, [&](CArchive& ar) {
-                    if (kind == 0) a.Serialize(ar);
-                    else s.Serialize(ar);
+                    if (kind == 0)
+                        a.Serialize(ar);
+                    else
+                        s.Serialize(ar);
                 });
             } catch (CArchiveException* e) {
                 cause = e->m_cause;

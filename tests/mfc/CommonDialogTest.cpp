@@ -1,11 +1,13 @@
 // The common dialogs run for real: a thread timer, dispatched by the system
 // dialog's own modal loop, plays the user (types a name, presses a button)
 // and looks at the owner while the dialog is up.
-#include <afxwin.h>
 #include <afxdlgs.h>
-#include <gtest/gtest.h>
+#include <afxwin.h>
+
 #include <dlgs.h>
 #include <functional>
+#include <gtest/gtest.h>
+
 #include "TestWindow.h"
 
 namespace {
@@ -58,7 +60,9 @@ int DialogPlayer::s_ticks;
 HWND DialogPlayer::s_dialog;
 bool DialogPlayer::s_ownerDisabled;
 
-void Press(HWND hDlg, int id) { ::PostMessageW(hDlg, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), (LPARAM)::GetDlgItem(hDlg, id)); }
+void Press(HWND hDlg, int id) {
+    ::PostMessageW(hDlg, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), (LPARAM)::GetDlgItem(hDlg, id));
+}
 
 // Types a file name into whichever name box the dialog has.
 void TypeFileName(HWND hDlg, const wchar_t* name) {

@@ -1,11 +1,13 @@
 // Control objects and their parents: WM_NOTIFY reflected to the control,
 // owner-drawn list boxes measured and drawn by their object, worker threads
 // of AfxBeginThread, and the common dialogs' filter strings.
-#include <afxwin.h>
 #include <afxcmn.h>
 #include <afxdlgs.h>
-#include <gtest/gtest.h>
+#include <afxwin.h>
+
 #include <atomic>
+#include <gtest/gtest.h>
+
 #include "MessagePump.h"
 
 namespace {
@@ -15,6 +17,7 @@ class ClickChild : public CWnd {
 public:
     int reflected = 0;
     BOOL decline = FALSE;
+
 protected:
     afx_msg BOOL OnClickReflect(NMHDR*, LRESULT* pResult) {
         reflected++;
@@ -30,6 +33,7 @@ END_MESSAGE_MAP()
 class NotifyParent : public CWnd {
 public:
     int parentCalls = 0;
+
 protected:
     afx_msg void OnChildClick(NMHDR*, LRESULT* pResult) {
         parentCalls++;

@@ -2,10 +2,11 @@
 // numbers with range checks: values into the controls, entries back, and the
 // class library's prompt for each entry that does not fit.
 #include <afxwin.h>
-#include <gtest/gtest.h>
-#include "DialogTemplate.h"
 
+#include <gtest/gtest.h>
 #include <vector>
+
+#include "DialogTemplate.h"
 
 namespace {
 
@@ -121,18 +122,16 @@ TEST_F(ExchangeFixture, EntriesThatDoNotFitShowTheirPrompt) {
     const wchar_t kInt[] = L"\x8BF7\x8F93\x5165\x4E00\x4E2A\x6574\x6570\x3002";         // 请输入一个整数。
     const wchar_t kUInt[] = L"\x8BF7\x8F93\x5165\x4E00\x4E2A\x6B63\x6574\x6570\x3002";  // 请输入一个正整数。
     // 请输入一个介于 1 和 10 之间的整数。
-    const wchar_t kRange[] = L"\x8BF7\x8F93\x5165\x4E00\x4E2A\x4ECB\x4E8E 1 \x548C 10 \x4E4B\x95F4\x7684\x6574\x6570\x3002";
+    const wchar_t kRange[] =
+        L"\x8BF7\x8F93\x5165\x4E00\x4E2A\x4ECB\x4E8E 1 \x548C 10 \x4E4B\x95F4\x7684\x6574\x6570\x3002";
     const struct {
         const wchar_t *number, *signedText, *unsignedText;
         const wchar_t* prompt;
         int focus;
     } cases[] = {
-        {L"11", L"0", L"0", kRange, IDC_INT},
-        {L"0", L"0", L"0", kRange, IDC_INT},
-        {L"x", L"0", L"0", kInt, IDC_INT},
-        {L"3", L"2147483648", L"0", kInt, IDC_LONG},
-        {L"3", L"1", L"-1", kUInt, IDC_DWORD},
-        {L"3", L"1", L"4294967296", kUInt, IDC_DWORD},
+        {L"11", L"0", L"0", kRange, IDC_INT},  {L"0", L"0", L"0", kRange, IDC_INT},
+        {L"x", L"0", L"0", kInt, IDC_INT},     {L"3", L"2147483648", L"0", kInt, IDC_LONG},
+        {L"3", L"1", L"-1", kUInt, IDC_DWORD}, {L"3", L"1", L"4294967296", kUInt, IDC_DWORD},
     };
     dlg.ShowWindow(SW_SHOW);
     for (const auto& c : cases) {

@@ -2,12 +2,13 @@
 // RT_DLGINIT resource (DialogInit.rc) or an in-memory block gives its
 // controls before the data exchange runs, and what a corrupt block does.
 #include <afxwin.h>
-#include <gtest/gtest.h>
-#include "AfxBoxRecorder.h"
-#include "DialogTemplate.h"
 
 #include <functional>
+#include <gtest/gtest.h>
 #include <vector>
+
+#include "AfxBoxRecorder.h"
+#include "DialogTemplate.h"
 
 namespace {
 
@@ -152,9 +153,24 @@ TEST(CDialogInitData, InMemoryBlockOfAModalDialog) {
     t.Add(L"ComboBox", IDC_COMBO, L"", CBS_DROPDOWNLIST | WS_VSCROLL, 5, 5, 80, 60);
     t.Add(L"ListBox", IDC_LIST, L"", WS_BORDER, 5, 25, 80, 40);
     t.Add(WC_COMBOBOXEXW, IDC_COMBO_EX, L"", CBS_DROPDOWNLIST, 90, 5, 60, 60);
-    const WORD good[] = {IDC_COMBO, 0x0403, 4, 0, 0x6F67, 0x0021,      // "go!"
-                         IDC_COMBO_EX, 0x1234, 4, 0, 0x7865, 0x0031,   // "ex1"
-                         IDC_COMBO_EX, 0x1234, 4, 0, 0x7865, 0x0032,   // "ex2"
+    const WORD good[] = {IDC_COMBO,
+                         0x0403,
+                         4,
+                         0,
+                         0x6F67,
+                         0x0021,  // "go!"
+                         IDC_COMBO_EX,
+                         0x1234,
+                         4,
+                         0,
+                         0x7865,
+                         0x0031,  // "ex1"
+                         IDC_COMBO_EX,
+                         0x1234,
+                         4,
+                         0,
+                         0x7865,
+                         0x0032,  // "ex2"
                          0};
     InitDlg dlg;
     dlg.choice = L"go!";

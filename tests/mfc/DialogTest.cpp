@@ -3,7 +3,9 @@
 // that receive their reflected notifications and owner-draw calls, and the
 // PreTranslateMessage chain of the modal loop.
 #include <afxwin.h>
+
 #include <gtest/gtest.h>
+
 #include "DialogTemplate.h"
 #include "MessagePump.h"
 
@@ -45,6 +47,7 @@ public:
         }
         return CButton::PreTranslateMessage(pMsg);
     }
+
 protected:
     afx_msg BOOL OnClickedReflect() {
         clicked++;
@@ -61,6 +64,7 @@ END_MESSAGE_MAP()
 class ColouredStatic : public CStatic {
 public:
     CBrush brush{RGB(0, 128, 0)};
+
 protected:
     afx_msg HBRUSH CtlColor(CDC* pDC, UINT nCtlColor) {
         pDC->SetTextColor(RGB(255, 255, 255));
@@ -195,9 +199,13 @@ TEST(CDialogModal, BadUnsignedEntryShowsThePromptAndKeepsTheDialogOpen) {
 
 TEST(CDialogModal, TextParsing) {
     // The unsigned edit takes each text; the prompt says what went wrong.
-    const struct { const wchar_t* text; bool ok; UINT value; } cases[] = {
-        {L"0", true, 0},           {L"+12", true, 12},     {L"  7  ", true, 7}, {L"4294967295", true, 4294967295u},
-        {L"4294967296", false, 0}, {L"-1", false, 0},      {L"", false, 0},     {L"12a", false, 0},
+    const struct {
+        const wchar_t* text;
+        bool ok;
+        UINT value;
+    } cases[] = {
+        {L"0", true, 0},           {L"+12", true, 12},  {L"  7  ", true, 7}, {L"4294967295", true, 4294967295u},
+        {L"4294967296", false, 0}, {L"-1", false, 0},   {L"", false, 0},     {L"12a", false, 0},
         {L"1 2", false, 0},        {L"0x10", false, 0},
     };
     BoxHook hook;
@@ -212,8 +220,10 @@ TEST(CDialogModal, TextParsing) {
         BOOL ok = dlg.UpdateData(TRUE);
         EXPECT_EQ(ok != FALSE, c.ok) << (const char*)CStringA(c.text);
         EXPECT_EQ(g_boxes.size(), c.ok ? 0u : 1u) << (const char*)CStringA(c.text);
-        if (c.ok) EXPECT_EQ(dlg.count, c.value);
-        else EXPECT_EQ(::GetFocus(), dlg.GetDlgItem(IDC_COUNT)->m_hWnd) << "focus goes to the bad control";
+        if (c.ok)
+            EXPECT_EQ(dlg.count, c.value);
+        else
+            EXPECT_EQ(::GetFocus(), dlg.GetDlgItem(IDC_COUNT)->m_hWnd) << "focus goes to the bad control";
     }
     // Too long a name fails its DDV_MaxChars with the length prompt.
     g_boxes.clear();

@@ -1,7 +1,8 @@
 // Exceptions: thrown as heap pointers, released with Delete, and the
 // TRY/CATCH macros that release them by themselves.
-#include <gtest/gtest.h>
 #include <afx.h>
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -56,12 +57,8 @@ TEST(CException, CausesOfArchiveAndFileExceptions) {
 TEST(CException, MacrosDeleteTheCaughtException) {
     g_live = 0;
     int branch = 0;
-    TRY {
-        throw new CCountedException;
-    }
-    CATCH(CArchiveException, e) {
-        branch = 1;
-    }
+    TRY { throw new CCountedException; }
+    CATCH(CArchiveException, e) { branch = 1; }
     AND_CATCH(CUserException, e) {
         branch = 2;
         EXPECT_EQ(1, g_live);
@@ -71,12 +68,8 @@ TEST(CException, MacrosDeleteTheCaughtException) {
     EXPECT_EQ(0, g_live);
 
     // Deleting by hand inside a macro block does not free it twice.
-    TRY {
-        throw new CCountedException;
-    }
-    CATCH_ALL(e) {
-        e->Delete();
-    }
+    TRY { throw new CCountedException; }
+    CATCH_ALL(e) { e->Delete(); }
     END_CATCH_ALL
     EXPECT_EQ(0, g_live);
 }
@@ -85,12 +78,8 @@ TEST(CException, ThrowLastPassesTheExceptionOn) {
     g_live = 0;
     bool outer = false;
     try {
-        TRY {
-            throw new CCountedException;
-        }
-        CATCH_ALL(e) {
-            THROW_LAST();
-        }
+        TRY { throw new CCountedException; }
+        CATCH_ALL(e) { THROW_LAST(); }
         END_CATCH_ALL
     } catch (CException* e) {
         outer = true;

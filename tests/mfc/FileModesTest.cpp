@@ -1,8 +1,9 @@
 // CFile open modes: which second opening a first opening's share flags allow
 // (and the cause a refused one reports), truncation by modeCreate unless
 // modeNoTruncate, and the direction a mode grants.
-#include <gtest/gtest.h>
 #include <afx.h>
+
+#include <gtest/gtest.h>
 
 namespace {
 

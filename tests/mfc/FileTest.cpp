@@ -1,8 +1,10 @@
 // Files: CFile over names and borrowed handles, CMemFile growth and lent
 // buffers, CSharedFile's global memory, CStdioFile lines, CTime.
-#include <gtest/gtest.h>
 #include <afx.h>
+
+#include <gtest/gtest.h>
 #include <string>
+
 #include "ArchiveBytes.h"
 
 namespace {
@@ -18,6 +20,7 @@ public:
     }
     ~TempFile() { DeleteFileW(m_path); }
     LPCTSTR Path() const { return m_path; }
+
 private:
     CString m_path;
 };

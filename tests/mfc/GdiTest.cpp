@@ -1,7 +1,9 @@
 // Device contexts and GDI wrappers: the rectangle helpers drawn into a DIB,
 // object selection handing back the previous object, and temporary wrappers.
 #include <afxwin.h>
+
 #include <gtest/gtest.h>
+
 #include "DibCanvas.h"
 
 namespace {
@@ -25,11 +27,19 @@ TEST(CDC, Draw3dRectDrawsTwoColouredEdges) {
     CDC* pDC = CDC::FromHandle(canvas.dc());
     const COLORREF tl = RGB(255, 0, 0), br = RGB(0, 0, 255);
     pDC->Draw3dRect(CRect(2, 2, 12, 10), tl, br);
-    const struct { int x, y; COLORREF c; } cases[] = {
-        {2, 2, tl}, {10, 2, tl}, {2, 8, tl},          // top and left edges
-        {11, 2, br}, {11, 9, br}, {2, 9, br},         // right and bottom edges
-        {5, 5, RGB(255, 255, 255)},                   // inside untouched
-        {12, 5, RGB(255, 255, 255)}, {5, 10, RGB(255, 255, 255)},  // outside untouched
+    const struct {
+        int x, y;
+        COLORREF c;
+    } cases[] = {
+        {2, 2, tl},
+        {10, 2, tl},
+        {2, 8, tl},  // top and left edges
+        {11, 2, br},
+        {11, 9, br},
+        {2, 9, br},                  // right and bottom edges
+        {5, 5, RGB(255, 255, 255)},  // inside untouched
+        {12, 5, RGB(255, 255, 255)},
+        {5, 10, RGB(255, 255, 255)},  // outside untouched
     };
     for (const auto& c : cases) EXPECT_EQ(canvas.Pixel(c.x, c.y), c.c) << c.x << "," << c.y;
     AfxDeleteTempMaps();

@@ -1,6 +1,7 @@
 // CPoint, CSize, CRect: arithmetic and the rectangle helpers.
-#include <gtest/gtest.h>
 #include <afx.h>
+
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -1,12 +1,13 @@
 // Running out of memory inside the class library raises CMemoryException
 // (the only kind its callers catch), also where the library's own sources
 // allocate blocks that are not CObjects or fill standard containers.
-#include <gtest/gtest.h>
 #include <afx.h>
-#include "afxmem.h"
 
 #include <functional>
+#include <gtest/gtest.h>
 #include <vector>
+
+#include "afxmem.h"
 
 namespace {
 
@@ -31,8 +32,7 @@ TEST(AfxMemory, FailedRequestsRaiseCMemoryException) {
         } catch (CMemoryException* e) {
             memory = true;
             e->Delete();
-        } catch (...) {
-        }
+        } catch (...) {}
         EXPECT_TRUE(memory) << c.what;
     }
 }

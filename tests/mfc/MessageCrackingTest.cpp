@@ -3,6 +3,7 @@
 // for handles, the colour kind of each WM_CTLCOLOR* message, and the
 // handler's answer as the message's result.
 #include <afxwin.h>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -15,7 +16,9 @@ public:
     HBRUSH brush = (HBRUSH)::GetStockObject(GRAY_BRUSH);
 
 protected:
-    CString Name(CWnd* p) { return p == NULL ? CString(L"null") : p->m_hWnd == m_hWnd ? CString(L"self") : CString(L"other"); }
+    CString Name(CWnd* p) {
+        return p == NULL ? CString(L"null") : p->m_hWnd == m_hWnd ? CString(L"self") : CString(L"other");
+    }
     afx_msg void OnLButtonDown(UINT nFlags, CPoint pt) { got.Format(L"ldown %u %d %d", nFlags, pt.x, pt.y); }
     afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt) {
         got.Format(L"wheel %u %d %d %d", nFlags, zDelta, pt.x, pt.y);
@@ -31,7 +34,9 @@ protected:
     afx_msg void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pBar) {
         got.Format(L"hscroll %u %u %s", nSBCode, nPos, Name(pBar).GetString());
     }
-    afx_msg void OnContextMenu(CWnd* pWnd, CPoint pt) { got.Format(L"context %s %d %d", Name(pWnd).GetString(), pt.x, pt.y); }
+    afx_msg void OnContextMenu(CWnd* pWnd, CPoint pt) {
+        got.Format(L"context %s %d %d", Name(pWnd).GetString(), pt.x, pt.y);
+    }
     afx_msg LRESULT OnNcHitTest(CPoint pt) {
         got.Format(L"hittest %d %d", pt.x, pt.y);
         return answer;
@@ -76,9 +81,9 @@ TEST(MessageCracking, HandlersGetTheLibrarysParameters) {
         UINT msg;
         WPARAM wParam;
         LPARAM lParam;
-        LRESULT answer;     // what the handler answers
-        const wchar_t* got; // what it was given
-        LRESULT result;     // what the sender gets
+        LRESULT answer;      // what the handler answers
+        const wchar_t* got;  // what it was given
+        LRESULT result;      // what the sender gets
     } cases[] = {
         {WM_LBUTTONDOWN, MK_LBUTTON | MK_SHIFT, MAKELPARAM(-3, 7), 0, L"ldown 5 -3 7", 0},
         {WM_MOUSEWHEEL, MAKEWPARAM(MK_CONTROL, (WORD)-240), MAKELPARAM(100, -20), 1, L"wheel 8 -240 100 -20", 1},

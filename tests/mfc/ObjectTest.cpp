@@ -1,7 +1,8 @@
 // CObject and run-time classes: class tests, creation by class and by name,
 // and registration of serial classes before main.
-#include <gtest/gtest.h>
 #include <afx.h>
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -56,8 +57,8 @@ TEST(CRuntimeClass, CreateObjectByClass) {
     ASSERT_NE(nullptr, p);
     EXPECT_TRUE(p->IsKindOf(RUNTIME_CLASS(CCircle)));
     delete p;
-    EXPECT_EQ(nullptr, RUNTIME_CLASS(CShape)->CreateObject());   // not creatable
-    EXPECT_EQ(nullptr, RUNTIME_CLASS(CFailing)->CreateObject()); // constructor raised
+    EXPECT_EQ(nullptr, RUNTIME_CLASS(CShape)->CreateObject());    // not creatable
+    EXPECT_EQ(nullptr, RUNTIME_CLASS(CFailing)->CreateObject());  // constructor raised
 }
 
 TEST(CRuntimeClass, SerialClassesAreRegisteredBeforeMain) {

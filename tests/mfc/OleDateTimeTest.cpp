@@ -1,22 +1,23 @@
 // COleDateTime, COleDateTimeSpan and COleVariant: fields, statuses,
 // arithmetic, comparisons with the half-second tolerance, formats and
 // archive forms.
-#include <gtest/gtest.h>
 #include <afxdisp.h>
+
+#include <gtest/gtest.h>
 #include <math.h>
 #include <string.h>
+
 #include "ArchiveBytes.h"
 
 namespace {
 
 TEST(COleDateTime, FieldsRoundTrip) {
-    struct Case { int y, mo, d, h, mi, s, dow; double dt; } cases[] = {
-        {1899, 12, 30, 0, 0, 0, 7, 0.0},
-        {1899, 12, 29, 6, 0, 0, 6, -1.25},
-        {1900, 1, 1, 12, 0, 0, 2, 2.5},
-        {2026, 12, 12, 3, 4, 5, 7, 0},
-        {2000, 2, 29, 23, 59, 59, 3, 0},
-        {100, 1, 1, 0, 0, 0, 6, -657434.0},
+    struct Case {
+        int y, mo, d, h, mi, s, dow;
+        double dt;
+    } cases[] = {
+        {1899, 12, 30, 0, 0, 0, 7, 0.0},  {1899, 12, 29, 6, 0, 0, 6, -1.25}, {1900, 1, 1, 12, 0, 0, 2, 2.5},
+        {2026, 12, 12, 3, 4, 5, 7, 0},    {2000, 2, 29, 23, 59, 59, 3, 0},   {100, 1, 1, 0, 0, 0, 6, -657434.0},
         {9999, 12, 31, 23, 59, 59, 6, 0},
     };
     for (const auto& c : cases) {
@@ -41,10 +42,12 @@ TEST(COleDateTime, FieldsRoundTrip) {
 }
 
 TEST(COleDateTime, BadFieldsGiveInvalid) {
-    struct Case { int y, mo, d, h, mi, s; } cases[] = {
-        {2023, 2, 29, 0, 0, 0}, {2024, 13, 1, 0, 0, 0}, {2024, 0, 1, 0, 0, 0}, {2024, 4, 31, 0, 0, 0},
-        {2024, 1, 1, 24, 0, 0}, {2024, 1, 1, 0, 60, 0}, {2024, 1, 1, 0, 0, 60}, {99, 1, 1, 0, 0, 0},
-        {10000, 1, 1, 0, 0, 0},
+    struct Case {
+        int y, mo, d, h, mi, s;
+    } cases[] = {
+        {2023, 2, 29, 0, 0, 0}, {2024, 13, 1, 0, 0, 0}, {2024, 0, 1, 0, 0, 0},
+        {2024, 4, 31, 0, 0, 0}, {2024, 1, 1, 24, 0, 0}, {2024, 1, 1, 0, 60, 0},
+        {2024, 1, 1, 0, 0, 60}, {99, 1, 1, 0, 0, 0},    {10000, 1, 1, 0, 0, 0},
     };
     for (const auto& c : cases) {
         COleDateTime t;
@@ -133,8 +136,8 @@ TEST(COleDateTimeSpan, FormatsSpansAsCTimeSpanDoes) {
     COleDateTimeSpan oleSpan(12, 3, 4, 5);
     for (const Case& c : cases) {
         EXPECT_STREQ(c.text, timeSpan.Format(c.format).GetString()) << "CTimeSpan " << testing::PrintToString(c.format);
-        EXPECT_STREQ(c.text, oleSpan.Format(c.format).GetString()) << "COleDateTimeSpan "
-                                                                   << testing::PrintToString(c.format);
+        EXPECT_STREQ(c.text, oleSpan.Format(c.format).GetString())
+            << "COleDateTimeSpan " << testing::PrintToString(c.format);
     }
 }
 
@@ -151,7 +154,8 @@ TEST(COleDateTime, FormatAndParse) {
     COleDateTime old(1800, 5, 6, 0, 0, 0);
     EXPECT_EQ(L"1800-05-06", old.Format(L"%Y-%m-%d"));
     COleDateTime parsed;
-    EXPECT_TRUE(parsed.ParseDateTime(L"2026-03-07 14:05:09", 0, MAKELCID(MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US), SORT_DEFAULT)));
+    EXPECT_TRUE(parsed.ParseDateTime(L"2026-03-07 14:05:09", 0,
+                                     MAKELCID(MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US), SORT_DEFAULT)));
     EXPECT_TRUE(parsed == t);
     EXPECT_FALSE(parsed.ParseDateTime(L"not a date"));
     EXPECT_EQ(COleDateTime::invalid, parsed.GetStatus());
@@ -171,9 +175,8 @@ TEST(COleDateTime, ArchiveFormIsStatusThenDouble) {
     COleDateTime invalid;
     invalid.SetStatus(COleDateTime::invalid);
     auto bytes = StoreBytes([&](CArchive& ar) { ar << t << invalid << COleDateTimeSpan(0.25); });
-    auto expected = Bytes({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xF8, 0x3F,
-                           1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                           0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xD0, 0x3F});
+    auto expected = Bytes({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xF8, 0x3F, 1, 0, 0, 0, 0,    0,
+                           0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,    0,    0, 0, 0, 0, 0xD0, 0x3F});
     EXPECT_EQ(expected, bytes);
     COleDateTime t2, i2;
     COleDateTimeSpan s2;
@@ -237,11 +240,9 @@ TEST(COleVariant, ArchiveForms) {
         ar << COleVariant(L"ab");
         ar << COleVariant(2.0);
     });
-    auto expected = Bytes({0x00, 0x00,
-                           0x0B, 0x00, 0xFF, 0xFF,
-                           0x03, 0x00, 0x04, 0x03, 0x02, 0x01,
-                           0x08, 0x00, 0x04, 0x00, 0x00, 0x00, 'a', 0, 'b', 0,
-                           0x05, 0x00, 0, 0, 0, 0, 0, 0, 0, 0x40});
+    auto expected =
+        Bytes({0x00, 0x00, 0x0B, 0x00, 0xFF, 0xFF, 0x03, 0x00, 0x04, 0x03, 0x02, 0x01, 0x08, 0x00, 0x04, 0x00,
+               0x00, 0x00, 'a',  0,    'b',  0,    0x05, 0x00, 0,    0,    0,    0,    0,    0,    0,    0x40});
     EXPECT_EQ(expected, bytes);
     COleVariant v[5];
     LoadBytes(bytes, [&](CArchive& ar) {

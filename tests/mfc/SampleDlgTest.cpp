@@ -1,8 +1,10 @@
 // The sample dialog program starts under Wine, runs its modal dialog through
 // the class library's entry point and application object, and ends.
 #include <windows.h>
+
 #include <gtest/gtest.h>
 #include <string>
+
 #include "ChildProcess.h"
 
 namespace {

@@ -2,8 +2,9 @@
 // hands the shell's dialog, what it gives back, how it releases the chosen
 // item list, and its callback selecting the initial folder. The dialog itself
 // is interactive, so a stand-in answers for it.
-#include <gtest/gtest.h>
 #include <afxwin.h>
+
+#include <gtest/gtest.h>
 
 #include "MessagePump.h"
 
@@ -15,8 +16,8 @@ struct FakeDialog {
     std::wstring seenTitle;
     LPCWSTR seenInitial = nullptr;  // *ppInitialPath while the dialog ran
     LPCWSTR* pInitialSlot = nullptr;
-    HWND hwndToInitialise = NULL;   // the callback runs against this window
-    LPCWSTR answerPath = nullptr;   // NULL: the user cancels
+    HWND hwndToInitialise = NULL;  // the callback runs against this window
+    LPCWSTR answerPath = nullptr;  // NULL: the user cancels
     int answerImage = 0;
     int freed = 0;
     LPARAM freedWith = 0;
@@ -57,8 +58,8 @@ protected:
     }
     void TearDown() override { g_dialog = nullptr; }
     AFX_FOLDER_BROWSE Browse(LPCTSTR title) {
-        return AFX_FOLDER_BROWSE{NULL, title, BIF_RETURNONLYFSDIRS, Manager::Callback, (LPARAM)&manager, FakeBrowse,
-                                 FakeFree};
+        return AFX_FOLDER_BROWSE{NULL,       title,   BIF_RETURNONLYFSDIRS, Manager::Callback, (LPARAM)&manager,
+                                 FakeBrowse, FakeFree};
     }
     FakeDialog dialog;
     Manager manager;

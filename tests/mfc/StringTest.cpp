@@ -1,7 +1,8 @@
 // CString / CStringA: building, searching, trimming, formatting, conversions
 // through the ANSI code page (936 under the product's locale), resources.
-#include <gtest/gtest.h>
 #include <afx.h>
+
+#include <gtest/gtest.h>
 #include <string>
 
 namespace {
@@ -25,7 +26,10 @@ TEST(CString, IsOnePointerWide) {
 
 TEST(CString, MidLeftRightClampTheirArguments) {
     const CString s(L"abcdef");
-    struct Case { int first, count; const wchar_t* mid; } cases[] = {
+    struct Case {
+        int first, count;
+        const wchar_t* mid;
+    } cases[] = {
         {0, 3, L"abc"}, {2, 2, L"cd"}, {4, 10, L"ef"}, {-3, 2, L"ab"}, {7, 2, L""}, {1, -1, L""},
     };
     for (const auto& c : cases) EXPECT_STREQ(c.mid, s.Mid(c.first, c.count).GetString()) << c.first << "," << c.count;
@@ -109,7 +113,8 @@ TEST(CString, BufferAccess) {
     EXPECT_STREQ(L"a-l", s.GetString());
     CString e;
     p = e.GetBufferSetLength(2);
-    p[0] = L'o'; p[1] = L'k';
+    p[0] = L'o';
+    p[1] = L'k';
     e.ReleaseBuffer();
     EXPECT_STREQ(L"ok", e.GetString());
 }
@@ -124,7 +129,8 @@ TEST(CString, InsertDeleteTokenize) {
     CString csv(L",a,,b c,");
     int pos = 0;
     std::wstring parts;
-    for (CString tok = csv.Tokenize(L", ", pos); pos != -1; tok = csv.Tokenize(L", ", pos)) parts += std::wstring(tok) + L"|";
+    for (CString tok = csv.Tokenize(L", ", pos); pos != -1; tok = csv.Tokenize(L", ", pos))
+        parts += std::wstring(tok) + L"|";
     EXPECT_EQ(L"a|b|c|", parts);
 }
 

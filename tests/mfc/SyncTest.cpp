@@ -1,7 +1,8 @@
 // Synchronization objects: a critical section shared by threads, events,
 // mutexes, semaphores and the scope lock.
-#include <gtest/gtest.h>
 #include <afxmt.h>
+
+#include <gtest/gtest.h>
 #include <process.h>
 
 namespace {

@@ -2,7 +2,9 @@
 // released when a class-library thread ends, unless a window object still
 // names it.
 #include <afxwin.h>
+
 #include <gtest/gtest.h>
+
 #include "afxwinstate.h"
 
 namespace {

@@ -1,9 +1,11 @@
 // COleVariant holding a COM object in an archive: the object's CLSID and its
 // IPersistStream data, read back into a new object of that class. The
 // system's standard font object (StdFont) is the persistent object here.
-#include <gtest/gtest.h>
 #include <afxdisp.h>
+
+#include <gtest/gtest.h>
 #include <olectl.h>
+
 #include "ArchiveBytes.h"
 
 namespace {
@@ -78,8 +80,8 @@ TEST(COleVariantObject, FontObjectsRoundTripAsUnknownAndDispatch) {
     auto bytes = StoreBytes([&](CArchive& ar) { ar << unk << disp << COleVariant(7L); });
 
     // Type, then the font's CLSID {0BE35203-8F91-11CE-9DE3-00AA004BB851}.
-    const auto head = Bytes({0x0D, 0x00, 0x03, 0x52, 0xE3, 0x0B, 0x91, 0x8F, 0xCE, 0x11, 0x9D, 0xE3, 0x00, 0xAA,
-                             0x00, 0x4B, 0xB8, 0x51});
+    const auto head = Bytes(
+        {0x0D, 0x00, 0x03, 0x52, 0xE3, 0x0B, 0x91, 0x8F, 0xCE, 0x11, 0x9D, 0xE3, 0x00, 0xAA, 0x00, 0x4B, 0xB8, 0x51});
     ASSERT_GT(bytes.size(), head.size());
     EXPECT_TRUE(std::equal(head.begin(), head.end(), bytes.begin()));
 

@@ -2,9 +2,11 @@
 // windows, message-map dispatch (registered messages, command ranges, update
 // handlers) and UpdateData called from a worker thread.
 #include <afxwin.h>
+
+#include <atomic>
 #include <gtest/gtest.h>
 #include <thread>
-#include <atomic>
+
 #include "DialogTemplate.h"
 #include "MessagePump.h"
 
@@ -73,6 +75,7 @@ public:
     explicit SelfDeletingWnd(bool* deleted) : deleted_(deleted) {}
     ~SelfDeletingWnd() override { *deleted_ = true; }
     void PostNcDestroy() override { delete this; }
+
 private:
     bool* deleted_;
 };
@@ -81,6 +84,7 @@ private:
 class ForgetfulWnd : public SelfDeletingWnd {
 public:
     using SelfDeletingWnd::SelfDeletingWnd;
+
 protected:
     afx_msg void OnNcDestroy() {}
     DECLARE_MESSAGE_MAP()
@@ -155,9 +159,7 @@ END_MESSAGE_MAP()
 
 class MapTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(wnd.CreateEx(0, NULL, L"map", WS_POPUP, 0, 0, 100, 100, NULL, NULL));
-    }
+    void SetUp() override { ASSERT_TRUE(wnd.CreateEx(0, NULL, L"map", WS_POPUP, 0, 0, 100, 100, NULL, NULL)); }
     void TearDown() override { wnd.DestroyWindow(); }
     MapWnd wnd;
 };
@@ -171,7 +173,10 @@ TEST_F(MapTest, RegisteredMessageIsReadAtDispatchTime) {
 }
 
 TEST_F(MapTest, CommandRangeGivesTheId) {
-    const struct { UINT id; bool handled; } cases[] = {{99, false}, {100, true}, {105, true}, {110, true}, {111, false}};
+    const struct {
+        UINT id;
+        bool handled;
+    } cases[] = {{99, false}, {100, true}, {105, true}, {110, true}, {111, false}};
     for (const auto& c : cases) {
         wnd.commands.clear();
         wnd.SendMessage(WM_COMMAND, MAKEWPARAM(c.id, 0), 0);
@@ -246,6 +251,7 @@ class ValueDlg : public CDialog {
 public:
     UINT value = 0;
     std::atomic<DWORD> exchangeThread{0};
+
 protected:
     void DoDataExchange(CDataExchange* pDX) override {
         exchangeThread = GetCurrentThreadId();

@@ -1,12 +1,14 @@
 // Proves that the real platform pieces the project stands on work under Wine:
 // windows and messages, GDI into DIB sections, the registry, SQLite, the locale.
-#include <gtest/gtest.h>
 #include <windows.h>
+
+#include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <string>
+
 #include "DibCanvas.h"
-#include "RegistrySandbox.h"
 #include "MessagePump.h"
+#include "RegistrySandbox.h"
 
 namespace {
 
@@ -32,8 +34,8 @@ TEST(Pipeline, WindowIsShownAndAnswersMessages) {
     wc.hInstance = GetModuleHandleW(nullptr);
     wc.lpszClassName = L"VarnholdPipelinePing";
     ASSERT_NE(0, RegisterClassW(&wc));
-    HWND hwnd = CreateWindowExW(0, wc.lpszClassName, L"ping", WS_OVERLAPPEDWINDOW, 10, 10, 200, 120,
-                                nullptr, nullptr, wc.hInstance, nullptr);
+    HWND hwnd = CreateWindowExW(0, wc.lpszClassName, L"ping", WS_OVERLAPPEDWINDOW, 10, 10, 200, 120, nullptr, nullptr,
+                                wc.hInstance, nullptr);
     ASSERT_NE(nullptr, hwnd);
     MessageRecorder recorder(hwnd);
     ShowWindow(hwnd, SW_SHOW);
@@ -90,8 +92,8 @@ TEST(Pipeline, SqliteStoresAndReadsABoundRow) {
 
     char** table = nullptr;
     int rows = 0, cols = 0;
-    ASSERT_EQ(SQLITE_OK, sqlite3_get_table(db, "SELECT value FROM Setting WHERE name='mode'", &table, &rows, &cols,
-                                           nullptr));
+    ASSERT_EQ(SQLITE_OK,
+              sqlite3_get_table(db, "SELECT value FROM Setting WHERE name='mode'", &table, &rows, &cols, nullptr));
     ASSERT_EQ(1, rows);
     EXPECT_STREQ("it's 3", table[1]);
     sqlite3_free_table(table);

@@ -11,8 +11,7 @@
 
 class AppRegistryScope {
 public:
-    explicit AppRegistryScope(const std::wstring& name)
-        : sandbox_(name), key_(L"VarnholdTests\\" + name) {
+    explicit AppRegistryScope(const std::wstring& name) : sandbox_(name), key_(L"VarnholdTests\\" + name) {
         CWinApp* app = AfxGetApp();
         savedKey_ = app->m_pszRegistryKey;
         savedProfile_ = app->m_pszProfileName;

@@ -2,6 +2,7 @@
 // the bytes back, and load an archive from given bytes.
 #pragma once
 #include <afx.h>
+
 #include <functional>
 #include <vector>
 

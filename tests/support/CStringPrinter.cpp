@@ -1,7 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <afxstr.h>
 
+#include <gtest/gtest.h>
 #include <string>
 
 #include "CStringPrinter.h"

@@ -16,8 +16,8 @@ public:
 
 private:
     static DWORD WINAPI Hold(void* self);
-    HANDLE opened_;   // set by the holder once it has tried to open the clipboard
-    HANDLE release_;  // set by the destructor to let go
+    HANDLE opened_;      // set by the holder once it has tried to open the clipboard
+    HANDLE release_;     // set by the destructor to let go
     bool open_ = false;  // written by the holder before it sets opened_ (declared before thread_)
     HANDLE thread_;
     bool holding_;

@@ -1,6 +1,7 @@
 // Dialog templates in memory; see DialogTemplate.h.
-#include "DialogTemplate.h"
 #include <cstring>
+
+#include "DialogTemplate.h"
 
 DialogTemplate::DialogTemplate(const wchar_t* title, short cx, short cy, DWORD style) {
     DLGTEMPLATE head = {};

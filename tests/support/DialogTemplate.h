@@ -6,6 +6,7 @@
 //     dlg.InitModalIndirect(t.get());
 #pragma once
 #include <windows.h>
+
 #include <vector>
 
 class DialogTemplate {

@@ -93,10 +93,12 @@ void MessageBoxAnswerer::Answer(const std::wstring& textPart, int button) {
 }
 
 bool MessageBoxAnswerer::WaitForAnswers(size_t count, DWORD maxMs) const {
-    return PumpUntil([&] {
-        std::lock_guard<std::mutex> guard(lock_);
-        return answered_.size() >= count;
-    }, maxMs);
+    return PumpUntil(
+        [&] {
+            std::lock_guard<std::mutex> guard(lock_);
+            return answered_.size() >= count;
+        },
+        maxMs);
 }
 
 std::vector<MessageBoxAnswerer::Box> MessageBoxAnswerer::Answered() const {
@@ -135,8 +137,7 @@ void MessageBoxAnswerer::Scan() {
     {
         // Forget the answered boxes that have closed.
         std::lock_guard<std::mutex> guard(lock_);
-        for (auto it = pending_.begin(); it != pending_.end();)
-            it = IsWindow(*it) ? std::next(it) : pending_.erase(it);
+        for (auto it = pending_.begin(); it != pending_.end();) it = IsWindow(*it) ? std::next(it) : pending_.erase(it);
     }
     EnumWindows(EnumProc, reinterpret_cast<LPARAM>(this));
 }

@@ -15,23 +15,24 @@
 // under test (or of the test's rules), not something to answer quietly.
 #pragma once
 #include <windows.h>
+
+#include <mutex>
 #include <set>
 #include <string>
 #include <vector>
-#include <mutex>
 
 class MessageBoxAnswerer {
 public:
     // One box the thread has answered.
     struct Box {
-        DWORD processId;          // process that showed it
-        std::wstring caption;     // window title
-        std::wstring text;        // texts of its static children, joined by "\n"
-        std::vector<int> buttons; // command ids of its buttons, in child order
-        bool hasIcon;             // an SS_ICON static is among its children
-        int answer;               // command id that was posted
-        bool expected;            // a rule matched it and it has the rule's button
-        int missingButton;        // a rule matched but it lacks the rule's button (0: none)
+        DWORD processId;           // process that showed it
+        std::wstring caption;      // window title
+        std::wstring text;         // texts of its static children, joined by "\n"
+        std::vector<int> buttons;  // command ids of its buttons, in child order
+        bool hasIcon;              // an SS_ICON static is among its children
+        int answer;                // command id that was posted
+        bool expected;             // a rule matched it and it has the rule's button
+        int missingButton;         // a rule matched but it lacks the rule's button (0: none)
     };
 
     // Watches the boxes of `processId` (this process when 0).
@@ -61,7 +62,10 @@ public:
     size_t UnexpectedCount() const;
 
 private:
-    struct Rule { std::wstring textPart; int button; };
+    struct Rule {
+        std::wstring textPart;
+        int button;
+    };
     static DWORD WINAPI ThreadProc(void* self);
     static BOOL CALLBACK EnumProc(HWND hwnd, LPARAM self);
     void Scan();
@@ -71,7 +75,7 @@ private:
     std::vector<DWORD> processes_;
     std::vector<Rule> rules_;
     std::vector<Box> answered_;
-    std::set<HWND> pending_;   // boxes answered that have not gone yet
+    std::set<HWND> pending_;  // boxes answered that have not gone yet
     HANDLE stop_ = nullptr;
     HANDLE thread_ = nullptr;
     bool allowUnexpected_ = false;

@@ -1,4 +1,5 @@
 #include <windows.h>
+
 #include <commctrl.h>
 
 #include "MessagePump.h"
@@ -16,8 +17,10 @@ void FlushEvents(DWORD quietMs, DWORD maxMs) {
             DispatchMessageW(&msg);
             any = true;
         }
-        if (any) lastActivity = GetTickCount();
-        else MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
+        if (any)
+            lastActivity = GetTickCount();
+        else
+            MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
     }
 }
 

@@ -6,6 +6,7 @@
 // instead of hanging it.
 #pragma once
 #include <windows.h>
+
 #include <vector>
 
 // Dispatches pending messages of this thread until none arrive for `quietMs`
@@ -32,7 +33,11 @@ bool PumpUntil(Pred done, DWORD maxMs = 5000) {
 // on), so that a test can compare the sequence with an expected one.
 class MessageRecorder {
 public:
-    struct Entry { UINT msg; WPARAM wParam; LPARAM lParam; };
+    struct Entry {
+        UINT msg;
+        WPARAM wParam;
+        LPARAM lParam;
+    };
     explicit MessageRecorder(HWND hwnd);
     ~MessageRecorder();
     const std::vector<Entry>& entries() const { return entries_; }

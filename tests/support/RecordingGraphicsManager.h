@@ -12,19 +12,18 @@
 
 #include "CQelPGraphicsManager.h"
 
-class RecordingGraphicsManager : public CQelPGraphicsManager
-{
+class RecordingGraphicsManager : public CQelPGraphicsManager {
 public:
     // One recorded call.
     struct Call {
         std::string name;
-        std::vector<double> args;      // numeric arguments, in order (points as x, y)
-        std::vector<COLORREF> colors;  // colour 1 of each brush argument (-1 for an empty brush)
-        std::vector<int> types;        // gradient type of each brush argument
-        std::vector<double> opacities; // opacity of each brush argument
-        CQelPRect rectGradient;        // m_rectGradient when the call was made
-        std::string geometry;          // class of a geometry argument
-        int mode = 0;                  // clip or combine mode
+        std::vector<double> args;       // numeric arguments, in order (points as x, y)
+        std::vector<COLORREF> colors;   // colour 1 of each brush argument (-1 for an empty brush)
+        std::vector<int> types;         // gradient type of each brush argument
+        std::vector<double> opacities;  // opacity of each brush argument
+        CQelPRect rectGradient;         // m_rectGradient when the call was made
+        std::string geometry;           // class of a geometry argument
+        int mode = 0;                   // clip or combine mode
     };
     // Kinds of resources, for the counters.
     enum Kind { kBrush, kTextFormat, kStrokeStyle, kImage, kGeometry, kKinds };
@@ -94,8 +93,7 @@ public:
     BOOL DestroyTextFormat(CQelPTextFormat& textFormat) override { return Release(textFormat, kTextFormat); }
     LPVOID CreateBrush(CQelPBrush& brush) override { return Realise(brush, kBrush); }
     BOOL DestroyBrush(CQelPBrush& brush) override { return Release(brush, kBrush); }
-    BOOL SetBrushOpacity(CQelPBrush&) override
-    {
+    BOOL SetBrushOpacity(CQelPBrush&) override {
         opacityUpdates++;
         return TRUE;
     }

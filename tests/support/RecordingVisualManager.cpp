@@ -1,7 +1,7 @@
 // The recording visual manager (see the header).
-#include "RecordingVisualManager.h"
-
 #include <algorithm>
+
+#include "RecordingVisualManager.h"
 
 IMPLEMENT_DYNCREATE(RecordingVisualManager, CQelPVisualManager)
 

@@ -61,7 +61,9 @@ public:
     RecordingLookScope& operator=(const RecordingLookScope&) = delete;
 
     template <class T>
-    void Set(int slot, const T& value) { RecordingVisualManager::SetAnswer(slot, value); }
+    void Set(int slot, const T& value) {
+        RecordingVisualManager::SetAnswer(slot, value);
+    }
     // Answers of the BOOL operations, the commonest kind.
     void Set(int slot, BOOL value) { RecordingVisualManager::SetAnswer<BOOL>(slot, value); }
     int Count(int slot) const;

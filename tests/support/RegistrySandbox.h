@@ -3,6 +3,7 @@
 // prefix that tools/test.sh creates in the build tree.
 #pragma once
 #include <windows.h>
+
 #include <string>
 
 class RegistrySandbox {

@@ -2,6 +2,7 @@
 // removed when the test is done with them.
 #pragma once
 #include <windows.h>
+
 #include <string>
 
 // A fresh folder under the temporary directory for one test, made the current

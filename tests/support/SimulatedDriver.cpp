@@ -1,5 +1,5 @@
-#include "SimulatedDriver.h"
 #include "ChildProcess.h"
+#include "SimulatedDriver.h"
 
 namespace {
 
@@ -15,8 +15,8 @@ std::wstring LastErrorText(const wchar_t* what) {
 }
 
 HANDLE OpenDevice() {
-    return CreateFileW(kDevicePath, GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
-                       FILE_ATTRIBUTE_NORMAL, nullptr);
+    return CreateFileW(kDevicePath, GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
+                       nullptr);
 }
 
 // Waits up to `ms` for the service to reach `state`.
@@ -69,17 +69,15 @@ SimulatedDriver::SimulatedDriver(const std::wstring& sysPath) {
         error_ = LastErrorText(L"OpenSCManager");
         return;
     }
-    SC_HANDLE service = CreateServiceW(scm, kServiceName, kServiceName, SERVICE_ALL_ACCESS,
-                                       SERVICE_KERNEL_DRIVER, SERVICE_DEMAND_START,
-                                       SERVICE_ERROR_NORMAL, image.c_str(), nullptr, nullptr,
-                                       nullptr, nullptr, nullptr);
+    SC_HANDLE service =
+        CreateServiceW(scm, kServiceName, kServiceName, SERVICE_ALL_ACCESS, SERVICE_KERNEL_DRIVER, SERVICE_DEMAND_START,
+                       SERVICE_ERROR_NORMAL, image.c_str(), nullptr, nullptr, nullptr, nullptr, nullptr);
     createdHere_ = service != nullptr;
     if (!service && GetLastError() == ERROR_SERVICE_EXISTS) {
         service = OpenServiceW(scm, kServiceName, SERVICE_ALL_ACCESS);
         if (service)
-            ChangeServiceConfigW(service, SERVICE_KERNEL_DRIVER, SERVICE_DEMAND_START,
-                                 SERVICE_ERROR_NORMAL, image.c_str(), nullptr, nullptr, nullptr,
-                                 nullptr, nullptr, nullptr);
+            ChangeServiceConfigW(service, SERVICE_KERNEL_DRIVER, SERVICE_DEMAND_START, SERVICE_ERROR_NORMAL,
+                                 image.c_str(), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
     }
     if (!service) {
         error_ = LastErrorText(L"CreateService");
@@ -127,9 +125,7 @@ SimulatedDriver::~SimulatedDriver() {
     if (startedHere_ || createdHere_) StopService(createdHere_);
 }
 
-bool SimulatedDriver::Reset(HANDLE device) {
-    return Control(device, KORLSIM_RESET, nullptr, 0, nullptr, 0);
-}
+bool SimulatedDriver::Reset(HANDLE device) { return Control(device, KORLSIM_RESET, nullptr, 0, nullptr, 0); }
 
 bool SimulatedDriver::InjectStatistics(HANDLE device, const void* record72) {
     return Control(device, KORLSIM_INJECT_STATISTICS, record72, 72, nullptr, 0);
@@ -148,8 +144,7 @@ bool SimulatedDriver::SetVersion(HANDLE device, uint32_t version) {
 
 bool SimulatedDriver::Info(HANDLE device, KorlSimInfo* info) {
     DWORD got = 0;
-    return Control(device, KORLSIM_GET_INFO, nullptr, 0, info, sizeof *info, &got) &&
-           got == sizeof *info;
+    return Control(device, KORLSIM_GET_INFO, nullptr, 0, info, sizeof *info, &got) && got == sizeof *info;
 }
 
 std::vector<KorlSimLogEntry> SimulatedDriver::ReadLog(HANDLE device, uint32_t first) {
@@ -174,8 +169,8 @@ std::vector<KorlSimLogEntry> SimulatedDriver::ReadLog(HANDLE device, uint32_t fi
 std::vector<uint8_t> SimulatedDriver::ReadList(HANDLE device, uint32_t which) {
     std::vector<uint8_t> items(1u << 20);
     DWORD got = 0;
-    if (!Control(device, KORLSIM_READ_LIST, &which, sizeof which, items.data(),
-                 static_cast<DWORD>(items.size()), &got)) {
+    if (!Control(device, KORLSIM_READ_LIST, &which, sizeof which, items.data(), static_cast<DWORD>(items.size()),
+                 &got)) {
         ADD_FAILURE() << "the driver's list " << which << " could not be read: error " << GetLastError();
         got = 0;
     }

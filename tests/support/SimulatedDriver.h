@@ -15,11 +15,13 @@
 // does.
 #pragma once
 #include <windows.h>
-#include <gtest/gtest.h>
+
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <vector>
+
 #include "tools/driver/KorlSim.h"
 
 class SimulatedDriver {

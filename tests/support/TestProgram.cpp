@@ -1,7 +1,7 @@
 #include <windows.h>
-#include <gtest/gtest.h>
 
 #include <cstdio>
+#include <gtest/gtest.h>
 #include <string>
 
 #include "TestProgram.h"
@@ -19,8 +19,9 @@ bool InTestPrefix() {
 int RunTestProgram(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     if (!InTestPrefix()) {
-        fprintf(stderr, "These tests change the current user's registry and the machine's services: run them "
-                        "through tools/test.sh, which gives them a disposable Wine prefix.\n");
+        fprintf(stderr,
+                "These tests change the current user's registry and the machine's services: run them "
+                "through tools/test.sh, which gives them a disposable Wine prefix.\n");
         return 1;
     }
     return RUN_ALL_TESTS();

@@ -21,8 +21,8 @@ HWND VisibleHost() {
     static HWND host = nullptr;
     if (!host) {
         RegisterTestClass();
-        host = CreateWindowExW(0, kClassName, L"test host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0,
-                               640, 480, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+        host = CreateWindowExW(0, kClassName, L"test host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 640, 480, nullptr,
+                               nullptr, GetModuleHandleW(nullptr), nullptr);
     }
     return host;
 }
@@ -32,11 +32,11 @@ HWND VisibleHost() {
 TestWindow::TestWindow(DWORD exStyle, bool visible) {
     RegisterTestClass();
     if (visible)
-        hwnd_ = CreateWindowExW(exStyle, kClassName, L"test", WS_CHILD | WS_VISIBLE | WS_CAPTION | WS_BORDER,
-                                10, 10, 200, 120, VisibleHost(), nullptr, GetModuleHandleW(nullptr), nullptr);
+        hwnd_ = CreateWindowExW(exStyle, kClassName, L"test", WS_CHILD | WS_VISIBLE | WS_CAPTION | WS_BORDER, 10, 10,
+                                200, 120, VisibleHost(), nullptr, GetModuleHandleW(nullptr), nullptr);
     else
-        hwnd_ = CreateWindowExW(exStyle, kClassName, L"test", WS_OVERLAPPEDWINDOW, 10, 10, 200, 120,
-                                nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+        hwnd_ = CreateWindowExW(exStyle, kClassName, L"test", WS_OVERLAPPEDWINDOW, 10, 10, 200, 120, nullptr, nullptr,
+                                GetModuleHandleW(nullptr), nullptr);
 }
 
 TestWindow::~TestWindow() {

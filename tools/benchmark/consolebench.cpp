@@ -6,12 +6,14 @@
 // simulated driver in Wine's driver host).
 //   consolebench [entries]
 #include <windows.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
+
 #include "DriverLink.h"
 #include "LocationFile.h"
 #include "Ost_QQwry.h"
@@ -34,8 +36,7 @@ double Now() {
 // inside the vector; it is meant for well-formed files such as the generated one.
 class ReferenceLookup {
 public:
-    explicit ReferenceLookup(const std::vector<uint8_t>& file)
-        : file_(file), unknown_(ToCp936(L"未知区域")) {
+    explicit ReferenceLookup(const std::vector<uint8_t>& file) : file_(file), unknown_(ToCp936(L"未知区域")) {
         first_ = U32(0);
         uint32_t last = U32(4);
         count_ = last >= first_ && first_ < file_.size() ? (last - first_) / 7 + 1 : 0;
@@ -48,8 +49,10 @@ public:
         uint64_t lo = 0, hi = count_;
         while (lo < hi) {
             uint64_t mid = (lo + hi) / 2;
-            if (U32(first_ + 7 * mid) <= address) lo = mid + 1;
-            else hi = mid;
+            if (U32(first_ + 7 * mid) <= address)
+                lo = mid + 1;
+            else
+                hi = mid;
         }
         if (lo == 0) return unknown_;
         const uint64_t entry = first_ + 7 * (lo - 1);
@@ -158,14 +161,17 @@ void BenchLookups(uint32_t entries) {
         CStringA product = db.LookupLocation(ip.c_str());
         std::string expected = reference.Lookup(ip.c_str());
         if (std::string(product.GetString(), static_cast<size_t>(product.GetLength())) != expected) {
-            if (disagreed++ < 5) printf("lookup: %s: product \"%s\", reference \"%s\"\n", ip.c_str(), product.GetString(),
-                                        expected.c_str());
+            if (disagreed++ < 5)
+                printf("lookup: %s: product \"%s\", reference \"%s\"\n", ip.c_str(), product.GetString(),
+                       expected.c_str());
         }
         if (expected != unknown) ++found;
     }
     volatile size_t sink = 0;
-    double product = PerLookup(ips, [&](const char* ip) { return db.LookupLocation(ip).GetLength(); }, &sink);
-    double plain = PerLookup(ips, [&](const char* ip) { return reference.Lookup(ip).size(); }, &sink);
+    double product = PerLookup(
+        ips, [&](const char* ip) { return db.LookupLocation(ip).GetLength(); }, &sink);
+    double plain = PerLookup(
+        ips, [&](const char* ip) { return reference.Lookup(ip).size(); }, &sink);
     printf("lookup: %u entries, file %u bytes, %u addresses (%.0f%% inside a range)\n", entries,
            static_cast<unsigned>(file.size()), static_cast<unsigned>(ips.size()), 100.0 * found / ips.size());
     printf("lookup: product   %10.0f lookups/s (%.3f us each)\n", 1 / product, product * 1e6);

@@ -17,8 +17,7 @@
 
 namespace {
 
-double Now()
-{
+double Now() {
     LARGE_INTEGER f, c;
     QueryPerformanceFrequency(&f);
     QueryPerformanceCounter(&c);
@@ -32,32 +31,25 @@ struct Kind {
 
 // Milliseconds per 10,000 primitives of one kind on a fresh manager; -1 when
 // Direct2D is not available.
-double Measure(const Kind& kind, int count, bool d2d)
-{
+double Measure(const Kind& kind, int count, bool d2d) {
     DibCanvas canvas(800, 600);
     double ms = 0.0;
     {
         std::unique_ptr<CQelPGraphicsManager> owner;
-        if (d2d)
-        {
+        if (d2d) {
             CQelPGraphicsManagerD2D* p = new CQelPGraphicsManagerD2D();
             owner.reset(p);
-            if (!p->IsValid())
-                return -1.0;
+            if (!p->IsValid()) return -1.0;
             p->BindDC(&canvas.cdc(), CRect(0, 0, 800, 600));
-            if (!p->BeginDraw())
-                return -1.0;
+            if (!p->BeginDraw()) return -1.0;
             p->Clear(CQelPColor(RGB(255, 255, 255)));
-        }
-        else
-        {
+        } else {
             owner.reset(new CQelPGraphicsManagerGDI(&canvas.cdc(), FALSE));
         }
         CQelPGraphicsManager& manager = *owner;
         kind.draw(manager, 0);  // realise the resources outside the timing
         const double t0 = Now();
-        for (int i = 0; i < count; i++)
-            kind.draw(manager, i);
+        for (int i = 0; i < count; i++) kind.draw(manager, i);
         manager.EndDraw();
         ::GdiFlush();
         ms = (Now() - t0) * 1000.0 * 10000.0 / count;
@@ -67,13 +59,12 @@ double Measure(const Kind& kind, int count, bool d2d)
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     const int count = argc > 1 ? std::max(100, atoi(argv[1])) : 10000;
     CQelPBrush line(CQelPColor(RGB(20, 60, 160)));
     CQelPBrush opaque(CQelPColor(RGB(200, 40, 40)), CQelPColor(RGB(40, 40, 200)), CQelPBrush::GradientTopBottom, 1.0);
-    CQelPBrush transparent(CQelPColor(RGB(200, 40, 40)), CQelPColor(RGB(40, 40, 200)),
-                           CQelPBrush::GradientRadialCenter, 0.5);
+    CQelPBrush transparent(CQelPColor(RGB(200, 40, 40)), CQelPColor(RGB(40, 40, 200)), CQelPBrush::GradientRadialCenter,
+                           0.5);
     CQelPBrush fill(CQelPColor(RGB(30, 150, 60)));
     CQelPBrush text(CQelPColor(RGB(0, 0, 0)));
     // A host family: Wine's DirectWrite knows only those.
@@ -82,9 +73,7 @@ int main(int argc, char** argv)
 
     const Kind kinds[] = {
         {"thin anti-aliased lines",
-         [&](CQelPGraphicsManager& m, int i) {
-             m.DrawLine(i % 700, 10, i % 700 + 90, 580, line, 1.0);
-         }},
+         [&](CQelPGraphicsManager& m, int i) { m.DrawLine(i % 700, 10, i % 700 + 90, 580, line, 1.0); }},
         {"opaque gradient rectangles",
          [&](CQelPGraphicsManager& m, int i) {
              m.FillRectangle(CQelPRect(i % 600, i % 400, i % 600 + 120, i % 400 + 80), opaque);
@@ -105,8 +94,7 @@ int main(int argc, char** argv)
          }},
         {"mixed primitives",
          [&](CQelPGraphicsManager& m, int i) {
-             switch (i % 4)
-             {
+             switch (i % 4) {
              case 0: m.DrawLine(i % 700, 10, i % 700 + 90, 580, line, 1.0); break;
              case 1: m.FillRectangle(CQelPRect(i % 600, i % 400, i % 600 + 120, i % 400 + 80), opaque); break;
              case 2: m.FillEllipse(CQelPEllipse(CQelPPoint(60 + i % 680, 60 + i % 480), 40, 30), fill); break;

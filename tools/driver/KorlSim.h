@@ -42,17 +42,17 @@
 #define KORLSIM_DEFAULT_VERSION 20230u
 
 typedef struct KorlSimEvent {
-    uint32_t kind;        /* KORLSIM_EVENT_ATTACK or KORLSIM_EVENT_LEGAL */
-    uint8_t record[24];   /* returned as is by the event code */
+    uint32_t kind;      /* KORLSIM_EVENT_ATTACK or KORLSIM_EVENT_LEGAL */
+    uint8_t record[24]; /* returned as is by the event code */
 } KorlSimEvent;
 
 typedef struct KorlSimLogEntry {
-    uint32_t sequence;       /* number of the command since the last reset, from 0 */
-    uint32_t code;           /* control code */
-    uint32_t inputLength;    /* input bytes the caller passed */
-    uint32_t outputCapacity; /* output buffer size the caller passed */
-    uint32_t returned;       /* bytes returned */
-    uint32_t status;         /* NTSTATUS of the answer */
+    uint32_t sequence;                    /* number of the command since the last reset, from 0 */
+    uint32_t code;                        /* control code */
+    uint32_t inputLength;                 /* input bytes the caller passed */
+    uint32_t outputCapacity;              /* output buffer size the caller passed */
+    uint32_t returned;                    /* bytes returned */
+    uint32_t status;                      /* NTSTATUS of the answer */
     uint8_t input[KORLSIM_LOG_INPUT_MAX]; /* first input bytes, the rest zero */
 } KorlSimLogEntry;
 
@@ -75,8 +75,8 @@ typedef struct KorlSimInfo {
     uint32_t agentOn;
     uint32_t attackQueued;
     uint32_t legalQueued;
-    uint32_t logTotal;       /* commands logged since the last reset */
-    uint32_t logCapacity;    /* entries kept; older ones are dropped */
+    uint32_t logTotal;    /* commands logged since the last reset */
+    uint32_t logCapacity; /* entries kept; older ones are dropped */
     uint32_t reserved;
     char agentText[328];
 } KorlSimInfo;

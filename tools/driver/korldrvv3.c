@@ -17,7 +17,7 @@
 #include "KorlSim.h"
 
 /* The console's control codes: device type 0x22, buffered, any access. */
-#define KORL_CODE(fn) ((0x22u << 16) | ((uint32_t)(fn) << 2))
+#define KORL_CODE(fn)              ((0x22u << 16) | ((uint32_t)(fn) << 2))
 #define KORL_START_PROTECTION      KORL_CODE(0x800)
 #define KORL_STOP_PROTECTION       KORL_CODE(0x801)
 #define KORL_GET_STATISTICS        KORL_CODE(0x802)
@@ -46,12 +46,12 @@
 #define AUTO_SIZE       12u
 #define ADDRESS_SIZE    4u
 
-#define MAX_PORT_RULES 1024u
-#define MAX_URLS       512u
-#define MAX_ADDRESSES  65536u  /* a few hundred /24 ranges sent address by address */
-#define ADDRESS_HASH_BITS 17u  /* twice MAX_ADDRESSES slots: short probe runs */
-#define QUEUE_SIZE     1024u
-#define LOG_SIZE       8192u  /* a console polls events 200 times a second */
+#define MAX_PORT_RULES    1024u
+#define MAX_URLS          512u
+#define MAX_ADDRESSES     65536u /* a few hundred /24 ranges sent address by address */
+#define ADDRESS_HASH_BITS 17u    /* twice MAX_ADDRESSES slots: short probe runs */
+#define QUEUE_SIZE        1024u
+#define LOG_SIZE          8192u /* a console polls events 200 times a second */
 
 /* One FIFO of 24-byte event records. */
 typedef struct EventQueue {
@@ -71,13 +71,13 @@ typedef struct AddressSet {
 
 /* Everything the driver keeps; guarded by `lock`. */
 typedef struct DriverState {
-    uint8_t state;            /* 0 off, 1 protecting, 3 filtering */
-    uint32_t autoProtection;  /* automatic protection flag last received */
-    uint32_t armed;           /* the driver may switch protection on by itself */
-    uint32_t startPps;        /* threshold above which it does so */
-    uint32_t stopPps;         /* stop threshold, kept for the record */
-    uint32_t version;         /* answer of the version code */
-    uint8_t traffic[STATISTICS_SIZE]; /* last injected statistics record */
+    uint8_t state;                                     /* 0 off, 1 protecting, 3 filtering */
+    uint32_t autoProtection;                           /* automatic protection flag last received */
+    uint32_t armed;                                    /* the driver may switch protection on by itself */
+    uint32_t startPps;                                 /* threshold above which it does so */
+    uint32_t stopPps;                                  /* stop threshold, kept for the record */
+    uint32_t version;                                  /* answer of the version code */
+    uint8_t traffic[STATISTICS_SIZE];                  /* last injected statistics record */
     uint8_t portRules[MAX_PORT_RULES][PORT_RULE_SIZE]; /* keyed by bytes 0-1 */
     uint32_t portRuleCount;
     KorlSimUrl urls[MAX_URLS];
@@ -89,34 +89,30 @@ typedef struct DriverState {
     EventQueue attacks;
     EventQueue legal;
     KorlSimLogEntry log[LOG_SIZE]; /* ring indexed by sequence % LOG_SIZE */
-    uint32_t logTotal;        /* commands logged since the last reset */
+    uint32_t logTotal;             /* commands logged since the last reset */
 } DriverState;
 
 static DriverState g_state;
 static KMUTEX g_lock;
 static PDEVICE_OBJECT g_device;
 
-static UNICODE_STRING DeviceName(void)
-{
+static UNICODE_STRING DeviceName(void) {
     UNICODE_STRING s;
     RtlInitUnicodeString(&s, L"\\Device\\korldrvv3");
     return s;
 }
 
-static UNICODE_STRING LinkName(void)
-{
+static UNICODE_STRING LinkName(void) {
     UNICODE_STRING s;
     RtlInitUnicodeString(&s, L"\\??\\korldrvv3");
     return s;
 }
 
-static uint32_t ReadU32(const uint8_t *p)
-{
+static uint32_t ReadU32(const uint8_t* p) {
     return (uint32_t)p[0] | ((uint32_t)p[1] << 8) | ((uint32_t)p[2] << 16) | ((uint32_t)p[3] << 24);
 }
 
-static void WriteU32(uint8_t *p, uint32_t v)
-{
+static void WriteU32(uint8_t* p, uint32_t v) {
     p[0] = (uint8_t)v;
     p[1] = (uint8_t)(v >> 8);
     p[2] = (uint8_t)(v >> 16);
@@ -124,15 +120,13 @@ static void WriteU32(uint8_t *p, uint32_t v)
 }
 
 /* Copies a zero-terminated text of at most `max` bytes (terminator included). */
-static void CopyText(char *dst, const uint8_t *src, uint32_t max)
-{
+static void CopyText(char* dst, const uint8_t* src, uint32_t max) {
     uint32_t i;
     for (i = 0; i + 1 < max && src[i]; i++) dst[i] = (char)src[i];
     for (; i < max; i++) dst[i] = 0;
 }
 
-static int SameText(const char *a, const char *b, uint32_t max)
-{
+static int SameText(const char* a, const char* b, uint32_t max) {
     uint32_t i;
     for (i = 0; i < max; i++) {
         if (a[i] != b[i]) return 0;
@@ -141,14 +135,12 @@ static int SameText(const char *a, const char *b, uint32_t max)
     return 1;
 }
 
-static void ResetState(void)
-{
+static void ResetState(void) {
     memset(&g_state, 0, sizeof g_state);
     g_state.version = KORLSIM_DEFAULT_VERSION;
 }
 
-static void AddAddress(AddressSet *set, uint32_t address)
-{
+static void AddAddress(AddressSet* set, uint32_t address) {
     const uint32_t mask = (1u << ADDRESS_HASH_BITS) - 1;
     uint32_t slot = (address * 2654435761u) >> (32 - ADDRESS_HASH_BITS);
     for (; set->slots[slot]; slot = (slot + 1) & mask)
@@ -158,14 +150,12 @@ static void AddAddress(AddressSet *set, uint32_t address)
     set->slots[slot] = set->count;
 }
 
-static void ClearAddresses(AddressSet *set)
-{
+static void ClearAddresses(AddressSet* set) {
     set->count = 0;
     memset(set->slots, 0, sizeof set->slots);
 }
 
-static void QueuePush(EventQueue *q, const uint8_t *record)
-{
+static void QueuePush(EventQueue* q, const uint8_t* record) {
     if (q->count == QUEUE_SIZE) { /* full: the oldest event is lost */
         q->head = (q->head + 1) % QUEUE_SIZE;
         q->count--;
@@ -175,8 +165,7 @@ static void QueuePush(EventQueue *q, const uint8_t *record)
 }
 
 /* Takes the oldest event into `out`; answers the bytes returned (0 or 24). */
-static uint32_t QueuePop(EventQueue *q, uint8_t *out)
-{
+static uint32_t QueuePop(EventQueue* q, uint8_t* out) {
     if (!q->count) return 0;
     memcpy(out, q->records[q->head], EVENT_SIZE);
     q->head = (q->head + 1) % QUEUE_SIZE;
@@ -184,8 +173,7 @@ static uint32_t QueuePop(EventQueue *q, uint8_t *out)
     return EVENT_SIZE;
 }
 
-static void SetPortRule(const uint8_t *record)
-{
+static void SetPortRule(const uint8_t* record) {
     uint32_t i;
     for (i = 0; i < g_state.portRuleCount; i++) {
         if (g_state.portRules[i][0] == record[0] && g_state.portRules[i][1] == record[1]) {
@@ -198,23 +186,20 @@ static void SetPortRule(const uint8_t *record)
 }
 
 /* The delete code carries the port in host order, the rule in network order. */
-static void DeletePortRule(const uint8_t *input)
-{
+static void DeletePortRule(const uint8_t* input) {
     uint32_t port = (uint32_t)input[0] | ((uint32_t)input[1] << 8);
     uint32_t i;
     for (i = 0; i < g_state.portRuleCount; i++) {
         uint32_t rulePort = ((uint32_t)g_state.portRules[i][0] << 8) | g_state.portRules[i][1];
         if (rulePort == port) {
             g_state.portRuleCount--;
-            memmove(g_state.portRules[i], g_state.portRules[i + 1],
-                    (g_state.portRuleCount - i) * PORT_RULE_SIZE);
+            memmove(g_state.portRules[i], g_state.portRules[i + 1], (g_state.portRuleCount - i) * PORT_RULE_SIZE);
             return;
         }
     }
 }
 
-static void SetUrlPass(const uint8_t *record)
-{
+static void SetUrlPass(const uint8_t* record) {
     KorlSimUrl url;
     uint32_t action = (uint32_t)record[320] | ((uint32_t)record[321] << 8);
     uint32_t i;
@@ -225,8 +210,7 @@ static void SetUrlPass(const uint8_t *record)
             SameText(g_state.urls[i].path, url.path, sizeof url.path)) {
             if (action == 0) {
                 g_state.urlCount--;
-                memmove(&g_state.urls[i], &g_state.urls[i + 1],
-                        (g_state.urlCount - i) * sizeof(KorlSimUrl));
+                memmove(&g_state.urls[i], &g_state.urls[i + 1], (g_state.urlCount - i) * sizeof(KorlSimUrl));
             }
             return;
         }
@@ -240,8 +224,7 @@ static void SetUrlPass(const uint8_t *record)
  * stands until it is replaced, so the driver measures it again whenever it is
  * asked for statistics: a reset while the traffic is still high (the console
  * leaving filtering mode) reports protection on at the next read. */
-static void MeasureTraffic(void)
-{
+static void MeasureTraffic(void) {
     if (g_state.armed && g_state.state != 1 && ReadU32(g_state.traffic) > g_state.startPps) {
         g_state.state = 1;
         g_state.armed = 0;
@@ -250,8 +233,7 @@ static void MeasureTraffic(void)
 
 /* The statistics record as the console reads it: the injected traffic with the
  * driver's own list counts and state. */
-static void FillStatistics(uint8_t *out)
-{
+static void FillStatistics(uint8_t* out) {
     MeasureTraffic();
     memcpy(out, g_state.traffic, STATISTICS_SIZE);
     WriteU32(out + 48, g_state.black.count);
@@ -260,14 +242,12 @@ static void FillStatistics(uint8_t *out)
 }
 
 /* New traffic, measured at once. */
-static void InjectStatistics(const uint8_t *record)
-{
+static void InjectStatistics(const uint8_t* record) {
     memcpy(g_state.traffic, record, STATISTICS_SIZE);
     MeasureTraffic();
 }
 
-static void FillInfo(KorlSimInfo *info)
-{
+static void FillInfo(KorlSimInfo* info) {
     memset(info, 0, sizeof *info);
     info->state = g_state.state;
     info->autoProtection = g_state.autoProtection;
@@ -288,21 +268,31 @@ static void FillInfo(KorlSimInfo *info)
 }
 
 /* Copies the items of one list into `out`; answers the bytes written. */
-static uint32_t ReadList(uint32_t which, uint8_t *out, uint32_t capacity)
-{
-    const uint8_t *items;
+static uint32_t ReadList(uint32_t which, uint8_t* out, uint32_t capacity) {
+    const uint8_t* items;
     uint32_t size, count, n;
     switch (which) {
     case KORLSIM_LIST_PORT_RULES:
-        items = &g_state.portRules[0][0]; size = PORT_RULE_SIZE; count = g_state.portRuleCount; break;
+        items = &g_state.portRules[0][0];
+        size = PORT_RULE_SIZE;
+        count = g_state.portRuleCount;
+        break;
     case KORLSIM_LIST_URLS:
-        items = (const uint8_t *)g_state.urls; size = sizeof(KorlSimUrl); count = g_state.urlCount; break;
+        items = (const uint8_t*)g_state.urls;
+        size = sizeof(KorlSimUrl);
+        count = g_state.urlCount;
+        break;
     case KORLSIM_LIST_WHITE:
-        items = (const uint8_t *)g_state.white.items; size = 4; count = g_state.white.count; break;
+        items = (const uint8_t*)g_state.white.items;
+        size = 4;
+        count = g_state.white.count;
+        break;
     case KORLSIM_LIST_BLACK:
-        items = (const uint8_t *)g_state.black.items; size = 4; count = g_state.black.count; break;
-    default:
-        return 0;
+        items = (const uint8_t*)g_state.black.items;
+        size = 4;
+        count = g_state.black.count;
+        break;
+    default: return 0;
     }
     n = capacity / size;
     if (n > count) n = count;
@@ -311,8 +301,7 @@ static uint32_t ReadList(uint32_t which, uint8_t *out, uint32_t capacity)
 }
 
 /* Copies the logged commands from sequence `first` on (or the oldest kept). */
-static uint32_t ReadLog(uint32_t first, uint8_t *out, uint32_t capacity)
-{
+static uint32_t ReadLog(uint32_t first, uint8_t* out, uint32_t capacity) {
     uint32_t oldest = g_state.logTotal > LOG_SIZE ? g_state.logTotal - LOG_SIZE : 0;
     uint32_t written = 0, seq;
     if (first < oldest) first = oldest;
@@ -324,9 +313,8 @@ static uint32_t ReadLog(uint32_t first, uint8_t *out, uint32_t capacity)
     return written;
 }
 
-static void LogCommand(uint32_t code, const uint8_t *input, uint32_t inLen, uint32_t outLen)
-{
-    KorlSimLogEntry *e = &g_state.log[g_state.logTotal % LOG_SIZE];
+static void LogCommand(uint32_t code, const uint8_t* input, uint32_t inLen, uint32_t outLen) {
+    KorlSimLogEntry* e = &g_state.log[g_state.logTotal % LOG_SIZE];
     uint32_t n = inLen < KORLSIM_LOG_INPUT_MAX ? inLen : KORLSIM_LOG_INPUT_MAX;
     memset(e, 0, sizeof *e);
     e->sequence = g_state.logTotal++;
@@ -336,28 +324,19 @@ static void LogCommand(uint32_t code, const uint8_t *input, uint32_t inLen, uint
     if (input && n) memcpy(e->input, input, n);
 }
 
-static void LogAnswer(uint32_t returned, NTSTATUS status)
-{
-    KorlSimLogEntry *e = &g_state.log[(g_state.logTotal - 1) % LOG_SIZE];
+static void LogAnswer(uint32_t returned, NTSTATUS status) {
+    KorlSimLogEntry* e = &g_state.log[(g_state.logTotal - 1) % LOG_SIZE];
     e->returned = returned;
     e->status = (uint32_t)status;
 }
 
 /* Answers one console code; `buf` is the system buffer (input, then output). */
-static NTSTATUS ConsoleCommand(uint32_t code, uint8_t *buf, uint32_t inLen, uint32_t outLen,
-                               uint32_t *returned)
-{
+static NTSTATUS ConsoleCommand(uint32_t code, uint8_t* buf, uint32_t inLen, uint32_t outLen, uint32_t* returned) {
     *returned = 0;
     switch (code) {
-    case KORL_START_PROTECTION:
-        g_state.state = 1;
-        return STATUS_SUCCESS;
-    case KORL_STOP_PROTECTION:
-        g_state.state = 0;
-        return STATUS_SUCCESS;
-    case KORL_START_FILTERING:
-        g_state.state = 3;
-        return STATUS_SUCCESS;
+    case KORL_START_PROTECTION: g_state.state = 1; return STATUS_SUCCESS;
+    case KORL_STOP_PROTECTION: g_state.state = 0; return STATUS_SUCCESS;
+    case KORL_START_FILTERING: g_state.state = 3; return STATUS_SUCCESS;
     case KORL_GET_STATISTICS:
         if (outLen < STATISTICS_SIZE) return STATUS_BUFFER_TOO_SMALL;
         FillStatistics(buf);
@@ -381,18 +360,13 @@ static NTSTATUS ConsoleCommand(uint32_t code, uint8_t *buf, uint32_t inLen, uint
         if (inLen < URL_PASS_SIZE) return STATUS_INVALID_PARAMETER;
         SetUrlPass(buf);
         return STATUS_SUCCESS;
-    case KORL_RELEASE_WHITE_LIST:
-        ClearAddresses(&g_state.white);
-        return STATUS_SUCCESS;
-    case KORL_RELEASE_BLACK_LIST:
-        ClearAddresses(&g_state.black);
-        return STATUS_SUCCESS;
+    case KORL_RELEASE_WHITE_LIST: ClearAddresses(&g_state.white); return STATUS_SUCCESS;
+    case KORL_RELEASE_BLACK_LIST: ClearAddresses(&g_state.black); return STATUS_SUCCESS;
     case KORL_ADD_WHITE_IP:
     case KORL_ADD_BLACK_IP:
         if (inLen < ADDRESS_SIZE) return STATUS_INVALID_PARAMETER;
         AddAddress(code == KORL_ADD_WHITE_IP ? &g_state.white : &g_state.black,
-                   (uint32_t)buf[0] | ((uint32_t)buf[1] << 8) | ((uint32_t)buf[2] << 16) |
-                   ((uint32_t)buf[3] << 24));
+                   (uint32_t)buf[0] | ((uint32_t)buf[1] << 8) | ((uint32_t)buf[2] << 16) | ((uint32_t)buf[3] << 24));
         return STATUS_SUCCESS;
     case KORL_GET_ATTACK_EVENT:
     case KORL_GET_LEGAL_IP_EVENT:
@@ -406,9 +380,7 @@ static NTSTATUS ConsoleCommand(uint32_t code, uint8_t *buf, uint32_t inLen, uint
         g_state.autoProtection = (uint32_t)buf[8] | ((uint32_t)buf[9] << 8);
         g_state.armed = g_state.autoProtection != 0;
         return STATUS_SUCCESS;
-    case KORL_AUTO_PROTECTION_RESET:
-        g_state.armed = g_state.autoProtection != 0;
-        return STATUS_SUCCESS;
+    case KORL_AUTO_PROTECTION_RESET: g_state.armed = g_state.autoProtection != 0; return STATUS_SUCCESS;
     case KORL_AGENT_PASS_ON:
         if (inLen < AGENT_PASS_SIZE) return STATUS_INVALID_PARAMETER;
         CopyText(g_state.agentText, buf, AGENT_PASS_SIZE);
@@ -419,15 +391,12 @@ static NTSTATUS ConsoleCommand(uint32_t code, uint8_t *buf, uint32_t inLen, uint
         memset(g_state.agentText, 0, sizeof g_state.agentText);
         g_state.agentOn = 0;
         return STATUS_SUCCESS;
-    default:
-        return STATUS_INVALID_DEVICE_REQUEST;
+    default: return STATUS_INVALID_DEVICE_REQUEST;
     }
 }
 
 /* Answers one private test code; these are not logged. */
-static NTSTATUS TestCommand(uint32_t code, uint8_t *buf, uint32_t inLen, uint32_t outLen,
-                            uint32_t *returned)
-{
+static NTSTATUS TestCommand(uint32_t code, uint8_t* buf, uint32_t inLen, uint32_t outLen, uint32_t* returned) {
     uint32_t arg;
     *returned = 0;
     switch (code) {
@@ -444,16 +413,14 @@ static NTSTATUS TestCommand(uint32_t code, uint8_t *buf, uint32_t inLen, uint32_
         arg = ReadU32(buf);
         *returned = ReadLog(arg, buf, outLen);
         return STATUS_SUCCESS;
-    case KORLSIM_RESET:
-        ResetState();
-        return STATUS_SUCCESS;
+    case KORLSIM_RESET: ResetState(); return STATUS_SUCCESS;
     case KORLSIM_SET_VERSION:
         if (inLen < 4) return STATUS_INVALID_PARAMETER;
         g_state.version = ReadU32(buf);
         return STATUS_SUCCESS;
     case KORLSIM_GET_INFO:
         if (outLen < sizeof(KorlSimInfo)) return STATUS_BUFFER_TOO_SMALL;
-        FillInfo((KorlSimInfo *)buf);
+        FillInfo((KorlSimInfo*)buf);
         *returned = sizeof(KorlSimInfo);
         return STATUS_SUCCESS;
     case KORLSIM_READ_LIST:
@@ -461,32 +428,28 @@ static NTSTATUS TestCommand(uint32_t code, uint8_t *buf, uint32_t inLen, uint32_
         arg = ReadU32(buf);
         *returned = ReadList(arg, buf, outLen);
         return STATUS_SUCCESS;
-    default:
-        return STATUS_INVALID_DEVICE_REQUEST;
+    default: return STATUS_INVALID_DEVICE_REQUEST;
     }
 }
 
-static NTSTATUS Complete(PIRP irp, NTSTATUS status, ULONG_PTR information)
-{
+static NTSTATUS Complete(PIRP irp, NTSTATUS status, ULONG_PTR information) {
     irp->IoStatus.Status = status;
     irp->IoStatus.Information = information;
     IoCompleteRequest(irp, IO_NO_INCREMENT);
     return status;
 }
 
-static NTSTATUS NTAPI DispatchCreateClose(PDEVICE_OBJECT device, PIRP irp)
-{
+static NTSTATUS NTAPI DispatchCreateClose(PDEVICE_OBJECT device, PIRP irp) {
     (void)device;
     return Complete(irp, STATUS_SUCCESS, 0);
 }
 
-static NTSTATUS NTAPI DispatchControl(PDEVICE_OBJECT device, PIRP irp)
-{
+static NTSTATUS NTAPI DispatchControl(PDEVICE_OBJECT device, PIRP irp) {
     PIO_STACK_LOCATION stack = IoGetCurrentIrpStackLocation(irp);
     uint32_t code = stack->Parameters.DeviceIoControl.IoControlCode;
     uint32_t inLen = stack->Parameters.DeviceIoControl.InputBufferLength;
     uint32_t outLen = stack->Parameters.DeviceIoControl.OutputBufferLength;
-    uint8_t *buf = (uint8_t *)irp->AssociatedIrp.SystemBuffer;
+    uint8_t* buf = (uint8_t*)irp->AssociatedIrp.SystemBuffer;
     uint32_t returned = 0;
     NTSTATUS status;
     (void)device;
@@ -505,8 +468,7 @@ static NTSTATUS NTAPI DispatchControl(PDEVICE_OBJECT device, PIRP irp)
     return Complete(irp, status, returned);
 }
 
-static VOID NTAPI DriverUnload(PDRIVER_OBJECT driver)
-{
+static VOID NTAPI DriverUnload(PDRIVER_OBJECT driver) {
     UNICODE_STRING link = LinkName();
     (void)driver;
     IoDeleteSymbolicLink(&link);
@@ -514,8 +476,7 @@ static VOID NTAPI DriverUnload(PDRIVER_OBJECT driver)
     g_device = NULL;
 }
 
-NTSTATUS NTAPI DriverEntry(PDRIVER_OBJECT driver, PUNICODE_STRING registryPath)
-{
+NTSTATUS NTAPI DriverEntry(PDRIVER_OBJECT driver, PUNICODE_STRING registryPath) {
     UNICODE_STRING name = DeviceName(), link = LinkName();
     NTSTATUS status;
     (void)registryPath;

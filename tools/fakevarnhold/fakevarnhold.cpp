@@ -4,6 +4,7 @@
 // that a forgotten stand-in never outlives a test run.
 //   varnhold.exe [lifetime in ms]
 #include <windows.h>
+
 #include <cwchar>
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, LPWSTR cmdLine, int) {

@@ -9,8 +9,10 @@
 //   "timeout"  - nobody answered in time (exit code 2; default 30000 ms), so
 //                that an install whose prompt is never answered cannot hang.
 #include <windows.h>
+
 #include <shellapi.h>
 #include <string>
+
 #include "hwprompt.h"
 
 namespace {
@@ -38,9 +40,7 @@ void Record(const char* line) {
 
 INT_PTR CALLBACK PromptProc(HWND dlg, UINT msg, WPARAM wp, LPARAM) {
     switch (msg) {
-    case WM_INITDIALOG:
-        SetTimer(dlg, kTimeoutTimer, g_timeoutMs, nullptr);
-        return TRUE;
+    case WM_INITDIALOG: SetTimer(dlg, kTimeoutTimer, g_timeoutMs, nullptr); return TRUE;
     case WM_TIMER:
         if (wp == kTimeoutTimer) {
             KillTimer(dlg, kTimeoutTimer);

@@ -5,6 +5,7 @@
 // the application does not know itself by the program's base name or as the
 // application and main window of the thread, else 1.
 #include <afxwin.h>
+
 #include "resource.h"
 
 namespace {
@@ -40,8 +41,8 @@ public:
         CSampleDlg dlg;
         dlg.m_autoClose = wcsstr(m_lpCmdLine ? m_lpCmdLine : L"", L"-autoclose") != NULL;
         m_pMainWnd = &dlg;
-        bool known = AfxGetApp() == this && AfxGetThread() == this && AfxGetMainWnd() == &dlg &&
-                     m_pszAppName != NULL && lstrcmpiW(m_pszAppName, L"sampledlg") == 0;
+        bool known = AfxGetApp() == this && AfxGetThread() == this && AfxGetMainWnd() == &dlg && m_pszAppName != NULL &&
+                     lstrcmpiW(m_pszAppName, L"sampledlg") == 0;
         INT_PTR r = dlg.DoModal();
         m_pMainWnd = NULL;
         m_result = (r == IDOK && dlg.m_count == 3 && dlg.m_name == L"varnhold") ? 0 : 1;

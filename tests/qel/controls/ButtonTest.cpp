@@ -2,10 +2,9 @@
 // state machine of clicks, Space and BM_SETCHECK, radio groups, commands per
 // click, the look's calls and the text formats, images from PNG resources and
 // the size to content.
-#include <gtest/gtest.h>
-
 #include <afxwin.h>
 
+#include <gtest/gtest.h>
 #include <vector>
 
 #include "CQelPButton.h"
@@ -82,9 +81,9 @@ TEST(Button, TypeBitsAfterSubclassingAndCreation) {
     const struct {
         DWORD type;
         DWORD bits;
-    } cases[] = {{BS_PUSHBUTTON, 0xB},  {BS_DEFPUSHBUTTON, 0xB}, {BS_CHECKBOX, 0xB},  {BS_AUTOCHECKBOX, 0xB},
-                 {BS_RADIOBUTTON, 0xF}, {BS_3STATE, 0xF},        {BS_AUTO3STATE, 0xF}, {BS_USERBUTTON, 0xB},
-                 {BS_AUTORADIOBUTTON, 0xB}};
+    } cases[] = {{BS_PUSHBUTTON, 0xB},   {BS_DEFPUSHBUTTON, 0xB}, {BS_CHECKBOX, 0xB},
+                 {BS_AUTOCHECKBOX, 0xB}, {BS_RADIOBUTTON, 0xF},   {BS_3STATE, 0xF},
+                 {BS_AUTO3STATE, 0xF},   {BS_USERBUTTON, 0xB},    {BS_AUTORADIOBUTTON, 0xB}};
     for (const auto& c : cases) {
         ButtonFixture f(c.type);
         EXPECT_EQ(c.bits, f.btn.GetStyle() & 0xF) << "subclassed type " << c.type;
@@ -259,7 +258,9 @@ TEST(Button, CheckBoxAndRadioGlyphsThroughTheLook) {
         DWORD type;
         WPARAM check;
         int state;
-    } cases[] = {{BS_AUTO3STATE, BST_INDETERMINATE, 2}, {BS_AUTO3STATE, BST_CHECKED, 1}, {BS_AUTOCHECKBOX, 1, 1},
+    } cases[] = {{BS_AUTO3STATE, BST_INDETERMINATE, 2},
+                 {BS_AUTO3STATE, BST_CHECKED, 1},
+                 {BS_AUTOCHECKBOX, 1, 1},
                  {BS_CHECKBOX, 0, 0}};
     for (const auto& c : cases) {
         ButtonFixture f(c.type);
@@ -285,8 +286,10 @@ TEST(Button, GlyphTextFormatsFollowTheAlignment) {
     const struct {
         DWORD style;
         UINT format;
-    } cases[] = {{BS_AUTOCHECKBOX, 0x8024}, {BS_AUTOCHECKBOX | BS_RIGHT, 0x8026},
-                 {BS_AUTORADIOBUTTON | BS_CENTER, 0x8025}, {BS_AUTOCHECKBOX | BS_LEFT, 0x8024}};
+    } cases[] = {{BS_AUTOCHECKBOX, 0x8024},
+                 {BS_AUTOCHECKBOX | BS_RIGHT, 0x8026},
+                 {BS_AUTORADIOBUTTON | BS_CENTER, 0x8025},
+                 {BS_AUTOCHECKBOX | BS_LEFT, 0x8024}};
     for (const auto& c : cases) {
         ButtonFixture f(c.style);
         Draw(f.btn);

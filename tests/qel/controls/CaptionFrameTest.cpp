@@ -2,18 +2,17 @@
 // that says it owner-draws frames: which caption buttons exist and where they
 // sit, what the non-client hit test answers, what a press and a release on a
 // button post, and the border that comes back when the look stops drawing.
-#include <gtest/gtest.h>
-
 #include <afxwin.h>
 
+#include <gtest/gtest.h>
 #include <vector>
 
 #include "CQelPDialog.h"
 #include "CQelPFrameCaptionButton.h"
 #include "DialogTemplate.h"
+#include "MessagePump.h"
 #include "RecordingVisualManager.h"
 #include "TestWindow.h"
-#include "MessagePump.h"
 
 namespace {
 

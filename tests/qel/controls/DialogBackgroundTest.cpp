@@ -2,9 +2,9 @@
 // erase with the two lines over an expand area, a solid colour, the look's
 // fill, the white backstage fill, and the size grip and info tips after every
 // one of them. Pixels are read from a WM_PRINT of the dialog into a DIB.
-#include <gtest/gtest.h>
-
 #include <afxwin.h>
+
+#include <gtest/gtest.h>
 
 #include "CQelPDialog.h"
 #include "CQelPDrawManager.h"

@@ -1,10 +1,9 @@
 // The library dialog's own parts: an expandable dialog, and a dialog shown as
 // the drop-down popup of a library control, which reports its result to that
 // control exactly once.
-#include <gtest/gtest.h>
-
 #include <afxwin.h>
 
+#include <gtest/gtest.h>
 #include <vector>
 
 #include "CQelPDialog.h"

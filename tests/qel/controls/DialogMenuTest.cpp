@@ -2,18 +2,18 @@
 // while a menu is open, clicks outside that close it, a click on its opener,
 // locked menus, keys sent to the menu, Alt, accelerator commands, and
 // toolbar customization, which leaves menus alone.
-#include <gtest/gtest.h>
-
 #include <afxwin.h>
+
+#include <gtest/gtest.h>
 
 #include "CQelPDialog.h"
 #include "CQelPPopupMenu.h"
 #include "CQelPToolBar.h"
 #include "CQelPToolbarMenuButton.h"
 #include "DialogTemplate.h"
+#include "MessagePump.h"
 #include "RecordingVisualManager.h"
 #include "TestWindow.h"
-#include "MessagePump.h"
 
 namespace {
 

@@ -3,11 +3,10 @@
 // child dialogs, a parentless modeless dialog that OK hides, members bound by
 // DDX_Control, a caption text set from a worker thread, the About item of the
 // system menu, and the close button ending in the dialog's own WM_CLOSE.
-#include <gtest/gtest.h>
-
 #include <afxwin.h>
 
 #include <atomic>
+#include <gtest/gtest.h>
 #include <thread>
 #include <vector>
 
@@ -15,10 +14,10 @@
 #include "CQelPFrameCaptionButton.h"
 #include "CQelPStatic.h"
 #include "DialogTemplate.h"
+#include "MessagePump.h"
 #include "QelRegisteredMessages.h"
 #include "RecordingVisualManager.h"
 #include "TestWindow.h"
-#include "MessagePump.h"
 
 namespace {
 

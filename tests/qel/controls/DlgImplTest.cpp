@@ -1,10 +1,9 @@
 // The dialog implementation object: which children get which control object,
 // who is told the visual-manager mode, control colours, destruction, tooltips
 // and info tips, and the window placement in the registry.
-#include <gtest/gtest.h>
-
 #include <afxwin.h>
 
+#include <gtest/gtest.h>
 #include <map>
 #include <string>
 
@@ -18,12 +17,12 @@
 #include "CQelPWorkspace.h"
 #include "DialogTemplate.h"
 #include "DibCanvas.h"
+#include "MessagePump.h"
 #include "QelGlobalData.h"
 #include "QelRegisteredMessages.h"
 #include "RecordingVisualManager.h"
 #include "RegistrySandbox.h"
 #include "TestWindow.h"
-#include "MessagePump.h"
 
 namespace {
 
@@ -90,9 +89,19 @@ TEST(DlgImpl, WineReportsTheStandardClassNamesWithoutVersionPrefix) {
     LoadLibraryW(L"riched20.dll");
     DialogTemplate t = ChildPerClass();
     Modeless m(t);
-    const wchar_t* expected[] = {L"Static", L"Button", L"Button", L"Button", L"Edit", L"ComboBox",
-                                 L"ScrollBar", L"msctls_progress32", L"msctls_trackbar32", L"msctls_updown32",
-                                 L"SysListView32", L"ListBox", L"RichEdit20W"};
+    const wchar_t* expected[] = {L"Static",
+                                 L"Button",
+                                 L"Button",
+                                 L"Button",
+                                 L"Edit",
+                                 L"ComboBox",
+                                 L"ScrollBar",
+                                 L"msctls_progress32",
+                                 L"msctls_trackbar32",
+                                 L"msctls_updown32",
+                                 L"SysListView32",
+                                 L"ListBox",
+                                 L"RichEdit20W"};
     for (int id = 1; id <= 13; id++) EXPECT_EQ(expected[id - 1], ClassOf(::GetDlgItem(m.dlg, id))) << id;
 }
 
@@ -224,8 +233,8 @@ TEST(DlgImpl, ControlColoursAsATable) {
     EXPECT_EQ(TRANSPARENT, GetBkMode(dc));
     EXPECT_EQ(RGB(9, 9, 9), GetTextColor(dc));
     m.dlg.Impl.ExcludedIds.AddTail(1);
-    EXPECT_EQ(nullptr, m.dlg.Impl.OnCtlColor(CDC::FromHandle(dc), CWnd::FromHandle(::GetDlgItem(m.dlg, 1)),
-                                             CTLCOLOR_STATIC));
+    EXPECT_EQ(nullptr,
+              m.dlg.Impl.OnCtlColor(CDC::FromHandle(dc), CWnd::FromHandle(::GetDlgItem(m.dlg, 1)), CTLCOLOR_STATIC));
     DeleteDC(dc);
 }
 

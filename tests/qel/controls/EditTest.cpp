@@ -1,10 +1,9 @@
 // The library edit: the browse button's room and hit test, Alt+Down, the file
 // mode's check of the name, the prompt and message texts, the calculator key
 // filter and which edits may have library scroll bars.
-#include <gtest/gtest.h>
-
 #include <afxwin.h>
 
+#include <gtest/gtest.h>
 #include <vector>
 
 #include "CQelPDlgImpl.h"
@@ -106,7 +105,11 @@ TEST(Edit, AnIllegalFileNameIsReportedAndOpensNoDialog) {
     ASSERT_EQ(1u, f.edit.balloons.size());
     EXPECT_EQ(CString(L"文件名不正确。|a*b"), f.edit.balloons[0]);
     EXPECT_EQ(f.hwnd, ::GetFocus());
-    EXPECT_EQ(CString(L"a*b"), [&] { CString s; f.edit.GetWindowText(s); return s; }());
+    EXPECT_EQ(CString(L"a*b"), [&] {
+        CString s;
+        f.edit.GetWindowText(s);
+        return s;
+    }());
 }
 
 TEST(Edit, PromptOnlyWhileEmptyAndUnfocused) {
@@ -156,9 +159,9 @@ TEST(Edit, CalculatorKeyFilter) {
         UINT ch;
         BOOL allowed;
     } cases[] = {
-        {L"", 0, 0, '5', TRUE},     {L"1", 1, 1, 'a', FALSE},  {L"1", 1, 1, ',', TRUE},   {L"1.5", 3, 3, ',', FALSE},
-        {L"1,5", 3, 3, '.', FALSE}, {L"", 0, 0, '-', TRUE},    {L"-1", 2, 2, '-', FALSE}, {L"-1", 0, 2, '-', TRUE},
-        {L"1", 0, 0, '-', TRUE},    {L"1", 1, 1, '-', FALSE},  {L"1", 1, 1, VK_BACK, TRUE},
+        {L"", 0, 0, '5', TRUE},     {L"1", 1, 1, 'a', FALSE}, {L"1", 1, 1, ',', TRUE},     {L"1.5", 3, 3, ',', FALSE},
+        {L"1,5", 3, 3, '.', FALSE}, {L"", 0, 0, '-', TRUE},   {L"-1", 2, 2, '-', FALSE},   {L"-1", 0, 2, '-', TRUE},
+        {L"1", 0, 0, '-', TRUE},    {L"1", 1, 1, '-', FALSE}, {L"1", 1, 1, VK_BACK, TRUE},
     };
     EditFixture f;
     for (const auto& c : cases) {

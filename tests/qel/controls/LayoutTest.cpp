@@ -1,10 +1,9 @@
 // The static resize layout: anchors, their normalisation, moves by
 // percentages of the growth, the minimum size, and one deferred batch with the
 // flags that keep z-order and activation.
-#include <gtest/gtest.h>
-
 #include <afxwin.h>
 
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -24,8 +23,8 @@ struct LayoutFixture {
     CWnd owner;
     CQelPStaticLayout layout;
     LayoutFixture(int cx = 300, int cy = 200) {
-        owner.Attach(CreateWindowExW(0, L"Static", L"", WS_CHILD | WS_VISIBLE, 0, 0, cx, cy, host.Hwnd(), NULL,
-                                     NULL, NULL));
+        owner.Attach(
+            CreateWindowExW(0, L"Static", L"", WS_CHILD | WS_VISIBLE, 0, 0, cx, cy, host.Hwnd(), NULL, NULL, NULL));
         EXPECT_TRUE(layout.Create(&owner));
     }
     ~LayoutFixture() {
@@ -88,11 +87,8 @@ TEST(StaticLayout, AnchorsAreNormalised) {
         int moveType, sizeType;
         LONG moveX, moveY;
     } expected[] = {
-        {a, 1, 0, 100, 0},
-        {b, 2, 0, 0, 100},
-        {dropDown, 0, 1, 100, 100},
-        {dropDown2, 0, 0, 100, 100},
-        {dropList, 0, 3, 100, 100},
+        {a, 1, 0, 100, 0},           {b, 2, 0, 0, 100},          {dropDown, 0, 1, 100, 100},
+        {dropDown2, 0, 0, 100, 100}, {dropList, 0, 3, 100, 100},
     };
     for (const auto& e : expected) {
         CQelPStaticLayout::XWndItem item;

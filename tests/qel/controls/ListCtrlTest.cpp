@@ -2,11 +2,10 @@
 // colours through the look, sort marks on column clicks (rows kept without an
 // own comparison), custom-draw answers and cell fonts, and the header's
 // drawing through the look.
-#include <gtest/gtest.h>
-
-#include <afxwin.h>
 #include <afxcmn.h>
+#include <afxwin.h>
 
+#include <gtest/gtest.h>
 #include <vector>
 
 #include "CQelPHeaderCtrl.h"

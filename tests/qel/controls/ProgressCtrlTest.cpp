@@ -1,10 +1,9 @@
 // The library progress bar: no border, the marquee timer and its steps, the
 // sweeping band of marquee look 2, and the ribbon element handed to the look.
-#include <gtest/gtest.h>
-
-#include <afxwin.h>
 #include <afxcmn.h>
+#include <afxwin.h>
 
+#include <gtest/gtest.h>
 #include <stdlib.h>
 
 #include "CQelPDlgImpl.h"
@@ -118,10 +117,10 @@ TEST(RibbonProgressBar, ChunkRectangles) {
         BOOL vertical, infinite;
         CRect chunk;
     } cases[] = {
-        {0, 100, 50, FALSE, FALSE, CRect(0, 0, 50, 10)},  {0, 200, 50, FALSE, FALSE, CRect(0, 0, 25, 10)},
-        {0, 100, 0, FALSE, FALSE, CRect(0, 0, 0, 0)},     {0, 100, 150, FALSE, FALSE, CRect(0, 0, 100, 10)},
-        {5, 5, 5, FALSE, FALSE, CRect(0, 0, 0, 0)},       {0, 100, 50, TRUE, FALSE, CRect(0, 5, 100, 10)},
-        {0, 100, 0, FALSE, TRUE, CRect(0, 0, 0, 0)},      {0, 100, 100, FALSE, TRUE, CRect(0, 0, 0, 0)},
+        {0, 100, 50, FALSE, FALSE, CRect(0, 0, 50, 10)}, {0, 200, 50, FALSE, FALSE, CRect(0, 0, 25, 10)},
+        {0, 100, 0, FALSE, FALSE, CRect(0, 0, 0, 0)},    {0, 100, 150, FALSE, FALSE, CRect(0, 0, 100, 10)},
+        {5, 5, 5, FALSE, FALSE, CRect(0, 0, 0, 0)},      {0, 100, 50, TRUE, FALSE, CRect(0, 5, 100, 10)},
+        {0, 100, 0, FALSE, TRUE, CRect(0, 0, 0, 0)},     {0, 100, 100, FALSE, TRUE, CRect(0, 0, 0, 0)},
         {0, 100, 40, FALSE, TRUE, CRect(25, 0, 50, 10)},
     };
     for (const auto& c : cases) {

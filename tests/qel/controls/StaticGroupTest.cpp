@@ -1,9 +1,9 @@
 // The themed static control and group box: which types paint themselves, the
 // text format of each style, the colour order, fonts that went away, and the
 // group box's drawing through the current look or the base look.
-#include <gtest/gtest.h>
-
 #include <afxwin.h>
+
+#include <gtest/gtest.h>
 
 #include "CQelPGroup.h"
 #include "CQelPStatic.h"
@@ -56,8 +56,8 @@ TEST(Static, PaintsItselfOnlyForTextAndIconTypesOnceAModeIsSet) {
         DWORD type;
         int ownDraws;
     } cases[] = {
-        {SS_LEFT, 1},      {SS_CENTER, 1},     {SS_RIGHT, 1},      {SS_ICON, 1},          {SS_BLACKRECT, 0},
-        {SS_ETCHEDFRAME, 0}, {SS_BITMAP, 0},   {SS_SIMPLE, 0},     {SS_LEFTNOWORDWRAP, 0}, {SS_OWNERDRAW, 0},
+        {SS_LEFT, 1},        {SS_CENTER, 1}, {SS_RIGHT, 1},  {SS_ICON, 1},           {SS_BLACKRECT, 0},
+        {SS_ETCHEDFRAME, 0}, {SS_BITMAP, 0}, {SS_SIMPLE, 0}, {SS_LEFTNOWORDWRAP, 0}, {SS_OWNERDRAW, 0},
     };
     for (const auto& c : cases) {
         StaticFixture f(c.type);
@@ -122,12 +122,9 @@ TEST(Static, TextColourOrderEndsWithTheDisabledColour) {
         BOOL enabled;
         COLORREF expected;
     } cases[] = {
-        {QelNoColor, FALSE, TRUE, dlgText},
-        {own, FALSE, TRUE, own},
-        {QelNoColor, TRUE, TRUE, backstage},
-        {own, TRUE, TRUE, own},
-        {own, FALSE, FALSE, disabled},
-        {QelNoColor, TRUE, FALSE, disabled},
+        {QelNoColor, FALSE, TRUE, dlgText},  {own, FALSE, TRUE, own},
+        {QelNoColor, TRUE, TRUE, backstage}, {own, TRUE, TRUE, own},
+        {own, FALSE, FALSE, disabled},       {QelNoColor, TRUE, FALSE, disabled},
     };
     for (const auto& c : cases) {
         StaticFixture f(SS_LEFT, L"MMMMMMMM");

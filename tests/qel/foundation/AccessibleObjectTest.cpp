@@ -1,8 +1,8 @@
 // Accessibility answers of windowless elements, called directly on the
 // objects (no accessibility client runs in the test environment).
-#include <gtest/gtest.h>
-
 #include <afxwin.h>
+
+#include <gtest/gtest.h>
 
 #include "CQelPBaseAccessibleObject.h"
 

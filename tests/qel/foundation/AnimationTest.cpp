@@ -1,9 +1,8 @@
 // The animation manager in timer mode and flash mode, and page transitions
 // frame by frame.
-#include <gtest/gtest.h>
-
 #include <afxwin.h>
 
+#include <gtest/gtest.h>
 #include <vector>
 
 #include "CQelPAnimationManager.h"
@@ -45,9 +44,7 @@ TEST_F(AnimationManager, RefusesEmptyAnimations) {
 }
 
 TEST_F(AnimationManager, TimerModeTakesTenStepsAndEndsExactlyAtTheEnd) {
-    const struct {
-        double start, end;
-    } cases[] = {{0, 100}, {100, 0}, {0, 1}, {0.3, -0.4}};
+    const struct { double start, end; } cases[] = {{0, 100}, {100, 0}, {0, 1}, {0.3, -0.4}};
     for (const auto& c : cases) {
         RecordingAnimation a;
         ASSERT_TRUE(a.StartAnimation(c.start, c.end, 5.0 /* ignored in timer mode */, 0));
@@ -116,8 +113,8 @@ struct PageHost {
         for (int i = 0; i < nPages; ++i) {
             CWnd* p = new CWnd;
             HBRUSH br = CreateSolidBrush(RGB(40 * i, 100, 200 - 40 * i));
-            p->CreateEx(0, AfxRegisterWndClass(0, NULL, br), L"page", WS_CHILD | (i == 0 ? WS_VISIBLE : 0), 20, 10,
-                        200, 100, host.GetSafeHwnd(), NULL);
+            p->CreateEx(0, AfxRegisterWndClass(0, NULL, br), L"page", WS_CHILD | (i == 0 ? WS_VISIBLE : 0), 20, 10, 200,
+                        100, host.GetSafeHwnd(), NULL);
             pages.push_back(p);
         }
     }

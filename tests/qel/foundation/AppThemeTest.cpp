@@ -2,10 +2,12 @@
 // its ribbon, theme commands, the managers made at start-up and the recent
 // theme. The test program's own application object stays the application:
 // every library application made here is undone by AppObjectScope.
-#include <gtest/gtest.h>
-
 #include <afxwin.h>
 #include <afxwinstate.h>
+
+#include <gtest/gtest.h>
+#include <set>
+#include <string>
 
 #include "AppRegistryScope.h"
 #include "CQelPContextMenuManager.h"
@@ -18,13 +20,10 @@
 #include "CQelPTooltipManager.h"
 #include "CQelPVisualManager.h"
 #include "CQelPVisualManagerXP.h"
-#include "CQelPWinXPVisualManager.h"
 #include "CQelPWinApp.h"
+#include "CQelPWinXPVisualManager.h"
 #include "QelGlobalData.h"
 #include "QelThemeTable.h"
-
-#include <set>
-#include <string>
 
 void AfxSetAppObject(CWinApp* pApp);
 

@@ -1,8 +1,7 @@
 // Nine-grid control renderers, shadow renderers and the draw manager's drop
 // shadow.
-#include <gtest/gtest.h>
-
 #include <cstdint>
+#include <gtest/gtest.h>
 
 #include "CQelPControlRenderer.h"
 #include "CQelPDrawManager.h"
@@ -46,9 +45,9 @@ TEST(ControlRenderer, NineGridWithEmptySidesAndInterior) {
     EXPECT_EQ(Rgb(c.Raw(44, 5)), Rgb(kTR));
     EXPECT_EQ(Rgb(c.Raw(5, 34)), Rgb(kBL));
     EXPECT_EQ(Rgb(c.Raw(44, 34)), Rgb(kBR));
-    EXPECT_EQ(Rgb(c.Raw(25, 6)), Rgb(kT));    // top strip, 3 pixels high
+    EXPECT_EQ(Rgb(c.Raw(25, 6)), Rgb(kT));  // top strip, 3 pixels high
     EXPECT_EQ(Rgb(c.Raw(25, 8)), Rgb(kIn));
-    EXPECT_EQ(Rgb(c.Raw(7, 20)), Rgb(kL));    // left strip, 3 pixels wide
+    EXPECT_EQ(Rgb(c.Raw(7, 20)), Rgb(kL));  // left strip, 3 pixels wide
     EXPECT_EQ(Rgb(c.Raw(42, 20)), Rgb(kR));
     EXPECT_EQ(Rgb(c.Raw(25, 20)), Rgb(kIn));  // inside filled from the interior cell
     EXPECT_EQ(Rgb(c.Raw(4, 4)), 0xFFFFFFu);
@@ -175,7 +174,7 @@ TEST(ShadowBitmap, BlotIsPremultipliedAndRound) {
     const uint32_t* px = (const uint32_t*)ds.dsBm.bmBits;
     EXPECT_EQ(px[4 * 9 + 4] >> 24, 255u);  // the centre: maximum
     EXPECT_EQ(px[4 * 9 + 4] & 0xFF, 100u);
-    EXPECT_EQ(px[0], 0u);                  // a corner outside the circle
+    EXPECT_EQ(px[0], 0u);  // a corner outside the circle
     for (int i = 0; i < 81; ++i) EXPECT_LE(px[i] & 0xFF, px[i] >> 24);
     ::DeleteObject(blot);
     EXPECT_EQ(CQelPDrawManager::CreateShadowBitmap(0, 0, 0, 100), (HBITMAP)NULL);
@@ -211,8 +210,8 @@ TEST(DrawManagerShadow, SavedBandSizes) {
     BITMAP b, r;
     bottom.GetBitmap(&b);
     right.GetBitmap(&r);
-    EXPECT_EQ(CSize(r.bmWidth, r.bmHeight), CSize(5, 24));   // (d + 1) x (height + d)
-    EXPECT_EQ(CSize(b.bmWidth, b.bmHeight), CSize(34, 5));   // (width + d) x (d + 1)
+    EXPECT_EQ(CSize(r.bmWidth, r.bmHeight), CSize(5, 24));  // (d + 1) x (height + d)
+    EXPECT_EQ(CSize(b.bmWidth, b.bmHeight), CSize(34, 5));  // (width + d) x (d + 1)
 }
 
 }  // namespace

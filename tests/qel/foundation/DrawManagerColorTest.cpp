@@ -22,8 +22,7 @@ TEST(DrawManagerColor, HlsToRgbTruncates) {
         {0.0, 0.5, 1.0, RGB(255, 0, 0)},        // pure red
         {1.0 / 3.0, 0.5, 1.0, RGB(0, 255, 0)},  // pure green
         {0.3, 0.5, 0.0, RGB(127, 127, 127)},    // grey: trunc(127.5)
-        {0.6, 0.3, 0.8, RGB(15, 64, 137)},
-        {2.0 / 3.0, 0.75, 0.5, RGB(159, 159, 223)},
+        {0.6, 0.3, 0.8, RGB(15, 64, 137)},     {2.0 / 3.0, 0.75, 0.5, RGB(159, 159, 223)},
         {0.0, 1.0, 0.0, RGB(255, 255, 255)},
     };
     for (const HlsCase& c : cases)
@@ -57,14 +56,10 @@ TEST(DrawManagerColor, HsvConversions) {
         double H, S, V;
         COLORREF expected;
     } cases[] = {
-        {0, 1, 1, RGB(255, 0, 0)},
-        {0, 0, 0.5, RGB(128, 128, 128)},  // rounded, not truncated
-        {120, 1, 1, RGB(0, 255, 0)},
-        {300, 0.5, 0.8, RGB(204, 102, 204)},
-        {359.9, 1, 1, RGB(255, 0, 0)},
+        {0, 1, 1, RGB(255, 0, 0)},   {0, 0, 0.5, RGB(128, 128, 128)},  // rounded, not truncated
+        {120, 1, 1, RGB(0, 255, 0)}, {300, 0.5, 0.8, RGB(204, 102, 204)}, {359.9, 1, 1, RGB(255, 0, 0)},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(Str(CQelPDrawManager::HsvToRgb(c.H, c.S, c.V)), Str(c.expected)) << c.H;
+    for (const auto& c : cases) EXPECT_EQ(Str(CQelPDrawManager::HsvToRgb(c.H, c.S, c.V)), Str(c.expected)) << c.H;
 }
 
 TEST(DrawManagerColor, HlsToRgbDegrees) {
@@ -112,12 +107,11 @@ TEST(DrawManagerColor, LightnessBoundaries) {
         COLORREF color;
         BOOL dark, light, veryLight;
     } cases[] = {
-        {RGB(0, 0, 0), TRUE, FALSE, FALSE},
-        {RGB(76, 76, 76), TRUE, FALSE, FALSE},         // L 0.298
-        {RGB(77, 77, 77), FALSE, FALSE, FALSE},        // L 0.302
-        {RGB(255, 101, 101), FALSE, FALSE, FALSE},     // L 0.698
-        {RGB(255, 102, 102), FALSE, TRUE, FALSE},      // L exactly 0.7 is light
-        {RGB(230, 230, 230), FALSE, TRUE, TRUE},       // L 0.902
+        {RGB(0, 0, 0), TRUE, FALSE, FALSE},        {RGB(76, 76, 76), TRUE, FALSE, FALSE},  // L 0.298
+        {RGB(77, 77, 77), FALSE, FALSE, FALSE},                                            // L 0.302
+        {RGB(255, 101, 101), FALSE, FALSE, FALSE},                                         // L 0.698
+        {RGB(255, 102, 102), FALSE, TRUE, FALSE},                                          // L exactly 0.7 is light
+        {RGB(230, 230, 230), FALSE, TRUE, TRUE},                                           // L 0.902
         {RGB(255, 255, 255), FALSE, TRUE, TRUE},
     };
     for (const auto& c : cases) {
@@ -132,8 +126,7 @@ TEST(DrawManagerColor, ChannelArithmetic) {
     EXPECT_EQ(Str(CQelPDrawManager::ScaleColorPercent(RGB(0, 122, 204), 75)), Str(RGB(0, 91, 153)));
     EXPECT_EQ(Str(CQelPDrawManager::MixColors(RGB(255, 255, 255), RGB(0, 0, 0), 25)), Str(RGB(63, 63, 63)));
     EXPECT_EQ(Str(CQelPDrawManager::MixColors(RGB(10, 20, 30), RGB(110, 120, 130), 50)), Str(RGB(60, 70, 80)));
-    EXPECT_EQ(Str(CQelPDrawManager::InterpolateColor(RGB(0, 100, 200), RGB(255, 0, 250), 0.5)),
-              Str(RGB(127, 50, 225)));
+    EXPECT_EQ(Str(CQelPDrawManager::InterpolateColor(RGB(0, 100, 200), RGB(255, 0, 250), 0.5)), Str(RGB(127, 50, 225)));
     EXPECT_EQ(Str(CQelPDrawManager::InterpolateColor(RGB(0, 0, 200), RGB(255, 0, 250), 2.0)),
               Str(RGB(255, 0, 255)));  // capped
     // A zero channel grows only with a factor above 1.

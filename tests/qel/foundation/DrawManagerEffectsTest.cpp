@@ -1,8 +1,7 @@
 // Per-pixel effects of the draw manager on a device context, and the alpha
 // helpers on 32-bit bitmaps.
-#include <gtest/gtest.h>
-
 #include <cstdint>
+#include <gtest/gtest.h>
 
 #include "CQelPDrawManager.h"
 #include "CQelPToolBarImages.h"

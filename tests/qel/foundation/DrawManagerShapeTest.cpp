@@ -1,7 +1,6 @@
 // Gradients and shapes of the draw manager, checked pixel by pixel in 32-bit
 // DIB sections.
 #include <gtest/gtest.h>
-
 #include <set>
 
 #include "CQelPDrawManager.h"
@@ -45,9 +44,9 @@ TEST(DrawManagerGradient, FlatBandsOnly) {
     DibCanvas c(4, 100);
     CQelPDrawManager dm(c.cdc());
     dm.FillGradient(CRect(0, 0, 4, 100), kStart, kFinish, TRUE, 60, 50);
-    EXPECT_EQ(c.Pixel(1, 0), kFinish);   // the start band is the top band, in the finish colour
+    EXPECT_EQ(c.Pixel(1, 0), kFinish);  // the start band is the top band, in the finish colour
     EXPECT_EQ(c.Pixel(1, 59), kFinish);
-    EXPECT_EQ(c.Pixel(1, 60), kWhite);   // unpainted
+    EXPECT_EQ(c.Pixel(1, 60), kWhite);  // unpainted
     EXPECT_EQ(c.Pixel(1, 79), kWhite);
     EXPECT_EQ(c.Pixel(1, 80), kStart);
     EXPECT_EQ(c.Pixel(1, 99), kStart);
@@ -104,7 +103,7 @@ TEST(DrawManagerGradient, TwoPartGradientAndFrame) {
     CQelPDrawManager::FillTwoPartGradient(&c.cdc(), CRect(0, 0, 6, 20), RGB(0, 0, 0), RGB(100, 100, 100),
                                           RGB(200, 0, 0), RGB(0, 0, 200));
     EXPECT_EQ(c.Pixel(3, 0), RGB(0, 0, 0));
-    EXPECT_EQ(c.Pixel(3, 5), RGB(50, 50, 50));   // fraction 5 * 2 / 20
+    EXPECT_EQ(c.Pixel(3, 5), RGB(50, 50, 50));  // fraction 5 * 2 / 20
     EXPECT_EQ(c.Pixel(3, 10), RGB(200, 0, 0));  // second half starts at the middle
     EXPECT_EQ(c.Pixel(3, 15), RGB(100, 0, 100));
     CQelPDrawManager::DrawTwoPartGradientFrame(&f.cdc(), CRect(0, 0, 6, 20), RGB(0, 0, 0), RGB(100, 100, 100),
@@ -196,7 +195,7 @@ TEST(DrawManagerShape, AntiAliasedLineCoverage) {
     CQelPDrawManager dm(c.cdc());
     dm.DrawLineAntiAliased(1.0, 2.0, 12.0, 2.0, RGB(0, 0, 0));
     EXPECT_EQ(c.Pixel(6, 2), RGB(0, 0, 0));  // full coverage
-    EXPECT_EQ(c.Pixel(6, 3), kWhite);       // none
+    EXPECT_EQ(c.Pixel(6, 3), kWhite);        // none
     DibCanvas h(16, 8);
     CQelPDrawManager(h.cdc()).DrawLineAntiAliased(1.0, 2.5, 12.0, 2.5, RGB(0, 0, 0));
     // Half coverage on the two lines across: alpha 128 and 127 over white.
@@ -247,8 +246,8 @@ TEST(DrawManagerShape, CheckMarkOnGlassUsesAlphaLines) {
     g_bDrawOnGlass = TRUE;
     CQelPDrawManager(c.cdc()).DrawCheckMark(CRect(2, 2, 12, 12), RGB(0, 0, 0), 2);
     g_bDrawOnGlass = FALSE;
-    EXPECT_EQ(c.Pixel(2, 7), RGB(0, 0, 0));    // start of the short stroke
-    EXPECT_EQ(c.Pixel(12, 2), RGB(0, 0, 0));   // end of the long stroke
+    EXPECT_EQ(c.Pixel(2, 7), RGB(0, 0, 0));   // start of the short stroke
+    EXPECT_EQ(c.Pixel(12, 2), RGB(0, 0, 0));  // end of the long stroke
     EXPECT_EQ(c.Pixel(14, 14), kWhite);
     DibCanvas d(16, 16), blank(16, 16);
     CQelPDrawManager(d.cdc()).DrawCheckMark(CRect(2, 2, 12, 12), RGB(0, 0, 0), 0);
@@ -272,9 +271,9 @@ TEST(DrawManagerShape, AlphaBlendOrCopyWithoutBlending) {
 
 }  // namespace
 
+#include "QelNoColor.h"
 #include "QelScopedBrush.h"
 #include "QelScopedPen.h"
-#include "QelNoColor.h"
 
 namespace {
 
@@ -315,7 +314,7 @@ TEST(DrawManagerGradient, SplitGradientPutsOnePairOnEachSide) {
     CQelPDrawManager(h.cdc()).FillSplitGradient(CRect(0, 0, 4, 128), a1, a2, b1, b2, TRUE, 30);
     EXPECT_EQ(h.Pixel(1, 37), band(a1, a2, 1));  // bottom line of the upper part (band 0 is empty at 38 lines)
     EXPECT_EQ(h.Pixel(1, 0), band(a1, a2, 63));
-    EXPECT_EQ(h.Pixel(1, 127), b1);        // bottom line of the lower part
+    EXPECT_EQ(h.Pixel(1, 127), b1);  // bottom line of the lower part
     EXPECT_EQ(h.Pixel(1, 38), band(b1, b2, 63));
     // Without bHorz the split is at x = 64 of 128 and each part runs left to right.
     DibCanvas v(128, 3);
@@ -363,7 +362,8 @@ TEST(DrawManagerShape, EllipseEdgePixelsFollowTheCurve) {
             uint32_t p = kEllipse[y][x];
             int a = p >> 24;
             COLORREF expected = RGB(((p >> 16) & 0xFF) + 255 - a, ((p >> 8) & 0xFF) + 255 - a, (p & 0xFF) + 255 - a);
-            EXPECT_TRUE(NearColor(c.Pixel(x + 1, y + 1), expected)) << x << "," << y << " " << std::hex << c.Raw(x + 1, y + 1);
+            EXPECT_TRUE(NearColor(c.Pixel(x + 1, y + 1), expected))
+                << x << "," << y << " " << std::hex << c.Raw(x + 1, y + 1);
         }
     EXPECT_EQ(c.Pixel(0, 4), kWhite);
     EXPECT_EQ(c.Pixel(10, 4), kWhite);

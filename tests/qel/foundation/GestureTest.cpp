@@ -1,9 +1,8 @@
 // Gestures: configurations and the decoding of WM_GESTURE through injected
 // entry points (there is no touch input under Xvfb).
-#include <gtest/gtest.h>
-
 #include <afxwin.h>
 
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -13,9 +12,7 @@
 
 TEST(GestureConfig, DefaultsAndPanOptions) {
     CQelPGestureConfig cfg;
-    const struct {
-        DWORD id, want, block;
-    } defaults[] = {{3, 1, 0}, {4, 0x1A, 0x4}, {5, 0, 1}, {6, 1, 0}, {7, 1, 0}};
+    const struct { DWORD id, want, block; } defaults[] = {{3, 1, 0}, {4, 0x1A, 0x4}, {5, 0, 1}, {6, 1, 0}, {7, 1, 0}};
     for (const auto& d : defaults) {
         const GESTURECONFIG* e = cfg.GetEntry(d.id);
         ASSERT_NE(nullptr, e);
@@ -28,8 +25,10 @@ TEST(GestureConfig, DefaultsAndPanOptions) {
     } pans[] = {{TRUE, 1, 0x1E, 0}, {FALSE, 0x1E, 0, 0x1E}, {FALSE, 0, 0, 0x1E}, {TRUE, 0x2, 0x2, 0x1C}};
     for (const auto& p : pans) {
         CQelPGestureConfig c;
-        if (!p.enable) c.AllowPan(TRUE, 1);  // start from everything wanted
-        else c.AllowPan(FALSE, 0);
+        if (!p.enable)
+            c.AllowPan(TRUE, 1);  // start from everything wanted
+        else
+            c.AllowPan(FALSE, 0);
         c.AllowPan(p.enable, p.options);
         EXPECT_EQ(p.want, c.GetEntry(GID_PAN)->dwWant) << p.enable << "/" << p.options;
         EXPECT_EQ(p.block, c.GetEntry(GID_PAN)->dwBlock) << p.enable << "/" << p.options;

@@ -2,11 +2,10 @@
 // table, work area, window classes and the run-time bound entry points.
 // Display conditions come from the record's system-query seams; every test
 // puts the live record back afterwards.
-#include <gtest/gtest.h>
-
 #include <afxwin.h>
 
 #include <cmath>
+#include <gtest/gtest.h>
 #include <set>
 #include <string>
 #include <vector>
@@ -26,8 +25,8 @@ struct FakeSystem {
     std::set<std::wstring> faces;  // installed font families
     bool fakeMetrics = false;      // answer SPI_GETNONCLIENTMETRICS from menuFont
     LOGFONT menuFont = {};
-    UINT metricsSize = 0;          // cbSize of the last SPI_GETNONCLIENTMETRICS
-    int monitors = -1;             // -1: enumeration fails
+    UINT metricsSize = 0;  // cbSize of the last SPI_GETNONCLIENTMETRICS
+    int monitors = -1;     // -1: enumeration fails
     RECT monitorAreas[4] = {};
     RECT spiWorkArea = {0, 0, 800, 600};
     COLORREF colors[COLOR_MENUBAR + 1] = {};
@@ -62,9 +61,7 @@ int FakeMonitors(RECT* areas, int max) {
     for (int i = 0; i < g_fake->monitors && i < max; ++i) areas[i] = g_fake->monitorAreas[i];
     return g_fake->monitors;
 }
-HMODULE FakeLoadLibrary(LPCTSTR module) {
-    return g_fake->missingModules.count(module) ? NULL : ::LoadLibrary(module);
-}
+HMODULE FakeLoadLibrary(LPCTSTR module) { return g_fake->missingModules.count(module) ? NULL : ::LoadLibrary(module); }
 
 LOGFONT FontOf(CFont& font) {
     LOGFONT lf = {};
@@ -110,8 +107,8 @@ TEST_F(GlobalData, DpiScaleFollowsLogPixelsInSinglePrecision) {
         int dpi;
         double scale;
     } cases[] = {
-        {96, 1.0}, {100, 1.0}, {105, 1.0}, {106, static_cast<double>(106.0f / 96.0f)}, {120, 1.25}, {144, 1.5},
-        {72, 0.75},
+        {96, 1.0},   {100, 1.0}, {105, 1.0}, {106, static_cast<double>(106.0f / 96.0f)},
+        {120, 1.25}, {144, 1.5}, {72, 0.75},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.dpi);
@@ -252,15 +249,24 @@ TEST_F(GlobalData, SysColorTableCoversNineteenIndices) {
         int index;
         COLORREF* member;
     } table[] = {
-        {COLOR_ACTIVECAPTION, &gd.clrActiveCaption}, {COLOR_INACTIVECAPTION, &gd.clrInactiveCaption},
-        {COLOR_WINDOW, &gd.clrWindow},               {COLOR_WINDOWFRAME, &gd.clrWindowFrame},
-        {COLOR_MENUTEXT, &gd.clrMenuText},           {COLOR_WINDOWTEXT, &gd.clrWindowText},
-        {COLOR_CAPTIONTEXT, &gd.clrCaptionText},     {COLOR_ACTIVEBORDER, &gd.clrActiveBorder},
-        {COLOR_INACTIVEBORDER, &gd.clrInactiveBorder}, {COLOR_HIGHLIGHT, &gd.clrHilite},
-        {COLOR_HIGHLIGHTTEXT, &gd.clrTextHilite},    {COLOR_BTNFACE, &gd.clrBtnFace},
-        {COLOR_BTNSHADOW, &gd.clrBtnShadow},         {COLOR_GRAYTEXT, &gd.clrGrayedText},
-        {COLOR_BTNTEXT, &gd.clrBtnText},             {COLOR_INACTIVECAPTIONTEXT, &gd.clrInactiveCaptionText},
-        {COLOR_BTNHIGHLIGHT, &gd.clrBtnHilite},      {COLOR_3DDKSHADOW, &gd.clrBtnDkShadow},
+        {COLOR_ACTIVECAPTION, &gd.clrActiveCaption},
+        {COLOR_INACTIVECAPTION, &gd.clrInactiveCaption},
+        {COLOR_WINDOW, &gd.clrWindow},
+        {COLOR_WINDOWFRAME, &gd.clrWindowFrame},
+        {COLOR_MENUTEXT, &gd.clrMenuText},
+        {COLOR_WINDOWTEXT, &gd.clrWindowText},
+        {COLOR_CAPTIONTEXT, &gd.clrCaptionText},
+        {COLOR_ACTIVEBORDER, &gd.clrActiveBorder},
+        {COLOR_INACTIVEBORDER, &gd.clrInactiveBorder},
+        {COLOR_HIGHLIGHT, &gd.clrHilite},
+        {COLOR_HIGHLIGHTTEXT, &gd.clrTextHilite},
+        {COLOR_BTNFACE, &gd.clrBtnFace},
+        {COLOR_BTNSHADOW, &gd.clrBtnShadow},
+        {COLOR_GRAYTEXT, &gd.clrGrayedText},
+        {COLOR_BTNTEXT, &gd.clrBtnText},
+        {COLOR_INACTIVECAPTIONTEXT, &gd.clrInactiveCaptionText},
+        {COLOR_BTNHIGHLIGHT, &gd.clrBtnHilite},
+        {COLOR_3DDKSHADOW, &gd.clrBtnDkShadow},
         {COLOR_3DLIGHT, &gd.clrBtnLight},
     };
     ASSERT_EQ(19u, sizeof(table) / sizeof(table[0]));
@@ -288,9 +294,9 @@ TEST_F(GlobalData, RefreshTakesTheSystemColoursAndMixesTheLightBrush) {
     const struct {
         COLORREF value;
         int index;
-    } themes[] = {{gd.clrThemeFace, COLOR_BTNFACE},     {gd.clrThemeShadow, COLOR_BTNSHADOW},
+    } themes[] = {{gd.clrThemeFace, COLOR_BTNFACE},        {gd.clrThemeShadow, COLOR_BTNSHADOW},
                   {gd.clrThemeHilite, COLOR_BTNHIGHLIGHT}, {gd.clrThemeDkShadow, COLOR_3DDKSHADOW},
-                  {gd.clrThemeLight, COLOR_3DLIGHT},    {gd.clrThemeText, COLOR_BTNTEXT}};
+                  {gd.clrThemeLight, COLOR_3DLIGHT},       {gd.clrThemeText, COLOR_BTNTEXT}};
     for (const auto& t : themes) EXPECT_EQ(fake_.colors[t.index], t.value) << t.index;
     EXPECT_EQ(gd.clrWindow, gd.clrWindowCopy);
     // Black text lightened by 0.45 is the grey 0.45 * 255 rounded.
@@ -609,12 +615,12 @@ TEST(GlobalDataPainting, ParentBackgroundFallsBackToTheParentsEraseAtTheChildsOf
 // What the taskbar list calls answer on a thread of their own, with or without
 // COM started on it first; the thread leaves the shared record as it found it.
 struct TaskbarProbe {
-    bool startCom;              // the thread enters a single-threaded apartment first
-    bool list = false;          // GetTaskbarList made a list
+    bool startCom;      // the thread enters a single-threaded apartment first
+    bool list = false;  // GetTaskbarList made a list
     BOOL comInitialized = FALSE;
     BOOL registerTab = FALSE;
     BOOL setTabProperties = FALSE;
-    bool comAfter = false;      // the thread is in an apartment after the calls
+    bool comAfter = false;  // the thread is in an apartment after the calls
 
     static DWORD WINAPI Run(void* p) {
         TaskbarProbe* probe = static_cast<TaskbarProbe*>(p);

@@ -1,21 +1,22 @@
 // Global utilities: DPI scaling, work-area adjustment, borders, rectangle
 // rotation, mouse-leave tracking, mouse-wheel routing, notifications,
 // conversions and window snapshots.
-#include <gtest/gtest.h>
-
 #include <afxwin.h>
+
+#include <gtest/gtest.h>
 
 #include "CQelPGlobalUtils.h"
 #include "CQelPToolBarImages.h"
-#include "QelGlobalData.h"
 #include "MessagePump.h"
+#include "QelGlobalData.h"
 
 namespace {
 
 // Sets the display record's scale for one test.
 class ScaleScope {
 public:
-    ScaleScope(double scale, BOOL scaling) : scale_(g_QelGlobalData.dblDpiScale), scaling_(g_QelGlobalData.bDpiScaling) {
+    ScaleScope(double scale, BOOL scaling)
+        : scale_(g_QelGlobalData.dblDpiScale), scaling_(g_QelGlobalData.bDpiScaling) {
         g_QelGlobalData.dblDpiScale = scale;
         g_QelGlobalData.bDpiScaling = scaling;
     }
@@ -45,9 +46,7 @@ HWND PlainWindow(int x, int y, int cx, int cy) {
 
 TEST(GlobalUtils, ScalesByTheDpiScaleRoundingTowardZero) {
     ScaleScope scope(1.25, TRUE);
-    const struct {
-        int in, out;
-    } cases[] = {{16, 20}, {3, 4}, {-4, -4}, {0, 0}, {1, 1}, {-1, 0}, {100, 125}};
+    const struct { int in, out; } cases[] = {{16, 20}, {3, 4}, {-4, -4}, {0, 0}, {1, 1}, {-1, 0}, {100, 125}};
     for (const auto& c : cases) EXPECT_EQ(c.out, g_QelGlobalUtils.ScaleByDPI(c.in)) << c.in;
     EXPECT_EQ(CSize(20, 4), g_QelGlobalUtils.ScaleSizeByDPI(16, 3));
     EXPECT_EQ(CSize(20, 4), g_QelGlobalUtils.ScaleSizeByDPI(CSize(16, 3)));
@@ -126,8 +125,12 @@ TEST(GlobalUtils, RotateRectSwapsEdgesByQuarterTurns) {
     const struct {
         int angle;
         CRect out;
-    } cases[] = {{90, CRect(4, 1, 2, 3)},  {180, CRect(1, 4, 3, 2)}, {270, CRect(2, 3, 4, 1)},
-                 {-90, CRect(2, 3, 4, 1)}, {45, in},                 {0, in},
+    } cases[] = {{90, CRect(4, 1, 2, 3)},
+                 {180, CRect(1, 4, 3, 2)},
+                 {270, CRect(2, 3, 4, 1)},
+                 {-90, CRect(2, 3, 4, 1)},
+                 {45, in},
+                 {0, in},
                  {360, in}};
     for (const auto& c : cases) {
         CRect rect = in;
@@ -205,8 +208,8 @@ TEST(GlobalUtils, ReleasedCaptureIsNotifiedToTheParent) {
     wc.lpszClassName = L"QelNotifyParent";
     RegisterClass(&wc);
     HWND parent = CreateWindow(L"QelNotifyParent", L"", WS_POPUP, 0, 0, 100, 100, NULL, NULL, wc.hInstance, NULL);
-    HWND child = CreateWindow(L"STATIC", L"", WS_CHILD, 0, 0, 10, 10, parent, reinterpret_cast<HMENU>(1234),
-                              wc.hInstance, NULL);
+    HWND child =
+        CreateWindow(L"STATIC", L"", WS_CHILD, 0, 0, 10, 10, parent, reinterpret_cast<HMENU>(1234), wc.hInstance, NULL);
     ASSERT_NE(nullptr, child);
     CWnd wnd;
     wnd.Attach(child);

@@ -1,9 +1,8 @@
 // Image processing: filter kernels, transfer functions, lookup tables and the
 // bitmap effects on 8-, 24- and 32-bit bitmaps.
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <vector>
 
 #include "CDibHelper.h"
@@ -227,8 +226,8 @@ TEST(ImageProcessing, ShadeBitmap) {
 
 TEST(ImageProcessing, AlphaPixelsStayPremultiplied) {
     TestDib d(2, 1, 32);
-    d.Set(0, 0, 0, 0, 0, 0);        // fully transparent: skipped
-    d.Set(1, 0, 50, 50, 50, 100);   // premultiplied grey at alpha 100
+    d.Set(0, 0, 0, 0, 0, 0);                                  // fully transparent: skipped
+    d.Set(1, 0, 50, 50, 50, 100);                             // premultiplied grey at alpha 100
     ASSERT_TRUE(ShadeBitmap(d.hbm, QelNoColor, FALSE, 2.0));  // towards white
     EXPECT_EQ(d.At(0, 0)[0], 0);
     EXPECT_EQ(d.At(1, 0)[0], 100);  // white clamped to the alpha
@@ -254,8 +253,7 @@ TEST(ImageProcessing, GrayBitmap) {
     old = ::SelectObject(hdc, e.hbm);
     for (int i = 0; i < 256; ++i) {
         COLORREF c = ::GetPixel(hdc, i % 16, i / 16);
-        ASSERT_TRUE(c == RGB(0, 0, 0) || c == RGB(128, 128, 128) || c == RGB(192, 192, 192) ||
-                    c == RGB(255, 255, 255))
+        ASSERT_TRUE(c == RGB(0, 0, 0) || c == RGB(128, 128, 128) || c == RGB(192, 192, 192) || c == RGB(255, 255, 255))
             << std::hex << c;
     }
     ::SelectObject(hdc, old);
@@ -366,7 +364,8 @@ TEST(ImageProcessing, PixelWalkerVisitsFromTheTopAndStaysInsideTheRectangle) {
     dib.Fill(0, 0, 0, 0);
     RECT rect = {1, 1, 3, 9};  // reaches below the bitmap
     int visited = 0;
-    EXPECT_TRUE(QelForEachDibPixel32(dib.hbm, [&](uint32_t& px) { px = 0xFF00FF00u, ++visited; }, &rect));
+    EXPECT_TRUE(QelForEachDibPixel32(
+        dib.hbm, [&](uint32_t& px) { px = 0xFF00FF00u, ++visited; }, &rect));
     EXPECT_EQ(4, visited);
     for (int y = 0; y < 3; ++y)
         for (int x = 0; x < 4; ++x) {

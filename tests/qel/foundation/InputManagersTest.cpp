@@ -1,10 +1,9 @@
 // The mouse, context-menu, keyboard and shell managers: registry formats,
 // accelerator tables, the tracking loop of context menus and the folder
 // browser's callback.
-#include <gtest/gtest.h>
-
 #include <afxwin.h>
 
+#include <gtest/gtest.h>
 #include <vector>
 
 #include "AppRegistryScope.h"
@@ -54,9 +53,7 @@ struct TestFrame {
     }
 };
 
-HACCEL MakeTable(std::vector<ACCEL> entries) {
-    return CreateAcceleratorTableW(entries.data(), (int)entries.size());
-}
+HACCEL MakeTable(std::vector<ACCEL> entries) { return CreateAcceleratorTableW(entries.data(), (int)entries.size()); }
 
 }  // namespace
 
@@ -106,8 +103,8 @@ TEST(KeyboardManager, StoredTableOfEighteenBytesGivesThreeEntriesAndFiltersComma
     CString path = BuildRegistryPath(L"Keys");
     // Ctrl+S -> 100, F2 -> 200 (not permitted on toolbars), Ctrl+P -> 300 (hidden on the ribbon).
     WriteRaw(scope.Below(L"Keys\\QelKeyboard-0"), L"Accelerators",
-             {FVIRTKEY | FCONTROL, 0, 'S', 0, 100, 0, FVIRTKEY, 0, VK_F2, 0, 200, 0,
-              FVIRTKEY | FCONTROL, 0, 'P', 0, 0x2C, 1});
+             {FVIRTKEY | FCONTROL, 0, 'S', 0, 100, 0, FVIRTKEY, 0, VK_F2, 0, 200, 0, FVIRTKEY | FCONTROL, 0, 'P', 0,
+              0x2C, 1});
     CList<UINT, UINT> forbidden;
     forbidden.AddTail(200);
     CQelPToolBar::SetNonPermittedCommands(forbidden);

@@ -1,9 +1,9 @@
 // The memory device context: the bitmap path at several scales and clip
 // regions (forced by unbinding buffered painting, which Wine implements), the
 // buffered path's alpha, and printing targets.
-#include <gtest/gtest.h>
-
 #include <afxwin.h>
+
+#include <gtest/gtest.h>
 
 #include "CQelPMemDC.h"
 #include "DibCanvas.h"

@@ -1,7 +1,6 @@
 // PNG images (through GDI+) and the menu and caption glyphs.
-#include <gtest/gtest.h>
-
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -15,8 +14,8 @@
 #include "CQelPWinXPVisualManager.h"
 #include "DibCanvas.h"
 #include "QelGlobalData.h"
-#include "qel/QelGlyphResources.h"
 #include "QelNoColor.h"
+#include "qel/QelGlyphResources.h"
 
 namespace {
 
@@ -84,8 +83,7 @@ TEST(PngImage, SaveKeepsSizeAndAlpha) {
 // Runs a test at a DPI scale and screen depth, with the glyphs rebuilt.
 class GlyphScope {
 public:
-    GlyphScope(double scale, int bpp = 32)
-        : scale_(g_QelGlobalData.dblDpiScale), bpp_(g_QelGlobalData.nBitsPerPixel) {
+    GlyphScope(double scale, int bpp = 32) : scale_(g_QelGlobalData.dblDpiScale), bpp_(g_QelGlobalData.nBitsPerPixel) {
         g_QelGlobalData.dblDpiScale = scale;
         g_QelGlobalData.nBitsPerPixel = bpp;
         CQelPMenuImages::CleanUp(FALSE);
@@ -213,7 +211,8 @@ TEST(MenuImages, CentredPlacement) {
     CRect refBox = InkBox(ref, RGB(255, 255, 255));
     for (const auto& c : cases) {
         DibCanvas canvas(30, 30);
-        ASSERT_TRUE(CQelPMenuImages::DrawCentered(&canvas.cdc(), CQelPMenuImages::IdClose, CRect(2, 3, 2 + c.side, 3 + c.side)));
+        ASSERT_TRUE(CQelPMenuImages::DrawCentered(&canvas.cdc(), CQelPMenuImages::IdClose,
+                                                  CRect(2, 3, 2 + c.side, 3 + c.side)));
         CRect box = InkBox(canvas, RGB(255, 255, 255));
         EXPECT_EQ(box.left - refBox.left, 2 + c.offset) << c.side;
         EXPECT_EQ(box.top - refBox.top, 3 + c.offset) << c.side;
@@ -301,7 +300,7 @@ TEST(MenuImages, GlyphArtworkOfEveryStrip) {
         UINT id;
         int size, count, bpp;
     } strips[] = {
-        {IDB_QELP_MENU_IMAGES_LOW, 9, 41, 4},  {IDB_QELP_MENU_IMAGES, 9, 36, 24},
+        {IDB_QELP_MENU_IMAGES_LOW, 9, 41, 4},   {IDB_QELP_MENU_IMAGES, 9, 36, 24},
         {IDB_QELP_MENU_IMAGES_125, 11, 36, 24}, {IDB_QELP_MENU_IMAGES_150, 13, 36, 24},
         {IDB_QELP_MENU_IMAGES_200, 18, 36, 24},
     };
@@ -336,11 +335,11 @@ TEST(MenuImages, GlyphArtworkOfEveryStrip) {
             EXPECT_GT(glyphs[i].Rows(0, h), glyphs[i].Rows(rest, n)) << s.id << " glyph " << i << " points down";
         for (int i : {CQelPMenuImages::IdArrowUp, CQelPMenuImages::IdArrowUpLarge})
             EXPECT_LT(glyphs[i].Rows(0, h), glyphs[i].Rows(rest, n)) << s.id << " glyph " << i << " points up";
-        for (int i : {CQelPMenuImages::IdArrowRight, CQelPMenuImages::IdArrowRightLarge,
-                      CQelPMenuImages::IdArrowRightTab3d})
+        for (int i :
+             {CQelPMenuImages::IdArrowRight, CQelPMenuImages::IdArrowRightLarge, CQelPMenuImages::IdArrowRightTab3d})
             EXPECT_GT(glyphs[i].Cols(0, h), glyphs[i].Cols(rest, n)) << s.id << " glyph " << i << " points right";
-        for (int i : {CQelPMenuImages::IdArrowLeft, CQelPMenuImages::IdArrowLeftLarge,
-                      CQelPMenuImages::IdArrowLeftTab3d})
+        for (int i :
+             {CQelPMenuImages::IdArrowLeft, CQelPMenuImages::IdArrowLeftLarge, CQelPMenuImages::IdArrowLeftTab3d})
             EXPECT_LT(glyphs[i].Cols(0, h), glyphs[i].Cols(rest, n)) << s.id << " glyph " << i << " points left";
         // The check mark: its lowest ink starts left of the middle, its highest ends right of it.
         const Glyph& check = glyphs[CQelPMenuImages::IdCheck];
@@ -512,7 +511,8 @@ TEST(MenuImages, FirstDrawWithNoLookAliveCreatesTheLookAndStillDraws) {
     CRuntimeClass* pSaved = g_pVisualManagerClass;
     for (int bpp : {32, 8}) {
         GlyphScope scope(1.0, bpp);
-        for (CRuntimeClass* pClass : {RUNTIME_CLASS(CQelPWinXPVisualManager), RUNTIME_CLASS(CQelPVisualManagerVS2010)}) {
+        for (CRuntimeClass* pClass :
+             {RUNTIME_CLASS(CQelPWinXPVisualManager), RUNTIME_CLASS(CQelPVisualManagerVS2010)}) {
             for (int variant :
                  {CQelPMenuImages::ImageBlack, CQelPMenuImages::ImageWhite, CQelPMenuImages::ImageBlack2}) {
                 CQelPVisualManager::SetDefaultManager(pClass);  // no look alive until something draws

@@ -1,18 +1,17 @@
 // Registered window messages and the start-up order of the library's statics.
-#include <gtest/gtest.h>
-
 #include <afxwin.h>
-#include <commdlg.h>
 
+#include <commdlg.h>
+#include <gtest/gtest.h>
 #include <map>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "ChildProcess.h"
 #include "QelRegisteredMessages.h"
 #include "QelStartup.h"
-#include "ChildProcess.h"
 #include "ScratchFolder.h"
 
 namespace {
@@ -150,13 +149,33 @@ std::vector<std::string> StartupTrace::events_;
 
 TEST_F(StartupTrace, LibraryStaticsAreBuiltInTheirOwnersOrderBeforeTheApplication) {
     const char* order[] = {
-        "+messages:controls", "+messages:container", "+g_csImages", "+messages:display",
+        "+messages:controls",
+        "+messages:container",
+        "+g_csImages",
+        "+messages:display",
         // The display record sees its face names built; the utilities follow it.
-        "+faces", "+QelGlobalData", "+CQelPGlobalUtils", "+messages:visualmanager",
-        "+messages:frames",   "+messages:tooltips",  "+messages:toolbars", "+messages:grid",
-        "+menuimages", "+gestures", "+animationtimers", "+messages:gauges",   "+messages:tabs",      "+messages:shell",    "+messages:ribbon",
-        "+messages:application", "+messages:desktopbar", "+messages:designer", "+messages:charts",
-        "+messages:planner",  "+messages:ganttstorage", "+application",
+        "+faces",
+        "+QelGlobalData",
+        "+CQelPGlobalUtils",
+        "+messages:visualmanager",
+        "+messages:frames",
+        "+messages:tooltips",
+        "+messages:toolbars",
+        "+messages:grid",
+        "+menuimages",
+        "+gestures",
+        "+animationtimers",
+        "+messages:gauges",
+        "+messages:tabs",
+        "+messages:shell",
+        "+messages:ribbon",
+        "+messages:application",
+        "+messages:desktopbar",
+        "+messages:designer",
+        "+messages:charts",
+        "+messages:planner",
+        "+messages:ganttstorage",
+        "+application",
     };
     int last = -1;
     for (const char* e : order) {
@@ -178,8 +197,7 @@ TEST_F(StartupTrace, EveryLibraryStaticIsDestroyedOnceInReverseOrderAfterTheAppl
     // ...is destroyed after the application has gone, in reverse order, once.
     std::vector<std::string> gone(events_.begin() + appGone + 1, events_.end());
     ASSERT_EQ(built.size(), gone.size());
-    for (size_t i = 0; i < built.size(); ++i)
-        EXPECT_EQ("-" + built[built.size() - 1 - i].substr(1), gone[i]);
+    for (size_t i = 0; i < built.size(); ++i) EXPECT_EQ("-" + built[built.size() - 1 - i].substr(1), gone[i]);
 }
 
 TEST_F(StartupTrace, TheLibrarysCleanUpAtExitLeavesTheStaticsToBeDestroyedOnce) {

@@ -1,10 +1,9 @@
 // The registry store: value formats byte for byte, archive round trips,
 // read-only stores, outputs on failure and key handling. Every test works in a
 // sandbox key below HKCU\Software\VarnholdTests of the test prefix.
-#include <gtest/gtest.h>
-
 #include <afxwin.h>
 
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -63,8 +62,7 @@ RawValue ReadRaw(HKEY hKey, LPCTSTR lpszName) {
 }
 
 void WriteRaw(HKEY hKey, LPCTSTR lpszName, DWORD type, const std::vector<BYTE>& bytes) {
-    ASSERT_EQ(ERROR_SUCCESS,
-              RegSetValueEx(hKey, lpszName, 0, type, bytes.data(), static_cast<DWORD>(bytes.size())));
+    ASSERT_EQ(ERROR_SUCCESS, RegSetValueEx(hKey, lpszName, 0, type, bytes.data(), static_cast<DWORD>(bytes.size())));
 }
 
 class RegistryStore : public testing::Test {

@@ -1,12 +1,11 @@
 // The library's serializable classes: archives name them, so each must be
 // found by name with the schema that earlier archives carry. Classes that are
 // not part of this build yet are skipped; the table holds every one.
-#include <gtest/gtest.h>
-
 #include <afx.h>
 #include <afxwin.h>
 
 #include <cstring>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -90,7 +89,8 @@ const struct {
     {"CQelPRecurrenceRuleDaily", 0x80000002},
     {"CQelPRecurrenceRuleMonthly", 0x80000002},
     {"CQelPRecurrenceRuleWeekly", 0x80000002},
-    {"CQelPRecurrenceRuleYearly", 0x80000002},};
+    {"CQelPRecurrenceRuleYearly", 0x80000002},
+};
 
 TEST(SerialClasses, ClassesFoundByNameCarryTheirSchemas) {
     ASSERT_EQ(70u, sizeof(kSerialClasses) / sizeof(kSerialClasses[0]));

@@ -1,8 +1,7 @@
 // The shadow manager: side-window geometry, hit tests, rendered side bitmaps
 // and following the owner's show state.
-#include <gtest/gtest.h>
-
 #include <cstdint>
+#include <gtest/gtest.h>
 
 #include "CDibHelper.h"
 #include "CQelPShadowManager.h"
@@ -48,16 +47,11 @@ TEST(ShadowManager, HitTests) {
         BOOL resizable;
         UINT expected;
     } cases[] = {
-        {3, bottom, CPoint(5, 64), TRUE, HTBOTTOMLEFT},
-        {3, bottom, CPoint(60, 64), TRUE, HTBOTTOM},
-        {3, bottom, CPoint(115, 64), TRUE, HTBOTTOMRIGHT},
-        {3, bottom, CPoint(5, 64), FALSE, HTBORDER},
-        {3, bottom, CPoint(5, 70), TRUE, HTNOWHERE},
-        {1, bottom, CPoint(5, 64), TRUE, HTTOPLEFT},
-        {0, left, CPoint(5, 12), TRUE, HTTOPLEFT},
-        {0, left, CPoint(5, 45), TRUE, HTLEFT},
-        {0, left, CPoint(5, 100), TRUE, HTBOTTOMLEFT},
-        {2, left, CPoint(5, 45), TRUE, HTRIGHT},
+        {3, bottom, CPoint(5, 64), TRUE, HTBOTTOMLEFT},    {3, bottom, CPoint(60, 64), TRUE, HTBOTTOM},
+        {3, bottom, CPoint(115, 64), TRUE, HTBOTTOMRIGHT}, {3, bottom, CPoint(5, 64), FALSE, HTBORDER},
+        {3, bottom, CPoint(5, 70), TRUE, HTNOWHERE},       {1, bottom, CPoint(5, 64), TRUE, HTTOPLEFT},
+        {0, left, CPoint(5, 12), TRUE, HTTOPLEFT},         {0, left, CPoint(5, 45), TRUE, HTLEFT},
+        {0, left, CPoint(5, 100), TRUE, HTBOTTOMLEFT},     {2, left, CPoint(5, 45), TRUE, HTRIGHT},
         {2, left, CPoint(5, 100), TRUE, HTBOTTOMRIGHT},
     };
     for (const auto& c : cases)

@@ -1,10 +1,9 @@
 // Tag text: element extraction, entities, value lists, element writers, UTF-8
 // helpers and typed values, and a fuzz loop over mutated style texts.
-#include <gtest/gtest.h>
-
 #include <afx.h>
 
 #include <clocale>
+#include <gtest/gtest.h>
 #include <random>
 #include <string>
 
@@ -20,13 +19,11 @@
 namespace {
 
 // Restores the tag manager's static switches after a test.
-struct TagStateGuard
-{
+struct TagStateGuard {
     BOOL bFormatLines = CQelPTagManager::m_bFormatLines;
     COLORREF clrSource = CQelPTagManager::m_clrHueSource;
     COLORREF clrTarget = CQelPTagManager::m_clrHueTarget;
-    ~TagStateGuard()
-    {
+    ~TagStateGuard() {
         CQelPTagManager::m_bFormatLines = bFormatLines;
         CQelPTagManager::m_clrHueSource = clrSource;
         CQelPTagManager::m_clrHueTarget = clrTarget;
@@ -36,8 +33,7 @@ struct TagStateGuard
 // ---------------------------------------------------------------------------
 // Element extraction
 
-struct ExtractCase
-{
+struct ExtractCase {
     const wchar_t* text;
     const wchar_t* tag;
     BOOL found;
@@ -65,10 +61,8 @@ const ExtractCase kExtractCases[] = {
     {L"<A>1</A>", L"", FALSE, L"", nullptr},
 };
 
-TEST(TagManagerExtract, TableOfCases)
-{
-    for (const ExtractCase& c : kExtractCases)
-    {
+TEST(TagManagerExtract, TableOfCases) {
+    for (const ExtractCase& c : kExtractCases) {
         CQelPTagManager tm(c.text);
         CString value = _T("unchanged");
         BOOL found = tm.ExtractTag(c.tag, value);
@@ -82,8 +76,7 @@ TEST(TagManagerExtract, TableOfCases)
     }
 }
 
-TEST(TagManagerExtract, NullNameAndNullBuffer)
-{
+TEST(TagManagerExtract, NullNameAndNullBuffer) {
     CQelPTagManager tm(NULL);
     EXPECT_TRUE(tm.GetBuffer().IsEmpty());
     tm.SetBuffer(_T("<A>1</A>"));
@@ -92,8 +85,7 @@ TEST(TagManagerExtract, NullNameAndNullBuffer)
     EXPECT_EQ(L"<A>1</A>", tm.GetBuffer());
 }
 
-TEST(TagManagerExtract, SiblingsComeOutInTextOrder)
-{
+TEST(TagManagerExtract, SiblingsComeOutInTextOrder) {
     CQelPTagManager tm(_T("<A>1</A><A>2</A>"));
     CString value;
     ASSERT_TRUE(tm.ExtractTag(_T("A"), value));
@@ -107,40 +99,54 @@ TEST(TagManagerExtract, SiblingsComeOutInTextOrder)
 // ---------------------------------------------------------------------------
 // Entities
 
-TEST(TagManagerEntities, DecodeAndEncodeRows)
-{
-    struct Case { const wchar_t* encoded; const wchar_t* decoded; };
-    const Case decodes[] = {
-        {L"&#10;", L"\r"}, {L"&#xA;", L"\r"}, {L"&#0A;", L"\r"}, {L"&#13;", L"\n"},
-        {L"&#xD;", L"\n"}, {L"&#0D;", L"\n"}, {L"&#09;", L"\t"}, {L"&#x9;", L"\t"},
-        {L"a&amp;b", L"a&b"}, {L"&lt;&gt;&quot;&apos;&circ;&tilde;", L"<>\"'^~"},
-        {L"&amp;lt;", L"&lt;"}, {L"&amp;amp;", L"&amp;"}, {L"& &x; &", L"& &x; &"},
-        {L"&lt", L"&lt"}, {L"&", L"&"},
+TEST(TagManagerEntities, DecodeAndEncodeRows) {
+    struct Case {
+        const wchar_t* encoded;
+        const wchar_t* decoded;
     };
-    for (const Case& c : decodes)
-    {
+    const Case decodes[] = {
+        {L"&#10;", L"\r"},
+        {L"&#xA;", L"\r"},
+        {L"&#0A;", L"\r"},
+        {L"&#13;", L"\n"},
+        {L"&#xD;", L"\n"},
+        {L"&#0D;", L"\n"},
+        {L"&#09;", L"\t"},
+        {L"&#x9;", L"\t"},
+        {L"a&amp;b", L"a&b"},
+        {L"&lt;&gt;&quot;&apos;&circ;&tilde;", L"<>\"'^~"},
+        {L"&amp;lt;", L"&lt;"},
+        {L"&amp;amp;", L"&amp;"},
+        {L"& &x; &", L"& &x; &"},
+        {L"&lt", L"&lt"},
+        {L"&", L"&"},
+    };
+    for (const Case& c : decodes) {
         CString s = c.encoded;
         CQelPTagManager::DecodeXmlEntities(s);
         EXPECT_EQ(c.decoded, s) << testing::PrintToString(std::wstring(c.encoded));
     }
 
     const Case encodes[] = {
-        {L"a&amp;b", L"a&b"}, {L"&#13;", L"\n"}, {L"&#10;", L"\r"}, {L"&#09;", L"\t"},
-        {L"&amp;lt;", L"&lt;"}, {L"&lt;A&gt;&quot;&apos;&circ;&tilde;", L"<A>\"'^~"},
+        {L"a&amp;b", L"a&b"}, {L"&#13;", L"\n"},      {L"&#10;", L"\r"},
+        {L"&#09;", L"\t"},    {L"&amp;lt;", L"&lt;"}, {L"&lt;A&gt;&quot;&apos;&circ;&tilde;", L"<A>\"'^~"},
         {L"plain", L"plain"},
     };
-    for (const Case& c : encodes)
-        EXPECT_EQ(c.encoded, CQelPTagManager::EncodeXmlEntities(c.decoded));
+    for (const Case& c : encodes) EXPECT_EQ(c.encoded, CQelPTagManager::EncodeXmlEntities(c.decoded));
 }
 
-TEST(TagManagerEntities, EveryTextRoundTrips)
-{
+TEST(TagManagerEntities, EveryTextRoundTrips) {
     const wchar_t* texts[] = {
-        L"&lt;", L"&amp;lt;", L"a & b < c > d", L"line1\r\nline2\ttab", L"&#10;&#13;",
-        L"\"quoted\" 'single' ^~", L"中文 &amp; 文本", L"",
+        L"&lt;",
+        L"&amp;lt;",
+        L"a & b < c > d",
+        L"line1\r\nline2\ttab",
+        L"&#10;&#13;",
+        L"\"quoted\" 'single' ^~",
+        L"中文 &amp; 文本",
+        L"",
     };
-    for (const wchar_t* t : texts)
-    {
+    for (const wchar_t* t : texts) {
         CString s = CQelPTagManager::EncodeXmlEntities(t);
         CQelPTagManager::DecodeXmlEntities(s);
         EXPECT_EQ(t, s);
@@ -148,8 +154,7 @@ TEST(TagManagerEntities, EveryTextRoundTrips)
         // And through an element.
         CQelPTagManager tm(CQelPTagManager::WriteEntityString(_T("S"), t, _T(""), TRUE));
         CString back = _T("x");
-        if (*t != 0)
-        {
+        if (*t != 0) {
             ASSERT_TRUE(tm.ReadEntityString(_T("S"), back));
             EXPECT_EQ(t, back);
         }
@@ -159,8 +164,7 @@ TEST(TagManagerEntities, EveryTextRoundTrips)
 // ---------------------------------------------------------------------------
 // Value lists and element writers
 
-TEST(TagManagerText, ParseString)
-{
+TEST(TagManagerText, ParseString) {
     CStringArray sa;
     EXPECT_TRUE(CQelPTagManager::ParseString(_T(" 1 , 2 ,, 3 "), _T(","), sa, TRUE, FALSE));
     ASSERT_EQ(3, (int)sa.GetSize());
@@ -181,8 +185,7 @@ TEST(TagManagerText, ParseString)
     EXPECT_FALSE(CQelPTagManager::ParseString(_T(" , , "), _T(","), sa, TRUE, FALSE));
 }
 
-TEST(TagManagerText, WriteItemAndTag)
-{
+TEST(TagManagerText, WriteItemAndTag) {
     TagStateGuard guard;
     EXPECT_TRUE(CQelPTagManager::WriteItem(_T("W"), _T("0"), _T("0")).IsEmpty());
     EXPECT_TRUE(CQelPTagManager::WriteItem(_T("W"), _T(""), _T("x")).IsEmpty());
@@ -218,8 +221,7 @@ TEST(TagManagerText, WriteItemAndTag)
 // ---------------------------------------------------------------------------
 // UTF-8
 
-TEST(TagManagerText, Utf8Conversions)
-{
+TEST(TagManagerText, Utf8Conversions) {
     LPSTR pUtf8 = NULL;
     EXPECT_EQ(7, CQelPTagManager::ToUtf8(L"a\x4E2D\x6587", &pUtf8));
     ASSERT_NE(nullptr, pUtf8);
@@ -248,8 +250,7 @@ TEST(TagManagerText, Utf8Conversions)
     EXPECT_EQ((LPWSTR)0x1, pNoneW);
 }
 
-TEST(TagManagerText, MissingResourceKeepsBuffer)
-{
+TEST(TagManagerText, MissingResourceKeepsBuffer) {
     CQelPTagManager tm(_T("<A>1</A>"));
     EXPECT_FALSE(tm.LoadFromResource(_T("NO_SUCH_STYLE"), _T("STYLE_XML")));
     EXPECT_FALSE(tm.LoadFromResource((LPCTSTR)NULL, _T("STYLE_XML")));
@@ -260,15 +261,13 @@ TEST(TagManagerText, MissingResourceKeepsBuffer)
 // ---------------------------------------------------------------------------
 // Typed values
 
-struct ColorCase
-{
+struct ColorCase {
     const wchar_t* text;
     BOOL ok;
     COLORREF value;
 };
 
-TEST(TagManagerValues, Colors)
-{
+TEST(TagManagerValues, Colors) {
     TagStateGuard guard;
     CQelPTagManager::m_clrHueSource = QelNoColor;
     CQelPTagManager::m_clrHueTarget = QelNoColor;
@@ -285,19 +284,17 @@ TEST(TagManagerValues, Colors)
         {L"266, -1, 0", TRUE, RGB(10, 255, 0)},
         {L"", FALSE, 0},
     };
-    for (const ColorCase& c : cases)
-    {
+    for (const ColorCase& c : cases) {
         COLORREF clr = 0x12345678;
         EXPECT_EQ(c.ok, CQelPTagManager::ParseColor(c.text, clr)) << testing::PrintToString(std::wstring(c.text));
         EXPECT_EQ(c.ok ? c.value : 0x12345678u, clr) << testing::PrintToString(std::wstring(c.text));
     }
 }
 
-TEST(TagManagerValues, HueTranslationOnlyNearTheSourceHue)
-{
+TEST(TagManagerValues, HueTranslationOnlyNearTheSourceHue) {
     TagStateGuard guard;
-    CQelPTagManager::m_clrHueSource = RGB(255, 0, 0);   // hue 0
-    CQelPTagManager::m_clrHueTarget = RGB(0, 0, 255);   // hue 2/3
+    CQelPTagManager::m_clrHueSource = RGB(255, 0, 0);  // hue 0
+    CQelPTagManager::m_clrHueTarget = RGB(0, 0, 255);  // hue 2/3
 
     COLORREF clr = 0;
     // Hue 0.25 away from the source: unchanged.
@@ -313,8 +310,7 @@ TEST(TagManagerValues, HueTranslationOnlyNearTheSourceHue)
     EXPECT_EQ(RGB(255, 0, 0), CQelPTagManager::TranslateColorByHue(RGB(255, 0, 0), QelNoColor, RGB(0, 0, 255)));
 }
 
-TEST(TagManagerValues, PointsSizesRects)
-{
+TEST(TagManagerValues, PointsSizesRects) {
     POINT pt = {7, 7};
     EXPECT_TRUE(CQelPTagManager::ParsePoint(_T("<Y>2</Y><X>1</X>"), pt));
     EXPECT_EQ(1, pt.x);
@@ -330,7 +326,11 @@ TEST(TagManagerValues, PointsSizesRects)
     EXPECT_EQ(10, size.cx);
     EXPECT_EQ(20, size.cy);
 
-    struct RectCase { const wchar_t* text; BOOL ok; RECT r; };
+    struct RectCase {
+        const wchar_t* text;
+        BOOL ok;
+        RECT r;
+    };
     const RectCase cases[] = {
         {L"<OFFSET>1, 2</OFFSET><SIZE>10, 20</SIZE>", TRUE, {1, 2, 11, 22}},
         {L"<LEFTTOP>1, 2</LEFTTOP><RIGHTBOTTOM>3, 4</RIGHTBOTTOM>", TRUE, {1, 2, 3, 4}},
@@ -339,28 +339,24 @@ TEST(TagManagerValues, PointsSizesRects)
         {L"1, 2, 3", FALSE, {0, 0, 0, 0}},
         {L"<OFFSET>1, 2</OFFSET>", FALSE, {0, 0, 0, 0}},
     };
-    for (const RectCase& c : cases)
-    {
+    for (const RectCase& c : cases) {
         RECT r = {-9, -9, -9, -9};
         EXPECT_EQ(c.ok, CQelPTagManager::ParseRect(c.text, r)) << testing::PrintToString(std::wstring(c.text));
-        if (c.ok)
-        {
+        if (c.ok) {
             EXPECT_EQ(c.r.left, r.left);
             EXPECT_EQ(c.r.top, r.top);
             EXPECT_EQ(c.r.right, r.right);
             EXPECT_EQ(c.r.bottom, r.bottom);
-        }
-        else
-        {
+        } else {
             EXPECT_EQ(-9, r.left);
         }
     }
 }
 
-TEST(TagManagerValues, ScalarReaders)
-{
-    CQelPTagManager tm(_T("<B1>true</B1><B2>yes</B2><B3></B3><I>-42x</I><I2>abc</I2>")
-                       _T("<U>4000000000</U><D> 1.25e2 </D><D2>3,5</D2><S>  a b  </S><E></E>"));
+TEST(TagManagerValues, ScalarReaders) {
+    CQelPTagManager tm(
+        _T("<B1>true</B1><B2>yes</B2><B3></B3><I>-42x</I><I2>abc</I2>")
+        _T("<U>4000000000</U><D> 1.25e2 </D><D2>3,5</D2><S>  a b  </S><E></E>"));
     BOOL b = 7;
     EXPECT_TRUE(tm.ReadBool(_T("B1"), b));
     EXPECT_EQ(TRUE, b);
@@ -394,8 +390,7 @@ TEST(TagManagerValues, ScalarReaders)
     EXPECT_TRUE(s.IsEmpty());
 }
 
-TEST(TagManagerValues, WritersAndRoundTrips)
-{
+TEST(TagManagerValues, WritersAndRoundTrips) {
     EXPECT_EQ(L"<D>1.500000</D>", CQelPTagManager::WriteDouble(_T("D"), 1.5, 0.0));
     EXPECT_TRUE(CQelPTagManager::WriteDouble(_T("D"), 1.5, 1.5).IsEmpty());
     EXPECT_EQ(L"<C>1, 2, 3</C>", CQelPTagManager::WriteColor(_T("C"), RGB(1, 2, 3), QelNoColor));
@@ -448,22 +443,18 @@ TEST(TagManagerValues, WritersAndRoundTrips)
 }
 
 // Doubles are written with "." and read with "." whatever the C locale.
-TEST(TagManagerValues, DoublesIgnoreTheProcessLocale)
-{
+TEST(TagManagerValues, DoublesIgnoreTheProcessLocale) {
     const char* old = setlocale(LC_NUMERIC, NULL);
     std::string saved = old != NULL ? old : "C";
     const char* locales[] = {"German_Germany.1252", "French_France.1252", "de-DE", "fr-FR", "de_DE.UTF-8"};
     bool switched = false;
-    for (const char* l : locales)
-    {
-        if (setlocale(LC_NUMERIC, l) != NULL && localeconv()->decimal_point[0] == ',')
-        {
+    for (const char* l : locales) {
+        if (setlocale(LC_NUMERIC, l) != NULL && localeconv()->decimal_point[0] == ',') {
             switched = true;
             break;
         }
     }
-    if (!switched)
-    {
+    if (!switched) {
         setlocale(LC_NUMERIC, saved.c_str());
         GTEST_SKIP() << "no locale with a decimal comma is available";
     }
@@ -482,8 +473,7 @@ TEST(TagManagerValues, DoublesIgnoreTheProcessLocale)
     EXPECT_DOUBLE_EQ(0.5, d2);
 }
 
-TEST(TagManagerValues, ToolTipParams)
-{
+TEST(TagManagerValues, ToolTipParams) {
     QelToolTipParams params;
     params.nPaddingX = 9;  // not in the text: the reader starts from defaults
     ASSERT_TRUE(CQelPTagManager(_T("<TT><BALLON>TRUE</BALLON><DRAW_ICON>FALSE</DRAW_ICON>")
@@ -509,8 +499,7 @@ TEST(TagManagerValues, ToolTipParams)
 // ---------------------------------------------------------------------------
 // Device-independent values
 
-TEST(TagManagerGraphics, ColorsAndSizes)
-{
+TEST(TagManagerGraphics, ColorsAndSizes) {
     CQelPColor clr;
     ASSERT_TRUE(CQelPTagManager::ParseColorF(_T("10, 20, 30"), clr));
     EXPECT_DOUBLE_EQ(1.0, clr.a);
@@ -532,30 +521,33 @@ TEST(TagManagerGraphics, ColorsAndSizes)
     EXPECT_EQ(L"<S>1.500000, 2.250000</S>", CQelPTagManager::WriteSizeF(_T("S"), size, CQelPSize()));
 }
 
-TEST(TagManagerGraphics, BrushesAndImages)
-{
+TEST(TagManagerGraphics, BrushesAndImages) {
     CQelPBrush brush;
     ASSERT_TRUE(CQelPTagManager(_T("<BR><TYPE>25</TYPE><OPACITY>128</OPACITY><COLORS><COLOR>255, 0, 0</COLOR>")
-                                _T("<COLOR>0, 0, 255</COLOR></COLORS></BR>")).ReadBrush(_T("BR"), brush));
+                                _T("<COLOR>0, 0, 255</COLOR></COLORS></BR>"))
+                    .ReadBrush(_T("BR"), brush));
     EXPECT_EQ(18, brush.GetGradientType());
     EXPECT_DOUBLE_EQ(128 / 255.0, brush.GetOpacity());
     EXPECT_EQ(RGB(255, 0, 0), (COLORREF)brush.GetColor());
     EXPECT_EQ(RGB(0, 0, 255), (COLORREF)brush.GetGradientColor());
 
     // A texture turns the brush into an image brush of gradient type 0.
-    ASSERT_TRUE(CQelPTagManager::ParseBrush(_T("<TYPE>3</TYPE><COLORS><COLOR>1, 2, 3</COLOR></COLORS>")
-                                            _T("<TEXTURE><PATH>C:\\a&amp;b.png</PATH><WATERMARK>TRUE</WATERMARK></TEXTURE>"),
-                                            brush));
+    ASSERT_TRUE(
+        CQelPTagManager::ParseBrush(_T("<TYPE>3</TYPE><COLORS><COLOR>1, 2, 3</COLOR></COLORS>")
+                                    _T("<TEXTURE><PATH>C:\\a&amp;b.png</PATH><WATERMARK>TRUE</WATERMARK></TEXTURE>"),
+                                    brush));
     EXPECT_EQ(0, brush.GetGradientType());
     EXPECT_TRUE(brush.IsWaterMark());
     EXPECT_EQ(L"C:\\a&b.png", brush.GetImage().GetPath());
     EXPECT_EQ(RGB(1, 2, 3), (COLORREF)brush.GetColor());
 
     // Image effect ranges.
-    struct Case { const wchar_t* ratio; double effect; };
+    struct Case {
+        const wchar_t* ratio;
+        double effect;
+    };
     const Case cases[] = {{L"0.25", 0.25}, {L"1.5", 1.5}, {L"2.75", 2.75}, {L"0", 1.0}, {L"-1", 1.0}};
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         CQelPImage image;
         CString text = CString(_T("<RESOURCE_ID>7</RESOURCE_ID><LIGHT_RATIO>")) + c.ratio + _T("</LIGHT_RATIO>");
         ASSERT_TRUE(CQelPTagManager::ParseImage(text, image));
@@ -576,8 +568,7 @@ TEST(TagManagerGraphics, BrushesAndImages)
     gradient.SetColors(CQelPColor(RGB(1, 2, 3)), CQelPColor(RGB(4, 5, 6), 0.5), 7, 0.5);
     CQelPBrush textured;
     textured.SetTextureImage(image, CQelPColor(RGB(7, 8, 9)), TRUE);
-    for (const CQelPBrush* p : {&gradient, &textured})
-    {
+    for (const CQelPBrush* p : {&gradient, &textured}) {
         const CString text = CQelPTagManager::WriteBrush(_T("BR"), *p);
         ASSERT_FALSE(text.IsEmpty());
         CQelPBrush back;
@@ -587,15 +578,15 @@ TEST(TagManagerGraphics, BrushesAndImages)
     EXPECT_TRUE(CQelPTagManager::WriteBrush(_T("BR"), CQelPBrush()).IsEmpty());
 }
 
-TEST(TagManagerGraphics, TextFormatsAndStrokeStyles)
-{
+TEST(TagManagerGraphics, TextFormatsAndStrokeStyles) {
     CQelPTextFormat format;
     EXPECT_FALSE(CQelPTagManager::ParseTextFormat(_T("<FAMILY>Tahoma</FAMILY>"), format));
     EXPECT_FALSE(CQelPTagManager::ParseTextFormat(_T("<FAMILY></FAMILY><SIZE>9</SIZE>"), format));
     EXPECT_FALSE(CQelPTagManager::ParseTextFormat(_T("<FAMILY>Tahoma</FAMILY><SIZE>0</SIZE>"), format));
     ASSERT_TRUE(CQelPTagManager::ParseTextFormat(
         _T("<FAMILY>Tahoma</FAMILY><SIZE>9.5</SIZE><WEIGHT>50</WEIGHT><STYLE>7</STYLE>")
-        _T("<ALIGN_HORZ>-4</ALIGN_HORZ><UNDERLINE>TRUE</UNDERLINE><ANGLE>45</ANGLE>"), format));
+        _T("<ALIGN_HORZ>-4</ALIGN_HORZ><UNDERLINE>TRUE</UNDERLINE><ANGLE>45</ANGLE>"),
+        format));
     EXPECT_EQ(100, format.GetFontWeight());
     EXPECT_EQ(2, format.GetFontStyle());
     EXPECT_EQ(0, format.GetTextAlignment());
@@ -625,8 +616,7 @@ TEST(TagManagerGraphics, TextFormatsAndStrokeStyles)
     EXPECT_FLOAT_EQ(4.5f, strokeBack.GetMiterLimit());
 }
 
-TEST(TagManagerGraphics, GridColors)
-{
+TEST(TagManagerGraphics, GridColors) {
     QelP_GRID_COLOR_DATA colors;
     colors.m_clrText = 5;
     ASSERT_TRUE(CQelPTagManager(_T("<G><EVEN_COLORS><COLOR_TEXT>1, 1, 1</COLOR_TEXT></EVEN_COLORS>")
@@ -643,27 +633,29 @@ TEST(TagManagerGraphics, GridColors)
 
 // Every colour group and colour of the grid set goes to its own member, and a
 // group reads all five of its elements.
-TEST(TagManagerGraphics, GridColorGroupsReachTheirMembers)
-{
+TEST(TagManagerGraphics, GridColorGroupsReachTheirMembers) {
     typedef QelP_GRID_COLOR_DATA G;
-    struct GroupCase
-    {
+    struct GroupCase {
         const wchar_t* tag;
         G::ColorData G::*member;
     };
     const GroupCase groups[] = {
-        {L"EVEN_COLORS", &G::m_EvenColors},         {L"ODD_COLORS", &G::m_OddColors},
-        {L"GROUP_COLORS", &G::m_GroupColors},       {L"GROUP_SEL_COLORS", &G::m_GroupSelColors},
-        {L"SEL_COLORS", &G::m_SelColors},           {L"HEADER_COLORS", &G::m_HeaderColors},
-        {L"HEADER_SEL_COLORS", &G::m_HeaderSelColors}, {L"OFFSET_COLORS", &G::m_LeftOffsetColors},
+        {L"EVEN_COLORS", &G::m_EvenColors},
+        {L"ODD_COLORS", &G::m_OddColors},
+        {L"GROUP_COLORS", &G::m_GroupColors},
+        {L"GROUP_SEL_COLORS", &G::m_GroupSelColors},
+        {L"SEL_COLORS", &G::m_SelColors},
+        {L"HEADER_COLORS", &G::m_HeaderColors},
+        {L"HEADER_SEL_COLORS", &G::m_HeaderSelColors},
+        {L"OFFSET_COLORS", &G::m_LeftOffsetColors},
     };
-    for (const GroupCase& g : groups)
-    {
+    for (const GroupCase& g : groups) {
         CString text;
-        text.Format(_T("<G><%s><COLOR_FILL>1, 2, 3</COLOR_FILL><COLOR_TEXT>4, 5, 6</COLOR_TEXT>")
-                    _T("<COLOR_FILLGRADIENT>7, 8, 9</COLOR_FILLGRADIENT><GRADIENT_ANGLE>45</GRADIENT_ANGLE>")
-                    _T("<COLOR_BORDER>10, 11, 12</COLOR_BORDER></%s></G>"),
-                    g.tag, g.tag);
+        text.Format(
+            _T("<G><%s><COLOR_FILL>1, 2, 3</COLOR_FILL><COLOR_TEXT>4, 5, 6</COLOR_TEXT>")
+            _T("<COLOR_FILLGRADIENT>7, 8, 9</COLOR_FILLGRADIENT><GRADIENT_ANGLE>45</GRADIENT_ANGLE>")
+            _T("<COLOR_BORDER>10, 11, 12</COLOR_BORDER></%s></G>"),
+            g.tag, g.tag);
         QelP_GRID_COLOR_DATA colors;
         ASSERT_TRUE(CQelPTagManager(text).ReadGridColors(_T("G"), colors)) << g.tag;
         const G::ColorData& d = colors.*g.member;
@@ -673,19 +665,15 @@ TEST(TagManagerGraphics, GridColorGroupsReachTheirMembers)
         EXPECT_EQ(45, d.m_nGradientAngle) << g.tag;
         EXPECT_EQ(RGB(10, 11, 12), d.m_clrBorder) << g.tag;
         // No other group took anything, and the plain colours stayed empty.
-        for (const GroupCase& other : groups)
-        {
-            if (other.member != g.member)
-            {
-                EXPECT_EQ(QelNoColor, (colors.*other.member).m_clrBackground)
-                    << g.tag << " into " << other.tag;
+        for (const GroupCase& other : groups) {
+            if (other.member != g.member) {
+                EXPECT_EQ(QelNoColor, (colors.*other.member).m_clrBackground) << g.tag << " into " << other.tag;
             }
         }
         EXPECT_EQ(QelNoColor, colors.m_clrText);
     }
 
-    struct ColorCase
-    {
+    struct ColorCase {
         const wchar_t* tag;
         COLORREF G::*member;
     };
@@ -694,17 +682,14 @@ TEST(TagManagerGraphics, GridColorGroupsReachTheirMembers)
         {L"COLOR_HEADER", &G::m_clrHeader},         {L"COLOR_H_LINE", &G::m_clrHorzLine},
         {L"COLOR_V_LINE", &G::m_clrVertLine},       {L"COLOR_PREVIEW_TEXT", &G::m_clrPreviewText},
     };
-    for (const ColorCase& c : plain)
-    {
+    for (const ColorCase& c : plain) {
         CString text;
         text.Format(_T("<G><%s>20, 30, 40</%s></G>"), c.tag, c.tag);
         QelP_GRID_COLOR_DATA colors;
         ASSERT_TRUE(CQelPTagManager(text).ReadGridColors(_T("G"), colors));
         EXPECT_EQ(RGB(20, 30, 40), colors.*c.member) << c.tag;
-        for (const ColorCase& other : plain)
-        {
-            if (other.member != c.member)
-            {
+        for (const ColorCase& other : plain) {
+            if (other.member != c.member) {
                 EXPECT_EQ(QelNoColor, colors.*other.member) << c.tag << " into " << other.tag;
             }
         }
@@ -712,8 +697,7 @@ TEST(TagManagerGraphics, GridColorGroupsReachTheirMembers)
 }
 
 // A text format with every element set is written and read back equal.
-TEST(TagManagerGraphics, TextFormatWithEveryElementRoundTrips)
-{
+TEST(TagManagerGraphics, TextFormatWithEveryElementRoundTrips) {
     CQelPTextFormat format(_T("Segoe UI"), 10.5f, 700, 1, _T("zh-CN"), 1.0);
     format.SetTextAlignment(2);
     format.SetTextVerticalAlignment(1);
@@ -723,15 +707,21 @@ TEST(TagManagerGraphics, TextFormatWithEveryElementRoundTrips)
     format.SetClipText(TRUE);
     format.SetDrawingAngle(12.5);
     const CString text = CQelPTagManager::WriteTextFormat(_T("TF"), format);
-    const wchar_t* elements[] = {L"<FAMILY>Segoe UI</FAMILY>", L"<SIZE>10.500000</SIZE>", L"<WEIGHT>700</WEIGHT>",
-                                 L"<STYLE>1</STYLE>", L"<LOCALE>zh-CN</LOCALE>", L"<ALIGN_HORZ>2</ALIGN_HORZ>",
-                                 L"<ALIGN_VERT>1</ALIGN_VERT>", L"<UNDERLINE>TRUE</UNDERLINE>",
-                                 L"<STRIKETHROUGH>TRUE</STRIKETHROUGH>", L"<WORD_WRAP>TRUE</WORD_WRAP>",
-                                 L"<CLIPPING>TRUE</CLIPPING>", L"<ANGLE>12.500000</ANGLE>"};
+    const wchar_t* elements[] = {L"<FAMILY>Segoe UI</FAMILY>",
+                                 L"<SIZE>10.500000</SIZE>",
+                                 L"<WEIGHT>700</WEIGHT>",
+                                 L"<STYLE>1</STYLE>",
+                                 L"<LOCALE>zh-CN</LOCALE>",
+                                 L"<ALIGN_HORZ>2</ALIGN_HORZ>",
+                                 L"<ALIGN_VERT>1</ALIGN_VERT>",
+                                 L"<UNDERLINE>TRUE</UNDERLINE>",
+                                 L"<STRIKETHROUGH>TRUE</STRIKETHROUGH>",
+                                 L"<WORD_WRAP>TRUE</WORD_WRAP>",
+                                 L"<CLIPPING>TRUE</CLIPPING>",
+                                 L"<ANGLE>12.500000</ANGLE>"};
     // In the written order of the text-format table.
     int nLast = -1;
-    for (const wchar_t* e : elements)
-    {
+    for (const wchar_t* e : elements) {
         const int nAt = text.Find(e);
         ASSERT_NE(-1, nAt) << e;
         EXPECT_GT(nAt, nLast) << e;
@@ -769,27 +759,23 @@ const wchar_t kStyleText[] =
     L"<FAMILY>Tahoma</FAMILY><SIZE>9</SIZE><WEIGHT>700</WEIGHT><EVEN_COLORS><COLOR_TEXT>1, 2, 3</COLOR_TEXT>"
     L"</EVEN_COLORS><MITERLIMIT>4.5</MITERLIMIT>\r\n</STYLE>";
 
-TEST(TagManagerFuzz, MutatedStyleTexts)
-{
+TEST(TagManagerFuzz, MutatedStyleTexts) {
     std::mt19937 rng(20261212);
     const wchar_t alphabet[] = L"<>/&;#,. \r\n\tABCDEFGHIJKLMNOPQRSTUVWXYZ_0123456789-x";
-    const wchar_t* tags[] = {L"STYLE", L"TOOLTIP", L"COLOR_FILL", L"RECT", L"CORNERS", L"NAME",
-                             L"D", L"COLORS", L"COLOR", L"R", L"OFFSET", L"SIZE", L"BALLON"};
+    const wchar_t* tags[] = {L"STYLE",  L"TOOLTIP", L"COLOR_FILL", L"RECT",   L"CORNERS", L"NAME",  L"D",
+                             L"COLORS", L"COLOR",   L"R",          L"OFFSET", L"SIZE",    L"BALLON"};
     const std::wstring seed = kStyleText;
 
-    for (int round = 0; round < 3000; round++)
-    {
+    for (int round = 0; round < 3000; round++) {
         std::wstring text = seed;
         const int mutations = 1 + (int)(rng() % 8);
-        for (int m = 0; m < mutations && !text.empty(); m++)
-        {
+        for (int m = 0; m < mutations && !text.empty(); m++) {
             const size_t pos = rng() % text.size();
-            switch (rng() % 5)
-            {
-            case 0: text.erase(pos, 1 + rng() % 6); break;                         // delete
+            switch (rng() % 5) {
+            case 0: text.erase(pos, 1 + rng() % 6); break;  // delete
             case 1: text.insert(pos, 1, alphabet[rng() % (sizeof(alphabet) / sizeof(alphabet[0]) - 1)]); break;
             case 2: text[pos] = alphabet[rng() % (sizeof(alphabet) / sizeof(alphabet[0]) - 1)]; break;
-            case 3: text.resize(pos); break;                                         // truncate
+            case 3: text.resize(pos); break;                                                // truncate
             case 4: text.insert(pos, text.substr(rng() % text.size(), rng() % 20)); break;  // duplicate
             }
         }

@@ -1,41 +1,39 @@
 // Tag texts that describe control renderers and image strips: the style
 // descriptions of the bitmap looks name the image resource outside the text
 // and give rectangles, sizes and colours inside it.
-#include <gtest/gtest.h>
-
 #include <afxwin.h>
+
+#include <gtest/gtest.h>
 
 #include "CQelPControlRenderer.h"
 #include "CQelPControlRendererInfo.h"
 #include "CQelPTagManager.h"
 #include "CQelPToolBarImages.h"
-#include "qel/QelGlyphResources.h"
 #include "QelNoColor.h"
+#include "qel/QelGlyphResources.h"
 
 namespace {
 
 // Restores the tag manager's hue pair after a test.
-struct HueGuard
-{
+struct HueGuard {
     COLORREF clrSource = CQelPTagManager::m_clrHueSource;
     COLORREF clrTarget = CQelPTagManager::m_clrHueTarget;
-    ~HueGuard()
-    {
+    ~HueGuard() {
         CQelPTagManager::m_clrHueSource = clrSource;
         CQelPTagManager::m_clrHueTarget = clrTarget;
     }
 };
 
-TEST(TagRendererInfo, ReadsEveryFieldAndKeepsTheCallersImage)
-{
+TEST(TagRendererInfo, ReadsEveryFieldAndKeepsTheCallersImage) {
     HueGuard guard;
     CQelPTagManager::m_clrHueSource = RGB(10, 20, 30);
     CQelPTagManager::m_clrHueTarget = RGB(40, 50, 60);
     CQelPControlRendererInfo info(IDB_QELP_MENU_IMAGES, CRect(0, 0, 0, 0), CRect(0, 0, 0, 0));
-    CQelPTagManager tm(_T("<BUTTON><RECT>0, 0, 10, 20</RECT><CORNERS>1, 2, 3, 4</CORNERS>")
-                       _T("<SIDES>5, 6, 7, 8</SIDES><INTERIOR>2, 2, 8, 18</INTERIOR>")
-                       _T("<TRANSPARENT>255, 0, 255, 0</TRANSPARENT><PREMLTCHECK>FALSE</PREMLTCHECK>")
-                       _T("<MAPTO3D>TRUE</MAPTO3D></BUTTON>"));
+    CQelPTagManager tm(
+        _T("<BUTTON><RECT>0, 0, 10, 20</RECT><CORNERS>1, 2, 3, 4</CORNERS>")
+        _T("<SIDES>5, 6, 7, 8</SIDES><INTERIOR>2, 2, 8, 18</INTERIOR>")
+        _T("<TRANSPARENT>255, 0, 255, 0</TRANSPARENT><PREMLTCHECK>FALSE</PREMLTCHECK>")
+        _T("<MAPTO3D>TRUE</MAPTO3D></BUTTON>"));
     ASSERT_TRUE(tm.ReadControlRendererInfo(_T("BUTTON"), info));
     EXPECT_EQ(MAKEINTRESOURCE(IDB_QELP_MENU_IMAGES), info.GetResourceID());
     EXPECT_EQ(CRect(0, 0, 10, 20), info.m_rectImage);
@@ -49,29 +47,25 @@ TEST(TagRendererInfo, ReadsEveryFieldAndKeepsTheCallersImage)
     EXPECT_EQ(RGB(40, 50, 60), info.m_clrHueTarget);
 }
 
-TEST(TagRendererInfo, SizeStandsInForAMissingRectangle)
-{
+TEST(TagRendererInfo, SizeStandsInForAMissingRectangle) {
     CQelPControlRendererInfo info(_T("IDB_NAMED"), CRect(0, 0, 0, 0), CRect(0, 0, 0, 0));
     ASSERT_TRUE(CQelPTagManager::ParseControlRendererInfo(_T("<SIZE>7, 8</SIZE>"), info));
     EXPECT_EQ(CRect(0, 0, 7, 8), info.m_rectImage);
     EXPECT_EQ(CString(_T("IDB_NAMED")), CString(info.GetResourceID()));
 }
 
-TEST(TagRendererInfo, NoImageRectangleLeavesTheRecordAsItWas)
-{
+TEST(TagRendererInfo, NoImageRectangleLeavesTheRecordAsItWas) {
     CQelPControlRendererInfo info(IDB_QELP_MENU_IMAGES, CRect(1, 1, 5, 5), CRect(1, 1, 1, 1));
     const wchar_t* texts[] = {_T("<CORNERS>2, 2, 2, 2</CORNERS>"), _T("<RECT>3, 3, 3, 9</RECT><CORNERS>2</CORNERS>"),
                               _T("<SIZE>0, 4</SIZE>"), _T("<RECT>1, 2</RECT>")};
-    for (const wchar_t* text : texts)
-    {
+    for (const wchar_t* text : texts) {
         EXPECT_FALSE(CQelPTagManager::ParseControlRendererInfo(text, info)) << text;
         EXPECT_EQ(CRect(1, 1, 5, 5), info.m_rectImage) << text;
         EXPECT_EQ(CRect(1, 1, 1, 1), info.m_rectCorners) << text;
     }
 }
 
-TEST(TagControlRenderer, CreatesFromTheDescribedPartOfTheResource)
-{
+TEST(TagControlRenderer, CreatesFromTheDescribedPartOfTheResource) {
     CQelPControlRenderer renderer;
     CQelPTagManager tm(_T("<CHECK><RECT>0, 0, 9, 9</RECT><CORNERS>1, 1, 1, 1</CORNERS></CHECK>"));
     ASSERT_TRUE(tm.ReadControlRenderer(_T("CHECK"), renderer, MAKEINTRESOURCE(IDB_QELP_MENU_IMAGES)));
@@ -83,8 +77,7 @@ TEST(TagControlRenderer, CreatesFromTheDescribedPartOfTheResource)
                                                        MAKEINTRESOURCE(IDB_QELP_MENU_IMAGES)));
 }
 
-TEST(TagToolBarImages, SizeSplitsTheBitmapIntoImages)
-{
+TEST(TagToolBarImages, SizeSplitsTheBitmapIntoImages) {
     CQelPToolBarImages strip;
     CQelPTagManager tm(_T("<IMAGES><SIZE>9, 9</SIZE><TRANSPARENT>255, 0, 255</TRANSPARENT></IMAGES>"));
     ASSERT_TRUE(tm.ReadToolBarImages(_T("IMAGES"), strip, IDB_QELP_MENU_IMAGES));
@@ -93,8 +86,7 @@ TEST(TagToolBarImages, SizeSplitsTheBitmapIntoImages)
     EXPECT_EQ(RGB(255, 0, 255), strip.GetTransparentColor());
 }
 
-TEST(TagToolBarImages, NoSizeMakesTheWholeBitmapOneImageAndDropsAnOldTransparentColour)
-{
+TEST(TagToolBarImages, NoSizeMakesTheWholeBitmapOneImageAndDropsAnOldTransparentColour) {
     CQelPToolBarImages strip;
     strip.SetImageSize(CSize(0, 0));
     strip.SetTransparentColor(RGB(192, 192, 192));

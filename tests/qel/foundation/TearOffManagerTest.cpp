@@ -1,8 +1,8 @@
 // The tear-off manager: the id range, usage counts and the encoding of ids in
 // menu item texts.
-#include <gtest/gtest.h>
-
 #include <afxwin.h>
+
+#include <gtest/gtest.h>
 
 #include "CQelPTearOffManager.h"
 
@@ -40,10 +40,15 @@ TEST(TearOffManager, EncodesAndDecodesItemTexts) {
         UINT id;
         const wchar_t* visible;
     } cases[] = {
-        {L"\x01" L"105\x01" L"Colors", 105, L"Colors"},
+        {L"\x01"
+         L"105\x01"
+         L"Colors",
+         105, L"Colors"},
         {L"Colors", 0, L"Colors"},
         {L"", 0, L""},
-        {L"\x01" L"7", 7, L"7"},  // only the leading mark: the text after it
+        {L"\x01"
+         L"7",
+         7, L"7"},  // only the leading mark: the text after it
     };
     for (const auto& c : cases) {
         CString text = c.text;
@@ -52,7 +57,11 @@ TEST(TearOffManager, EncodesAndDecodesItemTexts) {
     }
     CString text = L"Tools";
     CQelPTearOffManager::EncodeMenuItemCommand(42, text);
-    EXPECT_STREQ(L"\x01" L"42\x01" L"Tools", text);
+    EXPECT_STREQ(
+        L"\x01"
+        L"42\x01"
+        L"Tools",
+        text);
 }
 
 TEST(TearOffManager, SetupMarksTearOffPopupsAndKeepsTheirSubmenus) {
@@ -66,17 +75,29 @@ TEST(TearOffManager, SetupMarksTearOffPopupsAndKeepsTheirSubmenus) {
     HMENU encoded = CreatePopupMenu();
     AppendMenuW(root, MF_POPUP | MF_MENUBARBREAK, (UINT_PTR)marked, L"Colors");
     AppendMenuW(root, MF_POPUP, (UINT_PTR)plain, L"Plain");
-    AppendMenuW(root, MF_POPUP | MF_MENUBARBREAK, (UINT_PTR)encoded, L"\x01" L"201\x01" L"Done");
+    AppendMenuW(root, MF_POPUP | MF_MENUBARBREAK, (UINT_PTR)encoded,
+                L"\x01"
+                L"201\x01"
+                L"Done");
     mgr.AdjustUsage(201, TRUE);
 
     mgr.SetupTearOffMenus(root);
 
-    EXPECT_STREQ(L"\x01" L"200\x01" L"Colors", ItemText(root, 0));
+    EXPECT_STREQ(
+        L"\x01"
+        L"200\x01"
+        L"Colors",
+        ItemText(root, 0));
     EXPECT_EQ(marked, GetSubMenu(root, 0)) << "the submenu survives the renaming";
     EXPECT_TRUE(IsMenu(marked));
     EXPECT_TRUE(GetMenuState(root, 0, MF_BYPOSITION) & MF_MENUBARBREAK);
     EXPECT_STREQ(L"Plain", ItemText(root, 1));
-    EXPECT_STREQ(L"\x01" L"201\x01" L"Done", ItemText(root, 2)) << "already encoded: untouched";
+    EXPECT_STREQ(
+        L"\x01"
+        L"201\x01"
+        L"Done",
+        ItemText(root, 2))
+        << "already encoded: untouched";
 
     mgr.ResetUsage(root);
     EXPECT_EQ(0, mgr.GetUseCount(200));

@@ -1,8 +1,8 @@
 // The theme numbers: the look class each installs, the style set first, the
 // tab and ribbon settings and the docking mode.
-#include <gtest/gtest.h>
-
 #include <afxwin.h>
+
+#include <gtest/gtest.h>
 
 #include "QelThemeTable.h"
 

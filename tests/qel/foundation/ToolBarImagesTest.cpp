@@ -1,24 +1,23 @@
 // Image strips: loading (PNG before bitmap), premultiplication, colour
 // mapping, resampling, recolouring, variants, saving, borrowing and drawing.
-#include <gtest/gtest.h>
-
 #include <afxcmn.h>
 
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <string>
 
 #include "AfxBoxRecorder.h"
 #include "CDibHelper.h"
-#include "ClipboardHolder.h"
 #include "CQelPDrawManager.h"
 #include "CQelPToolBarImages.h"
+#include "ClipboardHolder.h"
 #include "DibCanvas.h"
 #include "QelGlobalData.h"
 
 namespace {
 
-const UINT kPngAndBitmap = 30001;  // PNG: opaque red, blue at alpha 128; bitmap (green) of the same id
-const UINT kGreys = 30002;         // 24-bit: the standard greys, a red column per image
+const UINT kPngAndBitmap = 30001;    // PNG: opaque red, blue at alpha 128; bitmap (green) of the same id
+const UINT kGreys = 30002;           // 24-bit: the standard greys, a red column per image
 const UINT kTwoImages16x15 = 30003;  // 24-bit: red | blue halves; green cross on magenta
 
 // The raw pixel word of a 32-bit strip, or the COLORREF of any other, at
@@ -70,7 +69,7 @@ TEST(ToolBarImages, AddModeRecordsIdsOnceAndUpgradesDepth) {
     EXPECT_EQ(strip.GetBitsPerPixel(), 32);
     EXPECT_EQ(strip.GetResourceOffset(kGreys), 0);
     EXPECT_EQ(strip.GetResourceOffset(kPngAndBitmap), 2);
-    EXPECT_EQ(StripRaw(strip.GetImageWell(), 3, 0) >> 24, 255u);   // converted image: opaque
+    EXPECT_EQ(StripRaw(strip.GetImageWell(), 3, 0) >> 24, 255u);    // converted image: opaque
     EXPECT_EQ(StripRaw(strip.GetImageWell(), 13, 0), 0x80000080u);  // added PNG kept premultiplied
     EXPECT_FALSE(strip.LoadStr(NULL));
 }
@@ -174,7 +173,8 @@ TEST(ToolBarImages, GreyScaleAndVariants) {
     strip.SetTransparentColor(RGB(255, 0, 255));
     ASSERT_TRUE(strip.CreateStateBitmap(1));  // shadow: a silhouette of the shadow colour
     COLORREF shadow = CQelPDrawManager::ScaleColorPercent(g_QelGlobalData.clrThemeFace, 67);
-    EXPECT_EQ(StripRaw(strip.GetImageWellShadow(), 3, 3) & 0xFFFFFF, CQelPDrawManager::PixelFromColor(shadow) & 0xFFFFFF);
+    EXPECT_EQ(StripRaw(strip.GetImageWellShadow(), 3, 3) & 0xFFFFFF,
+              CQelPDrawManager::PixelFromColor(shadow) & 0xFFFFFF);
     EXPECT_EQ(StripRaw(strip.GetImageWellShadow(), 17, 0) & 0xFFFFFF, 0xFF00FFu);
     EXPECT_FALSE(strip.CreateStateBitmap(0));  // faded: only low-colour strips unless asked
     strip.SetAlwaysLight();
@@ -196,7 +196,7 @@ TEST(ToolBarImages, MirrorWithinEachImage) {
     strip.SetMapTo3DColors(FALSE);
     ASSERT_TRUE(strip.Load(kTwoImages16x15));
     ASSERT_TRUE(strip.Mirror());
-    EXPECT_EQ(StripRaw(strip.GetImageWell(), 0, 0), RGB(20, 20, 220));   // blue half now on the left
+    EXPECT_EQ(StripRaw(strip.GetImageWell(), 0, 0), RGB(20, 20, 220));  // blue half now on the left
     EXPECT_EQ(StripRaw(strip.GetImageWell(), 15, 0), RGB(220, 20, 20));
     ASSERT_TRUE(strip.MirrorVert());
     EXPECT_EQ(StripRaw(strip.GetImageWell(), 16 + 15, 14), RGB(40, 160, 40));
@@ -312,8 +312,8 @@ TEST(ToolBarImagesDraw, AlphaAndDisabledOpacity) {
     DibCanvas c(12, 4);
     QelImagePassState ps;
     ASSERT_TRUE(strip.PrepareDrawImage(ps));
-    strip.Draw(&c.cdc(), 0, 0, 1);                              // blue at alpha 128 over white
-    strip.Draw(&c.cdc(), 4, 0, 0, FALSE, TRUE);                 // disabled: red at opacity 127
+    strip.Draw(&c.cdc(), 0, 0, 1);               // blue at alpha 128 over white
+    strip.Draw(&c.cdc(), 4, 0, 0, FALSE, TRUE);  // disabled: red at opacity 127
     strip.EndDrawImage(ps);
     EXPECT_TRUE(NearColor(c.Pixel(1, 1), RGB(127, 127, 255))) << std::hex << c.Raw(1, 1);
     EXPECT_TRUE(NearColor(c.Pixel(5, 1), RGB(255, 128, 128))) << std::hex << c.Raw(5, 1);
@@ -422,8 +422,8 @@ TEST(ToolBarImagesDraw, ShadowAndInactiveOpacityOfA32BitStrip) {
     ASSERT_TRUE(strip.Load(kPngAndBitmap));
     DibCanvas c(8, 4);
     QelImagePassState ps;
-    ASSERT_TRUE(strip.PrepareDrawImage(ps, CSize(0, 0), TRUE));  // fading asked: no faded variant at 32 bits
-    strip.Draw(&c.cdc(), 0, 0, 0, FALSE, FALSE, FALSE, TRUE);      // shadow: the image at opacity 80
+    ASSERT_TRUE(strip.PrepareDrawImage(ps, CSize(0, 0), TRUE));       // fading asked: no faded variant at 32 bits
+    strip.Draw(&c.cdc(), 0, 0, 0, FALSE, FALSE, FALSE, TRUE);         // shadow: the image at opacity 80
     strip.Draw(&c.cdc(), 4, 0, 0, FALSE, FALSE, FALSE, FALSE, TRUE);  // inactive: opacity unchanged
     strip.EndDrawImage(ps);
     EXPECT_TRUE(NearColor(c.Pixel(1, 1), RGB(255, 175, 175))) << std::hex << c.Raw(1, 1);
@@ -483,9 +483,9 @@ TEST(ToolBarImages, ImageToClipboard) {
 
 #include "CQelPMenuImages.h"
 #include "QelImageLook.h"
+#include "QelNoColor.h"
 #include "qel/QelGlyphResources.h"
 #include "qel/QelLibraryStrings.h"
-#include "QelNoColor.h"
 
 namespace {
 
@@ -659,14 +659,14 @@ TEST(ToolBarImages, SavedBitmapFileHasItsHeader) {
     ::CloseHandle(f);
     ::DeleteFileW(path.c_str());
     ASSERT_EQ(got, 54u);
-    EXPECT_EQ(*(WORD*)head, 19778);                 // "BM"
-    EXPECT_EQ(*(DWORD*)(head + 2), fileSize);       // packed DIB + 14
-    EXPECT_EQ(*(DWORD*)(head + 6), 0u);             // reserved
-    EXPECT_EQ(*(DWORD*)(head + 10), 14u + 40u);     // 24 bits: no colour table
-    EXPECT_EQ(*(DWORD*)(head + 14), 40u);           // BITMAPINFOHEADER
-    EXPECT_EQ(*(LONG*)(head + 18), 8);              // two 4 x 4 images
+    EXPECT_EQ(*(WORD*)head, 19778);              // "BM"
+    EXPECT_EQ(*(DWORD*)(head + 2), fileSize);    // packed DIB + 14
+    EXPECT_EQ(*(DWORD*)(head + 6), 0u);          // reserved
+    EXPECT_EQ(*(DWORD*)(head + 10), 14u + 40u);  // 24 bits: no colour table
+    EXPECT_EQ(*(DWORD*)(head + 14), 40u);        // BITMAPINFOHEADER
+    EXPECT_EQ(*(LONG*)(head + 18), 8);           // two 4 x 4 images
     EXPECT_EQ(*(WORD*)(head + 28), 24);
-    EXPECT_EQ(fileSize, 54u + 4u * 3u * 8u);        // 8 x 3 bytes a line, already aligned
+    EXPECT_EQ(fileSize, 54u + 4u * 3u * 8u);  // 8 x 3 bytes a line, already aligned
 }
 
 TEST(ToolBarImages, ClipboardFailureIsReportedWithTheLibraryMessage) {

@@ -1,34 +1,31 @@
 // Tooltip manager: kinds, the control made per kind, parameter records,
 // owners and their notification, tool texts of balloon kinds.
-#include <gtest/gtest.h>
-
-#include <afxwin.h>
 #include <afxcmn.h>
+#include <afxwin.h>
 
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <string>
 
 #include "CQelPToolTipCtrl.h"
 #include "CQelPTooltipManager.h"
-#include "QelGlobalData.h"
-#include "QelRegisteredMessages.h"
 #include "MessagePump.h"
-#include "TestWindow.h"
+#include "QelGlobalData.h"
 #include "QelNoColor.h"
+#include "QelRegisteredMessages.h"
+#include "TestWindow.h"
 
 namespace {
 
 // An owner window with a permanent window object.
-struct Owner
-{
+struct Owner {
     TestWindow window;
     CWnd wnd;
     explicit Owner(DWORD exStyle = 0) : window(exStyle) { wnd.Attach(window.Hwnd()); }
     ~Owner() { wnd.Detach(); }
 };
 
-TEST(TooltipParams, Defaults)
-{
+TEST(TooltipParams, Defaults) {
     QelToolTipParams p;
     EXPECT_FALSE(p.bBalloon);
     EXPECT_TRUE(p.bDrawIcon);
@@ -43,13 +40,11 @@ TEST(TooltipParams, Defaults)
     EXPECT_EQ(QelNoColor, p.clrBorder);
     EXPECT_FALSE(p.bDrawSeparator);
     EXPECT_FALSE(p.bFromVisualManager);
-    EXPECT_EQ(0, p.nPaddingX + p.nPaddingY + p.nDelayAutoPop + p.nDelayInitial + p.nDelayReshow +
-                     p.nDelayAutomatic);
+    EXPECT_EQ(0, p.nPaddingX + p.nPaddingY + p.nDelayAutoPop + p.nDelayInitial + p.nDelayReshow + p.nDelayAutomatic);
     EXPECT_EQ(nullptr, p.hIcon);
 }
 
-TEST(TooltipManager, OnlySingleKindBitsAreAccepted)
-{
+TEST(TooltipManager, OnlySingleKindBitsAreAccepted) {
     CQelPTooltipManager manager;
     Owner owner;
     CToolTipCtrl* pTip = NULL;
@@ -58,8 +53,7 @@ TEST(TooltipManager, OnlySingleKindBitsAreAccepted)
     HWND hTip = pTip->GetSafeHwnd();
 
     const UINT bad[] = {0, 3, 0x4000, 0x8000, 0xFFFF, 0x2001};
-    for (UINT kind : bad)
-    {
+    for (UINT kind : bad) {
         EXPECT_FALSE(CQelPTooltipManager::CreateToolTip(pTip, &owner.wnd, kind)) << kind;
         EXPECT_EQ(pBefore, pTip);
         EXPECT_TRUE(::IsWindow(hTip));
@@ -72,8 +66,7 @@ TEST(TooltipManager, OnlySingleKindBitsAreAccepted)
     EXPECT_FALSE(::IsWindow(hTip));
 }
 
-TEST(TooltipManager, ControlStylesOwnersAndWidth)
-{
+TEST(TooltipManager, ControlStylesOwnersAndWidth) {
     CQelPTooltipManager manager;
     const int nMaxWidth = g_QelGlobalData.nMaxToolTipWidth;
     Owner owner(WS_EX_LAYOUTRTL);
@@ -105,8 +98,7 @@ TEST(TooltipManager, ControlStylesOwnersAndWidth)
     g_QelGlobalData.nMaxToolTipWidth = nMaxWidth;
 }
 
-TEST(TooltipManager, KindClassAndRecordReachTheControl)
-{
+TEST(TooltipManager, KindClassAndRecordReachTheControl) {
     CQelPTooltipManager manager;
     QelToolTipParams params;
     params.bBalloon = TRUE;
@@ -135,8 +127,7 @@ TEST(TooltipManager, KindClassAndRecordReachTheControl)
     CQelPTooltipManager::DeleteToolTip(pTip);
 }
 
-TEST(TooltipManager, OwnersAreToldAndDeadOnesForgotten)
-{
+TEST(TooltipManager, OwnersAreToldAndDeadOnesForgotten) {
     CQelPTooltipManager manager;
     Owner first, second;
     CToolTipCtrl* pTip1 = NULL;
@@ -149,10 +140,8 @@ TEST(TooltipManager, OwnersAreToldAndDeadOnesForgotten)
     manager.SetTooltipParams(QelTooltipToolbar | QelTooltipTab, NULL, NULL);
     ASSERT_EQ(1, rec1.Count(QelM_UPDATETOOLTIPS));
     ASSERT_EQ(1, rec2.Count(QelM_UPDATETOOLTIPS));
-    for (const MessageRecorder::Entry& e : rec1.entries())
-    {
-        if (e.msg == QelM_UPDATETOOLTIPS)
-        {
+    for (const MessageRecorder::Entry& e : rec1.entries()) {
+        if (e.msg == QelM_UPDATETOOLTIPS) {
             EXPECT_EQ((WPARAM)(QelTooltipToolbar | QelTooltipTab), e.wParam);
             EXPECT_EQ(0, (int)e.lParam);
         }
@@ -171,8 +160,7 @@ TEST(TooltipManager, OwnersAreToldAndDeadOnesForgotten)
     CQelPTooltipManager::DeleteToolTip(pTip1);
 }
 
-TEST(TooltipManager, WithoutAManagerPlainControlsAreMade)
-{
+TEST(TooltipManager, WithoutAManagerPlainControlsAreMade) {
     ASSERT_EQ(nullptr, g_pTooltipManager);
     Owner owner;
     CToolTipCtrl* pTip = NULL;
@@ -187,8 +175,7 @@ TEST(TooltipManager, WithoutAManagerPlainControlsAreMade)
     EXPECT_EQ(nullptr, g_pTooltipManager);
 }
 
-TEST(TooltipManager, BalloonToolTexts)
-{
+TEST(TooltipManager, BalloonToolTexts) {
     CQelPTooltipManager manager;
     QelToolTipParams params;
     params.bBalloon = TRUE;
@@ -221,8 +208,7 @@ TEST(TooltipManager, BalloonToolTexts)
 
 // The title of a balloon: the label when a description is given, cleared
 // (an empty text) when not; kinds that are not balloons get no title at all.
-TEST(TooltipManager, BalloonTitles)
-{
+TEST(TooltipManager, BalloonTitles) {
     CQelPTooltipManager manager;
     QelToolTipParams balloon;
     balloon.bBalloon = TRUE;
@@ -239,8 +225,7 @@ TEST(TooltipManager, BalloonTitles)
     const CString strLabel(_T("Open"));
     const CString strDescr(_T("Opens a file"));
     const CString strEmpty;
-    struct Case
-    {
+    struct Case {
         CToolTipCtrl* pTip;
         MessageRecorder* pRec;
         UINT nKind;
@@ -255,8 +240,7 @@ TEST(TooltipManager, BalloonTitles)
         {pBalloon, &recBalloon, QelTooltipToolbar, &strEmpty, 1, TTI_NONE, L"", L"Open"},
         {pPlain, &recPlain, QelTooltipTab, &strDescr, 0, 0, nullptr, L"Open"},
     };
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         c.pRec->Clear();
         TOOLINFO ti = {};
         CQelPTooltipManager::SetTooltipText(&ti, c.pTip, c.nKind, strLabel, *c.pDescr);
@@ -264,10 +248,8 @@ TEST(TooltipManager, BalloonTitles)
         EXPECT_EQ(std::wstring(c.text), std::wstring(ti.lpszText));
         free(ti.lpszText);
         ASSERT_EQ(c.nTitles, c.pRec->Count(TTM_SETTITLE)) << "kind " << c.nKind;
-        for (const MessageRecorder::Entry& e : c.pRec->entries())
-        {
-            if (e.msg != TTM_SETTITLE)
-                continue;
+        for (const MessageRecorder::Entry& e : c.pRec->entries()) {
+            if (e.msg != TTM_SETTITLE) continue;
             EXPECT_EQ(c.nIcon, e.wParam);
             ASSERT_NE(0, (int)(e.lParam != 0));
             EXPECT_EQ(std::wstring(c.title), std::wstring(reinterpret_cast<LPCWSTR>(e.lParam)));
@@ -281,8 +263,7 @@ TEST(TooltipManager, BalloonTitles)
 
 // Asking again for an owner's tooltip replaces the control: the old window
 // goes, the owner stays listed once.
-TEST(TooltipManager, RecreatingReplacesTheControl)
-{
+TEST(TooltipManager, RecreatingReplacesTheControl) {
     CQelPTooltipManager manager;
     Owner owner;
     CToolTipCtrl* pTip = NULL;
@@ -297,8 +278,7 @@ TEST(TooltipManager, RecreatingReplacesTheControl)
 }
 
 // A library class without a record gives the kinds the default record.
-TEST(TooltipManager, LibraryClassWithoutARecordTakesTheDefaults)
-{
+TEST(TooltipManager, LibraryClassWithoutARecordTakesTheDefaults) {
     CQelPTooltipManager manager;
     QelToolTipParams params;
     params.nMaxDescrWidth = 77;

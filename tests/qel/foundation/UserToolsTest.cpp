@@ -1,21 +1,20 @@
 // User tools: command ids, icons, the stored list and starting a tool.
-#include <gtest/gtest.h>
-
 #include <afxwin.h>
 
 #include <algorithm>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "AfxBoxRecorder.h"
 #include "AppRegistryScope.h"
-#include "ClipboardHolder.h"
 #include "CQelPRegistry.h"
 #include "CQelPToolBar.h"
 #include "CQelPUserToolsManager.h"
 #include "CQelPVisualManager.h"
+#include "ClipboardHolder.h"
 #include "DibCanvas.h"
 #include "MessagePump.h"
 #include "QelGlobalData.h"
@@ -201,8 +200,11 @@ TEST(UserTools, IconsFollowTheCommand) {
     const struct {
         const wchar_t* command;
         bool link;
-    } links[] = {{L"HTTPS://example.test/", true}, {L"hTTp://x", true}, {L"mailto:ops@example.test", true},
-                 {L"ftp://host/", true}, {L"no-such-program-anywhere", false}};
+    } links[] = {{L"HTTPS://example.test/", true},
+                 {L"hTTp://x", true},
+                 {L"mailto:ops@example.test", true},
+                 {L"ftp://host/", true},
+                 {L"no-such-program-anywhere", false}};
     for (const auto& c : links) {
         tool.ChangeCommand(c.command);
         EXPECT_EQ(c.link ? g_QelGlobalData.hiconUserToolLink : g_QelGlobalData.hiconUserToolDefault, tool.GetIcon())
@@ -457,11 +459,13 @@ TEST(UserTools, InvokeStartsTheCommandThroughTheShell) {
         << "ran in the initial folder";
     // The arguments reached the program as given.
     std::string content;
-    PumpUntil([&] {
-        std::ifstream in(marker.c_str(), std::ios::binary);
-        content.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        return content.find('\n') != std::string::npos;
-    }, 5000);
+    PumpUntil(
+        [&] {
+            std::ifstream in(marker.c_str(), std::ios::binary);
+            content.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+            return content.find('\n') != std::string::npos;
+        },
+        5000);
     EXPECT_EQ(0u, content.find("started")) << content;
 
     CQelPUserTool* missing = mgr.CreateNewTool();

@@ -1,8 +1,8 @@
 // The library's window base: switches, font, right-to-left notification and
 // the accessibility answers called directly on the window.
-#include <gtest/gtest.h>
-
 #include <afxwin.h>
+
+#include <gtest/gtest.h>
 
 #include "CQelPWnd.h"
 #include "QelGlobalData.h"

@@ -1,8 +1,8 @@
 // The workspace's registry state: version numbers, pinned items, window
 // placement, section values and the managers it creates.
-#include <gtest/gtest.h>
-
 #include <afxwin.h>
+
+#include <gtest/gtest.h>
 
 #include "AppRegistryScope.h"
 #include "CQelPContextMenuManager.h"

@@ -2,9 +2,8 @@
 // manager of the test support.
 #include <windows.h>
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 
 #include "RecordingGraphicsManager.h"
 
@@ -13,8 +12,7 @@ namespace {
 const CQelPColor kRed(RGB(255, 0, 0));
 const CQelPColor kBlack(RGB(0, 0, 0));
 
-TEST(GraphicsComposites, PolygonNeedsThreePointsAndClosesItsOutline)
-{
+TEST(GraphicsComposites, PolygonNeedsThreePointsAndClosesItsOutline) {
     RecordingGraphicsManager m;
     CQelPPointsArray pts;
     pts.Add(CQelPPoint(0, 0));
@@ -34,16 +32,14 @@ TEST(GraphicsComposites, PolygonNeedsThreePointsAndClosesItsOutline)
 }
 
 // Each ring of the bevel is four one-pixel strips; the face is one fill.
-TEST(GraphicsComposites, BevelWidths)
-{
+TEST(GraphicsComposites, BevelWidths) {
     struct Case {
         double w, h;
         int size;
         int n;
     };
     const Case cases[] = {{150, 60, -1, 4}, {300, 300, -1, 10}, {20, 20, -1, 3}, {10, 40, 8, 5}};
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         RecordingGraphicsManager m;
         CQelPBrush brush(CQelPColor(RGB(90, 120, 200)), CQelPBrush::GradientBevel, 1.0);
         m.DrawBeveledRectangle(CQelPRect(0, 0, c.w, c.h), brush, c.size, FALSE);
@@ -57,8 +53,7 @@ TEST(GraphicsComposites, BevelWidths)
     }
 }
 
-TEST(GraphicsComposites, BevelWithOutlineShrinksByOne)
-{
+TEST(GraphicsComposites, BevelWithOutlineShrinksByOne) {
     RecordingGraphicsManager m;
     CQelPBrush brush(CQelPColor(RGB(90, 120, 200)));
     m.DrawBeveledRectangle(CQelPRect(0, 0, 150, 60), brush, -1, TRUE);
@@ -67,8 +62,7 @@ TEST(GraphicsComposites, BevelWithOutlineShrinksByOne)
     EXPECT_EQ(150, m.Find("DrawRectangle")->args[2]);
 }
 
-TEST(GraphicsComposites, DoughnutRingsSlicesAndOffsets)
-{
+TEST(GraphicsComposites, DoughnutRingsSlicesAndOffsets) {
     const CQelPEllipse e(CQelPPoint(100, 100), 50, 40);
     {
         RecordingGraphicsManager m;
@@ -103,8 +97,7 @@ TEST(GraphicsComposites, DoughnutRingsSlicesAndOffsets)
     }
 }
 
-TEST(GraphicsComposites, CheckBoxAndRadioButton)
-{
+TEST(GraphicsComposites, CheckBoxAndRadioButton) {
     {
         RecordingGraphicsManager m;
         m.DrawCheckBox(CQelPRect(0, 0, 3, 10), 1, kBlack, CQelPBrush(kRed));
@@ -128,8 +121,7 @@ TEST(GraphicsComposites, CheckBoxAndRadioButton)
 }
 
 // The 3-D forms at depth 0 (or a height that is too small) are the flat ones.
-TEST(GraphicsComposites, FlatThreeDimensionalFormsEqualTheFlatOnes)
-{
+TEST(GraphicsComposites, FlatThreeDimensionalFormsEqualTheFlatOnes) {
     const CQelPEllipse e(CQelPPoint(100, 100), 50, 40);
     const CQelPBrush fill(kRed), side(CQelPColor(RGB(0, 128, 0))), line(kBlack);
     struct Case {
@@ -168,8 +160,7 @@ TEST(GraphicsComposites, FlatThreeDimensionalFormsEqualTheFlatOnes)
          }},
     };
     (void)e;
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         RecordingGraphicsManager a, b;
         c.flat(a, fill, side, line);
         c.deep(b, fill, side, line);
@@ -180,8 +171,7 @@ TEST(GraphicsComposites, FlatThreeDimensionalFormsEqualTheFlatOnes)
     }
 }
 
-TEST(GraphicsComposites, DeepFiguresDrawFacesAndLeaveNoTemporaryResourceListed)
-{
+TEST(GraphicsComposites, DeepFiguresDrawFacesAndLeaveNoTemporaryResourceListed) {
     const CQelPBrush fill(kRed), side(CQelPColor(RGB(0, 128, 0))), line(kBlack);
     RecordingGraphicsManager m;
     m.Draw3DDoughnut(CQelPEllipse(CQelPPoint(100, 100), 60, 30), 0.4, 20, 200, 340, fill, side, line, 0, 0x3F);
@@ -199,43 +189,36 @@ TEST(GraphicsComposites, DeepFiguresDrawFacesAndLeaveNoTemporaryResourceListed)
 }
 
 // The head is `size` long along the line and finite at any wing angle.
-TEST(GraphicsComposites, ArrowHeadWings)
-{
+TEST(GraphicsComposites, ArrowHeadWings) {
     const double angles[] = {0, 30, 60, 89.9, 90};
-    for (double w : angles)
-    {
+    for (double w : angles) {
         RecordingGraphicsManager m;
         m.DrawLineEndCap(CQelPPoint(0, 0), CQelPPoint(100, 0), 10, CQelPBrush(), CQelPBrush(kBlack), w, 0);
         ASSERT_EQ(3, m.Count("DrawLine")) << w;
         const auto* wing = m.Find("DrawLine", 0);  // tip -> wing 1
         EXPECT_EQ(100, wing->args[0]);
         EXPECT_TRUE(std::isfinite(wing->args[2]) && std::isfinite(wing->args[3]));
-        EXPECT_LE(wing->args[2], 100.0) << w;   // behind the tip
-        if (w <= 60)
-        {
+        EXPECT_LE(wing->args[2], 100.0) << w;  // behind the tip
+        if (w <= 60) {
             EXPECT_NEAR(90.0, wing->args[2], 1e-9) << w;
         }
     }
 }
 
 // Which side's bit draws a piece of the outer wall of a 3-D slice.
-TEST(GraphicsComposites, OuterWallPiecesFollowTheirBits)
-{
+TEST(GraphicsComposites, OuterWallPiecesFollowTheirBits) {
     struct Case {
         double a, b;
         int flags;
         int walls;
     };
     const Case cases[] = {
-        {200, 300, 0x2, 1},  // both cuts below the centre: the band between them
-        {200, 300, 0x4, 0},
-        {90, 270, 0x4, 1},   // the finish cut's side, round to the left end
-        {90, 270, 0x2, 0},
-        {0, 360, 0x2, 1},    // a full ring: the whole front band
-        {30, 150, 0x6, 0},   // wholly at the back
+        {200, 300, 0x2, 1},                     // both cuts below the centre: the band between them
+        {200, 300, 0x4, 0}, {90, 270, 0x4, 1},  // the finish cut's side, round to the left end
+        {90, 270, 0x2, 0},  {0, 360, 0x2, 1},   // a full ring: the whole front band
+        {30, 150, 0x6, 0},                      // wholly at the back
     };
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         RecordingGraphicsManager m;
         m.Draw3DDoughnut(CQelPEllipse(CQelPPoint(100, 100), 60, 30), 0.0, 20, c.a, c.b, CQelPBrush(kRed),
                          CQelPBrush(CQelPColor(RGB(0, 128, 0))), CQelPBrush(kBlack), 0, c.flags);

@@ -4,10 +4,9 @@
 // the reason and not compared.
 #include <windows.h>
 
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 #include <vector>
 
@@ -25,12 +24,11 @@ struct Scene {
     const char* name;
     std::function<void(CQelPGraphicsManager&)> draw;
     std::vector<POINT> samples;
-    bool text;               // compare ink boxes instead of samples
-    const char* excluded;    // why the scene is not compared on Wine, or null
+    bool text;             // compare ink boxes instead of samples
+    const char* excluded;  // why the scene is not compared on Wine, or null
 };
 
-HBITMAP SolidBitmap(int cx, int cy, COLORREF c)
-{
+HBITMAP SolidBitmap(int cx, int cy, COLORREF c) {
     void* pBits = nullptr;
     BITMAPINFO bmi = {};
     bmi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
@@ -40,24 +38,20 @@ HBITMAP SolidBitmap(int cx, int cy, COLORREF c)
     bmi.bmiHeader.biBitCount = 32;
     HBITMAP hbm = ::CreateDIBSection(NULL, &bmi, DIB_RGB_COLORS, &pBits, NULL, 0);
     DWORD* px = (DWORD*)pBits;
-    for (int i = 0; i < cx * cy; i++)
-        px[i] = 0xFF000000 | (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c);
+    for (int i = 0; i < cx * cy; i++) px[i] = 0xFF000000 | (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c);
     return hbm;
 }
 
-bool Near(COLORREF a, COLORREF b, int tol)
-{
+bool Near(COLORREF a, COLORREF b, int tol) {
     return std::abs(GetRValue(a) - GetRValue(b)) <= tol && std::abs(GetGValue(a) - GetGValue(b)) <= tol &&
            std::abs(GetBValue(a) - GetBValue(b)) <= tol;
 }
 
-RECT InkBox(const DibCanvas& c)
-{
+RECT InkBox(const DibCanvas& c) {
     RECT r = {c.width(), c.height(), -1, -1};
     for (int y = 0; y < c.height(); y++)
         for (int x = 0; x < c.width(); x++)
-            if (c.Pixel(x, y) != RGB(255, 255, 255))
-            {
+            if (c.Pixel(x, y) != RGB(255, 255, 255)) {
                 r.left = std::min<LONG>(r.left, x);
                 r.top = std::min<LONG>(r.top, y);
                 r.right = std::max<LONG>(r.right, x);
@@ -66,10 +60,8 @@ RECT InkBox(const DibCanvas& c)
     return r;
 }
 
-void Render(CQelPGraphicsManager& m, DibCanvas& canvas, const Scene& scene, bool d2d)
-{
-    if (d2d)
-    {
+void Render(CQelPGraphicsManager& m, DibCanvas& canvas, const Scene& scene, bool d2d) {
+    if (d2d) {
         m.BindDC(&canvas.cdc(), CRect(0, 0, canvas.width(), canvas.height()));
         ASSERT_TRUE(m.BeginDraw());
         m.Clear(CQelPColor(RGB(255, 255, 255)));
@@ -81,8 +73,7 @@ void Render(CQelPGraphicsManager& m, DibCanvas& canvas, const Scene& scene, bool
 
 }  // namespace
 
-TEST(D2dGdiEquivalence, ScenesAgreeAtInteriorPoints)
-{
+TEST(D2dGdiEquivalence, ScenesAgreeAtInteriorPoints) {
     HBITMAP hbm = SolidBitmap(20, 20, RGB(0, 160, 0));
     CQelPPointsArray triangle;
     triangle.Add(CQelPPoint(10, 90));
@@ -94,48 +85,67 @@ TEST(D2dGdiEquivalence, ScenesAgreeAtInteriorPoints)
     bezier.Add(CQelPPoint(90, 10));
     bezier.Add(CQelPPoint(90, 50));
     const std::vector<Scene> scenes = {
-        {"fill", [](CQelPGraphicsManager& m) { m.FillRectangle(CQelPRect(10, 10, 90, 90), CQelPBrush(kRed)); },
-         {{50, 50}, {12, 12}, {88, 88}, {5, 5}, {95, 95}}, false, nullptr},
+        {"fill",
+         [](CQelPGraphicsManager& m) { m.FillRectangle(CQelPRect(10, 10, 90, 90), CQelPBrush(kRed)); },
+         {{50, 50}, {12, 12}, {88, 88}, {5, 5}, {95, 95}},
+         false,
+         nullptr},
         {"top-bottom gradient",
          [](CQelPGraphicsManager& m) {
              m.FillRectangle(CQelPRect(0, 0, 100, 100), CQelPBrush(kRed, kBlue, CQelPBrush::GradientTopBottom));
          },
-         {{50, 1}, {50, 98}}, false, nullptr},
+         {{50, 1}, {50, 98}},
+         false,
+         nullptr},
         {"left-right gradient",
          [](CQelPGraphicsManager& m) {
              m.FillRectangle(CQelPRect(0, 0, 100, 100), CQelPBrush(kRed, kBlue, CQelPBrush::GradientLeftRight));
          },
-         {{1, 50}, {98, 50}}, false, nullptr},
+         {{1, 50}, {98, 50}},
+         false,
+         nullptr},
         {"rounded rectangle",
          [](CQelPGraphicsManager& m) {
              m.FillRoundedRectangle(CQelPRoundedRect(CQelPRect(10, 10, 90, 90), 15, 15), CQelPBrush(kBlue));
          },
-         {{50, 50}, {12, 50}, {50, 12}, {11, 11}, {5, 50}}, false, nullptr},
+         {{50, 50}, {12, 50}, {50, 12}, {11, 11}, {5, 50}},
+         false,
+         nullptr},
         {"ellipse",
          [](CQelPGraphicsManager& m) { m.FillEllipse(CQelPEllipse(CQelPPoint(50, 50), 40, 30), CQelPBrush(kGreen)); },
-         {{50, 50}, {15, 50}, {50, 25}, {12, 22}, {88, 78}}, false, nullptr},
+         {{50, 50}, {15, 50}, {50, 25}, {12, 22}, {88, 78}},
+         false,
+         nullptr},
         {"polygon",
          [&](CQelPGraphicsManager& m) {
              CQelPPolygonGeometry g(triangle);
              m.FillGeometry(g, CQelPBrush(kRed));
          },
-         {{50, 60}, {50, 85}, {15, 20}, {85, 20}}, false, nullptr},
+         {{50, 60}, {50, 85}, {15, 20}, {85, 20}},
+         false,
+         nullptr},
         {"Bezier path",
          [&](CQelPGraphicsManager& m) {
              CQelPPolygonGeometry g(bezier, TRUE, 1);
              m.FillGeometry(g, CQelPBrush(kBlue));
          },
-         {{50, 35}, {50, 45}, {50, 60}, {5, 5}}, false, nullptr},
+         {{50, 35}, {50, 45}, {50, 60}, {5, 5}},
+         false,
+         nullptr},
         {"thick line",
          [](CQelPGraphicsManager& m) { m.DrawLine(CQelPPoint(10, 50), CQelPPoint(90, 50), CQelPBrush(kRed), 6.0); },
-         {{50, 50}, {50, 48}, {50, 52}, {50, 40}, {50, 60}}, false, nullptr},
+         {{50, 50}, {50, 48}, {50, 52}, {50, 40}, {50, 60}},
+         false,
+         nullptr},
         {"image",
          [&](CQelPGraphicsManager& m) {
              CQelPImage image(hbm, TRUE);
              m.DrawImage(image, CQelPPoint(30, 30));
              image.Destroy(TRUE);
          },
-         {{40, 40}, {31, 31}, {48, 48}, {25, 25}, {55, 55}}, false, nullptr},
+         {{40, 40}, {31, 31}, {48, 48}, {25, 25}, {55, 55}},
+         false,
+         nullptr},
         {"text",
          [](CQelPGraphicsManager& m) {
              CQelPTextFormat tf(_T("WenQuanYi Zen Hei"), 20);
@@ -143,28 +153,37 @@ TEST(D2dGdiEquivalence, ScenesAgreeAtInteriorPoints)
              tf.SetTextVerticalAlignment(2);
              m.DrawText(L"\u4E2D\u6587", CQelPRect(0, 0, 100, 100), tf, CQelPBrush(CQelPColor(RGB(0, 0, 0))));
          },
-         {}, true, nullptr},
-        {"arc", [](CQelPGraphicsManager& m) {
+         {},
+         true,
+         nullptr},
+        {"arc",
+         [](CQelPGraphicsManager& m) {
              m.DrawArc(CQelPEllipse(CQelPPoint(50, 50), 30, 30), 0, 90, FALSE, CQelPBrush(kRed), 3.0);
          },
-         {{71, 29}}, false, "Wine 8's ID2D1GeometrySink::AddArc is a stub: the arc vanishes"},
-        {"dashed line", [](CQelPGraphicsManager& m) {
+         {{71, 29}},
+         false,
+         "Wine 8's ID2D1GeometrySink::AddArc is a stub: the arc vanishes"},
+        {"dashed line",
+         [](CQelPGraphicsManager& m) {
              CQelPStrokeStyle dashed;
              dashed.SetDashStyle(1);
              m.DrawLine(CQelPPoint(0, 50), CQelPPoint(100, 50), CQelPBrush(kRed), 3.0, &dashed);
          },
-         {{0, 50}}, false, "Wine 8 ignores stroke styles: dashes are drawn solid"},
-        {"ellipse clip", [](CQelPGraphicsManager& m) {
+         {{0, 50}},
+         false,
+         "Wine 8 ignores stroke styles: dashes are drawn solid"},
+        {"ellipse clip",
+         [](CQelPGraphicsManager& m) {
              m.SetClipEllipse(CQelPEllipse(CQelPPoint(50, 50), 20, 20));
              m.FillRectangle(CQelPRect(0, 0, 100, 100), CQelPBrush(kRed));
          },
-         {{5, 5}}, false, "Wine 8's PushLayer is a stub and CombineWithGeometry returns E_NOTIMPL: no geometric clip"},
+         {{5, 5}},
+         false,
+         "Wine 8's PushLayer is a stub and CombineWithGeometry returns E_NOTIMPL: no geometric clip"},
     };
     int compared = 0;
-    for (const Scene& scene : scenes)
-    {
-        if (scene.excluded != nullptr)
-            continue;
+    for (const Scene& scene : scenes) {
+        if (scene.excluded != nullptr) continue;
         DibCanvas gdiCanvas(100, 100), d2dCanvas(100, 100);
         {
             CQelPGraphicsManagerGDI gdi(&gdiCanvas.cdc(), FALSE);
@@ -174,8 +193,7 @@ TEST(D2dGdiEquivalence, ScenesAgreeAtInteriorPoints)
             CQelPGraphicsManagerD2D d2d;
             Render(d2d, d2dCanvas, scene, true);
         }
-        if (scene.text)
-        {
+        if (scene.text) {
             const RECT a = InkBox(gdiCanvas), b = InkBox(d2dCanvas);
             EXPECT_GE(a.right, a.left) << scene.name;
             EXPECT_GE(b.right, b.left) << scene.name;
@@ -184,8 +202,7 @@ TEST(D2dGdiEquivalence, ScenesAgreeAtInteriorPoints)
             EXPECT_NEAR(a.top, b.top, 4) << scene.name;
             EXPECT_NEAR(a.bottom, b.bottom, 4) << scene.name;
         }
-        for (const POINT& p : scene.samples)
-        {
+        for (const POINT& p : scene.samples) {
             const COLORREF g = gdiCanvas.Pixel(p.x, p.y), d = d2dCanvas.Pixel(p.x, p.y);
             EXPECT_TRUE(Near(g, d, 24)) << scene.name << " at " << p.x << "," << p.y << ": GDI " << std::hex << g
                                         << " Direct2D " << d;

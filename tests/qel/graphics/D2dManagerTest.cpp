@@ -3,12 +3,11 @@
 // opacity scope, clips, rotation, DirectWrite text with substituted families
 // and WIC images, drawn into a 32-bit DIB section.
 #include <windows.h>
-#include <d2d1.h>
-#include <dwrite.h>
-
-#include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <d2d1.h>
+#include <dwrite.h>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 
@@ -26,18 +25,15 @@ const COLORREF kWhite = RGB(255, 255, 255);
 // A Direct2D manager bound to a white canvas, in a pass.
 class D2dCanvas {
 public:
-    D2dCanvas(int cx, int cy) : canvas(cx, cy)
-    {
+    D2dCanvas(int cx, int cy) : canvas(cx, cy) {
         manager.reset(new CQelPGraphicsManagerD2D());
         manager->BindDC(&canvas.cdc(), CRect(0, 0, cx, cy));
         began = manager->BeginDraw();
         // A DC render target does not read the DC: its pass starts from its
         // own surface, so every pass clears first.
-        if (began)
-            manager->Clear(CQelPColor(kWhite));
+        if (began) manager->Clear(CQelPColor(kWhite));
     }
-    void Finish()
-    {
+    void Finish() {
         manager->EndDraw();
         ::GdiFlush();
     }
@@ -48,25 +44,21 @@ public:
     BOOL began = FALSE;
 };
 
-bool Near(COLORREF a, COLORREF b, int tol)
-{
+bool Near(COLORREF a, COLORREF b, int tol) {
     return std::abs(GetRValue(a) - GetRValue(b)) <= tol && std::abs(GetGValue(a) - GetGValue(b)) <= tol &&
            std::abs(GetBValue(a) - GetBValue(b)) <= tol;
 }
 
 // Non-white pixels inside the rectangle.
-int InkIn(const DibCanvas& c, int l, int t, int r, int b)
-{
+int InkIn(const DibCanvas& c, int l, int t, int r, int b) {
     int n = 0;
     for (int y = t; y < b; y++)
         for (int x = l; x < r; x++)
-            if (c.Pixel(x, y) != kWhite)
-                n++;
+            if (c.Pixel(x, y) != kWhite) n++;
     return n;
 }
 
-HBITMAP TwoHalvesBitmap(int cx, int cy, COLORREF left, COLORREF right)
-{
+HBITMAP TwoHalvesBitmap(int cx, int cy, COLORREF left, COLORREF right) {
     void* pBits = nullptr;
     BITMAPINFO bmi = {};
     bmi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
@@ -77,8 +69,7 @@ HBITMAP TwoHalvesBitmap(int cx, int cy, COLORREF left, COLORREF right)
     HBITMAP hbm = ::CreateDIBSection(NULL, &bmi, DIB_RGB_COLORS, &pBits, NULL, 0);
     DWORD* px = (DWORD*)pBits;
     for (int y = 0; y < cy; y++)
-        for (int x = 0; x < cx; x++)
-        {
+        for (int x = 0; x < cx; x++) {
             const COLORREF c = x < cx / 2 ? left : right;
             px[y * cx + x] = 0xFF000000 | (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c);
         }
@@ -87,8 +78,7 @@ HBITMAP TwoHalvesBitmap(int cx, int cy, COLORREF left, COLORREF right)
 
 }  // namespace
 
-TEST(D2dManager, CreateInstanceGivesDirect2DWithAllFeaturesAt96Dpi)
-{
+TEST(D2dManager, CreateInstanceGivesDirect2DWithAllFeaturesAt96Dpi) {
     std::unique_ptr<CQelPGraphicsManager> m(CQelPGraphicsManager::CreateInstance(0, TRUE));
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->GetType(), 2);
@@ -103,8 +93,7 @@ TEST(D2dManager, CreateInstanceGivesDirect2DWithAllFeaturesAt96Dpi)
     EXPECT_NE(CQelPGraphicsManagerD2D::GetWICFactory(), nullptr);
 }
 
-TEST(D2dManager, ThisProgramDoesNotImportDirect2DOrDirectWrite)
-{
+TEST(D2dManager, ThisProgramDoesNotImportDirect2DOrDirectWrite) {
     // Walk the import directory of the loaded program.
     BYTE* base = (BYTE*)::GetModuleHandleW(NULL);
     IMAGE_DOS_HEADER* dos = (IMAGE_DOS_HEADER*)base;
@@ -113,11 +102,9 @@ TEST(D2dManager, ThisProgramDoesNotImportDirect2DOrDirectWrite)
     ASSERT_NE(dir.VirtualAddress, 0u);
     int modules = 0;
     bool sawGdi = false;
-    for (IMAGE_IMPORT_DESCRIPTOR* d = (IMAGE_IMPORT_DESCRIPTOR*)(base + dir.VirtualAddress); d->Name != 0; d++)
-    {
+    for (IMAGE_IMPORT_DESCRIPTOR* d = (IMAGE_IMPORT_DESCRIPTOR*)(base + dir.VirtualAddress); d->Name != 0; d++) {
         std::string name((const char*)(base + d->Name));
-        for (char& ch : name)
-            ch = (char)tolower((unsigned char)ch);
+        for (char& ch : name) ch = (char)tolower((unsigned char)ch);
         modules++;
         sawGdi = sawGdi || name == "gdi32.dll";
         EXPECT_NE(name, "d2d1.dll");
@@ -128,8 +115,7 @@ TEST(D2dManager, ThisProgramDoesNotImportDirect2DOrDirectWrite)
     EXPECT_TRUE(sawGdi);
 }
 
-TEST(D2dManager, ManagerWithoutBindingFailsToBeginAndWindowlessDCFailsToBind)
-{
+TEST(D2dManager, ManagerWithoutBindingFailsToBeginAndWindowlessDCFailsToBind) {
     CQelPGraphicsManagerD2D m;
     DibCanvas canvas(10, 10);
     m.BindDC(&canvas.cdc(), FALSE);
@@ -137,8 +123,7 @@ TEST(D2dManager, ManagerWithoutBindingFailsToBeginAndWindowlessDCFailsToBind)
     EXPECT_FALSE(m.BeginDraw());
 }
 
-TEST(D2dManager, RedFillIsOpaqueRed)
-{
+TEST(D2dManager, RedFillIsOpaqueRed) {
     D2dCanvas c(40, 40);
     ASSERT_TRUE(c.began);
     c.manager->FillRectangle(CQelPRect(5, 5, 35, 35), CQelPBrush(kRed));
@@ -147,8 +132,7 @@ TEST(D2dManager, RedFillIsOpaqueRed)
     EXPECT_EQ(c.At(2, 2), kWhite);
 }
 
-TEST(D2dManager, VerticalLineIsSnappedToItsPixelColumn)
-{
+TEST(D2dManager, VerticalLineIsSnappedToItsPixelColumn) {
     D2dCanvas c(30, 60);
     ASSERT_TRUE(c.began);
     c.manager->DrawLine(CQelPPoint(10.3, 0), CQelPPoint(10.3, 50), CQelPBrush(CQelPColor(RGB(0, 0, 0))));
@@ -158,8 +142,7 @@ TEST(D2dManager, VerticalLineIsSnappedToItsPixelColumn)
     EXPECT_EQ(c.At(11, 25), kWhite);
 }
 
-TEST(D2dManager, TopBottomGradientRunsFromTheSecondColourToTheFirst)
-{
+TEST(D2dManager, TopBottomGradientRunsFromTheSecondColourToTheFirst) {
     D2dCanvas c(100, 50);
     ASSERT_TRUE(c.began);
     c.manager->FillRectangle(CQelPRect(0, 0, 100, 50), CQelPBrush(kRed, kBlue, CQelPBrush::GradientTopBottom));
@@ -168,8 +151,7 @@ TEST(D2dManager, TopBottomGradientRunsFromTheSecondColourToTheFirst)
     EXPECT_TRUE(Near(c.At(50, 49), RGB(255, 0, 0), 30)) << std::hex << c.At(50, 49);
 }
 
-TEST(D2dManager, RadialTopLeftGradientIsLaidOverTheShape)
-{
+TEST(D2dManager, RadialTopLeftGradientIsLaidOverTheShape) {
     D2dCanvas c(100, 60);
     ASSERT_TRUE(c.began);
     CQelPBrush brush(kRed, kBlue, CQelPBrush::GradientRadialTopLeft);
@@ -187,8 +169,7 @@ TEST(D2dManager, RadialTopLeftGradientIsLaidOverTheShape)
     c.Finish();
 }
 
-TEST(D2dManager, ManagerOpacityScalesTheBrushForTheCallOnly)
-{
+TEST(D2dManager, ManagerOpacityScalesTheBrushForTheCallOnly) {
     D2dCanvas c(40, 40);
     ASSERT_TRUE(c.began);
     CQelPBrush brush(kRed, 0.8);
@@ -202,8 +183,7 @@ TEST(D2dManager, ManagerOpacityScalesTheBrushForTheCallOnly)
     EXPECT_TRUE(Near(c.At(20, 20), RGB(255, 153, 153), 6)) << std::hex << c.At(20, 20);
 }
 
-TEST(D2dManager, CopyClipHoldsAFill)
-{
+TEST(D2dManager, CopyClipHoldsAFill) {
     D2dCanvas c(40, 40);
     ASSERT_TRUE(c.began);
     c.manager->SetClipRect(CQelPRect(10, 10, 20, 20));
@@ -217,8 +197,7 @@ TEST(D2dManager, CopyClipHoldsAFill)
     EXPECT_EQ(c.At(25, 25), kWhite);
 }
 
-TEST(D2dManager, AndClipAfterACopyClipPushesALayer)
-{
+TEST(D2dManager, AndClipAfterACopyClipPushesALayer) {
     D2dCanvas c(40, 40);
     ASSERT_TRUE(c.began);
     c.manager->SetClipRect(CQelPRect(0, 0, 20, 20));
@@ -233,8 +212,7 @@ TEST(D2dManager, AndClipAfterACopyClipPushesALayer)
     c.Finish();
 }
 
-TEST(D2dManager, RotationSurvivesARotatedText)
-{
+TEST(D2dManager, RotationSurvivesARotatedText) {
     D2dCanvas c(100, 100);
     ASSERT_TRUE(c.began);
     c.manager->SetRotation(90, CQelPPoint(50, 50));
@@ -253,8 +231,7 @@ TEST(D2dManager, RotationSurvivesARotatedText)
     c.Finish();
 }
 
-TEST(D2dManager, SubstitutedFamiliesResolveAndUnknownOnesPassUnchanged)
-{
+TEST(D2dManager, SubstitutedFamiliesResolveAndUnknownOnesPassUnchanged) {
     ASSERT_TRUE(CQelPGraphicsManagerD2D::InitFactories());
     EXPECT_EQ(CQelPGraphicsManagerD2D::ResolveFontFamily(_T("WenQuanYi Zen Hei")), CString(_T("WenQuanYi Zen Hei")));
     EXPECT_EQ(CQelPGraphicsManagerD2D::ResolveFontFamily(L"\u5B8B\u4F53"), CString(_T("WenQuanYi Zen Hei")));
@@ -264,19 +241,17 @@ TEST(D2dManager, SubstitutedFamiliesResolveAndUnknownOnesPassUnchanged)
 
 class D2dTextInk : public ::testing::TestWithParam<const wchar_t*> {};
 
-TEST_P(D2dTextInk, AlignmentsPutTheInk)
-{
+TEST_P(D2dTextInk, AlignmentsPutTheInk) {
     struct Case {
         int horz, vert;
         int l, t, r, b;  // where the ink must be (the rest of the canvas stays white)
     };
     const Case cases[] = {
-        {0, 0, 0, 0, 100, 40},    // leading, top: top-left quarter
-        {1, 1, 100, 40, 200, 80}, // trailing, bottom
-        {2, 2, 50, 20, 150, 60},  // centred
+        {0, 0, 0, 0, 100, 40},     // leading, top: top-left quarter
+        {1, 1, 100, 40, 200, 80},  // trailing, bottom
+        {2, 2, 50, 20, 150, 60},   // centred
     };
-    for (const Case& k : cases)
-    {
+    for (const Case& k : cases) {
         D2dCanvas c(200, 80);
         ASSERT_TRUE(c.began);
         CQelPTextFormat tf(GetParam(), 16);
@@ -292,8 +267,7 @@ TEST_P(D2dTextInk, AlignmentsPutTheInk)
 
 INSTANTIATE_TEST_SUITE_P(Families, D2dTextInk, ::testing::Values(L"WenQuanYi Zen Hei", L"\u5B8B\u4F53"));
 
-TEST(D2dManager, EllipsisTrimsWithinTheWidth)
-{
+TEST(D2dManager, EllipsisTrimsWithinTheWidth) {
     D2dCanvas c(200, 40);
     ASSERT_TRUE(c.began);
     CQelPTextFormat tf(_T("WenQuanYi Zen Hei"), 16);
@@ -305,8 +279,7 @@ TEST(D2dManager, EllipsisTrimsWithinTheWidth)
     EXPECT_EQ(InkIn(c.canvas, 82, 0, 200, 40), 0);
 }
 
-TEST(D2dManager, TextSizeIsTheLayoutMetrics)
-{
+TEST(D2dManager, TextSizeIsTheLayoutMetrics) {
     CQelPGraphicsManagerD2D m;
     CQelPTextFormat tf(_T("WenQuanYi Zen Hei"), 16);
     const CQelPSize one = m.GetTextSize(_T("Wide"), tf);
@@ -321,8 +294,7 @@ TEST(D2dManager, TextSizeIsTheLayoutMetrics)
     EXPECT_EQ(none.height, 0.0);
 }
 
-TEST(D2dManager, BitmapImageRealisesAndDrawsAtItsSize)
-{
+TEST(D2dManager, BitmapImageRealisesAndDrawsAtItsSize) {
     HBITMAP hbm = TwoHalvesBitmap(20, 10, RGB(255, 0, 0), RGB(0, 0, 255));
     {
         D2dCanvas c(60, 40);
@@ -340,8 +312,7 @@ TEST(D2dManager, BitmapImageRealisesAndDrawsAtItsSize)
     ::DeleteObject(hbm);
 }
 
-TEST(D2dManager, IconImageRealises)
-{
+TEST(D2dManager, IconImageRealises) {
     HICON hIcon = ::LoadIcon(NULL, IDI_APPLICATION);
     ASSERT_NE(hIcon, nullptr);
     CQelPGraphicsManagerD2D m;
@@ -352,8 +323,7 @@ TEST(D2dManager, IconImageRealises)
     EXPECT_GT(size.height, 0.0);
 }
 
-TEST(D2dManager, RenderTargetFailureFallsBackToGdi)
-{
+TEST(D2dManager, RenderTargetFailureFallsBackToGdi) {
     // Wine makes a DC render target even for a type that does not exist, so
     // the failure is forced through the test seam.
     CQelPGraphicsManagerD2D::s_bTestFailRenderTarget = TRUE;
@@ -365,8 +335,7 @@ TEST(D2dManager, RenderTargetFailureFallsBackToGdi)
     EXPECT_EQ(none, nullptr);
 }
 
-TEST(D2dManager, FileImageKeepsItsSizeUnlessBothDestinationSidesAreSet)
-{
+TEST(D2dManager, FileImageKeepsItsSizeUnlessBothDestinationSidesAreSet) {
     ScratchFolder folder(L"d2dimages");
     DibCanvas picture(32, 16, RGB(0, 128, 0));
     const std::wstring path = folder.File(L"green.bmp");
@@ -377,8 +346,7 @@ TEST(D2dManager, FileImageKeepsItsSizeUnlessBothDestinationSidesAreSet)
     };
     const Case cases[] = {{0, 0, 32, 16}, {64, 0, 32, 16}, {64, 64, 64, 64}};
     CQelPGraphicsManagerD2D m;
-    for (const Case& k : cases)
-    {
+    for (const Case& k : cases) {
         CQelPImage image;
         image.SetPath(CString(path.c_str()));
         image.SetDestSize(CQelPSize(k.w, k.h));
@@ -396,8 +364,7 @@ TEST(D2dManager, FileImageKeepsItsSizeUnlessBothDestinationSidesAreSet)
     EXPECT_EQ(c.At(36, 8), kWhite);
 }
 
-TEST(D2dManager, OffScreenPassLeavesAnImageOfItsSizeInTheParent)
-{
+TEST(D2dManager, OffScreenPassLeavesAnImageOfItsSizeInTheParent) {
     D2dCanvas c(40, 40);
     ASSERT_TRUE(c.began);
     CQelPImage image;
@@ -420,8 +387,7 @@ TEST(D2dManager, OffScreenPassLeavesAnImageOfItsSizeInTheParent)
     EXPECT_EQ(c.At(35, 35), kWhite);
 }
 
-TEST(D2dManager, ExportAndCopyOfAnImage)
-{
+TEST(D2dManager, ExportAndCopyOfAnImage) {
     HBITMAP hbm = TwoHalvesBitmap(20, 10, RGB(255, 0, 0), RGB(0, 0, 255));
     {
         CQelPGraphicsManagerD2D m;
@@ -445,8 +411,7 @@ TEST(D2dManager, ExportAndCopyOfAnImage)
     ::DeleteObject(hbm);
 }
 
-TEST(D2dManager, BevelBrushHoldsThreeGradientsAndTextureBrushABitmap)
-{
+TEST(D2dManager, BevelBrushHoldsThreeGradientsAndTextureBrushABitmap) {
     D2dCanvas c(60, 60);
     ASSERT_TRUE(c.began);
     CQelPBrush bevel(kBlue, CQelPBrush::GradientBevel, 1.0);
@@ -461,17 +426,15 @@ TEST(D2dManager, BevelBrushHoldsThreeGradientsAndTextureBrushABitmap)
         ASSERT_NE(c.manager->CreateBrush(texture), nullptr);
         EXPECT_NE(texture.GetImage().GetHandle(), nullptr);
         ID2D1BitmapBrush* pTexture = nullptr;
-        EXPECT_TRUE(SUCCEEDED(((IUnknown*)texture.GetHandle())->QueryInterface(__uuidof(ID2D1BitmapBrush),
-                                                                               (void**)&pTexture)));
-        if (pTexture != nullptr)
-            pTexture->Release();
+        EXPECT_TRUE(
+            SUCCEEDED(((IUnknown*)texture.GetHandle())->QueryInterface(__uuidof(ID2D1BitmapBrush), (void**)&pTexture)));
+        if (pTexture != nullptr) pTexture->Release();
         c.Finish();
     }
     ::DeleteObject(hbm);
 }
 
-TEST(D2dManager, ImageEffectsTintAndShadeTheRealisedPicture)
-{
+TEST(D2dManager, ImageEffectsTintAndShadeTheRealisedPicture) {
     HBITMAP hbmp = TwoHalvesBitmap(20, 20, RGB(128, 128, 128), RGB(128, 128, 128));
     {
         D2dCanvas c(70, 30);
@@ -490,8 +453,7 @@ TEST(D2dManager, ImageEffectsTintAndShadeTheRealisedPicture)
     ::DeleteObject(hbmp);
 }
 
-TEST(D2dManager, LostDeviceReleasesEveryRealisation)
-{
+TEST(D2dManager, LostDeviceReleasesEveryRealisation) {
     D2dCanvas c(20, 20);
     ASSERT_TRUE(c.began);
     CQelPBrush brush(kRed);
@@ -512,8 +474,7 @@ TEST(D2dManager, LostDeviceReleasesEveryRealisation)
     c.Finish();
 }
 
-TEST(D2dManager, SolidStrokeStyleIsMadeOnlyAboveTwoAndAHalf)
-{
+TEST(D2dManager, SolidStrokeStyleIsMadeOnlyAboveTwoAndAHalf) {
     D2dCanvas c(40, 40);
     ASSERT_TRUE(c.began);
     CQelPStrokeStyle style(2, 2);  // round caps, solid
@@ -528,8 +489,7 @@ TEST(D2dManager, SolidStrokeStyleIsMadeOnlyAboveTwoAndAHalf)
     c.Finish();
 }
 
-TEST(D2dManager, ShadowShiftsPrimitivesAndPaintsThemWithTheShadowBrush)
-{
+TEST(D2dManager, ShadowShiftsPrimitivesAndPaintsThemWithTheShadowBrush) {
     D2dCanvas c(40, 40);
     ASSERT_TRUE(c.began);
     c.manager->m_brShadow.SetColor(CQelPColor(RGB(0, 0, 0)), 1.0);
@@ -549,10 +509,8 @@ TEST(D2dManager, ShadowShiftsPrimitivesAndPaintsThemWithTheShadowBrush)
 // ---- without Direct2D ---------------------------------------------------------------------
 
 // Runs in a renamed copy of this program for which Wine loads no d2d1.
-TEST(D2dManager, DISABLED_WithoutDirect2DChild)
-{
-    if (!IsTestChild())
-        GTEST_SKIP();
+TEST(D2dManager, DISABLED_WithoutDirect2DChild) {
+    if (!IsTestChild()) GTEST_SKIP();
     EXPECT_EQ(::LoadLibraryW(L"D2D1.dll"), nullptr);
     std::unique_ptr<CQelPGraphicsManager> m(CQelPGraphicsManager::CreateInstance(0, TRUE));
     ASSERT_NE(m, nullptr);
@@ -563,8 +521,7 @@ TEST(D2dManager, DISABLED_WithoutDirect2DChild)
     EXPECT_FALSE(d2d.IsValid());
 }
 
-TEST(D2dManager, WithoutDirect2DTheFactoryFallsBackToGdi)
-{
+TEST(D2dManager, WithoutDirect2DTheFactoryFallsBackToGdi) {
     wchar_t path[MAX_PATH] = {};
     ::GetModuleFileNameW(NULL, path, MAX_PATH);
     std::wstring exe(path);
@@ -582,8 +539,9 @@ TEST(D2dManager, WithoutDirect2DTheFactoryFallsBackToGdi)
     ::SetEnvironmentVariableW(L"VARNHOLD_TEST_CHILD", L"1");
     DWORD code = 0xFFFF;
     {
-        ChildProcess child(L"\"" + copy + L"\" --gtest_also_run_disabled_tests "
-                                          L"--gtest_filter=D2dManager.DISABLED_WithoutDirect2DChild",
+        ChildProcess child(L"\"" + copy +
+                               L"\" --gtest_also_run_disabled_tests "
+                               L"--gtest_filter=D2dManager.DISABLED_WithoutDirect2DChild",
                            std::wstring());
         ::SetEnvironmentVariableW(L"VARNHOLD_TEST_CHILD", nullptr);
         ASSERT_TRUE(child.started());
@@ -593,7 +551,6 @@ TEST(D2dManager, WithoutDirect2DTheFactoryFallsBackToGdi)
     ::SetEnvironmentVariableW(L"VARNHOLD_TEST_CHILD", nullptr);
     ::RegDeleteKeyW(HKEY_CURRENT_USER, key.c_str());
     ::RegDeleteKeyW(HKEY_CURRENT_USER, (L"Software\\Wine\\AppDefaults\\" + name).c_str());
-    for (int i = 0; i < 50 && !::DeleteFileW(copy.c_str()); i++)
-        ::Sleep(100);
+    for (int i = 0; i < 50 && !::DeleteFileW(copy.c_str()); i++) ::Sleep(100);
     EXPECT_EQ(code, 0u);
 }

@@ -3,10 +3,9 @@
 // and off-screen managers.
 #include <windows.h>
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <memory>
 
 #include "CQelPGraphicsManagerGDI.h"
@@ -22,13 +21,9 @@ const COLORREF kWhite = RGB(255, 255, 255);
 // A GDI manager bound (without double buffering) to a canvas, in a pass.
 class GdiCanvas {
 public:
-    GdiCanvas(int cx, int cy) : canvas(cx, cy)
-    {
-        manager.reset(new CQelPGraphicsManagerGDI(&canvas.cdc(), FALSE));
-    }
+    GdiCanvas(int cx, int cy) : canvas(cx, cy) { manager.reset(new CQelPGraphicsManagerGDI(&canvas.cdc(), FALSE)); }
     // Ends the pass so that every pixel is in the canvas.
-    void Finish()
-    {
+    void Finish() {
         manager->EndDraw();
         ::GdiFlush();
     }
@@ -38,48 +33,36 @@ public:
     std::unique_ptr<CQelPGraphicsManagerGDI> manager;
 };
 
-bool Near(COLORREF a, COLORREF b, int tol)
-{
+bool Near(COLORREF a, COLORREF b, int tol) {
     return std::abs(GetRValue(a) - GetRValue(b)) <= tol && std::abs(GetGValue(a) - GetGValue(b)) <= tol &&
            std::abs(GetBValue(a) - GetBValue(b)) <= tol;
 }
 
 // Whether the colour is closer to red than to blue.
-bool Reddish(COLORREF c)
-{
-    return GetRValue(c) > GetBValue(c) + 40;
-}
+bool Reddish(COLORREF c) { return GetRValue(c) > GetBValue(c) + 40; }
 
-bool Bluish(COLORREF c)
-{
-    return GetBValue(c) > GetRValue(c) + 40;
-}
+bool Bluish(COLORREF c) { return GetBValue(c) > GetRValue(c) + 40; }
 
-HBITMAP TwoHalvesBitmap(int cx, int cy, COLORREF left, COLORREF right)
-{
+HBITMAP TwoHalvesBitmap(int cx, int cy, COLORREF left, COLORREF right) {
     void* pBits = nullptr;
     HBITMAP hbmp = CQelPDrawManager::CreateBitmap32(CSize(cx, -cy), &pBits);
     DWORD* px = (DWORD*)pBits;
     for (int y = 0; y < cy; y++)
-        for (int x = 0; x < cx; x++)
-            px[y * cx + x] = CQelPDrawManager::PixelFromColor(x < cx / 2 ? left : right, 255);
+        for (int x = 0; x < cx; x++) px[y * cx + x] = CQelPDrawManager::PixelFromColor(x < cx / 2 ? left : right, 255);
     return hbmp;
 }
 
-TEST(GdiManager, HorizontalThinLineIsOnePenRow)
-{
+TEST(GdiManager, HorizontalThinLineIsOnePenRow) {
     GdiCanvas c(50, 20);
     c.manager->DrawLine(5, 10, 45, 10, CQelPBrush(kRed), 1.0);
     c.Finish();
-    for (int x = 5; x < 45; x++)
-        EXPECT_EQ(RGB(255, 0, 0), c.At(x, 10)) << x;
+    for (int x = 5; x < 45; x++) EXPECT_EQ(RGB(255, 0, 0), c.At(x, 10)) << x;
     EXPECT_EQ(kWhite, c.At(20, 9));
     EXPECT_EQ(kWhite, c.At(20, 11));
     EXPECT_EQ(kWhite, c.At(45, 10));
 }
 
-TEST(GdiManager, SecondBeginDrawFailsAndPrimitivesOutsideAPassDoNothing)
-{
+TEST(GdiManager, SecondBeginDrawFailsAndPrimitivesOutsideAPassDoNothing) {
     GdiCanvas c(20, 20);
     EXPECT_FALSE(c.manager->BeginDraw());
     c.Finish();
@@ -88,8 +71,7 @@ TEST(GdiManager, SecondBeginDrawFailsAndPrimitivesOutsideAPassDoNothing)
     EXPECT_EQ(kWhite, c.At(10, 10));
 }
 
-TEST(GdiManager, ClearWithTheEmptyColourPaintsTheWindowColour)
-{
+TEST(GdiManager, ClearWithTheEmptyColourPaintsTheWindowColour) {
     TestWindow window(0, true);
     ::SetWindowPos(window.Hwnd(), NULL, 0, 0, 120, 80, SWP_NOMOVE | SWP_NOZORDER);
     HDC hdc = ::GetDC(window.Hwnd());
@@ -110,8 +92,7 @@ TEST(GdiManager, ClearWithTheEmptyColourPaintsTheWindowColour)
     ::ReleaseDC(window.Hwnd(), hdc);
 }
 
-TEST(GdiManager, LinearAndRadialGradientsWithoutTransparency)
-{
+TEST(GdiManager, LinearAndRadialGradientsWithoutTransparency) {
     // Which side carries colour 1 (red) and colour 2 (blue).
     struct Case {
         int type;
@@ -125,8 +106,7 @@ TEST(GdiManager, LinearAndRadialGradientsWithoutTransparency)
         {11, 2, 50, 97, 50},  // radial right: left-right
         {9, 2, 2, 97, 97},    // radial bottom: diagonal, swapped
     };
-    for (const Case& k : cases)
-    {
+    for (const Case& k : cases) {
         GdiCanvas c(100, 100);
         c.manager->FillRectangle(CQelPRect(0, 0, 100, 100), CQelPBrush(kRed, kBlue, k.type, 1.0));
         c.Finish();
@@ -135,8 +115,7 @@ TEST(GdiManager, LinearAndRadialGradientsWithoutTransparency)
     }
 }
 
-TEST(GdiManager, EqualGradientColoursPaintAPlainColour)
-{
+TEST(GdiManager, EqualGradientColoursPaintAPlainColour) {
     GdiCanvas c(40, 40);
     c.manager->FillRectangle(CQelPRect(0, 0, 40, 40), CQelPBrush(kRed, kRed, 3, 1.0));
     c.Finish();
@@ -144,8 +123,7 @@ TEST(GdiManager, EqualGradientColoursPaintAPlainColour)
     EXPECT_EQ(RGB(255, 0, 0), c.At(39, 39));
 }
 
-TEST(GdiManager, TransparentRadialFillIsRadialAndHalfBlended)
-{
+TEST(GdiManager, TransparentRadialFillIsRadialAndHalfBlended) {
     const BOOL bOld = CQelPGraphicsManagerGDI::IsTransparencyEnabled();
     CQelPGraphicsManagerGDI::EnableTransparency(TRUE);
     {
@@ -167,8 +145,7 @@ TEST(GdiManager, TransparentRadialFillIsRadialAndHalfBlended)
     CQelPGraphicsManagerGDI::EnableTransparency(bOld);
 }
 
-TEST(GdiManager, TextureTilesAreCutNotScaled)
-{
+TEST(GdiManager, TextureTilesAreCutNotScaled) {
     HBITMAP hbmp = TwoHalvesBitmap(100, 30, RGB(255, 0, 0), RGB(0, 0, 255));
     {
         GdiCanvas c(260, 40);
@@ -183,14 +160,12 @@ TEST(GdiManager, TextureTilesAreCutNotScaled)
         const Case cases[] = {{10, RGB(255, 0, 0)},  {60, RGB(0, 0, 255)},  {110, RGB(255, 0, 0)},
                               {160, RGB(0, 0, 255)}, {210, RGB(255, 0, 0)}, {245, RGB(255, 0, 0)},
                               {252, kWhite}};
-        for (const Case& k : cases)
-            EXPECT_EQ(k.clr, c.At(k.x, 15)) << k.x;
+        for (const Case& k : cases) EXPECT_EQ(k.clr, c.At(k.x, 15)) << k.x;
     }
     ::DeleteObject(hbmp);
 }
 
-TEST(GdiManager, CopyClipHoldsAFillInside)
-{
+TEST(GdiManager, CopyClipHoldsAFillInside) {
     GdiCanvas c(40, 40);
     c.manager->SetClipRect(CQelPRect(10, 10, 20, 20), RGN_COPY);
     c.manager->FillRectangle(CQelPRect(0, 0, 40, 40), CQelPBrush(kRed));
@@ -200,19 +175,16 @@ TEST(GdiManager, CopyClipHoldsAFillInside)
     EXPECT_EQ(kWhite, c.At(25, 25));
 }
 
-TEST(GdiManager, XorRingLeavesItsHoleUnpainted)
-{
+TEST(GdiManager, XorRingLeavesItsHoleUnpainted) {
     GdiCanvas c(100, 100);
-    c.manager->DrawDoughnut(CQelPEllipse(CQelPPoint(50, 50), 40, 40), 0.5, 0, 360, CQelPBrush(kRed),
-                            CQelPBrush(), 0);
+    c.manager->DrawDoughnut(CQelPEllipse(CQelPPoint(50, 50), 40, 40), 0.5, 0, 360, CQelPBrush(kRed), CQelPBrush(), 0);
     c.Finish();
     EXPECT_EQ(kWhite, c.At(50, 50));
     EXPECT_EQ(RGB(255, 0, 0), c.At(50, 20));
     EXPECT_EQ(kWhite, c.At(2, 2));
 }
 
-TEST(GdiManager, ArcPathFillsItsFlattenedOutline)
-{
+TEST(GdiManager, ArcPathFillsItsFlattenedOutline) {
     GdiCanvas c(100, 100);
     CQelPComplexGeometry half(CQelPPoint(10, 50));
     half.AddArc(CQelPPoint(90, 50), CQelPSize(40, 40), FALSE, FALSE);
@@ -224,8 +196,7 @@ TEST(GdiManager, ArcPathFillsItsFlattenedOutline)
     EXPECT_EQ(kWhite, c.At(50, 95));
 }
 
-TEST(GdiManager, LineFillLineRealisePenBrushNewPen)
-{
+TEST(GdiManager, LineFillLineRealisePenBrushNewPen) {
     GdiCanvas c(40, 40);
     CQelPBrush brush(kRed);
     c.manager->DrawLine(0, 5, 40, 5, brush, 2.0);
@@ -240,30 +211,25 @@ TEST(GdiManager, LineFillLineRealisePenBrushNewPen)
     EXPECT_TRUE(c.manager->GetResources().Find(&brush) != NULL);
 }
 
-TEST(GdiManager, PenStylesFollowTheDashStyle)
-{
+TEST(GdiManager, PenStylesFollowTheDashStyle) {
     const int expected[] = {PS_SOLID, PS_DASH, PS_DOT, PS_DASHDOT, PS_DASHDOTDOT, PS_SOLID};
-    for (int i = 0; i < 6; i++)
-    {
+    for (int i = 0; i < 6; i++) {
         CQelPStrokeStyle style(0, 0, 0, 0, 10.0f, i, 0.0f);
         EXPECT_EQ(expected[i], CQelPGraphicsManagerGDI::PenStyleOf(&style)) << i;
     }
     EXPECT_EQ(PS_SOLID, CQelPGraphicsManagerGDI::PenStyleOf(NULL));
     const double rounding[][2] = {{2.5, 3}, {2.4, 2}, {0.3, 0}, {-0.7, -1}, {1.5, 2}};
-    for (const auto& r : rounding)
-        EXPECT_EQ((int)r[1], CQelPGraphicsManagerGDI::RoundToInt(r[0])) << r[0];
+    for (const auto& r : rounding) EXPECT_EQ((int)r[1], CQelPGraphicsManagerGDI::RoundToInt(r[0])) << r[0];
 }
 
-TEST(GdiManager, ChineseFaceTextDrawsInk)
-{
+TEST(GdiManager, ChineseFaceTextDrawsInk) {
     GdiCanvas c(200, 40);
     CQelPTextFormat tf(L"\u5B8B\u4F53", 16, 400, 0, _T("zh-CN"));
     c.manager->DrawText(L"\u4E2D\u6587ABC", CQelPRect(0, 0, 200, 40), tf, CQelPBrush(CQelPColor(RGB(0, 0, 0))));
     c.Finish();
     int ink = 0;
     for (int y = 0; y < 40; y++)
-        for (int x = 0; x < 200; x++)
-            ink += c.At(x, y) != kWhite ? 1 : 0;
+        for (int x = 0; x < 200; x++) ink += c.At(x, y) != kWhite ? 1 : 0;
     EXPECT_GT(ink, 20);
     LOGFONT lf;
     ASSERT_EQ((int)sizeof(lf), ::GetObject((HFONT)tf.GetHandle(), sizeof(lf), &lf));
@@ -271,8 +237,7 @@ TEST(GdiManager, ChineseFaceTextDrawsInk)
     EXPECT_EQ(-16, lf.lfHeight);
 }
 
-TEST(GdiManager, TextSizes)
-{
+TEST(GdiManager, TextSizes) {
     GdiCanvas c(100, 40);
     CQelPTextFormat wrap(_T("Arial"), 12);
     wrap.SetWordWrap(TRUE);
@@ -292,8 +257,7 @@ TEST(GdiManager, TextSizes)
     EXPECT_GT(c.manager->GetTextSize(_T("x"), ui).height, 0.0);
 }
 
-TEST(GdiManager, OffScreenManagerHoldsTheParentsPixels)
-{
+TEST(GdiManager, OffScreenManagerHoldsTheParentsPixels) {
     GdiCanvas c(100, 60);
     c.manager->FillRectangle(CQelPRect(10, 10, 35, 40), CQelPBrush(kRed));
     c.manager->FillRectangle(CQelPRect(35, 10, 60, 40), CQelPBrush(kBlue));
@@ -330,8 +294,7 @@ TEST(GdiManager, OffScreenManagerHoldsTheParentsPixels)
     EXPECT_EQ(nullptr, untouched.GetHandle());
 }
 
-TEST(GdiManager, ImageOpacityAboveOneIsOpaque)
-{
+TEST(GdiManager, ImageOpacityAboveOneIsOpaque) {
     HBITMAP hbmp = TwoHalvesBitmap(20, 20, RGB(255, 0, 0), RGB(255, 0, 0));
     {
         GdiCanvas c(30, 30);
@@ -343,8 +306,7 @@ TEST(GdiManager, ImageOpacityAboveOneIsOpaque)
     ::DeleteObject(hbmp);
 }
 
-TEST(GdiManager, ScatterCrossesAndFramedRectangles)
-{
+TEST(GdiManager, ScatterCrossesAndFramedRectangles) {
     GdiCanvas c(60, 60);
     CQelPPointsArray pts;
     pts.Add(CQelPPoint(20, 20));
@@ -360,8 +322,7 @@ TEST(GdiManager, ScatterCrossesAndFramedRectangles)
     EXPECT_EQ(kWhite, c.At(40, 40));
 }
 
-TEST(GdiManager, RegionsBoundsAndCombination)
-{
+TEST(GdiManager, RegionsBoundsAndCombination) {
     GdiCanvas c(60, 60);
     CQelPRectangleGeometry a(CQelPRect(0, 0, 20, 20)), b(CQelPRect(10, 10, 30, 30)), apart(CQelPRect(40, 40, 50, 50));
     CQelPRect bounds;
@@ -384,8 +345,7 @@ TEST(GdiManager, RegionsBoundsAndCombination)
     EXPECT_NE(nullptr, c.manager->CreateGeometry(closed));
 }
 
-TEST(GdiManager, ImagesFromBitmapsCopiesAndResizing)
-{
+TEST(GdiManager, ImagesFromBitmapsCopiesAndResizing) {
     HBITMAP hbmp = TwoHalvesBitmap(40, 20, RGB(255, 0, 0), RGB(0, 0, 255));
     {
         GdiCanvas c(100, 60);
@@ -414,13 +374,11 @@ TEST(GdiManager, ImagesFromBitmapsCopiesAndResizing)
 }
 
 // The box around the non-white pixels of a canvas.
-CRect InkBox(const GdiCanvas& c, int cx, int cy)
-{
+CRect InkBox(const GdiCanvas& c, int cx, int cy) {
     CRect box(cx, cy, -1, -1);
     for (int y = 0; y < cy; y++)
         for (int x = 0; x < cx; x++)
-            if (c.At(x, y) != kWhite)
-            {
+            if (c.At(x, y) != kWhite) {
                 box.left = std::min(box.left, (LONG)x);
                 box.top = std::min(box.top, (LONG)y);
                 box.right = std::max(box.right, (LONG)x + 1);
@@ -429,8 +387,7 @@ CRect InkBox(const GdiCanvas& c, int cx, int cy)
     return box;
 }
 
-TEST(GdiManager, TextAlignmentAndRotation)
-{
+TEST(GdiManager, TextAlignmentAndRotation) {
     const CQelPBrush black(CQelPColor(RGB(0, 0, 0)));
     {
         GdiCanvas c(200, 60);
@@ -458,8 +415,7 @@ TEST(GdiManager, TextAlignmentAndRotation)
     }
 }
 
-TEST(GdiManager, WindowPassIsDoubleBufferedAndCopiedAtTheEnd)
-{
+TEST(GdiManager, WindowPassIsDoubleBufferedAndCopiedAtTheEnd) {
     TestWindow window(0, true);
     ::SetWindowPos(window.Hwnd(), NULL, 0, 0, 120, 80, SWP_NOMOVE | SWP_NOZORDER);
     HDC hdc = ::GetDC(window.Hwnd());
@@ -479,8 +435,7 @@ TEST(GdiManager, WindowPassIsDoubleBufferedAndCopiedAtTheEnd)
     ::ReleaseDC(window.Hwnd(), hdc);
 }
 
-TEST(GdiManager, BevelFillsAreLightAboveAndDarkBelow)
-{
+TEST(GdiManager, BevelFillsAreLightAboveAndDarkBelow) {
     GdiCanvas c(160, 80);
     CQelPBrush bevel(CQelPColor(RGB(60, 110, 200)), CQelPBrush::GradientBevel, 1.0);
     c.manager->FillRectangle(CQelPRect(0, 0, 150, 60), bevel);
@@ -495,11 +450,9 @@ TEST(GdiManager, BevelFillsAreLightAboveAndDarkBelow)
 
 // Arcs run counter-clockwise from the start angle (y up); both the pen form
 // (wide) and the anti-aliased form (thin) draw the quarter 0..90 only.
-TEST(GdiManager, ArcsDrawTheirQuarterOnly)
-{
+TEST(GdiManager, ArcsDrawTheirQuarterOnly) {
     const double widths[] = {3.0, 1.0};
-    for (double w : widths)
-    {
+    for (double w : widths) {
         GdiCanvas c(100, 100);
         c.manager->DrawArc(CQelPEllipse(CQelPPoint(50, 50), 30, 30), 0, 90, FALSE, CQelPBrush(kRed), w);
         c.Finish();
@@ -516,8 +469,7 @@ TEST(GdiManager, ArcsDrawTheirQuarterOnly)
     EXPECT_EQ(kWhite, c.At(29, 71));
 }
 
-TEST(GdiManager, ImageEffectsTintAndShadeTheRealisedPicture)
-{
+TEST(GdiManager, ImageEffectsTintAndShadeTheRealisedPicture) {
     HBITMAP hbmp = TwoHalvesBitmap(20, 20, RGB(128, 128, 128), RGB(128, 128, 128));
     {
         GdiCanvas c(70, 30);

@@ -3,7 +3,6 @@
 #include <windows.h>
 
 #include <gtest/gtest.h>
-
 #include <memory>
 
 #include "CQelPGraphicsManager.h"
@@ -14,8 +13,7 @@ namespace {
 const CQelPColor kRed(RGB(255, 0, 0));
 const CQelPColor kBlue(RGB(0, 0, 255));
 
-TEST(GraphicsBrush, NewBrushesAndConstructors)
-{
+TEST(GraphicsBrush, NewBrushesAndConstructors) {
     CQelPBrush brush;
     EXPECT_TRUE(brush.IsEmpty());
     EXPECT_EQ(1.0, brush.GetOpacity());
@@ -26,8 +24,7 @@ TEST(GraphicsBrush, NewBrushesAndConstructors)
     EXPECT_EQ(8, gradient.GetGradientType());
 }
 
-TEST(GraphicsBrush, SettersReleaseOnlyOnChange)
-{
+TEST(GraphicsBrush, SettersReleaseOnlyOnChange) {
     RecordingGraphicsManager m;
     CQelPBrush brush(kRed, kBlue, 1, 1.0);
     const LPVOID h = m.CreateBrush(brush);
@@ -54,8 +51,7 @@ TEST(GraphicsBrush, SettersReleaseOnlyOnChange)
     EXPECT_EQ(nullptr, textured.GetHandle());
 }
 
-TEST(GraphicsBrush, LightnessChangesReleaseTheRealisedBrush)
-{
+TEST(GraphicsBrush, LightnessChangesReleaseTheRealisedBrush) {
     RecordingGraphicsManager m;
     struct Case {
         void (*apply)(CQelPBrush&);
@@ -63,8 +59,7 @@ TEST(GraphicsBrush, LightnessChangesReleaseTheRealisedBrush)
     const Case cases[] = {{[](CQelPBrush& b) { b.MakeDarker(0.2); }},
                           {[](CQelPBrush& b) { b.MakeLighter(0.2); }},
                           {[](CQelPBrush& b) { b.SetLightness(0.5); }}};
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         CQelPBrush brush(CQelPColor(RGB(100, 120, 140)));
         m.CreateBrush(brush);
         c.apply(brush);
@@ -73,8 +68,7 @@ TEST(GraphicsBrush, LightnessChangesReleaseTheRealisedBrush)
     }
 }
 
-TEST(GraphicsBrush, EmptyingATextureBrushReleasesIt)
-{
+TEST(GraphicsBrush, EmptyingATextureBrushReleasesIt) {
     RecordingGraphicsManager m;
     CQelPBrush brush;
     brush.SetTextureImage(CQelPImage(101), CQelPColor());
@@ -85,8 +79,7 @@ TEST(GraphicsBrush, EmptyingATextureBrushReleasesIt)
     EXPECT_EQ(1.0, brush.GetOpacity());
 }
 
-TEST(GraphicsBrush, CopiesAreNotRealised)
-{
+TEST(GraphicsBrush, CopiesAreNotRealised) {
     RecordingGraphicsManager m;
     CQelPBrush brush(kRed, kBlue, 3, 0.5);
     brush.SetPenCache(2, 1);
@@ -100,8 +93,7 @@ TEST(GraphicsBrush, CopiesAreNotRealised)
     EXPECT_EQ(2, other.GetPenWidth());
 }
 
-TEST(GraphicsTextFormat, CreateScaleAndLogFont)
-{
+TEST(GraphicsTextFormat, CreateScaleAndLogFont) {
     CQelPTextFormat tf(_T("Arial"), 20, 400, 0, NULL, 2);
     EXPECT_EQ(10.0f, tf.GetOriginalFontSize());
     tf.Scale(1.5);
@@ -131,8 +123,7 @@ TEST(GraphicsTextFormat, CreateScaleAndLogFont)
     EXPECT_EQ(std::wstring(L"SimSun"), std::wstring(back.lfFaceName));
 }
 
-TEST(GraphicsTextFormat, ChangesReleaseAndCopies)
-{
+TEST(GraphicsTextFormat, ChangesReleaseAndCopies) {
     RecordingGraphicsManager m;
     CQelPTextFormat tf(_T("Arial"), 12);
     m.CreateTextFormat(tf);
@@ -145,8 +136,7 @@ TEST(GraphicsTextFormat, ChangesReleaseAndCopies)
     EXPECT_EQ(nullptr, copy.GetHandle());
 }
 
-TEST(GraphicsStrokeStyle, DotRuleAndDashArrays)
-{
+TEST(GraphicsStrokeStyle, DotRuleAndDashArrays) {
     CQelPStrokeStyle dots(0, 0, 0, 0, 10.0f, 2, 0.0f);
     EXPECT_EQ(1, dots.GetDashCap());
     EXPECT_TRUE(CQelPStrokeStyle().IsEmpty());
@@ -163,8 +153,7 @@ TEST(GraphicsStrokeStyle, DotRuleAndDashArrays)
     EXPECT_FALSE(a.IsEmpty());
 }
 
-TEST(GraphicsImage, EffectsAndEmptiness)
-{
+TEST(GraphicsImage, EffectsAndEmptiness) {
     CQelPImage image(7);
     image.MakeDarker(1.5);
     EXPECT_EQ(1.0, image.GetEffect());
@@ -178,8 +167,7 @@ TEST(GraphicsImage, EffectsAndEmptiness)
     EXPECT_TRUE(themed.IsEmpty());
 }
 
-TEST(GraphicsImage, PathAndThemeChangesReleaseAndTypeNamesAreOwned)
-{
+TEST(GraphicsImage, PathAndThemeChangesReleaseAndTypeNamesAreOwned) {
     RecordingGraphicsManager m;
     CQelPImage image(5);
     m.CreateImage(image);
@@ -199,8 +187,7 @@ TEST(GraphicsImage, PathAndThemeChangesReleaseAndTypeNamesAreOwned)
     EXPECT_TRUE(copy.IsEqual(named));
 }
 
-TEST(GraphicsResourceList, RealisedOnAThenBLeavesA)
-{
+TEST(GraphicsResourceList, RealisedOnAThenBLeavesA) {
     RecordingGraphicsManager a, b;
     CQelPBrush brush(kRed);
     a.CreateBrush(brush);
@@ -211,8 +198,7 @@ TEST(GraphicsResourceList, RealisedOnAThenBLeavesA)
     EXPECT_EQ(&b, brush.GetManager());
 }
 
-TEST(GraphicsResourceList, AttachingElsewhereTakesTheResourceOffTheOldList)
-{
+TEST(GraphicsResourceList, AttachingElsewhereTakesTheResourceOffTheOldList) {
     RecordingGraphicsManager a, b;
     CQelPBrush brush(kRed);
     a.CreateBrush(brush);
@@ -222,8 +208,7 @@ TEST(GraphicsResourceList, AttachingElsewhereTakesTheResourceOffTheOldList)
     b.AttachResource(&brush, NULL, NULL);
 }
 
-TEST(GraphicsResourceList, ResourceDestroyedFirstEmptiesTheList)
-{
+TEST(GraphicsResourceList, ResourceDestroyedFirstEmptiesTheList) {
     RecordingGraphicsManager m;
     {
         CQelPBrush brush(kRed);
@@ -239,8 +224,7 @@ TEST(GraphicsResourceList, ResourceDestroyedFirstEmptiesTheList)
                      m.destroyed[RecordingGraphicsManager::kGeometry]);
 }
 
-TEST(GraphicsResourceList, ManagerDestructorReleasesEverything)
-{
+TEST(GraphicsResourceList, ManagerDestructorReleasesEverything) {
     CQelPBrush brush(kRed);
     CQelPImage image(3);
     CQelPTextFormat tf(_T("Arial"), 10);
@@ -252,9 +236,8 @@ TEST(GraphicsResourceList, ManagerDestructorReleasesEverything)
         brush.SetColor(kBlue);  // released, still naming m
         m.CreateBrush(brush);
     }
-    for (const CQelPGraphicsResource* p : {(CQelPGraphicsResource*)&brush, (CQelPGraphicsResource*)&image,
-                                           (CQelPGraphicsResource*)&tf})
-    {
+    for (const CQelPGraphicsResource* p :
+         {(CQelPGraphicsResource*)&brush, (CQelPGraphicsResource*)&image, (CQelPGraphicsResource*)&tf}) {
         EXPECT_EQ(nullptr, p->GetHandle());
         // The manager is gone: the resources do not keep pointing at it.
         EXPECT_EQ(nullptr, p->GetManager());
@@ -273,8 +256,7 @@ TEST(GraphicsResourceList, ManagerDestructorReleasesEverything)
     EXPECT_EQ(nullptr, orphan.GetManager());
 }
 
-TEST(GraphicsResourceList, OffScreenChildListsInItsParent)
-{
+TEST(GraphicsResourceList, OffScreenChildListsInItsParent) {
     RecordingGraphicsManager parent;
     CQelPImage dest;
     CQelPBrush brush(kRed);
@@ -288,8 +270,7 @@ TEST(GraphicsResourceList, OffScreenChildListsInItsParent)
     EXPECT_TRUE(parent.IsListed(&dest));
 }
 
-TEST(GraphicsResourceList, ManagerDefaultsAndShadow)
-{
+TEST(GraphicsResourceList, ManagerDefaultsAndShadow) {
     RecordingGraphicsManager m;
     EXPECT_FALSE(m.IsDirect2D());
     EXPECT_FALSE(m.IsBindDCFailed());
@@ -311,8 +292,7 @@ TEST(GraphicsResourceList, ManagerDefaultsAndShadow)
     EXPECT_TRUE(n.m_ptShadowOffset == CQelPPoint(4, 4));
 }
 
-TEST(GraphicsFactory, KindsAndFallback)
-{
+TEST(GraphicsFactory, KindsAndFallback) {
     EXPECT_EQ(nullptr, CQelPGraphicsManager::CreateInstance(3, TRUE, NULL));
     // Wine has Direct2D: kinds 0 and 2 give it; without it (D2dManagerTest's
     // renamed child) kind 0 falls back to GDI and kind 2 without fallback is null.
@@ -330,8 +310,7 @@ TEST(GraphicsFactory, KindsAndFallback)
     EXPECT_EQ(2, fallback->GetType());
 }
 
-TEST(GraphicsGeometry, ComplexGeometryNeedsAStart)
-{
+TEST(GraphicsGeometry, ComplexGeometryNeedsAStart) {
     CQelPComplexGeometry g;
     g.AddLine(CQelPPoint(1, 1));
     g.AddBezier(CQelPPoint(1, 1), CQelPPoint(2, 2), CQelPPoint(3, 3));
@@ -348,8 +327,7 @@ TEST(GraphicsGeometry, ComplexGeometryNeedsAStart)
 
     CQelPComplexGeometry five;
     CQelPPointsArray pts;
-    for (int i = 0; i < 5; i++)
-        pts.Add(CQelPPoint(i, i * 2));
+    for (int i = 0; i < 5; i++) pts.Add(CQelPPoint(i, i * 2));
     five.AddPoints(pts, TRUE);
     ASSERT_EQ(2, five.GetSegments().GetSize());
     const CQelPBezierSegment* last = (const CQelPBezierSegment*)five.GetSegments()[1];
@@ -362,8 +340,7 @@ TEST(GraphicsGeometry, ComplexGeometryNeedsAStart)
     EXPECT_EQ(10.0, seg->m_Radius.height);
 }
 
-TEST(GraphicsGeometry, AddingASegmentReleasesTheRealisedGeometry)
-{
+TEST(GraphicsGeometry, AddingASegmentReleasesTheRealisedGeometry) {
     RecordingGraphicsManager m;
     CQelPComplexGeometry g(CQelPPoint(0, 0));
     g.AddLine(CQelPPoint(5, 0));
@@ -373,8 +350,7 @@ TEST(GraphicsGeometry, AddingASegmentReleasesTheRealisedGeometry)
     EXPECT_FALSE(m.IsListed(&g));
 }
 
-TEST(GraphicsGeometry, SplinesNullityAndScale)
-{
+TEST(GraphicsGeometry, SplinesNullityAndScale) {
     CQelPPointsArray pts;
     pts.Add(CQelPPoint(0, 0));
     pts.Add(CQelPPoint(10, 0));

@@ -1,9 +1,8 @@
 // Value types, locale tables and geometry math of the graphics layer.
 #include <windows.h>
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 
 #include "CQelPColor.h"
 #include "CQelPGeometry.h"
@@ -15,13 +14,9 @@
 
 namespace {
 
-std::wstring W(const CString& s)
-{
-    return std::wstring((LPCWSTR)s);
-}
+std::wstring W(const CString& s) { return std::wstring((LPCWSTR)s); }
 
-TEST(GraphicsColor, FromColorrefUsesTheSinglePrecisionQuotientAndConvertsBackExactly)
-{
+TEST(GraphicsColor, FromColorrefUsesTheSinglePrecisionQuotientAndConvertsBackExactly) {
     const CQelPColor clr(RGB(128, 64, 32));
     EXPECT_EQ(0.501960813999176, std::round(clr.r * 1e15) / 1e15);
     EXPECT_EQ((double)(128.0f / 255.0f), clr.r);
@@ -35,22 +30,19 @@ TEST(GraphicsColor, FromColorrefUsesTheSinglePrecisionQuotientAndConvertsBackExa
     EXPECT_EQ(RGB(255, 0, 0), (COLORREF)red);
 }
 
-TEST(GraphicsColor, ComponentsRoundHalfUpAndClamp)
-{
+TEST(GraphicsColor, ComponentsRoundHalfUpAndClamp) {
     struct Case {
         double v;
         int byte;
     };
     const Case cases[] = {{0.5, 128}, {1.2, 255}, {-0.1, 0}, {0.0, 0}, {1.0, 255}, {0.25, 64}};
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         EXPECT_EQ(c.byte, GetRValue((COLORREF)CQelPColor(c.v, 0, 0, 1))) << c.v;
     }
     EXPECT_EQ(0u, (COLORREF)CQelPColor());
 }
 
-TEST(GraphicsColor, ToStringForms)
-{
+TEST(GraphicsColor, ToStringForms) {
     struct Case {
         CQelPColor clr;
         const wchar_t* text;
@@ -62,20 +54,17 @@ TEST(GraphicsColor, ToStringForms)
         {CQelPColor(1, 1, 1, 0), L"Empty"},
         {CQelPColor(0.999, 0.5, 0, 1), L"r:fe, g:7f, b:00"},  // truncation, not rounding
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(std::wstring(c.text), W(c.clr.ToString()));
+    for (const Case& c : cases) EXPECT_EQ(std::wstring(c.text), W(c.clr.ToString()));
 }
 
-TEST(GraphicsColor, ToStringUsesARegisteredName)
-{
+TEST(GraphicsColor, ToStringUsesARegisteredName) {
     QelColorNameMap.SetAt(RGB(0, 128, 0), _T("Green"));
     EXPECT_EQ(std::wstring(L"Green ,a: 25%"), W(CQelPColor(RGB(0, 128, 0), 0.25).ToString()));
     QelColorNameMap.RemoveKey(RGB(0, 128, 0));
     EXPECT_EQ(std::wstring(L"r:00, g:80, b:00"), W(CQelPColor(RGB(0, 128, 0)).ToString()));
 }
 
-TEST(GraphicsColor, LightnessOperations)
-{
+TEST(GraphicsColor, LightnessOperations) {
     CQelPColor empty;
     empty.MakeDarker(0.3);
     empty.MakeLighter(0.3);
@@ -95,8 +84,7 @@ TEST(GraphicsColor, LightnessOperations)
     EXPECT_TRUE(CQelPColor(1, 1, 1, 1).IsVeryLight());
 }
 
-TEST(GraphicsRect, EmptinessContainmentAndIntersection)
-{
+TEST(GraphicsRect, EmptinessContainmentAndIntersection) {
     CQelPRect r;
     r.left = r.right = 5;
     r.top = 0;
@@ -125,8 +113,7 @@ TEST(GraphicsRect, EmptinessContainmentAndIntersection)
     EXPECT_EQ(4, p[3]);
 }
 
-TEST(GraphicsPoints, BoundsAndScale)
-{
+TEST(GraphicsPoints, BoundsAndScale) {
     CQelPPointsArray pts;
     EXPECT_TRUE(pts.GetBoundsRect().IsRectNull());
     pts.Add(CQelPPoint(1, 5));
@@ -140,35 +127,46 @@ TEST(GraphicsPoints, BoundsAndScale)
     EXPECT_EQ(13, pts[0].y);
 }
 
-TEST(GraphicsLocale, CharsetFromLocale)
-{
+TEST(GraphicsLocale, CharsetFromLocale) {
     struct Case {
         const wchar_t* locale;
         int charset;
     };
     const Case cases[] = {
-        {L"zh-CN", 134}, {L"zh-TW", 136},      {L"sr-Latn-CS", 238}, {L"az-Cyrl-AZ", 204}, {L"ja-JP", 128},
-        {L"de-DE", 0},   {L"ru-RU", 204},      {L"zh-Hans-CN", 1},   {L"", 1},            {L"x", 1},
-        {L"qq-QQ", 1},   {L"  ZH-HK ", 136},   {L"uz-Latn-UZ", 162}, {L"sah-RU", 204},     {L"fil-PH", 0},
-        {L"ar-SA", 178}, {L"mn-Cyrl-MN", 204}, {L"pl-PL", 238},      {L"lt-LT", 186},      {L"el-GR", 161},
+        {L"zh-CN", 134},
+        {L"zh-TW", 136},
+        {L"sr-Latn-CS", 238},
+        {L"az-Cyrl-AZ", 204},
+        {L"ja-JP", 128},
+        {L"de-DE", 0},
+        {L"ru-RU", 204},
+        {L"zh-Hans-CN", 1},
+        {L"", 1},
+        {L"x", 1},
+        {L"qq-QQ", 1},
+        {L"  ZH-HK ", 136},
+        {L"uz-Latn-UZ", 162},
+        {L"sah-RU", 204},
+        {L"fil-PH", 0},
+        {L"ar-SA", 178},
+        {L"mn-Cyrl-MN", 204},
+        {L"pl-PL", 238},
+        {L"lt-LT", 186},
+        {L"el-GR", 161},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(c.charset, GetCharsetFromLocale(c.locale)) << c.locale;
+    for (const Case& c : cases) EXPECT_EQ(c.charset, GetCharsetFromLocale(c.locale)) << c.locale;
 }
 
-TEST(GraphicsLocale, LocaleFromCharset)
-{
+TEST(GraphicsLocale, LocaleFromCharset) {
     EXPECT_EQ(std::wstring(L""), W(GetLocaleFromCharset(1)));
     EXPECT_EQ(std::wstring(L"ru-RU"), W(GetLocaleFromCharset(204)));
     EXPECT_EQ(std::wstring(L"zh-CN"), W(GetLocaleFromCharset(134)));
     EXPECT_EQ(std::wstring(L"en-US"), W(GetLocaleFromCharset(0)));
 }
 
-TEST(GraphicsMath, NormalizeAndAnglesMeet)
-{
+TEST(GraphicsMath, NormalizeAndAnglesMeet) {
     const double cases[][2] = {{-30, 330}, {720, 0}, {-360, 0}, {359.5, 359.5}, {1e12 + 30, std::fmod(1e12 + 30, 360)}};
-    for (const auto& c : cases)
-        EXPECT_NEAR(c[1], NormalizeAngle360(c[0]), 1e-3) << c[0];
+    for (const auto& c : cases) EXPECT_NEAR(c[1], NormalizeAngle360(c[0]), 1e-3) << c[0];
     EXPECT_TRUE(AnglesMeet(0, 360, FALSE, 0.1));
     EXPECT_TRUE(AnglesMeet(0, 360, TRUE, 0.1));
     EXPECT_FALSE(AnglesMeet(90, 80, TRUE, 0.1));
@@ -176,8 +174,7 @@ TEST(GraphicsMath, NormalizeAndAnglesMeet)
     EXPECT_TRUE(AnglesMeet(45, 45, FALSE, 0.1));
 }
 
-TEST(GraphicsMath, HitTestSegment)
-{
+TEST(GraphicsMath, HitTestSegment) {
     struct Case {
         double x, y;
         int result;
@@ -188,8 +185,7 @@ TEST(GraphicsMath, HitTestSegment)
             << c.x << "," << c.y;
 }
 
-TEST(GraphicsMath, SegmentsAndClipping)
-{
+TEST(GraphicsMath, SegmentsAndClipping) {
     CQelPPoint pt;
     ASSERT_TRUE(IntersectSegments(CQelPPoint(0, 0), CQelPPoint(10, 10), CQelPPoint(0, 10), CQelPPoint(10, 0), pt));
     EXPECT_DOUBLE_EQ(5, pt.x);
@@ -214,8 +210,7 @@ TEST(GraphicsMath, SegmentsAndClipping)
     EXPECT_FALSE(PointInPolygon(two, CQelPPoint(0.5, 0.5)));
 }
 
-TEST(GraphicsMath, RotatedSizeAndRounding)
-{
+TEST(GraphicsMath, RotatedSizeAndRounding) {
     CQelPSize size(10, 10);
     GetRotatedSize(45, size);
     EXPECT_NEAR(14.142, size.width, 1e-3);
@@ -232,15 +227,13 @@ TEST(GraphicsMath, RotatedSizeAndRounding)
     EXPECT_NEAR(0.123456789012, RoundToDecimals(0.123456789012345, 12), 1e-13);
 }
 
-TEST(GraphicsMath, ArcCenter)
-{
+TEST(GraphicsMath, ArcCenter) {
     struct Case {
         BOOL clockwise;
         double cx, cy;
     };
     const Case cases[] = {{FALSE, 8.660254, 5}, {TRUE, -8.660254, 5}};
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         CQelPArcSegment arc(CQelPPoint(0, 10), CQelPSize(10, 10), c.clockwise, FALSE, 0);
         BOOL bLarge = TRUE;
         double rx = 10, ry = 10;
@@ -257,8 +250,7 @@ TEST(GraphicsMath, ArcCenter)
     EXPECT_NEAR(-0.01, c.y, 0.02);
 }
 
-TEST(GraphicsMatrix, PivotedInverseAndSingularMatrices)
-{
+TEST(GraphicsMatrix, PivotedInverseAndSingularMatrices) {
     // Regular, with zeros on the diagonal: needs row exchanges.
     const double v[16] = {0, 2, 0, 0, 1, 0, 0, 0, 0, 0, 0, 3, 0, 0, 4, 0};
     const CQelPMatrix4x4 a(v);
@@ -267,15 +259,13 @@ TEST(GraphicsMatrix, PivotedInverseAndSingularMatrices)
     inv.Invert();
     CQelPMatrix4x4 product;
     CQelPMatrix4x4::Multiply(product, a, inv);
-    for (int i = 0; i < 16; i++)
-        EXPECT_NEAR(i % 5 == 0 ? 1.0 : 0.0, product[i], 1e-12) << i;
+    for (int i = 0; i < 16; i++) EXPECT_NEAR(i % 5 == 0 ? 1.0 : 0.0, product[i], 1e-12) << i;
 
     const double s[16] = {0, 1, 2, 3, 0, 4, 5, 6, 0, 7, 8, 9, 0, 1, 1, 1};
     CQelPMatrix4x4 singular(s);
     EXPECT_EQ(0.0, singular.Determinant(4));
     singular.Invert();
-    for (int i = 0; i < 16; i++)
-        EXPECT_EQ(s[i], singular[i]);
+    for (int i = 0; i < 16; i++) EXPECT_EQ(s[i], singular[i]);
     EXPECT_EQ(0.0, a.Determinant(5));
     EXPECT_DOUBLE_EQ(-2.0, a.Determinant(2));
 }

@@ -4,9 +4,8 @@
 // zoom, and export through the GDI manager (pixels and file signatures).
 #include <windows.h>
 
-#include <gtest/gtest.h>
-
 #include <cstdio>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,17 +25,13 @@ namespace {
 class TestObject : public CQelPBaseVisualObject {
 public:
     explicit TestObject(const CQelPRect& rect, COLORREF clr = RGB(255, 0, 0), int* pDeleted = nullptr)
-        : m_clr(clr), m_pDeleted(pDeleted)
-    {
+        : m_clr(clr), m_pDeleted(pDeleted) {
         m_rect = rect;
     }
-    ~TestObject() override
-    {
-        if (m_pDeleted)
-            ++*m_pDeleted;
+    ~TestObject() override {
+        if (m_pDeleted) ++*m_pDeleted;
     }
-    void OnDraw(CQelPGraphicsManager* pGM, const CQelPRect&, DWORD dwFlags) override
-    {
+    void OnDraw(CQelPGraphicsManager* pGM, const CQelPRect&, DWORD dwFlags) override {
         flags.push_back(dwFlags);
         drawnAt.push_back(m_rect);
         pGM->FillRectangle(m_rect, CQelPBrush(CQelPColor(m_clr)));
@@ -61,8 +56,7 @@ CRuntimeClass FakeConnector::classCQelPDiagramConnector = {
 
 }  // namespace
 
-TEST(BaseVisualObject, SelectedSmallObjectHitsBottomRightHandleAtItsCentre)
-{
+TEST(BaseVisualObject, SelectedSmallObjectHitsBottomRightHandleAtItsCentre) {
     CQelPVisualContainer container;
     container.SetEditMode(TRUE);
     TestObject* p = new TestObject(CQelPRect(10, 10, 16, 16));
@@ -80,8 +74,7 @@ TEST(BaseVisualObject, SelectedSmallObjectHitsBottomRightHandleAtItsCentre)
     EXPECT_EQ(QelP_HT_NONE, p->HitTest(CQelPPoint(17, 13)));
 }
 
-TEST(BaseVisualObject, EditFlagsRemoveTheirHandles)
-{
+TEST(BaseVisualObject, EditFlagsRemoveTheirHandles) {
     struct Case {
         DWORD flags;
         std::vector<UINT> absent;
@@ -107,8 +100,7 @@ TEST(BaseVisualObject, EditFlagsRemoveTheirHandles)
     }
 }
 
-TEST(BaseVisualObject, SelectionOutsideEditModeBuildsNoHandles)
-{
+TEST(BaseVisualObject, SelectionOutsideEditModeBuildsNoHandles) {
     CQelPVisualContainer container;
     TestObject* p = new TestObject(CQelPRect(0, 0, 100, 50));
     container.Add(p);
@@ -117,8 +109,7 @@ TEST(BaseVisualObject, SelectionOutsideEditModeBuildsNoHandles)
     EXPECT_EQ(0, p->GetHandleCount());
 }
 
-TEST(BaseVisualObject, AccessibleValueOfZeroIsFormatted)
-{
+TEST(BaseVisualObject, AccessibleValueOfZeroIsFormatted) {
     TestObject o(CQelPRect(0, 0, 10, 10));
     VARIANT self;
     self.vt = VT_I4;
@@ -131,8 +122,7 @@ TEST(BaseVisualObject, AccessibleValueOfZeroIsFormatted)
     ::SysFreeString(bstr);
 }
 
-TEST(BaseVisualObject, SetValueOutsideDataFailsAndTimeWithoutRangeStoresAtOnce)
-{
+TEST(BaseVisualObject, SetValueOutsideDataFailsAndTimeWithoutRangeStoresAtOnce) {
     TestObject o(CQelPRect(0, 0, 10, 10));
     EXPECT_FALSE(o.SetValue(5.0, 0));
     EXPECT_EQ(0, o.AddData(new CQelPVisualDataObject(1.0)));
@@ -144,8 +134,7 @@ TEST(BaseVisualObject, SetValueOutsideDataFailsAndTimeWithoutRangeStoresAtOnce)
     EXPECT_EQ(0.0, o.GetValue(3));
 }
 
-TEST(BaseVisualObject, SetRectAtScaleResetsUnscaledRectOutsideScaling)
-{
+TEST(BaseVisualObject, SetRectAtScaleResetsUnscaledRectOutsideScaling) {
     TestObject o(CQelPRect(0, 0, 10, 10));
     o.SetUnscaledRect(CQelPRect(0, 0, 5, 5));
     o.SetRect(CQelPRect(0, 0, 20, 20));
@@ -155,8 +144,7 @@ TEST(BaseVisualObject, SetRectAtScaleResetsUnscaledRectOutsideScaling)
     EXPECT_TRUE(CQelPBaseVisualObject::IsUnscaledSentinel(o.GetUnscaledRect()));
 }
 
-TEST(VisualScrollBar, VerticalBarGeometryThumbAndLimitedStep)
-{
+TEST(VisualScrollBar, VerticalBarGeometryThumbAndLimitedStep) {
     CQelPVisualScrollBar bar;
     bar.SetHorizontal(FALSE);
     bar.SetTotal(400);
@@ -171,8 +159,7 @@ TEST(VisualScrollBar, VerticalBarGeometryThumbAndLimitedStep)
     EXPECT_DOUBLE_EQ(233.0, bar.GetPos());
 }
 
-TEST(VisualScrollBar, NothingToScrollGivesAFullTrackThumb)
-{
+TEST(VisualScrollBar, NothingToScrollGivesAFullTrackThumb) {
     for (double total : {0.0, -5.0, 100.0}) {
         CQelPVisualScrollBar bar;
         bar.SetHorizontal(FALSE);
@@ -182,8 +169,7 @@ TEST(VisualScrollBar, NothingToScrollGivesAFullTrackThumb)
     }
 }
 
-TEST(VisualScrollBar, TrackPressPagesTowardsThePoint)
-{
+TEST(VisualScrollBar, TrackPressPagesTowardsThePoint) {
     CQelPVisualContainer container;
     CQelPVisualScrollBar bar;
     bar.SetOwnerContainer(&container);
@@ -199,8 +185,7 @@ TEST(VisualScrollBar, TrackPressPagesTowardsThePoint)
     EXPECT_EQ(1002, container.GetAutoRepeatID());
 }
 
-TEST(VisualContainer, InsertAtIndices)
-{
+TEST(VisualContainer, InsertAtIndices) {
     CQelPVisualContainer container;
     TestObject* a = new TestObject(CQelPRect(0, 0, 10, 10));
     TestObject* b = new TestObject(CQelPRect(0, 0, 10, 10));
@@ -218,8 +203,7 @@ TEST(VisualContainer, InsertAtIndices)
     EXPECT_EQ(3, container.GetCount());
 }
 
-TEST(VisualContainer, RemoveAllDeletesOnlyAutoDestroyObjects)
-{
+TEST(VisualContainer, RemoveAllDeletesOnlyAutoDestroyObjects) {
     int deleted = 0;
     CQelPVisualContainer container;
     container.Add(new TestObject(CQelPRect(0, 0, 10, 10), 0, &deleted), TRUE);
@@ -231,8 +215,7 @@ TEST(VisualContainer, RemoveAllDeletesOnlyAutoDestroyObjects)
     EXPECT_EQ(nullptr, kept.GetContainer());
 }
 
-TEST(VisualContainer, TrafficPageShapeFindsItsIndicator)
-{
+TEST(VisualContainer, TrafficPageShapeFindsItsIndicator) {
     CQelPVisualContainer container;
     container.SetRect(CQelPRect(0, 0, 634, 406));
     TestObject* p = new TestObject(CQelPRect(0, 0, 517, 17));
@@ -248,8 +231,7 @@ TEST(VisualContainer, TrafficPageShapeFindsItsIndicator)
     EXPECT_FALSE(container.SaveToFile(L"x.xml"));
 }
 
-TEST(VisualContainer, DrawPassesOneThenTwoOrThreeAlone)
-{
+TEST(VisualContainer, DrawPassesOneThenTwoOrThreeAlone) {
     CQelPVisualContainer container;
     container.SetRect(CQelPRect(0, 0, 200, 100));
     TestObject* p = new TestObject(CQelPRect(10, 10, 50, 50));
@@ -271,8 +253,7 @@ TEST(VisualContainer, DrawPassesOneThenTwoOrThreeAlone)
     EXPECT_TRUE(p->flags.empty());
 }
 
-TEST(VisualContainer, CachedImageHoldsPassOneUntilAnObjectIsDirty)
-{
+TEST(VisualContainer, CachedImageHoldsPassOneUntilAnObjectIsDirty) {
     CQelPVisualContainer container;
     container.SetRect(CQelPRect(0, 0, 200, 100));
     TestObject* p = new TestObject(CQelPRect(10, 10, 50, 50));
@@ -298,8 +279,7 @@ TEST(VisualContainer, CachedImageHoldsPassOneUntilAnObjectIsDirty)
     EXPECT_EQ((std::vector<DWORD>{1, 2}), p->flags);
 }
 
-TEST(VisualContainer, ContentReachingTheBarZoneLaysOutAHorizontalBar)
-{
+TEST(VisualContainer, ContentReachingTheBarZoneLaysOutAHorizontalBar) {
     ASSERT_EQ(17, ::GetSystemMetrics(SM_CXVSCROLL));
     CQelPVisualContainer container;
     container.SetRect(CQelPRect(0, 0, 634, 406));
@@ -315,8 +295,7 @@ TEST(VisualContainer, ContentReachingTheBarZoneLaysOutAHorizontalBar)
     EXPECT_EQ(nullptr, container.GetObjectAtPoint(CQelPPoint(50, (bar.top + bar.bottom) / 2)));
 }
 
-TEST(VisualContainer, ScrollOffsetStaysWithinTheContent)
-{
+TEST(VisualContainer, ScrollOffsetStaysWithinTheContent) {
     CQelPVisualContainer container;
     container.SetRect(CQelPRect(0, 0, 100, 100));
     container.EnableScrollBars(TRUE);
@@ -324,16 +303,14 @@ TEST(VisualContainer, ScrollOffsetStaysWithinTheContent)
     container.Add(p);
     CQelPVisualScrollBar& bar = container.GetVertScrollBar();
     ASSERT_FALSE(bar.GetRect().IsRectEmpty());
-    for (int i = 0; i < 400; i++)
-        bar.Step(TRUE);
+    for (int i = 0; i < 400; i++) bar.Step(TRUE);
     EXPECT_DOUBLE_EQ(bar.GetTotal() - bar.GetTrackLength(), bar.GetPos());
     EXPECT_DOUBLE_EQ(bar.GetPos(), container.GetScrollOffset().y);
     EXPECT_DOUBLE_EQ(bar.GetPos(), p->GetScrollOffset().y);
     EXPECT_GE(container.GetScrollOffset().y, 0.0);
 }
 
-TEST(VisualContainer, ControlWheelZoomStopsAtTheMinimum)
-{
+TEST(VisualContainer, ControlWheelZoomStopsAtTheMinimum) {
     CQelPVisualContainer container;
     container.SetRect(CQelPRect(0, 0, 100, 100));
     container.EnableZoomByControlWheel(TRUE);
@@ -349,8 +326,7 @@ TEST(VisualContainer, ControlWheelZoomStopsAtTheMinimum)
     ::SetKeyboardState(saved);
 }
 
-TEST(VisualContainer, ScaleRescalesObjectsAndRestoresTheirRectangles)
-{
+TEST(VisualContainer, ScaleRescalesObjectsAndRestoresTheirRectangles) {
     CQelPVisualContainer container;
     container.SetRect(CQelPRect(0, 0, 100, 100));
     TestObject* p = new TestObject(CQelPRect(10, 10, 30, 20));
@@ -371,8 +347,7 @@ struct ExportFixture : ::testing::Test {
     CQelPGraphicsManagerGDI manager;
 };
 
-BITMAP BitmapOf(HBITMAP h)
-{
+BITMAP BitmapOf(HBITMAP h) {
     ::GdiFlush();
     BITMAP bm = {};
     ::GetObject(h, sizeof(bm), &bm);
@@ -380,17 +355,14 @@ BITMAP BitmapOf(HBITMAP h)
 }
 
 // The 32-bit value at (x, y) of an exported bitmap (its rows run bottom-up).
-uint32_t At(HBITMAP h, int x, int y)
-{
+uint32_t At(HBITMAP h, int x, int y) {
     BITMAP bm = BitmapOf(h);
     return ((const uint32_t*)bm.bmBits)[(bm.bmHeight - 1 - y) * bm.bmWidth + x];
 }
 
-std::string FirstBytes(const std::wstring& path, size_t n)
-{
+std::string FirstBytes(const std::wstring& path, size_t n) {
     FILE* f = _wfopen(path.c_str(), L"rb");
-    if (!f)
-        return std::string();
+    if (!f) return std::string();
     std::string s(n, '\0');
     s.resize(fread(&s[0], 1, n, f));
     fclose(f);
@@ -399,8 +371,7 @@ std::string FirstBytes(const std::wstring& path, size_t n)
 
 }  // namespace
 
-TEST_F(ExportFixture, EmptyContainerExportsOpaqueWhite)
-{
+TEST_F(ExportFixture, EmptyContainerExportsOpaqueWhite) {
     CQelPVisualContainer container;
     container.SetRect(CQelPRect(0, 0, 100, 50));
     HBITMAP h = container.ExportToBitmap(&manager, FALSE);
@@ -411,13 +382,11 @@ TEST_F(ExportFixture, EmptyContainerExportsOpaqueWhite)
     EXPECT_EQ(32, bm.bmBitsPixel);
     ASSERT_NE(nullptr, bm.bmBits);
     const uint32_t* px = (const uint32_t*)bm.bmBits;
-    for (int i = 0; i < 100 * 50; i++)
-        ASSERT_EQ(0xFFFFFFFFu, px[i]) << i;
+    for (int i = 0; i < 100 * 50; i++) ASSERT_EQ(0xFFFFFFFFu, px[i]) << i;
     ::DeleteObject(h);
 }
 
-TEST_F(ExportFixture, WholeContentCoversTheObjectsAndRestoresTheContainer)
-{
+TEST_F(ExportFixture, WholeContentCoversTheObjectsAndRestoresTheContainer) {
     CQelPVisualContainer container;
     container.SetRect(CQelPRect(0, 0, 100, 50));
     container.EnableScrollBars(TRUE);
@@ -447,8 +416,7 @@ TEST_F(ExportFixture, WholeContentCoversTheObjectsAndRestoresTheContainer)
     ::DeleteObject(h);
 }
 
-TEST_F(ExportFixture, FileKindFollowsTheExtension)
-{
+TEST_F(ExportFixture, FileKindFollowsTheExtension) {
     ScratchFolder folder(L"visual-export");
     CQelPVisualContainer container;
     container.SetRect(CQelPRect(0, 0, 100, 50));
@@ -465,8 +433,7 @@ TEST_F(ExportFixture, FileKindFollowsTheExtension)
     EXPECT_FALSE(container.ExportToFile(folder.File(L"g.png").c_str(), NULL));
 }
 
-TEST_F(ExportFixture, ObjectInsideTheRectangleIsInThePicture)
-{
+TEST_F(ExportFixture, ObjectInsideTheRectangleIsInThePicture) {
     CQelPVisualContainer container;
     container.SetRect(CQelPRect(0, 0, 100, 50));
     container.Add(new TestObject(CQelPRect(10, 10, 50, 40), RGB(0, 0, 255)));
@@ -476,4 +443,3 @@ TEST_F(ExportFixture, ObjectInsideTheRectangleIsInThePicture)
     EXPECT_EQ(0xFFFFFFFFu, At(h, 80, 45));
     ::DeleteObject(h);
 }
-

@@ -18,15 +18,27 @@ namespace {
 class InkObject : public CQelPBaseVisualObject {
 public:
     explicit InkObject(const CQelPRect& rect) { m_rect = rect; }
-    void OnDraw(CQelPGraphicsManager* pGM, const CQelPRect&, DWORD dwFlags) override
-    {
-        if (dwFlags & 1)
-            pGM->FillRectangle(m_rect, CQelPBrush(CQelPColor(0.0, 0.0, 0.0)));
+    void OnDraw(CQelPGraphicsManager* pGM, const CQelPRect&, DWORD dwFlags) override {
+        if (dwFlags & 1) pGM->FillRectangle(m_rect, CQelPBrush(CQelPColor(0.0, 0.0, 0.0)));
     }
-    BOOL OnMouseDown(int, const CQelPPoint&) override { pressed = TRUE; downs++; return TRUE; }
-    void OnMouseUp(int, const CQelPPoint& pt) override { pressed = FALSE; ups++; lastUp = pt; }
-    void OnMouseMove(const CQelPPoint& pt) override { moves++; lastMove = pt; }
-    void OnCancelMode() override { pressed = FALSE; cancels++; }
+    BOOL OnMouseDown(int, const CQelPPoint&) override {
+        pressed = TRUE;
+        downs++;
+        return TRUE;
+    }
+    void OnMouseUp(int, const CQelPPoint& pt) override {
+        pressed = FALSE;
+        ups++;
+        lastUp = pt;
+    }
+    void OnMouseMove(const CQelPPoint& pt) override {
+        moves++;
+        lastMove = pt;
+    }
+    void OnCancelMode() override {
+        pressed = FALSE;
+        cancels++;
+    }
     BOOL IsCaptured() const override { return pressed; }
     BOOL OnKeyboardDown(UINT nChar, UINT, UINT) override { return nChar == VK_ESCAPE && eatEscape; }
     BOOL pressed = FALSE, eatEscape = FALSE;
@@ -37,18 +49,14 @@ public:
 struct CtrlFixture : ::testing::Test {
     TestWindow parent;
     CQelPVisualContainerCtrl ctrl;
-    void SetUp() override
-    {
+    void SetUp() override {
         ASSERT_TRUE(ctrl.Create(CRect(0, 0, 634, 406), parent.Wnd(), 100));
         ctrl.SetGraphicsManager(new CQelPGraphicsManagerGDI(NULL, FALSE));
     }
-    void TearDown() override
-    {
-        if (ctrl.GetSafeHwnd())
-            ctrl.DestroyWindow();
+    void TearDown() override {
+        if (ctrl.GetSafeHwnd()) ctrl.DestroyWindow();
     }
-    BOOL Translate(UINT msg, WPARAM wParam, int x, int y, HWND hwnd = NULL)
-    {
+    BOOL Translate(UINT msg, WPARAM wParam, int x, int y, HWND hwnd = NULL) {
         MSG m = {hwnd ? hwnd : ctrl.GetSafeHwnd(), msg, wParam, MAKELPARAM(x, y)};
         return ctrl.PreTranslateMessage(&m);
     }
@@ -56,8 +64,7 @@ struct CtrlFixture : ::testing::Test {
 
 }  // namespace
 
-TEST_F(CtrlFixture, CreateRegistersItsClassAndSizesTheContainer)
-{
+TEST_F(CtrlFixture, CreateRegistersItsClassAndSizesTheContainer) {
     wchar_t cls[256] = {};
     ::GetClassNameW(ctrl.GetSafeHwnd(), cls, 256);
     EXPECT_EQ(0, wcsncmp(cls, L"QelPVisualCtrl", 14)) << cls;
@@ -69,8 +76,7 @@ TEST_F(CtrlFixture, CreateRegistersItsClassAndSizesTheContainer)
     EXPECT_STREQ("CQelPVisualCtrl", ctrl.GetRuntimeClass()->m_pBaseClass->m_lpszClassName);
 }
 
-TEST_F(CtrlFixture, ConsoleShapePaintsInkOnlyInsideTheObject)
-{
+TEST_F(CtrlFixture, ConsoleShapePaintsInkOnlyInsideTheObject) {
     InkObject* p = new InkObject(CQelPRect(0, 0, 517, 17));
     p->SetID(1000);
     ctrl.GetVisualContainer()->Add(p);
@@ -85,8 +91,7 @@ TEST_F(CtrlFixture, ConsoleShapePaintsInkOnlyInsideTheObject)
     EXPECT_FALSE(p->IsDirty());
 }
 
-TEST_F(CtrlFixture, PressOutsideTheContainerIsNotForwarded)
-{
+TEST_F(CtrlFixture, PressOutsideTheContainerIsNotForwarded) {
     ctrl.GetVisualContainer()->SetRect(CQelPRect(0, 0, 300, 200));
     InkObject* p = new InkObject(CQelPRect(0, 0, 300, 200));
     ctrl.GetVisualContainer()->Add(p);
@@ -112,20 +117,18 @@ TEST_F(CtrlFixture, PressOutsideTheContainerIsNotForwarded)
     EXPECT_EQ(NULL, ::GetCapture());
 }
 
-TEST_F(CtrlFixture, ChildWindowMovesArriveInClientCoordinates)
-{
+TEST_F(CtrlFixture, ChildWindowMovesArriveInClientCoordinates) {
     InkObject* p = new InkObject(CQelPRect(0, 0, 634, 406));
     ctrl.GetVisualContainer()->Add(p);
-    HWND child = ::CreateWindowW(L"STATIC", L"", WS_CHILD | WS_VISIBLE, 100, 50, 80, 30, ctrl.GetSafeHwnd(), NULL,
-                                 NULL, NULL);
+    HWND child =
+        ::CreateWindowW(L"STATIC", L"", WS_CHILD | WS_VISIBLE, 100, 50, 80, 30, ctrl.GetSafeHwnd(), NULL, NULL, NULL);
     ASSERT_NE(nullptr, child);
     Translate(WM_MOUSEMOVE, 0, 5, 6, child);
     EXPECT_EQ(CQelPPoint(105, 56), p->lastMove);
     ::DestroyWindow(child);
 }
 
-TEST_F(CtrlFixture, EscapeIsEatenOnlyWhenHandled)
-{
+TEST_F(CtrlFixture, EscapeIsEatenOnlyWhenHandled) {
     InkObject* p = new InkObject(CQelPRect(0, 0, 100, 100));
     ctrl.GetVisualContainer()->Add(p);
     MSG m = {ctrl.GetSafeHwnd(), WM_KEYDOWN, VK_ESCAPE, 1};
@@ -134,8 +137,7 @@ TEST_F(CtrlFixture, EscapeIsEatenOnlyWhenHandled)
     EXPECT_TRUE(ctrl.PreTranslateMessage(&m));
 }
 
-TEST_F(CtrlFixture, ScrollBarsTakeTheirMarginsFromTheClientArea)
-{
+TEST_F(CtrlFixture, ScrollBarsTakeTheirMarginsFromTheClientArea) {
     CQelPVisualContainer* c = ctrl.GetVisualContainer();
     c->Add(new InkObject(CQelPRect(0, 0, 300, 1000)));
     c->EnableScrollBars(TRUE);
@@ -146,8 +148,7 @@ TEST_F(CtrlFixture, ScrollBarsTakeTheirMarginsFromTheClientArea)
     EXPECT_EQ(406 - 2, rect.Height());
 }
 
-TEST(VisualCtrl, DialogItemGainsNotify)
-{
+TEST(VisualCtrl, DialogItemGainsNotify) {
     TestWindow parent;
     HWND item = ::CreateWindowW(L"STATIC", L"", WS_CHILD, 0, 0, 200, 100, parent.Hwnd(), (HMENU)7, NULL, NULL);
     ASSERT_NE(nullptr, item);

@@ -4,10 +4,9 @@
 // entry points are replaced by spies, so the colours a Windows theme would
 // give are chosen by the test; with UxTheme absent every query answers as
 // the flat look expects.
-#include <gtest/gtest.h>
-
 #include <afxwin.h>
 
+#include <gtest/gtest.h>
 #include <map>
 #include <set>
 #include <string>
@@ -24,47 +23,34 @@ std::set<std::wstring> g_missingClasses;  // classes the spy theme cannot open
 std::map<HTHEME, std::wstring> g_openedClasses;
 std::set<int> g_missingProps;  // colour properties the spy theme does not hold
 
-HTHEME WINAPI SpyOpen(HWND, LPCWSTR name)
-{
-    if (g_missingClasses.count(name) != 0)
-        return NULL;
+HTHEME WINAPI SpyOpen(HWND, LPCWSTR name) {
+    if (g_missingClasses.count(name) != 0) return NULL;
     HTHEME h = (HTHEME)(UINT_PTR)(0x2000 + g_openedClasses.size());
     g_openedClasses[h] = name;
     return h;
 }
 
-HRESULT WINAPI SpyClose(HTHEME)
-{
-    return S_OK;
-}
+HRESULT WINAPI SpyClose(HTHEME) { return S_OK; }
 
-HRESULT WINAPI SpyDraw(HTHEME, HDC, int, int, const RECT*, const RECT*)
-{
-    return S_OK;
-}
+HRESULT WINAPI SpyDraw(HTHEME, HDC, int, int, const RECT*, const RECT*) { return S_OK; }
 
 // A colour that tells the class, part and property it was read from.
-COLORREF SpyColor(const std::wstring& cls, int nPart, int nProp)
-{
+COLORREF SpyColor(const std::wstring& cls, int nPart, int nProp) {
     const int nClass = cls == L"TOOLBAR" ? 1 : cls == L"BUTTON" ? 2 : cls == L"EXPLORERBAR" ? 3 : 9;
     return RGB(nClass * 10 + nPart, nProp / 100, nProp % 100);
 }
 
-HRESULT WINAPI SpyColorQuery(HTHEME h, int nPart, int nState, int nProp, COLORREF* pColor)
-{
-    if (g_missingProps.count(nProp) != 0 || nState != 0 || g_openedClasses.count(h) == 0)
-        return E_FAIL;
+HRESULT WINAPI SpyColorQuery(HTHEME h, int nPart, int nState, int nProp, COLORREF* pColor) {
+    if (g_missingProps.count(nProp) != 0 || nState != 0 || g_openedClasses.count(h) == 0) return E_FAIL;
     *pColor = SpyColor(g_openedClasses[h], nPart, nProp);
     return S_OK;
 }
 
 // The look with the theme entry points replaced by the spies; the handles
 // are fake values only the spies see.
-class SpyLook : public CQelPWinXPVisualManager
-{
+class SpyLook : public CQelPWinXPVisualManager {
 public:
-    explicit SpyLook(bool bColorQuery = true) : CQelPWinXPVisualManager(TRUE)
-    {
+    explicit SpyLook(bool bColorQuery = true) : CQelPWinXPVisualManager(TRUE) {
         CloseThemes();
         m_pfOpenThemeData = SpyOpen;
         m_pfCloseThemeData = SpyClose;
@@ -75,8 +61,7 @@ public:
 };
 
 // Reads the look with UxTheme missing.
-CQelPWinXPVisualManager* MakeWithoutThemes()
-{
+CQelPWinXPVisualManager* MakeWithoutThemes() {
     LPCTSTR saved = CQelPWinXPThemeManager::m_lpszUxThemeModule;
     CQelPWinXPThemeManager::m_lpszUxThemeModule = _T("qel-no-such-uxtheme.dll");
     CQelPWinXPVisualManager* p = new CQelPWinXPVisualManager(TRUE);
@@ -85,11 +70,9 @@ CQelPWinXPVisualManager* MakeWithoutThemes()
 }
 
 // Every test leaves the display record's colours as the system has them.
-class WinXPLook : public ::testing::Test
-{
+class WinXPLook : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         g_missingClasses.clear();
         g_openedClasses.clear();
         g_missingProps.clear();
@@ -99,8 +82,7 @@ protected:
 
 }  // namespace
 
-TEST_F(WinXPLook, CreatedByItsClassWithThePlainTasksPaneMetrics)
-{
+TEST_F(WinXPLook, CreatedByItsClassWithThePlainTasksPaneMetrics) {
     CRuntimeClass* pClass = RUNTIME_CLASS(CQelPWinXPVisualManager);
     EXPECT_STREQ("CQelPWinXPVisualManager", pClass->m_lpszClassName);
     EXPECT_TRUE(pClass->IsDerivedFrom(RUNTIME_CLASS(CQelPVisualManagerXP)));
@@ -121,15 +103,13 @@ TEST_F(WinXPLook, CreatedByItsClassWithThePlainTasksPaneMetrics)
                           pLook->m_nTasksIconHorzOffset,
                           pLook->m_nTasksIconVertOffset,
                           pLook->m_nTaskVertOffset};
-    for (int i = 0; i < 9; i++)
-        EXPECT_EQ(expected[i], actual[i]) << "metric " << i;
+    for (int i = 0; i < 9; i++) EXPECT_EQ(expected[i], actual[i]) << "metric " << i;
     EXPECT_TRUE(pLook->m_bRibbonAppButtonFlag);
     EXPECT_EQ(::GetSysColor(COLOR_MENU), pLook->GetMenuBackgroundColor());
     delete pLook;
 }
 
-TEST_F(WinXPLook, WithoutUxThemeEveryQueryAnswersAsTheFlatLook)
-{
+TEST_F(WinXPLook, WithoutUxThemeEveryQueryAnswersAsTheFlatLook) {
     CQelPWinXPVisualManager* pLook = MakeWithoutThemes();
     EXPECT_FALSE(pLook->IsWindowsThemeUsed());
     EXPECT_FALSE(pLook->UsesMenuGutter());
@@ -140,8 +120,7 @@ TEST_F(WinXPLook, WithoutUxThemeEveryQueryAnswersAsTheFlatLook)
     delete pLook;
 }
 
-TEST_F(WinXPLook, ColourRefreshReadsTheThemeColoursIntoTheDisplayRecord)
-{
+TEST_F(WinXPLook, ColourRefreshReadsTheThemeColoursIntoTheDisplayRecord) {
     SpyLook look;
     g_missingProps = {1623};  // not in this theme: the light theme edge keeps its system colour
     const COLORREF clrSystemLight = g_QelGlobalData.clrThemeLight;
@@ -155,29 +134,32 @@ TEST_F(WinXPLook, ColourRefreshReadsTheThemeColoursIntoTheDisplayRecord)
         const wchar_t* cls;
         int part, prop;
     } rows[] = {
-        {gd.clrThemeText, L"TOOLBAR", 1, 3803},     {gd.clrThemeFace, L"TOOLBAR", 1, 3802},
-        {gd.clrThemeHilite, L"TOOLBAR", 1, 3805},   {gd.clrThemeShadow, L"TOOLBAR", 1, 3806},
-        {gd.clrThemeDkShadow, L"TOOLBAR", 1, 3807}, {gd.clrBtnText, L"BUTTON", 1, 3803},
-        {gd.clrBtnFace, L"BUTTON", 1, 3802},        {gd.clrBtnLight, L"BUTTON", 1, 3804},
-        {gd.clrBtnHilite, L"BUTTON", 1, 3805},      {gd.clrBtnShadow, L"BUTTON", 1, 3806},
-        {gd.clrBtnDkShadow, L"BUTTON", 1, 3807},    {look.GetGroupFillColor(), L"EXPLORERBAR", 5, 3802},
+        {gd.clrThemeText, L"TOOLBAR", 1, 3803},
+        {gd.clrThemeFace, L"TOOLBAR", 1, 3802},
+        {gd.clrThemeHilite, L"TOOLBAR", 1, 3805},
+        {gd.clrThemeShadow, L"TOOLBAR", 1, 3806},
+        {gd.clrThemeDkShadow, L"TOOLBAR", 1, 3807},
+        {gd.clrBtnText, L"BUTTON", 1, 3803},
+        {gd.clrBtnFace, L"BUTTON", 1, 3802},
+        {gd.clrBtnLight, L"BUTTON", 1, 3804},
+        {gd.clrBtnHilite, L"BUTTON", 1, 3805},
+        {gd.clrBtnShadow, L"BUTTON", 1, 3806},
+        {gd.clrBtnDkShadow, L"BUTTON", 1, 3807},
+        {look.GetGroupFillColor(), L"EXPLORERBAR", 5, 3802},
         {look.GetGroupTextColor(), L"EXPLORERBAR", 5, 3803},
     };
-    for (const auto& r : rows)
-        EXPECT_EQ(SpyColor(r.cls, r.part, r.prop), r.actual) << r.prop;
+    for (const auto& r : rows) EXPECT_EQ(SpyColor(r.cls, r.part, r.prop), r.actual) << r.prop;
     EXPECT_EQ(clrSystemLight, gd.clrThemeLight);
 
     // Every class the theme access knows was opened again by the refresh.
     std::set<std::wstring> opened;
-    for (const auto& entry : g_openedClasses)
-        opened.insert(entry.second);
+    for (const auto& entry : g_openedClasses) opened.insert(entry.second);
     for (const wchar_t* cls : {L"WINDOW", L"TOOLBAR", L"REBAR", L"BUTTON", L"STATUS", L"COMBOBOX", L"HEADER",
                                L"SCROLLBAR", L"EXPLORERBAR", L"TREEVIEW", L"SPIN", L"TAB", L"TOOLTIP", L"MENU"})
         EXPECT_EQ(1u, opened.count(cls)) << "not opened: " << std::string(cls, cls + wcslen(cls));
 }
 
-TEST_F(WinXPLook, ClosedClassesKeepTheSystemColoursAndFallBack)
-{
+TEST_F(WinXPLook, ClosedClassesKeepTheSystemColoursAndFallBack) {
     SpyLook look;
     g_missingClasses = {L"WINDOW", L"TOOLBAR", L"EXPLORERBAR", L"MENU"};
     g_QelGlobalData.RefreshSystemColors();
@@ -195,8 +177,7 @@ TEST_F(WinXPLook, ClosedClassesKeepTheSystemColoursAndFallBack)
     EXPECT_EQ(SpyColor(L"BUTTON", 1, 3802), g_QelGlobalData.clrBtnFace) << "BUTTON is still open";
 }
 
-TEST_F(WinXPLook, WithoutTheColourQueryTheGroupColoursAreCleared)
-{
+TEST_F(WinXPLook, WithoutTheColourQueryTheGroupColoursAreCleared) {
     SpyLook look(false);
     g_QelGlobalData.RefreshSystemColors();
     const COLORREF clrFace = g_QelGlobalData.clrBtnFace;
@@ -207,8 +188,7 @@ TEST_F(WinXPLook, WithoutTheColourQueryTheGroupColoursAreCleared)
     EXPECT_EQ(clrFace, g_QelGlobalData.clrBtnFace);
 }
 
-TEST_F(WinXPLook, ChromeMetricsFollowTheWindowsVersion)
-{
+TEST_F(WinXPLook, ChromeMetricsFollowTheWindowsVersion) {
     SpyLook look;
     look.OnUpdateSystemColors();
     QelGlobalData& gd = g_QelGlobalData;
@@ -217,8 +197,7 @@ TEST_F(WinXPLook, ChromeMetricsFollowTheWindowsVersion)
         BOOL vista, win8;
         int captionExtra, buttonBorder;
     } rows[] = {{FALSE, FALSE, 3, 1}, {TRUE, FALSE, 0, 1}, {TRUE, TRUE, 0, 5}};
-    for (const auto& r : rows)
-    {
+    for (const auto& r : rows) {
         gd.bIsVistaPlus = r.vista;
         gd.bIsWin8Plus = r.win8;
         EXPECT_EQ(r.captionExtra, look.GetDockingCaptionExtraHeight()) << r.vista << r.win8;
@@ -230,8 +209,7 @@ TEST_F(WinXPLook, ChromeMetricsFollowTheWindowsVersion)
     EXPECT_TRUE(look.UsesMenuGutter());
 }
 
-TEST_F(WinXPLook, PopupMenuBackgroundIsTheSystemMenuColour)
-{
+TEST_F(WinXPLook, PopupMenuBackgroundIsTheSystemMenuColour) {
     SpyLook look;
     DibCanvas canvas(8, 8, RGB(0, 0, 0));
     look.OnFillPopupMenuBackground(CDC::FromHandle(canvas.dc()), CRect(2, 2, 6, 6));

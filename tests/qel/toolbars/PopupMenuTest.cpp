@@ -2,10 +2,9 @@
 // area, the hot item by mouse and keys, sub-menus on a click, Enter and Right,
 // commands and the close cascade, hit tests, the opener's area, locking,
 // list mode, and drawing through the visual manager's menu operations.
-#include <gtest/gtest.h>
-
 #include <afxwin.h>
 
+#include <gtest/gtest.h>
 #include <vector>
 
 #include "CQelPDialog.h"
@@ -13,9 +12,9 @@
 #include "CQelPPopupMenuBar.h"
 #include "CQelPToolbarMenuButton.h"
 #include "DialogTemplate.h"
+#include "MessagePump.h"
 #include "RecordingVisualManager.h"
 #include "TestWindow.h"
-#include "MessagePump.h"
 
 namespace {
 

@@ -3,7 +3,6 @@
 // drawn into a DIB with the Windows theme absent, themed branches checked by
 // part and state through the spies.
 #include "BaseLookFixture.h"
-
 #include "CQelPButton.h"
 #include "CQelPGlobalUtils.h"
 #include "CQelPMenuImages.h"
@@ -17,12 +16,9 @@ constexpr COLORREF Back = RGB(1, 2, 3);
 
 }  // namespace
 
-class BaseLookChecks : public BaseLookTest
-{
-};
+class BaseLookChecks : public BaseLookTest {};
 
-TEST_F(BaseLookChecks, CheckBoxIsDrawnInTheCentredSquare)
-{
+TEST_F(BaseLookChecks, CheckBoxIsDrawnInTheCentredSquare) {
     // 20 x 13: the square starts at (0 + 20) / 2 - 13 / 2 = 4 and is 13 wide;
     // the focus rectangle of a highlighted box runs along its edge.
     DibCanvas canvas(24, 13, Back);
@@ -41,16 +37,14 @@ TEST_F(BaseLookChecks, CheckBoxIsDrawnInTheCentredSquare)
     EXPECT_EQ(Window, canvas.Pixel(8, 3));
 }
 
-TEST_F(BaseLookChecks, CheckStatesAndTheCheckerboard)
-{
-    struct Case
-    {
+TEST_F(BaseLookChecks, CheckStatesAndTheCheckerboard) {
+    struct Case {
         const char* name;
-        int nCheck;      // for OnDrawCheckBoxEx, or -1
-        int nState;      // for OnDrawCheckBox
+        int nCheck;  // for OnDrawCheckBoxEx, or -1
+        int nState;  // for OnDrawCheckBox
         BOOL bEnabled;
-        bool bGlyph;     // the check glyph is drawn
-        bool bChecker;   // the indeterminate pattern is drawn
+        bool bGlyph;    // the check glyph is drawn
+        bool bChecker;  // the indeterminate pattern is drawn
     };
     const Case cases[] = {
         {"unchecked", 0, 0, TRUE, false, false},
@@ -60,8 +54,7 @@ TEST_F(BaseLookChecks, CheckStatesAndTheCheckerboard)
         {"slot 195 with state 1", -1, 1, TRUE, true, false},
         {"slot 195 with state 0", -1, 0, TRUE, false, false},
     };
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         DibCanvas canvas(16, 16, Back);
         CDC* pDC = CDC::FromHandle(canvas.dc());
@@ -76,8 +69,7 @@ TEST_F(BaseLookChecks, CheckStatesAndTheCheckerboard)
         const RECT inner = {3, 3, 13, 13};
         const int nFill = CountColor(canvas, Window, inner);
         EXPECT_EQ(c.bGlyph || c.bChecker ? true : false, nFill < 100) << "interior covered";
-        if (c.bChecker)
-        {
+        if (c.bChecker) {
             // The pattern alternates the DC's text and background colours pixel by pixel.
             const RECT pattern = {4, 4, 12, 12};
             EXPECT_EQ(32, CountColor(canvas, RGB(0, 0, 0), pattern));
@@ -85,16 +77,13 @@ TEST_F(BaseLookChecks, CheckStatesAndTheCheckerboard)
             EXPECT_NE(canvas.Pixel(5, 5), canvas.Pixel(6, 5));
             EXPECT_NE(canvas.Pixel(5, 5), canvas.Pixel(5, 6));
             EXPECT_EQ(canvas.Pixel(5, 5), canvas.Pixel(6, 6));
-        }
-        else if (!c.bGlyph)
-        {
+        } else if (!c.bGlyph) {
             EXPECT_EQ(100, nFill);
         }
     }
 }
 
-TEST_F(BaseLookChecks, CheckBoxSizeWithAndWithoutTheButtonTheme)
-{
+TEST_F(BaseLookChecks, CheckBoxSizeWithAndWithoutTheButtonTheme) {
     const CSize sizeMenuCheck(::GetSystemMetrics(SM_CXMENUCHECK) + 1, ::GetSystemMetrics(SM_CYMENUCHECK) + 1);
     EXPECT_EQ(sizeMenuCheck, m_pLook->GetCheckBoxSize());
 
@@ -105,10 +94,8 @@ TEST_F(BaseLookChecks, CheckBoxSizeWithAndWithoutTheButtonTheme)
     EXPECT_EQ(CSize(17, 15), m_pLook->GetCheckBoxSize());
 }
 
-TEST_F(BaseLookChecks, RadioButtonColours)
-{
-    struct Case
-    {
+TEST_F(BaseLookChecks, RadioButtonColours) {
+    struct Case {
         const char* name;
         BOOL bOn, bHighlighted, bEnabled;
         COLORREF clrFill, clrDot;  // clrDot QelNoColor: no dot
@@ -120,8 +107,7 @@ TEST_F(BaseLookChecks, RadioButtonColours)
         {"on, disabled: shadow dot on face", TRUE, FALSE, FALSE, Face, Shadow},
         {"on, disabled and highlighted", TRUE, TRUE, FALSE, Face, Shadow},
     };
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         DibCanvas canvas(32, 32, Back);
         m_pLook->OnDrawRadioButton(CDC::FromHandle(canvas.dc()), CRect(0, 0, 32, 32), c.bOn, c.bHighlighted, FALSE,
@@ -133,14 +119,12 @@ TEST_F(BaseLookChecks, RadioButtonColours)
     }
 }
 
-TEST_F(BaseLookChecks, ControlBorderOfPopupAndChildWindows)
-{
+TEST_F(BaseLookChecks, ControlBorderOfPopupAndChildWindows) {
     TestWindow popup;  // a hidden top-level window
     ::SetWindowLongW(popup.Hwnd(), GWL_STYLE, ::GetWindowLongW(popup.Hwnd(), GWL_STYLE) | WS_POPUP);
     TestWindow child(0, true);
 
-    struct Case
-    {
+    struct Case {
         const char* name;
         CWnd* pWnd;
         BOOL bSystem;  // slot 202 instead of 200
@@ -153,8 +137,7 @@ TEST_F(BaseLookChecks, ControlBorderOfPopupAndChildWindows)
         {"popup, system colours", popup.Wnd(), TRUE, Shadow, Shadow},
         {"child, system colours", child.Wnd(), TRUE, Shadow, Light},
     };
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         DibCanvas canvas(20, 20, Back);
         CDC* pDC = CDC::FromHandle(canvas.dc());
@@ -174,22 +157,19 @@ TEST_F(BaseLookChecks, ControlBorderOfPopupAndChildWindows)
 
 // Slots 201 and 203 paint through a window DC from the window's origin, so
 // the border lands on the non-client edge of the window.
-TEST_F(BaseLookChecks, WindowBorderIsDrawnAtTheWindowOrigin)
-{
+TEST_F(BaseLookChecks, WindowBorderIsDrawnAtTheWindowOrigin) {
     TestWindow window(0, true);
     CWnd* pWnd = window.Wnd();
     CRect rectWindow;
     pWnd->GetWindowRect(rectWindow);
 
-    struct Case
-    {
+    struct Case {
         const char* name;
         BOOL bSystem;
         COLORREF clrTopLeft, clrBottomRight;
     };
     const Case cases[] = {{"slot 201", FALSE, DkShadow, Light}, {"slot 203", TRUE, Shadow, Light}};
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         if (c.bSystem)
             m_pLook->OnDrawSystemWindowBorder(pWnd);
@@ -208,22 +188,19 @@ TEST_F(BaseLookChecks, WindowBorderIsDrawnAtTheWindowOrigin)
     m_pLook->OnDrawSystemWindowBorder(NULL);
 }
 
-TEST_F(BaseLookChecks, ExpandoButtonThemedByPartAndState)
-{
+TEST_F(BaseLookChecks, ExpandoButtonThemedByPartAndState) {
     m_pLook->OpenSpyTheme(PlainLook::TaskDialog);
-    struct Case
-    {
+    struct Case {
         BOOL bExpanded, bHighlighted, bPressed;
         int nState;
     };
     const Case cases[] = {{FALSE, FALSE, FALSE, 1}, {FALSE, TRUE, FALSE, 2}, {FALSE, TRUE, TRUE, 3},
                           {TRUE, FALSE, FALSE, 4},  {TRUE, TRUE, FALSE, 5},  {TRUE, FALSE, TRUE, 6}};
     DibCanvas canvas(20, 20, Back);
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         ThemeSpy::calls.clear();
-        m_pLook->OnDrawExpandoButton(CDC::FromHandle(canvas.dc()), CRect(0, 0, 20, 20), c.bExpanded,
-                                     c.bHighlighted, c.bPressed, TRUE);
+        m_pLook->OnDrawExpandoButton(CDC::FromHandle(canvas.dc()), CRect(0, 0, 20, 20), c.bExpanded, c.bHighlighted,
+                                     c.bPressed, TRUE);
         ASSERT_EQ(1u, ThemeSpy::calls.size());
         EXPECT_EQ(13, ThemeSpy::calls[0].nPart);
         EXPECT_EQ(c.nState, ThemeSpy::calls[0].nState);
@@ -238,16 +215,13 @@ TEST_F(BaseLookChecks, ExpandoButtonThemedByPartAndState)
     EXPECT_EQ(g_QelGlobalData.clrWindow, canvas.Pixel(4, 10));
 }
 
-TEST_F(BaseLookChecks, ExpandoButtonPlainFill)
-{
-    struct Case
-    {
+TEST_F(BaseLookChecks, ExpandoButtonPlainFill) {
+    struct Case {
         BOOL bHighlighted, bEnabled;
         COLORREF clrFill, clrLine;
     };
     const Case cases[] = {{FALSE, TRUE, Hilite, Shadow}, {TRUE, TRUE, Light, DkShadow}, {TRUE, FALSE, Face, Shadow}};
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         DibCanvas canvas(21, 21, Back);
         m_pLook->OnDrawExpandoButton(CDC::FromHandle(canvas.dc()), CRect(0, 0, 21, 21), FALSE, c.bHighlighted, FALSE,
                                      c.bEnabled);
@@ -256,8 +230,7 @@ TEST_F(BaseLookChecks, ExpandoButtonPlainFill)
     }
 }
 
-TEST_F(BaseLookChecks, ThemedEntryPointsAndItems)
-{
+TEST_F(BaseLookChecks, ThemedEntryPointsAndItems) {
     DibCanvas canvas(20, 20, Back);
     CDC* pDC = CDC::FromHandle(canvas.dc());
     EXPECT_FALSE(m_pLook->OnDrawThemedButton(pDC, CRect(0, 0, 20, 20), NULL, 0)) << "no button theme";
@@ -271,14 +244,12 @@ TEST_F(BaseLookChecks, ThemedEntryPointsAndItems)
     EXPECT_EQ(WindowText, m_pLook->GetItemTextColor(0));
 
     // Pressed wins over hot; an item that is neither draws nothing.
-    struct Case
-    {
+    struct Case {
         QelHotPressedItem item;
         COLORREF clrTopLeft;
     };
     const Case cases[] = {{{TRUE, FALSE, FALSE}, Hilite}, {{TRUE, TRUE, FALSE}, Shadow}, {{FALSE, FALSE, TRUE}, Back}};
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         canvas.Fill(Back);
         const RECT rect = {2, 2, 18, 18};
         EXPECT_TRUE(m_pLook->OnDrawPressedHotBorder(pDC, &rect, &c.item, 0));
@@ -298,21 +269,18 @@ TEST_F(BaseLookChecks, ThemedEntryPointsAndItems)
     EXPECT_FALSE(m_pLook->OnFillCheckedItem(pDC, CRect(2, 2, 18, 18), NULL));
 }
 
-TEST_F(BaseLookChecks, PinButtonAndListImageSize)
-{
+TEST_F(BaseLookChecks, PinButtonAndListImageSize) {
     EXPECT_EQ(g_QelGlobalUtils.ScaleSizeByDPI(CQelPMenuImages::Size()), m_pLook->GetListImageSize(0));
 
     // The pin glyph in the variant for its background.
-    struct Case
-    {
+    struct Case {
         BOOL bPinned, bOnLight, bSpecial;
         int nGlyph, nVariant;
     };
     const Case cases[] = {{FALSE, TRUE, FALSE, CQelPMenuImages::IdPinHorz, CQelPMenuImages::ImageBlack},
                           {TRUE, FALSE, FALSE, CQelPMenuImages::IdPinVert, CQelPMenuImages::ImageWhite},
                           {TRUE, TRUE, TRUE, CQelPMenuImages::IdPinVert, CQelPMenuImages::ImageLtGray}};
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         DibCanvas drawn(24, 24, RGB(90, 10, 90));
         DibCanvas expected(24, 24, RGB(90, 10, 90));
         const RECT rect = {0, 0, 24, 24};
@@ -324,28 +292,23 @@ TEST_F(BaseLookChecks, PinButtonAndListImageSize)
 }
 
 // Slot 223 draws through slot 4, whose state follows the library button.
-TEST_F(BaseLookChecks, ThemedButtonStateFollowsTheButton)
-{
+TEST_F(BaseLookChecks, ThemedButtonStateFollowsTheButton) {
     TestWindow host(0, true);
     CQelPButton button;
     ASSERT_TRUE(button.Create(_T("OK"), WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(0, 0, 40, 20), host.Wnd(), 1));
     m_pLook->OpenSpyTheme(PlainLook::Button);
 
-    struct Case
-    {
+    struct Case {
         const char* name;
         BOOL bEnabled, bPushed, bHighlighted, bDefault;
         int nState;
     };
-    const Case cases[] = {{"normal", TRUE, FALSE, FALSE, FALSE, 1},
-                          {"hot", TRUE, FALSE, TRUE, FALSE, 2},
-                          {"pushed and hot", TRUE, TRUE, TRUE, FALSE, 3},
-                          {"pushed, mouse outside", TRUE, TRUE, FALSE, FALSE, 1},
-                          {"default", TRUE, FALSE, FALSE, TRUE, 5},
-                          {"disabled wins", FALSE, TRUE, TRUE, TRUE, 4}};
+    const Case cases[] = {
+        {"normal", TRUE, FALSE, FALSE, FALSE, 1},       {"hot", TRUE, FALSE, TRUE, FALSE, 2},
+        {"pushed and hot", TRUE, TRUE, TRUE, FALSE, 3}, {"pushed, mouse outside", TRUE, TRUE, FALSE, FALSE, 1},
+        {"default", TRUE, FALSE, FALSE, TRUE, 5},       {"disabled wins", FALSE, TRUE, TRUE, TRUE, 4}};
     DibCanvas canvas(40, 20, Back);
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         button.EnableWindow(c.bEnabled);
         button.m_bPushed = c.bPushed;
@@ -361,16 +324,13 @@ TEST_F(BaseLookChecks, ThemedButtonStateFollowsTheButton)
 
 // On glass (or with a custom check mark) the box and borders go through the
 // draw manager: one border, no 3-D frames, no focus rectangle.
-TEST_F(BaseLookChecks, GlassCheckBoxAndBorder)
-{
-    struct Case
-    {
+TEST_F(BaseLookChecks, GlassCheckBoxAndBorder) {
+    struct Case {
         const char* name;
         BOOL bGlass, bCustomMark;
     };
     const Case cases[] = {{"on glass", TRUE, FALSE}, {"custom check mark", FALSE, TRUE}};
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         g_bDrawOnGlass = c.bGlass;
         m_pLook->SetCustomCheckMark(c.bCustomMark);

@@ -3,7 +3,6 @@
 // and the constants of menus and property-sheet images; themed branches
 // checked by part and state through the spies.
 #include "BaseLookFixture.h"
-
 #include "CQelPButton.h"
 #include "CQelPGlobalUtils.h"
 #include "CQelPGroup.h"
@@ -20,18 +19,14 @@ constexpr COLORREF Back = RGB(1, 2, 3);
 
 }  // namespace
 
-class BaseLookControls : public BaseLookTest
-{
-};
+class BaseLookControls : public BaseLookTest {};
 
-TEST_F(BaseLookControls, PushButtonFramesByState)
-{
+TEST_F(BaseLookControls, PushButtonFramesByState) {
     TestWindow host(0, true);
     CQelPButton button;
     ASSERT_TRUE(button.Create(_T("OK"), WS_CHILD | WS_VISIBLE, CRect(0, 0, 40, 20), host.Wnd(), 1));
 
-    struct Case
-    {
+    struct Case {
         const char* name;
         BOOL bPushed, bHighlighted, bChecked, bDefault, bEnabled;
         COLORREF clrOuterTopLeft, clrInnerTopLeft;  // at x = 0 and x = 1 (x = 1 and 2 for a default button)
@@ -46,8 +41,7 @@ TEST_F(BaseLookControls, PushButtonFramesByState)
         {"default: extra dark frame", FALSE, FALSE, FALSE, TRUE, TRUE, Light, Hilite, Text},
         {"disabled: grey text", FALSE, FALSE, FALSE, FALSE, FALSE, Light, Hilite, GrayText},
     };
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         button.m_bPushed = c.bPushed;
         button.m_bHighlighted = c.bHighlighted;
@@ -81,8 +75,7 @@ TEST_F(BaseLookControls, PushButtonFramesByState)
     EXPECT_TRUE(m_pLook->UsesEmbossedDisabledText());
 }
 
-TEST_F(BaseLookControls, GroupBoxFrameAndCaption)
-{
+TEST_F(BaseLookControls, GroupBoxFrameAndCaption) {
     DibCanvas canvas(100, 60, Back);
     CDC* pDC = CDC::FromHandle(canvas.dc());
     CFont* pOldFont = pDC->SelectObject(&g_QelGlobalData.fontRegular);
@@ -96,8 +89,7 @@ TEST_F(BaseLookControls, GroupBoxFrameAndCaption)
     m_pLook->OnDrawGroup(pDC, NULL, CRect(0, 0, 100, 60), CString());
     const int yEmpty = sizeA.cy / 2;
     EXPECT_EQ(DkShadow, canvas.Pixel(0, yEmpty + 5));
-    for (int x = 0; x < 100; x++)
-        ASSERT_EQ(DkShadow, canvas.Pixel(x, yEmpty)) << "top edge at x " << x;
+    for (int x = 0; x < 100; x++) ASSERT_EQ(DkShadow, canvas.Pixel(x, yEmpty)) << "top edge at x " << x;
     EXPECT_EQ(Back, canvas.Pixel(50, yEmpty - 1));
     EXPECT_EQ(Back, canvas.Pixel(50, 30));
 
@@ -119,28 +111,24 @@ TEST_F(BaseLookControls, GroupBoxFrameAndCaption)
     pDC->SelectObject(pOldFont);
 }
 
-TEST_F(BaseLookControls, GroupBoxThemedByEnabledState)
-{
+TEST_F(BaseLookControls, GroupBoxThemedByEnabledState) {
     TestWindow host(0, true);
     CQelPGroup group;
     ASSERT_TRUE(group.Create(_T(""), WS_CHILD | WS_VISIBLE | BS_GROUPBOX, CRect(0, 0, 50, 50), host.Wnd(), 1));
     m_pLook->OpenSpyTheme(PlainLook::Button);
     DibCanvas canvas(50, 50, Back);
 
-    struct Case
-    {
+    struct Case {
         BOOL bEnabled, bOnGlass;
         int nState;  // 0: not themed
     };
     const Case cases[] = {{TRUE, FALSE, 1}, {FALSE, FALSE, 2}, {TRUE, TRUE, 0}};
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         ThemeSpy::calls.clear();
         group.EnableWindow(c.bEnabled);
         group.m_bOnGlass = c.bOnGlass;
         m_pLook->OnDrawGroup(CDC::FromHandle(canvas.dc()), &group, CRect(0, 0, 50, 50), CString());
-        if (c.nState == 0)
-        {
+        if (c.nState == 0) {
             EXPECT_TRUE(ThemeSpy::calls.empty());
             continue;
         }
@@ -150,39 +138,34 @@ TEST_F(BaseLookControls, GroupBoxThemedByEnabledState)
     }
 }
 
-TEST_F(BaseLookControls, SliderThumbPartsAndPlainShape)
-{
+TEST_F(BaseLookControls, SliderThumbPartsAndPlainShape) {
     m_pLook->OpenSpyTheme(PlainLook::TrackBar);
-    struct Case
-    {
+    struct Case {
         BOOL bVert, bLeftTop, bRightBottom;
         int nPart;
     };
-    const Case cases[] = {{FALSE, TRUE, TRUE, 3}, {FALSE, TRUE, FALSE, 5}, {FALSE, FALSE, TRUE, 4},
-                          {FALSE, FALSE, FALSE, 4}, {TRUE, TRUE, TRUE, 6}, {TRUE, TRUE, FALSE, 7},
+    const Case cases[] = {{FALSE, TRUE, TRUE, 3},   {FALSE, TRUE, FALSE, 5}, {FALSE, FALSE, TRUE, 4},
+                          {FALSE, FALSE, FALSE, 4}, {TRUE, TRUE, TRUE, 6},   {TRUE, TRUE, FALSE, 7},
                           {TRUE, FALSE, TRUE, 8}};
     DibCanvas canvas(30, 30, Back);
     CDC* pDC = CDC::FromHandle(canvas.dc());
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         ThemeSpy::calls.clear();
         m_pLook->OnDrawSliderThumb(pDC, NULL, CRect(0, 0, 10, 20), FALSE, FALSE, FALSE, c.bVert, c.bLeftTop,
                                    c.bRightBottom, FALSE);
         ASSERT_EQ(1u, ThemeSpy::calls.size());
         EXPECT_EQ(c.nPart, ThemeSpy::calls[0].nPart) << "vert " << c.bVert << " lt " << c.bLeftTop;
     }
-    struct StateCase
-    {
+    struct StateCase {
         BOOL bHighlighted, bPressed, bDisabled;
         int nState;
     };
-    const StateCase states[] = {{FALSE, FALSE, FALSE, 1}, {TRUE, FALSE, FALSE, 2}, {TRUE, TRUE, FALSE, 3},
-                                {TRUE, TRUE, TRUE, 5}};
-    for (const StateCase& s : states)
-    {
+    const StateCase states[] = {
+        {FALSE, FALSE, FALSE, 1}, {TRUE, FALSE, FALSE, 2}, {TRUE, TRUE, FALSE, 3}, {TRUE, TRUE, TRUE, 5}};
+    for (const StateCase& s : states) {
         ThemeSpy::calls.clear();
-        m_pLook->OnDrawSliderThumb(pDC, NULL, CRect(0, 0, 10, 20), s.bHighlighted, s.bPressed, s.bDisabled, FALSE,
-                                   TRUE, TRUE, FALSE);
+        m_pLook->OnDrawSliderThumb(pDC, NULL, CRect(0, 0, 10, 20), s.bHighlighted, s.bPressed, s.bDisabled, FALSE, TRUE,
+                                   TRUE, FALSE);
         ASSERT_EQ(1u, ThemeSpy::calls.size());
         EXPECT_EQ(s.nState, ThemeSpy::calls[0].nState);
     }
@@ -193,8 +176,7 @@ TEST_F(BaseLookControls, SliderThumbPartsAndPlainShape)
     EXPECT_TRUE(ThemeSpy::calls.empty());
 }
 
-TEST_F(BaseLookControls, SliderThumbWithoutTheme)
-{
+TEST_F(BaseLookControls, SliderThumbWithoutTheme) {
     // Horizontal (10, 0, 20, 30): deflated to (11, 2, 19, 28), w = 8, made
     // 16 high around the centre 15: (11, 7, 19, 23).
     DibCanvas canvas(30, 30, Back);
@@ -214,8 +196,7 @@ TEST_F(BaseLookControls, SliderThumbWithoutTheme)
     EXPECT_EQ(Face, canvas.Pixel(15, 15));
 }
 
-TEST_F(BaseLookControls, SliderChannelTicAndSelection)
-{
+TEST_F(BaseLookControls, SliderChannelTicAndSelection) {
     DibCanvas canvas(60, 20, Back);
     CDC* pDC = CDC::FromHandle(canvas.dc());
     // A channel 2 high grows to 3.
@@ -264,19 +245,16 @@ TEST_F(BaseLookControls, SliderChannelTicAndSelection)
     EXPECT_EQ(hBrush, ::GetCurrentObject(canvas.dc(), OBJ_BRUSH));
 }
 
-TEST_F(BaseLookControls, InfoTipGlyph)
-{
+TEST_F(BaseLookControls, InfoTipGlyph) {
     const CQelPGlobalUtils& gu = g_QelGlobalUtils;
-    struct Case
-    {
+    struct Case {
         const char* name;
         int nHeight;
         bool bStem;
     };
     const int nLimit = gu.ScaleByDPI(10);
     const Case cases[] = {{"tall", nLimit + 7, true}, {"at the limit", nLimit, false}};
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         DibCanvas canvas(40, 40, Back);
         m_pLook->OnDrawInfoTip(CDC::FromHandle(canvas.dc()), CRect(0, 0, c.nHeight, c.nHeight), NULL);
@@ -297,8 +275,7 @@ TEST_F(BaseLookControls, InfoTipGlyph)
     EXPECT_EQ(Hilite, canvas.Pixel(4, 10));
 }
 
-TEST_F(BaseLookControls, ToolTipWithAndWithoutTheme)
-{
+TEST_F(BaseLookControls, ToolTipWithAndWithoutTheme) {
     DibCanvas canvas(20, 20, Back);
     COLORREF clrText = RGB(1, 1, 1), clrLine = RGB(2, 2, 2);
     m_pLook->OnFillToolTip(CDC::FromHandle(canvas.dc()), NULL, CRect(0, 0, 20, 20), clrText, clrLine);
@@ -321,8 +298,7 @@ TEST_F(BaseLookControls, ToolTipWithAndWithoutTheme)
     EXPECT_FALSE(params.bBalloon) << "reset to the defaults";
 }
 
-TEST_F(BaseLookControls, LinksFramesAndMenuMetrics)
-{
+TEST_F(BaseLookControls, LinksFramesAndMenuMetrics) {
     TestWindow host(0, true);
     CQelPURLLinkButton link;
     ASSERT_TRUE(link.Create(_T("x"), WS_CHILD | WS_VISIBLE, CRect(0, 0, 40, 20), host.Wnd(), 1));
@@ -362,19 +338,16 @@ TEST_F(BaseLookControls, LinksFramesAndMenuMetrics)
               m_pLook->GetShowAllMenuItemsHeight(NULL, CSize(5, 5)));
 }
 
-TEST_F(BaseLookControls, SliderChannelThemedParts)
-{
+TEST_F(BaseLookControls, SliderChannelThemedParts) {
     m_pLook->OpenSpyTheme(PlainLook::TrackBar);
     DibCanvas canvas(60, 60, Back);
     CDC* pDC = CDC::FromHandle(canvas.dc());
-    struct Case
-    {
+    struct Case {
         BOOL bVert;
         int nPart;
     };
     const Case cases[] = {{FALSE, 1}, {TRUE, 2}};
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         ThemeSpy::calls.clear();
         m_pLook->OnDrawSliderChannel(pDC, NULL, c.bVert, CRect(5, 5, 50, 10), FALSE);
         ASSERT_EQ(1u, ThemeSpy::calls.size());

@@ -3,7 +3,6 @@
 // dialog backgrounds, the buttons area, the footer band and the main
 // instruction colour.
 #include "BaseLookFixture.h"
-
 #include "CQelPFrameImpl.h"
 #include "CQelPRibbonBar.h"
 #include "TestWindow.h"
@@ -14,24 +13,20 @@ namespace {
 
 constexpr COLORREF Back = RGB(1, 2, 3);
 
-HRESULT WINAPI CompositionOn(BOOL* pbEnabled)
-{
+HRESULT WINAPI CompositionOn(BOOL* pbEnabled) {
     *pbEnabled = TRUE;
     return S_OK;
 }
 
 // Desktop composition reported on for the scope.
-class ScopedComposition
-{
+class ScopedComposition {
 public:
     ScopedComposition()
-        : m_pfSaved(g_QelGlobalData.pfnDwmIsCompositionEnabled), m_bSavedOff(g_QelGlobalData.bCompositionOff)
-    {
+        : m_pfSaved(g_QelGlobalData.pfnDwmIsCompositionEnabled), m_bSavedOff(g_QelGlobalData.bCompositionOff) {
         g_QelGlobalData.pfnDwmIsCompositionEnabled = CompositionOn;
         g_QelGlobalData.bCompositionOff = FALSE;
     }
-    ~ScopedComposition()
-    {
+    ~ScopedComposition() {
         g_QelGlobalData.pfnDwmIsCompositionEnabled = m_pfSaved;
         g_QelGlobalData.bCompositionOff = m_bSavedOff;
     }
@@ -42,23 +37,20 @@ private:
 };
 
 // The region a window holds; FALSE when it holds none.
-BOOL WindowRegion(HWND hwnd, CRgn& rgn)
-{
+BOOL WindowRegion(HWND hwnd, CRgn& rgn) {
     rgn.CreateRectRgn(0, 0, 0, 0);
     return ::GetWindowRgn(hwnd, (HRGN)rgn.GetSafeHandle()) != ERROR;
 }
 
 // A look that asks for no dialog brush, and one with a dark look and a brush of its own.
-class NoBrushLook : public CQelPVisualManager
-{
+class NoBrushLook : public CQelPVisualManager {
 public:
     NoBrushLook() : CQelPVisualManager(TRUE) {}
     CBrush* GetDlgBackBrush(CWnd*) override { return NULL; }
     CBrush* GetDialogButtonsAreaBrush(CWnd*, COLORREF*) override { return NULL; }
 };
 
-class DarkLook : public CQelPVisualManager
-{
+class DarkLook : public CQelPVisualManager {
 public:
     DarkLook() : CQelPVisualManager(TRUE), m_brBack(RGB(100, 100, 100)) {}
     BOOL IsDarkTheme() override { return m_bDark; }
@@ -71,12 +63,9 @@ public:
 
 }  // namespace
 
-class BaseLookDialogs : public BaseLookTest
-{
-};
+class BaseLookDialogs : public BaseLookTest {};
 
-TEST_F(BaseLookDialogs, WindowRegionOfAFrameWithACaptionRibbon)
-{
+TEST_F(BaseLookDialogs, WindowRegionOfAFrameWithACaptionRibbon) {
     TestWindow frameWindow;
     CWnd* pFrame = frameWindow.Wnd();
     CQelPFrameImpl impl(pFrame);
@@ -104,16 +93,14 @@ TEST_F(BaseLookDialogs, WindowRegionOfAFrameWithACaptionRibbon)
     EXPECT_TRUE(m_pLook->OnSetWindowRegion(pFrame, 300, 200));
     CRgn region;
     ASSERT_TRUE(WindowRegion(frameWindow.Hwnd(), region));
-    struct Probe
-    {
+    struct Probe {
         int x, y;
         bool bInside;
     };
-    const Probe probes[] = {{0, 0, false},   {1, 1, false},   {299, 0, false}, {298, 1, false}, {5, 5, true},
-                            {150, 0, true},  {0, 100, true},  {299, 199, true}, {0, 199, true}, {294, 5, true},
-                            {0, 10, true},   {300, 100, false}};
-    for (const Probe& p : probes)
-        EXPECT_EQ(p.bInside, region.PtInRegion(p.x, p.y) != FALSE) << p.x << ", " << p.y;
+    const Probe probes[] = {{0, 0, false},  {1, 1, false},  {299, 0, false}, {298, 1, false},
+                            {5, 5, true},   {150, 0, true}, {0, 100, true},  {299, 199, true},
+                            {0, 199, true}, {294, 5, true}, {0, 10, true},   {300, 100, false}};
+    for (const Probe& p : probes) EXPECT_EQ(p.bInside, region.PtInRegion(p.x, p.y) != FALSE) << p.x << ", " << p.y;
 
     // Maximised (the style bit IsZoomed reads): no region, TRUE.
     const LONG lStyle = ::GetWindowLongW(frameWindow.Hwnd(), GWL_STYLE);
@@ -134,8 +121,7 @@ TEST_F(BaseLookDialogs, WindowRegionOfAFrameWithACaptionRibbon)
     impl.m_pRibbonBar = NULL;
 }
 
-TEST_F(BaseLookDialogs, NonClientQueriesAndState)
-{
+TEST_F(BaseLookDialogs, NonClientQueriesAndState) {
     TestWindow window;
     CWnd* pWnd = window.Wnd();
     EXPECT_FALSE(m_pLook->IsOwnerDrawnFrame());
@@ -154,8 +140,7 @@ TEST_F(BaseLookDialogs, NonClientQueriesAndState)
     m_pLook->ResetNcActiveState(NULL);
 }
 
-TEST_F(BaseLookDialogs, DialogBackgrounds)
-{
+TEST_F(BaseLookDialogs, DialogBackgrounds) {
     DibCanvas canvas(20, 20, Back);
     CDC* pDC = CDC::FromHandle(canvas.dc());
     EXPECT_EQ(&g_QelGlobalData.brThemeFace, m_pLook->GetDlgBackBrush(NULL));
@@ -191,8 +176,7 @@ TEST_F(BaseLookDialogs, DialogBackgrounds)
     EXPECT_EQ(RGB(0, 0, 0), canvas.Pixel(10, 10)) << "the black window of high contrast black, not white";
 }
 
-TEST_F(BaseLookDialogs, ButtonsAreaAndItsLine)
-{
+TEST_F(BaseLookDialogs, ButtonsAreaAndItsLine) {
     COLORREF clrLine = RGB(9, 9, 9);
     EXPECT_EQ(&m_pLook->m_brThemeShadow, m_pLook->GetDialogButtonsAreaBrush(NULL, &clrLine));
     EXPECT_EQ(DkShadow, clrLine);
@@ -205,10 +189,8 @@ TEST_F(BaseLookDialogs, ButtonsAreaAndItsLine)
     EXPECT_EQ(Back, canvas.Pixel(10, 4));
 }
 
-TEST_F(BaseLookDialogs, FooterBand)
-{
-    struct Case
-    {
+TEST_F(BaseLookDialogs, FooterBand) {
+    struct Case {
         const char* name;
         int nBitsPerPixel;
         BOOL bHighContrast, bDark;
@@ -218,32 +200,29 @@ TEST_F(BaseLookDialogs, FooterBand)
                           {"dark look", 32, FALSE, TRUE, true},
                           {"8 bits per pixel", 8, FALSE, FALSE, false},
                           {"high contrast", 32, TRUE, FALSE, false}};
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         PinDisplay(c.nBitsPerPixel, c.bHighContrast);
         DarkLook look;
         look.m_bDark = c.bDark;
         DibCanvas canvas(20, 20, Back);
         look.OnFillDialogFooterArea(CDC::FromHandle(canvas.dc()), NULL, CRect(0, 5, 20, 20));
-        if (!c.bDrawn)
-        {
+        if (!c.bDrawn) {
             EXPECT_EQ(0, CountChanged(canvas, Back, RECT{0, 0, 20, 20}));
             continue;
         }
         const COLORREF clrBack = RGB(100, 100, 100);
-        const COLORREF clrFill = c.bDark ? CQelPDrawManager::LightenColor(clrBack, 0.05)
-                                         : CQelPDrawManager::DarkenColor(clrBack, 0.05);
-        const COLORREF clrLine = c.bDark ? CQelPDrawManager::LightenColor(clrBack, 0.1)
-                                         : CQelPDrawManager::DarkenColor(clrBack, 0.1);
+        const COLORREF clrFill =
+            c.bDark ? CQelPDrawManager::LightenColor(clrBack, 0.05) : CQelPDrawManager::DarkenColor(clrBack, 0.05);
+        const COLORREF clrLine =
+            c.bDark ? CQelPDrawManager::LightenColor(clrBack, 0.1) : CQelPDrawManager::DarkenColor(clrBack, 0.1);
         EXPECT_EQ(clrLine, canvas.Pixel(10, 5));
         EXPECT_EQ(clrFill, canvas.Pixel(10, 12));
         EXPECT_EQ(Back, canvas.Pixel(10, 4));
     }
 }
 
-TEST_F(BaseLookDialogs, MainInstructionColourAndSizeBox)
-{
+TEST_F(BaseLookDialogs, MainInstructionColourAndSizeBox) {
     EXPECT_EQ(::GetSysColor(COLOR_HIGHLIGHT), m_pLook->GetMainInstructionTextColor(NULL));
     m_pLook->OpenSpyTheme(PlainLook::TextStyle);
     EXPECT_EQ(::GetSysColor(COLOR_HIGHLIGHT), m_pLook->GetMainInstructionTextColor(NULL))

@@ -1,10 +1,9 @@
 // Base look: combo boxes, edits, headers, list boxes, list controls and spin
 // buttons (slots 41-45, 136-156, 217-220), drawn into a DIB with the Windows
 // theme absent and the display pinned.
-#include "BaseLookFixture.h"
-
 #include <afxcmn.h>
 
+#include "BaseLookFixture.h"
 #include "CQelPButton.h"
 #include "CQelPHeaderCtrl.h"
 #include "CQelPMenuImages.h"
@@ -17,24 +16,20 @@ namespace {
 constexpr COLORREF Back = RGB(1, 2, 3);
 
 // The pixels that differ from a ground colour, as points with their colours.
-struct GlyphPixel
-{
+struct GlyphPixel {
     int x, y;
     COLORREF clr;
 };
-std::vector<GlyphPixel> PixelsOn(const DibCanvas& canvas, COLORREF clrGround, const RECT& rect)
-{
+std::vector<GlyphPixel> PixelsOn(const DibCanvas& canvas, COLORREF clrGround, const RECT& rect) {
     std::vector<GlyphPixel> pixels;
     for (int y = rect.top; y < rect.bottom; y++)
         for (int x = rect.left; x < rect.right; x++)
-            if (canvas.Pixel(x, y) != clrGround)
-                pixels.push_back(GlyphPixel{x, y, canvas.Pixel(x, y)});
+            if (canvas.Pixel(x, y) != clrGround) pixels.push_back(GlyphPixel{x, y, canvas.Pixel(x, y)});
     return pixels;
 }
 
 // A look that reports a brush of its own for dialogs.
-class DialogBrushLook : public CQelPVisualManager
-{
+class DialogBrushLook : public CQelPVisualManager {
 public:
     DialogBrushLook() : CQelPVisualManager(TRUE), m_brDialog(RGB(9, 99, 199)) {}
     CBrush* GetDlgBackBrush(CWnd*) override { return &m_brDialog; }
@@ -43,12 +38,9 @@ public:
 
 }  // namespace
 
-class BaseLookEdits : public BaseLookTest
-{
-};
+class BaseLookEdits : public BaseLookTest {};
 
-TEST_F(BaseLookEdits, DroppedComboButtonMovesItsGlyph)
-{
+TEST_F(BaseLookEdits, DroppedComboButtonMovesItsGlyph) {
     DibCanvas idle(18, 18, Back);
     DibCanvas dropped(18, 18, Back);
     m_pLook->OnDrawComboDropButton(CDC::FromHandle(idle.dc()), CRect(0, 0, 17, 17), FALSE, FALSE, FALSE, NULL);
@@ -59,8 +51,7 @@ TEST_F(BaseLookEdits, DroppedComboButtonMovesItsGlyph)
     const std::vector<GlyphPixel> glyphDropped = PixelsOn(dropped, Face, RECT{3, 3, 16, 16});
     ASSERT_FALSE(glyphIdle.empty());
     ASSERT_EQ(glyphIdle.size(), glyphDropped.size());
-    for (size_t i = 0; i < glyphIdle.size(); i++)
-    {
+    for (size_t i = 0; i < glyphIdle.size(); i++) {
         EXPECT_EQ(glyphIdle[i].x + 1, glyphDropped[i].x);
         EXPECT_EQ(glyphIdle[i].y + 1, glyphDropped[i].y);
         EXPECT_EQ(glyphIdle[i].clr, glyphDropped[i].clr);
@@ -73,32 +64,27 @@ TEST_F(BaseLookEdits, DroppedComboButtonMovesItsGlyph)
     EXPECT_EQ(Hilite, dropped.Pixel(17, 8));
 
     // A disabled button draws the glyph in the grey variant.
-    struct Case
-    {
+    struct Case {
         BOOL bDisabled;
         int nVariant;
     };
     const Case cases[] = {{FALSE, CQelPMenuImages::ImageBlack}, {TRUE, CQelPMenuImages::ImageGray}};
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         DibCanvas drawn(18, 18, Back);
         m_pLook->OnDrawComboDropButton(CDC::FromHandle(drawn.dc()), CRect(0, 0, 17, 17), c.bDisabled, FALSE, FALSE,
                                        NULL);
         DibCanvas expected(18, 18, Face);
-        CQelPMenuImages::DrawCentered(CDC::FromHandle(expected.dc()), CQelPMenuImages::IdArrowDown,
-                                      CRect(0, 0, 17, 17), c.nVariant);
+        CQelPMenuImages::DrawCentered(CDC::FromHandle(expected.dc()), CQelPMenuImages::IdArrowDown, CRect(0, 0, 17, 17),
+                                      c.nVariant);
         int nDiff = 0;
         for (int y = 2; y < 15; y++)
-            for (int x = 2; x < 15; x++)
-                nDiff += drawn.Pixel(x, y) != expected.Pixel(x, y);
+            for (int x = 2; x < 15; x++) nDiff += drawn.Pixel(x, y) != expected.Pixel(x, y);
         EXPECT_EQ(0, nDiff) << "disabled " << c.bDisabled;
     }
 }
 
-TEST_F(BaseLookEdits, ComboBorderOnlyWhenHighlightedDroppedOrHighContrast)
-{
-    struct Case
-    {
+TEST_F(BaseLookEdits, ComboBorderOnlyWhenHighlightedDroppedOrHighContrast) {
+    struct Case {
         const char* name;
         BOOL bDropped, bHighlighted, bHighContrast;
         bool bDrawn;
@@ -107,16 +93,14 @@ TEST_F(BaseLookEdits, ComboBorderOnlyWhenHighlightedDroppedOrHighContrast)
                           {"highlighted", FALSE, TRUE, FALSE, true},
                           {"dropped", TRUE, FALSE, FALSE, true},
                           {"idle in high contrast", FALSE, FALSE, TRUE, true}};
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         PinDisplay(32, c.bHighContrast);
         const QelGlobalData& gd = g_QelGlobalData;
         DibCanvas canvas(20, 20, Back);
-        m_pLook->OnDrawComboBorder(CDC::FromHandle(canvas.dc()), CRect(0, 0, 20, 20), FALSE, c.bDropped,
-                                   c.bHighlighted, NULL);
-        if (!c.bDrawn)
-        {
+        m_pLook->OnDrawComboBorder(CDC::FromHandle(canvas.dc()), CRect(0, 0, 20, 20), FALSE, c.bDropped, c.bHighlighted,
+                                   NULL);
+        if (!c.bDrawn) {
             EXPECT_EQ(0, CountChanged(canvas, Back, RECT{0, 0, 20, 20}));
             continue;
         }
@@ -126,8 +110,7 @@ TEST_F(BaseLookEdits, ComboBorderOnlyWhenHighlightedDroppedOrHighContrast)
     }
 }
 
-TEST_F(BaseLookEdits, ComboFieldAndTextColours)
-{
+TEST_F(BaseLookEdits, ComboFieldAndTextColours) {
     DibCanvas canvas(20, 20, Back);
     CDC* pDC = CDC::FromHandle(canvas.dc());
     m_pLook->OnFillComboBox(pDC, CRect(0, 0, 20, 20), FALSE, FALSE, FALSE, NULL);
@@ -147,8 +130,7 @@ TEST_F(BaseLookEdits, ComboFieldAndTextColours)
     EXPECT_EQ(Back, canvas.Pixel(10, 10));
 }
 
-TEST_F(BaseLookEdits, ListBoxItemsAndListColours)
-{
+TEST_F(BaseLookEdits, ListBoxItemsAndListColours) {
     DibCanvas canvas(20, 20, Back);
     CDC* pDC = CDC::FromHandle(canvas.dc());
 
@@ -178,15 +160,13 @@ TEST_F(BaseLookEdits, ListBoxItemsAndListColours)
     EXPECT_EQ(::GetSysColor(COLOR_WINDOWTEXT), m_pLook->GetListItemTextColor(NULL, FALSE));
 }
 
-TEST_F(BaseLookEdits, MarkedColumnIsTheWindowColourAt97Percent)
-{
+TEST_F(BaseLookEdits, MarkedColumnIsTheWindowColourAt97Percent) {
     const int white[] = {COLOR_WINDOW, (int)RGB(255, 255, 255), -1};
     flatlook::ScopedDisplay display(32, FALSE, white);
     EXPECT_EQ(RGB(247, 247, 247), m_pLook->GetListControlMarkedColor(NULL));
 }
 
-TEST_F(BaseLookEdits, EditBackgroundBrush)
-{
+TEST_F(BaseLookEdits, EditBackgroundBrush) {
     TestWindow host(0, true);
     CWnd* pHost = host.Wnd();
     CEdit editable, readOnly, disabled;
@@ -196,8 +176,7 @@ TEST_F(BaseLookEdits, EditBackgroundBrush)
     CEdit noWindow;
 
     std::unique_ptr<DialogBrushLook> pLook(new DialogBrushLook);
-    struct Case
-    {
+    struct Case {
         const char* name;
         CWnd* pWnd;
         bool bDialogBrush;
@@ -207,8 +186,7 @@ TEST_F(BaseLookEdits, EditBackgroundBrush)
                           {"editable", &editable, false},
                           {"read-only", &readOnly, true},
                           {"disabled", &disabled, true}};
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CBrush* pBrush = pLook->GetEditBackgroundBrush(c.pWnd);
         EXPECT_EQ(c.bDialogBrush ? &pLook->m_brDialog : &g_QelGlobalData.brWindow, pBrush);
@@ -216,8 +194,7 @@ TEST_F(BaseLookEdits, EditBackgroundBrush)
     EXPECT_EQ(WindowText, m_pLook->GetEditTextColor(&editable));
 }
 
-TEST_F(BaseLookEdits, VerticalSpinHalvesDoNotShareARow)
-{
+TEST_F(BaseLookEdits, VerticalSpinHalvesDoNotShareARow) {
     // Deflated to (1, 1, 14, 20): the first half ends at 20 - 19 / 2 = 11,
     // the second starts at 12.
     DibCanvas canvas(15, 21, Back);
@@ -246,8 +223,7 @@ TEST_F(BaseLookEdits, VerticalSpinHalvesDoNotShareARow)
     EXPECT_EQ(Shadow, wide.Pixel(10, 3));
 }
 
-TEST_F(BaseLookEdits, HeaderColoursAndFilterBar)
-{
+TEST_F(BaseLookEdits, HeaderColoursAndFilterBar) {
     TestWindow host(0, true);
     CQelPHeaderCtrl filterHeader;
     ASSERT_TRUE(filterHeader.Create(WS_CHILD | WS_VISIBLE | HDS_FILTERBAR, CRect(0, 0, 100, 20), host.Wnd(), 1));
@@ -255,8 +231,7 @@ TEST_F(BaseLookEdits, HeaderColoursAndFilterBar)
     themeHeader.m_bThemeColors = TRUE;
     CQelPHeaderCtrl systemHeader;
 
-    struct Case
-    {
+    struct Case {
         const char* name;
         CQelPHeaderCtrl* pCtrl;
         BOOL bPressed;
@@ -269,8 +244,7 @@ TEST_F(BaseLookEdits, HeaderColoursAndFilterBar)
         {"pressed", &themeHeader, TRUE, Shadow, Shadow, Back},
         {"filter bar pre-fills the button face", &filterHeader, FALSE, Hilite, Shadow, Face},
     };
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         DibCanvas canvas(20, 20, Back);
         CRect rect(0, 0, 20, 20);
@@ -296,8 +270,7 @@ TEST_F(BaseLookEdits, HeaderColoursAndFilterBar)
     EXPECT_EQ(QelNoColor, m_pLook->GetHeaderCtrlTextColor(NULL, FALSE, FALSE));
 }
 
-TEST_F(BaseLookEdits, ClearButtonBorder)
-{
+TEST_F(BaseLookEdits, ClearButtonBorder) {
     TestWindow host(0, true);
     CQelPButton button;
     ASSERT_TRUE(button.Create(_T(""), WS_CHILD | WS_VISIBLE, CRect(0, 0, 20, 20), host.Wnd(), 1));
@@ -314,8 +287,7 @@ TEST_F(BaseLookEdits, ClearButtonBorder)
     EXPECT_EQ(Face, pressed.Pixel(0, 0));
 }
 
-TEST_F(BaseLookEdits, ComboBorderInTheFlatMenuLookAndOnGlass)
-{
+TEST_F(BaseLookEdits, ComboBorderInTheFlatMenuLookAndOnGlass) {
     // The flat menu look: one dark colour, one pixel in.
     m_pLook->m_bMenuFlatLook = TRUE;
     DibCanvas canvas(20, 20, Back);

@@ -6,7 +6,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <vector>
 
@@ -35,57 +34,65 @@ constexpr COLORREF Highlight = RGB(0, 0, 170);
 constexpr COLORREF HighlightText = RGB(255, 255, 254);
 
 // A high-contrast black scheme (white 3-D light, black face) with a black window.
-inline const int* HighContrastBlackColors()
-{
+inline const int* HighContrastBlackColors() {
     static const int colors[] = {COLOR_WINDOW, (int)RGB(0, 0, 0), -1};
     return colors;
 }
 
-inline const int* PinnedSysColors()
-{
-    static const int colors[] = {COLOR_BTNFACE, (int)Face, COLOR_BTNSHADOW, (int)Shadow,
-                                 COLOR_3DDKSHADOW, (int)DkShadow, COLOR_3DLIGHT, (int)Light,
-                                 COLOR_BTNHIGHLIGHT, (int)Hilite, COLOR_BTNTEXT, (int)Text,
-                                 COLOR_WINDOW, (int)Window, COLOR_WINDOWTEXT, (int)WindowText,
-                                 COLOR_GRAYTEXT, (int)GrayText, COLOR_HIGHLIGHT, (int)Highlight,
-                                 COLOR_HIGHLIGHTTEXT, (int)HighlightText, -1};
+inline const int* PinnedSysColors() {
+    static const int colors[] = {COLOR_BTNFACE,
+                                 (int)Face,
+                                 COLOR_BTNSHADOW,
+                                 (int)Shadow,
+                                 COLOR_3DDKSHADOW,
+                                 (int)DkShadow,
+                                 COLOR_3DLIGHT,
+                                 (int)Light,
+                                 COLOR_BTNHIGHLIGHT,
+                                 (int)Hilite,
+                                 COLOR_BTNTEXT,
+                                 (int)Text,
+                                 COLOR_WINDOW,
+                                 (int)Window,
+                                 COLOR_WINDOWTEXT,
+                                 (int)WindowText,
+                                 COLOR_GRAYTEXT,
+                                 (int)GrayText,
+                                 COLOR_HIGHLIGHT,
+                                 (int)Highlight,
+                                 COLOR_HIGHLIGHTTEXT,
+                                 (int)HighlightText,
+                                 -1};
     return colors;
 }
 
 // One DrawThemeBackground call as a spy saw it.
-struct PartCall
-{
+struct PartCall {
     HTHEME hTheme;
     int nPart;
     int nState;
     RECT rect;
 };
 
-struct ThemeSpy
-{
+struct ThemeSpy {
     static inline std::vector<PartCall> calls;
     static inline COLORREF clrThemeColor = QelNoColor;  // what GetThemeColor reports
     static inline SIZE sizePart = {0, 0};               // what GetThemePartSize reports
 
-    static HRESULT WINAPI Draw(HTHEME h, HDC, int nPart, int nState, const RECT* pRect, const RECT*)
-    {
+    static HRESULT WINAPI Draw(HTHEME h, HDC, int nPart, int nState, const RECT* pRect, const RECT*) {
         calls.push_back({h, nPart, nState, pRect != NULL ? *pRect : RECT{}});
         return S_OK;
     }
-    static HRESULT WINAPI Color(HTHEME, int, int, int, COLORREF* pColor)
-    {
-        if (clrThemeColor == QelNoColor)
-            return E_FAIL;
+    static HRESULT WINAPI Color(HTHEME, int, int, int, COLORREF* pColor) {
+        if (clrThemeColor == QelNoColor) return E_FAIL;
         *pColor = clrThemeColor;
         return S_OK;
     }
-    static HRESULT WINAPI PartSize(HTHEME, HDC, int, int, LPCRECT, THEMESIZE, SIZE* pSize)
-    {
+    static HRESULT WINAPI PartSize(HTHEME, HDC, int, int, LPCRECT, THEMESIZE, SIZE* pSize) {
         *pSize = sizePart;
         return S_OK;
     }
-    static void Reset()
-    {
+    static void Reset() {
         calls.clear();
         clrThemeColor = QelNoColor;
         sizePart = SIZE{0, 0};
@@ -94,11 +101,9 @@ struct ThemeSpy
 
 // The plain look with UxTheme absent; a test may open one theme class with a
 // made-up handle and the spies as entry points.
-class PlainLook : public CQelPVisualManager
-{
+class PlainLook : public CQelPVisualManager {
 public:
-    static std::unique_ptr<PlainLook> Make()
-    {
+    static std::unique_ptr<PlainLook> Make() {
         LPCTSTR saved = m_lpszUxThemeModule;
         m_lpszUxThemeModule = _T("qel-no-such-uxtheme.dll");
         std::unique_ptr<PlainLook> p(new PlainLook);
@@ -109,8 +114,7 @@ public:
 
     // Theme classes a test can open (made-up handles, never passed to UxTheme).
     enum SpyTheme { Button, TrackBar, ToolTip, TextStyle, TaskDialog };
-    HTHEME OpenSpyTheme(SpyTheme which)
-    {
+    HTHEME OpenSpyTheme(SpyTheme which) {
         HTHEME h = (HTHEME)(UINT_PTR)(0x7100 + which);
         Handle(which) = h;
         m_pfDrawThemeBackground = ThemeSpy::Draw;
@@ -124,10 +128,8 @@ public:
 
 private:
     PlainLook() : CQelPVisualManager(TRUE) {}
-    HTHEME& Handle(SpyTheme which)
-    {
-        switch (which)
-        {
+    HTHEME& Handle(SpyTheme which) {
+        switch (which) {
         case Button: return m_hThemeButton;
         case TrackBar: return m_hThemeTrackBar;
         case ToolTip: return m_hThemeToolTip;
@@ -135,40 +137,32 @@ private:
         default: return m_hThemeTaskDialog;
         }
     }
-    void ForgetThemes()
-    {
+    void ForgetThemes() {
         m_hThemeButton = m_hThemeTrackBar = m_hThemeToolTip = m_hThemeTextStyle = m_hThemeTaskDialog = NULL;
     }
 };
 
 // Number of pixels of one colour in a rectangle of the canvas (all of it by default).
-inline int CountColor(const DibCanvas& canvas, COLORREF clr, RECT rect = RECT{0, 0, -1, -1})
-{
-    if (rect.right < 0)
-        rect = RECT{0, 0, canvas.width(), canvas.height()};
+inline int CountColor(const DibCanvas& canvas, COLORREF clr, RECT rect = RECT{0, 0, -1, -1}) {
+    if (rect.right < 0) rect = RECT{0, 0, canvas.width(), canvas.height()};
     int n = 0;
     for (int y = rect.top; y < rect.bottom; y++)
-        for (int x = rect.left; x < rect.right; x++)
-            n += canvas.Pixel(x, y) == clr;
+        for (int x = rect.left; x < rect.right; x++) n += canvas.Pixel(x, y) == clr;
     return n;
 }
 
 // Pixels that differ from a background colour, in a rectangle.
-inline int CountChanged(const DibCanvas& canvas, COLORREF clrBack, RECT rect)
-{
+inline int CountChanged(const DibCanvas& canvas, COLORREF clrBack, RECT rect) {
     int n = 0;
     for (int y = rect.top; y < rect.bottom; y++)
-        for (int x = rect.left; x < rect.right; x++)
-            n += canvas.Pixel(x, y) != clrBack;
+        for (int x = rect.left; x < rect.right; x++) n += canvas.Pixel(x, y) != clrBack;
     return n;
 }
 
 // Base of the tests: no active look, the display pinned, a plain look, spies reset.
-class BaseLookTest : public flatlook::FlatLookTest
-{
+class BaseLookTest : public flatlook::FlatLookTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         flatlook::FlatLookTest::SetUp();
         ThemeSpy::Reset();
         m_pDisplay.reset(new flatlook::ScopedDisplay(32, FALSE, PinnedSysColors()));
@@ -177,8 +171,7 @@ protected:
         m_savedGlass = g_bDrawOnGlass;
         g_bDrawOnGlass = FALSE;
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         g_bDrawOnGlass = m_savedGlass;
         m_pLook.reset();
         m_pDisplay.reset();
@@ -190,19 +183,16 @@ protected:
     // pixel, from the second test of a program on; a fault of the image
     // strips, not of the looks. One glyph drawn here first keeps the glyph
     // checks of these tests about the looks.
-    static void WarmUpMenuGlyphs()
-    {
+    static void WarmUpMenuGlyphs() {
         DibCanvas canvas(16, 16);
         CQelPMenuImages::DrawCentered(CDC::FromHandle(canvas.dc()), CQelPMenuImages::IdCheck, CRect(0, 0, 16, 16));
     }
 
     // Pins the display again (8 bits per pixel or a high-contrast scheme).
-    void PinDisplay(int nBitsPerPixel, BOOL bHighContrastBlack)
-    {
+    void PinDisplay(int nBitsPerPixel, BOOL bHighContrastBlack) {
         m_pDisplay.reset();
-        m_pDisplay.reset(new flatlook::ScopedDisplay(nBitsPerPixel, bHighContrastBlack,
-                                                     bHighContrastBlack ? HighContrastBlackColors()
-                                                                        : PinnedSysColors()));
+        m_pDisplay.reset(new flatlook::ScopedDisplay(
+            nBitsPerPixel, bHighContrastBlack, bHighContrastBlack ? HighContrastBlackColors() : PinnedSysColors()));
         m_pLook->OnUpdateSystemColors();
         WarmUpMenuGlyphs();
     }

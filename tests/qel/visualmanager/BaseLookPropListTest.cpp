@@ -4,7 +4,6 @@
 // 169-193); and the popup-window button border and control colours (slots
 // 241-252).
 #include "BaseLookFixture.h"
-
 #include "CQelPCalendar.h"
 #include "CQelPPopupWndButton.h"
 #include "QelCalendarColors.h"
@@ -21,20 +20,18 @@ constexpr COLORREF Back = RGB(1, 2, 3);
 const CQelPColor Marker(0.25, 0.5, 0.75, 0.5);  // a value no slot writes
 
 // A brush as (colour 1, colour 2, gradient type); solid brushes have an empty colour 2.
-struct BrushValue
-{
+struct BrushValue {
     COLORREF clr1, clr2;
     int nType;
 };
 
-BrushValue Value(const CQelPBrush& brush)
-{
-    return {(COLORREF)brush.GetColor(), brush.GetGradientColor().IsEmpty() ? QelNoColor : (COLORREF)brush.GetGradientColor(),
+BrushValue Value(const CQelPBrush& brush) {
+    return {(COLORREF)brush.GetColor(),
+            brush.GetGradientColor().IsEmpty() ? QelNoColor : (COLORREF)brush.GetGradientColor(),
             brush.GetGradientType()};
 }
 
-void ExpectBrush(const CQelPBrush& brush, COLORREF clr1, COLORREF clr2, int nType, const char* name)
-{
+void ExpectBrush(const CQelPBrush& brush, COLORREF clr1, COLORREF clr2, int nType, const char* name) {
     const BrushValue v = Value(brush);
     EXPECT_EQ(clr1, v.clr1) << name;
     EXPECT_EQ(clr2, v.clr2) << name;
@@ -42,27 +39,19 @@ void ExpectBrush(const CQelPBrush& brush, COLORREF clr1, COLORREF clr2, int nTyp
     EXPECT_EQ(1.0, brush.GetOpacity()) << name;
 }
 
-void ExpectUntouched(const CQelPBrush& brush, const char* name)
-{
-    EXPECT_EQ(Marker, brush.GetColor()) << name;
-}
+void ExpectUntouched(const CQelPBrush& brush, const char* name) { EXPECT_EQ(Marker, brush.GetColor()) << name; }
 
 }  // namespace
 
-class BaseLookPropList : public BaseLookTest
-{
-};
+class BaseLookPropList : public BaseLookTest {};
 
-TEST_F(BaseLookPropList, ExpandingBoxPlusAndMinus)
-{
-    struct Case
-    {
+TEST_F(BaseLookPropList, ExpandingBoxPlusAndMinus) {
+    struct Case {
         BOOL bOpened;
         bool bStem;
     };
     const Case cases[] = {{TRUE, false}, {FALSE, true}};
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         DibCanvas canvas(11, 11, Back);
         m_pLook->OnDrawExpandingBox(CDC::FromHandle(canvas.dc()), CRect(0, 0, 11, 11), c.bOpened, RGB(0, 0, 200));
         EXPECT_EQ(RGB(0, 0, 200), canvas.Pixel(0, 0));
@@ -75,8 +64,7 @@ TEST_F(BaseLookPropList, ExpandingBoxPlusAndMinus)
     }
 }
 
-TEST_F(BaseLookPropList, PropertyListColours)
-{
+TEST_F(BaseLookPropList, PropertyListColours) {
     QelPropertyList plain;
     QelPropertyList themed;
     themed.bVisualManagerStyle = TRUE;
@@ -110,8 +98,7 @@ TEST_F(BaseLookPropList, PropertyListColours)
     EXPECT_EQ(g_QelGlobalData.clrBtnShadow, m_pLook->OnFillPropListCommandsArea(pDC, &plain, CRect(0, 0, 20, 20)));
 }
 
-TEST_F(BaseLookPropList, PushButtonWithoutThemeAndThemedStates)
-{
+TEST_F(BaseLookPropList, PushButtonWithoutThemeAndThemedStates) {
     DibCanvas canvas(20, 20, Back);
     CDC* pDC = CDC::FromHandle(canvas.dc());
     EXPECT_EQ(GrayText, m_pLook->OnDrawPropListPushButton(pDC, CRect(0, 0, 20, 20), 0, TRUE, 0, FALSE, FALSE, FALSE));
@@ -119,14 +106,13 @@ TEST_F(BaseLookPropList, PushButtonWithoutThemeAndThemedStates)
     EXPECT_EQ(Face, canvas.Pixel(10, 10));
 
     m_pLook->OpenSpyTheme(PlainLook::Button);
-    struct Case
-    {
+    struct Case {
         BOOL bEnabled, bPressed, bHighlighted;
         int nState;
     };
-    const Case cases[] = {{FALSE, TRUE, TRUE, 4}, {TRUE, TRUE, TRUE, 3}, {TRUE, FALSE, TRUE, 2}, {TRUE, FALSE, FALSE, 1}};
-    for (const Case& c : cases)
-    {
+    const Case cases[] = {
+        {FALSE, TRUE, TRUE, 4}, {TRUE, TRUE, TRUE, 3}, {TRUE, FALSE, TRUE, 2}, {TRUE, FALSE, FALSE, 1}};
+    for (const Case& c : cases) {
         ThemeSpy::calls.clear();
         EXPECT_EQ(QelNoColor, m_pLook->OnDrawPropListPushButton(pDC, CRect(0, 0, 20, 20), 0, TRUE, 0, c.bEnabled,
                                                                 c.bPressed, c.bHighlighted));
@@ -135,19 +121,17 @@ TEST_F(BaseLookPropList, PushButtonWithoutThemeAndThemedStates)
         EXPECT_EQ(c.nState, ThemeSpy::calls[0].nState);
     }
     ThemeSpy::clrThemeColor = RGB(4, 5, 6);
-    EXPECT_EQ(RGB(4, 5, 6), m_pLook->OnDrawPropListPushButton(pDC, CRect(0, 0, 20, 20), 0, TRUE, 0, TRUE, FALSE, FALSE));
+    EXPECT_EQ(RGB(4, 5, 6),
+              m_pLook->OnDrawPropListPushButton(pDC, CRect(0, 0, 20, 20), 0, TRUE, 0, TRUE, FALSE, FALSE));
 }
 
-TEST_F(BaseLookPropList, InfoIconHasAStemOnlyAboveTenPixels)
-{
-    struct Case
-    {
+TEST_F(BaseLookPropList, InfoIconHasAStemOnlyAboveTenPixels) {
+    struct Case {
         int nSize;  // the icon rectangle; the circle is 4 smaller
         bool bStem;
     };
     const Case cases[] = {{14, false}, {15, true}, {21, true}};
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         DibCanvas canvas(c.nSize, c.nSize, Back);
         m_pLook->OnDrawPropListInfoIcon(CDC::FromHandle(canvas.dc()), NULL, CRect(0, 0, c.nSize, c.nSize));
         const int x = c.nSize / 2;
@@ -157,14 +141,12 @@ TEST_F(BaseLookPropList, InfoIconHasAStemOnlyAboveTenPixels)
     }
 }
 
-TEST_F(BaseLookPropList, CalendarColours)
-{
+TEST_F(BaseLookPropList, CalendarColours) {
     TestWindow host(0, true);
     CQelPCalendar calendar;
     ASSERT_TRUE(calendar.CreateEx(0, _T("STATIC"), _T(""), WS_CHILD | WS_VISIBLE, CRect(0, 0, 50, 50), host.Wnd(), 1));
 
-    struct Case
-    {
+    struct Case {
         const char* name;
         CQelPCalendar* pCalendar;
         BOOL bDisabled;
@@ -172,8 +154,7 @@ TEST_F(BaseLookPropList, CalendarColours)
     const Case cases[] = {{"NULL window: the enabled colours", NULL, FALSE},
                           {"enabled window", &calendar, FALSE},
                           {"disabled window", &calendar, TRUE}};
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         calendar.EnableWindow(!c.bDisabled);
         QelCalendarColors colors;
@@ -191,8 +172,7 @@ TEST_F(BaseLookPropList, CalendarColours)
     calendar.DestroyWindow();
 }
 
-TEST_F(BaseLookPropList, GaugeSchemesFillTheirBrushesAndNothingElse)
-{
+TEST_F(BaseLookPropList, GaugeSchemesFillTheirBrushesAndNothingElse) {
     const QelGlobalData& gd = g_QelGlobalData;
     const COLORREF t = CQelPDrawManager::LightenColor(gd.clrThemeText, 0.5);
     const COLORREF s = CQelPDrawManager::DarkenColor(gd.clrThemeShadow, 0.2);
@@ -233,8 +213,7 @@ TEST_F(BaseLookPropList, GaugeSchemesFillTheirBrushesAndNothingElse)
     ExpectBrush(linear.brTickMarkOutline, s, QelNoColor, 0, "9");
 }
 
-TEST_F(BaseLookPropList, TilesAndVisualObjectColours)
-{
+TEST_F(BaseLookPropList, TilesAndVisualObjectColours) {
     QelWinUITilesColors tiles;
     m_pLook->GetWinUITilesColors(tiles);
     ExpectBrush(tiles.brBackground, Light, QelNoColor, 0, "background");
@@ -254,8 +233,7 @@ TEST_F(BaseLookPropList, TilesAndVisualObjectColours)
     EXPECT_EQ(CQelPColor(WindowText), colors.clrText);
 }
 
-TEST_F(BaseLookPropList, SheetsFocusDateTimeAndQueries)
-{
+TEST_F(BaseLookPropList, SheetsFocusDateTimeAndQueries) {
     DibCanvas canvas(20, 20, Back);
     CDC* pDC = CDC::FromHandle(canvas.dc());
     m_pLook->OnErasePropertySheetBackground(pDC, NULL, CRect(0, 0, 20, 20));
@@ -294,14 +272,12 @@ TEST_F(BaseLookPropList, SheetsFocusDateTimeAndQueries)
     EXPECT_TRUE(focus.SameColors(reference));
 }
 
-TEST_F(BaseLookPropList, PopupWindowButtonBorder)
-{
+TEST_F(BaseLookPropList, PopupWindowButtonBorder) {
     TestWindow host(0, true);
     CQelPPopupWndButton button;
     ASSERT_TRUE(button.Create(_T(""), WS_CHILD | WS_VISIBLE, CRect(0, 0, 20, 20), host.Wnd(), 1));
 
-    struct Case
-    {
+    struct Case {
         const char* name;
         BOOL bPushed, bHighlighted, bHighContrast;
         COLORREF clrOuter, clrInner;  // top-left at x = 0 and x = 1
@@ -310,8 +286,7 @@ TEST_F(BaseLookPropList, PopupWindowButtonBorder)
                           {"pushed only: raised", TRUE, FALSE, FALSE, Light, Hilite},
                           {"pushed and highlighted: sunken", TRUE, TRUE, FALSE, DkShadow, Shadow},
                           {"sunken in high contrast: one highlight frame", TRUE, TRUE, TRUE, QelNoColor, Back}};
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         PinDisplay(32, c.bHighContrast);
         button.m_bPushed = c.bPushed;
@@ -325,8 +300,7 @@ TEST_F(BaseLookPropList, PopupWindowButtonBorder)
     EXPECT_FALSE(m_pLook->IsOwnerDrawPopupWindowButton(&button));
 }
 
-TEST_F(BaseLookPropList, ControlColours)
-{
+TEST_F(BaseLookPropList, ControlColours) {
     EXPECT_EQ(m_pLook->m_clrSelection, m_pLook->GetSelectionColor(NULL, TRUE));
     EXPECT_EQ(m_pLook->m_clrSelectionLight, m_pLook->GetSelectionColor(NULL, FALSE));
     EXPECT_EQ(m_pLook->m_clrSelectionText, m_pLook->GetSelectionTextColor(NULL, TRUE));

@@ -2,7 +2,6 @@
 // the progress control and the caption bar's border and metrics (slots
 // 34-40, 81, 84-89), drawn into a DIB with the display pinned.
 #include "BaseLookFixture.h"
-
 #include "CQelPProgressCtrl.h"
 
 using namespace baselook;
@@ -14,15 +13,11 @@ constexpr COLORREF Bar = RGB(0, 160, 0);
 constexpr COLORREF BarText = RGB(250, 0, 250);
 
 // The columns of a canvas row range that hold a colour anywhere.
-std::vector<int> ColumnsWith(const DibCanvas& canvas, COLORREF clr)
-{
+std::vector<int> ColumnsWith(const DibCanvas& canvas, COLORREF clr) {
     std::vector<int> columns;
-    for (int x = 0; x < canvas.width(); x++)
-    {
-        for (int y = 0; y < canvas.height(); y++)
-        {
-            if (canvas.Pixel(x, y) == clr)
-            {
+    for (int x = 0; x < canvas.width(); x++) {
+        for (int y = 0; y < canvas.height(); y++) {
+            if (canvas.Pixel(x, y) == clr) {
                 columns.push_back(x);
                 break;
             }
@@ -33,11 +28,9 @@ std::vector<int> ColumnsWith(const DibCanvas& canvas, COLORREF clr)
 
 // A font drawn without antialiasing, so that text pixels are exactly the
 // text colour and drawing a text twice changes nothing.
-class PlainFont
-{
+class PlainFont {
 public:
-    explicit PlainFont(HDC hdc) : m_hdc(hdc)
-    {
+    explicit PlainFont(HDC hdc) : m_hdc(hdc) {
         LOGFONTW lf = {};
         lf.lfHeight = -12;
         lf.lfQuality = NONANTIALIASED_QUALITY;
@@ -45,8 +38,7 @@ public:
         m_hFont = ::CreateFontIndirectW(&lf);
         m_hOld = ::SelectObject(hdc, m_hFont);
     }
-    ~PlainFont()
-    {
+    ~PlainFont() {
         ::SelectObject(m_hdc, m_hOld);
         ::DeleteObject(m_hFont);
     }
@@ -58,8 +50,7 @@ private:
 };
 
 // Draws text the way a reference would: centred, transparent, in one colour.
-void DrawReferenceText(DibCanvas& canvas, const wchar_t* text, COLORREF clr)
-{
+void DrawReferenceText(DibCanvas& canvas, const wchar_t* text, COLORREF clr) {
     PlainFont font(canvas.dc());
     CDC* pDC = CDC::FromHandle(canvas.dc());
     pDC->SetBkMode(TRANSPARENT);
@@ -70,14 +61,10 @@ void DrawReferenceText(DibCanvas& canvas, const wchar_t* text, COLORREF clr)
 
 }  // namespace
 
-class BaseLookStatusBar : public BaseLookTest
-{
-};
+class BaseLookStatusBar : public BaseLookTest {};
 
-TEST_F(BaseLookStatusBar, PaneBorders)
-{
-    struct Case
-    {
+TEST_F(BaseLookStatusBar, PaneBorders) {
+    struct Case {
         const char* name;
         UINT nStyle;
         COLORREF clrTopLeft, clrBottomRight;
@@ -86,8 +73,7 @@ TEST_F(BaseLookStatusBar, PaneBorders)
                           {"pop-out", 0x200, Hilite, Shadow},
                           {"no borders", 0x100, Back, Back},
                           {"no borders wins over pop-out", 0x300, Back, Back}};
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         DibCanvas canvas(20, 10, Back);
         m_pLook->OnDrawStatusBarPaneBorder(CDC::FromHandle(canvas.dc()), NULL, CRect(0, 0, 20, 10), 0, c.nStyle);
@@ -104,23 +90,18 @@ TEST_F(BaseLookStatusBar, PaneBorders)
     EXPECT_EQ(GrayText, m_pLook->GetStatusBarPaneTextColor(NULL, &pane));
 }
 
-TEST_F(BaseLookStatusBar, ProgressFillAndPercentage)
-{
-    struct Case
-    {
+TEST_F(BaseLookStatusBar, ProgressFillAndPercentage) {
+    struct Case {
         int nTotal, nCurrent;
-        int nFillRight;        // first column not filled
+        int nFillRight;  // first column not filled
         const char* name;
     };
     const Case cases[] = {
-        {200, 50, 50, "25%"},
-        {3, 1, 66, "33%"},
-        {200, 250, 200, "100%"},  // clamped: stays inside the pane
-        {200, -40, 0, "0%"},
-        {INT_MAX, INT_MAX / 2, 99, "49%"},  // no overflow in the width product
+        {200, 50, 50, "25%"},    {3, 1, 66, "33%"},
+        {200, 250, 200, "100%"},                                     // clamped: stays inside the pane
+        {200, -40, 0, "0%"},     {INT_MAX, INT_MAX / 2, 99, "49%"},  // no overflow in the width product
     };
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         DibCanvas canvas(220, 20, Back);
         CDC* pDC = CDC::FromHandle(canvas.dc());
@@ -134,8 +115,7 @@ TEST_F(BaseLookStatusBar, ProgressFillAndPercentage)
     }
 }
 
-TEST_F(BaseLookStatusBar, ProgressTextChangesColourAtTheFillEnd)
-{
+TEST_F(BaseLookStatusBar, ProgressTextChangesColourAtTheFillEnd) {
     // 50 of 100 in a 100-pixel pane: the fill ends at x = 50, and the text
     // "50%" is centred over it.
     DibCanvas canvas(100, 20, Back);
@@ -156,12 +136,9 @@ TEST_F(BaseLookStatusBar, ProgressTextChangesColourAtTheFillEnd)
     DibCanvas reference(100, 20, Back);
     DrawReferenceText(reference, L"50%", Text);
     int nText = 0, nMatched = 0;
-    for (int y = 0; y < 20; y++)
-    {
-        for (int x = 0; x < 100; x++)
-        {
-            if (reference.Pixel(x, y) != Text)
-                continue;
+    for (int y = 0; y < 20; y++) {
+        for (int x = 0; x < 100; x++) {
+            if (reference.Pixel(x, y) != Text) continue;
             nText++;
             nMatched += canvas.Pixel(x, y) == (x < 50 ? BarText : Text);
         }
@@ -176,23 +153,20 @@ TEST_F(BaseLookStatusBar, ProgressTextChangesColourAtTheFillEnd)
     EXPECT_EQ(RGB(0, 0, 0), pDC->GetTextColor());
 }
 
-TEST_F(BaseLookStatusBar, ProgressPercentagesAreTruncated)
-{
-    struct Case
-    {
+TEST_F(BaseLookStatusBar, ProgressPercentagesAreTruncated) {
+    struct Case {
         int nTotal, nCurrent;
         const wchar_t* text;
     };
     const Case cases[] = {{200, 50, L"25%"}, {3, 1, L"33%"}, {200, 250, L"100%"}};
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         // The fill and the bar text in the same colour as the plain text, so
         // that only the glyph shapes remain.
         DibCanvas canvas(120, 20, Back);
         PlainFont font(canvas.dc());
-        m_pLook->OnDrawStatusBarProgress(CDC::FromHandle(canvas.dc()), NULL, CRect(0, 0, 120, 20), c.nTotal,
-                                         c.nCurrent, Back, QelNoColor, Text, TRUE);
+        m_pLook->OnDrawStatusBarProgress(CDC::FromHandle(canvas.dc()), NULL, CRect(0, 0, 120, 20), c.nTotal, c.nCurrent,
+                                         Back, QelNoColor, Text, TRUE);
         DibCanvas reference(120, 20, Back);
         DrawReferenceText(reference, c.text, Text);
         EXPECT_TRUE(canvas.SameColors(reference));
@@ -200,8 +174,7 @@ TEST_F(BaseLookStatusBar, ProgressPercentagesAreTruncated)
     }
 }
 
-TEST_F(BaseLookStatusBar, ProgressWithoutTotalAndWithAClipRegion)
-{
+TEST_F(BaseLookStatusBar, ProgressWithoutTotalAndWithAClipRegion) {
     DibCanvas canvas(100, 20, Back);
     CDC* pDC = CDC::FromHandle(canvas.dc());
     m_pLook->OnDrawStatusBarProgress(pDC, NULL, CRect(0, 0, 100, 20), 0, 5, Bar, QelNoColor, BarText, TRUE);
@@ -223,17 +196,14 @@ TEST_F(BaseLookStatusBar, ProgressWithoutTotalAndWithAClipRegion)
     EXPECT_EQ(CRect(0, 0, 30, 20), rectClip);
 }
 
-TEST_F(BaseLookStatusBar, SizeBoxIsTheMarlettGrip)
-{
-    struct Case
-    {
+TEST_F(BaseLookStatusBar, SizeBoxIsTheMarlettGrip) {
+    struct Case {
         BOOL bRTL;
         wchar_t glyph;
     };
     const Case cases[] = {{FALSE, L'o'}, {TRUE, L'x'}};
     DibCanvas grips[2] = {DibCanvas(20, 20, Back), DibCanvas(20, 20, Back)};
-    for (int i = 0; i < 2; i++)
-    {
+    for (int i = 0; i < 2; i++) {
         const Case& c = cases[i];
         const BOOL bSavedRTL = g_QelGlobalData.bIsRTL;
         g_QelGlobalData.bIsRTL = c.bRTL;
@@ -260,8 +230,7 @@ TEST_F(BaseLookStatusBar, SizeBoxIsTheMarlettGrip)
     EXPECT_FALSE(grips[0].SameColors(grips[1])) << "the mirrored grip differs";
 }
 
-TEST_F(BaseLookStatusBar, ProgressControlBarColour)
-{
+TEST_F(BaseLookStatusBar, ProgressControlBarColour) {
     CQelPProgressCtrl ctrl;
     DibCanvas canvas(10, 10, Back);
     CDC* pDC = CDC::FromHandle(canvas.dc());
@@ -282,8 +251,7 @@ TEST_F(BaseLookStatusBar, ProgressControlBarColour)
     EXPECT_EQ(RGB(0, 128, 0), m_pLook->GetProgressCtrlBarColor(NULL));
 }
 
-TEST_F(BaseLookStatusBar, CaptionBarBorderAndMetrics)
-{
+TEST_F(BaseLookStatusBar, CaptionBarBorderAndMetrics) {
     DibCanvas canvas(20, 20, Back);
     CDC* pDC = CDC::FromHandle(canvas.dc());
     m_pLook->OnDrawCaptionBarBorder(pDC, NULL, CRect(0, 0, 20, 20), QelNoColor, FALSE);
@@ -302,13 +270,12 @@ TEST_F(BaseLookStatusBar, CaptionBarBorderAndMetrics)
     EXPECT_EQ(8, m_pLook->GetCaptionBarTextMargin());
 }
 
-TEST_F(BaseLookStatusBar, ProgressGradientFill)
-{
+TEST_F(BaseLookStatusBar, ProgressGradientFill) {
     // A gradient from the bar colour to the destination colour, left to right
     // (the non-horizontal gradient of the draw manager), over the filled part only.
     DibCanvas canvas(100, 20, Back);
-    m_pLook->OnDrawStatusBarProgress(CDC::FromHandle(canvas.dc()), NULL, CRect(0, 0, 100, 20), 4, 1,
-                                     RGB(0, 0, 0), RGB(0, 0, 200), BarText, FALSE);
+    m_pLook->OnDrawStatusBarProgress(CDC::FromHandle(canvas.dc()), NULL, CRect(0, 0, 100, 20), 4, 1, RGB(0, 0, 0),
+                                     RGB(0, 0, 200), BarText, FALSE);
     EXPECT_TRUE(NearColor(RGB(0, 0, 0), canvas.Pixel(0, 10), 12));
     EXPECT_TRUE(NearColor(RGB(0, 0, 200), canvas.Pixel(24, 10), 12));
     EXPECT_EQ(canvas.Pixel(12, 0), canvas.Pixel(12, 19)) << "columns are one colour";

@@ -1,26 +1,22 @@
 // The VS2012, 2013 and 2016 looks: styles, accents and the palettes they
 // compute, above all the console's theme 25 (2016 look, style 0).
-#include "FlatLookFixture.h"
-
 #include "CQelPMenuImages.h"
 #include "DibCanvas.h"
+#include "FlatLookFixture.h"
 #include "QelNoColor.h"
 
 using namespace flatlook;
 
 namespace {
 
-struct NamedColor
-{
+struct NamedColor {
     const char* name;
     COLORREF actual;
     COLORREF expected;
 };
 
-void ExpectColors(const NamedColor* colors, size_t nCount)
-{
-    for (size_t i = 0; i < nCount; i++)
-    {
+void ExpectColors(const NamedColor* colors, size_t nCount) {
+    for (size_t i = 0; i < nCount; i++) {
         EXPECT_EQ(colors[i].expected, colors[i].actual)
             << colors[i].name << ": expected RGB(" << (int)GetRValue(colors[i].expected) << ","
             << (int)GetGValue(colors[i].expected) << "," << (int)GetBValue(colors[i].expected) << "), got RGB("
@@ -31,12 +27,9 @@ void ExpectColors(const NamedColor* colors, size_t nCount)
 
 }  // namespace
 
-class FlatLook2016 : public FlatLookTest
-{
-};
+class FlatLook2016 : public FlatLookTest {};
 
-TEST_F(FlatLook2016, Theme25GivesTheConsolePalette)
-{
+TEST_F(FlatLook2016, Theme25GivesTheConsolePalette) {
     ASSERT_GT(g_QelGlobalData.nBitsPerPixel, 8) << "the flat looks need a 24/32-bit display";
     CQelPVisualManager2016* pLook = SelectTheme2016(0);
     ASSERT_TRUE(pLook != NULL);
@@ -114,20 +107,17 @@ TEST_F(FlatLook2016, Theme25GivesTheConsolePalette)
     EXPECT_EQ(0, CQelPVisualManagerVS2012::m_Style);
 }
 
-TEST_F(FlatLook2016, CloseCaptionButtonAndStatusBarOfTheme25)
-{
+TEST_F(FlatLook2016, CloseCaptionButtonAndStatusBarOfTheme25) {
     CQelPVisualManager2016* pLook = SelectTheme2016(0);
     DibCanvas canvas(30, 20, RGB(0, 0, 0));
     CDC* pDC = CDC::FromHandle(canvas.dc());
 
-    struct Case
-    {
+    struct Case {
         int nState;
         COLORREF clrFill;
     };
     const Case cases[] = {{2, RGB(232, 17, 35)}, {1, RGB(241, 112, 122)}};
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         canvas.Fill(RGB(0, 0, 0));
         pLook->OnDrawFrameCaptionButton(pDC, CRect(0, 0, 30, 20), SC_CLOSE, c.nState, FALSE, TRUE, FALSE, TRUE);
         EXPECT_EQ(c.clrFill, canvas.Pixel(0, 0)) << "state " << c.nState;
@@ -147,16 +137,13 @@ TEST_F(FlatLook2016, CloseCaptionButtonAndStatusBarOfTheme25)
     EXPECT_EQ(RGB(241, 241, 241), canvas.Pixel(1, 18));
 }
 
-TEST_F(FlatLook2016, SetStyleMapsTheThreeClassWideStyles)
-{
-    struct Case
-    {
+TEST_F(FlatLook2016, SetStyleMapsTheThreeClassWideStyles) {
+    struct Case {
         int nStyle2016, nStyle2013, nStyle;
         BOOL bDark;
     };
     const Case cases[] = {{0, 0, 0, FALSE}, {1, 2, 0, TRUE}, {2, 0, 0, FALSE}, {3, 2, 1, TRUE}};
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         CQelPVisualManager2016* pLook = SelectTheme2016(c.nStyle2016);
         CQelPVisualManager2016::SetStyle(c.nStyle2016);
         EXPECT_EQ(c.nStyle2016, CQelPVisualManager2016::m_Style2016);
@@ -166,8 +153,7 @@ TEST_F(FlatLook2016, SetStyleMapsTheThreeClassWideStyles)
     }
 }
 
-TEST_F(FlatLook2016, SetStyleOutsideTheStylesRunsNoColourUpdate)
-{
+TEST_F(FlatLook2016, SetStyleOutsideTheStylesRunsNoColourUpdate) {
     SelectTheme2016(0);
     g_QelGlobalData.clrThemeFace = RGB(1, 2, 3);  // left alone unless an update runs
     CQelPVisualManager2016::SetStyle(4);
@@ -177,8 +163,7 @@ TEST_F(FlatLook2016, SetStyleOutsideTheStylesRunsNoColourUpdate)
     EXPECT_EQ(RGB(1, 2, 3), g_QelGlobalData.clrThemeFace);
 }
 
-TEST_F(FlatLook2016, Themes26To28GiveTheirPalettes)
-{
+TEST_F(FlatLook2016, Themes26To28GiveTheirPalettes) {
     const QelGlobalData& gd = g_QelGlobalData;
 
     // Theme 26: dark gray.
@@ -219,8 +204,7 @@ TEST_F(FlatLook2016, Themes26To28GiveTheirPalettes)
     EXPECT_TRUE(pLook->IsDarkTheme());
 }
 
-TEST_F(FlatLook2016, The2013LookKeepsItsOwnAccentAndStyles)
-{
+TEST_F(FlatLook2016, The2013LookKeepsItsOwnAccentAndStyles) {
     CQelPVisualManager2013* pLook =
         static_cast<CQelPVisualManager2013*>(Install(RUNTIME_CLASS(CQelPVisualManager2013)));
     const QelGlobalData& gd = g_QelGlobalData;
@@ -256,8 +240,7 @@ TEST_F(FlatLook2016, The2013LookKeepsItsOwnAccentAndStyles)
     EXPECT_TRUE(pLook->UsesWhiteDialogBackground());
 }
 
-TEST_F(FlatLook2016, KeepAccentLeavesTheAccentAlone)
-{
+TEST_F(FlatLook2016, KeepAccentLeavesTheAccentAlone) {
     CQelPVisualManager2013* pLook =
         static_cast<CQelPVisualManager2013*>(Install(RUNTIME_CLASS(CQelPVisualManager2013)));
     pLook->m_bKeepAccent = TRUE;
@@ -266,8 +249,7 @@ TEST_F(FlatLook2016, KeepAccentLeavesTheAccentAlone)
     EXPECT_EQ(RGB(10, 20, 30), CQelPVisualManagerVS2012::m_clrAccent);
 }
 
-TEST_F(FlatLook2016, The2013SetStyleLeavesOtherLooksAlone)
-{
+TEST_F(FlatLook2016, The2013SetStyleLeavesOtherLooksAlone) {
     CQelPVisualManagerVS2012* pLook =
         static_cast<CQelPVisualManagerVS2012*>(Install(RUNTIME_CLASS(CQelPVisualManagerVS2012)));
     const COLORREF clrFace = g_QelGlobalData.clrThemeFace;
@@ -277,33 +259,29 @@ TEST_F(FlatLook2016, The2013SetStyleLeavesOtherLooksAlone)
     EXPECT_EQ(pLook, g_pActiveVisualManager);
 }
 
-TEST_F(FlatLook2016, The2013SetStyleCreatesTheDefaultManager)
-{
+TEST_F(FlatLook2016, The2013SetStyleCreatesTheDefaultManager) {
     ASSERT_TRUE(g_pActiveVisualManager == NULL);
     CQelPVisualManager2013::SetStyle(1);
     ASSERT_TRUE(g_pActiveVisualManager != NULL);
     EXPECT_EQ(RUNTIME_CLASS(CQelPVisualManager), g_pActiveVisualManager->GetRuntimeClass());
 }
 
-TEST_F(FlatLook2016, AccentTableOfTheVS2012Look)
-{
-    struct Case
-    {
+TEST_F(FlatLook2016, AccentTableOfTheVS2012Look) {
+    struct Case {
         int nIndex;
         COLORREF clr;
     };
     const Case cases[] = {
-        {0, RGB(0, 122, 204)},  {1, RGB(160, 80, 0)},   {2, RGB(51, 153, 51)},  {3, RGB(137, 164, 48)},
-        {4, RGB(216, 0, 115)},  {5, RGB(240, 150, 9)},  {6, RGB(230, 113, 184)}, {7, RGB(162, 0, 255)},
-        {8, RGB(229, 20, 0)},   {9, RGB(0, 171, 169)},  {10, RGB(0, 122, 204)}, {-1, RGB(0, 122, 204)},
+        {0, RGB(0, 122, 204)},  {1, RGB(160, 80, 0)},  {2, RGB(51, 153, 51)},   {3, RGB(137, 164, 48)},
+        {4, RGB(216, 0, 115)},  {5, RGB(240, 150, 9)}, {6, RGB(230, 113, 184)}, {7, RGB(162, 0, 255)},
+        {8, RGB(229, 20, 0)},   {9, RGB(0, 171, 169)}, {10, RGB(0, 122, 204)},  {-1, RGB(0, 122, 204)},
         {-2, RGB(0, 122, 204)},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.clr, CQelPVisualManagerVS2012::AccentColorFromIndex(c.nIndex)) << "index " << c.nIndex;
 }
 
-TEST_F(FlatLook2016, TheVS2012LightStyleDerivesFromTheAccent)
-{
+TEST_F(FlatLook2016, TheVS2012LightStyleDerivesFromTheAccent) {
     CQelPVisualManagerVS2012* pLook =
         static_cast<CQelPVisualManagerVS2012*>(Install(RUNTIME_CLASS(CQelPVisualManagerVS2012)));
     const QelGlobalData& gd = g_QelGlobalData;
@@ -325,10 +303,8 @@ TEST_F(FlatLook2016, TheVS2012LightStyleDerivesFromTheAccent)
     EXPECT_EQ(QelNoColor, pLook->GetRibbonCaptionColor(NULL));
 }
 
-TEST_F(FlatLook2016, TheVS2012StylesGiveTheirThemeColours)
-{
-    struct Case
-    {
+TEST_F(FlatLook2016, TheVS2012StylesGiveTheirThemeColours) {
+    struct Case {
         int nStyle;
         COLORREF face, text, shadow, hilite, dkshadow, light;
     };
@@ -345,8 +321,7 @@ TEST_F(FlatLook2016, TheVS2012StylesGiveTheirThemeColours)
     CQelPVisualManagerVS2012* pLook =
         static_cast<CQelPVisualManagerVS2012*>(Install(RUNTIME_CLASS(CQelPVisualManagerVS2012)));
     const QelGlobalData& gd = g_QelGlobalData;
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         CQelPVisualManagerVS2012::SetStyle(c.nStyle);
         EXPECT_EQ(c.face, gd.clrThemeFace) << "style " << c.nStyle;
         EXPECT_EQ(c.text, gd.clrThemeText) << "style " << c.nStyle;
@@ -367,8 +342,7 @@ TEST_F(FlatLook2016, TheVS2012StylesGiveTheirThemeColours)
     EXPECT_EQ(RGB(255, 240, 208), pLook->clrHighlight);
 }
 
-TEST_F(FlatLook2016, TheVS2012SetStyleLeavesOtherLooksAlone)
-{
+TEST_F(FlatLook2016, TheVS2012SetStyleLeavesOtherLooksAlone) {
     Install(RUNTIME_CLASS(CQelPVisualManager2003));
     const COLORREF clrFace = g_QelGlobalData.clrThemeFace;
     CQelPVisualManagerVS2012::SetStyle(1);
@@ -376,16 +350,13 @@ TEST_F(FlatLook2016, TheVS2012SetStyleLeavesOtherLooksAlone)
     EXPECT_EQ(clrFace, g_QelGlobalData.clrThemeFace);
 }
 
-TEST_F(FlatLook2016, LowColourAndHighContrastTakeTheSystemColours)
-{
-    struct Case
-    {
+TEST_F(FlatLook2016, LowColourAndHighContrastTakeTheSystemColours) {
+    struct Case {
         int nBitsPerPixel;
         BOOL bHighContrast;
     };
     const Case cases[] = {{8, FALSE}, {32, TRUE}};
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         ScopedDisplay display(c.nBitsPerPixel, c.bHighContrast);
         CQelPVisualManager2016* pLook = SelectTheme2016(0);
         const QelGlobalData& gd = g_QelGlobalData;
@@ -414,8 +385,7 @@ TEST_F(FlatLook2016, LowColourAndHighContrastTakeTheSystemColours)
     }
 }
 
-TEST_F(FlatLook2016, A2013LookOnALowColourDisplayUsesTheGridGroupLine)
-{
+TEST_F(FlatLook2016, A2013LookOnALowColourDisplayUsesTheGridGroupLine) {
     ScopedDisplay display(8, FALSE);
     CQelPVisualManager2013* pLook =
         static_cast<CQelPVisualManager2013*>(Install(RUNTIME_CLASS(CQelPVisualManager2013)));
@@ -423,8 +393,7 @@ TEST_F(FlatLook2016, A2013LookOnALowColourDisplayUsesTheGridGroupLine)
     CQelPVisualManager::DestroyInstance();
 }
 
-TEST_F(FlatLook2016, HighContrastSwitchedOnEmptiesThe2016Brushes)
-{
+TEST_F(FlatLook2016, HighContrastSwitchedOnEmptiesThe2016Brushes) {
     CQelPVisualManager2016* pLook = SelectTheme2016(0);
     ASSERT_TRUE(pLook->m_brCaptionBack.GetSafeHandle() != NULL);
     {
@@ -438,15 +407,13 @@ TEST_F(FlatLook2016, HighContrastSwitchedOnEmptiesThe2016Brushes)
     EXPECT_EQ(RGB(43, 87, 154), BrushColor(pLook->m_brCaptionBack));
 }
 
-TEST_F(FlatLook2016, ConstructingA2013LookResetsTheVS2012Style)
-{
+TEST_F(FlatLook2016, ConstructingA2013LookResetsTheVS2012Style) {
     CQelPVisualManagerVS2012::m_Style = 1;
     CQelPVisualManager2013 look;
     EXPECT_EQ(0, CQelPVisualManagerVS2012::m_Style);
 }
 
-TEST_F(FlatLook2016, RebuildingTheColoursKeepsTheGdiObjectCount)
-{
+TEST_F(FlatLook2016, RebuildingTheColoursKeepsTheGdiObjectCount) {
     CQelPVisualManager2016* pLook = SelectTheme2016(0);
     ExpectRebuildsKeepGdiObjects(*pLook, 100);
 }
@@ -897,11 +864,9 @@ const PaletteRow<CQelPVisualManager2016, 5> k2016Palettes[] = {
 
 }  // namespace
 
-TEST_F(FlatLook2016, TheVS2012StylesGiveTheirPinnedMemberColours)
-{
+TEST_F(FlatLook2016, TheVS2012StylesGiveTheirPinnedMemberColours) {
     const int styles[] = {0, 1, 2, 7};
-    for (size_t i = 0; i < 4; i++)
-    {
+    for (size_t i = 0; i < 4; i++) {
         Reset();
         CQelPVisualManagerVS2012::m_Style = styles[i];
         CQelPVisualManagerVS2012* pLook =
@@ -910,11 +875,9 @@ TEST_F(FlatLook2016, TheVS2012StylesGiveTheirPinnedMemberColours)
     }
 }
 
-TEST_F(FlatLook2016, The2013StylesGiveTheirPinnedMemberColours)
-{
+TEST_F(FlatLook2016, The2013StylesGiveTheirPinnedMemberColours) {
     const int styles[] = {0, 1, 2, 3};
-    for (size_t i = 0; i < 4; i++)
-    {
+    for (size_t i = 0; i < 4; i++) {
         Reset();
         CQelPVisualManager2013::m_Style2013 = styles[i];
         CQelPVisualManager2013* pLook =
@@ -923,11 +886,9 @@ TEST_F(FlatLook2016, The2013StylesGiveTheirPinnedMemberColours)
     }
 }
 
-TEST_F(FlatLook2016, The2016StylesGiveTheirPinnedMemberColours)
-{
+TEST_F(FlatLook2016, The2016StylesGiveTheirPinnedMemberColours) {
     const int styles[] = {0, 1, 2, 3, 4};
-    for (size_t i = 0; i < 5; i++)
-    {
+    for (size_t i = 0; i < 5; i++) {
         Reset();
         CQelPVisualManager2016* pLook = SelectTheme2016(styles[i]);
         ExpectPaletteColumn(k2016Palettes, i, *pLook, ("style " + std::to_string(styles[i])).c_str());

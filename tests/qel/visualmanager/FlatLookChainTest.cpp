@@ -1,10 +1,9 @@
 // The XP, 2003, VS2005, VS2008 and VS2010 looks: construction and the colour
 // models the flat line is built on.
-#include "FlatLookFixture.h"
-
 #include "CQelPDrawManager.h"
 #include "CQelPGlobalUtils.h"
 #include "DibCanvas.h"
+#include "FlatLookFixture.h"
 #include "QelNoColor.h"
 
 using namespace flatlook;
@@ -14,17 +13,14 @@ namespace {
 typedef CQelPDrawManager DM;
 
 // A Windows XP visual style with fixed colours: Wine has none.
-class FakeScheme : public QelThemeColorSource
-{
+class FakeScheme : public QelThemeColorSource {
 public:
     int nScheme = 1;
     BOOL bExplorerBarOpen = TRUE;
     COLORREF clrSys[32] = {};
 
-    FakeScheme()
-    {
-        for (COLORREF& clr : clrSys)
-            clr = RGB(200, 200, 200);
+    FakeScheme() {
+        for (COLORREF& clr : clrSys) clr = RGB(200, 200, 200);
         clrSys[COLOR_WINDOW] = RGB(255, 255, 255);
         clrSys[COLOR_BTNFACE] = RGB(236, 233, 216);
         clrSys[COLOR_BTNSHADOW] = RGB(172, 168, 153);
@@ -37,8 +33,7 @@ public:
     }
     int GetColorScheme() override { return nScheme; }
     BOOL IsThemeOpen(ThemeClass nClass) override { return nClass != ExplorerBar || bExplorerBarOpen; }
-    BOOL GetThemeColor(ThemeClass nClass, int nPart, int nState, int nProp, COLORREF& clr) override
-    {
+    BOOL GetThemeColor(ThemeClass nClass, int nPart, int nState, int nProp, COLORREF& clr) override {
         // Distinct colours per request, so a test can tell which one was used.
         clr = RGB((nClass * 40 + nPart * 7) & 0xFF, (nState * 30 + 50) & 0xFF, (nProp - 3800) * 9 & 0xFF);
         return TRUE;
@@ -47,11 +42,9 @@ public:
 };
 
 // Scoped Windows version flag of the display record.
-class ScopedVista
-{
+class ScopedVista {
 public:
-    explicit ScopedVista(BOOL bVista) : m_bSaved(g_QelGlobalData.bIsVistaPlus)
-    {
+    explicit ScopedVista(BOOL bVista) : m_bSaved(g_QelGlobalData.bIsVistaPlus) {
         g_QelGlobalData.bIsVistaPlus = bVista;
     }
     ~ScopedVista() { g_QelGlobalData.bIsVistaPlus = m_bSaved; }
@@ -62,15 +55,12 @@ private:
 
 }  // namespace
 
-class FlatLookChain : public FlatLookTest
-{
-};
+class FlatLookChain : public FlatLookTest {};
 
 // ---------------------------------------------------------------------------
 // XP
 
-TEST_F(FlatLookChain, XPConstructorSetsTheFlatOptions)
-{
+TEST_F(FlatLookChain, XPConstructorSetsTheFlatOptions) {
     CQelPVisualManagerXP look;
     EXPECT_TRUE(look.m_bLook2000);
     EXPECT_EQ(4, look.m_nMenuShadowDepth);
@@ -89,15 +79,13 @@ TEST_F(FlatLookChain, XPConstructorSetsTheFlatOptions)
     EXPECT_EQ(QelNoColor, look.clrSeparatorOverride);
 }
 
-TEST_F(FlatLookChain, XPColourModelMixesFromTheHighlight)
-{
+TEST_F(FlatLookChain, XPColourModelMixesFromTheHighlight) {
     // A dark highlight (lightness 0.23) and a light one (0.9): the hot fill is
     // 102 % or 91 % of the mix, the border the highlight or 84 % of it.
-    struct Case
-    {
+    struct Case {
         COLORREF face, shadow, highlight;
-        COLORREF menuLight, bar, rarelyUsed, faceDark, faceLight, hot, pressed, border, checked, separator,
-            floating, gripper, scrollFace;
+        COLORREF menuLight, bar, rarelyUsed, faceDark, faceLight, hot, pressed, border, checked, separator, floating,
+            gripper, scrollFace;
     };
     const Case cases[] = {
         {RGB(212, 208, 200), RGB(128, 128, 128), RGB(10, 36, 106), RGB(248, 248, 247), RGB(218, 215, 208),
@@ -109,10 +97,16 @@ TEST_F(FlatLookChain, XPColourModelMixesFromTheHighlight)
          RGB(171, 194, 214), RGB(244, 248, 252), RGB(206, 206, 206), RGB(136, 136, 136), RGB(176, 176, 176),
          RGB(218, 218, 218)},
     };
-    for (const Case& c : cases)
-    {
-        const int sysColors[] = {COLOR_BTNFACE, (int)c.face, COLOR_BTNSHADOW, (int)c.shadow, COLOR_HIGHLIGHT,
-                                 (int)c.highlight, COLOR_WINDOW, (int)RGB(255, 255, 255), -1};
+    for (const Case& c : cases) {
+        const int sysColors[] = {COLOR_BTNFACE,
+                                 (int)c.face,
+                                 COLOR_BTNSHADOW,
+                                 (int)c.shadow,
+                                 COLOR_HIGHLIGHT,
+                                 (int)c.highlight,
+                                 COLOR_WINDOW,
+                                 (int)RGB(255, 255, 255),
+                                 -1};
         ScopedDisplay display(32, FALSE, sysColors);
         CQelPVisualManagerXP look;
         EXPECT_EQ(c.menuLight, look.clrMenuLight);
@@ -135,8 +129,7 @@ TEST_F(FlatLookChain, XPColourModelMixesFromTheHighlight)
     }
 }
 
-TEST_F(FlatLookChain, XPAtEightBitsUsesSystemColours)
-{
+TEST_F(FlatLookChain, XPAtEightBitsUsesSystemColours) {
     ScopedDisplay display(8, FALSE);
     CQelPVisualManagerXP look;
     const QelGlobalData& gd = g_QelGlobalData;
@@ -153,16 +146,14 @@ TEST_F(FlatLookChain, XPAtEightBitsUsesSystemColours)
     EXPECT_EQ(QelNoColor, look.clrPressedButtonBorder);
 }
 
-TEST_F(FlatLookChain, XPGreyFaceStaysGrey)
-{
+TEST_F(FlatLookChain, XPGreyFaceStaysGrey) {
     const int sysColors[] = {COLOR_BTNFACE, (int)RGB(255, 255, 255), -1};
     ScopedDisplay display(32, FALSE, sysColors);
     CQelPVisualManagerXP look;
     EXPECT_EQ(RGB(255, 255, 255), BrushColor(look.brFaceLight));
 }
 
-TEST_F(FlatLookChain, XPGripperBrushesAndHighlightedArea)
-{
+TEST_F(FlatLookChain, XPGripperBrushesAndHighlightedArea) {
     CQelPVisualManagerXP look;
     look.CreateGripperBrushes();
     ASSERT_TRUE(look.brGripperHorz.GetSafeHandle() != NULL);
@@ -174,10 +165,8 @@ TEST_F(FlatLookChain, XPGripperBrushesAndHighlightedArea)
     pDC->SetBkColor(RGB(255, 255, 255));
     pDC->FillRect(CRect(0, 0, 8, 8), &look.brGripperHorz);
     // Rows alternate: every pixel of one row is alike, neighbouring rows differ.
-    for (int y = 0; y < 8; y++)
-    {
-        for (int x = 1; x < 8; x++)
-            EXPECT_EQ(canvas.Pixel(0, y), canvas.Pixel(x, y));
+    for (int y = 0; y < 8; y++) {
+        for (int x = 1; x < 8; x++) EXPECT_EQ(canvas.Pixel(0, y), canvas.Pixel(x, y));
         if (y > 0) {
             EXPECT_NE(canvas.Pixel(0, y - 1), canvas.Pixel(0, y));
         }
@@ -190,8 +179,7 @@ TEST_F(FlatLookChain, XPGripperBrushesAndHighlightedArea)
 // ---------------------------------------------------------------------------
 // 2003
 
-TEST_F(FlatLookChain, The2003ConstructorSetsItsOptions)
-{
+TEST_F(FlatLookChain, The2003ConstructorSetsItsOptions) {
     CQelPVisualManager2003 look;
     EXPECT_EQ(3, look.m_nMenuShadowDepth);
     EXPECT_EQ(g_QelGlobalUtils.ScaleByDPI(18), look.m_nGroupCaptionHeight);
@@ -206,8 +194,7 @@ TEST_F(FlatLookChain, The2003ConstructorSetsItsOptions)
     EXPECT_EQ(g_QelGlobalData.clrThemeFace, look.m_clrMenuShadowBase);
 }
 
-TEST_F(FlatLookChain, The2003BlueSchemeOnVistaUsesTheFixedAccents)
-{
+TEST_F(FlatLookChain, The2003BlueSchemeOnVistaUsesTheFixedAccents) {
     ScopedVista vista(TRUE);
     FakeScheme scheme;
     CQelPVisualManager2003::m_pThemeColorSource = &scheme;
@@ -242,8 +229,7 @@ TEST_F(FlatLookChain, The2003BlueSchemeOnVistaUsesTheFixedAccents)
     EXPECT_EQ(RGB(49, 106, 197), look.GetSchemeBaseColor());
 }
 
-TEST_F(FlatLookChain, The2003BlueSchemeBeforeVistaReadsTheStyle)
-{
+TEST_F(FlatLookChain, The2003BlueSchemeBeforeVistaReadsTheStyle) {
     ScopedVista vista(FALSE);
     FakeScheme scheme;
     CQelPVisualManager2003::m_pThemeColorSource = &scheme;
@@ -257,8 +243,7 @@ TEST_F(FlatLookChain, The2003BlueSchemeBeforeVistaReadsTheStyle)
     EXPECT_EQ(DM::ScaleColorPercent(g_QelGlobalData.clrActiveCaption, 60), look.clrCustomizeButtonGradientDark);
 }
 
-TEST_F(FlatLookChain, The2003SilverSchemeKeepsItsShadowAndDeeperBottomLine)
-{
+TEST_F(FlatLookChain, The2003SilverSchemeKeepsItsShadowAndDeeperBottomLine) {
     FakeScheme scheme;
     scheme.nScheme = 3;
     CQelPVisualManager2003::m_pThemeColorSource = &scheme;
@@ -269,8 +254,7 @@ TEST_F(FlatLookChain, The2003SilverSchemeKeepsItsShadowAndDeeperBottomLine)
     EXPECT_EQ(DM::ScaleColorPercent(look.clrToolBarGradientDark, 80), look.clrToolBarBottomLine);
 }
 
-TEST_F(FlatLookChain, The2003WithoutKeptSchemeMixesTheDefaultWay)
-{
+TEST_F(FlatLookChain, The2003WithoutKeptSchemeMixesTheDefaultWay) {
     FakeScheme scheme;
     scheme.nScheme = 2;
     CQelPVisualManager2003::m_pThemeColorSource = &scheme;
@@ -284,8 +268,7 @@ TEST_F(FlatLookChain, The2003WithoutKeptSchemeMixesTheDefaultWay)
     EXPECT_EQ(RGB(236, 233, 216), g_QelGlobalData.clrThemeFace);  // the button theme's face
 }
 
-TEST_F(FlatLookChain, The2003AtEightBitsFillsTheTasksPaneWithTheWindowColour)
-{
+TEST_F(FlatLookChain, The2003AtEightBitsFillsTheTasksPaneWithTheWindowColour) {
     FakeScheme scheme;
     CQelPVisualManager2003::m_pThemeColorSource = &scheme;
     ScopedDisplay display(8, FALSE);
@@ -299,8 +282,7 @@ TEST_F(FlatLookChain, The2003AtEightBitsFillsTheTasksPaneWithTheWindowColour)
     EXPECT_EQ(RGB(113, 111, 100), gd.clrThemeDkShadow);
 }
 
-TEST_F(FlatLookChain, The2003PlannerShading)
-{
+TEST_F(FlatLookChain, The2003PlannerShading) {
     CQelPVisualManager2003 look;
     EXPECT_EQ(g_QelGlobalData.clrBtnFace, look.GetPlannerShadedColor(RGB(255, 255, 255)));
     // A grey loses 16 % of its lightness; a fully saturated colour 5 % and
@@ -311,8 +293,7 @@ TEST_F(FlatLookChain, The2003PlannerShading)
     EXPECT_EQ(RGB(95, 95, 95), CQelPVisualManager2003::ShadePercent(RGB(100, 100, 100), FALSE));
 }
 
-TEST_F(FlatLookChain, The2003SmallQueries)
-{
+TEST_F(FlatLookChain, The2003SmallQueries) {
     FakeScheme scheme;
     scheme.nScheme = 2;
     CQelPVisualManager2003::m_pThemeColorSource = &scheme;
@@ -349,8 +330,7 @@ TEST_F(FlatLookChain, The2003SmallQueries)
 // ---------------------------------------------------------------------------
 // VS2005 and VS2008
 
-TEST_F(FlatLookChain, VS2005MixesTheBlueSchemeTheDefaultWay)
-{
+TEST_F(FlatLookChain, VS2005MixesTheBlueSchemeTheDefaultWay) {
     FakeScheme scheme;
     CQelPVisualManager2003::m_pThemeColorSource = &scheme;
     CQelPVisualManagerVS2005 look;
@@ -364,8 +344,7 @@ TEST_F(FlatLookChain, VS2005MixesTheBlueSchemeTheDefaultWay)
     EXPECT_FALSE(look.bMenuButtonShadow);
 }
 
-TEST_F(FlatLookChain, VS2005KeepsTheSilverScheme)
-{
+TEST_F(FlatLookChain, VS2005KeepsTheSilverScheme) {
     FakeScheme scheme;
     scheme.nScheme = 3;
     CQelPVisualManager2003::m_pThemeColorSource = &scheme;
@@ -379,11 +358,9 @@ TEST_F(FlatLookChain, VS2005KeepsTheSilverScheme)
     EXPECT_TRUE(look.penComboBorder.GetSafeHandle() != NULL);
 }
 
-TEST_F(FlatLookChain, VS2005AutoHideOutlineCutsTheFarCorners)
-{
+TEST_F(FlatLookChain, VS2005AutoHideOutlineCutsTheFarCorners) {
     CQelPVisualManagerVS2005 look;
-    struct Case
-    {
+    struct Case {
         DWORD dwAlign;
         POINT pts[6];
     };
@@ -396,12 +373,10 @@ TEST_F(FlatLookChain, VS2005AutoHideOutlineCutsTheFarCorners)
         // Left: lying down (right reduced by 1), cut corners at the left edge.
         {0x1000, {{10, 29}, {37, 29}, {39, 27}, {39, 22}, {37, 20}, {10, 20}}},
     };
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         LPPOINT pPoints = NULL;
         ASSERT_EQ(6, look.GetAutoHideButtonOutline(rect, c.dwAlign, pPoints));
-        for (int i = 0; i < 6; i++)
-        {
+        for (int i = 0; i < 6; i++) {
             EXPECT_EQ(c.pts[i].x, pPoints[i].x) << "align " << std::hex << c.dwAlign << " point " << i;
             EXPECT_EQ(c.pts[i].y, pPoints[i].y) << "align " << std::hex << c.dwAlign << " point " << i;
         }
@@ -409,8 +384,7 @@ TEST_F(FlatLookChain, VS2005AutoHideOutlineCutsTheFarCorners)
     }
 }
 
-TEST_F(FlatLookChain, VS2008TakesTheVistaBarColoursFromTheExplorerBar)
-{
+TEST_F(FlatLookChain, VS2008TakesTheVistaBarColoursFromTheExplorerBar) {
     ScopedVista vista(TRUE);
     FakeScheme scheme;
     CQelPVisualManager2003::m_pThemeColorSource = &scheme;
@@ -434,8 +408,7 @@ TEST_F(FlatLookChain, VS2008TakesTheVistaBarColoursFromTheExplorerBar)
 // ---------------------------------------------------------------------------
 // VS2010
 
-TEST_F(FlatLookChain, VS2010OverwritesTheModelWithItsPalette)
-{
+TEST_F(FlatLookChain, VS2010OverwritesTheModelWithItsPalette) {
     CQelPVisualManagerVS2010* pLook =
         static_cast<CQelPVisualManagerVS2010*>(Install(RUNTIME_CLASS(CQelPVisualManagerVS2010)));
     const CQelPVisualManagerVS2010& v = *pLook;
@@ -486,8 +459,7 @@ TEST_F(FlatLookChain, VS2010OverwritesTheModelWithItsPalette)
     EXPECT_TRUE(CQelPVisualManager2003::bKeepColorScheme);
 }
 
-TEST_F(FlatLookChain, VS2010AtEightBitsDropsOnlyTheDialogBrush)
-{
+TEST_F(FlatLookChain, VS2010AtEightBitsDropsOnlyTheDialogBrush) {
     ScopedDisplay display(8, FALSE);
     CQelPVisualManagerVS2010 look;
     EXPECT_TRUE(look.brDialogBack.GetSafeHandle() == NULL);
@@ -495,8 +467,7 @@ TEST_F(FlatLookChain, VS2010AtEightBitsDropsOnlyTheDialogBrush)
     EXPECT_FALSE(look.UsesOwnerDrawSeparator(NULL));
 }
 
-TEST_F(FlatLookChain, VS2010RampRunsFromBlueToNearBlackByItsFormula)
-{
+TEST_F(FlatLookChain, VS2010RampRunsFromBlueToNearBlackByItsFormula) {
     // The formula at band 63 gives RGB(32, 44, 66); that is the top colour.
     EXPECT_EQ(RGB(73, 100, 143), CQelPVisualManagerVS2010::PatternBandColor(0));
     EXPECT_EQ(RGB(32, 44, 66), CQelPVisualManagerVS2010::PatternBandColor(63));
@@ -507,12 +478,10 @@ TEST_F(FlatLookChain, VS2010RampRunsFromBlueToNearBlackByItsFormula)
     look.OnFillPatternBackground(pDC, CRect(0, 0, 8, 64), NULL);
 
     // One band per row: row y shows band 63 - y between the dark blue dots.
-    for (int y = 0; y < 64; y++)
-    {
+    for (int y = 0; y < 64; y++) {
         const COLORREF clrBand = CQelPVisualManagerVS2010::PatternBandColor(63 - y);
         int nBand = 0, nDots = 0;
-        for (int x = 0; x < 8; x++)
-        {
+        for (int x = 0; x < 8; x++) {
             const COLORREF clr = canvas.Pixel(x, y);
             if (clr == clrBand)
                 nBand++;
@@ -524,21 +493,18 @@ TEST_F(FlatLookChain, VS2010RampRunsFromBlueToNearBlackByItsFormula)
     }
 }
 
-TEST_F(FlatLookChain, VS2010RampOverAShortRectangleKeepsItsPlaceInTheRamp)
-{
+TEST_F(FlatLookChain, VS2010RampOverAShortRectangleKeepsItsPlaceInTheRamp) {
     CQelPVisualManagerVS2010 look;
     DibCanvas canvas(8, 10, RGB(255, 0, 255));
     CDC* pDC = CDC::FromHandle(canvas.dc());
     look.OnFillPatternBackground(pDC, CRect(0, 0, 8, 10), NULL);
     // 64 bands over ten rows: most bands are empty; the bottom row is the
     // first band that reaches a whole pixel (band 6), the top row band 63.
-    struct Row
-    {
+    struct Row {
         int y, nBand;
     };
     const Row rows[] = {{9, 6}, {0, 63}};
-    for (const Row& r : rows)
-    {
+    for (const Row& r : rows) {
         int nBandPixels = 0;
         for (int x = 0; x < 8; x++)
             nBandPixels += canvas.Pixel(x, r.y) == CQelPVisualManagerVS2010::PatternBandColor(r.nBand);
@@ -546,23 +512,30 @@ TEST_F(FlatLookChain, VS2010RampOverAShortRectangleKeepsItsPlaceInTheRamp)
     }
 }
 
-TEST_F(FlatLookChain, ConstructionEndsInOneFullUpdate)
-{
+TEST_F(FlatLookChain, ConstructionEndsInOneFullUpdate) {
     CQelPVisualManagerVS2010 look;
-    const COLORREF before[] = {look.clrHighlight, look.clrToolBarGradientMedium, look.clrBarShade,
-                               look.clrTaskPaneGradientDark, look.clrGridSortArrow, look.clrMenuBorder,
-                               g_QelGlobalData.clrThemeFace, BrushColor(look.brMenuItemPressed)};
+    const COLORREF before[] = {look.clrHighlight,
+                               look.clrToolBarGradientMedium,
+                               look.clrBarShade,
+                               look.clrTaskPaneGradientDark,
+                               look.clrGridSortArrow,
+                               look.clrMenuBorder,
+                               g_QelGlobalData.clrThemeFace,
+                               BrushColor(look.brMenuItemPressed)};
     look.OnUpdateSystemColors();
-    const COLORREF after[] = {look.clrHighlight, look.clrToolBarGradientMedium, look.clrBarShade,
-                              look.clrTaskPaneGradientDark, look.clrGridSortArrow, look.clrMenuBorder,
-                              g_QelGlobalData.clrThemeFace, BrushColor(look.brMenuItemPressed)};
-    for (size_t i = 0; i < sizeof(before) / sizeof(before[0]); i++)
-        EXPECT_EQ(before[i], after[i]) << "value " << i;
+    const COLORREF after[] = {look.clrHighlight,
+                              look.clrToolBarGradientMedium,
+                              look.clrBarShade,
+                              look.clrTaskPaneGradientDark,
+                              look.clrGridSortArrow,
+                              look.clrMenuBorder,
+                              g_QelGlobalData.clrThemeFace,
+                              BrushColor(look.brMenuItemPressed)};
+    for (size_t i = 0; i < sizeof(before) / sizeof(before[0]); i++) EXPECT_EQ(before[i], after[i]) << "value " << i;
     EXPECT_TRUE(CQelPVisualManager2003::bKeepColorScheme);
 }
 
-TEST_F(FlatLookChain, RebuildingTheColoursKeepsTheGdiObjectCount)
-{
+TEST_F(FlatLookChain, RebuildingTheColoursKeepsTheGdiObjectCount) {
     CQelPVisualManagerVS2010 look;
     ExpectRebuildsKeepGdiObjects(look, 100);
 }
@@ -574,21 +547,29 @@ namespace {
 // display record's theme colours the look writes.
 const PaletteRow<CQelPVisualManager2003, 6> k2003Palettes[] = {
     {MEMBER_COLOR(CQelPVisualManager2003, clrToolBarGradientDark),
-     {RGB(225, 220, 194), RGB(225, 220, 194), RGB(134, 173, 231), RGB(134, 173, 231), RGB(58, 127, 236), RGB(75, 132, 219)}},
+     {RGB(225, 220, 194), RGB(225, 220, 194), RGB(134, 173, 231), RGB(134, 173, 231), RGB(58, 127, 236),
+      RGB(75, 132, 219)}},
     {MEMBER_COLOR(CQelPVisualManager2003, clrBarGradientDark),
-     {RGB(239, 237, 220), RGB(239, 237, 220), RGB(159, 191, 240), RGB(159, 191, 240), RGB(175, 197, 217), RGB(58, 127, 236)}},
+     {RGB(239, 237, 220), RGB(239, 237, 220), RGB(159, 191, 240), RGB(159, 191, 240), RGB(175, 197, 217),
+      RGB(58, 127, 236)}},
     {MEMBER_COLOR(CQelPVisualManager2003, clrToolBarGradientLight),
-     {RGB(255, 255, 254), RGB(255, 255, 254), RGB(227, 237, 255), RGB(227, 237, 255), RGB(177, 207, 255), RGB(203, 223, 255)}},
+     {RGB(255, 255, 254), RGB(255, 255, 254), RGB(227, 237, 255), RGB(227, 237, 255), RGB(177, 207, 255),
+      RGB(203, 223, 255)}},
     {MEMBER_COLOR(CQelPVisualManager2003, clrBarGradientLight),
-     {RGB(255, 255, 254), RGB(255, 255, 254), RGB(227, 237, 255), RGB(227, 237, 255), RGB(227, 237, 255), RGB(227, 237, 255)}},
+     {RGB(255, 255, 254), RGB(255, 255, 254), RGB(227, 237, 255), RGB(227, 237, 255), RGB(227, 237, 255),
+      RGB(227, 237, 255)}},
     {MEMBER_COLOR(CQelPVisualManager2003, clrToolBarGradientVertLight),
-     {RGB(255, 255, 254), RGB(255, 255, 254), RGB(227, 237, 255), RGB(227, 237, 255), RGB(177, 207, 255), RGB(203, 223, 255)}},
+     {RGB(255, 255, 254), RGB(255, 255, 254), RGB(227, 237, 255), RGB(227, 237, 255), RGB(177, 207, 255),
+      RGB(203, 223, 255)}},
     {MEMBER_COLOR(CQelPVisualManager2003, clrToolBarGradientVertDark),
-     {RGB(220, 215, 190), RGB(220, 215, 190), RGB(131, 169, 226), RGB(131, 169, 226), RGB(56, 124, 231), RGB(73, 129, 214)}},
+     {RGB(220, 215, 190), RGB(220, 215, 190), RGB(131, 169, 226), RGB(131, 169, 226), RGB(56, 124, 231),
+      RGB(73, 129, 214)}},
     {MEMBER_COLOR(CQelPVisualManager2003, clrMenuBarHighlight),
-     {RGB(255, 255, 255), RGB(255, 255, 255), RGB(252, 230, 186), RGB(112, 112, 221), RGB(112, 112, 221), RGB(112, 112, 221)}},
+     {RGB(255, 255, 255), RGB(255, 255, 255), RGB(252, 230, 186), RGB(112, 112, 221), RGB(112, 112, 221),
+      RGB(112, 112, 221)}},
     {MEMBER_COLOR(CQelPVisualManager2003, clrHighlightGradientLight),
-     {RGB(193, 224, 253), RGB(193, 224, 253), RGB(248, 230, 213), RGB(153, 141, 226), RGB(153, 141, 226), RGB(153, 141, 226)}},
+     {RGB(193, 224, 253), RGB(193, 224, 253), RGB(248, 230, 213), RGB(153, 141, 226), RGB(153, 141, 226),
+      RGB(153, 141, 226)}},
     {MEMBER_COLOR(CQelPVisualManager2003, clrHighlightGradientDark),
      {RGB(167, 194, 220), RGB(167, 194, 220), RGB(250, 199, 97), RGB(55, 56, 208), RGB(55, 56, 208), RGB(55, 56, 208)}},
     {MEMBER_COLOR(CQelPVisualManager2003, clrHighlightDnGradientLight),
@@ -598,15 +579,18 @@ const PaletteRow<CQelPVisualManager2003, 6> k2003Palettes[] = {
     {MEMBER_COLOR(CQelPVisualManager2003, clrHighlightCheckedGradientDark),
      {RGB(167, 194, 220), RGB(167, 194, 220), RGB(250, 199, 97), RGB(55, 56, 208), RGB(55, 56, 208), RGB(55, 56, 208)}},
     {MEMBER_COLOR(CQelPVisualManager2003, clrHighlightCheckedGradientLight),
-     {RGB(255, 255, 255), RGB(255, 255, 255), RGB(255, 150, 84), RGB(118, 60, 232), RGB(118, 60, 232), RGB(118, 60, 232)}},
+     {RGB(255, 255, 255), RGB(255, 255, 255), RGB(255, 150, 84), RGB(118, 60, 232), RGB(118, 60, 232),
+      RGB(118, 60, 232)}},
     {MEMBER_COLOR(CQelPVisualManager2003, clrCustomizeButtonGradientDark),
      {RGB(172, 168, 153), RGB(172, 168, 153), RGB(7, 57, 142), RGB(30, 90, 150), RGB(30, 57, 124), RGB(7, 57, 142)}},
     {MEMBER_COLOR(CQelPVisualManager2003, clrCustomizeButtonGradientLight),
-     {RGB(236, 232, 214), RGB(236, 232, 214), RGB(125, 167, 236), RGB(153, 191, 232), RGB(82, 151, 212), RGB(28, 92, 197)}},
+     {RGB(236, 232, 214), RGB(236, 232, 214), RGB(125, 167, 236), RGB(153, 191, 232), RGB(82, 151, 212),
+      RGB(28, 92, 197)}},
     {MEMBER_COLOR(CQelPVisualManager2003, clrToolBarBottomLine),
      {RGB(168, 165, 145), RGB(168, 165, 145), RGB(67, 86, 115), RGB(67, 86, 115), RGB(29, 63, 118), RGB(60, 105, 175)}},
     {MEMBER_COLOR(CQelPVisualManager2003, clrBarShade),
-     {RGB(241, 239, 226), RGB(241, 239, 226), RGB(208, 218, 234), RGB(208, 218, 234), RGB(162, 190, 234), RGB(186, 205, 234)}},
+     {RGB(241, 239, 226), RGB(241, 239, 226), RGB(208, 218, 234), RGB(208, 218, 234), RGB(162, 190, 234),
+      RGB(186, 205, 234)}},
     {MEMBER_COLOR(CQelPVisualManager2003, clrGripper),
      {RGB(172, 168, 153), RGB(172, 168, 153), RGB(52, 67, 90), RGB(52, 67, 90), RGB(22, 49, 92), RGB(29, 51, 85)}},
     {MEMBER_COLOR(CQelPVisualManager2003, clrHighlightBorder),
@@ -616,15 +600,19 @@ const PaletteRow<CQelPVisualManager2003, 6> k2003Palettes[] = {
     {MEMBER_COLOR(CQelPVisualManager2003, clrDarkGradientDark),
      {RGB(113, 111, 100), RGB(113, 111, 100), RGB(7, 57, 142), RGB(30, 90, 150), RGB(30, 57, 124), RGB(7, 57, 142)}},
     {MEMBER_COLOR(CQelPVisualManager2003, clrDarkGradientLight),
-     {RGB(172, 168, 153), RGB(172, 168, 153), RGB(125, 167, 236), RGB(153, 191, 232), RGB(82, 151, 212), RGB(28, 92, 197)}},
+     {RGB(172, 168, 153), RGB(172, 168, 153), RGB(125, 167, 236), RGB(153, 191, 232), RGB(82, 151, 212),
+      RGB(28, 92, 197)}},
     {MEMBER_COLOR(CQelPVisualManager2003, clrPlannerCaptionFill),
-     {RGB(193, 224, 253), RGB(193, 224, 253), RGB(249, 203, 95), RGB(249, 203, 95), RGB(249, 203, 95), RGB(249, 203, 95)}},
+     {RGB(193, 224, 253), RGB(193, 224, 253), RGB(249, 203, 95), RGB(249, 203, 95), RGB(249, 203, 95),
+      RGB(249, 203, 95)}},
     {MEMBER_COLOR(CQelPVisualManager2003, clrPlannerCaptionBorder),
      {RGB(48, 150, 250), RGB(48, 150, 250), RGB(187, 85, 3), RGB(187, 85, 3), RGB(187, 85, 3), RGB(187, 85, 3)}},
     {MEMBER_COLOR(CQelPVisualManager2003, clrMenuLight),
-     {RGB(252, 251, 249), RGB(252, 251, 249), RGB(245, 245, 245), RGB(245, 245, 245), RGB(245, 245, 245), RGB(245, 245, 245)}},
+     {RGB(252, 251, 249), RGB(252, 251, 249), RGB(245, 245, 245), RGB(245, 245, 245), RGB(245, 245, 245),
+      RGB(245, 245, 245)}},
     {MEMBER_COLOR(CQelPVisualManager2003, clrToolBarGradientMedium),
-     {RGB(255, 244, 205), RGB(255, 244, 205), RGB(170, 204, 255), RGB(170, 204, 255), RGB(116, 171, 254), RGB(141, 186, 255)}},
+     {RGB(255, 244, 205), RGB(255, 244, 205), RGB(170, 204, 255), RGB(170, 204, 255), RGB(116, 171, 254),
+      RGB(141, 186, 255)}},
     {MEMBER_COLOR(CQelPVisualManager2003, clrTaskPaneGradientDark),
      {RGB(239, 237, 220), RGB(239, 237, 220), RGB(159, 191, 240), RGB(80, 50, 99), RGB(80, 50, 99), RGB(80, 50, 99)}},
     {MEMBER_COLOR(CQelPVisualManager2003, clrTaskPaneGradientLight),
@@ -634,55 +622,63 @@ const PaletteRow<CQelPVisualManager2003, 6> k2003Palettes[] = {
     {MEMBER_COLOR(CQelPVisualManager2003, clrTaskGroupCaptionLight),
      {RGB(255, 255, 254), RGB(255, 255, 254), RGB(115, 50, 9), RGB(115, 50, 9), RGB(115, 50, 9), RGB(115, 50, 9)}},
     {MEMBER_COLOR(CQelPVisualManager2003, clrTaskGroupCaptionSpecDark),
-     {RGB(215, 210, 191), RGB(215, 210, 191), RGB(134, 173, 231), RGB(164, 50, 18), RGB(164, 50, 18), RGB(164, 50, 18)}},
+     {RGB(215, 210, 191), RGB(215, 210, 191), RGB(134, 173, 231), RGB(164, 50, 18), RGB(164, 50, 18),
+      RGB(164, 50, 18)}},
     {MEMBER_COLOR(CQelPVisualManager2003, clrTaskGroupCaptionSpecLight),
-     {RGB(236, 232, 214), RGB(236, 232, 214), RGB(227, 237, 255), RGB(115, 50, 18), RGB(115, 50, 18), RGB(115, 50, 18)}},
+     {RGB(236, 232, 214), RGB(236, 232, 214), RGB(227, 237, 255), RGB(115, 50, 18), RGB(115, 50, 18),
+      RGB(115, 50, 18)}},
     {MEMBER_COLOR(CQelPVisualManager2003, clrTaskGroupAreaLight),
      {RGB(255, 255, 254), RGB(255, 255, 254), RGB(115, 50, 18), RGB(115, 50, 18), RGB(115, 50, 18), RGB(115, 50, 18)}},
     {MEMBER_COLOR(CQelPVisualManager2003, clrTaskGroupAreaDark),
      {RGB(255, 255, 254), RGB(255, 255, 254), RGB(115, 50, 18), RGB(115, 50, 18), RGB(115, 50, 18), RGB(115, 50, 18)}},
     {MEMBER_COLOR(CQelPVisualManager2003, clrTaskGroupAreaSpecLight),
-     {RGB(255, 255, 254), RGB(255, 255, 254), RGB(143, 50, 189), RGB(143, 50, 189), RGB(143, 50, 189), RGB(143, 50, 189)}},
+     {RGB(255, 255, 254), RGB(255, 255, 254), RGB(143, 50, 189), RGB(143, 50, 189), RGB(143, 50, 189),
+      RGB(143, 50, 189)}},
     {MEMBER_COLOR(CQelPVisualManager2003, clrTaskGroupAreaSpecDark),
-     {RGB(255, 255, 254), RGB(255, 255, 254), RGB(143, 50, 189), RGB(143, 50, 189), RGB(143, 50, 189), RGB(143, 50, 189)}},
+     {RGB(255, 255, 254), RGB(255, 255, 254), RGB(143, 50, 189), RGB(143, 50, 189), RGB(143, 50, 189),
+      RGB(143, 50, 189)}},
     {MEMBER_COLOR(CQelPVisualManager2003, clrTaskGroupBorder),
      {RGB(255, 255, 254), RGB(255, 255, 254), RGB(115, 50, 9), RGB(115, 50, 9), RGB(115, 50, 9), RGB(115, 50, 9)}},
     {MEMBER_COLOR(CQelPVisualManager2003, clrScrollButtonFace),
-     {RGB(239, 237, 220), RGB(239, 237, 220), RGB(159, 191, 240), RGB(159, 191, 240), RGB(175, 197, 217), RGB(58, 127, 236)}},
+     {RGB(239, 237, 220), RGB(239, 237, 220), RGB(159, 191, 240), RGB(159, 191, 240), RGB(175, 197, 217),
+      RGB(58, 127, 236)}},
     {MEMBER_COLOR(CQelPVisualManager2003, clrGridSortArrow),
-     {RGB(167, 194, 220), RGB(167, 194, 220), RGB(166, 194, 221), RGB(166, 194, 221), RGB(158, 189, 221), RGB(163, 193, 221)}},
+     {RGB(167, 194, 220), RGB(167, 194, 220), RGB(166, 194, 221), RGB(166, 194, 221), RGB(158, 189, 221),
+      RGB(163, 193, 221)}},
     {MEMBER_COLOR(CQelPVisualManager2003, clrCaptionBarBorder),
      {RGB(113, 111, 100), RGB(113, 111, 100), RGB(7, 57, 142), RGB(30, 90, 150), RGB(30, 57, 124), RGB(7, 57, 142)}},
     {MEMBER_COLOR(CQelPVisualManager2003, m_clrMenuShadowBase),
-     {RGB(236, 233, 216), RGB(236, 233, 216), RGB(213, 229, 255), RGB(213, 229, 255), RGB(127, 177, 255), RGB(185, 207, 242)}},
+     {RGB(236, 233, 216), RGB(236, 233, 216), RGB(213, 229, 255), RGB(213, 229, 255), RGB(127, 177, 255),
+      RGB(185, 207, 242)}},
     {GLOBAL_COLOR(CQelPVisualManager2003, clrThemeFace),
-     {RGB(236, 233, 216), RGB(236, 233, 216), RGB(213, 229, 255), RGB(213, 229, 255), RGB(127, 177, 255), RGB(185, 207, 242)}},
+     {RGB(236, 233, 216), RGB(236, 233, 216), RGB(213, 229, 255), RGB(213, 229, 255), RGB(127, 177, 255),
+      RGB(185, 207, 242)}},
     {GLOBAL_COLOR(CQelPVisualManager2003, clrThemeText),
      {RGB(0, 0, 0), RGB(0, 0, 0), RGB(0, 0, 0), RGB(0, 0, 0), RGB(0, 0, 0), RGB(0, 0, 0)}},
     {GLOBAL_COLOR(CQelPVisualManager2003, clrThemeShadow),
-     {RGB(172, 168, 153), RGB(172, 168, 153), RGB(122, 175, 222), RGB(122, 175, 222), RGB(122, 175, 222), RGB(129, 144, 169)}},
+     {RGB(172, 168, 153), RGB(172, 168, 153), RGB(122, 175, 222), RGB(122, 175, 222), RGB(122, 175, 222),
+      RGB(129, 144, 169)}},
     {GLOBAL_COLOR(CQelPVisualManager2003, clrThemeHilite),
-     {RGB(255, 255, 255), RGB(255, 255, 255), RGB(255, 255, 255), RGB(255, 255, 255), RGB(165, 230, 255), RGB(240, 255, 255)}},
+     {RGB(255, 255, 255), RGB(255, 255, 255), RGB(255, 255, 255), RGB(255, 255, 255), RGB(165, 230, 255),
+      RGB(240, 255, 255)}},
     {GLOBAL_COLOR(CQelPVisualManager2003, clrThemeDkShadow),
      {RGB(113, 111, 100), RGB(113, 111, 100), RGB(7, 57, 142), RGB(30, 90, 150), RGB(30, 57, 124), RGB(7, 57, 142)}},
     {GLOBAL_COLOR(CQelPVisualManager2003, clrThemeLight),
-     {RGB(241, 239, 226), RGB(241, 239, 226), RGB(234, 251, 255), RGB(234, 251, 255), RGB(139, 194, 255), RGB(203, 227, 255)}},
+     {RGB(241, 239, 226), RGB(241, 239, 226), RGB(234, 251, 255), RGB(234, 251, 255), RGB(139, 194, 255),
+      RGB(203, 227, 255)}},
 };
 
 }  // namespace
 
-TEST_F(FlatLookChain, The2003SchemesGiveTheirPinnedMemberColours)
-{
-    struct Case
-    {
+TEST_F(FlatLookChain, The2003SchemesGiveTheirPinnedMemberColours) {
+    struct Case {
         int nScheme;
         BOOL bVista;
         const char* pszName;
     };
-    const Case cases[] = {{-1, TRUE, "no style"}, {0, TRUE, "other style"}, {1, TRUE, "blue on Vista"},
-                          {1, FALSE, "blue before Vista"}, {2, TRUE, "olive"}, {3, TRUE, "silver"}};
-    for (size_t i = 0; i < 6; i++)
-    {
+    const Case cases[] = {{-1, TRUE, "no style"},          {0, TRUE, "other style"}, {1, TRUE, "blue on Vista"},
+                          {1, FALSE, "blue before Vista"}, {2, TRUE, "olive"},       {3, TRUE, "silver"}};
+    for (size_t i = 0; i < 6; i++) {
         ScopedVista vista(cases[i].bVista);
         FakeScheme scheme;
         scheme.nScheme = cases[i].nScheme;

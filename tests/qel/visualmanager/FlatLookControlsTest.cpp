@@ -1,23 +1,21 @@
 // The flat looks' dialogs and standard controls as the console's theme 25
 // (2016 look, style 0) draws them, and the same slots at 8 bits per pixel
 // and under high contrast, where every flat gate fails.
-#include "FlatLookFixture.h"
-
 #include "CQelPButton.h"
 #include "CQelPDrawManager.h"
 #include "CQelPListBox.h"
 #include "CQelPProgressCtrl.h"
 #include "CQelPScrollBar.h"
 #include "DibCanvas.h"
-#include "TestWindow.h"
+#include "FlatLookFixture.h"
 #include "QelNoColor.h"
+#include "TestWindow.h"
 
 using namespace flatlook;
 
 namespace {
 
-std::string Rgb(COLORREF c)
-{
+std::string Rgb(COLORREF c) {
     return "RGB(" + std::to_string(GetRValue(c)) + "," + std::to_string(GetGValue(c)) + "," +
            std::to_string(GetBValue(c)) + ")";
 }
@@ -34,11 +32,9 @@ const COLORREF kAccentText = RGB(13, 100, 200);
 
 }  // namespace
 
-class FlatLookControls : public FlatLookTest
-{
+class FlatLookControls : public FlatLookTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         FlatLookTest::SetUp();
         m_pLook = SelectTheme2016(0);
         ASSERT_TRUE(m_pLook != NULL);
@@ -50,8 +46,7 @@ protected:
 // ---------------------------------------------------------------------------
 // Dialogs
 
-TEST_F(FlatLookControls, DialogBackgroundTextAndButtonsArea)
-{
+TEST_F(FlatLookControls, DialogBackgroundTextAndButtonsArea) {
     CQelPVisualManager2016& v = *m_pLook;
     DibCanvas fill(8, 8, RGB(0, 0, 0));
     EXPECT_TRUE(v.OnFillDialogBackground(&fill.cdc(), NULL, CRect(0, 0, 8, 8)));
@@ -68,8 +63,7 @@ TEST_F(FlatLookControls, DialogBackgroundTextAndButtonsArea)
     EXPECT_RGB(kAccentText, v.GetMainInstructionTextColor(NULL));
 }
 
-TEST_F(FlatLookControls, Style1DialogTextIsLight)
-{
+TEST_F(FlatLookControls, Style1DialogTextIsLight) {
     CQelPVisualManager2016* pLook = SelectTheme2016(1);
     EXPECT_RGB(RGB(240, 240, 240), pLook->GetDlgTextColor(NULL));
 }
@@ -77,8 +71,7 @@ TEST_F(FlatLookControls, Style1DialogTextIsLight)
 // ---------------------------------------------------------------------------
 // Push buttons
 
-struct PushCase
-{
+struct PushCase {
     const char* name;
     BOOL bDefault;
     BOOL bPushed;
@@ -88,8 +81,7 @@ struct PushCase
     COLORREF clrText;
 };
 
-TEST_F(FlatLookControls, PushButtonStates)
-{
+TEST_F(FlatLookControls, PushButtonStates) {
     TestWindow parent;
     const PushCase cases[] = {
         {"idle", FALSE, FALSE, 0, RGB(171, 171, 171), kHilite, kText},
@@ -97,12 +89,11 @@ TEST_F(FlatLookControls, PushButtonStates)
         {"default", TRUE, FALSE, 0, kAccentText, kPressed, m_pLook->m_clrTextOnAccent},
         {"checked idle", FALSE, FALSE, 1, kAccentText, kChecked, kText},
     };
-    for (const PushCase& c : cases)
-    {
+    for (const PushCase& c : cases) {
         SCOPED_TRACE(c.name);
         CQelPButton button;
-        ASSERT_TRUE(button.Create(_T("OK"), WS_CHILD | BS_AUTOCHECKBOX | BS_PUSHLIKE, CRect(0, 0, 40, 20),
-                                  parent.Wnd(), 100));
+        ASSERT_TRUE(
+            button.Create(_T("OK"), WS_CHILD | BS_AUTOCHECKBOX | BS_PUSHLIKE, CRect(0, 0, 40, 20), parent.Wnd(), 100));
         button.m_bDefaultButton = c.bDefault;
         button.m_bPushed = c.bPushed;
         button.m_bHighlighted = c.bPushed;
@@ -121,8 +112,7 @@ TEST_F(FlatLookControls, PushButtonStates)
 // ---------------------------------------------------------------------------
 // Check boxes and radio buttons
 
-struct CheckCase
-{
+struct CheckCase {
     const char* name;
     BOOL bHighlighted;
     BOOL bEnabled;
@@ -131,20 +121,18 @@ struct CheckCase
     COLORREF clrFrame;
 };
 
-TEST_F(FlatLookControls, CheckBoxFillsAndFrames)
-{
+TEST_F(FlatLookControls, CheckBoxFillsAndFrames) {
     const CheckCase cases[] = {
         {"normal", FALSE, TRUE, FALSE, RGB(255, 255, 255), RGB(171, 171, 171)},
         {"highlighted", TRUE, TRUE, FALSE, kHighlight, kPressed},
         {"pressed", FALSE, TRUE, TRUE, kPressed, kPressed},
         {"disabled", FALSE, FALSE, FALSE, RGB(255, 255, 255), RGB(205, 205, 205)},
     };
-    for (const CheckCase& c : cases)
-    {
+    for (const CheckCase& c : cases) {
         SCOPED_TRACE(c.name);
         DibCanvas canvas(16, 16, RGB(0, 0, 0));
-        EXPECT_TRUE(m_pLook->DrawThemedCheckBox(&canvas.cdc(), CRect(0, 0, 16, 16), c.bHighlighted, 0, c.bEnabled,
-                                                c.bPressed));
+        EXPECT_TRUE(
+            m_pLook->DrawThemedCheckBox(&canvas.cdc(), CRect(0, 0, 16, 16), c.bHighlighted, 0, c.bEnabled, c.bPressed));
         EXPECT_RGB(RGB(0, 0, 0), canvas.Pixel(0, 0));
         EXPECT_RGB(c.clrFrame, canvas.Pixel(1, 1));
         EXPECT_RGB(c.clrFrame, canvas.Pixel(14, 14));
@@ -152,8 +140,7 @@ TEST_F(FlatLookControls, CheckBoxFillsAndFrames)
     }
 }
 
-TEST_F(FlatLookControls, CheckBoxIndeterminateIsACheckerboard)
-{
+TEST_F(FlatLookControls, CheckBoxIndeterminateIsACheckerboard) {
     DibCanvas canvas(16, 16, RGB(0, 0, 0));
     EXPECT_TRUE(m_pLook->DrawThemedCheckBox(&canvas.cdc(), CRect(0, 0, 16, 16), FALSE, 2, TRUE, FALSE));
     const COLORREF a = canvas.Pixel(5, 5);
@@ -165,10 +152,8 @@ TEST_F(FlatLookControls, CheckBoxIndeterminateIsACheckerboard)
     EXPECT_RGB(a, canvas.Pixel(6, 6));
 }
 
-TEST_F(FlatLookControls, RadioButtonFillAndDot)
-{
-    struct RadioCase
-    {
+TEST_F(FlatLookControls, RadioButtonFillAndDot) {
+    struct RadioCase {
         const char* name;
         BOOL bHighlighted;
         BOOL bPressed;
@@ -179,12 +164,11 @@ TEST_F(FlatLookControls, RadioButtonFillAndDot)
         {"highlighted", TRUE, FALSE, kHighlight, kAccentText},
         {"pressed", FALSE, TRUE, kPressed, RGB(171, 171, 171)},
     };
-    for (const RadioCase& c : cases)
-    {
+    for (const RadioCase& c : cases) {
         SCOPED_TRACE(c.name);
         DibCanvas canvas(16, 16, RGB(0, 0, 0));
-        EXPECT_TRUE(m_pLook->DrawThemedRadioButton(&canvas.cdc(), CRect(0, 0, 16, 16), c.bHighlighted, TRUE, TRUE,
-                                                   c.bPressed));
+        EXPECT_TRUE(
+            m_pLook->DrawThemedRadioButton(&canvas.cdc(), CRect(0, 0, 16, 16), c.bHighlighted, TRUE, TRUE, c.bPressed));
         EXPECT_TRUE(NearColor(c.clrDot, canvas.Pixel(8, 8))) << Rgb(canvas.Pixel(8, 8));
         EXPECT_TRUE(NearColor(c.clrFill, canvas.Pixel(4, 8))) << Rgb(canvas.Pixel(4, 8));
         EXPECT_RGB(RGB(0, 0, 0), canvas.Pixel(0, 0));
@@ -194,13 +178,11 @@ TEST_F(FlatLookControls, RadioButtonFillAndDot)
 // ---------------------------------------------------------------------------
 // Edits and combo boxes
 
-TEST_F(FlatLookControls, ControlBorderOuterAndInner)
-{
+TEST_F(FlatLookControls, ControlBorderOuterAndInner) {
     TestWindow parent;
     CEdit edit;
     ASSERT_TRUE(edit.Create(WS_CHILD | ES_LEFT, CRect(0, 0, 40, 20), parent.Wnd(), 101));
-    struct
-    {
+    struct {
         const char* name;
         CWnd* pWnd;
         BOOL bDisable;
@@ -210,8 +192,7 @@ TEST_F(FlatLookControls, ControlBorderOuterAndInner)
         {"enabled edit", &edit, FALSE, RGB(213, 213, 213)},
         {"disabled edit", &edit, TRUE, RGB(171, 171, 171)},
     };
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         edit.EnableWindow(!c.bDisable);
         DibCanvas canvas(20, 20, RGB(0, 0, 0));
@@ -223,8 +204,7 @@ TEST_F(FlatLookControls, ControlBorderOuterAndInner)
     EXPECT_RGB(RGB(150, 150, 150), m_pLook->m_clrFocusBorder);
 }
 
-TEST_F(FlatLookControls, EditBackgroundBrush)
-{
+TEST_F(FlatLookControls, EditBackgroundBrush) {
     TestWindow parent;
     CEdit edit;
     ASSERT_TRUE(edit.Create(WS_CHILD | ES_LEFT, CRect(0, 0, 40, 20), parent.Wnd(), 101));
@@ -237,10 +217,8 @@ TEST_F(FlatLookControls, EditBackgroundBrush)
     EXPECT_RGB(kHighlight, BrushColor(m_pLook->GetEditBackgroundBrush(&edit)));
 }
 
-TEST_F(FlatLookControls, ComboAndEditBorders)
-{
-    for (BOOL bDisabled : {FALSE, TRUE})
-    {
+TEST_F(FlatLookControls, ComboAndEditBorders) {
+    for (BOOL bDisabled : {FALSE, TRUE}) {
         SCOPED_TRACE(bDisabled ? "disabled" : "enabled");
         const COLORREF clr = bDisabled ? RGB(210, 210, 210) : kPressed;
         DibCanvas combo(20, 20, RGB(0, 0, 0));
@@ -256,10 +234,8 @@ TEST_F(FlatLookControls, ComboAndEditBorders)
     }
 }
 
-TEST_F(FlatLookControls, ComboDropButtonAndFill)
-{
-    struct
-    {
+TEST_F(FlatLookControls, ComboDropButtonAndFill) {
+    struct {
         const char* name;
         BOOL bDisabled;
         BOOL bDropped;
@@ -272,12 +248,11 @@ TEST_F(FlatLookControls, ComboDropButtonAndFill)
         {"dropped", FALSE, TRUE, FALSE, kPressed, kHilite},
         {"disabled", TRUE, FALSE, FALSE, RGB(230, 230, 230), RGB(230, 230, 230)},
     };
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         DibCanvas button(20, 20, RGB(0, 0, 0));
-        m_pLook->OnDrawComboDropButton(&button.cdc(), CRect(0, 0, 20, 20), c.bDisabled, c.bDropped,
-                                       c.bHighlighted, NULL);
+        m_pLook->OnDrawComboDropButton(&button.cdc(), CRect(0, 0, 20, 20), c.bDisabled, c.bDropped, c.bHighlighted,
+                                       NULL);
         EXPECT_RGB(c.clrButton, button.Pixel(1, 1));
         DibCanvas fill(20, 20, RGB(0, 0, 0));
         m_pLook->OnFillComboBox(&fill.cdc(), CRect(0, 0, 20, 20), c.bDisabled, c.bDropped, c.bHighlighted, NULL);
@@ -289,20 +264,17 @@ TEST_F(FlatLookControls, ComboDropButtonAndFill)
     }
 }
 
-TEST_F(FlatLookControls, ComboBoxItems)
-{
-    struct
-    {
+TEST_F(FlatLookControls, ComboBoxItems) {
+    struct {
         BOOL bFocused;
         BOOL bSelected;
         COLORREF clr;
     } cases[] = {{TRUE, FALSE, kHighlight}, {TRUE, TRUE, kHighlight}, {FALSE, TRUE, kPressed}, {FALSE, FALSE, kHilite}};
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.bFocused) + std::to_string(c.bSelected));
         DibCanvas canvas(20, 10, RGB(0, 0, 0));
-        EXPECT_RGB(kText, m_pLook->OnFillComboBoxItem(&canvas.cdc(), NULL, 0, CRect(0, 0, 20, 10), c.bFocused,
-                                                      c.bSelected));
+        EXPECT_RGB(kText,
+                   m_pLook->OnFillComboBoxItem(&canvas.cdc(), NULL, 0, CRect(0, 0, 20, 10), c.bFocused, c.bSelected));
         EXPECT_RGB(c.clr, canvas.Pixel(0, 0));
     }
 }
@@ -310,25 +282,22 @@ TEST_F(FlatLookControls, ComboBoxItems)
 // ---------------------------------------------------------------------------
 // Lists, trees and headers
 
-TEST_F(FlatLookControls, ListBoxItems)
-{
+TEST_F(FlatLookControls, ListBoxItems) {
     TestWindow parent;
     CQelPListBox list;
     ASSERT_TRUE(list.Create(WS_CHILD | LBS_NOTIFY, CRect(0, 0, 60, 60), parent.Wnd(), 102));
     list.EnableItem(3, FALSE);
     const COLORREF kDisabled = CQelPDrawManager::DarkenColor(kHilite, 0.1);
-    struct
-    {
+    struct {
         int nIndex;
         BOOL bFocused;
         BOOL bSelected;
         COLORREF clr;  // QelNoColor: no fill
     } cases[] = {
-        {0, TRUE, TRUE, kPressed},  {0, TRUE, FALSE, kChecked},   {0, FALSE, TRUE, kHighlight},
+        {0, TRUE, TRUE, kPressed},     {0, TRUE, FALSE, kChecked},  {0, FALSE, TRUE, kHighlight},
         {0, FALSE, FALSE, QelNoColor}, {3, TRUE, FALSE, kDisabled}, {3, FALSE, FALSE, QelNoColor},
     };
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.nIndex) + std::to_string(c.bFocused) + std::to_string(c.bSelected));
         DibCanvas canvas(20, 10, RGB(0, 0, 0));
         EXPECT_EQ(QelNoColor, m_pLook->OnFillListBoxItem(&canvas.cdc(), &list, c.nIndex, CRect(0, 0, 20, 10),
@@ -343,8 +312,7 @@ TEST_F(FlatLookControls, ListBoxItems)
     EXPECT_RGB(kHilite, back.Pixel(0, 0));
 }
 
-TEST_F(FlatLookControls, ListAndTreeColours)
-{
+TEST_F(FlatLookControls, ListAndTreeColours) {
     CQelPVisualManager2016& v = *m_pLook;
     EXPECT_RGB(kHighlight, v.GetListItemBackColor(NULL, TRUE));
     EXPECT_RGB(kHilite, v.GetListItemBackColor(NULL, FALSE));
@@ -362,18 +330,16 @@ TEST_F(FlatLookControls, ListAndTreeColours)
     EXPECT_RGB(RGB(205, 205, 205), v.GetSelectionColor(NULL, FALSE));
 }
 
-TEST_F(FlatLookControls, HeaderStates)
-{
-    struct
-    {
+TEST_F(FlatLookControls, HeaderStates) {
+    struct {
         const char* name;
         BOOL bPressed;
         BOOL bHighlighted;
         COLORREF clr;
-    } cases[] = {{"idle", FALSE, FALSE, RGB(241, 241, 241)}, {"hot", FALSE, TRUE, kHighlight},
+    } cases[] = {{"idle", FALSE, FALSE, RGB(241, 241, 241)},
+                 {"hot", FALSE, TRUE, kHighlight},
                  {"pressed", TRUE, FALSE, kPressed}};
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         DibCanvas canvas(30, 20, RGB(0, 0, 0));
         CRect rect(0, 0, 30, 20);
@@ -387,8 +353,7 @@ TEST_F(FlatLookControls, HeaderStates)
 // ---------------------------------------------------------------------------
 // Scroll bars and spin buttons
 
-TEST_F(FlatLookControls, ScrollBarParts)
-{
+TEST_F(FlatLookControls, ScrollBarParts) {
     CQelPVisualManager2016& v = *m_pLook;
     EXPECT_TRUE(v.IsOwnerDrawScrollBar());
     DibCanvas track(20, 20, RGB(0, 0, 0));
@@ -396,8 +361,7 @@ TEST_F(FlatLookControls, ScrollBarParts)
     EXPECT_TRUE(NearColor(kHighlight, track.Pixel(0, 0)));
     EXPECT_TRUE(NearColor(kHighlight, track.Pixel(10, 10)));
 
-    struct
-    {
+    struct {
         const char* name;
         BOOL bHighlighted;
         BOOL bPressed;
@@ -406,8 +370,7 @@ TEST_F(FlatLookControls, ScrollBarParts)
     } cases[] = {{"idle", FALSE, FALSE, kHilite, RGB(188, 188, 188)},
                  {"hot", TRUE, FALSE, kHilite, RGB(153, 153, 153)},
                  {"pressed", FALSE, TRUE, RGB(241, 241, 241), RGB(188, 188, 188)}};
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         DibCanvas thumb(20, 40, RGB(0, 0, 0));
         v.OnScrollBarDrawThumb(&thumb.cdc(), NULL, CRect(0, 0, 20, 40), FALSE, c.bHighlighted, c.bPressed, FALSE);
@@ -421,8 +384,7 @@ TEST_F(FlatLookControls, ScrollBarParts)
     }
 }
 
-TEST_F(FlatLookControls, ScrollBarArrowsSwapRightToLeft)
-{
+TEST_F(FlatLookControls, ScrollBarArrowsSwapRightToLeft) {
     TestWindow parent;
     CQelPScrollBar ltr;
     CQelPScrollBar rtl;
@@ -440,10 +402,8 @@ TEST_F(FlatLookControls, ScrollBarArrowsSwapRightToLeft)
     EXPECT_TRUE(ltrSecond.SameColors(rtlFirst));
 }
 
-TEST_F(FlatLookControls, SpinHalves)
-{
-    struct
-    {
+TEST_F(FlatLookControls, SpinHalves) {
+    struct {
         const char* name;
         int nState;
         COLORREF clrFirst;
@@ -453,8 +413,7 @@ TEST_F(FlatLookControls, SpinHalves)
                  {"second pressed", 2, kHilite, kPressed},
                  {"first hot", 4, kHighlight, kHilite},
                  {"second hot", 8, kHilite, kHighlight}};
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         DibCanvas canvas(16, 20, RGB(0, 0, 0));
         m_pLook->OnDrawSpinButtons(&canvas.cdc(), CRect(0, 0, 16, 20), c.nState, FALSE, NULL);
@@ -466,8 +425,7 @@ TEST_F(FlatLookControls, SpinHalves)
 // ---------------------------------------------------------------------------
 // Tooltips, links and progress bars
 
-TEST_F(FlatLookControls, ToolTipLinkAndProgress)
-{
+TEST_F(FlatLookControls, ToolTipLinkAndProgress) {
     QelToolTipParams params;
     params.bRoundedCorners = TRUE;
     params.bBoldLabel = FALSE;
@@ -494,14 +452,10 @@ TEST_F(FlatLookControls, ToolTipLinkAndProgress)
 // ---------------------------------------------------------------------------
 // The gates: 8 bits per pixel and high contrast
 
-class FlatLookControlsFallback : public FlatLookTest
-{
-};
+class FlatLookControlsFallback : public FlatLookTest {};
 
-TEST_F(FlatLookControlsFallback, EveryGateFailsAtLowColourAndHighContrast)
-{
-    for (int nCase = 0; nCase < 2; nCase++)
-    {
+TEST_F(FlatLookControlsFallback, EveryGateFailsAtLowColourAndHighContrast) {
+    for (int nCase = 0; nCase < 2; nCase++) {
         SCOPED_TRACE(nCase == 0 ? "8 bpp" : "high contrast");
         ScopedDisplay display(nCase == 0 ? 8 : 32, nCase == 1);
         CQelPVisualManager2016* pLook = SelectTheme2016(0);
@@ -514,8 +468,7 @@ TEST_F(FlatLookControlsFallback, EveryGateFailsAtLowColourAndHighContrast)
         DibCanvas untouched(20, 20, RGB(1, 2, 3));
         pLook->OnScrollBarDrawThumb(&canvas.cdc(), NULL, CRect(0, 0, 20, 20), FALSE, TRUE, FALSE, FALSE);
         pLook->OnScrollBarDrawButton(&canvas.cdc(), NULL, CRect(0, 0, 20, 20), FALSE, TRUE, FALSE, TRUE, FALSE);
-        pLook->OnScrollBarFillBackground(&canvas.cdc(), NULL, CRect(0, 0, 20, 20), FALSE, FALSE, FALSE, FALSE,
-                                         FALSE);
+        pLook->OnScrollBarFillBackground(&canvas.cdc(), NULL, CRect(0, 0, 20, 20), FALSE, FALSE, FALSE, FALSE, FALSE);
         EXPECT_TRUE(canvas.SameColors(untouched));
 
         // The flat colours are gone from the answers.
@@ -541,18 +494,15 @@ TEST_F(FlatLookControlsFallback, EveryGateFailsAtLowColourAndHighContrast)
 
 // At 8 bits per pixel and under high contrast the 2016 look's push button and
 // check box are exactly the bodies of the looks below the flat line.
-TEST_F(FlatLookControlsFallback, PushButtonAndCheckBoxAreTheXPAndBaseBodies)
-{
+TEST_F(FlatLookControlsFallback, PushButtonAndCheckBoxAreTheXPAndBaseBodies) {
     TestWindow parent;
-    for (int nCase = 0; nCase < 2; nCase++)
-    {
+    for (int nCase = 0; nCase < 2; nCase++) {
         SCOPED_TRACE(nCase == 0 ? "8 bpp" : "high contrast");
         ScopedDisplay display(nCase == 0 ? 8 : 32, nCase == 1);
         CQelPVisualManager2016* pLook = SelectTheme2016(0);
         CQelPButton button;
         ASSERT_TRUE(button.Create(_T("OK"), WS_CHILD | BS_PUSHBUTTON, CRect(0, 0, 40, 20), parent.Wnd(), 100));
-        for (BOOL bPushed : {FALSE, TRUE})
-        {
+        for (BOOL bPushed : {FALSE, TRUE}) {
             button.m_bPushed = button.m_bHighlighted = bPushed;
             DibCanvas flat(40, 20, RGB(0, 0, 0)), xp(40, 20, RGB(0, 0, 0));
             COLORREF clrFlat = RGB(1, 2, 3), clrXP = RGB(1, 2, 3);
@@ -575,21 +525,18 @@ TEST_F(FlatLookControlsFallback, PushButtonAndCheckBoxAreTheXPAndBaseBodies)
 
 // The XP button takes white text on a fill with a dark channel and leaves the
 // caller's colour on a light one.
-TEST_F(FlatLookControlsFallback, XPPushButtonTextOnDarkFill)
-{
+TEST_F(FlatLookControlsFallback, XPPushButtonTextOnDarkFill) {
     TestWindow parent;
     CQelPVisualManagerXP* pLook = static_cast<CQelPVisualManagerXP*>(Install(RUNTIME_CLASS(CQelPVisualManagerXP)));
     ASSERT_TRUE(pLook != NULL);
     CQelPButton button;
     ASSERT_TRUE(button.Create(_T("OK"), WS_CHILD | BS_PUSHBUTTON, CRect(0, 0, 40, 20), parent.Wnd(), 100));
     button.m_bPushed = button.m_bHighlighted = TRUE;
-    struct
-    {
+    struct {
         COLORREF clrPressed;
         COLORREF clrText;
     } cases[] = {{RGB(200, 128, 200), RGB(255, 255, 255)}, {RGB(129, 200, 255), RGB(1, 2, 3)}};
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         SCOPED_TRACE(Rgb(c.clrPressed));
         pLook->clrHighlightPressed = c.clrPressed;
         pLook->brHighlightPressed.DeleteObject();
@@ -605,15 +552,14 @@ TEST_F(FlatLookControlsFallback, XPPushButtonTextOnDarkFill)
 
 // The VS2010 button: a 5 x 5 rounded rectangle; checked and idle it takes the
 // checked brush with the separator pen.
-TEST_F(FlatLookControlsFallback, VS2010PushButtonCheckedIdle)
-{
+TEST_F(FlatLookControlsFallback, VS2010PushButtonCheckedIdle) {
     TestWindow parent;
     CQelPVisualManagerVS2010* pLook =
         static_cast<CQelPVisualManagerVS2010*>(Install(RUNTIME_CLASS(CQelPVisualManagerVS2010)));
     ASSERT_TRUE(pLook != NULL);
     CQelPButton button;
-    ASSERT_TRUE(button.Create(_T("OK"), WS_CHILD | BS_AUTOCHECKBOX | BS_PUSHLIKE, CRect(0, 0, 40, 20),
-                              parent.Wnd(), 100));
+    ASSERT_TRUE(
+        button.Create(_T("OK"), WS_CHILD | BS_AUTOCHECKBOX | BS_PUSHLIKE, CRect(0, 0, 40, 20), parent.Wnd(), 100));
     button.SendMessage(BM_SETCHECK, 1);
     DibCanvas canvas(40, 20, RGB(0, 0, 0));
     COLORREF clrText = QelNoColor;

@@ -3,77 +3,65 @@
 // glyphs, idle spin halves, item-strip split buttons, gripper brushes), the
 // VS2005 line's docking mode, and the VS2010 look's tree, grid and ribbon
 // queries and its tint of the white menu glyphs.
-#include "FlatLookFixture.h"
+#include <memory>
+#include <vector>
 
 #include "CQelPDockManager.h"
 #include "CQelPMenuImages.h"
 #include "DibCanvas.h"
-#include "QelP_GRID_COLOR_DATA.h"
-
-#include <memory>
-#include <vector>
+#include "FlatLookFixture.h"
 #include "QelNoColor.h"
+#include "QelP_GRID_COLOR_DATA.h"
 
 using namespace flatlook;
 
 namespace {
 
 // One DrawThemeBackground call of the toolbar theme.
-struct PartCall
-{
+struct PartCall {
     int nPart;
     int nState;
 };
 std::vector<PartCall> g_parts;
 
-HRESULT WINAPI SpyDrawPart(HTHEME, HDC, int nPart, int nState, const RECT*, const RECT*)
-{
+HRESULT WINAPI SpyDrawPart(HTHEME, HDC, int nPart, int nState, const RECT*, const RECT*) {
     g_parts.push_back({nPart, nState});
     return S_OK;
 }
 
 // The XP look with its toolbar theme closed, or replaced by a spy.
-class XPLook : public CQelPVisualManagerXP
-{
+class XPLook : public CQelPVisualManagerXP {
 public:
     XPLook() { CloseThemes(); }
-    void SpyToolBarTheme()
-    {
+    void SpyToolBarTheme() {
         m_hThemeToolBar = (HTHEME)(UINT_PTR)0x7001;
         m_pfDrawThemeBackground = SpyDrawPart;
     }
     ~XPLook() override { m_hThemeToolBar = NULL; }
 };
 
-int CountPixels(const DibCanvas& canvas, COLORREF clr)
-{
+int CountPixels(const DibCanvas& canvas, COLORREF clr) {
     int n = 0;
     for (int y = 0; y < canvas.height(); y++)
-        for (int x = 0; x < canvas.width(); x++)
-            n += canvas.Pixel(x, y) == clr;
+        for (int x = 0; x < canvas.width(); x++) n += canvas.Pixel(x, y) == clr;
     return n;
 }
 
-bool SamePixels(const DibCanvas& a, const DibCanvas& b)
-{
+bool SamePixels(const DibCanvas& a, const DibCanvas& b) {
     for (int y = 0; y < a.height(); y++)
         for (int x = 0; x < a.width(); x++)
-            if (a.Pixel(x, y) != b.Pixel(x, y))
-                return false;
+            if (a.Pixel(x, y) != b.Pixel(x, y)) return false;
     return true;
 }
 
 }  // namespace
 
-class FlatLookOwnSlots : public FlatLookTest
-{
-};
+class FlatLookOwnSlots : public FlatLookTest {};
 
 // ---------------------------------------------------------------------------
 // XP own slots
 
-TEST_F(FlatLookOwnSlots, XPFramedBarAndIdleSpinHalves)
-{
+TEST_F(FlatLookOwnSlots, XPFramedBarAndIdleSpinHalves) {
     XPLook look;
     const QelGlobalData& gd = g_QelGlobalData;
     DibCanvas canvas(20, 20, RGB(1, 2, 3));
@@ -90,14 +78,12 @@ TEST_F(FlatLookOwnSlots, XPFramedBarAndIdleSpinHalves)
     EXPECT_EQ(RGB(1, 2, 3), canvas.Pixel(18, 18));
 
     // Slot 485: theme face (button face when disabled) framed in the theme hilite.
-    struct Case
-    {
+    struct Case {
         BOOL bDisabled;
         COLORREF clrFill;
     };
     const Case cases[] = {{FALSE, gd.clrThemeFace}, {TRUE, gd.clrBtnFace}};
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         canvas.Fill(RGB(1, 2, 3));
         look.OnFillSpinButton(pDC, NULL, CRect(4, 4, 16, 12), c.bDisabled);
         EXPECT_EQ(gd.clrThemeHilite, canvas.Pixel(4, 4));
@@ -110,11 +96,9 @@ TEST_F(FlatLookOwnSlots, XPFramedBarAndIdleSpinHalves)
     EXPECT_EQ(gd.clrWindow, look.GetWindowBackColor());
 }
 
-TEST_F(FlatLookOwnSlots, XPCaptionButtonGlyphVariants)
-{
+TEST_F(FlatLookOwnSlots, XPCaptionButtonGlyphVariants) {
     XPLook look;
-    struct Case
-    {
+    struct Case {
         BOOL bActive, bDisabled;
         int nVariant;
     };
@@ -122,20 +106,18 @@ TEST_F(FlatLookOwnSlots, XPCaptionButtonGlyphVariants)
                           {FALSE, TRUE, CQelPMenuImages::ImageGray},
                           {TRUE, FALSE, CQelPMenuImages::ImageWhite},
                           {FALSE, FALSE, CQelPMenuImages::ImageBlack}};
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         DibCanvas drawn(24, 24, RGB(90, 40, 160)), expected(24, 24, RGB(90, 40, 160));
         look.OnDrawCaptionButtonIcon(CDC::FromHandle(drawn.dc()), NULL, CQelPMenuImages::IdClose, c.bActive,
                                      c.bDisabled, CPoint(4, 4));
-        ASSERT_TRUE(CQelPMenuImages::Draw(CDC::FromHandle(expected.dc()), CQelPMenuImages::IdClose, CPoint(4, 4),
-                                          c.nVariant));
+        ASSERT_TRUE(
+            CQelPMenuImages::Draw(CDC::FromHandle(expected.dc()), CQelPMenuImages::IdClose, CPoint(4, 4), c.nVariant));
         EXPECT_LT(CountPixels(drawn, RGB(90, 40, 160)), 24 * 24) << "a glyph was drawn";
         EXPECT_TRUE(SamePixels(drawn, expected)) << "active " << c.bActive << " disabled " << c.bDisabled;
     }
 }
 
-TEST_F(FlatLookOwnSlots, XPVerticalGripperBrushIsColumns)
-{
+TEST_F(FlatLookOwnSlots, XPVerticalGripperBrushIsColumns) {
     XPLook look;
     look.CreateGripperBrushes();
     DibCanvas canvas(8, 8, RGB(0, 0, 0));
@@ -144,10 +126,8 @@ TEST_F(FlatLookOwnSlots, XPVerticalGripperBrushIsColumns)
     pDC->SetBkColor(RGB(255, 255, 255));
     pDC->FillRect(CRect(0, 0, 8, 8), &look.brGripperVert);
     // Every row alike; neighbouring columns differ.
-    for (int x = 0; x < 8; x++)
-    {
-        for (int y = 1; y < 8; y++)
-            EXPECT_EQ(canvas.Pixel(x, 0), canvas.Pixel(x, y));
+    for (int x = 0; x < 8; x++) {
+        for (int y = 1; y < 8; y++) EXPECT_EQ(canvas.Pixel(x, 0), canvas.Pixel(x, y));
         if (x > 0) {
             EXPECT_NE(canvas.Pixel(x - 1, 0), canvas.Pixel(x, 0));
         }
@@ -156,40 +136,45 @@ TEST_F(FlatLookOwnSlots, XPVerticalGripperBrushIsColumns)
 
 // Slot 486 without the toolbar theme: an outline around the item and, per
 // state, two-part gradients in fixed colours; other states draw nothing.
-TEST_F(FlatLookOwnSlots, XPItemStripSplitButtonFixedColours)
-{
+TEST_F(FlatLookOwnSlots, XPItemStripSplitButtonFixedColours) {
     XPLook look;
     DibCanvas canvas(50, 40, RGB(255, 0, 255));
     CDC* pDC = CDC::FromHandle(canvas.dc());
     const CRect rect(10, 10, 40, 30);
 
-    struct Probe
-    {
+    struct Probe {
         int x, y;
         COLORREF clr;
     };
-    struct Case
-    {
+    struct Case {
         UINT nState;
         COLORREF clrOutline;
         Probe probes[4];
     };
     const Case cases[] = {
         // Selected: two gradient frames (with a corner pixel) around a gradient fill.
-        {1, RGB(44, 98, 139),
-         {{11, 10, RGB(90, 120, 138)}, {20, 10, RGB(104, 135, 153)}, {20, 11, RGB(145, 178, 169)},
+        {1,
+         RGB(44, 98, 139),
+         {{11, 10, RGB(90, 120, 138)},
+          {20, 10, RGB(104, 135, 153)},
+          {20, 11, RGB(145, 178, 169)},
           {20, 12, RGB(194, 228, 246)}}},
         // Hot: a gradient fill with a light gradient frame over it.
-        {64, RGB(60, 127, 177),
-         {{20, 10, RGB(250, 253, 254)}, {20, 29, RGB(232, 245, 252)}, {20, 20, RGB(189, 230, 253)},
+        {64,
+         RGB(60, 127, 177),
+         {{20, 10, RGB(250, 253, 254)},
+          {20, 29, RGB(232, 245, 252)},
+          {20, 20, RGB(189, 230, 253)},
           {11, 10, RGB(250, 253, 254)}}},
         // The other side hot: the same in greys.
-        {2048, RGB(142, 143, 143),
-         {{20, 10, RGB(252, 252, 252)}, {20, 29, RGB(243, 243, 243)}, {20, 20, RGB(220, 220, 220)},
+        {2048,
+         RGB(142, 143, 143),
+         {{20, 10, RGB(252, 252, 252)},
+          {20, 29, RGB(243, 243, 243)},
+          {20, 20, RGB(220, 220, 220)},
           {11, 10, RGB(252, 252, 252)}}},
     };
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         canvas.Fill(RGB(255, 0, 255));
         EXPECT_TRUE(look.OnDrawItemStripSplitButton(pDC, NULL, rect, c.nState));
         // The outline runs down the left edge, along the row below, up the
@@ -211,21 +196,18 @@ TEST_F(FlatLookOwnSlots, XPItemStripSplitButtonFixedColours)
 
 // Slot 486 with the toolbar theme: the split-button part in the state's
 // theme state, disabled for a disabled control.
-TEST_F(FlatLookOwnSlots, XPItemStripSplitButtonThemeStates)
-{
+TEST_F(FlatLookOwnSlots, XPItemStripSplitButtonThemeStates) {
     XPLook look;
     look.SpyToolBarTheme();
     DibCanvas canvas(40, 30);
     CDC* pDC = CDC::FromHandle(canvas.dc());
 
-    struct Case
-    {
+    struct Case {
         UINT nState;
         int nThemeState;
     };
     const Case cases[] = {{1, 3}, {2048, 8}, {64, 2}};
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         g_parts.clear();
         EXPECT_TRUE(look.OnDrawItemStripSplitButton(pDC, NULL, CRect(0, 0, 30, 20), c.nState));
         ASSERT_EQ(1u, g_parts.size());
@@ -252,21 +234,18 @@ TEST_F(FlatLookOwnSlots, XPItemStripSplitButtonThemeStates)
 // ---------------------------------------------------------------------------
 // VS2005 line: smart docking
 
-TEST_F(FlatLookOwnSlots, TheVS2005LineSelectsSmartDocking)
-{
+TEST_F(FlatLookOwnSlots, TheVS2005LineSelectsSmartDocking) {
     // Mode 128 is kept as 129 by the docking manager.
-    struct Case
-    {
+    struct Case {
         CRuntimeClass* pClass;
         int nMode;
     };
     const Case cases[] = {
-        {RUNTIME_CLASS(CQelPVisualManagerXP), 2},        {RUNTIME_CLASS(CQelPVisualManager2003), 2},
-        {RUNTIME_CLASS(CQelPVisualManagerVS2005), 129},  {RUNTIME_CLASS(CQelPVisualManagerVS2008), 129},
-        {RUNTIME_CLASS(CQelPVisualManagerVS2010), 129},  {RUNTIME_CLASS(CQelPVisualManager2016), 129},
+        {RUNTIME_CLASS(CQelPVisualManagerXP), 2},       {RUNTIME_CLASS(CQelPVisualManager2003), 2},
+        {RUNTIME_CLASS(CQelPVisualManagerVS2005), 129}, {RUNTIME_CLASS(CQelPVisualManagerVS2008), 129},
+        {RUNTIME_CLASS(CQelPVisualManagerVS2010), 129}, {RUNTIME_CLASS(CQelPVisualManager2016), 129},
     };
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         CQelPDockManager::SetDockingMode(128, 1);
         CQelPVisualManager::SetDefaultManager(c.pClass);
         EXPECT_EQ(2, CQelPDockManager::GetDockingMode()) << "the switch puts outlines back first";
@@ -282,14 +261,12 @@ TEST_F(FlatLookOwnSlots, TheVS2005LineSelectsSmartDocking)
 // ---------------------------------------------------------------------------
 // VS2010 queries
 
-TEST_F(FlatLookOwnSlots, VS2010TreeGridAndRibbonQueries)
-{
+TEST_F(FlatLookOwnSlots, VS2010TreeGridAndRibbonQueries) {
     CQelPVisualManagerVS2010* pLook =
         static_cast<CQelPVisualManagerVS2010*>(Install(RUNTIME_CLASS(CQelPVisualManagerVS2010)));
     const QelGlobalData& gd = g_QelGlobalData;
 
-    struct TreeCase
-    {
+    struct TreeCase {
         BOOL bSelected, bFocused;
         COLORREF clrFill, clrText;
     };
@@ -299,8 +276,7 @@ TEST_F(FlatLookOwnSlots, VS2010TreeGridAndRibbonQueries)
         {FALSE, TRUE, QelNoColor, QelNoColor},
         {FALSE, FALSE, QelNoColor, QelNoColor},
     };
-    for (const TreeCase& t : trees)
-    {
+    for (const TreeCase& t : trees) {
         EXPECT_EQ(t.clrFill, pLook->GetTreeControlFillColor(NULL, t.bSelected, t.bFocused, FALSE))
             << "selected " << t.bSelected << " focused " << t.bFocused;
         EXPECT_EQ(t.clrText, pLook->GetTreeControlTextColor(NULL, t.bSelected, t.bFocused, FALSE))
@@ -313,8 +289,7 @@ TEST_F(FlatLookOwnSlots, VS2010TreeGridAndRibbonQueries)
     EXPECT_EQ(20 * 10, CountPixels(canvas, RGB(1, 2, 3)));
     EXPECT_EQ(RGB(255, 255, 255), pLook->GetRibbonLabelTextColor(NULL));
 
-    struct CheckCase
-    {
+    struct CheckCase {
         BOOL bHighlighted, bPressed, bDisabled;
         COLORREF clrFrame, clrFill;
     };
@@ -326,8 +301,7 @@ TEST_F(FlatLookOwnSlots, VS2010TreeGridAndRibbonQueries)
         {FALSE, FALSE, FALSE, RGB(120, 120, 120), RGB(240, 240, 240)},
         {TRUE, TRUE, TRUE, RGB(160, 160, 160), kUntouched},
     };
-    for (const CheckCase& c : checks)
-    {
+    for (const CheckCase& c : checks) {
         COLORREF clrFrame = kUntouched, clrFill = kUntouched;
         pLook->GetRibbonCheckColors(NULL, c.bHighlighted, c.bPressed, c.bDisabled, clrFrame, clrFill);
         EXPECT_EQ(c.clrFrame, clrFrame) << c.bHighlighted << c.bPressed << c.bDisabled;
@@ -335,8 +309,7 @@ TEST_F(FlatLookOwnSlots, VS2010TreeGridAndRibbonQueries)
     }
 }
 
-TEST_F(FlatLookOwnSlots, VS2010QueriesAtEightBitsLeaveTheSystemColours)
-{
+TEST_F(FlatLookOwnSlots, VS2010QueriesAtEightBitsLeaveTheSystemColours) {
     ScopedDisplay display(8, FALSE);
     CQelPVisualManagerVS2010 look;
     EXPECT_EQ(QelNoColor, look.GetTreeControlFillColor(NULL, TRUE, TRUE, FALSE));
@@ -349,8 +322,7 @@ TEST_F(FlatLookOwnSlots, VS2010QueriesAtEightBitsLeaveTheSystemColours)
 
 // The VS2010 look tints the white menu glyphs blue-grey while it lives; when
 // it is gone they are white again (not the untinted black of the strip).
-TEST_F(FlatLookOwnSlots, VS2010TintsTheWhiteGlyphsUntilItIsGone)
-{
+TEST_F(FlatLookOwnSlots, VS2010TintsTheWhiteGlyphsUntilItIsGone) {
     // Another look stays active, so that drawing a glyph never creates one.
     CQelPVisualManager* pActive = CQelPVisualManager::GetInstance();
     const COLORREF kBack = RGB(0, 0, 0);
@@ -372,8 +344,7 @@ TEST_F(FlatLookOwnSlots, VS2010TintsTheWhiteGlyphsUntilItIsGone)
 // Every look of the line that tints the shared glyphs leaves them as the
 // glyph strips build them when it is gone: black, grey, white and the second
 // black variant drawn exactly as freshly built ones.
-TEST_F(FlatLookOwnSlots, GoneLooksLeaveTheGlyphVariantsAsBuilt)
-{
+TEST_F(FlatLookOwnSlots, GoneLooksLeaveTheGlyphVariantsAsBuilt) {
     CQelPVisualManager::GetInstance();  // stays active: drawing never creates a look
     const int variants[] = {CQelPMenuImages::ImageBlack, CQelPMenuImages::ImageGray, CQelPMenuImages::ImageWhite,
                             CQelPMenuImages::ImageBlack2};
@@ -381,19 +352,16 @@ TEST_F(FlatLookOwnSlots, GoneLooksLeaveTheGlyphVariantsAsBuilt)
 
     CRuntimeClass* classes[] = {RUNTIME_CLASS(CQelPVisualManagerVS2010), RUNTIME_CLASS(CQelPVisualManagerVS2012),
                                 RUNTIME_CLASS(CQelPVisualManager2013), RUNTIME_CLASS(CQelPVisualManager2016)};
-    for (CRuntimeClass* pClass : classes)
-    {
+    for (CRuntimeClass* pClass : classes) {
         delete pClass->CreateObject();
         std::vector<std::unique_ptr<DibCanvas>> afterLook;
-        for (int nVariant : variants)
-        {
+        for (int nVariant : variants) {
             afterLook.emplace_back(new DibCanvas(24, 24, kBack));
             ASSERT_TRUE(CQelPMenuImages::Draw(CDC::FromHandle(afterLook.back()->dc()), CQelPMenuImages::IdClose,
                                               CPoint(4, 4), nVariant));
         }
         CQelPMenuImages::CleanUp(FALSE);
-        for (size_t i = 0; i < afterLook.size(); i++)
-        {
+        for (size_t i = 0; i < afterLook.size(); i++) {
             const int nVariant = variants[i];
             DibCanvas fresh(24, 24, kBack);
             ASSERT_TRUE(
@@ -407,23 +375,19 @@ TEST_F(FlatLookOwnSlots, GoneLooksLeaveTheGlyphVariantsAsBuilt)
 // at 8 bits per pixel the hot fills are the button face; in the black
 // high-contrast scheme they are the system highlight and the hot border is
 // the dark shadow.
-TEST_F(FlatLookOwnSlots, XPLowColourAndHighContrastModels)
-{
-    struct Case
-    {
+TEST_F(FlatLookOwnSlots, XPLowColourAndHighContrastModels) {
+    struct Case {
         int nBitsPerPixel;
         BOOL bHighContrastBlack;
     };
     const Case cases[] = {{8, FALSE}, {32, TRUE}};
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         ScopedDisplay display(c.nBitsPerPixel, c.bHighContrastBlack);
         const QelGlobalData& gd = g_QelGlobalData;
         ASSERT_EQ(c.bHighContrastBlack, gd.bIsHighContrastBlack);
         CQelPVisualManagerXP look;
         const COLORREF clrHot = c.bHighContrastBlack ? gd.clrHilite : gd.clrBtnFace;
-        const struct
-        {
+        const struct {
             const char* name;
             COLORREF actual, expected;
         } colors[] = {
@@ -453,8 +417,7 @@ TEST_F(FlatLookOwnSlots, XPLowColourAndHighContrastModels)
 
 // The grid colour set of the VS2008 and VS2010 looks; at 8 bits per pixel
 // neither touches the record.
-TEST_F(FlatLookOwnSlots, VS2008AndVS2010GridColours)
-{
+TEST_F(FlatLookOwnSlots, VS2008AndVS2010GridColours) {
     const QelGlobalData& gd = g_QelGlobalData;
     {
         CQelPVisualManagerVS2008 look;
@@ -472,8 +435,7 @@ TEST_F(FlatLookOwnSlots, VS2008AndVS2010GridColours)
         static_cast<CQelPVisualManagerVS2010*>(Install(RUNTIME_CLASS(CQelPVisualManagerVS2010)));
     QelP_GRID_COLOR_DATA colors;
     ASSERT_TRUE(pLook->GetGridColorTheme(NULL, colors));
-    const struct
-    {
+    const struct {
         const char* name;
         COLORREF actual, expected;
     } entries[] = {
@@ -498,8 +460,7 @@ TEST_F(FlatLookOwnSlots, VS2008AndVS2010GridColours)
         {"header", colors.m_HeaderColors.m_clrBackground, QelNoColor},
         {"grid back", colors.m_clrBackground, QelNoColor},
     };
-    for (const auto& e : entries)
-        EXPECT_EQ(e.expected, e.actual) << e.name;
+    for (const auto& e : entries) EXPECT_EQ(e.expected, e.actual) << e.name;
 
     ScopedDisplay display(8, FALSE);
     pLook->OnUpdateSystemColors();
@@ -512,25 +473,22 @@ TEST_F(FlatLookOwnSlots, VS2008AndVS2010GridColours)
 // Smart-docking marker styles: VS2008 2 on Vista with layered windows and
 // flat colours, else 1; VS2010 3 with layered windows and flat colours, else
 // the VS2008 answer.
-TEST_F(FlatLookOwnSlots, SmartDockingStyles)
-{
+TEST_F(FlatLookOwnSlots, SmartDockingStyles) {
     const BOOL bVista = g_QelGlobalData.bIsVistaPlus;
     const auto pfnLayered = g_QelGlobalData.pfnSetLayeredWindowAttributes;
     const auto pfnAnyLayered = pfnLayered != NULL ? pfnLayered : &::SetLayeredWindowAttributes;
     CQelPVisualManagerVS2008 vs2008;
     CQelPVisualManagerVS2010 vs2010;
-    struct Case
-    {
+    struct Case {
         BOOL bVista, bLayered;
         int nBits;
         int nVS2008, nVS2010;
     };
     const Case cases[] = {
-        {TRUE, TRUE, 32, 2, 3}, {FALSE, TRUE, 32, 1, 3}, {TRUE, FALSE, 32, 1, 1},
+        {TRUE, TRUE, 32, 2, 3},   {FALSE, TRUE, 32, 1, 3}, {TRUE, FALSE, 32, 1, 1},
         {FALSE, FALSE, 32, 1, 1}, {TRUE, TRUE, 8, 1, 1},
     };
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         ScopedDisplay display(c.nBits, FALSE);
         g_QelGlobalData.bIsVistaPlus = c.bVista;
         g_QelGlobalData.pfnSetLayeredWindowAttributes = c.bLayered ? pfnAnyLayered : NULL;

@@ -1,24 +1,22 @@
 // The VS2012 and VS2013 looks' list, combo-box and control-colour rows: the
 // combo box's own text, the list colours of the light style, and the VS2013
 // class with its colours and combo-box border.
-#include "FlatLookFixture.h"
-
 #include <string>
 
 #include "CQelPComboBox.h"
 #include "CQelPVisualManagerVS2013.h"
 #include "DibCanvas.h"
+#include "FlatLookFixture.h"
 #include "QelFoundationNeighbours.h"
+#include "QelNoColor.h"
 #include "QelThemeTable.h"
 #include "TestWindow.h"
-#include "QelNoColor.h"
 
 using namespace flatlook;
 
 namespace {
 
-std::string Rgb(COLORREF c)
-{
+std::string Rgb(COLORREF c) {
     return "RGB(" + std::to_string(GetRValue(c)) + "," + std::to_string(GetGValue(c)) + "," +
            std::to_string(GetBValue(c)) + ")";
 }
@@ -26,22 +24,18 @@ std::string Rgb(COLORREF c)
 #define EXPECT_RGB(expected, actual) EXPECT_EQ(Rgb(expected), Rgb(actual))
 
 // Counts the pixels of a rectangle of the canvas that differ from clr.
-int CountOther(const DibCanvas& canvas, const CRect& rect, COLORREF clr)
-{
+int CountOther(const DibCanvas& canvas, const CRect& rect, COLORREF clr) {
     int n = 0;
     for (int y = rect.top; y < rect.bottom; y++)
-        for (int x = rect.left; x < rect.right; x++)
-            n += canvas.Pixel(x, y) != clr;
+        for (int x = rect.left; x < rect.right; x++) n += canvas.Pixel(x, y) != clr;
     return n;
 }
 
 }  // namespace
 
-class FlatLookVS2012Controls : public FlatLookTest
-{
+class FlatLookVS2012Controls : public FlatLookTest {
 protected:
-    CQelPVisualManagerVS2012* InstallVS2012(int nStyle)
-    {
+    CQelPVisualManagerVS2012* InstallVS2012(int nStyle) {
         CQelPVisualManagerVS2012::m_Style = nStyle;
         return static_cast<CQelPVisualManagerVS2012*>(Install(RUNTIME_CLASS(CQelPVisualManagerVS2012)));
     }
@@ -49,8 +43,7 @@ protected:
 
 // A combo box without a current item gets its field filled and no text; an
 // item's text is read by its length, however long it is.
-TEST_F(FlatLookVS2012Controls, ComboBoxTextWithoutAndWithSelection)
-{
+TEST_F(FlatLookVS2012Controls, ComboBoxTextWithoutAndWithSelection) {
     CQelPVisualManagerVS2012* pLook = InstallVS2012(0);
     ASSERT_TRUE(pLook != NULL);
     TestWindow parent;
@@ -77,8 +70,7 @@ TEST_F(FlatLookVS2012Controls, ComboBoxTextWithoutAndWithSelection)
     EXPECT_GT(CountOther(text, rectField, clrBack), 0) << "the item's text is drawn";
 }
 
-TEST_F(FlatLookVS2012Controls, ComboBoxTextFallsBackAtLowColour)
-{
+TEST_F(FlatLookVS2012Controls, ComboBoxTextFallsBackAtLowColour) {
     ScopedDisplay display(8, FALSE);
     CQelPVisualManagerVS2012* pLook = InstallVS2012(0);
     TestWindow parent;
@@ -88,8 +80,7 @@ TEST_F(FlatLookVS2012Controls, ComboBoxTextFallsBackAtLowColour)
     EXPECT_FALSE(pLook->OnDrawComboBoxText(&canvas.cdc(), &combo));
 }
 
-TEST_F(FlatLookVS2012Controls, LightStyleListAndControlColours)
-{
+TEST_F(FlatLookVS2012Controls, LightStyleListAndControlColours) {
     CQelPVisualManagerVS2012* pLook = InstallVS2012(0);
     CQelPVisualManagerVS2012& v = *pLook;
     const QelGlobalData& gd = g_QelGlobalData;
@@ -104,13 +95,11 @@ TEST_F(FlatLookVS2012Controls, LightStyleListAndControlColours)
     EXPECT_RGB(gd.clrThemeDkShadow, v.GetControlLineColor(NULL));
 
     DibCanvas canvas(20, 10, RGB(0, 0, 0));
-    EXPECT_RGB(RGB(255, 255, 255),
-               v.OnFillListBoxItem(&canvas.cdc(), NULL, 0, CRect(0, 0, 20, 10), FALSE, TRUE));
+    EXPECT_RGB(RGB(255, 255, 255), v.OnFillListBoxItem(&canvas.cdc(), NULL, 0, CRect(0, 0, 20, 10), FALSE, TRUE));
     EXPECT_RGB(v.m_clrAccent, canvas.Pixel(5, 5));
 }
 
-TEST_F(FlatLookVS2012Controls, ControlColoursWithoutTheFlatCondition)
-{
+TEST_F(FlatLookVS2012Controls, ControlColoursWithoutTheFlatCondition) {
     ScopedDisplay display(8, FALSE);
     CQelPVisualManagerVS2012* pLook = InstallVS2012(0);
     EXPECT_RGB(RGB(128, 128, 128), pLook->GetControlLineColor(NULL));
@@ -120,8 +109,7 @@ TEST_F(FlatLookVS2012Controls, ControlColoursWithoutTheFlatCondition)
 // ---------------------------------------------------------------------------
 // VS2013
 
-TEST_F(FlatLookVS2012Controls, Themes22To24SelectTheVS2013Look)
-{
+TEST_F(FlatLookVS2012Controls, Themes22To24SelectTheVS2013Look) {
     QelThemeSettings settings;
     ASSERT_TRUE(QelGetThemeSettings(22, settings));
     EXPECT_EQ(RUNTIME_CLASS(CQelPVisualManagerVS2013), QelFoundationNeighbours::FindLookClass(settings.lpszClassName));
@@ -133,12 +121,10 @@ TEST_F(FlatLookVS2012Controls, Themes22To24SelectTheVS2013Look)
     EXPECT_RGB(RGB(201, 222, 245), static_cast<CQelPVisualManagerVS2013*>(pLook)->clrHighlight);
 }
 
-TEST_F(FlatLookVS2012Controls, VS2013ComboBorder)
-{
+TEST_F(FlatLookVS2012Controls, VS2013ComboBorder) {
     CQelPVisualManagerVS2013* pLook =
         static_cast<CQelPVisualManagerVS2013*>(Install(RUNTIME_CLASS(CQelPVisualManagerVS2013)));
-    struct
-    {
+    struct {
         const char* name;
         BOOL bDisabled;
         BOOL bHighlighted;
@@ -146,8 +132,7 @@ TEST_F(FlatLookVS2012Controls, VS2013ComboBorder)
     } cases[] = {{"disabled", TRUE, FALSE, RGB(204, 206, 219)},
                  {"highlighted", FALSE, TRUE, pLook->m_clrAccentText},
                  {"idle", FALSE, FALSE, pLook->m_clrControlBorder}};
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         DibCanvas canvas(20, 20, RGB(0, 0, 0));
         pLook->OnDrawComboBorder(&canvas.cdc(), CRect(0, 0, 20, 20), c.bDisabled, FALSE, c.bHighlighted, NULL);
@@ -161,8 +146,7 @@ TEST_F(FlatLookVS2012Controls, VS2013ComboBorder)
 // Frames: owner-drawn under the flat condition, a plain rectangular region,
 // none for a maximised window.
 
-TEST_F(FlatLookVS2012Controls, FrameQueriesAndWindowRegion)
-{
+TEST_F(FlatLookVS2012Controls, FrameQueriesAndWindowRegion) {
     CQelPVisualManager2016* pLook = SelectTheme2016(0);
     EXPECT_TRUE(pLook->IsOwnerDrawnFrame());
     EXPECT_FALSE(pLook->IsDwmCompositionEnabled());
@@ -180,8 +164,7 @@ TEST_F(FlatLookVS2012Controls, FrameQueriesAndWindowRegion)
     EXPECT_EQ(CRect(0, 0, 101, 51), rectBox);
 }
 
-TEST_F(FlatLookVS2012Controls, FramesAreNotOwnerDrawnAtLowColour)
-{
+TEST_F(FlatLookVS2012Controls, FramesAreNotOwnerDrawnAtLowColour) {
     ScopedDisplay display(8, FALSE);
     CQelPVisualManager2016* pLook = SelectTheme2016(0);
     EXPECT_FALSE(pLook->IsOwnerDrawnFrame());

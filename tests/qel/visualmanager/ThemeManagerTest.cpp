@@ -2,10 +2,9 @@
 // plain fallback expects; with themes present the part and state handed to
 // DrawThemeBackground are checked through spies put in place of the bound
 // entry points (pixels of a Windows theme are not checked).
-#include <gtest/gtest.h>
-
 #include <afxwin.h>
 
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -18,8 +17,7 @@
 namespace {
 
 // One DrawThemeBackground call as the spy saw it.
-struct DrawCall
-{
+struct DrawCall {
     HTHEME hTheme;
     int nPart;
     int nState;
@@ -35,62 +33,53 @@ std::wstring g_themeFile, g_themeColor;
 HRESULT g_themeNameResult = S_OK;
 COLORREF g_accentHint = 0;
 
-HRESULT WINAPI SpyDraw(HTHEME h, HDC, int part, int state, const RECT* r, const RECT* clip)
-{
-    DrawCall c = {h, part, state, r != NULL ? *r : RECT{0, 0, 0, 0}, clip != NULL,
-                  clip != NULL ? *clip : RECT{0, 0, 0, 0}};
+HRESULT WINAPI SpyDraw(HTHEME h, HDC, int part, int state, const RECT* r, const RECT* clip) {
+    DrawCall c = {
+        h, part, state, r != NULL ? *r : RECT{0, 0, 0, 0}, clip != NULL, clip != NULL ? *clip : RECT{0, 0, 0, 0}};
     g_draws.push_back(c);
     return S_OK;
 }
 
-HRESULT WINAPI SpyClose(HTHEME h)
-{
+HRESULT WINAPI SpyClose(HTHEME h) {
     g_closed.push_back(h);
     return S_OK;
 }
 
-HTHEME WINAPI SpyOpen(HWND, LPCWSTR name)
-{
+HTHEME WINAPI SpyOpen(HWND, LPCWSTR name) {
     g_opened.push_back(name);
     return (HTHEME)(UINT_PTR)(0x1000 + g_opened.size());
 }
 
-HRESULT WINAPI SpyThemeName(LPWSTR file, int nFile, LPWSTR color, int nColor, LPWSTR, int)
-{
-    if (FAILED(g_themeNameResult))
-        return g_themeNameResult;
+HRESULT WINAPI SpyThemeName(LPWSTR file, int nFile, LPWSTR color, int nColor, LPWSTR, int) {
+    if (FAILED(g_themeNameResult)) return g_themeNameResult;
     lstrcpynW(file, g_themeFile.c_str(), nFile);
     lstrcpynW(color, g_themeColor.c_str(), nColor);
     return S_OK;
 }
 
-HRESULT WINAPI SpyThemeColor(HTHEME, int, int, int, COLORREF* pColor)
-{
+HRESULT WINAPI SpyThemeColor(HTHEME, int, int, int, COLORREF* pColor) {
     *pColor = g_accentHint;
     return S_OK;
 }
 
 // Theme access with every theme class "open" and the entry points replaced by
 // spies; the handles are fake values that only the spies ever see.
-class SpyThemes : public CQelPWinXPThemeManager
-{
+class SpyThemes : public CQelPWinXPThemeManager {
 public:
-    SpyThemes()
-    {
+    SpyThemes() {
         CloseThemes();  // real handles of the prefix's theme, if any
         m_pfDrawThemeBackground = SpyDraw;
         m_pfCloseThemeData = SpyClose;
         m_pfOpenThemeData = SpyOpen;
         m_pfGetCurrentThemeName = SpyThemeName;
         m_pfGetThemeColor = SpyThemeColor;
-        HTHEME* all[] = {&m_hThemeWindow, &m_hThemeToolBar, &m_hThemeRebar, &m_hThemeButton,
-                         &m_hThemeStatusBar, &m_hThemeComboBox, &m_hThemeProgress, &m_hThemeHeader,
-                         &m_hThemeScrollBar, &m_hThemeExplorerBar, &m_hThemeTree,
-                         &m_hThemeStartPanel, &m_hThemeTaskBand, &m_hThemeTaskBar,
-                         &m_hThemeTaskDialog, &m_hThemeTextStyle, &m_hThemeSpin, &m_hThemeTab,
-                         &m_hThemeToolTip, &m_hThemeTrackBar, &m_hThemeMenu, &m_hThemeNavigation};
-        for (size_t i = 0; i < sizeof(all) / sizeof(all[0]); i++)
-            *all[i] = (HTHEME)(UINT_PTR)(0x100 + i);
+        HTHEME* all[] = {&m_hThemeWindow,    &m_hThemeToolBar,     &m_hThemeRebar,      &m_hThemeButton,
+                         &m_hThemeStatusBar, &m_hThemeComboBox,    &m_hThemeProgress,   &m_hThemeHeader,
+                         &m_hThemeScrollBar, &m_hThemeExplorerBar, &m_hThemeTree,       &m_hThemeStartPanel,
+                         &m_hThemeTaskBand,  &m_hThemeTaskBar,     &m_hThemeTaskDialog, &m_hThemeTextStyle,
+                         &m_hThemeSpin,      &m_hThemeTab,         &m_hThemeToolTip,    &m_hThemeTrackBar,
+                         &m_hThemeMenu,      &m_hThemeNavigation};
+        for (size_t i = 0; i < sizeof(all) / sizeof(all[0]); i++) *all[i] = (HTHEME)(UINT_PTR)(0x100 + i);
         g_draws.clear();
         g_closed.clear();
         g_opened.clear();
@@ -106,11 +95,9 @@ public:
 };
 
 // Theme access constructed with UxTheme missing.
-class NoThemes : public CQelPWinXPThemeManager
-{
+class NoThemes : public CQelPWinXPThemeManager {
 public:
-    static CQelPWinXPThemeManager* Make()
-    {
+    static CQelPWinXPThemeManager* Make() {
         LPCTSTR saved = m_lpszUxThemeModule;
         m_lpszUxThemeModule = _T("qel-no-such-uxtheme.dll");
         CQelPWinXPThemeManager* p = new NoThemes;
@@ -119,19 +106,16 @@ public:
     }
 };
 
-struct GlobalFlagsGuard
-{
+struct GlobalFlagsGuard {
     BOOL bVista = g_QelGlobalData.bIsVistaPlus;
     BOOL bWin7 = g_QelGlobalData.bIsWin7Plus;
-    ~GlobalFlagsGuard()
-    {
+    ~GlobalFlagsGuard() {
         g_QelGlobalData.bIsVistaPlus = bVista;
         g_QelGlobalData.bIsWin7Plus = bWin7;
     }
 };
 
-TEST(ThemeAccessAbsent, EverySlotTakesThePlainFallback)
-{
+TEST(ThemeAccessAbsent, EverySlotTakesThePlainFallback) {
     CQelPWinXPThemeManager* pThemes = NoThemes::Make();
     DibCanvas canvas(40, 20);
     CDC* pDC = CDC::FromHandle(canvas.dc());
@@ -158,8 +142,7 @@ TEST(ThemeAccessAbsent, EverySlotTakesThePlainFallback)
     delete pThemes;
 }
 
-struct CheckCase
-{
+struct CheckCase {
     BOOL bHighlighted;
     int nCheck;
     BOOL bEnabled;
@@ -167,33 +150,30 @@ struct CheckCase
     int nState;
 };
 
-TEST(ThemeAccessPresent, CheckBoxStates)
-{
+TEST(ThemeAccessPresent, CheckBoxStates) {
     const CheckCase cases[] = {
-        {FALSE, 0, TRUE, FALSE, 1},  {FALSE, 1, TRUE, FALSE, 5},  {FALSE, 2, TRUE, FALSE, 9},
-        {TRUE, 0, FALSE, TRUE, 4},   {TRUE, 1, FALSE, FALSE, 8},  {FALSE, 2, FALSE, FALSE, 12},
-        {TRUE, 0, TRUE, TRUE, 3},    {FALSE, 1, TRUE, TRUE, 7},   {TRUE, 2, TRUE, TRUE, 11},
-        {TRUE, 0, TRUE, FALSE, 2},   {TRUE, 1, TRUE, FALSE, 6},   {TRUE, 2, TRUE, FALSE, 10},
-        {FALSE, 5, TRUE, FALSE, 9},  {FALSE, -3, TRUE, FALSE, 1}, {TRUE, 99, FALSE, FALSE, 12},
+        {FALSE, 0, TRUE, FALSE, 1}, {FALSE, 1, TRUE, FALSE, 5},  {FALSE, 2, TRUE, FALSE, 9},
+        {TRUE, 0, FALSE, TRUE, 4},  {TRUE, 1, FALSE, FALSE, 8},  {FALSE, 2, FALSE, FALSE, 12},
+        {TRUE, 0, TRUE, TRUE, 3},   {FALSE, 1, TRUE, TRUE, 7},   {TRUE, 2, TRUE, TRUE, 11},
+        {TRUE, 0, TRUE, FALSE, 2},  {TRUE, 1, TRUE, FALSE, 6},   {TRUE, 2, TRUE, FALSE, 10},
+        {FALSE, 5, TRUE, FALSE, 9}, {FALSE, -3, TRUE, FALSE, 1}, {TRUE, 99, FALSE, FALSE, 12},
     };
     SpyThemes themes;
     DibCanvas canvas(16, 16);
     CDC* pDC = CDC::FromHandle(canvas.dc());
-    for (const CheckCase& c : cases)
-    {
+    for (const CheckCase& c : cases) {
         g_draws.clear();
-        EXPECT_TRUE(themes.DrawThemedCheckBox(pDC, CRect(0, 0, 13, 13), c.bHighlighted, c.nCheck,
-                                              c.bEnabled, c.bPressed));
+        EXPECT_TRUE(
+            themes.DrawThemedCheckBox(pDC, CRect(0, 0, 13, 13), c.bHighlighted, c.nCheck, c.bEnabled, c.bPressed));
         ASSERT_EQ(1u, g_draws.size());
         EXPECT_EQ(themes.Button(), g_draws[0].hTheme);
         EXPECT_EQ(3, g_draws[0].nPart);
-        EXPECT_EQ(c.nState, g_draws[0].nState) << "check " << c.nCheck << " hl " << c.bHighlighted
-                                               << " en " << c.bEnabled << " pr " << c.bPressed;
+        EXPECT_EQ(c.nState, g_draws[0].nState)
+            << "check " << c.nCheck << " hl " << c.bHighlighted << " en " << c.bEnabled << " pr " << c.bPressed;
     }
 }
 
-TEST(ThemeAccessPresent, CustomCheckMarkDrawsAnUncheckedBoxAndItsOwnMark)
-{
+TEST(ThemeAccessPresent, CustomCheckMarkDrawsAnUncheckedBoxAndItsOwnMark) {
     SpyThemes themes;
     themes.SetCustomCheckMark(TRUE);
     DibCanvas canvas(16, 16);
@@ -205,22 +185,22 @@ TEST(ThemeAccessPresent, CustomCheckMarkDrawsAnUncheckedBoxAndItsOwnMark)
     // The mark itself went onto the canvas in the theme text colour.
     int marked = 0;
     for (int y = 0; y < 16; y++)
-        for (int x = 0; x < 16; x++)
-            marked += canvas.Pixel(x, y) == g_QelGlobalData.clrThemeText;
+        for (int x = 0; x < 16; x++) marked += canvas.Pixel(x, y) == g_QelGlobalData.clrThemeText;
     EXPECT_GT(marked, 0);
 }
 
-TEST(ThemeAccessPresent, RadioAndComboStates)
-{
-    struct Case { BOOL hl, on, en, pr; int state; };
+TEST(ThemeAccessPresent, RadioAndComboStates) {
+    struct Case {
+        BOOL hl, on, en, pr;
+        int state;
+    };
     const Case radios[] = {
         {FALSE, FALSE, TRUE, FALSE, 1}, {FALSE, TRUE, TRUE, FALSE, 5}, {TRUE, FALSE, FALSE, TRUE, 4},
         {TRUE, TRUE, FALSE, TRUE, 8},   {TRUE, FALSE, TRUE, TRUE, 3},  {FALSE, TRUE, TRUE, TRUE, 7},
         {TRUE, FALSE, TRUE, FALSE, 2},  {TRUE, TRUE, TRUE, FALSE, 6},
     };
     SpyThemes themes;
-    for (const Case& c : radios)
-    {
+    for (const Case& c : radios) {
         g_draws.clear();
         EXPECT_TRUE(themes.DrawThemedRadioButton(NULL, CRect(0, 0, 13, 13), c.hl, c.on, c.en, c.pr));
         ASSERT_EQ(1u, g_draws.size());
@@ -228,12 +208,17 @@ TEST(ThemeAccessPresent, RadioAndComboStates)
         EXPECT_EQ(c.state, g_draws[0].nState);
     }
 
-    struct ComboCase { BOOL dis, pr, hot; int state; };
-    const ComboCase combos[] = {
-        {TRUE, TRUE, TRUE, 4}, {FALSE, TRUE, TRUE, 3}, {FALSE, FALSE, TRUE, 2}, {FALSE, FALSE, FALSE, 1},
+    struct ComboCase {
+        BOOL dis, pr, hot;
+        int state;
     };
-    for (const ComboCase& c : combos)
-    {
+    const ComboCase combos[] = {
+        {TRUE, TRUE, TRUE, 4},
+        {FALSE, TRUE, TRUE, 3},
+        {FALSE, FALSE, TRUE, 2},
+        {FALSE, FALSE, FALSE, 1},
+    };
+    for (const ComboCase& c : combos) {
         g_draws.clear();
         EXPECT_TRUE(themes.DrawThemedComboDropButton(NULL, CRect(0, 0, 10, 10), c.dis, c.pr, c.hot));
         ASSERT_EQ(1u, g_draws.size());
@@ -249,8 +234,7 @@ TEST(ThemeAccessPresent, RadioAndComboStates)
     EXPECT_EQ(1, g_draws[0].nState);
 }
 
-TEST(ThemeAccessPresent, ComboBorderFramesOnlyWhenHotOrPressed)
-{
+TEST(ThemeAccessPresent, ComboBorderFramesOnlyWhenHotOrPressed) {
     SpyThemes themes;
     DibCanvas canvas(20, 20);
     CDC* pDC = CDC::FromHandle(canvas.dc());
@@ -264,8 +248,7 @@ TEST(ThemeAccessPresent, ComboBorderFramesOnlyWhenHotOrPressed)
     EXPECT_TRUE(g_draws.empty());
 }
 
-TEST(ThemeAccessPresent, ProgressParts)
-{
+TEST(ThemeAccessPresent, ProgressParts) {
     GlobalFlagsGuard guard;
     SpyThemes themes;
     const CRect bar(0, 0, 100, 10), chunk(0, 0, 50, 10);
@@ -296,7 +279,7 @@ TEST(ThemeAccessPresent, ProgressParts)
     EXPECT_EQ(0, g_draws[0].nState);
     EXPECT_EQ(3, g_draws[1].nPart);
     EXPECT_EQ(0, g_draws[1].nState);
-    EXPECT_EQ(1, g_draws[1].rect.top);      // deflated across the bar
+    EXPECT_EQ(1, g_draws[1].rect.top);  // deflated across the bar
     EXPECT_EQ(9, g_draws[1].rect.bottom);
 
     // No chunk at the lower end, none for an empty chunk, none for an empty marquee range.
@@ -321,8 +304,7 @@ TEST(ThemeAccessPresent, ProgressParts)
     EXPECT_EQ(25, g_draws[1].rect.right);
 }
 
-TEST(ThemeAccessPresent, HeaderSortArrow)
-{
+TEST(ThemeAccessPresent, HeaderSortArrow) {
     GlobalFlagsGuard guard;
     g_QelGlobalData.bIsWin7Plus = TRUE;
     SpyThemes themes;
@@ -331,7 +313,7 @@ TEST(ThemeAccessPresent, HeaderSortArrow)
     EXPECT_EQ(themes.Header(), g_draws[0].hTheme);
     EXPECT_EQ(4, g_draws[0].nPart);
     EXPECT_EQ(1, g_draws[0].nState);
-    EXPECT_EQ(3, g_draws[0].rect.left);   // widened by (10 * 3 / 2) / 2 = 7 on each side
+    EXPECT_EQ(3, g_draws[0].rect.left);  // widened by (10 * 3 / 2) / 2 = 7 on each side
     EXPECT_EQ(27, g_draws[0].rect.right);
     g_draws.clear();
     EXPECT_TRUE(themes.DrawHeaderSortArrow(NULL, CRect(0, 0, 40, 10), FALSE));
@@ -340,8 +322,7 @@ TEST(ThemeAccessPresent, HeaderSortArrow)
     EXPECT_EQ(0, g_draws[0].rect.left);
 }
 
-TEST(ThemeAccessPresent, BarBackgroundUsesTheRebarTheme)
-{
+TEST(ThemeAccessPresent, BarBackgroundUsesTheRebarTheme) {
     SpyThemes themes;
     themes.FillThemedBarBackground(NULL, NULL, CRect(0, 0, 5, 5));
     EXPECT_TRUE(g_draws.empty());  // no DC: nothing at all
@@ -358,12 +339,11 @@ TEST(ThemeAccessPresent, BarBackgroundUsesTheRebarTheme)
     ::DestroyWindow(hWnd);
 }
 
-TEST(ThemeAccessPresent, DockedBarTextureStartsAtTheFrame)
-{
+TEST(ThemeAccessPresent, DockedBarTextureStartsAtTheFrame) {
     SpyThemes themes;
     TestWindow frameWnd;
-    HWND hBar = ::CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, 10, 20, 50, 20,
-                                  frameWnd.Hwnd(), NULL, NULL, NULL);
+    HWND hBar =
+        ::CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, 10, 20, 50, 20, frameWnd.Hwnd(), NULL, NULL, NULL);
     ASSERT_NE((HWND)NULL, hBar);
     CWnd bar;
     bar.Attach(hBar);
@@ -385,20 +365,17 @@ TEST(ThemeAccessPresent, DockedBarTextureStartsAtTheFrame)
     bar.Detach();
 }
 
-TEST(ThemeAccessPresent, OpenThemesClosesEveryHandleFirst)
-{
+TEST(ThemeAccessPresent, OpenThemesClosesEveryHandleFirst) {
     SpyThemes themes;
     themes.OpenThemes();
     ASSERT_EQ(22u, g_closed.size());
-    for (size_t i = 0; i < g_closed.size(); i++)
-        EXPECT_LT((UINT_PTR)g_closed[i] - 0x100, 22u);
-    const wchar_t* order[] = {L"WINDOW", L"TOOLBAR", L"BUTTON", L"STATUS", L"REBAR", L"COMBOBOX",
-                              L"PROGRESS", L"HEADER", L"SCROLLBAR", L"EXPLORERBAR", L"TREEVIEW",
-                              L"STARTPANEL", L"TASKBAND", L"TASKBAR", L"TASKDIALOG", L"TEXTSTYLE",
-                              L"SPIN", L"TAB", L"TOOLTIP", L"TRACKBAR", L"MENU", L"NAVIGATION"};
+    for (size_t i = 0; i < g_closed.size(); i++) EXPECT_LT((UINT_PTR)g_closed[i] - 0x100, 22u);
+    const wchar_t* order[] = {L"WINDOW",   L"TOOLBAR",  L"BUTTON",     L"STATUS",      L"REBAR",    L"COMBOBOX",
+                              L"PROGRESS", L"HEADER",   L"SCROLLBAR",  L"EXPLORERBAR", L"TREEVIEW", L"STARTPANEL",
+                              L"TASKBAND", L"TASKBAR",  L"TASKDIALOG", L"TEXTSTYLE",   L"SPIN",     L"TAB",
+                              L"TOOLTIP",  L"TRACKBAR", L"MENU",       L"NAVIGATION"};
     ASSERT_EQ(22u, g_opened.size());
-    for (size_t i = 0; i < 22; i++)
-        EXPECT_EQ(std::wstring(order[i]), g_opened[i]);
+    for (size_t i = 0; i < 22; i++) EXPECT_EQ(std::wstring(order[i]), g_opened[i]);
     EXPECT_EQ((HTHEME)(UINT_PTR)0x1001, themes.Window());
     EXPECT_EQ((HTHEME)(UINT_PTR)0x1003, themes.Button());
 
@@ -409,9 +386,14 @@ TEST(ThemeAccessPresent, OpenThemesClosesEveryHandleFirst)
     EXPECT_TRUE(g_draws.empty());
 }
 
-TEST(ThemeAccessPresent, StandardWindowsTheme)
-{
-    struct Case { const wchar_t* file; const wchar_t* color; COLORREF hint; HRESULT hr; int result; };
+TEST(ThemeAccessPresent, StandardWindowsTheme) {
+    struct Case {
+        const wchar_t* file;
+        const wchar_t* color;
+        COLORREF hint;
+        HRESULT hr;
+        int result;
+    };
     const Case cases[] = {
         {L"C:\\Windows\\Resources\\Themes\\Luna\\Luna.msstyles", L"NormalColor", 0, S_OK, 1},
         {L"C:\\Windows\\Resources\\Themes\\Luna\\Luna.msstyles", L"HomeStead", 0, S_OK, 2},
@@ -423,8 +405,7 @@ TEST(ThemeAccessPresent, StandardWindowsTheme)
         {L"", L"", 0, E_FAIL, -1},
     };
     SpyThemes themes;
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         g_themeFile = c.file;
         g_themeColor = c.color;
         g_accentHint = c.hint;
@@ -438,48 +419,40 @@ TEST(ThemeAccessPresent, StandardWindowsTheme)
 // Drawing around the themed parts
 
 // The pixels of two canvases of one size are all equal.
-bool SamePixels(const DibCanvas& a, const DibCanvas& b)
-{
+bool SamePixels(const DibCanvas& a, const DibCanvas& b) {
     for (int y = 0; y < a.height(); y++)
         for (int x = 0; x < a.width(); x++)
-            if (a.Pixel(x, y) != b.Pixel(x, y))
-                return false;
+            if (a.Pixel(x, y) != b.Pixel(x, y)) return false;
     return true;
 }
 
-int CountPixels(const DibCanvas& canvas, COLORREF clr)
-{
+int CountPixels(const DibCanvas& canvas, COLORREF clr) {
     int n = 0;
     for (int y = 0; y < canvas.height(); y++)
-        for (int x = 0; x < canvas.width(); x++)
-            n += canvas.Pixel(x, y) == clr;
+        for (int x = 0; x < canvas.width(); x++) n += canvas.Pixel(x, y) == clr;
     return n;
 }
 
 // Without the header theme, or before Windows 7, the sort arrow is the shared
 // menu glyph: 24 (up) for ascending, 13 (down) otherwise, centred.
-TEST(ThemeAccessPresent, HeaderSortArrowFallsBackToTheMenuGlyph)
-{
+TEST(ThemeAccessPresent, HeaderSortArrowFallsBackToTheMenuGlyph) {
     GlobalFlagsGuard guard;
     const CRect rect(3, 2, 23, 18);
-    struct Case
-    {
+    struct Case {
         BOOL bWin7, bDropHeader, bAscending;
         int nGlyph;
     };
-    const Case cases[] = {{TRUE, TRUE, TRUE, 24}, {TRUE, TRUE, FALSE, 13}, {FALSE, FALSE, TRUE, 24},
-                          {FALSE, FALSE, FALSE, 13}};
-    for (const Case& c : cases)
-    {
+    const Case cases[] = {
+        {TRUE, TRUE, TRUE, 24}, {TRUE, TRUE, FALSE, 13}, {FALSE, FALSE, TRUE, 24}, {FALSE, FALSE, FALSE, 13}};
+    for (const Case& c : cases) {
         g_QelGlobalData.bIsWin7Plus = c.bWin7;
         SpyThemes themes;
-        if (c.bDropHeader)
-            themes.DropHeader();
+        if (c.bDropHeader) themes.DropHeader();
         DibCanvas drawn(26, 20, RGB(255, 255, 255)), expected(26, 20, RGB(255, 255, 255));
         EXPECT_TRUE(themes.DrawHeaderSortArrow(CDC::FromHandle(drawn.dc()), rect, c.bAscending));
         EXPECT_TRUE(g_draws.empty()) << "no theme part for the fallback";
-        ASSERT_TRUE(CQelPMenuImages::DrawCentered(CDC::FromHandle(expected.dc()), c.nGlyph, rect,
-                                                  CQelPMenuImages::ImageBlack));
+        ASSERT_TRUE(
+            CQelPMenuImages::DrawCentered(CDC::FromHandle(expected.dc()), c.nGlyph, rect, CQelPMenuImages::ImageBlack));
         EXPECT_LT(CountPixels(drawn, RGB(255, 255, 255)), 26 * 20) << "the glyph was drawn";
         EXPECT_TRUE(SamePixels(drawn, expected)) << "glyph " << c.nGlyph;
     }
@@ -487,8 +460,7 @@ TEST(ThemeAccessPresent, HeaderSortArrowFallsBackToTheMenuGlyph)
 
 // The percentage of the status-bar progress: "%d%%" of the current value,
 // centred over the bar in the button text colour; the DC keeps its colour.
-TEST(ThemeAccessPresent, StatusBarProgressPercentageText)
-{
+TEST(ThemeAccessPresent, StatusBarProgressPercentageText) {
     SpyThemes themes;
     const CRect bar(0, 0, 80, 16);
     DibCanvas drawn(80, 16, RGB(255, 255, 255)), expected(80, 16, RGB(255, 255, 255));
@@ -511,13 +483,11 @@ TEST(ThemeAccessPresent, StatusBarProgressPercentageText)
 
 // A disabled check box with the look's own mark draws the mark in the grayed
 // text colour.
-TEST(ThemeAccessPresent, DisabledCustomCheckMarkIsGrayed)
-{
+TEST(ThemeAccessPresent, DisabledCustomCheckMarkIsGrayed) {
     SpyThemes themes;
     themes.SetCustomCheckMark(TRUE);
     DibCanvas canvas(16, 16, RGB(255, 255, 255));
-    EXPECT_TRUE(themes.DrawThemedCheckBox(CDC::FromHandle(canvas.dc()), CRect(0, 0, 16, 16), FALSE, 1, FALSE,
-                                          FALSE));
+    EXPECT_TRUE(themes.DrawThemedCheckBox(CDC::FromHandle(canvas.dc()), CRect(0, 0, 16, 16), FALSE, 1, FALSE, FALSE));
     ASSERT_EQ(1u, g_draws.size());
     EXPECT_EQ(4, g_draws[0].nState);  // drawn as a disabled unchecked box
     EXPECT_GT(CountPixels(canvas, g_QelGlobalData.clrGrayedText), 0);
@@ -531,13 +501,9 @@ TEST(ThemeAccessPresent, DisabledCustomCheckMarkIsGrayed)
 HBITMAP g_hStripBitmap = NULL;
 int g_nStripBitmapCalls = 0;
 
-COLORREF StripRowColor(int nRow)
-{
-    return RGB(30 + 25 * nRow, 220 - 25 * nRow, 60 + 10 * nRow);
-}
+COLORREF StripRowColor(int nRow) { return RGB(30 + 25 * nRow, 220 - 25 * nRow, 60 + 10 * nRow); }
 
-HBITMAP MakeStripBitmap()
-{
+HBITMAP MakeStripBitmap() {
     BITMAPINFO bmi = {};
     bmi.bmiHeader.biSize = sizeof(bmi.bmiHeader);
     bmi.bmiHeader.biWidth = 4;
@@ -547,8 +513,7 @@ HBITMAP MakeStripBitmap()
     void* pBits = NULL;
     HBITMAP hBitmap = ::CreateDIBSection(NULL, &bmi, DIB_RGB_COLORS, &pBits, NULL, 0);
     DWORD* pPixels = static_cast<DWORD*>(pBits);
-    for (int y = 0; y < 32; y++)
-    {
+    for (int y = 0; y < 32; y++) {
         const COLORREF clr = StripRowColor(y / 4);
         for (int x = 0; x < 4; x++)
             pPixels[y * 4 + x] = 0xFF000000 | (GetRValue(clr) << 16) | (GetGValue(clr) << 8) | GetBValue(clr);
@@ -556,30 +521,24 @@ HBITMAP MakeStripBitmap()
     return hBitmap;
 }
 
-HRESULT WINAPI SpyThemeBitmap(HTHEME, int nPart, int nState, int nProp, ULONG dwFlags, HBITMAP* phBitmap)
-{
+HRESULT WINAPI SpyThemeBitmap(HTHEME, int nPart, int nState, int nProp, ULONG dwFlags, HBITMAP* phBitmap) {
     g_nStripBitmapCalls++;
     // The maximize button (part 17), state 0, its DIB data (property 2), directly.
-    if (nPart != 17 || nState != 0 || nProp != 2 || dwFlags != 1 || g_hStripBitmap == NULL)
-        return E_FAIL;
+    if (nPart != 17 || nState != 0 || nProp != 2 || dwFlags != 1 || g_hStripBitmap == NULL) return E_FAIL;
     *phBitmap = g_hStripBitmap;
     return S_OK;
 }
 
 // The row (0-7) whose colour, laid over black with the given opacity, the
 // pixel shows; -1 when none or more than one does.
-int RowOfPixel(COLORREF clr, int nOpacity)
-{
+int RowOfPixel(COLORREF clr, int nOpacity) {
     int nFound = -1;
-    for (int nRow = 0; nRow < 8; nRow++)
-    {
+    for (int nRow = 0; nRow < 8; nRow++) {
         const COLORREF c = StripRowColor(nRow);
         if (abs(GetRValue(c) * nOpacity / 255 - GetRValue(clr)) <= 3 &&
             abs(GetGValue(c) * nOpacity / 255 - GetGValue(clr)) <= 3 &&
-            abs(GetBValue(c) * nOpacity / 255 - GetBValue(clr)) <= 3)
-        {
-            if (nFound != -1)
-                return -1;
+            abs(GetBValue(c) * nOpacity / 255 - GetBValue(clr)) <= 3) {
+            if (nFound != -1) return -1;
             nFound = nRow;
         }
     }
@@ -588,8 +547,7 @@ int RowOfPixel(COLORREF clr, int nOpacity)
 
 // Strip buttons are the rows of the window theme's maximize-button bitmap,
 // drawn as their 2-pixel corners only, with the opacity of the state.
-TEST(ThemeAccessPresent, StripButtonRowsAndOpacity)
-{
+TEST(ThemeAccessPresent, StripButtonRowsAndOpacity) {
     const auto savedBitmapEntry = g_QelGlobalData.pfnGetThemeBitmap;
     g_QelGlobalData.pfnGetThemeBitmap = SpyThemeBitmap;
     g_hStripBitmap = NULL;
@@ -612,21 +570,20 @@ TEST(ThemeAccessPresent, StripButtonRowsAndOpacity)
         themes.OpenThemes();
         EXPECT_FALSE(themes.HasStripRenderer());
 
-        struct Case
-        {
+        struct Case {
             BOOL bPressed, bHot, bActive, bEnabled;
             int nRow, nOpacity;
         };
         const Case cases[] = {
-            {FALSE, FALSE, FALSE, FALSE, 7, 120}, {TRUE, TRUE, TRUE, FALSE, 7, 120}, {TRUE, FALSE, FALSE, TRUE, 3, 198},
-            {FALSE, TRUE, TRUE, TRUE, 2, 198},    {FALSE, TRUE, FALSE, TRUE, 0, 198}, {FALSE, FALSE, TRUE, TRUE, 1, 198},
+            {FALSE, FALSE, FALSE, FALSE, 7, 120}, {TRUE, TRUE, TRUE, FALSE, 7, 120},
+            {TRUE, FALSE, FALSE, TRUE, 3, 198},   {FALSE, TRUE, TRUE, TRUE, 2, 198},
+            {FALSE, TRUE, FALSE, TRUE, 0, 198},   {FALSE, FALSE, TRUE, TRUE, 1, 198},
             {FALSE, FALSE, FALSE, TRUE, 0, 198},
         };
-        for (const Case& c : cases)
-        {
+        for (const Case& c : cases) {
             canvas.Fill(RGB(0, 0, 0));
-            EXPECT_TRUE(themes.DrawThemedStripButton(pDC, CRect(2, 2, 18, 18), c.bPressed, c.bHot, c.bActive,
-                                                     c.bEnabled));
+            EXPECT_TRUE(
+                themes.DrawThemedStripButton(pDC, CRect(2, 2, 18, 18), c.bPressed, c.bHot, c.bActive, c.bEnabled));
             // The corners carry the row; the middle of the edges and the
             // centre stay as they were.
             EXPECT_EQ(c.nRow, RowOfPixel(canvas.Pixel(2, 2), c.nOpacity)) << "row " << c.nRow;

@@ -1,16 +1,15 @@
 // Visual manager core: the active instance and the class to create, the theme
 // switch and what it tells and redraws, member defaults, the colour update of
 // the base look, the core queries and the slot table.
-#include <gtest/gtest.h>
-
 #include <afxwin.h>
 
-#include <vector>
-
 #include <commctrl.h>
+#include <gtest/gtest.h>
+#include <vector>
 
 #include "CQelPAppBarWnd.h"
 #include "CQelPDockManager.h"
+#include "CQelPDrawManager.h"
 #include "CQelPFrameImpl.h"
 #include "CQelPGlobalUtils.h"
 #include "CQelPMiniFrameWnd.h"
@@ -18,17 +17,15 @@
 #include "CQelPToolBar.h"
 #include "CQelPTooltipManager.h"
 #include "CQelPVisualManager.h"
-#include "CQelPDrawManager.h"
 #include "DibCanvas.h"
-#include "QelGlobalData.h"
-#include "QelRegisteredMessages.h"
 #include "MessagePump.h"
-#include "TestWindow.h"
+#include "QelGlobalData.h"
 #include "QelNoColor.h"
+#include "QelRegisteredMessages.h"
+#include "TestWindow.h"
 
 // A look that counts its colour updates and answers one slot of its own.
-class CTestLook : public CQelPVisualManager
-{
+class CTestLook : public CQelPVisualManager {
     DECLARE_DYNCREATE(CTestLook)
 
 public:
@@ -36,13 +33,11 @@ public:
     static int s_nDestroyed;
     CTestLook() {}
     virtual ~CTestLook() { s_nDestroyed++; }
-    virtual void OnUpdateSystemColors() override
-    {
+    virtual void OnUpdateSystemColors() override {
         CQelPVisualManager::OnUpdateSystemColors();
         s_nColorUpdates++;
     }
-    virtual COLORREF GetTabTextColor(CQelPBaseTabWnd* pTabWnd, int iTab, BOOL bIsActive) override
-    {
+    virtual COLORREF GetTabTextColor(CQelPBaseTabWnd* pTabWnd, int iTab, BOOL bIsActive) override {
         return RGB(1, 2, 3);
     }
     virtual BOOL IsOwnerDrawnCaption() override { return s_bOwnerDrawn; }
@@ -54,8 +49,7 @@ int CTestLook::s_nDestroyed = 0;
 BOOL CTestLook::s_bOwnerDrawn = TRUE;
 
 // A class whose creator makes nothing.
-class CNoCreateLook : public CQelPVisualManager
-{
+class CNoCreateLook : public CQelPVisualManager {
 public:
     static CObject* PASCAL CreateNothing() { return NULL; }
 };
@@ -63,13 +57,11 @@ public:
 // The class library's property sheet as the theme switch knows it: by the
 // name of its run-time class, so that every sheet class derived from it counts.
 namespace sheetstandin {
-class CPropertySheet : public CWnd
-{
+class CPropertySheet : public CWnd {
     DECLARE_DYNAMIC(CPropertySheet)
 };
 IMPLEMENT_DYNAMIC(CPropertySheet, CWnd)
-class CTestSheet : public CPropertySheet
-{
+class CTestSheet : public CPropertySheet {
     DECLARE_DYNAMIC(CTestSheet)
 };
 IMPLEMENT_DYNAMIC(CTestSheet, CPropertySheet)
@@ -78,13 +70,11 @@ IMPLEMENT_DYNAMIC(CTestSheet, CPropertySheet)
 namespace {
 
 // Every test starts and ends without an active look or registered class.
-class VisualManagerTest : public testing::Test
-{
+class VisualManagerTest : public testing::Test {
 protected:
     void SetUp() override { Reset(); }
     void TearDown() override { Reset(); }
-    static void Reset()
-    {
+    static void Reset() {
         CQelPVisualManager::DestroyInstance(FALSE);
         g_pVisualManagerClass = NULL;
         CTestLook::s_nColorUpdates = 0;
@@ -92,8 +82,7 @@ protected:
     }
 };
 
-TEST_F(VisualManagerTest, GetInstanceCreatesThePlainLookOnce)
-{
+TEST_F(VisualManagerTest, GetInstanceCreatesThePlainLookOnce) {
     EXPECT_EQ(nullptr, g_pActiveVisualManager);
     CQelPVisualManager* pFirst = CQelPVisualManager::GetInstance();
     ASSERT_NE(nullptr, pFirst);
@@ -102,8 +91,7 @@ TEST_F(VisualManagerTest, GetInstanceCreatesThePlainLookOnce)
     EXPECT_EQ(pFirst, CQelPVisualManager::GetInstance());
 }
 
-TEST_F(VisualManagerTest, RegisteredClassIsCreatedAndUpdatedOnce)
-{
+TEST_F(VisualManagerTest, RegisteredClassIsCreatedAndUpdatedOnce) {
     CQelPVisualManager::SetDefaultManager(RUNTIME_CLASS(CTestLook));
     EXPECT_EQ(nullptr, g_pActiveVisualManager);
     CQelPVisualManager* pLook = CQelPVisualManager::GetInstance();
@@ -122,8 +110,7 @@ TEST_F(VisualManagerTest, RegisteredClassIsCreatedAndUpdatedOnce)
     EXPECT_EQ(RUNTIME_CLASS(CQelPVisualManager), pPlain->GetRuntimeClass());
 }
 
-TEST_F(VisualManagerTest, ClassWhoseCreatorFailsFallsBackToThePlainLook)
-{
+TEST_F(VisualManagerTest, ClassWhoseCreatorFailsFallsBackToThePlainLook) {
     CRuntimeClass rc = *RUNTIME_CLASS(CTestLook);
     rc.m_pfnCreateObject = &CNoCreateLook::CreateNothing;
     g_pVisualManagerClass = &rc;
@@ -133,8 +120,7 @@ TEST_F(VisualManagerTest, ClassWhoseCreatorFailsFallsBackToThePlainLook)
     g_pVisualManagerClass = NULL;
 }
 
-TEST_F(VisualManagerTest, InstancesAndTheActivePointer)
-{
+TEST_F(VisualManagerTest, InstancesAndTheActivePointer) {
     // The first non-temporary instance becomes active; a second does not.
     CQelPVisualManager* pFirst = new CQelPVisualManager(FALSE);
     EXPECT_EQ(pFirst, g_pActiveVisualManager);
@@ -169,8 +155,7 @@ TEST_F(VisualManagerTest, InstancesAndTheActivePointer)
     EXPECT_EQ(nullptr, g_pActiveVisualManager);
 }
 
-TEST_F(VisualManagerTest, ConstructorSetsTheBaseLookOptions)
-{
+TEST_F(VisualManagerTest, ConstructorSetsTheBaseLookOptions) {
     CQelPMiniFrameWnd::m_bCaptionLookChanged = FALSE;
     {
         CQelPVisualManager temp(TRUE);
@@ -180,8 +165,7 @@ TEST_F(VisualManagerTest, ConstructorSetsTheBaseLookOptions)
     EXPECT_TRUE(CQelPMiniFrameWnd::m_bCaptionLookChanged);
 }
 
-TEST_F(VisualManagerTest, MemberDefaults)
-{
+TEST_F(VisualManagerTest, MemberDefaults) {
     CQelPVisualManager vm(TRUE);
     EXPECT_FALSE(vm.m_bLook2000);
     EXPECT_EQ(6, vm.m_nMenuShadowDepth);
@@ -198,17 +182,22 @@ TEST_F(VisualManagerTest, MemberDefaults)
     EXPECT_EQ(-1, vm.m_nDrawnTab);
     EXPECT_DOUBLE_EQ(1.0, vm.m_dblDisabledImageLuminance);
     EXPECT_EQ(nullptr, vm.m_pRibbonZoomImages);
-    const int metrics[] = {vm.m_nVertMargin, vm.m_nHorzMargin, vm.m_nGroupVertOffset,
-                           vm.m_nGroupCaptionHeight, vm.m_nGroupCaptionHorzOffset,
-                           vm.m_nGroupCaptionVertOffset, vm.m_nTasksHorzOffset, vm.m_nTasksVertOffset,
-                           vm.m_nTasksIconHorzOffset, vm.m_nTasksIconVertOffset, vm.m_nTaskVertOffset};
+    const int metrics[] = {vm.m_nVertMargin,
+                           vm.m_nHorzMargin,
+                           vm.m_nGroupVertOffset,
+                           vm.m_nGroupCaptionHeight,
+                           vm.m_nGroupCaptionHorzOffset,
+                           vm.m_nGroupCaptionVertOffset,
+                           vm.m_nTasksHorzOffset,
+                           vm.m_nTasksVertOffset,
+                           vm.m_nTasksIconHorzOffset,
+                           vm.m_nTasksIconVertOffset,
+                           vm.m_nTaskVertOffset};
     const int expected[] = {12, 12, 15, 25, 13, 7, 0, 0, 12, 5, 4};
-    for (int i = 0; i < 11; i++)
-        EXPECT_EQ(g_QelGlobalUtils.ScaleByDPI(expected[i]), metrics[i]) << "metric " << i;
+    for (int i = 0; i < 11; i++) EXPECT_EQ(g_QelGlobalUtils.ScaleByDPI(expected[i]), metrics[i]) << "metric " << i;
 }
 
-TEST_F(VisualManagerTest, ColourUpdateOfTheBaseLook)
-{
+TEST_F(VisualManagerTest, ColourUpdateOfTheBaseLook) {
     const int nBits = g_QelGlobalData.nBitsPerPixel;
     g_QelGlobalData.nBitsPerPixel = 32;
     CQelPVisualManager vm(TRUE);
@@ -220,8 +209,7 @@ TEST_F(VisualManagerTest, ColourUpdateOfTheBaseLook)
     EXPECT_EQ(gd.clrTextHilite, vm.m_clrSelectionText);
     EXPECT_EQ(gd.clrThemeShadow, vm.m_clrSliderTic);
     EXPECT_EQ(gd.clrThemeText, vm.m_clrSliderFocus);
-    if (!gd.IsHighContrastScheme())
-    {
+    if (!gd.IsHighContrastScheme()) {
         double H, S, L;
         CQelPDrawManager::RgbToHls(gd.clrHilite, &H, &S, &L);
         EXPECT_EQ(CQelPDrawManager::HlsToRgb(H, std::min(1.0, L * 1.1), std::min(1.0, S * 1.1)),
@@ -240,8 +228,7 @@ TEST_F(VisualManagerTest, ColourUpdateOfTheBaseLook)
     g_QelGlobalData.nBitsPerPixel = nBits;
 }
 
-TEST_F(VisualManagerTest, CoreQueries)
-{
+TEST_F(VisualManagerTest, CoreQueries) {
     CQelPVisualManager vm(TRUE);
     EXPECT_FALSE(vm.IsWindowsThemeUsed());
     EXPECT_FALSE(vm.IsDarkTheme());
@@ -251,15 +238,18 @@ TEST_F(VisualManagerTest, CoreQueries)
     EXPECT_FALSE(vm.UsesOwnerDrawnCaption());
 
     // Slot 19: the option, slot 18 and no remote session, all three.
-    struct Case { BOOL option, ownerDrawn, remote, result; };
+    struct Case {
+        BOOL option, ownerDrawn, remote, result;
+    };
     const Case cases[] = {
-        {TRUE, TRUE, FALSE, TRUE}, {FALSE, TRUE, FALSE, FALSE},
-        {TRUE, FALSE, FALSE, FALSE}, {TRUE, TRUE, TRUE, FALSE},
+        {TRUE, TRUE, FALSE, TRUE},
+        {FALSE, TRUE, FALSE, FALSE},
+        {TRUE, FALSE, FALSE, FALSE},
+        {TRUE, TRUE, TRUE, FALSE},
     };
     const BOOL bRemote = g_QelGlobalData.bIsRemoteSession;
     CTestLook look;
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         g_bOwnerDrawnCaptionOption = c.option;
         CTestLook::s_bOwnerDrawn = c.ownerDrawn;
         g_QelGlobalData.bIsRemoteSession = c.remote;
@@ -270,8 +260,7 @@ TEST_F(VisualManagerTest, CoreQueries)
     g_QelGlobalData.bIsRemoteSession = bRemote;
 }
 
-TEST_F(VisualManagerTest, NcActiveState)
-{
+TEST_F(VisualManagerTest, NcActiveState) {
     CQelPVisualManager vm(TRUE);
     EXPECT_FALSE(vm.GetNcActiveState(NULL));
     CWnd noHandle;
@@ -283,40 +272,51 @@ TEST_F(VisualManagerTest, NcActiveState)
     EXPECT_FALSE(vm.GetNcActiveState(wnd.Wnd()));
 }
 
-TEST_F(VisualManagerTest, DrawSmallTick)
-{
+TEST_F(VisualManagerTest, DrawSmallTick) {
     DibCanvas canvas(20, 20, RGB(255, 255, 255));
     HPEN pen = ::CreatePen(PS_SOLID, 1, RGB(0, 0, 0));
     HGDIOBJ old = ::SelectObject(canvas.dc(), pen);
     CQelPVisualManager::DrawSmallTick(CDC::FromHandle(canvas.dc()), 10, 10);
     ::SelectObject(canvas.dc(), old);
     ::DeleteObject(pen);
-    EXPECT_EQ(RGB(0, 0, 0), canvas.Pixel(10, 8));   // start (x, y - 2)
+    EXPECT_EQ(RGB(0, 0, 0), canvas.Pixel(10, 8));  // start (x, y - 2)
     EXPECT_EQ(RGB(0, 0, 0), canvas.Pixel(9, 9));
-    EXPECT_EQ(RGB(0, 0, 0), canvas.Pixel(8, 10));   // corner (x - 2, y)
+    EXPECT_EQ(RGB(0, 0, 0), canvas.Pixel(8, 10));  // corner (x - 2, y)
     EXPECT_EQ(RGB(0, 0, 0), canvas.Pixel(10, 12));
     EXPECT_EQ(RGB(255, 255, 255), canvas.Pixel(11, 13));  // the end point is not drawn
     EXPECT_EQ(RGB(255, 255, 255), canvas.Pixel(12, 10));
 }
 
-TEST_F(VisualManagerTest, SlotTableNumbersAndBaseAnswers)
-{
-    struct Case { int slot; int expected; };
-    const Case cases[] = {
-        {QelVMSlot_DrawThemedStripButton, 3}, {QelVMSlot_GetStandardWindowsTheme, 12},
-        {QelVMSlot_IsWindowsThemeUsed, 13}, {QelVMSlot_OnUpdateSystemColors, 14},
-        {QelVMSlot_UsesOwnerDrawnCaption, 19}, {QelVMSlot_OnFillBarBackground, 20},
-        {QelVMSlot_OnDrawBarGripper, 25}, {QelVMSlot_OnDrawTab, 98},
-        {QelVMSlot_OnDrawTasksGroupCaption, 158}, {QelVMSlot_GetCheckBoxSize, 194},
-        {QelVMSlot_OnFillPlannerArea, 256}, {QelVMSlot_GetPlannerDefaultOption, 264},
-        {QelVMSlot_OnDrawGridSortArrow, 284}, {QelVMSlot_OnFillDialogBackground, 336},
-        {QelVMSlot_GetDlgBackBrush, 337}, {QelVMSlot_GetRibbonContextCategoryColor, 399},
-        {QelVMSlot_OnDrawRibbonSliderZoomButton, 404}, {QelVMSlot_GetToolTipInfo, 449},
-        {QelVMSlot_OnDrawGroup, 461}, {QelVMSlot_GetFrameShadowColor, 472},
-        {QelVMSlot_UsesEmbossedDisabledText, 482}, {QelVMSlot_Count, 483},
+TEST_F(VisualManagerTest, SlotTableNumbersAndBaseAnswers) {
+    struct Case {
+        int slot;
+        int expected;
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(c.expected, c.slot);
+    const Case cases[] = {
+        {QelVMSlot_DrawThemedStripButton, 3},
+        {QelVMSlot_GetStandardWindowsTheme, 12},
+        {QelVMSlot_IsWindowsThemeUsed, 13},
+        {QelVMSlot_OnUpdateSystemColors, 14},
+        {QelVMSlot_UsesOwnerDrawnCaption, 19},
+        {QelVMSlot_OnFillBarBackground, 20},
+        {QelVMSlot_OnDrawBarGripper, 25},
+        {QelVMSlot_OnDrawTab, 98},
+        {QelVMSlot_OnDrawTasksGroupCaption, 158},
+        {QelVMSlot_GetCheckBoxSize, 194},
+        {QelVMSlot_OnFillPlannerArea, 256},
+        {QelVMSlot_GetPlannerDefaultOption, 264},
+        {QelVMSlot_OnDrawGridSortArrow, 284},
+        {QelVMSlot_OnFillDialogBackground, 336},
+        {QelVMSlot_GetDlgBackBrush, 337},
+        {QelVMSlot_GetRibbonContextCategoryColor, 399},
+        {QelVMSlot_OnDrawRibbonSliderZoomButton, 404},
+        {QelVMSlot_GetToolTipInfo, 449},
+        {QelVMSlot_OnDrawGroup, 461},
+        {QelVMSlot_GetFrameShadowColor, 472},
+        {QelVMSlot_UsesEmbossedDisabledText, 482},
+        {QelVMSlot_Count, 483},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.expected, c.slot);
 
     CQelPVisualManager vm(TRUE);
     EXPECT_TRUE(vm.QueryCaptionLook(0));
@@ -331,8 +331,7 @@ TEST_F(VisualManagerTest, SlotTableNumbersAndBaseAnswers)
 // ---------------------------------------------------------------------------
 // The theme switch
 
-TEST_F(VisualManagerTest, ClassNotDerivedFromTheManagerChangesNothing)
-{
+TEST_F(VisualManagerTest, ClassNotDerivedFromTheManagerChangesNothing) {
     CQelPVisualManager::SetDefaultManager(RUNTIME_CLASS(CTestLook));
     CQelPVisualManager* pLook = CQelPVisualManager::GetInstance();
 
@@ -350,8 +349,7 @@ TEST_F(VisualManagerTest, ClassNotDerivedFromTheManagerChangesNothing)
     frame.Detach();
 }
 
-TEST_F(VisualManagerTest, ThemeSwitchTellsAndRedrawsEveryone)
-{
+TEST_F(VisualManagerTest, ThemeSwitchTellsAndRedrawsEveryone) {
     CQelPVisualManager::GetInstance();
     CQelPDockManager::SetDockingMode(128, 1);
     const int nResets = CQelPTabbedControlBar::GetResetCountForTest();
@@ -376,8 +374,8 @@ TEST_F(VisualManagerTest, ThemeSwitchTellsAndRedrawsEveryone)
     owner.Attach(ownerWnd.Hwnd());
     ASSERT_TRUE(CQelPTooltipManager::CreateToolTip(pTip, &owner, QelTooltipButton));
 
-    MessageRecorder recFrame(frameWnd.Hwnd()), recStray(strayWnd.Hwnd()),
-        recDialog(dialogWnd.Hwnd()), recOwner(ownerWnd.Hwnd());
+    MessageRecorder recFrame(frameWnd.Hwnd()), recStray(strayWnd.Hwnd()), recDialog(dialogWnd.Hwnd()),
+        recOwner(ownerWnd.Hwnd());
 
     CQelPVisualManager::SetDefaultManager(RUNTIME_CLASS(CTestLook));
 
@@ -389,17 +387,13 @@ TEST_F(VisualManagerTest, ThemeSwitchTellsAndRedrawsEveryone)
     EXPECT_EQ(0, recStray.Count(QelM_CHANGEVISUALMANAGER));
     EXPECT_EQ(1, recDialog.Count(QelM_CHANGEVISUALMANAGER));
     EXPECT_EQ(1, recOwner.Count(QelM_UPDATETOOLTIPS));
-    for (const MessageRecorder::Entry& e : recOwner.entries())
-    {
-        if (e.msg == QelM_UPDATETOOLTIPS)
-        {
+    for (const MessageRecorder::Entry& e : recOwner.entries()) {
+        if (e.msg == QelM_UPDATETOOLTIPS) {
             EXPECT_EQ(0xFFFFu, (UINT)e.wParam);
         }
     }
-    for (const MessageRecorder::Entry& e : recFrame.entries())
-    {
-        if (e.msg == QelM_CHANGEVISUALMANAGER)
-        {
+    for (const MessageRecorder::Entry& e : recFrame.entries()) {
+        if (e.msg == QelM_CHANGEVISUALMANAGER) {
             EXPECT_EQ(0u, (UINT)e.wParam);
             EXPECT_EQ(0, (int)e.lParam);
         }
@@ -416,8 +410,7 @@ TEST_F(VisualManagerTest, ThemeSwitchTellsAndRedrawsEveryone)
     stray.m_hWnd = NULL;
 }
 
-TEST_F(VisualManagerTest, SetLook2000RedrawsTheMainWindow)
-{
+TEST_F(VisualManagerTest, SetLook2000RedrawsTheMainWindow) {
     TestWindow mainWnd(0, true);
     CWnd main;
     main.Attach(mainWnd.Hwnd());
@@ -430,8 +423,7 @@ TEST_F(VisualManagerTest, SetLook2000RedrawsTheMainWindow)
     main.Detach();
 }
 
-TEST_F(VisualManagerTest, FrameRibbonBar)
-{
+TEST_F(VisualManagerTest, FrameRibbonBar) {
     TestWindow frameWnd;
     CWnd frame;
     frame.Attach(frameWnd.Hwnd());
@@ -454,8 +446,7 @@ TEST_F(VisualManagerTest, FrameRibbonBar)
 
 // One thing that happened during a theme switch: a message a window received,
 // or (msg kResetLook) a toolbar re-reading its look.
-struct SwitchEvent
-{
+struct SwitchEvent {
     HWND hWnd;
     UINT msg;
 };
@@ -463,8 +454,7 @@ const UINT kResetLook = 0xFFFF0001;
 std::vector<SwitchEvent> g_switchEvents;
 
 // What a frame sees of the process when it is told of the new look.
-struct StateAtFrameMessage
-{
+struct StateAtFrameMessage {
     bool bSeen = false;
     CQelPVisualManager* pActive = NULL;
     int nDockingMode = 0;
@@ -472,11 +462,9 @@ struct StateAtFrameMessage
 } g_atFrameMessage;
 HWND g_hWndWatchedFrame = NULL;
 
-LRESULT CALLBACK SwitchEventProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR)
-{
+LRESULT CALLBACK SwitchEventProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
     g_switchEvents.push_back({hWnd, msg});
-    if (msg == QelM_CHANGEVISUALMANAGER && hWnd == g_hWndWatchedFrame)
-    {
+    if (msg == QelM_CHANGEVISUALMANAGER && hWnd == g_hWndWatchedFrame) {
         g_atFrameMessage.bSeen = true;
         g_atFrameMessage.pActive = g_pActiveVisualManager;
         g_atFrameMessage.nDockingMode = CQelPDockManager::GetDockingMode();
@@ -486,8 +474,7 @@ LRESULT CALLBACK SwitchEventProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lPar
 }
 
 // Records into the switch events while it lives.
-class SwitchEventRecorder
-{
+class SwitchEventRecorder {
 public:
     explicit SwitchEventRecorder(HWND hWnd) : m_hWnd(hWnd) { ::SetWindowSubclass(hWnd, SwitchEventProc, 0x5EC1, 0); }
     ~SwitchEventRecorder() { ::RemoveWindowSubclass(m_hWnd, SwitchEventProc, 0x5EC1); }
@@ -497,38 +484,30 @@ private:
 };
 
 // A toolbar that notes when it re-reads its look.
-class CResetCountingToolBar : public CQelPToolBar
-{
+class CResetCountingToolBar : public CQelPToolBar {
 public:
     int m_nResets = 0;
-    void OnResetLook() override
-    {
+    void OnResetLook() override {
         m_nResets++;
         g_switchEvents.push_back({m_hWnd, kResetLook});
     }
 };
 
 // The index of the first event of a window and message, or -1.
-int EventIndex(HWND hWnd, UINT msg)
-{
-    for (size_t i = 0; i < g_switchEvents.size(); i++)
-    {
-        if (g_switchEvents[i].hWnd == hWnd && g_switchEvents[i].msg == msg)
-            return (int)i;
+int EventIndex(HWND hWnd, UINT msg) {
+    for (size_t i = 0; i < g_switchEvents.size(); i++) {
+        if (g_switchEvents[i].hWnd == hWnd && g_switchEvents[i].msg == msg) return (int)i;
     }
     return -1;
 }
 
-int EventCount(HWND hWnd, UINT msg)
-{
+int EventCount(HWND hWnd, UINT msg) {
     int n = 0;
-    for (const SwitchEvent& e : g_switchEvents)
-        n += e.hWnd == hWnd && e.msg == msg;
+    for (const SwitchEvent& e : g_switchEvents) n += e.hWnd == hWnd && e.msg == msg;
     return n;
 }
 
-TEST_F(VisualManagerTest, ThemeSwitchRunsItsStepsInOrder)
-{
+TEST_F(VisualManagerTest, ThemeSwitchRunsItsStepsInOrder) {
     CQelPVisualManager::GetInstance();
     CQelPDockManager::SetDockingMode(128, 1);
     const int nTabResets = CQelPTabbedControlBar::GetResetCountForTest();
@@ -556,8 +535,7 @@ TEST_F(VisualManagerTest, ThemeSwitchRunsItsStepsInOrder)
     ASSERT_TRUE(CQelPTooltipManager::CreateToolTip(pTip, &owner, QelTooltipToolbar));
 
     const HWND hWnds[] = {frameWnd.Hwnd(), dialogWnd.Hwnd(), barWnd.Hwnd(), strayBarWnd.Hwnd(), ownerWnd.Hwnd()};
-    for (HWND h : hWnds)
-        ::UpdateWindow(h);
+    for (HWND h : hWnds) ::UpdateWindow(h);
     {
         SwitchEventRecorder r0(hWnds[0]), r1(hWnds[1]), r2(hWnds[2]), r3(hWnds[3]), r4(hWnds[4]);
         g_switchEvents.clear();
@@ -617,22 +595,21 @@ TEST_F(VisualManagerTest, ThemeSwitchRunsItsStepsInOrder)
 
 // Which main windows hear of the new look: dialogs, property sheets and the
 // desktop bar; any other main window is reached only as a frame.
-TEST_F(VisualManagerTest, MainWindowKindsThatHearOfTheNewLook)
-{
+TEST_F(VisualManagerTest, MainWindowKindsThatHearOfTheNewLook) {
     CDialog dialog;
     sheetstandin::CTestSheet sheet;
     CQelPAppBarWnd appBar;
     CWnd plain;
-    struct Case
-    {
+    struct Case {
         CWnd* pWnd;
         const char* name;
         int nTold;
     };
-    const Case cases[] = {{&dialog, "dialog", 1}, {&sheet, "property sheet", 1}, {&appBar, "desktop bar", 1},
+    const Case cases[] = {{&dialog, "dialog", 1},
+                          {&sheet, "property sheet", 1},
+                          {&appBar, "desktop bar", 1},
                           {&plain, "plain window", 0}};
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         TestWindow wnd;
         c.pWnd->Attach(wnd.Hwnd());
         MainWindowScope mainScope(c.pWnd);
