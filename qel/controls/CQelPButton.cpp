@@ -216,6 +216,20 @@ void CQelPButton::NotifyParent() {
     if (pParent != NULL) pParent->SendMessage(WM_COMMAND, (WPARAM)GetDlgCtrlID(), (LPARAM)m_hWnd);
 }
 
+// One click or Space on an auto check box: off, on, indeterminate (three-state
+// boxes only), off again.
+void CQelPButton::AdvanceCheckState() {
+    if (!m_b3State) {
+        m_bChecked = !m_bChecked;
+    } else if (m_bIndeterminate) {
+        m_bIndeterminate = m_bChecked = FALSE;
+    } else if (m_bChecked) {
+        m_bIndeterminate = TRUE;
+    } else {
+        m_bChecked = TRUE;
+    }
+}
+
 void CQelPButton::ClearMouseStates() { m_bPushed = m_bClickiedInside = m_bHighlighted = FALSE; }
 
 // ---- Radio groups -----------------------------------------------------------
@@ -292,17 +306,7 @@ BOOL CQelPButton::PreTranslateMessage(MSG* pMsg) {
             switch (pMsg->wParam) {
             case VK_SPACE:
                 if (m_bCheckButton) {
-                    if (m_b3State) {
-                        if (m_bIndeterminate) {
-                            m_bIndeterminate = m_bChecked = FALSE;
-                        } else if (m_bChecked) {
-                            m_bIndeterminate = TRUE;
-                        } else {
-                            m_bChecked = TRUE;
-                        }
-                    } else {
-                        m_bChecked = !m_bChecked;
-                    }
+                    AdvanceCheckState();
                     RedrawWindow();
                     NotifyParent();
                     return TRUE;
@@ -359,17 +363,7 @@ void CQelPButton::OnLButtonUp(UINT nFlags, CPoint point) {
     ClearMouseStates();
     if (bClicked && m_bAutoCheck) {
         if (m_bCheckButton) {
-            if (m_b3State) {
-                if (m_bIndeterminate) {
-                    m_bIndeterminate = m_bChecked = FALSE;
-                } else if (m_bChecked) {
-                    m_bIndeterminate = TRUE;
-                } else {
-                    m_bChecked = TRUE;
-                }
-            } else {
-                m_bChecked = !m_bChecked;
-            }
+            AdvanceCheckState();
         } else if (m_bRadioButton && !m_bChecked) {
             m_bChecked = TRUE;
             UncheckOtherRadios();

@@ -180,6 +180,8 @@ protected:
     void GetGroupRadios(CArray<CQelPButton*, CQelPButton*>& arr) const;
     void NotifyParent();
     void ClearMouseStates();
+    // Moves an auto check box to its next check state.
+    void AdvanceCheckState();
 
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
     afx_msg void OnPaint();

@@ -542,18 +542,24 @@ void CQelPGraphicsManagerD2D::DrawArc(const CQelPEllipse& ellipse, double dblSta
     DrawArcPath(at(a1), at(a2), CQelPSize(rx, ry), bIsClockwise, sweep > 180.0, brush, lineWidth, pStrokeStyle);
 }
 
+// The rectangle a gradient brush spans for a geometry: the one set for the
+// pass, else the geometry's bounds.
+CQelPRect CQelPGraphicsManagerD2D::GradientRectOf(ID2D1Geometry* pGeometry) const {
+    CQelPRect rect = m_rectGradient;
+    if (rect.IsRectEmpty()) {
+        D2D1_RECT_F b;
+        if (SUCCEEDED(pGeometry->GetBounds(NULL, &b))) rect = CQelPRect(b.left, b.top, b.right, b.bottom);
+    }
+    return rect;
+}
+
 void CQelPGraphicsManagerD2D::DrawGeometry(const CQelPGeometry& geometry, const CQelPBrush& brush, double lineWidth,
                                            const CQelPStrokeStyle* pStrokeStyle) {
     if (m_pRenderTarget == NULL || brush.IsEmpty()) return;
     CQelPGeometry& g = const_cast<CQelPGeometry&>(geometry);
     ID2D1Geometry* pGeometry = (ID2D1Geometry*)CreateGeometry(g);
     if (pGeometry == NULL) return;
-    CQelPRect rect = m_rectGradient;
-    if (rect.IsRectEmpty()) {
-        D2D1_RECT_F b;
-        if (SUCCEEDED(pGeometry->GetBounds(NULL, &b))) rect = CQelPRect(b.left, b.top, b.right, b.bottom);
-    }
-    ID2D1Brush* pBrush = PrepareBrushForRect(brush, rect);
+    ID2D1Brush* pBrush = PrepareBrushForRect(brush, GradientRectOf(pGeometry));
     if (pBrush != NULL) {
         CQelPBrushOpacityScope scope(brush, m_dblOpacity);
         m_pRenderTarget->DrawGeometry(pGeometry, pBrush, (FLOAT)lineWidth, GetStrokeStyleFor(pStrokeStyle, lineWidth));
@@ -566,12 +572,7 @@ void CQelPGraphicsManagerD2D::FillGeometry(const CQelPGeometry& geometry, const 
     CQelPGeometry& g = const_cast<CQelPGeometry&>(geometry);
     ID2D1Geometry* pGeometry = (ID2D1Geometry*)CreateGeometry(g);
     if (pGeometry == NULL) return;
-    CQelPRect rect = m_rectGradient;
-    if (rect.IsRectEmpty()) {
-        D2D1_RECT_F b;
-        if (SUCCEEDED(pGeometry->GetBounds(NULL, &b))) rect = CQelPRect(b.left, b.top, b.right, b.bottom);
-    }
-    ID2D1Brush* pBrush = PrepareBrushForRect(brush, rect);
+    ID2D1Brush* pBrush = PrepareBrushForRect(brush, GradientRectOf(pGeometry));
     if (pBrush != NULL) {
         CQelPBrushOpacityScope scope(brush, m_dblOpacity);
         m_pRenderTarget->FillGeometry(pGeometry, pBrush, NULL);

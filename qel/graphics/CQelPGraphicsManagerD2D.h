@@ -143,6 +143,8 @@ public:
 protected:
     // Realises the brush and lays its gradient over the rectangle or line.
     ID2D1Brush* PrepareBrushForRect(const CQelPBrush& brush, const CQelPRect& rect);
+    // The rectangle a gradient spans for a geometry: the pass's, else its bounds.
+    CQelPRect GradientRectOf(ID2D1Geometry* pGeometry) const;
     ID2D1Brush* PrepareBrushForLine(const CQelPBrush& brush, const CQelPPoint& pt1, const CQelPPoint& pt2);
     ID2D1StrokeStyle* GetStrokeStyleFor(const CQelPStrokeStyle* pStyle, double lineWidth);
     ID2D1Bitmap* CreateD2DBitmapFromHBITMAP(HBITMAP hBitmap, BOOL bIgnoreAlpha);
