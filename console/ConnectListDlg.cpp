@@ -1,6 +1,5 @@
 // CConnectListDlg: see ConnectListDlg.h.
 #include "ConnectListDlg.h"
-
 #include "varnhold/resource.h"
 
 IMPLEMENT_DYNAMIC(CConnectListDlg, CQelPDialog)

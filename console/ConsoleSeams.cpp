@@ -1,6 +1,5 @@
 // The console's seams: see ConsoleSeams.h.
 #include "ConsoleSeams.h"
-
 #include "DriverLink.h"
 
 ConsoleSeams DefaultSeams() {

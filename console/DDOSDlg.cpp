@@ -1,6 +1,5 @@
 // CDDOSDlg: see DDOSDlg.h.
 #include "DDOSDlg.h"
-
 #include "varnhold/resource.h"
 
 IMPLEMENT_DYNAMIC(CDDOSDlg, CQelPDialog)

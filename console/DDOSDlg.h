@@ -1,7 +1,9 @@
-// CDDOSDlg: the port protection page (template 135), one of the main dialog's five pages: the protected server ports, the rule of each port, the packet-capture tool and the connection list.
+// CDDOSDlg: the port protection page (template 135), one of the main dialog's five pages: the protected server ports,
+// the rule of each port, the packet-capture tool and the connection list.
 //
 // Carried so far: the window on its template with themed drawing, and the
-// hook through which the main dialog ends the page's threads. The rules, the list, the handlers and the connection list come with the port protection area.
+// hook through which the main dialog ends the page's threads. The rules, the list, the handlers and the connection list
+// come with the port protection area.
 #pragma once
 #include <afxwin.h>
 

@@ -1,6 +1,5 @@
 // CPassUrlDlg: see PassUrlDlg.h.
 #include "PassUrlDlg.h"
-
 #include "varnhold/resource.h"
 
 IMPLEMENT_DYNAMIC(CPassUrlDlg, CQelPDialog)

@@ -1,7 +1,9 @@
-// CPassUrlDlg: the URL pass page (template 136), one of the main dialog's five pages: the web addresses the driver lets through and the User-Agent pass setting.
+// CPassUrlDlg: the URL pass page (template 136), one of the main dialog's five pages: the web addresses the driver lets
+// through and the User-Agent pass setting.
 //
 // Carried so far: the window on its template with themed drawing, and the
-// hook through which the main dialog ends the page's threads. The pass rules, the list, the agent setting and the handlers come with the URL pass area.
+// hook through which the main dialog ends the page's threads. The pass rules, the list, the agent setting and the
+// handlers come with the URL pass area.
 #pragma once
 #include <afxwin.h>
 
