@@ -1,7 +1,6 @@
 #include <windows.h>
 
 #include "CQelPInfoLoader.h"
-
 #include "CQelPTagManager.h"
 
 namespace {
@@ -28,8 +27,7 @@ CQelPBaseInfoLoader::CQelPBaseInfoLoader(CQelPBaseInfo& info, LPCTSTR lpszResour
     info.SetFlags(dwFlags);
 }
 
-BOOL CQelPBaseInfoLoader::LoadFromResource(LPCTSTR lpszResourceName, LPCTSTR lpszResourceType,
-                                           HINSTANCE hInstance) {
+BOOL CQelPBaseInfoLoader::LoadFromResource(LPCTSTR lpszResourceName, LPCTSTR lpszResourceType, HINSTANCE hInstance) {
     if (lpszResourceName == NULL) return FALSE;
     if (lpszResourceType == NULL) lpszResourceType = m_lpszResourceType;
     if (lpszResourceType == NULL) return FALSE;

@@ -1,9 +1,8 @@
 #include <windows.h>
 
-#include "CQelPInfoWriter.h"
-
 #include <stdlib.h>
 
+#include "CQelPInfoWriter.h"
 #include "CQelPTagManager.h"
 
 namespace {

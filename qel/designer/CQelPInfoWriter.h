@@ -40,9 +40,7 @@ public:
     virtual ~CFileWriter() {}
     virtual BOOL WriteContent(CStdioFile&) const { return FALSE; }
     virtual BOOL Save(const CString& strPath) const;
-    virtual UINT GetOpenFlags() const {
-        return CFile::modeCreate | CFile::modeReadWrite | CFile::shareExclusive;
-    }
+    virtual UINT GetOpenFlags() const { return CFile::modeCreate | CFile::modeReadWrite | CFile::shareExclusive; }
 };
 
 class CFileWriterText : public CFileWriter {

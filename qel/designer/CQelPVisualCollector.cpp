@@ -1,15 +1,16 @@
 #include <windows.h>
 
-#include "CQelPVisualCollector.h"
-
 #include "CQelPImage.h"
 #include "CQelPStaticGaugeImpl.h"
 #include "CQelPTextGaugeImpl.h"
+#include "CQelPVisualCollector.h"
 #include "CQelPVisualContainer.h"
 
 namespace {
 
-CRect Truncated(const CQelPRect& rect) { return CRect((int)rect.left, (int)rect.top, (int)rect.right, (int)rect.bottom); }
+CRect Truncated(const CQelPRect& rect) {
+    return CRect((int)rect.left, (int)rect.top, (int)rect.right, (int)rect.bottom);
+}
 
 }  // namespace
 
@@ -55,8 +56,7 @@ CQelPVisualInfo::XElement* CQelPVisualCollector::CollectElement(const CQelPBaseV
     return NULL;
 }
 
-void CQelPVisualCollector::CollectBaseElement(const CQelPBaseVisualObject& object,
-                                              CQelPVisualInfo::XElement& element) {
+void CQelPVisualCollector::CollectBaseElement(const CQelPBaseVisualObject& object, CQelPVisualInfo::XElement& element) {
     element.m_ID.m_Name = object.GetName();
     element.m_ID.m_Value = (UINT)object.GetID();
     element.m_Rect = Truncated(object.GetRect());

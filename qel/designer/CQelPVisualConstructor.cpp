@@ -1,10 +1,9 @@
 #include <windows.h>
 
-#include "CQelPVisualConstructor.h"
-
 #include "CQelPImage.h"
 #include "CQelPStaticGaugeImpl.h"
 #include "CQelPTextGaugeImpl.h"
+#include "CQelPVisualConstructor.h"
 #include "CQelPVisualContainer.h"
 
 void CQelPVisualConstructor::Construct(CQelPVisualContainer& container) const {

@@ -1,8 +1,7 @@
 #include <windows.h>
 
-#include "CQelPVisualInfo.h"
-
 #include "CQelPTagManager.h"
+#include "CQelPVisualInfo.h"
 
 namespace {
 
@@ -416,20 +415,25 @@ void CQelPVisualInfo::XStaticGaugeElement::ReadBlocks(CQelPTagManager& tm) {
 
 void CQelPVisualInfo::XStaticGaugeElement::ReadValues(CQelPTagManager& tm) {
     double dblOpacity = m_dblOpacity;
-    if (tm.ReadDouble(_T("OPACITY"), dblOpacity)) m_dblOpacity = dblOpacity < 0.0 ? 0.0 : (dblOpacity > 1.0 ? 1.0 : dblOpacity);
+    if (tm.ReadDouble(_T("OPACITY"), dblOpacity))
+        m_dblOpacity = dblOpacity < 0.0 ? 0.0 : (dblOpacity > 1.0 ? 1.0 : dblOpacity);
     UINT uiFlags = 0;
     if (tm.ReadUInt(_T("DRAW_FLAGS"), uiFlags)) m_dwDrawFlags = uiFlags;
     XGaugeElement::ReadValues(tm);
 }
 
 // The back brushes are written always, empty ones included, like the
-// container's brushes.
+// container's brushes. The draw flags are written always too: the defaults
+// differ by kind (1 or 2), and flags 0 left out would read back as the
+// default, making an element that draws in no pass draw again.
 void CQelPVisualInfo::XStaticGaugeElement::StaticToTag(CString& strTag, BOOL bFrameSize) const {
     GaugeToTag(strTag, bFrameSize);
     Add(strTag, CQelPTagManager::WriteBrush(_T("BACK_BRUSH"), m_brFill, TRUE));
     Add(strTag, CQelPTagManager::WriteBrush(_T("BACK_OUTLINE"), m_brOutline, TRUE));
     Add(strTag, CQelPTagManager::WriteDouble(_T("OPACITY"), m_dblOpacity, 1.0));
-    Add(strTag, CQelPTagManager::WriteUInt(_T("DRAW_FLAGS"), m_dwDrawFlags, 0));
+    CString strFlags;
+    strFlags.Format(_T("%u"), (UINT)m_dwDrawFlags);
+    Add(strTag, CQelPTagManager::WriteItem(_T("DRAW_FLAGS"), strFlags, CString(), TRUE));
 }
 
 void CQelPVisualInfo::XStaticGaugeElement::ToTag(CString& strTag) const { StaticToTag(strTag, TRUE); }

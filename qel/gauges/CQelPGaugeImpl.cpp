@@ -1,12 +1,11 @@
 #include <windows.h>
 
-#include <math.h>
-
-#include "CQelPGaugeImpl.h"
-
 #include <afxwin.h>
+
+#include <math.h>
 #include <oleacc.h>
 
+#include "CQelPGaugeImpl.h"
 #include "QelGlobalData.h"
 #include "QelRegisteredMessages.h"
 
@@ -350,8 +349,7 @@ void CQelPGaugeImpl::OnDrawTickMarkTextLabel(CQelPGraphicsManager* pGM, const CQ
 int CQelPGaugeImpl::AddColoredRange(double dblStart, double dblFinish, const CQelPBrush& brFill,
                                     const CQelPBrush& brOutline, int nScale, double dblStartWidth,
                                     double dblFinishWidth, double dblOffsetFromFrame, const CQelPBrush& brText,
-                                    const CQelPBrush& brTickMarkOutline, const CQelPBrush& brTickMark,
-                                    BOOL bRedraw) {
+                                    const CQelPBrush& brTickMarkOutline, const CQelPBrush& brTickMark, BOOL bRedraw) {
     CQelPGaugeColoredRangeObject* pRange = new CQelPGaugeColoredRangeObject;
     pRange->startValue = dblStart;
     pRange->finishValue = dblFinish;
@@ -404,8 +402,7 @@ CQelPGaugeColoredRangeObject* CQelPGaugeImpl::FindColoredRangeForValue(double db
         if (p->scaleIndex != nScale) continue;
         if ((dwFlags & 1) && p->brText.IsEmpty()) continue;
         if ((dwFlags & 2) && p->brTickMark.IsEmpty() && p->brTickMarkOutline.IsEmpty()) continue;
-        if (dblValue >= Min(p->startValue, p->finishValue) && dblValue <= Max(p->startValue, p->finishValue))
-            return p;
+        if (dblValue >= Min(p->startValue, p->finishValue) && dblValue <= Max(p->startValue, p->finishValue)) return p;
     }
     return NULL;
 }
@@ -429,8 +426,7 @@ BOOL CQelPGaugeImpl::SendTrackNotification(UINT uiMessage, double& dblValue, con
     data.pointerIndex = trackedPointer;
     data.gauge = this;
     const BOOL bCancel = uiMessage == QelM_ON_GAUGE_CANCEL_TRACK;
-    const LRESULT lr =
-        ::SendMessage(hwndTarget, uiMessage, (WPARAM)GetID(), bCancel ? (LPARAM)0 : (LPARAM)&data);
+    const LRESULT lr = ::SendMessage(hwndTarget, uiMessage, (WPARAM)GetID(), bCancel ? (LPARAM)0 : (LPARAM)&data);
     if (lr == 0) return FALSE;
     if (!bCancel) dblValue = data.value;
     return TRUE;

@@ -143,15 +143,13 @@ public:
                                          const CQelPBrush& brText);
     // Maps a point to a value of the pointer's scale; the base has no geometry
     // and gives no value.
-    virtual BOOL HitTestValue(const CQelPPoint& pt, double& dblValue, int nPointer, BOOL bCheckInside) {
-        return FALSE;
-    }
+    virtual BOOL HitTestValue(const CQelPPoint& pt, double& dblValue, int nPointer, BOOL bCheckInside) { return FALSE; }
 
     int AddColoredRange(double dblStart, double dblFinish, const CQelPBrush& brFill, const CQelPBrush& brOutline,
                         int nScale = 0, double dblStartWidth = 0., double dblFinishWidth = 0.,
                         double dblOffsetFromFrame = 0., const CQelPBrush& brText = CQelPBrush(),
-                        const CQelPBrush& brTickMarkOutline = CQelPBrush(),
-                        const CQelPBrush& brTickMark = CQelPBrush(), BOOL bRedraw = FALSE);
+                        const CQelPBrush& brTickMarkOutline = CQelPBrush(), const CQelPBrush& brTickMark = CQelPBrush(),
+                        BOOL bRedraw = FALSE);
     int AddColoredRange(CQelPGaugeColoredRangeObject* pRange, BOOL bRedraw = FALSE);
     void RemoveAllColoredRanges(BOOL bRedraw = FALSE);
     void RemoveAllScales(BOOL bRedraw = FALSE);

@@ -1,13 +1,11 @@
 #include <windows.h>
 
 #include <math.h>
-
-#include "CQelPStaticGaugeImpl.h"
-
 #include <oleacc.h>
 
 #include "CQelPBaseVisualCtrl.h"
 #include "CQelPGraphicsManagerGDI.h"
+#include "CQelPStaticGaugeImpl.h"
 #include "QelGlobalData.h"
 #include "QelRegisteredMessages.h"
 
@@ -123,7 +121,9 @@ void CQelPStaticGaugeImpl::OnCancelMode() {
     CQelPGaugeImpl::OnCancelMode();
 }
 
-BOOL CQelPStaticGaugeImpl::IsCaptured() const { return (m_bIsInteractive && isPressed) || CQelPGaugeImpl::IsCaptured(); }
+BOOL CQelPStaticGaugeImpl::IsCaptured() const {
+    return (m_bIsInteractive && isPressed) || CQelPGaugeImpl::IsCaptured();
+}
 
 void CQelPStaticGaugeImpl::OnAnimationValueChanged(CQelPVisualDataObject* pData) {
     if (pData == NULL) return;

@@ -37,9 +37,7 @@ public:
     BOOL IsCaptured() const override;
     void OnAnimationValueChanged(CQelPVisualDataObject* pData) override;
     void OnAnimationFinished(CQelPVisualDataObject* pData) override;
-    CQelPSize GetEmbeddedSize(CQelPGraphicsManager* pGM, const CQelPGaugeImpl* pParent) override {
-        return CQelPSize();
-    }
+    CQelPSize GetEmbeddedSize(CQelPGraphicsManager* pGM, const CQelPGaugeImpl* pParent) override { return CQelPSize(); }
 
     virtual void OnClick(const CQelPPoint& pt);
     virtual void SetOpacity(double dblOpacity, BOOL bRedraw = FALSE);

@@ -1,11 +1,10 @@
 #include <windows.h>
 
-#include "CQelPTextGaugeImpl.h"
-
 #include <oleacc.h>
 
 #include "CQelPDrawManager.h"
 #include "CQelPGraphicsManagerGDI.h"
+#include "CQelPTextGaugeImpl.h"
 #include "QelGlobalData.h"
 
 namespace {
@@ -94,8 +93,7 @@ void CQelPTextGaugeImpl::SetTextFormat(const CQelPTextFormat& tf) {
 }
 
 void CQelPTextGaugeImpl::OnDraw(CQelPGraphicsManager* pGM, const CQelPRect& rectClip, DWORD dwFlags) {
-    if (pGM == NULL || m_rect.IsRectEmpty() || !m_bIsVisible || text.IsEmpty() || (dwFlags & drawFlags) == 0)
-        return;
+    if (pGM == NULL || m_rect.IsRectEmpty() || !m_bIsVisible || text.IsEmpty() || (dwFlags & drawFlags) == 0) return;
     const CQelPRect r = GetDrawRect();
     pGM->FillRectangle(r, brFill);
 

@@ -12,7 +12,8 @@ void BuildVersionGaugeDescription(CQelPVisualInfo& info) {
     CQelPVisualInfo::XElementText* p = new CQelPVisualInfo::XElementText;
     p->m_ID.m_Value = 1000;
     p->m_Rect = CRect(0, 0, 517, 17);
-    p->m_brText = CQelPBrush(CQelPColor(RGB(0, 0, 0)), CQelPColor(RGB(105, 105, 105)), CQelPBrush::GradientRadialCenter);
+    p->m_brText =
+        CQelPBrush(CQelPColor(RGB(0, 0, 0)), CQelPColor(RGB(105, 105, 105)), CQelPBrush::GradientRadialCenter);
     p->m_brFill = CQelPBrush(CQelPColor(0.0, 0.0, 0.0, 0.0));
     p->m_brOutline = CQelPBrush(CQelPColor(0.0, 0.0, 0.0, 0.0));
     p->m_dwDrawFlags = 2;
