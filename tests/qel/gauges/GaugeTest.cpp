@@ -4,7 +4,6 @@
 #include <windows.h>
 
 #include <gtest/gtest.h>
-
 #include <map>
 #include <vector>
 
@@ -443,5 +442,45 @@ TEST(TextGauge, ExactFitDoesNotScroll) {
     g->StopScroll(TRUE);
     EXPECT_EQ(0.0, g->GetScrollOffset());
     EXPECT_EQ(CQelPStaticGaugeImpl::StateNone, g->GetAnimationState());
+    ctrl.DestroyWindow();
+}
+
+TEST(StaticGauge, FlashingTogglesThePhaseUntilStopped) {
+    CQelPTextGaugeImpl g(L"x", CQelPColor(RGB(255, 0, 0)));
+    g.StartFlashing(20);
+    EXPECT_EQ(CQelPStaticGaugeImpl::StateFlashing, g.GetAnimationState());
+    EXPECT_TRUE(PumpUntil([&] { return g.IsFlashPhase() == TRUE; }, 2000));
+    EXPECT_TRUE(PumpUntil([&] { return g.IsFlashPhase() == FALSE; }, 2000));
+    g.StopFlashing();
+    EXPECT_EQ(CQelPStaticGaugeImpl::StateNone, g.GetAnimationState());
+    EXPECT_FALSE(g.IsFlashPhase());
+    g.StartFlashing(0);
+    EXPECT_EQ(CQelPStaticGaugeImpl::StateNone, g.GetAnimationState());
+}
+
+TEST(StaticGauge, AScrollPassEndsWithTheFinishedMessageButAStopPostsNone) {
+    TestWindow parent;
+    CQelPVisualContainerCtrl ctrl;
+    ASSERT_TRUE(ctrl.Create(CRect(0, 0, 200, 50), parent.Wnd(), 100));
+    ctrl.SetGraphicsManager(new CQelPGraphicsManagerGDI(NULL, FALSE));
+    MessageRecorder ctrlRec(ctrl.GetSafeHwnd());
+    MessageRecorder parentRec(parent.Hwnd());
+    TestText* g = new TestText;
+    g->SetRect(CQelPRect(0, 0, 100, 20));
+    g->SetID(5);
+    ctrl.GetVisualContainer()->Add(g);
+    g->contentWidth = 140;
+    ASSERT_TRUE(g->StartScroll(0.05, 0.0, TRUE, 0, 0));
+    EXPECT_TRUE(PumpUntil([&] { return ctrlRec.Count(QelM_ON_GAUGE_SCROLL_FINISHED) > 0; }, 3000));
+    FlushEvents();
+    EXPECT_NEAR(40.0, g->GetScrollOffset(), 1e-9);
+    EXPECT_EQ(1, parentRec.Count(QelM_ON_GAUGE_SCROLL_FINISHED));
+    EXPECT_EQ(CQelPStaticGaugeImpl::StateNone, g->GetAnimationState());
+
+    g->StopScroll(TRUE);
+    ASSERT_TRUE(g->StartScroll(0.2, 0.0, TRUE, 0, 0));
+    g->StopScroll(FALSE);
+    FlushEvents(100);
+    EXPECT_EQ(1, ctrlRec.Count(QelM_ON_GAUGE_SCROLL_FINISHED));
     ctrl.DestroyWindow();
 }
