@@ -4,7 +4,6 @@
 #include <windows.h>
 
 #include <gtest/gtest.h>
-
 #include <random>
 #include <string>
 
@@ -194,8 +193,8 @@ TEST(DescriptionReader, VisibleTable) {
                  {L"<VISIBLE>true</VISIBLE>", TRUE},   {L"", TRUE}};
     for (const Case& k : cases) {
         CQelPVisualInfo info;
-        ASSERT_TRUE(info.FromTag(Wrap(CString(L"<ELEMENT><ELEMENT_NAME>TextIndicator</ELEMENT_NAME>") + k.visible +
-                                      L"</ELEMENT>")));
+        ASSERT_TRUE(info.FromTag(
+            Wrap(CString(L"<ELEMENT><ELEMENT_NAME>TextIndicator</ELEMENT_NAME>") + k.visible + L"</ELEMENT>")));
         const CQelPVisualInfo::XElementText* p = FirstText(info);
         ASSERT_NE(nullptr, p) << k.visible;
         EXPECT_EQ(k.expected, p->m_bIsVisible) << k.visible;
@@ -243,11 +242,12 @@ TEST(DescriptionReader, ScrollBarStyleIsClampedAndMissingStyleIsZero) {
 
 TEST(DescriptionReader, UnknownAndNamelessElementsAreSkippedInOrder) {
     CQelPVisualInfo info;
-    ASSERT_TRUE(info.FromTag(Wrap(L"<ELEMENT><ELEMENT_NAME>TextIndicator</ELEMENT_NAME><ID><VALUE>1</VALUE></ID></ELEMENT>"
-                                  L"<ELEMENT><ELEMENT_NAME>NoSuchThing</ELEMENT_NAME><RECT>1, 1, 5, 5</RECT></ELEMENT>"
-                                  L"<ELEMENT><ID><VALUE>9</VALUE></ID><DATA_VALUE>x</DATA_VALUE></ELEMENT>"
-                                  L"<ELEMENT><ELEMENT_NAME>textindicator</ELEMENT_NAME></ELEMENT>"
-                                  L"<ELEMENT><ELEMENT_NAME>Frame</ELEMENT_NAME><ID><VALUE>3</VALUE></ID></ELEMENT>")));
+    ASSERT_TRUE(
+        info.FromTag(Wrap(L"<ELEMENT><ELEMENT_NAME>TextIndicator</ELEMENT_NAME><ID><VALUE>1</VALUE></ID></ELEMENT>"
+                          L"<ELEMENT><ELEMENT_NAME>NoSuchThing</ELEMENT_NAME><RECT>1, 1, 5, 5</RECT></ELEMENT>"
+                          L"<ELEMENT><ID><VALUE>9</VALUE></ID><DATA_VALUE>x</DATA_VALUE></ELEMENT>"
+                          L"<ELEMENT><ELEMENT_NAME>textindicator</ELEMENT_NAME></ELEMENT>"
+                          L"<ELEMENT><ELEMENT_NAME>Frame</ELEMENT_NAME><ID><VALUE>3</VALUE></ID></ELEMENT>")));
     const CQelPVisualInfo::XContainer& c = info.GetContainer();
     ASSERT_EQ(2, (int)c.m_arElements.GetSize());
     EXPECT_EQ(L"TextIndicator", c.m_arElements[0]->GetElementName());
@@ -388,8 +388,9 @@ TEST(DescriptionLoader, MutatedDescriptionsLoadWithoutACrash) {
     delete[] p;
 
     std::mt19937 rng(141);
-    const wchar_t* inserts[] = {L"<", L">", L"</", L"<ELEMENT>", L"</ELEMENT>", L"99999999999999999999",
-                                L"-2147483649", L"1e308", L"<COLORS>", L"</TEXT_BRUSH>", L"&amp;", L"&"};
+    const wchar_t* inserts[] = {
+        L"<",           L">",     L"</",       L"<ELEMENT>",     L"</ELEMENT>", L"99999999999999999999",
+        L"-2147483649", L"1e308", L"<COLORS>", L"</TEXT_BRUSH>", L"&amp;",      L"&"};
     int loaded = 0;
     for (int i = 0; i < 3000; i++) {
         std::wstring text = base;
