@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "CQelPTextGaugeImpl.h"
 #include "CQelPVisualContainer.h"
 #include "ConsoleDatabase.h"
 #include "DriverLink.h"
@@ -138,11 +139,17 @@ UINT CHomeDlg::ReadRuleVersion() {
 }
 
 void CHomeDlg::ShowVersionLine(const CString& text) {
+    CQelPTextGaugeImpl* gauge = FindVersionGauge();
+    // An empty colour: the gauge keeps the brush of its description.
+    if (gauge != NULL) gauge->SetGaugeText(text, CQelPColor(), FALSE);
+}
+
+CQelPTextGaugeImpl* CHomeDlg::FindVersionGauge() {
     CQelPVisualContainer* container = m_versionCtrl.GetVisualContainer();
-    if (container == NULL || !container->LoadFromResource(IDR_VERSION_GAUGE)) return;
-    // The text gauge of the description is drawn once the designer's gauge
-    // objects exist; until then the line is not shown.
-    container->FindElementById(ID_VERSION_TEXT_GAUGE);
+    if (container == NULL) return NULL;
+    if (container->FindElementById(ID_VERSION_TEXT_GAUGE) == NULL && !container->LoadFromResource(IDR_VERSION_GAUGE))
+        return NULL;
+    return DYNAMIC_DOWNCAST(CQelPTextGaugeImpl, container->FindElementById(ID_VERSION_TEXT_GAUGE));
 }
 
 void CHomeDlg::OnSmartMode() {

@@ -6,11 +6,13 @@
 #include <windows.h>
 
 #include <afxwin.h>
+
 #include <cstring>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
+#include "CQelPTextGaugeImpl.h"
 #include "ConsoleDatabase.h"
 #include "DriverLink.h"
 #include "HomeDlg.h"
@@ -73,8 +75,7 @@ protected:
         std::vector<KorlSimLogEntry> kept;
         for (const KorlSimLogEntry& entry : Log())
             for (uint32_t code : codes)
-                if (entry.code == code)
-                    kept.push_back(entry);
+                if (entry.code == code) kept.push_back(entry);
         return kept;
     }
 };
@@ -119,6 +120,30 @@ TEST_F(HomePageTest, StoredRunModeDecidesRadiosAutomaticBoxButtonStateAndDriverF
         DestroyMainDialog();
     }
     g_nRunMode = RunModeSmart;
+}
+
+TEST_F(HomePageTest, VersionGaugeShowsDriverAndRuleVersions) {
+    struct Case {
+        const wchar_t* ruleVersion;  // VERSION of setting.ini, or none
+        const wchar_t* line;
+    } cases[] = {
+        {nullptr, L"版本:3.1.5.0 驱动:20230 最后更新:0"},
+        {L"7", L"版本:3.1.5.0 驱动:20230 最后更新:7"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        ASSERT_TRUE(SimulatedDriver::SetVersion(device(), 20230));
+        if (c.ruleVersion != nullptr)
+            ASSERT_TRUE(::WritePrivateProfileStringW(L"SETTING", L"VERSION", c.ruleVersion,
+                                                     folder_->File(L"setting.ini").c_str()));
+        CreateMainDialog();
+        CQelPTextGaugeImpl* gauge = Home().FindVersionGauge();
+        ASSERT_NE(nullptr, gauge);
+        EXPECT_EQ(c.line, gauge->GetGaugeText());
+        // The description's text brush is kept.
+        EXPECT_FALSE(gauge->GetTextBrush().IsEmpty());
+        DestroyMainDialog();
+    }
 }
 
 TEST_F(HomePageTest, VersionLineTellsDriverAndRuleVersions) {
@@ -263,7 +288,8 @@ TEST(IisResetTest, RunsTheCommandHiddenInTheSystemDirectoryAndWaits) {
     wchar_t systemDirectory[MAX_PATH] = {};
     ::GetSystemDirectoryW(systemDirectory, MAX_PATH);
     std::string written_dir = marker.Read();
-    while (!written_dir.empty() && (written_dir.back() == '\n' || written_dir.back() == '\r' || written_dir.back() == ' '))
+    while (!written_dir.empty() &&
+           (written_dir.back() == '\n' || written_dir.back() == '\r' || written_dir.back() == ' '))
         written_dir.pop_back();
     EXPECT_EQ(0, _stricmp(std::string(CStringA(systemDirectory)).c_str(), written_dir.c_str())) << written_dir;
 }
