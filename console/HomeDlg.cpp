@@ -31,7 +31,8 @@ void WriteIntSetting(const char* column, int value) {
     SetSettingValue(column, text);
 }
 
-void IisResetBody(const CWorkerStop& stop, void*) { RunIisReset(&stop); }
+// The IIS reset thread: the command, stopped waiting for when the page goes.
+void IisResetThreadProc(const CWorkerStop& stop, void*) { RunIisReset(&stop); }
 
 }  // namespace
 
@@ -219,7 +220,7 @@ void CHomeDlg::ShowProtectionState(bool protecting) {
 
 BOOL CHomeDlg::StartIisReset() {
     if (m_iisResetThread.IsRunning()) return FALSE;
-    return m_iisResetThread.Start(&IisResetBody, NULL);
+    return m_iisResetThread.Start(&IisResetThreadProc, NULL);
 }
 
 BOOL RunIisReset(const CWorkerStop* stop) {

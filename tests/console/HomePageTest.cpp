@@ -133,9 +133,10 @@ TEST_F(HomePageTest, VersionGaugeShowsDriverAndRuleVersions) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
         ASSERT_TRUE(SimulatedDriver::SetVersion(device(), 20230));
-        if (c.ruleVersion != nullptr)
+        if (c.ruleVersion != nullptr) {
             ASSERT_TRUE(::WritePrivateProfileStringW(L"SETTING", L"VERSION", c.ruleVersion,
                                                      folder_->File(L"setting.ini").c_str()));
+        }
         CreateMainDialog();
         CQelPTextGaugeImpl* gauge = Home().FindVersionGauge();
         ASSERT_NE(nullptr, gauge);
