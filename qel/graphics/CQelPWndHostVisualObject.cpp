@@ -247,8 +247,7 @@ void CQelPEditVisualObject::SetText(const CString& strText) {
     if (HasLiveWnd()) m_pWnd->SetWindowText(strText);
 }
 
-void CQelPEditVisualObject::SetColorTheme(COLORREF clr1, COLORREF clr2, COLORREF clr3, COLORREF clr4,
-                                          COLORREF clr5) {
+void CQelPEditVisualObject::SetColorTheme(COLORREF clr1, COLORREF clr2, COLORREF clr3, COLORREF clr4, COLORREF clr5) {
     const COLORREF arColors[5] = {clr1, clr2, clr3, clr4, clr5};
     std::copy(arColors, arColors + 5, m_arEditColors);
     CQelPEdit* pEdit = HasLiveWnd() ? DYNAMIC_DOWNCAST(CQelPEdit, m_pWnd) : NULL;

@@ -16,6 +16,7 @@
 #include "CQelPGraphicsManagerD2D.h"
 #include "ChildProcess.h"
 #include "DibCanvas.h"
+#include "QelFoundationNeighbours.h"
 #include "ScratchFolder.h"
 
 namespace {
@@ -521,6 +522,20 @@ TEST(D2dManager, SideGeometriesNeedAPass) {
     manager.FillSideGeometries(bevel, rim, face);
     EXPECT_EQ(nullptr, bevel.GetHandle());
     EXPECT_EQ(nullptr, rim.GetHandle());
+}
+
+TEST(D2dManager, LibraryCleanUpReleasesTheFactoriesAndTheNextManagerLoadsThemAgain) {
+    ASSERT_TRUE(CQelPGraphicsManagerD2D::InitFactories());
+    ASSERT_NE(nullptr, CQelPGraphicsManagerD2D::GetD2DFactory());
+    // The foundation's clean-up reaches the graphics factories this way.
+    QelFoundationNeighbours::ReleaseGraphicsFactories();
+    EXPECT_EQ(nullptr, CQelPGraphicsManagerD2D::GetD2DFactory());
+    EXPECT_EQ(nullptr, CQelPGraphicsManagerD2D::GetWriteFactory());
+    EXPECT_EQ(nullptr, CQelPGraphicsManagerD2D::GetWICFactory());
+    std::unique_ptr<CQelPGraphicsManager> manager(CQelPGraphicsManager::CreateInstance(0, TRUE));
+    ASSERT_NE(nullptr, manager);
+    EXPECT_TRUE(manager->IsDirect2D());
+    EXPECT_NE(nullptr, CQelPGraphicsManagerD2D::GetD2DFactory());
 }
 
 TEST(D2dManager, LostDeviceReleasesEveryRealisation) {

@@ -16,10 +16,15 @@
 #include "CQelPBaseVisualCtrl.h"
 #include "CQelPGraphicsManagerD2D.h"
 #include "CQelPGraphicsManagerGDI.h"
+#include "CQelPTooltipManager.h"
 #include "DibCanvas.h"
 #include "QelGlobalData.h"
+#include "QelRegisteredMessages.h"
 #include "RecordingGraphicsManager.h"
 #include "TestWindow.h"
+
+// The style bit of a popup control that follows its owner's activation.
+#define MFS_SYNCACTIVE_FOR_TEST 0x100L
 
 namespace {
 
@@ -371,6 +376,47 @@ TEST(VisualCtrl, TooltipAsksTheObjectUnderTheCursorAndSkipsARepeatAfterAChange) 
     ASSERT_NE(nullptr, pText);
     EXPECT_STREQ(L"Packets", pText);
     ctrl.DestroyWindow();
+}
+
+TEST(VisualCtrl, TooltipUpdateOfItsKindMakesTheControlAgain) {
+    TestWindow parent;
+    CQelPVisualContainerCtrl ctrl;
+    ctrl.m_bToolTipsEnabled = TRUE;
+    ASSERT_TRUE(ctrl.Create(CRect(0, 0, 200, 100), parent.Wnd(), 100));
+    const HWND hwndOld = ctrl.GetToolTip()->GetSafeHwnd();
+    ASSERT_NE(nullptr, hwndOld);
+    ::SendMessage(ctrl.GetSafeHwnd(), QelM_UPDATETOOLTIPS, QelTooltipToolbar, 0);
+    EXPECT_EQ(hwndOld, ctrl.GetToolTip()->GetSafeHwnd());
+    ::SendMessage(ctrl.GetSafeHwnd(), QelM_UPDATETOOLTIPS, QelTooltipButton, 0);
+    ASSERT_NE(nullptr, ctrl.GetToolTip());
+    EXPECT_NE(nullptr, ctrl.GetToolTip()->GetSafeHwnd());
+    EXPECT_FALSE(::IsWindow(hwndOld));
+    EXPECT_EQ(1, (int)ctrl.GetToolTip()->GetToolCount());
+    ctrl.DestroyWindow();
+    EXPECT_EQ(nullptr, ctrl.GetToolTip());
+}
+
+// --- popup control ---------------------------------------------------------------
+
+TEST(VisualCtrl, PopupControlFollowsFloatStatusAndDeletesItself) {
+    TestWindow owner;
+    CQelPVisualContainerCtrl* pPopup = new CQelPVisualContainerCtrl;
+    pPopup->m_bIsPopup = TRUE;
+    ASSERT_TRUE(pPopup->CreateEx(0, g_QelGlobalData.RegisterWindowClass(L"QelPVisualCtrl"), L"",
+                                 WS_POPUP | MFS_SYNCACTIVE_FOR_TEST, CRect(0, 0, 60, 40), owner.Wnd(), 0));
+    const HWND hwnd = pPopup->GetSafeHwnd();
+    // A synchronised popup says so.
+    EXPECT_EQ(1, ::SendMessage(hwnd, WM_FLOATSTATUS, FS_SYNCACTIVE, 0));
+    EXPECT_EQ(0, ::SendMessage(hwnd, WM_FLOATSTATUS, FS_SHOW, 0));
+    EXPECT_TRUE(::IsWindowVisible(hwnd));
+    ::SendMessage(hwnd, WM_FLOATSTATUS, FS_HIDE | FS_DISABLE, 0);
+    EXPECT_FALSE(::IsWindowVisible(hwnd));
+    EXPECT_FALSE(::IsWindowEnabled(hwnd));
+    // Leaving the application closes it; the object goes with its window.
+    ::SendMessage(hwnd, WM_ACTIVATEAPP, FALSE, 0);
+    MSG msg;
+    while (::PeekMessage(&msg, hwnd, 0, 0, PM_REMOVE)) ::DispatchMessage(&msg);
+    EXPECT_FALSE(::IsWindow(hwnd));
 }
 
 // --- gestures and accessibility ------------------------------------------------
