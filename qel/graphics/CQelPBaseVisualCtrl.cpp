@@ -142,14 +142,15 @@ void CQelPBaseVisualCtrl::OnCreateCommon() {
 
 void CQelPBaseVisualCtrl::PreSubclassWindow() {
     CStatic::PreSubclassWindow();
+    ModifyStyle(0, SS_NOTIFY);
+    // A window being made by Create does the rest on WM_CREATE, once.
+    if (m_bInCreate) return;
     if (!m_bIsPopup) {
         BindVisualObject();
         if (m_bToolTipsEnabled) CreateToolTip();
     }
-    ModifyStyle(0, SS_NOTIFY);
     OnCreateCommon();
-    // A window being created by Create gets this call from WM_CREATE.
-    if (!m_bInCreate) OnAfterCreateWindow();
+    OnAfterCreateWindow();
 }
 
 BOOL CQelPBaseVisualCtrl::DoPaint(CDC* pDC, const CQelPRect& rectClipIn) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "CQelPBaseVisualCtrl.h"
+#include "CQelPGestureManager.h"
 #include "CQelPGraphicsManagerD2D.h"
 #include "CQelPGraphicsManagerGDI.h"
 #include "CQelPTooltipManager.h"
@@ -449,6 +450,75 @@ TEST_F(CtrlFixture, PanScrollsTheContainerAndReportsThePartBeyondTheStart) {
     EXPECT_TRUE(gestures.OnGesturePan(CPoint(50, 100), CPoint(50, 60), sizeOver));
     EXPECT_EQ(0, sizeOver.cy);
     EXPECT_EQ(40.0, c->GetScrollOffset().y);
+}
+
+namespace {
+
+std::vector<HWND> g_gestureWindows;
+std::vector<DWORD> g_gestureWants;  // want bits of the rotate entry
+
+BOOL WINAPI RecordGestureConfig(HWND hwnd, DWORD, UINT cIDs, PGESTURECONFIG pConfig, UINT) {
+    g_gestureWindows.push_back(hwnd);
+    for (UINT i = 0; i < cIDs; i++)
+        if (pConfig[i].dwID == GID_ROTATE) g_gestureWants.push_back(pConfig[i].dwWant);
+    return TRUE;
+}
+
+// Replaces the system's SetGestureConfig for a scope.
+struct GestureConfigRecorder {
+    GestureConfigRecorder() : saved(g_gestureManager.m_pfnSetGestureConfig) {
+        g_gestureWindows.clear();
+        g_gestureWants.clear();
+        g_gestureManager.m_pfnSetGestureConfig = RecordGestureConfig;
+    }
+    ~GestureConfigRecorder() { g_gestureManager.m_pfnSetGestureConfig = saved; }
+    CQelPGestureManager::SetGestureConfigFn saved;
+};
+
+// An object that wants rotation.
+class RotatingObject : public InkObject {
+public:
+    RotatingObject() : InkObject(CQelPRect(0, 0, 50, 50)) {}
+    BOOL GetGestureConfig(CQelPGestureConfig* pConfig) override {
+        pConfig->AllowRotate(TRUE);
+        return TRUE;
+    }
+};
+
+}  // namespace
+
+// A container that wants rotation, made by the control from its class.
+class RotatingContainer : public CQelPVisualContainer {
+    DECLARE_DYNCREATE(RotatingContainer)
+public:
+    BOOL GetGestureConfig(CQelPGestureConfig* pConfig) override {
+        pConfig->AllowRotate(TRUE);
+        return TRUE;
+    }
+};
+IMPLEMENT_DYNCREATE(RotatingContainer, CQelPVisualContainer)
+
+TEST(VisualCtrl, GestureWishesOfTheContainerAndOfAnObjectGoToTheOwnerWindow) {
+    GestureConfigRecorder recorder;
+    TestWindow parent;
+    CQelPVisualContainerCtrl plain;
+    ASSERT_TRUE(plain.Create(CRect(0, 0, 100, 100), parent.Wnd(), 100));
+    EXPECT_TRUE(g_gestureWindows.empty());  // the plain container wants the defaults
+
+    CQelPVisualContainerCtrl ctrl;
+    ctrl.m_pContainerRTC = RUNTIME_CLASS(RotatingContainer);
+    ASSERT_TRUE(ctrl.Create(CRect(0, 0, 100, 100), parent.Wnd(), 101));
+    ASSERT_EQ(1u, g_gestureWindows.size());
+    EXPECT_EQ(ctrl.GetSafeHwnd(), g_gestureWindows[0]);
+    EXPECT_EQ((DWORD)GC_ROTATE, g_gestureWants[0] & GC_ROTATE);
+
+    RotatingObject* p = new RotatingObject;
+    plain.GetVisualContainer()->Add(p);
+    p->ApplyGestureConfig();
+    ASSERT_EQ(2u, g_gestureWindows.size());
+    EXPECT_EQ(plain.GetSafeHwnd(), g_gestureWindows[1]);
+    plain.DestroyWindow();
+    ctrl.DestroyWindow();
 }
 
 TEST_F(CtrlFixture, AccessibleObjectIsTheContainerWhenSupportIsOn) {
