@@ -29,8 +29,7 @@ double Now() {
 class PanelObject : public CQelPBaseVisualObject {
 public:
     explicit PanelObject(const CQelPRect& rect)
-        : m_brFace(CQelPColor(RGB(220, 230, 245)), CQelPColor(RGB(120, 150, 200)), CQelPBrush::GradientTopBottom,
-                   1.0),
+        : m_brFace(CQelPColor(RGB(220, 230, 245)), CQelPColor(RGB(120, 150, 200)), CQelPBrush::GradientTopBottom, 1.0),
           m_brInk(CQelPColor(RGB(20, 20, 20))),
           m_brNeedle(CQelPColor(RGB(200, 30, 30))),
           m_format(_T("DejaVu Sans"), 10) {
@@ -82,7 +81,8 @@ double Measure(bool d2d, bool cache, int paints) {
     // The first paint builds the cache and realises the resources.
     ::SendMessageW(ctrl.GetSafeHwnd(), WM_PRINTCLIENT, (WPARAM)canvas.dc(), PRF_CLIENT);
     const double t0 = Now();
-    for (int i = 0; i < paints; i++) ::SendMessageW(ctrl.GetSafeHwnd(), WM_PRINTCLIENT, (WPARAM)canvas.dc(), PRF_CLIENT);
+    for (int i = 0; i < paints; i++)
+        ::SendMessageW(ctrl.GetSafeHwnd(), WM_PRINTCLIENT, (WPARAM)canvas.dc(), PRF_CLIENT);
     ::GdiFlush();
     const double ms = (Now() - t0) * 1000.0 / paints;
     ctrl.DestroyWindow();
