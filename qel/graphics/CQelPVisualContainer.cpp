@@ -952,9 +952,7 @@ HBITMAP CQelPVisualContainer::ExportToBitmap(CQelPGraphicsManager* pGM, BOOL bWh
     for (INT_PTR i = 0; i < m_arObjects.GetSize(); i++) {
         CQelPWndHostVisualObject* pHost = DYNAMIC_DOWNCAST(CQelPWndHostVisualObject, m_arObjects[i]);
         if (pHost == NULL) continue;
-        CWnd* pWnd = pHost->GetWnd();
-        if (pWnd == NULL || pWnd->GetSafeHwnd() == NULL) continue;
-        HBITMAP hbmpWnd = CQelPWndHostVisualObject::CaptureWindowBitmap(pWnd);
+        HBITMAP hbmpWnd = CQelPWndHostVisualObject::CaptureWindowBitmap(pHost->GetLiveWnd());
         if (hbmpWnd == NULL) continue;
         {
             CQelPImage image(hbmpWnd, FALSE);

@@ -44,6 +44,8 @@ public:
 
     // The window, created on demand once the owner window exists.
     CWnd* GetWnd();
+    // The window when it exists with a handle (never creates one), else NULL.
+    CWnd* GetLiveWnd() const { return HasLiveWnd() ? m_pWnd : NULL; }
     void SetTextFormat(const CQelPTextFormat& format, BOOL bRedraw = FALSE);
     const CQelPTextFormat& GetTextFormat() const { return m_textFormat; }
     void SetColorTheme(COLORREF clr1, COLORREF clr2, COLORREF clr3, COLORREF clr4, COLORREF clr5);
