@@ -153,6 +153,32 @@ TEST(HostedWindow, SingleLineEditSitsAtItsFontHeightAndShowsItsNameAsPrompt) {
     EXPECT_EQ(L"10.0.0.1", str);
 }
 
+TEST(HostedWindow, EditTakesItsColoursAndANewTextFormatGivesItANewFont) {
+    TestWindow owner;
+    CQelPVisualContainer c(owner.Wnd());
+    CQelPEditVisualObject* p = new CQelPEditVisualObject;
+    p->SetRect(CQelPRect(0, 0, 200, 30));
+    c.Add(p);
+    CQelPEdit* pEdit = p->GetEdit();
+    ASSERT_NE(nullptr, pEdit);
+    p->SetColorTheme(RGB(1, 2, 3), RGB(4, 5, 6), QelNoColor, QelNoColor, QelNoColor);
+    EXPECT_EQ(RGB(1, 2, 3), pEdit->m_ColorTheme.clrBackground);
+    EXPECT_EQ(RGB(4, 5, 6), pEdit->m_ColorTheme.clrText);
+
+    RecordingGraphicsManager gm;
+    gm.BeginDraw();
+    p->OnDraw(&gm, CQelPRect(0, 0, 300, 200), 3);
+    LOGFONT lf = {};
+    ::GetObjectW((HFONT)pEdit->SendMessage(WM_GETFONT), sizeof(lf), &lf);
+    EXPECT_NE(-30, lf.lfHeight);
+    p->SetTextFormat(CQelPTextFormat(_T("DejaVu Sans"), 30));
+    p->OnDraw(&gm, CQelPRect(0, 0, 300, 200), 3);
+    gm.EndDraw();
+    ::GetObjectW((HFONT)pEdit->SendMessage(WM_GETFONT), sizeof(lf), &lf);
+    EXPECT_EQ(L"DejaVu Sans", CString(lf.lfFaceName));
+    EXPECT_EQ(-30, lf.lfHeight);
+}
+
 TEST(HostedWindow, EditRefusesAWindowClassThatIsNotALibraryEdit) {
     TestWindow owner;
     CQelPVisualContainer c(owner.Wnd());
