@@ -649,6 +649,36 @@ TEST_F(PrintFixture, WideObjectFillsThePageWidthAndHalfItsHeightOnOnePage) {
     EXPECT_TRUE(object->IsDirty());
 }
 
+namespace {
+
+// A control that shows one object of its own instead of its container.
+class SingleObjectCtrl : public CQelPVisualContainerCtrl {
+public:
+    CObject* GetVisualObject() override { return &object; }
+    InkObject object{CQelPRect(0, 0, 120, 60)};
+};
+
+}  // namespace
+
+TEST(VisualCtrl, PrintOfASingleObjectScalesItForThePageAndPutsItBack) {
+    TestWindow parent;
+    SingleObjectCtrl ctrl;
+    ASSERT_TRUE(ctrl.Create(CRect(0, 0, 200, 100), parent.Wnd(), 100));
+    ctrl.SetGraphicsManager(new CQelPGraphicsManagerGDI(NULL, FALSE));
+    RecordingPrinter printer(240);
+    ctrl.m_pPrintTarget = &printer;
+    EXPECT_TRUE(ctrl.DoPrint());
+    DibCanvas page(240, 240, RGB(255, 0, 255));
+    printer.Play(page);
+    EXPECT_EQ(RGB(0, 0, 0), page.Pixel(5, 5));
+    EXPECT_EQ(RGB(0, 0, 0), page.Pixel(234, 114));
+    EXPECT_EQ(RGB(255, 0, 255), page.Pixel(120, 180));
+    EXPECT_EQ(CQelPRect(0, 0, 120, 60), ctrl.object.GetRect());
+    EXPECT_EQ(CQelPSize(1, 1), ctrl.object.GetScaleRatio());
+    EXPECT_TRUE(ctrl.object.IsDirty());
+    ctrl.DestroyWindow();
+}
+
 TEST_F(PrintFixture, FailedBindingWritesOutOfMemoryOnThePage) {
     ctrl.SetGraphicsManager(new FailingBindManager);
     RecordingPrinter printer(400);
