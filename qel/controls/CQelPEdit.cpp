@@ -79,7 +79,8 @@ CWnd* CQelPEdit::GetNotifyTarget() const {
 }
 
 BOOL CQelPEdit::IsInternalScrollBarThemed() const {
-    return (GetSafeHwnd() == NULL || (GetStyle() & ES_MULTILINE)) && m_bVisualManagerStyle;
+    return (GetSafeHwnd() == NULL || (GetStyle() & ES_MULTILINE)) &&
+           (g_QelGlobalData.InternalScrollBarMask & QelScrollBarMask_Edit) != 0 && m_bVisualManagerStyle;
 }
 
 // ---- Layout -----------------------------------------------------------------
@@ -116,7 +117,7 @@ void CQelPEdit::OnChangeLayout() {
 }
 
 void CQelPEdit::PreSubclassWindow() {
-    CEdit::PreSubclassWindow();
+    TQelPInternalScrollBarWrapperWnd<CEdit>::PreSubclassWindow();
     if (m_bIsDelayedLayout) {
         OnChangeLayout();
         PostMessage(kRecalcFrameMessage);
