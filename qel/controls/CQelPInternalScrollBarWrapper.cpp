@@ -1,13 +1,12 @@
 // Library-drawn scroll bars of standard controls (see the header).
 #include "CQelPInternalScrollBarWrapper.h"
-
 #include "CQelPVisualManager.h"
 #include "QelGlobalData.h"
 #include "QelRegisteredMessages.h"
 
 namespace {
 
-const DWORD ScrollStyleBits = WS_HSCROLL | WS_VSCROLL;              // 0x300000
+const DWORD ScrollStyleBits = WS_HSCROLL | WS_VSCROLL;                  // 0x300000
 const DWORD ScrollExStyleBits = WS_EX_LEFTSCROLLBAR | WS_EX_LAYOUTRTL;  // 0x404000
 
 // Mouse button messages of the client area and their non-client twins lie
@@ -96,8 +95,8 @@ LRESULT CQelPInternalScrollBarWrapper::OnNcCalcSize(WPARAM wParam, LPARAM lParam
     RECT* pRect = (RECT*)lParam;
     if (pRect == NULL) return lResult;
     if (m_dwScrollStyles & WS_VSCROLL) {
-        const BOOL bLeft = ((m_dwScrollExStyles & WS_EX_LEFTSCROLLBAR) != 0) !=
-                           ((m_dwScrollExStyles & WS_EX_LAYOUTRTL) != 0);
+        const BOOL bLeft =
+            ((m_dwScrollExStyles & WS_EX_LEFTSCROLLBAR) != 0) != ((m_dwScrollExStyles & WS_EX_LAYOUTRTL) != 0);
         if (bLeft)
             pRect->left += ::GetSystemMetrics(SM_CXVSCROLL);
         else
@@ -302,8 +301,7 @@ BOOL CQelPInternalScrollBarWrapper::UpdateScrollInfoCache() {
 
 // ---- The filter ---------------------------------------------------------------
 
-LRESULT CQelPInternalScrollBarWrapper::ProcessMessage(UINT& message, WPARAM& wParam, LPARAM& lParam,
-                                                      BOOL& bHandled) {
+LRESULT CQelPInternalScrollBarWrapper::ProcessMessage(UINT& message, WPARAM& wParam, LPARAM& lParam, BOOL& bHandled) {
     bHandled = FALSE;
     if (g_QelGlobalData.InternalScrollBarMask == 0 || !IsInternalScrollBarThemed() || !IsWindowAlive()) return 0;
     if (message == QelM_CHANGEVISUALMANAGER) {
@@ -317,34 +315,34 @@ LRESULT CQelPInternalScrollBarWrapper::ProcessMessage(UINT& message, WPARAM& wPa
     // A press outside the client area (the mouse is captured, or the point
     // came from elsewhere) is a press on a bar: it continues as its twin.
     switch (message) {
-        case WM_LBUTTONDOWN:
-        case WM_LBUTTONDBLCLK:
-        case WM_RBUTTONDOWN:
-        case WM_RBUTTONDBLCLK:
-        case WM_MBUTTONDOWN:
-        case WM_MBUTTONDBLCLK: {
-            CPoint ptScreen((short)LOWORD(lParam), (short)HIWORD(lParam));
-            ::ClientToScreen(hWnd, &ptScreen);
-            CRect rectWindow, rectClient;
-            ::GetWindowRect(hWnd, &rectWindow);
-            ::GetClientRect(hWnd, &rectClient);
-            ::MapWindowPoints(hWnd, NULL, (LPPOINT)&rectClient, 2);
-            rectClient.NormalizeRect();
-            if (!rectWindow.PtInRect(ptScreen) || rectClient.PtInRect(ptScreen)) break;
-            const CPoint ptWindow = ToWindowPoint(ptScreen);
-            LRESULT nHit;
-            if (m_VertBar.HitTest(m_pOwner, ptWindow) != CQelPScrollBarImpl::PartNone)
-                nHit = HTVSCROLL;
-            else if (m_HorzBar.HitTest(m_pOwner, ptWindow) != CQelPScrollBarImpl::PartNone)
-                nHit = HTHSCROLL;
-            else
-                nHit = ::SendMessage(hWnd, WM_NCHITTEST, 0, MAKELPARAM(ptScreen.x, ptScreen.y));
-            if (nHit != HTHSCROLL && nHit != HTVSCROLL) break;
-            message -= ClientToNonClientOffset;
-            wParam = (WPARAM)nHit;
-            lParam = MAKELPARAM(ptScreen.x, ptScreen.y);
-            break;
-        }
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONDBLCLK:
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONDBLCLK: {
+        CPoint ptScreen((short)LOWORD(lParam), (short)HIWORD(lParam));
+        ::ClientToScreen(hWnd, &ptScreen);
+        CRect rectWindow, rectClient;
+        ::GetWindowRect(hWnd, &rectWindow);
+        ::GetClientRect(hWnd, &rectClient);
+        ::MapWindowPoints(hWnd, NULL, (LPPOINT)&rectClient, 2);
+        rectClient.NormalizeRect();
+        if (!rectWindow.PtInRect(ptScreen) || rectClient.PtInRect(ptScreen)) break;
+        const CPoint ptWindow = ToWindowPoint(ptScreen);
+        LRESULT nHit;
+        if (m_VertBar.HitTest(m_pOwner, ptWindow) != CQelPScrollBarImpl::PartNone)
+            nHit = HTVSCROLL;
+        else if (m_HorzBar.HitTest(m_pOwner, ptWindow) != CQelPScrollBarImpl::PartNone)
+            nHit = HTHSCROLL;
+        else
+            nHit = ::SendMessage(hWnd, WM_NCHITTEST, 0, MAKELPARAM(ptScreen.x, ptScreen.y));
+        if (nHit != HTHSCROLL && nHit != HTVSCROLL) break;
+        message -= ClientToNonClientOffset;
+        wParam = (WPARAM)nHit;
+        lParam = MAKELPARAM(ptScreen.x, ptScreen.y);
+        break;
+    }
     }
 
     if (message == WM_CREATE) {
@@ -367,136 +365,137 @@ LRESULT CQelPInternalScrollBarWrapper::ProcessMessage(UINT& message, WPARAM& wPa
     }
 
     switch (message) {
-        case WM_SIZE: {
-            LRESULT lResult = DefaultWindowProc(message, wParam, lParam);
-            bHandled = TRUE;
-            if (!::IsWindow(hWnd)) return lResult;
-            const DWORD dwOld = m_dwScrollStyles;
-            m_dwScrollStyles = (DWORD)::GetWindowLongW(hWnd, GWL_STYLE) & ScrollStyleBits;
-            if (dwOld != m_dwScrollStyles) ::PostMessage(hWnd, QelM_REDRAW_SCROLLBAR, (WPARAM)-1, 0);
-            return lResult;
-        }
-        case WM_STYLECHANGING:
-        case WM_STYLECHANGED: {
-            if (m_bBusy || lParam == 0) return 0;
-            const STYLESTRUCT* pStyle = (const STYLESTRUCT*)lParam;
-            if (wParam == (WPARAM)GWL_STYLE)
-                m_dwScrollStyles = pStyle->styleNew & ScrollStyleBits;
-            else if (wParam == (WPARAM)GWL_EXSTYLE)
-                m_dwScrollExStyles = pStyle->styleNew & ScrollExStyleBits;
+    case WM_SIZE: {
+        LRESULT lResult = DefaultWindowProc(message, wParam, lParam);
+        bHandled = TRUE;
+        if (!::IsWindow(hWnd)) return lResult;
+        const DWORD dwOld = m_dwScrollStyles;
+        m_dwScrollStyles = (DWORD)::GetWindowLongW(hWnd, GWL_STYLE) & ScrollStyleBits;
+        if (dwOld != m_dwScrollStyles) ::PostMessage(hWnd, QelM_REDRAW_SCROLLBAR, (WPARAM)-1, 0);
+        return lResult;
+    }
+    case WM_STYLECHANGING:
+    case WM_STYLECHANGED: {
+        if (m_bBusy || lParam == 0) return 0;
+        const STYLESTRUCT* pStyle = (const STYLESTRUCT*)lParam;
+        if (wParam == (WPARAM)GWL_STYLE)
+            m_dwScrollStyles = pStyle->styleNew & ScrollStyleBits;
+        else if (wParam == (WPARAM)GWL_EXSTYLE)
+            m_dwScrollExStyles = pStyle->styleNew & ScrollExStyleBits;
+        return 0;
+    }
+    case WM_NCCALCSIZE:
+        if (m_bBusy) return 0;
+        if (((DWORD)::GetWindowLongW(hWnd, GWL_STYLE) & ScrollStyleBits) == 0) {
+            m_dwScrollStyles = 0;
             return 0;
         }
-        case WM_NCCALCSIZE:
-            if (m_bBusy) return 0;
-            if (((DWORD)::GetWindowLongW(hWnd, GWL_STYLE) & ScrollStyleBits) == 0) {
-                m_dwScrollStyles = 0;
-                return 0;
-            }
-            bHandled = TRUE;
-            return OnNcCalcSize(wParam, lParam);
-        case WM_NCHITTEST:
-            if (m_bBusy) return 0;
-            bHandled = TRUE;
-            return OnNcHitTest(wParam, lParam);
-        case WM_NCPAINT:
-            if (m_bBusy || m_dwScrollStyles == 0) return 0;
-            bHandled = TRUE;
-            return OnNcPaint(wParam, lParam);
-        case WM_PRINT:
-            if (m_bBusy || m_dwScrollStyles == 0) return 0;
-            bHandled = TRUE;
-            return OnPrint(wParam, lParam);
-        case WM_NCLBUTTONDOWN:
-        case WM_NCLBUTTONDBLCLK: {
-            CQelPScrollBarImpl* pBar = BarOfHitCode(wParam);
-            if (pBar == NULL) return 0;
-            const CPoint point = ToWindowPoint(CPoint((short)LOWORD(lParam), (short)HIWORD(lParam)));
-            if (message == WM_NCLBUTTONDBLCLK)
-                pBar->OnLButtonDblClk(m_pOwner, point);
+        bHandled = TRUE;
+        return OnNcCalcSize(wParam, lParam);
+    case WM_NCHITTEST:
+        if (m_bBusy) return 0;
+        bHandled = TRUE;
+        return OnNcHitTest(wParam, lParam);
+    case WM_NCPAINT:
+        if (m_bBusy || m_dwScrollStyles == 0) return 0;
+        bHandled = TRUE;
+        return OnNcPaint(wParam, lParam);
+    case WM_PRINT:
+        if (m_bBusy || m_dwScrollStyles == 0) return 0;
+        bHandled = TRUE;
+        return OnPrint(wParam, lParam);
+    case WM_NCLBUTTONDOWN:
+    case WM_NCLBUTTONDBLCLK: {
+        CQelPScrollBarImpl* pBar = BarOfHitCode(wParam);
+        if (pBar == NULL) return 0;
+        const CPoint point = ToWindowPoint(CPoint((short)LOWORD(lParam), (short)HIWORD(lParam)));
+        if (message == WM_NCLBUTTONDBLCLK)
+            pBar->OnLButtonDblClk(m_pOwner, point);
+        else
+            pBar->OnLButtonDown(m_pOwner, point);
+        bHandled = TRUE;
+        return 0;
+    }
+    case WM_NCMOUSEMOVE: {
+        CQelPScrollBarImpl* pBar = BarOfHitCode(wParam);
+        if (pBar == NULL) return 0;
+        pBar->OnMouseMove(m_pOwner, pBar->IsPressed(),
+                          ToWindowPoint(CPoint((short)LOWORD(lParam), (short)HIWORD(lParam))));
+        bHandled = TRUE;
+        return 0;
+    }
+    case WM_NCLBUTTONUP: {
+        CQelPScrollBarImpl* pBar = BarOfHitCode(wParam);
+        if (pBar == NULL) return 0;
+        pBar->OnLButtonUp(m_pOwner, ToWindowPoint(CPoint((short)LOWORD(lParam), (short)HIWORD(lParam))));
+        bHandled = TRUE;
+        return 0;
+    }
+    case WM_LBUTTONUP: {
+        CQelPScrollBarImpl* pBar = m_VertBar.IsPressed() ? &m_VertBar : m_HorzBar.IsPressed() ? &m_HorzBar : NULL;
+        if (pBar == NULL) return 0;
+        pBar->OnLButtonUp(m_pOwner, ClientToWindowPoint(lParam));
+        bHandled = TRUE;
+        return 0;
+    }
+    case WM_MOUSEMOVE: {
+        const CPoint point = ClientToWindowPoint(lParam);
+        CQelPScrollBarImpl* bars[] = {&m_VertBar, &m_HorzBar};
+        for (CQelPScrollBarImpl* pBar : bars) {
+            if (pBar->m_rectBar.PtInRect(point) || pBar->IsPressed())
+                pBar->OnMouseMove(m_pOwner, pBar->IsPressed(), point);
             else
-                pBar->OnLButtonDown(m_pOwner, point);
-            bHandled = TRUE;
-            return 0;
+                pBar->OnMouseLeave(m_pOwner);
         }
-        case WM_NCMOUSEMOVE: {
-            CQelPScrollBarImpl* pBar = BarOfHitCode(wParam);
-            if (pBar == NULL) return 0;
-            pBar->OnMouseMove(m_pOwner, pBar->IsPressed(),
-                              ToWindowPoint(CPoint((short)LOWORD(lParam), (short)HIWORD(lParam))));
-            bHandled = TRUE;
-            return 0;
-        }
-        case WM_NCLBUTTONUP: {
-            CQelPScrollBarImpl* pBar = BarOfHitCode(wParam);
-            if (pBar == NULL) return 0;
-            pBar->OnLButtonUp(m_pOwner, ToWindowPoint(CPoint((short)LOWORD(lParam), (short)HIWORD(lParam))));
-            bHandled = TRUE;
-            return 0;
-        }
-        case WM_LBUTTONUP: {
-            CQelPScrollBarImpl* pBar = m_VertBar.IsPressed() ? &m_VertBar : m_HorzBar.IsPressed() ? &m_HorzBar : NULL;
-            if (pBar == NULL) return 0;
-            pBar->OnLButtonUp(m_pOwner, ClientToWindowPoint(lParam));
-            bHandled = TRUE;
-            return 0;
-        }
-        case WM_MOUSEMOVE: {
-            const CPoint point = ClientToWindowPoint(lParam);
-            CQelPScrollBarImpl* bars[] = {&m_VertBar, &m_HorzBar};
-            for (CQelPScrollBarImpl* pBar : bars) {
-                if (pBar->m_rectBar.PtInRect(point) || pBar->IsPressed())
-                    pBar->OnMouseMove(m_pOwner, pBar->IsPressed(), point);
-                else
-                    pBar->OnMouseLeave(m_pOwner);
+        return 0;
+    }
+    case WM_MOUSELEAVE:
+    case WM_NCMOUSELEAVE:
+        // The bars arm a non-client leave request (they lie outside the client area).
+        m_VertBar.OnMouseLeave(m_pOwner);
+        m_HorzBar.OnMouseLeave(m_pOwner);
+        return 0;
+    case WM_CANCELMODE: {
+        CPoint ptCursor;
+        ::GetCursorPos(&ptCursor);
+        const CPoint point = ToWindowPoint(ptCursor);
+        m_VertBar.OnCancelMode(m_pOwner, point);
+        m_HorzBar.OnCancelMode(m_pOwner, point);
+        return 0;
+    }
+    case WM_TIMER: {
+        CQelPScrollBarImpl* pBar = m_HorzBar.HasTimer(wParam)   ? &m_HorzBar
+                                   : m_VertBar.HasTimer(wParam) ? &m_VertBar
+                                                                : NULL;
+        if (pBar == NULL) return 0;
+        CPoint ptCursor;
+        ::GetCursorPos(&ptCursor);
+        const CPoint point = ToWindowPoint(ptCursor);
+        BOOL bHotChanged = FALSE;
+        if (pBar->m_nRepeatTimer != 0) {
+            const int nHot = pBar->HitTest(m_pOwner, point);
+            if (nHot != pBar->m_nHot) {
+                pBar->m_nHot = nHot;
+                bHotChanged = TRUE;
             }
-            return 0;
         }
-        case WM_MOUSELEAVE:
-        case WM_NCMOUSELEAVE:
-            // The bars arm a non-client leave request (they lie outside the client area).
-            m_VertBar.OnMouseLeave(m_pOwner);
-            m_HorzBar.OnMouseLeave(m_pOwner);
-            return 0;
-        case WM_CANCELMODE: {
-            CPoint ptCursor;
-            ::GetCursorPos(&ptCursor);
-            const CPoint point = ToWindowPoint(ptCursor);
-            m_VertBar.OnCancelMode(m_pOwner, point);
-            m_HorzBar.OnCancelMode(m_pOwner, point);
-            return 0;
+        pBar->OnTimer(m_pOwner, wParam);
+        if (bHotChanged) RedrawScrollBars(NULL, pBar == &m_HorzBar ? 0 : 1);
+        bHandled = TRUE;
+        return 0;
+    }
+    case WM_HSCROLL:
+    case WM_VSCROLL:
+        if (lParam == 0 && LOWORD(wParam) == SB_THUMBTRACK) {
+            const BOOL bVert = message == WM_VSCROLL;
+            bHandled = OnThumbTrack(bVert ? 1 : 0, (bVert ? m_VertBar : m_HorzBar).m_nTrackPos);
         }
-        case WM_TIMER: {
-            CQelPScrollBarImpl* pBar =
-                m_HorzBar.HasTimer(wParam) ? &m_HorzBar : m_VertBar.HasTimer(wParam) ? &m_VertBar : NULL;
-            if (pBar == NULL) return 0;
-            CPoint ptCursor;
-            ::GetCursorPos(&ptCursor);
-            const CPoint point = ToWindowPoint(ptCursor);
-            BOOL bHotChanged = FALSE;
-            if (pBar->m_nRepeatTimer != 0) {
-                const int nHot = pBar->HitTest(m_pOwner, point);
-                if (nHot != pBar->m_nHot) {
-                    pBar->m_nHot = nHot;
-                    bHotChanged = TRUE;
-                }
-            }
-            pBar->OnTimer(m_pOwner, wParam);
-            if (bHotChanged) RedrawScrollBars(NULL, pBar == &m_HorzBar ? 0 : 1);
+        return 0;
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP:
+        if (m_VertBar.m_bTracking || m_HorzBar.m_bTracking || m_VertBar.IsPressed() || m_HorzBar.IsPressed())
             bHandled = TRUE;
-            return 0;
-        }
-        case WM_HSCROLL:
-        case WM_VSCROLL:
-            if (lParam == 0 && LOWORD(wParam) == SB_THUMBTRACK) {
-                const BOOL bVert = message == WM_VSCROLL;
-                bHandled = OnThumbTrack(bVert ? 1 : 0, (bVert ? m_VertBar : m_HorzBar).m_nTrackPos);
-            }
-            return 0;
-        case WM_RBUTTONDOWN:
-        case WM_RBUTTONUP:
-            if (m_VertBar.m_bTracking || m_HorzBar.m_bTracking || m_VertBar.IsPressed() || m_HorzBar.IsPressed())
-                bHandled = TRUE;
-            return 0;
+        return 0;
     }
     return 0;
 }

@@ -1,12 +1,10 @@
 // The scroll-bar engine (see the header).
-#include "CQelPScrollBarImpl.h"
-
-#include <stdlib.h>
-
 #include <algorithm>
+#include <stdlib.h>
 
 #include "CQelPGlobalUtils.h"
 #include "CQelPScrollBar.h"
+#include "CQelPScrollBarImpl.h"
 #include "CQelPVisualManager.h"
 #include "QelRegisteredMessages.h"
 
@@ -58,17 +56,17 @@ CQelPScrollBarImpl::~CQelPScrollBarImpl() {}
 
 // The look reads the hot part of the bar it is given: a temporary bar carries
 // the caller's hot part, or its pressed part while nothing is hot.
-#define QELP_WITH_LOOK_BAR(call)                                              \
-    do {                                                                      \
-        CQelPScrollBar* pBar = GetScrollBar();                                \
-        if (pBar != NULL) {                                                   \
-            call;                                                             \
-        } else {                                                              \
-            CQelPScrollBar bar;                                               \
-            bar.m_nHot = m_nHot != PartNone ? m_nHot : m_nPressed;            \
-            pBar = &bar;                                                      \
-            call;                                                             \
-        }                                                                     \
+#define QELP_WITH_LOOK_BAR(call) \
+    do { \
+        CQelPScrollBar* pBar = GetScrollBar(); \
+        if (pBar != NULL) { \
+            call; \
+        } else { \
+            CQelPScrollBar bar; \
+            bar.m_nHot = m_nHot != PartNone ? m_nHot : m_nPressed; \
+            pBar = &bar; \
+            call; \
+        } \
     } while (0)
 
 void CQelPScrollBarImpl::OnDrawThumb(CDC* pDC, CRect rect, BOOL bHorz, BOOL bHighlighted, BOOL bPressed,
@@ -95,8 +93,7 @@ void CQelPScrollBarImpl::OnFillBackground(CDC* pDC, CRect rect, BOOL bHorz, BOOL
 
 int CQelPScrollBarImpl::ButtonMetric() const { return ::GetSystemMetrics(m_bHorz ? SM_CXHSCROLL : SM_CYVSCROLL); }
 
-void CQelPScrollBarImpl::GetLayout(const CRect& rectBar, CRect& rectFirst, CRect& rectSecond,
-                                   CRect& rectTrack) const {
+void CQelPScrollBarImpl::GetLayout(const CRect& rectBar, CRect& rectFirst, CRect& rectSecond, CRect& rectTrack) const {
     const int nLength = AxisLength(rectBar, m_bHorz);
     int nButton = ButtonMetric();
     // A bar shorter than two buttons splits its length between them.
@@ -278,11 +275,11 @@ BOOL CQelPScrollBarImpl::DoScroll(CWnd* pWnd) {
     // A held part pauses while the mouse is off it.
     if (m_nPressed != m_nHot) return FALSE;
     switch (m_nPressed) {
-        case PartFirstButton: return SendScroll(pWnd, SB_LINEUP);
-        case PartSecondButton: return SendScroll(pWnd, SB_LINEDOWN);
-        case PartPageBefore: return SendScroll(pWnd, SB_PAGEUP);
-        case PartPageAfter: return SendScroll(pWnd, SB_PAGEDOWN);
-        default: return FALSE;
+    case PartFirstButton: return SendScroll(pWnd, SB_LINEUP);
+    case PartSecondButton: return SendScroll(pWnd, SB_LINEDOWN);
+    case PartPageBefore: return SendScroll(pWnd, SB_PAGEUP);
+    case PartPageAfter: return SendScroll(pWnd, SB_PAGEDOWN);
+    default: return FALSE;
     }
 }
 
@@ -371,8 +368,8 @@ void CQelPScrollBarImpl::OnMouseMove(CWnd* pWnd, BOOL bLButtonDown, CPoint point
     if (!bLButtonDown && !m_bTracking) {
         // An internal bar lies in the non-client area: its leave is the
         // non-client one, or the request would fire at once.
-        TRACKMOUSEEVENT tme = {sizeof(tme), (DWORD)(TME_LEAVE | (m_bInternal ? TME_NONCLIENT : 0)),
-                               pWnd->GetSafeHwnd(), HOVER_DEFAULT};
+        TRACKMOUSEEVENT tme = {sizeof(tme), (DWORD)(TME_LEAVE | (m_bInternal ? TME_NONCLIENT : 0)), pWnd->GetSafeHwnd(),
+                               HOVER_DEFAULT};
         m_bTracking = ::TrackMouseEvent(&tme);
     }
 

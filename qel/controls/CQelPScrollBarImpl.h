@@ -79,21 +79,21 @@ public:
     }
 
 public:
-    BOOL m_bInternal;             // one of a window's own bars (SB_HORZ / SB_VERT), not a control
-    CRect m_rectBar;              // client coordinates (control) or window-relative (internal)
-    BOOL m_bHorz;                 // horizontal bar
-    int m_nHot;                   // part under the mouse
-    int m_nPressed;               // part held down; PartThumb while dragging
-    CRect m_rectDragThumb;        // thumb drawn during a drag
-    CRect m_rectDragThumbStart;   // thumb when the drag began
-    CPoint m_ptDragStart;         // mouse when the drag began
-    int m_nTrackPos;              // position the drag has reached, -1 none
-    BOOL m_bTracking;             // a mouse-leave request is armed
-    UINT m_nDisabledArrows;       // ESB_DISABLE_LTUP / ESB_DISABLE_RTDN; both hide the thumb
-    UINT_PTR m_nDelayTimer;       // non-zero while timer 1111 runs
-    UINT_PTR m_nRepeatTimer;      // non-zero while timer 2222 runs
-    HWND m_hWndPrevCapture;       // held the capture before the press; gets it back
-    BOOL m_bSetPosOnRelease;      // the end of a drag moves the system position itself
+    BOOL m_bInternal;            // one of a window's own bars (SB_HORZ / SB_VERT), not a control
+    CRect m_rectBar;             // client coordinates (control) or window-relative (internal)
+    BOOL m_bHorz;                // horizontal bar
+    int m_nHot;                  // part under the mouse
+    int m_nPressed;              // part held down; PartThumb while dragging
+    CRect m_rectDragThumb;       // thumb drawn during a drag
+    CRect m_rectDragThumbStart;  // thumb when the drag began
+    CPoint m_ptDragStart;        // mouse when the drag began
+    int m_nTrackPos;             // position the drag has reached, -1 none
+    BOOL m_bTracking;            // a mouse-leave request is armed
+    UINT m_nDisabledArrows;      // ESB_DISABLE_LTUP / ESB_DISABLE_RTDN; both hide the thumb
+    UINT_PTR m_nDelayTimer;      // non-zero while timer 1111 runs
+    UINT_PTR m_nRepeatTimer;     // non-zero while timer 2222 runs
+    HWND m_hWndPrevCapture;      // held the capture before the press; gets it back
+    BOOL m_bSetPosOnRelease;     // the end of a drag moves the system position itself
 
 protected:
     // Buttons and track of the bar rectangle (after ptOffset).

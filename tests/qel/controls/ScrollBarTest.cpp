@@ -136,11 +136,11 @@ TEST(ScrollBarEngine, PositionFromThumb) {
         {0, 10, 110, Info(0, 99, 10, 0), 0},
         {50, 10, 110, Info(0, 99, 10, 0), 45},
         {100, 10, 110, Info(0, 99, 10, 0), 90},
-        {150, 10, 110, Info(0, 99, 10, 0), 90},    // clamped to the highest position
-        {-5, 10, 110, Info(0, 99, 10, 0), 0},      // clamped to the minimum
-        {50, 10, 110, Info(20, 119, 10, 0), 65},   // offset from nMin
-        {0, 30, 30, Info(5, 99, 10, 0), 5},        // no travel: the minimum, no division
-        {10, 10, 110, Info(50, 60, 40, 0), 50},    // page beyond the range: the minimum
+        {150, 10, 110, Info(0, 99, 10, 0), 90},   // clamped to the highest position
+        {-5, 10, 110, Info(0, 99, 10, 0), 0},     // clamped to the minimum
+        {50, 10, 110, Info(20, 119, 10, 0), 65},  // offset from nMin
+        {0, 30, 30, Info(5, 99, 10, 0), 5},       // no travel: the minimum, no division
+        {10, 10, 110, Info(50, 60, 40, 0), 50},   // page beyond the range: the minimum
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.pos, CQelPScrollBarImpl::GetPosFromThumb(c.offset, c.start, c.end, c.si))
@@ -277,7 +277,7 @@ TEST(ScrollBarControl, ThumbDragTracksSnapsBackAndReleases) {
     f.bar.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, At(10, y + 30));
     f.bar.SendMessage(WM_LBUTTONUP, 0, At(10, y + 30));
 
-    std::vector<int> expected = {SB_THUMBTRACK, SB_THUMBTRACK, SB_THUMBTRACK, SB_THUMBTRACK,
+    std::vector<int> expected = {SB_THUMBTRACK, SB_THUMBTRACK,    SB_THUMBTRACK, SB_THUMBTRACK,
                                  SB_THUMBTRACK, SB_THUMBPOSITION, SB_ENDSCROLL};
     EXPECT_EQ(expected, f.Codes(rec));
     EXPECT_EQ(tracked, f.bar.GetScrollPos()) << "the release moves the system position";
@@ -484,8 +484,9 @@ TEST(InternalScrollBars, MultiLineEditAndTreeViewBearTheStyleToggling) {
     Host host;
 
     CQelPEdit edit;
-    HWND hEdit = ::CreateWindowExW(WS_EX_CLIENTEDGE, L"Edit", L"", WS_CHILD | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE |
-                                   ES_AUTOVSCROLL, 0, 0, 200, 100, host.GetSafeHwnd(), (HMENU)600, NULL, NULL);
+    HWND hEdit = ::CreateWindowExW(WS_EX_CLIENTEDGE, L"Edit", L"",
+                                   WS_CHILD | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL, 0, 0, 200, 100,
+                                   host.GetSafeHwnd(), (HMENU)600, NULL, NULL);
     edit.SubclassWindow(hEdit);
     ThemeAndPaint(hEdit);
     EXPECT_TRUE(edit.IsInternalScrollBarThemed());

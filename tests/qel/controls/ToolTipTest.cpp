@@ -124,7 +124,8 @@ TEST(ToolTip, DoubledAmpersandsShowOnce) {
     const CSize measured = tip.PaintLabel(&dc, CRect(0, 0, 300, 50), TRUE);
     EXPECT_EQ(TextExtent(&g_QelGlobalData.fontStatusStyle, L"保存&退出").cx, measured.cx);
     tip.label = L"a\tb";
-    EXPECT_EQ(TextExtent(&g_QelGlobalData.fontStatusStyle, L"a    b").cx, tip.PaintLabel(&dc, CRect(0, 0, 300, 50), TRUE).cx);
+    EXPECT_EQ(TextExtent(&g_QelGlobalData.fontStatusStyle, L"a    b").cx,
+              tip.PaintLabel(&dc, CRect(0, 0, 300, 50), TRUE).cx);
 }
 
 TEST(ToolTip, DescriptionWidensAndHeightensTheTip) {
