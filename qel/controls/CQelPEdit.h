@@ -7,12 +7,14 @@
 // reveals a password while pressed.
 //
 // Mode 2 carries its button (the calculator image), its key filter and the
-// lists and format it hands to the calculator; mode 5 its button (the combo
-// drop arrow) and the dialog it opens. Not carried yet: opening the
-// calculator popup (it comes with the calculator) and the popup dialog (it
-// comes with the dialog popup menu) - until then their button does nothing;
-// the prompt's tooltip, auto-complete and inline completion (the drop-down
-// list), and the caret tracking on glass.
+// lists and format meant for the calculator; mode 5 its button (the combo
+// drop arrow), the parameters of its dialog and the closing of an open one.
+// A search mode shows a search image while empty and a clear image that
+// empties the text. Not carried yet: opening the calculator popup (it comes
+// with the calculator) and the popup dialog (it comes with the dialog popup
+// menu) - until then their button opens nothing; the prompt's tooltip,
+// auto-complete and inline completion (the drop-down list), and the caret
+// tracking on glass.
 #pragma once
 
 #include <afxwin.h>

@@ -1,5 +1,6 @@
-// List benchmark: 100,000 rows inserted into a report list and then scrolled
-// through page by page with repaints, once as the library's themed list (the
+// List benchmark: 100,000 rows inserted into a report list, then 500 pages
+// scrolled down and 100 jumps spread over all the rows, each painted, once as
+// the library's themed list (the
 // 2016 look of the console's theme 25, visual-manager mode, the library's own
 // scroll bars) and once as a plain list view of the system. A program, not a
 // test: run it with tools/benchmark/run.sh listbench.
@@ -34,9 +35,12 @@ void Pump() {
 
 struct Figures {
     double insertMs;  // all rows inserted
-    double scrollMs;  // every page scrolled to and painted
-    int pages;
+    double scrollMs;  // the pages and jumps, each painted
+    int pages;        // pages scrolled down plus jumps
 };
+
+const int kPages = 500;  // pages scrolled down from the top
+const int kJumps = 100;  // jumps spread over the whole list
 
 // Fills a report list of two columns with `rows` rows, then pages through it.
 Figures Run(HWND hwndParent, int rows, bool themed) {
@@ -74,16 +78,22 @@ Figures Run(HWND hwndParent, int rows, bool themed) {
     f.insertMs = (Now() - t0) * 1000.0;
 
     t0 = Now();
-    const int perPage = std::max(1, (int)::SendMessageW(hwnd, LVM_GETCOUNTPERPAGE, 0, 0));
-    for (int top = 0; top < rows; top += perPage) {
+    for (int i = 0; i < kPages; i++) {
         ::SendMessageW(hwnd, WM_VSCROLL, SB_PAGEDOWN, 0);
+        ::UpdateWindow(hwnd);
+        Pump();
+        f.pages++;
+    }
+    for (int i = 0; i < kJumps; i++) {
+        ::SendMessageW(hwnd, LVM_ENSUREVISIBLE, (WPARAM)((long long)rows * i / kJumps), FALSE);
         ::UpdateWindow(hwnd);
         Pump();
         f.pages++;
     }
     f.scrollMs = (Now() - t0) * 1000.0;
 
-    if (themed) themedList.DestroyWindow();
+    if (themed)
+        themedList.DestroyWindow();
     else
         ::DestroyWindow(hwnd);
     return f;
@@ -99,10 +109,10 @@ int main(int argc, char** argv) {
     CQelPVisualManager2016::SetStyle(0);
     CQelPVisualManager::SetDefaultManager(RUNTIME_CLASS(CQelPVisualManager2016));
 
-    HWND host = ::CreateWindowExW(0, L"STATIC", L"listbench", WS_POPUP | WS_VISIBLE, 0, 0, 420, 320, NULL, NULL, NULL,
-                                  NULL);
+    HWND host =
+        ::CreateWindowExW(0, L"STATIC", L"listbench", WS_POPUP | WS_VISIBLE, 0, 0, 420, 320, NULL, NULL, NULL, NULL);
     printf("list benchmark: %d rows, 400 x 300 report list\n", rows);
-    printf("%-8s %14s %14s %8s %14s\n", "list", "insert ms", "scroll ms", "pages", "ms per page");
+    printf("%-8s %14s %14s %8s %14s\n", "list", "insert ms", "scroll ms", "views", "ms per view");
     const bool kinds[] = {false, true};
     for (bool themed : kinds) {
         const Figures f = Run(host, rows, themed);

@@ -441,6 +441,26 @@ TEST(InternalScrollBars, HitCodesAndAClickScrollsTheControlItself) {
     EXPECT_EQ(NULL, ::GetCapture());
 }
 
+TEST(InternalScrollBars, BothBarsLeaveTheCornerToTheSizeBox) {
+    ListWithBars f;
+    f.list.SetColumnWidth(0, 400);
+    ::RedrawWindow(f.hwnd, NULL, NULL, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+    ASSERT_TRUE(::GetWindowLongW(f.hwnd, GWL_STYLE) & WS_HSCROLL);
+    const int cx = ::GetSystemMetrics(SM_CXVSCROLL), cy = ::GetSystemMetrics(SM_CYHSCROLL);
+    EXPECT_EQ(CRect(2, 148 - cy, 198 - cx, 148), f.list.m_HorzBar.m_rectBar);
+    EXPECT_EQ(CRect(198 - cx, 2, 198, 148 - cy), f.list.m_VertBar.m_rectBar);
+    EXPECT_EQ(CRect(198 - cx, 148 - cy, 198, 148), f.list.m_rectSizeBox);
+    CRect window;
+    ::GetWindowRect(f.hwnd, &window);
+    EXPECT_EQ(HTHSCROLL, ::SendMessageW(f.hwnd, WM_NCHITTEST, 0, MAKELPARAM(window.left + 40, window.bottom - 4)));
+    EXPECT_EQ(HTVSCROLL, ::SendMessageW(f.hwnd, WM_NCHITTEST, 0, MAKELPARAM(window.right - 4, window.top + 40)));
+    MessageRecorder rec(f.hwnd);
+    const LPARAM pt = MAKELPARAM(window.left + 4, window.bottom - 4);
+    ::SendMessageW(f.hwnd, WM_NCLBUTTONDOWN, HTHSCROLL, pt);
+    ::SendMessageW(f.hwnd, WM_NCLBUTTONUP, HTHSCROLL, pt);
+    EXPECT_EQ(2, rec.Count(WM_HSCROLL)) << "the line and the end";
+}
+
 TEST(InternalScrollBars, ThumbDragScrollsTheListAsItGoes) {
     ListWithBars f;
     CRect window;
