@@ -1,9 +1,9 @@
 // List benchmark: 100,000 rows inserted into a report list, then 500 pages
-// scrolled down and 100 jumps spread over all the rows, each painted, once as
-// the library's themed list (the
-// 2016 look of the console's theme 25, visual-manager mode, the library's own
-// scroll bars) and once as a plain list view of the system. A program, not a
-// test: run it with tools/benchmark/run.sh listbench.
+// scrolled down and 100 jumps spread over all the rows, each painted: as a
+// plain list view of the system, as the library's themed list (the 2016 look
+// of the console's theme 25, visual-manager mode, the library's own scroll
+// bars), and as the themed list with the system's scroll bars. A program, not
+// a test: run it with tools/benchmark/run.sh listbench.
 //   listbench [rows]
 #include <afxcmn.h>
 #include <afxwin.h>
@@ -14,6 +14,7 @@
 
 #include "CQelPListCtrl.h"
 #include "CQelPVisualManager2016.h"
+#include "QelGlobalData.h"
 #include "QelRegisteredMessages.h"
 
 namespace {
@@ -113,12 +114,23 @@ int main(int argc, char** argv) {
         ::CreateWindowExW(0, L"STATIC", L"listbench", WS_POPUP | WS_VISIBLE, 0, 0, 420, 320, NULL, NULL, NULL, NULL);
     printf("list benchmark: %d rows, 400 x 300 report list\n", rows);
     printf("%-8s %14s %14s %8s %14s\n", "list", "insert ms", "scroll ms", "views", "ms per view");
-    const bool kinds[] = {false, true};
-    for (bool themed : kinds) {
-        const Figures f = Run(host, rows, themed);
-        printf("%-8s %14.1f %14.1f %8d %14.3f\n", themed ? "themed" : "plain", f.insertMs, f.scrollMs, f.pages,
+    // The themed list once more with the system's scroll bars (the internal
+    // scroll-bar mask off) shows what the library's own bars cost.
+    const struct {
+        const char* name;
+        bool themed;
+        DWORD mask;
+    } kinds[] = {{"plain", false, g_QelGlobalData.InternalScrollBarMask},
+                 {"themed", true, g_QelGlobalData.InternalScrollBarMask},
+                 {"sysbars", true, 0}};
+    const DWORD mask = g_QelGlobalData.InternalScrollBarMask;
+    for (const auto& kind : kinds) {
+        g_QelGlobalData.InternalScrollBarMask = kind.mask;
+        const Figures f = Run(host, rows, kind.themed);
+        printf("%-8s %14.1f %14.1f %8d %14.3f\n", kind.name, f.insertMs, f.scrollMs, f.pages,
                f.pages > 0 ? f.scrollMs / f.pages : 0.0);
     }
+    g_QelGlobalData.InternalScrollBarMask = mask;
     ::DestroyWindow(host);
     CQelPVisualManager::DestroyInstance();
     return 0;
