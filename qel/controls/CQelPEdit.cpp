@@ -6,20 +6,31 @@
 #include "CQelPGlobalUtils.h"
 #include "CQelPMemDC.h"
 #include "CQelPShellManager.h"
+#include "CQelPToolbarComboBoxButton.h"
 #include "CQelPVisualManager.h"
 #include "QelGlobalData.h"
 #include "QelRegisteredMessages.h"
+#include "qel/QelEditResources.h"
+#include "qel/QelLibraryStrings.h"
 
 namespace {
 // Posted to itself: recompute the frame once the window stands.
 const UINT kRecalcFrameMessage = 0x7E9;
 const UINT kFrameRecalc = SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_FRAMECHANGED;
 const UINT kFrameRecalcNoActivate = kFrameRecalc | SWP_NOACTIVATE;
-// Title of the invalid-file-name report (string 61696 of the library).
-const UINT kIllegalFileNameString = 61696;
+// Title of the invalid-file-name report (the library's string, and the text
+// it carries when the resource is missing).
+const UINT kIllegalFileNameString = IDS_QELP_ILLEGAL_FILE_NAME;
 const wchar_t kIllegalFileNameTitle[] = L"\x6587\x4EF6\x540D\x4E0D\x6B63\x786E\x3002";  // 文件名不正确。
 
 CQelPVisualManager* VM() { return CQelPVisualManager::GetInstance(); }
+
+// The flat image variants serve low colour screens, plain effects and the
+// high-contrast schemes.
+BOOL UseFlatImages() {
+    return g_QelGlobalData.nBitsPerPixel < 16 || !g_QelGlobalData.bHighColorEffects ||
+           g_QelGlobalData.IsHighContrastScheme();
+}
 }  // namespace
 
 IMPLEMENT_DYNCREATE(CQelPEdit, CEdit)
@@ -69,7 +80,14 @@ CQelPEdit::CQelPEdit()
       m_bAsButton(FALSE),
       m_bHasSpinButton(FALSE),
       m_bPasswordMode(FALSE),
-      m_nPasswordChar('*') {}
+      m_nPasswordChar('*'),
+      m_bDefaultImage(FALSE),
+      m_sizeImage(0, 0),
+      m_pDlgClass(NULL),
+      m_nDlgTemplateID(0),
+      m_pWndPopupDlg(NULL),
+      m_nPopupDlgOption(0),
+      m_bPopupDlgRightAlign(FALSE) {}
 
 CQelPEdit::~CQelPEdit() {}
 
@@ -79,7 +97,8 @@ CWnd* CQelPEdit::GetNotifyTarget() const {
 }
 
 BOOL CQelPEdit::IsInternalScrollBarThemed() const {
-    return (GetSafeHwnd() == NULL || (GetStyle() & ES_MULTILINE)) && m_bVisualManagerStyle;
+    return (GetSafeHwnd() == NULL || (GetStyle() & ES_MULTILINE)) &&
+           (g_QelGlobalData.InternalScrollBarMask & QelScrollBarMask_Edit) != 0 && m_bVisualManagerStyle;
 }
 
 // ---- Layout -----------------------------------------------------------------
@@ -87,13 +106,91 @@ BOOL CQelPEdit::IsInternalScrollBarThemed() const {
 void CQelPEdit::EnableBrowseButton(BOOL bEnable, LPCTSTR szLabel) {
     m_Mode = bEnable ? BrowseMode_Default : BrowseMode_None;
     m_strLabel = szLabel != NULL ? szLabel : L"";
+    m_ImageBrowse.Clear();
+    m_sizeImage = CSize(0, 0);
+    m_bDefaultImage = FALSE;
     OnChangeLayout();
 }
 
 void CQelPEdit::SetBrowseMode(int nMode) {
     m_Mode = nMode;
     if (m_strLabel.IsEmpty()) m_strLabel = L"...";
+    if (nMode == BrowseMode_File || nMode == BrowseMode_Folder || nMode == BrowseMode_PasswordReveal) {
+        LoadDefaultImages();
+    } else if (nMode == BrowseMode_PopupDialog) {
+        m_ImageBrowse.Clear();
+        m_sizeImage = CSize(0, 0);
+    }
     OnChangeLayout();
+}
+
+void CQelPEdit::EnableCalculatorButton(const CStringList* plstAdditionalCommands,
+                                       const CList<UINT, UINT>* plstExtendedCommands, LPCTSTR lpszDisplayFormat) {
+    m_Mode = BrowseMode_Calculator;
+    m_lstCalcAdditional.RemoveAll();
+    if (plstAdditionalCommands != NULL)
+        for (POSITION pos = plstAdditionalCommands->GetHeadPosition(); pos != NULL;)
+            m_lstCalcAdditional.AddTail(plstAdditionalCommands->GetNext(pos));
+    m_lstCalcExtended.RemoveAll();
+    if (plstExtendedCommands != NULL)
+        for (POSITION pos = plstExtendedCommands->GetHeadPosition(); pos != NULL;)
+            m_lstCalcExtended.AddTail(plstExtendedCommands->GetNext(pos));
+    if (lpszDisplayFormat != NULL) m_strCalcDisplayFormat = lpszDisplayFormat;
+    LoadDefaultImages();
+    OnChangeLayout();
+}
+
+void CQelPEdit::EnableSearchMode(BOOL bEnable, LPCTSTR lpszPrompt, COLORREF clrText, BOOL bRedraw) {
+    m_bSearchMode = bEnable;
+    if (bEnable) {
+        m_strPrompt = lpszPrompt != NULL ? lpszPrompt : L"";
+        m_clrPrompt = clrText;
+        m_bHasPrompt = !m_strPrompt.IsEmpty() || !m_strErrorMessage.IsEmpty();
+        const BOOL bFlat = UseFlatImages();
+        if (m_ImageSearch.GetCount() == 0) {
+            m_ImageSearch.SetTransparentColor(RGB(255, 0, 255));
+            m_ImageSearch.Load(bFlat ? IDB_QELP_EDIT_SEARCH_LOW : IDB_QELP_EDIT_SEARCH);
+        }
+        if (m_ImageClear.GetCount() == 0) {
+            m_ImageClear.SetTransparentColor(RGB(255, 0, 255));
+            m_ImageClear.Load(bFlat ? IDB_QELP_EDIT_CLEAR_LOW : IDB_QELP_EDIT_CLEAR);
+        }
+    } else {
+        m_ImageSearch.Clear();
+        m_ImageClear.Clear();
+    }
+    EnableBrowseButton(bEnable, L"...");
+    if (bRedraw && GetSafeHwnd() != NULL) RedrawFrame(RDW_FRAME | RDW_UPDATENOW | RDW_ERASE | RDW_INVALIDATE);
+}
+
+void CQelPEdit::LoadDefaultImages() {
+    m_ImageBrowse.Clear();
+    m_ImageBrowse.SetImageSize(CSize(16, 15));
+    m_ImageBrowse.SetTransparentColor(RGB(255, 0, 255));
+    m_ImageBrowse.Load(UseFlatImages() ? IDB_QELP_EDIT_BROWSE_LOW : IDB_QELP_EDIT_BROWSE);
+    m_sizeImage = g_QelGlobalUtils.ScaleImagesByDPI(m_ImageBrowse);
+    m_bDefaultImage = TRUE;
+}
+
+int CQelPEdit::GetImageIndex() const {
+    if (!m_bDefaultImage) return 0;
+    switch (m_Mode) {
+    case BrowseMode_Calculator: return 2;
+    case BrowseMode_File: return 1;
+    case BrowseMode_Folder: return 0;
+    case BrowseMode_PasswordReveal: return 3;
+    default: return 0;
+    }
+}
+
+void CQelPEdit::DrawImage(CDC* pDC, CQelPToolBarImages& images, int nIndex, CRect rect, BOOL bDisabled) {
+    const CSize size = images.GetImageSize();
+    if (size.cx <= 0 || size.cy <= 0) return;
+    QelImagePassState ps;
+    if (!images.PrepareDrawImage(ps)) return;
+    images.Draw(pDC, rect.left + (rect.Width() - size.cx) / 2, rect.top + (rect.Height() - size.cy) / 2, nIndex, FALSE,
+                bDisabled);
+    images.EndDrawImage(ps);
 }
 
 void CQelPEdit::OnChangeLayout() {
@@ -102,7 +199,8 @@ void CQelPEdit::OnChangeLayout() {
         return;
     }
     m_bIsDelayedLayout = FALSE;
-    m_nBrowseButtonWidth = g_QelGlobalUtils.ScaleByDPI(20);
+    m_nBrowseButtonWidth =
+        std::max(g_QelGlobalUtils.ScaleByDPI(20), g_QelGlobalUtils.ScaleByDPI(8) + (int)m_sizeImage.cx);
     SetWindowPos(NULL, 0, 0, 0, 0, kFrameRecalc);
     if (m_Mode != BrowseMode_None) {
         CRect rectWindow;
@@ -116,7 +214,7 @@ void CQelPEdit::OnChangeLayout() {
 }
 
 void CQelPEdit::PreSubclassWindow() {
-    CEdit::PreSubclassWindow();
+    TQelPInternalScrollBarWrapperWnd<CEdit>::PreSubclassWindow();
     if (m_bIsDelayedLayout) {
         OnChangeLayout();
         PostMessage(kRecalcFrameMessage);
@@ -206,7 +304,7 @@ void CQelPEdit::DoDrawBrowseButton(CDC* pDC, BOOL bIsPrint) {
         rgn.CreateRectRgnIndirect(rect);
         pDC->SelectClipRgn(&rgn);
     }
-    OnDrawBrowseButton(pDC, rect, m_bIsButtonPressed, m_bIsButtonHighlighted);
+    OnDrawBrowseButton(pDC, rect, m_bIsButtonPressed || m_pWndPopupDlg != NULL, m_bIsButtonHighlighted);
     pDC->SelectClipRgn(NULL);
     rect.OffsetRect(rectWindow.TopLeft());
     ScreenToClient(rect);
@@ -229,19 +327,45 @@ void CQelPEdit::OnFillBrowseButtonBackground(CDC* pDC, CRect rect) {
 }
 
 void CQelPEdit::OnDrawBrowseButton(CDC* pDC, CRect rect, BOOL bIsButtonPressed, BOOL bIsButtonHot) {
-    BOOL bEnabled = IsBrowseButtonEnabled();
+    const BOOL bEnabled = IsBrowseButtonEnabled();
+    CString strText;
+    if (m_bSearchMode) GetWindowText(strText);
+    if (m_bSearchMode && strText.IsEmpty() && m_ImageSearch.GetCount() > 0) {
+        OnFillBrowseButtonBackground(pDC, rect);
+        DrawImage(pDC, m_ImageSearch, 0, rect, !bEnabled);
+        return;
+    }
+
     COLORREF clrText = m_bVisualManagerStyle ? g_QelGlobalData.clrThemeText : g_QelGlobalData.clrBtnText;
     if (!bEnabled && !g_QelGlobalData.IsHighContrastScheme()) clrText = g_QelGlobalData.clrGrayedText;
-    // The look has no browse-button operation yet: the face is the button
-    // face with a flat frame, pressed or hot shown by the frame.
     if (m_Mode == BrowseMode_PasswordReveal) {
         OnFillBrowseButtonBackground(pDC, rect);
     } else {
-        pDC->FillSolidRect(rect, g_QelGlobalData.clrBtnFace);
-        if (bIsButtonPressed)
-            pDC->Draw3dRect(rect, g_QelGlobalData.clrBtnShadow, g_QelGlobalData.clrBtnHilite);
-        else if (bIsButtonHot)
-            pDC->Draw3dRect(rect, g_QelGlobalData.clrBtnHilite, g_QelGlobalData.clrBtnShadow);
+        const int nState = bIsButtonPressed ? 1 : bIsButtonHot ? 2 : 0;
+        if (!VM()->OnDrawBrowseButton(pDC, rect, this, nState, clrText)) return;
+    }
+
+    // Pressed content moves by a pixel when the look says so.
+    CRect rectImage = rect;
+    if (bIsButtonPressed && VM()->ShiftsPressedButtonContent()) {
+        rectImage.left++;
+        rectImage.top++;
+    }
+    if (m_bSearchMode && !strText.IsEmpty() && m_ImageClear.GetCount() > 0) {
+        DrawImage(pDC, m_ImageClear, 0, rectImage, !bEnabled);
+        return;
+    }
+    if (m_Mode == BrowseMode_PopupDialog) {
+        CQelPToolbarComboBoxButton button;
+        VM()->OnDrawComboDropButton(pDC, rect, !bEnabled, bIsButtonPressed, bIsButtonHot, &button);
+        return;
+    }
+    if (m_ImageBrowse.GetCount() > 0) {
+        const COLORREF clrTransparent = m_ImageBrowse.GetTransparentColor();
+        if (m_bOnGlass) m_ImageBrowse.SetTransparentColor(QelNoColor);
+        DrawImage(pDC, m_ImageBrowse, GetImageIndex(), rectImage, !bEnabled);
+        if (m_bOnGlass) m_ImageBrowse.SetTransparentColor(clrTransparent);
+        return;
     }
     if (m_strLabel.IsEmpty()) return;
     CFont* pOldFont = pDC->SelectObject(CFont::FromHandle((HFONT)::GetStockObject(DEFAULT_GUI_FONT)));
@@ -257,6 +381,15 @@ void CQelPEdit::OnDrawBrowseButton(CDC* pDC, CRect rect, BOOL bIsButtonPressed, 
         pDC->DrawText(m_strLabel, rectText, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     }
     pDC->SelectObject(pOldFont);
+}
+
+void CQelPEdit::ClosePopupDlg(LPCTSTR, BOOL) {
+    if (m_pWndPopupDlg != NULL && m_pWndPopupDlg->GetSafeHwnd() != NULL) {
+        CWnd* pParent = m_pWndPopupDlg->GetParent();
+        if (pParent != NULL) pParent->PostMessage(WM_CLOSE);
+    }
+    m_pWndPopupDlg = NULL;
+    RedrawFrame(RDW_FRAME | RDW_UPDATENOW | RDW_ERASE | RDW_INVALIDATE);
 }
 
 BOOL CQelPEdit::IsBrowseButtonEnabled() {
@@ -584,6 +717,12 @@ void CQelPEdit::OnBrowse() {
     GetWindowRect(rectWindow);
     CString strText;
     GetWindowText(strText);
+    if (m_Mode == BrowseMode_PopupDialog) {
+        // Only an open dialog is closed here; opening one comes with the
+        // dialog popup menu.
+        if (m_pWndPopupDlg != NULL) ClosePopupDlg(NULL, FALSE);
+        return;
+    }
     if (m_bSearchMode && !strText.IsEmpty()) {
         SetWindowText(L"");
         m_bIsButtonHighlighted = FALSE;

@@ -6,18 +6,21 @@
 // for a derived class, 3 opens the file dialog, 4 the folder browser, 6
 // reveals a password while pressed.
 //
-// Not carried yet: mode 2 (the calculator popup, with the calculator; its key
-// filter is here), mode 5 (the popup dialog, with the dialog popup menu), the
-// search mode's images, the browse strip's images (bitmaps 17032, 17049,
-// 17136-17139 are not authored yet; buttons show their label), the prompt's
-// tooltip, auto-complete and inline completion (the drop-down list), the
-// caret tracking on glass, and the look's own browse-button operation (the
-// slot table has none yet: the edit fills the button face itself).
+// Mode 2 carries its button (the calculator image), its key filter and the
+// lists and format meant for the calculator; mode 5 its button (the combo
+// drop arrow), the parameters of its dialog and the closing of an open one.
+// A search mode shows a search image while empty and a clear image that
+// empties the text. Not carried yet: opening the calculator popup (it comes
+// with the calculator) and the popup dialog (it comes with the dialog popup
+// menu) - until then their button opens nothing; the prompt's tooltip,
+// auto-complete and inline completion (the drop-down list), and the caret
+// tracking on glass.
 #pragma once
 
 #include <afxwin.h>
 
 #include "CQelPInternalScrollBarWrapper.h"
+#include "CQelPToolBarImages.h"
 #include "QelNoColor.h"
 
 // The edit's own colours; QelNoColor takes the look's or the system's.
@@ -57,9 +60,17 @@ public:
     virtual void DoDrawBrowseButton(CDC* pDC, BOOL bIsPrint = FALSE);
     virtual void OnFillBrowseButtonBackground(CDC* pDC, CRect rect);
     virtual BOOL IsBrowseButtonEnabled();
+    virtual void OnShowPopupDlg(CDialog* pDlg) {}
+    virtual void ClosePopupDlg(LPCTSTR lpszEditValue, BOOL bOK);
 
     void EnableBrowseButton(BOOL bEnable = TRUE, LPCTSTR szLabel = L"...");
-    // Modes 3, 4 and 6 (the file and folder parameters are members).
+    // Mode 2: the lists and the display format are handed to the calculator.
+    void EnableCalculatorButton(const CStringList* plstAdditionalCommands = NULL,
+                                const CList<UINT, UINT>* plstExtendedCommands = NULL, LPCTSTR lpszDisplayFormat = NULL);
+    // Search box: a search image while empty, a clear image once there is text.
+    void EnableSearchMode(BOOL bEnable, LPCTSTR lpszPrompt, COLORREF clrText = QelNoColor, BOOL bRedraw = TRUE);
+    // Modes 3, 4, 5 and 6 (the file, folder and dialog parameters are
+    // members); the library's browse images come with them.
     void SetBrowseMode(int nMode);
     int GetMode() const { return m_Mode; }
     void SetPromptText(LPCTSTR lpszPrompt, COLORREF clrText = QelNoColor, BOOL bRedraw = TRUE);
@@ -97,18 +108,37 @@ public:
     BOOL m_bTextIsEmpty;
     BOOL m_bIsPrinting;  // set while the edit paints itself through WM_PRINT/WM_PRINTCLIENT
     BOOL m_bDisableBrowseButtonInReadOnlyMode;
-    BOOL m_bDefaultPrintableKey;  // the last key-down was printable (not tab)
-    BOOL m_bIsDelayedLayout;      // layout asked for before the window existed
-    BOOL m_bAsButton;             // the whole edit behaves as a button
-    BOOL m_bHasSpinButton;        // a spin button is attached: 2 pixels less client
-    BOOL m_bPasswordMode;         // mode 6 removes the password character while pressed
-    int m_nPasswordChar;          // saved password character
+    BOOL m_bDefaultPrintableKey;          // the last key-down was printable (not tab)
+    BOOL m_bIsDelayedLayout;              // layout asked for before the window existed
+    BOOL m_bAsButton;                     // the whole edit behaves as a button
+    BOOL m_bHasSpinButton;                // a spin button is attached: 2 pixels less client
+    BOOL m_bPasswordMode;                 // mode 6 removes the password character while pressed
+    int m_nPasswordChar;                  // saved password character
+    CQelPToolBarImages m_ImageBrowse;     // button image strip
+    BOOL m_bDefaultImage;                 // the strip is the library's, one image per mode
+    CSize m_sizeImage;                    // image size of the strip, 0 x 0 without one
+    CQelPToolBarImages m_ImageSearch;     // search mode: shown while empty
+    CQelPToolBarImages m_ImageClear;      // search mode: shown with text, clears it
+    CStringList m_lstCalcAdditional;      // calculator: additional commands
+    CList<UINT, UINT> m_lstCalcExtended;  // calculator: function keys shown (commands 50 to 59)
+    CString m_strCalcDisplayFormat;       // calculator: display format
+    CRuntimeClass* m_pDlgClass;           // mode 5: class of the popup dialog
+    UINT m_nDlgTemplateID;                // mode 5: its template
+    CWnd* m_pWndPopupDlg;                 // mode 5: the open dialog
+    int m_nPopupDlgOption;                // mode 5: handed to the popup unchanged
+    BOOL m_bPopupDlgRightAlign;           // mode 5: opens right-aligned under the edit
 
 protected:
     // Shows an error balloon on the edit; FALSE when it cannot be shown.
     virtual BOOL ShowBalloonTip(LPCTSTR lpszTitle, LPCTSTR lpszText, int nIcon);
     void PreSubclassWindow() override;
     void RedrawFrame(UINT nFlags);
+    // The library's browse strip (and its low-colour variant).
+    void LoadDefaultImages();
+    // Index of the mode's image in the library's strip.
+    int GetImageIndex() const;
+    // One image of a strip centred in a rectangle.
+    void DrawImage(CDC* pDC, CQelPToolBarImages& images, int nIndex, CRect rect, BOOL bDisabled);
     void BeginReveal();
     void EndReveal();
     // The owner window, else the parent.

@@ -82,7 +82,7 @@ BOOL CQelPListCtrl::InitList() {
 }
 
 void CQelPListCtrl::PreSubclassWindow() {
-    CListCtrl::PreSubclassWindow();
+    TQelPInternalScrollBarWrapperWnd<CListCtrl>::PreSubclassWindow();
     // A window being created runs InitList from its WM_CREATE.
     if (!m_bCreating) InitList();
 }
@@ -252,13 +252,16 @@ LRESULT CQelPListCtrl::OnChangeVisualManager(WPARAM, LPARAM) {
 // ---- Wrapper hooks ----------------------------------------------------------
 
 BOOL CQelPListCtrl::IsInternalScrollBarThemed() const {
-    return m_bVisualManagerStyle && (GetStyle() & LVS_AUTOARRANGE) == 0;
+    return m_bVisualManagerStyle && (g_QelGlobalData.InternalScrollBarMask & QelScrollBarMask_ListCtrl) != 0 &&
+           (GetStyle() & LVS_AUTOARRANGE) == 0;
 }
 
-void CQelPListCtrl::OnThumbTrack(int nBar, int nPos) {
-    SCROLLINFO si = {sizeof(si), SIF_TRACKPOS | SIF_POS};
-    if (!::GetScrollInfo(m_hWnd, nBar, &si)) return;
-    int nDelta = si.nTrackPos - si.nPos;
+BOOL CQelPListCtrl::OnThumbTrack(int nBar, int nPos) {
+    // The library's bar tracks the thumb itself: the system's track position
+    // is not maintained, the position reached comes in nPos.
+    SCROLLINFO si = {sizeof(si), SIF_POS};
+    if (!::GetScrollInfo(m_hWnd, nBar, &si)) return FALSE;
+    int nDelta = nPos - si.nPos;
     DWORD dwType = GetStyle() & LVS_TYPEMASK;
     if (nBar == SB_VERT && (dwType == LVS_REPORT || dwType == LVS_LIST)) {
         CRect rectItem;
@@ -268,9 +271,10 @@ void CQelPListCtrl::OnThumbTrack(int nBar, int nPos) {
         SendMessage(LVM_SCROLL, (WPARAM)nDelta, 0);
     else
         SendMessage(LVM_SCROLL, 0, (LPARAM)nDelta);
+    return TRUE;
 }
 
-BOOL CQelPListCtrl::IsScrollInfoChangingMessage(UINT message) {
+BOOL CQelPListCtrl::IsScrollInfoChangingMessage(UINT message, WPARAM, LPARAM) {
     if (message == WM_PAINT || message == WM_MOUSEWHEEL) return TRUE;
     if (message >= WM_KEYFIRST && message <= 0x109)
         return (SendMessage(LVM_GETEXTENDEDLISTVIEWSTYLE) & LVS_EX_DOUBLEBUFFER) != 0;

@@ -5,9 +5,9 @@
 // column sorts by OnCompareItems, which a list overrides; without an override
 // the rows keep their order and only the mark changes.
 //
-// The scroll bars stay the system's until the scroll-bar engine completes
-// the wrapper mix-in (see CQelPInternalScrollBarWrapper.h); the hooks the list
-// gives it are here already.
+// In visual-manager mode the list's scroll bars are the library's (see
+// CQelPInternalScrollBarWrapper.h); during a thumb drag the list scrolls
+// itself.
 #pragma once
 
 #include <afxcmn.h>
@@ -42,8 +42,8 @@ public:
 
     // CQelPInternalScrollBarWrapper
     BOOL IsInternalScrollBarThemed() const override;
-    void OnThumbTrack(int nBar, int nPos) override;
-    BOOL IsScrollInfoChangingMessage(UINT message) override;
+    BOOL OnThumbTrack(int nBar, int nPos) override;
+    BOOL IsScrollInfoChangingMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 public:
     CQelPHeaderCtrl m_wndHeader;  // HeaderCtrl: subclasses the list's header

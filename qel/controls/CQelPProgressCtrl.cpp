@@ -1,6 +1,7 @@
 // The library progress bar (see the header).
 #include "CQelPButton.h"
 #include "CQelPDrawManager.h"
+#include "CQelPGlobalUtils.h"
 #include "CQelPMemDC.h"
 #include "CQelPProgressCtrl.h"
 #include "CQelPRibbonProgressBar.h"
@@ -23,6 +24,7 @@ BEGIN_MESSAGE_MAP(CQelPProgressCtrl, CProgressCtrl)
     ON_WM_NCPAINT()
     ON_MESSAGE(PBM_SETMARQUEE, &CQelPProgressCtrl::OnSetMarqueeMsg)
     ON_WM_TIMER()
+    ON_WM_DESTROY()
     ON_REGISTERED_MESSAGE(QelM_ONSETCONTROLAERO, &CQelPProgressCtrl::OnSetControlAero)
     ON_REGISTERED_MESSAGE(QelM_ONSETCONTROLVMMODE, &CQelPProgressCtrl::OnSetControlVMMode)
 END_MESSAGE_MAP()
@@ -78,11 +80,71 @@ LRESULT CQelPProgressCtrl::OnSetMarqueeMsg(WPARAM wParam, LPARAM lParam) {
 
 void CQelPProgressCtrl::OnSetMarquee(BOOL bOn, UINT nInterval) {
     m_bMarqueeStarted = bOn;
-    if (bOn)
-        SetTimer(kMarqueeTimer, nInterval == 0 ? 30 : nInterval, NULL);
-    else
-        KillTimer(kMarqueeTimer);
+    if (m_nMarqueeStyle == 1) {
+        if (bOn) {
+            const int s = g_QelGlobalUtils.ScaleByDPI(5);
+            CRect rect;
+            GetClientRect(rect);
+            const BOOL bVert = (GetStyle() & PBS_VERTICAL) != 0;
+            const int nFrom = (bVert ? rect.top : rect.left) - s / 2;
+            const int nCentre = bVert ? (rect.top + rect.bottom) / 2 : (rect.left + rect.right) / 2;
+            const int nEnd = bVert ? rect.bottom : rect.right;
+            for (int i = 0; i < 5; i++) m_Dots[i].Start(this, i, nFrom, nCentre - (-4 * s + 2 * s * i), nEnd);
+        } else {
+            for (CQelPProgressMarqueeObject& dot : m_Dots) {
+                dot.StopAnimation(FALSE);
+                dot.m_nPos = -1;
+            }
+            // A restart that the last dot posted before this stop is stale.
+            MSG msg;
+            while (::PeekMessage(&msg, m_hWnd, PBM_SETMARQUEE, PBM_SETMARQUEE, PM_REMOVE)) {}
+        }
+    } else if (m_nMarqueeStyle == 0 || m_nMarqueeStyle == 2) {
+        if (bOn)
+            SetTimer(kMarqueeTimer, nInterval == 0 ? 30 : nInterval, NULL);
+        else
+            KillTimer(kMarqueeTimer);
+    }
     if (!bOn) RedrawWindow(NULL, NULL, kRedrawNow);
+}
+
+void CQelPProgressCtrl::OnDestroy() {
+    for (CQelPProgressMarqueeObject& dot : m_Dots) dot.StopAnimation(FALSE);
+    CProgressCtrl::OnDestroy();
+}
+
+// ---- Gliding dots -------------------------------------------------------------
+
+void CQelPProgressMarqueeObject::Start(CQelPProgressCtrl* pOwner, int nIndex, int nFrom, int nTo, int nEnd) {
+    m_pOwner = pOwner;
+    m_nIndex = nIndex;
+    m_nEndPos = nEnd;
+    m_bSecondPhase = TRUE;
+    // All deceleration: the dot slows into its place; the dots start 0.4 s apart.
+    const QelAnimationTransitionParams params = {0.0, 1.0, 0.0, 0.0};
+    StartAnimation(nFrom, nTo, 1.2, QelAnimationAccelerateDecelerate, &params, 0.4 * nIndex);
+}
+
+void CQelPProgressMarqueeObject::OnAnimationValueChanged(double, double dblNewValue) {
+    m_nPos = (int)dblNewValue;
+    if (m_pOwner != NULL && m_pOwner->GetSafeHwnd() != NULL)
+        m_pOwner->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+}
+
+void CQelPProgressMarqueeObject::OnAnimationFinished() {
+    if (m_bSecondPhase) {
+        m_bSecondPhase = FALSE;
+        // All acceleration out to the far edge, after the gathered dots rest.
+        const QelAnimationTransitionParams params = {1.0, 0.0, 0.0, 0.0};
+        StartAnimation(m_nPos, m_nEndPos, 1.2, QelAnimationAccelerateDecelerate, &params, 1.25);
+        return;
+    }
+    if (m_nIndex == 4 && m_pOwner != NULL && m_pOwner->GetSafeHwnd() != NULL)
+        m_pOwner->PostMessage(PBM_SETMARQUEE, 1, 0);
+}
+
+void CQelPProgressMarqueeObject::OnAnimationTick() {
+    if (m_pOwner != NULL) m_pOwner->OnMarqueeAnimationIdle();
 }
 
 void CQelPProgressCtrl::OnTimer(UINT_PTR nIDEvent) {
@@ -129,6 +191,20 @@ void CQelPProgressCtrl::DrawBand(CDC* pDC, const CRect& rect) {
     }
 }
 
+void CQelPProgressCtrl::DrawDots(CDC* pDC, const CRect& rect) {
+    const int s = g_QelGlobalUtils.ScaleByDPI(5);
+    const int x = (rect.left + rect.right) / 2 - s / 2;
+    const int y = (rect.top + rect.bottom) / 2 - s / 2;
+    const BOOL bVert = (GetStyle() & PBS_VERTICAL) != 0;
+    for (int i = 0; i < 5; i++) {
+        const int p = m_Dots[i].m_nPos;
+        if (p <= 0) continue;
+        CRect rectDot = bVert ? CRect(x, rect.bottom - p - s, x + s, rect.bottom - p) : CRect(p, y, p + s, y + s);
+        rectDot.DeflateRect(1, 1);
+        CQelPVisualManager::GetInstance()->OnFillProgressCtrlBar(pDC, this, rectDot, rectDot, FALSE);
+    }
+}
+
 void CQelPProgressCtrl::OnDraw(CDC* pDC) {
     CQelPVisualManager* pVM = CQelPVisualManager::GetInstance();
     if (!pVM->OnFillReBarChildBackground(this, pDC, NULL)) g_QelGlobalData.PaintParentBackground(this, pDC, NULL);
@@ -143,6 +219,10 @@ void CQelPProgressCtrl::OnDraw(CDC* pDC) {
         nPos = (int)SendMessage(PBM_GETPOS);
     }
     CQelPDrawOnGlass glass(m_bOnGlass);
+    if (bMarquee && m_nMarqueeStyle == 1) {
+        DrawDots(pDC, rect);
+        return;
+    }
     if (bMarquee && m_nMarqueeStyle == 2 && !g_QelGlobalData.IsHighContrastScheme()) {
         DrawBand(pDC, rect);
         return;

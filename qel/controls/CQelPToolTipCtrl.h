@@ -1,8 +1,21 @@
-// CQelPToolTipCtrl: the library's owner-drawn tooltip control. The tooltip
-// manager gives it the appearance record of its kind (SetParams) and the
-// description shown below the label (SetDescription). This build carries the
-// record and the description only and draws as the common tooltip control
-// does; the controls subsystem completes it with the drawing from the record.
+// CQelPToolTipCtrl: the library's owner-painted tooltip control. The tooltip
+// manager creates it for a tooltip kind and hands it that kind's appearance
+// record (ApplyParams); owners give it a description per tip. The system
+// control keeps the tools, the timing and the hit testing; this control
+// measures and places the tip on TTN_SHOW and paints an image, a label (bold
+// when a description follows), a separator, a word-wrapped description and a
+// footer line with a small icon, in the record's colours, margins and delays.
+//
+// Not carried yet: the image of a toolbar button under the cursor (the
+// toolbar buttons carry no images yet) and the ribbon button with its image
+// and help footer (the ribbon area has no buttons yet); their images come
+// today only from an owner that answers QelM_GET_TOOLTIP_IMAGE_SIZE. The
+// frame's rounded corners wait for the look's corner-size query: the frame is
+// a plain rectangle.
+//
+// CQelPInplaceToolTipCtrl: a plain popup that an owner (the grid) lays over
+// an item whose text is cut, showing the whole text at the item's place and
+// passing every mouse message through to the owner.
 #pragma once
 
 #include <afxcmn.h>
@@ -10,21 +23,103 @@
 
 #include "QelToolTipParams.h"
 
+class CQelPToolBar;
+class CQelPToolbarButton;
+
 class CQelPToolTipCtrl : public CToolTipCtrl {
     DECLARE_DYNCREATE(CQelPToolTipCtrl)
 
 public:
-    CQelPToolTipCtrl();
-    virtual ~CQelPToolTipCtrl();
+    explicit CQelPToolTipCtrl(const QelToolTipParams* pParams = NULL);
+    ~CQelPToolTipCtrl() override;
 
-    // Takes a copy of the record; NULL restores the defaults.
-    void SetParams(const QelToolTipParams* pParams);
+    // Takes a copy of the record (NULL: the defaults), switches the balloon
+    // style and applies the delays.
+    void ApplyParams(const QelToolTipParams* pParams);
+    void SetParams(const QelToolTipParams* pParams) { ApplyParams(pParams); }
     const QelToolTipParams& GetParams() const { return m_Params; }
+    void ApplyDelays();
 
-    void SetDescription(const CString& strDescription);
+    void SetDescription(const CString& strDescription) { AssignDescription(strDescription); }
     const CString& GetDescription() const { return m_strDescription; }
+    // A fixed screen position for the next show.
+    void PinLocation(int x, int y) { m_ptLocation = CPoint(x, y); }
+    int EffectiveFixedWidth() const;
+
+    virtual void AssignDescription(const CString& strDescription);
+    virtual CSize MeasureImage();
+    virtual void PaintBackground(CDC* pDC, CRect rect, COLORREF& clrText, COLORREF& clrLine);
+    virtual CString QueryLabelText();
+    virtual void PaintFrame(CDC* pDC, CRect rect, COLORREF clrLine);
+    virtual BOOL PaintImage(CDC* pDC, CRect rect);
+    virtual CSize PaintLabel(CDC* pDC, CRect rect, BOOL bCalcOnly);
+    virtual CSize PaintDescription(CDC* pDC, CRect rect, BOOL bCalcOnly);
+    virtual void PaintSeparatorLine(CDC* pDC, int x1, int x2, int y);
+    virtual CSize PaintFooter(CDC* pDC, CRect rect, BOOL bCalcOnly);
+
+    // TTN_SHOW: measures and places the tip; TRUE when the library placed it.
+    BOOL HandleShow();
+    void HandlePop();
+
+public:
+    CQelPToolBar* m_pToolBar;          // the library toolbar the tip was created for
+    CQelPToolbarButton* m_pHotButton;  // toolbar button under the cursor at the last show
+    CString m_strFooter;               // footer text
+    CString m_strDescription;          // text below the label
+    CSize m_sizeImage;                 // image of the current tip
+    CSize m_sizeCornerRounded;         // corner cut of the frame
+    int m_nHorzMargin;                 // computed at every show
+    int m_nVertMargin;                 // computed at every show
+    CPoint m_ptLocation;               // fixed screen position of the next show; (-1, -1) none
+    int m_nFixedWidthRegular;          // fixed width of a tip with a description
+    int m_nFixedWidthWithImage;        // fixed width when the image is larger than 32 pixels
+    BOOL m_bResetDelay;                // the next ApplyDelays restores the system delays
+    BOOL m_bOwnerDrawnImage;           // the owner measured the image and draws it
+    QelToolTipParams m_Params;         // appearance of this tooltip
 
 protected:
-    QelToolTipParams m_Params;  // appearance of this tooltip
-    CString m_strDescription;   // text below the label
+    // Clears the hot toolbar button (toolbar images are not carried yet).
+    void LocateHotButton();
+    // Label text: tabs as four spaces, "&&" as "&".
+    static CString CleanText(CString str, BOOL bTabs);
+    CFont* TooltipFont() const;
+
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg BOOL OnEraseBkgnd(CDC* pDC);
+    afx_msg void OnPaint();
+    afx_msg void OnShow(NMHDR* pNMHDR, LRESULT* pResult);
+    afx_msg void OnPop(NMHDR* pNMHDR, LRESULT* pResult);
+    DECLARE_MESSAGE_MAP()
+};
+
+class CQelPInplaceToolTipCtrl : public CWnd {
+    DECLARE_DYNAMIC(CQelPInplaceToolTipCtrl)
+
+public:
+    CQelPInplaceToolTipCtrl();
+    ~CQelPInplaceToolTipCtrl() override;
+
+    virtual BOOL Create(CWnd* pWndParent);
+    // Shows the whole text over an item (screen rectangle); the same item
+    // and text again does nothing.
+    void ShowForItem(CRect rect, const CString& strText);
+    void HideTip();
+    void Reset();
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+
+public:
+    CString m_strText;
+    CRect m_rectLast;  // item of the last show
+    int m_nTextMargin;
+    CFont* m_pFont;  // from WM_SETFONT; NULL: the default GUI font
+    CWnd* m_pWndOwner;
+    BOOL m_bMultiLine;
+
+protected:
+    HFONT CurrentFont() const;
+    afx_msg void OnPaint();
+    afx_msg BOOL OnEraseBkgnd(CDC* pDC);
+    afx_msg LRESULT OnSetFont(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnMouseWheel(WPARAM wParam, LPARAM lParam);
+    DECLARE_MESSAGE_MAP()
 };

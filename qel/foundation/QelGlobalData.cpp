@@ -231,7 +231,7 @@ QelGlobalData::QelGlobalData()
     bRibbonMenuTooltips = TRUE;
     bRibbonLabelTrim = TRUE;
     bUseShadowManager = !bIsWin9x && !bIsNT4;
-    dwThemedScrollBars = bIsVistaPlus ? 0xFFFF : 0;
+    InternalScrollBarMask = bIsVistaPlus ? 0xFFFF : 0;
 
     g_bRecordBuilt = true;
     QelStartupTrace("+QelGlobalData");

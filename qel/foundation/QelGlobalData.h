@@ -30,6 +30,18 @@ extern const CString QelFaceMarlett;       // "Marlett"
 extern const CString QelFaceSegoeUILight;  // "Segoe UI Light"
 extern const CString QelFaceWingdings;     // "Wingdings"
 
+// Bits of QelGlobalData::InternalScrollBarMask: the kinds of standard control
+// whose scroll bars the library draws (0xFFFF on Windows Vista and later).
+enum QelScrollBarMask : DWORD {
+    QelScrollBarMask_TreeCtrl = 0x01,
+    QelScrollBarMask_ListCtrl = 0x02,
+    QelScrollBarMask_ListBox = 0x08,
+    QelScrollBarMask_Edit = 0x10,
+    QelScrollBarMask_PrintPreview = 0x20,
+    QelScrollBarMask_ComboBoxList = 0x80,
+    QelScrollBarMask_MDIClient = 0x100
+};
+
 struct QelGlobalData {
     QelGlobalData();
     ~QelGlobalData();
@@ -155,7 +167,9 @@ struct QelGlobalData {
     BOOL bRibbonMenuTooltips;
     BOOL bRibbonLabelTrim;
     BOOL bUseShadowManager;
-    DWORD dwThemedScrollBars;  // per control kind: draws the library's own scroll bars
+    // Control kinds whose own scroll bars the library draws (the QelScrollBarMask
+    // bits below); 0 switches internal scroll bars off everywhere.
+    DWORD InternalScrollBarMask;
 
     int nTextHeightHorz;
     int nTextHeightVert;

@@ -38,7 +38,7 @@ public:
     explicit CQelPVisualManager(BOOL bTemporary = FALSE);
     virtual ~CQelPVisualManager();
 
-    // Slots 13-482.
+    // Slots 13-483.
     QELP_VM_SLOTS(QELP_VM_DECLARE)
 
     // The active instance, created on first use from the registered class.

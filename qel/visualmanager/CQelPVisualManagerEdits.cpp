@@ -1,10 +1,11 @@
 // CQelPVisualManager, combo box, edit, header and list area (slots 41-45,
-// 136-156, 217-220): the drop-down button, border, field and text colour of
-// combo boxes, the border of toolbar edit boxes, header backgrounds, borders
-// and sort marks, list box and combo item fills, the colours of list and tree
-// controls, clear buttons, the background brush and text colour of edits,
-// and spin buttons. On glass (the draw manager's draw-on-glass flag) fills
-// and frames go through CQelPDrawManager::DrawRect so that they carry alpha.
+// 136-156, 217-220, 483): the drop-down button, border, field and text colour
+// of combo boxes, the border of toolbar edit boxes, header backgrounds,
+// borders and sort marks, list box and combo item fills, the colours of list
+// and tree controls, clear buttons, the background brush and text colour of
+// edits, spin buttons and the face of an edit's browse button. On glass (the
+// draw manager's draw-on-glass flag) fills and frames go through
+// CQelPDrawManager::DrawRect so that they carry alpha.
 #include "CQelPButton.h"
 #include "CQelPDrawManager.h"
 #include "CQelPEditListBox.h"
@@ -304,3 +305,17 @@ COLORREF CQelPVisualManager::GetListItemTextColor(CQelPListCtrl* /*pListCtrl*/, 
 }
 
 BOOL CQelPVisualManager::OnDrawListItemPart(int, int, int, int, int, int, int, int) { return FALSE; }
+
+// The base face of an edit's browse button: the button face, sunken while
+// pressed and raised while hot; the edit then draws its image or label.
+BOOL CQelPVisualManager::OnDrawBrowseButton(CDC* pDC, CRect rect, CQelPEdit* /*pEdit*/, int nState,
+                                            COLORREF& /*clrText*/) {
+    if (pDC == NULL) return FALSE;
+    const QelGlobalData& gd = g_QelGlobalData;
+    pDC->FillSolidRect(rect, gd.clrBtnFace);
+    if (nState == 1)
+        pDC->Draw3dRect(rect, gd.clrBtnShadow, gd.clrBtnHilite);
+    else if (nState == 2)
+        pDC->Draw3dRect(rect, gd.clrBtnHilite, gd.clrBtnShadow);
+    return TRUE;
+}

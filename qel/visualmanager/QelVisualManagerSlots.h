@@ -1,8 +1,8 @@
 // QelVisualManagerSlots.h: the one table of every virtual operation of the
 // visual manager, numbered by its slot: the order of the virtual table that
 // every look keeps. Slots 0-2 are those of CObject; slots 3-12 are declared by
-// the Windows theme access (CQelPWinXPThemeManager), slots 13-482 by
-// CQelPVisualManager; a look appends its own slots after 482.
+// the Windows theme access (CQelPWinXPThemeManager), slots 13-483 by
+// CQelPVisualManager; a look appends its own slots after 483.
 //
 // Each row is X(slot, result, name, parameters, body, base answer):
 //   body   BUILT - the base body is written by hand in the source of its area;
@@ -34,6 +34,7 @@ class CQelPCaptionBar;
 class CQelPCaptionButton;
 class CQelPComboBox;
 class CQelPDockingControlBar;
+class CQelPEdit;
 class CQelPEditListBox;
 class CQelPGridCtrl;
 class CQelPGroup;
@@ -92,7 +93,7 @@ struct QelWinUITilesColors;
     X(11, BOOL, DrawThemedProgress, (CDC* pDC, CRect rectBar, CRect rectChunk, BOOL bMarquee, BOOL bVertical, int nPos, int nLower, int nUpper), BUILT, QELP_VM_NOTHING) \
     X(12, int, GetStandardWindowsTheme, (), BUILT, QELP_VM_NOTHING)
 
-// Slots 13-482: the operations of CQelPVisualManager, by area.
+// Slots 13-483: the operations of CQelPVisualManager, by area.
 #define QELP_VM_SLOTS(X) \
     /* core queries */ \
     X(13, BOOL, IsWindowsThemeUsed, (), BUILT, QELP_VM_NOTHING) \
@@ -593,7 +594,8 @@ struct QelWinUITilesColors;
     X(479, int, GetPopupMenuBorderSize, (), BUILT, 0) \
     X(480, int, GetShowAllMenuItemsHeight, (CDC* pDC, const CSize& sizeDefault), BUILT, 0) \
     X(481, void, OnDrawShowAllMenuItems, (CDC* pDC, CRect rect, int nState), BUILT, QELP_VM_NOTHING) \
-    X(482, BOOL, UsesEmbossedDisabledText, (), BUILT, FALSE)
+    X(482, BOOL, UsesEmbossedDisabledText, (), BUILT, FALSE) \
+    X(483, BOOL, OnDrawBrowseButton, (CDC* pDC, CRect rect, CQelPEdit* pEdit, int nState, COLORREF& clrText), BUILT, FALSE)
 
 // clang-format on
 
@@ -602,7 +604,7 @@ enum QelVMSlot {
 #define QELP_VM_SLOT_ENUM(n, result, name, params, body, base) QelVMSlot_##name = n,
     QELP_VM_THEME_SLOTS(QELP_VM_SLOT_ENUM) QELP_VM_SLOTS(QELP_VM_SLOT_ENUM)
 #undef QELP_VM_SLOT_ENUM
-        QelVMSlot_Count = 483
+        QelVMSlot_Count = 484
 };
 
 // Declares the operations of a row list inside a class.
@@ -612,12 +614,12 @@ namespace QelVMSlotTable {
 #define QELP_VM_SLOT_NUMBER(n, result, name, params, body, base) n,
 constexpr int Numbers[] = {QELP_VM_THEME_SLOTS(QELP_VM_SLOT_NUMBER) QELP_VM_SLOTS(QELP_VM_SLOT_NUMBER)};
 #undef QELP_VM_SLOT_NUMBER
-// The rows run from slot 3 to slot 482 without a gap or a repeat.
+// The rows run from slot 3 to slot 483 without a gap or a repeat.
 constexpr bool InOrder() {
     for (int i = 0; i < (int)(sizeof(Numbers) / sizeof(Numbers[0])); i++) {
         if (Numbers[i] != i + 3) return false;
     }
     return sizeof(Numbers) / sizeof(Numbers[0]) == QelVMSlot_Count - 3;
 }
-static_assert(InOrder(), "the slot table must list slots 3 to 482 in order");
+static_assert(InOrder(), "the slot table must list slots 3 to 483 in order");
 }  // namespace QelVMSlotTable

@@ -1,5 +1,5 @@
 // A visual manager for tests, built from the slot table: every operation of
-// the table (slots 3 to 482) is overridden to log its slot number and to give
+// the table (slots 3 to 483) is overridden to log its slot number and to give
 // the answer a test set for it (a zero value, or nothing, when none is set).
 // It draws nothing, so a test sees exactly which operations a control called,
 // in which order, and can steer a control through the answers it gets:

@@ -8,6 +8,7 @@
 
 #include "CQelPDlgImpl.h"
 #include "CQelPEdit.h"
+#include "DibCanvas.h"
 #include "QelRegisteredMessages.h"
 #include "RecordingVisualManager.h"
 
@@ -175,6 +176,101 @@ TEST(Edit, TheDialogMakesOne) {
     CWnd* pWnd = CQelPDlgImpl::CreateControlObject(CQelPDlgImpl::QelPEdit);
     EXPECT_TRUE(pWnd != NULL && pWnd->IsKindOf(RUNTIME_CLASS(CQelPEdit)));
     delete pWnd;
+}
+
+// A look that records the browse-button calls and can refuse them.
+class BrowseLook : public RecordingVisualManager {
+    DECLARE_DYNCREATE(BrowseLook)
+public:
+    static int lastState;
+    BOOL OnDrawBrowseButton(CDC* pDC, CRect rect, CQelPEdit* pEdit, int nState, COLORREF& clrText) override {
+        lastState = nState;
+        pDC->FillSolidRect(rect, RGB(10, 20, 30));
+        return RecordingVisualManager::OnDrawBrowseButton(pDC, rect, pEdit, nState, clrText);
+    }
+};
+int BrowseLook::lastState = -1;
+IMPLEMENT_DYNCREATE(BrowseLook, RecordingVisualManager)
+
+TEST(Edit, CalculatorButtonCarriesItsImageListsAndFormat) {
+    RecordingLookScope look;
+    EditFixture f;
+    const int before = f.ClientWidth();
+    CStringList extra;
+    extra.AddTail(L"税");
+    CList<UINT, UINT> keys;
+    keys.AddTail(51);
+    keys.AddTail(52);
+    f.edit.EnableCalculatorButton(&extra, &keys, L"%.2f");
+    EXPECT_EQ(CQelPEdit::BrowseMode_Calculator, f.edit.GetMode());
+    EXPECT_EQ(4, f.edit.m_ImageBrowse.GetCount()) << "the library's browse strip";
+    EXPECT_EQ(CSize(16, 15), f.edit.m_sizeImage);
+    EXPECT_EQ(1, (int)f.edit.m_lstCalcAdditional.GetCount());
+    EXPECT_EQ(2, (int)f.edit.m_lstCalcExtended.GetCount());
+    EXPECT_EQ(CString(L"%.2f"), f.edit.m_strCalcDisplayFormat);
+    // The button is 8 pixels wider than its image, at least 20.
+    EXPECT_EQ(before - 24, f.ClientWidth());
+    f.edit.EnableCalculatorButton();
+    EXPECT_EQ(0, (int)f.edit.m_lstCalcAdditional.GetCount()) << "emptied";
+    EXPECT_EQ(CString(L"%.2f"), f.edit.m_strCalcDisplayFormat) << "kept without a new one";
+    f.edit.EnableBrowseButton();
+    EXPECT_EQ(0, f.edit.m_ImageBrowse.GetCount());
+    EXPECT_EQ(before - 20, f.ClientWidth());
+}
+
+TEST(Edit, TheLookDrawsTheButtonFaceAndCanStopTheContent) {
+    RecordingLookScope look(RUNTIME_CLASS(BrowseLook));
+    EditFixture f;
+    f.edit.EnableCalculatorButton();
+    DibCanvas canvas(24, 24, RGB(255, 255, 255));
+    look.Set(QelVMSlot_OnDrawBrowseButton, FALSE);
+    f.edit.OnDrawBrowseButton(&canvas.cdc(), CRect(0, 0, 24, 24), TRUE, FALSE);
+    EXPECT_EQ(1, look.Count(QelVMSlot_OnDrawBrowseButton));
+    EXPECT_EQ(1, BrowseLook::lastState) << "pressed";
+    EXPECT_EQ(RGB(10, 20, 30), canvas.Pixel(12, 12)) << "FALSE: no image over the face";
+    look.Set(QelVMSlot_OnDrawBrowseButton, TRUE);
+    f.edit.OnDrawBrowseButton(&canvas.cdc(), CRect(0, 0, 24, 24), FALSE, TRUE);
+    EXPECT_EQ(2, BrowseLook::lastState) << "highlighted";
+    int ink = 0;
+    for (int y = 0; y < 24; y++)
+        for (int x = 0; x < 24; x++) ink += canvas.Pixel(x, y) != RGB(10, 20, 30);
+    EXPECT_GT(ink, 20) << "the calculator image drawn over the face";
+}
+
+TEST(Edit, PopupDialogModeDrawsTheComboArrowAndItsButtonOpensNothingYet) {
+    RecordingLookScope look;
+    EditFixture f;
+    f.edit.SetBrowseMode(CQelPEdit::BrowseMode_PopupDialog);
+    look.Set(QelVMSlot_OnDrawBrowseButton, TRUE);
+    DibCanvas canvas(20, 20);
+    look.ClearLog();
+    f.edit.OnDrawBrowseButton(&canvas.cdc(), CRect(0, 0, 20, 20), FALSE, FALSE);
+    EXPECT_EQ(1, look.Count(QelVMSlot_OnDrawComboDropButton));
+    f.edit.OnBrowse();
+    EXPECT_EQ(NULL, f.edit.m_pWndPopupDlg);
+}
+
+TEST(Edit, SearchModeShowsTheSearchImageWhileEmptyAndClearsOnBrowse) {
+    RecordingLookScope look;
+    EditFixture f;
+    f.edit.EnableSearchMode(TRUE, L"搜索");
+    EXPECT_EQ(1, f.edit.m_ImageSearch.GetCount());
+    EXPECT_EQ(1, f.edit.m_ImageClear.GetCount());
+    DibCanvas canvas(20, 20);
+    look.ClearLog();
+    f.edit.OnDrawBrowseButton(&canvas.cdc(), CRect(0, 0, 20, 20), FALSE, FALSE);
+    EXPECT_EQ(0, look.Count(QelVMSlot_OnDrawBrowseButton)) << "empty: the search image on the background";
+    f.edit.SetWindowText(L"abc");
+    look.Set(QelVMSlot_OnDrawBrowseButton, TRUE);
+    look.ClearLog();
+    f.edit.OnDrawBrowseButton(&canvas.cdc(), CRect(0, 0, 20, 20), FALSE, FALSE);
+    EXPECT_EQ(1, look.Count(QelVMSlot_OnDrawBrowseButton));
+    f.edit.OnBrowse();
+    CString text;
+    f.edit.GetWindowText(text);
+    EXPECT_TRUE(text.IsEmpty());
+    f.edit.EnableSearchMode(FALSE, NULL);
+    EXPECT_EQ(0, f.edit.m_ImageSearch.GetCount());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "CQelPDlgImpl.h"
 #include "CQelPDrawManager.h"
+#include "CQelPGlobalUtils.h"
 #include "CQelPProgressCtrl.h"
 #include "CQelPRibbonProgressBar.h"
 #include "DibCanvas.h"
@@ -133,6 +134,65 @@ TEST(RibbonProgressBar, ChunkRectangles) {
         bar.CalculateChunkRect(rectBar, &chunk);
         EXPECT_EQ(c.chunk, chunk) << c.min << ".." << c.max << " at " << c.pos;
     }
+}
+
+// The dots run on the animation manager's clock; the tests drive them by its
+// notifications (the animator's value and end callbacks), never by waiting.
+TEST(ProgressCtrl, DotsGatherFromTheNearEdgeAndStopAtOnce) {
+    RecordingLookScope look;
+    ProgressFixture f(PBS_MARQUEE);
+    f.bar.m_nMarqueeStyle = 1;
+    ::SendMessageW(f.hwnd, PBM_SETMARQUEE, 1, 0);
+    EXPECT_FALSE(::KillTimer(f.hwnd, 1001)) << "the dots need no step timer";
+    const int s = g_QelGlobalUtils.ScaleByDPI(5);
+    for (int i = 0; i < 5; i++) {
+        EXPECT_EQ(&f.bar, f.bar.m_Dots[i].m_pOwner);
+        EXPECT_EQ(i, f.bar.m_Dots[i].m_nIndex);
+        EXPECT_EQ(100, f.bar.m_Dots[i].m_nEndPos);
+        EXPECT_TRUE(f.bar.m_Dots[i].m_bSecondPhase);
+    }
+    // Every dot reaches its place: 50 - offset, offsets -4s .. 4s.
+    for (int i = 0; i < 5; i++) f.bar.m_Dots[i].OnAnimationValueChanged(0, 50 - (-4 * s + 2 * s * i));
+    DibCanvas canvas(100, 10, RGB(1, 1, 1));
+    look.ClearLog();
+    f.bar.OnDraw(&canvas.cdc());
+    EXPECT_EQ(5, look.Count(QelVMSlot_OnFillProgressCtrlBar));
+    EXPECT_EQ(0, look.Count(QelVMSlot_OnDrawRibbonProgressBar)) << "nothing but the dots";
+
+    // A dot at 0 or less is not drawn.
+    f.bar.m_Dots[0].OnAnimationValueChanged(0, 0);
+    look.ClearLog();
+    f.bar.OnDraw(&canvas.cdc());
+    EXPECT_EQ(4, look.Count(QelVMSlot_OnFillProgressCtrlBar));
+
+    ::SendMessageW(f.hwnd, PBM_SETMARQUEE, 0, 0);
+    for (int i = 0; i < 5; i++) EXPECT_EQ(-1, f.bar.m_Dots[i].m_nPos);
+    look.ClearLog();
+    f.bar.OnDraw(&canvas.cdc());
+    EXPECT_EQ(0, look.Count(QelVMSlot_OnFillProgressCtrlBar));
+}
+
+TEST(ProgressCtrl, TheLastDotRestartsTheCycleUnlessTheOwnerStoppedFirst) {
+    RecordingLookScope look;
+    ProgressFixture f(PBS_MARQUEE);
+    f.bar.m_nMarqueeStyle = 1;
+    ::SendMessageW(f.hwnd, PBM_SETMARQUEE, 1, 0);
+    CQelPProgressMarqueeObject& last = f.bar.m_Dots[4];
+    last.StopAnimation(FALSE);
+    last.OnAnimationValueChanged(0, 40);
+    last.OnAnimationFinished();  // end of the first phase: the second starts
+    EXPECT_FALSE(last.m_bSecondPhase);
+    last.StopAnimation(FALSE);
+    MSG msg;
+    EXPECT_FALSE(::PeekMessage(&msg, f.hwnd, PBM_SETMARQUEE, PBM_SETMARQUEE, PM_NOREMOVE));
+    last.OnAnimationFinished();  // end of the second phase: a new cycle is posted
+    EXPECT_TRUE(::PeekMessage(&msg, f.hwnd, PBM_SETMARQUEE, PBM_SETMARQUEE, PM_NOREMOVE));
+
+    // The owner stops before the posted restart arrives: it is dropped.
+    ::SendMessageW(f.hwnd, PBM_SETMARQUEE, 0, 0);
+    EXPECT_FALSE(::PeekMessage(&msg, f.hwnd, PBM_SETMARQUEE, PBM_SETMARQUEE, PM_NOREMOVE));
+    EXPECT_FALSE(f.bar.m_bMarqueeStarted);
+    for (auto& dot : f.bar.m_Dots) EXPECT_FALSE(dot.IsRunning());
 }
 
 }  // namespace

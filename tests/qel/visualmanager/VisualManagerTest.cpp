@@ -314,7 +314,8 @@ TEST_F(VisualManagerTest, SlotTableNumbersAndBaseAnswers) {
         {QelVMSlot_OnDrawGroup, 461},
         {QelVMSlot_GetFrameShadowColor, 472},
         {QelVMSlot_UsesEmbossedDisabledText, 482},
-        {QelVMSlot_Count, 483},
+        {QelVMSlot_OnDrawBrowseButton, 483},
+        {QelVMSlot_Count, 484},
     };
     for (const Case& c : cases) EXPECT_EQ(c.expected, c.slot);
 
@@ -323,6 +324,12 @@ TEST_F(VisualManagerTest, SlotTableNumbersAndBaseAnswers) {
     EXPECT_EQ(CSize(0, 0), vm.GetButtonExtraBorder());
     EXPECT_EQ(QelNoColor, vm.GetTabTextColor(NULL, 0, FALSE));
     EXPECT_FALSE(vm.IsRibbonScenicLook());
+    // The base face of an edit's browse button lets the edit draw its content.
+    DibCanvas face(12, 12, RGB(1, 2, 3));
+    COLORREF clrLabel = RGB(4, 5, 6);
+    EXPECT_TRUE(vm.OnDrawBrowseButton(&face.cdc(), CRect(0, 0, 12, 12), NULL, 0, clrLabel));
+    EXPECT_EQ(g_QelGlobalData.clrBtnFace, face.Pixel(6, 6));
+    EXPECT_EQ(RGB(4, 5, 6), clrLabel);
     EXPECT_TRUE(vm.AllowsRibbonScenicCaption());
     EXPECT_EQ(&g_QelGlobalData.brThemeFace, vm.GetDlgBackBrush(NULL));
     EXPECT_EQ(QelNoColor, vm.GetPlannerTodayColor());

@@ -1,0 +1,220 @@
+// The library tooltip: its delays, the measured size and placement of a tip,
+// the label's "&&", the answer to TTN_SHOW; and the in-place tooltip that
+// shows a cut item's text and passes clicks through to its owner.
+#include <afxcmn.h>
+#include <afxwin.h>
+
+#include <gtest/gtest.h>
+
+#include "CQelPToolTipCtrl.h"
+#include "MessagePump.h"
+#include "QelGlobalData.h"
+#include "RecordingVisualManager.h"
+
+namespace {
+
+class Host : public CWnd {
+public:
+    Host() { CreateEx(0, AfxRegisterWndClass(0), L"host", WS_POPUP | WS_VISIBLE, 0, 0, 400, 300, NULL, NULL); }
+    ~Host() override {
+        if (GetSafeHwnd()) DestroyWindow();
+    }
+};
+
+class LabelTip : public CQelPToolTipCtrl {
+public:
+    CString label = L"提示文字";
+    CString QueryLabelText() override { return label; }
+};
+
+CSize TextExtent(CFont* pFont, const CString& text) {
+    HDC hdc = ::GetDC(NULL);
+    HGDIOBJ old = ::SelectObject(hdc, pFont->GetSafeHandle());
+    SIZE size = {};
+    ::GetTextExtentPoint32W(hdc, text, text.GetLength(), &size);
+    ::SelectObject(hdc, old);
+    ::ReleaseDC(NULL, hdc);
+    return size;
+}
+
+int CountDelayCalls(const MessageRecorder& rec, WPARAM which, LPARAM value) {
+    int n = 0;
+    for (const auto& e : rec.entries())
+        if (e.msg == TTM_SETDELAYTIME && e.wParam == which && e.lParam == value) n++;
+    return n;
+}
+
+}  // namespace
+
+TEST(ToolTip, ClearedDelaysRestoreTheSystemDelaysOnce) {
+    Host host;
+    QelToolTipParams params;
+    params.nDelayInitial = 700;
+    CQelPToolTipCtrl tip(&params);
+    ASSERT_TRUE(tip.Create(&host));
+    MessageRecorder rec(tip.GetSafeHwnd());
+    tip.ApplyParams(&params);
+    EXPECT_EQ(1, CountDelayCalls(rec, TTDT_INITIAL, 700));
+    rec.Clear();
+    tip.ApplyParams(NULL);
+    EXPECT_EQ(1, CountDelayCalls(rec, TTDT_AUTOMATIC, 0xFFFF));
+    tip.ApplyDelays();
+    tip.ApplyParams(NULL);
+    EXPECT_EQ(1, CountDelayCalls(rec, TTDT_AUTOMATIC, 0xFFFF)) << "once only";
+    params = QelToolTipParams();
+    params.nDelayAutomatic = 0x12345;
+    tip.ApplyParams(&params);
+    EXPECT_EQ(1, CountDelayCalls(rec, TTDT_AUTOMATIC, 0x2345)) << "the automatic delay's low word";
+}
+
+TEST(ToolTip, BalloonStyleFollowsTheRecord) {
+    Host host;
+    CQelPToolTipCtrl tip;
+    ASSERT_TRUE(tip.Create(&host));
+    EXPECT_FALSE(tip.GetStyle() & TTS_BALLOON);
+    EXPECT_FALSE(tip.GetStyle() & WS_BORDER);
+    QelToolTipParams params;
+    params.bBalloon = TRUE;
+    tip.ApplyParams(&params);
+    EXPECT_TRUE(tip.GetStyle() & TTS_BALLOON);
+    EXPECT_FALSE(tip.HandleShow()) << "the system shows a balloon";
+    tip.ApplyParams(NULL);
+    EXPECT_FALSE(tip.GetStyle() & TTS_BALLOON);
+}
+
+TEST(ToolTip, LabelOnlyTipSizeAndPlacementAboveTheCursorAtTheBottom) {
+    RecordingLookScope look;
+    Host host;
+    LabelTip tip;
+    ASSERT_TRUE(tip.Create(&host));
+    ASSERT_EQ(1.0, g_QelGlobalData.bDpiScaling ? g_QelGlobalData.dblDpiScale : 1.0) << "the test runs at 96 DPI";
+    const CSize text = TextExtent(&g_QelGlobalData.fontStatusStyle, tip.label);
+
+    ::SetCursorPos(100, 100);
+    CPoint cursor;
+    ::GetCursorPos(&cursor);
+    EXPECT_FALSE(tip.HandleShow()) << "nothing to move: the system places the tip";
+    CRect rect;
+    tip.GetWindowRect(rect);
+    EXPECT_EQ(text.cx + 12, rect.Width());
+    EXPECT_EQ(text.cy + 8, rect.Height());
+
+    // Pinned near the bottom of the work area: placed above the cursor.
+    RECT work;
+    ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    tip.PinLocation(50, work.bottom - 5);
+    EXPECT_TRUE(tip.HandleShow());
+    tip.GetWindowRect(rect);
+    EXPECT_EQ(cursor.y - rect.Height() - 1, rect.top);
+    EXPECT_EQ(50, rect.left);
+
+    // Pinned past the right edge: left of the cursor.
+    tip.PinLocation(work.right - 5, 50);
+    EXPECT_TRUE(tip.HandleShow());
+    tip.GetWindowRect(rect);
+    EXPECT_EQ(cursor.x - rect.Width() - 1, rect.left);
+}
+
+TEST(ToolTip, DoubledAmpersandsShowOnce) {
+    Host host;
+    LabelTip tip;
+    ASSERT_TRUE(tip.Create(&host));
+    tip.label = L"保存&&退出";
+    CClientDC dc(&tip);
+    const CSize measured = tip.PaintLabel(&dc, CRect(0, 0, 300, 50), TRUE);
+    EXPECT_EQ(TextExtent(&g_QelGlobalData.fontStatusStyle, L"保存&退出").cx, measured.cx);
+    tip.label = L"a\tb";
+    EXPECT_EQ(TextExtent(&g_QelGlobalData.fontStatusStyle, L"a    b").cx,
+              tip.PaintLabel(&dc, CRect(0, 0, 300, 50), TRUE).cx);
+}
+
+TEST(ToolTip, DescriptionWidensAndHeightensTheTip) {
+    RecordingLookScope look;
+    Host host;
+    LabelTip tip;
+    ASSERT_TRUE(tip.Create(&host));
+    tip.HandleShow();
+    CRect plain;
+    tip.GetWindowRect(plain);
+    tip.SetDescription(L"一段较长的说明文字");
+    tip.HandleShow();
+    CRect described;
+    tip.GetWindowRect(described);
+    EXPECT_GT(described.Height(), plain.Height());
+    tip.HandlePop();
+    EXPECT_TRUE(tip.GetDescription().IsEmpty());
+    EXPECT_EQ(CPoint(-1, -1), tip.m_ptLocation);
+}
+
+// A tool whose tip the system shows on TTM_TRACKACTIVATE: the TTN_SHOW goes to
+// the host, which reflects it to the tooltip; the library places the tip and
+// answers 1.
+TEST(ToolTip, SystemKeepsThePlacementOfAShowAnswer) {
+    RecordingLookScope look;
+    Host host;
+    LabelTip tip;
+    ASSERT_TRUE(tip.Create(&host));
+    TOOLINFOW ti = {sizeof(ti)};
+    ti.uFlags = TTF_TRACK | TTF_IDISHWND;
+    ti.hwnd = host.GetSafeHwnd();
+    ti.uId = (UINT_PTR)host.GetSafeHwnd();
+    ti.lpszText = (LPWSTR)L"提示文字";
+    ASSERT_TRUE(tip.SendMessage(TTM_ADDTOOLW, 0, (LPARAM)&ti));
+    tip.PinLocation(150, 120);
+    tip.SendMessage(TTM_TRACKPOSITION, 0, MAKELPARAM(10, 10));
+    tip.SendMessage(TTM_TRACKACTIVATE, TRUE, (LPARAM)&ti);
+    CRect rect;
+    tip.GetWindowRect(rect);
+    EXPECT_EQ(CPoint(150, 120), rect.TopLeft());
+    tip.SendMessage(TTM_TRACKACTIVATE, FALSE, (LPARAM)&ti);
+}
+
+TEST(InplaceToolTip, SameItemTwiceDoesNothingAndAClickHidesAndReachesTheOwner) {
+    RecordingLookScope look;
+    Host host;
+    CQelPInplaceToolTipCtrl tip;
+    ASSERT_TRUE(tip.Create(&host));
+    const CRect item(40, 40, 90, 60);
+    tip.ShowForItem(item, L"一个很长的单元格文字");
+    ASSERT_TRUE(tip.IsWindowVisible());
+    CRect shown;
+    tip.GetWindowRect(shown);
+    EXPECT_EQ(item.TopLeft(), shown.TopLeft());
+    EXPECT_EQ(item.Height(), shown.Height()) << "one line keeps the item's height";
+    EXPECT_GT(shown.Width(), 20);
+
+    MessageRecorder tipRec(tip.GetSafeHwnd());
+    tip.ShowForItem(item, L"一个很长的单元格文字");
+    EXPECT_EQ(0, tipRec.Count(WM_WINDOWPOSCHANGING)) << "no flicker";
+
+    MessageRecorder hostRec(host.GetSafeHwnd());
+    MSG msg = {tip.GetSafeHwnd(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 6)};
+    EXPECT_TRUE(tip.PreTranslateMessage(&msg));
+    EXPECT_FALSE(tip.IsWindowVisible());
+    ASSERT_EQ(1, hostRec.Count(WM_LBUTTONDOWN));
+    CPoint expected(5, 6);
+    ::MapWindowPoints(tip.GetSafeHwnd(), host.GetSafeHwnd(), &expected, 1);
+    for (const auto& e : hostRec.entries())
+        if (e.msg == WM_LBUTTONDOWN) {
+            EXPECT_EQ(MAKELPARAM(expected.x, expected.y), e.lParam);
+        }
+
+    // A mouse move passes through without hiding.
+    tip.Reset();
+    tip.ShowForItem(item, L"一个很长的单元格文字");
+    MSG move = {tip.GetSafeHwnd(), WM_MOUSEMOVE, 0, MAKELPARAM(5, 6)};
+    EXPECT_TRUE(tip.PreTranslateMessage(&move));
+    EXPECT_TRUE(tip.IsWindowVisible());
+}
+
+TEST(InplaceToolTip, MultiLineTextGrowsWithinThreeItemWidths) {
+    RecordingLookScope look;
+    Host host;
+    CQelPInplaceToolTipCtrl tip;
+    ASSERT_TRUE(tip.Create(&host));
+    tip.ShowForItem(CRect(40, 40, 100, 60), L"第一行\n第二行");
+    CRect shown;
+    tip.GetWindowRect(shown);
+    EXPECT_LE(shown.Width(), 3 * 60 + 2 * tip.m_nTextMargin);
+    EXPECT_GT(shown.Height(), 20) << "taller than the item: two lines and the margins";
+}
