@@ -1,5 +1,4 @@
 // The connection store: see CListClass.h.
-#include <winsock2.h>
 #include <windows.h>
 
 #include <utility>

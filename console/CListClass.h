@@ -9,7 +9,6 @@
 // and fills the list after releasing it. So no thread ever waits for the lock
 // while the holder waits for that thread.
 #pragma once
-#include <winsock2.h>
 #include <windows.h>
 
 #include <iphlpapi.h>

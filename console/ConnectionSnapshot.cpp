@@ -1,5 +1,4 @@
 // Connection snapshots: see ConnectionSnapshot.h.
-#include <winsock2.h>
 #include <windows.h>
 
 #include <cstdio>
@@ -20,7 +19,7 @@ struct StateText {
 };
 
 const StateText kStateTexts[] = {
-    {3, L"半连接"},   {5, L"连接"},          {6, L"FIN1等待"},  {7, L"FIN2等待"},
+    {3, L"半连接"},   {5, L"连接"},         {6, L"FIN1等待"},  {7, L"FIN2等待"},
     {8, L"关闭等待"}, {10, L"ACK确认等待"}, {11, L"超时等待"},
 };
 

@@ -7,10 +7,10 @@
 // thread computes a snapshot first and then, with no lock held, sends the
 // blocked addresses and hands the kept rows to the store.
 #pragma once
-#include <winsock2.h>
 #include <windows.h>
 
 #include <afx.h>
+
 #include <cstdint>
 #include <iphlpapi.h>
 #include <string>
@@ -39,9 +39,9 @@ bool IsOverseasLocation(const char* location);
 bool IsSkippedConnection(const MIB_TCPROW& row);
 
 struct ConnectionSnapshot {
-    int count = 0;                              // rows counted (the title's number)
-    std::vector<MIB_TCPROW> rows;               // rows for the store, in table order
-    std::vector<DriverIpv4Address> block;       // remote addresses to black-list, in table order
+    int count = 0;                         // rows counted (the title's number)
+    std::vector<MIB_TCPROW> rows;          // rows for the store, in table order
+    std::vector<DriverIpv4Address> block;  // remote addresses to black-list, in table order
 };
 
 // One monitor pass over `rowCount` rows of a TCP table. With `blockOverseas`

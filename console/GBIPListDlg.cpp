@@ -1,6 +1,5 @@
 // CGBIPListDlg: see GBIPListDlg.h.
 #include "GBIPListDlg.h"
-
 #include "varnhold/resource.h"
 
 IMPLEMENT_DYNAMIC(CGBIPListDlg, CQelPDialog)

@@ -1,7 +1,9 @@
-// CGBIPListDlg: the IP list page (template 137), one of the main dialog's five pages: the white and black lists, the logs of legal and attacking addresses, import, export and the periodic black-list release.
+// CGBIPListDlg: the IP list page (template 137), one of the main dialog's five pages: the white and black lists, the
+// logs of legal and attacking addresses, import, export and the periodic black-list release.
 //
 // Carried so far: the window on its template with themed drawing, and the
-// hook through which the main dialog ends the page's threads. The lists, the logs, the event hand-over and the handlers come with the IP list area.
+// hook through which the main dialog ends the page's threads. The lists, the logs, the event hand-over and the handlers
+// come with the IP list area.
 #pragma once
 #include <afxwin.h>
 

@@ -1,6 +1,5 @@
 // CHelpDlg: see HelpDlg.h.
 #include "HelpDlg.h"
-
 #include "varnhold/resource.h"
 
 namespace {

@@ -1,9 +1,8 @@
 // CHistogramCtrl: see HistogramCtrl.h.
-#include "HistogramCtrl.h"
-
 #include <cwchar>
 
 #include "ConsoleSeams.h"
+#include "HistogramCtrl.h"
 #include "varnhold/resource.h"
 
 namespace {
@@ -34,10 +33,8 @@ void ComposeCaption(wchar_t* caption, const wchar_t* text) {
     const size_t capacity = 255;
     size_t timeLength = std::wcslen(time);
     size_t textLength = text != NULL ? std::wcslen(text) : 0;
-    if (textLength > capacity - timeLength)
-        textLength = capacity - timeLength;
-    if (textLength > 0)
-        std::wmemcpy(caption, text, textLength);
+    if (textLength > capacity - timeLength) textLength = capacity - timeLength;
+    if (textLength > 0) std::wmemcpy(caption, text, textLength);
     std::wmemcpy(caption + textLength, time, timeLength);
     caption[textLength + timeLength] = L'\0';
 }
@@ -50,8 +47,8 @@ void DrawLine(HDC dc, int x0, int y0, int x1, int y1) {
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CHistogramCtrl, CWnd)
-ON_WM_PAINT()
-ON_WM_NCPAINT()
+    ON_WM_PAINT()
+    ON_WM_NCPAINT()
 END_MESSAGE_MAP()
 
 CHistogramCtrl::CHistogramCtrl()
@@ -94,12 +91,9 @@ BOOL CHistogramCtrl::Create(const RECT& rect, CWnd* pParent) {
         return FALSE;
     {
         Lock lock(m_lock);
-        if (m_pMemDC == NULL)
-            m_pMemDC = new CDC;
-        if (m_pSeries1 == NULL)
-            m_pSeries1 = new CList<UINT, UINT>(10);
-        if (m_pSeries2 == NULL)
-            m_pSeries2 = new CList<UINT, UINT>(10);
+        if (m_pMemDC == NULL) m_pMemDC = new CDC;
+        if (m_pSeries1 == NULL) m_pSeries1 = new CList<UINT, UINT>(10);
+        if (m_pSeries2 == NULL) m_pSeries2 = new CList<UINT, UINT>(10);
     }
     GetClientRect(&m_rectClient);
     return InitBackground();
@@ -107,13 +101,10 @@ BOOL CHistogramCtrl::Create(const RECT& rect, CWnd* pParent) {
 
 BOOL CHistogramCtrl::InitBackground() {
     Lock lock(m_lock);
-    if (m_pMemDC == NULL || m_pMemDC->GetSafeHdc() != NULL)
-        return FALSE;
+    if (m_pMemDC == NULL || m_pMemDC->GetSafeHdc() != NULL) return FALSE;
     CClientDC clientDC(this);
-    if (!m_pMemDC->CreateCompatibleDC(&clientDC))
-        return FALSE;
-    if (!m_bitmap.CreateCompatibleBitmap(&clientDC, m_rectClient.Width(), m_rectClient.Height()))
-        return FALSE;
+    if (!m_pMemDC->CreateCompatibleDC(&clientDC)) return FALSE;
+    if (!m_bitmap.CreateCompatibleBitmap(&clientDC, m_rectClient.Width(), m_rectClient.Height())) return FALSE;
     HDC dc = m_pMemDC->GetSafeHdc();
     m_hOldBitmap = ::SelectObject(dc, m_bitmap.m_hObject);
 
@@ -123,15 +114,12 @@ BOOL CHistogramCtrl::InitBackground() {
     CPen gridPen(PS_SOLID, 1, m_crGrid);
     HGDIOBJ oldPen = ::SelectObject(dc, gridPen.m_hObject);
     const CRect& r = m_rectClient;
-    for (int x = r.left - 1; x < r.right; x += GridSpacing)
-        DrawLine(dc, x, r.top, x, r.bottom);
-    for (int y = r.top - 1; y < r.bottom; y += GridSpacing)
-        DrawLine(dc, r.left, y, r.right, y);
+    for (int x = r.left - 1; x < r.right; x += GridSpacing) DrawLine(dc, x, r.top, x, r.bottom);
+    for (int y = r.top - 1; y < r.bottom; y += GridSpacing) DrawLine(dc, r.left, y, r.right, y);
     ::SelectObject(dc, oldPen);
 
     m_nCurY1 = m_nCurY2 = m_nPrevY1 = m_nPrevY2 = r.bottom + 1;
-    if (m_hWnd != NULL)
-        ::InvalidateRect(m_hWnd, NULL, TRUE);
+    if (m_hWnd != NULL) ::InvalidateRect(m_hWnd, NULL, TRUE);
     return TRUE;
 }
 
@@ -140,8 +128,7 @@ void CHistogramCtrl::SetTopValue(UINT value) { m_nTopValue = value == 0 ? 1 : va
 void CHistogramCtrl::AddSample(Series series, UINT value) {
     Lock lock(m_lock);
     CList<UINT, UINT>* samples = series == SeriesTotal ? m_pSeries1 : m_pSeries2;
-    if (samples != NULL)
-        samples->AddTail(value);
+    if (samples != NULL) samples->AddTail(value);
 }
 
 int CHistogramCtrl::GetQueuedSampleCount(Series series) {
@@ -161,8 +148,7 @@ CString CHistogramCtrl::GetCaptionText() {
 }
 
 BOOL CHistogramCtrl::StartRedrawThread() {
-    if (m_redrawThread.IsRunning())
-        return TRUE;
+    if (m_redrawThread.IsRunning()) return TRUE;
     return m_redrawThread.Start(&CHistogramCtrl::RedrawLoop, this);
 }
 
@@ -183,15 +169,13 @@ void CHistogramCtrl::DrawHistogram() {
     {
         Lock lock(m_lock);
         HDC dc = m_pMemDC != NULL ? m_pMemDC->GetSafeHdc() : NULL;
-        if (dc == NULL)
-            return;
+        if (dc == NULL) return;
         ScrollPicture(dc);
         DrawGridColumn(dc);
         DrawSeries(dc, m_pSeries1, m_nCurY1, m_nPrevY1, m_pen1);
         DrawSeries(dc, m_pSeries2, m_nCurY2, m_nPrevY2, m_pen2);
     }
-    if (m_hWnd != NULL && ::IsWindow(m_hWnd))
-        ::InvalidateRect(m_hWnd, NULL, TRUE);
+    if (m_hWnd != NULL && ::IsWindow(m_hWnd)) ::InvalidateRect(m_hWnd, NULL, TRUE);
 }
 
 void CHistogramCtrl::ScrollPicture(HDC dc) {
@@ -209,26 +193,22 @@ void CHistogramCtrl::DrawGridColumn(HDC dc) {
     CPen gridPen(PS_SOLID, 1, m_crGrid);
     HGDIOBJ oldPen = ::SelectObject(dc, gridPen.m_hObject);
     m_nGridPhase -= StepWidth;
-    if (m_nGridPhase < 0)
-        m_nGridPhase += GridSpacing;
+    if (m_nGridPhase < 0) m_nGridPhase += GridSpacing;
     int x = r.right - ((r.right - m_nGridPhase) % GridSpacing) - 1;
     DrawLine(dc, x, r.top, x, r.bottom);
-    for (int y = r.top - 1; y < r.bottom; y += GridSpacing)
-        DrawLine(dc, r.right - 6, y, r.right, y);
+    for (int y = r.top - 1; y < r.bottom; y += GridSpacing) DrawLine(dc, r.right - 6, y, r.right, y);
     ::SelectObject(dc, oldPen);
 }
 
 int CHistogramCtrl::TakeAverage(CList<UINT, UINT>* samples, UINT& average) {
-    if (samples == NULL)
-        return 0;
+    if (samples == NULL) return 0;
     UINT sum = 0;
     int count = 0;
     while (!samples->IsEmpty()) {
         sum += samples->RemoveTail();
         ++count;
     }
-    if (count > 0)
-        average = sum / (UINT)count;
+    if (count > 0) average = sum / (UINT)count;
     return count;
 }
 
@@ -239,11 +219,9 @@ int CHistogramCtrl::SampleToY(UINT value) const {
 
 void CHistogramCtrl::DrawSeries(HDC dc, CList<UINT, UINT>* samples, int& currentY, int& previousY, CPen& pen) {
     UINT average = 0;
-    if (TakeAverage(samples, average) > 0)
-        currentY = SampleToY(average);
+    if (TakeAverage(samples, average) > 0) currentY = SampleToY(average);
     // Without samples the current y stays: the line continues level.
-    if (previousY == m_rectClient.bottom + 1)
-        previousY = currentY;  // the first segment starts at its own end
+    if (previousY == m_rectClient.bottom + 1) previousY = currentY;  // the first segment starts at its own end
     HGDIOBJ oldPen = ::SelectObject(dc, pen.m_hObject);
     DrawLine(dc, m_rectClient.right - 14, previousY, m_rectClient.right - 11, currentY);
     ::SelectObject(dc, oldPen);

@@ -92,23 +92,23 @@ private:
     // The y at which a sample value lands.
     int SampleToY(UINT value) const;
 
-    int m_nCurY1;                    // where the last segment of series 1 ended
-    int m_nCurY2;                    // the same for series 2
-    int m_nPrevY1;                   // start of the next segment of series 1; bottom + 1: no point yet
-    int m_nPrevY2;                   // the same for series 2
-    CDC* m_pMemDC;                   // off-screen DC (owned); NULL until Create
-    UINT m_nTopValue;                // sample value at the top edge
-    CRect m_rectClient;              // client rectangle, taken at creation
-    CPen m_pen1;                     // series 1: solid RGB(0,128,255)
-    CPen m_pen2;                     // series 2: solid RGB(128,0,255)
-    int m_nGridPhase;                // offset of the moving vertical grid line
-    COLORREF m_crBackground;         // white
-    COLORREF m_crGrid;               // RGB(233,233,236)
-    wchar_t m_szCaption[256];        // caption with its time
-    CWorkerThread m_redrawThread;    // runs RedrawLoop
-    CList<UINT, UINT>* m_pSeries1;   // queued samples of series 1 (owned); NULL until Create
-    CList<UINT, UINT>* m_pSeries2;   // queued samples of series 2 (owned); NULL until Create
-    CRITICAL_SECTION m_lock;         // guards the series, the memory DC and the caption
-    CBitmap m_bitmap;                // the memory bitmap, selected into m_pMemDC
-    HGDIOBJ m_hOldBitmap;            // what m_pMemDC held before
+    int m_nCurY1;                   // where the last segment of series 1 ended
+    int m_nCurY2;                   // the same for series 2
+    int m_nPrevY1;                  // start of the next segment of series 1; bottom + 1: no point yet
+    int m_nPrevY2;                  // the same for series 2
+    CDC* m_pMemDC;                  // off-screen DC (owned); NULL until Create
+    UINT m_nTopValue;               // sample value at the top edge
+    CRect m_rectClient;             // client rectangle, taken at creation
+    CPen m_pen1;                    // series 1: solid RGB(0,128,255)
+    CPen m_pen2;                    // series 2: solid RGB(128,0,255)
+    int m_nGridPhase;               // offset of the moving vertical grid line
+    COLORREF m_crBackground;        // white
+    COLORREF m_crGrid;              // RGB(233,233,236)
+    wchar_t m_szCaption[256];       // caption with its time
+    CWorkerThread m_redrawThread;   // runs RedrawLoop
+    CList<UINT, UINT>* m_pSeries1;  // queued samples of series 1 (owned); NULL until Create
+    CList<UINT, UINT>* m_pSeries2;  // queued samples of series 2 (owned); NULL until Create
+    CRITICAL_SECTION m_lock;        // guards the series, the memory DC and the caption
+    CBitmap m_bitmap;               // the memory bitmap, selected into m_pMemDC
+    HGDIOBJ m_hOldBitmap;           // what m_pMemDC held before
 };

@@ -1,14 +1,13 @@
 // CHomeDlg: see HomeDlg.h.
-#include "HomeDlg.h"
-
 #include <cstdio>
 #include <cstdlib>
 
 #include "CQelPVisualContainer.h"
 #include "ConsoleDatabase.h"
 #include "DriverLink.h"
-#include "varnholdDlg.h"
+#include "HomeDlg.h"
 #include "varnhold/resource.h"
+#include "varnholdDlg.h"
 
 int g_nRunMode = RunModeSmart;
 
@@ -38,11 +37,11 @@ void IisResetBody(const CWorkerStop& stop, void*) { RunIisReset(&stop); }
 IMPLEMENT_DYNAMIC(CHomeDlg, CQelPDialog)
 
 BEGIN_MESSAGE_MAP(CHomeDlg, CQelPDialog)
-ON_BN_CLICKED(IDC_HOME_SMART_MODE, &CHomeDlg::OnSmartMode)
-ON_BN_CLICKED(IDC_HOME_STRICT_MODE, &CHomeDlg::OnStrictMode)
-ON_BN_CLICKED(IDC_HOME_AUTO_PROTECTION, &CHomeDlg::OnAutoProtection)
-ON_BN_CLICKED(IDC_HOME_RESET_IIS, &CHomeDlg::OnIisResetOption)
-ON_BN_CLICKED(IDC_HOME_START_STOP, &CHomeDlg::OnStartStop)
+    ON_BN_CLICKED(IDC_HOME_SMART_MODE, &CHomeDlg::OnSmartMode)
+    ON_BN_CLICKED(IDC_HOME_STRICT_MODE, &CHomeDlg::OnStrictMode)
+    ON_BN_CLICKED(IDC_HOME_AUTO_PROTECTION, &CHomeDlg::OnAutoProtection)
+    ON_BN_CLICKED(IDC_HOME_RESET_IIS, &CHomeDlg::OnIisResetOption)
+    ON_BN_CLICKED(IDC_HOME_START_STOP, &CHomeDlg::OnStartStop)
 END_MESSAGE_MAP()
 
 CHomeDlg::CHomeDlg()
@@ -99,8 +98,7 @@ void CHomeDlg::CreateHistogram() {
         m_histogram.Create(rect, this);
     }
     m_histogram.SetTopValue(200);
-    if (!m_histogram.HasRedrawThread())
-        m_histogram.StartRedrawThread();
+    if (!m_histogram.HasRedrawThread()) m_histogram.StartRedrawThread();
 }
 
 void CHomeDlg::LoadStoredSettings() {
@@ -114,8 +112,7 @@ void CHomeDlg::LoadStoredSettings() {
         SendDlgItemMessage(radio, BM_SETCHECK, BST_CHECKED, 0);
         m_nProtectionState = ProtectionArmed;
         m_bAutoProtection = 1;
-        if (CWnd* button = GetDlgItem(IDC_HOME_START_STOP))
-            button->EnableWindow(FALSE);
+        if (CWnd* button = GetDlgItem(IDC_HOME_START_STOP)) button->EnableWindow(FALSE);
     } else {
         m_bAutoProtection = 0;
     }
@@ -135,16 +132,14 @@ UINT CHomeDlg::ReadRuleVersion() {
     wchar_t path[MAX_PATH] = {0};
     DWORD length = ::GetCurrentDirectoryW(MAX_PATH, path);
     const wchar_t file[] = L"\\setting.ini";
-    if (length == 0 || length + wcslen(file) >= MAX_PATH)
-        return 0;
+    if (length == 0 || length + wcslen(file) >= MAX_PATH) return 0;
     wcscat(path, file);
     return ::GetPrivateProfileIntW(L"SETTING", L"VERSION", 0, path);
 }
 
 void CHomeDlg::ShowVersionLine(const CString& text) {
     CQelPVisualContainer* container = m_versionCtrl.GetVisualContainer();
-    if (container == NULL || !container->LoadFromResource(IDR_VERSION_GAUGE))
-        return;
+    if (container == NULL || !container->LoadFromResource(IDR_VERSION_GAUGE)) return;
     // The text gauge of the description is drawn once the designer's gauge
     // objects exist; until then the line is not shown.
     container->FindElementById(ID_VERSION_TEXT_GAUGE);
@@ -154,32 +149,27 @@ void CHomeDlg::OnSmartMode() {
     g_nRunMode = RunModeSmart;
     // With automatic protection on the choice is stored at once, so the mode
     // in force after a restart is the one on screen.
-    if (IsDlgButtonChecked(IDC_HOME_AUTO_PROTECTION))
-        WriteIntSetting("use_run", g_nRunMode);
+    if (IsDlgButtonChecked(IDC_HOME_AUTO_PROTECTION)) WriteIntSetting("use_run", g_nRunMode);
 }
 
 void CHomeDlg::OnStrictMode() {
     g_nRunMode = RunModeStrict;
-    if (IsDlgButtonChecked(IDC_HOME_AUTO_PROTECTION))
-        WriteIntSetting("use_run", g_nRunMode);
+    if (IsDlgButtonChecked(IDC_HOME_AUTO_PROTECTION)) WriteIntSetting("use_run", g_nRunMode);
 }
 
 void CHomeDlg::OnAutoProtection() {
-    if (!UpdateData(TRUE))
-        return;
+    if (!UpdateData(TRUE)) return;
     CWnd* button = GetDlgItem(IDC_HOME_START_STOP);
     if (m_bAutoProtection) {
         WriteIntSetting("start_pps", (int)m_nStartPps);
         WriteIntSetting("stop_pps", (int)m_nStopPps);
         WriteIntSetting("use_run", g_nRunMode);
         m_nProtectionState = ProtectionArmed;
-        if (button != NULL)
-            button->EnableWindow(FALSE);
+        if (button != NULL) button->EnableWindow(FALSE);
     } else {
         m_nProtectionState = ProtectionOff;
         SetSettingValue("use_run", "0");
-        if (button != NULL)
-            button->EnableWindow(TRUE);
+        if (button != NULL) button->EnableWindow(TRUE);
         // The button is usable again: it tells what the driver does now.
         DriverStatistics statistics;
         if (ReadStatistics(MainDevice(), &statistics))
@@ -189,8 +179,7 @@ void CHomeDlg::OnAutoProtection() {
 }
 
 void CHomeDlg::OnIisResetOption() {
-    if (!UpdateData(TRUE))
-        return;
+    if (!UpdateData(TRUE)) return;
     WriteIntSetting("is_resiis", m_bResetIis);
 }
 
@@ -222,8 +211,7 @@ void CHomeDlg::ShowProtectionState(bool protecting) {
 }
 
 BOOL CHomeDlg::StartIisReset() {
-    if (m_iisResetThread.IsRunning())
-        return FALSE;
+    if (m_iisResetThread.IsRunning()) return FALSE;
     return m_iisResetThread.Start(&IisResetBody, NULL);
 }
 

@@ -59,18 +59,18 @@ public:
     // directory, 0 when absent.
     static UINT ReadRuleVersion();
 
-    CHistogramCtrl m_histogram;         // the traffic histogram over static 1015
-    int m_nProtectionState;             // ProtectionState
-    DWORD m_dwLastEvalTick;             // tick of the last filter evaluation that did not switch
-    DWORD m_dwLastFilterTick;           // tick of the last switch to filtering
-    UINT m_nMaxPps;                     // highest packet rate seen since start
-    UINT m_nMaxBlockedPps;              // highest blocked packet rate seen since start
-    UINT m_nStartPps;                   // start threshold (edit 1036)
-    UINT m_nStopPps;                    // stop threshold (edit 1037)
-    int m_bAutoProtection;              // check box 1010 "自动启动"
-    int m_bResetIis;                    // check box 1013 "自动重启IIS"
+    CHistogramCtrl m_histogram;              // the traffic histogram over static 1015
+    int m_nProtectionState;                  // ProtectionState
+    DWORD m_dwLastEvalTick;                  // tick of the last filter evaluation that did not switch
+    DWORD m_dwLastFilterTick;                // tick of the last switch to filtering
+    UINT m_nMaxPps;                          // highest packet rate seen since start
+    UINT m_nMaxBlockedPps;                   // highest blocked packet rate seen since start
+    UINT m_nStartPps;                        // start threshold (edit 1036)
+    UINT m_nStopPps;                         // stop threshold (edit 1037)
+    int m_bAutoProtection;                   // check box 1010 "自动启动"
+    int m_bResetIis;                         // check box 1013 "自动重启IIS"
     CQelPVisualContainerCtrl m_versionCtrl;  // the version gauge's container on static 1045
-    CWorkerThread m_iisResetThread;     // runs RunIisReset
+    CWorkerThread m_iisResetThread;          // runs RunIisReset
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

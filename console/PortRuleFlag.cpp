@@ -42,11 +42,11 @@ PortRuleFlag MakePortRuleFlag(int ccLevel, const PortRuleBoxes& boxes) {
         int PortRuleBoxes::*box;
         PortRuleFlag bit;
     } boxBits[] = {
-        {&PortRuleBoxes::udpDefence, UdpDefence},       {&PortRuleBoxes::tcpDefence, TcpDefence},
-        {&PortRuleBoxes::synDefence, SynDefence},       {&PortRuleBoxes::forbidHttp, ForbidHttp},
-        {&PortRuleBoxes::allowSpiders, AllowSpiders},   {&PortRuleBoxes::allowDownloads, AllowDownloads},
-        {&PortRuleBoxes::allowText, AllowText},         {&PortRuleBoxes::forbidUdp, ForbidUdp},
-        {&PortRuleBoxes::forbidTcp, ForbidTcp},         {&PortRuleBoxes::connectionTakeover, ConnectionTakeover},
+        {&PortRuleBoxes::udpDefence, UdpDefence},     {&PortRuleBoxes::tcpDefence, TcpDefence},
+        {&PortRuleBoxes::synDefence, SynDefence},     {&PortRuleBoxes::forbidHttp, ForbidHttp},
+        {&PortRuleBoxes::allowSpiders, AllowSpiders}, {&PortRuleBoxes::allowDownloads, AllowDownloads},
+        {&PortRuleBoxes::allowText, AllowText},       {&PortRuleBoxes::forbidUdp, ForbidUdp},
+        {&PortRuleBoxes::forbidTcp, ForbidTcp},       {&PortRuleBoxes::connectionTakeover, ConnectionTakeover},
         {&PortRuleBoxes::forbidProxy, ForbidProxy},
     };
     for (const auto& b : boxBits)

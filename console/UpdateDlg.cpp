@@ -1,6 +1,5 @@
 // CUpdateDlg: see UpdateDlg.h.
 #include "UpdateDlg.h"
-
 #include "varnhold/resource.h"
 
 IMPLEMENT_DYNAMIC(CUpdateDlg, CQelPDialog)

@@ -13,15 +13,13 @@ volatile LONG g_nLiveWorkers = 0;
 CWorkerStop::CWorkerStop() : m_hEvent(::CreateEventW(NULL, TRUE, FALSE, NULL)), m_nRefs(1) {}
 
 CWorkerStop::~CWorkerStop() {
-    if (m_hEvent != NULL)
-        ::CloseHandle(m_hEvent);
+    if (m_hEvent != NULL) ::CloseHandle(m_hEvent);
 }
 
 void CWorkerStop::AddRef() { ::InterlockedIncrement(&m_nRefs); }
 
 void CWorkerStop::Release() {
-    if (::InterlockedDecrement(&m_nRefs) == 0)
-        delete this;
+    if (::InterlockedDecrement(&m_nRefs) == 0) delete this;
 }
 
 bool CWorkerStop::WaitForStop(DWORD milliseconds) const {
@@ -45,24 +43,20 @@ struct CWorkerThread::Launch {
 CWorkerThread::CWorkerThread() : m_hThread(NULL), m_nThreadId(0), m_pStop(NULL) {}
 
 CWorkerThread::~CWorkerThread() {
-    if (!StopAndJoin())
-        ::OutputDebugStringW(L"varnhold: a worker thread did not end in time and is left running\n");
+    if (!StopAndJoin()) ::OutputDebugStringW(L"varnhold: a worker thread did not end in time and is left running\n");
     DropThread();
 }
 
 void CWorkerThread::DropThread() {
-    if (m_hThread != NULL)
-        ::CloseHandle(m_hThread);
+    if (m_hThread != NULL) ::CloseHandle(m_hThread);
     m_hThread = NULL;
     m_nThreadId = 0;
-    if (m_pStop != NULL)
-        m_pStop->Release();
+    if (m_pStop != NULL) m_pStop->Release();
     m_pStop = NULL;
 }
 
 BOOL CWorkerThread::Start(Body body, void* param) {
-    if (body == NULL || IsRunning())
-        return FALSE;
+    if (body == NULL || IsRunning()) return FALSE;
     DropThread();  // an ended earlier thread
     CWorkerStop* stop = new CWorkerStop();
     if (stop->m_hEvent == NULL) {
@@ -99,20 +93,16 @@ bool CWorkerThread::IsRunning() const {
 }
 
 void CWorkerThread::RequestStop() {
-    if (m_pStop != NULL)
-        ::SetEvent(m_pStop->m_hEvent);
+    if (m_pStop != NULL) ::SetEvent(m_pStop->m_hEvent);
 }
 
 bool CWorkerThread::StopRequested() const { return m_pStop != NULL && m_pStop->StopRequested(); }
 
 bool CWorkerThread::StopAndJoin(DWORD timeout) {
     RequestStop();
-    if (m_hThread == NULL)
-        return true;
-    if (::GetCurrentThreadId() == m_nThreadId)
-        return false;
-    if (!WaitServingSentMessages(m_hThread, timeout))
-        return false;
+    if (m_hThread == NULL) return true;
+    if (::GetCurrentThreadId() == m_nThreadId) return false;
+    if (!WaitServingSentMessages(m_hThread, timeout)) return false;
     DropThread();
     return true;
 }
@@ -128,10 +118,8 @@ bool WaitServingSentMessages(HANDLE handle, DWORD timeout) {
             remaining = elapsed >= timeout ? 0 : timeout - elapsed;
         }
         DWORD result = ::MsgWaitForMultipleObjects(1, &handle, FALSE, remaining, QS_SENDMESSAGE);
-        if (result == WAIT_OBJECT_0)
-            return true;
-        if (result != WAIT_OBJECT_0 + 1)
-            return false;  // timed out or failed
+        if (result == WAIT_OBJECT_0) return true;
+        if (result != WAIT_OBJECT_0 + 1) return false;  // timed out or failed
         // Peeking dispatches the messages other threads have sent to this
         // thread's windows; posted messages stay queued.
         MSG msg;

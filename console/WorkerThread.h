@@ -37,8 +37,8 @@ private:
     void AddRef();
     void Release();  // the last release deletes it
 
-    HANDLE m_hEvent;       // manual-reset, set by the stop request
-    volatile LONG m_nRefs; // the worker and its running thread
+    HANDLE m_hEvent;        // manual-reset, set by the stop request
+    volatile LONG m_nRefs;  // the worker and its running thread
 };
 
 class CWorkerThread {
@@ -88,9 +88,9 @@ private:
     static DWORD WINAPI ThreadEntry(LPVOID param);
     void DropThread();
 
-    HANDLE m_hThread;     // the running (or ended, not yet joined) thread, or NULL
-    DWORD m_nThreadId;    // its id
-    CWorkerStop* m_pStop; // the stop signal of the current thread, shared with it
+    HANDLE m_hThread;      // the running (or ended, not yet joined) thread, or NULL
+    DWORD m_nThreadId;     // its id
+    CWorkerStop* m_pStop;  // the stop signal of the current thread, shared with it
 };
 
 // Waits up to `timeout` ms for `handle` while serving the calling thread's

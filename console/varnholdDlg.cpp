@@ -1,6 +1,4 @@
 // CvarnholdDlg and the about box: see varnholdDlg.h.
-#include "varnholdDlg.h"
-
 #include <cstring>
 #include <cwchar>
 
@@ -8,6 +6,7 @@
 #include "DriverLink.h"
 #include "StatisticsPoll.h"
 #include "varnhold/resource.h"
+#include "varnholdDlg.h"
 
 CvarnholdDlg* g_pMainDlg = NULL;
 
@@ -39,28 +38,26 @@ END_MESSAGE_MAP()
 LPCTSTR MainCaptionText(MainCaptionState state) { return kCaptions[state]; }
 
 void SetMainCaption(MainCaptionState state) {
-    if (g_pMainDlg != NULL && g_pMainDlg->GetSafeHwnd() != NULL)
-        g_pMainDlg->SetWindowText(MainCaptionText(state));
+    if (g_pMainDlg != NULL && g_pMainDlg->GetSafeHwnd() != NULL) g_pMainDlg->SetWindowText(MainCaptionText(state));
 }
 
 HANDLE MainDevice() {
-    if (g_pMainDlg == NULL || g_pMainDlg->m_hDevice == NULL)
-        return INVALID_HANDLE_VALUE;
+    if (g_pMainDlg == NULL || g_pMainDlg->m_hDevice == NULL) return INVALID_HANDLE_VALUE;
     return g_pMainDlg->m_hDevice;
 }
 
 BEGIN_MESSAGE_MAP(CvarnholdDlg, CQelPDialog)
-ON_WM_SYSCOMMAND()
-ON_WM_PAINT()
-ON_WM_QUERYDRAGICON()
-ON_BN_CLICKED(IDC_MAIN_HOME_BUTTON, &CvarnholdDlg::ShowHomePage)
-ON_BN_CLICKED(IDC_MAIN_PORT_BUTTON, &CvarnholdDlg::ShowPortPage)
-ON_BN_CLICKED(IDC_MAIN_URL_BUTTON, &CvarnholdDlg::ShowUrlPassPage)
-ON_BN_CLICKED(IDC_MAIN_IPLIST_BUTTON, &CvarnholdDlg::ShowIpListPage)
-ON_BN_CLICKED(IDC_MAIN_HELP_BUTTON, &CvarnholdDlg::ShowHelpPage)
-ON_MESSAGE(WM_VARNHOLD_TRAY, &CvarnholdDlg::OnTrayNotify)
-ON_WM_CLOSE()
-ON_WM_DESTROY()
+    ON_WM_SYSCOMMAND()
+    ON_WM_PAINT()
+    ON_WM_QUERYDRAGICON()
+    ON_BN_CLICKED(IDC_MAIN_HOME_BUTTON, &CvarnholdDlg::ShowHomePage)
+    ON_BN_CLICKED(IDC_MAIN_PORT_BUTTON, &CvarnholdDlg::ShowPortPage)
+    ON_BN_CLICKED(IDC_MAIN_URL_BUTTON, &CvarnholdDlg::ShowUrlPassPage)
+    ON_BN_CLICKED(IDC_MAIN_IPLIST_BUTTON, &CvarnholdDlg::ShowIpListPage)
+    ON_BN_CLICKED(IDC_MAIN_HELP_BUTTON, &CvarnholdDlg::ShowHelpPage)
+    ON_MESSAGE(WM_VARNHOLD_TRAY, &CvarnholdDlg::OnTrayNotify)
+    ON_WM_CLOSE()
+    ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 CvarnholdDlg::CvarnholdDlg(CWnd* pParent)
@@ -74,27 +71,19 @@ CvarnholdDlg::CvarnholdDlg(CWnd* pParent)
 
 CvarnholdDlg::~CvarnholdDlg() {
     StopAllWorkers();
-    if (m_pUpdateDlg != NULL && m_pUpdateDlg->GetSafeHwnd() != NULL)
-        m_pUpdateDlg->DestroyWindow();
+    if (m_pUpdateDlg != NULL && m_pUpdateDlg->GetSafeHwnd() != NULL) m_pUpdateDlg->DestroyWindow();
     delete m_pUpdateDlg;
-    if (g_pMainDlg == this)
-        g_pMainDlg = NULL;
+    if (g_pMainDlg == this) g_pMainDlg = NULL;
 }
 
 CQelPDialog* CvarnholdDlg::GetPage(Page page) {
     switch (page) {
-    case PageHome:
-        return &m_homePage;
-    case PagePort:
-        return &m_portPage;
-    case PageUrlPass:
-        return &m_urlPassPage;
-    case PageIpList:
-        return &m_ipListPage;
-    case PageHelp:
-        return &m_helpPage;
-    default:
-        return NULL;
+    case PageHome: return &m_homePage;
+    case PagePort: return &m_portPage;
+    case PageUrlPass: return &m_urlPassPage;
+    case PageIpList: return &m_ipListPage;
+    case PageHelp: return &m_helpPage;
+    default: return NULL;
     }
 }
 
@@ -108,8 +97,7 @@ void CvarnholdDlg::StopAllWorkers() {
     m_portPage.StopWorkers();
     m_urlPassPage.StopWorkers();
     m_ipListPage.StopWorkers();
-    if (m_pUpdateDlg != NULL)
-        m_pUpdateDlg->StopWorkers();
+    if (m_pUpdateDlg != NULL) m_pUpdateDlg->StopWorkers();
 }
 
 void CvarnholdDlg::DoDataExchange(CDataExchange* pDX) {
@@ -166,8 +154,7 @@ void CvarnholdDlg::CreatePagesAndTrayIcon() {
     m_ipListPage.Create(IDD_IPLIST_PAGE, this);
     CQelPDialog* created[] = {&m_homePage, &m_portPage, &m_helpPage, &m_urlPassPage, &m_ipListPage};
     for (CQelPDialog* page : created)
-        if (page->GetSafeHwnd() != NULL)
-            page->MoveWindow(&rect, TRUE);
+        if (page->GetSafeHwnd() != NULL) page->MoveWindow(&rect, TRUE);
     ShowOnly(PageHome);
 
     m_homeButton.LoadButtonBitmap(IDR_PNG_HOME);
@@ -197,8 +184,7 @@ void CvarnholdDlg::AddTrayIcon() {
 }
 
 void CvarnholdDlg::RemoveTrayIcon() {
-    if (!m_bTrayIconAdded)
-        return;
+    if (!m_bTrayIconAdded) return;
     Seams().notifyIcon(NIM_DELETE, &m_trayIcon);
     m_bTrayIconAdded = FALSE;
 }
@@ -206,8 +192,7 @@ void CvarnholdDlg::RemoveTrayIcon() {
 void CvarnholdDlg::ShowOnly(Page shown) {
     for (int page = PageHome; page < PageCount; ++page) {
         CQelPDialog* window = GetPage((Page)page);
-        if (window->GetSafeHwnd() != NULL)
-            window->ShowWindow(page == shown ? SW_SHOW : SW_HIDE);
+        if (window->GetSafeHwnd() != NULL) window->ShowWindow(page == shown ? SW_SHOW : SW_HIDE);
     }
 }
 
@@ -218,8 +203,7 @@ void CvarnholdDlg::ShowIpListPage() { ShowOnly(PageIpList); }
 void CvarnholdDlg::ShowHelpPage() { ShowOnly(PageHelp); }
 
 LRESULT CvarnholdDlg::OnTrayNotify(WPARAM wParam, LPARAM lParam) {
-    if ((UINT)lParam == WM_LBUTTONDBLCLK)
-        ShowWindow(IsWindowVisible() ? SW_HIDE : SW_SHOW);
+    if ((UINT)lParam == WM_LBUTTONDBLCLK) ShowWindow(IsWindowVisible() ? SW_HIDE : SW_SHOW);
     return 0;
 }
 
@@ -249,8 +233,7 @@ void CvarnholdDlg::OnPaint() {
 HCURSOR CvarnholdDlg::OnQueryDragIcon() { return (HCURSOR)m_hIcon; }
 
 void CvarnholdDlg::OnClose() {
-    if (MessageBox(L"退出Zumbrel后保护将全面失效,是否退出保护", L"提示", MB_YESNO) != IDYES)
-        return;
+    if (MessageBox(L"退出Zumbrel后保护将全面失效,是否退出保护", L"提示", MB_YESNO) != IDYES) return;
     RemoveTrayIcon();
     // The workers use the pages and the dialog: they end before the dialog
     // does.

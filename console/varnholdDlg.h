@@ -16,6 +16,7 @@
 #include <windows.h>
 
 #include <afxwin.h>
+
 #include <shellapi.h>
 
 #include "CQelPButton.h"
@@ -48,24 +49,24 @@ public:
     // The page window of a page button.
     CQelPDialog* GetPage(Page page);
 
-    HANDLE m_hDevice;               // the driver device; NULL until start-up opens it
-    CHomeDlg m_homePage;            // template 132
-    CHelpDlg m_helpPage;            // template 134
-    CDDOSDlg m_portPage;            // template 135
-    CPassUrlDlg m_urlPassPage;      // template 136
-    CGBIPListDlg m_ipListPage;      // template 137
-    CUpdateDlg* m_pUpdateDlg;       // the update dialog (owned), template 146
-    Ost_QQwry m_location;           // the IP location lookup
-    HICON m_hIcon;                  // application icon 128
-    CQelPButton m_homeButton;       // 1000
-    CQelPButton m_portButton;       // 1007
-    CQelPButton m_urlPassButton;    // 1008
-    CQelPButton m_ipListButton;     // 1010
-    CQelPButton m_helpButton;       // 1011
-    NOTIFYICONDATAW m_trayIcon;     // the notification icon's record, kept to remove it
-    BOOL m_bTrayIconAdded;          // NIM_ADD was sent and no NIM_DELETE yet
-    CWorkerThread m_statisticsPoll; // the statistics poll thread
-    CWorkerThread m_eventPoll;      // the event poll thread
+    HANDLE m_hDevice;                // the driver device; NULL until start-up opens it
+    CHomeDlg m_homePage;             // template 132
+    CHelpDlg m_helpPage;             // template 134
+    CDDOSDlg m_portPage;             // template 135
+    CPassUrlDlg m_urlPassPage;       // template 136
+    CGBIPListDlg m_ipListPage;       // template 137
+    CUpdateDlg* m_pUpdateDlg;        // the update dialog (owned), template 146
+    Ost_QQwry m_location;            // the IP location lookup
+    HICON m_hIcon;                   // application icon 128
+    CQelPButton m_homeButton;        // 1000
+    CQelPButton m_portButton;        // 1007
+    CQelPButton m_urlPassButton;     // 1008
+    CQelPButton m_ipListButton;      // 1010
+    CQelPButton m_helpButton;        // 1011
+    NOTIFYICONDATAW m_trayIcon;      // the notification icon's record, kept to remove it
+    BOOL m_bTrayIconAdded;           // NIM_ADD was sent and no NIM_DELETE yet
+    CWorkerThread m_statisticsPoll;  // the statistics poll thread
+    CWorkerThread m_eventPoll;       // the event poll thread
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

@@ -2,9 +2,11 @@
 // long as its one modal main dialog: InitInstance prepares the process, runs
 // the dialog and answers FALSE, so the program ends when the dialog closes.
 #include <winsock2.h>
+
 #include <windows.h>
 
 #include <afxwin.h>
+
 #include <commctrl.h>
 
 #include "CQelPWinApp.h"
@@ -20,7 +22,7 @@ protected:
 };
 
 BEGIN_MESSAGE_MAP(CvarnholdApp, CQelPWinApp)
-ON_COMMAND(ID_HELP, &CWinApp::OnHelp)
+    ON_COMMAND(ID_HELP, &CWinApp::OnHelp)
 END_MESSAGE_MAP()
 
 CvarnholdApp::CvarnholdApp() : CQelPWinApp(TRUE) {

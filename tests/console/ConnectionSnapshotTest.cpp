@@ -2,6 +2,7 @@
 // and black-listed rows), the list's state and address texts, and the
 // connection store's copy and replace under its lock.
 #include <winsock2.h>
+
 #include <windows.h>
 
 #include <atomic>
@@ -52,8 +53,8 @@ TEST(ConnectionTexts, States) {
         DWORD state;
         const wchar_t* text;
     } cases[] = {
-        {3, L"半连接"}, {5, L"连接"},    {6, L"FIN1等待"},   {7, L"FIN2等待"},  {8, L"关闭等待"},
-        {10, L"ACK确认等待"},          {11, L"超时等待"}, {4, L"4"}, {1, L"1"}, {12, L"12"},
+        {3, L"半连接"},       {5, L"连接"},      {6, L"FIN1等待"}, {7, L"FIN2等待"}, {8, L"关闭等待"},
+        {10, L"ACK确认等待"}, {11, L"超时等待"}, {4, L"4"},        {1, L"1"},        {12, L"12"},
     };
     for (const auto& c : cases) EXPECT_EQ(CString(c.text), ConnectionStateText(c.state)) << c.state;
 }
@@ -67,9 +68,9 @@ TEST(ConnectionTexts, AddressesAndTitle) {
 
 TEST_F(ConnectionSnapshotTest, LoopbackAndListeningRowsAreNeitherCountedNorKept) {
     const MIB_TCPROW rows[] = {
-        Row(2, Ip(0, 0, 0, 0), 80),      // listening
-        Row(5, Ip(127, 0, 0, 1), 8080),  // loopback
-        Row(5, Ip(1, 0, 0, 9), 80),     Row(5, Ip(127, 0, 0, 2), 80),  // other loopback addresses count
+        Row(2, Ip(0, 0, 0, 0), 80),                                // listening
+        Row(5, Ip(127, 0, 0, 1), 8080),                            // loopback
+        Row(5, Ip(1, 0, 0, 9), 80), Row(5, Ip(127, 0, 0, 2), 80),  // other loopback addresses count
     };
     ConnectionSnapshot s = TakeConnectionSnapshot(rows, 4, false, &lookup_);
     EXPECT_EQ(2, s.count);
@@ -110,10 +111,14 @@ TEST(ConnectionTexts, OverseasNames) {
         const wchar_t* location;
         bool overseas;
     } cases[] = {
-        {L"台湾省 中华电信", true}, {L"埃及 开罗", true},     {L"美国 加利福尼亚州", true}, {L"韩国 首尔", true},
-        {L"日本 东京都", true},     {L"越南 河内", true},     {L"老挝 万象", true},         {L"柬埔寨 ", true},
-        {L"新加坡 星和视界", true}, {L"俄罗斯 莫斯科", true}, {L"香港 电讯盈科", true},     {L"中国 北京市", false},
-        {L"未知区域", false},       {L"", false},             {L"中国 首尔", false},
+        {L"台湾省 中华电信", true},   {L"埃及 开罗", true},
+        {L"美国 加利福尼亚州", true}, {L"韩国 首尔", true},
+        {L"日本 东京都", true},       {L"越南 河内", true},
+        {L"老挝 万象", true},         {L"柬埔寨 ", true},
+        {L"新加坡 星和视界", true},   {L"俄罗斯 莫斯科", true},
+        {L"香港 电讯盈科", true},     {L"中国 北京市", false},
+        {L"未知区域", false},         {L"", false},
+        {L"中国 首尔", false},
     };
     for (const auto& c : cases) {
         CStringA ansi(c.location);
