@@ -3,6 +3,7 @@
 // the filter, cutting and blocking chosen addresses, and refresh and apply
 // hammered while the monitor runs without pause.
 #include <winsock2.h>
+
 #include <windows.h>
 
 #include <cstring>
@@ -130,8 +131,8 @@ TEST_F(ConnectionListTest, OneRowPerRemoteAddressWithItsStateCountAndLocation) {
     const struct {
         const wchar_t* address;
         const wchar_t* state;
-    } states[] = {{L"58.0.0.3", L"半连接"},  {L"58.0.0.5", L"连接"},         {L"58.0.0.6", L"FIN1等待"},
-                  {L"58.0.0.7", L"FIN2等待"}, {L"58.0.0.8", L"关闭等待"},     {L"58.0.0.10", L"ACK确认等待"},
+    } states[] = {{L"58.0.0.3", L"半连接"},    {L"58.0.0.5", L"连接"},     {L"58.0.0.6", L"FIN1等待"},
+                  {L"58.0.0.7", L"FIN2等待"},  {L"58.0.0.8", L"关闭等待"}, {L"58.0.0.10", L"ACK确认等待"},
                   {L"58.0.0.11", L"超时等待"}, {L"58.0.0.4", L"4"}};
     for (const auto& s : states) {
         const int r = RowOf(s.address);

@@ -6,6 +6,7 @@
 // a hidden test window.
 #pragma once
 #include <winsock2.h>
+
 #include <windows.h>
 
 #include <gtest/gtest.h>

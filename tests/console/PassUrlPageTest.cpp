@@ -3,6 +3,7 @@
 // deleting rules typed in every form (GreenUrl rows and driver records read
 // back), refused input, quoting, a failed insert and the agent pass.
 #include <winsock2.h>
+
 #include <windows.h>
 
 #include <cstring>
@@ -45,7 +46,8 @@ protected:
         Click(page(), IDC_URL_ADD);
     }
     void SelectOnly(int row) {
-        for (int i = 0; i < list().GetItemCount(); ++i) list().SetItemState(i, i == row ? LVIS_SELECTED : 0, LVIS_SELECTED);
+        for (int i = 0; i < list().GetItemCount(); ++i)
+            list().SetItemState(i, i == row ? LVIS_SELECTED : 0, LVIS_SELECTED);
     }
     // Stored rows whose all_url is `allUrl`.
     size_t StoredWithAllUrl(const std::string& allUrl) {
@@ -146,7 +148,8 @@ TEST_F(PassUrlPageTest, TheStoredRuleIsDeletedByItsAllUrl) {
 
 TEST_F(PassUrlPageTest, IncompleteInputIsRefused) {
     Open();
-    for (const auto& input : {std::make_pair(L"", L"理由"), std::make_pair(L"h/x", L""), std::make_pair(L"/x", L"理由")}) {
+    for (const auto& input :
+         {std::make_pair(L"", L"理由"), std::make_pair(L"h/x", L""), std::make_pair(L"/x", L"理由")}) {
         AfxBoxRecorder boxes;
         AddUrl(input.first, input.second);
         EXPECT_EQ(1, boxes.count());

@@ -3,6 +3,7 @@
 // deleting rules (list, PortRule rows and driver records read back), the port
 // range, the CC controls, the packet-capture tool and the connection list.
 #include <winsock2.h>
+
 #include <windows.h>
 
 #include <cstdio>
@@ -36,8 +37,8 @@ bool IsUnpaddedNow(const std::string& text) {
     char again[64];
     snprintf(again, sizeof again, "%d-%d-%d %d:%d:%d", y, mo, d, h, mi, s);
     if (text != again) return false;
-    SYSTEMTIME st = {static_cast<WORD>(y), static_cast<WORD>(mo), 0, static_cast<WORD>(d), static_cast<WORD>(h),
-                     static_cast<WORD>(mi), static_cast<WORD>(s), 0};
+    SYSTEMTIME st = {static_cast<WORD>(y),  static_cast<WORD>(mo), 0, static_cast<WORD>(d), static_cast<WORD>(h),
+                     static_cast<WORD>(mi), static_cast<WORD>(s),  0};
     SYSTEMTIME now;
     GetLocalTime(&now);
     FILETIME a, b;
@@ -99,8 +100,8 @@ protected:
 
 TEST_F(PortPageTest, StartListsAndSendsTheStoredRulesWithTheirTimes) {
     Open();
-    ExpectColumns(list(), {{L"保护端口", 80, LVCFMT_LEFT}, {L"保护策略", 400, LVCFMT_CENTER},
-                           {L"添加时间", 130, LVCFMT_CENTER}});
+    ExpectColumns(
+        list(), {{L"保护端口", 80, LVCFMT_LEFT}, {L"保护策略", 400, LVCFMT_CENTER}, {L"添加时间", 130, LVCFMT_CENTER}});
     EXPECT_EQ(static_cast<DWORD>(LVS_EX_FULLROWSELECT), list().GetExtendedStyle());
     ASSERT_TRUE(list().GetImageList(LVSIL_SMALL) != NULL);
     EXPECT_EQ(1, list().GetImageList(LVSIL_SMALL)->GetImageCount());
@@ -234,8 +235,9 @@ TEST_F(PortPageTest, PortsOutsideTheRangeAreRefused) {
 
 TEST_F(PortPageTest, StoredPortsOutsideTheRangeAreListedNotSentAndDeletedByTheirValue) {
     // 70000 cut to 16 bits is 4464: a row of its own that must survive.
-    ASSERT_TRUE(RunStatements("INSERT INTO PortRule VALUES(70000,10,16,1000,128,1024,32,'2024-1-2 3:4:7');"
-                              "INSERT INTO PortRule VALUES(4464,10,16,1000,128,1024,16,'2024-1-2 3:4:8');"));
+    ASSERT_TRUE(
+        RunStatements("INSERT INTO PortRule VALUES(70000,10,16,1000,128,1024,32,'2024-1-2 3:4:7');"
+                      "INSERT INTO PortRule VALUES(4464,10,16,1000,128,1024,16,'2024-1-2 3:4:8');"));
     Open();
     ASSERT_EQ(4, list().GetItemCount());
     EXPECT_EQ(L"70000", Cell(list(), 2, 0));
@@ -302,8 +304,8 @@ TEST_F(PortPageTest, ClearingOneWebBoxWhileTheOtherStaysSetKeepsTheCcLevelOff) {
 }
 
 TEST_F(PortPageTest, StartCaptureRunsThePacketCaptureTool) {
-    ASSERT_TRUE(CopyFileW(BuildPath(L"tools\\peekrow\\Peekrow.exe").c_str(), folder_.File(L"Peekrow.exe").c_str(),
-                          FALSE));
+    ASSERT_TRUE(
+        CopyFileW(BuildPath(L"tools\\peekrow\\Peekrow.exe").c_str(), folder_.File(L"Peekrow.exe").c_str(), FALSE));
     Open();
     Click(page(), IDC_PORT_START_CAPTURE);
     const std::wstring marker = folder_.File(L"peekrow.log");
@@ -322,9 +324,17 @@ TEST_F(PortPageTest, StartCaptureRunsThePacketCaptureTool) {
 
 TEST_F(PortPageTest, ShowConnectionsShowsTheConnectionList) {
     Open();
+    CConnectListDlg* connections = page().m_pConnectListDlg;
     Click(page(), IDC_PORT_SHOW_CONNECTIONS);
-    EXPECT_TRUE(page().m_pConnectListDlg->IsWindowVisible());
-    page().m_pConnectListDlg->ShowWindow(SW_HIDE);
+    EXPECT_TRUE(connections->IsWindowVisible());
+    // Closing it only hides it; the button shows it again.
+    connections->SendMessage(WM_COMMAND, IDCANCEL);
+    EXPECT_FALSE(connections->IsWindowVisible());
+    EXPECT_TRUE(connections->GetSafeHwnd() != NULL && ::IsWindow(connections->GetSafeHwnd()));
+    EXPECT_TRUE(connections->m_monitor.IsRunning());
+    Click(page(), IDC_PORT_SHOW_CONNECTIONS);
+    EXPECT_TRUE(connections->IsWindowVisible());
+    connections->ShowWindow(SW_HIDE);
 }
 
 }  // namespace

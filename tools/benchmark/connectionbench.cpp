@@ -7,6 +7,7 @@
 // generated one with many ranges; every address lies in one of them.
 //   connectionbench [connections]   (default 10000)
 #include <winsock2.h>
+
 #include <windows.h>
 
 #include <cstdio>
@@ -42,8 +43,8 @@ std::vector<MIB_TCPROW> SyntheticTable(int count) {
         const int net = i / 200, host = i % 200 + 1;
         std::string remote = std::to_string(1 + net / 65536) + "." + std::to_string(net / 256 % 256) + "." +
                              std::to_string(net % 256) + "." + std::to_string(host);
-        rows.push_back(FakeTcpTable::Row(i % 8 ? 5 : 8, "192.168.0.2", static_cast<u_short>(80 + i % 3),
-                                         remote.c_str(), static_cast<u_short>(40000 + i % 20000)));
+        rows.push_back(FakeTcpTable::Row(i % 8 ? 5 : 8, "192.168.0.2", static_cast<u_short>(80 + i % 3), remote.c_str(),
+                                         static_cast<u_short>(40000 + i % 20000)));
     }
     return rows;
 }
@@ -78,8 +79,8 @@ int main(int argc, char** argv) {
             TakeConnectionSnapshot(rows.data(), static_cast<DWORD>(rows.size()), overseas != 0, &mainDialog.m_location);
         store.ReplaceRows(std::move(snapshot.rows));
         const double seconds = Now() - start;
-        printf("monitor pass, %d connections, overseas %s: %.1f ms (%d counted, %d kept, %d to block)\n",
-               connections, overseas ? "on" : "off", seconds * 1000, snapshot.count, store.GetCount(),
+        printf("monitor pass, %d connections, overseas %s: %.1f ms (%d counted, %d kept, %d to block)\n", connections,
+               overseas ? "on" : "off", seconds * 1000, snapshot.count, store.GetCount(),
                static_cast<int>(snapshot.block.size()));
     }
 
