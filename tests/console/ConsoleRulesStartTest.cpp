@@ -3,6 +3,7 @@
 // in table order, write nothing back, and the connection list dialog exists
 // hidden with its monitor running until the console ends.
 #include <winsock2.h>
+
 #include <windows.h>
 
 #include <cstring>
