@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <afxwin.h>
+
 #include <cstring>
 #include <gtest/gtest.h>
 #include <string>
@@ -19,8 +20,8 @@
 #include "MessagePump.h"
 #include "ScratchFolder.h"
 #include "WorkerThread.h"
-#include "varnholdDlg.h"
 #include "varnhold/resource.h"
+#include "varnholdDlg.h"
 
 namespace {
 
@@ -33,8 +34,7 @@ class MainDialogTest : public MainDialogFixture {
 protected:
     void SetUp() override {
         MainDialogFixture::SetUp();
-        if (HasFatalFailure())
-            return;
+        if (HasFatalFailure()) return;
         workersBefore_ = CWorkerThread::LiveCount();
         dlg_ = CreateMainDialog();
         ASSERT_NE(nullptr, dlg_->GetSafeHwnd());
@@ -71,8 +71,7 @@ TEST_F(MainDialogTest, PagesAreCreatedInOrderInsideThePageFrame) {
     std::vector<HWND> pages;
     for (HWND child = ::GetWindow(dlg_->m_hWnd, GW_CHILD); child != NULL; child = ::GetWindow(child, GW_HWNDNEXT))
         for (int page = 0; page < CvarnholdDlg::PageCount; ++page)
-            if (child == dlg_->GetPage((CvarnholdDlg::Page)page)->GetSafeHwnd())
-                pages.push_back(child);
+            if (child == dlg_->GetPage((CvarnholdDlg::Page)page)->GetSafeHwnd()) pages.push_back(child);
     std::vector<HWND> expected = {dlg_->m_homePage.m_hWnd, dlg_->m_portPage.m_hWnd, dlg_->m_helpPage.m_hWnd,
                                   dlg_->m_urlPassPage.m_hWnd, dlg_->m_ipListPage.m_hWnd};
     EXPECT_EQ(expected, pages);
@@ -203,14 +202,16 @@ TEST_F(MainDialogTest, CloseAnsweredYesRemovesTheIconEndsTheDialogAndJoinsEveryW
 TEST_F(MainDialogTest, HelpPageHoldsTheThreeSectionsWithCrLf) {
     CString text;
     dlg_->m_helpPage.GetDlgItemText(1016, text);
-    for (const wchar_t* heading : {L"\r\n\r\nWEB防护规则:\r\n", L"\r\n\r\n洪水防护规则:\r\n", L"\r\n\r\n辅助防御规则:\r\n"})
+    for (const wchar_t* heading :
+         {L"\r\n\r\nWEB防护规则:\r\n", L"\r\n\r\n洪水防护规则:\r\n", L"\r\n\r\n辅助防御规则:\r\n"})
         EXPECT_GE(text.Find(heading), 0) << CStringA(heading);
     EXPECT_GE(text.Find(L"WEB CC(低):兼容性最强的防御模式,可防御大多数CC攻击.可兼容网站\r\n"), 0);
     EXPECT_GE(text.Find(L"放行蜘蛛:允许搜索引擎的爬虫进行采集\r\n"), 0);
     // Every line ends with CR LF.
     for (int i = 0; i < text.GetLength(); ++i)
-        if (text[i] == L'\n')
+        if (text[i] == L'\n') {
             ASSERT_TRUE(i > 0 && text[i - 1] == L'\r') << i;
+        }
     EXPECT_EQ(L'\n', text[text.GetLength() - 1]);
 }
 
@@ -245,8 +246,7 @@ BOOL WINAPI MarkNotifyIcon(DWORD message, PNOTIFYICONDATAW) {
 }
 
 TEST(MainDialogNoDriverTest, DISABLED_ChildStartsWithoutDriver) {
-    if (!IsTestChild())
-        GTEST_SKIP() << "runs only as the child of WithoutDriverTheOperatorIsToldAndTheProcessEnds";
+    if (!IsTestChild()) GTEST_SKIP() << "runs only as the child of WithoutDriverTheOperatorIsToldAndTheProcessEnds";
     ScratchFolder folder(L"nodriver");
     Seams().devicePath = L"\\\\.\\korldrvv3-absent";
     Seams().notifyIcon = &MarkNotifyIcon;

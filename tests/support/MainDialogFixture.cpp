@@ -1,13 +1,12 @@
 // MainDialogFixture: see MainDialogFixture.h.
-#include "MainDialogFixture.h"
-
 #include <afxwin.h>
 
 #include "ConsoleDatabase.h"
 #include "LocationFile.h"
+#include "MainDialogFixture.h"
 #include "SampleDatabase.h"
-#include "varnholdDlg.h"
 #include "varnhold/resource.h"
+#include "varnholdDlg.h"
 
 namespace {
 
@@ -17,8 +16,7 @@ std::vector<NotifyIconCall> g_notifyCalls;
 
 BOOL WINAPI MainDialogFixture::RecordNotifyIcon(DWORD message, PNOTIFYICONDATAW data) {
     NotifyIconCall call = {message, {}};
-    if (data != nullptr)
-        call.record = *data;
+    if (data != nullptr) call.record = *data;
     g_notifyCalls.push_back(call);
     return TRUE;
 }
@@ -27,8 +25,7 @@ const std::vector<NotifyIconCall>& MainDialogFixture::NotifyCalls() { return g_n
 
 void MainDialogFixture::SetUp() {
     DriverFixture::SetUp();
-    if (HasFatalFailure())
-        return;
+    if (HasFatalFailure()) return;
     folder_.reset(new ScratchFolder(L"console"));
     std::string error;
     ASSERT_TRUE(WriteSampleDatabase(folder_->File(L"korl7.sqlite"), &error)) << error;
@@ -57,14 +54,12 @@ CvarnholdDlg* MainDialogFixture::CreateMainDialog() {
 }
 
 void MainDialogFixture::DestroyMainDialog() {
-    if (dialog_ == nullptr)
-        return;
+    if (dialog_ == nullptr) return;
     // The destruction of the application's main window ends the thread's
     // message loop (WM_QUIT); the test's thread goes on, so the dialog stops
     // being the main window first.
     mainWindow_.reset();
-    if (dialog_->GetSafeHwnd() != nullptr)
-        dialog_->DestroyWindow();
+    if (dialog_->GetSafeHwnd() != nullptr) dialog_->DestroyWindow();
     delete dialog_;
     dialog_ = nullptr;
 }

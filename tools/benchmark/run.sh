@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Builds and runs a benchmark under Wine, in the build tree's prefix (the one
 # the tests use) with an Xvfb of its own:
-#   tools/benchmark/run.sh [consolebench|connectionbench|graphicsbench|designerbench] [arguments]
+#   tools/benchmark/run.sh [consolebench|connectionbench|graphicsbench|designerbench|containerbench] [arguments]
 # Without a program name the console benchmark runs (its argument: entries).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 bdir=${VARNHOLD_BUILD_DIR:-$root/build/x86_64}
 prog=consolebench
-if [[ $# -gt 0 && ( "$1" == consolebench || "$1" == connectionbench || "$1" == graphicsbench || "$1" == designerbench ) ]]; then
+if [[ $# -gt 0 && ( "$1" == consolebench || "$1" == connectionbench || "$1" == graphicsbench ||
+                   "$1" == designerbench || "$1" == containerbench ) ]]; then
   prog=$1
   shift
 fi
