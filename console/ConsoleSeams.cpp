@@ -8,6 +8,8 @@ ConsoleSeams DefaultSeams() {
     seams.statisticsPollMs = 1000;
     seams.eventPollMs = 10;
     seams.histogramStepMs = 1000;
+    seams.connectionMonitorMs = 10000;
+    seams.connectionRetryMs = 100;
     seams.notifyIcon = &::Shell_NotifyIconW;
     return seams;
 }

@@ -13,6 +13,8 @@ struct ConsoleSeams {
     DWORD statisticsPollMs;     // period of the statistics poll, 1000 ms
     DWORD eventPollMs;          // period of the event poll, 10 ms
     DWORD histogramStepMs;      // period of the histogram's redraw step, 1000 ms
+    DWORD connectionMonitorMs;  // period of the connection monitor, 10000 ms
+    DWORD connectionRetryMs;    // the monitor's wait after an unanswered table size query, 100 ms
     // Adds, changes and removes the notification-area icon (Shell_NotifyIconW).
     BOOL(WINAPI* notifyIcon)(DWORD message, PNOTIFYICONDATAW data);
 };

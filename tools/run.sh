@@ -27,6 +27,8 @@ if [ ! -f "$run_dir/korl7.sqlite" ] || [ ! -f "$run_dir/IPList.dll" ]; then
   if [ -n "$keep" ]; then mv "$keep" "$run_dir/korl7.sqlite"; fi
   echo "run: sample korl7.sqlite and IPList.dll written to $run_dir"
 fi
+# The packet-capture tool the port page starts as "./Peekrow.exe" (a stand-in).
+cp "$bdir/tools/peekrow/Peekrow.exe" "$run_dir/" 2>/dev/null || true
 
 # The simulated driver as the kernel-driver service "korldrvv3" (type 1, start
 # 3, error control 1); the keep-alive process of wine_env_start holds Wine's

@@ -171,14 +171,17 @@ void CQelPButton::InitStyle(DWORD dwStyle) {
 
 void CQelPButton::PreSubclassWindow() {
     InitStyle(GetStyle());
+    // The check state is taken over from the system's button (the window is
+    // not subclassed yet) while it is still a check box or radio: an
+    // owner-drawn button answers no check state of its own.
+    LRESULT lCheck = ::SendMessageW(m_hWnd, BM_GETCHECK, 0, 0);
+    m_bChecked = lCheck != 0;
+    m_bIndeterminate = m_b3State && lCheck == BST_INDETERMINATE;
     // The type bits become owner-drawn: 0xB for the push, check and automatic
     // radio types, 0xF for BS_RADIOBUTTON and the three-state types (those get
     // no WM_DRAWITEM and are painted in WM_PAINT). BS_DEFPUSHBUTTON (bit 0) goes:
     // the default look is the button's own flag from now on.
     ModifyStyle(BS_DEFPUSHBUTTON, BS_OWNERDRAW, SWP_FRAMECHANGED);
-    LRESULT lCheck = DefWindowProc(BM_GETCHECK, 0, 0);
-    m_bChecked = lCheck != 0;
-    m_bIndeterminate = m_b3State && lCheck == BST_INDETERMINATE;
     CButton::PreSubclassWindow();
 }
 

@@ -94,6 +94,25 @@ TEST(Button, TypeBitsAfterSubclassingAndCreation) {
     }
 }
 
+TEST(Button, SubclassingKeepsTheCheckState) {
+    const struct {
+        DWORD type;
+        WPARAM state;
+    } cases[] = {{BS_AUTOCHECKBOX, BST_CHECKED},     {BS_CHECKBOX, BST_CHECKED},
+                 {BS_AUTORADIOBUTTON, BST_CHECKED},  {BS_AUTOCHECKBOX, BST_UNCHECKED},
+                 {BS_AUTO3STATE, BST_INDETERMINATE}, {BS_3STATE, BST_CHECKED}};
+    CommandParent parent;
+    for (const auto& c : cases) {
+        HWND hwnd = ::CreateWindowExW(0, L"Button", L"x", WS_CHILD | c.type, 0, 0, 100, 24, parent.GetSafeHwnd(),
+                                      (HMENU)(UINT_PTR)100, NULL, NULL);
+        ::SendMessageW(hwnd, BM_SETCHECK, c.state, 0);
+        CQelPButton btn;
+        btn.SubclassWindow(hwnd);
+        EXPECT_EQ((LRESULT)c.state, ::SendMessageW(hwnd, BM_GETCHECK, 0, 0)) << "type " << c.type;
+        btn.DestroyWindow();
+    }
+}
+
 TEST(Button, TheDialogMakesOneForButtons) {
     CWnd* pWnd = CQelPDlgImpl::CreateControlObject(CQelPDlgImpl::QelPButton);
     ASSERT_NE(nullptr, pWnd);

@@ -1,0 +1,41 @@
+// Console tables read back: see ConsoleTables.h.
+#include <windows.h>
+
+#include <sqlite3.h>
+
+#include "ConsoleTables.h"
+
+namespace {
+
+const char kDatabase[] = "./korl7.sqlite";
+
+int Collect(void* user, int columns, char** values, char**) {
+    TableRow row;
+    for (int i = 0; i < columns; ++i) row.push_back(values[i] ? values[i] : "(null)");
+    static_cast<std::vector<TableRow>*>(user)->push_back(row);
+    return 0;
+}
+
+}  // namespace
+
+std::vector<TableRow> ReadTable(const char* table) {
+    std::vector<TableRow> rows;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(kDatabase, &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        std::string sql = std::string("select * from ") + table + ";";
+        sqlite3_exec(db, sql.c_str(), Collect, &rows, nullptr);
+    }
+    sqlite3_close(db);
+    return rows;
+}
+
+bool RunStatements(const char* sql, std::string* error) {
+    sqlite3* db = nullptr;
+    bool ok = sqlite3_open_v2(kDatabase, &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK;
+    char* message = nullptr;
+    if (ok) ok = sqlite3_exec(db, sql, nullptr, nullptr, &message) == SQLITE_OK;
+    if (!ok && error) *error = message ? message : (db ? sqlite3_errmsg(db) : "cannot open");
+    sqlite3_free(message);
+    sqlite3_close(db);
+    return ok;
+}

@@ -1,0 +1,14 @@
+// The console database's tables read back (and changed) past the console's
+// own functions, with SQLite directly on "./korl7.sqlite" of the current
+// directory: what a page really stored, and rows set up the way an older
+// database or another program left them.
+#pragma once
+#include <string>
+#include <vector>
+
+using TableRow = std::vector<std::string>;
+
+// Every row of `table` in its order, each value as text (NULL as "(null)").
+std::vector<TableRow> ReadTable(const char* table);
+// Runs statements; false (and the message in `error`) when one fails.
+bool RunStatements(const char* sql, std::string* error = nullptr);
