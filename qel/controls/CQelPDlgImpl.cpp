@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "CQelPButton.h"
+#include "CQelPComboBox.h"
 #include "CQelPControlsLayout.h"
 #include "CQelPDialog.h"
 #include "CQelPDlgImpl.h"
@@ -18,6 +19,8 @@
 #include "CQelPProgressCtrl.h"
 #include "CQelPRegistry.h"
 #include "CQelPShadowManager.h"
+#include "CQelPSliderCtrl.h"
+#include "CQelPSpinButtonCtrl.h"
 #include "CQelPStatic.h"
 #include "CQelPToolBar.h"
 #include "CQelPToolTipCtrl.h"
@@ -166,6 +169,9 @@ CWnd* CQelPDlgImpl::CreateControlObject(QelPControlClass nClass) {
     case QelPButton: return new CQelPButton;
     case QelPProgressCtrl: return new CQelPProgressCtrl;
     case QelPEdit: return new CQelPEdit;
+    case QelPComboBox: return new CQelPComboBox;
+    case QelPSpinButtonCtrl: return new CQelPSpinButtonCtrl;
+    case QelPSliderCtrl: return new CQelPSliderCtrl;
     default: break;
     }
     // The other kinds' classes belong to the controls built after the dialog:

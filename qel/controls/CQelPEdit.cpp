@@ -2,6 +2,7 @@
 #include <afxdlgs.h>
 
 #include "CQelPButton.h"
+#include "CQelPComboBox.h"
 #include "CQelPEdit.h"
 #include "CQelPGlobalUtils.h"
 #include "CQelPMemDC.h"
@@ -39,6 +40,7 @@ BEGIN_MESSAGE_MAP(CQelPEdit, CEdit)
     ON_WM_SETFOCUS()
     ON_WM_KILLFOCUS()
     ON_WM_KEYDOWN()
+    ON_WM_CHAR()
     ON_WM_PAINT()
     ON_MESSAGE(WM_PRINTCLIENT, &CQelPEdit::OnPrintClient)
     ON_WM_CTLCOLOR_REFLECT()
@@ -69,7 +71,8 @@ CQelPEdit::CQelPEdit()
       m_bAsButton(FALSE),
       m_bHasSpinButton(FALSE),
       m_bPasswordMode(FALSE),
-      m_nPasswordChar('*') {}
+      m_nPasswordChar('*'),
+      m_pInlineCompletionSource(NULL) {}
 
 CQelPEdit::~CQelPEdit() {}
 
@@ -406,6 +409,18 @@ BOOL CQelPEdit::OnChange() {
         InvalidateRect(NULL, FALSE);
         UpdateWindow();
     }
+    if (m_pInlineCompletionSource != NULL && ::IsWindow(m_pInlineCompletionSource->GetSafeHwnd()) &&
+        m_bDefaultPrintableKey) {
+        // Cleared first: showing the completion changes the text again.
+        m_bDefaultPrintableKey = FALSE;
+        CString strTyped, strFound;
+        GetWindowText(strTyped);
+        if (m_pInlineCompletionSource->SelectString(strTyped, strFound) >= 0) {
+            SetWindowText(strFound);
+            SetSel(strTyped.GetLength(), -1);
+        }
+    }
+    m_bDefaultPrintableKey = FALSE;
     if (m_bSearchMode || m_bHasPrompt) {
         BOOL bWasEmpty = m_bTextIsEmpty;
         m_bTextIsEmpty = GetWindowTextLength() == 0;
@@ -521,9 +536,18 @@ void CQelPEdit::OnKillFocus(CWnd* pNewWnd) {
     if (m_bVisualManagerStyle) SetWindowPos(NULL, 0, 0, 0, 0, kFrameRecalcNoActivate);
 }
 
+// The printable-key flag comes from the typed character, not from the key
+// code: Delete, the arrows, Home, End and the function keys change or move
+// the text without typing, and must never complete it.
 void CQelPEdit::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
+    m_bDefaultPrintableKey = FALSE;
     CEdit::OnKeyDown(nChar, nRepCnt, nFlags);
+}
+
+void CQelPEdit::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags) {
     m_bDefaultPrintableKey = nChar != VK_TAB && iswprint((wint_t)nChar);
+    CEdit::OnChar(nChar, nRepCnt, nFlags);
+    m_bDefaultPrintableKey = FALSE;
 }
 
 BOOL CQelPEdit::PreTranslateMessage(MSG* pMsg) {

@@ -10,7 +10,7 @@
 // filter is here), mode 5 (the popup dialog, with the dialog popup menu), the
 // search mode's images, the browse strip's images (bitmaps 17032, 17049,
 // 17136-17139 are not authored yet; buttons show their label), the prompt's
-// tooltip, auto-complete and inline completion (the drop-down list), the
+// tooltip, the auto-complete list (the drop-down list), the
 // caret tracking on glass, and the look's own browse-button operation (the
 // slot table has none yet: the edit fills the button face itself).
 #pragma once
@@ -19,6 +19,8 @@
 
 #include "CQelPInternalScrollBarWrapper.h"
 #include "QelNoColor.h"
+
+class CQelPComboBox;
 
 // The edit's own colours; QelNoColor takes the look's or the system's.
 struct QelEditColorTheme {
@@ -97,12 +99,13 @@ public:
     BOOL m_bTextIsEmpty;
     BOOL m_bIsPrinting;  // set while the edit paints itself through WM_PRINT/WM_PRINTCLIENT
     BOOL m_bDisableBrowseButtonInReadOnlyMode;
-    BOOL m_bDefaultPrintableKey;  // the last key-down was printable (not tab)
-    BOOL m_bIsDelayedLayout;      // layout asked for before the window existed
-    BOOL m_bAsButton;             // the whole edit behaves as a button
-    BOOL m_bHasSpinButton;        // a spin button is attached: 2 pixels less client
-    BOOL m_bPasswordMode;         // mode 6 removes the password character while pressed
-    int m_nPasswordChar;          // saved password character
+    BOOL m_bDefaultPrintableKey;               // the last key-down was printable (not tab)
+    BOOL m_bIsDelayedLayout;                   // layout asked for before the window existed
+    BOOL m_bAsButton;                          // the whole edit behaves as a button
+    BOOL m_bHasSpinButton;                     // a spin button is attached: 2 pixels less client
+    BOOL m_bPasswordMode;                      // mode 6 removes the password character while pressed
+    int m_nPasswordChar;                       // saved password character
+    CQelPComboBox* m_pInlineCompletionSource;  // the combo box whose items complete typed text, or NULL
 
 protected:
     // Shows an error balloon on the edit; FALSE when it cannot be shown.
@@ -128,6 +131,7 @@ protected:
     afx_msg void OnSetFocus(CWnd* pOldWnd);
     afx_msg void OnKillFocus(CWnd* pNewWnd);
     afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    afx_msg void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
     afx_msg void OnPaint();
     afx_msg LRESULT OnPrintClient(WPARAM wParam, LPARAM lParam);
     afx_msg HBRUSH CtlColor(CDC* pDC, UINT nCtlColor);

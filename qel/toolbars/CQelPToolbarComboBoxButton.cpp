@@ -3,6 +3,7 @@
 
 IMPLEMENT_DYNAMIC(CQelPToolbarComboBoxButton, CQelPToolbarButton)
 
-CQelPToolbarComboBoxButton::CQelPToolbarComboBoxButton() : m_dwStyle(DefaultComboStyle), m_iWidth(DefaultWidth) {}
+CQelPToolbarComboBoxButton::CQelPToolbarComboBoxButton()
+    : m_dwStyle(DefaultComboStyle), m_iWidth(DefaultWidth), m_bIsInDialog(FALSE) {}
 
 CQelPToolbarComboBoxButton::~CQelPToolbarComboBoxButton() {}

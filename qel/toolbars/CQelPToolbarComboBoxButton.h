@@ -2,7 +2,8 @@
 //
 // This header carries only the default constructor, which the looks use for
 // the temporary button they hand to the combo slots (style 0x50200403, width
-// 150), and the two values it sets. The toolbars-and-menus subsystem
+// 150), the two values it sets, and the mark of a temporary button that
+// stands for a combo box in a dialog (set by the library combo box). The toolbars-and-menus subsystem
 // completes the class (the combo window, items, edit, drawing).
 #pragma once
 
@@ -23,6 +24,7 @@ public:
     virtual ~CQelPToolbarComboBoxButton();
 
 public:
-    DWORD m_dwStyle;  // style of the combo window
-    int m_iWidth;     // width of the button, pixels
+    DWORD m_dwStyle;     // style of the combo window
+    int m_iWidth;        // width of the button, pixels
+    BOOL m_bIsInDialog;  // stands for a combo box of a dialog, not a toolbar item
 };
