@@ -142,10 +142,11 @@ void CQelPSliderCtrl::OnDraw(CDC* pDCPaint) {
 
     // Ticks.
     const int n = GetNumTics();
-    const int nRange = GetRangeMax() - GetRangeMin();
-    const int nStep = n == 2 ? nRange : m_nTicFreq;
-    for (int i = 0, a = 0; i < n; i++, a += nStep) {
-        int p = (int)SendMessage(TBM_GETTICPOS, (dwStyle & TBS_AUTOTICKS) ? a : i);
+    // TBM_GETTICPOS takes the index of an inner tick, also for automatic
+    // ticks (a value along the range would miss every tick but the first
+    // once the frequency is above 1).
+    for (int i = 0; i < n; i++) {
+        int p = (int)SendMessage(TBM_GETTICPOS, i);
         if (p < 0) {
             // The two end ticks have no position of their own.
             if (i == n - 2)

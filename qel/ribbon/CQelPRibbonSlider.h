@@ -21,6 +21,6 @@ public:
     BOOL IsVert() const { return (m_dwStyle & 2) != 0; }  // TBS_VERT
 
 protected:
-    int m_nWidth;       // pixels along the slider
-    DWORD m_dwStyle;    // track-bar styles
+    int m_nWidth;     // pixels along the slider
+    DWORD m_dwStyle;  // track-bar styles
 };

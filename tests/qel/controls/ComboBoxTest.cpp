@@ -21,7 +21,7 @@
 
 namespace {
 
-const wchar_t kDisconnect[] = L"\x65AD\x5F00IP\x8FDE\x63A5";  // 断开IP连接
+const wchar_t kDisconnect[] = L"\x65AD\x5F00IP\x8FDE\x63A5";       // 断开IP连接
 const wchar_t kBlock[] = L"\x963B\x65AD\x0049\x0050\x8FDE\x63A5";  // 阻断IP连接
 const UINT kComboId = 1001;
 
@@ -324,7 +324,8 @@ TEST(ComboBox, ADropDownListShowsItsPromptOnlyWhileItsTextIsEmpty) {
     EXPECT_EQ(0, look.Count(QelVMSlot_OnDrawComboBoxText)) << "the prompt instead of the text";
     bool red = false;
     for (int x = 0; x < client.Width() && !red; x++)
-        for (int y = 0; y < client.Height() && !red; y++) red = GetRValue(canvas.Pixel(x, y)) > 150 && GetGValue(canvas.Pixel(x, y)) < 80;
+        for (int y = 0; y < client.Height() && !red; y++)
+            red = GetRValue(canvas.Pixel(x, y)) > 150 && GetGValue(canvas.Pixel(x, y)) < 80;
     EXPECT_TRUE(red) << "the prompt is painted in its colour";
     f.combo.SetCurSel(0);
     look.ClearLog();
