@@ -106,8 +106,8 @@ TEST(SpinButton, TheFirstEraseNarrowsALibraryEditBuddyOnce) {
     RecordingLookScope look;
     SpinFixture f;
     CQelPEdit edit;
-    ASSERT_TRUE(edit.CreateEx(WS_EX_CLIENTEDGE, L"EDIT", L"12", WS_CHILD | WS_VISIBLE, CRect(10, 10, 100, 34),
-                              &f.parent, 51));
+    ASSERT_TRUE(
+        edit.CreateEx(WS_EX_CLIENTEDGE, L"EDIT", L"12", WS_CHILD | WS_VISIBLE, CRect(10, 10, 100, 34), &f.parent, 51));
     f.spin.SetBuddy(&edit);
     CRect before;
     edit.GetClientRect(before);
