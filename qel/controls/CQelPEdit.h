@@ -10,7 +10,7 @@
 // filter is here), mode 5 (the popup dialog, with the dialog popup menu), the
 // search mode's images, the browse strip's images (bitmaps 17032, 17049,
 // 17136-17139 are not authored yet; buttons show their label), the prompt's
-// tooltip, the auto-complete list (the drop-down list), the
+// tooltip, the
 // caret tracking on glass, and the look's own browse-button operation (the
 // slot table has none yet: the edit fills the button face itself).
 #pragma once
@@ -21,6 +21,7 @@
 #include "QelNoColor.h"
 
 class CQelPComboBox;
+class CQelPEditDropDownList;
 
 // The edit's own colours; QelNoColor takes the look's or the system's.
 struct QelEditColorTheme {
@@ -59,6 +60,15 @@ public:
     virtual void DoDrawBrowseButton(CDC* pDC, BOOL bIsPrint = FALSE);
     virtual void OnFillBrowseButtonBackground(CDC* pDC, CRect rect);
     virtual BOOL IsBrowseButtonEnabled();
+    // Asks the owner (or the parent) for auto-complete entries of the text;
+    // TRUE when the list is not empty afterwards.
+    virtual BOOL OnGetAutoCompleteList(const CString& strEditText, CStringList& lstAutocomplete);
+
+    // The auto-complete list: opened under the edit with these strings, and closed.
+    void ShowDropDownList(const CStringList& lst);
+    void CloseDropDownList();
+    // The open auto-complete list, or NULL.
+    CQelPEditDropDownList* GetDropDownList() const;
 
     void EnableBrowseButton(BOOL bEnable = TRUE, LPCTSTR szLabel = L"...");
     // Modes 3, 4 and 6 (the file and folder parameters are members).
@@ -106,6 +116,9 @@ public:
     BOOL m_bPasswordMode;                      // mode 6 removes the password character while pressed
     int m_nPasswordChar;                       // saved password character
     CQelPComboBox* m_pInlineCompletionSource;  // the combo box whose items complete typed text, or NULL
+    CQelPEditDropDownList* m_pDropDownPopup;   // the open auto-complete list (valid while m_hDropDownPopup is)
+    HWND m_hDropDownPopup;                     // its window
+    BOOL m_bInAutoCompleteUpdate;              // the list itself sets the text: no new list
 
 protected:
     // Shows an error balloon on the edit; FALSE when it cannot be shown.
@@ -132,6 +145,7 @@ protected:
     afx_msg void OnKillFocus(CWnd* pNewWnd);
     afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     afx_msg void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
+    afx_msg void OnDestroy();
     afx_msg void OnPaint();
     afx_msg LRESULT OnPrintClient(WPARAM wParam, LPARAM lParam);
     afx_msg HBRUSH CtlColor(CDC* pDC, UINT nCtlColor);
