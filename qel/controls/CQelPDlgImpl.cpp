@@ -153,6 +153,38 @@ BOOL CQelPDlgImpl::IsExcludedId(UINT nID, const CList<UINT, UINT>* pList) const 
     return ExcludedIds.Find(nID) != NULL;
 }
 
+// ---- The back-pointer of an edit's popup dialog --------------------------------------
+
+void CQelPParentEditPtr::ClosePopup(LPCTSTR lpszText, BOOL bOK, LPARAM lParam) {
+    if (m_pEdit == NULL || m_pEdit->GetSafeHwnd() == NULL) return;
+    if (bOK && lpszText != NULL) m_pEdit->SetWindowText(lpszText);
+    m_pEdit->ClosePopupDlg(bOK, lParam);
+}
+
+void CQelPParentEditPtr::OnPopupDestroyed() {
+    if (m_pEdit == NULL) return;
+    m_pEdit->m_pPopupDlg = NULL;
+    if (m_pEdit->GetSafeHwnd() != NULL)
+        m_pEdit->RedrawWindow(NULL, NULL, RDW_FRAME | RDW_UPDATENOW | RDW_ERASE | RDW_INVALIDATE);
+}
+
+CWnd* CQelPParentEditPtr::GetParentRect(RECT* pRect) {
+    if (m_pEdit == NULL || m_pEdit->GetSafeHwnd() == NULL) return NULL;
+    CRect rect;
+    m_pEdit->GetWindowRect(&rect);
+    if (CWnd* pParent = m_pEdit->GetParent()) pParent->ScreenToClient(&rect);
+    if (pRect != NULL) *pRect = rect;
+    return m_pEdit;
+}
+
+void CQelPParentEditPtr::GetParentText(CString& strText) {
+    if (m_pEdit != NULL && m_pEdit->GetSafeHwnd() != NULL) m_pEdit->GetWindowText(strText);
+}
+
+void CQelPParentEditPtr::SetParentText(LPCTSTR lpszText) {
+    if (m_pEdit != NULL && m_pEdit->GetSafeHwnd() != NULL) m_pEdit->SetWindowText(lpszText);
+}
+
 // ---- Child theming and control colours -------------------------------------------
 
 CWnd* CQelPDlgImpl::CreateControlObject(QelPControlClass nClass) {

@@ -64,12 +64,12 @@ public:
     void GetMessageString(UINT nID, CString& rMessage) const override { rMessage.Empty(); }
 
 public:
-    CMenu m_Menu;          // the items; owned here
-    int m_nCurSel;         // position of the selected item, -1 none
-    CWnd* m_pEditCtrl;     // the owner: keys the list does not use go to it
-    int m_nMinWidth;       // handed to the item bar, -1 none
-    CString m_strSearch;   // the incremental search prefix
-    DWORD m_dwLastTyped;   // clock of the last typed character
+    CMenu m_Menu;         // the items; owned here
+    int m_nCurSel;        // position of the selected item, -1 none
+    CWnd* m_pEditCtrl;    // the owner: keys the list does not use go to it
+    int m_nMinWidth;      // handed to the item bar, -1 none
+    CString m_strSearch;  // the incremental search prefix
+    DWORD m_dwLastTyped;  // clock of the last typed character
 
 protected:
     afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);

@@ -75,6 +75,7 @@ CQelPEdit::CQelPEdit()
       m_bPasswordMode(FALSE),
       m_nPasswordChar('*'),
       m_pInlineCompletionSource(NULL),
+      m_pPopupDlg(NULL),
       m_pDropDownPopup(NULL),
       m_hDropDownPopup(NULL),
       m_bInAutoCompleteUpdate(FALSE) {}
@@ -591,6 +592,15 @@ void CQelPEdit::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
 void CQelPEdit::OnDestroy() {
     CloseDropDownList();
     CEdit::OnDestroy();
+}
+
+void CQelPEdit::ClosePopupDlg(BOOL, LPARAM) {
+    if (m_pPopupDlg != NULL && m_pPopupDlg->GetSafeHwnd() != NULL) {
+        CWnd* pPopup = m_pPopupDlg->GetParent();
+        if (pPopup != NULL) pPopup->PostMessage(WM_CLOSE);
+    }
+    m_pPopupDlg = NULL;
+    if (GetSafeHwnd() != NULL) RedrawFrame(RDW_FRAME | RDW_UPDATENOW | RDW_ERASE | RDW_INVALIDATE);
 }
 
 // ---- Auto-complete list ---------------------------------------------------------
