@@ -15,8 +15,12 @@ public:
     };
 
     CQelPFontDesc(LPCTSTR lpszName, LPCTSTR lpszScript, BYTE nCharSet, BYTE nPitchAndFamily, int nType)
-        : m_strName(lpszName), m_strScript(lpszScript), m_nCharSet(nCharSet), m_nPitchAndFamily(nPitchAndFamily),
-          m_nType(nType & 7), m_nOutline(nType & 0x70000) {}
+        : m_strName(lpszName),
+          m_strScript(lpszScript),
+          m_nCharSet(nCharSet),
+          m_nPitchAndFamily(nPitchAndFamily),
+          m_nType(nType & 7),
+          m_nOutline(nType & 0x70000) {}
     CQelPFontDesc(const CQelPFontDesc&) = default;
     virtual ~CQelPFontDesc() {}
 
@@ -26,10 +30,10 @@ public:
     // OpenType, 3 TrueType OpenType, 4 Type 1, else 1 (TrueType).
     int GetImageIndex() const;
 
-    CString m_strName;        // face name
-    CString m_strScript;      // script of the enumeration
-    BYTE m_nCharSet;          // lfCharSet
-    BYTE m_nPitchAndFamily;   // lfPitchAndFamily
-    int m_nType;              // RASTER_FONTTYPE, DEVICE_FONTTYPE, TRUETYPE_FONTTYPE bits
-    int m_nOutline;           // the outline flags above
+    CString m_strName;       // face name
+    CString m_strScript;     // script of the enumeration
+    BYTE m_nCharSet;         // lfCharSet
+    BYTE m_nPitchAndFamily;  // lfPitchAndFamily
+    int m_nType;             // RASTER_FONTTYPE, DEVICE_FONTTYPE, TRUETYPE_FONTTYPE bits
+    int m_nOutline;          // the outline flags above
 };

@@ -38,8 +38,8 @@ void CQelPToolbarFontCombo::RebuildFonts() {
     ::ReleaseDC(NULL, hDC);
 }
 
-int CALLBACK CQelPToolbarFontCombo::EnumFamScreenCallBackEx(ENUMLOGFONTEX* pelf, NEWTEXTMETRICEX* lpntm,
-                                                            int nFontType, LPARAM lParam) {
+int CALLBACK CQelPToolbarFontCombo::EnumFamScreenCallBackEx(ENUMLOGFONTEX* pelf, NEWTEXTMETRICEX* lpntm, int nFontType,
+                                                            LPARAM lParam) {
     CQelPToolbarFontCombo* pCombo = reinterpret_cast<CQelPToolbarFontCombo*>(lParam);
     const DWORD dwFlags = lpntm->ntmTm.ntmFlags;
     if ((nFontType & TRUETYPE_FONTTYPE) || (dwFlags & (NTM_PS_OPENTYPE | NTM_TT_OPENTYPE | NTM_TYPE1))) {

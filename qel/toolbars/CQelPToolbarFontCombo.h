@@ -31,9 +31,9 @@ public:
     // The shared list (a test may look at it).
     static const CList<CQelPFontDesc*, CQelPFontDesc*>& GetSharedList() { return m_lstFonts; }
 
-    int m_nFontType;        // font type bits to list
-    BYTE m_nCharSet;        // lfCharSet of the enumeration
-    BYTE m_nPitchAndFamily; // when not 0, only fonts sharing a bit with it
+    int m_nFontType;         // font type bits to list
+    BYTE m_nCharSet;         // lfCharSet of the enumeration
+    BYTE m_nPitchAndFamily;  // when not 0, only fonts sharing a bit with it
 
 protected:
     void RebuildFonts();

@@ -23,10 +23,10 @@ struct FontComboFixture {
     CQelPFontComboBox combo;
     FontComboFixture() {
         parent.CreateEx(0, AfxRegisterWndClass(0), L"parent", WS_POPUP | WS_VISIBLE, 0, 0, 300, 300, NULL, NULL);
-        combo.CreateEx(0, L"COMBOBOX", L"",
-                       WS_CHILD | WS_VISIBLE | WS_VSCROLL | CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS |
-                           CBS_SORT,
-                       CRect(10, 10, 210, 250), &parent, 80);
+        combo.CreateEx(
+            0, L"COMBOBOX", L"",
+            WS_CHILD | WS_VISIBLE | WS_VSCROLL | CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS | CBS_SORT,
+            CRect(10, 10, 210, 250), &parent, 80);
     }
     ~FontComboFixture() {
         combo.DestroyWindow();
@@ -70,7 +70,8 @@ TEST(FontComboBox, ListsEveryFaceOnceWithItsDescriptor) {
 
 TEST(FontComboBox, TheSharedListKeepsAFaceOnceInOrdinalOrder) {
     CQelPToolbarFontCombo combo;  // counts itself; frees the list as the last one
-    ENUMLOGFONTEX zeta = FakeFont(L"Zeta Test"), alpha = FakeFont(L"Alpha Test"), zeta2 = FakeFont(L"Zeta Test", L"Greek");
+    ENUMLOGFONTEX zeta = FakeFont(L"Zeta Test"), alpha = FakeFont(L"Alpha Test"),
+                  zeta2 = FakeFont(L"Zeta Test", L"Greek");
     ENUMLOGFONTEX mac = FakeFont(L"Mac Test");
     mac.elfLogFont.lfCharSet = MAC_CHARSET;
     const int before = (int)CQelPToolbarFontCombo::GetSharedList().GetCount();
