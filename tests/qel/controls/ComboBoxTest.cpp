@@ -399,3 +399,50 @@ TEST(ComboBox, Theme25DrawsTheFaceAndTheDropButtonOfTheLook) {
     EXPECT_EQ(expected.Pixel(button.left + 1, button.top + 1), canvas.Pixel(button.left + 1, button.top + 1));
     EXPECT_NE(RGB(1, 2, 3), canvas.Pixel(button.left + 1, button.top + 1));
 }
+
+// The dropped list of the action combo is the library's list box: its
+// background is asked of the look while the list is down.
+TEST(ComboBox, TheActionListDropsALibraryListBox) {
+    RecordingLookScope look;
+    const DWORD saved = g_QelGlobalData.dwThemedScrollBars;
+    g_QelGlobalData.dwThemedScrollBars = 0xFFFF;
+    {
+        ActionDialog d;
+        CQelPDropDownListBox& list = d.dlg.action.GetDropDownListBox();
+        ASSERT_NE(nullptr, list.GetSafeHwnd());
+        EXPECT_EQ(&d.dlg.action, list.m_pWndCombo);
+        d.dlg.action.ShowDropDown(TRUE);
+        FlushEvents();
+        EXPECT_TRUE(list.IsWindowVisible());
+        look.ClearLog();
+        list.SendMessage(WM_NCPAINT, 1);
+        EXPECT_EQ(1, look.Count(QelVMSlot_OnDrawControlBorder)) << "the list's border is the look's";
+        d.dlg.action.ShowDropDown(FALSE);
+        FlushEvents();
+    }
+    g_QelGlobalData.dwThemedScrollBars = saved;
+}
+
+// Owner-drawn combos of a template ask their dialog to measure their items
+// before their library object exists; the dialog answers with the system's
+// default and the object, once attached, sets its own height.
+TEST(ComboBox, AnOwnerDrawnTemplateComboMeasuresBeforeItsObjectExists) {
+    RecordingLookScope look;
+    DialogTemplate t{L"owner drawn", 200, 80};
+    t.Add(L"ComboBox", kComboId, L"", CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS | WS_VSCROLL, 10, 10, 90,
+          60);
+    CQelPDialog dlg;
+    dlg.EnableThemedDrawing(TRUE, TRUE);
+    ASSERT_TRUE(dlg.CreateIndirect(t.get(), NULL));
+    CQelPComboBox* pCombo =
+        DYNAMIC_DOWNCAST(CQelPComboBox, CWnd::FromHandlePermanent(dlg.GetDlgItem(kComboId)->GetSafeHwnd()));
+    ASSERT_NE(nullptr, pCombo) << "the dialog made the library object";
+    EXPECT_TRUE(pCombo->m_bVisualManagerStyle);
+    MessageRecorder rec(pCombo->GetSafeHwnd());
+    pCombo->ApplyItemHeight();
+    int fieldHeight = -1;
+    for (const auto& e : rec.entries())
+        if (e.msg == CB_SETITEMHEIGHT && e.wParam == (WPARAM)-1) fieldHeight = (int)e.lParam;
+    EXPECT_EQ(pCombo->GetDefaultItemHeight(), fieldHeight) << "the selection field gets the default height";
+    dlg.DestroyWindow();
+}
