@@ -60,7 +60,7 @@ BOOL CQelPURLLinkButton::PreTranslateMessage(MSG* pMsg) {
 }
 
 CFont* CQelPURLLinkButton::GetUnderlineFont() {
-    return m_fontUnderline.GetSafeHandle() != NULL ? &m_fontUnderline : &g_QelGlobalData.fontUnderline;
+    return m_fontUnderline.GetSafeHandle() != NULL ? &m_fontUnderline : &g_QelGlobalData.fontDefaultGuiUnderline;
 }
 
 void CQelPURLLinkButton::OnDrawContent(CDC* pDC, CRect rect, UINT) {

@@ -117,7 +117,7 @@ TEST(URLLinkButton, FitToTextIsTheExtentAndThreePixelsEachSide) {
     RecordingLookScope look;
     LinkFixture f;
     CClientDC dc(&f.link);
-    CFont* pOld = dc.SelectObject(&g_QelGlobalData.fontUnderline);
+    CFont* pOld = dc.SelectObject(&g_QelGlobalData.fontDefaultGuiUnderline);
     CRect text(0, 0, 140, 20);
     dc.DrawText(L"example.org", text, DT_CALCRECT | DT_SINGLELINE);
     dc.SelectObject(pOld);
