@@ -79,35 +79,56 @@ CRect CQelPSliderCtrl::GetChannel() const {
 
 CRect CQelPSliderCtrl::GetSelectionRect() const {
     CRect rectSel(0, 0, 0, 0);
-    if (GetSafeHwnd() == NULL) return rectSel;
-
-    int nSelStart = 0, nSelEnd = 0;
-    GetSelection(nSelStart, nSelEnd);
+    if (GetSafeHwnd() == NULL || (GetStyle() & TBS_ENABLESELRANGE) == 0) return rectSel;
     int nMin = 0, nMax = 0;
     GetRange(nMin, nMax);
-    nSelStart = std::max(nSelStart, nMin);
-    nSelEnd = std::min(nSelEnd, nMax);
-    if (nSelEnd <= nSelStart || nMax <= nMin) return rectSel;
+    if (nMin >= nMax) return rectSel;
+    int nSelStart = 0, nSelEnd = 0;
+    GetSelection(nSelStart, nSelEnd);
+    nSelStart = std::min(std::max(nSelStart, nMin), nMax);
+    nSelEnd = std::min(std::max(nSelEnd, nMin), nMax);
+    if (nSelStart >= nSelEnd) return rectSel;
 
-    // The channel runs from the thumb centre at the minimum to the thumb
-    // centre at the maximum; the selection maps linearly onto it.
-    CRect rectChannel = GetChannel();
-    CRect rectThumb;
-    GetThumbRect(rectThumb);
-    if (GetStyle() & TBS_VERT) {
-        const int nHalf = rectThumb.Height() / 2;
-        const int nFrom = rectChannel.top + nHalf;
-        const int nSpan = std::max(0, rectChannel.Height() - 2 * nHalf);
-        rectSel = rectChannel;
-        rectSel.top = nFrom + MulDiv(nSpan, nSelStart - nMin, nMax - nMin);
-        rectSel.bottom = nFrom + MulDiv(nSpan, nSelEnd - nMin, nMax - nMin);
-    } else {
-        const int nHalf = rectThumb.Width() / 2;
-        const int nFrom = rectChannel.left + nHalf;
-        const int nSpan = std::max(0, rectChannel.Width() - 2 * nHalf);
-        rectSel = rectChannel;
-        rectSel.left = nFrom + MulDiv(nSpan, nSelStart - nMin, nMax - nMin);
-        rectSel.right = nFrom + MulDiv(nSpan, nSelEnd - nMin, nMax - nMin);
+    const BOOL bVert = (GetStyle() & TBS_VERT) != 0;
+    const CRect rectChannel = GetChannel();
+    CRect rectThumb(0, 0, 0, 0);
+    if ((GetStyle() & TBS_NOTHUMB) == 0) GetThumbRect(rectThumb);
+    const int t = bVert ? rectThumb.Height() : rectThumb.Width();
+    const int nChannelStart = bVert ? rectChannel.top : rectChannel.left;
+    const int nChannelEnd = bVert ? rectChannel.bottom : rectChannel.right;
+    const double dblScale = (double)(nChannelEnd - t / 2 - nChannelStart) / (nMax - nMin);
+
+    // The channel less one pixel across the slider, cut to the selection.
+    rectSel = rectChannel;
+    if (bVert)
+        rectSel.DeflateRect(1, 0);
+    else
+        rectSel.DeflateRect(0, 1);
+    LONG& nStartEdge = bVert ? rectSel.top : rectSel.left;
+    LONG& nEndEdge = bVert ? rectSel.bottom : rectSel.right;
+    nStartEdge += (int)((nSelStart - nMin) * dblScale + 0.5 + t / 2);
+    nEndEdge = (int)((nSelEnd - nMin) * dblScale + 0.5) + nChannelStart;
+
+    // The edges snap to the ticks around them.
+    const int n = GetNumTics();
+    BOOL bStartSettled = FALSE;
+    int nPrevTick = -1;
+    for (int i = 0; i < n; i++) {
+        const int p = (int)::SendMessage(m_hWnd, TBM_GETTICPOS, i, 0);
+        if (p < 0) continue;
+        if (!bStartSettled) {
+            if (p == nStartEdge) {
+                bStartSettled = TRUE;
+            } else if (p > nStartEdge) {
+                if (nPrevTick >= 0) nStartEdge = nPrevTick + 1;
+                bStartSettled = TRUE;
+            }
+        }
+        if (p > nEndEdge) {
+            nEndEdge = p;
+            break;
+        }
+        nPrevTick = p;
     }
     return rectSel;
 }

@@ -251,3 +251,30 @@ TEST(Slider, Theme25DrawsTheThumbOfTheLook) {
     EXPECT_EQ(expected.Pixel(c.x, c.y), canvas.Pixel(c.x, c.y));
     EXPECT_NE(RGB(1, 2, 3), expected.Pixel(c.x, c.y)) << "the look draws a thumb";
 }
+
+TEST(Slider, TheSelectionRectangleMapsTheRangeOntoTheChannel) {
+    RecordingLookScope look;
+    SliderFixture f(TBS_ENABLESELRANGE | TBS_BOTH);
+    f.slider.SetSelection(20, 60);
+    CRect channel, thumb;
+    f.slider.GetChannelRect(channel);
+    f.slider.GetThumbRect(thumb);
+    const int t = thumb.Width();
+    const double scale = (double)(channel.right - t / 2 - channel.left) / 100;
+    CRect sel = f.slider.GetSelectionRect();
+    EXPECT_EQ(channel.top + 1, sel.top);
+    EXPECT_EQ(channel.bottom - 1, sel.bottom);
+    EXPECT_EQ(channel.left + (int)(20 * scale + 0.5 + t / 2), sel.left);
+    EXPECT_EQ((int)(60 * scale + 0.5) + channel.left, sel.right);
+
+    // Two marks of each end, one on each side, when the slider has ticks.
+    look.ClearLog();
+    f.Draw();
+    EXPECT_EQ(4, look.Count(QelVMSlot_OnDrawSliderSelectionMark));
+
+    f.slider.SetSelection(60, 20);
+    EXPECT_TRUE(f.slider.GetSelectionRect().IsRectEmpty()) << "start after end";
+    SliderFixture plain;
+    plain.slider.SetSelection(20, 60);
+    EXPECT_TRUE(plain.slider.GetSelectionRect().IsRectEmpty()) << "no selection range style";
+}
