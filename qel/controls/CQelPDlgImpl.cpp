@@ -155,15 +155,15 @@ BOOL CQelPDlgImpl::IsExcludedId(UINT nID, const CList<UINT, UINT>* pList) const 
 
 // ---- The back-pointer of an edit's popup dialog --------------------------------------
 
-void CQelPParentEditPtr::ClosePopup(LPCTSTR lpszText, BOOL bOK, LPARAM lParam) {
+void CQelPParentEditPtr::ClosePopup(LPCTSTR lpszText, BOOL bOK, LPARAM) {
     if (m_pEdit == NULL || m_pEdit->GetSafeHwnd() == NULL) return;
     if (bOK && lpszText != NULL) m_pEdit->SetWindowText(lpszText);
-    m_pEdit->ClosePopupDlg(bOK, lParam);
+    m_pEdit->ClosePopupDlg(lpszText, bOK);
 }
 
 void CQelPParentEditPtr::OnPopupDestroyed() {
     if (m_pEdit == NULL) return;
-    m_pEdit->m_pPopupDlg = NULL;
+    m_pEdit->m_pWndPopupDlg = NULL;
     if (m_pEdit->GetSafeHwnd() != NULL)
         m_pEdit->RedrawWindow(NULL, NULL, RDW_FRAME | RDW_UPDATENOW | RDW_ERASE | RDW_INVALIDATE);
 }

@@ -75,7 +75,7 @@ CQelPEdit::CQelPEdit()
       m_bPasswordMode(FALSE),
       m_nPasswordChar('*'),
       m_pInlineCompletionSource(NULL),
-      m_pPopupDlg(NULL),
+      m_pWndPopupDlg(NULL),
       m_pDropDownPopup(NULL),
       m_hDropDownPopup(NULL),
       m_bInAutoCompleteUpdate(FALSE) {}
@@ -594,13 +594,15 @@ void CQelPEdit::OnDestroy() {
     CEdit::OnDestroy();
 }
 
-void CQelPEdit::ClosePopupDlg(BOOL, LPARAM) {
-    if (m_pPopupDlg != NULL && m_pPopupDlg->GetSafeHwnd() != NULL) {
-        CWnd* pPopup = m_pPopupDlg->GetParent();
-        if (pPopup != NULL) pPopup->PostMessage(WM_CLOSE);
+// Closes the open popup dialog (its popup window gets WM_CLOSE) and redraws
+// the button; the arguments are the dialog's answer, not used here.
+void CQelPEdit::ClosePopupDlg(LPCTSTR, BOOL) {
+    if (m_pWndPopupDlg != NULL && m_pWndPopupDlg->GetSafeHwnd() != NULL) {
+        CWnd* pParent = m_pWndPopupDlg->GetParent();
+        if (pParent != NULL) pParent->PostMessage(WM_CLOSE);
     }
-    m_pPopupDlg = NULL;
-    if (GetSafeHwnd() != NULL) RedrawFrame(RDW_FRAME | RDW_UPDATENOW | RDW_ERASE | RDW_INVALIDATE);
+    m_pWndPopupDlg = NULL;
+    RedrawFrame(RDW_FRAME | RDW_UPDATENOW | RDW_ERASE | RDW_INVALIDATE);
 }
 
 // ---- Auto-complete list ---------------------------------------------------------

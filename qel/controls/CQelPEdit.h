@@ -60,15 +60,11 @@ public:
     virtual void DoDrawBrowseButton(CDC* pDC, BOOL bIsPrint = FALSE);
     virtual void OnFillBrowseButtonBackground(CDC* pDC, CRect rect);
     virtual BOOL IsBrowseButtonEnabled();
+    virtual void OnShowPopupDlg(CDialog* pDlg) {}
+    virtual void ClosePopupDlg(LPCTSTR lpszEditValue, BOOL bOK);
     // Asks the owner (or the parent) for auto-complete entries of the text;
     // TRUE when the list is not empty afterwards.
     virtual BOOL OnGetAutoCompleteList(const CString& strEditText, CStringList& lstAutocomplete);
-
-    // Called before a popup dialog opens.
-    virtual void OnShowPopupDlg(CDialog* pDlg) {}
-    // Closes the open popup dialog (its popup window gets WM_CLOSE) and
-    // redraws the button; the arguments are the dialog's answer.
-    virtual void ClosePopupDlg(BOOL bOK, LPARAM lParam);
 
     // The auto-complete list: opened under the edit with these strings, and closed.
     void ShowDropDownList(const CStringList& lst);
@@ -122,7 +118,7 @@ public:
     BOOL m_bPasswordMode;                      // mode 6 removes the password character while pressed
     int m_nPasswordChar;                       // saved password character
     CQelPComboBox* m_pInlineCompletionSource;  // the combo box whose items complete typed text, or NULL
-    CWnd* m_pPopupDlg;                         // the open popup dialog, or NULL
+    CWnd* m_pWndPopupDlg;                      // mode 5: the open dialog
     CQelPEditDropDownList* m_pDropDownPopup;   // the open auto-complete list (valid while m_hDropDownPopup is)
     HWND m_hDropDownPopup;                     // its window
     BOOL m_bInAutoCompleteUpdate;              // the list itself sets the text: no new list

@@ -22,7 +22,7 @@ struct PopupFixture {
         edit.CreateEx(WS_EX_CLIENTEDGE, L"EDIT", L"old", WS_CHILD | WS_VISIBLE, CRect(10, 12, 150, 34), &host, 7);
         popup.CreateEx(0, AfxRegisterWndClass(0), L"popup", WS_POPUP, 0, 0, 100, 100, NULL, NULL);
         dialog.CreateEx(0, AfxRegisterWndClass(0), L"dialog", WS_CHILD, 0, 0, 50, 50, popup.GetSafeHwnd(), NULL);
-        edit.m_pPopupDlg = &dialog;
+        edit.m_pWndPopupDlg = &dialog;
     }
     ~PopupFixture() {
         if (popup.GetSafeHwnd()) popup.DestroyWindow();
@@ -45,7 +45,7 @@ TEST(EditPopupDialog, OkWritesTheAnswerAndClosesThePopup) {
     CQelPParentEditPtr ptr(&f.edit);
     ptr.ClosePopup(L"chosen", TRUE, 0);
     EXPECT_EQ(CString(L"chosen"), f.Text());
-    EXPECT_EQ(nullptr, f.edit.m_pPopupDlg);
+    EXPECT_EQ(nullptr, f.edit.m_pWndPopupDlg);
     FlushEvents();
     EXPECT_EQ(1, rec.Count(WM_CLOSE)) << "the popup window is told to close";
 }
@@ -56,8 +56,8 @@ TEST(EditPopupDialog, CancelKeepsTheText) {
     CQelPParentEditPtr ptr(&f.edit);
     ptr.ClosePopup(L"chosen", FALSE, 0);
     EXPECT_EQ(CString(L"old"), f.Text());
-    EXPECT_EQ(nullptr, f.edit.m_pPopupDlg);
-    f.edit.m_pPopupDlg = &f.dialog;
+    EXPECT_EQ(nullptr, f.edit.m_pWndPopupDlg);
+    f.edit.m_pWndPopupDlg = &f.dialog;
     ptr.ClosePopup(NULL, TRUE, 0);
     EXPECT_EQ(CString(L"old"), f.Text()) << "no text: nothing written";
 }
@@ -75,7 +75,7 @@ TEST(EditPopupDialog, ThePlaceAndTextOfTheEdit) {
     ptr.SetParentText(L"new");
     EXPECT_EQ(CString(L"new"), f.Text());
     ptr.OnPopupDestroyed();
-    EXPECT_EQ(nullptr, f.edit.m_pPopupDlg);
+    EXPECT_EQ(nullptr, f.edit.m_pWndPopupDlg);
     f.edit.DestroyWindow();
     ptr.ClosePopup(L"late", TRUE, 0);  // no window: nothing happens
     EXPECT_EQ(nullptr, ptr.GetParentRect(&rect));
