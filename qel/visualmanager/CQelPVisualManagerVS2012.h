@@ -9,9 +9,11 @@
 // condition, slot 514 computes the members and the brushes are re-created.
 //
 // This build carries the look's colour model, its own slots, its small
-// queries and the drawing of dialogs and standard controls (check boxes,
-// buttons, combo boxes, edits, headers, lists, trees, progress bars, links,
-// control colours). A drawing slot of the base look that it does not
+// queries, the non-client painting of owner-drawn frames and dialogs (border,
+// caption, caption buttons and title; a ribbon bar that replaces the caption
+// is left to the ribbon) and the drawing of dialogs and standard controls
+// (check boxes, buttons, combo boxes, edits, headers, lists, trees, progress
+// bars, links, control colours). A drawing slot of the base look that it does not
 // override draws as the base look draws (a STUB slot draws nothing). Each
 // other subsystem (toolbars, menus, frames and docking, panes, the ribbon)
 // completes the look with the drawing of its elements.
@@ -97,11 +99,15 @@ public:
     virtual COLORREF GetControlAltTextColor(CWnd* pWnd) override;
     virtual COLORREF GetControlLineColor(CWnd* pWnd) override;
 
-    // Frame and non-client queries (CQelPVisualManagerVS2012Frames.cpp).
+    // Frames and their non-client painting (CQelPVisualManagerVS2012Frames.cpp).
     virtual BOOL IsDwmCompositionEnabled() override;
     virtual BOOL IsOwnerDrawnCaption() override;
     virtual BOOL IsOwnerDrawnFrame() override;
     virtual BOOL OnSetWindowRegion(CWnd* pFrame, int cx, int cy) override;
+    virtual void OnActivateApp(CWnd* pFrame, BOOL bActive) override;
+    virtual BOOL OnNcPaint(CWnd* pFrame, const CObList& lstCaptionButtons, CRect rectCaption) override;
+    virtual BOOL OnNcActivate(CWnd* pFrame, BOOL bActive) override;
+    virtual COLORREF GetDialogTextColor(BOOL bActive, BOOL bFrame) override;
     virtual CSize GetNcButtonSize(BOOL bSmall) override;
     virtual CFont* GetRibbonCaptionFont() override;
 
