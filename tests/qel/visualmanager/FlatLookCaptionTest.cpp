@@ -96,8 +96,8 @@ TEST_F(FlatLookCaption, CaptionIsCopiedAtItsRectangle) {
     const int cy = m_nCaption + 4;
     DibCanvas canvas(220, cy + 20, RGB(0, 0, 0));
     CObList none;
-    m_pLook->OnDrawFrameCaption(&canvas.cdc(), CRect(10, 20, 210, 20 + cy), WS_CAPTION, 0, CString(), NULL, TRUE,
-                                none, CSize(3, 3));
+    m_pLook->OnDrawFrameCaption(&canvas.cdc(), CRect(10, 20, 210, 20 + cy), WS_CAPTION, 0, CString(), NULL, TRUE, none,
+                                CSize(3, 3));
     EXPECT_RGB(RGB(0, 0, 0), canvas.Pixel(5, 25));
     EXPECT_RGB(RGB(0, 0, 0), canvas.Pixel(100, 10));
     EXPECT_RGB(kBorderActive, canvas.Pixel(10, 20 + cy / 2));
@@ -178,8 +178,7 @@ TEST_F(FlatLookCaption, CaptionTextOverridesAndTheHelpButton) {
 
     // The help button of an inactive caption shows a light grey "?".
     DibCanvas canvas(30, 30, kCaption);
-    m_pLook->OnDrawFrameCaptionButton(&canvas.cdc(), CRect(0, 0, 30, 30), SC_CONTEXTHELP, 0, FALSE, FALSE, FALSE,
-                                      TRUE);
+    m_pLook->OnDrawFrameCaptionButton(&canvas.cdc(), CRect(0, 0, 30, 30), SC_CONTEXTHELP, 0, FALSE, FALSE, FALSE, TRUE);
     EXPECT_GT(CountColor(canvas, CRect(0, 0, 30, 30), RGB(192, 192, 192)), 0);
 }
 
