@@ -182,8 +182,7 @@ COLORREF CQelPVisualManagerVS2012::GetItemTextColor(int nValue) {
 void CQelPVisualManagerVS2012::OnScrollBarDrawThumb(CDC* pDC, CQelPScrollBar* pScrollBar, CRect rect, BOOL bHorz,
                                                     BOOL bHighlighted, BOOL bPressed, BOOL bDisabled) {
     if (pDC == NULL || !IsFlatColorDisplay()) {
-        CQelPVisualManagerVS2010::OnScrollBarDrawThumb(pDC, pScrollBar, rect, bHorz, bHighlighted, bPressed,
-                                                       bDisabled);
+        CQelPVisualManagerVS2010::OnScrollBarDrawThumb(pDC, pScrollBar, rect, bHorz, bHighlighted, bPressed, bDisabled);
         return;
     }
     const QelGlobalData& gd = g_QelGlobalData;

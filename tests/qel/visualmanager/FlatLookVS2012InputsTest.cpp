@@ -108,7 +108,7 @@ TEST_F(FlatLookVS2012Inputs, SpinHalvesPressedHotAndIdle) {
     const COLORREF clrIdleFrame = g_QelGlobalData.clrThemeHilite;
     struct Case {
         int nState;
-        COLORREF clrTop, clrBottom;      // fills at the halves' left edges
+        COLORREF clrTop, clrBottom;          // fills at the halves' left edges
         COLORREF clrTopEdge, clrBottomEdge;  // the halves' top-left corners
         const char* pszName;
     };
