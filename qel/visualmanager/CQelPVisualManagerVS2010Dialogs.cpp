@@ -39,7 +39,7 @@ void CQelPVisualManagerVS2010::OnDrawComboBorder(CDC* pDC, CRect rect, BOOL bDis
         return;
     }
     rect.DeflateRect(1, 1);
-    const COLORREF clr = bDisabled                       ? clrEditBorderDisabled
+    const COLORREF clr = bDisabled                        ? clrEditBorderDisabled
                          : (bIsDropped || bIsHighlighted) ? clrMenuItemBorder
                                                           : clrEditBorder;
     if (g_bDrawOnGlass) {
@@ -166,7 +166,8 @@ void CQelPVisualManagerVS2010::OnDrawExpandingBox(CDC* pDC, CRect rect, BOOL bIs
         rectBox.right--;
         rectBox.bottom--;
         // A filled right triangle: its right angle at the bottom right.
-        const POINT pts[3] = {{rectBox.left, rectBox.bottom}, {rectBox.right, rectBox.bottom}, {rectBox.right, rectBox.top}};
+        const POINT pts[3] = {
+            {rectBox.left, rectBox.bottom}, {rectBox.right, rectBox.bottom}, {rectBox.right, rectBox.top}};
         CRgn rgnTriangle;
         if (!rgnTriangle.CreatePolygonRgn(const_cast<POINT*>(pts), 3, WINDING)) return;
         CRect rectClip;
