@@ -55,8 +55,8 @@ TEST_F(FlatLookXPControls, ListAndComboItemsByState) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pszName);
         DibCanvas list(30, 16, kUntouched);
-        EXPECT_RGB(gd.clrBtnText, m_pLook->OnFillListBoxItem(&list.cdc(), NULL, 0, CRect(0, 0, 30, 16), c.bFocused,
-                                                             c.bSelected));
+        EXPECT_RGB(gd.clrBtnText,
+                   m_pLook->OnFillListBoxItem(&list.cdc(), NULL, 0, CRect(0, 0, 30, 16), c.bFocused, c.bSelected));
         DibCanvas combo(30, 16, kUntouched);
         const COLORREF clrComboText =
             m_pLook->OnFillComboBoxItem(&combo.cdc(), NULL, 0, CRect(0, 0, 30, 16), c.bFocused, c.bSelected);
@@ -152,8 +152,10 @@ TEST_F(FlatLookXPControls, LowColourRowsAreTheBase) {
         ScopedDisplay display(nCase == 0 ? 8 : 32, nCase == 1);
         CQelPVisualManagerXP* pLook = static_cast<CQelPVisualManagerXP*>(Install(RUNTIME_CLASS(CQelPVisualManagerXP)));
         ASSERT_FALSE(CQelPVisualManagerXP::IsFlatColorDisplay());
-        EXPECT_RGB(pLook->CQelPVisualManager::GetListItemBackColor(NULL, TRUE), pLook->GetListItemBackColor(NULL, TRUE));
-        EXPECT_RGB(pLook->CQelPVisualManager::GetListItemTextColor(NULL, TRUE), pLook->GetListItemTextColor(NULL, TRUE));
+        EXPECT_RGB(pLook->CQelPVisualManager::GetListItemBackColor(NULL, TRUE),
+                   pLook->GetListItemBackColor(NULL, TRUE));
+        EXPECT_RGB(pLook->CQelPVisualManager::GetListItemTextColor(NULL, TRUE),
+                   pLook->GetListItemTextColor(NULL, TRUE));
         CQelPProgressCtrl progress;
         DibCanvas flat(40, 10, kUntouched), base(40, 10, kUntouched);
         pLook->OnFillProgressCtrlBar(&flat.cdc(), &progress, CRect(0, 0, 40, 10), CRect(0, 0, 20, 10), FALSE);
