@@ -92,6 +92,7 @@ public:
                                         int nValue) override;
     virtual BOOL ShiftsPressedButtonContent() override;
     virtual void OnDrawShowAllMenuItems(CDC* pDC, CRect rect, int nState) override;
+    virtual void OnFillHighlightedArea(CDC* pDC, CRect rect, CBrush* pBrush, CQelPToolbarButton* pButton) override;
 
     // Own slots 491-498, in this order.
     virtual COLORREF GetSchemeBaseColor();

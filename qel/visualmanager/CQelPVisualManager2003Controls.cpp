@@ -120,7 +120,11 @@ void CQelPVisualManager2003::OnDrawHeaderCtrlBorder(CQelPHeaderCtrl* pCtrl, CDC*
                                                     BOOL bIsHighlighted) {
     if (pDC == NULL) return;
     if (IsThemeClassOpen(QelThemeColorSource::Header) && m_hThemeHeader != NULL &&
-        DrawThemePart(m_hThemeHeader, pDC, HP_HEADERITEM, bIsPressed ? 3 : bIsHighlighted ? 2 : 1, rect))
+        DrawThemePart(m_hThemeHeader, pDC, HP_HEADERITEM,
+                      bIsPressed       ? 3
+                      : bIsHighlighted ? 2
+                                       : 1,
+                      rect))
         return;
     if (pCtrl != NULL && !pCtrl->m_bVisualManagerStyle) {
         CQelPVisualManagerXP::OnDrawHeaderCtrlBorder(pCtrl, pDC, rect, bIsPressed, bIsHighlighted);
@@ -178,4 +182,34 @@ void CQelPVisualManager2003::OnDrawShowAllMenuItems(CDC* pDC, CRect rect, int nS
         dm.DrawEllipse(rectCircle, clrMenuLight, clrToolBarGradientDark);
     }
     CQelPVisualManagerXP::OnDrawShowAllMenuItems(pDC, rect, nState);
+}
+
+// ---------------------------------------------------------------------------
+// Highlighted areas (slot 490)
+
+// Without a toolbar button the gradient runs horizontally. The rules for a
+// toolbar button (its direction, menu items, dropped menu buttons) come with
+// the toolbars; a call with a button draws as the XP look until then.
+void CQelPVisualManager2003::OnFillHighlightedArea(CDC* pDC, CRect rect, CBrush* pBrush, CQelPToolbarButton* pButton) {
+    if (pDC == NULL || !IsFlatColorDisplay() || pButton != NULL || !bThemedColorScheme) {
+        CQelPVisualManagerXP::OnFillHighlightedArea(pDC, rect, pBrush, pButton);
+        return;
+    }
+    COLORREF clrStart = QelNoColor, clrFinish = QelNoColor;
+    if (pBrush == &brHighlight) {
+        clrStart = clrHighlightGradientDark;
+        clrFinish = clrHighlightGradientLight;
+    } else if (pBrush == &brHighlightPressed) {
+        clrStart = clrHighlightDnGradientDark;
+        clrFinish = clrHighlightDnGradientLight;
+    } else if (pBrush == &brHighlightChecked) {
+        clrStart = clrHighlightCheckedGradientLight;
+        clrFinish = clrHighlightCheckedGradientDark;
+    }
+    if (clrStart == QelNoColor || clrFinish == QelNoColor) {
+        CQelPVisualManagerXP::OnFillHighlightedArea(pDC, rect, pBrush, pButton);
+        return;
+    }
+    CQelPDrawManager dm(*pDC);
+    dm.FillGradient(rect, clrStart, clrFinish, TRUE);
 }

@@ -4,6 +4,7 @@
 // slots through it (the console's theme 25).
 #include <string>
 
+#include "CQelPDrawManager.h"
 #include "CQelPHeaderCtrl.h"
 #include "CQelPMenuImages.h"
 #include "CQelPVisualManager2003.h"
@@ -153,20 +154,70 @@ TEST_F(FlatLook2003Controls, CheckBoxesOfTheme25GoThroughTheThemedSlots) {
         int nCheck;
         BOOL bHighlighted, bPressed, bEnabled;
     };
-    const Case cases[] = {{0, FALSE, FALSE, TRUE}, {1, TRUE, FALSE, TRUE}, {2, FALSE, TRUE, TRUE}, {1, FALSE, FALSE, FALSE}};
+    const Case cases[] = {
+        {0, FALSE, FALSE, TRUE}, {1, TRUE, FALSE, TRUE}, {2, FALSE, TRUE, TRUE}, {1, FALSE, FALSE, FALSE}};
     for (const Case& c : cases) {
         DibCanvas viaSlot(16, 16, kUntouched), themed(16, 16, kUntouched);
         pLook->OnDrawCheckBoxEx(&viaSlot.cdc(), CRect(0, 0, 16, 16), c.nCheck, c.bHighlighted, c.bPressed, c.bEnabled);
-        EXPECT_TRUE(pLook->DrawThemedCheckBox(&themed.cdc(), CRect(0, 0, 16, 16), c.bHighlighted, c.nCheck,
-                                              c.bEnabled, c.bPressed));
+        EXPECT_TRUE(pLook->DrawThemedCheckBox(&themed.cdc(), CRect(0, 0, 16, 16), c.bHighlighted, c.nCheck, c.bEnabled,
+                                              c.bPressed));
         EXPECT_TRUE(viaSlot.SameColors(themed));
         if (c.nCheck == 0) EXPECT_RGB(RGB(171, 171, 171), viaSlot.Pixel(1, 8)) << "the flat frame, not a 3-D box";
 
         DibCanvas radio(16, 16, kUntouched), radioThemed(16, 16, kUntouched);
         pLook->OnDrawRadioButton(&radio.cdc(), CRect(0, 0, 16, 16), c.nCheck == 1, c.bHighlighted, c.bPressed,
                                  c.bEnabled);
-        EXPECT_TRUE(pLook->DrawThemedRadioButton(&radioThemed.cdc(), CRect(0, 0, 16, 16), c.bHighlighted,
-                                                 c.nCheck == 1, c.bEnabled, c.bPressed));
+        EXPECT_TRUE(pLook->DrawThemedRadioButton(&radioThemed.cdc(), CRect(0, 0, 16, 16), c.bHighlighted, c.nCheck == 1,
+                                                 c.bEnabled, c.bPressed));
         EXPECT_TRUE(radio.SameColors(radioThemed));
     }
+}
+
+namespace {
+
+// A themed Windows scheme (blue) with every class open.
+class BlueScheme : public NoVisualStyle {
+public:
+    int GetColorScheme() override { return 1; }
+    BOOL IsThemeOpen(ThemeClass) override { return TRUE; }
+    BOOL GetThemeColor(ThemeClass, int nPart, int nState, int, COLORREF& clr) override {
+        clr = RGB(60 + nPart * 10, 90 + nState * 10, 200);
+        return TRUE;
+    }
+};
+
+}  // namespace
+
+// Highlighted areas without a toolbar button: a gradient of the scheme's
+// highlight colours under a themed scheme, the brush itself without one.
+TEST_F(FlatLook2003Controls, HighlightedAreaGradientsOfAThemedScheme) {
+    DibCanvas plain(20, 20, kUntouched);
+    m_pLook->OnFillHighlightedArea(&plain.cdc(), CRect(0, 0, 20, 20), &m_pLook->brHighlight, NULL);
+    EXPECT_RGB(BrushColor(m_pLook->brHighlight), plain.Pixel(0, 0));
+    EXPECT_RGB(BrushColor(m_pLook->brHighlight), plain.Pixel(19, 19));
+
+    CQelPVisualManager::DestroyInstance();
+    BlueScheme blue;
+    CQelPVisualManager2003::m_pThemeColorSource = &blue;
+    CQelPVisualManager2003* pLook =
+        static_cast<CQelPVisualManager2003*>(Install(RUNTIME_CLASS(CQelPVisualManager2003)));
+    ASSERT_TRUE(pLook->bThemedColorScheme);
+    struct Case {
+        CBrush* pBrush;
+        COLORREF clrStart, clrFinish;
+    };
+    const Case cases[] = {
+        {&pLook->brHighlight, pLook->clrHighlightGradientDark, pLook->clrHighlightGradientLight},
+        {&pLook->brHighlightPressed, pLook->clrHighlightDnGradientDark, pLook->clrHighlightDnGradientLight},
+        {&pLook->brHighlightChecked, pLook->clrHighlightCheckedGradientLight, pLook->clrHighlightCheckedGradientDark},
+    };
+    for (const Case& c : cases) {
+        DibCanvas canvas(20, 20, kUntouched), expected(20, 20, kUntouched);
+        pLook->OnFillHighlightedArea(&canvas.cdc(), CRect(0, 0, 20, 20), c.pBrush, NULL);
+        CQelPDrawManager dm(expected.cdc());
+        dm.FillGradient(CRect(0, 0, 20, 20), c.clrStart, c.clrFinish, TRUE);
+        EXPECT_TRUE(canvas.SameColors(expected));
+    }
+    CQelPVisualManager::DestroyInstance();
+    CQelPVisualManager2003::m_pThemeColorSource = &m_source;
 }
