@@ -162,7 +162,9 @@ TEST_F(FlatLook2003Controls, CheckBoxesOfTheme25GoThroughTheThemedSlots) {
         EXPECT_TRUE(pLook->DrawThemedCheckBox(&themed.cdc(), CRect(0, 0, 16, 16), c.bHighlighted, c.nCheck, c.bEnabled,
                                               c.bPressed));
         EXPECT_TRUE(viaSlot.SameColors(themed));
-        if (c.nCheck == 0) EXPECT_RGB(RGB(171, 171, 171), viaSlot.Pixel(1, 8)) << "the flat frame, not a 3-D box";
+        if (c.nCheck == 0) {
+            EXPECT_RGB(RGB(171, 171, 171), viaSlot.Pixel(1, 8)) << "the flat frame, not a 3-D box";
+        }
 
         DibCanvas radio(16, 16, kUntouched), radioThemed(16, 16, kUntouched);
         pLook->OnDrawRadioButton(&radio.cdc(), CRect(0, 0, 16, 16), c.nCheck == 1, c.bHighlighted, c.bPressed,

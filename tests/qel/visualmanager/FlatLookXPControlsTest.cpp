@@ -7,6 +7,7 @@
 #include "CQelPGlobalUtils.h"
 #include "CQelPMenuImages.h"
 #include "CQelPProgressCtrl.h"
+#include "CQelPVisualManagerVS2005.h"
 #include "CQelPVisualManagerXP.h"
 #include "DibCanvas.h"
 #include "FlatLookFixture.h"
@@ -163,4 +164,16 @@ TEST_F(FlatLookXPControls, LowColourRowsAreTheBase) {
                                                          CRect(0, 0, 20, 10), FALSE);
         EXPECT_TRUE(flat.SameColors(base));
     }
+}
+
+// The VS2005 look and the looks after it answer the base look's property-list
+// group colour, not the XP one.
+TEST_F(FlatLookXPControls, VS2005PropertyListGroupsTakeTheBaseColour) {
+    CQelPVisualManager::DestroyInstance();
+    CQelPVisualManager* pLook = Install(RUNTIME_CLASS(CQelPVisualManagerVS2005));
+    ASSERT_TRUE(pLook != NULL);
+    QelPropertyList plain;
+    EXPECT_RGB(pLook->CQelPVisualManager::GetPropListGroupColor(&plain), pLook->GetPropListGroupColor(&plain));
+    EXPECT_NE(Rgb(static_cast<CQelPVisualManagerXP*>(pLook)->CQelPVisualManagerXP::GetPropListGroupColor(&plain)),
+              Rgb(pLook->GetPropListGroupColor(&plain)));
 }
