@@ -1,0 +1,173 @@
+// The desktop-alert window's geometry and colours: tail placement, the
+// tail triangle and body inset for every tail kind, the window region they
+// make, the tail size limits, the caption band and the custom colours.
+#include <windows.h>
+
+#include <afxwin.h>
+
+#include <gtest/gtest.h>
+
+#include "CQelPDrawManager.h"
+#include "CQelPGlobalUtils.h"
+#include "CQelPPopupWindow.h"
+#include "QelGlobalData.h"
+
+namespace {
+
+const int W = 200, H = 100, T = 10;
+
+void Shape(CQelPPopupWindow& popup, int tail, int corner = 0) {
+    popup.SetTail(tail, T, 0);
+    popup.m_nFullWidth = W;
+    popup.m_nFullHeight = H;
+    popup.CornerRadius = corner;
+}
+
+}  // namespace
+
+TEST(PopupWindow, EveryTailPlacesTheWindowAndShapesItsTriangle) {
+    const int a = 4;
+    const CPoint anchor(500, 400);
+    // Region points (d = 0) of a square window (e = 1).
+    const struct {
+        int tail;
+        CPoint pos;
+        POINT pts[3];
+        CRect inset;
+    } cases[] = {
+        {0, {500, 400}, {{0, 0}, {0, 0}, {0, 0}}, {0, 0, 0, 0}},
+        {1, {504, 350}, {{T, H / 2 - T}, {0, H / 2}, {T, H / 2 + T}}, {T, 0, 0, 0}},
+        {2, {296, 350}, {{W - T - 1, H / 2 - T}, {W, H / 2}, {W - T - 1, H / 2 + T}}, {0, 0, T + 1, 0}},
+        {3, {490, 404}, {{T, T}, {T, -1}, {2 * T, T}}, {0, T, 0, 0}},
+        {4, {400, 404}, {{W / 2 - T, T}, {W / 2, -1}, {W / 2 + T, T}}, {0, T, 0, 0}},
+        {5, {310, 404}, {{W - T, T}, {W - T, -1}, {W - 2 * T - 1, T}}, {0, T, 0, 0}},
+        {6, {490, 296}, {{T, H - T - 1}, {T, H}, {2 * T, H - T - 1}}, {0, 0, 0, T + 1}},
+        {7, {400, 296}, {{W / 2 - T, H - T - 1}, {W / 2, H}, {W / 2 + T, H - T - 1}}, {0, 0, 0, T + 1}},
+        {8, {310, 296}, {{W - T, H - T - 1}, {W - T, H}, {W - 2 * T - 1, H - T - 1}}, {0, 0, 0, T + 1}},
+    };
+    for (const auto& c : cases) {
+        CQelPPopupWindow popup;
+        Shape(popup, c.tail);
+        CPoint pt = anchor;
+        popup.AdjustPositionForTail(pt, a);
+        EXPECT_EQ(c.pos, pt) << "tail " << c.tail;
+        CRect inset;
+        POINT pts[3];
+        popup.GetTailGeometry(inset, pts, FALSE);
+        EXPECT_EQ(c.inset, inset) << "tail " << c.tail;
+        for (int i = 0; i < 3; i++) {
+            EXPECT_EQ(c.pts[i].x, pts[i].x) << "tail " << c.tail << " point " << i;
+            EXPECT_EQ(c.pts[i].y, pts[i].y) << "tail " << c.tail << " point " << i;
+        }
+        // The outline's tip lies one pixel inside the region's.
+        POINT outline[3];
+        popup.GetTailGeometry(inset, outline, TRUE);
+        if (c.tail == 2) {
+            EXPECT_EQ(W - 1, outline[1].x);
+        } else if (c.tail >= 3 && c.tail <= 5) {
+            EXPECT_EQ(0, outline[1].y) << "tail " << c.tail;
+        } else if (c.tail >= 6) {
+            EXPECT_EQ(H - 1, outline[1].y) << "tail " << c.tail;
+        }
+    }
+}
+
+TEST(PopupWindow, RoundedCornersDropTheExtraInsetPixel) {
+    CQelPPopupWindow popup;
+    Shape(popup, 7, 6);
+    CRect inset;
+    POINT pts[3];
+    popup.GetTailGeometry(inset, pts, FALSE);
+    EXPECT_EQ(T, inset.bottom);
+}
+
+TEST(PopupWindow, TheRegionIsTheBodyAndTheTail) {
+    const struct {
+        int tail, corner;
+        CPoint inside, outside;
+    } cases[] = {
+        {4, 0, {W / 2, 2}, {5, 5}},          // top-centre tail: its tip area is in, the corner beside it out
+        {1, 0, {3, H / 2}, {3, 5}},          // left tail
+        {7, 0, {W / 2, H - 3}, {5, H - 3}},  // bottom-centre tail
+        {0, 12, {W / 2, H / 2}, {0, 0}},     // rounded corners without a tail
+    };
+    for (const auto& c : cases) {
+        CQelPPopupWindow popup;
+        Shape(popup, c.tail, c.corner);
+        ASSERT_TRUE(popup.CreateEx(WS_EX_TOOLWINDOW, AfxRegisterWndClass(0), L"", WS_POPUP, 0, 0, W, H, NULL, 0));
+        int left = popup.ApplyWindowRegion();
+        EXPECT_EQ(c.tail == 1 ? T : 0, left);
+        HRGN hRgn = ::CreateRectRgn(0, 0, 0, 0);
+        ASSERT_NE(ERROR, ::GetWindowRgn(popup.GetSafeHwnd(), hRgn)) << "tail " << c.tail;
+        EXPECT_TRUE(::PtInRegion(hRgn, c.inside.x, c.inside.y)) << "tail " << c.tail;
+        EXPECT_FALSE(::PtInRegion(hRgn, c.outside.x, c.outside.y)) << "tail " << c.tail;
+        ::DeleteObject(hRgn);
+        popup.DestroyWindow();
+    }
+    CQelPPopupWindow plain;
+    Shape(plain, 0, 0);
+    ASSERT_TRUE(plain.CreateEx(0, AfxRegisterWndClass(0), L"", WS_POPUP, 0, 0, W, H, NULL, 0));
+    EXPECT_EQ(0, plain.ApplyWindowRegion());
+    HRGN hRgn = ::CreateRectRgn(0, 0, 0, 0);
+    EXPECT_EQ(ERROR, ::GetWindowRgn(plain.GetSafeHwnd(), hRgn)) << "a square window without tail keeps no region";
+    ::DeleteObject(hRgn);
+    plain.DestroyWindow();
+}
+
+TEST(PopupWindow, TailSizeLimitsAndSetTail) {
+    CQelPPopupWindow popup;
+    EXPECT_EQ(g_QelGlobalUtils.ScaleByDPI(15), popup.GetTailSize());
+    popup.SetTail(3, 0, 5);
+    EXPECT_EQ(g_QelGlobalUtils.ScaleByDPI(15), popup.GetTailSize()) << "size 0 keeps the size";
+    EXPECT_EQ(5, popup.m_nTailOffset);
+    popup.SetTail(3, 3, 0);
+    popup.ClampTailSize();
+    EXPECT_EQ(7, popup.GetTailSize());
+    int caption = ::GetSystemMetrics(SM_CYCAPTION);
+    popup.SetTail(3, caption + 1, 0);
+    popup.ClampTailSize();
+    EXPECT_EQ(caption, popup.GetTailSize());
+}
+
+TEST(PopupWindow, CaptionHeightAndBand) {
+    CQelPPopupWindow popup;
+    EXPECT_EQ(g_QelGlobalUtils.ScaleByDPI(7), popup.GetCaptionHeight());
+    popup.SmallCaption = FALSE;
+    int full = popup.GetCaptionHeight();
+    EXPECT_GE(full, g_QelGlobalUtils.ScaleByDPI(8) + g_QelGlobalData.nTextHeightHorz);
+    popup.SmallCaption = TRUE;
+    Shape(popup, 4);
+    ASSERT_TRUE(popup.CreateEx(0, AfxRegisterWndClass(0), L"", WS_POPUP, 0, 0, W, H, NULL, 0));
+    CRect rect;
+    popup.GetCaptionRect(rect);
+    EXPECT_EQ(CRect(1, 1 + T, W - 1, 1 + T + popup.GetCaptionHeight()), rect) << "under a top tail";
+    popup.SetTail(1, T, 0);
+    popup.GetCaptionRect(rect);
+    EXPECT_EQ(CRect(1 + T, 1, W - 1, 1 + popup.GetCaptionHeight()), rect) << "beside a left tail";
+    popup.DestroyWindow();
+}
+
+TEST(PopupWindow, CustomColorsAndTheDerivedPressedColor) {
+    const struct {
+        COLORREF fill;
+    } cases[] = {{RGB(20, 20, 40)}, {RGB(240, 240, 200)}};
+    for (const auto& c : cases) {
+        CQelPPopupWindow popup;
+        QelPopupWindowColors colors;
+        colors.clrFill = c.fill;
+        colors.clrText = RGB(1, 2, 3);
+        popup.SetCustomColors(colors);
+        if (g_QelGlobalData.IsHighContrastScheme()) continue;
+        EXPECT_TRUE(popup.HasCustomColors());
+        COLORREF expected = CQelPDrawManager::IsDarkColor(c.fill) ? CQelPDrawManager::LightenColor(c.fill, 3.0, FALSE)
+                                                                  : CQelPDrawManager::DarkenColor(c.fill, 0.1, FALSE);
+        EXPECT_EQ(expected, popup.m_Colors.clrPressedButton);
+        EXPECT_NE(c.fill, popup.m_Colors.clrPressedButton);
+    }
+    CQelPPopupWindow popup;
+    QelPopupWindowColors colors;
+    colors.clrFill = RGB(1, 1, 1);
+    popup.SetCustomColors(colors);  // no text colour: all off
+    EXPECT_FALSE(popup.HasCustomColors());
+    EXPECT_EQ(QelNoColor, popup.m_Colors.clrFill);
+}
