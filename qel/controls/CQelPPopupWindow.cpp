@@ -1,14 +1,26 @@
 // Desktop-alert window: colours, tail and caption metrics (see the header).
-#include "CQelPPopupWindow.h"
-
 #include <algorithm>
 
 #include "CQelPDrawManager.h"
 #include "CQelPGlobalUtils.h"
 #include "CQelPMenuImages.h"
+#include "CQelPPopupWindow.h"
 #include "QelGlobalData.h"
+#include "QelRegisteredMessages.h"
 
 IMPLEMENT_DYNAMIC(CQelPPopupWindow, CWnd)
+
+BEGIN_MESSAGE_MAP(CQelPPopupWindow, CWnd)
+    ON_WM_TIMER()
+    ON_WM_ERASEBKGND()
+    ON_WM_CLOSE()
+END_MESSAGE_MAP()
+
+namespace {
+clock_t SystemClock() { return clock(); }
+}  // namespace
+
+clock_t (*CQelPPopupWindow::ClockFunction)() = SystemClock;
 
 CQelPPopupWindow::CQelPPopupWindow()
     : SmallCaption(TRUE),
@@ -21,9 +33,190 @@ CQelPPopupWindow::CQelPPopupWindow()
       m_nTailSize(g_QelGlobalUtils.ScaleByDPI(15)),
       m_nTailOffset(0),
       m_nFullWidth(0),
-      m_nFullHeight(0) {}
+      m_nFullHeight(0),
+      AutoCloseTime(3000),
+      AnimationType(AnimationNone),
+      AnimationSpeed(30),
+      IsPinned(FALSE),
+      m_pWndOwner(NULL),
+      m_bMouseOver(FALSE),
+      m_bDragging(FALSE),
+      m_bShown(FALSE),
+      m_bHiding(FALSE),
+      m_nCurrWidth(0),
+      m_nCurrHeight(0),
+      m_bAnchorLeft(FALSE),
+      m_bAnchorTop(FALSE),
+      m_nFadePercent(0),
+      m_nFadeStep(0),
+      m_nStepX(0),
+      m_nStepY(0),
+      m_LastStepTime(0),
+      m_bAutoDelete(FALSE) {}
 
 CQelPPopupWindow::~CQelPPopupWindow() {}
+
+// ---- Life of the window -----------------------------------------------------
+
+void CQelPPopupWindow::PostNcDestroy() {
+    CWnd::PostNcDestroy();
+    if (m_bAutoDelete) delete this;
+}
+
+BOOL CQelPPopupWindow::OnEraseBkgnd(CDC*) { return TRUE; }
+
+void CQelPPopupWindow::OnClose() {
+    if (m_pWndOwner != NULL && m_pWndOwner->GetSafeHwnd() != NULL)
+        m_pWndOwner->SendMessage(QelM_ON_CLOSEPOPUPWINDOW, 0, (LPARAM)this);
+    CWnd::OnClose();
+}
+
+void CQelPPopupWindow::OnTimer(UINT_PTR nIDEvent) {
+    switch (nIDEvent) {
+    case TimerAutoClose: OnAutoCloseTick(); break;
+    case TimerAnimation: OnAnimationTick(); break;
+    case TimerMouseWatch: OnMouseWatchTick(); break;
+    default: CWnd::OnTimer(nIDEvent); break;
+    }
+}
+
+BOOL CQelPPopupWindow::CanBeTranslucent() const {
+    return g_QelGlobalData.pfnSetLayeredWindowAttributes != NULL && g_QelGlobalData.nBitsPerPixel > 8 &&
+           Transparency < 255;
+}
+
+void CQelPPopupWindow::SetAlpha(BYTE bAlpha) {
+    if (!(GetExStyle() & WS_EX_LAYERED)) ModifyStyleEx(0, WS_EX_LAYERED);
+    g_QelGlobalData.pfnSetLayeredWindowAttributes(m_hWnd, 0, bAlpha, LWA_ALPHA);
+}
+
+// ---- Animation --------------------------------------------------------------
+
+int CQelPPopupWindow::GetEffectiveAnimationType() const {
+    if (AnimationType != AnimationSystem) return AnimationType;
+    if (!g_QelGlobalData.bMenuAnimation) return AnimationNone;
+    return g_QelGlobalData.bMenuFadeEffect ? AnimationFade : AnimationSlide;
+}
+
+void CQelPPopupWindow::Animate(BOOL bShow) {
+    int nType = GetEffectiveAnimationType();
+    if (nType == AnimationNone || g_QelGlobalData.bIsRemoteSession ||
+        (nType == AnimationFade && g_QelGlobalData.nBitsPerPixel <= 8)) {
+        if (!bShow) {
+            SendMessage(WM_CLOSE);
+            return;
+        }
+        m_bShown = TRUE;
+        if (AutoCloseTime > 0) SetTimer(TimerAutoClose, AutoCloseTime, NULL);
+        if (CanBeTranslucent()) SetAlpha(Transparency);
+        return;
+    }
+    m_bShown = FALSE;
+    m_bHiding = !bShow;
+    CRect rectWork;
+    ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &rectWork, 0);
+    CRect rectWindow;
+    GetWindowRect(rectWindow);
+    m_bAnchorLeft = rectWindow.left < (rectWork.left + rectWork.right) / 2;
+    m_bAnchorTop = rectWindow.top < (rectWork.top + rectWork.bottom) / 2;
+    m_nFadePercent = m_bHiding ? 100 : 0;
+    m_nFadeStep = m_bHiding ? -5 : 5;
+    if (m_nFullWidth > m_nFullHeight) {
+        m_nStepY = 10;
+        m_nStepX = std::max(1, m_nFullHeight > 0 ? m_nFullWidth * 10 / m_nFullHeight : 1);
+    } else {
+        m_nStepX = 10;
+        m_nStepY = std::max(1, m_nFullWidth > 0 ? m_nFullHeight * 10 / m_nFullWidth : 1);
+    }
+    m_nCurrWidth = m_nFullWidth;
+    m_nCurrHeight = m_nFullHeight;
+    if (bShow) {
+        if (nType == AnimationUnfold) {
+            m_nCurrWidth = m_nStepX;
+            m_nCurrHeight = m_nStepY;
+        } else if (nType == AnimationSlide) {
+            m_nCurrHeight = m_nStepY;
+        }
+    }
+    SetTimer(TimerAnimation, AnimationSpeed, NULL);
+    // Each window keeps its own step time, so popups animating at once do
+    // not change each other's step counts.
+    m_LastStepTime = ClockFunction();
+}
+
+void CQelPPopupWindow::OnAnimationTick() {
+    if (m_bShown) return;
+    clock_t now = ClockFunction();
+    int n = (int)((float)(now - m_LastStepTime) / (float)std::max(1, AnimationSpeed) + 0.5f);
+    // Without a whole step due nothing changes; the time keeps adding up.
+    if (n == 0) return;
+    if (m_bHiding) n = -n;
+    int nType = GetEffectiveAnimationType();
+    switch (nType) {
+    case AnimationUnfold:
+        m_nCurrWidth += n * m_nStepX;
+        m_nCurrHeight += n * m_nStepY;
+        break;
+    case AnimationSlide: m_nCurrHeight += n * m_nStepY; break;
+    case AnimationFade: m_nFadePercent += m_nFadeStep; break;
+    default: break;
+    }
+    m_nCurrWidth = std::min(std::max(m_nCurrWidth, 0), m_nFullWidth);
+    m_nCurrHeight = std::min(std::max(m_nCurrHeight, 0), m_nFullHeight);
+    if (m_bHiding && !m_bMouseOver) {
+        BOOL bGone = nType == AnimationFade ? m_nFadePercent <= 50 : (m_nCurrWidth == 0 || m_nCurrHeight == 0);
+        if (bGone) {
+            SendMessage(WM_CLOSE);
+            return;
+        }
+    }
+    // A hide ends only by closing or by the mouse coming over the window.
+    BOOL bFinished = m_bMouseOver;
+    if (!m_bHiding) {
+        if (nType == AnimationUnfold) bFinished = bFinished || m_nCurrWidth >= m_nFullWidth;
+        if (nType == AnimationSlide)
+            bFinished = bFinished || (m_nCurrWidth >= m_nFullWidth && m_nCurrHeight >= m_nFullHeight);
+        if (nType == AnimationFade) bFinished = bFinished || m_nFadePercent > 100;
+    }
+    if (bFinished) FinishAnimation();
+    if (!m_bHiding || nType == AnimationFade) {
+        RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    } else {
+        CRect rect;
+        GetWindowRect(rect);
+        int x = m_bAnchorLeft ? rect.left : rect.right - m_nCurrWidth;
+        int y = m_bAnchorTop ? rect.top : rect.bottom - m_nCurrHeight;
+        SetWindowPos(NULL, x, y, m_nCurrWidth, m_nCurrHeight, SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    m_LastStepTime = now;
+}
+
+void CQelPPopupWindow::FinishAnimation() {
+    m_nCurrWidth = m_nFullWidth;
+    m_nCurrHeight = m_nFullHeight;
+    KillTimer(TimerAnimation);
+    if (CanBeTranslucent()) SetAlpha(m_bMouseOver ? 255 : Transparency);
+    m_bShown = TRUE;
+    if (AutoCloseTime > 0) SetTimer(TimerAutoClose, AutoCloseTime, NULL);
+}
+
+void CQelPPopupWindow::OnAutoCloseTick() {
+    if (m_bMouseOver || m_bDragging || IsPinned) return;
+    KillTimer(TimerAutoClose);
+    Animate(FALSE);
+}
+
+void CQelPPopupWindow::OnMouseWatchTick() {
+    if (m_bDragging) return;
+    CPoint pt;
+    ::GetCursorPos(&pt);
+    CRect rect;
+    GetWindowRect(rect);
+    BOOL bOver = rect.PtInRect(pt);
+    if (bOver == m_bMouseOver) return;
+    m_bMouseOver = bOver;
+    if (CanBeTranslucent()) SetAlpha(bOver ? 255 : Transparency);
+}
 
 void CQelPPopupWindow::SetCustomColors(const QelPopupWindowColors& colors) {
     if (g_QelGlobalData.IsHighContrastScheme() || colors.clrFill == QelNoColor || colors.clrText == QelNoColor) {
@@ -55,32 +248,15 @@ void CQelPPopupWindow::ClampTailSize() {
 void CQelPPopupWindow::AdjustPositionForTail(CPoint& point, int nOffset) const {
     const int t = m_nTailSize, W = m_nFullWidth, H = m_nFullHeight, a = nOffset;
     switch (m_nTail) {
-    case QelPopupTail_Left:
-        point.Offset(a, -H / 2);
-        break;
-    case QelPopupTail_Right:
-        point.Offset(-a - W, -H / 2);
-        break;
-    case QelPopupTail_TopLeft:
-        point.Offset(-t, a);
-        break;
-    case QelPopupTail_TopCenter:
-        point.Offset(-W / 2, a);
-        break;
-    case QelPopupTail_TopRight:
-        point.Offset(t - W, a);
-        break;
-    case QelPopupTail_BottomLeft:
-        point.Offset(-t, -a - H);
-        break;
-    case QelPopupTail_BottomCenter:
-        point.Offset(-W / 2, -a - H);
-        break;
-    case QelPopupTail_BottomRight:
-        point.Offset(t - W, -a - H);
-        break;
-    default:
-        break;
+    case QelPopupTail_Left: point.Offset(a, -H / 2); break;
+    case QelPopupTail_Right: point.Offset(-a - W, -H / 2); break;
+    case QelPopupTail_TopLeft: point.Offset(-t, a); break;
+    case QelPopupTail_TopCenter: point.Offset(-W / 2, a); break;
+    case QelPopupTail_TopRight: point.Offset(t - W, a); break;
+    case QelPopupTail_BottomLeft: point.Offset(-t, -a - H); break;
+    case QelPopupTail_BottomCenter: point.Offset(-W / 2, -a - H); break;
+    case QelPopupTail_BottomRight: point.Offset(t - W, -a - H); break;
+    default: break;
     }
 }
 
@@ -127,9 +303,7 @@ void CQelPPopupWindow::GetTailGeometry(CRect& rectInset, POINT points[3], BOOL b
         set(W - t - d, H - t - 1, W - t - d, H - d, W - 2 * t - 1, H - t - 1);
         rectInset.bottom = t + e;
         break;
-    default:
-        set(0, 0, 0, 0, 0, 0);
-        break;
+    default: set(0, 0, 0, 0, 0, 0); break;
     }
 }
 

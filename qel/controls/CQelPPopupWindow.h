@@ -3,28 +3,32 @@
 // tail) or centred over its owner.
 //
 // This header carries the popup's records, its custom colours, its tail
-// (kind, size, offset) with the tail placement and triangle geometry, and
-// its caption metrics. The window itself (creation with its content dialog,
-// caption buttons, placement on the work area, region, animation, timers,
-// dragging, options menu, owner notification) and its painting are still to
-// come with the rest of the desktop-alert work; nothing here creates a
-// window.
+// (kind, size, offset) with the tail placement, triangle and region, its
+// caption metrics, and the life of a window once it exists: the show and
+// hide animation (timer 2), auto-closing (timer 1), the mouse watch with
+// the translucency away from the mouse (timer 3), the owner's notification
+// at WM_CLOSE and the object's deletion at WM_NCDESTROY. Building the window
+// (creation with its content dialog, caption buttons, placement on the work
+// area, shadow), dragging, the options menu and the painting of the frames
+// are still to come with the rest of the desktop-alert work.
 #pragma once
 
 #include <windows.h>
 
 #include <afxwin.h>
 
+#include <time.h>
+
 #include "QelNoColor.h"
 
 // Custom colours of a popup, in the order of its colour members.
 struct QelPopupWindowColors {
-    COLORREF clrFill;          // background
-    COLORREF clrText;          // text
-    COLORREF clrBorder;        // border
-    COLORREF clrLink;          // link
-    COLORREF clrHoverLink;     // link under the mouse
-    COLORREF clrPressedButton; // pressed caption button; QelNoColor: derived from the background
+    COLORREF clrFill;           // background
+    COLORREF clrText;           // text
+    COLORREF clrBorder;         // border
+    COLORREF clrLink;           // link
+    COLORREF clrHoverLink;      // link under the mouse
+    COLORREF clrPressedButton;  // pressed caption button; QelNoColor: derived from the background
 
     QelPopupWindowColors()
         : clrFill(QelNoColor),
@@ -37,13 +41,13 @@ struct QelPopupWindowColors {
 
 // What a popup made from parameters shows (copied by its content dialog).
 struct QelPopupWndParams {
-    HICON hIcon;        // icon, NULL for none
-    CString strText;    // text
-    CString strURL;     // link text
-    UINT nURLCmdID;     // the link's command
-    BOOL bOpenURL;      // FALSE: the link sends its command instead of opening the URL
-    int nMarginHorz;    // horizontal margin
-    int nMarginVert;    // vertical margin
+    HICON hIcon;      // icon, NULL for none
+    CString strText;  // text
+    CString strURL;   // link text
+    UINT nURLCmdID;   // the link's command
+    BOOL bOpenURL;    // FALSE: the link sends its command instead of opening the URL
+    int nMarginHorz;  // horizontal margin
+    int nMarginVert;  // vertical margin
 
     QelPopupWndParams() : hIcon(NULL), nURLCmdID(0), bOpenURL(FALSE), nMarginHorz(10), nMarginVert(10) {}
 };
@@ -91,21 +95,69 @@ public:
     virtual int GetCaptionHeight();
     void GetCaptionRect(CRect& rect);
 
+    // The animation kind in force: 999 follows the system's menu animation
+    // (none, fade or slide).
+    int GetEffectiveAnimationType() const;
+    // Starts the show or hide animation, or shows or closes at once when
+    // there is none (no kind, a remote session, or fading at 8 bits).
+    void Animate(BOOL bShow);
+    // The three timers' work (timer 2, 1 and 3).
+    void OnAnimationTick();
+    void OnAutoCloseTick();
+    void OnMouseWatchTick();
+
+    // The clock of the animation steps (clock() unless a test drives it).
+    static clock_t (*ClockFunction)();
+
     // Top tails (3-5) and bottom tails (6-8) by kind.
     BOOL IsTopTail() const { return m_nTail >= QelPopupTail_TopLeft && m_nTail <= QelPopupTail_TopRight; }
     BOOL IsBottomTail() const { return m_nTail >= QelPopupTail_BottomLeft && m_nTail <= QelPopupTail_BottomRight; }
 
-    BOOL SmallCaption;     // thin caption without icon and title
-    BOOL CaptionGripper;   // dotted gripper in a thin caption with custom colours
-    BOOL LargeCaption;     // large title font and double-size glyphs in a full caption
-    BYTE Transparency;     // alpha while the mouse is away; 255 = opaque
-    int CornerRadius;      // rounded corners; 0 = square
+    BOOL SmallCaption;    // thin caption without icon and title
+    BOOL CaptionGripper;  // dotted gripper in a thin caption with custom colours
+    BOOL LargeCaption;    // large title font and double-size glyphs in a full caption
+    BYTE Transparency;    // alpha while the mouse is away; 255 = opaque
+    int CornerRadius;     // rounded corners; 0 = square
 
-    int m_nCustomColors;   // 999 while custom colours are in force, else 0
-    int m_nTail;           // QelPopupTail_* kind
-    int m_nTailSize;       // depth of the triangle in pixels
-    int m_nTailOffset;     // distance of the tip from the anchor point
+    int m_nCustomColors;            // 999 while custom colours are in force, else 0
+    int m_nTail;                    // QelPopupTail_* kind
+    int m_nTailSize;                // depth of the triangle in pixels
+    int m_nTailOffset;              // distance of the tip from the anchor point
     QelPopupWindowColors m_Colors;  // the custom colours (all QelNoColor when off)
-    int m_nFullWidth;      // window width
-    int m_nFullHeight;     // window height
+    int m_nFullWidth;               // window width
+    int m_nFullHeight;              // window height
+
+    enum { TimerAutoClose = 1, TimerAnimation = 2, TimerMouseWatch = 3 };
+    enum { AnimationNone = 0, AnimationUnfold = 1, AnimationSlide = 2, AnimationFade = 3, AnimationSystem = 999 };
+
+    int AutoCloseTime;       // ms before the window hides itself; 0 or less: never
+    int AnimationType;       // Animation* kind
+    int AnimationSpeed;      // ms between animation steps
+    BOOL IsPinned;           // suspends auto-closing
+    CWnd* m_pWndOwner;       // told of the close; NULL for none
+    BOOL m_bMouseOver;       // the cursor is over the window
+    BOOL m_bDragging;        // a drag with the mouse runs
+    BOOL m_bShown;           // the show animation has finished (or there was none)
+    BOOL m_bHiding;          // the running animation hides the window
+    int m_nCurrWidth;        // animated width
+    int m_nCurrHeight;       // animated height
+    BOOL m_bAnchorLeft;      // the window lies in the left half of the work area
+    BOOL m_bAnchorTop;       // the window lies in the upper half of the work area
+    int m_nFadePercent;      // fade state, 0..105
+    int m_nFadeStep;         // +5 showing, -5 hiding
+    int m_nStepX;            // pixels per animation step, across
+    int m_nStepY;            // pixels per animation step, down
+    clock_t m_LastStepTime;  // this window's last animation step
+    BOOL m_bAutoDelete;      // a built window's object deletes itself at WM_NCDESTROY
+
+protected:
+    void FinishAnimation();
+    void SetAlpha(BYTE bAlpha);
+    BOOL CanBeTranslucent() const;
+
+    void PostNcDestroy() override;
+    afx_msg void OnTimer(UINT_PTR nIDEvent);
+    afx_msg BOOL OnEraseBkgnd(CDC* pDC);
+    afx_msg void OnClose();
+    DECLARE_MESSAGE_MAP()
 };

@@ -11,6 +11,7 @@
 #include "CQelPGlobalUtils.h"
 #include "CQelPPopupWindow.h"
 #include "QelGlobalData.h"
+#include "QelRegisteredMessages.h"
 
 namespace {
 
@@ -148,9 +149,7 @@ TEST(PopupWindow, CaptionHeightAndBand) {
 }
 
 TEST(PopupWindow, CustomColorsAndTheDerivedPressedColor) {
-    const struct {
-        COLORREF fill;
-    } cases[] = {{RGB(20, 20, 40)}, {RGB(240, 240, 200)}};
+    const struct { COLORREF fill; } cases[] = {{RGB(20, 20, 40)}, {RGB(240, 240, 200)}};
     for (const auto& c : cases) {
         CQelPPopupWindow popup;
         QelPopupWindowColors colors;
@@ -170,4 +169,228 @@ TEST(PopupWindow, CustomColorsAndTheDerivedPressedColor) {
     popup.SetCustomColors(colors);  // no text colour: all off
     EXPECT_FALSE(popup.HasCustomColors());
     EXPECT_EQ(QelNoColor, popup.m_Colors.clrFill);
+}
+
+// ---- Animation, timers and closing ------------------------------------------
+
+namespace {
+
+clock_t testNow = 0;
+clock_t TestClock() { return testNow; }
+
+// Drives the popup's clock for a scope.
+struct ClockScope {
+    clock_t (*saved)();
+    ClockScope() : saved(CQelPPopupWindow::ClockFunction) {
+        testNow = 1000;
+        CQelPPopupWindow::ClockFunction = TestClock;
+    }
+    ~ClockScope() { CQelPPopupWindow::ClockFunction = saved; }
+};
+
+// Receives the popup's close notifications.
+class Owner : public CWnd {
+public:
+    int closes = 0;
+    LPARAM lastPopup = 0;
+    WPARAM lastW = 99;
+    Owner() { CreateEx(0, AfxRegisterWndClass(0), L"owner", WS_POPUP, 0, 0, 10, 10, NULL, 0); }
+    ~Owner() override {
+        if (GetSafeHwnd()) DestroyWindow();
+    }
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == QelM_ON_CLOSEPOPUPWINDOW) {
+            closes++;
+            lastW = wParam;
+            lastPopup = lParam;
+            return 0;
+        }
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+};
+
+// A popup object that counts its deletions.
+class CountedPopup : public CQelPPopupWindow {
+public:
+    static int deleted;
+    ~CountedPopup() override { deleted++; }
+};
+int CountedPopup::deleted = 0;
+
+// A built popup: a window of the object's own, deleting itself at the end.
+CountedPopup* MakePopup(Owner* pOwner, int type, BYTE transparency = 255) {
+    CountedPopup* p = new CountedPopup;
+    p->m_pWndOwner = pOwner;
+    p->AnimationType = type;
+    p->Transparency = transparency;
+    p->m_nFullWidth = 200;
+    p->m_nFullHeight = 100;
+    p->CreateEx(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, AfxRegisterWndClass(0), L"", WS_POPUP | WS_VISIBLE, 1000, 700, 200,
+                100, NULL, 0);
+    p->m_bAutoDelete = TRUE;
+    return p;
+}
+
+// One animation step AnimationSpeed after the last.
+void Tick(CQelPPopupWindow* p) {
+    testNow += p->AnimationSpeed;
+    p->OnAnimationTick();
+}
+
+}  // namespace
+
+TEST(PopupWindow, FadeShowTakes21TicksAndFadeHideClosesAfter10) {
+    ClockScope clock;
+    Owner owner;
+    int deletedBefore = CountedPopup::deleted;
+    CountedPopup* p = MakePopup(&owner, CQelPPopupWindow::AnimationFade);
+    HWND hwnd = p->GetSafeHwnd();
+    if (g_QelGlobalData.nBitsPerPixel <= 8) GTEST_SKIP() << "fading needs more than 8 bits";
+    p->Animate(TRUE);
+    EXPECT_FALSE(p->m_bShown);
+    int ticks = 0;
+    while (!p->m_bShown && ticks < 100) {
+        Tick(p);
+        ticks++;
+    }
+    EXPECT_EQ(21, ticks);
+    EXPECT_EQ(105, p->m_nFadePercent);
+    p->Animate(FALSE);
+    ticks = 0;
+    while (::IsWindow(hwnd) && ticks < 100) {
+        Tick(p);
+        ticks++;
+    }
+    EXPECT_EQ(10, ticks);
+    EXPECT_EQ(1, owner.closes);
+    EXPECT_EQ(0u, owner.lastW);
+    EXPECT_EQ(deletedBefore + 1, CountedPopup::deleted) << "the object deletes itself once";
+}
+
+TEST(PopupWindow, MouseOverAHidingWindowRestoresItsFullSize) {
+    ClockScope clock;
+    Owner owner;
+    CountedPopup* p = MakePopup(&owner, CQelPPopupWindow::AnimationSlide);
+    p->Animate(FALSE);
+    Tick(p);
+    Tick(p);
+    EXPECT_EQ(80, p->m_nCurrHeight);
+    CRect rect;
+    p->GetWindowRect(rect);
+    EXPECT_EQ(80, rect.Height());
+    p->m_bMouseOver = TRUE;
+    Tick(p);
+    EXPECT_TRUE(p->m_bShown);
+    EXPECT_EQ(100, p->m_nCurrHeight);
+    p->GetWindowRect(rect);
+    EXPECT_EQ(100, rect.Height()) << "back at full size";
+    EXPECT_EQ(0, owner.closes);
+    // An auto-close tick does nothing while the mouse is over the window.
+    p->OnAutoCloseTick();
+    EXPECT_TRUE(p->m_bShown);
+    p->SendMessage(WM_CLOSE);
+    EXPECT_EQ(1, owner.closes);
+}
+
+TEST(PopupWindow, ATickWithoutAWholeStepChangesNothing) {
+    ClockScope clock;
+    Owner owner;
+    CountedPopup* p = MakePopup(&owner, CQelPPopupWindow::AnimationUnfold);
+    p->Animate(FALSE);
+    testNow += p->AnimationSpeed / 3;
+    p->OnAnimationTick();
+    EXPECT_EQ(200, p->m_nCurrWidth);
+    EXPECT_FALSE(p->m_bShown) << "a hide does not end at full size";
+    EXPECT_TRUE(::IsWindow(p->GetSafeHwnd()));
+    p->SendMessage(WM_CLOSE);
+}
+
+TEST(PopupWindow, TwoPopupsKeepTheirOwnStepTimes) {
+    ClockScope clock;
+    Owner owner;
+    CountedPopup* a = MakePopup(&owner, CQelPPopupWindow::AnimationSlide);
+    CountedPopup* b = MakePopup(&owner, CQelPPopupWindow::AnimationSlide);
+    a->Animate(TRUE);
+    b->Animate(TRUE);
+    testNow += 2 * a->AnimationSpeed;
+    a->OnAnimationTick();
+    b->OnAnimationTick();
+    EXPECT_EQ(30, a->m_nCurrHeight);
+    EXPECT_EQ(30, b->m_nCurrHeight) << "a's step does not shorten b's";
+    a->SendMessage(WM_CLOSE);
+    b->SendMessage(WM_CLOSE);
+    EXPECT_EQ(2, owner.closes);
+}
+
+TEST(PopupWindow, NoAnimationShowsAndClosesAtOnce) {
+    ClockScope clock;
+    const struct {
+        int type;
+        BOOL remote;
+        int bpp;
+    } cases[] = {{CQelPPopupWindow::AnimationNone, FALSE, 32},
+                 {CQelPPopupWindow::AnimationSlide, TRUE, 32},
+                 {CQelPPopupWindow::AnimationFade, FALSE, 8}};
+    for (const auto& c : cases) {
+        Owner owner;
+        BOOL savedRemote = g_QelGlobalData.bIsRemoteSession;
+        int savedBpp = g_QelGlobalData.nBitsPerPixel;
+        g_QelGlobalData.bIsRemoteSession = c.remote;
+        g_QelGlobalData.nBitsPerPixel = c.bpp;
+        CountedPopup* p = MakePopup(&owner, c.type);
+        HWND hwnd = p->GetSafeHwnd();
+        p->Animate(TRUE);
+        EXPECT_TRUE(p->m_bShown) << "type " << c.type;
+        p->Animate(FALSE);
+        EXPECT_FALSE(::IsWindow(hwnd)) << "type " << c.type;
+        EXPECT_EQ(1, owner.closes);
+        g_QelGlobalData.bIsRemoteSession = savedRemote;
+        g_QelGlobalData.nBitsPerPixel = savedBpp;
+    }
+}
+
+TEST(PopupWindow, SystemAnimationFollowsTheMenuSettings) {
+    const struct {
+        BOOL anim, fade;
+        int type;
+    } cases[] = {{FALSE, TRUE, 0}, {TRUE, TRUE, 3}, {TRUE, FALSE, 2}};
+    BOOL savedAnim = g_QelGlobalData.bMenuAnimation, savedFade = g_QelGlobalData.bMenuFadeEffect;
+    for (const auto& c : cases) {
+        CQelPPopupWindow popup;
+        popup.AnimationType = CQelPPopupWindow::AnimationSystem;
+        g_QelGlobalData.bMenuAnimation = c.anim;
+        g_QelGlobalData.bMenuFadeEffect = c.fade;
+        EXPECT_EQ(c.type, popup.GetEffectiveAnimationType());
+    }
+    g_QelGlobalData.bMenuAnimation = savedAnim;
+    g_QelGlobalData.bMenuFadeEffect = savedFade;
+}
+
+TEST(PopupWindow, TranslucentAwayFromTheMouseAndOpaqueOverIt) {
+    if (g_QelGlobalData.pfnSetLayeredWindowAttributes == NULL || g_QelGlobalData.nBitsPerPixel <= 8)
+        GTEST_SKIP() << "no layered windows";
+    ClockScope clock;
+    Owner owner;
+    CountedPopup* p = MakePopup(&owner, CQelPPopupWindow::AnimationNone, 128);
+    ::SetCursorPos(5, 5);
+    p->Animate(TRUE);
+    BYTE alpha = 0;
+    DWORD flags = 0;
+    ASSERT_TRUE(p->GetExStyle() & WS_EX_LAYERED);
+    ASSERT_TRUE(::GetLayeredWindowAttributes(p->GetSafeHwnd(), NULL, &alpha, &flags));
+    EXPECT_EQ(128, alpha);
+    CRect rect;
+    p->GetWindowRect(rect);
+    ::SetCursorPos(rect.CenterPoint().x, rect.CenterPoint().y);
+    p->OnMouseWatchTick();
+    EXPECT_TRUE(p->m_bMouseOver);
+    ::GetLayeredWindowAttributes(p->GetSafeHwnd(), NULL, &alpha, &flags);
+    EXPECT_EQ(255, alpha);
+    ::SetCursorPos(5, 5);
+    p->SendMessage(WM_CLOSE);
+
+    CountedPopup* opaque = MakePopup(&owner, CQelPPopupWindow::AnimationNone, 255);
+    opaque->Animate(TRUE);
+    EXPECT_FALSE(opaque->GetExStyle() & WS_EX_LAYERED) << "255 never layers";
+    opaque->SendMessage(WM_CLOSE);
 }
