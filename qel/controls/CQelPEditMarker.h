@@ -45,10 +45,10 @@ public:
     virtual void DestroyData();
     virtual void SerializeData(CArchive& ar);
 
-    int m_nLine;          // line the marker starts at; -1 = not set
-    DWORD m_dwType;       // QelEditMarker_* bits; -1 = not set
-    DWORD m_dwParam;      // the owner's word, copied and archived
-    DWORD_PTR m_dwData;   // the owner's data word
+    int m_nLine;         // line the marker starts at; -1 = not set
+    DWORD m_dwType;      // QelEditMarker_* bits; -1 = not set
+    DWORD m_dwParam;     // the owner's word, copied and archived
+    DWORD_PTR m_dwData;  // the owner's data word
 
 private:
     CQelPEditMarker(const CQelPEditMarker&) = delete;

@@ -1,6 +1,5 @@
 // Highlight marker (see the header).
 #include "CQelPHiliteMarker.h"
-
 #include "QelNoColor.h"
 
 IMPLEMENT_SERIAL(CQelPHiliteMarker, CQelPEditMarker, 1)
@@ -36,9 +35,9 @@ int CQelPHiliteMarker::IsInOffsetRange(int nFirst, int nLast) const {
 }
 
 void CQelPHiliteMarker::OnDeleteText(int nFirst, int nLast) {
-    if (nLast < m_nStartOffset || nFirst > m_nEndOffset) return;         // before or after
-    if (nFirst <= m_nStartOffset && nLast >= m_nEndOffset) return;       // covers it wholly
-    if (nFirst > m_nStartOffset && nLast < m_nEndOffset) return;         // strictly inside
+    if (nLast < m_nStartOffset || nFirst > m_nEndOffset) return;    // before or after
+    if (nFirst <= m_nStartOffset && nLast >= m_nEndOffset) return;  // covers it wholly
+    if (nFirst > m_nStartOffset && nLast < m_nEndOffset) return;    // strictly inside
     if (nFirst > m_nStartOffset) {
         m_nEndOffset = nLast;  // starts inside, covers the end
     } else {

@@ -1,6 +1,5 @@
 // Line colour marker (see the header).
 #include "CQelPLineColorMarker.h"
-
 #include "QelNoColor.h"
 
 IMPLEMENT_SERIAL(CQelPLineColorMarker, CQelPEditMarker, 1)
@@ -26,14 +25,14 @@ BOOL CQelPLineColorMarker::IsInLineRange(int nFirst, int nLast) const {
 
 void CQelPLineColorMarker::OnDeleteLines(int nFirst, int nLast) {
     int nEnd = m_nLine + m_nLineCount;
-    if (nLast < m_nLine || nFirst > nEnd) return;            // before or after the marker
-    if (nFirst <= m_nLine && nLast >= nEnd) return;          // covers it wholly
-    if (nFirst > m_nLine && nLast >= nEnd) {                 // the tail
+    if (nLast < m_nLine || nFirst > nEnd) return;    // before or after the marker
+    if (nFirst <= m_nLine && nLast >= nEnd) return;  // covers it wholly
+    if (nFirst > m_nLine && nLast >= nEnd) {         // the tail
         m_nLineCount = nFirst - m_nLine - 1;
-    } else if (nFirst <= m_nLine) {                          // the head
+    } else if (nFirst <= m_nLine) {  // the head
         m_nLineCount = nEnd - nLast - 1;
         m_nLine = nFirst;
-    } else {                                                 // inside
+    } else {  // inside
         m_nLineCount = nFirst + m_nLineCount - nLast - 1;
     }
 }

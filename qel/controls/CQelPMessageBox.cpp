@@ -1,13 +1,11 @@
 // The library's themed message box (see the header).
 #include <windows.h>
 
-#include "CQelPMessageBox.h"
-
+#include <algorithm>
 #include <oleacc.h>
 
-#include <algorithm>
-
 #include "CQelPDrawManager.h"
+#include "CQelPMessageBox.h"
 #include "CQelPVisualManager.h"
 #include "QelGlobalData.h"
 #include "qel/QelDialogResources.h"
@@ -39,9 +37,15 @@ struct StandardCaption {
     LPCWSTR caption;  // used when USER32 has none
 };
 const StandardCaption StandardButtonCaptions[] = {
-    {IDOK, 800, L"OK"},           {IDCANCEL, 801, L"Cancel"},       {IDABORT, 802, L"&Abort"},
-    {IDRETRY, 803, L"&Retry"},    {IDIGNORE, 804, L"&Ignore"},      {IDYES, 805, L"&Yes"},
-    {IDNO, 806, L"&No"},          {IDHELP, 808, L"&Help"},          {IDTRYAGAIN, 809, L"&Try Again"},
+    {IDOK, 800, L"OK"},
+    {IDCANCEL, 801, L"Cancel"},
+    {IDABORT, 802, L"&Abort"},
+    {IDRETRY, 803, L"&Retry"},
+    {IDIGNORE, 804, L"&Ignore"},
+    {IDYES, 805, L"&Yes"},
+    {IDNO, 806, L"&No"},
+    {IDHELP, 808, L"&Help"},
+    {IDTRYAGAIN, 809, L"&Try Again"},
     {IDCONTINUE, 810, L"&Continue"},
 };
 
@@ -56,7 +60,8 @@ const StandardCaption* FindStandardCaption(UINT nId) {
 CString LoadStringForLanguage(HINSTANCE hModule, UINT nId, WORD wLanguage, int nMax) {
     LPCWSTR lpszBlock = MAKEINTRESOURCEW(nId / 16 + 1);
     HRSRC hRes = ::FindResourceExW(hModule, RT_STRING, lpszBlock, wLanguage);
-    if (hRes == NULL) hRes = ::FindResourceExW(hModule, RT_STRING, lpszBlock, MAKELANGID(LANG_NEUTRAL, SUBLANG_NEUTRAL));
+    if (hRes == NULL)
+        hRes = ::FindResourceExW(hModule, RT_STRING, lpszBlock, MAKELANGID(LANG_NEUTRAL, SUBLANG_NEUTRAL));
     if (hRes == NULL) hRes = ::FindResourceW(hModule, lpszBlock, RT_STRING);
     if (hRes == NULL) return CString();
     HGLOBAL hGlobal = ::LoadResource(hModule, hRes);
@@ -210,15 +215,10 @@ void CQelPMessageBox::Initialize() {
     if ((dwStyle & MB_ICONMASK) == 0 && !NoDefaultIconOption) {
         switch (dwStyle & MB_TYPEMASK) {
         case MB_OK:
-        case MB_OKCANCEL:
-            dwStyle |= MB_ICONEXCLAMATION;
-            break;
+        case MB_OKCANCEL: dwStyle |= MB_ICONEXCLAMATION; break;
         case MB_YESNOCANCEL:
-        case MB_YESNO:
-            dwStyle |= MB_ICONQUESTION;
-            break;
-        default:
-            break;
+        case MB_YESNO: dwStyle |= MB_ICONQUESTION; break;
+        default: break;
         }
         Params.dwStyle = dwStyle;
     }
@@ -231,20 +231,11 @@ void CQelPMessageBox::Initialize() {
     } else {
         LPCWSTR lpszSystem = NULL;
         switch (dwStyle & MB_ICONMASK) {
-        case MB_ICONHAND:
-            lpszSystem = IDI_HAND;
-            break;
-        case MB_ICONQUESTION:
-            lpszSystem = IDI_QUESTION;
-            break;
-        case MB_ICONEXCLAMATION:
-            lpszSystem = IDI_EXCLAMATION;
-            break;
-        case MB_ICONASTERISK:
-            lpszSystem = IDI_ASTERISK;
-            break;
-        default:
-            break;
+        case MB_ICONHAND: lpszSystem = IDI_HAND; break;
+        case MB_ICONQUESTION: lpszSystem = IDI_QUESTION; break;
+        case MB_ICONEXCLAMATION: lpszSystem = IDI_EXCLAMATION; break;
+        case MB_ICONASTERISK: lpszSystem = IDI_ASTERISK; break;
+        default: break;
         }
         if (lpszSystem != NULL) {
             hIcon = (HICON)::LoadImageW(NULL, lpszSystem, IMAGE_ICON, 0, 0,
@@ -267,21 +258,11 @@ void CQelPMessageBox::Initialize() {
     CheckBoxCaption = LoadText(Params.CheckBoxText);
     // 5. The default button and the alignment.
     switch (dwStyle & MB_DEFMASK) {
-    case MB_DEFBUTTON1:
-        DefaultButton = 0;
-        break;
-    case MB_DEFBUTTON2:
-        DefaultButton = 1;
-        break;
-    case MB_DEFBUTTON3:
-        DefaultButton = 2;
-        break;
-    case MB_DEFBUTTON4:
-        DefaultButton = 3;
-        break;
-    default:
-        DefaultButton = -1;
-        break;
+    case MB_DEFBUTTON1: DefaultButton = 0; break;
+    case MB_DEFBUTTON2: DefaultButton = 1; break;
+    case MB_DEFBUTTON3: DefaultButton = 2; break;
+    case MB_DEFBUTTON4: DefaultButton = 3; break;
+    default: DefaultButton = -1; break;
     }
     RightAlign = (dwStyle & MB_RIGHT) != 0;
     // 6. Metrics in dialog units.
@@ -349,8 +330,7 @@ void CQelPMessageBox::AddButton(UINT nId, HINSTANCE hModule, LPCWSTR lpszCaption
         dc.SelectObject(pOld);
         if (cx > MinButtonWidth - 10) {
             rect.right = rect.left + std::min(cx + 10, MaxButtonWidth);
-            pButton->SetWindowPos(NULL, 0, 0, rect.Width(), rect.Height(),
-                                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+            pButton->SetWindowPos(NULL, 0, 0, rect.Width(), rect.Height(), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
         }
     }
     ButtonsWidth += rect.Width() + ButtonGap;
@@ -442,29 +422,14 @@ void CQelPMessageBox::RecalcLayout() {
         const UINT* pIds = NULL;
         int nIds = 0;
         switch (dwStyle & MB_TYPEMASK) {
-        case MB_OK:
-            pIds = ok, nIds = 1;
-            break;
-        case MB_OKCANCEL:
-            pIds = okCancel, nIds = 2;
-            break;
-        case MB_ABORTRETRYIGNORE:
-            pIds = ari, nIds = 3;
-            break;
-        case MB_YESNOCANCEL:
-            pIds = ync, nIds = 3;
-            break;
-        case MB_YESNO:
-            pIds = yn, nIds = 2;
-            break;
-        case MB_RETRYCANCEL:
-            pIds = rc, nIds = 2;
-            break;
-        case MB_CANCELTRYCONTINUE:
-            pIds = ctc, nIds = 3;
-            break;
-        default:
-            break;
+        case MB_OK: pIds = ok, nIds = 1; break;
+        case MB_OKCANCEL: pIds = okCancel, nIds = 2; break;
+        case MB_ABORTRETRYIGNORE: pIds = ari, nIds = 3; break;
+        case MB_YESNOCANCEL: pIds = ync, nIds = 3; break;
+        case MB_YESNO: pIds = yn, nIds = 2; break;
+        case MB_RETRYCANCEL: pIds = rc, nIds = 2; break;
+        case MB_CANCELTRYCONTINUE: pIds = ctc, nIds = 3; break;
+        default: break;
         }
         for (int i = 0; i < nIds; i++) AddButton(pIds[i], hUser32);
         if (dwStyle & MB_HELP) AddButton(IDHELP, hUser32);
@@ -801,8 +766,8 @@ void CQelPMessageBox::DrawInstruction(CDC* pDC) {
 
 void CQelPMessageBox::DrawMessageText(CDC* pDC) {
     CFont* pOld = pDC->SelectObject(&TextFont);
-    COLORREF clr = Impl.ThemedDrawing ? CQelPVisualManager::GetInstance()->GetDlgTextColor(this)
-                                      : g_QelGlobalData.clrWindowText;
+    COLORREF clr =
+        Impl.ThemedDrawing ? CQelPVisualManager::GetInstance()->GetDlgTextColor(this) : g_QelGlobalData.clrWindowText;
     pDC->SetTextColor(clr);
     pDC->SetBkMode(TRANSPARENT);
     CRect rect = TextRect;
@@ -883,7 +848,7 @@ HRESULT CQelPMessageBox::get_accState(VARIANT varChild, VARIANT* pvarState) {
     return CQelPDialog::get_accState(varChild, pvarState);
 }
 
-#define QELP_MB_ACC_NONE(call, base)                                \
+#define QELP_MB_ACC_NONE(call, base) \
     if (IsOwnStaticChild(ChildId(varChild), NULL, NULL)) return S_FALSE; \
     return CQelPDialog::base
 

@@ -19,33 +19,33 @@
 
 struct MessageBoxParams {
     // The first ten fields are those of MSGBOXPARAMS, in its order and meaning.
-    UINT cbSize;                   // record size (ShowMessageBoxEx stores 132)
-    HWND hwndOwner;                // owner
-    HINSTANCE hInstance;           // module of string resources and a user icon
-    LPCWSTR lpszText;              // text, or a string resource id
-    LPCWSTR lpszCaption;           // caption, or a string resource id; NULL: the application's name
-    DWORD dwStyle;                 // MB_ style bits
-    LPCWSTR lpszIcon;              // icon resource for MB_USERICON
-    DWORD_PTR dwContextHelpId;     // help context
+    UINT cbSize;                        // record size (ShowMessageBoxEx stores 132)
+    HWND hwndOwner;                     // owner
+    HINSTANCE hInstance;                // module of string resources and a user icon
+    LPCWSTR lpszText;                   // text, or a string resource id
+    LPCWSTR lpszCaption;                // caption, or a string resource id; NULL: the application's name
+    DWORD dwStyle;                      // MB_ style bits
+    LPCWSTR lpszIcon;                   // icon resource for MB_USERICON
+    DWORD_PTR dwContextHelpId;          // help context
     MSGBOXCALLBACK lpfnMsgBoxCallback;  // help callback
-    DWORD dwLanguageId;            // language of the string resources
-    BOOL NoThemedDrawing;          // do not draw through the visual manager
-    BOOL NoThemedCaption;          // do not theme caption and frame
-    BOOL UseButtonsArea;           // buttons band in visual-manager mode
-    BOOL ShowCheckBox;             // add a check box
-    BOOL CheckBoxChecked;          // its initial state
-    BOOL CheckBoxSeparated;        // the check box below a separator line
-    LPCWSTR CheckBoxText;          // check box caption, or a string resource id
-    int* CheckBoxResult;           // receives 0, or the ending id when checked
-    HFONT TextFont;                // font of the text (NULL: the message font)
-    HFONT ButtonFont;              // font of the buttons (NULL: the message font)
-    LPCWSTR InstructionText;       // main instruction, or a string resource id
-    BOOL CustomButtonsOnly;        // no standard buttons from the style
-    int CenterMode;                // 0 none, 1 CenterWindow(NULL), 2 over the owner
-    BOOL WrapInstruction;          // word-wrap the instruction
-    BOOL WrapText;                 // word-wrap the text
-    LPCWSTR CustomButtonTexts[4];  // captions of up to four custom buttons
-    UINT CustomButtonIds[4];       // their command ids; 0 = no button there
+    DWORD dwLanguageId;                 // language of the string resources
+    BOOL NoThemedDrawing;               // do not draw through the visual manager
+    BOOL NoThemedCaption;               // do not theme caption and frame
+    BOOL UseButtonsArea;                // buttons band in visual-manager mode
+    BOOL ShowCheckBox;                  // add a check box
+    BOOL CheckBoxChecked;               // its initial state
+    BOOL CheckBoxSeparated;             // the check box below a separator line
+    LPCWSTR CheckBoxText;               // check box caption, or a string resource id
+    int* CheckBoxResult;                // receives 0, or the ending id when checked
+    HFONT TextFont;                     // font of the text (NULL: the message font)
+    HFONT ButtonFont;                   // font of the buttons (NULL: the message font)
+    LPCWSTR InstructionText;            // main instruction, or a string resource id
+    BOOL CustomButtonsOnly;             // no standard buttons from the style
+    int CenterMode;                     // 0 none, 1 CenterWindow(NULL), 2 over the owner
+    BOOL WrapInstruction;               // word-wrap the instruction
+    BOOL WrapText;                      // word-wrap the text
+    LPCWSTR CustomButtonTexts[4];       // captions of up to four custom buttons
+    UINT CustomButtonIds[4];            // their command ids; 0 = no button there
 
     MessageBoxParams();
 };
@@ -87,25 +87,25 @@ public:
     HRESULT accLocation(long* pxLeft, long* pyTop, long* pcxWidth, long* pcyHeight, VARIANT varChild) override;
     HRESULT accHitTest(long xLeft, long yTop, VARIANT* pvarChild) override;
 
-    MessageBoxParams Params;       // the caller's record over the defaults
-    HWND Owner;                    // the resolved owner
-    HICON Icon;                    // the box's icon (owned), NULL for none
+    MessageBoxParams Params;  // the caller's record over the defaults
+    HWND Owner;               // the resolved owner
+    HICON Icon;               // the box's icon (owned), NULL for none
     CString Caption, Instruction, Text, CheckBoxCaption;
     CFont InstructionFont, TextFont, ButtonFont;
-    int DefaultButton;             // index of the default button, -1 none
-    long TextChildId;              // accessibility id of the text, -1 until counted
-    long InstructionChildId;       // accessibility id of the instruction, -1 until counted
+    int DefaultButton;                               // index of the default button, -1 none
+    long TextChildId;                                // accessibility id of the text, -1 until counted
+    long InstructionChildId;                         // accessibility id of the instruction, -1 until counted
     CArray<CQelPButtonMB*, CQelPButtonMB*> Buttons;  // owned
     CQelPButton CheckBox;
-    BOOL CancelAllowed;            // Esc and the close box end the box
-    UINT TextFlags;                // DrawText flags of the text
+    BOOL CancelAllowed;  // Esc and the close box end the box
+    UINT TextFlags;      // DrawText flags of the text
     CRect ButtonsAreaRect, IconRect, InstructionRect, TextRect;
-    int SeparatorY;                // the separator above a separated check box
-    int ButtonsWidth;              // running width of the button row
-    BOOL RightAlign;               // MB_RIGHT
+    int SeparatorY;    // the separator above a separated check box
+    int ButtonsWidth;  // running width of the button row
+    BOOL RightAlign;   // MB_RIGHT
     // Metrics: dialog units until RecalcLayout converts them to pixels.
-    CRect Margins;                 // left, top, right, bottom
-    CRect ButtonsAreaMargins;      // left, top extra, right, bottom
+    CRect Margins;             // left, top, right, bottom
+    CRect ButtonsAreaMargins;  // left, top extra, right, bottom
     int IconGap, MinButtonWidth, ButtonHeight, CheckBoxHeight, CheckBoxGap, ButtonGap;
 
 protected:

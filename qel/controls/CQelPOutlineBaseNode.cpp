@@ -1,9 +1,8 @@
 // Outline block (see the header).
-#include "CQelPOutlineBaseNode.h"
-
 #include <algorithm>
 
 #include "CQelPEditMarker.h"
+#include "CQelPOutlineBaseNode.h"
 
 IMPLEMENT_SERIAL(CQelPOutlineBaseNode, CObject, 1)
 

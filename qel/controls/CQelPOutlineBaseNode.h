@@ -44,13 +44,13 @@ public:
     // Collapse state of every new block.
     static BOOL m_bDefaultCollapsed;
 
-    int m_nStart;          // offset of the first character; -1 = not set
-    int m_nEnd;            // offset of the last character; -1 = not set
-    int m_nPrefixLength;   // characters right before m_nStart that belong to the block
-    BOOL m_bCollapsed;     // shown collapsed
+    int m_nStart;              // offset of the first character; -1 = not set
+    int m_nEnd;                // offset of the last character; -1 = not set
+    int m_nPrefixLength;       // characters right before m_nStart that belong to the block
+    BOOL m_bCollapsed;         // shown collapsed
     CString m_strReplacement;  // shown in place of the collapsed block
-    CRect m_rectButton;    // the owner's screen rectangle; not archived, emptied on copy
-    int m_nBlockType;      // the owner's block kind
-    DWORD m_dwFlags;       // QelOutlineFlag_* bits
-    DWORD_PTR m_dwData;    // the owner's data word
+    CRect m_rectButton;        // the owner's screen rectangle; not archived, emptied on copy
+    int m_nBlockType;          // the owner's block kind
+    DWORD m_dwFlags;           // QelOutlineFlag_* bits
+    DWORD_PTR m_dwData;        // the owner's data word
 };

@@ -1,7 +1,6 @@
 // Outline tree node and change record (see the header).
-#include "CQelPOutlineNode.h"
-
 #include "CQelPEditMarker.h"
+#include "CQelPOutlineNode.h"
 
 IMPLEMENT_SERIAL(CQelPOutlineNode, CQelPOutlineBaseNode, 1)
 
@@ -12,7 +11,12 @@ void DeleteListed(CObList& list) {
 }  // namespace
 
 QelP_EDIT_OUTLINE_CHANGES::QelP_EDIT_OUTLINE_CHANGES()
-    : m_lstRemoved(10), m_lstAdded(10), m_nReserved1(0), m_nReserved2(0), m_bDeleteRemoved(FALSE), m_bDeleteAdded(FALSE) {}
+    : m_lstRemoved(10),
+      m_lstAdded(10),
+      m_nReserved1(0),
+      m_nReserved2(0),
+      m_bDeleteRemoved(FALSE),
+      m_bDeleteAdded(FALSE) {}
 
 QelP_EDIT_OUTLINE_CHANGES::~QelP_EDIT_OUTLINE_CHANGES() {
     if (m_bDeleteAdded) DeleteListed(m_lstAdded);
@@ -75,8 +79,7 @@ void CQelPOutlineNode::SetCollapsed(BOOL bCollapsed) {
     MarkChanged();
 }
 
-CQelPOutlineNode* CQelPOutlineNode::AddBlock(const CQelPOutlineBaseNode* pSource,
-                                             QelP_EDIT_OUTLINE_CHANGES& changes) {
+CQelPOutlineNode* CQelPOutlineNode::AddBlock(const CQelPOutlineBaseNode* pSource, QelP_EDIT_OUTLINE_CHANGES& changes) {
     if (pSource == NULL) return NULL;
     return AddNode(new CQelPOutlineNode(*pSource), changes);
 }

@@ -53,8 +53,8 @@ CQelPOutlineNode* Child(const CQelPOutlineNode& node, int index) {
 }  // namespace
 
 TEST(EditMarkers, ClassesAreCreatedByNameWithTheirDefaults) {
-    for (const wchar_t* name :
-         {L"CQelPEditMarker", L"CQelPLineColorMarker", L"CQelPHiliteMarker", L"CQelPOutlineBaseNode", L"CQelPOutlineNode"}) {
+    for (const wchar_t* name : {L"CQelPEditMarker", L"CQelPLineColorMarker", L"CQelPHiliteMarker",
+                                L"CQelPOutlineBaseNode", L"CQelPOutlineNode"}) {
         CRuntimeClass* pClass = CRuntimeClass::FromName(name);
         ASSERT_NE(nullptr, pClass) << name;
         EXPECT_EQ(1u, pClass->m_wSchema) << name;

@@ -6,10 +6,9 @@
 
 #include <afxwin.h>
 
-#include <oleacc.h>
-
 #include <functional>
 #include <gtest/gtest.h>
+#include <oleacc.h>
 #include <vector>
 
 #include "CQelPMessageBox.h"
@@ -104,15 +103,15 @@ TEST(MessageBox, YesNoQuestionHasUser32CaptionsAGreyedCloseAndIgnoresEsc) {
 }
 
 TEST(MessageBox, APlainBoxGetsTheExclamationIconAndEscGivesOk) {
-    int result = BoxRun::Run([] { return ShowMessageBox(NULL, L"X", L"T", 0); },
-                             [](CQelPMessageBox* pBox) {
-                                 EXPECT_EQ((DWORD)MB_ICONEXCLAMATION, pBox->Params.dwStyle & MB_ICONMASK);
-                                 EXPECT_NE(nullptr, pBox->Icon);
-                                 EXPECT_TRUE(pBox->CancelAllowed);
-                                 EXPECT_FALSE(pBox->GetSystemMenu(FALSE)->GetMenuState(SC_CLOSE, MF_BYCOMMAND) &
-                                              MF_GRAYED);
-                                 PressEsc(pBox);
-                             });
+    int result =
+        BoxRun::Run([] { return ShowMessageBox(NULL, L"X", L"T", 0); },
+                    [](CQelPMessageBox* pBox) {
+                        EXPECT_EQ((DWORD)MB_ICONEXCLAMATION, pBox->Params.dwStyle & MB_ICONMASK);
+                        EXPECT_NE(nullptr, pBox->Icon);
+                        EXPECT_TRUE(pBox->CancelAllowed);
+                        EXPECT_FALSE(pBox->GetSystemMenu(FALSE)->GetMenuState(SC_CLOSE, MF_BYCOMMAND) & MF_GRAYED);
+                        PressEsc(pBox);
+                    });
     EXPECT_EQ(IDOK, result);
 }
 
@@ -155,8 +154,9 @@ TEST(MessageBox, HelpStyleAddsAHelpButtonAndCustomButtonsFollow) {
             p.dwStyle = MB_OKCANCEL | MB_HELP;
             p.CustomButtonIds[0] = IDRETRY;  // a standard id without caption: USER32's
             p.CustomButtonIds[1] = 300;
-            p.CustomButtonTexts[1] = L"WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"
-                                     L"WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW";
+            p.CustomButtonTexts[1] =
+                L"WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"
+                L"WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW";
             return ShowMessageBoxIndirect(&p);
         },
         [](CQelPMessageBox* pBox) {
@@ -206,8 +206,8 @@ TEST(MessageBox, ClipboardTextListsCaptionTextAndButtons) {
                 [](CQelPMessageBox* pBox) {
                     CString dash = L"---------------------------\r\n";
                     CString expected = dash + L"T\r\n" + dash + L"X\r\n" + dash + L"[ " +
-                                       NoMnemonics(User32String(805, L"&Yes")) + L" ] [ " + NoMnemonics(User32String(806, L"&No")) +
-                                       L" ] \r\n" + dash;
+                                       NoMnemonics(User32String(805, L"&Yes")) + L" ] [ " +
+                                       NoMnemonics(User32String(806, L"&No")) + L" ] \r\n" + dash;
                     EXPECT_EQ(expected, pBox->GetClipboardText());
                     Click(pBox, IDYES);
                 });

@@ -88,7 +88,8 @@ struct Colors {
     COLORREF bk, text, line;
 };
 Colors TreeColors(HWND hwnd) {
-    return {(COLORREF)::SendMessageW(hwnd, TVM_GETBKCOLOR, 0, 0), (COLORREF)::SendMessageW(hwnd, TVM_GETTEXTCOLOR, 0, 0),
+    return {(COLORREF)::SendMessageW(hwnd, TVM_GETBKCOLOR, 0, 0),
+            (COLORREF)::SendMessageW(hwnd, TVM_GETTEXTCOLOR, 0, 0),
             (COLORREF)::SendMessageW(hwnd, TVM_GETLINECOLOR, 0, 0)};
 }
 
@@ -147,11 +148,11 @@ TEST(TreeCtrl, ItemStatesAskedOfTheLook) {
         bool select, focus, enabled;
         BOOL selected, focused, disabled;
     } cases[] = {
-        {0, false, true, true, FALSE, FALSE, FALSE},                // not selected
-        {0, true, true, true, TRUE, TRUE, FALSE},                   // selected, focused tree
-        {0, true, false, true, FALSE, FALSE, FALSE},                // selected, no focus
+        {0, false, true, true, FALSE, FALSE, FALSE},                 // not selected
+        {0, true, true, true, TRUE, TRUE, FALSE},                    // selected, focused tree
+        {0, true, false, true, FALSE, FALSE, FALSE},                 // selected, no focus
         {TVS_SHOWSELALWAYS, true, false, true, TRUE, FALSE, FALSE},  // ... shown always
-        {0, true, true, false, FALSE, FALSE, TRUE},                 // disabled tree
+        {0, true, true, false, FALSE, FALSE, TRUE},                  // disabled tree
     };
     for (const auto& c : cases) {
         TreeFixture f(c.style, TRUE);
@@ -165,8 +166,8 @@ TEST(TreeCtrl, ItemStatesAskedOfTheLook) {
         NMTVCUSTOMDRAW cd = {};
         f.tree.Draw(CDDS_ITEMPREPAINT, c.select ? f.item : f.other, &cd);
         ASSERT_EQ(1u, TreeLook::asked.size());
-        EXPECT_EQ(c.selected, TreeLook::asked[0].selected) << "case style " << c.style << " sel " << c.select
-                                                           << " focus " << c.focus << " enabled " << c.enabled;
+        EXPECT_EQ(c.selected, TreeLook::asked[0].selected)
+            << "case style " << c.style << " sel " << c.select << " focus " << c.focus << " enabled " << c.enabled;
         EXPECT_EQ(c.focused, TreeLook::asked[0].focused) << "sel " << c.select << " focus " << c.focus;
         EXPECT_EQ(c.disabled, TreeLook::asked[0].disabled) << "enabled " << c.enabled;
     }
