@@ -12,6 +12,10 @@ IMPLEMENT_DYNAMIC(CQelPPopupWindow, CWnd)
 
 BEGIN_MESSAGE_MAP(CQelPPopupWindow, CWnd)
     ON_WM_TIMER()
+    ON_WM_LBUTTONDOWN()
+    ON_WM_MOUSEMOVE()
+    ON_WM_LBUTTONUP()
+    ON_WM_CANCELMODE()
     ON_WM_ERASEBKGND()
     ON_WM_CLOSE()
 END_MESSAGE_MAP()
@@ -52,6 +56,8 @@ CQelPPopupWindow::CQelPPopupWindow()
       m_nStepX(0),
       m_nStepY(0),
       m_LastStepTime(0),
+      m_ptLastPos(-1, -1),
+      m_ptLastCursor(-1, -1),
       m_bAutoDelete(FALSE) {}
 
 CQelPPopupWindow::~CQelPPopupWindow() {}
@@ -88,6 +94,68 @@ BOOL CQelPPopupWindow::CanBeTranslucent() const {
 void CQelPPopupWindow::SetAlpha(BYTE bAlpha) {
     if (!(GetExStyle() & WS_EX_LAYERED)) ModifyStyleEx(0, WS_EX_LAYERED);
     g_QelGlobalData.pfnSetLayeredWindowAttributes(m_hWnd, 0, bAlpha, LWA_ALPHA);
+}
+
+// ---- Dragging ---------------------------------------------------------------
+
+void CQelPPopupWindow::StartDragging() {
+    m_bDragging = TRUE;
+    ::GetCursorPos(&m_ptLastCursor);
+    SetCapture();
+    KillTimer(TimerAutoClose);
+}
+
+void CQelPPopupWindow::StopDragging() {
+    if (!m_bDragging) return;
+    ReleaseCapture();
+    m_bDragging = FALSE;
+    if (AutoCloseTime > 0) SetTimer(TimerAutoClose, AutoCloseTime, NULL);
+    CRect rect;
+    GetWindowRect(rect);
+    m_ptLastPos = rect.TopLeft();
+}
+
+void CQelPPopupWindow::OnLButtonDown(UINT, CPoint) { StartDragging(); }
+
+void CQelPPopupWindow::OnMouseMove(UINT nFlags, CPoint point) {
+    if (m_bDragging) {
+        CPoint ptCursor;
+        ::GetCursorPos(&ptCursor);
+        CRect rectWork;
+        MONITORINFO mi = {sizeof(mi)};
+        HMONITOR hMonitor = ::MonitorFromPoint(ptCursor, MONITOR_DEFAULTTONEAREST);
+        if (hMonitor != NULL && ::GetMonitorInfoW(hMonitor, &mi))
+            rectWork = mi.rcWork;
+        else
+            ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &rectWork, 0);
+        CSize delta = ptCursor - m_ptLastCursor;
+        m_ptLastCursor = ptCursor;
+        CRect rect;
+        GetWindowRect(rect);
+        rect.OffsetRect(delta);
+        // The window stays on the work area: left edge first, then right;
+        // top edge first, then bottom.
+        if (rect.left < rectWork.left)
+            rect.OffsetRect(rectWork.left - rect.left, 0);
+        else if (rect.right > rectWork.right)
+            rect.OffsetRect(rectWork.right - rect.right, 0);
+        if (rect.top < rectWork.top)
+            rect.OffsetRect(0, rectWork.top - rect.top);
+        else if (rect.bottom > rectWork.bottom)
+            rect.OffsetRect(0, rectWork.bottom - rect.bottom);
+        SetWindowPos(NULL, rect.left, rect.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_SHOWWINDOW);
+    }
+    CWnd::OnMouseMove(nFlags, point);
+}
+
+void CQelPPopupWindow::OnLButtonUp(UINT nFlags, CPoint point) {
+    StopDragging();
+    CWnd::OnLButtonUp(nFlags, point);
+}
+
+void CQelPPopupWindow::OnCancelMode() {
+    StopDragging();
+    CWnd::OnCancelMode();
 }
 
 // ---- Animation --------------------------------------------------------------

@@ -6,11 +6,12 @@
 // (kind, size, offset) with the tail placement, triangle and region, its
 // caption metrics, and the life of a window once it exists: the show and
 // hide animation (timer 2), auto-closing (timer 1), the mouse watch with
-// the translucency away from the mouse (timer 3), the owner's notification
-// at WM_CLOSE and the object's deletion at WM_NCDESTROY. Building the window
-// (creation with its content dialog, caption buttons, placement on the work
-// area, shadow), dragging, the options menu and the painting of the frames
-// are still to come with the rest of the desktop-alert work.
+// the translucency away from the mouse (timer 3), dragging with the mouse,
+// the owner's notification at WM_CLOSE and the object's deletion at
+// WM_NCDESTROY. Building the window (creation with its content dialog,
+// caption buttons, placement on the work area, shadow), the caption buttons'
+// commands, the options menu and the painting of the frames are still to
+// come with the rest of the desktop-alert work.
 #pragma once
 
 #include <windows.h>
@@ -148,6 +149,8 @@ public:
     int m_nStepX;            // pixels per animation step, across
     int m_nStepY;            // pixels per animation step, down
     clock_t m_LastStepTime;  // this window's last animation step
+    CPoint m_ptLastPos;      // the position given at creation, then the top-left corner after each drag
+    CPoint m_ptLastCursor;   // screen position of the previous drag step
     BOOL m_bAutoDelete;      // a built window's object deletes itself at WM_NCDESTROY
 
 protected:
@@ -155,7 +158,14 @@ protected:
     void SetAlpha(BYTE bAlpha);
     BOOL CanBeTranslucent() const;
 
+    void StartDragging();
+    void StopDragging();
+
     void PostNcDestroy() override;
+    afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+    afx_msg void OnCancelMode();
     afx_msg void OnTimer(UINT_PTR nIDEvent);
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
     afx_msg void OnClose();

@@ -10,8 +10,10 @@
 #include "CQelPDrawManager.h"
 #include "CQelPGlobalUtils.h"
 #include "CQelPPopupWindow.h"
+#include "CQelPPopupWndButton.h"
 #include "QelGlobalData.h"
 #include "QelRegisteredMessages.h"
+#include "TestWindow.h"
 
 namespace {
 
@@ -393,4 +395,51 @@ TEST(PopupWindow, TranslucentAwayFromTheMouseAndOpaqueOverIt) {
     opaque->Animate(TRUE);
     EXPECT_FALSE(opaque->GetExStyle() & WS_EX_LAYERED) << "255 never layers";
     opaque->SendMessage(WM_CLOSE);
+}
+
+TEST(PopupWindow, ADragMovesTheWindowAndKeepsItOnTheWorkArea) {
+    Owner owner;
+    CountedPopup* p = MakePopup(&owner, CQelPPopupWindow::AnimationNone);
+    CRect work;
+    ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    p->SetWindowPos(NULL, work.left + 100, work.top + 100, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    p->Animate(TRUE);
+    ::SetCursorPos(work.left + 150, work.top + 150);
+    p->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(50, 50));
+    EXPECT_TRUE(p->m_bDragging);
+    ::SetCursorPos(work.left + 170, work.top + 140);
+    p->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, 0);
+    CRect rect;
+    p->GetWindowRect(rect);
+    EXPECT_EQ(CPoint(work.left + 120, work.top + 90), rect.TopLeft());
+    // A step past the work area's left and top edges is held at them.
+    ::SetCursorPos(work.left + 10, work.top + 10);
+    p->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, 0);
+    p->GetWindowRect(rect);
+    EXPECT_EQ(work.TopLeft(), rect.TopLeft());
+    p->SendMessage(WM_LBUTTONUP, 0, 0);
+    EXPECT_FALSE(p->m_bDragging);
+    EXPECT_EQ(work.TopLeft(), p->m_ptLastPos);
+    p->SendMessage(WM_CLOSE);
+}
+
+TEST(PopupWindow, AButtonFindsItsPopupFromItsParentOrGrandparent) {
+    CQelPPopupWindow popup;
+    ASSERT_TRUE(popup.CreateEx(0, AfxRegisterWndClass(0), L"", WS_POPUP, 0, 0, 100, 100, NULL, 0));
+    CWnd dialog;
+    ASSERT_TRUE(dialog.CreateEx(0, AfxRegisterWndClass(0), L"", WS_CHILD, CRect(0, 0, 50, 50), &popup, 1));
+    CQelPPopupWndButton onCaption, onDialog;
+    onCaption.Create(L"Close", WS_CHILD, CRect(0, 0, 10, 10), &popup, 2);
+    onDialog.Create(L"Pin", WS_CHILD, CRect(0, 0, 10, 10), &dialog, 3);
+    onCaption.FindPopupWindow();
+    onDialog.FindPopupWindow();
+    EXPECT_EQ(&popup, onCaption.m_pWndPopup);
+    EXPECT_EQ(&popup, onDialog.m_pWndPopup);
+    CQelPPopupWndButton stray;
+    TestWindow host;
+    stray.Create(L"x", WS_CHILD, CRect(0, 0, 10, 10), host.Wnd(), 4);
+    stray.FindPopupWindow();
+    EXPECT_EQ(nullptr, stray.m_pWndPopup);
+    stray.DestroyWindow();
+    popup.DestroyWindow();
 }
