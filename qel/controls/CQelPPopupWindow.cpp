@@ -58,7 +58,8 @@ CQelPPopupWindow::CQelPPopupWindow()
       m_LastStepTime(0),
       m_ptLastPos(-1, -1),
       m_ptLastCursor(-1, -1),
-      m_bAutoDelete(FALSE) {}
+      m_bAutoDelete(FALSE),
+      m_nGlyphColor(0) {}
 
 CQelPPopupWindow::~CQelPPopupWindow() {}
 
@@ -94,6 +95,28 @@ BOOL CQelPPopupWindow::CanBeTranslucent() const {
 void CQelPPopupWindow::SetAlpha(BYTE bAlpha) {
     if (!(GetExStyle() & WS_EX_LAYERED)) ModifyStyleEx(0, WS_EX_LAYERED);
     g_QelGlobalData.pfnSetLayeredWindowAttributes(m_hWnd, 0, bAlpha, LWA_ALPHA);
+}
+
+// ---- Caption buttons --------------------------------------------------------
+
+BOOL CQelPPopupWindow::ProcessButtonCommand(CWnd* pWndCtrl) {
+    if (pWndCtrl == NULL) return FALSE;
+    HWND hCtrl = pWndCtrl->GetSafeHwnd();
+    if (hCtrl != NULL && hCtrl == m_btnClose.GetSafeHwnd()) {
+        SendMessage(WM_CLOSE);
+        return TRUE;
+    }
+    if (hCtrl != NULL && hCtrl == m_btnPin.GetSafeHwnd()) {
+        IsPinned = !IsPinned;
+        m_btnPin.SetMenuGlyph(IsPinned ? GlyphPinned : GlyphPin, m_nGlyphColor, -1, -1);
+        return TRUE;
+    }
+    return FALSE;
+}
+
+BOOL CQelPPopupWindow::OnCommand(WPARAM wParam, LPARAM lParam) {
+    if (lParam != 0 && ProcessButtonCommand(CWnd::FromHandle((HWND)lParam))) return TRUE;
+    return CWnd::OnCommand(wParam, lParam);
 }
 
 // ---- Dragging ---------------------------------------------------------------

@@ -8,10 +8,10 @@
 // hide animation (timer 2), auto-closing (timer 1), the mouse watch with
 // the translucency away from the mouse (timer 3), dragging with the mouse,
 // the owner's notification at WM_CLOSE and the object's deletion at
-// WM_NCDESTROY. Building the window (creation with its content dialog,
-// caption buttons, placement on the work area, shadow), the caption buttons'
-// commands, the options menu and the painting of the frames are still to
-// come with the rest of the desktop-alert work.
+// WM_NCDESTROY, and the Close and Pin buttons' commands. Building the window
+// (creation with its content dialog, caption buttons, placement on the work
+// area, shadow), the Options button's menu and the painting of the frames
+// are still to come with the rest of the desktop-alert work.
 #pragma once
 
 #include <windows.h>
@@ -20,6 +20,7 @@
 
 #include <time.h>
 
+#include "CQelPPopupWndButton.h"
 #include "QelNoColor.h"
 
 // Custom colours of a popup, in the order of its colour members.
@@ -107,6 +108,10 @@ public:
     void OnAutoCloseTick();
     void OnMouseWatchTick();
 
+    // The Close button closes the window, the Pin button toggles IsPinned
+    // and its glyph; answers whether the control was one of them.
+    BOOL ProcessButtonCommand(CWnd* pWndCtrl);
+
     // The clock of the animation steps (clock() unless a test drives it).
     static clock_t (*ClockFunction)();
 
@@ -131,27 +136,34 @@ public:
     enum { TimerAutoClose = 1, TimerAnimation = 2, TimerMouseWatch = 3 };
     enum { AnimationNone = 0, AnimationUnfold = 1, AnimationSlide = 2, AnimationFade = 3, AnimationSystem = 999 };
 
-    int AutoCloseTime;       // ms before the window hides itself; 0 or less: never
-    int AnimationType;       // Animation* kind
-    int AnimationSpeed;      // ms between animation steps
-    BOOL IsPinned;           // suspends auto-closing
-    CWnd* m_pWndOwner;       // told of the close; NULL for none
-    BOOL m_bMouseOver;       // the cursor is over the window
-    BOOL m_bDragging;        // a drag with the mouse runs
-    BOOL m_bShown;           // the show animation has finished (or there was none)
-    BOOL m_bHiding;          // the running animation hides the window
-    int m_nCurrWidth;        // animated width
-    int m_nCurrHeight;       // animated height
-    BOOL m_bAnchorLeft;      // the window lies in the left half of the work area
-    BOOL m_bAnchorTop;       // the window lies in the upper half of the work area
-    int m_nFadePercent;      // fade state, 0..105
-    int m_nFadeStep;         // +5 showing, -5 hiding
-    int m_nStepX;            // pixels per animation step, across
-    int m_nStepY;            // pixels per animation step, down
-    clock_t m_LastStepTime;  // this window's last animation step
-    CPoint m_ptLastPos;      // the position given at creation, then the top-left corner after each drag
-    CPoint m_ptLastCursor;   // screen position of the previous drag step
-    BOOL m_bAutoDelete;      // a built window's object deletes itself at WM_NCDESTROY
+    int AutoCloseTime;               // ms before the window hides itself; 0 or less: never
+    int AnimationType;               // Animation* kind
+    int AnimationSpeed;              // ms between animation steps
+    BOOL IsPinned;                   // suspends auto-closing
+    CWnd* m_pWndOwner;               // told of the close; NULL for none
+    BOOL m_bMouseOver;               // the cursor is over the window
+    BOOL m_bDragging;                // a drag with the mouse runs
+    BOOL m_bShown;                   // the show animation has finished (or there was none)
+    BOOL m_bHiding;                  // the running animation hides the window
+    int m_nCurrWidth;                // animated width
+    int m_nCurrHeight;               // animated height
+    BOOL m_bAnchorLeft;              // the window lies in the left half of the work area
+    BOOL m_bAnchorTop;               // the window lies in the upper half of the work area
+    int m_nFadePercent;              // fade state, 0..105
+    int m_nFadeStep;                 // +5 showing, -5 hiding
+    int m_nStepX;                    // pixels per animation step, across
+    int m_nStepY;                    // pixels per animation step, down
+    clock_t m_LastStepTime;          // this window's last animation step
+    CPoint m_ptLastPos;              // the position given at creation, then the top-left corner after each drag
+    CPoint m_ptLastCursor;           // screen position of the previous drag step
+    BOOL m_bAutoDelete;              // a built window's object deletes itself at WM_NCDESTROY
+    CQelPPopupWndButton m_btnClose;  // caption buttons (made when the window is built)
+    CQelPPopupWndButton m_btnPin;
+    CQelPPopupWndButton m_btnOptions;
+    int m_nGlyphColor;  // colour variant of the buttons' menu glyphs
+
+    // Menu glyphs of the caption buttons.
+    enum { GlyphClose = 5, GlyphPin = 15, GlyphPinned = 16, GlyphOptions = 13 };
 
 protected:
     void FinishAnimation();
@@ -166,6 +178,7 @@ protected:
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
     afx_msg void OnCancelMode();
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     afx_msg void OnTimer(UINT_PTR nIDEvent);
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
     afx_msg void OnClose();

@@ -443,3 +443,25 @@ TEST(PopupWindow, AButtonFindsItsPopupFromItsParentOrGrandparent) {
     stray.DestroyWindow();
     popup.DestroyWindow();
 }
+
+TEST(PopupWindow, PinTogglesItsGlyphAndStopsAutoClosingAndCloseCloses) {
+    ClockScope clock;
+    Owner owner;
+    CountedPopup* p = MakePopup(&owner, CQelPPopupWindow::AnimationNone);
+    HWND hwnd = p->GetSafeHwnd();
+    p->m_btnPin.Create(L"Pin", WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), p, (UINT)-1);
+    p->m_btnPin.SetMenuGlyph(CQelPPopupWindow::GlyphPin);
+    p->m_btnClose.Create(L"Close", WS_CHILD | WS_VISIBLE, CRect(10, 0, 20, 10), p, (UINT)-1);
+    p->Animate(TRUE);
+    p->SendMessage(WM_COMMAND, MAKEWPARAM(0xFFFF, BN_CLICKED), (LPARAM)p->m_btnPin.GetSafeHwnd());
+    EXPECT_TRUE(p->IsPinned);
+    EXPECT_EQ(16, p->m_btnPin.m_nMenuGlyph);
+    p->OnAutoCloseTick();
+    EXPECT_TRUE(::IsWindow(hwnd)) << "a pinned window does not hide";
+    p->SendMessage(WM_COMMAND, MAKEWPARAM(0xFFFF, BN_CLICKED), (LPARAM)p->m_btnPin.GetSafeHwnd());
+    EXPECT_FALSE(p->IsPinned);
+    EXPECT_EQ(15, p->m_btnPin.m_nMenuGlyph);
+    p->SendMessage(WM_COMMAND, MAKEWPARAM(0xFFFF, BN_CLICKED), (LPARAM)p->m_btnClose.GetSafeHwnd());
+    EXPECT_FALSE(::IsWindow(hwnd));
+    EXPECT_EQ(1, owner.closes);
+}
