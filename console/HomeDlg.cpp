@@ -70,10 +70,13 @@ void CHomeDlg::StopWorkers() {
 void CHomeDlg::DoDataExchange(CDataExchange* pDX) {
     CQelPDialog::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_HOME_VERSION_GAUGE, m_versionCtrl);
-    DDX_Text(pDX, IDC_HOME_START_PPS, m_nStartPps);
-    DDX_Text(pDX, IDC_HOME_STOP_PPS, m_nStopPps);
+    // The check boxes first: a threshold that is not a number ends the
+    // exchange, and the boxes must still be read, since the handlers act on
+    // them (the thresholds then keep their last good values).
     DDX_Check(pDX, IDC_HOME_AUTO_PROTECTION, m_bAutoProtection);
     DDX_Check(pDX, IDC_HOME_RESET_IIS, m_bResetIis);
+    DDX_Text(pDX, IDC_HOME_START_PPS, m_nStartPps);
+    DDX_Text(pDX, IDC_HOME_STOP_PPS, m_nStopPps);
 }
 
 BOOL CHomeDlg::OnInitDialog() {
@@ -166,7 +169,7 @@ void CHomeDlg::OnStrictMode() {
 }
 
 void CHomeDlg::OnAutoProtection() {
-    if (!UpdateData(TRUE)) return;
+    UpdateData(TRUE);
     CWnd* button = GetDlgItem(IDC_HOME_START_STOP);
     if (m_bAutoProtection) {
         WriteIntSetting("start_pps", (int)m_nStartPps);
@@ -187,7 +190,7 @@ void CHomeDlg::OnAutoProtection() {
 }
 
 void CHomeDlg::OnIisResetOption() {
-    if (!UpdateData(TRUE)) return;
+    UpdateData(TRUE);
     WriteIntSetting("is_resiis", m_bResetIis);
 }
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "AfxBoxRecorder.h"
 #include "CQelPTextGaugeImpl.h"
 #include "ConsoleDatabase.h"
 #include "DriverLink.h"
@@ -188,6 +189,28 @@ TEST_F(HomePageTest, AutomaticBoxStoresThresholdsAndModeAndArmsTheDriver) {
     EXPECT_EQ(6000u, off.stop);
     EXPECT_EQ(0, off.flag);
     g_nRunMode = RunModeSmart;
+}
+
+TEST_F(HomePageTest, ThresholdThatIsNotANumberIsRefusedAndTheBoxesStillCount) {
+    CreateMainDialog();
+    Home().SetDlgItemText(1036, L"25000");
+    Click(1013, true);  // a good exchange: 25000 becomes the member's value
+    Home().SetDlgItemText(1036, L"abc");
+    AfxBoxRecorder prompts;
+    Click(1010, true);
+    EXPECT_EQ(1, prompts.count());
+    EXPECT_EQ(L"请输入一个正整数。", prompts.last());
+    // The box was read: protection is armed with the last good thresholds.
+    EXPECT_EQ(ProtectionArmed, Home().m_nProtectionState);
+    EXPECT_EQ("25000", Setting("start_pps"));
+    EXPECT_EQ("1", Setting("use_run"));
+    std::vector<KorlSimLogEntry> sent = Logged({0x222038});
+    ASSERT_EQ(2u, sent.size());
+    EXPECT_EQ(25000u, AutoRecordOf(sent[1]).start);
+    EXPECT_EQ(1, AutoRecordOf(sent[1]).flag);
+    // The IIS option is stored from its box even while the text is bad.
+    Click(1013, false);
+    EXPECT_EQ("0", Setting("is_resiis"));
 }
 
 TEST_F(HomePageTest, ClearingTheAutomaticBoxShowsTheDriversStateOnTheButton) {
