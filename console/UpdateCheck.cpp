@@ -1,13 +1,12 @@
 #include <windows.h>
 
-#include <bcrypt.h>
-#include <urlmon.h>
-#include <wininet.h>
-
 #include <atomic>
+#include <bcrypt.h>
 #include <cstring>
 #include <cwchar>
+#include <urlmon.h>
 #include <vector>
+#include <wininet.h>
 
 #include "AnsiText.h"
 #include "UpdateCheck.h"
@@ -112,17 +111,15 @@ DWORD WINAPI RunFetch(void* parameter) {
     {
         WinInet net;
         job->loaded = net.Usable();
-        HINTERNET session = job->loaded ? net.open("ZUMBREL", INTERNET_OPEN_TYPE_PRECONFIG, nullptr, nullptr, 0)
-                                        : nullptr;
+        HINTERNET session =
+            job->loaded ? net.open("ZUMBREL", INTERNET_OPEN_TYPE_PRECONFIG, nullptr, nullptr, 0) : nullptr;
         if (session) {
             if (net.setOption) {
                 net.setOption(session, INTERNET_OPTION_CONNECT_TIMEOUT, &job->connectMs, sizeof job->connectMs);
                 net.setOption(session, INTERNET_OPTION_RECEIVE_TIMEOUT, &job->receiveMs, sizeof job->receiveMs);
-                net.setOption(session, INTERNET_OPTION_DATA_RECEIVE_TIMEOUT, &job->receiveMs,
-                              sizeof job->receiveMs);
+                net.setOption(session, INTERNET_OPTION_DATA_RECEIVE_TIMEOUT, &job->receiveMs, sizeof job->receiveMs);
             }
-            HINTERNET request =
-                net.openUrl(session, job->url.c_str(), nullptr, 0, INTERNET_FLAG_NO_CACHE_WRITE, 0);
+            HINTERNET request = net.openUrl(session, job->url.c_str(), nullptr, 0, INTERNET_FLAG_NO_CACHE_WRITE, 0);
             if (request) {
                 job->complete = ReadWhole(net, request, &job->body, job->stop);
                 net.close(request);
@@ -263,8 +260,8 @@ bool ReadFileBytes(const wchar_t* path, std::string* bytes) {
     if (ok) {
         bytes->resize(size_t(size.QuadPart));
         DWORD got = 0;
-        ok = bytes->empty() || (::ReadFile(file, &(*bytes)[0], DWORD(bytes->size()), &got, nullptr) &&
-                                got == bytes->size());
+        ok = bytes->empty() ||
+             (::ReadFile(file, &(*bytes)[0], DWORD(bytes->size()), &got, nullptr) && got == bytes->size());
     }
     CloseHandle(file);
     return ok;
@@ -277,7 +274,8 @@ bool Sha256Hex(const std::string& bytes, std::wstring* hex) {
     BCRYPT_HASH_HANDLE hash = nullptr;
     NTSTATUS status = BCryptCreateHash(algorithm, &hash, nullptr, 0, nullptr, 0, 0);
     if (status == 0) {
-        status = BCryptHashData(hash, reinterpret_cast<PUCHAR>(const_cast<char*>(bytes.data())), ULONG(bytes.size()), 0);
+        status =
+            BCryptHashData(hash, reinterpret_cast<PUCHAR>(const_cast<char*>(bytes.data())), ULONG(bytes.size()), 0);
         if (status == 0) status = BCryptFinishHash(hash, digest, sizeof digest, 0);
         BCryptDestroyHash(hash);
     }
@@ -339,8 +337,10 @@ bool InstallUpdatePackage(const wchar_t* directory, unsigned version, const std:
     }
     // A moment for a just-ended updater to let go of its files.
     if (UpdateCheck().settleMs) {
-        if (stop) WaitForSingleObject(stop, UpdateCheck().settleMs);
-        else Sleep(UpdateCheck().settleMs);
+        if (stop)
+            WaitForSingleObject(stop, UpdateCheck().settleMs);
+        else
+            Sleep(UpdateCheck().settleMs);
     }
     wchar_t text[16];
     swprintf(text, 16, L"%u", version);

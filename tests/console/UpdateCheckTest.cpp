@@ -3,9 +3,8 @@
 // when it is not), and when a new rule version counts as found.
 #include <windows.h>
 
-#include <gtest/gtest.h>
-
 #include <fstream>
+#include <gtest/gtest.h>
 #include <sstream>
 #include <string>
 
@@ -159,8 +158,8 @@ TEST(UpdateCheckFunctionsTest, RuleVersionsCompareAsUnsignedNumbers) {
         unsigned server;
         BOOL older;
     };
-    const Case cases[] = {{nullptr, 0, FALSE}, {nullptr, 1, TRUE},     {L"7", 8, TRUE},
-                          {L"8", 8, FALSE},    {L"9", 8, FALSE},       {L"4294967295", 4294967295u, FALSE},
+    const Case cases[] = {{nullptr, 0, FALSE}, {nullptr, 1, TRUE}, {L"7", 8, TRUE},
+                          {L"8", 8, FALSE},    {L"9", 8, FALSE},   {L"4294967295", 4294967295u, FALSE},
                           {L"10", 9, FALSE},   {L"junk", 1, TRUE}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.installed ? c.installed : L"(none)");
@@ -222,9 +221,9 @@ protected:
         WritePrivateProfileStringW(L"SETTING", L"VERSION", ruleVersion, folder_->File(L"setting.ini").c_str());
     }
     void Describe(unsigned packageVersion, unsigned ruleVersion, const std::string& extra = "") {
-        Serve("[LOADUPDATE]\r\nUPDATEVER=" + std::to_string(packageVersion) + "\r\nUPDATADOWN=" +
-              server_.Url("/files/korlupdate.bin") + "\r\n" + extra + "[RULEUPDATE]\r\nUPDATEVER=" +
-              std::to_string(ruleVersion) + "\r\nNEWLOG=x\r\n");
+        Serve("[LOADUPDATE]\r\nUPDATEVER=" + std::to_string(packageVersion) +
+              "\r\nUPDATADOWN=" + server_.Url("/files/korlupdate.bin") + "\r\n" + extra +
+              "[RULEUPDATE]\r\nUPDATEVER=" + std::to_string(ruleVersion) + "\r\nNEWLOG=x\r\n");
     }
     unsigned LoadVersion() {
         return GetPrivateProfileIntW(L"SETTING", L"LOADVER", 0, folder_->File(L"setting.ini").c_str());
@@ -326,8 +325,8 @@ TEST_F(UpdatePassTest, ASetStopAbandonsTheDownload) {
     slow.pauseMs = 300;
     server_.SetRoute("/files/korlupdate.bin", slow);
     HANDLE stop = CreateEventW(nullptr, TRUE, TRUE, nullptr);
-    EXPECT_FALSE(DownloadUpdatePackage(CString(server_.Url("/files/korlupdate.bin").c_str()),
-                                       folder_->path().c_str(), stop));
+    EXPECT_FALSE(
+        DownloadUpdatePackage(CString(server_.Url("/files/korlupdate.bin").c_str()), folder_->path().c_str(), stop));
     CloseHandle(stop);
     EXPECT_FALSE(Exists(L"Back\\upload.rar"));
     EXPECT_EQ(3u, LoadVersion());

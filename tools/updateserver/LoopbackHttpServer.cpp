@@ -1,10 +1,10 @@
-#include "LoopbackHttpServer.h"
-
 #include <ws2tcpip.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+
+#include "LoopbackHttpServer.h"
 
 namespace {
 
@@ -15,13 +15,13 @@ std::string Lower(std::string s) {
 
 const char* Reason(int status) {
     switch (status) {
-        case 200: return "OK";
-        case 301: return "Moved Permanently";
-        case 302: return "Found";
-        case 404: return "Not Found";
-        case 500: return "Internal Server Error";
-        case 503: return "Service Unavailable";
-        default: return "Status";
+    case 200: return "OK";
+    case 301: return "Moved Permanently";
+    case 302: return "Found";
+    case 404: return "Not Found";
+    case 500: return "Internal Server Error";
+    case 503: return "Service Unavailable";
+    default: return "Status";
     }
 }
 
@@ -149,8 +149,10 @@ void LoopbackHttpServer::Serve(SOCKET client) {
         while (pos < end) {
             size_t eol = head.find("\r\n", pos);
             std::string line = head.substr(pos, eol - pos);
-            if (first) request.requestLine = line;
-            else request.headers.push_back(line);
+            if (first)
+                request.requestLine = line;
+            else
+                request.headers.push_back(line);
             first = false;
             pos = eol + 2;
         }
@@ -199,8 +201,7 @@ void LoopbackHttpServer::Serve(SOCKET client) {
     // that keeps its end open does not hold the thread).
     DWORD timeout = 5000;
     setsockopt(client, SOL_SOCKET, SO_RCVTIMEO, reinterpret_cast<const char*>(&timeout), sizeof timeout);
-    while (recv(client, buffer, sizeof buffer, 0) > 0) {
-    }
+    while (recv(client, buffer, sizeof buffer, 0) > 0) {}
     std::lock_guard<std::mutex> hold(lock_);
     clients_.erase(std::remove(clients_.begin(), clients_.end(), client), clients_.end());
     closesocket(client);

@@ -8,6 +8,7 @@
 // number of body bytes, or never answers until the server stops.
 #pragma once
 #include <winsock2.h>
+
 #include <windows.h>
 
 #include <map>
@@ -28,8 +29,8 @@ struct HttpRoute {
 };
 
 struct HttpRequest {
-    std::string requestLine;           // "GET /korlv3/update.txt HTTP/1.1"
-    std::vector<std::string> headers;  // "Host: 127.0.0.1:50123", ...
+    std::string requestLine;                            // "GET /korlv3/update.txt HTTP/1.1"
+    std::vector<std::string> headers;                   // "Host: 127.0.0.1:50123", ...
     std::string Header(const std::string& name) const;  // value, "" when absent (name case-insensitive)
 };
 
@@ -47,8 +48,8 @@ public:
     void Stop();
 
     unsigned short Port() const { return port_; }
-    std::string Host() const;                         // "127.0.0.1:<port>"
-    std::string Url(const std::string& path) const;   // "http://127.0.0.1:<port><path>"
+    std::string Host() const;                        // "127.0.0.1:<port>"
+    std::string Url(const std::string& path) const;  // "http://127.0.0.1:<port><path>"
     const std::string& LastError() const { return error_; }
 
     // Routes by path (the request target without query); unknown paths get 404.

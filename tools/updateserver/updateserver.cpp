@@ -55,8 +55,7 @@ int wmain(int argc, wchar_t** argv) {
     printf("%u\n", server.Port());
     fflush(stdout);
     std::string line;
-    while (std::getline(std::cin, line) && line != "quit") {
-    }
+    while (std::getline(std::cin, line) && line != "quit") {}
     server.Stop();
     return 0;
 }
