@@ -48,17 +48,17 @@ void CQelPTreeCtrl::UpdateColors() {
 // ---- Scroll bars ------------------------------------------------------------
 
 BOOL CQelPTreeCtrl::IsInternalScrollBarThemed() const {
-    // The global mask's tree bit (0x01) joins this test with the scroll-bar
-    // engine, which brings the mask.
-    return m_bVisualManagerStyle;
+    return (g_QelGlobalData.InternalScrollBarMask & QelScrollBarMask_TreeCtrl) != 0 && m_bVisualManagerStyle;
 }
 
-void CQelPTreeCtrl::OnThumbTrack(int nBar, int nPos) {
-    // The tree's own thumb-track handling scrolls to the system position.
+BOOL CQelPTreeCtrl::OnThumbTrack(int nBar, int nPos) {
+    // The position goes to the system bar; the tree's own thumb-track
+    // handling (the message is not consumed) then scrolls to it.
     if (nBar != SB_HORZ) SetScrollPos(SB_VERT, nPos, TRUE);
+    return FALSE;
 }
 
-BOOL CQelPTreeCtrl::IsScrollInfoChangingMessage(UINT message) {
+BOOL CQelPTreeCtrl::IsScrollInfoChangingMessage(UINT message, WPARAM, LPARAM) {
     if (message == WM_PAINT || message == WM_MOUSEWHEEL) return TRUE;
     if (message >= WM_KEYDOWN && message <= WM_UNICHAR && GetSafeHwnd() != NULL)
         return (DefaultWindowProc(TVM_GETEXTENDEDSTYLE, 0, 0) & TVS_EX_DOUBLEBUFFER) != 0;

@@ -29,8 +29,8 @@ public:
 
     // CQelPInternalScrollBarWrapper
     BOOL IsInternalScrollBarThemed() const override;
-    void OnThumbTrack(int nBar, int nPos) override;
-    BOOL IsScrollInfoChangingMessage(UINT message) override;
+    BOOL OnThumbTrack(int nBar, int nPos) override;
+    BOOL IsScrollInfoChangingMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 protected:
     void PreSubclassWindow() override;

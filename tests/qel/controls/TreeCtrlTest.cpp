@@ -13,6 +13,7 @@
 #include "CQelPTreeCtrl.h"
 #include "DibCanvas.h"
 #include "MessagePump.h"
+#include "QelGlobalData.h"
 #include "QelRegisteredMessages.h"
 #include "RecordingVisualManager.h"
 
@@ -188,19 +189,25 @@ TEST(TreeCtrl, ADropHighlightedItemCountsAsSelectedAndFocused) {
 
 TEST(TreeCtrl, ScrollBarHooks) {
     TreeFixture f;
+    const DWORD savedMask = g_QelGlobalData.InternalScrollBarMask;
+    g_QelGlobalData.InternalScrollBarMask = QelScrollBarMask_TreeCtrl;
     EXPECT_FALSE(f.tree.IsInternalScrollBarThemed());
     ::SendMessageW(f.tree.GetSafeHwnd(), QelM_ONSETCONTROLVMMODE, TRUE, 0);
     EXPECT_TRUE(f.tree.IsInternalScrollBarThemed());
-    EXPECT_TRUE(f.tree.IsScrollInfoChangingMessage(WM_PAINT));
-    EXPECT_TRUE(f.tree.IsScrollInfoChangingMessage(WM_MOUSEWHEEL));
-    EXPECT_FALSE(f.tree.IsScrollInfoChangingMessage(WM_KEYDOWN)) << "without double buffering";
-    EXPECT_FALSE(f.tree.IsScrollInfoChangingMessage(WM_LBUTTONDOWN));
+    // The global mask decides too: without the tree's bit the system bars stay.
+    g_QelGlobalData.InternalScrollBarMask = QelScrollBarMask_ListCtrl;
+    EXPECT_FALSE(f.tree.IsInternalScrollBarThemed());
+    g_QelGlobalData.InternalScrollBarMask = savedMask;
+    EXPECT_TRUE(f.tree.IsScrollInfoChangingMessage(WM_PAINT, 0, 0));
+    EXPECT_TRUE(f.tree.IsScrollInfoChangingMessage(WM_MOUSEWHEEL, 0, 0));
+    EXPECT_FALSE(f.tree.IsScrollInfoChangingMessage(WM_KEYDOWN, 0, 0)) << "without double buffering";
+    EXPECT_FALSE(f.tree.IsScrollInfoChangingMessage(WM_LBUTTONDOWN, 0, 0));
     ::SendMessageW(f.tree.GetSafeHwnd(), TV_FIRST + 44 /* TVM_SETEXTENDEDSTYLE */, 4, 4);
     if ((::SendMessageW(f.tree.GetSafeHwnd(), TV_FIRST + 45, 0, 0) & 4) != 0) {
-        EXPECT_TRUE(f.tree.IsScrollInfoChangingMessage(WM_KEYDOWN));
-        EXPECT_TRUE(f.tree.IsScrollInfoChangingMessage(WM_UNICHAR));
+        EXPECT_TRUE(f.tree.IsScrollInfoChangingMessage(WM_KEYDOWN, 0, 0));
+        EXPECT_TRUE(f.tree.IsScrollInfoChangingMessage(WM_UNICHAR, 0, 0));
     }
-    EXPECT_FALSE(f.tree.IsScrollInfoChangingMessage(TV_FIRST + 45));
+    EXPECT_FALSE(f.tree.IsScrollInfoChangingMessage(TV_FIRST + 45, 0, 0));
 }
 
 TEST(TreeCtrl, PrintDrawsTheBorderThroughTheLookOnlyInItsStyle) {
