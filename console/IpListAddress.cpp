@@ -71,6 +71,23 @@ std::vector<DriverIpv4Address> IpListAddresses(const char* text) {
     return addresses;
 }
 
+CStringA DottedAddress(DriverIpv4Address address) {
+    BYTE bytes[4];
+    memcpy(bytes, &address, sizeof bytes);
+    CStringA text;
+    text.Format("%d.%d.%d.%d", bytes[0], bytes[1], bytes[2], bytes[3]);
+    return text;
+}
+
+const wchar_t* AttackReasonText(uint16_t reason) {
+    static const wchar_t* const kTexts[] = {
+        L"网站CC攻击",   L"屏蔽海外IP",  L"禁止代理访问",    L"禁止固定规则",
+        L"洪水攻击警告", L"DNS攻击警告", L"伪造TCP连接攻击",
+    };
+    if (reason < 1 || reason > sizeof kTexts / sizeof kTexts[0]) return L"";
+    return kTexts[reason - 1];
+}
+
 BOOL SendIpListAddress(HANDLE device, const char* text, bool white) {
     std::vector<DriverIpv4Address> addresses = IpListAddresses(text);
     if (addresses.empty()) return FALSE;

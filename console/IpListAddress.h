@@ -12,6 +12,9 @@
 #pragma once
 #include <windows.h>
 
+#include <afx.h>
+
+#include <cstdint>
 #include <vector>
 
 #include "DriverRecords.h"
@@ -22,6 +25,13 @@ bool IsIpListAddress(const char* text);
 // The addresses `text` stands for, in network order: one, or the 255 of a
 // star range in ascending order. Empty when the text is not in the form.
 std::vector<DriverIpv4Address> IpListAddresses(const char* text);
+
+// "a.b.c.d" of an address in network order (its bytes in memory order).
+CStringA DottedAddress(DriverIpv4Address address);
+
+// The attack log's text of a reason code of the driver (1 to 7), empty for
+// any other code.
+const wchar_t* AttackReasonText(uint16_t reason);
 
 // Sends the addresses of `text` to the white list (IOCTL_ADD_WHITE_IP) or the
 // black list (IOCTL_ADD_BLACK_IP). FALSE, with nothing sent, when the text is

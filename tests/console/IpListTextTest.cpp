@@ -60,6 +60,23 @@ TEST(IpListTextTest, AStarRangeIsTheAddresses1To255) {
     EXPECT_TRUE(IpListAddresses("256.1.1.*").empty());
 }
 
+TEST(IpListTextTest, DottedAddressesAndReasons) {
+    EXPECT_EQ(CStringA("1.0.0.9"), DottedAddress(inet_addr("1.0.0.9")));
+    EXPECT_EQ(CStringA("255.0.128.1"), DottedAddress(inet_addr("255.0.128.1")));
+    const wchar_t* reasons[] = {L"",
+                                L"网站CC攻击",
+                                L"屏蔽海外IP",
+                                L"禁止代理访问",
+                                L"禁止固定规则",
+                                L"洪水攻击警告",
+                                L"DNS攻击警告",
+                                L"伪造TCP连接攻击",
+                                L""};
+    for (uint16_t code = 0; code <= 8; ++code) EXPECT_STREQ(reasons[code], AttackReasonText(code)) << code;
+    EXPECT_STREQ(L"", AttackReasonText(9));
+    EXPECT_STREQ(L"", AttackReasonText(0xFFFF));
+}
+
 // Every kind of line end gives the same lines; blank lines and blanks around
 // a line are kept as empty texts and trimmed texts.
 TEST(IpListTextTest, LinesSplitAtEveryKindOfLineEnd) {
