@@ -1,0 +1,35 @@
+// What the console takes from its surroundings at run time and what tests
+// replace to run the main dialog inside their own process: the driver's
+// device path, the periods of the console's threads and the notification-
+// area call. The program never changes them; a test sets them before it
+// creates the main dialog and restores them afterwards (ConsoleSeamsScope).
+#pragma once
+#include <windows.h>
+
+#include <shellapi.h>
+
+struct ConsoleSeams {
+    const wchar_t* devicePath;  // the driver device the main dialog opens
+    DWORD statisticsPollMs;     // period of the statistics poll, 1000 ms
+    DWORD eventPollMs;          // period of the event poll, 10 ms
+    DWORD histogramStepMs;      // period of the histogram's redraw step, 1000 ms
+    // Adds, changes and removes the notification-area icon (Shell_NotifyIconW).
+    BOOL(WINAPI* notifyIcon)(DWORD message, PNOTIFYICONDATAW data);
+};
+
+// The process's one set; it starts with the program's values.
+ConsoleSeams& Seams();
+// The program's values.
+ConsoleSeams DefaultSeams();
+
+// Restores the seams it found when the scope ends (for tests).
+class ConsoleSeamsScope {
+public:
+    ConsoleSeamsScope() : saved_(Seams()) {}
+    ~ConsoleSeamsScope() { Seams() = saved_; }
+    ConsoleSeamsScope(const ConsoleSeamsScope&) = delete;
+    ConsoleSeamsScope& operator=(const ConsoleSeamsScope&) = delete;
+
+private:
+    ConsoleSeams saved_;
+};

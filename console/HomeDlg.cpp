@@ -1,0 +1,236 @@
+// CHomeDlg: see HomeDlg.h.
+#include <cstdio>
+#include <cstdlib>
+
+#include "CQelPVisualContainer.h"
+#include "ConsoleDatabase.h"
+#include "DriverLink.h"
+#include "HomeDlg.h"
+#include "varnhold/resource.h"
+#include "varnholdDlg.h"
+
+int g_nRunMode = RunModeSmart;
+
+namespace {
+
+const wchar_t kStartText[] = L"启动防护";
+const wchar_t kStopText[] = L"关闭防护";
+
+// A stored setting through atoi (0 when the database has none).
+int ReadIntSetting(const char* column) {
+    char value[32] = {0};
+    GetSettingValue(column, value);
+    value[sizeof(value) - 1] = '\0';
+    return std::atoi(value);
+}
+
+void WriteIntSetting(const char* column, int value) {
+    char text[16];
+    std::snprintf(text, sizeof(text), "%d", value);
+    SetSettingValue(column, text);
+}
+
+void IisResetBody(const CWorkerStop& stop, void*) { RunIisReset(&stop); }
+
+}  // namespace
+
+IMPLEMENT_DYNAMIC(CHomeDlg, CQelPDialog)
+
+BEGIN_MESSAGE_MAP(CHomeDlg, CQelPDialog)
+    ON_BN_CLICKED(IDC_HOME_SMART_MODE, &CHomeDlg::OnSmartMode)
+    ON_BN_CLICKED(IDC_HOME_STRICT_MODE, &CHomeDlg::OnStrictMode)
+    ON_BN_CLICKED(IDC_HOME_AUTO_PROTECTION, &CHomeDlg::OnAutoProtection)
+    ON_BN_CLICKED(IDC_HOME_RESET_IIS, &CHomeDlg::OnIisResetOption)
+    ON_BN_CLICKED(IDC_HOME_START_STOP, &CHomeDlg::OnStartStop)
+END_MESSAGE_MAP()
+
+CHomeDlg::CHomeDlg()
+    : CQelPDialog(IDD_HOME_PAGE, NULL),
+      m_nProtectionState(ProtectionOff),
+      m_dwLastEvalTick(0),
+      m_dwLastFilterTick(0),
+      m_nMaxPps(0),
+      m_nMaxBlockedPps(0),
+      m_nStartPps(0),
+      m_nStopPps(0),
+      m_bAutoProtection(0),
+      m_bResetIis(0) {
+    EnableThemedDrawing(TRUE, TRUE);
+}
+
+CHomeDlg::~CHomeDlg() { StopWorkers(); }
+
+void CHomeDlg::StopWorkers() {
+    m_histogram.StopRedrawThread();
+    m_iisResetThread.StopAndJoin();
+}
+
+void CHomeDlg::DoDataExchange(CDataExchange* pDX) {
+    CQelPDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_HOME_VERSION_GAUGE, m_versionCtrl);
+    DDX_Text(pDX, IDC_HOME_START_PPS, m_nStartPps);
+    DDX_Text(pDX, IDC_HOME_STOP_PPS, m_nStopPps);
+    DDX_Check(pDX, IDC_HOME_AUTO_PROTECTION, m_bAutoProtection);
+    DDX_Check(pDX, IDC_HOME_RESET_IIS, m_bResetIis);
+}
+
+BOOL CHomeDlg::OnInitDialog() {
+    CQelPDialog::OnInitDialog();
+    CreateHistogram();
+    LoadStoredSettings();
+    HANDLE device = MainDevice();
+    DriverStatistics unused;
+    ReadStatistics(device, &unused);
+    SendAutoProtection();
+    uint32_t driverVersion = 0;
+    ReadDriverVersion(device, &driverVersion);
+    ShowVersionLine(FormatVersionLine(driverVersion, ReadRuleVersion()));
+    UpdateData(FALSE);
+    return TRUE;
+}
+
+void CHomeDlg::CreateHistogram() {
+    CWnd* place = GetDlgItem(IDC_HOME_HISTOGRAM_PLACE);
+    if (place != NULL) {
+        CRect rect;
+        place->GetWindowRect(&rect);
+        ScreenToClient(&rect);
+        m_histogram.Create(rect, this);
+    }
+    m_histogram.SetTopValue(200);
+    if (!m_histogram.HasRedrawThread()) m_histogram.StartRedrawThread();
+}
+
+void CHomeDlg::LoadStoredSettings() {
+    m_nStartPps = (UINT)ReadIntSetting("start_pps");
+    m_nStopPps = (UINT)ReadIntSetting("stop_pps");
+    m_bResetIis = ReadIntSetting("is_resiis");
+    int runMode = ReadIntSetting("use_run");
+    if (runMode == RunModeSmart || runMode == RunModeStrict) {
+        g_nRunMode = runMode;
+        int radio = runMode == RunModeSmart ? IDC_HOME_SMART_MODE : IDC_HOME_STRICT_MODE;
+        SendDlgItemMessage(radio, BM_SETCHECK, BST_CHECKED, 0);
+        m_nProtectionState = ProtectionArmed;
+        m_bAutoProtection = 1;
+        if (CWnd* button = GetDlgItem(IDC_HOME_START_STOP)) button->EnableWindow(FALSE);
+    } else {
+        m_bAutoProtection = 0;
+    }
+}
+
+void CHomeDlg::SendAutoProtection() {
+    SetAutoProtection(MainDevice(), m_nStartPps, m_nStopPps, m_bAutoProtection != 0);
+}
+
+CString CHomeDlg::FormatVersionLine(uint32_t driverVersion, UINT ruleVersion) {
+    CString text;
+    text.Format(L"版本:3.1.5.0 驱动:%d 最后更新:%d", (int)driverVersion, (int)ruleVersion);
+    return text;
+}
+
+UINT CHomeDlg::ReadRuleVersion() {
+    wchar_t path[MAX_PATH] = {0};
+    DWORD length = ::GetCurrentDirectoryW(MAX_PATH, path);
+    const wchar_t file[] = L"\\setting.ini";
+    if (length == 0 || length + wcslen(file) >= MAX_PATH) return 0;
+    wcscat(path, file);
+    return ::GetPrivateProfileIntW(L"SETTING", L"VERSION", 0, path);
+}
+
+void CHomeDlg::ShowVersionLine(const CString& text) {
+    CQelPVisualContainer* container = m_versionCtrl.GetVisualContainer();
+    if (container == NULL || !container->LoadFromResource(IDR_VERSION_GAUGE)) return;
+    // The text gauge of the description is drawn once the designer's gauge
+    // objects exist; until then the line is not shown.
+    container->FindElementById(ID_VERSION_TEXT_GAUGE);
+}
+
+void CHomeDlg::OnSmartMode() {
+    g_nRunMode = RunModeSmart;
+    // With automatic protection on the choice is stored at once, so the mode
+    // in force after a restart is the one on screen.
+    if (IsDlgButtonChecked(IDC_HOME_AUTO_PROTECTION)) WriteIntSetting("use_run", g_nRunMode);
+}
+
+void CHomeDlg::OnStrictMode() {
+    g_nRunMode = RunModeStrict;
+    if (IsDlgButtonChecked(IDC_HOME_AUTO_PROTECTION)) WriteIntSetting("use_run", g_nRunMode);
+}
+
+void CHomeDlg::OnAutoProtection() {
+    if (!UpdateData(TRUE)) return;
+    CWnd* button = GetDlgItem(IDC_HOME_START_STOP);
+    if (m_bAutoProtection) {
+        WriteIntSetting("start_pps", (int)m_nStartPps);
+        WriteIntSetting("stop_pps", (int)m_nStopPps);
+        WriteIntSetting("use_run", g_nRunMode);
+        m_nProtectionState = ProtectionArmed;
+        if (button != NULL) button->EnableWindow(FALSE);
+    } else {
+        m_nProtectionState = ProtectionOff;
+        SetSettingValue("use_run", "0");
+        if (button != NULL) button->EnableWindow(TRUE);
+        // The button is usable again: it tells what the driver does now.
+        DriverStatistics statistics;
+        if (ReadStatistics(MainDevice(), &statistics))
+            SetDlgItemText(IDC_HOME_START_STOP, statistics.state == DriverStateOff ? kStartText : kStopText);
+    }
+    SendAutoProtection();
+}
+
+void CHomeDlg::OnIisResetOption() {
+    if (!UpdateData(TRUE)) return;
+    WriteIntSetting("is_resiis", m_bResetIis);
+}
+
+void CHomeDlg::OnStartStop() {
+    HANDLE device = MainDevice();
+    bool protecting;
+    DriverStatistics statistics;
+    if (ReadStatistics(device, &statistics)) {
+        // The driver's state decides, not the button's text: automatic
+        // protection may have switched the driver since the text was set.
+        protecting = statistics.state == DriverStateProtecting || statistics.state == DriverStateFiltering;
+    } else {
+        CString text;
+        GetDlgItemText(IDC_HOME_START_STOP, text);
+        protecting = text.Find(L"启动") < 0;
+    }
+    if (protecting) {
+        StopProtection(device);
+        ShowProtectionState(false);
+    } else {
+        StartProtection(device);
+        ShowProtectionState(true);
+    }
+}
+
+void CHomeDlg::ShowProtectionState(bool protecting) {
+    SetDlgItemText(IDC_HOME_START_STOP, protecting ? kStopText : kStartText);
+    SetMainCaption(protecting ? CaptionProtecting : CaptionStopped);
+}
+
+BOOL CHomeDlg::StartIisReset() {
+    if (m_iisResetThread.IsRunning()) return FALSE;
+    return m_iisResetThread.Start(&IisResetBody, NULL);
+}
+
+BOOL RunIisReset(const CWorkerStop* stop) {
+    wchar_t commandLine[] = L"cmd.exe /c iisreset";  // CreateProcess may write into it
+    wchar_t systemDirectory[MAX_PATH] = {0};
+    ::GetSystemDirectoryW(systemDirectory, MAX_PATH);
+    STARTUPINFOW startup = {};
+    startup.cb = sizeof(startup);
+    startup.dwFlags = STARTF_USESHOWWINDOW;
+    startup.wShowWindow = SW_HIDE;
+    PROCESS_INFORMATION process = {};
+    if (!::CreateProcessW(NULL, commandLine, NULL, NULL, FALSE, 0, NULL, systemDirectory, &startup, &process))
+        return FALSE;
+    ::CloseHandle(process.hThread);
+    if (stop != NULL)
+        stop->WaitForHandleOrStop(process.hProcess);
+    else
+        ::WaitForSingleObject(process.hProcess, INFINITE);
+    ::CloseHandle(process.hProcess);
+    return TRUE;
+}

@@ -1,0 +1,101 @@
+// CHomeDlg: the home page ("监视服务器流量", template 132), the first of the
+// main dialog's five pages and the one shown at start. It shows the live
+// traffic before and after filtering (two text lines and the histogram), the
+// sizes of the driver's white and black lists, the history maxima and the
+// version line; it holds the settings of automatic protection (start and stop
+// thresholds, automatic start, smart or strict mode, IIS reset) and the
+// manual start/stop button.
+//
+// The per-second work on a statistics record, UpdateStatistics, lives in
+// HomeDlgStatistics.cpp with the statistics poll. It runs on the poll thread
+// and shares the thresholds, the check-box members and the protection state
+// with the handlers here; the page's windows are reached through messages.
+//
+// The version line is drawn by the text gauge of designer description 141
+// (ShowVersionLine).
+#pragma once
+#include <afxwin.h>
+
+#include <cstdint>
+
+#include "CQelPBaseVisualCtrl.h"
+#include "CQelPDialog.h"
+#include "DriverRecords.h"
+#include "HistogramCtrl.h"
+#include "WorkerThread.h"
+
+// Run mode of automatic protection, process-wide: 1 smart (radio 1012), 2
+// strict (radio 1011). Initially smart.
+enum RunMode { RunModeSmart = 1, RunModeStrict = 2 };
+extern int g_nRunMode;
+
+// Automatic protection state of the home page.
+enum ProtectionState {
+    ProtectionOff = 0,         // no automatic action
+    ProtectionArmed = 1,       // waiting for the driver to report protection on
+    ProtectionProtecting = 2,  // protection runs; watching for the end of the attack
+};
+
+class CHomeDlg : public CQelPDialog {
+    DECLARE_DYNAMIC(CHomeDlg)
+public:
+    CHomeDlg();
+    ~CHomeDlg() override;
+
+    // The per-record handler of the statistics poll (HomeDlgStatistics.cpp).
+    void UpdateStatistics(const DriverStatistics* record);
+
+    // Starts RunIisReset on the page's IIS reset worker; FALSE when one still
+    // runs (one reset at a time) or the thread cannot be started.
+    BOOL StartIisReset();
+
+    // Stops and joins the page's threads (the histogram's redraw loop and an
+    // IIS reset); the main dialog calls it before any page is destroyed.
+    void StopWorkers();
+
+    // The version line for a driver version and a rule version.
+    static CString FormatVersionLine(uint32_t driverVersion, UINT ruleVersion);
+    // The rule version: [SETTING] VERSION of "setting.ini" in the current
+    // directory, 0 when absent.
+    static UINT ReadRuleVersion();
+
+    CHistogramCtrl m_histogram;              // the traffic histogram over static 1015
+    int m_nProtectionState;                  // ProtectionState
+    DWORD m_dwLastEvalTick;                  // tick of the last filter evaluation that did not switch
+    DWORD m_dwLastFilterTick;                // tick of the last switch to filtering
+    UINT m_nMaxPps;                          // highest packet rate seen since start
+    UINT m_nMaxBlockedPps;                   // highest blocked packet rate seen since start
+    UINT m_nStartPps;                        // start threshold (edit 1036)
+    UINT m_nStopPps;                         // stop threshold (edit 1037)
+    int m_bAutoProtection;                   // check box 1010 "自动启动"
+    int m_bResetIis;                         // check box 1013 "自动重启IIS"
+    CQelPVisualContainerCtrl m_versionCtrl;  // the version gauge's container on static 1045
+    CWorkerThread m_iisResetThread;          // runs RunIisReset
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
+
+    afx_msg void OnSmartMode();
+    afx_msg void OnStrictMode();
+    afx_msg void OnAutoProtection();
+    afx_msg void OnIisResetOption();
+    afx_msg void OnStartStop();
+    DECLARE_MESSAGE_MAP()
+
+private:
+    // Steps of OnInitDialog.
+    void CreateHistogram();
+    void LoadStoredSettings();
+    void SendAutoProtection();
+    // Shows `text` in the version gauge of description 141.
+    void ShowVersionLine(const CString& text);
+    // Sets the start/stop button and the main caption from the driver's
+    // state byte (1 or 3: protecting, 0: stopped).
+    void ShowProtectionState(bool protecting);
+};
+
+// Runs "cmd.exe /c iisreset" hidden, in the system directory, and waits until
+// it ends or `stop` is requested (NULL: until it ends). FALSE when the
+// command could not be started.
+BOOL RunIisReset(const CWorkerStop* stop = NULL);

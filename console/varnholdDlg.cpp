@@ -1,0 +1,248 @@
+// CvarnholdDlg and the about box: see varnholdDlg.h.
+#include <cstring>
+#include <cwchar>
+
+#include "ConsoleSeams.h"
+#include "DriverLink.h"
+#include "StatisticsPoll.h"
+#include "varnhold/resource.h"
+#include "varnholdDlg.h"
+
+CvarnholdDlg* g_pMainDlg = NULL;
+
+namespace {
+
+const wchar_t* const kCaptions[] = {
+    L"TavrikZumbrel服务器防火墙Marlo(轻端) - 未启动",
+    L"TavrikZumbrel服务器防火墙Marlo(轻端) - 已启动(防护)",
+    L"TavrikZumbrel服务器防火墙Marlo(轻端) - 已启动(过滤)",
+};
+
+const wchar_t kTrayTip[] = L"TavrikZumbrel服务器防火墙V3";
+const UINT kTrayIconId = 128;
+
+// The about box (template 100).
+class CAboutDlg : public CQelPDialog {
+public:
+    CAboutDlg() : CQelPDialog(IDD_ABOUTBOX, NULL) { EnableThemedDrawing(TRUE, TRUE); }
+
+protected:
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CAboutDlg, CQelPDialog)
+END_MESSAGE_MAP()
+
+}  // namespace
+
+LPCTSTR MainCaptionText(MainCaptionState state) { return kCaptions[state]; }
+
+void SetMainCaption(MainCaptionState state) {
+    if (g_pMainDlg != NULL && g_pMainDlg->GetSafeHwnd() != NULL) g_pMainDlg->SetWindowText(MainCaptionText(state));
+}
+
+HANDLE MainDevice() {
+    if (g_pMainDlg == NULL || g_pMainDlg->m_hDevice == NULL) return INVALID_HANDLE_VALUE;
+    return g_pMainDlg->m_hDevice;
+}
+
+BEGIN_MESSAGE_MAP(CvarnholdDlg, CQelPDialog)
+    ON_WM_SYSCOMMAND()
+    ON_WM_PAINT()
+    ON_WM_QUERYDRAGICON()
+    ON_BN_CLICKED(IDC_MAIN_HOME_BUTTON, &CvarnholdDlg::ShowHomePage)
+    ON_BN_CLICKED(IDC_MAIN_PORT_BUTTON, &CvarnholdDlg::ShowPortPage)
+    ON_BN_CLICKED(IDC_MAIN_URL_BUTTON, &CvarnholdDlg::ShowUrlPassPage)
+    ON_BN_CLICKED(IDC_MAIN_IPLIST_BUTTON, &CvarnholdDlg::ShowIpListPage)
+    ON_BN_CLICKED(IDC_MAIN_HELP_BUTTON, &CvarnholdDlg::ShowHelpPage)
+    ON_MESSAGE(WM_VARNHOLD_TRAY, &CvarnholdDlg::OnTrayNotify)
+    ON_WM_CLOSE()
+    ON_WM_DESTROY()
+END_MESSAGE_MAP()
+
+CvarnholdDlg::CvarnholdDlg(CWnd* pParent)
+    : CQelPDialog(IDD_VARNHOLD_DIALOG, pParent), m_hDevice(NULL), m_pUpdateDlg(NULL), m_bTrayIconAdded(FALSE) {
+    EnableThemedDrawing(TRUE, TRUE);
+    m_hIcon = AfxGetApp() != NULL ? AfxGetApp()->LoadIcon(IDR_MAINFRAME)
+                                  : ::LoadIconW(AfxGetResourceHandle(), MAKEINTRESOURCEW(IDR_MAINFRAME));
+    std::memset(&m_trayIcon, 0, sizeof(m_trayIcon));
+    m_pUpdateDlg = new CUpdateDlg();
+}
+
+CvarnholdDlg::~CvarnholdDlg() {
+    StopAllWorkers();
+    if (m_pUpdateDlg != NULL && m_pUpdateDlg->GetSafeHwnd() != NULL) m_pUpdateDlg->DestroyWindow();
+    delete m_pUpdateDlg;
+    if (g_pMainDlg == this) g_pMainDlg = NULL;
+}
+
+CQelPDialog* CvarnholdDlg::GetPage(Page page) {
+    switch (page) {
+    case PageHome: return &m_homePage;
+    case PagePort: return &m_portPage;
+    case PageUrlPass: return &m_urlPassPage;
+    case PageIpList: return &m_ipListPage;
+    case PageHelp: return &m_helpPage;
+    default: return NULL;
+    }
+}
+
+void CvarnholdDlg::StopAllWorkers() {
+    // The poll threads call into the pages: they end first.
+    m_statisticsPoll.RequestStop();
+    m_eventPoll.RequestStop();
+    m_statisticsPoll.StopAndJoin();
+    m_eventPoll.StopAndJoin();
+    m_homePage.StopWorkers();
+    m_portPage.StopWorkers();
+    m_urlPassPage.StopWorkers();
+    m_ipListPage.StopWorkers();
+    if (m_pUpdateDlg != NULL) m_pUpdateDlg->StopWorkers();
+}
+
+void CvarnholdDlg::DoDataExchange(CDataExchange* pDX) {
+    CQelPDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_MAIN_HOME_BUTTON, m_homeButton);
+    DDX_Control(pDX, IDC_MAIN_PORT_BUTTON, m_portButton);
+    DDX_Control(pDX, IDC_MAIN_URL_BUTTON, m_urlPassButton);
+    DDX_Control(pDX, IDC_MAIN_IPLIST_BUTTON, m_ipListButton);
+    DDX_Control(pDX, IDC_MAIN_HELP_BUTTON, m_helpButton);
+}
+
+BOOL CvarnholdDlg::OnInitDialog() {
+    CQelPDialog::OnInitDialog();
+
+    if (CMenu* systemMenu = GetSystemMenu(FALSE)) {
+        CString about;
+        about.LoadString(IDS_ABOUTBOX);
+        if (!about.IsEmpty()) {
+            systemMenu->AppendMenu(MF_SEPARATOR);
+            systemMenu->AppendMenu(MF_STRING, IDM_ABOUTBOX, about);
+        }
+    }
+    SetIcon(m_hIcon, TRUE);
+    SetIcon(m_hIcon, FALSE);
+
+    g_pMainDlg = this;
+    OpenDriverAndStartThreads();
+    CreatePagesAndTrayIcon();
+    return TRUE;
+}
+
+void CvarnholdDlg::OpenDriverAndStartThreads() {
+    m_location.OpenDatabase(L"./IPList.dll");
+    HANDLE device = OpenDriverOrTellNotInstalled(m_hWnd, Seams().devicePath);
+    if (device == INVALID_HANDLE_VALUE) {
+        // Nothing else has started: no page, thread or icon to end first.
+        ::ExitProcess(0);
+    }
+    m_hDevice = device;
+    StartPollThreads(m_statisticsPoll, m_eventPoll);
+}
+
+void CvarnholdDlg::CreatePagesAndTrayIcon() {
+    CRect rect;
+    if (CWnd* frame = GetDlgItem(IDC_MAIN_PAGE_FRAME)) {
+        frame->GetWindowRect(&rect);
+        rect.DeflateRect(3, 3);
+        ScreenToClient(&rect);
+    }
+    m_homePage.Create(IDD_HOME_PAGE, this);
+    m_portPage.Create(IDD_PORT_PAGE, this);
+    m_helpPage.Create(IDD_HELP_PAGE, this);
+    m_urlPassPage.Create(IDD_URL_PAGE, this);
+    m_ipListPage.Create(IDD_IPLIST_PAGE, this);
+    CQelPDialog* created[] = {&m_homePage, &m_portPage, &m_helpPage, &m_urlPassPage, &m_ipListPage};
+    for (CQelPDialog* page : created)
+        if (page->GetSafeHwnd() != NULL) page->MoveWindow(&rect, TRUE);
+    ShowOnly(PageHome);
+
+    m_homeButton.LoadButtonBitmap(IDR_PNG_HOME);
+    m_portButton.LoadButtonBitmap(IDR_PNG_PORT);
+    m_urlPassButton.LoadButtonBitmap(IDR_PNG_URL);
+    m_ipListButton.LoadButtonBitmap(IDR_PNG_IPLIST);
+    m_helpButton.LoadButtonBitmap(IDR_PNG_HELP);
+
+    AddTrayIcon();
+    m_pUpdateDlg->Create(IDD_UPDATE, NULL);
+}
+
+void CvarnholdDlg::AddTrayIcon() {
+    std::memset(&m_trayIcon, 0, sizeof(m_trayIcon));
+    // The record of the Shell version the program is built for; 956 bytes
+    // on i686, 976 on x86_64.
+    m_trayIcon.cbSize = sizeof(NOTIFYICONDATAW);
+    m_trayIcon.hWnd = m_hWnd;
+    m_trayIcon.uID = kTrayIconId;
+    m_trayIcon.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP | NIF_INFO;
+    m_trayIcon.uCallbackMessage = WM_VARNHOLD_TRAY;
+    m_trayIcon.hIcon = m_hIcon;
+    std::wcsncpy(m_trayIcon.szTip, kTrayTip, 127);
+    m_trayIcon.szInfo[0] = L'\0';
+    Seams().notifyIcon(NIM_ADD, &m_trayIcon);
+    m_bTrayIconAdded = TRUE;
+}
+
+void CvarnholdDlg::RemoveTrayIcon() {
+    if (!m_bTrayIconAdded) return;
+    Seams().notifyIcon(NIM_DELETE, &m_trayIcon);
+    m_bTrayIconAdded = FALSE;
+}
+
+void CvarnholdDlg::ShowOnly(Page shown) {
+    for (int page = PageHome; page < PageCount; ++page) {
+        CQelPDialog* window = GetPage((Page)page);
+        if (window->GetSafeHwnd() != NULL) window->ShowWindow(page == shown ? SW_SHOW : SW_HIDE);
+    }
+}
+
+void CvarnholdDlg::ShowHomePage() { ShowOnly(PageHome); }
+void CvarnholdDlg::ShowPortPage() { ShowOnly(PagePort); }
+void CvarnholdDlg::ShowUrlPassPage() { ShowOnly(PageUrlPass); }
+void CvarnholdDlg::ShowIpListPage() { ShowOnly(PageIpList); }
+void CvarnholdDlg::ShowHelpPage() { ShowOnly(PageHelp); }
+
+LRESULT CvarnholdDlg::OnTrayNotify(WPARAM wParam, LPARAM lParam) {
+    if ((UINT)lParam == WM_LBUTTONDBLCLK) ShowWindow(IsWindowVisible() ? SW_HIDE : SW_SHOW);
+    return 0;
+}
+
+void CvarnholdDlg::OnSysCommand(UINT nID, LPARAM lParam) {
+    if ((nID & 0xFFF0) == IDM_ABOUTBOX) {
+        CAboutDlg about;
+        about.DoModal();
+        return;
+    }
+    CQelPDialog::OnSysCommand(nID, lParam);
+}
+
+void CvarnholdDlg::OnPaint() {
+    if (!IsIconic()) {
+        Default();
+        return;
+    }
+    CPaintDC dc(this);
+    SendMessage(WM_ICONERASEBKGND, (WPARAM)dc.GetSafeHdc(), 0);
+    CRect client;
+    GetClientRect(&client);
+    int x = (client.Width() - ::GetSystemMetrics(SM_CXICON) + 1) / 2;
+    int y = (client.Height() - ::GetSystemMetrics(SM_CYICON) + 1) / 2;
+    ::DrawIcon(dc.GetSafeHdc(), x, y, m_hIcon);
+}
+
+HCURSOR CvarnholdDlg::OnQueryDragIcon() { return (HCURSOR)m_hIcon; }
+
+void CvarnholdDlg::OnClose() {
+    if (MessageBox(L"退出Zumbrel后保护将全面失效,是否退出保护", L"提示", MB_YESNO) != IDYES) return;
+    RemoveTrayIcon();
+    // The workers use the pages and the dialog: they end before the dialog
+    // does.
+    StopAllWorkers();
+    CQelPDialog::OnClose();
+}
+
+void CvarnholdDlg::OnDestroy() {
+    StopAllWorkers();
+    RemoveTrayIcon();
+    CQelPDialog::OnDestroy();
+}

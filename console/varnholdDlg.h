@@ -1,0 +1,110 @@
+// CvarnholdDlg: the console's main dialog (template 102), which owns
+// everything else: the driver device handle, the five pages (home, port
+// protection, URL pass, IP list, help) switched by five page buttons, the IP
+// location lookup, the two driver poll threads, the notification-area icon
+// and the hidden update dialog. It asks before the console exits.
+//
+// Every worker thread of the console belongs to the dialog or one of its
+// pages; before any of them is destroyed the dialog stops and joins them all
+// (StopAllWorkers: on the confirmed close, when the window is destroyed, and
+// in the destructor).
+//
+// g_pMainDlg is the one pointer to the dialog, set at the start of
+// OnInitDialog before any worker starts; threads reach the device, the pages
+// and the lookup through it.
+#pragma once
+#include <windows.h>
+
+#include <afxwin.h>
+
+#include <shellapi.h>
+
+#include "CQelPButton.h"
+#include "CQelPDialog.h"
+#include "DDOSDlg.h"
+#include "GBIPListDlg.h"
+#include "HelpDlg.h"
+#include "HomeDlg.h"
+#include "Ost_QQwry.h"
+#include "PassUrlDlg.h"
+#include "UpdateDlg.h"
+#include "WorkerThread.h"
+
+// The protection state the main caption tells.
+enum MainCaptionState { CaptionStopped, CaptionProtecting, CaptionFiltering };
+
+class CvarnholdDlg : public CQelPDialog {
+public:
+    // The pages in the order of the page buttons.
+    enum Page { PageHome, PagePort, PageUrlPass, PageIpList, PageHelp, PageCount };
+
+    explicit CvarnholdDlg(CWnd* pParent = NULL);
+    ~CvarnholdDlg() override;
+
+    // Ends every worker thread of the console and waits for them: the poll
+    // threads first (they call into the pages), then the pages' threads and
+    // the update dialog's. Safe to call more than once.
+    void StopAllWorkers();
+
+    // The page window of a page button.
+    CQelPDialog* GetPage(Page page);
+
+    HANDLE m_hDevice;                // the driver device; NULL until start-up opens it
+    CHomeDlg m_homePage;             // template 132
+    CHelpDlg m_helpPage;             // template 134
+    CDDOSDlg m_portPage;             // template 135
+    CPassUrlDlg m_urlPassPage;       // template 136
+    CGBIPListDlg m_ipListPage;       // template 137
+    CUpdateDlg* m_pUpdateDlg;        // the update dialog (owned), template 146
+    Ost_QQwry m_location;            // the IP location lookup
+    HICON m_hIcon;                   // application icon 128
+    CQelPButton m_homeButton;        // 1000
+    CQelPButton m_portButton;        // 1007
+    CQelPButton m_urlPassButton;     // 1008
+    CQelPButton m_ipListButton;      // 1010
+    CQelPButton m_helpButton;        // 1011
+    NOTIFYICONDATAW m_trayIcon;      // the notification icon's record, kept to remove it
+    BOOL m_bTrayIconAdded;           // NIM_ADD was sent and no NIM_DELETE yet
+    CWorkerThread m_statisticsPoll;  // the statistics poll thread
+    CWorkerThread m_eventPoll;       // the event poll thread
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
+
+    // Opens the location database and the driver and starts the poll
+    // threads. Without a driver the operator is told and the process ends.
+    void OpenDriverAndStartThreads();
+    // Creates and places the pages, sets the button images, adds the
+    // notification icon and creates the update dialog's window.
+    void CreatePagesAndTrayIcon();
+
+    afx_msg void OnSysCommand(UINT nID, LPARAM lParam);
+    afx_msg void OnPaint();
+    afx_msg HCURSOR OnQueryDragIcon();
+    afx_msg void ShowHomePage();
+    afx_msg void ShowPortPage();
+    afx_msg void ShowUrlPassPage();
+    afx_msg void ShowIpListPage();
+    afx_msg void ShowHelpPage();
+    afx_msg LRESULT OnTrayNotify(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnClose();
+    afx_msg void OnDestroy();
+    DECLARE_MESSAGE_MAP()
+
+private:
+    // Shows one page and hides the four others.
+    void ShowOnly(Page page);
+    void AddTrayIcon();
+    void RemoveTrayIcon();
+};
+
+extern CvarnholdDlg* g_pMainDlg;
+
+// The main caption of a protection state.
+LPCTSTR MainCaptionText(MainCaptionState state);
+// Sets the main dialog's caption (from any thread); nothing without a main
+// dialog.
+void SetMainCaption(MainCaptionState state);
+// The driver device of the main dialog, or INVALID_HANDLE_VALUE without one.
+HANDLE MainDevice();

@@ -1,0 +1,140 @@
+// The console's worker-thread helper: a stop request ends stop-aware waits at
+// once, the join waits for the thread, a join keeps serving messages sent to
+// the joining thread's windows (a worker inside a cross-thread SetWindowText
+// finishes), the bound of the join, and the process-wide count of workers.
+#include <windows.h>
+
+#include <afxwin.h>
+#include <gtest/gtest.h>
+
+#include "TestWindow.h"
+#include "WorkerThread.h"
+
+namespace {
+
+// Waits for the stop without a limit; counts the waits that ended by it.
+void WaitForever(const CWorkerStop& stop, void* param) {
+    if (stop.WaitForStop(INFINITE))
+        ::InterlockedIncrement(static_cast<volatile LONG*>(param));
+}
+
+// Sets a window's text from the worker: a message sent to the UI thread.
+struct SetTextJob {
+    HWND window;
+    HANDLE started;
+    bool done;
+};
+
+void SetTextFromWorker(const CWorkerStop& stop, void* param) {
+    SetTextJob* job = static_cast<SetTextJob*>(param);
+    ::SetEvent(job->started);
+    // Waits until the UI thread is inside the join, then sends to it.
+    stop.WaitForStop(INFINITE);
+    ::SetWindowTextW(job->window, L"set by the worker");
+    job->done = true;
+}
+
+// Ignores the stop request: a worker blocked in a call that knows nothing of
+// it. It ends when the event in param is set.
+void IgnoreStop(const CWorkerStop&, void* param) { ::WaitForSingleObject(static_cast<HANDLE>(param), INFINITE); }
+
+void Nothing(const CWorkerStop&, void*) {}
+
+}  // namespace
+
+TEST(WorkerThreadTest, StopEndsAStopAwareWaitAndTheJoinWaitsForTheThread) {
+    volatile LONG stopped = 0;
+    LONG before = CWorkerThread::LiveCount();
+    {
+        CWorkerThread worker;
+        ASSERT_TRUE(worker.Start(&WaitForever, (void*)&stopped));
+        EXPECT_TRUE(worker.IsRunning());
+        EXPECT_EQ(before + 1, CWorkerThread::LiveCount());
+        // A second start while the thread runs is refused.
+        EXPECT_FALSE(worker.Start(&WaitForever, (void*)&stopped));
+        EXPECT_TRUE(worker.StopAndJoin());
+        EXPECT_FALSE(worker.HasThread());
+        EXPECT_EQ(1, stopped);
+        EXPECT_EQ(before, CWorkerThread::LiveCount());
+        // An ended worker starts again with a fresh stop signal.
+        ASSERT_TRUE(worker.Start(&WaitForever, (void*)&stopped));
+        EXPECT_FALSE(worker.StopRequested());
+    }
+    // The destructor stopped and joined the second thread.
+    EXPECT_EQ(2, stopped);
+    EXPECT_EQ(before, CWorkerThread::LiveCount());
+}
+
+TEST(WorkerThreadTest, JoinServesMessagesSentToTheJoiningThread) {
+    TestWindow window;
+    SetTextJob job = {window.Hwnd(), ::CreateEventW(NULL, TRUE, FALSE, NULL), false};
+    CWorkerThread worker;
+    ASSERT_TRUE(worker.Start(&SetTextFromWorker, &job));
+    ASSERT_EQ(WAIT_OBJECT_0, ::WaitForSingleObject(job.started, 5000));
+    // The worker sends WM_SETTEXT to this thread's window only after the
+    // stop request; a join that did not serve sent messages would deadlock
+    // until its bound and answer false.
+    EXPECT_TRUE(worker.StopAndJoin());
+    EXPECT_TRUE(job.done);
+    wchar_t text[64] = {};
+    ::GetWindowTextW(window.Hwnd(), text, 64);
+    EXPECT_STREQ(L"set by the worker", text);
+    ::CloseHandle(job.started);
+}
+
+TEST(WorkerThreadTest, JoinIsBoundedAndLeavesAStuckWorkerRunning) {
+    HANDLE release = ::CreateEventW(NULL, TRUE, FALSE, NULL);
+    LONG before = CWorkerThread::LiveCount();
+    {
+        CWorkerThread worker;
+        ASSERT_TRUE(worker.Start(&IgnoreStop, release));
+        EXPECT_FALSE(worker.StopAndJoin(50));
+        EXPECT_TRUE(worker.IsRunning());
+        EXPECT_TRUE(worker.StopRequested());
+        // Going out of scope now would leave it running; release it first so
+        // the destructor's join ends it.
+        ::SetEvent(release);
+    }
+    EXPECT_EQ(before, CWorkerThread::LiveCount());
+    ::CloseHandle(release);
+}
+
+TEST(WorkerThreadTest, JoinWithoutThreadAndJoinOfAnEndedThread) {
+    CWorkerThread idle;
+    EXPECT_TRUE(idle.StopAndJoin());
+    EXPECT_FALSE(idle.IsRunning());
+
+    CWorkerThread worker;
+    ASSERT_TRUE(worker.Start(&Nothing, NULL));
+    EXPECT_TRUE(worker.StopAndJoin());
+    EXPECT_FALSE(worker.HasThread());
+}
+
+TEST(WorkerThreadTest, WaitForHandleOrStopTellsWhichCameFirst) {
+    struct Probe {
+        HANDLE handle;
+        int result;  // 1 handle first, 0 stop first
+    };
+    auto body = [](const CWorkerStop& stop, void* param) {
+        Probe* probe = static_cast<Probe*>(param);
+        probe->result = stop.WaitForHandleOrStop(probe->handle) ? 1 : 0;
+    };
+    HANDLE event = ::CreateEventW(NULL, TRUE, FALSE, NULL);
+    Probe byHandle = {event, -1};
+    CWorkerThread first;
+    ASSERT_TRUE(first.Start(body, &byHandle));
+    ::SetEvent(event);
+    ASSERT_TRUE(first.StopAndJoin());
+    // The stop came after the handle was set; the handle was seen first
+    // unless the thread had not started its wait before both were set, in
+    // which case WaitForMultipleObjects answers the lowest index: the handle.
+    EXPECT_EQ(1, byHandle.result);
+
+    ::ResetEvent(event);
+    Probe byStop = {event, -1};
+    CWorkerThread second;
+    ASSERT_TRUE(second.Start(body, &byStop));
+    ASSERT_TRUE(second.StopAndJoin());
+    EXPECT_EQ(0, byStop.result);
+    ::CloseHandle(event);
+}
