@@ -12,7 +12,7 @@ void StopAndRearm(AutoProtectionDecision* d) {
     d->state = ProtectionArmed;
     d->commands.push_back(IOCTL_STOP_PROTECTION);
     d->commands.push_back(IOCTL_AUTO_PROTECTION_RESET);
-    d->caption = CaptionStopped;
+    d->caption = StoppedCaption;
 }
 
 // Smart mode while protecting: stop, switch into filtering, or leave it.
@@ -30,7 +30,7 @@ void DecideSmart(const AutoProtectionInput& in, AutoProtectionDecision* d) {
                 d->lastEvalTick = in.now;
             } else {
                 d->commands.push_back(IOCTL_START_FILTERING);
-                d->caption = CaptionFiltering;
+                d->caption = FilteringCaption;
                 d->lastFilterTick = in.now;
             }
         }
@@ -60,19 +60,19 @@ AutoProtectionDecision DecideAutoProtection(const AutoProtectionInput& in) {
 
     // The driver dropped protection while the console protects: ask again,
     // then watch as usual.
-    if (in.state == ProtectionRunning && in.driverState == DriverStateOff) {
+    if (in.state == ProtectionProtecting && in.driverState == DriverStateOff) {
         d.debugTexts.push_back(L"内核未启动");
         d.commands.push_back(IOCTL_START_PROTECTION);
     }
     if (in.state == ProtectionArmed && in.driverState == DriverStateProtecting) {
         d.debugTexts.push_back(L"开启防护");
-        d.caption = CaptionProtecting;
-        d.state = ProtectionRunning;
+        d.caption = ProtectingCaption;
+        d.state = ProtectionProtecting;
         d.resetIis = in.resetIis != 0;
         return d;
     }
     // Armed with the driver not (yet) protecting: wait for it.
-    if (in.state != ProtectionRunning) return d;
+    if (in.state != ProtectionProtecting) return d;
 
     d.debugTexts.push_back(L"需要检测关闭");
     if (in.runMode == RunModeStrict) {

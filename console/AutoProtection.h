@@ -19,17 +19,15 @@
 #include <cstdint>
 #include <vector>
 
-// Protection states of CHomeDlg::m_nProtectionState.
-enum ProtectionState : int32_t {
-    ProtectionOff = 0,
-    ProtectionArmed = 1,
-    ProtectionRunning = 2,
-};
+// Run mode of automatic protection, process-wide (g_nRunMode): 1 smart
+// (radio 1012), 2 strict (radio 1011). Initially smart.
+enum RunMode { RunModeSmart = 1, RunModeStrict = 2 };
 
-// Run modes of g_nRunMode.
-enum RunMode : int32_t {
-    RunModeSmart = 1,
-    RunModeStrict = 2,
+// Automatic protection state of the home page (CHomeDlg::m_nProtectionState).
+enum ProtectionState {
+    ProtectionOff = 0,         // no automatic action
+    ProtectionArmed = 1,       // waiting for the driver to report protection on
+    ProtectionProtecting = 2,  // protection runs; watching for the end of the attack
 };
 
 // The least time between two switches into filtering mode, measured from the
@@ -38,10 +36,10 @@ const int32_t kFilterSwitchGapMs = 60000;
 
 // Which main-dialog caption a decision sets.
 enum ProtectionCaption {
-    CaptionUnchanged,
-    CaptionStopped,     // "... - 未启动"
-    CaptionProtecting,  // "... - 已启动(防护)"
-    CaptionFiltering,   // "... - 已启动(过滤)"
+    KeepCaption,        // the caption stays
+    StoppedCaption,     // "... - 未启动"
+    ProtectingCaption,  // "... - 已启动(防护)"
+    FilteringCaption,   // "... - 已启动(过滤)"
 };
 
 struct AutoProtectionInput {
@@ -61,7 +59,7 @@ struct AutoProtectionInput {
 struct AutoProtectionDecision {
     std::vector<DWORD> commands;             // control codes to send, in order (no buffers)
     std::vector<const wchar_t*> debugTexts;  // debug strings, in order
-    ProtectionCaption caption = CaptionUnchanged;
+    ProtectionCaption caption = KeepCaption;
     bool resetIis = false;  // start the IIS reset
     int32_t state = ProtectionOff;
     DWORD lastEvalTick = 0;
