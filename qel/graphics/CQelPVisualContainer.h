@@ -11,8 +11,8 @@
 // need (m_bIsEditMode for their handles and hit codes, selection of one
 // object, tracker drawing); dragging, rubber band, keyboard moves, snapping
 // and creation of new objects come with the designer's edit mode. The five
-// load and save operations answer FALSE until the designer layer connects its
-// loader, writer, constructor and collector to them.
+// load and save operations are defined in the designer layer, over its
+// loader, writer, constructor and collector.
 #pragma once
 #include <afxtempl.h>
 #include <afxwin.h>
@@ -91,12 +91,14 @@ public:
     virtual void DrawTrackers(CQelPGraphicsManager* pGM);
     virtual void OnContentChanged();
     virtual void AdjustLayout(BOOL bRedraw = TRUE);
-    // Designer descriptions: not connected yet (answer FALSE, change nothing).
-    virtual BOOL LoadFromResource(LPCTSTR lpszResourceName) { return FALSE; }
-    virtual BOOL LoadFromResource(UINT uiResID) { return FALSE; }
-    virtual BOOL LoadFromFile(LPCTSTR lpszPath) { return FALSE; }
-    virtual BOOL LoadFromBuffer(LPCTSTR lpszText) { return FALSE; }
-    virtual BOOL SaveToFile(LPCTSTR lpszPath) { return FALSE; }
+    // Designer descriptions (defined with the designer layer): a load that
+    // fails leaves the container unchanged; one that succeeds replaces its
+    // objects with those of the description.
+    virtual BOOL LoadFromResource(LPCTSTR lpszResourceName);
+    virtual BOOL LoadFromResource(UINT uiResID);
+    virtual BOOL LoadFromFile(LPCTSTR lpszPath);
+    virtual BOOL LoadFromBuffer(LPCTSTR lpszText);
+    virtual BOOL SaveToFile(LPCTSTR lpszPath);
     virtual void ApplyScaleToObject(CQelPBaseVisualObject* pObject);
 
     BOOL Add(CQelPBaseVisualObject* pObject, BOOL bAutoDestroy = TRUE) { return InsertAt(pObject, -1, bAutoDestroy); }

@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <afxwin.h>
+
 #include <cwctype>
 #include <gtest/gtest.h>
 #include <memory>
@@ -38,8 +39,7 @@ protected:
     // Whether a pixel of `colour` lies in column x between rows y0 and y1.
     bool ColumnHas(int x, int y0, int y1, COLORREF colour) const {
         for (int y = y0; y <= y1; ++y)
-            if (Pixel(x, y) == colour)
-                return true;
+            if (Pixel(x, y) == colour) return true;
         return false;
     }
 
@@ -53,11 +53,10 @@ TEST_F(HistogramCtrlTest, EmptyPictureIsWhiteWithTheGrid) {
         int x, y;
         COLORREF colour;
     } cases[] = {
-        {5, 5, kWhite},   {12, 5, kGrid},   {25, 40, kGrid},  {38, 90, kGrid},  {5, 12, kGrid},
+        {5, 5, kWhite},   {12, 5, kGrid},    {25, 40, kGrid},  {38, 90, kGrid},  {5, 12, kGrid},
         {100, 25, kGrid}, {100, 24, kWhite}, {13, 13, kWhite}, {11, 50, kWhite}, {194, 90, kGrid},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(c.colour, Pixel(c.x, c.y)) << c.x << "," << c.y;
+    for (const Case& c : cases) EXPECT_EQ(c.colour, Pixel(c.x, c.y)) << c.x << "," << c.y;
 }
 
 TEST_F(HistogramCtrlTest, OneStepMovesThePictureAndDrawsTheMovingGridLine) {
@@ -87,8 +86,7 @@ TEST_F(HistogramCtrlTest, OneStepMovesThePictureAndDrawsTheMovingGridLine) {
     int phase = 13;
     for (int i = 0; i < 5; ++i) {
         phase -= 3;
-        if (phase < 0)
-            phase += 13;
+        if (phase < 0) phase += 13;
     }
     EXPECT_EQ(kGrid, Pixel(rect_.right - ((rect_.right - phase) % 13) - 1, 50));
 }
@@ -130,8 +128,7 @@ TEST_F(HistogramCtrlTest, WithoutSamplesTheLineContinuesLevel) {
     histogram_->DrawHistogram();  // no sample for this step
     const int y = rect_.bottom - rect_.bottom * 100 / 200;
     // Both segments at the same height: the old one moved 3 to the left.
-    for (int x = rect_.right - 17; x < rect_.right - 11; ++x)
-        EXPECT_EQ(kSeries1, Pixel(x, y)) << x;
+    for (int x = rect_.right - 17; x < rect_.right - 11; ++x) EXPECT_EQ(kSeries1, Pixel(x, y)) << x;
     // A rise: the next segment goes from y to the new height.
     histogram_->AddSample(CHistogramCtrl::SeriesTotal, 200);
     histogram_->DrawHistogram();
@@ -162,16 +159,13 @@ TEST(HistogramCtrlStandaloneTest, SamplesBeforeCreateAreDroppedAndStepsDoNothing
 bool EndsWithTime(const CString& caption) {
     const CString prefix = L" 发生时间:";
     const int timeLength = 19;
-    if (caption.GetLength() < prefix.GetLength() + timeLength)
-        return false;
+    if (caption.GetLength() < prefix.GetLength() + timeLength) return false;
     CString time = caption.Right(timeLength);
-    if (caption.Mid(caption.GetLength() - timeLength - prefix.GetLength(), prefix.GetLength()) != prefix)
-        return false;
+    if (caption.Mid(caption.GetLength() - timeLength - prefix.GetLength(), prefix.GetLength()) != prefix) return false;
     const wchar_t* pattern = L"dddd-dd-dd dd:dd:dd";
     for (int i = 0; i < timeLength; ++i) {
         bool digit = std::iswdigit(time[i]) != 0;
-        if ((pattern[i] == L'd') != digit || (!digit && time[i] != pattern[i]))
-            return false;
+        if ((pattern[i] == L'd') != digit || (!digit && time[i] != pattern[i])) return false;
     }
     return true;
 }

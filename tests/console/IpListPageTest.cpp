@@ -14,7 +14,7 @@
 
 #include "ApplicationName.h"
 #include "ConsoleDatabase.h"
-#include "ConsoleOnDriver.h"
+#include "DriverTraffic.h"
 #include "FileDialogSeam.h"
 #include "MessageBoxAnswerer.h"
 #include "varnhold/resource.h"
@@ -83,13 +83,13 @@ std::string ReadText(const std::wstring& path) {
     return bytes;
 }
 
-class IpListPageTest : public ConsoleOnDriverFixture {
+class IpListPageTest : public DriverTrafficFixture {
 protected:
     void SetUp() override {
-        ConsoleOnDriverFixture::SetUp();
+        DriverTrafficFixture::SetUp();
         InjectTraffic(Traffic(1));  // no zero-sample warning
     }
-    CGBIPListDlg& Page() { return console()->m_ipListPage; }
+    CGBIPListDlg& Page() { return dialog()->m_ipListPage; }
     void Click(int id) {
         Page().SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
                            reinterpret_cast<LPARAM>(Page().GetDlgItem(id)->GetSafeHwnd()));
@@ -105,16 +105,12 @@ protected:
         }
         return out;
     }
-    size_t Count(DWORD code, uint32_t from) {
-        std::vector<DWORD> codes = Codes(from);
-        return static_cast<size_t>(std::count(codes.begin(), codes.end(), code));
-    }
 };
 
 TEST_F(IpListPageTest, StoredListsAreSentAtStartAndRowsThatAreNoAddressesAreNot) {
     ASSERT_EQ(1, ExecSql("insert into GBIPList values('300.1.1.1',1,'t');"));
     ASSERT_EQ(1, ExecSql("insert into GBIPList values('x''y',0,'t');"));
-    ASSERT_NE(nullptr, OpenConsole());
+    ASSERT_NE(nullptr, CreateMainDialog());
     std::vector<uint32_t> white = Sent(kAddWhite, 0);
     ASSERT_EQ(256u, white.size());
     EXPECT_EQ(Ip("10.0.0.1"), white[0]);
@@ -128,7 +124,7 @@ TEST_F(IpListPageTest, StoredListsAreSentAtStartAndRowsThatAreNoAddressesAreNot)
 }
 
 TEST_F(IpListPageTest, AStarRangeAddedByHandIsSentWholeAndStoredOnce) {
-    ASSERT_NE(nullptr, OpenConsole());
+    ASSERT_NE(nullptr, CreateMainDialog());
     MessageBoxAnswerer answerer;
     answerer.AnswerWithText(L"添加白名单IP", IDC_ADD_TEXT, L"5.6.7.*", IDOK);
     uint32_t from = LogEnd();
@@ -153,7 +149,7 @@ TEST_F(IpListPageTest, AStarRangeAddedByHandIsSentWholeAndStoredOnce) {
 }
 
 TEST_F(IpListPageTest, TextsThatAreNoAddressesAreRefusedBeforeAnythingIsSentOrStored) {
-    ASSERT_NE(nullptr, OpenConsole());
+    ASSERT_NE(nullptr, CreateMainDialog());
     const wchar_t* texts[] = {L"1.2.3", L"300.1.1.1", L"1.2.3.4x", L"x'y", L"256.1.1.*"};
     for (const wchar_t* text : texts) {
         MessageBoxAnswerer answerer;
@@ -164,23 +160,23 @@ TEST_F(IpListPageTest, TextsThatAreNoAddressesAreRefusedBeforeAnythingIsSentOrSt
         std::vector<MessageBoxAnswerer::Box> refused = answerer.AnsweredWith(L"IP地址格式错误");
         ASSERT_EQ(1u, refused.size()) << std::wstring(text);
         EXPECT_EQ(L"错误", refused[0].caption);
-        EXPECT_EQ(0u, Count(kAddWhite, from)) << std::wstring(text);
+        EXPECT_EQ(0u, CountOf(kAddWhite, from)) << std::wstring(text);
         EXPECT_EQ(3u, IpRows().size()) << std::wstring(text);
     }
 }
 
 TEST_F(IpListPageTest, AnEmptyOrClosedInputDoesNothing) {
-    ASSERT_NE(nullptr, OpenConsole());
+    ASSERT_NE(nullptr, CreateMainDialog());
     MessageBoxAnswerer answerer;
     answerer.AnswerWithText(L"添加黑名单IP", IDC_ADD_TEXT, L"", IDOK);
     uint32_t from = LogEnd();
     Click(IDC_IP_ADD_BLACK);
-    EXPECT_EQ(0u, Count(kAddBlack, from));
+    EXPECT_EQ(0u, CountOf(kAddBlack, from));
     EXPECT_EQ(3u, IpRows().size());
 }
 
 TEST_F(IpListPageTest, ReleasingWithNoForTheDatabaseSendsEveryStoredAddressAgain) {
-    ASSERT_NE(nullptr, OpenConsole());
+    ASSERT_NE(nullptr, CreateMainDialog());
     QueueLegal(Ip("58.1.2.3"));
     ASSERT_TRUE(WaitFor([&] { return Page().m_legalLog.GetItemCount() == 1; }));
     MessageBoxAnswerer answerer;
@@ -201,7 +197,7 @@ TEST_F(IpListPageTest, ReleasingWithNoForTheDatabaseSendsEveryStoredAddressAgain
 }
 
 TEST_F(IpListPageTest, ReleasingWithYesForTheDatabaseDeletesTheRowsOfThatList) {
-    ASSERT_NE(nullptr, OpenConsole());
+    ASSERT_NE(nullptr, CreateMainDialog());
     QueueAttack(Ip("1.0.0.9"), 1);
     ASSERT_TRUE(WaitFor([&] { return Page().m_attackLog.GetItemCount() == 1; }));
     MessageBoxAnswerer answerer;
@@ -209,8 +205,8 @@ TEST_F(IpListPageTest, ReleasingWithYesForTheDatabaseDeletesTheRowsOfThatList) {
     answerer.Answer(L"是否释放数据库黑名单", IDYES);
     uint32_t from = LogEnd();
     Click(IDC_IP_RELEASE_BLACK);
-    EXPECT_EQ(1u, Count(kReleaseBlack, from));
-    EXPECT_EQ(0u, Count(kAddBlack, from) + Count(kAddWhite, from));
+    EXPECT_EQ(1u, CountOf(kReleaseBlack, from));
+    EXPECT_EQ(0u, CountOf(kAddBlack, from) + CountOf(kAddWhite, from));
     EXPECT_EQ(0, Page().m_attackLog.GetItemCount());
     EXPECT_TRUE(StoredAddresses(0).empty());
     EXPECT_EQ(2u, StoredAddresses(1).size());
@@ -218,20 +214,20 @@ TEST_F(IpListPageTest, ReleasingWithYesForTheDatabaseDeletesTheRowsOfThatList) {
 }
 
 TEST_F(IpListPageTest, ReleasingAnsweredNoChangesNothing) {
-    ASSERT_NE(nullptr, OpenConsole());
+    ASSERT_NE(nullptr, CreateMainDialog());
     MessageBoxAnswerer answerer;
     answerer.Answer(L"是否释放白名单", IDNO);
     uint32_t from = LogEnd();
     Click(IDC_IP_RELEASE_WHITE);
     EXPECT_EQ(1u, answerer.Answered().size());
-    EXPECT_EQ(0u, Count(kReleaseWhite, from));
+    EXPECT_EQ(0u, CountOf(kReleaseWhite, from));
     EXPECT_EQ(256u, Info().whiteCount);
 }
 
 // Every line-end form, blank lines and a missing final line end give the
 // same rows, and nothing needs telling.
 TEST_F(IpListPageTest, ImportFilesOfEveryLineEndFormGiveTheSameRows) {
-    ASSERT_NE(nullptr, OpenConsole());
+    ASSERT_NE(nullptr, CreateMainDialog());
     const struct {
         const char* name;
         std::string bytes;
@@ -245,7 +241,7 @@ TEST_F(IpListPageTest, ImportFilesOfEveryLineEndFormGiveTheSameRows) {
     for (const auto& file : files) {
         SCOPED_TRACE(file.name);
         ASSERT_EQ(1, ExecSql("DELETE FROM GBIPList WHERE gb_type=1;"));
-        std::wstring path = folder_.File(L"import.txt");
+        std::wstring path = folder_->File(L"import.txt");
         ASSERT_TRUE(WriteText(path, file.bytes));
         std::vector<FileDialogRequest> seen;
         FileAnswer answer(path, &seen);
@@ -267,8 +263,8 @@ TEST_F(IpListPageTest, ImportFilesOfEveryLineEndFormGiveTheSameRows) {
 }
 
 TEST_F(IpListPageTest, AnImportThatSkipsLinesSaysSo) {
-    ASSERT_NE(nullptr, OpenConsole());
-    std::wstring path = folder_.File(L"mixed.txt");
+    ASSERT_NE(nullptr, CreateMainDialog());
+    std::wstring path = folder_->File(L"mixed.txt");
     ASSERT_TRUE(WriteText(path, "4.4.4.4\r\nnot an address\r\n4.4.4.5 x5\r\n4.4.4.6\r\n"));
     FileAnswer answer(path);
     MessageBoxAnswerer answerer;
@@ -283,11 +279,11 @@ TEST_F(IpListPageTest, AnImportThatSkipsLinesSaysSo) {
 }
 
 TEST_F(IpListPageTest, ExportsAppendTheStoredRowsThenTheLogsRows) {
-    ASSERT_NE(nullptr, OpenConsole());
+    ASSERT_NE(nullptr, CreateMainDialog());
     QueueLegal(Ip("58.1.2.3"));
     QueueLegal(Ip("58.1.2.4"));
     ASSERT_TRUE(WaitFor([&] { return Page().m_legalLog.GetItemCount() == 2; }));
-    std::wstring path = folder_.File(L"SavegreenIP.txt");
+    std::wstring path = folder_->File(L"SavegreenIP.txt");
     std::vector<FileDialogRequest> seen;
     FileAnswer answer(path, &seen);
     MessageBoxAnswerer answerer;
@@ -304,7 +300,7 @@ TEST_F(IpListPageTest, ExportsAppendTheStoredRowsThenTheLogsRows) {
     EXPECT_EQ(L"SavegreenIP.txt", seen[0].fileName);
     EXPECT_EQ(L"导出文件资源(*.txt)|*.txt||", seen[0].filter);
 
-    std::wstring black = folder_.File(L"SaveblockIP.txt");
+    std::wstring black = folder_->File(L"SaveblockIP.txt");
     FileAnswer blackAnswer(black, &seen);
     Click(IDC_IP_EXPORT_BLACK);
     EXPECT_EQ("1.2.3.4\r\n", ReadText(black));
@@ -312,7 +308,7 @@ TEST_F(IpListPageTest, ExportsAppendTheStoredRowsThenTheLogsRows) {
 }
 
 TEST_F(IpListPageTest, ThePeriodicReleaseFollowsTheInterval) {
-    ASSERT_NE(nullptr, OpenConsole());
+    ASSERT_NE(nullptr, CreateMainDialog());
     EXPECT_EQ(3600, Page().m_nRunningReleaseInterval);
     EXPECT_EQ(L"3600", [&] {
         CString t;
@@ -323,7 +319,7 @@ TEST_F(IpListPageTest, ThePeriodicReleaseFollowsTheInterval) {
     Page().SetDlgItemText(IDC_IP_RELEASE_INTERVAL, L"1");
     Click(IDC_IP_SET_INTERVAL);
     EXPECT_EQ(1, Page().m_nRunningReleaseInterval);
-    ASSERT_TRUE(WaitFor([&] { return Count(kReleaseBlack, from) >= 2; }, 8000));
+    ASSERT_TRUE(WaitFor([&] { return CountOf(kReleaseBlack, from) >= 2; }, 8000));
     EXPECT_EQ(256u, Info().whiteCount);  // only the black list is released
     EXPECT_EQ(3u, IpRows().size());      // the database is not touched
 
@@ -332,16 +328,16 @@ TEST_F(IpListPageTest, ThePeriodicReleaseFollowsTheInterval) {
     EXPECT_EQ(0, Page().m_nRunningReleaseInterval);
     EXPECT_FALSE(Page().m_releaseThread.IsRunning());
     from = LogEnd();
-    ASSERT_TRUE(WaitFor([&] { return Count(0x222008, from) >= 50; }));  // about 1.5 s of polls
-    EXPECT_EQ(0u, Count(kReleaseBlack, from));
+    ASSERT_TRUE(WaitFor([&] { return CountOf(0x222008, from) >= 50; }));  // about 1.5 s of polls
+    EXPECT_EQ(0u, CountOf(kReleaseBlack, from));
 
     Page().SetDlgItemText(IDC_IP_RELEASE_INTERVAL, L"1");
     Click(IDC_IP_SET_INTERVAL);
-    ASSERT_TRUE(WaitFor([&] { return Count(kReleaseBlack, from) >= 1; }, 8000));
+    ASSERT_TRUE(WaitFor([&] { return CountOf(kReleaseBlack, from) >= 1; }, 8000));
 }
 
 TEST_F(IpListPageTest, AnIntervalOutOfRangeIsRefusedAndTheRunningOneStays) {
-    ASSERT_NE(nullptr, OpenConsole());
+    ASSERT_NE(nullptr, CreateMainDialog());
     const wchar_t* texts[] = {L"2000001", L"-1", L"abc"};
     for (const wchar_t* text : texts) {
         MessageBoxAnswerer answerer;

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "ApplicationName.h"
-#include "ConsoleOnDriver.h"
+#include "DriverTraffic.h"
 #include "FakeTcpTable.h"
 #include "MessageBoxAnswerer.h"
 #include "StatisticsPoll.h"
@@ -29,16 +29,16 @@ const wchar_t kStoppedCaption[] = L"TavrikZumbrel服务器防火墙Marlo(轻端)
 const wchar_t kProtectingCaption[] = L"TavrikZumbrel服务器防火墙Marlo(轻端) - 已启动(防护)";
 const wchar_t kFilteringCaption[] = L"TavrikZumbrel服务器防火墙Marlo(轻端) - 已启动(过滤)";
 
-class StatisticsPollTest : public ConsoleOnDriverFixture {
+class StatisticsPollTest : public DriverTrafficFixture {
 protected:
     CString Caption() {
         CString text;
-        console()->GetWindowText(text);
+        dialog()->GetWindowText(text);
         return text;
     }
     CString HomeText(int id) {
         CString text;
-        console()->m_homePage.GetDlgItemText(id, text);
+        dialog()->m_homePage.GetDlgItemText(id, text);
         return text;
     }
     // The commands of `codes` that change the driver (polls left out).
@@ -59,11 +59,11 @@ protected:
     // Some traffic stands from the start (no zero-sample warning).
     void OpenArmed(const char* mode, const char* start, const char* stop) {
         InjectTraffic(Traffic(100));
-        StoreSetting("use_run", mode);
-        StoreSetting("start_pps", start);
-        StoreSetting("stop_pps", stop);
-        ASSERT_NE(nullptr, OpenConsole());
-        ASSERT_EQ(ProtectionArmed, console()->m_homePage.m_nProtectionState);
+        SetSetting("use_run", mode);
+        SetSetting("start_pps", start);
+        SetSetting("stop_pps", stop);
+        ASSERT_NE(nullptr, CreateMainDialog());
+        ASSERT_EQ(ProtectionArmed, dialog()->m_homePage.m_nProtectionState);
     }
 };
 
@@ -73,13 +73,13 @@ TEST_F(StatisticsPollTest, StrictModeFollowsTheDriverOnAndOff) {
     uint32_t before = LogEnd();
     InjectTraffic(Traffic(20000));  // above the start threshold: the armed driver protects
     ASSERT_TRUE(WaitFor([&] { return Caption() == kProtectingCaption; })) << Caption().GetString();
-    EXPECT_EQ(ProtectionProtecting, console()->m_homePage.m_nProtectionState);
+    EXPECT_EQ(ProtectionProtecting, dialog()->m_homePage.m_nProtectionState);
     EXPECT_TRUE(Commands(Codes(before)).empty());  // the console itself sent nothing
 
     before = LogEnd();
     InjectTraffic(Traffic(100));  // the attack ends: nothing blocked, below the stop threshold
     ASSERT_TRUE(WaitFor([&] { return Caption() == kStoppedCaption; })) << Caption().GetString();
-    EXPECT_EQ(ProtectionArmed, console()->m_homePage.m_nProtectionState);
+    EXPECT_EQ(ProtectionArmed, dialog()->m_homePage.m_nProtectionState);
     std::vector<DWORD> commands = Commands(Codes(before));
     ASSERT_GE(commands.size(), 2u);
     EXPECT_EQ(kStop, commands[0]);
@@ -92,7 +92,7 @@ TEST_F(StatisticsPollTest, SmartModeSwitchesTheDriverIntoFiltering) {
     InjectTraffic(Traffic(20000));
     ASSERT_TRUE(WaitFor([&] { return Caption() == kProtectingCaption; }));
     // The last switch lies long before the last evaluation.
-    CHomeDlg& home = console()->m_homePage;
+    CHomeDlg& home = dialog()->m_homePage;
     home.m_dwLastEvalTick = GetTickCount();
     home.m_dwLastFilterTick = home.m_dwLastEvalTick - 70000;
     uint32_t before = LogEnd();
@@ -107,8 +107,8 @@ TEST_F(StatisticsPollTest, SmartModeSwitchesTheDriverIntoFiltering) {
 
 TEST_F(StatisticsPollTest, TrafficTextsListCountsSamplesAndMaxima) {
     InjectTraffic(Traffic(100));
-    ASSERT_NE(nullptr, OpenConsole());
-    CHomeDlg& home = console()->m_homePage;
+    ASSERT_NE(nullptr, CreateMainDialog());
+    CHomeDlg& home = dialog()->m_homePage;
     DriverStatistics r = Traffic(12345, 20000);  // more blocked than counted
     r.synBps = 1048576;
     InjectTraffic(r);
@@ -139,17 +139,17 @@ TEST_F(StatisticsPollTest, TrafficTextsListCountsSamplesAndMaxima) {
 TEST_F(StatisticsPollTest, BadThresholdTextKeepsTheLastValueSilently) {
     OpenArmed("2", "10000", "5000");
     MessageBoxAnswerer answerer;  // no box may come
-    console()->m_homePage.SetDlgItemText(IDC_HOME_STOP_PPS, L"50x");
-    console()->m_homePage.SetDlgItemText(IDC_HOME_START_PPS, L"12000");
+    dialog()->m_homePage.SetDlgItemText(IDC_HOME_STOP_PPS, L"50x");
+    dialog()->m_homePage.SetDlgItemText(IDC_HOME_START_PPS, L"12000");
     InjectTraffic(Traffic(7));
-    ASSERT_TRUE(WaitFor([&] { return console()->m_homePage.m_nStartPps == 12000u; }));
-    EXPECT_EQ(5000u, console()->m_homePage.m_nStopPps);
+    ASSERT_TRUE(WaitFor([&] { return dialog()->m_homePage.m_nStartPps == 12000u; }));
+    EXPECT_EQ(5000u, dialog()->m_homePage.m_nStopPps);
 }
 
 TEST_F(StatisticsPollTest, ZeroTrafficWarnsAtThe11thSampleAndEveryTenthUntilTrafficComes) {
     MessageBoxAnswerer answerer;
     answerer.Answer(kZeroSampleWarning, IDOK);
-    ASSERT_NE(nullptr, OpenConsole());
+    ASSERT_NE(nullptr, CreateMainDialog());
     ASSERT_TRUE(answerer.WaitForAnswers(2, 20000));
     std::vector<MessageBoxAnswerer::Box> boxes = answerer.AnsweredWith(kZeroSampleWarning);
     ASSERT_GE(boxes.size(), 2u);
@@ -168,7 +168,7 @@ TEST_F(StatisticsPollTest, ZeroTrafficWarnsAtThe11thSampleAndEveryTenthUntilTraf
 
 // A warning box left open does not keep the console from closing.
 TEST_F(StatisticsPollTest, AnOpenWarningIsClosedWhenTheConsoleCloses) {
-    ASSERT_NE(nullptr, OpenConsole());
+    ASSERT_NE(nullptr, CreateMainDialog());
     HWND box = nullptr;
     ASSERT_TRUE(WaitFor(
         [&] {
@@ -176,7 +176,7 @@ TEST_F(StatisticsPollTest, AnOpenWarningIsClosedWhenTheConsoleCloses) {
             return box != nullptr && IsWindowVisible(box);
         },
         20000));
-    CloseConsole();  // joins the poll thread
+    DestroyMainDialog();  // joins the poll thread
     EXPECT_FALSE(IsWindow(box));
 }
 
@@ -201,8 +201,8 @@ protected:
         StatisticsPollTest::SetUp();
         InjectTraffic(Traffic(1));  // no zero-sample warning
     }
-    CQelPListCtrl& AttackLog() { return console()->m_ipListPage.m_attackLog; }
-    CQelPListCtrl& LegalLog() { return console()->m_ipListPage.m_legalLog; }
+    CQelPListCtrl& AttackLog() { return dialog()->m_ipListPage.m_attackLog; }
+    CQelPListCtrl& LegalLog() { return dialog()->m_ipListPage.m_legalLog; }
 };
 
 TEST_F(EventPollTest, AttacksAndLegalAddressesAreLoggedWithLocationsAndResets) {
@@ -213,7 +213,7 @@ TEST_F(EventPollTest, AttacksAndLegalAddressesAreLoggedWithLocationsAndResets) {
         FakeTcpTable::Row(11, "192.168.0.2", 8080, "1.0.0.9", 40003),
         FakeTcpTable::Row(5, "192.168.0.2", 443, "58.1.2.3", 40004),
     });
-    ASSERT_NE(nullptr, OpenConsole());
+    ASSERT_NE(nullptr, CreateMainDialog());
     QueueAttack(inet_addr("1.0.0.9"), 1);
     QueueAttack(inet_addr("1.0.0.10"), 9);
     QueueLegal(inet_addr("58.1.2.3"));
@@ -243,7 +243,7 @@ TEST_F(EventPollTest, AttacksAndLegalAddressesAreLoggedWithLocationsAndResets) {
 }
 
 TEST_F(EventPollTest, EachRoundAsksForTheLegalEventBeforeTheAttackEvent) {
-    ASSERT_NE(nullptr, OpenConsole());
+    ASSERT_NE(nullptr, CreateMainDialog());
     uint32_t from = LogEnd();
     ASSERT_TRUE(WaitForCodes(from, kAttackEvent, 5));
     std::vector<DWORD> events;
@@ -267,7 +267,7 @@ TEST_F(EventPollTest, EventsBeforeThePageExistsAppearInArrivalOrder) {
     page.AddEvent(0, 0, inet_addr("58.1.2.3"));
     page.AddEvent(inet_addr("1.0.0.10"), 7, 0);
     ASSERT_TRUE(table.WaitForSetEntryCalls(1));
-    ASSERT_NE(nullptr, OpenConsole());  // the main dialog's page gets its own events
+    ASSERT_NE(nullptr, CreateMainDialog());  // the main dialog's page gets its own events
     TestWindow host;
     ASSERT_TRUE(page.Create(IDD_IPLIST_PAGE, host.Wnd()));
     ASSERT_EQ(2, page.m_attackLog.GetItemCount());

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <afxwin.h>
+
 #include <gtest/gtest.h>
 
 #include "TestWindow.h"
@@ -14,8 +15,7 @@ namespace {
 
 // Waits for the stop without a limit; counts the waits that ended by it.
 void WaitForever(const CWorkerStop& stop, void* param) {
-    if (stop.WaitForStop(INFINITE))
-        ::InterlockedIncrement(static_cast<volatile LONG*>(param));
+    if (stop.WaitForStop(INFINITE)) ::InterlockedIncrement(static_cast<volatile LONG*>(param));
 }
 
 // Sets a window's text from the worker: a message sent to the UI thread.

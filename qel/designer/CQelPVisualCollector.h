@@ -1,0 +1,43 @@
+// CQelPVisualCollector: fills a designer info from the live objects of a
+// visual container, the inverse of CQelPVisualConstructor: every property the
+// constructor sets from an element is taken back from its object under the
+// same element kind. The container is collected at scale 1 (its own scale is
+// put back afterwards, with the owner window's redrawing held meanwhile), and
+// element rectangles are stored relative to the container, truncated to
+// integers.
+//
+// This version collects the container, gauges of the base and the static
+// elements (frame and text indicator; the colour indicator, image and switch
+// come with their gauges). Objects of other kinds (tag clouds, tree maps,
+// tiles, charts, circular, linear and numeric gauges, diagram objects, hosted
+// controls) give no element and are left out until their areas fill the
+// matching slots.
+#pragma once
+#include "CQelPVisualInfo.h"
+
+class CQelPBaseVisualObject;
+class CQelPVisualContainer;
+class CQelPGaugeImpl;
+class CQelPImage;
+
+class CQelPVisualCollector {
+public:
+    CQelPVisualCollector(CQelPVisualInfo& info, DWORD dwFlags = 0x0F) : m_Info(info), m_dwFlags(dwFlags) {}
+    virtual ~CQelPVisualCollector() {}
+    virtual void Collect(const CQelPVisualContainer& container);
+    virtual CQelPVisualInfo::XElement* CollectElement(const CQelPBaseVisualObject& object);
+    virtual void CollectBaseElement(const CQelPBaseVisualObject& object, CQelPVisualInfo::XElement& element);
+    virtual void CollectWinUIBaseElement(const CObject& part, CQelPVisualInfo::XElement& element) {}
+    virtual CQelPVisualInfo::XElement* CollectGauge(const CQelPGaugeImpl& gauge);
+    virtual void CollectGaugeBase(const CQelPGaugeImpl& gauge, CQelPVisualInfo::XGaugeElement& element);
+    virtual CQelPVisualInfo::XElement* CollectDiagramObject(const CQelPBaseVisualObject& object) { return NULL; }
+    virtual void CollectDiagramBase(const CQelPBaseVisualObject& object, CQelPVisualInfo::XElement& element) {}
+    virtual CQelPVisualInfo::XElement* CollectControl(const CQelPBaseVisualObject& object) { return NULL; }
+    virtual void CollectControlBase(const CQelPBaseVisualObject& object, CQelPVisualInfo::XElement& element) {}
+    virtual void CollectContainer(const CQelPVisualContainer& container, CQelPVisualInfo::XContainer& element);
+    virtual void CollectImage(const CQelPImage& image, CQelPVisualInfo::XImage& element);
+
+protected:
+    CQelPVisualInfo& m_Info;
+    DWORD m_dwFlags;
+};

@@ -1,0 +1,43 @@
+// CQelPVisualConstructor: builds the live objects of a visual container from
+// a designer info: one object per element, chosen by the element name, with
+// every property the element holds; it also sets the container's own
+// properties. The inverse of CQelPVisualCollector.
+//
+// This version builds the container, gauges of the base and the static
+// elements it has classes for (frame and text indicator). Elements of kinds
+// whose classes do not exist yet (tag clouds, tree maps, tiles, charts,
+// circular, linear and numeric gauges, colour indicators, images, switches,
+// diagram objects, hosted controls) make no object and are skipped until their
+// areas fill the matching slots.
+#pragma once
+#include "CQelPVisualInfo.h"
+
+class CQelPBaseVisualObject;
+class CQelPVisualContainer;
+class CQelPGaugeImpl;
+class CQelPImage;
+
+class CQelPVisualConstructor {
+public:
+    explicit CQelPVisualConstructor(const CQelPVisualInfo& info) : m_Info(info) {}
+    virtual ~CQelPVisualConstructor() {}
+    virtual void Construct(CQelPVisualContainer& container) const;
+    virtual CQelPBaseVisualObject* CreateElement(const CQelPVisualInfo::XElement& element,
+                                                 const CQelPVisualContainer& container) const;
+    virtual void FillObject(CQelPBaseVisualObject& object, const CQelPVisualInfo::XElement& element) const;
+    virtual CQelPGaugeImpl* CreateGauge(const CQelPVisualInfo::XElement& element) const;
+    virtual void FillGauge(CQelPGaugeImpl& gauge, const CQelPVisualInfo::XElement& element) const;
+    virtual CQelPBaseVisualObject* CreateDiagramObject(const CQelPVisualInfo::XElement& element,
+                                                       const CQelPVisualContainer& container) const {
+        return NULL;
+    }
+    virtual void FillDiagramObject(CQelPBaseVisualObject& object, const CQelPVisualInfo::XElement& element) const {}
+    virtual CQelPBaseVisualObject* CreateControl(const CQelPVisualInfo::XElement& element) const { return NULL; }
+    virtual void FillControl(CQelPBaseVisualObject& object, const CQelPVisualInfo::XElement& element) const {}
+    virtual void FillBaseElement(CQelPBaseVisualObject& object, const CQelPVisualInfo::XElement& element) const;
+    virtual void FillWinUIBaseElement(CObject& part, const CQelPVisualInfo::XElement& element) const {}
+    virtual void FillImage(CQelPImage& image, const CQelPVisualInfo::XImage& element) const;
+
+protected:
+    const CQelPVisualInfo& m_Info;
+};

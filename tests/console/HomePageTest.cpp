@@ -1,0 +1,277 @@
+// The home page inside the main dialog, with the simulated driver and the
+// sample database: what it does with each stored run mode, the commands it
+// sends at start, the version line, the automatic-protection check box, the
+// mode radios, the IIS option, the start/stop button (which follows the
+// driver's state) and the IIS reset command.
+#include <windows.h>
+
+#include <afxwin.h>
+
+#include <cstring>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+#include "ConsoleDatabase.h"
+#include "DriverLink.h"
+#include "HomeDlg.h"
+#include "MainDialogFixture.h"
+#include "ScratchFolder.h"
+#include "varnholdDlg.h"
+
+namespace {
+
+const wchar_t kStoppedCaption[] = L"TavrikZumbrel服务器防火墙Marlo(轻端) - 未启动";
+const wchar_t kProtectingCaption[] = L"TavrikZumbrel服务器防火墙Marlo(轻端) - 已启动(防护)";
+
+std::string Setting(const char* column) {
+    char value[kSettingValueSize] = {};
+    GetSettingValue(column, value);
+    return value;
+}
+
+// The 12-byte automatic-protection record a log entry carries.
+struct AutoRecord {
+    uint32_t start, stop;
+    uint16_t flag;
+};
+
+AutoRecord AutoRecordOf(const KorlSimLogEntry& entry) {
+    AutoRecord record;
+    std::memcpy(&record.start, entry.input, 4);
+    std::memcpy(&record.stop, entry.input + 4, 4);
+    std::memcpy(&record.flag, entry.input + 8, 2);
+    return record;
+}
+
+class HomePageTest : public MainDialogFixture {
+protected:
+    CHomeDlg& Home() { return dialog()->m_homePage; }
+
+    bool Checked(int id) { return Home().SendDlgItemMessage(id, BM_GETCHECK, 0, 0) == BST_CHECKED; }
+    bool Enabled(int id) { return Home().GetDlgItem(id)->IsWindowEnabled() != FALSE; }
+    CString Text(int id) {
+        CString text;
+        Home().GetDlgItemText(id, text);
+        return text;
+    }
+    CString Caption() {
+        CString text;
+        dialog()->GetWindowText(text);
+        return text;
+    }
+    // Sets a check box or radio and tells the page, as a click would.
+    void Click(int id, bool check) {
+        CWnd* button = Home().GetDlgItem(id);
+        button->SendMessage(BM_SETCHECK, check ? BST_CHECKED : BST_UNCHECKED, 0);
+        Home().SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), (LPARAM)button->GetSafeHwnd());
+    }
+    void Push(int id) {
+        Home().SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), (LPARAM)Home().GetDlgItem(id)->GetSafeHwnd());
+    }
+    // The codes the driver received, in order, from those of `codes` only.
+    std::vector<KorlSimLogEntry> Logged(std::initializer_list<uint32_t> codes) {
+        std::vector<KorlSimLogEntry> kept;
+        for (const KorlSimLogEntry& entry : Log())
+            for (uint32_t code : codes)
+                if (entry.code == code) kept.push_back(entry);
+        return kept;
+    }
+};
+
+TEST_F(HomePageTest, StoredRunModeDecidesRadiosAutomaticBoxButtonStateAndDriverFlag) {
+    struct Case {
+        const char* useRun;
+        int modeBefore;
+        bool smart, strict, automatic, buttonEnabled;
+        int state, modeAfter;
+    } cases[] = {
+        {"1", 2, true, false, true, false, ProtectionArmed, RunModeSmart},
+        {"2", 1, false, true, true, false, ProtectionArmed, RunModeStrict},
+        {"0", 2, false, false, false, true, ProtectionOff, 2},
+        {"7", 1, false, false, false, true, ProtectionOff, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.useRun);
+        ASSERT_TRUE(SimulatedDriver::Reset(device()));
+        SetSetting("use_run", c.useRun);
+        g_nRunMode = c.modeBefore;
+        CreateMainDialog();
+        EXPECT_EQ(c.smart, Checked(1012));
+        EXPECT_EQ(c.strict, Checked(1011));
+        EXPECT_EQ(c.automatic, Checked(1010));
+        EXPECT_EQ(c.buttonEnabled, Enabled(1014));
+        EXPECT_EQ(c.state, Home().m_nProtectionState);
+        EXPECT_EQ(c.modeAfter, g_nRunMode);
+        EXPECT_EQ(L"20000", Text(1036));
+        EXPECT_EQ(L"5000", Text(1037));
+        // Statistics, then the thresholds with the flag, then the version.
+        std::vector<KorlSimLogEntry> all = Logged({0x222008, 0x222038, 0x222020});
+        // The statistics poll reads statistics of its own: keep the read
+        // right before the thresholds.
+        std::vector<KorlSimLogEntry> log;
+        for (size_t i = 0; i < all.size(); ++i)
+            if (all[i].code != 0x222008 || (i + 1 < all.size() && all[i + 1].code == 0x222038)) log.push_back(all[i]);
+        ASSERT_EQ(3u, log.size());
+        EXPECT_EQ(0x222008u, log[0].code);
+        EXPECT_EQ(0x222038u, log[1].code);
+        EXPECT_EQ(12u, log[1].inputLength);
+        EXPECT_EQ(0x222020u, log[2].code);
+        AutoRecord record = AutoRecordOf(log[1]);
+        EXPECT_EQ(20000u, record.start);
+        EXPECT_EQ(5000u, record.stop);
+        EXPECT_EQ(c.automatic ? 1 : 0, record.flag);
+        DestroyMainDialog();
+    }
+    g_nRunMode = RunModeSmart;
+}
+
+TEST_F(HomePageTest, VersionLineTellsDriverAndRuleVersions) {
+    EXPECT_EQ(L"版本:3.1.5.0 驱动:20230 最后更新:7", CHomeDlg::FormatVersionLine(20230, 7));
+    EXPECT_EQ(0u, CHomeDlg::ReadRuleVersion());  // no setting.ini
+    ASSERT_TRUE(::WritePrivateProfileStringW(L"SETTING", L"VERSION", L"7", folder_->File(L"setting.ini").c_str()));
+    EXPECT_EQ(7u, CHomeDlg::ReadRuleVersion());
+}
+
+TEST_F(HomePageTest, AutomaticBoxStoresThresholdsAndModeAndArmsTheDriver) {
+    CreateMainDialog();
+    ASSERT_TRUE(Enabled(1014));
+    Home().SetDlgItemText(1036, L"30000");
+    Home().SetDlgItemText(1037, L"6000");
+    g_nRunMode = RunModeStrict;
+    Click(1010, true);
+    EXPECT_EQ("30000", Setting("start_pps"));
+    EXPECT_EQ("6000", Setting("stop_pps"));
+    EXPECT_EQ("2", Setting("use_run"));
+    EXPECT_EQ(ProtectionArmed, Home().m_nProtectionState);
+    EXPECT_FALSE(Enabled(1014));
+    std::vector<KorlSimLogEntry> sent = Logged({0x222038});
+    ASSERT_EQ(2u, sent.size());  // the start-up's and this one
+    AutoRecord on = AutoRecordOf(sent[1]);
+    EXPECT_EQ(30000u, on.start);
+    EXPECT_EQ(6000u, on.stop);
+    EXPECT_EQ(1, on.flag);
+
+    // Off: the thresholds stay stored, the mode is stored as 0, the driver
+    // gets the current thresholds with the flag 0.
+    Home().SetDlgItemText(1036, L"31000");
+    Click(1010, false);
+    EXPECT_EQ("30000", Setting("start_pps"));
+    EXPECT_EQ("0", Setting("use_run"));
+    EXPECT_EQ(ProtectionOff, Home().m_nProtectionState);
+    EXPECT_TRUE(Enabled(1014));
+    sent = Logged({0x222038});
+    ASSERT_EQ(3u, sent.size());
+    AutoRecord off = AutoRecordOf(sent[2]);
+    EXPECT_EQ(31000u, off.start);
+    EXPECT_EQ(6000u, off.stop);
+    EXPECT_EQ(0, off.flag);
+    g_nRunMode = RunModeSmart;
+}
+
+TEST_F(HomePageTest, ClearingTheAutomaticBoxShowsTheDriversStateOnTheButton) {
+    SetSetting("use_run", "1");
+    CreateMainDialog();
+    ASSERT_TRUE(StartProtection(device()));  // the driver protects by itself meanwhile
+    Click(1010, false);
+    EXPECT_EQ(L"关闭防护", Text(1014));
+    Click(1010, true);
+    ASSERT_TRUE(StopProtection(device()));
+    Click(1010, false);
+    EXPECT_EQ(L"启动防护", Text(1014));
+}
+
+TEST_F(HomePageTest, ModeRadiosStoreTheModeOnlyWhileAutomaticProtectionIsOn) {
+    CreateMainDialog();  // stored use_run 0
+    Click(1011, true);
+    EXPECT_EQ(RunModeStrict, g_nRunMode);
+    Click(1012, true);
+    EXPECT_EQ(RunModeSmart, g_nRunMode);
+    EXPECT_EQ("0", Setting("use_run"));
+    Click(1010, true);
+    EXPECT_EQ("1", Setting("use_run"));
+    Click(1011, true);
+    EXPECT_EQ(RunModeStrict, g_nRunMode);
+    EXPECT_EQ("2", Setting("use_run"));
+    Click(1012, true);
+    EXPECT_EQ("1", Setting("use_run"));
+    // Neither radio talks to the driver.
+    EXPECT_EQ(2u, Logged({0x222038}).size());
+}
+
+TEST_F(HomePageTest, IisOptionIsStored) {
+    CreateMainDialog();
+    Click(1013, true);
+    EXPECT_EQ("1", Setting("is_resiis"));
+    EXPECT_EQ(1, Home().m_bResetIis);
+    Click(1013, false);
+    EXPECT_EQ("0", Setting("is_resiis"));
+}
+
+TEST_F(HomePageTest, StartStopFollowsTheDriversStateNotTheButtonText) {
+    CreateMainDialog();
+    struct Case {
+        const char* driverBefore;  // how the test sets the driver first
+        uint32_t sent;
+        const wchar_t* text;
+        const wchar_t* caption;
+        uint32_t stateAfter;
+    } cases[] = {
+        {"off", 0x222000, L"关闭防护", kProtectingCaption, 1},
+        {"as left", 0x222004, L"启动防护", kStoppedCaption, 0},
+        {"protecting", 0x222004, L"启动防护", kStoppedCaption, 0},
+        {"filtering", 0x222004, L"启动防护", kStoppedCaption, 0},
+        {"as left", 0x222000, L"关闭防护", kProtectingCaption, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.driverBefore);
+        std::string before = c.driverBefore;
+        if (before == "off")
+            StopProtection(device());
+        else if (before == "protecting")
+            StartProtection(device());
+        else if (before == "filtering") {
+            StartProtection(device());
+            StartFiltering(device());
+        }
+        size_t logged = Logged({0x222000, 0x222004}).size();
+        CString textBefore = Text(1014);
+        Push(1014);
+        std::vector<KorlSimLogEntry> sent = Logged({0x222000, 0x222004});
+        ASSERT_EQ(logged + 1, sent.size());
+        EXPECT_EQ(c.sent, sent.back().code);
+        EXPECT_EQ(c.text, Text(1014)) << "before: " << CStringA(textBefore).GetString();
+        EXPECT_EQ(c.caption, Caption());
+        EXPECT_EQ(c.stateAfter, Info().state);
+        EXPECT_EQ(ProtectionOff, Home().m_nProtectionState);
+    }
+}
+
+TEST(IisResetTest, RunsTheCommandHiddenInTheSystemDirectoryAndWaits) {
+    ScratchFolder folder(L"iisreset");
+    TempFile marker(L"iisreset");
+    // A stand-in "iisreset" on PATH that writes its current directory.
+    std::string batch = "@echo off\r\ncd > \"" + std::string(CStringA(marker.path().c_str())) + "\"\r\n";
+    HANDLE file = ::CreateFileW(folder.File(L"iisreset.bat").c_str(), GENERIC_WRITE, 0, NULL, CREATE_ALWAYS, 0, NULL);
+    ASSERT_NE(INVALID_HANDLE_VALUE, file);
+    DWORD written = 0;
+    ::WriteFile(file, batch.data(), (DWORD)batch.size(), &written, NULL);
+    ::CloseHandle(file);
+    wchar_t oldPath[8192] = {};
+    ::GetEnvironmentVariableW(L"PATH", oldPath, 8192);
+    ::SetEnvironmentVariableW(L"PATH", (folder.path() + L";" + oldPath).c_str());
+
+    BOOL ran = RunIisReset();
+    ::SetEnvironmentVariableW(L"PATH", oldPath);
+    ASSERT_TRUE(ran);
+    // RunIisReset returned only after the command ended: the marker is there.
+    wchar_t systemDirectory[MAX_PATH] = {};
+    ::GetSystemDirectoryW(systemDirectory, MAX_PATH);
+    std::string written_dir = marker.Read();
+    while (!written_dir.empty() &&
+           (written_dir.back() == '\n' || written_dir.back() == '\r' || written_dir.back() == ' '))
+        written_dir.pop_back();
+    EXPECT_EQ(0, _stricmp(std::string(CStringA(systemDirectory)).c_str(), written_dir.c_str())) << written_dir;
+}
+
+}  // namespace

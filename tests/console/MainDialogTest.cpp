@@ -1,0 +1,273 @@
+// The console's main dialog run modeless in-process with the simulated
+// driver: start caption, the pages (order, place, visibility), the page
+// buttons and their images, the system menu's about item, the notification
+// icon's record and its double-click toggle, the close question with both
+// answers, the help text; and, in a child process, the start without a
+// driver.
+#include <windows.h>
+
+#include <afxwin.h>
+
+#include <cstring>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+#include "ChildProcess.h"
+#include "ConsoleSeams.h"
+#include "MainDialogFixture.h"
+#include "MessageBoxAnswerer.h"
+#include "MessagePump.h"
+#include "ScratchFolder.h"
+#include "WorkerThread.h"
+#include "varnhold/resource.h"
+#include "varnholdDlg.h"
+
+namespace {
+
+const wchar_t kStoppedCaption[] = L"TavrikZumbrel服务器防火墙Marlo(轻端) - 未启动";
+const wchar_t kCloseQuestion[] = L"退出Zumbrel后保护将全面失效,是否退出保护";
+
+bool HasVisibleStyle(CWnd* window) { return (window->GetStyle() & WS_VISIBLE) != 0; }
+
+class MainDialogTest : public MainDialogFixture {
+protected:
+    void SetUp() override {
+        MainDialogFixture::SetUp();
+        if (HasFatalFailure()) return;
+        workersBefore_ = CWorkerThread::LiveCount();
+        dlg_ = CreateMainDialog();
+        ASSERT_NE(nullptr, dlg_->GetSafeHwnd());
+    }
+
+    // Which pages show the visible style, in button order.
+    std::vector<bool> Visibility() {
+        std::vector<bool> shown;
+        for (int page = 0; page < CvarnholdDlg::PageCount; ++page)
+            shown.push_back(HasVisibleStyle(dlg_->GetPage((CvarnholdDlg::Page)page)));
+        return shown;
+    }
+
+    void Click(int id) {
+        dlg_->SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), (LPARAM)dlg_->GetDlgItem(id)->GetSafeHwnd());
+    }
+
+    CvarnholdDlg* dlg_ = nullptr;
+    LONG workersBefore_ = 0;
+};
+
+TEST_F(MainDialogTest, StartsWithTheStoppedCaptionAndTheHomePage) {
+    CString caption;
+    dlg_->GetWindowText(caption);
+    EXPECT_EQ(kStoppedCaption, caption);
+    EXPECT_EQ(dlg_, g_pMainDlg);
+    EXPECT_NE(nullptr, dlg_->m_hDevice);
+    EXPECT_NE(INVALID_HANDLE_VALUE, dlg_->m_hDevice);
+    EXPECT_EQ((std::vector<bool>{true, false, false, false, false}), Visibility());
+}
+
+TEST_F(MainDialogTest, PagesAreCreatedInOrderInsideThePageFrame) {
+    // Sibling windows follow their creation order.
+    std::vector<HWND> pages;
+    for (HWND child = ::GetWindow(dlg_->m_hWnd, GW_CHILD); child != NULL; child = ::GetWindow(child, GW_HWNDNEXT))
+        for (int page = 0; page < CvarnholdDlg::PageCount; ++page)
+            if (child == dlg_->GetPage((CvarnholdDlg::Page)page)->GetSafeHwnd()) pages.push_back(child);
+    std::vector<HWND> expected = {dlg_->m_homePage.m_hWnd, dlg_->m_portPage.m_hWnd, dlg_->m_helpPage.m_hWnd,
+                                  dlg_->m_urlPassPage.m_hWnd, dlg_->m_ipListPage.m_hWnd};
+    EXPECT_EQ(expected, pages);
+
+    CRect frame;
+    dlg_->GetDlgItem(1006)->GetWindowRect(&frame);
+    frame.DeflateRect(3, 3);
+    for (HWND page : expected) {
+        CRect rect;
+        ::GetWindowRect(page, &rect);
+        EXPECT_EQ(frame, rect);
+        EXPECT_EQ(dlg_->m_hWnd, ::GetParent(page));
+    }
+}
+
+TEST_F(MainDialogTest, EachButtonShowsExactlyItsPageAndHoldsItsImage) {
+    struct Case {
+        int button;
+        CvarnholdDlg::Page page;
+        CQelPButton* control;
+    } cases[] = {
+        {1007, CvarnholdDlg::PagePort, &dlg_->m_portButton},
+        {1008, CvarnholdDlg::PageUrlPass, &dlg_->m_urlPassButton},
+        {1010, CvarnholdDlg::PageIpList, &dlg_->m_ipListButton},
+        {1011, CvarnholdDlg::PageHelp, &dlg_->m_helpButton},
+        {1000, CvarnholdDlg::PageHome, &dlg_->m_homeButton},
+    };
+    for (const Case& c : cases) {
+        std::vector<bool> expected(CvarnholdDlg::PageCount, false);
+        expected[c.page] = true;
+        Click(c.button);
+        EXPECT_EQ(expected, Visibility()) << c.button;
+        Click(c.button);  // the page already shown: nothing changes
+        EXPECT_EQ(expected, Visibility()) << c.button;
+        EXPECT_EQ(c.control->GetSafeHwnd(), dlg_->GetDlgItem(c.button)->GetSafeHwnd());
+        // The PNG image of the button (32 x 32).
+        EXPECT_EQ(1, c.control->GetStrip(0).GetCount()) << c.button;
+        EXPECT_EQ(CSize(32, 32), c.control->GetStrip(0).GetImageSize()) << c.button;
+    }
+}
+
+TEST_F(MainDialogTest, SystemMenuEndsWithTheAboutItemThatOpensTheAboutBox) {
+    CMenu* menu = dlg_->GetSystemMenu(FALSE);
+    ASSERT_NE(nullptr, menu);
+    int count = (int)menu->GetMenuItemCount();
+    ASSERT_GE(count, 2);
+    EXPECT_EQ(0x0010u, menu->GetMenuItemID(count - 1));
+    wchar_t text[64] = {};
+    menu->GetMenuString(count - 1, text, 64, MF_BYPOSITION);
+    EXPECT_STREQ(L"关于 varnhold(&A)...", text);
+    EXPECT_TRUE(menu->GetMenuState(count - 2, MF_BYPOSITION) & MF_SEPARATOR);
+
+    MessageBoxAnswerer answerer;
+    answerer.Answer(L"Zumbrel服务器防火墙V3", IDOK);
+    dlg_->SendMessage(WM_SYSCOMMAND, 0x0010, 0);
+    std::vector<MessageBoxAnswerer::Box> boxes = answerer.AnsweredWith(L"Zumbrel服务器防火墙V3");
+    ASSERT_EQ(1u, boxes.size());
+    EXPECT_EQ(L"关于 varnhold", boxes[0].caption);
+}
+
+TEST_F(MainDialogTest, NotificationIconRecord) {
+    ASSERT_EQ(1u, NotifyCalls().size());
+    const NotifyIconCall& add = NotifyCalls()[0];
+    EXPECT_EQ((DWORD)NIM_ADD, add.message);
+    EXPECT_EQ(sizeof(NOTIFYICONDATAW), add.record.cbSize);
+#ifdef _WIN64
+    EXPECT_EQ(976u, add.record.cbSize);
+#else
+    EXPECT_EQ(956u, add.record.cbSize);
+#endif
+    EXPECT_EQ(dlg_->m_hWnd, add.record.hWnd);
+    EXPECT_EQ(128u, add.record.uID);
+    EXPECT_EQ(0x17u, add.record.uFlags);
+    EXPECT_EQ(0x86Cu, add.record.uCallbackMessage);
+    EXPECT_EQ(dlg_->m_hIcon, add.record.hIcon);
+    EXPECT_NE(nullptr, add.record.hIcon);
+    EXPECT_STREQ(L"TavrikZumbrel服务器防火墙V3", add.record.szTip);
+    EXPECT_STREQ(L"", add.record.szInfo);
+}
+
+TEST_F(MainDialogTest, DoubleClickOnTheIconTogglesTheDialogOtherClicksDoNothing) {
+    ASSERT_FALSE(dlg_->IsWindowVisible());
+    dlg_->SendMessage(0x86C, 128, WM_LBUTTONDBLCLK);
+    EXPECT_TRUE(dlg_->IsWindowVisible());
+    for (UINT mouse : {WM_LBUTTONDOWN, WM_RBUTTONDOWN, WM_RBUTTONUP}) {
+        dlg_->SendMessage(0x86C, 128, mouse);
+        EXPECT_TRUE(dlg_->IsWindowVisible()) << mouse;
+    }
+    dlg_->SendMessage(0x86C, 128, WM_LBUTTONDBLCLK);
+    EXPECT_FALSE(dlg_->IsWindowVisible());
+    dlg_->SendMessage(0x86C, 128, WM_LBUTTONDOWN);
+    EXPECT_FALSE(dlg_->IsWindowVisible());
+}
+
+TEST_F(MainDialogTest, CloseAnsweredNoKeepsTheDialogTheIconAndTheWorkers) {
+    LONG workers = CWorkerThread::LiveCount();
+    EXPECT_GT(workers, workersBefore_);  // the histogram's redraw thread at least
+    MessageBoxAnswerer answerer;
+    answerer.Answer(kCloseQuestion, IDNO);
+    dlg_->SendMessage(WM_CLOSE);
+    std::vector<MessageBoxAnswerer::Box> boxes = answerer.AnsweredWith(kCloseQuestion);
+    ASSERT_EQ(1u, boxes.size());
+    EXPECT_EQ(L"提示", boxes[0].caption);
+    EXPECT_EQ((std::vector<int>{IDYES, IDNO}), boxes[0].buttons);
+    EXPECT_FALSE(dlg_->m_bClosedByEndDialog);
+    EXPECT_TRUE(::IsWindow(dlg_->m_hWnd));
+    EXPECT_EQ(1u, NotifyCalls().size());
+    EXPECT_EQ(workers, CWorkerThread::LiveCount());
+}
+
+TEST_F(MainDialogTest, CloseAnsweredYesRemovesTheIconEndsTheDialogAndJoinsEveryWorker) {
+    MessageBoxAnswerer answerer;
+    answerer.Answer(kCloseQuestion, IDYES);
+    dlg_->SendMessage(WM_CLOSE);
+    EXPECT_EQ(1u, answerer.AnsweredWith(kCloseQuestion).size());
+    ASSERT_EQ(2u, NotifyCalls().size());
+    EXPECT_EQ((DWORD)NIM_DELETE, NotifyCalls()[1].message);
+    EXPECT_EQ(0, std::memcmp(&NotifyCalls()[0].record, &NotifyCalls()[1].record, sizeof(NOTIFYICONDATAW)));
+    // The default close posts the dialog its cancel command, which ends it.
+    EXPECT_TRUE(PumpUntil([&] { return dlg_->m_bClosedByEndDialog != FALSE; }));
+    EXPECT_EQ(workersBefore_, CWorkerThread::LiveCount());
+    // Destroying the window afterwards removes nothing twice.
+    DestroyMainDialog();
+    EXPECT_EQ(2u, NotifyCalls().size());
+    EXPECT_EQ(nullptr, g_pMainDlg);
+}
+
+TEST_F(MainDialogTest, HelpPageHoldsTheThreeSectionsWithCrLf) {
+    CString text;
+    dlg_->m_helpPage.GetDlgItemText(1016, text);
+    for (const wchar_t* heading :
+         {L"\r\n\r\nWEB防护规则:\r\n", L"\r\n\r\n洪水防护规则:\r\n", L"\r\n\r\n辅助防御规则:\r\n"})
+        EXPECT_GE(text.Find(heading), 0) << CStringA(heading);
+    EXPECT_GE(text.Find(L"WEB CC(低):兼容性最强的防御模式,可防御大多数CC攻击.可兼容网站\r\n"), 0);
+    EXPECT_GE(text.Find(L"放行蜘蛛:允许搜索引擎的爬虫进行采集\r\n"), 0);
+    // Every line ends with CR LF.
+    for (int i = 0; i < text.GetLength(); ++i)
+        if (text[i] == L'\n') ASSERT_TRUE(i > 0 && text[i - 1] == L'\r') << i;
+    EXPECT_EQ(L'\n', text[text.GetLength() - 1]);
+}
+
+TEST_F(MainDialogTest, DestroyingTheDialogJoinsEveryWorker) {
+    EXPECT_GT(CWorkerThread::LiveCount(), workersBefore_);
+    DestroyMainDialog();
+    EXPECT_EQ(workersBefore_, CWorkerThread::LiveCount());
+    // The window went: the icon went with it.
+    ASSERT_EQ(2u, NotifyCalls().size());
+    EXPECT_EQ((DWORD)NIM_DELETE, NotifyCalls()[1].message);
+}
+
+// ---- Start without a driver (in a child process: the process ends) ------------
+
+const wchar_t kNotInstalled[] = L"程序没有被安装,请运行dunvex.exe进行初始化程序";
+
+// The child writes a line here for every notification-area call.
+std::wstring MarkerPath() {
+    wchar_t path[MAX_PATH] = {};
+    ::GetEnvironmentVariableW(L"VARNHOLD_TEST_MARKER", path, MAX_PATH);
+    return path;
+}
+
+BOOL WINAPI MarkNotifyIcon(DWORD message, PNOTIFYICONDATAW) {
+    HANDLE file = ::CreateFileW(MarkerPath().c_str(), FILE_APPEND_DATA, FILE_SHARE_READ, NULL, OPEN_ALWAYS, 0, NULL);
+    if (file != INVALID_HANDLE_VALUE) {
+        DWORD written = 0;
+        ::WriteFile(file, "notify\n", 7, &written, NULL);
+        ::CloseHandle(file);
+    }
+    return TRUE;
+}
+
+TEST(MainDialogNoDriverTest, DISABLED_ChildStartsWithoutDriver) {
+    if (!IsTestChild()) GTEST_SKIP() << "runs only as the child of WithoutDriverTheOperatorIsToldAndTheProcessEnds";
+    ScratchFolder folder(L"nodriver");
+    Seams().devicePath = L"\\\\.\\korldrvv3-absent";
+    Seams().notifyIcon = &MarkNotifyIcon;
+    CvarnholdDlg* dialog = new CvarnholdDlg;
+    dialog->Create(IDD_VARNHOLD_DIALOG, nullptr);
+    // Not reached: the start-up ends the process after the box.
+    ::ExitProcess(3);
+}
+
+TEST(MainDialogNoDriverTest, WithoutDriverTheOperatorIsToldAndTheProcessEnds) {
+    TempFile marker(L"nodriver");
+    ::SetEnvironmentVariableW(L"VARNHOLD_TEST_MARKER", marker.path().c_str());
+    MessageBoxAnswerer answerer;
+    answerer.Answer(kNotInstalled, IDOK);
+    long code = RunTestInChild(L"MainDialogNoDriverTest.DISABLED_ChildStartsWithoutDriver", answerer);
+    ::SetEnvironmentVariableW(L"VARNHOLD_TEST_MARKER", nullptr);
+    EXPECT_EQ(0, code);
+    std::vector<MessageBoxAnswerer::Box> boxes = answerer.AnsweredWith(kNotInstalled);
+    ASSERT_EQ(1u, boxes.size());
+    EXPECT_EQ(L"警告", boxes[0].caption);
+    EXPECT_EQ((std::vector<int>{IDOK}), boxes[0].buttons);
+    // No notification icon was added.
+    EXPECT_EQ("", marker.Read());
+}
+
+}  // namespace

@@ -1,0 +1,109 @@
+// The visual collector and constructor: geometry collected unscaled and
+// relative to the container, truncated to integers; the element kinds the
+// constructor builds and the ones it skips; a format without a family keeps
+// the gauge's own.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include "CQelPStaticGaugeImpl.h"
+#include "CQelPTextGaugeImpl.h"
+#include "CQelPVisualCollector.h"
+#include "CQelPVisualConstructor.h"
+#include "CQelPVisualContainer.h"
+#include "CQelPVisualInfo.h"
+
+TEST(VisualCollector, ScaledContainerIsCollectedUnscaledAndRestored) {
+    CQelPVisualContainer container;
+    container.SetRect(CQelPRect(0, 0, 400, 300));
+    CQelPTextGaugeImpl* p = new CQelPTextGaugeImpl(L"t", CQelPColor(0.0, 0.0, 0.0, 1.0));
+    p->SetRect(CQelPRect(10, 20, 110, 40));
+    container.Add(p);
+    container.SetScale(CQelPSize(2.0, 2.0));
+    const CQelPRect rectScaled = p->GetRect();
+    ASSERT_NE(CQelPRect(10, 20, 110, 40), rectScaled);
+
+    CQelPVisualInfo info;
+    CQelPVisualCollector collector(info, 0x0F);
+    collector.Collect(container);
+    ASSERT_EQ(1, (int)info.GetContainer().m_arElements.GetSize());
+    EXPECT_EQ(CRect(10, 20, 110, 40), info.GetContainer().m_arElements[0]->m_Rect);
+    EXPECT_EQ(CQelPSize(2.0, 2.0), container.GetScale());
+    EXPECT_EQ(rectScaled, p->GetRect());
+}
+
+TEST(VisualCollector, RectanglesAreRelativeAndTruncated) {
+    CQelPVisualContainer container;
+    container.SetRect(CQelPRect(100, 50, 500, 400));
+    CQelPStaticFrameImpl* pFrame = new CQelPStaticFrameImpl;
+    container.Add(pFrame);
+    pFrame->SetRect(CQelPRect(110, 60, 210.7, 160.7));
+    CQelPTextGaugeImpl* pText = new CQelPTextGaugeImpl(L"x", CQelPColor());
+    container.Add(pText);
+    pText->SetRect(CQelPRect(10.7, 10.2, 20.9, 30.5));
+
+    CQelPVisualInfo info;
+    CQelPVisualCollector collector(info);
+    collector.Collect(container);
+    const CQelPVisualInfo::XContainer& c = info.GetContainer();
+    EXPECT_EQ(CRect(100, 50, 500, 400), c.m_Rect);
+    ASSERT_EQ(2, (int)c.m_arElements.GetSize());
+    EXPECT_EQ(CRect(10, 10, 110, 110), c.m_arElements[0]->m_Rect);
+    EXPECT_EQ(L"Frame", c.m_arElements[0]->GetElementName());
+    EXPECT_EQ(CRect(-90, -40, -80, -20), c.m_arElements[1]->m_Rect);
+}
+
+TEST(VisualCollector, ObjectsOfOtherKindsAreLeftOut) {
+    class Plain : public CQelPBaseVisualObject {
+    public:
+        void OnDraw(CQelPGraphicsManager*, const CQelPRect&, DWORD) override {}
+    };
+    CQelPVisualContainer container;
+    container.Add(new Plain);
+    container.Add(new CQelPTextGaugeImpl(L"x", CQelPColor()));
+    CQelPVisualInfo info;
+    CQelPVisualCollector collector(info);
+    collector.Collect(container);
+    ASSERT_EQ(1, (int)info.GetContainer().m_arElements.GetSize());
+    EXPECT_EQ(L"TextIndicator", info.GetContainer().m_arElements[0]->GetElementName());
+}
+
+TEST(VisualConstructor, BuildsTextAndFrameAndSkipsKindsWithoutClasses) {
+    CQelPVisualInfo info;
+    ASSERT_TRUE(info.FromTag(
+        L"<QelP_CONTAINER><HEADER></HEADER><CONTAINER><RECT>0, 0, 300, 200</RECT><ELEMENTS>"
+        L"<ELEMENT><ELEMENT_NAME>TextIndicator</ELEMENT_NAME><ID><NAME>v</NAME><VALUE>5</VALUE></ID>"
+        L"<RECT>1, 2, 50, 20</RECT><INTERACTIVE>TRUE</INTERACTIVE><TOOLTIP>tip</TOOLTIP><DATA_VALUE>hello</DATA_VALUE>"
+        L"<TEXTFORMAT><SIZE>10</SIZE></TEXTFORMAT></ELEMENT>"
+        L"<ELEMENT><ELEMENT_NAME>Switch</ELEMENT_NAME></ELEMENT>"
+        L"<ELEMENT><ELEMENT_NAME>Frame</ELEMENT_NAME><RADIUS>4</RADIUS><FRAME_SIZE>2</FRAME_SIZE>"
+        L"<VISIBLE>FALSE</VISIBLE></ELEMENT>"
+        L"</ELEMENTS></CONTAINER></QelP_CONTAINER>"));
+    ASSERT_EQ(3, (int)info.GetContainer().m_arElements.GetSize());
+
+    CQelPVisualContainer container;
+    CQelPVisualConstructor constructor(info);
+    constructor.Construct(container);
+    ASSERT_EQ(2, container.GetCount());
+    EXPECT_EQ(CQelPRect(0, 0, 300, 200), container.GetRect());
+
+    CQelPTextGaugeImpl* pText = DYNAMIC_DOWNCAST(CQelPTextGaugeImpl, container.GetAt(0));
+    ASSERT_NE(nullptr, pText);
+    EXPECT_EQ(5, pText->GetID());
+    EXPECT_EQ(L"v", pText->GetName());
+    EXPECT_EQ(CQelPRect(1, 2, 50, 20), pText->GetRect());
+    EXPECT_TRUE(pText->IsInteractive());
+    EXPECT_EQ(L"tip", pText->GetToolTip());
+    EXPECT_EQ(L"hello", pText->GetGaugeText());
+    // A format without a family keeps the gauge's own (the bold font, centred).
+    EXPECT_FALSE(pText->GetTextFormat().GetFontFamily().IsEmpty());
+    EXPECT_EQ(2, pText->GetTextFormat().GetTextAlignment());
+    EXPECT_EQ(RGB(0, 0, 0), (COLORREF)pText->GetTextBrush().GetColor());
+
+    CQelPStaticFrameImpl* pFrame = DYNAMIC_DOWNCAST(CQelPStaticFrameImpl, container.GetAt(1));
+    ASSERT_NE(nullptr, pFrame);
+    EXPECT_EQ(4.0, pFrame->GetCornerRadius());
+    EXPECT_EQ(2.0, pFrame->GetFrameSize());
+    EXPECT_FALSE(pFrame->IsVisible());
+    EXPECT_EQ(1u, pFrame->GetDrawFlags());
+}

@@ -1,0 +1,417 @@
+// Designer descriptions: the round trip of resource 141 through a container
+// and a file, records with every field changed, the reader's edge cases, the
+// writer's file handling, and loading mutated texts.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+#include <random>
+#include <string>
+
+#include "CQelPInfoLoader.h"
+#include "CQelPInfoWriter.h"
+#include "CQelPTagManager.h"
+#include "CQelPTextGaugeImpl.h"
+#include "CQelPVisualContainer.h"
+#include "CQelPVisualInfo.h"
+#include "ScratchFolder.h"
+#include "VersionGaugeDescription.h"
+
+namespace {
+
+std::string ResourceBytes(UINT id) {
+    HMODULE h = ::GetModuleHandleW(NULL);
+    HRSRC r = ::FindResourceW(h, MAKEINTRESOURCEW(id), L"QelP_VISUAL_XML");
+    if (r == NULL) return std::string();
+    const DWORD size = ::SizeofResource(h, r);
+    const char* p = (const char*)::LockResource(::LoadResource(h, r));
+    return p != NULL ? std::string(p, size) : std::string();
+}
+
+CString Wrap(const CString& strElements, const CString& strHeader = L"<VERSION>1</VERSION>") {
+    return L"<QelP_CONTAINER><HEADER>" + strHeader + L"</HEADER><CONTAINER><ELEMENTS>" + strElements +
+           L"</ELEMENTS></CONTAINER></QelP_CONTAINER>";
+}
+
+// The text written for the info (declaration and root).
+CString Written(const CQelPVisualInfo& info) {
+    CString str;
+    info.ToTag(str);
+    return str;
+}
+
+// A writer that records the read-only notice.
+class NoticeWriter : public CQelPVisualInfoWriter {
+public:
+    explicit NoticeWriter(CQelPVisualInfo& info) : CQelPVisualInfoWriter(info) {}
+    void OnReadOnlyFile(const CString& strPath) const override { notices.Add(strPath); }
+    mutable CStringArray notices;
+};
+
+const CQelPVisualInfo::XElementText* FirstText(const CQelPVisualInfo& info) {
+    if (info.GetContainer().m_arElements.GetSize() == 0) return nullptr;
+    return dynamic_cast<const CQelPVisualInfo::XElementText*>(info.GetContainer().m_arElements[0]);
+}
+
+}  // namespace
+
+TEST(DescriptionRoundTrip, ContainerSavesResource141AndItsOwnFileByteForByte) {
+    const std::string shipped = ResourceBytes(141);
+    ASSERT_EQ(1511u, shipped.size());
+    CQelPVisualContainer container;
+    ASSERT_TRUE(container.LoadFromResource(141));
+    TempFile first(L"rt1");
+    ASSERT_TRUE(container.SaveToFile(first.path().c_str()));
+    EXPECT_EQ(shipped, first.Read());
+
+    CQelPVisualContainer again;
+    ASSERT_TRUE(again.LoadFromFile(first.path().c_str()));
+    TempFile second(L"rt2");
+    ASSERT_TRUE(again.SaveToFile(second.path().c_str()));
+    EXPECT_EQ(shipped, second.Read());
+}
+
+TEST(DescriptionRoundTrip, EveryFieldChangedAndVersion7ReadBackEqual) {
+    CQelPVisualInfo info;
+    info.SetVersion(7);
+    CQelPVisualInfo::XContainer& c = info.GetContainer();
+    c.m_bDrawDynamicObjectsOnTop = FALSE;
+    c.m_Rect = CRect(5, 6, 300, 200);
+    c.m_brFill = CQelPBrush(CQelPColor(RGB(1, 2, 3)));
+    c.m_brOutline = CQelPBrush(CQelPColor(RGB(4, 5, 6)), CQelPColor(RGB(7, 8, 9)), 3, 0.5);
+    c.m_ScrollBars.m_bEnable = TRUE;
+    c.m_ScrollBars.m_nStyle = 3;
+    c.m_ScrollBars.m_ColorTheme.m_brPressed = CQelPBrush(CQelPColor(RGB(10, 20, 30)));
+
+    CQelPVisualInfo::XElementText* t = new CQelPVisualInfo::XElementText;
+    t->m_ID.m_Name = L"a&b<c>";
+    t->m_ID.m_Value = 77;
+    t->m_Rect = CRect(1, 2, 3, 4);
+    t->m_bIsVisible = FALSE;
+    t->m_bIsEnabled = FALSE;
+    t->m_bIsAutoDestroy = FALSE;
+    t->m_nFrameSize = 9;
+    t->m_nPos = 3;
+    t->m_ptOffset = CPoint(-4, 5);
+    t->m_bIsInteractive = TRUE;
+    t->m_strToolTip = L"tip & \"more\"";
+    t->m_strDescription = L"描述";
+    t->m_brFill = CQelPBrush(CQelPColor(RGB(200, 0, 0)));
+    t->m_brOutline = CQelPBrush(CQelPColor(RGB(0, 200, 0)));
+    t->m_dblOpacity = 0.25;
+    t->m_dwDrawFlags = 3;
+    t->m_strText = L"x<y>&z";
+    t->m_brText = CQelPBrush(CQelPColor(RGB(9, 9, 9)), 128 / 255.0);
+    t->m_TextFormat = CQelPTextFormat(L"Liberation Sans", 14.0f, 700, 2, L"en-US");
+    c.m_arElements.Add(t);
+
+    CQelPVisualInfo::XElementFrame* f = new CQelPVisualInfo::XElementFrame;
+    f->m_StrokeStyle = CQelPStrokeStyle(1, 2, 0, 1, 4.0f, 1, 0.5f);
+    f->m_dblFrameSize = 2.5;
+    f->m_dblRadius = 4.0;
+    f->m_dwDrawFlags = 0;
+    c.m_arElements.Add(f);
+
+    CQelPVisualInfo::XElementSwitch* s = new CQelPVisualInfo::XElementSwitch;
+    s->m_nStyle = 5;
+    s->m_strLabelOn = L"开";
+    s->m_bValue = TRUE;
+    s->m_Colors.brFocus = CQelPBrush(CQelPColor(RGB(1, 1, 1)));
+    c.m_arElements.Add(s);
+
+    CQelPVisualInfo::XElementImage* im = new CQelPVisualInfo::XElementImage;
+    im->m_Image.m_ID.m_Value = 5;
+    im->m_Image.m_strPath = L"C:\\a&b.png";
+    im->m_Image.m_sizeIcon = CSize(16, 16);
+    im->m_Image.m_dblLightRatio = 0.5;
+    im->m_Image.m_sizeDest = CQelPSize(16, 16);
+    im->m_nAlignHorz = 3;
+    im->m_bLockAspectRatio = FALSE;
+    c.m_arElements.Add(im);
+
+    CQelPVisualInfo::XElementColor* col = new CQelPVisualInfo::XElementColor;
+    col->m_nStyle = 1;
+    col->m_bStretched = TRUE;
+    col->m_Colors.brFill = CQelPBrush(CQelPColor(RGB(3, 3, 3)));
+    c.m_arElements.Add(col);
+
+    const CString strFirst = Written(info);
+    CQelPVisualInfo back;
+    ASSERT_TRUE(back.FromTag(strFirst));
+    EXPECT_EQ(7u, back.GetVersion());
+    EXPECT_EQ(strFirst, Written(back));
+
+    const CQelPVisualInfo::XElementText* r = FirstText(back);
+    ASSERT_NE(nullptr, r);
+    EXPECT_EQ(t->m_ID.m_Name, r->m_ID.m_Name);
+    EXPECT_EQ(t->m_strText, r->m_strText);
+    EXPECT_EQ(t->m_strToolTip, r->m_strToolTip);
+    EXPECT_EQ(CPoint(-4, 5), r->m_ptOffset);
+    EXPECT_FALSE(r->m_bIsAutoDestroy);
+    EXPECT_EQ(0.25, r->m_dblOpacity);
+    EXPECT_EQ(RGB(9, 9, 9), (COLORREF)r->m_brText.GetColor());
+    EXPECT_EQ(t->m_brText.GetOpacity(), r->m_brText.GetOpacity());
+    ASSERT_EQ(5, (int)back.GetContainer().m_arElements.GetSize());
+    const CQelPVisualInfo::XElementFrame* rf =
+        dynamic_cast<const CQelPVisualInfo::XElementFrame*>(back.GetContainer().m_arElements[1]);
+    ASSERT_NE(nullptr, rf);
+    EXPECT_EQ(2.5, rf->m_dblFrameSize);
+    EXPECT_EQ(4.0, rf->m_dblRadius);
+    EXPECT_EQ(0u, rf->m_dwDrawFlags);  // written as 0, not dropped for the default 1
+    EXPECT_TRUE(rf->m_StrokeStyle.IsEqual(f->m_StrokeStyle));
+}
+
+TEST(DescriptionReader, HeaderAndRootCases) {
+    struct Case {
+        const wchar_t* text;
+        BOOL result;
+        DWORD version;
+    } cases[] = {
+        {L"<QelP_CONTAINER><HEADER></HEADER><CONTAINER></CONTAINER></QelP_CONTAINER>", TRUE, 1},
+        {L"<QelP_CONTAINER><HEADER><VERSION>7</VERSION></HEADER><CONTAINER></CONTAINER></QelP_CONTAINER>", TRUE, 7},
+        {L"<QelP_CONTAINER><HEADER><VERSION>7</VERSION></HEADER></QelP_CONTAINER>", FALSE, 0},
+        {L"<QelP_CONTAINER><CONTAINER></CONTAINER></QelP_CONTAINER>", FALSE, 0},
+        {L"<HEADER><VERSION>1</VERSION></HEADER><CONTAINER></CONTAINER>", FALSE, 0},
+        {L"", FALSE, 0},
+    };
+    for (const Case& k : cases) {
+        CQelPVisualInfo info;
+        CQelPVisualInfoLoader loader(info);
+        EXPECT_EQ(k.result, loader.LoadFromBuffer(k.text)) << k.text;
+        if (k.result) EXPECT_EQ(k.version, info.GetVersion()) << k.text;
+    }
+    CQelPVisualInfo info;
+    CQelPVisualInfoLoader loader(info);
+    EXPECT_FALSE(loader.LoadFromBuffer(NULL));
+}
+
+TEST(DescriptionReader, VisibleTable) {
+    struct Case {
+        const wchar_t* visible;
+        BOOL expected;
+    } cases[] = {{L"<VISIBLE>false</VISIBLE>", FALSE}, {L"<VISIBLE>FaLsE</VISIBLE>", FALSE},
+                 {L"<VISIBLE>yes</VISIBLE>", FALSE},   {L"<VISIBLE></VISIBLE>", TRUE},
+                 {L"<VISIBLE>true</VISIBLE>", TRUE},   {L"", TRUE}};
+    for (const Case& k : cases) {
+        CQelPVisualInfo info;
+        ASSERT_TRUE(info.FromTag(
+            Wrap(CString(L"<ELEMENT><ELEMENT_NAME>TextIndicator</ELEMENT_NAME>") + k.visible + L"</ELEMENT>")));
+        const CQelPVisualInfo::XElementText* p = FirstText(info);
+        ASSERT_NE(nullptr, p) << k.visible;
+        EXPECT_EQ(k.expected, p->m_bIsVisible) << k.visible;
+    }
+}
+
+TEST(DescriptionReader, ElementValueTable) {
+    struct Case {
+        const wchar_t* element;
+        int pos;
+        double opacity;
+        DWORD drawFlags;
+    } cases[] = {
+        {L"<ELEMENT_NAME>TextIndicator</ELEMENT_NAME>", 0, 1.0, 2},
+        {L"<ELEMENT_NAME>Frame</ELEMENT_NAME>", 0, 1.0, 1},
+        {L"<ELEMENT_NAME>TextIndicator</ELEMENT_NAME><POS>7</POS><OPACITY>1.5</OPACITY>", 4, 1.0, 2},
+        {L"<ELEMENT_NAME>Frame</ELEMENT_NAME><POS>-2</POS><OPACITY>-0.5</OPACITY><DRAW_FLAGS>3</DRAW_FLAGS>", 0, 0.0,
+         3},
+    };
+    for (const Case& k : cases) {
+        CQelPVisualInfo info;
+        ASSERT_TRUE(info.FromTag(Wrap(CString(L"<ELEMENT>") + k.element + L"</ELEMENT>")));
+        ASSERT_EQ(1, (int)info.GetContainer().m_arElements.GetSize()) << k.element;
+        const CQelPVisualInfo::XStaticGaugeElement* p =
+            dynamic_cast<const CQelPVisualInfo::XStaticGaugeElement*>(info.GetContainer().m_arElements[0]);
+        ASSERT_NE(nullptr, p);
+        EXPECT_EQ(k.pos, p->m_nPos) << k.element;
+        EXPECT_EQ(k.opacity, p->m_dblOpacity) << k.element;
+        EXPECT_EQ(k.drawFlags, p->m_dwDrawFlags) << k.element;
+    }
+}
+
+TEST(DescriptionReader, ScrollBarStyleIsClampedAndMissingStyleIsZero) {
+    struct Case {
+        const wchar_t* style;
+        int expected;
+    } cases[] = {{L"<STYLE>9</STYLE>", 4}, {L"<STYLE>-3</STYLE>", 0}, {L"<STYLE>2</STYLE>", 2}, {L"", 0}};
+    for (const Case& k : cases) {
+        CQelPVisualInfo::XScrollBars bars;
+        bars.m_nStyle = 3;
+        EXPECT_TRUE(bars.FromTag(k.style));
+        EXPECT_EQ(k.expected, bars.m_nStyle) << k.style;
+    }
+}
+
+TEST(DescriptionReader, UnknownAndNamelessElementsAreSkippedInOrder) {
+    CQelPVisualInfo info;
+    ASSERT_TRUE(
+        info.FromTag(Wrap(L"<ELEMENT><ELEMENT_NAME>TextIndicator</ELEMENT_NAME><ID><VALUE>1</VALUE></ID></ELEMENT>"
+                          L"<ELEMENT><ELEMENT_NAME>NoSuchThing</ELEMENT_NAME><RECT>1, 1, 5, 5</RECT></ELEMENT>"
+                          L"<ELEMENT><ID><VALUE>9</VALUE></ID><DATA_VALUE>x</DATA_VALUE></ELEMENT>"
+                          L"<ELEMENT><ELEMENT_NAME>textindicator</ELEMENT_NAME></ELEMENT>"
+                          L"<ELEMENT><ELEMENT_NAME>Frame</ELEMENT_NAME><ID><VALUE>3</VALUE></ID></ELEMENT>")));
+    const CQelPVisualInfo::XContainer& c = info.GetContainer();
+    ASSERT_EQ(2, (int)c.m_arElements.GetSize());
+    EXPECT_EQ(L"TextIndicator", c.m_arElements[0]->GetElementName());
+    EXPECT_EQ(1u, c.m_arElements[0]->m_ID.m_Value);
+    EXPECT_EQ(L"Frame", c.m_arElements[1]->GetElementName());
+    EXPECT_EQ(3u, c.m_arElements[1]->m_ID.m_Value);
+    // An element's rectangle never becomes the container's.
+    EXPECT_TRUE(c.m_Rect.IsRectEmpty());
+
+    EXPECT_EQ(nullptr, CreateElement(L"textindicator"));
+    EXPECT_EQ(nullptr, CreateElement(L""));
+    EXPECT_EQ(nullptr, CreateData(L"Connector"));
+    CQelPVisualInfo::XElement* p = CreateElement(L"TextIndicator");
+    ASSERT_NE(nullptr, p);
+    EXPECT_EQ(L"TextIndicator", p->GetElementName());
+    delete p;
+}
+
+TEST(DescriptionWriter, EmptyIdentifierWritesNoBlockAndDefaultsAreOmitted) {
+    CQelPVisualInfo::XElementText element;
+    CString str;
+    element.ToTag(str);
+    EXPECT_EQ(-1, str.Find(L"<ID>"));
+    EXPECT_EQ(-1, str.Find(L"<VISIBLE>"));
+    EXPECT_EQ(-1, str.Find(L"<FRAME_SIZE>"));
+    EXPECT_EQ(-1, str.Find(L"<OPACITY>"));
+    EXPECT_EQ(-1, str.Find(L"<COLORS>"));
+    EXPECT_NE(-1, str.Find(L"<DRAW_FLAGS>2</DRAW_FLAGS>"));
+    EXPECT_NE(-1, str.Find(L"<BACK_BRUSH>"));
+
+    element.m_ID.m_Name = L"n";
+    str.Empty();
+    element.ToTag(str);
+    EXPECT_NE(-1, str.Find(L"<ID>"));
+}
+
+TEST(DescriptionWriter, FrameWritesOneFrameSizeAndReadsTheSecondOfTwo) {
+    CQelPVisualInfo::XElementFrame frame;
+    frame.m_nFrameSize = 9;
+    frame.m_dblFrameSize = 2.5;
+    CString str;
+    frame.ToTag(str);
+    EXPECT_NE(-1, str.Find(L"<FRAME_SIZE>2.500000</FRAME_SIZE>"));
+    const int nFirst = str.Find(L"<FRAME_SIZE>");
+    EXPECT_EQ(-1, str.Find(L"<FRAME_SIZE>", nFirst + 1));
+    EXPECT_EQ(-1, str.Find(L"<FRAME_SIZE>9</FRAME_SIZE>"));
+
+    CQelPVisualInfo::XElementFrame two;
+    EXPECT_TRUE(two.FromTag(L"<FRAME_SIZE>8</FRAME_SIZE><FRAME_SIZE>3.5</FRAME_SIZE>"));
+    EXPECT_EQ(3.5, two.m_dblFrameSize);
+    EXPECT_EQ(6, two.m_nFrameSize);
+    CQelPVisualInfo::XElementFrame one;
+    EXPECT_TRUE(one.FromTag(L"<FRAME_SIZE>4</FRAME_SIZE>"));
+    EXPECT_EQ(4.0, one.m_dblFrameSize);
+}
+
+TEST(DescriptionWriter, BrushOpacityInsideColorsStaysWithTheBrush) {
+    CQelPVisualInfo::XElementText element;
+    element.m_brText = CQelPBrush(CQelPColor(RGB(255, 0, 0)), 128 / 255.0);
+    CString str;
+    element.ToTag(str);
+    CQelPVisualInfo::XElementText back;
+    ASSERT_TRUE(back.FromTag(str));
+    EXPECT_EQ(1.0, back.m_dblOpacity);
+    EXPECT_TRUE(back.m_brText.IsEqual(element.m_brText));
+}
+
+TEST(DescriptionWriter, ReadOnlyTargetIsReportedAndUntouched) {
+    TempFile file(L"ro");
+    {
+        HANDLE h = ::CreateFileW(file.path().c_str(), GENERIC_WRITE, 0, NULL, CREATE_ALWAYS, 0, NULL);
+        ASSERT_NE(INVALID_HANDLE_VALUE, h);
+        DWORD n = 0;
+        ::WriteFile(h, "old", 3, &n, NULL);
+        ::CloseHandle(h);
+    }
+    ASSERT_TRUE(::SetFileAttributesW(file.path().c_str(), FILE_ATTRIBUTE_READONLY));
+    CQelPVisualInfo info;
+    BuildVersionGaugeDescription(info);
+    NoticeWriter writer(info);
+    EXPECT_FALSE(writer.Save(file.path().c_str()));
+    ASSERT_EQ(1, (int)writer.notices.GetSize());
+    EXPECT_EQ(CString(file.path().c_str()), writer.notices[0]);
+    EXPECT_EQ("old", file.Read());
+    ::SetFileAttributesW(file.path().c_str(), FILE_ATTRIBUTE_NORMAL);
+
+    EXPECT_FALSE(writer.Save(L""));
+    EXPECT_TRUE(writer.Save(file.path().c_str()));
+    EXPECT_EQ(1511u, file.Read().size());
+}
+
+TEST(DescriptionWriter, FileWritersAndFileNames) {
+    CFileWriter plain;
+    EXPECT_EQ(0x1012u, plain.GetOpenFlags());
+    BYTE bytes[] = {'a', 'b'};
+    CFileWriterBinary binary(bytes, 2);
+    EXPECT_EQ(0x9012u, binary.GetOpenFlags());
+
+    CStringArray lines;
+    lines.Add(L"one");
+    lines.Add(L"two");
+    TempFile file(L"lines");
+    CQelPVisualInfo info;
+    CQelPBaseInfoWriter writer(info);
+    EXPECT_TRUE(writer.SaveText(file.path().c_str(), lines));
+    EXPECT_EQ("one\r\ntwo", file.Read());
+    EXPECT_FALSE(plain.Save(file.path().c_str()));  // the base writes no content
+
+    CString strName, strExt;
+    SplitFileName(L"C:\\a\\b.png", strName, strExt);
+    EXPECT_EQ(L"b", strName);
+    EXPECT_EQ(L".png", strExt);
+    SplitFileName(L"noext", strName, strExt);
+    EXPECT_EQ(L"noext", strName);
+    EXPECT_EQ(L"", strExt);
+}
+
+TEST(DescriptionLoader, EmptyOneByteAndMissingResourcesFail) {
+    CQelPVisualInfo info;
+    CQelPVisualInfoLoader loader(info);
+    EXPECT_FALSE(loader.LoadFromResource(30201));
+    EXPECT_FALSE(loader.LoadFromResource(30202));
+    EXPECT_FALSE(loader.LoadFromResource(999));
+    EXPECT_FALSE(loader.LoadFromResource((LPCTSTR)NULL));
+    EXPECT_FALSE(loader.LoadFromFile(NULL));
+    EXPECT_TRUE(loader.LoadFromResource(141, L"QelP_VISUAL_XML", ::GetModuleHandleW(NULL)));
+    EXPECT_EQ(::GetModuleHandleW(NULL), loader.GetInstance());
+}
+
+// Flips, truncations, unbalanced tags and huge numbers: every text loads or
+// fails without a crash, and a load that succeeds gives a writable info.
+TEST(DescriptionLoader, MutatedDescriptionsLoadWithoutACrash) {
+    const std::string bytes = ResourceBytes(141);
+    LPWSTR p = NULL;
+    const int n = CQelPTagManager::FromUtf8(bytes.data(), &p, (int)bytes.size());
+    ASSERT_GT(n, 0);
+    const std::wstring base(p, n);
+    delete[] p;
+
+    std::mt19937 rng(141);
+    const wchar_t* inserts[] = {
+        L"<",           L">",     L"</",       L"<ELEMENT>",     L"</ELEMENT>", L"99999999999999999999",
+        L"-2147483649", L"1e308", L"<COLORS>", L"</TEXT_BRUSH>", L"&amp;",      L"&"};
+    int loaded = 0;
+    for (int i = 0; i < 3000; i++) {
+        std::wstring text = base;
+        const int edits = 1 + (int)(rng() % 4);
+        for (int e = 0; e < edits && !text.empty(); e++) {
+            const size_t at = rng() % text.size();
+            switch (rng() % 4) {
+            case 0: text[at] = (wchar_t)(32 + rng() % 95); break;
+            case 1: text.resize(at); break;
+            case 2: text.insert(at, inserts[rng() % (sizeof(inserts) / sizeof(inserts[0]))]); break;
+            case 3: text.erase(at, 1 + rng() % 16); break;
+            }
+        }
+        CQelPVisualInfo info;
+        CQelPVisualInfoLoader loader(info);
+        if (loader.LoadFromBuffer(text.c_str())) {
+            loaded++;
+            CString out;
+            info.ToTag(out);
+            EXPECT_FALSE(out.IsEmpty());
+        }
+    }
+    EXPECT_GT(loaded, 0);
+}

@@ -1,0 +1,486 @@
+// The gauge base (ranges, values, tracking messages, keys), the static
+// element's press and click, the frame's drawing and the text indicator's
+// brushes, drawing, scrolling and measuring.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+#include <map>
+#include <vector>
+
+#include "CQelPBaseVisualCtrl.h"
+#include "CQelPGraphicsManagerGDI.h"
+#include "CQelPStaticGaugeImpl.h"
+#include "CQelPTextGaugeImpl.h"
+#include "DibCanvas.h"
+#include "MessagePump.h"
+#include "QelRegisteredMessages.h"
+#include "RecordingGraphicsManager.h"
+#include "TestWindow.h"
+
+namespace {
+
+// A top-level window that answers the gauge notifications as a test asks and
+// records what arrives (message, wParam, lParam, the record's value), with a
+// child window that stands for the gauge's owner window.
+class NotifyTarget {
+public:
+    struct Entry {
+        UINT msg;
+        WPARAM wParam;
+        LPARAM lParam;
+        double value;
+        CQelPPoint point;
+    };
+    NotifyTarget() {
+        static bool registered = false;
+        if (!registered) {
+            WNDCLASSW wc = {};
+            wc.lpfnWndProc = &NotifyTarget::Proc;
+            wc.hInstance = ::GetModuleHandleW(NULL);
+            wc.lpszClassName = L"GaugeNotifyTarget";
+            ::RegisterClassW(&wc);
+            registered = true;
+        }
+        hwnd = ::CreateWindowW(L"GaugeNotifyTarget", L"", WS_OVERLAPPED, 0, 0, 300, 200, NULL, NULL,
+                               ::GetModuleHandleW(NULL), NULL);
+        ::SetWindowLongPtrW(hwnd, GWLP_USERDATA, (LONG_PTR)this);
+        child = ::CreateWindowW(L"STATIC", L"", WS_CHILD, 0, 0, 200, 100, hwnd, NULL, NULL, NULL);
+        owner.Attach(child);
+    }
+    ~NotifyTarget() {
+        owner.Detach();
+        ::DestroyWindow(hwnd);
+    }
+    static LRESULT CALLBACK Proc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
+        NotifyTarget* self = (NotifyTarget*)::GetWindowLongPtrW(h, GWLP_USERDATA);
+        if (self != NULL && msg >= 0xC000) {
+            Entry e = {msg, wParam, lParam, 0.0, CQelPPoint()};
+            if (lParam != 0 && msg != QelM_ON_GAUGE_CLICK && msg != QelM_ON_GAUGE_SCROLL_FINISHED) {
+                QelGaugeTrackData* p = (QelGaugeTrackData*)lParam;
+                e.value = p->value;
+                e.point = p->point;
+                auto it = self->rewrite.find(msg);
+                if (it != self->rewrite.end()) p->value = it->second;
+            }
+            self->entries.push_back(e);
+            auto a = self->answers.find(msg);
+            return a != self->answers.end() ? a->second : 0;
+        }
+        return ::DefWindowProcW(h, msg, wParam, lParam);
+    }
+    int Count(UINT msg) const {
+        int n = 0;
+        for (const Entry& e : entries) n += e.msg == msg;
+        return n;
+    }
+    const Entry* Last(UINT msg) const {
+        for (auto it = entries.rbegin(); it != entries.rend(); ++it)
+            if (it->msg == msg) return &*it;
+        return nullptr;
+    }
+    HWND hwnd;
+    HWND child;
+    CWnd owner;
+    std::map<UINT, LRESULT> answers;
+    std::map<UINT, double> rewrite;
+    std::vector<Entry> entries;
+};
+
+// A gauge with one scale and one pointer whose value is the x coordinate of
+// a point (inside 0..200 when pressed).
+class LineGauge : public CQelPGaugeImpl {
+public:
+    LineGauge() {
+        CQelPGaugeScaleObject* p = new CQelPGaugeScaleObject;
+        p->owner = this;
+        scales.Add(p);
+        AddData(new CQelPGaugeDataObject);
+    }
+    void OnDraw(CQelPGraphicsManager*, const CQelPRect&, DWORD) override {}
+    CQelPSize GetEmbeddedSize(CQelPGraphicsManager*, const CQelPGaugeImpl*) override { return CQelPSize(); }
+    BOOL HitTestValue(const CQelPPoint& pt, double& dblValue, int, BOOL bCheckInside) override {
+        if (bCheckInside && (pt.x < 0 || pt.x > 200)) return FALSE;
+        dblValue = pt.x;
+        return TRUE;
+    }
+    void AddPointer(double v) {
+        CQelPGaugeDataObject* p = new CQelPGaugeDataObject(v);
+        AddData(p);
+    }
+};
+
+// A text indicator whose scroll offset and content size a test sets.
+class TestText : public CQelPTextGaugeImpl {
+public:
+    TestText() : CQelPTextGaugeImpl(L"Scrolling text", CQelPColor(RGB(255, 0, 0))) {}
+    void SetScrollOffsetForTest(double d, BOOL bHorizontal = TRUE) {
+        scrollOffset = d;
+        scrollHorizontal = bHorizontal;
+    }
+    CQelPSize GetContentSize(CQelPGraphicsManager* pGM) override {
+        return contentWidth > 0 ? CQelPSize(contentWidth, 10) : CQelPTextGaugeImpl::GetContentSize(pGM);
+    }
+    double contentWidth = 0;
+};
+
+}  // namespace
+
+TEST(GaugeBase, SetValueStaysInsideTheScaleAndSetRangePullsPointersIn) {
+    LineGauge g;
+    EXPECT_TRUE(g.SetValue(40.0));
+    EXPECT_FALSE(g.SetValue(150.0));
+    EXPECT_EQ(40.0, g.GetValue(0));
+    EXPECT_FALSE(g.SetValue(10.0, 3));
+    g.SetRange(0, 200);
+    EXPECT_TRUE(g.SetValue(150.0));
+
+    LineGauge h;
+    h.SetRange(0, 200);
+    h.SetValue(20.0);
+    h.AddPointer(120.0);
+    h.SetRange(50, 100, 0);
+    EXPECT_EQ(50.0, h.GetValue(0));
+    EXPECT_EQ(100.0, h.GetValue(1));
+    h.SetRange(1, 2, 5);  // a bad index changes nothing
+    EXPECT_EQ(50.0, h.GetScaleStart());
+    EXPECT_EQ(-1.0, h.GetScaleTickMarkSize(TRUE, 4));
+    h.SetScaleStepAbs(-3.0);
+    EXPECT_EQ(3.0, h.GetScaleStep());
+}
+
+TEST(GaugeBase, StartAnsweredNonZeroKeepsTheValueAndTrackAnswerRewritesIt) {
+    NotifyTarget target;
+    LineGauge g;
+    g.SetID(7);
+    g.SetInteractive(TRUE);
+    g.SetOwner(&target.owner);
+    g.SetValue(10.0);
+
+    target.answers[QelM_ON_GAUGE_START_TRACK] = 1;
+    EXPECT_TRUE(g.OnMouseDown(0, CQelPPoint(60, 5)));
+    EXPECT_EQ(10.0, g.GetValue(0));
+    EXPECT_TRUE(g.IsCaptured());
+    const NotifyTarget::Entry* start = target.Last(QelM_ON_GAUGE_START_TRACK);
+    ASSERT_NE(nullptr, start);
+    EXPECT_EQ(7u, start->wParam);
+    EXPECT_EQ(60.0, start->value);
+
+    target.answers[QelM_ON_GAUGE_TRACK] = 1;
+    target.rewrite[QelM_ON_GAUGE_TRACK] = 33.0;
+    g.OnMouseMove(CQelPPoint(80, 5));
+    EXPECT_EQ(33.0, g.GetValue(0));
+
+    target.answers.erase(QelM_ON_GAUGE_TRACK);
+    g.OnMouseMove(CQelPPoint(90, 5));
+    EXPECT_EQ(90.0, g.GetValue(0));
+    g.OnMouseMove(CQelPPoint(500, 5));  // clamped before it is sent
+    EXPECT_EQ(100.0, target.Last(QelM_ON_GAUGE_TRACK)->value);
+
+    g.OnMouseUp(0, CQelPPoint(70, 5));
+    EXPECT_EQ(1, target.Count(QelM_ON_GAUGE_FINISH_TRACK));
+    EXPECT_EQ(70.0, g.GetValue(0));
+    EXPECT_FALSE(g.IsCaptured());
+
+    // A press outside the values starts nothing.
+    EXPECT_FALSE(g.OnMouseDown(0, CQelPPoint(300, 5)));
+    EXPECT_FALSE(g.IsCaptured());
+    g.SetOwner(NULL);
+}
+
+TEST(GaugeBase, CancelIsSentWithoutTrackingAndCarriesNoRecord) {
+    NotifyTarget target;
+    LineGauge g;
+    g.SetOwner(&target.owner);
+    g.OnCancelMode();
+    ASSERT_EQ(1, target.Count(QelM_ON_GAUGE_CANCEL_TRACK));
+    EXPECT_EQ(0, target.Last(QelM_ON_GAUGE_CANCEL_TRACK)->lParam);
+    g.SetOwner(NULL);
+}
+
+TEST(GaugeBase, KeysOnAReversedScale) {
+    NotifyTarget target;
+    LineGauge g;
+    g.SetInteractive(TRUE);
+    g.SetOwner(&target.owner);
+    g.SetRange(100, 0);
+    struct Case {
+        UINT key;
+        BOOL result;
+        double value;
+    } cases[] = {{VK_HOME, TRUE, 100}, {VK_RIGHT, FALSE, 100}, {VK_LEFT, TRUE, 95}, {VK_END, TRUE, 0},
+                 {VK_LEFT, FALSE, 0},  {VK_ADD, TRUE, 5},      {'A', FALSE, 5}};
+    for (const Case& k : cases) {
+        EXPECT_EQ(k.result, g.OnKeyboardDown(k.key, 1, 0)) << k.key;
+        EXPECT_EQ(k.value, g.GetValue(0)) << k.key;
+    }
+    const NotifyTarget::Entry* e = target.Last(QelM_ON_GAUGE_FINISH_TRACK);
+    ASSERT_NE(nullptr, e);
+    EXPECT_EQ(CQelPPoint(-1, -1), e->point);
+    g.SetInteractive(FALSE);
+    EXPECT_FALSE(g.OnKeyboardDown(VK_HOME, 1, 0));
+    g.SetOwner(NULL);
+}
+
+TEST(GaugeBase, RangesForLabels) {
+    LineGauge g;
+    CQelPBrush red(CQelPColor(RGB(255, 0, 0))), blue(CQelPColor(RGB(0, 0, 255)));
+    g.AddColoredRange(0, 50, CQelPBrush(), CQelPBrush());
+    g.AddColoredRange(60, 20, CQelPBrush(), CQelPBrush(), 0, 0, 0, 0, red);
+    g.AddColoredRange(10, 90, CQelPBrush(), CQelPBrush(), 0, 0, 0, 0, blue);
+    EXPECT_EQ(g.GetColoredRange(1), g.FindColoredRangeForValue(30, 0, 1));
+    EXPECT_EQ(g.GetColoredRange(0), g.FindColoredRangeForValue(30, 0, 0));
+    EXPECT_EQ(nullptr, g.FindColoredRangeForValue(30, 0, 2));
+    RecordingGraphicsManager gm;
+    g.OnDrawTickMarkTextLabel(&gm, CQelPTextFormat(), CQelPRect(0, 0, 10, 10), L"30", 30, 0, CQelPBrush());
+    ASSERT_EQ(1, gm.Count("DrawText"));
+    EXPECT_EQ(RGB(255, 0, 0), gm.Find("DrawText")->colors[0]);
+}
+
+TEST(StaticGauge, ClickPostsTwiceAndOnlyForAPressReleasedInside) {
+    NotifyTarget target;
+    MessageRecorder childRec(target.child);
+    CQelPTextGaugeImpl g(L"x", CQelPColor(RGB(0, 0, 0)));
+    g.SetID(12);
+    g.SetRect(CQelPRect(0, 0, 100, 20));
+    g.SetInteractive(TRUE);
+    g.SetOwner(&target.owner);
+
+    EXPECT_TRUE(g.OnMouseDown(0, CQelPPoint(30, 7)));
+    EXPECT_TRUE(g.IsCaptured());
+    g.OnMouseUp(0, CQelPPoint(30, 7));
+    EXPECT_FALSE(g.IsCaptured());
+    FlushEvents();
+    ASSERT_EQ(1, childRec.Count(QelM_ON_GAUGE_CLICK));
+    ASSERT_EQ(1, target.Count(QelM_ON_GAUGE_CLICK));
+    EXPECT_EQ((LPARAM)((7 << 16) | 30), target.Last(QelM_ON_GAUGE_CLICK)->lParam);
+    EXPECT_EQ(12u, target.Last(QelM_ON_GAUGE_CLICK)->wParam);
+
+    // Released outside, released without a press, pressed and cancelled.
+    g.OnMouseDown(0, CQelPPoint(30, 7));
+    g.OnMouseUp(0, CQelPPoint(300, 70));
+    g.OnMouseUp(0, CQelPPoint(30, 7));
+    g.OnMouseDown(0, CQelPPoint(30, 7));
+    g.OnCancelMode();
+    EXPECT_FALSE(g.IsCaptured());
+    g.OnMouseUp(0, CQelPPoint(30, 7));
+    FlushEvents();
+    EXPECT_EQ(1, childRec.Count(QelM_ON_GAUGE_CLICK));
+    EXPECT_EQ(1, target.Count(QelM_ON_GAUGE_CLICK));
+    g.SetOwner(NULL);
+}
+
+TEST(StaticFrame, RadiusAndWidthFollowTheScaleRatio) {
+    CQelPStaticFrameImpl f;
+    f.SetRect(CQelPRect(0, 0, 100, 50));
+    f.SetScaleRatio(CQelPSize(1.5, 1.5));
+    f.SetCornerRadius(4);
+    f.SetFrameSize(2);
+    RecordingGraphicsManager gm;
+    f.OnDraw(&gm, CQelPRect(), 1);
+    const RecordingGraphicsManager::Call* fill = gm.Find("FillRoundedRectangle");
+    const RecordingGraphicsManager::Call* draw = gm.Find("DrawRoundedRectangle");
+    ASSERT_NE(nullptr, fill);
+    ASSERT_NE(nullptr, draw);
+    EXPECT_EQ(6.0, fill->args[4]);
+    EXPECT_EQ(6.0, fill->args[5]);
+    EXPECT_EQ(6.0, draw->args[5]);
+    EXPECT_EQ(3.0, draw->args[6]);
+    EXPECT_EQ(RGB(0, 0, 0), draw->colors[0]);
+    EXPECT_FALSE(f.IsDirty());
+
+    RecordingGraphicsManager none;
+    f.OnDraw(&none, CQelPRect(), 2);  // the frame draws in the static pass only
+    EXPECT_EQ(0u, none.calls.size());
+    EXPECT_EQ(CQelPSize(100, 100), f.GetEmbeddedSize(NULL, NULL));
+}
+
+TEST(TextGauge, BrushesFormatAndDefaults) {
+    CQelPTextGaugeImpl red(L"abc", CQelPColor(1.0, 0.0, 0.0, 1.0));
+    EXPECT_EQ(2u, red.GetDrawFlags());
+    EXPECT_EQ(RGB(255, 0, 0), (COLORREF)red.GetTextBrush().GetColor());
+    CQelPColor lighterRed(1.0, 0.0, 0.0, 1.0), lighterGrey(RGB(128, 128, 128));
+    lighterRed.MakeLighter(0.6);
+    lighterGrey.MakeLighter(0.3);
+    EXPECT_EQ((COLORREF)lighterRed, (COLORREF)red.GetTextHighlightedBrush().GetColor());
+    CQelPTextGaugeImpl grey(NULL, CQelPColor(RGB(128, 128, 128)));
+    EXPECT_EQ(L"", grey.GetGaugeText());
+    EXPECT_EQ((COLORREF)lighterGrey, (COLORREF)grey.GetTextHighlightedBrush().GetColor());
+    EXPECT_FALSE(red.GetTextFormat().GetFontFamily().IsEmpty());
+    EXPECT_EQ(2, red.GetTextFormat().GetTextAlignment());
+    EXPECT_EQ(2, red.GetTextFormat().GetTextVerticalAlignment());
+
+    CQelPBrush gradient(CQelPColor(RGB(0, 0, 0)), CQelPColor(RGB(105, 105, 105)), 8);
+    red.SetGaugeText(L"t", gradient, FALSE);
+    red.SetGaugeText(L"u", CQelPColor(), FALSE);
+    EXPECT_EQ(8, red.GetTextBrush().GetGradientType());
+    red.SetGaugeText(L"v", CQelPBrush(), FALSE);
+    EXPECT_TRUE(red.GetTextBrush().IsEmpty());
+
+    CQelPTextGaugeImpl* dyn = (CQelPTextGaugeImpl*)RUNTIME_CLASS(CQelPTextGaugeImpl)->CreateObject();
+    ASSERT_NE(nullptr, dyn);
+    EXPECT_EQ(RGB(0, 0, 0), (COLORREF)dyn->GetTextBrush().GetColor());
+    EXPECT_EQ(1.0, dyn->GetTextBrush().GetColor().a);
+    EXPECT_EQ(nullptr, dyn->GetContainer());
+    delete dyn;
+
+    VARIANT self;
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    BSTR name = NULL;
+    CQelPTextGaugeImpl named(L"the text", CQelPColor());
+    EXPECT_EQ(S_OK, named.get_accName(self, &name));
+    EXPECT_STREQ(L"the text", name);
+    ::SysFreeString(name);
+    VARIANT role;
+    EXPECT_EQ(S_OK, named.get_accRole(self, &role));
+    EXPECT_EQ(ROLE_SYSTEM_STATICTEXT, role.lVal);
+}
+
+TEST(TextGauge, DrawOrderPassesAndFlashBrush) {
+    CQelPTextGaugeImpl g(L"abc", CQelPColor(1.0, 0.0, 0.0, 1.0));
+    g.SetRect(CQelPRect(0, 0, 100, 20));
+    g.SetFillBrush(CQelPBrush(CQelPColor(RGB(0, 0, 255))));
+    RecordingGraphicsManager gm;
+    g.OnDraw(&gm, CQelPRect(), 2);
+    std::vector<std::string> names = gm.Names();
+    std::vector<std::string> drawn;
+    for (const std::string& n : names)
+        if (n == "FillRectangle" || n == "DrawText" || n == "DrawRectangle") drawn.push_back(n);
+    EXPECT_EQ((std::vector<std::string>{"FillRectangle", "DrawText", "DrawRectangle"}), drawn);
+    EXPECT_EQ(RGB(255, 0, 0), gm.Find("DrawText")->colors[0]);
+    EXPECT_EQ(1.0, gm.Find("DrawRectangle")->args[4]);
+    EXPECT_FALSE(g.IsDirty());
+
+    struct Case {
+        DWORD pass;
+        const wchar_t* text;
+        CQelPRect rect;
+        BOOL visible;
+    } nothing[] = {{1, L"abc", CQelPRect(0, 0, 100, 20), TRUE},
+                   {2, L"", CQelPRect(0, 0, 100, 20), TRUE},
+                   {2, L"abc", CQelPRect(0, 0, 0, 20), TRUE},
+                   {2, L"abc", CQelPRect(0, 0, 100, 20), FALSE}};
+    for (const Case& k : nothing) {
+        CQelPTextGaugeImpl t(k.text, CQelPColor(RGB(1, 2, 3)));
+        t.SetRect(k.rect);
+        t.SetVisible(k.visible);
+        RecordingGraphicsManager rec;
+        t.OnDraw(&rec, CQelPRect(), k.pass);
+        EXPECT_EQ(0, rec.Count("DrawText")) << k.pass;
+    }
+}
+
+TEST(TextGauge, ScrolledTextIsShiftedAndClippedAndTheFlagComesBack) {
+    TestText g;
+    g.SetRect(CQelPRect(0, 0, 100, 20));
+    CQelPTextFormat tf(L"Liberation Sans", -12.0f);
+    tf.SetClipText(TRUE);
+    g.SetTextFormat(tf);
+    g.SetScrollOffsetForTest(20);
+    RecordingGraphicsManager gm;
+    g.OnDraw(&gm, CQelPRect(), 2);
+    const RecordingGraphicsManager::Call* text = gm.Find("DrawText");
+    ASSERT_NE(nullptr, text);
+    EXPECT_EQ(-20.0, text->args[0]);
+    EXPECT_EQ(80.0, text->args[2]);
+    const RecordingGraphicsManager::Call* clip = gm.Find("SetClipArea");
+    ASSERT_NE(nullptr, clip);
+    EXPECT_EQ(RGN_COPY, clip->mode);
+    EXPECT_EQ(1, gm.Count("ReleaseClipArea"));
+    EXPECT_TRUE(g.GetTextFormat().IsClipText());
+}
+
+TEST(TextGauge, ScrolledTextKeepsThePaintsClipOnGdi) {
+    TestText g;
+    g.SetRect(CQelPRect(10, 10, 60, 30));
+    g.SetScrollOffsetForTest(20);
+    DibCanvas canvas(100, 100);
+    CQelPGraphicsManagerGDI gm(NULL, FALSE);
+    gm.BindDC(&canvas.cdc(), FALSE);
+    ASSERT_TRUE(gm.BeginDraw());
+    gm.SetClipRect(CQelPRect(0, 0, 50, 100));
+    g.OnDraw(&gm, CQelPRect(0, 0, 100, 100), 2);
+    gm.FillRectangle(CQelPRect(0, 50, 100, 100), CQelPBrush(CQelPColor(RGB(0, 0, 255))));
+    gm.EndDraw();
+    EXPECT_EQ(RGB(0, 0, 255), canvas.Pixel(10, 70));
+    EXPECT_EQ(RGB(255, 255, 255), canvas.Pixel(80, 70));
+    for (int y = 0; y < 50; y++)
+        for (int x = 50; x < 100; x++) ASSERT_EQ(RGB(255, 255, 255), canvas.Pixel(x, y)) << x << "," << y;
+}
+
+TEST(TextGauge, MeasuringKeepsTheManagersBinding) {
+    TestText g;
+    g.SetRect(CQelPRect(0, 0, 100, 20));
+    CQelPGraphicsManagerGDI unbound(NULL, FALSE);
+    EXPECT_GT(g.GetContentSize(&unbound).width, 0.0);
+    EXPECT_EQ(nullptr, unbound.GetDrawDC());
+    EXPECT_EQ(0.0, unbound.GetTextSize(L"x", g.GetTextFormat()).width);  // left unbound
+
+    DibCanvas canvas(40, 40);
+    CQelPGraphicsManagerGDI bound(NULL, FALSE);
+    bound.BindDC(&canvas.cdc(), FALSE);
+    EXPECT_GT(g.GetContentSize(&bound).width, 0.0);
+    ASSERT_TRUE(bound.BeginDraw());
+    bound.FillRectangle(CQelPRect(0, 0, 40, 40), CQelPBrush(CQelPColor(RGB(0, 255, 0))));
+    bound.EndDraw();
+    EXPECT_EQ(RGB(0, 255, 0), canvas.Pixel(20, 20));
+}
+
+TEST(TextGauge, ExactFitDoesNotScroll) {
+    TestWindow parent;
+    CQelPVisualContainerCtrl ctrl;
+    ASSERT_TRUE(ctrl.Create(CRect(0, 0, 200, 50), parent.Wnd(), 100));
+    ctrl.SetGraphicsManager(new CQelPGraphicsManagerGDI(NULL, FALSE));
+    TestText* g = new TestText;
+    g->SetRect(CQelPRect(0, 0, 100, 20));
+    ctrl.GetVisualContainer()->Add(g);
+    g->contentWidth = 100;
+    EXPECT_FALSE(g->StartScroll(1.0));
+    g->contentWidth = 160;
+    EXPECT_TRUE(g->StartScroll(0.05));
+    EXPECT_EQ(CQelPStaticGaugeImpl::StateScrolling, g->GetAnimationState());
+    g->StopScroll(TRUE);
+    EXPECT_EQ(0.0, g->GetScrollOffset());
+    EXPECT_EQ(CQelPStaticGaugeImpl::StateNone, g->GetAnimationState());
+    ctrl.DestroyWindow();
+}
+
+TEST(StaticGauge, FlashingTogglesThePhaseUntilStopped) {
+    CQelPTextGaugeImpl g(L"x", CQelPColor(RGB(255, 0, 0)));
+    g.StartFlashing(20);
+    EXPECT_EQ(CQelPStaticGaugeImpl::StateFlashing, g.GetAnimationState());
+    EXPECT_TRUE(PumpUntil([&] { return g.IsFlashPhase() == TRUE; }, 2000));
+    EXPECT_TRUE(PumpUntil([&] { return g.IsFlashPhase() == FALSE; }, 2000));
+    g.StopFlashing();
+    EXPECT_EQ(CQelPStaticGaugeImpl::StateNone, g.GetAnimationState());
+    EXPECT_FALSE(g.IsFlashPhase());
+    g.StartFlashing(0);
+    EXPECT_EQ(CQelPStaticGaugeImpl::StateNone, g.GetAnimationState());
+}
+
+TEST(StaticGauge, AScrollPassEndsWithTheFinishedMessageButAStopPostsNone) {
+    TestWindow parent;
+    CQelPVisualContainerCtrl ctrl;
+    ASSERT_TRUE(ctrl.Create(CRect(0, 0, 200, 50), parent.Wnd(), 100));
+    ctrl.SetGraphicsManager(new CQelPGraphicsManagerGDI(NULL, FALSE));
+    MessageRecorder ctrlRec(ctrl.GetSafeHwnd());
+    MessageRecorder parentRec(parent.Hwnd());
+    TestText* g = new TestText;
+    g->SetRect(CQelPRect(0, 0, 100, 20));
+    g->SetID(5);
+    ctrl.GetVisualContainer()->Add(g);
+    g->contentWidth = 140;
+    ASSERT_TRUE(g->StartScroll(0.05, 0.0, TRUE, 0, 0));
+    EXPECT_TRUE(PumpUntil([&] { return ctrlRec.Count(QelM_ON_GAUGE_SCROLL_FINISHED) > 0; }, 3000));
+    FlushEvents();
+    EXPECT_NEAR(40.0, g->GetScrollOffset(), 1e-9);
+    EXPECT_EQ(1, parentRec.Count(QelM_ON_GAUGE_SCROLL_FINISHED));
+    EXPECT_EQ(CQelPStaticGaugeImpl::StateNone, g->GetAnimationState());
+
+    g->StopScroll(TRUE);
+    ASSERT_TRUE(g->StartScroll(0.2, 0.0, TRUE, 0, 0));
+    g->StopScroll(FALSE);
+    FlushEvents(100);
+    EXPECT_EQ(1, ctrlRec.Count(QelM_ON_GAUGE_SCROLL_FINISHED));
+    ctrl.DestroyWindow();
+}

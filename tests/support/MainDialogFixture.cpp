@@ -1,0 +1,65 @@
+// MainDialogFixture: see MainDialogFixture.h.
+#include <afxwin.h>
+
+#include "ConsoleDatabase.h"
+#include "LocationFile.h"
+#include "MainDialogFixture.h"
+#include "SampleDatabase.h"
+#include "varnhold/resource.h"
+#include "varnholdDlg.h"
+
+namespace {
+
+std::vector<NotifyIconCall> g_notifyCalls;
+
+}  // namespace
+
+BOOL WINAPI MainDialogFixture::RecordNotifyIcon(DWORD message, PNOTIFYICONDATAW data) {
+    NotifyIconCall call = {message, {}};
+    if (data != nullptr) call.record = *data;
+    g_notifyCalls.push_back(call);
+    return TRUE;
+}
+
+const std::vector<NotifyIconCall>& MainDialogFixture::NotifyCalls() { return g_notifyCalls; }
+
+void MainDialogFixture::SetUp() {
+    DriverFixture::SetUp();
+    if (HasFatalFailure()) return;
+    folder_.reset(new ScratchFolder(L"console"));
+    std::string error;
+    ASSERT_TRUE(WriteSampleDatabase(folder_->File(L"korl7.sqlite"), &error)) << error;
+    ASSERT_TRUE(WriteFileBytes(folder_->File(L"IPList.dll"), SampleLocationFile()));
+    seams_.reset(new ConsoleSeamsScope);
+    Seams().notifyIcon = &RecordNotifyIcon;
+    g_notifyCalls.clear();
+}
+
+void MainDialogFixture::TearDown() {
+    DestroyMainDialog();
+    seams_.reset();
+    folder_.reset();
+    DriverFixture::TearDown();
+}
+
+void MainDialogFixture::SetSetting(const char* column, const char* value) { SetSettingValue(column, value); }
+
+CvarnholdDlg* MainDialogFixture::CreateMainDialog() {
+    EXPECT_EQ(nullptr, dialog_);
+    dialog_ = new CvarnholdDlg;
+    mainWindow_.reset(new MainWindowScope(dialog_));
+    EXPECT_TRUE(dialog_->Create(IDD_VARNHOLD_DIALOG, nullptr));
+    EXPECT_NE(nullptr, dialog_->GetSafeHwnd());
+    return dialog_;
+}
+
+void MainDialogFixture::DestroyMainDialog() {
+    if (dialog_ == nullptr) return;
+    // The destruction of the application's main window ends the thread's
+    // message loop (WM_QUIT); the test's thread goes on, so the dialog stops
+    // being the main window first.
+    mainWindow_.reset();
+    if (dialog_->GetSafeHwnd() != nullptr) dialog_->DestroyWindow();
+    delete dialog_;
+    dialog_ = nullptr;
+}
