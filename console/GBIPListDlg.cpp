@@ -21,6 +21,10 @@ namespace {
 // The wake-up AddEvent posts to the page.
 const UINT kEventsArrived = WM_APP + 0x105;
 
+// Rows kept for the logs while the page's window does not exist (about ten
+// minutes of a heavy attack); older ones go first.
+const size_t kMaxQueuedRows = 65536;
+
 // The longest address text a log row gives an export (narrow bytes).
 const size_t kExportTextMax = 31;
 
@@ -125,6 +129,8 @@ void CGBIPListDlg::AddEvent(DriverIpv4Address attacker, uint16_t reason, DriverI
     HWND wake = NULL;
     ::EnterCriticalSection(&m_eventLock);
     m_queuedRows.push_back(row);
+    // A page whose window never comes must not gather events without end.
+    while (m_queuedRows.size() > kMaxQueuedRows) m_queuedRows.pop_front();
     if (m_bEventsShown && !m_bWakeUpPosted && m_hWnd != NULL) {
         m_bWakeUpPosted = true;
         wake = m_hWnd;
