@@ -6,6 +6,7 @@
 IMPLEMENT_DYNAMIC(CCommonDialog, CDialog)
 IMPLEMENT_DYNAMIC(CFileDialog, CCommonDialog)
 IMPLEMENT_DYNAMIC(CColorDialog, CCommonDialog)
+IMPLEMENT_DYNAMIC(CPrintDialog, CCommonDialog)
 
 namespace {
 const DWORD kFileBufferChars = 64 * 1024;  // room for a multiple selection
@@ -139,4 +140,45 @@ INT_PTR CColorDialog::DoModal() {
     if (bEnable) ::EnableWindow(hOwner, TRUE);
     PostModal();
     return ok ? IDOK : IDCANCEL;
+}
+
+// ---- CPrintDialog -------------------------------------------------------------------
+
+CPrintDialog::CPrintDialog(BOOL bPrintSetupOnly, DWORD dwFlags, CWnd* pParentWnd) : CCommonDialog(pParentWnd), m_pd() {
+    m_pd.lStructSize = sizeof(m_pd);
+    m_pd.Flags = dwFlags | PD_RETURNDC;
+    if (bPrintSetupOnly) m_pd.Flags |= PD_PRINTSETUP;
+    m_pd.nCopies = 1;
+}
+
+CPrintDialog::~CPrintDialog() {
+    if (m_pd.hDC != NULL) ::DeleteDC(m_pd.hDC);
+    if (m_pd.hDevMode != NULL) ::GlobalFree(m_pd.hDevMode);
+    if (m_pd.hDevNames != NULL) ::GlobalFree(m_pd.hDevNames);
+}
+
+INT_PTR CPrintDialog::DoModal() {
+    HWND hOwner = OwnerForModal();
+    m_pd.hwndOwner = hOwner;
+    BOOL bEnable = hOwner != NULL && ::IsWindowEnabled(hOwner);
+    // A DC of an earlier run would be lost when the dialog makes a new one.
+    if (m_pd.hDC != NULL) {
+        ::DeleteDC(m_pd.hDC);
+        m_pd.hDC = NULL;
+    }
+    BOOL ok = ::PrintDlgW(&m_pd);
+    if (bEnable) ::EnableWindow(hOwner, TRUE);
+    PostModal();
+    return ok ? IDOK : IDCANCEL;
+}
+
+CString CPrintDialog::GetDeviceName() const {
+    CString str;
+    if (m_pd.hDevNames == NULL) return str;
+    const DEVNAMES* p = (const DEVNAMES*)::GlobalLock(m_pd.hDevNames);
+    if (p != NULL) {
+        str = (LPCWSTR)p + p->wDeviceOffset;
+        ::GlobalUnlock(m_pd.hDevNames);
+    }
+    return str;
 }

@@ -1,5 +1,6 @@
 // afxdlgs.h: the common dialogs of COMDLG32 as class-library dialogs
-// (CFileDialog, CColorDialog).
+// (CFileDialog, CColorDialog, CPrintDialog) and the print pass record
+// CPrintInfo.
 #pragma once
 #ifndef VARNHOLD_AFXDLGS_H
 #define VARNHOLD_AFXDLGS_H
@@ -60,6 +61,45 @@ public:
     static COLORREF* PASCAL GetSavedCustomColors();
 
     CHOOSECOLORW m_cc;
+};
+
+class CPrintDialog : public CCommonDialog {
+    DECLARE_DYNAMIC(CPrintDialog)
+public:
+    // bPrintSetupOnly opens the printer setup instead of the print dialog.
+    // The dialog always asks for a printer DC (PD_RETURNDC).
+    explicit CPrintDialog(BOOL bPrintSetupOnly,
+                          DWORD dwFlags = PD_ALLPAGES | PD_USEDEVMODECOPIES | PD_NOPAGENUMS | PD_HIDEPRINTTOFILE |
+                                          PD_NOSELECTION,
+                          CWnd* pParentWnd = NULL);
+    // Frees the device records and a printer DC nobody took.
+    ~CPrintDialog() override;
+
+    INT_PTR DoModal() override;
+    // The printer DC the dialog made; the dialog keeps owning it.
+    HDC GetPrinterDC() const { return m_pd.hDC; }
+    // Hands the printer DC to the caller (NULL when there is none).
+    HDC DetachPrinterDC() {
+        HDC hDC = m_pd.hDC;
+        m_pd.hDC = NULL;
+        return hDC;
+    }
+    CString GetDeviceName() const;
+
+    PRINTDLGW m_pd;
+};
+
+// What a print pass knows about the page it draws (the class library's
+// record, as far as this system reads it).
+class CPrintInfo {
+public:
+    CPrintInfo() : m_pPD(NULL), m_bContinuePrinting(TRUE), m_nCurPage(1), m_lpUserData(NULL) {}
+
+    CPrintDialog* m_pPD;       // the dialog of the pass, NULL when none
+    BOOL m_bContinuePrinting;  // FALSE ends the pass
+    UINT m_nCurPage;           // page being printed
+    LPVOID m_lpUserData;       // free for the caller
+    CRect m_rectDraw;          // the page's drawing rectangle in device units
 };
 
 #endif

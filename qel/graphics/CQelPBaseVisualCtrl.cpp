@@ -1,12 +1,27 @@
 #include <windows.h>
 
+#include <afxdlgs.h>
 #include <afxruntimename.h>
 #include <afxwin.h>
 
+#include <algorithm>
+#include <oleacc.h>
+
 #include "CQelPBaseVisualCtrl.h"
+#include "CQelPDrawManager.h"
+#include "CQelPGestureManager.h"
+#include "CQelPGraphicsManagerGDI.h"
 #include "CQelPMemDC.h"
+#include "CQelPPopupMenu.h"
+#include "CQelPToolTipCtrl.h"
+#include "CQelPTooltipManager.h"
 #include "QelGlobalData.h"
 #include "QelRegisteredMessages.h"
+
+// The style bit of a popup control that follows its owner's activation.
+#ifndef MFS_SYNCACTIVE
+#define MFS_SYNCACTIVE 0x100L
+#endif
 
 // Signed client coordinates of a mouse message.
 #define GET_X_LPARAM(lp) ((int)(short)LOWORD(lp))
@@ -17,14 +32,68 @@ IMPLEMENT_DYNCREATE(CQelPVisualContainerCtrl, CQelPBaseVisualCtrl)
 
 BOOL CQelPBaseVisualCtrl::s_bPainting = FALSE;
 
-CQelPBaseVisualCtrl::CQelPBaseVisualCtrl()
-    : m_dblScale(0.0), m_nDlgCode(0), m_pGM(NULL), m_bCaptured(FALSE), m_bTrackingLeave(FALSE), m_bHasFocus(FALSE) {}
+// ---------------------------------------------------------------------------
+// CQelPVisualPrintTarget: the system's printers
 
-CQelPBaseVisualCtrl::~CQelPBaseVisualCtrl() { delete m_pGM; }
+BOOL CQelPVisualPrintTarget::ChoosePrinter(CDC& dc, CWnd* pWndParent) {
+    CPrintDialog dlg(FALSE, PD_ALLPAGES | PD_USEDEVMODECOPIES | PD_NOPAGENUMS | PD_HIDEPRINTTOFILE | PD_NOSELECTION,
+                     pWndParent);
+    if (dlg.DoModal() != IDOK) return FALSE;
+    HDC hDC = dlg.DetachPrinterDC();
+    return hDC != NULL && dc.Attach(hDC);
+}
+
+CSize CQelPVisualPrintTarget::GetPageSize(CDC& dc) {
+    return CSize(dc.GetDeviceCaps(HORZRES), dc.GetDeviceCaps(VERTRES));
+}
+
+int CQelPVisualPrintTarget::StartDoc(CDC& dc, LPCTSTR lpszDocName) {
+    DOCINFOW di = {sizeof(di)};
+    di.lpszDocName = lpszDocName;
+    return ::StartDocW(dc.GetSafeHdc(), &di);
+}
+
+int CQelPVisualPrintTarget::StartPage(CDC& dc) { return ::StartPage(dc.GetSafeHdc()); }
+
+int CQelPVisualPrintTarget::EndPage(CDC& dc) { return ::EndPage(dc.GetSafeHdc()); }
+
+int CQelPVisualPrintTarget::EndDoc(CDC& dc) { return ::EndDoc(dc.GetSafeHdc()); }
+
+int CQelPVisualPrintTarget::AbortDoc(CDC& dc) { return ::AbortDoc(dc.GetSafeHdc()); }
+
+void CQelPVisualPrintTarget::ReleasePrinter(CDC& dc) { dc.DeleteDC(); }
+
+// ---------------------------------------------------------------------------
+// CQelPBaseVisualCtrl
+
+CQelPBaseVisualCtrl::CQelPBaseVisualCtrl()
+    : m_dblScale(0.0),
+      m_nDlgCode(0),
+      m_bToolTipsEnabled(FALSE),
+      m_bUpdateInsteadOfPop(FALSE),
+      m_bIsPopup(FALSE),
+      m_nLayeredAlpha(255),
+      m_nLayeredAlphaOverride(255),
+      m_pPrintTarget(NULL),
+      m_pGM(NULL),
+      m_bCaptured(FALSE),
+      m_bTrackingLeave(FALSE),
+      m_bHasFocus(FALSE),
+      m_pToolTip(NULL),
+      m_bTipChanged(FALSE),
+      m_bInCreate(FALSE) {}
+
+CQelPBaseVisualCtrl::~CQelPBaseVisualCtrl() {
+    CQelPTooltipManager::DeleteToolTip(m_pToolTip);
+    delete m_pGM;
+}
 
 BOOL CQelPBaseVisualCtrl::Create(const RECT& rect, CWnd* pParentWnd, UINT nID, DWORD dwStyle) {
     const CString strClass = g_QelGlobalData.RegisterWindowClass(L"QelPVisualCtrl");
-    return CWnd::Create(strClass, L"", dwStyle | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, rect, pParentWnd, nID);
+    m_bInCreate = TRUE;
+    const BOOL bOk = CWnd::Create(strClass, L"", dwStyle | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, rect, pParentWnd, nID);
+    m_bInCreate = FALSE;
+    return bOk;
 }
 
 void CQelPBaseVisualCtrl::SetGraphicsManager(CQelPGraphicsManager* pGM) {
@@ -52,15 +121,35 @@ void CQelPBaseVisualCtrl::StopAutoRepeat() {
     if (!GetAutoRepeatRect().IsRectEmpty()) ::KillTimer(m_hWnd, (UINT_PTR)GetAutoRepeatID());
 }
 
-void CQelPBaseVisualCtrl::PreSubclassWindow() {
-    CStatic::PreSubclassWindow();
-    BindVisualObject();
-    ModifyStyle(0, SS_NOTIFY);
+void CQelPBaseVisualCtrl::CreateToolTip() {
+    if (!CQelPTooltipManager::CreateToolTip(m_pToolTip, this, QelTooltipButton) || m_pToolTip == NULL) return;
+    CRect rect;
+    GetClientRect(&rect);
+    m_pToolTip->AddTool(this, LPSTR_TEXTCALLBACK, &rect, 1);
+}
+
+// The steps that window creation and subclassing share: an empty object
+// takes the client area, the object's gesture wishes are applied.
+void CQelPBaseVisualCtrl::OnCreateCommon() {
     if (GetRect().IsRectEmpty()) {
         CRect rect;
         GetClientRect(&rect);
         SetRect(CQelPRect(rect), FALSE);
     }
+    CQelPGestureConfig config;
+    if (GetGestureConfig(&config)) g_gestureManager.SetGestureConfig(m_hWnd, config);
+}
+
+void CQelPBaseVisualCtrl::PreSubclassWindow() {
+    CStatic::PreSubclassWindow();
+    ModifyStyle(0, SS_NOTIFY);
+    // A window being made by Create does the rest on WM_CREATE, once.
+    if (m_bInCreate) return;
+    if (!m_bIsPopup) {
+        BindVisualObject();
+        if (m_bToolTipsEnabled) CreateToolTip();
+    }
+    OnCreateCommon();
     OnAfterCreateWindow();
 }
 
@@ -81,6 +170,7 @@ BOOL CQelPBaseVisualCtrl::DoPaint(CDC* pDC, const CQelPRect& rectClipIn) {
         rect = GetRect();
     }
     pGM->BindDC(pDC, (CRect)rect);
+    if (m_dblScale > 0.0 && (pGM->m_nSupportedFeatures & 0x20) != 0) pGM->m_dblScale = m_dblScale;
     if (!pGM->BeginDraw()) {
         s_bPainting = FALSE;
         return FALSE;
@@ -102,7 +192,9 @@ BOOL CQelPBaseVisualCtrl::DoPaint(CDC* pDC, const CQelPRect& rectClipIn) {
 void CQelPBaseVisualCtrl::OnPaint() {
     CPaintDC dc(this);
     if (GetGraphicsManager() == NULL) return;
-    CQelPMemDC memDC(dc, this, 0, 1.0);
+    // A manager that scales by itself gets an unscaled buffer.
+    const double dblScale = (m_pGM->m_nSupportedFeatures & 0x20) != 0 ? 1.0 : m_dblScale;
+    CQelPMemDC memDC(dc, this, 0, dblScale);
     CQelPRect rectClip;
     if (!IsDirty()) {
         CRect rectBox;
@@ -113,24 +205,209 @@ void CQelPBaseVisualCtrl::OnPaint() {
 }
 
 void CQelPBaseVisualCtrl::OnNcPaint() {
+    if (GetGraphicsManager() == NULL) return;
+    CWindowDC dc(this);
+    DrawNonClient(&dc, FALSE);
+}
+
+void CQelPBaseVisualCtrl::DrawNonClient(CDC* pDC, BOOL bAlwaysWindowRect) {
     CQelPGraphicsManager* pGM = GetGraphicsManager();
     if (pGM == NULL) return;
-    CWindowDC dc(this);
     CRect rectWindow, rectClient;
     GetWindowRect(&rectWindow);
     GetClientRect(&rectClient);
     ClientToScreen(&rectClient);
     rectClient.OffsetRect(-rectWindow.left, -rectWindow.top);
     rectWindow.OffsetRect(-rectWindow.left, -rectWindow.top);
-    ::ExcludeClipRect(dc.GetSafeHdc(), rectClient.left, rectClient.top, rectClient.right, rectClient.bottom);
-    if (pGM->IsDirect2D())
-        pGM->BindDC(&dc, rectWindow);
+    ::ExcludeClipRect(pDC->GetSafeHdc(), rectClient.left, rectClient.top, rectClient.right, rectClient.bottom);
+    if (!bAlwaysWindowRect && pGM->IsKindOf(RUNTIME_CLASS(CQelPGraphicsManagerGDI)))
+        pGM->BindDC(pDC, FALSE);
     else
-        pGM->BindDC(&dc, FALSE);
+        pGM->BindDC(pDC, rectWindow);
     if (pGM->BeginDraw()) {
         OnDrawNonClient(pGM, CQelPRect(rectWindow));
         pGM->EndDraw();
     }
+}
+
+void CQelPBaseVisualCtrl::RedrawLayered() {
+    CRect rect;
+    GetClientRect(&rect);
+    if (rect.Width() == 0 || rect.Height() == 0) return;
+    HBITMAP hbmp = CQelPDrawManager::CreateBitmap32(rect.Size(), NULL);
+    if (hbmp == NULL) return;
+    CClientDC dcClient(this);
+    CDC dcMem;
+    if (!dcMem.CreateCompatibleDC(&dcClient)) {
+        ::DeleteObject(hbmp);
+        return;
+    }
+    HGDIOBJ hOld = ::SelectObject(dcMem.GetSafeHdc(), hbmp);
+    if (m_pGM == NULL) {
+        CQelPGraphicsManagerParams params;
+        params.rtType = 0;
+        params.bAlphaModePremultiplied = TRUE;
+        params.dpiX = params.dpiY = 0.0f;
+        m_pGM = CQelPGraphicsManager::CreateInstance(0, TRUE, &params);
+        if (m_pGM != NULL) m_pGM->m_bAlphaTarget = TRUE;
+    }
+    if (m_pGM != NULL) {
+        SetRect(CQelPRect(rect), FALSE);
+        m_pGM->BindDC(&dcMem, rect);
+        if (m_pGM->BeginDraw()) {
+            OnDraw(m_pGM, CQelPRect(rect));
+            SetDirty(FALSE);
+            m_pGM->EndDraw();
+            m_pGM->BindDC(NULL, TRUE);
+            SIZE size = {rect.Width(), rect.Height()};
+            POINT ptSrc = {0, 0};
+            BLENDFUNCTION bf = {AC_SRC_OVER, 0,
+                                m_nLayeredAlphaOverride != 255 ? m_nLayeredAlphaOverride : m_nLayeredAlpha,
+                                AC_SRC_ALPHA};
+            g_QelGlobalData.UpdateLayeredWindow(m_hWnd, NULL, NULL, &size, dcMem.GetSafeHdc(), &ptSrc, 0, &bf,
+                                                ULW_ALPHA);
+        }
+    }
+    ::SelectObject(dcMem.GetSafeHdc(), hOld);
+    ::DeleteObject(hbmp);
+}
+
+BOOL CQelPBaseVisualCtrl::DoPrint(CDC* pDC, CPrintInfo* pInfo) {
+    CObject* pObject = GetVisualObject();
+    CQelPBaseVisualObject* pVisual = DYNAMIC_DOWNCAST(CQelPBaseVisualObject, pObject);
+    CQelPVisualContainer* pContainer = DYNAMIC_DOWNCAST(CQelPVisualContainer, pObject);
+    if (pVisual == NULL && pContainer == NULL) return FALSE;
+    CQelPGraphicsManager* pGM = GetGraphicsManager();
+    if (pGM == NULL) return FALSE;
+
+    CQelPVisualPrintTarget targetDefault;
+    CQelPVisualPrintTarget& target = m_pPrintTarget != NULL ? *m_pPrintTarget : targetDefault;
+    CDC dcPrinter;
+    CPrintInfo infoOwn;
+    const BOOL bOwnDocument = pDC == NULL;
+    if (bOwnDocument) {
+        if (!target.ChoosePrinter(dcPrinter, this)) return FALSE;
+        dcPrinter.m_bPrinting = TRUE;
+        CString strTitle;
+        if (!strTitle.LoadString(0xE000)) strTitle.Empty();  // AFX_IDS_APP_TITLE
+        if (target.StartDoc(dcPrinter, strTitle) <= 0) {
+            target.AbortDoc(dcPrinter);
+            target.ReleasePrinter(dcPrinter);
+            return FALSE;
+        }
+        const CSize sizePage = target.GetPageSize(dcPrinter);
+        infoOwn.m_rectDraw.SetRect(0, 0, sizePage.cx, sizePage.cy);
+        // The page of the document: a printer takes no drawing outside one.
+        if (target.StartPage(dcPrinter) <= 0) {
+            target.AbortDoc(dcPrinter);
+            target.ReleasePrinter(dcPrinter);
+            return FALSE;
+        }
+        pDC = &dcPrinter;
+        pInfo = &infoOwn;
+    }
+    const CRect rectPage =
+        pInfo != NULL ? pInfo->m_rectDraw : CRect(0, 0, pDC->GetDeviceCaps(HORZRES), pDC->GetDeviceCaps(VERTRES));
+    const double w = rectPage.Width(), h = rectPage.Height();
+    const CQelPRect rectObject = pVisual != NULL ? pVisual->GetRect() : pContainer->GetRect();
+    double dblRatio = 0.0;
+    if (rectObject.Width() > 0.0 && rectObject.Height() > 0.0)
+        dblRatio = std::min(w / rectObject.Width(), h / rectObject.Height());
+    const int cxDest = std::max(0, std::min((int)w, (int)(rectObject.Width() * dblRatio)));
+    const int cyDest = std::max(0, std::min((int)h, (int)(rectObject.Height() * dblRatio)));
+    const CRect rectDest(0, 0, cxDest, cyDest);
+    if (cxDest <= 0 || cyDest <= 0) {
+        // An empty object or page has nothing to print.
+        if (bOwnDocument) {
+            target.AbortDoc(dcPrinter);
+            target.ReleasePrinter(dcPrinter);
+        }
+        return FALSE;
+    }
+
+    const BOOL bGDI = pGM->IsKindOf(RUNTIME_CLASS(CQelPGraphicsManagerGDI));
+    CDC dcMem;
+    HBITMAP hbmp = NULL;
+    HGDIOBJ hOld = NULL;
+    CDC* pTarget = pDC;
+    if (bGDI) {
+        if (cxDest > 0 && cyDest > 0 && dcMem.CreateCompatibleDC(NULL))
+            hbmp = CQelPDrawManager::CreateBitmap32(CSize(cxDest, cyDest), NULL);
+        if (hbmp != NULL) hOld = ::SelectObject(dcMem.GetSafeHdc(), hbmp);
+        pTarget = &dcMem;
+    } else {
+        pGM->m_pPrintInfo = pInfo;
+    }
+    // The destination on the page: at the page rectangle's corner when the
+    // manager draws straight onto the printer.
+    CRect rectFill = rectDest;
+    if (!bGDI) rectFill.OffsetRect(rectPage.TopLeft());
+    if (pTarget->GetSafeHdc() != NULL)
+        ::FillRect(pTarget->GetSafeHdc(), &rectFill, (HBRUSH)::GetStockObject(WHITE_BRUSH));
+    if (!bGDI || hbmp != NULL) pGM->BindDC(pTarget, TRUE);
+
+    if ((bGDI && hbmp == NULL) || pGM->IsBindDCFailed()) {
+        // Into the memory bitmap (copied to the page below), else straight
+        // onto the page.
+        CDC* pOut = hbmp != NULL ? pTarget : pDC;
+        CRect rectOut = rectDest;
+        if (pOut == pDC) rectOut.OffsetRect(rectPage.TopLeft());
+        ::FillRect(pOut->GetSafeHdc(), &rectOut, (HBRUSH)::GetStockObject(WHITE_BRUSH));
+        pOut->TextOut(rectOut.left, rectOut.top, L"Out of memory", 13);
+    } else if (pGM->BeginDraw()) {
+        const CQelPRect rectDestD(rectDest);
+        if (pVisual != NULL) {
+            const CQelPSize sizeSaved = pVisual->GetScaleRatio();
+            pVisual->SetScaleRatio(CQelPSize(dblRatio, dblRatio));
+            pVisual->SetRect(rectDestD, FALSE);
+            pGM->Clear();
+            pVisual->OnDraw(pGM, rectDestD, 3);
+            pGM->EndDraw();
+            pGM->BindDC(NULL, TRUE);
+            pVisual->SetScaleRatio(sizeSaved);
+            pVisual->SetRect(rectObject, FALSE);
+        } else {
+            const CQelPSize sizeSaved = pContainer->GetScale();
+            pContainer->SetScale(CQelPSize(dblRatio, dblRatio));
+            pContainer->SetRect(rectDestD, TRUE, FALSE);
+            pGM->Clear();
+            pContainer->OnDraw(pGM, rectDestD);
+            pGM->EndDraw();
+            pGM->BindDC(NULL, TRUE);
+            // The rectangle goes back before the scale: the objects return to
+            // their place first and are then scaled about the same origin as
+            // on the way out.
+            pContainer->SetRect(rectObject, TRUE, FALSE);
+            pContainer->SetScale(sizeSaved);
+        }
+        if (hbmp != NULL) CQelPDrawManager::SetBitmapAlpha(hbmp, rectDest, 255);
+    }
+    if (!bGDI) pGM->m_pPrintInfo = NULL;
+    if (pVisual != NULL) {
+        pVisual->SetRect(rectObject, FALSE);
+        pVisual->SetDirty(TRUE, FALSE);
+    } else {
+        pContainer->SetRect(rectObject, TRUE, FALSE);
+        pContainer->SetDirty(TRUE);
+    }
+    if (hbmp != NULL) {
+        const int nOldMode = pDC->SetStretchBltMode(HALFTONE);
+        pDC->BitBlt(rectPage.left, rectPage.top, cxDest, cyDest, &dcMem, 0, 0, SRCCOPY);
+        pDC->SetStretchBltMode(nOldMode);
+        ::SelectObject(dcMem.GetSafeHdc(), hOld);
+        ::DeleteObject(hbmp);
+    }
+    BOOL bResult = TRUE;
+    if (bOwnDocument) {
+        if (target.EndPage(dcPrinter) <= 0) {
+            target.AbortDoc(dcPrinter);
+            bResult = FALSE;
+        } else if (target.EndDoc(dcPrinter) <= 0) {
+            bResult = FALSE;
+        }
+        target.ReleasePrinter(dcPrinter);
+    }
+    return bResult;
 }
 
 static CQelPPoint PointOf(LPARAM lParam) { return CQelPPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)); }
@@ -140,21 +417,76 @@ LRESULT CQelPBaseVisualCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lPar
     case WM_CREATE: {
         const LRESULT lr = CStatic::WindowProc(message, wParam, lParam);
         if (lr == -1) return -1;
+        if (m_bIsPopup) SendMessage(WM_IDLEUPDATECMDUI, TRUE);
         BindVisualObject();
-        if (GetRect().IsRectEmpty()) {
-            CRect rect;
-            GetClientRect(&rect);
-            SetRect(CQelPRect(rect), FALSE);
-        }
+        if (m_bToolTipsEnabled) CreateToolTip();
+        OnCreateCommon();
         OnAfterCreateWindow();
         return lr;
     }
-    case WM_DESTROY: OnBeforeDestroyWindow(); break;
+    case WM_DESTROY:
+        OnBeforeDestroyWindow();
+        CQelPTooltipManager::DeleteToolTip(m_pToolTip);
+        break;
     case WM_PAINT: OnPaint(); return 0;
     case WM_SIZE: {
         const LRESULT lr = CStatic::WindowProc(message, wParam, lParam);
-        SetRect(CQelPRect(0, 0, LOWORD(lParam), HIWORD(lParam)), TRUE);
+        const CRect rect(0, 0, LOWORD(lParam), HIWORD(lParam));
+        SetRect(CQelPRect(rect), TRUE);
+        if (m_pToolTip != NULL && m_pToolTip->GetSafeHwnd() != NULL) m_pToolTip->SetToolRect(this, 1, &rect);
+        if (GetExStyle() & WS_EX_LAYERED) RedrawLayered();
         return lr;
+    }
+    case WM_NCCREATE: {
+        const LRESULT lr = CStatic::WindowProc(message, wParam, lParam);
+        if (!lr) return lr;
+        if (m_bIsPopup && (GetStyle() & MFS_SYNCACTIVE) != 0) {
+            // Start in the activation state of the owner's application window.
+            CWnd* pParent = GetTopLevelParent();
+            HWND hForeground = ::GetForegroundWindow();
+            BOOL bActive = FALSE;
+            if (pParent != NULL && hForeground != NULL) {
+                bActive = hForeground == pParent->GetSafeHwnd() ||
+                          (hForeground == ::GetLastActivePopup(pParent->GetSafeHwnd()) &&
+                           ::SendMessage(hForeground, WM_FLOATSTATUS, FS_SYNCACTIVE, 0) != 0);
+            }
+            SendMessage(WM_FLOATSTATUS, bActive ? FS_ACTIVATE : FS_DEACTIVATE);
+        }
+        return TRUE;
+    }
+    case WM_NCDESTROY: {
+        const BOOL bPopup = m_bIsPopup;
+        const LRESULT lr = CStatic::WindowProc(message, wParam, lParam);
+        if (bPopup) delete this;
+        return lr;
+    }
+    case WM_FLOATSTATUS:
+        if (m_bIsPopup) return OnFloatStatus(wParam);
+        break;
+    case WM_ACTIVATEAPP:
+        if (m_bIsPopup && !wParam) PostMessage(WM_CLOSE);
+        break;
+    case WM_PRINT:
+        if (lParam & PRF_NONCLIENT) {
+            CDC* pDC = CDC::FromHandle((HDC)wParam);
+            DrawNonClient(pDC, TRUE);
+            ::SelectClipRgn(pDC->GetSafeHdc(), NULL);
+        }
+        break;
+    case WM_GESTURE:
+        if (!ProcessGestureEvent(this, wParam, lParam)) return 0;
+        break;
+    case WM_GETOBJECT:
+        if (g_QelGlobalData.bAccessibilitySupport && (LONG)lParam == (LONG)OBJID_CLIENT) {
+            CQelPBaseAccessibleObject* pAcc = DYNAMIC_DOWNCAST(CQelPBaseAccessibleObject, GetVisualObject());
+            if (pAcc != NULL && pAcc->IsAccessibilityCompatible() && pAcc->GetAccessible() != NULL)
+                return ::LresultFromObject(QEL_IID_IAccessible, wParam, pAcc->GetAccessible());
+        }
+        return 0;
+    case WM_NOTIFY: {
+        NMHDR* pNMHDR = (NMHDR*)lParam;
+        if (pNMHDR != NULL && pNMHDR->code == TTN_NEEDTEXTW) return OnNeedToolTipText(pNMHDR);
+        break;
     }
     case WM_SETCURSOR: {
         POINT pt;
@@ -239,14 +571,98 @@ LRESULT CQelPBaseVisualCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lPar
             ::RedrawWindow(m_hWnd, NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
             return 0;
         }
+        if (message == QelM_UPDATETOOLTIPS) {
+            if (m_bToolTipsEnabled && (wParam & QelTooltipButton) != 0) CreateToolTip();
+            return 0;
+        }
         break;
     }
     return CStatic::WindowProc(message, wParam, lParam);
 }
 
+LRESULT CQelPBaseVisualCtrl::OnFloatStatus(WPARAM wParam) {
+    if (wParam & (FS_SHOW | FS_HIDE))
+        SetWindowPos(NULL, 0, 0, 0, 0,
+                     ((wParam & FS_SHOW) ? SWP_SHOWWINDOW : SWP_HIDEWINDOW) | SWP_NOZORDER | SWP_NOMOVE | SWP_NOSIZE |
+                         SWP_NOACTIVATE);
+    if (wParam & (FS_ENABLE | FS_DISABLE)) EnableWindow((wParam & FS_ENABLE) != 0);
+    const BOOL bSync = (GetStyle() & MFS_SYNCACTIVE) != 0;
+    if ((wParam & (FS_ACTIVATE | FS_DEACTIVATE)) && bSync) {
+        // The frame draws as active or inactive without the style's own
+        // activation following in between.
+        ModifyStyle(MFS_SYNCACTIVE, 0);
+        SendMessage(WM_NCACTIVATE, (wParam & FS_ACTIVATE) != 0);
+        ModifyStyle(0, MFS_SYNCACTIVE);
+    }
+    return bSync && (wParam & FS_SYNCACTIVE) != 0;
+}
+
+BOOL CQelPBaseVisualCtrl::OnNeedToolTipText(NMHDR* pNMHDR) {
+    // The tooltip keeps a pointer to the text: it lives for the whole run.
+    static CString s_strTip;
+    CString strDescr;
+    POINT pt;
+    ::GetCursorPos(&pt);
+    ScreenToClient(&pt);
+    s_strTip.Empty();
+    if (!OnGetToolTip(CQelPPoint(pt.x, pt.y), s_strTip, strDescr)) return FALSE;
+    if (m_bTipChanged && s_strTip == m_strLastTip && strDescr == m_strLastDescr) return FALSE;
+    if (!strDescr.IsEmpty()) {
+        CQelPToolTipCtrl* pLibTip = DYNAMIC_DOWNCAST(CQelPToolTipCtrl, m_pToolTip);
+        if (pLibTip != NULL) pLibTip->SetDescription(strDescr);
+    }
+    ((NMTTDISPINFOW*)pNMHDR)->lpszText = (LPWSTR)(LPCWSTR)s_strTip;
+    m_bTipChanged = FALSE;
+    m_strLastTip = s_strTip;
+    m_strLastDescr = strDescr;
+    return TRUE;
+}
+
+BOOL CQelPBaseVisualCtrl::OnGestureZoom(CPoint ptCenter, double dblZoomFactor) {
+    return OnGestureZoom(CQelPPoint(ptCenter.x, ptCenter.y), dblZoomFactor);
+}
+
+BOOL CQelPBaseVisualCtrl::OnGesturePan(CPoint ptFrom, CPoint ptTo, CSize& sizeOverPan) {
+    CQelPSize sizeOver(sizeOverPan.cx, sizeOverPan.cy);
+    const BOOL bResult = OnGesturePan(CQelPPoint(ptFrom.x, ptFrom.y), CQelPPoint(ptTo.x, ptTo.y), sizeOver);
+    sizeOverPan = CSize((int)sizeOver.width, (int)sizeOver.height);
+    return bResult;
+}
+
+BOOL CQelPBaseVisualCtrl::OnGestureRotate(CPoint ptCenter, double dblAngle) {
+    return OnGestureRotate(CQelPPoint(ptCenter.x, ptCenter.y), dblAngle);
+}
+
+BOOL CQelPBaseVisualCtrl::OnGestureTwoFingerTap(CPoint ptCenter) {
+    return OnGestureTwoFingerTap(CQelPPoint(ptCenter.x, ptCenter.y));
+}
+
+BOOL CQelPBaseVisualCtrl::OnGesturePressAndTap(CPoint ptPress, long lDelta) {
+    return OnGesturePressAndTap(CQelPPoint(ptPress.x, ptPress.y), lDelta);
+}
+
 BOOL CQelPBaseVisualCtrl::PreTranslateMessage(MSG* pMsg) {
     const UINT msg = pMsg->message;
     const BOOL bThis = pMsg->hwnd == m_hWnd;
+    switch (msg) {
+    case WM_NCLBUTTONDOWN:
+    case WM_NCLBUTTONUP:
+    case WM_NCRBUTTONDOWN:
+    case WM_NCRBUTTONUP:
+    case WM_NCMBUTTONDOWN:
+    case WM_NCMBUTTONUP:
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP:
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONUP:
+    case WM_MOUSEMOVE:
+        if (m_pToolTip != NULL && m_pToolTip->GetSafeHwnd() != NULL) m_pToolTip->RelayEvent(pMsg);
+        break;
+    }
     if (msg == WM_CANCELMODE) {
         if (m_bCaptured) {
             ::ReleaseCapture();
@@ -279,6 +695,17 @@ BOOL CQelPBaseVisualCtrl::PreTranslateMessage(MSG* pMsg) {
             TRACKMOUSEEVENT tme = {sizeof(tme), TME_LEAVE, m_hWnd, HOVER_DEFAULT};
             m_bTrackingLeave = ::TrackMouseEvent(&tme);
         }
+        if (m_pToolTip != NULL && m_pToolTip->GetSafeHwnd() != NULL) {
+            CString strTip, strDescr;
+            OnGetToolTip(CQelPPoint(pt.x, pt.y), strTip, strDescr);
+            if (strTip != m_strLastTip || strDescr != m_strLastDescr) {
+                if (m_bUpdateInsteadOfPop)
+                    m_pToolTip->Update();
+                else
+                    m_pToolTip->Pop();
+                if (!strTip.IsEmpty() && !strDescr.IsEmpty()) m_bTipChanged = TRUE;
+            }
+        }
         return CStatic::PreTranslateMessage(pMsg);
     }
     if (!bThis) return CStatic::PreTranslateMessage(pMsg);
@@ -299,8 +726,13 @@ BOOL CQelPBaseVisualCtrl::PreTranslateMessage(MSG* pMsg) {
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
     case WM_MBUTTONDOWN:
-        SetFocus();
+        if (!m_bIsPopup) SetFocus();
         if (OnMouseDown(nButton, pt)) {
+            // A library popup menu open elsewhere closes.
+            CQelPPopupMenu* pMenu = CQelPPopupMenu::GetActiveMenu();
+            if (pMenu != NULL && pMenu->GetSafeHwnd() != NULL && pMenu->GetSafeHwnd() != m_hWnd &&
+                !::IsChild(pMenu->GetSafeHwnd(), m_hWnd))
+                pMenu->SendMessage(WM_CLOSE);
             SetCapture();
             m_bCaptured = TRUE;
             StartAutoRepeat();
@@ -321,9 +753,13 @@ BOOL CQelPBaseVisualCtrl::PreTranslateMessage(MSG* pMsg) {
     case WM_RBUTTONDBLCLK:
     case WM_MBUTTONDBLCLK: OnMouseDblClk(nButton, pt); break;
     case WM_MOUSEWHEEL: {
+        if (CQelPPopupMenu::GetActiveMenu() != NULL) break;
         POINT ptScreen = {GET_X_LPARAM(pMsg->lParam), GET_Y_LPARAM(pMsg->lParam)};
         ScreenToClient(&ptScreen);
-        if (OnMouseWheel(CQelPPoint(ptScreen.x, ptScreen.y), GET_WHEEL_DELTA_WPARAM(pMsg->wParam))) return TRUE;
+        if (OnMouseWheel(CQelPPoint(ptScreen.x, ptScreen.y), GET_WHEEL_DELTA_WPARAM(pMsg->wParam))) {
+            if (m_pToolTip != NULL && m_pToolTip->GetSafeHwnd() != NULL) m_pToolTip->Pop();
+            return TRUE;
+        }
         break;
     }
     }
@@ -478,6 +914,48 @@ BOOL CQelPVisualContainerCtrl::OnNcMouseDown(int nButton, const CQelPPoint& pt) 
 
 void CQelPVisualContainerCtrl::OnNcMouseUp(int nButton, const CQelPPoint& pt) {
     if (GetVisualContainer() != NULL) m_pContainer->OnNcMouseUp(nButton, pt);
+}
+
+BOOL CQelPVisualContainerCtrl::OnGestureZoom(const CQelPPoint& pt, double dblZoomFactor) {
+    return InContainer(pt) ? m_pContainer->OnGestureZoom(pt, dblZoomFactor) : FALSE;
+}
+
+BOOL CQelPVisualContainerCtrl::OnGesturePan(const CQelPPoint& ptFrom, const CQelPPoint& ptTo, CQelPSize& sizeOverPan) {
+    return InContainer(ptFrom) ? m_pContainer->OnGesturePan(ptFrom, ptTo, sizeOverPan) : FALSE;
+}
+
+BOOL CQelPVisualContainerCtrl::OnGestureRotate(const CQelPPoint& pt, double dblAngle) {
+    return InContainer(pt) ? m_pContainer->OnGestureRotate(pt, dblAngle) : FALSE;
+}
+
+BOOL CQelPVisualContainerCtrl::OnGestureTwoFingerTap(const CQelPPoint& pt) {
+    return InContainer(pt) ? m_pContainer->OnGestureTwoFingerTap(pt) : FALSE;
+}
+
+BOOL CQelPVisualContainerCtrl::OnGesturePressAndTap(const CQelPPoint& pt, long lDelta) {
+    return InContainer(pt) ? m_pContainer->OnGesturePressAndTap(pt, lDelta) : FALSE;
+}
+
+BOOL CQelPVisualContainerCtrl::GetGestureConfig(CQelPGestureConfig* pConfig) {
+    return GetVisualContainer() != NULL ? m_pContainer->GetGestureConfig(pConfig) : FALSE;
+}
+
+BOOL CQelPVisualContainerCtrl::OnGetToolTip(const CQelPPoint& pt, CString& strToolTip, CString& strDescr) {
+    return InContainer(pt) ? m_pContainer->OnGetToolTip(pt, strToolTip, strDescr) : FALSE;
+}
+
+COLORREF CQelPVisualContainerCtrl::GetColorAt(const CQelPPoint& pt, int nKind) {
+    return InContainer(pt) ? m_pContainer->GetColorAt(pt, nKind) : QelNoColor;
+}
+
+BOOL CQelPVisualContainerCtrl::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
+    const NMHDR* pNMHDR = (const NMHDR*)lParam;
+    if (pNMHDR != NULL && pNMHDR->code == (UINT)-101) {
+        if (GetVisualContainer() != NULL) m_pContainer->OnHostedControlNotify((UINT)pNMHDR->idFrom);
+        if (pResult != NULL) *pResult = 0;
+        return TRUE;
+    }
+    return CQelPBaseVisualCtrl::OnNotify(wParam, lParam, pResult);
 }
 
 LRESULT CQelPVisualContainerCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {

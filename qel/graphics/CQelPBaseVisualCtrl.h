@@ -1,25 +1,47 @@
 // CQelPBaseVisualCtrl: the child window that shows one visual object and
 // turns window messages into calls on it: it paints through a graphics
 // manager, sizes the object to its client area, draws a non-client frame
-// (the container's scroll bars), runs the auto-repeat timer of scroll buttons
-// and forwards mouse and keyboard input through PreTranslateMessage. Its
-// run-time class is named "CQelPVisualCtrl".
+// (the container's scroll bars), prints, shows tooltips, runs the
+// auto-repeat timer of scroll buttons, forwards mouse, keyboard and touch
+// gesture input (through PreTranslateMessage and WM_GESTURE), answers
+// accessibility requests (WM_GETOBJECT) and can be a layered popup window.
+// Its run-time class is named "CQelPVisualCtrl".
 //
 // CQelPVisualContainerCtrl: the control that owns a CQelPVisualContainer and
 // forwards every object operation to it, guarded by the container rectangle.
 //
-// This version carries creation, painting (through an injected manager, else
-// one of kind 0 with GDI fallback), the non-client frame, input and the
-// auto-repeat timer. Tooltips and popup tips, gestures, the layered popup
-// mode, accessibility through WM_GETOBJECT and printing come with the
-// tooltip, popup-window and printing areas.
+// Tips shown in a popup window instead of a tooltip control come with the
+// popup window of the controls subsystem, which does not exist yet.
 #pragma once
+#include <afxcmn.h>
 #include <afxwin.h>
 
+#include "CQelPGestureBase.h"
 #include "CQelPGraphicsManager.h"
 #include "CQelPVisualContainer.h"
 
-class CQelPBaseVisualCtrl : public CStatic {
+class CPrintInfo;
+
+// The printer side of DoPrint without a caller's DC: the print dialog and the
+// document calls. The default one runs the system's print dialog and calls
+// the GDI document functions; tests put one of their own in the control.
+class CQelPVisualPrintTarget {
+public:
+    virtual ~CQelPVisualPrintTarget() {}
+    // Asks for a printer; TRUE with its DC attached to dc. FALSE: cancelled.
+    virtual BOOL ChoosePrinter(CDC& dc, CWnd* pWndParent);
+    // The page in device units (HORZRES by VERTRES).
+    virtual CSize GetPageSize(CDC& dc);
+    virtual int StartDoc(CDC& dc, LPCTSTR lpszDocName);
+    virtual int StartPage(CDC& dc);
+    virtual int EndPage(CDC& dc);
+    virtual int EndDoc(CDC& dc);
+    virtual int AbortDoc(CDC& dc);
+    // Gives the printer DC back (deletes it).
+    virtual void ReleasePrinter(CDC& dc);
+};
+
+class CQelPBaseVisualCtrl : public CStatic, public CQelPGestureBase {
     DECLARE_DYNAMIC(CQelPBaseVisualCtrl)
 
 public:
@@ -54,7 +76,22 @@ public:
     virtual void OnAutoRepeat(int nID, const CQelPPoint& pt) = 0;
     virtual BOOL OnKeyboardDown(UINT nChar, UINT nRepCnt, UINT nFlags) = 0;
     virtual BOOL OnKeyboardUp(UINT nChar, UINT nRepCnt, UINT nFlags) = 0;
+    virtual BOOL OnGestureZoom(const CQelPPoint& pt, double dblZoomFactor) = 0;
+    virtual BOOL OnGesturePan(const CQelPPoint& ptFrom, const CQelPPoint& ptTo, CQelPSize& sizeOverPan) = 0;
+    virtual BOOL OnGestureRotate(const CQelPPoint& pt, double dblAngle) = 0;
+    virtual BOOL OnGestureTwoFingerTap(const CQelPPoint& pt) = 0;
+    virtual BOOL OnGesturePressAndTap(const CQelPPoint& pt, long lDelta) = 0;
+    virtual BOOL GetGestureConfig(CQelPGestureConfig* pConfig) = 0;
+    virtual BOOL OnGetToolTip(const CQelPPoint& pt, CString& strToolTip, CString& strDescr) = 0;
+    virtual COLORREF GetColorAt(const CQelPPoint& pt, int nKind) { return QelNoColor; }
+    // Paints the object into the layered window's surface.
+    virtual void RedrawLayered();
     virtual BOOL DoPaint(CDC* pDC, const CQelPRect& rectClip);
+    // Prints the object on one page, fitted to the page at its aspect: into
+    // pDC when given (pInfo: the page's drawing rectangle), else to a printer
+    // chosen in the print dialog as a document of one page. TRUE when
+    // something was printed.
+    virtual BOOL DoPrint(CDC* pDC = NULL, CPrintInfo* pInfo = NULL);
     virtual void GetNonClientMargins(CQelPRect& rectMargins) {}
     virtual void OnDrawNonClient(CQelPGraphicsManager* pGM, const CQelPRect& rect) {}
     virtual BOOL OnNcMouseDown(int nButton, const CQelPPoint& pt) { return FALSE; }
@@ -62,6 +99,13 @@ public:
     virtual CObject* GetVisualObject() = 0;
 
     BOOL PreTranslateMessage(MSG* pMsg) override;
+
+    // The gesture mix-in's handlers: the points become CQelPPoint values.
+    BOOL OnGestureZoom(CPoint ptCenter, double dblZoomFactor) override;
+    BOOL OnGesturePan(CPoint ptFrom, CPoint ptTo, CSize& sizeOverPan) override;
+    BOOL OnGestureRotate(CPoint ptCenter, double dblAngle) override;
+    BOOL OnGestureTwoFingerTap(CPoint ptCenter) override;
+    BOOL OnGesturePressAndTap(CPoint ptPress, long lDelta) override;
 
     // Gives the control the manager it paints with; the control owns and
     // deletes it (tests inject a GDI manager this way). Without one, the first
@@ -72,19 +116,40 @@ public:
     // TRUE while any control runs DoPaint.
     static BOOL IsPainting() { return s_bPainting; }
 
-    double m_dblScale;  // drawing scale; 0 means none
-    UINT m_nDlgCode;    // answer of WM_GETDLGCODE when not 0
+    CToolTipCtrl* GetToolTip() const { return m_pToolTip; }
+
+    double m_dblScale;                       // drawing scale; 0 means none
+    UINT m_nDlgCode;                         // answer of WM_GETDLGCODE when not 0
+    BOOL m_bToolTipsEnabled;                 // a tooltip control (kind 0x40) is made with the window
+    BOOL m_bUpdateInsteadOfPop;              // a changed tip updates the tooltip instead of popping it
+    BOOL m_bIsPopup;                         // a top-level popup control (set before creation)
+    BYTE m_nLayeredAlpha;                    // constant alpha of the layered window
+    BYTE m_nLayeredAlphaOverride;            // used instead of m_nLayeredAlpha when not 255
+    CQelPVisualPrintTarget* m_pPrintTarget;  // not owned; NULL: the system's printers
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     void PreSubclassWindow() override;
     void OnPaint();
     void OnNcPaint();
+    // Draws the non-client frame into a window DC or a WM_PRINT DC.
+    void DrawNonClient(CDC* pDC, BOOL bAlwaysWindowRect);
+    // Creates the tooltip control (kind 0x40) with tool 1 over the client area.
+    void CreateToolTip();
+    // TTN_NEEDTEXTW: TRUE when the notification got a text.
+    BOOL OnNeedToolTipText(NMHDR* pNMHDR);
+    LRESULT OnFloatStatus(WPARAM wParam);
+    void OnCreateCommon();
 
     CQelPGraphicsManager* m_pGM;
     BOOL m_bCaptured;
     BOOL m_bTrackingLeave;
     BOOL m_bHasFocus;
+    CToolTipCtrl* m_pToolTip;
+    BOOL m_bTipChanged;  // a new non-empty pair was found since the last tooltip request
+    CString m_strLastTip;
+    CString m_strLastDescr;
+    BOOL m_bInCreate;  // Create is running (WM_CREATE follows the subclassing)
     static BOOL s_bPainting;
 };
 
@@ -124,6 +189,19 @@ public:
     BOOL OnNcMouseDown(int nButton, const CQelPPoint& pt) override;
     void OnNcMouseUp(int nButton, const CQelPPoint& pt) override;
     CObject* GetVisualObject() override { return GetVisualContainer(); }
+    using CQelPBaseVisualCtrl::OnGesturePan;
+    using CQelPBaseVisualCtrl::OnGesturePressAndTap;
+    using CQelPBaseVisualCtrl::OnGestureRotate;
+    using CQelPBaseVisualCtrl::OnGestureTwoFingerTap;
+    using CQelPBaseVisualCtrl::OnGestureZoom;
+    BOOL OnGestureZoom(const CQelPPoint& pt, double dblZoomFactor) override;
+    BOOL OnGesturePan(const CQelPPoint& ptFrom, const CQelPPoint& ptTo, CQelPSize& sizeOverPan) override;
+    BOOL OnGestureRotate(const CQelPPoint& pt, double dblAngle) override;
+    BOOL OnGestureTwoFingerTap(const CQelPPoint& pt) override;
+    BOOL OnGesturePressAndTap(const CQelPPoint& pt, long lDelta) override;
+    BOOL GetGestureConfig(CQelPGestureConfig* pConfig) override;
+    BOOL OnGetToolTip(const CQelPPoint& pt, CString& strToolTip, CString& strDescr) override;
+    COLORREF GetColorAt(const CQelPPoint& pt, int nKind) override;
 
     virtual CQelPVisualContainer* GetVisualContainer();
     virtual BOOL CopyContentToClipboard();
@@ -134,6 +212,7 @@ public:
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
     BOOL InContainer(const CQelPPoint& pt);
 
     CQelPVisualContainer* m_pContainer;

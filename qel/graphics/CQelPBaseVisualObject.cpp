@@ -4,6 +4,7 @@
 #include <oleacc.h>
 
 #include "CQelPBaseVisualObject.h"
+#include "CQelPGestureManager.h"
 #include "CQelPVisualContainer.h"
 #include "QelRegisteredMessages.h"
 
@@ -388,3 +389,9 @@ double CQelPBaseVisualObject::GetScaleRatioMid() const {
 }
 
 BOOL CQelPBaseVisualObject::IsEditMode() const { return m_pContainer != NULL && m_pContainer->IsEditMode(); }
+
+void CQelPBaseVisualObject::ApplyGestureConfig() {
+    if (m_pWndOwner == NULL || m_pWndOwner->GetSafeHwnd() == NULL) return;
+    CQelPGestureConfig config;
+    if (GetGestureConfig(&config)) g_gestureManager.SetGestureConfig(m_pWndOwner->GetSafeHwnd(), config);
+}

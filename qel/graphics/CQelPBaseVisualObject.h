@@ -9,11 +9,11 @@
 // CQelPVisualDataObject: the value holder of a visual object; its animation
 // base moves the value and redraws the owner on every step.
 //
-// This first version carries the object model, rectangles and scale, values
-// and their animation, redraw requests, hit testing with sizing handles, the
-// tracker drawing and the accessible answers. Gesture configuration and the
-// tooltip colours are answered by the defaults only; gestures and the
-// designer edit operations come with the container's edit mode.
+// This version carries the object model, rectangles and scale, values and
+// their animation, redraw requests, hit testing with sizing handles, the
+// tracker drawing, the accessible answers and the gesture hooks (whose base
+// versions take no gesture). The designer's edit operations come with the
+// container's edit mode.
 #pragma once
 #include <afxtempl.h>
 #include <afxwin.h>
@@ -21,6 +21,7 @@
 #include "CQelPAnimationManager.h"
 #include "CQelPBaseAccessibleObject.h"
 #include "CQelPBrush.h"
+#include "CQelPGestureConfig.h"
 #include "CQelPGraphicsManager.h"
 #include "CQelPPoint.h"
 #include "CQelPRect.h"
@@ -125,6 +126,15 @@ public:
     virtual void OnCancelMode() {}
     virtual BOOL OnGetToolTip(const CQelPPoint& pt, CString& strToolTip, CString& strDescr) { return FALSE; }
     virtual COLORREF GetColorAt(const CQelPPoint& pt, int nKind) { return QelNoColor; }
+    // Touch gestures; the base object wants none and takes none.
+    virtual BOOL GetGestureConfig(CQelPGestureConfig* pConfig) { return FALSE; }
+    virtual BOOL OnGestureZoom(const CQelPPoint& pt, double dblZoomFactor) { return FALSE; }
+    virtual BOOL OnGesturePan(const CQelPPoint& ptFrom, const CQelPPoint& ptTo, CQelPSize& sizeOverPan) {
+        return FALSE;
+    }
+    virtual BOOL OnGestureRotate(const CQelPPoint& pt, double dblAngle) { return FALSE; }
+    virtual BOOL OnGestureTwoFingerTap(const CQelPPoint& pt) { return FALSE; }
+    virtual BOOL OnGesturePressAndTap(const CQelPPoint& pt, long lDelta) { return FALSE; }
     virtual int HitTest(const CQelPPoint& pt);
     virtual BOOL OnKeyboardDown(UINT nChar, UINT nRepCnt, UINT nFlags) { return FALSE; }
     virtual BOOL OnKeyboardUp(UINT nChar, UINT nRepCnt, UINT nFlags) { return FALSE; }
@@ -195,6 +205,9 @@ public:
     BOOL RestoreUnscaledRect();
     double GetScaleRatioMid() const;
     BOOL IsEditMode() const;
+    // Hands the object's gesture wishes (GetGestureConfig) to the gesture
+    // manager for the owner window; nothing when it wants the defaults.
+    void ApplyGestureConfig();
     // The rectangle with the smaller value first on each axis.
     static CQelPRect Normalized(const CQelPRect& rect);
     // The sentinel of m_rectUnscaled meaning "none stored".

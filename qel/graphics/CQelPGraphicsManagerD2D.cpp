@@ -3,6 +3,8 @@
 // realisation of resources is in CQelPGraphicsManagerD2DResources.cpp.
 #include <windows.h>
 
+#include <afxdlgs.h>
+
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
@@ -10,6 +12,7 @@
 #include <dwrite.h>
 #include <wincodec.h>
 
+#include "CQelPDrawManager.h"
 #include "CQelPGraphicsManagerD2D.h"
 #include "CQelPGraphicsManagerD2DInternal.h"
 #include "QelGeometryMath.h"
@@ -144,7 +147,8 @@ CQelPGraphicsManagerD2D::CQelPGraphicsManagerD2D(CDC* pDC, BOOL bDoubleBuffer, C
       m_pRenderTarget(NULL),
       m_pClipLayer(NULL),
       m_bAxisClip(FALSE),
-      m_bBindDCFailed(FALSE) {
+      m_bBindDCFailed(FALSE),
+      m_pOldBitmap(NULL) {
     m_nType = 2;
     if (!InitFactories(D2D1_FACTORY_TYPE_SINGLE_THREADED, DWRITE_FACTORY_TYPE_ISOLATED)) return;
     m_nSupportedFeatures = 63;
@@ -171,7 +175,8 @@ CQelPGraphicsManagerD2D::CQelPGraphicsManagerD2D(const CQelPRect& rectDest, CQel
       m_pRenderTarget(NULL),
       m_pClipLayer(NULL),
       m_bAxisClip(FALSE),
-      m_bBindDCFailed(FALSE) {
+      m_bBindDCFailed(FALSE),
+      m_pOldBitmap(NULL) {
     m_nType = 2;
 }
 
@@ -202,6 +207,16 @@ CQelPGraphicsManagerD2D::~CQelPGraphicsManagerD2D() {
     }
     m_pDCRenderTarget = NULL;
     m_pBitmapRenderTarget = NULL;
+    ReleasePrintBuffer();
+}
+
+void CQelPGraphicsManagerD2D::ReleasePrintBuffer() {
+    if (m_dcOffScreen.GetSafeHdc() != NULL) {
+        if (m_pOldBitmap != NULL) ::SelectObject(m_dcOffScreen.GetSafeHdc(), m_pOldBitmap);
+        m_dcOffScreen.DeleteDC();
+    }
+    m_pOldBitmap = NULL;
+    m_bmpOffScreen.DeleteObject();
 }
 
 BOOL CQelPGraphicsManagerD2D::IsValid() const {
@@ -223,10 +238,31 @@ void CQelPGraphicsManagerD2D::BindDC(CDC* pDC, const CRect& rect) {
         else
             m_pDCRenderTarget->SetDpi((FLOAT)(m_dblScale * f.dpiX), (FLOAT)(m_dblScale * f.dpiY));
     }
-    // Printing DCs go through a memory DC in the complete back end; this build
-    // binds every DC directly.
+    // A rebinding drops the buffer of an earlier printing binding.
+    ReleasePrintBuffer();
     RECT rc = rect;
-    if (FAILED(m_pDCRenderTarget->BindDC(pDC->GetSafeHdc(), &rc))) m_bBindDCFailed = TRUE;
+    HRESULT hr;
+    if (pDC->IsPrinting()) {
+        // Printer DCs take no render target: the pass draws into a 32-bit
+        // bitmap of the rectangle's size, copied to the printer by EndDraw.
+        HBITMAP hbmp = NULL;
+        if (rect.Width() > 0 && rect.Height() > 0 && m_dcOffScreen.Attach(::CreateCompatibleDC(NULL)))
+            hbmp = CQelPDrawManager::CreateBitmap32(CSize(rect.Width(), rect.Height()), NULL);
+        if (hbmp == NULL) {
+            m_bBindDCFailed = TRUE;
+            ReleasePrintBuffer();
+            return;
+        }
+        m_bmpOffScreen.Attach(hbmp);
+        m_pOldBitmap = ::SelectObject(m_dcOffScreen.GetSafeHdc(), hbmp);
+        hr = m_pDCRenderTarget->BindDC(m_dcOffScreen.GetSafeHdc(), &rc);
+    } else {
+        hr = m_pDCRenderTarget->BindDC(pDC->GetSafeHdc(), &rc);
+    }
+    if (FAILED(hr)) {
+        m_bBindDCFailed = TRUE;
+        ReleasePrintBuffer();
+    }
 }
 
 void CQelPGraphicsManagerD2D::BindDC(CDC* pDC, BOOL bDoubleBuffer) {
@@ -234,6 +270,15 @@ void CQelPGraphicsManagerD2D::BindDC(CDC* pDC, BOOL bDoubleBuffer) {
     m_bBindDCFailed = FALSE;
     m_pDC = pDC;
     if (pDC == NULL) return;
+    if (pDC->IsPrinting()) {
+        CRect rectPage;
+        if (m_pPrintInfo != NULL)
+            rectPage.SetRect(0, 0, m_pPrintInfo->m_rectDraw.Width(), m_pPrintInfo->m_rectDraw.Height());
+        else
+            rectPage.SetRect(0, 0, pDC->GetDeviceCaps(HORZRES), pDC->GetDeviceCaps(VERTRES));
+        BindDC(pDC, rectPage);
+        return;
+    }
     CWnd* pWnd = pDC->GetWindow();
     if (pWnd == NULL || pWnd->GetSafeHwnd() == NULL) {
         m_bBindDCFailed = TRUE;
@@ -297,6 +342,18 @@ void CQelPGraphicsManagerD2D::EndDraw() {
         m_pBitmapRenderTarget = NULL;
     }
     m_pRenderTarget = NULL;
+    if (m_pDC != NULL && m_pDC->IsPrinting() && m_dcOffScreen.GetSafeHdc() != NULL) {
+        // The printed picture: opaque, at the print rectangle's corner.
+        BITMAP bm = {};
+        m_bmpOffScreen.GetBitmap(&bm);
+        const CPoint pt = m_pPrintInfo != NULL ? m_pPrintInfo->m_rectDraw.TopLeft() : CPoint(0, 0);
+        CQelPDrawManager::SetBitmapAlpha((HBITMAP)m_bmpOffScreen.GetSafeHandle(), CRect(0, 0, bm.bmWidth, bm.bmHeight),
+                                         255);
+        const int nOldMode = m_pDC->SetStretchBltMode(HALFTONE);
+        m_pDC->BitBlt(pt.x, pt.y, bm.bmWidth, bm.bmHeight, &m_dcOffScreen, 0, 0, SRCCOPY);
+        m_pDC->SetStretchBltMode(nOldMode);
+        ReleasePrintBuffer();
+    }
 }
 
 void CQelPGraphicsManagerD2D::Clear(const CQelPColor& clr) {
@@ -578,6 +635,44 @@ void CQelPGraphicsManagerD2D::FillGeometry(const CQelPGeometry& geometry, const 
         m_pRenderTarget->FillGeometry(pGeometry, pBrush, NULL);
     }
     if (m_bShadow && g.GetManager() != NULL) g.Destroy(TRUE);
+}
+
+// The bounds a side fill lays its gradient over: the realised geometry's,
+// else (Direct2D without bounds for these kinds) the shape's own rectangle.
+static CQelPRect SideBoundsOf(ID2D1Geometry* pGeometry, const CQelPGeometry& geometry) {
+    D2D1_RECT_F b;
+    if (SUCCEEDED(pGeometry->GetBounds(NULL, &b))) return CQelPRect(b.left, b.top, b.right, b.bottom);
+    if (geometry.IsKindOf(RUNTIME_CLASS(CQelPEllipseGeometry)))
+        return static_cast<const CQelPEllipseGeometry&>(geometry).GetEllipse().GetRect();
+    if (geometry.IsKindOf(RUNTIME_CLASS(CQelPRoundedRectangleGeometry)))
+        return static_cast<const CQelPRoundedRectangleGeometry&>(geometry).GetRoundedRect().rect;
+    if (geometry.IsKindOf(RUNTIME_CLASS(CQelPRectangleGeometry)))
+        return static_cast<const CQelPRectangleGeometry&>(geometry).GetRectangle();
+    return CQelPRect();
+}
+
+void CQelPGraphicsManagerD2D::FillSideGeometries(const CQelPBrush& brush, const CQelPGeometry& geometry1,
+                                                 const CQelPGeometry& geometry2) {
+    if (m_pRenderTarget == NULL || brush.IsEmpty()) return;
+    CQelPBrush& br = const_cast<CQelPBrush&>(brush);
+    if (CreateBrush(br) == NULL || br.GetHandle3() == NULL) return;
+    CQelPBrushOpacityScope scope(brush, m_dblOpacity);
+    // The rim (geometry 1) with the bevel's shaded handle, the face
+    // (geometry 2) with its first handle, each laid top to bottom over its
+    // own shape.
+    const struct {
+        const CQelPGeometry* pGeometry;
+        ID2D1LinearGradientBrush* pBrush;
+    } parts[2] = {{&geometry1, (ID2D1LinearGradientBrush*)br.GetHandle3()},
+                  {&geometry2, (ID2D1LinearGradientBrush*)br.GetHandle()}};
+    for (const auto& part : parts) {
+        CQelPGeometry& g = const_cast<CQelPGeometry&>(*part.pGeometry);
+        ID2D1Geometry* pGeometry = (ID2D1Geometry*)CreateGeometry(g);
+        if (pGeometry == NULL || part.pBrush == NULL) continue;
+        LayTopBottom(part.pBrush, SideBoundsOf(pGeometry, g));
+        m_pRenderTarget->FillGeometry(pGeometry, part.pBrush, NULL);
+        if (m_bShadow && g.GetManager() != NULL) g.Destroy(TRUE);
+    }
 }
 
 // ---- images ------------------------------------------------------------------------------

@@ -12,9 +12,9 @@
 // opacity scope and shadow offset, axis-aligned and layer clips, rotation,
 // text through DirectWrite with the font-substitute rule, and images from a
 // path, a bitmap, an icon and program resources, bevel and texture brushes,
-// off-screen managers, image copy and export, image effects. Printing DCs
-// (drawn through a memory DC) are not built yet: a printing DC is bound like
-// any other DC until the remaining Direct2D work completes it.
+// off-screen managers, image copy and export, image effects, and printing
+// DCs: the pass draws into a 32-bit bitmap of a memory DC, which EndDraw
+// copies onto the printer DC at the print rectangle's corner.
 #pragma once
 #include <windows.h>
 
@@ -121,6 +121,8 @@ public:
     BOOL IsBindDCFailed() const override { return m_bBindDCFailed; }
     BOOL IsDirect2D() const override { return TRUE; }
     void SetRotation(double dblAngle, const CQelPPoint& ptCenter) override;
+    void FillSideGeometries(const CQelPBrush& brush, const CQelPGeometry& geometry1,
+                            const CQelPGeometry& geometry2) override;
 
     // The family DirectWrite is asked for: the family itself when the system
     // collection has it, else its FontSubstitutes entry when there is one.
@@ -156,6 +158,8 @@ protected:
     D2D_POINT_2F Pt(const CQelPPoint& pt) const;
     D2D_RECT_F Rc(const CQelPRect& rect) const;
     void LayTopBottom(ID2D1LinearGradientBrush* pBrush, const CQelPRect& rect) const;
+    // Drops the memory DC and bitmap of a printing pass.
+    void ReleasePrintBuffer();
     void DrawArcPath(const CQelPPoint& ptFrom, const CQelPPoint& ptTo, const CQelPSize& size, BOOL bClockwise,
                      BOOL bLarge, const CQelPBrush& brush, double lineWidth, const CQelPStrokeStyle* pStrokeStyle);
 
@@ -168,4 +172,9 @@ protected:
     BOOL m_bAxisClip;
     CQelPPolygonGeometry m_geomClip;
     BOOL m_bBindDCFailed;
+    // A printing DC's pass draws here (the DC render target is bound to the
+    // memory DC); EndDraw copies the bitmap to the printer.
+    CBitmap m_bmpOffScreen;
+    CDC m_dcOffScreen;
+    HGDIOBJ m_pOldBitmap;
 };

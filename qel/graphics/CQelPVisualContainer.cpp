@@ -4,10 +4,12 @@
 #include <cmath>
 #include <oleacc.h>
 
+#include "CQelPBaseVisualCtrl.h"
 #include "CQelPDrawManager.h"
 #include "CQelPPngImage.h"
 #include "CQelPToolBarImages.h"
 #include "CQelPVisualContainer.h"
+#include "CQelPWndHostVisualObject.h"
 #include "QelRegisteredMessages.h"
 
 IMPLEMENT_DYNCREATE(CQelPVisualContainer, CQelPBaseAccessibleObject)
@@ -826,6 +828,56 @@ COLORREF CQelPVisualContainer::GetColorAt(const CQelPPoint& pt, int nKind) {
     return p != NULL ? p->GetColorAt(pt, nKind) : QelNoColor;
 }
 
+// --- gestures -----------------------------------------------------------------
+
+BOOL CQelPVisualContainer::OnGestureZoom(const CQelPPoint& pt, double dblZoomFactor) {
+    CQelPBaseVisualObject* p = GetObjectAtPoint(pt);
+    return p != NULL ? p->OnGestureZoom(pt, dblZoomFactor) : FALSE;
+}
+
+BOOL CQelPVisualContainer::OnGestureRotate(const CQelPPoint& pt, double dblAngle) {
+    CQelPBaseVisualObject* p = GetObjectAtPoint(pt);
+    return p != NULL ? p->OnGestureRotate(pt, dblAngle) : FALSE;
+}
+
+BOOL CQelPVisualContainer::OnGestureTwoFingerTap(const CQelPPoint& pt) {
+    CQelPBaseVisualObject* p = GetObjectAtPoint(pt);
+    return p != NULL ? p->OnGestureTwoFingerTap(pt) : FALSE;
+}
+
+BOOL CQelPVisualContainer::OnGesturePressAndTap(const CQelPPoint& pt, long lDelta) {
+    CQelPBaseVisualObject* p = GetObjectAtPoint(pt);
+    return p != NULL ? p->OnGesturePressAndTap(pt, lDelta) : FALSE;
+}
+
+BOOL CQelPVisualContainer::OnGesturePan(const CQelPPoint& ptFrom, const CQelPPoint& ptTo, CQelPSize& sizeOverPan) {
+    CQelPBaseVisualObject* p = GetObjectAtPoint(ptFrom);
+    if (p != NULL && p->OnGesturePan(ptFrom, ptTo, sizeOverPan)) return TRUE;
+    const BOOL bVert = !m_scrollVert.GetRect().IsRectEmpty();
+    if (!bVert && m_scrollHorz.GetRect().IsRectEmpty()) return FALSE;
+    CQelPVisualScrollBar& bar = bVert ? m_scrollVert : m_scrollHorz;
+    const double dblDelta = bVert ? ptTo.y - ptFrom.y : ptTo.x - ptFrom.x;
+    const double dblOld = bar.GetPos();
+    const double dblMax = std::max(0.0, bar.GetTotal() - bar.GetTrackLength());
+    const double dblWanted = dblOld - dblDelta;
+    const double dblNew = std::min(dblMax, std::max(0.0, dblWanted));
+    // What the pan asked beyond either end: positive at the start, negative
+    // at the end (the window shows it as panning feedback).
+    const double dblOver = dblNew - dblWanted;
+    if (dblOver != 0.0) {
+        if (bVert)
+            sizeOverPan.height = dblOver;
+        else
+            sizeOverPan.width = dblOver;
+    }
+    if (dblNew != dblOld) {
+        bar.SetPos(dblNew);
+        bar.RecalcThumb();
+        OnScroll(&bar, dblNew - dblOld);
+    }
+    return TRUE;
+}
+
 BOOL CQelPVisualContainer::OnKeyboardDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
     for (INT_PTR i = 0; i < m_arObjects.GetSize(); i++)
         if (m_arObjects[i]->OnKeyboardDown(nChar, nRepCnt, nFlags)) return TRUE;
@@ -895,6 +947,19 @@ HBITMAP CQelPVisualContainer::ExportToBitmap(CQelPGraphicsManager* pGM, BOOL bWh
     m_bCacheImage = FALSE;
     if (m_brFill.IsEmpty()) pGM->FillRectangle(m_rect, CQelPBrush(CQelPColor(1.0, 1.0, 1.0)));
     OnDraw(pGM, m_rect);
+    // Hosted child windows are not drawn through the manager: their own
+    // pictures go in at the objects' places.
+    for (INT_PTR i = 0; i < m_arObjects.GetSize(); i++) {
+        CQelPWndHostVisualObject* pHost = DYNAMIC_DOWNCAST(CQelPWndHostVisualObject, m_arObjects[i]);
+        if (pHost == NULL) continue;
+        HBITMAP hbmpWnd = CQelPWndHostVisualObject::CaptureWindowBitmap(pHost->GetLiveWnd());
+        if (hbmpWnd == NULL) continue;
+        {
+            CQelPImage image(hbmpWnd, FALSE);
+            pGM->DrawImage(image, CQelPPoint(pHost->GetRect().left, pHost->GetRect().top), CQelPSize(), 1.0);
+        }
+        ::DeleteObject(hbmpWnd);
+    }
     pGM->EndDraw();
     ::SelectObject(dc.GetSafeHdc(), hOld);
     CQelPDrawManager::SetBitmapAlpha(hbmp, CRect(0, 0, size.cx, size.cy), 255);
@@ -960,6 +1025,10 @@ BOOL CQelPVisualContainer::ExportToFile(LPCTSTR lpszPath, CQelPGraphicsManager* 
 // The layered repaint of a visual control is not built yet: such an owner is
 // repainted like any other window.
 BOOL CQelPVisualContainer::RedrawLayeredOwner(CWnd* pWndOwner) {
-    (void)pWndOwner;
-    return FALSE;
+    if (pWndOwner == NULL || pWndOwner->GetSafeHwnd() == NULL) return FALSE;
+    if ((pWndOwner->GetExStyle() & WS_EX_LAYERED) == 0) return FALSE;
+    CQelPBaseVisualCtrl* pCtrl = DYNAMIC_DOWNCAST(CQelPBaseVisualCtrl, pWndOwner);
+    if (pCtrl == NULL) return FALSE;
+    pCtrl->RedrawLayered();
+    return TRUE;
 }

@@ -7,7 +7,7 @@
 // window that owns its owner window about zoom through registered messages.
 //
 // This version carries the object list, drawing, scroll layout, zoom, mouse
-// routing outside edit mode and export. Edit mode keeps only what the objects
+// and gesture routing outside edit mode, hosted windows and export. Edit mode keeps only what the objects
 // need (m_bIsEditMode for their handles and hit codes, selection of one
 // object, tracker drawing); dragging, rubber band, keyboard moves, snapping
 // and creation of new objects come with the designer's edit mode. The five
@@ -67,6 +67,12 @@ public:
     virtual COLORREF GetColorAt(const CQelPPoint& pt, int nKind);
     virtual BOOL OnKeyboardDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     virtual BOOL OnKeyboardUp(UINT nChar, UINT nRepCnt, UINT nFlags);
+    virtual BOOL GetGestureConfig(CQelPGestureConfig* pConfig) { return FALSE; }
+    virtual BOOL OnGestureZoom(const CQelPPoint& pt, double dblZoomFactor);
+    virtual BOOL OnGesturePan(const CQelPPoint& ptFrom, const CQelPPoint& ptTo, CQelPSize& sizeOverPan);
+    virtual BOOL OnGestureRotate(const CQelPPoint& pt, double dblAngle);
+    virtual BOOL OnGestureTwoFingerTap(const CQelPPoint& pt);
+    virtual BOOL OnGesturePressAndTap(const CQelPPoint& pt, long lDelta);
     virtual void ScaleObjects(const CQelPSize& sizeScaleOld);
     virtual void OnAutoRepeat(int nID, const CQelPPoint& pt);
     virtual void OnScroll(CQelPVisualScrollBar* pScrollBar, double dblDelta);

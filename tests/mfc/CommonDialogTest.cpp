@@ -119,4 +119,28 @@ TEST(CColorDialogModal, OkKeepsTheStartColourAndCancelAnswersIdCancel) {
     EXPECT_TRUE(::IsWindowEnabled(owner.Hwnd()));
 }
 
+TEST(CPrintDialog, AsksForAPrinterDCWithTheGivenFlagsAndSetupOnlyOnRequest) {
+    CPrintDialog print(FALSE);
+    EXPECT_EQ(sizeof(PRINTDLGW), print.m_pd.lStructSize);
+    const DWORD dwWanted = PD_ALLPAGES | PD_USEDEVMODECOPIES | PD_NOPAGENUMS | PD_HIDEPRINTTOFILE | PD_NOSELECTION;
+    EXPECT_EQ(dwWanted | PD_RETURNDC, print.m_pd.Flags);
+    EXPECT_EQ(nullptr, print.GetPrinterDC());
+    CPrintDialog setup(TRUE, 0);
+    EXPECT_EQ((DWORD)(PD_RETURNDC | PD_PRINTSETUP), setup.m_pd.Flags);
+    CPrintInfo info;
+    EXPECT_TRUE(info.m_rectDraw.IsRectEmpty());
+    EXPECT_EQ(nullptr, info.m_pPD);
+}
+
+// A Wine prefix has no printer: the system's dialog ends without a printer DC
+// (a box it may show on the way is cancelled).
+TEST(CPrintDialogModal, WithoutAPrinterTheDialogCancelsAndFreesTheOwner) {
+    TestWindow owner;
+    CPrintDialog dlg(FALSE, PD_ALLPAGES, owner.Wnd());
+    DialogPlayer player([](HWND hDlg) { Press(hDlg, IDCANCEL); });
+    EXPECT_EQ(IDCANCEL, dlg.DoModal());
+    EXPECT_EQ(nullptr, dlg.GetPrinterDC());
+    EXPECT_TRUE(::IsWindowEnabled(owner.Hwnd()));
+}
+
 }  // namespace

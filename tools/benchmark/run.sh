@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds and runs a benchmark under Wine, in the build tree's prefix (the one
 # the tests use) with an Xvfb of its own:
-#   tools/benchmark/run.sh [consolebench|graphicsbench|designerbench|importbench] [arguments]
+#   tools/benchmark/run.sh [consolebench|graphicsbench|designerbench|containerbench|importbench] [arguments]
 # Without a program name the console benchmark runs (its argument: entries).
 # importbench (its argument: addresses, 100,000 by default) is followed by
 # Debian's sqlite3 shell running the same inserts in one transaction on a copy
@@ -10,7 +10,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 bdir=${VARNHOLD_BUILD_DIR:-$root/build/x86_64}
 prog=consolebench
-if [[ $# -gt 0 && ( "$1" == consolebench || "$1" == graphicsbench || "$1" == designerbench || "$1" == importbench ) ]]; then
+if [[ $# -gt 0 && ( "$1" == consolebench || "$1" == graphicsbench || "$1" == designerbench || "$1" == containerbench || "$1" == importbench ) ]]; then
   prog=$1
   shift
 fi

@@ -4,6 +4,8 @@
 // and WIC images, drawn into a 32-bit DIB section.
 #include <windows.h>
 
+#include <afxdlgs.h>
+
 #include <cstdlib>
 #include <d2d1.h>
 #include <dwrite.h>
@@ -14,6 +16,7 @@
 #include "CQelPGraphicsManagerD2D.h"
 #include "ChildProcess.h"
 #include "DibCanvas.h"
+#include "QelFoundationNeighbours.h"
 #include "ScratchFolder.h"
 
 namespace {
@@ -451,6 +454,88 @@ TEST(D2dManager, ImageEffectsTintAndShadeTheRealisedPicture) {
         EXPECT_LT(GetRValue(c.At(60, 10)), 110) << std::hex << c.At(60, 10);
     }
     ::DeleteObject(hbmp);
+}
+
+TEST(D2dManager, PrintingDCDrawsThroughABitmapCopiedToThePageCorner) {
+    DibCanvas canvas(200, 200, RGB(255, 0, 255));
+    CDC& dc = canvas.cdc();
+    dc.m_bPrinting = TRUE;
+    CPrintInfo info;
+    info.m_rectDraw.SetRect(20, 30, 120, 90);
+    CQelPGraphicsManagerD2D manager;
+    manager.m_pPrintInfo = &info;
+    manager.BindDC(&dc, TRUE);
+    EXPECT_FALSE(manager.IsBindDCFailed());
+    ASSERT_TRUE(manager.BeginDraw());
+    manager.Clear(kRed);
+    manager.FillRectangle(CQelPRect(0, 0, 50, 60), CQelPBrush(kBlue));
+    manager.EndDraw();
+    ::GdiFlush();
+    dc.m_bPrinting = FALSE;
+    // The pass's picture (100 x 60) lands at the page rectangle's corner.
+    EXPECT_EQ(RGB(0, 0, 255), canvas.Pixel(25, 35));
+    EXPECT_EQ(RGB(0, 0, 255), canvas.Pixel(69, 89));
+    EXPECT_EQ(RGB(255, 0, 0), canvas.Pixel(70, 35));
+    EXPECT_EQ(RGB(255, 0, 0), canvas.Pixel(119, 89));
+    EXPECT_EQ(RGB(255, 0, 255), canvas.Pixel(19, 35));
+    EXPECT_EQ(RGB(255, 0, 255), canvas.Pixel(120, 35));
+    EXPECT_EQ(RGB(255, 0, 255), canvas.Pixel(50, 90));
+}
+
+TEST(D2dManager, PrintingDCWithoutRoomFailsToBind) {
+    DibCanvas canvas(20, 20);
+    CDC& dc = canvas.cdc();
+    dc.m_bPrinting = TRUE;
+    CPrintInfo info;  // an empty drawing rectangle
+    CQelPGraphicsManagerD2D manager;
+    manager.m_pPrintInfo = &info;
+    manager.BindDC(&dc, TRUE);
+    dc.m_bPrinting = FALSE;
+    EXPECT_TRUE(manager.IsBindDCFailed());
+    EXPECT_FALSE(manager.BeginDraw());
+}
+
+TEST(D2dManager, SideGeometriesTakeTheBevelRimAndFaceTopToBottom) {
+    D2dCanvas c(100, 100);
+    ASSERT_TRUE(c.began);
+    const CQelPColor clrBase(RGB(40, 80, 200));
+    CQelPColor clrLight, clrDark;
+    c.manager->MakeBevelColors(clrBase, clrLight, clrDark);
+    CQelPBrush bevel(clrBase, CQelPBrush::GradientBevel, 1.0);
+    CQelPRectangleGeometry rim(CQelPRect(10, 10, 90, 40));
+    CQelPRectangleGeometry face(CQelPRect(10, 50, 90, 90));
+    c.manager->FillSideGeometries(bevel, rim, face);
+    c.Finish();
+    // The rim runs from the light colour at its top to the dark one at its
+    // bottom, the face from white to the brush colour.
+    EXPECT_TRUE(Near((COLORREF)clrLight, c.At(50, 10), 12)) << std::hex << c.At(50, 10);
+    EXPECT_TRUE(Near((COLORREF)clrDark, c.At(50, 39), 12)) << std::hex << c.At(50, 39);
+    EXPECT_TRUE(Near(kWhite, c.At(50, 50), 12)) << std::hex << c.At(50, 50);
+    EXPECT_TRUE(Near((COLORREF)clrBase, c.At(50, 89), 12)) << std::hex << c.At(50, 89);
+    EXPECT_EQ(kWhite, c.At(50, 45));
+}
+
+TEST(D2dManager, SideGeometriesNeedAPass) {
+    CQelPGraphicsManagerD2D manager;
+    CQelPBrush bevel(kBlue, CQelPBrush::GradientBevel, 1.0);
+    CQelPRectangleGeometry rim(CQelPRect(0, 0, 10, 10)), face(CQelPRect(0, 0, 5, 5));
+    manager.FillSideGeometries(bevel, rim, face);
+    EXPECT_EQ(nullptr, bevel.GetHandle());
+    EXPECT_EQ(nullptr, rim.GetHandle());
+}
+
+TEST(D2dManager, LibraryCleanUpReleasesTheFactoriesAndTheNextManagerLoadsThemAgain) {
+    ASSERT_TRUE(CQelPGraphicsManagerD2D::InitFactories());
+    ASSERT_NE(nullptr, CQelPGraphicsManagerD2D::GetD2DFactory());
+    // The foundation's clean-up reaches the graphics factories this way.
+    QelFoundationNeighbours::ReleaseGraphicsFactories();
+    EXPECT_EQ(nullptr, CQelPGraphicsManagerD2D::GetD2DFactory());
+    EXPECT_EQ(nullptr, CQelPGraphicsManagerD2D::GetWriteFactory());
+    EXPECT_EQ(nullptr, CQelPGraphicsManagerD2D::GetWICFactory());
+    std::unique_ptr<CQelPGraphicsManager> manager(CQelPGraphicsManager::CreateInstance(0, TRUE));
+    ASSERT_NE(nullptr, manager);
+    EXPECT_TRUE(manager->IsDirect2D());
+    EXPECT_NE(nullptr, CQelPGraphicsManagerD2D::GetD2DFactory());
 }
 
 TEST(D2dManager, LostDeviceReleasesEveryRealisation) {

@@ -1,15 +1,31 @@
 // The visual container control: creation and its window class, sizing of an
 // empty container, painting through an injected GDI manager (by
-// WM_PRINTCLIENT into a DIB), and mouse and keyboard input through
-// PreTranslateMessage.
+// WM_PRINTCLIENT into a DIB) and through the kind-0 Direct2D manager, mouse
+// and keyboard input through PreTranslateMessage, tooltips, gestures (called
+// directly: Wine makes no touch input), accessibility, the layered surface
+// and printing through a recording printer.
 #include <windows.h>
 
+#include <afxdlgs.h>
+
 #include <gtest/gtest.h>
+#include <oleacc.h>
+#include <string>
+#include <vector>
 
 #include "CQelPBaseVisualCtrl.h"
+#include "CQelPGestureManager.h"
+#include "CQelPGraphicsManagerD2D.h"
 #include "CQelPGraphicsManagerGDI.h"
+#include "CQelPTooltipManager.h"
 #include "DibCanvas.h"
+#include "QelGlobalData.h"
+#include "QelRegisteredMessages.h"
+#include "RecordingGraphicsManager.h"
 #include "TestWindow.h"
+
+// The style bit of a popup control that follows its owner's activation.
+#define MFS_SYNCACTIVE_FOR_TEST 0x100L
 
 namespace {
 
@@ -19,8 +35,9 @@ class InkObject : public CQelPBaseVisualObject {
 public:
     explicit InkObject(const CQelPRect& rect) { m_rect = rect; }
     void OnDraw(CQelPGraphicsManager* pGM, const CQelPRect&, DWORD dwFlags) override {
-        if (dwFlags & 1) pGM->FillRectangle(m_rect, CQelPBrush(CQelPColor(0.0, 0.0, 0.0)));
+        if (dwFlags & 1) pGM->FillRectangle(m_rect, CQelPBrush(CQelPColor(ink)));
     }
+    COLORREF ink = RGB(0, 0, 0);
     BOOL OnMouseDown(int, const CQelPPoint&) override {
         pressed = TRUE;
         downs++;
@@ -41,9 +58,21 @@ public:
     }
     BOOL IsCaptured() const override { return pressed; }
     BOOL OnKeyboardDown(UINT nChar, UINT, UINT) override { return nChar == VK_ESCAPE && eatEscape; }
+    BOOL OnGetToolTip(const CQelPPoint&, CString& strTip, CString& strDescr) override {
+        strTip = tip;
+        strDescr = descr;
+        return !tip.IsEmpty();
+    }
+    BOOL OnGestureZoom(const CQelPPoint& pt, double dblFactor) override {
+        lastGesture = pt;
+        zoom = dblFactor;
+        return TRUE;
+    }
     BOOL pressed = FALSE, eatEscape = FALSE;
     int downs = 0, ups = 0, moves = 0, cancels = 0;
-    CQelPPoint lastUp, lastMove;
+    CQelPPoint lastUp, lastMove, lastGesture;
+    double zoom = 0.0;
+    CString tip, descr;
 };
 
 struct CtrlFixture : ::testing::Test {
@@ -157,4 +186,552 @@ TEST(VisualCtrl, DialogItemGainsNotify) {
     EXPECT_NE(0, ::GetWindowLong(item, GWL_STYLE) & SS_NOTIFY);
     EXPECT_EQ(CQelPRect(0, 0, 200, 100), ctrl.GetVisualContainer()->GetRect());
     ctrl.DestroyWindow();
+}
+
+// --- painting ----------------------------------------------------------------
+
+TEST(VisualCtrl, KindZeroManagerIsDirect2DAndPutsItsInkInsideTheObject) {
+    TestWindow parent;
+    CQelPVisualContainerCtrl ctrl;
+    ASSERT_TRUE(ctrl.Create(CRect(0, 0, 634, 406), parent.Wnd(), 100));
+    InkObject* p = new InkObject(CQelPRect(0, 0, 517, 17));
+    p->ink = RGB(255, 0, 0);
+    p->SetID(1000);
+    ctrl.GetVisualContainer()->Add(p);
+    DibCanvas canvas(634, 406, RGB(255, 0, 255));
+    ::SendMessage(ctrl.GetSafeHwnd(), WM_PRINTCLIENT, (WPARAM)canvas.dc(), PRF_CLIENT);
+    ASSERT_NE(nullptr, ctrl.GetGraphicsManager());
+    EXPECT_TRUE(ctrl.GetGraphicsManager()->IsDirect2D());
+    EXPECT_EQ(RGB(255, 0, 0), canvas.Pixel(10, 8));
+    EXPECT_EQ(RGB(255, 0, 0), canvas.Pixel(516, 16));
+    // Outside the object no ink. (Wine's DC render target does not start
+    // from the DC's picture, so the window colour laid down before the pass
+    // does not show through there: only the absence of ink is checked.)
+    EXPECT_NE(RGB(255, 0, 0), canvas.Pixel(517, 8));
+    EXPECT_NE(RGB(255, 0, 0), canvas.Pixel(10, 17));
+    EXPECT_NE(RGB(255, 0, 0), canvas.Pixel(600, 300));
+    ctrl.DestroyWindow();
+}
+
+TEST(VisualCtrl, DirtyPaintDrawsAllAndCleanPaintClipsToTheUpdateBox) {
+    TestWindow parent(0, true);
+    CQelPVisualContainerCtrl ctrl;
+    ASSERT_TRUE(ctrl.Create(CRect(0, 0, 300, 200), parent.Wnd(), 100));
+    RecordingGraphicsManager* pGM = new RecordingGraphicsManager;
+    ctrl.SetGraphicsManager(pGM);
+    ctrl.GetVisualContainer()->Add(new InkObject(CQelPRect(0, 0, 300, 200)));
+    ctrl.GetVisualContainer()->SetDirty(TRUE);
+    ctrl.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
+    EXPECT_EQ(0, pGM->Count("SetClipArea"));
+    EXPECT_EQ(1, pGM->Count("FillRectangle"));
+    EXPECT_FALSE(ctrl.GetVisualContainer()->IsDirty());
+
+    pGM->calls.clear();
+    CRect rectPart(10, 20, 60, 50);
+    ctrl.RedrawWindow(&rectPart, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
+    const RecordingGraphicsManager::Call* pClip = pGM->Find("SetClipArea");
+    ASSERT_NE(nullptr, pClip);
+    EXPECT_EQ(RGN_COPY, pClip->mode);
+    EXPECT_EQ(1, pGM->Count("ReleaseClipArea"));
+    ctrl.DestroyWindow();
+}
+
+TEST_F(CtrlFixture, PrintOfTheFrameDrawsTheScrollBarsIntoTheGivenDC) {
+    CQelPVisualContainer* c = ctrl.GetVisualContainer();
+    c->Add(new InkObject(CQelPRect(0, 0, 300, 1000)));
+    c->EnableScrollBars(TRUE);
+    DibCanvas canvas(634, 406, RGB(255, 0, 255));
+    ::SendMessage(ctrl.GetSafeHwnd(), WM_PRINT, (WPARAM)canvas.dc(), PRF_NONCLIENT);
+    // The vertical bar lies in the right margin; the client area is left alone.
+    EXPECT_NE(RGB(255, 0, 255), canvas.Pixel(634 - 9, 200));
+    EXPECT_EQ(RGB(255, 0, 255), canvas.Pixel(300, 200));
+}
+
+// --- layered surface -----------------------------------------------------------
+
+namespace {
+
+struct LayeredCall {
+    HWND hwnd;
+    SIZE size;
+    BLENDFUNCTION blend;
+    DWORD flags;
+    COLORREF inkAt10;  // the source's pixel at (10, 10)
+};
+std::vector<LayeredCall> g_layeredCalls;
+
+BOOL WINAPI RecordLayered(HWND hwnd, HDC, POINT*, SIZE* psize, HDC hdcSrc, POINT*, COLORREF, BLENDFUNCTION* pblend,
+                          DWORD dwFlags) {
+    g_layeredCalls.push_back({hwnd, *psize, *pblend, dwFlags, ::GetPixel(hdcSrc, 10, 10)});
+    return TRUE;
+}
+
+// Replaces the system's UpdateLayeredWindow for a scope.
+struct LayeredRecorder {
+    LayeredRecorder() : saved(g_QelGlobalData.pfnUpdateLayeredWindow) {
+        g_layeredCalls.clear();
+        g_QelGlobalData.pfnUpdateLayeredWindow = RecordLayered;
+    }
+    ~LayeredRecorder() { g_QelGlobalData.pfnUpdateLayeredWindow = saved; }
+    decltype(g_QelGlobalData.pfnUpdateLayeredWindow) saved;
+};
+
+}  // namespace
+
+TEST_F(CtrlFixture, LayeredRedrawHandsTheObjectsPictureToTheLayeredWindow) {
+    LayeredRecorder recorder;
+    ctrl.GetVisualContainer()->Add(new InkObject(CQelPRect(0, 0, 100, 100)));
+    ctrl.RedrawLayered();
+    ASSERT_EQ(1u, g_layeredCalls.size());
+    EXPECT_EQ(ctrl.GetSafeHwnd(), g_layeredCalls[0].hwnd);
+    EXPECT_EQ(634, g_layeredCalls[0].size.cx);
+    EXPECT_EQ(406, g_layeredCalls[0].size.cy);
+    EXPECT_EQ((DWORD)ULW_ALPHA, g_layeredCalls[0].flags);
+    EXPECT_EQ(255, g_layeredCalls[0].blend.SourceConstantAlpha);
+    EXPECT_EQ(AC_SRC_ALPHA, g_layeredCalls[0].blend.AlphaFormat);
+    EXPECT_EQ(RGB(0, 0, 0), g_layeredCalls[0].inkAt10);
+
+    ctrl.m_nLayeredAlphaOverride = 128;
+    ctrl.RedrawLayered();
+    ASSERT_EQ(2u, g_layeredCalls.size());
+    EXPECT_EQ(128, g_layeredCalls[1].blend.SourceConstantAlpha);
+}
+
+TEST_F(CtrlFixture, ObjectsOfALayeredControlRedrawTheSurfaceInsteadOfInvalidating) {
+    LayeredRecorder recorder;
+    InkObject* p = new InkObject(CQelPRect(0, 0, 100, 100));
+    ctrl.GetVisualContainer()->Add(p);
+    g_layeredCalls.clear();
+    ctrl.ModifyStyleEx(0, WS_EX_LAYERED);
+    p->Redraw();
+    ctrl.GetVisualContainer()->Redraw();
+    EXPECT_EQ(2u, g_layeredCalls.size());
+}
+
+TEST(VisualCtrl, LayeredControlWithoutAreaDrawsNothingAndOwnManagerHasAnAlphaTarget) {
+    LayeredRecorder recorder;
+    TestWindow parent;
+    CQelPVisualContainerCtrl ctrl;
+    ASSERT_TRUE(ctrl.Create(CRect(0, 0, 0, 0), parent.Wnd(), 100));
+    ctrl.RedrawLayered();
+    EXPECT_TRUE(g_layeredCalls.empty());
+    EXPECT_EQ(nullptr, ctrl.GetToolTip());
+    ctrl.SetWindowPos(NULL, 0, 0, 50, 40, SWP_NOZORDER | SWP_NOMOVE);
+    ctrl.RedrawLayered();
+    ASSERT_EQ(1u, g_layeredCalls.size());
+    CQelPGraphicsManager* pGM = ctrl.GetGraphicsManager();
+    ASSERT_NE(nullptr, pGM);
+    EXPECT_TRUE(pGM->m_bAlphaTarget);
+    ctrl.DestroyWindow();
+}
+
+// --- tooltips -----------------------------------------------------------------
+
+namespace {
+
+// Sends the tooltip's text request as the control would get it; the text
+// given back, or nullptr when the request was not answered.
+const wchar_t* RequestTip(CQelPBaseVisualCtrl& ctrl, LRESULT* pResult = nullptr) {
+    NMTTDISPINFOW info = {};
+    info.hdr.hwndFrom = ctrl.GetToolTip()->GetSafeHwnd();
+    info.hdr.idFrom = 1;
+    info.hdr.code = TTN_NEEDTEXTW;
+    const LRESULT lr = ::SendMessage(ctrl.GetSafeHwnd(), WM_NOTIFY, 1, (LPARAM)&info);
+    if (pResult != nullptr) *pResult = lr;
+    return lr ? info.lpszText : nullptr;
+}
+
+}  // namespace
+
+TEST(VisualCtrl, TooltipAsksTheObjectUnderTheCursorAndSkipsARepeatAfterAChange) {
+    TestWindow parent(0, true);
+    CQelPVisualContainerCtrl ctrl;
+    ctrl.m_bToolTipsEnabled = TRUE;
+    ASSERT_TRUE(ctrl.Create(CRect(0, 0, 200, 100), parent.Wnd(), 100));
+    ctrl.SetGraphicsManager(new CQelPGraphicsManagerGDI(NULL, FALSE));
+    ASSERT_NE(nullptr, ctrl.GetToolTip());
+    ASSERT_NE(nullptr, ctrl.GetToolTip()->GetSafeHwnd());
+    InkObject* p = new InkObject(CQelPRect(0, 0, 200, 100));
+    ctrl.GetVisualContainer()->Add(p);
+    POINT pt = {50, 40};
+    ctrl.ClientToScreen(&pt);
+    ::SetCursorPos(pt.x, pt.y);
+
+    EXPECT_EQ(nullptr, RequestTip(ctrl));  // the object has no tip
+    p->tip = L"Bytes";
+    p->descr = L"per second";
+    const wchar_t* pText = RequestTip(ctrl);
+    ASSERT_NE(nullptr, pText);
+    EXPECT_STREQ(L"Bytes", pText);
+
+    // A move finds another pair: the tip changes; when the object then gives
+    // the pair just shown again, the request is not answered.
+    p->tip = L"Packets";
+    p->descr = L"per second";
+    MSG m = {ctrl.GetSafeHwnd(), WM_MOUSEMOVE, 0, MAKELPARAM(50, 40)};
+    ctrl.PreTranslateMessage(&m);
+    p->tip = L"Bytes";
+    EXPECT_EQ(nullptr, RequestTip(ctrl));
+    p->tip = L"Packets";
+    pText = RequestTip(ctrl);
+    ASSERT_NE(nullptr, pText);
+    EXPECT_STREQ(L"Packets", pText);
+    ctrl.DestroyWindow();
+}
+
+TEST(VisualCtrl, TooltipUpdateOfItsKindMakesTheControlAgain) {
+    TestWindow parent;
+    CQelPVisualContainerCtrl ctrl;
+    ctrl.m_bToolTipsEnabled = TRUE;
+    ASSERT_TRUE(ctrl.Create(CRect(0, 0, 200, 100), parent.Wnd(), 100));
+    const HWND hwndOld = ctrl.GetToolTip()->GetSafeHwnd();
+    ASSERT_NE(nullptr, hwndOld);
+    ::SendMessage(ctrl.GetSafeHwnd(), QelM_UPDATETOOLTIPS, QelTooltipToolbar, 0);
+    EXPECT_EQ(hwndOld, ctrl.GetToolTip()->GetSafeHwnd());
+    ::SendMessage(ctrl.GetSafeHwnd(), QelM_UPDATETOOLTIPS, QelTooltipButton, 0);
+    ASSERT_NE(nullptr, ctrl.GetToolTip());
+    EXPECT_NE(nullptr, ctrl.GetToolTip()->GetSafeHwnd());
+    EXPECT_FALSE(::IsWindow(hwndOld));
+    EXPECT_EQ(1, (int)ctrl.GetToolTip()->GetToolCount());
+    ctrl.DestroyWindow();
+    EXPECT_EQ(nullptr, ctrl.GetToolTip());
+}
+
+// --- popup control ---------------------------------------------------------------
+
+TEST(VisualCtrl, PopupControlFollowsFloatStatusAndDeletesItself) {
+    TestWindow owner;
+    CQelPVisualContainerCtrl* pPopup = new CQelPVisualContainerCtrl;
+    pPopup->m_bIsPopup = TRUE;
+    ASSERT_TRUE(pPopup->CreateEx(0, g_QelGlobalData.RegisterWindowClass(L"QelPVisualCtrl"), L"",
+                                 WS_POPUP | MFS_SYNCACTIVE_FOR_TEST, CRect(0, 0, 60, 40), owner.Wnd(), 0));
+    const HWND hwnd = pPopup->GetSafeHwnd();
+    // A synchronised popup says so.
+    EXPECT_EQ(1, ::SendMessage(hwnd, WM_FLOATSTATUS, FS_SYNCACTIVE, 0));
+    EXPECT_EQ(0, ::SendMessage(hwnd, WM_FLOATSTATUS, FS_SHOW, 0));
+    EXPECT_TRUE(::IsWindowVisible(hwnd));
+    ::SendMessage(hwnd, WM_FLOATSTATUS, FS_HIDE | FS_DISABLE, 0);
+    EXPECT_FALSE(::IsWindowVisible(hwnd));
+    EXPECT_FALSE(::IsWindowEnabled(hwnd));
+    // Leaving the application closes it; the object goes with its window.
+    ::SendMessage(hwnd, WM_ACTIVATEAPP, FALSE, 0);
+    MSG msg;
+    while (::PeekMessage(&msg, hwnd, 0, 0, PM_REMOVE)) ::DispatchMessage(&msg);
+    EXPECT_FALSE(::IsWindow(hwnd));
+}
+
+// --- gestures and accessibility ------------------------------------------------
+
+TEST_F(CtrlFixture, GesturesReachTheObjectUnderTheirPointOnly) {
+    ctrl.GetVisualContainer()->SetRect(CQelPRect(0, 0, 300, 200));
+    InkObject* p = new InkObject(CQelPRect(0, 0, 300, 200));
+    ctrl.GetVisualContainer()->Add(p);
+    CQelPGestureBase& gestures = ctrl;
+    EXPECT_TRUE(gestures.OnGestureZoom(CPoint(40, 30), 1.5));
+    EXPECT_EQ(CQelPPoint(40, 30), p->lastGesture);
+    EXPECT_EQ(1.5, p->zoom);
+    EXPECT_FALSE(gestures.OnGestureZoom(CPoint(400, 300), 2.0));
+    EXPECT_EQ(1.5, p->zoom);
+    EXPECT_FALSE(gestures.OnGestureRotate(CPoint(40, 30), 90.0));
+}
+
+TEST_F(CtrlFixture, PanScrollsTheContainerAndReportsThePartBeyondTheStart) {
+    CQelPVisualContainer* c = ctrl.GetVisualContainer();
+    c->Add(new InkObject(CQelPRect(0, 0, 300, 1000)));
+    c->EnableScrollBars(TRUE);
+    ASSERT_FALSE(c->GetVertScrollBar().GetRect().IsRectEmpty());
+    CQelPGestureBase& gestures = ctrl;
+    CSize sizeOver(0, 0);
+    // Pulling down at the top: nothing to scroll, the pull is over-pan.
+    EXPECT_TRUE(gestures.OnGesturePan(CPoint(50, 50), CPoint(50, 90), sizeOver));
+    EXPECT_EQ(40, sizeOver.cy);
+    EXPECT_EQ(0.0, c->GetScrollOffset().y);
+    sizeOver = CSize(0, 0);
+    EXPECT_TRUE(gestures.OnGesturePan(CPoint(50, 100), CPoint(50, 60), sizeOver));
+    EXPECT_EQ(0, sizeOver.cy);
+    EXPECT_EQ(40.0, c->GetScrollOffset().y);
+}
+
+namespace {
+
+std::vector<HWND> g_gestureWindows;
+std::vector<DWORD> g_gestureWants;  // want bits of the rotate entry
+
+BOOL WINAPI RecordGestureConfig(HWND hwnd, DWORD, UINT cIDs, PGESTURECONFIG pConfig, UINT) {
+    g_gestureWindows.push_back(hwnd);
+    for (UINT i = 0; i < cIDs; i++)
+        if (pConfig[i].dwID == GID_ROTATE) g_gestureWants.push_back(pConfig[i].dwWant);
+    return TRUE;
+}
+
+// Replaces the system's SetGestureConfig for a scope.
+struct GestureConfigRecorder {
+    GestureConfigRecorder() : saved(g_gestureManager.m_pfnSetGestureConfig) {
+        g_gestureWindows.clear();
+        g_gestureWants.clear();
+        g_gestureManager.m_pfnSetGestureConfig = RecordGestureConfig;
+    }
+    ~GestureConfigRecorder() { g_gestureManager.m_pfnSetGestureConfig = saved; }
+    CQelPGestureManager::SetGestureConfigFn saved;
+};
+
+// An object that wants rotation.
+class RotatingObject : public InkObject {
+public:
+    RotatingObject() : InkObject(CQelPRect(0, 0, 50, 50)) {}
+    BOOL GetGestureConfig(CQelPGestureConfig* pConfig) override {
+        pConfig->AllowRotate(TRUE);
+        return TRUE;
+    }
+};
+
+}  // namespace
+
+// A container that wants rotation, made by the control from its class.
+class RotatingContainer : public CQelPVisualContainer {
+    DECLARE_DYNCREATE(RotatingContainer)
+public:
+    BOOL GetGestureConfig(CQelPGestureConfig* pConfig) override {
+        pConfig->AllowRotate(TRUE);
+        return TRUE;
+    }
+};
+IMPLEMENT_DYNCREATE(RotatingContainer, CQelPVisualContainer)
+
+TEST(VisualCtrl, GestureWishesOfTheContainerAndOfAnObjectGoToTheOwnerWindow) {
+    GestureConfigRecorder recorder;
+    TestWindow parent;
+    CQelPVisualContainerCtrl plain;
+    ASSERT_TRUE(plain.Create(CRect(0, 0, 100, 100), parent.Wnd(), 100));
+    EXPECT_TRUE(g_gestureWindows.empty());  // the plain container wants the defaults
+
+    CQelPVisualContainerCtrl ctrl;
+    ctrl.m_pContainerRTC = RUNTIME_CLASS(RotatingContainer);
+    ASSERT_TRUE(ctrl.Create(CRect(0, 0, 100, 100), parent.Wnd(), 101));
+    ASSERT_EQ(1u, g_gestureWindows.size());
+    EXPECT_EQ(ctrl.GetSafeHwnd(), g_gestureWindows[0]);
+    EXPECT_EQ((DWORD)GC_ROTATE, g_gestureWants[0] & GC_ROTATE);
+
+    RotatingObject* p = new RotatingObject;
+    plain.GetVisualContainer()->Add(p);
+    p->ApplyGestureConfig();
+    ASSERT_EQ(2u, g_gestureWindows.size());
+    EXPECT_EQ(plain.GetSafeHwnd(), g_gestureWindows[1]);
+    plain.DestroyWindow();
+    ctrl.DestroyWindow();
+}
+
+TEST_F(CtrlFixture, AccessibleObjectIsTheContainerWhenSupportIsOn) {
+    // LresultFromObject marshals through COM, which the program has set up.
+    ASSERT_TRUE(SUCCEEDED(::CoInitialize(NULL)));
+    const BOOL bSaved = g_QelGlobalData.bAccessibilitySupport;
+    g_QelGlobalData.bAccessibilitySupport = FALSE;
+    EXPECT_EQ(0, ::SendMessage(ctrl.GetSafeHwnd(), WM_GETOBJECT, 0, (LPARAM)OBJID_CLIENT));
+    g_QelGlobalData.bAccessibilitySupport = TRUE;
+    EXPECT_EQ(0, ::SendMessage(ctrl.GetSafeHwnd(), WM_GETOBJECT, 0, (LPARAM)OBJID_WINDOW));
+    const LRESULT lr = ::SendMessage(ctrl.GetSafeHwnd(), WM_GETOBJECT, 0, (LPARAM)OBJID_CLIENT);
+    g_QelGlobalData.bAccessibilitySupport = bSaved;
+    ASSERT_GT(lr, 0);
+    IAccessible* pAcc = nullptr;
+    ASSERT_EQ(S_OK, ::ObjectFromLresult(lr, QEL_IID_IAccessible, 0, (void**)&pAcc));
+    VARIANT self;
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    VARIANT role;
+    ::VariantInit(&role);
+    EXPECT_EQ(S_OK, pAcc->get_accRole(self, &role));
+    EXPECT_EQ(ROLE_SYSTEM_GROUPING, role.lVal);
+    pAcc->Release();
+    ::CoUninitialize();
+}
+
+// --- printing -----------------------------------------------------------------
+
+namespace {
+
+// A printer for DoPrint: an enhanced metafile as the page, every document
+// call recorded (and answered as set).
+class RecordingPrinter : public CQelPVisualPrintTarget {
+public:
+    explicit RecordingPrinter(int nPage) : page(nPage) {}
+    ~RecordingPrinter() override {
+        if (hemf != NULL) ::DeleteEnhMetaFile(hemf);
+    }
+    BOOL ChoosePrinter(CDC& dc, CWnd*) override {
+        calls.push_back("ChoosePrinter");
+        if (cancel) return FALSE;
+        HDC hdcRef = ::GetDC(NULL);
+        // The frame (0.01 mm) of exactly the page's pixels of the reference.
+        RECT frame = {0, 0, ::MulDiv(page, ::GetDeviceCaps(hdcRef, HORZSIZE) * 100, ::GetDeviceCaps(hdcRef, HORZRES)),
+                      ::MulDiv(page, ::GetDeviceCaps(hdcRef, VERTSIZE) * 100, ::GetDeviceCaps(hdcRef, VERTRES))};
+        HDC hdc = ::CreateEnhMetaFileW(hdcRef, NULL, &frame, NULL);
+        ::ReleaseDC(NULL, hdcRef);
+        return dc.Attach(hdc);
+    }
+    CSize GetPageSize(CDC&) override { return CSize(page, page); }
+    int StartDoc(CDC& dc, LPCTSTR) override {
+        calls.push_back(dc.IsPrinting() ? "StartDoc" : "StartDoc(not printing)");
+        return startDoc;
+    }
+    int StartPage(CDC&) override { return Record("StartPage", 1); }
+    int EndPage(CDC&) override { return Record("EndPage", endPage); }
+    int EndDoc(CDC&) override { return Record("EndDoc", 1); }
+    int AbortDoc(CDC&) override { return Record("AbortDoc", 1); }
+    void ReleasePrinter(CDC& dc) override {
+        calls.push_back("ReleasePrinter");
+        hemf = ::CloseEnhMetaFile(dc.Detach());
+    }
+    // The recorded page played into a canvas of the page's size.
+    void Play(DibCanvas& canvas) const {
+        RECT rect = {0, 0, page, page};
+        ::PlayEnhMetaFile(canvas.dc(), hemf, &rect);
+        ::GdiFlush();
+    }
+    std::string Joined() const {
+        std::string s;
+        for (const std::string& c : calls) s += (s.empty() ? "" : " ") + c;
+        return s;
+    }
+
+    int page;
+    BOOL cancel = FALSE;
+    int startDoc = 1, endPage = 1;
+    std::vector<std::string> calls;
+    HENHMETAFILE hemf = NULL;
+
+private:
+    int Record(const char* name, int result) {
+        calls.push_back(name);
+        return result;
+    }
+};
+
+// A GDI manager whose binding always fails.
+class FailingBindManager : public CQelPGraphicsManagerGDI {
+public:
+    FailingBindManager() : CQelPGraphicsManagerGDI(NULL, FALSE) {}
+    BOOL IsBindDCFailed() const override { return TRUE; }
+};
+
+struct PrintFixture : ::testing::Test {
+    TestWindow parent;
+    CQelPVisualContainerCtrl ctrl;
+    InkObject* object = nullptr;
+    void SetUp() override {
+        ASSERT_TRUE(ctrl.Create(CRect(0, 0, 200, 100), parent.Wnd(), 100));
+        ctrl.SetGraphicsManager(new CQelPGraphicsManagerGDI(NULL, FALSE));
+        object = new InkObject(CQelPRect(0, 0, 200, 100));
+        ctrl.GetVisualContainer()->Add(object);
+    }
+    void TearDown() override {
+        if (ctrl.GetSafeHwnd()) ctrl.DestroyWindow();
+    }
+};
+
+}  // namespace
+
+TEST_F(PrintFixture, WideObjectFillsThePageWidthAndHalfItsHeightOnOnePage) {
+    RecordingPrinter printer(400);
+    ctrl.m_pPrintTarget = &printer;
+    EXPECT_TRUE(ctrl.DoPrint());
+    EXPECT_EQ("ChoosePrinter StartDoc StartPage EndPage EndDoc ReleasePrinter", printer.Joined());
+    ASSERT_NE(nullptr, printer.hemf);
+    DibCanvas page(400, 400, RGB(255, 0, 255));
+    printer.Play(page);
+    EXPECT_EQ(RGB(0, 0, 0), page.Pixel(5, 5));
+    EXPECT_EQ(RGB(0, 0, 0), page.Pixel(394, 194));
+    EXPECT_EQ(RGB(0, 0, 0), page.Pixel(200, 100));
+    EXPECT_EQ(RGB(255, 0, 255), page.Pixel(200, 300));
+    // The container, its object and its scale are as before.
+    EXPECT_EQ(CQelPRect(0, 0, 200, 100), ctrl.GetVisualContainer()->GetRect());
+    EXPECT_EQ(CQelPRect(0, 0, 200, 100), object->GetRect());
+    EXPECT_EQ(CQelPSize(1, 1), ctrl.GetVisualContainer()->GetScale());
+    EXPECT_TRUE(object->IsDirty());
+}
+
+namespace {
+
+// A control that shows one object of its own instead of its container.
+class SingleObjectCtrl : public CQelPVisualContainerCtrl {
+public:
+    CObject* GetVisualObject() override { return &object; }
+    InkObject object{CQelPRect(0, 0, 120, 60)};
+};
+
+}  // namespace
+
+TEST(VisualCtrl, PrintOfASingleObjectScalesItForThePageAndPutsItBack) {
+    TestWindow parent;
+    SingleObjectCtrl ctrl;
+    ASSERT_TRUE(ctrl.Create(CRect(0, 0, 200, 100), parent.Wnd(), 100));
+    ctrl.SetGraphicsManager(new CQelPGraphicsManagerGDI(NULL, FALSE));
+    RecordingPrinter printer(240);
+    ctrl.m_pPrintTarget = &printer;
+    EXPECT_TRUE(ctrl.DoPrint());
+    DibCanvas page(240, 240, RGB(255, 0, 255));
+    printer.Play(page);
+    EXPECT_EQ(RGB(0, 0, 0), page.Pixel(5, 5));
+    EXPECT_EQ(RGB(0, 0, 0), page.Pixel(234, 114));
+    EXPECT_EQ(RGB(255, 0, 255), page.Pixel(120, 180));
+    EXPECT_EQ(CQelPRect(0, 0, 120, 60), ctrl.object.GetRect());
+    EXPECT_EQ(CQelPSize(1, 1), ctrl.object.GetScaleRatio());
+    EXPECT_TRUE(ctrl.object.IsDirty());
+    ctrl.DestroyWindow();
+}
+
+TEST_F(PrintFixture, FailedBindingWritesOutOfMemoryOnThePage) {
+    ctrl.SetGraphicsManager(new FailingBindManager);
+    RecordingPrinter printer(400);
+    ctrl.m_pPrintTarget = &printer;
+    EXPECT_TRUE(ctrl.DoPrint());
+    DibCanvas page(400, 400, RGB(255, 0, 255));
+    printer.Play(page);
+    int ink = 0;
+    for (int y = 0; y < 20; y++)
+        for (int x = 0; x < 150; x++)
+            if (page.Pixel(x, y) == RGB(0, 0, 0)) ink++;
+    EXPECT_GT(ink, 20);
+    // White around the text, not the object's fill.
+    EXPECT_EQ(RGB(255, 255, 255), page.Pixel(300, 150));
+}
+
+TEST_F(PrintFixture, CancelledDialogAndRefusedDocumentPrintNothing) {
+    RecordingPrinter cancelled(400);
+    cancelled.cancel = TRUE;
+    ctrl.m_pPrintTarget = &cancelled;
+    EXPECT_FALSE(ctrl.DoPrint());
+    EXPECT_EQ("ChoosePrinter", cancelled.Joined());
+
+    RecordingPrinter refused(400);
+    refused.startDoc = 0;
+    ctrl.m_pPrintTarget = &refused;
+    EXPECT_FALSE(ctrl.DoPrint());
+    EXPECT_EQ("ChoosePrinter StartDoc AbortDoc ReleasePrinter", refused.Joined());
+
+    RecordingPrinter failedPage(400);
+    failedPage.endPage = -1;
+    ctrl.m_pPrintTarget = &failedPage;
+    EXPECT_FALSE(ctrl.DoPrint());
+    EXPECT_EQ("ChoosePrinter StartDoc StartPage EndPage AbortDoc ReleasePrinter", failedPage.Joined());
+}
+
+TEST_F(PrintFixture, CallersPrintingDCThroughDirect2DGetsThePictureAtThePageCorner) {
+    ctrl.SetGraphicsManager(new CQelPGraphicsManagerD2D());
+    DibCanvas page(300, 300, RGB(255, 0, 255));
+    CDC& dc = page.cdc();
+    dc.m_bPrinting = TRUE;
+    CPrintInfo info;
+    info.m_rectDraw.SetRect(10, 20, 210, 220);
+    const BOOL bPrinted = ctrl.DoPrint(&dc, &info);
+    dc.m_bPrinting = FALSE;
+    ::GdiFlush();
+    EXPECT_TRUE(bPrinted);
+    EXPECT_EQ(RGB(0, 0, 0), page.Pixel(15, 25));
+    EXPECT_EQ(RGB(0, 0, 0), page.Pixel(205, 115));
+    // The pass covers the page rectangle, cleared to the window colour.
+    EXPECT_EQ(::GetSysColor(COLOR_WINDOW), page.Pixel(100, 125));
+    EXPECT_EQ(RGB(255, 0, 255), page.Pixel(5, 25));
+    EXPECT_EQ(RGB(255, 0, 255), page.Pixel(250, 250));
+    EXPECT_EQ(nullptr, ctrl.GetGraphicsManager()->m_pPrintInfo);
+    EXPECT_EQ(CQelPRect(0, 0, 200, 100), object->GetRect());
 }
