@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "CQelPTextGaugeImpl.h"
 #include "CQelPVisualContainer.h"
 #include "ConsoleDatabase.h"
 #include "DriverLink.h"
@@ -30,7 +31,8 @@ void WriteIntSetting(const char* column, int value) {
     SetSettingValue(column, text);
 }
 
-void IisResetBody(const CWorkerStop& stop, void*) { RunIisReset(&stop); }
+// The IIS reset thread: the command, stopped waiting for when the page goes.
+void IisResetThreadProc(const CWorkerStop& stop, void*) { RunIisReset(&stop); }
 
 }  // namespace
 
@@ -68,10 +70,13 @@ void CHomeDlg::StopWorkers() {
 void CHomeDlg::DoDataExchange(CDataExchange* pDX) {
     CQelPDialog::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_HOME_VERSION_GAUGE, m_versionCtrl);
-    DDX_Text(pDX, IDC_HOME_START_PPS, m_nStartPps);
-    DDX_Text(pDX, IDC_HOME_STOP_PPS, m_nStopPps);
+    // The check boxes first: a threshold that is not a number ends the
+    // exchange, and the boxes must still be read, since the handlers act on
+    // them (the thresholds then keep their last good values).
     DDX_Check(pDX, IDC_HOME_AUTO_PROTECTION, m_bAutoProtection);
     DDX_Check(pDX, IDC_HOME_RESET_IIS, m_bResetIis);
+    DDX_Text(pDX, IDC_HOME_START_PPS, m_nStartPps);
+    DDX_Text(pDX, IDC_HOME_STOP_PPS, m_nStopPps);
 }
 
 BOOL CHomeDlg::OnInitDialog() {
@@ -138,11 +143,17 @@ UINT CHomeDlg::ReadRuleVersion() {
 }
 
 void CHomeDlg::ShowVersionLine(const CString& text) {
+    CQelPTextGaugeImpl* gauge = FindVersionGauge();
+    // An empty colour: the gauge keeps the brush of its description.
+    if (gauge != NULL) gauge->SetGaugeText(text, CQelPColor(), FALSE);
+}
+
+CQelPTextGaugeImpl* CHomeDlg::FindVersionGauge() {
     CQelPVisualContainer* container = m_versionCtrl.GetVisualContainer();
-    if (container == NULL || !container->LoadFromResource(IDR_VERSION_GAUGE)) return;
-    // The text gauge of the description is drawn once the designer's gauge
-    // objects exist; until then the line is not shown.
-    container->FindElementById(ID_VERSION_TEXT_GAUGE);
+    if (container == NULL) return NULL;
+    if (container->FindElementById(ID_VERSION_TEXT_GAUGE) == NULL && !container->LoadFromResource(IDR_VERSION_GAUGE))
+        return NULL;
+    return DYNAMIC_DOWNCAST(CQelPTextGaugeImpl, container->FindElementById(ID_VERSION_TEXT_GAUGE));
 }
 
 void CHomeDlg::OnSmartMode() {
@@ -158,7 +169,7 @@ void CHomeDlg::OnStrictMode() {
 }
 
 void CHomeDlg::OnAutoProtection() {
-    if (!UpdateData(TRUE)) return;
+    UpdateData(TRUE);
     CWnd* button = GetDlgItem(IDC_HOME_START_STOP);
     if (m_bAutoProtection) {
         WriteIntSetting("start_pps", (int)m_nStartPps);
@@ -179,7 +190,7 @@ void CHomeDlg::OnAutoProtection() {
 }
 
 void CHomeDlg::OnIisResetOption() {
-    if (!UpdateData(TRUE)) return;
+    UpdateData(TRUE);
     WriteIntSetting("is_resiis", m_bResetIis);
 }
 
@@ -212,7 +223,7 @@ void CHomeDlg::ShowProtectionState(bool protecting) {
 
 BOOL CHomeDlg::StartIisReset() {
     if (m_iisResetThread.IsRunning()) return FALSE;
-    return m_iisResetThread.Start(&IisResetBody, NULL);
+    return m_iisResetThread.Start(&IisResetThreadProc, NULL);
 }
 
 BOOL RunIisReset(const CWorkerStop* stop) {

@@ -29,6 +29,8 @@
 // The run mode (RunMode of AutoProtection.h), process-wide.
 extern int g_nRunMode;
 
+class CQelPTextGaugeImpl;
+
 class CHomeDlg : public CQelPDialog {
     DECLARE_DYNAMIC(CHomeDlg)
 public:
@@ -51,6 +53,10 @@ public:
     // The rule version: [SETTING] VERSION of "setting.ini" in the current
     // directory, 0 when absent.
     static UINT ReadRuleVersion();
+    // The text gauge (id 1000) of description 141 in the version control,
+    // loading the description on first use; NULL when the description
+    // cannot be loaded or its element 1000 is not a text gauge.
+    CQelPTextGaugeImpl* FindVersionGauge();
 
     CHistogramCtrl m_histogram;              // the traffic histogram over static 1015
     int m_nProtectionState;                  // ProtectionState

@@ -72,9 +72,15 @@ BOOL NextBlock(const CString& str, LPCTSTR lpszTag, int& nPos, CString& strConte
     return FALSE;
 }
 
-void ReadBrushTag(CQelPTagManager& tm, LPCTSTR lpszTag, CQelPBrush& br) {
-    CQelPBrush brRead;
-    if (tm.ReadBrush(lpszTag, brRead)) br = brRead;
+// A missing tag leaves the brush as it is (the reader changes it only after
+// it found the element).
+void ReadBrushTag(CQelPTagManager& tm, LPCTSTR lpszTag, CQelPBrush& br) { tm.ReadBrush(lpszTag, br); }
+
+// The text brush's default, opaque black. Brushes are costly to build (each
+// carries an image strip), so the writers share one.
+const CQelPBrush& OpaqueBlack() {
+    static const CQelPBrush br(CQelPColor(0.0, 0.0, 0.0, 1.0));
+    return br;
 }
 
 }  // namespace
@@ -524,7 +530,7 @@ BOOL CQelPVisualInfo::XElementText::ColorsFromTag(const CString& strTag) {
 }
 
 void CQelPVisualInfo::XElementText::ColorsToTag(CString& strTag) const {
-    Add(strTag, WriteBrushIfChanged(_T("TEXT_BRUSH"), m_brText, CQelPBrush(CQelPColor(0.0, 0.0, 0.0, 1.0))));
+    Add(strTag, WriteBrushIfChanged(_T("TEXT_BRUSH"), m_brText, OpaqueBlack()));
 }
 
 void CQelPVisualInfo::XElementText::ToTag(CString& strTag) const {
@@ -550,7 +556,7 @@ BOOL CQelPVisualInfo::XElementColor::ColorsFromTag(const CString& strTag) {
 }
 
 void CQelPVisualInfo::XElementColor::ColorsToTag(CString& strTag) const {
-    const CQelPColorIndicatorColors def;
+    static const CQelPColorIndicatorColors def;
     Add(strTag, WriteBrushIfChanged(_T("FILL_BRUSH"), m_Colors.brFill, def.brFill));
     Add(strTag, WriteBrushIfChanged(_T("FILL_OUTLINE"), m_Colors.brOutline, def.brOutline));
 }
@@ -623,7 +629,7 @@ BOOL CQelPVisualInfo::XElementSwitch::ColorsFromTag(const CString& strTag) {
 }
 
 void CQelPVisualInfo::XElementSwitch::ColorsToTag(CString& strTag) const {
-    const CQelPSwitchColors def;
+    static const CQelPSwitchColors def;
     Add(strTag, WriteBrushIfChanged(_T("FILL_BRUSH"), m_Colors.brFill, def.brFill));
     Add(strTag, WriteBrushIfChanged(_T("FILL_OUTLINE"), m_Colors.brOutline, def.brOutline));
     Add(strTag, WriteBrushIfChanged(_T("THUMB_BRUSH"), m_Colors.brThumb, def.brThumb));

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "AfxBoxRecorder.h"
+#include "CQelPTextGaugeImpl.h"
 #include "ConsoleDatabase.h"
 #include "DriverLink.h"
 #include "HomeDlg.h"
@@ -126,6 +128,31 @@ TEST_F(HomePageTest, StoredRunModeDecidesRadiosAutomaticBoxButtonStateAndDriverF
     g_nRunMode = RunModeSmart;
 }
 
+TEST_F(HomePageTest, VersionGaugeShowsDriverAndRuleVersions) {
+    struct Case {
+        const wchar_t* ruleVersion;  // VERSION of setting.ini, or none
+        const wchar_t* line;
+    } cases[] = {
+        {nullptr, L"版本:3.1.5.0 驱动:20230 最后更新:0"},
+        {L"7", L"版本:3.1.5.0 驱动:20230 最后更新:7"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        ASSERT_TRUE(SimulatedDriver::SetVersion(device(), 20230));
+        if (c.ruleVersion != nullptr) {
+            ASSERT_TRUE(::WritePrivateProfileStringW(L"SETTING", L"VERSION", c.ruleVersion,
+                                                     folder_->File(L"setting.ini").c_str()));
+        }
+        CreateMainDialog();
+        CQelPTextGaugeImpl* gauge = Home().FindVersionGauge();
+        ASSERT_NE(nullptr, gauge);
+        EXPECT_EQ(c.line, gauge->GetGaugeText());
+        // The description's text brush is kept.
+        EXPECT_FALSE(gauge->GetTextBrush().IsEmpty());
+        DestroyMainDialog();
+    }
+}
+
 TEST_F(HomePageTest, VersionLineTellsDriverAndRuleVersions) {
     EXPECT_EQ(L"版本:3.1.5.0 驱动:20230 最后更新:7", CHomeDlg::FormatVersionLine(20230, 7));
     EXPECT_EQ(0u, CHomeDlg::ReadRuleVersion());  // no setting.ini
@@ -167,6 +194,28 @@ TEST_F(HomePageTest, AutomaticBoxStoresThresholdsAndModeAndArmsTheDriver) {
     EXPECT_EQ(6000u, off.stop);
     EXPECT_EQ(0, off.flag);
     g_nRunMode = RunModeSmart;
+}
+
+TEST_F(HomePageTest, ThresholdThatIsNotANumberIsRefusedAndTheBoxesStillCount) {
+    CreateMainDialog();
+    Home().SetDlgItemText(1036, L"25000");
+    Click(1013, true);  // a good exchange: 25000 becomes the member's value
+    Home().SetDlgItemText(1036, L"abc");
+    AfxBoxRecorder prompts;
+    Click(1010, true);
+    EXPECT_EQ(1, prompts.count());
+    EXPECT_EQ(L"请输入一个正整数。", prompts.last());
+    // The box was read: protection is armed with the last good thresholds.
+    EXPECT_EQ(ProtectionArmed, Home().m_nProtectionState);
+    EXPECT_EQ("25000", Setting("start_pps"));
+    EXPECT_EQ("1", Setting("use_run"));
+    std::vector<KorlSimLogEntry> sent = Logged({0x222038});
+    ASSERT_EQ(2u, sent.size());
+    EXPECT_EQ(25000u, AutoRecordOf(sent[1]).start);
+    EXPECT_EQ(1, AutoRecordOf(sent[1]).flag);
+    // The IIS option is stored from its box even while the text is bad.
+    Click(1013, false);
+    EXPECT_EQ("0", Setting("is_resiis"));
 }
 
 TEST_F(HomePageTest, ClearingTheAutomaticBoxShowsTheDriversStateOnTheButton) {

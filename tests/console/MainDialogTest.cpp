@@ -209,7 +209,9 @@ TEST_F(MainDialogTest, HelpPageHoldsTheThreeSectionsWithCrLf) {
     EXPECT_GE(text.Find(L"放行蜘蛛:允许搜索引擎的爬虫进行采集\r\n"), 0);
     // Every line ends with CR LF.
     for (int i = 0; i < text.GetLength(); ++i)
-        if (text[i] == L'\n') ASSERT_TRUE(i > 0 && text[i - 1] == L'\r') << i;
+        if (text[i] == L'\n') {
+            ASSERT_TRUE(i > 0 && text[i - 1] == L'\r') << i;
+        }
     EXPECT_EQ(L'\n', text[text.GetLength() - 1]);
 }
 

@@ -415,3 +415,69 @@ TEST(DescriptionLoader, MutatedDescriptionsLoadWithoutACrash) {
     }
     EXPECT_GT(loaded, 0);
 }
+
+TEST(DescriptionWriter, DataAndImageRecordsOmitTheirDefaults) {
+    CQelPVisualInfo::XData data(L"PointerCircular");
+    CString str;
+    data.ToTag(str);
+    EXPECT_EQ(L"<DATA_NAME>PointerCircular</DATA_NAME>", str);
+    CQelPVisualInfo::XData back(L"x");
+    EXPECT_TRUE(back.FromTag(str));
+    EXPECT_EQ(0.0, back.m_dblValue);
+    data.m_dblValue = 2.5;
+    str.Empty();
+    data.ToTag(str);
+    EXPECT_NE(-1, str.Find(L"<DATA_VALUE>2.500000</DATA_VALUE>"));
+
+    CQelPVisualInfo::XImage image;
+    str.Empty();
+    image.ToTag(str);
+    EXPECT_EQ(L"", str);
+    image.m_sizeIcon = CSize(16, 16);
+    image.m_sizeDest = CQelPSize(16, 16);
+    image.m_strPath = L"a&b";
+    str.Empty();
+    image.ToTag(str);
+    EXPECT_NE(-1, str.Find(L"<ICON_SIZE>16, 16</ICON_SIZE>"));
+    EXPECT_NE(-1, str.Find(L"<SIZE_DEST>16.000000, 16.000000</SIZE_DEST>"));
+    EXPECT_NE(-1, str.Find(L"<PATH>a&amp;b</PATH>"));
+    EXPECT_EQ(-1, str.Find(L"<LIGHT_RATIO>"));
+    CQelPVisualInfo::XImage readBack;
+    EXPECT_TRUE(readBack.FromTag(str));
+    EXPECT_EQ(L"a&b", readBack.m_strPath);
+    EXPECT_EQ(CSize(16, 16), readBack.m_sizeIcon);
+    EXPECT_EQ(1.0, readBack.m_dblLightRatio);
+}
+
+TEST(DescriptionWriter, GaugeScaleAndRangeRecords) {
+    CQelPVisualInfo::XGaugeColoredRange range;
+    CString str;
+    range.ToTag(str);
+    EXPECT_EQ(L"<SCALE_ID>0</SCALE_ID>", str);
+
+    CQelPVisualInfo::XGaugeScale scale;
+    str.Empty();
+    scale.ToTag(str);
+    EXPECT_EQ(L"", str);
+    CQelPVisualInfo::XGaugeScale read;
+    EXPECT_TRUE(
+        read.FromTag(L"<MINOR_TICKMARK_STYLE>-3</MINOR_TICKMARK_STYLE><MAJOR_TICKMARK_STYLE>9</MAJOR_TICKMARK_STYLE>"
+                     L"<MINOR_TICKMARK_POSITION>5</MINOR_TICKMARK_POSITION><FINISH>50</FINISH>"
+                     L"<LABEL_FORMAT>%.1f &amp;</LABEL_FORMAT>"));
+    EXPECT_EQ(0, read.m_nMinorTickMarkStyle);
+    EXPECT_EQ(4, read.m_nMajorTickMarkStyle);
+    EXPECT_EQ(2, read.m_nMinorTickMarkPosition);
+    EXPECT_EQ(50.0, read.m_dblFinish);
+    EXPECT_EQ(L"%.1f &", read.m_strLabelFormat);
+
+    CQelPVisualInfo::XGaugeData pointer(L"PointerLinear");
+    pointer.m_dblValue = 3;
+    pointer.m_brFill = CQelPBrush(CQelPColor(RGB(1, 2, 3)));
+    str.Empty();
+    pointer.ToTag(str);
+    CQelPVisualInfo::XGaugeData back(L"PointerLinear");
+    EXPECT_TRUE(back.FromTag(str));
+    EXPECT_EQ(3.0, back.m_dblValue);
+    EXPECT_EQ(RGB(1, 2, 3), (COLORREF)back.m_brFill.GetColor());
+    EXPECT_EQ(0, str.Find(L"<DATA_NAME>PointerLinear</DATA_NAME>"));
+}

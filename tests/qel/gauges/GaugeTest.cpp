@@ -484,3 +484,66 @@ TEST(StaticGauge, AScrollPassEndsWithTheFinishedMessageButAStopPostsNone) {
     EXPECT_EQ(1, ctrlRec.Count(QelM_ON_GAUGE_SCROLL_FINISHED));
     ctrl.DestroyWindow();
 }
+
+TEST(StaticGauge, ThePressedElementGetsTheReleaseThroughTheControl) {
+    TestWindow parent;
+    CQelPVisualContainerCtrl ctrl;
+    ASSERT_TRUE(ctrl.Create(CRect(0, 0, 400, 200), parent.Wnd(), 100));
+    ctrl.SetGraphicsManager(new CQelPGraphicsManagerGDI(NULL, FALSE));
+    CQelPTextGaugeImpl* g = new CQelPTextGaugeImpl(L"click", CQelPColor(RGB(0, 0, 0)));
+    g->SetRect(CQelPRect(0, 0, 100, 20));
+    g->SetInteractive(TRUE);
+    g->SetID(3);
+    ctrl.GetVisualContainer()->Add(g);
+    CQelPStaticFrameImpl* other = new CQelPStaticFrameImpl;
+    other->SetRect(CQelPRect(200, 0, 300, 100));
+    other->SetInteractive(TRUE);
+    ctrl.GetVisualContainer()->Add(other);
+    MessageRecorder ctrlRec(ctrl.GetSafeHwnd());
+    auto send = [&](UINT msg, WPARAM wParam, int x, int y) {
+        MSG m = {ctrl.GetSafeHwnd(), msg, wParam, MAKELPARAM(x, y)};
+        return ctrl.PreTranslateMessage(&m);
+    };
+
+    // Released over another element: the pressed one ends its press, no click.
+    send(WM_LBUTTONDOWN, MK_LBUTTON, 30, 7);
+    EXPECT_TRUE(g->IsCaptured());
+    EXPECT_TRUE(ctrl.IsCaptured());
+    send(WM_MOUSEMOVE, MK_LBUTTON, 250, 50);
+    send(WM_LBUTTONUP, 0, 250, 50);
+    EXPECT_FALSE(g->IsCaptured());
+    EXPECT_FALSE(other->IsPressed());
+    FlushEvents();
+    EXPECT_EQ(0, ctrlRec.Count(QelM_ON_GAUGE_CLICK));
+
+    send(WM_LBUTTONDOWN, MK_LBUTTON, 30, 7);
+    send(WM_LBUTTONUP, 0, 31, 8);
+    FlushEvents();
+    ASSERT_EQ(1, ctrlRec.Count(QelM_ON_GAUGE_CLICK));
+    for (const MessageRecorder::Entry& e : ctrlRec.entries())
+        if (e.msg == QelM_ON_GAUGE_CLICK) EXPECT_EQ((LPARAM)((8 << 16) | 31), e.lParam);
+    ctrl.DestroyWindow();
+}
+
+TEST(TextGauge, ScaleRatioScalesTheFormatAndNameComesFirst) {
+    CQelPTextGaugeImpl g(L"text", CQelPColor(RGB(0, 0, 0)));
+    g.SetTextFormat(CQelPTextFormat(L"Liberation Sans", -10.0f));
+    g.SetDirty(FALSE);
+    g.SetScaleRatio(CQelPSize(2.0, 1.0));
+    g.OnScaleRatioChanged(CQelPSize(1.0, 1.0));
+    EXPECT_EQ(-15.0f, g.GetTextFormat().GetFontSize());
+    EXPECT_TRUE(g.IsDirty());
+
+    g.SetName(L"name");
+    VARIANT self;
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    BSTR name = NULL;
+    EXPECT_EQ(S_OK, g.get_accName(self, &name));
+    EXPECT_STREQ(L"name", name);
+    ::SysFreeString(name);
+    VARIANT child;
+    child.vt = VT_I4;
+    child.lVal = 1;
+    EXPECT_EQ(S_FALSE, g.get_accName(child, &name));
+}

@@ -227,8 +227,11 @@ TEST(VisualContainer, TrafficPageShapeFindsItsIndicator) {
     EXPECT_TRUE(container.GetVertScrollBar().GetRect().IsRectEmpty());
     EXPECT_EQ(p, container.GetObjectAtPoint(CQelPPoint(100, 10)));
     EXPECT_EQ(nullptr, container.GetObjectAtPoint(CQelPPoint(600, 10)));
+    // This program links no description 141, and a folder that does not exist
+    // takes no file.
     EXPECT_FALSE(container.LoadFromResource(141u));
-    EXPECT_FALSE(container.SaveToFile(L"x.xml"));
+    EXPECT_FALSE(container.SaveToFile(L"Z:\\no\\such\\folder\\x.xml"));
+    EXPECT_EQ(p, container.FindElementById(1000));
 }
 
 TEST(VisualContainer, DrawPassesOneThenTwoOrThreeAlone) {
