@@ -282,3 +282,20 @@ TEST_F(EventPollTest, EventsBeforeThePageExistsAppearInArrivalOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+// Records that come while there is no home page window wait; only the latest
+// is kept for it.
+TEST(StatisticsDeliveryTest, RecordsBeforeTheHomePageExistsKeepOnlyTheLatest) {
+    ASSERT_EQ(nullptr, g_pMainDlg);
+    DriverStatistics r = {};
+    for (uint32_t pps = 1; pps <= 3; ++pps) {
+        r.pps = pps;
+        PostStatisticsRecord(r);
+    }
+    EXPECT_EQ(0u, DeliverStatisticsRecords());
+    EXPECT_EQ(1u, PendingStatisticsRecords());
+}
+
+}  // namespace
