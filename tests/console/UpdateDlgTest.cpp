@@ -6,7 +6,6 @@
 #include <afxwin.h>
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 #include "AnsiText.h"
