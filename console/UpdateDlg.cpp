@@ -2,6 +2,7 @@
 #include "UpdateCheck.h"
 #include "UpdateDlg.h"
 #include "varnhold/resource.h"
+#include "varnholdDlg.h"
 
 CUpdateDlg* g_pUpdateDlg = NULL;
 void(WINAPI* g_pfnExitProcessForUpdate)(UINT) = ::ExitProcess;
@@ -102,6 +103,12 @@ void CUpdateDlg::OnStartUpdate() {
     }
     ::CloseHandle(process.hThread);
     ::CloseHandle(process.hProcess);
+    // The updater takes over: the console leaves no icon behind in the
+    // notification area and no thread inside a driver call.
+    if (g_pMainDlg != NULL) {
+        g_pMainDlg->RemoveTrayIcon();
+        g_pMainDlg->StopAllWorkers();
+    }
     g_pfnExitProcessForUpdate(0);
 }
 

@@ -85,6 +85,13 @@ TEST_F(UpdateCheckTest, AsksForTheDescriptionAsTheConsoleAndKeepsItByteForByte) 
     EXPECT_EQ("GET /korlv3/update.txt HTTP/1.1", requests[0].requestLine);
     EXPECT_EQ("ZUMBREL", requests[0].Header("User-Agent"));
     EXPECT_EQ(server_.Host(), requests[0].Header("Host"));
+
+    // Release notes longer than a profile read's first buffer come back whole.
+    std::string notes(400, 'n');
+    notes[399] = 'z';
+    Serve("[RULEUPDATE]\r\nNEWLOG=" + notes + "\r\n");
+    EXPECT_EQ(1, ini.SaveUpdateDescription());
+    EXPECT_EQ(CString(notes.c_str()), ini.GetValue(L"RULEUPDATE", L"NEWLOG"));
 }
 
 TEST_F(UpdateCheckTest, DescriptionsThatAreNotActedOn) {
@@ -286,6 +293,12 @@ TEST_F(UpdatePassTest, ARejectedOrFailedDownloadChangesNothing) {
              server_.SetRoute("/files/korlupdate.bin", missing);
              Describe(4, 7);
          }},
+        {"empty package",
+         [&] {
+             HttpRoute empty;
+             server_.SetRoute("/files/korlupdate.bin", empty);
+             Describe(4, 7);
+         }},
         {"no Back folder",
          [&] {
              RemoveDirectoryW(folder_->File(L"Back").c_str());
@@ -302,6 +315,30 @@ TEST_F(UpdatePassTest, ARejectedOrFailedDownloadChangesNothing) {
         for (const wchar_t* gone : {L"Back\\upload.rar", L"Back\\korlupdate.exe", L"Back\\korlupdate.bak"})
             EXPECT_FALSE(Exists(gone)) << CString(gone);
     }
+}
+
+TEST_F(UpdatePassTest, AnUpdaterThatCannotBeReplacedStaysAndTheNextPassTriesAgain) {
+    SetInstalled(L"3", L"7");
+    Describe(4, 7);
+    {
+        // A running updater: its file is open without sharing.
+        HANDLE busy =
+            CreateFileW(folder_->File(L"korlupdate.exe").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+        ASSERT_NE(INVALID_HANDLE_VALUE, busy);
+        EXPECT_FALSE(RunUpdatePass(folder_->path().c_str(), nullptr));
+        CloseHandle(busy);
+    }
+    EXPECT_EQ("old updater", ReadBytes(folder_->File(L"korlupdate.exe")));
+    EXPECT_EQ(3u, LoadVersion());
+    for (const wchar_t* gone : {L"Back\\upload.rar", L"Back\\korlupdate.exe", L"Back\\korlupdate.bak"})
+        EXPECT_FALSE(Exists(gone)) << CString(gone);
+    EXPECT_EQ(1, PackageRequests());
+
+    // LOADVER stayed, so the next pass asks for the package again and now succeeds.
+    EXPECT_FALSE(RunUpdatePass(folder_->path().c_str(), nullptr));
+    EXPECT_EQ(2, PackageRequests());
+    EXPECT_EQ(package_, ReadBytes(folder_->File(L"korlupdate.exe")));
+    EXPECT_EQ(4u, LoadVersion());
 }
 
 TEST_F(UpdatePassTest, AFailedDescriptionFileMeansNoRuleCheck) {

@@ -11,12 +11,14 @@
 #include "AnsiText.h"
 #include "ChildProcess.h"
 #include "LoopbackHttpServer.h"
+#include "MainDialogFixture.h"
 #include "MessageBoxAnswerer.h"
 #include "MessagePump.h"
 #include "ScratchFolder.h"
 #include "UpdateCheck.h"
 #include "UpdateDlg.h"
 #include "varnhold/resource.h"
+#include "varnholdDlg.h"
 
 namespace {
 
@@ -149,6 +151,43 @@ TEST_F(UpdateDlgTest, StartUpdateWithoutAnUpdaterSaysSoAndKeepsRunning) {
     EXPECT_EQ(L"错误", boxes.Answered()[0].caption);
     FlushEvents();
     EXPECT_EQ(0, g_exits);
+}
+
+// "开始更新" in the running console: the icon goes from the notification
+// area before the process ends.
+class UpdateInConsoleTest : public MainDialogFixture {
+protected:
+    void SetUp() override {
+        MainDialogFixture::SetUp();
+        saved_ = UpdateCheck();
+        UpdateCheck().host.clear();
+        g_pfnExitProcessForUpdate = RecordExit;
+        g_exits = 0;
+    }
+    void TearDown() override {
+        DestroyMainDialog();
+        g_pfnExitProcessForUpdate = ::ExitProcess;
+        UpdateCheck() = saved_;
+        MainDialogFixture::TearDown();
+    }
+    UpdateCheckSettings saved_;
+};
+
+TEST_F(UpdateInConsoleTest, StartUpdateRemovesTheIconAndStopsTheWorkersBeforeTheEnd) {
+    CvarnholdDlg* main = CreateMainDialog();
+    ASSERT_NE(nullptr, main);
+    ASSERT_NE(nullptr, main->m_pUpdateDlg);
+    ASSERT_TRUE(CopyFileW(BuildPath(L"tools\\korlupdate\\korlupdate.exe").c_str(),
+                          folder_->File(L"korlupdate.exe").c_str(), FALSE));
+    main->m_pUpdateDlg->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_UPDATE_START, BN_CLICKED), 0);
+    EXPECT_EQ(1, g_exits);
+    ASSERT_FALSE(NotifyCalls().empty());
+    EXPECT_EQ(DWORD(NIM_DELETE), NotifyCalls().back().message);
+    EXPECT_FALSE(main->m_statisticsPoll.IsRunning());
+    EXPECT_FALSE(main->m_eventPoll.IsRunning());
+    std::wstring marker = folder_->File(L"korlupdate.marker");
+    EXPECT_TRUE(PumpUntil([&] { return GetFileAttributesW(marker.c_str()) != INVALID_FILE_ATTRIBUTES; }, 15000));
+    Sleep(200);  // let the stand-in finish writing before the folder goes
 }
 
 }  // namespace
