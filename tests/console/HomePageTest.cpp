@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "AfxBoxRecorder.h"
+#include "CQelPGraphicsManagerD2D.h"
 #include "CQelPGraphicsManagerGDI.h"
 #include "CQelPTextGaugeImpl.h"
 #include "ConsoleDatabase.h"
@@ -20,6 +21,7 @@
 #include "DriverLink.h"
 #include "HomeDlg.h"
 #include "MainDialogFixture.h"
+#include "RegistrySandbox.h"
 #include "ScratchFolder.h"
 #include "varnholdDlg.h"
 
@@ -151,6 +153,20 @@ TEST_F(HomePageTest, VersionGaugeShowsDriverAndRuleVersions) {
 }
 
 TEST_F(HomePageTest, VersionGaugeDrawnByDirect2DHasInkAndTheBackgroundGdiGives) {
+    // DirectWrite sees substitutes without "宋体" (as on a system whose
+    // substitutes do not name it): only the default GUI font's face is mapped.
+    RegistrySandbox substitutes(L"fontsubstitutes");
+    LOGFONTW lf = {};
+    ASSERT_NE(0, ::GetObjectW(::GetStockObject(DEFAULT_GUI_FONT), sizeof(lf), &lf));
+    const wchar_t kFamily[] = L"WenQuanYi Zen Hei";
+    ASSERT_EQ(ERROR_SUCCESS,
+              ::RegSetValueExW(substitutes.key(), lf.lfFaceName, 0, REG_SZ, (const BYTE*)kFamily, sizeof(kFamily)));
+    struct SeamScope {
+        explicit SeamScope(const wchar_t* key) { CQelPGraphicsManagerD2D::s_pszTestSubstitutesKey = key; }
+        ~SeamScope() { CQelPGraphicsManagerD2D::s_pszTestSubstitutesKey = nullptr; }
+    } seam(substitutes.path().c_str());
+    ASSERT_TRUE(CQelPGraphicsManagerD2D::InitFactories());
+    ASSERT_EQ(CString(kFamily), CQelPGraphicsManagerD2D::ResolveFontFamily(L"宋体"));
     ASSERT_TRUE(SimulatedDriver::SetVersion(device(), 20230));
     CreateMainDialog();
     ASSERT_NE(nullptr, Home().FindVersionGauge());
