@@ -148,6 +148,7 @@ CQelPGraphicsManagerD2D::CQelPGraphicsManagerD2D(CDC* pDC, BOOL bDoubleBuffer, C
       m_pClipLayer(NULL),
       m_bAxisClip(FALSE),
       m_bBindDCFailed(FALSE),
+      m_bOpaqueTarget(FALSE),
       m_pOldBitmap(NULL) {
     m_nType = 2;
     if (!InitFactories(D2D1_FACTORY_TYPE_SINGLE_THREADED, DWRITE_FACTORY_TYPE_ISOLATED)) return;
@@ -161,6 +162,7 @@ CQelPGraphicsManagerD2D::CQelPGraphicsManagerD2D(CDC* pDC, BOOL bDoubleBuffer, C
     props.dpiY = pParams != NULL ? pParams->dpiY : 0.0f;
     props.usage = D2D1_RENDER_TARGET_USAGE_NONE;
     props.minLevel = D2D1_FEATURE_LEVEL_DEFAULT;
+    m_bOpaqueTarget = props.pixelFormat.alphaMode == D2D1_ALPHA_MODE_IGNORE;
     if (s_bTestFailRenderTarget || FAILED(GetD2DFactory()->CreateDCRenderTarget(&props, &m_pDCRenderTarget)))
         m_pDCRenderTarget = NULL;
     BindDC(pDC, bDoubleBuffer);
@@ -176,6 +178,7 @@ CQelPGraphicsManagerD2D::CQelPGraphicsManagerD2D(const CQelPRect& rectDest, CQel
       m_pClipLayer(NULL),
       m_bAxisClip(FALSE),
       m_bBindDCFailed(FALSE),
+      m_bOpaqueTarget(FALSE),
       m_pOldBitmap(NULL) {
     m_nType = 2;
 }
@@ -258,6 +261,7 @@ void CQelPGraphicsManagerD2D::BindDC(CDC* pDC, const CRect& rect) {
         hr = m_pDCRenderTarget->BindDC(m_dcOffScreen.GetSafeHdc(), &rc);
     } else {
         hr = m_pDCRenderTarget->BindDC(pDC->GetSafeHdc(), &rc);
+        if (SUCCEEDED(hr)) m_rectBound = rect;
     }
     if (FAILED(hr)) {
         m_bBindDCFailed = TRUE;
@@ -312,7 +316,61 @@ BOOL CQelPGraphicsManagerD2D::BeginDraw() {
     if (m_pDCRenderTarget == NULL) return FALSE;
     m_pRenderTarget = m_pDCRenderTarget;
     m_pRenderTarget->BeginDraw();
+    if (m_bOpaqueTarget && m_pDC != NULL && !m_pDC->IsPrinting()) CopyDCIntoTarget();
     return TRUE;
+}
+
+void CQelPGraphicsManagerD2D::CopyDCIntoTarget() {
+    const int cx = m_rectBound.Width();
+    const int cy = m_rectBound.Height();
+    if (cx <= 0 || cy <= 0 || m_pDC->GetSafeHdc() == NULL) return;
+    BITMAPINFO bmi = {};
+    bmi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    bmi.bmiHeader.biWidth = cx;
+    bmi.bmiHeader.biHeight = -cy;
+    bmi.bmiHeader.biPlanes = 1;
+    bmi.bmiHeader.biBitCount = 32;
+    void* pBits = NULL;
+    HBITMAP hbm = ::CreateDIBSection(NULL, &bmi, DIB_RGB_COLORS, &pBits, NULL, 0);
+    if (hbm == NULL) return;
+    HDC hdcMem = ::CreateCompatibleDC(m_pDC->GetSafeHdc());
+    if (hdcMem == NULL) {
+        ::DeleteObject(hbm);
+        return;
+    }
+    HGDIOBJ hOld = ::SelectObject(hdcMem, hbm);
+    const BOOL bCopied =
+        ::BitBlt(hdcMem, 0, 0, cx, cy, m_pDC->GetSafeHdc(), m_rectBound.left, m_rectBound.top, SRCCOPY);
+    ::SelectObject(hdcMem, hOld);
+    ::DeleteDC(hdcMem);
+    ::GdiFlush();
+    if (bCopied) {
+        // GDI leaves the alpha byte undefined (mostly 0): the DC's picture is
+        // opaque.
+        DWORD* px = (DWORD*)pBits;
+        for (int i = 0; i < cx * cy; i++) px[i] |= 0xFF000000;
+        FLOAT dpiX = 96.0f, dpiY = 96.0f;
+        m_pRenderTarget->GetDpi(&dpiX, &dpiY);
+        D2D1_BITMAP_PROPERTIES props;
+        props.pixelFormat.format = DXGI_FORMAT_B8G8R8A8_UNORM;
+        props.pixelFormat.alphaMode = D2D1_ALPHA_MODE_PREMULTIPLIED;
+        props.dpiX = dpiX;
+        props.dpiY = dpiY;
+        const D2D1_SIZE_U size = {(UINT32)cx, (UINT32)cy};
+        ID2D1Bitmap* pBitmap = NULL;
+        if (SUCCEEDED(m_pRenderTarget->CreateBitmap(size, pBits, (UINT32)cx * 4, &props, &pBitmap)) &&
+            pBitmap != NULL) {
+            D2D1_MATRIX_3X2_F saved;
+            m_pRenderTarget->GetTransform(&saved);
+            const D2D1_MATRIX_3X2_F identity = {1.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f};
+            m_pRenderTarget->SetTransform(&identity);
+            const D2D1_RECT_F rcDest = {0.0f, 0.0f, cx * 96.0f / dpiX, cy * 96.0f / dpiY};
+            m_pRenderTarget->DrawBitmap(pBitmap, &rcDest, 1.0f, D2D1_BITMAP_INTERPOLATION_MODE_NEAREST_NEIGHBOR, NULL);
+            m_pRenderTarget->SetTransform(&saved);
+            pBitmap->Release();
+        }
+    }
+    ::DeleteObject(hbm);
 }
 
 void CQelPGraphicsManagerD2D::EndDraw() {

@@ -10,7 +10,7 @@
 // the primitives (lines, rectangles, rounded rectangles, ellipses, arcs,
 // geometries), solid, linear and radial brushes with their gradient layout,
 // opacity scope and shadow offset, axis-aligned and layer clips, rotation,
-// text through DirectWrite with the font-substitute rule, and images from a
+// text through DirectWrite with a fallback for families it lacks, images from a
 // path, a bitmap, an icon and program resources, bevel and texture brushes,
 // off-screen managers, image copy and export, image effects, and printing
 // DCs: the pass draws into a 32-bit bitmap of a memory DC, which EndDraw
@@ -125,8 +125,13 @@ public:
                             const CQelPGeometry& geometry2) override;
 
     // The family DirectWrite is asked for: the family itself when the system
-    // collection has it, else its FontSubstitutes entry when there is one.
+    // collection has it, else its FontSubstitutes entry, else the default GUI
+    // font's face (or its substitute), else the collection's first family.
+    // The text format keeps the family it was given.
     static CString ResolveFontFamily(const CString& strFamily);
+    // For tests only: while set, font substitutes are read from this key
+    // below HKEY_CURRENT_USER instead of the system's.
+    static LPCWSTR s_pszTestSubstitutesKey;
 
     // For tests only: while set, the DC constructor makes no render target
     // (as when the display cannot give one), so the factory's fallback shows.
@@ -160,6 +165,10 @@ protected:
     void LayTopBottom(ID2D1LinearGradientBrush* pBrush, const CQelPRect& rect) const;
     // Drops the memory DC and bitmap of a printing pass.
     void ReleasePrintBuffer();
+    // Draws what the bound DC shows inside the bound rectangle as the pass's
+    // first picture. Not every DC render target starts from the DC (Wine's
+    // starts black), and a pass must only change what it draws.
+    void CopyDCIntoTarget();
     void DrawArcPath(const CQelPPoint& ptFrom, const CQelPPoint& ptTo, const CQelPSize& size, BOOL bClockwise,
                      BOOL bLarge, const CQelPBrush& brush, double lineWidth, const CQelPStrokeStyle* pStrokeStyle);
 
@@ -172,6 +181,10 @@ protected:
     BOOL m_bAxisClip;
     CQelPPolygonGeometry m_geomClip;
     BOOL m_bBindDCFailed;
+    // The DC rectangle the render target is bound to, and whether the target
+    // is opaque (alpha ignored), so that a pass starts from the DC's picture.
+    CRect m_rectBound;
+    BOOL m_bOpaqueTarget;
     // A printing DC's pass draws here (the DC render target is bound to the
     // memory DC); EndDraw copies the bitmap to the printer.
     CBitmap m_bmpOffScreen;

@@ -438,34 +438,89 @@ void CQelPGraphicsManagerD2D::CombineGeometry(CQelPGeometry& geometryDest, const
 
 // ---- text formats -------------------------------------------------------------------------
 
+namespace {
+
+BOOL CollectionHasFamily(IDWriteFontCollection* pCollection, const CString& strFamily) {
+    if (strFamily.IsEmpty()) return FALSE;
+    UINT32 index = 0;
+    BOOL bExists = FALSE;
+    return SUCCEEDED(pCollection->FindFamilyName(CStringW(strFamily), &index, &bExists)) && bExists;
+}
+
+// The system's substitute for a face ("Arial,0" gives "Arial"), empty when it
+// has none.
+CString FontSubstitute(const CString& strFamily) {
+    HKEY hRoot = HKEY_LOCAL_MACHINE;
+    LPCWSTR pszKey = L"Software\\Microsoft\\Windows NT\\CurrentVersion\\FontSubstitutes";
+    if (CQelPGraphicsManagerD2D::s_pszTestSubstitutesKey != NULL) {
+        hRoot = HKEY_CURRENT_USER;
+        pszKey = CQelPGraphicsManagerD2D::s_pszTestSubstitutesKey;
+    }
+    HKEY hKey = NULL;
+    if (strFamily.IsEmpty() || ::RegOpenKeyExW(hRoot, pszKey, 0, KEY_READ, &hKey) != ERROR_SUCCESS) return CString();
+    WCHAR szValue[LF_FACESIZE * 2] = {0};
+    DWORD cb = sizeof(szValue) - sizeof(WCHAR);
+    DWORD dwType = 0;
+    CStringW strSub;
+    if (::RegQueryValueExW(hKey, CStringW(strFamily), NULL, &dwType, (LPBYTE)szValue, &cb) == ERROR_SUCCESS &&
+        dwType == REG_SZ) {
+        strSub = szValue;
+        const int comma = strSub.Find(L',');
+        if (comma >= 0) strSub = strSub.Left(comma);
+    }
+    ::RegCloseKey(hKey);
+    return CString(strSub);
+}
+
+// The face itself when the collection has it, else its substitute when the
+// collection has that; empty otherwise.
+CString FamilyOrSubstitute(IDWriteFontCollection* pCollection, const CString& strFamily) {
+    if (CollectionHasFamily(pCollection, strFamily)) return strFamily;
+    const CString strSub = FontSubstitute(strFamily);
+    if (CollectionHasFamily(pCollection, strSub)) return strSub;
+    return CString();
+}
+
+}  // namespace
+
+LPCWSTR CQelPGraphicsManagerD2D::s_pszTestSubstitutesKey = NULL;
+
 CString CQelPGraphicsManagerD2D::ResolveFontFamily(const CString& strFamily) {
     IDWriteFactory* pFactory = GetWriteFactory();
     if (pFactory == NULL || strFamily.IsEmpty()) return strFamily;
     IDWriteFontCollection* pCollection = NULL;
     if (FAILED(pFactory->GetSystemFontCollection(&pCollection, FALSE)) || pCollection == NULL) return strFamily;
-    UINT32 index = 0;
-    BOOL bExists = FALSE;
-    CStringW strW(strFamily);
-    HRESULT hr = pCollection->FindFamilyName(strW, &index, &bExists);
-    pCollection->Release();
-    if (SUCCEEDED(hr) && bExists) return strFamily;
-    HKEY hKey = NULL;
-    if (::RegOpenKeyExW(HKEY_LOCAL_MACHINE, L"Software\\Microsoft\\Windows NT\\CurrentVersion\\FontSubstitutes", 0,
-                        KEY_READ, &hKey) != ERROR_SUCCESS)
-        return strFamily;
-    WCHAR szValue[LF_FACESIZE * 2] = {0};
-    DWORD cb = sizeof(szValue) - sizeof(WCHAR);
-    DWORD dwType = 0;
-    CString strResult = strFamily;
-    if (::RegQueryValueExW(hKey, strW, NULL, &dwType, (LPBYTE)szValue, &cb) == ERROR_SUCCESS && dwType == REG_SZ) {
-        // A substitute may name a character set after a comma ("Arial,0").
-        CStringW strSub(szValue);
-        const int comma = strSub.Find(L',');
-        if (comma >= 0) strSub = strSub.Left(comma);
-        if (!strSub.IsEmpty()) strResult = CString(strSub);
+    // A format in a family DirectWrite lacks is made but lays nothing out, so
+    // the text would vanish: take the system's substitute, then the face of
+    // the default GUI font (or its substitute), and as a last resort the
+    // collection's first family, so that text is always drawn.
+    CString strResult = FamilyOrSubstitute(pCollection, strFamily);
+    if (strResult.IsEmpty()) {
+        LOGFONT lf = {};
+        if (::GetObject(::GetStockObject(DEFAULT_GUI_FONT), sizeof(lf), &lf) != 0)
+            strResult = FamilyOrSubstitute(pCollection, lf.lfFaceName);
     }
-    ::RegCloseKey(hKey);
-    return strResult;
+    if (strResult.IsEmpty() && pCollection->GetFontFamilyCount() > 0) {
+        IDWriteFontFamily* pFamily = NULL;
+        IDWriteLocalizedStrings* pNames = NULL;
+        if (SUCCEEDED(pCollection->GetFontFamily(0, &pFamily)) && pFamily != NULL &&
+            SUCCEEDED(pFamily->GetFamilyNames(&pNames)) && pNames != NULL && pNames->GetCount() > 0) {
+            UINT32 cch = 0;
+            if (SUCCEEDED(pNames->GetStringLength(0, &cch))) {
+                CStringW strName;
+                if (SUCCEEDED(pNames->GetString(0, strName.GetBuffer(cch + 1), cch + 1))) {
+                    strName.ReleaseBuffer();
+                    strResult = CString(strName);
+                } else {
+                    strName.ReleaseBuffer(0);
+                }
+            }
+        }
+        if (pNames != NULL) pNames->Release();
+        if (pFamily != NULL) pFamily->Release();
+    }
+    pCollection->Release();
+    return strResult.IsEmpty() ? strFamily : strResult;
 }
 
 LPVOID CQelPGraphicsManagerD2D::CreateTextFormat(CQelPTextFormat& tf) {

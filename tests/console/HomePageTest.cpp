@@ -13,11 +13,15 @@
 #include <vector>
 
 #include "AfxBoxRecorder.h"
+#include "CQelPGraphicsManagerD2D.h"
+#include "CQelPGraphicsManagerGDI.h"
 #include "CQelPTextGaugeImpl.h"
 #include "ConsoleDatabase.h"
+#include "DibCanvas.h"
 #include "DriverLink.h"
 #include "HomeDlg.h"
 #include "MainDialogFixture.h"
+#include "RegistrySandbox.h"
 #include "ScratchFolder.h"
 #include "varnholdDlg.h"
 
@@ -151,6 +155,59 @@ TEST_F(HomePageTest, VersionGaugeShowsDriverAndRuleVersions) {
         EXPECT_FALSE(gauge->GetTextBrush().IsEmpty());
         DestroyMainDialog();
     }
+}
+
+TEST_F(HomePageTest, VersionGaugeDrawnByDirect2DHasInkAndTheBackgroundGdiGives) {
+    // DirectWrite sees substitutes without "宋体" (as on a system whose
+    // substitutes do not name it): only the default GUI font's face is mapped.
+    RegistrySandbox substitutes(L"fontsubstitutes");
+    LOGFONTW lf = {};
+    ASSERT_NE(0, ::GetObjectW(::GetStockObject(DEFAULT_GUI_FONT), sizeof(lf), &lf));
+    const wchar_t kFamily[] = L"WenQuanYi Zen Hei";
+    ASSERT_EQ(ERROR_SUCCESS,
+              ::RegSetValueExW(substitutes.key(), lf.lfFaceName, 0, REG_SZ, (const BYTE*)kFamily, sizeof(kFamily)));
+    struct SeamScope {
+        explicit SeamScope(const wchar_t* key) { CQelPGraphicsManagerD2D::s_pszTestSubstitutesKey = key; }
+        ~SeamScope() { CQelPGraphicsManagerD2D::s_pszTestSubstitutesKey = nullptr; }
+    } seam(substitutes.path().c_str());
+    ASSERT_TRUE(CQelPGraphicsManagerD2D::InitFactories());
+    ASSERT_EQ(CString(kFamily), CQelPGraphicsManagerD2D::ResolveFontFamily(L"宋体"));
+    ASSERT_TRUE(SimulatedDriver::SetVersion(device(), 20230));
+    CreateMainDialog();
+    ASSERT_NE(nullptr, Home().FindVersionGauge());
+    CQelPVisualContainerCtrl& ctrl = Home().m_versionCtrl;
+    CRect client;
+    ctrl.GetClientRect(&client);
+    ASSERT_GT(client.Width(), 100);
+    ASSERT_GT(client.Height(), 17);
+    // The kind-0 manager the control makes for itself, then GDI for the same
+    // picture; magenta shows wherever a paint leaves the canvas untouched.
+    DibCanvas direct2d(client.Width(), client.Height(), RGB(255, 0, 255));
+    ctrl.GetVisualContainer()->SetDirty(TRUE);
+    ctrl.SendMessage(WM_PRINTCLIENT, (WPARAM)direct2d.dc(), PRF_CLIENT);
+    ASSERT_NE(nullptr, ctrl.GetGraphicsManager());
+    EXPECT_TRUE(ctrl.GetGraphicsManager()->IsDirect2D());
+    ctrl.SetGraphicsManager(new CQelPGraphicsManagerGDI(NULL, FALSE));
+    DibCanvas gdi(client.Width(), client.Height(), RGB(255, 0, 255));
+    ctrl.GetVisualContainer()->SetDirty(TRUE);
+    ctrl.SendMessage(WM_PRINTCLIENT, (WPARAM)gdi.dc(), PRF_CLIENT);
+    const COLORREF background = gdi.Pixel(client.Width() - 1, client.Height() - 1);
+    EXPECT_NE(RGB(0, 0, 0), background);
+    EXPECT_NE(RGB(255, 0, 255), background);
+    // Outside the line's rectangle both paints agree pixel for pixel.
+    int differing = 0, ink = 0;
+    for (int y = 0; y < client.Height(); y++)
+        for (int x = 0; x < client.Width(); x++) {
+            if (x < 517 && y < 17) {
+                if (direct2d.Pixel(x, y) != background) ink++;
+            } else if (direct2d.Pixel(x, y) != gdi.Pixel(x, y)) {
+                differing++;
+            }
+        }
+    EXPECT_EQ(0, differing);
+    // The version line in "宋体" has ink (a family DirectWrite lacks falls back).
+    EXPECT_GT(ink, 50);
+    DestroyMainDialog();
 }
 
 TEST_F(HomePageTest, VersionLineTellsDriverAndRuleVersions) {

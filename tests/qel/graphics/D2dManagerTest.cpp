@@ -17,6 +17,7 @@
 #include "ChildProcess.h"
 #include "DibCanvas.h"
 #include "QelFoundationNeighbours.h"
+#include "RegistrySandbox.h"
 #include "ScratchFolder.h"
 
 namespace {
@@ -32,8 +33,8 @@ public:
         manager.reset(new CQelPGraphicsManagerD2D());
         manager->BindDC(&canvas.cdc(), CRect(0, 0, cx, cy));
         began = manager->BeginDraw();
-        // A DC render target does not read the DC: its pass starts from its
-        // own surface, so every pass clears first.
+        // The pass starts from the DC's picture; clearing makes the white
+        // explicit for the checks.
         if (began) manager->Clear(CQelPColor(kWhite));
     }
     void Finish() {
@@ -239,7 +240,113 @@ TEST(D2dManager, SubstitutedFamiliesResolveAndUnknownOnesPassUnchanged) {
     EXPECT_EQ(CQelPGraphicsManagerD2D::ResolveFontFamily(_T("WenQuanYi Zen Hei")), CString(_T("WenQuanYi Zen Hei")));
     EXPECT_EQ(CQelPGraphicsManagerD2D::ResolveFontFamily(L"\u5B8B\u4F53"), CString(_T("WenQuanYi Zen Hei")));
     EXPECT_EQ(CQelPGraphicsManagerD2D::ResolveFontFamily(_T("SimSun")), CString(_T("WenQuanYi Zen Hei")));
-    EXPECT_EQ(CQelPGraphicsManagerD2D::ResolveFontFamily(_T("No Such Family 123")), CString(_T("No Such Family 123")));
+    // A family that is neither had nor substituted falls back to the default
+    // GUI font's face through its substitute ("MS Shell Dlg" here).
+    EXPECT_EQ(CQelPGraphicsManagerD2D::ResolveFontFamily(_T("No Such Family 123")), CString(_T("WenQuanYi Zen Hei")));
+}
+
+namespace {
+
+bool CollectionHas(const CString& family) {
+    IDWriteFontCollection* pCollection = nullptr;
+    if (FAILED(CQelPGraphicsManagerD2D::GetWriteFactory()->GetSystemFontCollection(&pCollection, FALSE))) return false;
+    UINT32 index = 0;
+    BOOL exists = FALSE;
+    const HRESULT hr = pCollection->FindFamilyName(CStringW(family), &index, &exists);
+    pCollection->Release();
+    return SUCCEEDED(hr) && exists;
+}
+
+// Font substitutes read from a sandbox key for the scope, so that a system
+// without the prefix's mapping of the Chinese faces can be played.
+class SubstitutesScope {
+public:
+    SubstitutesScope() : sandbox_(L"fontsubstitutes") {
+        CQelPGraphicsManagerD2D::s_pszTestSubstitutesKey = sandbox_.path().c_str();
+    }
+    ~SubstitutesScope() { CQelPGraphicsManagerD2D::s_pszTestSubstitutesKey = nullptr; }
+    void Map(const wchar_t* face, const wchar_t* to) {
+        ::RegSetValueExW(sandbox_.key(), face, 0, REG_SZ, (const BYTE*)to, (DWORD)((wcslen(to) + 1) * sizeof(wchar_t)));
+    }
+
+private:
+    RegistrySandbox sandbox_;
+};
+
+}  // namespace
+
+TEST(D2dManager, MissingFamilyFallsBackToAFamilyDirectWriteHas) {
+    ASSERT_TRUE(CQelPGraphicsManagerD2D::InitFactories());
+    ASSERT_FALSE(CollectionHas(L"\u5B8B\u4F53"));  // Wine's DirectWrite lacks it
+    LOGFONT lf = {};
+    ASSERT_NE(0, ::GetObject(::GetStockObject(DEFAULT_GUI_FONT), sizeof(lf), &lf));
+    const CString guiFace(lf.lfFaceName);
+    struct Case {
+        const wchar_t* face;  // a substitute in the scope's key: face -> to
+        const wchar_t* to;
+        const wchar_t* expected;  // the family resolved, or null: any family the collection has
+    } cases[] = {
+        // A substitute naming a character set too.
+        {L"\u5B8B\u4F53", L"WenQuanYi Zen Hei,134", L"WenQuanYi Zen Hei"},
+        // No substitute for the face: the default GUI font's face's substitute.
+        {guiFace, L"WenQuanYi Zen Hei", L"WenQuanYi Zen Hei"},
+        // A substitute the collection lacks, none for the GUI face: still a
+        // family the collection has.
+        {L"\u5B8B\u4F53", L"No Such Family 456", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(CStringA(c.face).GetString());
+        SubstitutesScope scope;
+        scope.Map(c.face, c.to);
+        const CString resolved = CQelPGraphicsManagerD2D::ResolveFontFamily(L"\u5B8B\u4F53");
+        EXPECT_NE(resolved, CString(L"No Such Family 456"));
+        EXPECT_TRUE(CollectionHas(resolved)) << CStringA(resolved).GetString();
+        if (c.expected != nullptr) EXPECT_EQ(resolved, CString(c.expected));
+    }
+    // Outside the scope the system's substitutes hold again.
+    EXPECT_EQ(CQelPGraphicsManagerD2D::ResolveFontFamily(L"\u5B8B\u4F53"), CString(L"WenQuanYi Zen Hei"));
+}
+
+TEST(D2dManager, FamilyWithoutSubstituteStillInksAndTheFormatKeepsItsFamily) {
+    SubstitutesScope scope;  // no substitute for the face at all
+    D2dCanvas c(200, 40);
+    ASSERT_TRUE(c.began);
+    CQelPTextFormat tf(L"\u5B8B\u4F53", -12.0f, 600, 0, L"zh-CN");
+    c.manager->DrawText(L"\u7248\u672C:3.1.5.0", CQelPRect(0, 0, 200, 40), tf, CQelPBrush(CQelPColor(RGB(0, 0, 0))));
+    c.Finish();
+    EXPECT_GT(InkIn(c.canvas, 0, 0, 200, 40), 20);
+    EXPECT_EQ(tf.GetFontFamily(), CString(L"\u5B8B\u4F53"));
+    ASSERT_NE(nullptr, tf.GetHandle());
+    IDWriteTextFormat* p = (IDWriteTextFormat*)tf.GetHandle();
+    WCHAR name[64] = {};
+    ASSERT_TRUE(SUCCEEDED(p->GetFontFamilyName(name, 64)));
+    EXPECT_TRUE(CollectionHas(name));
+}
+
+TEST(D2dManager, PassStartsFromWhatTheDCShows) {
+    // A canvas in a colour no drawing uses; the target bound to a part of it.
+    const COLORREF kTeal = RGB(12, 140, 150);
+    DibCanvas canvas(160, 90, kTeal);
+    CQelPGraphicsManagerD2D m;
+    m.BindDC(&canvas.cdc(), CRect(20, 10, 140, 80));
+    ASSERT_TRUE(m.BeginDraw());
+    m.FillRectangle(CQelPRect(10, 10, 30, 30), CQelPBrush(kRed));
+    m.EndDraw();
+    ::GdiFlush();
+    EXPECT_EQ(canvas.Pixel(40, 30), RGB(255, 0, 0));  // (20, 20) of the target
+    EXPECT_EQ(canvas.Pixel(21, 11), kTeal);           // bound, not drawn
+    EXPECT_EQ(canvas.Pixel(139, 79), kTeal);
+    EXPECT_EQ(canvas.Pixel(100, 50), kTeal);
+    EXPECT_EQ(canvas.Pixel(5, 5), kTeal);  // outside the binding
+    EXPECT_EQ(canvas.Pixel(150, 85), kTeal);
+    // A second pass keeps the first one's picture.
+    ASSERT_TRUE(m.BeginDraw());
+    m.FillRectangle(CQelPRect(60, 10, 80, 30), CQelPBrush(kBlue));
+    m.EndDraw();
+    ::GdiFlush();
+    EXPECT_EQ(canvas.Pixel(40, 30), RGB(255, 0, 0));
+    EXPECT_EQ(canvas.Pixel(90, 30), RGB(0, 0, 255));
+    EXPECT_EQ(canvas.Pixel(100, 50), kTeal);
 }
 
 class D2dTextInk : public ::testing::TestWithParam<const wchar_t*> {};

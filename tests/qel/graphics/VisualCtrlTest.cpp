@@ -204,12 +204,13 @@ TEST(VisualCtrl, KindZeroManagerIsDirect2DAndPutsItsInkInsideTheObject) {
     EXPECT_TRUE(ctrl.GetGraphicsManager()->IsDirect2D());
     EXPECT_EQ(RGB(255, 0, 0), canvas.Pixel(10, 8));
     EXPECT_EQ(RGB(255, 0, 0), canvas.Pixel(516, 16));
-    // Outside the object no ink. (Wine's DC render target does not start
-    // from the DC's picture, so the window colour laid down before the pass
-    // does not show through there: only the absence of ink is checked.)
-    EXPECT_NE(RGB(255, 0, 0), canvas.Pixel(517, 8));
-    EXPECT_NE(RGB(255, 0, 0), canvas.Pixel(10, 17));
-    EXPECT_NE(RGB(255, 0, 0), canvas.Pixel(600, 300));
+    // Around the object the window colour laid down before the pass shows,
+    // not the render target's own start (black under Wine).
+    const COLORREF clrWindow = ::GetSysColor(COLOR_WINDOW);
+    EXPECT_EQ(clrWindow, canvas.Pixel(517, 8));
+    EXPECT_EQ(clrWindow, canvas.Pixel(10, 17));
+    EXPECT_EQ(clrWindow, canvas.Pixel(600, 300));
+    EXPECT_EQ(clrWindow, canvas.Pixel(633, 405));
     ctrl.DestroyWindow();
 }
 
