@@ -124,9 +124,24 @@ void CQelPVisualManagerVS2012::OnDrawSpinButtons(CDC* pDC, CRect rect, int nStat
     const int nHot = (nState & 0x4) ? 0 : (nState & 0x8) ? 1 : -1;
     static const int kGlyphs[2][2] = {{CQelPMenuImages::IdArrowUp, CQelPMenuImages::IdArrowDown},
                                       {CQelPMenuImages::IdArrowRight, CQelPMenuImages::IdArrowLeft}};
+    // A flat spin fills its halves itself and frames the active one in the
+    // focus colour.
+    const BOOL bFlat = pSpinCtrl != NULL && pSpinCtrl->m_bFlat;
     for (int i = 0; i < 2; i++) {
         COLORREF clrFill;
-        if (nPressed == i) {
+        if (bFlat) {
+            CBrush* pBrush = &m_brControlBack;
+            clrFill = m_clrControlBack;
+            if (nPressed == i) {
+                pBrush = &brHighlightPressed;
+                clrFill = clrHighlightPressed;
+            } else if (nHot == i) {
+                pBrush = m_Style == QelVS2012Blue ? &brHighlight : &m_brAccentLight;
+                clrFill = m_Style == QelVS2012Blue ? clrHighlight : m_clrAccentLight;
+            }
+            pDC->FillRect(rectHalves[i], pBrush);
+            if (nPressed == i || nHot == i) pDC->Draw3dRect(rectHalves[i], m_clrFocusBorder, m_clrFocusBorder);
+        } else if (nPressed == i) {
             OnFillHighlightedArea(pDC, rectHalves[i], &brHighlightPressed, NULL);
             clrFill = clrHighlightPressed;
         } else if (nHot == i) {
