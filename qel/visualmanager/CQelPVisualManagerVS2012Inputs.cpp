@@ -5,10 +5,10 @@
 // condition; otherwise the looks below draw (the scroll-bar slots of the
 // base draw nothing).
 //
-// The flat-button variants of combo-box drop buttons and spin controls read a
-// flag of the toolbar combo button and of the spin control that those classes
-// do not carry yet; those controls draw as the other combo boxes and spin
-// controls until they do.
+// A spin control with its flat flag gets flat halves framed in the focus
+// colour. The combo drop button (CQelPVisualManagerVS2012Controls.cpp) does
+// not read the toolbar combo button's flat flag yet and draws every combo
+// the same way.
 #include <algorithm>
 
 #include "CQelPButton.h"
