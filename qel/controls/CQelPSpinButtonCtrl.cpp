@@ -38,7 +38,8 @@ CQelPSpinButtonCtrl::CQelPSpinButtonCtrl()
       m_bIsButtonPressedDown(FALSE),
       m_bIsButtonHighligtedUp(FALSE),
       m_bIsButtonHighligtedDown(FALSE),
-      m_bTracked(FALSE) {}
+      m_bTracked(FALSE),
+      m_bFlat(FALSE) {}
 
 CQelPSpinButtonCtrl::~CQelPSpinButtonCtrl() {}
 

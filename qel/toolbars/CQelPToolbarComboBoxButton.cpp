@@ -4,7 +4,7 @@
 IMPLEMENT_DYNAMIC(CQelPToolbarComboBoxButton, CQelPToolbarButton)
 
 CQelPToolbarComboBoxButton::CQelPToolbarComboBoxButton()
-    : m_dwStyle(DefaultComboStyle), m_iWidth(DefaultWidth), m_bIsInDialog(FALSE) {}
+    : m_dwStyle(DefaultComboStyle), m_iWidth(DefaultWidth), m_bIsInDialog(FALSE), m_bFlat(FALSE) {}
 
 CQelPToolbarComboBoxButton::~CQelPToolbarComboBoxButton() {}
 

@@ -3,8 +3,8 @@
 // This header carries only the default constructor, which the looks use for
 // the temporary button they hand to the combo slots (style 0x50200403, width
 // 150), the two values it sets, and the mark of a temporary button that
-// stands for a combo box in a dialog (set by the library combo box), and its
-// list of items (texts with their data) that a derived button fills. The toolbars-and-menus subsystem
+// stands for a combo box in a dialog (set by the library combo box), its flat
+// flag, and its list of items (texts with their data) that a derived button fills. The toolbars-and-menus subsystem
 // completes the class (the combo window, items, edit, drawing).
 #pragma once
 
@@ -37,6 +37,7 @@ public:
     DWORD m_dwStyle;     // style of the combo window
     int m_iWidth;        // width of the button, pixels
     BOOL m_bIsInDialog;  // stands for a combo box of a dialog, not a toolbar item
+    BOOL m_bFlat;        // a flat combo: the looks frame its drop button whole, or not at all when idle
 
 protected:
     CStringArray m_lstItems;                     // item texts

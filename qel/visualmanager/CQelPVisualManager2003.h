@@ -88,6 +88,8 @@ public:
     virtual void OnDrawStatusBarProgress(CDC* pDC, CQelPStatusBar* pStatusBar, CRect rectProgress, int nTotal,
                                          int nCurrent, COLORREF clrBar, COLORREF clrBarDest, COLORREF clrText,
                                          BOOL bShowText) override;
+    virtual void OnDrawStatusBarSizeBox(CDC* pDC, CQelPStatusBar* pStatusBar, CRect rectSizeBox) override;
+    virtual BOOL OnFillCheckedItem(CDC* pDC, CRect rect, const QelHotPressedItem* pItem) override;
     virtual BOOL OnDrawPressedHotBorder(CDC* pDC, const RECT* pRect, const QelHotPressedItem* pItem,
                                         int nValue) override;
     virtual BOOL ShiftsPressedButtonContent() override;

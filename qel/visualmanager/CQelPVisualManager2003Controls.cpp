@@ -4,12 +4,11 @@
 // progress, pressed and hot borders and the show-all menu item.
 //
 // The Windows visual style is asked through the look's colour source, so
-// that a test can play any scheme (or none) on Wine. The flat variant of the
-// combo drop button reads a flag of the toolbar's combo button that the
-// toolbars do not carry yet; until they do, combo boxes draw the other way.
+// that a test can play any scheme (or none) on Wine.
 #include "CQelPDrawManager.h"
 #include "CQelPHeaderCtrl.h"
 #include "CQelPMenuImages.h"
+#include "CQelPToolbarComboBoxButton.h"
 #include "CQelPVisualManager2003.h"
 #include "QelGlobalData.h"
 #include "QelNoColor.h"
@@ -56,23 +55,32 @@ void CQelPVisualManager2003::OnDrawComboDropButton(CDC* pDC, CRect rect, BOOL bD
         return;
     }
     const QelGlobalData& gd = g_QelGlobalData;
+    const BOOL bFlat = pButton != NULL && pButton->m_bFlat;
     if (bDisabled)
         pDC->FillSolidRect(rect, gd.clrBtnFace);
     else if (bIsDropped || bIsHighlighted) {
         OnFillHighlightedArea(pDC, rect, bIsDropped ? &brHighlightPressed : &brHighlight, NULL);
-        // A line along the left edge joins the button to the field.
+        // A flat combo frames the whole button; on any other a line along the
+        // left edge joins the button to the field.
         if (g_bDrawOnGlass) {
             CQelPDrawManager dm(*pDC);
-            dm.DrawLine(rect.left, rect.top, rect.left, rect.bottom, clrMenuItemBorder);
-        } else
+            if (bFlat)
+                dm.DrawRect(rect, QelNoColor, clrMenuItemBorder);
+            else
+                dm.DrawLine(rect.left, rect.top, rect.left, rect.bottom, clrMenuItemBorder);
+        } else if (bFlat)
+            pDC->Draw3dRect(rect, clrMenuItemBorder, clrMenuItemBorder);
+        else
             pDC->FillSolidRect(rect.left, rect.top, 1, rect.Height(), clrMenuItemBorder);
     } else {
         CQelPDrawManager dm(*pDC);
         dm.FillGradient(rect, clrToolBarGradientDark, clrToolBarGradientLight, TRUE);
-        if (g_bDrawOnGlass)
-            dm.DrawRect(rect, QelNoColor, gd.clrWindow);
-        else
-            pDC->Draw3dRect(rect, gd.clrWindow, gd.clrWindow);
+        if (!bFlat) {
+            if (g_bDrawOnGlass)
+                dm.DrawRect(rect, QelNoColor, gd.clrWindow);
+            else
+                pDC->Draw3dRect(rect, gd.clrWindow, gd.clrWindow);
+        }
     }
     CQelPMenuImages::DrawCentered(pDC, CQelPMenuImages::IdArrowDown, rect,
                                   bDisabled ? CQelPMenuImages::ImageGray : CQelPMenuImages::ImageBlack);
@@ -152,7 +160,7 @@ void CQelPVisualManager2003::OnDrawHeaderCtrlSortArrow(CQelPHeaderCtrl* pCtrl, C
 }
 
 // ---------------------------------------------------------------------------
-// Status bar, item borders and menus (slots 36, 227, 477, 481)
+// Status bar, item borders and menus (slots 36, 37, 226, 227, 477, 481)
 
 void CQelPVisualManager2003::OnDrawStatusBarProgress(CDC* pDC, CQelPStatusBar* pStatusBar, CRect rectProgress,
                                                      int nTotal, int nCurrent, COLORREF clrBar, COLORREF clrBarDest,
@@ -161,6 +169,24 @@ void CQelPVisualManager2003::OnDrawStatusBarProgress(CDC* pDC, CQelPStatusBar* p
                                      bShowText))
         CQelPVisualManagerXP::OnDrawStatusBarProgress(pDC, pStatusBar, rectProgress, nTotal, nCurrent, clrBar,
                                                       clrBarDest, clrText, bShowText);
+}
+
+// The size box of the scroll-bar theme (its state 2 is the mirrored grip);
+// without that theme the plain look's grip.
+void CQelPVisualManager2003::OnDrawStatusBarSizeBox(CDC* pDC, CQelPStatusBar* pStatusBar, CRect rectSizeBox) {
+    const int kSizeBoxPart = 10;  // SBP_SIZEBOX
+    if (pDC != NULL && m_hThemeScrollBar != NULL &&
+        DrawThemePart(m_hThemeScrollBar, pDC, kSizeBoxPart, g_QelGlobalData.bIsRTL ? 2 : 1, &rectSizeBox))
+        return;
+    CQelPVisualManager::OnDrawStatusBarSizeBox(pDC, pStatusBar, rectSizeBox);
+}
+
+// A hot item takes the hot fill, a pressed one the checked fill; an idle item
+// is left to its own background.
+BOOL CQelPVisualManager2003::OnFillCheckedItem(CDC* pDC, CRect rect, const QelHotPressedItem* pItem) {
+    if (pDC != NULL && pItem != NULL && (pItem->bHot || pItem->bPressed))
+        OnFillHighlightedArea(pDC, rect, pItem->bPressed ? &brHighlightChecked : &brHighlight, NULL);
+    return TRUE;
 }
 
 BOOL CQelPVisualManager2003::OnDrawPressedHotBorder(CDC* pDC, const RECT* pRect, const QelHotPressedItem* pItem,

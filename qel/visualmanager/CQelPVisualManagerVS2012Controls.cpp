@@ -9,6 +9,7 @@
 #include "CQelPHeaderCtrl.h"
 #include "CQelPMenuImages.h"
 #include "CQelPProgressCtrl.h"
+#include "CQelPSpinButtonCtrl.h"
 #include "CQelPURLLinkButton.h"
 #include "CQelPVisualManagerVS2012.h"
 #include "QelGlobalData.h"
@@ -369,7 +370,9 @@ void CQelPVisualManagerVS2012::OnFillSpinButton(CDC* pDC, CWnd* pSpin, CRect rec
         CQelPVisualManagerVS2010::OnFillSpinButton(pDC, pSpin, rect, bDisabled);
         return;
     }
-    pDC->FillRect(rect, bDisabled ? &g_QelGlobalData.brThemeFace : &m_brControlBack);
+    const CQelPSpinButtonCtrl* pSpinCtrl = DYNAMIC_DOWNCAST(CQelPSpinButtonCtrl, pSpin);
+    const BOOL bFlat = pSpinCtrl != NULL && pSpinCtrl->m_bFlat;
+    pDC->FillRect(rect, !bDisabled || bFlat ? &m_brControlBack : &g_QelGlobalData.brThemeFace);
     if (!bDisabled) {
         const COLORREF clr = g_QelGlobalData.clrThemeHilite;
         pDC->Draw3dRect(rect, clr, clr);

@@ -5,10 +5,10 @@
 // condition; otherwise the looks below draw (the scroll-bar slots of the
 // base draw nothing).
 //
-// The flat-button variants of combo-box drop buttons and spin controls read a
-// flag of the toolbar combo button and of the spin control that those classes
-// do not carry yet; those controls draw as the other combo boxes and spin
-// controls until they do.
+// A spin control with its flat flag gets flat halves framed in the focus
+// colour. The combo drop button (CQelPVisualManagerVS2012Controls.cpp) does
+// not read the toolbar combo button's flat flag yet and draws every combo
+// the same way.
 #include <algorithm>
 
 #include "CQelPButton.h"
@@ -124,9 +124,24 @@ void CQelPVisualManagerVS2012::OnDrawSpinButtons(CDC* pDC, CRect rect, int nStat
     const int nHot = (nState & 0x4) ? 0 : (nState & 0x8) ? 1 : -1;
     static const int kGlyphs[2][2] = {{CQelPMenuImages::IdArrowUp, CQelPMenuImages::IdArrowDown},
                                       {CQelPMenuImages::IdArrowRight, CQelPMenuImages::IdArrowLeft}};
+    // A flat spin fills its halves itself and frames the active one in the
+    // focus colour.
+    const BOOL bFlat = pSpinCtrl != NULL && pSpinCtrl->m_bFlat;
     for (int i = 0; i < 2; i++) {
         COLORREF clrFill;
-        if (nPressed == i) {
+        if (bFlat) {
+            CBrush* pBrush = &m_brControlBack;
+            clrFill = m_clrControlBack;
+            if (nPressed == i) {
+                pBrush = &brHighlightPressed;
+                clrFill = clrHighlightPressed;
+            } else if (nHot == i) {
+                pBrush = m_Style == QelVS2012Blue ? &brHighlight : &m_brAccentLight;
+                clrFill = m_Style == QelVS2012Blue ? clrHighlight : m_clrAccentLight;
+            }
+            pDC->FillRect(rectHalves[i], pBrush);
+            if (nPressed == i || nHot == i) pDC->Draw3dRect(rectHalves[i], m_clrFocusBorder, m_clrFocusBorder);
+        } else if (nPressed == i) {
             OnFillHighlightedArea(pDC, rectHalves[i], &brHighlightPressed, NULL);
             clrFill = clrHighlightPressed;
         } else if (nHot == i) {

@@ -31,6 +31,14 @@ COLORREF CQelPVisualManagerVS2012::OnFillListBoxItem(CDC* pDC, CQelPListBox* pLi
                                                      BOOL bIsFocused, BOOL bIsSelected) {
     if (pDC == NULL || !IsFlatColorDisplay() || m_Style == QelVS2012Blue)
         return CQelPVisualManagerVS2010::OnFillListBoxItem(pDC, pListBox, nIndex, rect, bIsFocused, bIsSelected);
+    if (pListBox != NULL && !pListBox->IsRegularItem(nIndex)) {
+        // A separator is never shown as chosen: the face with a hot frame.
+        if (bIsFocused || bIsSelected) {
+            pDC->FillSolidRect(rect, g_QelGlobalData.clrThemeFace);
+            pDC->Draw3dRect(rect, clrHighlight, clrHighlight);
+        }
+        return QelNoColor;
+    }
     if (bIsSelected) {
         pDC->FillRect(rect, &m_brAccent);
         return RGB(255, 255, 255);

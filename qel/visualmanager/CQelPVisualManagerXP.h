@@ -51,6 +51,7 @@ public:
     virtual void OnDrawClearButtonBorder(CDC* pDC, CQelPButton* pButton, CRect rect) override;
     virtual void OnDrawSpinButtons(CDC* pDC, CRect rect, int nState, BOOL bHorizontal,
                                    CQelPSpinButtonCtrl* pSpinCtrl) override;
+    virtual void GetCalendarColors(CQelPCalendar* pCalendar, QelCalendarColors& colors) override;
     virtual void OnDrawPopupWindowButtonBorder(CDC* pDC, CRect rect, CQelPPopupWndButton* pButton) override;
     virtual CBrush* GetDialogButtonsAreaBrush(CWnd* pDlg, COLORREF* pclrLine) override;
     virtual BOOL DrawsButtonFocus(CQelPButton* pButton) override;

@@ -19,6 +19,7 @@
 #include "CQelPProgressCtrl.h"
 #include "CQelPSpinButtonCtrl.h"
 #include "CQelPVisualManagerXP.h"
+#include "QelCalendarColors.h"
 #include "QelGlobalData.h"
 #include "QelNoColor.h"
 
@@ -212,6 +213,16 @@ COLORREF CQelPVisualManagerXP::GetListItemTextColor(CQelPListCtrl* pListCtrl, BO
         if (clr != QelNoColor) return clr;
     }
     return g_QelGlobalData.clrWindowText;
+}
+
+// ---------------------------------------------------------------------------
+// Calendars (slot 189)
+
+// The base colours with the look's hot fill as the selection; a low-colour or
+// high-contrast display keeps the base selection, which stays readable there.
+void CQelPVisualManagerXP::GetCalendarColors(CQelPCalendar* pCalendar, QelCalendarColors& colors) {
+    CQelPVisualManager::GetCalendarColors(pCalendar, colors);
+    if (IsFlatColorDisplay()) colors.clrSelected = clrHighlight;
 }
 
 // ---------------------------------------------------------------------------

@@ -99,20 +99,20 @@ TEST(DialogBackground, EveryEraseEndsWithTheSizeGrip) {
     EXPECT_EQ(1, look.Count(QelVMSlot_OnDrawDialogSizeBox));
 }
 
-// Under theme 25 the 2016 look paints the console's dialogs. Its dialog
-// operations are written with the looks; until the look answers that it
-// filled the background the pixels cannot be checked yet.
+// Under theme 25 the 2016 look paints the console's dialogs: it answers that
+// it filled the background, and the whole client area is its dialog colour.
 TEST(DialogBackground, Theme25PaintsTheDialogBackgroundInThe2016Colour) {
     RecordingLookScope look(RUNTIME_CLASS(CQelPVisualManager2016));
     Dialog d(TRUE);
     CRect client = d.Client();
-    DibCanvas probe(4, 4);
-    if (!CQelPVisualManager::GetInstance()->OnFillDialogBackground(CDC::FromHandle(probe.dc()), &d.dlg,
-                                                                   CRect(0, 0, 4, 4)))
-        GTEST_SKIP() << "the 2016 look does not fill dialog backgrounds in this build yet";
+    DibCanvas probe(4, 4, RGB(0, 0, 0));
+    ASSERT_TRUE(CQelPVisualManager::GetInstance()->OnFillDialogBackground(CDC::FromHandle(probe.dc()), &d.dlg,
+                                                                          CRect(0, 0, 4, 4)));
+    EXPECT_EQ(RGB(241, 241, 241), probe.Pixel(2, 2));
     DibCanvas canvas(client.Width(), client.Height(), RGB(0, 0, 0));
     RenderByPrint(d.dlg.GetSafeHwnd(), canvas);
-    EXPECT_EQ(RGB(241, 241, 241), canvas.Pixel(client.Width() / 2, client.Height() / 2));
+    for (CPoint pt : {CPoint(0, 0), CPoint(client.right - 1, client.bottom - 1), client.CenterPoint()})
+        EXPECT_EQ(RGB(241, 241, 241), canvas.Pixel(pt.x, pt.y));
 }
 
 }  // namespace
@@ -168,11 +168,7 @@ TEST(DialogBackground, Theme25WritesDialogTextsInThe2016TextColour) {
     CQelPDialog dlg;
     dlg.EnableThemedDrawing(TRUE, TRUE);
     ASSERT_TRUE(dlg.CreateIndirect(t.get(), NULL));
-    const COLORREF clrText = CQelPVisualManager::GetInstance()->GetDlgTextColor(&dlg);
-    if (clrText != RGB(70, 70, 70)) {
-        dlg.DestroyWindow();
-        GTEST_SKIP() << "the 2016 look's dialog text colour is not in this build yet";
-    }
+    EXPECT_EQ(RGB(70, 70, 70), CQelPVisualManager::GetInstance()->GetDlgTextColor(&dlg));
     CWnd* pStatic = dlg.GetDlgItem(1001);
     CRect rect;
     pStatic->GetClientRect(&rect);
@@ -190,17 +186,11 @@ TEST(DialogBackground, Theme25PaintsTheCaptionInTheAccentColour) {
     CQelPDialog dlg;
     dlg.EnableThemedDrawing(TRUE, TRUE);
     ASSERT_TRUE(dlg.CreateIndirect(t.get(), NULL));
-    if (!CQelPVisualManager::GetInstance()->IsOwnerDrawnFrame()) {
-        dlg.DestroyWindow();
-        GTEST_SKIP() << "the 2016 look does not draw frames in this build yet";
-    }
+    EXPECT_TRUE(CQelPVisualManager::GetInstance()->IsOwnerDrawnFrame());
     // The look paints the caption on the window DC: read it back from there.
     dlg.SetWindowPos(NULL, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
     FlushEvents();
-    if (!dlg.Impl.OnNcPaint()) {
-        dlg.DestroyWindow();
-        GTEST_SKIP() << "the 2016 look does not paint captions in this build yet";
-    }
+    EXPECT_TRUE(dlg.Impl.OnNcPaint());
     CRect window;
     dlg.GetWindowRect(&window);
     DibCanvas canvas(window.Width(), window.Height(), RGB(1, 2, 3));

@@ -3,14 +3,17 @@
 // and the check boxes and radio buttons that reach the flat looks' themed
 // slots through it (the console's theme 25).
 #include <string>
+#include <vector>
 
 #include "CQelPDrawManager.h"
 #include "CQelPHeaderCtrl.h"
 #include "CQelPMenuImages.h"
+#include "CQelPToolbarComboBoxButton.h"
 #include "CQelPVisualManager2003.h"
 #include "DibCanvas.h"
 #include "FlatLookFixture.h"
 #include "QelNoColor.h"
+#include "QelVisualManagerRecords.h"
 
 using namespace flatlook;
 
@@ -36,6 +39,26 @@ public:
     }
     BOOL GetThemeColor(ThemeClass, int, int, int, COLORREF&) override { return FALSE; }
     COLORREF GetThemeSysColor(ThemeClass, int nIndex) override { return ::GetSysColor(nIndex); }
+};
+
+// The size-box calls the scroll-bar theme receives: part and state.
+std::vector<std::pair<int, int>> g_sizeBoxCalls;
+
+HRESULT WINAPI SpySizeBox(HTHEME, HDC, int nPart, int nState, const RECT*, const RECT*) {
+    g_sizeBoxCalls.push_back({nPart, nState});
+    return S_OK;
+}
+
+// The 2003 look with every theme closed; a test may open the scroll-bar theme
+// with a made-up handle drawn by the spy.
+class SizeBoxLook : public CQelPVisualManager2003 {
+public:
+    SizeBoxLook() { CloseThemes(); }
+    ~SizeBoxLook() override { m_hThemeScrollBar = NULL; }
+    void SpyScrollBarTheme() {
+        m_hThemeScrollBar = (HTHEME)(UINT_PTR)0x7201;
+        m_pfDrawThemeBackground = SpySizeBox;
+    }
 };
 
 }  // namespace
@@ -222,4 +245,94 @@ TEST_F(FlatLook2003Controls, HighlightedAreaGradientsOfAThemedScheme) {
     }
     CQelPVisualManager::DestroyInstance();
     CQelPVisualManager2003::m_pThemeColorSource = &m_source;
+}
+
+// The status-bar size box is the scroll-bar theme's size box, mirrored under a
+// right-to-left layout; without that theme it is the plain look's grip.
+TEST_F(FlatLook2003Controls, SizeBoxComesFromTheScrollBarTheme) {
+    SizeBoxLook look;
+    DibCanvas closed(16, 16, kUntouched), plain(16, 16, kUntouched);
+    look.OnDrawStatusBarSizeBox(&closed.cdc(), NULL, CRect(0, 0, 16, 16));
+    look.CQelPVisualManager::OnDrawStatusBarSizeBox(&plain.cdc(), NULL, CRect(0, 0, 16, 16));
+    EXPECT_TRUE(closed.SameColors(plain));
+    EXPECT_FALSE(closed.SameColors(DibCanvas(16, 16, kUntouched))) << "the plain grip draws something";
+
+    look.SpyScrollBarTheme();
+    const BOOL bSavedRTL = g_QelGlobalData.bIsRTL;
+    for (BOOL bRTL : {FALSE, TRUE}) {
+        g_sizeBoxCalls.clear();
+        g_QelGlobalData.bIsRTL = bRTL;
+        DibCanvas themed(16, 16, kUntouched);
+        look.OnDrawStatusBarSizeBox(&themed.cdc(), NULL, CRect(0, 0, 16, 16));
+        ASSERT_EQ(1u, g_sizeBoxCalls.size());
+        EXPECT_EQ(10, g_sizeBoxCalls[0].first);
+        EXPECT_EQ(bRTL ? 2 : 1, g_sizeBoxCalls[0].second);
+        EXPECT_RGB(kUntouched, themed.Pixel(12, 12)) << "the theme alone draws";
+    }
+    g_QelGlobalData.bIsRTL = bSavedRTL;
+}
+
+// A hot item takes the hot fill, a pressed one the checked fill, an idle one
+// (checked or not) nothing; every call answers TRUE.
+TEST_F(FlatLook2003Controls, CheckedItemFillsFollowHotAndPressed) {
+    struct Case {
+        BOOL bHot, bPressed, bChecked;
+        CBrush* pBrush;
+    };
+    const Case cases[] = {
+        {TRUE, FALSE, FALSE, &m_pLook->brHighlight},
+        {FALSE, TRUE, FALSE, &m_pLook->brHighlightChecked},
+        {TRUE, TRUE, TRUE, &m_pLook->brHighlightChecked},
+        {FALSE, FALSE, TRUE, NULL},
+        {FALSE, FALSE, FALSE, NULL},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bHot * 100 + c.bPressed * 10 + c.bChecked);
+        QelHotPressedItem item;
+        item.bHot = c.bHot;
+        item.bPressed = c.bPressed;
+        item.bChecked = c.bChecked;
+        DibCanvas canvas(20, 20, kUntouched);
+        EXPECT_TRUE(m_pLook->OnFillCheckedItem(&canvas.cdc(), CRect(2, 2, 18, 18), &item));
+        const COLORREF clr = c.pBrush != NULL ? BrushColor(c.pBrush) : kUntouched;
+        EXPECT_RGB(clr, canvas.Pixel(2, 2));
+        EXPECT_RGB(clr, canvas.Pixel(17, 17));
+        EXPECT_RGB(kUntouched, canvas.Pixel(1, 1));
+    }
+    EXPECT_NE(Rgb(BrushColor(m_pLook->brHighlight)), Rgb(BrushColor(m_pLook->brHighlightChecked)));
+    EXPECT_TRUE(m_pLook->OnFillCheckedItem(NULL, CRect(0, 0, 4, 4), NULL));
+}
+
+// The combo drop button: hot or dropped, a flat combo's button is framed
+// whole and any other's has a line on its left edge; idle, only a combo that
+// is not flat gets the window-coloured frame.
+TEST_F(FlatLook2003Controls, FlatComboDropButtons) {
+    CQelPToolbarComboBoxButton flat;
+    flat.m_bFlat = TRUE;
+    CQelPToolbarComboBoxButton raised;
+    EXPECT_FALSE(raised.m_bFlat);
+    struct Case {
+        CQelPToolbarComboBoxButton* pButton;
+        BOOL bHot;
+        COLORREF clrLeft, clrRight;  // middle of the left and right edges
+    };
+    const COLORREF clrBorder = m_pLook->clrMenuItemBorder;
+    const COLORREF clrWindow = g_QelGlobalData.clrWindow;
+    const Case cases[] = {
+        {&flat, TRUE, clrBorder, clrBorder},
+        {&raised, TRUE, clrBorder, BrushColor(m_pLook->brHighlight)},
+        {NULL, TRUE, clrBorder, BrushColor(m_pLook->brHighlight)},
+        {&raised, FALSE, clrWindow, clrWindow},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.pButton == &flat) + std::to_string(c.bHot));
+        DibCanvas canvas(18, 20, kUntouched);
+        m_pLook->OnDrawComboDropButton(&canvas.cdc(), CRect(0, 0, 18, 20), FALSE, FALSE, c.bHot, c.pButton);
+        EXPECT_RGB(c.clrLeft, canvas.Pixel(0, 3));
+        EXPECT_RGB(c.clrRight, canvas.Pixel(17, 3));
+    }
+    DibCanvas idleFlat(18, 20, kUntouched);
+    m_pLook->OnDrawComboDropButton(&idleFlat.cdc(), CRect(0, 0, 18, 20), FALSE, FALSE, FALSE, &flat);
+    EXPECT_NE(Rgb(clrWindow), Rgb(idleFlat.Pixel(0, 3))) << "an idle flat button has no frame";
+    EXPECT_NE(Rgb(kUntouched), Rgb(idleFlat.Pixel(0, 3)));
 }

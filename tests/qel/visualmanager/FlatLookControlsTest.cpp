@@ -176,6 +176,23 @@ TEST_F(FlatLookControls, RadioButtonFillAndDot) {
     }
 }
 
+// On glass the radio button is drawn opaque over a transparent surface: the
+// ring, the fill and the dot keep their colours with full alpha, and the
+// corners outside the ring stay transparent.
+TEST_F(FlatLookControls, RadioButtonOnGlassIsOpaque) {
+    CQelPDrawOnGlass glass(TRUE);
+    DibCanvas canvas(16, 16);
+    canvas.FillRaw(0);
+    EXPECT_TRUE(m_pLook->DrawThemedRadioButton(&canvas.cdc(), CRect(0, 0, 16, 16), FALSE, TRUE, TRUE, FALSE));
+    for (CPoint pt : {CPoint(8, 8), CPoint(4, 8)}) {
+        SCOPED_TRACE(pt.x);
+        EXPECT_EQ(0xFFu, canvas.Raw(pt.x, pt.y) >> 24);
+    }
+    EXPECT_TRUE(NearColor(RGB(171, 171, 171), canvas.Pixel(8, 8))) << Rgb(canvas.Pixel(8, 8));
+    EXPECT_TRUE(NearColor(RGB(255, 255, 255), canvas.Pixel(4, 8))) << Rgb(canvas.Pixel(4, 8));
+    EXPECT_EQ(0u, canvas.Raw(0, 0));
+}
+
 // ---------------------------------------------------------------------------
 // Edits and combo boxes
 

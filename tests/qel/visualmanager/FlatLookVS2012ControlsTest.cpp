@@ -4,6 +4,7 @@
 #include <string>
 
 #include "CQelPComboBox.h"
+#include "CQelPListBox.h"
 #include "CQelPVisualManagerVS2013.h"
 #include "DibCanvas.h"
 #include "FlatLookFixture.h"
@@ -97,6 +98,46 @@ TEST_F(FlatLookVS2012Controls, LightStyleListAndControlColours) {
     DibCanvas canvas(20, 10, RGB(0, 0, 0));
     EXPECT_RGB(RGB(255, 255, 255), v.OnFillListBoxItem(&canvas.cdc(), NULL, 0, CRect(0, 0, 20, 10), FALSE, TRUE));
     EXPECT_RGB(v.m_clrAccent, canvas.Pixel(5, 5));
+}
+
+namespace {
+
+// A list box whose odd items are separators.
+class SeparatorList : public CQelPListBox {
+public:
+    BOOL IsRegularItem(int nIndex) const override { return nIndex % 2 == 0; }
+};
+
+}  // namespace
+
+// A separator that is hot or selected shows the face framed in the hot
+// colour and answers no text colour; an idle one is left alone; a regular
+// item of the same list draws as usual.
+TEST_F(FlatLookVS2012Controls, ListBoxSeparatorsAreFramedNotFilled) {
+    CQelPVisualManagerVS2012* pLook = InstallVS2012(0);
+    const QelGlobalData& gd = g_QelGlobalData;
+    SeparatorList list;
+    CQelPListBox plain;
+    EXPECT_TRUE(plain.IsRegularItem(1));
+    struct Case {
+        BOOL bFocused, bSelected;
+    };
+    for (const Case& c : {Case{TRUE, FALSE}, Case{FALSE, TRUE}, Case{TRUE, TRUE}}) {
+        SCOPED_TRACE(c.bFocused * 10 + c.bSelected);
+        DibCanvas canvas(20, 10, RGB(1, 2, 3));
+        EXPECT_EQ(QelNoColor,
+                  pLook->OnFillListBoxItem(&canvas.cdc(), &list, 1, CRect(0, 0, 20, 10), c.bFocused, c.bSelected));
+        EXPECT_RGB(pLook->clrHighlight, canvas.Pixel(0, 0));
+        EXPECT_RGB(pLook->clrHighlight, canvas.Pixel(19, 9));
+        EXPECT_RGB(gd.clrThemeFace, canvas.Pixel(5, 5));
+    }
+    DibCanvas idle(20, 10, RGB(1, 2, 3));
+    EXPECT_EQ(QelNoColor, pLook->OnFillListBoxItem(&idle.cdc(), &list, 1, CRect(0, 0, 20, 10), FALSE, FALSE));
+    EXPECT_RGB(RGB(1, 2, 3), idle.Pixel(5, 5));
+    DibCanvas regular(20, 10, RGB(1, 2, 3));
+    EXPECT_RGB(RGB(255, 255, 255),
+               pLook->OnFillListBoxItem(&regular.cdc(), &list, 2, CRect(0, 0, 20, 10), FALSE, TRUE));
+    EXPECT_RGB(pLook->m_clrAccent, regular.Pixel(0, 0));
 }
 
 TEST_F(FlatLookVS2012Controls, ControlColoursWithoutTheFlatCondition) {

@@ -5,6 +5,7 @@
 
 #include "CQelPButton.h"
 #include "CQelPMenuImages.h"
+#include "CQelPSpinButtonCtrl.h"
 #include "CQelPVisualManagerVS2012.h"
 #include "DibCanvas.h"
 #include "FlatLookFixture.h"
@@ -125,6 +126,46 @@ TEST_F(FlatLookVS2012Inputs, SpinHalvesPressedHotAndIdle) {
         EXPECT_RGB(c.clrBottom, canvas.Pixel(1, 15));
         EXPECT_RGB(c.clrTopEdge, canvas.Pixel(0, 0));
         EXPECT_RGB(c.clrBottomEdge, canvas.Pixel(0, 10));
+    }
+}
+
+// A flat spin: pressed half in the pressed fill, hot half in the accent's
+// light colour (the hot fill in the blue style), both framed in the focus
+// colour (a hot half then in the hot border); idle halves the control colour
+// without a frame, also when the spin is disabled.
+TEST_F(FlatLookVS2012Inputs, FlatSpinHalves) {
+    CQelPSpinButtonCtrl spin;
+    spin.m_bFlat = TRUE;
+    for (int style : {(int)QelVS2012Light, (int)QelVS2012Blue}) {
+        CQelPVisualManager::DestroyInstance();
+        CQelPVisualManagerVS2012* pLook = InstallVS2012(style);
+        const COLORREF clrIdle = pLook->m_clrControlBack;
+        const COLORREF clrHot = style == QelVS2012Blue ? pLook->clrHighlight : pLook->m_clrAccentLight;
+        struct Case {
+            int nState;
+            COLORREF clrTop, clrBottom, clrTopEdge, clrBottomEdge;
+        };
+        const Case cases[] = {
+            {0, clrIdle, clrIdle, clrIdle, clrIdle},
+            {1, pLook->clrHighlightPressed, clrIdle, pLook->m_clrFocusBorder, clrIdle},
+            {8, clrIdle, clrHot, clrIdle, pLook->clrHighlightBorder},
+            {0x10, clrIdle, clrIdle, clrIdle, clrIdle},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::to_string(style) + "/" + std::to_string(c.nState));
+            DibCanvas canvas(16, 20, kUntouched);
+            pLook->OnDrawSpinButtons(&canvas.cdc(), CRect(0, 0, 16, 20), c.nState, FALSE, &spin);
+            EXPECT_RGB(c.clrTop, canvas.Pixel(1, 5));
+            EXPECT_RGB(c.clrBottom, canvas.Pixel(1, 15));
+            EXPECT_RGB(c.clrTopEdge, canvas.Pixel(0, 0));
+            EXPECT_RGB(c.clrBottomEdge, canvas.Pixel(0, 10));
+        }
+        EXPECT_NE(Rgb(clrIdle), Rgb(g_QelGlobalData.clrThemeFace)) << "disabled halves must tell the brushes apart";
+        DibCanvas half(10, 10, kUntouched), plain(10, 10, kUntouched);
+        pLook->OnFillSpinButton(&half.cdc(), &spin, CRect(0, 0, 10, 10), TRUE);
+        EXPECT_RGB(clrIdle, half.Pixel(5, 5)) << "a disabled flat half keeps the control colour";
+        pLook->OnFillSpinButton(&plain.cdc(), NULL, CRect(0, 0, 10, 10), TRUE);
+        EXPECT_RGB(g_QelGlobalData.clrThemeFace, plain.Pixel(5, 5));
     }
 }
 

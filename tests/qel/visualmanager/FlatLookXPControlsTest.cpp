@@ -11,6 +11,7 @@
 #include "CQelPVisualManagerXP.h"
 #include "DibCanvas.h"
 #include "FlatLookFixture.h"
+#include "QelCalendarColors.h"
 #include "QelNoColor.h"
 
 using namespace flatlook;
@@ -144,6 +145,21 @@ TEST_F(FlatLookXPControls, ClearButtonPropertyListAndSmallAnswers) {
     EXPECT_FALSE(m_pLook->AllowsCustomizeMenuOption());
 }
 
+// The calendar keeps the base colours with the look's hot fill as its
+// selection; a field the look does not set keeps the caller's value.
+TEST_F(FlatLookXPControls, CalendarSelectionIsTheHotFill) {
+    const QelGlobalData& gd = g_QelGlobalData;
+    QelCalendarColors colors;
+    colors.clrBackground = kUntouched;
+    m_pLook->GetCalendarColors(NULL, colors);
+    EXPECT_RGB(m_pLook->clrHighlight, colors.clrSelected);
+    EXPECT_NE(Rgb(gd.clrBtnFace), Rgb(m_pLook->clrHighlight)) << "the case must tell the two apart";
+    EXPECT_RGB(gd.clrBtnFace, colors.clrCaption);
+    EXPECT_RGB(gd.clrBtnText, colors.clrCaptionText);
+    EXPECT_RGB(RGB(187, 85, 3), colors.clrTodayBorder);
+    EXPECT_RGB(kUntouched, colors.clrBackground);
+}
+
 // The rows with the low-colour rule answer as the base look at 8 bits per
 // pixel and under high contrast.
 TEST_F(FlatLookXPControls, LowColourRowsAreTheBase) {
@@ -163,6 +179,10 @@ TEST_F(FlatLookXPControls, LowColourRowsAreTheBase) {
         pLook->CQelPVisualManager::OnFillProgressCtrlBar(&base.cdc(), &progress, CRect(0, 0, 40, 10),
                                                          CRect(0, 0, 20, 10), FALSE);
         EXPECT_TRUE(flat.SameColors(base));
+        QelCalendarColors flatColors, baseColors;
+        pLook->GetCalendarColors(NULL, flatColors);
+        pLook->CQelPVisualManager::GetCalendarColors(NULL, baseColors);
+        EXPECT_RGB(baseColors.clrSelected, flatColors.clrSelected);
     }
 }
 
