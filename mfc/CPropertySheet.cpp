@@ -28,7 +28,9 @@ CPropertyPage::CPropertyPage(LPCTSTR lpszTemplateName, UINT nIDCaption, DWORD dw
 
 CPropertyPage::~CPropertyPage() {}
 
-void CPropertyPage::Construct(UINT nIDTemplate, UINT nIDCaption) { Construct(MAKEINTRESOURCE(nIDTemplate), nIDCaption); }
+void CPropertyPage::Construct(UINT nIDTemplate, UINT nIDCaption) {
+    Construct(MAKEINTRESOURCE(nIDTemplate), nIDCaption);
+}
 
 void CPropertyPage::Construct(LPCTSTR lpszTemplateName, UINT nIDCaption) {
     m_lpszTemplateName = lpszTemplateName;

@@ -6,7 +6,6 @@
 #include <afxdlgs.h>
 
 #include <gtest/gtest.h>
-
 #include <vector>
 
 #include "DialogTemplate.h"
