@@ -4,12 +4,11 @@
 
 #include <algorithm>
 
-#include "CQelPPropertySheet.h"
-
 #include "CQelPControlsLayout.h"
 #include "CQelPGlobalUtils.h"
 #include "CQelPLocalResource.h"
 #include "CQelPMenuImages.h"
+#include "CQelPPropertySheet.h"
 #include "CQelPVisualManager.h"
 #include "QelGlobalData.h"
 
@@ -71,7 +70,8 @@ void CQelPPropSheetBtn::OnPaint() {
         int nVariant;
         if (!bEnabled) {
             CQelPVisualManager* pVM = CQelPVisualManager::GetInstance();
-            nVariant = (pVM != NULL && pVM->IsDarkTheme()) ? CQelPMenuImages::ImageDkGray : CQelPMenuImages::ImageLtGray;
+            nVariant =
+                (pVM != NULL && pVM->IsDarkTheme()) ? CQelPMenuImages::ImageDkGray : CQelPMenuImages::ImageLtGray;
         } else {
             nVariant = bHot ? CQelPMenuImages::ImageBlack2 : CQelPMenuImages::ImageBlack;
         }
@@ -203,8 +203,7 @@ void CQelPPropertySheet::EnableLayout(BOOL bEnable, CRuntimeClass* pLayoutClass,
     Impl.EnableLayout(bEnable, pLayoutClass, bSizeGrip);
 }
 
-void CQelPPropertySheet::SetPageTransitionEffect(int nEffect, int nDuration, int nTransition,
-                                                 const double* pParams) {
+void CQelPPropertySheet::SetPageTransitionEffect(int nEffect, int nDuration, int nTransition, const double* pParams) {
     CQelPPageTransitionManager::SetPageTransitionEffect(nEffect, nDuration, nTransition);
     if (pParams != NULL) {
         double* pDest = reinterpret_cast<double*>(&m_Params);
@@ -602,8 +601,8 @@ LRESULT CQelPPropertySheet::OnRedrawHeader(WPARAM wParam, LPARAM) {
     }
     for (UINT nID : kSheetButtons) {
         CWnd* pWnd = GetDlgItem(nID);
-        CQelPButton* pButton = pWnd != NULL ? DYNAMIC_DOWNCAST(CQelPButton, CWnd::FromHandlePermanent(pWnd->m_hWnd))
-                                            : NULL;
+        CQelPButton* pButton =
+            pWnd != NULL ? DYNAMIC_DOWNCAST(CQelPButton, CWnd::FromHandlePermanent(pWnd->m_hWnd)) : NULL;
         if (pButton == NULL) continue;
         pButton->m_bDoubleClickAsClick = FALSE;
         pButton->ModifyStyle(BS_DEFPUSHBUTTON, BS_OWNERDRAW);

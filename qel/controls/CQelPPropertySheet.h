@@ -39,13 +39,13 @@ public:
     ~CQelPPropSheetCategory() override;
 
     CString Name;
-    int Icon;                                          // image in the sheet's page images
-    int SelectedIcon;                                  // image while expanded
-    HTREEITEM TreeItem;                                // its item in the tree
-    CQelPPropSheetCategory* Parent;                    // NULL for a top-level category
+    int Icon;                                                               // image in the sheet's page images
+    int SelectedIcon;                                                       // image while expanded
+    HTREEITEM TreeItem;                                                     // its item in the tree
+    CQelPPropSheetCategory* Parent;                                         // NULL for a top-level category
     CList<CQelPPropSheetCategory*, CQelPPropSheetCategory*> SubCategories;  // owned
     CList<CQelPPropertyPage*, CQelPPropertyPage*> Pages;                    // not owned
-    CQelPPropertyPage* LastActivePage;                 // the page shown when the category is chosen again
+    CQelPPropertyPage* LastActivePage;  // the page shown when the category is chosen again
     CQelPPropertySheet& Sheet;
 };
 
@@ -83,8 +83,7 @@ public:
     BOOL IsThemedDrawing() const { return Impl.ThemedDrawing; }
     void EnableLayout(BOOL bEnable = TRUE, CRuntimeClass* pLayoutClass = NULL, BOOL bSizeGrip = TRUE);
     CQelPControlsLayout* GetLayout() const { return Impl.Layout; }
-    void SetPageTransitionEffect(int nEffect, int nDuration = 300, int nTransition = 0,
-                                 const double* pParams = NULL);
+    void SetPageTransitionEffect(int nEffect, int nDuration = 300, int nTransition = 0, const double* pParams = NULL);
     void SetActiveMenu(CQelPPopupMenu* pMenu) { Impl.SetActiveMenu(pMenu); }
     // Tree navigation: a category (under pParent, NULL for the top level)
     // and a page filed under one; both before the window exists.

@@ -6,10 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include "CQelPGlobalUtils.h"
 #include "CQelPPropertySheet.h"
 #include "DialogTemplate.h"
 #include "MessagePump.h"
-#include "CQelPGlobalUtils.h"
 #include "QelGlobalData.h"
 
 namespace {
