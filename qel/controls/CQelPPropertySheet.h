@@ -112,6 +112,7 @@ public:
     virtual BOOL SetPlacement(const WINDOWPLACEMENT& wp) { return Impl.SetPlacement(wp); }
 
     void OnPageTransitionFinished() override;
+    BOOL PreTranslateMessage(MSG* pMsg) override;
 
     // ---- Members -----------------------------------------------------------------
     int Look;
@@ -150,7 +151,6 @@ public:
 protected:
     BOOL OnInitDialog() override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
-    BOOL PreTranslateMessage(MSG* pMsg) override;
 
     void CommonConstruct();
     BOOL IsChildSheet() const { return (GetStyle() & WS_CHILD) != 0; }
