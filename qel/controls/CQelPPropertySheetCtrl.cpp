@@ -37,8 +37,8 @@ void CQelPPropertySheetCtrl::FitPagesToClient() {
         CRect rectPage;
         pPage->GetWindowRect(&rectPage);
         pTab->ScreenToClient(&rectPage);
-        pPage->SetWindowPos(NULL, rectPage.left, rectPage.top, rectClient.Width(),
-                            rectClient.Height() - rectPage.top, SWP_NOZORDER | SWP_NOACTIVATE);
+        pPage->SetWindowPos(NULL, rectPage.left, rectPage.top, rectClient.Width(), rectClient.Height() - rectPage.top,
+                            SWP_NOZORDER | SWP_NOACTIVATE);
     }
     RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
 }

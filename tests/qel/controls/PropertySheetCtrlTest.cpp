@@ -61,8 +61,8 @@ public:
 struct SheetCtrlTest : ::testing::Test {
     Host host;
     void SetUp() override {
-        ASSERT_TRUE(host.CreateEx(0, AfxRegisterWndClass(0), L"host", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0, 0,
-                                  500, 400, NULL, NULL));
+        ASSERT_TRUE(host.CreateEx(0, AfxRegisterWndClass(0), L"host", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0, 0, 500,
+                                  400, NULL, NULL));
     }
     void TearDown() override { host.DestroyWindow(); }
 };

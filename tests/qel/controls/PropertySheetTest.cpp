@@ -4,11 +4,13 @@
 // that sends Next to another page by its template id while an effect is set.
 #include <afxdlgs.h>
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "CQelPGlobalUtils.h"
 #include "CQelPPropertySheet.h"
 #include "DialogTemplate.h"
+#include "DibCanvas.h"
 #include "MessagePump.h"
 #include "QelGlobalData.h"
 
@@ -220,6 +222,49 @@ TEST(QelPropertySheetTest, WizardSwallowsDoubleClickOnNextAndFollowsTemplateIdWi
     FlushEvents();
     EXPECT_EQ(2, sheet.GetActiveIndex());
     EXPECT_EQ(0, p1.activations);
+    sheet.DestroyWindow();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(QelPropertySheetTest, WizardHeaderAndSeparatorOutsideThemedDrawing) {
+    TestPage p0(L"One"), p1(L"Two");
+    CQelPPropertySheet sheet(L"Wizard");
+    sheet.SetLook(6);  // simple back button: header of 1.5 text heights
+    sheet.AddPage(&p0);
+    sheet.AddPage(&p1);
+    ASSERT_TRUE(sheet.Create());
+    ASSERT_GT(sheet.HeaderHeight, 0);
+    CRect rectPage, rectClient;
+    p0.GetWindowRect(&rectPage);
+    sheet.ScreenToClient(&rectPage);
+    sheet.GetClientRect(&rectClient);
+    EXPECT_GE(rectPage.top, sheet.HeaderHeight);  // the page sits below the header band
+    int y = rectPage.top + rectPage.bottom - sheet.HeaderHeight;
+    DibCanvas canvas(rectClient.Width(), std::max((int)rectClient.Height(), y + 4), RGB(1, 2, 3));
+    sheet.SendMessage(WM_ERASEBKGND, (WPARAM)canvas.dc(), 0);
+    int x = rectClient.Width() / 2;
+    EXPECT_EQ(g_QelGlobalData.clrBtnShadow, canvas.Pixel(x, y));
+    EXPECT_EQ(g_QelGlobalData.clrBtnHilite, canvas.Pixel(x, y + 1));
+    EXPECT_EQ(g_QelGlobalData.clrBtnShadow, canvas.Pixel(0, y));  // the full width outside themed drawing
+    EXPECT_EQ(RGB(255, 255, 255), canvas.Pixel(x, y - 1));
+    // The band: button face with its own separator below it.
+    EXPECT_EQ(g_QelGlobalData.clrBtnFace, canvas.Pixel(x, sheet.HeaderHeight / 2));
+    EXPECT_EQ(g_QelGlobalData.clrBtnShadow, canvas.Pixel(x, sheet.HeaderHeight));
+    EXPECT_EQ(g_QelGlobalData.clrBtnHilite, canvas.Pixel(x, sheet.HeaderHeight + 1));
+    // The back button sits in the band and has lost its text.
+    CWnd* pBack = sheet.GetDlgItem(ID_WIZBACK);
+    ASSERT_NE(nullptr, pBack);
+    EXPECT_EQ(sheet.BackButton.m_hWnd, pBack->m_hWnd);
+    CRect rectBack;
+    pBack->GetWindowRect(&rectBack);
+    sheet.ScreenToClient(&rectBack);
+    EXPECT_LE(rectBack.bottom, sheet.HeaderHeight);
+    CString text;
+    pBack->GetWindowText(text);
+    EXPECT_TRUE(text.IsEmpty());
     sheet.DestroyWindow();
 }
 
