@@ -269,3 +269,53 @@ TEST(QelPropertySheetTest, WizardHeaderAndSeparatorOutsideThemedDrawing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(QelPropertySheetTest, AnimatedSwitchSnapshotsAndResizeCompletesIt) {
+    struct Case {
+        int effect;
+        int snapshots;
+    } cases[] = {{1, 3}, {5, 3}, {2, 2}, {4, 2}};
+    for (const Case& c : cases) {
+        TestPage p0(L"One"), p1(L"Two"), p2(L"Three");
+        CQelPPropertySheet sheet(L"Sheet");
+        sheet.EnableThemedDrawing(TRUE);
+        sheet.AddPage(&p0);
+        sheet.AddPage(&p1);
+        sheet.AddPage(&p2);
+        ASSERT_TRUE(sheet.Create());
+        sheet.ShowWindow(SW_SHOW);
+        sheet.SetPageTransitionEffect(c.effect, 5000);
+        ASSERT_TRUE(sheet.SetActivePageAnimated(2)) << c.effect;
+        EXPECT_TRUE(sheet.IsInTransition()) << c.effect;
+        EXPECT_EQ(2, sheet.PendingPage) << c.effect;
+        EXPECT_EQ(c.snapshots, sheet.GetSnapshots().GetCount()) << c.effect;
+        // A resize ends the switch at once on the pending page.
+        sheet.SendMessage(WM_SIZE, SIZE_RESTORED, MAKELPARAM(300, 300));
+        EXPECT_FALSE(sheet.IsInTransition()) << c.effect;
+        EXPECT_EQ(-1, sheet.PendingPage) << c.effect;
+        EXPECT_EQ(2, sheet.GetActiveIndex()) << c.effect;
+        EXPECT_TRUE(p2.IsWindowVisible()) << c.effect;
+        sheet.DestroyWindow();
+    }
+}
+
+TEST(QelPropertySheetTest, WizardAnimatesOnlyWithAnimationSupport) {
+    int saved = CQelPAnimationManager::SetAnimationSupport(0);
+    TestPage p0(L"One"), p1(L"Two");
+    CQelPPropertySheet sheet(L"Wizard");
+    sheet.SetLook(5);
+    sheet.EnableThemedDrawing(TRUE);
+    sheet.AddPage(&p0);
+    sheet.AddPage(&p1);
+    ASSERT_TRUE(sheet.Create());
+    sheet.SetPageTransitionEffect(2, 5000);
+    sheet.SetActivePageAnimated(1);
+    EXPECT_FALSE(sheet.IsInTransition());  // switched at once
+    EXPECT_EQ(1, sheet.GetActiveIndex());
+    sheet.DestroyWindow();
+    CQelPAnimationManager::SetAnimationSupport(saved);
+}
+
+}  // namespace
