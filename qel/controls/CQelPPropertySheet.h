@@ -10,8 +10,12 @@
 // Next/Back and the child sheet's page placement. The navigation controls
 // (tree, list, library tab window, outlook page pane) are not created yet:
 // every look keeps the sheet's own tab control, which is also what a sheet
-// does when its navigation cannot be created. The categories are kept as
-// data for the tree navigation that completes them.
+// does when its navigation cannot be created. The categories, page images
+// and group captions are kept as data for the tree and list navigation that
+// completes them (with the navigation width computed from the captions, the
+// list font and the synchronisation message 2025). The owner-drawn caption
+// and frame messages (non-client painting, hit testing, activation) and the
+// placement restored at the first showing are not forwarded yet.
 //
 // CQelPPropertyPage: the page class (theming, header band, layout).
 // CQelPPropSheetBtn: the header back button of look 6.
