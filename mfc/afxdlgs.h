@@ -1,11 +1,14 @@
 // afxdlgs.h: the common dialogs of COMDLG32 as class-library dialogs
-// (CFileDialog, CColorDialog, CPrintDialog) and the print pass record
-// CPrintInfo.
+// (CFileDialog, CColorDialog, CPrintDialog), the print pass record
+// CPrintInfo, and the property sheet of COMCTL32 with its pages
+// (CPropertySheet, CPropertyPage).
 #pragma once
 #ifndef VARNHOLD_AFXDLGS_H
 #define VARNHOLD_AFXDLGS_H
 
 #include <afxwin.h>
+
+#include <afxcmn.h>
 
 class CCommonDialog : public CDialog {
     DECLARE_DYNAMIC(CCommonDialog)
@@ -100,6 +103,142 @@ public:
     UINT m_nCurPage;           // page being printed
     LPVOID m_lpUserData;       // free for the caller
     CRect m_rectDraw;          // the page's drawing rectangle in device units
+};
+
+// ---- Property sheet and pages -------------------------------------------------
+//
+// A page is a dialog whose window the sheet creates from its template the
+// first time the page is shown (the system's property sheet does it); the
+// page object is attached to that window by the creation hook, so it gets
+// WM_CREATE, WM_INITDIALOG and the sheet's notifications (PSN_...) as
+// virtual calls. Pages belong to the caller; they must outlive the sheet's
+// window.
+
+class CPropertySheet;
+
+class CPropertyPage : public CDialog {
+    DECLARE_DYNAMIC(CPropertyPage)
+public:
+    CPropertyPage() noexcept;
+    // nIDCaption 0 keeps the template's caption; dwSize is the record size
+    // handed to the system (the full PROPSHEETPAGEW by default).
+    explicit CPropertyPage(UINT nIDTemplate, UINT nIDCaption = 0, DWORD dwSize = sizeof(PROPSHEETPAGEW));
+    explicit CPropertyPage(LPCTSTR lpszTemplateName, UINT nIDCaption = 0, DWORD dwSize = sizeof(PROPSHEETPAGEW));
+    ~CPropertyPage() override;
+
+    void Construct(UINT nIDTemplate, UINT nIDCaption = 0);
+    void Construct(LPCTSTR lpszTemplateName, UINT nIDCaption = 0);
+    // A page from a template in memory, which must stay valid until the
+    // page's window exists.
+    void ConstructIndirect(LPCDLGTEMPLATE lpTemplate, LPCTSTR lpszCaption = NULL);
+
+    // Enables or disables the sheet's Apply button for this page.
+    void SetModified(BOOL bChanged = TRUE);
+    void CancelToClose();
+    LRESULT QuerySiblings(WPARAM wParam, LPARAM lParam);
+    // The sheet that shows the page (NULL before the page has a window).
+    CPropertySheet* GetParentSheet() const;
+
+    // Notifications from the sheet. OnSetActive: FALSE refuses the page.
+    // OnKillActive: FALSE keeps the page (validation failed); the default
+    // runs the data exchange. OnApply: FALSE keeps the sheet open on this
+    // page; the default calls OnOK. Wizard Back/Next answer 0 (next page in
+    // order), -1 (stay) or a page's template id.
+    virtual BOOL OnApply();
+    virtual void OnReset();
+    void OnOK() override;
+    void OnCancel() override;
+    virtual BOOL OnSetActive();
+    virtual BOOL OnKillActive();
+    virtual BOOL OnQueryCancel();
+    virtual LRESULT OnWizardBack();
+    virtual LRESULT OnWizardNext();
+    virtual BOOL OnWizardFinish();
+
+    PROPSHEETPAGEW m_psp;
+    CString m_strCaption;
+    BOOL m_bFirstSetActive;
+
+protected:
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+    // Called by the system before it creates the page's window: hooks the
+    // creation so that this object is attached to it.
+    static UINT CALLBACK PageCallback(HWND hWnd, UINT uMsg, LPPROPSHEETPAGEW ppsp);
+    static INT_PTR CALLBACK PageDlgProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam);
+    friend class CPropertySheet;
+};
+
+class CPropertySheet : public CWnd {
+    DECLARE_DYNAMIC(CPropertySheet)
+public:
+    CPropertySheet() noexcept;
+    explicit CPropertySheet(UINT nIDCaption, CWnd* pParentWnd = NULL, UINT iSelectPage = 0);
+    explicit CPropertySheet(LPCTSTR pszCaption, CWnd* pParentWnd = NULL, UINT iSelectPage = 0);
+    ~CPropertySheet() override;
+
+    void Construct(UINT nIDCaption, CWnd* pParentWnd = NULL, UINT iSelectPage = 0);
+    void Construct(LPCTSTR pszCaption, CWnd* pParentWnd = NULL, UINT iSelectPage = 0);
+
+    // Modeless. A dwStyle with WS_CHILD makes the sheet a child window of
+    // pParentWnd (its template is turned into a child template before the
+    // window is made); (DWORD)-1 keeps the system's pop-up style.
+    virtual BOOL Create(CWnd* pParentWnd = NULL, DWORD dwStyle = (DWORD)-1, DWORD dwExStyle = 0);
+    // Modal: IDOK, IDCANCEL, ID_WIZFINISH, or -1 when the sheet could not be
+    // made. The loop is the window layer's own, so PreTranslateMessage runs.
+    virtual INT_PTR DoModal();
+
+    // Pages may be added and removed before and after the window exists.
+    void AddPage(CPropertyPage* pPage);
+    void RemovePage(CPropertyPage* pPage);
+    void RemovePage(int nPage);
+    int GetPageCount() const;
+    // Raises CInvalidArgException for an index out of range.
+    CPropertyPage* GetPage(int nPage) const;
+    int GetPageIndex(CPropertyPage* pPage);  // -1 when not a page of the sheet
+    CPropertyPage* GetActivePage() const;
+    int GetActiveIndex() const;
+    BOOL SetActivePage(int nPage);
+    BOOL SetActivePage(CPropertyPage* pPage);
+    CTabCtrl* GetTabControl() const;
+    void SetTitle(LPCTSTR lpszText, UINT nStyle = 0);
+    // Before the window exists: several rows of tabs (the default) or one
+    // scrolling row.
+    void EnableStackedTabs(BOOL bStacked);
+    BOOL IsStackedTabs() const { return m_bStacked; }
+
+    void SetWizardMode() { m_psh.dwFlags |= PSH_WIZARD; }
+    BOOL IsWizard() const { return (m_psh.dwFlags & (PSH_WIZARD | PSH_WIZARD97)) != 0; }
+    void SetWizardButtons(DWORD dwFlags);
+    void SetFinishText(LPCTSTR lpszText);
+    BOOL PressButton(int nButton);
+    void EndDialog(int nEndID);
+    BOOL IsModeless() const { return m_bModeless; }
+
+    virtual BOOL OnInitDialog();
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+
+    PROPSHEETHEADERW m_psh;
+
+protected:
+    BOOL ContinueModal() override;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    // Fills m_psh with the page records just before the window is made.
+    virtual void BuildPropPageArray();
+    LRESULT HandleInitDialog(WPARAM wParam, LPARAM lParam);
+    static int CALLBACK SheetCallback(HWND hWnd, UINT uMsg, LPARAM lParam);
+    BOOL CreateSheet(CWnd* pParentWnd, DWORD dwStyle, DWORD dwExStyle, BOOL bModeless);
+
+    CPtrArray m_pages;
+    CString m_strCaption;
+    CWnd* m_pParentWnd;
+    BOOL m_bStacked;
+    BOOL m_bModeless;
+    DWORD m_dwCreateStyle;           // style asked of Create, (DWORD)-1 for the system's
+    DWORD m_dwCreateExStyle;         // extended style asked of Create
+    PROPSHEETPAGEW* m_pPageRecords;  // the records handed to the system
+
+    DECLARE_MESSAGE_MAP()
+    friend class CPropertyPage;
 };
 
 #endif

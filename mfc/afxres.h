@@ -47,4 +47,11 @@
 
 #define IDR_MAINFRAME 128
 
+// The standard controls of a property sheet (ids of the system's sheet).
+#define AFX_IDC_TAB_CONTROL 0x3020
+#define ID_APPLY_NOW        0x3021
+#define ID_WIZBACK          0x3023
+#define ID_WIZNEXT          0x3024
+#define ID_WIZFINISH        0x3025
+
 #endif

@@ -1,0 +1,927 @@
+// CQelPPropertySheet.cpp: the library's property sheet (see the header for
+// what it carries today).
+#include <afxdlgs.h>
+
+#include <algorithm>
+
+#include "CQelPControlsLayout.h"
+#include "CQelPGlobalUtils.h"
+#include "CQelPLocalResource.h"
+#include "CQelPMenuImages.h"
+#include "CQelPPropertySheet.h"
+#include "CQelPVisualManager.h"
+#include "QelGlobalData.h"
+
+namespace {
+// The standard buttons of a sheet in the order they are laid out.
+const UINT kSheetButtons[] = {IDOK, ID_WIZBACK, ID_WIZNEXT, ID_WIZFINISH, IDCANCEL, ID_APPLY_NOW, IDHELP};
+const UINT kBackArrowImagesId = 17112;
+const UINT kBackToolTipStringId = 17020;
+const UINT kWizardEtchedLineId = 0x3026;
+}  // namespace
+
+// ---- CQelPPropSheetCategory --------------------------------------------------------
+
+CQelPPropSheetCategory::CQelPPropSheetCategory(LPCTSTR lpszName, int nIcon, int nSelectedIcon,
+                                               const CQelPPropSheetCategory* pParent, CQelPPropertySheet& sheet)
+    : Name(lpszName),
+      Icon(nIcon),
+      SelectedIcon(nSelectedIcon),
+      TreeItem(NULL),
+      Parent(const_cast<CQelPPropSheetCategory*>(pParent)),
+      LastActivePage(NULL),
+      Sheet(sheet) {
+    if (Parent != NULL) Parent->SubCategories.AddTail(this);
+}
+
+CQelPPropSheetCategory::~CQelPPropSheetCategory() {
+    while (!SubCategories.IsEmpty()) delete SubCategories.RemoveHead();
+}
+
+// ---- CQelPPropSheetBtn -----------------------------------------------------------------
+
+BEGIN_MESSAGE_MAP(CQelPPropSheetBtn, CQelPButton)
+    ON_WM_PAINT()
+    ON_WM_SETFOCUS()
+END_MESSAGE_MAP()
+
+CQelPPropSheetBtn::~CQelPPropSheetBtn() {}
+
+void CQelPPropSheetBtn::OnSetFocus(CWnd* pOldWnd) {
+    CQelPButton::OnSetFocus(pOldWnd);
+    RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+}
+
+void CQelPPropSheetBtn::OnPaint() {
+    CPaintDC dcPaint(this);
+    CRect rect;
+    GetClientRect(&rect);
+    CDC dc;
+    dc.CreateCompatibleDC(&dcPaint);
+    CBitmap bmp;
+    bmp.CreateCompatibleBitmap(&dcPaint, rect.Width(), rect.Height());
+    CBitmap* pOldBmp = dc.SelectObject(&bmp);
+    g_QelGlobalData.PaintParentBackground(this, &dc);
+
+    CQelPPropertySheet* pSheet = DYNAMIC_DOWNCAST(CQelPPropertySheet, GetParent());
+    BOOL bEnabled = IsWindowEnabled();
+    BOOL bHot = IsHighlighted() || ::GetFocus() == m_hWnd;
+    if (pSheet == NULL || pSheet->SimpleBackButton) {
+        int nVariant;
+        if (!bEnabled) {
+            CQelPVisualManager* pVM = CQelPVisualManager::GetInstance();
+            nVariant =
+                (pVM != NULL && pVM->IsDarkTheme()) ? CQelPMenuImages::ImageDkGray : CQelPMenuImages::ImageLtGray;
+        } else {
+            nVariant = bHot ? CQelPMenuImages::ImageBlack2 : CQelPMenuImages::ImageBlack;
+        }
+        CQelPMenuImages::DrawCentered(&dc, 38, rect, nVariant);
+    } else {
+        int nImage = !bEnabled ? 0 : (IsPushed() && IsHighlighted()) ? 3 : bHot ? 2 : 1;
+        CQelPToolBarImages* pImages = &pSheet->HeaderImages;
+        if ((g_QelGlobalData.nBitsPerPixel <= 8 || g_QelGlobalData.IsHighContrastScheme()) &&
+            pSheet->ArrowImages.GetCount() > 0)
+            pImages = &pSheet->ArrowImages;
+        if (pImages->GetCount() > nImage) pImages->DrawEx(&dc, rect, nImage);
+    }
+    dcPaint.BitBlt(0, 0, rect.Width(), rect.Height(), &dc, 0, 0, SRCCOPY);
+    dc.SelectObject(pOldBmp);
+}
+
+// ---- CQelPPropertySheet ----------------------------------------------------------------
+
+IMPLEMENT_DYNAMIC(CQelPPropertySheet, CPropertySheet)
+
+BOOL CQelPPropertySheet::TreeSingleExpand = FALSE;
+
+BEGIN_MESSAGE_MAP(CQelPPropertySheet, CPropertySheet)
+    ON_WM_CREATE()
+    ON_WM_DESTROY()
+    ON_WM_SIZE()
+    ON_WM_ERASEBKGND()
+    ON_WM_PAINT()
+    ON_WM_LBUTTONDOWN()
+    ON_MESSAGE(MsgRedrawHeader, &CQelPPropertySheet::OnRedrawHeader)
+    ON_MESSAGE(MsgFitWizardPage, &CQelPPropertySheet::OnFitWizardPage)
+END_MESSAGE_MAP()
+
+CQelPPropertySheet::CQelPPropertySheet() : CPropertySheet(), Impl(this) { CommonConstruct(); }
+
+CQelPPropertySheet::CQelPPropertySheet(UINT nIDCaption, CWnd* pParentWnd, UINT iSelectPage)
+    : CPropertySheet(nIDCaption, pParentWnd, iSelectPage), Impl(this) {
+    CommonConstruct();
+}
+
+CQelPPropertySheet::CQelPPropertySheet(LPCTSTR pszCaption, CWnd* pParentWnd, UINT iSelectPage)
+    : CPropertySheet(pszCaption, pParentWnd, iSelectPage), Impl(this) {
+    CommonConstruct();
+}
+
+void CQelPPropertySheet::CommonConstruct() {
+    Look = 0;
+    NavigationWidth = 100;
+    LastOutlookButton = -1;
+    AlphaImages = FALSE;
+    PageHeaderHeight = 0;
+    PageHeaderIsListItem = FALSE;
+    HeaderHeight = 0;
+    PageHeaderInSheetHeader = FALSE;
+    WasMaximized = FALSE;
+    DrawNavigationFrame = FALSE;
+    HeaderOnGlass = FALSE;
+    AllowGlassHeader = TRUE;
+    SimpleBackButton = TRUE;
+    LayoutReady = FALSE;
+    LastClientSize = CSize(0, 0);
+    InitialClientSize = CSize(0, 0);
+    InLayout = FALSE;
+    BackstageMode = FALSE;
+    UseTabStyleFlat = FALSE;
+    PendingPage = -1;
+    KeepShadow = FALSE;
+    InTreeSelection = FALSE;
+}
+
+CQelPPropertySheet::~CQelPPropertySheet() {
+    // The categories go first: they point at pages and at this sheet.
+    while (!Categories.IsEmpty()) delete Categories.RemoveHead();
+    if (m_hWnd != NULL && CWnd::FromHandlePermanent(m_hWnd) == this) DestroyWindow();
+}
+
+int CQelPPropertySheet::Scaled(int n) const { return g_QelGlobalUtils.ScaleByDPI(n); }
+
+void CQelPPropertySheet::SetLook(int nLook, int nNavigationWidth, BOOL bAllowGlassHeader, BOOL bSimpleBackButton) {
+    Look = nLook;
+    NavigationWidth = nNavigationWidth;
+    AllowGlassHeader = bAllowGlassHeader;
+    SimpleBackButton = bSimpleBackButton;
+    if (nLook == 5 || nLook == 6) m_psh.dwFlags |= PSH_WIZARD;
+    if (nLook != 0) EnableStackedTabs(FALSE);
+    if (nLook != 6) return;
+
+    Impl.ExcludedIds.AddTail(ID_WIZBACK);
+    if (bSimpleBackButton) {
+        HeaderHeight = g_QelGlobalData.nTextHeightHorz * 3 / 2;
+        return;
+    }
+    CQelPLocalResource scope;
+    BOOL bLarge = g_QelGlobalData.bDpiScaling && g_QelGlobalData.dblDpiScale >= 1.2 &&
+                  g_QelGlobalData.nBitsPerPixel > 8 && !g_QelGlobalData.IsHighContrastScheme();
+    CSize sizeImage = bLarge ? CSize(32, 32) : CSize(25, 25);
+    ArrowImages.SetImageSize(sizeImage);
+    ArrowImages.Load(kBackArrowImagesId);
+    CQelPVisualManager* pVM = CQelPVisualManager::GetInstance();
+    UINT nHeaderId = pVM != NULL ? pVM->GetPropSheetImagesResId(bLarge) : 0;
+    HeaderImages.SetImageSize(sizeImage);
+    double dblScale = g_QelGlobalData.GetRibbonImageScale();
+    if (nHeaderId != 0 && HeaderImages.Load(nHeaderId) && dblScale != 1.0) HeaderImages.ResampleImages(dblScale);
+    // Without the strip the band still has the height the scaled images would take.
+    int nImageHeight = HeaderImages.GetCount() > 0 ? HeaderImages.GetImageSize().cy : 0;
+    if (nImageHeight <= 0) nImageHeight = (int)(sizeImage.cy * dblScale);
+    HeaderHeight = nImageHeight * 3 / 2;
+}
+
+void CQelPPropertySheet::AddPage(CPropertyPage* pPage) {
+    CPropertySheet::AddPage(pPage);
+    CQelPPropertyPage* pLibPage = DYNAMIC_DOWNCAST(CQelPPropertyPage, pPage);
+    if (pLibPage != NULL) {
+        pLibPage->EnableVisualManagerStyle(Impl.ThemedDrawing);
+        if (BackstageMode) pLibPage->Impl.BackstageMode = TRUE;
+    }
+}
+
+void CQelPPropertySheet::EnableThemedDrawing(BOOL bEnable, BOOL bThemedCaption) {
+    if (bEnable) EnableStackedTabs(FALSE);
+    Impl.EnableThemedDrawing(bEnable, bEnable && bThemedCaption, NULL);
+    for (int i = 0; i < (int)m_pages.GetSize(); ++i) {
+        CQelPPropertyPage* pPage = DYNAMIC_DOWNCAST(CQelPPropertyPage, (CObject*)m_pages[i]);
+        if (pPage != NULL) pPage->EnableVisualManagerStyle(bEnable);
+    }
+}
+
+void CQelPPropertySheet::EnableLayout(BOOL bEnable, CRuntimeClass* pLayoutClass, BOOL bSizeGrip) {
+    Impl.EnableLayout(bEnable, pLayoutClass, bSizeGrip);
+}
+
+void CQelPPropertySheet::SetPageTransitionEffect(int nEffect, int nDuration, int nTransition, const double* pParams) {
+    CQelPPageTransitionManager::SetPageTransitionEffect(nEffect, nDuration, nTransition);
+    if (pParams != NULL) {
+        double* pDest = reinterpret_cast<double*>(&m_Params);
+        static_assert(sizeof(m_Params) >= 4 * sizeof(double), "four curve parameters");
+        for (int i = 0; i < 4; ++i) pDest[i] = pParams[i];
+    }
+}
+
+CQelPPropSheetCategory* CQelPPropertySheet::AddCategory(LPCTSTR lpszName, int nIcon, int nSelectedIcon,
+                                                        CQelPPropSheetCategory* pParent) {
+    CQelPPropSheetCategory* pCategory = new CQelPPropSheetCategory(lpszName, nIcon, nSelectedIcon, pParent, *this);
+    if (pParent == NULL) Categories.AddTail(pCategory);
+    return pCategory;
+}
+
+void CQelPPropertySheet::AddPageToCategory(CQelPPropSheetCategory* pCategory, CQelPPropertyPage* pPage) {
+    if (pCategory == NULL || pPage == NULL) return;
+    pCategory->Pages.AddTail(pPage);
+    pPage->Category = pCategory;
+    if (GetPageIndex(pPage) < 0) AddPage(pPage);
+}
+
+void CQelPPropertySheet::AddPageGroup(LPCTSTR lpszCaption) {
+    GroupCaptions.Add(lpszCaption);
+    GroupPageIndexes.Add((int)m_pages.GetSize());
+}
+
+BOOL CQelPPropertySheet::OnRemoveTreePage(CPropertyPage* pPage) {
+    CQelPPropertyPage* pLibPage = DYNAMIC_DOWNCAST(CQelPPropertyPage, pPage);
+    if (pLibPage == NULL) return FALSE;
+    if (pLibPage->Category != NULL) {
+        POSITION pos = pLibPage->Category->Pages.Find(pLibPage);
+        if (pos != NULL) pLibPage->Category->Pages.RemoveAt(pos);
+        if (pLibPage->Category->LastActivePage == pLibPage) pLibPage->Category->LastActivePage = NULL;
+    }
+    pLibPage->TreeItem = NULL;
+    return TRUE;
+}
+
+int CQelPPropertySheet::GetNavigationWidth() const {
+    return (Look == 1 || Look == 2 || Look == 4) ? NavigationWidth : 0;
+}
+
+BOOL CQelPPropertySheet::IsPageTransitionAvailable() const { return m_nEffect != 0 && Impl.ThemedDrawing; }
+
+CWnd* CQelPPropertySheet::InitNavigationControl() {
+    // No navigation control of its own yet: every look keeps the tab control.
+    if (IsWizard()) return NULL;
+    if (Look == 0 && !Impl.ThemedDrawing && Images.GetSafeHandle() != NULL) {
+        CTabCtrl* pTab = GetTabControl();
+        if (pTab != NULL) {
+            pTab->SetImageList(&Images);
+            for (int i = 0; i < pTab->GetItemCount(); ++i) {
+                TCITEMW item = {};
+                item.mask = TCIF_IMAGE;
+                item.iImage = i;
+                pTab->SetItem(i, &item);
+            }
+        }
+    }
+    return NULL;
+}
+
+BOOL CQelPPropertySheet::OnInitDialog() {
+    BOOL bResult = CPropertySheet::OnInitDialog();
+    Impl.HadBorder = (GetStyle() & WS_BORDER) != 0;
+    Impl.HadCaption = (GetStyle() & WS_CAPTION) == WS_CAPTION;
+    InitNavigationControl();
+    if (Impl.ThemedDrawing) {
+        if (m_psh.dwFlags & PSH_WIZARD97) Impl.ExcludedClasses.AddTail(_T("Static"));
+        Impl.EnableThemedDrawing(TRUE, Impl.ThemedCaption, NULL);
+    }
+    if (Look != 6) PageHeaderInSheetHeader = FALSE;
+    if (IsWizard() && !(m_psh.dwFlags & PSH_WIZARD97) && Impl.ThemedDrawing && PageHeaderHeight == 0)
+        PageHeaderHeight = 1;
+
+    if (PageHeaderHeight > 0 || Look == 6) {
+        int h = PageHeaderHeight;
+        if (Look == 6) {
+            if (PageHeaderInSheetHeader && h > 0) {
+                HeaderHeight = std::max(HeaderHeight, h);
+                h = HeaderHeight;
+            } else {
+                h += HeaderHeight;
+            }
+        }
+        if (!IsChildSheet()) {
+            CRect rectWindow;
+            GetWindowRect(&rectWindow);
+            SetWindowPos(NULL, 0, 0, rectWindow.Width(), rectWindow.Height() + h - 2 * (Look == 6 ? Scaled(5) : 0),
+                         SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        }
+        CTabCtrl* pTab = GetTabControl();
+        if (pTab != NULL) {
+            if (Look == 6) {
+                pTab->ShowWindow(SW_HIDE);
+            } else {
+                CRect rectTab;
+                pTab->GetWindowRect(&rectTab);
+                pTab->SetWindowPos(NULL, 0, 0, rectTab.Width(), rectTab.Height() + PageHeaderHeight,
+                                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+            }
+        }
+        CPropertyPage* pActive = GetActivePage();
+        if (pActive != NULL) CPropertySheet::SetActivePage(pActive);
+        RepositionButtons(FALSE);
+    }
+
+    CRect rectClient;
+    GetClientRect(&rectClient);
+    LastClientSize = InitialClientSize = rectClient.Size();
+    if (Impl.Layout != NULL) {
+        CRect rectWindow;
+        GetWindowRect(&rectWindow);
+        Impl.MinMaxInfo.ptMinTrackSize = CPoint(rectWindow.Width(), rectWindow.Height());
+        Impl.Layout->SetMinSize(rectClient.Size());
+        if (Impl.ShowSizeGrip) RepositionButtons(TRUE);
+    }
+    LayoutReady = TRUE;
+    return bResult;
+}
+
+void CQelPPropertySheet::OnActivatePage(CPropertyPage* pPage) {
+    if (pPage == NULL || m_hWnd == NULL) return;
+    CQelPPropertyPage* pLibPage = DYNAMIC_DOWNCAST(CQelPPropertyPage, pPage);
+    if (pLibPage != NULL && pLibPage->Category != NULL) pLibPage->Category->LastActivePage = pLibPage;
+    if (IsWizard()) {
+        if (PageHeaderHeight > 0 || HeaderHeight > 0) {
+            CRect rectPage;
+            pPage->GetWindowRect(&rectPage);
+            ScreenToClient(&rectPage);
+            if (HeaderHeight <= 0) {
+                rectPage.bottom += PageHeaderHeight;
+            } else {
+                rectPage.OffsetRect(0, HeaderHeight);
+                rectPage.bottom += PageHeaderInSheetHeader ? 0 : PageHeaderHeight;
+            }
+            pPage->SetWindowPos(NULL, rectPage.left, rectPage.top, rectPage.Width(), rectPage.Height(),
+                                SWP_NOZORDER | SWP_NOACTIVATE);
+            CWnd* pLine = GetDlgItem(kWizardEtchedLineId);
+            if (pLine != NULL) pLine->ShowWindow(SW_HIDE);
+        }
+        if (Impl.ThemedDrawing || PageHeaderInSheetHeader) PostMessage(MsgRedrawHeader, 0, 0);
+        return;
+    }
+    int nNavigation = GetNavigationWidth();
+    if (IsChildSheet() && nNavigation > 0) {
+        LayoutReady = TRUE;
+        CRect rectClient;
+        GetClientRect(&rectClient);
+        rectClient.left += nNavigation;
+        pPage->SetWindowPos(NULL, rectClient.left, rectClient.top, rectClient.Width(), rectClient.Height(),
+                            SWP_NOACTIVATE | SWP_NOZORDER);
+    }
+}
+
+void CQelPPropertySheet::ActivateNextPage(CPropertyPage* pPage, BOOL bForward) {
+    int nPage = GetPageIndex(static_cast<CPropertyPage*>(pPage));
+    if (nPage < 0) return;
+    SetActivePageAnimated(bForward ? nPage + 1 : nPage - 1);
+}
+
+void CQelPPropertySheet::OnChangeRTL(BOOL bRTL) {
+    // The library's right-to-left state follows the main window only.
+    if (AfxGetMainWnd() == this) g_QelGlobalData.bIsRTL = bRTL;
+}
+
+int CQelPPropertySheet::RepositionButtons(BOOL bRedraw) {
+    if (m_hWnd == NULL) return 0;
+    const int m = Scaled(5);
+    CRect rectClient;
+    GetClientRect(&rectClient);
+    if (Impl.ShowSizeGrip) rectClient.right -= Impl.SizeGripRect.Width();
+
+    CArray<CWnd*, CWnd*> buttons;
+    int nRight = 0;
+    int nMaxHeight = 0;
+    for (UINT nID : kSheetButtons) {
+        if (nID == IDHELP && !(m_psh.dwFlags & PSH_HASHELP)) continue;
+        if (nID == ID_APPLY_NOW && (m_psh.dwFlags & PSH_NOAPPLYNOW)) continue;
+        CWnd* pButton = GetDlgItem(nID);
+        if (pButton == NULL) continue;
+        CRect rect;
+        pButton->GetWindowRect(&rect);
+        ScreenToClient(&rect);
+        if (HeaderHeight > 0 && nID == ID_WIZBACK) {
+            if (BackButton.m_hWnd == NULL) {
+                BackButton.SubclassWindow(pButton->m_hWnd);
+                CString strTip;
+                {
+                    CQelPLocalResource scope;
+                    strTip.LoadString(kBackToolTipStringId);
+                }
+                BackButton.SetTooltip(strTip);
+                BackButton.SetWindowText(_T(""));
+            }
+            BackButton.m_bOnGlass = HeaderOnGlass;
+            CSize size = SimpleBackButton ? CSize(g_QelGlobalData.nTextHeightHorz, g_QelGlobalData.nTextHeightHorz)
+                                          : HeaderImages.GetImageSize(TRUE);
+            BackButton.SetWindowPos(NULL, size.cx / 4, (HeaderHeight - size.cy) / 2, size.cx, size.cy,
+                                    SWP_NOZORDER | SWP_NOACTIVATE);
+            BackButton.ModifyStyle(BS_DEFPUSHBUTTON, BS_OWNERDRAW);
+            continue;
+        }
+        rect.OffsetRect(0, rectClient.bottom - m - rect.bottom);
+        pButton->SetWindowPos(NULL, rect.left, rect.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        nRight = std::max(nRight, (int)rect.right);
+        nMaxHeight = std::max(nMaxHeight, rect.Height());
+        buttons.Add(pButton);
+    }
+    int dx = rectClient.right - nRight - m;
+    for (int i = 0; i < (int)buttons.GetSize(); ++i) {
+        CRect rect;
+        buttons[i]->GetWindowRect(&rect);
+        ScreenToClient(&rect);
+        buttons[i]->SetWindowPos(NULL, rect.left + dx, rect.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        if (bRedraw) buttons[i]->RedrawWindow();
+    }
+    if (bRedraw && BackButton.m_hWnd != NULL) BackButton.RedrawWindow();
+    return nMaxHeight;
+}
+
+BOOL CQelPPropertySheet::SetActivePageAnimated(int nPage) {
+    int nActive = GetActiveIndex();
+    CPropertyPage* pActive = GetActivePage();
+    BOOL bAnimate = m_hWnd != NULL && pActive != NULL && pActive->m_hWnd != NULL && m_nEffect != 0 &&
+                    Impl.ThemedDrawing && (!IsWizard() || CQelPAnimationManager::IsAnimationSupported()) &&
+                    nPage >= 0 && nPage < (int)m_pages.GetSize() && nPage != nActive;
+    if (!bAnimate) return CPropertySheet::SetActivePage(nPage);
+
+    SendMessage(WM_SETREDRAW, FALSE);
+    CArray<HWND, HWND> pages;
+    int nFirst = std::min(nActive, nPage);
+    int nLast = std::max(nActive, nPage);
+    BOOL bAll = m_nEffect == EffectSlide || m_nEffect == EffectSlideVert;
+    // The pages are listed from the leaving one to the arriving one.
+    for (int i = nFirst; i <= nLast; ++i) {
+        if (!bAll && i != nFirst && i != nLast) continue;
+        CPropertyPage* pPage = GetPage(i);
+        if (pPage->m_hWnd == NULL) {
+            // The system makes a page when it is activated; go there and back.
+            CPropertySheet::SetActivePage(i);
+            CPropertySheet::SetActivePage(nActive);
+        }
+        if (pPage->m_hWnd != NULL) pages.Add(pPage->m_hWnd);
+    }
+    if (nPage < nActive) {
+        // The array runs from the leaving page: reverse it.
+        for (int i = 0, j = (int)pages.GetSize() - 1; i < j; ++i, --j) {
+            HWND h = pages[i];
+            pages[i] = pages[j];
+            pages[j] = h;
+        }
+    }
+    pActive->ShowWindow(SW_HIDE);
+    if (StartPageTransition(m_hWnd, pages, nPage < nActive, CSize(0, 0))) {
+        PendingPage = nPage;
+        SendMessage(WM_SETREDRAW, TRUE);
+        return TRUE;
+    }
+    SendMessage(WM_SETREDRAW, TRUE);
+    pActive->ShowWindow(SW_SHOW);
+    return CPropertySheet::SetActivePage(nPage);
+}
+
+void CQelPPropertySheet::OnPageTransitionFinished() {
+    if (PendingPage != -1) {
+        int nPage = PendingPage;
+        PendingPage = -1;
+        CPropertySheet::SetActivePage(nPage);
+    }
+    CPropertyPage* pActive = GetActivePage();
+    if (pActive != NULL && pActive->m_hWnd != NULL && !pActive->IsWindowVisible()) pActive->ShowWindow(SW_SHOW);
+    if (m_hWnd != NULL) RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    if (IsWizard() && Impl.Layout != NULL) PostMessage(MsgFitWizardPage);
+}
+
+BOOL CQelPPropertySheet::OnCommand(WPARAM wParam, LPARAM lParam) {
+    UINT nID = LOWORD(wParam);
+    UINT nCode = HIWORD(wParam);
+    if ((nID == ID_WIZNEXT || nID == ID_WIZBACK) && nCode == BN_DOUBLECLICKED) return TRUE;
+    if (Impl.OnCommand(wParam, lParam)) return TRUE;
+    if ((nID == ID_WIZNEXT || nID == ID_WIZBACK) && m_nEffect != 0 && IsWizard()) {
+        CPropertyPage* pActive = GetActivePage();
+        int nActive = GetActiveIndex();
+        if (pActive != NULL) {
+            LRESULT lAnswer = nID == ID_WIZNEXT ? pActive->OnWizardNext() : pActive->OnWizardBack();
+            if (lAnswer == 0) {
+                SetActivePageAnimated(nID == ID_WIZNEXT ? nActive + 1 : nActive - 1);
+            } else if (lAnswer != -1) {
+                // A page named by its template (id, or address of a template
+                // in memory, as the system names pages): go there without
+                // animation.
+                for (int i = 0; i < (int)m_pages.GetSize(); ++i) {
+                    CPropertyPage* pPage = GetPage(i);
+                    if ((LRESULT)(UINT_PTR)pPage->m_psp.pszTemplate == lAnswer) {
+                        CPropertySheet::SetActivePage(i);
+                        break;
+                    }
+                }
+            }
+            return TRUE;
+        }
+    }
+    BOOL bResult = CPropertySheet::OnCommand(wParam, lParam);
+    if ((nID == ID_WIZNEXT || nID == ID_WIZBACK) && IsWizard() && Impl.Layout != NULL && m_hWnd != NULL)
+        PostMessage(MsgFitWizardPage);
+    return bResult;
+}
+
+BOOL CQelPPropertySheet::PreTranslateMessage(MSG* pMsg) {
+    if (Impl.PreTranslateMessage(pMsg)) return TRUE;
+    if (pMsg->message == WM_SYSKEYDOWN && BackButton.m_hWnd != NULL) PostMessage(MsgRedrawHeader, 1, 0);
+    if ((pMsg->message == PSM_SETWIZBUTTONS || pMsg->message == PSM_SETFINISHTEXTW) && pMsg->hwnd == m_hWnd &&
+        (Impl.ThemedDrawing || PageHeaderInSheetHeader))
+        PostMessage(MsgRedrawHeader, 0, 0);
+    return CPropertySheet::PreTranslateMessage(pMsg);
+}
+
+int CQelPPropertySheet::OnCreate(LPCREATESTRUCT) {
+    Impl.KeepShadow = KeepShadow;
+    if (Default() == -1) return -1;
+    return Impl.OnCreate();
+}
+
+void CQelPPropertySheet::OnDestroy() {
+    Impl.OnDestroy();
+    Default();
+}
+
+void CQelPPropertySheet::OnSize(UINT nType, int cx, int cy) {
+    if (IsInTransition()) {
+        // A resize completes a running switch at once.
+        StopPageTransition(FALSE);
+        OnPageTransitionFinished();
+    }
+    if (nType == SIZE_MINIMIZED || nType == SIZE_MAXIMIZED || WasMaximized) Default();
+    WasMaximized = nType == SIZE_MAXIMIZED;
+    AdjustLayout();
+}
+
+void CQelPPropertySheet::AdjustLayout() {
+    Impl.AdjustControlsLayout();
+    if (Impl.Layout == NULL || !LayoutReady) return;
+    InLayout = TRUE;
+    CRect rectClient;
+    GetClientRect(&rectClient);
+    RepositionButtons(TRUE);
+    int dx = rectClient.Width() - LastClientSize.cx;
+    int dy = rectClient.Height() - LastClientSize.cy;
+    CPropertyPage* pActive = GetActivePage();
+    if (IsWizard()) {
+        OnFitWizardPage(0, 0);
+    } else {
+        CTabCtrl* pTab = GetTabControl();
+        if (pTab != NULL) {
+            CRect rectTab;
+            pTab->GetWindowRect(&rectTab);
+            pTab->SetWindowPos(NULL, 0, 0, rectTab.Width() + dx, rectTab.Height() + dy,
+                               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        }
+        if (pActive != NULL && pActive->m_hWnd != NULL) {
+            if (IsChildSheet()) LayoutReady = FALSE;
+            CPropertySheet::SetActivePage(pActive);
+            LayoutReady = TRUE;
+        }
+    }
+    LastClientSize = rectClient.Size();
+    InLayout = FALSE;
+}
+
+LRESULT CQelPPropertySheet::OnFitWizardPage(WPARAM, LPARAM) {
+    CPropertyPage* pActive = GetActivePage();
+    if (pActive == NULL || pActive->m_hWnd == NULL) return 0;
+    CRect rectClient;
+    GetClientRect(&rectClient);
+    CRect rectPage;
+    pActive->GetWindowRect(&rectPage);
+    int dx = rectClient.Width() - InitialClientSize.cx;
+    int dy = rectClient.Height() - InitialClientSize.cy;
+    pActive->SetWindowPos(NULL, 0, 0, rectPage.Width() + dx, rectPage.Height() + dy,
+                          SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    InitialClientSize = rectClient.Size();
+    RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    return 0;
+}
+
+LRESULT CQelPPropertySheet::OnRedrawHeader(WPARAM wParam, LPARAM) {
+    if (wParam == 1) {
+        if (BackButton.m_hWnd != NULL) {
+            BackButton.m_bDoubleClickAsClick = FALSE;
+            BackButton.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+        }
+        return 0;
+    }
+    for (UINT nID : kSheetButtons) {
+        CWnd* pWnd = GetDlgItem(nID);
+        CQelPButton* pButton =
+            pWnd != NULL ? DYNAMIC_DOWNCAST(CQelPButton, CWnd::FromHandlePermanent(pWnd->m_hWnd)) : NULL;
+        if (pButton == NULL) continue;
+        pButton->m_bDoubleClickAsClick = FALSE;
+        pButton->ModifyStyle(BS_DEFPUSHBUTTON, BS_OWNERDRAW);
+        pButton->RedrawWindow();
+    }
+    if (PageHeaderInSheetHeader) {
+        CRect rectBand;
+        GetClientRect(&rectBand);
+        rectBand.bottom = rectBand.top + PageHeaderHeight;
+        RedrawWindow(&rectBand, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ERASENOW | RDW_FRAME);
+    } else {
+        RedrawWindow(NULL, NULL, RDW_UPDATENOW | RDW_FRAME);
+    }
+    return 0;
+}
+
+void CQelPPropertySheet::OnLButtonDown(UINT nFlags, CPoint point) {
+    if (HeaderHeight > 0 && point.y < HeaderHeight) {
+        // The header band moves the window as the caption would.
+        CPoint ptScreen = point;
+        ClientToScreen(&ptScreen);
+        SendMessage(WM_NCLBUTTONDOWN, HTCAPTION, MAKELPARAM(ptScreen.x, ptScreen.y));
+        return;
+    }
+    Impl.OnLButtonDown(point);
+    Default();
+}
+
+void CQelPPropertySheet::OnPaint() {
+    if (!IsInTransition()) {
+        Default();
+        return;
+    }
+    CPaintDC dcPaint(this);
+    CRect rect = GetPageRect();
+    CDC dc;
+    dc.CreateCompatibleDC(&dcPaint);
+    CBitmap bmp;
+    bmp.CreateCompatibleBitmap(&dcPaint, rect.Width(), rect.Height());
+    CBitmap* pOldBmp = dc.SelectObject(&bmp);
+    CRect rectLocal(0, 0, rect.Width(), rect.Height());
+    CQelPVisualManager* pVM = CQelPVisualManager::GetInstance();
+    if (!Impl.ThemedDrawing || pVM == NULL || !pVM->OnFillDialogBackground(&dc, this, rectLocal))
+        dc.FillRect(rectLocal, &g_QelGlobalData.brThemeFace);
+    dc.SetViewportOrg(-rect.left, -rect.top);
+    DrawTransition(&dc, FALSE);
+    dc.SetViewportOrg(0, 0);
+    dcPaint.BitBlt(rect.left, rect.top, rect.Width(), rect.Height(), &dc, 0, 0, SRCCOPY);
+    dc.SelectObject(pOldBmp);
+}
+
+BOOL CQelPPropertySheet::OnEraseBkgnd(CDC* pDC) {
+    CRect rectClient;
+    GetClientRect(&rectClient);
+    CQelPVisualManager* pVM = CQelPVisualManager::GetInstance();
+    if (Impl.ThemedDrawing && pVM != NULL && pVM->OnFillDialogBackground(pDC, this, rectClient)) {
+        CPropertyPage* pActive = GetActivePage();
+        if (DrawNavigationFrame && pActive != NULL && pActive->m_hWnd != NULL) {
+            CRect rectPage;
+            pActive->GetWindowRect(&rectPage);
+            ScreenToClient(&rectPage);
+            pDC->FillSolidRect(rectClient.left, rectPage.bottom + 1, rectClient.Width(), 1,
+                               g_QelGlobalData.clrThemeShadow);
+        }
+    } else {
+        Default();
+    }
+    DrawWizardSeparator(pDC);
+    DrawHeaderArea(pDC);
+    Impl.DrawSizeGrip(pDC);
+    return TRUE;
+}
+
+void CQelPPropertySheet::DrawWizardSeparator(CDC* pDC) {
+    if (!IsWizard() || PageHeaderHeight + HeaderHeight <= 0) return;
+    CPropertyPage* pActive = GetActivePage();
+    if (pActive == NULL || pActive->m_hWnd == NULL) return;
+    CRect rectPage;
+    pActive->GetWindowRect(&rectPage);
+    ScreenToClient(&rectPage);
+    CRect rectClient;
+    GetClientRect(&rectClient);
+    // The separator lies one page height below the page's top, less the
+    // sheet header the page was moved down by.
+    int y = rectPage.top + rectPage.bottom - HeaderHeight;
+    BOOL bThemed = Impl.ThemedDrawing;
+    COLORREF clrShadow = bThemed ? g_QelGlobalData.clrThemeShadow : g_QelGlobalData.clrBtnShadow;
+    COLORREF clrLight = bThemed ? g_QelGlobalData.clrThemeLight : g_QelGlobalData.clrBtnHilite;
+    int x1 = rectPage.left, x2 = rectPage.right;
+    if (!bThemed && !g_QelGlobalData.IsHighContrastScheme() && HeaderHeight > 0) {
+        pDC->FillSolidRect(rectClient.left, rectClient.top, rectClient.Width(), y - rectClient.top, RGB(255, 255, 255));
+        x1 = rectClient.left;
+        x2 = rectClient.right;
+    }
+    pDC->FillSolidRect(x1, y, x2 - x1, 1, clrShadow);
+    pDC->FillSolidRect(x1, y + 1, x2 - x1, 1, clrLight);
+}
+
+void CQelPPropertySheet::DrawHeaderArea(CDC* pDC) {
+    if (HeaderHeight <= 0) return;
+    CRect rectBand;
+    GetClientRect(&rectBand);
+    rectBand.bottom = rectBand.top + HeaderHeight;
+    int nSeparator = 1;
+    if (HeaderOnGlass) {
+        pDC->FillSolidRect(rectBand, RGB(0, 0, 0));
+        nSeparator = 0;
+    } else if (Impl.ThemedDrawing && CQelPVisualManager::GetInstance() != NULL) {
+        CQelPVisualManager::GetInstance()->OnErasePropertySheetBackground(pDC, this, rectBand);
+    } else {
+        pDC->FillRect(rectBand, &g_QelGlobalData.brBtnFace);
+    }
+    BOOL bThemed = Impl.ThemedDrawing;
+    COLORREF clrShadow = bThemed ? g_QelGlobalData.clrThemeShadow : g_QelGlobalData.clrBtnShadow;
+    COLORREF clrLight = bThemed ? g_QelGlobalData.clrThemeLight : g_QelGlobalData.clrBtnHilite;
+    if (nSeparator == 1) {
+        pDC->FillSolidRect(rectBand.left, rectBand.bottom, rectBand.Width(), 1, clrShadow);
+        pDC->FillSolidRect(rectBand.left, rectBand.bottom + 1, rectBand.Width(), 1, clrLight);
+    } else if (nSeparator == 2) {
+        pDC->FillSolidRect(rectBand.left, rectBand.bottom + 1, rectBand.Width(), 1, clrShadow);
+    }
+    if (PageHeaderHeight > 1 && PageHeaderInSheetHeader) {
+        CRect rectHeader = rectBand;
+        if (BackButton.m_hWnd != NULL) {
+            CRect rectButton;
+            BackButton.GetWindowRect(&rectButton);
+            ScreenToClient(&rectButton);
+            rectHeader.left = rectButton.right + Scaled(4);
+            if (GetExStyle() & WS_EX_LAYOUTRTL) rectHeader.left += rectButton.Width();
+        }
+        OnDrawPageHeader(pDC, GetActiveIndex(), rectHeader);
+    }
+}
+
+// ---- CQelPPropertyPage ---------------------------------------------------------------
+
+IMPLEMENT_DYNCREATE(CQelPPropertyPage, CPropertyPage)
+
+BEGIN_MESSAGE_MAP(CQelPPropertyPage, CPropertyPage)
+    ON_WM_CREATE()
+    ON_WM_DESTROY()
+    ON_WM_SIZE()
+    ON_WM_ERASEBKGND()
+    ON_WM_LBUTTONDOWN()
+    ON_WM_CTLCOLOR()
+    ON_MESSAGE(CQelPPropertySheet::MsgFitWizardPage, &CQelPPropertyPage::OnInvalidateHeader)
+END_MESSAGE_MAP()
+
+CQelPPropertyPage::CQelPPropertyPage()
+    : CPropertyPage(),
+      Impl(this),
+      Category(NULL),
+      Image(-1),
+      Icon(NULL),
+      SelectedImage(-1),
+      TreeItem(NULL),
+      UnderSheetHeader(FALSE),
+      HeaderRect(0, 0, 0, 0),
+      BackgroundImageRect(0, 0, 0, 0),
+      BackgroundImages(NULL) {}
+
+CQelPPropertyPage::CQelPPropertyPage(UINT nIDTemplate, UINT nIDCaption) : CQelPPropertyPage() {
+    Construct(nIDTemplate, nIDCaption);
+}
+
+CQelPPropertyPage::~CQelPPropertyPage() {
+    if (Icon != NULL) ::DestroyIcon(Icon);
+}
+
+CQelPPropertySheet* CQelPPropertyPage::GetLibrarySheet() const {
+    return DYNAMIC_DOWNCAST(CQelPPropertySheet, (CObject*)GetParentSheet());
+}
+
+void CQelPPropertyPage::EnableVisualManagerStyle(BOOL bEnable, const CList<UINT, UINT>* pExcludedIds) {
+    Impl.EnableThemedDrawing(bEnable, FALSE, pExcludedIds);
+}
+
+int CQelPPropertyPage::OnCreate(LPCREATESTRUCT) {
+    if (Default() == -1) return -1;
+    CQelPPropertySheet* pSheet = DYNAMIC_DOWNCAST(CQelPPropertySheet, CWnd::FromHandlePermanent(::GetParent(m_hWnd)));
+    // Each page gets a layout of the sheet's layout class.
+    if (pSheet != NULL && pSheet->Impl.Layout != NULL)
+        Impl.EnableLayout(TRUE, pSheet->Impl.Layout->GetRuntimeClass(), FALSE);
+    return Impl.OnCreate();
+}
+
+void CQelPPropertyPage::OnDestroy() {
+    Impl.OnDestroy();
+    Default();
+}
+
+BOOL CQelPPropertyPage::OnInitDialog() {
+    BOOL bResult = CPropertyPage::OnInitDialog();
+    if (Impl.ThemedDrawing) {
+        Impl.EnableThemedDrawing(TRUE, FALSE, NULL);
+        if (Impl.BackstageMode) Impl.EnableBackstageMode();
+        Impl.UpdateToolTips();
+    }
+    CQelPPropertySheet* pSheet = GetLibrarySheet();
+    if (pSheet == NULL) return bResult;
+    UnderSheetHeader = pSheet->HeaderHeight > 0;
+    BOOL bHighContrast = g_QelGlobalData.IsHighContrastScheme();
+    if (UnderSheetHeader && bHighContrast) Impl.EnableThemedDrawing(TRUE, FALSE, NULL);
+    Impl.WhiteBackground = UnderSheetHeader && !bHighContrast;
+    int dy = (UnderSheetHeader && pSheet->PageHeaderInSheetHeader) ? 0 : pSheet->PageHeaderHeight;
+    if (Impl.Layout != NULL) {
+        CRect rectClient;
+        GetClientRect(&rectClient);
+        if (pSheet->Look != 0) rectClient.top += dy;
+        Impl.Layout->SetMinSize(rectClient.Size());
+    }
+    if (dy > 1) {
+        // Keep the header band free: every child moves down by its height.
+        for (CWnd* pChild = GetWindow(GW_CHILD); pChild != NULL; pChild = pChild->GetWindow(GW_HWNDNEXT)) {
+            CRect rect;
+            pChild->GetWindowRect(&rect);
+            ScreenToClient(&rect);
+            pChild->SetWindowPos(NULL, rect.left, rect.top + dy, 0, 0, SWP_NOACTIVATE | SWP_NOZORDER | SWP_NOSIZE);
+        }
+    }
+    return bResult;
+}
+
+BOOL CQelPPropertyPage::OnSetActive() {
+    CQelPPropertySheet* pSheet = GetLibrarySheet();
+    if (pSheet != NULL) pSheet->OnActivatePage(this);
+    AdjustControlsLayout();
+    return CPropertyPage::OnSetActive();
+}
+
+BOOL CQelPPropertyPage::OnApply() {
+    BOOL bResult = CPropertyPage::OnApply();
+    CQelPPropertySheet* pSheet = GetLibrarySheet();
+    if (pSheet != NULL && (pSheet->Impl.ThemedDrawing || pSheet->PageHeaderInSheetHeader))
+        pSheet->PostMessage(CQelPPropertySheet::MsgRedrawHeader, 0, 0);
+    return bResult;
+}
+
+BOOL CQelPPropertyPage::OnCommand(WPARAM wParam, LPARAM lParam) {
+    if (Impl.OnCommand(wParam, lParam)) return TRUE;
+    return CPropertyPage::OnCommand(wParam, lParam);
+}
+
+BOOL CQelPPropertyPage::PreTranslateMessage(MSG* pMsg) {
+    if (Impl.PreTranslateMessage(pMsg)) return TRUE;
+    return CPropertyPage::PreTranslateMessage(pMsg);
+}
+
+void CQelPPropertyPage::UpdateHeaderRect() {
+    HeaderRect.SetRectEmpty();
+    CQelPPropertySheet* pSheet = GetLibrarySheet();
+    if (pSheet == NULL || pSheet->PageHeaderHeight <= 0 || pSheet->PageHeaderInSheetHeader) return;
+    GetClientRect(&HeaderRect);
+    HeaderRect.bottom = HeaderRect.top + pSheet->PageHeaderHeight;
+    if (pSheet->Look == 1 || pSheet->Look == 2 || pSheet->Look == 4) {
+        CRect rectSheet;
+        pSheet->GetWindowRect(&rectSheet);
+        ScreenToClient(&rectSheet);
+        HeaderRect.right =
+            rectSheet.right - ::GetSystemMetrics(pSheet->Impl.Layout != NULL ? SM_CXFRAME : SM_CXDLGFRAME);
+    }
+}
+
+void CQelPPropertyPage::OnSize(UINT nType, int cx, int cy) {
+    Default();
+    CQelPPropertySheet* pSheet = GetLibrarySheet();
+    if (pSheet == NULL || pSheet->LayoutReady) AdjustControlsLayout();
+    CRect rectOld = HeaderRect;
+    UpdateHeaderRect();
+    Impl.UpdateToolTipRect();
+    if (!HeaderRect.IsRectEmpty() && HeaderRect != rectOld) PostMessage(CQelPPropertySheet::MsgFitWizardPage);
+}
+
+LRESULT CQelPPropertyPage::OnInvalidateHeader(WPARAM, LPARAM) {
+    InvalidateRect(HeaderRect, TRUE);
+    UpdateWindow();
+    return 0;
+}
+
+BOOL CQelPPropertyPage::OnEraseBkgnd(CDC* pDC) {
+    CRect rectClient;
+    GetClientRect(&rectClient);
+    CQelPVisualManager* pVM = CQelPVisualManager::GetInstance();
+    BOOL bHighContrast = g_QelGlobalData.IsHighContrastScheme();
+    if (Impl.ThemedDrawing && Impl.BackstageMode && pVM != NULL) {
+        pVM->OnEraseDialogBackground(pDC, this, rectClient);
+        if (!BackgroundImageRect.IsRectEmpty() && BackgroundImages != NULL && !bHighContrast)
+            BackgroundImages->DrawEx(pDC, BackgroundImageRect, 0);
+    } else if (Impl.ThemedDrawing && pVM != NULL) {
+        if (!pVM->OnFillDialogBackground(pDC, this, rectClient)) Default();
+    } else if (UnderSheetHeader && !bHighContrast) {
+        pDC->FillSolidRect(rectClient, RGB(255, 255, 255));
+    } else {
+        Default();
+    }
+    Impl.DrawBackgroundImage(pDC, rectClient);
+    CQelPPropertySheet* pSheet = GetLibrarySheet();
+    if (pSheet != NULL && !HeaderRect.IsRectEmpty() && HeaderRect.Height() > 1)
+        pSheet->OnDrawPageHeader(pDC, pSheet->GetPageIndex(this), HeaderRect);
+    Impl.DrawInfoTips(pDC);
+    return TRUE;
+}
+
+void CQelPPropertyPage::OnLButtonDown(UINT nFlags, CPoint point) {
+    CQelPPropertySheet* pSheet = GetLibrarySheet();
+    CQelPControlInfoTip info;
+    if (pSheet != NULL && pSheet->Impl.DragClientArea && !Impl.HitTestInfoTip(point, info)) {
+        CPoint ptScreen = point;
+        ClientToScreen(&ptScreen);
+        pSheet->SendMessage(WM_NCLBUTTONDOWN, HTCAPTION, MAKELPARAM(ptScreen.x, ptScreen.y));
+        return;
+    }
+    Default();
+}
+
+HBRUSH CQelPPropertyPage::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {
+    if (Impl.ThemedDrawing || UnderSheetHeader) {
+        HBRUSH hbr = Impl.OnCtlColor(pDC, pWnd, nCtlColor);
+        if (hbr != NULL) return hbr;
+    }
+    return (HBRUSH)Default();
+}

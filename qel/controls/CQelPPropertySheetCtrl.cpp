@@ -1,0 +1,88 @@
+// CQelPPropertySheetCtrl.cpp: the property sheet as a child control.
+#include "CQelPPropertySheetCtrl.h"
+
+IMPLEMENT_DYNAMIC(CQelPPropertySheetCtrl, CQelPPropertySheet)
+
+BEGIN_MESSAGE_MAP(CQelPPropertySheetCtrl, CQelPPropertySheet)
+    ON_WM_SIZE()
+    ON_WM_NCLBUTTONDOWN()
+END_MESSAGE_MAP()
+
+CQelPPropertySheetCtrl::CQelPPropertySheetCtrl()
+    : CQelPPropertySheet(_T(""), NULL, 0), AutoDestroy(TRUE), Accelerators(NULL) {}
+
+CQelPPropertySheetCtrl::CQelPPropertySheetCtrl(LPCTSTR pszCaption, CWnd* pParentWnd, UINT iSelectPage)
+    : CQelPPropertySheet(pszCaption, pParentWnd, iSelectPage), AutoDestroy(TRUE), Accelerators(NULL) {}
+
+CQelPPropertySheetCtrl::~CQelPPropertySheetCtrl() {}
+
+BOOL CQelPPropertySheetCtrl::OnInitDialog() {
+    BOOL bResult = CQelPPropertySheet::OnInitDialog();
+    // Dialog navigation of the host enters the pages.
+    ModifyStyleEx(0, WS_EX_CONTROLPARENT);
+    DrawNavigationFrame = FALSE;
+    FitPagesToClient();
+    return bResult;
+}
+
+void CQelPPropertySheetCtrl::FitPagesToClient() {
+    CTabCtrl* pTab = GetTabControl();
+    if (pTab == NULL || pTab->m_hWnd == NULL) return;
+    CRect rectClient;
+    GetClientRect(&rectClient);
+    pTab->SetWindowPos(NULL, 0, 0, rectClient.Width(), rectClient.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+    for (int i = 0; i < (int)m_pages.GetSize(); ++i) {
+        CPropertyPage* pPage = GetPage(i);
+        if (pPage->m_hWnd == NULL) continue;
+        CRect rectPage;
+        pPage->GetWindowRect(&rectPage);
+        pTab->ScreenToClient(&rectPage);
+        pPage->SetWindowPos(NULL, rectPage.left, rectPage.top, rectClient.Width(), rectClient.Height() - rectPage.top,
+                            SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+}
+
+void CQelPPropertySheetCtrl::OnSize(UINT nType, int cx, int cy) {
+    // One repaint at the end instead of one per moved window.
+    SendMessage(WM_SETREDRAW, FALSE);
+    CQelPPropertySheet::OnSize(nType, cx, cy);
+    FitPagesToClient();
+    CQelPPropertyPage* pActive = DYNAMIC_DOWNCAST(CQelPPropertyPage, GetActivePage());
+    if (pActive != NULL && pActive->m_hWnd != NULL) pActive->AdjustControlsLayout();
+    SendMessage(WM_SETREDRAW, TRUE);
+    RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_FRAME);
+}
+
+BOOL CQelPPropertySheetCtrl::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
+    NMHDR* pHdr = reinterpret_cast<NMHDR*>(lParam);
+    CTabCtrl* pTab = GetTabControl();
+    if (pHdr->code == TCN_SELCHANGE && pTab != NULL && pHdr->hwndFrom == pTab->m_hWnd) {
+        // The system places the arriving page by its own geometry: refit
+        // once it is there.
+        BOOL bResult = CQelPPropertySheet::OnNotify(wParam, lParam, pResult);
+        if (!bResult) *pResult = Default();
+        FitPagesToClient();
+        return TRUE;
+    }
+    return CQelPPropertySheet::OnNotify(wParam, lParam, pResult);
+}
+
+void CQelPPropertySheetCtrl::OnNcLButtonDown(UINT nHitTest, CPoint point) {
+    if (Impl.DragClientArea && nHitTest == HTCAPTION && GetParent() != NULL) {
+        // The host moves, not the control.
+        GetParent()->SendMessage(WM_NCLBUTTONDOWN, HTCAPTION, MAKELPARAM(point.x, point.y));
+        return;
+    }
+    Default();
+}
+
+BOOL CQelPPropertySheetCtrl::PreTranslateMessage(MSG* pMsg) {
+    if (Accelerators != NULL && ::TranslateAcceleratorW(m_hWnd, Accelerators, pMsg)) return TRUE;
+    return CQelPPropertySheet::PreTranslateMessage(pMsg);
+}
+
+void CQelPPropertySheetCtrl::PostNcDestroy() {
+    CQelPPropertySheet::PostNcDestroy();
+    if (m_bModeless && AutoDestroy) delete this;
+}

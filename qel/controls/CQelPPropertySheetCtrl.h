@@ -1,0 +1,36 @@
+// CQelPPropertySheetCtrl: a library property sheet that lives as a child
+// control inside another window. Its page area always fills its client
+// rectangle, a click on its background drags the host when the host allows
+// dragging by the background, its accelerator table is translated first, and
+// a modeless instance with AutoDestroy deletes itself when its window goes.
+//
+// Create it with CPropertySheet::Create(host, WS_CHILD | ...), then place it
+// with SetWindowPos. The library tab window that some looks use is not built
+// yet, so the page area is always the sheet's own tab control.
+#pragma once
+#include "CQelPPropertySheet.h"
+
+class CQelPPropertySheetCtrl : public CQelPPropertySheet {
+    DECLARE_DYNAMIC(CQelPPropertySheetCtrl)
+public:
+    CQelPPropertySheetCtrl();
+    CQelPPropertySheetCtrl(LPCTSTR pszCaption, CWnd* pParentWnd = NULL, UINT iSelectPage = 0);
+    ~CQelPPropertySheetCtrl() override;
+
+    // The tab control at (0, 0) with the client size, every page window
+    // stretched to the client's width and bottom.
+    void FitPagesToClient();
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+
+    BOOL AutoDestroy;     // a modeless control deletes itself after its window is destroyed
+    HACCEL Accelerators;  // translated first in PreTranslateMessage
+
+protected:
+    BOOL OnInitDialog() override;
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+    void PostNcDestroy() override;
+
+    afx_msg void OnSize(UINT nType, int cx, int cy);
+    afx_msg void OnNcLButtonDown(UINT nHitTest, CPoint point);
+    DECLARE_MESSAGE_MAP()
+};
