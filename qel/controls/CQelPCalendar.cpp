@@ -1139,6 +1139,12 @@ void CQelPCalendar::OnNcPaint() {
     if (GetStyle() & WS_BORDER) CQelPVisualManager::GetInstance()->OnDrawWindowBorder(this);
 }
 
+int CQelPCalendar::ArrowVariantFor(COLORREF clrCaptionText) {
+    const BOOL bLight =
+        GetRValue(clrCaptionText) > 192 && GetGValue(clrCaptionText) > 192 && GetBValue(clrCaptionText) > 192;
+    return bLight ? CQelPMenuImages::ImageWhite : CQelPMenuImages::ImageBlack;
+}
+
 void CQelPCalendar::OnDraw(CDC* pDCPaint) {
     ResolveColors();
     CQelPMemDC memDC(*pDCPaint, this);
@@ -1162,13 +1168,10 @@ void CQelPCalendar::OnDraw(CDC* pDCPaint) {
         if (GetMonthRect(i, month) && common.IntersectRect(month, clip)) DrawMonth(pDC, month, i);
     }
     int nVariant = 0;
-    if (IsWindowEnabled()) {
-        COLORREF clr = m_Colors.clrCaptionText != QelNoColor ? m_Colors.clrCaptionText : clrText;
-        nVariant = (GetRValue(clr) > 192 && GetGValue(clr) > 192 && GetBValue(clr) > 192) ? CQelPMenuImages::ImageWhite
-                                                                                          : CQelPMenuImages::ImageBlack;
-    } else {
+    if (IsWindowEnabled())
+        nVariant = ArrowVariantFor(m_Colors.clrCaptionText != QelNoColor ? m_Colors.clrCaptionText : clrText);
+    else
         nVariant = g_QelGlobalData.bIsHighContrastWhite ? CQelPMenuImages::ImageGray : CQelPMenuImages::ImageLtGray;
-    }
     const BOOL bRtl = (GetExStyle() & WS_EX_LAYOUTRTL) != 0;
     CQelPMenuImages::DrawCentered(pDC, bRtl ? 14 : 17, m_rectPrev, nVariant);
     CQelPMenuImages::DrawCentered(pDC, bRtl ? 17 : 14, m_rectNext, nVariant);

@@ -122,6 +122,9 @@ public:
     COleDateTime HitTestWeekRow(POINT pt, BOOL bColumnOnly) const;
     void RecalcLayout(BOOL bRedraw = TRUE);
     CFont* SelectFont(CDC* pDC, BOOL bBold);
+    // Glyph variant of the enabled arrows: white on a light caption text
+    // colour (all three channels above 192), else black.
+    static int ArrowVariantFor(COLORREF clrCaptionText);
 
     virtual void OnDraw(CDC* pDC);
     virtual void OnDateChosen(const COleDateTime& date);
