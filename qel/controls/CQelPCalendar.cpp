@@ -8,6 +8,7 @@
 #include <oleauto.h>
 
 #include "CQelPCalendar.h"
+#include "CQelPDateTimeCtrl.h"
 #include "CQelPGlobalUtils.h"
 #include "CQelPLocalResource.h"
 #include "CQelPMemDC.h"
@@ -781,10 +782,12 @@ BOOL CQelPCalendar::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UI
     CString strClass = g_QelGlobalData.RegisterWindowClass(L"QelPCalendar");
     if (dwStyle & WS_POPUP) {
         m_bPopup = TRUE;
-        // The owning date-time control is recognised once that class exists;
-        // until then a popup calendar has no owner control.
-        m_pOwnerDateTime = NULL;
+        m_pOwnerDateTime = pParentWnd != NULL && pParentWnd->IsKindOf(RUNTIME_CLASS(CQelPDateTimeCtrl))
+                               ? (CQelPDateTimeCtrl*)pParentWnd
+                               : NULL;
         DWORD dwExStyle = WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_WINDOWEDGE;
+        if (m_pOwnerDateTime != NULL && (m_pOwnerDateTime->GetExStyle() & WS_EX_LAYOUTRTL))
+            dwExStyle |= WS_EX_LAYOUTRTL;
         return CreateEx(dwExStyle, strClass, L"", dwStyle | WS_BORDER, rect, NULL, 0);
     }
     return CWnd::Create(strClass, L"", dwStyle, rect, pParentWnd, nID);
@@ -882,8 +885,9 @@ void CQelPCalendar::OnSelectionChanged() {
         pOwner->SendMessage(QelM_CALENDAR_ON_SELCHANGED, GetDlgCtrlID(), (LPARAM)GetSafeHwnd());
 }
 
-void CQelPCalendar::OnDateChosen(const COleDateTime&) {
+void CQelPCalendar::OnDateChosen(const COleDateTime& date) {
     // A calendar that belongs to no date-time control has nobody to tell.
+    if (m_pOwnerDateTime != NULL) m_pOwnerDateTime->OnCalendarDateChosen(date);
 }
 
 void CQelPCalendar::OnLButtonDown(UINT nFlags, CPoint point) {

@@ -11,8 +11,8 @@
 // comes through QelCalendarLocaleValue, which tests can answer in place of
 // GetLocaleInfoW.
 //
-// Not carried here: the calendar bar, the month picker and the date-time
-// control (a press on a month title opens nothing yet), and the planner link
+// Not carried here: the calendar bar and the month picker (a press on a
+// month title opens nothing yet), and the planner link
 // with its drop target: the class library has no OLE data objects yet and no
 // planner is linked, so the calendar accepts no drops and forwards no keys; the
 // planner subsystem completes drag and drop.
@@ -26,6 +26,8 @@
 
 #include "CQelPButton.h"
 #include "QelCalendarColors.h"
+
+class CQelPDateTimeCtrl;
 
 typedef QelCalendarColors QelPCalendarColors;
 
@@ -172,7 +174,7 @@ public:
     int m_nVertMargin, m_nHorzMargin;  // space around the month in bar mode
     int m_nLeftIndent, m_nRightIndent;
     CArray<int, int> m_arStartWeekInMonth;  // week number of the first row of every shown month
-    CWnd* m_pOwnerDateTime;                 // owning date-time control of a popup calendar
+    CQelPDateTimeCtrl* m_pOwnerDateTime;    // owning date-time control of a popup calendar
     CRect m_rectDays;                       // client area above the Today button
     HWND m_hWndMonthPicker;
     BOOL m_bScrolling;  // NextMonth/PrevMonth is re-laying out the calendar
