@@ -2,10 +2,9 @@
 // layout, drawing, editing and the drop-down calendar.
 #include <windows.h>
 
+#include <algorithm>
 #include <commctrl.h>
 #include <ctype.h>
-
-#include <algorithm>
 
 #include "CQelPCalendar.h"
 #include "CQelPDateTimeCtrl.h"
@@ -108,9 +107,9 @@ void CQelPDateTimeCtrl::SetState(DWORD dwBits, DWORD dwMask) {
     struct {
         DWORD bit;
         BOOL* pOption;
-    } options[] = {{StateSpin, &m_bShowSpin},       {StateDate, &m_bShowDate},       {StateTime, &m_bShowTime},
-                   {StateCheck, &m_bShowCheck},     {StateDropDown, &m_bShowDropDown}, {State24Hour, &m_b24Hour},
-                   {StateTicked, &m_bTicked},       {StateLocaleClock, &m_bLocaleClock}, {StateSeconds, &m_bShowSeconds}};
+    } options[] = {{StateSpin, &m_bShowSpin},   {StateDate, &m_bShowDate},           {StateTime, &m_bShowTime},
+                   {StateCheck, &m_bShowCheck}, {StateDropDown, &m_bShowDropDown},   {State24Hour, &m_b24Hour},
+                   {StateTicked, &m_bTicked},   {StateLocaleClock, &m_bLocaleClock}, {StateSeconds, &m_bShowSeconds}};
     for (const auto& option : options)
         if (dwMask & option.bit) *option.pOption = (dwBits & option.bit) != 0;
     if (GetSafeHwnd() != NULL) ResetLayout();
@@ -175,9 +174,8 @@ void CQelPDateTimeCtrl::PartsFromLocale() {
     if (m_bShowDate) {
         CString strOrder = QelCalendarLocaleValue(LOCALE_IDATE);
         const WCHAR ch = strOrder.IsEmpty() ? L'0' : strOrder[0];
-        static const int kOrders[3][3] = {{PartMonth, PartDay, PartYear},
-                                          {PartDay, PartMonth, PartYear},
-                                          {PartYear, PartMonth, PartDay}};
+        static const int kOrders[3][3] = {
+            {PartMonth, PartDay, PartYear}, {PartDay, PartMonth, PartYear}, {PartYear, PartMonth, PartDay}};
         const int* order = kOrders[ch == L'1' ? 1 : (ch == L'2' ? 2 : 0)];
         for (int i = 0; i < 3; i++) m_arPartTypes[m_nParts++] = order[i];
     }
@@ -239,14 +237,16 @@ void CQelPDateTimeCtrl::CreateSpin() {
 void CQelPDateTimeCtrl::Layout(int l, int t, int r, int b) {
     if (GetSafeHwnd() == NULL) return;
     CClientDC dc(this);
-    CFont* pOld = dc.SelectObject(CFont::FromHandle(m_hFont != NULL ? m_hFont : (HFONT)::GetStockObject(DEFAULT_GUI_FONT)));
+    CFont* pOld =
+        dc.SelectObject(CFont::FromHandle(m_hFont != NULL ? m_hFont : (HFONT)::GetStockObject(DEFAULT_GUI_FONT)));
     CQelPCalendarLocaleScope locale;
     if (CQelPCalendar::IsEmptyDate(m_WidthSample)) {
         int nMonth = 9;
         if (m_nMonthFormat == 0 || m_nMonthFormat == 1) {
             int nWidest = -1;
             for (int m = 1; m <= 12; m++) {
-                int cx = dc.GetTextExtent(COleDateTime(1998, m, 1, 0, 0, 0).Format(m_nMonthFormat == 1 ? L"%B" : L"%b")).cx;
+                int cx =
+                    dc.GetTextExtent(COleDateTime(1998, m, 1, 0, 0, 0).Format(m_nMonthFormat == 1 ? L"%B" : L"%b")).cx;
                 if (cx > nWidest) nWidest = cx, nMonth = m;
             }
         }
@@ -407,8 +407,7 @@ void CQelPDateTimeCtrl::TypeMonthLetter(UINT nChar) {
         CString strName = COleDateTime(year, m, 1, 0, 0, 0).Format(m_nMonthFormat == 1 ? L"%B" : L"%b");
         if (strName.GetLength() < 2 || strName[0] != (WCHAR)nChar) continue;
         const int nDays = CQelPCalendar::GetDaysInMonth(m, year);
-        const int newDay =
-            day == CQelPCalendar::GetDaysInMonth(month, year) ? nDays : std::min(day, nDays);
+        const int newDay = day == CQelPCalendar::GetDaysInMonth(month, year) ? nDays : std::min(day, nDays);
         COleDateTime date = Build(year, m, newDay, m_Date.GetHour(), m_Date.GetMinute(), m_Date.GetSecond());
         if (IsInRange(date)) Store(date);
         return;
@@ -423,8 +422,8 @@ void CQelPDateTimeCtrl::TypeAmPm(UINT nChar) {
         hour += 12;
     else if (!m_strAM.IsEmpty() && ch == m_strAM[0] && hour >= 12)
         hour -= 12;
-    StoreIfChanged(Build(m_Date.GetYear(), m_Date.GetMonth(), m_Date.GetDay(), hour, m_Date.GetMinute(),
-                         m_Date.GetSecond()));
+    StoreIfChanged(
+        Build(m_Date.GetYear(), m_Date.GetMonth(), m_Date.GetDay(), hour, m_Date.GetMinute(), m_Date.GetSecond()));
 }
 
 void CQelPDateTimeCtrl::Step(int nDelta) {
@@ -504,8 +503,7 @@ void CQelPDateTimeCtrl::ToggleCheck() {
 
 void CQelPDateTimeCtrl::OnDateChanged() {
     CWnd* pParent = GetParent();
-    if (pParent != NULL)
-        pParent->SendMessage(WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(), 0), (LPARAM)GetSafeHwnd());
+    if (pParent != NULL) pParent->SendMessage(WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(), 0), (LPARAM)GetSafeHwnd());
 }
 
 void CQelPDateTimeCtrl::OnDropButtonReleased() {
@@ -762,7 +760,8 @@ void CQelPDateTimeCtrl::DrawItem(LPDRAWITEMSTRUCT lpDIS) {
         COLORREF clr = CQelPVisualManager::GetInstance()->GetEditTextColor(this);
         if (clr != QelNoColor) clrDefault = clr;
     } else {
-        ::FillRect(pDC->GetSafeHdc(), client, bDisabled ? ::GetSysColorBrush(COLOR_BTNFACE) : g_QelGlobalData.hbrWindow);
+        ::FillRect(pDC->GetSafeHdc(), client,
+                   bDisabled ? ::GetSysColorBrush(COLOR_BTNFACE) : g_QelGlobalData.hbrWindow);
     }
     pDC->SetBkMode(TRANSPARENT);
     CFont* pOld =

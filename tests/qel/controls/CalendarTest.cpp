@@ -4,7 +4,6 @@
 #include <afxwin.h>
 
 #include <gtest/gtest.h>
-
 #include <map>
 
 #include "CQelPCalendar.h"
@@ -68,7 +67,8 @@ COleDateTime Day(int y, int m, int d) { return COleDateTime(y, m, d, 0, 0, 0); }
 TEST(Calendar, DaysInMonthFollowTheGregorianLeapRule) {
     struct {
         int month, year, days;
-    } cases[] = {{2, 2000, 29}, {2, 1900, 28}, {2, 2100, 28}, {2, 2024, 29}, {2, 2023, 28}, {1, 2023, 31}, {4, 2023, 30}};
+    } cases[] = {{2, 2000, 29}, {2, 1900, 28}, {2, 2100, 28}, {2, 2024, 29},
+                 {2, 2023, 28}, {1, 2023, 31}, {4, 2023, 30}};
     for (const auto& c : cases) EXPECT_EQ(c.days, CQelPCalendar::GetDaysInMonth(c.month, c.year)) << c.year;
 }
 
@@ -146,7 +146,10 @@ TEST(Calendar, WeekNumbersOfEveryShownMonthInItsOwnYear) {
     struct {
         int first, rule, y, m, row, week;
     } cases[] = {
-        {0, 0, 2023, 1, 0, 1}, {0, 1, 2019, 1, 0, 52}, {1, 2, 2021, 1, 0, 53}, {1, 2, 2024, 12, 5, 1},
+        {0, 0, 2023, 1, 0, 1},
+        {0, 1, 2019, 1, 0, 52},
+        {1, 2, 2021, 1, 0, 53},
+        {1, 2, 2024, 12, 5, 1},
     };
     for (const auto& c : cases) {
         CalendarFixture f;
@@ -205,7 +208,8 @@ TEST(Calendar, HitTestDayTellsTheMonthAndRefusesDaysOutsideTheRange) {
     struct {
         int k, where;
         COleDateTime date;
-    } cases[] = {{0, -1, Day(2024, 2, 25)}, {5, 0, Day(2024, 3, 1)}, {35, 0, Day(2024, 3, 31)}, {36, 1, Day(2024, 4, 1)}};
+    } cases[] = {
+        {0, -1, Day(2024, 2, 25)}, {5, 0, Day(2024, 3, 1)}, {35, 0, Day(2024, 3, 31)}, {36, 1, Day(2024, 4, 1)}};
     for (const auto& c : cases) {
         int where = 7;
         EXPECT_TRUE(f.cal.HitTestDay(CRect(cells[c.k]).CenterPoint(), &where) == c.date) << c.k;
