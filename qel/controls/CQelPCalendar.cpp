@@ -13,6 +13,7 @@
 #include "CQelPLocalResource.h"
 #include "CQelPMemDC.h"
 #include "CQelPMenuImages.h"
+#include "CQelPMonthPickerWnd.h"
 #include "CQelPVisualManager.h"
 #include "QelGlobalData.h"
 #include "QelRegisteredMessages.h"
@@ -908,7 +909,19 @@ void CQelPCalendar::OnLButtonDown(UINT nFlags, CPoint point) {
         SetTimer(ArrowTimerId, kFirstRepeatMs, NULL);
         return;
     }
-    if (HitTestMonthTitle(point) >= 0) return;  // the month picker is not carried yet
+    CRect title;
+    const int nTitle = HitTestMonthTitle(point, title);
+    if (nTitle >= 0) {
+        if (GetCapture() == this) ReleaseCapture();  // the picker takes the mouse
+        CPoint centre = title.CenterPoint();
+        ClientToScreen(&centre);
+        CQelPMonthPickerWnd* pPicker = new CQelPMonthPickerWnd(this, nTitle);
+        // A picker whose window came to be deletes itself with it; one that
+        // failed before its window existed is dropped here.
+        if (!pPicker->Create(centre.x, centre.y) && pPicker->GetSafeHwnd() == NULL && !::IsWindow(m_hWndMonthPicker))
+            delete pPicker;
+        return;
+    }
     m_bWeekColumnDrag = FALSE;
     m_bWholeWeeks = FALSE;
     if (m_bWeekNumbers && m_bMultipleSelection) {

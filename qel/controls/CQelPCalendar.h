@@ -11,9 +11,7 @@
 // comes through QelCalendarLocaleValue, which tests can answer in place of
 // GetLocaleInfoW.
 //
-// Not carried here: the calendar bar and the month picker (a press on a
-// month title opens nothing yet), and the planner link
-// with its drop target: the class library has no OLE data objects yet and no
+// Not carried here: the planner link with its drop target: the class library has no OLE data objects yet and no
 // planner is linked, so the calendar accepts no drops and forwards no keys; the
 // planner subsystem completes drag and drop.
 #pragma once

@@ -423,3 +423,42 @@ TEST(Calendar, DaysOutsideTheRangeStayBlank) {
 }
 
 }  // namespace
+
+#include "CQelPMonthPickerWnd.h"
+
+namespace {
+
+TEST(MonthPicker, OpensOnATitleWithThePressedMonthInTheMiddleRow) {
+    CalendarFixture f(600, 200);
+    f.Show(2024, 1);
+    ASSERT_GE(f.cal.m_nMonths, 2);
+    CRect month;
+    f.cal.GetMonthRect(1, month);
+    CPoint pt(month.CenterPoint().x, month.top + f.cal.m_nRowHeight / 2 + 1);
+    ASSERT_EQ(1, f.cal.HitTestMonthTitle(pt));
+    f.Send(WM_LBUTTONDOWN, MK_LBUTTON, pt);
+    ASSERT_TRUE(::IsWindow(f.cal.m_hWndMonthPicker));
+    CQelPMonthPickerWnd* pPicker = (CQelPMonthPickerWnd*)CWnd::FromHandlePermanent(f.cal.m_hWndMonthPicker);
+    ASSERT_TRUE(pPicker != NULL);
+    EXPECT_EQ(3, pPicker->m_nHovered);
+    EXPECT_EQ(2023 * 12 + 11, pPicker->m_nTopYear * 12 + pPicker->m_nTopMonth);  // February 2024 in row 3
+    // Releasing on row 5 (April 2024) puts April where February was.
+    pPicker->m_nHovered = 5;
+    pPicker->SendMessage(WM_LBUTTONUP, 0, 0);
+    EXPECT_EQ(3, f.cal.m_nFirstMonth);
+    EXPECT_EQ(2024, f.cal.m_nFirstYear);
+    EXPECT_TRUE(f.cal.m_hWndMonthPicker == NULL);
+}
+
+TEST(MonthPicker, ScrollingStopsSixMonthsBeforeTheMaximum) {
+    CalendarFixture f;
+    f.Show(2023, 6);
+    f.cal.SetMaxDate(COleDateTime(2024, 3, 15, 0, 0, 0));
+    CQelPMonthPickerWnd* pPicker = new CQelPMonthPickerWnd(&f.cal, 0);
+    for (int i = 0; i < 20; i++) pPicker->StepForward(TRUE);
+    EXPECT_EQ(9, pPicker->m_nTopMonth);
+    EXPECT_EQ(2023, pPicker->m_nTopYear);
+    delete pPicker;
+}
+
+}  // namespace
