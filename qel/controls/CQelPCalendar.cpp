@@ -8,6 +8,7 @@
 #include <oleauto.h>
 
 #include "CQelPCalendar.h"
+#include "CQelPCalendarBar.h"
 #include "CQelPDateTimeCtrl.h"
 #include "CQelPGlobalUtils.h"
 #include "CQelPLocalResource.h"
@@ -880,6 +881,11 @@ LRESULT CQelPCalendar::OnGetFont(WPARAM, LPARAM) {
 // ------------------------------------------------------------------- input
 
 void CQelPCalendar::OnSelectionChanged() {
+    CWnd* pParent = GetParent();
+    if (pParent != NULL && pParent->IsKindOf(RUNTIME_CLASS(CQelPCalendarBar))) {
+        ((CQelPCalendarBar*)pParent)->OnSelectionChanged();
+        return;
+    }
     CWnd* pOwner = GetOwner();
     if (pOwner == NULL) pOwner = GetParent();
     if (pOwner != NULL && pOwner->GetSafeHwnd() != NULL)
@@ -1014,6 +1020,11 @@ void CQelPCalendar::OnLButtonUp(UINT nFlags, CPoint) {
     if (m_bSelChanged) {
         m_bSelChanged = FALSE;
         if (m_bMultipleSelection) OnSelectionChanged();
+    }
+    CWnd* pParent = GetParent();
+    if (pParent != NULL && pParent->IsKindOf(RUNTIME_CLASS(CQelPCalendarBar))) {
+        if (!IsEmptyDate(chosen)) ((CQelPCalendarBar*)pParent)->OnDateChosen(chosen);
+        return;
     }
     if (!IsEmptyDate(chosen)) OnDateChosen(chosen);
 }

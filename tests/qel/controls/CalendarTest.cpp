@@ -462,3 +462,50 @@ TEST(MonthPicker, ScrollingStopsSixMonthsBeforeTheMaximum) {
 }
 
 }  // namespace
+
+#include "ArchiveBytes.h"
+#include "CQelPCalendarBar.h"
+
+namespace {
+
+TEST(CalendarBar, StyleBitsShowWeekNumbersAndADayClickIsACommand) {
+    TestWindow parent{0, true};
+    CQelPCalendarBar bar;
+    EXPECT_EQ(27u, bar.GetStyle());
+    ASSERT_TRUE(bar.CreateControl(parent.Wnd(), CRect(0, 0, 220, 200), 4321));
+    EXPECT_TRUE(bar.m_wndCalendar.m_bWeekNumbers);
+    EXPECT_FALSE(bar.m_wndCalendar.m_bMultipleSelection);
+    EXPECT_TRUE(bar.m_wndCalendar.GetStyle() & WS_BORDER);
+    bar.SetStyle(24, (DWORD)-1);
+    EXPECT_FALSE(bar.m_wndCalendar.m_bWeekNumbers);
+
+    CQelPCalendar& cal = bar.m_wndCalendar;
+    cal.m_nFirstYear = 2024;
+    cal.m_nFirstMonth = 3;
+    cal.RecalcLayout(FALSE);
+    CRect day;
+    ASSERT_TRUE(cal.GetDayRect(2024, 3, 14, day));
+    MessageRecorder rec(parent.Hwnd());
+    CPoint pt = day.CenterPoint();
+    cal.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(pt.x, pt.y));
+    cal.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(pt.x, pt.y));
+    int commands = 0;
+    for (const auto& e : rec.entries())
+        if (e.msg == WM_COMMAND && e.wParam == 4321 && e.lParam == 0) commands++;
+    EXPECT_EQ(1, commands);
+    COleDateTime stored;
+    ASSERT_TRUE(QelCalendarDatesByCommand.Lookup(4321, stored));
+    EXPECT_TRUE(stored == COleDateTime(2024, 3, 14, 0, 0, 0));
+}
+
+TEST(CalendarBar, ArchiveKeepsTheNotifyFlagAndTheCommand) {
+    CQelPCalendarBar source(COleDateTime(2024, 3, 1, 0, 0, 0), 812);
+    std::vector<BYTE> bytes = StoreBytes([&](CArchive& ar) { source.Serialize(ar); });
+    EXPECT_EQ(8u, bytes.size());
+    CQelPCalendarBar loaded;
+    LoadBytes(bytes, [&](CArchive& ar) { loaded.Serialize(ar); });
+    EXPECT_FALSE(loaded.m_bNotify);
+    EXPECT_EQ(812u, loaded.m_nCommandID);
+}
+
+}  // namespace
