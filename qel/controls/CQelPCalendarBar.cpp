@@ -1,6 +1,5 @@
 // The calendar bar (see the header).
 #include "CQelPCalendarBar.h"
-
 #include "QelRegisteredMessages.h"
 
 CMap<UINT, UINT, COleDateTime, COleDateTime&> QelCalendarDatesByCommand;
@@ -63,8 +62,7 @@ int CQelPCalendarBar::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     m_wndCalendar.EnableWeekNumbers((m_dwCalendarStyle & StyleWeekNumbers) != 0);
     CRect client;
     GetClientRect(client);
-    if (!m_wndCalendar.Create(WS_CHILD | WS_VISIBLE | (m_bIsCtrl ? WS_BORDER : 0), client, this, CalendarId))
-        return -1;
+    if (!m_wndCalendar.Create(WS_CHILD | WS_VISIBLE | (m_bIsCtrl ? WS_BORDER : 0), client, this, CalendarId)) return -1;
     ::SetWindowPos(GetSafeHwnd(), HWND_TOP, -1, -1, -1, -1, SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE);
     return 0;
 }

@@ -45,9 +45,9 @@ public:
 
     CQelPCalendar m_wndCalendar;
     UINT m_nCommandID;
-    BOOL m_bNotify;             // selection changes go to the owner
-    DWORD m_dwCalendarStyle;    // StyleWeekNumbers, StyleMultipleSelection, ...
-    BOOL m_bIsCtrl;             // created as a bordered control
+    BOOL m_bNotify;           // selection changes go to the owner
+    DWORD m_dwCalendarStyle;  // StyleWeekNumbers, StyleMultipleSelection, ...
+    BOOL m_bIsCtrl;           // created as a bordered control
 
 protected:
     void CommonInit();
