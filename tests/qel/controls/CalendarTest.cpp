@@ -509,3 +509,17 @@ TEST(CalendarBar, ArchiveKeepsTheNotifyFlagAndTheCommand) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Calendar, EscapeCancelsTheChoice) {
+    CalendarFixture f;
+    MSG msg = {f.cal.GetSafeHwnd(), WM_KEYDOWN, VK_ESCAPE, 0};
+    EXPECT_TRUE(f.cal.PreTranslateMessage(&msg));
+    EXPECT_EQ(1, f.cal.chosen);
+    msg.wParam = 'A';  // no keyboard navigation, and no planner takes the key
+    EXPECT_TRUE(f.cal.PreTranslateMessage(&msg));
+    EXPECT_EQ(1, f.cal.chosen);
+}
+
+}  // namespace
