@@ -1,0 +1,59 @@
+// CQelPCalendarBar: one CQelPCalendar in a popup menu bar, so that a calendar
+// can drop down from a menu or toolbar button, float, or sit in a dialog as a
+// bordered control. A chosen day is stored under the bar's command id in
+// QelCalendarDatesByCommand and reported as WM_COMMAND (command id, 0).
+//
+// Carried here: creation, the style bits, notifications, the date choice, the
+// size of the calendar and the bar's own archive fields. The toolbars
+// subsystem completes what the bar takes from its toolbar base: the toolbar's
+// archive part (stored ahead of the bar's fields), the bar style mask of a
+// control bar, the status prompt, the calendar menu buttons that a choice
+// updates and runs, and the tooltip option.
+#pragma once
+
+#include <afxdisp.h>
+#include <afxtempl.h>
+
+#include "CQelPCalendar.h"
+#include "CQelPPopupMenuBar.h"
+
+// The last date chosen for each command id, for the calendar menu buttons.
+extern CMap<UINT, UINT, COleDateTime, COleDateTime&> QelCalendarDatesByCommand;
+
+class CQelPCalendarBar : public CQelPPopupMenuBar {
+    DECLARE_SERIAL(CQelPCalendarBar)
+
+public:
+    // Style bits; the other bits of the default (1, 8, 16) are kept as set.
+    enum { StyleWeekNumbers = 0x2, StyleMultipleSelection = 0x4, DefaultStyle = 27, CalendarId = 1 };
+
+    CQelPCalendarBar();
+    CQelPCalendarBar(const COleDateTime& date, UINT nCommandID);
+    CQelPCalendarBar(const CQelPCalendarBar& src, UINT nCommandID, BOOL bMultipleSelection);
+    virtual ~CQelPCalendarBar();
+
+    virtual BOOL Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID, BOOL bMultipleSelection = FALSE);
+    virtual BOOL CreateControl(CWnd* pParentWnd, const RECT& rect, UINT nID, BOOL bMultipleSelection = FALSE,
+                               DWORD dwStyle = WS_CHILD | WS_VISIBLE);
+    void SetStyle(DWORD dwBits, DWORD dwMask);
+    DWORD GetStyle() const { return m_dwCalendarStyle; }
+    virtual void OnSelectionChanged();
+    virtual BOOL OnDateChosen(const COleDateTime& date);
+    virtual void Serialize(CArchive& ar);
+    // The calendar's size: one month, its margins and the Today button.
+    virtual CSize CalcCurrentSize();
+
+    CQelPCalendar m_wndCalendar;
+    UINT m_nCommandID;
+    BOOL m_bNotify;           // selection changes go to the owner
+    DWORD m_dwCalendarStyle;  // StyleWeekNumbers, StyleMultipleSelection, ...
+    BOOL m_bIsCtrl;           // created as a bordered control
+
+protected:
+    void CommonInit();
+    CWnd* NotifyTarget() const;
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg void OnSize(UINT nType, int cx, int cy);
+
+    DECLARE_MESSAGE_MAP()
+};

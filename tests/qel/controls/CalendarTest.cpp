@@ -1,0 +1,525 @@
+// The library month calendar: date rules, week numbers, layout, hit tests,
+// selection by mouse, paging and what the painting leaves blank.
+#include <afxdisp.h>
+#include <afxwin.h>
+
+#include <gtest/gtest.h>
+#include <map>
+
+#include "CQelPCalendar.h"
+#include "DibCanvas.h"
+#include "MessagePump.h"
+#include "QelGlobalData.h"
+#include "QelRegisteredMessages.h"
+#include "TestWindow.h"
+
+namespace {
+
+// Locale answers for the seam; anything not in the table is empty.
+std::map<LCTYPE, CString> g_locale;
+CString AnswerLocale(LCTYPE type) {
+    auto it = g_locale.find(type);
+    return it == g_locale.end() ? CString() : it->second;
+}
+
+struct LocaleSeam {
+    QelCalendarLocaleSource previous;
+    explicit LocaleSeam(std::map<LCTYPE, CString> values) {
+        g_locale = values;
+        previous = QelSetCalendarLocaleSource(&AnswerLocale);
+    }
+    ~LocaleSeam() { QelSetCalendarLocaleSource(previous); }
+};
+
+class ChosenCalendar : public CQelPCalendar {
+public:
+    int chosen = 0;
+    void OnDateChosen(const COleDateTime&) override { chosen++; }
+};
+
+struct CalendarFixture {
+    TestWindow parent{0, true};
+    ChosenCalendar cal;
+    explicit CalendarFixture(int width = 200, int height = 200) {
+        EXPECT_TRUE(cal.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, width, height), parent.Wnd(), 321));
+    }
+    void Show(int year, int month) {
+        cal.m_nFirstYear = year;
+        cal.m_nFirstMonth = month;
+        cal.RecalcLayout(FALSE);
+    }
+    CPoint DayPoint(int y, int m, int d) {
+        CRect rect;
+        EXPECT_TRUE(cal.GetDayRect(y, m, d, rect));
+        return rect.CenterPoint();
+    }
+    void Send(UINT msg, WPARAM flags, CPoint pt) { cal.SendMessage(msg, flags, MAKELPARAM(pt.x, pt.y)); }
+    int Notifications(MessageRecorder& rec) {
+        int n = 0;
+        for (const auto& e : rec.entries())
+            if (e.msg == QelM_CALENDAR_ON_SELCHANGED && e.wParam == 321 && (HWND)e.lParam == cal.GetSafeHwnd()) n++;
+        return n;
+    }
+};
+
+COleDateTime Day(int y, int m, int d) { return COleDateTime(y, m, d, 0, 0, 0); }
+
+TEST(Calendar, DaysInMonthFollowTheGregorianLeapRule) {
+    struct {
+        int month, year, days;
+    } cases[] = {{2, 2000, 29}, {2, 1900, 28}, {2, 2100, 28}, {2, 2024, 29},
+                 {2, 2023, 28}, {1, 2023, 31}, {4, 2023, 30}};
+    for (const auto& c : cases) EXPECT_EQ(c.days, CQelPCalendar::GetDaysInMonth(c.month, c.year)) << c.year;
+}
+
+TEST(Calendar, FirstDayOfWeekComesFromTheLocaleDigit) {
+    struct {
+        const wchar_t* digit;
+        int first;
+    } cases[] = {{L"6", 0}, {L"0", 1}, {L"2", 3}};
+    for (const auto& c : cases) {
+        LocaleSeam seam({{LOCALE_IFIRSTDAYOFWEEK, c.digit}, {LOCALE_IFIRSTWEEKOFYEAR, L"2"}});
+        CQelPCalendar cal;
+        EXPECT_EQ(c.first, cal.GetFirstDayOfWeek()) << c.digit;
+        EXPECT_EQ(2, cal.GetFirstWeekOfYear());
+    }
+}
+
+TEST(Calendar, RealLocaleValuesAreReadAtRunTime) {
+    WCHAR digit[8] = {0};
+    ASSERT_GT(::GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_IFIRSTDAYOFWEEK, digit, 8), 0);
+    CQelPCalendar cal;
+    EXPECT_EQ(digit[0] == L'6' ? 0 : digit[0] - L'0' + 1, cal.GetFirstDayOfWeek());
+    // The C runtime takes the English names Wine gives for the user locale.
+    CQelPCalendarLocaleScope scope;
+    EXPECT_TRUE(scope.m_bAccepted) << (LPCWSTR)scope.m_strLocaleName;
+}
+
+TEST(Calendar, DayNamesAreSevenDistinctNames) {
+    CalendarFixture f;
+    for (int i = 0; i < 7; i++) {
+        EXPECT_FALSE(f.cal.m_arDayNames[i].IsEmpty());
+        for (int j = i + 1; j < 7; j++) EXPECT_NE(f.cal.m_arDayNames[i], f.cal.m_arDayNames[j]) << i << " " << j;
+    }
+}
+
+TEST(Calendar, MondayFirstPutsSundayFirstSeptember2024InColumnSix) {
+    CalendarFixture f(600, 200);
+    f.cal.SetFirstDayOfWeek(1);
+    f.Show(2024, 9);
+    ASSERT_GE(f.cal.m_nMonths, 2);
+    RECT cells[42];
+    int fc = -1, prev = -1;
+    f.cal.GetDayRects(0, cells, &fc, &prev);
+    EXPECT_EQ(6, fc);
+    EXPECT_EQ(31, prev);
+    for (int k = 0; k < 6; k++) EXPECT_FALSE(::IsRectEmpty(&cells[k])) << k;  // 26-31 August
+    int where = 9;
+    EXPECT_TRUE(f.cal.HitTestDay(CRect(cells[0]).CenterPoint(), &where) == Day(2024, 8, 26));
+    EXPECT_EQ(-1, where);
+    // The second month (October, starting on a Tuesday) shows no leading
+    // days, and only the last shown month shows trailing ones.
+    f.cal.GetDayRects(1, cells, &fc, &prev);
+    EXPECT_EQ(1, fc);
+    EXPECT_TRUE(::IsRectEmpty(&cells[0]));
+    EXPECT_EQ(0, prev);
+    f.cal.GetDayRects(0, cells, &fc, &prev);
+    EXPECT_TRUE(::IsRectEmpty(&cells[6 + 30]));  // 1 October inside September's grid
+}
+
+TEST(Calendar, WeekNumbersBelongToTheYearTheRuleGivesTheWeek) {
+    struct {
+        int first, rule, y, m, d, week;
+    } cases[] = {
+        {0, 0, 2022, 12, 25, 53}, {0, 0, 2023, 1, 1, 1},   {0, 1, 2018, 12, 30, 52},
+        {1, 2, 2020, 12, 28, 53}, {1, 2, 2024, 12, 30, 1}, {1, 2, 2025, 1, 6, 2},
+    };
+    for (const auto& c : cases) {
+        CQelPCalendar cal;
+        cal.SetFirstDayOfWeek(c.first);
+        cal.SetFirstWeekOfYear(c.rule);
+        EXPECT_EQ(c.week, cal.WeekNumberOf(Day(c.y, c.m, c.d))) << c.y << "-" << c.m << "-" << c.d;
+    }
+}
+
+TEST(Calendar, WeekNumbersOfEveryShownMonthInItsOwnYear) {
+    struct {
+        int first, rule, y, m, row, week;
+    } cases[] = {
+        {0, 0, 2023, 1, 0, 1},
+        {0, 1, 2019, 1, 0, 52},
+        {1, 2, 2021, 1, 0, 53},
+        {1, 2, 2024, 12, 5, 1},
+    };
+    for (const auto& c : cases) {
+        CalendarFixture f;
+        f.cal.SetFirstDayOfWeek(c.first);
+        f.cal.SetFirstWeekOfYear(c.rule);
+        f.cal.EnableWeekNumbers(TRUE);
+        f.Show(c.y, c.m);
+        EXPECT_EQ(c.week, f.cal.GetRowWeekNumber(0, c.row)) << c.y << "-" << c.m;
+    }
+    // December 2024 and January 2025 side by side, Monday first, rule 2.
+    CalendarFixture f(600, 200);
+    f.cal.SetFirstDayOfWeek(1);
+    f.cal.SetFirstWeekOfYear(2);
+    f.cal.EnableWeekNumbers(TRUE);
+    f.Show(2024, 12);
+    ASSERT_GE(f.cal.m_nMonths, 2);
+    ASSERT_EQ(f.cal.m_nMonths, f.cal.m_arStartWeekInMonth.GetSize());
+    EXPECT_EQ(48, f.cal.m_arStartWeekInMonth[0]);  // 25 November 2024
+    EXPECT_EQ(1, f.cal.m_arStartWeekInMonth[1]);   // 30 December 2024
+    EXPECT_EQ(1, f.cal.GetRowWeekNumber(0, 5));
+}
+
+TEST(Calendar, LayoutComesFromMeasuredDigits) {
+    CalendarFixture f(30, 30);
+    CClientDC dc(&f.cal);
+    CFont* old = dc.SelectObject(&g_QelGlobalData.fontRegular);
+    CSize digit(0, 0);
+    for (int i = 0; i < 10; i++) {
+        CString s;
+        s.Format(L"%d", i);
+        CSize size = dc.GetTextExtent(s);
+        digit.cx = std::max(digit.cx, size.cx);
+        digit.cy = std::max(digit.cy, size.cy);
+    }
+    dc.SelectObject(old);
+    EXPECT_EQ(2 + digit.cy, f.cal.m_nRowHeight);
+    EXPECT_EQ(6 + 8 * f.cal.m_nRowHeight, f.cal.m_nMonthHeight);
+    EXPECT_EQ(2 * digit.cx + 5, f.cal.m_nCellWidth);
+    // Too narrow for one month: one month all the same, at x0 = 0.
+    EXPECT_EQ(1, f.cal.m_nMonths);
+    CRect month;
+    EXPECT_TRUE(f.cal.GetMonthRect(0, month));
+    EXPECT_EQ(0, month.left);
+    EXPECT_FALSE(f.cal.GetMonthRect(1, month));
+    EXPECT_TRUE(month.IsRectEmpty());
+}
+
+TEST(Calendar, HitTestDayTellsTheMonthAndRefusesDaysOutsideTheRange) {
+    CalendarFixture f;
+    f.cal.SetFirstDayOfWeek(0);
+    f.Show(2024, 3);
+    RECT cells[42];
+    int fc = 0, prev = 0;
+    f.cal.GetDayRects(0, cells, &fc, &prev);
+    ASSERT_EQ(5, fc);  // 1 March 2024 is a Friday
+    struct {
+        int k, where;
+        COleDateTime date;
+    } cases[] = {
+        {0, -1, Day(2024, 2, 25)}, {5, 0, Day(2024, 3, 1)}, {35, 0, Day(2024, 3, 31)}, {36, 1, Day(2024, 4, 1)}};
+    for (const auto& c : cases) {
+        int where = 7;
+        EXPECT_TRUE(f.cal.HitTestDay(CRect(cells[c.k]).CenterPoint(), &where) == c.date) << c.k;
+        EXPECT_EQ(c.where, where) << c.k;
+    }
+    f.cal.SetMinDate(Day(2024, 3, 10));
+    EXPECT_TRUE(CQelPCalendar::IsEmptyDate(f.cal.HitTestDay(CRect(cells[9]).CenterPoint())));
+    EXPECT_FALSE(CQelPCalendar::IsEmptyDate(f.cal.HitTestDay(CRect(cells[14]).CenterPoint())));
+    EXPECT_TRUE(CQelPCalendar::IsEmptyDate(f.cal.HitTestDay(CPoint(-5, -5))));
+}
+
+TEST(Calendar, EmptyDateRestoresTheRangeLimits) {
+    CQelPCalendar cal;
+    cal.SetMaxDate(Day(2030, 5, 5));
+    cal.SetMinDate(Day(2020, 5, 5));
+    EXPECT_TRUE(cal.GetMaxDate() == COleDateTime(2030, 5, 5, 23, 59, 59));
+    cal.SetMaxDate(COleDateTime());
+    cal.SetMinDate(COleDateTime());
+    EXPECT_TRUE(cal.GetMaxDate() == COleDateTime(9998, 12, 31, 23, 59, 59));
+    EXPECT_TRUE(cal.GetMinDate() == COleDateTime(100, 1, 1, 0, 0, 0));
+}
+
+TEST(Calendar, SelectingTheSelectedDayAgainSendsNothing) {
+    CalendarFixture f;
+    f.Show(2024, 3);
+    MessageRecorder rec(f.parent.Hwnd());
+    f.cal.SetDate(Day(2024, 3, 5));
+    f.cal.SetDate(Day(2024, 3, 5));
+    EXPECT_EQ(1, f.Notifications(rec));
+    f.Send(WM_LBUTTONDOWN, MK_LBUTTON, f.DayPoint(2024, 3, 5));
+    f.Send(WM_LBUTTONUP, 0, f.DayPoint(2024, 3, 5));
+    EXPECT_EQ(1, f.Notifications(rec));
+    EXPECT_EQ(1, f.cal.chosen);  // a day of the month itself is chosen
+}
+
+TEST(Calendar, GreyNextMonthDayPagesAndSelectsWithoutChoosing) {
+    CalendarFixture f;
+    f.cal.SetFirstDayOfWeek(0);
+    f.Show(2024, 3);
+    f.cal.SetDate(Day(2024, 3, 5));
+    RECT cells[42];
+    int fc = 0, prev = 0;
+    f.cal.GetDayRects(0, cells, &fc, &prev);
+    CPoint pt = CRect(cells[37]).CenterPoint();  // 2 April
+    f.Send(WM_LBUTTONDOWN, MK_LBUTTON, pt);
+    f.Send(WM_LBUTTONUP, 0, pt);
+    EXPECT_EQ(4, f.cal.m_nFirstMonth);
+    EXPECT_TRUE(f.cal.GetDate() == Day(2024, 4, 2));
+    EXPECT_EQ(0, f.cal.chosen);
+}
+
+TEST(Calendar, DragSelectsARangeWithOneNotificationAndCtrlToggles) {
+    CalendarFixture f;
+    f.Show(2024, 3);
+    f.cal.EnableMultipleSelection(TRUE, FALSE);
+    MessageRecorder rec(f.parent.Hwnd());
+    f.Send(WM_LBUTTONDOWN, MK_LBUTTON, f.DayPoint(2024, 3, 3));
+    f.Send(WM_MOUSEMOVE, MK_LBUTTON, f.DayPoint(2024, 3, 12));
+    f.Send(WM_LBUTTONUP, 0, f.DayPoint(2024, 3, 12));
+    CList<COleDateTime, COleDateTime&> list;
+    f.cal.GetSelectedDates(list);
+    EXPECT_EQ(10, list.GetCount());
+    EXPECT_TRUE(f.cal.IsDateSelected(Day(2024, 3, 3)) && f.cal.IsDateSelected(Day(2024, 3, 12)));
+    EXPECT_EQ(1, f.Notifications(rec));
+    EXPECT_EQ(0, f.cal.chosen);
+    // Ctrl over 10-14 March: 10-12 go out, 13-14 come in.
+    f.Send(WM_LBUTTONDOWN, MK_LBUTTON | MK_CONTROL, f.DayPoint(2024, 3, 10));
+    f.Send(WM_MOUSEMOVE, MK_LBUTTON | MK_CONTROL, f.DayPoint(2024, 3, 14));
+    f.Send(WM_LBUTTONUP, MK_CONTROL, f.DayPoint(2024, 3, 14));
+    EXPECT_FALSE(f.cal.IsDateSelected(Day(2024, 3, 11)));
+    EXPECT_TRUE(f.cal.IsDateSelected(Day(2024, 3, 9)));
+    EXPECT_TRUE(f.cal.IsDateSelected(Day(2024, 3, 14)));
+    EXPECT_EQ(2, f.Notifications(rec));
+}
+
+TEST(Calendar, WholeWeeksWidenAnEightDayDragButNotASevenDayOne) {
+    struct {
+        int lastDay;
+        int count;
+    } cases[] = {{10, 7}, {11, 14}};
+    for (const auto& c : cases) {
+        CalendarFixture f;
+        f.cal.SetFirstDayOfWeek(0);
+        f.Show(2024, 3);
+        f.cal.EnableMultipleSelection(TRUE, TRUE);
+        f.Send(WM_LBUTTONDOWN, MK_LBUTTON, f.DayPoint(2024, 3, 4));
+        f.Send(WM_MOUSEMOVE, MK_LBUTTON, f.DayPoint(2024, 3, c.lastDay));
+        f.Send(WM_LBUTTONUP, 0, f.DayPoint(2024, 3, c.lastDay));
+        CList<COleDateTime, COleDateTime&> list;
+        f.cal.GetSelectedDates(list);
+        EXPECT_EQ(c.count, list.GetCount()) << c.lastDay;
+    }
+}
+
+TEST(Calendar, WeekColumnSelectsItsRow) {
+    CalendarFixture f;
+    f.cal.SetFirstDayOfWeek(0);
+    f.cal.EnableWeekNumbers(TRUE);
+    f.Show(2024, 3);
+    f.cal.EnableMultipleSelection(TRUE, FALSE);
+    CRect month;
+    f.cal.GetMonthRect(0, month);
+    CPoint pt(month.left + f.cal.m_nLeftIndent / 2, f.DayPoint(2024, 3, 12).y);
+    EXPECT_TRUE(f.cal.HitTestWeekRow(pt, TRUE) == Day(2024, 3, 10));
+    f.Send(WM_LBUTTONDOWN, MK_LBUTTON, pt);
+    f.Send(WM_LBUTTONUP, 0, pt);
+    CList<COleDateTime, COleDateTime&> list;
+    f.cal.GetSelectedDates(list);
+    EXPECT_EQ(7, list.GetCount());
+    EXPECT_TRUE(f.cal.IsDateSelected(Day(2024, 3, 10)) && f.cal.IsDateSelected(Day(2024, 3, 16)));
+    // The week cursor is this library's own.
+    CPoint screen = pt;
+    f.cal.ClientToScreen(&screen);
+    ::SetCursorPos(screen.x, screen.y);
+    EXPECT_TRUE(f.cal.SendMessage(WM_SETCURSOR, (WPARAM)f.cal.GetSafeHwnd(), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE)));
+    EXPECT_TRUE(g_QelGlobalData.hcurCalendar != NULL);
+    EXPECT_EQ(g_QelGlobalData.hcurCalendar, ::GetCursor());
+}
+
+TEST(Calendar, HeldArrowPagesElevenTimesSlowlyThenFast) {
+    CalendarFixture f;
+    f.Show(2024, 1);
+    CPoint pt = f.cal.m_rectNext.CenterPoint();
+    f.Send(WM_LBUTTONDOWN, MK_LBUTTON, pt);
+    EXPECT_EQ(2, f.cal.m_nFirstMonth);
+    CPoint screen = pt;
+    f.cal.ClientToScreen(&screen);
+    ::SetCursorPos(screen.x, screen.y);
+    for (int i = 0; i < 10; i++) f.cal.SendMessage(WM_TIMER, 1, 0);
+    EXPECT_TRUE(f.cal.m_bArrowPressed);
+    f.cal.SendMessage(WM_TIMER, 1, 0);  // the eleventh: on to 100 ms
+    EXPECT_FALSE(f.cal.m_bArrowPressed);
+    EXPECT_EQ(2025 * 12 + 1, f.cal.m_nFirstYear * 12 + f.cal.m_nFirstMonth);  // February + 11 months
+    ::SetCursorPos(0, 0);
+    f.cal.SendMessage(WM_TIMER, 1, 0);  // off the arrow: nothing
+    EXPECT_EQ(1, f.cal.m_nFirstMonth);
+    f.Send(WM_LBUTTONUP, 0, pt);
+}
+
+TEST(Calendar, WheelPagesByWholeNotches) {
+    CalendarFixture f;
+    f.Show(2024, 5);
+    f.cal.SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, (WORD)(short)-120), 0);
+    EXPECT_EQ(6, f.cal.m_nFirstMonth);
+    f.cal.SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, (WORD)(short)119), 0);
+    EXPECT_EQ(6, f.cal.m_nFirstMonth);
+}
+
+TEST(Calendar, PagingStopsAtTheMaximumAndTheSelectionFollows) {
+    CalendarFixture f;
+    f.cal.SetMaxDate(Day(2024, 3, 15));
+    f.Show(2024, 2);
+    f.cal.NextMonth();
+    f.cal.NextMonth();
+    EXPECT_EQ(3, f.cal.m_nFirstMonth);
+    EXPECT_EQ(2024, f.cal.m_nFirstYear);
+
+    CalendarFixture g;
+    g.Show(2024, 1);
+    g.cal.SetDate(Day(2024, 1, 31));
+    g.cal.NextMonth();
+    EXPECT_TRUE(g.cal.GetDate() == Day(2024, 2, 29));
+
+    // A selected week keeps its row: the second row of January 2024 becomes
+    // the second row of February.
+    CalendarFixture h;
+    h.cal.SetFirstDayOfWeek(0);
+    h.Show(2024, 1);
+    h.cal.EnableMultipleSelection(TRUE, TRUE);
+    CList<COleDateTime, COleDateTime&> week;
+    for (int d = 7; d <= 13; d++) {
+        COleDateTime day = Day(2024, 1, d);
+        week.AddTail(day);
+    }
+    h.cal.SetSelectedDates(week, FALSE, FALSE);
+    h.cal.NextMonth();
+    EXPECT_TRUE(h.cal.IsDateSelected(Day(2024, 2, 4)));
+    EXPECT_TRUE(h.cal.IsDateSelected(Day(2024, 2, 10)));
+    EXPECT_FALSE(h.cal.IsDateSelected(Day(2024, 1, 7)));
+}
+
+TEST(Calendar, ArrowGlyphsTurnWhiteOnlyOnALightCaptionText) {
+    struct {
+        COLORREF clr;
+        int variant;
+    } cases[] = {{RGB(193, 193, 193), 3}, {RGB(255, 255, 192), 0}, {RGB(192, 255, 255), 0}, {RGB(0, 0, 0), 0}};
+    for (const auto& c : cases) EXPECT_EQ(c.variant, CQelPCalendar::ArrowVariantFor(c.clr)) << c.clr;
+}
+
+TEST(Calendar, DaysOutsideTheRangeStayBlank) {
+    CalendarFixture f;
+    f.cal.SetFirstDayOfWeek(0);
+    f.Show(2024, 3);
+    f.cal.SetMinDate(Day(2024, 3, 10));
+    CRect client;
+    f.cal.GetClientRect(client);
+    DibCanvas canvas(client.Width(), client.Height(), RGB(1, 2, 3));
+    f.cal.SendMessage(WM_PRINTCLIENT, (WPARAM)canvas.dc(), PRF_CLIENT);
+    CRect before, after;
+    ASSERT_TRUE(f.cal.GetDayRect(2024, 3, 5, before));
+    ASSERT_TRUE(f.cal.GetDayRect(2024, 3, 20, after));
+    const COLORREF background = canvas.Pixel(before.left, before.top);
+    EXPECT_NE(RGB(1, 2, 3), background);  // the painting covers the client area
+    int inkBefore = 0, inkAfter = 0;
+    for (int y = before.top; y < before.bottom; y++)
+        for (int x = before.left; x < before.right; x++) inkBefore += canvas.Pixel(x, y) != background;
+    for (int y = after.top; y < after.bottom; y++)
+        for (int x = after.left; x < after.right; x++) inkAfter += canvas.Pixel(x, y) != background;
+    EXPECT_EQ(0, inkBefore);
+    EXPECT_GT(inkAfter, 0);
+}
+
+}  // namespace
+
+#include "CQelPMonthPickerWnd.h"
+
+namespace {
+
+TEST(MonthPicker, OpensOnATitleWithThePressedMonthInTheMiddleRow) {
+    CalendarFixture f(600, 200);
+    f.Show(2024, 1);
+    ASSERT_GE(f.cal.m_nMonths, 2);
+    CRect month;
+    f.cal.GetMonthRect(1, month);
+    CPoint pt(month.CenterPoint().x, month.top + f.cal.m_nRowHeight / 2 + 1);
+    ASSERT_EQ(1, f.cal.HitTestMonthTitle(pt));
+    f.Send(WM_LBUTTONDOWN, MK_LBUTTON, pt);
+    ASSERT_TRUE(::IsWindow(f.cal.m_hWndMonthPicker));
+    CQelPMonthPickerWnd* pPicker = (CQelPMonthPickerWnd*)CWnd::FromHandlePermanent(f.cal.m_hWndMonthPicker);
+    ASSERT_TRUE(pPicker != NULL);
+    EXPECT_EQ(3, pPicker->m_nHovered);
+    EXPECT_EQ(2023 * 12 + 11, pPicker->m_nTopYear * 12 + pPicker->m_nTopMonth);  // February 2024 in row 3
+    // Releasing on row 5 (April 2024) puts April where February was.
+    pPicker->m_nHovered = 5;
+    pPicker->SendMessage(WM_LBUTTONUP, 0, 0);
+    EXPECT_EQ(3, f.cal.m_nFirstMonth);
+    EXPECT_EQ(2024, f.cal.m_nFirstYear);
+    EXPECT_TRUE(f.cal.m_hWndMonthPicker == NULL);
+}
+
+TEST(MonthPicker, ScrollingStopsSixMonthsBeforeTheMaximum) {
+    CalendarFixture f;
+    f.Show(2023, 6);
+    f.cal.SetMaxDate(COleDateTime(2024, 3, 15, 0, 0, 0));
+    CQelPMonthPickerWnd* pPicker = new CQelPMonthPickerWnd(&f.cal, 0);
+    for (int i = 0; i < 20; i++) pPicker->StepForward(TRUE);
+    EXPECT_EQ(9, pPicker->m_nTopMonth);
+    EXPECT_EQ(2023, pPicker->m_nTopYear);
+    delete pPicker;
+}
+
+}  // namespace
+
+#include "ArchiveBytes.h"
+#include "CQelPCalendarBar.h"
+
+namespace {
+
+TEST(CalendarBar, StyleBitsShowWeekNumbersAndADayClickIsACommand) {
+    TestWindow parent{0, true};
+    CQelPCalendarBar bar;
+    EXPECT_EQ(27u, bar.GetStyle());
+    ASSERT_TRUE(bar.CreateControl(parent.Wnd(), CRect(0, 0, 220, 200), 4321));
+    EXPECT_TRUE(bar.m_wndCalendar.m_bWeekNumbers);
+    EXPECT_FALSE(bar.m_wndCalendar.m_bMultipleSelection);
+    EXPECT_TRUE(bar.m_wndCalendar.GetStyle() & WS_BORDER);
+    bar.SetStyle(24, (DWORD)-1);
+    EXPECT_FALSE(bar.m_wndCalendar.m_bWeekNumbers);
+
+    CQelPCalendar& cal = bar.m_wndCalendar;
+    cal.m_nFirstYear = 2024;
+    cal.m_nFirstMonth = 3;
+    cal.RecalcLayout(FALSE);
+    CRect day;
+    ASSERT_TRUE(cal.GetDayRect(2024, 3, 14, day));
+    MessageRecorder rec(parent.Hwnd());
+    CPoint pt = day.CenterPoint();
+    cal.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(pt.x, pt.y));
+    cal.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(pt.x, pt.y));
+    int commands = 0;
+    for (const auto& e : rec.entries())
+        if (e.msg == WM_COMMAND && e.wParam == 4321 && e.lParam == 0) commands++;
+    EXPECT_EQ(1, commands);
+    COleDateTime stored;
+    ASSERT_TRUE(QelCalendarDatesByCommand.Lookup(4321, stored));
+    EXPECT_TRUE(stored == COleDateTime(2024, 3, 14, 0, 0, 0));
+}
+
+TEST(CalendarBar, ArchiveKeepsTheNotifyFlagAndTheCommand) {
+    CQelPCalendarBar source(COleDateTime(2024, 3, 1, 0, 0, 0), 812);
+    std::vector<BYTE> bytes = StoreBytes([&](CArchive& ar) { source.Serialize(ar); });
+    EXPECT_EQ(8u, bytes.size());
+    CQelPCalendarBar loaded;
+    LoadBytes(bytes, [&](CArchive& ar) { loaded.Serialize(ar); });
+    EXPECT_FALSE(loaded.m_bNotify);
+    EXPECT_EQ(812u, loaded.m_nCommandID);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Calendar, EscapeCancelsTheChoice) {
+    CalendarFixture f;
+    MSG msg = {f.cal.GetSafeHwnd(), WM_KEYDOWN, VK_ESCAPE, 0};
+    EXPECT_TRUE(f.cal.PreTranslateMessage(&msg));
+    EXPECT_EQ(1, f.cal.chosen);
+    msg.wParam = 'A';  // no keyboard navigation, and no planner takes the key
+    EXPECT_TRUE(f.cal.PreTranslateMessage(&msg));
+    EXPECT_EQ(1, f.cal.chosen);
+}
+
+}  // namespace

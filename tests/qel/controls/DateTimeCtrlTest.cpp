@@ -1,0 +1,256 @@
+// The library date and time editor: parts by the locale's date order, digit,
+// letter and step editing, the check box and the drop-down calendar.
+#include <afxdisp.h>
+#include <afxwin.h>
+
+#include <gtest/gtest.h>
+#include <map>
+
+#include "CQelPCalendar.h"
+#include "CQelPDateTimeCtrl.h"
+#include "MessagePump.h"
+#include "TestWindow.h"
+
+namespace {
+
+std::map<LCTYPE, CString> g_values;
+CString Answer(LCTYPE type) {
+    auto it = g_values.find(type);
+    return it == g_values.end() ? CString() : it->second;
+}
+
+// An English locale with the given date order and clock.
+struct Locale {
+    QelCalendarLocaleSource previous;
+    Locale(const wchar_t* order, const wchar_t* clock, const wchar_t* am = L"", const wchar_t* pm = L"") {
+        g_values = {{LOCALE_IDATE, order},
+                    {LOCALE_ITIME, clock},
+                    {LOCALE_SDATE, L"/"},
+                    {LOCALE_STIME, L":"},
+                    {LOCALE_S1159, am},
+                    {LOCALE_S2359, pm},
+                    {LOCALE_SENGLANGUAGE, L"English"},
+                    {LOCALE_SENGCOUNTRY, L"United States"},
+                    {LOCALE_IFIRSTDAYOFWEEK, L"6"}};
+        previous = QelSetCalendarLocaleSource(&Answer);
+    }
+    ~Locale() { QelSetCalendarLocaleSource(previous); }
+};
+
+struct Fixture {
+    TestWindow parent{0, true};
+    CQelPDateTimeCtrl ctrl;
+    Fixture() { EXPECT_TRUE(ctrl.Create(L"", WS_CHILD | WS_VISIBLE, CRect(5, 5, 200, 30), parent.Wnd(), 77)); }
+    int Commands(MessageRecorder& rec) {
+        int n = 0;
+        for (const auto& e : rec.entries())
+            if (e.msg == WM_COMMAND && e.wParam == MAKEWPARAM(77, 0) && (HWND)e.lParam == ctrl.GetSafeHwnd()) n++;
+        return n;
+    }
+    void Select(int type) {
+        for (int i = 0; i < ctrl.m_nParts; i++)
+            if (ctrl.m_arPartTypes[i] == type) {
+                ctrl.m_nSelectedIndex = i;
+                ctrl.m_nSelectedType = type;
+                return;
+            }
+        ADD_FAILURE() << "no part " << type;
+    }
+    void Key(UINT vk) { ctrl.SendMessage(WM_KEYDOWN, vk, 0); }
+};
+
+COleDateTime At(int y, int mo, int d, int h = 10, int mi = 20, int s = 0) { return COleDateTime(y, mo, d, h, mi, s); }
+
+TEST(DateTimeCtrl, PartOrderSeparatorsAndDesignatorsFollowTheLocale) {
+    struct {
+        const wchar_t* order;
+        int parts[8];
+    } cases[] = {{L"1", {1, 2, 3, 4, 5, 6, 7, 0}}, {L"2", {1, 4, 3, 2, 5, 6, 7, 0}}, {L"0", {1, 3, 2, 4, 5, 6, 7, 0}}};
+    for (const auto& c : cases) {
+        Locale locale(c.order, L"0");
+        Fixture f;
+        ASSERT_EQ(7, f.ctrl.m_nParts) << c.order;
+        for (int i = 0; i < 7; i++) EXPECT_EQ(c.parts[i], f.ctrl.m_arPartTypes[i]) << c.order << " " << i;
+        EXPECT_EQ(L"AM", f.ctrl.m_strAM);
+        EXPECT_EQ(L"PM", f.ctrl.m_strPM);
+    }
+    Locale locale(L"1", L"0", L"上午", L"下午");
+    Fixture f;
+    f.ctrl.m_nMonthFormat = 2;
+    f.ctrl.SetDate(At(2024, 3, 5, 14, 7));
+    EXPECT_EQ(L"下午", f.ctrl.m_strPM);
+    EXPECT_EQ(L"/", f.ctrl.SeparatorAfter(1));  // day / month
+    EXPECT_EQ(L" ", f.ctrl.SeparatorAfter(3));  // year, hour
+    EXPECT_EQ(L":", f.ctrl.SeparatorAfter(4));  // hour : minute
+    EXPECT_EQ(L" ", f.ctrl.SeparatorAfter(5));  // minute, AM/PM
+    EXPECT_EQ(L"05/03/2024 02:07 PM", f.ctrl.GetText());
+}
+
+TEST(DateTimeCtrl, TwoDigitYearEntries) {
+    struct {
+        int first, second, year;
+    } cases[] = {{9, -1, 2009}, {9, 5, 1995}, {2, 5, 2025}};
+    for (const auto& c : cases) {
+        Locale locale(L"1", L"1");
+        Fixture f;
+        f.ctrl.SetDate(At(2024, 6, 10));
+        f.Select(CQelPDateTimeCtrl::PartYear);
+        f.Key('0' + c.first);
+        if (c.second >= 0) f.Key('0' + c.second);
+        EXPECT_EQ(c.year, f.ctrl.GetDate().GetYear()) << c.first << c.second;
+    }
+}
+
+TEST(DateTimeCtrl, NumericMonthMovesOnWhenNoSecondDigitCanFollow) {
+    Locale locale(L"1", L"1");
+    Fixture f;
+    f.ctrl.m_nMonthFormat = 2;
+    f.ctrl.SetDate(At(2024, 6, 10));
+    f.Select(CQelPDateTimeCtrl::PartMonth);
+    f.Key('4');
+    EXPECT_EQ(4, f.ctrl.GetDate().GetMonth());
+    EXPECT_EQ(CQelPDateTimeCtrl::PartYear, f.ctrl.m_nSelectedType);
+    f.Select(CQelPDateTimeCtrl::PartMonth);
+    f.ctrl.m_nPendingDigit = -1;
+    f.Key('1');
+    EXPECT_EQ(1, f.ctrl.GetDate().GetMonth());
+    EXPECT_EQ(CQelPDateTimeCtrl::PartMonth, f.ctrl.m_nSelectedType);
+    f.Key('2');
+    EXPECT_EQ(12, f.ctrl.GetDate().GetMonth());
+}
+
+TEST(DateTimeCtrl, StepsKeepDaysInsideTheirMonths) {
+    struct {
+        COleDateTime from;
+        int part;
+        UINT key;
+        COleDateTime to;
+    } cases[] = {
+        {At(2024, 1, 31), CQelPDateTimeCtrl::PartMonth, VK_UP, At(2024, 2, 29)},
+        {At(2023, 1, 30), CQelPDateTimeCtrl::PartMonth, VK_UP, At(2023, 2, 28)},
+        {At(2024, 2, 29), CQelPDateTimeCtrl::PartYear, VK_UP, At(2025, 2, 28)},
+        {At(2024, 2, 1), CQelPDateTimeCtrl::PartDay, VK_DOWN, At(2024, 2, 29)},
+        {At(2024, 2, 10), CQelPDateTimeCtrl::PartDay, VK_END, At(2024, 2, 29)},
+        {At(2024, 2, 10), CQelPDateTimeCtrl::PartMinute, VK_HOME, At(2024, 2, 10, 10, 0)},
+    };
+    for (const auto& c : cases) {
+        Locale locale(L"1", L"1");
+        Fixture f;
+        f.ctrl.SetDate(c.from);
+        f.Select(c.part);
+        MessageRecorder rec(f.parent.Hwnd());
+        f.Key(c.key);
+        EXPECT_TRUE(f.ctrl.GetDate() == c.to) << (LPCWSTR)f.ctrl.GetDate().Format(L"%Y-%m-%d %H:%M");
+        EXPECT_EQ(1, f.Commands(rec));
+    }
+}
+
+TEST(DateTimeCtrl, RefusedEntriesReportNothing) {
+    Locale locale(L"1", L"1");
+    Fixture f;
+    f.ctrl.SetDate(At(2024, 2, 10));
+    f.Select(CQelPDateTimeCtrl::PartDay);
+    f.Key('3');
+    f.Key('1');  // 31 February is no date
+    EXPECT_EQ(3, f.ctrl.GetDate().GetDay());
+    EXPECT_EQ(2, f.ctrl.GetDate().GetMonth());
+    f.ctrl.SetDate(At(9998, 5, 5));
+    f.Select(CQelPDateTimeCtrl::PartYear);
+    MessageRecorder rec(f.parent.Hwnd());
+    f.Key(VK_UP);
+    EXPECT_EQ(0, f.Commands(rec));
+    EXPECT_EQ(9998, f.ctrl.GetDate().GetYear());
+}
+
+TEST(DateTimeCtrl, MonthLettersSearchFromTheNextMonth) {
+    Locale locale(L"1", L"1");
+    Fixture f;
+    f.ctrl.m_nMonthFormat = 1;
+    f.ctrl.SetDate(At(2024, 3, 15));
+    f.Select(CQelPDateTimeCtrl::PartMonth);
+    const int expected[] = {6, 7, 1};
+    for (int m : expected) {
+        f.Key('J');
+        EXPECT_EQ(m, f.ctrl.GetDate().GetMonth());
+    }
+}
+
+TEST(DateTimeCtrl, TwelveHourEntriesStayInTheHalfShown) {
+    struct {
+        int hour;
+        int digit;
+        int result;
+    } cases[] = {{15, 7, 19}, {9, 7, 7}, {15, 0, 12}, {9, 0, 0}};
+    for (const auto& c : cases) {
+        Locale locale(L"1", L"0");
+        Fixture f;
+        f.ctrl.SetDate(At(2024, 3, 5, c.hour, 0));
+        f.Select(CQelPDateTimeCtrl::PartHour);
+        f.Key('0' + c.digit);
+        EXPECT_EQ(c.result, f.ctrl.GetDate().GetHour()) << c.hour << " " << c.digit;
+    }
+    // The entry 12 keeps the half: noon in the afternoon, midnight in the morning.
+    struct {
+        int hour, result;
+    } twelve[] = {{15, 12}, {9, 0}};
+    for (const auto& c : twelve) {
+        Locale locale(L"1", L"0");
+        Fixture f;
+        f.ctrl.SetDate(At(2024, 3, 5, c.hour, 0));
+        f.Select(CQelPDateTimeCtrl::PartHour);
+        f.Key('1');
+        f.Key('2');
+        EXPECT_EQ(c.result, f.ctrl.GetDate().GetHour()) << c.hour;
+    }
+}
+
+TEST(DateTimeCtrl, TheCheckBoxReportsEveryChangeAndUntickedIgnoresEdits) {
+    Locale locale(L"1", L"1");
+    Fixture f;
+    f.ctrl.SetDate(At(2024, 3, 5));
+    MessageRecorder rec(f.parent.Hwnd());
+    f.ctrl.ToggleCheck();
+    EXPECT_TRUE(CQelPCalendar::IsEmptyDate(f.ctrl.GetDate()));
+    EXPECT_EQ(1, f.Commands(rec));
+    f.Select(CQelPDateTimeCtrl::PartDay);
+    const UINT keys[] = {'7', VK_UP, VK_DOWN, VK_HOME, VK_END};
+    for (UINT key : keys) f.Key(key);
+    f.ctrl.SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, (WORD)(short)-120), 0);
+    EXPECT_EQ(1, f.Commands(rec));
+    f.ctrl.ToggleCheck();
+    EXPECT_EQ(2, f.Commands(rec));
+    EXPECT_TRUE(f.ctrl.GetDate() == At(2024, 3, 5));
+}
+
+TEST(DateTimeCtrl, DropButtonOpensACalendarUnderTheControl) {
+    Locale locale(L"1", L"1");
+    Fixture f;
+    f.ctrl.SetDate(At(2024, 3, 5, 8, 30));
+    ASSERT_FALSE(f.ctrl.m_rectDropButton.IsRectEmpty());
+    CPoint pt = f.ctrl.m_rectDropButton.CenterPoint();
+    f.ctrl.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(pt.x, pt.y));
+    f.ctrl.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(pt.x, pt.y));
+    CQelPCalendar* pCal = f.ctrl.m_pPopupCalendar;
+    ASSERT_TRUE(pCal != NULL);
+    EXPECT_TRUE(pCal->GetStyle() & WS_POPUP);
+    CRect rc, rcCtrl;
+    pCal->GetWindowRect(rc);
+    f.ctrl.GetWindowRect(rcCtrl);
+    EXPECT_EQ(rcCtrl.right, rc.right);
+    EXPECT_EQ(rcCtrl.bottom, rc.top);
+    EXPECT_TRUE(pCal->GetMinDate() == f.ctrl.m_MinDate);
+    EXPECT_TRUE(pCal->GetMaxDate() == f.ctrl.m_MaxDate);
+    MessageRecorder rec(f.parent.Hwnd());
+    pCal->OnDateChosen(COleDateTime(2024, 3, 9, 0, 0, 0));
+    EXPECT_TRUE(f.ctrl.m_pPopupCalendar == NULL);
+    EXPECT_TRUE(f.ctrl.GetDate() == At(2024, 3, 9, 8, 30));
+    EXPECT_EQ(1, f.Commands(rec));
+    // The same day again changes nothing and reports nothing.
+    f.ctrl.ToggleCalendar();
+    ASSERT_TRUE(f.ctrl.m_pPopupCalendar != NULL);
+    f.ctrl.m_pPopupCalendar->OnDateChosen(COleDateTime(2024, 3, 9, 0, 0, 0));
+    EXPECT_EQ(1, f.Commands(rec));
+    FlushEvents();
+}
+
+}  // namespace

@@ -1,0 +1,56 @@
+#!/usr/bin/env python3
+"""Draws the library's week-row cursor of the month calendar and writes it as a
+CUR file into resources/qel/: a black arrow with a white outline pointing
+right, at the week row the button would select. 32 x 32, monochrome (AND and
+XOR masks), hot spot at the arrow's tip. Run from the repository root:
+  python3 tools/glyphs/make_cursors.py
+"""
+import os
+import struct
+
+N = 32
+HOT = (20, 15)  # x, y of the tip
+
+
+def inside(x, y):
+    """The arrow: a shaft from x 4 to 13, rows 13-17, then a head to the tip."""
+    if 4 <= x <= 13 and 13 <= y <= 17:
+        return True
+    if 12 <= x <= 20:
+        half = 20 - x  # the head narrows towards the tip
+        return abs(y - 15) <= half and abs(y - 15) <= 7
+    return False
+
+
+def outline(x, y):
+    return not inside(x, y) and any(inside(x + dx, y + dy) for dx in (-1, 0, 1) for dy in (-1, 0, 1))
+
+
+def cur_bytes():
+    # XOR mask: 1 = white; AND mask: 1 = transparent. Rows bottom-up, 4 bytes each.
+    xor_rows, and_rows = [], []
+    for y in reversed(range(N)):
+        xb, ab = 0, 0
+        for x in range(N):
+            bit = 1 << (31 - x)
+            if outline(x, y):
+                xb |= bit
+            elif not inside(x, y):
+                ab |= bit
+        xor_rows.append(struct.pack(">I", xb))
+        and_rows.append(struct.pack(">I", ab))
+    header = struct.pack("<IiiHHIIiiII", 40, N, 2 * N, 1, 1, 0, 0, 0, 0, 2, 0)
+    palette = struct.pack("<II", 0x000000, 0xFFFFFF)
+    image = header + palette + b"".join(xor_rows) + b"".join(and_rows)
+    directory = struct.pack("<HHH", 0, 2, 1) + struct.pack("<BBBBHHII", N, N, 2, 0, HOT[0], HOT[1], len(image), 22)
+    return directory + image
+
+
+def main():
+    path = os.path.join("resources", "qel", "calendar_week_17066.cur")
+    with open(path, "wb") as f:
+        f.write(cur_bytes())
+
+
+if __name__ == "__main__":
+    main()
