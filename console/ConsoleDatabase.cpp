@@ -136,3 +136,24 @@ int ExecSql(const char* statement) {
     if (!statement) return 0;
     return RunStatement(statement, nullptr, nullptr) ? 1 : 0;
 }
+
+size_t ExecSqlInTransaction(const std::vector<std::string>& statements) {
+    if (statements.empty()) return 0;
+    DatabaseTurn turn;
+    sqlite3* db = OpenDatabase();
+    if (!db) return 0;
+    size_t done = 0;
+    if (sqlite3_exec(db, "BEGIN;", nullptr, nullptr, nullptr) == SQLITE_OK) {
+        for (const std::string& statement : statements) {
+            if (sqlite3_exec(db, statement.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) break;
+            ++done;
+        }
+        // What succeeded is kept; a commit that fails keeps nothing.
+        if (sqlite3_exec(db, "COMMIT;", nullptr, nullptr, nullptr) != SQLITE_OK) {
+            sqlite3_exec(db, "ROLLBACK;", nullptr, nullptr, nullptr);
+            done = 0;
+        }
+    }
+    sqlite3_close(db);
+    return done;
+}

@@ -14,7 +14,9 @@
 // integers, port_rule, add_time), GBIPList (address, gb_type, time) and
 // GreenUrl (host, path, reason, time, all_url).
 #pragma once
+#include <cstddef>
 #include <string>
+#include <vector>
 
 // SQLite's row callback: user pointer (always null here), column count,
 // column values as texts (never null: NULL reads as ""), column names.
@@ -40,6 +42,14 @@ void SelectAllRows(const char* table, SqlRowCallback callback);
 // Runs one statement (as given); 1 when it succeeded, 0 when the database did
 // not open or the statement failed.
 int ExecSql(const char* statement);
+
+// Runs `statements` in order in one transaction on one connection, stopping
+// at the first that fails; the ones before it are kept (committed). Answers
+// how many succeeded: all of them, or the index of the one that failed (0
+// when the database did not open or the transaction could not be committed,
+// in which case nothing was kept). For imports of many rows, which one
+// statement at a time would make a thousand times slower.
+size_t ExecSqlInTransaction(const std::vector<std::string>& statements);
 
 // printf-style formatting with SQLite's quoting conversions: %q (text with
 // single quotes doubled, to be put between quotes), %Q (quoted text or NULL),

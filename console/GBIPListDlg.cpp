@@ -1,21 +1,334 @@
 // CGBIPListDlg: see GBIPListDlg.h.
+#include <windows.h>
+
+#include <cstdlib>
+
+#include "AnsiText.h"
+#include "ApplicationName.h"
+#include "CDealwithStr.h"
+#include "ConsoleDatabase.h"
+#include "DriverLink.h"
+#include "FileDialogSeam.h"
 #include "GBIPListDlg.h"
+#include "IpListAddress.h"
+#include "IpListFiles.h"
+#include "TcpTable.h"
 #include "varnhold/resource.h"
+#include "varnholdDlg.h"
+
+namespace {
+
+// The wake-up AddEvent posts to the page.
+const UINT kEventsArrived = WM_APP + 0x105;
+
+// Rows kept for the logs while the page's window does not exist (about ten
+// minutes of a heavy attack); older ones go first.
+const size_t kMaxQueuedRows = 65536;
+
+// The longest address text a log row gives an export (narrow bytes).
+const size_t kExportTextMax = 31;
+
+const wchar_t kBadAddressText[] = L"IP地址格式错误";
+const wchar_t kBadAddressCaption[] = L"错误";
+
+// The export under way: its list type (1 white, 0 black) and the stored
+// address texts of that type that ExportIpListRow collected. UI thread only.
+int g_exportListType = 0;
+std::vector<CStringA>* g_exportRows = NULL;
+
+}  // namespace
 
 IMPLEMENT_DYNAMIC(CGBIPListDlg, CQelPDialog)
 
 BEGIN_MESSAGE_MAP(CGBIPListDlg, CQelPDialog)
+    ON_BN_CLICKED(IDC_IP_ADD_WHITE, &CGBIPListDlg::OnAddWhite)
+    ON_BN_CLICKED(IDC_IP_RELEASE_WHITE, &CGBIPListDlg::OnReleaseWhite)
+    ON_BN_CLICKED(IDC_IP_IMPORT_WHITE, &CGBIPListDlg::OnImportWhite)
+    ON_BN_CLICKED(IDC_IP_EXPORT_WHITE, &CGBIPListDlg::OnExportWhite)
+    ON_BN_CLICKED(IDC_IP_ADD_BLACK, &CGBIPListDlg::OnAddBlack)
+    ON_BN_CLICKED(IDC_IP_RELEASE_BLACK, &CGBIPListDlg::OnReleaseBlack)
+    ON_BN_CLICKED(IDC_IP_IMPORT_BLACK, &CGBIPListDlg::OnImportBlack)
+    ON_BN_CLICKED(IDC_IP_EXPORT_BLACK, &CGBIPListDlg::OnExportBlack)
+    ON_BN_CLICKED(IDC_IP_SET_INTERVAL, &CGBIPListDlg::OnSetReleaseInterval)
+    ON_MESSAGE(kEventsArrived, &CGBIPListDlg::OnEventsArrived)
 END_MESSAGE_MAP()
 
-CGBIPListDlg::CGBIPListDlg() : CQelPDialog(IDD_IPLIST_PAGE, NULL) { EnableThemedDrawing(TRUE, TRUE); }
+CGBIPListDlg::CGBIPListDlg()
+    : CQelPDialog(IDD_IPLIST_PAGE, NULL),
+      m_nReleaseInterval(DefaultReleaseInterval),
+      m_nRunningReleaseInterval(0),
+      m_bEventsShown(false),
+      m_bWakeUpPosted(false),
+      m_hResetWake(::CreateEventW(NULL, FALSE, FALSE, NULL)),
+      m_bStopping(false) {
+    EnableThemedDrawing(TRUE, TRUE);
+    ::InitializeCriticalSection(&m_eventLock);
+}
 
-CGBIPListDlg::~CGBIPListDlg() {}
+CGBIPListDlg::~CGBIPListDlg() {
+    StopWorkers();
+    if (m_hResetWake != NULL) ::CloseHandle(m_hResetWake);
+    ::DeleteCriticalSection(&m_eventLock);
+}
 
-void CGBIPListDlg::StopWorkers() {}
+void CGBIPListDlg::StopWorkers() {
+    ::EnterCriticalSection(&m_eventLock);
+    m_bStopping = true;
+    ::LeaveCriticalSection(&m_eventLock);
+    m_releaseThread.StopAndJoin();
+    m_nRunningReleaseInterval = 0;
+    m_resetThread.StopAndJoin();
+}
 
-void CGBIPListDlg::DoDataExchange(CDataExchange* pDX) { CQelPDialog::DoDataExchange(pDX); }
+void CGBIPListDlg::DoDataExchange(CDataExchange* pDX) {
+    CQelPDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_IP_LEGAL_LOG, m_legalLog);
+    DDX_Control(pDX, IDC_IP_ATTACK_LOG, m_attackLog);
+    DDX_Text(pDX, IDC_IP_RELEASE_INTERVAL, m_nReleaseInterval);
+    DDV_MinMaxInt(pDX, m_nReleaseInterval, 0, MaxReleaseInterval);
+}
 
 BOOL CGBIPListDlg::OnInitDialog() {
     CQelPDialog::OnInitDialog();
+    m_legalLog.InsertColumn(0, L"合法IP", LVCFMT_LEFT, 120);
+    m_legalLog.InsertColumn(1, L"归属地查询", LVCFMT_CENTER, 170);
+    m_attackLog.InsertColumn(0, L"攻击IP", LVCFMT_LEFT, 120);
+    m_attackLog.InsertColumn(1, L"归属地查询", LVCFMT_CENTER, 170);
+    m_attackLog.InsertColumn(2, L"拦截理由", LVCFMT_CENTER, 115);
+
+    // The driver keeps nothing across console starts.
+    SelectAllRows("GBIPList", &CGBIPListDlg::SendIpListRow);
+    ::EnterCriticalSection(&m_eventLock);
+    m_bStopping = false;
+    ::LeaveCriticalSection(&m_eventLock);
+    StartRelease(m_nReleaseInterval);
+
+    // Events that came before the logs existed.
+    ::EnterCriticalSection(&m_eventLock);
+    m_bEventsShown = true;
+    ::LeaveCriticalSection(&m_eventLock);
+    ShowQueuedEvents();
     return TRUE;
+}
+
+// ---- Events ------------------------------------------------------------------
+
+void CGBIPListDlg::AddEvent(DriverIpv4Address attacker, uint16_t reason, DriverIpv4Address legal) {
+    LogRow row;
+    row.attack = attacker != 0;
+    row.address = row.attack ? attacker : legal;
+    if (row.address == 0) return;
+    CStringA dotted = DottedAddress(row.address);
+    row.text = FromAnsi(dotted.GetString()).c_str();
+    if (g_pMainDlg != NULL)
+        row.location = FromAnsi(g_pMainDlg->m_location.LookupLocation(dotted.GetString()).GetString()).c_str();
+    if (row.attack) {
+        row.reason = AttackReasonText(reason);
+        QueueReset(row.address);
+    }
+    HWND wake = NULL;
+    ::EnterCriticalSection(&m_eventLock);
+    m_queuedRows.push_back(row);
+    // A page whose window never comes must not gather events without end.
+    while (m_queuedRows.size() > kMaxQueuedRows) m_queuedRows.pop_front();
+    if (m_bEventsShown && !m_bWakeUpPosted && m_hWnd != NULL) {
+        m_bWakeUpPosted = true;
+        wake = m_hWnd;
+    }
+    ::LeaveCriticalSection(&m_eventLock);
+    if (wake != NULL && !::PostMessageW(wake, kEventsArrived, 0, 0)) {
+        ::EnterCriticalSection(&m_eventLock);
+        m_bWakeUpPosted = false;
+        ::LeaveCriticalSection(&m_eventLock);
+    }
+}
+
+LRESULT CGBIPListDlg::OnEventsArrived(WPARAM, LPARAM) {
+    ShowQueuedEvents();
+    return 0;
+}
+
+void CGBIPListDlg::ShowQueuedEvents() {
+    std::deque<LogRow> rows;
+    ::EnterCriticalSection(&m_eventLock);
+    rows.swap(m_queuedRows);
+    m_bWakeUpPosted = false;
+    ::LeaveCriticalSection(&m_eventLock);
+    for (const LogRow& row : rows) {
+        CQelPListCtrl& log = row.attack ? m_attackLog : m_legalLog;
+        if (log.GetSafeHwnd() == NULL) continue;
+        int item = log.InsertItem(log.GetItemCount(), row.text);
+        if (item < 0) continue;
+        log.SetItemData(item, row.address);
+        log.SetItemText(item, 1, row.location);
+        if (row.attack) log.SetItemText(item, 2, row.reason);
+    }
+}
+
+void CGBIPListDlg::QueueReset(DriverIpv4Address address) {
+    ::EnterCriticalSection(&m_eventLock);
+    if (!m_bStopping) {
+        m_resetQueue.push_back(address);
+        ::SetEvent(m_hResetWake);
+        if (!m_resetThread.IsRunning()) m_resetThread.Start(&CGBIPListDlg::ResetWorkerBody, this);
+    }
+    ::LeaveCriticalSection(&m_eventLock);
+}
+
+void CGBIPListDlg::ResetWorkerBody(const CWorkerStop& stop, void* param) {
+    CGBIPListDlg* page = static_cast<CGBIPListDlg*>(param);
+    for (;;) {
+        ::EnterCriticalSection(&page->m_eventLock);
+        std::deque<DriverIpv4Address> addresses;
+        addresses.swap(page->m_resetQueue);
+        ::LeaveCriticalSection(&page->m_eventLock);
+        for (DriverIpv4Address address : addresses) {
+            if (stop.StopRequested()) return;
+            ResetTcpConnectionsByAddress(reinterpret_cast<LPVOID>(static_cast<uintptr_t>(address)));
+        }
+        if (stop.WaitForHandleOrStop(page->m_hResetWake) == false) return;
+    }
+}
+
+DWORD WINAPI ResetTcpConnectionsByAddress(LPVOID param) {
+    DWORD address = static_cast<DWORD>(reinterpret_cast<uintptr_t>(param));
+    std::vector<MIB_TCPROW> rows;
+    if (!ReadSortedTcpTable(&rows)) return 0;
+    for (const MIB_TCPROW& row : rows)
+        if (row.dwRemoteAddr == address) DeleteTcpConnection(row);
+    return 1;
+}
+
+// ---- Single addresses ---------------------------------------------------------
+
+void CGBIPListDlg::OnAddWhite() { AddAddress(true); }
+void CGBIPListDlg::OnAddBlack() { AddAddress(false); }
+
+void CGBIPListDlg::AddAddress(bool white) {
+    m_addDlg.m_strCaption = white ? L"添加白名单IP" : L"添加黑名单IP";
+    m_addDlg.m_strText.Empty();
+    CStringA time = IpListTimeNow();
+    if (m_addDlg.DoModal() != IDOK) return;
+    CString typed = m_addDlg.m_strText;
+    typed.Trim();
+    if (typed.IsEmpty()) return;
+    std::string text = ToAnsi(typed.GetString());
+    if (!IsIpListAddress(text.c_str())) {
+        MessageBox(kBadAddressText, kBadAddressCaption, MB_OK);
+        return;
+    }
+    SendIpListAddress(MainDevice(), text.c_str(), white);
+    ExecSql(FormatSql(white ? "insert into GBIPList values('%q',1,'%q');" : "insert into GBIPList values('%q',0,'%q');",
+                      text.c_str(), time.GetString())
+                .c_str());
+}
+
+// ---- Release by hand ------------------------------------------------------------
+
+void CGBIPListDlg::OnReleaseWhite() { ReleaseList(true); }
+void CGBIPListDlg::OnReleaseBlack() { ReleaseList(false); }
+
+void CGBIPListDlg::ReleaseList(bool white) {
+    if (MessageBox(white ? L"是否释放白名单" : L"是否释放黑名单", L"提示", MB_YESNO) != IDYES) return;
+    HANDLE device = MainDevice();
+    if (white) {
+        ReleaseWhiteList(device);
+        m_legalLog.DeleteAllItems();
+    } else {
+        ReleaseBlackList(device);
+        m_attackLog.DeleteAllItems();
+    }
+    if (MessageBox(white ? L"是否释放数据库白名单" : L"是否释放数据库黑名单", L"提示", MB_YESNO) == IDYES)
+        ExecSql(white ? "DELETE FROM GBIPList WHERE gb_type=1;" : "DELETE FROM GBIPList WHERE gb_type=0;");
+    else
+        SelectAllRows("GBIPList", &CGBIPListDlg::SendIpListRow);
+}
+
+int CGBIPListDlg::SendIpListRow(void*, int columns, char** values, char**) {
+    if (columns < 2 || values == NULL) return 0;
+    SendIpListAddress(MainDevice(), values[0], std::atoi(values[1]) != 0);
+    return 0;
+}
+
+// ---- Import and export --------------------------------------------------------
+
+void CGBIPListDlg::OnImportWhite() { ImportList(true); }
+void CGBIPListDlg::OnImportBlack() { ImportList(false); }
+
+void CGBIPListDlg::ImportList(bool white) {
+    FileDialogRequest request{TRUE, L"*.txt", L"", OFN_HIDEREADONLY, L"导入文件资源(*.txt)|*.txt||", NULL};
+    CString path;
+    if (RunFileDialog(request, &path, this) != IDOK) return;
+    CDealwithStr reader;
+    std::vector<CStringA> lines;
+    reader.ReadIpListFile(&lines, path);
+    IpListImportResult result = ImportIpListLines(lines, white, MainDevice(), IpListTimeNow());
+    CString report = ImportReportText(result);
+    if (!report.IsEmpty()) MessageBox(report, ApplicationName(), MB_OK);
+}
+
+void CGBIPListDlg::OnExportWhite() { ExportList(true); }
+void CGBIPListDlg::OnExportBlack() { ExportList(false); }
+
+void CGBIPListDlg::ExportList(bool white) {
+    CQelPListCtrl& log = white ? m_legalLog : m_attackLog;
+    FileDialogRequest request{FALSE,
+                              L"*.txt",
+                              white ? L"SavegreenIP.txt" : L"SaveblockIP.txt",
+                              OFN_HIDEREADONLY,
+                              L"导出文件资源(*.txt)|*.txt||",
+                              NULL};
+    int logRows = log.GetSafeHwnd() != NULL ? log.GetItemCount() : 0;
+    CString path;
+    if (RunFileDialog(request, &path, this) != IDOK) return;
+
+    std::vector<CStringA> stored;
+    g_exportListType = white ? 1 : 0;
+    g_exportRows = &stored;
+    SelectAllRows("GBIPList", &CGBIPListDlg::ExportIpListRow);
+    g_exportRows = NULL;
+    AppendLinesToFile(path, stored);  // a file that cannot be opened skips these rows
+
+    std::vector<CStringA> logged;
+    for (int i = 0; i < logRows && i < log.GetItemCount(); ++i)
+        logged.push_back(CutAnsi(ToAnsi(log.GetItemText(i, 0).GetString()), kExportTextMax).c_str());
+    if (!AppendLinesToFile(path, logged)) return;
+    MessageBox(L"导出完毕", ApplicationName(), MB_OK);
+}
+
+int CGBIPListDlg::ExportIpListRow(void*, int columns, char** values, char**) {
+    if (g_exportRows == NULL || columns < 2 || values == NULL) return 0;
+    if (std::atoi(values[1]) == g_exportListType) g_exportRows->push_back(values[0]);
+    return 0;
+}
+
+// ---- Periodic black-list release -------------------------------------------------
+
+void CGBIPListDlg::OnSetReleaseInterval() {
+    int previous = m_nReleaseInterval;
+    if (!UpdateData(TRUE)) {
+        // The prompt has been shown; the interval in force stays.
+        m_nReleaseInterval = previous;
+        return;
+    }
+    m_releaseThread.StopAndJoin();
+    m_nRunningReleaseInterval = 0;
+    StartRelease(m_nReleaseInterval);
+}
+
+void CGBIPListDlg::StartRelease(int interval) {
+    if (interval <= 0 || interval > MaxReleaseInterval) return;
+    if (m_releaseThread.Start(&CGBIPListDlg::ReleaseWorkerBody,
+                              reinterpret_cast<void*>(static_cast<intptr_t>(interval))))
+        m_nRunningReleaseInterval = interval;
+}
+
+void CGBIPListDlg::ReleaseWorkerBody(const CWorkerStop& stop, void* param) {
+    BlackListReleaseThread(stop, static_cast<int>(reinterpret_cast<intptr_t>(param)));
+}
+
+void BlackListReleaseThread(const CWorkerStop& stop, int interval) {
+    if (interval <= 0) return;
+    const DWORD period = static_cast<DWORD>(interval) * 1000u;  // at most 2,000,000,000 ms
+    while (!stop.WaitForStop(period)) ReleaseBlackList(MainDevice());
 }

@@ -1,26 +1,127 @@
-// CGBIPListDlg: the IP list page (template 137), one of the main dialog's five pages: the white and black lists, the
-// logs of legal and attacking addresses, import, export and the periodic black-list release.
+// CGBIPListDlg: the IP list page (template 137), one of the main dialog's
+// five pages. It keeps the driver's white and black lists in step with the
+// database table GBIPList (every stored address is sent again when the page
+// starts), takes single addresses in the input dialog, imports and exports
+// address files, releases the lists by hand and the black list periodically,
+// and logs what the driver reports: attacking addresses (with location and
+// reason; each attack also resets the attacker's TCP connections) and legal
+// addresses (with location).
 //
-// Carried so far: the window on its template with themed drawing, and the
-// hook through which the main dialog ends the page's threads. The lists, the logs, the event hand-over and the handlers
-// come with the IP list area.
+// Threads: AddEvent is called by the event poll thread. It formats the event
+// and looks up the location there, queues the row and wakes the page; the
+// rows reach the log controls on the UI thread, in arrival order, once the
+// page's window exists (events that come before are kept, not lost). The
+// connection resets run at once on the page's reset worker, whether the
+// window exists or not. The periodic release runs on the release worker with
+// the interval it was started with; "设置时间" stops and joins it and starts
+// a new one. StopWorkers ends both before the page goes.
+//
+// Every address text is checked (IpListAddress.h) before it is sent or
+// stored; stored rows that fail the check are not sent.
 #pragma once
+#include <windows.h>
+
 #include <afxwin.h>
 
+#include <cstdint>
+#include <deque>
+#include <vector>
+
+#include "AddDlg.h"
 #include "CQelPDialog.h"
+#include "CQelPListCtrl.h"
+#include "DriverRecords.h"
+#include "WorkerThread.h"
 
 class CGBIPListDlg : public CQelPDialog {
     DECLARE_DYNAMIC(CGBIPListDlg)
 public:
+    // Limits of the release interval, seconds (0: no periodic release).
+    static const int MaxReleaseInterval = 2000000;
+    static const int DefaultReleaseInterval = 3600;
+
     CGBIPListDlg();
     ~CGBIPListDlg() override;
 
-    // Stops and joins the threads this page runs; the main dialog calls it
-    // before any page is destroyed. The page runs no thread yet.
+    // One driver event (any thread): exactly one of the two addresses is not
+    // 0; addresses in network order as the driver gives them.
+    void AddEvent(DriverIpv4Address attacker, uint16_t reason, DriverIpv4Address legal);
+
+    // Stops and joins the threads this page runs (the periodic release and
+    // the connection resets); the main dialog calls it before any page is
+    // destroyed. No event starts a reset afterwards.
     void StopWorkers();
+
+    // GBIPList row callbacks of SelectAllRows: SendIpListRow sends the row's
+    // address (or its 255 addresses) to the white list when column 1 is not
+    // 0, else to the black list; ExportIpListRow collects the row's address
+    // text for the export under way when column 1 equals its list type.
+    static int SendIpListRow(void* user, int columns, char** values, char** names);
+    static int ExportIpListRow(void* user, int columns, char** values, char** names);
+
+    CAddDlg m_addDlg;               // the input dialog, reused for every address
+    CWorkerThread m_releaseThread;  // BlackListReleaseThread
+    CQelPListCtrl m_legalLog;       // 1035: "合法IP", "归属地查询"
+    CQelPListCtrl m_attackLog;      // 1036: "攻击IP", "归属地查询", "拦截理由"
+    int m_nReleaseInterval;         // edit 1008, seconds; 3600 at every start
+    int m_nRunningReleaseInterval;  // the interval the release worker runs with, 0 for none
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
+
+    afx_msg void OnAddWhite();
+    afx_msg void OnReleaseWhite();
+    afx_msg void OnImportWhite();
+    afx_msg void OnExportWhite();
+    afx_msg void OnAddBlack();
+    afx_msg void OnReleaseBlack();
+    afx_msg void OnImportBlack();
+    afx_msg void OnExportBlack();
+    afx_msg void OnSetReleaseInterval();
+    afx_msg LRESULT OnEventsArrived(WPARAM, LPARAM);
     DECLARE_MESSAGE_MAP()
+
+private:
+    // A log row made from an event, waiting for the UI thread.
+    struct LogRow {
+        bool attack;                // attack log, else legal-address log
+        DriverIpv4Address address;  // the item data
+        CString text;               // column 0: dotted address
+        CString location;           // column 1
+        CString reason;             // column 2 (attack log only)
+    };
+
+    void AddAddress(bool white);
+    void ReleaseList(bool white);
+    void ImportList(bool white);
+    void ExportList(bool white);
+    // Starts the periodic release with `interval` seconds (nothing for 0).
+    void StartRelease(int interval);
+    // Moves the queued rows into the logs (UI thread).
+    void ShowQueuedEvents();
+    // Queues an address for the reset worker and starts it when needed.
+    void QueueReset(DriverIpv4Address address);
+    static void ResetWorkerBody(const CWorkerStop& stop, void* param);
+    static void ReleaseWorkerBody(const CWorkerStop& stop, void* param);
+
+    CRITICAL_SECTION m_eventLock;                // guards the members below
+    std::deque<LogRow> m_queuedRows;             // rows not yet in the logs
+    bool m_bEventsShown;                         // the logs exist: rows are shown as they come
+    bool m_bWakeUpPosted;                        // an events-arrived message is on its way
+    std::deque<DriverIpv4Address> m_resetQueue;  // addresses whose connections are to be reset
+    HANDLE m_hResetWake;                         // set when m_resetQueue got an address
+    bool m_bStopping;                            // StopWorkers ran: no new reset worker
+    CWorkerThread m_resetThread;                 // runs the connection resets
 };
+
+// The periodic black-list release: every `interval` seconds (the parameter)
+// IOCTL_RELEASE_BLACK_LIST, until the stop is requested. The logs and the
+// database are not touched.
+void BlackListReleaseThread(const CWorkerStop& stop, int interval);
+
+// Resets every TCP connection whose remote address is `address` (network
+// order; the thread parameter): the sorted table is read and each such row
+// goes to SetTcpEntry with the delete state (TcpTable.h). 1 when the table
+// was read, 0 when its size query failed.
+DWORD WINAPI ResetTcpConnectionsByAddress(LPVOID address);

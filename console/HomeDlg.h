@@ -7,9 +7,10 @@
 // manual start/stop button.
 //
 // The per-second work on a statistics record, UpdateStatistics, lives in
-// HomeDlgStatistics.cpp with the statistics poll. It runs on the poll thread
-// and shares the thresholds, the check-box members and the protection state
-// with the handlers here; the page's windows are reached through messages.
+// HomeDlgStatistics.cpp with the statistics poll. It runs on the UI thread
+// (the poll thread posts the records), so the thresholds, the check-box
+// members and the protection state it shares with the handlers here have one
+// thread.
 //
 // The version line is drawn by the text gauge of designer description 141
 // (ShowVersionLine).
@@ -18,23 +19,15 @@
 
 #include <cstdint>
 
+#include "AutoProtection.h"
 #include "CQelPBaseVisualCtrl.h"
 #include "CQelPDialog.h"
 #include "DriverRecords.h"
 #include "HistogramCtrl.h"
 #include "WorkerThread.h"
 
-// Run mode of automatic protection, process-wide: 1 smart (radio 1012), 2
-// strict (radio 1011). Initially smart.
-enum RunMode { RunModeSmart = 1, RunModeStrict = 2 };
+// The run mode (RunMode of AutoProtection.h), process-wide.
 extern int g_nRunMode;
-
-// Automatic protection state of the home page.
-enum ProtectionState {
-    ProtectionOff = 0,         // no automatic action
-    ProtectionArmed = 1,       // waiting for the driver to report protection on
-    ProtectionProtecting = 2,  // protection runs; watching for the end of the attack
-};
 
 class CQelPTextGaugeImpl;
 

@@ -1,4 +1,203 @@
 // The driver poll threads: see StatisticsPoll.h.
-#include "StatisticsPoll.h"
+#include <windows.h>
 
-void StartPollThreads(CWorkerThread& statisticsPoll, CWorkerThread& eventPoll) {}
+#include <deque>
+
+#include "ApplicationName.h"
+#include "ConsoleSeams.h"
+#include "DriverLink.h"
+#include "StatisticsPoll.h"
+#include "varnholdDlg.h"
+
+const wchar_t kZeroSampleWarning[] = L"10次数据采样结果为零防火墙驱动程序可能被恶意损坏!";
+
+namespace {
+
+// Zero samples after which the first warning comes (the warning comes at the
+// next one), and the count it starts again from.
+const int kZeroSamplesBeforeWarning = 10;
+// Records kept for the home page while the UI thread is busy; older ones go.
+const size_t kMaxPendingRecords = 120;
+// How often an open warning box looks for the stop request.
+const UINT kWarningStopCheckMs = 100;
+// The wake-up posted to the delivery window.
+const UINT kRecordsArrived = WM_APP + 0x104;
+const wchar_t kDeliveryWindowClass[] = L"VarnholdStatisticsDelivery";
+
+// Records on their way from the poll thread to the home page.
+struct RecordQueue {
+    CRITICAL_SECTION lock;
+    std::deque<DriverStatistics> records;
+    bool wakeUpPosted = false;  // a kRecordsArrived is on its way
+    HWND window = NULL;         // the UI thread's message-only window
+    RecordQueue() { InitializeCriticalSection(&lock); }
+};
+
+RecordQueue& Queue() {
+    static RecordQueue* queue = new RecordQueue;  // never freed: threads may outlive statics
+    return *queue;
+}
+
+class QueueLock {
+public:
+    QueueLock() { EnterCriticalSection(&Queue().lock); }
+    ~QueueLock() { LeaveCriticalSection(&Queue().lock); }
+};
+
+LRESULT CALLBACK DeliveryWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == kRecordsArrived) {
+        DeliverStatisticsRecords();
+        return 0;
+    }
+    return DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
+// The message-only window of the calling (UI) thread that receives the
+// wake-ups; made once per thread.
+HWND DeliveryWindow() {
+    static bool registered = false;
+    if (!registered) {
+        WNDCLASSW wc = {};
+        wc.lpfnWndProc = DeliveryWindowProc;
+        wc.hInstance = GetModuleHandleW(NULL);
+        wc.lpszClassName = kDeliveryWindowClass;
+        registered = RegisterClassW(&wc) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
+    }
+    HWND window;
+    {
+        QueueLock hold;
+        window = Queue().window;
+    }
+    if (window != NULL && IsWindow(window) && GetWindowThreadProcessId(window, NULL) == GetCurrentThreadId())
+        return window;
+    window =
+        CreateWindowExW(0, kDeliveryWindowClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, NULL, GetModuleHandleW(NULL), NULL);
+    QueueLock hold;
+    Queue().window = window;
+    return window;
+}
+
+// ---- The warning box -------------------------------------------------------
+
+// The stop signal of the poll thread showing the warning (one poll thread).
+thread_local const CWorkerStop* t_warningStop = NULL;
+
+BOOL CALLBACK CloseBoxOfThread(HWND window, LPARAM) {
+    wchar_t className[16] = {0};
+    GetClassNameW(window, className, 16);
+    if (lstrcmpW(className, L"#32770") == 0) PostMessageW(window, WM_COMMAND, IDOK, 0);
+    return TRUE;
+}
+
+// Runs on the poll thread inside the box's modal loop.
+VOID CALLBACK CloseWarningOnStop(HWND, UINT, UINT_PTR, DWORD) {
+    if (t_warningStop != NULL && t_warningStop->StopRequested())
+        EnumThreadWindows(GetCurrentThreadId(), CloseBoxOfThread, 0);
+}
+
+// Shows the warning owned by the main dialog and waits until the operator
+// closes it or the stop is requested.
+void ShowZeroSampleWarning(const CWorkerStop& stop) {
+    HWND owner = g_pMainDlg != NULL ? g_pMainDlg->GetSafeHwnd() : NULL;
+    t_warningStop = &stop;
+    UINT_PTR timer = SetTimer(NULL, 0, kWarningStopCheckMs, CloseWarningOnStop);
+    MessageBoxW(owner, kZeroSampleWarning, ApplicationName(), MB_OK);
+    if (timer) KillTimer(NULL, timer);
+    t_warningStop = NULL;
+}
+
+}  // namespace
+
+ZeroSampleWatch::Action ZeroSampleWatch::Next(bool readOk, uint32_t pps) {
+    if (m_nCounter == -1) return readOk ? Deliver : Skip;
+    if (readOk && pps != 0) {
+        m_nCounter = -1;
+        return Deliver;
+    }
+    Action action = Skip;
+    if (m_nCounter >= kZeroSamplesBeforeWarning) {
+        action = Warn;
+        m_nCounter = 0;
+    }
+    ++m_nCounter;
+    return action;
+}
+
+void PostStatisticsRecord(const DriverStatistics& record) {
+    HWND window;
+    {
+        QueueLock hold;
+        RecordQueue& q = Queue();
+        q.records.push_back(record);
+        while (q.records.size() > kMaxPendingRecords) q.records.pop_front();
+        if (q.wakeUpPosted) return;
+        q.wakeUpPosted = true;
+        window = q.window;
+    }
+    if (window == NULL || !PostMessageW(window, kRecordsArrived, 0, 0)) {
+        QueueLock hold;
+        Queue().wakeUpPosted = false;
+    }
+}
+
+size_t DeliverStatisticsRecords() {
+    CHomeDlg* home = g_pMainDlg != NULL ? &g_pMainDlg->m_homePage : NULL;
+    bool ready = home != NULL && home->GetSafeHwnd() != NULL;
+    std::deque<DriverStatistics> taken;
+    {
+        QueueLock hold;
+        RecordQueue& q = Queue();
+        q.wakeUpPosted = false;
+        if (ready)
+            taken.swap(q.records);
+        else
+            while (q.records.size() > 1) q.records.pop_front();
+    }
+    for (const DriverStatistics& record : taken) home->UpdateStatistics(&record);
+    return taken.size();
+}
+
+size_t PendingStatisticsRecords() {
+    QueueLock hold;
+    return Queue().records.size();
+}
+
+void StatisticsPollThread(const CWorkerStop& stop) {
+    DriverStatistics record;
+    ReadStatistics(MainDevice(), &record);  // the first answer is not used
+    ZeroSampleWatch watch;
+    while (!stop.WaitForStop(Seams().statisticsPollMs)) {
+        bool ok = ReadStatistics(MainDevice(), &record) != FALSE;
+        switch (watch.Next(ok, record.pps)) {
+        case ZeroSampleWatch::Deliver: PostStatisticsRecord(record); break;
+        case ZeroSampleWatch::Warn: ShowZeroSampleWarning(stop); break;
+        case ZeroSampleWatch::Skip: break;
+        }
+    }
+}
+
+void EventPollThread(const CWorkerStop& stop) {
+    while (!stop.WaitForStop(Seams().eventPollMs)) {
+        if (g_pMainDlg == NULL) continue;
+        HANDLE device = MainDevice();
+        CGBIPListDlg& page = g_pMainDlg->m_ipListPage;
+        DriverEventRecord event;
+        if (TakeLegalIpEvent(device, &event)) page.AddEvent(0, 0, event.address);
+        if (TakeAttackEvent(device, &event)) page.AddEvent(event.address, event.reason, 0);
+    }
+}
+
+void StatisticsPollThreadProc(const CWorkerStop& stop, void*) { StatisticsPollThread(stop); }
+
+void EventPollThreadProc(const CWorkerStop& stop, void*) { EventPollThread(stop); }
+
+void StartPollThreads(CWorkerThread& statisticsPoll, CWorkerThread& eventPoll) {
+    DeliveryWindow();
+    {
+        QueueLock hold;
+        Queue().records.clear();
+        Queue().wakeUpPosted = false;
+    }
+    statisticsPoll.Start(&StatisticsPollThreadProc, NULL);
+    eventPoll.Start(&EventPollThreadProc, NULL);
+}

@@ -218,6 +218,34 @@ TEST_F(ConsoleDatabaseTest, FailingStatementsAnswerZeroAndChangeNothing) {
     EXPECT_EQ("5921", Rows("PortRule")[0][6]);
 }
 
+// Many statements in one transaction: all kept when all succeed; the first
+// failure stops the run and keeps what came before it.
+TEST_F(ConsoleDatabaseTest, TransactionRunsUntilTheFirstFailureAndKeepsWhatCameBefore) {
+    std::vector<std::string> all = {
+        FormatSql("insert into GBIPList values('%q',1,'%q');", "5.5.5.1", "2026-01-01 00:00:00"),
+        FormatSql("insert into GBIPList values('%q',0,'%q');", "5.5.5.2", "2026-01-01 00:00:01"),
+    };
+    EXPECT_EQ(2u, ExecSqlInTransaction(all));
+    std::vector<Row> rows = Rows("GBIPList");
+    ASSERT_EQ(5u, rows.size());
+    EXPECT_EQ((Row{"5.5.5.1", "1", "2026-01-01 00:00:00"}), rows[3]);
+    EXPECT_EQ((Row{"5.5.5.2", "0", "2026-01-01 00:00:01"}), rows[4]);
+
+    std::vector<std::string> broken = {
+        "insert into GBIPList values('6.6.6.1',1,'t');",
+        "insert into GBIPList values('6.6.6.2');",  // too few values: fails
+        "insert into GBIPList values('6.6.6.3',1,'t');",
+    };
+    EXPECT_EQ(1u, ExecSqlInTransaction(broken));
+    rows = Rows("GBIPList");
+    ASSERT_EQ(6u, rows.size());
+    EXPECT_EQ("6.6.6.1", rows[5][0]);
+
+    EXPECT_EQ(0u, ExecSqlInTransaction({"this is not sql", "insert into GBIPList values('7.7.7.7',1,'t');"}));
+    EXPECT_EQ(0u, ExecSqlInTransaction({}));
+    EXPECT_EQ(6u, Rows("GBIPList").size());
+}
+
 TEST_F(ConsoleDatabaseTest, EmptyTableCallsBackNever) {
     ASSERT_EQ(1, ExecSql("DELETE FROM GreenUrl;"));
     int calls = 0;

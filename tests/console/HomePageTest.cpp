@@ -108,7 +108,12 @@ TEST_F(HomePageTest, StoredRunModeDecidesRadiosAutomaticBoxButtonStateAndDriverF
         EXPECT_EQ(L"20000", Text(1036));
         EXPECT_EQ(L"5000", Text(1037));
         // Statistics, then the thresholds with the flag, then the version.
-        std::vector<KorlSimLogEntry> log = Logged({0x222008, 0x222038, 0x222020});
+        std::vector<KorlSimLogEntry> all = Logged({0x222008, 0x222038, 0x222020});
+        // The statistics poll reads statistics of its own: keep the read
+        // right before the thresholds.
+        std::vector<KorlSimLogEntry> log;
+        for (size_t i = 0; i < all.size(); ++i)
+            if (all[i].code != 0x222008 || (i + 1 < all.size() && all[i + 1].code == 0x222038)) log.push_back(all[i]);
         ASSERT_EQ(3u, log.size());
         EXPECT_EQ(0x222008u, log[0].code);
         EXPECT_EQ(0x222038u, log[1].code);

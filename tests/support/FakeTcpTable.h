@@ -13,7 +13,7 @@
 #include <iphlpapi.h>
 #include <vector>
 
-#include "console/TcpTable.h"
+#include "TcpTable.h"
 
 class FakeTcpTable {
 public:

@@ -89,7 +89,13 @@ void MessageBoxAnswerer::Watch(DWORD processId) {
 
 void MessageBoxAnswerer::Answer(const std::wstring& textPart, int button) {
     std::lock_guard<std::mutex> guard(lock_);
-    rules_.push_back(Rule{textPart, button});
+    rules_.push_back(Rule{textPart, button, std::wstring(), 0, std::wstring()});
+}
+
+void MessageBoxAnswerer::AnswerWithText(const std::wstring& caption, int editId, const std::wstring& editText,
+                                        int button) {
+    std::lock_guard<std::mutex> guard(lock_);
+    rules_.push_back(Rule{std::wstring(), button, caption, editId, editText});
 }
 
 bool MessageBoxAnswerer::WaitForAnswers(size_t count, DWORD maxMs) const {
@@ -162,16 +168,32 @@ void MessageBoxAnswerer::Consider(HWND box) {
         return false;
     };
     Box seen{pid, TextOf(box), c.text, c.buttons, c.hasIcon, 0, false, 0};
+    const Rule* input = nullptr;
+    int editId = 0;
+    std::wstring editText;
     {
         // The last matching rule wins.
         std::lock_guard<std::mutex> guard(lock_);
         for (const Rule& r : rules_) {
-            if (seen.text.find(r.textPart) != std::wstring::npos) {
+            bool matches = r.caption.empty() ? seen.text.find(r.textPart) != std::wstring::npos
+                                             : seen.caption == r.caption && GetDlgItem(box, r.editId) != nullptr;
+            if (matches) {
                 seen.expected = has(r.button);
                 seen.answer = seen.expected ? r.button : 0;
                 seen.missingButton = seen.expected ? 0 : r.button;
+                input = r.caption.empty() ? nullptr : &r;
             }
         }
+        if (input && seen.expected) {
+            editId = input->editId;
+            editText = input->editText;
+        }
+    }
+    if (editId) {
+        // Typed before the click, as an operator would.
+        DWORD_PTR ignored = 0;
+        SendMessageTimeoutW(GetDlgItem(box, editId), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(editText.c_str()),
+                            SMTO_ABORTIFHUNG, 2000, &ignored);
     }
     if (!seen.expected) {
         for (int fallback : {IDCANCEL, IDNO, IDOK}) {

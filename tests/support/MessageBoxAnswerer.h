@@ -47,6 +47,11 @@ public:
     // Boxes whose text contains `textPart` are answered with `button` (IDYES,
     // IDNO, IDOK...). Later rules win over earlier ones for the same text.
     void Answer(const std::wstring& textPart, int button);
+    // Small input dialogs: a box whose window title is exactly `caption` gets
+    // `editText` in its edit control `editId` (a dialog whose buttons are all
+    // standard, such as an OK-only input dialog) and is then answered with
+    // `button`. Later rules win over earlier ones for the same caption.
+    void AnswerWithText(const std::wstring& caption, int editId, const std::wstring& editText, int button);
     // Unexpected boxes do not fail the test (tests of the answerer itself,
     // and tests that count such boxes with UnexpectedCount).
     void AllowUnexpected() { allowUnexpected_ = true; }
@@ -65,6 +70,9 @@ private:
     struct Rule {
         std::wstring textPart;
         int button;
+        std::wstring caption;  // for an input rule: the exact title, else empty
+        int editId = 0;        // for an input rule: the edit that gets editText
+        std::wstring editText;
     };
     static DWORD WINAPI ThreadProc(void* self);
     static BOOL CALLBACK EnumProc(HWND hwnd, LPARAM self);

@@ -48,8 +48,8 @@
 
 #define MAX_PORT_RULES    1024u
 #define MAX_URLS          512u
-#define MAX_ADDRESSES     65536u /* a few hundred /24 ranges sent address by address */
-#define ADDRESS_HASH_BITS 17u    /* twice MAX_ADDRESSES slots: short probe runs */
+#define MAX_ADDRESSES     131072u /* an imported list of a hundred thousand, or hundreds of /24 ranges */
+#define ADDRESS_HASH_BITS 18u     /* twice MAX_ADDRESSES slots: short probe runs */
 #define QUEUE_SIZE        1024u
 #define LOG_SIZE          8192u /* a console polls events 200 times a second */
 

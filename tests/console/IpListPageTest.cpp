@@ -1,0 +1,358 @@
+// The IP list page on the simulated driver: the stored lists sent at start,
+// single addresses through the input dialog (checked before anything is sent
+// or stored), releases by hand with both answers, imports of every line-end
+// form, exports appended to a file, and the periodic black-list release.
+#include <winsock2.h>
+
+#include <windows.h>
+
+#include <algorithm>
+#include <cstring>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+#include "ApplicationName.h"
+#include "ConsoleDatabase.h"
+#include "DriverTraffic.h"
+#include "FileDialogSeam.h"
+#include "MessageBoxAnswerer.h"
+#include "varnhold/resource.h"
+#include "varnholdDlg.h"
+
+namespace {
+
+const DWORD kReleaseWhite = 0x222018, kReleaseBlack = 0x22201C, kAddWhite = 0x222024, kAddBlack = 0x222028;
+
+using Row = std::vector<std::string>;
+std::vector<Row> g_rows;
+
+int Collect(void*, int columns, char** values, char**) {
+    g_rows.push_back(Row(values, values + columns));
+    return 0;
+}
+
+std::vector<Row> IpRows() {
+    g_rows.clear();
+    SelectAllRows("GBIPList", Collect);
+    return g_rows;
+}
+
+// The addresses of the rows of one list type, in table order.
+std::vector<std::string> StoredAddresses(int type) {
+    std::vector<std::string> out;
+    for (const Row& r : IpRows())
+        if (r.size() >= 2 && std::atoi(r[1].c_str()) == type) out.push_back(r[0]);
+    return out;
+}
+
+uint32_t Ip(const char* text) { return inet_addr(text); }
+
+// Puts a file-dialog answer in place for a scope.
+class FileAnswer {
+public:
+    explicit FileAnswer(const std::wstring& path, std::vector<FileDialogRequest>* seen = nullptr)
+        : old_(ReplaceFileDialogAnswer([path, seen](const FileDialogRequest& request, CString* chosen) -> INT_PTR {
+              if (seen) seen->push_back(request);
+              *chosen = path.c_str();
+              return IDOK;
+          })) {}
+    ~FileAnswer() { ReplaceFileDialogAnswer(std::move(old_)); }
+
+private:
+    FileDialogAnswer old_;
+};
+
+bool WriteText(const std::wstring& path, const std::string& bytes) {
+    HANDLE f = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    if (f == INVALID_HANDLE_VALUE) return false;
+    DWORD wrote = 0;
+    WriteFile(f, bytes.data(), static_cast<DWORD>(bytes.size()), &wrote, nullptr);
+    CloseHandle(f);
+    return wrote == bytes.size();
+}
+
+std::string ReadText(const std::wstring& path) {
+    HANDLE f = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (f == INVALID_HANDLE_VALUE) return "(missing)";
+    std::string bytes(65536, '\0');
+    DWORD got = 0;
+    ReadFile(f, &bytes[0], static_cast<DWORD>(bytes.size()), &got, nullptr);
+    CloseHandle(f);
+    bytes.resize(got);
+    return bytes;
+}
+
+class IpListPageTest : public DriverTrafficFixture {
+protected:
+    void SetUp() override {
+        DriverTrafficFixture::SetUp();
+        InjectTraffic(Traffic(1));  // no zero-sample warning
+    }
+    CGBIPListDlg& Page() { return dialog()->m_ipListPage; }
+    void Click(int id) {
+        Page().SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+                           reinterpret_cast<LPARAM>(Page().GetDlgItem(id)->GetSafeHwnd()));
+    }
+    // The addresses sent with `code` from log sequence `from` on, in order.
+    std::vector<uint32_t> Sent(DWORD code, uint32_t from) {
+        std::vector<uint32_t> out;
+        for (const KorlSimLogEntry& e : SimulatedDriver::ReadLog(device(), from)) {
+            if (e.code != code) continue;
+            uint32_t a;
+            memcpy(&a, e.input, 4);
+            out.push_back(a);
+        }
+        return out;
+    }
+};
+
+TEST_F(IpListPageTest, StoredListsAreSentAtStartAndRowsThatAreNoAddressesAreNot) {
+    ASSERT_EQ(1, ExecSql("insert into GBIPList values('300.1.1.1',1,'t');"));
+    ASSERT_EQ(1, ExecSql("insert into GBIPList values('x''y',0,'t');"));
+    ASSERT_NE(nullptr, CreateMainDialog());
+    std::vector<uint32_t> white = Sent(kAddWhite, 0);
+    ASSERT_EQ(256u, white.size());
+    EXPECT_EQ(Ip("10.0.0.1"), white[0]);
+    EXPECT_EQ(Ip("10.0.0.255"), white[254]);
+    EXPECT_EQ(Ip("192.168.1.10"), white[255]);
+    EXPECT_EQ(std::vector<uint32_t>{Ip("1.2.3.4")}, Sent(kAddBlack, 0));
+    KorlSimInfo info = Info();
+    EXPECT_EQ(256u, info.whiteCount);
+    EXPECT_EQ(1u, info.blackCount);
+    EXPECT_EQ(5u, IpRows().size());  // stored rows stay as they are
+}
+
+TEST_F(IpListPageTest, AStarRangeAddedByHandIsSentWholeAndStoredOnce) {
+    ASSERT_NE(nullptr, CreateMainDialog());
+    MessageBoxAnswerer answerer;
+    answerer.AnswerWithText(L"添加白名单IP", IDC_ADD_TEXT, L"5.6.7.*", IDOK);
+    uint32_t from = LogEnd();
+    Click(IDC_IP_ADD_WHITE);
+    std::vector<uint32_t> sent = Sent(kAddWhite, from);
+    ASSERT_EQ(255u, sent.size());
+    EXPECT_EQ(Ip("5.6.7.1"), sent.front());
+    EXPECT_EQ(Ip("5.6.7.255"), sent.back());
+    std::vector<Row> rows = IpRows();
+    ASSERT_EQ(4u, rows.size());
+    EXPECT_EQ("5.6.7.*", rows[3][0]);
+    EXPECT_EQ("1", rows[3][1]);
+    ASSERT_EQ(19u, rows[3][2].size());  // "%Y-%m-%d %H:%M:%S"
+    EXPECT_EQ('-', rows[3][2][4]);
+    EXPECT_EQ(':', rows[3][2][13]);
+
+    answerer.AnswerWithText(L"添加黑名单IP", IDC_ADD_TEXT, L" 9.8.7.6 ", IDOK);
+    from = LogEnd();
+    Click(IDC_IP_ADD_BLACK);
+    EXPECT_EQ(std::vector<uint32_t>{Ip("9.8.7.6")}, Sent(kAddBlack, from));
+    EXPECT_EQ((std::vector<std::string>{"1.2.3.4", "9.8.7.6"}), StoredAddresses(0));
+}
+
+TEST_F(IpListPageTest, TextsThatAreNoAddressesAreRefusedBeforeAnythingIsSentOrStored) {
+    ASSERT_NE(nullptr, CreateMainDialog());
+    const wchar_t* texts[] = {L"1.2.3", L"300.1.1.1", L"1.2.3.4x", L"x'y", L"256.1.1.*"};
+    for (const wchar_t* text : texts) {
+        MessageBoxAnswerer answerer;
+        answerer.AnswerWithText(L"添加白名单IP", IDC_ADD_TEXT, text, IDOK);
+        answerer.Answer(L"IP地址格式错误", IDOK);
+        uint32_t from = LogEnd();
+        Click(IDC_IP_ADD_WHITE);
+        std::vector<MessageBoxAnswerer::Box> refused = answerer.AnsweredWith(L"IP地址格式错误");
+        ASSERT_EQ(1u, refused.size()) << std::wstring(text);
+        EXPECT_EQ(L"错误", refused[0].caption);
+        EXPECT_EQ(0u, CountOf(kAddWhite, from)) << std::wstring(text);
+        EXPECT_EQ(3u, IpRows().size()) << std::wstring(text);
+    }
+}
+
+TEST_F(IpListPageTest, AnEmptyOrClosedInputDoesNothing) {
+    ASSERT_NE(nullptr, CreateMainDialog());
+    MessageBoxAnswerer answerer;
+    answerer.AnswerWithText(L"添加黑名单IP", IDC_ADD_TEXT, L"", IDOK);
+    uint32_t from = LogEnd();
+    Click(IDC_IP_ADD_BLACK);
+    EXPECT_EQ(0u, CountOf(kAddBlack, from));
+    EXPECT_EQ(3u, IpRows().size());
+}
+
+TEST_F(IpListPageTest, ReleasingWithNoForTheDatabaseSendsEveryStoredAddressAgain) {
+    ASSERT_NE(nullptr, CreateMainDialog());
+    QueueLegal(Ip("58.1.2.3"));
+    ASSERT_TRUE(WaitFor([&] { return Page().m_legalLog.GetItemCount() == 1; }));
+    MessageBoxAnswerer answerer;
+    answerer.Answer(L"是否释放白名单", IDYES);
+    answerer.Answer(L"是否释放数据库白名单", IDNO);
+    uint32_t from = LogEnd();
+    Click(IDC_IP_RELEASE_WHITE);
+    EXPECT_EQ(2u, answerer.Answered().size());
+    std::vector<DWORD> codes = Codes(from);
+    ASSERT_FALSE(codes.empty());
+    EXPECT_EQ(kReleaseWhite,
+              *std::find_if(codes.begin(), codes.end(), [](DWORD c) { return c == kReleaseWhite || c == kAddWhite; }));
+    EXPECT_EQ(256u, Sent(kAddWhite, from).size());
+    EXPECT_EQ(1u, Sent(kAddBlack, from).size());  // the black rows as well
+    EXPECT_EQ(0, Page().m_legalLog.GetItemCount());
+    EXPECT_EQ(3u, IpRows().size());
+    EXPECT_EQ(256u, Info().whiteCount);
+}
+
+TEST_F(IpListPageTest, ReleasingWithYesForTheDatabaseDeletesTheRowsOfThatList) {
+    ASSERT_NE(nullptr, CreateMainDialog());
+    QueueAttack(Ip("1.0.0.9"), 1);
+    ASSERT_TRUE(WaitFor([&] { return Page().m_attackLog.GetItemCount() == 1; }));
+    MessageBoxAnswerer answerer;
+    answerer.Answer(L"是否释放黑名单", IDYES);
+    answerer.Answer(L"是否释放数据库黑名单", IDYES);
+    uint32_t from = LogEnd();
+    Click(IDC_IP_RELEASE_BLACK);
+    EXPECT_EQ(1u, CountOf(kReleaseBlack, from));
+    EXPECT_EQ(0u, CountOf(kAddBlack, from) + CountOf(kAddWhite, from));
+    EXPECT_EQ(0, Page().m_attackLog.GetItemCount());
+    EXPECT_TRUE(StoredAddresses(0).empty());
+    EXPECT_EQ(2u, StoredAddresses(1).size());
+    EXPECT_EQ(0u, Info().blackCount);
+}
+
+TEST_F(IpListPageTest, ReleasingAnsweredNoChangesNothing) {
+    ASSERT_NE(nullptr, CreateMainDialog());
+    MessageBoxAnswerer answerer;
+    answerer.Answer(L"是否释放白名单", IDNO);
+    uint32_t from = LogEnd();
+    Click(IDC_IP_RELEASE_WHITE);
+    EXPECT_EQ(1u, answerer.Answered().size());
+    EXPECT_EQ(0u, CountOf(kReleaseWhite, from));
+    EXPECT_EQ(256u, Info().whiteCount);
+}
+
+// Every line-end form, blank lines and a missing final line end give the
+// same rows, and nothing needs telling.
+TEST_F(IpListPageTest, ImportFilesOfEveryLineEndFormGiveTheSameRows) {
+    ASSERT_NE(nullptr, CreateMainDialog());
+    const struct {
+        const char* name;
+        std::string bytes;
+    } files[] = {
+        {"CR LF", "4.4.4.4\r\n5.6.7.*\r\n8.8.8.8\r\n"},
+        {"LF", "4.4.4.4\n5.6.7.*\n8.8.8.8\n"},
+        {"CR", "4.4.4.4\r5.6.7.*\r8.8.8.8\r"},
+        {"blank lines", "\r\n4.4.4.4\r\n\r\n\r\n5.6.7.*\n\n8.8.8.8\r\n\r\n"},
+        {"no final line end", "4.4.4.4\r\n5.6.7.*\r\n8.8.8.8"},
+    };
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.name);
+        ASSERT_EQ(1, ExecSql("DELETE FROM GBIPList WHERE gb_type=1;"));
+        std::wstring path = folder_->File(L"import.txt");
+        ASSERT_TRUE(WriteText(path, file.bytes));
+        std::vector<FileDialogRequest> seen;
+        FileAnswer answer(path, &seen);
+        MessageBoxAnswerer answerer;  // no box: nothing was skipped
+        uint32_t from = LogEnd();
+        Click(IDC_IP_IMPORT_WHITE);
+        EXPECT_EQ((std::vector<std::string>{"4.4.4.4", "5.6.7.*", "8.8.8.8"}), StoredAddresses(1));
+        std::vector<uint32_t> sent = Sent(kAddWhite, from);
+        ASSERT_EQ(257u, sent.size());
+        EXPECT_EQ(Ip("4.4.4.4"), sent[0]);
+        EXPECT_EQ(Ip("8.8.8.8"), sent[256]);
+        ASSERT_EQ(1u, seen.size());
+        EXPECT_TRUE(seen[0].openFile);
+        EXPECT_EQ(L"*.txt", seen[0].defExt);
+        EXPECT_EQ(L"", seen[0].fileName);
+        EXPECT_EQ(static_cast<DWORD>(OFN_HIDEREADONLY), seen[0].flags);
+        EXPECT_EQ(L"导入文件资源(*.txt)|*.txt||", seen[0].filter);
+    }
+}
+
+TEST_F(IpListPageTest, AnImportThatSkipsLinesSaysSo) {
+    ASSERT_NE(nullptr, CreateMainDialog());
+    std::wstring path = folder_->File(L"mixed.txt");
+    ASSERT_TRUE(WriteText(path, "4.4.4.4\r\nnot an address\r\n4.4.4.5 x5\r\n4.4.4.6\r\n"));
+    FileAnswer answer(path);
+    MessageBoxAnswerer answerer;
+    answerer.Answer(L"导入了", IDOK);
+    Click(IDC_IP_IMPORT_BLACK);
+    std::vector<MessageBoxAnswerer::Box> boxes = answerer.AnsweredWith(L"导入了 2 个IP地址");
+    ASSERT_EQ(1u, boxes.size());
+    EXPECT_NE(std::wstring::npos, boxes[0].text.find(L"跳过了 2 行"));
+    EXPECT_NE(std::wstring::npos, boxes[0].text.find(L"第 2 行"));
+    EXPECT_EQ(std::wstring(ApplicationName().GetString()), boxes[0].caption);
+    EXPECT_EQ((std::vector<std::string>{"1.2.3.4", "4.4.4.4", "4.4.4.6"}), StoredAddresses(0));
+}
+
+TEST_F(IpListPageTest, ExportsAppendTheStoredRowsThenTheLogsRows) {
+    ASSERT_NE(nullptr, CreateMainDialog());
+    QueueLegal(Ip("58.1.2.3"));
+    QueueLegal(Ip("58.1.2.4"));
+    ASSERT_TRUE(WaitFor([&] { return Page().m_legalLog.GetItemCount() == 2; }));
+    std::wstring path = folder_->File(L"SavegreenIP.txt");
+    std::vector<FileDialogRequest> seen;
+    FileAnswer answer(path, &seen);
+    MessageBoxAnswerer answerer;
+    answerer.Answer(L"导出完毕", IDOK);
+    Click(IDC_IP_EXPORT_WHITE);
+    const std::string once = "10.0.0.*\r\n192.168.1.10\r\n58.1.2.3\r\n58.1.2.4\r\n";
+    EXPECT_EQ(once, ReadText(path));
+    Click(IDC_IP_EXPORT_WHITE);
+    EXPECT_EQ(once + once, ReadText(path));  // appended, never emptied
+    ASSERT_EQ(2u, answerer.AnsweredWith(L"导出完毕").size());
+    EXPECT_EQ(std::wstring(ApplicationName().GetString()), answerer.AnsweredWith(L"导出完毕")[0].caption);
+    ASSERT_EQ(2u, seen.size());
+    EXPECT_FALSE(seen[0].openFile);
+    EXPECT_EQ(L"SavegreenIP.txt", seen[0].fileName);
+    EXPECT_EQ(L"导出文件资源(*.txt)|*.txt||", seen[0].filter);
+
+    std::wstring black = folder_->File(L"SaveblockIP.txt");
+    FileAnswer blackAnswer(black, &seen);
+    Click(IDC_IP_EXPORT_BLACK);
+    EXPECT_EQ("1.2.3.4\r\n", ReadText(black));
+    EXPECT_EQ(L"SaveblockIP.txt", seen.back().fileName);
+}
+
+TEST_F(IpListPageTest, ThePeriodicReleaseFollowsTheInterval) {
+    ASSERT_NE(nullptr, CreateMainDialog());
+    EXPECT_EQ(3600, Page().m_nRunningReleaseInterval);
+    EXPECT_EQ(L"3600", [&] {
+        CString t;
+        Page().GetDlgItemText(IDC_IP_RELEASE_INTERVAL, t);
+        return t;
+    }());
+    uint32_t from = LogEnd();
+    Page().SetDlgItemText(IDC_IP_RELEASE_INTERVAL, L"1");
+    Click(IDC_IP_SET_INTERVAL);
+    EXPECT_EQ(1, Page().m_nRunningReleaseInterval);
+    ASSERT_TRUE(WaitFor([&] { return CountOf(kReleaseBlack, from) >= 2; }, 8000));
+    EXPECT_EQ(256u, Info().whiteCount);  // only the black list is released
+    EXPECT_EQ(3u, IpRows().size());      // the database is not touched
+
+    Page().SetDlgItemText(IDC_IP_RELEASE_INTERVAL, L"0");
+    Click(IDC_IP_SET_INTERVAL);
+    EXPECT_EQ(0, Page().m_nRunningReleaseInterval);
+    EXPECT_FALSE(Page().m_releaseThread.IsRunning());
+    from = LogEnd();
+    ASSERT_TRUE(WaitFor([&] { return CountOf(0x222008, from) >= 50; }));  // about 1.5 s of polls
+    EXPECT_EQ(0u, CountOf(kReleaseBlack, from));
+
+    Page().SetDlgItemText(IDC_IP_RELEASE_INTERVAL, L"1");
+    Click(IDC_IP_SET_INTERVAL);
+    ASSERT_TRUE(WaitFor([&] { return CountOf(kReleaseBlack, from) >= 1; }, 8000));
+}
+
+TEST_F(IpListPageTest, AnIntervalOutOfRangeIsRefusedAndTheRunningOneStays) {
+    ASSERT_NE(nullptr, CreateMainDialog());
+    const wchar_t* texts[] = {L"2000001", L"-1", L"abc"};
+    for (const wchar_t* text : texts) {
+        MessageBoxAnswerer answerer;
+        answerer.Answer(L"", IDOK);  // the class library's prompt
+        Page().SetDlgItemText(IDC_IP_RELEASE_INTERVAL, text);
+        Click(IDC_IP_SET_INTERVAL);
+        EXPECT_EQ(1u, answerer.Answered().size()) << std::wstring(text);
+        EXPECT_EQ(3600, Page().m_nReleaseInterval) << std::wstring(text);
+        EXPECT_EQ(3600, Page().m_nRunningReleaseInterval) << std::wstring(text);
+        EXPECT_TRUE(Page().m_releaseThread.IsRunning());
+    }
+    MessageBoxAnswerer answerer;
+    Page().SetDlgItemText(IDC_IP_RELEASE_INTERVAL, L"2000000");
+    Click(IDC_IP_SET_INTERVAL);
+    EXPECT_EQ(2000000, Page().m_nRunningReleaseInterval);
+}
+
+}  // namespace

@@ -1,0 +1,301 @@
+// The statistics and event polls of the main dialog on the simulated driver:
+// automatic protection as the driver and the caption see it, the home page's
+// texts, samples and maxima, the zero-traffic warning, and the event logs of
+// the IP list page with their connection resets.
+#include <winsock2.h>
+
+#include <windows.h>
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <vector>
+
+#include "ApplicationName.h"
+#include "DriverTraffic.h"
+#include "FakeTcpTable.h"
+#include "MessageBoxAnswerer.h"
+#include "StatisticsPoll.h"
+#include "TestWindow.h"
+#include "varnhold/resource.h"
+#include "varnholdDlg.h"
+
+namespace {
+
+// Control codes as the driver knows them.
+const DWORD kStart = 0x222000, kStop = 0x222004, kStatistics = 0x222008, kReset = 0x22204C, kFilter = 0x222058,
+            kAttackEvent = 0x22202C, kLegalEvent = 0x22203C;
+
+const wchar_t kStoppedCaption[] = L"TavrikZumbrel服务器防火墙Marlo(轻端) - 未启动";
+const wchar_t kProtectingCaption[] = L"TavrikZumbrel服务器防火墙Marlo(轻端) - 已启动(防护)";
+const wchar_t kFilteringCaption[] = L"TavrikZumbrel服务器防火墙Marlo(轻端) - 已启动(过滤)";
+
+class StatisticsPollTest : public DriverTrafficFixture {
+protected:
+    CString Caption() {
+        CString text;
+        dialog()->GetWindowText(text);
+        return text;
+    }
+    CString HomeText(int id) {
+        CString text;
+        dialog()->m_homePage.GetDlgItemText(id, text);
+        return text;
+    }
+    // The commands of `codes` that change the driver (polls left out).
+    static std::vector<DWORD> Commands(const std::vector<DWORD>& codes) {
+        std::vector<DWORD> out;
+        for (DWORD c : codes)
+            if (c != kStatistics && c != kAttackEvent && c != kLegalEvent) out.push_back(c);
+        return out;
+    }
+    // Pumps until the driver received `count` more of `code` from `from` on.
+    bool WaitForCodes(uint32_t from, DWORD code, size_t count) {
+        return WaitFor([&] {
+            std::vector<DWORD> codes = Codes(from);
+            return static_cast<size_t>(std::count(codes.begin(), codes.end(), code)) >= count;
+        });
+    }
+    // Opens the console armed in a mode with the thresholds.
+    // Some traffic stands from the start (no zero-sample warning).
+    void OpenArmed(const char* mode, const char* start, const char* stop) {
+        InjectTraffic(Traffic(100));
+        SetSetting("use_run", mode);
+        SetSetting("start_pps", start);
+        SetSetting("stop_pps", stop);
+        ASSERT_NE(nullptr, CreateMainDialog());
+        ASSERT_EQ(ProtectionArmed, dialog()->m_homePage.m_nProtectionState);
+    }
+};
+
+TEST_F(StatisticsPollTest, StrictModeFollowsTheDriverOnAndOff) {
+    OpenArmed("2", "10000", "5000");
+    EXPECT_EQ(CString(kStoppedCaption), Caption());
+    uint32_t before = LogEnd();
+    InjectTraffic(Traffic(20000));  // above the start threshold: the armed driver protects
+    ASSERT_TRUE(WaitFor([&] { return Caption() == kProtectingCaption; })) << Caption().GetString();
+    EXPECT_EQ(ProtectionProtecting, dialog()->m_homePage.m_nProtectionState);
+    EXPECT_TRUE(Commands(Codes(before)).empty());  // the console itself sent nothing
+
+    before = LogEnd();
+    InjectTraffic(Traffic(100));  // the attack ends: nothing blocked, below the stop threshold
+    ASSERT_TRUE(WaitFor([&] { return Caption() == kStoppedCaption; })) << Caption().GetString();
+    EXPECT_EQ(ProtectionArmed, dialog()->m_homePage.m_nProtectionState);
+    std::vector<DWORD> commands = Commands(Codes(before));
+    ASSERT_GE(commands.size(), 2u);
+    EXPECT_EQ(kStop, commands[0]);
+    EXPECT_EQ(kReset, commands[1]);
+    EXPECT_EQ(0u, Info().state);
+}
+
+TEST_F(StatisticsPollTest, SmartModeSwitchesTheDriverIntoFiltering) {
+    OpenArmed("1", "10000", "1000");
+    InjectTraffic(Traffic(20000));
+    ASSERT_TRUE(WaitFor([&] { return Caption() == kProtectingCaption; }));
+    // The last switch lies long before the last evaluation.
+    CHomeDlg& home = dialog()->m_homePage;
+    home.m_dwLastEvalTick = GetTickCount();
+    home.m_dwLastFilterTick = home.m_dwLastEvalTick - 70000;
+    uint32_t before = LogEnd();
+    InjectTraffic(Traffic(500, 5));  // attack traffic still blocked, little left
+    ASSERT_TRUE(WaitFor([&] { return Caption() == kFilteringCaption; })) << Caption().GetString();
+    std::vector<DWORD> commands = Commands(Codes(before));
+    ASSERT_FALSE(commands.empty());
+    EXPECT_EQ(kFilter, commands[0]);
+    EXPECT_EQ(1u, std::count(commands.begin(), commands.end(), kFilter));  // at most once a minute
+    EXPECT_EQ(3u, Info().state);
+}
+
+TEST_F(StatisticsPollTest, TrafficTextsListCountsSamplesAndMaxima) {
+    InjectTraffic(Traffic(100));
+    ASSERT_NE(nullptr, CreateMainDialog());
+    CHomeDlg& home = dialog()->m_homePage;
+    DriverStatistics r = Traffic(12345, 20000);  // more blocked than counted
+    r.synBps = 1048576;
+    InjectTraffic(r);
+    ASSERT_TRUE(WaitFor([&] {
+        return HomeText(IDC_HOME_TRAFFIC_BEFORE) ==
+               L"数据包: 12345 PPS SYN: 8.00 mbps ACK: 0.00 mbps UDP: 0.00 mbps ICMP: 0.00 mbps";
+    })) << HomeText(IDC_HOME_TRAFFIC_BEFORE).GetString();
+    EXPECT_EQ(L"数据包: 12345 PPS SYN: 8.00 mbps ACK: 0.00 mbps UDP: 0.00 mbps ICMP: 0.00 mbps",
+              HomeText(IDC_HOME_TRAFFIC_AFTER));
+    // The sample rows of the database reached the driver before: 10.0.0.1-255
+    // and 192.168.1.10 white, 1.2.3.4 black.
+    EXPECT_EQ(L"当前白名单: 256 个 黑名单: 1 个", HomeText(IDC_HOME_LIST_COUNTS));
+    // Every record adds a total sample (the histogram does not step in the
+    // tests), none adds a filtered one while more is blocked than counted.
+    CHistogramCtrl& histogram = home.m_histogram;
+    int total = histogram.GetQueuedSampleCount(CHistogramCtrl::SeriesTotal);
+    int filtered = histogram.GetQueuedSampleCount(CHistogramCtrl::SeriesFiltered);
+    ASSERT_TRUE(WaitFor([&] { return histogram.GetQueuedSampleCount(CHistogramCtrl::SeriesTotal) >= total + 3; }));
+    EXPECT_EQ(filtered, histogram.GetQueuedSampleCount(CHistogramCtrl::SeriesFiltered));
+    EXPECT_EQ(12345u, home.m_nMaxPps);
+    EXPECT_EQ(20000u, home.m_nMaxBlockedPps);
+    EXPECT_EQ(0, home.m_histogram.GetCaptionText().Find(L"历史最高流量: 12345 PPS 历史最高拦截: 20000 PPS"))
+        << home.m_histogram.GetCaptionText().GetString();
+    // Automatic protection is off in the sample database: nothing was sent.
+    EXPECT_EQ(ProtectionOff, home.m_nProtectionState);
+}
+
+TEST_F(StatisticsPollTest, BadThresholdTextKeepsTheLastValueSilently) {
+    OpenArmed("2", "10000", "5000");
+    MessageBoxAnswerer answerer;  // no box may come
+    dialog()->m_homePage.SetDlgItemText(IDC_HOME_STOP_PPS, L"50x");
+    dialog()->m_homePage.SetDlgItemText(IDC_HOME_START_PPS, L"12000");
+    InjectTraffic(Traffic(7));
+    ASSERT_TRUE(WaitFor([&] { return dialog()->m_homePage.m_nStartPps == 12000u; }));
+    EXPECT_EQ(5000u, dialog()->m_homePage.m_nStopPps);
+}
+
+TEST_F(StatisticsPollTest, ZeroTrafficWarnsAtThe11thSampleAndEveryTenthUntilTrafficComes) {
+    MessageBoxAnswerer answerer;
+    answerer.Answer(kZeroSampleWarning, IDOK);
+    ASSERT_NE(nullptr, CreateMainDialog());
+    ASSERT_TRUE(answerer.WaitForAnswers(2, 20000));
+    std::vector<MessageBoxAnswerer::Box> boxes = answerer.AnsweredWith(kZeroSampleWarning);
+    ASSERT_GE(boxes.size(), 2u);
+    EXPECT_EQ(std::wstring(ApplicationName().GetString()), boxes[0].caption);
+    // Nothing reached the home page meanwhile.
+    EXPECT_EQ(L"数据包: 0 PPS SYN: 0.00 mbps ACK: 0.00 mbps UDP: 0.00 mbps ICMP: 0.00 mbps",
+              HomeText(IDC_HOME_TRAFFIC_BEFORE));
+    InjectTraffic(Traffic(10));
+    ASSERT_TRUE(WaitFor([&] { return HomeText(IDC_HOME_TRAFFIC_BEFORE).Find(L"数据包: 10 PPS") == 0; }));
+    size_t seen = answerer.Answered().size();
+    InjectTraffic(Traffic(0));  // zero again after traffic: handed over, no warning
+    ASSERT_TRUE(WaitFor([&] { return HomeText(IDC_HOME_TRAFFIC_BEFORE).Find(L"数据包: 0 PPS") == 0; }));
+    ASSERT_TRUE(WaitForCodes(LogEnd(), kStatistics, 25));  // more than the ten samples of a warning
+    EXPECT_LE(answerer.Answered().size(), seen + 1);       // at most the box that was already coming
+}
+
+// A warning box left open does not keep the console from closing.
+TEST_F(StatisticsPollTest, AnOpenWarningIsClosedWhenTheConsoleCloses) {
+    ASSERT_NE(nullptr, CreateMainDialog());
+    HWND box = nullptr;
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            box = FindWindowW(L"#32770", ApplicationName().GetString());
+            return box != nullptr && IsWindowVisible(box);
+        },
+        20000));
+    DestroyMainDialog();  // joins the poll thread
+    EXPECT_FALSE(IsWindow(box));
+}
+
+TEST_F(StatisticsPollTest, ZeroSampleWatchCountsAndDelivers) {
+    ZeroSampleWatch watch;
+    for (int i = 1; i <= 10; ++i) EXPECT_EQ(ZeroSampleWatch::Skip, watch.Next(true, 0)) << i;
+    EXPECT_EQ(ZeroSampleWatch::Warn, watch.Next(true, 0));                                     // 11th
+    for (int i = 1; i <= 9; ++i) EXPECT_EQ(ZeroSampleWatch::Skip, watch.Next(false, 0)) << i;  // failed reads count
+    EXPECT_EQ(ZeroSampleWatch::Warn, watch.Next(true, 0));                                     // 21st
+    EXPECT_EQ(ZeroSampleWatch::Deliver, watch.Next(true, 5));
+    EXPECT_EQ(-1, watch.Counter());
+    EXPECT_EQ(ZeroSampleWatch::Deliver, watch.Next(true, 0));  // zero after traffic: handed over
+    EXPECT_EQ(ZeroSampleWatch::Skip, watch.Next(false, 0));    // a failed read is not a record
+    EXPECT_EQ(-1, watch.Counter());
+}
+
+// ---- Events ---------------------------------------------------------------------
+
+class EventPollTest : public StatisticsPollTest {
+protected:
+    void SetUp() override {
+        StatisticsPollTest::SetUp();
+        InjectTraffic(Traffic(1));  // no zero-sample warning
+    }
+    CQelPListCtrl& AttackLog() { return dialog()->m_ipListPage.m_attackLog; }
+    CQelPListCtrl& LegalLog() { return dialog()->m_ipListPage.m_legalLog; }
+};
+
+TEST_F(EventPollTest, AttacksAndLegalAddressesAreLoggedWithLocationsAndResets) {
+    FakeTcpTable table;
+    table.SetRows({
+        FakeTcpTable::Row(5, "192.168.0.2", 80, "1.0.0.9", 40001),
+        FakeTcpTable::Row(5, "192.168.0.2", 80, "7.7.7.7", 40002),
+        FakeTcpTable::Row(11, "192.168.0.2", 8080, "1.0.0.9", 40003),
+        FakeTcpTable::Row(5, "192.168.0.2", 443, "58.1.2.3", 40004),
+    });
+    ASSERT_NE(nullptr, CreateMainDialog());
+    QueueAttack(inet_addr("1.0.0.9"), 1);
+    QueueAttack(inet_addr("1.0.0.10"), 9);
+    QueueLegal(inet_addr("58.1.2.3"));
+    ASSERT_TRUE(WaitFor([&] { return AttackLog().GetItemCount() == 2 && LegalLog().GetItemCount() == 1; }));
+
+    EXPECT_EQ(L"1.0.0.9", AttackLog().GetItemText(0, 0));
+    EXPECT_EQ(L"美国 加利福尼亚州", AttackLog().GetItemText(0, 1));
+    EXPECT_EQ(L"网站CC攻击", AttackLog().GetItemText(0, 2));
+    EXPECT_EQ(static_cast<DWORD_PTR>(inet_addr("1.0.0.9")), AttackLog().GetItemData(0));
+    EXPECT_EQ(L"1.0.0.10", AttackLog().GetItemText(1, 0));
+    EXPECT_EQ(L"", AttackLog().GetItemText(1, 2));
+    EXPECT_EQ(L"58.1.2.3", LegalLog().GetItemText(0, 0));
+    EXPECT_EQ(L"中国 北京市", LegalLog().GetItemText(0, 1));
+    EXPECT_EQ(static_cast<DWORD_PTR>(inet_addr("58.1.2.3")), LegalLog().GetItemData(0));
+
+    // The rows of 1.0.0.9 were cut, nothing else (a legal address is not reset).
+    ASSERT_TRUE(table.WaitForSetEntryCalls(2));
+    FlushEvents(50, 300);
+    std::vector<MIB_TCPROW> cut = table.SetEntryCalls();
+    ASSERT_EQ(2u, cut.size());
+    for (const MIB_TCPROW& row : cut) {
+        EXPECT_EQ(inet_addr("1.0.0.9"), row.dwRemoteAddr);
+        EXPECT_EQ(12u, row.dwState);
+    }
+    EXPECT_EQ(htons(40001), cut[0].dwRemotePort);
+    EXPECT_EQ(htons(40003), cut[1].dwRemotePort);
+}
+
+TEST_F(EventPollTest, EachRoundAsksForTheLegalEventBeforeTheAttackEvent) {
+    ASSERT_NE(nullptr, CreateMainDialog());
+    uint32_t from = LogEnd();
+    ASSERT_TRUE(WaitForCodes(from, kAttackEvent, 5));
+    std::vector<DWORD> events;
+    for (DWORD c : Codes(from))
+        if (c == kAttackEvent || c == kLegalEvent) events.push_back(c);
+    ASSERT_GE(events.size(), 6u);
+    size_t first = events[0] == kLegalEvent ? 0 : 1;  // the log may start inside a round
+    for (size_t i = first; i + 1 < events.size(); i += 2) {
+        EXPECT_EQ(kLegalEvent, events[i]) << i;
+        EXPECT_EQ(kAttackEvent, events[i + 1]) << i;
+    }
+}
+
+// Events handed over before the page's window exists are shown once it does;
+// their resets do not wait for the window.
+TEST_F(EventPollTest, EventsBeforeThePageExistsAppearInArrivalOrder) {
+    FakeTcpTable table;
+    table.SetRows({FakeTcpTable::Row(5, "192.168.0.2", 80, "1.0.0.9", 40001)});
+    CGBIPListDlg page;
+    page.AddEvent(inet_addr("1.0.0.9"), 3, 0);
+    page.AddEvent(0, 0, inet_addr("58.1.2.3"));
+    page.AddEvent(inet_addr("1.0.0.10"), 7, 0);
+    ASSERT_TRUE(table.WaitForSetEntryCalls(1));
+    ASSERT_NE(nullptr, CreateMainDialog());  // the main dialog's page gets its own events
+    TestWindow host;
+    ASSERT_TRUE(page.Create(IDD_IPLIST_PAGE, host.Wnd()));
+    ASSERT_EQ(2, page.m_attackLog.GetItemCount());
+    EXPECT_EQ(L"1.0.0.9", page.m_attackLog.GetItemText(0, 0));
+    EXPECT_EQ(L"禁止代理访问", page.m_attackLog.GetItemText(0, 2));
+    EXPECT_EQ(L"1.0.0.10", page.m_attackLog.GetItemText(1, 0));
+    EXPECT_EQ(L"伪造TCP连接攻击", page.m_attackLog.GetItemText(1, 2));
+    ASSERT_EQ(1, page.m_legalLog.GetItemCount());
+    EXPECT_EQ(L"58.1.2.3", page.m_legalLog.GetItemText(0, 0));
+    page.StopWorkers();
+    page.DestroyWindow();
+}
+
+}  // namespace
+
+namespace {
+
+// Records that come while there is no home page window wait; only the latest
+// is kept for it.
+TEST(StatisticsDeliveryTest, RecordsBeforeTheHomePageExistsKeepOnlyTheLatest) {
+    ASSERT_EQ(nullptr, g_pMainDlg);
+    DriverStatistics r = {};
+    for (uint32_t pps = 1; pps <= 3; ++pps) {
+        r.pps = pps;
+        PostStatisticsRecord(r);
+    }
+    EXPECT_EQ(0u, DeliverStatisticsRecords());
+    EXPECT_EQ(1u, PendingStatisticsRecords());
+}
+
+}  // namespace
