@@ -34,7 +34,8 @@ int wmain(int argc, wchar_t** argv) {
         int length = WideCharToMultiByte(CP_UTF8, 0, box.text.c_str(), -1, nullptr, 0, nullptr, nullptr);
         std::string text(length, '\0');
         WideCharToMultiByte(CP_UTF8, 0, box.text.c_str(), -1, &text[0], length, nullptr, nullptr);
-        printf("installbox: %s box \"%s\" answered %d\n", box.expected ? "" : "unexpected", text.c_str(), box.answer);
+        printf("installbox: %s box \"%s\" answered %d\n", box.expected ? "expected" : "unexpected", text.c_str(),
+               box.answer);
     }
     if (code == STILL_ACTIVE) {
         fprintf(stderr, "installbox: dunvex.exe did not end within two minutes\n");
