@@ -1,6 +1,6 @@
 // installbox.exe: runs "dunvex.exe -install" as an operator would and answers
-// its boxes: the install question with Yes, the driver-prompt note and the
-// closing note with OK.
+// its two boxes: the install question with Yes, the driver-prompt note with
+// OK.
 //   installbox.exe DUNVEX_EXE
 // Ends with dunvex's exit code (1 when it did not end within two minutes or
 // showed a box nobody expected).
@@ -23,7 +23,6 @@ int wmain(int argc, wchar_t** argv) {
     answerer.AllowUnexpected();
     answerer.Answer(L"是否继续安装", IDYES);
     answerer.Answer(L"驱动拦截提示", IDOK);
-    answerer.Answer(L"程序初始化完毕", IDOK);
     ChildProcess dunvex(Quote(exe) + L" -install", folder, &answerer);
     if (!dunvex.started()) {
         fprintf(stderr, "installbox: dunvex.exe does not start\n");

@@ -70,12 +70,6 @@ void Pause(DWORD ms) {
     }
 }
 
-std::string Hex(uint32_t code) {
-    char text[16];
-    wsprintfA(text, "0x%06X", code);
-    return text;
-}
-
 bool Contains(const std::vector<std::wstring>& rows, const std::wstring& a, const std::wstring& b = L"",
               const std::wstring& c = L"") {
     for (const std::wstring& row : rows)
@@ -122,8 +116,7 @@ void AttackScenario::Fail(const std::string& line) {
 std::wstring AttackScenario::WindowText(HWND hwnd) {
     wchar_t text[1024] = L"";
     DWORD_PTR result = 0;
-    if (!SendMessageTimeoutW(hwnd, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 2000,
-                             &result))
+    if (!SendMessageTimeoutW(hwnd, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 2000, &result))
         return std::wstring();
     return text;
 }
@@ -178,9 +171,9 @@ std::vector<uint8_t> AttackScenario::StatisticsRecord(uint32_t pps, uint32_t blo
     Put32(record, 0, pps);
     // Byte rates: mostly SYN and UDP in an attack, ordinary web traffic else.
     Put32(record, 8, attack ? pps * 40 : pps * 8);   // SYN
-    Put32(record, 12, pps * 60);                      // ACK
+    Put32(record, 12, pps * 60);                     // ACK
     Put32(record, 16, attack ? pps * 50 : pps * 4);  // UDP
-    Put32(record, 20, pps / 2);                       // ICMP
+    Put32(record, 20, pps / 2);                      // ICMP
     Put32(record, 24, blocked);
     Put32(record, 32, attack ? blocked * 40 : 0);
     Put32(record, 40, attack ? blocked * 50 : 0);
@@ -213,8 +206,8 @@ void AttackScenario::ReadLog() {
             // The private codes are the scenario's own; the rest is the console's.
             if (((entry.code >> 2) & 0xFFF) >= 0x900) continue;
             size_t length = entry.inputLength < KORLSIM_LOG_INPUT_MAX ? entry.inputLength : KORLSIM_LOG_INPUT_MAX;
-            commands_.push_back({entry.sequence, entry.code,
-                                 std::vector<uint8_t>(entry.input, entry.input + length), phase_});
+            commands_.push_back(
+                {entry.sequence, entry.code, std::vector<uint8_t>(entry.input, entry.input + length), phase_});
         }
         if (count < entries.size()) return;
     }
@@ -361,7 +354,7 @@ void AttackScenario::Play() {
     if (!legal.empty()) Say("  " + Utf8(legal.front()));
     if (!Contains(attacks, L"1.0.0.9", L"美国 加利福尼亚州", L"网站CC攻击"))
         Fail("the attack log has no row 1.0.0.9 | 美国 加利福尼亚州 | 网站CC攻击");
-    static const wchar_t* const kReasons[] = {L"网站CC攻击",   L"屏蔽海外IP",  L"禁止代理访问",    L"禁止固定规则",
+    static const wchar_t* const kReasons[] = {L"网站CC攻击",   L"屏蔽海外IP",  L"禁止代理访问",   L"禁止固定规则",
                                               L"洪水攻击警告", L"DNS攻击警告", L"伪造TCP连接攻击"};
     for (const wchar_t* reason : kReasons)
         if (!Contains(attacks, reason)) Fail("the attack log has no row of " + Utf8(reason));
