@@ -29,6 +29,9 @@ public:
     // Waits for `handle` (a process, an event) or the stop request; answers
     // true when the handle was signalled first.
     bool WaitForHandleOrStop(HANDLE handle, DWORD milliseconds = INFINITE) const;
+    // The manual-reset event the stop request sets, for calls that wait on
+    // handles of their own (valid while the body runs).
+    HANDLE Handle() const { return m_hEvent; }
 
 private:
     friend class CWorkerThread;

@@ -49,6 +49,9 @@ public:
     // The page window of a page button.
     CQelPDialog* GetPage(Page page);
 
+    // Removes the notification icon (once; nothing when it is not there).
+    void RemoveTrayIcon();
+
     HANDLE m_hDevice;                // the driver device; NULL until start-up opens it
     CHomeDlg m_homePage;             // template 132
     CHelpDlg m_helpPage;             // template 134
@@ -97,7 +100,6 @@ private:
     // Shows one page and hides the four others.
     void ShowOnly(Page page);
     void AddTrayIcon();
-    void RemoveTrayIcon();
 };
 
 extern CvarnholdDlg* g_pMainDlg;

@@ -16,6 +16,10 @@ wine_env_start() {
   export WINEARCH=win64
   export WINEDEBUG=${WINEDEBUG:--all}
   export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d;winedbg.exe=d"
+  # The console's update check uses the system's proxy settings, and Wine's
+  # take them from these variables: a proxy would send the tests' loopback
+  # requests elsewhere.
+  unset http_proxy https_proxy HTTP_PROXY HTTPS_PROXY all_proxy ALL_PROXY
 
   # A display: an Xvfb of our own unless one is given outside CI.
   VARNHOLD_XVFB_PID=""

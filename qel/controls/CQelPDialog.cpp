@@ -411,8 +411,8 @@ BOOL CQelPDialog::OnEraseBkgnd(CDC* pDC) {
                 Default();
             }
         }
-        // The look's fill of the expand area (its slot is not in the table of
-        // this build) is left out; the area keeps the dialog background.
+        // The expand area is the look's footer band.
+        if (!rectExpand.IsRectEmpty() && pVM != NULL) pVM->OnFillDialogFooterArea(pDC, this, rectExpand);
         Impl.DrawBackgroundImage(pDC, rectClient);
     }
     Impl.DrawSizeGrip(pDC);

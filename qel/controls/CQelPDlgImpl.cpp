@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "CQelPButton.h"
+#include "CQelPComboBox.h"
 #include "CQelPControlsLayout.h"
 #include "CQelPDialog.h"
 #include "CQelPDlgImpl.h"
@@ -18,6 +19,8 @@
 #include "CQelPProgressCtrl.h"
 #include "CQelPRegistry.h"
 #include "CQelPShadowManager.h"
+#include "CQelPSliderCtrl.h"
+#include "CQelPSpinButtonCtrl.h"
 #include "CQelPStatic.h"
 #include "CQelPToolBar.h"
 #include "CQelPToolTipCtrl.h"
@@ -150,6 +153,38 @@ BOOL CQelPDlgImpl::IsExcludedId(UINT nID, const CList<UINT, UINT>* pList) const 
     return ExcludedIds.Find(nID) != NULL;
 }
 
+// ---- The back-pointer of an edit's popup dialog --------------------------------------
+
+void CQelPParentEditPtr::ClosePopup(LPCTSTR lpszText, BOOL bOK, LPARAM) {
+    if (m_pEdit == NULL || m_pEdit->GetSafeHwnd() == NULL) return;
+    if (bOK && lpszText != NULL) m_pEdit->SetWindowText(lpszText);
+    m_pEdit->ClosePopupDlg(lpszText, bOK);
+}
+
+void CQelPParentEditPtr::OnPopupDestroyed() {
+    if (m_pEdit == NULL) return;
+    m_pEdit->m_pWndPopupDlg = NULL;
+    if (m_pEdit->GetSafeHwnd() != NULL)
+        m_pEdit->RedrawWindow(NULL, NULL, RDW_FRAME | RDW_UPDATENOW | RDW_ERASE | RDW_INVALIDATE);
+}
+
+CWnd* CQelPParentEditPtr::GetParentRect(RECT* pRect) {
+    if (m_pEdit == NULL || m_pEdit->GetSafeHwnd() == NULL) return NULL;
+    CRect rect;
+    m_pEdit->GetWindowRect(&rect);
+    if (CWnd* pParent = m_pEdit->GetParent()) pParent->ScreenToClient(&rect);
+    if (pRect != NULL) *pRect = rect;
+    return m_pEdit;
+}
+
+void CQelPParentEditPtr::GetParentText(CString& strText) {
+    if (m_pEdit != NULL && m_pEdit->GetSafeHwnd() != NULL) m_pEdit->GetWindowText(strText);
+}
+
+void CQelPParentEditPtr::SetParentText(LPCTSTR lpszText) {
+    if (m_pEdit != NULL && m_pEdit->GetSafeHwnd() != NULL) m_pEdit->SetWindowText(lpszText);
+}
+
 // ---- Child theming and control colours -------------------------------------------
 
 CWnd* CQelPDlgImpl::CreateControlObject(QelPControlClass nClass) {
@@ -166,6 +201,9 @@ CWnd* CQelPDlgImpl::CreateControlObject(QelPControlClass nClass) {
     case QelPButton: return new CQelPButton;
     case QelPProgressCtrl: return new CQelPProgressCtrl;
     case QelPEdit: return new CQelPEdit;
+    case QelPComboBox: return new CQelPComboBox;
+    case QelPSpinButtonCtrl: return new CQelPSpinButtonCtrl;
+    case QelPSliderCtrl: return new CQelPSliderCtrl;
     default: break;
     }
     // The other kinds' classes belong to the controls built after the dialog:

@@ -60,6 +60,26 @@ public:
     virtual void SetParentText(LPCTSTR lpszText) = 0;
 };
 
+class CQelPEdit;
+
+// The back-pointer of a dialog that is the popup of a library edit: the
+// dialog closes itself through it and reads or writes the edit's text.
+class CQelPParentEditPtr : public CQelPClosePopupDialogImpl {
+public:
+    explicit CQelPParentEditPtr(CQelPEdit* pEdit) : m_pEdit(pEdit) {}
+    // With OK and a text the text becomes the edit's; the edit then closes the popup.
+    void ClosePopup(LPCTSTR lpszText, BOOL bOK, LPARAM lParam) override;
+    // The edit forgets its popup and redraws its button.
+    void OnPopupDestroyed() override;
+    // The edit's window rectangle in its parent's coordinates; the edit.
+    CWnd* GetParentRect(RECT* pRect) override;
+    void GetParentText(CString& strText) override;
+    void SetParentText(LPCTSTR lpszText) override;
+
+private:
+    CQelPEdit* m_pEdit;  // not owned
+};
+
 class CQelPDlgImpl {
 public:
     // The kinds of replaced controls.

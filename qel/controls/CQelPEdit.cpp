@@ -2,6 +2,8 @@
 #include <afxdlgs.h>
 
 #include "CQelPButton.h"
+#include "CQelPComboBox.h"
+#include "CQelPDropDownList.h"
 #include "CQelPEdit.h"
 #include "CQelPGlobalUtils.h"
 #include "CQelPMemDC.h"
@@ -50,6 +52,8 @@ BEGIN_MESSAGE_MAP(CQelPEdit, CEdit)
     ON_WM_SETFOCUS()
     ON_WM_KILLFOCUS()
     ON_WM_KEYDOWN()
+    ON_WM_CHAR()
+    ON_WM_DESTROY()
     ON_WM_PAINT()
     ON_MESSAGE(WM_PRINTCLIENT, &CQelPEdit::OnPrintClient)
     ON_WM_CTLCOLOR_REFLECT()
@@ -87,7 +91,11 @@ CQelPEdit::CQelPEdit()
       m_nDlgTemplateID(0),
       m_pWndPopupDlg(NULL),
       m_nPopupDlgOption(0),
-      m_bPopupDlgRightAlign(FALSE) {}
+      m_bPopupDlgRightAlign(FALSE),
+      m_pInlineCompletionSource(NULL),
+      m_pDropDownPopup(NULL),
+      m_hDropDownPopup(NULL),
+      m_bInAutoCompleteUpdate(FALSE) {}
 
 CQelPEdit::~CQelPEdit() {}
 
@@ -539,6 +547,32 @@ BOOL CQelPEdit::OnChange() {
         InvalidateRect(NULL, FALSE);
         UpdateWindow();
     }
+    if (m_pInlineCompletionSource != NULL && ::IsWindow(m_pInlineCompletionSource->GetSafeHwnd()) &&
+        m_bDefaultPrintableKey) {
+        // Cleared first: showing the completion changes the text again.
+        m_bDefaultPrintableKey = FALSE;
+        CString strTyped, strFound;
+        GetWindowText(strTyped);
+        if (m_pInlineCompletionSource->SelectString(strTyped, strFound) >= 0) {
+            SetWindowText(strFound);
+            SetSel(strTyped.GetLength(), -1);
+        }
+    }
+    m_bDefaultPrintableKey = FALSE;
+    if ((m_Mode == BrowseMode_None || m_Mode == BrowseMode_Default) && !m_bInAutoCompleteUpdate) {
+        CString strText;
+        GetWindowText(strText);
+        CStringList lst;
+        if (strText.IsEmpty() || (GetStyle() & ES_MULTILINE)) {
+            CloseDropDownList();
+        } else if (OnGetAutoCompleteList(strText, lst) && !lst.IsEmpty()) {
+            // The same list stays open while the user types.
+            CQelPEditDropDownList* pList = GetDropDownList();
+            if (pList == NULL || !pList->IsSameList(lst)) ShowDropDownList(lst);
+        } else {
+            CloseDropDownList();
+        }
+    }
     if (m_bSearchMode || m_bHasPrompt) {
         BOOL bWasEmpty = m_bTextIsEmpty;
         m_bTextIsEmpty = GetWindowTextLength() == 0;
@@ -636,6 +670,7 @@ void CQelPEdit::OnLButtonUp(UINT nFlags, CPoint point) {
 
 void CQelPEdit::OnCancelMode() {
     CEdit::OnCancelMode();
+    CloseDropDownList();
     if (IsBrowseButtonEnabled() && ::GetCapture() == m_hWnd) ReleaseCapture();
     BOOL bWasPressed = m_bIsButtonCaptured;
     m_bIsButtonPressed = m_bIsButtonCaptured = m_bIsButtonHighlighted = FALSE;
@@ -650,13 +685,99 @@ void CQelPEdit::OnSetFocus(CWnd* pOldWnd) {
 }
 
 void CQelPEdit::OnKillFocus(CWnd* pNewWnd) {
+    // Leaving the edit takes the entry selected in the auto-complete list.
+    if (CQelPEditDropDownList* pList = GetDropDownList()) {
+        CString strText;
+        pList->GetText(pList->GetCurSel(), strText);
+        if (!strText.IsEmpty()) {
+            m_bInAutoCompleteUpdate = TRUE;
+            SetWindowText(strText);
+            m_bInAutoCompleteUpdate = FALSE;
+        }
+        CloseDropDownList();
+    }
     CEdit::OnKillFocus(pNewWnd);
     if (m_bVisualManagerStyle) SetWindowPos(NULL, 0, 0, 0, 0, kFrameRecalcNoActivate);
 }
 
+// The printable-key flag comes from the typed character, not from the key
+// code: Delete, the arrows, Home, End and the function keys change or move
+// the text without typing, and must never complete it.
 void CQelPEdit::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
+    m_bDefaultPrintableKey = FALSE;
+    if (GetDropDownList() != NULL) {
+        // The list moves its selection itself.
+        if (nChar == VK_UP || nChar == VK_DOWN) return;
+    } else if (nChar == VK_DOWN && (GetStyle() & ES_MULTILINE) == 0 &&
+               (m_Mode == BrowseMode_None || m_Mode == BrowseMode_Default)) {
+        CString strText;
+        GetWindowText(strText);
+        CStringList lst;
+        if (OnGetAutoCompleteList(strText, lst) && !lst.IsEmpty()) {
+            ShowDropDownList(lst);
+            return;
+        }
+    }
     CEdit::OnKeyDown(nChar, nRepCnt, nFlags);
+}
+
+void CQelPEdit::OnDestroy() {
+    CloseDropDownList();
+    CEdit::OnDestroy();
+}
+
+// ---- Auto-complete list ---------------------------------------------------------
+
+BOOL CQelPEdit::OnGetAutoCompleteList(const CString&, CStringList& lstAutocomplete) {
+    CWnd* pTarget = GetNotifyTarget();
+    if (pTarget == NULL || pTarget->GetSafeHwnd() == NULL) return FALSE;
+    pTarget->SendMessage(QelM_EDIT_ON_FILL_AUTOCOMPLETE_LIST, (WPARAM)GetDlgCtrlID(), (LPARAM)&lstAutocomplete);
+    return !lstAutocomplete.IsEmpty();
+}
+
+CQelPEditDropDownList* CQelPEdit::GetDropDownList() const {
+    // The list deletes itself with its window: the handle tells whether the
+    // pointer still stands.
+    if (m_hDropDownPopup == NULL || !::IsWindow(m_hDropDownPopup)) return NULL;
+    return m_pDropDownPopup;
+}
+
+void CQelPEdit::CloseDropDownList() {
+    if (CQelPEditDropDownList* pList = GetDropDownList()) pList->DestroyWindow();
+    m_pDropDownPopup = NULL;
+    m_hDropDownPopup = NULL;
+}
+
+void CQelPEdit::ShowDropDownList(const CStringList& lst) {
+    CloseDropDownList();
+    CQelPEditDropDownList* pList = new CQelPEditDropDownList(this);
+    for (POSITION pos = lst.GetHeadPosition(); pos != NULL;) pList->AddString(lst.GetNext(pos));
+    const int cyText = g_QelGlobalData.nTextHeightHorz;
+    pList->m_iMaxHeight = 15 * cyText;
+    CRect rect;
+    GetWindowRect(&rect);
+    const BOOL bRight = (GetExStyle() & WS_EX_RTLREADING) != 0;
+    pList->SetRightAlign(bRight);
+    CWnd* pParent = GetNotifyTarget();
+    if (!pList->Track(bRight ? rect.right : rect.left, rect.bottom, pParent)) {
+        delete pList;
+        return;
+    }
+    m_pDropDownPopup = pList;
+    m_hDropDownPopup = pList->GetSafeHwnd();
+    if (pList->IsScrollable()) {
+        pList->EnableHeightResize(2 * cyText);
+        pList->RecalcLayout(TRUE);
+        CRect rectList;
+        pList->GetWindowRect(&rectList);
+        pList->UpdateShadow(&rectList);
+    }
+}
+
+void CQelPEdit::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags) {
     m_bDefaultPrintableKey = nChar != VK_TAB && iswprint((wint_t)nChar);
+    CEdit::OnChar(nChar, nRepCnt, nFlags);
+    m_bDefaultPrintableKey = FALSE;
 }
 
 BOOL CQelPEdit::PreTranslateMessage(MSG* pMsg) {

@@ -12,9 +12,8 @@
 // A search mode shows a search image while empty and a clear image that
 // empties the text. Not carried yet: opening the calculator popup (it comes
 // with the calculator) and the popup dialog (it comes with the dialog popup
-// menu) - until then their button opens nothing; the prompt's tooltip,
-// auto-complete and inline completion (the drop-down list), and the caret
-// tracking on glass.
+// menu) - until then their button opens nothing; the prompt's tooltip and the
+// caret tracking on glass.
 #pragma once
 
 #include <afxwin.h>
@@ -22,6 +21,9 @@
 #include "CQelPInternalScrollBarWrapper.h"
 #include "CQelPToolBarImages.h"
 #include "QelNoColor.h"
+
+class CQelPComboBox;
+class CQelPEditDropDownList;
 
 // The edit's own colours; QelNoColor takes the look's or the system's.
 struct QelEditColorTheme {
@@ -62,6 +64,15 @@ public:
     virtual BOOL IsBrowseButtonEnabled();
     virtual void OnShowPopupDlg(CDialog* pDlg) {}
     virtual void ClosePopupDlg(LPCTSTR lpszEditValue, BOOL bOK);
+    // Asks the owner (or the parent) for auto-complete entries of the text;
+    // TRUE when the list is not empty afterwards.
+    virtual BOOL OnGetAutoCompleteList(const CString& strEditText, CStringList& lstAutocomplete);
+
+    // The auto-complete list: opened under the edit with these strings, and closed.
+    void ShowDropDownList(const CStringList& lst);
+    void CloseDropDownList();
+    // The open auto-complete list, or NULL.
+    CQelPEditDropDownList* GetDropDownList() const;
 
     void EnableBrowseButton(BOOL bEnable = TRUE, LPCTSTR szLabel = L"...");
     // Mode 2: the lists and the display format are handed to the calculator.
@@ -108,25 +119,29 @@ public:
     BOOL m_bTextIsEmpty;
     BOOL m_bIsPrinting;  // set while the edit paints itself through WM_PRINT/WM_PRINTCLIENT
     BOOL m_bDisableBrowseButtonInReadOnlyMode;
-    BOOL m_bDefaultPrintableKey;          // the last key-down was printable (not tab)
-    BOOL m_bIsDelayedLayout;              // layout asked for before the window existed
-    BOOL m_bAsButton;                     // the whole edit behaves as a button
-    BOOL m_bHasSpinButton;                // a spin button is attached: 2 pixels less client
-    BOOL m_bPasswordMode;                 // mode 6 removes the password character while pressed
-    int m_nPasswordChar;                  // saved password character
-    CQelPToolBarImages m_ImageBrowse;     // button image strip
-    BOOL m_bDefaultImage;                 // the strip is the library's, one image per mode
-    CSize m_sizeImage;                    // image size of the strip, 0 x 0 without one
-    CQelPToolBarImages m_ImageSearch;     // search mode: shown while empty
-    CQelPToolBarImages m_ImageClear;      // search mode: shown with text, clears it
-    CStringList m_lstCalcAdditional;      // calculator: additional commands
-    CList<UINT, UINT> m_lstCalcExtended;  // calculator: function keys shown (commands 50 to 59)
-    CString m_strCalcDisplayFormat;       // calculator: display format
-    CRuntimeClass* m_pDlgClass;           // mode 5: class of the popup dialog
-    UINT m_nDlgTemplateID;                // mode 5: its template
-    CWnd* m_pWndPopupDlg;                 // mode 5: the open dialog
-    int m_nPopupDlgOption;                // mode 5: handed to the popup unchanged
-    BOOL m_bPopupDlgRightAlign;           // mode 5: opens right-aligned under the edit
+    BOOL m_bDefaultPrintableKey;               // the last key-down was printable (not tab)
+    BOOL m_bIsDelayedLayout;                   // layout asked for before the window existed
+    BOOL m_bAsButton;                          // the whole edit behaves as a button
+    BOOL m_bHasSpinButton;                     // a spin button is attached: 2 pixels less client
+    BOOL m_bPasswordMode;                      // mode 6 removes the password character while pressed
+    int m_nPasswordChar;                       // saved password character
+    CQelPToolBarImages m_ImageBrowse;          // button image strip
+    BOOL m_bDefaultImage;                      // the strip is the library's, one image per mode
+    CSize m_sizeImage;                         // image size of the strip, 0 x 0 without one
+    CQelPToolBarImages m_ImageSearch;          // search mode: shown while empty
+    CQelPToolBarImages m_ImageClear;           // search mode: shown with text, clears it
+    CStringList m_lstCalcAdditional;           // calculator: additional commands
+    CList<UINT, UINT> m_lstCalcExtended;       // calculator: function keys shown (commands 50 to 59)
+    CString m_strCalcDisplayFormat;            // calculator: display format
+    CRuntimeClass* m_pDlgClass;                // mode 5: class of the popup dialog
+    UINT m_nDlgTemplateID;                     // mode 5: its template
+    CWnd* m_pWndPopupDlg;                      // mode 5: the open dialog
+    int m_nPopupDlgOption;                     // mode 5: handed to the popup unchanged
+    BOOL m_bPopupDlgRightAlign;                // mode 5: opens right-aligned under the edit
+    CQelPComboBox* m_pInlineCompletionSource;  // the combo box whose items complete typed text, or NULL
+    CQelPEditDropDownList* m_pDropDownPopup;   // the open auto-complete list (valid while m_hDropDownPopup is)
+    HWND m_hDropDownPopup;                     // its window
+    BOOL m_bInAutoCompleteUpdate;              // the list itself sets the text: no new list
 
 protected:
     // Shows an error balloon on the edit; FALSE when it cannot be shown.
@@ -158,6 +173,8 @@ protected:
     afx_msg void OnSetFocus(CWnd* pOldWnd);
     afx_msg void OnKillFocus(CWnd* pNewWnd);
     afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    afx_msg void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
+    afx_msg void OnDestroy();
     afx_msg void OnPaint();
     afx_msg LRESULT OnPrintClient(WPARAM wParam, LPARAM lParam);
     afx_msg HBRUSH CtlColor(CDC* pDC, UINT nCtlColor);

@@ -1,13 +1,17 @@
-// CQelPPopupWndButton: a caption button of the desktop-alert popup window.
+// CQelPPopupWndButton: a caption button (Close, Pin, Options) of the
+// desktop-alert window.
 //
-// This header carries only what the visual manager reads of such a button:
-// its pushed and highlighted flags. The dialogs-and-controls subsystem
-// completes the class (the popup window's close and menu buttons).
+// This header carries the button's link to its popup window (found from its
+// parent or grandparent), where it sits (in the caption or on the content
+// dialog) and which button it is. Its drawing through the popup's colours
+// (background, border, glyph) comes with the popup's painting.
 #pragma once
 
 #include <afxwin.h>
 
 #include "CQelPButton.h"
+
+class CQelPPopupWindow;
 
 class CQelPPopupWndButton : public CQelPButton {
     DECLARE_DYNAMIC(CQelPPopupWndButton)
@@ -15,4 +19,13 @@ class CQelPPopupWndButton : public CQelPButton {
 public:
     CQelPPopupWndButton();
     virtual ~CQelPPopupWndButton();
+
+    // Sets m_pWndPopup, while it is NULL, to the grandparent when that is a
+    // popup window, else to the parent when that is one.
+    void FindPopupWindow();
+
+    CQelPPopupWindow* m_pWndPopup;  // the popup window the button belongs to
+    BOOL m_bIsCaptionButton;        // sits in the caption, not on the content dialog
+    BOOL m_bIsCloseButton;          // the Close button
+    BOOL m_bIsPinButton;            // the Pin button
 };

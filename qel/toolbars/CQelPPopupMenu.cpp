@@ -1,6 +1,7 @@
 // The library's popup menu window (see the header).
 #include "CQelPContextMenuManager.h"
 #include "CQelPDialog.h"
+#include "CQelPGlobalUtils.h"
 #include "CQelPPopupMenu.h"
 #include "CQelPToolbarMenuButton.h"
 #include "CQelPVisualManager.h"
@@ -16,6 +17,10 @@ BEGIN_MESSAGE_MAP(CQelPPopupMenu, CMiniFrameWnd)
     ON_WM_KEYDOWN()
     ON_WM_ACTIVATEAPP()
     ON_WM_MOUSEACTIVATE()
+    ON_WM_VSCROLL()
+    ON_WM_MOUSEWHEEL()
+    ON_WM_NCHITTEST()
+    ON_WM_NCLBUTTONDOWN()
 END_MESSAGE_MAP()
 
 CQelPPopupMenu* QelActivePopupMenu = NULL;
@@ -49,6 +54,13 @@ CQelPPopupMenu::CQelPPopupMenu()
       m_bClosedByEscape(FALSE),
       m_iMaxWidth(-1),
       m_iMaxHeight(-1),
+      m_bScrollable(FALSE),
+      m_bResizable(FALSE),
+      m_iMinResizeHeight(0),
+      m_bIsResizeBarOnTop(FALSE),
+      m_bResizing(FALSE),
+      m_bWasResized(FALSE),
+      m_sizeUser(0, 0),
       m_hMenu(NULL),
       m_bAutoDestroyMenu(TRUE),
       m_ptLocation(0, 0),
@@ -56,7 +68,8 @@ CQelPPopupMenu::CQelPPopupMenu()
       m_FinalSize(0, 0),
       m_bClosing(FALSE),
       m_bInCreate(FALSE),
-      m_nOption(0) {}
+      m_nOption(0),
+      m_rectResize(0, 0, 0, 0) {}
 
 CQelPPopupMenu::~CQelPPopupMenu() {
     if (QelActivePopupMenu == this) QelActivePopupMenu = NULL;
@@ -232,13 +245,40 @@ int CQelPPopupMenu::GetBorderSize() const {
 
 void CQelPPopupMenu::RecalcLayout(BOOL) {
     if (GetSafeHwnd() == NULL) return;
-    int b = GetBorderSize();
-    CSize sizeBar = m_wndMenuBar.GetSafeHwnd() != NULL ? m_wndMenuBar.CalcCurrentSize() : CSize(0, 0);
-    CSize size(sizeBar.cx + 2 * b, sizeBar.cy + 2 * b);
+    const int b = GetBorderSize();
+    const int cxScroll = ::GetSystemMetrics(SM_CXVSCROLL);
     CRect rectWork = WorkAreaAt(m_ptLocation);
-    if (m_iMaxHeight > 0) size.cy = std::min<int>(size.cy, m_iMaxHeight);
-    size.cy = std::min<int>(size.cy, rectWork.Height());
+    CSize size;
+    if (m_bWasResized || m_bResizing) {
+        size = m_sizeUser;
+    } else {
+        CSize sizeBar = m_wndMenuBar.GetSafeHwnd() != NULL ? m_wndMenuBar.CalcCurrentSize() : CSize(0, 0);
+        size = CSize(sizeBar.cx + 2 * b, sizeBar.cy + 2 * b);
+    }
+    // A maximum height cuts the menu to whole rows (plus the borders and 2
+    // pixels); the rest scrolls.
+    const int rh = m_wndMenuBar.GetSafeHwnd() != NULL ? m_wndMenuBar.GetRowHeight() : 0;
+    if (m_iMaxHeight > 0 && m_iMaxHeight < size.cy) {
+        if (!m_bResizing && !m_bWasResized) {
+            int a = m_iMaxHeight - 2 * b;
+            size.cy = 2 * b + a - (rh > 0 ? a % rh : 0) + 2;
+        }
+        m_bScrollable = TRUE;
+    }
+    const int cyResize = m_bResizable ? g_QelGlobalUtils.ScaleByDPI(9) : 0;
+    if (size.cy + cyResize > rectWork.Height()) {
+        size.cy = rectWork.Height() - cyResize;
+        m_bScrollable = TRUE;
+    }
+    if (m_bScrollable && m_bListMode && !m_bWasResized && !m_bResizing) size.cx += cxScroll;
     size.cx = std::min<int>(size.cx, rectWork.Width());
+    if (m_bResizable) {
+        m_rectResize = m_bIsResizeBarOnTop ? CRect(b, b, size.cx - b, b + cyResize)
+                                           : CRect(b, size.cy - b, size.cx - b, size.cy - b + cyResize);
+        size.cy += cyResize;
+    } else {
+        m_rectResize.SetRectEmpty();
+    }
 
     CPoint pt = m_ptLocation;
     if (pt.x + size.cx > rectWork.right) {
@@ -267,8 +307,183 @@ void CQelPPopupMenu::PlaceItemBar() {
     GetClientRect(&rect);
     int b = GetBorderSize();
     rect.DeflateRect(b, b);
+    if (m_bIsResizeBarOnTop)
+        rect.top += m_rectResize.Height();
+    else
+        rect.bottom -= m_rectResize.Height();
+    if (m_bScrollable && m_bListMode) rect.right -= ::GetSystemMetrics(SM_CXVSCROLL);
     m_wndMenuBar.SetWindowPos(NULL, rect.left, rect.top, rect.Width(), rect.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+    UpdateScrollBar();
     m_wndMenuBar.AdjustLocations();
+}
+
+// ---- List-mode scrolling and resizing --------------------------------------------------------
+
+void CQelPPopupMenu::EnableHeightResize(int nMinHeight) {
+    m_iMinResizeHeight = nMinHeight;
+    m_bResizable = nMinHeight > 0;
+}
+
+void CQelPPopupMenu::UpdateScrollBar() {
+    if (!m_bListMode || !m_bScrollable || GetSafeHwnd() == NULL) return;
+    CRect rect;
+    GetClientRect(&rect);
+    int b = GetBorderSize();
+    rect.DeflateRect(b, b);
+    if (m_bIsResizeBarOnTop)
+        rect.top += m_rectResize.Height();
+    else
+        rect.bottom -= m_rectResize.Height();
+    CRect rectScroll(rect.right - ::GetSystemMetrics(SM_CXVSCROLL), rect.top, rect.right, rect.bottom);
+    SCROLLINFO si = {sizeof(si), SIF_RANGE | SIF_PAGE | SIF_POS};
+    if (m_wndScrollBarList.GetSafeHwnd() == NULL) {
+        if (!m_wndScrollBarList.Create(WS_CHILD | WS_VISIBLE | SBS_VERT, rectScroll, this, 1)) return;
+        si.nPos = 0;
+    } else {
+        m_wndScrollBarList.SetWindowPos(NULL, rectScroll.left, rectScroll.top, rectScroll.Width(), rectScroll.Height(),
+                                        SWP_NOZORDER | SWP_NOACTIVATE);
+        ::GetScrollInfo(m_wndScrollBarList.GetSafeHwnd(), SB_CTL, &si);
+    }
+    const int n = m_wndMenuBar.GetCount();
+    const int rh = m_wndMenuBar.GetRowHeight();
+    CRect rectBar;
+    m_wndMenuBar.GetClientRect(&rectBar);
+    si.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+    si.nMin = 0;
+    if (n > 0 && rh > 0) {
+        si.nMax = std::max(0, (n * rh - rectBar.Height()) / rh + 1);
+        si.nPage = 1;
+        m_wndMenuBar.m_iVisibleRows = rectBar.Height() / rh;
+    } else {
+        si.nMax = 0;
+        si.nPage = 0;
+        m_wndMenuBar.m_iVisibleRows = 0;
+    }
+    ::SetScrollInfo(m_wndScrollBarList.GetSafeHwnd(), SB_CTL, &si, TRUE);
+    ::EnableScrollBar(m_wndScrollBarList.GetSafeHwnd(), SB_CTL, si.nMax > 0 ? ESB_ENABLE_BOTH : ESB_DISABLE_BOTH);
+    m_wndScrollBarList.EnableWindow(TRUE);
+}
+
+int CQelPPopupMenu::GetMaxScrollOffset() {
+    SCROLLINFO si = {sizeof(si), SIF_RANGE | SIF_PAGE};
+    if (m_wndScrollBarList.GetSafeHwnd() != NULL && ::GetScrollInfo(m_wndScrollBarList.GetSafeHwnd(), SB_CTL, &si) &&
+        si.nMax != 0)
+        return si.nMax - (int)si.nPage + 1;
+    const int n = m_wndMenuBar.GetCount();
+    const int rh = m_wndMenuBar.GetRowHeight();
+    if (n <= 0 || rh <= 0) return 0;
+    CRect rectBar;
+    m_wndMenuBar.GetClientRect(&rectBar);
+    return std::max(0, (n * rh - rectBar.Height()) / rh + 1);
+}
+
+void CQelPPopupMenu::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) {
+    if (pScrollBar == NULL || pScrollBar->GetSafeHwnd() != m_wndScrollBarList.GetSafeHwnd()) {
+        Default();
+        return;
+    }
+    SCROLLINFO si = {sizeof(si), SIF_RANGE | SIF_PAGE | SIF_POS | SIF_TRACKPOS};
+    ::GetScrollInfo(m_wndScrollBarList.GetSafeHwnd(), SB_CTL, &si);
+    const int nMax = GetMaxScrollOffset();
+    int nOffset = m_wndMenuBar.m_iOffset;
+    switch (nSBCode) {
+    case SB_LINEUP: nOffset--; break;
+    case SB_LINEDOWN: nOffset++; break;
+    case SB_PAGEUP: nOffset -= (int)si.nPage; break;
+    case SB_PAGEDOWN: nOffset += (int)si.nPage; break;
+    case SB_THUMBPOSITION:
+    case SB_THUMBTRACK: nOffset = (int)nPos; break;
+    case SB_TOP: nOffset = 0; break;
+    case SB_BOTTOM: nOffset = nMax; break;
+    default: return;
+    }
+    nOffset = std::max(0, std::min(nOffset, nMax));
+    if (nOffset == m_wndMenuBar.m_iOffset) return;
+    m_wndMenuBar.m_iOffset = nOffset;
+    m_wndMenuBar.AdjustLocations();
+    m_wndMenuBar.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    m_wndScrollBarList.SetScrollPos(nOffset, TRUE);
+}
+
+BOOL CQelPPopupMenu::OnMouseWheel(UINT, short zDelta, CPoint) {
+    // A wheel over a menu that is not the active one is consumed as well.
+    if (GetActiveMenu() != this || !m_bScrollable) return TRUE;
+    const int nSteps = std::abs((int)zDelta) / WHEEL_DELTA;
+    for (int i = 0; i < nSteps; i++) {
+        const int nOffset = m_wndMenuBar.m_iOffset;
+        if (zDelta <= 0) {
+            if (nOffset >= GetMaxScrollOffset()) break;
+            OnVScroll(SB_LINEDOWN, 0, &m_wndScrollBarList);
+        } else {
+            if (nOffset <= 0) break;
+            OnVScroll(SB_LINEUP, 0, &m_wndScrollBarList);
+        }
+    }
+    return TRUE;
+}
+
+LRESULT CQelPPopupMenu::OnNcHitTest(CPoint point) {
+    if (!m_rectResize.IsRectEmpty()) {
+        CRect rect = m_rectResize;
+        ClientToScreen(&rect);
+        // Height-only resizing: the whole bar takes the press.
+        if (rect.PtInRect(point)) return m_bIsResizeBarOnTop ? HTTOP : HTBOTTOM;
+    }
+    return CMiniFrameWnd::OnNcHitTest(point);
+}
+
+void CQelPPopupMenu::OnNcLButtonDown(UINT nHitTest, CPoint point) {
+    if ((nHitTest == HTBOTTOM && !m_bIsResizeBarOnTop) || (nHitTest == HTTOP && m_bIsResizeBarOnTop)) {
+        TrackResize();
+        return;
+    }
+    Default();
+}
+
+void CQelPPopupMenu::TrackResize() {
+    if (::GetCapture() != NULL || m_rectResize.IsRectEmpty()) return;
+    HWND hWnd = m_hWnd;
+    SetCapture();
+    m_bResizing = TRUE;
+    CRect rectWindow;
+    GetWindowRect(&rectWindow);
+    const int cyResize = m_rectResize.Height();
+    BOOL bDone = FALSE;
+    while (!bDone && ::IsWindow(hWnd) && ::GetCapture() == hWnd) {
+        MSG msg;
+        if (!::GetMessage(&msg, NULL, 0, 0)) {
+            ::PostQuitMessage((int)msg.wParam);
+            break;
+        }
+        switch (msg.message) {
+        case WM_MOUSEMOVE: {
+            CPoint pt((short)LOWORD(msg.lParam), (short)HIWORD(msg.lParam));
+            ::ClientToScreen(msg.hwnd, &pt);
+            // The bar's height is added by the placement.
+            int cy = m_bIsResizeBarOnTop ? rectWindow.bottom - pt.y : pt.y - rectWindow.top;
+            cy = std::max(cy - cyResize, m_iMinResizeHeight);
+            CSize size(rectWindow.Width(), cy);
+            if (size != m_sizeUser) {
+                m_sizeUser = size;
+                if (m_bIsResizeBarOnTop) m_ptLocation.y = rectWindow.bottom - cy - cyResize;
+                RecalcLayout(TRUE);
+                RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_FRAME);
+                m_bWasResized = TRUE;
+            }
+            break;
+        }
+        case WM_LBUTTONUP:
+        case WM_CANCELMODE: bDone = TRUE; break;
+        case WM_KEYDOWN:
+            if (msg.wParam == VK_ESCAPE) bDone = TRUE;
+            break;
+        default: ::DispatchMessage(&msg); break;
+        }
+    }
+    if (::IsWindow(hWnd)) {
+        m_bResizing = FALSE;
+        if (::GetCapture() == hWnd) ::ReleaseCapture();
+    }
 }
 
 void CQelPPopupMenu::OnSize(UINT nType, int cx, int cy) {
@@ -280,7 +495,11 @@ void CQelPPopupMenu::OnPaint() {
     CPaintDC dc(this);
     CRect rect;
     GetClientRect(&rect);
-    if (CQelPVisualManager* pVM = CQelPVisualManager::GetInstance()) pVM->OnDrawMenuBorder(&dc, this, rect);
+    if (CQelPVisualManager* pVM = CQelPVisualManager::GetInstance()) {
+        pVM->OnDrawMenuBorder(&dc, this, rect);
+        // Kind: 2 for a bar on top; the width never changes here.
+        if (!m_rectResize.IsRectEmpty()) pVM->OnDrawMenuResizeBar(&dc, m_rectResize, m_bIsResizeBarOnTop ? 2 : 0);
+    }
 }
 
 // ---- Keys ---------------------------------------------------------------------------------------

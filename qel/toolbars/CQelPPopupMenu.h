@@ -13,15 +13,20 @@
 // active popup menu (QelActivePopupMenu) and telling a library dialog that
 // owns it when it opens and closes.
 //
+// In list mode (the drop-down list) a menu cut by its maximum height to
+// whole rows scrolls with a vertical scroll bar and the mouse wheel, and a
+// menu enabled for it can be made higher or lower with its resize bar.
+//
 // This build carries that core. The opening animation, drawn and layered
-// shadows, scroll buttons and list-mode scrolling, height resizing, tear-off,
-// the logo band, quick customization, the menu hash and recent files, user
-// tools in menus, menu sounds and accessibility come with the toolbars
-// subsystem (list-mode scrolling and resizing with the drop-down list).
+// shadows (UpdateShadow does nothing yet), scroll buttons outside list mode,
+// resizing in width, tear-off, the logo band, quick customization, the menu
+// hash and recent files, user tools in menus, menu sounds and accessibility
+// come with the toolbars subsystem.
 #pragma once
 #include <afxwin.h>
 
 #include "CQelPPopupMenuBar.h"
+#include "CQelPScrollBar.h"
 
 class CQelPToolbarMenuButton;
 
@@ -92,6 +97,23 @@ public:
     virtual void OnChangeHighlight(int iHot) {}
     // The items' font; NULL: the default menu font.
     virtual CFont* GetItemFont() { return NULL; }
+    // List mode: an item's size (0, 0: the menu's own measure) and its
+    // drawing (FALSE: the menu's own) after the highlight.
+    virtual CSize OnGetListItemSize(CDC* pDC, CQelPToolbarMenuButton* pItem, int cx, int cy) { return CSize(0, 0); }
+    virtual BOOL OnDrawListItem(CDC* pDC, CQelPToolbarMenuButton* pItem, BOOL bHighlight) { return FALSE; }
+
+    // ---- List-mode scrolling and resizing ------------------------------------
+    // Makes the height resizable from a resize bar, never below nMinHeight.
+    void EnableHeightResize(int nMinHeight);
+    // Creates, places and fills the list-mode scroll bar.
+    void UpdateScrollBar();
+    // The shadow follows the window (no drawn shadow in this build).
+    void UpdateShadow(LPRECT lprectScreen = NULL) {}
+    BOOL IsScrollable() const { return m_bScrollable; }
+    CScrollBar* GetListScrollBar() { return m_wndScrollBarList.GetSafeHwnd() != NULL ? &m_wndScrollBarList : NULL; }
+    CRect GetResizeBarRect() const { return m_rectResize; }
+    // The resize loop: the height follows the cursor until the button is released.
+    void TrackResize();
 
     // ---- Set by the opener before Create -------------------------------------
     void SetAutoDestroy(BOOL bAutoDestroy) { m_bAutoDestroyMenu = bAutoDestroy; }
@@ -113,7 +135,14 @@ public:
     BOOL m_bListMode;                      // a drop-down list (copied into the bar)
     BOOL m_bClosedByEscape;                // Escape closed the menu
     int m_iMaxWidth;                       // item bar's maximum width, -1 none
-    int m_iMaxHeight;                      // -1: none
+    int m_iMaxHeight;                      // -1: none; else cut to whole rows and scrolled
+    BOOL m_bScrollable;                    // the items do not all fit
+    BOOL m_bResizable;                     // the height can be changed with the resize bar
+    int m_iMinResizeHeight;                // lower bound of a resized height
+    BOOL m_bIsResizeBarOnTop;              // the bar stands above the items
+    BOOL m_bResizing;                      // the resize loop runs
+    BOOL m_bWasResized;                    // the user sized the menu: m_sizeUser holds
+    CSize m_sizeUser;                      // the size the user gave
 
 protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
@@ -121,6 +150,10 @@ protected:
     void OnPaint();
     void OnSize(UINT nType, int cx, int cy);
     void OnActivateApp(BOOL bActive, DWORD dwThreadID);
+    void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+    BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
+    LRESULT OnNcHitTest(CPoint point);
+    void OnNcLButtonDown(UINT nHitTest, CPoint point);
     LRESULT OnMouseActivate(CWnd*, UINT, UINT) { return MA_NOACTIVATE; }
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
@@ -131,15 +164,20 @@ protected:
     void PlaceItemBar();
     int GetBorderSize() const;
 
-    CQelPPopupMenuBar m_wndMenuBar;  // the items
-    HMENU m_hMenu;                   // the menu shown
-    BOOL m_bAutoDestroyMenu;         // destroy m_hMenu with the object
-    CPoint m_ptLocation;             // anchor, screen coordinates
-    CPoint m_ptLocationInitial;      // the anchor after Create defaulted it
-    CSize m_FinalSize;               // the menu's size
-    BOOL m_bClosing;                 // CloseMenu has started
-    BOOL m_bInCreate;                // Create runs: a failed window leaves the object alone
-    int m_nOption;                   // option value of the creator
+    CQelPPopupMenuBar m_wndMenuBar;     // the items
+    HMENU m_hMenu;                      // the menu shown
+    BOOL m_bAutoDestroyMenu;            // destroy m_hMenu with the object
+    CPoint m_ptLocation;                // anchor, screen coordinates
+    CPoint m_ptLocationInitial;         // the anchor after Create defaulted it
+    CSize m_FinalSize;                  // the menu's size
+    BOOL m_bClosing;                    // CloseMenu has started
+    BOOL m_bInCreate;                   // Create runs: a failed window leaves the object alone
+    int m_nOption;                      // option value of the creator
+    CQelPScrollBar m_wndScrollBarList;  // list mode: the vertical scroll bar, child id 1
+    CRect m_rectResize;                 // the resize bar, client coordinates; empty without one
+
+    // The largest first visible row.
+    int GetMaxScrollOffset();
 };
 
 // The popup menu shown now (written by the dialogs' and frames' hooks and by

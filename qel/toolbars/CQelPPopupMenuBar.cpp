@@ -35,6 +35,8 @@ CQelPPopupMenuBar::CQelPPopupMenuBar()
       m_iMaxWidth(-1),
       m_uiDefaultItem(0),
       m_pDelayedPopupMenuButton(NULL),
+      m_iOffset(0),
+      m_iVisibleRows(0),
       m_iRowHeight(0) {}
 
 CQelPPopupMenuBar::~CQelPPopupMenuBar() {}
@@ -205,13 +207,15 @@ void CQelPPopupMenuBar::AdjustLocations() {
     CDC* pDC = CDC::FromHandle(hDC);
     CFont* pOld = pDC->SelectObject(GetPaintFont());
     CSize sizeDefault(rectClient.Width(), GetRowHeight());
-    int x = rectClient.left, y = rectClient.top, iColumn = 0;
+    // A scrolled list starts its first visible row at the top.
+    const int yFirst = rectClient.top - (m_iOffset > 0 ? m_iOffset * GetRowHeight() : 0);
+    int x = rectClient.left, y = yFirst, iColumn = 0;
     int right = m_arColumns.GetSize() > 1 ? (int)m_arColumns[0] : rectClient.Width();
     for (int i = 0; i < GetCount(); i++) {
         CQelPToolbarButton* pButton = GetButton(i);
-        if ((pButton->m_nStyle & TBBS_BREAK) && y != rectClient.top) {
+        if ((pButton->m_nStyle & TBBS_BREAK) && y != yFirst) {
             x = right + 1;
-            y = rectClient.top;
+            y = yFirst;
             iColumn++;
             right = iColumn < m_arColumns.GetSize() - 1 ? (int)m_arColumns[iColumn] : rectClient.Width();
         }
@@ -242,7 +246,21 @@ void CQelPPopupMenuBar::AdjustLayout() {
 void CQelPPopupMenuBar::OnChangeHot(int iHot) {
     if (iHot == m_iHighlighted) return;
     CQelPToolBar::OnChangeHot(iHot);
+    if (m_bListMode) EnsureVisible(iHot);
     if (CQelPPopupMenu* pMenu = GetPopupMenu(); pMenu != NULL && m_bListMode) pMenu->OnChangeHighlight(iHot);
+}
+
+void CQelPPopupMenuBar::EnsureVisible(int iIndex) {
+    CQelPPopupMenu* pMenu = GetPopupMenu();
+    if (iIndex < 0 || m_iVisibleRows <= 0 || pMenu == NULL || pMenu->GetListScrollBar() == NULL) return;
+    int nOffset = m_iOffset;
+    if (iIndex < nOffset)
+        nOffset = iIndex;
+    else if (iIndex >= nOffset + m_iVisibleRows)
+        nOffset = iIndex - m_iVisibleRows + 1;
+    if (nOffset != m_iOffset)
+        pMenu->SendMessage(WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, nOffset),
+                           (LPARAM)pMenu->GetListScrollBar()->GetSafeHwnd());
 }
 
 void CQelPPopupMenuBar::OnMouseMove(UINT, CPoint point) {
@@ -302,10 +320,15 @@ BOOL CQelPPopupMenuBar::OnBarKey(UINT nKey) {
     case VK_HOME: MoveHot(1, TRUE); return TRUE;
     case VK_END: MoveHot(-1, TRUE); return TRUE;
     case VK_PRIOR:
-    case VK_NEXT:
+    case VK_NEXT: {
         if (!m_bDropDownListMode) return FALSE;
-        for (int k = 0; k < std::max(1, GetCount() - 1); k++) MoveHot(nKey == VK_NEXT ? 1 : -1);
+        // A page is the rows the list shows.
+        const int nPage = std::max(1, m_iVisibleRows);
+        int iNew = m_iHighlighted < 0 ? 0 : m_iHighlighted + (nKey == VK_NEXT ? nPage : -nPage);
+        iNew = std::max(0, std::min(iNew, GetCount() - 1));
+        OnChangeHot(iNew);
         return TRUE;
+    }
     case VK_RETURN: {
         CQelPToolbarButton* pItem = GetButton(m_iHighlighted);
         if (pItem == NULL) return TRUE;

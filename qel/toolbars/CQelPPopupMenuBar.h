@@ -66,6 +66,11 @@ public:
     UINT m_uiDefaultItem;                               // the default item's command, 0 none
     CQelPToolbarMenuButton* m_pDelayedPopupMenuButton;  // sub-menu waiting on timer 2
     CUIntArray m_arColumns;                             // right edges of the columns (CalcCurrentSize)
+    int m_iOffset;                                      // list mode: first visible row
+    int m_iVisibleRows;                                 // list mode: rows the bar shows, 0 before a scroll bar
+
+    // List mode: scrolls so that the item stands among the visible rows.
+    void EnsureVisible(int iIndex);
 
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);

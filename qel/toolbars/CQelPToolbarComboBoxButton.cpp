@@ -3,6 +3,12 @@
 
 IMPLEMENT_DYNAMIC(CQelPToolbarComboBoxButton, CQelPToolbarButton)
 
-CQelPToolbarComboBoxButton::CQelPToolbarComboBoxButton() : m_dwStyle(DefaultComboStyle), m_iWidth(DefaultWidth) {}
+CQelPToolbarComboBoxButton::CQelPToolbarComboBoxButton()
+    : m_dwStyle(DefaultComboStyle), m_iWidth(DefaultWidth), m_bIsInDialog(FALSE) {}
 
 CQelPToolbarComboBoxButton::~CQelPToolbarComboBoxButton() {}
+
+int CQelPToolbarComboBoxButton::AddItem(LPCTSTR lpszItem, DWORD_PTR dwData) {
+    m_lstItems.Add(lpszItem);
+    return (int)m_lstItemData.Add(dwData);
+}

@@ -40,8 +40,18 @@ void CQelPToolbarMenuButton::CopyFrom(const CQelPToolbarButton& src) {
     }
 }
 
+CQelPPopupMenu* CQelPToolbarMenuButton::GetListPopup() const {
+    CQelPPopupMenuBar* pBar = DYNAMIC_DOWNCAST(CQelPPopupMenuBar, GetParentWnd());
+    CQelPPopupMenu* pMenu = pBar != NULL ? pBar->GetPopupMenu() : NULL;
+    return pMenu != NULL && pMenu->IsListMode() ? pMenu : NULL;
+}
+
 CSize CQelPToolbarMenuButton::OnCalculateSize(CDC* pDC, const CSize& sizeDefault, BOOL) {
     if (IsSeparator()) return CSize(sizeDefault.cx, 8);
+    if (CQelPPopupMenu* pList = GetListPopup()) {
+        CSize size = pList->OnGetListItemSize(pDC, this, pDC->GetTextExtent(m_strText).cx, sizeDefault.cy);
+        if (size != CSize(0, 0)) return size;
+    }
     CString strText = m_strText;
     int nTab = strText.Find(_T('\t'));
     CSize size = pDC->GetTextExtent(nTab >= 0 ? strText.Left(nTab) : strText);
@@ -59,6 +69,13 @@ void CQelPToolbarMenuButton::OnDraw(CDC* pDC, const CRect& rect, BOOL, BOOL bHig
     COLORREF clrText = pVM->GetMenuItemTextColor(this, bHighlight, bDisabled);
     if (bHighlight) pVM->OnHighlightMenuItem(pDC, this, rect, clrText);
     if (clrText == QelNoColor) clrText = bDisabled ? g_QelGlobalData.clrGrayedText : g_QelGlobalData.clrMenuText;
+    if (CQelPPopupMenu* pList = GetListPopup()) {
+        COLORREF clrOld = pDC->SetTextColor(clrText);
+        pDC->SetBkMode(TRANSPARENT);
+        BOOL bDrawn = pList->OnDrawListItem(pDC, this, bHighlight);
+        pDC->SetTextColor(clrOld);
+        if (bDrawn) return;
+    }
 
     int cxImage = rect.Height();
     CRect rectImage(rect.left, rect.top, rect.left + cxImage, rect.bottom);

@@ -34,6 +34,8 @@ public:
     virtual BOOL OpenPopupMenu(CWnd* pWnd = NULL);
     BOOL HasSubMenu() const { return m_hMenu != NULL && ::IsMenu(m_hMenu); }
     BOOL IsDroppedDown() const { return m_pPopupMenu != NULL; }
+    // The list-mode popup menu that shows this item, or NULL.
+    CQelPPopupMenu* GetListPopup() const;
 
     HMENU m_hMenu;                 // the sub-menu (not owned)
     CQelPPopupMenu* m_pPopupMenu;  // the open sub-menu, NULL when closed

@@ -126,6 +126,7 @@ HTHEME CQelPVisualManager2003::ThemeHandle(QelThemeColorSource::ThemeClass nClas
     case QelThemeColorSource::ExplorerBar: return m_hThemeExplorerBar;
     case QelThemeColorSource::ComboBox: return m_hThemeComboBox;
     case QelThemeColorSource::Tab: return m_hThemeTab;
+    case QelThemeColorSource::Header: return m_hThemeHeader;
     }
     return NULL;
 }

@@ -34,6 +34,7 @@ public:
         ExplorerBar,
         ComboBox,
         Tab,
+        Header,
     };
     virtual ~QelThemeColorSource() {}
     // The Windows colour scheme: -1 no visual style, 0 another style,
@@ -66,6 +67,32 @@ public:
     virtual BOOL GetToolTipInfo(QelToolTipParams& params, UINT nType) override;
     virtual int GetCustomizeButtonMargin() override;
     virtual int GetShowAllMenuItemsHeight(CDC* pDC, const CSize& sizeDefault) override;
+
+    // Controls (CQelPVisualManager2003Controls.cpp).
+    virtual void OnDrawCheckBoxEx(CDC* pDC, CRect rect, int nCheck, BOOL bHighlighted, BOOL bPressed,
+                                  BOOL bEnabled) override;
+    virtual void OnDrawRadioButton(CDC* pDC, CRect rect, BOOL bOn, BOOL bHighlighted, BOOL bPressed,
+                                   BOOL bEnabled) override;
+    virtual BOOL OnDrawThemedComboDropButton(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bPressed,
+                                             BOOL bHighlighted) override;
+    virtual BOOL OnDrawThemedComboBorder(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bPressed,
+                                         BOOL bHighlighted) override;
+    virtual void OnDrawComboDropButton(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsDropped, BOOL bIsHighlighted,
+                                       CQelPToolbarComboBoxButton* pButton) override;
+    virtual void OnDrawComboBorder(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsDropped, BOOL bIsHighlighted,
+                                   CQelPToolbarComboBoxButton* pButton) override;
+    virtual void OnDrawControlBorder(CDC* pDC, CRect rect, CWnd* pWnd, BOOL bOnGlass) override;
+    virtual void OnDrawHeaderCtrlBorder(CQelPHeaderCtrl* pCtrl, CDC* pDC, CRect& rect, BOOL bIsPressed,
+                                        BOOL bIsHighlighted) override;
+    virtual void OnDrawHeaderCtrlSortArrow(CQelPHeaderCtrl* pCtrl, CDC* pDC, CRect rect, BOOL bIsUp) override;
+    virtual void OnDrawStatusBarProgress(CDC* pDC, CQelPStatusBar* pStatusBar, CRect rectProgress, int nTotal,
+                                         int nCurrent, COLORREF clrBar, COLORREF clrBarDest, COLORREF clrText,
+                                         BOOL bShowText) override;
+    virtual BOOL OnDrawPressedHotBorder(CDC* pDC, const RECT* pRect, const QelHotPressedItem* pItem,
+                                        int nValue) override;
+    virtual BOOL ShiftsPressedButtonContent() override;
+    virtual void OnDrawShowAllMenuItems(CDC* pDC, CRect rect, int nState) override;
+    virtual void OnFillHighlightedArea(CDC* pDC, CRect rect, CBrush* pBrush, CQelPToolbarButton* pButton) override;
 
     // Own slots 491-498, in this order.
     virtual COLORREF GetSchemeBaseColor();

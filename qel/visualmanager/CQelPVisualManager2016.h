@@ -79,6 +79,7 @@ public:
     virtual void OnScrollBarFillBackground(CDC* pDC, CQelPScrollBar* pScrollBar, CRect rect, BOOL bHorz,
                                            BOOL bHighlighted, BOOL bPressed, BOOL bFirst, BOOL bDisabled) override;
     virtual BOOL GetToolTipInfo(QelToolTipParams& params, UINT nType) override;
+    virtual COLORREF GetURLLinkColor(CQelPURLLinkButton* pButton, BOOL bHover) override;
     virtual COLORREF GetSelectionColor(CWnd* pWnd, BOOL bFocused) override;
     virtual COLORREF GetSelectionTextColor(CWnd* pWnd, BOOL bFocused) override;
     virtual HBRUSH GetControlBackBrush(CWnd* pWnd) override;

@@ -12,6 +12,7 @@
 #include "CQelPMenuImages.h"
 #include "CQelPScrollBar.h"
 #include "CQelPSpinButtonCtrl.h"
+#include "CQelPURLLinkButton.h"
 #include "CQelPVisualManager2016.h"
 #include "QelGlobalData.h"
 #include "QelNoColor.h"
@@ -415,4 +416,16 @@ COLORREF CQelPVisualManager2016::GetControlTextColor(CWnd* pWnd) {
 COLORREF CQelPVisualManager2016::GetControlAltTextColor(CWnd* pWnd) {
     if (!IsFlat2016()) return CQelPVisualManager2013::GetControlAltTextColor(pWnd);
     return m_Style2016 == Qel2016DarkGray ? g_QelGlobalData.clrThemeShadow : g_QelGlobalData.clrThemeText;
+}
+
+// ---------------------------------------------------------------------------
+// Links (slot 459)
+
+COLORREF CQelPVisualManager2016::GetURLLinkColor(CQelPURLLinkButton* pButton, BOOL bHover) {
+    if (pButton == NULL || !pButton->m_bVisualManagerStyle || pButton->m_bOnGlass || !IsFlatColorDisplay() ||
+        m_Style2016 != Qel2016DarkGray)
+        return CQelPVisualManager2013::GetURLLinkColor(pButton, bHover);
+    HWND hWnd = pButton->GetSafeHwnd();
+    if (hWnd != NULL && !::IsWindowEnabled(hWnd)) return m_clrTextDisabled;
+    return bHover ? CQelPDrawManager::DarkenColor(m_clrAccentLight, 0.1) : m_clrAccentLight;
 }

@@ -181,6 +181,7 @@ void CQelPVisualManager::OnFillDialogFooterArea(CDC* pDC, CWnd* pDlg, CRect rect
 
 CFont* CQelPVisualManager::GetRibbonCaptionFont() { return &g_QelGlobalData.fontBold; }
 
-COLORREF CQelPVisualManager::GetDialogTextColor(CWnd* /*pDlg*/, BOOL /*bFlag*/) {
+// The caption text of an owner-drawn frame or dialog, active or not.
+COLORREF CQelPVisualManager::GetDialogTextColor(BOOL /*bActive*/, BOOL /*bFrame*/) {
     return g_QelGlobalData.clrWindowText;
 }

@@ -145,3 +145,7 @@ int CQelPVisualManagerVS2005::GetAutoHideButtonOutline(CRect rect, DWORD dwAlign
     }
     return 6;
 }
+
+COLORREF CQelPVisualManagerVS2005::GetPropListGroupColor(QelPropertyList* pPropList) {
+    return CQelPVisualManager::GetPropListGroupColor(pPropList);
+}

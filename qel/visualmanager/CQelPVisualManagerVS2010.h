@@ -8,8 +8,10 @@
 // Several members carry a second name (references): the one the VS2012, 2013
 // and 2016 looks use for the same member.
 //
-// This build carries the look's colour model, its own slots and its small
-// queries, and draws little of its own: a drawing slot of the base look that
+// This build carries the look's colour model, its own slots, its small
+// queries, the push button and the dialog controls (combo boxes, control
+// border, dialog background, group boxes, separators, expanding boxes,
+// property-list groups); a drawing slot of the base look that
 // it does not override draws as the base look draws (a STUB slot draws
 // nothing). Each subsystem (toolbars, menus, frames and docking, panes, the
 // ribbon, the controls) completes the look with the drawing of its elements.
@@ -31,6 +33,20 @@ public:
     virtual BOOL OnDrawPushButton(CDC* pDC, CRect rect, CQelPButton* pButton, COLORREF& clrText) override;
 
     // Small queries.
+    // Dialog controls (CQelPVisualManagerVS2010Dialogs.cpp).
+    virtual void OnDrawComboDropButton(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsDropped, BOOL bIsHighlighted,
+                                       CQelPToolbarComboBoxButton* pButton) override;
+    virtual void OnDrawComboBorder(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsDropped, BOOL bIsHighlighted,
+                                   CQelPToolbarComboBoxButton* pButton) override;
+    virtual void OnFillComboBox(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsDropped, BOOL bIsHighlighted,
+                                CQelPToolbarComboBoxButton* pButton) override;
+    virtual void OnDrawControlBorder(CDC* pDC, CRect rect, CWnd* pWnd, BOOL bOnGlass) override;
+    virtual BOOL OnFillDialogBackground(CDC* pDC, CWnd* pDlg, CRect rect) override;
+    virtual void OnDrawGroup(CDC* pDC, CQelPGroup* pGroup, CRect rect, CString strCaption) override;
+    virtual void OnDrawSeparatorLine(CDC* pDC, CWnd* pWndStatic, CRect rect, BOOL bHorz) override;
+    virtual void OnDrawExpandingBox(CDC* pDC, CRect rect, BOOL bIsOpened, COLORREF clrBox) override;
+    virtual void OnFillPropListGroup(CDC* pDC, QelPropertyList* pPropList, CRect rect) override;
+
     virtual COLORREF GetDisabledTextColor() override;
     virtual int GetDockingCaptionExtraHeight() override;
     virtual int GetDockingTabStyle() override;

@@ -409,32 +409,12 @@ CBrush* CQelPVisualManagerVS2012::GetFrameCaptionBrush(BOOL /*bActive*/, BOOL bD
     return &g_QelGlobalData.brThemeFace;
 }
 
-void CQelPVisualManagerVS2012::OnDrawFrameCaptionButton(CDC* /*pDC*/, CRect /*rect*/, UINT /*nSysCommand*/,
-                                                        int /*nState*/, BOOL /*bReserved1*/, BOOL /*bActive*/,
-                                                        BOOL /*bReserved2*/, BOOL /*bEnabled*/) {
-    // Draws nothing yet: the flat looks' caption drawing comes with the
-    // frames' non-client painting (frames and docking).
-}
-
 int CQelPVisualManagerVS2012::GetImageStateByStyle(int nState, BOOL bActive, BOOL bEnabled) {
     if (nState == 2 && m_Style != QelVS2012Dark) return CQelPMenuImages::ImageBlack2;
     if (!bActive || !bEnabled)
         return m_Style == QelVS2012Dark ? CQelPMenuImages::ImageDkGray : CQelPMenuImages::ImageLtGray;
     if (m_Style == QelVS2012Dark || (nState == 1 && m_Style == QelVS2012Light)) return CQelPMenuImages::ImageWhite;
     return CQelPMenuImages::ImageBlack;
-}
-
-void CQelPVisualManagerVS2012::OnDrawFrameCaptionText(CDC* /*pDC*/, CRect /*rect*/, const CString& /*strTitle*/,
-                                                      BOOL /*bActive*/, BOOL /*bRTL*/) {
-    // Draws nothing yet: the flat looks' caption drawing comes with the
-    // frames' non-client painting (frames and docking).
-}
-
-void CQelPVisualManagerVS2012::OnDrawFrameCaption(CDC* /*pDC*/, CRect /*rect*/, DWORD /*dwStyle*/, DWORD /*dwExStyle*/,
-                                                  const CString& /*strTitle*/, HICON /*hIcon*/, BOOL /*bActive*/,
-                                                  const CObList& /*lstButtons*/, CSize /*sizeBorder*/) {
-    // Draws nothing yet: the flat looks' caption drawing comes with the
-    // frames' non-client painting (frames and docking).
 }
 
 BOOL CQelPVisualManagerVS2012::HasFlatMenuBar() { return TRUE; }

@@ -9,9 +9,11 @@
 // condition, slot 514 computes the members and the brushes are re-created.
 //
 // This build carries the look's colour model, its own slots, its small
-// queries and the drawing of dialogs and standard controls (check boxes,
-// buttons, combo boxes, edits, headers, lists, trees, progress bars, links,
-// control colours). A drawing slot of the base look that it does not
+// queries, the non-client painting of owner-drawn frames and dialogs (border,
+// caption, caption buttons and title; a ribbon bar that replaces the caption
+// is left to the ribbon) and the drawing of dialogs and standard controls
+// (check boxes, buttons, combo boxes, edits, headers, lists, trees, progress
+// bars, links, scroll bars, sliders, spins, control colours). A drawing slot of the base look that it does not
 // override draws as the base look draws (a STUB slot draws nothing). Each
 // other subsystem (toolbars, menus, frames and docking, panes, the ribbon)
 // completes the look with the drawing of its elements.
@@ -74,6 +76,34 @@ public:
     virtual void OnFillSpinButton(CDC* pDC, CWnd* pSpin, CRect rect, BOOL bDisabled) override;
     virtual COLORREF GetMainInstructionTextColor(CWnd* pDlg) override;
 
+    // Scroll bars, sliders, spins and small buttons (CQelPVisualManagerVS2012Inputs.cpp).
+    virtual void OnDrawDateTimeDropButton(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bPressed,
+                                          BOOL bHighlighted) override;
+    virtual CSize GetExpandoButtonSize() override;
+    virtual void OnDrawExpandoButton(CDC* pDC, CRect rect, BOOL bExpanded, BOOL bHighlighted, BOOL bPressed,
+                                     BOOL bEnabled) override;
+    virtual void OnDrawClearButtonBorder(CDC* pDC, CQelPButton* pButton, CRect rect) override;
+    virtual void OnDrawSpinButtons(CDC* pDC, CRect rect, int nState, BOOL bHorizontal,
+                                   CQelPSpinButtonCtrl* pSpinCtrl) override;
+    virtual BOOL OnFillCheckedItem(CDC* pDC, CRect rect, const QelHotPressedItem* pItem) override;
+    virtual BOOL OnDrawPressedHotBorder(CDC* pDC, const RECT* pRect, const QelHotPressedItem* pItem,
+                                        int nValue) override;
+    virtual COLORREF GetItemTextColor(int nValue) override;
+    virtual void OnScrollBarDrawThumb(CDC* pDC, CQelPScrollBar* pScrollBar, CRect rect, BOOL bHorz, BOOL bHighlighted,
+                                      BOOL bPressed, BOOL bDisabled) override;
+    virtual void OnScrollBarDrawButton(CDC* pDC, CQelPScrollBar* pScrollBar, CRect rect, BOOL bHorz, BOOL bHighlighted,
+                                       BOOL bPressed, BOOL bFirst, BOOL bDisabled) override;
+    virtual void OnScrollBarFillBackground(CDC* pDC, CQelPScrollBar* pScrollBar, CRect rect, BOOL bHorz,
+                                           BOOL bHighlighted, BOOL bPressed, BOOL bFirst, BOOL bDisabled) override;
+    virtual int GetControlFrameWidth(CWnd* pWnd, BOOL bHighlighted) override;
+    virtual void OnDrawSliderChannel(CDC* pDC, CQelPSliderCtrl* pSlider, BOOL bVert, CRect rect,
+                                     BOOL bOnGlass) override;
+    virtual void OnDrawSliderThumb(CDC* pDC, CQelPSliderCtrl* pSlider, CRect rect, BOOL bHighlighted, BOOL bPressed,
+                                   BOOL bDisabled, BOOL bVert, BOOL bLeftTop, BOOL bRightBottom,
+                                   BOOL bOnGlass) override;
+    virtual UINT GetPropSheetImagesResId(BOOL bLarge) override;
+    virtual UINT GetPropSheetHotImagesResId(BOOL bLarge) override;
+
     // Lists, combo-box items and control colours (CQelPVisualManagerVS2012Lists.cpp).
     virtual COLORREF OnFillListBox(CDC* pDC, CQelPListBox* pListBox, CRect rect) override;
     virtual COLORREF OnFillListBoxItem(CDC* pDC, CQelPListBox* pListBox, int nIndex, CRect rect, BOOL bIsFocused,
@@ -97,11 +127,15 @@ public:
     virtual COLORREF GetControlAltTextColor(CWnd* pWnd) override;
     virtual COLORREF GetControlLineColor(CWnd* pWnd) override;
 
-    // Frame and non-client queries (CQelPVisualManagerVS2012Frames.cpp).
+    // Frames and their non-client painting (CQelPVisualManagerVS2012Frames.cpp).
     virtual BOOL IsDwmCompositionEnabled() override;
     virtual BOOL IsOwnerDrawnCaption() override;
     virtual BOOL IsOwnerDrawnFrame() override;
     virtual BOOL OnSetWindowRegion(CWnd* pFrame, int cx, int cy) override;
+    virtual void OnActivateApp(CWnd* pFrame, BOOL bActive) override;
+    virtual BOOL OnNcPaint(CWnd* pFrame, const CObList& lstCaptionButtons, CRect rectCaption) override;
+    virtual BOOL OnNcActivate(CWnd* pFrame, BOOL bActive) override;
+    virtual COLORREF GetDialogTextColor(BOOL bActive, BOOL bFrame) override;
     virtual CSize GetNcButtonSize(BOOL bSmall) override;
     virtual CFont* GetRibbonCaptionFont() override;
 

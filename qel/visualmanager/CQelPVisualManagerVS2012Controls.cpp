@@ -166,7 +166,6 @@ void CQelPVisualManagerVS2012::OnDrawComboDropButton(CDC* pDC, CRect rect, BOOL 
         CQelPVisualManagerVS2010::OnDrawComboDropButton(pDC, rect, bDisabled, bIsDropped, bIsHighlighted, pButton);
         return;
     }
-    const QelGlobalData& gd = g_QelGlobalData;
     int nVariant = CQelPMenuImages::ImageGray;
     if (bDisabled) {
         pDC->FillRect(rect, &g_QelGlobalData.brThemeFace);

@@ -29,6 +29,34 @@ public:
 
     // Slot 457 (CQelPVisualManagerXPControls.cpp).
     virtual BOOL OnDrawPushButton(CDC* pDC, CRect rect, CQelPButton* pButton, COLORREF& clrText) override;
+    // Standard controls (CQelPVisualManagerXPControls.cpp).
+    virtual void OnFillProgressCtrlBar(CDC* pDC, CQelPProgressCtrl* pProgressCtrl, CRect rect, CRect rectChunk,
+                                       BOOL bInfiniteMode) override;
+    virtual void OnDrawComboDropButton(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsDropped, BOOL bIsHighlighted,
+                                       CQelPToolbarComboBoxButton* pButton) override;
+    virtual void OnDrawComboBorder(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsDropped, BOOL bIsHighlighted,
+                                   CQelPToolbarComboBoxButton* pButton) override;
+    virtual void OnDrawDateTimeDropButton(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bPressed,
+                                          BOOL bHighlighted) override;
+    virtual COLORREF OnFillListBoxItem(CDC* pDC, CQelPListBox* pListBox, int nIndex, CRect rect, BOOL bIsFocused,
+                                       BOOL bIsSelected) override;
+    virtual COLORREF OnFillComboBoxItem(CDC* pDC, CQelPComboBox* pComboBox, int nIndex, CRect rect, BOOL bIsFocused,
+                                        BOOL bIsSelected) override;
+    virtual COLORREF GetListItemBackColor(CQelPListCtrl* pListCtrl, BOOL bIsSelected) override;
+    virtual COLORREF GetListItemTextColor(CQelPListCtrl* pListCtrl, BOOL bIsSelected) override;
+    virtual COLORREF GetPropListGroupColor(QelPropertyList* pPropList) override;
+    virtual COLORREF GetPropListGroupTextColor(QelPropertyList* pPropList) override;
+    virtual void OnDrawPropListFrame(CDC* pDC, QelPropertyList* pPropList, CRect rect) override;
+    virtual void OnDrawPropListBorder(CDC* pDC, int nValue, const RECT* pRect) override;
+    virtual void OnDrawClearButtonBorder(CDC* pDC, CQelPButton* pButton, CRect rect) override;
+    virtual void OnDrawSpinButtons(CDC* pDC, CRect rect, int nState, BOOL bHorizontal,
+                                   CQelPSpinButtonCtrl* pSpinCtrl) override;
+    virtual void OnDrawPopupWindowButtonBorder(CDC* pDC, CRect rect, CQelPPopupWndButton* pButton) override;
+    virtual CBrush* GetDialogButtonsAreaBrush(CWnd* pDlg, COLORREF* pclrLine) override;
+    virtual BOOL DrawsButtonFocus(CQelPButton* pButton) override;
+    virtual int GetMenuImageMargin() override;
+    virtual int GetMenuPopupOffset() override;
+    virtual BOOL AllowsCustomizeMenuOption() override;
 
     // Own slots 483-490, in this order.
     virtual BOOL OnDrawFramedBarBackground(CDC* pDC, CWnd* pBar, CRect rect);
@@ -97,4 +125,6 @@ protected:
     // Deletes the object of a brush or pen and creates a solid one of clr.
     static void MakeSolidBrush(CBrush& brush, COLORREF clr);
     static void MakeSolidPen(CPen& pen, COLORREF clr);
+    // A one-pixel frame in clrHighlightBorder (through the draw manager on glass).
+    void FrameHighlight(CDC* pDC, CRect rect);
 };

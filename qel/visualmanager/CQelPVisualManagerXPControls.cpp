@@ -1,8 +1,26 @@
 // CQelPVisualManagerXP: the push button (slot 457), which every later look
-// of the line falls back to at 8 bits per pixel or under high contrast.
+// of the line falls back to at 8 bits per pixel or under high contrast, and
+// the look's standard controls: progress bars, combo boxes, date-time and
+// spin buttons, list and combo-box items, property lists, clear buttons,
+// popup-window buttons, the dialog buttons area and menu metrics.
+//
+// The full-frame and light-background variants of the combo drop button,
+// the flat-edit border and the status-bar pane borders read flags of the
+// toolbar combo button, of the edit option and of the status bar that those
+// classes do not carry yet; those cases draw as the other controls.
+#include <algorithm>
+
 #include "CQelPButton.h"
+#include "CQelPDrawManager.h"
+#include "CQelPGlobalUtils.h"
+#include "CQelPListBox.h"
+#include "CQelPMenuImages.h"
+#include "CQelPPopupWndButton.h"
+#include "CQelPProgressCtrl.h"
+#include "CQelPSpinButtonCtrl.h"
 #include "CQelPVisualManagerXP.h"
 #include "QelGlobalData.h"
+#include "QelNoColor.h"
 
 BOOL CQelPVisualManagerXP::OnDrawPushButton(CDC* pDC, CRect rect, CQelPButton* pButton, COLORREF& clrText) {
     if (pDC == NULL) return CQelPVisualManager::OnDrawPushButton(pDC, rect, pButton, clrText);
@@ -42,3 +60,255 @@ BOOL CQelPVisualManagerXP::OnDrawPushButton(CDC* pDC, CRect rect, CQelPButton* p
         clrText = RGB(255, 255, 255);
     return TRUE;
 }
+
+// ---------------------------------------------------------------------------
+// Progress bars, combo boxes and date-time buttons (slots 39, 41, 42, 188)
+
+namespace {
+
+// A colour with each channel scaled to nPercent % (at most 255).
+COLORREF ScaleColor(COLORREF clr, int nPercent) {
+    const int r = std::min(255, GetRValue(clr) * nPercent / 100);
+    const int g = std::min(255, GetGValue(clr) * nPercent / 100);
+    const int b = std::min(255, GetBValue(clr) * nPercent / 100);
+    return RGB(r, g, b);
+}
+
+BOOL IsLowColour() { return !CQelPVisualManagerXP::IsFlatColorDisplay(); }
+
+}  // namespace
+
+void CQelPVisualManagerXP::FrameHighlight(CDC* pDC, CRect rect) {
+    if (g_bDrawOnGlass) {
+        CQelPDrawManager dm(*pDC);
+        dm.DrawRect(rect, QelNoColor, clrHighlightBorder);
+    } else
+        pDC->Draw3dRect(rect, clrHighlightBorder, clrHighlightBorder);
+}
+
+void CQelPVisualManagerXP::OnFillProgressCtrlBar(CDC* pDC, CQelPProgressCtrl* pProgressCtrl, CRect rect,
+                                                 CRect rectChunk, BOOL bInfiniteMode) {
+    if (pDC == NULL || IsLowColour() || (pProgressCtrl != NULL && pProgressCtrl->m_clrBar != QelNoColor)) {
+        CQelPVisualManager::OnFillProgressCtrlBar(pDC, pProgressCtrl, rect, rectChunk, bInfiniteMode);
+        return;
+    }
+    const COLORREF clr = g_QelGlobalData.clrThemeDkShadow;
+    if (g_bDrawOnGlass) {
+        CQelPDrawManager dm(*pDC);
+        dm.DrawRect(rectChunk, clr, QelNoColor);
+    } else
+        pDC->FillSolidRect(rectChunk, clr);
+}
+
+void CQelPVisualManagerXP::OnDrawComboDropButton(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsDropped,
+                                                 BOOL bIsHighlighted, CQelPToolbarComboBoxButton* /*pButton*/) {
+    if (pDC == NULL) return;
+    const QelGlobalData& gd = g_QelGlobalData;
+    const COLORREF clrOldText = pDC->GetTextColor();
+    COLORREF clrFill;
+    if (bIsDropped || (bIsHighlighted && !bDisabled)) {
+        clrFill = bIsDropped ? clrHighlightPressed : clrHighlight;
+        OnFillHighlightedArea(pDC, rect, bIsDropped ? &brHighlightPressed : &brHighlight, NULL);
+        // A line along the left edge joins the button to the field.
+        if (g_bDrawOnGlass) {
+            CQelPDrawManager dm(*pDC);
+            dm.DrawLine(rect.left, rect.top, rect.left, rect.bottom, clrHighlightBorder);
+        } else
+            pDC->FillSolidRect(rect.left, rect.top, 1, rect.Height(), clrHighlightBorder);
+    } else {
+        clrFill = gd.clrThemeFace;
+        pDC->FillSolidRect(rect, clrFill);
+        if (!bDisabled) pDC->Draw3dRect(rect, gd.clrWindowCopy, gd.clrWindowCopy);
+    }
+    const int nVariant = bDisabled ? CQelPMenuImages::ImageLtGray : CQelPMenuImages::GetStateByColor(clrFill, TRUE);
+    CQelPMenuImages::DrawCentered(pDC, CQelPMenuImages::IdArrowDown, rect, nVariant);
+    pDC->SetTextColor(clrOldText);
+}
+
+void CQelPVisualManagerXP::OnDrawComboBorder(CDC* pDC, CRect rect, BOOL /*bDisabled*/, BOOL bIsDropped,
+                                             BOOL bIsHighlighted, CQelPToolbarComboBoxButton* /*pButton*/) {
+    if (pDC == NULL) return;
+    if (!bIsDropped && !bIsHighlighted && !g_QelGlobalData.IsHighContrastScheme()) return;
+    rect.DeflateRect(1, 1);
+    FrameHighlight(pDC, rect);
+}
+
+void CQelPVisualManagerXP::OnDrawDateTimeDropButton(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bPressed,
+                                                    BOOL bHighlighted) {
+    if (pDC == NULL) return;
+    const QelGlobalData& gd = g_QelGlobalData;
+    COLORREF clrFill;
+    if (!bDisabled && (bPressed || bHighlighted)) {
+        clrFill = bPressed ? clrHighlightPressed : clrHighlight;
+        OnFillHighlightedArea(pDC, rect, bPressed ? &brHighlightPressed : &brHighlight, NULL);
+    } else {
+        clrFill = gd.clrThemeFace;
+        pDC->FillRect(rect, &g_QelGlobalData.brThemeFace);
+        pDC->Draw3dRect(rect, gd.clrThemeHilite, gd.clrThemeHilite);
+    }
+    const int nVariant = bDisabled ? CQelPMenuImages::ImageLtGray : CQelPMenuImages::GetStateByColor(clrFill, TRUE);
+    CQelPMenuImages::DrawCentered(pDC, CQelPMenuImages::IdArrowDown, rect, nVariant);
+    if (!bDisabled && bHighlighted) FrameHighlight(pDC, rect);
+}
+
+// ---------------------------------------------------------------------------
+// List and combo-box items, list colours (slots 144, 146, 154, 155)
+
+COLORREF CQelPVisualManagerXP::OnFillListBoxItem(CDC* pDC, CQelPListBox* pListBox, int nIndex, CRect rect,
+                                                 BOOL bIsFocused, BOOL bIsSelected) {
+    if (pDC == NULL) return CQelPVisualManager::OnFillListBoxItem(pDC, pListBox, nIndex, rect, bIsFocused, bIsSelected);
+    const QelGlobalData& gd = g_QelGlobalData;
+    HWND hWnd = pListBox != NULL ? pListBox->GetSafeHwnd() : NULL;
+    if (hWnd != NULL && !::IsWindowEnabled(hWnd)) {
+        pDC->FillSolidRect(rect, gd.clrThemeLight);
+        return gd.clrGrayedText;
+    }
+    CBrush* pBrush = NULL;
+    if (bIsSelected && bIsFocused)
+        pBrush = &brHighlightPressed;
+    else if (bIsSelected)
+        pBrush = &brHighlightChecked;
+    else if (bIsFocused)
+        pBrush = &brHighlight;
+    if (pBrush != NULL) {
+        OnFillHighlightedArea(pDC, rect, pBrush, NULL);
+        FrameHighlight(pDC, rect);
+    }
+    return gd.clrBtnText;
+}
+
+COLORREF CQelPVisualManagerXP::OnFillComboBoxItem(CDC* pDC, CQelPComboBox* pComboBox, int nIndex, CRect rect,
+                                                  BOOL bIsFocused, BOOL bIsSelected) {
+    if (pDC == NULL)
+        return CQelPVisualManager::OnFillComboBoxItem(pDC, pComboBox, nIndex, rect, bIsFocused, bIsSelected);
+    const QelGlobalData& gd = g_QelGlobalData;
+    CBrush* pBrush = NULL;
+    if (bIsSelected && bIsFocused)
+        pBrush = &brHighlightPressed;
+    else if (bIsSelected)
+        pBrush = &brHighlightChecked;
+    else if (bIsFocused)
+        pBrush = &brHighlight;
+    if (pBrush == NULL) {
+        pDC->FillSolidRect(rect, gd.clrWindow);
+        return gd.clrWindowText;
+    }
+    OnFillHighlightedArea(pDC, rect, pBrush, NULL);
+    FrameHighlight(pDC, rect);
+    return gd.clrBtnText;
+}
+
+COLORREF CQelPVisualManagerXP::GetListItemBackColor(CQelPListCtrl* pListCtrl, BOOL bIsSelected) {
+    if (IsLowColour()) return CQelPVisualManager::GetListItemBackColor(pListCtrl, bIsSelected);
+    return bIsSelected ? clrHighlight : g_QelGlobalData.clrWindow;
+}
+
+COLORREF CQelPVisualManagerXP::GetListItemTextColor(CQelPListCtrl* pListCtrl, BOOL bIsSelected) {
+    if (IsLowColour()) return CQelPVisualManager::GetListItemTextColor(pListCtrl, bIsSelected);
+    if (bIsSelected) {
+        // The highlighted menu item's text colour; the menus answer no
+        // colour until they are built, and the window text stays then.
+        const COLORREF clr = GetHighlightedMenuItemTextColor(NULL);
+        if (clr != QelNoColor) return clr;
+    }
+    return g_QelGlobalData.clrWindowText;
+}
+
+// ---------------------------------------------------------------------------
+// Property lists (slots 174, 175, 184, 185)
+
+COLORREF CQelPVisualManagerXP::GetPropListGroupColor(QelPropertyList* pPropList) {
+    const QelGlobalData& gd = g_QelGlobalData;
+    if (gd.nBitsPerPixel <= 8) return CQelPVisualManager::GetPropListGroupColor(pPropList);
+    const BOOL bTheme = pPropList == NULL || pPropList->bControlBarColors;
+    return bTheme ? gd.clrThemeFace : ScaleColor(gd.clrBtnFace, 94);
+}
+
+COLORREF CQelPVisualManagerXP::GetPropListGroupTextColor(QelPropertyList* pPropList) {
+    const QelGlobalData& gd = g_QelGlobalData;
+    const BOOL bTheme = pPropList == NULL || pPropList->bControlBarColors;
+    return bTheme ? gd.clrThemeShadow : gd.clrBtnShadow;
+}
+
+void CQelPVisualManagerXP::OnDrawPropListFrame(CDC* pDC, QelPropertyList* /*pPropList*/, CRect rect) {
+    if (pDC == NULL) return;
+    const QelGlobalData& gd = g_QelGlobalData;
+    pDC->Draw3dRect(rect, gd.clrThemeShadow, gd.clrThemeShadow);
+    rect.DeflateRect(1, 1);
+    pDC->Draw3dRect(rect, gd.clrThemeFace, gd.clrThemeFace);
+}
+
+void CQelPVisualManagerXP::OnDrawPropListBorder(CDC* pDC, int /*nValue*/, const RECT* pRect) {
+    if (pDC == NULL || pRect == NULL) return;
+    const COLORREF clr = g_QelGlobalData.clrThemeFace;
+    pDC->Draw3dRect(pRect, clr, clr);
+}
+
+// ---------------------------------------------------------------------------
+// Clear buttons, spin buttons, popup-window buttons (slots 217, 220, 241)
+
+void CQelPVisualManagerXP::OnDrawClearButtonBorder(CDC* pDC, CQelPButton* pButton, CRect rect) {
+    if (pDC == NULL) return;
+    if (pButton != NULL && pButton->m_bHighlighted) {
+        OnFillHighlightedArea(pDC, rect, pButton->m_bPushed ? &brHighlightPressed : &brHighlight, NULL);
+        FrameHighlight(pDC, rect);
+        return;
+    }
+    CQelPDrawManager dm(*pDC);
+    dm.FillGradient(rect, g_QelGlobalData.clrThemeFace, g_QelGlobalData.clrThemeHilite, TRUE);
+}
+
+void CQelPVisualManagerXP::OnDrawSpinButtons(CDC* pDC, CRect rect, int nState, BOOL bHorizontal,
+                                             CQelPSpinButtonCtrl* pSpinCtrl) {
+    if (pDC == NULL) return;
+    // The first half is the upper one, or the left one of a horizontal spin.
+    CRect rectHalves[2] = {rect, rect};
+    if (bHorizontal) {
+        rectHalves[0].right = rectHalves[1].left = rect.left + rect.Width() / 2;
+    } else {
+        rectHalves[0].bottom = rectHalves[1].top = rect.top + rect.Height() / 2;
+    }
+    const BOOL bDisabled = (nState & 0x10) != 0;
+    const int nPressed = (nState & 0x1) ? 0 : (nState & 0x2) ? 1 : -1;
+    const int nHot = (nState & 0x4) ? 0 : (nState & 0x8) ? 1 : -1;
+    static const int kGlyphs[2][2] = {{CQelPMenuImages::IdArrowUp, CQelPMenuImages::IdArrowDown},
+                                      {CQelPMenuImages::IdArrowLeft, CQelPMenuImages::IdArrowRight}};
+    for (int i = 0; i < 2; i++) {
+        COLORREF clrFill = g_QelGlobalData.clrThemeFace;
+        if (nPressed == i) {
+            OnFillHighlightedArea(pDC, rectHalves[i], &brHighlightPressed, NULL);
+            clrFill = clrHighlightPressed;
+        } else if (nHot == i) {
+            OnFillHighlightedArea(pDC, rectHalves[i], &brHighlight, NULL);
+            clrFill = clrHighlight;
+        } else
+            OnFillSpinButton(pDC, pSpinCtrl, rectHalves[i], bDisabled);
+        const int nVariant = bDisabled ? CQelPMenuImages::ImageGray : CQelPMenuImages::GetStateByColor(clrFill, TRUE);
+        CQelPMenuImages::DrawCentered(pDC, kGlyphs[bHorizontal ? 1 : 0][i], rectHalves[i], nVariant);
+    }
+    if (nHot >= 0) FrameHighlight(pDC, rectHalves[nHot]);
+}
+
+void CQelPVisualManagerXP::OnDrawPopupWindowButtonBorder(CDC* pDC, CRect rect, CQelPPopupWndButton* pButton) {
+    if (pDC == NULL || IsLowColour()) {
+        CQelPVisualManager::OnDrawPopupWindowButtonBorder(pDC, rect, pButton);
+        return;
+    }
+    if (pButton != NULL && (pButton->m_bPushed || pButton->m_bHighlighted)) FrameHighlight(pDC, rect);
+}
+
+// ---------------------------------------------------------------------------
+// Dialogs, buttons and menu metrics (slots 342, 458, 470, 474, 475)
+
+CBrush* CQelPVisualManagerXP::GetDialogButtonsAreaBrush(CWnd* /*pDlg*/, COLORREF* pclrLine) {
+    if (pclrLine != NULL) *pclrLine = clrSeparatorOverride;
+    return &m_brThemeShadow;
+}
+
+BOOL CQelPVisualManagerXP::DrawsButtonFocus(CQelPButton* /*pButton*/) { return FALSE; }
+
+int CQelPVisualManagerXP::GetMenuImageMargin() { return g_QelGlobalUtils.ScaleByDPI(3); }
+
+int CQelPVisualManagerXP::GetMenuPopupOffset() { return 0; }
+
+BOOL CQelPVisualManagerXP::AllowsCustomizeMenuOption() { return FALSE; }

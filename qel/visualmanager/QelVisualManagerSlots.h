@@ -456,7 +456,7 @@ struct QelWinUITilesColors;
     X(343, COLORREF, GetMainInstructionTextColor, (CWnd* pDlg), BUILT, QelNoColor) \
     X(344, void, OnFillDialogFooterArea, (CDC* pDC, CWnd* pDlg, CRect rect), BUILT, QELP_VM_NOTHING) \
     X(345, CFont*, GetRibbonCaptionFont, (), BUILT, NULL) \
-    X(346, COLORREF, GetDialogTextColor, (CWnd* pDlg, BOOL bFlag), BUILT, QelNoColor) \
+    X(346, COLORREF, GetDialogTextColor, (BOOL bActive, BOOL bFrame), BUILT, QelNoColor) \
     /* ribbon */ \
     X(347, BOOL, IsRibbonScenicLook, (), STUB, FALSE) \
     X(348, BOOL, RibbonSlot348, (), STUB, FALSE) \

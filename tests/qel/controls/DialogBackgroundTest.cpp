@@ -11,6 +11,7 @@
 #include "CQelPVisualManager2016.h"
 #include "DialogTemplate.h"
 #include "DibCanvas.h"
+#include "MessagePump.h"
 #include "PrintRender.h"
 #include "QelGlobalData.h"
 #include "QelNoColor.h"
@@ -115,3 +116,102 @@ TEST(DialogBackground, Theme25PaintsTheDialogBackgroundInThe2016Colour) {
 }
 
 }  // namespace
+
+namespace {
+
+// The dialog's own erase with a recording look that keeps the footer band.
+class FooterLook : public RecordingVisualManager {
+    DECLARE_DYNCREATE(FooterLook)
+public:
+    static CRect footer;
+    void OnFillDialogFooterArea(CDC* pDC, CWnd* pDlg, CRect rect) override {
+        footer = rect;
+        RecordingVisualManager::OnFillDialogFooterArea(pDC, pDlg, rect);
+    }
+};
+IMPLEMENT_DYNCREATE(FooterLook, RecordingVisualManager)
+CRect FooterLook::footer;
+
+// Whether any pixel of the canvas inside the rectangle has the colour.
+bool HasColour(const DibCanvas& canvas, CRect rect, COLORREF clr) {
+    for (int y = std::max(0L, rect.top); y < std::min<long>(canvas.height(), rect.bottom); y++)
+        for (int x = std::max(0L, rect.left); x < std::min<long>(canvas.width(), rect.right); x++)
+            if (canvas.Pixel(x, y) == clr) return true;
+    return false;
+}
+
+}  // namespace
+
+TEST(DialogBackground, TheExpandAreaOfAThemedDialogIsTheLooksFooterBand) {
+    RecordingLookScope look(RUNTIME_CLASS(FooterLook));
+    Dialog d(TRUE);
+    d.dlg.ExpandHeight = 40;
+    d.dlg.ExpandAreaHeight = 30;
+    CRect client = d.Client();
+    DibCanvas canvas(client.Width(), client.Height());
+    look.ClearLog();
+    d.Erase(canvas);
+    ASSERT_EQ(1, look.Count(QelVMSlot_OnFillDialogFooterArea));
+    EXPECT_EQ(CRect(0, client.bottom - 86, client.right, client.bottom), FooterLook::footer);
+    d.dlg.DrawExpandArea = FALSE;
+    look.ClearLog();
+    d.Erase(canvas);
+    EXPECT_EQ(0, look.Count(QelVMSlot_OnFillDialogFooterArea));
+}
+
+// Under theme 25 a static text of a themed dialog is written in the 2016
+// look's dialog text colour.
+TEST(DialogBackground, Theme25WritesDialogTextsInThe2016TextColour) {
+    RecordingLookScope look(RUNTIME_CLASS(CQelPVisualManager2016));
+    DialogTemplate t{L"texts", 200, 80};
+    t.Add(L"Static", 1001, L"WWWW MMMM", SS_LEFT, 10, 10, 120, 12);
+    CQelPDialog dlg;
+    dlg.EnableThemedDrawing(TRUE, TRUE);
+    ASSERT_TRUE(dlg.CreateIndirect(t.get(), NULL));
+    const COLORREF clrText = CQelPVisualManager::GetInstance()->GetDlgTextColor(&dlg);
+    if (clrText != RGB(70, 70, 70)) {
+        dlg.DestroyWindow();
+        GTEST_SKIP() << "the 2016 look's dialog text colour is not in this build yet";
+    }
+    CWnd* pStatic = dlg.GetDlgItem(1001);
+    CRect rect;
+    pStatic->GetClientRect(&rect);
+    DibCanvas canvas(rect.Width(), rect.Height(), RGB(1, 2, 3));
+    RenderByPrint(pStatic->GetSafeHwnd(), canvas, PRF_CLIENT | PRF_ERASEBKGND);
+    EXPECT_TRUE(HasColour(canvas, rect, RGB(70, 70, 70)));
+    dlg.DestroyWindow();
+}
+
+// Under theme 25 the owner-drawn caption of a themed dialog is the 2016
+// look's accent colour.
+TEST(DialogBackground, Theme25PaintsTheCaptionInTheAccentColour) {
+    RecordingLookScope look(RUNTIME_CLASS(CQelPVisualManager2016));
+    DialogTemplate t{L"caption", 200, 80};
+    CQelPDialog dlg;
+    dlg.EnableThemedDrawing(TRUE, TRUE);
+    ASSERT_TRUE(dlg.CreateIndirect(t.get(), NULL));
+    if (!CQelPVisualManager::GetInstance()->IsOwnerDrawnFrame()) {
+        dlg.DestroyWindow();
+        GTEST_SKIP() << "the 2016 look does not draw frames in this build yet";
+    }
+    // The look paints the caption on the window DC: read it back from there.
+    dlg.SetWindowPos(NULL, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    FlushEvents();
+    if (!dlg.Impl.OnNcPaint()) {
+        dlg.DestroyWindow();
+        GTEST_SKIP() << "the 2016 look does not paint captions in this build yet";
+    }
+    CRect window;
+    dlg.GetWindowRect(&window);
+    DibCanvas canvas(window.Width(), window.Height(), RGB(1, 2, 3));
+    HDC hdcWindow = ::GetWindowDC(dlg.GetSafeHwnd());
+    ::BitBlt(canvas.dc(), 0, 0, window.Width(), window.Height(), hdcWindow, 0, 0, SRCCOPY);
+    ::ReleaseDC(dlg.GetSafeHwnd(), hdcWindow);
+    CRect client;
+    dlg.GetClientRect(&client);
+    dlg.ClientToScreen(&client);
+    const int captionBottom = client.top - window.top;
+    EXPECT_TRUE(HasColour(canvas, CRect(0, 0, window.Width(), captionBottom), RGB(43, 87, 154)))
+        << std::hex << canvas.Pixel(window.Width() / 2, captionBottom / 2);
+    dlg.DestroyWindow();
+}

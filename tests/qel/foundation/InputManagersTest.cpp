@@ -8,6 +8,7 @@
 
 #include "AppRegistryScope.h"
 #include "CQelPContextMenuManager.h"
+#include "CQelPDialog.h"
 #include "CQelPKeyboardManager.h"
 #include "CQelPMouseManager.h"
 #include "CQelPPopupMenu.h"
@@ -264,11 +265,11 @@ HMENU MakeContextMenu() {
     return bar;
 }
 
-// A library dialog as the context-menu manager sees it: by class name.
-class CQelPDialog : public CWnd {
-    DECLARE_DYNAMIC(CQelPDialog)
-};
-IMPLEMENT_DYNAMIC(CQelPDialog, CWnd)
+// A library dialog as the context-menu manager sees it (by the class name of
+// a base): the real dialog class, as a plain window without a template. A
+// stand-in class of the same name would clash with the real one in the class
+// registry.
+class TestLibraryDialog : public CQelPDialog {};
 
 }  // namespace
 
@@ -334,7 +335,7 @@ TEST(ContextMenuManager, LibraryDialogOwnersNeedOwnMessages) {
     CQelPContextMenuManager mgr;
     HMENU menu = MakeContextMenu();
     mgr.AddMenu(L"Edit", 77, menu);
-    CQelPDialog dlg;
+    TestLibraryDialog dlg;
     dlg.CreateEx(0, AfxRegisterWndClass(0), L"dlg", WS_POPUP, 0, 0, 50, 50, NULL, NULL);
     EXPECT_EQ(nullptr, mgr.ShowPopupMenu(GetSubMenu(menu, 0), 10, 10, &dlg, FALSE));
     CQelPPopupMenu* popup = mgr.ShowPopupMenu(GetSubMenu(menu, 0), 10, 10, &dlg, TRUE);

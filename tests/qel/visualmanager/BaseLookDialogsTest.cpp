@@ -145,7 +145,7 @@ TEST_F(BaseLookDialogs, DialogBackgrounds) {
     CDC* pDC = CDC::FromHandle(canvas.dc());
     EXPECT_EQ(&g_QelGlobalData.brThemeFace, m_pLook->GetDlgBackBrush(NULL));
     EXPECT_EQ(Text, m_pLook->GetDlgTextColor(NULL));
-    EXPECT_EQ(WindowText, m_pLook->GetDialogTextColor(NULL, FALSE));
+    EXPECT_EQ(WindowText, m_pLook->GetDialogTextColor(FALSE, FALSE));
     EXPECT_EQ(&g_QelGlobalData.fontBold, m_pLook->GetRibbonCaptionFont());
 
     EXPECT_TRUE(m_pLook->OnFillDialogBackground(pDC, NULL, CRect(0, 0, 20, 20)));

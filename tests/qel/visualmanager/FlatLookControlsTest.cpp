@@ -6,6 +6,7 @@
 #include "CQelPListBox.h"
 #include "CQelPProgressCtrl.h"
 #include "CQelPScrollBar.h"
+#include "CQelPURLLinkButton.h"
 #include "DibCanvas.h"
 #include "FlatLookFixture.h"
 #include "QelNoColor.h"
@@ -570,4 +571,19 @@ TEST_F(FlatLookControlsFallback, VS2010PushButtonCheckedIdle) {
     EXPECT_NE(Rgb(pLook->clrSeparator), Rgb(canvas.Pixel(0, 0))) << "rounded corner";
     EXPECT_RGB(g_QelGlobalData.clrThemeText, clrText);
     button.DestroyWindow();
+}
+
+// In the dark gray style a link drawn through the look takes the light
+// accent; a link that draws itself keeps the VS2012 answer.
+TEST_F(FlatLookControls, Style1LinkColours) {
+    CQelPVisualManager::DestroyInstance();
+    CQelPVisualManager2016* pLook = SelectTheme2016(1);
+    ASSERT_TRUE(pLook != NULL);
+    CQelPURLLinkButton link;
+    link.m_bVisualManagerStyle = TRUE;
+    EXPECT_RGB(pLook->m_clrAccentLight, pLook->GetURLLinkColor(&link, FALSE));
+    EXPECT_RGB(CQelPDrawManager::DarkenColor(pLook->m_clrAccentLight, 0.1), pLook->GetURLLinkColor(&link, TRUE));
+    EXPECT_NE(Rgb(pLook->m_clrAccentLight), Rgb(pLook->GetURLLinkColor(&link, TRUE)));
+    link.m_bVisualManagerStyle = FALSE;
+    EXPECT_RGB(pLook->m_clrAccent, pLook->GetURLLinkColor(&link, FALSE));
 }

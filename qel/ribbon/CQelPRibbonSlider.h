@@ -1,0 +1,26 @@
+// CQelPRibbonSlider: the ribbon's slider element. Here it carries its model
+// only (command id, width, style: TBS_VERT for a vertical slider); the library
+// slider control builds one on the stack to hand to the look's zoom-button
+// drawing. The element's place in a ribbon panel (range, position, layout,
+// hosting, its own drawing and tracking) comes with the ribbon.
+#pragma once
+
+#include <afxwin.h>
+
+#include "CQelPBaseRibbonElement.h"
+
+class CQelPRibbonSlider : public CQelPBaseRibbonElement {
+    DECLARE_DYNAMIC(CQelPRibbonSlider)
+
+public:
+    CQelPRibbonSlider(UINT nID = 0, int nWidth = 100, DWORD dwStyle = 0);
+    ~CQelPRibbonSlider() override;
+
+    int GetWidth() const { return m_nWidth; }
+    DWORD GetStyle() const { return m_dwStyle; }
+    BOOL IsVert() const { return (m_dwStyle & 2) != 0; }  // TBS_VERT
+
+protected:
+    int m_nWidth;     // pixels along the slider
+    DWORD m_dwStyle;  // track-bar styles
+};

@@ -1,0 +1,215 @@
+// CQelPVisualManager2003: combo boxes, check boxes and radio buttons (which
+// the console's look draws through the Windows-theme slots 9 and 10 that the
+// flat looks override), the control border, header controls, the status-bar
+// progress, pressed and hot borders and the show-all menu item.
+//
+// The Windows visual style is asked through the look's colour source, so
+// that a test can play any scheme (or none) on Wine. The flat variant of the
+// combo drop button reads a flag of the toolbar's combo button that the
+// toolbars do not carry yet; until they do, combo boxes draw the other way.
+#include "CQelPDrawManager.h"
+#include "CQelPHeaderCtrl.h"
+#include "CQelPMenuImages.h"
+#include "CQelPVisualManager2003.h"
+#include "QelGlobalData.h"
+#include "QelNoColor.h"
+#include "QelThemeParts.h"
+
+namespace {
+
+const int kBorderColorProperty = 3801;  // TMT_BORDERCOLOR
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Check boxes, radio buttons and themed combo parts (slots 196, 197, 224, 225)
+
+void CQelPVisualManager2003::OnDrawCheckBoxEx(CDC* pDC, CRect rect, int nCheck, BOOL bHighlighted, BOOL bPressed,
+                                              BOOL bEnabled) {
+    if (!DrawThemedCheckBox(pDC, rect, bHighlighted, nCheck, bEnabled, bPressed))
+        CQelPVisualManagerXP::OnDrawCheckBoxEx(pDC, rect, nCheck, bHighlighted, bPressed, bEnabled);
+}
+
+void CQelPVisualManager2003::OnDrawRadioButton(CDC* pDC, CRect rect, BOOL bOn, BOOL bHighlighted, BOOL bPressed,
+                                               BOOL bEnabled) {
+    if (!DrawThemedRadioButton(pDC, rect, bHighlighted, bOn, bEnabled, bPressed))
+        CQelPVisualManagerXP::OnDrawRadioButton(pDC, rect, bOn, bHighlighted, bPressed, bEnabled);
+}
+
+BOOL CQelPVisualManager2003::OnDrawThemedComboDropButton(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bPressed,
+                                                         BOOL bHighlighted) {
+    return DrawThemedComboDropButton(pDC, rect, bDisabled, bPressed, bHighlighted);
+}
+
+BOOL CQelPVisualManager2003::OnDrawThemedComboBorder(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bPressed,
+                                                     BOOL bHighlighted) {
+    return DrawThemedComboBorder(pDC, rect, bDisabled, bPressed, bHighlighted);
+}
+
+// ---------------------------------------------------------------------------
+// Combo boxes and the control border (slots 41, 42, 200)
+
+void CQelPVisualManager2003::OnDrawComboDropButton(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsDropped,
+                                                   BOOL bIsHighlighted, CQelPToolbarComboBoxButton* pButton) {
+    if (pDC == NULL || !IsFlatColorDisplay()) {
+        CQelPVisualManagerXP::OnDrawComboDropButton(pDC, rect, bDisabled, bIsDropped, bIsHighlighted, pButton);
+        return;
+    }
+    const QelGlobalData& gd = g_QelGlobalData;
+    if (bDisabled)
+        pDC->FillSolidRect(rect, gd.clrBtnFace);
+    else if (bIsDropped || bIsHighlighted) {
+        OnFillHighlightedArea(pDC, rect, bIsDropped ? &brHighlightPressed : &brHighlight, NULL);
+        // A line along the left edge joins the button to the field.
+        if (g_bDrawOnGlass) {
+            CQelPDrawManager dm(*pDC);
+            dm.DrawLine(rect.left, rect.top, rect.left, rect.bottom, clrMenuItemBorder);
+        } else
+            pDC->FillSolidRect(rect.left, rect.top, 1, rect.Height(), clrMenuItemBorder);
+    } else {
+        CQelPDrawManager dm(*pDC);
+        dm.FillGradient(rect, clrToolBarGradientDark, clrToolBarGradientLight, TRUE);
+        if (g_bDrawOnGlass)
+            dm.DrawRect(rect, QelNoColor, gd.clrWindow);
+        else
+            pDC->Draw3dRect(rect, gd.clrWindow, gd.clrWindow);
+    }
+    CQelPMenuImages::DrawCentered(pDC, CQelPMenuImages::IdArrowDown, rect,
+                                  bDisabled ? CQelPMenuImages::ImageGray : CQelPMenuImages::ImageBlack);
+}
+
+void CQelPVisualManager2003::OnDrawComboBorder(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsDropped,
+                                               BOOL bIsHighlighted, CQelPToolbarComboBoxButton* pButton) {
+    if (pDC == NULL || !IsFlatColorDisplay()) {
+        CQelPVisualManagerXP::OnDrawComboBorder(pDC, rect, bDisabled, bIsDropped, bIsHighlighted, pButton);
+        return;
+    }
+    if (!bDisabled && !bIsDropped && !bIsHighlighted) return;
+    rect.DeflateRect(1, 1);
+    const COLORREF clr = bDisabled ? g_QelGlobalData.clrBtnShadow : clrMenuItemBorder;
+    if (g_bDrawOnGlass) {
+        CQelPDrawManager dm(*pDC);
+        dm.DrawRect(rect, QelNoColor, clr);
+    } else
+        pDC->Draw3dRect(rect, clr, clr);
+}
+
+void CQelPVisualManager2003::OnDrawControlBorder(CDC* pDC, CRect rect, CWnd* pWnd, BOOL bOnGlass) {
+    COLORREF clrBorder = QelNoColor;
+    if (pDC == NULL || !ThemeColor(QelThemeColorSource::ComboBox, 5, 0, kBorderColorProperty, clrBorder)) {
+        CQelPVisualManagerXP::OnDrawControlBorder(pDC, rect, pWnd, bOnGlass);
+        return;
+    }
+    const COLORREF clrWindow = g_QelGlobalData.clrWindow;
+    if (bOnGlass) {
+        CQelPDrawManager dm(*pDC);
+        dm.DrawRect(rect, QelNoColor, clrBorder);
+        rect.DeflateRect(1, 1);
+        dm.DrawRect(rect, QelNoColor, clrWindow);
+    } else {
+        pDC->Draw3dRect(rect, clrBorder, clrBorder);
+        rect.DeflateRect(1, 1);
+        pDC->Draw3dRect(rect, clrWindow, clrWindow);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Header controls (slots 138, 139)
+
+void CQelPVisualManager2003::OnDrawHeaderCtrlBorder(CQelPHeaderCtrl* pCtrl, CDC* pDC, CRect& rect, BOOL bIsPressed,
+                                                    BOOL bIsHighlighted) {
+    if (pDC == NULL) return;
+    if (IsThemeClassOpen(QelThemeColorSource::Header) && m_hThemeHeader != NULL &&
+        DrawThemePart(m_hThemeHeader, pDC, HP_HEADERITEM,
+                      bIsPressed       ? 3
+                      : bIsHighlighted ? 2
+                                       : 1,
+                      rect))
+        return;
+    if (pCtrl != NULL && !pCtrl->m_bVisualManagerStyle) {
+        CQelPVisualManagerXP::OnDrawHeaderCtrlBorder(pCtrl, pDC, rect, bIsPressed, bIsHighlighted);
+        return;
+    }
+    if (bIsPressed || bIsHighlighted) {
+        OnFillHighlightedArea(pDC, rect, bIsPressed ? &brHighlightPressed : &brHighlight, NULL);
+        pDC->Draw3dRect(rect, clrMenuItemBorder, clrMenuItemBorder);
+    } else {
+        pDC->FillRect(rect, &brBarBkgnd);
+        const COLORREF clr = g_QelGlobalData.clrThemeShadow;
+        pDC->Draw3dRect(rect, clr, clr);
+    }
+}
+
+void CQelPVisualManager2003::OnDrawHeaderCtrlSortArrow(CQelPHeaderCtrl* pCtrl, CDC* pDC, CRect rect, BOOL bIsUp) {
+    if (pDC != NULL && IsThemeClassOpen(QelThemeColorSource::Header) && m_hThemeHeader != NULL &&
+        g_QelGlobalData.bIsWin7Plus) {
+        const int t = 3 * rect.Height();
+        CRect rectArrow = rect;
+        if (rectArrow.Width() < t / 2) rectArrow.InflateRect(t / 4, 0);
+        if (DrawThemePart(m_hThemeHeader, pDC, HP_HEADERSORTARROW, bIsUp ? 1 : 2, rectArrow)) return;
+    }
+    CQelPVisualManagerXP::OnDrawHeaderCtrlSortArrow(pCtrl, pDC, rect, bIsUp);
+}
+
+// ---------------------------------------------------------------------------
+// Status bar, item borders and menus (slots 36, 227, 477, 481)
+
+void CQelPVisualManager2003::OnDrawStatusBarProgress(CDC* pDC, CQelPStatusBar* pStatusBar, CRect rectProgress,
+                                                     int nTotal, int nCurrent, COLORREF clrBar, COLORREF clrBarDest,
+                                                     COLORREF clrText, BOOL bShowText) {
+    if (!DrawThemedStatusBarProgress(pDC, pStatusBar, rectProgress, nTotal, nCurrent, clrBar, clrBarDest, clrText,
+                                     bShowText))
+        CQelPVisualManagerXP::OnDrawStatusBarProgress(pDC, pStatusBar, rectProgress, nTotal, nCurrent, clrBar,
+                                                      clrBarDest, clrText, bShowText);
+}
+
+BOOL CQelPVisualManager2003::OnDrawPressedHotBorder(CDC* pDC, const RECT* pRect, const QelHotPressedItem* pItem,
+                                                    int /*nValue*/) {
+    if (pDC != NULL && pRect != NULL && pItem != NULL && (pItem->bHot || pItem->bPressed))
+        pDC->Draw3dRect(pRect, clrMenuItemBorder, clrMenuItemBorder);
+    return TRUE;
+}
+
+BOOL CQelPVisualManager2003::ShiftsPressedButtonContent() { return FALSE; }
+
+void CQelPVisualManager2003::OnDrawShowAllMenuItems(CDC* pDC, CRect rect, int nState) {
+    if (pDC != NULL && IsFlatColorDisplay()) {
+        const int s = rect.Height();
+        CRect rectCircle(rect.left + (rect.Width() - s) / 2, rect.top, 0, rect.bottom);
+        rectCircle.right = rectCircle.left + s;
+        rectCircle.DeflateRect(1, 1);
+        CQelPDrawManager dm(*pDC);
+        dm.DrawEllipse(rectCircle, clrMenuLight, clrToolBarGradientDark);
+    }
+    CQelPVisualManagerXP::OnDrawShowAllMenuItems(pDC, rect, nState);
+}
+
+// ---------------------------------------------------------------------------
+// Highlighted areas (slot 490)
+
+// Without a toolbar button the gradient runs horizontally. The rules for a
+// toolbar button (its direction, menu items, dropped menu buttons) come with
+// the toolbars; a call with a button draws as the XP look until then.
+void CQelPVisualManager2003::OnFillHighlightedArea(CDC* pDC, CRect rect, CBrush* pBrush, CQelPToolbarButton* pButton) {
+    if (pDC == NULL || !IsFlatColorDisplay() || pButton != NULL || !bThemedColorScheme) {
+        CQelPVisualManagerXP::OnFillHighlightedArea(pDC, rect, pBrush, pButton);
+        return;
+    }
+    COLORREF clrStart = QelNoColor, clrFinish = QelNoColor;
+    if (pBrush == &brHighlight) {
+        clrStart = clrHighlightGradientDark;
+        clrFinish = clrHighlightGradientLight;
+    } else if (pBrush == &brHighlightPressed) {
+        clrStart = clrHighlightDnGradientDark;
+        clrFinish = clrHighlightDnGradientLight;
+    } else if (pBrush == &brHighlightChecked) {
+        clrStart = clrHighlightCheckedGradientLight;
+        clrFinish = clrHighlightCheckedGradientDark;
+    }
+    if (clrStart == QelNoColor || clrFinish == QelNoColor) {
+        CQelPVisualManagerXP::OnFillHighlightedArea(pDC, rect, pBrush, pButton);
+        return;
+    }
+    CQelPDrawManager dm(*pDC);
+    dm.FillGradient(rect, clrStart, clrFinish, TRUE);
+}

@@ -1,0 +1,193 @@
+// The update dialog on its own (modeless, as the main dialog makes it) against
+// the loopback update server: where it waits, what it announces, how often it
+// asks, and its two buttons.
+#include <windows.h>
+
+#include <afxwin.h>
+
+#include <gtest/gtest.h>
+#include <string>
+
+#include "AnsiText.h"
+#include "ChildProcess.h"
+#include "LoopbackHttpServer.h"
+#include "MainDialogFixture.h"
+#include "MessageBoxAnswerer.h"
+#include "MessagePump.h"
+#include "ScratchFolder.h"
+#include "UpdateCheck.h"
+#include "UpdateDlg.h"
+#include "varnhold/resource.h"
+#include "varnholdDlg.h"
+
+namespace {
+
+UINT g_exitCode = 0;
+int g_exits = 0;
+void WINAPI RecordExit(UINT code) {
+    g_exitCode = code;
+    ++g_exits;
+}
+
+class UpdateDlgTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(server_.Start()) << server_.LastError();
+        saved_ = UpdateCheck();
+        UpdateCheck().host = server_.Host();
+        UpdateCheck().settleMs = 0;
+        folder_.reset(new ScratchFolder(L"updatedlg"));
+        WritePrivateProfileStringW(L"SETTING", L"VERSION", L"7", folder_->File(L"setting.ini").c_str());
+        WritePrivateProfileStringW(L"SETTING", L"LOADVER", L"3", folder_->File(L"setting.ini").c_str());
+        g_pfnExitProcessForUpdate = RecordExit;
+        g_exits = 0;
+    }
+    void TearDown() override {
+        if (dialog_.GetSafeHwnd()) dialog_.DestroyWindow();
+        dialog_.StopWorkers();
+        g_pfnExitProcessForUpdate = ::ExitProcess;
+        server_.Stop();
+        UpdateCheck() = saved_;
+        DeleteFileW(CUpdateDataIni().Path());
+        folder_.reset();
+    }
+    void Describe(unsigned ruleVersion, const std::string& notes) {
+        HttpRoute route;
+        route.body = "[LOADUPDATE]\r\nUPDATEVER=3\r\n[RULEUPDATE]\r\nUPDATEVER=" + std::to_string(ruleVersion) +
+                     "\r\nNEWLOG=" + notes + "\r\n";
+        server_.SetRoute("/korlv3/update.txt", route);
+    }
+    size_t Requests() { return server_.Requests().size(); }
+    CString Text(int id) {
+        CString text;
+        dialog_.GetDlgItemText(id, text);
+        return text;
+    }
+
+    LoopbackHttpServer server_;
+    UpdateCheckSettings saved_;
+    std::unique_ptr<ScratchFolder> folder_;
+    CUpdateDlg dialog_;
+};
+
+TEST_F(UpdateDlgTest, ANewerRuleVersionIsAnnouncedAtTheBottomRightWithItsNotes) {
+    Describe(8, "a\\r\\nb");
+    ASSERT_TRUE(dialog_.Create(IDD_UPDATE, NULL));
+    EXPECT_EQ(&dialog_, g_pUpdateDlg);
+    ASSERT_TRUE(PumpUntil([&] { return dialog_.IsWindowVisible() != FALSE; }, 15000));
+    EXPECT_EQ(CString(L"发现新的版本 版本号:8\r\n"), Text(IDC_UPDATE_NEW_VERSION));
+    EXPECT_EQ(CString(L"a\r\nb"), Text(IDC_UPDATE_RELEASE_NOTES));
+    CRect rect;
+    dialog_.GetWindowRect(&rect);
+    EXPECT_EQ(GetSystemMetrics(SM_CXFULLSCREEN) - rect.Width(), rect.left);
+    EXPECT_EQ(GetSystemMetrics(SM_CYFULLSCREEN) - rect.Height() + 15, rect.top);
+    // The thread ends once it has announced; no further checks.
+    EXPECT_TRUE(PumpUntil([&] { return !dialog_.IsChecking(); }));
+    EXPECT_EQ(1u, Requests());
+}
+
+TEST_F(UpdateDlgTest, TheSameRuleVersionKeepsTheDialogHiddenAndChecksEachPeriodUntilRemindLater) {
+    UpdateCheck().periodMs = 100;
+    Describe(7, "x");
+    ASSERT_TRUE(dialog_.Create(IDD_UPDATE, NULL));
+    EXPECT_TRUE(PumpUntil([&] { return Requests() >= 3; }, 15000));
+    EXPECT_FALSE(dialog_.IsWindowVisible());
+    EXPECT_TRUE(dialog_.IsChecking());
+
+    dialog_.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_UPDATE_REMIND_LATER, BN_CLICKED),
+                        (LPARAM)dialog_.GetDlgItem(IDC_UPDATE_REMIND_LATER)->GetSafeHwnd());
+    EXPECT_FALSE(dialog_.IsChecking());
+    EXPECT_FALSE(dialog_.IsWindowVisible());
+    size_t asked = Requests();
+    FlushEvents(50, 500);
+    EXPECT_EQ(asked, Requests());
+}
+
+TEST_F(UpdateDlgTest, ClosingOrDestroyingStopsAWaitingThreadAtOnce) {
+    UpdateCheck().periodMs = INFINITE;  // a 6-hour wait is never slept through
+    Describe(7, "x");
+    ASSERT_TRUE(dialog_.Create(IDD_UPDATE, NULL));
+    ASSERT_TRUE(PumpUntil([&] { return Requests() >= 1; }, 15000));
+    dialog_.SendMessage(WM_CLOSE);
+    EXPECT_FALSE(dialog_.IsChecking());
+    EXPECT_EQ(0, CWorkerThread::LiveCount());
+}
+
+TEST_F(UpdateDlgTest, WithoutAnUpdateHostNoCheckRuns) {
+    UpdateCheck().host.clear();
+    ASSERT_TRUE(dialog_.Create(IDD_UPDATE, NULL));
+    EXPECT_FALSE(dialog_.IsChecking());
+    FlushEvents(50, 300);
+    EXPECT_EQ(0u, Requests());
+}
+
+TEST_F(UpdateDlgTest, StartUpdateRunsTheUpdaterAndEndsTheConsole) {
+    UpdateCheck().host.clear();
+    ASSERT_TRUE(dialog_.Create(IDD_UPDATE, NULL));
+    std::wstring stub = BuildPath(L"tools\\korlupdate\\korlupdate.exe");
+    ASSERT_TRUE(CopyFileW(stub.c_str(), folder_->File(L"korlupdate.exe").c_str(), FALSE));
+
+    dialog_.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_UPDATE_START, BN_CLICKED), 0);
+    EXPECT_EQ(1, g_exits);
+    EXPECT_EQ(0u, g_exitCode);
+    std::wstring marker = folder_->File(L"korlupdate.marker");
+    ASSERT_TRUE(PumpUntil([&] { return GetFileAttributesW(marker.c_str()) != INVALID_FILE_ATTRIBUTES; }, 15000));
+    Sleep(200);  // let the stand-in finish writing
+    FILE* f = _wfopen(marker.c_str(), L"rb");
+    ASSERT_NE(nullptr, f);
+    char line[1024] = "";
+    fgets(line, sizeof line, f);
+    fclose(f);
+    EXPECT_NE(nullptr, strstr(line, "./korlupdate.exe"));
+}
+
+TEST_F(UpdateDlgTest, StartUpdateWithoutAnUpdaterSaysSoAndKeepsRunning) {
+    UpdateCheck().host.clear();
+    ASSERT_TRUE(dialog_.Create(IDD_UPDATE, NULL));
+    MessageBoxAnswerer boxes;
+    boxes.Answer(L"korlupdate.exe", IDOK);
+    dialog_.PostMessage(WM_COMMAND, MAKEWPARAM(IDC_UPDATE_START, BN_CLICKED), 0);
+    ASSERT_TRUE(boxes.WaitForAnswers(1));
+    EXPECT_EQ(L"错误", boxes.Answered()[0].caption);
+    FlushEvents();
+    EXPECT_EQ(0, g_exits);
+}
+
+// "开始更新" in the running console: the icon goes from the notification
+// area before the process ends.
+class UpdateInConsoleTest : public MainDialogFixture {
+protected:
+    void SetUp() override {
+        MainDialogFixture::SetUp();
+        saved_ = UpdateCheck();
+        UpdateCheck().host.clear();
+        g_pfnExitProcessForUpdate = RecordExit;
+        g_exits = 0;
+    }
+    void TearDown() override {
+        DestroyMainDialog();
+        g_pfnExitProcessForUpdate = ::ExitProcess;
+        UpdateCheck() = saved_;
+        MainDialogFixture::TearDown();
+    }
+    UpdateCheckSettings saved_;
+};
+
+TEST_F(UpdateInConsoleTest, StartUpdateRemovesTheIconAndStopsTheWorkersBeforeTheEnd) {
+    CvarnholdDlg* main = CreateMainDialog();
+    ASSERT_NE(nullptr, main);
+    ASSERT_NE(nullptr, main->m_pUpdateDlg);
+    ASSERT_TRUE(CopyFileW(BuildPath(L"tools\\korlupdate\\korlupdate.exe").c_str(),
+                          folder_->File(L"korlupdate.exe").c_str(), FALSE));
+    main->m_pUpdateDlg->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_UPDATE_START, BN_CLICKED), 0);
+    EXPECT_EQ(1, g_exits);
+    ASSERT_FALSE(NotifyCalls().empty());
+    EXPECT_EQ(DWORD(NIM_DELETE), NotifyCalls().back().message);
+    EXPECT_FALSE(main->m_statisticsPoll.IsRunning());
+    EXPECT_FALSE(main->m_eventPoll.IsRunning());
+    std::wstring marker = folder_->File(L"korlupdate.marker");
+    EXPECT_TRUE(PumpUntil([&] { return GetFileAttributesW(marker.c_str()) != INVALID_FILE_ATTRIBUTES; }, 15000));
+    Sleep(200);  // let the stand-in finish writing before the folder goes
+}
+
+}  // namespace

@@ -1,0 +1,448 @@
+// The library combo box: the console's action list (a DDX-bound drop-down
+// list in a themed dialog), the face it asks of the look, the drop button's
+// hot and pressed states, the item records, item heights, subclassing of the
+// edit and the list, the prompt of a drop-down list and inline completion.
+#include <afxwin.h>
+
+#include <gtest/gtest.h>
+
+#include "CQelPComboBox.h"
+#include "CQelPDialog.h"
+#include "CQelPEdit.h"
+#include "CQelPToolBar.h"
+#include "CQelPToolbarComboBoxButton.h"
+#include "CQelPVisualManager2016.h"
+#include "DialogTemplate.h"
+#include "DibCanvas.h"
+#include "MessagePump.h"
+#include "QelGlobalData.h"
+#include "QelRegisteredMessages.h"
+#include "RecordingVisualManager.h"
+
+namespace {
+
+const wchar_t kDisconnect[] = L"\x65AD\x5F00IP\x8FDE\x63A5";       // 断开IP连接
+const wchar_t kBlock[] = L"\x963B\x65AD\x0049\x0050\x8FDE\x63A5";  // 阻断IP连接
+const UINT kComboId = 1001;
+
+// The console's connection dialog in small: the action list bound by
+// DDX_Control, filled in OnInitDialog, the second action selected.
+class ActionDlg : public CQelPDialog {
+public:
+    ActionDlg() { EnableThemedDrawing(TRUE, TRUE); }
+    CQelPComboBox action;
+    int selChanges = 0;
+    int dropDowns = 0;
+    void DoDataExchange(CDataExchange* pDX) override {
+        CQelPDialog::DoDataExchange(pDX);
+        DDX_Control(pDX, kComboId, action);
+    }
+    BOOL OnInitDialog() override {
+        CQelPDialog::OnInitDialog();
+        action.AddString(kDisconnect);
+        action.AddString(kBlock);
+        action.SetCurSel(1);
+        return TRUE;
+    }
+    void OnSelChange() { selChanges++; }
+    void OnDropDown() { dropDowns++; }
+    DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(ActionDlg, CQelPDialog)
+    ON_CBN_SELCHANGE(kComboId, &ActionDlg::OnSelChange)
+    ON_CBN_DROPDOWN(kComboId, &ActionDlg::OnDropDown)
+END_MESSAGE_MAP()
+
+struct ActionDialog {
+    DialogTemplate t{L"connections", 200, 80};
+    ActionDlg dlg;
+    ActionDialog() {
+        t.Add(L"ComboBox", kComboId, L"", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 10, 10, 90, 60);
+        EXPECT_TRUE(dlg.CreateIndirect(t.get(), NULL));
+    }
+    ~ActionDialog() {
+        if (dlg.GetSafeHwnd()) dlg.DestroyWindow();
+    }
+};
+
+// A look that keeps the arguments of the combo's fill.
+class ComboArgsLook : public RecordingVisualManager {
+    DECLARE_DYNCREATE(ComboArgsLook)
+public:
+    static int lastIndex;
+    static CRect lastRect;
+    static BOOL lastFocused, lastSelected;
+    static BOOL lastInDialog;
+    COLORREF OnFillComboBoxItem(CDC* pDC, CQelPComboBox* pCombo, int nIndex, CRect rect, BOOL bFocused,
+                                BOOL bSelected) override {
+        lastIndex = nIndex;
+        lastRect = rect;
+        lastFocused = bFocused;
+        lastSelected = bSelected;
+        return RecordingVisualManager::OnFillComboBoxItem(pDC, pCombo, nIndex, rect, bFocused, bSelected);
+    }
+    void OnDrawComboDropButton(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bDropped, BOOL bHot,
+                               CQelPToolbarComboBoxButton* pButton) override {
+        lastInDialog = pButton != NULL && pButton->m_bIsInDialog;
+        RecordingVisualManager::OnDrawComboDropButton(pDC, rect, bDisabled, bDropped, bHot, pButton);
+    }
+};
+IMPLEMENT_DYNCREATE(ComboArgsLook, RecordingVisualManager)
+int ComboArgsLook::lastIndex = -99;
+CRect ComboArgsLook::lastRect;
+BOOL ComboArgsLook::lastFocused = -1, ComboArgsLook::lastSelected = -1, ComboArgsLook::lastInDialog = FALSE;
+
+int IndexOf(const std::vector<int>& log, int slot) {
+    for (size_t i = 0; i < log.size(); i++)
+        if (log[i] == slot) return (int)i;
+    return -1;
+}
+
+// A standalone combo of the given style under a visible parent window.
+struct ComboFixture {
+    CWnd parent;
+    CQelPComboBox combo;
+    explicit ComboFixture(DWORD style, DWORD exStyle = 0, BOOL vmMode = TRUE) {
+        parent.CreateEx(0, AfxRegisterWndClass(0), L"parent", WS_POPUP | WS_VISIBLE, 0, 0, 300, 200, NULL, NULL);
+        combo.CreateEx(exStyle, L"COMBOBOX", L"", WS_CHILD | WS_VISIBLE | WS_VSCROLL | style, CRect(10, 10, 160, 200),
+                       &parent, kComboId);
+        if (vmMode) combo.SendMessage(QelM_ONSETCONTROLVMMODE, TRUE);
+    }
+    ~ComboFixture() {
+        if (combo.GetSafeHwnd()) combo.DestroyWindow();
+        if (parent.GetSafeHwnd()) parent.DestroyWindow();
+    }
+};
+
+}  // namespace
+
+TEST(ComboBox, TheConsoleActionListIsThemedAndKeepsItsChoice) {
+    RecordingLookScope look;
+    ActionDialog d;
+    CQelPComboBox& combo = d.dlg.action;
+    ASSERT_EQ(&combo, CWnd::FromHandlePermanent(d.dlg.GetDlgItem(kComboId)->GetSafeHwnd()))
+        << "the bound member is the control object";
+    EXPECT_TRUE(combo.m_bVisualManagerStyle) << "the themed dialog tells its bound combo the mode";
+    EXPECT_EQ(2, combo.GetCount());
+    EXPECT_EQ(1, combo.GetCurSel());
+    CString text;
+    combo.GetWindowText(text);
+    EXPECT_EQ(CString(kBlock), text);
+    EXPECT_EQ(2, combo.GetItemRecordCount()) << "added items have records";
+    EXPECT_EQ(NULL, combo.GetEdit().GetSafeHwnd()) << "a drop-down list has no edit";
+}
+
+TEST(ComboBox, SelectionChangesStillReachTheDialog) {
+    RecordingLookScope look;
+    ActionDialog d;
+    CQelPComboBox& combo = d.dlg.action;
+    combo.SetFocus();
+    combo.SendMessage(WM_KEYDOWN, VK_UP, 0);
+    FlushEvents();
+    EXPECT_EQ(0, combo.GetCurSel());
+    EXPECT_EQ(1, d.dlg.selChanges) << "the reflected CBN_SELCHANGE returns FALSE";
+}
+
+TEST(ComboBox, TheDropButtonIsPressedFromDropDownToCloseUp) {
+    RecordingLookScope look;
+    ActionDialog d;
+    CQelPComboBox& combo = d.dlg.action;
+    combo.ShowDropDown(TRUE);
+    FlushEvents();
+    EXPECT_TRUE(combo.IsDroppedDownFlag());
+    EXPECT_EQ(1, d.dlg.dropDowns) << "the dialog still sees CBN_DROPDOWN";
+    combo.ShowDropDown(FALSE);
+    FlushEvents();
+    EXPECT_FALSE(combo.IsDroppedDownFlag());
+    EXPECT_FALSE(combo.IsButtonHighlighted());
+}
+
+TEST(ComboBox, TheFaceIsAskedOfTheLookInOrder) {
+    RecordingLookScope look(RUNTIME_CLASS(ComboArgsLook));
+    ActionDialog d;
+    CQelPComboBox& combo = d.dlg.action;
+    CRect client;
+    combo.GetClientRect(client);
+    look.ClearLog();
+    DibCanvas canvas(client.Width(), client.Height());
+    combo.SendMessage(WM_PRINTCLIENT, (WPARAM)canvas.dc(), PRF_CLIENT);
+    const std::vector<int>& log = look.Log();
+    int text = IndexOf(log, QelVMSlot_OnDrawComboBoxText);
+    int fill = IndexOf(log, QelVMSlot_OnFillComboBoxItem);
+    int button = IndexOf(log, QelVMSlot_OnDrawComboDropButton);
+    int border = IndexOf(log, QelVMSlot_OnDrawControlBorder);
+    ASSERT_GE(text, 0);
+    EXPECT_LT(text, fill);
+    EXPECT_LT(fill, button);
+    EXPECT_LT(button, border);
+    const BOOL focused = ::GetFocus() == combo.GetSafeHwnd();
+    EXPECT_EQ(1, ComboArgsLook::lastIndex) << "the current selection";
+    EXPECT_EQ(client, ComboArgsLook::lastRect);
+    EXPECT_EQ(focused, ComboArgsLook::lastFocused);
+    EXPECT_EQ(focused, ComboArgsLook::lastSelected);
+    EXPECT_TRUE(ComboArgsLook::lastInDialog) << "the temporary button stands for a dialog combo";
+
+    // A look that draws the text itself also owns the border: no fill asked.
+    look.Set(QelVMSlot_OnDrawComboBoxText, TRUE);
+    look.ClearLog();
+    combo.SendMessage(WM_PRINTCLIENT, (WPARAM)canvas.dc(), PRF_CLIENT);
+    EXPECT_EQ(0, look.Count(QelVMSlot_OnFillComboBoxItem));
+    EXPECT_EQ(1, look.Count(QelVMSlot_OnDrawControlBorder));
+}
+
+TEST(ComboBox, NonClientPaintingIsSwallowed) {
+    RecordingLookScope look;
+    ComboFixture f(CBS_DROPDOWNLIST);
+    MessageRecorder rec(f.combo.GetSafeHwnd());
+    look.ClearLog();
+    f.combo.SendMessage(WM_NCPAINT, 1);
+    EXPECT_TRUE(look.Log().empty());
+}
+
+TEST(ComboBox, TheDropButtonIsHotOverItsStripAndHoldsTheCapture) {
+    RecordingLookScope look;
+    ComboFixture f(CBS_DROPDOWNLIST);
+    CRect client;
+    f.combo.GetClientRect(client);
+    const int strip = ::GetSystemMetrics(SM_CXVSCROLL) + 4;
+    f.combo.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(client.right - strip, client.Height() / 2));
+    EXPECT_TRUE(f.combo.IsButtonHighlighted());
+    EXPECT_EQ(f.combo.GetSafeHwnd(), ::GetCapture());
+    f.combo.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(client.right - strip - 1, client.Height() / 2));
+    EXPECT_FALSE(f.combo.IsButtonHighlighted());
+    EXPECT_NE(f.combo.GetSafeHwnd(), ::GetCapture());
+}
+
+TEST(ComboBox, RightToLeftCombosHaveTheButtonAtTheLeft) {
+    RecordingLookScope look;
+    ComboFixture f(CBS_DROPDOWNLIST, WS_EX_LEFTSCROLLBAR);
+    CRect area = f.combo.CalcDropButtonArea();
+    EXPECT_EQ(0, area.left);
+    EXPECT_EQ(::GetSystemMetrics(SM_CXVSCROLL) + 4, area.Width());
+}
+
+TEST(ComboBox, ItemRecordsFollowInsertAddDeleteAndReset) {
+    RecordingLookScope look;
+    ComboFixture f(CBS_DROPDOWNLIST | CBS_SORT | CBS_HASSTRINGS);
+    f.combo.AddString(L"b");
+    ASSERT_TRUE(f.combo.SetItemImage(0, 7));
+    ASSERT_TRUE(f.combo.SetItemIndent(0, 12));
+    f.combo.AddString(L"a");  // sorts in front of "b"
+    EXPECT_EQ(2, f.combo.GetItemRecordCount());
+    EXPECT_EQ(-1, f.combo.GetItemImage(0)) << "the new item has no record";
+    EXPECT_EQ(0, f.combo.GetItemIndent(0));
+    EXPECT_EQ(7, f.combo.GetItemImage(1)) << "the image stayed with its item";
+    EXPECT_EQ(12, f.combo.GetItemIndent(1));
+    f.combo.InsertString(0, L"c");
+    EXPECT_EQ(7, f.combo.GetItemImage(2));
+    f.combo.DeleteString(0);
+    EXPECT_EQ(7, f.combo.GetItemImage(1));
+    EXPECT_EQ(-1, f.combo.GetItemImage(5)) << "an invalid index";
+    EXPECT_EQ(-1, f.combo.GetItemIndent(5));
+    f.combo.ResetContent();
+    EXPECT_EQ(0, f.combo.GetItemRecordCount());
+}
+
+TEST(ComboBox, ItemHeightFollowsTheFont) {
+    RecordingLookScope look;
+    // tmHeight 13 gives 15 (+2), 16 gives 21 (+5). Wine's faces round their
+    // cells, so the font is looked for by the height it reports.
+    struct Case {
+        int tmHeight, itemHeight;
+    } cases[] = {{13, 15}, {16, 21}};
+    for (const Case& c : cases) {
+        ComboFixture f(CBS_DROPDOWNLIST);
+        CClientDC dc(&f.combo);
+        CFont font;
+        bool found = false;
+        for (int h = c.tmHeight - 3; h <= c.tmHeight + 3 && !found; h++) {
+            font.DeleteObject();
+            font.CreateFont(h, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, L"Tahoma");
+            CFont* pOld = dc.SelectObject(&font);
+            TEXTMETRIC tm = {};
+            dc.GetTextMetrics(&tm);
+            dc.SelectObject(pOld);
+            found = tm.tmHeight == c.tmHeight;
+        }
+        ASSERT_TRUE(found) << c.tmHeight;
+        f.combo.SetFont(&font);
+        EXPECT_EQ(c.itemHeight, f.combo.m_nItemHeight) << c.tmHeight;
+        EXPECT_EQ(f.combo.m_nItemHeight, f.combo.GetDefaultItemHeight());
+    }
+    ComboFixture f(CBS_DROPDOWNLIST);
+    f.combo.SetFont(&g_QelGlobalData.fontRegular);
+    EXPECT_EQ(g_QelGlobalData.nTextHeightHorz, f.combo.m_nItemHeight) << "the regular font";
+}
+
+TEST(ComboBox, AnOwnerDrawnComboInAToolbarIsOnePixelLowerAndKeepsItsField) {
+    RecordingLookScope look;
+    CWnd host;
+    host.CreateEx(0, AfxRegisterWndClass(0), L"host", WS_POPUP | WS_VISIBLE, 0, 0, 300, 200, NULL, NULL);
+    CQelPToolBar bar;
+    ASSERT_TRUE(bar.Create(&host, WS_CHILD | WS_VISIBLE, 900));
+    CQelPComboBox combo;
+    combo.m_bVisualManagerStyle = TRUE;
+    ASSERT_TRUE(combo.CreateEx(0, L"COMBOBOX", L"",
+                               WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS,
+                               CRect(0, 0, 150, 200), &bar, 5));
+    EXPECT_EQ(combo.m_nItemHeight - 1, combo.GetDefaultItemHeight());
+    const int field = (int)combo.SendMessage(CB_GETITEMHEIGHT, (WPARAM)-1);
+    combo.ApplyItemHeight();
+    EXPECT_EQ(field, (int)combo.SendMessage(CB_GETITEMHEIGHT, (WPARAM)-1)) << "no CB_SETITEMHEIGHT in a toolbar";
+    combo.DestroyWindow();
+    bar.DestroyWindow();
+    host.DestroyWindow();
+}
+
+TEST(ComboBox, TheEditBecomesALibraryEditAndTheListOnlyWithItsMaskBit) {
+    RecordingLookScope look;
+    const DWORD saved = g_QelGlobalData.InternalScrollBarMask;
+    for (DWORD mask : {0x80u, 0x7Fu}) {
+        g_QelGlobalData.InternalScrollBarMask = mask;
+        ComboFixture f(CBS_DROPDOWN);
+        ASSERT_NE(nullptr, f.combo.GetEdit().GetSafeHwnd());
+        EXPECT_TRUE(f.combo.GetEdit().m_bVisualManagerStyle);
+        EXPECT_EQ(f.combo.GetEdit().GetSafeHwnd(), ::GetWindow(f.combo.GetSafeHwnd(), GW_CHILD));
+        EXPECT_EQ(mask == 0x80, f.combo.GetDropDownListBox().GetSafeHwnd() != NULL) << mask;
+        if (mask == 0x80) EXPECT_EQ(&f.combo, f.combo.GetDropDownListBox().m_pWndCombo);
+    }
+    g_QelGlobalData.InternalScrollBarMask = saved;
+    ComboFixture plain(CBS_DROPDOWN, 0, FALSE);
+    EXPECT_EQ(nullptr, plain.combo.GetEdit().GetSafeHwnd()) << "no mode, no prompt: the system's edit";
+}
+
+TEST(ComboBox, ADropDownListShowsItsPromptOnlyWhileItsTextIsEmpty) {
+    RecordingLookScope look;
+    ComboFixture f(CBS_DROPDOWNLIST);
+    f.combo.AddString(L"one");
+    f.combo.SetPrompt(L"pick one", RGB(200, 0, 0), FALSE);
+    CRect client;
+    f.combo.GetClientRect(client);
+    DibCanvas canvas(client.Width(), client.Height(), RGB(255, 255, 255));
+    look.ClearLog();
+    f.combo.SendMessage(WM_PRINTCLIENT, (WPARAM)canvas.dc(), PRF_CLIENT);
+    EXPECT_EQ(0, look.Count(QelVMSlot_OnDrawComboBoxText)) << "the prompt instead of the text";
+    bool red = false;
+    for (int x = 0; x < client.Width() && !red; x++)
+        for (int y = 0; y < client.Height() && !red; y++)
+            red = GetRValue(canvas.Pixel(x, y)) > 150 && GetGValue(canvas.Pixel(x, y)) < 80;
+    EXPECT_TRUE(red) << "the prompt is painted in its colour";
+    f.combo.SetCurSel(0);
+    look.ClearLog();
+    f.combo.SendMessage(WM_PRINTCLIENT, (WPARAM)canvas.dc(), PRF_CLIENT);
+    EXPECT_EQ(1, look.Count(QelVMSlot_OnDrawComboBoxText)) << "a selected item hides the prompt";
+}
+
+TEST(ComboBox, AMessageTextGoesAtTheNextSelectionChange) {
+    RecordingLookScope look;
+    ActionDialog d;
+    d.dlg.action.SetMessageText(L"wrong", RGB(255, 0, 0), FALSE);
+    EXPECT_EQ(CString(L"wrong"), d.dlg.action.m_strErrorMessage);
+    d.dlg.action.SetFocus();
+    d.dlg.action.SendMessage(WM_KEYDOWN, VK_UP, 0);
+    FlushEvents();
+    EXPECT_TRUE(d.dlg.action.m_strErrorMessage.IsEmpty());
+}
+
+// Typing into a drop-down combo's edit completes from the items; keys that
+// type nothing (Backspace, Delete) never complete.
+TEST(ComboBox, InlineCompletionSelectsTheCompletedTail) {
+    RecordingLookScope look;
+    ComboFixture f(CBS_DROPDOWN | CBS_HASSTRINGS, 0, FALSE);
+    f.combo.AddString(L"apple");
+    f.combo.AddString(L"banana");
+    f.combo.EnableInlineCompletion(TRUE);
+    f.combo.SendMessage(QelM_ONSETCONTROLVMMODE, TRUE);
+    CQelPEdit& edit = f.combo.GetEdit();
+    ASSERT_NE(nullptr, edit.GetSafeHwnd());
+    EXPECT_EQ(&f.combo, edit.m_pInlineCompletionSource);
+    edit.SendMessage(WM_CHAR, 'a', 1);
+    edit.SendMessage(WM_CHAR, 'p', 1);
+    CString text;
+    edit.GetWindowText(text);
+    EXPECT_EQ(CString(L"apple"), text);
+    DWORD start = 0, end = 0;
+    edit.SendMessage(EM_GETSEL, (WPARAM)&start, (LPARAM)&end);
+    EXPECT_EQ(2u, start);
+    EXPECT_EQ(5u, end);
+
+    edit.SendMessage(WM_CHAR, VK_BACK, 1);  // removes the selected tail
+    edit.GetWindowText(text);
+    EXPECT_EQ(CString(L"ap"), text) << "Backspace does not complete";
+    edit.SendMessage(EM_SETSEL, 1, 2);
+    edit.SendMessage(WM_KEYDOWN, VK_DELETE, 1);
+    edit.GetWindowText(text);
+    EXPECT_EQ(CString(L"a"), text) << "Delete does not complete";
+    edit.SendMessage(WM_KEYDOWN, VK_HOME, 1);
+    edit.GetWindowText(text);
+    EXPECT_EQ(CString(L"a"), text);
+}
+
+// Under theme 25 the 2016 look paints the action list's face and drop button:
+// the combo's pixels are the look's own drawing of those parts.
+TEST(ComboBox, Theme25DrawsTheFaceAndTheDropButtonOfTheLook) {
+    RecordingLookScope look(RUNTIME_CLASS(CQelPVisualManager2016));
+    ActionDialog d;
+    CQelPComboBox& combo = d.dlg.action;
+    ::SetFocus(NULL);
+    CRect client;
+    combo.GetClientRect(client);
+    DibCanvas canvas(client.Width(), client.Height(), RGB(1, 2, 3));
+    combo.SendMessage(WM_PRINTCLIENT, (WPARAM)canvas.dc(), PRF_CLIENT);
+
+    CRect button = combo.CalcDropButtonArea();
+    button.DeflateRect(2, 2);
+    DibCanvas expected(client.Width(), client.Height(), RGB(1, 2, 3));
+    CQelPToolbarComboBoxButton temp;
+    temp.m_bIsInDialog = TRUE;
+    look.Look()->OnDrawComboDropButton(&expected.cdc(), button, FALSE, FALSE, FALSE, &temp);
+    EXPECT_EQ(expected.Pixel(button.left + 1, button.top + 1), canvas.Pixel(button.left + 1, button.top + 1));
+    EXPECT_NE(RGB(1, 2, 3), canvas.Pixel(button.left + 1, button.top + 1));
+}
+
+// The dropped list of the action combo is the library's list box: its
+// background is asked of the look while the list is down.
+TEST(ComboBox, TheActionListDropsALibraryListBox) {
+    RecordingLookScope look;
+    const DWORD saved = g_QelGlobalData.InternalScrollBarMask;
+    g_QelGlobalData.InternalScrollBarMask = 0xFFFF;
+    {
+        ActionDialog d;
+        CQelPDropDownListBox& list = d.dlg.action.GetDropDownListBox();
+        ASSERT_NE(nullptr, list.GetSafeHwnd());
+        EXPECT_EQ(&d.dlg.action, list.m_pWndCombo);
+        d.dlg.action.ShowDropDown(TRUE);
+        FlushEvents();
+        EXPECT_TRUE(list.IsWindowVisible());
+        look.ClearLog();
+        list.SendMessage(WM_NCPAINT, 1);
+        EXPECT_EQ(1, look.Count(QelVMSlot_OnDrawControlBorder)) << "the list's border is the look's";
+        d.dlg.action.ShowDropDown(FALSE);
+        FlushEvents();
+    }
+    g_QelGlobalData.InternalScrollBarMask = saved;
+}
+
+// Owner-drawn combos of a template ask their dialog to measure their items
+// before their library object exists; the dialog answers with the system's
+// default and the object, once attached, sets its own height.
+TEST(ComboBox, AnOwnerDrawnTemplateComboMeasuresBeforeItsObjectExists) {
+    RecordingLookScope look;
+    DialogTemplate t{L"owner drawn", 200, 80};
+    t.Add(L"ComboBox", kComboId, L"", CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS | WS_VSCROLL, 10, 10, 90,
+          60);
+    CQelPDialog dlg;
+    dlg.EnableThemedDrawing(TRUE, TRUE);
+    ASSERT_TRUE(dlg.CreateIndirect(t.get(), NULL));
+    CQelPComboBox* pCombo =
+        DYNAMIC_DOWNCAST(CQelPComboBox, CWnd::FromHandlePermanent(dlg.GetDlgItem(kComboId)->GetSafeHwnd()));
+    ASSERT_NE(nullptr, pCombo) << "the dialog made the library object";
+    EXPECT_TRUE(pCombo->m_bVisualManagerStyle);
+    MessageRecorder rec(pCombo->GetSafeHwnd());
+    pCombo->ApplyItemHeight();
+    int fieldHeight = -1;
+    for (const auto& e : rec.entries())
+        if (e.msg == CB_SETITEMHEIGHT && e.wParam == (WPARAM)-1) fieldHeight = (int)e.lParam;
+    EXPECT_EQ(pCombo->GetDefaultItemHeight(), fieldHeight) << "the selection field gets the default height";
+    dlg.DestroyWindow();
+}

@@ -1,0 +1,174 @@
+// The library font combo box: the fonts found (each face once, each with
+// its descriptor), the shared list's order and duplicates, the image index
+// of each font kind, item height and collation order, the image column of
+// the drawing and the two image strips. Wine's fonts are taken as found.
+#include <afxwin.h>
+
+#include <gtest/gtest.h>
+#include <set>
+#include <wchar.h>
+
+#include "CQelPFontComboBox.h"
+#include "CQelPFontDesc.h"
+#include "CQelPGlobalUtils.h"
+#include "CQelPToolbarFontCombo.h"
+#include "DibCanvas.h"
+#include "QelGlobalData.h"
+#include "RecordingVisualManager.h"
+
+namespace {
+
+struct FontComboFixture {
+    CWnd parent;
+    CQelPFontComboBox combo;
+    FontComboFixture() {
+        parent.CreateEx(0, AfxRegisterWndClass(0), L"parent", WS_POPUP | WS_VISIBLE, 0, 0, 300, 300, NULL, NULL);
+        combo.CreateEx(
+            0, L"COMBOBOX", L"",
+            WS_CHILD | WS_VISIBLE | WS_VSCROLL | CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS | CBS_SORT,
+            CRect(10, 10, 210, 250), &parent, 80);
+    }
+    ~FontComboFixture() {
+        combo.DestroyWindow();
+        parent.DestroyWindow();
+    }
+};
+
+ENUMLOGFONTEX FakeFont(const wchar_t* face, const wchar_t* script = L"Western") {
+    ENUMLOGFONTEX elf = {};
+    wcsncpy(elf.elfLogFont.lfFaceName, face, LF_FACESIZE - 1);
+    wcsncpy((wchar_t*)elf.elfScript, script, LF_FACESIZE - 1);
+    elf.elfLogFont.lfCharSet = ANSI_CHARSET;
+    return elf;
+}
+
+// The first column (from the left) that differs from the background, -1 none.
+int FirstInk(const DibCanvas& canvas, COLORREF background) {
+    for (int x = 0; x < canvas.width(); x++)
+        for (int y = 0; y < canvas.height(); y++)
+            if (canvas.Pixel(x, y) != background) return x;
+    return -1;
+}
+
+}  // namespace
+
+TEST(FontComboBox, ListsEveryFaceOnceWithItsDescriptor) {
+    RecordingLookScope look;
+    FontComboFixture f;
+    ASSERT_GT(f.combo.GetCount(), 0) << "Wine has fonts";
+    std::set<CString> names;
+    for (int i = 0; i < f.combo.GetCount(); i++) {
+        CString text;
+        f.combo.GetLBText(i, text);
+        EXPECT_TRUE(names.insert(text).second) << "listed twice: " << text;
+        const CQelPFontDesc* pDesc = (const CQelPFontDesc*)f.combo.GetItemData(i);
+        ASSERT_NE(nullptr, pDesc);
+        EXPECT_EQ(pDesc->m_strName, text);
+    }
+    EXPECT_EQ(f.combo.GetCount(), f.combo.GetItemRecordCount());
+}
+
+TEST(FontComboBox, TheSharedListKeepsAFaceOnceInOrdinalOrder) {
+    CQelPToolbarFontCombo combo;  // counts itself; frees the list as the last one
+    ENUMLOGFONTEX zeta = FakeFont(L"Zeta Test"), alpha = FakeFont(L"Alpha Test"),
+                  zeta2 = FakeFont(L"Zeta Test", L"Greek");
+    ENUMLOGFONTEX mac = FakeFont(L"Mac Test");
+    mac.elfLogFont.lfCharSet = MAC_CHARSET;
+    const int before = (int)CQelPToolbarFontCombo::GetSharedList().GetCount();
+    EXPECT_TRUE(combo.AddFont(&zeta, TRUETYPE_FONTTYPE, L"Western"));
+    EXPECT_TRUE(combo.AddFont(&alpha, TRUETYPE_FONTTYPE, L"Western"));
+    EXPECT_FALSE(combo.AddFont(&zeta2, TRUETYPE_FONTTYPE, L"Greek")) << "a face reported twice is kept once";
+    EXPECT_FALSE(combo.AddFont(&mac, TRUETYPE_FONTTYPE, L"Mac"));
+    const auto& list = CQelPToolbarFontCombo::GetSharedList();
+    EXPECT_EQ(before + 2, (int)list.GetCount());
+    CString previous;
+    for (POSITION pos = list.GetHeadPosition(); pos != NULL;) {
+        const CQelPFontDesc* pDesc = list.GetNext(pos);
+        EXPECT_LT(wcscmp(previous, pDesc->m_strName), 0) << "sorted: " << pDesc->m_strName;
+        previous = pDesc->m_strName;
+    }
+}
+
+TEST(FontComboBox, ImageIndexByFontKind) {
+    struct Case {
+        int type;
+        int index;
+    } cases[] = {
+        {DEVICE_FONTTYPE, 0},
+        {RASTER_FONTTYPE, -1},
+        {TRUETYPE_FONTTYPE, 1},
+        {TRUETYPE_FONTTYPE | CQelPFontDesc::PostScriptOpenType, 2},
+        {TRUETYPE_FONTTYPE | CQelPFontDesc::TrueTypeOpenType, 3},
+        {TRUETYPE_FONTTYPE | CQelPFontDesc::Type1, 4},
+    };
+    for (const Case& c : cases) {
+        CQelPFontDesc desc(L"F", L"", ANSI_CHARSET, 0, c.type);
+        EXPECT_EQ(c.index, desc.GetImageIndex()) << c.type;
+    }
+    CQelPFontDesc scripted(L"Face", L"Greek", GREEK_CHARSET, 0, TRUETYPE_FONTTYPE);
+    EXPECT_EQ(CString(L"Face (Greek)"), scripted.GetFullName());
+}
+
+TEST(FontComboBox, ItemHeightAndCollation) {
+    RecordingLookScope look;
+    FontComboFixture f;
+    MEASUREITEMSTRUCT mis = {ODT_COMBOBOX, 80, 0, 0, 1};
+    f.combo.MeasureItem(&mis);
+    EXPECT_EQ((UINT)std::max(g_QelGlobalUtils.ScaleByDPI(15), g_QelGlobalData.nTextHeightHorz), mis.itemHeight);
+    ASSERT_GE(f.combo.GetCount(), 2);
+    COMPAREITEMSTRUCT cis = {ODT_COMBOBOX, 80, f.combo.GetSafeHwnd(), 0, 0, 1, 0, 0};
+    CString a, b;
+    f.combo.GetLBText(0, a);
+    f.combo.GetLBText(1, b);
+    int expected = wcscoll(a, b);
+    int got = f.combo.CompareItem(&cis);
+    EXPECT_EQ(expected < 0, got < 0);
+    EXPECT_EQ(expected > 0, got > 0);
+}
+
+TEST(FontComboBox, RasterFontsHaveNoImageButTheirTextStandsInTheColumn) {
+    RecordingLookScope look;
+    FontComboFixture f;
+    const COLORREF background = ::GetSysColor(COLOR_WINDOW);
+    struct Case {
+        int type;
+        bool image;
+    } cases[] = {{RASTER_FONTTYPE, false}, {TRUETYPE_FONTTYPE, true}, {DEVICE_FONTTYPE, true}};
+    for (const Case& c : cases) {
+        int nIndex = f.combo.AddString(L"WWWW");
+        f.combo.SetItemData(nIndex, (DWORD_PTR) new CQelPFontDesc(L"WWWW", L"", ANSI_CHARSET, 0, c.type));
+        DibCanvas canvas(150, 18, RGB(1, 2, 3));
+        DRAWITEMSTRUCT dis = {ODT_COMBOBOX, 80, (UINT)nIndex, ODA_DRAWENTIRE, 0, f.combo.GetSafeHwnd(), canvas.dc()};
+        dis.rcItem = CRect(0, 0, 150, 18);
+        f.combo.DrawItem(&dis);
+        int ink = FirstInk(canvas, background);
+        if (c.image)
+            EXPECT_LT(ink, CQelPFontComboBox::TextOffset()) << c.type;
+        else
+            EXPECT_GE(ink, CQelPFontComboBox::TextOffset()) << "text after 16 + 6 px";
+        EXPECT_LT(ink, 40) << "the text follows";
+    }
+}
+
+TEST(FontComboBox, ImagesComeFrom17294OrIn256ColoursFrom17000) {
+    RecordingLookScope look;
+    const int savedBpp = g_QelGlobalData.nBitsPerPixel;
+    const BOOL savedEffects = g_QelGlobalData.bHighColorEffects;
+    for (int bpp : {32, 8}) {
+        g_QelGlobalData.nBitsPerPixel = bpp;
+        g_QelGlobalData.bHighColorEffects = TRUE;
+        FontComboFixture f;
+        int nIndex = f.combo.AddString(L"T");
+        f.combo.SetItemData(nIndex, (DWORD_PTR) new CQelPFontDesc(L"T", L"", ANSI_CHARSET, 0, TRUETYPE_FONTTYPE));
+        DibCanvas canvas(40, 18, RGB(1, 2, 3));
+        DRAWITEMSTRUCT dis = {ODT_COMBOBOX, 80, (UINT)nIndex, ODA_DRAWENTIRE, 0, f.combo.GetSafeHwnd(), canvas.dc()};
+        dis.rcItem = CRect(0, 0, 40, 18);
+        f.combo.DrawItem(&dis);
+        EXPECT_EQ(5, f.combo.m_Images.GetCount()) << bpp;
+        const COLORREF background = ::GetSysColor(COLOR_WINDOW);
+        EXPECT_EQ(background, canvas.Pixel(0, 1)) << "transparent around the glyph, " << bpp;
+        EXPECT_EQ(RGB(0, 0, 0), canvas.Pixel(8, 6)) << "the black T of TrueType, " << bpp;
+    }
+    g_QelGlobalData.nBitsPerPixel = savedBpp;
+    g_QelGlobalData.bHighColorEffects = savedEffects;
+}

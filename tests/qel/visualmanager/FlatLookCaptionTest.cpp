@@ -1,0 +1,261 @@
+// The owner-drawn caption and border of frames and dialogs as the console's
+// theme 25 (2016 look, style 0) paints them: the caption drawn off-screen,
+// its buttons and title, the non-client painting of a visible window, the
+// non-client active state, and the gates at low colour and high contrast.
+#include <string>
+
+#include "CQelPFrameCaptionButton.h"
+#include "CQelPMenuImages.h"
+#include "DibCanvas.h"
+#include "FlatLookFixture.h"
+#include "QelNoColor.h"
+#include "TestWindow.h"
+
+using namespace flatlook;
+
+namespace {
+
+std::string Rgb(COLORREF c) {
+    return "RGB(" + std::to_string(GetRValue(c)) + "," + std::to_string(GetGValue(c)) + "," +
+           std::to_string(GetBValue(c)) + ")";
+}
+
+#define EXPECT_RGB(expected, actual) EXPECT_EQ(Rgb(expected), Rgb(actual))
+
+const COLORREF kCaption = RGB(43, 87, 154);
+const COLORREF kBorderActive = RGB(13, 100, 200);
+const COLORREF kBorderInactive = RGB(131, 131, 131);
+const COLORREF kTitleActive = RGB(253, 253, 253);
+const COLORREF kTitleInactive = RGB(205, 205, 205);
+
+int CountColor(const DibCanvas& canvas, const CRect& rect, COLORREF clr) {
+    int n = 0;
+    for (int y = rect.top; y < rect.bottom; y++)
+        for (int x = rect.left; x < rect.right; x++) n += canvas.Pixel(x, y) == clr;
+    return n;
+}
+
+// The caption buttons of a caption list; the list owns nothing.
+struct ButtonList {
+    ~ButtonList() {
+        for (POSITION pos = list.GetHeadPosition(); pos != NULL;) delete list.GetNext(pos);
+    }
+    CQelPFrameCaptionButton* Add(UINT nHit, const CRect& rect) {
+        CQelPFrameCaptionButton* pButton = new CQelPFrameCaptionButton(nHit);
+        pButton->SetRect(rect);
+        list.AddTail(pButton);
+        return pButton;
+    }
+    CObList list;
+};
+
+}  // namespace
+
+class FlatLookCaption : public FlatLookTest {
+protected:
+    void SetUp() override {
+        FlatLookTest::SetUp();
+        m_pLook = SelectTheme2016(0);
+        ASSERT_TRUE(m_pLook != NULL);
+        // The first menu glyph after the strips were loaded again leaves no
+        // pixel under Wine; one drawn here keeps the glyph checks honest.
+        DibCanvas canvas(16, 16);
+        CQelPMenuImages::DrawCentered(&canvas.cdc(), CQelPMenuImages::IdCheck, CRect(0, 0, 16, 16));
+        m_nCaption = ::GetSystemMetrics(SM_CYCAPTION);
+    }
+
+    CQelPVisualManager2016* m_pLook = NULL;
+    int m_nCaption = 0;
+};
+
+TEST_F(FlatLookCaption, CaptionFillAndBorderActiveAndInactive) {
+    struct Case {
+        BOOL bActive;
+        COLORREF clrBorder;
+    };
+    const Case cases[] = {{TRUE, kBorderActive}, {FALSE, kBorderInactive}};
+    const int cy = m_nCaption + 4;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bActive ? "active" : "inactive");
+        DibCanvas canvas(200, cy, RGB(0, 0, 0));
+        CObList none;
+        m_pLook->OnDrawFrameCaption(&canvas.cdc(), CRect(0, 0, 200, cy), WS_CAPTION, 0, CString(), NULL, c.bActive,
+                                    none, CSize(3, 3));
+        EXPECT_RGB(kCaption, canvas.Pixel(100, cy / 2));
+        EXPECT_RGB(kCaption, canvas.Pixel(100, 0)) << "the frame starts one pixel down";
+        EXPECT_RGB(c.clrBorder, canvas.Pixel(100, 1));
+        EXPECT_RGB(c.clrBorder, canvas.Pixel(0, cy / 2));
+        EXPECT_RGB(c.clrBorder, canvas.Pixel(199, cy / 2));
+        EXPECT_RGB(c.clrBorder, canvas.Pixel(100, cy - 1));
+    }
+}
+
+// The caption is copied to the target at the rectangle's position and
+// touches nothing else.
+TEST_F(FlatLookCaption, CaptionIsCopiedAtItsRectangle) {
+    const int cy = m_nCaption + 4;
+    DibCanvas canvas(220, cy + 20, RGB(0, 0, 0));
+    CObList none;
+    m_pLook->OnDrawFrameCaption(&canvas.cdc(), CRect(10, 20, 210, 20 + cy), WS_CAPTION, 0, CString(), NULL, TRUE, none,
+                                CSize(3, 3));
+    EXPECT_RGB(RGB(0, 0, 0), canvas.Pixel(5, 25));
+    EXPECT_RGB(RGB(0, 0, 0), canvas.Pixel(100, 10));
+    EXPECT_RGB(kBorderActive, canvas.Pixel(10, 20 + cy / 2));
+    EXPECT_RGB(kCaption, canvas.Pixel(100, 20 + cy / 2));
+}
+
+TEST_F(FlatLookCaption, CaptionButtonsByState) {
+    struct Case {
+        UINT nHit;
+        BOOL bPressed;
+        BOOL bHighlighted;
+        COLORREF clrFill;
+        const char* pszName;
+    };
+    const Case cases[] = {
+        {QelCaptionHitClose, FALSE, TRUE, RGB(232, 17, 35), "close hot"},
+        {QelCaptionHitClose, TRUE, TRUE, RGB(241, 112, 122), "close pressed"},
+        {QelCaptionHitMinimize, FALSE, TRUE, RGB(49, 100, 177), "minimize hot"},
+        {QelCaptionHitMinimize, TRUE, TRUE, RGB(43, 79, 133), "minimize pressed"},
+        {QelCaptionHitMaximize, FALSE, TRUE, RGB(49, 100, 177), "maximize hot"},
+        {QelCaptionHitMaximize, FALSE, FALSE, kCaption, "maximize idle"},
+        {QelCaptionHitMinimize, TRUE, FALSE, kCaption, "pressed but not under the mouse"},
+    };
+    const int cy = m_nCaption + 4;
+    const CRect rectButton(160, 3, 196, cy - 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        ButtonList buttons;
+        CQelPFrameCaptionButton* pButton = buttons.Add(c.nHit, rectButton);
+        pButton->m_bPressed = c.bPressed;
+        pButton->m_bHighlighted = c.bHighlighted;
+        DibCanvas canvas(200, cy, RGB(0, 0, 0));
+        m_pLook->OnDrawFrameCaption(&canvas.cdc(), CRect(0, 0, 200, cy), WS_CAPTION, 0, CString(), NULL, TRUE,
+                                    buttons.list, CSize(3, 3));
+        EXPECT_RGB(c.clrFill, canvas.Pixel(rectButton.left, rectButton.top));
+        EXPECT_RGB(c.clrFill, canvas.Pixel(rectButton.right - 1, rectButton.bottom - 1));
+        // Every glyph of theme 25's active caption is white.
+        EXPECT_GT(CountColor(canvas, rectButton, RGB(255, 255, 255)), 0);
+    }
+}
+
+TEST_F(FlatLookCaption, TitleColoursAndPlace) {
+    struct Case {
+        BOOL bActive;
+        COLORREF clrTitle;
+        COLORREF clrOther;
+    };
+    const Case cases[] = {{TRUE, kTitleActive, kTitleInactive}, {FALSE, kTitleInactive, kTitleActive}};
+    const int cy = m_nCaption + 4;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bActive ? "active" : "inactive");
+        ButtonList buttons;
+        buttons.Add(QelCaptionHitClose, CRect(160, 3, 196, cy - 1));
+        DibCanvas canvas(200, cy, RGB(0, 0, 0));
+        m_pLook->OnDrawFrameCaption(&canvas.cdc(), CRect(0, 0, 200, cy), WS_CAPTION, 0,
+                                    CString(_T("WWWWWWWWWWWWWWWWWWWWWWWWWWWWWW")), NULL, c.bActive, buttons.list,
+                                    CSize(3, 3));
+        // The title starts 4 pixels after the border and ends before the
+        // leftmost button.
+        EXPECT_GT(CountColor(canvas, CRect(7, 0, 159, cy), c.clrTitle), 0);
+        EXPECT_EQ(0, CountColor(canvas, CRect(0, 0, 7, cy), c.clrTitle));
+        EXPECT_EQ(0, CountColor(canvas, CRect(159, 0, 200, cy), c.clrTitle));
+        EXPECT_EQ(0, CountColor(canvas, CRect(0, 0, 200, cy), c.clrOther));
+    }
+    EXPECT_RGB(kTitleActive, m_pLook->GetDialogTextColor(TRUE, TRUE));
+    EXPECT_RGB(kTitleInactive, m_pLook->GetDialogTextColor(FALSE, TRUE));
+}
+
+TEST_F(FlatLookCaption, CaptionTextOverridesAndTheHelpButton) {
+    CQelPVisualManagerVS2012::m_clrCaptionTextOverride = RGB(1, 2, 3);
+    CQelPVisualManagerVS2012::m_clrCaptionTextInactiveOverride = QelNoColor;
+    EXPECT_RGB(RGB(1, 2, 3), m_pLook->GetDialogTextColor(TRUE, FALSE));
+    EXPECT_RGB(RGB(1, 2, 3), m_pLook->GetDialogTextColor(FALSE, FALSE));
+    CQelPVisualManagerVS2012::m_clrCaptionTextInactiveOverride = RGB(4, 5, 6);
+    EXPECT_RGB(RGB(4, 5, 6), m_pLook->GetDialogTextColor(FALSE, FALSE));
+    CQelPVisualManagerVS2012::m_clrCaptionTextOverride = QelNoColor;
+    CQelPVisualManagerVS2012::m_clrCaptionTextInactiveOverride = QelNoColor;
+
+    // The help button of an inactive caption shows a light grey "?".
+    DibCanvas canvas(30, 30, kCaption);
+    m_pLook->OnDrawFrameCaptionButton(&canvas.cdc(), CRect(0, 0, 30, 30), SC_CONTEXTHELP, 0, FALSE, FALSE, FALSE, TRUE);
+    EXPECT_GT(CountColor(canvas, CRect(0, 0, 30, 30), RGB(192, 192, 192)), 0);
+}
+
+// The non-client area of a visible window painted once by slot 331: the
+// caption band in the caption colour and the one-pixel frame around it.
+TEST_F(FlatLookCaption, NonClientPaintOfAVisibleWindow) {
+    TestWindow window(0, true);
+    HWND hWnd = window.Hwnd();
+    ASSERT_TRUE(::IsWindowVisible(hWnd));
+    CRect rectWindow;
+    ::GetWindowRect(hWnd, &rectWindow);
+    const int cx = rectWindow.Width();
+    const int cy = rectWindow.Height();
+    ASSERT_GT(cy, m_nCaption + 10);
+
+    CObList none;
+    ASSERT_TRUE(m_pLook->OnNcPaint(window.Wnd(), none, CRect(0, 0, 0, 0)));
+    HDC hdc = ::GetWindowDC(hWnd);
+    ASSERT_TRUE(hdc != NULL);
+    // The window is active by default (no state stored yet).
+    EXPECT_RGB(kCaption, ::GetPixel(hdc, cx - 20, 2 + m_nCaption / 2));
+    EXPECT_RGB(kBorderActive, ::GetPixel(hdc, 0, cy / 2));
+    EXPECT_RGB(kBorderActive, ::GetPixel(hdc, cx - 1, cy / 2));
+    EXPECT_RGB(kBorderActive, ::GetPixel(hdc, cx / 2, cy - 1));
+    ::ReleaseDC(hWnd, hdc);
+
+    // Inactive: the border turns grey; the caption keeps its fill.
+    EXPECT_TRUE(m_pLook->OnNcActivate(window.Wnd(), FALSE));
+    ASSERT_TRUE(m_pLook->OnNcPaint(window.Wnd(), none, CRect(0, 0, 0, 0)));
+    hdc = ::GetWindowDC(hWnd);
+    EXPECT_RGB(kCaption, ::GetPixel(hdc, cx - 20, 2 + m_nCaption / 2));
+    EXPECT_RGB(kBorderInactive, ::GetPixel(hdc, 0, cy / 2));
+    ::ReleaseDC(hWnd, hdc);
+}
+
+// Slots 330 and 332 keep the non-client state: a disabled window is never
+// active, a window flagged to stay active always is.
+TEST_F(FlatLookCaption, NonClientActiveState) {
+    TestWindow window;
+    CWnd* pWnd = window.Wnd();
+    EXPECT_FALSE(m_pLook->OnNcActivate(NULL, TRUE));
+
+    EXPECT_TRUE(m_pLook->OnNcActivate(pWnd, FALSE));
+    EXPECT_FALSE(m_pLook->GetNcActiveState(pWnd));
+    EXPECT_TRUE(m_pLook->OnNcActivate(pWnd, TRUE));
+    EXPECT_TRUE(m_pLook->GetNcActiveState(pWnd));
+
+    pWnd->m_nFlags |= WF_STAYACTIVE;
+    EXPECT_TRUE(m_pLook->OnNcActivate(pWnd, FALSE));
+    EXPECT_TRUE(m_pLook->GetNcActiveState(pWnd));
+    pWnd->m_nFlags &= ~WF_STAYACTIVE;
+
+    ::EnableWindow(window.Hwnd(), FALSE);
+    EXPECT_TRUE(m_pLook->OnNcActivate(pWnd, TRUE));
+    EXPECT_FALSE(m_pLook->GetNcActiveState(pWnd));
+    m_pLook->OnActivateApp(pWnd, TRUE);
+    EXPECT_FALSE(m_pLook->GetNcActiveState(pWnd));
+    ::EnableWindow(window.Hwnd(), TRUE);
+    m_pLook->OnActivateApp(pWnd, TRUE);
+    EXPECT_TRUE(m_pLook->GetNcActiveState(pWnd));
+    m_pLook->OnActivateApp(pWnd, FALSE);
+    EXPECT_FALSE(m_pLook->GetNcActiveState(pWnd));
+}
+
+// At 8 bits per pixel and under high contrast the frame is the system's:
+// nothing is owner-drawn and the caption text takes the base colour.
+TEST_F(FlatLookCaption, GatesFailAtLowColourAndHighContrast) {
+    TestWindow window(0, true);
+    for (int nCase = 0; nCase < 2; nCase++) {
+        SCOPED_TRACE(nCase == 0 ? "8 bpp" : "high contrast");
+        ScopedDisplay display(nCase == 0 ? 8 : 32, nCase == 1);
+        CQelPVisualManager2016* pLook = SelectTheme2016(0);
+        ASSERT_FALSE(CQelPVisualManagerXP::IsFlatColorDisplay());
+        EXPECT_FALSE(pLook->IsOwnerDrawnFrame());
+        CObList none;
+        EXPECT_FALSE(pLook->OnNcPaint(window.Wnd(), none, CRect(0, 0, 0, 0)));
+        EXPECT_RGB(g_QelGlobalData.clrWindowText, pLook->GetDialogTextColor(TRUE, TRUE));
+        CQelPVisualManager::DestroyInstance();
+    }
+}

@@ -1,0 +1,183 @@
+// The VS2010 look's dialog controls as theme 25 (2016 look, style 0) reaches
+// them - dialog background, group box, separator line, expanding box - and
+// the VS2010 look's own combo boxes; at 8 bits per pixel the bodies below.
+#include <string>
+
+#include "CQelPGroup.h"
+#include "CQelPMenuImages.h"
+#include "CQelPStatic.h"
+#include "CQelPVisualManagerVS2010.h"
+#include "DibCanvas.h"
+#include "FlatLookFixture.h"
+#include "QelNoColor.h"
+
+using namespace flatlook;
+
+namespace {
+
+std::string Rgb(COLORREF c) {
+    return "RGB(" + std::to_string(GetRValue(c)) + "," + std::to_string(GetGValue(c)) + "," +
+           std::to_string(GetBValue(c)) + ")";
+}
+
+#define EXPECT_RGB(expected, actual) EXPECT_EQ(Rgb(expected), Rgb(actual))
+
+const COLORREF kUntouched = RGB(1, 2, 3);
+const COLORREF kLine = RGB(213, 213, 213);
+const COLORREF kDialog = RGB(241, 241, 241);
+
+}  // namespace
+
+class FlatLookVS2010Dialogs : public FlatLookTest {
+protected:
+    void SetUp() override {
+        FlatLookTest::SetUp();
+        m_pLook = SelectTheme2016(0);
+        ASSERT_TRUE(m_pLook != NULL);
+    }
+
+    CQelPVisualManager2016* m_pLook = NULL;
+};
+
+TEST_F(FlatLookVS2010Dialogs, DialogBackgroundOfTheme25) {
+    DibCanvas canvas(20, 20, kUntouched);
+    EXPECT_TRUE(m_pLook->OnFillDialogBackground(&canvas.cdc(), NULL, CRect(0, 0, 20, 20)));
+    EXPECT_RGB(kDialog, canvas.Pixel(0, 0));
+    EXPECT_RGB(kDialog, canvas.Pixel(19, 19));
+}
+
+// The frame is a rounded rectangle in the separator colour whose top runs
+// through the middle of the caption; the caption's own place stays clear.
+TEST_F(FlatLookVS2010Dialogs, GroupBoxFrameWithAndWithoutCaption) {
+    struct Case {
+        const TCHAR* pszCaption;
+    };
+    const Case cases[] = {{_T("")}, {_T("WWWW")}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszCaption[0] ? "caption" : "no caption");
+        DibCanvas canvas(100, 60, RGB(255, 255, 255));
+        CDC& dc = canvas.cdc();
+        CFont* pOldFont = dc.SelectObject(&g_QelGlobalData.fontRegular);
+        const CSize sizeText = dc.GetTextExtent(CString(c.pszCaption));
+        const CSize sizeA = dc.GetTextExtent(CString(_T("A")));
+        dc.SetTextColor(RGB(0, 0, 0));
+        dc.SetBkMode(TRANSPARENT);
+        m_pLook->OnDrawGroup(&dc, NULL, CRect(0, 0, 100, 60), CString(c.pszCaption));
+        dc.SelectObject(pOldFont);
+
+        const int e = sizeText.cy / 2;
+        const int yFrame = c.pszCaption[0] ? e : sizeA.cy / 2;
+        EXPECT_RGB(kLine, canvas.Pixel(90, yFrame));
+        EXPECT_RGB(kLine, canvas.Pixel(0, 40));
+        EXPECT_RGB(kLine, canvas.Pixel(99, 40));
+        EXPECT_RGB(kLine, canvas.Pixel(50, 59));
+        EXPECT_RGB(RGB(255, 255, 255), canvas.Pixel(0, 59)) << "rounded corner";
+        EXPECT_RGB(RGB(255, 255, 255), canvas.Pixel(50, 40)) << "no fill";
+        if (c.pszCaption[0]) {
+            // The caption's rectangle keeps the frame line out.
+            EXPECT_NE(Rgb(kLine), Rgb(canvas.Pixel(e + 1, yFrame)));
+            EXPECT_NE(Rgb(kLine), Rgb(canvas.Pixel(e + sizeText.cx + e - 1, yFrame)));
+        }
+    }
+}
+
+TEST_F(FlatLookVS2010Dialogs, SeparatorLineOnTheDialogBackground) {
+    CQelPStatic separator;
+    DibCanvas horz(40, 9, kUntouched);
+    m_pLook->OnDrawSeparatorLine(&horz.cdc(), &separator, CRect(0, 0, 40, 9), TRUE);
+    EXPECT_RGB(kDialog, horz.Pixel(20, 0));
+    EXPECT_RGB(kLine, horz.Pixel(20, 4));
+    EXPECT_RGB(kDialog, horz.Pixel(20, 8));
+
+    DibCanvas vert(9, 40, kUntouched);
+    m_pLook->OnDrawSeparatorLine(&vert.cdc(), &separator, CRect(0, 0, 9, 40), FALSE);
+    EXPECT_RGB(kLine, vert.Pixel(4, 20));
+    EXPECT_RGB(kDialog, vert.Pixel(3, 20));
+
+    // Without a static control nothing is drawn.
+    DibCanvas none(40, 9, kUntouched);
+    m_pLook->OnDrawSeparatorLine(&none.cdc(), NULL, CRect(0, 0, 40, 9), TRUE);
+    EXPECT_TRUE(none.SameColors(DibCanvas(40, 9, kUntouched)));
+}
+
+TEST_F(FlatLookVS2010Dialogs, ExpandingBoxOpenAndClosed) {
+    const QelGlobalData& gd = g_QelGlobalData;
+    // Open: a filled triangle with its right angle at the bottom right, in
+    // the dark shadow colour for the theme text colour.
+    DibCanvas open(12, 12, kUntouched);
+    m_pLook->OnDrawExpandingBox(&open.cdc(), CRect(0, 0, 12, 12), TRUE, gd.clrThemeText);
+    EXPECT_RGB(gd.clrThemeDkShadow, open.Pixel(9, 9));
+    EXPECT_RGB(kUntouched, open.Pixel(2, 2));
+    EXPECT_RGB(kUntouched, open.Pixel(11, 11));
+
+    // Closed: an outlined triangle; other colours are kept.
+    DibCanvas closed(12, 12, kUntouched);
+    m_pLook->OnDrawExpandingBox(&closed.cdc(), CRect(0, 0, 12, 12), FALSE, RGB(200, 0, 0));
+    int nInk = 0;
+    for (int y = 0; y < 12; y++)
+        for (int x = 0; x < 12; x++) nInk += closed.Pixel(x, y) != kUntouched;
+    EXPECT_GT(nInk, 0);
+    EXPECT_RGB(kUntouched, closed.Pixel(11, 5)) << "the triangle stays left of the box's right edge";
+}
+
+// The VS2010 look of its own: combo-box border, fill and a drop button with
+// no background of its own.
+TEST_F(FlatLookVS2010Dialogs, ComboBoxesOfTheVS2010Look) {
+    CQelPVisualManager::DestroyInstance();
+    CQelPVisualManagerVS2010* pLook =
+        static_cast<CQelPVisualManagerVS2010*>(Install(RUNTIME_CLASS(CQelPVisualManagerVS2010)));
+    ASSERT_TRUE(pLook != NULL);
+    DibCanvas warm(16, 16);
+    CQelPMenuImages::DrawCentered(&warm.cdc(), CQelPMenuImages::IdCheck, CRect(0, 0, 16, 16));
+
+    struct Case {
+        BOOL bDisabled, bHighlighted;
+        COLORREF clrFrame, clrFill;
+    };
+    const Case cases[] = {{FALSE, FALSE, pLook->clrEditBorder, pLook->clrComboFill},
+                          {FALSE, TRUE, pLook->clrMenuItemBorder, pLook->clrComboFill},
+                          {TRUE, FALSE, pLook->clrEditBorderDisabled, pLook->clrComboFillDisabled}};
+    for (const Case& c : cases) {
+        DibCanvas canvas(20, 20, kUntouched);
+        pLook->OnFillComboBox(&canvas.cdc(), CRect(0, 0, 20, 20), c.bDisabled, FALSE, c.bHighlighted, NULL);
+        pLook->OnDrawComboBorder(&canvas.cdc(), CRect(0, 0, 20, 20), c.bDisabled, FALSE, c.bHighlighted, NULL);
+        EXPECT_RGB(c.clrFill, canvas.Pixel(0, 0));
+        EXPECT_RGB(c.clrFrame, canvas.Pixel(1, 1));
+        EXPECT_RGB(c.clrFrame, canvas.Pixel(18, 18));
+        EXPECT_RGB(c.clrFill, canvas.Pixel(10, 10));
+    }
+
+    DibCanvas button(17, 17, kUntouched), expected(17, 17, kUntouched);
+    pLook->OnDrawComboDropButton(&button.cdc(), CRect(0, 0, 17, 17), FALSE, FALSE, FALSE, NULL);
+    CQelPMenuImages::DrawCentered(&expected.cdc(), CQelPMenuImages::IdArrowDown, CRect(0, 0, 17, 17),
+                                  CQelPMenuImages::ImageBlack);
+    EXPECT_TRUE(button.SameColors(expected));
+    EXPECT_RGB(kUntouched, button.Pixel(0, 0));
+}
+
+// At 8 bits per pixel and under high contrast the group box, dialog
+// background and separator are the bodies below the VS2010 look.
+TEST_F(FlatLookVS2010Dialogs, LowColourAndHighContrastTakeTheBodiesBelow) {
+    CQelPStatic separator;
+    for (int nCase = 0; nCase < 2; nCase++) {
+        SCOPED_TRACE(nCase == 0 ? "8 bpp" : "high contrast");
+        CQelPVisualManager::DestroyInstance();
+        ScopedDisplay display(nCase == 0 ? 8 : 32, nCase == 1);
+        CQelPVisualManager2016* pLook = SelectTheme2016(0);
+        ASSERT_FALSE(CQelPVisualManagerXP::IsFlatColorDisplay());
+
+        DibCanvas flat(100, 60, RGB(255, 255, 255)), below(100, 60, RGB(255, 255, 255));
+        pLook->OnDrawGroup(&flat.cdc(), NULL, CRect(0, 0, 100, 60), CString(_T("WW")));
+        pLook->CQelPVisualManagerVS2008::OnDrawGroup(&below.cdc(), NULL, CRect(0, 0, 100, 60), CString(_T("WW")));
+        EXPECT_TRUE(flat.SameColors(below));
+
+        DibCanvas dlg(20, 20, kUntouched), dlgBelow(20, 20, kUntouched);
+        EXPECT_EQ(pLook->CQelPVisualManagerVS2008::OnFillDialogBackground(&dlgBelow.cdc(), NULL, CRect(0, 0, 20, 20)),
+                  pLook->OnFillDialogBackground(&dlg.cdc(), NULL, CRect(0, 0, 20, 20)));
+        EXPECT_TRUE(dlg.SameColors(dlgBelow));
+
+        DibCanvas line(40, 9, kUntouched);
+        pLook->OnDrawSeparatorLine(&line.cdc(), &separator, CRect(0, 0, 40, 9), TRUE);
+        EXPECT_TRUE(line.SameColors(DibCanvas(40, 9, kUntouched)));
+    }
+}
