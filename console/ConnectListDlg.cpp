@@ -75,6 +75,7 @@ END_MESSAGE_MAP()
 
 CConnectListDlg::CConnectListDlg(CWnd* pParent)
     : CQelPDialog(IDD_CONNECT_LIST, NULL), m_pStore(new CListClass), m_blockOverseas(0), m_rowIndexValid(true) {
+    m_monitor.SetName("connection monitor");
     EnableThemedDrawing(TRUE, TRUE);
 }
 

@@ -61,6 +61,8 @@ CGBIPListDlg::CGBIPListDlg()
       m_bWakeUpPosted(false),
       m_hResetWake(::CreateEventW(NULL, FALSE, FALSE, NULL)),
       m_bStopping(false) {
+    m_releaseThread.SetName("black-list release");
+    m_resetThread.SetName("connection reset");
     EnableThemedDrawing(TRUE, TRUE);
     ::InitializeCriticalSection(&m_eventLock);
 }

@@ -65,6 +65,7 @@ CHistogramCtrl::CHistogramCtrl()
       m_pSeries1(NULL),
       m_pSeries2(NULL),
       m_hOldBitmap(NULL) {
+    m_redrawThread.SetName("histogram redraw");
     m_pen1.CreatePen(PS_SOLID, 1, kSeries1Colour);
     m_pen2.CreatePen(PS_SOLID, 1, kSeries2Colour);
     ::InitializeCriticalSection(&m_lock);

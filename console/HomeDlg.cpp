@@ -57,6 +57,7 @@ CHomeDlg::CHomeDlg()
       m_nStopPps(0),
       m_bAutoProtection(0),
       m_bResetIis(0) {
+    m_iisResetThread.SetName("IIS reset");
     EnableThemedDrawing(TRUE, TRUE);
 }
 

@@ -22,7 +22,10 @@ BEGIN_MESSAGE_MAP(CUpdateDlg, CQelPDialog)
     ON_MESSAGE(WM_RULE_UPDATE_FOUND, &CUpdateDlg::OnRuleUpdateFound)
 END_MESSAGE_MAP()
 
-CUpdateDlg::CUpdateDlg() : CQelPDialog(IDD_UPDATE, NULL) { EnableThemedDrawing(TRUE, TRUE); }
+CUpdateDlg::CUpdateDlg() : CQelPDialog(IDD_UPDATE, NULL) {
+    m_updateThread.SetName("update");
+    EnableThemedDrawing(TRUE, TRUE);
+}
 
 CUpdateDlg::~CUpdateDlg() {
     StopWorkers();

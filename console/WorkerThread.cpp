@@ -1,4 +1,7 @@
 // CWorkerThread and its stop signal: see WorkerThread.h.
+#include <string>
+
+#include "ShutdownTrace.h"
 #include "WorkerThread.h"
 
 namespace {
@@ -40,7 +43,7 @@ struct CWorkerThread::Launch {
     CWorkerStop* stop;
 };
 
-CWorkerThread::CWorkerThread() : m_hThread(NULL), m_nThreadId(0), m_pStop(NULL) {}
+CWorkerThread::CWorkerThread() : m_hThread(NULL), m_nThreadId(0), m_pStop(NULL), m_pszName("worker") {}
 
 CWorkerThread::~CWorkerThread() {
     if (!StopAndJoin()) ::OutputDebugStringW(L"varnhold: a worker thread did not end in time and is left running\n");
@@ -102,8 +105,12 @@ bool CWorkerThread::StopAndJoin(DWORD timeout) {
     RequestStop();
     if (m_hThread == NULL) return true;
     if (::GetCurrentThreadId() == m_nThreadId) return false;
-    if (!WaitServingSentMessages(m_hThread, timeout)) return false;
+    if (!WaitServingSentMessages(m_hThread, timeout)) {
+        TraceShutdown((std::string("missed ") + m_pszName).c_str());
+        return false;
+    }
     DropThread();
+    TraceShutdown((std::string("stopped ") + m_pszName).c_str());
     return true;
 }
 

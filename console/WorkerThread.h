@@ -60,6 +60,10 @@ public:
     CWorkerThread(const CWorkerThread&) = delete;
     CWorkerThread& operator=(const CWorkerThread&) = delete;
 
+    // The name the shutdown trace gives this worker (a static string).
+    void SetName(const char* name) { m_pszName = name; }
+    const char* GetName() const { return m_pszName; }
+
     // Starts the body on a new thread. FALSE when a thread of this worker is
     // still running or the thread cannot be created. A worker whose earlier
     // thread has ended may be started again.
@@ -91,9 +95,10 @@ private:
     static DWORD WINAPI ThreadEntry(LPVOID param);
     void DropThread();
 
-    HANDLE m_hThread;      // the running (or ended, not yet joined) thread, or NULL
-    DWORD m_nThreadId;     // its id
-    CWorkerStop* m_pStop;  // the stop signal of the current thread, shared with it
+    HANDLE m_hThread;       // the running (or ended, not yet joined) thread, or NULL
+    DWORD m_nThreadId;      // its id
+    CWorkerStop* m_pStop;   // the stop signal of the current thread, shared with it
+    const char* m_pszName;  // for the shutdown trace
 };
 
 // Waits up to `timeout` ms for `handle` while serving the calling thread's

@@ -4,6 +4,7 @@
 
 #include "ConsoleSeams.h"
 #include "DriverLink.h"
+#include "ShutdownTrace.h"
 #include "StatisticsPoll.h"
 #include "varnhold/resource.h"
 #include "varnholdDlg.h"
@@ -58,10 +59,13 @@ BEGIN_MESSAGE_MAP(CvarnholdDlg, CQelPDialog)
     ON_MESSAGE(WM_VARNHOLD_TRAY, &CvarnholdDlg::OnTrayNotify)
     ON_WM_CLOSE()
     ON_WM_DESTROY()
+    ON_WM_ENDSESSION()
 END_MESSAGE_MAP()
 
 CvarnholdDlg::CvarnholdDlg(CWnd* pParent)
     : CQelPDialog(IDD_VARNHOLD_DIALOG, pParent), m_hDevice(NULL), m_pUpdateDlg(NULL), m_bTrayIconAdded(FALSE) {
+    m_statisticsPoll.SetName("statistics poll");
+    m_eventPoll.SetName("event poll");
     EnableThemedDrawing(TRUE, TRUE);
     m_hIcon = AfxGetApp() != NULL ? AfxGetApp()->LoadIcon(IDR_MAINFRAME)
                                   : ::LoadIconW(AfxGetResourceHandle(), MAKEINTRESOURCEW(IDR_MAINFRAME));
@@ -71,6 +75,7 @@ CvarnholdDlg::CvarnholdDlg(CWnd* pParent)
 
 CvarnholdDlg::~CvarnholdDlg() {
     StopAllWorkers();
+    TraceShutdown("destruction began");
     if (m_pUpdateDlg != NULL && m_pUpdateDlg->GetSafeHwnd() != NULL) m_pUpdateDlg->DestroyWindow();
     delete m_pUpdateDlg;
     if (g_pMainDlg == this) g_pMainDlg = NULL;
@@ -239,6 +244,16 @@ void CvarnholdDlg::OnClose() {
     // does.
     StopAllWorkers();
     CQelPDialog::OnClose();
+}
+
+void CvarnholdDlg::OnEndSession(BOOL bEnding) {
+    // The system ends the process after this answer, without destroying the
+    // dialog: the workers end here, while what they use still exists.
+    if (bEnding) {
+        RemoveTrayIcon();
+        StopAllWorkers();
+    }
+    CQelPDialog::OnEndSession(bEnding);
 }
 
 void CvarnholdDlg::OnDestroy() {

@@ -93,6 +93,7 @@ protected:
     afx_msg LRESULT OnTrayNotify(WPARAM wParam, LPARAM lParam);
     afx_msg void OnClose();
     afx_msg void OnDestroy();
+    afx_msg void OnEndSession(BOOL bEnding);
     DECLARE_MESSAGE_MAP()
 
 private:

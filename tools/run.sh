@@ -5,10 +5,11 @@
 #   - the working folder build/x86_64/run with the sample database
 #     "korl7.sqlite" and location file "IPList.dll" (written once: the database
 #     then keeps the operator's changes);
-#   - the simulated driver korldrvv3.sys as the running kernel-driver service
-#     "korldrvv3", so that the console finds \\.\korldrvv3;
-#   - then varnhold.exe in that folder. Until the console is built, the script
-#     says so after the preparation and stops with exit code 1.
+#   - the driver package installed by "dunvex.exe -install" (its boxes
+#     answered), which starts the simulated driver as the service "korldrvv3";
+#   - then varnhold.exe in that folder and the attack scenario beside it
+#     (tools/scenario), which writes the screenshots of docs/screenshots.
+# Exit code 0 when the install and the scenario's checks held.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bdir=${VARNHOLD_BUILD_DIR:-$root/build/x86_64}
@@ -30,22 +31,51 @@ fi
 # The packet-capture tool the port page starts as "./Peekrow.exe" (a stand-in).
 cp "$bdir/tools/peekrow/Peekrow.exe" "$run_dir/" 2>/dev/null || true
 
-# The simulated driver as the kernel-driver service "korldrvv3" (type 1, start
-# 3, error control 1); the keep-alive process of wine_env_start holds Wine's
-# driver host open while the console runs.
-sys=$(winepath -w "$bdir/tools/driver/korldrvv3.sys")
-in_locale wine sc create korldrvv3 type= kernel start= demand error= normal binPath= "$sys" >/dev/null 2>&1 ||
-  in_locale wine sc config korldrvv3 type= kernel start= demand error= normal binPath= "$sys" >/dev/null 2>&1 || true
-in_locale wine net start korldrvv3 >/dev/null 2>&1 || true
-if ! in_locale wine sc query korldrvv3 2>/dev/null | tr -d '\r' | grep -q 'RUNNING'; then
-  echo "run: the simulated driver korldrvv3 does not start ($sys)" >&2
+# The driver package installed as an operator would: "dunvex.exe -install",
+# its question answered Yes and its notes OK (tools/installbox). The package
+# registers and starts the simulated driver korldrvv3.sys as the service
+# "korldrvv3"; a reinstall replaces the driver and keeps the run folder.
+for f in dunvex.exe varnhold.exe tools/installbox/installbox.exe tools/scenario/scenario.exe; do
+  if [ ! -f "$bdir/$f" ]; then
+    echo "run: $bdir/$f is not built; the run needs it." >&2
+    exit 1
+  fi
+done
+pkglog=$bdir/installdrvx64nt6x/package.log
+code=0
+in_locale wine "$bdir/tools/installbox/installbox.exe" "$(winepath -w "$bdir/dunvex.exe")" || code=$?
+if [ "$code" -ne 0 ]; then
+  echo "run: dunvex.exe -install failed (exit code $code); see $pkglog" >&2
   exit 1
 fi
-echo "run: simulated driver korldrvv3 running"
+if [ "$(tail -n1 "$pkglog" 2>/dev/null | tr -d '\r')" != "install done" ]; then
+  echo "run: the driver package did not report \"install done\" in $pkglog" >&2
+  exit 1
+fi
+if ! in_locale wine "$bdir/tools/scenario/scenario.exe" --probe >/dev/null 2>&1; then
+  echo "run: the device \\\\.\\korldrvv3 does not open after the install" >&2
+  exit 1
+fi
+echo "run: driver package installed (dunvex.exe -install), simulated driver korldrvv3 running"
 
-if [ ! -f "$bdir/varnhold.exe" ]; then
-  echo "run: the console (varnhold.exe) is not built yet; there is nothing to start." >&2
+# The console in the run folder, and beside it the attack scenario: normal
+# traffic, a flood the driver answers by itself, filtering, the end of the
+# flood and the automatic stop; screenshots into docs/screenshots. In an Xvfb
+# of our own (no display, or CI) the scenario then closes the console; on the
+# user's display the console stays open until the operator closes it.
+shots=$root/docs/screenshots
+mkdir -p "$shots"
+close=""
+if [ -n "${VARNHOLD_XVFB_PID:-}" ]; then close=--close; fi
+cd "$run_dir"
+in_locale wine "$bdir/varnhold.exe" &
+console=$!
+status=0
+in_locale wine "$bdir/tools/scenario/scenario.exe" --screenshots "$(winepath -w "$shots")" $close || status=$?
+if [ "$status" -ne 0 ]; then
+  echo "run: the scenario's checks did not all hold (exit code $status)" >&2
+  [ -n "$close" ] && kill "$console" 2>/dev/null
   exit 1
 fi
-cd "$run_dir"
-in_locale wine "$bdir/varnhold.exe"
+echo "run: scenario done; screenshots in $shots"
+wait "$console"

@@ -1,0 +1,176 @@
+// The built varnhold.exe as an operator runs it: a child process in a scratch
+// folder with the sample database and location file, the simulated driver
+// loaded, the attack scenario played against it (tools/scenario) and its
+// windows read from outside. Closing it is checked through the shutdown trace
+// (VARNHOLD_SHUTDOWN_TRACE) and the driver's log.
+#include <windows.h>
+
+#include <algorithm>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+
+#include "ChildProcess.h"
+#include "LocationFile.h"
+#include "MessageBoxAnswerer.h"
+#include "SampleDatabase.h"
+#include "Scenario.h"
+#include "ScratchFolder.h"
+#include "SimulatedDriver.h"
+
+namespace {
+
+std::string ReadText(const std::wstring& path) {
+    std::ifstream file(path.c_str(), std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+uint32_t Word(const std::vector<uint8_t>& input, size_t offset) {
+    uint32_t value = 0;
+    if (input.size() >= offset + 4) memcpy(&value, input.data() + offset, 4);
+    return value;
+}
+
+// The console started in a scratch folder with its shutdown trace on.
+class ConsoleScenarioTest : public DriverFixture {
+protected:
+    void SetUp() override {
+        DriverFixture::SetUp();
+        if (HasFatalFailure()) return;
+        folder_.reset(new ScratchFolder(L"endtoend"));
+        std::string error;
+        ASSERT_TRUE(WriteSampleDatabase(folder_->File(L"korl7.sqlite"), &error)) << error;
+        ASSERT_TRUE(WriteFileBytes(folder_->File(L"IPList.dll"), SampleLocationFile()));
+        trace_ = folder_->File(L"shutdown.txt");
+        SetEnvironmentVariableW(L"VARNHOLD_SHUTDOWN_TRACE", trace_.c_str());
+        console_.reset(new ChildProcess(Quote(BuildPath(L"varnhold.exe")), folder_->path()));
+        SetEnvironmentVariableW(L"VARNHOLD_SHUTDOWN_TRACE", nullptr);
+        ASSERT_TRUE(console_->started());
+    }
+    void TearDown() override {
+        console_.reset();
+        folder_.reset();
+        DriverFixture::TearDown();
+    }
+
+    // Closes the console with `answer` to its question; answers its exit code
+    // (STILL_ACTIVE when it still runs after `maxMs`).
+    DWORD Close(int answer, DWORD maxMs) {
+        MessageBoxAnswerer answerer(console_->id());
+        answerer.Answer(L"是否退出保护", answer);
+        HWND main = FindConsoleWindow(console_->id());
+        PostMessageW(main, WM_CLOSE, 0, 0);
+        EXPECT_TRUE(answerer.WaitForAnswers(1, 10000));
+        if (answer != IDYES) return STILL_ACTIVE;
+        DWORD start = GetTickCount();
+        while (console_->Running() && GetTickCount() - start < maxMs) Sleep(50);
+        if (console_->Running()) return STILL_ACTIVE;
+        DWORD code = STILL_ACTIVE;
+        GetExitCodeProcess(console_->handle(), &code);
+        return code;
+    }
+
+    // The shutdown trace holds every stopped worker before "destruction".
+    void ExpectOrderlyTrace() {
+        std::string trace = ReadText(trace_);
+        size_t destruction = trace.find("destruction began");
+        ASSERT_NE(std::string::npos, destruction) << trace;
+        for (const char* worker : {"statistics poll", "event poll", "histogram redraw"}) {
+            size_t at = trace.find(std::string("stopped ") + worker);
+            EXPECT_LT(at, destruction) << worker << "\n" << trace;
+        }
+        EXPECT_EQ(std::string::npos, trace.find("missed")) << trace;
+    }
+
+    std::unique_ptr<ScratchFolder> folder_;
+    std::unique_ptr<ChildProcess> console_;
+    std::wstring trace_;
+};
+
+TEST_F(ConsoleScenarioTest, PlaysTheAttackAndClosesInOrder) {
+    ScenarioPhases phases;
+    phases.normalSeconds = 2;
+    phases.floodSeconds = 3;
+    phases.mostlySeconds = 3;
+    phases.surgeSeconds = 3;
+    phases.endSeconds = 3;
+    AttackScenario scenario(console_->id(), phases);
+    std::string said;
+    scenario.report = [&said](const std::string& line) { said += line + "\n"; };
+    ASSERT_TRUE(scenario.WaitForConsole(30000)) << said;
+
+    // Start-up traffic, in order, then the event polls.
+    const std::vector<LoggedCommand>& log = scenario.commands();
+    std::vector<uint32_t> order = {0x222008, 0x222038, 0x222020, 0x22200C, 0x22200C, 0x222014, 0x222054};
+    size_t at = 0;
+    for (uint32_t code : order) {
+        while (at < log.size() && log[at].code != code) ++at;
+        ASSERT_LT(at, log.size()) << std::hex << code;
+        if (code == 0x222038) {
+            EXPECT_EQ(20000u, Word(log[at].input, 0));
+            EXPECT_EQ(5000u, Word(log[at].input, 4));
+            EXPECT_EQ(0u, Word(log[at].input, 8) & 0xFFFF);
+        }
+        ++at;
+    }
+    std::vector<uint16_t> ports;
+    for (const LoggedCommand& command : log)
+        if (command.code == 0x22200C && command.input.size() >= 2)
+            ports.push_back((uint16_t)((command.input[0] << 8) | command.input[1]));
+    EXPECT_EQ((std::vector<uint16_t>{80, 8080}), ports);
+    size_t white = std::count_if(log.begin(), log.end(), [](const LoggedCommand& c) { return c.code == 0x222024; });
+    size_t black = std::count_if(log.begin(), log.end(), [](const LoggedCommand& c) { return c.code == 0x222028; });
+    EXPECT_EQ(256u, white);
+    EXPECT_EQ(1u, black);
+
+    scenario.ArmAutomaticProtection();
+    scenario.Play();
+    for (const std::string& failure : scenario.failures()) ADD_FAILURE() << failure;
+    if (!scenario.failures().empty()) std::cout << said;
+
+    EXPECT_EQ(0u, Close(IDYES, 10000));
+    ExpectOrderlyTrace();
+    scenario.ReadLog();
+    size_t after = scenario.commands().size();
+    Sleep(500);
+    scenario.ReadLog();
+    EXPECT_EQ(after, scenario.commands().size()) << "commands after the console ended";
+}
+
+// Closing in the middle of the flood: No leaves the console running, Yes ends
+// it in order with every worker busy.
+TEST_F(ConsoleScenarioTest, CloseInTheFlood) {
+    for (int round = 0; round < 10; ++round) {
+        SCOPED_TRACE(round);
+        if (round > 0) {
+            console_.reset();
+            DeleteFileW(trace_.c_str());
+            SetEnvironmentVariableW(L"VARNHOLD_SHUTDOWN_TRACE", trace_.c_str());
+            console_.reset(new ChildProcess(Quote(BuildPath(L"varnhold.exe")), folder_->path()));
+            SetEnvironmentVariableW(L"VARNHOLD_SHUTDOWN_TRACE", nullptr);
+        }
+        ScenarioPhases phases;
+        phases.normalSeconds = 0;
+        phases.floodSeconds = 1;
+        AttackScenario scenario(console_->id(), phases);
+        ASSERT_TRUE(scenario.WaitForConsole(30000));
+        std::vector<uint8_t> flood = AttackScenario::StatisticsRecord(60000, 40000, true);
+        ASSERT_TRUE(SimulatedDriver::InjectStatistics(device(), flood.data()));
+        for (uint16_t reason = 1; reason <= 7; ++reason) {
+            std::vector<uint8_t> event = AttackScenario::EventRecord((uint8_t)reason, 0, 0, 9, reason);
+            ASSERT_TRUE(SimulatedDriver::QueueEvent(device(), KORLSIM_EVENT_ATTACK, event.data()));
+        }
+        Sleep(1200);
+        if (round == 0) {
+            EXPECT_EQ(STILL_ACTIVE, Close(IDNO, 2000));
+            Sleep(500);
+            EXPECT_TRUE(console_->Running());
+        }
+        ASSERT_EQ(0u, Close(IDYES, 10000));
+        ExpectOrderlyTrace();
+    }
+}
+
+}  // namespace

@@ -1,0 +1,110 @@
+// Start to first paint: from process start until the program's main window
+// is visible and its thread answers WM_NULL, for varnhold.exe (in a scratch
+// folder with the sample database and location file, the simulated driver
+// loaded) beside the plain Win32 dialog program tools/plaindlg. Each program
+// is started `runs` times (argument, 5 by default) and then closed; the
+// figures are the median and the range.
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "ChildProcess.h"
+#include "LocationFile.h"
+#include "MessageBoxAnswerer.h"
+#include "SampleDatabase.h"
+#include "ScratchFolder.h"
+#include "SimulatedDriver.h"
+
+namespace {
+
+struct Search {
+    DWORD processId;
+    HWND found;
+};
+
+BOOL CALLBACK FindVisible(HWND hwnd, LPARAM param) {
+    Search* search = reinterpret_cast<Search*>(param);
+    DWORD pid = 0;
+    GetWindowThreadProcessId(hwnd, &pid);
+    if (pid == search->processId && IsWindowVisible(hwnd) && GetWindow(hwnd, GW_OWNER) == nullptr) {
+        search->found = hwnd;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// Milliseconds from start to an answered WM_NULL of the visible main window
+// (negative when it did not come within 60 s).
+double StartOnce(const std::wstring& commandLine, const std::wstring& folder, bool console) {
+    LARGE_INTEGER frequency, start, now;
+    QueryPerformanceFrequency(&frequency);
+    QueryPerformanceCounter(&start);
+    ChildProcess child(commandLine, folder);
+    double ms = -1;
+    HWND window = nullptr;
+    while (child.Running()) {
+        QueryPerformanceCounter(&now);
+        double elapsed = (now.QuadPart - start.QuadPart) * 1000.0 / frequency.QuadPart;
+        if (elapsed > 60000) break;
+        Search search = {child.id(), nullptr};
+        EnumWindows(FindVisible, reinterpret_cast<LPARAM>(&search));
+        DWORD_PTR result = 0;
+        if (search.found && SendMessageTimeoutW(search.found, WM_NULL, 0, 0, SMTO_NORMAL, 5000, &result)) {
+            QueryPerformanceCounter(&now);
+            ms = (now.QuadPart - start.QuadPart) * 1000.0 / frequency.QuadPart;
+            window = search.found;
+            break;
+        }
+        Sleep(1);
+    }
+    if (window) {
+        MessageBoxAnswerer answerer(child.id());
+        answerer.AllowUnexpected();
+        answerer.Answer(L"是否退出保护", IDYES);
+        PostMessageW(window, console ? WM_CLOSE : WM_COMMAND, console ? 0 : IDOK, 0);
+        child.Wait(15000);
+    }
+    return ms;
+}
+
+void Figure(const char* name, const std::wstring& commandLine, const std::wstring& folder, bool console, int runs) {
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        double ms = StartOnce(commandLine, folder, console);
+        if (ms < 0) {
+            printf("%s: no visible, answering main window within 60 s\n", name);
+            return;
+        }
+        times.push_back(ms);
+    }
+    std::sort(times.begin(), times.end());
+    printf("%-12s start to first paint: median %.0f ms (%.0f .. %.0f ms, %d runs)\n", name, times[times.size() / 2],
+           times.front(), times.back(), runs);
+    fflush(stdout);
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+    int runs = argc > 1 ? _wtoi(argv[1]) : 5;
+    if (runs < 1) runs = 1;
+    Figure("plaindlg", Quote(BuildPath(L"tools\\plaindlg\\plaindlg.exe")), std::wstring(), false, runs);
+
+    SimulatedDriver driver;
+    if (!driver.running()) {
+        printf("varnhold: the simulated driver does not load\n");
+        return 1;
+    }
+    ScratchFolder folder(L"startupbench");
+    std::string error;
+    if (!WriteSampleDatabase(folder.File(L"korl7.sqlite"), &error) ||
+        !WriteFileBytes(folder.File(L"IPList.dll"), SampleLocationFile())) {
+        printf("varnhold: the sample files cannot be written (%s)\n", error.c_str());
+        return 1;
+    }
+    Figure("varnhold", Quote(BuildPath(L"varnhold.exe")), folder.path(), true, runs);
+    return 0;
+}
