@@ -15,13 +15,6 @@ using namespace flatlook;
 
 namespace {
 
-std::string Rgb(COLORREF c) {
-    return "RGB(" + std::to_string(GetRValue(c)) + "," + std::to_string(GetGValue(c)) + "," +
-           std::to_string(GetBValue(c)) + ")";
-}
-
-#define EXPECT_RGB(expected, actual) EXPECT_EQ(Rgb(expected), Rgb(actual))
-
 const COLORREF kCaption = RGB(43, 87, 154);
 const COLORREF kBorderActive = RGB(13, 100, 200);
 const COLORREF kBorderInactive = RGB(131, 131, 131);

@@ -16,13 +16,6 @@ using namespace flatlook;
 
 namespace {
 
-std::string Rgb(COLORREF c) {
-    return "RGB(" + std::to_string(GetRValue(c)) + "," + std::to_string(GetGValue(c)) + "," +
-           std::to_string(GetBValue(c)) + ")";
-}
-
-#define EXPECT_RGB(expected, actual) EXPECT_EQ(Rgb(expected), Rgb(actual))
-
 const COLORREF kHilite = RGB(253, 253, 253);
 const COLORREF kText = RGB(70, 70, 70);
 const COLORREF kHighlight = RGB(224, 224, 224);

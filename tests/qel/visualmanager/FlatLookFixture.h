@@ -14,6 +14,14 @@
 
 namespace flatlook {
 
+// A colour as "RGB(r,g,b)", so that a failed comparison names both colours.
+inline std::string Rgb(COLORREF c) {
+    return "RGB(" + std::to_string(GetRValue(c)) + "," + std::to_string(GetGValue(c)) + "," +
+           std::to_string(GetBValue(c)) + ")";
+}
+
+#define EXPECT_RGB(expected, actual) EXPECT_EQ(flatlook::Rgb(expected), flatlook::Rgb(actual))
+
 // The colour of a solid brush, or CLR_INVALID for an empty one.
 inline COLORREF BrushColor(CBrush& brush) {
     LOGBRUSH lb = {};

@@ -17,13 +17,6 @@ using namespace flatlook;
 
 namespace {
 
-std::string Rgb(COLORREF c) {
-    return "RGB(" + std::to_string(GetRValue(c)) + "," + std::to_string(GetGValue(c)) + "," +
-           std::to_string(GetBValue(c)) + ")";
-}
-
-#define EXPECT_RGB(expected, actual) EXPECT_EQ(Rgb(expected), Rgb(actual))
-
 // Counts the pixels of a rectangle of the canvas that differ from clr.
 int CountOther(const DibCanvas& canvas, const CRect& rect, COLORREF clr) {
     int n = 0;

@@ -15,13 +15,6 @@ using namespace flatlook;
 
 namespace {
 
-std::string Rgb(COLORREF c) {
-    return "RGB(" + std::to_string(GetRValue(c)) + "," + std::to_string(GetGValue(c)) + "," +
-           std::to_string(GetBValue(c)) + ")";
-}
-
-#define EXPECT_RGB(expected, actual) EXPECT_EQ(Rgb(expected), Rgb(actual))
-
 const COLORREF kUntouched = RGB(1, 2, 3);
 
 }  // namespace
