@@ -4,11 +4,9 @@
 // QelCalendarDatesByCommand and reported as WM_COMMAND (command id, 0).
 //
 // Carried here: creation, the style bits, notifications, the date choice, the
-// size of the calendar and the bar's own archive fields. The toolbars
-// subsystem completes what the bar takes from its toolbar base: the toolbar's
-// archive part (stored ahead of the bar's fields), the bar style mask of a
-// control bar, the status prompt, the calendar menu buttons that a choice
-// updates and runs, and the tooltip option.
+// size of the calendar and the bar's own archive fields, stored after the
+// toolbar's archive part. The toolbars subsystem completes the calendar menu
+// buttons that a choice updates and runs.
 #pragma once
 
 #include <afxdisp.h>

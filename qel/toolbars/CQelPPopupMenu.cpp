@@ -24,6 +24,13 @@ BEGIN_MESSAGE_MAP(CQelPPopupMenu, CMiniFrameWnd)
 END_MESSAGE_MAP()
 
 CQelPPopupMenu* QelActivePopupMenu = NULL;
+int CQelPPopupMenu::m_nAnimationType = 999;
+
+int CQelPPopupMenu::GetAnimationType() {
+    if (m_nAnimationType != 999) return m_nAnimationType;
+    if (!g_QelGlobalData.bMenuAnimation) return 0;
+    return g_QelGlobalData.bMenuFadeEffect ? 3 : 2;
+}
 
 namespace {
 const UINT kItemBarId = 1;
@@ -124,16 +131,24 @@ BOOL CQelPPopupMenu::Create(CWnd* pWndParent, int x, int y, HMENU hMenu, BOOL bL
         m_ptLocationInitial = m_ptLocation;
         RecalcLayout(TRUE);
     }
-    m_wndMenuBar.m_bLocked = bLocked;
-    m_wndMenuBar.m_bListMode = m_bListMode;
+    GetMenuBar()->m_bLocked = bLocked;
+    GetMenuBar()->m_bListMode = m_bListMode;
     ::SetWindowPos(m_hWnd, HWND_TOP, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    // A bar created hidden for the opening animation is revealed with the
+    // popup (the animation itself is not part of this build).
+    CQelPPopupMenuBar* pBar = GetMenuBar();
+    if (pBar->GetSafeHwnd() != NULL && !pBar->IsWindowVisible()) pBar->ShowWindow(SW_SHOWNOACTIVATE);
     return TRUE;
 }
+
+void CQelPPopupMenu::PlaceOnScreen(BOOL bNotify) { RecalcLayout(bNotify); }
 
 int CQelPPopupMenu::OnCreate(LPCREATESTRUCT) {
     if (Default() == -1) return -1;
     m_wndMenuBar.m_bTrackMode = m_bTrackMode;
-    if (!m_wndMenuBar.Create(this, kItemBarStyle, kItemBarId)) return 0;
+    // The items fill the bar: no border of the bar style takes a pixel.
+    if (!m_wndMenuBar.Create(this, kItemBarStyle & ~CBRS_BORDER_ANY, kItemBarId)) return 0;
+    m_wndMenuBar.m_bRouteThroughFrame = FALSE;
     if (CQelPPopupMenu* pParentMenu = GetParentPopupMenu()) m_iMaxWidth = pParentMenu->m_iMaxWidth;
     m_wndMenuBar.m_iMaxWidth = m_iMaxWidth;
     m_wndMenuBar.m_pOwnerWnd = GetParent();
@@ -143,7 +158,7 @@ int CQelPPopupMenu::OnCreate(LPCREATESTRUCT) {
 BOOL CQelPPopupMenu::FillItems() {
     if (m_hMenu != NULL) {
         if (!::IsMenu(m_hMenu)) return FALSE;
-        m_wndMenuBar.LoadFromMenu(m_hMenu, TRUE);
+        GetMenuBar()->LoadFromMenu(m_hMenu, TRUE);
     }
     if (!ActivatePopupMenu(GetTopLevelParent(), this)) return FALSE;
     RecalcLayout(TRUE);
@@ -198,7 +213,7 @@ CQelPToolBar* CQelPPopupMenu::GetOwnerToolBar() const {
 }
 
 CQelPToolbarMenuButton* CQelPPopupMenu::GetHotMenuItem() {
-    return DYNAMIC_DOWNCAST(CQelPToolbarMenuButton, m_wndMenuBar.GetButton(m_wndMenuBar.GetHighlightedIndex()));
+    return DYNAMIC_DOWNCAST(CQelPToolbarMenuButton, GetMenuBar()->GetButton(GetMenuBar()->GetHighlightedIndex()));
 }
 
 CWnd* CQelPPopupMenu::GetParentArea(CRect& rect) {
@@ -232,7 +247,7 @@ BOOL CQelPPopupMenu::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERI
 BOOL CQelPPopupMenu::OnCommand(WPARAM wParam, LPARAM lParam) {
     if (HIWORD(wParam) != 0 || lParam != 0) return CMiniFrameWnd::OnCommand(wParam, lParam);
     UINT uiID = LOWORD(wParam);
-    m_wndMenuBar.ExecuteMenuCommand(uiID, m_wndMenuBar.GetButton(m_wndMenuBar.FindCommandIndex(uiID)));
+    GetMenuBar()->ExecuteMenuCommand(uiID, GetMenuBar()->GetButton(GetMenuBar()->FindCommandIndex(uiID)));
     return TRUE;
 }
 
@@ -252,12 +267,12 @@ void CQelPPopupMenu::RecalcLayout(BOOL) {
     if (m_bWasResized || m_bResizing) {
         size = m_sizeUser;
     } else {
-        CSize sizeBar = m_wndMenuBar.GetSafeHwnd() != NULL ? m_wndMenuBar.CalcCurrentSize() : CSize(0, 0);
+        CSize sizeBar = GetMenuBar()->GetSafeHwnd() != NULL ? GetMenuBar()->CalcCurrentSize() : CSize(0, 0);
         size = CSize(sizeBar.cx + 2 * b, sizeBar.cy + 2 * b);
     }
     // A maximum height cuts the menu to whole rows (plus the borders and 2
     // pixels); the rest scrolls.
-    const int rh = m_wndMenuBar.GetSafeHwnd() != NULL ? m_wndMenuBar.GetRowHeight() : 0;
+    const int rh = GetMenuBar()->GetSafeHwnd() != NULL ? GetMenuBar()->GetRowHeight() : 0;
     if (m_iMaxHeight > 0 && m_iMaxHeight < size.cy) {
         if (!m_bResizing && !m_bWasResized) {
             int a = m_iMaxHeight - 2 * b;
@@ -302,7 +317,7 @@ void CQelPPopupMenu::RecalcLayout(BOOL) {
 }
 
 void CQelPPopupMenu::PlaceItemBar() {
-    if (m_wndMenuBar.GetSafeHwnd() == NULL) return;
+    if (GetMenuBar()->GetSafeHwnd() == NULL) return;
     CRect rect;
     GetClientRect(&rect);
     int b = GetBorderSize();
@@ -312,9 +327,9 @@ void CQelPPopupMenu::PlaceItemBar() {
     else
         rect.bottom -= m_rectResize.Height();
     if (m_bScrollable && m_bListMode) rect.right -= ::GetSystemMetrics(SM_CXVSCROLL);
-    m_wndMenuBar.SetWindowPos(NULL, rect.left, rect.top, rect.Width(), rect.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+    GetMenuBar()->SetWindowPos(NULL, rect.left, rect.top, rect.Width(), rect.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
     UpdateScrollBar();
-    m_wndMenuBar.AdjustLocations();
+    GetMenuBar()->AdjustLocations();
 }
 
 // ---- List-mode scrolling and resizing --------------------------------------------------------
@@ -344,20 +359,20 @@ void CQelPPopupMenu::UpdateScrollBar() {
                                         SWP_NOZORDER | SWP_NOACTIVATE);
         ::GetScrollInfo(m_wndScrollBarList.GetSafeHwnd(), SB_CTL, &si);
     }
-    const int n = m_wndMenuBar.GetCount();
-    const int rh = m_wndMenuBar.GetRowHeight();
+    const int n = GetMenuBar()->GetCount();
+    const int rh = GetMenuBar()->GetRowHeight();
     CRect rectBar;
-    m_wndMenuBar.GetClientRect(&rectBar);
+    GetMenuBar()->GetClientRect(&rectBar);
     si.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
     si.nMin = 0;
     if (n > 0 && rh > 0) {
         si.nMax = std::max(0, (n * rh - rectBar.Height()) / rh + 1);
         si.nPage = 1;
-        m_wndMenuBar.m_iVisibleRows = rectBar.Height() / rh;
+        GetMenuBar()->m_iVisibleRows = rectBar.Height() / rh;
     } else {
         si.nMax = 0;
         si.nPage = 0;
-        m_wndMenuBar.m_iVisibleRows = 0;
+        GetMenuBar()->m_iVisibleRows = 0;
     }
     ::SetScrollInfo(m_wndScrollBarList.GetSafeHwnd(), SB_CTL, &si, TRUE);
     ::EnableScrollBar(m_wndScrollBarList.GetSafeHwnd(), SB_CTL, si.nMax > 0 ? ESB_ENABLE_BOTH : ESB_DISABLE_BOTH);
@@ -369,11 +384,11 @@ int CQelPPopupMenu::GetMaxScrollOffset() {
     if (m_wndScrollBarList.GetSafeHwnd() != NULL && ::GetScrollInfo(m_wndScrollBarList.GetSafeHwnd(), SB_CTL, &si) &&
         si.nMax != 0)
         return si.nMax - (int)si.nPage + 1;
-    const int n = m_wndMenuBar.GetCount();
-    const int rh = m_wndMenuBar.GetRowHeight();
+    const int n = GetMenuBar()->GetCount();
+    const int rh = GetMenuBar()->GetRowHeight();
     if (n <= 0 || rh <= 0) return 0;
     CRect rectBar;
-    m_wndMenuBar.GetClientRect(&rectBar);
+    GetMenuBar()->GetClientRect(&rectBar);
     return std::max(0, (n * rh - rectBar.Height()) / rh + 1);
 }
 
@@ -385,7 +400,7 @@ void CQelPPopupMenu::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) 
     SCROLLINFO si = {sizeof(si), SIF_RANGE | SIF_PAGE | SIF_POS | SIF_TRACKPOS};
     ::GetScrollInfo(m_wndScrollBarList.GetSafeHwnd(), SB_CTL, &si);
     const int nMax = GetMaxScrollOffset();
-    int nOffset = m_wndMenuBar.m_iOffset;
+    int nOffset = GetMenuBar()->m_iOffset;
     switch (nSBCode) {
     case SB_LINEUP: nOffset--; break;
     case SB_LINEDOWN: nOffset++; break;
@@ -398,10 +413,10 @@ void CQelPPopupMenu::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) 
     default: return;
     }
     nOffset = std::max(0, std::min(nOffset, nMax));
-    if (nOffset == m_wndMenuBar.m_iOffset) return;
-    m_wndMenuBar.m_iOffset = nOffset;
-    m_wndMenuBar.AdjustLocations();
-    m_wndMenuBar.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    if (nOffset == GetMenuBar()->m_iOffset) return;
+    GetMenuBar()->m_iOffset = nOffset;
+    GetMenuBar()->AdjustLocations();
+    GetMenuBar()->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
     m_wndScrollBarList.SetScrollPos(nOffset, TRUE);
 }
 
@@ -410,7 +425,7 @@ BOOL CQelPPopupMenu::OnMouseWheel(UINT, short zDelta, CPoint) {
     if (GetActiveMenu() != this || !m_bScrollable) return TRUE;
     const int nSteps = std::abs((int)zDelta) / WHEEL_DELTA;
     for (int i = 0; i < nSteps; i++) {
-        const int nOffset = m_wndMenuBar.m_iOffset;
+        const int nOffset = GetMenuBar()->m_iOffset;
         if (zDelta <= 0) {
             if (nOffset >= GetMaxScrollOffset()) break;
             OnVScroll(SB_LINEDOWN, 0, &m_wndScrollBarList);
@@ -523,7 +538,7 @@ void CQelPPopupMenu::OnKeyDown(UINT nChar, UINT, UINT) {
     case VK_RIGHT: {
         CQelPToolbarMenuButton* pHot = GetHotMenuItem();
         if (pHot != NULL && pHot->HasSubMenu() && !pHot->IsDisabled()) {
-            m_wndMenuBar.OnBarKey(VK_RETURN);
+            GetMenuBar()->OnBarKey(VK_RETURN);
             return;
         }
         // On an item without a sub-menu the key climbs to the menu bar.
@@ -533,7 +548,7 @@ void CQelPPopupMenu::OnKeyDown(UINT nChar, UINT, UINT) {
     default:
         if (QelCustomizeMode != NULL && nChar == VK_RETURN) return;
         // In list mode the bar tells the menu of every highlight change.
-        if (!m_wndMenuBar.OnBarKey(nChar)) Default();
+        if (!GetMenuBar()->OnBarKey(nChar)) Default();
         return;
     }
 }

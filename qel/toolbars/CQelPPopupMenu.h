@@ -17,6 +17,10 @@
 // whole rows scrolls with a vertical scroll bar and the mouse wheel, and a
 // menu enabled for it can be made higher or lower with its resize bar.
 //
+// A derived popup may host a bar of its own (GetMenuBar) that it creates in
+// its WM_CREATE and places with PlaceOnScreen; every placement, key and
+// closing rule then works on that bar.
+//
 // This build carries that core. The opening animation, drawn and layered
 // shadows (UpdateShadow does nothing yet), scroll buttons outside list mode,
 // resizing in width, tear-off, the logo band, quick customization, the menu
@@ -53,6 +57,11 @@ public:
     // no place to open; the object then stays with the caller.
     virtual BOOL Create(CWnd* pWndParent, int x, int y, HMENU hMenu, BOOL bLocked = FALSE, BOOL bOwnMessage = FALSE);
 
+    // The popup menus' animation type (999: from the system, see
+    // GetAnimationType) and its value now: 0 none, 2 slide, 3 fade.
+    static int m_nAnimationType;
+    static int GetAnimationType();
+
     // The menu shown now (the deepest open one), or NULL.
     static CQelPPopupMenu* GetActiveMenu();
     // Makes a menu the active one for a top-level frame (NULL: none).
@@ -62,20 +71,28 @@ public:
     // Closes this menu; a sub-menu gives the keyboard back to its parent.
     void CloseMenu(BOOL bSetFocus = FALSE);
 
+    // The bar the popup hosts: its own item bar, or the bar of a derived
+    // popup (colour bar, calculator) that creates it in its WM_CREATE.
     virtual CQelPPopupMenuBar* GetMenuBar() { return &m_wndMenuBar; }
+    // Sizes the popup around its bar and places it inside the work area of
+    // its monitor. A bar created hidden is shown when Create shows the popup.
+    void PlaceOnScreen(BOOL bNotify = TRUE);
+    // The window and rectangle the popup must not cover; the base: the
+    // parent item's rectangle in its bar; NULL when there is none.
+    virtual CWnd* GetOwnerArea(CRect& rect) { return GetParentArea(rect); }
     // The window and rectangle of what opened the menu (the parent item in
     // its bar's client coordinates); NULL, rect unchanged, when none.
     virtual CWnd* GetParentArea(CRect& rect);
     int HitTest(CPoint ptScreen) const;
-    BOOL IsMenuLocked() const { return m_wndMenuBar.m_bLocked; }
+    BOOL IsMenuLocked() const { return Bar()->m_bLocked; }
     virtual BOOL IsRibbonMiniToolbar() const { return FALSE; }
-    virtual BOOL IsExecutingCommand() { return m_wndMenuBar.m_bExecutingCommand; }
-    virtual BOOL IsListMode() const { return m_wndMenuBar.m_bListMode; }
+    virtual BOOL IsExecutingCommand() { return Bar()->m_bExecutingCommand; }
+    virtual BOOL IsListMode() const { return Bar()->m_bListMode; }
     CQelPPopupMenu* GetParentPopupMenu() const;
     CQelPToolBar* GetOwnerToolBar() const;
     CQelPToolbarMenuButton* GetHotMenuItem();
-    int GetMenuItemCount() const { return m_wndMenuBar.GetCount(); }
-    CQelPToolbarButton* GetMenuItem(int iIndex) const { return m_wndMenuBar.GetButton(iIndex); }
+    int GetMenuItemCount() const { return Bar()->GetCount(); }
+    CQelPToolbarButton* GetMenuItem(int iIndex) const { return Bar()->GetButton(iIndex); }
     // Posts WM_SYSCOMMAND (0xF000-0xF1EF) or WM_COMMAND to the message window.
     BOOL PostCommandToMessageWindow(UINT uiCmd);
     // The keys of an open menu (Escape, Enter, the arrows, Home, End, Tab,
@@ -178,6 +195,7 @@ protected:
 
     // The largest first visible row.
     int GetMaxScrollOffset();
+    CQelPPopupMenuBar* Bar() const { return const_cast<CQelPPopupMenu*>(this)->GetMenuBar(); }
 };
 
 // The popup menu shown now (written by the dialogs' and frames' hooks and by

@@ -246,6 +246,8 @@ void CQelPPopupMenuBar::AdjustLayout() {
 void CQelPPopupMenuBar::OnChangeHot(int iHot) {
     if (iHot == m_iHighlighted) return;
     CQelPToolBar::OnChangeHot(iHot);
+    CQelPToolbarButton* pHot = GetButton(iHot);
+    if (!m_bListMode && !m_bTrackMode) ShowCommandPrompt(pHot != NULL ? pHot->m_nID : (UINT)-1);
     if (m_bListMode) EnsureVisible(iHot);
     if (CQelPPopupMenu* pMenu = GetPopupMenu(); pMenu != NULL && m_bListMode) pMenu->OnChangeHighlight(iHot);
 }
@@ -392,7 +394,8 @@ CWnd* CQelPPopupMenuBar::GetCommandTarget() const {
     if (m_bTrackMode) return NULL;
     CQelPPopupMenu* pMenu = GetPopupMenu();
     if (pMenu != NULL && pMenu->m_pMessageWnd != NULL) return pMenu;
-    return CQelPToolBar::GetCommandTarget();
+    // The owner window, never the popup's frame.
+    return m_pOwnerWnd != NULL ? m_pOwnerWnd : GetParent();
 }
 
 void CQelPPopupMenuBar::SetExecutingCommand(BOOL bSet) {

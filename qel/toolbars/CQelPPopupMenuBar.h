@@ -6,10 +6,15 @@
 // the hot item by mouse and keys, opens sub-menus on a click, Enter or Right,
 // and runs the chosen command, which closes the whole chain of menus.
 //
+// The hot item's status prompt goes to the command target. The bar is also
+// the base of bars that popups host in its place (colour bar, calculator):
+// they take its keys (OnBarKey), highlight (OnChangeHot) and lock
+// (SetLocked).
+//
 // This build carries that core. The delayed opening of sub-menus on hover
 // (the menu show delay), hiding of rarely used commands, palette mode,
-// customization, tear-off ids, recent files and user tools in menus, status
-// prompts and accessibility come with the toolbars subsystem.
+// customization, tear-off ids, recent files and user tools in menus and
+// accessibility come with the toolbars subsystem.
 #pragma once
 #include "CQelPToolBar.h"
 
@@ -31,7 +36,7 @@ public:
     // The bar's size for the popup's placement.
     virtual CSize CalcCurrentSize();
     // Places the items in the client area.
-    virtual void AdjustLocations();
+    void AdjustLocations() override;
     void AdjustLayout() override;
     int GetRowHeight();
     virtual CSize GetEmptyMenuSize() const { return CSize(50, 20); }
@@ -42,7 +47,7 @@ public:
     virtual BOOL OnSendCommand(CQelPToolbarButton* pButton);
     void SetExecutingCommand(BOOL bSet);
     // The keys of an open menu; TRUE when taken.
-    virtual BOOL OnBarKey(UINT nKey);
+    BOOL OnBarKey(UINT nKey) override;
     void OnChangeHot(int iHot) override;
     // The bar of the menu chain under a screen point, else NULL.
     CQelPToolBar* FindMenuBarAtPoint(CPoint ptScreen);
@@ -54,6 +59,8 @@ public:
     CQelPPopupMenu* GetPopupMenu() const;
     CWnd* GetCommandTarget() const override;
     CFont* GetPaintFont() override;
+    // A popup's bar is not a toolbar of the customization pages.
+    BOOL IsListedOnToolbarsPage() const override { return FALSE; }
 
     BOOL m_bTrackMode;                                  // the context-menu manager tracks the menu
     BOOL m_bListMode;                                   // the list of a drop-down list: choices go to the popup

@@ -67,3 +67,58 @@ void CQelPToolbarButton::OnDraw(CDC* pDC, const CRect& rect, BOOL, BOOL bHighlig
     CRect rectText = rect;
     pDC->DrawText(m_strText, rectText, DT_SINGLELINE | DT_CENTER | DT_VCENTER);
 }
+
+BOOL CQelPToolbarButton::OnToolHitTest(const CWnd*, TTTOOLINFOW* pTI) {
+    if (pTI == NULL || IsSeparator()) return FALSE;
+    CString strText = m_strText;
+    int iTab = strText.Find(_T('\t'));
+    if (iTab >= 0) strText = strText.Left(iTab);
+    strText.Remove(_T('&'));
+    if (strText.IsEmpty()) return FALSE;
+    size_t cb = (strText.GetLength() + 1) * sizeof(WCHAR);
+    pTI->lpszText = (LPWSTR)malloc(cb);
+    if (pTI->lpszText == NULL) return FALSE;
+    memcpy(pTI->lpszText, (LPCWSTR)strText, cb);
+    pTI->uId = m_nID;
+    pTI->rect = m_rect;
+    return TRUE;
+}
+
+void CQelPToolbarButton::EnableWindow(BOOL bEnable) {
+    CWnd* pWnd = GetControlWindow();
+    if (pWnd != NULL && pWnd->GetSafeHwnd() != NULL) pWnd->EnableWindow(bEnable);
+}
+
+BOOL CQelPToolbarButton::IsWindowVisible() {
+    CWnd* pWnd = GetControlWindow();
+    return pWnd != NULL && pWnd->GetSafeHwnd() != NULL && pWnd->IsWindowVisible();
+}
+
+BOOL CQelPToolbarButton::IsOwnerOf(HWND hwnd) {
+    CWnd* pWnd = GetControlWindow();
+    if (pWnd == NULL || pWnd->GetSafeHwnd() == NULL || hwnd == NULL) return FALSE;
+    return pWnd->GetSafeHwnd() == hwnd || ::IsChild(pWnd->GetSafeHwnd(), hwnd);
+}
+
+BOOL CQelPToolbarButton::HasFocus() {
+    CWnd* pWnd = GetControlWindow();
+    if (pWnd == NULL || pWnd->GetSafeHwnd() == NULL) return FALSE;
+    HWND hwndFocus = ::GetFocus();
+    return hwndFocus == pWnd->GetSafeHwnd() || ::IsChild(pWnd->GetSafeHwnd(), hwndFocus);
+}
+
+void CQelPToolbarButton::Serialize(CArchive& ar) {
+    CObject::Serialize(ar);
+    if (ar.IsStoring()) {
+        ar << (DWORD)m_nID << (DWORD)m_nStyle << m_strText << (LONG)m_iImage << (DWORD)m_bText << (DWORD)m_bImage;
+        return;
+    }
+    DWORD dwID = 0, dwStyle = 0, dwText = 0, dwImage = 0;
+    LONG lImage = -1;
+    ar >> dwID >> dwStyle >> m_strText >> lImage >> dwText >> dwImage;
+    m_nID = dwID;
+    m_nStyle = dwStyle;
+    m_iImage = (int)lImage;
+    m_bText = (BOOL)dwText;
+    m_bImage = (BOOL)dwImage;
+}

@@ -2,13 +2,16 @@
 // menu item, colour cell and calculator key. A bar owns its buttons and lays
 // them out; a button measures and draws itself through the visual manager.
 //
-// This build carries what the popup menus need: command id, text, style
-// bits, rectangle, the text and image flags, the parent window, item data,
-// measuring and drawing of a text button and copying. Images, the archive
-// format, drag and drop, customization and accessibility come with the
-// toolbars subsystem.
+// This build carries what the popup menus, colour cells and calculator keys
+// need: command id, text, style bits, rectangle, the text and image flags,
+// the locked flag, the parent window, item data, measuring and drawing of a
+// text button, copying, the tooltip text, the hosted-control operations
+// (no control in the base) and the archive format. Images, drag and drop,
+// customization and accessibility come with the toolbars subsystem.
 #pragma once
 #include <afxwin.h>
+
+#include <commctrl.h>
 
 // Style bits of toolbar buttons (those of CToolBar).
 #ifndef TBBS_BUTTON
@@ -44,6 +47,23 @@ public:
     virtual void OnCancelMode() {}
     // The background of the button: normal, checked or pressed, highlighted.
     virtual void FillBackground(CDC* pDC, const CRect& rect, BOOL bHighlight, BOOL bAlternate = FALSE);
+
+    // The tooltip of the button: fills the tool record (its text in a new
+    // buffer allocated with malloc that the record's taker frees); FALSE
+    // when the button shows none.
+    virtual BOOL OnToolHitTest(const CWnd* pWnd, TTTOOLINFOW* pTI);
+    // Whether the button draws a border when hot or pressed.
+    virtual BOOL HasHotBorder() const { return TRUE; }
+    // The control window the button hosts (none in the base); the
+    // operations below act on it and do nothing or answer FALSE without one.
+    virtual CWnd* GetControlWindow() { return NULL; }
+    virtual void EnableWindow(BOOL bEnable = TRUE);
+    virtual BOOL IsWindowVisible();
+    virtual BOOL IsOwnerOf(HWND hwnd);
+    virtual BOOL HasFocus();
+
+    // The archive format: command, style, text, image, text and image flags.
+    void Serialize(CArchive& ar) override;
 
     BOOL IsSeparator() const { return (m_nStyle & TBBS_SEPARATOR) != 0; }
     BOOL IsDisabled() const { return (m_nStyle & TBBS_DISABLED) != 0; }
