@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
-"""Draws the library's week-row cursor of the month calendar and writes it as a
-CUR file into resources/qel/: a black arrow with a white outline pointing
-right, at the week row the button would select. 32 x 32, monochrome (AND and
-XOR masks), hot spot at the arrow's tip. Run from the repository root:
+"""Draws the library's cursors and writes them as CUR files into
+resources/qel/: the week-row cursor of the month calendar (a black arrow with
+a white outline pointing right, at the week row the button would select) and
+the colour dialog's picking cursor (a pipette whose tip, bottom left, is the
+hot spot). 32 x 32, monochrome (AND and XOR masks). Run from the repository
+root:
   python3 tools/glyphs/make_cursors.py
 """
 import os
@@ -26,7 +28,21 @@ def outline(x, y):
     return not inside(x, y) and any(inside(x + dx, y + dy) for dx in (-1, 0, 1) for dy in (-1, 0, 1))
 
 
-def cur_bytes():
+def inside_pipette(x, y):
+    """A pipette from the tip (2, 29) up to the bulb at the top right."""
+    d = x - 2 - (29 - y)  # distance across the diagonal
+    along = x - 2 + (29 - y)  # distance along it
+    if 0 <= along <= 30 and abs(d) <= 1:
+        return True
+    return 30 < along <= 44 and abs(d) <= 4
+
+
+def outline_pipette(x, y):
+    return not inside_pipette(x, y) and any(
+        inside_pipette(x + dx, y + dy) for dx in (-1, 0, 1) for dy in (-1, 0, 1))
+
+
+def cur_bytes(inside=inside, outline=outline, hot=HOT):
     # XOR mask: 1 = white; AND mask: 1 = transparent. Rows bottom-up, 4 bytes each.
     xor_rows, and_rows = [], []
     for y in reversed(range(N)):
@@ -42,7 +58,7 @@ def cur_bytes():
     header = struct.pack("<IiiHHIIiiII", 40, N, 2 * N, 1, 1, 0, 0, 0, 0, 2, 0)
     palette = struct.pack("<II", 0x000000, 0xFFFFFF)
     image = header + palette + b"".join(xor_rows) + b"".join(and_rows)
-    directory = struct.pack("<HHH", 0, 2, 1) + struct.pack("<BBBBHHII", N, N, 2, 0, HOT[0], HOT[1], len(image), 22)
+    directory = struct.pack("<HHH", 0, 2, 1) + struct.pack("<BBBBHHII", N, N, 2, 0, hot[0], hot[1], len(image), 22)
     return directory + image
 
 
@@ -50,6 +66,9 @@ def main():
     path = os.path.join("resources", "qel", "calendar_week_17066.cur")
     with open(path, "wb") as f:
         f.write(cur_bytes())
+    path = os.path.join("resources", "qel", "colorpick_16145.cur")
+    with open(path, "wb") as f:
+        f.write(cur_bytes(inside_pipette, outline_pipette, (2, 29)))
 
 
 if __name__ == "__main__":

@@ -501,7 +501,10 @@ TEST(CalendarBar, StyleBitsShowWeekNumbersAndADayClickIsACommand) {
 TEST(CalendarBar, ArchiveKeepsTheNotifyFlagAndTheCommand) {
     CQelPCalendarBar source(COleDateTime(2024, 3, 1, 0, 0, 0), 812);
     std::vector<BYTE> bytes = StoreBytes([&](CArchive& ar) { source.Serialize(ar); });
-    EXPECT_EQ(8u, bytes.size());
+    // The toolbar's part (version, bar style, locked flag, text labels; a
+    // locked bar stores no buttons), then the bar's two fields.
+    ASSERT_EQ(16u + 8u, bytes.size());
+    EXPECT_EQ(812u, *(const DWORD*)&bytes[20]);
     CQelPCalendarBar loaded;
     LoadBytes(bytes, [&](CArchive& ar) { loaded.Serialize(ar); });
     EXPECT_FALSE(loaded.m_bNotify);

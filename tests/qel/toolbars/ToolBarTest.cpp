@@ -3,8 +3,8 @@
 // keys, the command target, the command-UI update, scaled sizes, layout
 // suppression and the archive part.
 #include <afxwin.h>
-#include <commctrl.h>
 
+#include <commctrl.h>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -48,9 +48,7 @@ struct Bar {
 // Records the commands sent to a window.
 struct CommandLog {
     HWND hwnd;
-    explicit CommandLog(HWND h) : hwnd(h) {
-        SetWindowSubclass(hwnd, Proc, 1, (DWORD_PTR)this);
-    }
+    explicit CommandLog(HWND h) : hwnd(h) { SetWindowSubclass(hwnd, Proc, 1, (DWORD_PTR)this); }
     ~CommandLog() { RemoveWindowSubclass(hwnd, Proc, 1); }
     std::vector<std::pair<WPARAM, LPARAM>> commands;
     static LRESULT CALLBACK Proc(HWND h, UINT m, WPARAM w, LPARAM l, UINT_PTR, DWORD_PTR ref) {

@@ -1,0 +1,34 @@
+// CColorPopup: the library popup menu that shows a colour bar in place of
+// its item bar. It places itself, closes and tells its owner like every
+// library popup menu; the colour bar inside does the work. The popup owns
+// the bar; it refuses to open while the toolbar customization mode is on
+// (unless allowed to). With the system menu animation on the bar is created
+// hidden and shown with the popup.
+//
+// Waiting for the toolbars and grid subsystems: tear-off copies (only a
+// popup opened by a toolbar colour menu button can be torn off) and the
+// grid colour cell as opener (its item's rectangle as the owner area).
+#pragma once
+#include "CQelPColorBar.h"
+#include "CQelPPopupMenu.h"
+
+class CColorPopup : public CQelPPopupMenu {
+    DECLARE_DYNAMIC(CColorPopup)
+public:
+    CColorPopup(const CArray<COLORREF, COLORREF>& colors, COLORREF color, LPCTSTR lpszAutoColor,
+                LPCTSTR lpszOtherColor, LPCTSTR lpszDocColors, CList<COLORREF, COLORREF>& lstDocColors,
+                int nColumns, int nRowsDockHorz, int nColDockVert, COLORREF colorAutomatic, UINT uiCommandID);
+    ~CColorPopup() override;
+
+    CQelPPopupMenuBar* GetMenuBar() override { return &m_wndColorBar; }
+    CWnd* GetOwnerArea(CRect& rect) override { return CQelPPopupMenu::GetOwnerArea(rect); }
+    // No popup of this build can be torn off (see the header).
+    CQelPToolBar* MakeTearOffBar(CWnd* pFrame, UINT uiID, LPCTSTR lpszName) override { return NULL; }
+
+    CQelPColorBar m_wndColorBar;
+    BOOL m_bEnabledInCustomizeMode;
+
+protected:
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    DECLARE_MESSAGE_MAP()
+};

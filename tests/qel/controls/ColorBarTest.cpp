@@ -1,0 +1,352 @@
+// The colour bar and the colour popup: grid sizes, the order and marks of the
+// cells, which cell shows the current colour, tooltips, the archive form, the
+// choice of a colour in an embedded bar, customize mode, palettes at 8 bits
+// per pixel, cell drawing and the hidden bar of an animated popup.
+#include <afxwin.h>
+#include <commctrl.h>
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+#include "ArchiveBytes.h"
+#include "CColorPopup.h"
+#include "CQelPColorBar.h"
+#include "DibCanvas.h"
+#include "MessagePump.h"
+#include "QelColorNameMap.h"
+#include "QelGlobalData.h"
+#include "TestWindow.h"
+
+namespace {
+
+const COLORREF kNone = (COLORREF)-1;
+
+CArray<COLORREF, COLORREF>& Palette(int n) {
+    static CArray<COLORREF, COLORREF> colors;
+    colors.RemoveAll();
+    for (int i = 0; i < n; i++) colors.Add(RGB(i * 5, 255 - i * 5, (i * 37) & 0xFF));
+    return colors;
+}
+
+// A colour bar made with the main constructor and created in a visible host.
+struct Bar {
+    TestWindow host{0, true};
+    CList<COLORREF, COLORREF> docs;
+    std::unique_ptr<CQelPColorBar> bar;
+    Bar(int n, COLORREF selected, LPCTSTR autoText, LPCTSTR otherText, LPCTSTR docText,
+        std::vector<COLORREF> docColors = {}, int columns = 0) {
+        for (COLORREF c : docColors) docs.AddTail(c);
+        bar.reset(new CQelPColorBar(Palette(n), selected, autoText, otherText, docText, docs, columns, 0, 0,
+                                    RGB(1, 2, 3), 4242));
+        EXPECT_TRUE(bar->Create(host.Wnd(), WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP, 9));
+        CSize size = bar->CalcBarSize(FALSE);
+        bar->MoveWindow(0, 0, size.cx, size.cy);
+        bar->AdjustLayout();
+    }
+    CQelPToolBarColorButton* Cell(int i) { return DYNAMIC_DOWNCAST(CQelPToolBarColorButton, bar->GetButton(i)); }
+    // One letter per button: A automatic, P palette, S separator, L caption,
+    // D document colour, O other, C current colour; lower case = highlighted.
+    std::string Kinds() {
+        std::string s;
+        for (int i = 0; i < bar->GetCount(); i++) {
+            if (bar->GetButton(i)->IsSeparator()) {
+                s += 'S';
+                continue;
+            }
+            CQelPToolBarColorButton* c = Cell(i);
+            char k = c->m_bIsAutomatic ? 'A'
+                     : c->m_bIsOther   ? 'O'
+                     : c->m_bIsLabel   ? 'L'
+                     : c->m_bIsCurrentColor ? 'C'
+                     : c->m_bIsDocument ? 'D'
+                                        : 'P';
+            s += c->m_bHighlight ? (char)(k + 32) : k;
+        }
+        return s;
+    }
+    CQelPToolBarColorButton* Current() { return Cell(bar->GetCount() - 1); }
+};
+
+TEST(ColorBar, GridSizes) {
+    struct Case {
+        int n, columns, rowsHorz, colsVert;
+        BOOL tearOff, vertical;
+        CSize grid;
+    } cases[] = {
+        {40, 0, 0, 0, FALSE, FALSE, CSize(7, 6)},   // (int)sqrt(40) + 1 columns
+        {40, 8, 0, 0, FALSE, FALSE, CSize(8, 5)},   // the columns field
+        {40, 0, 3, 0, TRUE, FALSE, CSize(14, 3)},   // docked horizontally with 3 rows
+        {40, 0, 3, 5, TRUE, TRUE, CSize(5, 8)},     // docked vertically with 5 columns
+        {40, 0, 3, 0, FALSE, FALSE, CSize(7, 6)},   // a popup's bar ignores the docked values
+        {1, 0, 0, 0, FALSE, FALSE, CSize(2, 1)},
+    };
+    for (const Case& c : cases) {
+        CList<COLORREF, COLORREF> docs;
+        CQelPColorBar popupBar(Palette(c.n), kNone, NULL, NULL, NULL, docs, c.columns, c.rowsHorz, c.colsVert, kNone, 1);
+        CQelPColorBar bar(popupBar, 1);
+        CQelPColorBar& b = c.tearOff ? bar : popupBar;
+        EXPECT_EQ(c.grid, b.GetGridSize(c.vertical)) << c.n << " " << c.columns << " " << c.rowsHorz;
+    }
+}
+
+TEST(ColorBar, BuildsCellsInOrderAndMarksTheSelectedColour) {
+    struct Case {
+        COLORREF selected;
+        LPCTSTR autoText;
+        const char* kinds;
+        bool currentShown;
+    } cases[] = {
+        // The selected colour in the palette hides the current-colour cell.
+        {RGB(5, 250, 37), _T("Auto"), "APpPSLDDSOC", false},
+        // Automatic selected: the automatic cell is marked, current hidden.
+        {kNone, _T("Auto"), "aPPPSLDDSOC", false},
+        // Only among the document colours: that cell and the current cell.
+        {RGB(9, 9, 9), _T("Auto"), "APPPSLdDSOc", false},
+        // Nowhere: the current cell shows it.
+        {RGB(7, 7, 7), _T("Auto"), "APPPSLDDSOc", true},
+        // No automatic text: the current cell shows even "no colour".
+        {kNone, NULL, "PPPSLDDSOc", true},
+    };
+    for (const Case& c : cases) {
+        Bar b(3, c.selected, c.autoText, _T("More"), _T("Document"), {RGB(9, 9, 9), RGB(8, 8, 8)});
+        EXPECT_EQ(std::string(c.kinds), b.Kinds()) << c.kinds;
+        EXPECT_EQ(c.currentShown, !b.Current()->m_rect.IsRectEmpty()) << c.kinds;
+        // The other button spans the row when the current cell is hidden.
+        CQelPToolBarColorButton* other = b.Cell(b.bar->GetCount() - 2);
+        CRect client;
+        b.bar->GetClientRect(&client);
+        const int reach = other->m_rect.right + b.bar->GetHorzMargin() + b.bar->GetHorzMargin() / 2;
+        EXPECT_EQ(!c.currentShown, reach == client.right) << c.kinds;
+    }
+}
+
+TEST(ColorBar, WithoutDocumentOrOtherTextNoSuchCells) {
+    Bar b(4, kNone, NULL, NULL, _T("Document"));
+    EXPECT_EQ(std::string("PPPP"), b.Kinds());  // a caption without document colours shows no block
+    Bar c(2, kNone, NULL, NULL, NULL, {RGB(1, 1, 1)});
+    EXPECT_EQ(std::string("PP"), c.Kinds());  // colours without a caption neither
+}
+
+TEST(ColorBar, SetColorMovesTheMarkAndTheCurrentCell) {
+    Bar b(3, RGB(5, 250, 37), _T("Auto"), _T("More"), NULL);
+    EXPECT_EQ(std::string("APpPSOC"), b.Kinds());
+    EXPECT_TRUE(b.Current()->m_rect.IsRectEmpty());
+    b.bar->SetColor(RGB(100, 100, 100));
+    EXPECT_EQ(std::string("APPPSOc"), b.Kinds());
+    EXPECT_FALSE(b.Current()->m_rect.IsRectEmpty());
+    EXPECT_EQ(RGB(100, 100, 100), b.Current()->m_Color);
+    b.bar->SetColor(RGB(0, 255, 0));
+    EXPECT_EQ(std::string("ApPPSOc"), b.Kinds());
+    EXPECT_EQ(0, b.bar->GetHighlightedIndex() - 1);
+    EXPECT_TRUE(b.Current()->m_rect.IsRectEmpty());
+}
+
+TEST(ColorBar, TooltipTexts) {
+    Bar b(1, kNone, _T("Auto"), NULL, NULL);
+    CQelPToolBarColorButton cell(RGB(0xFF, 0x00, 0x80));
+    auto Tip = [](CQelPToolBarColorButton& c) -> CString {
+        TTTOOLINFOW ti = {sizeof(ti)};
+        if (!c.OnToolHitTest(NULL, &ti)) return _T("<none>");
+        CString s = ti.lpszText;
+        free(ti.lpszText);
+        return s;
+    };
+    EXPECT_EQ(CString(_T("Hex={FF,00,80}")), Tip(cell));
+    QelColorNameMap.SetAt(RGB(0xFF, 0x00, 0x80), _T("Rose"));
+    EXPECT_EQ(CString(_T("Rose")), Tip(cell));
+    QelColorNameMap.RemoveKey(RGB(0xFF, 0x00, 0x80));
+    EXPECT_EQ(CString(_T("Auto")), Tip(*b.Cell(0)));  // a text cell shows its text
+    cell.m_nStyle |= TBBS_DISABLED;
+    EXPECT_EQ(CString(_T("<none>")), Tip(cell));
+    cell.m_nStyle &= ~TBBS_DISABLED;
+    CQelPToolBar::ShowTooltips = FALSE;
+    EXPECT_EQ(CString(_T("<none>")), Tip(cell));
+    CQelPToolBar::ShowTooltips = TRUE;
+}
+
+TEST(ColorBar, ArchiveRoundTripKeepsTheArchivedFieldsOnly) {
+    Bar b(5, RGB(10, 245, 74), _T("Auto"), _T("More"), _T("Doc"), {RGB(1, 1, 1)}, 3);
+    b.bar->m_bStdColorDlg = TRUE;
+    auto bytes = StoreBytes([&](CArchive& ar) { b.bar->Serialize(ar); });
+    CQelPColorBar copy;
+    LoadBytes(bytes, [&](CArchive& ar) { copy.Serialize(ar); });
+    EXPECT_EQ(3, copy.m_nNumColumns);
+    EXPECT_EQ(RGB(1, 2, 3), copy.m_ColorAutomatic);
+    EXPECT_EQ(CString(_T("Auto")), copy.m_strAutoColor);
+    EXPECT_EQ(CString(_T("More")), copy.m_strOtherColor);
+    EXPECT_EQ(CString(_T("Doc")), copy.m_strDocColors);
+    EXPECT_FALSE(copy.m_bIsTearOff);
+    EXPECT_EQ(4242u, copy.m_nCommandID);
+    EXPECT_TRUE(copy.m_bStdColorDlg);
+    ASSERT_EQ(5, (int)copy.m_colors.GetSize());
+    for (int i = 0; i < 5; i++) EXPECT_EQ(b.bar->m_colors[i], copy.m_colors[i]);
+    // Not archived: the selected colour and the document colours.
+    EXPECT_EQ(kNone, copy.GetColor());
+    EXPECT_TRUE(copy.m_lstDocColors.IsEmpty());
+    // A cut archive raises the end-of-file exception.
+    bytes.resize(bytes.size() - 3);
+    CQelPColorBar cut;
+    bool thrown = false;
+    try {
+        LoadBytes(bytes, [&](CArchive& ar) { cut.Serialize(ar); });
+    } catch (CArchiveException* e) {
+        thrown = e->m_cause == CArchiveException::endOfFile;
+        e->Delete();
+    }
+    EXPECT_TRUE(thrown);
+}
+
+// Records the commands a window receives.
+struct Commands {
+    HWND hwnd;
+    std::vector<std::pair<WPARAM, LPARAM>> got;
+    explicit Commands(HWND h) : hwnd(h) { SetWindowSubclass(h, Proc, 0xC01, (DWORD_PTR)this); }
+    ~Commands() { RemoveWindowSubclass(hwnd, Proc, 0xC01); }
+    static LRESULT CALLBACK Proc(HWND h, UINT m, WPARAM w, LPARAM l, UINT_PTR, DWORD_PTR ref) {
+        if (m == WM_COMMAND) ((Commands*)ref)->got.push_back({w, l});
+        return DefSubclassProc(h, m, w, l);
+    }
+};
+
+struct Embedded {
+    TestWindow host{0, true};
+    CQelPColorBar bar;
+    Embedded() { EXPECT_TRUE(bar.CreateControl(host.Wnd(), CRect(0, 0, 160, 90), 555, 5)); }
+    void Click(int i) {
+        CPoint pt = bar.GetButton(i)->m_rect.CenterPoint();
+        bar.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(pt.x, pt.y));
+        bar.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(pt.x, pt.y));
+    }
+};
+
+TEST(ColorBar, EmbeddedChoiceStoresTheColourAndSendsTheCommand) {
+    Embedded e;
+    ASSERT_EQ(20, e.bar.GetCount());  // the default palette
+    Commands log(e.host.Hwnd());
+    QelColorsByCommand.RemoveKey(555);
+    e.Click(3);
+    const COLORREF chosen = e.bar.m_colors[3];
+    ASSERT_EQ(1u, log.got.size());
+    EXPECT_EQ(555u, log.got[0].first);
+    EXPECT_EQ(0, log.got[0].second);
+    COLORREF stored = 0;
+    EXPECT_TRUE(QelColorsByCommand.Lookup(555, stored));
+    EXPECT_EQ(chosen, stored);
+    EXPECT_EQ(chosen, e.bar.GetColor());
+    EXPECT_TRUE(DYNAMIC_DOWNCAST(CQelPToolBarColorButton, e.bar.GetButton(3))->m_bHighlight);
+}
+
+TEST(ColorBar, EmbeddedCellsAreSquareAndCentred) {
+    Embedded e;
+    CSize cell = e.bar.GetCellSize();
+    EXPECT_EQ(cell.cx, cell.cy);
+    EXPECT_EQ(CSize(5, 4), e.bar.GetGridSize(TRUE));
+    CRect first = e.bar.GetButton(0)->m_rect, last = e.bar.GetButton(19)->m_rect;
+    // The grid's left and right gaps differ by at most a pixel.
+    EXPECT_LE(abs(first.left - (160 - last.right)), 1);
+    EXPECT_LE(abs(first.top - (90 - last.bottom)), 1);
+}
+
+TEST(ColorBar, CustomizeModeIgnoresTheMouseAndRefusesThePopup) {
+    Embedded e;
+    Commands log(e.host.Hwnd());
+    CWnd customize;
+    QelCustomizeMode = &customize;
+    e.Click(2);
+    EXPECT_TRUE(log.got.empty());
+    CList<COLORREF, COLORREF> docs;
+    CColorPopup* popup = new CColorPopup(Palette(10), kNone, NULL, NULL, NULL, docs, 0, 0, 0, kNone, 77);
+    EXPECT_FALSE(popup->Create(e.host.Wnd(), 100, 100, NULL, FALSE, FALSE));
+    delete popup;
+    QelCustomizeMode = NULL;
+    e.Click(2);
+    EXPECT_EQ(1u, log.got.size());
+}
+
+TEST(ColorBar, PaletteOfAtMostHundredColoursOnlyAtEightBits) {
+    const int saved = g_QelGlobalData.nBitsPerPixel;
+    CPalette palette;
+    g_QelGlobalData.nBitsPerPixel = 32;
+    EXPECT_FALSE(CQelPColorBar::CreatePaletteFromColors(Palette(40), palette));
+    g_QelGlobalData.nBitsPerPixel = 8;
+    EXPECT_TRUE(CQelPColorBar::CreatePaletteFromColors(Palette(40), palette));
+    EXPECT_EQ(40, palette.GetEntryCount());
+    EXPECT_TRUE(CQelPColorBar::CreatePaletteFromColors(Palette(130), palette));
+    EXPECT_EQ(100, palette.GetEntryCount());
+    CArray<COLORREF, COLORREF> none;
+    EXPECT_FALSE(CQelPColorBar::CreatePaletteFromColors(none, palette));
+    EXPECT_EQ(nullptr, palette.GetSafeHandle());
+    g_QelGlobalData.nBitsPerPixel = saved;
+
+    CArray<COLORREF, COLORREF> colors;
+    CQelPColorBar::FillColorsFromPalette(NULL, colors);
+    EXPECT_EQ(20, (int)colors.GetSize());
+    EXPECT_EQ(RGB(0, 0, 0), colors[0]);
+}
+
+TEST(ColorBar, DisabledCellHasNoSwatch) {
+    const COLORREF red = RGB(220, 10, 10);
+    for (bool disabled : {false, true}) {
+        CQelPToolBarColorButton cell(red);
+        if (disabled) cell.m_nStyle |= TBBS_DISABLED;
+        DibCanvas canvas(20, 20, RGB(255, 255, 255));
+        cell.OnDraw(&canvas.cdc(), CRect(0, 0, 20, 20), TRUE, FALSE);
+        EXPECT_EQ(!disabled, canvas.Pixel(9, 9) == red) << disabled;
+    }
+}
+
+// The style the popup's bar window was created with.
+DWORD g_barCreateStyle = 0;
+HHOOK g_hook = NULL;
+LRESULT CALLBACK CbtProc(int code, WPARAM w, LPARAM l) {
+    if (code == HCBT_CREATEWND) {
+        CBT_CREATEWND* p = (CBT_CREATEWND*)l;
+        if ((p->lpcs->style & WS_CHILD) && p->lpcs->hMenu == (HMENU)1) g_barCreateStyle = p->lpcs->style;
+    }
+    return CallNextHookEx(g_hook, code, w, l);
+}
+
+TEST(ColorPopup, AnimatedPopupCreatesItsBarHiddenThenShowsIt) {
+    TestWindow owner;
+    for (int anim : {0, 3}) {
+        CQelPPopupMenu::m_nAnimationType = anim;
+        g_hook = SetWindowsHookEx(WH_CBT, CbtProc, NULL, GetCurrentThreadId());
+        g_barCreateStyle = 0;
+        CList<COLORREF, COLORREF> docs;
+        CColorPopup* popup = new CColorPopup(Palette(12), kNone, _T("Auto"), NULL, NULL, docs, 0, 0, 0, kNone, 78);
+        ASSERT_TRUE(popup->Create(owner.Wnd(), 50, 50, NULL, FALSE, FALSE));
+        UnhookWindowsHookEx(g_hook);
+        HWND hwnd = popup->GetSafeHwnd();
+        EXPECT_EQ(anim == 0, (g_barCreateStyle & WS_VISIBLE) != 0) << anim;
+        EXPECT_NE(0u, g_barCreateStyle & WS_CHILD);
+        EXPECT_TRUE(popup->m_wndColorBar.IsWindowVisible());
+        EXPECT_EQ(&popup->m_wndColorBar, popup->GetMenuBar());
+        // The popup is sized around its bar.
+        CRect rectBar;
+        popup->m_wndColorBar.GetWindowRect(&rectBar);
+        EXPECT_EQ(popup->m_wndColorBar.CalcBarSize(FALSE), rectBar.Size());
+        DestroyWindow(hwnd);
+    }
+    CQelPPopupMenu::m_nAnimationType = 999;
+}
+
+TEST(ColorPopup, ChoiceInThePopupReportsAndCloses) {
+    TestWindow owner;
+    Commands log(owner.Hwnd());
+    CList<COLORREF, COLORREF> docs;
+    CColorPopup* popup = new CColorPopup(Palette(12), kNone, _T("Auto"), NULL, NULL, docs, 0, 0, 0, kNone, 79);
+    ASSERT_TRUE(popup->Create(owner.Wnd(), 50, 50, NULL, FALSE, FALSE));
+    HWND hwnd = popup->GetSafeHwnd();
+    CQelPColorBar& bar = popup->m_wndColorBar;
+    bar.OnChangeHot(0);  // the automatic cell
+    EXPECT_TRUE(bar.OnBarKey(VK_RETURN));
+    EXPECT_FALSE(IsWindow(hwnd));
+    ASSERT_EQ(1u, log.got.size());
+    EXPECT_EQ(79u, log.got[0].first);
+    COLORREF stored = 0;
+    EXPECT_TRUE(QelColorsByCommand.Lookup(79, stored));
+    EXPECT_EQ(kNone, stored);
+}
+
+}  // namespace
