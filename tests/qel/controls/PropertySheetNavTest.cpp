@@ -102,7 +102,7 @@ TEST(QelPropertySheetNavTest, CategoryShowsRememberedPageOrFirstPageOfFirstLeaf)
     t.Select(t.p1.TreeItem);
     EXPECT_EQ(1, t.sheet.GetActiveIndex());
     EXPECT_EQ(t.ports->TreeItem, t.net->LastSelectedItem);  // the way down from the top
-    t.Select(t.rules->TreeItem);  // remembered: the last page chosen there
+    t.Select(t.rules->TreeItem);                            // remembered: the last page chosen there
     EXPECT_EQ(3, t.sheet.GetActiveIndex());
     t.Select(t.net->TreeItem);  // through the sub-category to its page
     EXPECT_EQ(1, t.sheet.GetActiveIndex());
@@ -444,6 +444,42 @@ TEST(QelPropertySheetNavTest, RemovedTreePageLeavesNoWayBackToIt) {
     t.Select(t.rules->TreeItem);  // back to its first page
     EXPECT_EQ(2, t.sheet.GetActiveIndex());
     EXPECT_FALSE(t.sheet.OnRemoveTreePage(NULL));
+}
+
+// Records the caption clicks it gets instead of starting a move loop.
+class DragSheet : public CQelPPropertySheet {
+public:
+    DragSheet() : CQelPPropertySheet(L"Drag") {}
+    int captionClicks = 0;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == WM_NCLBUTTONDOWN && wParam == HTCAPTION) {
+            captionClicks++;
+            return 0;
+        }
+        return CQelPPropertySheet::WindowProc(message, wParam, lParam);
+    }
+};
+
+TEST(QelPropertySheetNavTest, ClickOnFreeTreeAreaDragsTheSheet) {
+    NavPage p0(L"One"), p1(L"Two");
+    DragSheet sheet;
+    sheet.SetLook(2);
+    sheet.AddPage(&p0);
+    sheet.AddPage(&p1);
+    ASSERT_TRUE(sheet.Create());
+    CRect rectItem, rectTree;
+    ASSERT_TRUE(sheet.Tree.GetItemRect(p0.TreeItem, &rectItem, TRUE));
+    sheet.Tree.GetClientRect(&rectTree);
+    CPoint free(rectTree.left + 2, rectTree.bottom - 3);
+    ASSERT_EQ(nullptr, sheet.Tree.HitTest(free));
+    ASSERT_EQ(p0.TreeItem, sheet.Tree.HitTest(rectItem.CenterPoint()));
+    sheet.Impl.DragClientArea = TRUE;
+    MSG msg = {sheet.Tree.m_hWnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(free.x, free.y)};
+    EXPECT_TRUE(sheet.PreTranslateMessage(&msg));
+    EXPECT_EQ(1, sheet.captionClicks);
+    sheet.DestroyWindow();
 }
 
 }  // namespace
