@@ -1,5 +1,7 @@
 // The calendar bar (see the header).
 #include "CQelPCalendarBar.h"
+#include "CQelPDialog.h"
+#include "CQelPPropertySheet.h"
 #include "QelRegisteredMessages.h"
 
 CMap<UINT, UINT, COleDateTime, COleDateTime&> QelCalendarDatesByCommand;
@@ -53,6 +55,12 @@ BOOL CQelPCalendarBar::CreateControl(CWnd* pParentWnd, const RECT& rect, UINT nI
     MoveWindow(&rect, TRUE);
     m_pOwnerWnd = pParentWnd;
     m_nCommandID = nID;
+    // The calendar takes the drawing mode of the library dialog or page that
+    // holds it; any other parent leaves it as it is.
+    if (CQelPDialog* pDialog = DYNAMIC_DOWNCAST(CQelPDialog, pParentWnd))
+        m_wndCalendar.EnableVisualManagerStyle(pDialog->Impl.ThemedDrawing);
+    else if (CQelPPropertyPage* pPage = DYNAMIC_DOWNCAST(CQelPPropertyPage, pParentWnd))
+        m_wndCalendar.EnableVisualManagerStyle(pPage->Impl.ThemedDrawing);
     return TRUE;
 }
 

@@ -50,6 +50,13 @@ BEGIN_MESSAGE_MAP(CQelPDateTimeCtrl, CButton)
     ON_WM_LBUTTONDOWN()
     ON_WM_LBUTTONUP()
     ON_WM_MOUSEWHEEL()
+    ON_WM_MOUSEMOVE()
+    ON_MESSAGE(WM_MOUSELEAVE, &CQelPDateTimeCtrl::OnMouseLeave)
+    ON_WM_CANCELMODE()
+    ON_WM_SETCURSOR()
+    ON_WM_NCCALCSIZE()
+    ON_WM_NCPAINT()
+    ON_MESSAGE(WM_PRINT, &CQelPDateTimeCtrl::OnPrint)
     ON_WM_RBUTTONDOWN()
     ON_WM_RBUTTONUP()
     ON_WM_ERASEBKGND()
@@ -711,6 +718,82 @@ void CQelPDateTimeCtrl::OnLButtonUp(UINT, CPoint) {
     OnDropButtonReleased();
     if (GetCapture() == this) ReleaseCapture();
     if (m_pPopupCalendar != NULL) m_pPopupCalendar->SetFocus();
+}
+
+void CQelPDateTimeCtrl::OnMouseMove(UINT, CPoint point) {
+    if (!IsWindowEnabled()) return;
+    BOOL bCheckHot = m_bHasCheck && m_rectCheck.PtInRect(point);
+    BOOL bDropHot = m_bShowDropDown && m_rectDropButton.PtInRect(point);
+    BOOL bChanged = FALSE;
+    if (bCheckHot != m_bCheckHot) {
+        m_bCheckHot = bCheckHot;
+        InvalidateRect(m_rectCheck);
+        bChanged = TRUE;
+    }
+    if (bDropHot != m_bDropButtonHot) {
+        m_bDropButtonHot = bDropHot;
+        InvalidateRect(m_rectDropButton);
+        bChanged = TRUE;
+    }
+    if (bChanged && !m_bTracking) {
+        // The hot parts go cold when the mouse leaves the control.
+        TRACKMOUSEEVENT tme = {sizeof(TRACKMOUSEEVENT), TME_LEAVE, m_hWnd, HOVER_DEFAULT};
+        m_bTracking = TrackMouseLeaveTimer(&tme);
+    }
+}
+
+LRESULT CQelPDateTimeCtrl::OnMouseLeave(WPARAM, LPARAM) {
+    m_bTracking = FALSE;
+    if (m_bCheckHot) {
+        m_bCheckHot = FALSE;
+        InvalidateRect(m_rectCheck);
+    }
+    if (m_bDropButtonHot) {
+        m_bDropButtonHot = FALSE;
+        InvalidateRect(m_rectDropButton);
+    }
+    return 0;
+}
+
+void CQelPDateTimeCtrl::OnCancelMode() {
+    Default();
+    if (m_bTracking) OnMouseLeave(0, 0);
+}
+
+BOOL CQelPDateTimeCtrl::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message) {
+    if (IsEditable() && nHitTest == HTCLIENT) {
+        CPoint point;
+        ::GetCursorPos(&point);
+        ScreenToClient(&point);
+        if (m_rectText.PtInRect(point) && !(m_bShowDropDown && m_rectDropButton.PtInRect(point))) {
+            ::SetCursor(::LoadCursor(NULL, IDC_IBEAM));
+            return TRUE;
+        }
+    }
+    return (BOOL)Default();
+}
+
+void CQelPDateTimeCtrl::OnNcCalcSize(BOOL, NCCALCSIZE_PARAMS* lpncsp) {
+    if ((GetStyle() & WS_BORDER) && lpncsp != NULL) ::InflateRect(&lpncsp->rgrc[0], -1, -1);
+    Default();
+}
+
+void CQelPDateTimeCtrl::OnNcPaint() {
+    if (GetStyle() & WS_BORDER) {
+        CQelPVisualManager::GetInstance()->OnDrawWindowBorder(this);
+        return;
+    }
+    Default();
+}
+
+LRESULT CQelPDateTimeCtrl::OnPrint(WPARAM wParam, LPARAM lParam) {
+    if ((lParam & PRF_NONCLIENT) && (GetStyle() & WS_BORDER)) {
+        CRect rect;
+        GetWindowRect(rect);
+        CQelPVisualManager::GetInstance()->OnDrawControlBorder(CDC::FromHandle((HDC)wParam),
+                                                               CRect(0, 0, rect.Width(), rect.Height()), this, FALSE);
+    }
+    return Default();
 }
 
 BOOL CQelPDateTimeCtrl::OnMouseWheel(UINT nFlags, short zDelta, CPoint pt) {

@@ -8,9 +8,14 @@
 #include "CQelPGlobalUtils.h"
 #include "CQelPLocalResource.h"
 #include "CQelPMenuImages.h"
+#include "CQelPPngImage.h"
+#include "CQelPPopupMenu.h"
 #include "CQelPPropertySheet.h"
+#include "CQelPShadowManager.h"
+#include "CQelPTooltipManager.h"
 #include "CQelPVisualManager.h"
 #include "QelGlobalData.h"
+#include "QelRegisteredMessages.h"
 
 namespace {
 // The standard buttons of a sheet in the order they are laid out.
@@ -18,21 +23,36 @@ const UINT kSheetButtons[] = {IDOK, ID_WIZBACK, ID_WIZNEXT, ID_WIZFINISH, IDCANC
 const UINT kBackArrowImagesId = 17112;
 const UINT kBackToolTipStringId = 17020;
 const UINT kWizardEtchedLineId = 0x3026;
+const UINT kTreeId = 101;
+const DWORD kTreeStyle =
+    WS_CHILD | WS_VISIBLE | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS | TVS_TRACKSELECT;
+const UINT kRedrawNow = RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW;
+
+// The text of item i of a tab control, at most 255 characters.
+CString TabItemText(CTabCtrl* pTab, int i) {
+    wchar_t szText[256] = L"";
+    if (pTab == NULL || pTab->GetSafeHwnd() == NULL) return CString();
+    TCITEMW item = {};
+    item.mask = TCIF_TEXT;
+    item.pszText = szText;
+    item.cchTextMax = 255;
+    pTab->SendMessage(TCM_GETITEMW, (WPARAM)i, (LPARAM)&item);
+    return CString(szText);
+}
 }  // namespace
 
 // ---- CQelPPropSheetCategory --------------------------------------------------------
 
-CQelPPropSheetCategory::CQelPPropSheetCategory(LPCTSTR lpszName, int nIcon, int nSelectedIcon,
-                                               const CQelPPropSheetCategory* pParent, CQelPPropertySheet& sheet)
+IMPLEMENT_DYNAMIC(CQelPPropSheetCategory, CObject)
+
+CQelPPropSheetCategory::CQelPPropSheetCategory(LPCTSTR lpszName, int nImage, int nExpandedImage,
+                                               CQelPPropSheetCategory* pParent)
     : Name(lpszName),
-      Icon(nIcon),
-      SelectedIcon(nSelectedIcon),
+      Image(nImage),
+      ExpandedImage(nExpandedImage),
+      Parent(pParent),
       TreeItem(NULL),
-      Parent(const_cast<CQelPPropSheetCategory*>(pParent)),
-      LastActivePage(NULL),
-      Sheet(sheet) {
-    if (Parent != NULL) Parent->SubCategories.AddTail(this);
-}
+      LastSelectedItem(NULL) {}
 
 CQelPPropSheetCategory::~CQelPPropSheetCategory() {
     while (!SubCategories.IsEmpty()) delete SubCategories.RemoveHead();
@@ -101,6 +121,30 @@ BEGIN_MESSAGE_MAP(CQelPPropertySheet, CPropertySheet)
     ON_WM_ERASEBKGND()
     ON_WM_PAINT()
     ON_WM_LBUTTONDOWN()
+    ON_WM_LBUTTONUP()
+    ON_WM_MOUSEMOVE()
+    ON_WM_ACTIVATE()
+    ON_WM_ENABLE()
+    ON_WM_NCACTIVATE()
+    ON_WM_NCCALCSIZE()
+    ON_WM_NCHITTEST()
+    ON_WM_NCMOUSEMOVE()
+    ON_WM_NCPAINT()
+    ON_WM_SYSCOMMAND()
+    ON_WM_GETMINMAXINFO()
+    ON_WM_DWMCOMPOSITIONCHANGED()
+    ON_WM_CTLCOLOR()
+    ON_MESSAGE(WM_SETTEXT, &CQelPPropertySheet::OnSetText)
+    ON_WM_SETTINGCHANGE()
+    ON_WM_SYSCOLORCHANGE()
+    ON_WM_THEMECHANGED()
+    ON_WM_DPICHANGED()
+    ON_WM_STYLECHANGED()
+    ON_WM_WINDOWPOSCHANGED()
+    ON_WM_SHOWWINDOW()
+    ON_REGISTERED_MESSAGE(QelM_CHANGEVISUALMANAGER, &CQelPPropertySheet::OnChangeVisualManager)
+    ON_REGISTERED_MESSAGE(QelM_ONSETCONTROBACKSTAGEMMODE, &CQelPPropertySheet::OnSetBackstageMode)
+    ON_MESSAGE(MsgSyncNavigation, &CQelPPropertySheet::OnSyncNavigation)
     ON_MESSAGE(MsgRedrawHeader, &CQelPPropertySheet::OnRedrawHeader)
     ON_MESSAGE(MsgFitWizardPage, &CQelPPropertySheet::OnFitWizardPage)
 END_MESSAGE_MAP()
@@ -140,6 +184,7 @@ void CQelPPropertySheet::CommonConstruct() {
     PendingPage = -1;
     KeepShadow = FALSE;
     InTreeSelection = FALSE;
+    SyncingTree = FALSE;
 }
 
 CQelPPropertySheet::~CQelPPropertySheet() {
@@ -188,6 +233,7 @@ void CQelPPropertySheet::AddPage(CPropertyPage* pPage) {
         pLibPage->EnableVisualManagerStyle(Impl.ThemedDrawing);
         if (BackstageMode) pLibPage->Impl.BackstageMode = TRUE;
     }
+    if (m_hWnd != NULL && (Impl.ThemedDrawing || Look != 0)) AddPageToNavigation(GetPageCount() - 1);
 }
 
 void CQelPPropertySheet::EnableThemedDrawing(BOOL bEnable, BOOL bThemedCaption) {
@@ -212,10 +258,13 @@ void CQelPPropertySheet::SetPageTransitionEffect(int nEffect, int nDuration, int
     }
 }
 
-CQelPPropSheetCategory* CQelPPropertySheet::AddCategory(LPCTSTR lpszName, int nIcon, int nSelectedIcon,
+CQelPPropSheetCategory* CQelPPropertySheet::AddCategory(LPCTSTR lpszName, int nImage, int nExpandedImage,
                                                         CQelPPropSheetCategory* pParent) {
-    CQelPPropSheetCategory* pCategory = new CQelPPropSheetCategory(lpszName, nIcon, nSelectedIcon, pParent, *this);
-    if (pParent == NULL) Categories.AddTail(pCategory);
+    CQelPPropSheetCategory* pCategory = new CQelPPropSheetCategory(lpszName, nImage, nExpandedImage, pParent);
+    if (pParent != NULL)
+        pParent->SubCategories.AddTail(pCategory);
+    else
+        Categories.AddTail(pCategory);
     return pCategory;
 }
 
@@ -234,10 +283,15 @@ void CQelPPropertySheet::AddPageGroup(LPCTSTR lpszCaption) {
 BOOL CQelPPropertySheet::OnRemoveTreePage(CPropertyPage* pPage) {
     CQelPPropertyPage* pLibPage = DYNAMIC_DOWNCAST(CQelPPropertyPage, pPage);
     if (pLibPage == NULL) return FALSE;
+    HTREEITEM hItem = pLibPage->TreeItem;
+    // No category may keep the way back to an item that is gone.
+    for (CQelPPropSheetCategory* pCategory = pLibPage->Category; pCategory != NULL; pCategory = pCategory->Parent) {
+        if (pCategory->LastSelectedItem == hItem) pCategory->LastSelectedItem = NULL;
+    }
+    if (hItem != NULL && Tree.GetSafeHwnd() != NULL) Tree.DeleteItem(hItem);
     if (pLibPage->Category != NULL) {
         POSITION pos = pLibPage->Category->Pages.Find(pLibPage);
         if (pos != NULL) pLibPage->Category->Pages.RemoveAt(pos);
-        if (pLibPage->Category->LastActivePage == pLibPage) pLibPage->Category->LastActivePage = NULL;
     }
     pLibPage->TreeItem = NULL;
     return TRUE;
@@ -250,28 +304,53 @@ int CQelPPropertySheet::GetNavigationWidth() const {
 BOOL CQelPPropertySheet::IsPageTransitionAvailable() const { return m_nEffect != 0 && Impl.ThemedDrawing; }
 
 CWnd* CQelPPropertySheet::InitNavigationControl() {
-    // No navigation control of its own yet: every look keeps the tab control.
     if (IsWizard()) return NULL;
-    if (Look == 0 && !Impl.ThemedDrawing && Images.GetSafeHandle() != NULL) {
-        CTabCtrl* pTab = GetTabControl();
-        if (pTab != NULL) {
-            pTab->SetImageList(&Images);
-            for (int i = 0; i < pTab->GetItemCount(); ++i) {
-                TCITEMW item = {};
-                item.mask = TCIF_IMAGE;
-                item.iImage = i;
-                pTab->SetItem(i, &item);
-            }
+    CTabCtrl* pTab = GetTabControl();
+    int nItems = pTab != NULL ? pTab->GetItemCount() : 0;
+    if (Look == 2) {
+        Tree.m_bVisualManagerStyle = Impl.ThemedDrawing;
+        DWORD dwStyle = TreeSingleExpand ? (WS_CHILD | WS_VISIBLE) : kTreeStyle;
+        if (!Tree.Create(dwStyle, CRect(0, 0, 0, 0), this, kTreeId)) return NULL;
+        if (!Impl.ThemedDrawing) Tree.ModifyStyleEx(0, WS_EX_CLIENTEDGE, SWP_FRAMECHANGED);
+        if (Images.GetSafeHandle() != NULL) {
+            Tree.SetImageList(&Images, TVSIL_NORMAL);
+            Tree.SetImageList(&Images, TVSIL_STATE);
+        }
+        for (POSITION pos = Categories.GetHeadPosition(); pos != NULL;) InsertCategoryItem(Categories.GetNext(pos));
+        for (int i = 0; i < nItems; ++i) AddPageToNavigation(i);
+        return &Tree;
+    }
+    // Look 0 outside visual-manager mode puts the page images on the tabs.
+    if (Look == 0 && !Impl.ThemedDrawing && Images.GetSafeHandle() != NULL && pTab != NULL) {
+        pTab->SetImageList(&Images);
+        for (int i = 0; i < nItems; ++i) {
+            TCITEMW item = {};
+            item.mask = TCIF_IMAGE;
+            item.iImage = i;
+            pTab->SetItem(i, &item);
         }
     }
     return NULL;
 }
 
+CWnd* CQelPPropertySheet::GetNavigationWnd() const {
+    return Tree.GetSafeHwnd() != NULL ? const_cast<CQelPTreeCtrl*>(&Tree) : NULL;
+}
+
+BOOL CQelPPropertySheet::IsMainWindow() const {
+    CWnd* pMain = AfxGetMainWnd();
+    return pMain != NULL && m_hWnd != NULL && pMain->GetSafeHwnd() == m_hWnd;
+}
+
 BOOL CQelPPropertySheet::OnInitDialog() {
+    CQelPPopupMenu* pMenu = CQelPPopupMenu::GetActiveMenu();
+    if (pMenu != NULL && pMenu->GetSafeHwnd() != NULL) pMenu->SendMessage(WM_CLOSE);
+    if (IsMainWindow()) g_QelGlobalData.bIsRTL = (GetExStyle() & WS_EX_LAYOUTRTL) != 0;
+
     BOOL bResult = CPropertySheet::OnInitDialog();
     Impl.HadBorder = (GetStyle() & WS_BORDER) != 0;
     Impl.HadCaption = (GetStyle() & WS_CAPTION) == WS_CAPTION;
-    InitNavigationControl();
+    CWnd* pNavigation = InitNavigationControl();
     if (Impl.ThemedDrawing) {
         if (m_psh.dwFlags & PSH_WIZARD97) Impl.ExcludedClasses.AddTail(_T("Static"));
         Impl.EnableThemedDrawing(TRUE, Impl.ThemedCaption, NULL);
@@ -280,7 +359,10 @@ BOOL CQelPPropertySheet::OnInitDialog() {
     if (IsWizard() && !(m_psh.dwFlags & PSH_WIZARD97) && Impl.ThemedDrawing && PageHeaderHeight == 0)
         PageHeaderHeight = 1;
 
-    if (PageHeaderHeight > 0 || Look == 6) {
+    CTabCtrl* pTab = GetTabControl();
+    if (pNavigation != NULL && pNavigation->GetSafeHwnd() != NULL && pTab != NULL) {
+        PlaceNavigation(pNavigation, pTab);
+    } else if (PageHeaderHeight > 0 || Look == 6) {
         int h = PageHeaderHeight;
         if (Look == 6) {
             if (PageHeaderInSheetHeader && h > 0) {
@@ -289,6 +371,12 @@ BOOL CQelPPropertySheet::OnInitDialog() {
             } else {
                 h += HeaderHeight;
             }
+            CQelPVisualManager* pVM = CQelPVisualManager::GetInstance();
+            if (pVM != NULL && pVM->IsDwmCompositionEnabled() && AllowGlassHeader &&
+                g_QelGlobalData.IsDwmCompositionEnabled()) {
+                MARGINS margins = {0, 0, HeaderHeight, 0};
+                if (g_QelGlobalData.DwmExtendFrameIntoClientArea(m_hWnd, &margins)) HeaderOnGlass = TRUE;
+            }
         }
         if (!IsChildSheet()) {
             CRect rectWindow;
@@ -296,7 +384,6 @@ BOOL CQelPPropertySheet::OnInitDialog() {
             SetWindowPos(NULL, 0, 0, rectWindow.Width(), rectWindow.Height() + h - 2 * (Look == 6 ? Scaled(5) : 0),
                          SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
         }
-        CTabCtrl* pTab = GetTabControl();
         if (pTab != NULL) {
             if (Look == 6) {
                 pTab->ShowWindow(SW_HIDE);
@@ -326,10 +413,93 @@ BOOL CQelPPropertySheet::OnInitDialog() {
     return bResult;
 }
 
+void CQelPPropertySheet::PlaceNavigation(CWnd* pNavigation, CTabCtrl* pTab) {
+    BOOL bChild = IsChildSheet();
+    int d = bChild ? 0 : Scaled(5);
+    CRect rectItem(0, 0, 0, 0);
+    pTab->SendMessage(TCM_GETITEMRECT, 0, (LPARAM)&rectItem);
+    int r = rectItem.Height() + d;
+    if (NavigationWidth < 0) NavigationWidth = CalcNavigationWidth();
+    CRect rectClient;
+    GetClientRect(&rectClient);
+    if (!bChild) {
+        // The window grows by the navigation beside the pages; the tab row
+        // goes above the client area, where it is not seen.
+        CRect rectWindow;
+        GetWindowRect(&rectWindow);
+        SetWindowPos(NULL, 0, 0, rectWindow.Width() + NavigationWidth,
+                     rectWindow.Height() + PageHeaderHeight + 4 * d - r, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    pTab->SetWindowPos(NULL, NavigationWidth, -r, rectClient.Width(), rectClient.Height() - 2 * d,
+                       SWP_NOZORDER | SWP_NOACTIVATE);
+    if (Impl.ThemedDrawing) {
+        pTab->ShowWindow(SW_HIDE);
+        if (!BackstageMode) DrawNavigationFrame = TRUE;
+    }
+    CRect rectTab;
+    pTab->GetWindowRect(&rectTab);
+    ScreenToClient(&rectTab);
+    CRect rectNow;
+    GetClientRect(&rectNow);
+    CRect rectNav(rectNow.left, rectNow.top, rectNow.left + NavigationWidth, bChild ? rectNow.bottom : rectTab.bottom);
+    rectNav.DeflateRect(1, 1);
+    if (Impl.ThemedDrawing) {
+        if (Look == 4 && !bChild) rectNav.bottom -= 1;
+        if (Look == 2) {
+            rectNav.bottom -= 1;
+            rectNav.DeflateRect(1, 1);
+        }
+        if (Look == 1) rectNav.bottom -= 2;
+    } else if (Look == 2) {
+        rectNav.bottom += 1;
+    }
+    if (BackstageMode) rectNav.left += Scaled(10);
+    pNavigation->SetWindowPos(NULL, rectNav.left, rectNav.top, rectNav.Width(), rectNav.Height(), SWP_NOACTIVATE);
+    CPropertyPage* pActive = GetActivePage();
+    if (pActive != NULL) {
+        CPropertySheet::SetActivePage(pActive);
+        // The page shown before the navigation existed joins it now.
+        OnActivatePage(pActive);
+    }
+    RepositionButtons(FALSE);
+}
+
+void CQelPPropertySheet::PlacePage(CPropertyPage* pPage) {
+    if (pPage == NULL || pPage->GetSafeHwnd() == NULL || GetNavigationWnd() == NULL) return;
+    if (IsChildSheet()) {
+        LayoutReady = TRUE;
+        CRect rectClient;
+        GetClientRect(&rectClient);
+        rectClient.left += NavigationWidth;
+        pPage->SetWindowPos(NULL, rectClient.left, rectClient.top, rectClient.Width(), rectClient.Height(),
+                            SWP_NOACTIVATE | SWP_NOZORDER);
+        return;
+    }
+    // A top-level sheet shows the page in the display area of its tab
+    // control, which now lies right of the navigation.
+    CTabCtrl* pTab = GetTabControl();
+    if (pTab == NULL) return;
+    CRect rect;
+    pTab->GetWindowRect(&rect);
+    ScreenToClient(&rect);
+    pTab->SendMessage(TCM_ADJUSTRECT, FALSE, (LPARAM)&rect);
+    pPage->SetWindowPos(NULL, rect.left, rect.top, rect.Width(), rect.Height(), SWP_NOACTIVATE | SWP_NOZORDER);
+}
+
 void CQelPPropertySheet::OnActivatePage(CPropertyPage* pPage) {
     if (pPage == NULL || m_hWnd == NULL) return;
     CQelPPropertyPage* pLibPage = DYNAMIC_DOWNCAST(CQelPPropertyPage, pPage);
-    if (pLibPage != NULL && pLibPage->Category != NULL) pLibPage->Category->LastActivePage = pLibPage;
+    if (!InLayout && Tree.GetSafeHwnd() != NULL && pLibPage != NULL && pLibPage->TreeItem != NULL) {
+        if (!InTreeSelection) {
+            // The tree follows a page chosen elsewhere; its own notification
+            // of this selection must not activate a page again.
+            SyncingTree = TRUE;
+            Tree.SelectItem(pLibPage->TreeItem);
+            SyncingTree = FALSE;
+        }
+        Tree.EnsureVisible(pLibPage->TreeItem);
+        Tree.RedrawWindow(NULL, NULL, kRedrawNow);
+    }
     if (IsWizard()) {
         if (PageHeaderHeight > 0 || HeaderHeight > 0) {
             CRect rectPage;
@@ -347,6 +517,10 @@ void CQelPPropertySheet::OnActivatePage(CPropertyPage* pPage) {
             if (pLine != NULL) pLine->ShowWindow(SW_HIDE);
         }
         if (Impl.ThemedDrawing || PageHeaderInSheetHeader) PostMessage(MsgRedrawHeader, 0, 0);
+        return;
+    }
+    if (GetNavigationWnd() != NULL) {
+        PlacePage(pPage);
         return;
     }
     int nNavigation = GetNavigationWidth();
@@ -434,6 +608,13 @@ BOOL CQelPPropertySheet::SetActivePageAnimated(int nPage) {
                     nPage >= 0 && nPage < (int)m_pages.GetSize() && nPage != nActive;
     if (!bAnimate) return CPropertySheet::SetActivePage(nPage);
 
+    CWnd* pNavigation = GetNavigationWnd();
+    int w = 0;
+    if (pNavigation != NULL) {
+        CRect rectNav;
+        pNavigation->GetWindowRect(&rectNav);
+        w = rectNav.Width();
+    }
     SendMessage(WM_SETREDRAW, FALSE);
     CArray<HWND, HWND> pages;
     int nFirst = std::min(nActive, nPage);
@@ -459,7 +640,7 @@ BOOL CQelPPropertySheet::SetActivePageAnimated(int nPage) {
         }
     }
     pActive->ShowWindow(SW_HIDE);
-    if (StartPageTransition(m_hWnd, pages, nPage < nActive, CSize(0, 0))) {
+    if (StartPageTransition(m_hWnd, pages, nPage < nActive, CSize(m_nEffect == EffectZoom ? 0 : w, 0))) {
         PendingPage = nPage;
         SendMessage(WM_SETREDRAW, TRUE);
         return TRUE;
@@ -478,6 +659,7 @@ void CQelPPropertySheet::OnPageTransitionFinished() {
     CPropertyPage* pActive = GetActivePage();
     if (pActive != NULL && pActive->m_hWnd != NULL && !pActive->IsWindowVisible()) pActive->ShowWindow(SW_SHOW);
     if (m_hWnd != NULL) RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    if (Tree.GetSafeHwnd() != NULL) Tree.RedrawWindow(NULL, NULL, kRedrawNow);
     if (IsWizard() && Impl.Layout != NULL) PostMessage(MsgFitWizardPage);
 }
 
@@ -517,6 +699,16 @@ BOOL CQelPPropertySheet::OnCommand(WPARAM wParam, LPARAM lParam) {
 BOOL CQelPPropertySheet::PreTranslateMessage(MSG* pMsg) {
     if (Impl.PreTranslateMessage(pMsg)) return TRUE;
     if (pMsg->message == WM_SYSKEYDOWN && BackButton.m_hWnd != NULL) PostMessage(MsgRedrawHeader, 1, 0);
+    if (pMsg->message == WM_LBUTTONDOWN && Impl.DragClientArea && Tree.GetSafeHwnd() != NULL &&
+        pMsg->hwnd == Tree.m_hWnd) {
+        // A click on the tree's free area drags the sheet.
+        CPoint point((short)LOWORD(pMsg->lParam), (short)HIWORD(pMsg->lParam));
+        if (Tree.HitTest(point) == NULL) {
+            Tree.ClientToScreen(&point);
+            SendMessage(WM_NCLBUTTONDOWN, HTCAPTION, MAKELPARAM(point.x, point.y));
+            return TRUE;
+        }
+    }
     if ((pMsg->message == PSM_SETWIZBUTTONS || pMsg->message == PSM_SETFINISHTEXTW) && pMsg->hwnd == m_hWnd &&
         (Impl.ThemedDrawing || PageHeaderInSheetHeader))
         PostMessage(MsgRedrawHeader, 0, 0);
@@ -554,6 +746,14 @@ void CQelPPropertySheet::AdjustLayout() {
     RepositionButtons(TRUE);
     int dx = rectClient.Width() - LastClientSize.cx;
     int dy = rectClient.Height() - LastClientSize.cy;
+    if (CWnd* pNavigation = GetNavigationWnd()) {
+        if (dy != 0) {
+            CRect rectNav;
+            pNavigation->GetWindowRect(&rectNav);
+            pNavigation->SetWindowPos(NULL, 0, 0, rectNav.Width(), rectNav.Height() + dy,
+                                      SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        }
+    }
     CPropertyPage* pActive = GetActivePage();
     if (IsWizard()) {
         OnFitWizardPage(0, 0);
@@ -572,6 +772,16 @@ void CQelPPropertySheet::AdjustLayout() {
         }
     }
     LastClientSize = rectClient.Size();
+    if (DrawNavigationFrame && pActive != NULL && pActive->GetSafeHwnd() != NULL) {
+        // The themed separator under the page and the frame around it move.
+        CRect rectPage;
+        pActive->GetWindowRect(&rectPage);
+        ScreenToClient(&rectPage);
+        CRect rectBelow(rectClient.left, rectPage.bottom - dy, rectClient.right, rectClient.bottom);
+        RedrawWindow(&rectBelow, NULL, kRedrawNow | RDW_ERASENOW);
+        rectPage.InflateRect(Scaled(5), Scaled(5));
+        RedrawWindow(&rectPage, NULL, kRedrawNow | RDW_ALLCHILDREN | RDW_ERASENOW);
+    }
     InLayout = FALSE;
 }
 
@@ -645,7 +855,13 @@ void CQelPPropertySheet::OnPaint() {
     CBitmap* pOldBmp = dc.SelectObject(&bmp);
     CRect rectLocal(0, 0, rect.Width(), rect.Height());
     CQelPVisualManager* pVM = CQelPVisualManager::GetInstance();
-    if (!Impl.ThemedDrawing || pVM == NULL || !pVM->OnFillDialogBackground(&dc, this, rectLocal))
+    if (Look == 5) {
+        CTabCtrl* pTab = GetTabControl();
+        if (pTab != NULL && pTab->IsWindowVisible()) pTab->ShowWindow(SW_HIDE);
+    }
+    if (BackstageMode && pVM != NULL)
+        pVM->OnEraseDialogBackground(&dc, this, rectLocal);
+    else if (!Impl.ThemedDrawing || pVM == NULL || !pVM->OnFillDialogBackground(&dc, this, rectLocal))
         dc.FillRect(rectLocal, &g_QelGlobalData.brThemeFace);
     dc.SetViewportOrg(-rect.left, -rect.top);
     DrawTransition(&dc, FALSE);
@@ -658,6 +874,18 @@ BOOL CQelPPropertySheet::OnEraseBkgnd(CDC* pDC) {
     CRect rectClient;
     GetClientRect(&rectClient);
     CQelPVisualManager* pVM = CQelPVisualManager::GetInstance();
+    if (BackstageMode && pVM != NULL) {
+        pVM->OnEraseDialogBackground(pDC, this, rectClient);
+        CQelPPropertyPage* pPage = DYNAMIC_DOWNCAST(CQelPPropertyPage, (CObject*)GetActivePage());
+        if (pPage != NULL && pPage->GetSafeHwnd() != NULL && !pPage->BackgroundImageRect.IsRectEmpty() &&
+            pPage->BackgroundImages != NULL && !g_QelGlobalData.IsHighContrastScheme()) {
+            // The page's background image shows through the sheet around it.
+            CRect rectImage = pPage->BackgroundImageRect;
+            pPage->MapWindowPoints(this, &rectImage);
+            pPage->BackgroundImages->DrawEx(pDC, rectImage, 0);
+        }
+        return TRUE;
+    }
     if (Impl.ThemedDrawing && pVM != NULL && pVM->OnFillDialogBackground(pDC, this, rectClient)) {
         CPropertyPage* pActive = GetActivePage();
         if (DrawNavigationFrame && pActive != NULL && pActive->m_hWnd != NULL) {
@@ -666,6 +894,13 @@ BOOL CQelPPropertySheet::OnEraseBkgnd(CDC* pDC) {
             ScreenToClient(&rectPage);
             pDC->FillSolidRect(rectClient.left, rectPage.bottom + 1, rectClient.Width(), 1,
                                g_QelGlobalData.clrThemeShadow);
+            if (Look == 2 && Tree.GetSafeHwnd() != NULL) {
+                CRect rectTree;
+                Tree.GetWindowRect(&rectTree);
+                ScreenToClient(&rectTree);
+                rectTree.InflateRect(1, 1);
+                pDC->Draw3dRect(rectTree, g_QelGlobalData.clrThemeShadow, g_QelGlobalData.clrThemeShadow);
+            }
         }
     } else {
         Default();
@@ -747,8 +982,16 @@ BEGIN_MESSAGE_MAP(CQelPPropertyPage, CPropertyPage)
     ON_WM_SIZE()
     ON_WM_ERASEBKGND()
     ON_WM_LBUTTONDOWN()
+    ON_WM_LBUTTONUP()
+    ON_WM_SETCURSOR()
+    ON_WM_NCACTIVATE()
+    ON_WM_NCPAINT()
+    ON_WM_ACTIVATE()
     ON_WM_CTLCOLOR()
     ON_MESSAGE(CQelPPropertySheet::MsgFitWizardPage, &CQelPPropertyPage::OnInvalidateHeader)
+    ON_REGISTERED_MESSAGE(QelM_UPDATETOOLTIPS, &CQelPPropertyPage::OnUpdateToolTips)
+    ON_REGISTERED_MESSAGE(QelM_CHANGEVISUALMANAGER, &CQelPPropertyPage::OnChangeVisualManager)
+    ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTW, 0, 0xFFFF, &CQelPPropertyPage::OnNeedToolTipText)
 END_MESSAGE_MAP()
 
 CQelPPropertyPage::CQelPPropertyPage()
@@ -923,5 +1166,443 @@ HBRUSH CQelPPropertyPage::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {
         HBRUSH hbr = Impl.OnCtlColor(pDC, pWnd, nCtlColor);
         if (hbr != NULL) return hbr;
     }
-    return (HBRUSH)Default();
+    return CPropertyPage::OnCtlColor(pDC, pWnd, nCtlColor);
+}
+
+// ---- Navigation ---------------------------------------------------------------------------
+
+BOOL CQelPPropertySheet::SetIconsList(UINT nResID, int cx, COLORREF clrTransparent, BOOL bAutoScale) {
+    HBITMAP hbmp = NULL;
+    CQelPPngImage png;
+    if (png.Load(nResID)) hbmp = (HBITMAP)png.Detach();
+    if (hbmp == NULL)
+        hbmp = (HBITMAP)::LoadImageW(AfxGetResourceHandle(), MAKEINTRESOURCEW(nResID), IMAGE_BITMAP, 0, 0,
+                                     LR_CREATEDIBSECTION);
+    if (hbmp == NULL) return FALSE;
+    BITMAP bm = {};
+    ::GetObject(hbmp, sizeof(bm), &bm);
+    UINT nFlags;
+    AlphaImages = FALSE;
+    switch (bm.bmBitsPixel) {
+    case 8: nFlags = ILC_COLOR8; break;
+    case 16: nFlags = ILC_COLOR16; break;
+    case 24: nFlags = ILC_COLOR24; break;
+    case 32:
+        nFlags = ILC_COLOR32;
+        AlphaImages = TRUE;
+        break;
+    default: nFlags = ILC_COLOR4; break;
+    }
+    if (clrTransparent != (COLORREF)-1) nFlags |= ILC_MASK;
+    CImageList images;
+    if (cx <= 0 || !images.Create(cx, bm.bmHeight, nFlags, 0, 0)) {
+        ::DeleteObject(hbmp);
+        return FALSE;
+    }
+    if (clrTransparent != (COLORREF)-1)
+        ImageList_AddMasked(images.GetSafeHandle(), hbmp, clrTransparent);
+    else
+        ImageList_Add(images.GetSafeHandle(), hbmp, NULL);
+    SetIconsList(images.GetSafeHandle(), bAutoScale && AlphaImages);
+    ::DeleteObject(hbmp);
+    return TRUE;
+}
+
+void CQelPPropertySheet::SetIconsList(HIMAGELIST hImages, BOOL bScale) {
+    Images.DeleteImageList();
+    AlphaImages = FALSE;
+    if (hImages == NULL) return;
+    IMAGEINFO info = {};
+    if (ImageList_GetImageCount(hImages) > 0 && ImageList_GetImageInfo(hImages, 0, &info)) {
+        BITMAP bm = {};
+        if (info.hbmImage != NULL && ::GetObject(info.hbmImage, sizeof(bm), &bm) != 0)
+            AlphaImages = bm.bmBitsPixel >= 32;
+    }
+    double dblScale = g_QelGlobalData.dblDpiScale;
+    if (bScale && AlphaImages && dblScale != 1.0) {
+        CQelPToolBarImages strip;
+        if (strip.CreateFromImageList(*CImageList::FromHandle(hImages)) && strip.ResampleImages(dblScale) &&
+            strip.ExportToImageList(Images))
+            return;
+        Images.DeleteImageList();
+    }
+    Images.Attach(ImageList_Duplicate(hImages));
+}
+
+void CQelPPropertySheet::AddPageToNavigation(int nPage) {
+    if (nPage < 0 || nPage >= GetPageCount()) return;
+    CString strLabel = TabItemText(GetTabControl(), nPage);
+    CQelPPropertyPage* pPage = DYNAMIC_DOWNCAST(CQelPPropertyPage, (CObject*)m_pages[nPage]);
+    if (Tree.GetSafeHwnd() != NULL && pPage != NULL) {
+        HTREEITEM hParent = pPage->Category != NULL ? pPage->Category->TreeItem : NULL;
+        TVINSERTSTRUCTW tvis = {};
+        tvis.hParent = hParent != NULL ? hParent : TVI_ROOT;
+        tvis.hInsertAfter = TVI_LAST;
+        tvis.item.mask = TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_PARAM;
+        tvis.item.pszText = const_cast<LPWSTR>((LPCWSTR)strLabel);
+        tvis.item.iImage = tvis.item.iSelectedImage = I_IMAGECALLBACK;
+        tvis.item.lParam = (LPARAM)(CObject*)pPage;
+        pPage->TreeItem = Tree.InsertItem(&tvis);
+    }
+}
+
+void CQelPPropertySheet::InsertCategoryItem(CQelPPropSheetCategory* pCategory) {
+    if (pCategory == NULL || Tree.GetSafeHwnd() == NULL) return;
+    HTREEITEM hParent = pCategory->Parent != NULL ? pCategory->Parent->TreeItem : NULL;
+    TVINSERTSTRUCTW tvis = {};
+    tvis.hParent = hParent != NULL ? hParent : TVI_ROOT;
+    tvis.hInsertAfter = TVI_LAST;
+    tvis.item.mask = TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_PARAM;
+    tvis.item.pszText = const_cast<LPWSTR>((LPCWSTR)pCategory->Name);
+    tvis.item.iImage = tvis.item.iSelectedImage = I_IMAGECALLBACK;
+    tvis.item.lParam = (LPARAM)(CObject*)pCategory;
+    pCategory->TreeItem = Tree.InsertItem(&tvis);
+    for (POSITION pos = pCategory->SubCategories.GetHeadPosition(); pos != NULL;)
+        InsertCategoryItem(pCategory->SubCategories.GetNext(pos));
+}
+
+int CQelPPropertySheet::CalcNavigationWidth() {
+    if (m_hWnd == NULL) return 0;
+    CClientDC dc(this);
+    CFont* pFont = NavigationFont.GetSafeHandle() != NULL ? &NavigationFont : &g_QelGlobalData.fontRegular;
+    CFont* pOldFont = dc.SelectObject(pFont);
+    const int g = Scaled(10);
+    int w = 0;
+    CTabCtrl* pTab = GetTabControl();
+    int nItems = pTab != NULL ? pTab->GetItemCount() : 0;
+    for (int i = 0; i < nItems; ++i) {
+        int nCandidate = dc.GetTextExtent(TabItemText(pTab, i)).cx;
+        if (Look == 2) nCandidate += Scaled(50);
+        w = std::max(w, nCandidate);
+    }
+    if (Images.GetSafeHandle() != NULL && Look != 2) {
+        int cx = 0, cy = 0;
+        ImageList_GetIconSize(Images.GetSafeHandle(), &cx, &cy);
+        int nImage = cx + g;
+        if (Look == 1) w = std::max(w, nImage);
+        if (Look == 4) w += nImage;
+    }
+    dc.SelectObject(&g_QelGlobalData.fontLarge);
+    for (int i = 0; i < (int)GroupCaptions.GetSize(); ++i) w = std::max(w, (int)dc.GetTextExtent(GroupCaptions[i]).cx);
+    dc.SelectObject(pOldFont);
+    return BackstageMode ? w + 82 : w + 2 * g;
+}
+
+void CQelPPropertySheet::UpdateNavigationFont() { NavigationFont.DeleteObject(); }
+
+BOOL CQelPPropertySheet::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
+    NMHDR* pHdr = reinterpret_cast<NMHDR*>(lParam);
+    if (pHdr != NULL && pHdr->idFrom == kTreeId && Tree.GetSafeHwnd() != NULL && pHdr->hwndFrom == Tree.m_hWnd) {
+        switch (pHdr->code) {
+        case TVN_GETDISPINFOA:
+        case TVN_GETDISPINFOW:
+            // Both forms carry the image fields at the same place.
+            OnTreeGetDispInfo(reinterpret_cast<NMTVDISPINFOW*>(lParam));
+            *pResult = 0;
+            return TRUE;
+        case TVN_SELCHANGEDA:
+        case TVN_SELCHANGEDW:
+            *pResult = 0;
+            OnTreeSelChanged();
+            return TRUE;
+        default: break;
+        }
+    }
+    return CPropertySheet::OnNotify(wParam, lParam, pResult);
+}
+
+void CQelPPropertySheet::OnTreeGetDispInfo(NMTVDISPINFOW* pInfo) {
+    CObject* pObject = reinterpret_cast<CObject*>(pInfo->item.lParam);
+    if (pObject == NULL) return;
+    int nImage;
+    if (CQelPPropertyPage* pPage = DYNAMIC_DOWNCAST(CQelPPropertyPage, pObject)) {
+        nImage = pPage == GetActivePage() ? pPage->SelectedImage : pPage->Image;
+    } else if (CQelPPropSheetCategory* pCategory = DYNAMIC_DOWNCAST(CQelPPropSheetCategory, pObject)) {
+        UINT nState = Tree.GetItemState(pInfo->item.hItem, TVIS_EXPANDED);
+        nImage = (nState & TVIS_EXPANDED) ? pCategory->ExpandedImage : pCategory->Image;
+    } else {
+        return;
+    }
+    pInfo->item.iImage = pInfo->item.iSelectedImage = nImage;
+}
+
+BOOL CQelPPropertySheet::ActivatePageFromNavigation(CPropertyPage* pPage) {
+    int nPage = GetPageIndex(pPage);
+    if (nPage < 0) return FALSE;
+    BOOL bResult;
+    if (IsPageTransitionAvailable()) {
+        bResult = SetActivePageAnimated(nPage);
+    } else {
+        BeginWaitCursor();
+        bResult = CPropertySheet::SetActivePage(nPage);
+        EndWaitCursor();
+    }
+    // A page that refuses its activation leaves the old one active; a
+    // running transition has the page pending.
+    return bResult && (GetActiveIndex() == nPage || PendingPage == nPage);
+}
+
+void CQelPPropertySheet::InvalidateTreeItem(HTREEITEM hItem) {
+    if (hItem == NULL || Tree.GetSafeHwnd() == NULL) return;
+    CRect rect;
+    if (Tree.GetItemRect(hItem, &rect, FALSE)) Tree.InvalidateRect(rect);
+}
+
+void CQelPPropertySheet::OnTreeSelChanged() {
+    if (SyncingTree) return;
+    HTREEITEM hItem = Tree.GetSelectedItem();
+    if (hItem == NULL) return;
+    CObject* pObject = reinterpret_cast<CObject*>(Tree.GetItemData(hItem));
+    if (pObject == NULL) return;
+    CQelPPropertyPage* pActive = DYNAMIC_DOWNCAST(CQelPPropertyPage, (CObject*)GetActivePage());
+    CQelPPropSheetCategory* pOldCategory = pActive != NULL ? pActive->Category : NULL;
+    CQelPPropSheetCategory* pNewCategory = NULL;
+    InTreeSelection = TRUE;
+
+    if (CQelPPropertyPage* pPage = DYNAMIC_DOWNCAST(CQelPPropertyPage, pObject)) {
+        if (pPage == pActive) {
+            InTreeSelection = FALSE;
+            return;
+        }
+        if (!ActivatePageFromNavigation(pPage)) {
+            InTreeSelection = FALSE;
+            // The selection goes back to the page that is active now.
+            CQelPPropertyPage* pNow = DYNAMIC_DOWNCAST(CQelPPropertyPage, (CObject*)GetActivePage());
+            if (pNow != NULL && pNow->TreeItem != NULL) {
+                SyncingTree = TRUE;
+                Tree.SelectItem(pNow->TreeItem);
+                SyncingTree = FALSE;
+            }
+            return;
+        }
+        // Each category on the way up remembers the way down to this page.
+        HTREEITEM hBelow = pPage->TreeItem;
+        for (CQelPPropSheetCategory* pCategory = pPage->Category; pCategory != NULL; pCategory = pCategory->Parent) {
+            pCategory->LastSelectedItem = hBelow;
+            hBelow = pCategory->TreeItem;
+        }
+        if (pActive != NULL) InvalidateTreeItem(pActive->TreeItem);
+        pNewCategory = pPage->Category;
+    } else if (CQelPPropSheetCategory* pCategory = DYNAMIC_DOWNCAST(CQelPPropSheetCategory, pObject)) {
+        BOOL bActivated = FALSE;
+        CQelPPropSheetCategory* pCurrent = pCategory;
+        while (pCurrent->LastSelectedItem != NULL) {
+            CObject* pBelow = reinterpret_cast<CObject*>(Tree.GetItemData(pCurrent->LastSelectedItem));
+            if (CQelPPropSheetCategory* pSub = DYNAMIC_DOWNCAST(CQelPPropSheetCategory, pBelow)) {
+                pCurrent = pSub;
+                continue;
+            }
+            if (CQelPPropertyPage* pPage = DYNAMIC_DOWNCAST(CQelPPropertyPage, pBelow)) {
+                ActivatePageFromNavigation(pPage);
+                InvalidateTreeItem(pPage->TreeItem);
+                bActivated = TRUE;
+            }
+            break;
+        }
+        if (!bActivated) {
+            // No way remembered: the first page of the first leaf.
+            while (!pCurrent->SubCategories.IsEmpty()) pCurrent = pCurrent->SubCategories.GetHead();
+            if (!pCurrent->Pages.IsEmpty()) {
+                CQelPPropertyPage* pPage = pCurrent->Pages.GetHead();
+                ActivatePageFromNavigation(pPage);
+                InvalidateTreeItem(pPage->TreeItem);
+            }
+        }
+        pNewCategory = pCurrent;
+    }
+
+    if (pNewCategory != pOldCategory) {
+        if (TreeSingleExpand && pOldCategory != NULL && pOldCategory->TreeItem != NULL)
+            Tree.Expand(pOldCategory->TreeItem, TVE_COLLAPSE);
+        if (pNewCategory != NULL && pNewCategory->TreeItem != NULL) Tree.Expand(pNewCategory->TreeItem, TVE_EXPAND);
+    }
+    InTreeSelection = FALSE;
+}
+
+LRESULT CQelPPropertySheet::OnSyncNavigation(WPARAM, LPARAM) {
+    // The page pane and the list it would update are not created by this
+    // sheet (see the header); the tree follows in OnActivatePage.
+    return 0;
+}
+
+// ---- Activation, the non-client area and system notifications -------------------------------
+
+void CQelPPropertySheet::OnLButtonUp(UINT, CPoint point) {
+    Impl.OnLButtonUp(point);
+    Default();
+}
+
+void CQelPPropertySheet::OnMouseMove(UINT, CPoint point) {
+    Impl.OnMouseMove(point);
+    Default();
+}
+
+void CQelPPropertySheet::OnActivate(UINT nState, CWnd* pWndOther, BOOL) {
+    Default();
+    Impl.OnActivate(nState, pWndOther);
+}
+
+void CQelPPropertySheet::OnEnable(BOOL bEnable) {
+    Default();
+    Impl.OnNcActivate(bEnable);
+}
+
+BOOL CQelPPropertySheet::OnNcActivate(BOOL bActive) {
+    LRESULT lResult = DefWindowProc(WM_NCACTIVATE, bActive, 0);
+    if (lResult != 0) Impl.OnNcActivate(bActive);
+    return (BOOL)lResult;
+}
+
+void CQelPPropertySheet::OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* lpncsp) {
+    if (!Impl.OnNcCalcSize(bCalcValidRects, lpncsp)) Default();
+}
+
+LRESULT CQelPPropertySheet::OnNcHitTest(CPoint point) {
+    UINT nHit = Impl.OnNcHitTest(point);
+    return nHit != 0 ? nHit : Default();
+}
+
+void CQelPPropertySheet::OnNcMouseMove(UINT nHitTest, CPoint point) {
+    Impl.OnNcMouseMove(nHitTest, point);
+    Default();
+}
+
+void CQelPPropertySheet::OnNcPaint() {
+    CQelPVisualManager* pVM = CQelPVisualManager::GetInstance();
+    if (IsChildSheet() && (GetStyle() & WS_BORDER) && Impl.ThemedDrawing && pVM != NULL) {
+        // A child sheet's plain border is the look's window border.
+        pVM->OnDrawWindowBorder(this);
+        return;
+    }
+    if (!Impl.OnNcPaint()) Default();
+}
+
+void CQelPPropertySheet::OnSysCommand(UINT nID, LPARAM) {
+    Impl.OnSysCommand(nID);
+    Default();
+}
+
+void CQelPPropertySheet::OnGetMinMaxInfo(MINMAXINFO* lpMMI) {
+    Impl.OnGetMinMaxInfo(lpMMI);
+    Default();
+}
+
+void CQelPPropertySheet::OnCompositionChanged() { Impl.OnDwmCompositionChanged(); }
+
+HBRUSH CQelPPropertySheet::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {
+    if (PageHeaderInSheetHeader) {
+        HBRUSH hbr = Impl.OnCtlColor(pDC, pWnd, nCtlColor);
+        if (hbr != NULL) return hbr;
+    }
+    return CPropertySheet::OnCtlColor(pDC, pWnd, nCtlColor);
+}
+
+LRESULT CQelPPropertySheet::OnSetText(WPARAM, LPARAM) {
+    LRESULT lResult = Default();
+    if (lResult && Impl.ThemedDrawing && Impl.ThemedCaption)
+        RedrawWindow(NULL, NULL, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+    return lResult;
+}
+
+void CQelPPropertySheet::OnSettingChange(UINT, LPCTSTR) {
+    Default();
+    if (IsMainWindow()) g_QelGlobalData.UpdateSysMetrics();
+    UpdateNavigationFont();
+}
+
+void CQelPPropertySheet::OnSysColorChange() {
+    Default();
+    if (!IsMainWindow()) return;
+    g_QelGlobalData.RefreshSystemColors();
+    if (CQelPVisualManager* pVM = CQelPVisualManager::GetInstance()) pVM->OnUpdateSystemColors();
+}
+
+LRESULT CQelPPropertySheet::OnThemeChanged() {
+    LRESULT lResult = Default();
+    if (CQelPVisualManager* pVM = CQelPVisualManager::GetInstance()) pVM->OnUpdateSystemColors();
+    OnChangeVisualManager(0, 0);
+    return lResult;
+}
+
+LRESULT CQelPPropertySheet::OnDpiChanged(WPARAM, LPARAM) {
+    LRESULT lResult = Default();
+    OnChangeVisualManager(0, 0);
+    return lResult;
+}
+
+LRESULT CQelPPropertySheet::OnChangeVisualManager(WPARAM, LPARAM) {
+    Impl.UpdateThemedFrame();
+    UpdateNavigationFont();
+    return 0;
+}
+
+LRESULT CQelPPropertySheet::OnSetBackstageMode(WPARAM, LPARAM) {
+    BackstageMode = TRUE;
+    DrawNavigationFrame = FALSE;
+    for (int i = 0; i < GetPageCount(); ++i) {
+        CQelPPropertyPage* pPage = DYNAMIC_DOWNCAST(CQelPPropertyPage, (CObject*)m_pages[i]);
+        if (pPage != NULL) pPage->Impl.EnableBackstageMode();
+    }
+    return 0;
+}
+
+void CQelPPropertySheet::OnStyleChanged(int nStyleType, LPSTYLESTRUCT lpStyleStruct) {
+    Default();
+    if (nStyleType == GWL_EXSTYLE && lpStyleStruct != NULL &&
+        ((lpStyleStruct->styleOld ^ lpStyleStruct->styleNew) & WS_EX_LAYOUTRTL))
+        OnChangeRTL((lpStyleStruct->styleNew & WS_EX_LAYOUTRTL) != 0);
+}
+
+void CQelPPropertySheet::OnWindowPosChanged(WINDOWPOS* lpwndpos) {
+    if (lpwndpos != NULL && (lpwndpos->flags & SWP_FRAMECHANGED)) Impl.OnWindowPosChanged(lpwndpos);
+    Default();
+    if (Impl.ShadowManager != NULL) Impl.ShadowManager->Reposition();
+}
+
+void CQelPPropertySheet::OnShowWindow(BOOL, UINT) {
+    BOOL bRestored = Impl.LoadPlacement(NULL);
+    // Without the library tab window there is nothing to grow after a
+    // restored placement; the navigation looks place their page again.
+    if (!bRestored && Impl.Layout != NULL && (Look == 1 || Look == 2 || Look == 4)) {
+        CPropertyPage* pActive = GetActivePage();
+        if (pActive != NULL && pActive->GetSafeHwnd() != NULL) CPropertySheet::SetActivePage(pActive);
+    }
+    Default();
+}
+
+void CQelPPropertyPage::OnLButtonUp(UINT, CPoint point) {
+    if (!Impl.OnInfoTipClick(point)) Default();
+}
+
+BOOL CQelPPropertyPage::OnSetCursor(CWnd*, UINT, UINT) {
+    if (Impl.OnSetCursor()) return TRUE;
+    return (BOOL)Default();
+}
+
+BOOL CQelPPropertyPage::OnNcActivate(BOOL bActive) {
+    Impl.OnNcActivate(bActive);
+    return (BOOL)DefWindowProc(WM_NCACTIVATE, bActive, 0);
+}
+
+void CQelPPropertyPage::OnNcPaint() {
+    if (!Impl.ThemedDrawing) Default();
+}
+
+void CQelPPropertyPage::OnActivate(UINT nState, CWnd* pWndOther, BOOL) {
+    Impl.OnActivate(nState, pWndOther);
+    Default();
+}
+
+LRESULT CQelPPropertyPage::OnUpdateToolTips(WPARAM wParam, LPARAM) {
+    if (wParam & QelTooltipDialog) Impl.UpdateToolTips();
+    return 0;
+}
+
+LRESULT CQelPPropertyPage::OnChangeVisualManager(WPARAM, LPARAM) {
+    if (Impl.ThemedDrawing) Impl.UpdateThemedFrame();
+    return 0;
+}
+
+BOOL CQelPPropertyPage::OnNeedToolTipText(UINT id, NMHDR* pNMH, LRESULT* pResult) {
+    return Impl.OnNeedToolTipText(id, pNMH, pResult);
 }

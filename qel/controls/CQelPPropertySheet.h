@@ -1,21 +1,17 @@
 // CQelPPropertySheet: the library's property sheet, a CPropertySheet that
 // themes itself and its pages through the visual manager, keeps a header
-// band for wizards (look 6, with a back button in the band), switches pages
-// with the page transition manager and places its buttons itself.
+// band for wizards (look 6, with a back button in the band, on glass when
+// desktop composition is on), switches pages with the page transition
+// manager and places its buttons itself.
 //
-// This class carries today: the looks as data (SetLook and its header
-// heights, PSH_WIZARD for looks 5 and 6, stacked tabs off), page theming,
-// the page header band and the wizard header band, button placement, the
-// animated page switch with its pending page, the swallowed double click on
-// Next/Back and the child sheet's page placement. The navigation controls
-// (tree, list, library tab window, outlook page pane) are not created yet:
-// every look keeps the sheet's own tab control, which is also what a sheet
-// does when its navigation cannot be created. The categories, page images
-// and group captions are kept as data for the tree and list navigation that
-// completes them (with the navigation width computed from the captions, the
-// list font and the synchronisation message 2025). The owner-drawn caption
-// and frame messages (non-client painting, hit testing, activation) and the
-// placement restored at the first showing are not forwarded yet.
+// Navigation: look 2 puts a tree of categories and pages on the left of the
+// pages (control id 101), with a width computed from the captions when it is
+// negative; look 0 outside visual-manager mode gives the tab control the page
+// images. The list navigation of look 4 (control id 103), the library tab
+// window of looks 3, 7, 8 and of look 0 in visual-manager mode, and the
+// outlook page pane of look 1 are not created here: those looks keep the
+// sheet's own tab control, which is also what a sheet does when its
+// navigation cannot be created. Group captions are kept as data for the list.
 //
 // CQelPPropertyPage: the page class (theming, header band, layout).
 // CQelPPropSheetBtn: the header back button of look 6.
@@ -29,6 +25,7 @@
 #include "CQelPDlgImpl.h"
 #include "CQelPPageTransitionManager.h"
 #include "CQelPToolBarImages.h"
+#include "CQelPTreeCtrl.h"
 
 class CQelPPropertySheet;
 class CQelPPropertyPage;
@@ -37,20 +34,19 @@ class CQelPPopupMenu;
 // A category of the tree navigation: a name, its images, sub-categories and
 // the pages filed under it. Owned by its parent category or by the sheet.
 class CQelPPropSheetCategory : public CObject {
+    DECLARE_DYNAMIC(CQelPPropSheetCategory)
 public:
-    CQelPPropSheetCategory(LPCTSTR lpszName, int nIcon, int nSelectedIcon, const CQelPPropSheetCategory* pParent,
-                           CQelPPropertySheet& sheet);
+    CQelPPropSheetCategory(LPCTSTR lpszName, int nImage, int nExpandedImage, CQelPPropSheetCategory* pParent);
     ~CQelPPropSheetCategory() override;
 
     CString Name;
-    int Icon;                                                               // image in the sheet's page images
-    int SelectedIcon;                                                       // image while expanded
-    HTREEITEM TreeItem;                                                     // its item in the tree
+    int Image;                                                              // image while collapsed
+    int ExpandedImage;                                                      // image while expanded
     CQelPPropSheetCategory* Parent;                                         // NULL for a top-level category
+    HTREEITEM TreeItem;                                                     // its item in the tree
     CList<CQelPPropSheetCategory*, CQelPPropSheetCategory*> SubCategories;  // owned
     CList<CQelPPropertyPage*, CQelPPropertyPage*> Pages;                    // not owned
-    CQelPPropertyPage* LastActivePage;  // the page shown when the category is chosen again
-    CQelPPropertySheet& Sheet;
+    HTREEITEM LastSelectedItem;  // the item last selected below it: the way back when it is chosen again
 };
 
 class CQelPPropSheetBtn : public CQelPButton {
@@ -96,6 +92,21 @@ public:
     void AddPageToCategory(CQelPPropSheetCategory* pCategory, CQelPPropertyPage* pPage);
     // List navigation: a group caption before the next page added.
     void AddPageGroup(LPCTSTR lpszCaption);
+    // Page images (image i belongs to page i): a PNG or bitmap resource of
+    // images cx wide, masked by clrTransparent unless it is (COLORREF)-1;
+    // FALSE when the resource does not load. The list form copies the list,
+    // resized by the DPI scale when bScale is set and the images have alpha.
+    BOOL SetIconsList(UINT nResID, int cx, COLORREF clrTransparent = RGB(255, 0, 255), BOOL bAutoScale = TRUE);
+    void SetIconsList(HIMAGELIST hImages, BOOL bScale = TRUE);
+
+    // The navigation control: page nPage joins it (called for every page
+    // when it is made and for every page added later).
+    void AddPageToNavigation(int nPage);
+    // Inserts a category's tree item and, below it, its sub-categories.
+    void InsertCategoryItem(CQelPPropSheetCategory* pCategory);
+    // The width a negative NavigationWidth becomes: the longest caption
+    // (measured) plus the margins of the look.
+    int CalcNavigationWidth();
 
     BOOL SetActivePageAnimated(int nPage);
     BOOL IsPageTransitionAvailable() const;
@@ -114,12 +125,17 @@ public:
     // answers the tallest button's height.
     virtual int RepositionButtons(BOOL bRedraw = TRUE);
     virtual BOOL SetPlacement(const WINDOWPLACEMENT& wp) { return Impl.SetPlacement(wp); }
+    // Drops the enlarged list font; the list navigation that would take a
+    // new one is not created by this sheet (see the top of this header).
+    virtual void UpdateNavigationFont();
 
     void OnPageTransitionFinished() override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
     // ---- Members -----------------------------------------------------------------
     int Look;
+    CQelPTreeCtrl Tree;    // look 2, control id 101
+    CFont NavigationFont;  // enlarged list font
     int NavigationWidth;
     int LastOutlookButton;
     CImageList Images;
@@ -146,6 +162,7 @@ public:
     BOOL KeepShadow;
     CList<CQelPPropSheetCategory*, CQelPPropSheetCategory*> Categories;
     BOOL InTreeSelection;
+    BOOL SyncingTree;  // the sheet selects a tree item itself: the tree's notification changes no page
     CQelPDlgImpl Impl;
     CStringArray GroupCaptions;
     CArray<int, int> GroupPageIndexes;
@@ -155,8 +172,20 @@ public:
 protected:
     BOOL OnInitDialog() override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
 
     void CommonConstruct();
+    BOOL IsMainWindow() const;
+    // The navigation window beside the pages, NULL without one.
+    CWnd* GetNavigationWnd() const;
+    void OnTreeGetDispInfo(NMTVDISPINFOW* pInfo);
+    void OnTreeSelChanged();
+    BOOL ActivatePageFromNavigation(CPropertyPage* pPage);
+    // Places the navigation control left of the pages and grows the window.
+    void PlaceNavigation(CWnd* pNavigation, CTabCtrl* pTab);
+    // Places a page right of the navigation control.
+    void PlacePage(CPropertyPage* pPage);
+    void InvalidateTreeItem(HTREEITEM hItem);
     BOOL IsChildSheet() const { return (GetStyle() & WS_CHILD) != 0; }
     int Scaled(int n) const;
     void DrawHeaderArea(CDC* pDC);
@@ -168,6 +197,30 @@ protected:
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
     afx_msg void OnPaint();
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    afx_msg void OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized);
+    afx_msg void OnEnable(BOOL bEnable);
+    afx_msg BOOL OnNcActivate(BOOL bActive);
+    afx_msg void OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* lpncsp);
+    afx_msg LRESULT OnNcHitTest(CPoint point);
+    afx_msg void OnNcMouseMove(UINT nHitTest, CPoint point);
+    afx_msg void OnNcPaint();
+    afx_msg void OnSysCommand(UINT nID, LPARAM lParam);
+    afx_msg void OnGetMinMaxInfo(MINMAXINFO* lpMMI);
+    afx_msg void OnCompositionChanged();
+    afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
+    afx_msg LRESULT OnSetText(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnSettingChange(UINT uFlags, LPCTSTR lpszSection);
+    afx_msg void OnSysColorChange();
+    afx_msg LRESULT OnThemeChanged();
+    afx_msg LRESULT OnDpiChanged(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnChangeVisualManager(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnSetBackstageMode(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnStyleChanged(int nStyleType, LPSTYLESTRUCT lpStyleStruct);
+    afx_msg void OnWindowPosChanged(WINDOWPOS* lpwndpos);
+    afx_msg void OnShowWindow(BOOL bShow, UINT nStatus);
+    afx_msg LRESULT OnSyncNavigation(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnRedrawHeader(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnFitWizardPage(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
@@ -211,7 +264,15 @@ protected:
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+    afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
+    afx_msg BOOL OnNcActivate(BOOL bActive);
+    afx_msg void OnNcPaint();
+    afx_msg void OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized);
     afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
     afx_msg LRESULT OnInvalidateHeader(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnUpdateToolTips(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnChangeVisualManager(WPARAM wParam, LPARAM lParam);
+    afx_msg BOOL OnNeedToolTipText(UINT id, NMHDR* pNMH, LRESULT* pResult);
     DECLARE_MESSAGE_MAP()
 };

@@ -9,6 +9,7 @@
 #include "CQelPCalendar.h"
 #include "CQelPDateTimeCtrl.h"
 #include "MessagePump.h"
+#include "RecordingVisualManager.h"
 #include "TestWindow.h"
 
 namespace {
@@ -251,6 +252,83 @@ TEST(DateTimeCtrl, DropButtonOpensACalendarUnderTheControl) {
     f.ctrl.m_pPopupCalendar->OnDateChosen(COleDateTime(2024, 3, 9, 0, 0, 0));
     EXPECT_EQ(1, f.Commands(rec));
     FlushEvents();
+}
+
+}  // namespace
+
+namespace {
+
+const DWORD kCheckAndDrop = CQelPDateTimeCtrl::StateCheck | CQelPDateTimeCtrl::StateDropDown |
+                            CQelPDateTimeCtrl::StateDate | CQelPDateTimeCtrl::StateTicked;
+
+TEST(DateTimeCtrl, CheckBoxAndDropButtonGetHotUnderTheMouseAndColdWhenItLeaves) {
+    Locale locale(L"1", L"0");
+    Fixture f;
+    f.ctrl.SetState(kCheckAndDrop, kCheckAndDrop);
+    ASSERT_FALSE(f.ctrl.m_rectCheck.IsRectEmpty());
+    ASSERT_FALSE(f.ctrl.m_rectDropButton.IsRectEmpty());
+    auto move = [&](CPoint p) { f.ctrl.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(p.x, p.y)); };
+    move(f.ctrl.m_rectCheck.CenterPoint());
+    EXPECT_TRUE(f.ctrl.m_bCheckHot);
+    EXPECT_FALSE(f.ctrl.m_bDropButtonHot);
+    EXPECT_TRUE(f.ctrl.m_bTracking);
+    move(f.ctrl.m_rectDropButton.CenterPoint());
+    EXPECT_FALSE(f.ctrl.m_bCheckHot);
+    EXPECT_TRUE(f.ctrl.m_bDropButtonHot);
+    f.ctrl.SendMessage(WM_MOUSELEAVE);
+    EXPECT_FALSE(f.ctrl.m_bCheckHot);
+    EXPECT_FALSE(f.ctrl.m_bDropButtonHot);
+    EXPECT_FALSE(f.ctrl.m_bTracking);
+    // A disabled control has nothing hot.
+    f.ctrl.EnableWindow(FALSE);
+    move(f.ctrl.m_rectDropButton.CenterPoint());
+    EXPECT_FALSE(f.ctrl.m_bDropButtonHot);
+}
+
+TEST(DateTimeCtrl, IBeamOverTheTextOfATickedControlOnly) {
+    Locale locale(L"1", L"0");
+    Fixture f;
+    f.ctrl.SetState(kCheckAndDrop, kCheckAndDrop);
+    HCURSOR ibeam = ::LoadCursor(NULL, IDC_IBEAM);
+    CPoint inText(f.ctrl.m_arPartRects[1].CenterPoint());
+    ASSERT_TRUE(f.ctrl.m_rectText.PtInRect(inText));
+    struct Case {
+        CPoint point;
+        BOOL ticked;
+        bool ibeam;
+    } cases[] = {{inText, TRUE, true}, {inText, FALSE, false}, {f.ctrl.m_rectDropButton.CenterPoint(), TRUE, false}};
+    for (const Case& c : cases) {
+        f.ctrl.m_bTicked = c.ticked;
+        CPoint screen = c.point;
+        f.ctrl.ClientToScreen(&screen);
+        ASSERT_TRUE(::SetCursorPos(screen.x, screen.y));
+        ::SetCursor(::LoadCursor(NULL, IDC_CROSS));
+        LRESULT handled = f.ctrl.SendMessage(WM_SETCURSOR, (WPARAM)f.ctrl.m_hWnd, MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+        EXPECT_EQ(c.ibeam, ::GetCursor() == ibeam) << c.point.x << " " << c.ticked;
+        if (c.ibeam) {
+            EXPECT_TRUE(handled);
+        }
+    }
+}
+
+TEST(DateTimeCtrl, BorderTakesAPixelMoreAndIsDrawnByTheLook) {
+    Locale locale(L"1", L"0");
+    TestWindow parent(0, true);
+    CQelPDateTimeCtrl plain, bordered;
+    ASSERT_TRUE(plain.Create(L"", WS_CHILD | WS_VISIBLE, CRect(5, 5, 200, 30), parent.Wnd(), 78));
+    ASSERT_TRUE(bordered.Create(L"", WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(5, 40, 200, 65), parent.Wnd(), 79));
+    CRect rectPlain, rectBordered;
+    plain.GetClientRect(&rectPlain);
+    bordered.GetClientRect(&rectBordered);
+    // The system's one-pixel border and the control's own pixel on every side.
+    EXPECT_EQ(rectPlain.Width() - 4, rectBordered.Width());
+    EXPECT_EQ(rectPlain.Height() - 4, rectBordered.Height());
+    RecordingLookScope look;
+    bordered.SendMessage(WM_NCPAINT, 1, 0);
+    EXPECT_EQ(1, look.Count(QelVMSlot_OnDrawWindowBorder));
+    look.ClearLog();
+    plain.SendMessage(WM_NCPAINT, 1, 0);
+    EXPECT_EQ(0, look.Count(QelVMSlot_OnDrawWindowBorder));
 }
 
 }  // namespace
