@@ -1,10 +1,9 @@
 // The calculator bar: keys, layout, the arithmetic and its display, keys by
 // keyboard and mouse, and the drawing through the visual manager.
-#include "CQelPCalculator.h"
-
 #include <algorithm>
 #include <cmath>
 
+#include "CQelPCalculator.h"
 #include "CQelPEdit.h"
 #include "CQelPVisualManager.h"
 #include "QelGlobalData.h"
@@ -31,7 +30,7 @@ namespace {
 
 // The standard keys, in the order they are added after the display.
 struct KeyRow {
-    int nDigit;       // -1: a command key
+    int nDigit;  // -1: a command key
     UINT uiCommand;
     UINT uiKey;
     UINT uiAltKey;
@@ -72,10 +71,10 @@ struct CommandName {
     LPCTSTR lpszName;
 };
 const CommandName kCommandNames[] = {
-    {1, L"CE"},   {2, L"C"},    {3, L"MC"},    {4, L"MR"},   {5, L"M+"},   {6, L"+"},    {7, L"-"},
-    {8, L"*"},    {9, L"/"},    {10, L"+/-"},  {11, L"."},   {12, L"Sqrt"}, {13, L"%"},  {14, L"="},
-    {15, L"1/x"}, {16, L"<-"},  {50, L"Sin"},  {51, L"Cos"}, {52, L"Tan"}, {53, L"X^2"}, {54, L"X^3"},
-    {55, L"Exp"}, {56, L"10^x"}, {57, L"Ln"}, {58, L"Log"}, {59, L"Pi"},
+    {1, L"CE"},   {2, L"C"},     {3, L"MC"},   {4, L"MR"},   {5, L"M+"},    {6, L"+"},    {7, L"-"},
+    {8, L"*"},    {9, L"/"},     {10, L"+/-"}, {11, L"."},   {12, L"Sqrt"}, {13, L"%"},   {14, L"="},
+    {15, L"1/x"}, {16, L"<-"},   {50, L"Sin"}, {51, L"Cos"}, {52, L"Tan"},  {53, L"X^2"}, {54, L"X^3"},
+    {55, L"Exp"}, {56, L"10^x"}, {57, L"Ln"},  {58, L"Log"}, {59, L"Pi"},
 };
 
 const int kColumns = 5;
@@ -125,8 +124,8 @@ CCalculatorButton::CCalculatorButton(int nDigit) : CCalculatorButton() {
     m_nImageIndex = nDigit;
 }
 
-CCalculatorButton::CCalculatorButton(LPCTSTR lpszText, UINT uiCmd, UINT uiKey, UINT uiAltKey, BOOL bVirtual,
-                                     BOOL bCtrl, BOOL bUserKey)
+CCalculatorButton::CCalculatorButton(LPCTSTR lpszText, UINT uiCmd, UINT uiKey, UINT uiAltKey, BOOL bVirtual, BOOL bCtrl,
+                                     BOOL bUserKey)
     : CCalculatorButton() {
     m_strText = lpszText == NULL ? L"" : lpszText;
     if (m_strText.IsEmpty()) m_strText = CQelPCalculator::GetCommandName(uiCmd);
@@ -217,7 +216,7 @@ void CQelPCalculator::CopyStateFrom(const CQelPCalculator& src) {
 BOOL CQelPCalculator::Create(CWnd* pParentWnd, const RECT& rect, UINT nID) {
     if (!CQelPToolBar::Create(pParentWnd, WS_CHILD | WS_VISIBLE, nID)) return FALSE;
     ::SetWindowPos(m_hWnd, HWND_TOP, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
-                 SWP_NOACTIVATE);
+                   SWP_NOACTIVATE);
     m_pOwnerWnd = pParentWnd;
     m_uiCmdID = nID;
     LayoutButtons();
@@ -324,7 +323,8 @@ void CQelPCalculator::LayoutButtons() {
     rectBack.DeflateRect(m_nHorzMargin, 0);
     m_rectDisplay.right = rectBack.left - m_nHorzMargin;
 
-    const int h = std::max((int)(rectClient.bottom - (rectRow.bottom + m_nVertMargin)) / std::max(m_nRows, 1), kMinKeySize);
+    const int h =
+        std::max((int)(rectClient.bottom - (rectRow.bottom + m_nVertMargin)) / std::max(m_nRows, 1), kMinKeySize);
     int x = rectClient.left;
     int y = rectRow.bottom + m_nVertMargin;
     int nInRow = 0;
@@ -597,13 +597,34 @@ BOOL CQelPCalculator::OnChooseButton(CQelPToolbarButton* pButton) {
         ReadNumber(m_strDisplay, m_dblValue);
         UpdateDisplay();
         break;
-    case QelCalc_Sin: m_dblValue = std::sin(m_dblValue); Finish(); break;
-    case QelCalc_Cos: m_dblValue = std::cos(m_dblValue); Finish(); break;
-    case QelCalc_Tan: m_dblValue = std::tan(m_dblValue); Finish(); break;
-    case QelCalc_Square: m_dblValue = std::pow(m_dblValue, 2); Finish(); break;
-    case QelCalc_Cube: m_dblValue = std::pow(m_dblValue, 3); Finish(); break;
-    case QelCalc_Exp: m_dblValue = std::exp(m_dblValue); Finish(); break;
-    case QelCalc_Pow10: m_dblValue = std::pow(10.0, m_dblValue); Finish(); break;
+    case QelCalc_Sin:
+        m_dblValue = std::sin(m_dblValue);
+        Finish();
+        break;
+    case QelCalc_Cos:
+        m_dblValue = std::cos(m_dblValue);
+        Finish();
+        break;
+    case QelCalc_Tan:
+        m_dblValue = std::tan(m_dblValue);
+        Finish();
+        break;
+    case QelCalc_Square:
+        m_dblValue = std::pow(m_dblValue, 2);
+        Finish();
+        break;
+    case QelCalc_Cube:
+        m_dblValue = std::pow(m_dblValue, 3);
+        Finish();
+        break;
+    case QelCalc_Exp:
+        m_dblValue = std::exp(m_dblValue);
+        Finish();
+        break;
+    case QelCalc_Pow10:
+        m_dblValue = std::pow(10.0, m_dblValue);
+        Finish();
+        break;
     case QelCalc_Ln:
     case QelCalc_Log:
         if (m_dblValue == 0) {
@@ -613,7 +634,10 @@ BOOL CQelPCalculator::OnChooseButton(CQelPToolbarButton* pButton) {
         m_dblValue = uiCmd == QelCalc_Ln ? std::log(m_dblValue) : std::log10(m_dblValue);
         Finish();
         break;
-    case QelCalc_Pi: m_dblValue = kPi; Finish(); break;
+    case QelCalc_Pi:
+        m_dblValue = kPi;
+        Finish();
+        break;
     default:
         if (uiCmd >= QelCalc_FirstUser) {
             // A user key completes the pending operation, as M+ does.

@@ -71,15 +71,15 @@ public:
     // Calculator keys have no tooltips.
     virtual int OnToolHitTest(const CWnd* /*pWnd*/, TOOLINFO* /*pTI*/) { return FALSE; }
 
-    short m_nDigit;              // 0..9, -1 for a command key
-    UINT m_uiCommand;            // QelCalculatorCommand, 0 for digits
-    UINT m_uiKey;                // character or virtual key
-    UINT m_uiAltKey;             // second code, 0 none
+    short m_nDigit;    // 0..9, -1 for a command key
+    UINT m_uiCommand;  // QelCalculatorCommand, 0 for digits
+    UINT m_uiKey;      // character or virtual key
+    UINT m_uiAltKey;   // second code, 0 none
     CQelPCalculator* m_pCalculator;
-    BOOL m_bVirtualKey;          // codes are WM_KEYDOWN virtual keys, else WM_CHAR characters
-    BOOL m_bNeedsCtrl;           // matched only while Ctrl is down
-    BOOL m_bUserKey;             // an additional (user) command
-    int m_nImageIndex;           // in the key image strip, -1 none
+    BOOL m_bVirtualKey;  // codes are WM_KEYDOWN virtual keys, else WM_CHAR characters
+    BOOL m_bNeedsCtrl;   // matched only while Ctrl is down
+    BOOL m_bUserKey;     // an additional (user) command
+    int m_nImageIndex;   // in the key image strip, -1 none
 };
 
 // The display key: the text and the memory mark.
@@ -185,7 +185,7 @@ protected:
     int m_nVertMargin;
     int m_nHorzMargin;
     CRect m_rectDisplay;
-    BOOL m_bNewNumber;    // the next digit starts a new number
+    BOOL m_bNewNumber;  // the next digit starts a new number
     BOOL m_bError;
     BOOL m_bAfterEquals;  // the last command was = (operand order of - and /)
     int m_nRows;
@@ -193,6 +193,6 @@ protected:
     CStringList m_lstAdditionalCommands;
     CList<UINT, UINT> m_lstExtendedCommands;
     CString m_strFormat;
-    int m_nPressed;       // key under the left button, -1 none
-    BOOL m_bTracking;     // a mouse-leave request is outstanding
+    int m_nPressed;    // key under the left button, -1 none
+    BOOL m_bTracking;  // a mouse-leave request is outstanding
 };

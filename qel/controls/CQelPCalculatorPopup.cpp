@@ -1,7 +1,7 @@
 // The calculator's popup window (see the header).
-#include "CQelPCalculatorPopup.h"
-
 #include <algorithm>
+
+#include "CQelPCalculatorPopup.h"
 
 IMPLEMENT_DYNAMIC(CQelPCalculatorPopup, CQelPPopupMenu)
 

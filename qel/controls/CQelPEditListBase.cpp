@@ -1,10 +1,9 @@
 // The editable list's frame: caption buttons, layout, caption painting and
 // the routing of button commands and list keys (see the header).
-#include "CQelPEditListBase.h"
-
 #include <algorithm>
 
 #include "CQelPButton.h"
+#include "CQelPEditListBase.h"
 #include "CQelPEditListBox.h"
 #include "CQelPGlobalUtils.h"
 #include "CQelPKeyHelper.h"
@@ -52,8 +51,8 @@ const StandardButton kStandardButtons[] = {
      VK_INSERT, 0, L"New"},
     {QelEditListButton_Delete, QelEditList_Delete, IDS_QELP_EDITLIST_DELETE, IDB_QELP_EDITLIST_DELETE,
      IDB_QELP_EDITLIST_DELETE_LOW, VK_DELETE, 0, L"Delete"},
-    {QelEditListButton_MoveUp, QelEditList_MoveUp, IDS_QELP_EDITLIST_UP, IDB_QELP_EDITLIST_UP,
-     IDB_QELP_EDITLIST_UP_LOW, VK_UP, FALT, L"Up"},
+    {QelEditListButton_MoveUp, QelEditList_MoveUp, IDS_QELP_EDITLIST_UP, IDB_QELP_EDITLIST_UP, IDB_QELP_EDITLIST_UP_LOW,
+     VK_UP, FALT, L"Up"},
     {QelEditListButton_MoveDown, QelEditList_MoveDown, IDS_QELP_EDITLIST_DOWN, IDB_QELP_EDITLIST_DOWN,
      IDB_QELP_EDITLIST_DOWN_LOW, VK_DOWN, FALT, L"Down"},
 };
@@ -136,8 +135,8 @@ BOOL CQelPEditListBase::SetStandardButtons(UINT uiBtns) {
     return TRUE;
 }
 
-BOOL CQelPEditListBase::AddButton(UINT uiImageId, LPCTSTR lpszTooltip, WORD wKeyAccelerator, BYTE fVirt,
-                                  int nCommand, LPCTSTR lpszWindowText) {
+BOOL CQelPEditListBase::AddButton(UINT uiImageId, LPCTSTR lpszTooltip, WORD wKeyAccelerator, BYTE fVirt, int nCommand,
+                                  LPCTSTR lpszWindowText) {
     if (GetSafeHwnd() == NULL) return FALSE;
     CQelPButton* pButton = new CQelPButton;
     const UINT nId = (UINT)m_lstButtons.GetCount() + 2;

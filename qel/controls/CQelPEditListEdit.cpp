@@ -1,7 +1,6 @@
 // The in-place label edit of the editable list box (see the header).
-#include "CQelPEditListEdit.h"
-
 #include "CQelPEditListBase.h"
+#include "CQelPEditListEdit.h"
 
 IMPLEMENT_DYNAMIC(CQelPEditListEdit, CQelPEdit)
 

@@ -15,7 +15,7 @@
 namespace {
 // DrawText formats of the item title and the description lines.
 const UINT kItemTextFormat = DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX;  // 0x8824
-const UINT kDescriptionFormat = DT_WORDBREAK | DT_END_ELLIPSIS | DT_NOPREFIX;            // 0x8810
+const UINT kDescriptionFormat = DT_WORDBREAK | DT_END_ELLIPSIS | DT_NOPREFIX;             // 0x8810
 
 // A colour light enough for the white pin glyph.
 BOOL IsLightColor(COLORREF clr) {
@@ -39,7 +39,8 @@ int CQelPListBox::RecalcItemHeight() {
     const int nCheckHeight = m_bHasCheckBoxes ? pVM->GetCheckBoxSize().cy + 4 : 0;
     int nImageHeight = m_sizeImage.cy != 0 ? m_sizeImage.cy + g_QelGlobalUtils.ScaleByDPI(4) : 0;
     if (m_bHasPins)
-        nImageHeight = std::max(nImageHeight, (int)std::max(pVM->GetListImageSize(TRUE).cy, pVM->GetListImageSize(FALSE).cy));
+        nImageHeight =
+            std::max(nImageHeight, (int)std::max(pVM->GetListImageSize(TRUE).cy, pVM->GetListImageSize(FALSE).cy));
     int nTextHeight;
     if (m_bPropSheetNavigator)
         nTextHeight = m_nTextHeight * 9 / 5;
@@ -151,8 +152,8 @@ void CQelPListBox::OnDraw(CDC* pDC) {
     const int nCount = GetCount();
     if (nTop == LB_ERR || nCount <= 0) return;
     pDC->SetBkMode(TRANSPARENT);
-    HGDIOBJ hOldFont =
-        ::SelectObject(pDC->GetSafeHdc(), m_hFont != NULL ? m_hFont : (HFONT)g_QelGlobalData.fontRegular.GetSafeHandle());
+    HGDIOBJ hOldFont = ::SelectObject(pDC->GetSafeHdc(),
+                                      m_hFont != NULL ? m_hFont : (HFONT)g_QelGlobalData.fontRegular.GetSafeHandle());
 
     // The selected items.
     CArray<int, int> arSel;

@@ -1,10 +1,9 @@
 // The masked edit: values, groups and runs, typed characters, Delete and
 // Backspace, the caret keys and the text messages (see the header).
 #include <algorithm>
+#include <wctype.h>
 
 #include "CQelPMaskEdit.h"
-
-#include <wctype.h>
 
 IMPLEMENT_DYNAMIC(CQelPMaskEdit, CQelPEdit)
 
@@ -44,8 +43,7 @@ CQelPMaskEdit::~CQelPMaskEdit() {}
 
 // ---- Mask and value ---------------------------------------------------------------
 
-BOOL CQelPMaskEdit::SetMask(LPCTSTR lpszMask, LPCTSTR lpszInputTemplate, TCHAR chMaskInputTemplate,
-                            LPCTSTR lpszValid) {
+BOOL CQelPMaskEdit::SetMask(LPCTSTR lpszMask, LPCTSTR lpszInputTemplate, TCHAR chMaskInputTemplate, LPCTSTR lpszValid) {
     CString strMask = lpszMask == NULL ? L"" : lpszMask;
     CString strTemplate = lpszInputTemplate == NULL ? L"" : lpszInputTemplate;
     // Every operation walks both strings by one position index.
@@ -130,9 +128,7 @@ BOOL CQelPMaskEdit::SetValue(LPCTSTR lpszString, BOOL bWithDelimiters) {
     return TRUE;
 }
 
-BOOL CQelPMaskEdit::IsDrawPrompt() {
-    return m_bHasPrompt && ::GetFocus() != m_hWnd && GetMaskedValue(FALSE).IsEmpty();
-}
+BOOL CQelPMaskEdit::IsDrawPrompt() { return m_bHasPrompt && ::GetFocus() != m_hWnd && GetMaskedValue(FALSE).IsEmpty(); }
 
 // ---- Groups -----------------------------------------------------------------------
 

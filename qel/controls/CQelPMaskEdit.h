@@ -94,13 +94,13 @@ protected:
     afx_msg BOOL OnSetFocusReflect();
     DECLARE_MESSAGE_MAP()
 
-    CString m_strValue;          // the full value, literals included
-    CString m_strMask;           // one mask character per position
-    CString m_strInputTemplate;  // "_" input position, else a literal
-    TCHAR m_chMaskInputTemplate; // stands in an empty input position
-    CString m_strValid;          // when set, the only characters allowed
-    BOOL m_bGetMaskedCharsOnly;  // WM_GETTEXT answers the input characters only
-    BOOL m_bSetMaskedCharsOnly;  // set and pasted texts hold the input characters only
-    BOOL m_bInternalUpdate;      // the control changes its own text
-    BOOL m_bSettingText;         // WM_SETTEXT is being handled
+    CString m_strValue;           // the full value, literals included
+    CString m_strMask;            // one mask character per position
+    CString m_strInputTemplate;   // "_" input position, else a literal
+    TCHAR m_chMaskInputTemplate;  // stands in an empty input position
+    CString m_strValid;           // when set, the only characters allowed
+    BOOL m_bGetMaskedCharsOnly;   // WM_GETTEXT answers the input characters only
+    BOOL m_bSetMaskedCharsOnly;   // set and pasted texts hold the input characters only
+    BOOL m_bInternalUpdate;       // the control changes its own text
+    BOOL m_bSettingText;          // WM_SETTEXT is being handled
 };

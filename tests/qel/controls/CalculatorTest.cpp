@@ -147,10 +147,11 @@ TEST_F(CalculatorTest, KeyboardCodes) {
         BOOL bVirtual;
         const wchar_t* shown;
     } steps[] = {
-        {'4', FALSE, L"4"},       {VK_F9, TRUE, L"-4"},   {VK_ESCAPE, TRUE, L"0"},   {'9', FALSE, L"9"},
-        {'@', FALSE, L"3"},       {'r', FALSE, L"0.3333333333333333"}, {VK_DELETE, TRUE, L"0"},
-        {',', FALSE, L"0."},      {'5', FALSE, L"0.5"},   {VK_BACK, TRUE, L"0."},    {'*', FALSE, L"0"},
-        {'4', FALSE, L"4"},       {VK_RETURN, TRUE, L"0"}, {'%', FALSE, L"0"},
+        {'4', FALSE, L"4"},      {VK_F9, TRUE, L"-4"}, {VK_ESCAPE, TRUE, L"0"},
+        {'9', FALSE, L"9"},      {'@', FALSE, L"3"},   {'r', FALSE, L"0.3333333333333333"},
+        {VK_DELETE, TRUE, L"0"}, {',', FALSE, L"0."},  {'5', FALSE, L"0.5"},
+        {VK_BACK, TRUE, L"0."},  {'*', FALSE, L"0"},   {'4', FALSE, L"4"},
+        {VK_RETURN, TRUE, L"0"}, {'%', FALSE, L"0"},
     };
     for (const auto& s : steps) {
         SCOPED_TRACE(s.key);

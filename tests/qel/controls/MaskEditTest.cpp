@@ -96,8 +96,8 @@ TEST_F(MaskEditTest, SpaceByMaskCharacter) {
     struct {
         LPCTSTR mask;
         bool accepted;
-    } cases[] = {{L"d", true},  {L"c", true},  {L"a", true},  {L"+", true},
-                 {L"*", true},  {L"D", false}, {L"C", false}, {L"A", false}};
+    } cases[] = {{L"d", true}, {L"c", true},  {L"a", true},  {L"+", true},
+                 {L"*", true}, {L"D", false}, {L"C", false}, {L"A", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(CStringA(c.mask).GetString());
         CQelPMaskEdit one;
