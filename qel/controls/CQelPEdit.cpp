@@ -2,6 +2,7 @@
 #include <afxdlgs.h>
 
 #include "CQelPButton.h"
+#include "CQelPCalculatorPopup.h"
 #include "CQelPComboBox.h"
 #include "CQelPDropDownList.h"
 #include "CQelPEdit.h"
@@ -90,6 +91,7 @@ CQelPEdit::CQelPEdit()
       m_pDlgClass(NULL),
       m_nDlgTemplateID(0),
       m_pWndPopupDlg(NULL),
+      m_pCalcPopup(NULL),
       m_nPopupDlgOption(0),
       m_bPopupDlgRightAlign(FALSE),
       m_pInlineCompletionSource(NULL),
@@ -833,6 +835,41 @@ void CQelPEdit::OnAfterUpdate() {
     pTarget->PostMessage(WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(), EN_UPDATE), (LPARAM)m_hWnd);
 }
 
+void CQelPEdit::OpenCalculator(const CRect& rectWindow, const CString& strText) {
+    if (m_pCalcPopup != NULL) {
+        CQelPCalculatorPopup* pPopup = m_pCalcPopup;
+        m_pCalcPopup = NULL;
+        if (pPopup->GetSafeHwnd() != NULL) pPopup->SendMessage(WM_CLOSE);
+        return;
+    }
+    double dblValue = 0;
+    if (!strText.IsEmpty()) {
+        CString strNumber = strText;
+        strNumber.Replace(L',', L'.');
+        swscanf(strNumber, L"%lf", &dblValue);
+    }
+    CQelPCalculatorPopup* pPopup = new CQelPCalculatorPopup(dblValue, 0, this);
+    CQelPCalculator* pCalculator = DYNAMIC_DOWNCAST(CQelPCalculator, pPopup->GetMenuBar());
+    if (pCalculator != NULL) {
+        if (!m_lstCalcAdditional.IsEmpty()) pCalculator->SetAdditionalCommands(m_lstCalcAdditional);
+        if (!m_lstCalcExtended.IsEmpty()) pCalculator->SetExtendedCommands(m_lstCalcExtended);
+        if (!m_strCalcDisplayFormat.IsEmpty()) pCalculator->SetFormat(m_strCalcDisplayFormat);
+    }
+    m_pCalcPopup = pPopup;
+    const int x = (GetExStyle() & WS_EX_RTLREADING) ? rectWindow.right : rectWindow.left;
+    if (!pPopup->Create(this, x, rectWindow.bottom, NULL, FALSE, TRUE)) {
+        // A failed window leaves the object with its opener.
+        m_pCalcPopup = NULL;
+        delete pPopup;
+        SetFocus();
+        return;
+    }
+    if (pCalculator != NULL) pCalculator->SetFocus();
+    CRect rectPopup;
+    pPopup->GetWindowRect(rectPopup);
+    pPopup->UpdateShadow(rectPopup);
+}
+
 void CQelPEdit::OnBrowse() {
     CRect rectWindow;
     GetWindowRect(rectWindow);
@@ -842,6 +879,10 @@ void CQelPEdit::OnBrowse() {
         // Only an open dialog is closed here; opening one comes with the
         // dialog popup menu.
         if (m_pWndPopupDlg != NULL) ClosePopupDlg(NULL, FALSE);
+        return;
+    }
+    if (m_Mode == BrowseMode_Calculator) {
+        OpenCalculator(rectWindow, strText);
         return;
     }
     if (m_bSearchMode && !strText.IsEmpty()) {

@@ -7,13 +7,12 @@
 // reveals a password while pressed.
 //
 // Mode 2 carries its button (the calculator image), its key filter and the
-// lists and format meant for the calculator; mode 5 its button (the combo
-// drop arrow), the parameters of its dialog and the closing of an open one.
-// A search mode shows a search image while empty and a clear image that
-// empties the text. Not carried yet: opening the calculator popup (it comes
-// with the calculator) and the popup dialog (it comes with the dialog popup
-// menu) - until then their button opens nothing; the prompt's tooltip and the
-// caret tracking on glass.
+// lists and format it hands to the calculator popup it opens; mode 5 its
+// button (the combo drop arrow), the parameters of its dialog and the closing
+// of an open one. A search mode shows a search image while empty and a clear
+// image that empties the text. Not carried yet: the popup dialog (it comes
+// with the dialog popup menu) - until then its button opens nothing; the
+// prompt's tooltip and the caret tracking on glass.
 #pragma once
 
 #include <afxwin.h>
@@ -22,6 +21,8 @@
 #include "CQelPToolBarImages.h"
 #include "QelNoColor.h"
 
+class CQelPCalculator;
+class CQelPCalculatorPopup;
 class CQelPComboBox;
 class CQelPEditDropDownList;
 
@@ -56,6 +57,12 @@ public:
     virtual void OnChangeLayout();
     virtual void OnAfterUpdate();
     virtual BOOL FilterCalculatorKey(UINT nChar);
+    // A user key (command 100 and up) of the calculator popup was chosen.
+    virtual void OnCalculatorUserCommand(CQelPCalculator* /*pCalculator*/, UINT /*uiCmd*/) {}
+    // The calculator popup's bar is going: the edit forgets the popup.
+    void OnCalculatorClosed(CQelPCalculator* /*pCalculator*/) { m_pCalcPopup = NULL; }
+    // The open calculator popup, or NULL.
+    CQelPCalculatorPopup* GetCalculatorPopup() const { return m_pCalcPopup; }
     virtual BOOL OnIllegalFileName(CString& strFileName);
     virtual BOOL IsDrawPrompt();
     virtual void DoPaintClient(CDC* pDC, BOOL bDrawPrompt, BOOL bIsPrint = FALSE);
@@ -136,6 +143,7 @@ public:
     CRuntimeClass* m_pDlgClass;                // mode 5: class of the popup dialog
     UINT m_nDlgTemplateID;                     // mode 5: its template
     CWnd* m_pWndPopupDlg;                      // mode 5: the open dialog
+    CQelPCalculatorPopup* m_pCalcPopup;        // mode 2: the open popup (it deletes itself), or NULL
     int m_nPopupDlgOption;                     // mode 5: handed to the popup unchanged
     BOOL m_bPopupDlgRightAlign;                // mode 5: opens right-aligned under the edit
     CQelPComboBox* m_pInlineCompletionSource;  // the combo box whose items complete typed text, or NULL
@@ -150,6 +158,8 @@ protected:
     void RedrawFrame(UINT nFlags);
     // The library's browse strip (and its low-colour variant).
     void LoadDefaultImages();
+    // Mode 2: opens the calculator popup under the edit, or closes an open one.
+    void OpenCalculator(const CRect& rectWindow, const CString& strText);
     // Index of the mode's image in the library's strip.
     int GetImageIndex() const;
     // One image of a strip centred in a rectangle.

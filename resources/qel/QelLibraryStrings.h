@@ -2,6 +2,10 @@
 #pragma once
 #define IDS_QELP_TOOLBAR_INTERNAL_ERROR 16008  // an exception inside a toolbar or image operation
 #define IDS_QELP_CANT_COPY_BITMAP       16010  // an image could not be put on the clipboard
+#define IDS_QELP_EDITLIST_NEW           16017  // tooltip of the editable list's New button
+#define IDS_QELP_EDITLIST_DELETE        16020  // ... of its Delete button
+#define IDS_QELP_EDITLIST_UP            16021  // ... of its Move up button
+#define IDS_QELP_EDITLIST_DOWN          16022  // ... of its Move down button
 #define IDS_QELP_PROPSHEET_BACK         17020  // tooltip of a wizard header's back button
 #define IDS_QELP_CALENDAR_TODAY         17104  // text of a calendar's Today button
 #define IDS_QELP_ILLEGAL_FILE_NAME      61696  // title of the report on a file name an edit refuses

@@ -296,7 +296,9 @@ TEST_F(FlatLookControls, ComboBoxItems) {
 TEST_F(FlatLookControls, ListBoxItems) {
     TestWindow parent;
     CQelPListBox list;
-    ASSERT_TRUE(list.Create(WS_CHILD | LBS_NOTIFY, CRect(0, 0, 60, 60), parent.Wnd(), 102));
+    ASSERT_TRUE(list.Create(WS_CHILD | LBS_NOTIFY | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS, CRect(0, 0, 60, 60),
+                            parent.Wnd(), 102));
+    for (LPCTSTR s : {L"a", L"b", L"c", L"d"}) list.AddString(s);
     list.EnableItem(3, FALSE);
     const COLORREF kDisabled = CQelPDrawManager::DarkenColor(kHilite, 0.1);
     struct {

@@ -1,0 +1,198 @@
+// CQelPCalculator: a pocket calculator built as a popup menu bar: a display
+// row on top (CCalculatorDisplay) and a grid of keys (CCalculatorButton),
+// each a toolbar button. It works with doubles: the value on the display, an
+// operand with one pending operator (+ - * /), a memory register, an error
+// state left only by CE and C, and optional function keys (commands 50-59)
+// and user keys (commands 100 and up).
+//
+// Repeated = repeats the last operation with the same operand (2 + 3 = =
+// shows 5, then 8). M+ and the user keys complete the pending operation and
+// clear it, so a later = does not apply it a second time. A result that is
+// not finite is the error state, whatever the runtime prints for it.
+//
+// It lives in a CQelPCalculatorPopup under a library edit in calculator mode
+// (= writes the result into the edit and closes the popup, Esc closes it) or
+// as a child control (Create). The key image strip is not shipped: keys draw
+// their text.
+#pragma once
+
+#include <afxtempl.h>
+#include <afxwin.h>
+
+#include "CQelPPopupMenuBar.h"
+#include "CQelPToolbarButton.h"
+
+class CQelPEdit;
+class CQelPCalculator;
+
+// Command numbers of the calculator keys.
+enum QelCalculatorCommand : UINT {
+    QelCalc_None = 0,
+    QelCalc_ClearEntry = 1,  // CE
+    QelCalc_Clear = 2,       // C
+    QelCalc_MemoryClear = 3,
+    QelCalc_MemoryRecall = 4,
+    QelCalc_MemoryAdd = 5,
+    QelCalc_Add = 6,
+    QelCalc_Subtract = 7,
+    QelCalc_Multiply = 8,
+    QelCalc_Divide = 9,
+    QelCalc_Negate = 10,
+    QelCalc_Point = 11,
+    QelCalc_Sqrt = 12,
+    QelCalc_Percent = 13,
+    QelCalc_Equals = 14,
+    QelCalc_Reciprocal = 15,
+    QelCalc_Backspace = 16,
+    QelCalc_Sin = 50,
+    QelCalc_Cos = 51,
+    QelCalc_Tan = 52,
+    QelCalc_Square = 53,
+    QelCalc_Cube = 54,
+    QelCalc_Exp = 55,
+    QelCalc_Pow10 = 56,
+    QelCalc_Ln = 57,
+    QelCalc_Log = 58,
+    QelCalc_Pi = 59,
+    QelCalc_FirstUser = 100
+};
+
+// One key: a digit (m_nDigit 0-9) or a command.
+class CCalculatorButton : public CQelPToolbarButton {
+    DECLARE_SERIAL(CCalculatorButton)
+public:
+    CCalculatorButton();
+    explicit CCalculatorButton(int nDigit);
+    CCalculatorButton(LPCTSTR lpszText, UINT uiCmd, UINT uiKey, UINT uiAltKey = 0, BOOL bVirtual = FALSE,
+                      BOOL bCtrl = FALSE, BOOL bUserKey = FALSE);
+
+    void OnDraw(CDC* pDC, const CRect& rect, BOOL bHorz, BOOL bHighlight) override;
+    void OnParentChanged(CWnd* pWndParent) override;
+    // Calculator keys have no tooltips.
+    virtual int OnToolHitTest(const CWnd* /*pWnd*/, TOOLINFO* /*pTI*/) { return FALSE; }
+
+    short m_nDigit;    // 0..9, -1 for a command key
+    UINT m_uiCommand;  // QelCalculatorCommand, 0 for digits
+    UINT m_uiKey;      // character or virtual key
+    UINT m_uiAltKey;   // second code, 0 none
+    CQelPCalculator* m_pCalculator;
+    BOOL m_bVirtualKey;  // codes are WM_KEYDOWN virtual keys, else WM_CHAR characters
+    BOOL m_bNeedsCtrl;   // matched only while Ctrl is down
+    BOOL m_bUserKey;     // an additional (user) command
+    int m_nImageIndex;   // in the key image strip, -1 none
+};
+
+// The display key: the text and the memory mark.
+class CCalculatorDisplay : public CQelPToolbarButton {
+    DECLARE_SERIAL(CCalculatorDisplay)
+public:
+    CCalculatorDisplay();
+    explicit CCalculatorDisplay(LPCTSTR lpszText);
+    void OnDraw(CDC* pDC, const CRect& rect, BOOL bHorz, BOOL bHighlight) override;
+    void OnParentChanged(CWnd* pWndParent) override;
+    virtual int OnToolHitTest(const CWnd* /*pWnd*/, TOOLINFO* /*pTI*/) { return FALSE; }
+
+    BOOL m_bMemory;  // show the "M" mark
+    CQelPCalculator* m_pCalculator;
+};
+
+class CQelPCalculator : public CQelPPopupMenuBar {
+    DECLARE_SERIAL(CQelPCalculator)
+public:
+    CQelPCalculator();
+    CQelPCalculator(double dblValue, UINT uiCmdID, CQelPEdit* pParentEdit);
+    ~CQelPCalculator() override;
+
+    void Serialize(CArchive& ar) override;
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+    void DoPaint(CDC* pDC) override;
+    // The size that shows every key with its text.
+    virtual CSize CalcBarSize();
+    virtual BOOL AllowsTextLabels() { return FALSE; }
+    virtual void LayoutButtons();
+    // A key was chosen by a click or its keyboard code.
+    virtual BOOL OnChooseButton(CQelPToolbarButton* pButton);
+    virtual BOOL IsListedOnToolbarsPage() { return TRUE; }
+    virtual void ShowCommandPrompt(int nID);
+    virtual BOOL IndentsSeparators() { return FALSE; }
+    void AdjustLayout() override { LayoutButtons(); }
+    CSize CalcCurrentSize() override { return CalcBarSize(); }
+
+    // Creates the bar as a child control of pParentWnd in rect.
+    virtual BOOL Create(CWnd* pParentWnd, const RECT& rect, UINT nID);
+    // A user key (command 100 and up) chosen without an owner edit.
+    virtual void OnUserCommand(UINT /*uiCmd*/) {}
+    virtual void DrawKey(CDC* pDC, const CRect& rect, CCalculatorButton* pButton, int nState);
+    virtual void DrawDisplay(CDC* pDC, const CRect& rect, const CString& strText, BOOL bMemory);
+    virtual void BuildKeys();
+    virtual void AddDigit(int nDigit);
+    // A key code: bVirtual for WM_KEYDOWN, else a WM_CHAR character; TRUE
+    // when it chose a key (or closed the popup).
+    virtual BOOL OnCalcKey(UINT uiKey, BOOL bVirtual);
+
+    void SetValue(double dblValue);
+    double GetValue() const { return m_dblValue; }
+    void SetFormat(LPCTSTR lpszFormat);
+    void SetAdditionalCommands(const CStringList& lstCommands);
+    void SetExtendedCommands(const CList<UINT, UINT>& lstCommands);
+    // The text the display shows ("Error" in the error state).
+    CString GetDisplayText() const;
+    BOOL IsError() const { return m_bError; }
+    BOOL HasMemory() const { return m_dblMemory != 0; }
+    int GetRows() const { return m_nRows; }
+    int GetHorzMargin() const { return m_nHorzMargin; }
+    int GetVertMargin() const { return m_nVertMargin; }
+    CQelPEdit* GetOwnerEdit() const { return m_pParentEdit; }
+    // The key of a command (or digit with bDigit), NULL when not shown.
+    CCalculatorButton* FindKey(UINT uiCmdOrDigit, BOOL bDigit = FALSE) const;
+
+    static CString GetCommandName(UINT uiCmd);
+
+    // Copied by a tear-off from the bar it leaves.
+    void CopyStateFrom(const CQelPCalculator& src);
+
+protected:
+    void Reset(double dblValue);
+    // Performs the pending operator on operand and value.
+    void ApplyPendingOperator();
+    CString FormatValue();
+    void UpdateDisplay();
+    void SetError();
+    // New number, formatted value, display.
+    void Finish();
+    CCalculatorDisplay* GetDisplay() const;
+    CCalculatorButton* KeyAt(int i) const;
+
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg void OnDestroy();
+    afx_msg void OnNcPaint();
+    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
+    afx_msg void OnSize(UINT nType, int cx, int cy);
+    afx_msg LRESULT OnMouseLeave(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnChangeVisualManager(WPARAM wParam, LPARAM lParam);
+    DECLARE_MESSAGE_MAP()
+
+    double m_dblValue;    // the x register shown on the display
+    double m_dblOperand;  // first operand of the pending operator, or the repeat operand after =
+    double m_dblMemory;
+    CString m_strDisplay;
+    UINT m_uiPendingOp;  // QelCalc_Add .. QelCalc_Divide, 0 none
+    UINT m_uiCmdID;      // for the status-bar prompt
+    CQelPEdit* m_pParentEdit;
+    int m_nVertMargin;
+    int m_nHorzMargin;
+    CRect m_rectDisplay;
+    BOOL m_bNewNumber;  // the next digit starts a new number
+    BOOL m_bError;
+    BOOL m_bAfterEquals;  // the last command was = (operand order of - and /)
+    int m_nRows;
+    int m_nColumns;
+    CStringList m_lstAdditionalCommands;
+    CList<UINT, UINT> m_lstExtendedCommands;
+    CString m_strFormat;
+    int m_nPressed;    // key under the left button, -1 none
+    BOOL m_bTracking;  // a mouse-leave request is outstanding
+};

@@ -1,0 +1,252 @@
+// The calculator: the display after key sequences, the keyboard codes, the
+// layout of its grid and the popup of an edit in calculator mode.
+#include <windows.h>
+
+#include <afxwin.h>
+
+#include <gtest/gtest.h>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "CQelPCalculator.h"
+#include "CQelPCalculatorPopup.h"
+#include "CQelPEdit.h"
+#include "MessagePump.h"
+
+namespace {
+
+class Host : public CWnd {
+public:
+    Host() { CreateEx(0, AfxRegisterWndClass(0), L"host", WS_POPUP | WS_VISIBLE, 50, 50, 400, 300, NULL, NULL); }
+    ~Host() override {
+        if (GetSafeHwnd()) DestroyWindow();
+    }
+};
+
+std::vector<std::wstring> Split(const wchar_t* text) {
+    std::wistringstream in(text);
+    std::vector<std::wstring> parts;
+    for (std::wstring s; in >> s;) parts.push_back(s);
+    return parts;
+}
+
+// Chooses the key with this label, as a click does.
+void Press(CQelPCalculator& calc, const std::wstring& label) {
+    for (int i = 1; i < calc.GetCount(); i++) {
+        if (calc.GetButton(i)->m_strText == label.c_str()) {
+            calc.OnChooseButton(calc.GetButton(i));
+            return;
+        }
+    }
+    ADD_FAILURE() << "no key " << CStringA(label.c_str()).GetString();
+}
+
+class CalculatorTest : public ::testing::Test {
+protected:
+    void Make(const CList<UINT, UINT>* pExtended = NULL, CRect rect = CRect(0, 0, 250, 250)) {
+        if (pExtended != NULL) calc.SetExtendedCommands(*pExtended);
+        ASSERT_TRUE(calc.Create(&host, rect, 100));
+    }
+    Host host;
+    CQelPCalculator calc;
+};
+
+}  // namespace
+
+// The display after each key: "~" where the row does not care.
+TEST_F(CalculatorTest, DisplayAfterKeys) {
+    CList<UINT, UINT> lstExtended;
+    lstExtended.AddTail(QelCalc_Exp);
+    Make(&lstExtended);
+    struct {
+        const wchar_t* keys;
+        const wchar_t* shown;
+    } rows[] = {
+        {L"9 - 2 = =", L"9 9 2 7 5"},
+        {L"8 / 2 = =", L"~ ~ ~ 4 2"},
+        {L"2 + 3 = =", L"~ ~ ~ 5 8"},
+        {L"2 + - 3 =", L"~ ~ ~ 3 -1"},
+        {L"5 0 + 1 0 % =", L"~ 50 ~ ~ 10 5 55"},
+        {L"1 / 3 =", L"~ ~ ~ 0.3333333333333333"},
+        {L"2 . 5 * 2 =", L"2 2. 2.5 ~ ~ 5"},
+        {L"0 . 1 + 0 . 2 =", L"~ ~ ~ ~ ~ ~ ~ 0.3"},
+        {L". . 5", L"0. 0. 0.5"},
+        {L"0 0 7 <-", L"0 0 7 0"},
+        {L"2 + 3 = <-", L"~ ~ ~ 5 5"},
+        {L"1 / 0 = 5 CE", L"~ ~ ~ Error Error 0"},
+        {L"4 +/- Sqrt", L"~ -4 Error"},
+        {L"2 + 3 M+ = MR", L"~ ~ ~ 5 5 5"},
+        {L"1 0 0 0 Exp", L"~ ~ ~ 1000 Error"},
+        {L"1 0 0 0 0 0 0 0 0 0 0 0 * =", L"~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ 100000000000 ~ 10000000000000000000000"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(CStringA(row.keys).GetString());
+        Press(calc, L"C");
+        Press(calc, L"MC");
+        std::vector<std::wstring> keys = Split(row.keys), shown = Split(row.shown);
+        ASSERT_EQ(keys.size(), shown.size());
+        for (size_t i = 0; i < keys.size(); i++) {
+            Press(calc, keys[i]);
+            if (shown[i] != L"~") {
+                EXPECT_EQ(CString(shown[i].c_str()), calc.GetDisplayText()) << "after key " << i;
+            }
+        }
+    }
+}
+
+// M+ completes the pending operation: 2 + 3 M+ shows 5 with the memory mark
+// and a following = does not add 3 again.
+TEST_F(CalculatorTest, MemoryAddCompletesThePendingOperation) {
+    Make();
+    for (const wchar_t* key : {L"2", L"+", L"3", L"M+"}) Press(calc, key);
+    EXPECT_EQ(CString(L"5"), calc.GetDisplayText());
+    EXPECT_TRUE(calc.HasMemory());
+    CCalculatorDisplay* pDisplay = DYNAMIC_DOWNCAST(CCalculatorDisplay, calc.GetButton(0));
+    ASSERT_NE(nullptr, pDisplay);
+    EXPECT_TRUE(pDisplay->m_bMemory);
+    Press(calc, L"=");
+    EXPECT_EQ(CString(L"5"), calc.GetDisplayText());
+    Press(calc, L"MC");
+    EXPECT_FALSE(pDisplay->m_bMemory);
+}
+
+// Above 10^22 in magnitude the value is shown in exponent form.
+TEST_F(CalculatorTest, LargeValuesInExponentForm) {
+    Make();
+    Press(calc, L"1");
+    for (int i = 0; i < 11; i++) Press(calc, L"0");
+    Press(calc, L"*");
+    Press(calc, L"=");
+    Press(calc, L"=");
+    CString strShown = calc.GetDisplayText();
+    CString strExpected;
+    strExpected.Format(L"%le", 1e33);
+    EXPECT_EQ(strExpected, strShown);
+    EXPECT_EQ(0, strShown.Find(L"1.000000e+0"));
+}
+
+// The error state leaves only through CE and C.
+TEST_F(CalculatorTest, ErrorAcceptsOnlyClearKeys) {
+    Make();
+    for (const wchar_t* key : {L"1", L"/", L"0", L"="}) Press(calc, key);
+    ASSERT_TRUE(calc.IsError());
+    for (const wchar_t* key : {L"7", L"+", L"MR", L"Sqrt", L"."}) Press(calc, key);
+    EXPECT_EQ(CString(L"Error"), calc.GetDisplayText());
+    Press(calc, L"C");
+    EXPECT_FALSE(calc.IsError());
+    EXPECT_EQ(CString(L"0"), calc.GetDisplayText());
+}
+
+// Keyboard codes choose keys as the key table binds them; without an owner
+// edit Esc is the C key.
+TEST_F(CalculatorTest, KeyboardCodes) {
+    Make();
+    struct {
+        UINT key;
+        BOOL bVirtual;
+        const wchar_t* shown;
+    } steps[] = {
+        {'4', FALSE, L"4"},      {VK_F9, TRUE, L"-4"}, {VK_ESCAPE, TRUE, L"0"},
+        {'9', FALSE, L"9"},      {'@', FALSE, L"3"},   {'r', FALSE, L"0.3333333333333333"},
+        {VK_DELETE, TRUE, L"0"}, {',', FALSE, L"0."},  {'5', FALSE, L"0.5"},
+        {VK_BACK, TRUE, L"0."},  {'*', FALSE, L"0"},   {'4', FALSE, L"4"},
+        {VK_RETURN, TRUE, L"0"}, {'%', FALSE, L"0"},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.key);
+        EXPECT_TRUE(calc.OnCalcKey(s.key, s.bVirtual));
+        EXPECT_EQ(CString(s.shown), calc.GetDisplayText());
+    }
+    // Codes bound to the other message kind, and unbound codes, choose nothing.
+    EXPECT_FALSE(calc.OnCalcKey('7', TRUE));
+    EXPECT_FALSE(calc.OnCalcKey(VK_F9, FALSE));
+    EXPECT_FALSE(calc.OnCalcKey('x', FALSE));
+}
+
+// The grid: "<-" beside the display above the last column, margins 3 from
+// 150 x 150 and 1 below, keys at least 25 wide; three user keys make 6 rows.
+TEST_F(CalculatorTest, Layout) {
+    Make();
+    EXPECT_EQ(5, calc.GetRows());
+    EXPECT_EQ(3, calc.GetHorzMargin());
+    CCalculatorButton* pBack = calc.FindKey(QelCalc_Backspace);
+    CCalculatorButton* pCE = calc.FindKey(QelCalc_ClearEntry);
+    CCalculatorButton* pMC = calc.FindKey(QelCalc_MemoryClear);
+    ASSERT_TRUE(pBack && pCE && pMC);
+    EXPECT_EQ(pCE->Rect().left, pBack->Rect().left);
+    EXPECT_EQ(pCE->Rect().right, pBack->Rect().right);
+    EXPECT_LT(pBack->Rect().bottom, pMC->Rect().top);
+    EXPECT_LT(calc.GetButton(0)->Rect().right, pBack->Rect().left);
+    EXPECT_EQ(pMC->Rect().top, pCE->Rect().top);
+    EXPECT_GT(calc.FindKey(7, TRUE)->Rect().top, pMC->Rect().top);
+
+    calc.SetWindowPos(NULL, 0, 0, 120, 200, SWP_NOZORDER);
+    EXPECT_EQ(1, calc.GetHorzMargin());
+    EXPECT_GE(calc.FindKey(7, TRUE)->Rect().Width() + 2, 25);
+
+    CStringList lstUser;
+    for (LPCTSTR s : {L"&Tax", L"Net", L"Gro&ss"}) lstUser.AddTail(s);
+    calc.SetAdditionalCommands(lstUser);
+    EXPECT_EQ(6, calc.GetRows());
+    CCalculatorButton* pTax = calc.FindKey(QelCalc_FirstUser);
+    ASSERT_NE(nullptr, pTax);
+    EXPECT_EQ((UINT)'t', pTax->m_uiKey);
+    EXPECT_EQ(0u, calc.FindKey(QelCalc_FirstUser + 1)->m_uiKey);
+    EXPECT_EQ((UINT)'s', calc.FindKey(QelCalc_FirstUser + 2)->m_uiKey);
+}
+
+namespace {
+
+// An edit in calculator mode that counts its after-update calls.
+class CalcEdit : public CQelPEdit {
+public:
+    int nAfterUpdate = 0;
+    void OnAfterUpdate() override {
+        nAfterUpdate++;
+        CQelPEdit::OnAfterUpdate();
+    }
+};
+
+}  // namespace
+
+// The edit's button opens the popup with the edit's value; 2 + 3 = writes "5"
+// into the edit, runs the after-update hook and closes the popup.
+TEST(CalculatorPopup, EqualsWritesTheEditAndCloses) {
+    Host host;
+    CalcEdit edit;
+    ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(10, 10, 150, 34), &host, 7));
+    edit.EnableCalculatorButton();
+    edit.SetWindowText(L"12,5");
+    edit.OnBrowse();
+    CQelPCalculatorPopup* pPopup = edit.GetCalculatorPopup();
+    ASSERT_NE(nullptr, pPopup);
+    HWND hPopup = pPopup->GetSafeHwnd();
+    ASSERT_TRUE(::IsWindowVisible(hPopup));
+    CQelPCalculator* pCalc = pPopup->GetCalculator();
+    EXPECT_DOUBLE_EQ(12.5, pCalc->GetValue());
+    for (const wchar_t* key : {L"C", L"2", L"+", L"3", L"="}) Press(*pCalc, key);
+    FlushEvents();
+    CString strText;
+    edit.GetWindowText(strText);
+    EXPECT_EQ(CString(L"5"), strText);
+    EXPECT_EQ(1, edit.nAfterUpdate);
+    EXPECT_FALSE(::IsWindow(hPopup));
+    EXPECT_EQ(nullptr, edit.GetCalculatorPopup());
+}
+
+// In the popup Esc closes it instead of clearing.
+TEST(CalculatorPopup, EscapeCloses) {
+    Host host;
+    CalcEdit edit;
+    ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(10, 10, 150, 34), &host, 7));
+    edit.EnableCalculatorButton();
+    edit.OnBrowse();
+    ASSERT_NE(nullptr, edit.GetCalculatorPopup());
+    HWND hPopup = edit.GetCalculatorPopup()->GetSafeHwnd();
+    EXPECT_TRUE(edit.GetCalculatorPopup()->GetCalculator()->OnCalcKey(VK_ESCAPE, TRUE));
+    FlushEvents();
+    EXPECT_FALSE(::IsWindow(hPopup));
+    EXPECT_EQ(nullptr, edit.GetCalculatorPopup());
+    EXPECT_EQ(0, edit.nAfterUpdate);
+}

@@ -1,0 +1,436 @@
+// The library list boxes: plain lists stay plain, item records, captions and
+// separators that follow their items, caption skipping, check states by
+// click and space bar, pin clicks, item heights and the painting.
+#include <windows.h>
+
+#include <afxwin.h>
+
+#include <gtest/gtest.h>
+#include <vector>
+
+#include "CQelPCheckListBox.h"
+#include "CQelPListBox.h"
+#include "CQelPVisualManager.h"
+#include "DibCanvas.h"
+#include "MessagePump.h"
+#include "QelGlobalData.h"
+#include "QelRegisteredMessages.h"
+
+namespace {
+
+// The parent of the lists: reflects the owner-draw messages and records the
+// check-change commands and pin clicks it receives.
+class ListHost : public CWnd {
+public:
+    ListHost() { CreateEx(0, AfxRegisterWndClass(0), L"host", WS_POPUP | WS_VISIBLE, 0, 0, 300, 400, NULL, NULL); }
+    ~ListHost() override {
+        if (GetSafeHwnd()) DestroyWindow();
+    }
+    std::vector<int> checkChanges;  // control ids of CLBN_CHKCHANGE commands
+    std::vector<LPARAM> pinClicks;  // item indexes of pin clicks
+
+protected:
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override {
+        if (HIWORD(wParam) == CLBN_CHKCHANGE) checkChanges.push_back(LOWORD(wParam));
+        return CWnd::OnCommand(wParam, lParam);
+    }
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == QelM_ON_CLICK_LISTBOX_PIN) {
+            pinClicks.push_back(lParam);
+            return 0;
+        }
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+};
+
+const DWORD kVariable = WS_CHILD | WS_VISIBLE | LBS_NOTIFY | LBS_OWNERDRAWVARIABLE | LBS_HASSTRINGS;
+const DWORD kFixed = WS_CHILD | WS_VISIBLE | LBS_NOTIFY | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS;
+
+template <class List>
+void CreateList(List& list, ListHost& host, DWORD style, CRect rect = CRect(0, 0, 200, 300)) {
+    ASSERT_TRUE(list.Create(style, rect, &host, 101));
+}
+
+// The captions of a list as a string: "c" for a caption, "." otherwise.
+CString CaptionMarks(const CQelPListBox& list) {
+    CString str;
+    for (int i = 0; i < list.GetCount(); i++) str += list.IsCaptionItem(i) ? L"c" : L".";
+    return str;
+}
+
+LPARAM ClientPoint(CPoint pt) { return MAKELPARAM(pt.x, pt.y); }
+
+}  // namespace
+
+// Without an owner-draw style the list is the system's: the caller's item data
+// comes back as given, no captions or records exist, every item is enabled.
+TEST(ListBox, PlainListStaysPlain) {
+    ListHost host;
+    CQelPListBox list;
+    CreateList(list, host, WS_CHILD | WS_VISIBLE | LBS_NOTIFY | LBS_HASSTRINGS);
+    list.AddString(L"a");
+    list.AddString(L"b");
+    EXPECT_NE(LB_ERR, list.SetItemData(1, 0x1234));
+    EXPECT_EQ((DWORD_PTR)0x1234, list.GetItemData(1));
+    EXPECT_EQ(-1, list.AddCaption(L"group"));
+    EXPECT_EQ(2, list.GetCount());
+    list.EnableItem(1, FALSE);
+    EXPECT_TRUE(list.IsItemEnabled(1));
+    EXPECT_EQ(nullptr, list.GetItemRecord(1));
+}
+
+// Owner-drawn lists keep a record per item; the caller's data lives inside it
+// and an item without a record reports the defaults.
+TEST(ListBox, RecordsHoldTheCallersData) {
+    ListHost host;
+    CQelPListBox noStrings;
+    CreateList(noStrings, host, WS_CHILD | WS_VISIBLE | LBS_OWNERDRAWFIXED);
+    int n = noStrings.AddString((LPCTSTR)77);
+    ASSERT_GE(n, 0);
+    EXPECT_EQ((DWORD_PTR)77, noStrings.GetItemData(n));
+    ASSERT_NE(nullptr, noStrings.GetItemRecord(n));
+    EXPECT_EQ((DWORD_PTR)77, noStrings.GetItemRecord(n)->dwUserData);
+    EXPECT_EQ(LB_ERR, (int)noStrings.GetItemData(5));
+
+    CQelPListBox list;
+    CreateList(list, host, kFixed);
+    list.AddString(L"plain");
+    EXPECT_EQ(nullptr, list.GetItemRecord(0));
+    EXPECT_EQ(0u, list.GetItemData(0));
+    EXPECT_TRUE(list.IsItemEnabled(0));
+    EXPECT_FALSE(list.IsItemPinned(0));
+    EXPECT_EQ(-1, list.GetItemImage(0));
+    EXPECT_EQ((COLORREF)-1, list.GetItemColor(0));
+    EXPECT_EQ(nullptr, list.GetItemToolTip(0));
+    list.SetItemData(0, 0xBEEF);
+    EXPECT_EQ((DWORD_PTR)0xBEEF, list.GetItemData(0));
+    // A rejected index makes no record.
+    list.SetItemImage(9, 3);
+    EXPECT_EQ(-1, list.GetItemImage(9));
+}
+
+// A separator is exactly 10 pixels high, a caption with text 10 pixels taller
+// than the other items of a variable-height list.
+TEST(ListBox, SeparatorAndCaptionHeights) {
+    ListHost host;
+    CQelPListBox list;
+    CreateList(list, host, kVariable);
+    list.AddString(L"item");
+    int nCaption = list.AddCaption(L"group");
+    int nSeparator = list.AddSeparator();
+    ASSERT_EQ(1, nCaption);
+    ASSERT_EQ(2, nSeparator);
+    const int nItem = list.GetItemHeight(0);
+    EXPECT_EQ(nItem + 10, list.GetItemHeight(nCaption));
+    EXPECT_EQ(10, list.GetItemHeight(nSeparator));
+    EXPECT_TRUE(list.IsCaptionItem(1));
+    EXPECT_TRUE(list.IsSeparatorItem(2));
+    EXPECT_FALSE(list.IsRegularItem(1));
+    EXPECT_TRUE(list.IsRegularItem(0));
+}
+
+// Caption marks stay on their items through inserts, deletes, sorted adds and
+// resets.
+TEST(ListBox, CaptionMarksFollowTheirItems) {
+    ListHost host;
+    CQelPListBox list;
+    CreateList(list, host, kVariable);
+    list.AddString(L"a");
+    list.AddCaption(L"group");
+    list.AddString(L"b");
+    ASSERT_EQ(CString(L".c."), CaptionMarks(list));
+
+    list.InsertString(0, L"first");
+    EXPECT_EQ(CString(L"..c."), CaptionMarks(list));
+    CString strText;
+    list.GetText(2, strText);
+    EXPECT_EQ(CString(L"group"), strText);
+
+    list.DeleteString(0);
+    list.DeleteString(0);
+    EXPECT_EQ(CString(L"c."), CaptionMarks(list));
+    list.DeleteString(0);
+    EXPECT_EQ(CString(L"."), CaptionMarks(list));
+
+    list.ResetContent();
+    list.AddString(L"x");
+    EXPECT_EQ(CString(L"."), CaptionMarks(list));
+
+    CQelPListBox sorted;
+    CreateList(sorted, host, kVariable | LBS_SORT);
+    sorted.AddString(L"m");
+    sorted.AddCaption(L"n-group");
+    sorted.AddString(L"a");  // sorts in front of both
+    EXPECT_EQ(CString(L"..c"), CaptionMarks(sorted));
+    sorted.GetText(2, strText);
+    EXPECT_EQ(CString(L"n-group"), strText);
+}
+
+// Down onto a caption moves on to the next selectable item; when only
+// captions follow, the selection stays. Up skips backward.
+TEST(ListBox, KeysSkipCaptions) {
+    ListHost host;
+    CQelPListBox list;
+    CreateList(list, host, kVariable);
+    list.AddString(L"a");
+    list.AddCaption(L"g1");
+    list.AddString(L"b");
+    list.AddCaption(L"g2");
+    list.SetFocus();
+    list.SetCurSel(0);
+    list.SendMessage(WM_KEYDOWN, VK_DOWN, 0);
+    EXPECT_EQ(2, list.GetCurSel());
+    list.SendMessage(WM_KEYDOWN, VK_DOWN, 0);
+    EXPECT_EQ(2, list.GetCurSel());
+    list.SendMessage(WM_KEYDOWN, VK_UP, 0);
+    EXPECT_EQ(0, list.GetCurSel());
+}
+
+// A click on a caption of a list with captions changes nothing.
+TEST(ListBox, ClickOnCaptionIsSwallowed) {
+    ListHost host;
+    CQelPListBox list;
+    CreateList(list, host, kVariable);
+    list.AddString(L"a");
+    list.AddCaption(L"group");
+    list.SetCurSel(0);
+    CRect rect;
+    list.GetItemRect(1, rect);
+    list.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, ClientPoint(rect.CenterPoint()));
+    list.SendMessage(WM_LBUTTONUP, 0, ClientPoint(rect.CenterPoint()));
+    EXPECT_EQ(0, list.GetCurSel());
+    EXPECT_EQ(-1, list.HitTest(rect.CenterPoint()));
+}
+
+// Space cycles the caret item's check by the check style: two states for
+// BS_AUTOCHECKBOX, three for BS_AUTO3STATE, none for the manual styles; every
+// change made by the user is reported with CLBN_CHKCHANGE (40).
+TEST(CheckListBox, SpaceCyclesByCheckStyle) {
+    struct Case {
+        int style;
+        int after[3];
+        size_t notifications;
+    } cases[] = {
+        {BS_AUTOCHECKBOX, {1, 0, 1}, 3},
+        {BS_AUTO3STATE, {1, 2, 0}, 3},
+        {BS_CHECKBOX, {0, 0, 0}, 0},
+        {BS_3STATE, {0, 0, 0}, 0},
+    };
+    EXPECT_EQ(40, CLBN_CHKCHANGE);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.style);
+        ListHost host;
+        CQelPCheckListBox list;
+        list.m_nCheckStyle = c.style;
+        CreateList(list, host, kFixed);
+        list.AddString(L"one");
+        list.SetCurSel(0);
+        for (int step = 0; step < 3; step++) {
+            list.SendMessage(WM_KEYDOWN, VK_SPACE, 0);
+            EXPECT_EQ(c.after[step], list.GetCheck(0));
+        }
+        EXPECT_EQ(c.notifications, host.checkChanges.size());
+    }
+}
+
+// In a multiple-selection list space on an unselected item only selects it;
+// on a selected item it toggles the check and deselects it. A disabled item
+// ignores the key.
+TEST(CheckListBox, MultipleSelectionSpace) {
+    ListHost host;
+    CQelPCheckListBox list;
+    CreateList(list, host, kFixed | LBS_MULTIPLESEL);
+    list.AddString(L"a");
+    list.AddString(L"b");
+    list.SetCaretIndex(0);
+    list.SendMessage(WM_KEYDOWN, VK_SPACE, 0);
+    EXPECT_EQ(0, list.GetCheck(0));
+    EXPECT_GT(list.GetSel(0), 0);
+    list.SendMessage(WM_KEYDOWN, VK_SPACE, 0);
+    EXPECT_EQ(1, list.GetCheck(0));
+    EXPECT_EQ(0, list.GetSel(0));
+    EXPECT_EQ(1u, host.checkChanges.size());
+
+    list.EnableItem(1, FALSE);
+    list.SetCaretIndex(1);
+    list.SendMessage(WM_KEYDOWN, VK_SPACE, 0);
+    EXPECT_EQ(0, list.GetSel(1));
+    EXPECT_EQ(0, list.GetCheck(1));
+}
+
+// A click on the check box of a selected item in an extended-selection list
+// gives every selected enabled item the new state and keeps the selection;
+// a click beside the box only selects.
+TEST(CheckListBox, ExtendedSelectionClickChecksTheSelection) {
+    ListHost host;
+    CQelPCheckListBox list;
+    CreateList(list, host, kFixed | LBS_EXTENDEDSEL);
+    for (LPCTSTR s : {L"a", L"b", L"c", L"d"}) list.AddString(s);
+    list.SetSel(0);
+    list.SetSel(1);
+    list.SetSel(2);
+    list.EnableItem(2, FALSE);
+    CRect rect;
+    list.GetItemRect(1, rect);
+    CPoint ptCheck = list.GetCheckBoxRect(rect).CenterPoint();
+    BOOL bOnCheck = FALSE;
+    ASSERT_EQ(1, list.HitTest(ptCheck, NULL, &bOnCheck));
+    ASSERT_TRUE(bOnCheck);
+    list.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, ClientPoint(ptCheck));
+    list.SendMessage(WM_LBUTTONUP, 0, ClientPoint(ptCheck));
+    EXPECT_EQ(1, list.GetCheck(0));
+    EXPECT_EQ(1, list.GetCheck(1));
+    EXPECT_EQ(0, list.GetCheck(2));  // disabled
+    EXPECT_EQ(0, list.GetCheck(3));  // not selected
+    EXPECT_EQ(3, list.GetSelCount());
+    EXPECT_EQ(1u, host.checkChanges.size());
+    EXPECT_EQ(2, list.GetCheckCount());
+
+    list.GetItemRect(3, rect);
+    CPoint ptText(rect.right - 5, rect.CenterPoint().y);
+    list.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, ClientPoint(ptText));
+    list.SendMessage(WM_LBUTTONUP, 0, ClientPoint(ptText));
+    EXPECT_EQ(0, list.GetCheck(3));
+    EXPECT_EQ(1u, host.checkChanges.size());
+}
+
+// A pin click is reported only when press and release hit the pin of the same
+// enabled item.
+TEST(ListBox, PinClickNeedsPressAndReleaseOnOneEnabledPin) {
+    ListHost host;
+    CQelPListBox list;
+    CreateList(list, host, kFixed);
+    list.AddString(L"a");
+    list.AddString(L"b");
+    list.AddString(L"c");
+    list.EnablePins();
+    list.EnableItem(2, FALSE);
+    auto pinPoint = [&list](int n) {
+        CRect rect;
+        list.GetItemRect(n, rect);
+        return CPoint(rect.right - 3, rect.CenterPoint().y);
+    };
+    auto click = [&list](CPoint down, CPoint up) {
+        list.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, ClientPoint(down));
+        list.SendMessage(WM_LBUTTONUP, 0, ClientPoint(up));
+    };
+    click(pinPoint(0), pinPoint(0));
+    ASSERT_EQ(1u, host.pinClicks.size());
+    EXPECT_EQ(0, host.pinClicks[0]);
+    click(pinPoint(0), pinPoint(1));  // released over another item
+    click(pinPoint(2), pinPoint(2));  // disabled item
+    CRect rect;
+    list.GetItemRect(1, rect);
+    click(CPoint(rect.left + 5, rect.CenterPoint().y), CPoint(rect.left + 5, rect.CenterPoint().y));  // not the pin
+    EXPECT_EQ(1u, host.pinClicks.size());
+}
+
+// Setting an icon and then NULL brings the icon count back; deleting an item
+// that owns an icon lowers it too.
+TEST(ListBox, IconCountFollowsIcons) {
+    ListHost host;
+    CQelPListBox list;
+    CreateList(list, host, kFixed);
+    list.AddString(L"a");
+    list.AddString(L"b");
+    HICON hIcon = ::LoadIcon(NULL, IDI_APPLICATION);
+    HICON hCopy = list.SetItemIcon(0, hIcon);
+    EXPECT_NE(nullptr, hCopy);
+    EXPECT_NE(hIcon, hCopy);
+    EXPECT_EQ(1, list.GetIconCount());
+    list.SetItemIcon(0, hIcon);  // replaces, does not add
+    EXPECT_EQ(1, list.GetIconCount());
+    EXPECT_EQ(nullptr, list.SetItemIcon(0, NULL));
+    EXPECT_EQ(0, list.GetIconCount());
+    list.SetItemIcon(1, hIcon);
+    list.DeleteString(1);
+    EXPECT_EQ(0, list.GetIconCount());
+}
+
+// A property sheet's page list makes its text part TextHeight x 9 / 5 high,
+// whatever the description lines say.
+TEST(ListBox, NavigatorItemHeight) {
+    ListHost host;
+    CQelPListBox list;
+    CreateList(list, host, kFixed);
+    const int nPlain = list.RecalcItemHeight();
+    list.m_bPropSheetNavigator = TRUE;
+    list.m_nDescriptionLines = 2;
+    TEXTMETRIC tm = {};
+    {
+        CClientDC dc(&list);
+        CFont* pOld = dc.SelectObject(&g_QelGlobalData.fontRegular);
+        dc.GetTextMetrics(&tm);
+        dc.SelectObject(pOld);
+    }
+    EXPECT_EQ(tm.tmHeight, nPlain);
+    EXPECT_EQ(tm.tmHeight * 9 / 5, list.RecalcItemHeight());
+}
+
+namespace {
+
+// Renders a list's client area through WM_PRINTCLIENT into a canvas.
+void PrintList(CQelPListBox& list, DibCanvas& canvas) {
+    list.SendMessage(WM_PRINTCLIENT, (WPARAM)canvas.dc(), PRF_CLIENT);
+}
+
+// Rows of a column of the canvas whose colour differs from clr.
+int CountOff(const DibCanvas& canvas, int x, int top, int bottom, COLORREF clr) {
+    int n = 0;
+    for (int y = top; y < bottom; y++)
+        if (canvas.Pixel(x, y) != clr) n++;
+    return n;
+}
+
+}  // namespace
+
+// Classic look: the window background, the selected item in the highlight
+// colour, and one focus rectangle of the list's own per paint.
+TEST(ListBox, ClassicPaintFillsSelectionAndOneFocusRectangle) {
+    ListHost host;
+    CQelPListBox list;
+    CreateList(list, host, kFixed | LBS_MULTIPLESEL, CRect(0, 0, 120, 200));
+    for (LPCTSTR s : {L"a", L"b", L"c", L"d"}) list.AddString(s);
+    list.SetFocus();
+    list.SetCaretIndex(2);
+    CRect rectClient;
+    list.GetClientRect(rectClient);
+    DibCanvas canvas(rectClient.Width(), rectClient.Height(), RGB(1, 2, 3));
+    PrintList(list, canvas);
+    const COLORREF clrWindow = ::GetSysColor(COLOR_WINDOW);
+    int nFramed = 0;
+    for (int i = 0; i < 4; i++) {
+        CRect rect;
+        list.GetItemRect(i, rect);
+        // The focus rectangle's left side lies 2 pixels in from the item.
+        if (CountOff(canvas, 2, rect.top, rect.bottom, clrWindow) > 0) nFramed++;
+    }
+    EXPECT_EQ(1, nFramed);
+    EXPECT_EQ(clrWindow, canvas.Pixel(rectClient.right - 1, rectClient.bottom - 1));
+
+    list.SetSel(1);
+    DibCanvas selected(rectClient.Width(), rectClient.Height(), RGB(1, 2, 3));
+    PrintList(list, selected);
+    CRect rect;
+    list.GetItemRect(1, rect);
+    EXPECT_EQ(::GetSysColor(COLOR_HIGHLIGHT), selected.Pixel(rect.right - 4, rect.top + 1));
+}
+
+// A separator shows only its line (in the button shadow colour when the look
+// has no owner-drawn separators); nothing is filled for a selected caption.
+TEST(ListBox, SeparatorPaintsItsLine) {
+    ListHost host;
+    CQelPListBox list;
+    CreateList(list, host, kVariable, CRect(0, 0, 120, 200));
+    list.AddString(L"a");
+    list.AddSeparator();
+    CRect rectClient;
+    list.GetClientRect(rectClient);
+    DibCanvas canvas(rectClient.Width(), rectClient.Height(), RGB(1, 2, 3));
+    PrintList(list, canvas);
+    CRect rect;
+    list.GetItemRect(1, rect);
+    const int y = rect.CenterPoint().y;
+    EXPECT_EQ(g_QelGlobalData.clrBtnShadow, canvas.Pixel(rect.left + 10, y));
+    EXPECT_EQ(::GetSysColor(COLOR_WINDOW), canvas.Pixel(rect.left + 10, rect.top));
+}

@@ -1,0 +1,214 @@
+// The masked edit: typing through a mask and template, rejected characters,
+// Backspace and Delete over groups and runs, the text messages and the
+// selection on focus.
+#include <windows.h>
+
+#include <afxwin.h>
+
+#include <gtest/gtest.h>
+
+#include "CQelPMaskEdit.h"
+#include "MessagePump.h"
+
+namespace {
+
+int g_nBeeps = 0;
+BOOL WINAPI CountBeep(UINT) {
+    g_nBeeps++;
+    return TRUE;
+}
+
+class Host : public CWnd {
+public:
+    Host() { CreateEx(0, AfxRegisterWndClass(0), L"host", WS_POPUP | WS_VISIBLE, 0, 0, 300, 100, NULL, NULL); }
+    ~Host() override {
+        if (GetSafeHwnd()) DestroyWindow();
+    }
+};
+
+class MaskEditTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        g_nBeeps = 0;
+        m_pfnOld = CQelPMaskEdit::s_pfnMessageBeep;
+        CQelPMaskEdit::s_pfnMessageBeep = CountBeep;
+    }
+    void TearDown() override { CQelPMaskEdit::s_pfnMessageBeep = m_pfnOld; }
+
+    // Creates the edit with a mask; the caret at position 0.
+    void Make(LPCTSTR lpszMask, LPCTSTR lpszTemplate, LPCTSTR lpszValue = NULL) {
+        ASSERT_TRUE(edit.SetMask(lpszMask, lpszTemplate, L'_'));
+        ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(0, 0, 200, 24), &host, 1));
+        if (lpszValue != NULL) {
+            ASSERT_TRUE(edit.SetValue(lpszValue));
+        }
+        ShowValue();
+        edit.SetSel(0, 0);
+    }
+    void ShowValue() { ::SetWindowText(edit.m_hWnd, edit.GetValue()); }
+    // What the edit shows (its own buffer, past the masked WM_GETTEXT).
+    CString Shown() {
+        TCHAR sz[64] = {};
+        *(WORD*)sz = 63;
+        int n = (int)edit.SendMessage(EM_GETLINE, 0, (LPARAM)sz);
+        return CString(sz, n);
+    }
+    void Type(LPCTSTR lpsz) {
+        for (; *lpsz; lpsz++) edit.SendMessage(WM_CHAR, *lpsz, 1);
+    }
+    void Key(UINT vk) { edit.SendMessage(WM_KEYDOWN, vk, 1); }
+    int Caret() {
+        int s, e;
+        edit.GetSel(s, e);
+        return e;
+    }
+
+    Host host;
+    CQelPMaskEdit edit;
+    BOOL(WINAPI* m_pfnOld)(UINT) = nullptr;
+};
+
+}  // namespace
+
+// 1 2 3 4 from the first position shows 12-34, the caret jumping the hyphen.
+TEST_F(MaskEditTest, DigitsFillTheGroupsAndJumpTheLiteral) {
+    Make(L"DD-DD", L"__-__");
+    EXPECT_EQ(CString(L"__-__"), Shown());
+    Type(L"12");
+    EXPECT_EQ(3, Caret());
+    Type(L"34");
+    EXPECT_EQ(CString(L"12-34"), edit.GetValue());
+    EXPECT_EQ(CString(L"12-34"), Shown());
+    EXPECT_EQ(0, g_nBeeps);
+}
+
+// A letter in a digit position beeps and changes nothing.
+TEST_F(MaskEditTest, LetterInDigitPositionBeeps) {
+    Make(L"DD-DD", L"__-__");
+    Type(L"x");
+    EXPECT_EQ(1, g_nBeeps);
+    EXPECT_EQ(CString(L"__-__"), edit.GetValue());
+    EXPECT_EQ(CString(L"__-__"), Shown());
+}
+
+// A space is accepted by d, c, a, + and * positions only.
+TEST_F(MaskEditTest, SpaceByMaskCharacter) {
+    struct {
+        LPCTSTR mask;
+        bool accepted;
+    } cases[] = {{L"d", true}, {L"c", true},  {L"a", true},  {L"+", true},
+                 {L"*", true}, {L"D", false}, {L"C", false}, {L"A", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(CStringA(c.mask).GetString());
+        CQelPMaskEdit one;
+        ASSERT_TRUE(one.SetMask(c.mask, L"_", L'_'));
+        ASSERT_TRUE(one.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 50, 20), &host, 2));
+        one.SetSel(0, 0);
+        g_nBeeps = 0;
+        one.SendMessage(WM_CHAR, L' ', 1);
+        EXPECT_EQ(c.accepted ? CString(L" ") : CString(L"_"), one.GetValue());
+        EXPECT_EQ(c.accepted ? 0 : 1, g_nBeeps);
+    }
+}
+
+// Backspace at the first position of the second group moves the caret to the
+// end of the first group and deletes nothing; inside a group it deletes.
+TEST_F(MaskEditTest, BackspaceAtGroupStartMovesBack) {
+    Make(L"DD-DD", L"__-__", L"12-34");
+    edit.SetSel(3, 3);
+    Key(VK_BACK);
+    edit.SendMessage(WM_CHAR, VK_BACK, 1);
+    EXPECT_EQ(CString(L"12-34"), edit.GetValue());
+    EXPECT_EQ(2, Caret());
+    Key(VK_BACK);
+    EXPECT_EQ(CString(L"1_-34"), edit.GetValue());
+    EXPECT_EQ(1, Caret());
+}
+
+// Delete shifts the rest of its run left and pads the run's end; the next
+// run does not move.
+TEST_F(MaskEditTest, DeleteShiftsOneRun) {
+    Make(L"DDDCC", L"_____", L"123ab");
+    edit.SetSel(1, 1);
+    Key(VK_DELETE);
+    EXPECT_EQ(CString(L"13_ab"), edit.GetValue());
+    EXPECT_EQ(CString(L"13_ab"), Shown());
+    EXPECT_EQ(1, Caret());
+}
+
+// Select-all Delete resets the value to the template.
+TEST_F(MaskEditTest, SelectAllDeleteResets) {
+    Make(L"DD-DD", L"__-__", L"12-34");
+    edit.SetSel(0, -1);
+    Key(VK_DELETE);
+    EXPECT_EQ(CString(L"__-__"), edit.GetValue());
+    EXPECT_EQ(CString(L"__-__"), Shown());
+}
+
+// WM_SETTEXT with wrong literals is refused; without literals it is accepted
+// when the control takes input characters only.
+TEST_F(MaskEditTest, SetTextChecksTheLiterals) {
+    Make(L"DD-DD", L"__-__");
+    EXPECT_FALSE(edit.SendMessage(WM_SETTEXT, 0, (LPARAM)L"12+34"));
+    EXPECT_EQ(CString(L"__-__"), edit.GetValue());
+    EXPECT_TRUE(edit.SendMessage(WM_SETTEXT, 0, (LPARAM)L"12-34"));
+    EXPECT_EQ(CString(L"12-34"), Shown());
+    edit.EnableSetMaskedCharsOnly();
+    EXPECT_TRUE(edit.SendMessage(WM_SETTEXT, 0, (LPARAM)L"5678"));
+    EXPECT_EQ(CString(L"56-78"), edit.GetValue());
+    EXPECT_EQ(CString(L"56-78"), Shown());
+}
+
+// WM_GETTEXT answers the input characters and their count; a buffer of size 0
+// gets nothing written, a short one a terminated prefix.
+TEST_F(MaskEditTest, GetTextAnswersInputCharacters) {
+    Make(L"DD-DD", L"__-__", L"12-3_");
+    TCHAR sz[16];
+    EXPECT_EQ(4, (int)edit.SendMessage(WM_GETTEXT, 16, (LPARAM)sz));
+    EXPECT_STREQ(L"123_", sz);
+    EXPECT_EQ(4, (int)edit.SendMessage(WM_GETTEXTLENGTH));
+    wmemset(sz, L'#', 16);
+    EXPECT_EQ(0, (int)edit.SendMessage(WM_GETTEXT, 0, (LPARAM)sz));
+    EXPECT_EQ(L'#', sz[0]);
+    EXPECT_EQ(2, (int)edit.SendMessage(WM_GETTEXT, 3, (LPARAM)sz));
+    EXPECT_STREQ(L"12", sz);
+    edit.EnableGetMaskedCharsOnly(FALSE);
+    EXPECT_EQ(5, (int)edit.SendMessage(WM_GETTEXT, 16, (LPARAM)sz));
+    EXPECT_STREQ(L"12-3_", sz);
+}
+
+// A mask and a template of different lengths are refused.
+TEST_F(MaskEditTest, MaskAndTemplateMustMatchInLength) {
+    CQelPMaskEdit other;
+    EXPECT_FALSE(other.SetMask(L"DDD", L"__-__", L'_'));
+    EXPECT_EQ(CString(L""), other.GetValue());
+    EXPECT_TRUE(other.SetMask(L"DD-DD", L"__-__", L'_'));
+    EXPECT_EQ(CString(L"__-__"), other.GetValue());
+}
+
+// Receiving the focus selects the first group.
+TEST_F(MaskEditTest, FocusSelectsTheFirstGroup) {
+    Make(L"  DD-DD", L"( __-__", L"( 12-34");
+    edit.SetFocus();
+    FlushEvents();
+    int s, e;
+    edit.GetSel(s, e);
+    EXPECT_EQ(2, s);
+    EXPECT_EQ(4, e);
+}
+
+// The caret keys move between groups: Right at a group's end goes to the next
+// group's begin, Left at a group's begin to the previous group's end.
+TEST_F(MaskEditTest, ArrowsCrossGroups) {
+    Make(L"DD-DD", L"__-__", L"12-34");
+    edit.SetSel(2, 2);
+    Key(VK_RIGHT);
+    EXPECT_EQ(3, Caret());
+    Key(VK_LEFT);
+    EXPECT_EQ(2, Caret());
+    Key(VK_END);
+    EXPECT_EQ(2, Caret());
+    Key(VK_HOME);
+    EXPECT_EQ(0, Caret());
+    EXPECT_EQ(0, g_nBeeps);
+}
