@@ -22,6 +22,7 @@
 
 #include "CQelPBrush.h"
 #include "CQelPColor.h"
+#include "CQelPPoint.h"
 #include "CQelPSize.h"
 #include "CQelPStrokeStyle.h"
 #include "CQelPTextFormat.h"
@@ -156,6 +157,21 @@ public:
         XScrollBars m_ScrollBars;
         CArray<XElement*, XElement*> m_arElements;
     };
+
+    // Records of diagram items, defined in CQelPVisualInfoElements.h.
+    class XDiagramID;
+    class XDiagramAnchorPoint;
+    class XDiagramArrow;
+    class XDiagramTextData;
+    class XDiagramElement;
+    class XDiagramElementConnector;
+    class XElementDiagramConnector;
+    class XElementDiagramConnectorShelf;
+    class XElementDiagramConnectorElbow;
+    class XElementDiagramShape;
+    class XElementDiagramTable;
+    class XElementDiagramImage;
+    class XElementDiagramCustom;
 
     // A scale of a gauge (an item of the circular and linear scale lists).
     class XGaugeScale {
@@ -369,3 +385,5 @@ CQelPVisualInfo::XElement* CreateElementFromTag(const CString& strTag);
 CQelPVisualInfo::XData* CreateData(const CString& strName);
 // Reads "DATA_NAME" and proceeds like CreateFromTag with CreateData.
 CQelPVisualInfo::XData* CreateDataFromTag(const CString& strTag);
+
+#include "CQelPVisualInfoElements.h"

@@ -26,6 +26,11 @@ CQelPVisualInfo::XElement* Make() {
     return new T;
 }
 
+template <typename T>
+CQelPVisualInfo::XData* MakeData() {
+    return new T;
+}
+
 // "TagCloud", "TreeMap", "WinUITiles" and "Chart", tested before the groups.
 const ElementRow s_arFirst[] = {{NULL, NULL}};
 
@@ -38,9 +43,27 @@ const ElementRow s_arGauge[] = {
     {NULL, NULL},
 };
 
-const ElementRow s_arDiagram[] = {{NULL, NULL}};
+// The short names "Connector", "Shape" and "Table" make the records of the
+// long ones, which are written back under the long names.
+const ElementRow s_arDiagram[] = {
+    {_T("DiagramConnector"), &Make<CQelPVisualInfo::XElementDiagramConnector>},
+    {_T("Connector"), &Make<CQelPVisualInfo::XElementDiagramConnector>},
+    {_T("DiagramConnectorShelf"), &Make<CQelPVisualInfo::XElementDiagramConnectorShelf>},
+    {_T("DiagramConnectorElbow"), &Make<CQelPVisualInfo::XElementDiagramConnectorElbow>},
+    {_T("DiagramShape"), &Make<CQelPVisualInfo::XElementDiagramShape>},
+    {_T("Shape"), &Make<CQelPVisualInfo::XElementDiagramShape>},
+    {_T("DiagramTable"), &Make<CQelPVisualInfo::XElementDiagramTable>},
+    {_T("Table"), &Make<CQelPVisualInfo::XElementDiagramTable>},
+    {_T("DiagramImage"), &Make<CQelPVisualInfo::XElementDiagramImage>},
+    {_T("DiagramCustom"), &Make<CQelPVisualInfo::XElementDiagramCustom>},
+    {NULL, NULL},
+};
 const ElementRow s_arControl[] = {{NULL, NULL}};
-const DataRow s_arData[] = {{NULL, NULL}};
+const DataRow s_arData[] = {
+    // Diagram labels.
+    {_T("DataDiagramText"), &MakeData<CQelPVisualInfo::XDiagramTextData>},
+    {NULL, NULL},
+};
 
 CQelPVisualInfo::XElement* Lookup(const ElementRow* pRows, const CString& strName) {
     for (; pRows->lpszName != NULL; pRows++)
