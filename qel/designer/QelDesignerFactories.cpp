@@ -32,7 +32,13 @@ CQelPVisualInfo::XData* MakeData() {
 }
 
 // "TagCloud", "TreeMap", "WinUITiles" and "Chart", tested before the groups.
-const ElementRow s_arFirst[] = {{NULL, NULL}};
+const ElementRow s_arFirst[] = {
+    {_T("TagCloud"), &Make<CQelPVisualInfo::XElementTagCloud>},
+    {_T("TreeMap"), &Make<CQelPVisualInfo::XElementTreeMap>},
+    {_T("WinUITiles"), &Make<CQelPVisualInfo::XElementWinUITiles>},
+    {_T("Chart"), &Make<CQelPVisualInfo::XElementChart>},
+    {NULL, NULL},
+};
 
 const ElementRow s_arGauge[] = {
     {_T("ColorIndicator"), &Make<CQelPVisualInfo::XElementColor>},
@@ -58,7 +64,12 @@ const ElementRow s_arDiagram[] = {
     {_T("DiagramCustom"), &Make<CQelPVisualInfo::XElementDiagramCustom>},
     {NULL, NULL},
 };
-const ElementRow s_arControl[] = {{NULL, NULL}};
+const ElementRow s_arControl[] = {
+    {_T("ControlHost"), &Make<CQelPVisualInfo::XElementControlHost>},
+    {_T("ControlEdit"), &Make<CQelPVisualInfo::XElementControlEdit>},
+    {_T("ControlGrid"), &Make<CQelPVisualInfo::XElementControlGrid>},
+    {NULL, NULL},
+};
 const DataRow s_arData[] = {
     // Diagram labels.
     {_T("DataDiagramText"), &MakeData<CQelPVisualInfo::XDiagramTextData>},
@@ -111,6 +122,24 @@ CQelPVisualInfo::XData* CreateDataFromTag(const CString& strTag) {
     CString strName;
     if (!tm.ReadString(_T("DATA_NAME"), strName) || strName.IsEmpty()) return NULL;
     CQelPVisualInfo::XData* p = CreateData(strName);
+    if (p != NULL) p->FromTag(strTag);
+    return p;
+}
+
+CQelPVisualInfo::XTreeMapData* CreateTreeMapData(const CString& strName) {
+    if (strName == _T("TreeMapNode")) return new CQelPVisualInfo::XTreeMapNode;
+    if (strName == _T("TreeMapGroup")) return new CQelPVisualInfo::XTreeMapGroup;
+    return NULL;
+}
+
+CQelPVisualInfo::XTreeMapData* CreateTreeMapDataFromTag(const CString& strTag) {
+    // The children come out first: a name inside them is not the node's.
+    CQelPTagManager tm(strTag);
+    CString strChildren;
+    tm.ExtractTag(_T("NODES"), strChildren);
+    CString strName;
+    if (!tm.ReadString(_T("NAME"), strName) || strName.IsEmpty()) return NULL;
+    CQelPVisualInfo::XTreeMapData* p = CreateTreeMapData(strName);
     if (p != NULL) p->FromTag(strTag);
     return p;
 }
