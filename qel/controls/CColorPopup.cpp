@@ -16,10 +16,9 @@ const DWORD kBarStyle = 0x50402808;
 
 CColorPopup::CColorPopup(const CArray<COLORREF, COLORREF>& colors, COLORREF color, LPCTSTR lpszAutoColor,
                          LPCTSTR lpszOtherColor, LPCTSTR lpszDocColors, CList<COLORREF, COLORREF>& lstDocColors,
-                         int nColumns, int nRowsDockHorz, int nColDockVert, COLORREF colorAutomatic,
-                         UINT uiCommandID)
-    : m_wndColorBar(colors, color, lpszAutoColor, lpszOtherColor, lpszDocColors, lstDocColors, nColumns,
-                    nRowsDockHorz, nColDockVert, colorAutomatic, uiCommandID),
+                         int nColumns, int nRowsDockHorz, int nColDockVert, COLORREF colorAutomatic, UINT uiCommandID)
+    : m_wndColorBar(colors, color, lpszAutoColor, lpszOtherColor, lpszDocColors, lstDocColors, nColumns, nRowsDockHorz,
+                    nColDockVert, colorAutomatic, uiCommandID),
       m_bEnabledInCustomizeMode(FALSE) {}
 
 CColorPopup::~CColorPopup() {}

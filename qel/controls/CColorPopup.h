@@ -15,9 +15,9 @@
 class CColorPopup : public CQelPPopupMenu {
     DECLARE_DYNAMIC(CColorPopup)
 public:
-    CColorPopup(const CArray<COLORREF, COLORREF>& colors, COLORREF color, LPCTSTR lpszAutoColor,
-                LPCTSTR lpszOtherColor, LPCTSTR lpszDocColors, CList<COLORREF, COLORREF>& lstDocColors,
-                int nColumns, int nRowsDockHorz, int nColDockVert, COLORREF colorAutomatic, UINT uiCommandID);
+    CColorPopup(const CArray<COLORREF, COLORREF>& colors, COLORREF color, LPCTSTR lpszAutoColor, LPCTSTR lpszOtherColor,
+                LPCTSTR lpszDocColors, CList<COLORREF, COLORREF>& lstDocColors, int nColumns, int nRowsDockHorz,
+                int nColDockVert, COLORREF colorAutomatic, UINT uiCommandID);
     ~CColorPopup() override;
 
     CQelPPopupMenuBar* GetMenuBar() override { return &m_wndColorBar; }

@@ -1,9 +1,9 @@
 // The colour bar and its cells (see the header).
-#include "CQelPColorBar.h"
-
 #include <afxdlgs.h>
+
 #include <math.h>
 
+#include "CQelPColorBar.h"
 #include "CQelPColorDialog.h"
 #include "CQelPGlobalUtils.h"
 #include "CQelPPopupMenu.h"
@@ -140,8 +140,8 @@ void CQelPToolBarColorButton::OnDraw(CDC* pDC, const CRect& rectCell, BOOL bHorz
         }
         COLORREF clrText = g_QelGlobalData.clrGrayedText;
         if (!bDisabled || m_bIsLabel) {
-            clrText = pVM != NULL ? pVM->GetToolbarButtonTextColor(this, CQelPVisualManager::ButtonsIsRegular)
-                                  : QelNoColor;
+            clrText =
+                pVM != NULL ? pVM->GetToolbarButtonTextColor(this, CQelPVisualManager::ButtonsIsRegular) : QelNoColor;
             if (clrText == QelNoColor) clrText = g_QelGlobalData.clrBtnText;
         }
         CFont* pOldFont = !bHorz ? pDC->SelectObject(&g_QelGlobalData.fontRegular) : NULL;
@@ -248,7 +248,8 @@ BOOL CQelPColorBar::CreatePaletteFromColors(const CArray<COLORREF, COLORREF>& ar
 }
 
 void CQelPColorBar::FillColorsFromPalette(CPalette* pPalette, CArray<COLORREF, COLORREF>& colors) {
-    HPALETTE hPalette = pPalette != NULL ? (HPALETTE)pPalette->GetSafeHandle() : (HPALETTE)::GetStockObject(DEFAULT_PALETTE);
+    HPALETTE hPalette =
+        pPalette != NULL ? (HPALETTE)pPalette->GetSafeHandle() : (HPALETTE)::GetStockObject(DEFAULT_PALETTE);
     WORD nEntries = 0;
     if (hPalette != NULL) ::GetObject(hPalette, sizeof(WORD), &nEntries);
     if (pPalette == NULL) nEntries = 20;
@@ -345,8 +346,8 @@ void CQelPColorBar::Rebuild() {
     RemoveAllButtons();
     BOOL bFound = FALSE;
     if (!m_strAutoColor.IsEmpty()) {
-        InsertButton(new CQelPToolBarColorButton(m_ColorAutomatic, TRUE, FALSE, m_strAutoColor,
-                                                 m_ColorSelected == kNoColor));
+        InsertButton(
+            new CQelPToolBarColorButton(m_ColorAutomatic, TRUE, FALSE, m_strAutoColor, m_ColorSelected == kNoColor));
         bFound = m_ColorSelected == kNoColor;
     }
     for (int i = 0; i < m_colors.GetSize(); i++) {
@@ -359,8 +360,8 @@ void CQelPColorBar::Rebuild() {
         InsertButton(new CQelPToolBarColorButton(m_strDocColors, TRUE));
         for (POSITION pos = m_lstDocColors.GetHeadPosition(); pos != NULL;) {
             COLORREF color = m_lstDocColors.GetNext(pos);
-            InsertButton(new CQelPToolBarColorButton(color, FALSE, FALSE, NULL, !bFound && color == m_ColorSelected,
-                                                     TRUE));
+            InsertButton(
+                new CQelPToolBarColorButton(color, FALSE, FALSE, NULL, !bFound && color == m_ColorSelected, TRUE));
         }
     }
     if (!m_strOtherColor.IsEmpty()) {

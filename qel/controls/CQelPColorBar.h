@@ -43,13 +43,13 @@ public:
     // A palette, document or current-colour cell (a swatch).
     BOOL IsSwatch() const { return !m_bIsAutomatic && !m_bIsOther && !m_bIsLabel; }
 
-    COLORREF m_Color;         // -1 for the other button and the caption
-    BOOL m_bHighlight;        // shows the selected colour (drawn checked)
-    BOOL m_bIsAutomatic;      // the automatic button
-    BOOL m_bIsOther;          // the other-colours button
-    BOOL m_bIsLabel;          // the document caption
-    BOOL m_bIsDocument;       // belongs to the document block
-    BOOL m_bIsCurrentColor;   // after the other button: shows a selected colour no palette cell holds
+    COLORREF m_Color;        // -1 for the other button and the caption
+    BOOL m_bHighlight;       // shows the selected colour (drawn checked)
+    BOOL m_bIsAutomatic;     // the automatic button
+    BOOL m_bIsOther;         // the other-colours button
+    BOOL m_bIsLabel;         // the document caption
+    BOOL m_bIsDocument;      // belongs to the document block
+    BOOL m_bIsCurrentColor;  // after the other button: shows a selected colour no palette cell holds
     CQelPColorBar* m_pParentBar;
 };
 
@@ -68,8 +68,8 @@ class CQelPColorBar : public CQelPPopupMenuBar {
     DECLARE_SERIAL(CQelPColorBar)
 public:
     CQelPColorBar(const CArray<COLORREF, COLORREF>& colors, COLORREF color, LPCTSTR lpszAutoColor,
-                  LPCTSTR lpszOtherColor, LPCTSTR lpszDocColors, CList<COLORREF, COLORREF>& lstDocColors,
-                  int nColumns, int nRowsDockHorz, int nColDockVert, COLORREF colorAutomatic, UINT nCommandID);
+                  LPCTSTR lpszOtherColor, LPCTSTR lpszDocColors, CList<COLORREF, COLORREF>& lstDocColors, int nColumns,
+                  int nRowsDockHorz, int nColDockVert, COLORREF colorAutomatic, UINT nCommandID);
     // The tear-off copy of a bar, with the given command id.
     CQelPColorBar(CQelPColorBar& src, UINT uiCommandID);
     CQelPColorBar();

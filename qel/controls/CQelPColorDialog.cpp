@@ -1,13 +1,12 @@
 // The colour dialog and its pages (see the header).
-#include "CQelPColorDialog.h"
-
 #include <afxdlgs.h>
 
+#include "CQelPColorDialog.h"
 #include "CQelPDrawManager.h"
 #include "CQelPLocalResource.h"
 #include "CQelPPropertySheetCtrl.h"
-#include "qel/QelColorDialogResources.h"
 #include "QelGlobalData.h"
+#include "qel/QelColorDialogResources.h"
 
 IMPLEMENT_DYNAMIC(CQelPColorPage1, CQelPPropertyPage)
 IMPLEMENT_DYNAMIC(CQelPColorPage2, CQelPPropertyPage)
@@ -254,8 +253,7 @@ END_MESSAGE_MAP()
 
 BOOL CQelPScreenWnd::Create(CQelPColorDialog* pDialog) {
     m_pDialog = pDialog;
-    LPCTSTR lpszClass =
-        AfxRegisterWndClass(CS_SAVEBITS, pDialog->m_hcurPicker, (HBRUSH)(COLOR_BTNFACE + 1), NULL);
+    LPCTSTR lpszClass = AfxRegisterWndClass(CS_SAVEBITS, pDialog->m_hcurPicker, (HBRUSH)(COLOR_BTNFACE + 1), NULL);
     CRect rect;
     CWnd::GetDesktopWindow()->GetWindowRect(&rect);
     return CreateEx(WS_EX_TOOLWINDOW, lpszClass, _T(""), WS_POPUP | WS_VISIBLE, rect, NULL, 0);
@@ -383,8 +381,7 @@ BOOL CQelPColorDialog::OnInitDialog() {
     if (nGrow > 0) {
         CRect rectDlg;
         GetWindowRect(&rectDlg);
-        SetWindowPos(NULL, 0, 0, rectDlg.Width(), rectDlg.Height() + nGrow,
-                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        SetWindowPos(NULL, 0, 0, rectDlg.Width(), rectDlg.Height() + nGrow, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
         m_pPropSheet->SetWindowPos(NULL, 0, 0, rectPlace.Width(), rectSheet.Height(),
                                    SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     }

@@ -1,9 +1,8 @@
 // The colour picker control (see the header).
-#include "CQelPColorPickerCtrl.h"
-
 #include <math.h>
 
 #include "CQelPColorDialog.h"
+#include "CQelPColorPickerCtrl.h"
 #include "CQelPDrawManager.h"
 #include "CQelPGlobalUtils.h"
 #include "QelGlobalData.h"
@@ -214,8 +213,8 @@ void CQelPColorPickerCtrl::CreateHexagon() {
     const int s = rect.Width() / 13 + 1;
     const int cx = rect.CenterPoint().x, cy = rect.CenterPoint().y;
     m_arCells.Add(new CQelPCellObj(m_pPalette, RGB(255, 255, 255), cx, cy, s, 0));
-    static const float kSteps[6][2] = {{-0.5f, 0.8660254f}, {-1.0f, 0.0f},      {-0.5f, -0.8660254f},
-                                       {0.5f, -0.8660254f}, {1.0f, 0.0f},       {0.5f, 0.8660254f}};
+    static const float kSteps[6][2] = {{-0.5f, 0.8660254f}, {-1.0f, 0.0f}, {-0.5f, -0.8660254f},
+                                       {0.5f, -0.8660254f}, {1.0f, 0.0f},  {0.5f, 0.8660254f}};
     for (int r = 1; r <= 6; r++) {
         const double lum = (7.0 - r) / 7.0 + 0.1;
         int x = cx + r * s, y = cy;

@@ -1,8 +1,7 @@
 // The menu button (see the header).
-#include "CQelPMenuButton.h"
-
 #include "CQelPContextMenuManager.h"
 #include "CQelPDialog.h"
+#include "CQelPMenuButton.h"
 #include "CQelPMenuImages.h"
 #include "CQelPPopupMenu.h"
 #include "QelGlobalData.h"
@@ -81,8 +80,8 @@ void CQelPMenuButton::OnShowMenu() {
     if (GetExStyle() & WS_EX_LAYOUTRTL) x = m_bRightArrow || m_bPopupRightAlign ? rectWindow.left : rectWindow.right;
     HWND hwnd = m_hWnd;
     if (m_bOSMenu || g_pContextMenuManager == NULL) {
-        m_nMenuResult = (UINT)::TrackPopupMenu(m_hMenu, TPM_RETURNCMD | TPM_NONOTIFY | TPM_LEFTALIGN, x, y, 0, m_hWnd,
-                                              NULL);
+        m_nMenuResult =
+            (UINT)::TrackPopupMenu(m_hMenu, TPM_RETURNCMD | TPM_NONOTIFY | TPM_LEFTALIGN, x, y, 0, m_hWnd, NULL);
     } else {
         m_nMenuResult = g_pContextMenuManager->TrackPopupMenu(m_hMenu, x, y, this);
         if (::IsWindow(hwnd)) SetFocus();
@@ -90,8 +89,7 @@ void CQelPMenuButton::OnShowMenu() {
     if (!::IsWindow(hwnd)) return;
     if (m_nMenuResult != 0) {
         CWnd* pParent = GetParent();
-        if (pParent != NULL)
-            pParent->SendMessage(WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(), BN_CLICKED), (LPARAM)m_hWnd);
+        if (pParent != NULL) pParent->SendMessage(WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(), BN_CLICKED), (LPARAM)m_hWnd);
         if (!::IsWindow(hwnd)) return;
     }
     m_bPushed = FALSE;

@@ -314,10 +314,10 @@ struct QelWinUITilesColors;
     X(209, COLORREF, GetAutoHideButtonTextColor, (CQelPAutoHideButton* pButton), STUB, QelNoColor) \
     X(210, COLORREF, GetAutoHideButtonBorderColor, (CQelPAutoHideButton* pButton), STUB, QelNoColor) \
     X(211, int, GetAutoHideButtonMargin, (), STUB, 0) \
-    X(212, BOOL, OnFillCalculatorButton, (CDC* pDC, CRect rect, CObject* pButton, int nState), STUB, FALSE) \
-    X(213, BOOL, OnDrawCalculatorDisplay, (CDC* pDC, CRect rect), STUB, FALSE) \
-    X(214, COLORREF, GetCalculatorButtonTextColor, (BOOL bIsUserCommand, int nCommand), STUB, QelNoColor) \
-    X(215, COLORREF, GetCalculatorDisplayTextColor, (), STUB, QelNoColor) \
+    X(212, BOOL, OnFillCalculatorButton, (CDC* pDC, CRect rect, CObject* pButton, int nState), BUILT, FALSE) \
+    X(213, BOOL, OnDrawCalculatorDisplay, (CDC* pDC, CRect rect), BUILT, FALSE) \
+    X(214, COLORREF, GetCalculatorButtonTextColor, (BOOL bIsUserCommand, int nCommand), BUILT, QelNoColor) \
+    X(215, COLORREF, GetCalculatorDisplayTextColor, (), BUILT, QelNoColor) \
     X(216, BOOL, OnDrawClassicButton, (CDC* pDC, CRect rect, CWnd* pWndOwner, int nState, int nValue), STUB, FALSE) \
     /* combo boxes, edits, headers, list boxes, list controls, trees, spin buttons */ \
     X(217, void, OnDrawClearButtonBorder, (CDC* pDC, CQelPButton* pButton, CRect rect), BUILT, QELP_VM_NOTHING) \

@@ -3,8 +3,8 @@
 // choice of a colour in an embedded bar, customize mode, palettes at 8 bits
 // per pixel, cell drawing and the hidden bar of an animated popup.
 #include <afxwin.h>
-#include <commctrl.h>
 
+#include <commctrl.h>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -55,12 +55,12 @@ struct Bar {
                 continue;
             }
             CQelPToolBarColorButton* c = Cell(i);
-            char k = c->m_bIsAutomatic ? 'A'
-                     : c->m_bIsOther   ? 'O'
-                     : c->m_bIsLabel   ? 'L'
+            char k = c->m_bIsAutomatic      ? 'A'
+                     : c->m_bIsOther        ? 'O'
+                     : c->m_bIsLabel        ? 'L'
                      : c->m_bIsCurrentColor ? 'C'
-                     : c->m_bIsDocument ? 'D'
-                                        : 'P';
+                     : c->m_bIsDocument     ? 'D'
+                                            : 'P';
             s += c->m_bHighlight ? (char)(k + 32) : k;
         }
         return s;
@@ -74,16 +74,17 @@ TEST(ColorBar, GridSizes) {
         BOOL tearOff, vertical;
         CSize grid;
     } cases[] = {
-        {40, 0, 0, 0, FALSE, FALSE, CSize(7, 6)},   // (int)sqrt(40) + 1 columns
-        {40, 8, 0, 0, FALSE, FALSE, CSize(8, 5)},   // the columns field
-        {40, 0, 3, 0, TRUE, FALSE, CSize(14, 3)},   // docked horizontally with 3 rows
-        {40, 0, 3, 5, TRUE, TRUE, CSize(5, 8)},     // docked vertically with 5 columns
-        {40, 0, 3, 0, FALSE, FALSE, CSize(7, 6)},   // a popup's bar ignores the docked values
+        {40, 0, 0, 0, FALSE, FALSE, CSize(7, 6)},  // (int)sqrt(40) + 1 columns
+        {40, 8, 0, 0, FALSE, FALSE, CSize(8, 5)},  // the columns field
+        {40, 0, 3, 0, TRUE, FALSE, CSize(14, 3)},  // docked horizontally with 3 rows
+        {40, 0, 3, 5, TRUE, TRUE, CSize(5, 8)},    // docked vertically with 5 columns
+        {40, 0, 3, 0, FALSE, FALSE, CSize(7, 6)},  // a popup's bar ignores the docked values
         {1, 0, 0, 0, FALSE, FALSE, CSize(2, 1)},
     };
     for (const Case& c : cases) {
         CList<COLORREF, COLORREF> docs;
-        CQelPColorBar popupBar(Palette(c.n), kNone, NULL, NULL, NULL, docs, c.columns, c.rowsHorz, c.colsVert, kNone, 1);
+        CQelPColorBar popupBar(Palette(c.n), kNone, NULL, NULL, NULL, docs, c.columns, c.rowsHorz, c.colsVert, kNone,
+                               1);
         CQelPColorBar bar(popupBar, 1);
         CQelPColorBar& b = c.tearOff ? bar : popupBar;
         EXPECT_EQ(c.grid, b.GetGridSize(c.vertical)) << c.n << " " << c.columns << " " << c.rowsHorz;

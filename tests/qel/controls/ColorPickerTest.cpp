@@ -2,8 +2,8 @@
 // arrow keys' steps, the lightness bar (its marker, and a bar without height
 // that keeps its lightness), notifications and painting.
 #include <afxwin.h>
-#include <commctrl.h>
 
+#include <commctrl.h>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -93,8 +93,8 @@ TEST(ColorPicker, GreyRowOf150By26) {
     p.ctrl.BuildCells();
     ASSERT_EQ(17, p.ctrl.GetCellCount());
     EXPECT_EQ(RGB(255, 255, 255), p.ctrl.GetCell(0)->m_Color);
-    EXPECT_EQ(24, p.ctrl.GetCell(0)->m_nSize);  // 2s
-    EXPECT_EQ(12, p.ctrl.GetCell(1)->m_nSize);  // s = 12
+    EXPECT_EQ(24, p.ctrl.GetCell(0)->m_nSize);                       // 2s
+    EXPECT_EQ(12, p.ctrl.GetCell(1)->m_nSize);                       // s = 12
     EXPECT_EQ(10, p.ctrl.GetCell(2)->m_y - p.ctrl.GetCell(1)->m_y);  // e = 10
     EXPECT_EQ(6, p.ctrl.GetCell(2)->m_x - p.ctrl.GetCell(1)->m_x);   // step s / 2
     EXPECT_EQ(RGB(240, 240, 240), p.ctrl.GetCell(1)->m_Color);
@@ -185,7 +185,6 @@ TEST(ColorPicker, ClickOnAHexagonCellSelectsItAndDoubleClickNotifies) {
     EXPECT_EQ(p.ctrl.GetCell(1)->m_Color, p.ctrl.GetColor());
     p.ctrl.SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(cell->m_x, cell->m_y));
     EXPECT_EQ(1, notes.doubled);
-
 }
 
 TEST(ColorPicker, PreviewPaintsNewAboveCurrentAndNothingWithoutAPalette) {

@@ -1,8 +1,8 @@
 // The menu button: keys that open its menu, the choice reported as one
 // click, split mode, the pushed look while the menu is open and sizing.
 #include <afxwin.h>
-#include <commctrl.h>
 
+#include <commctrl.h>
 #include <gtest/gtest.h>
 #include <vector>
 

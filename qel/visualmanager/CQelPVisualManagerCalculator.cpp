@@ -1,0 +1,50 @@
+// CQelPVisualManager, calculator area (slots 212-215): the keys and the
+// display of the edit's pop-up calculator in the base look. A key is a
+// raised button that sinks while pressed; the display is a sunken window-
+// coloured box. Key texts are coloured by what the key does, so digits and
+// operators read apart at a glance.
+#include "CQelPVisualManager.h"
+#include "QelGlobalData.h"
+#include "QelNoColor.h"
+
+namespace {
+// States a calculator key is drawn in.
+const int kCalcKeyPressed = 1;
+const int kCalcKeyHighlighted = 2;
+// Commands 0 and 11 enter the number (the digits and the decimal point);
+// every other built-in key is an operation.
+const int kCalcDigitCommand = 0;
+const int kCalcPointCommand = 11;
+}  // namespace
+
+BOOL CQelPVisualManager::OnFillCalculatorButton(CDC* pDC, CRect rect, CObject* /*pButton*/, int nState) {
+    if (pDC == NULL) return FALSE;
+    const QelGlobalData& gd = g_QelGlobalData;
+    if (nState == kCalcKeyPressed) {
+        ::FillRect(pDC->GetSafeHdc(), rect, (HBRUSH)gd.brLight.GetSafeHandle());
+        pDC->Draw3dRect(rect, gd.clrThemeShadow, gd.clrThemeHilite);
+    } else if (nState == kCalcKeyHighlighted) {
+        ::FillRect(pDC->GetSafeHdc(), rect, (HBRUSH)gd.brLight.GetSafeHandle());
+        pDC->Draw3dRect(rect, gd.clrThemeHilite, gd.clrThemeShadow);
+    } else {
+        pDC->Draw3dRect(rect, gd.clrThemeHilite, gd.clrThemeShadow);
+    }
+    return TRUE;
+}
+
+BOOL CQelPVisualManager::OnDrawCalculatorDisplay(CDC* pDC, CRect rect) {
+    if (pDC == NULL) return FALSE;
+    const QelGlobalData& gd = g_QelGlobalData;
+    ::FillRect(pDC->GetSafeHdc(), rect, (HBRUSH)gd.brWindow.GetSafeHandle());
+    pDC->Draw3dRect(rect, gd.clrThemeShadow, gd.clrThemeHilite);
+    return TRUE;
+}
+
+COLORREF CQelPVisualManager::GetCalculatorButtonTextColor(BOOL bIsUserCommand, int nCommand) {
+    if (g_QelGlobalData.IsHighContrastScheme()) return g_QelGlobalData.clrThemeText;
+    if (bIsUserCommand) return RGB(255, 0, 255);
+    if (nCommand == kCalcDigitCommand || nCommand == kCalcPointCommand) return RGB(0, 0, 255);
+    return RGB(255, 0, 0);
+}
+
+COLORREF CQelPVisualManager::GetCalculatorDisplayTextColor() { return QelNoColor; }
