@@ -6,10 +6,11 @@
 // element rectangles are stored relative to the container, truncated to
 // integers.
 //
-// This version collects the container, gauges of the base and the static
-// elements (frame and text indicator; the colour indicator, image and switch
-// come with their gauges). Objects of other kinds (tag clouds, tree maps,
-// tiles, charts, circular, linear and numeric gauges, diagram objects, hosted
+// This version collects the container, gauges of the base, the static
+// elements (frame, text indicator, colour indicator and image; the switch
+// comes with its gauge) and the circular gauge, knob, analog clock (with
+// their embedded gauges), linear gauge and numeric indicator. Objects of other
+// kinds (tag clouds, tree maps, tiles, charts, diagram objects, hosted
 // controls) give no element and are left out until their areas fill the
 // matching slots.
 #pragma once
@@ -19,6 +20,9 @@ class CQelPBaseVisualObject;
 class CQelPVisualContainer;
 class CQelPGaugeImpl;
 class CQelPImage;
+class CQelPCircularGaugeImpl;
+class CQelPLinearGaugeImpl;
+class CQelPNumericIndicatorImpl;
 
 class CQelPVisualCollector {
 public:
@@ -38,6 +42,11 @@ public:
     virtual void CollectImage(const CQelPImage& image, CQelPVisualInfo::XImage& element);
 
 protected:
+    // The gauges with scales and pointers (called by CollectGauge).
+    CQelPVisualInfo::XElement* CollectCircular(const CQelPCircularGaugeImpl& gauge);
+    CQelPVisualInfo::XElement* CollectLinear(const CQelPLinearGaugeImpl& gauge);
+    CQelPVisualInfo::XElement* CollectNumeric(const CQelPNumericIndicatorImpl& gauge);
+
     CQelPVisualInfo& m_Info;
     DWORD m_dwFlags;
 };

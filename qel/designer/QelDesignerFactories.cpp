@@ -26,6 +26,11 @@ CQelPVisualInfo::XElement* Make() {
     return new T;
 }
 
+template <typename T>
+CQelPVisualInfo::XData* MakeData() {
+    return new T;
+}
+
 // "TagCloud", "TreeMap", "WinUITiles" and "Chart", tested before the groups.
 const ElementRow s_arFirst[] = {{NULL, NULL}};
 
@@ -35,12 +40,23 @@ const ElementRow s_arGauge[] = {
     {_T("Image"), &Make<CQelPVisualInfo::XElementImage>},
     {_T("Switch"), &Make<CQelPVisualInfo::XElementSwitch>},
     {_T("Frame"), &Make<CQelPVisualInfo::XElementFrame>},
+    {_T("CircularGauge"), &Make<CQelPVisualInfo::XElementCircular>},
+    {_T("Knob"), &Make<CQelPVisualInfo::XElementKnob>},
+    {_T("AnalogClock"), &Make<CQelPVisualInfo::XElementAnalogClock>},
+    {_T("LinearGauge"), &Make<CQelPVisualInfo::XElementLinear>},
+    {_T("NumericIndicator"), &Make<CQelPVisualInfo::XElementNumeric>},
     {NULL, NULL},
 };
 
 const ElementRow s_arDiagram[] = {{NULL, NULL}};
 const ElementRow s_arControl[] = {{NULL, NULL}};
-const DataRow s_arData[] = {{NULL, NULL}};
+const DataRow s_arData[] = {
+    // Gauge pointers.
+    {_T("PointerCircular"), &MakeData<CQelPVisualInfo::XCircularPointer>},
+    {_T("PointerKnob"), &MakeData<CQelPVisualInfo::XKnobPointer>},
+    {_T("PointerLinear"), &MakeData<CQelPVisualInfo::XLinearPointer>},
+    {NULL, NULL},
+};
 
 CQelPVisualInfo::XElement* Lookup(const ElementRow* pRows, const CString& strName) {
     for (; pRows->lpszName != NULL; pRows++)
