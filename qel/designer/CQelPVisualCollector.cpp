@@ -8,6 +8,7 @@
 #include "CQelPLinearGaugeImpl.h"
 #include "CQelPNumericIndicatorImpl.h"
 #include "CQelPStaticGaugeImpl.h"
+#include "CQelPSwitchImpl.h"
 #include "CQelPTextGaugeImpl.h"
 #include "CQelPVisualCollector.h"
 #include "CQelPVisualContainer.h"
@@ -148,6 +149,16 @@ CQelPVisualInfo::XElement* CQelPVisualCollector::CollectGauge(const CQelPGaugeIm
         p->m_nAlignHorz = pImage->GetHorizontalAlign();
         p->m_nAlignVert = pImage->GetVerticalAlign();
         p->m_bLockAspectRatio = pImage->IsLockAspectRatio();
+        pElement = p;
+    } else if (CQelPSwitchImpl* pSwitch = DYNAMIC_DOWNCAST(CQelPSwitchImpl, pStatic)) {
+        CQelPVisualInfo::XElementSwitch* p = new CQelPVisualInfo::XElementSwitch;
+        p->m_Colors = pSwitch->GetColors();
+        p->m_nStyle = pSwitch->GetStyle();
+        p->m_TextFormat = pSwitch->GetTextFormat();
+        p->m_strLabelOff = pSwitch->GetLabelOff();
+        p->m_strLabelOn = pSwitch->GetLabelOn();
+        p->m_bDrawTextLabels = pSwitch->IsDrawLabel();
+        p->m_bValue = pSwitch->IsOn();
         pElement = p;
     } else if (CQelPStaticFrameImpl* pFrame = DYNAMIC_DOWNCAST(CQelPStaticFrameImpl, pStatic)) {
         CQelPVisualInfo::XElementFrame* p = new CQelPVisualInfo::XElementFrame;

@@ -7,8 +7,8 @@
 // integers.
 //
 // This version collects the container, gauges of the base, the static
-// elements (frame, text indicator, colour indicator and image; the switch
-// comes with its gauge) and the circular gauge, knob, analog clock (with
+// elements (frame, text indicator, colour indicator, image and switch) and the
+// circular gauge, knob, analog clock (with
 // their embedded gauges), linear gauge and numeric indicator. Objects of other
 // kinds (tag clouds, tree maps, tiles, charts, diagram objects, hosted
 // controls) give no element and are left out until their areas fill the

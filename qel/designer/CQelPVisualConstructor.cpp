@@ -8,6 +8,7 @@
 #include "CQelPLinearGaugeImpl.h"
 #include "CQelPNumericIndicatorImpl.h"
 #include "CQelPStaticGaugeImpl.h"
+#include "CQelPSwitchImpl.h"
 #include "CQelPTextGaugeImpl.h"
 #include "CQelPVisualConstructor.h"
 #include "CQelPVisualContainer.h"
@@ -86,6 +87,7 @@ CQelPGaugeImpl* CQelPVisualConstructor::CreateGauge(const CQelPVisualInfo::XElem
     if (strName == _T("Frame")) return new CQelPStaticFrameImpl;
     if (strName == _T("ColorIndicator")) return new CQelPColorIndicatorImpl;
     if (strName == _T("Image")) return new CQelPImageGaugeImpl;
+    if (strName == _T("Switch")) return new CQelPSwitchImpl;
     if (strName == _T("CircularGauge")) return new CQelPCircularGaugeImpl;
     if (strName == _T("Knob")) return new CQelPKnob;
     if (strName == _T("AnalogClock")) return new CQelPAnalogClock;
@@ -241,6 +243,15 @@ void CQelPVisualConstructor::FillGauge(CQelPGaugeImpl& gauge, const CQelPVisualI
         CQelPImage image;
         FillImage(image, p->m_Image);
         pImage->SetImage(image);
+    } else if (CQelPSwitchImpl* pSwitch = DYNAMIC_DOWNCAST(CQelPSwitchImpl, pStatic)) {
+        const CQelPVisualInfo::XElementSwitch* p = dynamic_cast<const CQelPVisualInfo::XElementSwitch*>(&element);
+        if (p == NULL) return;
+        pSwitch->SetColors(p->m_Colors);
+        pSwitch->SetStyle(p->m_nStyle);
+        if (HasFont(p->m_TextFormat)) pSwitch->SetTextFormat(p->m_TextFormat);
+        pSwitch->SetLabels(p->m_strLabelOff, p->m_strLabelOn);
+        pSwitch->SetDrawLabel(p->m_bDrawTextLabels);
+        pSwitch->SetOn(p->m_bValue);
     } else if (CQelPStaticFrameImpl* pFrame = DYNAMIC_DOWNCAST(CQelPStaticFrameImpl, pStatic)) {
         const CQelPVisualInfo::XElementFrame* p = dynamic_cast<const CQelPVisualInfo::XElementFrame*>(&element);
         if (p == NULL) return;

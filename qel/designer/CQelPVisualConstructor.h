@@ -3,12 +3,12 @@
 // every property the element holds; it also sets the container's own
 // properties. The inverse of CQelPVisualCollector.
 //
-// This version builds the container, gauges of the base, the static elements
-// it has classes for (frame, text indicator, colour indicator, image) and the
+// This version builds the container, gauges of the base, the five static
+// elements (frame, text indicator, colour indicator, image, switch) and the
 // circular gauge, knob, analog clock (with its embedded gauges and date box),
 // linear gauge and numeric indicator. Elements of kinds whose classes do not
-// exist yet (tag clouds, tree maps, tiles, charts, switches, diagram objects,
-// hosted controls) make no object and are skipped until their areas fill the
+// exist yet (tag clouds, tree maps, tiles, charts, diagram objects, hosted
+// controls) make no object and are skipped until their areas fill the
 // matching slots.
 #pragma once
 #include "CQelPVisualInfo.h"

@@ -47,8 +47,8 @@ protected:
     COleDateTime Now() const;
     void AddSecondHand();
 
-    UINT timerId;                           // running timer, 0 before the first paint
-    BOOL secondHand;                        // a second hand is shown
-    CQelPNumericIndicatorImpl* dateGauge;   // day-of-month box, not owned here
-    COleDateTimeSpan timeOffset;            // added to the current time
+    UINT timerId;                          // running timer, 0 before the first paint
+    BOOL secondHand;                       // a second hand is shown
+    CQelPNumericIndicatorImpl* dateGauge;  // day-of-month box, not owned here
+    COleDateTimeSpan timeOffset;           // added to the current time
 };

@@ -730,9 +730,8 @@ void CQelPCircularGaugeImpl::OnDrawScale(CQelPGraphicsManager* pGM, int nScale, 
     const double ratio = GetRatio();
     const CQelPBrush& brush = s->brFill.IsEmpty() ? colors.brScale : s->brFill;
     const CQelPBrush& outline = s->brOutline.IsEmpty() ? colors.brScaleOutline : s->brOutline;
-    if ((!brush.IsEmpty() || !outline.IsEmpty()) &&
-        BuildBand(s->shape, c, R, s->start, s->finish, s->majorTickMarkSize, s->majorTickMarkSize,
-                  s->offsetFromFrame, nScale)) {
+    if ((!brush.IsEmpty() || !outline.IsEmpty()) && BuildBand(s->shape, c, R, s->start, s->finish, s->majorTickMarkSize,
+                                                              s->majorTickMarkSize, s->offsetFromFrame, nScale)) {
         if (!brush.IsEmpty()) pGM->FillGeometry(s->shape, brush);
         if (!outline.IsEmpty()) pGM->DrawGeometry(s->shape, outline, ratio);
     }
@@ -843,11 +842,11 @@ void CQelPCircularGaugeImpl::OnDrawTickMark(CQelPGraphicsManager* pGM, const CQe
     const double sz = s->majorTickMarkSize * ratio;
     const CQelPGaugeColoredRangeObject* pRange = FindColoredRangeForValue(v, nScale, 2);
     const CQelPBrush& brFill = pRange != NULL && !pRange->brTickMark.IsEmpty() ? pRange->brTickMark
-                               : !brFillIn.IsEmpty()                          ? brFillIn
-                                                                              : colors.brTickMark;
+                               : !brFillIn.IsEmpty()                           ? brFillIn
+                                                                               : colors.brTickMark;
     const CQelPBrush& brLine = pRange != NULL && !pRange->brTickMarkOutline.IsEmpty() ? pRange->brTickMarkOutline
-                               : !brOutlineIn.IsEmpty()                                ? brOutlineIn
-                                                                                       : colors.brTickMarkOutline;
+                               : !brOutlineIn.IsEmpty()                               ? brOutlineIn
+                                                                                      : colors.brTickMarkOutline;
     switch (nStyle) {
     case 0: pGM->DrawLine(ptOuter, ptInner, brLine, ratio); break;
     case 3: {
@@ -901,8 +900,7 @@ void CQelPCircularGaugeImpl::CreatePointerPoints(double R, CQelPPointsArray& poi
     const double ratio = GetRatio();
     const double v = p->IsRunning() ? p->GetAnimatedValue() : p->GetValue();
     const double f = Clamp(p->size, 0.0, 1.0) * ratio;
-    const double len =
-        f == 0.0 ? R - (s->minorTickMarkSize + s->offsetFromFrame) * ratio : Clamp(f, 0.5, 1.0) * R;
+    const double len = f == 0.0 ? R - (s->minorTickMarkSize + s->offsetFromFrame) * ratio : Clamp(f, 0.5, 1.0) * R;
     double t = 0.0;
     if (p->extraLen) t = Clamp(capSize > 0.0 ? 1.5 * capSize * ratio : len / 4.0, 0.0, len / 2.0);
     double a = 0.0;

@@ -29,14 +29,14 @@ public:
     void CopyFrom(const CQelPGaugeScaleObject& src) override;
     void ResetShape() override;
 
-    double startAngle;           // degrees, angle of the start value
-    double finishAngle;          // degrees, angle of the finish value
-    BOOL rotateLabels;           // labels turned along the radius
-    BOOL closed;                 // a full circle: first and last tick coincide
-    BOOL drawLastTickMark;       // closed: draw the last tick, skip the first
-    BOOL animationThroughStart;  // closed: a falling animated value turns on through the start
-    CQelPPointsArray outerTickPoints;  // cache: outer end of every tick
-    CQelPPointsArray innerTickPoints;  // cache: inner end of every tick
+    double startAngle;                               // degrees, angle of the start value
+    double finishAngle;                              // degrees, angle of the finish value
+    BOOL rotateLabels;                               // labels turned along the radius
+    BOOL closed;                                     // a full circle: first and last tick coincide
+    BOOL drawLastTickMark;                           // closed: draw the last tick, skip the first
+    BOOL animationThroughStart;                      // closed: a falling animated value turns on through the start
+    CQelPPointsArray outerTickPoints;                // cache: outer end of every tick
+    CQelPPointsArray innerTickPoints;                // cache: inner end of every tick
     CArray<CQelPRect, const CQelPRect&> labelRects;  // cache: label box of every major tick
 };
 
@@ -46,17 +46,16 @@ public:
     enum Style { Needle = 0, Bar, Arrow, WideArrow, TriangleMarker, BoxMarker, CircleMarker, DiamondMarker };
 
     CQelPCircularGaugePointer(const CQelPBrush& brFill = CQelPBrush(), const CQelPBrush& brOutline = CQelPBrush(),
-                              int nStyle = Needle, double dblSize = 0.0, double dblWidth = 0.0,
-                              BOOL bExtraLen = FALSE);
+                              int nStyle = Needle, double dblSize = 0.0, double dblWidth = 0.0, BOOL bExtraLen = FALSE);
     virtual ~CQelPCircularGaugePointer() {}
 
     void CopyFrom(const CQelPVisualDataObject& src) override;
     BOOL IsCircle() const override { return style == CircleMarker; }
 
-    double size;     // length as a fraction of the radius; 0: reaches the minor ticks
-    double width;    // unscaled width; 0: the style's own width
-    BOOL extraLen;   // a tail behind the centre
-    int style;       // Style
+    double size;    // length as a fraction of the radius; 0: reaches the minor ticks
+    double width;   // unscaled width; 0: the style's own width
+    BOOL extraLen;  // a tail behind the centre
+    int style;      // Style
 };
 
 class CQelPCircularGaugeImpl : public CQelPGaugeImpl {

@@ -18,8 +18,8 @@ inline double Max(double a, double b) { return a > b ? a : b; }
 
 IMPLEMENT_DYNCREATE(CQelPKnobPointer, CQelPGaugeDataObject)
 
-CQelPKnobPointer::CQelPKnobPointer(const CQelPBrush& brF, const CQelPBrush& brO, int nStyle,
-                                   double dblOffsetFromCenter, double dblWidth)
+CQelPKnobPointer::CQelPKnobPointer(const CQelPBrush& brF, const CQelPBrush& brO, int nStyle, double dblOffsetFromCenter,
+                                   double dblWidth)
     : CQelPGaugeDataObject(0.0, 0), offsetFromCenter(dblOffsetFromCenter), width(dblWidth), style(nStyle) {
     brFill = brF;
     brOutline = brO;
@@ -90,8 +90,7 @@ void CQelPKnob::SetKnobTheme(int nTheme) {
         break;
     }
     case 3:
-        colors.brPointer.SetColors(CQelPColor(RGB(128, 128, 128)), fill.GetColor(), CQelPBrush::GradientLeftRight,
-                                   op);
+        colors.brPointer.SetColors(CQelPColor(RGB(128, 128, 128)), fill.GetColor(), CQelPBrush::GradientLeftRight, op);
         colors.brFill.SetColors(CQelPColor(RGB(47, 79, 79)), CQelPColor(RGB(128, 128, 128)),
                                 CQelPBrush::GradientDiagonalTopLeft, 1.0);
         colors.brText.SetColor(CQelPColor(RGB(128, 128, 128)));

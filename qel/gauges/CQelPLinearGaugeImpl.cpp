@@ -408,11 +408,11 @@ void CQelPLinearGaugeImpl::DrawTickMark(CQelPGraphicsManager* pGM, const CQelPPo
     const double r = GetRatio();
     const CQelPGaugeColoredRangeObject* pRange = FindColoredRangeForValue(v, nScale, 2);
     const CQelPBrush& brFill = pRange != NULL && !pRange->brTickMark.IsEmpty() ? pRange->brTickMark
-                               : !brFillIn.IsEmpty()                          ? brFillIn
-                                                                              : colors.brTickMark;
+                               : !brFillIn.IsEmpty()                           ? brFillIn
+                                                                               : colors.brTickMark;
     const CQelPBrush& brLine = pRange != NULL && !pRange->brTickMarkOutline.IsEmpty() ? pRange->brTickMarkOutline
-                               : !brOutlineIn.IsEmpty()                                ? brOutlineIn
-                                                                                       : colors.brTickMarkOutline;
+                               : !brOutlineIn.IsEmpty()                               ? brOutlineIn
+                                                                                      : colors.brTickMarkOutline;
     const double sz = (bMajor ? s->majorTickMarkSize : s->minorTickMarkSize) * r;
     switch (nStyle) {
     case 0: pGM->DrawLine(ptFrom, ptTo, brLine, r); break;

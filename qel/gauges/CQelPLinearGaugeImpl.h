@@ -79,8 +79,8 @@ public:
     virtual void DrawScale(CQelPGraphicsManager* pGM, int nScale);
     virtual void DrawPointer(CQelPGraphicsManager* pGM, const CQelPPointsArray& points,
                              const CQelPPointsArray& shadowPoints, int nPointer);
-    virtual void DrawTickMark(CQelPGraphicsManager* pGM, const CQelPPoint& ptFrom, const CQelPPoint& ptTo,
-                              int nStyle, BOOL bMajor, double dblValue, int nScale, const CQelPBrush& brFill,
+    virtual void DrawTickMark(CQelPGraphicsManager* pGM, const CQelPPoint& ptFrom, const CQelPPoint& ptTo, int nStyle,
+                              BOOL bMajor, double dblValue, int nScale, const CQelPBrush& brFill,
                               const CQelPBrush& brOutline);
 
 protected:

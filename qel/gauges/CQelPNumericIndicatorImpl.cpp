@@ -193,9 +193,9 @@ void CQelPNumericIndicatorImpl::OnDraw(CQelPGraphicsManager* pGM, const CQelPRec
         const int nDecimals = decimals < 0 ? 0 : decimals;
         const BOOL bPointShown = nDecimals > 0 && drawDecimalPoint;
         if (IsDigital() && digit != NULL)
-            rectCell = digit->SelectSize(pGM, CQelPRect(rectCell.left + mx, rectCell.top + my,
-                                                        rectCell.right - mx, rectCell.bottom - my),
-                                         bPointShown);
+            rectCell = digit->SelectSize(
+                pGM, CQelPRect(rectCell.left + mx, rectCell.top + my, rectCell.right - mx, rectCell.bottom - my),
+                bPointShown);
         int nChar = strText.GetLength() - 1;
         for (int i = 0; i < cells; i++) {
             for (;;) {

@@ -4,8 +4,8 @@
 // type of CQelPBrush.
 #include <windows.h>
 
-#include "QelGaugeColorScheme.h"
 #include "CQelPVisualManager.h"
+#include "QelGaugeColorScheme.h"
 
 namespace {
 

@@ -19,12 +19,6 @@ namespace {
 
 typedef CQelPVisualInfo VI;
 
-CString Text(const VI::XElement& e) {
-    CString s;
-    e.ToTag(s);
-    return s;
-}
-
 template <typename T>
 CString Text(const T& r) {
     CString s;
@@ -130,10 +124,11 @@ TEST(GaugeRecords, CircularWithEveryFieldReadsBackEqual) {
 TEST(GaugeRecords, CircularEdgeCases) {
     // A knob keeps only knob pointers.
     VI::XElementKnob knob;
-    ASSERT_TRUE(knob.FromTag(L"<ELEMENT_NAME>Knob</ELEMENT_NAME><POINTERS>"
-                             L"<POINTER><DATA_NAME>PointerCircular</DATA_NAME></POINTER>"
-                             L"<POINTER><DATA_NAME>PointerKnob</DATA_NAME><STYLE>-1</STYLE></POINTER>"
-                             L"</POINTERS>"));
+    ASSERT_TRUE(
+        knob.FromTag(L"<ELEMENT_NAME>Knob</ELEMENT_NAME><POINTERS>"
+                     L"<POINTER><DATA_NAME>PointerCircular</DATA_NAME></POINTER>"
+                     L"<POINTER><DATA_NAME>PointerKnob</DATA_NAME><STYLE>-1</STYLE></POINTER>"
+                     L"</POINTERS>"));
     ASSERT_EQ(1, (int)knob.m_arPointers.GetSize());
     EXPECT_EQ(0, dynamic_cast<VI::XKnobPointer*>(knob.m_arPointers[0])->m_nStyle);
     VI::XElementKnob onlyCircular;
@@ -161,8 +156,9 @@ TEST(GaugeRecords, CircularEdgeCases) {
     EXPECT_EQ(-350.0, c3.m_dblFinishAngle);
 
     VI::XElementAnalogClock clock;
-    clock.FromTag(L"<ELEMENTS><ELEMENT><ELEMENT_NAME>NumericIndicator</ELEMENT_NAME></ELEMENT>"
-                  L"<ELEMENT><ELEMENT_NAME>TextIndicator</ELEMENT_NAME></ELEMENT></ELEMENTS><DATE_INDEX>3</DATE_INDEX>");
+    clock.FromTag(
+        L"<ELEMENTS><ELEMENT><ELEMENT_NAME>NumericIndicator</ELEMENT_NAME></ELEMENT>"
+        L"<ELEMENT><ELEMENT_NAME>TextIndicator</ELEMENT_NAME></ELEMENT></ELEMENTS><DATE_INDEX>3</DATE_INDEX>");
     EXPECT_EQ(2, (int)clock.m_arSubElements.GetSize());
     EXPECT_EQ(-1, clock.m_nDateIndex);
     clock.m_nDateIndex = 0;
@@ -281,7 +277,8 @@ TEST(GaugeRecords, DescriptionWithEveryGaugeKindRoundTrips) {
         L"<CAP_SIZE>10</CAP_SIZE></ELEMENT>"
         L"<ELEMENT><ELEMENT_NAME>Knob</ELEMENT_NAME><RECT>400, 0, 500, 100</RECT></ELEMENT>"
         L"<ELEMENT><ELEMENT_NAME>LinearGauge</ELEMENT_NAME><RECT>0, 220, 300, 260</RECT>"
-        L"<SCALES><SCALE><FINISH>50</FINISH></SCALE><SCALE><START>-10</START></SCALE><SCALE><STEP>2</STEP></SCALE></SCALES>"
+        L"<SCALES><SCALE><FINISH>50</FINISH></SCALE><SCALE><START>-10</START></SCALE><SCALE><STEP>2</STEP></SCALE></"
+        L"SCALES>"
         L"<POINTERS><POINTER><DATA_NAME>PointerLinear</DATA_NAME><SCALE_ID>2</SCALE_ID><DATA_VALUE>30</DATA_VALUE>"
         L"</POINTER></POINTERS></ELEMENT>"
         L"<ELEMENT><ELEMENT_NAME>NumericIndicator</ELEMENT_NAME><RECT>300, 220, 450, 260</RECT>"

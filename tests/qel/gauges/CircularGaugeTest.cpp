@@ -70,8 +70,8 @@ TEST(CircularGauge, AngleToValueInvertsAlongTheSweep) {
         BOOL ok;
         double value;
     } cases[] = {
-        {90.0, TRUE, 50.0},   {225.0, TRUE, 0.0},   {-45.0, TRUE, 100.0}, {315.0, TRUE, 100.0},
-        {585.0, TRUE, 0.0},   {0.0, TRUE, 250.0 / 3.0}, {270.0, FALSE, 0.0}, {250.0, FALSE, 0.0},
+        {90.0, TRUE, 50.0}, {225.0, TRUE, 0.0},       {-45.0, TRUE, 100.0}, {315.0, TRUE, 100.0},
+        {585.0, TRUE, 0.0}, {0.0, TRUE, 250.0 / 3.0}, {270.0, FALSE, 0.0},  {250.0, FALSE, 0.0},
     };
     for (const Case& c : cases) {
         double v = -7.0;
@@ -129,12 +129,12 @@ TEST(CircularGauge, PointsMapToValuesAndTheGapSnaps) {
         CQelPPoint pt;
         double value;
     } cases[] = {
-        {CQelPPoint(150, 10), 50.0},                   // straight up
-        {CQelPPoint(150, 100), 250.0 / 3.0},           // the centre maps like straight right
-        {CQelPPoint(240, 100), 250.0 / 3.0},           // straight right: angle 0
-        {CQelPPoint(150, 190), 100.0},                 // straight down: the gap's middle goes to the finish
-        {CQelPPoint(150 - 30, 100 + 90), 0.0},         // in the gap, nearer the start
-        {CQelPPoint(150 + 30, 100 + 90), 100.0},       // in the gap, nearer the finish
+        {CQelPPoint(150, 10), 50.0},              // straight up
+        {CQelPPoint(150, 100), 250.0 / 3.0},      // the centre maps like straight right
+        {CQelPPoint(240, 100), 250.0 / 3.0},      // straight right: angle 0
+        {CQelPPoint(150, 190), 100.0},            // straight down: the gap's middle goes to the finish
+        {CQelPPoint(150 - 30, 100 + 90), 0.0},    // in the gap, nearer the start
+        {CQelPPoint(150 + 30, 100 + 90), 100.0},  // in the gap, nearer the finish
     };
     for (const Case& c : cases) {
         double v = -1.0;
@@ -178,7 +178,7 @@ TEST(CircularGauge, SecondPaintTakesTheCacheAndTheDynamicPass) {
     EXPECT_EQ(20.0, first.Find("DrawImage")->args[1]);
     EXPECT_EQ(0, first.Count("DrawText"));
     const int nPointerLines = first.Count("DrawLine");
-    EXPECT_EQ(3, nPointerLines);  // the needle's outline
+    EXPECT_EQ(3, nPointerLines);               // the needle's outline
     EXPECT_EQ(1, first.Count("FillEllipse"));  // the cap
 
     RecordingGraphicsManager second;
@@ -186,7 +186,8 @@ TEST(CircularGauge, SecondPaintTakesTheCacheAndTheDynamicPass) {
     EXPECT_EQ(1, second.Count("DrawImage"));
     ASSERT_EQ(nPointerLines, second.Count("DrawLine"));
     // The pointer keeps its length from the cache.
-    for (int i = 0; i < nPointerLines; i++) EXPECT_EQ(first.Find("DrawLine", i)->args, second.Find("DrawLine", i)->args);
+    for (int i = 0; i < nPointerLines; i++)
+        EXPECT_EQ(first.Find("DrawLine", i)->args, second.Find("DrawLine", i)->args);
 }
 
 TEST(CircularGauge, PointerLengthIsTheSameWithAndWithoutTheStaticPart) {
@@ -199,7 +200,8 @@ TEST(CircularGauge, PointerLengthIsTheSameWithAndWithoutTheStaticPart) {
     const int n = dynamicOnly.Count("DrawLine");
     ASSERT_EQ(3, n);
     const int nBoth = both.Count("DrawLine");
-    for (int i = 0; i < n; i++) EXPECT_EQ(both.Find("DrawLine", nBoth - n + i)->args, dynamicOnly.Find("DrawLine", i)->args);
+    for (int i = 0; i < n; i++)
+        EXPECT_EQ(both.Find("DrawLine", nBoth - n + i)->args, dynamicOnly.Find("DrawLine", i)->args);
 }
 
 TEST(CircularGauge, FrameOfSizeTwoHasNoInnerRing) {
@@ -277,8 +279,8 @@ TEST(CircularGauge, TicksAndLabelsOfTheDefaultScale) {
     g.SetRect(CQelPRect(0, 0, 300, 300));
     RecordingGraphicsManager gm;
     DrawDirect(g, gm);
-    EXPECT_EQ(11, gm.Count("DrawText"));       // 0, 10, ... 100
-    EXPECT_EQ(21 + 3, gm.Count("DrawLine"));   // 21 ticks and the needle
+    EXPECT_EQ(11, gm.Count("DrawText"));      // 0, 10, ... 100
+    EXPECT_EQ(21 + 3, gm.Count("DrawLine"));  // 21 ticks and the needle
     // A descending scale has no last tick: with major step 3 its 21st tick is minor.
     g.SetRange(100.0, 0.0);
     g.SetScaleTickField(3.0);
@@ -371,8 +373,8 @@ TEST(CircularGauge, ThemeTwoOnGdiShowsItsColours) {
     ASSERT_TRUE(gm.BeginDraw());
     g.OnDraw(&gm, g.GetRect(), 3);
     gm.EndDraw();
-    EXPECT_EQ(RGB(139, 69, 19), canvas.Pixel(100, 60));    // the pointer, above the centre
-    EXPECT_EQ(RGB(255, 255, 255), canvas.Pixel(1, 1));     // outside the dial
-    EXPECT_TRUE(ColumnHas(canvas, 100, 0, 4, RGB(184, 134, 11)));  // the frame outline at the top
+    EXPECT_EQ(RGB(139, 69, 19), canvas.Pixel(100, 60));              // the pointer, above the centre
+    EXPECT_EQ(RGB(255, 255, 255), canvas.Pixel(1, 1));               // outside the dial
+    EXPECT_TRUE(ColumnHas(canvas, 100, 0, 4, RGB(184, 134, 11)));    // the frame outline at the top
     EXPECT_FALSE(ColumnHas(canvas, 100, 0, 4, RGB(176, 196, 222)));  // not theme 0's
 }

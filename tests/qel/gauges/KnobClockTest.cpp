@@ -15,7 +15,9 @@
 
 namespace {
 
-double Dist(const CQelPPoint& a, const CQelPPoint& b) { return sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y)); }
+double Dist(const CQelPPoint& a, const CQelPPoint& b) {
+    return sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y));
+}
 
 // A clock whose time is the given local time of today (plus days).
 void SetClockTime(CQelPAnalogClock& clock, int h, int m, double s, int nDays = 0) {

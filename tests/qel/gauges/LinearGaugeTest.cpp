@@ -25,8 +25,8 @@ public:
                       const CQelPBrush& brOutline) override {
         ticks.push_back({dblValue, bMajor});
     }
-    void OnDrawTickMarkTextLabel(CQelPGraphicsManager*, const CQelPTextFormat&, const CQelPRect&,
-                                 const CString&, double dblValue, int, const CQelPBrush&) override {
+    void OnDrawTickMarkTextLabel(CQelPGraphicsManager*, const CQelPTextFormat&, const CQelPRect&, const CString&,
+                                 double dblValue, int, const CQelPBrush&) override {
         labels.push_back(dblValue);
     }
     std::vector<Tick> ticks;
@@ -63,8 +63,8 @@ TEST(LinearGauge, MajorTicksOfAscendingAndDescendingScales) {
     } cases[] = {
         {0, 100, 2, 21, {0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100}},
         {0, 100, 0, 21, {0, 100}},
-        {0, 100, 3, 21, {0, 15, 30, 45, 60, 75, 90, 100}},   // the last tick is major
-        {100, 0, 3, 21, {100, 85, 70, 55, 40, 25, 10}},      // a descending scale has no last tick
+        {0, 100, 3, 21, {0, 15, 30, 45, 60, 75, 90, 100}},  // the last tick is major
+        {100, 0, 3, 21, {100, 85, 70, 55, 40, 25, 10}},     // a descending scale has no last tick
     };
     for (const Case& c : cases) {
         TickRecorder g;

@@ -55,7 +55,7 @@ TEST(NumericIndicator, FormatsTable) {
         {12.0, 7, 0, FALSE, FALSE, FALSE, 0, L"%7d", L"12"},
         {123456789.0, 7, 0, FALSE, FALSE, TRUE, 0, L"%07d", L"Error"},
         {123456789.0, 4, 0, FALSE, FALSE, TRUE, 1, L"%04d", L"----"},
-        {12.5, 7, -2, FALSE, FALSE, TRUE, 0, L"%07d", L"0000012"},  // negative decimals count as 0
+        {12.5, 7, -2, FALSE, FALSE, TRUE, 0, L"%07d", L"0000012"},       // negative decimals count as 0
         {1e12, 11, 0, FALSE, FALSE, TRUE, 0, L"%011d", L"02147483647"},  // clamped, never undefined
     };
     for (const FormatCase& c : cases) {
@@ -184,7 +184,7 @@ TEST(Digit8, MasksTable) {
         TCHAR ch;
         const char* mask;
     } cases[] = {{'8', "1111111"}, {'-', "0000001"}, {'A', "1111011"}, {'a', "1111011"},
-                 {'0', "1111110"}, {'r', "0000011"}, {' ', nullptr},     {'G', nullptr}};
+                 {'0', "1111110"}, {'r', "0000011"}, {' ', nullptr},   {'G', nullptr}};
     for (const Case& c : cases) {
         LPCSTR m = CQelPDigit::GetMask(c.ch);
         if (c.mask == nullptr)
