@@ -378,3 +378,19 @@ TEST(CircularGauge, ThemeTwoOnGdiShowsItsColours) {
     EXPECT_TRUE(ColumnHas(canvas, 100, 0, 4, RGB(184, 134, 11)));    // the frame outline at the top
     EXPECT_FALSE(ColumnHas(canvas, 100, 0, 4, RGB(176, 196, 222)));  // not theme 0's
 }
+
+TEST(CircularGauge, VisualManagerColoursFollowAChangeOfLook) {
+    CQelPCircularGaugeImpl g;
+    g.SetColors(5);
+    CQelPCircularGaugeColors fromLook = g.GetColors();
+    ASSERT_TRUE(fromLook.fromVisualManager);
+    CQelPCircularGaugeColors changed = fromLook;
+    changed.brPointer.SetColor(CQelPColor(RGB(1, 2, 3)));
+    g.SetColors(changed);
+    g.OnChangeVisualManager();
+    EXPECT_TRUE(g.GetColors().brPointer.IsEqual(fromLook.brPointer));
+    // A built-in theme stays when the look changes.
+    g.SetColors(2);
+    g.OnChangeVisualManager();
+    EXPECT_EQ(RGB(139, 69, 19), (COLORREF)g.GetColors().brPointer.GetColor());
+}

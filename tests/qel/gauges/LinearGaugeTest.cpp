@@ -202,3 +202,15 @@ TEST(LinearGauge, StyleTwoOnGdiShowsItsColours) {
     for (int x = 0; x < 200; x++) nOutline += canvas.Pixel(x, 1) == RGB(184, 134, 11);
     EXPECT_GT(nOutline, 150);  // the frame outline along the top
 }
+
+TEST(LinearGauge, VisualManagerColoursFollowAChangeOfLook) {
+    CQelPLinearGaugeImpl g;
+    g.SetColors(5);
+    CQelPLinearGaugeColors fromLook = g.GetColors();
+    ASSERT_TRUE(fromLook.fromVisualManager);
+    CQelPLinearGaugeColors changed = fromLook;
+    changed.brText.SetColor(CQelPColor(RGB(1, 2, 3)));
+    g.SetColors(changed);
+    g.OnChangeVisualManager();
+    EXPECT_TRUE(g.GetColors().brText.IsEqual(fromLook.brText));
+}

@@ -25,9 +25,9 @@ TEST(Switch, LayoutOfAnOffSwitch) {
     RecordingGraphicsManager gm;
     g.OnDraw(&gm, g.GetRect(), 2);
     // Style 0: background, outline, the state's fill, then the thumb.
-    EXPECT_EQ((std::vector<std::string>{"FillRectangle", "DrawRectangle", "FillRectangle", "FillRectangle",
-                                        "DrawRectangle"}),
-              gm.Names());
+    EXPECT_EQ(
+        (std::vector<std::string>{"FillRectangle", "DrawRectangle", "FillRectangle", "FillRectangle", "DrawRectangle"}),
+        gm.Names());
     EXPECT_EQ(RGB(192, 192, 192), gm.Find("FillRectangle", 1)->colors[0]);  // off
     g.SetOn(TRUE);
     g.GetLayout(track, label, thumb, m, t);
@@ -43,7 +43,7 @@ TEST(Switch, KeysFollowTheDirection) {
         BOOL handled;
         BOOL on;
     } cases[] = {
-        {CQelPRect(0, 0, 20, 60), VK_DOWN, FALSE, TRUE, TRUE},    // vertical: down switches on
+        {CQelPRect(0, 0, 20, 60), VK_DOWN, FALSE, TRUE, TRUE},     // vertical: down switches on
         {CQelPRect(0, 0, 20, 60), VK_RIGHT, FALSE, FALSE, FALSE},  // not along a vertical switch
         {CQelPRect(0, 0, 20, 60), VK_UP, TRUE, TRUE, FALSE},
         {CQelPRect(0, 0, 60, 20), VK_RIGHT, FALSE, TRUE, TRUE},
