@@ -47,8 +47,7 @@ void CQelPSwitchImpl::SetOn(BOOL bOn, BOOL bRedraw) {
     SetDirty(TRUE, bRedraw);
 }
 
-void CQelPSwitchImpl::GetLayout(CQelPRect& R, CQelPRect& rectLabel, CQelPRect& rectThumb, double& m,
-                                double& t) const {
+void CQelPSwitchImpl::GetLayout(CQelPRect& R, CQelPRect& rectLabel, CQelPRect& rectThumb, double& m, double& t) const {
     R = Deflated(m_rect, drawFocus ? 2.0 : 0.5);
     const double W = R.Width(), H = R.Height();
     if (W >= H) {
