@@ -1,7 +1,14 @@
 #include <windows.h>
 
+#include "CQelPAnalogClock.h"
+#include "CQelPColorIndicatorImpl.h"
 #include "CQelPImage.h"
+#include "CQelPImageGaugeImpl.h"
+#include "CQelPKnob.h"
+#include "CQelPLinearGaugeImpl.h"
+#include "CQelPNumericIndicatorImpl.h"
 #include "CQelPStaticGaugeImpl.h"
+#include "CQelPSwitchImpl.h"
 #include "CQelPTextGaugeImpl.h"
 #include "CQelPVisualCollector.h"
 #include "CQelPVisualContainer.h"
@@ -10,6 +17,56 @@ namespace {
 
 CRect Truncated(const CQelPRect& rect) {
     return CRect((int)rect.left, (int)rect.top, (int)rect.right, (int)rect.bottom);
+}
+
+typedef CQelPVisualInfo VI;
+
+void CollectScale(const CQelPGaugeScaleObject& s, VI::XGaugeScale& r) {
+    r.m_dblStart = s.start;
+    r.m_dblFinish = s.finish;
+    r.m_dblStep = s.step;
+    r.m_dblOffsetFromFrame = s.offsetFromFrame;
+    r.m_strLabelFormat = s.labelFormat;
+    r.m_dblMajorTickMarkStep = s.majorTickMarkStep;
+    r.m_dblMinorTickMarkSize = s.minorTickMarkSize;
+    r.m_dblMajorTickMarkSize = s.majorTickMarkSize;
+    r.m_nMinorTickMarkStyle = s.minorTickMarkStyle;
+    r.m_nMajorTickMarkStyle = s.majorTickMarkStyle;
+    r.m_nMinorTickMarkPosition = s.minorTickMarkPosition;
+    r.m_brFill = s.brFill;
+    r.m_brOutline = s.brOutline;
+    r.m_brText = s.brText;
+    r.m_brTickMarkMinor = s.brTickMarkMinor;
+    r.m_brTickMarkMinorOutline = s.brTickMarkMinorOutline;
+    r.m_brTickMarkMajor = s.brTickMarkMajor;
+    r.m_brTickMarkMajorOutline = s.brTickMarkMajorOutline;
+}
+
+template <typename T>
+void CollectRanges(const CQelPGaugeImpl& g, VI::XGaugeElement& e) {
+    for (int i = 0; i < g.GetColoredRangesCount(); i++) {
+        const CQelPGaugeColoredRangeObject* p = g.GetColoredRange(i);
+        T* r = new T;
+        r->m_nScaleIndex = p->scaleIndex;
+        r->m_dblStartValue = p->startValue;
+        r->m_dblFinishValue = p->finishValue;
+        r->m_dblStartWidth = p->startWidth;
+        r->m_dblFinishWidth = p->finishWidth;
+        r->m_dblOffsetFromFrame = p->offsetFromFrame;
+        r->m_brFill = p->brFill;
+        r->m_brOutline = p->brOutline;
+        r->m_brTickMark = p->brTickMark;
+        r->m_brTickMarkOutline = p->brTickMarkOutline;
+        r->m_brText = p->brText;
+        e.m_arRanges.Add(r);
+    }
+}
+
+void CollectData(const CQelPGaugeDataObject& p, VI::XGaugeData& r) {
+    r.m_dblValue = p.GetValue();
+    r.m_nScaleIndex = p.scaleIndex;
+    r.m_brFill = p.brFill;
+    r.m_brOutline = p.brOutline;
 }
 
 }  // namespace
@@ -66,6 +123,9 @@ void CQelPVisualCollector::CollectBaseElement(const CQelPBaseVisualObject& objec
 
 CQelPVisualInfo::XElement* CQelPVisualCollector::CollectGauge(const CQelPGaugeImpl& gauge) {
     CQelPGaugeImpl* pGauge = const_cast<CQelPGaugeImpl*>(&gauge);
+    if (CQelPCircularGaugeImpl* p = DYNAMIC_DOWNCAST(CQelPCircularGaugeImpl, pGauge)) return CollectCircular(*p);
+    if (CQelPLinearGaugeImpl* p = DYNAMIC_DOWNCAST(CQelPLinearGaugeImpl, pGauge)) return CollectLinear(*p);
+    if (CQelPNumericIndicatorImpl* p = DYNAMIC_DOWNCAST(CQelPNumericIndicatorImpl, pGauge)) return CollectNumeric(*p);
     CQelPStaticGaugeImpl* pStatic = DYNAMIC_DOWNCAST(CQelPStaticGaugeImpl, pGauge);
     if (pStatic == NULL) return NULL;
 
@@ -75,6 +135,30 @@ CQelPVisualInfo::XElement* CQelPVisualCollector::CollectGauge(const CQelPGaugeIm
         p->m_strText = pText->GetGaugeText();
         p->m_brText = pText->GetTextBrush();
         p->m_TextFormat = pText->GetTextFormat();
+        pElement = p;
+    } else if (CQelPColorIndicatorImpl* pColor = DYNAMIC_DOWNCAST(CQelPColorIndicatorImpl, pStatic)) {
+        CQelPVisualInfo::XElementColor* p = new CQelPVisualInfo::XElementColor;
+        p->m_Colors.brFill = pColor->GetColors().brFill;
+        p->m_Colors.brOutline = pColor->GetColors().brOutline;
+        p->m_nStyle = pColor->GetStyle();
+        p->m_bStretched = pColor->IsStretched();
+        pElement = p;
+    } else if (CQelPImageGaugeImpl* pImage = DYNAMIC_DOWNCAST(CQelPImageGaugeImpl, pStatic)) {
+        CQelPVisualInfo::XElementImage* p = new CQelPVisualInfo::XElementImage;
+        CollectImage(pImage->GetImage(), p->m_Image);
+        p->m_nAlignHorz = pImage->GetHorizontalAlign();
+        p->m_nAlignVert = pImage->GetVerticalAlign();
+        p->m_bLockAspectRatio = pImage->IsLockAspectRatio();
+        pElement = p;
+    } else if (CQelPSwitchImpl* pSwitch = DYNAMIC_DOWNCAST(CQelPSwitchImpl, pStatic)) {
+        CQelPVisualInfo::XElementSwitch* p = new CQelPVisualInfo::XElementSwitch;
+        p->m_Colors = pSwitch->GetColors();
+        p->m_nStyle = pSwitch->GetStyle();
+        p->m_TextFormat = pSwitch->GetTextFormat();
+        p->m_strLabelOff = pSwitch->GetLabelOff();
+        p->m_strLabelOn = pSwitch->GetLabelOn();
+        p->m_bDrawTextLabels = pSwitch->IsDrawLabel();
+        p->m_bValue = pSwitch->IsOn();
         pElement = p;
     } else if (CQelPStaticFrameImpl* pFrame = DYNAMIC_DOWNCAST(CQelPStaticFrameImpl, pStatic)) {
         CQelPVisualInfo::XElementFrame* p = new CQelPVisualInfo::XElementFrame;
@@ -114,4 +198,109 @@ void CQelPVisualCollector::CollectImage(const CQelPImage& image, CQelPVisualInfo
     element.m_dblLightRatio = image.GetEffect();
     element.m_clrTheme = image.GetColorTheme();
     element.m_sizeDest = image.GetDestSize();
+}
+
+CQelPVisualInfo::XElement* CQelPVisualCollector::CollectCircular(const CQelPCircularGaugeImpl& g) {
+    CQelPCircularGaugeImpl* pGauge = const_cast<CQelPCircularGaugeImpl*>(&g);
+    const CQelPKnob* pKnob = DYNAMIC_DOWNCAST(CQelPKnob, pGauge);
+    const CQelPAnalogClock* pClock = DYNAMIC_DOWNCAST(CQelPAnalogClock, pGauge);
+    VI::XElementAnalogClock* pClockElement = pClock != NULL ? new VI::XElementAnalogClock : NULL;
+    VI::XElementCircular* e = pClockElement != NULL ? pClockElement
+                              : pKnob != NULL       ? new VI::XElementKnob
+                                                    : new VI::XElementCircular;
+    CollectGaugeBase(g, *e);
+    e->m_Colors = g.GetColors();
+    e->m_TextFormat = g.GetTextFormat();
+    e->m_dblCapSize = g.GetCapSize();
+    e->m_bShapeArea = g.IsShapeArea();
+    for (int i = 0; i < g.GetScalesCount(); i++) {
+        const CQelPCircularGaugeScale* s = g.GetScale(i);
+        if (s == NULL) continue;
+        VI::XCircularScale* r = new VI::XCircularScale;
+        CollectScale(*s, *r);
+        r->m_dblStartAngle = s->startAngle;
+        r->m_dblFinishAngle = s->finishAngle;
+        r->m_bRotateLabels = s->rotateLabels;
+        r->m_bIsClosed = s->closed;
+        r->m_bDrawLastTickMark = s->drawLastTickMark;
+        r->m_bAnimationThroughStart = s->animationThroughStart;
+        e->m_arScales.Add(r);
+    }
+    CollectRanges<VI::XCircularColoredRange>(g, *e);
+    for (int i = 0; i < g.GetDataCount(); i++) {
+        if (const CQelPKnobPointer* p = DYNAMIC_DOWNCAST(CQelPKnobPointer, g.GetData(i))) {
+            VI::XKnobPointer* r = new VI::XKnobPointer;
+            CollectData(*p, *r);
+            r->m_dblOffsetFromCenter = p->offsetFromCenter;
+            r->m_dblWidth = p->width;
+            r->m_nStyle = p->style;
+            e->m_arPointers.Add(r);
+        } else if (const CQelPCircularGaugePointer* p = DYNAMIC_DOWNCAST(CQelPCircularGaugePointer, g.GetData(i))) {
+            VI::XCircularPointer* r = new VI::XCircularPointer;
+            CollectData(*p, *r);
+            r->m_dblSize = p->size;
+            r->m_dblWidth = p->width;
+            r->m_bExtraLen = p->extraLen;
+            r->m_nStyle = p->style;
+            e->m_arPointers.Add(r);
+        }
+    }
+    for (int i = 0; i < g.GetSubGaugesCount(); i++) {
+        CQelPGaugeImpl* pSub = g.GetSubGauge(i);
+        VI::XElement* pSubElement = pSub != NULL ? CollectGauge(*pSub) : NULL;
+        VI::XGaugeElement* pSubGauge = dynamic_cast<VI::XGaugeElement*>(pSubElement);
+        if (pSubGauge == NULL) {
+            delete pSubElement;
+            continue;
+        }
+        // An embedded gauge is placed by its position and offset: only its
+        // size is its own.
+        pSubGauge->m_Rect = CRect(0, 0, pSubGauge->m_Rect.Width(), pSubGauge->m_Rect.Height());
+        if (pClockElement != NULL && pSub == pClock->GetDateGauge())
+            pClockElement->m_nDateIndex = (int)e->m_arSubElements.GetSize();
+        e->m_arSubElements.Add(pSubGauge);
+    }
+    return e;
+}
+
+CQelPVisualInfo::XElement* CQelPVisualCollector::CollectLinear(const CQelPLinearGaugeImpl& g) {
+    VI::XElementLinear* e = new VI::XElementLinear;
+    CollectGaugeBase(g, *e);
+    e->m_Colors = g.GetColors();
+    e->m_TextFormat = g.GetTextFormat();
+    e->m_bIsVertical = g.IsVerticalOrientation();
+    for (int i = 0; i < g.GetScalesCount(); i++) {
+        VI::XLinearScale* r = new VI::XLinearScale;
+        CollectScale(*g.GetScale(i), *r);
+        e->m_arScales.Add(r);
+    }
+    for (int i = 0; i < g.GetDataCount(); i++) {
+        const CQelPLinearGaugePointer* p = DYNAMIC_DOWNCAST(CQelPLinearGaugePointer, g.GetData(i));
+        if (p == NULL) continue;
+        VI::XLinearPointer* r = new VI::XLinearPointer;
+        CollectData(*p, *r);
+        r->m_dblSize = p->size;
+        r->m_dblWidth = p->width;
+        r->m_nStyle = p->style;
+        r->m_nPosition = p->position;
+        e->m_arPointers.Add(r);
+    }
+    CollectRanges<VI::XLinearColoredRange>(g, *e);
+    return e;
+}
+
+CQelPVisualInfo::XElement* CQelPVisualCollector::CollectNumeric(const CQelPNumericIndicatorImpl& g) {
+    VI::XElementNumeric* e = new VI::XElementNumeric;
+    CollectGaugeBase(g, *e);
+    e->m_Colors = g.GetColors();
+    e->m_TextFormat = g.GetTextFormat();
+    e->m_nStyle = g.GetStyle() == 0 ? 0 : 1;
+    e->m_nCells = g.GetCells();
+    e->m_nDecimals = g.GetDecimals();
+    e->m_nSeparatorWidth = g.GetSeparatorWidth();
+    e->m_bDrawSign = g.IsDrawSign();
+    e->m_bDrawDecimalPoint = g.IsDrawDecimalPoint();
+    e->m_bDrawLeadingZeros = g.IsDrawLeadingZeros();
+    e->m_dblValue = g.GetValue(0);
+    return e;
 }

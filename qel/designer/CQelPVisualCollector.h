@@ -7,12 +7,13 @@
 // integers.
 //
 // This version collects the container, gauges of the base, the static
-// elements (frame and text indicator; the colour indicator, image and switch
-// come with their gauges) and hosted edits and windows. Objects of other
-// kinds (tag clouds, tree maps, tiles, charts, circular, linear and numeric
-// gauges, diagram objects, hosted grids) give no element and are left out
-// until their areas fill the matching slots; a container holding a chart
-// therefore saves without it until charts exist.
+// elements (frame, text indicator, colour indicator, image and switch), the
+// circular gauge, knob, analog clock (with their embedded gauges), linear
+// gauge and numeric indicator, and hosted edits and windows. Objects of other
+// kinds (tag clouds, tree maps, tiles, charts, diagram objects, hosted grids)
+// give no element and are left out until their areas fill the matching
+// slots; a container holding a chart therefore saves without it until charts
+// exist.
 #pragma once
 #include "CQelPVisualInfo.h"
 
@@ -20,6 +21,9 @@ class CQelPBaseVisualObject;
 class CQelPVisualContainer;
 class CQelPGaugeImpl;
 class CQelPImage;
+class CQelPCircularGaugeImpl;
+class CQelPLinearGaugeImpl;
+class CQelPNumericIndicatorImpl;
 
 class CQelPVisualCollector {
 public:
@@ -40,6 +44,11 @@ public:
     virtual void CollectImage(const CQelPImage& image, CQelPVisualInfo::XImage& element);
 
 protected:
+    // The gauges with scales and pointers (called by CollectGauge).
+    CQelPVisualInfo::XElement* CollectCircular(const CQelPCircularGaugeImpl& gauge);
+    CQelPVisualInfo::XElement* CollectLinear(const CQelPLinearGaugeImpl& gauge);
+    CQelPVisualInfo::XElement* CollectNumeric(const CQelPNumericIndicatorImpl& gauge);
+
     CQelPVisualInfo& m_Info;
     DWORD m_dwFlags;
 };

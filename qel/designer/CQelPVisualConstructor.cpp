@@ -1,10 +1,53 @@
 #include <windows.h>
 
+#include "CQelPAnalogClock.h"
+#include "CQelPColorIndicatorImpl.h"
 #include "CQelPImage.h"
+#include "CQelPImageGaugeImpl.h"
+#include "CQelPKnob.h"
+#include "CQelPLinearGaugeImpl.h"
+#include "CQelPNumericIndicatorImpl.h"
 #include "CQelPStaticGaugeImpl.h"
+#include "CQelPSwitchImpl.h"
 #include "CQelPTextGaugeImpl.h"
 #include "CQelPVisualConstructor.h"
 #include "CQelPVisualContainer.h"
+
+namespace {
+
+typedef CQelPVisualInfo VI;
+
+BOOL HasFont(const CQelPTextFormat& tf) { return !tf.GetFontFamily().IsEmpty() && tf.GetFontSize() != 0.0f; }
+
+// The scale fields of a record on scale nScale of the gauge (the range is set
+// by the caller: circular scales set it with their angles).
+void FillScale(CQelPGaugeImpl& g, int n, const VI::XGaugeScale& r) {
+    g.SetScaleStepAbs(r.m_dblStep, n);
+    g.SetScaleOffsetFromFrame(r.m_dblOffsetFromFrame, n);
+    g.SetScaleLabelFormat(r.m_strLabelFormat, n);
+    g.SetScaleTickField(r.m_dblMajorTickMarkStep, n);
+    g.SetScaleTickMarks(r.m_nMinorTickMarkStyle, FALSE, r.m_dblMinorTickMarkSize, n);
+    g.SetScaleTickMarks(r.m_nMajorTickMarkStyle, TRUE, r.m_dblMajorTickMarkSize, n);
+    g.SetScaleMinorTickMarkPosition(r.m_nMinorTickMarkPosition, n);
+    g.SetScaleFillBrush(r.m_brFill, n);
+    g.SetScaleOutlineBrush(r.m_brOutline, n);
+    g.SetScaleTextBrush(r.m_brText, n);
+    g.SetScaleTickMarkBrush(r.m_brTickMarkMinor, FALSE, n);
+    g.SetScaleTickMarkOutlineBrush(r.m_brTickMarkMinorOutline, FALSE, n);
+    g.SetScaleTickMarkBrush(r.m_brTickMarkMajor, TRUE, n);
+    g.SetScaleTickMarkOutlineBrush(r.m_brTickMarkMajorOutline, TRUE, n);
+}
+
+void FillRanges(CQelPGaugeImpl& g, const VI::XGaugeElement& e) {
+    for (INT_PTR i = 0; i < e.m_arRanges.GetSize(); i++) {
+        const VI::XGaugeColoredRange& r = *e.m_arRanges[i];
+        g.AddColoredRange(r.m_dblStartValue, r.m_dblFinishValue, r.m_brFill, r.m_brOutline, r.m_nScaleIndex,
+                          r.m_dblStartWidth, r.m_dblFinishWidth, r.m_dblOffsetFromFrame, r.m_brText,
+                          r.m_brTickMarkOutline, r.m_brTickMark);
+    }
+}
+
+}  // namespace
 
 void CQelPVisualConstructor::Construct(CQelPVisualContainer& container) const {
     const CQelPVisualInfo::XContainer& info = m_Info.GetContainer();
@@ -52,7 +95,107 @@ CQelPGaugeImpl* CQelPVisualConstructor::CreateGauge(const CQelPVisualInfo::XElem
     const CString& strName = element.GetElementName();
     if (strName == _T("TextIndicator")) return new CQelPTextGaugeImpl(NULL, CQelPColor(0.0, 0.0, 0.0, 1.0));
     if (strName == _T("Frame")) return new CQelPStaticFrameImpl;
+    if (strName == _T("ColorIndicator")) return new CQelPColorIndicatorImpl;
+    if (strName == _T("Image")) return new CQelPImageGaugeImpl;
+    if (strName == _T("Switch")) return new CQelPSwitchImpl;
+    if (strName == _T("CircularGauge")) return new CQelPCircularGaugeImpl;
+    if (strName == _T("Knob")) return new CQelPKnob;
+    if (strName == _T("AnalogClock")) return new CQelPAnalogClock;
+    if (strName == _T("LinearGauge")) return new CQelPLinearGaugeImpl;
+    if (strName == _T("NumericIndicator")) return new CQelPNumericIndicatorImpl;
     return NULL;
+}
+
+void CQelPVisualConstructor::FillCircular(CQelPCircularGaugeImpl& g, const CQelPVisualInfo::XElementCircular& e) const {
+    g.SetColors(e.m_Colors);
+    if (HasFont(e.m_TextFormat)) g.SetTextFormat(e.m_TextFormat);
+    g.SetCapSize(e.m_dblCapSize);
+    if (!g.IsScaleOutsideFrame() && e.GetElementName() == _T("CircularGauge")) g.SetShapeArea(e.m_bShapeArea);
+    for (INT_PTR i = 0; i < e.m_arScales.GetSize(); i++) {
+        const VI::XCircularScale* r = dynamic_cast<const VI::XCircularScale*>(e.m_arScales[i]);
+        if (r == NULL) continue;
+        const int n = i == 0 && g.GetScalesCount() > 0 ? 0 : g.AddScale();
+        if (r->m_bIsClosed) {
+            g.SetClosedRange(r->m_dblStart, r->m_dblFinish, r->m_dblStartAngle, r->m_bDrawLastTickMark,
+                             r->m_bAnimationThroughStart, n);
+        } else {
+            g.SetRange(r->m_dblStart, r->m_dblFinish, n);
+            g.SetTicksAreaAngles(r->m_dblStartAngle, r->m_dblFinishAngle, n);
+        }
+        g.SetRotateLabels(r->m_bRotateLabels, n);
+        FillScale(g, n, *r);
+    }
+    FillRanges(g, e);
+
+    CQelPKnob* pKnob = DYNAMIC_DOWNCAST(CQelPKnob, &g);
+    CQelPAnalogClock* pClock = DYNAMIC_DOWNCAST(CQelPAnalogClock, &g);
+    if (pClock != NULL) pClock->EnableSecondHand(e.m_arPointers.GetSize() >= 3);
+    for (INT_PTR i = 0; i < e.m_arPointers.GetSize(); i++) {
+        if (pKnob != NULL) {
+            const VI::XKnobPointer* r = dynamic_cast<const VI::XKnobPointer*>(e.m_arPointers[i]);
+            if (r == NULL) continue;
+            pKnob->SetPointer(
+                CQelPKnobPointer(r->m_brFill, r->m_brOutline, r->m_nStyle, r->m_dblOffsetFromCenter, r->m_dblWidth));
+            pKnob->SetValue(r->m_dblValue);
+            break;
+        }
+        const VI::XCircularPointer* r = dynamic_cast<const VI::XCircularPointer*>(e.m_arPointers[i]);
+        if (r == NULL) continue;
+        const CQelPCircularGaugePointer pointer(r->m_brFill, r->m_brOutline, r->m_nStyle, r->m_dblSize, r->m_dblWidth,
+                                                r->m_bExtraLen);
+        if (i < g.GetDataCount() && (i == 0 || pClock != NULL))
+            g.ModifyPointer((int)i, pointer);
+        else if (pClock == NULL)
+            g.AddPointer(pointer, r->m_nScaleIndex);
+        if (pClock == NULL) g.SetValue(r->m_dblValue, (int)i);
+    }
+
+    for (INT_PTR i = 0; i < e.m_arSubElements.GetSize(); i++) {
+        const VI::XGaugeElement* pSubElement = e.m_arSubElements[i];
+        CQelPGaugeImpl* pSub = pSubElement != NULL ? CreateGauge(*pSubElement) : NULL;
+        if (pSub == NULL) continue;
+        FillGauge(*pSub, *pSubElement);
+        g.AddSubGauge(pSub, pSubElement->m_nPos, CQelPSize(pSubElement->m_Rect.Width(), pSubElement->m_Rect.Height()),
+                      CQelPPoint(pSubElement->m_ptOffset.x, pSubElement->m_ptOffset.y), TRUE);
+        const VI::XElementAnalogClock* pClockElement = dynamic_cast<const VI::XElementAnalogClock*>(&e);
+        if (pClock != NULL && pClockElement != NULL && pClockElement->m_nDateIndex == (int)i)
+            pClock->SetDateGauge(DYNAMIC_DOWNCAST(CQelPNumericIndicatorImpl, pSub));
+    }
+}
+
+void CQelPVisualConstructor::FillLinear(CQelPLinearGaugeImpl& g, const CQelPVisualInfo::XElementLinear& e) const {
+    g.SetColors(e.m_Colors);
+    if (HasFont(e.m_TextFormat)) g.SetTextFormat(e.m_TextFormat);
+    g.SetVerticalOrientation(e.m_bIsVertical);
+    for (INT_PTR i = 0; i < e.m_arScales.GetSize(); i++) {
+        const VI::XGaugeScale& r = *e.m_arScales[i];
+        const int n = i == 0 && g.GetScalesCount() > 0 ? 0 : g.AddScale();
+        g.SetRange(r.m_dblStart, r.m_dblFinish, n);
+        FillScale(g, n, r);
+    }
+    for (INT_PTR i = 0; i < e.m_arPointers.GetSize(); i++) {
+        const VI::XLinearPointer* r = dynamic_cast<const VI::XLinearPointer*>(e.m_arPointers[i]);
+        if (r == NULL) continue;
+        const int n = g.AddPointer(CQelPLinearGaugePointer(r->m_brFill, r->m_brOutline, r->m_nStyle, r->m_dblSize,
+                                                           r->m_dblWidth, r->m_nPosition),
+                                   r->m_nScaleIndex);
+        if (n >= 0) g.SetValue(r->m_dblValue, n);
+    }
+    FillRanges(g, e);
+}
+
+void CQelPVisualConstructor::FillNumeric(CQelPNumericIndicatorImpl& g,
+                                         const CQelPVisualInfo::XElementNumeric& e) const {
+    g.SetStyle(e.m_nStyle);
+    g.SetColors(e.m_Colors);
+    if (HasFont(e.m_TextFormat)) g.SetTextFormat(e.m_TextFormat);
+    g.SetCells(e.m_nCells);
+    g.SetDecimals(e.m_nDecimals);
+    g.SetSeparatorWidth(e.m_nSeparatorWidth);
+    g.SetDrawSign(e.m_bDrawSign);
+    g.SetDrawDecimalPoint(e.m_bDrawDecimalPoint);
+    g.SetDrawLeadingZeros(e.m_bDrawLeadingZeros);
+    g.SetValue(e.m_dblValue, FALSE);
 }
 
 void CQelPVisualConstructor::FillGauge(CQelPGaugeImpl& gauge, const CQelPVisualInfo::XElement& element) const {
@@ -64,6 +207,22 @@ void CQelPVisualConstructor::FillGauge(CQelPGaugeImpl& gauge, const CQelPVisualI
     gauge.CQelPGaugeImpl::SetFrameSize(pGaugeElement->m_nFrameSize);
     gauge.SetSubGaugePosition(pGaugeElement->m_nPos);
     gauge.SetSubGaugeOffset(CQelPPoint(pGaugeElement->m_ptOffset.x, pGaugeElement->m_ptOffset.y));
+
+    if (CQelPCircularGaugeImpl* p = DYNAMIC_DOWNCAST(CQelPCircularGaugeImpl, &gauge)) {
+        const VI::XElementCircular* r = dynamic_cast<const VI::XElementCircular*>(&element);
+        if (r != NULL) FillCircular(*p, *r);
+        return;
+    }
+    if (CQelPLinearGaugeImpl* p = DYNAMIC_DOWNCAST(CQelPLinearGaugeImpl, &gauge)) {
+        const VI::XElementLinear* r = dynamic_cast<const VI::XElementLinear*>(&element);
+        if (r != NULL) FillLinear(*p, *r);
+        return;
+    }
+    if (CQelPNumericIndicatorImpl* p = DYNAMIC_DOWNCAST(CQelPNumericIndicatorImpl, &gauge)) {
+        const VI::XElementNumeric* r = dynamic_cast<const VI::XElementNumeric*>(&element);
+        if (r != NULL) FillNumeric(*p, *r);
+        return;
+    }
 
     CQelPStaticGaugeImpl* pStatic = DYNAMIC_DOWNCAST(CQelPStaticGaugeImpl, &gauge);
     const CQelPVisualInfo::XStaticGaugeElement* pStaticElement =
@@ -81,6 +240,28 @@ void CQelPVisualConstructor::FillGauge(CQelPGaugeImpl& gauge, const CQelPVisualI
         if (!p->m_TextFormat.GetFontFamily().IsEmpty() && p->m_TextFormat.GetFontSize() != 0.0f)
             pText->SetTextFormat(p->m_TextFormat);
         pText->SetGaugeText(p->m_strText, p->m_brText, FALSE);
+    } else if (CQelPColorIndicatorImpl* pColor = DYNAMIC_DOWNCAST(CQelPColorIndicatorImpl, pStatic)) {
+        const CQelPVisualInfo::XElementColor* p = dynamic_cast<const CQelPVisualInfo::XElementColor*>(&element);
+        if (p == NULL) return;
+        pColor->SetColors(p->m_Colors);
+        pColor->SetStyle(p->m_nStyle);
+        pColor->SetStretched(p->m_bStretched);
+    } else if (CQelPImageGaugeImpl* pImage = DYNAMIC_DOWNCAST(CQelPImageGaugeImpl, pStatic)) {
+        const CQelPVisualInfo::XElementImage* p = dynamic_cast<const CQelPVisualInfo::XElementImage*>(&element);
+        if (p == NULL) return;
+        pImage->SetImageAlign(p->m_nAlignHorz, p->m_nAlignVert, p->m_bLockAspectRatio);
+        CQelPImage image;
+        FillImage(image, p->m_Image);
+        pImage->SetImage(image);
+    } else if (CQelPSwitchImpl* pSwitch = DYNAMIC_DOWNCAST(CQelPSwitchImpl, pStatic)) {
+        const CQelPVisualInfo::XElementSwitch* p = dynamic_cast<const CQelPVisualInfo::XElementSwitch*>(&element);
+        if (p == NULL) return;
+        pSwitch->SetColors(p->m_Colors);
+        pSwitch->SetStyle(p->m_nStyle);
+        if (HasFont(p->m_TextFormat)) pSwitch->SetTextFormat(p->m_TextFormat);
+        pSwitch->SetLabels(p->m_strLabelOff, p->m_strLabelOn);
+        pSwitch->SetDrawLabel(p->m_bDrawTextLabels);
+        pSwitch->SetOn(p->m_bValue);
     } else if (CQelPStaticFrameImpl* pFrame = DYNAMIC_DOWNCAST(CQelPStaticFrameImpl, pStatic)) {
         const CQelPVisualInfo::XElementFrame* p = dynamic_cast<const CQelPVisualInfo::XElementFrame*>(&element);
         if (p == NULL) return;

@@ -3,12 +3,13 @@
 // every property the element holds; it also sets the container's own
 // properties. The inverse of CQelPVisualCollector.
 //
-// This version builds the container, gauges of the base, the static
-// elements it has classes for (frame and text indicator) and the hosted edits
-// and windows. Elements of kinds whose classes do not exist yet (tag clouds,
-// tree maps, tiles, charts, circular, linear and numeric gauges, colour
-// indicators, images, switches, diagram objects, hosted grids) make no object
-// and are skipped until their areas fill the matching slots.
+// This version builds the container, gauges of the base, the five static
+// elements (frame, text indicator, colour indicator, image, switch), the
+// circular gauge, knob, analog clock (with its embedded gauges and date box),
+// linear gauge and numeric indicator, and the hosted edits and windows.
+// Elements of kinds whose classes do not exist yet (tag clouds, tree maps,
+// tiles, charts, diagram objects, hosted grids) make no object and are
+// skipped until their areas fill the matching slots.
 #pragma once
 #include "CQelPVisualInfo.h"
 
@@ -16,6 +17,9 @@ class CQelPBaseVisualObject;
 class CQelPVisualContainer;
 class CQelPGaugeImpl;
 class CQelPImage;
+class CQelPCircularGaugeImpl;
+class CQelPLinearGaugeImpl;
+class CQelPNumericIndicatorImpl;
 
 class CQelPVisualConstructor {
 public:
@@ -41,5 +45,10 @@ public:
     virtual void FillImage(CQelPImage& image, const CQelPVisualInfo::XImage& element) const;
 
 protected:
+    // The gauges with scales and pointers (called by FillGauge).
+    void FillCircular(CQelPCircularGaugeImpl& gauge, const CQelPVisualInfo::XElementCircular& element) const;
+    void FillLinear(CQelPLinearGaugeImpl& gauge, const CQelPVisualInfo::XElementLinear& element) const;
+    void FillNumeric(CQelPNumericIndicatorImpl& gauge, const CQelPVisualInfo::XElementNumeric& element) const;
+
     const CQelPVisualInfo& m_Info;
 };

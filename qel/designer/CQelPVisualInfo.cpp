@@ -683,3 +683,390 @@ void CQelPVisualInfo::ToTag(CString& strTag) const {
     CQelPTagManager::WriteTag(strRoot, _T("CONTAINER"), strContainer);
     CQelPTagManager::WriteTag(strTag, _T("QelP_CONTAINER"), strRoot);
 }
+
+// ---------------------------------------------------------------------------
+// Circular, linear and numeric gauges
+
+namespace {
+
+double ClampDouble(double v, double lo, double hi) { return v < lo ? lo : (v > hi ? hi : v); }
+
+// Each item's record text wrapped as one element, all of them as the list.
+template <typename T>
+void WriteList(CString& strTag, LPCTSTR lpszList, LPCTSTR lpszItem, const CArray<T*, T*>& ar) {
+    CString strList;
+    for (INT_PTR i = 0; i < ar.GetSize(); i++) {
+        if (ar[i] == NULL) continue;
+        CString strItem;
+        ar[i]->ToTag(strItem);
+        CQelPTagManager::WriteTag(strList, lpszItem, strItem);
+    }
+    CQelPTagManager::WriteTag(strTag, lpszList, strList);
+}
+
+// Reads every item of a list into a new record; a failed read drops it.
+template <typename T, typename Base>
+void ReadList(CQelPTagManager& tm, LPCTSTR lpszList, LPCTSTR lpszItem, CArray<Base*, Base*>& ar) {
+    CString strList, strItem;
+    if (!tm.ExtractTag(lpszList, strList)) return;
+    int nPos = 0;
+    while (NextBlock(strList, lpszItem, nPos, strItem)) {
+        T* p = new T;
+        if (p->FromTag(strItem))
+            ar.Add(p);
+        else
+            delete p;
+    }
+}
+
+// Reads the pointers of a list, keeping only the records of the data name.
+void ReadPointers(CQelPTagManager& tm, LPCTSTR lpszDataName,
+                  CArray<CQelPVisualInfo::XData*, CQelPVisualInfo::XData*>& ar) {
+    CString strList, strItem;
+    if (!tm.ExtractTag(_T("POINTERS"), strList)) return;
+    int nPos = 0;
+    while (NextBlock(strList, _T("POINTER"), nPos, strItem)) {
+        CQelPVisualInfo::XData* p = CreateDataFromTag(strItem);
+        if (p == NULL) continue;
+        if (p->GetDataName() == lpszDataName)
+            ar.Add(p);
+        else
+            delete p;
+    }
+}
+
+void WriteBrushes(CString& strTag, const LPCTSTR* pTags, const CQelPBrush* const* pBrushes, int n) {
+    for (int i = 0; i < n; i++) Add(strTag, CQelPTagManager::WriteBrush(pTags[i], *pBrushes[i]));
+}
+
+void ReadBrushes(const CString& strTag, const LPCTSTR* pTags, CQelPBrush* const* pBrushes, int n) {
+    CQelPTagManager tm(strTag);
+    for (int i = 0; i < n; i++) ReadBrushTag(tm, pTags[i], *pBrushes[i]);
+}
+
+const LPCTSTR s_arCircularColorTags[] = {
+    _T("POINTER_BRUSH"), _T("POINTER_OUTLINE"), _T("SCALE_BRUSH"),      _T("SCALE_OUTLINE"), _T("TEXT_BRUSH"),
+    _T("FRAME_BRUSH"),   _T("FRAME_BRUSH_INV"), _T("FRAME_OUTLINE"),    _T("FILL_BRUSH"),    _T("CAP_BRUSH"),
+    _T("CAP_OUTLINE"),   _T("TICKMARK_BRUSH"),  _T("TICKMARK_OUTLINE"),
+};
+
+const LPCTSTR s_arLinearColorTags[] = {
+    _T("POINTER_BRUSH"), _T("POINTER_OUTLINE"), _T("SCALE_BRUSH"), _T("SCALE_OUTLINE"),  _T("TEXT_BRUSH"),
+    _T("FRAME_BRUSH"),   _T("FRAME_OUTLINE"),   _T("FILL_BRUSH"),  _T("TICKMARK_BRUSH"), _T("TICKMARK_OUTLINE"),
+};
+
+// The numeric tags in order; the separator's (last) belongs to the text style.
+const LPCTSTR s_arNumericColorTags[] = {
+    _T("FILL_BRUSH"), _T("FILL_OUTLINE"), _T("DIGIT_BRUSH"),     _T("DECIMAL_BRUSH"),
+    _T("SIGN_BRUSH"), _T("DOT_BRUSH"),    _T("SEPARATOR_BRUSH"),
+};
+
+}  // namespace
+
+CQelPVisualInfo::XCircularScale::XCircularScale()
+    : m_dblStartAngle(225.0),
+      m_dblFinishAngle(-45.0),
+      m_bRotateLabels(FALSE),
+      m_bIsClosed(FALSE),
+      m_bDrawLastTickMark(TRUE),
+      m_bAnimationThroughStart(TRUE) {}
+
+BOOL CQelPVisualInfo::XCircularScale::FromTag(const CString& strTag) {
+    CQelPTagManager tm(strTag);
+    tm.ReadBool(_T("CLOSED"), m_bIsClosed);
+    if (m_bIsClosed) {
+        m_dblStartAngle = 90.0;
+        m_dblFinishAngle = -270.0;
+        tm.ReadBool(_T("DRAW_LAST_TICKMARK"), m_bDrawLastTickMark);
+        tm.ReadBool(_T("ANIMATION_THROUGH_START"), m_bAnimationThroughStart);
+    }
+    tm.ReadDouble(_T("START_ANGLE"), m_dblStartAngle);
+    tm.ReadDouble(_T("FINISH_ANGLE"), m_dblFinishAngle);
+    // A closed scale has no finish angle of its own (none is written).
+    if (m_bIsClosed) m_dblFinishAngle = m_dblStartAngle - 360.0;
+    tm.ReadBool(_T("ROTATE_LABELS"), m_bRotateLabels);
+    return XGaugeScale::FromTag(tm.GetBuffer());
+}
+
+void CQelPVisualInfo::XCircularScale::ToTag(CString& strTag) const {
+    XGaugeScale::ToTag(strTag);
+    Add(strTag, CQelPTagManager::WriteBool(_T("CLOSED"), m_bIsClosed, FALSE));
+    if (m_bIsClosed) {
+        Add(strTag, CQelPTagManager::WriteDouble(_T("START_ANGLE"), m_dblStartAngle, 90.0));
+        Add(strTag, CQelPTagManager::WriteBool(_T("DRAW_LAST_TICKMARK"), m_bDrawLastTickMark, TRUE));
+        Add(strTag, CQelPTagManager::WriteBool(_T("ANIMATION_THROUGH_START"), m_bAnimationThroughStart, TRUE));
+    } else {
+        Add(strTag, CQelPTagManager::WriteDouble(_T("START_ANGLE"), m_dblStartAngle, 225.0));
+        Add(strTag, CQelPTagManager::WriteDouble(_T("FINISH_ANGLE"), m_dblFinishAngle, -45.0));
+    }
+    Add(strTag, CQelPTagManager::WriteBool(_T("ROTATE_LABELS"), m_bRotateLabels, FALSE));
+}
+
+CQelPVisualInfo::XCircularPointer::XCircularPointer()
+    : XGaugeData(_T("PointerCircular")), m_dblSize(0.0), m_dblWidth(0.0), m_bExtraLen(FALSE), m_nStyle(0) {}
+
+BOOL CQelPVisualInfo::XCircularPointer::FromTag(const CString& strTag) {
+    CQelPTagManager tm(strTag);
+    if (tm.ReadDouble(_T("SIZE"), m_dblSize)) m_dblSize = ClampDouble(m_dblSize, 0.0, 1.0);
+    tm.ReadDouble(_T("WIDTH"), m_dblWidth);
+    tm.ReadBool(_T("EXTRALEN"), m_bExtraLen);
+    if (tm.ReadInt(_T("STYLE"), m_nStyle)) m_nStyle = Clamp(m_nStyle, 0, 7);
+    return XGaugeData::FromTag(tm.GetBuffer());
+}
+
+void CQelPVisualInfo::XCircularPointer::ToTag(CString& strTag) const {
+    XGaugeData::ToTag(strTag);
+    Add(strTag, CQelPTagManager::WriteDouble(_T("SIZE"), ClampDouble(m_dblSize, 0.0, 1.0), 0.0));
+    Add(strTag, CQelPTagManager::WriteDouble(_T("WIDTH"), m_dblWidth, 0.0));
+    Add(strTag, CQelPTagManager::WriteBool(_T("EXTRALEN"), m_bExtraLen, FALSE));
+    Add(strTag, CQelPTagManager::WriteInt(_T("STYLE"), m_nStyle, 0));
+}
+
+CQelPVisualInfo::XKnobPointer::XKnobPointer()
+    : XGaugeData(_T("PointerKnob")), m_dblOffsetFromCenter(0.0), m_dblWidth(0.0), m_nStyle(0) {}
+
+BOOL CQelPVisualInfo::XKnobPointer::FromTag(const CString& strTag) {
+    CQelPTagManager tm(strTag);
+    tm.ReadDouble(_T("OFFSET_CENTER"), m_dblOffsetFromCenter);
+    tm.ReadDouble(_T("WIDTH"), m_dblWidth);
+    if (tm.ReadInt(_T("STYLE"), m_nStyle)) m_nStyle = Clamp(m_nStyle, 0, 2);
+    return XGaugeData::FromTag(tm.GetBuffer());
+}
+
+void CQelPVisualInfo::XKnobPointer::ToTag(CString& strTag) const {
+    XGaugeData::ToTag(strTag);
+    Add(strTag, CQelPTagManager::WriteDouble(_T("OFFSET_CENTER"), m_dblOffsetFromCenter, 0.0));
+    Add(strTag, CQelPTagManager::WriteDouble(_T("WIDTH"), m_dblWidth, 0.0));
+    Add(strTag, CQelPTagManager::WriteInt(_T("STYLE"), m_nStyle, 0));
+}
+
+CQelPVisualInfo::XElementCircular::XElementCircular()
+    : XGaugeElement(_T("CircularGauge")), m_Colors(0), m_dblCapSize(15.0), m_bShapeArea(FALSE) {}
+
+CQelPVisualInfo::XElementCircular::XElementCircular(const CString& strElementName)
+    : XGaugeElement(strElementName), m_Colors(0), m_dblCapSize(15.0), m_bShapeArea(FALSE) {}
+
+CQelPVisualInfo::XElementCircular::~XElementCircular() {
+    for (INT_PTR i = 0; i < m_arPointers.GetSize(); i++) delete m_arPointers[i];
+    m_arPointers.RemoveAll();
+    for (INT_PTR i = 0; i < m_arSubElements.GetSize(); i++) delete m_arSubElements[i];
+    m_arSubElements.RemoveAll();
+}
+
+void CQelPVisualInfo::XElementCircular::ReadBlocks(CQelPTagManager& tm) {
+    CString strList, strItem;
+    if (tm.ExtractTag(_T("ELEMENTS"), strList)) {
+        int nPos = 0;
+        while (NextBlock(strList, _T("ELEMENT"), nPos, strItem)) {
+            XElement* p = CreateFromTag(strItem, &CreateGaugeElement);
+            if (p == NULL) continue;
+            XGaugeElement* pGauge = dynamic_cast<XGaugeElement*>(p);
+            if (pGauge != NULL)
+                m_arSubElements.Add(pGauge);
+            else
+                delete p;
+        }
+    }
+    ReadList<XCircularScale>(tm, _T("SCALES"), _T("SCALE"), m_arScales);
+    ReadPointers(tm, m_strElementName == _T("Knob") ? _T("PointerKnob") : _T("PointerCircular"), m_arPointers);
+    ReadList<XCircularColoredRange>(tm, _T("RANGES"), _T("RANGE"), m_arRanges);
+    CQelPTextFormat tf;
+    if (tm.ReadTextFormat(_T("TEXTFORMAT"), tf)) m_TextFormat = tf;
+    XGaugeElement::ReadBlocks(tm);
+}
+
+void CQelPVisualInfo::XElementCircular::ReadValues(CQelPTagManager& tm) {
+    tm.ReadDouble(_T("CAP_SIZE"), m_dblCapSize);
+    tm.ReadBool(_T("SHAPE_AREA"), m_bShapeArea);
+    XGaugeElement::ReadValues(tm);
+}
+
+BOOL CQelPVisualInfo::XElementCircular::ColorsFromTag(const CString& strTag) {
+    CQelPBrush* const ar[] = {&m_Colors.brPointer,        &m_Colors.brPointerOutline,
+                              &m_Colors.brScale,          &m_Colors.brScaleOutline,
+                              &m_Colors.brText,           &m_Colors.brFrame,
+                              &m_Colors.brFrameInverted,  &m_Colors.brFrameOutline,
+                              &m_Colors.brFill,           &m_Colors.brCap,
+                              &m_Colors.brCapOutline,     &m_Colors.brTickMark,
+                              &m_Colors.brTickMarkOutline};
+    ReadBrushes(strTag, s_arCircularColorTags, ar, 13);
+    return TRUE;
+}
+
+void CQelPVisualInfo::XElementCircular::ColorsToTag(CString& strTag) const {
+    const CQelPBrush* const ar[] = {&m_Colors.brPointer,        &m_Colors.brPointerOutline,
+                                    &m_Colors.brScale,          &m_Colors.brScaleOutline,
+                                    &m_Colors.brText,           &m_Colors.brFrame,
+                                    &m_Colors.brFrameInverted,  &m_Colors.brFrameOutline,
+                                    &m_Colors.brFill,           &m_Colors.brCap,
+                                    &m_Colors.brCapOutline,     &m_Colors.brTickMark,
+                                    &m_Colors.brTickMarkOutline};
+    WriteBrushes(strTag, s_arCircularColorTags, ar, 13);
+}
+
+void CQelPVisualInfo::XElementCircular::ToTag(CString& strTag) const {
+    XGaugeElement::ToTag(strTag);
+    WriteList(strTag, _T("SCALES"), _T("SCALE"), m_arScales);
+    WriteList(strTag, _T("POINTERS"), _T("POINTER"), m_arPointers);
+    WriteList(strTag, _T("RANGES"), _T("RANGE"), m_arRanges);
+    Add(strTag, CQelPTagManager::WriteDouble(_T("CAP_SIZE"), m_dblCapSize, 15.0));
+    Add(strTag, CQelPTagManager::WriteBool(_T("SHAPE_AREA"), m_bShapeArea, FALSE));
+    Add(strTag, CQelPTagManager::WriteTextFormat(_T("TEXTFORMAT"), m_TextFormat));
+    WriteList(strTag, _T("ELEMENTS"), _T("ELEMENT"), m_arSubElements);
+}
+
+CQelPVisualInfo::XElementKnob::XElementKnob() : XElementCircular(_T("Knob")) {}
+
+CQelPVisualInfo::XElementAnalogClock::XElementAnalogClock() : XElementCircular(_T("AnalogClock")), m_nDateIndex(-1) {}
+
+void CQelPVisualInfo::XElementAnalogClock::ReadValues(CQelPTagManager& tm) {
+    XElementCircular::ReadValues(tm);
+    tm.ReadInt(_T("DATE_INDEX"), m_nDateIndex);
+    // An index outside the sub-elements names no date box.
+    if (m_nDateIndex < 0 || m_nDateIndex >= m_arSubElements.GetSize()) m_nDateIndex = -1;
+}
+
+void CQelPVisualInfo::XElementAnalogClock::ToTag(CString& strTag) const {
+    XElementCircular::ToTag(strTag);
+    Add(strTag, CQelPTagManager::WriteInt(_T("DATE_INDEX"), m_nDateIndex, -1));
+}
+
+CQelPVisualInfo::XLinearPointer::XLinearPointer()
+    : XGaugeData(_T("PointerLinear")), m_dblSize(0.0), m_dblWidth(0.0), m_nStyle(0), m_nPosition(0) {}
+
+BOOL CQelPVisualInfo::XLinearPointer::FromTag(const CString& strTag) {
+    CQelPTagManager tm(strTag);
+    if (tm.ReadDouble(_T("SIZE"), m_dblSize)) m_dblSize = ClampDouble(m_dblSize, 0.0, 1.0);
+    tm.ReadDouble(_T("WIDTH"), m_dblWidth);
+    int n = 0;
+    tm.ReadInt(_T("STYLE"), n);
+    m_nStyle = Clamp(n, 0, 4);
+    n = 0;
+    tm.ReadInt(_T("POSITION"), n);
+    m_nPosition = Clamp(n, 0, 2);
+    return XGaugeData::FromTag(tm.GetBuffer());
+}
+
+void CQelPVisualInfo::XLinearPointer::ToTag(CString& strTag) const {
+    XGaugeData::ToTag(strTag);
+    Add(strTag, CQelPTagManager::WriteDouble(_T("SIZE"), ClampDouble(m_dblSize, 0.0, 1.0), 0.0));
+    Add(strTag, CQelPTagManager::WriteDouble(_T("WIDTH"), m_dblWidth, 0.0));
+    Add(strTag, CQelPTagManager::WriteInt(_T("STYLE"), m_nStyle, 0));
+    Add(strTag, CQelPTagManager::WriteInt(_T("POSITION"), m_nPosition, 0));
+}
+
+CQelPVisualInfo::XElementLinear::XElementLinear()
+    : XGaugeElement(_T("LinearGauge")), m_Colors(0), m_bIsVertical(FALSE) {}
+
+CQelPVisualInfo::XElementLinear::~XElementLinear() {
+    for (INT_PTR i = 0; i < m_arPointers.GetSize(); i++) delete m_arPointers[i];
+    m_arPointers.RemoveAll();
+}
+
+void CQelPVisualInfo::XElementLinear::ReadBlocks(CQelPTagManager& tm) {
+    ReadList<XLinearScale>(tm, _T("SCALES"), _T("SCALE"), m_arScales);
+    ReadPointers(tm, _T("PointerLinear"), m_arPointers);
+    ReadList<XLinearColoredRange>(tm, _T("RANGES"), _T("RANGE"), m_arRanges);
+    CQelPTextFormat tf;
+    if (tm.ReadTextFormat(_T("TEXTFORMAT"), tf)) m_TextFormat = tf;
+    XGaugeElement::ReadBlocks(tm);
+}
+
+void CQelPVisualInfo::XElementLinear::ReadValues(CQelPTagManager& tm) {
+    tm.ReadBool(_T("VERTICAL"), m_bIsVertical);
+    XGaugeElement::ReadValues(tm);
+}
+
+BOOL CQelPVisualInfo::XElementLinear::ColorsFromTag(const CString& strTag) {
+    CQelPBrush* const ar[] = {&m_Colors.brPointer,        &m_Colors.brPointerOutline, &m_Colors.brScale,
+                              &m_Colors.brScaleOutline,   &m_Colors.brText,           &m_Colors.brFrame,
+                              &m_Colors.brFrameOutline,   &m_Colors.brFill,           &m_Colors.brTickMark,
+                              &m_Colors.brTickMarkOutline};
+    ReadBrushes(strTag, s_arLinearColorTags, ar, 10);
+    return TRUE;
+}
+
+void CQelPVisualInfo::XElementLinear::ColorsToTag(CString& strTag) const {
+    const CQelPBrush* const ar[] = {&m_Colors.brPointer,        &m_Colors.brPointerOutline, &m_Colors.brScale,
+                                    &m_Colors.brScaleOutline,   &m_Colors.brText,           &m_Colors.brFrame,
+                                    &m_Colors.brFrameOutline,   &m_Colors.brFill,           &m_Colors.brTickMark,
+                                    &m_Colors.brTickMarkOutline};
+    WriteBrushes(strTag, s_arLinearColorTags, ar, 10);
+}
+
+void CQelPVisualInfo::XElementLinear::ToTag(CString& strTag) const {
+    XGaugeElement::ToTag(strTag);
+    WriteList(strTag, _T("SCALES"), _T("SCALE"), m_arScales);
+    WriteList(strTag, _T("POINTERS"), _T("POINTER"), m_arPointers);
+    WriteList(strTag, _T("RANGES"), _T("RANGE"), m_arRanges);
+    Add(strTag, CQelPTagManager::WriteBool(_T("VERTICAL"), m_bIsVertical, FALSE));
+    Add(strTag, CQelPTagManager::WriteTextFormat(_T("TEXTFORMAT"), m_TextFormat));
+}
+
+CQelPVisualInfo::XElementNumeric::XElementNumeric()
+    : XGaugeElement(_T("NumericIndicator")),
+      m_Colors(0),
+      m_nStyle(0),
+      m_nCells(7),
+      m_nDecimals(1),
+      m_nSeparatorWidth(1),
+      m_bDrawSign(FALSE),
+      m_bDrawDecimalPoint(FALSE),
+      m_bDrawLeadingZeros(TRUE),
+      m_dblValue(0.0),
+      m_bSeparatorRead(FALSE) {
+    m_nFrameSize = 1;
+}
+
+void CQelPVisualInfo::XElementNumeric::ReadBlocks(CQelPTagManager& tm) {
+    m_TextFormatRead = CQelPTextFormat();
+    tm.ReadTextFormat(_T("TEXTFORMAT"), m_TextFormatRead);
+    XGaugeElement::ReadBlocks(tm);
+}
+
+void CQelPVisualInfo::XElementNumeric::ReadValues(CQelPTagManager& tm) {
+    int n = 0;
+    tm.ReadInt(_T("STYLE"), n);
+    m_nStyle = Clamp(n, 0, 1);
+    tm.ReadInt(_T("CELLS"), m_nCells);
+    tm.ReadInt(_T("DECIMALS"), m_nDecimals);
+    if (m_nStyle == 0) {
+        tm.ReadInt(_T("SEPARATOR_WIDTH"), m_nSeparatorWidth);
+        if (!m_TextFormatRead.GetFontFamily().IsEmpty()) m_TextFormat = m_TextFormatRead;
+    } else {
+        m_nSeparatorWidth = 0;
+        m_Colors.brSeparator = m_Colors.brDigit;
+    }
+    tm.ReadBool(_T("SIGN"), m_bDrawSign);
+    tm.ReadBool(_T("DECIMAL_POINT"), m_bDrawDecimalPoint);
+    tm.ReadBool(_T("LEADING_ZEROS"), m_bDrawLeadingZeros);
+    tm.ReadDouble(_T("DATA_VALUE"), m_dblValue);
+    XGaugeElement::ReadValues(tm);
+}
+
+BOOL CQelPVisualInfo::XElementNumeric::ColorsFromTag(const CString& strTag) {
+    CQelPBrush* const ar[] = {&m_Colors.brFill, &m_Colors.brOutline, &m_Colors.brDigit,    &m_Colors.brDecimal,
+                              &m_Colors.brSign, &m_Colors.brDot,     &m_Colors.brSeparator};
+    ReadBrushes(strTag, s_arNumericColorTags, ar, 7);
+    return TRUE;
+}
+
+void CQelPVisualInfo::XElementNumeric::ColorsToTag(CString& strTag) const {
+    const CQelPBrush* const ar[] = {&m_Colors.brFill, &m_Colors.brOutline, &m_Colors.brDigit,    &m_Colors.brDecimal,
+                                    &m_Colors.brSign, &m_Colors.brDot,     &m_Colors.brSeparator};
+    WriteBrushes(strTag, s_arNumericColorTags, ar, m_nStyle == 0 ? 7 : 6);
+}
+
+void CQelPVisualInfo::XElementNumeric::ToTag(CString& strTag) const {
+    XGaugeElement::ToTag(strTag);
+    Add(strTag, CQelPTagManager::WriteInt(_T("STYLE"), m_nStyle, 0));
+    Add(strTag, CQelPTagManager::WriteInt(_T("CELLS"), m_nCells, 7));
+    Add(strTag, CQelPTagManager::WriteInt(_T("DECIMALS"), m_nDecimals, 1));
+    if (m_nStyle == 0) Add(strTag, CQelPTagManager::WriteInt(_T("SEPARATOR_WIDTH"), m_nSeparatorWidth, 1));
+    Add(strTag, CQelPTagManager::WriteBool(_T("SIGN"), m_bDrawSign, FALSE));
+    Add(strTag, CQelPTagManager::WriteBool(_T("DECIMAL_POINT"), m_bDrawDecimalPoint, FALSE));
+    Add(strTag, CQelPTagManager::WriteBool(_T("LEADING_ZEROS"), m_bDrawLeadingZeros, TRUE));
+    Add(strTag,
+        CQelPTagManager::WriteItem(_T("DATA_VALUE"), CQelPTagManager::FormatDouble(m_dblValue), CString(), TRUE));
+    if (m_nStyle == 0) Add(strTag, CQelPTagManager::WriteTextFormat(_T("TEXTFORMAT"), m_TextFormat));
+}

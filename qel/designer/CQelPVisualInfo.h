@@ -11,12 +11,11 @@
 // scalar tag is never taken from inside a block: a brush's OPACITY inside
 // COLORS is not the element's OPACITY.
 //
-// This version carries the container, scroll-bar, data and image records,
-// the records of the gauge base and the five static elements (frame, text
-// indicator, colour indicator, image, switch), and those of diagrams, tiles,
-// tree maps, tag clouds, hosted controls and charts. The records of circular,
-// linear and numeric gauges come with their area, together with their factory
-// rows.
+// This version carries the container, scroll-bar, data and image records, the
+// records of the gauge base, the five static elements (frame, text indicator,
+// colour indicator, image, switch), the circular, knob, clock, linear and
+// numeric gauges with their scales, ranges and pointers, and those of
+// diagrams, tiles, tree maps, tag clouds, hosted controls and charts.
 #pragma once
 #include <afxtempl.h>
 #include <afxwin.h>
@@ -24,10 +23,12 @@
 #include "CQelPBrush.h"
 #include "CQelPColor.h"
 #include "CQelPPoint.h"
+#include "CQelPNumericIndicatorImpl.h"
 #include "CQelPSize.h"
 #include "CQelPStrokeStyle.h"
 #include "CQelPTextFormat.h"
 #include "CQelPVisualScrollBar.h"
+#include "QelGaugeColorScheme.h"
 #include "QelStaticGaugeColors.h"
 
 class CQelPTagManager;
@@ -377,6 +378,153 @@ public:
     protected:
         void ReadBlocks(CQelPTagManager& tm) override;
         void ReadValues(CQelPTagManager& tm) override;
+    };
+
+    // ---- circular, linear and numeric gauges ------------------------------------
+
+    // A scale of a circular gauge. A closed scale's finish angle is always its
+    // start angle - 360 after reading.
+    class XCircularScale : public XGaugeScale {
+    public:
+        XCircularScale();
+        BOOL FromTag(const CString& strTag) override;
+        void ToTag(CString& strTag) const override;
+
+        double m_dblStartAngle;
+        double m_dblFinishAngle;
+        BOOL m_bRotateLabels;
+        BOOL m_bIsClosed;
+        BOOL m_bDrawLastTickMark;
+        BOOL m_bAnimationThroughStart;
+    };
+
+    class XCircularColoredRange : public XGaugeColoredRange {};
+
+    // "PointerCircular".
+    class XCircularPointer : public XGaugeData {
+    public:
+        XCircularPointer();
+        BOOL FromTag(const CString& strTag) override;
+        void ToTag(CString& strTag) const override;
+
+        double m_dblSize;  // 0..1
+        double m_dblWidth;
+        BOOL m_bExtraLen;
+        int m_nStyle;  // 0..7
+    };
+
+    // "PointerKnob".
+    class XKnobPointer : public XGaugeData {
+    public:
+        XKnobPointer();
+        BOOL FromTag(const CString& strTag) override;
+        void ToTag(CString& strTag) const override;
+
+        double m_dblOffsetFromCenter;
+        double m_dblWidth;
+        int m_nStyle;  // 0..2
+    };
+
+    // "CircularGauge", and the base of "Knob" and "AnalogClock". It owns its
+    // pointer and sub-element records.
+    class XElementCircular : public XGaugeElement {
+    public:
+        XElementCircular();
+        virtual ~XElementCircular();
+        void ToTag(CString& strTag) const override;
+        BOOL ColorsFromTag(const CString& strTag) override;
+        void ColorsToTag(CString& strTag) const override;
+
+        CQelPCircularGaugeColors m_Colors;
+        CQelPTextFormat m_TextFormat;
+        double m_dblCapSize;
+        BOOL m_bShapeArea;
+        CArray<XData*, XData*> m_arPointers;
+        CArray<XGaugeElement*, XGaugeElement*> m_arSubElements;
+
+    protected:
+        explicit XElementCircular(const CString& strElementName);
+        void ReadBlocks(CQelPTagManager& tm) override;
+        void ReadValues(CQelPTagManager& tm) override;
+    };
+
+    class XElementKnob : public XElementCircular {
+    public:
+        XElementKnob();
+    };
+
+    class XElementAnalogClock : public XElementCircular {
+    public:
+        XElementAnalogClock();
+        void ToTag(CString& strTag) const override;
+
+        int m_nDateIndex;  // sub-element that shows the day, -1 none
+
+    protected:
+        void ReadValues(CQelPTagManager& tm) override;
+    };
+
+    class XLinearScale : public XGaugeScale {};
+    class XLinearColoredRange : public XGaugeColoredRange {};
+
+    // "PointerLinear".
+    class XLinearPointer : public XGaugeData {
+    public:
+        XLinearPointer();
+        BOOL FromTag(const CString& strTag) override;
+        void ToTag(CString& strTag) const override;
+
+        double m_dblSize;  // 0..1
+        double m_dblWidth;
+        int m_nStyle;     // 0..4
+        int m_nPosition;  // 0..2
+    };
+
+    // "LinearGauge"; it owns its pointer records.
+    class XElementLinear : public XGaugeElement {
+    public:
+        XElementLinear();
+        virtual ~XElementLinear();
+        void ToTag(CString& strTag) const override;
+        BOOL ColorsFromTag(const CString& strTag) override;
+        void ColorsToTag(CString& strTag) const override;
+
+        CQelPLinearGaugeColors m_Colors;
+        CQelPTextFormat m_TextFormat;
+        BOOL m_bIsVertical;
+        CArray<XData*, XData*> m_arPointers;
+
+    protected:
+        void ReadBlocks(CQelPTagManager& tm) override;
+        void ReadValues(CQelPTagManager& tm) override;
+    };
+
+    // "NumericIndicator". The separator width, its brush and the text format
+    // belong to the text style (0) only.
+    class XElementNumeric : public XGaugeElement {
+    public:
+        XElementNumeric();
+        void ToTag(CString& strTag) const override;
+        BOOL ColorsFromTag(const CString& strTag) override;
+        void ColorsToTag(CString& strTag) const override;
+
+        CQelPNumericIndicatorColors m_Colors;
+        CQelPTextFormat m_TextFormat;
+        int m_nStyle;  // 0..1
+        int m_nCells;
+        int m_nDecimals;
+        int m_nSeparatorWidth;
+        BOOL m_bDrawSign;
+        BOOL m_bDrawDecimalPoint;
+        BOOL m_bDrawLeadingZeros;
+        double m_dblValue;
+
+    protected:
+        void ReadBlocks(CQelPTagManager& tm) override;
+        void ReadValues(CQelPTagManager& tm) override;
+
+        CQelPTextFormat m_TextFormatRead;  // the text format of the text being read
+        BOOL m_bSeparatorRead;             // the text being read had a separator brush
     };
 
     CQelPVisualInfo();

@@ -46,6 +46,11 @@ const ElementRow s_arGauge[] = {
     {_T("Image"), &Make<CQelPVisualInfo::XElementImage>},
     {_T("Switch"), &Make<CQelPVisualInfo::XElementSwitch>},
     {_T("Frame"), &Make<CQelPVisualInfo::XElementFrame>},
+    {_T("CircularGauge"), &Make<CQelPVisualInfo::XElementCircular>},
+    {_T("Knob"), &Make<CQelPVisualInfo::XElementKnob>},
+    {_T("AnalogClock"), &Make<CQelPVisualInfo::XElementAnalogClock>},
+    {_T("LinearGauge"), &Make<CQelPVisualInfo::XElementLinear>},
+    {_T("NumericIndicator"), &Make<CQelPVisualInfo::XElementNumeric>},
     {NULL, NULL},
 };
 
@@ -73,6 +78,10 @@ const ElementRow s_arControl[] = {
 const DataRow s_arData[] = {
     // Diagram labels.
     {_T("DataDiagramText"), &MakeData<CQelPVisualInfo::XDiagramTextData>},
+    // Gauge pointers.
+    {_T("PointerCircular"), &MakeData<CQelPVisualInfo::XCircularPointer>},
+    {_T("PointerKnob"), &MakeData<CQelPVisualInfo::XKnobPointer>},
+    {_T("PointerLinear"), &MakeData<CQelPVisualInfo::XLinearPointer>},
     {NULL, NULL},
 };
 

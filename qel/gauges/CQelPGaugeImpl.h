@@ -17,7 +17,7 @@
 // The base carries the scale and range model, value mapping, tracking,
 // tooltips and the accessible name. The geometric mapping of a point to a
 // value (HitTestValue) and the sub-gauge layout belong to the circular and
-// linear gauges; until they exist, no gauge can be tracked with the mouse.
+// linear gauges.
 #pragma once
 #include <afxtempl.h>
 #include <afxwin.h>
@@ -37,7 +37,8 @@ public:
 
     virtual CQelPGaugeScaleObject* CreateCopy() const;
     virtual void CopyFrom(const CQelPGaugeScaleObject& src);
-    void ResetShape();
+    // Drops the cached outline (and whatever a derived scale caches with it).
+    virtual void ResetShape();
 
     double start;
     double finish;
@@ -94,6 +95,9 @@ public:
 
     CQelPVisualDataObject* CreateCopy() const override;
     void CopyFrom(const CQelPVisualDataObject& src) override;
+    // Whether the pointer is drawn as an ellipse (centre point and radii
+    // point) rather than as a polygon.
+    virtual BOOL IsCircle() const { return FALSE; }
 
     int scaleIndex;
     CQelPBrush brFill;
@@ -112,6 +116,9 @@ struct QelGaugeTrackData {
 
 class CQelPGaugeImpl : public CQelPBaseVisualObject {
     DECLARE_DYNAMIC(CQelPGaugeImpl)
+    // A circular gauge places, scales and draws the gauges embedded in it.
+    friend class CQelPCircularGaugeImpl;
+
 public:
     CQelPGaugeImpl(CQelPVisualContainer* pContainer = NULL);
     virtual ~CQelPGaugeImpl();
@@ -135,7 +142,9 @@ public:
     virtual void SetRange(double dblStart, double dblFinish, int nScale = 0);
     virtual BOOL RemoveScale(int nIndex, BOOL bRedraw = FALSE);
     virtual CQelPSize GetEmbeddedSize(CQelPGraphicsManager* pGM, const CQelPGaugeImpl* pParent) = 0;
-    virtual void LayoutSubGauges(CQelPGraphicsManager* pGM) {}
+    // Places the embedded gauges; TRUE when one of them asks for a new static
+    // image. A gauge without embedded gauges has nothing to place.
+    virtual BOOL LayoutSubGauges(CQelPGraphicsManager* pGM) { return FALSE; }
     virtual void GetTickMarkLabel(CString& strLabel, const CString& strFormat, double dblValue, int nScale);
     virtual CQelPSize GetTextLabelSize(CQelPGraphicsManager* pGM, const CString& strText, const CQelPTextFormat& tf);
     virtual void OnDrawTickMarkTextLabel(CQelPGraphicsManager* pGM, const CQelPTextFormat& tf, const CQelPRect& rect,

@@ -1,6 +1,6 @@
 // CQelPStaticGaugeImpl: the base of the gauge elements that show something
-// fixed rather than a value on a scale (frame, text indicator, and later the
-// colour indicator, image gauge and switch). It adds a fill and an outline
+// fixed rather than a value on a scale (frame, text indicator, colour
+// indicator, image gauge and switch). It adds a fill and an outline
 // brush, an opacity, the mask of container drawing passes the element draws
 // in (1 static, 2 dynamic), clicks (QelM_ON_GAUGE_CLICK, posted to the owner
 // window and to that window's owner or parent) and two animations on its one

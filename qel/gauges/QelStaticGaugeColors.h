@@ -1,8 +1,8 @@
 // CQelPColorIndicatorColors and CQelPSwitchColors: the colour sets of the
 // colour indicator (fill and outline of the lamp) and of the switch (track,
 // thumb, on/off fills and labels, focus rectangle), brushes in a fixed member
-// order with the gauges' default colours. The designer records of the two
-// elements carry them; the gauges themselves come with their own area.
+// order with the gauges' default colours. The two gauges and the designer
+// records of the two elements carry them.
 #pragma once
 #include "CQelPBrush.h"
 

@@ -1,12 +1,12 @@
 // The visual collector and constructor: geometry collected unscaled and
 // relative to the container, truncated to integers; the element kinds the
-// constructor builds and the ones it skips; a format without a family keeps
-// the gauge's own.
+// constructor builds; a format without a family keeps the gauge's own.
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
 #include "CQelPStaticGaugeImpl.h"
+#include "CQelPSwitchImpl.h"
 #include "CQelPTextGaugeImpl.h"
 #include "CQelPVisualCollector.h"
 #include "CQelPVisualConstructor.h"
@@ -68,14 +68,14 @@ TEST(VisualCollector, ObjectsOfOtherKindsAreLeftOut) {
     EXPECT_EQ(L"TextIndicator", info.GetContainer().m_arElements[0]->GetElementName());
 }
 
-TEST(VisualConstructor, BuildsTextAndFrameAndSkipsKindsWithoutClasses) {
+TEST(VisualConstructor, BuildsTextSwitchAndFrame) {
     CQelPVisualInfo info;
     ASSERT_TRUE(info.FromTag(
         L"<QelP_CONTAINER><HEADER></HEADER><CONTAINER><RECT>0, 0, 300, 200</RECT><ELEMENTS>"
         L"<ELEMENT><ELEMENT_NAME>TextIndicator</ELEMENT_NAME><ID><NAME>v</NAME><VALUE>5</VALUE></ID>"
         L"<RECT>1, 2, 50, 20</RECT><INTERACTIVE>TRUE</INTERACTIVE><TOOLTIP>tip</TOOLTIP><DATA_VALUE>hello</DATA_VALUE>"
         L"<TEXTFORMAT><SIZE>10</SIZE></TEXTFORMAT></ELEMENT>"
-        L"<ELEMENT><ELEMENT_NAME>Switch</ELEMENT_NAME></ELEMENT>"
+        L"<ELEMENT><ELEMENT_NAME>Switch</ELEMENT_NAME><DATA_VALUE>TRUE</DATA_VALUE><LABEL_ON>Ein</LABEL_ON></ELEMENT>"
         L"<ELEMENT><ELEMENT_NAME>Frame</ELEMENT_NAME><RADIUS>4</RADIUS><FRAME_SIZE>2</FRAME_SIZE>"
         L"<VISIBLE>FALSE</VISIBLE></ELEMENT>"
         L"</ELEMENTS></CONTAINER></QelP_CONTAINER>"));
@@ -84,7 +84,7 @@ TEST(VisualConstructor, BuildsTextAndFrameAndSkipsKindsWithoutClasses) {
     CQelPVisualContainer container;
     CQelPVisualConstructor constructor(info);
     constructor.Construct(container);
-    ASSERT_EQ(2, container.GetCount());
+    ASSERT_EQ(3, container.GetCount());
     EXPECT_EQ(CQelPRect(0, 0, 300, 200), container.GetRect());
 
     CQelPTextGaugeImpl* pText = DYNAMIC_DOWNCAST(CQelPTextGaugeImpl, container.GetAt(0));
@@ -100,7 +100,13 @@ TEST(VisualConstructor, BuildsTextAndFrameAndSkipsKindsWithoutClasses) {
     EXPECT_EQ(2, pText->GetTextFormat().GetTextAlignment());
     EXPECT_EQ(RGB(0, 0, 0), (COLORREF)pText->GetTextBrush().GetColor());
 
-    CQelPStaticFrameImpl* pFrame = DYNAMIC_DOWNCAST(CQelPStaticFrameImpl, container.GetAt(1));
+    CQelPSwitchImpl* pSwitch = DYNAMIC_DOWNCAST(CQelPSwitchImpl, container.GetAt(1));
+    ASSERT_NE(nullptr, pSwitch);
+    EXPECT_TRUE(pSwitch->IsOn());
+    EXPECT_EQ(L"Ein", pSwitch->GetLabelOn());
+    EXPECT_EQ(L"Off", pSwitch->GetLabelOff());
+
+    CQelPStaticFrameImpl* pFrame = DYNAMIC_DOWNCAST(CQelPStaticFrameImpl, container.GetAt(2));
     ASSERT_NE(nullptr, pFrame);
     EXPECT_EQ(4.0, pFrame->GetCornerRadius());
     EXPECT_EQ(2.0, pFrame->GetFrameSize());

@@ -1,0 +1,323 @@
+// Records of the circular, knob, clock, linear and numeric gauges: every
+// field changed reads back equal, the readers' edge cases, and a description
+// with one gauge of each kind through a container and back to the same bytes.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+#include <string>
+
+#include "CQelPAnalogClock.h"
+#include "CQelPKnob.h"
+#include "CQelPLinearGaugeImpl.h"
+#include "CQelPNumericIndicatorImpl.h"
+#include "CQelPTextGaugeImpl.h"
+#include "CQelPVisualContainer.h"
+#include "CQelPVisualInfo.h"
+#include "ScratchFolder.h"
+
+namespace {
+
+typedef CQelPVisualInfo VI;
+
+template <typename T>
+CString Text(const T& r) {
+    CString s;
+    r.ToTag(s);
+    return s;
+}
+
+CString Wrap(const CString& strElements) {
+    return L"<QelP_CONTAINER><HEADER><VERSION>1</VERSION></HEADER><CONTAINER><RECT>0, 0, 600, 400</RECT><ELEMENTS>" +
+           strElements + L"</ELEMENTS></CONTAINER></QelP_CONTAINER>";
+}
+
+CQelPBrush Solid(int r, int g, int b) { return CQelPBrush(CQelPColor(RGB(r, g, b))); }
+
+void ChangeScale(VI::XGaugeScale& s) {
+    s.m_dblStart = 10;
+    s.m_dblFinish = 20;
+    s.m_dblStep = 0.5;
+    s.m_dblOffsetFromFrame = 3;
+    s.m_strLabelFormat = L"%.1f <&>";
+    s.m_dblMajorTickMarkStep = 4;
+    s.m_dblMinorTickMarkSize = 2;
+    s.m_dblMajorTickMarkSize = 8;
+    s.m_nMinorTickMarkStyle = 1;
+    s.m_nMajorTickMarkStyle = 3;
+    s.m_nMinorTickMarkPosition = 2;
+    s.m_brFill = Solid(1, 0, 0);
+    s.m_brTickMarkMajorOutline = Solid(2, 0, 0);
+}
+
+}  // namespace
+
+TEST(GaugeRecords, CircularWithEveryFieldReadsBackEqual) {
+    VI::XElementCircular e;
+    e.m_ID.m_Name = L"dial";
+    e.m_Rect = CRect(1, 2, 201, 202);
+    e.m_nFrameSize = 3;
+    e.m_bIsInteractive = TRUE;
+    e.m_strToolTip = L"t&t";
+    e.m_Colors.SetTheme(2);
+    e.m_Colors.brFrameInverted = Solid(9, 9, 9);
+    e.m_dblCapSize = 20.0;
+    e.m_bShapeArea = TRUE;
+    e.m_TextFormat = CQelPTextFormat(L"Arial", -11.0f, 700);
+    VI::XCircularScale* s = new VI::XCircularScale;
+    ChangeScale(*s);
+    s->m_dblStartAngle = 200;
+    s->m_dblFinishAngle = -20;
+    s->m_bRotateLabels = TRUE;
+    e.m_arScales.Add(s);
+    VI::XCircularScale* closed = new VI::XCircularScale;
+    closed->m_bIsClosed = TRUE;
+    closed->m_dblStartAngle = 30;
+    closed->m_dblFinishAngle = -330;
+    closed->m_bDrawLastTickMark = FALSE;
+    closed->m_bAnimationThroughStart = FALSE;
+    e.m_arScales.Add(closed);
+    VI::XCircularPointer* p = new VI::XCircularPointer;
+    p->m_dblValue = 12;
+    p->m_nScaleIndex = 1;
+    p->m_dblSize = 0.5;
+    p->m_dblWidth = 3;
+    p->m_bExtraLen = TRUE;
+    p->m_nStyle = 5;
+    p->m_brFill = Solid(3, 0, 0);
+    e.m_arPointers.Add(p);
+    VI::XCircularColoredRange* r = new VI::XCircularColoredRange;
+    r->m_dblStartValue = 11;
+    r->m_dblFinishValue = 15;
+    r->m_dblStartWidth = 2;
+    r->m_brTickMark = Solid(4, 0, 0);
+    e.m_arRanges.Add(r);
+    VI::XElementText* t = new VI::XElementText;
+    t->m_strText = L"inner";
+    t->m_nPos = 2;
+    e.m_arSubElements.Add(t);
+
+    const CString text = Text(e);
+    VI::XElementCircular back;
+    ASSERT_TRUE(back.FromTag(text));
+    EXPECT_EQ(text, Text(back));
+    ASSERT_EQ(2, (int)back.m_arScales.GetSize());
+    const VI::XCircularScale* s0 = dynamic_cast<VI::XCircularScale*>(back.m_arScales[0]);
+    ASSERT_NE(nullptr, s0);
+    EXPECT_EQ(200.0, s0->m_dblStartAngle);
+    EXPECT_EQ(L"%.1f <&>", s0->m_strLabelFormat);
+    const VI::XCircularScale* s1 = dynamic_cast<VI::XCircularScale*>(back.m_arScales[1]);
+    EXPECT_TRUE(s1->m_bIsClosed);
+    EXPECT_EQ(-330.0, s1->m_dblFinishAngle);
+    EXPECT_FALSE(s1->m_bDrawLastTickMark);
+    ASSERT_EQ(1, (int)back.m_arPointers.GetSize());
+    const VI::XCircularPointer* bp = dynamic_cast<VI::XCircularPointer*>(back.m_arPointers[0]);
+    ASSERT_NE(nullptr, bp);
+    EXPECT_EQ(5, bp->m_nStyle);
+    EXPECT_TRUE(bp->m_bExtraLen);
+    ASSERT_EQ(1, (int)back.m_arSubElements.GetSize());
+    EXPECT_EQ(L"TextIndicator", back.m_arSubElements[0]->GetElementName());
+    EXPECT_EQ(RGB(9, 9, 9), (COLORREF)back.m_Colors.brFrameInverted.GetColor());
+    EXPECT_EQ(20.0, back.m_dblCapSize);
+    EXPECT_TRUE(back.m_bShapeArea);
+}
+
+TEST(GaugeRecords, CircularEdgeCases) {
+    // A knob keeps only knob pointers.
+    VI::XElementKnob knob;
+    ASSERT_TRUE(
+        knob.FromTag(L"<ELEMENT_NAME>Knob</ELEMENT_NAME><POINTERS>"
+                     L"<POINTER><DATA_NAME>PointerCircular</DATA_NAME></POINTER>"
+                     L"<POINTER><DATA_NAME>PointerKnob</DATA_NAME><STYLE>-1</STYLE></POINTER>"
+                     L"</POINTERS>"));
+    ASSERT_EQ(1, (int)knob.m_arPointers.GetSize());
+    EXPECT_EQ(0, dynamic_cast<VI::XKnobPointer*>(knob.m_arPointers[0])->m_nStyle);
+    VI::XElementKnob onlyCircular;
+    onlyCircular.FromTag(L"<POINTERS><POINTER><DATA_NAME>PointerCircular</DATA_NAME></POINTER></POINTERS>");
+    EXPECT_EQ(0, (int)onlyCircular.m_arPointers.GetSize());
+
+    VI::XCircularPointer p;
+    ASSERT_TRUE(p.FromTag(L"<STYLE>9</STYLE><SIZE>1.5</SIZE>"));
+    EXPECT_EQ(7, p.m_nStyle);
+    EXPECT_EQ(1.0, p.m_dblSize);
+
+    VI::XCircularScale closed, open;
+    closed.FromTag(L"<CLOSED>TRUE</CLOSED>");
+    EXPECT_EQ(90.0, closed.m_dblStartAngle);
+    EXPECT_EQ(-270.0, closed.m_dblFinishAngle);
+    open.FromTag(L"");
+    EXPECT_EQ(225.0, open.m_dblStartAngle);
+    EXPECT_EQ(-45.0, open.m_dblFinishAngle);
+    // A closed scale's finish follows its start, so a written one reads back equal.
+    VI::XCircularScale c2;
+    c2.FromTag(L"<CLOSED>TRUE</CLOSED><START_ANGLE>10</START_ANGLE><FINISH_ANGLE>77</FINISH_ANGLE>");
+    EXPECT_EQ(-350.0, c2.m_dblFinishAngle);
+    VI::XCircularScale c3;
+    c3.FromTag(Text(c2));
+    EXPECT_EQ(-350.0, c3.m_dblFinishAngle);
+
+    VI::XElementAnalogClock clock;
+    clock.FromTag(
+        L"<ELEMENTS><ELEMENT><ELEMENT_NAME>NumericIndicator</ELEMENT_NAME></ELEMENT>"
+        L"<ELEMENT><ELEMENT_NAME>TextIndicator</ELEMENT_NAME></ELEMENT></ELEMENTS><DATE_INDEX>3</DATE_INDEX>");
+    EXPECT_EQ(2, (int)clock.m_arSubElements.GetSize());
+    EXPECT_EQ(-1, clock.m_nDateIndex);
+    clock.m_nDateIndex = 0;
+    VI::XElementAnalogClock clockBack;
+    clockBack.FromTag(Text(clock));
+    EXPECT_EQ(0, clockBack.m_nDateIndex);
+
+    VI::XElementCircular e;
+    EXPECT_EQ(-1, Text(e).Find(L"CAP_SIZE"));
+    e.m_dblCapSize = 20.0;
+    EXPECT_NE(-1, Text(e).Find(L"<CAP_SIZE>20"));
+}
+
+TEST(GaugeRecords, LinearWithEveryFieldReadsBackEqual) {
+    VI::XElementLinear e;
+    e.m_bIsVertical = TRUE;
+    e.m_Colors.SetColors(3);
+    e.m_nFrameSize = 2;
+    for (int i = 0; i < 2; i++) {
+        VI::XLinearScale* s = new VI::XLinearScale;
+        ChangeScale(*s);
+        e.m_arScales.Add(s);
+    }
+    VI::XLinearPointer* p = new VI::XLinearPointer;
+    p->m_dblSize = 0.25;
+    p->m_nStyle = 3;
+    p->m_nPosition = 2;
+    p->m_dblWidth = 4;
+    e.m_arPointers.Add(p);
+    e.m_arRanges.Add(new VI::XLinearColoredRange);
+    const CString text = Text(e);
+    VI::XElementLinear back;
+    ASSERT_TRUE(back.FromTag(text));
+    EXPECT_EQ(text, Text(back));
+    EXPECT_TRUE(back.m_bIsVertical);
+    EXPECT_EQ(2, (int)back.m_arScales.GetSize());
+    ASSERT_EQ(1, (int)back.m_arPointers.GetSize());
+    EXPECT_EQ(2, dynamic_cast<VI::XLinearPointer*>(back.m_arPointers[0])->m_nPosition);
+
+    VI::XElementLinear empty;
+    EXPECT_EQ(-1, Text(empty).Find(L"POINTERS"));
+    VI::XElementLinear dropped;
+    dropped.FromTag(L"<POINTERS><POINTER><DATA_NAME>PointerCircular</DATA_NAME></POINTER></POINTERS>");
+    EXPECT_EQ(0, (int)dropped.m_arPointers.GetSize());
+    VI::XLinearPointer clamped;
+    clamped.FromTag(L"<STYLE>7</STYLE><SIZE>2.5</SIZE><POSITION>-4</POSITION>");
+    EXPECT_EQ(4, clamped.m_nStyle);
+    EXPECT_EQ(1.0, clamped.m_dblSize);
+    EXPECT_EQ(0, clamped.m_nPosition);
+}
+
+TEST(GaugeRecords, NumericStylesAndDefaults) {
+    VI::XElementNumeric def;
+    const CString text = Text(def);
+    for (const wchar_t* tag : {L"<STYLE>", L"<CELLS>", L"<DECIMALS>", L"<SEPARATOR_WIDTH>", L"<SIGN>",
+                               L"<DECIMAL_POINT>", L"<LEADING_ZEROS>"})
+        EXPECT_EQ(-1, text.Find(tag)) << tag;
+    EXPECT_NE(-1, text.Find(L"<DATA_VALUE>"));
+
+    VI::XElementNumeric digital;
+    digital.m_nStyle = 1;
+    digital.m_nSeparatorWidth = 3;
+    digital.m_Colors.brDigit = Solid(5, 6, 7);
+    digital.m_TextFormat = CQelPTextFormat(L"Arial", -11.0f);
+    const CString d = Text(digital);
+    EXPECT_EQ(-1, d.Find(L"SEPARATOR_BRUSH"));
+    EXPECT_EQ(-1, d.Find(L"SEPARATOR_WIDTH"));
+    EXPECT_EQ(-1, d.Find(L"TEXTFORMAT"));
+    VI::XElementNumeric back;
+    ASSERT_TRUE(back.FromTag(d));
+    EXPECT_EQ(1, back.m_nStyle);
+    EXPECT_EQ(0, back.m_nSeparatorWidth);
+    EXPECT_TRUE(back.m_Colors.brSeparator.IsEqual(back.m_Colors.brDigit));
+    EXPECT_EQ(RGB(5, 6, 7), (COLORREF)back.m_Colors.brSeparator.GetColor());
+
+    VI::XElementNumeric all;
+    all.m_nCells = 5;
+    all.m_nDecimals = 2;
+    all.m_nSeparatorWidth = 2;
+    all.m_bDrawSign = TRUE;
+    all.m_bDrawDecimalPoint = TRUE;
+    all.m_bDrawLeadingZeros = FALSE;
+    all.m_dblValue = -4.5;
+    all.m_TextFormat = CQelPTextFormat(L"Arial", -11.0f);
+    VI::XElementNumeric allBack;
+    ASSERT_TRUE(allBack.FromTag(Text(all)));
+    EXPECT_EQ(Text(all), Text(allBack));
+    EXPECT_EQ(1, allBack.m_nFrameSize);
+}
+
+TEST(GaugeRecords, FactoriesKnowTheGauges) {
+    for (const wchar_t* name : {L"CircularGauge", L"Knob", L"AnalogClock", L"LinearGauge", L"NumericIndicator"}) {
+        VI::XElement* p = CreateGaugeElement(name);
+        ASSERT_NE(nullptr, p) << name;
+        EXPECT_EQ(CString(name), p->GetElementName());
+        delete p;
+    }
+    for (const wchar_t* name : {L"PointerCircular", L"PointerKnob", L"PointerLinear"}) {
+        VI::XData* p = CreateData(name);
+        ASSERT_NE(nullptr, p) << name;
+        EXPECT_EQ(CString(name), p->GetDataName());
+        delete p;
+    }
+}
+
+TEST(GaugeRecords, DescriptionWithEveryGaugeKindRoundTrips) {
+    const CString description = Wrap(
+        L"<ELEMENT><ELEMENT_NAME>AnalogClock</ELEMENT_NAME><RECT>0, 0, 200, 200</RECT>"
+        L"<ELEMENTS><ELEMENT><ELEMENT_NAME>NumericIndicator</ELEMENT_NAME><RECT>0, 0, 40, 20</RECT><POS>4</POS>"
+        L"<STYLE>1</STYLE><CELLS>2</CELLS><DECIMALS>0</DECIMALS><DATA_VALUE>7</DATA_VALUE></ELEMENT></ELEMENTS>"
+        L"<DATE_INDEX>0</DATE_INDEX></ELEMENT>"
+        L"<ELEMENT><ELEMENT_NAME>CircularGauge</ELEMENT_NAME><RECT>200, 0, 400, 200</RECT>"
+        L"<ELEMENTS><ELEMENT><ELEMENT_NAME>TextIndicator</ELEMENT_NAME><RECT>0, 0, 60, 16</RECT><POS>2</POS>"
+        L"<DATA_VALUE>km/h</DATA_VALUE></ELEMENT></ELEMENTS>"
+        L"<POINTERS><POINTER><DATA_NAME>PointerCircular</DATA_NAME><DATA_VALUE>40</DATA_VALUE></POINTER></POINTERS>"
+        L"<CAP_SIZE>10</CAP_SIZE></ELEMENT>"
+        L"<ELEMENT><ELEMENT_NAME>Knob</ELEMENT_NAME><RECT>400, 0, 500, 100</RECT></ELEMENT>"
+        L"<ELEMENT><ELEMENT_NAME>LinearGauge</ELEMENT_NAME><RECT>0, 220, 300, 260</RECT>"
+        L"<SCALES><SCALE><FINISH>50</FINISH></SCALE><SCALE><START>-10</START></SCALE><SCALE><STEP>2</STEP></SCALE></"
+        L"SCALES>"
+        L"<POINTERS><POINTER><DATA_NAME>PointerLinear</DATA_NAME><SCALE_ID>2</SCALE_ID><DATA_VALUE>30</DATA_VALUE>"
+        L"</POINTER></POINTERS></ELEMENT>"
+        L"<ELEMENT><ELEMENT_NAME>NumericIndicator</ELEMENT_NAME><RECT>300, 220, 450, 260</RECT>"
+        L"<DATA_VALUE>12.5</DATA_VALUE></ELEMENT>");
+    CQelPVisualContainer container;
+    ASSERT_TRUE(container.LoadFromBuffer(description));
+    ASSERT_EQ(5, container.GetCount());
+
+    CQelPAnalogClock* pClock = DYNAMIC_DOWNCAST(CQelPAnalogClock, container.GetAt(0));
+    ASSERT_NE(nullptr, pClock);
+    ASSERT_EQ(1, pClock->GetSubGaugesCount());
+    EXPECT_EQ(pClock->GetSubGauge(0), pClock->GetDateGauge());
+    EXPECT_EQ(1, pClock->GetDateGauge()->GetStyle());
+    CQelPCircularGaugeImpl* pDial = DYNAMIC_DOWNCAST(CQelPCircularGaugeImpl, container.GetAt(1));
+    ASSERT_NE(nullptr, pDial);
+    ASSERT_EQ(1, pDial->GetSubGaugesCount());
+    EXPECT_NE(nullptr, DYNAMIC_DOWNCAST(CQelPTextGaugeImpl, pDial->GetSubGauge(0)));
+    EXPECT_EQ(40.0, pDial->GetValue(0));
+    EXPECT_EQ(10.0, pDial->GetCapSize());
+    EXPECT_NE(nullptr, DYNAMIC_DOWNCAST(CQelPKnob, container.GetAt(2)));
+    CQelPLinearGaugeImpl* pLinear = DYNAMIC_DOWNCAST(CQelPLinearGaugeImpl, container.GetAt(3));
+    ASSERT_NE(nullptr, pLinear);
+    EXPECT_EQ(3, pLinear->GetScalesCount());  // the default scale and two added
+    EXPECT_EQ(50.0, pLinear->GetScaleFinish(0));
+    EXPECT_EQ(-10.0, pLinear->GetScaleStart(1));
+    EXPECT_EQ(30.0, pLinear->GetValue(0));
+    CQelPNumericIndicatorImpl* pNumber = DYNAMIC_DOWNCAST(CQelPNumericIndicatorImpl, container.GetAt(4));
+    ASSERT_NE(nullptr, pNumber);
+    EXPECT_EQ(12.5, pNumber->GetValue(0));
+
+    TempFile first(L"gauges1");
+    ASSERT_TRUE(container.SaveToFile(first.path().c_str()));
+    CQelPVisualContainer again;
+    ASSERT_TRUE(again.LoadFromFile(first.path().c_str()));
+    ASSERT_EQ(5, again.GetCount());
+    TempFile second(L"gauges2");
+    ASSERT_TRUE(again.SaveToFile(second.path().c_str()));
+    const std::string bytes = first.Read();
+    EXPECT_EQ(bytes, second.Read());
+    EXPECT_NE(std::string::npos, bytes.find("<DATE_INDEX>0</DATE_INDEX>"));
+    EXPECT_NE(std::string::npos, bytes.find("PointerLinear"));
+}
