@@ -24,6 +24,7 @@ BEGIN_MESSAGE_MAP(CQelPPopupMenu, CMiniFrameWnd)
 END_MESSAGE_MAP()
 
 CQelPPopupMenu* QelActivePopupMenu = NULL;
+BOOL QelMenuShadows = TRUE;
 
 namespace {
 const UINT kItemBarId = 1;

@@ -183,3 +183,8 @@ protected:
 // The popup menu shown now (written by the dialogs' and frames' hooks and by
 // ActivatePopupMenu).
 extern CQelPPopupMenu* QelActivePopupMenu;
+
+// The toolbar option "MenuShadows": library menus cast shadows (TRUE by
+// default). The desktop-alert window switches it off while its options menu
+// is shown.
+extern BOOL QelMenuShadows;
