@@ -12,6 +12,7 @@
 #include "CQelPMenuImages.h"
 #include "CQelPPopupDlg.h"
 #include "CQelPPopupWindow.h"
+#include "CQelPShadowWnd.h"
 #include "MessagePump.h"
 #include "QelGlobalData.h"
 #include "QelRegisteredMessages.h"
@@ -372,4 +373,47 @@ TEST(PopupWindowShow, TheLinkSendsItsCommandAndOkClosesThePopup) {
     pDlg->SendMessage(WM_COMMAND, IDOK, 0);
     EXPECT_FALSE(::IsWindow(hwnd));
     EXPECT_EQ(1, owner.closes);
+}
+
+TEST(PopupWindowShow, AShadowWindowFollowsThePopupAndGoesWithIt) {
+    if (g_QelGlobalData.pfnUpdateLayeredWindow == NULL || g_QelGlobalData.nBitsPerPixel <= 8)
+        GTEST_SKIP() << "no layered windows";
+    ShowOwner owner;
+    CQelPPopupWindow* p = new CQelPPopupWindow;
+    p->HasShadow = TRUE;
+    p->Transparency = 200;
+    QelPopupWndParams params = Text(L"Shadowed");
+    ASSERT_TRUE(p->ShowWithParams(&owner, &params, NULL, CPoint(-1, -1)));
+    ASSERT_NE(nullptr, p->m_pWndShadow);
+    HWND hwndShadow = p->m_pWndShadow->GetSafeHwnd();
+    ASSERT_NE(nullptr, hwndShadow);
+    EXPECT_TRUE(::IsWindowVisible(hwndShadow));
+    EXPECT_TRUE(p->m_bShadowIsShown);
+    EXPECT_TRUE(::GetWindowLongW(hwndShadow, GWL_EXSTYLE) & WS_EX_LAYERED);
+    CRect rectPopup, rectShadow;
+    p->GetWindowRect(rectPopup);
+    ::GetWindowRect(hwndShadow, rectShadow);
+    rectPopup.OffsetRect(5, 5);
+    EXPECT_EQ(rectPopup, rectShadow) << "five pixels down and right";
+    EXPECT_EQ(200, p->m_pWndShadow->m_bAlpha) << "as translucent as the popup";
+    // A move takes the shadow along.
+    p->SetWindowPos(NULL, 100, 120, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ::GetWindowRect(hwndShadow, rectShadow);
+    EXPECT_EQ(CPoint(105, 125), rectShadow.TopLeft());
+    p->SendMessage(WM_CLOSE);
+    EXPECT_FALSE(::IsWindow(hwndShadow));
+}
+
+TEST(PopupWindowShow, CentredWithoutAnOwnerInTheWorkArea) {
+    CQelPPopupWindow* p = new CQelPPopupWindow;
+    QelPopupWndParams params = Text(L"Alone");
+    ASSERT_TRUE(p->ShowWithParams(NULL, &params, NULL, CPoint(-2, -2)));
+    CRect work;
+    MONITORINFO mi = {sizeof(mi)};
+    ::GetMonitorInfoW(::MonitorFromPoint(CPoint(-2, -2), MONITOR_DEFAULTTONEAREST), &mi);
+    work = mi.rcWork;
+    CRect rect = WindowRect(p);
+    EXPECT_EQ(work.left + (work.Width() - p->m_nFullWidth) / 2, rect.left);
+    EXPECT_EQ(work.top + (work.Height() - p->m_nFullHeight) / 2, rect.top);
+    p->SendMessage(WM_CLOSE);
 }
