@@ -16,8 +16,9 @@
 //
 // A window that was built deletes its object when it is destroyed; when
 // building fails no window is left and the caller deletes the object.
-// The content dialog and the shadow window belong to the toolbars
-// subsystem's folder (qel/toolbars), which completes their menu uses.
+// The content dialog and the shadow window live in the toolbars subsystem's
+// folder (qel/toolbars); the popup menus' use of the shadow window comes
+// with the rest of that subsystem.
 #pragma once
 
 #include <windows.h>

@@ -5,8 +5,6 @@
 // background and text with its popup window's look or custom colours, lets
 // the user drag the popup by its body, passes the popup's caption-button and
 // link commands to the popup, and closes the popup on OK and Cancel.
-//
-// The windows navigator of the tabs subsystem derives from it.
 #pragma once
 #include <afxwin.h>
 

@@ -184,7 +184,7 @@ protected:
 // ActivatePopupMenu).
 extern CQelPPopupMenu* QelActivePopupMenu;
 
-// The toolbar option "MenuShadows": library menus cast shadows (TRUE by
-// default). The desktop-alert window switches it off while its options menu
-// is shown.
+// The toolbar option "MenuShadows" (TRUE by default), for the menus' shadows
+// that come with the rest of the toolbars subsystem. The desktop-alert window
+// switches it off while its options menu is shown.
 extern BOOL QelMenuShadows;
