@@ -2,16 +2,23 @@
 // tool window near the taskbar, at a point (with a pointer triangle, the
 // tail) or centred over its owner.
 //
-// This header carries the popup's records, its custom colours, its tail
-// (kind, size, offset) with the tail placement, triangle and region, its
-// caption metrics, and the life of a window once it exists: the show and
-// hide animation (timer 2), auto-closing (timer 1), the mouse watch with
-// the translucency away from the mouse (timer 3), dragging with the mouse,
-// the owner's notification at WM_CLOSE and the object's deletion at
-// WM_NCDESTROY, and the Close and Pin buttons' commands. Building the window
-// (creation with its content dialog, caption buttons, placement on the work
-// area, shadow), the Options button's menu and the painting of the frames
-// are still to come with the rest of the desktop-alert work.
+// An application creates it with new, sets its public members, then shows
+// it from a parameter record (icon, text, link) or from a dialog template of
+// its own. The window holds a content dialog (CQelPPopupDlg), a thin or full
+// caption with up to three caption buttons (Close, Pin, Options), can carry
+// a pointer triangle (the tail) on any side and a separate shadow window
+// (CQelPShadowWnd), slides, unfolds or fades in and out (timer 2), turns
+// translucent while the mouse is away (timer 3), hides itself after a time
+// (timer 1), can be dragged with the mouse and tells its owner when it
+// closes. It paints itself through the visual manager, or with its custom
+// colours, and builds the animation frames from snapshots of the screen and
+// of itself.
+//
+// A window that was built deletes its object when it is destroyed; when
+// building fails no window is left and the caller deletes the object.
+// The content dialog and the shadow window live in the toolbars subsystem's
+// folder (qel/toolbars); the popup menus' use of the shadow window comes
+// with the rest of that subsystem.
 #pragma once
 
 #include <windows.h>
@@ -22,6 +29,9 @@
 
 #include "CQelPPopupWndButton.h"
 #include "QelNoColor.h"
+
+class CQelPPopupDlg;
+class CQelPShadowWnd;
 
 // Custom colours of a popup, in the order of its colour members.
 struct QelPopupWindowColors {
@@ -74,6 +84,33 @@ public:
     CQelPPopupWindow();
     virtual ~CQelPPopupWindow();
 
+    // Shows a popup made from a record: the owner is told of the close and
+    // gets the options menu's commands; pt is (-1, -1) for the bottom-right
+    // corner of the work area, (-2, -2) for the middle of the owner, else the
+    // screen point of the tail tip. FALSE: nothing is shown, the caller
+    // deletes the object.
+    virtual BOOL ShowWithParams(CWnd* pWndOwner, const QelPopupWndParams* pParams, HMENU hMenu = NULL,
+                                CPoint pt = CPoint(-1, -1), DWORD dwAppValue = 0);
+    // The same with a content dialog of the given class made from the
+    // application's template.
+    virtual BOOL ShowWithDialog(CWnd* pWndOwner, UINT uiDlgResID, HMENU hMenu = NULL, CPoint pt = CPoint(-1, -1),
+                                CRuntimeClass* pRTIDlgBar = NULL, DWORD dwAppValue = 0);
+    // The size in pixels of the content dialog's template; 0 x 0 when it
+    // cannot be loaded.
+    virtual CSize MeasureDialogTemplate();
+    // Called once with the final position before the window is shown.
+    virtual BOOL OnBeforeShow(CPoint& ptPos) { return TRUE; }
+    // Paints the finished window.
+    virtual void OnDraw(CDC* pDC);
+    // Custom-colour drawing of the caption buttons and the dialog's
+    // background; FALSE leaves it to the visual manager.
+    virtual BOOL OnDrawButtonBorder(CDC* pDC, CQelPPopupWndButton* pButton, CRect rect, UINT uiState);
+    virtual BOOL OnFillButton(CDC* pDC, CQelPPopupWndButton* pButton, CRect rect);
+    virtual BOOL OnFillDialog(CDC* pDC, CQelPPopupDlg* pDlg, CRect rect);
+    // Text colours of the caption (bCaption) or the body, and link colours.
+    virtual COLORREF GetTextColor(CQelPPopupDlg* pDlg, BOOL bCaption, BOOL bActive);
+    virtual COLORREF GetLinkColor(CQelPPopupDlg* pDlg, BOOL bHover);
+
     // Custom colours; a high-contrast scheme or a missing background or text
     // colour turns them all off. Call before showing.
     void SetCustomColors(const QelPopupWindowColors& colors);
@@ -96,6 +133,16 @@ public:
     int ApplyWindowRegion();
     virtual int GetCaptionHeight();
     void GetCaptionRect(CRect& rect);
+    // The content dialog's link was clicked; TRUE when handled.
+    virtual BOOL OnLinkCommand(UINT nCmdID) { return FALSE; }
+
+    // Builds and shows the window (see ShowWithParams).
+    BOOL BuildWindow(CPoint ptPos, const QelPopupWndParams* pParams);
+    // A new text for a popup made from a record, with the tail tip (or the
+    // top-left corner) at pt; FALSE and no change otherwise.
+    BOOL UpdateText(const CString& strText, CPoint pt);
+    CQelPPopupDlg* GetContentDialog() const { return m_pWndDialog; }
+    CWnd* GetOwner() const { return m_pWndOwner; }
 
     // The animation kind in force: 999 follows the system's menu animation
     // (none, fade or slide).
@@ -109,8 +156,11 @@ public:
     void OnMouseWatchTick();
 
     // The Close button closes the window, the Pin button toggles IsPinned
-    // and its glyph; answers whether the control was one of them.
+    // and its glyph, the Options button opens the options menu; answers
+    // whether the control was one of them.
     BOOL ProcessButtonCommand(CWnd* pWndCtrl);
+    // A press on the window or its dialog's body starts dragging it.
+    void StartDragging();
 
     // The clock of the animation steps (clock() unless a test drives it).
     static clock_t (*ClockFunction)();
@@ -162,6 +212,28 @@ public:
     CQelPPopupWndButton m_btnOptions;
     int m_nGlyphColor;  // colour variant of the buttons' menu glyphs
 
+    BOOL HasCloseButton;           // a Close button
+    BOOL HasPinButton;             // a Pin button (only with AutoCloseTime above 0)
+    BOOL HasShadow;                // a shadow window follows the popup
+    HMENU m_hMenu;                 // the options menu; the Options button exists when set
+    BOOL m_bCreating;              // BuildWindow runs
+    UINT m_uiDlgResID;             // template of a dialog-made content
+    CQelPPopupDlg* m_pWndDialog;   // the content dialog (owned)
+    int m_nBtnMarginVert;          // top of the buttons placed on the dialog
+    int m_nBtnMarginHorz;          // gap right of the rightmost button
+    CQelPShadowWnd* m_pWndShadow;  // the shadow window (owned) or NULL
+    BOOL m_bShadowIsShown;         // the shadow window has been placed and shown
+    // Snapshots of the animation frames: the screen behind the window, the
+    // window's own image and their blend, with their pixels.
+    CBitmap m_bmpScreenSrc;
+    CBitmap m_bmpScreenDst;
+    CBitmap m_bmpScreenTmp;
+    COLORREF* m_cScreenSrc;
+    COLORREF* m_cScreenDst;
+    COLORREF* m_cScreenTmp;
+    // Paints one frame of the show or hide animation.
+    void DrawAnimationFrame(CDC* pPaintDC);
+
     // Menu glyphs of the caption buttons.
     enum { GlyphClose = 5, GlyphPin = 15, GlyphPinned = 16, GlyphOptions = 13 };
 
@@ -170,8 +242,11 @@ protected:
     void SetAlpha(BYTE bAlpha);
     BOOL CanBeTranslucent() const;
 
-    void StartDragging();
     void StopDragging();
+    void ShowButtons();
+    void ShowDialog();
+    void RepositionShadow();
+    void SetDialogRegion(int cw, int ch);
 
     void PostNcDestroy() override;
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
@@ -182,5 +257,10 @@ protected:
     afx_msg void OnTimer(UINT_PTR nIDEvent);
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
     afx_msg void OnClose();
+    afx_msg void OnDestroy();
+    afx_msg void OnPaint();
+    afx_msg LRESULT OnPrintClient(CDC* pDC, UINT nFlags);
+    afx_msg void OnWindowPosChanged(WINDOWPOS* lpwndpos);
+    afx_msg void OnSetFocus(CWnd* pOldWnd);
     DECLARE_MESSAGE_MAP()
 };

@@ -1,10 +1,10 @@
 // CQelPPopupWndButton: a caption button (Close, Pin, Options) of the
 // desktop-alert window.
 //
-// This header carries the button's link to its popup window (found from its
-// parent or grandparent), where it sits (in the caption or on the content
-// dialog) and which button it is. Its drawing through the popup's colours
-// (background, border, glyph) comes with the popup's painting.
+// The button knows its popup window (found from its parent or grandparent),
+// where it sits (in the caption or on the content dialog) and which button it
+// is, and draws its face and frame with the popup's custom colours or through
+// the visual manager.
 #pragma once
 
 #include <afxwin.h>
@@ -28,4 +28,9 @@ public:
     BOOL m_bIsCaptionButton;        // sits in the caption, not on the content dialog
     BOOL m_bIsCloseButton;          // the Close button
     BOOL m_bIsPinButton;            // the Pin button
+
+protected:
+    void OnFillBackground(CDC* pDC, const CRect& rectClient) override;
+    void OnDrawBorder(CDC* pDC, CRect& rectClient, UINT uiState) override;
+    void OnDrawContent(CDC* pDC, CRect rect, UINT uiState) override;
 };

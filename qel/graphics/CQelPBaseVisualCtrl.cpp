@@ -13,6 +13,7 @@
 #include "CQelPGraphicsManagerGDI.h"
 #include "CQelPMemDC.h"
 #include "CQelPPopupMenu.h"
+#include "CQelPPopupWindow.h"
 #include "CQelPToolTipCtrl.h"
 #include "CQelPTooltipManager.h"
 #include "QelGlobalData.h"
@@ -72,6 +73,7 @@ CQelPBaseVisualCtrl::CQelPBaseVisualCtrl()
       m_bToolTipsEnabled(FALSE),
       m_bUpdateInsteadOfPop(FALSE),
       m_bIsPopup(FALSE),
+      m_bPopupTips(FALSE),
       m_nLayeredAlpha(255),
       m_nLayeredAlphaOverride(255),
       m_pPrintTarget(NULL),
@@ -80,6 +82,7 @@ CQelPBaseVisualCtrl::CQelPBaseVisualCtrl()
       m_bTrackingLeave(FALSE),
       m_bHasFocus(FALSE),
       m_pToolTip(NULL),
+      m_pPopupTip(NULL),
       m_bTipChanged(FALSE),
       m_bInCreate(FALSE) {}
 
@@ -427,6 +430,7 @@ LRESULT CQelPBaseVisualCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lPar
     case WM_DESTROY:
         OnBeforeDestroyWindow();
         CQelPTooltipManager::DeleteToolTip(m_pToolTip);
+        DestroyPopupTip();
         break;
     case WM_PAINT: OnPaint(); return 0;
     case WM_SIZE: {
@@ -563,9 +567,15 @@ LRESULT CQelPBaseVisualCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lPar
         break;
     case WM_MOUSELEAVE:
         m_bTrackingLeave = FALSE;
+        DestroyPopupTip();
         OnMouseLeave();
         break;
     default:
+        if (message == QelM_ON_CLOSEPOPUPWINDOW) {
+            // The tip window closed by itself: forget it.
+            if (m_pPopupTip != NULL && (CQelPPopupWindow*)lParam == m_pPopupTip) m_pPopupTip = NULL;
+            return 0;
+        }
         if (message == QelM_POSTREDRAW) {
             if (wParam != 0) SetDirty((BOOL)wParam);
             ::RedrawWindow(m_hWnd, NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
@@ -660,6 +670,7 @@ BOOL CQelPBaseVisualCtrl::PreTranslateMessage(MSG* pMsg) {
     case WM_MBUTTONDOWN:
     case WM_MBUTTONUP:
     case WM_MOUSEMOVE:
+        if (msg != WM_MOUSEMOVE) DestroyPopupTip();
         if (m_pToolTip != NULL && m_pToolTip->GetSafeHwnd() != NULL) m_pToolTip->RelayEvent(pMsg);
         break;
     }
@@ -670,6 +681,7 @@ BOOL CQelPBaseVisualCtrl::PreTranslateMessage(MSG* pMsg) {
             OnCancelMode();
         }
         StopAutoRepeat();
+        DestroyPopupTip();
         return CStatic::PreTranslateMessage(pMsg);
     }
     if (msg == WM_KEYDOWN && pMsg->wParam == VK_ESCAPE) {
@@ -695,7 +707,16 @@ BOOL CQelPBaseVisualCtrl::PreTranslateMessage(MSG* pMsg) {
             TRACKMOUSEEVENT tme = {sizeof(tme), TME_LEAVE, m_hWnd, HOVER_DEFAULT};
             m_bTrackingLeave = ::TrackMouseEvent(&tme);
         }
-        if (m_pToolTip != NULL && m_pToolTip->GetSafeHwnd() != NULL) {
+        if (m_bPopupTips) {
+            CString strTip, strDescr;
+            OnGetToolTip(CQelPPoint(pt.x, pt.y), strTip, strDescr);
+            const BOOL bChanged = strTip != m_strLastTip || strDescr != m_strLastDescr;
+            UpdatePopupTip(CQelPPoint(pt.x, pt.y), strTip, strDescr, bChanged);
+            if (bChanged) {
+                m_strLastTip = strTip;
+                m_strLastDescr = strDescr;
+            }
+        } else if (m_pToolTip != NULL && m_pToolTip->GetSafeHwnd() != NULL) {
             CString strTip, strDescr;
             OnGetToolTip(CQelPPoint(pt.x, pt.y), strTip, strDescr);
             if (strTip != m_strLastTip || strDescr != m_strLastDescr) {
@@ -758,12 +779,87 @@ BOOL CQelPBaseVisualCtrl::PreTranslateMessage(MSG* pMsg) {
         ScreenToClient(&ptScreen);
         if (OnMouseWheel(CQelPPoint(ptScreen.x, ptScreen.y), GET_WHEEL_DELTA_WPARAM(pMsg->wParam))) {
             if (m_pToolTip != NULL && m_pToolTip->GetSafeHwnd() != NULL) m_pToolTip->Pop();
+            DestroyPopupTip();
             return TRUE;
         }
         break;
     }
     }
     return CStatic::PreTranslateMessage(pMsg);
+}
+
+void CQelPBaseVisualCtrl::DestroyPopupTip() {
+    CQelPPopupWindow* pPopup = m_pPopupTip;
+    m_pPopupTip = NULL;
+    // A shown popup deletes itself with its window.
+    if (pPopup != NULL && pPopup->GetSafeHwnd() != NULL) pPopup->DestroyWindow();
+}
+
+void CQelPBaseVisualCtrl::UpdatePopupTip(const CQelPPoint& pt, const CString& strTip, const CString& strDescr,
+                                         BOOL bChanged) {
+    const CQelPPopupTipParams& tp = m_PopupTipParams;
+    const int nMargin = 20;
+    POINT ptCursor;
+    ::GetCursorPos(&ptCursor);
+    // Beside the cursor, or with a callout its tip at the cursor.
+    CPoint ptPopup(ptCursor.x + nMargin, ptCursor.y + nMargin);
+    if (tp.nCalloutSide != 0) ptPopup = ptCursor;
+
+    if (!bChanged) {
+        if (m_pPopupTip == NULL || m_pPopupTip->GetSafeHwnd() == NULL) return;
+        CRect rect;
+        m_pPopupTip->GetWindowRect(rect);
+        CPoint pos = ptPopup;
+        if (tp.nCalloutSide != 0) m_pPopupTip->AdjustPositionForTail(pos, m_pPopupTip->m_nTailOffset);
+        const CRect& work = g_QelGlobalData.rcWorkArea;
+        if (pos.x + rect.Width() > work.right) pos.x = work.right - rect.Width();
+        if (pos.x < work.left) pos.x = work.left;
+        if (pos.y + rect.Height() > work.bottom) pos.y = work.bottom - rect.Height();
+        if (pos.y < work.top) pos.y = work.top;
+        m_pPopupTip->SetWindowPos(NULL, pos.x, pos.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        return;
+    }
+    if (strTip.IsEmpty()) {
+        DestroyPopupTip();
+        return;
+    }
+    CString strText = strTip;
+    if (!strDescr.IsEmpty()) strText += L"\r\n\r\n" + strDescr;
+    if (m_pPopupTip != NULL && m_pPopupTip->GetSafeHwnd() != NULL) {
+        m_pPopupTip->UpdateText(strText, ptPopup);
+        return;
+    }
+
+    CQelPPopupWindow* pPopup = new CQelPPopupWindow;
+    pPopup->CornerRadius = tp.nRoundedCorners != 0 ? 7 : 0;
+    pPopup->HasShadow = tp.nShadow != 0;
+    pPopup->Transparency = tp.nTransparency;
+    QelPopupWndParams params;
+    params.strText = strText;
+    params.nMarginHorz = tp.nMarginHorz;
+    params.nMarginVert = tp.nMarginVert;
+    QelPopupWindowColors colors;
+    colors.clrFill = tp.clrFill != QelNoColor ? tp.clrFill : GetColorAt(pt, 1);
+    colors.clrText = tp.clrText != QelNoColor ? tp.clrText : GetColorAt(pt, 2);
+    colors.clrBorder = tp.clrBorder != QelNoColor ? tp.clrBorder : GetColorAt(pt, 3);
+    if (tp.nCalloutSide != 0) {
+        pPopup->SetTail(tp.nCalloutSide, tp.nCalloutSize, nMargin);  // a size of 0 or less keeps the default
+        // The border stands apart from the callout's fill.
+        if (colors.clrBorder != QelNoColor)
+            colors.clrBorder = CQelPDrawManager::IsDarkColor(colors.clrBorder)
+                                   ? CQelPDrawManager::LightenColor(colors.clrBorder, 0.4)
+                                   : CQelPDrawManager::DarkenColor(colors.clrBorder, 0.4);
+    }
+    pPopup->SetCustomColors(colors);
+    pPopup->AutoCloseTime = 0;
+    pPopup->HasCloseButton = FALSE;
+    pPopup->HasPinButton = FALSE;
+    pPopup->CaptionGripper = FALSE;
+    if (!pPopup->ShowWithParams(this, &params, NULL, ptPopup)) {
+        delete pPopup;  // a failed build leaves the object to its maker
+        return;
+    }
+    m_pPopupTip = pPopup;
 }
 
 // ---------------------------------------------------------------------------

@@ -10,8 +10,8 @@
 // CQelPVisualContainerCtrl: the control that owns a CQelPVisualContainer and
 // forwards every object operation to it, guarded by the container rectangle.
 //
-// Tips shown in a popup window instead of a tooltip control come with the
-// popup window of the controls subsystem, which does not exist yet.
+// Its tips show in a tooltip control or, with m_bPopupTips, in a
+// desktop-alert window (CQelPPopupWindow) that follows the mouse.
 #pragma once
 #include <afxcmn.h>
 #include <afxwin.h>
@@ -21,6 +21,33 @@
 #include "CQelPVisualContainer.h"
 
 class CPrintInfo;
+class CQelPPopupWindow;
+
+// Settings handed to the popup window that shows a control's tips.
+struct CQelPPopupTipParams {
+    int nRoundedCorners;  // non-zero: corners of radius 7
+    int nShadow;          // non-zero: a drop shadow
+    BYTE nTransparency;   // alpha away from the mouse
+    int nMarginHorz;      // margins of the tip text
+    int nMarginVert;
+    COLORREF clrFill;    // background; QelNoColor: the object's colour at the point (kind 1)
+    COLORREF clrText;    // text; QelNoColor: kind 2
+    COLORREF clrBorder;  // border; QelNoColor: kind 3
+    int nCalloutSize;    // tail size, used when above 0
+    int nCalloutSide;    // tail kind (QelPopupTail_*), 0 none
+
+    CQelPPopupTipParams()
+        : nRoundedCorners(1),
+          nShadow(1),
+          nTransparency(240),
+          nMarginHorz(5),
+          nMarginVert(2),
+          clrFill((COLORREF)-1),
+          clrText((COLORREF)-1),
+          clrBorder((COLORREF)-1),
+          nCalloutSize(10),
+          nCalloutSide(0) {}
+};
 
 // The printer side of DoPrint without a caller's DC: the print dialog and the
 // document calls. The default one runs the system's print dialog and calls
@@ -117,12 +144,16 @@ public:
     static BOOL IsPainting() { return s_bPainting; }
 
     CToolTipCtrl* GetToolTip() const { return m_pToolTip; }
+    // The popup window showing the current tip, NULL when none.
+    CQelPPopupWindow* GetPopupTip() const { return m_pPopupTip; }
 
     double m_dblScale;                       // drawing scale; 0 means none
     UINT m_nDlgCode;                         // answer of WM_GETDLGCODE when not 0
     BOOL m_bToolTipsEnabled;                 // a tooltip control (kind 0x40) is made with the window
     BOOL m_bUpdateInsteadOfPop;              // a changed tip updates the tooltip instead of popping it
     BOOL m_bIsPopup;                         // a top-level popup control (set before creation)
+    BOOL m_bPopupTips;                       // tips show in a popup window instead of a tooltip control
+    CQelPPopupTipParams m_PopupTipParams;    // how that popup looks
     BYTE m_nLayeredAlpha;                    // constant alpha of the layered window
     BYTE m_nLayeredAlphaOverride;            // used instead of m_nLayeredAlpha when not 255
     CQelPVisualPrintTarget* m_pPrintTarget;  // not owned; NULL: the system's printers
@@ -139,6 +170,10 @@ protected:
     // TTN_NEEDTEXTW: TRUE when the notification got a text.
     BOOL OnNeedToolTipText(NMHDR* pNMHDR);
     LRESULT OnFloatStatus(WPARAM wParam);
+    // Shows the tip pair at a point of the client area in the popup window,
+    // or moves the popup along with the mouse when the pair is unchanged.
+    void UpdatePopupTip(const CQelPPoint& pt, const CString& strTip, const CString& strDescr, BOOL bChanged);
+    void DestroyPopupTip();
     void OnCreateCommon();
 
     CQelPGraphicsManager* m_pGM;
@@ -146,7 +181,8 @@ protected:
     BOOL m_bTrackingLeave;
     BOOL m_bHasFocus;
     CToolTipCtrl* m_pToolTip;
-    BOOL m_bTipChanged;  // a new non-empty pair was found since the last tooltip request
+    CQelPPopupWindow* m_pPopupTip;  // the popup tip window (it deletes itself with its window)
+    BOOL m_bTipChanged;             // a new non-empty pair was found since the last tooltip request
     CString m_strLastTip;
     CString m_strLastDescr;
     BOOL m_bInCreate;  // Create is running (WM_CREATE follows the subclassing)

@@ -32,6 +32,8 @@ int CQelPPopupMenu::GetAnimationType() {
     return g_QelGlobalData.bMenuFadeEffect ? 3 : 2;
 }
 
+BOOL QelMenuShadows = TRUE;
+
 namespace {
 const UINT kItemBarId = 1;
 // WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_GRIPPER | CBRS_HIDE_INPLACE, CBRS_TOOLTIPS | CBRS_FLYBY.

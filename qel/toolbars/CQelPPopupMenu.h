@@ -201,3 +201,8 @@ protected:
 // The popup menu shown now (written by the dialogs' and frames' hooks and by
 // ActivatePopupMenu).
 extern CQelPPopupMenu* QelActivePopupMenu;
+
+// The toolbar option "MenuShadows" (TRUE by default), for the menus' shadows
+// that come with the rest of the toolbars subsystem. The desktop-alert window
+// switches it off while its options menu is shown.
+extern BOOL QelMenuShadows;

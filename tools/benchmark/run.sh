@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds and runs a benchmark under Wine, in the build tree's prefix (the one
 # the tests use) with an Xvfb of its own:
-#   tools/benchmark/run.sh [<name>bench] [arguments]   (consolebench, graphicsbench, listbench, importbench, ...)
+#   tools/benchmark/run.sh [<name>bench] [arguments]   (consolebench, graphicsbench, listbench, importbench, popupbench, ...)
 # Without a program name the console benchmark runs (its argument: entries).
 # importbench (its argument: addresses, 100,000 by default) is followed by
 # Debian's sqlite3 shell running the same inserts in one transaction on a copy

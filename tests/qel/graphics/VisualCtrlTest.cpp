@@ -14,9 +14,12 @@
 #include <vector>
 
 #include "CQelPBaseVisualCtrl.h"
+#include "CQelPDrawManager.h"
 #include "CQelPGestureManager.h"
 #include "CQelPGraphicsManagerD2D.h"
 #include "CQelPGraphicsManagerGDI.h"
+#include "CQelPPopupDlg.h"
+#include "CQelPPopupWindow.h"
 #include "CQelPTooltipManager.h"
 #include "DibCanvas.h"
 #include "QelGlobalData.h"
@@ -735,4 +738,107 @@ TEST_F(PrintFixture, CallersPrintingDCThroughDirect2DGetsThePictureAtThePageCorn
     EXPECT_EQ(RGB(255, 0, 255), page.Pixel(250, 250));
     EXPECT_EQ(nullptr, ctrl.GetGraphicsManager()->m_pPrintInfo);
     EXPECT_EQ(CQelPRect(0, 0, 200, 100), object->GetRect());
+}
+
+// --- popup tips ---------------------------------------------------------------
+
+namespace {
+CString PopupTipText(CQelPBaseVisualCtrl& ctrl) {
+    CString s;
+    if (ctrl.GetPopupTip() != NULL && ctrl.GetPopupTip()->GetContentDialog() != NULL)
+        ctrl.GetPopupTip()->GetContentDialog()->m_wndText.GetWindowText(s);
+    return s;
+}
+CPoint PopupTipPos(CQelPBaseVisualCtrl& ctrl) {
+    CRect rect;
+    ctrl.GetPopupTip()->GetWindowRect(rect);
+    return rect.TopLeft();
+}
+}  // namespace
+
+TEST_F(CtrlFixture, PopupTipsFollowTheMouseChangeTheirTextAndGo) {
+    InkObject* p = new InkObject(CQelPRect(0, 0, 300, 200));
+    ctrl.GetVisualContainer()->Add(p);
+    ctrl.m_bPopupTips = TRUE;
+    p->tip = L"Bytes";
+    p->descr = L"per second";
+    ::SetCursorPos(200, 150);
+    Translate(WM_MOUSEMOVE, 0, 50, 50);
+    ASSERT_NE(nullptr, ctrl.GetPopupTip());
+    CQelPPopupWindow* pPopup = ctrl.GetPopupTip();
+    const HWND hwndPopup = pPopup->GetSafeHwnd();
+    EXPECT_TRUE(::IsWindowVisible(hwndPopup));
+    EXPECT_EQ(L"Bytes\r\n\r\nper second", PopupTipText(ctrl));
+    EXPECT_EQ(CPoint(220, 170), PopupTipPos(ctrl)) << "cursor plus 20, 20";
+    EXPECT_EQ(7, pPopup->CornerRadius);
+    EXPECT_TRUE(pPopup->HasShadow);
+    EXPECT_EQ(240, pPopup->Transparency);
+    EXPECT_EQ(0, pPopup->AutoCloseTime);
+    EXPECT_EQ(nullptr, pPopup->m_btnClose.GetSafeHwnd());
+    EXPECT_EQ(&ctrl, pPopup->GetOwner());
+
+    // The same pair: the popup follows the cursor.
+    ::SetCursorPos(260, 180);
+    Translate(WM_MOUSEMOVE, 0, 60, 60);
+    EXPECT_EQ(hwndPopup, ctrl.GetPopupTip()->GetSafeHwnd());
+    EXPECT_EQ(CPoint(280, 200), PopupTipPos(ctrl));
+    // Another pair: the same window gets the new text.
+    p->tip = L"Packets";
+    p->descr.Empty();
+    Translate(WM_MOUSEMOVE, 0, 61, 60);
+    EXPECT_EQ(hwndPopup, ctrl.GetPopupTip()->GetSafeHwnd());
+    EXPECT_EQ(L"Packets", PopupTipText(ctrl));
+    // No tip: the popup goes.
+    p->tip.Empty();
+    Translate(WM_MOUSEMOVE, 0, 62, 60);
+    EXPECT_EQ(nullptr, ctrl.GetPopupTip());
+    EXPECT_FALSE(::IsWindow(hwndPopup));
+
+    // A press, the mouse leaving, a close by the popup itself and the
+    // control's end each take the tip away.
+    const int ways = 4;
+    for (int way = 0; way < ways; way++) {
+        p->tip = way % 2 ? L"A" : L"B";
+        Translate(WM_MOUSEMOVE, 0, 70 + way, 60);
+        ASSERT_NE(nullptr, ctrl.GetPopupTip()) << way;
+        const HWND hwnd = ctrl.GetPopupTip()->GetSafeHwnd();
+        if (way == 0) Translate(WM_LBUTTONDOWN, MK_LBUTTON, 70, 60);
+        if (way == 1) ctrl.SendMessage(WM_MOUSELEAVE);
+        if (way == 2) ::SendMessageW(hwnd, WM_CLOSE, 0, 0);
+        if (way == 3) ctrl.DestroyWindow();
+        EXPECT_EQ(nullptr, ctrl.GetPopupTip()) << way;
+        EXPECT_FALSE(::IsWindow(hwnd)) << way;
+        if (way == 0) Translate(WM_LBUTTONUP, 0, 70, 60);
+    }
+}
+
+TEST_F(CtrlFixture, APopupTipWithACalloutSetsItsTailAndLiftsItsBorder) {
+    InkObject* p = new InkObject(CQelPRect(0, 0, 300, 200));
+    ctrl.GetVisualContainer()->Add(p);
+    ctrl.m_bPopupTips = TRUE;
+    ctrl.m_PopupTipParams.nRoundedCorners = 0;
+    ctrl.m_PopupTipParams.nShadow = 0;
+    ctrl.m_PopupTipParams.clrFill = RGB(250, 250, 230);
+    ctrl.m_PopupTipParams.clrText = RGB(0, 0, 0);
+    ctrl.m_PopupTipParams.clrBorder = RGB(10, 10, 10);
+    ctrl.m_PopupTipParams.nCalloutSide = QelPopupTail_TopLeft;
+    ctrl.m_PopupTipParams.nCalloutSize = 12;
+    p->tip = L"Callout";
+    ::SetCursorPos(300, 200);
+    Translate(WM_MOUSEMOVE, 0, 50, 50);
+    CQelPPopupWindow* pPopup = ctrl.GetPopupTip();
+    ASSERT_NE(nullptr, pPopup);
+    EXPECT_EQ(0, pPopup->CornerRadius);
+    EXPECT_FALSE(pPopup->HasShadow);
+    EXPECT_EQ(QelPopupTail_TopLeft, pPopup->GetTailKind());
+    EXPECT_EQ(12, pPopup->GetTailSize());
+    EXPECT_EQ(20, pPopup->m_nTailOffset);
+    // The tail tip stands at the cursor, 20 pixels off.
+    CPoint expected(300, 200);
+    pPopup->AdjustPositionForTail(expected, 20);
+    EXPECT_EQ(expected, PopupTipPos(ctrl));
+    if (!g_QelGlobalData.IsHighContrastScheme()) {
+        EXPECT_EQ(CQelPDrawManager::LightenColor(RGB(10, 10, 10), 0.4), pPopup->m_Colors.clrBorder);
+        EXPECT_EQ(RGB(250, 250, 230), pPopup->m_Colors.clrFill);
+    }
 }
