@@ -131,65 +131,143 @@ TEST_F(EditFixture, GesturesByOptions) {
         CQelPRect rectA;
         std::vector<std::string> notes;
     } cases[] = {
-        {"click", 0, [](EditFixture& f) { f.Click({20, 20}); }, {0}, {10, 10, 50, 40}, {"sel"}},
-        {"control-click adds", 0,
+        {"click",
+         0,
+         [](EditFixture& f) {
+             f.Click({20, 20});
+         },
+         {0},
+         {10, 10, 50, 40},
+         {"sel"}},
+        {"control-click adds",
+         0,
          [](EditFixture& f) {
              f.Click({20, 20});
              f.Click({110, 20}, true);
          },
-         {0, 1}, {10, 10, 50, 40}, {"sel", "sel"}},
-        {"control-click toggles off", 0,
+         {0, 1},
+         {10, 10, 50, 40},
+         {"sel", "sel"}},
+        {"control-click toggles off",
+         0,
          [](EditFixture& f) {
              f.Click({20, 20});
              f.Click({20, 20}, true);
          },
-         {}, {10, 10, 50, 40}, {"sel", "sel"}},
-        {"single selection replaces", 0x1,
+         {},
+         {10, 10, 50, 40},
+         {"sel", "sel"}},
+        {"single selection replaces",
+         0x1,
          [](EditFixture& f) {
              f.Click({20, 20});
              f.Click({110, 20}, true);
          },
-         {1}, {10, 10, 50, 40}, {"sel", "sel"}},
-        {"band over both", 0, [](EditFixture& f) { f.Drag({5, 5}, {150, 50}); }, {0, 1}, {10, 10, 50, 40}, {"sel"}},
-        {"band touching an edge only", 0, [](EditFixture& f) { f.Drag({50, 0}, {90, 60}); }, {}, {10, 10, 50, 40}, {}},
-        {"no band with single selection", 0x1, [](EditFixture& f) { f.Drag({5, 5}, {150, 50}); }, {},
-         {10, 10, 50, 40}, {"sel"}},
-        {"drag moves", 0, [](EditFixture& f) { f.Drag({20, 20}, {40, 30}); }, {0}, {30, 20, 70, 50},
-         {"sel", "before", "moved:1"}},
-        {"drag within the threshold", 0, [](EditFixture& f) { f.Drag({20, 20}, {23, 22}); }, {0}, {10, 10, 50, 40},
+         {1},
+         {10, 10, 50, 40},
+         {"sel", "sel"}},
+        {"band over both",
+         0,
+         [](EditFixture& f) {
+             f.Drag({5, 5}, {150, 50});
+         },
+         {0, 1},
+         {10, 10, 50, 40},
          {"sel"}},
-        {"drop above the top", 0, [](EditFixture& f) { f.Drag({20, 20}, {20, -25}); }, {0}, {10, -28, 50, 2},
+        {"band touching an edge only",
+         0,
+         [](EditFixture& f) {
+             f.Drag({50, 0}, {90, 60});
+         },
+         {},
+         {10, 10, 50, 40},
+         {}},
+        {"no band with single selection",
+         0x1,
+         [](EditFixture& f) {
+             f.Drag({5, 5}, {150, 50});
+         },
+         {},
+         {10, 10, 50, 40},
+         {"sel"}},
+        {"drag moves",
+         0,
+         [](EditFixture& f) {
+             f.Drag({20, 20}, {40, 30});
+         },
+         {0},
+         {30, 20, 70, 50},
          {"sel", "before", "moved:1"}},
-        {"snap on drop", 0x22, [](EditFixture& f) { f.Drag({20, 20}, {27, 36}); }, {0}, {20, 30, 60, 60},
+        {"drag within the threshold",
+         0,
+         [](EditFixture& f) {
+             f.Drag({20, 20}, {23, 22});
+         },
+         {0},
+         {10, 10, 50, 40},
+         {"sel"}},
+        {"drop above the top",
+         0,
+         [](EditFixture& f) {
+             f.Drag({20, 20}, {20, -25});
+         },
+         {0},
+         {10, -28, 50, 2},
          {"sel", "before", "moved:1"}},
-        {"snap needs the grid", 0x20, [](EditFixture& f) { f.Drag({20, 20}, {27, 36}); }, {0}, {17, 26, 57, 56},
+        {"snap on drop",
+         0x22,
+         [](EditFixture& f) {
+             f.Drag({20, 20}, {27, 36});
+         },
+         {0},
+         {20, 30, 60, 60},
          {"sel", "before", "moved:1"}},
-        {"arrows without the option", 0,
+        {"snap needs the grid",
+         0x20,
+         [](EditFixture& f) {
+             f.Drag({20, 20}, {27, 36});
+         },
+         {0},
+         {17, 26, 57, 56},
+         {"sel", "before", "moved:1"}},
+        {"arrows without the option",
+         0,
          [](EditFixture& f) {
              f.Click({20, 20});
              f.Key(VK_RIGHT);
          },
-         {0}, {10, 10, 50, 40}, {"sel"}},
-        {"arrow moves", 0x4,
+         {0},
+         {10, 10, 50, 40},
+         {"sel"}},
+        {"arrow moves",
+         0x4,
          [](EditFixture& f) {
              f.Click({20, 20});
              f.Key(VK_RIGHT);
              f.Key(VK_UP);
          },
-         {0}, {11, 9, 51, 39}, {"sel", "before", "moved:1", "before", "moved:1"}},
-        {"shift-arrow resizes", 0x4,
+         {0},
+         {11, 9, 51, 39},
+         {"sel", "before", "moved:1", "before", "moved:1"}},
+        {"shift-arrow resizes",
+         0x4,
          [](EditFixture& f) {
              f.Click({20, 20});
              f.Key(VK_DOWN, true);
          },
-         {0}, {10, 10, 50, 41}, {"sel", "before", "moved:1"}},
-        {"click keeps a selection with 0x10", 0x10,
+         {0},
+         {10, 10, 50, 41},
+         {"sel", "before", "moved:1"}},
+        {"click keeps a selection with 0x10",
+         0x10,
          [](EditFixture& f) {
              f.Click({20, 20});
              f.Click({110, 20}, true);
              f.Click({20, 20});
          },
-         {0, 1}, {10, 10, 50, 40}, {"sel", "sel"}},
+         {0, 1},
+         {10, 10, 50, 40},
+         {"sel", "sel"}},
     };
     for (Case& c : cases) {
         SCOPED_TRACE(c.name);
