@@ -12,25 +12,9 @@
 
 #include <afxwin.h>
 
+#include "CQelPScrollBarColorTheme.h"
 #include "CQelPScrollBarImpl.h"
 #include "QelNoColor.h"
-
-// Colours of the custom-colour style; QelNoColor means none or derived.
-struct CQelPScrollBarColorTheme {
-    COLORREF m_clrFace = QelNoColor;                   // page area
-    COLORREF m_clrFacePressed = QelNoColor;            // pressed page area; none = face
-    COLORREF m_clrFaceBorder = QelNoColor;             // page-area outline; none = no outline
-    COLORREF m_clrButton = QelNoColor;                 // thumb and arrow buttons; none = derived
-    COLORREF m_clrButtonPressed = QelNoColor;          // pressed thumb or button; none = button
-    COLORREF m_clrButtonBorder = QelNoColor;           // thumb and button outline; none = no outline
-    COLORREF m_clrButtonBorderPressed = QelNoColor;    // none = button border
-    BOOL m_bHotButton = FALSE;                         // derive a hot button colour
-    BOOL m_bGradient = FALSE;                          // thumb and buttons filled with a gradient
-    COLORREF m_clrButtonHot = QelNoColor;              // derived
-    COLORREF m_clrButtonGradient = QelNoColor;         // derived
-    COLORREF m_clrButtonHotGradient = QelNoColor;      // derived; none = button gradient
-    COLORREF m_clrButtonPressedGradient = QelNoColor;  // derived
-};
 
 class CQelPScrollBar;
 

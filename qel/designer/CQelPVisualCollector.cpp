@@ -53,7 +53,7 @@ void CQelPVisualCollector::CollectContainer(const CQelPVisualContainer& constCon
 CQelPVisualInfo::XElement* CQelPVisualCollector::CollectElement(const CQelPBaseVisualObject& object) {
     const CQelPGaugeImpl* pGauge = DYNAMIC_DOWNCAST(CQelPGaugeImpl, const_cast<CQelPBaseVisualObject*>(&object));
     if (pGauge != NULL) return CollectGauge(*pGauge);
-    return NULL;
+    return CollectControl(object);
 }
 
 void CQelPVisualCollector::CollectBaseElement(const CQelPBaseVisualObject& object, CQelPVisualInfo::XElement& element) {

@@ -6,12 +6,13 @@
 // element rectangles are stored relative to the container, truncated to
 // integers.
 //
-// This version collects the container, gauges of the base and the static
+// This version collects the container, gauges of the base, the static
 // elements (frame and text indicator; the colour indicator, image and switch
-// come with their gauges). Objects of other kinds (tag clouds, tree maps,
-// tiles, charts, circular, linear and numeric gauges, diagram objects, hosted
-// controls) give no element and are left out until their areas fill the
-// matching slots.
+// come with their gauges) and hosted edits and windows. Objects of other
+// kinds (tag clouds, tree maps, tiles, charts, circular, linear and numeric
+// gauges, diagram objects, hosted grids) give no element and are left out
+// until their areas fill the matching slots; a container holding a chart
+// therefore saves without it until charts exist.
 #pragma once
 #include "CQelPVisualInfo.h"
 
@@ -32,8 +33,9 @@ public:
     virtual void CollectGaugeBase(const CQelPGaugeImpl& gauge, CQelPVisualInfo::XGaugeElement& element);
     virtual CQelPVisualInfo::XElement* CollectDiagramObject(const CQelPBaseVisualObject& object) { return NULL; }
     virtual void CollectDiagramBase(const CQelPBaseVisualObject& object, CQelPVisualInfo::XElement& element) {}
-    virtual CQelPVisualInfo::XElement* CollectControl(const CQelPBaseVisualObject& object) { return NULL; }
-    virtual void CollectControlBase(const CQelPBaseVisualObject& object, CQelPVisualInfo::XElement& element) {}
+    // Hosted edits and windows (hosted grids come with the grid control).
+    virtual CQelPVisualInfo::XElement* CollectControl(const CQelPBaseVisualObject& object);
+    virtual void CollectControlBase(const CQelPBaseVisualObject& object, CQelPVisualInfo::XElement& element);
     virtual void CollectContainer(const CQelPVisualContainer& container, CQelPVisualInfo::XContainer& element);
     virtual void CollectImage(const CQelPImage& image, CQelPVisualInfo::XImage& element);
 

@@ -27,10 +27,20 @@ void CQelPVisualConstructor::Construct(CQelPVisualContainer& container) const {
 
 CQelPBaseVisualObject* CQelPVisualConstructor::CreateElement(const CQelPVisualInfo::XElement& element,
                                                              const CQelPVisualContainer&) const {
+    // A chart element becomes a CQelPChartVisualObject, which comes with the
+    // chart subsystem; until then it makes no object.
+    if (element.GetElementName() == _T("Chart")) return NULL;
     CQelPGaugeImpl* pGauge = CreateGauge(element);
-    if (pGauge == NULL) return NULL;
-    FillGauge(*pGauge, element);
-    return pGauge;
+    if (pGauge != NULL) {
+        FillGauge(*pGauge, element);
+        return pGauge;
+    }
+    CQelPBaseVisualObject* pControl = CreateControl(element);
+    if (pControl != NULL) {
+        FillControl(*pControl, element);
+        return pControl;
+    }
+    return NULL;
 }
 
 void CQelPVisualConstructor::FillObject(CQelPBaseVisualObject& object, const CQelPVisualInfo::XElement& element) const {

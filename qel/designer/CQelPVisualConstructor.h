@@ -3,12 +3,12 @@
 // every property the element holds; it also sets the container's own
 // properties. The inverse of CQelPVisualCollector.
 //
-// This version builds the container, gauges of the base and the static
-// elements it has classes for (frame and text indicator). Elements of kinds
-// whose classes do not exist yet (tag clouds, tree maps, tiles, charts,
-// circular, linear and numeric gauges, colour indicators, images, switches,
-// diagram objects, hosted controls) make no object and are skipped until their
-// areas fill the matching slots.
+// This version builds the container, gauges of the base, the static
+// elements it has classes for (frame and text indicator) and the hosted edits
+// and windows. Elements of kinds whose classes do not exist yet (tag clouds,
+// tree maps, tiles, charts, circular, linear and numeric gauges, colour
+// indicators, images, switches, diagram objects, hosted grids) make no object
+// and are skipped until their areas fill the matching slots.
 #pragma once
 #include "CQelPVisualInfo.h"
 
@@ -32,8 +32,10 @@ public:
         return NULL;
     }
     virtual void FillDiagramObject(CQelPBaseVisualObject& object, const CQelPVisualInfo::XElement& element) const {}
-    virtual CQelPBaseVisualObject* CreateControl(const CQelPVisualInfo::XElement& element) const { return NULL; }
-    virtual void FillControl(CQelPBaseVisualObject& object, const CQelPVisualInfo::XElement& element) const {}
+    // Hosted edits and windows, of the class the element names when it
+    // derives from the kind's standard class.
+    virtual CQelPBaseVisualObject* CreateControl(const CQelPVisualInfo::XElement& element) const;
+    virtual void FillControl(CQelPBaseVisualObject& object, const CQelPVisualInfo::XElement& element) const;
     virtual void FillBaseElement(CQelPBaseVisualObject& object, const CQelPVisualInfo::XElement& element) const;
     virtual void FillWinUIBaseElement(CObject& part, const CQelPVisualInfo::XElement& element) const {}
     virtual void FillImage(CQelPImage& image, const CQelPVisualInfo::XImage& element) const;

@@ -11,17 +11,19 @@
 // scalar tag is never taken from inside a block: a brush's OPACITY inside
 // COLORS is not the element's OPACITY.
 //
-// This version carries the container, scroll-bar, data and image records and
+// This version carries the container, scroll-bar, data and image records,
 // the records of the gauge base and the five static elements (frame, text
-// indicator, colour indicator, image, switch). The records of circular,
-// linear and numeric gauges, controls, charts, diagrams, tiles, tree maps and
-// tag clouds come with their areas, together with their factory rows.
+// indicator, colour indicator, image, switch), and those of diagrams, tiles,
+// tree maps, tag clouds, hosted controls and charts. The records of circular,
+// linear and numeric gauges come with their area, together with their factory
+// rows.
 #pragma once
 #include <afxtempl.h>
 #include <afxwin.h>
 
 #include "CQelPBrush.h"
 #include "CQelPColor.h"
+#include "CQelPPoint.h"
 #include "CQelPSize.h"
 #include "CQelPStrokeStyle.h"
 #include "CQelPTextFormat.h"
@@ -156,6 +158,40 @@ public:
         XScrollBars m_ScrollBars;
         CArray<XElement*, XElement*> m_arElements;
     };
+
+    // Records of diagram items, tiles, tree maps, tag clouds, hosted
+    // controls and charts, defined in CQelPVisualInfoElements.h.
+    class XDiagramID;
+    class XDiagramAnchorPoint;
+    class XDiagramArrow;
+    class XDiagramTextData;
+    class XDiagramElement;
+    class XDiagramElementConnector;
+    class XElementDiagramConnector;
+    class XElementDiagramConnectorShelf;
+    class XElementDiagramConnectorElbow;
+    class XElementDiagramShape;
+    class XElementDiagramTable;
+    class XElementDiagramImage;
+    class XElementDiagramCustom;
+    class XWinUIBaseElement;
+    class XWinUICaptionButton;
+    class XWinUIGroupCaption;
+    class XWinUITile;
+    class XElementWinUITiles;
+    class XWinScrollBars;
+    class XTreeMapData;
+    class XTreeMapNode;
+    class XTreeMapGroup;
+    class XElementTreeMap;
+    class XTagCloudData;
+    class XElementTagCloud;
+    class XControlElement;
+    class XElementControlEdit;
+    class XElementControlHost;
+    class XGridHeader;
+    class XElementControlGrid;
+    class XElementChart;
 
     // A scale of a gauge (an item of the circular and linear scale lists).
     class XGaugeScale {
@@ -369,3 +405,9 @@ CQelPVisualInfo::XElement* CreateElementFromTag(const CString& strTag);
 CQelPVisualInfo::XData* CreateData(const CString& strName);
 // Reads "DATA_NAME" and proceeds like CreateFromTag with CreateData.
 CQelPVisualInfo::XData* CreateDataFromTag(const CString& strTag);
+// "TreeMapNode" and "TreeMapGroup"; null for any other name.
+CQelPVisualInfo::XTreeMapData* CreateTreeMapData(const CString& strName);
+// Reads "NAME" and proceeds like CreateFromTag with CreateTreeMapData.
+CQelPVisualInfo::XTreeMapData* CreateTreeMapDataFromTag(const CString& strTag);
+
+#include "CQelPVisualInfoElements.h"

@@ -26,8 +26,19 @@ CQelPVisualInfo::XElement* Make() {
     return new T;
 }
 
+template <typename T>
+CQelPVisualInfo::XData* MakeData() {
+    return new T;
+}
+
 // "TagCloud", "TreeMap", "WinUITiles" and "Chart", tested before the groups.
-const ElementRow s_arFirst[] = {{NULL, NULL}};
+const ElementRow s_arFirst[] = {
+    {_T("TagCloud"), &Make<CQelPVisualInfo::XElementTagCloud>},
+    {_T("TreeMap"), &Make<CQelPVisualInfo::XElementTreeMap>},
+    {_T("WinUITiles"), &Make<CQelPVisualInfo::XElementWinUITiles>},
+    {_T("Chart"), &Make<CQelPVisualInfo::XElementChart>},
+    {NULL, NULL},
+};
 
 const ElementRow s_arGauge[] = {
     {_T("ColorIndicator"), &Make<CQelPVisualInfo::XElementColor>},
@@ -38,9 +49,32 @@ const ElementRow s_arGauge[] = {
     {NULL, NULL},
 };
 
-const ElementRow s_arDiagram[] = {{NULL, NULL}};
-const ElementRow s_arControl[] = {{NULL, NULL}};
-const DataRow s_arData[] = {{NULL, NULL}};
+// The short names "Connector", "Shape" and "Table" make the records of the
+// long ones, which are written back under the long names.
+const ElementRow s_arDiagram[] = {
+    {_T("DiagramConnector"), &Make<CQelPVisualInfo::XElementDiagramConnector>},
+    {_T("Connector"), &Make<CQelPVisualInfo::XElementDiagramConnector>},
+    {_T("DiagramConnectorShelf"), &Make<CQelPVisualInfo::XElementDiagramConnectorShelf>},
+    {_T("DiagramConnectorElbow"), &Make<CQelPVisualInfo::XElementDiagramConnectorElbow>},
+    {_T("DiagramShape"), &Make<CQelPVisualInfo::XElementDiagramShape>},
+    {_T("Shape"), &Make<CQelPVisualInfo::XElementDiagramShape>},
+    {_T("DiagramTable"), &Make<CQelPVisualInfo::XElementDiagramTable>},
+    {_T("Table"), &Make<CQelPVisualInfo::XElementDiagramTable>},
+    {_T("DiagramImage"), &Make<CQelPVisualInfo::XElementDiagramImage>},
+    {_T("DiagramCustom"), &Make<CQelPVisualInfo::XElementDiagramCustom>},
+    {NULL, NULL},
+};
+const ElementRow s_arControl[] = {
+    {_T("ControlHost"), &Make<CQelPVisualInfo::XElementControlHost>},
+    {_T("ControlEdit"), &Make<CQelPVisualInfo::XElementControlEdit>},
+    {_T("ControlGrid"), &Make<CQelPVisualInfo::XElementControlGrid>},
+    {NULL, NULL},
+};
+const DataRow s_arData[] = {
+    // Diagram labels.
+    {_T("DataDiagramText"), &MakeData<CQelPVisualInfo::XDiagramTextData>},
+    {NULL, NULL},
+};
 
 CQelPVisualInfo::XElement* Lookup(const ElementRow* pRows, const CString& strName) {
     for (; pRows->lpszName != NULL; pRows++)
@@ -88,6 +122,24 @@ CQelPVisualInfo::XData* CreateDataFromTag(const CString& strTag) {
     CString strName;
     if (!tm.ReadString(_T("DATA_NAME"), strName) || strName.IsEmpty()) return NULL;
     CQelPVisualInfo::XData* p = CreateData(strName);
+    if (p != NULL) p->FromTag(strTag);
+    return p;
+}
+
+CQelPVisualInfo::XTreeMapData* CreateTreeMapData(const CString& strName) {
+    if (strName == _T("TreeMapNode")) return new CQelPVisualInfo::XTreeMapNode;
+    if (strName == _T("TreeMapGroup")) return new CQelPVisualInfo::XTreeMapGroup;
+    return NULL;
+}
+
+CQelPVisualInfo::XTreeMapData* CreateTreeMapDataFromTag(const CString& strTag) {
+    // The children come out first: a name inside them is not the node's.
+    CQelPTagManager tm(strTag);
+    CString strChildren;
+    tm.ExtractTag(_T("NODES"), strChildren);
+    CString strName;
+    if (!tm.ReadString(_T("NAME"), strName) || strName.IsEmpty()) return NULL;
+    CQelPVisualInfo::XTreeMapData* p = CreateTreeMapData(strName);
     if (p != NULL) p->FromTag(strTag);
     return p;
 }

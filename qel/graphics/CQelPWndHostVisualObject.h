@@ -50,6 +50,8 @@ public:
     const CQelPTextFormat& GetTextFormat() const { return m_textFormat; }
     void SetColorTheme(COLORREF clr1, COLORREF clr2, COLORREF clr3, COLORREF clr4, COLORREF clr5);
     COLORREF GetThemeColor(int nIndex) const { return nIndex >= 0 && nIndex < 5 ? m_arColors[nIndex] : QelNoColor; }
+    // The class of the window to create (NULL: the derived host's own).
+    CRuntimeClass* GetWndClass() const { return m_pWndClass; }
     // A 32-bit opaque picture of the window and its frame as WM_PRINT paints
     // it over the window background (caller owns it); NULL when it cannot be
     // made. Container exports use it for live hosted windows too.
@@ -89,6 +91,8 @@ public:
     // Background, text, prompt, border and focused border (QelNoColor: the
     // look's); passed to a live edit at once.
     void SetColorTheme(COLORREF clr1, COLORREF clr2, COLORREF clr3, COLORREF clr4, COLORREF clr5);
+    // One of the five colours in the order SetColorTheme takes them.
+    COLORREF GetEditColor(int nIndex) const { return nIndex >= 0 && nIndex < 5 ? m_arEditColors[nIndex] : QelNoColor; }
 
 protected:
     CString m_strText;

@@ -1,0 +1,56 @@
+// Writing and reading helpers shared by the designer records of diagrams,
+// tiles, tree maps, tag clouds, controls and charts: clamping of stored
+// kinds, items on their own lines, nested blocks written from records, and a
+// walk over sibling elements of one name.
+#pragma once
+#include <afx.h>
+
+#include "CQelPTagManager.h"
+
+namespace QelVisualInfoTags {
+
+inline int Clamp(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
+
+// Appends an item (a value element or a written block) on its own line.
+inline void Add(CString& str, const CString& strItem) { CQelPTagManager::AppendItem(str, strItem); }
+
+// A block on its own line; an empty content still gives the element, as
+// "<TAG></TAG>", so that a list item at all its defaults is not lost.
+inline void WriteTagAlways(CString& str, LPCTSTR lpszTag, const CString& strContent) {
+    if (!strContent.IsEmpty()) {
+        CQelPTagManager::WriteTag(str, lpszTag, strContent);
+        return;
+    }
+    CString strItem;
+    strItem.Format(_T("<%s></%s>"), lpszTag, lpszTag);
+    Add(str, strItem);
+}
+
+// The content a record writes, wrapped as a block. bForce writes the block
+// even when the record writes nothing.
+template <typename T>
+void WriteBlock(CString& str, LPCTSTR lpszTag, const T& record, BOOL bForce = FALSE) {
+    CString strContent;
+    record.ToTag(strContent);
+    if (bForce)
+        WriteTagAlways(str, lpszTag, strContent);
+    else
+        CQelPTagManager::WriteTag(str, lpszTag, strContent);
+}
+
+// An integer kind read into a local preset to nDefault and clamped: a missing
+// tag stores the preset.
+inline int ReadClamped(CQelPTagManager& tm, LPCTSTR lpszTag, int nDefault, int lo, int hi) {
+    int n = nDefault;
+    tm.ReadInt(lpszTag, n);
+    return Clamp(n, lo, hi);
+}
+
+// The next element of the name at or after nPos, balanced like the tag
+// manager balances it (same-name nesting counted), its trimmed content out;
+// nPos moves past it. Walking the siblings this way reads each character
+// once, where taking them out of the buffer one by one copies the rest of the
+// text for every element. FALSE at the end or at an unbalanced element.
+BOOL NextBlock(const CString& str, LPCTSTR lpszTag, int& nPos, CString& strContent);
+
+}  // namespace QelVisualInfoTags
