@@ -312,8 +312,8 @@ void CQelPDiagramConnector::OnDrawFinishArrow(CQelPGraphicsManager* pGM, const C
     DrawArrow(pGM, m_arrowFinish, FALSE, brOutline, brFill);
 }
 
-void CQelPDiagramConnector::DrawArrow(CQelPGraphicsManager* pGM, Arrow& arrow, BOOL bStart,
-                                      const CQelPBrush& brOutline, const CQelPBrush& brFill) {
+void CQelPDiagramConnector::DrawArrow(CQelPGraphicsManager* pGM, Arrow& arrow, BOOL bStart, const CQelPBrush& brOutline,
+                                      const CQelPBrush& brFill) {
     const double L = arrow.dblLength, W = arrow.dblWidth;
     if (pGM == NULL || arrow.nType == 0 || L <= 0.0 || W <= 0.0) return;
     CQelPPointsArray ar;
@@ -330,8 +330,8 @@ void CQelPDiagramConnector::DrawArrow(CQelPGraphicsManager* pGM, Arrow& arrow, B
         s = std::min(1.0, std::max(-1.0, dy / d));
     }
     const double sx = m_sizeScaleRatio.width, sy = m_sizeScaleRatio.height;
-    const double local[10][2] = {{0, 0},     {0, -W}, {0, W}, {L / 2, 0},       {L / 2, -W},
-                                 {L / 2, W}, {L, 0},  {L, -W}, {L, W}, {2 * W / 3, 0}};
+    const double local[10][2] = {{0, 0},     {0, -W}, {0, W},  {L / 2, 0}, {L / 2, -W},
+                                 {L / 2, W}, {L, 0},  {L, -W}, {L, W},     {2 * W / 3, 0}};
     CQelPPoint p[10];
     p[0] = tip;
     for (int i = 1; i < 10; i++) {
@@ -396,8 +396,7 @@ void CQelPDiagramConnector::OnDrawLine(CQelPGraphicsManager* pGM, const CQelPBru
     for (int i = 0; i < n; i++) ar[i] = CQelPPoint(ar[i].x - m_ptScrollOffset.x, ar[i].y - m_ptScrollOffset.y);
     if (n >= 2) {
         ar[0] = CQelPPoint(ar[0].x + m_arrowStart.ptLineOffset.x, ar[0].y + m_arrowStart.ptLineOffset.y);
-        ar[n - 1] =
-            CQelPPoint(ar[n - 1].x + m_arrowFinish.ptLineOffset.x, ar[n - 1].y + m_arrowFinish.ptLineOffset.y);
+        ar[n - 1] = CQelPPoint(ar[n - 1].x + m_arrowFinish.ptLineOffset.x, ar[n - 1].y + m_arrowFinish.ptLineOffset.y);
     }
     const double dblWidth = GetScaleRatioMid() * (m_dblThickness + (m_bIsSelected && IsEditMode() ? 2.0 : 0.0));
     if (n <= 2) {
@@ -425,7 +424,7 @@ void CQelPDiagramConnector::DrawTracker(CQelPGraphicsManager* pGM, const CQelPBr
         r = Shifted(r, -m_ptScrollOffset.x, -m_ptScrollOffset.y);
         const int nIndex = nCode == QelP_HT_DIAGRAM_POINT_FIRST  ? 0
                            : nCode == QelP_HT_DIAGRAM_POINT_LAST ? n - 1
-                                                                  : (int)nCode - QelP_HT_DIAGRAM_POINT_BASE;
+                                                                 : (int)nCode - QelP_HT_DIAGRAM_POINT_BASE;
         const BOOL bTied = pContainer != NULL && nIndex >= 0 && nIndex < n && !m_arEditPoints[nIndex].IsFree();
         const CQelPBrush& brF = bTied ? pContainer->GetConnectedAnchorFillBrush() : brFill;
         const CQelPBrush& brO = bTied ? pContainer->GetConnectedAnchorOutlineBrush() : brOutline;
@@ -552,8 +551,7 @@ void CQelPDiagramElbowConnector::RecalcPoints() {
     CQelPPoint ptStart, ptEnd;
     if (!GetRouteEnds(ptStart, ptEnd)) return;
     int nOrientation = m_nOrientation;
-    if (nOrientation == 0)
-        nOrientation = std::fabs(ptStart.x - ptEnd.x) >= std::fabs(ptStart.y - ptEnd.y) ? 1 : 2;
+    if (nOrientation == 0) nOrientation = std::fabs(ptStart.x - ptEnd.x) >= std::fabs(ptStart.y - ptEnd.y) ? 1 : 2;
     CQelPDiagramAnchorArray& ar = m_bIsSelected ? m_arEditPoints : m_arPoints;
     if (nOrientation == 1) {
         if (ar[1].IsFree()) ar[1].m_ptNullAnchor = CQelPPoint(ptMiddle.x, ptStart.y, 0);

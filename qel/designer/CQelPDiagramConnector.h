@@ -66,7 +66,9 @@ public:
     CQelPRect GetPointsBounds() const;
     BOOL InsertPoint(int nIndex, const CQelPPoint& pt);
     // Appends an anchor as it is (tied or free) to the committed points.
-    void AddAnchor(const CQelPDiagramAnchorPoint& anchor) { m_arPoints.Add(const_cast<CQelPDiagramAnchorPoint&>(anchor)); }
+    void AddAnchor(const CQelPDiagramAnchorPoint& anchor) {
+        m_arPoints.Add(const_cast<CQelPDiagramAnchorPoint&>(anchor));
+    }
     BOOL HasConnectedPoints() const;
     int FindPoint(const CQelPDiagramAnchorPoint& anchor) const;
     CQelPDiagramAnchorPoint GetDraggedPoint() const;
@@ -113,7 +115,9 @@ public:
     CQelPDiagramElbowConnector(CQelPVisualContainer* pContainer = NULL);
     virtual ~CQelPDiagramElbowConnector();
 
-    void SetRect(const CQelPRect& rect, BOOL bRedraw = FALSE) override { CQelPDiagramConnector::SetRect(rect, bRedraw); }
+    void SetRect(const CQelPRect& rect, BOOL bRedraw = FALSE) override {
+        CQelPDiagramConnector::SetRect(rect, bRedraw);
+    }
     void CopyFrom(const CQelPBaseVisualObject& src) override;
     void SetTrackRect(const CQelPRect& rect) override;
     int HitTestAnchor(const CQelPPoint& pt, int& nIndex) override;

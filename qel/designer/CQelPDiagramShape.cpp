@@ -95,8 +95,7 @@ static CQelPGeometry* CloudGeometry(const CQelPRect& r) {
     CQelPComplexGeometry* g = new CQelPComplexGeometry(OnEllipse(cx, cy, a, ix, iy), TRUE);
     for (int step = 0; step < 8; step++) {
         const CQelPPoint cp1 = OnEllipse(cx, cy, a + 0.09817477042468103, rx, ry);
-        const double a2 =
-            a + 0.7853981633974483 + (step % 4 == 1 ? 0.39269908169872414 : -0.1308996938995747);
+        const double a2 = a + 0.7853981633974483 + (step % 4 == 1 ? 0.39269908169872414 : -0.1308996938995747);
         const CQelPPoint cp2 = OnEllipse(cx, cy, a2 - 0.09817477042468103, rx, ry);
         g->AddBezier(cp1, cp2, OnEllipse(cx, cy, a2, ix, iy));
         a = a2;
@@ -108,8 +107,8 @@ static CQelPGeometry* CloudGeometry(const CQelPRect& r) {
 // the manager's own rectangle, ellipse and rounded-rectangle calls, or none).
 typedef CQelPGeometry* (*ShapeBuilder)(const CQelPRect& r);
 static const ShapeBuilder s_arBuilders[CQelPDiagramShape::KindCount] = {
-    NULL, NULL, StarGeometry, NULL, RhombusGeometry, NULL, ParallelogramGeometry, TrapezoidGeometry, CloudGeometry,
-    NULL};
+    NULL,          NULL, StarGeometry, NULL, RhombusGeometry, NULL, ParallelogramGeometry, TrapezoidGeometry,
+    CloudGeometry, NULL};
 
 CQelPGeometry* CQelPDiagramShape::CreateShapeGeometry(CQelPGraphicsManager* pGM, BOOL bShadow) {
     if (m_rect.Width() == 0.0 || m_rect.Height() == 0.0) return NULL;
@@ -140,7 +139,8 @@ void CQelPDiagramShape::DrawShape(CQelPGraphicsManager* pGM, const CQelPRect& re
         switch (m_nKind) {
         case 0:
         case 3: {
-            const double rx = m_nKind == 0 ? 5 * sx : std::min(std::fabs(m_rect.Width()), std::fabs(m_rect.Height())) / 2;
+            const double rx =
+                m_nKind == 0 ? 5 * sx : std::min(std::fabs(m_rect.Width()), std::fabs(m_rect.Height())) / 2;
             const double ry = m_nKind == 0 ? 5 * sy : rx;
             if (bShadow) pGM->FillRoundedRectangle(CQelPRoundedRect(rectShadow, rx, ry), m_brShadow);
             const CQelPRoundedRect rr(m_rect, rx, ry);
@@ -334,12 +334,14 @@ void CQelPDiagramTableShape::OnDraw(CQelPGraphicsManager* pGM, const CQelPRect& 
             const double s = GetScaleRatioMid();
             const CQelPRect& r = m_rect;
             const CQelPRoundedRect body(r, 5 * s, 5 * s);
-            if (HasShadows(pGM)) pGM->FillRoundedRectangle(CQelPRoundedRect(Shifted(r, 3 * s, 3 * s), 5 * s, 5 * s), m_brShadow);
+            if (HasShadows(pGM))
+                pGM->FillRoundedRectangle(CQelPRoundedRect(Shifted(r, 3 * s, 3 * s), 5 * s, 5 * s), m_brShadow);
             pGM->FillRoundedRectangle(body, m_brFill);
             if (m_bCaption) {
                 if (m_bLayoutDirty) MeasureTexts();
                 const double ch = GetCaptionHeight(pGM);
-                CQelPRoundedRectangleGeometry top(CQelPRoundedRect(CQelPRect(r.left, r.top, r.right, r.top + ch + 4 * s), 5 * s, 5 * s));
+                CQelPRoundedRectangleGeometry top(
+                    CQelPRoundedRect(CQelPRect(r.left, r.top, r.right, r.top + ch + 4 * s), 5 * s, 5 * s));
                 CQelPRectangleGeometry lower(CQelPRect(r.left, r.top + 5 * s, r.right, r.top + ch + 4 * s));
                 CQelPComplexGeometry band;
                 pGM->CombineGeometry(band, top, lower, RGN_OR);
@@ -493,7 +495,8 @@ void CQelPDiagramImageObject::OnDraw(CQelPGraphicsManager* pGM, const CQelPRect&
         if (!rectSrc.IsRectEmpty() && !rectDst.IsRectEmpty())
             pGM->DrawImage(m_image, CQelPPoint(l, t), rectDst.Size(), 1.0, 1, rectSrc);
     }
-    if (!m_brOutline.IsEmpty()) pGM->DrawRectangle(m_rect, m_brOutline, m_dblThickness * GetScaleRatioMid(), &m_strokeStyle);
+    if (!m_brOutline.IsEmpty())
+        pGM->DrawRectangle(m_rect, m_brOutline, m_dblThickness * GetScaleRatioMid(), &m_strokeStyle);
     SetDirty(FALSE, FALSE);
 }
 

@@ -83,8 +83,7 @@ CQelPPoint CQelPDiagramVisualContainer::GetAnchorPosition(const CQelPDiagramAnch
     return CQelPPoint(pt.x - ptShift.x, pt.y - ptShift.y, pt.z);
 }
 
-CQelPDiagramItemID CQelPDiagramVisualContainer::AddDiagramObject(CQelPDiagramVisualObject* pObject,
-                                                                 BOOL bAutoDestroy) {
+CQelPDiagramItemID CQelPDiagramVisualContainer::AddDiagramObject(CQelPDiagramVisualObject* pObject, BOOL bAutoDestroy) {
     if (pObject == NULL || !Add(pObject, bAutoDestroy)) return CQelPDiagramItemID();
     return pObject->GetItemID();
 }

@@ -32,9 +32,7 @@ CQelPDiagramTextDataObject::CQelPDiagramTextDataObject(const CQelPDiagramTextDat
 
 CQelPDiagramTextDataObject::~CQelPDiagramTextDataObject() {}
 
-CQelPVisualDataObject* CQelPDiagramTextDataObject::CreateCopy() const {
-    return new CQelPDiagramTextDataObject(*this);
-}
+CQelPVisualDataObject* CQelPDiagramTextDataObject::CreateCopy() const { return new CQelPDiagramTextDataObject(*this); }
 
 void CQelPDiagramTextDataObject::CopyFrom(const CQelPVisualDataObject& srcBase) {
     CQelPVisualDataObject::CopyFrom(srcBase);
@@ -354,8 +352,8 @@ BOOL CQelPDiagramVisualObject::BeginInplaceEdit(const CQelPPoint& ptView) {
     default: break;
     }
     BOOL bSetText = FALSE;
-    CWnd* pWnd = CreateInplaceEdit(CRect((int)rect.left, (int)rect.top, (int)rect.right, (int)rect.bottom), pText,
-                                   bSetText);
+    CWnd* pWnd =
+        CreateInplaceEdit(CRect((int)rect.left, (int)rect.top, (int)rect.right, (int)rect.bottom), pText, bSetText);
     if (pWnd == NULL) return FALSE;
     m_pWndInplace = pWnd;
     if (bSetText) pWnd->SetWindowText(pText->GetText());

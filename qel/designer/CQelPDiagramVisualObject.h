@@ -34,8 +34,8 @@ public:
     bool operator!=(const CQelPDiagramItemID& o) const { return !(*this == o); }
     BOOL IsNull() const { return m_nId == -1; }
 
-    int m_nId;           // -1: no identity
-    BOOL m_bConnector;   // the number belongs to the connector numbering
+    int m_nId;          // -1: no identity
+    BOOL m_bConnector;  // the number belongs to the connector numbering
 };
 
 class CQelPDiagramAnchorPoint {
@@ -60,7 +60,7 @@ public:
     BOOL IsFree() const { return m_idObject.IsNull(); }
 
     CQelPDiagramItemID m_idObject;
-    UINT m_nConnectionPort;   // 0 for a free anchor
+    UINT m_nConnectionPort;     // 0 for a free anchor
     CQelPPoint m_ptNullAnchor;  // the position of a free anchor; a tied one's port position when tied
 };
 
@@ -118,7 +118,8 @@ class CQelPDiagramVisualObject : public CQelPBaseVisualObject {
 public:
     // One connector end tied to this item.
     struct IncidentEdge {
-        IncidentEdge(UINT port = 0, const CQelPDiagramItemID& id = CQelPDiagramItemID()) : nPort(port), idConnector(id) {}
+        IncidentEdge(UINT port = 0, const CQelPDiagramItemID& id = CQelPDiagramItemID())
+            : nPort(port), idConnector(id) {}
         UINT nPort;
         CQelPDiagramItemID idConnector;
     };
@@ -138,8 +139,7 @@ public:
 
     virtual void RecalcConnectionPorts();
     virtual UINT HitTestConnectionPort(const CQelPPoint& pt);
-    virtual void OnDrawConnectionMarkers(CQelPGraphicsManager* pGM, const CQelPBrush& brFill,
-                                         const CQelPBrush& brLine);
+    virtual void OnDrawConnectionMarkers(CQelPGraphicsManager* pGM, const CQelPBrush& brFill, const CQelPBrush& brLine);
     virtual IncidentEdge AddIncidentEdge(UINT nPort, const CQelPDiagramItemID& idConnector);
     virtual void RemoveIncidentEdge(UINT nPort, const CQelPDiagramItemID& idConnector);
     virtual void UpdateIncidentConnectors(BOOL bRedraw);

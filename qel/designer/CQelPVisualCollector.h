@@ -31,8 +31,8 @@ public:
     virtual void CollectWinUIBaseElement(const CObject& part, CQelPVisualInfo::XElement& element) {}
     virtual CQelPVisualInfo::XElement* CollectGauge(const CQelPGaugeImpl& gauge);
     virtual void CollectGaugeBase(const CQelPGaugeImpl& gauge, CQelPVisualInfo::XGaugeElement& element);
-    virtual CQelPVisualInfo::XElement* CollectDiagramObject(const CQelPBaseVisualObject& object) { return NULL; }
-    virtual void CollectDiagramBase(const CQelPBaseVisualObject& object, CQelPVisualInfo::XElement& element) {}
+    virtual CQelPVisualInfo::XElement* CollectDiagramObject(const CQelPBaseVisualObject& object);
+    virtual void CollectDiagramBase(const CQelPBaseVisualObject& object, CQelPVisualInfo::XElement& element);
     // Hosted edits and windows (hosted grids come with the grid control).
     virtual CQelPVisualInfo::XElement* CollectControl(const CQelPBaseVisualObject& object);
     virtual void CollectControlBase(const CQelPBaseVisualObject& object, CQelPVisualInfo::XElement& element);

@@ -28,10 +28,8 @@ public:
     virtual CQelPGaugeImpl* CreateGauge(const CQelPVisualInfo::XElement& element) const;
     virtual void FillGauge(CQelPGaugeImpl& gauge, const CQelPVisualInfo::XElement& element) const;
     virtual CQelPBaseVisualObject* CreateDiagramObject(const CQelPVisualInfo::XElement& element,
-                                                       const CQelPVisualContainer& container) const {
-        return NULL;
-    }
-    virtual void FillDiagramObject(CQelPBaseVisualObject& object, const CQelPVisualInfo::XElement& element) const {}
+                                                       const CQelPVisualContainer& container) const;
+    virtual void FillDiagramObject(CQelPBaseVisualObject& object, const CQelPVisualInfo::XElement& element) const;
     // Hosted edits and windows, of the class the element names when it
     // derives from the kind's standard class.
     virtual CQelPBaseVisualObject* CreateControl(const CQelPVisualInfo::XElement& element) const;

@@ -42,7 +42,7 @@ TEST(DiagramItem, NinePortsAtCentreSidesAndCorners) {
     CQelPDiagramVisualObject item;
     item.SetRect(CQelPRect(10, 20, 110, 60));
     const std::map<UINT, CQelPPoint> expected = {
-        {1, {60, 40}},   {10, {10, 40}}, {11, {110, 40}}, {12, {60, 20}}, {13, {10, 20}},
+        {1, {60, 40}},   {10, {10, 40}}, {11, {110, 40}}, {12, {60, 20}},  {13, {10, 20}},
         {14, {110, 20}}, {15, {60, 60}}, {16, {10, 60}},  {17, {110, 60}},
     };
     EXPECT_EQ(expected, Ports(item));
@@ -71,13 +71,13 @@ TEST(DiagramItem, PortBoxesIncludeTheirEdgesElseInsideOrOutside) {
         double x, y;
         UINT port;
     } cases[] = {
-        {14, 24, 13},  // corner of the top-left box
-        {6, 40, 10},   {114, 44, 11}, {60, 16, 12}, {56, 64, 15},
-        {15, 40, 1},   // inside, no box
-        {110, 30, 1},  // on the border between boxes
-        {5, 40, 0},    {60, 65, 0},
+        {14, 24, 13},                                                          // corner of the top-left box
+        {6, 40, 10},  {114, 44, 11}, {60, 16, 12}, {56, 64, 15}, {15, 40, 1},  // inside, no box
+        {110, 30, 1},                                                          // on the border between boxes
+        {5, 40, 0},   {60, 65, 0},
     };
-    for (const Case& c : cases) EXPECT_EQ(c.port, item.HitTestConnectionPort(CQelPPoint(c.x, c.y))) << c.x << "," << c.y;
+    for (const Case& c : cases)
+        EXPECT_EQ(c.port, item.HitTestConnectionPort(CQelPPoint(c.x, c.y))) << c.x << "," << c.y;
 }
 
 TEST(DiagramItem, DefaultsOfItemsAndConnectors) {
@@ -116,7 +116,8 @@ TEST(DiagramItem, DefaultsOfItemsAndConnectors) {
 }
 
 TEST(DiagramItem, AnchorsCompareTiesAndFreePositions) {
-    EXPECT_EQ(CQelPDiagramAnchorPoint(3, FALSE, 11), CQelPDiagramAnchorPoint(CQelPDiagramItemID(3), 11, CQelPPoint(5, 5)));
+    EXPECT_EQ(CQelPDiagramAnchorPoint(3, FALSE, 11),
+              CQelPDiagramAnchorPoint(CQelPDiagramItemID(3), 11, CQelPPoint(5, 5)));
     EXPECT_NE(CQelPDiagramAnchorPoint(3, FALSE, 11), CQelPDiagramAnchorPoint(3, TRUE, 11));
     EXPECT_EQ(Free(1, 2), Free(1, 2));
     EXPECT_NE(Free(1, 2), Free(1, 3));

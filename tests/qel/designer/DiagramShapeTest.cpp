@@ -20,8 +20,8 @@ const double kPi = 3.14159265358979323846;
 ::testing::AssertionResult Near(const CQelPPoint& expected, const CQelPPoint& actual) {
     if (std::fabs(expected.x - actual.x) < 1e-9 && std::fabs(expected.y - actual.y) < 1e-9)
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "(" << actual.x << "," << actual.y << ") instead of (" << expected.x
-                                         << "," << expected.y << ")";
+    return ::testing::AssertionFailure() << "(" << actual.x << "," << actual.y << ") instead of (" << expected.x << ","
+                                         << expected.y << ")";
 }
 
 std::vector<CQelPPoint> GeometryPoints(CQelPDiagramShape& shape, BOOL bShadow = FALSE, int nFeatures = 0) {
@@ -208,8 +208,8 @@ TEST(DiagramTable, TextCodesAndRowPortsUnderAPoint) {
         int text;
         UINT port;
     } cases[] = {
-        {20, 25, 2, 1},    {20, 40, 32, 32}, {100, 40, 32, 33}, {60, 60, 33, 34},
-        {61, 60, 33, 35},  {20, 100, 1, 1},  {5, 40, 0, 0},
+        {20, 25, 2, 1},   {20, 40, 32, 32}, {100, 40, 32, 33}, {60, 60, 33, 34},
+        {61, 60, 33, 35}, {20, 100, 1, 1},  {5, 40, 0, 0},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.text, f.table.HitTestText(CQelPPoint(c.x, c.y))) << c.x << "," << c.y;
@@ -295,8 +295,8 @@ TEST(DiagramShapePixels, TableCaptionBandHasSquareBottomCorners) {
     table.GetTextRect(2, band);
     ASSERT_GT(band.bottom, 20.0);
     const int yLow = (int)band.bottom - 2;
-    EXPECT_EQ(RGB(0, 0, 255), canvas.Pixel(11, yLow));      // square lower corner
-    EXPECT_EQ(RGB(0, 0, 255), canvas.Pixel(20, 12));        // top of the band
-    EXPECT_NE(RGB(0, 0, 255), canvas.Pixel(10, 10));        // rounded upper corner
+    EXPECT_EQ(RGB(0, 0, 255), canvas.Pixel(11, yLow));  // square lower corner
+    EXPECT_EQ(RGB(0, 0, 255), canvas.Pixel(20, 12));    // top of the band
+    EXPECT_NE(RGB(0, 0, 255), canvas.Pixel(10, 10));    // rounded upper corner
     EXPECT_EQ(RGB(255, 255, 0), canvas.Pixel(70, (int)band.bottom + 10));
 }

@@ -97,8 +97,8 @@ template <class Container = CQelPDiagramVisualContainer>
 class DiagramHost {
 public:
     DiagramHost() {
-        HWND hwnd = ::CreateWindowEx(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, 0, 0, 400, 300, parent.Hwnd(),
-                                     (HMENU)77, NULL, NULL);
+        HWND hwnd = ::CreateWindowEx(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, 0, 0, 400, 300, parent.Hwnd(), (HMENU)77,
+                                     NULL, NULL);
         owner.Attach(hwnd);
         container.SetOwner(&owner);
         container.SetRect(CQelPRect(0, 0, 400, 300));
