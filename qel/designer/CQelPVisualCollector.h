@@ -8,9 +8,10 @@
 //
 // This version collects the container, gauges of the base, the static
 // elements (frame and text indicator; the colour indicator, image and switch
-// come with their gauges) and hosted edits and windows. Objects of other
-// kinds (tag clouds, tree maps, tiles, charts, circular, linear and numeric
-// gauges, diagram objects, hosted grids) give no element and are left out
+// come with their gauges), hosted edits and windows, and diagram objects
+// (without custom names and properties, which no item keeps). Objects of
+// other kinds (tag clouds, tree maps, tiles, charts, circular, linear and
+// numeric gauges, hosted grids) give no element and are left out
 // until their areas fill the matching slots; a container holding a chart
 // therefore saves without it until charts exist.
 #pragma once

@@ -4,11 +4,13 @@
 // properties. The inverse of CQelPVisualCollector.
 //
 // This version builds the container, gauges of the base, the static
-// elements it has classes for (frame and text indicator) and the hosted edits
-// and windows. Elements of kinds whose classes do not exist yet (tag clouds,
-// tree maps, tiles, charts, circular, linear and numeric gauges, colour
-// indicators, images, switches, diagram objects, hosted grids) make no object
-// and are skipped until their areas fill the matching slots.
+// elements it has classes for (frame and text indicator), the hosted edits
+// and windows, and diagrams (into a diagram container its items are added
+// before its connectors, whatever their order in the description). Elements
+// of kinds whose classes do not exist yet (tag clouds, tree maps, tiles,
+// charts, circular, linear and numeric gauges, colour indicators, images,
+// switches, hosted grids) make no object and are skipped until their areas
+// fill the matching slots.
 #pragma once
 #include "CQelPVisualInfo.h"
 

@@ -62,12 +62,11 @@ std::vector<std::pair<UINT, int>> Edges(const CQelPDiagramVisualObject* item) {
 TEST(DiagramDescription, ConnectorsListedFirstAreTiedAfterTheirItems) {
     CQelPDiagramVisualContainer container;
     ASSERT_TRUE(container.LoadFromBuffer(kDiagram));
-    ASSERT_EQ(4, container.GetCount());  // the custom element makes nothing here
+    ASSERT_EQ(4, container.GetCount());                               // the custom element makes nothing here
     EXPECT_EQ(container.FindConnector(3, TRUE), container.GetAt(0));  // the description's order
     EXPECT_EQ(container.FindConnector(4, TRUE), container.GetAt(1));
     CQelPDiagramShape* rhombus = DYNAMIC_DOWNCAST(CQelPDiagramShape, container.FindItem(CQelPDiagramItemID(1)));
-    CQelPDiagramTableShape* table =
-        DYNAMIC_DOWNCAST(CQelPDiagramTableShape, container.FindItem(CQelPDiagramItemID(2)));
+    CQelPDiagramTableShape* table = DYNAMIC_DOWNCAST(CQelPDiagramTableShape, container.FindItem(CQelPDiagramItemID(2)));
     CQelPDiagramElbowConnector* elbow = DYNAMIC_DOWNCAST(CQelPDiagramElbowConnector, container.FindConnector(3, TRUE));
     CQelPDiagramShelfConnector* shelf = DYNAMIC_DOWNCAST(CQelPDiagramShelfConnector, container.FindConnector(4, TRUE));
     ASSERT_TRUE(rhombus && table && elbow && shelf);
