@@ -2,6 +2,8 @@
 
 #include "CQelPAnalogClock.h"
 #include "CQelPColorIndicatorImpl.h"
+#include "CQelPDiagramShape.h"
+#include "CQelPDiagramVisualContainer.h"
 #include "CQelPImage.h"
 #include "CQelPImageGaugeImpl.h"
 #include "CQelPKnob.h"
@@ -110,7 +112,98 @@ void CQelPVisualCollector::CollectContainer(const CQelPVisualContainer& constCon
 CQelPVisualInfo::XElement* CQelPVisualCollector::CollectElement(const CQelPBaseVisualObject& object) {
     const CQelPGaugeImpl* pGauge = DYNAMIC_DOWNCAST(CQelPGaugeImpl, const_cast<CQelPBaseVisualObject*>(&object));
     if (pGauge != NULL) return CollectGauge(*pGauge);
+    if (object.IsKindOf(RUNTIME_CLASS(CQelPDiagramVisualObject))) return CollectDiagramObject(object);
     return CollectControl(object);
+}
+
+static void CollectArrow(const CQelPDiagramConnector::Arrow& arrow, CQelPVisualInfo::XDiagramArrow& element) {
+    element.m_nType = arrow.nType;
+    element.m_dblLength = arrow.dblLength;
+    element.m_dblWidth = arrow.dblWidth;
+    element.m_brFill = arrow.brFill;
+    element.m_brOutline = arrow.brOutline;
+}
+
+CQelPVisualInfo::XElement* CQelPVisualCollector::CollectDiagramObject(const CQelPBaseVisualObject& object) {
+    CQelPBaseVisualObject* pObject = const_cast<CQelPBaseVisualObject*>(&object);
+    CQelPVisualInfo::XDiagramElement* pElement = NULL;
+    if (CQelPDiagramConnector* pConnector = DYNAMIC_DOWNCAST(CQelPDiagramConnector, pObject)) {
+        CQelPVisualInfo::XDiagramElementConnector* p = NULL;
+        if (CQelPDiagramShelfConnector* pShelf = DYNAMIC_DOWNCAST(CQelPDiagramShelfConnector, pConnector)) {
+            CQelPVisualInfo::XElementDiagramConnectorShelf* e = new CQelPVisualInfo::XElementDiagramConnectorShelf;
+            e->m_dblOffset = pShelf->GetShelfOffset();
+            p = e;
+        } else if (CQelPDiagramElbowConnector* pElbow = DYNAMIC_DOWNCAST(CQelPDiagramElbowConnector, pConnector)) {
+            CQelPVisualInfo::XElementDiagramConnectorElbow* e = new CQelPVisualInfo::XElementDiagramConnectorElbow;
+            e->m_nOrientation = pElbow->GetOrientation();
+            e->m_ptResizeHandle = pElbow->GetMiddlePoint();
+            p = e;
+        } else {
+            p = new CQelPVisualInfo::XElementDiagramConnector;
+        }
+        p->m_nCurveType = pConnector->GetCurveType();
+        CollectArrow(pConnector->GetStartArrow(), p->m_StartArrow);
+        CollectArrow(pConnector->GetFinishArrow(), p->m_FinishArrow);
+        const CQelPDiagramAnchorArray& ar = pConnector->GetPoints();
+        for (INT_PTR i = 0; i < ar.GetSize(); i++) {
+            CQelPVisualInfo::XDiagramAnchorPoint* a = new CQelPVisualInfo::XDiagramAnchorPoint;
+            a->m_idObject.m_nValue = ar[i].m_idObject.m_nId;
+            a->m_idObject.m_bConnector = ar[i].m_idObject.m_bConnector;
+            a->m_nConnectionID = ar[i].m_nConnectionPort;
+            a->m_Point = CPoint((int)ar[i].m_ptNullAnchor.x, (int)ar[i].m_ptNullAnchor.y);
+            p->m_arAnchors.Add(a);
+        }
+        pElement = p;
+    } else if (CQelPDiagramTableShape* pTable = DYNAMIC_DOWNCAST(CQelPDiagramTableShape, pObject)) {
+        CQelPVisualInfo::XElementDiagramTable* e = new CQelPVisualInfo::XElementDiagramTable;
+        e->m_nShapeType = pTable->GetShapeKind();
+        e->m_bCaption = pTable->IsCaptionShown();
+        e->m_brCaption = pTable->GetCaptionBrush();
+        CQelPDiagramTextDataObject& caption = pTable->GetCaption();
+        e->m_CaptionData.m_strText = caption.GetText();
+        e->m_CaptionData.m_brText = caption.GetTextBrush();
+        e->m_CaptionData.m_TextFormat = caption.GetTextFormat();
+        pElement = e;
+    } else if (CQelPDiagramShape* pShape = DYNAMIC_DOWNCAST(CQelPDiagramShape, pObject)) {
+        CQelPVisualInfo::XElementDiagramShape* e = new CQelPVisualInfo::XElementDiagramShape;
+        e->m_nShapeType = pShape->GetShapeKind();
+        pElement = e;
+    } else if (CQelPDiagramImageObject* pImage = DYNAMIC_DOWNCAST(CQelPDiagramImageObject, pObject)) {
+        CQelPVisualInfo::XElementDiagramImage* e = new CQelPVisualInfo::XElementDiagramImage;
+        e->m_nAlignHorz = pImage->GetHorzAlign();
+        e->m_nAlignVert = pImage->GetVertAlign();
+        e->m_bLockAspectRatio = pImage->IsKeepAspect();
+        CollectImage(pImage->GetImage(), e->m_Image);
+        pElement = e;
+    } else {
+        pElement = new CQelPVisualInfo::XElementDiagramCustom;
+    }
+    CollectDiagramBase(object, *pElement);
+    return pElement;
+}
+
+void CQelPVisualCollector::CollectDiagramBase(const CQelPBaseVisualObject& object, CQelPVisualInfo::XElement& element) {
+    CollectBaseElement(object, element);
+    CQelPDiagramVisualObject* pItem =
+        DYNAMIC_DOWNCAST(CQelPDiagramVisualObject, const_cast<CQelPBaseVisualObject*>(&object));
+    CQelPVisualInfo::XDiagramElement* pElement = dynamic_cast<CQelPVisualInfo::XDiagramElement*>(&element);
+    if (pItem == NULL || pElement == NULL) return;
+    for (int i = 0; i < pItem->GetDataCount(); i++) {
+        CQelPDiagramTextDataObject* pText = DYNAMIC_DOWNCAST(CQelPDiagramTextDataObject, pItem->GetData(i));
+        if (pText == NULL) continue;
+        CQelPVisualInfo::XDiagramTextData* pData = new CQelPVisualInfo::XDiagramTextData;
+        pData->m_strText = pText->GetText();
+        pData->m_brText = pText->GetTextBrush();
+        pData->m_TextFormat = pText->GetTextFormat();
+        pElement->m_arDataObjects.Add(pData);
+    }
+    pElement->m_idItem.m_nValue = pItem->GetItemID().m_nId;
+    pElement->m_idItem.m_bConnector = pItem->GetItemID().m_bConnector;
+    pElement->m_brFill = pItem->GetFillBrush();
+    pElement->m_brOutline = pItem->GetOutlineBrush();
+    pElement->m_brShadow = pItem->GetShadowBrush();
+    pElement->m_dblThickness = pItem->GetThickness();
+    pElement->m_StrokeStyle = pItem->GetStrokeStyle();
 }
 
 void CQelPVisualCollector::CollectBaseElement(const CQelPBaseVisualObject& object, CQelPVisualInfo::XElement& element) {

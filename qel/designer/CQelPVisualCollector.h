@@ -9,11 +9,11 @@
 // This version collects the container, gauges of the base, the static
 // elements (frame, text indicator, colour indicator, image and switch), the
 // circular gauge, knob, analog clock (with their embedded gauges), linear
-// gauge and numeric indicator, and hosted edits and windows. Objects of other
-// kinds (tag clouds, tree maps, tiles, charts, diagram objects, hosted grids)
-// give no element and are left out until their areas fill the matching
-// slots; a container holding a chart therefore saves without it until charts
-// exist.
+// gauge and numeric indicator, hosted edits and windows, and diagram objects
+// (without custom names and properties, which no item keeps). Objects of
+// other kinds (tag clouds, tree maps, tiles, charts, hosted grids) give no
+// element and are left out until their areas fill the matching slots; a
+// container holding a chart therefore saves without it until charts exist.
 #pragma once
 #include "CQelPVisualInfo.h"
 
@@ -35,8 +35,8 @@ public:
     virtual void CollectWinUIBaseElement(const CObject& part, CQelPVisualInfo::XElement& element) {}
     virtual CQelPVisualInfo::XElement* CollectGauge(const CQelPGaugeImpl& gauge);
     virtual void CollectGaugeBase(const CQelPGaugeImpl& gauge, CQelPVisualInfo::XGaugeElement& element);
-    virtual CQelPVisualInfo::XElement* CollectDiagramObject(const CQelPBaseVisualObject& object) { return NULL; }
-    virtual void CollectDiagramBase(const CQelPBaseVisualObject& object, CQelPVisualInfo::XElement& element) {}
+    virtual CQelPVisualInfo::XElement* CollectDiagramObject(const CQelPBaseVisualObject& object);
+    virtual void CollectDiagramBase(const CQelPBaseVisualObject& object, CQelPVisualInfo::XElement& element);
     // Hosted edits and windows (hosted grids come with the grid control).
     virtual CQelPVisualInfo::XElement* CollectControl(const CQelPBaseVisualObject& object);
     virtual void CollectControlBase(const CQelPBaseVisualObject& object, CQelPVisualInfo::XElement& element);

@@ -6,10 +6,12 @@
 // This version builds the container, gauges of the base, the five static
 // elements (frame, text indicator, colour indicator, image, switch), the
 // circular gauge, knob, analog clock (with its embedded gauges and date box),
-// linear gauge and numeric indicator, and the hosted edits and windows.
-// Elements of kinds whose classes do not exist yet (tag clouds, tree maps,
-// tiles, charts, diagram objects, hosted grids) make no object and are
-// skipped until their areas fill the matching slots.
+// linear gauge and numeric indicator, the hosted edits and windows, and
+// diagrams (into a diagram container its items are added before its
+// connectors, whatever their order in the description). Elements of kinds
+// whose classes do not exist yet (tag clouds, tree maps, tiles, charts,
+// hosted grids) make no object and are skipped until their areas fill the
+// matching slots.
 #pragma once
 #include "CQelPVisualInfo.h"
 
@@ -32,10 +34,8 @@ public:
     virtual CQelPGaugeImpl* CreateGauge(const CQelPVisualInfo::XElement& element) const;
     virtual void FillGauge(CQelPGaugeImpl& gauge, const CQelPVisualInfo::XElement& element) const;
     virtual CQelPBaseVisualObject* CreateDiagramObject(const CQelPVisualInfo::XElement& element,
-                                                       const CQelPVisualContainer& container) const {
-        return NULL;
-    }
-    virtual void FillDiagramObject(CQelPBaseVisualObject& object, const CQelPVisualInfo::XElement& element) const {}
+                                                       const CQelPVisualContainer& container) const;
+    virtual void FillDiagramObject(CQelPBaseVisualObject& object, const CQelPVisualInfo::XElement& element) const;
     // Hosted edits and windows, of the class the element names when it
     // derives from the kind's standard class.
     virtual CQelPBaseVisualObject* CreateControl(const CQelPVisualInfo::XElement& element) const;

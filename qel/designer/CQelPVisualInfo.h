@@ -22,8 +22,8 @@
 
 #include "CQelPBrush.h"
 #include "CQelPColor.h"
-#include "CQelPPoint.h"
 #include "CQelPNumericIndicatorImpl.h"
+#include "CQelPPoint.h"
 #include "CQelPSize.h"
 #include "CQelPStrokeStyle.h"
 #include "CQelPTextFormat.h"

@@ -10,9 +10,12 @@
 #include "CQelPToolBarImages.h"
 #include "CQelPVisualContainer.h"
 #include "CQelPWndHostVisualObject.h"
+#include "QelGlobalData.h"
 #include "QelRegisteredMessages.h"
 
 IMPLEMENT_DYNCREATE(CQelPVisualContainer, CQelPBaseAccessibleObject)
+
+SHORT(WINAPI* CQelPVisualContainer::s_pfnGetAsyncKeyState)(int) = ::GetAsyncKeyState;
 
 static const CQelPPoint kNoPoint(-1, -1, 0);
 
@@ -320,14 +323,23 @@ BOOL CQelPVisualContainer::OnDraw(CQelPGraphicsManager* pGM, const CQelPRect& re
     const BOOL bFromCache = m_bCacheImage && !m_imageCache.IsNull() && !m_bIsEditMode && !pGM->IsOffscreen();
     if (bFromCache) {
         pGM->DrawImage(m_imageCache, CQelPPoint(m_rect.left, m_rect.top), CQelPSize(), 1.0, 1, CQelPRect());
-    } else {
+    }
+    // The rubber band of a drag that neither moves, resizes nor creates.
+    CQelPRect rectBand;
+    if (!bFromCache && m_ptDragStart != kNoPoint && m_nTrackMode == 0 && m_pNewObject == NULL)
+        rectBand = CQelPBaseVisualObject::Normalized(
+            CQelPRect(m_ptDragStart.x, m_ptDragStart.y, m_ptDragCurrent.x, m_ptDragCurrent.y));
+    const BOOL bBandOnTop = (pGM->GetSupportedFeatures() & 0x1) != 0;
+    if (!bFromCache) {
         OnFillBackground(pGM);
+        if (!bBandOnTop && !rectBand.IsRectEmpty()) DrawSelectionBand(pGM, rectBand);
         DrawObjects(pGM, rectClip, dwMainFlags, m_ptScrollOffset);
     }
     if (m_bTwoPassDraw) DrawObjects(pGM, rectClip, 2, m_ptScrollOffset);
     if (!m_bDrawDecorations) return TRUE;
     if (!bFromCache) {
         DrawTrackers(pGM);
+        if (bBandOnTop && !rectBand.IsRectEmpty()) DrawSelectionBand(pGM, rectBand);
         if (m_pNewObject != NULL) m_pNewObject->OnDraw(pGM, rectClip, 3);
         OnDrawOutline(pGM);
     }
@@ -367,6 +379,7 @@ BOOL CQelPVisualContainer::InsertAt(CQelPBaseVisualObject* pObject, int nIndex, 
     pObject->SetScrollOffset(m_ptScrollOffset);
     ApplyScaleToObject(pObject);
     pObject->OnAddedToContainer(this);
+    OnAddObject(pObject);
     OnContentChanged();
     return TRUE;
 }
@@ -495,16 +508,42 @@ CQelPRect CQelPVisualContainer::GetAutoRepeatRect() const {
 }
 
 void CQelPVisualContainer::Select(CQelPBaseVisualObject* pObject, BOOL bAddToSelection) {
-    if (!bAddToSelection) ClearSelection(FALSE);
-    if (pObject == NULL || m_lstSelected.Find(pObject) != NULL) return;
-    m_lstSelected.AddTail(pObject);
-    pObject->SetSelected(TRUE);
+    if (pObject == NULL) return;
+    if (!pObject->IsSelected()) {
+        if (!bAddToSelection || (m_dwEditOptions & QelP_EDITOPT_SINGLE_SEL)) ClearSelection(TRUE);
+        pObject->SetSelected(TRUE);
+        if (m_lstSelected.Find(pObject) == NULL) m_lstSelected.AddTail(pObject);
+    } else if (bAddToSelection) {
+        pObject->SetSelected(FALSE);
+        POSITION pos = m_lstSelected.Find(pObject);
+        if (pos != NULL) m_lstSelected.RemoveAt(pos);
+    }
 }
 
 void CQelPVisualContainer::ClearSelection(BOOL bRedraw) {
-    for (POSITION pos = m_lstSelected.GetHeadPosition(); pos != NULL;) m_lstSelected.GetNext(pos)->SetSelected(FALSE);
+    if (!m_bIsEditMode) return;
+    for (INT_PTR i = 0; i < m_arObjects.GetSize(); i++) {
+        CQelPBaseVisualObject* p = m_arObjects[i];
+        const BOOL bWasSelected = p->IsSelected();
+        p->SetSelected(FALSE);
+        if (bWasSelected && !p->m_rect.IsRectEmpty()) {
+            const CQelPRect& r = p->m_rect;
+            p->InvalidateRect(CQelPRect(r.left - 4, r.top - 4, r.right + 4, r.bottom + 4));
+        }
+    }
     m_lstSelected.RemoveAll();
-    if (bRedraw) Redraw();
+    if (bRedraw) UpdateOwnerWindow();
+}
+
+BOOL CQelPVisualContainer::RemoveFromSelection(CQelPBaseVisualObject* pObject) {
+    POSITION pos = m_lstSelected.Find(pObject);
+    if (pos == NULL) return FALSE;
+    m_lstSelected.RemoveAt(pos);
+    return TRUE;
+}
+
+void CQelPVisualContainer::UpdateOwnerWindow() {
+    if (m_pWndOwner != NULL && m_pWndOwner->GetSafeHwnd() != NULL) ::UpdateWindow(m_pWndOwner->GetSafeHwnd());
 }
 
 CQelPBaseVisualObject* CQelPVisualContainer::GetSelected(int nIndex) const {
@@ -721,7 +760,309 @@ BOOL CQelPVisualContainer::OnMouseDown(int nButton, const CQelPPoint& pt) {
     CQelPBaseVisualObject* p = GetObjectAtPoint(pt);
     if (p != NULL && p->OnMouseDown(nButton, pt)) return TRUE;
     if (!m_bIsHosted && nButton == 0 && (m_scrollVert.OnMouseDown(pt) || m_scrollHorz.OnMouseDown(pt))) return TRUE;
-    return FALSE;
+    if (!m_bIsEditMode) return FALSE;
+    return OnEditMouseDown(nButton, pt, p);
+}
+
+BOOL CQelPVisualContainer::OnEditMouseDown(int nButton, const CQelPPoint& pt, CQelPBaseVisualObject* p) {
+    if (nButton != 0) {
+        if (nButton == 1 && p == NULL) {
+            ClearSelection(TRUE);
+            NotifySelChanged();
+        }
+        return FALSE;
+    }
+    m_nTrackMode = 0;
+    BOOL bSelChanged = FALSE;
+    if (p != NULL && !m_bAddNewObjectMode) {
+        if ((m_dwEditOptions & QelP_EDITOPT_COPY_DRAG) == 0 || !p->IsSelected()) {
+            const BOOL bWasSelected = p->IsSelected();
+            Select(p, IsKeyDown(VK_CONTROL));
+            p->Redraw();
+            bSelChanged = bWasSelected != p->IsSelected();
+        }
+        m_nTrackMode = p->HitTest(pt);
+    } else {
+        const int nCount = GetSelectedCount();
+        ClearSelection(TRUE);
+        bSelChanged = nCount != GetSelectedCount();
+        if ((m_dwEditOptions & QelP_EDITOPT_SINGLE_SEL) && !m_bAddNewObjectMode) {
+            Redraw();
+            NotifySelChanged();
+            return FALSE;
+        }
+    }
+    m_ptDragStart = pt;
+    m_ptDragCurrent = pt;
+    if (m_bAddNewObjectMode) {
+        m_pNewObject = CreateNewObject(pt);
+        if (m_pNewObject != NULL) m_pNewObject->SetRect(CQelPRect(pt.x, pt.y, pt.x + 1, pt.y + 1), FALSE);
+    }
+    Redraw();
+    if (bSelChanged) NotifySelChanged();
+    return TRUE;
+}
+
+BOOL CQelPVisualContainer::IsWithinDragThreshold(const CQelPPoint& pt) const {
+    return std::fabs(pt.x - m_ptMouseDown.x) <= m_sizeDragThreshold.width &&
+           std::fabs(pt.y - m_ptMouseDown.y) <= m_sizeDragThreshold.height;
+}
+
+void CQelPVisualContainer::OnEditMouseMove(const CQelPPoint& pt) {
+    if (m_ptDragStart == m_ptMouseDown && IsWithinDragThreshold(pt)) return;
+    if (m_nTrackMode != 0) {
+        MoveTrackedObjects(pt);
+        if (m_bScrollBars) {
+            if (!m_scrollVert.GetRect().IsRectEmpty()) {
+                if (pt.y > m_rect.bottom)
+                    m_scrollVert.Step(TRUE);
+                else if (pt.y < m_rect.top)
+                    m_scrollVert.Step(FALSE);
+            }
+            if (!m_scrollHorz.GetRect().IsRectEmpty()) {
+                if (pt.x > m_rect.right)
+                    m_scrollHorz.Step(TRUE);
+                else if (pt.x < m_rect.left)
+                    m_scrollHorz.Step(FALSE);
+            }
+        }
+        m_ptDragStart = pt;
+    } else if (m_pNewObject != NULL) {
+        CQelPRect r(m_ptDragStart.x, m_ptDragStart.y, m_ptDragCurrent.x, m_ptDragCurrent.y);
+        if ((m_pNewObject->GetEditFlags() & QelP_EDIT_NO_NORMALIZE) == 0) r = CQelPBaseVisualObject::Normalized(r);
+        m_pNewObject->SetRect(r, FALSE);
+    }
+    m_ptDragCurrent = pt;
+    if (m_nTrackMode == 0) ::SetCursor(::LoadCursor(NULL, IDC_CROSS));
+    Redraw();
+}
+
+void CQelPVisualContainer::MoveTrackedObjects(const CQelPPoint& pt) {
+    if (m_nTrackMode == 0 || m_ptDragStart == kNoPoint) return;
+    double dx = pt.x - m_ptDragStart.x, dy = pt.y - m_ptDragStart.y;
+    for (POSITION pos = m_lstSelected.GetHeadPosition(); pos != NULL;) {
+        CQelPBaseVisualObject* p = m_lstSelected.GetNext(pos);
+        const BOOL bAspect = (p->GetEditFlags() & QelP_EDIT_KEEP_ASPECT) != 0;
+        if (bAspect) {
+            if (m_nTrackMode == QelP_HT_SIZE_TOPLEFT || m_nTrackMode == QelP_HT_SIZE_BOTTOMRIGHT) {
+                if (std::fabs(dx) > std::fabs(dy))
+                    dy = dx;
+                else
+                    dx = dy;
+            } else if (m_nTrackMode == QelP_HT_SIZE_TOPRIGHT || m_nTrackMode == QelP_HT_SIZE_BOTTOMLEFT) {
+                if (std::fabs(dy) > std::fabs(dx))
+                    dy = -dx;
+                else
+                    dx = -dy;
+            }
+        }
+        CQelPRect r = p->m_rectTrack;
+        switch (m_nTrackMode) {
+        case QelP_HT_MOVE: r = Shifted(r, dx, dy); break;
+        case QelP_HT_SIZE_LEFT:
+            r.left += dx;
+            if (bAspect) r.bottom -= dx;
+            break;
+        case QelP_HT_SIZE_RIGHT:
+            r.right += dx;
+            if (bAspect) r.bottom += dx;
+            break;
+        case QelP_HT_SIZE_TOP:
+            r.top += dy;
+            if (bAspect) r.right -= dy;
+            break;
+        case QelP_HT_SIZE_BOTTOM:
+            r.bottom += dy;
+            if (bAspect) r.right += dy;
+            break;
+        case QelP_HT_SIZE_TOPLEFT:
+            r.left += dx;
+            r.top += dy;
+            break;
+        case QelP_HT_SIZE_TOPRIGHT:
+            r.right += dx;
+            r.top += dy;
+            break;
+        case QelP_HT_SIZE_BOTTOMLEFT:
+            r.left += dx;
+            r.bottom += dy;
+            break;
+        case QelP_HT_SIZE_BOTTOMRIGHT:
+            r.right += dx;
+            r.bottom += dy;
+            break;
+        default: break;
+        }
+        p->SetTrackRect(r);
+    }
+}
+
+void CQelPVisualContainer::OnEditMouseUp(const CQelPPoint& pt) {
+    BOOL bSelChanged = FALSE;
+    if (m_nTrackMode != 0) {
+        if (!IsWithinDragThreshold(pt) || m_ptDragStart != m_ptMouseDown) {
+            const BOOL bAny = !m_lstSelected.IsEmpty();
+            if (bAny) NotifyObjectMove(FALSE, FALSE);
+            BOOL bChanged = FALSE;
+            const BOOL bCopy = (m_dwEditOptions & QelP_EDITOPT_COPY_DRAG) && s_pfnGetAsyncKeyState(VK_CONTROL) != 0;
+            // Copies join the object list; the selection is walked as it was.
+            CList<CQelPBaseVisualObject*, CQelPBaseVisualObject*> lstSelected;
+            lstSelected.AddTail(&m_lstSelected);
+            for (POSITION pos = lstSelected.GetHeadPosition(); pos != NULL;) {
+                CQelPBaseVisualObject* p = lstSelected.GetNext(pos);
+                if (p->m_rectTrack.IsRectEmpty()) continue;
+                CQelPRect r = p->m_rectTrack;
+                if ((p->GetEditFlags() & QelP_EDIT_NO_NORMALIZE) == 0) r = CQelPBaseVisualObject::Normalized(r);
+                const BOOL bSnapped = p->CanSnapToGrid() && SnapToGrid(r);
+                if (r != p->m_rect) {
+                    // An object is never dropped wholly above or left of the container.
+                    const double dblTop = m_rect.top * m_sizeScaleRatio.height;
+                    const double dblLeft = m_rect.left * m_sizeScaleRatio.width;
+                    if (r.bottom <= dblTop) r = Shifted(r, 0, dblTop + 2 - r.bottom);
+                    if (r.right <= dblLeft) r = Shifted(r, dblLeft + 2 - r.right, 0);
+                    if (bCopy) {
+                        if (CopyObject(p, r) && bSnapped) p->SetTrackRect(r);
+                    } else {
+                        const CQelPRect rectOld = p->m_rect;
+                        p->SetRect(r, FALSE);
+                        if (p->m_rect != rectOld) bChanged = TRUE;
+                    }
+                } else if (bSnapped && r != p->m_rectTrack) {
+                    p->SetTrackRect(r);
+                }
+            }
+            if (bAny) NotifyObjectMove(TRUE, bChanged);
+        }
+        if (m_bIsHosted && m_pWndOwner != NULL && m_pWndOwner->GetSafeHwnd() != NULL)
+            ::SetWindowPos(m_pWndOwner->GetSafeHwnd(), NULL, 0, 0, 0, 0,
+                           SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+        AdjustLayout(TRUE);
+    } else {
+        const CQelPRect rectBand(m_ptDragStart.x + m_ptScrollOffset.x, m_ptDragStart.y + m_ptScrollOffset.y,
+                                 m_ptDragCurrent.x + m_ptScrollOffset.x, m_ptDragCurrent.y + m_ptScrollOffset.y);
+        if (m_pNewObject != NULL) {
+            CQelPBaseVisualObject* pNew = m_pNewObject;
+            m_pNewObject = NULL;
+            CQelPRect r = rectBand;
+            if ((pNew->GetEditFlags() & QelP_EDIT_NO_NORMALIZE) == 0) r = CQelPBaseVisualObject::Normalized(r);
+            if (CanAddNewObject(pNew, r)) {
+                pNew->SetRect(r, FALSE);
+                Add(pNew, TRUE);
+                Select(pNew, FALSE);
+                bSelChanged = TRUE;
+            } else {
+                delete pNew;
+            }
+            m_bAddNewObjectMode = FALSE;
+        } else {
+            const CQelPRect band = CQelPBaseVisualObject::Normalized(rectBand);
+            for (INT_PTR i = 0; i < m_arObjects.GetSize(); i++) {
+                CQelPBaseVisualObject* p = m_arObjects[i];
+                const CQelPRect r = CQelPBaseVisualObject::Normalized(p->m_rect);
+                if (std::min(r.right, band.right) - std::max(r.left, band.left) > 0.0 &&
+                    std::min(r.bottom, band.bottom) - std::max(r.top, band.top) > 0.0) {
+                    Select(p, TRUE);
+                    bSelChanged = TRUE;
+                }
+            }
+        }
+    }
+    m_ptDragStart = kNoPoint;
+    m_ptDragCurrent = kNoPoint;
+    m_ptMouseDown = kNoPoint;
+    Redraw();
+    if (bSelChanged) NotifySelChanged();
+}
+
+// Grid value: b is the grid line at or below trunc(v) (toward zero for
+// negative values); ties go to b.
+static double SnapValue(double v, int nStep) {
+    if (nStep <= 0) return (double)(int)v;
+    const int iv = (int)v;
+    const int b = iv - iv % nStep;
+    return (v - b > b + nStep - v) ? b + nStep : b;
+}
+
+BOOL CQelPVisualContainer::SnapToGrid(CQelPRect& rect) const {
+    if ((m_dwEditOptions & (QelP_EDITOPT_SHOW_GRID | QelP_EDITOPT_SNAP)) !=
+        (QelP_EDITOPT_SHOW_GRID | QelP_EDITOPT_SNAP))
+        return FALSE;
+    const int sx = (int)m_sizeGrid.width, sy = (int)m_sizeGrid.height;
+    const double w = rect.right - rect.left, h = rect.bottom - rect.top;
+    double l = (int)rect.left, r = (int)rect.right, t = (int)rect.top, b = (int)rect.bottom;
+    switch (m_nTrackMode) {
+    case QelP_HT_SIZE_TOP:
+    case QelP_HT_SIZE_BOTTOM: break;
+    case QelP_HT_SIZE_LEFT:
+    case QelP_HT_SIZE_TOPLEFT:
+    case QelP_HT_SIZE_BOTTOMLEFT: l = SnapValue(rect.left, sx); break;
+    case QelP_HT_SIZE_RIGHT:
+    case QelP_HT_SIZE_TOPRIGHT:
+    case QelP_HT_SIZE_BOTTOMRIGHT: r = SnapValue(rect.right, sx); break;
+    default:
+        l = SnapValue(rect.left, sx);
+        r = l + (int)w;
+        break;
+    }
+    switch (m_nTrackMode) {
+    case QelP_HT_SIZE_LEFT:
+    case QelP_HT_SIZE_RIGHT: break;
+    case QelP_HT_SIZE_TOP:
+    case QelP_HT_SIZE_TOPLEFT:
+    case QelP_HT_SIZE_TOPRIGHT: t = SnapValue(rect.top, sy); break;
+    case QelP_HT_SIZE_BOTTOM:
+    case QelP_HT_SIZE_BOTTOMLEFT:
+    case QelP_HT_SIZE_BOTTOMRIGHT: b = SnapValue(rect.bottom, sy); break;
+    default:
+        t = SnapValue(rect.top, sy);
+        b = t + (int)h;
+        break;
+    }
+    const CQelPRect rectNew(l, t, r, b);
+    if (rectNew == rect) return FALSE;
+    rect = rectNew;
+    return TRUE;
+}
+
+BOOL CQelPVisualContainer::CopyObject(CQelPBaseVisualObject* pSource, const CQelPRect& rect) {
+    if (pSource == NULL) return FALSE;
+    CQelPBaseVisualObject* pCopy = pSource->CreateCopy();
+    if (pCopy == NULL) {
+        CRuntimeClass* pClass = pSource->GetRuntimeClass();
+        CObject* pObject = pClass != NULL && pClass->IsDerivedFrom(RUNTIME_CLASS(CQelPBaseVisualObject))
+                               ? pClass->CreateObject()
+                               : NULL;
+        pCopy = DYNAMIC_DOWNCAST(CQelPBaseVisualObject, pObject);
+        if (pCopy == NULL) {
+            delete pObject;
+            return FALSE;
+        }
+        pCopy->CopyFrom(*pSource);
+    }
+    pCopy->SetRect(rect, FALSE);
+    Add(pCopy, TRUE);
+    return TRUE;
+}
+
+void CQelPVisualContainer::DrawSelectionBand(CQelPGraphicsManager* pGM, const CQelPRect& rect) {
+    pGM->FillRectangle(rect, m_brBandFill);
+    pGM->DrawRectangle(rect, m_brBandOutline, 1.0);
+}
+
+void CQelPVisualContainer::NotifySelChanged() {
+    if (g_QelGlobalData.bAccessibilitySupport && !m_lstSelected.IsEmpty() && m_pWndOwner != NULL &&
+        m_pWndOwner->GetSafeHwnd() != NULL) {
+        const int nIndex = IndexOf(m_lstSelected.GetHead());
+        g_QelGlobalData.NotifyWinEvent(EVENT_OBJECT_FOCUS, m_pWndOwner->GetSafeHwnd(), OBJID_CLIENT, nIndex + 1);
+    }
+    SendNotify(QelM_CONTAINER_SELCHANGED, 0);
+}
+
+void CQelPVisualContainer::NotifyObjectMove(BOOL bAfter, BOOL bChanged) {
+    if (bAfter)
+        SendNotify(QelM_CONTAINER_OBJECT_MOVED, (WPARAM)bChanged);
+    else
+        SendNotify(QelM_CONTAINER_BEFORE_OBJECT_MOVE, 0);
 }
 
 BOOL CQelPVisualContainer::OnMouseUp(int nButton, const CQelPPoint& pt) {
@@ -735,8 +1076,12 @@ BOOL CQelPVisualContainer::OnMouseUp(int nButton, const CQelPPoint& pt) {
     }
     CQelPBaseVisualObject* p = GetObjectAtPoint(pt);
     if (p != NULL) p->OnMouseUp(nButton, pt);
-    m_ptMouseDown = kNoPoint;
-    return p != NULL;
+    if (m_ptDragStart == kNoPoint) {
+        m_ptMouseDown = kNoPoint;
+        return p != NULL;
+    }
+    OnEditMouseUp(pt);
+    return TRUE;
 }
 
 BOOL CQelPVisualContainer::OnMouseMove(const CQelPPoint& pt) {
@@ -763,7 +1108,9 @@ BOOL CQelPVisualContainer::OnMouseMove(const CQelPPoint& pt) {
         p->OnMouseMove(pt);
         p->m_bIsHot = TRUE;
     }
-    return p != NULL;
+    if (m_ptDragStart == kNoPoint) return p != NULL;
+    OnEditMouseMove(pt);
+    return TRUE;
 }
 
 void CQelPVisualContainer::OnMouseLeave() {
@@ -879,6 +1226,51 @@ BOOL CQelPVisualContainer::OnGesturePan(const CQelPPoint& ptFrom, const CQelPPoi
 }
 
 BOOL CQelPVisualContainer::OnKeyboardDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
+    if (m_bIsEditMode) {
+        if (m_nTrackMode != 0 && m_ptDragStart != kNoPoint) return FALSE;
+        if ((m_dwEditOptions & QelP_EDITOPT_KEYBOARD) &&
+            (nChar == VK_LEFT || nChar == VK_RIGHT || nChar == VK_UP || nChar == VK_DOWN)) {
+            double dx = nChar == VK_LEFT ? -1 : nChar == VK_RIGHT ? 1 : 0;
+            double dy = nChar == VK_UP ? -1 : nChar == VK_DOWN ? 1 : 0;
+            const BOOL bShift = IsKeyDown(VK_SHIFT);
+            const BOOL bAny = !m_lstSelected.IsEmpty();
+            if (bAny) NotifyObjectMove(FALSE, FALSE);
+            BOOL bChanged = FALSE;
+            for (POSITION pos = m_lstSelected.GetHeadPosition(); pos != NULL;) {
+                CQelPBaseVisualObject* p = m_lstSelected.GetNext(pos);
+                const DWORD dwFlags = p->GetEditFlags();
+                if (!p->IsVisible() || (dwFlags & QelP_EDIT_NO_KEYBOARD)) continue;
+                CQelPRect r = p->m_rect;
+                if (bShift) {
+                    if (dwFlags & QelP_EDIT_NO_SIZE) continue;
+                    double ddx = dx, ddy = dy;
+                    if (dwFlags & QelP_EDIT_KEEP_ASPECT) {
+                        if (ddx != 0)
+                            ddy = ddx;
+                        else
+                            ddx = ddy;
+                    }
+                    r.right += ddx;
+                    r.bottom += ddy;
+                    if ((dwFlags & QelP_EDIT_NO_NORMALIZE) == 0) r = CQelPBaseVisualObject::Normalized(r);
+                    CQelPSize sizeMin = p->GetMinSize();
+                    if (sizeMin.width == 0.0 || sizeMin.height == 0.0) sizeMin = CQelPSize(1, 1);
+                    if (sizeMin.width > std::fabs(r.Width()) || sizeMin.height > std::fabs(r.Height())) continue;
+                } else {
+                    if (dwFlags & QelP_EDIT_NO_MOVE) continue;
+                    r = Shifted(r, dx, dy);
+                }
+                if (r != p->m_rect) {
+                    p->SetTrackRect(r);
+                    p->SetRect(r, FALSE);
+                    bChanged = TRUE;
+                }
+            }
+            if (bAny) NotifyObjectMove(TRUE, bChanged);
+            if (bChanged) Redraw();
+        }
+        if (m_dwEditOptions & QelP_EDITOPT_KEEP_KEYS) return TRUE;
+    }
     for (INT_PTR i = 0; i < m_arObjects.GetSize(); i++)
         if (m_arObjects[i]->OnKeyboardDown(nChar, nRepCnt, nFlags)) return TRUE;
     return FALSE;
@@ -886,8 +1278,8 @@ BOOL CQelPVisualContainer::OnKeyboardDown(UINT nChar, UINT nRepCnt, UINT nFlags)
 
 BOOL CQelPVisualContainer::OnKeyboardUp(UINT nChar, UINT nRepCnt, UINT nFlags) {
     if (m_bIsEditMode) {
-        if (m_nTrackMode != 0) return FALSE;
-        if (m_dwEditOptions & 0x8) return TRUE;
+        if (m_nTrackMode != 0 && m_ptDragStart != kNoPoint) return FALSE;
+        if (m_dwEditOptions & QelP_EDITOPT_KEEP_KEYS) return TRUE;
     }
     for (INT_PTR i = 0; i < m_arObjects.GetSize(); i++)
         if (m_arObjects[i]->OnKeyboardUp(nChar, nRepCnt, nFlags)) return TRUE;

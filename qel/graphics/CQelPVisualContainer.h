@@ -6,13 +6,13 @@
 // requests to the object under the point, exports its picture, and tells the
 // window that owns its owner window about zoom through registered messages.
 //
-// This version carries the object list, drawing, scroll layout, zoom, mouse
-// and gesture routing outside edit mode, hosted windows and export. Edit mode keeps only what the objects
-// need (m_bIsEditMode for their handles and hit codes, selection of one
-// object, tracker drawing); dragging, rubber band, keyboard moves, snapping
-// and creation of new objects come with the designer's edit mode. The five
-// load and save operations are defined in the designer layer, over its
-// loader, writer, constructor and collector.
+// In edit mode (m_bIsEditMode) the container is a small layout editor:
+// selection by click, Control-click and rubber band, moving and resizing
+// through the objects' sizing handles, arrow-key nudges (Shift resizes),
+// Control-drag copies, grid snapping and drawing of new objects that a
+// derived container supplies; m_dwEditOptions selects the behaviours (see
+// the QelP_EDITOPT_ bits). The five load and save operations are defined in
+// the designer layer, over its loader, writer, constructor and collector.
 #pragma once
 #include <afxtempl.h>
 #include <afxwin.h>
@@ -24,6 +24,14 @@
 #include "CQelPVisualScrollBar.h"
 
 class CQelPWndHostVisualObject;
+
+// Edit options (m_dwEditOptions).
+#define QelP_EDITOPT_SINGLE_SEL 0x1   // one selected object at a time; no rubber band
+#define QelP_EDITOPT_SHOW_GRID  0x2   // draw the grid
+#define QelP_EDITOPT_KEYBOARD   0x4   // arrows move the selection, Shift+arrows resize it
+#define QelP_EDITOPT_KEEP_KEYS  0x8   // keys are not passed on to the objects
+#define QelP_EDITOPT_COPY_DRAG  0x10  // a click keeps a selection; Control-drag copies
+#define QelP_EDITOPT_SNAP       0x20  // snap to the grid at the end of a drag (with the grid shown)
 
 class CQelPVisualContainer : public CQelPBaseAccessibleObject {
     DECLARE_DYNCREATE(CQelPVisualContainer)
@@ -92,9 +100,15 @@ public:
     }
     virtual void RemoveAll();
     virtual void ClearSelection(BOOL bRedraw = FALSE);
+    // The object drawn in add-new-object mode; the base container has none.
+    virtual CQelPBaseVisualObject* CreateNewObject(const CQelPPoint& pt) { return NULL; }
+    virtual BOOL CanAddNewObject(CQelPBaseVisualObject* pObject, const CQelPRect& rect) { return TRUE; }
     virtual void DrawObjects(CQelPGraphicsManager* pGM, const CQelPRect& rectClip, DWORD dwFlags,
                              const CQelPPoint& ptOffset);
     virtual void DrawTrackers(CQelPGraphicsManager* pGM);
+    virtual void DrawSelectionBand(CQelPGraphicsManager* pGM, const CQelPRect& rect);
+    virtual void NotifySelChanged();
+    virtual void NotifyObjectMove(BOOL bAfter, BOOL bChanged);
     virtual void OnContentChanged();
     virtual void AdjustLayout(BOOL bRedraw = TRUE);
     // Designer descriptions (defined with the designer layer): a load that
@@ -105,7 +119,12 @@ public:
     virtual BOOL LoadFromFile(LPCTSTR lpszPath);
     virtual BOOL LoadFromBuffer(LPCTSTR lpszText);
     virtual BOOL SaveToFile(LPCTSTR lpszPath);
+    virtual void MoveTrackedObjects(const CQelPPoint& pt);
+    virtual BOOL RemoveFromSelection(CQelPBaseVisualObject* pObject);
     virtual void ApplyScaleToObject(CQelPBaseVisualObject* pObject);
+    virtual BOOL CopyObject(CQelPBaseVisualObject* pSource, const CQelPRect& rect);
+    // Called for every object the container takes in, after its own handling.
+    virtual void OnAddObject(CQelPBaseVisualObject* pObject) {}
 
     BOOL Add(CQelPBaseVisualObject* pObject, BOOL bAutoDestroy = TRUE) { return InsertAt(pObject, -1, bAutoDestroy); }
     BOOL InsertAt(CQelPBaseVisualObject* pObject, int nIndex, BOOL bAutoDestroy = TRUE);
@@ -158,10 +177,30 @@ public:
     const CQelPRect& GetScrollCornerRect() const { return m_rectScrollCorner; }
     BOOL IsDrawDecorations() const { return m_bDrawDecorations; }
 
-    // Selection (one object at a time here; the edit mode extends it).
+    // Selection: with bAddToSelection a selected object is deselected and an
+    // unselected one added; without it an unselected object replaces the
+    // selection.
     void Select(CQelPBaseVisualObject* pObject, BOOL bAddToSelection = FALSE);
     CQelPBaseVisualObject* GetSelected(int nIndex = 0) const;
     int GetSelectedCount() const { return (int)m_lstSelected.GetCount(); }
+    // Snaps the rectangle (in place) to the grid for the running track mode;
+    // TRUE when it changed.
+    BOOL SnapToGrid(CQelPRect& rect) const;
+    void SetEditOptions(DWORD dw) { m_dwEditOptions = dw; }
+    DWORD GetEditOptions() const { return m_dwEditOptions; }
+    void SetGrid(const CQelPSize& size, BOOL bDots = FALSE) {
+        m_sizeGrid = size;
+        m_bGridDots = bDots;
+    }
+    // Arms add-new-object mode: the next drag draws an object of CreateNewObject.
+    void SetAddNewObjectMode(BOOL b = TRUE) { m_bAddNewObjectMode = b; }
+    BOOL IsAddNewObjectMode() const { return m_bAddNewObjectMode; }
+    BOOL IsDragging() const { return m_ptDragStart != CQelPPoint(-1, -1, 0); }
+    int GetTrackMode() const { return m_nTrackMode; }
+
+    // The key-state query of edit mode (GetAsyncKeyState); tests replace it.
+    static SHORT(WINAPI* s_pfnGetAsyncKeyState)(int nVirtKey);
+    static BOOL IsKeyDown(int nVirtKey) { return (s_pfnGetAsyncKeyState(nVirtKey) & 0x8000) != 0; }
 
     // Export (caller owns the returned bitmap).
     HBITMAP ExportToBitmap(CQelPGraphicsManager* pGM, BOOL bWholeContent = FALSE);
@@ -176,6 +215,16 @@ protected:
     // The window that receives the container's notifications: the owner
     // window's owner, else its parent.
     CWnd* GetNotifyTarget() const;
+    // Clears the object's container pointer (an object taken out without
+    // being deleted).
+    static void DetachObject(CQelPBaseVisualObject* pObject) { pObject->m_pContainer = NULL; }
+    void UpdateOwnerWindow();
+    // The edit-mode parts of the mouse handlers (after the routing to the
+    // objects and scroll bars).
+    BOOL OnEditMouseDown(int nButton, const CQelPPoint& pt, CQelPBaseVisualObject* pHit);
+    void OnEditMouseMove(const CQelPPoint& pt);
+    void OnEditMouseUp(const CQelPPoint& pt);
+    BOOL IsWithinDragThreshold(const CQelPPoint& pt) const;
     void SendNotify(UINT uiMsg, WPARAM wParam);
     static BOOL SaveBitmapToFile(HBITMAP hbmp, LPCTSTR lpszPath);
 

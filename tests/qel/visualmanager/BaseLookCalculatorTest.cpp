@@ -61,11 +61,11 @@ TEST_F(BaseLookCalculator, KeyTextColours) {
         COLORREF clr;
     };
     const Case cases[] = {
-        {FALSE, 0, RGB(0, 0, 255)},    // digit
-        {FALSE, 11, RGB(0, 0, 255)},   // decimal point
-        {FALSE, 6, RGB(255, 0, 0)},    // +
-        {FALSE, 14, RGB(255, 0, 0)},   // =
-        {TRUE, 0, RGB(255, 0, 255)},   // a user key, whatever its number
+        {FALSE, 0, RGB(0, 0, 255)},   // digit
+        {FALSE, 11, RGB(0, 0, 255)},  // decimal point
+        {FALSE, 6, RGB(255, 0, 0)},   // +
+        {FALSE, 14, RGB(255, 0, 0)},  // =
+        {TRUE, 0, RGB(255, 0, 255)},  // a user key, whatever its number
         {TRUE, 200, RGB(255, 0, 255)},
     };
     for (const Case& c : cases) {
@@ -73,5 +73,6 @@ TEST_F(BaseLookCalculator, KeyTextColours) {
         EXPECT_EQ(c.clr, m_pLook->GetCalculatorButtonTextColor(c.bUser, c.nCommand));
     }
     PinDisplay(32, TRUE);
-    for (const Case& c : cases) EXPECT_EQ(g_QelGlobalData.clrThemeText, m_pLook->GetCalculatorButtonTextColor(c.bUser, c.nCommand));
+    for (const Case& c : cases)
+        EXPECT_EQ(g_QelGlobalData.clrThemeText, m_pLook->GetCalculatorButtonTextColor(c.bUser, c.nCommand));
 }
