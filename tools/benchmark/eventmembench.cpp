@@ -16,11 +16,10 @@
 
 #include <afxwin.h>
 
-#include <psapi.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <psapi.h>
 #include <string>
 
 #include "ConsoleSeams.h"
@@ -37,13 +36,26 @@ namespace {
 
 BOOL WINAPI NoNotifyIcon(DWORD, PNOTIFYICONDATAW) { return TRUE; }
 
+// The process's private memory in megabytes: what Windows counts as private
+// bytes, and where that count is missing (Wine answers 0) the anonymous
+// resident memory of the Unix process (/proc/self/status, through drive Z:).
 double PrivateMegabytes() {
     PROCESS_MEMORY_COUNTERS_EX counters;
     memset(&counters, 0, sizeof counters);
     counters.cb = sizeof counters;
-    GetProcessMemoryInfo(GetCurrentProcess(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&counters),
-                         sizeof counters);
-    return counters.PrivateUsage / (1024.0 * 1024.0);
+    GetProcessMemoryInfo(GetCurrentProcess(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&counters), sizeof counters);
+    if (counters.PrivateUsage != 0) return counters.PrivateUsage / (1024.0 * 1024.0);
+    HANDLE file = CreateFileW(L"Z:\\proc\\self\\status", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, NULL,
+                              OPEN_EXISTING, 0, NULL);
+    if (file == INVALID_HANDLE_VALUE) return 0;
+    std::string status;
+    char buffer[4096];
+    DWORD got = 0;
+    while (ReadFile(file, buffer, sizeof buffer, &got, NULL) && got > 0) status.append(buffer, got);
+    CloseHandle(file);
+    size_t at = status.find("RssAnon:");
+    if (at == std::string::npos) return 0;
+    return strtod(status.c_str() + at + 8, NULL) / 1024.0;  // kB
 }
 
 void Pump(DWORD ms) {

@@ -27,14 +27,12 @@
 
 namespace {
 
-const wchar_t kTagName[] = L"VARNHOLD_POLLCPUBENCH_TAG";
-
 // A /proc file read whole through drive Z: (empty when it cannot be read).
 std::string ReadProcFile(const std::string& unixPath) {
     std::wstring path = L"Z:";
     for (char c : unixPath) path += c == '/' ? L'\\' : (wchar_t)(unsigned char)c;
-    HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, NULL, OPEN_EXISTING, 0,
-                              NULL);
+    HANDLE file =
+        CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, NULL, OPEN_EXISTING, 0, NULL);
     if (file == INVALID_HANDLE_VALUE) return std::string();
     std::string bytes;
     char buffer[4096];
@@ -97,23 +95,24 @@ struct Watched {
     std::vector<int> pids;
 };
 
-// The processes a figure counts: the subject (the Unix process whose
-// environment carries `tag`) and this prefix's Wine server and driver hosts.
-std::vector<Watched> FindProcesses(const std::string& tag) {
+// The processes a figure counts: the subject (a process of this Wine prefix
+// named `comm` that was not there in `before`) and this prefix's Wine server
+// and driver hosts.
+std::vector<Watched> FindProcesses(const std::string& comm, const std::vector<int>& before) {
     char prefix[1024] = "";
     GetEnvironmentVariableA("WINEPREFIX", prefix, sizeof prefix);
     std::string prefixEntry = std::string("WINEPREFIX=") + prefix;
     std::vector<Watched> watched = {{"program", {}}, {"wineserver", {}}, {"winedevice", {}}};
     for (int pid : UnixProcesses()) {
-        if (EnvironHas(pid, tag)) {
-            watched[0].pids.push_back(pid);
-            continue;
+        std::string name = Comm(pid);
+        int role = name == "wineserver" ? 1 : name.compare(0, 10, "winedevice") == 0 ? 2 : name == comm ? 0 : -1;
+        if (role < 0 || prefix[0] == '\0' || !EnvironHas(pid, prefixEntry)) continue;
+        if (role == 0) {
+            bool old = false;
+            for (int b : before) old = old || b == pid;
+            if (old) continue;
         }
-        std::string comm = Comm(pid);
-        bool server = comm == "wineserver";
-        bool host = comm.compare(0, 10, "winedevice") == 0;
-        if ((server || host) && prefix[0] != '\0' && EnvironHas(pid, prefixEntry))
-            watched[server ? 1 : 2].pids.push_back(pid);
+        watched[role].pids.push_back(pid);
     }
     return watched;
 }
@@ -165,17 +164,11 @@ void Inject(HANDLE device) {
 // Runs `commandLine` for `seconds` of steady traffic and answers its CPU
 // time, split by process. `console`: wait for its main window first and close
 // it afterwards as an operator would.
-bool Measure(const char* name, const std::wstring& commandLine, const std::wstring& folder, bool console,
-             int seconds, HANDLE device, Figure* figure) {
-    wchar_t tagValue[32];
-    swprintf(tagValue, 32, L"%lu-%s", GetCurrentProcessId(), console ? L"console" : L"bare");
-    SetEnvironmentVariableW(kTagName, tagValue);
-    std::string tag = "VARNHOLD_POLLCPUBENCH_TAG=";
-    for (const wchar_t* c = tagValue; *c; ++c) tag += (char)*c;
-
+bool Measure(const char* name, const std::string& comm, const std::wstring& commandLine, const std::wstring& folder,
+             bool console, int seconds, HANDLE device, Figure* figure) {
+    const std::vector<int> earlier = UnixProcesses();
     Inject(device);
     ChildProcess child(commandLine, folder);
-    SetEnvironmentVariableW(kTagName, NULL);
     if (!child.started()) {
         printf("%s: does not start\n", name);
         return false;
@@ -196,7 +189,7 @@ bool Measure(const char* name, const std::wstring& commandLine, const std::wstri
         Inject(device);
         Sleep(1000);
     }
-    std::vector<Watched> watched = FindProcesses(tag);
+    std::vector<Watched> watched = FindProcesses(comm, earlier);
     if (watched[0].pids.empty()) {
         printf("%s: its Unix process is not found under /proc\n", name);
         return false;
@@ -253,15 +246,15 @@ int wmain(int argc, wchar_t** argv) {
         return 1;
     }
     Figure bare, console;
-    if (!Measure("barepoll", Quote(BuildPath(L"tools\\barepoll\\barepoll.exe")), folder.path(), false, seconds, device,
-                 &bare))
+    if (!Measure("barepoll", "barepoll.exe", Quote(BuildPath(L"tools\\barepoll\\barepoll.exe")), folder.path(), false,
+                 seconds, device, &bare))
         return 1;
     Print("barepoll", bare, seconds);
-    if (!Measure("varnhold", Quote(BuildPath(L"varnhold.exe")), folder.path(), true, seconds, device, &console))
+    if (!Measure("varnhold", "varnhold.exe", Quote(BuildPath(L"varnhold.exe")), folder.path(), true, seconds, device,
+                 &console))
         return 1;
     Print("varnhold", console, seconds);
-    if (bare.Total() > 0)
-        printf("varnhold / barepoll: %.2fx (goal: within 1.5x)\n", console.Total() / bare.Total());
+    if (bare.Total() > 0) printf("varnhold / barepoll: %.2fx (goal: within 1.5x)\n", console.Total() / bare.Total());
     CloseHandle(device);
     return 0;
 }
