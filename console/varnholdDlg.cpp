@@ -1,4 +1,5 @@
 // CvarnholdDlg and the about box: see varnholdDlg.h.
+#include <algorithm>
 #include <cstring>
 #include <cwchar>
 
@@ -158,6 +159,7 @@ void CvarnholdDlg::CreatePagesAndTrayIcon() {
     m_urlPassPage.Create(IDD_URL_PAGE, this);
     m_ipListPage.Create(IDD_IPLIST_PAGE, this);
     CQelPDialog* created[] = {&m_homePage, &m_portPage, &m_helpPage, &m_urlPassPage, &m_ipListPage};
+    FitPageFrameToPages(rect);
     for (CQelPDialog* page : created)
         if (page->GetSafeHwnd() != NULL) page->MoveWindow(&rect, TRUE);
     ShowOnly(PageHome);
@@ -170,6 +172,56 @@ void CvarnholdDlg::CreatePagesAndTrayIcon() {
 
     AddTrayIcon();
     m_pUpdateDlg->Create(IDD_UPDATE, NULL);
+}
+
+void CvarnholdDlg::FitPageFrameToPages(CRect& pageRect) {
+    CWnd* frame = GetDlgItem(IDC_MAIN_PAGE_FRAME);
+    if (frame == NULL) return;
+    // Each page's window still has the size its template gives it in the
+    // page's own font.
+    CSize needed(0, 0);
+    for (int page = PageHome; page < PageCount; ++page) {
+        CQelPDialog* window = GetPage((Page)page);
+        if (window->GetSafeHwnd() == NULL) continue;
+        CRect rect;
+        window->GetWindowRect(&rect);
+        needed.cx = std::max(needed.cx, (LONG)rect.Width());
+        needed.cy = std::max(needed.cy, (LONG)rect.Height());
+    }
+    int dx = std::max(0, (int)needed.cx - pageRect.Width());
+    int dy = std::max(0, (int)needed.cy - pageRect.Height());
+    if (dx == 0 && dy == 0) return;
+
+    CRect frameRect;
+    frame->GetWindowRect(&frameRect);
+    ScreenToClient(&frameRect);
+    int oldWidth = frameRect.Width();
+    int newWidth = oldWidth + dx;
+    // The controls below the frame (the page buttons) move down with its
+    // bottom edge and spread over its new width; the others stay.
+    for (HWND child = ::GetWindow(m_hWnd, GW_CHILD); child != NULL; child = ::GetWindow(child, GW_HWNDNEXT)) {
+        if (child == frame->GetSafeHwnd() || IsPageWindow(child)) continue;
+        CRect rect;
+        ::GetWindowRect(child, &rect);
+        ScreenToClient(&rect);
+        if (rect.top < frameRect.bottom) continue;
+        int left = frameRect.left + ::MulDiv(rect.left - frameRect.left, newWidth, oldWidth);
+        int right = frameRect.left + ::MulDiv(rect.right - frameRect.left, newWidth, oldWidth);
+        ::SetWindowPos(child, NULL, left, rect.top + dy, right - left, rect.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    frame->SetWindowPos(NULL, 0, 0, frameRect.Width() + dx, frameRect.Height() + dy,
+                        SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    CRect window;
+    GetWindowRect(&window);
+    SetWindowPos(NULL, 0, 0, window.Width() + dx, window.Height() + dy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    pageRect.right += dx;
+    pageRect.bottom += dy;
+}
+
+bool CvarnholdDlg::IsPageWindow(HWND window) {
+    for (int page = PageHome; page < PageCount; ++page)
+        if (window != NULL && GetPage((Page)page)->GetSafeHwnd() == window) return true;
+    return false;
 }
 
 void CvarnholdDlg::AddTrayIcon() {

@@ -81,6 +81,14 @@ protected:
     // Creates and places the pages, sets the button images, adds the
     // notification icon and creates the update dialog's window.
     void CreatePagesAndTrayIcon();
+    // The pages use a dialog font of their own, so how large they are against
+    // the page frame depends on the fonts the machine has. When the largest
+    // page (as created) is larger than `pageRect` (the place inside the
+    // frame, client coordinates), the frame and the dialog grow by the
+    // difference, the controls below the frame move down and spread over the
+    // new width, and `pageRect` grows with the frame. Where every page fits,
+    // nothing changes.
+    void FitPageFrameToPages(CRect& pageRect);
 
     afx_msg void OnSysCommand(UINT nID, LPARAM lParam);
     afx_msg void OnPaint();
@@ -99,6 +107,7 @@ protected:
 private:
     // Shows one page and hides the four others.
     void ShowOnly(Page page);
+    bool IsPageWindow(HWND window);
     void AddTrayIcon();
 };
 

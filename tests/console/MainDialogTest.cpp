@@ -87,6 +87,73 @@ TEST_F(MainDialogTest, PagesAreCreatedInOrderInsideThePageFrame) {
     }
 }
 
+// The size a dialog template gives in dialog units.
+CRect TemplateUnits(int templateId) {
+    HMODULE module = ::GetModuleHandleW(NULL);
+    HRSRC found = ::FindResourceW(module, MAKEINTRESOURCEW(templateId), (LPCWSTR)RT_DIALOG);
+    if (found == NULL) return CRect();
+    const WORD* words = (const WORD*)::LockResource(::LoadResource(module, found));
+    // DLGTEMPLATEEX: version, signature, help id (2 words), extended style
+    // (2), style (2), item count, then x, y, cx, cy.
+    if (words == NULL || words[0] != 1 || words[1] != 0xFFFF) return CRect();
+    const short* box = (const short*)(words + 9);
+    return CRect(0, 0, box[2], box[3]);
+}
+
+bool Inside(const CRect& outer, const CRect& inner) {
+    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+           inner.bottom <= outer.bottom;
+}
+
+std::string Text(const CRect& r) {
+    return "(" + std::to_string(r.left) + "," + std::to_string(r.top) + ")-(" + std::to_string(r.right) + "," +
+           std::to_string(r.bottom) + ")";
+}
+
+TEST_F(MainDialogTest, EveryPageFitsInsideThePageFrameWhateverTheFonts) {
+    // The pages' dialog font differs from the main dialog's, so how large a
+    // page comes out against the frame depends on the machine's fonts.
+    CRect frame;
+    dlg_->GetDlgItem(1006)->GetWindowRect(&frame);
+    CRect client;
+    dlg_->GetClientRect(&client);
+    dlg_->ClientToScreen(&client);
+    EXPECT_TRUE(Inside(client, frame)) << Text(client) << " " << Text(frame);
+    CRect inner = frame;
+    inner.DeflateRect(3, 3);
+
+    const int templates[] = {132, 135, 136, 137, 134};
+    for (int page = 0; page < CvarnholdDlg::PageCount; ++page) {
+        CWnd* window = dlg_->GetPage((CvarnholdDlg::Page)page);
+        CRect size = TemplateUnits(templates[page]);
+        ASSERT_FALSE(size.IsRectEmpty()) << templates[page];
+        ::MapDialogRect(window->m_hWnd, &size);
+        EXPECT_LE(size.Width(), inner.Width()) << templates[page];
+        EXPECT_LE(size.Height(), inner.Height()) << templates[page];
+        int controls = 0;
+        for (HWND child = ::GetWindow(window->m_hWnd, GW_CHILD); child != NULL;
+             child = ::GetWindow(child, GW_HWNDNEXT), ++controls) {
+            CRect rect;
+            ::GetWindowRect(child, &rect);
+            EXPECT_TRUE(Inside(inner, rect)) << templates[page] << " control " << ::GetDlgCtrlID(child) << " "
+                                             << Text(rect) << " outside " << Text(inner);
+        }
+        EXPECT_GT(controls, 0) << templates[page];
+    }
+
+    // The page buttons stay in one row below the frame, inside the dialog,
+    // left to right without overlapping.
+    int left = frame.left;
+    for (int id : {1000, 1007, 1008, 1010, 1011}) {
+        CRect rect;
+        dlg_->GetDlgItem(id)->GetWindowRect(&rect);
+        EXPECT_GE(rect.top, frame.bottom) << id;
+        EXPECT_TRUE(Inside(client, rect)) << id << " " << Text(rect) << " outside " << Text(client);
+        EXPECT_GE(rect.left, left) << id;
+        left = rect.right;
+    }
+}
+
 TEST_F(MainDialogTest, EachButtonShowsExactlyItsPageAndHoldsItsImage) {
     struct Case {
         int button;

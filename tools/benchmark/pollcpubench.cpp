@@ -1,0 +1,260 @@
+// CPU time of steady driver traffic: varnhold.exe with its real polls (the
+// event poll every 10 ms, the statistics poll every second) against
+// tools/barepoll, which makes the same driver calls at the same rate and
+// nothing else. Each runs alone for `seconds` (argument, 60 by default) while
+// the simulated driver reports steady normal traffic (a statistics record of
+// 2,000 packets a second injected every second, no events). Counted for each:
+// the program's own process and the Wine processes its calls keep busy, the
+// Wine server and the driver host (winedevice) of this Wine prefix. Wine
+// reports no CPU times of other processes, so the figures come from the
+// processes' Unix records (/proc, reached through drive Z:).
+//   pollcpubench [seconds]
+#include <windows.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "ChildProcess.h"
+#include "LocationFile.h"
+#include "MessageBoxAnswerer.h"
+#include "SampleDatabase.h"
+#include "ScratchFolder.h"
+#include "SimulatedDriver.h"
+
+namespace {
+
+// A /proc file read whole through drive Z: (empty when it cannot be read).
+std::string ReadProcFile(const std::string& unixPath) {
+    std::wstring path = L"Z:";
+    for (char c : unixPath) path += c == '/' ? L'\\' : (wchar_t)(unsigned char)c;
+    HANDLE file =
+        CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, NULL, OPEN_EXISTING, 0, NULL);
+    if (file == INVALID_HANDLE_VALUE) return std::string();
+    std::string bytes;
+    char buffer[4096];
+    DWORD got = 0;
+    while (ReadFile(file, buffer, sizeof buffer, &got, NULL) && got > 0) bytes.append(buffer, got);
+    CloseHandle(file);
+    return bytes;
+}
+
+std::vector<int> UnixProcesses() {
+    std::vector<int> pids;
+    WIN32_FIND_DATAW found;
+    HANDLE search = FindFirstFileW(L"Z:\\proc\\*", &found);
+    if (search == INVALID_HANDLE_VALUE) return pids;
+    do {
+        int pid = _wtoi(found.cFileName);
+        if (pid > 0) pids.push_back(pid);
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
+    return pids;
+}
+
+bool EnvironHas(int pid, const std::string& entry) {
+    std::string env = ReadProcFile("/proc/" + std::to_string(pid) + "/environ");
+    for (size_t at = 0; at < env.size();) {
+        size_t end = env.find('\0', at);
+        if (end == std::string::npos) end = env.size();
+        if (env.compare(at, end - at, entry) == 0) return true;
+        at = end + 1;
+    }
+    return false;
+}
+
+std::string Comm(int pid) {
+    std::string comm = ReadProcFile("/proc/" + std::to_string(pid) + "/comm");
+    while (!comm.empty() && (comm.back() == '\n' || comm.back() == '\r')) comm.pop_back();
+    return comm;
+}
+
+// User plus system CPU seconds of a Unix process (negative when it is gone).
+double CpuSeconds(int pid) {
+    std::string stat = ReadProcFile("/proc/" + std::to_string(pid) + "/stat");
+    size_t close = stat.rfind(')');
+    if (close == std::string::npos) return -1;
+    // After the name: state (field 3) ... utime (14), stime (15).
+    const char* p = stat.c_str() + close + 2;
+    unsigned long long values[13] = {0};
+    int field = 3;
+    while (*p && field <= 15) {
+        if (field >= 14) values[field - 14] = strtoull(p, NULL, 10);
+        while (*p && *p != ' ') ++p;
+        while (*p == ' ') ++p;
+        ++field;
+    }
+    return (double)(values[0] + values[1]) / 100.0;  // USER_HZ is 100 on Linux
+}
+
+struct Watched {
+    std::string role;
+    std::vector<int> pids;
+};
+
+// The processes a figure counts: the subject (a process of this Wine prefix
+// named `comm` that was not there in `before`) and this prefix's Wine server
+// and driver hosts.
+std::vector<Watched> FindProcesses(const std::string& comm, const std::vector<int>& before) {
+    char prefix[1024] = "";
+    GetEnvironmentVariableA("WINEPREFIX", prefix, sizeof prefix);
+    std::string prefixEntry = std::string("WINEPREFIX=") + prefix;
+    std::vector<Watched> watched = {{"program", {}}, {"wineserver", {}}, {"winedevice", {}}};
+    for (int pid : UnixProcesses()) {
+        std::string name = Comm(pid);
+        int role = name == "wineserver" ? 1 : name.compare(0, 10, "winedevice") == 0 ? 2 : name == comm ? 0 : -1;
+        if (role < 0 || prefix[0] == '\0' || !EnvironHas(pid, prefixEntry)) continue;
+        if (role == 0) {
+            bool old = false;
+            for (int b : before) old = old || b == pid;
+            if (old) continue;
+        }
+        watched[role].pids.push_back(pid);
+    }
+    return watched;
+}
+
+double Sum(const Watched& w) {
+    double total = 0;
+    for (int pid : w.pids) {
+        double s = CpuSeconds(pid);
+        if (s > 0) total += s;
+    }
+    return total;
+}
+
+struct Figure {
+    double program = 0, server = 0, host = 0;
+    double Total() const { return program + server + host; }
+};
+
+HWND VisibleWindowOf(DWORD processId) {
+    struct Search {
+        DWORD id;
+        HWND found;
+    } search = {processId, NULL};
+    EnumWindows(
+        [](HWND hwnd, LPARAM param) -> BOOL {
+            Search* s = reinterpret_cast<Search*>(param);
+            DWORD pid = 0;
+            GetWindowThreadProcessId(hwnd, &pid);
+            if (pid == s->id && IsWindowVisible(hwnd) && GetWindow(hwnd, GW_OWNER) == NULL) {
+                s->found = hwnd;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+void Inject(HANDLE device) {
+    uint8_t record[72] = {0};
+    uint32_t pps = 2000, syn = 7500, ack = 57500, udp = 3750;
+    memcpy(record + 0, &pps, 4);
+    memcpy(record + 8, &syn, 4);
+    memcpy(record + 12, &ack, 4);
+    memcpy(record + 16, &udp, 4);
+    SimulatedDriver::InjectStatistics(device, record);
+}
+
+// Runs `commandLine` for `seconds` of steady traffic and answers its CPU
+// time, split by process. `console`: wait for its main window first and close
+// it afterwards as an operator would.
+bool Measure(const char* name, const std::string& comm, const std::wstring& commandLine, const std::wstring& folder,
+             bool console, int seconds, HANDLE device, Figure* figure) {
+    const std::vector<int> earlier = UnixProcesses();
+    Inject(device);
+    ChildProcess child(commandLine, folder);
+    if (!child.started()) {
+        printf("%s: does not start\n", name);
+        return false;
+    }
+    HWND window = NULL;
+    DWORD waited = 0;
+    while (console && child.Running() && waited < 60000 && (window = VisibleWindowOf(child.id())) == NULL) {
+        Inject(device);
+        Sleep(250);
+        waited += 250;
+    }
+    if (console && window == NULL) {
+        printf("%s: no main window within 60 s\n", name);
+        return false;
+    }
+    // Settle: start-up work is not part of the figure.
+    for (int i = 0; i < 5; ++i) {
+        Inject(device);
+        Sleep(1000);
+    }
+    std::vector<Watched> watched = FindProcesses(comm, earlier);
+    if (watched[0].pids.empty()) {
+        printf("%s: its Unix process is not found under /proc\n", name);
+        return false;
+    }
+    double before[3], after[3];
+    for (int i = 0; i < 3; ++i) before[i] = Sum(watched[i]);
+    for (int s = 0; s < seconds; ++s) {
+        Inject(device);
+        Sleep(1000);
+    }
+    for (int i = 0; i < 3; ++i) after[i] = Sum(watched[i]);
+    figure->program = after[0] - before[0];
+    figure->server = after[1] - before[1];
+    figure->host = after[2] - before[2];
+
+    if (console) {
+        MessageBoxAnswerer answerer(child.id());
+        answerer.AllowUnexpected();
+        answerer.Answer(L"是否退出保护", IDYES);
+        PostMessageW(window, WM_CLOSE, 0, 0);
+        child.Wait(15000);
+    }
+    return true;
+}
+
+void Print(const char* name, const Figure& f, int seconds) {
+    printf("%-9s %6.2f s CPU in %d s (%5.1f %% of one core): program %.2f s, wineserver %.2f s, winedevice %.2f s\n",
+           name, f.Total(), seconds, 100.0 * f.Total() / seconds, f.program, f.server, f.host);
+    fflush(stdout);
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+    int seconds = argc > 1 ? _wtoi(argv[1]) : 60;
+    if (seconds < 1) seconds = 1;
+    SimulatedDriver driver;
+    if (!driver.running()) {
+        printf("the simulated driver does not load\n");
+        return 1;
+    }
+    HANDLE device = CreateFileW(L"\\\\.\\korldrvv3", GENERIC_READ | GENERIC_WRITE, 0, NULL, OPEN_EXISTING,
+                                FILE_ATTRIBUTE_NORMAL, NULL);
+    if (device == INVALID_HANDLE_VALUE) {
+        printf("the device does not open\n");
+        return 1;
+    }
+    SimulatedDriver::Reset(device);
+    ScratchFolder folder(L"pollcpubench");
+    std::string error;
+    if (!WriteSampleDatabase(folder.File(L"korl7.sqlite"), &error) ||
+        !WriteFileBytes(folder.File(L"IPList.dll"), SampleLocationFile())) {
+        printf("the sample files cannot be written (%s)\n", error.c_str());
+        return 1;
+    }
+    Figure bare, console;
+    if (!Measure("barepoll", "barepoll.exe", Quote(BuildPath(L"tools\\barepoll\\barepoll.exe")), folder.path(), false,
+                 seconds, device, &bare))
+        return 1;
+    Print("barepoll", bare, seconds);
+    if (!Measure("varnhold", "varnhold.exe", Quote(BuildPath(L"varnhold.exe")), folder.path(), true, seconds, device,
+                 &console))
+        return 1;
+    Print("varnhold", console, seconds);
+    if (bare.Total() > 0) printf("varnhold / barepoll: %.2fx (goal: within 1.5x)\n", console.Total() / bare.Total());
+    CloseHandle(device);
+    return 0;
+}
