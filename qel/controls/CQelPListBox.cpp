@@ -544,6 +544,11 @@ void CQelPListBox::SkipCaptions(int nOldSel, UINT nKey) {
     if (nNew < 0 || nNew >= nCount) nNew = nOldSel;
     SetCurSel(nNew);
     RedrawWindow();
+    // The owner was told about the caption the key landed on; it must learn
+    // where the selection really is, or it keeps acting on a stale one.
+    CWnd* pOwner = GetParent();
+    if ((GetStyle() & LBS_NOTIFY) && pOwner != NULL)
+        pOwner->SendMessage(WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(), LBN_SELCHANGE), (LPARAM)m_hWnd);
 }
 
 BOOL CQelPListBox::PreTranslateMessage(MSG* pMsg) {

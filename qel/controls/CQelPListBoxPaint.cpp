@@ -8,6 +8,7 @@
 #include "CQelPGlobalUtils.h"
 #include "CQelPListBox.h"
 #include "CQelPMemDC.h"
+#include "CQelPPropertySheet.h"
 #include "CQelPStatic.h"
 #include "CQelPVisualManager.h"
 #include "QelGlobalData.h"
@@ -141,6 +142,9 @@ void CQelPListBox::OnDraw(CDC* pDC) {
     if (clrFill != (COLORREF)-1) clrDefault = clrFill;
 
     if (m_bBackstageMode && m_bPropSheetNavigator) {
+        // The active page's background image may reach under the list.
+        if (CQelPPropertySheet* pSheet = DYNAMIC_DOWNCAST(CQelPPropertySheet, GetParent()))
+            pSheet->DrawPageImageOnList(pDC, this);
         CQelPStatic wndSeparator;
         wndSeparator.m_bBackstageMode = TRUE;
         pVM->OnDrawSeparatorLine(pDC, &wndSeparator,

@@ -26,6 +26,10 @@ const UINT kWizardEtchedLineId = 0x3026;
 const UINT kTreeId = 101;
 const DWORD kTreeStyle =
     WS_CHILD | WS_VISIBLE | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS | TVS_TRACKSELECT;
+const UINT kListId = 103;
+// A notifying owner-drawn list of labels with a vertical bar, no integral height.
+const DWORD kListStyle = WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_TABSTOP | LBS_NOINTEGRALHEIGHT | LBS_HASSTRINGS |
+                         LBS_OWNERDRAWFIXED | LBS_NOTIFY;
 const UINT kRedrawNow = RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW;
 
 // The text of item i of a tab control, at most 255 characters.
@@ -320,6 +324,11 @@ CWnd* CQelPPropertySheet::InitNavigationControl() {
         for (int i = 0; i < nItems; ++i) AddPageToNavigation(i);
         return &Tree;
     }
+    if (Look == 4) {
+        if (!CreateListNavigation()) return NULL;
+        for (int i = 0; i < nItems; ++i) AddPageToNavigation(i);
+        return &List;
+    }
     // Look 0 outside visual-manager mode puts the page images on the tabs.
     if (Look == 0 && !Impl.ThemedDrawing && Images.GetSafeHandle() != NULL && pTab != NULL) {
         pTab->SetImageList(&Images);
@@ -334,7 +343,9 @@ CWnd* CQelPPropertySheet::InitNavigationControl() {
 }
 
 CWnd* CQelPPropertySheet::GetNavigationWnd() const {
-    return Tree.GetSafeHwnd() != NULL ? const_cast<CQelPTreeCtrl*>(&Tree) : NULL;
+    if (Tree.GetSafeHwnd() != NULL) return const_cast<CQelPTreeCtrl*>(&Tree);
+    if (List.GetSafeHwnd() != NULL) return const_cast<CQelPListBox*>(&List);
+    return NULL;
 }
 
 BOOL CQelPPropertySheet::IsMainWindow() const {
@@ -346,6 +357,9 @@ BOOL CQelPPropertySheet::OnInitDialog() {
     CQelPPopupMenu* pMenu = CQelPPopupMenu::GetActiveMenu();
     if (pMenu != NULL && pMenu->GetSafeHwnd() != NULL) pMenu->SendMessage(WM_CLOSE);
     if (IsMainWindow()) g_QelGlobalData.bIsRTL = (GetExStyle() & WS_EX_LAYOUTRTL) != 0;
+    // Page headers as tall as a list row need the list before the pages are sized.
+    if (Look == 4 && PageHeaderIsListItem && CreateListNavigation())
+        PageHeaderHeight = (int)List.SendMessage(LB_GETITEMHEIGHT, 0, 0);
 
     BOOL bResult = CPropertySheet::OnInitDialog();
     Impl.HadBorder = (GetStyle() & WS_BORDER) != 0;
@@ -499,6 +513,10 @@ void CQelPPropertySheet::OnActivatePage(CPropertyPage* pPage) {
         }
         Tree.EnsureVisible(pLibPage->TreeItem);
         Tree.RedrawWindow(NULL, NULL, kRedrawNow);
+    }
+    if (List.GetSafeHwnd() != NULL) {
+        List.SetCurSel(FindListItem(pPage));
+        PostMessage(MsgSyncNavigation);
     }
     if (IsWizard()) {
         if (PageHeaderHeight > 0 || HeaderHeight > 0) {
@@ -659,7 +677,10 @@ void CQelPPropertySheet::OnPageTransitionFinished() {
     CPropertyPage* pActive = GetActivePage();
     if (pActive != NULL && pActive->m_hWnd != NULL && !pActive->IsWindowVisible()) pActive->ShowWindow(SW_SHOW);
     if (m_hWnd != NULL) RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
-    if (Tree.GetSafeHwnd() != NULL) Tree.RedrawWindow(NULL, NULL, kRedrawNow);
+    if (Tree.GetSafeHwnd() != NULL)
+        Tree.RedrawWindow(NULL, NULL, kRedrawNow);
+    else if (List.GetSafeHwnd() != NULL)
+        List.RedrawWindow(NULL, NULL, kRedrawNow);
     if (IsWizard() && Impl.Layout != NULL) PostMessage(MsgFitWizardPage);
 }
 
@@ -667,6 +688,10 @@ BOOL CQelPPropertySheet::OnCommand(WPARAM wParam, LPARAM lParam) {
     UINT nID = LOWORD(wParam);
     UINT nCode = HIWORD(wParam);
     if ((nID == ID_WIZNEXT || nID == ID_WIZBACK) && nCode == BN_DOUBLECLICKED) return TRUE;
+    if (List.GetSafeHwnd() != NULL && (HWND)lParam == List.m_hWnd) {
+        if (nCode == LBN_SELCHANGE) OnListSelChange();
+        return TRUE;
+    }
     if (Impl.OnCommand(wParam, lParam)) return TRUE;
     if ((nID == ID_WIZNEXT || nID == ID_WIZBACK) && m_nEffect != 0 && IsWizard()) {
         CPropertyPage* pActive = GetActivePage();
@@ -705,6 +730,16 @@ BOOL CQelPPropertySheet::PreTranslateMessage(MSG* pMsg) {
         CPoint point((short)LOWORD(pMsg->lParam), (short)HIWORD(pMsg->lParam));
         if (Tree.HitTest(point) == NULL) {
             Tree.ClientToScreen(&point);
+            SendMessage(WM_NCLBUTTONDOWN, HTCAPTION, MAKELPARAM(point.x, point.y));
+            return TRUE;
+        }
+    }
+    if (pMsg->message == WM_LBUTTONDOWN && Impl.DragClientArea && List.GetSafeHwnd() != NULL &&
+        pMsg->hwnd == List.m_hWnd) {
+        // So does a click on the list below its rows.
+        CPoint point((short)LOWORD(pMsg->lParam), (short)HIWORD(pMsg->lParam));
+        if (List.HitTest(point) < 0) {
+            List.ClientToScreen(&point);
             SendMessage(WM_NCLBUTTONDOWN, HTCAPTION, MAKELPARAM(point.x, point.y));
             return TRUE;
         }
@@ -1244,6 +1279,55 @@ void CQelPPropertySheet::AddPageToNavigation(int nPage) {
         tvis.item.lParam = (LPARAM)(CObject*)pPage;
         pPage->TreeItem = Tree.InsertItem(&tvis);
     }
+    if (List.GetSafeHwnd() != NULL && pPage != NULL) {
+        for (int g = 0; g < (int)GroupPageIndexes.GetSize() && g < (int)GroupCaptions.GetSize(); ++g) {
+            if (GroupPageIndexes[g] == nPage) {
+                List.AddCaption(GroupCaptions[g]);
+                break;
+            }
+        }
+        int nCaptions = 0;
+        for (int i = 0; i < List.GetCount(); ++i)
+            if (List.IsCaptionItem(i)) ++nCaptions;
+        int nRow = List.AddString(strLabel);
+        if (nRow < 0) return;
+        List.SetItemData(nRow, (DWORD_PTR)(CObject*)pPage);
+        if (pPage->Icon != NULL)
+            List.SetItemIcon(nRow, pPage->Icon);
+        else
+            List.SetItemImage(nRow, nRow - nCaptions);
+    }
+}
+
+BOOL CQelPPropertySheet::CreateListNavigation() {
+    if (List.GetSafeHwnd() != NULL) return TRUE;
+    List.m_bBackstageMode = BackstageMode;
+    List.m_bPropSheetNavigator = TRUE;
+    List.m_bVisualManagerStyle = TRUE;
+    if (!List.Create(kListStyle, CRect(0, 0, 0, 0), this, kListId)) return FALSE;
+    if (!IsChildSheet()) List.ModifyStyleEx(0, WS_EX_CLIENTEDGE, SWP_FRAMECHANGED);
+    List.SetImageList(Images.GetSafeHandle(), 2);
+    UpdateNavigationFont();
+    return TRUE;
+}
+
+int CQelPPropertySheet::FindListItem(CPropertyPage* pPage) const {
+    if (pPage == NULL || List.GetSafeHwnd() == NULL) return -1;
+    for (int i = 0; i < List.GetCount(); ++i) {
+        if (List.GetItemData(i) == (DWORD_PTR)(CObject*)pPage) return i;
+    }
+    return -1;
+}
+
+void CQelPPropertySheet::DrawPageImageOnList(CDC* pDC, CQelPListBox* pList) {
+    if (pDC == NULL || pList == NULL || pList->GetSafeHwnd() == NULL) return;
+    CQelPPropertyPage* pPage = DYNAMIC_DOWNCAST(CQelPPropertyPage, (CObject*)GetActivePage());
+    if (pPage == NULL || pPage->GetSafeHwnd() == NULL || pPage->BackgroundImageRect.IsRectEmpty() ||
+        pPage->BackgroundImages == NULL || pPage->BackgroundImages->GetCount() == 0)
+        return;
+    CRect rect = pPage->BackgroundImageRect;
+    pPage->MapWindowPoints(pList, &rect);
+    pPage->BackgroundImages->DrawEx(pDC, rect, 0, 0, 0, CRect(0, 0, 0, 0), 255);
 }
 
 void CQelPPropertySheet::InsertCategoryItem(CQelPPropSheetCategory* pCategory) {
@@ -1288,7 +1372,21 @@ int CQelPPropertySheet::CalcNavigationWidth() {
     return BackstageMode ? w + 82 : w + 2 * g;
 }
 
-void CQelPPropertySheet::UpdateNavigationFont() { NavigationFont.DeleteObject(); }
+void CQelPPropertySheet::UpdateNavigationFont() {
+    NavigationFont.DeleteObject();
+    if (List.GetSafeHwnd() == NULL) return;
+    CQelPVisualManager* pVM = CQelPVisualManager::GetInstance();
+    if (Impl.ThemedDrawing && pVM != NULL && pVM->UsesPropertySheetCustomFont(this)) {
+        LOGFONTW lf = {};
+        g_QelGlobalData.fontRegular.GetLogFont(&lf);
+        lf.lfHeight = (LONG)(lf.lfHeight * 1.25);
+        if (NavigationFont.CreateFontIndirect(&lf)) {
+            List.SendMessage(WM_SETFONT, (WPARAM)NavigationFont.GetSafeHandle(), TRUE);
+            return;
+        }
+    }
+    List.SendMessage(WM_SETFONT, 0, TRUE);
+}
 
 BOOL CQelPPropertySheet::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
     NMHDR* pHdr = reinterpret_cast<NMHDR*>(lParam);
@@ -1419,9 +1517,20 @@ void CQelPPropertySheet::OnTreeSelChanged() {
     InTreeSelection = FALSE;
 }
 
+void CQelPPropertySheet::OnListSelChange() {
+    int nRow = List.GetCurSel();
+    if (nRow < 0) return;
+    CPropertyPage* pPage = reinterpret_cast<CPropertyPage*>(List.GetItemData(nRow));
+    // A caption row carries no page.
+    if (pPage == NULL || pPage == GetActivePage()) return;
+    if (!ActivatePageFromNavigation(pPage)) List.SetCurSel(FindListItem(GetActivePage()));
+    List.RedrawWindow(NULL, NULL, kRedrawNow);
+}
+
 LRESULT CQelPPropertySheet::OnSyncNavigation(WPARAM, LPARAM) {
-    // The page pane and the list it would update are not created by this
-    // sheet (see the header); the tree follows in OnActivatePage.
+    // The page pane is not created by this sheet (see the header); the tree
+    // follows in OnActivatePage.
+    if (List.GetSafeHwnd() != NULL) List.RedrawWindow(NULL, NULL, kRedrawNow);
     return 0;
 }
 
@@ -1539,6 +1648,7 @@ LRESULT CQelPPropertySheet::OnChangeVisualManager(WPARAM, LPARAM) {
 LRESULT CQelPPropertySheet::OnSetBackstageMode(WPARAM, LPARAM) {
     BackstageMode = TRUE;
     DrawNavigationFrame = FALSE;
+    List.m_bBackstageMode = TRUE;
     for (int i = 0; i < GetPageCount(); ++i) {
         CQelPPropertyPage* pPage = DYNAMIC_DOWNCAST(CQelPPropertyPage, (CObject*)m_pages[i]);
         if (pPage != NULL) pPage->Impl.EnableBackstageMode();

@@ -5,13 +5,13 @@
 // manager and places its buttons itself.
 //
 // Navigation: look 2 puts a tree of categories and pages on the left of the
-// pages (control id 101), with a width computed from the captions when it is
-// negative; look 0 outside visual-manager mode gives the tab control the page
-// images. The list navigation of look 4 (control id 103), the library tab
-// window of looks 3, 7, 8 and of look 0 in visual-manager mode, and the
-// outlook page pane of look 1 are not created here: those looks keep the
-// sheet's own tab control, which is also what a sheet does when its
-// navigation cannot be created. Group captions are kept as data for the list.
+// pages (control id 101), look 4 a list of pages under optional group
+// captions (control id 103); both get a width computed from the captions
+// when it is negative. Look 0 outside visual-manager mode gives the tab
+// control the page images. The library tab window of looks 3, 7, 8 and of
+// look 0 in visual-manager mode, and the outlook page pane of look 1 are not
+// created here: those looks keep the sheet's own tab control, which is also
+// what a sheet does when its navigation cannot be created.
 //
 // CQelPPropertyPage: the page class (theming, header band, layout).
 // CQelPPropSheetBtn: the header back button of look 6.
@@ -23,6 +23,7 @@
 
 #include "CQelPButton.h"
 #include "CQelPDlgImpl.h"
+#include "CQelPListBox.h"
 #include "CQelPPageTransitionManager.h"
 #include "CQelPToolBarImages.h"
 #include "CQelPTreeCtrl.h"
@@ -107,6 +108,13 @@ public:
     // The width a negative NavigationWidth becomes: the longest caption
     // (measured) plus the margins of the look.
     int CalcNavigationWidth();
+    // Creates the list of look 4 (once); FALSE when it cannot be created.
+    BOOL CreateListNavigation();
+    // The list row whose item data is the page, -1 when none.
+    int FindListItem(CPropertyPage* pPage) const;
+    // Called by the list while it paints in backstage mode: the part of the
+    // active page's background image that lies under the list.
+    void DrawPageImageOnList(CDC* pDC, CQelPListBox* pList);
 
     BOOL SetActivePageAnimated(int nPage);
     BOOL IsPageTransitionAvailable() const;
@@ -125,8 +133,8 @@ public:
     // answers the tallest button's height.
     virtual int RepositionButtons(BOOL bRedraw = TRUE);
     virtual BOOL SetPlacement(const WINDOWPLACEMENT& wp) { return Impl.SetPlacement(wp); }
-    // Drops the enlarged list font; the list navigation that would take a
-    // new one is not created by this sheet (see the top of this header).
+    // Gives the list the enlarged font when the visual manager asks for it,
+    // else the list's default font.
     virtual void UpdateNavigationFont();
 
     void OnPageTransitionFinished() override;
@@ -135,6 +143,7 @@ public:
     // ---- Members -----------------------------------------------------------------
     int Look;
     CQelPTreeCtrl Tree;    // look 2, control id 101
+    CQelPListBox List;     // look 4, control id 103
     CFont NavigationFont;  // enlarged list font
     int NavigationWidth;
     int LastOutlookButton;
@@ -180,6 +189,7 @@ protected:
     CWnd* GetNavigationWnd() const;
     void OnTreeGetDispInfo(NMTVDISPINFOW* pInfo);
     void OnTreeSelChanged();
+    void OnListSelChange();
     BOOL ActivatePageFromNavigation(CPropertyPage* pPage);
     // Places the navigation control left of the pages and grows the window.
     void PlaceNavigation(CWnd* pNavigation, CTabCtrl* pTab);

@@ -28,10 +28,12 @@ public:
     }
     std::vector<int> checkChanges;  // control ids of CLBN_CHKCHANGE commands
     std::vector<LPARAM> pinClicks;  // item indexes of pin clicks
+    std::vector<int> selChanges;    // the list's selection at each LBN_SELCHANGE
 
 protected:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override {
         if (HIWORD(wParam) == CLBN_CHKCHANGE) checkChanges.push_back(LOWORD(wParam));
+        if (HIWORD(wParam) == LBN_SELCHANGE) selChanges.push_back((int)::SendMessage((HWND)lParam, LB_GETCURSEL, 0, 0));
         return CWnd::OnCommand(wParam, lParam);
     }
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
@@ -184,6 +186,23 @@ TEST(ListBox, KeysSkipCaptions) {
     EXPECT_EQ(2, list.GetCurSel());
     list.SendMessage(WM_KEYDOWN, VK_UP, 0);
     EXPECT_EQ(0, list.GetCurSel());
+}
+
+// The owner's last selection notice after a key names the item the
+// selection ended on, not the caption the key first landed on.
+TEST(ListBox, OwnerLearnsWhereTheSelectionEndsAfterACaption) {
+    ListHost host;
+    CQelPListBox list;
+    CreateList(list, host, kFixed);
+    list.AddString(L"a");
+    list.AddCaption(L"g1");
+    list.AddString(L"b");
+    list.SetFocus();
+    list.SetCurSel(0);
+    list.SendMessage(WM_KEYDOWN, VK_DOWN, 0);
+    ASSERT_EQ(2, list.GetCurSel());
+    ASSERT_FALSE(host.selChanges.empty());
+    EXPECT_EQ(2, host.selChanges.back());
 }
 
 // A click on a caption of a list with captions changes nothing.

@@ -1,6 +1,8 @@
 // The property sheet's tree navigation: categories and pages in the tree,
 // the way back to a category's last page, a refused page, single expansion
-// and the images the tree asks for; the navigation width computed from the
+// and the images the tree asks for; the list navigation: rows under group
+// captions, clicks and keys that switch pages, a refused page, the list's
+// font, row-high page headers and the page image drawn under the list; the navigation width computed from the
 // captions; page images from a PNG with alpha or a masked bitmap; the tree's
 // themed frame; the glass header of the wizard look; forwarded messages.
 #include <afxdlgs.h>
@@ -21,6 +23,7 @@
 namespace {
 
 const UINT kTreeId = 101;
+const UINT kListId = 103;
 
 class NavPage : public CQelPPropertyPage {
 public:
@@ -478,6 +481,258 @@ TEST(QelPropertySheetNavTest, ClickOnFreeTreeAreaDragsTheSheet) {
     sheet.Impl.DragClientArea = TRUE;
     MSG msg = {sheet.Tree.m_hWnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(free.x, free.y)};
     EXPECT_TRUE(sheet.PreTranslateMessage(&msg));
+    EXPECT_EQ(1, sheet.captionClicks);
+    sheet.DestroyWindow();
+}
+
+// Four pages under two groups, a page with its own icon and a plain page.
+struct ListSheet {
+    NavPage p0{L"Port list"}, p1{L"Port rules"}, p2{L"White list"}, p3{L"Black list"};
+    CQelPPropertySheet sheet{L"Settings"};
+
+    explicit ListSheet(bool themed = false, int width = 100) {
+        sheet.SetLook(4, width);
+        if (themed) sheet.EnableThemedDrawing(TRUE);
+        sheet.AddPageGroup(L"Ports");
+        sheet.AddPage(&p0);
+        sheet.AddPage(&p1);
+        sheet.AddPageGroup(L"Rules");
+        sheet.AddPage(&p2);
+        sheet.AddPage(&p3);
+    }
+    ~ListSheet() {
+        if (sheet.GetSafeHwnd() != NULL) sheet.DestroyWindow();
+    }
+    CQelPListBox& List() { return sheet.List; }
+    CPoint RowCenter(int row) {
+        CRect rect;
+        List().GetItemRect(row, &rect);
+        return rect.CenterPoint();
+    }
+    void Click(int row) {
+        CPoint pt = RowCenter(row);
+        List().SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(pt.x, pt.y));
+        List().SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(pt.x, pt.y));
+        FlushEvents();
+    }
+    void Key(UINT vk) {
+        List().SendMessage(WM_KEYDOWN, vk, 0);
+        List().SendMessage(WM_KEYUP, vk, 0xC0000000);
+        FlushEvents();
+    }
+};
+
+TEST(QelPropertySheetNavTest, ListHoldsGroupCaptionsBeforeTheirPages) {
+    ListSheet t;
+    HICON icon = LoadIcon(NULL, IDI_INFORMATION);
+    t.p3.Icon = CopyIcon(icon);
+    ASSERT_TRUE(t.sheet.Create());
+    ASSERT_NE(nullptr, t.sheet.GetDlgItem(kListId));
+    EXPECT_EQ(t.List().m_hWnd, t.sheet.GetDlgItem(kListId)->m_hWnd);
+    EXPECT_TRUE(t.List().m_bPropSheetNavigator);
+    DWORD style = t.List().GetStyle();
+    EXPECT_EQ((DWORD)(LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT),
+              style & (LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT));
+    EXPECT_TRUE(t.List().GetExStyle() & WS_EX_CLIENTEDGE);
+
+    struct Row {
+        const wchar_t* text;
+        bool caption;
+        CPropertyPage* page;
+        int image;
+    } rows[] = {{L"Ports", true, nullptr, -1}, {L"Port list", false, &t.p0, 0},  {L"Port rules", false, &t.p1, 1},
+                {L"Rules", true, nullptr, -1}, {L"White list", false, &t.p2, 2}, {L"Black list", false, &t.p3, -1}};
+    ASSERT_EQ(6, t.List().GetCount());
+    for (int i = 0; i < 6; ++i) {
+        CString text;
+        t.List().GetText(i, text);
+        EXPECT_EQ(rows[i].text, text) << i;
+        EXPECT_EQ(rows[i].caption, !!t.List().IsCaptionItem(i)) << i;
+        EXPECT_EQ((DWORD_PTR)(CObject*)rows[i].page, t.List().GetItemData(i)) << i;
+        if (!rows[i].caption) EXPECT_EQ(rows[i].image, t.List().GetItemImage(i)) << i;
+        EXPECT_EQ(i, rows[i].page != nullptr ? t.sheet.FindListItem(rows[i].page) : i) << i;
+    }
+    EXPECT_NE(nullptr, t.List().GetItemIcon(5));  // the page's own icon, not an image
+    EXPECT_EQ(1, t.List().GetCurSel());           // the active page's row
+    EXPECT_EQ(-1, t.sheet.FindListItem(NULL));
+
+    // The list and the pages lie side by side.
+    CRect rectList, rectPage;
+    t.List().GetWindowRect(&rectList);
+    t.p0.GetWindowRect(&rectPage);
+    EXPECT_EQ(98, rectList.Width());
+    EXPECT_GE(rectPage.left, rectList.right);
+}
+
+TEST(QelPropertySheetNavTest, ListClicksAndKeysSwitchPages) {
+    ListSheet t;
+    ASSERT_TRUE(t.sheet.Create());
+    t.Click(4);
+    EXPECT_EQ(2, t.sheet.GetActiveIndex());
+    EXPECT_EQ(4, t.List().GetCurSel());
+    t.Key(VK_DOWN);
+    EXPECT_EQ(3, t.sheet.GetActiveIndex());
+    EXPECT_EQ(5, t.List().GetCurSel());
+    t.Key(VK_HOME);  // lands on the first caption and moves off it
+    EXPECT_EQ(0, t.sheet.GetActiveIndex());
+    EXPECT_EQ(1, t.List().GetCurSel());
+    t.Click(3);  // a caption row changes no page
+    EXPECT_EQ(0, t.sheet.GetActiveIndex());
+    // A page chosen elsewhere moves the selection to its row.
+    t.sheet.SetActivePage(1);
+    FlushEvents();
+    EXPECT_EQ(2, t.List().GetCurSel());
+}
+
+TEST(QelPropertySheetNavTest, RefusedListChangeKeepsTheActiveRow) {
+    ListSheet t;
+    ASSERT_TRUE(t.sheet.Create());
+    t.p0.keep = TRUE;
+    t.Click(5);
+    EXPECT_EQ(0, t.sheet.GetActiveIndex());
+    EXPECT_EQ(1, t.List().GetCurSel());
+    t.Key(VK_DOWN);
+    EXPECT_EQ(0, t.sheet.GetActiveIndex());
+    EXPECT_EQ(1, t.List().GetCurSel());
+    t.p0.keep = FALSE;
+    t.Click(5);
+    EXPECT_EQ(3, t.sheet.GetActiveIndex());
+    EXPECT_EQ(5, t.List().GetCurSel());
+}
+
+TEST(QelPropertySheetNavTest, PageAddedLaterJoinsTheList) {
+    ListSheet t;
+    ASSERT_TRUE(t.sheet.Create());
+    t.sheet.AddPageGroup(L"Late");
+    NavPage late(L"Late page");
+    t.sheet.AddPage(&late);
+    ASSERT_EQ(8, t.List().GetCount());
+    EXPECT_TRUE(t.List().IsCaptionItem(6));
+    EXPECT_EQ(7, t.sheet.FindListItem(&late));
+    EXPECT_EQ(4, t.List().GetItemImage(7));
+    t.Click(7);
+    EXPECT_EQ(4, t.sheet.GetActiveIndex());
+}
+
+TEST(QelPropertySheetNavTest, ComputedListWidthAddsTheImagesAndMeasuresCaptions) {
+    const int g = g_QelGlobalUtils.ScaleByDPI(10);
+    struct Case {
+        const wchar_t* group;  // a group caption, measured with the large font
+    } cases[] = {{L"G"}, {L"A group caption much longer than any page caption of the sheet"}};
+    for (const Case& c : cases) {
+        NavPage a(L"Short"), b(L"A longer page caption");
+        CQelPPropertySheet sheet(L"List");
+        sheet.SetLook(4, -1);
+        CImageList images;
+        ASSERT_TRUE(images.Create(16, 16, ILC_COLOR24, 2, 0));
+        sheet.SetIconsList(images.GetSafeHandle(), FALSE);
+        sheet.AddPageGroup(c.group);
+        sheet.AddPage(&a);
+        sheet.AddPage(&b);
+        ASSERT_TRUE(sheet.Create());
+        CClientDC dc(&sheet);
+        CFont* pOld = dc.SelectObject(&g_QelGlobalData.fontRegular);
+        int text = dc.GetTextExtent(L"A longer page caption").cx + 16 + g;
+        dc.SelectObject(&g_QelGlobalData.fontLarge);
+        int caption = dc.GetTextExtent(c.group).cx;
+        dc.SelectObject(pOld);
+        EXPECT_EQ(std::max(text, caption) + 2 * g, sheet.NavigationWidth) << c.group;
+        CRect rectList;
+        sheet.List.GetWindowRect(&rectList);
+        EXPECT_EQ(sheet.NavigationWidth - 2, rectList.Width());
+        sheet.DestroyWindow();
+    }
+}
+
+TEST(QelPropertySheetNavTest, ListTakesTheEnlargedFontWhenTheLookAsks) {
+    RecordingLookScope look;
+    for (BOOL asks : {FALSE, TRUE}) {
+        look.Set(QelVMSlot_UsesPropertySheetCustomFont, asks);
+        ListSheet t(true);
+        ASSERT_TRUE(t.sheet.Create());
+        HFONT listFont = (HFONT)t.List().SendMessage(WM_GETFONT);
+        if (!asks) {
+            EXPECT_EQ(NULL, t.sheet.NavigationFont.GetSafeHandle());
+            continue;
+        }
+        ASSERT_NE(nullptr, t.sheet.NavigationFont.GetSafeHandle());
+        EXPECT_EQ((HFONT)t.sheet.NavigationFont.GetSafeHandle(), listFont);
+        LOGFONTW regular = {}, enlarged = {};
+        g_QelGlobalData.fontRegular.GetLogFont(&regular);
+        t.sheet.NavigationFont.GetLogFont(&enlarged);
+        EXPECT_EQ((LONG)(regular.lfHeight * 1.25), enlarged.lfHeight);
+        // Without visual-manager mode the list goes back to its default font.
+        t.sheet.Impl.ThemedDrawing = FALSE;
+        t.sheet.UpdateNavigationFont();
+        EXPECT_EQ(NULL, t.sheet.NavigationFont.GetSafeHandle());
+    }
+}
+
+TEST(QelPropertySheetNavTest, PageHeaderAsTallAsAListRow) {
+    ListSheet t;
+    t.sheet.PageHeaderIsListItem = TRUE;
+    ASSERT_TRUE(t.sheet.Create());
+    EXPECT_GT(t.sheet.PageHeaderHeight, 0);
+    EXPECT_EQ(t.List().GetItemHeight(0), t.sheet.PageHeaderHeight);
+}
+
+TEST(QelPropertySheetNavTest, BackstageListShowsThePageImageUnderIt) {
+    ListSheet t;
+    ASSERT_TRUE(t.sheet.Create());
+    t.sheet.SendMessage(QelM_ONSETCONTROBACKSTAGEMMODE);
+    EXPECT_TRUE(t.List().m_bBackstageMode);
+
+    // A red image whose rectangle starts left of the page, under the list.
+    CQelPToolBarImages strip;
+    strip.SetImageSize(CSize(16, 16));
+    DibCanvas red(16, 16, RGB(255, 0, 0));
+    HBITMAP hbmp = (HBITMAP)CopyImage(red.bitmap(), IMAGE_BITMAP, 16, 16, LR_CREATEDIBSECTION);
+    ASSERT_NE(nullptr, hbmp);
+    ASSERT_EQ(0, strip.AddImage(hbmp));
+    DeleteObject(hbmp);
+    CRect rectList, rectPage;
+    t.List().GetWindowRect(&rectList);
+    t.p0.GetWindowRect(&rectPage);
+    CRect rectImage(rectList.left + 5 - rectPage.left, 5, rectList.left + 21 - rectPage.left, 21);
+    t.p0.BackgroundImageRect = rectImage;
+    t.p0.BackgroundImages = &strip;
+
+    CRect rectClient;
+    t.List().GetClientRect(&rectClient);
+    DibCanvas canvas(rectClient.Width(), rectClient.Height(), RGB(1, 2, 3));
+    t.sheet.DrawPageImageOnList(CDC::FromHandle(canvas.dc()), &t.List());
+    CRect mapped = rectImage;
+    t.p0.MapWindowPoints(&t.List(), &mapped);
+    EXPECT_EQ(RGB(255, 0, 0), canvas.Pixel(mapped.left + 8, mapped.top + 8));
+    EXPECT_EQ(RGB(1, 2, 3), canvas.Pixel(mapped.right + 4, mapped.top + 8));
+
+    // No image on the active page: nothing is drawn.
+    t.p0.BackgroundImages = nullptr;
+    DibCanvas empty(rectClient.Width(), rectClient.Height(), RGB(1, 2, 3));
+    t.sheet.DrawPageImageOnList(CDC::FromHandle(empty.dc()), &t.List());
+    EXPECT_EQ(RGB(1, 2, 3), empty.Pixel(mapped.left + 8, mapped.top + 8));
+}
+
+TEST(QelPropertySheetNavTest, ClickBelowTheListRowsDragsTheSheet) {
+    NavPage p0(L"One"), p1(L"Two");
+    DragSheet sheet;
+    sheet.SetLook(4);
+    sheet.AddPage(&p0);
+    sheet.AddPage(&p1);
+    ASSERT_TRUE(sheet.Create());
+    CRect rectList;
+    sheet.List.GetClientRect(&rectList);
+    CPoint free(rectList.left + 2, rectList.bottom - 3);
+    ASSERT_LT(sheet.List.HitTest(free), 0);
+    sheet.Impl.DragClientArea = TRUE;
+    MSG msg = {sheet.List.m_hWnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(free.x, free.y)};
+    EXPECT_TRUE(sheet.PreTranslateMessage(&msg));
+    EXPECT_EQ(1, sheet.captionClicks);
+    CRect rectRow;
+    sheet.List.GetItemRect(0, &rectRow);
+    MSG onRow = {sheet.List.m_hWnd, WM_LBUTTONDOWN, MK_LBUTTON,
+                 MAKELPARAM(rectRow.CenterPoint().x, rectRow.CenterPoint().y)};
+    sheet.PreTranslateMessage(&onRow);  // a click on a row selects it, it moves nothing
     EXPECT_EQ(1, sheet.captionClicks);
     sheet.DestroyWindow();
 }
