@@ -737,4 +737,29 @@ TEST(QelPropertySheetNavTest, ClickBelowTheListRowsDragsTheSheet) {
     sheet.DestroyWindow();
 }
 
+TEST(QelPropertySheetNavTest, ListSitsLeftOfThePagesByTheLook) {
+    struct Case {
+        bool themed;
+        bool backstage;
+        int left;         // list left in the sheet's client area
+        int bottomInset;  // list bottom above the tab control's bottom
+    } cases[] = {{false, false, 1, 1}, {true, false, 1, 2}, {true, true, 1 + g_QelGlobalUtils.ScaleByDPI(10), 2}};
+    for (const Case& c : cases) {
+        ListSheet t(c.themed);
+        t.sheet.BackstageMode = c.backstage;
+        ASSERT_TRUE(t.sheet.Create());
+        EXPECT_EQ(c.backstage, !!t.List().m_bBackstageMode);
+        EXPECT_EQ(c.themed && !c.backstage, !!t.sheet.DrawNavigationFrame);
+        CRect rectList, rectTab;
+        t.List().GetWindowRect(&rectList);
+        t.sheet.ScreenToClient(&rectList);
+        t.sheet.GetTabControl()->GetWindowRect(&rectTab);
+        t.sheet.ScreenToClient(&rectTab);
+        EXPECT_EQ(c.left, rectList.left) << c.themed << c.backstage;
+        EXPECT_EQ(1, rectList.top);
+        EXPECT_EQ(t.sheet.NavigationWidth - 1, rectList.right);
+        EXPECT_EQ(rectTab.bottom - c.bottomInset, rectList.bottom) << c.themed << c.backstage;
+    }
+}
+
 }  // namespace
