@@ -762,4 +762,33 @@ TEST(QelPropertySheetNavTest, ListSitsLeftOfThePagesByTheLook) {
     }
 }
 
+TEST(QelPropertySheetNavTest, BackstageListPaintsThePageImageBelowItsRows) {
+    NavPage only(L"Only page");
+    CQelPPropertySheet sheet(L"Backstage");
+    sheet.SetLook(4);
+    sheet.EnableThemedDrawing(TRUE);
+    sheet.BackstageMode = TRUE;
+    sheet.AddPage(&only);
+    ASSERT_TRUE(sheet.Create());
+    CQelPToolBarImages strip;
+    strip.SetImageSize(CSize(16, 16));
+    DibCanvas green(16, 16, RGB(0, 200, 0));
+    HBITMAP hbmp = (HBITMAP)CopyImage(green.bitmap(), IMAGE_BITMAP, 16, 16, LR_CREATEDIBSECTION);
+    ASSERT_NE(nullptr, hbmp);
+    ASSERT_EQ(0, strip.AddImage(hbmp));
+    DeleteObject(hbmp);
+    // The image lies under the list, below its only row.
+    CRect rectClient;
+    sheet.List.GetClientRect(&rectClient);
+    CRect rectImage(8, rectClient.bottom - 24, 24, rectClient.bottom - 8);
+    sheet.List.MapWindowPoints(&only, &rectImage);
+    only.BackgroundImageRect = rectImage;
+    only.BackgroundImages = &strip;
+    DibCanvas canvas(rectClient.Width(), rectClient.Height(), RGB(1, 2, 3));
+    sheet.List.SendMessage(WM_PRINTCLIENT, (WPARAM)canvas.dc(), PRF_CLIENT);
+    EXPECT_EQ(RGB(0, 200, 0), canvas.Pixel(16, rectClient.bottom - 16));
+    only.BackgroundImages = nullptr;
+    sheet.DestroyWindow();
+}
+
 }  // namespace
