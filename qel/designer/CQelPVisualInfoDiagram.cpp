@@ -134,7 +134,7 @@ BOOL CQelPVisualInfo::XDiagramElement::FromTag(const CString& strTag) {
 // Blocks with tags of the element's own names (the labels' brushes and text
 // formats, the item id's VALUE) come out before the element's brushes.
 void CQelPVisualInfo::XDiagramElement::ReadBlocks(CQelPTagManager& tm) {
-    tm.ExtractTag(_T("CUSTOM_PROPS"), m_strCustomProps);
+    tm.ExtractTagText(_T("CUSTOM_PROPS"), m_strCustomProps);
     CString str;
     if (tm.ExtractTag(_T("ITEM_ID"), str)) {
         m_idItem.FromTag(str);

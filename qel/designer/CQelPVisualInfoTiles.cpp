@@ -98,7 +98,7 @@ void CQelPVisualInfo::XWinUIBaseElement::ToTag(CString& strTag) const {
 
 BOOL CQelPVisualInfo::XWinUICaptionButton::FromTag(const CString& strTag) {
     CQelPTagManager tm(strTag);
-    tm.ExtractTag(_T("CUSTOM_PROPS"), m_strCustomProps);
+    tm.ExtractTagText(_T("CUSTOM_PROPS"), m_strCustomProps);
     CString str;
     if (tm.ExtractTag(_T("VIEW"), str)) ViewFromTag(str);
     if (tm.ExtractTag(_T("IMAGE"), str)) m_Image.FromTag(str);
@@ -116,7 +116,7 @@ void CQelPVisualInfo::XWinUICaptionButton::ToTag(CString& strTag) const {
 
 BOOL CQelPVisualInfo::XWinUIGroupCaption::FromTag(const CString& strTag) {
     CQelPTagManager tm(strTag);
-    tm.ExtractTag(_T("CUSTOM_PROPS"), m_strCustomProps);
+    tm.ExtractTagText(_T("CUSTOM_PROPS"), m_strCustomProps);
     tm.ReadBrush(_T("FILL_BRUSH"), m_brFill);
     tm.ReadBrush(_T("FILL_OUTLINE"), m_brOutline);
     tm.ReadInt(_T("GROUP"), m_nGroup);
@@ -146,7 +146,7 @@ CQelPVisualInfo::XWinUITile::XWinUITile()
 // for the base to read.
 BOOL CQelPVisualInfo::XWinUITile::FromTag(const CString& strTag) {
     CQelPTagManager tm(strTag);
-    tm.ExtractTag(_T("CUSTOM_PROPS"), m_strCustomProps);
+    tm.ExtractTagText(_T("CUSTOM_PROPS"), m_strCustomProps);
     CString str;
     if (tm.ExtractTag(_T("IMAGE"), str)) m_Image.FromTag(str);
     tm.ReadBrush(_T("FILL_BRUSH"), m_brFill);

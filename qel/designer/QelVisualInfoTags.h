@@ -14,28 +14,14 @@ inline int Clamp(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v)
 // Appends an item (a value element or a written block) on its own line.
 inline void Add(CString& str, const CString& strItem) { CQelPTagManager::AppendItem(str, strItem); }
 
-// A block on its own line; an empty content still gives the element, as
-// "<TAG></TAG>", so that a list item at all its defaults is not lost.
-inline void WriteTagAlways(CString& str, LPCTSTR lpszTag, const CString& strContent) {
-    if (!strContent.IsEmpty()) {
-        CQelPTagManager::WriteTag(str, lpszTag, strContent);
-        return;
-    }
-    CString strItem;
-    strItem.Format(_T("<%s></%s>"), lpszTag, lpszTag);
-    Add(str, strItem);
-}
-
-// The content a record writes, wrapped as a block. bForce writes the block
-// even when the record writes nothing.
+// The content a record writes, wrapped as a block on its own line. bForce
+// writes the block even when the record writes nothing, as "<TAG></TAG>", so
+// that a list item at all its defaults is not lost.
 template <typename T>
 void WriteBlock(CString& str, LPCTSTR lpszTag, const T& record, BOOL bForce = FALSE) {
     CString strContent;
     record.ToTag(strContent);
-    if (bForce)
-        WriteTagAlways(str, lpszTag, strContent);
-    else
-        CQelPTagManager::WriteTag(str, lpszTag, strContent);
+    CQelPTagManager::WriteTag(str, lpszTag, strContent, bForce);
 }
 
 // An integer kind read into a local preset to nDefault and clamped: a missing

@@ -227,23 +227,25 @@ CQelPTagManager::~CQelPTagManager() {}
 
 void CQelPTagManager::SetBuffer(LPCTSTR lpszBuffer) { m_strBuffer = lpszBuffer != NULL ? lpszBuffer : _T(""); }
 
-BOOL CQelPTagManager::ExtractTag(LPCTSTR lpszTag, CString& strTagValue) {
-    if (lpszTag == NULL || lpszTag[0] == 0) return FALSE;
+namespace {
 
-    const WStr buf = ToW(m_strBuffer);
-    const WStr open = WStr(L"<") + lpszTag + L">";
-    const WStr close = WStr(L"</") + lpszTag + L">";
+// Takes the first element named tag (at any depth) out of buf and gives its
+// content untouched. false, with buf unchanged, for a missing or unbalanced
+// element.
+bool TakeElement(WStr& buf, const wchar_t* tag, WStr& content) {
+    const WStr open = WStr(L"<") + tag + L">";
+    const WStr close = WStr(L"</") + tag + L">";
     const size_t len = buf.size();
 
     const size_t start = buf.find(open);
-    if (start == WStr::npos) return FALSE;
-    const size_t content = start + open.size();
-    if (len < close.size()) return FALSE;
+    if (start == WStr::npos) return false;
+    const size_t first = start + open.size();
+    if (len < close.size()) return false;
 
     // Last position at which a closing tag still fits.
     const size_t last = len - close.size();
     int depth = 1;
-    size_t pos = content;
+    size_t pos = first;
     while (pos <= last) {
         if (buf[pos] != L'<') {
             pos++;
@@ -254,18 +256,68 @@ BOOL CQelPTagManager::ExtractTag(LPCTSTR lpszTag, CString& strTagValue) {
             pos += open.size();
         } else if (buf.compare(pos, close.size(), close) == 0) {
             if (--depth == 0) {
-                strTagValue = ToC(TrimW(buf.substr(content, pos - content)));
-                WStr rest = buf;
-                rest.erase(start, pos + close.size() - start);
-                m_strBuffer = ToC(rest);
-                return TRUE;
+                content = buf.substr(first, pos - first);
+                buf.erase(start, pos + close.size() - start);
+                return true;
             }
             pos += close.size();
         } else {
             pos++;
         }
     }
-    return FALSE;  // unbalanced: buffer unchanged
+    return false;
+}
+
+// Undoes the line layout WriteTag gives a non-empty content when formatting is
+// on: CR LF, the content with a tab after each of its CR LFs, CR LF. Every
+// element written around it adds one more tab after each of these CR LFs, so
+// inside the finished text the content's lines all start with the indent of
+// the element's closing tag plus one tab, and the closing tag stands on a line
+// of its own with just that indent. A content laid out this way gives back
+// exactly the text WriteTag was handed; false for any other content.
+bool RemoveLineLayout(const WStr& raw, WStr& value) {
+    const size_t closingLine = raw.rfind(L"\r\n");
+    if (closingLine == WStr::npos || closingLine == 0) return false;
+    const WStr indent = raw.substr(closingLine + 2);
+    if (indent.find_first_not_of(L'\t') != WStr::npos) return false;
+
+    const WStr lineStart = L"\r\n" + indent + L"\t";
+    WStr out;
+    size_t pos = 0;  // at a CR LF of the layout
+    while (pos < closingLine) {
+        if (raw.compare(pos, lineStart.size(), lineStart) != 0) return false;
+        if (pos > 0) out += L"\r\n";
+        const size_t from = pos + lineStart.size();
+        size_t next = raw.find(L"\r\n", from);
+        if (next == WStr::npos || next > closingLine) return false;
+        out.append(raw, from, next - from);
+        pos = next;
+    }
+    value.swap(out);
+    return true;
+}
+
+}  // namespace
+
+BOOL CQelPTagManager::ExtractTag(LPCTSTR lpszTag, CString& strTagValue) {
+    if (lpszTag == NULL || lpszTag[0] == 0) return FALSE;
+    WStr buf = ToW(m_strBuffer);
+    WStr content;
+    if (!TakeElement(buf, lpszTag, content)) return FALSE;
+    strTagValue = ToC(TrimW(content));
+    m_strBuffer = ToC(buf);
+    return TRUE;
+}
+
+BOOL CQelPTagManager::ExtractTagText(LPCTSTR lpszTag, CString& strText) {
+    if (lpszTag == NULL || lpszTag[0] == 0) return FALSE;
+    WStr buf = ToW(m_strBuffer);
+    WStr content;
+    if (!TakeElement(buf, lpszTag, content)) return FALSE;
+    WStr value;
+    strText = ToC(RemoveLineLayout(content, value) ? value : TrimW(content));
+    m_strBuffer = ToC(buf);
+    return TRUE;
 }
 
 BOOL CQelPTagManager::LoadFromResource(UINT uiResID, LPCTSTR lpszResType) {
@@ -418,7 +470,11 @@ void CQelPTagManager::WriteTag(CString& strOut, LPCTSTR lpszTag, const CString& 
         }
         if (!strOut.IsEmpty()) strOut += _T("\r\n");
     }
-    strOut += WriteItem(lpszTag, ToC(content), CString(), TRUE);
+    // The element is built here rather than by WriteItem: WriteItem answers an
+    // empty value equal to its empty default with nothing, which would make a
+    // forced empty element vanish (and leave a dangling line break).
+    const WStr tag = lpszTag != NULL ? lpszTag : L"";
+    strOut += ToC(L"<" + tag + L">" + content + L"</" + tag + L">");
 }
 
 // ---------------------------------------------------------------------------

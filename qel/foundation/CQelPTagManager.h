@@ -140,6 +140,13 @@ public:
     // and returns its trimmed content. FALSE, with value and buffer unchanged,
     // for a missing or unbalanced element or a NULL or empty name.
     BOOL ExtractTag(LPCTSTR lpszTag, CString& strTagValue);
+    // Takes the element out like ExtractTag, for a value kept as text (nested
+    // tags and line breaks included): the line breaks and tab indents that
+    // WriteTag and the elements written around it laid out are removed, so the
+    // text comes back exactly as it was handed to WriteTag and does not gain
+    // indents over repeated saves. Content not laid out by WriteTag (formatting
+    // off, text written by hand) comes back trimmed, as from ExtractTag.
+    BOOL ExtractTagText(LPCTSTR lpszTag, CString& strText);
 
     // Makes the buffer the text of a resource (single-byte text in the ANSI
     // code page, up to its first NUL). FALSE keeps the old buffer.
@@ -153,6 +160,9 @@ public:
                             BOOL bIncludeEmpty);
     static CString WriteItem(LPCTSTR lpszTag, const CString& strValue, const CString& strDefault, BOOL bForce = FALSE);
     static void AppendItem(CString& strOut, const CString& strItem);
+    // Appends the element holding strContent, its lines indented by a tab when
+    // formatting is on; an empty content writes nothing unless bForce is set,
+    // which writes the empty element "<TAG></TAG>".
     static void WriteTag(CString& strOut, LPCTSTR lpszTag, const CString& strContent, BOOL bForce = FALSE);
 
     // UTF-8 conversion. The result is the count without terminator; the new

@@ -218,6 +218,151 @@ TEST(TagManagerText, WriteItemAndTag) {
     EXPECT_EQ(L"<O><T><A>1</A><B>2</B></T></O>", flatOuter);
 }
 
+// A forced empty content writes the empty element, on its own line when
+// formatting is on, exactly where an item would go.
+struct ForcedEmptyCase {
+    BOOL bFormat;
+    const wchar_t* before;
+    const wchar_t* expected;
+};
+
+TEST(TagManagerText, ForcedWriteTagWritesTheEmptyElement) {
+    TagStateGuard guard;
+    const ForcedEmptyCase cases[] = {
+        {TRUE, L"", L"<T></T>"},
+        {TRUE, L"<A>1</A>", L"<A>1</A>\r\n<T></T>"},
+        {FALSE, L"", L"<T></T>"},
+        {FALSE, L"<A>1</A>", L"<A>1</A><T></T>"},
+    };
+    for (const ForcedEmptyCase& c : cases) {
+        CQelPTagManager::m_bFormatLines = c.bFormat;
+        CString out = c.before;
+        CQelPTagManager::WriteTag(out, _T("T"), CString(), TRUE);
+        EXPECT_EQ(CString(c.expected), out) << c.bFormat << " " << (LPCSTR)CStringA(c.before);
+        CString item = c.before;
+        CQelPTagManager::AppendItem(item, _T("<T></T>"));
+        EXPECT_EQ(item, out);
+    }
+
+    // Nested: the empty element is indented like any other line, and reads back empty.
+    CQelPTagManager::m_bFormatLines = TRUE;
+    CString inner;
+    CQelPTagManager::WriteTag(inner, _T("E"), CString(), TRUE);
+    CQelPTagManager::WriteTag(inner, _T("E"), _T("<V>1</V>"), TRUE);
+    CString outer;
+    CQelPTagManager::WriteTag(outer, _T("L"), inner);
+    EXPECT_EQ(L"<L>\r\n\t<E></E>\r\n\t<E>\r\n\t\t<V>1</V>\r\n\t</E>\r\n</L>", outer);
+    CQelPTagManager tm(outer);
+    CString list, value;
+    ASSERT_TRUE(tm.ExtractTag(_T("L"), list));
+    CQelPTagManager tmList(list);
+    ASSERT_TRUE(tmList.ExtractTag(_T("E"), value));
+    EXPECT_TRUE(value.IsEmpty());
+    ASSERT_TRUE(tmList.ExtractTag(_T("E"), value));
+    EXPECT_EQ(L"<V>1</V>", value);
+}
+
+// Writes strValue as element V inside nDepth further elements W0, W1, ...
+// (each holding an item before V, so V is not the first line), then takes the
+// wrappers off with ExtractTag and V with ExtractTagText.
+CString WriteNested(const CString& strValue, int nDepth) {
+    CString str;
+    CQelPTagManager::AppendItem(str, _T("<N>0</N>"));
+    CQelPTagManager::WriteTag(str, _T("V"), strValue);
+    for (int i = 0; i < nDepth; i++) {
+        CString strOuter;
+        CQelPTagManager::AppendItem(strOuter, _T("<N>1</N>"));
+        CQelPTagManager::WriteTag(strOuter, CString(_T("W")) + (TCHAR)(_T('0') + i), str);
+        str = strOuter;
+    }
+    return str;
+}
+
+BOOL ReadNested(const CString& strText, int nDepth, CString& strValue) {
+    CString str = strText;
+    for (int i = nDepth - 1; i >= 0; i--) {
+        CQelPTagManager tm(str);
+        if (!tm.ExtractTag(CString(_T("W")) + (TCHAR)(_T('0') + i), str)) return FALSE;
+    }
+    CQelPTagManager tm(str);
+    return tm.ExtractTagText(_T("V"), strValue);
+}
+
+TEST(TagManagerText, TextValueReadsBackExactlyAtEveryDepth) {
+    TagStateGuard guard;
+    const wchar_t* values[] = {
+        L"<K>v</K>",
+        L"<A>1</A>\r\n<B>2</B>",
+        L"<A>\r\n\t<B>2</B>\r\n</A>\r\n<C>3</C>",
+        L"\tline one\r\n\r\n  line three  ",
+        L"ends with a break\r\n",
+        L"\r\n",
+        L"tab at the end\t\r\n\t",
+        L"lone\nbreaks\rstay",
+        L"中文\r\n&amp;",
+    };
+    for (BOOL bFormat : {TRUE, FALSE}) {
+        CQelPTagManager::m_bFormatLines = bFormat;
+        for (const wchar_t* v : values) {
+            // Values whose edges are white space are trimmed when no layout
+            // marks where they begin and end.
+            const CString expected = bFormat ? CString(v) : CString(v).Trim();
+            for (int nDepth = 0; nDepth <= 3; nDepth++) {
+                CString back;
+                ASSERT_TRUE(ReadNested(WriteNested(v, nDepth), nDepth, back));
+                EXPECT_EQ(expected, back) << "format " << bFormat << " depth " << nDepth;
+            }
+        }
+    }
+}
+
+TEST(TagManagerText, MultiLineTextSurvivesTenSaveCycles) {
+    TagStateGuard guard;
+    CQelPTagManager::m_bFormatLines = TRUE;
+    const CString value = L"<OPEN>TRUE</OPEN>\r\n<LIST>\r\n\t<ITEM>1</ITEM>\r\n</LIST>";
+    const CString first = WriteNested(value, 2);
+    CString text = first;
+    for (int i = 0; i < 10; i++) {
+        CString back;
+        ASSERT_TRUE(ReadNested(text, 2, back));
+        ASSERT_EQ(value, back) << "cycle " << i;
+        text = WriteNested(back, 2);
+        ASSERT_EQ(first, text) << "cycle " << i;
+    }
+}
+
+TEST(TagManagerText, TextWithoutTheWritersLayoutIsTrimmed) {
+    const struct {
+        const wchar_t* text;
+        const wchar_t* value;
+    } cases[] = {
+        {L"<V> <K>v</K> </V>", L"<K>v</K>"},
+        {L"<V>\r\n  <A>1</A>\r\n  <B>2</B>\r\n</V>", L"<A>1</A>\r\n  <B>2</B>"},
+        {L"<V>\r\n\t<A>1</A>\r\n<B>2</B>\r\n</V>", L"<A>1</A>\r\n<B>2</B>"},
+        {L"<V>\r\n\t<A>1</A>\r\n\t</V>", L"<A>1</A>"},
+        {L"<V>\r\n\t<A>1</A>\r\n </V>", L"<A>1</A>"},
+        {L"<V></V>", L""},
+        {L"<V><V>x</V>\r\n</V>", L"<V>x</V>"},
+    };
+    for (const auto& c : cases) {
+        CQelPTagManager tm(c.text);
+        CString value;
+        ASSERT_TRUE(tm.ExtractTagText(_T("V"), value)) << (LPCSTR)CStringA(c.text);
+        EXPECT_EQ(CString(c.value), value) << (LPCSTR)CStringA(c.text);
+        EXPECT_TRUE(tm.GetBuffer().IsEmpty());
+    }
+
+    // Missing, unbalanced and unnamed elements change nothing.
+    CQelPTagManager tm(_T("<V>\r\n\t1\r\n"));
+    CString value = _T("kept");
+    EXPECT_FALSE(tm.ExtractTagText(_T("V"), value));
+    EXPECT_FALSE(tm.ExtractTagText(_T("W"), value));
+    EXPECT_FALSE(tm.ExtractTagText(_T(""), value));
+    EXPECT_FALSE(tm.ExtractTagText(NULL, value));
+    EXPECT_EQ(L"kept", value);
+    EXPECT_EQ(L"<V>\r\n\t1\r\n", tm.GetBuffer());
+}
+
 // ---------------------------------------------------------------------------
 // UTF-8
 
