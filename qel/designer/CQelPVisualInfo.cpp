@@ -2,10 +2,12 @@
 
 #include "CQelPTagManager.h"
 #include "CQelPVisualInfo.h"
+#include "QelVisualInfoTags.h"
+
+using QelVisualInfoTags::Clamp;
+using QelVisualInfoTags::NextBlock;
 
 namespace {
-
-int Clamp(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
 // Appends an item (a value element or a written block) on its own line.
 void Add(CString& str, const CString& strItem) { CQelPTagManager::AppendItem(str, strItem); }
@@ -35,41 +37,6 @@ void WriteBlock(CString& str, LPCTSTR lpszTag, const T& record) {
     CString strContent;
     record.ToTag(strContent);
     CQelPTagManager::WriteTag(str, lpszTag, strContent);
-}
-
-// The next element of the name at or after nPos, balanced like the tag
-// manager balances it (same-name nesting counted), its trimmed content out;
-// nPos moves past it. Walking the siblings this way reads each character
-// once, where taking them out of the buffer one by one copies the rest of
-// the text for every element. FALSE at the end or at an unbalanced element.
-BOOL NextBlock(const CString& str, LPCTSTR lpszTag, int& nPos, CString& strContent) {
-    const CString strOpen = CString(_T("<")) + lpszTag + _T(">");
-    const CString strClose = CString(_T("</")) + lpszTag + _T(">");
-    const int nStart = str.Find(strOpen, nPos);
-    if (nStart < 0) return FALSE;
-    const int nContent = nStart + strOpen.GetLength();
-    const int nLength = str.GetLength();
-    const LPCTSTR p = str;
-    int nDepth = 1;
-    for (int i = nContent; i + strClose.GetLength() <= nLength;) {
-        if (p[i] != _T('<')) {
-            i++;
-        } else if (_tcsncmp(p + i, strOpen, strOpen.GetLength()) == 0) {
-            nDepth++;
-            i += strOpen.GetLength();
-        } else if (_tcsncmp(p + i, strClose, strClose.GetLength()) == 0) {
-            if (--nDepth == 0) {
-                strContent = str.Mid(nContent, i - nContent);
-                strContent.Trim(_T(" \t\r\n\v\f"));
-                nPos = i + strClose.GetLength();
-                return TRUE;
-            }
-            i += strClose.GetLength();
-        } else {
-            i++;
-        }
-    }
-    return FALSE;
 }
 
 // A missing tag leaves the brush as it is (the reader changes it only after
