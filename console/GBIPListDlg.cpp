@@ -169,8 +169,8 @@ void CGBIPListDlg::ShowQueuedEvents() {
 
 void CGBIPListDlg::QueueReset(DriverIpv4Address address) {
     ::EnterCriticalSection(&m_eventLock);
-    if (!m_bStopping) {
-        m_resetQueue.push_back(address);
+    // An address that waits already, or one beyond the bound, needs no wake-up.
+    if (!m_bStopping && m_resetQueue.Push(address) == CResetQueue::Queued) {
         ::SetEvent(m_hResetWake);
         if (!m_resetThread.IsRunning()) m_resetThread.Start(&CGBIPListDlg::ResetWorkerBody, this);
     }
@@ -179,10 +179,10 @@ void CGBIPListDlg::QueueReset(DriverIpv4Address address) {
 
 void CGBIPListDlg::ResetWorkerBody(const CWorkerStop& stop, void* param) {
     CGBIPListDlg* page = static_cast<CGBIPListDlg*>(param);
+    std::vector<DriverIpv4Address> addresses;
     for (;;) {
         ::EnterCriticalSection(&page->m_eventLock);
-        std::deque<DriverIpv4Address> addresses;
-        addresses.swap(page->m_resetQueue);
+        page->m_resetQueue.TakeAll(&addresses);
         ::LeaveCriticalSection(&page->m_eventLock);
         for (DriverIpv4Address address : addresses) {
             if (stop.StopRequested()) return;

@@ -12,9 +12,11 @@
 // rows reach the log controls on the UI thread, in arrival order, once the
 // page's window exists (events that come before are kept, not lost). The
 // connection resets run at once on the page's reset worker, whether the
-// window exists or not. The periodic release runs on the release worker with
-// the interval it was started with; "设置时间" stops and joins it and starts
-// a new one. StopWorkers ends both before the page goes.
+// window exists or not; the addresses wait for it in a bounded queue without
+// duplicates (ResetQueue.h), so a flood cannot grow it without limit. The
+// periodic release runs on the release worker with the interval it was
+// started with; "设置时间" stops and joins it and starts a new one.
+// StopWorkers ends both before the page goes.
 //
 // Every address text is checked (IpListAddress.h) before it is sent or
 // stored; stored rows that fail the check are not sent.
@@ -31,6 +33,7 @@
 #include "CQelPDialog.h"
 #include "CQelPListCtrl.h"
 #include "DriverRecords.h"
+#include "ResetQueue.h"
 #include "WorkerThread.h"
 
 class CGBIPListDlg : public CQelPDialog {
@@ -100,19 +103,20 @@ private:
     void StartRelease(int interval);
     // Moves the queued rows into the logs (UI thread).
     void ShowQueuedEvents();
-    // Queues an address for the reset worker and starts it when needed.
+    // Queues an address for the reset worker (unless it already waits or the
+    // queue is full) and starts the worker when needed.
     void QueueReset(DriverIpv4Address address);
     static void ResetWorkerBody(const CWorkerStop& stop, void* param);
     static void ReleaseWorkerBody(const CWorkerStop& stop, void* param);
 
-    CRITICAL_SECTION m_eventLock;                // guards the members below
-    std::deque<LogRow> m_queuedRows;             // rows not yet in the logs
-    bool m_bEventsShown;                         // the logs exist: rows are shown as they come
-    bool m_bWakeUpPosted;                        // an events-arrived message is on its way
-    std::deque<DriverIpv4Address> m_resetQueue;  // addresses whose connections are to be reset
-    HANDLE m_hResetWake;                         // set when m_resetQueue got an address
-    bool m_bStopping;                            // StopWorkers ran: no new reset worker
-    CWorkerThread m_resetThread;                 // runs the connection resets
+    CRITICAL_SECTION m_eventLock;     // guards the members below
+    std::deque<LogRow> m_queuedRows;  // rows not yet in the logs
+    bool m_bEventsShown;              // the logs exist: rows are shown as they come
+    bool m_bWakeUpPosted;             // an events-arrived message is on its way
+    CResetQueue m_resetQueue;         // addresses whose connections are to be reset
+    HANDLE m_hResetWake;              // set when m_resetQueue got an address
+    bool m_bStopping;                 // StopWorkers ran: no new reset worker
+    CWorkerThread m_resetThread;      // runs the connection resets
 };
 
 // The periodic black-list release: every `interval` seconds (the parameter)
