@@ -6,6 +6,7 @@
 # matches this checkout (another source folder, toolchain, dependency folder
 # or test setting, or no build system), and whenever extra cmake options are
 # given; CMake's own output is shown, so a failing configure says why.
+# VARNHOLD_JOBS caps the parallel jobs (default: one per processor).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 arch=${1:-x86_64}; shift || true
@@ -53,4 +54,4 @@ if [ -n "$reason" ]; then
     exit 1
   fi
 fi
-cmake --build "$bdir" -j "$(nproc)" -- --no-print-directory
+cmake --build "$bdir" -j "${VARNHOLD_JOBS:-$(nproc)}" -- --no-print-directory

@@ -2,6 +2,7 @@
 # Installs what is missing, builds the x86_64 flavour and runs every test
 # program under Wine inside Xvfb. Exits non-zero on any failure.
 #   tools/test.sh [ctest arguments, e.g. -R test_mfc]
+#   VARNHOLD_JOBS caps the parallel build jobs and test programs.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bdir=${VARNHOLD_BUILD_DIR:-$root/build/x86_64}
@@ -13,7 +14,7 @@ wine_env_start "$bdir"
 
 rm -f "$bdir"/test-results/*.xml
 status=0
-in_locale ctest --test-dir "$bdir" --output-on-failure -j "$(nproc)" "$@" || status=$?
+in_locale ctest --test-dir "$bdir" --output-on-failure -j "${VARNHOLD_JOBS:-$(nproc)}" "$@" || status=$?
 
 # Count the test cases that the programs ran (CTest counts only programs).
 # GoogleTest counts a skipped case (GTEST_SKIP) among its tests and marks it
