@@ -333,6 +333,54 @@ TEST_F(FlatLookControls, ComboDropButtonAndFill) {
     }
 }
 
+// The date-time drop button: pressed (197), hot (224), idle and disabled on
+// the control face (253), the arrow grey when disabled.
+TEST_F(FlatLookControls, DateTimeDropButton) {
+    struct {
+        const char* name;
+        BOOL bDisabled, bPressed, bHighlighted;
+        COLORREF clr;
+    } cases[] = {{"idle", FALSE, FALSE, FALSE, kHilite},
+                 {"hot", FALSE, FALSE, TRUE, kHighlight},
+                 {"pressed", FALSE, TRUE, FALSE, kPressed},
+                 {"disabled", TRUE, TRUE, TRUE, kHilite}};
+    DibCanvas enabled(18, 18, RGB(0, 0, 0));
+    m_pLook->OnDrawDateTimeDropButton(&enabled.cdc(), CRect(0, 0, 18, 18), FALSE, FALSE, FALSE);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DibCanvas canvas(18, 18, RGB(0, 0, 0));
+        m_pLook->OnDrawDateTimeDropButton(&canvas.cdc(), CRect(0, 0, 18, 18), c.bDisabled, c.bPressed, c.bHighlighted);
+        EXPECT_RGB(c.clr, canvas.Pixel(0, 0));
+        EXPECT_RGB(c.clr, canvas.Pixel(17, 17));
+        if (c.bDisabled) {
+            EXPECT_FALSE(canvas.SameColors(enabled)) << "the arrow is grey";
+        }
+    }
+}
+
+// In the dark gray style (26) the drop button takes the combo border colour
+// as a line on its left edge while hot or dropped.
+TEST_F(FlatLookControls, Style1ComboDropButtonHasTheBorderLine) {
+    CQelPVisualManager::DestroyInstance();
+    CQelPVisualManager2016* pLook = SelectTheme2016(1);
+    ASSERT_TRUE(pLook != NULL);
+    struct {
+        BOOL bDropped, bHighlighted;
+        COLORREF clrFill, clrLeft;
+    } cases[] = {{FALSE, FALSE, pLook->m_clrComboBack, pLook->m_clrComboBack},
+                 {FALSE, TRUE, pLook->clrHighlight, pLook->m_clrControlBorder},
+                 {TRUE, FALSE, pLook->clrHighlightPressed, pLook->m_clrControlBorder}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bDropped * 10 + c.bHighlighted);
+        DibCanvas canvas(18, 20, RGB(1, 2, 3));
+        pLook->OnDrawComboDropButton(&canvas.cdc(), CRect(0, 0, 18, 20), FALSE, c.bDropped, c.bHighlighted, NULL);
+        EXPECT_RGB(c.clrLeft, canvas.Pixel(0, 3));
+        EXPECT_RGB(c.clrFill, canvas.Pixel(1, 3));
+        EXPECT_RGB(c.clrFill, canvas.Pixel(17, 3));
+    }
+    EXPECT_NE(Rgb(pLook->clrHighlight), Rgb(pLook->m_clrControlBorder));
+}
+
 TEST_F(FlatLookControls, ComboBoxItems) {
     struct {
         BOOL bFocused;
@@ -573,6 +621,32 @@ TEST_F(FlatLookControls, SpinPartsMeetAtTheMiddleLine) {
     EXPECT_RGB(kHighlight, horizontal.Pixel(11, 1));
     EXPECT_RGB(kHilite, horizontal.Pixel(10, 1));
     EXPECT_RGB(kHighlight, horizontal.Pixel(20, 1));
+}
+
+// Checked items take the checked fill (222) and a pressed-colour frame
+// (197), hot ones the hot fill (224); their text is the theme text.
+TEST_F(FlatLookControls, CheckedAndHotItems) {
+    QelHotPressedItem checked;
+    checked.bChecked = TRUE;
+    QelHotPressedItem hot;
+    hot.bHot = TRUE;
+    QelHotPressedItem idle;
+    struct {
+        const char* name;
+        const QelHotPressedItem* pItem;
+        COLORREF clrFill, clrFrame;
+    } cases[] = {{"checked", &checked, kChecked, kPressed},
+                 {"hot", &hot, kHighlight, kHighlight},
+                 {"idle", &idle, RGB(0, 0, 0), RGB(0, 0, 0)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DibCanvas canvas(12, 12, RGB(0, 0, 0));
+        EXPECT_TRUE(m_pLook->OnFillCheckedItem(&canvas.cdc(), CRect(0, 0, 12, 12), c.pItem));
+        EXPECT_TRUE(m_pLook->OnDrawPressedHotBorder(&canvas.cdc(), CRect(0, 0, 12, 12), c.pItem, 0));
+        EXPECT_RGB(c.clrFill, canvas.Pixel(6, 6));
+        EXPECT_RGB(c.clrFrame, canvas.Pixel(0, 0));
+    }
+    EXPECT_RGB(kText, m_pLook->GetItemTextColor(0));
 }
 
 // ---------------------------------------------------------------------------
