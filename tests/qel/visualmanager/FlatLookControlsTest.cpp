@@ -901,13 +901,9 @@ TEST_F(FlatLookControlsFallback, DialogCheckBoxToolTipAndCalculatorAreTheBodiesB
         EXPECT_EQ(defaults.nPaddingX, params.nPaddingX);
         EXPECT_EQ(defaults.nPaddingY, params.nPaddingY);
 
-        for (int nState : {0, 1, 2}) {
-            DibCanvas key(24, 20, RGB(1, 2, 3)), xp(24, 20, RGB(1, 2, 3));
-            EXPECT_TRUE(pLook->OnFillCalculatorButton(&key.cdc(), CRect(0, 0, 24, 20), NULL, nState));
-            EXPECT_TRUE(
-                pLook->CQelPVisualManagerXP::OnFillCalculatorButton(&xp.cdc(), CRect(0, 0, 24, 20), NULL, nState));
-            EXPECT_TRUE(key.SameColors(xp)) << nState;
-        }
+        ExpectCalculatorKeysAsBelow(pLook, [pLook](CDC* pDC, CRect rect, int nState) {
+            return pLook->CQelPVisualManagerXP::OnFillCalculatorButton(pDC, rect, NULL, nState);
+        });
         EXPECT_EQ(pLook->CQelPVisualManager::GetCalculatorButtonTextColor(FALSE, QelCalc_Add),
                   pLook->GetCalculatorButtonTextColor(FALSE, QelCalc_Add));
         EXPECT_EQ(QelNoColor, pLook->GetCalculatorDisplayTextColor());

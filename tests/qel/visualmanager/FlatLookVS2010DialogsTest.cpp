@@ -30,6 +30,16 @@ protected:
         ASSERT_TRUE(m_pLook != NULL);
     }
 
+    // The VS2010 look itself in place of theme 25, its menu glyphs loaded.
+    static CQelPVisualManagerVS2010* InstallVS2010() {
+        CQelPVisualManager::DestroyInstance();
+        CQelPVisualManagerVS2010* pLook =
+            static_cast<CQelPVisualManagerVS2010*>(Install(RUNTIME_CLASS(CQelPVisualManagerVS2010)));
+        DibCanvas warm(16, 16);
+        CQelPMenuImages::DrawCentered(&warm.cdc(), CQelPMenuImages::IdCheck, CRect(0, 0, 16, 16));
+        return pLook;
+    }
+
     CQelPVisualManager2016* m_pLook = NULL;
 };
 
@@ -117,12 +127,8 @@ TEST_F(FlatLookVS2010Dialogs, ExpandingBoxOpenAndClosed) {
 // The VS2010 look of its own: combo-box border, fill and a drop button with
 // no background of its own.
 TEST_F(FlatLookVS2010Dialogs, ComboBoxesOfTheVS2010Look) {
-    CQelPVisualManager::DestroyInstance();
-    CQelPVisualManagerVS2010* pLook =
-        static_cast<CQelPVisualManagerVS2010*>(Install(RUNTIME_CLASS(CQelPVisualManagerVS2010)));
+    CQelPVisualManagerVS2010* pLook = InstallVS2010();
     ASSERT_TRUE(pLook != NULL);
-    DibCanvas warm(16, 16);
-    CQelPMenuImages::DrawCentered(&warm.cdc(), CQelPMenuImages::IdCheck, CRect(0, 0, 16, 16));
 
     struct Case {
         BOOL bDisabled, bHighlighted;
@@ -153,12 +159,8 @@ TEST_F(FlatLookVS2010Dialogs, ComboBoxesOfTheVS2010Look) {
 // property-list group takes the toolbar's light colour when the list draws
 // in the look's colours, and the body below otherwise.
 TEST_F(FlatLookVS2010Dialogs, FlatComboButtonAndPropertyListGroup) {
-    CQelPVisualManager::DestroyInstance();
-    CQelPVisualManagerVS2010* pLook =
-        static_cast<CQelPVisualManagerVS2010*>(Install(RUNTIME_CLASS(CQelPVisualManagerVS2010)));
+    CQelPVisualManagerVS2010* pLook = InstallVS2010();
     ASSERT_TRUE(pLook != NULL);
-    DibCanvas warm(16, 16);
-    CQelPMenuImages::DrawCentered(&warm.cdc(), CQelPMenuImages::IdCheck, CRect(0, 0, 16, 16));
 
     CQelPToolbarComboBoxButton flat;
     flat.m_bFlat = TRUE;

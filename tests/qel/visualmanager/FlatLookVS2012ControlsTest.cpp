@@ -261,13 +261,9 @@ TEST_F(FlatLookVS2012Controls, SmallAnswersAndPopupWindowButtons) {
 // colours so do the other styles, and the scroll bars are the system's.
 TEST_F(FlatLookVS2012Controls, CalculatorOfTheBlueStyleAndLowColour) {
     CQelPVisualManagerVS2012* pBlue = InstallVS2012(QelVS2012Blue);
-    for (int nState : {0, 1, 2}) {
-        DibCanvas key(24, 20, RGB(1, 2, 3)), below(24, 20, RGB(1, 2, 3));
-        EXPECT_TRUE(pBlue->OnFillCalculatorButton(&key.cdc(), CRect(0, 0, 24, 20), NULL, nState));
-        EXPECT_TRUE(
-            pBlue->CQelPVisualManagerVS2010::OnFillCalculatorButton(&below.cdc(), CRect(0, 0, 24, 20), NULL, nState));
-        EXPECT_TRUE(key.SameColors(below)) << nState;
-    }
+    ExpectCalculatorKeysAsBelow(pBlue, [pBlue](CDC* pDC, CRect rect, int nState) {
+        return pBlue->CQelPVisualManagerVS2010::OnFillCalculatorButton(pDC, rect, NULL, nState);
+    });
     EXPECT_EQ(pBlue->CQelPVisualManagerVS2010::GetCalculatorButtonTextColor(FALSE, QelCalc_Add),
               pBlue->GetCalculatorButtonTextColor(FALSE, QelCalc_Add));
     EXPECT_EQ(QelNoColor, pBlue->GetCalculatorDisplayTextColor());
