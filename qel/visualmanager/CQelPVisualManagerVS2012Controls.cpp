@@ -216,8 +216,9 @@ void CQelPVisualManagerVS2012::OnDrawComboBorder(CDC* pDC, CRect rect, BOOL bDis
 
 void CQelPVisualManagerVS2012::OnFillComboBox(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsDropped,
                                               BOOL bIsHighlighted, CQelPToolbarComboBoxButton* pButton) {
-    if (pDC == NULL || !IsFlatColorDisplay()) {
-        CQelPVisualManagerVS2010::OnFillComboBox(pDC, rect, bDisabled, bIsDropped, bIsHighlighted, pButton);
+    // On glass (and without the flat colours) the field is the base look's.
+    if (pDC == NULL || !IsFlatColorDisplay() || g_bDrawOnGlass) {
+        CQelPVisualManager::OnFillComboBox(pDC, rect, bDisabled, bIsDropped, bIsHighlighted, pButton);
         return;
     }
     COLORREF clr = g_QelGlobalData.clrThemeHilite;

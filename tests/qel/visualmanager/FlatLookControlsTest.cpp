@@ -381,6 +381,19 @@ TEST_F(FlatLookControls, Style1ComboDropButtonHasTheBorderLine) {
     EXPECT_NE(Rgb(pLook->clrHighlight), Rgb(pLook->m_clrControlBorder));
 }
 
+// On glass the combo field is the base look's (the window colour), opaque.
+TEST_F(FlatLookControls, ComboFieldOnGlassIsTheBaseOne) {
+    CQelPDrawOnGlass glass(TRUE);
+    DibCanvas canvas(20, 20), base(20, 20);
+    canvas.FillRaw(0);
+    base.FillRaw(0);
+    m_pLook->OnFillComboBox(&canvas.cdc(), CRect(0, 0, 20, 20), FALSE, FALSE, FALSE, NULL);
+    m_pLook->CQelPVisualManager::OnFillComboBox(&base.cdc(), CRect(0, 0, 20, 20), FALSE, FALSE, FALSE, NULL);
+    EXPECT_TRUE(canvas.SameColors(base));
+    EXPECT_RGB(g_QelGlobalData.clrWindow, canvas.Pixel(10, 10));
+    EXPECT_EQ(0xFFu, canvas.Raw(10, 10) >> 24);
+}
+
 TEST_F(FlatLookControls, ComboBoxItems) {
     struct {
         BOOL bFocused;
