@@ -562,3 +562,47 @@ TEST(QelPropertySheetTest, ThemedSheetAndPagesFillThroughTheLook) {
 }
 
 }  // namespace
+
+namespace {
+
+// A sheet that records the page headers it is asked to draw.
+class HeaderSheet : public CQelPPropertySheet {
+public:
+    HeaderSheet() : CQelPPropertySheet(L"Sheet") {}
+    struct Call {
+        int page;
+        CRect band;
+    };
+    std::vector<Call> calls;
+    void OnDrawPageHeader(CDC*, int nPage, CRect rectHeader) override { calls.push_back({nPage, rectHeader}); }
+};
+
+// A page with a header band taller than one pixel asks its sheet to draw
+// the band when it erases its background; the one-pixel band of a themed
+// wizard draws nothing.
+TEST(QelPropertySheetTest, PageHeaderBandIsDrawnByTheSheet) {
+    for (int header : {30, 1}) {
+        TestPage p0(L"One"), p1(L"Two");
+        HeaderSheet sheet;
+        sheet.SetLook(2);
+        sheet.PageHeaderHeight = header;
+        sheet.AddPage(&p0);
+        sheet.AddPage(&p1);
+        ASSERT_TRUE(sheet.Create());
+        sheet.SetActivePage(1);
+        DibCanvas canvas(400, 300, RGB(1, 2, 3));
+        sheet.calls.clear();
+        p1.SendMessage(WM_ERASEBKGND, (WPARAM)canvas.dc(), 0);
+        if (header > 1) {
+            ASSERT_EQ(1u, sheet.calls.size());
+            EXPECT_EQ(1, sheet.calls[0].page);
+            EXPECT_EQ(p1.HeaderRect, sheet.calls[0].band);
+            EXPECT_EQ(header, sheet.calls[0].band.Height());
+        } else {
+            EXPECT_TRUE(sheet.calls.empty());
+        }
+        sheet.DestroyWindow();
+    }
+}
+
+}  // namespace

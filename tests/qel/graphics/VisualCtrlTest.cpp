@@ -942,3 +942,52 @@ TEST_F(CtrlFixture, AnOpenLibraryMenuKeepsTheWheelAndClosesOnAPressTheObjectTake
     EXPECT_TRUE(Translate(WM_MOUSEWHEEL, MAKEWPARAM(0, (WORD)(short)-120), screen.x, screen.y));
     EXPECT_GT(c->GetScrollOffset().y, 0);
 }
+
+namespace {
+// Waits up to `ms` for a WM_TIMER of the window, taking only that message.
+bool TimerArrives(HWND hwnd, DWORD ms, MSG& tick) {
+    const DWORD start = ::GetTickCount();
+    do {
+        if (::PeekMessageW(&tick, hwnd, WM_TIMER, WM_TIMER, PM_REMOVE)) return true;
+        ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_TIMER);
+    } while (::GetTickCount() - start < ms);
+    return false;
+}
+}  // namespace
+
+// A press on a scroll button of the frame repeats on timer 1002 (the second
+// button) every 200 ms while the cursor stays on the button; the release
+// ends it.
+TEST_F(CtrlFixture, AHeldScrollButtonRepeatsOnItsTimerWhileTheCursorStaysOnIt) {
+    CQelPVisualContainer* c = ctrl.GetVisualContainer();
+    c->Add(new InkObject(CQelPRect(0, 0, 300, 1000)));
+    c->EnableScrollBars(TRUE);
+    const CQelPRect button = c->GetVertScrollBar().GetSecondButtonRect();
+    ASSERT_FALSE(button.IsRectEmpty());
+    CRect rectWindow;
+    ctrl.GetWindowRect(&rectWindow);
+    const CPoint onButton(rectWindow.left + (int)((button.left + button.right) / 2),
+                          rectWindow.top + (int)((button.top + button.bottom) / 2));
+    ::SetCursorPos(onButton.x, onButton.y);
+    const DWORD start = ::GetTickCount();
+    ctrl.SendMessage(WM_NCLBUTTONDOWN, HTBORDER, MAKELPARAM(onButton.x, onButton.y));
+    EXPECT_TRUE(ctrl.IsCaptured());
+    EXPECT_EQ(1002, c->GetAutoRepeatID());
+    const double pos = c->GetVertScrollBar().GetPos();
+    EXPECT_GT(pos, 0.0);  // the press itself steps
+
+    MSG tick = {};
+    ASSERT_TRUE(TimerArrives(ctrl.GetSafeHwnd(), 2000, tick));
+    EXPECT_EQ(1002u, tick.wParam);
+    EXPECT_GE(::GetTickCount() - start, 150u);
+    EXPECT_TRUE(ctrl.PreTranslateMessage(&tick));  // on the button: one more step
+    EXPECT_GT(c->GetVertScrollBar().GetPos(), pos);
+    const double stepped = c->GetVertScrollBar().GetPos();
+    ::SetCursorPos(rectWindow.left + 5, rectWindow.top + 5);
+    EXPECT_FALSE(ctrl.PreTranslateMessage(&tick));  // off it: left to the window
+    EXPECT_EQ(stepped, c->GetVertScrollBar().GetPos());
+
+    Translate(WM_LBUTTONUP, 0, 5, 5);
+    EXPECT_FALSE(ctrl.IsCaptured());
+    EXPECT_FALSE(TimerArrives(ctrl.GetSafeHwnd(), 500, tick));
+}
