@@ -219,17 +219,20 @@ TEST(QelPropertySheetNavTest, ComputedWidthIsTheLongestCaptionWithTheTreeMargins
     sheet.DestroyWindow();
 }
 
+// A child sheet keeps its size with a navigation beside the pages; a child
+// sheet whose navigation is not made (look 1) shows its pages where look 0
+// does, not shifted right by a navigation width.
 TEST(QelPropertySheetNavTest, ChildSheetKeepsItsSize) {
     TestWindow host(0, true);
-    CRect sizes[2];
-    for (int look : {0, 2}) {
+    CRect sizes[3], pages[3];
+    for (int look : {0, 1, 2}) {
         NavPage a(L"One"), b(L"Two");
         CQelPPropertySheet sheet(L"Child");
         sheet.SetLook(look, -1);
         sheet.AddPage(&a);
         sheet.AddPage(&b);
         ASSERT_TRUE(sheet.Create(host.Wnd(), WS_CHILD | WS_VISIBLE));
-        sheet.GetWindowRect(&sizes[look == 2]);
+        sheet.GetWindowRect(&sizes[look]);
         if (look == 2) {
             // The page fills the client right of the navigation.
             CRect rectClient, rectPage;
@@ -239,9 +242,14 @@ TEST(QelPropertySheetNavTest, ChildSheetKeepsItsSize) {
             EXPECT_EQ(sheet.NavigationWidth, rectPage.left);
             EXPECT_EQ(rectClient.right, rectPage.right);
         }
+        sheet.SetActivePage(1);
+        b.GetWindowRect(&pages[look]);
+        sheet.ScreenToClient(&pages[look]);
         sheet.DestroyWindow();
     }
+    EXPECT_EQ(sizes[0].Size(), sizes[2].Size());
     EXPECT_EQ(sizes[0].Size(), sizes[1].Size());
+    EXPECT_EQ(pages[0], pages[1]);
 }
 
 // The looks whose navigation (the library tab window, the outlook pane)
@@ -314,26 +322,6 @@ TEST(QelPropertySheetNavTest, LooksWithoutTheirNavigationKeepTheTabControl) {
         EXPECT_EQ(plain.second, shapeOf(sheet, b).page) << c.look << " " << c.themed;
         sheet.DestroyWindow();
     }
-}
-
-// A child sheet whose navigation is not made shows its pages in the tab
-// control, not shifted right by the navigation width.
-TEST(QelPropertySheetNavTest, ChildSheetWithoutItsNavigationTakesNoRoomForIt) {
-    TestWindow host(0, true);
-    CRect pages[2];
-    for (int look : {0, 1}) {
-        NavPage a(L"One"), b(L"Two");
-        CQelPPropertySheet sheet(L"Child");
-        sheet.SetLook(look, 120);
-        sheet.AddPage(&a);
-        sheet.AddPage(&b);
-        ASSERT_TRUE(sheet.Create(host.Wnd(), WS_CHILD | WS_VISIBLE));
-        sheet.SetActivePage(1);
-        b.GetWindowRect(&pages[look]);
-        sheet.ScreenToClient(&pages[look]);
-        sheet.DestroyWindow();
-    }
-    EXPECT_EQ(pages[0], pages[1]);
 }
 
 struct DpiScope {

@@ -378,22 +378,22 @@ TEST(QelPropertySheetTest, LayoutGrowsPagesAndTheirAnchoredControlsWithTheSheet)
             EXPECT_EQ(tree.Width(), rect.Width());
             EXPECT_EQ(tree.Height() + 30, rect.Height());
         }
+        // Wizards change pages by their buttons.
+        auto show = [&](int page) {
+            if (look == 5)
+                sheet.SendMessage(WM_COMMAND, MAKEWPARAM(page == 1 ? ID_WIZNEXT : ID_WIZBACK, BN_CLICKED), 0);
+            else
+                sheet.SetActivePage(page);
+            FlushEvents();
+        };
         // A page first shown after the resize comes up at the grown size.
-        if (look == 5)
-            sheet.SendMessage(WM_COMMAND, MAKEWPARAM(ID_WIZNEXT, BN_CLICKED), 0);
-        else
-            sheet.SetActivePage(1);
-        FlushEvents();
+        show(1);
         ASSERT_EQ(1, sheet.GetActiveIndex()) << look;
         EXPECT_EQ(page + CSize(40, 30), p1.ClientSize()) << look;
         EXPECT_EQ(grown.Size(), p1.ChildRect(IDC_FIELD).Size()) << look;
         // And one shown again after a second resize follows it.
         Grow(sheet, 10, 5);
-        if (look == 5)
-            sheet.SendMessage(WM_COMMAND, MAKEWPARAM(ID_WIZBACK, BN_CLICKED), 0);
-        else
-            sheet.SetActivePage(0);
-        FlushEvents();
+        show(0);
         ASSERT_EQ(0, sheet.GetActiveIndex()) << look;
         EXPECT_EQ(page + CSize(50, 35), p0.ClientSize()) << look;
         EXPECT_EQ(field.Size() + CSize(50, 35), p0.ChildRect(IDC_FIELD).Size()) << look;
