@@ -334,8 +334,13 @@ TEST(Calendar, HeldArrowPagesElevenTimesSlowlyThenFast) {
     CalendarFixture f;
     f.Show(2024, 1);
     CPoint pt = f.cal.m_rectNext.CenterPoint();
+    const DWORD start = ::GetTickCount();
     f.Send(WM_LBUTTONDOWN, MK_LBUTTON, pt);
     EXPECT_EQ(2, f.cal.m_nFirstMonth);
+    MSG tick = {};
+    ASSERT_TRUE(TakeTimerMessage(f.cal.GetSafeHwnd(), 2000, tick));  // the first repeat waits 300 ms
+    EXPECT_EQ(1u, tick.wParam);
+    EXPECT_GE(::GetTickCount() - start, 250u);
     CPoint screen = pt;
     f.cal.ClientToScreen(&screen);
     ::SetCursorPos(screen.x, screen.y);

@@ -943,18 +943,6 @@ TEST_F(CtrlFixture, AnOpenLibraryMenuKeepsTheWheelAndClosesOnAPressTheObjectTake
     EXPECT_GT(c->GetScrollOffset().y, 0);
 }
 
-namespace {
-// Waits up to `ms` for a WM_TIMER of the window, taking only that message.
-bool TimerArrives(HWND hwnd, DWORD ms, MSG& tick) {
-    const DWORD start = ::GetTickCount();
-    do {
-        if (::PeekMessageW(&tick, hwnd, WM_TIMER, WM_TIMER, PM_REMOVE)) return true;
-        ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_TIMER);
-    } while (::GetTickCount() - start < ms);
-    return false;
-}
-}  // namespace
-
 // A press on a scroll button of the frame repeats on timer 1002 (the second
 // button) every 200 ms while the cursor stays on the button; the release
 // ends it.
@@ -977,7 +965,7 @@ TEST_F(CtrlFixture, AHeldScrollButtonRepeatsOnItsTimerWhileTheCursorStaysOnIt) {
     EXPECT_GT(pos, 0.0);  // the press itself steps
 
     MSG tick = {};
-    ASSERT_TRUE(TimerArrives(ctrl.GetSafeHwnd(), 2000, tick));
+    ASSERT_TRUE(TakeTimerMessage(ctrl.GetSafeHwnd(), 2000, tick));
     EXPECT_EQ(1002u, tick.wParam);
     EXPECT_GE(::GetTickCount() - start, 150u);
     EXPECT_TRUE(ctrl.PreTranslateMessage(&tick));  // on the button: one more step
@@ -989,5 +977,5 @@ TEST_F(CtrlFixture, AHeldScrollButtonRepeatsOnItsTimerWhileTheCursorStaysOnIt) {
 
     Translate(WM_LBUTTONUP, 0, 5, 5);
     EXPECT_FALSE(ctrl.IsCaptured());
-    EXPECT_FALSE(TimerArrives(ctrl.GetSafeHwnd(), 500, tick));
+    EXPECT_FALSE(TakeTimerMessage(ctrl.GetSafeHwnd(), 500, tick));
 }
