@@ -62,6 +62,7 @@ CQelPBaseTabWnd::CQelPBaseTabWnd()
       m_bAllowRemovingPlaceholder(FALSE),
       m_bActivatePrevOnRemove(FALSE),
       m_bIconsFixedSize(FALSE),
+      m_bActiveCaption(FALSE),
       m_pDockingBarWrapperRTC(NULL),
       m_location(LOCATION_BOTTOM),
       m_iTabsNum(0),
@@ -101,7 +102,8 @@ CQelPBaseTabWnd::CQelPBaseTabWnd()
       m_bSetActiveTabFired(FALSE),
       m_bUserSelectedTab(FALSE),
       m_bWindowPosChanged(FALSE),
-      m_bSetActiveTabByUser(FALSE) {}
+      m_bSetActiveTabByUser(FALSE),
+      m_bIsOutlookWnd(FALSE) {}
 
 CQelPBaseTabWnd::~CQelPBaseTabWnd() {
     if (GetSafeHwnd() != NULL) DestroyWindow();

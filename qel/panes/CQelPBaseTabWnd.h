@@ -195,6 +195,8 @@ public:
     // Called at the end of the WM_SETFONT handling.
     virtual void OnFontChanged() {}
     virtual void EnsureRestoredActiveTab();
+    // The tab window of an outlook bar (its pages are the bar's panes).
+    virtual BOOL IsOutlookWnd() const { return m_bIsOutlookWnd; }
 
     // ---- Non-virtual operations --------------------------------------------
     void SetAutoColoring(BOOL bIsAutoColor = TRUE);
@@ -276,6 +278,7 @@ public:
     BOOL m_bAllowRemovingPlaceholder;        // RemoveTab may remove the new-tab placeholder
     BOOL m_bActivatePrevOnRemove;            // removing the active tab re-activates the previous one
     BOOL m_bIconsFixedSize;                  // tab icons are drawn in the image size, not their own
+    BOOL m_bActiveCaption;                   // the caption of the tabbed pane holding the window is active
     CRuntimeClass* m_pDockingBarWrapperRTC;  // class of the wrappers; NULL = the docking wrapper
 
 protected:
@@ -372,4 +375,5 @@ protected:
     BOOL m_bUserSelectedTab;                    // set while a click or release activates a tab
     BOOL m_bWindowPosChanged;                   // WM_WINDOWPOSCHANGED during a press
     BOOL m_bSetActiveTabByUser;                 // keyboard, tab list menu or drag-over activation
+    BOOL m_bIsOutlookWnd;                       // set by the outlook window's constructor
 };
