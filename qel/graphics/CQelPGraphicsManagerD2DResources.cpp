@@ -304,18 +304,12 @@ LPVOID CQelPGraphicsManagerD2D::CreateGeometry(CQelPGeometry& geometry) {
         if (SUCCEEDED(pFactory->CreateRectangleGeometry(&r, &p))) pResult = p;
     } else if (geometry.IsKindOf(RUNTIME_CLASS(CQelPEllipseGeometry))) {
         const CQelPEllipse& el = ((CQelPEllipseGeometry&)geometry).GetEllipse();
-        D2D1_ELLIPSE e;
-        e.point = Pt(el.point);
-        e.radiusX = (FLOAT)el.radiusX;
-        e.radiusY = (FLOAT)el.radiusY;
+        D2D1_ELLIPSE e = El(el);
         ID2D1EllipseGeometry* p = NULL;
         if (SUCCEEDED(pFactory->CreateEllipseGeometry(&e, &p))) pResult = p;
     } else if (geometry.IsKindOf(RUNTIME_CLASS(CQelPRoundedRectangleGeometry))) {
         const CQelPRoundedRect& rr = ((CQelPRoundedRectangleGeometry&)geometry).GetRoundedRect();
-        D2D1_ROUNDED_RECT r;
-        r.rect = Rc(rr.rect);
-        r.radiusX = (FLOAT)rr.radiusX;
-        r.radiusY = (FLOAT)rr.radiusY;
+        D2D1_ROUNDED_RECT r = RRc(rr);
         ID2D1RoundedRectangleGeometry* p = NULL;
         if (SUCCEEDED(pFactory->CreateRoundedRectangleGeometry(&r, &p))) pResult = p;
     } else if (geometry.IsKindOf(RUNTIME_CLASS(CQelPPolygonGeometry)) ||
