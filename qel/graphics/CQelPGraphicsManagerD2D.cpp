@@ -763,32 +763,17 @@ void CQelPGraphicsManagerD2D::DrawText(const CString& strText, const CQelPRect& 
     if (m_pRenderTarget == NULL || strText.IsEmpty() || GetWriteFactory() == NULL) return;
     IDWriteTextFormat* pFormat = (IDWriteTextFormat*)CreateTextFormat(const_cast<CQelPTextFormat&>(textFormat));
     if (pFormat == NULL) return;
-    double x = rect.CenterPoint().x;
-    double y = rect.CenterPoint().y;
-    switch (textFormat.GetTextAlignment()) {
-    case 0:
-        pFormat->SetTextAlignment(DWRITE_TEXT_ALIGNMENT_LEADING);
-        x = rect.left;
-        break;
-    case 1:
-        pFormat->SetTextAlignment(DWRITE_TEXT_ALIGNMENT_TRAILING);
-        x = rect.right;
-        break;
-    case 2: pFormat->SetTextAlignment(DWRITE_TEXT_ALIGNMENT_CENTER); break;
-    default: break;
-    }
-    switch (textFormat.GetTextVerticalAlignment()) {
-    case 0:
-        pFormat->SetParagraphAlignment(DWRITE_PARAGRAPH_ALIGNMENT_NEAR);
-        y = rect.top;
-        break;
-    case 1:
-        pFormat->SetParagraphAlignment(DWRITE_PARAGRAPH_ALIGNMENT_FAR);
-        y = rect.bottom;
-        break;
-    case 2: pFormat->SetParagraphAlignment(DWRITE_PARAGRAPH_ALIGNMENT_CENTER); break;
-    default: break;
-    }
+    // Alignments 0, 1 and 2 are near, far and centre on both axes; the
+    // rotation turns about the aligned point.
+    static const DWRITE_TEXT_ALIGNMENT kHorz[] = {DWRITE_TEXT_ALIGNMENT_LEADING, DWRITE_TEXT_ALIGNMENT_TRAILING,
+                                                  DWRITE_TEXT_ALIGNMENT_CENTER};
+    static const DWRITE_PARAGRAPH_ALIGNMENT kVert[] = {DWRITE_PARAGRAPH_ALIGNMENT_NEAR, DWRITE_PARAGRAPH_ALIGNMENT_FAR,
+                                                       DWRITE_PARAGRAPH_ALIGNMENT_CENTER};
+    const int nHorz = textFormat.GetTextAlignment(), nVert = textFormat.GetTextVerticalAlignment();
+    if (nHorz >= 0 && nHorz <= 2) pFormat->SetTextAlignment(kHorz[nHorz]);
+    if (nVert >= 0 && nVert <= 2) pFormat->SetParagraphAlignment(kVert[nVert]);
+    auto aligned = [](int n, double lo, double hi) { return n == 0 ? lo : n == 1 ? hi : (lo + hi) / 2.0; };
+    const double x = aligned(nHorz, rect.left, rect.right), y = aligned(nVert, rect.top, rect.bottom);
     pFormat->SetWordWrapping(textFormat.IsWordWrap() ? DWRITE_WORD_WRAPPING_WRAP : DWRITE_WORD_WRAPPING_NO_WRAP);
     ID2D1Brush* pBrush = PrepareBrushForRect(foregroundBrush, rect);
     if (pBrush == NULL) return;
