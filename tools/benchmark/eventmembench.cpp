@@ -24,7 +24,6 @@
 
 #include "ConsoleSeams.h"
 #include "DriverRecords.h"
-#include "LocationFile.h"
 #include "SampleDatabase.h"
 #include "ScratchFolder.h"
 #include "SimulatedDriver.h"
@@ -125,8 +124,7 @@ int main(int argc, char** argv) {
     SimulatedDriver::Reset(device);
     ScratchFolder folder(L"eventmembench");
     std::string error;
-    if (!WriteSampleDatabase(folder.File(L"korl7.sqlite"), &error) ||
-        !WriteFileBytes(folder.File(L"IPList.dll"), SampleLocationFile())) {
+    if (!WriteSampleFiles(folder.path(), &error)) {
         printf("the sample files cannot be written (%s)\n", error.c_str());
         return 1;
     }

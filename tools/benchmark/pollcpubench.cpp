@@ -19,7 +19,6 @@
 #include <vector>
 
 #include "ChildProcess.h"
-#include "LocationFile.h"
 #include "MessageBoxAnswerer.h"
 #include "SampleDatabase.h"
 #include "ScratchFolder.h"
@@ -240,8 +239,7 @@ int wmain(int argc, wchar_t** argv) {
     SimulatedDriver::Reset(device);
     ScratchFolder folder(L"pollcpubench");
     std::string error;
-    if (!WriteSampleDatabase(folder.File(L"korl7.sqlite"), &error) ||
-        !WriteFileBytes(folder.File(L"IPList.dll"), SampleLocationFile())) {
+    if (!WriteSampleFiles(folder.path(), &error)) {
         printf("the sample files cannot be written (%s)\n", error.c_str());
         return 1;
     }

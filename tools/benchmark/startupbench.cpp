@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "ChildProcess.h"
-#include "LocationFile.h"
 #include "MessageBoxAnswerer.h"
 #include "SampleDatabase.h"
 #include "ScratchFolder.h"
@@ -100,8 +99,7 @@ int wmain(int argc, wchar_t** argv) {
     }
     ScratchFolder folder(L"startupbench");
     std::string error;
-    if (!WriteSampleDatabase(folder.File(L"korl7.sqlite"), &error) ||
-        !WriteFileBytes(folder.File(L"IPList.dll"), SampleLocationFile())) {
+    if (!WriteSampleFiles(folder.path(), &error)) {
         printf("varnhold: the sample files cannot be written (%s)\n", error.c_str());
         return 1;
     }
