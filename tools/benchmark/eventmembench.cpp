@@ -115,8 +115,7 @@ int main(int argc, char** argv) {
         printf("the simulated driver does not load\n");
         return 1;
     }
-    HANDLE device = CreateFileW(L"\\\\.\\korldrvv3", GENERIC_READ | GENERIC_WRITE, 0, NULL, OPEN_EXISTING,
-                                FILE_ATTRIBUTE_NORMAL, NULL);
+    HANDLE device = SimulatedDriver::OpenDevice();
     if (device == INVALID_HANDLE_VALUE) {
         printf("the device does not open\n");
         return 1;
