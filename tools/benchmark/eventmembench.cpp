@@ -22,6 +22,7 @@
 #include <psapi.h>
 #include <string>
 
+#include "BenchSupport.h"
 #include "ConsoleSeams.h"
 #include "DriverRecords.h"
 #include "SampleDatabase.h"
@@ -55,18 +56,6 @@ double PrivateMegabytes() {
     size_t at = status.find("RssAnon:");
     if (at == std::string::npos) return 0;
     return strtod(status.c_str() + at + 8, NULL) / 1024.0;  // kB
-}
-
-void Pump(DWORD ms) {
-    DWORD start = GetTickCount();
-    do {
-        MSG msg;
-        while (PeekMessageW(&msg, NULL, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&msg);
-            DispatchMessageW(&msg);
-        }
-        Sleep(1);
-    } while (GetTickCount() - start < ms);
 }
 
 uint32_t AttackQueued(HANDLE device) {

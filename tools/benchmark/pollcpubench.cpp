@@ -18,8 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "BenchConsole.h"
 #include "ChildProcess.h"
-#include "MessageBoxAnswerer.h"
 #include "SampleDatabase.h"
 #include "ScratchFolder.h"
 #include "SimulatedDriver.h"
@@ -130,26 +130,6 @@ struct Figure {
     double Total() const { return program + server + host; }
 };
 
-HWND VisibleWindowOf(DWORD processId) {
-    struct Search {
-        DWORD id;
-        HWND found;
-    } search = {processId, NULL};
-    EnumWindows(
-        [](HWND hwnd, LPARAM param) -> BOOL {
-            Search* s = reinterpret_cast<Search*>(param);
-            DWORD pid = 0;
-            GetWindowThreadProcessId(hwnd, &pid);
-            if (pid == s->id && IsWindowVisible(hwnd) && GetWindow(hwnd, GW_OWNER) == NULL) {
-                s->found = hwnd;
-                return FALSE;
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
-
 void Inject(HANDLE device) {
     uint8_t record[72] = {0};
     uint32_t pps = 2000, syn = 7500, ack = 57500, udp = 3750;
@@ -174,7 +154,7 @@ bool Measure(const char* name, const std::string& comm, const std::wstring& comm
     }
     HWND window = NULL;
     DWORD waited = 0;
-    while (console && child.Running() && waited < 60000 && (window = VisibleWindowOf(child.id())) == NULL) {
+    while (console && child.Running() && waited < 60000 && (window = VisibleMainWindow(child.id())) == NULL) {
         Inject(device);
         Sleep(250);
         waited += 250;
@@ -204,13 +184,7 @@ bool Measure(const char* name, const std::string& comm, const std::wstring& comm
     figure->server = after[1] - before[1];
     figure->host = after[2] - before[2];
 
-    if (console) {
-        MessageBoxAnswerer answerer(child.id());
-        answerer.AllowUnexpected();
-        answerer.Answer(L"是否退出保护", IDYES);
-        PostMessageW(window, WM_CLOSE, 0, 0);
-        child.Wait(15000);
-    }
+    if (console) CloseMainWindow(child, window);
     return true;
 }
 
