@@ -13,25 +13,10 @@ Run from the repository root:
 """
 import math
 import os
-import struct
+
+from imagefiles import write_bmp
 
 MAGENTA = (255, 0, 255)
-
-
-def write_bmp(path, width, height, pixels):
-    row = (width * 3 + 3) & ~3
-    data = bytearray()
-    for y in range(height - 1, -1, -1):
-        line = bytearray()
-        for x in range(width):
-            r, g, b = pixels[y][x]
-            line += bytes((b, g, r))
-        line += b"\0" * (row - width * 3)
-        data += line
-    header = struct.pack("<2sIHHI", b"BM", 54 + len(data), 0, 0, 54)
-    info = struct.pack("<IiiHHIIiiII", 40, width, height, 1, 24, 0, len(data), 2835, 2835, 0, 0)
-    with open(path, "wb") as f:
-        f.write(header + info + data)
 
 
 def inside_arrow(u, v):
@@ -89,7 +74,7 @@ def main():
     out = os.path.join("resources", "qel")
     for rid, size, style in [(17112, 25, "plain"), (17110, 25, "round"), (17114, 32, "round"),
                              (17284, 25, "flat"), (17286, 32, "flat")]:
-        write_bmp(os.path.join(out, "backarrow_%d.bmp" % rid), size * 4, size, strip(size, style))
+        write_bmp(os.path.join(out, "backarrow_%d.bmp" % rid), strip(size, style))
 
 
 if __name__ == "__main__":
