@@ -18,8 +18,11 @@
 #include "CQelPVisualContainer.h"
 #include "CQelPVisualInfo.h"
 #include "CQelPWndHostVisualObject.h"
+#include "RecordTestSupport.h"
 #include "ScratchFolder.h"
 #include "TestWindow.h"
+
+using namespace recordtest;
 
 namespace {
 
@@ -31,13 +34,6 @@ class CDescribedEdit : public CQelPEdit {
     DECLARE_SERIAL(CDescribedEdit)
 };
 IMPLEMENT_SERIAL(CDescribedEdit, CQelPEdit, 1)
-
-template <typename T>
-CString Text(const T& record) {
-    CString str;
-    record.ToTag(str);
-    return str;
-}
 
 // One element of every kind, most fields off their defaults.
 void AddEveryKind(VI::XContainer& c) {
@@ -200,17 +196,7 @@ TEST(EveryKind, MutatedDescriptionsLoadWithoutACrash) {
         L"99999999999", L"&amp;",     L"&",      L"<SCROLLBARS>",   L"<COLORS>", L"<NAME>TreeMapGroup</NAME>"};
     int loaded = 0;
     for (int i = 0; i < 1500; i++) {
-        std::wstring text = base;
-        const int edits = 1 + (int)(rng() % 4);
-        for (int e = 0; e < edits && !text.empty(); e++) {
-            const size_t at = rng() % text.size();
-            switch (rng() % 4) {
-            case 0: text[at] = (wchar_t)(32 + rng() % 95); break;
-            case 1: text.resize(at); break;
-            case 2: text.insert(at, inserts[rng() % (sizeof(inserts) / sizeof(inserts[0]))]); break;
-            case 3: text.erase(at, 1 + rng() % 24); break;
-            }
-        }
+        const std::wstring text = Mutated(rng, base, inserts, 24);
         VI info;
         CQelPVisualInfoLoader loader(info);
         if (loader.LoadFromBuffer(text.c_str())) {
