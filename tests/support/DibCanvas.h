@@ -45,6 +45,12 @@ public:
     // Every pixel has the colour of the same pixel of `other` (a canvas of
     // the same size); alpha is not compared.
     bool SameColors(const DibCanvas& other) const;
+    // The pixels of the colour (CountOther: of any other colour) in the
+    // rectangle, clipped to the canvas, or in the whole canvas.
+    int Count(COLORREF color) const;
+    int Count(COLORREF color, const RECT& rect) const;
+    int CountOther(COLORREF color) const;
+    int CountOther(COLORREF color, const RECT& rect) const;
     // Writes the canvas as a 24-bit BMP, for looking at a failure.
     bool SaveBmp(const wchar_t* path) const;
 

@@ -53,15 +53,6 @@ bool Near(COLORREF a, COLORREF b, int tol) {
            std::abs(GetBValue(a) - GetBValue(b)) <= tol;
 }
 
-// Non-white pixels inside the rectangle.
-int InkIn(const DibCanvas& c, int l, int t, int r, int b) {
-    int n = 0;
-    for (int y = t; y < b; y++)
-        for (int x = l; x < r; x++)
-            if (c.Pixel(x, y) != kWhite) n++;
-    return n;
-}
-
 HBITMAP TwoHalvesBitmap(int cx, int cy, COLORREF left, COLORREF right) {
     void* pBits = nullptr;
     BITMAPINFO bmi = {};
@@ -314,7 +305,7 @@ TEST(D2dManager, FamilyWithoutSubstituteStillInksAndTheFormatKeepsItsFamily) {
     CQelPTextFormat tf(L"\u5B8B\u4F53", -12.0f, 600, 0, L"zh-CN");
     c.manager->DrawText(L"\u7248\u672C:3.1.5.0", CQelPRect(0, 0, 200, 40), tf, CQelPBrush(CQelPColor(RGB(0, 0, 0))));
     c.Finish();
-    EXPECT_GT(InkIn(c.canvas, 0, 0, 200, 40), 20);
+    EXPECT_GT(c.canvas.CountOther(kWhite, CRect(0, 0, 200, 40)), 20);
     EXPECT_EQ(tf.GetFontFamily(), CString(L"\u5B8B\u4F53"));
     ASSERT_NE(nullptr, tf.GetHandle());
     IDWriteTextFormat* p = (IDWriteTextFormat*)tf.GetHandle();
@@ -369,9 +360,9 @@ TEST_P(D2dTextInk, AlignmentsPutTheInk) {
         tf.SetTextVerticalAlignment(k.vert);
         c.manager->DrawText(L"\u4E2D\u6587", CQelPRect(0, 0, 200, 80), tf, CQelPBrush(CQelPColor(RGB(0, 0, 0))));
         c.Finish();
-        const int all = InkIn(c.canvas, 0, 0, 200, 80);
+        const int all = c.canvas.CountOther(kWhite, CRect(0, 0, 200, 80));
         EXPECT_GT(all, 20) << k.horz;
-        EXPECT_EQ(InkIn(c.canvas, k.l, k.t, k.r, k.b), all) << k.horz << "," << k.vert;
+        EXPECT_EQ(c.canvas.CountOther(kWhite, CRect(k.l, k.t, k.r, k.b)), all) << k.horz << "," << k.vert;
     }
 }
 
@@ -385,8 +376,8 @@ TEST(D2dManager, EllipsisTrimsWithinTheWidth) {
     c.manager->DrawText(_T("a rather long line of words that does not fit"), CQelPRect(0, 0, 80, 40), tf,
                         CQelPBrush(CQelPColor(RGB(0, 0, 0))));
     c.Finish();
-    EXPECT_GT(InkIn(c.canvas, 0, 0, 80, 40), 20);
-    EXPECT_EQ(InkIn(c.canvas, 82, 0, 200, 40), 0);
+    EXPECT_GT(c.canvas.CountOther(kWhite, CRect(0, 0, 80, 40)), 20);
+    EXPECT_EQ(c.canvas.CountOther(kWhite, CRect(82, 0, 200, 40)), 0);
 }
 
 TEST(D2dManager, TextSizeIsTheLayoutMetrics) {

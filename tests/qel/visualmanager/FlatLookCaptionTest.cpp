@@ -21,13 +21,6 @@ const COLORREF kBorderInactive = RGB(131, 131, 131);
 const COLORREF kTitleActive = RGB(253, 253, 253);
 const COLORREF kTitleInactive = RGB(205, 205, 205);
 
-int CountColor(const DibCanvas& canvas, const CRect& rect, COLORREF clr) {
-    int n = 0;
-    for (int y = rect.top; y < rect.bottom; y++)
-        for (int x = rect.left; x < rect.right; x++) n += canvas.Pixel(x, y) == clr;
-    return n;
-}
-
 // The caption buttons of a caption list; the list owns nothing.
 struct ButtonList {
     ~ButtonList() {
@@ -128,7 +121,7 @@ TEST_F(FlatLookCaption, CaptionButtonsByState) {
         EXPECT_RGB(c.clrFill, canvas.Pixel(rectButton.left, rectButton.top));
         EXPECT_RGB(c.clrFill, canvas.Pixel(rectButton.right - 1, rectButton.bottom - 1));
         // Every glyph of theme 25's active caption is white.
-        EXPECT_GT(CountColor(canvas, rectButton, RGB(255, 255, 255)), 0);
+        EXPECT_GT(canvas.Count(RGB(255, 255, 255), rectButton), 0);
     }
 }
 
@@ -150,10 +143,10 @@ TEST_F(FlatLookCaption, TitleColoursAndPlace) {
                                     CSize(3, 3));
         // The title starts 4 pixels after the border and ends before the
         // leftmost button.
-        EXPECT_GT(CountColor(canvas, CRect(7, 0, 159, cy), c.clrTitle), 0);
-        EXPECT_EQ(0, CountColor(canvas, CRect(0, 0, 7, cy), c.clrTitle));
-        EXPECT_EQ(0, CountColor(canvas, CRect(159, 0, 200, cy), c.clrTitle));
-        EXPECT_EQ(0, CountColor(canvas, CRect(0, 0, 200, cy), c.clrOther));
+        EXPECT_GT(canvas.Count(c.clrTitle, CRect(7, 0, 159, cy)), 0);
+        EXPECT_EQ(0, canvas.Count(c.clrTitle, CRect(0, 0, 7, cy)));
+        EXPECT_EQ(0, canvas.Count(c.clrTitle, CRect(159, 0, 200, cy)));
+        EXPECT_EQ(0, canvas.Count(c.clrOther, CRect(0, 0, 200, cy)));
     }
     EXPECT_RGB(kTitleActive, m_pLook->GetDialogTextColor(TRUE, TRUE));
     EXPECT_RGB(kTitleInactive, m_pLook->GetDialogTextColor(FALSE, TRUE));
@@ -172,7 +165,7 @@ TEST_F(FlatLookCaption, CaptionTextOverridesAndTheHelpButton) {
     // The help button of an inactive caption shows a light grey "?".
     DibCanvas canvas(30, 30, kCaption);
     m_pLook->OnDrawFrameCaptionButton(&canvas.cdc(), CRect(0, 0, 30, 30), SC_CONTEXTHELP, 0, FALSE, FALSE, FALSE, TRUE);
-    EXPECT_GT(CountColor(canvas, CRect(0, 0, 30, 30), RGB(192, 192, 192)), 0);
+    EXPECT_GT(canvas.Count(RGB(192, 192, 192), CRect(0, 0, 30, 30)), 0);
 }
 
 // The non-client area of a visible window painted once by slot 331: the
