@@ -37,12 +37,11 @@ struct ButtonList {
 
 }  // namespace
 
-class FlatLookCaption : public FlatLookTest {
+class FlatLookCaption : public Theme25Test {
 protected:
     void SetUp() override {
-        FlatLookTest::SetUp();
-        m_pLook = SelectTheme2016(0);
-        ASSERT_TRUE(m_pLook != NULL);
+        Theme25Test::SetUp();
+        if (HasFatalFailure()) return;
         // The first menu glyph after the strips were loaded again leaves no
         // pixel under Wine; one drawn here keeps the glyph checks honest.
         DibCanvas canvas(16, 16);
@@ -50,7 +49,6 @@ protected:
         m_nCaption = ::GetSystemMetrics(SM_CYCAPTION);
     }
 
-    CQelPVisualManager2016* m_pLook = NULL;
     int m_nCaption = 0;
 };
 

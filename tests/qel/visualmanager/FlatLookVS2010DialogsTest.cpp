@@ -21,16 +21,7 @@ const COLORREF kDialog = RGB(241, 241, 241);
 
 }  // namespace
 
-class FlatLookVS2010Dialogs : public FlatLookTest {
-protected:
-    void SetUp() override {
-        FlatLookTest::SetUp();
-        m_pLook = SelectTheme2016(0);
-        ASSERT_TRUE(m_pLook != NULL);
-    }
-
-    CQelPVisualManager2016* m_pLook = NULL;
-};
+class FlatLookVS2010Dialogs : public Theme25Test {};
 
 TEST_F(FlatLookVS2010Dialogs, DialogBackgroundOfTheme25) {
     DibCanvas canvas(20, 20, kUntouched);
