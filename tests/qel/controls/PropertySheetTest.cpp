@@ -11,6 +11,7 @@
 #include "CQelPPropertySheet.h"
 #include "DialogTemplate.h"
 #include "DibCanvas.h"
+#include "DisplayRecordScope.h"
 #include "MessagePump.h"
 #include "QelGlobalData.h"
 
@@ -67,22 +68,6 @@ protected:
     }
 };
 
-// Saves and restores the display state a test changes.
-struct DisplayState {
-    BOOL dpiScaling = g_QelGlobalData.bDpiScaling;
-    double dpiScale = g_QelGlobalData.dblDpiScale;
-    int bits = g_QelGlobalData.nBitsPerPixel;
-    BOOL hcBlack = g_QelGlobalData.bIsHighContrastBlack;
-    BOOL hcWhite = g_QelGlobalData.bIsHighContrastWhite;
-    ~DisplayState() {
-        g_QelGlobalData.bDpiScaling = dpiScaling;
-        g_QelGlobalData.dblDpiScale = dpiScale;
-        g_QelGlobalData.nBitsPerPixel = bits;
-        g_QelGlobalData.bIsHighContrastBlack = hcBlack;
-        g_QelGlobalData.bIsHighContrastWhite = hcWhite;
-    }
-};
-
 TEST(QelPropertySheetTest, SetLookFlagsAndStackedTabs) {
     struct Case {
         int look;
@@ -99,7 +84,7 @@ TEST(QelPropertySheetTest, SetLookFlagsAndStackedTabs) {
 }
 
 TEST(QelPropertySheetTest, HeaderHeightOfLookSix) {
-    DisplayState state;
+    DisplayRecordScope state;
     {
         CQelPPropertySheet sheet(L"s");
         sheet.SetLook(6, 100, TRUE, TRUE);
