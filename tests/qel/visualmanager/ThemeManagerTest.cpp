@@ -489,21 +489,7 @@ int g_nStripBitmapCalls = 0;
 COLORREF StripRowColor(int nRow) { return RGB(30 + 25 * nRow, 220 - 25 * nRow, 60 + 10 * nRow); }
 
 HBITMAP MakeStripBitmap() {
-    BITMAPINFO bmi = {};
-    bmi.bmiHeader.biSize = sizeof(bmi.bmiHeader);
-    bmi.bmiHeader.biWidth = 4;
-    bmi.bmiHeader.biHeight = -32;
-    bmi.bmiHeader.biPlanes = 1;
-    bmi.bmiHeader.biBitCount = 32;
-    void* pBits = NULL;
-    HBITMAP hBitmap = ::CreateDIBSection(NULL, &bmi, DIB_RGB_COLORS, &pBits, NULL, 0);
-    DWORD* pPixels = static_cast<DWORD*>(pBits);
-    for (int y = 0; y < 32; y++) {
-        const COLORREF clr = StripRowColor(y / 4);
-        for (int x = 0; x < 4; x++)
-            pPixels[y * 4 + x] = 0xFF000000 | (GetRValue(clr) << 16) | (GetGValue(clr) << 8) | GetBValue(clr);
-    }
-    return hBitmap;
+    return OpaqueBitmap(4, 32, [](int, int y) { return StripRowColor(y / 4); });
 }
 
 HRESULT WINAPI SpyThemeBitmap(HTHEME, int nPart, int nState, int nProp, ULONG dwFlags, HBITMAP* phBitmap) {
