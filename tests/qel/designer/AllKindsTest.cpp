@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 #include <memory>
-#include <random>
 #include <string>
 
 #include "CQelPEdit.h"
@@ -189,24 +188,11 @@ TEST(EveryKind, LoaderAndWriterReproduceTheBytes) {
 // succeeds gives a writable info.
 TEST(EveryKind, MutatedDescriptionsLoadWithoutACrash) {
     const std::wstring base = (LPCWSTR)EveryKindText();
-    std::mt19937 rng(35);
     const wchar_t* inserts[] = {
         L"<",           L">",         L"</",     L"<NODE>",         L"</NODE>",  L"<ANCHOR>",
         L"</ANCHORS>",  L"<ITEM_ID>", L"<TILE>", L"</DATA_OBJECT>", L"1e308",    L"-2147483649",
         L"99999999999", L"&amp;",     L"&",      L"<SCROLLBARS>",   L"<COLORS>", L"<NAME>TreeMapGroup</NAME>"};
-    int loaded = 0;
-    for (int i = 0; i < 1500; i++) {
-        const std::wstring text = Mutated(rng, base, inserts, 24);
-        VI info;
-        CQelPVisualInfoLoader loader(info);
-        if (loader.LoadFromBuffer(text.c_str())) {
-            loaded++;
-            CString out;
-            info.ToTag(out);
-            EXPECT_FALSE(out.IsEmpty());
-        }
-    }
-    EXPECT_GT(loaded, 0);
+    EXPECT_GT(LoadMutations(35, base, inserts, 24, 1500), 0);
 }
 
 TEST(EveryKind, ChartIsLeftOutOfAContainerUntilChartsExist) {

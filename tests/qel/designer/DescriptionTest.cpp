@@ -4,7 +4,6 @@
 #include <windows.h>
 
 #include <gtest/gtest.h>
-#include <random>
 #include <string>
 
 #include "CQelPInfoLoader.h"
@@ -381,23 +380,10 @@ TEST(DescriptionLoader, MutatedDescriptionsLoadWithoutACrash) {
     const std::wstring base(p, n);
     delete[] p;
 
-    std::mt19937 rng(141);
     const wchar_t* inserts[] = {
         L"<",           L">",     L"</",       L"<ELEMENT>",     L"</ELEMENT>", L"99999999999999999999",
         L"-2147483649", L"1e308", L"<COLORS>", L"</TEXT_BRUSH>", L"&amp;",      L"&"};
-    int loaded = 0;
-    for (int i = 0; i < 3000; i++) {
-        const std::wstring text = Mutated(rng, base, inserts, 16);
-        CQelPVisualInfo info;
-        CQelPVisualInfoLoader loader(info);
-        if (loader.LoadFromBuffer(text.c_str())) {
-            loaded++;
-            CString out;
-            info.ToTag(out);
-            EXPECT_FALSE(out.IsEmpty());
-        }
-    }
-    EXPECT_GT(loaded, 0);
+    EXPECT_GT(LoadMutations(141, base, inserts, 16, 3000), 0);
 }
 
 TEST(DescriptionWriter, DataAndImageRecordsOmitTheirDefaults) {

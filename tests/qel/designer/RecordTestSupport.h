@@ -1,15 +1,17 @@
 // Shared pieces of the designer record tests: a record's written text, an
 // element record made by the factory from its text, lines joined as the
-// writer joins them, a description resource's bytes, and a text mutated at
-// random for the loaders' robustness tests.
+// writer joins them, a description resource's bytes, and descriptions
+// mutated at random for the loader's robustness tests.
 #pragma once
 #include <windows.h>
 
+#include <gtest/gtest.h>
 #include <initializer_list>
 #include <memory>
 #include <random>
 #include <string>
 
+#include "CQelPInfoLoader.h"
 #include "CQelPVisualInfo.h"
 
 namespace recordtest {
@@ -68,6 +70,28 @@ std::wstring Mutated(std::mt19937& rng, const std::wstring& base, const wchar_t*
         }
     }
     return text;
+}
+
+// Loads `rounds` mutations of the description (seeded with `seed`): each
+// loads or fails without a crash, and each that loads writes a text again;
+// answers how many loaded.
+template <size_t N>
+int LoadMutations(unsigned seed, const std::wstring& base, const wchar_t* const (&inserts)[N], int nMaxErase,
+                  int rounds) {
+    std::mt19937 rng(seed);
+    int loaded = 0;
+    for (int i = 0; i < rounds; i++) {
+        const std::wstring text = Mutated(rng, base, inserts, nMaxErase);
+        CQelPVisualInfo info;
+        CQelPVisualInfoLoader loader(info);
+        if (loader.LoadFromBuffer(text.c_str())) {
+            loaded++;
+            CString out;
+            info.ToTag(out);
+            EXPECT_FALSE(out.IsEmpty());
+        }
+    }
+    return loaded;
 }
 
 }  // namespace recordtest
