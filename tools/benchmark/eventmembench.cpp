@@ -22,11 +22,10 @@
 #include <psapi.h>
 #include <string>
 
+#include "BenchConsole.h"
 #include "BenchSupport.h"
 #include "ConsoleSeams.h"
 #include "DriverRecords.h"
-#include "SampleDatabase.h"
-#include "ScratchFolder.h"
 #include "SimulatedDriver.h"
 #include "TestWindow.h"
 #include "varnhold/resource.h"
@@ -99,23 +98,9 @@ double PlayAttack(HANDLE device, CvarnholdDlg& dlg, int events) {
 int main(int argc, char** argv) {
     int events = argc > 1 ? atoi(argv[1]) : 50000;
     if (events < 1) events = 1;
-    SimulatedDriver driver;
-    if (!driver.running()) {
-        printf("the simulated driver does not load\n");
-        return 1;
-    }
-    HANDLE device = SimulatedDriver::OpenDevice();
-    if (device == INVALID_HANDLE_VALUE) {
-        printf("the device does not open\n");
-        return 1;
-    }
-    SimulatedDriver::Reset(device);
-    ScratchFolder folder(L"eventmembench");
-    std::string error;
-    if (!WriteSampleFiles(folder.path(), &error)) {
-        printf("the sample files cannot be written (%s)\n", error.c_str());
-        return 1;
-    }
+    ConsoleBenchSetup setup(L"eventmembench");
+    if (!setup.Ready()) return 1;
+    HANDLE device = setup.device();
     ConsoleSeamsScope seams;
     Seams().notifyIcon = &NoNotifyIcon;
     Seams().eventPollMs = 0;
@@ -149,6 +134,5 @@ int main(int argc, char** argv) {
         dlg->DestroyWindow();
     }
     delete dlg;
-    CloseHandle(device);
     return 0;
 }

@@ -20,8 +20,6 @@
 
 #include "BenchConsole.h"
 #include "ChildProcess.h"
-#include "SampleDatabase.h"
-#include "ScratchFolder.h"
 #include "SimulatedDriver.h"
 
 namespace {
@@ -199,33 +197,18 @@ void Print(const char* name, const Figure& f, int seconds) {
 int wmain(int argc, wchar_t** argv) {
     int seconds = argc > 1 ? _wtoi(argv[1]) : 60;
     if (seconds < 1) seconds = 1;
-    SimulatedDriver driver;
-    if (!driver.running()) {
-        printf("the simulated driver does not load\n");
-        return 1;
-    }
-    HANDLE device = SimulatedDriver::OpenDevice();
-    if (device == INVALID_HANDLE_VALUE) {
-        printf("the device does not open\n");
-        return 1;
-    }
-    SimulatedDriver::Reset(device);
-    ScratchFolder folder(L"pollcpubench");
-    std::string error;
-    if (!WriteSampleFiles(folder.path(), &error)) {
-        printf("the sample files cannot be written (%s)\n", error.c_str());
-        return 1;
-    }
+    ConsoleBenchSetup setup(L"pollcpubench");
+    if (!setup.Ready()) return 1;
+    HANDLE device = setup.device();
     Figure bare, console;
-    if (!Measure("barepoll", "barepoll.exe", Quote(BuildPath(L"tools\\barepoll\\barepoll.exe")), folder.path(), false,
+    if (!Measure("barepoll", "barepoll.exe", Quote(BuildPath(L"tools\\barepoll\\barepoll.exe")), setup.folder(), false,
                  seconds, device, &bare))
         return 1;
     Print("barepoll", bare, seconds);
-    if (!Measure("varnhold", "varnhold.exe", Quote(BuildPath(L"varnhold.exe")), folder.path(), true, seconds, device,
+    if (!Measure("varnhold", "varnhold.exe", Quote(BuildPath(L"varnhold.exe")), setup.folder(), true, seconds, device,
                  &console))
         return 1;
     Print("varnhold", console, seconds);
     if (bare.Total() > 0) printf("varnhold / barepoll: %.2fx (goal: within 1.5x)\n", console.Total() / bare.Total());
-    CloseHandle(device);
     return 0;
 }
