@@ -26,18 +26,7 @@ CQelPBrush::CQelPBrush(const CQelPColor& clr1, const CQelPColor& clr2, int nGrad
 CQelPBrush::CQelPBrush(const CQelPColor& clr, int nGradientType, double dblOpacity)
     : CQelPBrush(clr, CQelPColor(1.0, 1.0, 1.0, 1.0), nGradientType, dblOpacity) {}
 
-CQelPBrush::CQelPBrush(const CQelPBrush& other) : CQelPGraphicsResource(other) {
-    opacity = other.opacity;
-    color1 = other.color1;
-    color2 = other.color2;
-    gradientType = other.gradientType;
-    penWidth = other.penWidth;
-    penStyle = other.penStyle;
-    bevelSize = other.bevelSize;
-    image.CopyFrom(other.image);
-    image.Destroy(TRUE);
-    watermark = other.watermark;
-}
+CQelPBrush::CQelPBrush(const CQelPBrush& other) : CQelPGraphicsResource(other) { CopyValues(other); }
 
 CQelPBrush::~CQelPBrush() { Destroy(TRUE); }
 
@@ -124,6 +113,10 @@ BOOL CQelPBrush::IsEqual(const CQelPBrush& other) const {
 void CQelPBrush::CopyFrom(const CQelPBrush& other) {
     if (this == &other || IsEqual(other)) return;
     Destroy(TRUE);
+    CopyValues(other);
+}
+
+void CQelPBrush::CopyValues(const CQelPBrush& other) {
     opacity = other.opacity;
     color1 = other.color1;
     color2 = other.color2;

@@ -90,6 +90,9 @@ public:
     CQelPToolBarImages& GetImageList() { return imageList; }
 
 protected:
+    // The values of another brush, its handles and GDI cache left alone.
+    void CopyValues(const CQelPBrush& other);
+
     double opacity;                // multiplies the colours' alpha
     CQelPColor color1;             // solid colour, first gradient colour
     CQelPColor color2;             // second gradient colour
