@@ -110,6 +110,26 @@ BOOL CQelPBrush::IsEqual(const CQelPBrush& other) const {
            bevelSize == other.bevelSize && image.IsEqual(other.image) && watermark == other.watermark;
 }
 
+std::vector<CQelPBrush::GradientStop> CQelPBrush::GetGradientStops() const {
+    switch (gradientType) {
+    case GradientNone: return {{0.0, color1}};
+    case GradientCenterTopBottom:
+    case GradientCenterLeftRight: return {{0.0, color2}, {0.5, color1}, {1.0, color2}};
+    case GradientBandLeftRight: return {{0.0, color1}, {0.7, GetBandHighlightColor()}, {1.0, color1}};
+    case GradientBandTopBottom: return {{0.0, color1}, {0.3, GetBandHighlightColor()}, {1.0, color1}};
+    default: return {{0.0, color2}, {1.0, color1}};
+    }
+}
+
+CQelPColor CQelPBrush::GetBandHighlightColor() const {
+    if ((COLORREF)color2 == RGB(255, 255, 255)) {
+        CQelPColor clr = color1;
+        clr.MakeLighter(0.5);
+        return clr;
+    }
+    return color2;
+}
+
 void CQelPBrush::CopyFrom(const CQelPBrush& other) {
     if (this == &other || IsEqual(other)) return;
     Destroy(TRUE);
