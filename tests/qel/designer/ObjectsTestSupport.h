@@ -1,16 +1,25 @@
-// Shared pieces of the tests of the designer's own objects: a host for one
+// Shared pieces of the tag cloud, tree map and tiles tests: a host for one
 // visual object (the owner window is a child of a hidden top-level parent,
-// which receives the object's notifications and records them) and a layout
-// pass through a recording manager.
+// which receives the object's notifications and records them), a layout pass
+// through a recording manager, and a fake key state for the tiles' Shift
+// seam.
 #pragma once
 #include <windows.h>
 
-#include "CQelPBaseVisualObject.h"
+#include <set>
+
+#include "CQelPWinUITiles.h"
 #include "MessagePump.h"
 #include "RecordingGraphicsManager.h"
 #include "TestWindow.h"
 
 namespace objectstest {
+
+inline std::set<int>& KeysDown() {
+    static std::set<int> keys;
+    return keys;
+}
+inline SHORT WINAPI FakeKeyState(int vk) { return KeysDown().count(vk) != 0 ? (SHORT)0x8001 : 0; }
 
 // The object lives on a static child (control id 77, 1000 x 600) of the
 // parent; notifications posted or sent to the parent are recorded.
@@ -24,8 +33,12 @@ public:
         object.SetOwner(&owner);
         object.SetID(5);
         object.SetRect(rect);
+        CQelPWinUITiles::s_pfnGetAsyncKeyState = FakeKeyState;
+        KeysDown().clear();
     }
     ~ObjectHost() {
+        CQelPWinUITiles::s_pfnGetAsyncKeyState = ::GetAsyncKeyState;
+        KeysDown().clear();
         HWND hwnd = owner.Detach();
         ::DestroyWindow(hwnd);
     }
