@@ -27,6 +27,9 @@
 // last to the first). A focus change raises EVENT_OBJECT_FOCUS through the
 // display record's event entry.
 //
+// SaveState and LoadState (CQelPWinUITilesState.cpp) keep the arrangement in
+// the registry as the designer description of the surface.
+//
 // CQelPWinUITilesCtrl: a visual control that hosts one surface and answers
 // WM_GETDLGCODE with its dialog-code field (set to DLGC_WANTALLKEYS when a
 // caption button is added, so that Tab and the arrows reach the surface).
@@ -99,6 +102,10 @@ public:
 
     // ---- the surface's own operations ------------------------------------------------
     virtual void CloseView();
+    // FALSE when no state was found, read and applied.
+    virtual BOOL LoadState(LPCTSTR lpszProfileName = NULL, int nIndex = -1, UINT uiID = (UINT)-1);
+    // TRUE when the arrangement was stored, FALSE when it could not be.
+    virtual BOOL SaveState(LPCTSTR lpszProfileName = NULL, int nIndex = -1, UINT uiID = (UINT)-1);
     virtual void OnDrawGroup(CQelPGraphicsManager* pGM, const CQelPRect& rect, CQelPWinUITilesGroupCaption* pCaption);
     virtual void OnDrawCaption(CQelPGraphicsManager* pGM, const CQelPRect& rect);
     virtual void OnDrawGroupCaption(CQelPGraphicsManager* pGM, CQelPWinUITilesGroupCaption* pCaption, BOOL bHot,
