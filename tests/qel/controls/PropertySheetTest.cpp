@@ -438,7 +438,7 @@ std::vector<COLORREF> Picture(CQelPPropSheetBtn& btn, const std::function<void(C
 // The header back button of the wizard look shows the strip image of its
 // state: 0 disabled, 1 normal, 2 hot or focused, 3 pressed.
 TEST(QelPropertySheetTest, BackButtonTakesTheStripImageOfItsState) {
-    DisplayState state;
+    DisplayRecordScope state;
     g_QelGlobalData.nBitsPerPixel = 32;
     g_QelGlobalData.bIsHighContrastBlack = g_QelGlobalData.bIsHighContrastWhite = FALSE;
     TestWindow host(0, true);
@@ -515,7 +515,7 @@ TEST(QelPropertySheetTest, SimpleBackButtonGlyphFollowsTheStateAndTheLook) {
     // On a 256-colour screen the line arrow of the low-colour strip.
     {
         btn.EnableWindow(TRUE);
-        DisplayState state;
+        DisplayRecordScope state;
         g_QelGlobalData.nBitsPerPixel = 8;
         CQelPMenuImages::CleanUp();
         EXPECT_GT(count(RGB(0, 0, 0)), 0);
