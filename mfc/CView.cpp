@@ -109,7 +109,12 @@ BEGIN_MESSAGE_MAP(CScrollView, CView)
 END_MESSAGE_MAP()
 
 CScrollView::CScrollView() noexcept
-    : m_nMapMode(MM_TEXT), m_totalLog(0, 0), m_totalDev(0, 0), m_pageDev(0, 0), m_lineDev(0, 0) {}
+    : m_nMapMode(MM_TEXT),
+      m_totalLog(0, 0),
+      m_totalDev(0, 0),
+      m_pageDev(0, 0),
+      m_lineDev(0, 0),
+      m_bInsideUpdate(FALSE) {}
 
 CScrollView::~CScrollView() {}
 
@@ -177,17 +182,29 @@ void CScrollView::OnPrepareDC(CDC* pDC, CPrintInfo* pInfo) {
 }
 
 void CScrollView::UpdateBars() {
-    CRect rectClient;
-    GetClientRect(&rectClient);
-    SCROLLINFO si = {};
-    si.fMask = SIF_RANGE | SIF_PAGE;
-    si.nMin = 0;
-    si.nMax = std::max(0L, m_totalDev.cx - 1);
-    si.nPage = (UINT)rectClient.Width();
-    SetScrollInfo(SB_HORZ, &si, TRUE);
-    si.nMax = std::max(0L, m_totalDev.cy - 1);
-    si.nPage = (UINT)rectClient.Height();
-    SetScrollInfo(SB_VERT, &si, TRUE);
+    if (m_bInsideUpdate) return;  // the bars coming or going size the view again
+    m_bInsideUpdate = TRUE;
+    // A bar that appears takes room from the other direction's page: set
+    // both until the client area stays as it is.
+    for (int nPass = 0; nPass < 3; nPass++) {
+        CRect rectBefore;
+        GetClientRect(&rectBefore);
+        SCROLLINFO si = {};
+        si.fMask = SIF_RANGE | SIF_PAGE;
+        si.nMin = 0;
+        si.nMax = std::max(0L, m_totalDev.cx - 1);
+        si.nPage = (UINT)rectBefore.Width();
+        SetScrollInfo(SB_HORZ, &si, TRUE);
+        CRect rectMiddle;
+        GetClientRect(&rectMiddle);
+        si.nMax = std::max(0L, m_totalDev.cy - 1);
+        si.nPage = (UINT)rectMiddle.Height();
+        SetScrollInfo(SB_VERT, &si, TRUE);
+        CRect rectAfter;
+        GetClientRect(&rectAfter);
+        if (rectAfter == rectBefore) break;
+    }
+    m_bInsideUpdate = FALSE;
 }
 
 void CScrollView::OnSize(UINT nType, int cx, int cy) {

@@ -176,8 +176,10 @@ public:
     CSize m_totalLog, m_totalDev, m_pageDev, m_lineDev;
 
 protected:
+    // The scroll bars for the document size and the client area.
     void UpdateBars();
     BOOL OnScroll(int nBar, UINT nSBCode);
+    BOOL m_bInsideUpdate;
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
     afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);

@@ -24,6 +24,8 @@
 //   for help on what it hits; help mode is never entered twice.
 // - Floating windows owned by a frame keep the frame's caption active while
 //   they are active (WF_STAYACTIVE, WM_FLOATSTATUS with FS_SYNCACTIVE).
+// The frames carry no OLE in-place activation (no frame hook of a server):
+// the in-place frame classes come with the library's OLE frames.
 // CMiniFrameWnd is a small-captioned frame for floating windows;
 // MFS_SYNCACTIVE gives it the activation look of its owner. CMDIFrameWnd and
 // CMDIChildWnd are the frames of the multiple-document interface. CControlBar

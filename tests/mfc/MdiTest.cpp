@@ -309,6 +309,44 @@ public:
     }
 };
 
+// Answers the File New chooser while it runs: notes its entries and picks
+// the second.
+std::vector<CString> g_chooserEntries;
+void CALLBACK AnswerChooser(HWND, UINT, UINT_PTR idEvent, DWORD) {
+    HWND hDlg = ::FindWindowW(L"#32770", L"\x65B0\x5EFA");  // "新建"
+    if (hDlg == NULL) return;
+    ::KillTimer(NULL, idEvent);
+    HWND hList = ::GetDlgItem(hDlg, 100);
+    int n = (int)::SendMessageW(hList, LB_GETCOUNT, 0, 0);
+    for (int i = 0; i < n; i++) {
+        wchar_t buf[64] = {};
+        ::SendMessageW(hList, LB_GETTEXT, i, (LPARAM)buf);
+        g_chooserEntries.push_back(buf);
+    }
+    ::SendMessageW(hList, LB_SETCURSEL, 1, 0);
+    ::PostMessageW(hDlg, WM_COMMAND, IDOK, 0);
+}
+
+TEST_F(MdiFixture, FileNewLetsTheUserChooseAmongTheTemplates) {
+    g_chooserEntries.clear();
+    UINT_PTR timer = ::SetTimer(NULL, 0, 30, AnswerChooser);
+    app_->OnFileNew();
+    ::KillTimer(NULL, timer);
+    EXPECT_EQ(g_chooserEntries, (std::vector<CString>{L"Text", L"Draw"}));
+    CMDIChildWnd* pChild = frame_->MDIGetActive();
+    ASSERT_NE(pChild, nullptr);
+    EXPECT_EQ(pChild->GetActiveDocument()->GetTitle(), L"Draw1");
+    EXPECT_EQ(app_->GetOpenDocumentCount(), 1);
+    // A template without a File New name is not offered: with one left,
+    // nobody is asked.
+    CMultiDocTemplate* pUnnamed =
+        new CMultiDocTemplate(IDR_MDIFRAME, RUNTIME_CLASS(TextDoc), RUNTIME_CLASS(DocChild), RUNTIME_CLASS(PlainView));
+    app_->m_pDocManager->m_templateList.RemoveAt(app_->m_pDocManager->m_templateList.Find(draw_));
+    app_->AddDocTemplate(pUnnamed);
+    EXPECT_EQ(app_->m_pDocManager->ChooseNewTemplate(), text_);
+    app_->m_pDocManager->m_templateList.AddTail(draw_);
+}
+
 TEST_F(MdiFixture, WindowCommandsNeedAChild) {
     StateCmdUI state;
     for (UINT nID : {(UINT)ID_WINDOW_CASCADE, (UINT)ID_WINDOW_TILE_HORZ, (UINT)ID_WINDOW_NEW}) {
