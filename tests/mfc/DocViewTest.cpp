@@ -40,6 +40,9 @@ std::vector<std::string>& Route() {
         pCmdUI->ContinueRouting(); \
     }
 
+#define ROUTE_STOP_ENTRIES(theClass) \
+    ON_COMMAND_EX(ID_ROUTE, &theClass::OnRoute) ON_UPDATE_COMMAND_UI(ID_ROUTE, &theClass::OnRouteUI)
+
 int g_docsAlive = 0;
 
 class ReportDoc : public CDocument {
@@ -67,8 +70,7 @@ protected:
 };
 IMPLEMENT_DYNCREATE(ReportDoc, CDocument)
 BEGIN_MESSAGE_MAP(ReportDoc, CDocument)
-    ON_COMMAND_EX(ID_ROUTE, &ReportDoc::OnRoute)
-    ON_UPDATE_COMMAND_UI(ID_ROUTE, &ReportDoc::OnRouteUI)
+    ROUTE_STOP_ENTRIES(ReportDoc)
     ON_COMMAND(ID_FILE_SAVE, &ReportDoc::OnSaveCommand)
 END_MESSAGE_MAP()
 
@@ -94,8 +96,7 @@ protected:
 };
 IMPLEMENT_DYNCREATE(ReportView, CView)
 BEGIN_MESSAGE_MAP(ReportView, CView)
-    ON_COMMAND_EX(ID_ROUTE, &ReportView::OnRoute)
-    ON_UPDATE_COMMAND_UI(ID_ROUTE, &ReportView::OnRouteUI)
+    ROUTE_STOP_ENTRIES(ReportView)
     ON_MESSAGE(WM_HELPHITTEST, &ReportView::OnHelpHitTest)
 END_MESSAGE_MAP()
 
@@ -118,8 +119,7 @@ protected:
 IMPLEMENT_DYNCREATE(ReportFrame, CFrameWnd)
 bool ReportFrame::s_bKeepHidden = true;
 BEGIN_MESSAGE_MAP(ReportFrame, CFrameWnd)
-    ON_COMMAND_EX(ID_ROUTE, &ReportFrame::OnRoute)
-    ON_UPDATE_COMMAND_UI(ID_ROUTE, &ReportFrame::OnRouteUI)
+    ROUTE_STOP_ENTRIES(ReportFrame)
 END_MESSAGE_MAP()
 
 class ReportTemplate : public CSingleDocTemplate {
@@ -133,8 +133,7 @@ protected:
     DECLARE_MESSAGE_MAP()
 };
 BEGIN_MESSAGE_MAP(ReportTemplate, CSingleDocTemplate)
-    ON_COMMAND_EX(ID_ROUTE, &ReportTemplate::OnRoute)
-    ON_UPDATE_COMMAND_UI(ID_ROUTE, &ReportTemplate::OnRouteUI)
+    ROUTE_STOP_ENTRIES(ReportTemplate)
 END_MESSAGE_MAP()
 
 class SdiApp : public CWinApp {
