@@ -124,13 +124,34 @@ BOOL CWinThread::PumpMessage() {
     return TRUE;
 }
 
+namespace {
+BOOL CALLBACK CollectTopLevel(HWND hWnd, LPARAM lParam) {
+    reinterpret_cast<CArray<HWND, HWND>*>(lParam)->Add(hWnd);
+    return TRUE;
+}
+
+// The idle update of a window and everything in it.
+void IdleUpdate(CWnd* pWnd) {
+    AfxCallWndProc(pWnd, pWnd->m_hWnd, WM_IDLEUPDATECMDUI, (WPARAM)TRUE, 0);
+    pWnd->SendMessageToDescendants(WM_IDLEUPDATECMDUI, (WPARAM)TRUE, 0, TRUE, TRUE);
+}
+}  // namespace
+
 BOOL CWinThread::OnIdle(LONG lCount) {
     if (lCount <= 0) {
         // Update handlers of the main window's controls and bars.
         CWnd* pMainWnd = GetMainWnd();
-        if (pMainWnd != NULL && pMainWnd->m_hWnd != NULL && ::IsWindowVisible(pMainWnd->m_hWnd)) {
-            AfxCallWndProc(pMainWnd, pMainWnd->m_hWnd, WM_IDLEUPDATECMDUI, (WPARAM)TRUE, 0);
-            pMainWnd->SendMessageToDescendants(WM_IDLEUPDATECMDUI, (WPARAM)TRUE, 0, TRUE, TRUE);
+        HWND hWndMain = pMainWnd != NULL ? pMainWnd->m_hWnd : NULL;
+        if (hWndMain != NULL && ::IsWindowVisible(hWndMain)) IdleUpdate(pMainWnd);
+        // The thread's other visible frames (floating frames, further
+        // top-level frames) and their bars.
+        CArray<HWND, HWND> topLevel;
+        ::EnumThreadWindows(::GetCurrentThreadId(), CollectTopLevel, reinterpret_cast<LPARAM>(&topLevel));
+        for (INT_PTR i = 0; i < topLevel.GetSize(); i++) {
+            HWND hWnd = topLevel[i];
+            if (hWnd == hWndMain || !::IsWindowVisible(hWnd)) continue;
+            CWnd* pWnd = CWnd::FromHandlePermanent(hWnd);  // NULL when an update destroyed it meanwhile
+            if (pWnd != NULL && pWnd->IsFrameWnd()) IdleUpdate(pWnd);
         }
         return TRUE;
     }
