@@ -37,7 +37,7 @@ public:
 
 // Pixels of one colour in a canvas row between two columns.
 int CountInRow(const DibCanvas& canvas, COLORREF clr, int y, int x1, int x2) {
-    return CountColor(canvas, clr, RECT{x1, y, x2, y + 1});
+    return canvas.Count(clr, RECT{x1, y, x2, y + 1});
 }
 
 class BaseLookTabs : public BaseLookTest {};
@@ -114,11 +114,11 @@ TEST_F(BaseLookTabs, ATabTooNarrowForItsImageShowsNothing) {
     const int nMargin = g_QelGlobalUtils.ScaleByDPI(CQelPBaseTabWnd::TabImageMargin);
     const CRect rect(10, 10, 10 + host.tab.GetImageSize().cx + 2 * nMargin - 1, 40);
     m_pLook->OnDrawTabContent(&canvas.cdc(), rect, 0, FALSE, &host.tab, RGB(0, 0, 0));
-    EXPECT_EQ(0, CountChanged(canvas, Back, RECT{0, 0, 300, 100}));
+    EXPECT_EQ(0, canvas.CountOther(Back, RECT{0, 0, 300, 100}));
     // One pixel wider and the icon is there.
     const CRect rectWide(10, 10, rect.right + 1, 40);
     m_pLook->OnDrawTabContent(&canvas.cdc(), rectWide, 0, FALSE, &host.tab, RGB(0, 0, 0));
-    EXPECT_GT(CountChanged(canvas, Back, RECT{0, 0, 300, 100}), 0);
+    EXPECT_GT(canvas.CountOther(Back, RECT{0, 0, 300, 100}), 0);
 }
 
 TEST_F(BaseLookTabs, ThePointerLineIsStraightWithoutAnActiveTab) {
@@ -134,8 +134,8 @@ TEST_F(BaseLookTabs, ThePointerLineIsStraightWithoutAnActiveTab) {
     DibCanvas notch(300, 100, Back);
     const CRect active(100, 20, 160, 49);
     m_pLook->OnDrawTabPointer(&notch.cdc(), &host.tab, strip, 10, active);
-    EXPECT_GT(CountChanged(notch, Back, RECT{120, y + 1, 140, y + 6}), 0);
-    EXPECT_EQ(0, CountChanged(notch, Back, RECT{120, y - 6, 140, y}));
+    EXPECT_GT(notch.CountOther(Back, RECT{120, y + 1, 140, y + 6}), 0);
+    EXPECT_EQ(0, notch.CountOther(Back, RECT{120, y - 6, 140, y}));
 }
 
 TEST_F(BaseLookTabs, DotsByShape) {
@@ -143,7 +143,7 @@ TEST_F(BaseLookTabs, DotsByShape) {
     DibCanvas canvas(60, 30, Back);
     const CRect rect(5, 5, 25, 25);
     EXPECT_EQ(1, m_pLook->OnDrawTabDot(&canvas.cdc(), &host.tab, 2, rect, 0, TRUE, FALSE));
-    EXPECT_EQ(0, CountChanged(canvas, Back, RECT{0, 0, 60, 30}));
+    EXPECT_EQ(0, canvas.CountOther(Back, RECT{0, 0, 60, 30}));
     m_pLook->OnDrawTabDot(&canvas.cdc(), &host.tab, 0, rect, 0, TRUE, FALSE);
     EXPECT_EQ(Highlight, canvas.Pixel(15, 15));
     EXPECT_EQ(Back, canvas.Pixel(5, 5));  // an ellipse leaves the corners
