@@ -177,21 +177,17 @@ void CQelPTabWnd::ShowNavButtons(BOOL bShow) {
     RecalcLayout();
 }
 
-void CQelPTabWnd::SetHideNoTabs(BOOL bHide) {
-    if (m_bHideNoTabs == bHide) return;
-    m_bHideNoTabs = bHide;
+void CQelPTabWnd::ChangeStripOption(BOOL& bOption, BOOL bValue) {
+    if (bOption == bValue) return;
+    bOption = bValue;
     if (GetSafeHwnd() == NULL) return;
     RecalcLayout();
     UpdateScrollBar();
 }
 
-void CQelPTabWnd::SetHideSingleTab(BOOL bHide) {
-    if (m_bHideSingleTab == bHide) return;
-    m_bHideSingleTab = bHide;
-    if (GetSafeHwnd() == NULL) return;
-    RecalcLayout();
-    UpdateScrollBar();
-}
+void CQelPTabWnd::SetHideNoTabs(BOOL bHide) { ChangeStripOption(m_bHideNoTabs, bHide); }
+
+void CQelPTabWnd::SetHideSingleTab(BOOL bHide) { ChangeStripOption(m_bHideSingleTab, bHide); }
 
 void CQelPTabWnd::SetResizeMode(int nMode) {
     m_ResizeMode = nMode;

@@ -205,6 +205,15 @@ protected:
     int GetNavButtonWidth() const;
     // Redraws the strip and pointer band (the pointer slide).
     void RedrawStripSide();
+    // Ends a rectangle at the strip's edge towards the window area, reaching
+    // nInside pixels into the strip (the part of the client area the border
+    // takes).
+    void CutAtStrip(CRect& rect, int nInside) const;
+    // Keeps of a rectangle the strip's side: up to nBeyond pixels past the
+    // strip's edge towards the window area (the strip and the pointer band).
+    void CutToStripSide(CRect& rect, int nBeyond) const;
+    // Stores a strip option; a change relayouts the window and its scroll bar.
+    void ChangeStripOption(BOOL& bOption, BOOL bValue);
     // Applies a new scroll offset; TRUE when it changed.
     BOOL ApplyScrollOffset(int nOffset);
     // Loads one of the library's strings.

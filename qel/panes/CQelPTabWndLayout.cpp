@@ -220,29 +220,13 @@ void CQelPTabWnd::RecalcLayout() {
     // Repaint the strip side of the border and everything outside the window area.
     CRect rectInvalidate = rectClient;
     if (nBorder == 0) {
-        if (bTop) {
-            rectInvalidate.top = m_rectTabsArea.bottom - 1;
-        } else {
-            rectInvalidate.bottom = m_rectTabsArea.top + 1;
-        }
+        CutAtStrip(rectInvalidate, 1);
     } else {
-        if (!m_bFlat) {
-            if (bTop) {
-                rectInvalidate.top = m_rectTabsArea.bottom;
-            } else {
-                rectInvalidate.bottom = m_rectTabsArea.top;
-            }
-        }
-        if (m_bVisualManagerBorder) {
-            if (m_bFlat) {
-                if (bTop) {
-                    rectInvalidate.top = m_rectTabsArea.bottom - 1;
-                } else {
-                    rectInvalidate.bottom = m_rectTabsArea.top + 1;
-                }
-            }
-        } else {
+        if (!m_bFlat) CutAtStrip(rectInvalidate, 0);
+        if (!m_bVisualManagerBorder) {
             rectInvalidate.DeflateRect(1, 1);
+        } else if (m_bFlat) {
+            CutAtStrip(rectInvalidate, 1);
         }
     }
     InvalidateRect(rectInvalidate, TRUE);
@@ -256,6 +240,22 @@ void CQelPTabWnd::RecalcLayout() {
     }
     InvalidateRect(rectStripSide, TRUE);
     UpdateWindow();
+}
+
+void CQelPTabWnd::CutAtStrip(CRect& rect, int nInside) const {
+    if (m_location == LOCATION_TOP) {
+        rect.top = m_rectTabsArea.bottom - nInside;
+    } else {
+        rect.bottom = m_rectTabsArea.top + nInside;
+    }
+}
+
+void CQelPTabWnd::CutToStripSide(CRect& rect, int nBeyond) const {
+    if (m_location == LOCATION_TOP) {
+        rect.bottom = m_rectTabsArea.bottom + nBeyond;
+    } else {
+        rect.top = m_rectTabsArea.top - nBeyond;
+    }
 }
 
 // ---- The tabs ---------------------------------------------------------------------------------------

@@ -56,11 +56,7 @@ void CQelPTabWnd::Draw(CDC* pDC) {
     const int nBorder = GetTabBorderSize();
     const int nPointerHeight = GetPointerHeight();
     CRect rectTabs = rectClient;
-    if (bTop) {
-        rectTabs.bottom = m_rectTabsArea.bottom + nPointerHeight;
-    } else {
-        rectTabs.top = m_rectTabsArea.top - nPointerHeight;
-    }
+    CutToStripSide(rectTabs, nPointerHeight);
 
     pDC->ExcludeClipRect(m_rectWndArea);
 
@@ -71,31 +67,15 @@ void CQelPTabWnd::Draw(CDC* pDC) {
     if (!m_bIsPointer && !m_bCentered) {
         CRect rect = rectClient;
         if (nBorder == 0) {
-            if (bTop) {
-                rect.top = m_rectTabsArea.bottom - 1;
-            } else {
-                rect.bottom = m_rectTabsArea.top + 1;
-            }
+            CutAtStrip(rect, 1);
             pDC->FrameRect(rect, m_bFlat ? pbrBlack : pbrFace);
         } else {
             const int y0 = bTop ? m_rectTabsArea.bottom : m_rectTabsArea.top;
-            if (!m_bFlat) {
-                if (bTop) {
-                    rect.top = m_rectTabsArea.bottom;
-                } else {
-                    rect.bottom = m_rectTabsArea.top;
-                }
-            }
+            if (!m_bFlat) CutAtStrip(rect, 0);
             BOOL bBands = FALSE;
             if (m_bVisualManagerBorder) {
                 CRect rectBorder = rect;
-                if (m_bFlat) {
-                    if (bTop) {
-                        rectBorder.top = m_rectTabsArea.bottom - 1;
-                    } else {
-                        rectBorder.bottom = m_rectTabsArea.top + 1;
-                    }
-                }
+                if (m_bFlat) CutAtStrip(rectBorder, 1);
                 rect.DeflateRect(1, 1);
                 bBands = m_bDrawFrame && !bErased && !rect.IsRectEmpty();
                 if (bBands) FillFaceBands(pDC, rect, nBorder, m_rectWndArea, bTop);
@@ -328,12 +308,7 @@ BOOL CQelPTabWnd::OnEraseBkgnd(CDC* pDC) {
 void CQelPTabWnd::RedrawStripSide() {
     CRect rect;
     GetClientRect(rect);
-    const int nPointerHeight = GetPointerHeight();
-    if (m_location == LOCATION_TOP) {
-        rect.bottom = m_rectTabsArea.bottom + nPointerHeight;
-    } else {
-        rect.top = m_rectTabsArea.top - nPointerHeight;
-    }
+    CutToStripSide(rect, GetPointerHeight());
     RedrawWindow(rect, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
 }
 

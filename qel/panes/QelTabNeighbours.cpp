@@ -1,7 +1,8 @@
 // QelTabNeighbours: the tab windows' calls into frames and docking, views and
-// toolbars (see the header). Only the tabbed docking pane's run-time class
-// and the toolbar customization mode exist in this build; every other body
-// answers as for a window that is none of those kinds.
+// toolbars (see the header). Views and frames (the class library's), the
+// tabbed docking pane's run-time class and the toolbar customization mode
+// exist in this build; every other body answers as for a window that is none
+// of those kinds.
 #include "CQelPTabbedControlBar.h"
 #include "CQelPToolBar.h"
 #include "QelTabNeighbours.h"
@@ -60,8 +61,11 @@ CWnd* FindDockingPane(CWnd* /*pWndInFrame*/, UINT /*nID*/) { return NULL; }
 // --- Frames and views ----------------------------------------------------------------------
 
 BOOL IsDetachedMDIFrame(CWnd* /*pFrame*/) { return FALSE; }
-BOOL IsView(CWnd* /*pWnd*/) { return FALSE; }
-void SetActiveView(CWnd* /*pFrame*/, CWnd* /*pView*/) {}
+BOOL IsView(CWnd* pWnd) { return pWnd != NULL && pWnd->IsKindOf(RUNTIME_CLASS(CView)); }
+void SetActiveView(CWnd* pFrame, CWnd* pView) {
+    if (pFrame == NULL || !pFrame->IsKindOf(RUNTIME_CLASS(CFrameWnd)) || !IsView(pView)) return;
+    static_cast<CFrameWnd*>(pFrame)->SetActiveView(static_cast<CView*>(pView), TRUE);
+}
 
 // --- Toolbars ----------------------------------------------------------------------------------
 

@@ -4,12 +4,14 @@
 // toolbar buttons (toolbars). A tab window calls these instead of including
 // those subsystems' headers, so its reach into them reads in one place.
 //
-// Frames and docking, and the toolbar buttons' OLE form, are not part of
-// this build yet: until their classes exist no window is a control bar,
-// docking pane, wrapper, tabbed pane, view, MDI frame or tabbed toolbar, and
-// no data holds a toolbar button, so these answer accordingly (FALSE, NULL,
-// 0) and the operations on such objects do nothing. Those subsystems
-// complete the bodies in QelTabNeighbours.cpp.
+// Docking panes, tabbed panes, mini frames, the library's MDI frame and the
+// toolbar buttons' OLE form are not part of this build yet: until their
+// classes exist no window is a control bar, docking pane, wrapper, library
+// MDI frame or tabbed toolbar, and no data holds a toolbar button, so these
+// answer accordingly (FALSE, NULL, 0) and the operations on such objects do
+// nothing (ShowBar shows or hides any window). Frames and docking and the
+// toolbars complete the bodies in QelTabNeighbours.cpp. Views are the class
+// library's and are served now.
 #pragma once
 #include <afxole.h>
 #include <afxwin.h>

@@ -24,12 +24,6 @@ CString AskTipText(CQelPTabWnd& tab, CToolTipCtrl* pTip, BOOL* pbAnswered = NULL
     return info.lpszText != NULL ? CString(info.lpszText) : CString();
 }
 
-// Puts the cursor over a client point of the tab window.
-void CursorTo(CQelPTabWnd& tab, CPoint pt) {
-    tab.ClientToScreen(&pt);
-    ::SetCursorPos(pt.x, pt.y);
-}
-
 }  // namespace
 
 TEST(TabInput, AClickActivatesAndNotifiesOnce) {
@@ -286,7 +280,7 @@ TEST(TabInput, TooltipTexts) {
     // Label tips come from the owner when it writes a text.
     f.tab.EnableOwnerToolTips(TRUE);
     f.parent.tooltipText = L"Second document";
-    CursorTo(f.tab, f.InTab(1));
+    f.CursorTo(f.InTab(1));
     EXPECT_EQ(L"Second document", AskTipText(f.tab, f.tab.GetTabToolTip()));
     const Notice asked = f.parent.Last(QelM_ON_GET_TAB_TOOLTIP);
     ASSERT_NE(0u, asked.msg);
@@ -301,7 +295,7 @@ TEST(TabInput, TooltipTexts) {
     f.tab.GetTabCloseButton(0, rectClose);
     f.parent.tooltipText = L"First";
     f.Move(rectClose.CenterPoint(), 0);
-    CursorTo(f.tab, rectClose.CenterPoint());
+    f.CursorTo(rectClose.CenterPoint());
     const int nAsked = f.parent.Count(QelM_ON_GET_TAB_TOOLTIP);
     EXPECT_TRUE(AskTipText(f.tab, f.tab.GetTabToolTip()).IsEmpty());
     EXPECT_EQ(nAsked, f.parent.Count(QelM_ON_GET_TAB_TOOLTIP));

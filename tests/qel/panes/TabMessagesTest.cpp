@@ -22,12 +22,6 @@ public:
 
 using SpyGroupFixture = BasicTabFixture<CQelPMainClientAreaWnd, SpyTabWnd>;
 
-// The screen point of a client point of the tab window.
-CPoint ToScreen(CWnd& wnd, CPoint pt) {
-    wnd.ClientToScreen(&pt);
-    return pt;
-}
-
 }  // namespace
 
 TEST(TabMDIGroup, TheResizeBarNeedsTheParentsBounds) {
@@ -106,21 +100,21 @@ TEST(TabMDIGroup, TabDragsBetweenGroupsAreReportedBeyondTheThreshold) {
     f.AddTabs(2);
     const int cxDrag = ::GetSystemMetrics(SM_CXDRAG);
     const CPoint ptTab = f.InTab(0);
-    ::SetCursorPos(ToScreen(f.tab, ptTab).x, ToScreen(f.tab, ptTab).y);
+    f.CursorTo(ptTab);
     f.Press(ptTab);
     ASSERT_TRUE(f.tab.IsDragging());
     f.parent.notices.clear();
 
     // Within the threshold nothing is reported.
     const CPoint ptNear(ptTab.x + cxDrag, ptTab.y);
-    ::SetCursorPos(ToScreen(f.tab, ptNear).x, ToScreen(f.tab, ptNear).y);
+    f.CursorTo(ptNear);
     f.Move(ptNear);
     EXPECT_EQ(0, f.parent.Count(QelM_ON_TABGROUPMOUSEMOVE));
 
     // Beyond it the parent hears of every move; its non-zero answer ends the handling.
     f.parent.replies[QelM_ON_TABGROUPMOUSEMOVE] = 1;
     const CPoint ptAway(ptTab.x, ptTab.y - 120);
-    ::SetCursorPos(ToScreen(f.tab, ptAway).x, ToScreen(f.tab, ptAway).y);
+    f.CursorTo(ptAway);
     f.Move(ptAway);
     ASSERT_EQ(1, f.parent.Count(QelM_ON_TABGROUPMOUSEMOVE));
     EXPECT_EQ(MAKELPARAM(ptAway.x, ptAway.y), f.parent.Last(QelM_ON_TABGROUPMOUSEMOVE).lParam);
@@ -133,10 +127,10 @@ TEST(TabMDIGroup, TabDragsBetweenGroupsAreReportedBeyondTheThreshold) {
     EXPECT_EQ(MAKELPARAM(ptAway.x, ptAway.y), f.parent.Last(QelM_ON_MOVETABCOMPLETE).lParam);
 
     // Released over the own strip: the move is cancelled.
-    ::SetCursorPos(ToScreen(f.tab, ptTab).x, ToScreen(f.tab, ptTab).y);
+    f.CursorTo(ptTab);
     f.Press(ptTab);
     const CPoint ptOther(f.InTab(1));
-    ::SetCursorPos(ToScreen(f.tab, ptOther).x + cxDrag + 2, ToScreen(f.tab, ptOther).y);
+    f.CursorTo(CPoint(ptOther.x + cxDrag + 2, ptOther.y));
     f.Release(ptOther);
     EXPECT_EQ(1, f.parent.Count(QelM_ON_CANCELTABMOVE));
 }
@@ -182,7 +176,7 @@ TEST(TabMessages, CursorsOverTheResizeBar) {
     HCURSOR hSavedV = g_QelGlobalData.hcurToolbar2;
     HCURSOR hSizeNS = ::LoadCursor(NULL, IDC_SIZENS);
     g_QelGlobalData.hcurToolbar2 = hSizeNS;
-    const CPoint ptBar = ToScreen(f.tab, f.tab.GetResizeBarRect().CenterPoint());
+    const CPoint ptBar = f.ToScreen(f.tab.GetResizeBarRect().CenterPoint());
     ::SetCursorPos(ptBar.x, ptBar.y);
     f.tab.SendMessage(WM_SETCURSOR, (WPARAM)f.tab.GetSafeHwnd(), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
     EXPECT_EQ(hSizeNS, ::GetCursor());

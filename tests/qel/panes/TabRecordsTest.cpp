@@ -294,6 +294,37 @@ TEST(TabWndActivation, ATabWithoutWindowTakesTheIndexButFails) {
     EXPECT_EQ(0, f.parent.Count(QelM_ONCHANGE_ACTIVE_TAB));
 }
 
+// A view that draws nothing.
+class BlankView : public CView {
+public:
+    void OnDraw(CDC*) override {}
+};
+
+TEST(TabWndActivation, AViewTabBecomesItsFramesActiveView) {
+    TestWindow host(0, true);
+    CFrameWnd* pFrame = new CFrameWnd;
+    ASSERT_TRUE(
+        pFrame->Create(NULL, L"frame", WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 300), CWnd::FromHandle(host.Hwnd())));
+    CQelPTabWnd* pTab = new CQelPTabWnd;
+    ASSERT_TRUE(pTab->Create(0, CRect(0, 0, 400, 300), pFrame, 1000));
+    BlankView* views[2];
+    for (int i = 0; i < 2; i++) {
+        views[i] = new BlankView;  // a view deletes itself with its window
+        views[i]->Create(NULL, L"view", WS_CHILD, CRect(0, 0, 10, 10), pTab, 200 + i);
+        pTab->AddTab(views[i], L"View", (UINT)-1, FALSE);
+    }
+    ASSERT_TRUE(pTab->SetActiveTab(1));
+    EXPECT_EQ(views[1], pFrame->GetActiveView());
+    // With view activation off the window only takes the focus.
+    pTab->m_bDontActivateView = TRUE;
+    ASSERT_TRUE(pTab->SetActiveTab(0));
+    EXPECT_EQ(views[1], pFrame->GetActiveView());
+    EXPECT_EQ(views[0]->GetSafeHwnd(), ::GetFocus());
+    pTab->DestroyWindow();
+    delete pTab;
+    pFrame->DestroyWindow();  // a frame deletes itself with its window
+}
+
 TEST(TabWndActivation, TheStripCloseButtonFollowsTheSystemMenu) {
     TabFixture f;
     ASSERT_TRUE(f.Create(3, CQelPBaseTabWnd::LOCATION_BOTTOM, CRect(0, 0, 400, 200), TRUE));

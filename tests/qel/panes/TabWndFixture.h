@@ -139,6 +139,16 @@ public:
         Press(pt);
         Release(pt);
     }
+    // A client point of the tab window on the screen.
+    CPoint ToScreen(CPoint pt) {
+        tab.ClientToScreen(&pt);
+        return pt;
+    }
+    // Puts the cursor over a client point of the tab window.
+    void CursorTo(CPoint pt) {
+        const CPoint ptScreen = ToScreen(pt);
+        ::SetCursorPos(ptScreen.x, ptScreen.y);
+    }
 };
 
 using TabFixture = BasicTabFixture<CWnd, CQelPTabWnd>;
