@@ -27,6 +27,7 @@ const UINT kTreeId = 101;
 const DWORD kTreeStyle =
     WS_CHILD | WS_VISIBLE | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS | TVS_TRACKSELECT;
 const UINT kListId = 103;
+const UINT kTabWndId = 102;
 // A notifying owner-drawn list of labels with a vertical bar, no integral height.
 const DWORD kListStyle = WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_TABSTOP | LBS_NOINTEGRALHEIGHT | LBS_HASSTRINGS |
                          LBS_OWNERDRAWFIXED | LBS_NOTIFY;
@@ -342,10 +343,23 @@ CWnd* CQelPPropertySheet::InitNavigationControl() {
     } else if (Look == 4 && CreateListNavigation()) {
         for (int i = 0; i < nItems; ++i) AddPageToNavigation(i);
         return &List;
+    } else if (UsesTabWindow() &&
+               TabWnd.Create(TabWindowStyle(), CRect(0, 0, 0, 0), this, kTabWndId,
+                             Look == 8 ? CQelPBaseTabWnd::LOCATION_BOTTOM : CQelPBaseTabWnd::LOCATION_TOP, FALSE)) {
+        TabWnd.Sheet = this;
+        // The sheet places its pages and keeps them; hot tabs are not tracked.
+        TabWnd.m_bTrackHover = FALSE;
+        TabWnd.m_bAutoDestroyWindow = FALSE;
+        TabWnd.m_bAutoSizeWindow = FALSE;
+        if (Look == 8) TabWnd.m_bHandCursor = TRUE;
+        if (Images.GetSafeHandle() != NULL) TabWnd.SetImageList(Images.GetSafeHandle());
+        const int nActive = GetActiveIndex();
+        for (int i = 0; i < nItems; ++i) AddPageToNavigation(i);
+        TabWnd.SetActiveTab(nActive);
+        return &TabWnd;
     }
-    // Look 0, the looks of the library tab window and of the outlook pane,
-    // and a navigation that could not be made keep the tab control, with the
-    // page images on its tabs.
+    // Look 0, the outlook pane's look 1 and a navigation that could not be
+    // made keep the tab control, with the page images on its tabs.
     if (Images.GetSafeHandle() != NULL && pTab != NULL) {
         pTab->SetImageList(&Images);
         for (int i = 0; i < nItems; ++i) {
@@ -362,6 +376,21 @@ CWnd* CQelPPropertySheet::GetNavigationWnd() const {
     if (Tree.GetSafeHwnd() != NULL) return const_cast<CQelPTreeCtrl*>(&Tree);
     if (List.GetSafeHwnd() != NULL) return const_cast<CQelPListBox*>(&List);
     return NULL;
+}
+
+BOOL CQelPPropertySheet::UsesTabWindow() const {
+    if (Look == 3 || Look == 7 || Look == 8) return TRUE;
+    // Any look without a navigation of its own, in visual-manager mode.
+    return Impl.ThemedDrawing && Look != 1 && Look != 2 && Look != 4;
+}
+
+int CQelPPropertySheet::TabWindowStyle() const {
+    switch (Look) {
+    case 3: return CQelPTabWnd::STYLE_3D_ONENOTE;
+    case 7: return CQelPTabWnd::STYLE_POINTER;
+    case 8: return CQelPTabWnd::STYLE_CENTERED;
+    default: return UseTabStyleFlat ? CQelPTabWnd::STYLE_3D_SCROLLED : CQelPTabWnd::STYLE_3D;
+    }
 }
 
 BOOL CQelPPropertySheet::IsMainWindow() const {
@@ -390,7 +419,9 @@ BOOL CQelPPropertySheet::OnInitDialog() {
         PageHeaderHeight = 1;
 
     CTabCtrl* pTab = GetTabControl();
-    if (pNavigation != NULL && pNavigation->GetSafeHwnd() != NULL && pTab != NULL) {
+    if (pNavigation == &TabWnd && pTab != NULL) {
+        PlaceTabWindow(pTab);
+    } else if (pNavigation != NULL && pNavigation->GetSafeHwnd() != NULL && pTab != NULL) {
         PlaceNavigation(pNavigation, pTab);
     } else if (PageHeaderHeight > 0 || Look == 6) {
         int h = PageHeaderHeight;
@@ -447,6 +478,28 @@ BOOL CQelPPropertySheet::OnInitDialog() {
     }
     LayoutReady = TRUE;
     return bResult;
+}
+
+void CQelPPropertySheet::PlaceTabWindow(CTabCtrl* pTab) {
+    TabWnd.m_bThemedSheetTabs = TRUE;
+    const int e = TabWnd.GetPointerHeight() + PageHeaderHeight;
+    if (e > 0 && !IsChildSheet()) {
+        CRect rectWindow;
+        GetWindowRect(&rectWindow);
+        SetWindowPos(NULL, 0, 0, rectWindow.Width(), rectWindow.Height() + e,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    CRect rectTab;
+    pTab->GetWindowRect(&rectTab);
+    ScreenToClient(&rectTab);
+    rectTab.InflateRect(2, 0);
+    rectTab.bottom += e;
+    TabWnd.SetWindowPos(NULL, rectTab.left, rectTab.top, rectTab.Width(), rectTab.Height(),
+                        SWP_NOZORDER | SWP_NOACTIVATE);
+    pTab->ModifyStyle(WS_TABSTOP, 0);
+    pTab->ShowWindow(SW_HIDE);
+    TabWnd.SetActiveTab(GetActiveIndex());
+    if (e > 0) RepositionButtons(FALSE);
 }
 
 void CQelPPropertySheet::PlaceNavigation(CWnd* pNavigation, CTabCtrl* pTab) {
@@ -539,6 +592,11 @@ void CQelPPropertySheet::OnActivatePage(CPropertyPage* pPage) {
     if (List.GetSafeHwnd() != NULL) {
         List.SetCurSel(FindListItem(pPage));
         PostMessage(MsgSyncNavigation);
+    }
+    if (TabWnd.GetSafeHwnd() != NULL) {
+        const int nPage = GetPageIndex(pPage);
+        TabWnd.SetActiveTab(nPage);
+        TabWnd.EnsureVisible(nPage);
     }
     if (IsWizard()) {
         if (PageHeaderHeight > 0 || HeaderHeight > 0) {
@@ -671,6 +729,7 @@ BOOL CQelPPropertySheet::SetActivePageAnimated(int nPage) {
     }
     pActive->ShowWindow(SW_HIDE);
     if (StartPageTransition(m_hWnd, pages, nPage < nActive, CSize(m_nEffect == EffectZoom ? 0 : w, 0))) {
+        if (TabWnd.GetSafeHwnd() != NULL) TabWnd.RedrawWindow(NULL, NULL, kRedrawNow);
         PendingPage = nPage;
         SendMessage(WM_SETREDRAW, TRUE);
         return TRUE;
@@ -689,7 +748,9 @@ void CQelPPropertySheet::OnPageTransitionFinished() {
     CPropertyPage* pActive = GetActivePage();
     if (pActive != NULL && pActive->m_hWnd != NULL && !pActive->IsWindowVisible()) pActive->ShowWindow(SW_SHOW);
     if (m_hWnd != NULL) RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
-    if (Tree.GetSafeHwnd() != NULL)
+    if (TabWnd.GetSafeHwnd() != NULL)
+        TabWnd.RedrawWindow(NULL, NULL, kRedrawNow);
+    else if (Tree.GetSafeHwnd() != NULL)
         Tree.RedrawWindow(NULL, NULL, kRedrawNow);
     else if (List.GetSafeHwnd() != NULL)
         List.RedrawWindow(NULL, NULL, kRedrawNow);
@@ -756,6 +817,16 @@ BOOL CQelPPropertySheet::PreTranslateMessage(MSG* pMsg) {
             return TRUE;
         }
     }
+    if (pMsg->message == WM_LBUTTONDOWN && Impl.DragClientArea && TabWnd.GetSafeHwnd() != NULL &&
+        pMsg->hwnd == TabWnd.m_hWnd) {
+        // And a click on the tab window beside its tabs.
+        CPoint point((short)LOWORD(pMsg->lParam), (short)HIWORD(pMsg->lParam));
+        if (TabWnd.GetTabFromPoint(point) < 0) {
+            TabWnd.ClientToScreen(&point);
+            SendMessage(WM_NCLBUTTONDOWN, HTCAPTION, MAKELPARAM(point.x, point.y));
+            return TRUE;
+        }
+    }
     if ((pMsg->message == PSM_SETWIZBUTTONS || pMsg->message == PSM_SETFINISHTEXTW) && pMsg->hwnd == m_hWnd &&
         (Impl.ThemedDrawing || PageHeaderInSheetHeader))
         PostMessage(MsgRedrawHeader, 0, 0);
@@ -805,16 +876,22 @@ void CQelPPropertySheet::AdjustLayout() {
     if (IsWizard()) {
         OnFitWizardPage(0, 0);
     } else {
-        CTabCtrl* pTab = GetTabControl();
-        if (pTab != NULL) {
-            CRect rectTab;
-            pTab->GetWindowRect(&rectTab);
-            pTab->SetWindowPos(NULL, 0, 0, rectTab.Width() + dx, rectTab.Height() + dy,
-                               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        // The page area: the library tab window while it shows, else the tab control.
+        CWnd* pPageArea = GetTabControl();
+        if (TabWnd.GetSafeHwnd() != NULL && TabWnd.IsWindowVisible()) pPageArea = &TabWnd;
+        if (pPageArea->GetSafeHwnd() != NULL) {
+            CRect rectArea;
+            pPageArea->GetWindowRect(&rectArea);
+            pPageArea->SetWindowPos(NULL, 0, 0, rectArea.Width() + dx, rectArea.Height() + dy,
+                                    SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
         }
         if (pActive != NULL && pActive->m_hWnd != NULL) {
             if (IsChildSheet()) LayoutReady = FALSE;
-            CPropertySheet::SetActivePage(pActive);
+            if (TabWnd.GetSafeHwnd() != NULL) {
+                TabWnd.SetActiveTab(GetPageIndex(pActive));
+            } else {
+                CPropertySheet::SetActivePage(pActive);
+            }
             LayoutReady = TRUE;
         }
     }
@@ -1311,6 +1388,10 @@ void CQelPPropertySheet::AddPageToNavigation(int nPage) {
         else
             List.SetItemImage(nRow, nRow - nCaptions);
     }
+    if (TabWnd.GetSafeHwnd() != NULL && pPage != NULL) {
+        TabWnd.AddTab(pPage, strLabel, Images.GetSafeHandle() != NULL ? (UINT)nPage : (UINT)-1, FALSE);
+        if (pPage->Icon != NULL) TabWnd.SetTabHicon(TabWnd.GetTabsNum() - 1, pPage->Icon);
+    }
 }
 
 BOOL CQelPPropertySheet::CreateListNavigation() {
@@ -1685,9 +1766,18 @@ void CQelPPropertySheet::OnWindowPosChanged(WINDOWPOS* lpwndpos) {
 
 void CQelPPropertySheet::OnShowWindow(BOOL, UINT) {
     BOOL bRestored = Impl.LoadPlacement(NULL);
-    // Without the library tab window there is nothing to grow after a
-    // restored placement; the navigation looks place their page again.
-    if (!bRestored && Impl.Layout != NULL && (Look == 1 || Look == 2 || Look == 4)) {
+    if (bRestored && TabWnd.GetSafeHwnd() != NULL) {
+        // The library tab window grows with the client area since it was placed.
+        CRect rectClient;
+        GetClientRect(&rectClient);
+        const CSize growth = rectClient.Size() - InitialClientSize;
+        CRect rectTab;
+        TabWnd.GetWindowRect(&rectTab);
+        TabWnd.SetWindowPos(NULL, 0, 0, rectTab.Width() + growth.cx, rectTab.Height() + growth.cy,
+                            SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        TabWnd.SetActiveTab(TabWnd.GetActiveTab());
+    } else if (!bRestored && Impl.Layout != NULL && (Look == 1 || Look == 2 || Look == 4)) {
+        // The navigation looks place their page again.
         CPropertyPage* pActive = GetActivePage();
         if (pActive != NULL && pActive->GetSafeHwnd() != NULL) CPropertySheet::SetActivePage(pActive);
     }

@@ -7,12 +7,13 @@
 // Navigation: look 2 puts a tree of categories and pages on the left of the
 // pages (control id 101), look 4 a list of pages under optional group
 // captions (control id 103); both get a width computed from the captions
-// when it is negative. The library tab window of looks 3, 7, 8 and of look 0
-// in visual-manager mode, and the outlook page pane of look 1 come with the
-// tabs and panes subsystem and are not created here: those looks keep the
-// sheet's own tab control, as a sheet does when its navigation cannot be
-// created; the tab control then carries the page images and the pages take
-// no navigation width.
+// when it is negative. Looks 3, 7 and 8, and look 0 in visual-manager mode,
+// replace the sheet's own tab control by the library tab window
+// (CQelPPropSheetTab, control id 102; tab styles 4, 8, 9 and 0, or 3 with
+// UseTabStyleFlat). The outlook page pane of look 1 comes with the outlook
+// bar and is not created here: look 1 keeps the sheet's own tab control, as
+// a sheet does when its navigation cannot be created; the tab control then
+// carries the page images and the pages take no navigation width.
 //
 // CQelPPropertyPage: the page class (theming, header band, layout).
 // CQelPPropSheetBtn: the header back button of look 6.
@@ -26,6 +27,7 @@
 #include "CQelPDlgImpl.h"
 #include "CQelPListBox.h"
 #include "CQelPPageTransitionManager.h"
+#include "CQelPPropSheetTab.h"
 #include "CQelPToolBarImages.h"
 #include "CQelPTreeCtrl.h"
 
@@ -151,9 +153,10 @@ public:
 
     // ---- Members -----------------------------------------------------------------
     int Look;
-    CQelPTreeCtrl Tree;    // look 2, control id 101
-    CQelPListBox List;     // look 4, control id 103
-    CFont NavigationFont;  // enlarged list font
+    CQelPTreeCtrl Tree;        // look 2, control id 101
+    CQelPListBox List;         // look 4, control id 103
+    CQelPPropSheetTab TabWnd;  // looks 3, 7, 8 and themed look 0, control id 102
+    CFont NavigationFont;      // enlarged list font
     int NavigationWidth;
     int LastOutlookButton;
     CImageList Images;
@@ -201,6 +204,11 @@ protected:
     BOOL ActivatePageFromNavigation(CPropertyPage* pPage);
     // Places the navigation control left of the pages and grows the window.
     void PlaceNavigation(CWnd* pNavigation, CTabCtrl* pTab);
+    // Puts the library tab window where the tab control was and hides that.
+    void PlaceTabWindow(CTabCtrl* pTab);
+    // The look takes the library tab window, and its tab style.
+    BOOL UsesTabWindow() const;
+    int TabWindowStyle() const;
     // Places a page right of the navigation control.
     void PlacePage(CPropertyPage* pPage);
     void InvalidateTreeItem(HTREEITEM hItem);

@@ -501,8 +501,7 @@ struct FrameHost {
     }
     ~FrameHost() {
         host.DestroyWindow();
-        frame->DestroyWindow();
-        delete frame;
+        frame->DestroyWindow();  // a frame deletes itself with its window
     }
 };
 

@@ -11,6 +11,7 @@
 #include "CQelPButton.h"
 #include "CQelPEditListBox.h"
 #include "CQelPListCtrl.h"
+#include "HeldKeys.h"
 #include "MessagePump.h"
 #include "TestWindow.h"
 
@@ -33,22 +34,6 @@ public:
         askedRemove.push_back(i);
         return bAllowRemove;
     }
-};
-
-// Holds modifier keys down in this thread's key state for a scope.
-class HeldKeys {
-public:
-    explicit HeldKeys(std::initializer_list<int> keys) {
-        ::GetKeyboardState(saved_);
-        BYTE state[256];
-        memcpy(state, saved_, sizeof(state));
-        for (int k : keys) state[k] |= 0x80;
-        ::SetKeyboardState(state);
-    }
-    ~HeldKeys() { ::SetKeyboardState(saved_); }
-
-private:
-    BYTE saved_[256];
 };
 
 class EditListTest : public ::testing::Test {
