@@ -47,6 +47,27 @@
 
 #define IDR_MAINFRAME 128
 
+// The default control-bar ids.
+#define AFX_IDW_TOOLBAR    0xE800
+#define AFX_IDW_STATUS_BAR 0xE801
+
+// The class library's cursors: dragging a width (horizontal split) and a height.
+#define AFX_IDC_HSPLITBAR 30980
+#define AFX_IDC_VSPLITBAR 30981
+
+// Resource type of a toolbar: 16-bit words, version (1), image width, image
+// height, item count, then one command id per item (0 = separator). Resource
+// scripts write it as user type 241 with raw words: windres' TOOLBAR
+// statement writes 32-bit fields without the version word.
+#ifndef RT_TOOLBAR
+#define RT_TOOLBAR MAKEINTRESOURCE(241)
+#endif
+
+// Context help: a command's help id is its command id plus this base.
+#define HID_BASE_COMMAND  0x00010000
+#define HID_BASE_RESOURCE 0x00020000
+#define HID_BASE_CONTROL  0x00050000
+
 // The standard controls of a property sheet (ids of the system's sheet).
 #define AFX_IDC_TAB_CONTROL 0x3020
 #define ID_APPLY_NOW        0x3021
