@@ -224,8 +224,8 @@ DROPEFFECT COleDataSource::DoDragDrop(DWORD dwEffects, LPCRECT, COleDropSource* 
     COleDropSource dropSource;
     COleDropSource* pSource = pDropSource != NULL ? pDropSource : &dropSource;
     if (!pSource->OnBeginDrag(CWnd::GetFocus())) return DROPEFFECT_NONE;
-    pSource->m_dwButtonDrop = (::GetKeyState(VK_RBUTTON) < 0 && ::GetKeyState(VK_LBUTTON) >= 0) ? MK_RBUTTON
-                                                                                                 : MK_LBUTTON;
+    pSource->m_dwButtonDrop =
+        (::GetKeyState(VK_RBUTTON) < 0 && ::GetKeyState(VK_LBUTTON) >= 0) ? MK_RBUTTON : MK_LBUTTON;
     DWORD dwEffect = DROPEFFECT_NONE;
     HRESULT hr = ::DoDragDrop(m_pDataObject, pSource->GetDropSource(), dwEffects, &dwEffect);
     return hr == DRAGDROP_S_DROP ? dwEffect : DROPEFFECT_NONE;

@@ -68,8 +68,8 @@ public:
         DROPEFFECT dropDefault = m_pOwner->OnDragOver(pWnd, &m_data, grfKeyState, point) & *pdwEffect;
         DROPEFFECT dropList = *pdwEffect;
         DROPEFFECT result = m_pOwner->OnDropEx(pWnd, &m_data, dropDefault, dropList, point);
-        if (result == (DROPEFFECT)-1) result = m_pOwner->OnDrop(pWnd, &m_data, dropDefault, point) ? dropDefault
-                                                                                                   : DROPEFFECT_NONE;
+        if (result == (DROPEFFECT)-1)
+            result = m_pOwner->OnDrop(pWnd, &m_data, dropDefault, point) ? dropDefault : DROPEFFECT_NONE;
         *pdwEffect = result;
         m_data.Release();
         return S_OK;
@@ -129,8 +129,6 @@ DROPEFFECT COleDropTarget::OnDragOver(CWnd*, COleDataObject*, DWORD, CPoint) { r
 
 BOOL COleDropTarget::OnDrop(CWnd*, COleDataObject*, DROPEFFECT, CPoint) { return FALSE; }
 
-DROPEFFECT COleDropTarget::OnDropEx(CWnd*, COleDataObject*, DROPEFFECT, DROPEFFECT, CPoint) {
-    return (DROPEFFECT)-1;
-}
+DROPEFFECT COleDropTarget::OnDropEx(CWnd*, COleDataObject*, DROPEFFECT, DROPEFFECT, CPoint) { return (DROPEFFECT)-1; }
 
 void COleDropTarget::OnDragLeave(CWnd*) {}

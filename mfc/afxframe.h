@@ -23,6 +23,12 @@ public:
     // newline; empty when there is none.
     virtual void GetMessageString(UINT nID, CString& rMessage) const;
 
+    // The frame's active frame (an MDI frame's active child); the frame itself here.
+    virtual CFrameWnd* GetActiveFrame() { return this; }
+    // Arranges the frame's bars and client area; a frame of this class has no
+    // bars of its own to arrange, and frames with bars override it.
+    virtual void RecalcLayout(BOOL bNotify = TRUE) { (void)bNotify; }
+
     // Command-update handlers with no handler disable their item.
     BOOL m_bAutoMenuEnable;
 

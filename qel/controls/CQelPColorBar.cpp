@@ -85,7 +85,8 @@ BOOL CQelPToolBarColorButton::OnToolHitTest(const CWnd*, TTTOOLINFOW* pTI) {
     return TRUE;
 }
 
-void CQelPToolBarColorButton::OnDraw(CDC* pDC, const CRect& rectCell, BOOL bHorz, BOOL bHighlight) {
+void CQelPToolBarColorButton::OnDraw(CDC* pDC, const CRect& rectCell, CQelPToolBarImages*, BOOL bHorz, BOOL,
+                                     BOOL bHighlight, BOOL, BOOL) {
     CPalette* pOldPalette = m_pParentBar != NULL ? m_pParentBar->SelectPalette(pDC) : NULL;
     const UINT nSavedStyle = m_nStyle;
     const BOOL bDisabled = (m_nStyle & TBBS_DISABLED) != 0;
@@ -618,6 +619,22 @@ BOOL CQelPColorBar::OnChooseButton(CQelPToolbarButton* pButton) {
     return TRUE;
 }
 
+BOOL CQelPColorBar::OnSendCommand(CQelPToolbarButton* pButton) {
+    if (pButton != NULL && !pButton->IsDisabled()) OnChooseButton(pButton);
+    return TRUE;
+}
+
+BOOL CQelPColorBar::OnUserToolTip(CQelPToolbarButton* pButton, CString& strTTText) const {
+    CQelPToolBarColorButton* pCell = DYNAMIC_DOWNCAST(CQelPToolBarColorButton, pButton);
+    if (pCell == NULL) return FALSE;
+    TOOLINFO ti = {};
+    ti.cbSize = sizeof(ti);
+    // A cell that gives no tip has none (its command's texts do not stand in).
+    if (pCell->OnToolHitTest(this, &ti) && ti.lpszText != NULL) strTTText = ti.lpszText;
+    free(ti.lpszText);
+    return TRUE;
+}
+
 void CQelPColorBar::ApplyChosenColor(COLORREF color) {
     SetColor(color);
     QelColorsByCommand.SetAt(m_nCommandID, color);
@@ -740,7 +757,7 @@ void CQelPColorBar::OnLButtonDown(UINT nFlags, CPoint point) {
 void CQelPColorBar::OnLButtonUp(UINT nFlags, CPoint point) {
     if (QelCustomizeMode != NULL) return;
     int iHit = HitTest(point);
-    if (iHit >= 0) m_iPressed = iHit;
+    if (iHit >= 0) m_iButtonCapture = iHit;
     CQelPToolBar::OnLButtonUp(nFlags, point);
 }
 

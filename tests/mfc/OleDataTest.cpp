@@ -5,7 +5,6 @@
 #include <afxole.h>
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 

@@ -1,7 +1,6 @@
 // The toolbars' class-wide state for tests (see the header).
-#include "ToolbarTestState.h"
-
 #include "CQelPCommandManager.h"
+#include "ToolbarTestState.h"
 
 ToolbarTestState::ToolbarTestState() { Reset(); }
 

@@ -4,7 +4,6 @@
 #include <afxwin.h>
 
 #include <gtest/gtest.h>
-
 #include <vector>
 
 #include "AppRegistryScope.h"
@@ -36,11 +35,11 @@ TEST(CommandManager, ImageMapsAndNoImageListFollowTheirRules) {
         BOOL withoutImage;
     } steps[] = {
         {"id 0 changes nothing", [](CQelPCommandManager* p) { p->SetCommandImage(0, 3); }, 0, -1, -1, FALSE},
-        {"id -1 changes nothing", [](CQelPCommandManager* p) { p->SetCommandImage((UINT)-1, 4, TRUE); }, (UINT)-1,
-         -1, -1, FALSE},
+        {"id -1 changes nothing", [](CQelPCommandManager* p) { p->SetCommandImage((UINT)-1, 4, TRUE); }, (UINT)-1, -1,
+         -1, FALSE},
         {"user 7 recorded", [](CQelPCommandManager* p) { p->SetCommandImage(100, 7, TRUE); }, 100, -1, 7, FALSE},
-        {"standard 5 after user 7 adds nothing", [](CQelPCommandManager* p) { p->SetCommandImage(100, 5); }, 100, -1,
-         7, FALSE},
+        {"standard 5 after user 7 adds nothing", [](CQelPCommandManager* p) { p->SetCommandImage(100, 5); }, 100, -1, 7,
+         FALSE},
         {"standard recorded", [](CQelPCommandManager* p) { p->SetCommandImage(200, 1); }, 200, 1, -1, FALSE},
         {"the second index wins", [](CQelPCommandManager* p) { p->SetCommandImage(200, 2); }, 200, 2, -1, FALSE},
         {"disabling drops the image and lists the id",
@@ -49,7 +48,8 @@ TEST(CommandManager, ImageMapsAndNoImageListFollowTheirRules) {
         {"enabling with an index", [](CQelPCommandManager* p) { p->EnableCommandImage(200, TRUE, 9); }, 200, 9, -1,
          FALSE},
         {"disabled again", [](CQelPCommandManager* p) { p->EnableCommandImage(200, FALSE); }, 200, -1, -1, TRUE},
-        {"enabling with -1 drops list entry and image", [](CQelPCommandManager* p) {
+        {"enabling with -1 drops list entry and image",
+         [](CQelPCommandManager* p) {
              p->SetCommandImage(200, 6);
              p->EnableCommandImage(200, TRUE, -1);
          },

@@ -82,9 +82,11 @@ TEST(ToolBar, TooltipsOneToolPerButtonAndNoTextWhileTheOptionIsOff) {
     CQelPToolBar::ShowTooltips = FALSE;
     EXPECT_EQ(CString(), b.bar.GetButtonToolText(0));
     CQelPToolBar::ShowTooltips = TRUE;
-    // Without CBRS_TOOLTIPS the bar has no tooltip control.
+    // Every bar has its tooltip control; the process-wide option decides
+    // whether a tool shows a tip.
     Bar plain(CBRS_ALIGN_TOP);
-    EXPECT_EQ(nullptr, plain.bar.GetToolTip());
+    ASSERT_NE(nullptr, plain.bar.GetToolTip());
+    EXPECT_EQ(3, plain.bar.GetToolTip()->GetToolCount());
 }
 
 TEST(ToolBar, ReleaseOverThePressedButtonChoosesIt) {
@@ -124,7 +126,9 @@ TEST(ToolBar, KeysMoveTheHotButtonOverSeparatorsAndEnterChooses) {
 
 TEST(ToolBar, MouseLeaveClearsTheHotButtonUnlessContextHelpIsOn) {
     Bar b;
-    b.bar.OnChangeHot(2);
+    const CPoint over = b.Centre(2);
+    b.bar.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(over.x, over.y));
+    EXPECT_EQ(2, b.bar.GetHighlightedIndex());
     QelToolbarContextHelpMode = TRUE;
     b.bar.SendMessage(WM_MOUSELEAVE);
     EXPECT_EQ(2, b.bar.GetHighlightedIndex());
@@ -177,11 +181,16 @@ TEST(ToolBar, ScaledAndUnscaledSizes) {
     EXPECT_EQ(CSize(23, 22), bar.GetButtonSize());
     EXPECT_EQ(CSize(16, 15), bar.GetImageSize());
     EXPECT_GE(scaled.cx, 23);
+    // Menus take the toolbars' image size (16 x 15) unless one is set.
     SIZE menu;
     CQelPToolBar::SetScaleImages(FALSE);
     CQelPToolBar::GetMenuImageSize(menu);
     EXPECT_EQ(16, menu.cx);
+    EXPECT_EQ(15, menu.cy);
+    CQelPToolBar::SetMenuImageSize(CSize(16, 16));
+    CQelPToolBar::GetMenuImageSize(menu);
     EXPECT_EQ(16, menu.cy);
+    CQelPToolBar::SetMenuImageSize(CSize(-1, -1));
     CQelPToolBar::SetScaleImages(TRUE);
 }
 
