@@ -122,8 +122,8 @@ HDWP CQelPBaseControlBar::SetWindowPos(const CWnd* pWndInsertAfter, int x, int y
         CWnd::SetWindowPos(pWndInsertAfter, x, y, cx, cy, nFlags);
         return NULL;
     }
-    HDWP hdwpNew = ::DeferWindowPos(hdwp, m_hWnd, pWndInsertAfter != NULL ? pWndInsertAfter->GetSafeHwnd() : NULL, x,
-                                    y, cx, cy, nFlags);
+    HDWP hdwpNew = ::DeferWindowPos(hdwp, m_hWnd, pWndInsertAfter != NULL ? pWndInsertAfter->GetSafeHwnd() : NULL, x, y,
+                                    cx, cy, nFlags);
     if (hdwpNew == NULL) {
         // The deferral failed: move at once and keep the caller's handle.
         CWnd::SetWindowPos(pWndInsertAfter, x, y, cx, cy, nFlags);
@@ -153,8 +153,7 @@ void CQelPBaseControlBar::DoPaint(CDC* pDC) {
 }
 
 CFont* CQelPBaseControlBar::SelectDefaultFont(CDC* pDC) {
-    if (m_hFont != NULL && ::GetObjectType(m_hFont) == OBJ_FONT)
-        return pDC->SelectObject(CFont::FromHandle(m_hFont));
+    if (m_hFont != NULL && ::GetObjectType(m_hFont) == OBJ_FONT) return pDC->SelectObject(CFont::FromHandle(m_hFont));
     return pDC->SelectObject(&g_QelGlobalData.fontRegular);
 }
 
@@ -206,13 +205,13 @@ LRESULT CQelPBaseControlBar::WindowProc(UINT message, WPARAM wParam, LPARAM lPar
             NMHDR* pHdr = (NMHDR*)lParam;
             if (pHdr->code == TTN_GETDISPINFOW) {
                 NMTTDISPINFOW* p = (NMTTDISPINFOW*)lParam;
-                if (p->lpszText == NULL || (p->lpszText != LPSTR_TEXTCALLBACKW && *p->lpszText == 0 &&
-                                            p->szText[0] == 0 && p->hinst == NULL))
+                if (p->lpszText == NULL ||
+                    (p->lpszText != LPSTR_TEXTCALLBACKW && *p->lpszText == 0 && p->szText[0] == 0 && p->hinst == NULL))
                     return DefWindowProc(message, wParam, lParam);
             } else if (pHdr->code == TTN_GETDISPINFOA) {
                 NMTTDISPINFOA* p = (NMTTDISPINFOA*)lParam;
-                if (p->lpszText == NULL || (p->lpszText != LPSTR_TEXTCALLBACKA && *p->lpszText == 0 &&
-                                            p->szText[0] == 0 && p->hinst == NULL))
+                if (p->lpszText == NULL ||
+                    (p->lpszText != LPSTR_TEXTCALLBACKA && *p->lpszText == 0 && p->szText[0] == 0 && p->hinst == NULL))
                     return DefWindowProc(message, wParam, lParam);
             }
         }
@@ -242,8 +241,8 @@ LRESULT CQelPBaseControlBar::OnHelpHitTest(WPARAM, LPARAM lParam) {
 
 // ---- State -------------------------------------------------------------------------------------
 
-CString CQelPBaseControlBar::StateKey(LPCTSTR lpszSection, LPCTSTR lpszKeyPrefix, LPCTSTR lpszProfileName,
-                                      int nIndex, UINT uiID) {
+CString CQelPBaseControlBar::StateKey(LPCTSTR lpszSection, LPCTSTR lpszKeyPrefix, LPCTSTR lpszProfileName, int nIndex,
+                                      UINT uiID) {
     if (uiID == (UINT)-1) uiID = GetSafeHwnd() != NULL ? (UINT)GetDlgCtrlID() : 0;
     const CString strSection = BuildRegistryPath(lpszSection, lpszProfileName);
     CString strKey;

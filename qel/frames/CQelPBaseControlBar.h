@@ -48,7 +48,11 @@
 #define CBRS_ORIENT_VERT   (CBRS_ALIGN_LEFT | CBRS_ALIGN_RIGHT)
 #define CBRS_GRIPPER       0x00400000
 #define CBRS_ALL           0x0040FFFF
+#define CBRS_LEFT          (CBRS_ALIGN_LEFT | CBRS_BORDER_RIGHT)
 #define CBRS_TOP           (CBRS_ALIGN_TOP | CBRS_BORDER_BOTTOM)
+#define CBRS_RIGHT         (CBRS_ALIGN_RIGHT | CBRS_BORDER_LEFT)
+#define CBRS_BOTTOM        (CBRS_ALIGN_BOTTOM | CBRS_BORDER_TOP)
+#define CBRS_NOALIGN       0x00000000
 #endif
 
 // The control-bar style bits (the bar's capabilities).
@@ -61,13 +65,13 @@ enum QelControlBarStyle : DWORD {
 
 // The layout modes of CalcSize and CalcLayout (LM_...).
 #ifndef LM_STRETCH
-#define LM_STRETCH   0x01
-#define LM_HORZ      0x02
-#define LM_MRUWIDTH  0x04
-#define LM_HORZDOCK  0x08
-#define LM_VERTDOCK  0x10
-#define LM_LENGTHY   0x20
-#define LM_COMMIT    0x40
+#define LM_STRETCH  0x01
+#define LM_HORZ     0x02
+#define LM_MRUWIDTH 0x04
+#define LM_HORZDOCK 0x08
+#define LM_VERTDOCK 0x10
+#define LM_LENGTHY  0x20
+#define LM_COMMIT   0x40
 #endif
 
 // The private messages of the class library that bars answer.
@@ -193,18 +197,18 @@ protected:
     // The state key of a bar below a section.
     CString StateKey(LPCTSTR lpszSection, LPCTSTR lpszKeyPrefix, LPCTSTR lpszProfileName, int nIndex, UINT uiID);
 
-    DWORD m_dwStyleEx;               // extra style word; creation keeps only bit 0x10000000
-    DWORD m_dwEnabledAlignment;      // CBRS_ALIGN_ bits the bar may dock to
-    DWORD m_dwStyle;                 // CBRS_ bar style; bits 0xF000 are the current alignment
-    DWORD m_dwControlBarStyle;       // QelCBRS_ bits
-    BOOL m_bRecentVisibleState;      // visibility read from the registry or the layout archive
-    BOOL m_bIsRestoredFromRegistry;  // the registry state was read
-    CQelPDockBar* m_pParentDockBar;  // the edge dock bar that holds the bar, NULL when none
-    CQelPDockBarRow* m_pDockBarRow;  // the row of that dock bar, NULL when none
-    CWnd* m_pDockSite;               // the frame whose docking system owns the bar
-    BOOL m_bRegisterWithDockManager; // the bar joins its frame's docking system when created
-    CRect m_rectVirtual;             // the bar's extent along its row before stretching
-    BOOL m_bInDialog;                // the parent window is a dialog
+    DWORD m_dwStyleEx;                // extra style word; creation keeps only bit 0x10000000
+    DWORD m_dwEnabledAlignment;       // CBRS_ALIGN_ bits the bar may dock to
+    DWORD m_dwStyle;                  // CBRS_ bar style; bits 0xF000 are the current alignment
+    DWORD m_dwControlBarStyle;        // QelCBRS_ bits
+    BOOL m_bRecentVisibleState;       // visibility read from the registry or the layout archive
+    BOOL m_bIsRestoredFromRegistry;   // the registry state was read
+    CQelPDockBar* m_pParentDockBar;   // the edge dock bar that holds the bar, NULL when none
+    CQelPDockBarRow* m_pDockBarRow;   // the row of that dock bar, NULL when none
+    CWnd* m_pDockSite;                // the frame whose docking system owns the bar
+    BOOL m_bRegisterWithDockManager;  // the bar joins its frame's docking system when created
+    CRect m_rectVirtual;              // the bar's extent along its row before stretching
+    BOOL m_bInDialog;                 // the parent window is a dialog
 
     friend class CQelPDockBar;
     friend class CQelPDockBarRow;

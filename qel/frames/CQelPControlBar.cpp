@@ -49,8 +49,8 @@ BOOL CQelPControlBar::Create(LPCTSTR lpszClassName, DWORD dwStyle, const RECT& r
 
 BOOL CQelPControlBar::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR, DWORD dwStyle, const RECT& rect,
                                CWnd* pParentWnd, UINT nID, DWORD dwControlBarStyle, CCreateContext* pContext) {
-    CString strClass = lpszClassName != NULL ? CString(lpszClassName)
-                                             : g_QelGlobalData.RegisterWindowClass(_T("QelPControlBar"));
+    CString strClass =
+        lpszClassName != NULL ? CString(lpszClassName) : g_QelGlobalData.RegisterWindowClass(_T("QelPControlBar"));
     m_nID = nID;
     if (!CQelPBaseControlBar::CreateEx(dwExStyle, strClass, NULL, dwStyle | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, rect,
                                        pParentWnd, nID, dwControlBarStyle, pContext))

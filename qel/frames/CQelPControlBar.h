@@ -80,29 +80,29 @@ public:
     int GetMRUWidth() const { return m_nMRUWidth; }
     void SetMRUWidth(int nWidth) { m_nMRUWidth = nWidth; }
 
-    BOOL m_bExclusiveRow;      // the bar takes a dock row of its own
-    BOOL m_bFirstInGroup;      // group flags of the bars of one row
+    BOOL m_bExclusiveRow;  // the bar takes a dock row of its own
+    BOOL m_bFirstInGroup;  // group flags of the bars of one row
     BOOL m_bLastInGroup;
     BOOL m_bActiveInGroup;
-    CRect m_rectRecentFloat;   // where the bar last floated (screen)
-    CRect m_rectRecentDocked;  // where the bar was last docked (dock bar client)
-    DWORD m_dwRecentAlignment; // the alignment it was last docked with
-    int m_nRecentRowIndex;     // the row it was last docked in
+    CRect m_rectRecentFloat;      // where the bar last floated (screen)
+    CRect m_rectRecentDocked;     // where the bar was last docked (dock bar client)
+    DWORD m_dwRecentAlignment;    // the alignment it was last docked with
+    int m_nRecentRowIndex;        // the row it was last docked in
     BOOL m_bRecentFloatingState;  // it was floating when last stored
-    CPoint m_ptClientHotSpot;  // the cursor's offset in the bar while it is dragged
-    CRect m_rectPlanned;       // scratch rectangle of the dock row's planning (screen)
+    CPoint m_ptClientHotSpot;     // the cursor's offset in the bar while it is dragged
+    CRect m_rectPlanned;          // scratch rectangle of the dock row's planning (screen)
 
 protected:
-    int m_cxLeftBorder;    // border sizes, pixels
+    int m_cxLeftBorder;  // border sizes, pixels
     int m_cxRightBorder;
     int m_cyTopBorder;
     int m_cyBottomBorder;
-    BOOL m_bTransparentNC; // the non-client area shows the parent's background
-    int m_cxDefaultGap;    // spacing used by derived toolbars
-    int m_nMRUWidth;       // the width the bar had when last floating and sized by the user
+    BOOL m_bTransparentNC;        // the non-client area shows the parent's background
+    int m_cxDefaultGap;           // spacing used by derived toolbars
+    int m_nMRUWidth;              // the width the bar had when last floating and sized by the user
     CRect m_rectSavedDockedRect;  // the full-size rectangle, parent client coordinates
-    UINT m_nID;            // the id given at creation
-    CSize m_sizeMin;       // minimum size
-    int m_nPinState;       // pin state of the mini frame it was last in
-    BOOL m_bMaximized;     // the mini frame it was last in was maximized
+    UINT m_nID;                   // the id given at creation
+    CSize m_sizeMin;              // minimum size
+    int m_nPinState;              // pin state of the mini frame it was last in
+    BOOL m_bMaximized;            // the mini frame it was last in was maximized
 };

@@ -9,10 +9,11 @@ CQelPReBar::CQelPReBar() {}
 CQelPReBar::~CQelPReBar() {}
 
 BOOL CQelPReBar::Create(CWnd* pParentWnd, DWORD dwCtrlStyle, DWORD dwStyle, UINT nID) {
+    INITCOMMONCONTROLSEX icc = {sizeof(icc), ICC_COOL_CLASSES};
+    ::InitCommonControlsEx(&icc);
     m_dwStyle = dwStyle & CBRS_ALL;
     const DWORD dwWindowStyle = (dwStyle & ~CBRS_ALL) | dwCtrlStyle | CCS_NODIVIDER | CCS_NOPARENTALIGN;
-    return CQelPBaseControlBar::CreateEx(0, REBARCLASSNAME, NULL, dwWindowStyle, CRect(0, 0, 0, 0), pParentWnd, nID,
-                                         0);
+    return CQelPBaseControlBar::CreateEx(0, REBARCLASSNAME, NULL, dwWindowStyle, CRect(0, 0, 0, 0), pParentWnd, nID, 0);
 }
 
 BOOL CQelPReBar::AddBar(CWnd* pBar, LPCTSTR lpszText, DWORD dwBandStyle) {

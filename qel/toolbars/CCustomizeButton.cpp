@@ -75,8 +75,8 @@ void CCustomizeButton::OnDraw(CDC* pDC, const CRect& rect, CQelPToolBarImages*, 
     CQelPVisualManager* pVM = CQelPVisualManager::GetInstance();
     const COLORREF clrRef = bCustomizeMode ? g_QelGlobalData.clrThemeText
                                            : pVM->GetToolbarButtonTextColor(this, CQelPVisualManager::ButtonsIsRegular);
-    const BOOL bWhite = clrRef != QelNoColor && GetRValue(clrRef) > 0xC0 && GetGValue(clrRef) > 0xC0 &&
-                        GetBValue(clrRef) > 0xC0;
+    const BOOL bWhite =
+        clrRef != QelNoColor && GetRValue(clrRef) > 0xC0 && GetGValue(clrRef) > 0xC0 && GetBValue(clrRef) > 0xC0;
     const int nVariant = bWhite ? CQelPMenuImages::ImageWhite : CQelPMenuImages::ImageBlack;
 
     m_bDefaultDraw = TRUE;
@@ -103,8 +103,8 @@ void CCustomizeButton::OnDraw(CDC* pDC, const CRect& rect, CQelPToolBarImages*, 
             else
                 r.left = r.right - 2 * m - g.cx;
             if (bShifted) r.OffsetRect(1, 1);
-            CQelPMenuImages::DrawCentered(
-                pDC, bHorz ? CQelPMenuImages::IdMoreButtons : CQelPMenuImages::IdArrowShowAll, r, nVariant);
+            CQelPMenuImages::DrawCentered(pDC, bHorz ? CQelPMenuImages::IdMoreButtons : CQelPMenuImages::IdArrowShowAll,
+                                          r, nVariant);
         }
     }
     if (bCustomizeMode) return;

@@ -41,14 +41,14 @@ public:
     CObList& GetInvisibleButtons() { return m_lstInvisibleButtons; }
     CQelPToolBar* GetParentToolbar() const { return m_pWndParentToolbar; }
 
-    int m_iCustomizeCmdId;          // the customize item's command; above 0 turns the customize part on
-    CString m_strCustomizeText;     // its text; string 17017 when still empty at the first measuring
+    int m_iCustomizeCmdId;              // the customize item's command; above 0 turns the customize part on
+    CString m_strCustomizeText;         // its text; string 17017 when still empty at the first measuring
     CQelPToolBar* m_pWndParentToolbar;  // the bar that holds the chevron
-    BOOL m_bIsEmpty;                // zero size: the bar needs no chevron
-    BOOL m_bDefaultDraw;            // draw the glyphs (a look that draws them itself clears it)
-    CSize m_sizeExtra;              // set by a look while it paints the bar's background
-    BOOL m_bExtraSize;              // GetExtraSize reports m_sizeExtra
-    BOOL m_bIsPipeStyle;            // the bar's parent is a rebar
-    BOOL m_bMenuRightAlign;         // the popup menu is right-aligned to the chevron
-    CObList m_lstInvisibleButtons;  // the bar's buttons that did not fit, in bar order (not owned)
+    BOOL m_bIsEmpty;                    // zero size: the bar needs no chevron
+    BOOL m_bDefaultDraw;                // draw the glyphs (a look that draws them itself clears it)
+    CSize m_sizeExtra;                  // set by a look while it paints the bar's background
+    BOOL m_bExtraSize;                  // GetExtraSize reports m_sizeExtra
+    BOOL m_bIsPipeStyle;                // the bar's parent is a rebar
+    BOOL m_bMenuRightAlign;             // the popup menu is right-aligned to the chevron
+    CObList m_lstInvisibleButtons;      // the bar's buttons that did not fit, in bar order (not owned)
 };

@@ -130,6 +130,10 @@ CQelPToolBar::CQelPToolBar()
 }
 
 CQelPToolBar::~CQelPToolBar() {
+    // The window goes while the bar's own handlers still run, so that it
+    // leaves the list of live toolbars and releases its tooltip and drop target.
+    if (GetSafeHwnd() != NULL && CWnd::FromHandlePermanent(m_hWnd) == this && ::IsWindow(m_hWnd)) DestroyWindow();
+    if (POSITION pos = QelAllToolbars.Find(this)) QelAllToolbars.RemoveAt(pos);
     while (!m_OrigButtons.IsEmpty()) delete m_OrigButtons.RemoveHead();
     while (!m_OrigResetButtons.IsEmpty()) delete m_OrigResetButtons.RemoveHead();
     RemoveAllButtons();
@@ -840,6 +844,8 @@ BOOL CQelPToolBar::LoadBitmapEx(QelToolBarImageParams& params, BOOL bLocked) {
     }
 
     if (!LoadStrip(m_ImagesLocked, params.m_uiHotResID, hinst)) return FALSE;
+    // The buttons' images are counted from the resource's place in the bar's own strip.
+    m_iImagesOffset = m_ImagesLocked.GetResourceOffset(params.m_uiHotResID);
     if (params.m_uiColdResID != 0) {
         if (!LoadStrip(m_ColdImagesLocked, params.m_uiColdResID, hinst)) return FALSE;
     } else if (m_bAutoGrayInactiveImages) {
@@ -876,13 +882,13 @@ BOOL CQelPToolBar::LoadToolBarEx(UINT uiToolbarResID, QelToolBarImageParams& par
     m_bLocked = bLocked;
     const CSize sizeImage(pData->wWidth, pData->wHeight);
     CSize sizeButton(pData->wWidth + 6, pData->wHeight + 6);
+    // Only the button size follows the DPI scale; the image size is the strip's.
     const BOOL bNative = m_bLocked ? m_bLockedSizesNative : m_bDontScaleImages;
-    const CSize sizeImageUsed = bNative ? sizeImage : g_QelGlobalUtils.ScaleSizeByDPI(sizeImage);
     if (!bNative) sizeButton = g_QelGlobalUtils.ScaleSizeByDPI(sizeButton);
     if (!m_bLocked) {
-        if (!m_Images.IsScaled()) SetSizes(sizeButton, sizeImageUsed);
+        if (!m_Images.IsScaled()) SetSizes(sizeButton, sizeImage);
     } else {
-        SetLockedSizes(sizeButton, sizeImageUsed, m_bLockedSizesNative);
+        SetLockedSizes(sizeButton, sizeImage, m_bLockedSizesNative);
     }
 
     // 4-5: the bitmaps, once per bar.

@@ -196,8 +196,8 @@ void CQelPToolBar::PressButton(CPoint point) {
     m_iButtonCapture = iHit;
     UpdateButton(iHit);
     CQelPToolbarButton* pButton = GetButton(iHit);
-    if (pButton == NULL || ((pButton->m_nStyle & TBBS_DISABLED) &&
-                            !QelIsKindOfName(pButton, "CQelPDropDownToolbarButton"))) {
+    if (pButton == NULL ||
+        ((pButton->m_nStyle & TBBS_DISABLED) && !QelIsKindOfName(pButton, "CQelPDropDownToolbarButton"))) {
         m_iButtonCapture = -1;
         return;
     }
@@ -369,7 +369,8 @@ LRESULT CQelPToolBar::OnMouseLeave(WPARAM, LPARAM) {
         return 0;
     }
     CWnd* pFocus = GetFocus();
-    const BOOL bFocused = pFocus == this || (pFocus != NULL && pFocus == GetParent() && QelIsKindOfName(GetParent(), "CQelPTabWnd"));
+    const BOOL bFocused =
+        pFocus == this || (pFocus != NULL && pFocus == GetParent() && QelIsKindOfName(GetParent(), "CQelPTabWnd"));
     if (bFocused || KeepsHighlightOnLeave()) return 0;
     const int iOld = m_iHighlighted;
     m_iHighlighted = -1;

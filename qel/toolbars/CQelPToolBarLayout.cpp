@@ -48,8 +48,8 @@ int CQelPToolBar::GetRowHeight() const {
         nHeight = m_sizeMenuButton.cy > 0 ? m_sizeMenuButton.cy : m_sizeButton.cy;
     else
         nHeight = GetButtonSize().cy;
-    const int nText = (GetBarStyle() & CBRS_ORIENT_HORZ) ? g_QelGlobalData.nTextHeightHorz
-                                                         : g_QelGlobalData.nTextHeightVert;
+    const int nText =
+        (GetBarStyle() & CBRS_ORIENT_HORZ) ? g_QelGlobalData.nTextHeightHorz : g_QelGlobalData.nTextHeightVert;
     return std::max(nHeight, nText);
 }
 
@@ -321,8 +321,10 @@ void CQelPToolBar::AdjustSize() {
     CSize size = CalcFixedLayout(GetParentDockBar() == NULL, bHorz);
     CRect rectParent;
     pParent->GetClientRect(&rectParent);
-    if (size.cx == kStretched) size.cx = m_nMaxLen > 0 ? std::min<int>(rectParent.Width(), m_nMaxLen) : rectParent.Width();
-    if (size.cy == kStretched) size.cy = m_nMaxLen > 0 ? std::min<int>(rectParent.Height(), m_nMaxLen) : rectParent.Height();
+    if (size.cx == kStretched)
+        size.cx = m_nMaxLen > 0 ? std::min<int>(rectParent.Width(), m_nMaxLen) : rectParent.Width();
+    if (size.cy == kStretched)
+        size.cy = m_nMaxLen > 0 ? std::min<int>(rectParent.Height(), m_nMaxLen) : rectParent.Height();
 
     CRect rectWindow;
     GetWindowRect(&rectWindow);
@@ -471,12 +473,13 @@ void CQelPToolBar::AdjustLocations() {
     }
 
     if (m_pCustomizeBtn != NULL) {
-        const BOOL bNeeded = m_pCustomizeBtn->m_iCustomizeCmdId > 0 || !m_pCustomizeBtn->m_lstInvisibleButtons.IsEmpty();
+        const BOOL bNeeded =
+            m_pCustomizeBtn->m_iCustomizeCmdId > 0 || !m_pCustomizeBtn->m_lstInvisibleButtons.IsEmpty();
         if (bNeeded && bChevronPlace) {
             const CRect rect = bHorz ? CRect(rectClient.right - sizeChevron.cx, rectClient.top, rectClient.right - 1,
                                              rectClient.bottom)
-                                     : CRect(rectClient.left, rectClient.bottom - 1 - sizeChevron.cy,
-                                             rectClient.right, rectClient.bottom - 1);
+                                     : CRect(rectClient.left, rectClient.bottom - 1 - sizeChevron.cy, rectClient.right,
+                                             rectClient.bottom - 1);
             m_pCustomizeBtn->SetRect(rect);
             if (m_pCustomizeBtn->m_bIsHidden) {
                 m_pCustomizeBtn->m_bIsHidden = FALSE;

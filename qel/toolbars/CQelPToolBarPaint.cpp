@@ -133,8 +133,8 @@ void CQelPToolBar::DoPaint(CDC* pDCPaint) {
         CRect rectMeet;
         if (!rectMeet.IntersectRect(pButton->Rect(), rectClip)) continue;
         const BOOL bHighlighted = IsButtonHighlighted(iButton);
-        const BOOL bDrawDisabled = (pButton->m_nStyle & TBBS_DISABLED) && !bCustomize &&
-                                   !QelIsKindOfName(pButton, "CQelPCustomizeMenuButton");
+        const BOOL bDrawDisabled =
+            (pButton->m_nStyle & TBBS_DISABLED) && !bCustomize && !QelIsKindOfName(pButton, "CQelPCustomizeMenuButton");
         if (!pDC->RectVisible(pButton->Rect())) continue;
 
         BOOL bDrawDisabledImages = FALSE;
