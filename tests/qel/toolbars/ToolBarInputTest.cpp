@@ -5,9 +5,8 @@
 #include <afxwin.h>
 
 #include <commctrl.h>
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -139,8 +138,8 @@ TEST(ToolBarInput, PromptsOfSpecialCommands) {
     const struct {
         UINT id;
         WPARAM prompt;
-    } cases[] = {{0, 0xE001},       {(UINT)-1, 0xE001}, {(UINT)-20, 0xE001}, {0xF060, 0xEF06}, {0xF000, 0xEF00},
-                 {0xF1E0, 0xEF1E},  {0xFEFF, 0xFEFF},   {0xFF00, 0xEF1F},    {0x9601, 0x9601}};
+    } cases[] = {{0, 0xE001},      {(UINT)-1, 0xE001}, {(UINT)-20, 0xE001}, {0xF060, 0xEF06}, {0xF000, 0xEF00},
+                 {0xF1E0, 0xEF1E}, {0xFEFF, 0xFEFF},   {0xFF00, 0xEF1F},    {0x9601, 0x9601}};
     for (const auto& c : cases) {
         b.log.prompts.clear();
         b.bar.ShowCommandMessageString(c.id);

@@ -5,7 +5,6 @@
 
 #include <commctrl.h>
 #include <gtest/gtest.h>
-
 #include <vector>
 
 #include "CCustomizeButton.h"
@@ -181,8 +180,8 @@ TEST(ToolBarLayout, AFloatingBarNeverHidesButtonsOrShowsItsChevron) {
     ToolbarTestState state;
     TestWindow host(0, true);
     CQelPMiniFrameWnd frame;
-    ASSERT_TRUE(frame.CreateEx(0, AfxRegisterWndClass(0), _T("floating"), WS_CHILD | WS_VISIBLE,
-                               CRect(0, 0, 200, 60), host.Wnd(), 1));
+    ASSERT_TRUE(frame.CreateEx(0, AfxRegisterWndClass(0), _T("floating"), WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 60),
+                               host.Wnd(), 1));
     Bar b(6, CBRS_TOP | CBRS_SIZE_DYNAMIC, &frame);
     b.bar.OnAfterFloat();
     b.bar.EnableCustomizeButton(TRUE, 1234, _T("options"));
@@ -284,8 +283,8 @@ public:
 TEST(ToolBarLayout, ADockedBarFitsItsRowToItsThickness) {
     ToolbarTestState state;
     CCountingFrame frame;
-    ASSERT_TRUE(frame.CreateEx(0, AfxRegisterWndClass(0), _T("frame"), WS_OVERLAPPEDWINDOW, CRect(0, 0, 400, 300),
-                               NULL, 0));
+    ASSERT_TRUE(
+        frame.CreateEx(0, AfxRegisterWndClass(0), _T("frame"), WS_OVERLAPPEDWINDOW, CRect(0, 0, 400, 300), NULL, 0));
     CRecordingDockBar dockBar;
     ASSERT_TRUE(dockBar.CreateEx(0, AfxRegisterWndClass(0), NULL, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP,
                                  CRect(0, 0, 400, 60), &frame, 0xE81B));

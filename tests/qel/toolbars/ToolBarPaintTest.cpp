@@ -5,7 +5,6 @@
 #include <afxwin.h>
 
 #include <gtest/gtest.h>
-
 #include <map>
 #include <vector>
 
@@ -109,12 +108,12 @@ TEST(ToolBarPaint, EachButtonIsDrawnFromTheStripItsStateAsksFor) {
         CQelPToolBarImages* strip;
         BOOL disabledImages;
     } rows[] = {
-        {0, cold, FALSE},           // neither hot nor pressed: the cold strip
-        {1, images, FALSE},         // hot
-        {3, disabled, TRUE},        // disabled, with a disabled strip
-        {4, images, FALSE},         // pressed
-        {5, &userImages, FALSE},    // a user image
-        {6, &userImages, FALSE},    // a user-image button without one keeps the strip in use
+        {0, cold, FALSE},         // neither hot nor pressed: the cold strip
+        {1, images, FALSE},       // hot
+        {3, disabled, TRUE},      // disabled, with a disabled strip
+        {4, images, FALSE},       // pressed
+        {5, &userImages, FALSE},  // a user image
+        {6, &userImages, FALSE},  // a user-image button without one keeps the strip in use
     };
     for (const auto& r : rows) {
         ASSERT_TRUE(b.bar.drawn.count(r.index)) << r.index;
@@ -123,10 +122,10 @@ TEST(ToolBarPaint, EachButtonIsDrawnFromTheStripItsStateAsksFor) {
     }
     EXPECT_EQ(0u, b.bar.drawn.count(2)) << "separators are not buttons";
     // The images themselves: the cold light red, the hot green.
-    EXPECT_EQ(RGB(255, 128, 128), canvas.Pixel(b.bar.GetButton(0)->Rect().CenterPoint().x,
-                                               b.bar.GetButton(0)->Rect().CenterPoint().y));
-    EXPECT_EQ(RGB(0, 160, 0), canvas.Pixel(b.bar.GetButton(1)->Rect().CenterPoint().x,
-                                           b.bar.GetButton(1)->Rect().CenterPoint().y));
+    EXPECT_EQ(RGB(255, 128, 128),
+              canvas.Pixel(b.bar.GetButton(0)->Rect().CenterPoint().x, b.bar.GetButton(0)->Rect().CenterPoint().y));
+    EXPECT_EQ(RGB(0, 160, 0),
+              canvas.Pixel(b.bar.GetButton(1)->Rect().CenterPoint().x, b.bar.GetButton(1)->Rect().CenterPoint().y));
 
     // A text-only bar draws from the menu strips.
     b.bar.drawn.clear();

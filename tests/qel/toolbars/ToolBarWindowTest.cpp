@@ -7,7 +7,6 @@
 
 #include <commctrl.h>
 #include <gtest/gtest.h>
-
 #include <vector>
 
 #include "CCustomizeButton.h"
@@ -60,7 +59,8 @@ TEST(ToolBarWindow, ClassStylesAndTheListOfAllToolbars) {
         DWORD barStyle;
     } cases[] = {
         {WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_TOOLTIPS, 7, CBRS_TOP | CBRS_TOOLTIPS | CBRS_GRIPPER},
-        {WS_CHILD | CBRS_ALIGN_LEFT | CBRS_SIZE_DYNAMIC, 0xE800, CBRS_ALIGN_LEFT | CBRS_SIZE_DYNAMIC | CBRS_GRIPPER | 0x8},
+        {WS_CHILD | CBRS_ALIGN_LEFT | CBRS_SIZE_DYNAMIC, 0xE800,
+         CBRS_ALIGN_LEFT | CBRS_SIZE_DYNAMIC | CBRS_GRIPPER | 0x8},
         {WS_CHILD | CBRS_TOP | CBRS_GRIPPER, 9, CBRS_TOP | CBRS_GRIPPER},
     };
     CString strFirstClass;
@@ -117,8 +117,7 @@ TEST(ToolBarWindow, AToolbarResourceGivesButtonsSizesAndDefaultImages) {
         EXPECT_EQ(scale == 1.0 ? CSize(22, 21) : CSize(33, 32), bar.GetButtonSize()) << scale;
         EXPECT_EQ(std::vector<int>({30201, 30202, 0, 30203}), Ids(bar));
         EXPECT_EQ(3, CQelPToolBar::GetGlobalImages().GetCount());
-        for (int i = 0; i < 3; i++)
-            EXPECT_EQ(bar.GetImagesOffset() + i, CQelPToolBar::GetDefaultImage(30201 + i)) << i;
+        for (int i = 0; i < 3; i++) EXPECT_EQ(bar.GetImagesOffset() + i, CQelPToolBar::GetDefaultImage(30201 + i)) << i;
         EXPECT_EQ(1, bar.GetButton(1)->GetImage());
         EXPECT_EQ(4, (int)bar.GetOriginalButtons().GetCount());
         EXPECT_EQ(4, (int)bar.GetResetButtons().GetCount());
@@ -260,6 +259,53 @@ TEST(ToolBarWindow, CommandUpdateSetsStylesAndTextsAndSkipsReservedIds) {
     EXPECT_EQ(0u, tooled.GetButtonStyle(2) & TBBS_DISABLED);
 }
 
+// A toolbar that counts its layout passes.
+class CLayoutCountingBar : public CQelPToolBar {
+public:
+    int layouts = 0;
+    void AdjustLayout() override {
+        layouts++;
+        CQelPToolBar::AdjustLayout();
+    }
+};
+
+TEST(ToolBarWindow, RemovingAUserToolTakesItsButtonsOffTheLiveToolbars) {
+    ToolbarTestState state;
+    TestWindow host(0, true);
+    CQelPUserToolsManager tools(0x8000, 0x8010);
+    CQelPUserTool* pTool = tools.CreateNewTool();
+    ASSERT_NE(nullptr, pTool);
+    const UINT uiTool = pTool->GetCommandId();
+    CLayoutCountingBar first, second, untouched;
+    ASSERT_TRUE(first.Create(host.Wnd(), WS_CHILD | WS_VISIBLE | CBRS_TOP, 5));
+    ASSERT_TRUE(second.Create(host.Wnd(), WS_CHILD | WS_VISIBLE | CBRS_TOP, 6));
+    ASSERT_TRUE(untouched.Create(host.Wnd(), WS_CHILD | WS_VISIBLE | CBRS_TOP, 7));
+    for (UINT id : {0x7000u, uiTool, 0x7001u, uiTool}) first.InsertButton(Plain(id));
+    second.InsertButton(Plain(uiTool));
+    second.InsertSeparator();
+    second.InsertButton(Plain(0x7002));
+    untouched.InsertButton(Plain(0x7003));
+    first.MoveWindow(0, 0, 300, 30);
+    second.MoveWindow(0, 40, 300, 30);
+    first.AdjustLocations();
+    second.AdjustLocations();
+    const int nFirstRight = first.GetButton(3)->Rect().right;
+    first.layouts = second.layouts = untouched.layouts = 0;
+
+    ASSERT_TRUE(tools.RemoveTool(pTool));
+    EXPECT_EQ(std::vector<int>({0x7000, 0x7001}), Ids(first));
+    // A separator the removal leaves at the start stays in the list, laid out as nothing.
+    EXPECT_EQ(std::vector<int>({0, 0x7002}), Ids(second));
+    EXPECT_EQ(1, first.layouts);
+    EXPECT_EQ(1, second.layouts);
+    EXPECT_EQ(0, untouched.layouts) << "a bar without the tool keeps its layout";
+    // The remaining buttons moved up to close the gaps.
+    EXPECT_EQ(first.GetButton(0)->Rect().right, first.GetButton(1)->Rect().left);
+    EXPECT_LT(first.GetButton(1)->Rect().right, nFirstRight);
+    EXPECT_TRUE(second.GetButton(0)->m_bIsHidden);
+    EXPECT_EQ(1, second.GetButton(1)->Rect().left);
+}
+
 TEST(ToolBarWindow, LargeIconsDoubleTheSizesOfEveryLiveBar) {
     ToolbarTestState state;
     TestWindow host(0, true);
@@ -297,8 +343,8 @@ TEST(ToolBarWindow, ShortMenusHideOnlyRarelyUsedOrdinaryCommands) {
     const struct {
         UINT id;
         BOOL hidden;
-    } cases[] = {{500, TRUE}, {600, FALSE}, {0, FALSE}, {(UINT)-1, FALSE}, {17020, FALSE}, {17021, FALSE},
-                 {17024, FALSE}, {0xF060, FALSE}};
+    } cases[] = {{500, TRUE},    {600, FALSE},   {0, FALSE},     {(UINT)-1, FALSE},
+                 {17020, FALSE}, {17021, FALSE}, {17024, FALSE}, {0xF060, FALSE}};
     for (const auto& c : cases) EXPECT_EQ(c.hidden, CQelPToolBar::IsHiddenInShortMenus(c.id)) << c.id;
     CQelPToolBar::CountCommandUse(500);
     EXPECT_FALSE(CQelPToolBar::IsHiddenInShortMenus(500));

@@ -4,7 +4,6 @@
 #include <afxole.h>
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <vector>
 
@@ -215,10 +214,10 @@ TEST(ToolbarButton, ReservedCommandsAreNotCustomizable) {
     const struct {
         UINT id;
         BOOL customizable;
-    } cases[] = {{100, TRUE},        {0xE10F, TRUE}, {0xE110, FALSE}, {0xE11F, FALSE}, {0xE120, TRUE},
-                 {0xE20F, TRUE},     {0xE210, FALSE}, {0xE21F, FALSE}, {0xE220, TRUE},  {0xEFFF, TRUE},
-                 {0xF000, FALSE},    {0xF060, FALSE}, {0xF1EF, FALSE}, {0xF1F0, TRUE},  {0xFEFF, TRUE},
-                 {0xFF00, FALSE},    {0xFFFFFFFE, FALSE}};
+    } cases[] = {{100, TRUE},     {0xE10F, TRUE},     {0xE110, FALSE}, {0xE11F, FALSE}, {0xE120, TRUE},
+                 {0xE20F, TRUE},  {0xE210, FALSE},    {0xE21F, FALSE}, {0xE220, TRUE},  {0xEFFF, TRUE},
+                 {0xF000, FALSE}, {0xF060, FALSE},    {0xF1EF, FALSE}, {0xF1F0, TRUE},  {0xFEFF, TRUE},
+                 {0xFF00, FALSE}, {0xFFFFFFFE, FALSE}};
     for (const auto& c : cases) {
         CQelPToolbarButton b(c.id, -1, NULL, FALSE, TRUE);
         EXPECT_EQ(c.customizable, b.IsCustomizable()) << std::hex << c.id;
@@ -229,12 +228,9 @@ TEST(ToolbarButton, MnemonicStrippingKeepsDoubledAmpersands) {
     const struct {
         const wchar_t *text, *plain, *forPrefix;
     } cases[] = {
-        {L"&Open", L"Open", L"Open"},
-        {L"Save && close", L"Save & close", L"Save && close"},
-        {L"&&&A", L"&A", L"&&A"},
-        {L"A&", L"A", L"A"},
-        {L"a&&b&c", L"a&bc", L"a&&bc"},
-        {L"", L"", L""},
+        {L"&Open", L"Open", L"Open"},   {L"Save && close", L"Save & close", L"Save && close"},
+        {L"&&&A", L"&A", L"&&A"},       {L"A&", L"A", L"A"},
+        {L"a&&b&c", L"a&bc", L"a&&bc"}, {L"", L"", L""},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(CString(c.plain), CQelPToolbarButton::StripMnemonics(c.text, FALSE)) << c.text;
