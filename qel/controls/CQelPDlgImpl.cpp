@@ -22,6 +22,7 @@
 #include "CQelPSliderCtrl.h"
 #include "CQelPSpinButtonCtrl.h"
 #include "CQelPStatic.h"
+#include "CQelPStaticLayout.h"
 #include "CQelPToolBar.h"
 #include "CQelPToolTipCtrl.h"
 #include "CQelPTooltipManager.h"
@@ -293,8 +294,8 @@ void CQelPDlgImpl::EnableLayout(BOOL bEnable, CRuntimeClass* pLayoutClass, BOOL 
     Layout = NULL;
     ShowSizeGrip = bSizeGrip;
     if (!bEnable) return;
-    if (pLayoutClass == NULL) pLayoutClass = CRuntimeClass::FromName("CQelPStaticLayout");
-    if (pLayoutClass == NULL || !pLayoutClass->IsDerivedFrom(RUNTIME_CLASS(CQelPControlsLayout))) return;
+    if (pLayoutClass == NULL) pLayoutClass = RUNTIME_CLASS(CQelPStaticLayout);
+    if (!pLayoutClass->IsDerivedFrom(RUNTIME_CLASS(CQelPControlsLayout))) return;
     Layout = static_cast<CQelPControlsLayout*>(pLayoutClass->CreateObject());
 }
 

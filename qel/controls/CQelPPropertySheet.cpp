@@ -85,8 +85,15 @@ void CQelPPropSheetBtn::OnPaint() {
     CBitmap bmp;
     bmp.CreateCompatibleBitmap(&dcPaint, rect.Width(), rect.Height());
     CBitmap* pOldBmp = dc.SelectObject(&bmp);
-    g_QelGlobalData.PaintParentBackground(this, &dc);
+    Draw(&dc);
+    dcPaint.BitBlt(0, 0, rect.Width(), rect.Height(), &dc, 0, 0, SRCCOPY);
+    dc.SelectObject(pOldBmp);
+}
 
+void CQelPPropSheetBtn::Draw(CDC* pDC) {
+    CRect rect;
+    GetClientRect(&rect);
+    g_QelGlobalData.PaintParentBackground(this, pDC);
     CQelPPropertySheet* pSheet = DYNAMIC_DOWNCAST(CQelPPropertySheet, GetParent());
     BOOL bEnabled = IsWindowEnabled();
     BOOL bHot = IsHighlighted() || ::GetFocus() == m_hWnd;
@@ -99,17 +106,20 @@ void CQelPPropSheetBtn::OnPaint() {
         } else {
             nVariant = bHot ? CQelPMenuImages::ImageBlack2 : CQelPMenuImages::ImageBlack;
         }
-        CQelPMenuImages::DrawCentered(&dc, 38, rect, nVariant);
+        // The line arrow exists only in the low-colour glyph strip; the
+        // other strips give their wide back arrow instead of nothing.
+        int nGlyph = CQelPMenuImages::IdLineArrowLeft;
+        if (CQelPMenuImages::Initialize() && CQelPMenuImages::Strip(nVariant).GetCount() <= nGlyph)
+            nGlyph = CQelPMenuImages::IdArrowBack;
+        CQelPMenuImages::DrawCentered(pDC, nGlyph, rect, nVariant);
     } else {
         int nImage = !bEnabled ? 0 : (IsPushed() && IsHighlighted()) ? 3 : bHot ? 2 : 1;
         CQelPToolBarImages* pImages = &pSheet->HeaderImages;
         if ((g_QelGlobalData.nBitsPerPixel <= 8 || g_QelGlobalData.IsHighContrastScheme()) &&
             pSheet->ArrowImages.GetCount() > 0)
             pImages = &pSheet->ArrowImages;
-        if (pImages->GetCount() > nImage) pImages->DrawEx(&dc, rect, nImage);
+        if (pImages->GetCount() > nImage) pImages->DrawEx(pDC, rect, nImage);
     }
-    dcPaint.BitBlt(0, 0, rect.Width(), rect.Height(), &dc, 0, 0, SRCCOPY);
-    dc.SelectObject(pOldBmp);
 }
 
 // ---- CQelPPropertySheet ----------------------------------------------------------------
@@ -182,6 +192,7 @@ void CQelPPropertySheet::CommonConstruct() {
     LayoutReady = FALSE;
     LastClientSize = CSize(0, 0);
     InitialClientSize = CSize(0, 0);
+    InitialPageSize = CSize(0, 0);
     InLayout = FALSE;
     BackstageMode = FALSE;
     UseTabStyleFlat = FALSE;
@@ -302,7 +313,11 @@ BOOL CQelPPropertySheet::OnRemoveTreePage(CPropertyPage* pPage) {
 }
 
 int CQelPPropertySheet::GetNavigationWidth() const {
-    return (Look == 1 || Look == 2 || Look == 4) ? NavigationWidth : 0;
+    // Only the tree and the list take room beside the pages; a look whose
+    // navigation was not made keeps the tab control and takes none.
+    if (Look != 2 && Look != 4) return 0;
+    if (m_hWnd != NULL && GetNavigationWnd() == NULL) return 0;
+    return NavigationWidth;
 }
 
 BOOL CQelPPropertySheet::IsPageTransitionAvailable() const { return m_nEffect != 0 && Impl.ThemedDrawing; }
@@ -314,23 +329,24 @@ CWnd* CQelPPropertySheet::InitNavigationControl() {
     if (Look == 2) {
         Tree.m_bVisualManagerStyle = Impl.ThemedDrawing;
         DWORD dwStyle = TreeSingleExpand ? (WS_CHILD | WS_VISIBLE) : kTreeStyle;
-        if (!Tree.Create(dwStyle, CRect(0, 0, 0, 0), this, kTreeId)) return NULL;
-        if (!Impl.ThemedDrawing) Tree.ModifyStyleEx(0, WS_EX_CLIENTEDGE, SWP_FRAMECHANGED);
-        if (Images.GetSafeHandle() != NULL) {
-            Tree.SetImageList(&Images, TVSIL_NORMAL);
-            Tree.SetImageList(&Images, TVSIL_STATE);
+        if (Tree.Create(dwStyle, CRect(0, 0, 0, 0), this, kTreeId)) {
+            if (!Impl.ThemedDrawing) Tree.ModifyStyleEx(0, WS_EX_CLIENTEDGE, SWP_FRAMECHANGED);
+            if (Images.GetSafeHandle() != NULL) {
+                Tree.SetImageList(&Images, TVSIL_NORMAL);
+                Tree.SetImageList(&Images, TVSIL_STATE);
+            }
+            for (POSITION pos = Categories.GetHeadPosition(); pos != NULL;) InsertCategoryItem(Categories.GetNext(pos));
+            for (int i = 0; i < nItems; ++i) AddPageToNavigation(i);
+            return &Tree;
         }
-        for (POSITION pos = Categories.GetHeadPosition(); pos != NULL;) InsertCategoryItem(Categories.GetNext(pos));
-        for (int i = 0; i < nItems; ++i) AddPageToNavigation(i);
-        return &Tree;
-    }
-    if (Look == 4) {
-        if (!CreateListNavigation()) return NULL;
+    } else if (Look == 4 && CreateListNavigation()) {
         for (int i = 0; i < nItems; ++i) AddPageToNavigation(i);
         return &List;
     }
-    // Look 0 outside visual-manager mode puts the page images on the tabs.
-    if (Look == 0 && !Impl.ThemedDrawing && Images.GetSafeHandle() != NULL && pTab != NULL) {
+    // Look 0, the looks of the library tab window and of the outlook pane,
+    // and a navigation that could not be made keep the tab control, with the
+    // page images on its tabs.
+    if (Images.GetSafeHandle() != NULL && pTab != NULL) {
         pTab->SetImageList(&Images);
         for (int i = 0; i < nItems; ++i) {
             TCITEMW item = {};
@@ -416,6 +432,12 @@ BOOL CQelPPropertySheet::OnInitDialog() {
     CRect rectClient;
     GetClientRect(&rectClient);
     LastClientSize = InitialClientSize = rectClient.Size();
+    InitialPageSize = CSize(0, 0);
+    if (CPropertyPage* pActive = GetActivePage(); IsWizard() && pActive != NULL && pActive->GetSafeHwnd() != NULL) {
+        CRect rectPage;
+        pActive->GetWindowRect(&rectPage);
+        InitialPageSize = rectPage.Size();
+    }
     if (Impl.Layout != NULL) {
         CRect rectWindow;
         GetWindowRect(&rectWindow);
@@ -537,19 +559,9 @@ void CQelPPropertySheet::OnActivatePage(CPropertyPage* pPage) {
         if (Impl.ThemedDrawing || PageHeaderInSheetHeader) PostMessage(MsgRedrawHeader, 0, 0);
         return;
     }
-    if (GetNavigationWnd() != NULL) {
-        PlacePage(pPage);
-        return;
-    }
-    int nNavigation = GetNavigationWidth();
-    if (IsChildSheet() && nNavigation > 0) {
-        LayoutReady = TRUE;
-        CRect rectClient;
-        GetClientRect(&rectClient);
-        rectClient.left += nNavigation;
-        pPage->SetWindowPos(NULL, rectClient.left, rectClient.top, rectClient.Width(), rectClient.Height(),
-                            SWP_NOACTIVATE | SWP_NOZORDER);
-    }
+    // Beside a navigation control the sheet places the page itself (a child
+    // sheet on its client right of the navigation).
+    PlacePage(pPage);
 }
 
 void CQelPPropertySheet::ActivateNextPage(CPropertyPage* pPage, BOOL bForward) {
@@ -594,7 +606,7 @@ int CQelPPropertySheet::RepositionButtons(BOOL bRedraw) {
             }
             BackButton.m_bOnGlass = HeaderOnGlass;
             CSize size = SimpleBackButton ? CSize(g_QelGlobalData.nTextHeightHorz, g_QelGlobalData.nTextHeightHorz)
-                                          : HeaderImages.GetImageSize(TRUE);
+                                          : HeaderImages.GetImageSize();
             BackButton.SetWindowPos(NULL, size.cx / 4, (HeaderHeight - size.cy) / 2, size.cx, size.cy,
                                     SWP_NOZORDER | SWP_NOACTIVATE);
             BackButton.ModifyStyle(BS_DEFPUSHBUTTON, BS_OWNERDRAW);
@@ -827,11 +839,13 @@ LRESULT CQelPPropertySheet::OnFitWizardPage(WPARAM, LPARAM) {
     GetClientRect(&rectClient);
     CRect rectPage;
     pActive->GetWindowRect(&rectPage);
-    int dx = rectClient.Width() - InitialClientSize.cx;
-    int dy = rectClient.Height() - InitialClientSize.cy;
-    pActive->SetWindowPos(NULL, 0, 0, rectPage.Width() + dx, rectPage.Height() + dy,
-                          SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    InitialClientSize = rectClient.Size();
+    // Every page is as large as the first one was, grown by the growth of
+    // the sheet since then: a page shown for the first time after a resize
+    // and the page resized again come out the same.
+    if (InitialPageSize.cx <= 0 || InitialPageSize.cy <= 0) InitialPageSize = rectPage.Size();
+    const CSize size = InitialPageSize + (rectClient.Size() - InitialClientSize);
+    if (size != rectPage.Size())
+        pActive->SetWindowPos(NULL, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
     return 0;
 }
@@ -1135,7 +1149,7 @@ void CQelPPropertyPage::UpdateHeaderRect() {
     if (pSheet == NULL || pSheet->PageHeaderHeight <= 0 || pSheet->PageHeaderInSheetHeader) return;
     GetClientRect(&HeaderRect);
     HeaderRect.bottom = HeaderRect.top + pSheet->PageHeaderHeight;
-    if (pSheet->Look == 1 || pSheet->Look == 2 || pSheet->Look == 4) {
+    if (pSheet->GetNavigationWnd() != NULL) {
         CRect rectSheet;
         pSheet->GetWindowRect(&rectSheet);
         ScreenToClient(&rectSheet);

@@ -73,7 +73,7 @@ struct QelLinearGaugeColorScheme;
 struct QelP_GRID_COLOR_DATA;
 struct QelRowChartColors;
 struct QelVisualObjectColors;
-struct QelWinUITilesColors;
+struct QelPWinUITilesColors;
 
 // The base answer of an operation without a result.
 #define QELP_VM_NOTHING (void)0
@@ -293,7 +293,7 @@ struct QelWinUITilesColors;
     X(190, void, GetVisualObjectColors, (QelVisualObjectColors& colors), BUILT, QELP_VM_NOTHING) \
     X(191, void, GetGaugeColorScheme, (QelGaugeColorScheme& scheme), BUILT, QELP_VM_NOTHING) \
     X(192, void, GetLinearGaugeColorScheme, (QelLinearGaugeColorScheme& scheme), BUILT, QELP_VM_NOTHING) \
-    X(193, void, GetWinUITilesColors, (QelWinUITilesColors& colors), BUILT, QELP_VM_NOTHING) \
+    X(193, void, GetWinUITilesColors, (QelPWinUITilesColors& colors), BUILT, QELP_VM_NOTHING) \
     /* check boxes, radio buttons, expandos, control borders, pin buttons, themed parts */ \
     X(194, CSize, GetCheckBoxSize, (), BUILT, CSize(0, 0)) \
     X(195, void, OnDrawCheckBox, (CDC* pDC, CRect rect, BOOL bHighlighted, int nState, BOOL bEnabled), BUILT, QELP_VM_NOTHING) \

@@ -217,10 +217,26 @@ TEST(DateTimeCtrl, TheCheckBoxReportsEveryChangeAndUntickedIgnoresEdits) {
     const UINT keys[] = {'7', VK_UP, VK_DOWN, VK_HOME, VK_END};
     for (UINT key : keys) f.Key(key);
     f.ctrl.SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, (WORD)(short)-120), 0);
+    // Month letters and the spin button do nothing either.
+    f.ctrl.m_nMonthFormat = 1;
+    f.Select(CQelPDateTimeCtrl::PartMonth);
+    f.Key('J');
+    NMUPDOWN spin = {};
+    spin.hdr.hwndFrom = f.ctrl.m_wndSpin.GetSafeHwnd();
+    spin.hdr.idFrom = CQelPDateTimeCtrl::SpinId;
+    spin.hdr.code = UDN_DELTAPOS;
+    spin.iDelta = -1;
+    f.ctrl.SendMessage(WM_NOTIFY, spin.hdr.idFrom, (LPARAM)&spin);
     EXPECT_EQ(1, f.Commands(rec));
     f.ctrl.ToggleCheck();
     EXPECT_EQ(2, f.Commands(rec));
     EXPECT_TRUE(f.ctrl.GetDate() == At(2024, 3, 5));
+    // Ticked again, both edit the month.
+    f.ctrl.SendMessage(WM_NOTIFY, spin.hdr.idFrom, (LPARAM)&spin);
+    EXPECT_EQ(4, f.ctrl.GetDate().GetMonth());
+    f.Key('J');
+    EXPECT_EQ(6, f.ctrl.GetDate().GetMonth());
+    EXPECT_EQ(4, f.Commands(rec));
 }
 
 TEST(DateTimeCtrl, DropButtonOpensACalendarUnderTheControl) {

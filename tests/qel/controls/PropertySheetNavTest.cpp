@@ -219,17 +219,20 @@ TEST(QelPropertySheetNavTest, ComputedWidthIsTheLongestCaptionWithTheTreeMargins
     sheet.DestroyWindow();
 }
 
+// A child sheet keeps its size with a navigation beside the pages; a child
+// sheet whose navigation is not made (look 1) shows its pages where look 0
+// does, not shifted right by a navigation width.
 TEST(QelPropertySheetNavTest, ChildSheetKeepsItsSize) {
     TestWindow host(0, true);
-    CRect sizes[2];
-    for (int look : {0, 2}) {
+    CRect sizes[3], pages[3];
+    for (int look : {0, 1, 2}) {
         NavPage a(L"One"), b(L"Two");
         CQelPPropertySheet sheet(L"Child");
         sheet.SetLook(look, -1);
         sheet.AddPage(&a);
         sheet.AddPage(&b);
         ASSERT_TRUE(sheet.Create(host.Wnd(), WS_CHILD | WS_VISIBLE));
-        sheet.GetWindowRect(&sizes[look == 2]);
+        sheet.GetWindowRect(&sizes[look]);
         if (look == 2) {
             // The page fills the client right of the navigation.
             CRect rectClient, rectPage;
@@ -239,9 +242,86 @@ TEST(QelPropertySheetNavTest, ChildSheetKeepsItsSize) {
             EXPECT_EQ(sheet.NavigationWidth, rectPage.left);
             EXPECT_EQ(rectClient.right, rectPage.right);
         }
+        sheet.SetActivePage(1);
+        b.GetWindowRect(&pages[look]);
+        sheet.ScreenToClient(&pages[look]);
         sheet.DestroyWindow();
     }
+    EXPECT_EQ(sizes[0].Size(), sizes[2].Size());
     EXPECT_EQ(sizes[0].Size(), sizes[1].Size());
+    EXPECT_EQ(pages[0], pages[1]);
+}
+
+// The looks whose navigation (the library tab window, the outlook pane)
+// comes with the tabs and panes subsystem keep the sheet's own tab control:
+// every page on a tab with its image, the pages where a plain sheet puts
+// them, no room taken for a navigation, and the tabs switch pages.
+TEST(QelPropertySheetNavTest, LooksWithoutTheirNavigationKeepTheTabControl) {
+    struct Shape {
+        CSize window;
+        CRect page;
+        CRect second;  // the second page, shown by its tab
+    };
+    auto shapeOf = [](CQelPPropertySheet& sheet, CPropertyPage& page) {
+        Shape shape;
+        CRect rect;
+        sheet.GetWindowRect(&rect);
+        shape.window = rect.Size();
+        page.GetWindowRect(&shape.page);
+        sheet.ScreenToClient(&shape.page);
+        return shape;
+    };
+    Shape plain;
+    {
+        NavPage a(L"One"), b(L"Two");
+        CQelPPropertySheet sheet(L"Plain");
+        ASSERT_TRUE(sheet.SetIconsList(30103, 16, RGB(255, 0, 255), FALSE));
+        sheet.AddPage(&a);
+        sheet.AddPage(&b);
+        ASSERT_TRUE(sheet.Create());
+        plain = shapeOf(sheet, a);
+        sheet.SetActivePage(1);
+        plain.second = shapeOf(sheet, b).page;
+        sheet.DestroyWindow();
+    }
+    struct Case {
+        int look;
+        bool themed;
+    } cases[] = {{0, true}, {1, false}, {1, true}, {3, false}, {3, true}, {7, true}, {8, true}};
+    for (const Case& c : cases) {
+        NavPage a(L"One"), b(L"Two");
+        CQelPPropertySheet sheet(L"Sheet");
+        sheet.SetLook(c.look, 120);
+        if (c.themed) sheet.EnableThemedDrawing(TRUE);
+        ASSERT_TRUE(sheet.SetIconsList(30103, 16, RGB(255, 0, 255), FALSE));
+        sheet.AddPage(&a);
+        sheet.AddPage(&b);
+        ASSERT_TRUE(sheet.Create()) << c.look;
+        CTabCtrl* pTab = sheet.GetTabControl();
+        ASSERT_NE(nullptr, pTab) << c.look;
+        EXPECT_TRUE(pTab->IsWindowVisible()) << c.look;
+        EXPECT_EQ(2, pTab->GetItemCount()) << c.look;
+        EXPECT_EQ(sheet.Images.GetSafeHandle(), (HIMAGELIST)pTab->SendMessage(TCM_GETIMAGELIST)) << c.look;
+        TCITEMW item = {};
+        item.mask = TCIF_IMAGE;
+        ASSERT_TRUE(pTab->GetItem(1, &item)) << c.look;
+        EXPECT_EQ(1, item.iImage) << c.look;
+        EXPECT_EQ(nullptr, sheet.GetNavigationWnd()) << c.look;
+        EXPECT_EQ(0, sheet.GetNavigationWidth()) << c.look;
+        Shape shape = shapeOf(sheet, a);
+        EXPECT_EQ(plain.window, shape.window) << c.look << " " << c.themed;
+        EXPECT_EQ(plain.page, shape.page) << c.look << " " << c.themed;
+
+        pTab->SetCurSel(1);
+        NMHDR nm = {pTab->GetSafeHwnd(), (UINT_PTR)pTab->GetDlgCtrlID(), (UINT)TCN_SELCHANGE};
+        sheet.SendMessage(WM_NOTIFY, nm.idFrom, (LPARAM)&nm);
+        FlushEvents();
+        EXPECT_EQ(1, sheet.GetActiveIndex()) << c.look;
+        ASSERT_NE(nullptr, b.GetSafeHwnd()) << c.look;
+        EXPECT_TRUE(b.IsWindowVisible()) << c.look;
+        EXPECT_EQ(plain.second, shapeOf(sheet, b).page) << c.look << " " << c.themed;
+        sheet.DestroyWindow();
+    }
 }
 
 struct DpiScope {

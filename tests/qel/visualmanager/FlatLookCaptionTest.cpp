@@ -1,11 +1,15 @@
 // The owner-drawn caption and border of frames and dialogs as the console's
 // theme 25 (2016 look, style 0) paints them: the caption drawn off-screen,
-// its buttons and title, the non-client painting of a visible window, the
-// non-client active state, and the gates at low colour and high contrast.
+// its buttons and title, the non-client painting of a visible window and of
+// a property sheet with its header band in the frame, the non-client active
+// state, and the gates at low colour and high contrast.
 #include <string>
 
 #include "CQelPFrameCaptionButton.h"
+#include "CQelPGlobalUtils.h"
 #include "CQelPMenuImages.h"
+#include "CQelPPropertySheet.h"
+#include "DialogTemplate.h"
 #include "DibCanvas.h"
 #include "FlatLookFixture.h"
 #include "QelNoColor.h"
@@ -205,6 +209,49 @@ TEST_F(FlatLookCaption, NonClientPaintOfAVisibleWindow) {
     EXPECT_RGB(kCaption, ::GetPixel(hdc, cx - 20, 2 + m_nCaption / 2));
     EXPECT_RGB(kBorderInactive, ::GetPixel(hdc, 0, cy / 2));
     ::ReleaseDC(hWnd, hdc);
+}
+
+// A property sheet whose header band lies in the frame gets the band below
+// the caption filled as the sheet's background (slot 166: the theme face,
+// (230)) inside the outline; without that header the border ring keeps the
+// dialog colour (241).
+TEST_F(FlatLookCaption, PropertySheetHeaderBandInTheFrame) {
+    DialogTemplate tmpl(L"Page", 120, 60, WS_CHILD | DS_CONTROL);
+    CQelPPropertyPage page;
+    page.ConstructIndirect(tmpl.get(), L"Page");
+    CQelPPropertySheet sheet(L"Sheet");
+    sheet.AddPage(&page);
+    ASSERT_TRUE(sheet.Create());
+    HWND hWnd = sheet.GetSafeHwnd();
+    const CSize sizeBorder = g_QelGlobalUtils.GetWindowBorders(&sheet);
+    const int yBand = m_nCaption + sizeBorder.cy + 3;
+    CRect rectWindow;
+    ::GetWindowRect(hWnd, &rectWindow);
+    ASSERT_GT(rectWindow.Height(), yBand + 10);
+    ASSERT_GE(sizeBorder.cx, 2) << "the ring must be visible beside the client area";
+
+    struct Case {
+        BOOL bHeader;
+        COLORREF clrRing;
+        const char* pszName;
+    };
+    const Case cases[] = {{FALSE, RGB(241, 241, 241), "no header"}, {TRUE, RGB(230, 230, 230), "header in the frame"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        sheet.HeaderHeight = c.bHeader ? 20 : 0;
+        sheet.HeaderOnGlass = c.bHeader;
+        CObList none;
+        ASSERT_TRUE(m_pLook->OnNcPaint(&sheet, none, CRect(0, 0, 0, 0)));
+        HDC hdc = ::GetWindowDC(hWnd);
+        ASSERT_TRUE(hdc != NULL);
+        EXPECT_RGB(c.clrRing, ::GetPixel(hdc, 1, yBand));
+        EXPECT_RGB(kBorderActive, ::GetPixel(hdc, 0, yBand));
+        EXPECT_RGB(RGB(241, 241, 241), ::GetPixel(hdc, 1, yBand + 20)) << "below the band";
+        ::ReleaseDC(hWnd, hdc);
+    }
+    sheet.HeaderHeight = 0;
+    sheet.HeaderOnGlass = FALSE;
+    sheet.DestroyWindow();
 }
 
 // Slots 330 and 332 keep the non-client state: a disabled window is never

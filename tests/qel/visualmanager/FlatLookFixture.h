@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "CQelPVisualManager2016.h"
+#include "DibCanvas.h"
 #include "QelGlobalData.h"
 #include "QelNoColor.h"
 
@@ -132,6 +133,20 @@ void ExpectPaletteColumn(const PaletteRow<Look, N> (&rows)[R], size_t nColumn, L
     for (const PaletteRow<Look, N>& row : rows) {
         const COLORREF actual = row.read(look);
         EXPECT_EQ(RgbText(row.expected[nColumn]), RgbText(actual)) << row.name << ", " << pszCase;
+    }
+}
+
+// Draws a calculator key of each state (idle, pressed, hot) through the look
+// and through drawBelow (the body of a look below it, called as
+// drawBelow(pDC, rect, nState)) and expects the same pixels.
+template <class DrawBelow>
+void ExpectCalculatorKeysAsBelow(CQelPVisualManager* pLook, DrawBelow drawBelow) {
+    const CRect rect(0, 0, 24, 20);
+    for (int nState : {0, 1, 2}) {
+        DibCanvas key(24, 20, RGB(1, 2, 3)), below(24, 20, RGB(1, 2, 3));
+        EXPECT_TRUE(pLook->OnFillCalculatorButton(&key.cdc(), rect, NULL, nState));
+        EXPECT_TRUE(drawBelow(&below.cdc(), rect, nState));
+        EXPECT_TRUE(key.SameColors(below)) << "state " << nState;
     }
 }
 
