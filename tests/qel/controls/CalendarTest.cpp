@@ -573,8 +573,8 @@ TEST(CalendarBar, SizeIsTheCalendarsAndTooltipsAreSwitchedOn) {
     }
     const CSize expected(cal.m_nMonthWidth + 2 * cal.m_nHorzMargin, height);
     EXPECT_GT(cal.m_nMonthWidth, 0);
-    EXPECT_EQ(expected, bar.CalcSize(FALSE));
-    EXPECT_EQ(expected, bar.CalcSize(TRUE));
+    EXPECT_EQ(expected, bar.CalcSize(-1, LM_HORZ));
+    EXPECT_EQ(expected, bar.CalcSize(-1, 0));
 }
 
 TEST(CalendarBar, ArchiveKeepsTheNotifyFlagAndTheCommand) {
