@@ -107,6 +107,7 @@ CQelPToolBar::CQelPToolBar()
       m_bFloating(FALSE),
       m_pToolTip(NULL),
       m_nTooltipsCount(0),
+      m_hwndTipTools(NULL),
       m_iDragIndex(-1),
       m_rectDrag(0, 0, 0, 0),
       m_pDragButton(NULL),

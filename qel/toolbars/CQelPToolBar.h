@@ -274,6 +274,10 @@ public:
     virtual BOOL OnChooseButton(CQelPToolbarButton* pButton);
     // Rebuilds the tooltip tools (one per button that is not a plain separator).
     void UpdateTooltips();
+    // Moves the tools to their buttons' rectangles when the tooltip control
+    // still holds the tools of the last rebuild for the same buttons; FALSE
+    // when a rebuild is needed.
+    BOOL MoveTipTools();
     CToolTipCtrl* GetToolTip() const { return m_pToolTip; }
     // The text the bar's tooltip shows for a button, empty when none.
     CString GetButtonToolText(int iIndex);
@@ -435,19 +439,30 @@ protected:
     CSize m_sizeImageLocked;      // image size of a locked bar
     CSize m_sizeCurButtonLocked;  // scaled for large icons
     CSize m_sizeCurImageLocked;
-    BOOL m_bLockedSizesNative;          // the locked sizes are not DPI-scaled
-    int m_iButtonCapture;               // the button held down by the mouse, -1 none
-    int m_iHighlighted;                 // the button under the mouse or keyboard highlight, -1 none
-    int m_iSelected;                    // the button selected in customize mode, -1 none
-    int m_iHot;                         // the button made hot by OnChangeHot, -1 none
-    CObList m_Buttons;                  // the buttons in order (owned)
-    CObList m_OrigButtons;              // one plain button per item of the toolbar resource (owned)
-    CObList m_OrigResetButtons;         // copies of the buttons after the last reset (owned)
-    BOOL m_bResourceWasChanged;         // the resource items differ from the stored ones
-    BOOL m_bFloating;                   // the parent is a mini frame
-    COleDropTarget m_DropTarget;        // customization drops (the customization issue handles them)
-    CToolTipCtrl* m_pToolTip;           // the tooltip control (toolbar kind)
-    int m_nTooltipsCount;               // tools added to it
+    BOOL m_bLockedSizesNative;    // the locked sizes are not DPI-scaled
+    int m_iButtonCapture;         // the button held down by the mouse, -1 none
+    int m_iHighlighted;           // the button under the mouse or keyboard highlight, -1 none
+    int m_iSelected;              // the button selected in customize mode, -1 none
+    int m_iHot;                   // the button made hot by OnChangeHot, -1 none
+    CObList m_Buttons;            // the buttons in order (owned)
+    CObList m_OrigButtons;        // one plain button per item of the toolbar resource (owned)
+    CObList m_OrigResetButtons;   // copies of the buttons after the last reset (owned)
+    BOOL m_bResourceWasChanged;   // the resource items differ from the stored ones
+    BOOL m_bFloating;             // the parent is a mini frame
+    COleDropTarget m_DropTarget;  // customization drops (the customization issue handles them)
+    CToolTipCtrl* m_pToolTip;     // the tooltip control (toolbar kind)
+    int m_nTooltipsCount;         // tools added to it
+    // The tools of the last full rebuild, one per button, when every button
+    // left its tool to the bar: a later pass over the same buttons only moves
+    // the tools whose rectangles changed.
+    struct QelTipTool {
+        CQelPToolbarButton* pButton;
+        CRuntimeClass* pClass;
+        UINT_PTR uId;
+        CRect rect;
+    };
+    CArray<QelTipTool, const QelTipTool&> m_TipTools;
+    HWND m_hwndTipTools;                // the tooltip control m_TipTools describes, NULL: none
     int m_iDragIndex;                   // insertion index during a customization drag, -1 none
     CRect m_rectDrag;                   // where the insertion marker is drawn
     CPen m_penDrag;                     // one-pixel pen in the theme text colour

@@ -822,8 +822,32 @@ CString CQelPToolBar::GetButtonToolText(int iIndex) {
     return strText;
 }
 
+BOOL CQelPToolBar::MoveTipTools() {
+    if (m_hwndTipTools == NULL || m_hwndTipTools != m_pToolTip->GetSafeHwnd() ||
+        m_pToolTip->GetToolCount() != (int)m_TipTools.GetSize())
+        return FALSE;
+    int iTool = 0, i = 0;
+    for (POSITION pos = m_Buttons.GetHeadPosition(); pos != NULL; i++) {
+        CQelPToolbarButton* pButton = (CQelPToolbarButton*)m_Buttons.GetNext(pos);
+        if (pButton->m_nStyle == TBBS_SEPARATOR) continue;
+        if (iTool >= m_TipTools.GetSize()) return FALSE;
+        const QelTipTool& tool = m_TipTools[iTool++];
+        if (tool.pButton != pButton || tool.pClass != pButton->GetRuntimeClass() || tool.uId != (UINT_PTR)(i + 1))
+            return FALSE;
+    }
+    if (iTool != m_TipTools.GetSize()) return FALSE;
+    for (INT_PTR k = 0; k < m_TipTools.GetSize(); k++) {
+        QelTipTool& tool = m_TipTools[k];
+        if (tool.rect == tool.pButton->Rect()) continue;
+        tool.rect = tool.pButton->Rect();
+        m_pToolTip->SetToolRect(this, tool.uId, tool.rect);
+    }
+    return TRUE;
+}
+
 void CQelPToolBar::UpdateTooltips() {
     if (m_pToolTip == NULL || m_pToolTip->GetSafeHwnd() == NULL) return;
+    if (MoveTipTools()) return;
     // Every tool goes (the tools' ids skip the separators, so deleting the
     // ids up to the tool count would leave the last ones behind).
     while (m_pToolTip->GetToolCount() > 0) {
@@ -833,15 +857,24 @@ void CQelPToolBar::UpdateTooltips() {
         m_pToolTip->SendMessage(TTM_DELTOOLW, 0, (LPARAM)&ti);
     }
     m_nTooltipsCount = 0;
+    m_TipTools.RemoveAll();
+    BOOL bBarTools = TRUE;
     int i = 0;
     for (POSITION pos = m_Buttons.GetHeadPosition(); pos != NULL; i++) {
         CQelPToolbarButton* pButton = (CQelPToolbarButton*)m_Buttons.GetNext(pos);
         if (pButton->m_nStyle == TBBS_SEPARATOR) continue;
         const CString strText = CQelPToolbarButton::CommandText(pButton->m_nID).Left(256);
-        if (!pButton->AddToolTip(this, i, m_pToolTip, strText))
+        if (pButton->AddToolTip(this, i, m_pToolTip, strText)) {
+            bBarTools = FALSE;
+        } else {
             m_pToolTip->AddTool(this, LPSTR_TEXTCALLBACK, &pButton->m_rect, (UINT_PTR)(i + 1));
+            m_TipTools.Add({pButton, pButton->GetRuntimeClass(), (UINT_PTR)(i + 1), pButton->Rect()});
+        }
         m_nTooltipsCount++;
     }
+    // A button that adds its own tool may add any tools: such a bar rebuilds every time.
+    m_hwndTipTools = bBarTools ? m_pToolTip->GetSafeHwnd() : NULL;
+    if (!bBarTools) m_TipTools.RemoveAll();
 }
 
 BOOL CQelPToolBar::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) {

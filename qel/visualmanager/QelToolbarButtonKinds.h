@@ -20,9 +20,7 @@ inline BOOL IsMenuButton(CQelPToolbarButton* pButton) {
 
 inline BOOL IsMenuItem(CQelPToolbarButton* pButton) { return IsMenuButton(pButton) && IsOnPopupMenuBar(pButton); }
 
-inline BOOL IsDroppedMenuButton(CQelPToolbarButton* pButton) {
-    return IsMenuButton(pButton) && pButton->IsMenuOpen();
-}
+inline BOOL IsDroppedMenuButton(CQelPToolbarButton* pButton) { return IsMenuButton(pButton) && pButton->IsMenuOpen(); }
 
 inline BOOL IsChecked(CQelPToolbarButton* pButton) {
     return pButton != NULL && (pButton->m_nStyle & TBBS_CHECKED) != 0;

@@ -4,6 +4,7 @@
 // suppression and the archive part.
 #include <afxwin.h>
 
+#include <algorithm>
 #include <commctrl.h>
 #include <gtest/gtest.h>
 #include <vector>
@@ -87,6 +88,57 @@ TEST(ToolBar, TooltipsOneToolPerButtonAndNoTextWhileTheOptionIsOff) {
     Bar plain(CBRS_ALIGN_TOP);
     ASSERT_NE(nullptr, plain.bar.GetToolTip());
     EXPECT_EQ(3, plain.bar.GetToolTip()->GetToolCount());
+}
+
+// The tools of a bar's tooltip control, by id, with their rectangles.
+std::vector<std::pair<UINT_PTR, CRect>> Tools(CQelPToolBar& bar) {
+    std::vector<std::pair<UINT_PTR, CRect>> tools;
+    CToolTipCtrl* pTip = bar.GetToolTip();
+    for (int i = 0; i < pTip->GetToolCount(); i++) {
+        TTTOOLINFOW ti = {};
+        ti.cbSize = sizeof(ti);
+        if (pTip->SendMessage(TTM_ENUMTOOLSW, i, (LPARAM)&ti)) tools.push_back({ti.uId, CRect(ti.rect)});
+    }
+    std::sort(tools.begin(), tools.end(), [](const std::pair<UINT_PTR, CRect>& a, const std::pair<UINT_PTR, CRect>& b) {
+        return a.first < b.first;
+    });
+    return tools;
+}
+
+// A button that adds a tool of its own (and one more).
+class COwnToolButton : public CQelPToolbarButton {
+public:
+    COwnToolButton() : CQelPToolbarButton(104, -1, _T("Own")) { m_bText = TRUE; }
+    BOOL AddToolTip(CWnd* pBar, int iIndex, CToolTipCtrl* pToolTip, LPCTSTR lpszText) override {
+        pToolTip->AddTool(pBar, lpszText, &m_rect, (UINT_PTR)(iIndex + 1));
+        pToolTip->AddTool(pBar, lpszText, CRect(0, 0, 1, 1), (UINT_PTR)(iIndex + 100));
+        return TRUE;
+    }
+};
+
+TEST(ToolBar, TooltipToolsFollowTheButtonsThroughEveryLayout) {
+    Bar b;
+    auto expected = [&]() {
+        std::vector<std::pair<UINT_PTR, CRect>> tools;
+        for (int i = 0; i < b.bar.GetCount(); i++)
+            if (!b.bar.GetButton(i)->IsSeparator()) tools.push_back({(UINT_PTR)(i + 1), b.bar.GetButton(i)->Rect()});
+        return tools;
+    };
+    EXPECT_EQ(expected(), Tools(b.bar));
+    // A new text moves the buttons behind it; their tools move with them.
+    b.bar.SetButtonText(0, _T("A much longer first label"));
+    b.bar.AdjustLayout();
+    EXPECT_EQ(expected(), Tools(b.bar));
+    // A removed button takes its tool; the ids of the buttons behind it move down.
+    b.bar.RemoveButton(2);
+    b.bar.AdjustLayout();
+    EXPECT_EQ(expected(), Tools(b.bar));
+    ASSERT_EQ(2u, Tools(b.bar).size());
+    // A button with tools of its own makes the bar rebuild them every time.
+    b.bar.InsertButton(new COwnToolButton);
+    b.bar.AdjustLayout();
+    b.bar.AdjustLayout();
+    EXPECT_EQ(4, b.bar.GetToolTip()->GetToolCount());
 }
 
 TEST(ToolBar, ReleaseOverThePressedButtonChoosesIt) {

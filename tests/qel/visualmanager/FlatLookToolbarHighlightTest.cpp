@@ -112,7 +112,8 @@ protected:
 // that has none of its own.
 TEST_F(FlatLookToolbarHighlight, The2003GradientsFollowTheButton) {
     SchemeOf blue(1);
-    CQelPVisualManager2003* pLook = static_cast<CQelPVisualManager2003*>(InstallWithScheme(RUNTIME_CLASS(CQelPVisualManager2003), blue));
+    CQelPVisualManager2003* pLook =
+        static_cast<CQelPVisualManager2003*>(InstallWithScheme(RUNTIME_CLASS(CQelPVisualManager2003), blue));
     ASSERT_TRUE(pLook->bThemedColorScheme);
     Buttons b;
     b.plain.m_bHorz = FALSE;
@@ -142,7 +143,8 @@ TEST_F(FlatLookToolbarHighlight, The2003GradientsFollowTheButton) {
 
 TEST_F(FlatLookToolbarHighlight, The2003LookWithoutAThemedSchemeFillsWithTheBrush) {
     SchemeOf none(-1);
-    CQelPVisualManager2003* pLook = static_cast<CQelPVisualManager2003*>(InstallWithScheme(RUNTIME_CLASS(CQelPVisualManager2003), none));
+    CQelPVisualManager2003* pLook =
+        static_cast<CQelPVisualManager2003*>(InstallWithScheme(RUNTIME_CLASS(CQelPVisualManager2003), none));
     ASSERT_FALSE(pLook->bThemedColorScheme);
     Buttons b;
     ExpectFill(pLook, &pLook->brHighlight, &b.plain, Solid(BrushColor(pLook->brHighlight)), "plain");
@@ -163,7 +165,8 @@ TEST_F(FlatLookToolbarHighlight, The2003LookWithoutAThemedSchemeFillsWithTheBrus
 // bar colour. Other schemes and plain buttons: the 2003 drawing.
 TEST_F(FlatLookToolbarHighlight, TheVS2005MenuItemAndDroppedButtonBrushes) {
     SchemeOf blue(1);
-    CQelPVisualManagerVS2005* pLook = static_cast<CQelPVisualManagerVS2005*>(InstallWithScheme(RUNTIME_CLASS(CQelPVisualManagerVS2005), blue));
+    CQelPVisualManagerVS2005* pLook =
+        static_cast<CQelPVisualManagerVS2005*>(InstallWithScheme(RUNTIME_CLASS(CQelPVisualManagerVS2005), blue));
     ASSERT_EQ(1, pLook->nVS2005ColorScheme);
     Buttons b;
     for (CBrush* pBrush : {&pLook->brHighlight, &pLook->brHighlightDn, &pLook->brHighlightChecked})
@@ -180,7 +183,9 @@ TEST_F(FlatLookToolbarHighlight, TheVS2005MenuItemAndDroppedButtonBrushes) {
     }
     ExpectFill(
         pLook, &pLook->brHighlight, &b.plain,
-        [&](CDC& dc) { pLook->CQelPVisualManager2003::OnFillHighlightedArea(&dc, kRect, &pLook->brHighlight, &b.plain); },
+        [&](CDC& dc) {
+            pLook->CQelPVisualManager2003::OnFillHighlightedArea(&dc, kRect, &pLook->brHighlight, &b.plain);
+        },
         "plain button");
 
     SchemeOf silver(3);
@@ -188,7 +193,9 @@ TEST_F(FlatLookToolbarHighlight, TheVS2005MenuItemAndDroppedButtonBrushes) {
     ASSERT_EQ(3, pLook->nVS2005ColorScheme);
     ExpectFill(
         pLook, &pLook->brHighlight, &b.dropped,
-        [&](CDC& dc) { pLook->CQelPVisualManager2003::OnFillHighlightedArea(&dc, kRect, &pLook->brHighlight, &b.dropped); },
+        [&](CDC& dc) {
+            pLook->CQelPVisualManager2003::OnFillHighlightedArea(&dc, kRect, &pLook->brHighlight, &b.dropped);
+        },
         "silver: the 2003 drawing");
 }
 
@@ -263,8 +270,9 @@ TEST_F(FlatLookToolbarHighlight, The2013And2016FlatColoursInsideACheckedButton) 
         b.plain.m_nStyle |= TBBS_CHECKED;
         CRect rectInside = kRect;
         rectInside.DeflateRect(1, 1);
-        ExpectFill(pLook, &pLook->brHighlightChecked, &b.plain,
-                   [&](CDC& dc) { dc.FillSolidRect(rectInside, pLook->clrHighlightChecked); }, "checked");
+        ExpectFill(
+            pLook, &pLook->brHighlightChecked, &b.plain,
+            [&](CDC& dc) { dc.FillSolidRect(rectInside, pLook->clrHighlightChecked); }, "checked");
         ExpectFill(pLook, &pLook->brHighlight, &b.onMenuBar, Solid(pLook->m_clrHotGradient1), "on a menu");
     }
 }
