@@ -24,37 +24,6 @@
 
 #include "CQelPWnd.h"
 
-// The control-bar style bits of the bar style word (CBRS_...).
-#ifndef CBRS_ALIGN_LEFT
-#define CBRS_FLOATING      0x0001
-#define CBRS_SIZE_FIXED    0x0002
-#define CBRS_SIZE_DYNAMIC  0x0004
-#define CBRS_HIDE_INPLACE  0x0008
-#define CBRS_TOOLTIPS      0x0010
-#define CBRS_FLYBY         0x0020
-#define CBRS_FLOAT_MULTI   0x0040
-#define CBRS_BORDER_3D     0x0080
-#define CBRS_BORDER_LEFT   0x0100
-#define CBRS_BORDER_TOP    0x0200
-#define CBRS_BORDER_RIGHT  0x0400
-#define CBRS_BORDER_BOTTOM 0x0800
-#define CBRS_BORDER_ANY    0x0F00
-#define CBRS_ALIGN_LEFT    0x1000
-#define CBRS_ALIGN_TOP     0x2000
-#define CBRS_ALIGN_RIGHT   0x4000
-#define CBRS_ALIGN_BOTTOM  0x8000
-#define CBRS_ALIGN_ANY     0xF000
-#define CBRS_ORIENT_HORZ   (CBRS_ALIGN_TOP | CBRS_ALIGN_BOTTOM)
-#define CBRS_ORIENT_VERT   (CBRS_ALIGN_LEFT | CBRS_ALIGN_RIGHT)
-#define CBRS_GRIPPER       0x00400000
-#define CBRS_ALL           0x0040FFFF
-#define CBRS_LEFT          (CBRS_ALIGN_LEFT | CBRS_BORDER_RIGHT)
-#define CBRS_TOP           (CBRS_ALIGN_TOP | CBRS_BORDER_BOTTOM)
-#define CBRS_RIGHT         (CBRS_ALIGN_RIGHT | CBRS_BORDER_LEFT)
-#define CBRS_BOTTOM        (CBRS_ALIGN_BOTTOM | CBRS_BORDER_TOP)
-#define CBRS_NOALIGN       0x00000000
-#endif
-
 // The control-bar style bits (the bar's capabilities).
 enum QelControlBarStyle : DWORD {
     QelCBRS_FLOAT = 0x1,     // may float
@@ -63,24 +32,8 @@ enum QelControlBarStyle : DWORD {
     QelCBRS_CLOSE = 0x8,     // may be closed
 };
 
-// The layout modes of CalcSize and CalcLayout (LM_...).
-#ifndef LM_STRETCH
-#define LM_STRETCH  0x01
-#define LM_HORZ     0x02
-#define LM_MRUWIDTH 0x04
-#define LM_HORZDOCK 0x08
-#define LM_VERTDOCK 0x10
-#define LM_LENGTHY  0x20
-#define LM_COMMIT   0x40
-#endif
-
-// The private messages of the class library that bars answer.
-#ifndef WM_IDLEUPDATECMDUI
-#define WM_IDLEUPDATECMDUI 0x0363
-#endif
-#ifndef WM_HELPHITTEST
-#define WM_HELPHITTEST 0x0366
-#endif
+// The style bits (CBRS_...), layout modes (LM_...) and private messages
+// (WM_IDLEUPDATECMDUI, WM_HELPHITTEST) are the class library's.
 
 class CQelPDockBar;
 class CQelPDockBarRow;

@@ -652,6 +652,16 @@ int CQelPToolbarButton::OnToolHitTest(const CWnd*, TOOLINFO*) {
     return 0;
 }
 
+BOOL CQelPToolbarButton::FillToolInfo(TTTOOLINFOW* pTI, const CString& strText) const {
+    const size_t cb = (strText.GetLength() + 1) * sizeof(WCHAR);
+    pTI->lpszText = (LPWSTR)malloc(cb);
+    if (pTI->lpszText == NULL) return FALSE;
+    memcpy(pTI->lpszText, (LPCWSTR)strText, cb);
+    pTI->uId = m_nID;
+    pTI->rect = m_rect;
+    return TRUE;
+}
+
 BOOL CQelPToolbarButton::GetAcceleratorText(CString& strText) const {
     CWnd* pFrame = FrameForButton(m_pWndParent);
     if (pFrame == NULL) return FALSE;

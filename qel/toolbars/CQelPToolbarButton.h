@@ -110,6 +110,9 @@ public:
     // The frame's tooltip hit test for the button (the library's SDI and MDI
     // frames answer); 0 for any other window.
     virtual int OnToolHitTest(const CWnd* pWnd, TOOLINFO* pTI);
+    // Fills the tool info with a copy of the text (freed by its taker with
+    // free), this button's id and rectangle; FALSE when out of memory.
+    BOOL FillToolInfo(TTTOOLINFOW* pTI, const CString& strText) const;
     virtual void OnAltDragDrop() {}
     virtual void OnShow(BOOL /*bShow*/) {}
     virtual CRect GetRect() const { return m_rect; }

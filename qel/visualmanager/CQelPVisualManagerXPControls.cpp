@@ -177,6 +177,15 @@ void CQelPVisualManagerXP::OnDrawDateTimeDropButton(CDC* pDC, CRect rect, BOOL b
 // ---------------------------------------------------------------------------
 // List and combo-box items, list colours (slots 144, 146, 154, 155)
 
+namespace {
+// The highlight of a list or combo-box item: pressed when it is selected and
+// focused, checked when only selected, hot when only focused, none else.
+CBrush* ItemBrush(BOOL bSelected, BOOL bFocused, CBrush& brPressed, CBrush& brChecked, CBrush& brHot) {
+    if (bSelected) return bFocused ? &brPressed : &brChecked;
+    return bFocused ? &brHot : NULL;
+}
+}  // namespace
+
 COLORREF CQelPVisualManagerXP::OnFillListBoxItem(CDC* pDC, CQelPListBox* pListBox, int nIndex, CRect rect,
                                                  BOOL bIsFocused, BOOL bIsSelected) {
     if (pDC == NULL) return CQelPVisualManager::OnFillListBoxItem(pDC, pListBox, nIndex, rect, bIsFocused, bIsSelected);
@@ -189,13 +198,7 @@ COLORREF CQelPVisualManagerXP::OnFillListBoxItem(CDC* pDC, CQelPListBox* pListBo
         pDC->FillSolidRect(rect, gd.clrThemeLight);
         return gd.clrGrayedText;
     }
-    CBrush* pBrush = NULL;
-    if (bIsSelected && bIsFocused)
-        pBrush = &brHighlightPressed;
-    else if (bIsSelected)
-        pBrush = &brHighlightChecked;
-    else if (bIsFocused)
-        pBrush = &brHighlight;
+    CBrush* pBrush = ItemBrush(bIsSelected, bIsFocused, brHighlightPressed, brHighlightChecked, brHighlight);
     if (pBrush != NULL) {
         OnFillHighlightedArea(pDC, rect, pBrush, NULL);
         FrameHighlight(pDC, rect);
@@ -208,13 +211,7 @@ COLORREF CQelPVisualManagerXP::OnFillComboBoxItem(CDC* pDC, CQelPComboBox* pComb
     if (pDC == NULL)
         return CQelPVisualManager::OnFillComboBoxItem(pDC, pComboBox, nIndex, rect, bIsFocused, bIsSelected);
     const QelGlobalData& gd = g_QelGlobalData;
-    CBrush* pBrush = NULL;
-    if (bIsSelected && bIsFocused)
-        pBrush = &brHighlightPressed;
-    else if (bIsSelected)
-        pBrush = &brHighlightChecked;
-    else if (bIsFocused)
-        pBrush = &brHighlight;
+    CBrush* pBrush = ItemBrush(bIsSelected, bIsFocused, brHighlightPressed, brHighlightChecked, brHighlight);
     if (pBrush == NULL) {
         pDC->FillSolidRect(rect, gd.clrWindow);
         return gd.clrWindowText;

@@ -15,28 +15,10 @@ Run from the repository root:
 """
 import math
 import os
-import struct
+
+from imagefiles import write_bmp
 
 MAGENTA = (255, 0, 255)
-
-
-def write_bmp(path, width, height, pixels, bits=24):
-    row = (width * bits // 8 + 3) & ~3
-    data = bytearray()
-    for y in range(height - 1, -1, -1):
-        line = bytearray()
-        for x in range(width):
-            r, g, b = pixels[y][x]
-            if bits == 32:
-                line += bytes((0, 0, 0, 0)) if (r, g, b) == MAGENTA else bytes((b, g, r, 255))
-            else:
-                line += bytes((b, g, r))
-        line += b"\0" * (row - len(line))
-        data += line
-    header = struct.pack("<2sIHHI", b"BM", 54 + len(data), 0, 0, 54)
-    info = struct.pack("<IiiHHIIiiII", 40, width, height, 1, bits, 0, len(data), 2835, 2835, 0, 0)
-    with open(path, "wb") as f:
-        f.write(header + info + data)
 
 
 def inside_arrow(u, v):
@@ -94,8 +76,13 @@ def main():
     out = os.path.join("resources", "qel")
     for rid, size, style in [(17112, 25, "plain"), (17110, 25, "round"), (17114, 32, "round"),
                              (17284, 25, "flat"), (17286, 32, "flat")]:
-        bits = 32 if rid == 17286 else 24
-        write_bmp(os.path.join(out, "backarrow_%d.bmp" % rid), size * 4, size, strip(size, style), bits)
+        rows = strip(size, style)
+        if rid == 17286:
+            # 32 bits: magenta is clear, every other pixel opaque.
+            rows = [[(0, 0, 0, 0) if p == MAGENTA else p + (255,) for p in row] for row in rows]
+            write_bmp(os.path.join(out, "backarrow_%d.bmp" % rid), rows, 32)
+        else:
+            write_bmp(os.path.join(out, "backarrow_%d.bmp" % rid), rows)
 
 
 if __name__ == "__main__":

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "CQelPCalendar.h"
+#include "CalendarLocaleSeam.h"
 #include "DibCanvas.h"
 #include "MessagePump.h"
 #include "QelGlobalData.h"
@@ -15,22 +16,6 @@
 #include "TestWindow.h"
 
 namespace {
-
-// Locale answers for the seam; anything not in the table is empty.
-std::map<LCTYPE, CString> g_locale;
-CString AnswerLocale(LCTYPE type) {
-    auto it = g_locale.find(type);
-    return it == g_locale.end() ? CString() : it->second;
-}
-
-struct LocaleSeam {
-    QelCalendarLocaleSource previous;
-    explicit LocaleSeam(std::map<LCTYPE, CString> values) {
-        g_locale = values;
-        previous = QelSetCalendarLocaleSource(&AnswerLocale);
-    }
-    ~LocaleSeam() { QelSetCalendarLocaleSource(previous); }
-};
 
 class ChosenCalendar : public CQelPCalendar {
 public:
@@ -514,10 +499,10 @@ struct FrameHost {
         EXPECT_TRUE(
             host.CreateEx(0, AfxRegisterWndClass(0), L"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 380, 260), frame, 7));
     }
+    // A frame deletes itself when its window goes.
     ~FrameHost() {
         host.DestroyWindow();
         frame->DestroyWindow();
-        delete frame;
     }
 };
 

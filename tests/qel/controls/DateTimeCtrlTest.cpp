@@ -8,34 +8,25 @@
 
 #include "CQelPCalendar.h"
 #include "CQelPDateTimeCtrl.h"
+#include "CalendarLocaleSeam.h"
 #include "MessagePump.h"
 #include "RecordingVisualManager.h"
 #include "TestWindow.h"
 
 namespace {
 
-std::map<LCTYPE, CString> g_values;
-CString Answer(LCTYPE type) {
-    auto it = g_values.find(type);
-    return it == g_values.end() ? CString() : it->second;
-}
-
 // An English locale with the given date order and clock.
-struct Locale {
-    QelCalendarLocaleSource previous;
-    Locale(const wchar_t* order, const wchar_t* clock, const wchar_t* am = L"", const wchar_t* pm = L"") {
-        g_values = {{LOCALE_IDATE, order},
-                    {LOCALE_ITIME, clock},
-                    {LOCALE_SDATE, L"/"},
-                    {LOCALE_STIME, L":"},
-                    {LOCALE_S1159, am},
-                    {LOCALE_S2359, pm},
-                    {LOCALE_SENGLANGUAGE, L"English"},
-                    {LOCALE_SENGCOUNTRY, L"United States"},
-                    {LOCALE_IFIRSTDAYOFWEEK, L"6"}};
-        previous = QelSetCalendarLocaleSource(&Answer);
-    }
-    ~Locale() { QelSetCalendarLocaleSource(previous); }
+struct Locale : LocaleSeam {
+    Locale(const wchar_t* order, const wchar_t* clock, const wchar_t* am = L"", const wchar_t* pm = L"")
+        : LocaleSeam({{LOCALE_IDATE, order},
+                      {LOCALE_ITIME, clock},
+                      {LOCALE_SDATE, L"/"},
+                      {LOCALE_STIME, L":"},
+                      {LOCALE_S1159, am},
+                      {LOCALE_S2359, pm},
+                      {LOCALE_SENGLANGUAGE, L"English"},
+                      {LOCALE_SENGCOUNTRY, L"United States"},
+                      {LOCALE_IFIRSTDAYOFWEEK, L"6"}}) {}
 };
 
 struct Fixture {

@@ -12,15 +12,12 @@
 #include "CQelPEditListBox.h"
 #include "CQelPListCtrl.h"
 #include "MessagePump.h"
+#include "TestWindow.h"
 
 namespace {
 
-class Host : public CWnd {
-public:
-    Host() { CreateEx(0, AfxRegisterWndClass(0), L"host", WS_POPUP | WS_VISIBLE, 20, 20, 300, 260, NULL, NULL); }
-    ~Host() override {
-        if (GetSafeHwnd()) DestroyWindow();
-    }
+struct Host : PopupHost {
+    Host() : PopupHost(20, 20, 300, 260) {}
 };
 
 // Records the hooks it is called with.

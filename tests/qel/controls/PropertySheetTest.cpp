@@ -13,6 +13,7 @@
 #include "CQelPPropertySheet.h"
 #include "DialogTemplate.h"
 #include "DibCanvas.h"
+#include "DisplayRecordScope.h"
 #include "MessagePump.h"
 #include "QelGlobalData.h"
 #include "TestWindow.h"
@@ -70,22 +71,6 @@ protected:
     }
 };
 
-// Saves and restores the display state a test changes.
-struct DisplayState {
-    BOOL dpiScaling = g_QelGlobalData.bDpiScaling;
-    double dpiScale = g_QelGlobalData.dblDpiScale;
-    int bits = g_QelGlobalData.nBitsPerPixel;
-    BOOL hcBlack = g_QelGlobalData.bIsHighContrastBlack;
-    BOOL hcWhite = g_QelGlobalData.bIsHighContrastWhite;
-    ~DisplayState() {
-        g_QelGlobalData.bDpiScaling = dpiScaling;
-        g_QelGlobalData.dblDpiScale = dpiScale;
-        g_QelGlobalData.nBitsPerPixel = bits;
-        g_QelGlobalData.bIsHighContrastBlack = hcBlack;
-        g_QelGlobalData.bIsHighContrastWhite = hcWhite;
-    }
-};
-
 TEST(QelPropertySheetTest, SetLookFlagsAndStackedTabs) {
     struct Case {
         int look;
@@ -103,7 +88,7 @@ TEST(QelPropertySheetTest, SetLookFlagsAndStackedTabs) {
 }
 
 TEST(QelPropertySheetTest, HeaderHeightOfLookSix) {
-    DisplayState state;
+    DisplayRecordScope state;
     {
         CQelPPropertySheet sheet(L"s");
         sheet.SetLook(6, 100, TRUE, TRUE);
@@ -453,7 +438,7 @@ std::vector<COLORREF> Picture(CQelPPropSheetBtn& btn, const std::function<void(C
 // The header back button of the wizard look shows the strip image of its
 // state: 0 disabled, 1 normal, 2 hot or focused, 3 pressed.
 TEST(QelPropertySheetTest, BackButtonTakesTheStripImageOfItsState) {
-    DisplayState state;
+    DisplayRecordScope state;
     g_QelGlobalData.nBitsPerPixel = 32;
     g_QelGlobalData.bIsHighContrastBlack = g_QelGlobalData.bIsHighContrastWhite = FALSE;
     TestWindow host(0, true);
@@ -530,7 +515,7 @@ TEST(QelPropertySheetTest, SimpleBackButtonGlyphFollowsTheStateAndTheLook) {
     // On a 256-colour screen the line arrow of the low-colour strip.
     {
         btn.EnableWindow(TRUE);
-        DisplayState state;
+        DisplayRecordScope state;
         g_QelGlobalData.nBitsPerPixel = 8;
         CQelPMenuImages::CleanUp();
         EXPECT_GT(count(RGB(0, 0, 0)), 0);

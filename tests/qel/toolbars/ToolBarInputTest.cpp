@@ -154,9 +154,14 @@ TEST(ToolBarInput, PromptsOfSpecialCommands) {
     CQelPToolBar::SetContextHelpMode(FALSE);
 }
 
+// A frame object of the test's own (frames delete themselves otherwise).
+class CStackFrame : public CFrameWnd {
+    void PostNcDestroy() override {}
+};
+
 // A hidden top-level frame with an accelerator table.
 struct Frame {
-    CFrameWnd frame;
+    CStackFrame frame;
     Frame() {
         EXPECT_TRUE(frame.CreateEx(0, AfxRegisterWndClass(0), _T("frame"), WS_OVERLAPPEDWINDOW, CRect(0, 0, 400, 200),
                                    NULL, 0));

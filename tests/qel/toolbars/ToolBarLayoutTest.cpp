@@ -256,10 +256,12 @@ TEST(ToolBarLayout, RoundedCornersOnlyForABarWithADockSite) {
 }
 
 // A frame that counts its layout passes.
+// (The test's own object: it does not delete itself.)
 class CCountingFrame : public CFrameWnd {
 public:
     int layouts = 0;
     void RecalcLayout(BOOL) override { layouts++; }
+    void PostNcDestroy() override {}
 };
 
 // A dock bar that records the rows it is asked to resize.

@@ -25,13 +25,6 @@ const COLORREF kBorderInactive = RGB(131, 131, 131);
 const COLORREF kTitleActive = RGB(253, 253, 253);
 const COLORREF kTitleInactive = RGB(205, 205, 205);
 
-int CountColor(const DibCanvas& canvas, const CRect& rect, COLORREF clr) {
-    int n = 0;
-    for (int y = rect.top; y < rect.bottom; y++)
-        for (int x = rect.left; x < rect.right; x++) n += canvas.Pixel(x, y) == clr;
-    return n;
-}
-
 // The caption buttons of a caption list; the list owns nothing.
 struct ButtonList {
     ~ButtonList() {
@@ -48,12 +41,11 @@ struct ButtonList {
 
 }  // namespace
 
-class FlatLookCaption : public FlatLookTest {
+class FlatLookCaption : public Theme25Test {
 protected:
     void SetUp() override {
-        FlatLookTest::SetUp();
-        m_pLook = SelectTheme2016(0);
-        ASSERT_TRUE(m_pLook != NULL);
+        Theme25Test::SetUp();
+        if (HasFatalFailure()) return;
         // The first menu glyph after the strips were loaded again leaves no
         // pixel under Wine; one drawn here keeps the glyph checks honest.
         DibCanvas canvas(16, 16);
@@ -61,7 +53,6 @@ protected:
         m_nCaption = ::GetSystemMetrics(SM_CYCAPTION);
     }
 
-    CQelPVisualManager2016* m_pLook = NULL;
     int m_nCaption = 0;
 };
 
@@ -132,7 +123,7 @@ TEST_F(FlatLookCaption, CaptionButtonsByState) {
         EXPECT_RGB(c.clrFill, canvas.Pixel(rectButton.left, rectButton.top));
         EXPECT_RGB(c.clrFill, canvas.Pixel(rectButton.right - 1, rectButton.bottom - 1));
         // Every glyph of theme 25's active caption is white.
-        EXPECT_GT(CountColor(canvas, rectButton, RGB(255, 255, 255)), 0);
+        EXPECT_GT(canvas.Count(RGB(255, 255, 255), rectButton), 0);
     }
 }
 
@@ -154,10 +145,10 @@ TEST_F(FlatLookCaption, TitleColoursAndPlace) {
                                     CSize(3, 3));
         // The title starts 4 pixels after the border and ends before the
         // leftmost button.
-        EXPECT_GT(CountColor(canvas, CRect(7, 0, 159, cy), c.clrTitle), 0);
-        EXPECT_EQ(0, CountColor(canvas, CRect(0, 0, 7, cy), c.clrTitle));
-        EXPECT_EQ(0, CountColor(canvas, CRect(159, 0, 200, cy), c.clrTitle));
-        EXPECT_EQ(0, CountColor(canvas, CRect(0, 0, 200, cy), c.clrOther));
+        EXPECT_GT(canvas.Count(c.clrTitle, CRect(7, 0, 159, cy)), 0);
+        EXPECT_EQ(0, canvas.Count(c.clrTitle, CRect(0, 0, 7, cy)));
+        EXPECT_EQ(0, canvas.Count(c.clrTitle, CRect(159, 0, 200, cy)));
+        EXPECT_EQ(0, canvas.Count(c.clrOther, CRect(0, 0, 200, cy)));
     }
     EXPECT_RGB(kTitleActive, m_pLook->GetDialogTextColor(TRUE, TRUE));
     EXPECT_RGB(kTitleInactive, m_pLook->GetDialogTextColor(FALSE, TRUE));
@@ -176,7 +167,7 @@ TEST_F(FlatLookCaption, CaptionTextOverridesAndTheHelpButton) {
     // The help button of an inactive caption shows a light grey "?".
     DibCanvas canvas(30, 30, kCaption);
     m_pLook->OnDrawFrameCaptionButton(&canvas.cdc(), CRect(0, 0, 30, 30), SC_CONTEXTHELP, 0, FALSE, FALSE, FALSE, TRUE);
-    EXPECT_GT(CountColor(canvas, CRect(0, 0, 30, 30), RGB(192, 192, 192)), 0);
+    EXPECT_GT(canvas.Count(RGB(192, 192, 192), CRect(0, 0, 30, 30)), 0);
 }
 
 // The non-client area of a visible window painted once by slot 331: the

@@ -33,16 +33,7 @@ const COLORREF kAccentText = RGB(13, 100, 200);
 
 }  // namespace
 
-class FlatLookControls : public FlatLookTest {
-protected:
-    void SetUp() override {
-        FlatLookTest::SetUp();
-        m_pLook = SelectTheme2016(0);
-        ASSERT_TRUE(m_pLook != NULL);
-    }
-
-    CQelPVisualManager2016* m_pLook = NULL;
-};
+class FlatLookControls : public Theme25Test {};
 
 // ---------------------------------------------------------------------------
 // Dialogs

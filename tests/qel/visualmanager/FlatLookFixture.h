@@ -231,4 +231,16 @@ protected:
     }
 };
 
+// The console's theme 25 (the 2016 look, style 0) active in every test.
+class Theme25Test : public FlatLookTest {
+protected:
+    void SetUp() override {
+        FlatLookTest::SetUp();
+        m_pLook = SelectTheme2016(0);
+        ASSERT_TRUE(m_pLook != NULL);
+    }
+
+    CQelPVisualManager2016* m_pLook = NULL;
+};
+
 }  // namespace flatlook

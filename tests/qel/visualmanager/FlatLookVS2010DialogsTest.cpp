@@ -22,14 +22,8 @@ const COLORREF kDialog = RGB(241, 241, 241);
 
 }  // namespace
 
-class FlatLookVS2010Dialogs : public FlatLookTest {
+class FlatLookVS2010Dialogs : public Theme25Test {
 protected:
-    void SetUp() override {
-        FlatLookTest::SetUp();
-        m_pLook = SelectTheme2016(0);
-        ASSERT_TRUE(m_pLook != NULL);
-    }
-
     // The VS2010 look itself in place of theme 25, its menu glyphs loaded.
     static CQelPVisualManagerVS2010* InstallVS2010() {
         CQelPVisualManager::DestroyInstance();
@@ -39,8 +33,6 @@ protected:
         CQelPMenuImages::DrawCentered(&warm.cdc(), CQelPMenuImages::IdCheck, CRect(0, 0, 16, 16));
         return pLook;
     }
-
-    CQelPVisualManager2016* m_pLook = NULL;
 };
 
 TEST_F(FlatLookVS2010Dialogs, DialogBackgroundOfTheme25) {

@@ -21,18 +21,6 @@
 
 using namespace flatlook;
 
-namespace {
-
-// Counts the pixels of a rectangle of the canvas that differ from clr.
-int CountOther(const DibCanvas& canvas, const CRect& rect, COLORREF clr) {
-    int n = 0;
-    for (int y = rect.top; y < rect.bottom; y++)
-        for (int x = rect.left; x < rect.right; x++) n += canvas.Pixel(x, y) != clr;
-    return n;
-}
-
-}  // namespace
-
 class FlatLookVS2012Controls : public FlatLookTest {
 protected:
     CQelPVisualManagerVS2012* InstallVS2012(int nStyle) {
@@ -59,7 +47,7 @@ TEST_F(FlatLookVS2012Controls, ComboBoxTextWithoutAndWithSelection) {
 
     DibCanvas empty(rectClient.Width(), rectClient.Height(), RGB(0, 0, 0));
     EXPECT_TRUE(pLook->OnDrawComboBoxText(&empty.cdc(), &combo));
-    EXPECT_EQ(0, CountOther(empty, rectField, clrBack));
+    EXPECT_EQ(0, empty.CountOther(clrBack, rectField));
     EXPECT_RGB(RGB(0, 0, 0), empty.Pixel(0, rectClient.Height() / 2));
 
     const CString strLong(_T('W'), 3000);
@@ -67,7 +55,7 @@ TEST_F(FlatLookVS2012Controls, ComboBoxTextWithoutAndWithSelection) {
     combo.SetCurSel(0);
     DibCanvas text(rectClient.Width(), rectClient.Height(), RGB(0, 0, 0));
     EXPECT_TRUE(pLook->OnDrawComboBoxText(&text.cdc(), &combo));
-    EXPECT_GT(CountOther(text, rectField, clrBack), 0) << "the item's text is drawn";
+    EXPECT_GT(text.CountOther(clrBack, rectField), 0) << "the item's text is drawn";
 }
 
 TEST_F(FlatLookVS2012Controls, ComboBoxTextFallsBackAtLowColour) {
