@@ -765,6 +765,16 @@ void CQelPToolBar::ResetImages() {
 
 // ---- Loading images and toolbar resources ------------------------------------------------------
 
+namespace {
+// A copy of a strip; a failed copy leaves the target empty.
+BOOL CopyStrip(CQelPToolBarImages& from, CQelPToolBarImages& to) {
+    to.Clear();
+    if (from.CopyTo(to)) return TRUE;
+    to.Clear();
+    return FALSE;
+}
+}  // namespace
+
 BOOL CQelPToolBar::LoadStrip(CQelPToolBarImages& images, UINT uiResID, HINSTANCE hinst) {
     return uiResID == 0 || images.Load(uiResID, hinst, TRUE);
 }
@@ -796,72 +806,46 @@ BOOL CQelPToolBar::LoadBitmapEx(QelToolBarImageParams& params, BOOL bLocked) {
     HINSTANCE hinst = m_bUseModuleResourceHandle ? AfxGetResourceHandle() : params.m_hInstance;
     const BOOL bAutoDisabled = !m_bDisableAutoDisabledImages;
 
-    // A grey copy of a strip (luminance 1.0); a failed copy leaves it empty.
-    auto grayCopy = [](CQelPToolBarImages& from, CQelPToolBarImages& to) {
-        to.Clear();
-        if (!from.CopyTo(to)) {
-            to.Clear();
-            return;
-        }
-        to.ConvertToGrayScale(1.0);
+    // A grey copy (luminance 1.0), and a copy lightened by the cold percentage.
+    using StripCopy = void (*)(CQelPToolBarImages & from, CQelPToolBarImages & to);
+    const StripCopy grayCopy = [](CQelPToolBarImages& from, CQelPToolBarImages& to) {
+        if (CopyStrip(from, to)) to.ConvertToGrayScale(1.0);
     };
-    // A lightened copy of a strip by the cold percentage.
-    auto coldCopy = [](CQelPToolBarImages& from, CQelPToolBarImages& to) {
-        to.Clear();
-        if (!from.CopyTo(to)) {
-            to.Clear();
-            return;
-        }
-        to.GrayImages(m_nGrayImagePercentage);
+    const StripCopy coldCopy = [](CQelPToolBarImages& from, CQelPToolBarImages& to) {
+        if (CopyStrip(from, to)) to.GrayImages(m_nGrayImagePercentage);
+    };
+    // A strip from its resource or, without one and when bCopy holds, a copy
+    // of another strip; FALSE when the resource does not load.
+    auto loadOrCopy = [&](CQelPToolBarImages& to, UINT uiResID, BOOL bCopy, CQelPToolBarImages& from, StripCopy copy) {
+        if (uiResID != 0) return LoadStrip(to, uiResID, hinst);
+        if (bCopy) copy(from, to);
+        return TRUE;
     };
 
     if (!m_bLocked) {
         if (!LoadStrip(m_Images, params.m_uiHotResID, hinst)) return FALSE;
         m_iImagesOffset = m_Images.GetResourceOffset(params.m_uiHotResID);
-        if (params.m_uiColdResID != 0) {
-            if (!LoadStrip(m_ColdImages, params.m_uiColdResID, hinst)) return FALSE;
-        } else if (m_bAutoGrayInactiveImages) {
-            coldCopy(m_Images, m_ColdImages);
-        }
-        if (!LoadStrip(m_MenuImages, params.m_uiMenuResID, hinst)) return FALSE;
-        if (params.m_uiDisabledResID != 0) {
-            if (!LoadStrip(m_DisabledImages, params.m_uiDisabledResID, hinst)) return FALSE;
-        } else if (bAutoDisabled) {
-            grayCopy(m_Images, m_DisabledImages);
-        }
-        if (params.m_uiMenuDisabledResID != 0) {
-            if (!LoadStrip(m_DisabledMenuImages, params.m_uiMenuDisabledResID, hinst)) return FALSE;
-        } else if (bAutoDisabled && m_MenuImages.GetCount() > 0) {
-            grayCopy(m_MenuImages, m_DisabledMenuImages);
-        }
-        if (!LoadStrip(m_LargeImages, params.m_uiLargeHotResID, hinst)) return FALSE;
-        if (!LoadStrip(m_LargeColdImages, params.m_uiLargeColdResID, hinst)) return FALSE;
-        if (params.m_uiLargeDisabledResID != 0) {
-            if (!LoadStrip(m_LargeDisabledImages, params.m_uiLargeDisabledResID, hinst)) return FALSE;
-        } else if (bAutoDisabled && m_LargeImages.GetCount() > 0) {
-            grayCopy(m_LargeImages, m_LargeDisabledImages);
-        }
-        return TRUE;
+        return loadOrCopy(m_ColdImages, params.m_uiColdResID, m_bAutoGrayInactiveImages, m_Images, coldCopy) &&
+               LoadStrip(m_MenuImages, params.m_uiMenuResID, hinst) &&
+               loadOrCopy(m_DisabledImages, params.m_uiDisabledResID, bAutoDisabled, m_Images, grayCopy) &&
+               loadOrCopy(m_DisabledMenuImages, params.m_uiMenuDisabledResID,
+                          bAutoDisabled && m_MenuImages.GetCount() > 0, m_MenuImages, grayCopy) &&
+               LoadStrip(m_LargeImages, params.m_uiLargeHotResID, hinst) &&
+               LoadStrip(m_LargeColdImages, params.m_uiLargeColdResID, hinst) &&
+               loadOrCopy(m_LargeDisabledImages, params.m_uiLargeDisabledResID,
+                          bAutoDisabled && m_LargeImages.GetCount() > 0, m_LargeImages, grayCopy);
     }
 
     if (!LoadStrip(m_ImagesLocked, params.m_uiHotResID, hinst)) return FALSE;
     // The buttons' images are counted from the resource's place in the bar's own strip.
     m_iImagesOffset = m_ImagesLocked.GetResourceOffset(params.m_uiHotResID);
-    if (params.m_uiColdResID != 0) {
-        if (!LoadStrip(m_ColdImagesLocked, params.m_uiColdResID, hinst)) return FALSE;
-    } else if (m_bAutoGrayInactiveImages) {
-        coldCopy(m_ImagesLocked, m_ColdImagesLocked);
-    }
-    if (params.m_uiDisabledResID != 0) {
-        if (!LoadStrip(m_DisabledImagesLocked, params.m_uiDisabledResID, hinst)) return FALSE;
-    } else if (bAutoDisabled) {
-        grayCopy(m_ImagesLocked, m_DisabledImagesLocked);
-    }
-    if (!LoadStrip(m_LargeImagesLocked, params.m_uiLargeHotResID, hinst)) return FALSE;
-    if (!LoadStrip(m_LargeColdImagesLocked, params.m_uiLargeColdResID, hinst)) return FALSE;
-    if (!LoadStrip(m_LargeDisabledImagesLocked, params.m_uiLargeDisabledResID, hinst)) return FALSE;
-    if (!LoadStrip(m_MenuImagesLocked, params.m_uiMenuResID, hinst)) return FALSE;
-    return LoadStrip(m_MenuImagesLockedDisabled, params.m_uiMenuDisabledResID, hinst);
+    return loadOrCopy(m_ColdImagesLocked, params.m_uiColdResID, m_bAutoGrayInactiveImages, m_ImagesLocked, coldCopy) &&
+           loadOrCopy(m_DisabledImagesLocked, params.m_uiDisabledResID, bAutoDisabled, m_ImagesLocked, grayCopy) &&
+           LoadStrip(m_LargeImagesLocked, params.m_uiLargeHotResID, hinst) &&
+           LoadStrip(m_LargeColdImagesLocked, params.m_uiLargeColdResID, hinst) &&
+           LoadStrip(m_LargeDisabledImagesLocked, params.m_uiLargeDisabledResID, hinst) &&
+           LoadStrip(m_MenuImagesLocked, params.m_uiMenuResID, hinst) &&
+           LoadStrip(m_MenuImagesLockedDisabled, params.m_uiMenuDisabledResID, hinst);
 }
 
 BOOL CQelPToolBar::LoadToolBarEx(UINT uiToolbarResID, QelToolBarImageParams& params, BOOL bLocked) {

@@ -260,6 +260,9 @@ public:
     BOOL SetHotButton(CQelPToolbarButton* pButton);
     virtual BOOL NextMenu();
     virtual BOOL PrevMenu();
+    // Opens the menu of the next (nStep 1) or previous (-1) enabled, shown
+    // menu button, round the bar, when a menu of the bar is open.
+    BOOL SwitchMenu(int nStep);
     BOOL DropDownMenu(CQelPToolbarButton* pButton);
     virtual BOOL TranslateChar(UINT nChar);
     BOOL SendButtonCommand(CQelPToolbarButton* pButton);

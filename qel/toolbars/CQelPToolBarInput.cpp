@@ -541,26 +541,7 @@ BOOL CQelPToolBar::PreTranslateMessage(MSG* pMsg) {
             return TRUE;
         }
     }
-    switch (pMsg->message) {
-    case WM_NCLBUTTONDOWN:
-    case WM_NCLBUTTONUP:
-    case WM_NCRBUTTONDOWN:
-    case WM_NCRBUTTONUP:
-    case WM_NCMBUTTONDOWN:
-    case WM_NCMBUTTONUP:
-    case WM_KEYDOWN:
-    case WM_SYSKEYDOWN:
-    case WM_MOUSEMOVE:
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONUP:
-    case WM_RBUTTONDOWN:
-    case WM_RBUTTONUP:
-    case WM_MBUTTONDOWN:
-    case WM_MBUTTONUP:
-        if (m_pToolTip != NULL && m_pToolTip->GetSafeHwnd() != NULL) m_pToolTip->RelayEvent(pMsg);
-        break;
-    default: break;
-    }
+    CQelPTooltipManager::RelayEvent(m_pToolTip, pMsg);
     return CQelPBaseToolBar::PreTranslateMessage(pMsg);
 }
 
@@ -647,32 +628,16 @@ BOOL IsSwitchTarget(CQelPToolbarButton* pButton) {
 }
 }  // namespace
 
-BOOL CQelPToolBar::NextMenu() {
-    int iOpen = -1;
-    if (GetOpenMenuButton(&iOpen) == NULL) return FALSE;
-    const int n = GetCount();
-    for (int k = 1; k <= n; k++) {
-        const int i = (iOpen + k) % n;
-        if (i == iOpen) return TRUE;
-        if (!IsSwitchTarget(GetButton(i))) continue;
-        const int nResolved = ResolveAnimationType();
-        CQelPPopupMenu::m_nAnimationType = 0;
-        OnChangeHot(i);
-        CQelPToolbarMenuButton* pHot = DYNAMIC_DOWNCAST(CQelPToolbarMenuButton, GetButton(m_iHot));
-        if (pHot != NULL && pHot->m_pPopupMenu != NULL && pHot->m_pPopupMenu->GetSafeHwnd() != NULL)
-            pHot->m_pPopupMenu->SendMessage(WM_KEYDOWN, VK_HOME);
-        CQelPPopupMenu::m_nAnimationType = nResolved;
-        return TRUE;
-    }
-    return TRUE;
-}
+BOOL CQelPToolBar::NextMenu() { return SwitchMenu(1); }
 
-BOOL CQelPToolBar::PrevMenu() {
+BOOL CQelPToolBar::PrevMenu() { return SwitchMenu(-1); }
+
+BOOL CQelPToolBar::SwitchMenu(int nStep) {
     int iOpen = -1;
     if (GetOpenMenuButton(&iOpen) == NULL) return FALSE;
     const int n = GetCount();
     for (int k = 1; k <= n; k++) {
-        const int i = (iOpen - k + n) % n;
+        const int i = ((iOpen + nStep * k) % n + n) % n;
         if (i == iOpen) return TRUE;
         if (!IsSwitchTarget(GetButton(i))) continue;
         const int nResolved = ResolveAnimationType();

@@ -13,7 +13,8 @@
 #include "CQelPToolBar.h"
 #include "CQelPToolbarButton.h"
 #include "CQelPUserToolsManager.h"
-#include "DpiScaleScope.h"
+#include "DisplayRecordScope.h"
+#include "MessagePump.h"
 #include "QelRegisteredMessages.h"
 #include "TestWindow.h"
 #include "ToolbarTestState.h"
@@ -37,18 +38,6 @@ std::vector<int> Ids(const CQelPToolBar& bar) {
     }
     return ids;
 }
-
-// Records the registered reset notices a window receives.
-struct ResetLog {
-    HWND hwnd;
-    std::vector<WPARAM> resets;
-    explicit ResetLog(HWND h) : hwnd(h) { SetWindowSubclass(hwnd, Proc, 3, (DWORD_PTR)this); }
-    ~ResetLog() { RemoveWindowSubclass(hwnd, Proc, 3); }
-    static LRESULT CALLBACK Proc(HWND h, UINT m, WPARAM w, LPARAM l, UINT_PTR, DWORD_PTR ref) {
-        if (m == QelTOOLBAR_RESETTOOLBAR) ((ResetLog*)ref)->resets.push_back(w);
-        return DefSubclassProc(h, m, w, l);
-    }
-};
 
 TEST(ToolBarWindow, ClassStylesAndTheListOfAllToolbars) {
     ToolbarTestState state;
@@ -91,7 +80,8 @@ TEST(ToolBarWindow, ClassStylesAndTheListOfAllToolbars) {
 
 TEST(ToolBarWindow, MinimumSizeIsFixedInPixels) {
     ToolbarTestState state;
-    DpiScaleScope dpi(1.5);
+    DisplayRecordScope display;
+    display.SetDpiScale(1.5);
     TestWindow host(0, true);
     CQelPToolBar horizontal, vertical;
     ASSERT_TRUE(horizontal.Create(host.Wnd(), WS_CHILD | CBRS_TOP, 1));
@@ -106,10 +96,11 @@ TEST(ToolBarWindow, MinimumSizeIsFixedInPixels) {
 TEST(ToolBarWindow, AToolbarResourceGivesButtonsSizesAndDefaultImages) {
     ToolbarTestState state;
     TestWindow host(0, true);
-    ResetLog log(host.Hwnd());
+    MessageRecorder log(host.Hwnd());
     for (double scale : {1.0, 1.5}) {
         ToolbarTestState::Reset();
-        DpiScaleScope dpi(scale);
+        DisplayRecordScope display;
+        display.SetDpiScale(scale);
         CQelPToolBar bar;
         ASSERT_TRUE(bar.Create(host.Wnd(), WS_CHILD | WS_VISIBLE | CBRS_TOP, 5));
         ASSERT_TRUE(bar.LoadToolBar(30100));
@@ -130,7 +121,7 @@ TEST(ToolBarWindow, AToolbarResourceGivesButtonsSizesAndDefaultImages) {
         EXPECT_EQ(3, CQelPToolBar::GetGlobalImages().GetCount());
     }
     // Each load told the owner, with the resource id.
-    EXPECT_EQ(std::vector<WPARAM>({30100, 30100, 30100, 30100}), log.resets);
+    EXPECT_EQ(std::vector<WPARAM>({30100, 30100, 30100, 30100}), log.WParamsOf(QelTOOLBAR_RESETTOOLBAR));
 }
 
 TEST(ToolBarWindow, MissingOrBrokenResourcesAreRefused) {

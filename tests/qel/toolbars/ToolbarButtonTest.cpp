@@ -13,7 +13,7 @@
 #include "CQelPToolbarButton.h"
 #include "CQelPWorkspace.h"
 #include "DibCanvas.h"
-#include "DpiScaleScope.h"
+#include "DisplayRecordScope.h"
 #include "QelGlobalData.h"
 #include "TestWindow.h"
 #include "ToolbarTestState.h"
@@ -279,7 +279,8 @@ TEST(ToolbarButton, AccessibilityRecordIsAPushButtonWithItsStates) {
 TEST(ToolbarButton, SizesFollowTheirRulesAtTwoScales) {
     ToolbarTestState state;
     for (double scale : {1.0, 1.5}) {
-        DpiScaleScope dpi(scale);
+        DisplayRecordScope display;
+        display.SetDpiScale(scale);
         auto S = [](int n) { return g_QelGlobalUtils.ScaleByDPI(n); };
         DibCanvas canvas(8, 8);
         CDC& dc = canvas.cdc();
