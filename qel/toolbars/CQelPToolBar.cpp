@@ -779,25 +779,30 @@ BOOL CQelPToolBar::LoadStrip(CQelPToolBarImages& images, UINT uiResID, HINSTANCE
     return uiResID == 0 || images.Load(uiResID, hinst, TRUE);
 }
 
-BOOL CQelPToolBar::LoadBitmap(UINT uiResID, UINT uiColdResID, UINT uiMenuResID, BOOL bLocked, UINT uiDisabledResID,
-                              UINT uiMenuDisabledResID) {
-    QelToolBarImageParams params = {};
-    params.m_uiColdResID = uiColdResID;
-    params.m_uiHotResID = uiResID;
-    params.m_uiDisabledResID = uiDisabledResID;
-    params.m_uiMenuResID = uiMenuResID;
-    params.m_uiMenuDisabledResID = uiMenuDisabledResID;
-    return LoadBitmapEx(params, bLocked);
-}
-
-BOOL CQelPToolBar::LoadToolBar(UINT uiResID, UINT uiColdResID, UINT uiMenuResID, BOOL bLocked, UINT uiDisabledResID,
-                               UINT uiMenuDisabledResID, UINT uiHotResID) {
+namespace {
+// The image parameter record of the plain loaders (no large strips).
+QelToolBarImageParams ImageParams(UINT uiHotResID, UINT uiColdResID, UINT uiMenuResID, UINT uiDisabledResID,
+                                  UINT uiMenuDisabledResID) {
     QelToolBarImageParams params = {};
     params.m_uiColdResID = uiColdResID;
     params.m_uiHotResID = uiHotResID;
     params.m_uiDisabledResID = uiDisabledResID;
     params.m_uiMenuResID = uiMenuResID;
     params.m_uiMenuDisabledResID = uiMenuDisabledResID;
+    return params;
+}
+}  // namespace
+
+BOOL CQelPToolBar::LoadBitmap(UINT uiResID, UINT uiColdResID, UINT uiMenuResID, BOOL bLocked, UINT uiDisabledResID,
+                              UINT uiMenuDisabledResID) {
+    QelToolBarImageParams params = ImageParams(uiResID, uiColdResID, uiMenuResID, uiDisabledResID, uiMenuDisabledResID);
+    return LoadBitmapEx(params, bLocked);
+}
+
+BOOL CQelPToolBar::LoadToolBar(UINT uiResID, UINT uiColdResID, UINT uiMenuResID, BOOL bLocked, UINT uiDisabledResID,
+                               UINT uiMenuDisabledResID, UINT uiHotResID) {
+    QelToolBarImageParams params =
+        ImageParams(uiHotResID, uiColdResID, uiMenuResID, uiDisabledResID, uiMenuDisabledResID);
     return LoadToolBarEx(uiResID, params, bLocked);
 }
 
