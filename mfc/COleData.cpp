@@ -106,7 +106,7 @@ LPDATAOBJECT COleDataObject::GetIDataObject(BOOL bAddRef) {
 
 // ---- COleDataSource ------------------------------------------------------------------
 
-class COleDataSource::XDataObject : public IDataObject {
+class COleDataSource::XDataObject final : public IDataObject {
 public:
     struct Entry {
         FORMATETC fe;
@@ -233,7 +233,7 @@ DROPEFFECT COleDataSource::DoDragDrop(DWORD dwEffects, LPCRECT, COleDropSource* 
 
 // ---- COleDropSource ------------------------------------------------------------------
 
-class COleDropSource::XDropSource : public IDropSource {
+class COleDropSource::XDropSource final : public IDropSource {
 public:
     explicit XDropSource(COleDropSource* pOwner) : m_cRef(1), m_pOwner(pOwner) {}
     void Detach() { m_pOwner = NULL; }

@@ -6,7 +6,7 @@
 
 IMPLEMENT_DYNAMIC(COleDropTarget, CCmdTarget)
 
-class COleDropTarget::XDropTarget : public IDropTarget {
+class COleDropTarget::XDropTarget final : public IDropTarget {
 public:
     explicit XDropTarget(COleDropTarget* pOwner) : m_cRef(1), m_pOwner(pOwner) {}
     void Detach() {

@@ -81,6 +81,18 @@
 
 #define IDR_MAINFRAME 128
 
+// The class library's cursors: dragging a width (horizontal split) and a height.
+#define AFX_IDC_HSPLITBAR 30980
+#define AFX_IDC_VSPLITBAR 30981
+
+// Resource type of a toolbar: 16-bit words, version (1), image width, image
+// height, item count, then one command id per item (0 = separator). Resource
+// scripts write it as user type 241 with raw words: windres' TOOLBAR
+// statement writes 32-bit fields without the version word.
+#ifndef RT_TOOLBAR
+#define RT_TOOLBAR MAKEINTRESOURCE(241)
+#endif
+
 // The standard controls of a property sheet (ids of the system's sheet).
 #define AFX_IDC_TAB_CONTROL 0x3020
 #define ID_APPLY_NOW        0x3021

@@ -143,7 +143,8 @@ void CCalculatorButton::OnParentChanged(CWnd* pWndParent) {
     m_pCalculator = DYNAMIC_DOWNCAST(CQelPCalculator, pWndParent);
 }
 
-void CCalculatorButton::OnDraw(CDC* pDC, const CRect& rect, BOOL, BOOL bHighlight) {
+void CCalculatorButton::OnDraw(CDC* pDC, const CRect& rect, CQelPToolBarImages*, BOOL, BOOL, BOOL bHighlight, BOOL,
+                               BOOL) {
     if (m_pCalculator == NULL) return;
     int nState = 0;
     if (QelCustomizeMode == NULL) {
@@ -168,7 +169,7 @@ void CCalculatorDisplay::OnParentChanged(CWnd* pWndParent) {
     m_pCalculator = DYNAMIC_DOWNCAST(CQelPCalculator, pWndParent);
 }
 
-void CCalculatorDisplay::OnDraw(CDC* pDC, const CRect& rect, BOOL, BOOL) {
+void CCalculatorDisplay::OnDraw(CDC* pDC, const CRect& rect, CQelPToolBarImages*, BOOL, BOOL, BOOL, BOOL, BOOL) {
     if (m_pCalculator != NULL) m_pCalculator->DrawDisplay(pDC, rect, m_strText, m_bMemory);
 }
 

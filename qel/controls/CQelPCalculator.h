@@ -66,7 +66,9 @@ public:
     CCalculatorButton(LPCTSTR lpszText, UINT uiCmd, UINT uiKey, UINT uiAltKey = 0, BOOL bVirtual = FALSE,
                       BOOL bCtrl = FALSE, BOOL bUserKey = FALSE);
 
-    void OnDraw(CDC* pDC, const CRect& rect, BOOL bHorz, BOOL bHighlight) override;
+    void OnDraw(CDC* pDC, const CRect& rect, CQelPToolBarImages* pImages, BOOL bHorz = TRUE,
+                BOOL bCustomizeMode = FALSE, BOOL bHighlight = FALSE, BOOL bDrawBorder = TRUE,
+                BOOL bGrayDisabledButtons = TRUE) override;
     void OnParentChanged(CWnd* pWndParent) override;
     // Calculator keys have no tooltips.
     virtual int OnToolHitTest(const CWnd* /*pWnd*/, TOOLINFO* /*pTI*/) { return FALSE; }
@@ -88,7 +90,9 @@ class CCalculatorDisplay : public CQelPToolbarButton {
 public:
     CCalculatorDisplay();
     explicit CCalculatorDisplay(LPCTSTR lpszText);
-    void OnDraw(CDC* pDC, const CRect& rect, BOOL bHorz, BOOL bHighlight) override;
+    void OnDraw(CDC* pDC, const CRect& rect, CQelPToolBarImages* pImages, BOOL bHorz = TRUE,
+                BOOL bCustomizeMode = FALSE, BOOL bHighlight = FALSE, BOOL bDrawBorder = TRUE,
+                BOOL bGrayDisabledButtons = TRUE) override;
     void OnParentChanged(CWnd* pWndParent) override;
     virtual int OnToolHitTest(const CWnd* /*pWnd*/, TOOLINFO* /*pTI*/) { return FALSE; }
 

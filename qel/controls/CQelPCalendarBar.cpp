@@ -140,7 +140,7 @@ void CQelPCalendarBar::Serialize(CArchive& ar) {
     }
 }
 
-CSize CQelPCalendarBar::CalcSize(BOOL) { return CalcCurrentSize(); }
+CSize CQelPCalendarBar::CalcSize(int, DWORD) { return CalcCurrentSize(); }
 
 CSize CQelPCalendarBar::CalcCurrentSize() {
     CQelPCalendar& cal = m_wndCalendar;

@@ -42,7 +42,7 @@ public:
     // The calendar's size: one month, its margins and the Today button.
     virtual CSize CalcCurrentSize();
     // The bar's size is the calendar's in either orientation.
-    CSize CalcSize(BOOL bVertical) override;
+    CSize CalcSize(int nLength, DWORD dwMode) override;
     // The status prompt of a command (-1: the idle text) goes to the owner
     // window, else the parent.
     void ShowCommandPrompt(UINT uiCmd) override;

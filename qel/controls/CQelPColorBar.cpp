@@ -79,7 +79,8 @@ BOOL CQelPToolBarColorButton::OnToolHitTest(const CWnd*, TTTOOLINFOW* pTI) {
     return FillToolInfo(pTI, strText);
 }
 
-void CQelPToolBarColorButton::OnDraw(CDC* pDC, const CRect& rectCell, BOOL bHorz, BOOL bHighlight) {
+void CQelPToolBarColorButton::OnDraw(CDC* pDC, const CRect& rectCell, CQelPToolBarImages*, BOOL bHorz, BOOL,
+                                     BOOL bHighlight, BOOL, BOOL) {
     CPalette* pOldPalette = m_pParentBar != NULL ? m_pParentBar->SelectPalette(pDC) : NULL;
     const UINT nSavedStyle = m_nStyle;
     const BOOL bDisabled = (m_nStyle & TBBS_DISABLED) != 0;
@@ -612,6 +613,22 @@ BOOL CQelPColorBar::OnChooseButton(CQelPToolbarButton* pButton) {
     return TRUE;
 }
 
+BOOL CQelPColorBar::OnSendCommand(CQelPToolbarButton* pButton) {
+    if (pButton != NULL && !pButton->IsDisabled()) OnChooseButton(pButton);
+    return TRUE;
+}
+
+BOOL CQelPColorBar::OnUserToolTip(CQelPToolbarButton* pButton, CString& strTTText) const {
+    CQelPToolBarColorButton* pCell = DYNAMIC_DOWNCAST(CQelPToolBarColorButton, pButton);
+    if (pCell == NULL) return FALSE;
+    TOOLINFO ti = {};
+    ti.cbSize = sizeof(ti);
+    // A cell that gives no tip has none (its command's texts do not stand in).
+    if (pCell->OnToolHitTest(this, &ti) && ti.lpszText != NULL) strTTText = ti.lpszText;
+    free(ti.lpszText);
+    return TRUE;
+}
+
 void CQelPColorBar::ApplyChosenColor(COLORREF color) {
     SetColor(color);
     QelColorsByCommand.SetAt(m_nCommandID, color);
@@ -734,7 +751,7 @@ void CQelPColorBar::OnLButtonDown(UINT nFlags, CPoint point) {
 void CQelPColorBar::OnLButtonUp(UINT nFlags, CPoint point) {
     if (QelCustomizeMode != NULL) return;
     int iHit = HitTest(point);
-    if (iHit >= 0) m_iPressed = iHit;
+    if (iHit >= 0) m_iButtonCapture = iHit;
     CQelPToolBar::OnLButtonUp(nFlags, point);
 }
 

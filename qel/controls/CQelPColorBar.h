@@ -36,7 +36,9 @@ public:
     // A caption cell (text only, not clickable).
     CQelPToolBarColorButton(LPCTSTR lpszCaption, BOOL bIsDocument);
 
-    void OnDraw(CDC* pDC, const CRect& rect, BOOL bHorz, BOOL bHighlight) override;
+    void OnDraw(CDC* pDC, const CRect& rect, CQelPToolBarImages* pImages, BOOL bHorz = TRUE,
+                BOOL bCustomizeMode = FALSE, BOOL bHighlight = FALSE, BOOL bDrawBorder = TRUE,
+                BOOL bGrayDisabledButtons = TRUE) override;
     void OnParentChanged(CWnd* pWndParent) override;
     BOOL OnToolHitTest(const CWnd* pWnd, TTTOOLINFOW* pTI) override;
 
@@ -84,10 +86,14 @@ public:
     virtual void LayoutButtons();
     void AdjustLocations() override { LayoutButtons(); }
     void AdjustLayout() override;
-    CSize CalcSize(BOOL bVertical) override { return CalcBarSize(bVertical); }
+    CSize CalcSize(int /*nLength*/, DWORD dwMode) override { return CalcBarSize(dwMode != 0); }
     CSize CalcCurrentSize() override { return CalcBarSize(FALSE); }
     void OnChangeHot(int iHot) override { CQelPPopupMenuBar::OnChangeHot(iHot); }
     BOOL OnChooseButton(CQelPToolbarButton* pButton) override;
+    // A released cell is chosen here (a disabled one does nothing).
+    BOOL OnSendCommand(CQelPToolbarButton* pButton) override;
+    // A cell's tip is its colour's name or its text.
+    BOOL OnUserToolTip(CQelPToolbarButton* pButton, CString& strTTText) const override;
     BOOL IsListedOnToolbarsPage() const override { return TRUE; }
     BOOL OnBarKey(UINT nKey) override;
     void ShowCommandPrompt(UINT uiCmd) override;

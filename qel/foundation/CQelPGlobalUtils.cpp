@@ -394,6 +394,8 @@ BOOL CQelPGlobalUtils::DecimalToString(CString& strValue, const DECIMAL& value) 
 // ---------------------------------------------------------------------------
 // Free helpers
 
+BOOL QelIsKindOfName(const CObject* pObj, const char* lpszClassName) { return IsKindOfName(pObj, lpszClassName); }
+
 CWnd* FindParentFrame(CWnd* pWnd) {
     if (!pWnd || !::IsWindow(pWnd->GetSafeHwnd())) return NULL;
     CWnd* pCurrent = pWnd;

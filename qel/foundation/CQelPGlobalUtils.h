@@ -78,6 +78,10 @@ extern CQelPGlobalUtils g_QelGlobalUtils;
 // is none.
 CWnd* FindParentFrame(CWnd* pWnd);
 
+// Whether the object is of the named class or derived from it: a class test
+// for classes of subsystems that the caller must not depend on.
+BOOL QelIsKindOfName(const CObject* pObj, const char* lpszClassName);
+
 // The top-level frame of a window, or the override when one is set.
 CWnd* GetTopLevelFrameOrOverride(CWnd* pWnd);
 void SetTopLevelFrameOverride(CWnd* pWnd);

@@ -82,6 +82,32 @@ void CQelPTooltipManager::DeleteToolTip(CToolTipCtrl*& pToolTip) {
     pToolTip = NULL;
 }
 
+BOOL CQelPTooltipManager::IsRelayedMessage(UINT nMsg) {
+    switch (nMsg) {
+    case WM_NCLBUTTONDOWN:
+    case WM_NCLBUTTONUP:
+    case WM_NCRBUTTONDOWN:
+    case WM_NCRBUTTONUP:
+    case WM_NCMBUTTONDOWN:
+    case WM_NCMBUTTONUP:
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP:
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONUP: return TRUE;
+    default: return FALSE;
+    }
+}
+
+void CQelPTooltipManager::RelayEvent(CToolTipCtrl* pToolTip, MSG* pMsg) {
+    if (pToolTip != NULL && pToolTip->GetSafeHwnd() != NULL && IsRelayedMessage(pMsg->message))
+        pToolTip->RelayEvent(pMsg);
+}
+
 void CQelPTooltipManager::SetTooltipText(TOOLINFO* pTI, CToolTipCtrl* pToolTip, UINT nType, const CString& strLabel,
                                          LPCTSTR lpszDescr) {
     const int nIndex = KindIndex(nType);

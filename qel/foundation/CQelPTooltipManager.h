@@ -48,6 +48,11 @@ public:
     static BOOL CreateToolTip(CToolTipCtrl*& pToolTip, CWnd* pWndOwner, UINT nType);
     // Destroys and deletes the control and sets the pointer to NULL.
     static void DeleteToolTip(CToolTipCtrl*& pToolTip);
+    // Mouse button presses and releases (client and non-client), mouse moves
+    // and key presses: the messages a window passes on to its tooltip control.
+    static BOOL IsRelayedMessage(UINT nMsg);
+    // Passes such a message on to the control when it has a window.
+    static void RelayEvent(CToolTipCtrl* pToolTip, MSG* pMsg);
     // Fills the tool's text (a copy the tool owns, freed with free()) and the
     // control's title or description.
     static void SetTooltipText(TOOLINFO* pTI, CToolTipCtrl* pToolTip, UINT nType, const CString& strLabel,

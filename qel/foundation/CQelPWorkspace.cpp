@@ -79,15 +79,24 @@ CString CQelPWorkspace::GetRegSectionPath(LPCTSTR szSectionAdd) {
     return path;
 }
 
-int CQelPWorkspace::GetDataVersion() const {
-    if (m_nMajorVersion == -1 || m_nMinorVersion == -1) return -1;
-    int version = m_nMajorVersion * 0x10000;
-    if (m_nMinorVersion >= 10)
-        version += (m_nMinorVersion / 10) * 0x100 + (m_nMinorVersion % 10) * 0x10;
+namespace {
+// (major << 16) + the minor version's digits: 25/10 gives 0x190100.
+int DataVersionOf(int nMajor, int nMinor) {
+    int version = nMajor * 0x10000;
+    if (nMinor >= 10)
+        version += (nMinor / 10) * 0x100 + (nMinor % 10) * 0x10;
     else
-        version += m_nMinorVersion * 0x100;
+        version += nMinor * 0x100;
     return version;
 }
+}  // namespace
+
+int CQelPWorkspace::GetDataVersion() const {
+    if (m_nMajorVersion == -1 || m_nMinorVersion == -1) return -1;
+    return DataVersionOf(m_nMajorVersion, m_nMinorVersion);
+}
+
+int CQelPWorkspace::GetCurrentDataVersion() { return DataVersionOf(kStateMajor, kStateMinor); }
 
 int CQelPWorkspace::GetInt(LPCTSTR lpszEntry, int nDefault) {
     CString path = GetRegSectionPath();

@@ -50,6 +50,8 @@ public:
 
     // -1 before a state with a version was read; 0x190100 for 25/10.
     int GetDataVersion() const;
+    // The version of the state this library writes (the one SaveState records).
+    static int GetCurrentDataVersion();
     int GetInt(LPCTSTR lpszEntry, int nDefault = 0);
     BOOL WriteInt(LPCTSTR lpszEntry, int nValue);
     int GetSectionInt(LPCTSTR lpszSubSection, LPCTSTR lpszEntry, int nDefault = 0);

@@ -654,25 +654,9 @@ BOOL CQelPBaseVisualCtrl::OnGesturePressAndTap(CPoint ptPress, long lDelta) {
 BOOL CQelPBaseVisualCtrl::PreTranslateMessage(MSG* pMsg) {
     const UINT msg = pMsg->message;
     const BOOL bThis = pMsg->hwnd == m_hWnd;
-    switch (msg) {
-    case WM_NCLBUTTONDOWN:
-    case WM_NCLBUTTONUP:
-    case WM_NCRBUTTONDOWN:
-    case WM_NCRBUTTONUP:
-    case WM_NCMBUTTONDOWN:
-    case WM_NCMBUTTONUP:
-    case WM_KEYDOWN:
-    case WM_SYSKEYDOWN:
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONUP:
-    case WM_RBUTTONDOWN:
-    case WM_RBUTTONUP:
-    case WM_MBUTTONDOWN:
-    case WM_MBUTTONUP:
-    case WM_MOUSEMOVE:
+    if (CQelPTooltipManager::IsRelayedMessage(msg)) {
         if (msg != WM_MOUSEMOVE) DestroyPopupTip();
-        if (m_pToolTip != NULL && m_pToolTip->GetSafeHwnd() != NULL) m_pToolTip->RelayEvent(pMsg);
-        break;
+        CQelPTooltipManager::RelayEvent(m_pToolTip, pMsg);
     }
     if (msg == WM_CANCELMODE) {
         if (m_bCaptured) {

@@ -14,6 +14,8 @@ public:
 
     // Closes every stored file (which deletes it) and empties the map.
     void CleanUp();
+    // TRUE only while the hash writes or reads a bar's button list.
+    BOOL IsActive() const { return m_bIsActive; }
 
 protected:
     CMap<HMENU, HMENU&, HANDLE, HANDLE&> m_StoredMenues;  // menu to the handle of its open temporary file

@@ -5,6 +5,7 @@
 #include "CQelPPopupMenuBar.h"
 #include "CQelPToolbarMenuButton.h"
 #include "CQelPUserToolsManager.h"
+#include "CQelPVisualManager.h"
 #include "QelGlobalData.h"
 
 IMPLEMENT_SERIAL(CQelPPopupMenuBar, CQelPToolBar, 1)
@@ -16,6 +17,8 @@ BEGIN_MESSAGE_MAP(CQelPPopupMenuBar, CQelPToolBar)
     ON_WM_LBUTTONDOWN()
     ON_WM_LBUTTONUP()
     ON_WM_MOUSEACTIVATE()
+    ON_WM_NCCALCSIZE()
+    ON_WM_NCPAINT()
 END_MESSAGE_MAP()
 
 namespace {
@@ -241,11 +244,26 @@ void CQelPPopupMenuBar::AdjustLayout() {
     }
 }
 
+void CQelPPopupMenuBar::OnChangeVisualManager() {
+    if (GetSafeHwnd() != NULL) Invalidate();
+}
+
+void CQelPPopupMenuBar::OnFillBackground(CDC* pDC) {
+    CRect rectClient;
+    GetClientRect(&rectClient);
+    const COLORREF clrBack = CQelPVisualManager::GetInstance()->GetMenuBackgroundColor();
+    pDC->FillSolidRect(rectClient, clrBack != QelNoColor ? clrBack : g_QelGlobalData.clrBtnFace);
+}
+
 // ---- Hot item, mouse and keys ---------------------------------------------------------
 
 void CQelPPopupMenuBar::OnChangeHot(int iHot) {
     if (iHot == m_iHighlighted) return;
-    CQelPToolBar::OnChangeHot(iHot);
+    // The hot item is the highlighted one.
+    const int iOld = m_iHighlighted;
+    m_iHighlighted = m_iHot = iHot;
+    InvalidateButton(iOld);
+    InvalidateButton(iHot);
     CQelPToolbarButton* pHot = GetButton(iHot);
     if (!m_bListMode && !m_bTrackMode) ShowCommandPrompt(pHot != NULL ? pHot->m_nID : (UINT)-1);
     if (m_bListMode) EnsureVisible(iHot);

@@ -44,7 +44,7 @@ public:
     // Runs a chosen command (0: none) and closes the chain of menus.
     void ExecuteMenuCommand(UINT uiID, CQelPToolbarButton* pItem);
     // Releases an item: runs its command, opens its sub-menu or refuses.
-    virtual BOOL OnSendCommand(CQelPToolbarButton* pButton);
+    BOOL OnSendCommand(CQelPToolbarButton* pButton) override;
     void SetExecutingCommand(BOOL bSet);
     // The keys of an open menu; TRUE when taken.
     BOOL OnBarKey(UINT nKey) override;
@@ -61,6 +61,11 @@ public:
     CFont* GetPaintFont() override;
     // A popup's bar is not a toolbar of the customization pages.
     BOOL IsListedOnToolbarsPage() const override { return FALSE; }
+    // The popup menu sizes the bar; a look change only repaints it.
+    void UpdateSize(BOOL) override {}
+    void OnChangeVisualManager() override;
+    // The menu's background in the look's menu background colour.
+    void OnFillBackground(CDC* pDC) override;
 
     BOOL m_bTrackMode;                                  // the context-menu manager tracks the menu
     BOOL m_bListMode;                                   // the list of a drop-down list: choices go to the popup
@@ -86,6 +91,9 @@ protected:
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
     afx_msg LRESULT OnMouseActivate(CWnd*, UINT, UINT) { return MA_NOACTIVATE; }
+    // The bar has no non-client area: its client rectangle is its window rectangle.
+    afx_msg void OnNcCalcSize(BOOL, NCCALCSIZE_PARAMS*) {}
+    afx_msg void OnNcPaint() {}
     DECLARE_MESSAGE_MAP()
 
     // Moves the highlight by a step over the items that are not separators.

@@ -1,69 +1,76 @@
-// The library's toolbar (see the header).
+// The library's toolbar (see the header): creation, the button list, the
+// image strips and their loading from toolbar resources, command lookup and
+// the command update of the buttons.
+#include <afxres.h>
+
+#include "CCustomizeButton.h"
+#include "COldToolCmdUI.h"
 #include "CQelPGlobalUtils.h"
+#include "CQelPMiniFrameWnd.h"
+#include "CQelPReBar.h"
 #include "CQelPToolBar.h"
 #include "CQelPToolbarButton.h"
 #include "CQelPToolbarMenuButton.h"
+#include "CQelPTooltipManager.h"
+#include "CQelPUserToolsManager.h"
 #include "CQelPVisualManager.h"
 #include "QelGlobalData.h"
+#include "QelRegisteredMessages.h"
 #include "QelStartup.h"
 
-IMPLEMENT_SERIAL(CQelPToolBar, CWnd, VERSIONABLE_SCHEMA | 1)
-
-BEGIN_MESSAGE_MAP(CQelPToolBar, CWnd)
-    ON_WM_CREATE()
-    ON_WM_DESTROY()
-    ON_WM_PAINT()
-    ON_WM_ERASEBKGND()
-    ON_WM_NCCALCSIZE()
-    ON_WM_NCPAINT()
-    ON_WM_SIZE()
-    ON_WM_LBUTTONDOWN()
-    ON_WM_LBUTTONUP()
-    ON_WM_LBUTTONDBLCLK()
-    ON_WM_MOUSEMOVE()
-    ON_MESSAGE(WM_MOUSELEAVE, &CQelPToolBar::OnMouseLeave)
-    ON_WM_KEYDOWN()
-    ON_WM_SETFOCUS()
-    ON_WM_GETDLGCODE()
-    ON_MESSAGE(WM_IDLEUPDATECMDUI, &CQelPToolBar::OnIdleUpdateCmdUI)
-END_MESSAGE_MAP()
+IMPLEMENT_SERIAL(CQelPToolBar, CQelPBaseToolBar, VERSIONABLE_SCHEMA | 1)
 
 CObList QelAllToolbars QEL_STARTUP(QelStartupToolbar);
-CList<UINT, UINT> CQelPToolBar::m_lstUnpermittedCommands QEL_STARTUP(QelStartupToolbar);
-CMap<UINT, UINT, int, int> CQelPToolBar::m_CommandUsage QEL_STARTUP(QelStartupToolbar);
+CList<UINT, UINT> QelAlwaysShownCommands QEL_STARTUP(QelStartupToolbar);
 CWnd* QelCustomizeMode = NULL;
 BOOL QelToolbarContextHelpMode = FALSE;
+
 BOOL CQelPToolBar::ShowTooltips = TRUE;
-CSize CQelPToolBar::m_sizeMenuImage(16, 16);
-BOOL CQelPToolBar::m_bScaleImages = TRUE;
+BOOL CQelPToolBar::ShowShortcutKeys = TRUE;
+BOOL CQelPToolBar::LargeIcons = FALSE;
+double CQelPToolBar::m_dblLargeImageRatio = 2.0;
+BOOL CQelPToolBar::m_bAutoGrayInactiveImages = FALSE;
+int CQelPToolBar::m_nGrayImagePercentage = 0;
+BOOL CQelPToolBar::m_bDisableAutoDisabledImages = TRUE;
+BOOL CQelPToolBar::m_bUseModuleResourceHandle = TRUE;
+BOOL CQelPToolBar::m_bAltCustomization = FALSE;
+BOOL CQelPToolBar::m_bDontScaleImages = FALSE;
+CString CQelPToolBar::m_strRegistrySection QEL_STARTUP(QelStartupToolbar)(_T("QelToolBars"));
+BOOL CQelPToolBar::m_bAltCustomizing = FALSE;
+CQelPToolBar* CQelPToolBar::m_pSelToolbar = NULL;
+CSize CQelPToolBar::m_sizeButton(23, 22);
+CSize CQelPToolBar::m_sizeImage(16, 15);
+CSize CQelPToolBar::m_sizeMenuButton(-1, -1);
+CSize CQelPToolBar::m_sizeMenuImage(-1, -1);
+CSize CQelPToolBar::m_sizeCurButton(23, 22);
+CSize CQelPToolBar::m_sizeCurImage(16, 15);
+COLORREF CQelPToolBar::m_clrTextColor = QelNoColor;
+CQelPToolBarImages CQelPToolBar::m_Images QEL_STARTUP(QelStartupToolbar);
+CQelPToolBarImages CQelPToolBar::m_ColdImages QEL_STARTUP(QelStartupToolbar);
+CQelPToolBarImages CQelPToolBar::m_DisabledImages QEL_STARTUP(QelStartupToolbar);
+CQelPToolBarImages CQelPToolBar::m_LargeImages QEL_STARTUP(QelStartupToolbar);
+CQelPToolBarImages CQelPToolBar::m_LargeColdImages QEL_STARTUP(QelStartupToolbar);
+CQelPToolBarImages CQelPToolBar::m_LargeDisabledImages QEL_STARTUP(QelStartupToolbar);
+CQelPToolBarImages CQelPToolBar::m_MenuImages QEL_STARTUP(QelStartupToolbar);
+CQelPToolBarImages CQelPToolBar::m_DisabledMenuImages QEL_STARTUP(QelStartupToolbar);
+CQelPToolBarImages* CQelPToolBar::m_pUserImages = NULL;
+CQelPToolBarImages CQelPToolBar::m_UserImagesScaled QEL_STARTUP(QelStartupToolbar);
+CMap<UINT, UINT, int, int> CQelPToolBar::m_DefaultImages QEL_STARTUP(QelStartupToolbar);
+CList<UINT, UINT> CQelPToolBar::m_lstUnpermittedCommands QEL_STARTUP(QelStartupToolbar);
+CMap<UINT, UINT, int, int> CQelPToolBar::m_CommandUsage QEL_STARTUP(QelStartupToolbar);
+HHOOK CQelPToolBar::m_hookMouseHelp = NULL;
+CQelPToolBar* CQelPToolBar::m_pLastHookedToolbar = NULL;
 
 namespace {
 // The archive part's version word.
 const DWORD kArchiveVersion = 1;
-// The unscaled button and image sizes of a bar.
-const CSize kButtonSize(23, 22);
-const CSize kImageSize(16, 15);
+// The toolbar's window style bits beyond the control style.
+const DWORD kToolBarWindowStyle = CCS_NORESIZE | CCS_NOPARENTALIGN | CCS_NODIVIDER;
 
-// The command-UI object of a toolbar button: enabled, checked and
-// indeterminate go to the button's style bits.
-class CToolbarButtonCmdUI : public CCmdUI {
-public:
-    CQelPToolbarButton* m_pButton = NULL;
-    void Enable(BOOL bOn) override {
-        m_bEnableChanged = TRUE;
-        if (bOn)
-            m_pButton->m_nStyle &= ~TBBS_DISABLED;
-        else
-            m_pButton->m_nStyle |= TBBS_DISABLED;
-    }
-    void SetCheck(int nCheck) override {
-        m_pButton->m_nStyle &= ~(TBBS_CHECKED | TBBS_INDETERMINATE);
-        if (nCheck == 1) m_pButton->m_nStyle |= TBBS_CHECKED;
-        if (nCheck == 2) m_pButton->m_nStyle |= TBBS_INDETERMINATE;
-    }
-    void SetRadio(BOOL bOn) override { SetCheck(bOn ? 1 : 0); }
-    void SetText(LPCTSTR) override {}
-};
+int ScaleSizeValue(int n, double dblFactor) { return (int)(n * dblFactor + 0.5); }
+CSize ScaledSize(const CSize& size, double dblFactor) {
+    return CSize(ScaleSizeValue(size.cx, dblFactor), ScaleSizeValue(size.cy, dblFactor));
+}
 }  // namespace
 
 CQelPToolBar::CQelPToolBar()
@@ -73,57 +80,166 @@ CQelPToolBar::CQelPToolBar()
       m_bTrackFocus(TRUE),
       m_bRouteThroughFrame(TRUE),
       m_hwndLastFocus(NULL),
-      m_iHighlighted(-1),
-      m_iPressed(-1),
-      m_bTracked(FALSE),
+      m_bDisableControlsIfNoHandler(TRUE),
+      m_bDrawBorders(TRUE),
+      m_bGrayDisabledButtons(TRUE),
+      m_bIgnoreSetText(FALSE),
+      m_bMenuMode(FALSE),
+      m_bLocalResources(FALSE),
+      m_bNoDropTarget(FALSE),
+      m_bQuickCustomize(FALSE),
+      m_bDontUpdateLocationsOnSize(FALSE),
       m_bScaledSizes(TRUE),
+      m_Impl(this),
       m_bTextLabels(FALSE),
-      m_dwBarStyle(0),
-      m_dwDockStyle(0) {}
+      m_bDrawTextLabels(FALSE),
+      m_nMaxBtnHeight(0),
+      m_sizeButtonLocked(23, 22),
+      m_sizeImageLocked(16, 15),
+      m_sizeCurButtonLocked(23, 22),
+      m_sizeCurImageLocked(16, 15),
+      m_bLockedSizesNative(FALSE),
+      m_iButtonCapture(-1),
+      m_iHighlighted(-1),
+      m_iSelected(-1),
+      m_iHot(-1),
+      m_bResourceWasChanged(FALSE),
+      m_bFloating(FALSE),
+      m_pToolTip(NULL),
+      m_nTooltipsCount(0),
+      m_hwndTipTools(NULL),
+      m_iDragIndex(-1),
+      m_rectDrag(0, 0, 0, 0),
+      m_pDragButton(NULL),
+      m_ptStartDrag(-1, -1),
+      m_bIsDragCopy(FALSE),
+      m_bStretchButton(FALSE),
+      m_rectTrack(0, 0, 0, 0),
+      m_iImagesOffset(-1),
+      m_uiOriginalResID(0),
+      m_bTracked(FALSE),
+      m_ptLastMouse(-1, -1),
+      m_pWndLastCapture(NULL),
+      m_sizeLast(0, 0),
+      m_nMaxLen(0),
+      m_pCustomizeBtn(NULL),
+      m_iAccHotItem(-10),
+      m_bRoundShape(FALSE),
+      m_bAdjustingBand(FALSE) {
+    // Toolbars have 1-pixel borders until CreateEx sets them.
+    SetBorders(1, 1, 1, 1);
+}
 
 CQelPToolBar::~CQelPToolBar() {
-    while (!m_Buttons.IsEmpty()) delete m_Buttons.RemoveHead();
+    // The window goes while the bar's own handlers still run, so that it
+    // leaves the list of live toolbars and releases its tooltip and drop target.
+    if (GetSafeHwnd() != NULL && CWnd::FromHandlePermanent(m_hWnd) == this && ::IsWindow(m_hWnd)) DestroyWindow();
+    if (POSITION pos = QelAllToolbars.Find(this)) QelAllToolbars.RemoveAt(pos);
+    while (!m_OrigButtons.IsEmpty()) delete m_OrigButtons.RemoveHead();
+    while (!m_OrigResetButtons.IsEmpty()) delete m_OrigResetButtons.RemoveHead();
+    RemoveAllButtons();
+    if (m_pSelToolbar == this) m_pSelToolbar = NULL;
+    if (m_pLastHookedToolbar == this) m_pLastHookedToolbar = NULL;
 }
+
+// ---- Creation --------------------------------------------------------------------------------
 
 BOOL CQelPToolBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID) {
-    if (pParentWnd == NULL || pParentWnd->GetSafeHwnd() == NULL) return FALSE;
-    m_dwBarStyle = dwStyle & CBRS_ALL;
-    DWORD dwWndStyle = (dwStyle & ~CBRS_ALL) | WS_CHILD;
-    CString strClass = g_QelGlobalData.RegisterWindowClass(_T("QelPToolBar"));
-    return CreateEx(0, strClass, _T(""), dwWndStyle, CRect(0, 0, 0, 0), pParentWnd, nID);
+    return CreateEx(pParentWnd, TBSTYLE_FLAT, dwStyle, CRect(1, 1, 1, 1), nID);
 }
 
-int CQelPToolBar::OnCreate(LPCREATESTRUCT) {
-    if (Default() == -1) return -1;
+BOOL CQelPToolBar::CreateEx(CWnd* pParentWnd, DWORD dwCtrlStyle, DWORD dwStyle, CRect rcBorders, UINT nID) {
+    if (pParentWnd == NULL || pParentWnd->GetSafeHwnd() == NULL) return FALSE;
+    SetBorders(std::max<int>(rcBorders.left, 1), std::max<int>(rcBorders.top, 1), rcBorders.right, rcBorders.bottom);
+    DWORD dwBarStyle = (dwStyle & CBRS_ALL) | CBRS_GRIPPER;
+    if (nID == AFX_IDW_TOOLBAR) dwBarStyle |= CBRS_HIDE_INPLACE;
+    SetBarStyle(dwBarStyle);
+    SetBarAlignment(dwBarStyle & CBRS_ALIGN_ANY);
+    // The common-control bar classes (tooltips among them) are registered.
+    INITCOMMONCONTROLSEX icc = {sizeof(icc), ICC_BAR_CLASSES};
+    ::InitCommonControlsEx(&icc);
+    const CString strClass = g_QelGlobalData.RegisterWindowClass(_T("QelPToolBar"));
+    // A bar is always a child window (its id is no menu handle).
+    const DWORD dwWindowStyle = (dwCtrlStyle & ~0x2) | (dwStyle & 0xFFBF0000) | kToolBarWindowStyle | WS_CHILD;
+    if (!CQelPControlBar::CreateEx(0, strClass, NULL, dwWindowStyle, CRect(0, 0, 0, 0), pParentWnd, nID,
+                                   GetControlBarStyle()))
+        return FALSE;
+    // The control bar's creation adds the window style to the bar style; the
+    // toolbar's control-style bits are no bar-style bits.
+    SetBarStyle(dwBarStyle);
+    StoreFullSizeRect();
+    return TRUE;
+}
+
+int CQelPToolBar::OnCreate(LPCREATESTRUCT lpCreateStruct) {
+    if (CQelPBaseToolBar::OnCreate(lpCreateStruct) == -1) return -1;
+    if (g_QelGlobalData.hcurToolbar1 == NULL) {
+        g_QelGlobalData.hcurToolbar1 = ::LoadCursor(AfxGetResourceHandle(), MAKEINTRESOURCE(AFX_IDC_HSPLITBAR));
+        g_QelGlobalData.hcurToolbar2 = ::LoadCursor(AfxGetResourceHandle(), MAKEINTRESOURCE(AFX_IDC_VSPLITBAR));
+        g_QelGlobalData.hcurToolbar3 = ::LoadCursor(NULL, IDC_SIZEALL);
+    }
+    if (CWnd* pFrame = FindParentFrame(this))
+        CQelPToolBarImages::EnableRTL((pFrame->GetExStyle() & WS_EX_LAYOUTRTL) != 0);
+    if (!m_bNoDropTarget) m_DropTarget.Register(this);
+    m_penDrag.DeleteObject();
+    m_penDrag.CreatePen(PS_SOLID, 1, g_QelGlobalData.clrThemeText);
+    CQelPTooltipManager::CreateToolTip(m_pToolTip, this, QelTooltipToolbar);
+    m_bRoundShape = CQelPVisualManager::GetInstance()->HasRoundToolbarCorners(this);
+    UpdateRoundedRegion();
     QelAllToolbars.AddTail(this);
     return 0;
 }
 
 void CQelPToolBar::OnDestroy() {
-    POSITION pos = QelAllToolbars.Find(this);
-    if (pos != NULL) QelAllToolbars.RemoveAt(pos);
-    if (m_wndToolTip.GetSafeHwnd() != NULL) m_wndToolTip.DestroyWindow();
-    Default();
+    CQelPTooltipManager::DeleteToolTip(m_pToolTip);
+    m_DropTarget.Revoke();
+    KillTimer(20);
+    CQelPBaseToolBar::OnDestroy();
+    if (m_pSelToolbar == this) m_pSelToolbar = NULL;
+    if (m_pLastHookedToolbar == this) m_pLastHookedToolbar = NULL;
+    for (POSITION pos = QelAllToolbars.GetHeadPosition(); pos != NULL;) {
+        POSITION posThis = pos;
+        CQelPToolBar* pBar = (CQelPToolBar*)QelAllToolbars.GetNext(pos);
+        if (pBar == this) {
+            QelAllToolbars.RemoveAt(posThis);
+            break;
+        }
+    }
 }
 
-void CQelPToolBar::SetBarStyle(DWORD dwStyle) {
-    if (m_dwBarStyle == dwStyle) return;
-    BOOL bBorders = (m_dwBarStyle & CBRS_BORDER_ANY) != (dwStyle & CBRS_BORDER_ANY);
-    m_dwBarStyle = dwStyle;
-    // The borders live in the non-client area.
-    if (bBorders && GetSafeHwnd() != NULL)
-        SetWindowPos(NULL, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+CObList& CQelPToolBar::GetAllToolbars() { return QelAllToolbars; }
+
+void CQelPToolBar::SetEnabledAlignment(DWORD dwAlignment) {
+    CQelPBaseToolBar::SetEnabledAlignment(dwAlignment);
+    SetControlBarStyle(QelCBRS_FLOAT);
 }
 
-void CQelPToolBar::OnGlobalFontsChanged() {}
-
-void CQelPToolBar::OnResetLook() {}
-
-int CQelPToolBar::FindCommandIndex(UINT uiCmd, int iIndexFirst) const {
-    for (int i = iIndexFirst < 0 ? 0 : iIndexFirst; i < GetCount(); i++)
-        if (GetButton(i)->m_nID == uiCmd) return i;
-    return -1;
+void CQelPToolBar::OnBeforeChangeParent(CWnd* pWndNewParent, BOOL bDelay) {
+    CQelPBaseToolBar::OnBeforeChangeParent(pWndNewParent, bDelay);
+    m_bFloating = DYNAMIC_DOWNCAST(CQelPMiniFrameWnd, pWndNewParent) != NULL;
 }
+
+void CQelPToolBar::OnAfterFloat() { m_bFloating = TRUE; }
+
+void CQelPToolBar::OnAfterDock() {
+    m_bFloating = FALSE;
+    // The part of the parent under the bar shows what it had before.
+    if (CWnd* pParent = GetParent()) {
+        CRect rect;
+        GetWindowRect(&rect);
+        pParent->ScreenToClient(&rect);
+        pParent->RedrawWindow(&rect, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    }
+}
+
+BOOL CQelPToolBar::IsUserDefined() const {
+    // The range of user-defined toolbars belongs to the library's frames.
+    CWnd* pFrame = GetTopLevelFrameOrOverride(NULL);
+    if (pFrame == NULL) pFrame = AfxGetMainWnd();
+    return FALSE;
+}
+
+// ---- The button list ----------------------------------------------------------------------------
 
 CQelPToolbarButton* CQelPToolBar::GetButton(int iIndex) const {
     if (iIndex < 0 || iIndex >= GetCount()) return NULL;
@@ -131,178 +247,215 @@ CQelPToolbarButton* CQelPToolBar::GetButton(int iIndex) const {
     return pos != NULL ? (CQelPToolbarButton*)m_Buttons.GetAt(pos) : NULL;
 }
 
-int CQelPToolBar::ButtonToIndex(const CQelPToolbarButton* pButton) const {
+int CQelPToolBar::GetButtonIndex(const CQelPToolbarButton* pButton) const {
     int i = 0;
     for (POSITION pos = m_Buttons.GetHeadPosition(); pos != NULL; i++)
         if (m_Buttons.GetNext(pos) == pButton) return i;
     return -1;
 }
 
-int CQelPToolBar::InsertButton(CQelPToolbarButton* pButton, int iInsertAt) {
-    if (pButton == NULL) return -1;
-    if (!pButton->IsSeparator() && !IsCommandPermitted(pButton->m_nID)) {
-        delete pButton;
-        return -1;
-    }
-    if (iInsertAt < 0 || iInsertAt >= GetCount()) {
-        m_Buttons.AddTail(pButton);
-        iInsertAt = GetCount() - 1;
-    } else {
-        m_Buttons.InsertBefore(m_Buttons.FindIndex(iInsertAt), pButton);
-    }
-    pButton->OnParentChanged(this);
-    return iInsertAt;
-}
-
-int CQelPToolBar::InsertSeparator(int iInsertAt) {
-    CQelPToolbarButton* pButton = new CQelPToolbarButton;
-    pButton->m_nStyle = TBBS_SEPARATOR;
-    return InsertButton(pButton, iInsertAt);
-}
-
-BOOL CQelPToolBar::RemoveButton(int iIndex) {
-    POSITION pos = iIndex >= 0 ? m_Buttons.FindIndex(iIndex) : NULL;
-    if (pos == NULL) return FALSE;
-    delete m_Buttons.GetAt(pos);
-    m_Buttons.RemoveAt(pos);
-    if (m_iHighlighted >= GetCount()) m_iHighlighted = -1;
-    m_iPressed = -1;
-    return TRUE;
-}
-
-void CQelPToolBar::RemoveAllButtons() {
-    m_iHighlighted = -1;
-    m_iPressed = -1;
-    while (!m_Buttons.IsEmpty()) delete m_Buttons.RemoveHead();
-}
-
-// ---- Layout and sizes ---------------------------------------------------------------
-
-void CQelPToolBar::AdjustLayout() {
-    if (m_bSuppressLayout || GetSafeHwnd() == NULL) return;
-    AdjustLocations();
-    UpdateTooltips();
-    Invalidate();
-}
-
-void CQelPToolBar::AdjustLocations() {
-    if (m_bSuppressLayout || GetSafeHwnd() == NULL) return;
-    CRect rectClient;
-    GetClientRect(&rectClient);
-    CClientDC dc(this);
-    CFont* pOld = dc.SelectObject(GetPaintFont());
-    const BOOL bHorz = IsHorizontal();
-    const CSize sizeButton = GetButtonSize();
-    int x = rectClient.left, y = rectClient.top;
-    for (int i = 0; i < GetCount(); i++) {
-        CQelPToolbarButton* pButton = GetButton(i);
-        CSize size = pButton->OnCalculateSize(&dc, sizeButton, bHorz);
-        if (pButton->IsSeparator()) size = bHorz ? CSize(8, sizeButton.cy) : CSize(sizeButton.cx, 8);
-        pButton->SetRect(CRect(CPoint(x, y), size));
-        if (bHorz)
-            x += size.cx;
-        else
-            y += size.cy;
-    }
-    dc.SelectObject(pOld);
-}
-
-CSize CQelPToolBar::CalcSize(BOOL bVertical) {
-    CClientDC dc(CWnd::GetDesktopWindow());
-    CFont* pOld = dc.SelectObject(GetPaintFont());
-    const CSize sizeButton = GetButtonSize();
-    CSize total(0, 0);
-    for (int i = 0; i < GetCount(); i++) {
-        CQelPToolbarButton* pButton = GetButton(i);
-        CSize size = pButton->IsSeparator() ? (bVertical ? CSize(sizeButton.cx, 8) : CSize(8, sizeButton.cy))
-                                            : pButton->OnCalculateSize(&dc, sizeButton, !bVertical);
-        if (bVertical) {
-            total.cx = std::max(total.cx, size.cx);
-            total.cy += size.cy;
-        } else {
-            total.cx += size.cx;
-            total.cy = std::max(total.cy, size.cy);
-        }
-    }
-    dc.SelectObject(pOld);
-    return total;
-}
-
-void CQelPToolBar::EnableTextLabels(BOOL bEnable) {
-    m_bTextLabels = bEnable;
-    AdjustLayout();
-}
-
-CSize CQelPToolBar::GetButtonSize() const {
-    return m_bScaledSizes ? g_QelGlobalUtils.ScaleSizeByDPI(kButtonSize) : kButtonSize;
-}
-
-CSize CQelPToolBar::GetImageSize() const {
-    return m_bScaledSizes ? g_QelGlobalUtils.ScaleSizeByDPI(kImageSize) : kImageSize;
-}
-
-void CQelPToolBar::GetMenuImageSize(SIZE& size) {
-    size = m_bScaleImages ? (SIZE)g_QelGlobalUtils.ScaleSizeByDPI(m_sizeMenuImage) : (SIZE)m_sizeMenuImage;
-}
-
-void CQelPToolBar::OnSize(UINT nType, int cx, int cy) {
-    Default();
-    AdjustLocations();
-    Invalidate();
-}
-
-// The borders asked by the bar style take one pixel each.
-void CQelPToolBar::OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* lpncsp) {
-    Default();
-    RECT& r = lpncsp->rgrc[0];
-    if (m_dwBarStyle & CBRS_BORDER_LEFT) r.left += 1;
-    if (m_dwBarStyle & CBRS_BORDER_TOP) r.top += 1;
-    if (m_dwBarStyle & CBRS_BORDER_RIGHT) r.right -= 1;
-    if (m_dwBarStyle & CBRS_BORDER_BOTTOM) r.bottom -= 1;
-    if (r.right < r.left) r.right = r.left;
-    if (r.bottom < r.top) r.bottom = r.top;
-}
-
-void CQelPToolBar::OnNcPaint() {
-    Default();
-    if ((m_dwBarStyle & CBRS_BORDER_ANY) == 0) return;
-    CWindowDC dc(this);
-    CRect rect;
-    GetWindowRect(&rect);
-    rect.OffsetRect(-rect.left, -rect.top);
-    const COLORREF clr = g_QelGlobalData.clrBtnShadow;
-    if (m_dwBarStyle & CBRS_BORDER_LEFT) dc.FillSolidRect(rect.left, rect.top, 1, rect.Height(), clr);
-    if (m_dwBarStyle & CBRS_BORDER_TOP) dc.FillSolidRect(rect.left, rect.top, rect.Width(), 1, clr);
-    if (m_dwBarStyle & CBRS_BORDER_RIGHT) dc.FillSolidRect(rect.right - 1, rect.top, 1, rect.Height(), clr);
-    if (m_dwBarStyle & CBRS_BORDER_BOTTOM) dc.FillSolidRect(rect.left, rect.bottom - 1, rect.Width(), 1, clr);
-}
-
-// ---- Buttons by position and command -------------------------------------------------
-
-void CQelPToolBar::InvalidateButton(int iIndex) {
-    CQelPToolbarButton* pButton = GetButton(iIndex);
-    if (pButton != NULL && GetSafeHwnd() != NULL) InvalidateRect(&pButton->m_rect);
-}
-
-int CQelPToolBar::HitTest(CPoint point) const {
-    for (int i = 0; i < GetCount(); i++) {
-        CQelPToolbarButton* pButton = GetButton(i);
-        if (!pButton->IsSeparator() && pButton->m_rect.PtInRect(point)) return i;
+int CQelPToolBar::FindCommandIndex(UINT uiCmd, int iIndexFirst) const {
+    int i = 0;
+    for (POSITION pos = m_Buttons.GetHeadPosition(); pos != NULL; i++) {
+        CQelPToolbarButton* pButton = (CQelPToolbarButton*)m_Buttons.GetNext(pos);
+        if (i >= iIndexFirst && pButton->m_nID == uiCmd) return i;
     }
     return -1;
 }
 
-void CQelPToolBar::OnChangeHot(int iHot) {
-    if (iHot == m_iHighlighted) return;
-    int iOld = m_iHighlighted;
-    m_iHighlighted = iHot;
-    InvalidateButton(iOld);
-    InvalidateButton(iHot);
+UINT CQelPToolBar::GetItemID(int iIndex) const {
+    CQelPToolbarButton* pButton = GetButton(iIndex);
+    return pButton != NULL ? pButton->m_nID : 0;
+}
+
+UINT CQelPToolBar::GetButtonStyle(int iIndex) const {
+    CQelPToolbarButton* pButton = GetButton(iIndex);
+    return pButton != NULL ? pButton->m_nStyle : 0;
+}
+
+CString CQelPToolBar::GetButtonText(int iIndex) const {
+    CQelPToolbarButton* pButton = GetButton(iIndex);
+    return pButton != NULL ? pButton->m_strText : CString();
+}
+
+BOOL CQelPToolBar::SetButtonText(int iIndex, LPCTSTR lpszText) {
+    CQelPToolbarButton* pButton = GetButton(iIndex);
+    if (pButton == NULL) return FALSE;
+    pButton->m_strText = lpszText;
+    return TRUE;
+}
+
+void CQelPToolBar::SetButtonInfo(int iIndex, LPCTSTR lpszText, BOOL bShowText, BOOL bShowImage) {
+    CQelPToolbarButton* pButton = GetButton(iIndex);
+    if (pButton == NULL) return;
+    if (bShowText && (lpszText == NULL || *lpszText == 0))
+        OnSetDefaultButtonText(pButton);
+    else if (lpszText != NULL)
+        SetButtonText(iIndex, lpszText);
+    pButton->m_bText = bShowText;
+    pButton->m_bImage = bShowImage;
+}
+
+BOOL CQelPToolBar::OnSetDefaultButtonText(CQelPToolbarButton* pButton) {
+    if (pButton == NULL || pButton->m_nID == 0 || pButton->m_nID == (UINT)-1) return FALSE;
+    const CString strText = CQelPToolbarButton::CommandText(pButton->m_nID);
+    if (strText.IsEmpty()) return FALSE;
+    pButton->m_strText = strText;
+    return TRUE;
+}
+
+void CQelPToolBar::GetItemRect(int iIndex, LPRECT lpRect) const {
+    CQelPToolbarButton* pButton = GetButton(iIndex);
+    if (lpRect == NULL) return;
+    *lpRect = pButton != NULL ? pButton->Rect() : CRect(0, 0, 0, 0);
+}
+
+void CQelPToolBar::GetButtonUpdateRect(int iIndex, CRect& rect) const {
+    CQelPToolbarButton* pButton = GetButton(iIndex);
+    rect = pButton != NULL ? pButton->GetRect() : CRect(0, 0, 0, 0);
+}
+
+void CQelPToolBar::SetButtonStyle(int iIndex, UINT nStyle) {
+    CQelPToolbarButton* pButton = GetButton(iIndex);
+    if (pButton == NULL) return;
+    const UINT nOldStyle = pButton->m_nStyle;
+    if (nOldStyle == nStyle) return;
+    if (nStyle & TBBS_DISABLED) nStyle &= ~TBBS_PRESSED;
+    pButton->SetStyle(nStyle);
+    if (!((nOldStyle & TBBS_PRESSED) && (nStyle & TBBS_PRESSED))) InvalidateButton(iIndex);
+}
+
+CQelPToolbarButton* CQelPToolBar::InvalidateButton(int iIndex) {
+    CQelPToolbarButton* pButton = GetButton(iIndex);
+    if (pButton == NULL || GetSafeHwnd() == NULL) return pButton;
+    CRect rect;
+    GetButtonUpdateRect(iIndex, rect);
+    if ((CQelPToolbarButton*)m_pCustomizeBtn == pButton) {
+        rect.right += 10;
+        rect.bottom += 10;
+        SIZE sizeExtra;
+        m_pCustomizeBtn->GetExtraSize(sizeExtra);
+        if (sizeExtra.cx != 0 || sizeExtra.cy != 0) {
+            CRect rectExtra = rect;
+            rectExtra.InflateRect(sizeExtra);
+            RedrawWindow(rectExtra, NULL, RDW_INVALIDATE | RDW_FRAME);
+        }
+    }
+    InvalidateRect(rect, TRUE);
+    return pButton;
+}
+
+int CQelPToolBar::InsertButton(CQelPToolbarButton* pButton, int iInsertAt) {
+    if (pButton == NULL) return -1;
+    if (!pButton->IsSeparator() && !IsCommandPermitted(pButton->m_nID)) return -1;
+    const int nCount = GetCount();
+    if (iInsertAt == -1 || iInsertAt == nCount) {
+        if (m_pCustomizeBtn != NULL && nCount > 0 && GetButton(nCount - 1) == (CQelPToolbarButton*)m_pCustomizeBtn) {
+            m_Buttons.InsertBefore(m_Buttons.GetTailPosition(), pButton);
+            iInsertAt = nCount - 1;
+        } else {
+            m_Buttons.AddTail(pButton);
+            iInsertAt = nCount;
+        }
+    } else if (iInsertAt < 0 || iInsertAt > nCount) {
+        return -1;
+    } else {
+        m_Buttons.InsertBefore(m_Buttons.FindIndex(iInsertAt), pButton);
+    }
+    // Indexes behind the new button move up.
+    if (m_iHighlighted >= iInsertAt) m_iHighlighted++;
+    if (m_iButtonCapture >= iInsertAt) m_iButtonCapture++;
+    if (m_iSelected >= iInsertAt) m_iSelected++;
+    if (m_iHot >= iInsertAt) m_iHot++;
+    pButton->OnParentChanged(this);
+    return iInsertAt;
+}
+
+int CQelPToolBar::InsertButton(const CQelPToolbarButton& button, int iInsertAt) {
+    CObject* pObject = button.GetRuntimeClass()->CreateObject();
+    CQelPToolbarButton* pButton = DYNAMIC_DOWNCAST(CQelPToolbarButton, pObject);
+    if (pButton == NULL) {
+        delete pObject;
+        return -1;
+    }
+    pButton->CopyFrom(button);
+    const int iIndex = InsertButton(pButton, iInsertAt);
+    if (iIndex < 0) delete pButton;
+    return iIndex;
+}
+
+int CQelPToolBar::InsertSeparator(int iInsertAt) {
+    if (GetCount() == 0 || iInsertAt == 0) return -1;
+    CQelPToolbarButton* pButton = new CQelPToolbarButton;
+    pButton->m_nStyle = TBBS_SEPARATOR;
+    const int iIndex = InsertButton(pButton, iInsertAt);
+    if (iIndex < 0) delete pButton;
+    return iIndex;
+}
+
+BOOL CQelPToolBar::RemoveButton(int iIndex) {
+    CQelPToolbarButton* pButton = GetButton(iIndex);
+    if (pButton == NULL || pButton == (CQelPToolbarButton*)m_pCustomizeBtn) return FALSE;
+    m_Buttons.RemoveAt(m_Buttons.FindIndex(iIndex));
+    pButton->OnCancelMode();
+    delete pButton;
+
+    // The indexes that pointed at it are cleared, those behind it move down.
+    auto shift = [iIndex](int& i) {
+        if (i == iIndex)
+            i = -1;
+        else if (i > iIndex)
+            i--;
+    };
+    shift(m_iSelected);
+    shift(m_iButtonCapture);
+    const int iOldHighlight = m_iHighlighted;
+    shift(m_iHighlighted);
+    if (m_iHot == iIndex) m_iHot = -1;
+    if (m_iHighlighted != iOldHighlight && m_iHighlighted >= 0) {
+        // A moved highlight goes through OnChangeHot.
+        const int iNew = m_iHighlighted;
+        m_iHighlighted = -1;
+        m_iHot = -1;
+        OnChangeHot(iNew);
+    }
+
+    // Separators left at the end (before the chevron) go while a button precedes them.
+    const int nEnd = m_pCustomizeBtn != NULL ? GetCount() - 1 : GetCount();
+    for (int i = nEnd - 1; i > 0; i = (m_pCustomizeBtn != NULL ? GetCount() - 1 : GetCount()) - 1) {
+        CQelPToolbarButton* pLast = GetButton(i);
+        if (pLast == NULL || !pLast->IsSeparator()) break;
+        m_Buttons.RemoveAt(m_Buttons.FindIndex(i));
+        delete pLast;
+    }
+    // Two separators that the removal brought together become one.
+    CQelPToolbarButton* pAt = GetButton(iIndex);
+    CQelPToolbarButton* pBefore = GetButton(iIndex - 1);
+    if (pAt != NULL && pBefore != NULL && pAt->IsSeparator() && pBefore->IsSeparator()) {
+        m_Buttons.RemoveAt(m_Buttons.FindIndex(iIndex));
+        delete pAt;
+    }
+    RebuildMnemonics();
+    return TRUE;
+}
+
+void CQelPToolBar::RemoveAllButtons() {
+    m_iButtonCapture = -1;
+    m_iHighlighted = -1;
+    m_iSelected = -1;
+    m_iHot = -1;
+    while (!m_Buttons.IsEmpty()) {
+        CQelPToolbarButton* pButton = (CQelPToolbarButton*)m_Buttons.RemoveHead();
+        pButton->OnCancelMode();
+        delete pButton;
+    }
+    m_pCustomizeBtn = NULL;
 }
 
 CQelPToolbarMenuButton* CQelPToolBar::GetOpenMenuButton(int* piIndex) const {
-    for (int i = 0; i < GetCount(); i++) {
-        CQelPToolbarMenuButton* pItem = DYNAMIC_DOWNCAST(CQelPToolbarMenuButton, GetButton(i));
+    int i = 0;
+    for (POSITION pos = m_Buttons.GetHeadPosition(); pos != NULL; i++) {
+        CQelPToolbarMenuButton* pItem = DYNAMIC_DOWNCAST(CQelPToolbarMenuButton, m_Buttons.GetNext(pos));
         if (pItem != NULL && pItem->IsDroppedDown()) {
             if (piIndex != NULL) *piIndex = i;
             return pItem;
@@ -312,284 +465,463 @@ CQelPToolbarMenuButton* CQelPToolBar::GetOpenMenuButton(int* piIndex) const {
     return NULL;
 }
 
-int CQelPToolBar::FindButtonsByCommand(UINT uiCmd, CObList& lstButtons) {
-    int n = 0;
-    for (POSITION pos = QelAllToolbars.GetHeadPosition(); pos != NULL;) {
-        CQelPToolBar* pBar = (CQelPToolBar*)QelAllToolbars.GetNext(pos);
-        for (int i = 0; i < pBar->GetCount(); i++) {
-            CQelPToolbarButton* pButton = pBar->GetButton(i);
-            if (!pButton->IsSeparator() && pButton->m_nID == uiCmd) {
-                lstButtons.AddTail(pButton);
-                n++;
-            }
+void CQelPToolBar::EnableCustomizeButton(BOOL bEnable, int iCustomizeCmd, const CString& strCustomizeText,
+                                         BOOL bQuickCustomize) {
+    if (bEnable) {
+        if (m_pCustomizeBtn != NULL) {
+            m_pCustomizeBtn->m_iCustomizeCmdId = iCustomizeCmd;
+            m_pCustomizeBtn->m_strCustomizeText = strCustomizeText;
+        } else {
+            CCustomizeButton* pChevron = new CCustomizeButton(iCustomizeCmd, strCustomizeText);
+            m_Buttons.AddTail(pChevron);
+            pChevron->OnParentChanged(this);
+            m_pCustomizeBtn = pChevron;
         }
-    }
-    return n;
-}
-
-// ---- Painting -----------------------------------------------------------------------
-
-BOOL CQelPToolBar::OnEraseBkgnd(CDC*) { return TRUE; }
-
-CFont* CQelPToolBar::GetPaintFont() { return &g_QelGlobalData.fontRegular; }
-
-void CQelPToolBar::OnPaint() {
-    CPaintDC dc(this);
-    DoPaint(&dc);
-}
-
-void CQelPToolBar::DoPaint(CDC* pDC) {
-    CRect rectClient;
-    GetClientRect(&rectClient);
-    CQelPVisualManager* pVM = CQelPVisualManager::GetInstance();
-    COLORREF clrBack = pVM != NULL ? pVM->GetMenuBackgroundColor() : QelNoColor;
-    pDC->FillSolidRect(rectClient, clrBack != QelNoColor ? clrBack : g_QelGlobalData.clrBtnFace);
-    CFont* pOldFont = pDC->SelectObject(GetPaintFont());
-    for (int i = 0; i < GetCount(); i++) {
-        CQelPToolbarButton* pButton = GetButton(i);
-        if (pButton->m_rect.IsRectEmpty()) continue;
-        if (pButton->IsSeparator()) {
-            if (pVM != NULL) pVM->OnDrawSeparator(pDC, NULL, pButton->m_rect, !IsHorizontal());
-            continue;
-        }
-        pButton->OnDraw(pDC, pButton->m_rect, IsHorizontal(), i == m_iHighlighted);
-    }
-    pDC->SelectObject(pOldFont);
-}
-
-// ---- Mouse and keys ----------------------------------------------------------------------
-
-void CQelPToolBar::OnLButtonDown(UINT, CPoint point) {
-    m_iPressed = HitTest(point);
-    CQelPToolbarButton* pButton = GetButton(m_iPressed);
-    if (pButton == NULL || pButton->IsDisabled()) {
-        m_iPressed = -1;
+        m_bQuickCustomize = bQuickCustomize;
         return;
     }
-    pButton->m_nStyle |= TBBS_PRESSED;
-    InvalidateButton(m_iPressed);
-    SetCapture();
+    if (m_pCustomizeBtn == NULL) return;
+    POSITION pos = m_Buttons.Find(m_pCustomizeBtn);
+    if (pos != NULL) m_Buttons.RemoveAt(pos);
+    delete m_pCustomizeBtn;
+    m_pCustomizeBtn = NULL;
 }
 
-void CQelPToolBar::OnLButtonUp(UINT, CPoint point) {
-    if (GetCapture() == this) ReleaseCapture();
-    int iPressed = m_iPressed;
-    m_iPressed = -1;
-    CQelPToolbarButton* pButton = GetButton(iPressed);
-    if (pButton == NULL) return;
-    pButton->m_nStyle &= ~TBBS_PRESSED;
-    InvalidateButton(iPressed);
-    // The pressed button is chosen when the release is over it.
-    if (HitTest(point) == iPressed && !pButton->IsDisabled()) OnChooseButton(pButton);
-}
-
-void CQelPToolBar::OnLButtonDblClk(UINT nFlags, CPoint point) { OnLButtonDown(nFlags, point); }
-
-void CQelPToolBar::OnMouseMove(UINT, CPoint point) {
-    if (!m_bTracked) {
-        TRACKMOUSEEVENT tme = {sizeof(tme), TME_LEAVE, m_hWnd, 0};
-        m_bTracked = ::TrackMouseEvent(&tme);
+BOOL CQelPToolBar::SetButtons(const UINT* lpIDArray, int nIDCount, BOOL bRemapImages) {
+    // 1: the chevron is kept aside, everything else goes.
+    CCustomizeButton* pChevronCopy = NULL;
+    if (m_pCustomizeBtn != NULL) {
+        pChevronCopy = new CCustomizeButton;
+        pChevronCopy->CopyFrom(*m_pCustomizeBtn);
     }
-    int iHot = HitTest(point);
-    // While the bar has the focus the hot button stays over empty space.
-    if (iHot < 0 && m_bTrackFocus && ::GetFocus() == m_hWnd) return;
-    if (iHot == m_iHighlighted) return;
-    OnChangeHot(iHot);
-    CQelPToolbarButton* pButton = GetButton(iHot);
-    ShowCommandPrompt(pButton != NULL ? pButton->m_nID : (UINT)-1);
-}
+    RemoveAllButtons();
+    while (!m_OrigButtons.IsEmpty()) delete m_OrigButtons.RemoveHead();
 
-LRESULT CQelPToolBar::OnMouseLeave(WPARAM, LPARAM) {
-    m_bTracked = FALSE;
-    if (QelToolbarContextHelpMode || GetOpenMenuButton() != NULL) return 0;
-    if (m_iHighlighted >= 0) {
-        OnChangeHot(-1);
-        UpdateWindow();
-    }
-    ShowCommandPrompt((UINT)-1);
-    return 0;
-}
-
-void CQelPToolBar::OnKeyDown(UINT nChar, UINT, UINT) {
-    if (!OnBarKey(nChar)) Default();
-}
-
-UINT CQelPToolBar::OnGetDlgCode() { return DLGC_WANTARROWS | DLGC_WANTCHARS; }
-
-void CQelPToolBar::OnSetFocus(CWnd* pOldWnd) {
-    Default();
-    if (!m_bTrackFocus || pOldWnd == NULL) return;
-    // A window that is or belongs to a toolbar is not remembered.
-    for (CWnd* p = pOldWnd; p != NULL; p = p->GetParent())
-        if (DYNAMIC_DOWNCAST(CQelPToolBar, CWnd::FromHandlePermanent(p->GetSafeHwnd())) != NULL) return;
-    m_hwndLastFocus = pOldWnd->GetSafeHwnd();
-}
-
-BOOL CQelPToolBar::OnBarKey(UINT nKey) {
-    const BOOL bHorz = IsHorizontal();
-    int nStep = 0;
-    switch (nKey) {
-    case VK_LEFT: nStep = bHorz ? -1 : 0; break;
-    case VK_RIGHT: nStep = bHorz ? 1 : 0; break;
-    case VK_UP: nStep = bHorz ? 0 : -1; break;
-    case VK_DOWN: nStep = bHorz ? 0 : 1; break;
-    case VK_RETURN: {
-        CQelPToolbarButton* pButton = GetButton(m_iHighlighted);
-        if (pButton == NULL || pButton->IsDisabled()) return FALSE;
-        return OnChooseButton(pButton);
-    }
-    default: return FALSE;
-    }
-    if (nStep == 0 || GetCount() == 0) return FALSE;
-    int n = GetCount(), i = m_iHighlighted;
-    if (i < 0) i = nStep > 0 ? -1 : n;
-    for (int k = 0; k < n; k++) {
-        i = (i + nStep + n) % n;
-        if (!GetButton(i)->IsSeparator()) {
-            OnChangeHot(i);
-            ShowCommandPrompt(GetButton(i)->m_nID);
-            return TRUE;
+    if (lpIDArray == NULL) {
+        // 2: count separators; an empty bar refuses them.
+        for (int i = 0; i < nIDCount; i++)
+            if (InsertSeparator() < 0) break;
+    } else {
+        // 3: one original item and one button per id.
+        int iImage = m_iImagesOffset;
+        for (int i = 0; i < nIDCount; i++) {
+            const UINT uiCmd = lpIDArray[i];
+            CQelPToolbarButton* pOrig = new CQelPToolbarButton;
+            pOrig->m_nID = uiCmd;
+            if (uiCmd == 0) pOrig->m_nStyle = TBBS_SEPARATOR;
+            m_OrigButtons.AddTail(pOrig);
+            if (uiCmd == 0) {
+                // A separator: at the end of the bar (InsertSeparator refuses the first place).
+                CQelPToolbarButton* pSeparator = new CQelPToolbarButton;
+                pSeparator->m_nStyle = TBBS_SEPARATOR;
+                if (InsertButton(pSeparator) < 0) delete pSeparator;
+                continue;
+            }
+            if (!bRemapImages) {
+                int iDefault = -1;
+                if (m_DefaultImages.Lookup(uiCmd, iDefault)) {
+                    CQelPToolbarButton* pButton = new CQelPToolbarButton(uiCmd, iDefault, NULL, FALSE, m_bLocked);
+                    if (InsertButton(pButton) < 0) delete pButton;
+                }
+            } else {
+                CQelPToolbarButton* pButton = new CQelPToolbarButton(uiCmd, iImage, NULL, FALSE, m_bLocked);
+                if (InsertButton(pButton) < 0)
+                    delete pButton;
+                else if (!m_bLocked)
+                    m_DefaultImages.SetAt(uiCmd, iImage);
+            }
+            iImage++;
         }
     }
-    return FALSE;
-}
 
-BOOL CQelPToolBar::OnChooseButton(CQelPToolbarButton* pButton) {
-    if (pButton == NULL || pButton->IsSeparator() || pButton->m_nID == 0 || pButton->m_nID == (UINT)-1) return FALSE;
-    CWnd* pTarget = GetCommandTarget();
-    if (pTarget == NULL || pTarget->GetSafeHwnd() == NULL) return FALSE;
-    CountCommandUse(pButton->m_nID);
-    pTarget->SendMessage(WM_COMMAND, pButton->m_nID, 0);
+    // 4: the chevron comes back at the end.
+    if (pChevronCopy != NULL) {
+        m_Buttons.AddTail(pChevronCopy);
+        pChevronCopy->OnParentChanged(this);
+        m_pCustomizeBtn = pChevronCopy;
+    }
+
+    // 5: the owner may replace buttons; the reset items copy the result.
+    if (GetSafeHwnd() != NULL) {
+        OnBeforeReset();
+        CWnd* pOwner = GetDockSiteFrameWnd();
+        if (pOwner == NULL) pOwner = GetParent();
+        if (pOwner != NULL && pOwner->GetSafeHwnd() != NULL)
+            pOwner->SendMessage(QelTOOLBAR_RESETTOOLBAR, (WPARAM)m_uiOriginalResID, 0);
+        while (!m_OrigResetButtons.IsEmpty()) delete m_OrigResetButtons.RemoveHead();
+        for (POSITION pos = m_Buttons.GetHeadPosition(); pos != NULL;) {
+            CQelPToolbarButton* pButton = (CQelPToolbarButton*)m_Buttons.GetNext(pos);
+            CObject* pObject = pButton->GetRuntimeClass()->CreateObject();
+            CQelPToolbarButton* pCopy = DYNAMIC_DOWNCAST(CQelPToolbarButton, pObject);
+            if (pCopy == NULL) {
+                delete pObject;
+                continue;
+            }
+            pCopy->CopyFrom(*pButton);
+            m_OrigResetButtons.AddTail(pCopy);
+        }
+    }
     return TRUE;
 }
 
-void CQelPToolBar::ShowCommandPrompt(UINT uiCmd) {
-    CWnd* pTarget = GetCommandTarget();
-    if (pTarget == NULL || pTarget->GetSafeHwnd() == NULL) return;
-    pTarget->SendMessage(WM_SETMESSAGESTRING, uiCmd == (UINT)-1 || uiCmd == 0 ? AFX_IDS_IDLEMESSAGE : uiCmd);
+// ---- Images and sizes -------------------------------------------------------------------------
+
+namespace {
+// The large strip replaces the normal one while large icons are on (not in
+// text-only mode) and it holds images.
+CQelPToolBarImages* Pick(CQelPToolBarImages& normal, CQelPToolBarImages& large, BOOL bMenuMode) {
+    return CQelPToolBar::LargeIcons && !bMenuMode && large.GetCount() > 0 ? &large : &normal;
+}
+}  // namespace
+
+CQelPToolBarImages* CQelPToolBar::GetImages() const {
+    CQelPToolBar* self = const_cast<CQelPToolBar*>(this);
+    return m_bLocked ? Pick(self->m_ImagesLocked, self->m_LargeImagesLocked, m_bMenuMode)
+                     : Pick(m_Images, m_LargeImages, m_bMenuMode);
 }
 
-// ---- Commands ------------------------------------------------------------------------
-
-CWnd* CQelPToolBar::GetCommandTarget() const {
-    CWnd* pOwner = m_pOwnerWnd != NULL ? m_pOwnerWnd : GetParent();
-    if (!m_bRouteThroughFrame || (pOwner != NULL && pOwner->IsKindOf(RUNTIME_CLASS(CFrameWnd)))) return pOwner;
-    CWnd* pFrame = FindParentFrame(const_cast<CQelPToolBar*>(this));
-    // A bar outside any frame keeps its owner.
-    return pFrame != NULL ? pFrame : pOwner;
+CQelPToolBarImages* CQelPToolBar::GetColdImages() const {
+    CQelPToolBar* self = const_cast<CQelPToolBar*>(this);
+    return m_bLocked ? Pick(self->m_ColdImagesLocked, self->m_LargeColdImagesLocked, m_bMenuMode)
+                     : Pick(m_ColdImages, m_LargeColdImages, m_bMenuMode);
 }
 
-void CQelPToolBar::OnUpdateCmdUI(CWnd* pTarget, BOOL bDisableIfNoHandler) {
-    if (pTarget == NULL) return;
-    CToolbarButtonCmdUI state;
-    state.m_pOther = this;
-    for (int i = 0; i < GetCount(); i++) {
-        CQelPToolbarButton* pButton = GetButton(i);
-        if (pButton->IsSeparator() || pButton->m_nID == 0 || pButton->m_nID == (UINT)-1) continue;
-        const UINT nOld = pButton->m_nStyle;
-        state.m_pButton = pButton;
-        state.m_nID = pButton->m_nID;
-        state.m_nIndex = (UINT)i;
-        state.DoUpdate(pTarget, bDisableIfNoHandler);
-        if (pButton->m_nStyle != nOld) InvalidateButton(i);
+CQelPToolBarImages* CQelPToolBar::GetDisabledImages() const {
+    CQelPToolBar* self = const_cast<CQelPToolBar*>(this);
+    return m_bLocked ? Pick(self->m_DisabledImagesLocked, self->m_LargeDisabledImagesLocked, m_bMenuMode)
+                     : Pick(m_DisabledImages, m_LargeDisabledImages, m_bMenuMode);
+}
+
+CQelPToolBarImages* CQelPToolBar::GetMenuImages() const {
+    return m_bLocked ? const_cast<CQelPToolBarImages*>(&m_MenuImagesLocked) : &m_MenuImages;
+}
+
+CQelPToolBarImages* CQelPToolBar::GetDisabledMenuImages() const {
+    return m_bLocked ? const_cast<CQelPToolBarImages*>(&m_MenuImagesLockedDisabled) : &m_DisabledMenuImages;
+}
+
+void CQelPToolBar::GetImageSize(SIZE& size) const {
+    if (m_bLocked)
+        size = m_bScaledSizes ? m_sizeCurImageLocked : m_sizeImageLocked;
+    else
+        size = m_bScaledSizes ? m_sizeCurImage : m_sizeImage;
+}
+
+void CQelPToolBar::GetButtonSize(SIZE& size, BOOL bScaled) const {
+    const BOOL bUseScaled = m_bScaledSizes && bScaled;
+    CSize s;
+    if (m_bLocked)
+        s = bUseScaled ? m_sizeCurButtonLocked : m_sizeButtonLocked;
+    else
+        s = bUseScaled ? m_sizeCurButton : m_sizeButton;
+    if (AllowsExtraButtonSize()) s += CQelPVisualManager::GetInstance()->GetButtonExtraBorder();
+    size = s;
+}
+
+CSize CQelPToolBar::GetImageSize() const {
+    SIZE size;
+    GetImageSize(size);
+    return size;
+}
+
+CSize CQelPToolBar::GetButtonSize() const {
+    SIZE size;
+    GetButtonSize(size, TRUE);
+    return size;
+}
+
+void CQelPToolBar::GetMenuButtonSize(SIZE& size) { size = m_sizeMenuButton.cx == -1 ? m_sizeButton : m_sizeMenuButton; }
+
+void CQelPToolBar::GetMenuImageSize(SIZE& size) {
+    const CSize sizeMenu = m_sizeMenuImage.cx == -1 ? m_sizeImage : m_sizeMenuImage;
+    size = m_bDontScaleImages ? sizeMenu : g_QelGlobalUtils.ScaleSizeByDPI(sizeMenu);
+}
+
+COLORREF CQelPToolBar::GetTextColor() {
+    return m_clrTextColor == QelNoColor ? g_QelGlobalData.clrBtnText : m_clrTextColor;
+}
+
+CQelPToolBarImages* CQelPToolBar::GetUserImages(BOOL bForMenu) {
+    return bForMenu && m_UserImagesScaled.GetCount() > 0 ? &m_UserImagesScaled : m_pUserImages;
+}
+
+namespace {
+// The scaled user images: a copy of the user images resampled to the DPI
+// scale while scaling is on with a scale other than 1.
+void RebuildScaledUserImages(CQelPToolBarImages* pUserImages, CQelPToolBarImages& scaled) {
+    scaled.Clear();
+    if (pUserImages == NULL || !g_QelGlobalData.bDpiScaling || g_QelGlobalData.dblDpiScale == 1.0) return;
+    pUserImages->CopyTo(scaled);
+    if (scaled.GetTransparentColor() != g_QelGlobalData.clrBtnFace)
+        scaled.SetTransparentColor(g_QelGlobalData.clrBtnFace);
+    scaled.ResampleImages(g_QelGlobalData.dblDpiScale);
+}
+}  // namespace
+
+void CQelPToolBar::SetSizes(SIZE sizeButton, SIZE sizeImage) {
+    m_sizeButton = m_sizeCurButton = sizeButton;
+    m_sizeImage = m_sizeCurImage = sizeImage;
+    m_Images.SetImageSize(sizeImage);
+    m_ColdImages.SetImageSize(sizeImage);
+    m_DisabledImages.SetImageSize(sizeImage);
+    const CSize sizeLarge = ScaledSize(sizeImage, 2.0);
+    m_LargeImages.SetImageSize(sizeLarge);
+    m_LargeColdImages.SetImageSize(sizeLarge);
+    m_LargeDisabledImages.SetImageSize(sizeLarge);
+    if (LargeIcons) {
+        m_sizeCurButton = ScaledSize(sizeButton, m_dblLargeImageRatio);
+        m_sizeCurImage = ScaledSize(sizeImage, m_dblLargeImageRatio);
+    }
+    if (m_pUserImages != NULL) {
+        m_pUserImages->SetImageSize(sizeImage);
+        RebuildScaledUserImages(m_pUserImages, m_UserImagesScaled);
     }
 }
 
-LRESULT CQelPToolBar::OnIdleUpdateCmdUI(WPARAM wParam, LPARAM) {
-    if (IsWindowVisible()) OnUpdateCmdUI(GetCommandTarget(), (BOOL)wParam);
-    return 0;
+void CQelPToolBar::SetLockedSizes(SIZE sizeButton, SIZE sizeImage, BOOL bNative) {
+    m_sizeButtonLocked = m_sizeCurButtonLocked = sizeButton;
+    m_sizeImageLocked = m_sizeCurImageLocked = sizeImage;
+    m_bLockedSizesNative = bNative;
+    if (LargeIcons) {
+        m_sizeCurButtonLocked = ScaledSize(sizeButton, m_dblLargeImageRatio);
+        m_sizeCurImageLocked = ScaledSize(sizeImage, m_dblLargeImageRatio);
+    }
+    m_ImagesLocked.SetImageSize(sizeImage);
+    m_ColdImagesLocked.SetImageSize(sizeImage);
+    m_DisabledImagesLocked.SetImageSize(sizeImage);
+    m_MenuImagesLocked.SetImageSize(sizeImage);
+    m_MenuImagesLockedDisabled.SetImageSize(sizeImage);
+    const CSize sizeLarge = ScaledSize(sizeImage, m_dblLargeImageRatio);
+    m_LargeImagesLocked.SetImageSize(sizeLarge);
+    m_LargeColdImagesLocked.SetImageSize(sizeLarge);
+    m_LargeDisabledImagesLocked.SetImageSize(sizeLarge);
 }
 
-// ---- Tooltips ------------------------------------------------------------------------
-
-void CQelPToolBar::UpdateTooltips() {
-    if (GetSafeHwnd() == NULL) return;
-    if ((m_dwBarStyle & CBRS_TOOLTIPS) == 0) {
-        if (m_wndToolTip.GetSafeHwnd() != NULL) m_wndToolTip.DestroyWindow();
-        return;
-    }
-    if (m_wndToolTip.GetSafeHwnd() == NULL) {
-        if (!m_wndToolTip.Create(this, TTS_ALWAYSTIP)) return;
-    }
-    while (m_wndToolTip.GetToolCount() > 0) {
-        TTTOOLINFOW ti = {sizeof(ti)};
-        if (!m_wndToolTip.SendMessage(TTM_ENUMTOOLSW, 0, (LPARAM)&ti)) break;
-        m_wndToolTip.SendMessage(TTM_DELTOOLW, 0, (LPARAM)&ti);
-    }
-    for (int i = 0; i < GetCount(); i++) {
-        CQelPToolbarButton* pButton = GetButton(i);
-        if (pButton->IsSeparator()) continue;
-        m_wndToolTip.AddTool(this, LPSTR_TEXTCALLBACK, &pButton->m_rect, (UINT_PTR)(i + 1));
+void CQelPToolBar::SetLargeIcons(BOOL bLargeIcons) {
+    LargeIcons = bLargeIcons;
+    m_sizeCurButton = bLargeIcons ? ScaledSize(m_sizeButton, m_dblLargeImageRatio) : m_sizeButton;
+    m_sizeCurImage = bLargeIcons ? ScaledSize(m_sizeImage, m_dblLargeImageRatio) : m_sizeImage;
+    for (POSITION pos = QelAllToolbars.GetHeadPosition(); pos != NULL;) {
+        CQelPToolBar* pBar = DYNAMIC_DOWNCAST(CQelPToolBar, QelAllToolbars.GetNext(pos));
+        if (pBar == NULL || CWnd::FromHandlePermanent(pBar->GetSafeHwnd()) == NULL) continue;
+        if (pBar->m_bLocked) {
+            pBar->m_sizeCurButtonLocked =
+                bLargeIcons ? ScaledSize(pBar->m_sizeButtonLocked, m_dblLargeImageRatio) : pBar->m_sizeButtonLocked;
+            pBar->m_sizeCurImageLocked =
+                bLargeIcons ? ScaledSize(pBar->m_sizeImageLocked, m_dblLargeImageRatio) : pBar->m_sizeImageLocked;
+            if (CQelPControlBar* pParentBar = DYNAMIC_DOWNCAST(CQelPControlBar, pBar->GetParent()))
+                pParentBar->AdjustLayout();
+        }
+        pBar->AdjustLayout();
+        pBar->OnLargeIconsChanged();
     }
 }
 
-CString CQelPToolBar::GetButtonToolText(int iIndex) {
-    CString strText;
-    CQelPToolbarButton* pButton = GetButton(iIndex);
-    if (pButton == NULL || pButton->IsSeparator() || !ShowTooltips) return strText;
-    TTTOOLINFOW ti = {sizeof(ti)};
-    if (pButton->OnToolHitTest(this, &ti) && ti.lpszText != NULL && ti.lpszText != LPSTR_TEXTCALLBACKW)
-        strText = ti.lpszText;
-    // The button allocated the text for the tool record.
-    if (ti.lpszText != LPSTR_TEXTCALLBACKW) free(ti.lpszText);
-    return strText;
-}
-
-BOOL CQelPToolBar::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
-    NMHDR* pHdr = (NMHDR*)lParam;
-    if (pHdr->code == TTN_GETDISPINFOW && m_wndToolTip.GetSafeHwnd() != NULL &&
-        pHdr->hwndFrom == m_wndToolTip.GetSafeHwnd()) {
-        NMTTDISPINFOW* pInfo = (NMTTDISPINFOW*)lParam;
-        static CString s_strTip;  // the text must outlive the notification
-        s_strTip = GetButtonToolText((int)pInfo->hdr.idFrom - 1);
-        pInfo->lpszText = (LPWSTR)(LPCWSTR)s_strTip;
-        *pResult = 0;
-        return TRUE;
-    }
-    return CWnd::OnNotify(wParam, lParam, pResult);
-}
-
-BOOL CQelPToolBar::PreTranslateMessage(MSG* pMsg) {
-    if (m_wndToolTip.GetSafeHwnd() != NULL && pMsg->hwnd == m_hWnd && pMsg->message >= WM_MOUSEFIRST &&
-        pMsg->message <= WM_MOUSELAST)
-        m_wndToolTip.RelayEvent(pMsg);
-    return CWnd::PreTranslateMessage(pMsg);
-}
-
-// ---- Archive -------------------------------------------------------------------------
-
-void CQelPToolBar::Serialize(CArchive& ar) {
-    if (ar.IsStoring()) {
-        ar << kArchiveVersion;
-        ar << m_dwBarStyle;
-        ar << (DWORD)m_bLocked;
-        if (!m_bLocked) m_Buttons.Serialize(ar);
-        ar << (DWORD)m_bTextLabels;
-        return;
-    }
-    DWORD dwVersion = 0, dwStyle = 0, dwLocked = 0, dwLabels = 0;
-    ar >> dwVersion;
-    ar >> dwStyle;
-    ar >> dwLocked;
-    if (!dwLocked) {
-        CObList lst;
-        lst.Serialize(ar);
-        RemoveAllButtons();
-        while (!lst.IsEmpty()) {
-            CObject* pObj = lst.RemoveHead();
-            CQelPToolbarButton* pButton = DYNAMIC_DOWNCAST(CQelPToolbarButton, pObj);
-            if (pButton != NULL)
-                InsertButton(pButton);
-            else
-                delete pObj;
+BOOL CQelPToolBar::SetUserImages(CQelPToolBarImages* pUserImages, BOOL bAdjustSize) {
+    if (pUserImages == NULL || !pUserImages->IsValid()) return FALSE;
+    if (pUserImages->GetImageSize() != m_sizeImage) {
+        if (!bAdjustSize) return FALSE;
+        if (m_bDontScaleImages) {
+            BITMAP bmp = {};
+            ::GetObject(pUserImages->GetImageWell(), sizeof(bmp), &bmp);
+            const int nSide = bmp.bmHeight == 15 ? 16 : bmp.bmHeight;
+            pUserImages->SetImageSize(CSize(nSide, bmp.bmHeight));
+        } else {
+            pUserImages->SetImageSize(m_sizeImage);
         }
     }
-    ar >> dwLabels;
-    m_dwBarStyle = (dwStyle & CBRS_ALL);
-    m_bTextLabels = (BOOL)dwLabels;
+    m_pUserImages = pUserImages;
+    RebuildScaledUserImages(m_pUserImages, m_UserImagesScaled);
+    return TRUE;
 }
 
-// ---- Process-wide lists ----------------------------------------------------------------
+void CQelPToolBar::ReloadAllImages() {
+    for (CQelPToolBarImages* p : {&m_Images, &m_ColdImages, &m_DisabledImages, &m_LargeImages, &m_LargeColdImages,
+                                  &m_LargeDisabledImages, &m_MenuImages, &m_DisabledMenuImages})
+        p->Reload();
+    if (m_pUserImages != NULL) m_pUserImages->Reload();
+}
+
+void CQelPToolBar::ReleaseGlobalImages() {
+    for (CQelPToolBarImages* p : {&m_Images, &m_ColdImages, &m_DisabledImages, &m_LargeImages, &m_LargeColdImages,
+                                  &m_LargeDisabledImages, &m_MenuImages, &m_DisabledMenuImages, &m_UserImagesScaled})
+        p->Clear();
+    m_DefaultImages.RemoveAll();
+    m_CommandUsage.RemoveAll();
+    CQelPToolBarImages::CleanUp();
+}
+
+int CQelPToolBar::GetDefaultImage(UINT uiCmd) {
+    int iImage = -1;
+    return m_DefaultImages.Lookup(uiCmd, iImage) ? iImage : -1;
+}
+
+void CQelPToolBar::ResetImages() {
+    if (m_bLocked) return;
+    for (POSITION pos = m_Buttons.GetHeadPosition(); pos != NULL;)
+        ((CQelPToolbarButton*)m_Buttons.GetNext(pos))->RestoreDefaultImage();
+    if (IsFloating()) AdjustLayout();
+}
+
+// ---- Loading images and toolbar resources ------------------------------------------------------
+
+namespace {
+// A copy of a strip; a failed copy leaves the target empty.
+BOOL CopyStrip(CQelPToolBarImages& from, CQelPToolBarImages& to) {
+    to.Clear();
+    if (from.CopyTo(to)) return TRUE;
+    to.Clear();
+    return FALSE;
+}
+}  // namespace
+
+BOOL CQelPToolBar::LoadStrip(CQelPToolBarImages& images, UINT uiResID, HINSTANCE hinst) {
+    return uiResID == 0 || images.Load(uiResID, hinst, TRUE);
+}
+
+namespace {
+// The image parameter record of the plain loaders (no large strips).
+QelToolBarImageParams ImageParams(UINT uiHotResID, UINT uiColdResID, UINT uiMenuResID, UINT uiDisabledResID,
+                                  UINT uiMenuDisabledResID) {
+    QelToolBarImageParams params = {};
+    params.m_uiColdResID = uiColdResID;
+    params.m_uiHotResID = uiHotResID;
+    params.m_uiDisabledResID = uiDisabledResID;
+    params.m_uiMenuResID = uiMenuResID;
+    params.m_uiMenuDisabledResID = uiMenuDisabledResID;
+    return params;
+}
+}  // namespace
+
+BOOL CQelPToolBar::LoadBitmap(UINT uiResID, UINT uiColdResID, UINT uiMenuResID, BOOL bLocked, UINT uiDisabledResID,
+                              UINT uiMenuDisabledResID) {
+    QelToolBarImageParams params = ImageParams(uiResID, uiColdResID, uiMenuResID, uiDisabledResID, uiMenuDisabledResID);
+    return LoadBitmapEx(params, bLocked);
+}
+
+BOOL CQelPToolBar::LoadToolBar(UINT uiResID, UINT uiColdResID, UINT uiMenuResID, BOOL bLocked, UINT uiDisabledResID,
+                               UINT uiMenuDisabledResID, UINT uiHotResID) {
+    QelToolBarImageParams params =
+        ImageParams(uiHotResID, uiColdResID, uiMenuResID, uiDisabledResID, uiMenuDisabledResID);
+    return LoadToolBarEx(uiResID, params, bLocked);
+}
+
+BOOL CQelPToolBar::LoadBitmapEx(QelToolBarImageParams& params, BOOL bLocked) {
+    m_bLocked = bLocked;
+    HINSTANCE hinst = m_bUseModuleResourceHandle ? AfxGetResourceHandle() : params.m_hInstance;
+    const BOOL bAutoDisabled = !m_bDisableAutoDisabledImages;
+
+    // A grey copy (luminance 1.0), and a copy lightened by the cold percentage.
+    using StripCopy = void (*)(CQelPToolBarImages & from, CQelPToolBarImages & to);
+    const StripCopy grayCopy = [](CQelPToolBarImages& from, CQelPToolBarImages& to) {
+        if (CopyStrip(from, to)) to.ConvertToGrayScale(1.0);
+    };
+    const StripCopy coldCopy = [](CQelPToolBarImages& from, CQelPToolBarImages& to) {
+        if (CopyStrip(from, to)) to.GrayImages(m_nGrayImagePercentage);
+    };
+    // A strip from its resource or, without one and when bCopy holds, a copy
+    // of another strip; FALSE when the resource does not load.
+    auto loadOrCopy = [&](CQelPToolBarImages& to, UINT uiResID, BOOL bCopy, CQelPToolBarImages& from, StripCopy copy) {
+        if (uiResID != 0) return LoadStrip(to, uiResID, hinst);
+        if (bCopy) copy(from, to);
+        return TRUE;
+    };
+
+    if (!m_bLocked) {
+        if (!LoadStrip(m_Images, params.m_uiHotResID, hinst)) return FALSE;
+        m_iImagesOffset = m_Images.GetResourceOffset(params.m_uiHotResID);
+        return loadOrCopy(m_ColdImages, params.m_uiColdResID, m_bAutoGrayInactiveImages, m_Images, coldCopy) &&
+               LoadStrip(m_MenuImages, params.m_uiMenuResID, hinst) &&
+               loadOrCopy(m_DisabledImages, params.m_uiDisabledResID, bAutoDisabled, m_Images, grayCopy) &&
+               loadOrCopy(m_DisabledMenuImages, params.m_uiMenuDisabledResID,
+                          bAutoDisabled && m_MenuImages.GetCount() > 0, m_MenuImages, grayCopy) &&
+               LoadStrip(m_LargeImages, params.m_uiLargeHotResID, hinst) &&
+               LoadStrip(m_LargeColdImages, params.m_uiLargeColdResID, hinst) &&
+               loadOrCopy(m_LargeDisabledImages, params.m_uiLargeDisabledResID,
+                          bAutoDisabled && m_LargeImages.GetCount() > 0, m_LargeImages, grayCopy);
+    }
+
+    if (!LoadStrip(m_ImagesLocked, params.m_uiHotResID, hinst)) return FALSE;
+    // The buttons' images are counted from the resource's place in the bar's own strip.
+    m_iImagesOffset = m_ImagesLocked.GetResourceOffset(params.m_uiHotResID);
+    return loadOrCopy(m_ColdImagesLocked, params.m_uiColdResID, m_bAutoGrayInactiveImages, m_ImagesLocked, coldCopy) &&
+           loadOrCopy(m_DisabledImagesLocked, params.m_uiDisabledResID, bAutoDisabled, m_ImagesLocked, grayCopy) &&
+           LoadStrip(m_LargeImagesLocked, params.m_uiLargeHotResID, hinst) &&
+           LoadStrip(m_LargeColdImagesLocked, params.m_uiLargeColdResID, hinst) &&
+           LoadStrip(m_LargeDisabledImagesLocked, params.m_uiLargeDisabledResID, hinst) &&
+           LoadStrip(m_MenuImagesLocked, params.m_uiMenuResID, hinst) &&
+           LoadStrip(m_MenuImagesLockedDisabled, params.m_uiMenuDisabledResID, hinst);
+}
+
+BOOL CQelPToolBar::LoadToolBarEx(UINT uiToolbarResID, QelToolBarImageParams& params, BOOL bLocked) {
+    // 1: the resource, in 16-bit words.
+    HINSTANCE hinst = AfxGetResourceHandle();
+    HRSRC hRsrc = ::FindResource(hinst, MAKEINTRESOURCE(uiToolbarResID), RT_TOOLBAR);
+    if (hRsrc == NULL) return FALSE;
+    HGLOBAL hGlobal = ::LoadResource(hinst, hRsrc);
+    const DWORD cbResource = ::SizeofResource(hinst, hRsrc);
+    const QelToolBarResourceHeader* pData =
+        hGlobal != NULL ? (const QelToolBarResourceHeader*)::LockResource(hGlobal) : NULL;
+    // A resource too short for its own item count is refused as well.
+    if (pData == NULL || cbResource < sizeof(QelToolBarResourceHeader) ||
+        cbResource < sizeof(QelToolBarResourceHeader) + pData->wItemCount * sizeof(WORD))
+        return FALSE;
+    const WORD* pItems = (const WORD*)(pData + 1);
+
+    // 2-3: the sizes.
+    m_bLocked = bLocked;
+    const CSize sizeImage(pData->wWidth, pData->wHeight);
+    CSize sizeButton(pData->wWidth + 6, pData->wHeight + 6);
+    // Only the button size follows the DPI scale; the image size is the strip's.
+    const BOOL bNative = m_bLocked ? m_bLockedSizesNative : m_bDontScaleImages;
+    if (!bNative) sizeButton = g_QelGlobalUtils.ScaleSizeByDPI(sizeButton);
+    if (!m_bLocked) {
+        if (!m_Images.IsScaled()) SetSizes(sizeButton, sizeImage);
+    } else {
+        SetLockedSizes(sizeButton, sizeImage, m_bLockedSizesNative);
+    }
+
+    // 4-5: the bitmaps, once per bar.
+    if (params.m_uiHotResID == 0) params.m_uiHotResID = uiToolbarResID;
+    if (m_uiOriginalResID == 0 && !LoadBitmapEx(params, bLocked)) return FALSE;
+
+    // 6: the ids, their default images and the buttons.
+    CArray<UINT, UINT> ids;
+    int iPosition = 0;
+    for (int i = 0; i < pData->wItemCount; i++) {
+        const UINT uiCmd = pItems[i];
+        ids.Add(uiCmd);
+        if (uiCmd == 0) continue;
+        if (!m_bLocked) m_DefaultImages.SetAt(uiCmd, m_iImagesOffset + iPosition);
+        iPosition++;
+    }
+    m_uiOriginalResID = uiToolbarResID;
+    const BOOL bResult = SetButtons(ids.GetData(), (int)ids.GetSize(), TRUE);
+    if (!bResult) m_uiOriginalResID = 0;
+    return bResult;
+}
+
+// ---- Command lookup ------------------------------------------------------------------------------
+
+int CQelPToolBar::FindButtonsByCommand(UINT uiCmd, CObList& lstButtons) {
+    lstButtons.RemoveAll();
+    if (uiCmd == 0) return 0;
+    for (POSITION pos = QelAllToolbars.GetHeadPosition(); pos != NULL;) {
+        CQelPToolBar* pBar = DYNAMIC_DOWNCAST(CQelPToolBar, QelAllToolbars.GetNext(pos));
+        if (pBar == NULL || CWnd::FromHandlePermanent(pBar->GetSafeHwnd()) == NULL) continue;
+        for (POSITION posButton = pBar->m_Buttons.GetHeadPosition(); posButton != NULL;) {
+            CQelPToolbarButton* pButton = (CQelPToolbarButton*)pBar->m_Buttons.GetNext(posButton);
+            if (pButton->m_nID == uiCmd) lstButtons.AddTail(pButton);
+        }
+    }
+    return (int)lstButtons.GetCount();
+}
+
+void CQelPToolBar::AddAlwaysShownCommand(UINT uiCmd) {
+    if (QelAlwaysShownCommands.Find(uiCmd) == NULL) QelAlwaysShownCommands.AddTail(uiCmd);
+}
+
+BOOL CQelPToolBar::IsAlwaysShownCommand(UINT uiCmd) { return QelAlwaysShownCommands.Find(uiCmd) != NULL; }
 
 void CQelPToolBar::CountCommandUse(UINT uiCmd) {
     int n = 0;
@@ -603,9 +935,36 @@ int CQelPToolBar::GetCommandUseCount(UINT uiCmd) {
     return n;
 }
 
-CObList& CQelPToolBar::GetAllToolbars() { return QelAllToolbars; }
+BOOL CQelPToolBar::IsHiddenInShortMenus(UINT uiCmd) {
+    if (QelCustomizeMode != NULL || uiCmd == 0 || uiCmd == (UINT)-1) return FALSE;
+    // Standard commands (system and window-list commands) are always shown.
+    if ((uiCmd >= 0xF000 && uiCmd < 0xF1F0) || (uiCmd >= 0xE110 && uiCmd <= 0xE11F) ||
+        (uiCmd >= 0xE210 && uiCmd <= 0xE21F))
+        return FALSE;
+    if (QelAlwaysShownCommands.IsEmpty()) return FALSE;
+    if (uiCmd == 17020 || uiCmd == 17021 || uiCmd == 17024) return FALSE;
+    if (IsAlwaysShownCommand(uiCmd)) return FALSE;
+    // The command usage counts mark frequently used commands; until they
+    // exist a command that was used is counted as such.
+    return GetCommandUseCount(uiCmd) == 0;
+}
 
-void CQelPToolBar::ReleaseGlobalImages() { m_CommandUsage.RemoveAll(); }
+void CQelPToolBar::RedrawMnemonicButtons() {
+    for (POSITION pos = QelAllToolbars.GetHeadPosition(); pos != NULL;) {
+        CQelPToolBar* pBar = DYNAMIC_DOWNCAST(CQelPToolBar, QelAllToolbars.GetNext(pos));
+        if (pBar == NULL || CWnd::FromHandlePermanent(pBar->GetSafeHwnd()) == NULL) continue;
+        BOOL bInvalidated = FALSE;
+        for (int i = 0; i < pBar->GetCount(); i++) {
+            CQelPToolbarButton* pButton = pBar->GetButton(i);
+            const int iAmp = pButton->m_strText.Find(_T('&'));
+            if (pButton->IsSeparator() || !pButton->m_bText || iAmp < 0 || iAmp + 1 >= pButton->m_strText.GetLength())
+                continue;
+            pBar->InvalidateButton(i);
+            bInvalidated = TRUE;
+        }
+        if (bInvalidated) pBar->UpdateWindow();
+    }
+}
 
 void CQelPToolBar::SetNonPermittedCommands(CList<UINT, UINT>& lstCommands) {
     m_lstUnpermittedCommands.RemoveAll();
@@ -613,3 +972,81 @@ void CQelPToolBar::SetNonPermittedCommands(CList<UINT, UINT>& lstCommands) {
 }
 
 BOOL CQelPToolBar::IsCommandPermitted(UINT uiCmd) { return m_lstUnpermittedCommands.Find(uiCmd) == NULL; }
+
+// ---- Command update --------------------------------------------------------------------------------
+
+void CQelPToolBar::OnUpdateCmdUI(CWnd* pTarget, BOOL bDisableIfNoHandler) {
+    if (pTarget == NULL) return;
+    COldToolCmdUI state;
+    state.m_pOther = this;
+    BOOL bDisable = bDisableIfNoHandler;
+    const int nCount = GetCount();
+    for (int i = 0; i < nCount && i < GetCount(); i++) {
+        CQelPToolbarButton* pButton = GetButton(i);
+        if (pButton == NULL || pButton->IsSeparator() || pButton->m_nID == 0) continue;
+        const UINT uiCmd = pButton->m_nID;
+        if ((uiCmd >= 0xF000 && uiCmd < 0xF1F0) || uiCmd >= 0xFF00) continue;
+        // Past the first user-tool command no command is disabled for lack of a handler.
+        if (g_pUserToolsManager != NULL && g_pUserToolsManager->IsUserToolCommand(uiCmd)) bDisable = FALSE;
+        state.m_nIndex = (UINT)i;
+        state.m_nID = uiCmd;
+        state.DoUpdate(pTarget, bDisable);
+    }
+    // Hosted dialog controls of the bar.
+    UpdateDialogControls(pTarget, bDisable && m_bDisableControlsIfNoHandler);
+}
+
+void CQelPToolBar::UpdateButton(int nIndex) {
+    CQelPToolbarButton* pButton = GetButton(nIndex);
+    CWnd* pTarget = GetCommandTarget();
+    if (pButton == NULL || pTarget == NULL || pButton->IsSeparator() || pButton->m_nID == 0) return;
+    BOOL bDisable = FALSE;
+    if (CFrameWnd* pFrame = DYNAMIC_DOWNCAST(CFrameWnd, pTarget)) bDisable = pFrame->m_bAutoMenuEnable;
+    if (g_pUserToolsManager != NULL && g_pUserToolsManager->IsUserToolCommand(pButton->m_nID)) bDisable = FALSE;
+    COldToolCmdUI state;
+    state.m_pOther = this;
+    state.m_nIndex = (UINT)nIndex;
+    state.m_nID = pButton->m_nID;
+    state.DoUpdate(pTarget, bDisable);
+}
+
+LRESULT CQelPToolBar::OnIdleUpdateCmdUI(WPARAM wParam, LPARAM) {
+    if (IsWindowVisible()) OnUpdateCmdUI(GetCommandTarget(), (BOOL)wParam);
+    return 0;
+}
+
+// ---- Archive ---------------------------------------------------------------------------------------
+
+void CQelPToolBar::Serialize(CArchive& ar) {
+    if (ar.IsStoring()) {
+        ar << kArchiveVersion;
+        ar << (DWORD)GetBarStyle();
+        ar << (DWORD)m_bLocked;
+        if (!m_bLocked) m_Buttons.Serialize(ar);
+        ar << (DWORD)m_bTextLabels;
+        return;
+    }
+    DWORD dwVersion = 0, dwStyle = 0, dwLocked = 0, dwLabels = 0;
+    ar >> dwVersion;
+    ar >> dwStyle;
+    ar >> dwLocked;
+    if (!dwLocked) {
+        CObList lst;
+        try {
+            lst.Serialize(ar);
+        } catch (CException*) {
+            // The objects read so far belong to no bar.
+            while (!lst.IsEmpty()) delete lst.RemoveHead();
+            throw;
+        }
+        RemoveAllButtons();
+        while (!lst.IsEmpty()) {
+            CObject* pObj = lst.RemoveHead();
+            CQelPToolbarButton* pButton = DYNAMIC_DOWNCAST(CQelPToolbarButton, pObj);
+            if (pButton == NULL || InsertButton(pButton) < 0) delete pObj;
+        }
+    }
+    ar >> dwLabels;
+    SetBarStyle(dwStyle & CBRS_ALL);
+    m_bTextLabels = (BOOL)dwLabels;
+}

@@ -1,261 +1,515 @@
-// The library's toolbar. Every toolbar window of the process is kept in the
-// process-wide list QelAllToolbars, which the display record walks after
-// rebuilding its fonts: a toolbar enters it when its window is created and
-// leaves it when the window is destroyed.
+// CQelPToolBar: the library's toolbar, a control bar that owns an ordered list
+// of buttons (CQelPToolbarButton), lays them out in rows, draws them through
+// the visual manager from shared image strips and turns mouse and keyboard
+// input into commands for its owner. It is the base of the menu bar, the item
+// bar of every popup menu and the bars of other components (colour bar,
+// calendar bar, calculator, palettes).
 //
-// This build carries the button list (the bar owns its buttons), creation as
-// the bar of a popup or as a child control with its control-bar style word
-// and 1-pixel borders, the layout hook (AdjustLocations, skipped while layout
-// is suppressed) with a plain left-to-right row in the base, painting of the
-// buttons through the visual manager, the hot button by mouse and keys and
-// the choice of a button (release over the pressed button, Enter), status
-// prompts, tooltips (one tool per button, texts from the buttons, none while
-// the process-wide "Tooltips" option is off), the command-UI update of the
-// buttons and the command target, scaled and unscaled sizes, the menu image
-// size, the search of buttons by command over every live toolbar, the
-// archive part, command usage counts and the list of commands that never get
-// keys or buttons, as the popup menus, colour bar, display record, visual
-// manager, keyboard manager and global clean-up need them.
+// Process-wide state (class statics and the globals below; UI thread only,
+// no locks): every toolbar window is in QelAllToolbars from WM_CREATE to
+// WM_DESTROY; unlocked bars share eight global image strips, the global
+// button and image sizes and the default image of each command loaded from a
+// toolbar resource; the options ShowTooltips, ShowShortcutKeys and
+// LargeIcons; the customize mode (QelCustomizeMode, the customization sheet
+// while it is open); the context-help hook.
 //
-// The bar style word, the dock sides and the bar's name live here until the
-// frames subsystem gives toolbars their control-bar base; docking, floating,
-// images, customization, the menu bar and the toolbar options dialog come
-// with the toolbars subsystem.
+// The sources follow the bar's areas:
+//   CQelPToolBar.cpp        creation, the button list, images and resource
+//                           loading, command lookup and command update
+//   CQelPToolBarLayout.cpp  sizes, wrapping into rows, placing the buttons,
+//                           the chevron's overflow list
+//   CQelPToolBarPaint.cpp   painting the client and non-client areas
+//   CQelPToolBarInput.cpp   mouse, keys, hot button, commands, tooltips,
+//                           context help, accessibility, TB_ messages
+//
+// This build carries those areas. Customize mode (selection, dragging buttons
+// between bars, width drag, the button context menu, reset), the toolbar's
+// state in the registry and its archive part come with the customization and
+// toolbar-state issues; docking in rows and floating with the docking ones.
 #pragma once
 #include <afxcmn.h>
+#include <afxole.h>
 #include <afxtempl.h>
 #include <afxwin.h>
 
 #include <commctrl.h>
 
+#include "CQelPBaseToolBar.h"
+#include "CQelPControlBarImpl.h"
+#include "CQelPToolBarImages.h"
+
+class CCustomizeButton;
 class CQelPToolbarButton;
 class CQelPToolbarMenuButton;
 
-// The control-bar style bits of the bar style word (CBRS_...). The bits of
-// CBRS_ALL are kept in the bar and never reach the window style.
-#ifndef CBRS_ALIGN_LEFT
-#define CBRS_FLOATING      0x0001
-#define CBRS_SIZE_FIXED    0x0002
-#define CBRS_SIZE_DYNAMIC  0x0004
-#define CBRS_HIDE_INPLACE  0x0008
-#define CBRS_TOOLTIPS      0x0010
-#define CBRS_FLYBY         0x0020
-#define CBRS_FLOAT_MULTI   0x0040
-#define CBRS_BORDER_3D     0x0080
-#define CBRS_BORDER_LEFT   0x0100
-#define CBRS_BORDER_TOP    0x0200
-#define CBRS_BORDER_RIGHT  0x0400
-#define CBRS_BORDER_BOTTOM 0x0800
-#define CBRS_BORDER_ANY    0x0F00
-#define CBRS_ALIGN_LEFT    0x1000
-#define CBRS_ALIGN_TOP     0x2000
-#define CBRS_ALIGN_RIGHT   0x4000
-#define CBRS_ALIGN_BOTTOM  0x8000
-#define CBRS_ALIGN_ANY     0xF000
-#define CBRS_ORIENT_HORZ   (CBRS_ALIGN_TOP | CBRS_ALIGN_BOTTOM)
-#define CBRS_ORIENT_VERT   (CBRS_ALIGN_LEFT | CBRS_ALIGN_RIGHT)
-#define CBRS_GRIPPER       0x00400000
-#define CBRS_ALL           0x0040FFFF
-#define CBRS_TOP           (CBRS_ALIGN_TOP | CBRS_BORDER_BOTTOM)
-#endif
+// The image parameter record of LoadBitmapEx and LoadToolBarEx: nine 32-bit
+// fields, zero meaning none; the instance is used only when the module
+// resource handle option is off.
+struct QelToolBarImageParams {
+    UINT m_uiColdResID;
+    UINT m_uiHotResID;  // the images (the strip drawn for hot buttons and every other one without a cold strip)
+    UINT m_uiDisabledResID;
+    UINT m_uiLargeColdResID;
+    UINT m_uiLargeHotResID;
+    UINT m_uiLargeDisabledResID;
+    UINT m_uiMenuResID;
+    UINT m_uiMenuDisabledResID;
+    HINSTANCE m_hInstance;
+};
 
-class CQelPToolBar : public CWnd {
+// The toolbar resource (RT_TOOLBAR, 241) in 16-bit words.
+struct QelToolBarResourceHeader {
+    WORD wVersion;    // 1
+    WORD wWidth;      // image width
+    WORD wHeight;     // image height
+    WORD wItemCount;  // followed by one command id per item (0 = separator)
+};
+static_assert(sizeof(QelToolBarResourceHeader) == 8, "the resource header is four 16-bit words");
+
+class CQelPToolBar : public CQelPBaseToolBar {
     DECLARE_SERIAL(CQelPToolBar)
-
 public:
     CQelPToolBar();
     ~CQelPToolBar() override;
 
-    // Creates the bar window as a child of pParentWnd (flat, 1-pixel
-    // borders as the bar style asks); the CBRS_ bits of dwStyle go to the
-    // bar style word. FALSE when the window cannot be created.
-    virtual BOOL Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID);
+    // ---- Creation -------------------------------------------------------------------
+    // CreateEx with the flat control style and borders of 1 pixel.
+    virtual BOOL Create(CWnd* pParentWnd, DWORD dwStyle = WS_CHILD | WS_VISIBLE | CBRS_TOP, UINT nID = 0xE800);
+    // The bar style becomes (dwStyle & CBRS_ALL) | CBRS_GRIPPER (with
+    // CBRS_HIDE_INPLACE for id 0xE800), the window style (dwCtrlStyle without
+    // 0x2) | (dwStyle & 0xFFBF0000) | 0x4C; left and top borders below 1 count
+    // as 1. FALSE when the window cannot be made.
+    virtual BOOL CreateEx(CWnd* pParentWnd, DWORD dwCtrlStyle = TBSTYLE_FLAT,
+                          DWORD dwStyle = WS_CHILD | WS_VISIBLE | CBRS_TOP, CRect rcBorders = CRect(1, 1, 1, 1),
+                          UINT nID = 0xE800);
+    using CQelPBaseToolBar::CreateEx;
 
-    // Tells every button of the toolbar that the global fonts changed.
-    virtual void OnGlobalFontsChanged();
-    // Re-reads the options that depend on the visual manager (rounded
-    // corners and the like) after a look change.
-    virtual void OnResetLook();
+    // ---- Images and resources ----------------------------------------------------------
+    // Every unlocked button takes its default image again; a floating bar re-lays out.
+    virtual void ResetImages();
+    virtual BOOL LoadBitmap(UINT uiResID, UINT uiColdResID = 0, UINT uiMenuResID = 0, BOOL bLocked = FALSE,
+                            UINT uiDisabledResID = 0, UINT uiMenuDisabledResID = 0);
+    virtual BOOL LoadToolBar(UINT uiResID, UINT uiColdResID = 0, UINT uiMenuResID = 0, BOOL bLocked = FALSE,
+                             UINT uiDisabledResID = 0, UINT uiMenuDisabledResID = 0, UINT uiHotResID = 0);
+    // Loads the strips of the record (the global ones, or the bar's own when
+    // bLocked); FALSE when one of the loads fails.
+    virtual BOOL LoadBitmapEx(QelToolBarImageParams& params, BOOL bLocked = FALSE);
+    // Loads the buttons of a toolbar resource and, unless the bar already has
+    // a resource id, its strips; FALSE when the resource or a bitmap is missing.
+    virtual BOOL LoadToolBarEx(UINT uiToolbarResID, QelToolBarImageParams& params, BOOL bLocked = FALSE);
+    // Rebuilds the buttons from command ids (0 = separator); without an array
+    // count separators are asked for. Tells the owner with
+    // QelTOOLBAR_RESETTOOLBAR (wParam: the resource id).
+    virtual BOOL SetButtons(const UINT* lpIDArray, int nIDCount, BOOL bRemapImages = TRUE);
 
-    // ---- Bar style, docking sides ------------------------------------------
-    DWORD GetBarStyle() const { return m_dwBarStyle; }
-    void SetBarStyle(DWORD dwStyle);
-    // The sides the bar may dock to (CBRS_ALIGN_ANY: every side; 0: none).
-    void EnableDocking(DWORD dwAlignment) { m_dwDockStyle = dwAlignment & CBRS_ALIGN_ANY; }
-    DWORD GetEnabledAlignment() const { return m_dwDockStyle; }
-    BOOL IsHorizontal() const { return (m_dwBarStyle & CBRS_ORIENT_VERT) == 0; }
-    // Whether the bar floats in a mini frame (never in this build).
-    virtual BOOL IsFloating() const { return FALSE; }
-
-    // The position of the first button at or after iIndexFirst whose command
-    // is uiCmd, -1 when there is none.
-    virtual int FindCommandIndex(UINT uiCmd, int iIndexFirst = 0) const;
-    // Removes and deletes the button at iIndex; FALSE when there is none.
-    virtual BOOL RemoveButton(int iIndex);
-
-    // ---- Layout -------------------------------------------------------------
-    // Lays the buttons out again and repaints; nothing while layout is
-    // suppressed or without a window.
-    virtual void AdjustLayout();
-    // The layout hook: places the buttons in the client area. The base lays
-    // them out left to right in one row of the button size.
-    virtual void AdjustLocations();
-    // The bar's size for its buttons (the base: one row or column).
-    virtual CSize CalcSize(BOOL bVertical);
-    // Whether the text-labels flag applies to this bar.
-    virtual BOOL AllowsTextLabels() const { return TRUE; }
-    // Text labels under the button images.
-    void EnableTextLabels(BOOL bEnable = TRUE);
-    BOOL AreTextLabels() const { return m_bTextLabels && AllowsTextLabels(); }
-
-    // ---- Sizes ----------------------------------------------------------------
-    // Per bar: FALSE makes the bar use unscaled button and image sizes.
-    void EnableScaledSizes(BOOL bEnable = TRUE) { m_bScaledSizes = bEnable; }
-    BOOL IsScaledSizes() const { return m_bScaledSizes; }
-    // The button and image sizes of this bar (DPI-scaled unless the bar
-    // uses unscaled sizes).
-    CSize GetButtonSize() const;
-    CSize GetImageSize() const;
-    // The image size used in menus (DPI-scaled unless scaling is switched
-    // off for the library's images).
-    static void GetMenuImageSize(SIZE& size);
-    static void SetMenuImageSize(SIZE size) { m_sizeMenuImage = size; }
-    static void SetScaleImages(BOOL bScale) { m_bScaleImages = bScale; }
-
-    // ---- Buttons (owned by the bar) ---------------------------------------
-    // Inserts a button (the bar takes it over) at iInsertAt, -1 appends; the
-    // new position, -1 when refused (a command that is not permitted).
+    // ---- The button list (index = position, separators included) -----------------------
+    // The bar owns the button; -1 (refused: a command that is not permitted,
+    // an index outside 0..count) or its index. -1 inserts at the end, before
+    // the chevron.
     virtual int InsertButton(CQelPToolbarButton* pButton, int iInsertAt = -1);
+    // A copy of the button (its run-time class and CopyFrom).
+    virtual int InsertButton(const CQelPToolbarButton& button, int iInsertAt = -1);
+    // -1 for index 0 and on an empty bar.
     virtual int InsertSeparator(int iInsertAt = -1);
+    // FALSE for the chevron and outside the list; separators left at the end
+    // or doubled by the removal go too.
+    virtual BOOL RemoveButton(int iIndex);
     virtual void RemoveAllButtons();
     int GetCount() const { return (int)m_Buttons.GetCount(); }
     CQelPToolbarButton* GetButton(int iIndex) const;
-    int ButtonToIndex(const CQelPToolbarButton* pButton) const;
-    void InvalidateButton(int iIndex);
-    // The index of the button under a client point, -1 for none.
-    virtual int HitTest(CPoint point) const;
+    int GetButtonIndex(const CQelPToolbarButton* pButton) const;
+    int ButtonToIndex(const CQelPToolbarButton* pButton) const { return GetButtonIndex(pButton); }
+    // The first index at or after iIndexFirst with the command, -1 when none.
+    virtual int FindCommandIndex(UINT uiCmd, int iIndexFirst = 0) const;
+    UINT GetItemID(int iIndex) const;
+    UINT GetButtonStyle(int iIndex) const;
+    CString GetButtonText(int iIndex) const;
+    BOOL SetButtonText(int iIndex, LPCTSTR lpszText);
+    void SetButtonInfo(int iIndex, LPCTSTR lpszText, BOOL bShowText, BOOL bShowImage);
+    virtual void GetItemRect(int iIndex, LPRECT lpRect) const;
+    virtual void GetButtonUpdateRect(int iIndex, CRect& rect) const;
+    // The style changes (a disabled button loses TBBS_PRESSED) and the button
+    // is repainted.
+    virtual void SetButtonStyle(int iIndex, UINT nStyle);
+    CQelPToolbarButton* GetHighlightedButton() const { return GetButton(m_iHighlighted); }
     int GetHighlightedIndex() const { return m_iHighlighted; }
-    // Moves the highlight to a button (-1: none).
-    virtual void OnChangeHot(int iHot);
-    // The first menu button whose popup menu is open (its index in piIndex
-    // when given), NULL when none.
+    int GetHotIndex() const { return m_iHot; }
+    int GetPressedIndex() const { return m_iButtonCapture; }
+    // The first menu button whose popup menu is open (its index in piIndex).
     CQelPToolbarMenuButton* GetOpenMenuButton(int* piIndex = NULL) const;
-    // Every button of every live toolbar whose command is uiCmd is added to
-    // lstButtons; answers how many were found.
-    static int FindButtonsByCommand(UINT uiCmd, CObList& lstButtons);
+    const CObList& GetAllButtons() const { return m_Buttons; }
+    const CObList& GetOriginalButtons() const { return m_OrigButtons; }
+    const CObList& GetResetButtons() const { return m_OrigResetButtons; }
+    CCustomizeButton* GetCustomizeButton() const { return m_pCustomizeBtn; }
+    // Adds (or updates) the chevron at the end of the bar, or removes it.
+    void EnableCustomizeButton(BOOL bEnable, int iCustomizeCmd, const CString& strCustomizeText,
+                               BOOL bQuickCustomize = TRUE);
+    UINT GetResourceID() const { return m_uiOriginalResID; }
+    int GetImagesOffset() const { return m_iImagesOffset; }
+    // Invalidates the button (the chevron with its surroundings); answers it.
+    CQelPToolbarButton* InvalidateButton(int iIndex);
 
-    // ---- Painting -------------------------------------------------------------
-    // Paints every visible button through the visual manager.
-    virtual void DoPaint(CDC* pDC);
+    // ---- Images and sizes -----------------------------------------------------------------
+    BOOL IsLocked() const { return m_bLocked; }
+    void EnableScaledSizes(BOOL bEnable = TRUE) { m_bScaledSizes = bEnable; }
+    BOOL IsScaledSizes() const { return m_bScaledSizes; }
+    void GetImageSize(SIZE& size) const;
+    void GetButtonSize(SIZE& size, BOOL bScaled = TRUE) const;
+    CSize GetImageSize() const;
+    CSize GetButtonSize() const;
+    // The strips this bar draws from (own strips of a locked bar; the large
+    // ones while large icons are on and hold images).
+    CQelPToolBarImages* GetImages() const;
+    CQelPToolBarImages* GetColdImages() const;
+    CQelPToolBarImages* GetDisabledImages() const;
+    CQelPToolBarImages* GetMenuImages() const;
+    CQelPToolBarImages* GetDisabledMenuImages() const;
+    void SetLockedSizes(SIZE sizeButton, SIZE sizeImage, BOOL bNative = FALSE);
+
+    static void GetMenuButtonSize(SIZE& size);
+    static void GetMenuImageSize(SIZE& size);
+    static void SetMenuImageSize(SIZE size) { m_sizeMenuImage = size; }
+    // FALSE keeps the global images and menu images at their own size
+    // (native image sizes): they are not scaled by the DPI.
+    static void SetScaleImages(BOOL bScale) { m_bDontScaleImages = !bScale; }
+    static COLORREF GetTextColor();
+    static CQelPToolBarImages* GetUserImages(BOOL bForMenu = FALSE);
+    static void SetSizes(SIZE sizeButton, SIZE sizeImage);
+    static void SetLargeIcons(BOOL bLargeIcons = TRUE);
+    static BOOL SetUserImages(CQelPToolBarImages* pUserImages, BOOL bAdjustSize = FALSE);
+    static void ReloadAllImages();
+    // Clears the global strips, the default image map and the command usage
+    // counts, and releases the shared image resources.
+    static void ReleaseGlobalImages();
+    // The default image of a command loaded from a toolbar resource, -1 when none.
+    static int GetDefaultImage(UINT uiCmd);
+    static CQelPToolBarImages& GetGlobalImages() { return m_Images; }
+    static CQelPToolBarImages& GetGlobalColdImages() { return m_ColdImages; }
+    static CQelPToolBarImages& GetGlobalDisabledImages() { return m_DisabledImages; }
+    static CQelPToolBarImages& GetGlobalMenuImages() { return m_MenuImages; }
+
+    // ---- Layout (CQelPToolBarLayout.cpp) -----------------------------------------------------
+    virtual int GetRowHeight() const;
+    virtual int GetColumnWidth() const;
+    virtual BOOL AllowsExtraButtonSize() const { return TRUE; }
+    virtual BOOL AllowsTextLabels() const { return TRUE; }
+    virtual int CalcMaxButtonHeight();
+    // The size for a layout mode (LM_...) and a length (-1: none given).
+    virtual CSize CalcLayout(DWORD dwMode, int nLength = -1);
+    CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
+    CSize CalcSize(int nLength, DWORD dwMode) override;
+    // The size of the current arrangement, docked vertically or not.
+    virtual CSize CalcCurrentSize(BOOL bVertDock);
+    void AdjustLayout() override;
+    // Places the buttons in the current client area.
+    virtual void AdjustLocations();
+    virtual void RecalcSize();
+    void EnableTextLabels(BOOL bEnable = TRUE);
+    BOOL AreTextLabels() const { return m_bTextLabels && AllowsTextLabels(); }
+    // Wraps the buttons for a length along the bar (bVert: a height).
+    void SizeToolBar(int nLength, BOOL bVert = FALSE);
+    // Sets the wrap flags for a width; answers the number of wraps.
+    int WrapButtons(int nWidth, int nHeight = 0x7FFF, CDC* pDC = NULL, int nColumnWidth = -1, int nRowHeight = -1);
+    void AdjustSize();
+    void UpdateRoundedRegion();
+    void RedrawChevron();
+    void SetMaximumStretch(int nMax) { m_nMaxLen = nMax; }
+    // Selects the measuring font (the default font for a horizontal bar, the
+    // vertical one otherwise); answers the previous font.
+    CFont* SelectMeasuringFont(CDC* pDC);
+
+    // ---- Drawing (CQelPToolBarPaint.cpp) ------------------------------------------------------
+    void DoPaint(CDC* pDC) override;
+    virtual BOOL DrawButton(CDC* pDC, CQelPToolbarButton* pButton, CQelPToolBarImages* pImages, BOOL bHighlighted,
+                            BOOL bDrawDisabledImages);
+    virtual void OnBeforeDrawButton() {}
+    virtual void OnFillBackground(CDC* /*pDC*/) {}
+    virtual void DrawSeparator(CDC* pDC, const CRect& rect, BOOL bHorz);
+    virtual void GetSeparatorRect(CQelPToolbarButton* pButton, CRect& rect, BOOL bHorz) const;
+    virtual void DrawDragMarker(CDC* pDC);
+    virtual void OnChangeVisualManager();
+    virtual void OnGlobalFontsChanged();
+    // The look changed (the theme switch calls it): OnChangeVisualManager.
+    virtual void OnResetLook() { OnChangeVisualManager(); }
+    virtual BOOL IsButtonHighlighted(int iButton) const;
     // The font the buttons are measured and drawn with.
     virtual CFont* GetPaintFont();
-    // Whether the buttons draw their hot and pressed borders.
-    virtual BOOL IsDrawBorders() const { return TRUE; }
-    // Whether the visual manager starts separators after an image column.
+    virtual BOOL IsDrawBorders() const { return m_bDrawBorders; }
+    // Whether the look starts separators after an image column.
     virtual BOOL IndentsSeparators() const { return TRUE; }
 
-    // ---- Choice, keys, status ---------------------------------------------------
-    // A button was chosen (released over it, or Enter); the base sends its
-    // command to the command target. TRUE when handled.
-    virtual BOOL OnChooseButton(CQelPToolbarButton* pButton);
-    // The bar's keys: Left/Right (Up/Down on a vertical bar) move the hot
-    // button, Enter chooses it. TRUE when taken.
-    virtual BOOL OnBarKey(UINT nKey);
-    // Shows the status prompt of a command (-1: the idle text) through the
-    // command target.
-    virtual void ShowCommandPrompt(UINT uiCmd);
-
-    // ---- Commands ------------------------------------------------------------
-    // The window that receives the bar's commands and command-UI requests:
-    // the owner window (the parent when none) when the frame-routing flag
-    // is clear or that window is a frame window, else the parent frame.
+    // ---- Input, commands and tooltips (CQelPToolBarInput.cpp) ----------------------------------
+    virtual int HitTest(CPoint point) const;
     virtual CWnd* GetCommandTarget() const;
-    // The command-UI update of the buttons: enabled, checked and
-    // indeterminate from the target's update handlers.
-    virtual void OnUpdateCmdUI(CWnd* pTarget, BOOL bDisableIfNoHandler);
-    // Whether this bar is listed as a toolbar on the customization pages.
-    virtual BOOL IsListedOnToolbarsPage() const { return TRUE; }
-
-    // ---- Tooltips --------------------------------------------------------------
-    // Rebuilds the bar's tooltip tools: one per button that is not a
-    // separator, only with the CBRS_TOOLTIPS bar style.
+    virtual void GetMessageString(UINT nID, CString& rMessage) const;
+    virtual void ShowCommandMessageString(UINT uiCmdId);
+    // The older name of ShowCommandMessageString.
+    virtual void ShowCommandPrompt(UINT uiCmd) { ShowCommandMessageString(uiCmd); }
+    virtual BOOL GetButtonAcceleratorText(CQelPToolbarButton* pButton, CString& strText) const;
+    virtual BOOL OnUserToolTip(CQelPToolbarButton* pButton, CString& strTTText) const;
+    // TRUE when the bar handled a released button itself (the base sends the
+    // command).
+    virtual BOOL OnSendCommand(CQelPToolbarButton* /*pButton*/) { return FALSE; }
+    virtual BOOL AllowsDisabledHighlight() const { return FALSE; }
+    virtual BOOL KeepsHighlightOnLeave() const { return FALSE; }
+    virtual BOOL ProcessKey(UINT /*nChar*/) { return FALSE; }
+    virtual int GetShownButtonCount() const;
+    virtual void Deactivate();
+    virtual void RestoreFocus();
+    virtual void OnChangeHot(int iHot);
+    BOOL SetHotButton(CQelPToolbarButton* pButton);
+    virtual BOOL NextMenu();
+    virtual BOOL PrevMenu();
+    // Opens the menu of the next (nStep 1) or previous (-1) enabled, shown
+    // menu button, round the bar, when a menu of the bar is open.
+    BOOL SwitchMenu(int nStep);
+    BOOL DropDownMenu(CQelPToolbarButton* pButton);
+    virtual BOOL TranslateChar(UINT nChar);
+    BOOL SendButtonCommand(CQelPToolbarButton* pButton);
+    virtual void RebuildMnemonics();
+    virtual BOOL NotifyControlCommand(CQelPToolbarButton* pButton, BOOL bAccelerator, int nNotifyCode, WPARAM wParam,
+                                      LPARAM lParam);
+    // The bar's keys for keyboard navigation: Left/Right (Up/Down on a
+    // vertical bar) move the hot button over the separators, Enter chooses
+    // it. TRUE when taken.
+    virtual BOOL OnBarKey(UINT nKey);
+    // A button chosen by key (Enter): its command goes to the command target.
+    virtual BOOL OnChooseButton(CQelPToolbarButton* pButton);
+    // Rebuilds the tooltip tools (one per button that is not a plain separator).
     void UpdateTooltips();
-    CToolTipCtrl* GetToolTip() { return m_wndToolTip.GetSafeHwnd() != NULL ? &m_wndToolTip : NULL; }
-    // The text of a button's tooltip, empty when it shows none.
+    // Moves the tools to their buttons' rectangles when the tooltip control
+    // still holds the tools of the last rebuild for the same buttons; FALSE
+    // when a rebuild is needed.
+    BOOL MoveTipTools();
+    CToolTipCtrl* GetToolTip() const { return m_pToolTip; }
+    // The text the bar's tooltip shows for a button, empty when none.
     CString GetButtonToolText(int iIndex);
+    INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) const override;
+    void OnUpdateCmdUI(CWnd* pTarget, BOOL bDisableIfNoHandler) override;
+    // The command update of one button through the command target.
+    void UpdateButton(int nIndex);
+    static void SetContextHelpMode(BOOL bOn = TRUE);
+    static BOOL IsContextHelpMode();
 
-    // ---- Archive ---------------------------------------------------------------
-    // The toolbar's part: a version word, the bar style, the button list
-    // (unless the bar is locked) and the text-labels option.
-    void Serialize(CArchive& ar) override;
-
-    BOOL PreTranslateMessage(MSG* pMsg) override;
-
-    // Counts one use of a command (the usage statistics of the menus).
+    // ---- Command lookup (class-wide) -------------------------------------------------------------
+    static int FindButtonsByCommand(UINT uiCmd, CObList& lstButtons);
+    static void AddAlwaysShownCommand(UINT uiCmd);
+    static BOOL IsAlwaysShownCommand(UINT uiCmd);
     static void CountCommandUse(UINT uiCmd);
     static int GetCommandUseCount(UINT uiCmd);
-
-    // The list of every toolbar window of the process.
+    static BOOL IsHiddenInShortMenus(UINT uiCmd);
+    static void RedrawMnemonicButtons();
     static CObList& GetAllToolbars();
-    // Clears the toolbars' global image strips, the default command-image map
-    // and the command usage counts, then releases the shared image resources.
-    static void ReleaseGlobalImages();
-
-    // Commands that never get keys or buttons (the keyboard manager gives
-    // such entries of a stored accelerator table the command 0).
     static void SetNonPermittedCommands(CList<UINT, UINT>& lstCommands);
     static BOOL IsCommandPermitted(UINT uiCmd);
+    // FALSE without a library frame; whether the bar's id lies in its frame's
+    // range of user-defined toolbars.
+    BOOL IsUserDefined() const;
 
-    // The process-wide "Tooltips" option: no tooltip texts while it is off.
-    static BOOL ShowTooltips;
+    // ---- Control-bar operations -----------------------------------------------------------------
+    BOOL IsFloating() const override { return m_bFloating; }
+    BOOL CanBeClosed() const override { return TRUE; }
+    void SetEnabledAlignment(DWORD dwAlignment) override;
+    void OnBeforeChangeParent(CWnd* pWndNewParent, BOOL bDelay = FALSE) override;
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+    void Serialize(CArchive& ar) override;
+    BOOL OnSetAccData(long lVal) override;
+    void AccNotifyObjectFocus(int iButton);
+    // Docking notices the docking subsystem sends.
+    virtual void OnAfterFloat();
+    virtual void OnAfterDock();
+    // Whether this bar is listed as a toolbar on the customization pages.
+    virtual BOOL IsListedOnToolbarsPage() const { return TRUE; }
+    virtual void OnLargeIconsChanged() {}
+    virtual void OnBeforeReset() {}
+    virtual BOOL OnSetDefaultButtonText(CQelPToolbarButton* pButton);
 
-    BOOL m_bLocked;             // the bar's buttons cannot be customized; a locked menu stays open
-    CWnd* m_pOwnerWnd;          // receives the commands when set
+    // ---- Accessibility -----------------------------------------------------------------------------
+    HRESULT get_accChildCount(long* pcountChildren) override;
+    HRESULT get_accChild(VARIANT varChild, IDispatch** ppdispChild) override;
+    HRESULT get_accRole(VARIANT varChild, VARIANT* pvarRole) override;
+    HRESULT get_accState(VARIANT varChild, VARIANT* pvarState) override;
+    HRESULT accNavigate(long navDir, VARIANT varStart, VARIANT* pvarEndUpAt) override;
+    HRESULT accHitTest(long xLeft, long yTop, VARIANT* pvarChild) override;
+    HRESULT accDoDefaultAction(VARIANT varChild) override;
+
+    // ---- Class-wide options and state ----------------------------------------------------------------
+    static BOOL ShowTooltips;                  // screen tips on toolbar buttons
+    static BOOL ShowShortcutKeys;              // shortcut keys appended to screen tips
+    static BOOL LargeIcons;                    // large icons (SetLargeIcons)
+    static double m_dblLargeImageRatio;        // 2.0: the large-icons factor
+    static BOOL m_bAutoGrayInactiveImages;     // build missing cold strips as lightened copies
+    static int m_nGrayImagePercentage;         // lightening of those copies
+    static BOOL m_bDisableAutoDisabledImages;  // inverse of the automatic disabled images option
+    static BOOL m_bUseModuleResourceHandle;    // load from the module's resources, not the record's instance
+    static BOOL m_bAltCustomization;           // Alt+drag customizes outside customize mode
+    static BOOL m_bDontScaleImages;            // native image sizes: images keep their size
+    static CString m_strRegistrySection;       // "QelToolBars"
+    static BOOL m_bAltCustomizing;             // an Alt+drag customization is running
+    static CQelPToolBar* m_pSelToolbar;        // the bar that holds the customize selection
+    // The size of the buffer that TTN_NEEDTEXTW tips are copied into.
+    enum { TooltipBufferSize = 1024 };
+
+    // Set per bar.
+    BOOL m_bLocked;             // the bar uses its own strips and sizes; a locked menu stays open
+    CWnd* m_pOwnerWnd;          // receives the commands when set (else the parent)
     BOOL m_bSuppressLayout;     // layout operations return at once while set
-    BOOL m_bTrackFocus;         // remembers the previous focus and keeps the hot button over empty space
+    BOOL m_bTrackFocus;         // keeps the highlight while the bar has the focus; remembers the previous focus
     BOOL m_bRouteThroughFrame;  // commands go to the parent frame unless the owner is a frame
     HWND m_hwndLastFocus;       // the window that had the focus before the bar
+    BOOL m_bDisableControlsIfNoHandler;  // command update disables hosted controls without a handler
+    BOOL m_bDrawBorders;                 // buttons draw their hot and pressed borders
+    BOOL m_bGrayDisabledButtons;         // disabled images are grayed when no disabled strip is used
+    BOOL m_bIgnoreSetText;               // command updates may not change button texts
+    BOOL m_bMenuMode;                    // text-only mode: the bar shows menu items
+    BOOL m_bLocalResources;              // strings are loaded in the library's resource scope
+    BOOL m_bNoDropTarget;                // the bar registers no drop target
+    BOOL m_bQuickCustomize;              // the chevron offers quick customization
+    BOOL m_bDontUpdateLocationsOnSize;   // WM_SIZE does not re-place the buttons
 
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnDestroy();
-    afx_msg void OnPaint();
-    afx_msg BOOL OnEraseBkgnd(CDC* pDC);
     afx_msg void OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* lpncsp);
     afx_msg void OnNcPaint();
     afx_msg void OnSize(UINT nType, int cx, int cy);
+    afx_msg void OnWindowPosChanged(WINDOWPOS* lpwndpos);
+    afx_msg void OnWindowPosChanging(WINDOWPOS* lpwndpos);
+    afx_msg void OnSettingChange(UINT uFlags, LPCTSTR lpszSection);
+    afx_msg void OnSysColorChange();
+    afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
+    afx_msg LRESULT OnSetControlAeroMsg(WPARAM wParam, LPARAM lParam);
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
     afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
+    afx_msg void OnRButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
     afx_msg LRESULT OnMouseLeave(WPARAM, LPARAM);
-    afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    afx_msg void OnCancelMode();
+    afx_msg void OnKillFocus(CWnd* pNewWnd);
     afx_msg void OnSetFocus(CWnd* pOldWnd);
+    afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     afx_msg UINT OnGetDlgCode();
+    afx_msg void OnTimer(UINT_PTR nIDEvent);
+    afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
     afx_msg LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM);
+    afx_msg LRESULT OnHelpHitTest(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnUpdateToolTipsMsg(WPARAM wParam, LPARAM);
+    afx_msg LRESULT OnGetButton(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnGetButtonCount(WPARAM, LPARAM);
+    afx_msg LRESULT OnGetItemRect(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnGetButtonText(WPARAM wParam, LPARAM lParam);
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     DECLARE_MESSAGE_MAP()
 
-    CObList m_Buttons;    // CQelPToolbarButton*, separators included
-    int m_iHighlighted;   // the hot button, -1 none
-    int m_iPressed;       // the button the left mouse button went down on, -1 none
-    BOOL m_bTracked;      // a mouse-leave notification is requested
-    BOOL m_bScaledSizes;  // sizes are DPI-scaled
-    BOOL m_bTextLabels;   // text labels under the images
-    DWORD m_dwBarStyle;   // CBRS_ bits
-    DWORD m_dwDockStyle;  // the sides the bar may dock to
-    CToolTipCtrl m_wndToolTip;
+    // The press, release and move logic that the handlers and the
+    // context-help hook share.
+    void PressButton(CPoint point);
+    void ReleaseButton(CPoint point);
+    void TrackMouse(CPoint point);
+    void CancelMode();
+    // Resolves the popup animation type (999: the system's choice) and
+    // answers it.
+    static int ResolveAnimationType();
+    // Loads one image into a strip; a resource id of 0 loads nothing.
+    BOOL LoadStrip(CQelPToolBarImages& images, UINT uiResID, HINSTANCE hinst);
+    // Wraps the buttons at the narrowest width keeping the row count of nWidth.
+    void FitWidth(CDC* pDC, int nWidth, int nColumnWidth, int nRowHeight);
+    void FitHeight(CDC* pDC, int nHeight, int nColumnWidth, int nRowHeight);
+    // The 1-based accessibility child id of a button (shown buttons only), 0 when it has none.
+    int ChildIdOf(int iButton) const;
+    // The button of a 1-based child id, NULL when none.
+    CQelPToolbarButton* ButtonOfChildId(long lChild) const;
+    static LRESULT CALLBACK ContextHelpHookProc(int nCode, WPARAM wParam, LPARAM lParam);
 
+    // Own strips of a locked bar, in the order images, cold, disabled, large,
+    // large cold, large disabled, menu, disabled menu.
+    CQelPToolBarImages m_ImagesLocked;
+    CQelPToolBarImages m_ColdImagesLocked;
+    CQelPToolBarImages m_DisabledImagesLocked;
+    CQelPToolBarImages m_LargeImagesLocked;
+    CQelPToolBarImages m_LargeColdImagesLocked;
+    CQelPToolBarImages m_LargeDisabledImagesLocked;
+    CQelPToolBarImages m_MenuImagesLocked;
+    CQelPToolBarImages m_MenuImagesLockedDisabled;
+    BOOL m_bScaledSizes;          // sizes are scaled for large icons and the DPI
+    CQelPControlBarImpl m_Impl;   // the non-client area
+    BOOL m_bTextLabels;           // text labels under the images of a horizontal bar
+    BOOL m_bDrawTextLabels;       // labels make rows taller than the button height
+    int m_nMaxBtnHeight;          // tallest button with its label
+    CSize m_sizeButtonLocked;     // button size of a locked bar
+    CSize m_sizeImageLocked;      // image size of a locked bar
+    CSize m_sizeCurButtonLocked;  // scaled for large icons
+    CSize m_sizeCurImageLocked;
+    BOOL m_bLockedSizesNative;    // the locked sizes are not DPI-scaled
+    int m_iButtonCapture;         // the button held down by the mouse, -1 none
+    int m_iHighlighted;           // the button under the mouse or keyboard highlight, -1 none
+    int m_iSelected;              // the button selected in customize mode, -1 none
+    int m_iHot;                   // the button made hot by OnChangeHot, -1 none
+    CObList m_Buttons;            // the buttons in order (owned)
+    CObList m_OrigButtons;        // one plain button per item of the toolbar resource (owned)
+    CObList m_OrigResetButtons;   // copies of the buttons after the last reset (owned)
+    BOOL m_bResourceWasChanged;   // the resource items differ from the stored ones
+    BOOL m_bFloating;             // the parent is a mini frame
+    COleDropTarget m_DropTarget;  // customization drops (the customization issue handles them)
+    CToolTipCtrl* m_pToolTip;     // the tooltip control (toolbar kind)
+    int m_nTooltipsCount;         // tools added to it
+    // The tools of the last full rebuild, one per button, when every button
+    // left its tool to the bar: a later pass over the same buttons only moves
+    // the tools whose rectangles changed.
+    struct QelTipTool {
+        CQelPToolbarButton* pButton;
+        CRuntimeClass* pClass;
+        UINT_PTR uId;
+        CRect rect;
+    };
+    CArray<QelTipTool, const QelTipTool&> m_TipTools;
+    HWND m_hwndTipTools;                // the tooltip control m_TipTools describes, NULL: none
+    int m_iDragIndex;                   // insertion index during a customization drag, -1 none
+    CRect m_rectDrag;                   // where the insertion marker is drawn
+    CPen m_penDrag;                     // one-pixel pen in the theme text colour
+    CQelPToolbarButton* m_pDragButton;  // the button dragged out of this bar
+    CPoint m_ptStartDrag;               // where the drag began, (-1, -1) none
+    BOOL m_bIsDragCopy;                 // MK_CONTROL was held when the drag began
+    BOOL m_bStretchButton;              // a button's width is being dragged
+    CRect m_rectTrack;                  // the tracking rectangle of that drag
+    int m_iImagesOffset;                // the bar's first image in the global strip, -1 none
+    UINT m_uiOriginalResID;             // the toolbar resource the buttons came from
+    BOOL m_bTracked;                    // mouse-leave tracking is running
+    CPoint m_ptLastMouse;               // the last mouse point, (-1, -1) none
+    CWnd* m_pWndLastCapture;            // the window that had the capture before the bar took it
+    CSize m_sizeLast;                   // the window size at the last position change
+    CMap<UINT, UINT, CQelPToolbarButton*, CQelPToolbarButton*> m_AcellKeys;  // mnemonic -> button
+    int m_nMaxLen;                      // upper bound of a stretched length, 0 none
+    CCustomizeButton* m_pCustomizeBtn;  // the chevron, NULL when the bar has none
+    int m_iAccHotItem;                  // the button of the last accessibility timer, -10 none
+    BOOL m_bRoundShape;                 // the look asks for rounded corners
+    BOOL m_bAdjustingBand;              // the bar is reporting its size to its rebar band
+
+public:
+    // ---- Class-wide data (see the top of the header) --------------------------------------------
+    static CSize m_sizeButton, m_sizeImage;
+    static CSize m_sizeMenuButton, m_sizeMenuImage;
+    static CSize m_sizeCurButton, m_sizeCurImage;
+    static COLORREF m_clrTextColor;
+    static CQelPToolBarImages m_Images, m_ColdImages, m_DisabledImages;
+    static CQelPToolBarImages m_LargeImages, m_LargeColdImages, m_LargeDisabledImages;
+    static CQelPToolBarImages m_MenuImages, m_DisabledMenuImages;
+    static CQelPToolBarImages* m_pUserImages;
+    static CQelPToolBarImages m_UserImagesScaled;
+    static CMap<UINT, UINT, int, int> m_DefaultImages;
     static CList<UINT, UINT> m_lstUnpermittedCommands;
     static CMap<UINT, UINT, int, int> m_CommandUsage;
-    static CSize m_sizeMenuImage;
-    static BOOL m_bScaleImages;
+    static HHOOK m_hookMouseHelp;
+    static CQelPToolBar* m_pLastHookedToolbar;
 };
 
 // Every toolbar window of the process (built empty at start-up).
 extern CObList QelAllToolbars;
-// Non-NULL while the toolbar customization sheet is open.
+// The customization sheet while customize mode is on, NULL otherwise.
 extern CWnd* QelCustomizeMode;
-// Set while the toolbars' context-help mode is on: the bars' mouse-leave
-// handling does nothing then.
+// Set while the toolbars' context-help mode is on (the hook is installed).
 extern BOOL QelToolbarContextHelpMode;
+// The commands that short menus always show.
+extern CList<UINT, UINT> QelAlwaysShownCommands;

@@ -62,7 +62,8 @@ CSize CQelPToolbarMenuButton::OnCalculateSize(CDC* pDC, const CSize& sizeDefault
     return CSize(sizeDefault.cy + 4 + cx + 8 + sizeImage.cx + 4, std::max<int>(sizeDefault.cy, size.cy + 6));
 }
 
-void CQelPToolbarMenuButton::OnDraw(CDC* pDC, const CRect& rect, BOOL, BOOL bHighlight) {
+void CQelPToolbarMenuButton::OnDraw(CDC* pDC, const CRect& rect, CQelPToolBarImages*, BOOL, BOOL, BOOL bHighlight, BOOL,
+                                    BOOL) {
     CQelPVisualManager* pVM = CQelPVisualManager::GetInstance();
     if (pVM == NULL) return;
     BOOL bDisabled = IsDisabled();

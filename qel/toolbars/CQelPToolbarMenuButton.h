@@ -23,7 +23,11 @@ public:
 
     void CopyFrom(const CQelPToolbarButton& src) override;
     CSize OnCalculateSize(CDC* pDC, const CSize& sizeDefault, BOOL bHorz) override;
-    void OnDraw(CDC* pDC, const CRect& rect, BOOL bHorz, BOOL bHighlight) override;
+    void OnDraw(CDC* pDC, const CRect& rect, CQelPToolBarImages* pImages, BOOL bHorz = TRUE,
+                BOOL bCustomizeMode = FALSE, BOOL bHighlight = FALSE, BOOL bDrawBorder = TRUE,
+                BOOL bGrayDisabledButtons = TRUE) override;
+    // The sub-menu this button opened is open.
+    BOOL IsMenuOpen() override { return IsDroppedDown(); }
     // Closes the sub-menu that this button opened (one level).
     void OnCancelMode() override;
 

@@ -12,8 +12,10 @@
 #include "CQelPToolbarComboBoxButton.h"
 #include "CQelPVisualManager2003.h"
 #include "QelGlobalData.h"
+#include "QelLookColors.h"
 #include "QelNoColor.h"
 #include "QelThemeParts.h"
+#include "QelToolbarButtonKinds.h"
 
 namespace {
 
@@ -226,29 +228,45 @@ void CQelPVisualManager2003::OnDrawShowAllMenuItems(CDC* pDC, CRect rect, int nS
 // ---------------------------------------------------------------------------
 // Highlighted areas (slot 490)
 
-// Without a toolbar button the gradient runs horizontally. The rules for a
-// toolbar button (its direction, menu items, dropped menu buttons) come with
-// the toolbars; a call with a button draws as the XP look until then.
+// A gradient of the scheme's highlight colours, in the direction of the
+// button (horizontal without one). A menu item gets the menu-bar highlight
+// colour when the look has one, else a single colour of its gradient; a
+// dropped menu button outside a menu a toolbar-coloured gradient. What has
+// no gradient is the XP fill with the brush.
 void CQelPVisualManager2003::OnFillHighlightedArea(CDC* pDC, CRect rect, CBrush* pBrush, CQelPToolbarButton* pButton) {
-    if (pDC == NULL || !IsFlatColorDisplay() || pButton != NULL || !bThemedColorScheme) {
+    if (pDC == NULL || !IsFlatColorDisplay()) {
         CQelPVisualManagerXP::OnFillHighlightedArea(pDC, rect, pBrush, pButton);
         return;
     }
+    const BOOL bHorz = pButton != NULL ? pButton->m_bHorz : TRUE;
+    BOOL bMenuItem = FALSE;
     COLORREF clrStart = QelNoColor, clrFinish = QelNoColor;
-    if (pBrush == &brHighlight) {
-        clrStart = clrHighlightGradientDark;
-        clrFinish = clrHighlightGradientLight;
-    } else if (pBrush == &brHighlightPressed) {
-        clrStart = clrHighlightDnGradientDark;
-        clrFinish = clrHighlightDnGradientLight;
-    } else if (pBrush == &brHighlightChecked) {
-        clrStart = clrHighlightCheckedGradientLight;
-        clrFinish = clrHighlightCheckedGradientDark;
+    if (QelToolbarButtonKinds::IsMenuItem(pButton)) {
+        if (pBrush == &brHighlight && clrMenuBarHighlight != QelNoColor) {
+            pDC->FillSolidRect(rect, clrMenuBarHighlight);
+            return;
+        }
+        bMenuItem = TRUE;
+    } else if (QelToolbarButtonKinds::IsDroppedMenuButton(pButton)) {
+        clrStart = QelLookColors::Pct(clrToolBarGradientDark, bThemedColorScheme ? 101 : 120);
+        clrFinish = QelLookColors::Pct(clrToolBarGradientLight, 110);
+    }
+    if (bThemedColorScheme) {
+        if (pBrush == &brHighlight) {
+            clrStart = clrHighlightGradientDark;
+            clrFinish = bMenuItem ? clrHighlightGradientDark : clrHighlightGradientLight;
+        } else if (pBrush == &brHighlightPressed) {
+            clrStart = bMenuItem ? clrHighlightDnGradientLight : clrHighlightDnGradientDark;
+            clrFinish = clrHighlightDnGradientLight;
+        } else if (pBrush == &brHighlightChecked) {
+            clrStart = bMenuItem ? clrHighlightCheckedGradientDark : clrHighlightCheckedGradientLight;
+            clrFinish = clrHighlightCheckedGradientDark;
+        }
     }
     if (clrStart == QelNoColor || clrFinish == QelNoColor) {
         CQelPVisualManagerXP::OnFillHighlightedArea(pDC, rect, pBrush, pButton);
         return;
     }
     CQelPDrawManager dm(*pDC);
-    dm.FillGradient(rect, clrStart, clrFinish, TRUE);
+    dm.FillGradient(rect, clrStart, clrFinish, bHorz);
 }

@@ -43,6 +43,8 @@ public:
     virtual BOOL UsesWhiteDialogBackground() override;
     virtual void UpdateThemeFaceColors() override;
     virtual void ComputeThemeColors() override;
+    // Slot 490 (CQelPVisualManagerHighlightedAreas.cpp).
+    virtual void OnFillHighlightedArea(CDC* pDC, CRect rect, CBrush* pBrush, CQelPToolbarButton* pButton) override;
 
     // Dialogs and standard controls (CQelPVisualManager2013Controls.cpp).
     virtual void OnDrawComboDropButton(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsDropped, BOOL bIsHighlighted,

@@ -24,6 +24,8 @@ public:
     virtual int GetDockingCaptionExtraHeight() override;
     // Property-list groups take the base look's colour, not the XP one.
     virtual COLORREF GetPropListGroupColor(QelPropertyList* pPropList) override;
+    // Slot 490 (CQelPVisualManagerHighlightedAreas.cpp).
+    virtual void OnFillHighlightedArea(CDC* pDC, CRect rect, CBrush* pBrush, CQelPToolbarButton* pButton) override;
 
     // Own slot 499: the outline of an auto-hide button lying at the side given
     // by the 0xF000 bits of dwAlignment (0x1000 left, 0x2000 top, 0x4000

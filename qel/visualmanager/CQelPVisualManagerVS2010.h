@@ -31,6 +31,8 @@ public:
 
     // Slot 457 (CQelPVisualManagerVS2010Controls.cpp).
     virtual BOOL OnDrawPushButton(CDC* pDC, CRect rect, CQelPButton* pButton, COLORREF& clrText) override;
+    // Slot 490 (CQelPVisualManagerHighlightedAreas.cpp).
+    virtual void OnFillHighlightedArea(CDC* pDC, CRect rect, CBrush* pBrush, CQelPToolbarButton* pButton) override;
 
     // Small queries.
     // Dialog controls (CQelPVisualManagerVS2010Dialogs.cpp).

@@ -45,6 +45,8 @@ public:
     virtual BOOL IsDarkTheme() override;
     virtual BOOL UsesRecoloredImages() override;
     virtual void UpdateThemeFaceColors() override;
+    // Slot 490 (CQelPVisualManagerHighlightedAreas.cpp).
+    virtual void OnFillHighlightedArea(CDC* pDC, CRect rect, CBrush* pBrush, CQelPToolbarButton* pButton) override;
 
     // Standard controls (CQelPVisualManagerVS2012Controls.cpp).
     virtual BOOL DrawThemedCheckBox(CDC* pDC, CRect rect, BOOL bHighlighted, int nCheck, BOOL bEnabled,

@@ -9,6 +9,13 @@ public:
     DisplayRecordScope() = default;
     DisplayRecordScope(const DisplayRecordScope&) = delete;
     DisplayRecordScope& operator=(const DisplayRecordScope&) = delete;
+    // Plays a screen of that DPI scale (1.5 is 144 DPI) with scaling on:
+    // lengths the library scales follow at once; fonts and metrics are not
+    // rebuilt.
+    void SetDpiScale(double dblScale) {
+        g_QelGlobalData.dblDpiScale = dblScale;
+        g_QelGlobalData.bDpiScaling = TRUE;
+    }
     ~DisplayRecordScope() {
         g_QelGlobalData.dblDpiScale = dpiScale_;
         g_QelGlobalData.bDpiScaling = dpiScaling_;

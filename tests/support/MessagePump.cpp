@@ -47,6 +47,13 @@ int MessageRecorder::Count(UINT msg) const {
     return n;
 }
 
+std::vector<WPARAM> MessageRecorder::WParamsOf(UINT msg) const {
+    std::vector<WPARAM> wParams;
+    for (const Entry& e : entries_)
+        if (e.msg == msg) wParams.push_back(e.wParam);
+    return wParams;
+}
+
 LRESULT CALLBACK MessageRecorder::Proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR, DWORD_PTR ref) {
     reinterpret_cast<MessageRecorder*>(ref)->entries_.push_back({msg, wp, lp});
     return DefSubclassProc(hwnd, msg, wp, lp);

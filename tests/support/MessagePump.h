@@ -48,6 +48,8 @@ public:
     const std::vector<Entry>& entries() const { return entries_; }
     // How many times `msg` was received.
     int Count(UINT msg) const;
+    // The wParam of every `msg` received, in order.
+    std::vector<WPARAM> WParamsOf(UINT msg) const;
     void Clear() { entries_.clear(); }
 
 private:

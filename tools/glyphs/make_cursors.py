@@ -3,8 +3,10 @@
 resources/qel/: the week-row cursor of the month calendar (a black arrow with
 a white outline pointing right, at the week row the button would select) and
 the colour dialog's picking cursor (a pipette whose tip, bottom left, is the
-hot spot). 32 x 32, monochrome (AND and XOR masks). Run from the repository
-root:
+hot spot), and the class library's two split cursors 30980 (a width is dragged:
+two upright bars with arrows to the left and right) and 30981 (a height is
+dragged: the same turned by 90 degrees), hot spot in the middle. 32 x 32,
+monochrome (AND and XOR masks). Run from the repository root:
   python3 tools/glyphs/make_cursors.py
 """
 import os
@@ -42,6 +44,30 @@ def outline_pipette(x, y):
         inside_pipette(x + dx, y + dy) for dx in (-1, 0, 1) for dy in (-1, 0, 1))
 
 
+def inside_hsplit(x, y):
+    """Two upright bars at x 14 and 17 (rows 6-25) with arrows at rows 14-17."""
+    if x in (14, 17) and 6 <= y <= 25:
+        return True
+    if 15 <= y <= 16 and (5 <= x <= 13 or 18 <= x <= 26):
+        return True
+    # arrow heads at x 5 (pointing left) and x 26 (pointing right)
+    for tip, step in ((4, 1), (27, -1)):
+        d = (x - tip) * step
+        if 0 <= d <= 4 and abs(y - 15.5) <= d:
+            return True
+    return False
+
+
+def inside_vsplit(x, y):
+    return inside_hsplit(y, x)
+
+
+def outline_of(inside):
+    def outline(x, y):
+        return not inside(x, y) and any(inside(x + dx, y + dy) for dx in (-1, 0, 1) for dy in (-1, 0, 1))
+    return outline
+
+
 def cur_bytes(inside=inside, outline=outline, hot=HOT):
     # XOR mask: 1 = white; AND mask: 1 = transparent. Rows bottom-up, 4 bytes each.
     xor_rows, and_rows = [], []
@@ -69,6 +95,9 @@ def main():
     path = os.path.join("resources", "qel", "colorpick_16145.cur")
     with open(path, "wb") as f:
         f.write(cur_bytes(inside_pipette, outline_pipette, (2, 29)))
+    for name, inside_split in (("hsplit_30980.cur", inside_hsplit), ("vsplit_30981.cur", inside_vsplit)):
+        with open(os.path.join("resources", "qel", name), "wb") as f:
+            f.write(cur_bytes(inside_split, outline_of(inside_split), (16, 16)))
 
 
 if __name__ == "__main__":

@@ -499,9 +499,10 @@ struct FrameHost {
         EXPECT_TRUE(
             host.CreateEx(0, AfxRegisterWndClass(0), L"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 380, 260), frame, 7));
     }
+    // A frame deletes itself when its window goes.
     ~FrameHost() {
         host.DestroyWindow();
-        frame->DestroyWindow();  // a frame deletes itself with its window
+        frame->DestroyWindow();
     }
 };
 
@@ -557,8 +558,8 @@ TEST(CalendarBar, SizeIsTheCalendarsAndTooltipsAreSwitchedOn) {
     }
     const CSize expected(cal.m_nMonthWidth + 2 * cal.m_nHorzMargin, height);
     EXPECT_GT(cal.m_nMonthWidth, 0);
-    EXPECT_EQ(expected, bar.CalcSize(FALSE));
-    EXPECT_EQ(expected, bar.CalcSize(TRUE));
+    EXPECT_EQ(expected, bar.CalcSize(-1, LM_HORZ));
+    EXPECT_EQ(expected, bar.CalcSize(-1, 0));
 }
 
 TEST(CalendarBar, ArchiveKeepsTheNotifyFlagAndTheCommand) {

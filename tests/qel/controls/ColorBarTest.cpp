@@ -292,7 +292,7 @@ TEST(ColorBar, DisabledCellHasNoSwatch) {
         CQelPToolBarColorButton cell(red);
         if (disabled) cell.m_nStyle |= TBBS_DISABLED;
         DibCanvas canvas(20, 20, RGB(255, 255, 255));
-        cell.OnDraw(&canvas.cdc(), CRect(0, 0, 20, 20), TRUE, FALSE);
+        cell.OnDraw(&canvas.cdc(), CRect(0, 0, 20, 20), NULL, TRUE, FALSE, FALSE);
         EXPECT_EQ(!disabled, canvas.Pixel(9, 9) == red) << disabled;
     }
 }

@@ -4,6 +4,7 @@
 // suppression and the archive part.
 #include <afxwin.h>
 
+#include <algorithm>
 #include <commctrl.h>
 #include <gtest/gtest.h>
 #include <vector>
@@ -82,9 +83,62 @@ TEST(ToolBar, TooltipsOneToolPerButtonAndNoTextWhileTheOptionIsOff) {
     CQelPToolBar::ShowTooltips = FALSE;
     EXPECT_EQ(CString(), b.bar.GetButtonToolText(0));
     CQelPToolBar::ShowTooltips = TRUE;
-    // Without CBRS_TOOLTIPS the bar has no tooltip control.
+    // Every bar has its tooltip control; the process-wide option decides
+    // whether a tool shows a tip.
     Bar plain(CBRS_ALIGN_TOP);
-    EXPECT_EQ(nullptr, plain.bar.GetToolTip());
+    ASSERT_NE(nullptr, plain.bar.GetToolTip());
+    EXPECT_EQ(3, plain.bar.GetToolTip()->GetToolCount());
+}
+
+// The tools of a bar's tooltip control, by id, with their rectangles.
+std::vector<std::pair<UINT_PTR, CRect>> Tools(CQelPToolBar& bar) {
+    std::vector<std::pair<UINT_PTR, CRect>> tools;
+    CToolTipCtrl* pTip = bar.GetToolTip();
+    for (int i = 0; i < pTip->GetToolCount(); i++) {
+        TTTOOLINFOW ti = {};
+        ti.cbSize = sizeof(ti);
+        if (pTip->SendMessage(TTM_ENUMTOOLSW, i, (LPARAM)&ti)) tools.push_back({ti.uId, CRect(ti.rect)});
+    }
+    std::sort(tools.begin(), tools.end(), [](const std::pair<UINT_PTR, CRect>& a, const std::pair<UINT_PTR, CRect>& b) {
+        return a.first < b.first;
+    });
+    return tools;
+}
+
+// A button that adds a tool of its own (and one more).
+class COwnToolButton : public CQelPToolbarButton {
+public:
+    COwnToolButton() : CQelPToolbarButton(104, -1, _T("Own")) { m_bText = TRUE; }
+    BOOL AddToolTip(CWnd* pBar, int iIndex, CToolTipCtrl* pToolTip, LPCTSTR lpszText) override {
+        pToolTip->AddTool(pBar, lpszText, &m_rect, (UINT_PTR)(iIndex + 1));
+        pToolTip->AddTool(pBar, lpszText, CRect(0, 0, 1, 1), (UINT_PTR)(iIndex + 100));
+        return TRUE;
+    }
+};
+
+TEST(ToolBar, TooltipToolsFollowTheButtonsThroughEveryLayout) {
+    Bar b;
+    auto expected = [&]() {
+        std::vector<std::pair<UINT_PTR, CRect>> tools;
+        for (int i = 0; i < b.bar.GetCount(); i++)
+            if (!b.bar.GetButton(i)->IsSeparator()) tools.push_back({(UINT_PTR)(i + 1), b.bar.GetButton(i)->Rect()});
+        return tools;
+    };
+    EXPECT_EQ(expected(), Tools(b.bar));
+    // A new text moves the buttons behind it; their tools move with them.
+    b.bar.SetButtonText(0, _T("A much longer first label"));
+    b.bar.AdjustLayout();
+    EXPECT_EQ(expected(), Tools(b.bar));
+    // A removed button takes its tool; the ids of the buttons behind it move down.
+    b.bar.RemoveButton(2);
+    b.bar.AdjustLayout();
+    EXPECT_EQ(expected(), Tools(b.bar));
+    ASSERT_EQ(2u, Tools(b.bar).size());
+    // A button with tools of its own makes the bar rebuild them every time.
+    b.bar.InsertButton(new COwnToolButton);
+    b.bar.AdjustLayout();
+    b.bar.AdjustLayout();
+    EXPECT_EQ(4, b.bar.GetToolTip()->GetToolCount());
 }
 
 TEST(ToolBar, ReleaseOverThePressedButtonChoosesIt) {
@@ -124,7 +178,9 @@ TEST(ToolBar, KeysMoveTheHotButtonOverSeparatorsAndEnterChooses) {
 
 TEST(ToolBar, MouseLeaveClearsTheHotButtonUnlessContextHelpIsOn) {
     Bar b;
-    b.bar.OnChangeHot(2);
+    const CPoint over = b.Centre(2);
+    b.bar.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(over.x, over.y));
+    EXPECT_EQ(2, b.bar.GetHighlightedIndex());
     QelToolbarContextHelpMode = TRUE;
     b.bar.SendMessage(WM_MOUSELEAVE);
     EXPECT_EQ(2, b.bar.GetHighlightedIndex());
@@ -177,11 +233,16 @@ TEST(ToolBar, ScaledAndUnscaledSizes) {
     EXPECT_EQ(CSize(23, 22), bar.GetButtonSize());
     EXPECT_EQ(CSize(16, 15), bar.GetImageSize());
     EXPECT_GE(scaled.cx, 23);
+    // Menus take the toolbars' image size (16 x 15) unless one is set.
     SIZE menu;
     CQelPToolBar::SetScaleImages(FALSE);
     CQelPToolBar::GetMenuImageSize(menu);
     EXPECT_EQ(16, menu.cx);
+    EXPECT_EQ(15, menu.cy);
+    CQelPToolBar::SetMenuImageSize(CSize(16, 16));
+    CQelPToolBar::GetMenuImageSize(menu);
     EXPECT_EQ(16, menu.cy);
+    CQelPToolBar::SetMenuImageSize(CSize(-1, -1));
     CQelPToolBar::SetScaleImages(TRUE);
 }
 

@@ -1,0 +1,286 @@
+// The root of the library's bars (see the header).
+#include <afxres.h>
+
+#include "CQelPAppBarWnd.h"
+#include "CQelPBaseControlBar.h"
+#include "CQelPGlobalUtils.h"
+#include "CQelPMiniFrameWnd.h"
+#include "CQelPRegistry.h"
+#include "CQelPToolBarImages.h"
+#include "CQelPVisualManager.h"
+#include "QelGlobalData.h"
+
+IMPLEMENT_DYNAMIC(CQelPBaseControlBar, CQelPWnd)
+
+BEGIN_MESSAGE_MAP(CQelPBaseControlBar, CQelPWnd)
+    ON_WM_PAINT()
+    ON_WM_ERASEBKGND()
+    ON_WM_SETTINGCHANGE()
+    ON_MESSAGE(WM_IDLEUPDATECMDUI, &CQelPBaseControlBar::OnIdleUpdateCmdUI)
+    ON_MESSAGE(WM_HELPHITTEST, &CQelPBaseControlBar::OnHelpHitTest)
+    ON_MESSAGE(WM_PRINTCLIENT, &CQelPBaseControlBar::OnPrintClient)
+END_MESSAGE_MAP()
+
+BOOL CQelPBaseControlBar::m_bBarsInDialog = FALSE;
+
+namespace {
+const TCHAR kBaseSection[] = _T("QelPBaseControlBars");
+const TCHAR kIsVisible[] = _T("IsVisible");
+// The extra style bit that creation keeps.
+const DWORD kKeptExtraStyle = 0x10000000;
+}  // namespace
+
+CQelPBaseControlBar::CQelPBaseControlBar()
+    : m_dwStyleEx(0),
+      m_dwEnabledAlignment(0),
+      m_dwStyle(0),
+      m_dwControlBarStyle(0),
+      m_bRecentVisibleState(FALSE),
+      m_bIsRestoredFromRegistry(FALSE),
+      m_pParentDockBar(NULL),
+      m_pDockBarRow(NULL),
+      m_pDockSite(NULL),
+      m_bRegisterWithDockManager(TRUE),
+      m_rectVirtual(0, 0, 0, 0),
+      m_bInDialog(FALSE) {}
+
+CQelPBaseControlBar::~CQelPBaseControlBar() {}
+
+BOOL CQelPBaseControlBar::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle,
+                                   const RECT& rect, CWnd* pParentWnd, UINT nID, DWORD dwControlBarStyle,
+                                   CCreateContext* pContext) {
+    m_bInDialog = pParentWnd != NULL && pParentWnd->IsKindOf(RUNTIME_CLASS(CDialog));
+    m_dwStyleEx &= kKeptExtraStyle;
+    m_dwStyle |= dwStyle;
+    m_dwControlBarStyle = dwControlBarStyle;
+    if (!CWnd::CreateEx(dwExStyle, lpszClassName, lpszWindowName, dwStyle, rect, pParentWnd, nID, pContext))
+        return FALSE;
+    if (pParentWnd != NULL && pParentWnd->IsKindOf(RUNTIME_CLASS(CFrameWnd)))
+        m_pDockSite = pParentWnd;
+    else
+        m_pDockSite = FindParentFrame(pParentWnd != NULL ? pParentWnd : this);
+    m_bInDialog = pParentWnd != NULL && pParentWnd->IsKindOf(RUNTIME_CLASS(CDialog));
+    return TRUE;
+}
+
+// ---- Queries ---------------------------------------------------------------------------
+
+BOOL CQelPBaseControlBar::IsDocked() const { return GetParentMiniFrame(TRUE) == NULL; }
+
+BOOL CQelPBaseControlBar::IsVisible() const {
+    return GetSafeHwnd() != NULL && (::GetWindowLongW(m_hWnd, GWL_STYLE) & WS_VISIBLE) != 0;
+}
+
+CWnd* CQelPBaseControlBar::GetDockSiteFrameWnd() {
+    if (m_pDockSite != NULL) return m_pDockSite;
+    CWnd* pParent = GetParent();
+    CWnd* pMain = AfxGetMainWnd();
+    if (pParent != NULL && pMain != NULL && pParent->GetSafeHwnd() == pMain->GetSafeHwnd() &&
+        (pParent->IsKindOf(RUNTIME_CLASS(CDialog)) || pParent->IsKindOf(RUNTIME_CLASS(CQelPAppBarWnd))))
+        m_bBarsInDialog = TRUE;
+    return NULL;
+}
+
+CQelPMiniFrameWnd* CQelPBaseControlBar::GetParentMiniFrame(BOOL) const {
+    if (GetSafeHwnd() == NULL) return NULL;
+    for (HWND hwnd = ::GetParent(m_hWnd); hwnd != NULL; hwnd = ::GetParent(hwnd)) {
+        CQelPMiniFrameWnd* pFrame = DYNAMIC_DOWNCAST(CQelPMiniFrameWnd, CWnd::FromHandlePermanent(hwnd));
+        if (pFrame != NULL) return pFrame;
+    }
+    return NULL;
+}
+
+// ---- Changes -----------------------------------------------------------------------------
+
+void CQelPBaseControlBar::SetBarAlignment(DWORD dwAlignment) {
+    m_dwStyle = (m_dwStyle & ~CBRS_ALIGN_ANY) | (dwAlignment & CBRS_ALIGN_ANY);
+}
+
+void CQelPBaseControlBar::ShowControlBar(BOOL bShow, BOOL bDelay, BOOL) {
+    if (GetSafeHwnd() == NULL) return;
+    const int nCmd = bShow ? SW_SHOWNOACTIVATE : SW_HIDE;
+    if (IsFloating() && !IsTabbed()) {
+        ShowWindow(nCmd);
+        if (CWnd* pParent = GetParent()) pParent->ShowWindow(nCmd);
+        return;
+    }
+    ShowWindow(nCmd);
+    if (!bDelay) AdjustLayout();
+}
+
+// ---- Layout ------------------------------------------------------------------------------
+
+CSize CQelPBaseControlBar::CalcSize(int, DWORD) { return CSize(0, 0); }
+
+CSize CQelPBaseControlBar::CalcFixedLayout(BOOL bStretch, BOOL bHorz) {
+    return CSize(bStretch && bHorz ? 0x7FFF : 0, bStretch && !bHorz ? 0x7FFF : 0);
+}
+
+HDWP CQelPBaseControlBar::SetWindowPos(const CWnd* pWndInsertAfter, int x, int y, int cx, int cy, UINT nFlags,
+                                       HDWP hdwp) {
+    if (hdwp == NULL) {
+        CWnd::SetWindowPos(pWndInsertAfter, x, y, cx, cy, nFlags);
+        return NULL;
+    }
+    HDWP hdwpNew = ::DeferWindowPos(hdwp, m_hWnd, pWndInsertAfter != NULL ? pWndInsertAfter->GetSafeHwnd() : NULL, x, y,
+                                    cx, cy, nFlags);
+    if (hdwpNew == NULL) {
+        // The deferral failed: move at once and keep the caller's handle.
+        CWnd::SetWindowPos(pWndInsertAfter, x, y, cx, cy, nFlags);
+        return hdwp;
+    }
+    return hdwpNew;
+}
+
+HDWP CQelPBaseControlBar::MoveWindow(CRect& rect, BOOL bRepaint, HDWP hdwp) {
+    CRect rectWindow;
+    GetWindowRect(&rectWindow);
+    if (CWnd* pParent = GetParent()) pParent->ScreenToClient(&rectWindow);
+    if (rectWindow == rect) return hdwp;
+    if (hdwp != NULL)
+        return ::DeferWindowPos(hdwp, m_hWnd, NULL, rect.left, rect.top, rect.Width(), rect.Height(),
+                                SWP_NOZORDER | SWP_NOACTIVATE);
+    CWnd::MoveWindow(&rect, bRepaint);
+    return NULL;
+}
+
+// ---- Painting --------------------------------------------------------------------------------
+
+void CQelPBaseControlBar::DoPaint(CDC* pDC) {
+    CRect rectClient;
+    GetClientRect(&rectClient);
+    CQelPVisualManager::GetInstance()->OnFillBarBackground(pDC, this, rectClient, rectClient, FALSE);
+}
+
+CFont* CQelPBaseControlBar::SelectDefaultFont(CDC* pDC) {
+    if (m_hFont != NULL && ::GetObjectType(m_hFont) == OBJ_FONT) return pDC->SelectObject(CFont::FromHandle(m_hFont));
+    return pDC->SelectObject(&g_QelGlobalData.fontRegular);
+}
+
+BOOL CQelPBaseControlBar::OnEraseBkgnd(CDC*) { return TRUE; }
+
+void CQelPBaseControlBar::OnPaint() {
+    CPaintDC dc(this);
+    if (!IsWindowVisible()) return;
+    // Image strips drawn on other threads share the library's drawing lock.
+    if (g_bImagesThreadSafe) ::EnterCriticalSection(&g_csImages);
+    DoPaint(&dc);
+    if (g_bImagesThreadSafe) ::LeaveCriticalSection(&g_csImages);
+}
+
+LRESULT CQelPBaseControlBar::OnPrintClient(WPARAM wParam, LPARAM lParam) {
+    CDC* pDC = CDC::FromHandle((HDC)wParam);
+    if (lParam & PRF_ERASEBKGND) SendMessage(WM_ERASEBKGND, wParam);
+    if (lParam & PRF_CLIENT) DoPaint(pDC);
+    return Default();
+}
+
+void CQelPBaseControlBar::OnSettingChange(UINT, LPCTSTR) {
+    Default();
+    g_QelGlobalData.UpdateSysMetrics();
+}
+
+// ---- Commands and messages ------------------------------------------------------------------
+
+LRESULT CQelPBaseControlBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_DRAWITEM:
+    case WM_MEASUREITEM:
+    case WM_DELETEITEM:
+    case WM_VKEYTOITEM:
+    case WM_CHARTOITEM:
+    case WM_COMPAREITEM:
+    case WM_NOTIFY:
+    case WM_COMMAND: {
+        // The bar's own handlers first; the owner gets what they leave.
+        LRESULT lResult = 0;
+        if (OnWndMsg(message, wParam, lParam, &lResult)) return lResult;
+        CWnd* pOwner = GetOwner();
+        if (pOwner == NULL || pOwner->GetSafeHwnd() == NULL || pOwner->GetSafeHwnd() == m_hWnd)
+            return CQelPWnd::WindowProc(message, wParam, lParam);
+        lResult = pOwner->SendMessage(message, wParam, lParam);
+        if (message == WM_NOTIFY && lParam != 0) {
+            // A tooltip's text request the owner left empty goes on to the
+            // bar's default processing.
+            NMHDR* pHdr = (NMHDR*)lParam;
+            if (pHdr->code == TTN_GETDISPINFOW) {
+                NMTTDISPINFOW* p = (NMTTDISPINFOW*)lParam;
+                if (p->lpszText == NULL ||
+                    (p->lpszText != LPSTR_TEXTCALLBACKW && *p->lpszText == 0 && p->szText[0] == 0 && p->hinst == NULL))
+                    return DefWindowProc(message, wParam, lParam);
+            } else if (pHdr->code == TTN_GETDISPINFOA) {
+                NMTTDISPINFOA* p = (NMTTDISPINFOA*)lParam;
+                if (p->lpszText == NULL ||
+                    (p->lpszText != LPSTR_TEXTCALLBACKA && *p->lpszText == 0 && p->szText[0] == 0 && p->hinst == NULL))
+                    return DefWindowProc(message, wParam, lParam);
+            }
+        }
+        return lResult;
+    }
+    default: return CQelPWnd::WindowProc(message, wParam, lParam);
+    }
+}
+
+LRESULT CQelPBaseControlBar::OnIdleUpdateCmdUI(WPARAM wParam, LPARAM) {
+    if (!IsVisible()) return 0;
+    CWnd* pTarget = GetOwner();
+    if (pTarget == NULL || !pTarget->IsKindOf(RUNTIME_CLASS(CFrameWnd))) {
+        CWnd* pFrame = FindParentFrame(this);
+        if (pFrame != NULL) pTarget = pFrame;
+    }
+    if (pTarget != NULL) OnUpdateCmdUI(pTarget, (BOOL)wParam);
+    return 0;
+}
+
+LRESULT CQelPBaseControlBar::OnHelpHitTest(WPARAM, LPARAM lParam) {
+    INT_PTR nHit = OnToolHitTest(CPoint((DWORD)lParam), NULL);
+    if (nHit != -1) return HID_BASE_COMMAND + nHit;
+    const UINT nID = (UINT)GetDlgCtrlID();
+    return nID != 0 ? HID_BASE_CONTROL + nID : 0;
+}
+
+// ---- State -------------------------------------------------------------------------------------
+
+CString CQelPBaseControlBar::StateKey(LPCTSTR lpszSection, LPCTSTR lpszKeyPrefix, LPCTSTR lpszProfileName, int nIndex,
+                                      UINT uiID) {
+    if (uiID == (UINT)-1) uiID = GetSafeHwnd() != NULL ? (UINT)GetDlgCtrlID() : 0;
+    const CString strSection = BuildRegistryPath(lpszSection, lpszProfileName);
+    CString strKey;
+    if (nIndex == -1)
+        strKey.Format(_T("%s%s-%d"), (LPCTSTR)strSection, lpszKeyPrefix, (int)uiID);
+    else
+        strKey.Format(_T("%s%s-%d%x"), (LPCTSTR)strSection, lpszKeyPrefix, (int)uiID, (unsigned)nIndex);
+    return strKey;
+}
+
+BOOL CQelPBaseControlBar::LoadState(LPCTSTR lpszProfileName, int nIndex, UINT uiID) {
+    CQelPRegistryHolder holder;
+    CQelPRegistry* pReg = holder.Create(FALSE, TRUE);
+    if (pReg == NULL || !pReg->Open(StateKey(kBaseSection, _T("QelPBaseControlBar"), lpszProfileName, nIndex, uiID)))
+        return FALSE;
+    int nVisible = m_bRecentVisibleState;
+    if (pReg->ReadInt(kIsVisible, nVisible)) m_bRecentVisibleState = nVisible;
+    m_bIsRestoredFromRegistry = TRUE;
+    return TRUE;
+}
+
+BOOL CQelPBaseControlBar::SaveState(LPCTSTR lpszProfileName, int nIndex, UINT uiID) {
+    CQelPRegistryHolder holder;
+    CQelPRegistry* pReg = holder.Create(FALSE, FALSE);
+    if (pReg != NULL &&
+        pReg->CreateKey(StateKey(kBaseSection, _T("QelPBaseControlBar"), lpszProfileName, nIndex, uiID)))
+        pReg->WriteInt(kIsVisible, IsVisible());
+    return TRUE;
+}
+
+void CQelPBaseControlBar::Serialize(CArchive& ar) {
+    CQelPWnd::Serialize(ar);
+    if (ar.IsStoring()) {
+        ar << (DWORD)GetCurrentAlignment() << (DWORD)IsVisible();
+        return;
+    }
+    DWORD dwAlignment = 0, dwVisible = 0;
+    ar >> dwAlignment >> dwVisible;
+    m_dwStyle |= dwAlignment;
+    m_bRecentVisibleState = (BOOL)dwVisible;
+}

@@ -1,0 +1,168 @@
+// CQelPBaseControlBar: the root of every bar of the library (toolbars, the
+// menu bar, status and caption bars, dock bars, docking panes). It holds what
+// every bar has: the bar style with its current dock alignment (bits 0xF000),
+// the enabled alignments, the control-bar style bits (float, auto-hide,
+// resize, close), the visibility remembered across sessions, and the links to
+// the frame whose docking system holds it (the dock site) and to the dock bar
+// and row it sits in. It creates the bar window, paints through the visual
+// manager, forwards command and notification messages to its owner and keeps
+// its visibility in the registry and the docking layout archive.
+//
+// A bar hosted in a dialog program (its parent a CDialog, or an application
+// desktop bar, that is the thread's main window) sets the process-wide
+// bars-in-dialog flag the first time it looks for a dock site and finds none;
+// from then on bars do without a docking system.
+//
+// This build carries the fields, the creation, the style and alignment
+// queries, painting, message forwarding, the idle command update, the help
+// hit test, the registry value "IsVisible" and the archive part. The docking
+// subsystem completes the class with what reaches the dock site's docking
+// layout (adding bars to it, tab windows, the dock manager's layout passes and
+// its restoring state).
+#pragma once
+#include <afxwin.h>
+
+#include "CQelPWnd.h"
+
+// The control-bar style bits (the bar's capabilities).
+enum QelControlBarStyle : DWORD {
+    QelCBRS_FLOAT = 0x1,     // may float
+    QelCBRS_AUTOHIDE = 0x2,  // may auto-hide
+    QelCBRS_RESIZE = 0x4,    // may be resized
+    QelCBRS_CLOSE = 0x8,     // may be closed
+};
+
+// The style bits (CBRS_...), layout modes (LM_...) and private messages
+// (WM_IDLEUPDATECMDUI, WM_HELPHITTEST) are the class library's.
+
+class CQelPDockBar;
+class CQelPDockBarRow;
+class CQelPMiniFrameWnd;
+
+class CQelPBaseControlBar : public CQelPWnd {
+    DECLARE_DYNAMIC(CQelPBaseControlBar)
+public:
+    CQelPBaseControlBar();
+    ~CQelPBaseControlBar() override;
+
+    using CWnd::MoveWindow;
+    using CWnd::SetWindowPos;
+
+    // ---- Queries ----------------------------------------------------------------
+    // The current alignment is top or bottom.
+    virtual BOOL IsHorizontal() const { return (GetCurrentAlignment() & CBRS_ORIENT_HORZ) != 0; }
+    // FALSE only for a bar that floats alone in a mini frame.
+    virtual BOOL IsDocked() const;
+    // The bar is a tab of a tab window (no tab windows exist in this build).
+    virtual BOOL IsTabbed() const { return FALSE; }
+    virtual BOOL IsFloating() const { return !IsDocked(); }
+    virtual BOOL IsVisible() const;
+    virtual BOOL CanAcceptBar(const CQelPBaseControlBar* /*pBar*/) const { return FALSE; }
+    virtual BOOL IsResizable() const { return TRUE; }
+    virtual DWORD GetCurrentAlignment() const { return m_dwStyle & CBRS_ALIGN_ANY; }
+    virtual DWORD GetEnabledAlignment() const { return m_dwEnabledAlignment; }
+    // The dock site: the frame given at creation; NULL for a bar without one
+    // (a bar of a dialog program sets the bars-in-dialog flag here).
+    virtual CWnd* GetDockSiteFrameWnd();
+    virtual CQelPDockBar* GetParentDockBar() const { return m_pParentDockBar; }
+    virtual DWORD GetBarStyle() const { return m_dwStyle; }
+    virtual DWORD GetControlBarStyle() const { return m_dwControlBarStyle; }
+    virtual BOOL CanBeClosed() const { return (m_dwControlBarStyle & QelCBRS_CLOSE) != 0; }
+    virtual BOOL CanFloat() const { return (m_dwControlBarStyle & QelCBRS_FLOAT) != 0; }
+    virtual BOOL CanBeResized() const { return (m_dwControlBarStyle & QelCBRS_RESIZE) != 0; }
+    virtual BOOL CanAutoHide() const { return (m_dwControlBarStyle & QelCBRS_AUTOHIDE) != 0; }
+    // The nearest ancestor that is a library mini frame, NULL when docked.
+    virtual CQelPMiniFrameWnd* GetParentMiniFrame(BOOL bNoAssert = FALSE) const;
+    CQelPDockBarRow* GetDockBarRow() const { return m_pDockBarRow; }
+
+    // ---- Changes ------------------------------------------------------------------
+    // Replaces the alignment bits (0xF000) of the bar style.
+    virtual void SetBarAlignment(DWORD dwAlignment);
+    virtual void SetBarStyle(DWORD dwStyle) { m_dwStyle = dwStyle; }
+    virtual void SetControlBarStyle(DWORD dwStyle) { m_dwControlBarStyle = dwStyle; }
+    virtual void SetEnabledAlignment(DWORD dwAlignment) { m_dwEnabledAlignment = dwAlignment; }
+    // Shows or hides the bar (and a floating bar's mini frame); without
+    // bDelay the layout follows.
+    virtual void ShowControlBar(BOOL bShow, BOOL bDelay, BOOL bActivate);
+    // Floats the bar in a mini frame; FALSE here (no bar of this class floats).
+    virtual BOOL FloatControlBar(CRect /*rect*/, int /*nDockMethod*/ = 0, bool /*bShow*/ = true) { return FALSE; }
+    virtual void OnBeforeChangeParent(CWnd* /*pWndNewParent*/, BOOL /*bDelay*/ = FALSE) {}
+    virtual void OnAfterChangeParent(CWnd* /*pWndOldParent*/) {}
+
+    // ---- Layout -------------------------------------------------------------------
+    // The bar's size for a length along the bar and a layout mode (LM_...);
+    // (0, 0) here.
+    virtual CSize CalcSize(int nLength, DWORD dwMode);
+    // The fixed size: 0x7FFF along a stretched dimension, 0 otherwise here.
+    virtual CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz);
+    // The bar's inner layout; nothing here.
+    virtual void RecalcLayout() {}
+    // The layout around the bar after a change of its size (the docking
+    // layout completes it; nothing here).
+    virtual void AdjustLayout() {}
+    // Through DeferWindowPos when hdwp is given (a failed deferral moves at
+    // once); answers the new handle, NULL without one.
+    virtual HDWP SetWindowPos(const CWnd* pWndInsertAfter, int x, int y, int cx, int cy, UINT nFlags, HDWP hdwp);
+    // Moves to the rectangle (parent coordinates) unless the bar is there.
+    virtual HDWP MoveWindow(CRect& rect, BOOL bRepaint, HDWP hdwp);
+
+    // ---- Painting and commands ---------------------------------------------------
+    // Fills the client area through the visual manager.
+    virtual void DoPaint(CDC* pDC);
+    // Selects the bar's own font (WM_SETFONT), else the library's regular
+    // font; answers the previous one.
+    virtual CFont* SelectDefaultFont(CDC* pDC);
+    // The command update of the bar's items (nothing here).
+    virtual void OnUpdateCmdUI(CWnd* /*pTarget*/, BOOL /*bDisableIfNoHandler*/) {}
+
+    // ---- State -------------------------------------------------------------------
+    // The registry value "IsVisible" below "<section path>QelPBaseControlBar-<id>"
+    // (with the index in hex after the id when it is not -1); id -1 is the
+    // window id. LoadState answers FALSE when the key does not open.
+    virtual BOOL LoadState(LPCTSTR lpszProfileName = NULL, int nIndex = -1, UINT uiID = (UINT)-1);
+    virtual BOOL SaveState(LPCTSTR lpszProfileName = NULL, int nIndex = -1, UINT uiID = (UINT)-1);
+    BOOL GetRecentVisibleState() const { return m_bRecentVisibleState; }
+    BOOL IsRestoredFromRegistry() const { return m_bIsRestoredFromRegistry; }
+    // The docking layout's part: the current alignment and the visibility as
+    // two DWORDs; loading ORs the alignment into the bar style.
+    void Serialize(CArchive& ar) override;
+
+    // ---- Creation ----------------------------------------------------------------
+    // Creates the window; the bar style becomes the style word's bits, the
+    // dock site the parent frame. FALSE when the window cannot be made.
+    virtual BOOL CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle,
+                          const RECT& rect, CWnd* pParentWnd, UINT nID, DWORD dwControlBarStyle = 0,
+                          CCreateContext* pContext = NULL);
+
+    // Set once a bar of a dialog program found no dock site.
+    static BOOL m_bBarsInDialog;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    afx_msg void OnPaint();
+    afx_msg BOOL OnEraseBkgnd(CDC* pDC);
+    afx_msg void OnSettingChange(UINT uFlags, LPCTSTR lpszSection);
+    afx_msg LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnHelpHitTest(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnPrintClient(WPARAM wParam, LPARAM lParam);
+    DECLARE_MESSAGE_MAP()
+
+    // The state key of a bar below a section.
+    CString StateKey(LPCTSTR lpszSection, LPCTSTR lpszKeyPrefix, LPCTSTR lpszProfileName, int nIndex, UINT uiID);
+
+    DWORD m_dwStyleEx;                // extra style word; creation keeps only bit 0x10000000
+    DWORD m_dwEnabledAlignment;       // CBRS_ALIGN_ bits the bar may dock to
+    DWORD m_dwStyle;                  // CBRS_ bar style; bits 0xF000 are the current alignment
+    DWORD m_dwControlBarStyle;        // QelCBRS_ bits
+    BOOL m_bRecentVisibleState;       // visibility read from the registry or the layout archive
+    BOOL m_bIsRestoredFromRegistry;   // the registry state was read
+    CQelPDockBar* m_pParentDockBar;   // the edge dock bar that holds the bar, NULL when none
+    CQelPDockBarRow* m_pDockBarRow;   // the row of that dock bar, NULL when none
+    CWnd* m_pDockSite;                // the frame whose docking system owns the bar
+    BOOL m_bRegisterWithDockManager;  // the bar joins its frame's docking system when created
+    CRect m_rectVirtual;              // the bar's extent along its row before stretching
+    BOOL m_bInDialog;                 // the parent window is a dialog
+
+    friend class CQelPDockBar;
+    friend class CQelPDockBarRow;
+};

@@ -1,0 +1,89 @@
+// The non-client area of a bar (see the header).
+#include "CQelPControlBar.h"
+#include "CQelPControlBarImpl.h"
+#include "CQelPVisualManager.h"
+#include "QelGlobalData.h"
+
+namespace {
+// The insets of the client area in the window: left and top positive, right
+// and bottom negative (an empty rectangle shrunk by CalcInsideRect).
+CRect Insets(const CQelPControlBar* pBar) {
+    CRect rect(0, 0, 0, 0);
+    pBar->CalcInsideRect(rect, pBar->IsHorizontal());
+    return rect;
+}
+}  // namespace
+
+CQelPControlBarImpl::CQelPControlBarImpl(CQelPControlBar* pBar) : m_pBar(pBar) {}
+
+CQelPControlBarImpl::~CQelPControlBarImpl() {}
+
+void CQelPControlBarImpl::CalcNcSize(NCCALCSIZE_PARAMS* lpncsp) {
+    if (lpncsp == NULL) return;
+    const CRect insets = Insets(m_pBar);
+    RECT& r = lpncsp->rgrc[0];
+    r.left += insets.left;
+    r.top += insets.top;
+    r.right += insets.right;
+    r.bottom += insets.bottom;
+    if (r.right < r.left) r.right = r.left;
+    if (r.bottom < r.top) r.bottom = r.top;
+}
+
+CRect CQelPControlBarImpl::GetGripperRect() const {
+    const DWORD dwStyle = m_pBar->GetBarStyle();
+    if (!(dwStyle & CBRS_GRIPPER) || (dwStyle & CBRS_FLOATING) || m_pBar->GetSafeHwnd() == NULL)
+        return CRect(0, 0, 0, 0);
+    CRect rectWindow, rectClient;
+    m_pBar->GetWindowRect(&rectWindow);
+    m_pBar->GetClientRect(&rectClient);
+    m_pBar->ClientToScreen(&rectClient);
+    rectClient.OffsetRect(-rectWindow.left, -rectWindow.top);
+    rectWindow.OffsetRect(-rectWindow.left, -rectWindow.top);
+    // The strip before the content, up to one pixel short of the client area.
+    CRect rectGripper = rectClient;
+    if (!m_pBar->IsHorizontal()) {
+        rectGripper.bottom = rectClient.top - 1;
+        rectGripper.top = rectGripper.bottom - 7 < rectWindow.top ? rectWindow.top : rectGripper.bottom - 7;
+    } else if (m_pBar->GetExStyle() & WS_EX_LAYOUTRTL) {
+        rectGripper.left = rectClient.right + 1;
+        rectGripper.right = rectGripper.left + 7 > rectWindow.right ? rectWindow.right : rectGripper.left + 7;
+    } else {
+        rectGripper.right = rectClient.left - 1;
+        rectGripper.left = rectGripper.right - 7 < rectWindow.left ? rectWindow.left : rectGripper.right - 7;
+    }
+    return rectGripper;
+}
+
+void CQelPControlBarImpl::DrawNcArea(HRGN hRgnUpdate) {
+    CQelPControlBar* pBar = m_pBar;
+    if (pBar->GetSafeHwnd() == NULL) return;
+    CWindowDC dc(pBar);
+    CRect rectWindow, rectClient;
+    pBar->GetWindowRect(&rectWindow);
+    pBar->GetClientRect(&rectClient);
+    pBar->ClientToScreen(&rectClient);
+    rectClient.OffsetRect(-rectWindow.left, -rectWindow.top);
+    const CPoint ptOrigin = rectWindow.TopLeft();
+    rectWindow.OffsetRect(-rectWindow.left, -rectWindow.top);
+    dc.ExcludeClipRect(rectClient);
+    if (hRgnUpdate != NULL && hRgnUpdate != (HRGN)1) {
+        // The update region is in screen coordinates.
+        CRgn rgn;
+        rgn.CreateRectRgn(0, 0, 0, 0);
+        if (::CombineRgn((HRGN)rgn.GetSafeHandle(), hRgnUpdate, NULL, RGN_COPY) != ERROR) {
+            rgn.OffsetRgn(-ptOrigin.x, -ptOrigin.y);
+            dc.SelectClipRgn(&rgn, RGN_AND);
+        }
+    }
+    CQelPVisualManager* pVM = CQelPVisualManager::GetInstance();
+    if (pBar->IsTransparentNonClient()) {
+        g_QelGlobalData.PaintParentBackground(pBar, &dc);
+    } else {
+        pVM->OnDrawBarBorder(&dc, pBar, rectWindow);
+        pVM->OnFillBarBackground(&dc, pBar, rectWindow, CRect(0, 0, 0, 0), TRUE);
+    }
+    const CRect rectGripper = GetGripperRect();
+    if (!rectGripper.IsRectEmpty())
+        pVM->OnDrawBarGripper(&dc, rectGripper, (pBar->GetBarStyle() & CBRS_ORIENT_HORZ) != 0, pBar);
+}

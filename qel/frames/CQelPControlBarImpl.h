@@ -1,0 +1,28 @@
+// CQelPControlBarImpl: the non-client area of a bar that embeds it (the
+// toolbar does): the size of the borders and the gripper around the client
+// area (from the bar's CalcInsideRect), and their painting through the visual
+// manager (border, background, gripper), or the parent's background under a
+// bar with transparent borders.
+#pragma once
+#include <afxwin.h>
+
+class CQelPControlBar;
+
+class CQelPControlBarImpl {
+public:
+    explicit CQelPControlBarImpl(CQelPControlBar* pBar);
+    virtual ~CQelPControlBarImpl();
+    CQelPControlBarImpl(const CQelPControlBarImpl&) = delete;
+    CQelPControlBarImpl& operator=(const CQelPControlBarImpl&) = delete;
+
+    // WM_NCCALCSIZE: the client rectangle loses the bar's insets.
+    void CalcNcSize(NCCALCSIZE_PARAMS* lpncsp);
+    // WM_NCPAINT: hRgnUpdate is the message's update region (or 1 for all).
+    void DrawNcArea(HRGN hRgnUpdate = (HRGN)1);
+    // The gripper rectangle in window coordinates, empty when the bar has no
+    // gripper (no CBRS_GRIPPER, or a floating bar).
+    CRect GetGripperRect() const;
+
+protected:
+    CQelPControlBar* m_pBar;  // the owning bar
+};

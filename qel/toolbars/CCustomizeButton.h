@@ -1,0 +1,54 @@
+// CCustomizeButton: the chevron, the last button of a toolbar that has one.
+// It stands for the buttons that did not fit into the bar (the layout fills
+// its list of hidden buttons) and, with a customize command, for the bar's
+// customization. A chevron with the zero-size flag (set by the layout when the
+// bar needs none) measures 0 x 0, and so does one on a bar that is not docked.
+//
+// This build carries the chevron as the layout and drawing of the toolbar use
+// it: its command and text, the zero-size and draw-glyphs flags, the extra
+// size, the hidden buttons, its size and its drawing. The customization issue
+// completes it with its popup menu of hidden buttons and the quick customize
+// lists.
+#pragma once
+#include <afxtempl.h>
+
+#include "CQelPToolbarMenuButton.h"
+
+class CQelPToolBar;
+
+class CCustomizeButton : public CQelPToolbarMenuButton {
+    DECLARE_DYNCREATE(CCustomizeButton)
+public:
+    CCustomizeButton();
+    CCustomizeButton(int iCustomizeCmdId, const CString& strCustomizeText);
+    ~CCustomizeButton() override;
+
+    void CopyFrom(const CQelPToolbarButton& src) override;
+    CSize OnCalculateSize(CDC* pDC, const CSize& sizeDefault, BOOL bHorz) override;
+    void OnDraw(CDC* pDC, const CRect& rect, CQelPToolBarImages* pImages, BOOL bHorz = TRUE,
+                BOOL bCustomizeMode = FALSE, BOOL bHighlight = FALSE, BOOL bDrawBorder = TRUE,
+                BOOL bGrayDisabledButtons = TRUE) override;
+    void OnParentChanged(CWnd* pWndParent) override;
+    BOOL IsStorable() const override { return FALSE; }
+
+    // The area by which the chevron reaches into the bar's border while the
+    // extra size is used; 0 x 0 otherwise.
+    void GetExtraSize(SIZE& size) const;
+    int GetCustomizeCmdId() const { return m_iCustomizeCmdId; }
+    void SetCustomizeCmdId(int iCmd) { m_iCustomizeCmdId = iCmd; }
+    const CString& GetCustomizeText() const { return m_strCustomizeText; }
+    void SetCustomizeText(const CString& strText) { m_strCustomizeText = strText; }
+    CObList& GetInvisibleButtons() { return m_lstInvisibleButtons; }
+    CQelPToolBar* GetParentToolbar() const { return m_pWndParentToolbar; }
+
+    int m_iCustomizeCmdId;              // the customize item's command; above 0 turns the customize part on
+    CString m_strCustomizeText;         // its text; string 17017 when still empty at the first measuring
+    CQelPToolBar* m_pWndParentToolbar;  // the bar that holds the chevron
+    BOOL m_bIsEmpty;                    // zero size: the bar needs no chevron
+    BOOL m_bDefaultDraw;                // draw the glyphs (a look that draws them itself clears it)
+    CSize m_sizeExtra;                  // set by a look while it paints the bar's background
+    BOOL m_bExtraSize;                  // GetExtraSize reports m_sizeExtra
+    BOOL m_bIsPipeStyle;                // the bar's parent is a rebar
+    BOOL m_bMenuRightAlign;             // the popup menu is right-aligned to the chevron
+    CObList m_lstInvisibleButtons;      // the bar's buttons that did not fit, in bar order (not owned)
+};

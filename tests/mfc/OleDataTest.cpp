@@ -1,0 +1,164 @@
+// OLE data transfer: data cached in a data source and read through a data
+// object (copies, unknown formats, a memory file), the clipboard keeping the
+// data after its source is gone, and a drop target that gets client points
+// and the dragged data while registered and refuses drops once revoked.
+#include <afxole.h>
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+#include "TestWindow.h"
+
+namespace {
+
+struct OleScope {
+    HRESULT hr = ::OleInitialize(NULL);
+    ~OleScope() {
+        if (SUCCEEDED(hr)) ::OleUninitialize();
+    }
+};
+
+HGLOBAL GlobalText(const char* text) {
+    const size_t n = strlen(text) + 1;
+    HGLOBAL h = ::GlobalAlloc(GMEM_MOVEABLE, n);
+    memcpy(::GlobalLock(h), text, n);
+    ::GlobalUnlock(h);
+    return h;
+}
+
+std::string TextOf(HGLOBAL h) {
+    std::string s((const char*)::GlobalLock(h));
+    ::GlobalUnlock(h);
+    return s;
+}
+
+CLIPFORMAT TestFormat() { return (CLIPFORMAT)::RegisterClipboardFormatW(L"VarnholdOleDataTest"); }
+
+TEST(OleData, SourceDataReadsBackAsCopiesAndAsAFile) {
+    OleScope ole;
+    COleDataSource source;
+    source.CacheGlobalData(TestFormat(), GlobalText("first"));
+    source.CacheGlobalData(TestFormat(), GlobalText("second"));  // replaces the first
+    COleDataObject data;
+    data.Attach(source.GetDataObject(TRUE));
+    EXPECT_TRUE(data.IsDataAvailable(TestFormat()));
+    EXPECT_FALSE(data.IsDataAvailable(CF_TEXT));
+    EXPECT_EQ(nullptr, data.GetGlobalData(CF_TEXT));
+    EXPECT_EQ(nullptr, data.GetFileData(CF_TEXT));
+
+    HGLOBAL a = data.GetGlobalData(TestFormat());
+    HGLOBAL b = data.GetGlobalData(TestFormat());
+    ASSERT_NE(nullptr, a);
+    EXPECT_NE(a, b);  // every reader gets its own block
+    EXPECT_EQ("second", TextOf(a));
+    ::GlobalFree(a);
+    ::GlobalFree(b);
+
+    CFile* pFile = data.GetFileData(TestFormat());
+    ASSERT_NE(nullptr, pFile);
+    char buffer[16] = {};
+    EXPECT_EQ(7u, pFile->Read(buffer, sizeof(buffer)));
+    EXPECT_STREQ("second", buffer);
+    delete pFile;
+
+    // The enumeration lists the cached format once.
+    IEnumFORMATETC* pEnum = NULL;
+    ASSERT_EQ(S_OK, source.GetDataObject(FALSE)->EnumFormatEtc(DATADIR_GET, &pEnum));
+    FORMATETC fe[4];
+    ULONG got = 0;
+    pEnum->Next(4, fe, &got);
+    pEnum->Release();
+    ASSERT_EQ(1u, got);
+    EXPECT_EQ(TestFormat(), fe[0].cfFormat);
+}
+
+TEST(OleData, ClipboardKeepsTheDataAfterItsSourceIsGone) {
+    OleScope ole;
+    {
+        COleDataSource source;
+        source.CacheGlobalData(TestFormat(), GlobalText("kept"));
+        source.SetClipboard();
+    }
+    COleDataObject data;
+    ASSERT_TRUE(data.AttachClipboard());
+    HGLOBAL h = data.GetGlobalData(TestFormat());
+    ASSERT_NE(nullptr, h);
+    EXPECT_EQ("kept", TextOf(h));
+    ::GlobalFree(h);
+    data.Release();
+    ::OleSetClipboard(NULL);
+}
+
+// A target that records what it was told and accepts copies.
+class RecordingTarget : public COleDropTarget {
+public:
+    std::vector<std::string> calls;
+    CPoint last;
+    std::string text;
+    DROPEFFECT OnDragEnter(CWnd*, COleDataObject* pData, DWORD, CPoint point) override {
+        calls.push_back("enter");
+        last = point;
+        return pData->IsDataAvailable(TestFormat()) ? DROPEFFECT_COPY : DROPEFFECT_NONE;
+    }
+    DROPEFFECT OnDragOver(CWnd*, COleDataObject*, DWORD, CPoint point) override {
+        calls.push_back("over");
+        last = point;
+        return DROPEFFECT_COPY;
+    }
+    BOOL OnDrop(CWnd*, COleDataObject* pData, DROPEFFECT effect, CPoint point) override {
+        calls.push_back("drop");
+        last = point;
+        HGLOBAL h = pData->GetGlobalData(TestFormat());
+        if (h != NULL) {
+            text = TextOf(h);
+            ::GlobalFree(h);
+        }
+        return effect == DROPEFFECT_COPY;
+    }
+    void OnDragLeave(CWnd*) override { calls.push_back("leave"); }
+};
+
+TEST(OleData, DropTargetSeesClientPointsAndDataWhileRegistered) {
+    OleScope ole;
+    TestWindow window(0, true);
+    RecordingTarget target;
+    ASSERT_TRUE(target.Register(window.Wnd()));
+    EXPECT_TRUE(target.IsRegistered());
+    RecordingTarget second;
+    EXPECT_FALSE(second.Register(window.Wnd()));  // one target per window
+
+    COleDataSource source;
+    source.CacheGlobalData(TestFormat(), GlobalText("dropped"));
+    CPoint origin(0, 0);
+    ::ClientToScreen(window.Hwnd(), &origin);
+    POINTL pt = {origin.x + 7, origin.y + 9};
+    IDropTarget* pTarget = target.GetDropTarget();
+    DWORD effect = DROPEFFECT_COPY | DROPEFFECT_MOVE;
+    ASSERT_EQ(S_OK, pTarget->DragEnter(source.GetDataObject(FALSE), MK_LBUTTON, pt, &effect));
+    EXPECT_EQ((DWORD)DROPEFFECT_COPY, effect);
+    EXPECT_EQ(CPoint(7, 9), target.last);
+    effect = DROPEFFECT_MOVE;  // the target's copy is not among the allowed effects
+    pTarget->DragOver(MK_LBUTTON, pt, &effect);
+    EXPECT_EQ((DWORD)DROPEFFECT_NONE, effect);
+    effect = DROPEFFECT_COPY;
+    ASSERT_EQ(S_OK, pTarget->Drop(source.GetDataObject(FALSE), 0, pt, &effect));
+    EXPECT_EQ((DWORD)DROPEFFECT_COPY, effect);
+    EXPECT_EQ("dropped", target.text);
+    EXPECT_EQ(std::vector<std::string>({"enter", "over", "over", "drop"}), target.calls);
+
+    // Revoked: the same interface refuses and tells the object nothing.
+    pTarget->AddRef();
+    target.Revoke();
+    EXPECT_FALSE(target.IsRegistered());
+    target.calls.clear();
+    effect = DROPEFFECT_COPY;
+    EXPECT_EQ(S_OK, pTarget->Drop(source.GetDataObject(FALSE), 0, pt, &effect));
+    EXPECT_EQ((DWORD)DROPEFFECT_NONE, effect);
+    EXPECT_TRUE(target.calls.empty());
+    pTarget->Release();
+    // The window takes a new target after the revocation.
+    EXPECT_TRUE(second.Register(window.Wnd()));
+}
+
+}  // namespace

@@ -1,0 +1,398 @@
+// The toolbar's input: clicks that send commands (and those that must not),
+// check boxes, status prompts, screen tips, mnemonics, a command that
+// destroys its bar, the hot index, the accessibility view, the common-control
+// messages, the help hit test and the accessibility timer.
+#include <afxwin.h>
+
+#include <commctrl.h>
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+#include "CQelPKeyboardManager.h"
+#include "CQelPToolBar.h"
+#include "CQelPToolbarButton.h"
+#include "MessagePump.h"
+#include "TestWindow.h"
+#include "ToolbarTestState.h"
+
+namespace {
+
+// Records commands and prompts a window receives; a test may give it an
+// action to run on a command.
+struct OwnerLog {
+    HWND hwnd;
+    std::vector<std::pair<WPARAM, LPARAM>> commands;
+    std::vector<WPARAM> prompts;
+    std::function<void(WPARAM)> onCommand;
+    explicit OwnerLog(HWND h) : hwnd(h) { SetWindowSubclass(hwnd, Proc, 5, (DWORD_PTR)this); }
+    ~OwnerLog() { RemoveWindowSubclass(hwnd, Proc, 5); }
+    static LRESULT CALLBACK Proc(HWND h, UINT m, WPARAM w, LPARAM l, UINT_PTR, DWORD_PTR ref) {
+        OwnerLog* log = (OwnerLog*)ref;
+        if (m == WM_COMMAND) {
+            log->commands.push_back({w, l});
+            if (log->onCommand) log->onCommand(w);
+        }
+        if (m == WM_SETMESSAGESTRING) log->prompts.push_back(w);
+        return DefSubclassProc(h, m, w, l);
+    }
+};
+
+// A button that counts the presses that ended without a command.
+class CCountingButton : public CQelPToolbarButton {
+public:
+    CCountingButton(UINT id, int image) : CQelPToolbarButton(id, image, NULL, FALSE, TRUE) {}
+    int released = 0;
+    void OnReleaseWithoutCommand() override { released++; }
+};
+
+// A bar of buttons 0x9601.. in a visible host; button 1 is a separator.
+struct Bar {
+    TestWindow host{0, true};
+    OwnerLog log{host.Hwnd()};
+    CQelPToolBar bar;
+    explicit Bar(std::vector<UINT> ids = {0x9601, 0, 0x9602, 0x9603}, CWnd* pParent = NULL) {
+        EXPECT_TRUE(bar.Create(pParent != NULL ? pParent : host.Wnd(), WS_CHILD | WS_VISIBLE | CBRS_TOP, 7));
+        for (UINT id : ids) {
+            if (id == 0) {
+                bar.InsertSeparator();
+                continue;
+            }
+            bar.InsertButton(new CCountingButton(id, 0));
+        }
+        bar.SetWindowPos(NULL, 0, 0, 300, 30, SWP_NOZORDER);
+        bar.AdjustLocations();
+    }
+    CCountingButton* At(int i) { return (CCountingButton*)bar.GetButton(i); }
+    CPoint Centre(int i) { return bar.GetButton(i)->Rect().CenterPoint(); }
+    void Press(CPoint pt) { bar.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(pt.x, pt.y)); }
+    void Release(CPoint pt) { bar.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(pt.x, pt.y)); }
+    void Click(int i) {
+        Press(Centre(i));
+        Release(Centre(i));
+    }
+};
+
+TEST(ToolBarInput, APressAndReleaseSendsTheCommandAndCountsAUse) {
+    ToolbarTestState state;
+    Bar b;
+    b.Click(2);
+    // Sent, not posted: it is there before any message is pumped.
+    ASSERT_EQ(1u, b.log.commands.size());
+    EXPECT_EQ(std::make_pair((WPARAM)0x9602, (LPARAM)0), b.log.commands[0]);
+    EXPECT_EQ(1, CQelPToolBar::GetCommandUseCount(0x9602));
+    EXPECT_EQ(0u, b.bar.GetButtonStyle(2) & TBBS_PRESSED);
+    EXPECT_EQ(-1, b.bar.GetPressedIndex());
+    EXPECT_EQ(0, b.At(2)->released);
+    // The press shows the prompt, the release the idle prompt, and the mouse,
+    // still over the button, its prompt again.
+    EXPECT_EQ(std::vector<WPARAM>({0x9602, AFX_IDS_IDLEMESSAGE, 0x9602}), b.log.prompts);
+}
+
+TEST(ToolBarInput, NoCommandForAReleaseElsewhereADisabledButtonOrCommandMinusOne) {
+    ToolbarTestState state;
+    Bar b({0x9601, 0, 0x9602, (UINT)-1});
+    // Pressed on one button, released on another.
+    b.Press(b.Centre(0));
+    EXPECT_NE(0u, b.bar.GetButtonStyle(0) & TBBS_PRESSED);
+    const CPoint away = b.Centre(2);
+    b.bar.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(away.x, away.y));
+    EXPECT_EQ(0u, b.bar.GetButtonStyle(0) & TBBS_PRESSED) << "shown unpressed while the mouse is away";
+    const CPoint back = b.Centre(0);
+    b.bar.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(back.x, back.y));
+    EXPECT_NE(0u, b.bar.GetButtonStyle(0) & TBBS_PRESSED) << "pressed again when it comes back";
+    b.Release(away);
+    EXPECT_TRUE(b.log.commands.empty());
+    EXPECT_EQ(1, b.At(0)->released);
+    EXPECT_EQ(0u, b.bar.GetButtonStyle(0) & TBBS_PRESSED);
+    // Disabled: the press is refused.
+    b.bar.SetButtonStyle(2, TBBS_DISABLED);
+    b.Click(2);
+    EXPECT_TRUE(b.log.commands.empty());
+    EXPECT_EQ(0, b.At(2)->released);
+    // Command -1 is never sent.
+    b.Click(3);
+    EXPECT_TRUE(b.log.commands.empty());
+    EXPECT_EQ(1, b.At(3)->released);
+    EXPECT_EQ(0, CQelPToolBar::GetCommandUseCount((UINT)-1));
+}
+
+TEST(ToolBarInput, ACheckBoxTogglesAndAnIndeterminateOneBecomesChecked) {
+    ToolbarTestState state;
+    Bar b;
+    b.bar.SetButtonStyle(0, TBBS_CHECKBOX);
+    b.Click(0);
+    EXPECT_EQ((UINT)(TBBS_CHECKBOX | TBBS_CHECKED), b.bar.GetButtonStyle(0));
+    b.Click(0);
+    EXPECT_EQ((UINT)TBBS_CHECKBOX, b.bar.GetButtonStyle(0));
+    b.bar.SetButtonStyle(0, TBBS_CHECKBOX | TBBS_INDETERMINATE);
+    b.Click(0);
+    EXPECT_EQ((UINT)(TBBS_CHECKBOX | TBBS_CHECKED), b.bar.GetButtonStyle(0));
+    EXPECT_EQ(3u, b.log.commands.size());
+}
+
+TEST(ToolBarInput, PromptsOfSpecialCommands) {
+    ToolbarTestState state;
+    Bar b;
+    const struct {
+        UINT id;
+        WPARAM prompt;
+    } cases[] = {{0, 0xE001},      {(UINT)-1, 0xE001}, {(UINT)-20, 0xE001}, {0xF060, 0xEF06}, {0xF000, 0xEF00},
+                 {0xF1E0, 0xEF1E}, {0xFEFF, 0xFEFF},   {0xFF00, 0xEF1F},    {0x9601, 0x9601}};
+    for (const auto& c : cases) {
+        b.log.prompts.clear();
+        b.bar.ShowCommandMessageString(c.id);
+        ASSERT_EQ(1u, b.log.prompts.size()) << std::hex << c.id;
+        EXPECT_EQ(c.prompt, b.log.prompts[0]) << std::hex << c.id;
+    }
+    // While the context help runs the prompts stay.
+    CQelPToolBar::SetContextHelpMode(TRUE);
+    b.log.prompts.clear();
+    b.bar.ShowCommandMessageString(0x9601);
+    EXPECT_TRUE(b.log.prompts.empty());
+    CQelPToolBar::SetContextHelpMode(FALSE);
+}
+
+// A frame object of the test's own (frames delete themselves otherwise).
+class CStackFrame : public CFrameWnd {
+    void PostNcDestroy() override {}
+};
+
+// A hidden top-level frame with an accelerator table.
+struct Frame {
+    CStackFrame frame;
+    Frame() {
+        EXPECT_TRUE(frame.CreateEx(0, AfxRegisterWndClass(0), _T("frame"), WS_OVERLAPPEDWINDOW, CRect(0, 0, 400, 200),
+                                   NULL, 0));
+        ACCEL accel = {FCONTROL | FVIRTKEY, 'S', 30202};
+        CQelPKeyboardManager::SetFrameAccelerators(&frame, CreateAcceleratorTableW(&accel, 1));
+    }
+    ~Frame() {
+        HACCEL h = CQelPKeyboardManager::GetFrameAccelerators(&frame);
+        CQelPKeyboardManager::SetFrameAccelerators(&frame, NULL);
+        DestroyAcceleratorTable(h);
+        frame.DestroyWindow();
+    }
+};
+
+TEST(ToolBarInput, ATipIsTheResourceTextAfterItsLineFeedWithTheShortcut) {
+    ToolbarTestState state;
+    Frame f;
+    CQelPToolBar bar;
+    ASSERT_TRUE(bar.Create(&f.frame, WS_CHILD | WS_VISIBLE | CBRS_TOP, 7));
+    for (UINT id : {30202u, 30201u, 30204u}) bar.InsertButton(new CQelPToolbarButton(id, 0, NULL, FALSE, TRUE));
+    CQelPToolbarButton* pUser = new CQelPToolbarButton(0x9700, 0, _T("My &tool\tF5"), TRUE, TRUE);
+    bar.InsertButton(pUser);
+    bar.SetWindowPos(NULL, 0, 0, 300, 30, SWP_NOZORDER);
+    bar.AdjustLocations();
+    EXPECT_EQ(CString(_T("Save && close (Ctrl+S)")), bar.GetButtonToolText(0));
+    EXPECT_EQ(CString(_T("Open")), bar.GetButtonToolText(1));
+    EXPECT_EQ(CString(), bar.GetButtonToolText(2)) << "a string without a line feed has no tip";
+    EXPECT_EQ(CString(_T("My tool")), bar.GetButtonToolText(3)) << "a user-image button's own text";
+    CQelPToolBar::ShowShortcutKeys = FALSE;
+    EXPECT_EQ(CString(_T("Save && close")), bar.GetButtonToolText(0));
+    CQelPToolBar::ShowTooltips = FALSE;
+    EXPECT_EQ(CString(), bar.GetButtonToolText(0));
+    CQelPToolBar::ShowTooltips = CQelPToolBar::ShowShortcutKeys = TRUE;
+    // The tool id is the command; -1 would be 0.
+    TOOLINFO ti = {};
+    ti.cbSize = sizeof(ti);
+    EXPECT_EQ(30201, bar.OnToolHitTest(bar.GetButton(1)->Rect().CenterPoint(), &ti));
+    EXPECT_EQ(bar.GetSafeHwnd(), ti.hwnd);
+    EXPECT_EQ(bar.GetButton(1)->Rect(), CRect(ti.rect));
+    free(ti.lpszText);
+    bar.DestroyWindow();
+}
+
+TEST(ToolBarInput, AnOverlongTipIsCutToTheSharedBufferAndTerminated) {
+    ToolbarTestState state;
+    Bar b;
+    const CString strLong(_T('x'), 3000);
+    b.bar.InsertButton(new CQelPToolbarButton(0x9800, 0, strLong, TRUE, TRUE));
+    b.bar.AdjustLocations();
+    CPoint pt = b.Centre(4);
+    b.bar.ClientToScreen(&pt);
+    ASSERT_TRUE(SetCursorPos(pt.x, pt.y));
+    ASSERT_NE(nullptr, b.bar.GetToolTip());
+    NMTTDISPINFOW info = {};
+    info.hdr.hwndFrom = b.bar.GetToolTip()->GetSafeHwnd();
+    info.hdr.idFrom = 5;
+    info.hdr.code = TTN_NEEDTEXTW;
+    b.bar.SendMessage(WM_NOTIFY, 0, (LPARAM)&info);
+    ASSERT_NE(nullptr, info.lpszText);
+    EXPECT_EQ((size_t)CQelPToolBar::TooltipBufferSize - 1, wcslen(info.lpszText));
+    EXPECT_EQ(L'x', info.lpszText[0]);
+}
+
+TEST(ToolBarInput, AMnemonicPostsItsButtonsCommand) {
+    ToolbarTestState state;
+    Bar b;
+    b.At(0)->m_strText = _T("&Open");
+    b.At(0)->m_bText = TRUE;
+    b.At(2)->m_strText = _T("Cl&ose");  // a later button with the same letter wins
+    b.At(2)->m_bText = TRUE;
+    b.At(3)->m_strText = _T("&Print");
+    b.bar.RebuildMnemonics();
+    EXPECT_TRUE(b.bar.TranslateChar('O'));
+    EXPECT_TRUE(b.log.commands.empty()) << "posted, not sent";
+    FlushEvents();
+    ASSERT_EQ(1u, b.log.commands.size());
+    EXPECT_EQ((WPARAM)0x9602, b.log.commands[0].first);
+    EXPECT_FALSE(b.bar.TranslateChar('P')) << "its text is not shown";
+    EXPECT_FALSE(b.bar.TranslateChar('Z'));
+}
+
+TEST(ToolBarInput, ACommandThatDestroysTheBarOrRemovesTheButtonEndsTheReleaseSafely) {
+    ToolbarTestState state;
+    {
+        Bar b;
+        b.log.onCommand = [&](WPARAM) { b.bar.RemoveButton(2); };
+        b.Click(2);
+        EXPECT_EQ(1u, b.log.commands.size());
+        EXPECT_EQ(3, b.bar.GetCount());
+        EXPECT_EQ(-1, b.bar.GetPressedIndex());
+    }
+    {
+        Bar b;
+        const HWND hwnd = b.bar.GetSafeHwnd();
+        b.log.onCommand = [&](WPARAM) { b.bar.DestroyWindow(); };
+        b.Click(2);
+        EXPECT_EQ(1u, b.log.commands.size());
+        EXPECT_FALSE(IsWindow(hwnd));
+    }
+}
+
+TEST(ToolBarInput, TheHotIndexAskedForTwiceIsCleared) {
+    ToolbarTestState state;
+    Bar b;
+    b.bar.OnChangeHot(2);
+    EXPECT_EQ(2, b.bar.GetHotIndex());
+    b.bar.OnChangeHot(2);
+    EXPECT_EQ(-1, b.bar.GetHotIndex());
+    // The mouse highlights and the leave clears, with the idle prompt.
+    const CPoint over = b.Centre(3);
+    b.bar.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(over.x, over.y));
+    EXPECT_EQ(3, b.bar.GetHighlightedIndex());
+    EXPECT_EQ((WPARAM)0x9603, b.log.prompts.back());
+    b.bar.SendMessage(WM_MOUSELEAVE);
+    EXPECT_EQ(-1, b.bar.GetHighlightedIndex());
+    EXPECT_EQ((WPARAM)AFX_IDS_IDLEMESSAGE, b.log.prompts.back());
+}
+
+VARIANT I4(long v) {
+    VARIANT var;
+    VariantInit(&var);
+    var.vt = VT_I4;
+    var.lVal = v;
+    return var;
+}
+
+TEST(ToolBarInput, TheAccessibleViewCountsShownButtons) {
+    ToolbarTestState state;
+    Bar b;  // three buttons and a separator
+    long count = 0;
+    ASSERT_EQ(S_OK, b.bar.get_accChildCount(&count));
+    EXPECT_EQ(3, count);
+    EXPECT_EQ(E_INVALIDARG, b.bar.get_accChildCount(NULL));
+    VARIANT role;
+    ASSERT_EQ(S_OK, b.bar.get_accRole(I4(0), &role));
+    EXPECT_EQ(10, role.lVal);
+    const struct {
+        long dir, start;
+        HRESULT hr;
+        long result;  // 0: VT_EMPTY
+    } cases[] = {
+        {NAVDIR_PREVIOUS, 1, S_FALSE, 0}, {NAVDIR_PREVIOUS, 2, S_OK, 1}, {NAVDIR_LEFT, 3, S_OK, 2},
+        {NAVDIR_NEXT, 1, S_OK, 2},        {NAVDIR_RIGHT, 3, S_FALSE, 0}, {NAVDIR_FIRSTCHILD, 0, S_OK, 1},
+        {NAVDIR_LASTCHILD, 0, S_OK, 3},   {NAVDIR_UP, 1, S_FALSE, 0},    {NAVDIR_FIRSTCHILD, 2, S_FALSE, 0},
+    };
+    for (const auto& c : cases) {
+        VARIANT end;
+        end.vt = VT_BOOL;
+        EXPECT_EQ(c.hr, b.bar.accNavigate(c.dir, I4(c.start), &end)) << c.dir << " " << c.start;
+        if (c.result == 0)
+            EXPECT_EQ(VT_EMPTY, end.vt) << c.dir << " " << c.start;
+        else
+            EXPECT_EQ(c.result, end.lVal) << c.dir << " " << c.start;
+    }
+    VARIANT bad;
+    VariantInit(&bad);
+    bad.vt = VT_BSTR;
+    VARIANT end;
+    EXPECT_EQ(E_INVALIDARG, b.bar.accNavigate(NAVDIR_NEXT, bad, &end));
+    EXPECT_EQ(E_INVALIDARG, b.bar.accNavigate(NAVDIR_NEXT, I4(1), NULL));
+
+    // Hit test: the third button is child 2 (the separator does not count).
+    CPoint pt = b.Centre(2);
+    b.bar.ClientToScreen(&pt);
+    VARIANT child;
+    ASSERT_EQ(S_OK, b.bar.accHitTest(pt.x, pt.y, &child));
+    EXPECT_EQ(2, child.lVal);
+    ASSERT_EQ(S_OK, b.bar.accHitTest(-5000, -5000, &child));
+    EXPECT_EQ(0, child.lVal);
+    // The default action of child 3 sends its command.
+    EXPECT_EQ(S_OK, b.bar.accDoDefaultAction(I4(3)));
+    ASSERT_EQ(1u, b.log.commands.size());
+    EXPECT_EQ((WPARAM)0x9603, b.log.commands[0].first);
+    EXPECT_EQ(E_INVALIDARG, b.bar.accDoDefaultAction(bad));
+}
+
+TEST(ToolBarInput, TheCommonControlMessagesAnswer) {
+    ToolbarTestState state;
+    Bar b;
+    b.bar.SetButtonStyle(2, TBBS_CHECKBOX | TBBS_CHECKED);
+    b.At(2)->m_strText = _T("Two");
+    EXPECT_EQ(4, (int)b.bar.SendMessage(TB_BUTTONCOUNT));
+    TBBUTTON tbb;
+    memset(&tbb, 0xCC, sizeof(tbb));
+    EXPECT_TRUE(b.bar.SendMessage(TB_GETBUTTON, 2, (LPARAM)&tbb));
+    EXPECT_EQ(0x9602, tbb.idCommand);
+    EXPECT_EQ(0x01, tbb.fsState);
+    EXPECT_EQ(TBBS_CHECKBOX, tbb.fsStyle);
+    EXPECT_EQ(0, tbb.iBitmap);
+    EXPECT_EQ(0u, (UINT)tbb.dwData);
+    RECT rect = {};
+    EXPECT_TRUE(b.bar.SendMessage(TB_GETITEMRECT, 2, (LPARAM)&rect));
+    EXPECT_EQ(b.bar.GetButton(2)->Rect(), CRect(rect));
+    WCHAR szText[16] = {};
+    EXPECT_EQ(3, (int)b.bar.SendMessage(TB_GETBUTTONTEXTW, 0x9602, (LPARAM)szText));
+    EXPECT_STREQ(L"Two", szText);
+    EXPECT_EQ(3, (int)b.bar.SendMessage(TB_GETBUTTONTEXTW, 0x9602, 0));
+    EXPECT_EQ(0, (int)b.bar.SendMessage(TB_GETBUTTONTEXTW, 0x1234, 0));
+}
+
+TEST(ToolBarInput, HelpHitTestGivesTheCommandsHelpId) {
+    ToolbarTestState state;
+    Bar b({0x9601, 0, SC_CLOSE, 0xF120});
+    auto hit = [&](CPoint pt) { return (LRESULT)b.bar.SendMessage(WM_HELPHITTEST, 0, MAKELPARAM(pt.x, pt.y)); };
+    CQelPToolBar::SetContextHelpMode(TRUE);
+    const HHOOK hHook = CQelPToolBar::m_hookMouseHelp;
+    CQelPToolBar::SetContextHelpMode(TRUE);
+    EXPECT_EQ(hHook, CQelPToolBar::m_hookMouseHelp) << "one hook";
+    EXPECT_EQ(0x1EF06, hit(b.Centre(2)));
+    EXPECT_FALSE(CQelPToolBar::IsContextHelpMode()) << "a hit ends the context help";
+    EXPECT_EQ(0x10000 + 0x9601, hit(b.Centre(0)));
+    EXPECT_EQ(0x1EF12, hit(b.Centre(3)));
+    EXPECT_EQ(-1, hit(CPoint(290, 5)));
+}
+
+TEST(ToolBarInput, TheAccessibilityTimerStopsAtItsFirstTick) {
+    ToolbarTestState state;
+    Bar b;
+    int ticks = 0;
+    struct Counter {
+        static LRESULT CALLBACK Proc(HWND h, UINT m, WPARAM w, LPARAM l, UINT_PTR, DWORD_PTR ref) {
+            if (m == WM_TIMER && w == 20) (*(int*)ref)++;
+            return DefSubclassProc(h, m, w, l);
+        }
+    };
+    SetWindowSubclass(b.bar.GetSafeHwnd(), Counter::Proc, 6, (DWORD_PTR)&ticks);
+    b.bar.SetTimer(20, 10, NULL);
+    PumpUntil([&] { return ticks > 0; }, 2000);
+    FlushEvents(100, 400);
+    EXPECT_EQ(1, ticks);
+    RemoveWindowSubclass(b.bar.GetSafeHwnd(), Counter::Proc, 6);
+}
+
+}  // namespace

@@ -1,0 +1,347 @@
+// The toolbar button: its archive by data version, its OLE form, SetImage and
+// the command manager, customizable commands, mnemonic stripping, the
+// accessibility record and the sizes it measures at two DPI scales.
+#include <afxole.h>
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <vector>
+
+#include "ArchiveBytes.h"
+#include "CQelPCommandManager.h"
+#include "CQelPGlobalUtils.h"
+#include "CQelPToolbarButton.h"
+#include "CQelPWorkspace.h"
+#include "DibCanvas.h"
+#include "DisplayRecordScope.h"
+#include "QelGlobalData.h"
+#include "TestWindow.h"
+#include "ToolbarTestState.h"
+
+namespace {
+
+// A workspace with a stored data version (major, minor; -1 for none stored)
+// for the life of the scope.
+class WorkspaceScope {
+public:
+    WorkspaceScope(int nMajor, int nMinor) {
+        workspace_.m_nMajorVersion = nMajor;
+        workspace_.m_nMinorVersion = nMinor;
+    }
+
+private:
+    CQelPWorkspace workspace_;
+};
+
+// A derived button with a field of its own; records whether the button was
+// marked as transferring while its archive was written or read.
+class CMarkedButton : public CQelPToolbarButton {
+    DECLARE_SERIAL(CMarkedButton)
+public:
+    int m_nMark = 0;
+    BOOL m_bSawTransfer = FALSE;
+    void Serialize(CArchive& ar) override {
+        CQelPToolbarButton::Serialize(ar);
+        m_bSawTransfer = m_bTransferring;
+        if (ar.IsStoring())
+            ar << m_nMark;
+        else
+            ar >> m_nMark;
+    }
+};
+IMPLEMENT_SERIAL(CMarkedButton, CQelPToolbarButton, VERSIONABLE_SCHEMA | 1)
+
+class CUnstorableButton : public CQelPToolbarButton {
+public:
+    BOOL IsStorable() const override { return FALSE; }
+};
+
+TEST(ToolbarButton, ArchiveCarriesTheVisibleFieldFromDataVersion641) {
+    ToolbarTestState state;
+    CQelPToolbarButton button(0x9001, 3, _T("Ab"));
+    button.m_bVisible = FALSE;
+    button.m_nStyle = TBBS_CHECKBOX | TBBS_CHECKED;
+    EXPECT_EQ(0x80000001u, RUNTIME_CLASS(CQelPToolbarButton)->m_wSchema);
+
+    const struct {
+        int major, minor;  // -1, -1: a workspace with nothing stored
+        bool workspace;
+        BOOL nine;  // the visible flag is written and read
+        size_t bytes;
+        BOOL visibleAfter;
+    } cases[] = {
+        {6, 40, true, FALSE, 36, TRUE},   // 0x60400: eight fields
+        {6, 41, true, TRUE, 40, FALSE},   // 0x60410: nine
+        {25, 10, true, TRUE, 40, FALSE},  // the current version
+        {-1, -1, true, TRUE, 40, FALSE},  // none stored yet: the layout the workspace writes
+        {0, 0, false, FALSE, 36, TRUE},   // no workspace
+    };
+    for (const auto& c : cases) {
+        std::unique_ptr<WorkspaceScope> ws(c.workspace ? new WorkspaceScope(c.major, c.minor) : nullptr);
+        EXPECT_EQ(c.nine, CQelPToolbarButton::IsArchiveVersionAtLeast(0x60410)) << c.major << "." << c.minor;
+        const std::vector<BYTE> bytes = StoreBytes([&](CArchive& ar) { button.Serialize(ar); });
+        EXPECT_EQ(c.bytes, bytes.size()) << c.major << "." << c.minor;
+        CQelPToolbarButton copy;
+        LoadBytes(bytes, [&](CArchive& ar) { copy.Serialize(ar); });
+        EXPECT_EQ(0x9001u, copy.m_nID);
+        EXPECT_EQ(button.m_nStyle, copy.m_nStyle);
+        EXPECT_EQ(CString(_T("Ab")), copy.m_strText);
+        EXPECT_EQ(3, copy.GetImage());
+        EXPECT_EQ(c.visibleAfter, copy.m_bVisible) << c.major << "." << c.minor;
+
+        // Data that ends early raises the archive's end-of-file exception.
+        std::vector<BYTE> shorter = bytes;
+        shorter.resize(shorter.size() - 2);
+        bool thrown = false;
+        try {
+            CQelPToolbarButton broken;
+            LoadBytes(shorter, [&](CArchive& ar) { broken.Serialize(ar); });
+        } catch (CArchiveException* e) {
+            thrown = e->m_cause == CArchiveException::endOfFile;
+            e->Delete();
+        }
+        EXPECT_TRUE(thrown);
+    }
+}
+
+TEST(ToolbarButton, OleDataKeepsTheClassAndRefusesWhatIsNoButton) {
+    ToolbarTestState state;
+    COleDataSource source;
+    CMarkedButton button;
+    button.m_nID = 0x9002;
+    button.m_strText = _T("marked");
+    button.m_nMark = 77;
+    ASSERT_TRUE(button.WriteToDataSource(&source));
+    EXPECT_TRUE(button.m_bSawTransfer);
+    EXPECT_FALSE(button.m_bTransferring);
+
+    COleDataObject data;
+    data.Attach(source.GetDataObject(TRUE));
+    ASSERT_TRUE(data.IsDataAvailable(CQelPToolbarButton::GetClipboardFormat()));
+    CQelPToolbarButton* pCopy = CQelPToolbarButton::CreateFromOleData(&data);
+    ASSERT_NE(nullptr, pCopy);
+    ASSERT_TRUE(pCopy->IsKindOf(RUNTIME_CLASS(CMarkedButton)));
+    EXPECT_EQ(77, ((CMarkedButton*)pCopy)->m_nMark);
+    EXPECT_TRUE(((CMarkedButton*)pCopy)->m_bSawTransfer);
+    EXPECT_FALSE(pCopy->m_bTransferring);
+    EXPECT_EQ(CString(_T("marked")), pCopy->m_strText);
+    delete pCopy;
+
+    // Data naming a class the program does not have, or a class that is no
+    // button, gives no button.
+    auto dataOfClass = [](const char* name, COleDataSource& src) {
+        CSharedFile file(GMEM_MOVEABLE);
+        const WORD tag = 0xFFFF, schema = 1, length = (WORD)strlen(name);
+        file.Write(&tag, 2);
+        file.Write(&schema, 2);
+        file.Write(&length, 2);
+        file.Write(name, length);
+        BYTE rest[64] = {};
+        file.Write(rest, sizeof(rest));
+        src.CacheGlobalData(CQelPToolbarButton::GetClipboardFormat(), file.Detach());
+    };
+    for (const char* name : {"CNoSuchButtonClass", "CQelPUserTool"}) {
+        COleDataSource other;
+        dataOfClass(name, other);
+        COleDataObject otherData;
+        otherData.Attach(other.GetDataObject(TRUE));
+        EXPECT_EQ(nullptr, CQelPToolbarButton::CreateFromOleData(&otherData)) << name;
+    }
+
+    // A button that is not storable writes nothing and says so is fine.
+    COleDataSource empty;
+    CUnstorableButton unstorable;
+    EXPECT_TRUE(unstorable.WriteToDataSource(&empty));
+    COleDataObject emptyData;
+    emptyData.Attach(empty.GetDataObject(TRUE));
+    EXPECT_FALSE(emptyData.IsDataAvailable(CQelPToolbarButton::GetClipboardFormat()));
+}
+
+TEST(ToolbarButton, ClipboardFormatNameIsTheInstanceInLowerCaseHex) {
+    WCHAR szName[128] = {};
+    ASSERT_GT(GetClipboardFormatNameW(CQelPToolbarButton::GetClipboardFormat(), szName, 128), 0);
+    CString expected;
+    expected.Format(_T("QelToolbarButton%x"), (unsigned)(ULONG_PTR)AfxGetInstanceHandle());
+    EXPECT_EQ(expected, CString(szName));
+    EXPECT_EQ(CQelPToolbarButton::GetClipboardFormat(), CQelPToolbarButton::GetClipboardFormat());
+}
+
+TEST(ToolbarButton, SetImageRecordsAndLooksUpTheCommandsImage) {
+    ToolbarTestState state;
+    CQelPCommandManager* m = GetCommandManager();
+    m->SetCommandImage(0x9101, 4);  // a standard image of its own
+    const struct {
+        const char* what;
+        UINT id;
+        int image;
+        BOOL user, locked;
+        int expectImage;  // GetImage()
+        BOOL expectUser, expectImageShown, expectTextShown;
+        int managerStandard, managerUser;  // lookups after the button exists
+    } cases[] = {
+        {"no image anywhere: text instead", 0x9100, -1, FALSE, FALSE, -1, TRUE, FALSE, TRUE, -1, -1},
+        {"user button without a user image takes its standard one", 0x9101, -1, TRUE, FALSE, 4, FALSE, TRUE, FALSE, 4,
+         -1},
+        {"a given image is recorded", 0x9102, 7, FALSE, FALSE, 7, FALSE, TRUE, FALSE, 7, -1},
+        {"a user image is recorded as one", 0x9103, 2, TRUE, FALSE, 2, TRUE, TRUE, FALSE, -1, 2},
+        {"a locked button leaves the manager alone", 0x9104, 5, FALSE, TRUE, 5, FALSE, TRUE, FALSE, -1, -1},
+    };
+    for (const auto& c : cases) {
+        CQelPToolbarButton b(c.id, c.image, NULL, c.user, c.locked);
+        EXPECT_EQ(c.expectImage, b.GetImage()) << c.what;
+        EXPECT_EQ(c.expectUser, b.m_bUserButton) << c.what;
+        EXPECT_EQ(c.expectImageShown, b.m_bImage) << c.what;
+        EXPECT_EQ(c.expectTextShown, b.m_bText) << c.what;
+        EXPECT_EQ(c.managerStandard, m->GetCommandImage(c.id, FALSE)) << c.what;
+        EXPECT_EQ(c.managerUser, m->GetCommandImage(c.id, TRUE)) << c.what;
+    }
+    // A separator keeps its width in the image field and nothing else.
+    CQelPToolbarButton separator;
+    separator.m_nStyle = TBBS_SEPARATOR;
+    separator.SetImage(12);
+    EXPECT_EQ(12, separator.m_iImage);
+    EXPECT_TRUE(separator.m_bImage);
+    // With standard-image recording off a changed standard image is not
+    // recorded (the button's own image still was, when it was made).
+    CQelPToolbarButton::m_bUpdateImages = FALSE;
+    CQelPToolbarButton late(0x9105, 1);
+    late.SetImage(6);
+    EXPECT_EQ(1, m->GetCommandImage(0x9105, FALSE));
+    EXPECT_EQ(6, late.GetImage());
+}
+
+TEST(ToolbarButton, ReservedCommandsAreNotCustomizable) {
+    const struct {
+        UINT id;
+        BOOL customizable;
+    } cases[] = {{100, TRUE},     {0xE10F, TRUE},     {0xE110, FALSE}, {0xE11F, FALSE}, {0xE120, TRUE},
+                 {0xE20F, TRUE},  {0xE210, FALSE},    {0xE21F, FALSE}, {0xE220, TRUE},  {0xEFFF, TRUE},
+                 {0xF000, FALSE}, {0xF060, FALSE},    {0xF1EF, FALSE}, {0xF1F0, TRUE},  {0xFEFF, TRUE},
+                 {0xFF00, FALSE}, {0xFFFFFFFE, FALSE}};
+    for (const auto& c : cases) {
+        CQelPToolbarButton b(c.id, -1, NULL, FALSE, TRUE);
+        EXPECT_EQ(c.customizable, b.IsCustomizable()) << std::hex << c.id;
+    }
+}
+
+TEST(ToolbarButton, MnemonicStrippingKeepsDoubledAmpersands) {
+    const struct {
+        const wchar_t *text, *plain, *forPrefix;
+    } cases[] = {
+        {L"&Open", L"Open", L"Open"},   {L"Save && close", L"Save & close", L"Save && close"},
+        {L"&&&A", L"&A", L"&&A"},       {L"A&", L"A", L"A"},
+        {L"a&&b&c", L"a&bc", L"a&&bc"}, {L"", L"", L""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(CString(c.plain), CQelPToolbarButton::StripMnemonics(c.text, FALSE)) << c.text;
+        EXPECT_EQ(CString(c.forPrefix), CQelPToolbarButton::StripMnemonics(c.text, TRUE)) << c.text;
+    }
+}
+
+TEST(ToolbarButton, AccessibilityRecordIsAPushButtonWithItsStates) {
+    ToolbarTestState state;
+    TestWindow parent(0, true);
+    const struct {
+        UINT style;
+        int states;
+    } cases[] = {
+        {0, 0x100080},
+        {TBBS_CHECKED, 0x100090},
+        {TBBS_DISABLED, 0x100081},
+        {TBBS_PRESSED, 0x100004},
+        {TBBS_CHECKED | TBBS_PRESSED | TBBS_DISABLED, 0x100015},
+    };
+    for (const auto& c : cases) {
+        CQelPToolbarButton b(0x9200, 1, _T("&Open"), FALSE, TRUE);
+        b.m_nStyle = c.style;
+        b.SetRect(CRect(10, 5, 30, 25));
+        QelAccessibilityData data;
+        data.m_strAccHelp = _T("stale");
+        ASSERT_TRUE(b.FillAccessibilityData(parent.Wnd(), data));
+        EXPECT_EQ(43, data.m_nAccRole);
+        EXPECT_EQ(c.states, data.m_nAccHit) << std::hex << c.style;
+        EXPECT_EQ(CString(_T("Open")), data.m_strAccName);
+        EXPECT_EQ(CString(_T("Press")), data.m_strAccDefAction);
+        EXPECT_TRUE(data.m_strAccHelp.IsEmpty());
+        CPoint origin(0, 0);
+        ClientToScreen(parent.Hwnd(), &origin);
+        CRect expected(10, 5, 30, 25);
+        expected.OffsetRect(origin);
+        EXPECT_EQ(expected, data.m_rectAccLocation);
+    }
+    // Without a text the name comes from the command's string after its line feed.
+    CQelPToolbarButton unnamed(30202, 1, NULL, FALSE, TRUE);
+    QelAccessibilityData data;
+    unnamed.FillAccessibilityData(parent.Wnd(), data);
+    EXPECT_EQ(CString(_T("Save  close")), data.m_strAccName);  // every "&" removed
+}
+
+TEST(ToolbarButton, SizesFollowTheirRulesAtTwoScales) {
+    ToolbarTestState state;
+    for (double scale : {1.0, 1.5}) {
+        DisplayRecordScope display;
+        display.SetDpiScale(scale);
+        auto S = [](int n) { return g_QelGlobalUtils.ScaleByDPI(n); };
+        DibCanvas canvas(8, 8);
+        CDC& dc = canvas.cdc();
+        CFont* pOld = dc.SelectObject(&g_QelGlobalData.fontRegular);
+        const CSize def(23, 22);
+        const int w = dc.GetTextExtent(_T("Open")).cx;
+
+        CQelPToolbarButton hidden(0x9300, 1, _T("Open"), FALSE, TRUE);
+        hidden.m_bVisible = FALSE;
+        EXPECT_EQ(CSize(0, 0), hidden.OnCalculateSize(&dc, def, TRUE)) << scale;
+
+        CQelPToolbarButton separator;
+        separator.m_nStyle = TBBS_SEPARATOR;
+        EXPECT_EQ(CSize(S(8), 22), separator.OnCalculateSize(&dc, def, TRUE)) << scale;
+        EXPECT_EQ(CSize(23, S(8)), separator.OnCalculateSize(&dc, def, FALSE)) << scale;
+        separator.SetImage(12);
+        EXPECT_EQ(CSize(12, 22), separator.OnCalculateSize(&dc, def, TRUE)) << scale;
+
+        CQelPToolbarButton beside(0x9301, 1, _T("&Open"), FALSE, TRUE);
+        beside.m_bText = TRUE;
+        EXPECT_EQ(CSize(23 + w + 2 * S(3), 22), beside.OnCalculateSize(&dc, def, TRUE)) << scale;
+        EXPECT_EQ(CSize(23, 22 + w + 2 * S(3)), beside.OnCalculateSize(&dc, def, FALSE)) << scale;
+        beside.m_bImage = FALSE;  // no image: only the text and 3 x S(3)
+        EXPECT_EQ(CSize(w + 3 * S(3), 22), beside.OnCalculateSize(&dc, def, TRUE)) << scale;
+
+        const CString strLong = _T("A rather long label below");
+        CQelPToolbarButton below(0x9302, 1, strLong, FALSE, TRUE);
+        below.m_bTextBelow = TRUE;
+        CRect rectMeasured(0, 0, 3 * def.cx, def.cy);
+        dc.DrawText(strLong, rectMeasured, 0x411);
+        const CSize size = below.OnCalculateSize(&dc, def, TRUE);
+        EXPECT_EQ(std::max<int>(rectMeasured.Width() + 2 * S(3), def.cx) + 4 * S(3), size.cx) << scale;
+        EXPECT_EQ(def.cy + rectMeasured.Height() + 1, size.cy) << scale;
+        EXPECT_GT(rectMeasured.Height(), dc.GetTextExtent(strLong).cy) << "the label wraps";
+        EXPECT_EQ(CSize(rectMeasured.Width() + 2 * S(3), rectMeasured.Height()), below.m_sizeTextBelow);
+        dc.SelectObject(pOld);
+    }
+}
+
+TEST(ToolbarButton, CopyFromCopiesTheListedFieldsAndClearsTheDragMark) {
+    ToolbarTestState state;
+    CQelPToolbarButton src(0x9400, 3, _T("Text"), FALSE, TRUE);
+    src.m_nStyle = TBBS_CHECKBOX;
+    src.m_bWrap = TRUE;
+    src.m_strTextCustom = _T("Menu\\Path");
+    src.m_bVisible = FALSE;
+    src.m_dwdItemData = 0x1234;
+    src.m_bDragFromCollection = TRUE;
+    src.m_rect = CRect(1, 2, 3, 4);
+    CQelPToolbarButton dst;
+    dst.m_bDragFromCollection = TRUE;
+    dst.CopyFrom(src);
+    EXPECT_EQ(0x9400u, dst.m_nID);
+    EXPECT_EQ(3, dst.GetImage());
+    EXPECT_TRUE(dst.m_bLocked);
+    EXPECT_TRUE(dst.m_bWrap);
+    EXPECT_EQ(CString(_T("Menu\\Path")), dst.m_strTextCustom);
+    EXPECT_FALSE(dst.m_bVisible);
+    EXPECT_EQ((DWORD_PTR)0x1234, dst.m_dwdItemData);
+    EXPECT_FALSE(dst.m_bDragFromCollection);
+    EXPECT_TRUE(dst.m_rect.IsRectEmpty());  // the owner's layout places it
+}
+
+}  // namespace
