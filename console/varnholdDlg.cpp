@@ -131,6 +131,9 @@ BOOL CvarnholdDlg::OnInitDialog() {
 
     g_pMainDlg = this;
     OpenDriverAndStartThreads();
+    // The version gauge's drawing is set up on a worker while the pages are
+    // made; CreatePagesAndTrayIcon hands it over before the first paint.
+    m_homePage.PrepareVersionGraphics();
     CreatePagesAndTrayIcon();
     return TRUE;
 }
@@ -172,6 +175,7 @@ void CvarnholdDlg::CreatePagesAndTrayIcon() {
 
     AddTrayIcon();
     m_pUpdateDlg->Create(IDD_UPDATE, NULL);
+    m_homePage.AdoptVersionGraphics();
 }
 
 void CvarnholdDlg::FitPageFrameToPages(CRect& pageRect) {

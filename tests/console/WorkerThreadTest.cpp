@@ -110,6 +110,36 @@ TEST(WorkerThreadTest, JoinWithoutThreadAndJoinOfAnEndedThread) {
     EXPECT_FALSE(worker.HasThread());
 }
 
+// Join waits for the thread to end by itself: the stop is not requested,
+// the wait is bounded and serves messages sent to the joining thread.
+TEST(WorkerThreadTest, JoinWaitsForTheThreadWithoutAskingItToStop) {
+    HANDLE release = ::CreateEventW(NULL, TRUE, FALSE, NULL);
+    CWorkerThread worker;
+    ASSERT_TRUE(worker.Start(&IgnoreStop, release));
+    EXPECT_FALSE(worker.Join(50));
+    EXPECT_TRUE(worker.IsRunning());
+    EXPECT_FALSE(worker.StopRequested());
+    ::SetEvent(release);
+    EXPECT_TRUE(worker.Join());
+    EXPECT_FALSE(worker.HasThread());
+    EXPECT_TRUE(worker.Join());  // nothing left to wait for
+    ::CloseHandle(release);
+
+    TestWindow window;
+    SetTextJob job = {window.Hwnd(), ::CreateEventW(NULL, TRUE, FALSE, NULL), false};
+    auto sendAtOnce = [](const CWorkerStop&, void* param) {
+        SetTextJob* job = static_cast<SetTextJob*>(param);
+        ::WaitForSingleObject(job->started, INFINITE);
+        ::SetWindowTextW(job->window, L"set by the worker");
+        job->done = true;
+    };
+    ASSERT_TRUE(worker.Start(sendAtOnce, &job));
+    ::SetEvent(job.started);
+    EXPECT_TRUE(worker.Join(10000));
+    EXPECT_TRUE(job.done);
+    ::CloseHandle(job.started);
+}
+
 TEST(WorkerThreadTest, WaitForHandleOrStopTellsWhichCameFirst) {
     struct Probe {
         HANDLE handle;
