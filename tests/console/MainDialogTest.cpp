@@ -311,6 +311,23 @@ TEST_F(MainDialogTest, CloseAnsweredYesRemovesTheIconEndsTheDialogAndJoinsEveryW
     EXPECT_EQ(nullptr, g_pMainDlg);
 }
 
+// The system ends the process after WM_ENDSESSION without destroying the
+// dialog: the workers end and the icon goes while the answer is made; a
+// session that does not end changes nothing.
+TEST_F(MainDialogTest, AnEndingSessionStopsEveryWorkerAndRemovesTheIcon) {
+    ASSERT_GT(CWorkerThread::LiveCount(), workersBefore_);
+    dlg_->SendMessage(WM_ENDSESSION, FALSE, 0);
+    EXPECT_EQ(1u, NotifyCalls().size());
+    EXPECT_TRUE(dlg_->m_statisticsPoll.IsRunning());
+    EXPECT_TRUE(dlg_->m_eventPoll.IsRunning());
+
+    dlg_->SendMessage(WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF);
+    EXPECT_EQ(workersBefore_, CWorkerThread::LiveCount());
+    ASSERT_EQ(2u, NotifyCalls().size());
+    EXPECT_EQ((DWORD)NIM_DELETE, NotifyCalls()[1].message);
+    EXPECT_NE(nullptr, dlg_->GetSafeHwnd());
+}
+
 TEST_F(MainDialogTest, HelpPageHoldsTheThreeSectionsWithCrLf) {
     CString text;
     dlg_->m_helpPage.GetDlgItemText(1016, text);
