@@ -152,6 +152,10 @@ TEST_F(ConsoleScenarioTest, PlaysTheAttackAndClosesInOrder) {
     scenario.Play();
     for (const std::string& failure : scenario.failures()) ADD_FAILURE() << failure;
     if (!scenario.failures().empty()) std::cout << said;
+    // The sample database's lists, as the home page tells them.
+    HWND counts = AttackScenario::FindControl(scenario.mainWindow(), 1041, 1038);
+    ASSERT_NE(nullptr, counts);
+    EXPECT_EQ(L"当前白名单: 256 个 黑名单: 1 个", AttackScenario::WindowText(counts));
 
     EXPECT_EQ(0u, Close(IDYES, 10000));
     ExpectOrderlyTrace(true);
