@@ -61,7 +61,10 @@ std::vector<Watched> FindProcesses(const std::string& comm, const std::vector<in
     std::vector<Watched> watched = {{"program", {}}, {"wineserver", {}}, {"winedevice", {}}};
     for (int pid : UnixProcesses()) {
         std::string name = Comm(pid);
-        int role = name == "wineserver" ? 1 : name.compare(0, 10, "winedevice") == 0 ? 2 : name == comm ? 0 : -1;
+        int role = name.compare(0, 10, "wineserver") == 0   ? 1
+                   : name.compare(0, 10, "winedevice") == 0 ? 2
+                   : name == comm                           ? 0
+                                                            : -1;
         if (role < 0 || prefix[0] == '\0' || !EnvironHas(pid, prefixEntry)) continue;
         if (role == 0) {
             bool old = false;
