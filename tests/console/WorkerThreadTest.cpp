@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ScratchFolder.h"
 #include "TestWindow.h"
 #include "WorkerThread.h"
 
@@ -96,6 +97,27 @@ TEST(WorkerThreadTest, JoinIsBoundedAndLeavesAStuckWorkerRunning) {
         ::SetEvent(release);
     }
     EXPECT_EQ(before, CWorkerThread::LiveCount());
+    ::CloseHandle(release);
+}
+
+// With VARNHOLD_SHUTDOWN_TRACE naming a file, each stop and join is written
+// there by the worker's name: stopped, or missed when the bound passed.
+TEST(WorkerThreadTest, TheShutdownTraceNamesStoppedAndMissedWorkers) {
+    TempFile trace(L"shutdowntrace");
+    ::SetEnvironmentVariableW(L"VARNHOLD_SHUTDOWN_TRACE", trace.path().c_str());
+    HANDLE release = ::CreateEventW(NULL, TRUE, FALSE, NULL);
+    volatile LONG stopped = 0;
+    CWorkerThread quick, stuck;
+    quick.SetName("quick worker");
+    stuck.SetName("stuck worker");
+    ASSERT_TRUE(quick.Start(&WaitForever, (void*)&stopped));
+    ASSERT_TRUE(stuck.Start(&IgnoreStop, release));
+    EXPECT_TRUE(quick.StopAndJoin());
+    EXPECT_FALSE(stuck.StopAndJoin(50));
+    ::SetEvent(release);
+    EXPECT_TRUE(stuck.StopAndJoin());
+    ::SetEnvironmentVariableW(L"VARNHOLD_SHUTDOWN_TRACE", NULL);
+    EXPECT_EQ("stopped quick worker\r\nmissed stuck worker\r\nstopped stuck worker\r\n", trace.Read());
     ::CloseHandle(release);
 }
 
