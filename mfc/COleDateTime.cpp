@@ -187,16 +187,9 @@ COleDateTimeSpan COleDateTimeSpan::operator+(const COleDateTimeSpan& o) const no
     return r;
 }
 
-COleDateTimeSpan COleDateTimeSpan::operator-(const COleDateTimeSpan& o) const noexcept {
-    COleDateTimeSpan r;
-    if (m_status == null || o.m_status == null)
-        r.m_status = null;
-    else if (m_status == invalid || o.m_status == invalid)
-        r.m_status = invalid;
-    else
-        r = m_span - o.m_span;
-    return r;
-}
+// Adding the negated span gives the same status rules and, exactly, the
+// difference.
+COleDateTimeSpan COleDateTimeSpan::operator-(const COleDateTimeSpan& o) const noexcept { return *this + -o; }
 
 COleDateTimeSpan COleDateTimeSpan::operator-() const noexcept {
     COleDateTimeSpan r(*this);

@@ -188,6 +188,24 @@ void CPropertySheet::Construct(LPCTSTR pszCaption, CWnd* pParentWnd, UINT iSelec
     m_psh.nStartPage = iSelectPage;
 }
 
+// The page's own record with the page's callback, dialog procedure and
+// caption.
+PROPSHEETPAGEW CPropertySheet::PageRecord(CPropertyPage* pPage) {
+    PROPSHEETPAGEW rec = pPage->m_psp;
+    // The system steps through an array of records by the size of a full one.
+    rec.dwSize = sizeof(PROPSHEETPAGEW);
+    rec.dwFlags |= PSP_USECALLBACK;
+    rec.pfnCallback = &CPropertyPage::PageCallback;
+    rec.pfnDlgProc = &CPropertyPage::PageDlgProc;
+    rec.lParam = reinterpret_cast<LPARAM>(pPage);
+    if (rec.hInstance == NULL) rec.hInstance = AfxGetResourceHandle();
+    if (!pPage->m_strCaption.IsEmpty()) {
+        rec.dwFlags |= PSP_USETITLE;
+        rec.pszTitle = pPage->m_strCaption;
+    }
+    return rec;
+}
+
 void CPropertySheet::BuildPropPageArray() {
     delete[] m_pPageRecords;
     m_pPageRecords = NULL;
@@ -195,19 +213,7 @@ void CPropertySheet::BuildPropPageArray() {
     if (nCount > 0) m_pPageRecords = new PROPSHEETPAGEW[nCount];
     for (int i = 0; i < nCount; ++i) {
         CPropertyPage* pPage = static_cast<CPropertyPage*>(m_pages[i]);
-        PROPSHEETPAGEW& rec = m_pPageRecords[i];
-        rec = pPage->m_psp;
-        // The system steps through the array by the size of a full record.
-        rec.dwSize = sizeof(PROPSHEETPAGEW);
-        rec.dwFlags |= PSP_USECALLBACK;
-        rec.pfnCallback = &CPropertyPage::PageCallback;
-        rec.pfnDlgProc = &CPropertyPage::PageDlgProc;
-        rec.lParam = reinterpret_cast<LPARAM>(pPage);
-        if (rec.hInstance == NULL) rec.hInstance = AfxGetResourceHandle();
-        if (!pPage->m_strCaption.IsEmpty()) {
-            rec.dwFlags |= PSP_USETITLE;
-            rec.pszTitle = pPage->m_strCaption;
-        }
+        m_pPageRecords[i] = PageRecord(pPage);
     }
     m_psh.dwFlags |= PSH_PROPSHEETPAGE;
     m_psh.nPages = (UINT)nCount;
@@ -344,17 +350,7 @@ void CPropertySheet::AddPage(CPropertyPage* pPage) {
     if (pPage == NULL) AfxThrowInvalidArgException();
     m_pages.Add(pPage);
     if (m_hWnd == NULL) return;
-    PROPSHEETPAGEW rec = pPage->m_psp;
-    rec.dwSize = sizeof(PROPSHEETPAGEW);
-    rec.dwFlags |= PSP_USECALLBACK;
-    rec.pfnCallback = &CPropertyPage::PageCallback;
-    rec.pfnDlgProc = &CPropertyPage::PageDlgProc;
-    rec.lParam = reinterpret_cast<LPARAM>(pPage);
-    if (rec.hInstance == NULL) rec.hInstance = AfxGetResourceHandle();
-    if (!pPage->m_strCaption.IsEmpty()) {
-        rec.dwFlags |= PSP_USETITLE;
-        rec.pszTitle = pPage->m_strCaption;
-    }
+    PROPSHEETPAGEW rec = PageRecord(pPage);
     HPROPSHEETPAGE hPage = ::CreatePropertySheetPageW(&rec);
     if (hPage == NULL || !::SendMessageW(m_hWnd, PSM_ADDPAGE, 0, (LPARAM)hPage)) {
         if (hPage != NULL) ::DestroyPropertySheetPage(hPage);

@@ -62,11 +62,11 @@ int Convert(char* out, int nOut, const wchar_t* in, int nIn) {
     return WideCharToMultiByte(CP_ACP, 0, in, nIn, out, nOut, nullptr, nullptr);
 }
 
-DWORD FormatMessageV(const char* f, char* out, va_list* a) {
+DWORD FormatFromString(const char* f, char* out, va_list* a) {
     return FormatMessageA(FORMAT_MESSAGE_FROM_STRING | FORMAT_MESSAGE_ALLOCATE_BUFFER, f, 0, 0,
                           reinterpret_cast<LPSTR>(out), 0, a);
 }
-DWORD FormatMessageV(const wchar_t* f, wchar_t* out, va_list* a) {
+DWORD FormatFromString(const wchar_t* f, wchar_t* out, va_list* a) {
     return FormatMessageW(FORMAT_MESSAGE_FROM_STRING | FORMAT_MESSAGE_ALLOCATE_BUFFER, f, 0, 0,
                           reinterpret_cast<LPWSTR>(out), 0, a);
 }
@@ -489,13 +489,10 @@ void __cdecl CStringT<XCHAR>::AppendFormat(PCXSTR pszFormat, ...) {
 }
 
 template <typename XCHAR>
-void __cdecl CStringT<XCHAR>::FormatMessage(PCXSTR pszFormat, ...) {
+void CStringT<XCHAR>::FormatMessageV(PCXSTR pszFormat, va_list* pArgList) {
     if (!pszFormat) AfxThrowInvalidArgException();
-    va_list args;
-    va_start(args, pszFormat);
     XCHAR* buffer = nullptr;
-    DWORD n = FormatMessageV(pszFormat, reinterpret_cast<XCHAR*>(&buffer), &args);
-    va_end(args);
+    DWORD n = FormatFromString(pszFormat, reinterpret_cast<XCHAR*>(&buffer), pArgList);
     if (n == 0 || !buffer) {
         if (buffer) LocalFree(buffer);
         AfxThrowMemoryException();
@@ -506,21 +503,22 @@ void __cdecl CStringT<XCHAR>::FormatMessage(PCXSTR pszFormat, ...) {
 }
 
 template <typename XCHAR>
+void __cdecl CStringT<XCHAR>::FormatMessage(PCXSTR pszFormat, ...) {
+    if (!pszFormat) AfxThrowInvalidArgException();
+    va_list args;
+    va_start(args, pszFormat);
+    FormatMessageV(pszFormat, &args);
+    va_end(args);
+}
+
+template <typename XCHAR>
 void __cdecl CStringT<XCHAR>::FormatMessage(UINT nFormatID, ...) {
     CStringT format;
     if (!format.LoadString(nFormatID)) AfxThrowInvalidArgException();
     va_list args;
     va_start(args, nFormatID);
-    XCHAR* buffer = nullptr;
-    DWORD n = FormatMessageV(format.GetString(), reinterpret_cast<XCHAR*>(&buffer), &args);
+    FormatMessageV(format.GetString(), &args);
     va_end(args);
-    if (n == 0 || !buffer) {
-        if (buffer) LocalFree(buffer);
-        AfxThrowMemoryException();
-    }
-    CStringT result(buffer, static_cast<int>(n));
-    LocalFree(buffer);
-    *this = std::move(result);
 }
 
 template <typename XCHAR>

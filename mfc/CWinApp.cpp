@@ -9,10 +9,17 @@
 // after the libraries have been searched; a program's application object
 // pulls this unit in.
 #include "afxwinstate.h"
+#include <afxadv.h>
 #include <shlobj.h>
 #include <vector>
 
 IMPLEMENT_DYNAMIC(CWinApp, CWinThread)
+
+BEGIN_MESSAGE_MAP(CWinApp, CWinThread)
+    ON_COMMAND(ID_APP_EXIT, &CWinApp::OnAppExit)
+    ON_UPDATE_COMMAND_UI(ID_FILE_MRU_FILE1, &CWinApp::OnUpdateRecentFileMenu)
+    ON_COMMAND_EX_RANGE(ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE16, &CWinApp::OnOpenRecentFile)
+END_MESSAGE_MAP()
 
 void AfxSetAppObject(CWinApp* pApp);
 
@@ -39,7 +46,9 @@ CWinApp::CWinApp(LPCTSTR lpszAppName) noexcept
       m_pszExeName(NULL),
       m_pszHelpFilePath(NULL),
       m_dwRestartManagerSupportFlags(0),
-      m_pShellManager(NULL) {
+      m_pShellManager(NULL),
+      m_pDocManager(NULL),
+      m_pRecentFileList(NULL) {
     try {
         m_pszAppName = DupString(lpszAppName);
     } catch (CException* e) {
@@ -55,6 +64,10 @@ CWinApp::CWinApp(LPCTSTR lpszAppName) noexcept
 }
 
 CWinApp::~CWinApp() {
+    delete m_pDocManager;
+    m_pDocManager = NULL;
+    delete m_pRecentFileList;
+    m_pRecentFileList = NULL;
     FreeString(m_pszAppName);
     FreeString(m_pszRegistryKey);
     FreeString(m_pszProfileName);
@@ -93,7 +106,10 @@ BOOL CWinApp::AfxWinInitApp(HINSTANCE hInstance, LPTSTR lpCmdLine, int nCmdShow)
 
 BOOL CWinApp::InitInstance() { return TRUE; }
 
-int CWinApp::ExitInstance() { return m_msgCur.message == WM_QUIT ? (int)m_msgCur.wParam : 0; }
+int CWinApp::ExitInstance() {
+    SaveStdProfileSettings();
+    return m_msgCur.message == WM_QUIT ? (int)m_msgCur.wParam : 0;
+}
 
 int CWinApp::Run() {
     if (m_pMainWnd == NULL) AfxPostQuitMessage(0);  // nothing would ever end the loop
@@ -120,15 +136,34 @@ void CWinApp::WinHelp(DWORD_PTR dwData, UINT nCmd) {
     ::WinHelpW(pMain->GetSafeHwnd(), m_pszHelpFilePath, nCmd, dwData);
 }
 
+void CWinApp::HtmlHelp(DWORD_PTR dwData, UINT nCmd) {
+    // The compiled help sits beside the classic help file.
+    typedef HWND(WINAPI * HtmlHelpFn)(HWND, LPCWSTR, UINT, DWORD_PTR);
+    static HMODULE s_hHelp = ::LoadLibraryW(L"hhctrl.ocx");
+    HtmlHelpFn pfn = s_hHelp != NULL ? (HtmlHelpFn)(void*)::GetProcAddress(s_hHelp, "HtmlHelpW") : NULL;
+    if (pfn == NULL || m_pszHelpFilePath == NULL) return;
+    CString strPath = m_pszHelpFilePath;
+    int nDot = strPath.ReverseFind(L'.');
+    if (nDot > strPath.ReverseFind(L'\\')) strPath = strPath.Left(nDot);
+    strPath += L".chm";
+    CWnd* pMain = AfxGetMainWnd();
+    pfn(pMain->GetSafeHwnd(), strPath, nCmd, dwData);
+}
+
 void CWinApp::OnHelp() {
     // F1 in a dialog arrives as ID_HELP: help for the active dialog's
-    // template when it has one, else the help file's contents.
+    // template when it has one; a frame names the help of what it shows;
+    // else the help file's contents.
     CWnd* pWnd = CWnd::GetActiveWindow();
     CDialog* pDlg = pWnd != NULL ? dynamic_cast<CDialog*>(CWnd::FromHandlePermanent(pWnd->m_hWnd)) : NULL;
-    if (pDlg != NULL && pDlg->m_nIDHelp != 0)
+    if (pDlg != NULL && pDlg->m_nIDHelp != 0) {
         WinHelp(0x20000 + pDlg->m_nIDHelp, HELP_CONTEXT);
-    else
-        WinHelp(0, HELP_FINDER);
+        return;
+    }
+    CWnd* pMain = AfxGetMainWnd();
+    if (pMain != NULL && pMain->m_hWnd != NULL && pMain->IsFrameWnd() && pMain->SendMessage(WM_COMMANDHELP, 0, 0))
+        return;
+    WinHelp(0, HELP_FINDER);
 }
 
 void CWinApp::OnHelpFinder() { WinHelp(0, HELP_FINDER); }
@@ -140,6 +175,96 @@ void CWinApp::OnAppExit() {
         pMain->SendMessage(WM_CLOSE);
     else
         AfxPostQuitMessage(0);
+}
+
+// ---- Documents --------------------------------------------------------------------------
+
+void CWinApp::AddDocTemplate(CDocTemplate* pTemplate) {
+    if (m_pDocManager == NULL) m_pDocManager = new CDocManager;
+    m_pDocManager->AddDocTemplate(pTemplate);
+}
+
+POSITION CWinApp::GetFirstDocTemplatePosition() const {
+    return m_pDocManager != NULL ? m_pDocManager->GetFirstDocTemplatePosition() : NULL;
+}
+
+CDocTemplate* CWinApp::GetNextDocTemplate(POSITION& pos) const {
+    if (m_pDocManager == NULL) {
+        pos = NULL;
+        return NULL;
+    }
+    return m_pDocManager->GetNextDocTemplate(pos);
+}
+
+CDocument* CWinApp::OpenDocumentFile(LPCTSTR lpszFileName) { return OpenDocumentFile(lpszFileName, TRUE); }
+
+CDocument* CWinApp::OpenDocumentFile(LPCTSTR lpszFileName, BOOL bAddToMRU) {
+    return m_pDocManager != NULL ? m_pDocManager->OpenDocumentFile(lpszFileName, bAddToMRU) : NULL;
+}
+
+int CWinApp::GetOpenDocumentCount() { return m_pDocManager != NULL ? m_pDocManager->GetOpenDocumentCount() : 0; }
+
+BOOL CWinApp::SaveAllModified() { return m_pDocManager == NULL || m_pDocManager->SaveAllModified(); }
+
+void CWinApp::CloseAllDocuments(BOOL bEndSession) {
+    if (m_pDocManager != NULL) m_pDocManager->CloseAllDocuments(bEndSession);
+}
+
+BOOL CWinApp::DoPromptFileName(CString& fileName, UINT nIDSTitle, DWORD lFlags, BOOL bOpenFileDialog,
+                               CDocTemplate* pTemplate) {
+    if (m_pDocManager == NULL) m_pDocManager = new CDocManager;
+    return m_pDocManager->DoPromptFileName(fileName, nIDSTitle, lFlags, bOpenFileDialog, pTemplate);
+}
+
+void CWinApp::OnFileNew() {
+    if (m_pDocManager != NULL) m_pDocManager->OnFileNew();
+}
+
+void CWinApp::OnFileOpen() {
+    if (m_pDocManager != NULL) m_pDocManager->OnFileOpen();
+}
+
+// ---- Recent files ---------------------------------------------------------------------------
+
+void CWinApp::LoadStdProfileSettings(UINT nMaxMRU) {
+    if (m_pRecentFileList != NULL || nMaxMRU == 0) return;
+    nMaxMRU = std::min<UINT>(nMaxMRU, AFX_MRU_MAX_COUNT);
+    m_pRecentFileList = new CRecentFileList(0, L"Recent File List", L"File%d", (int)nMaxMRU);
+    m_pRecentFileList->ReadList();
+}
+
+void CWinApp::SaveStdProfileSettings() {
+    if (m_pRecentFileList != NULL) m_pRecentFileList->WriteList();
+}
+
+void CWinApp::AddToRecentFileList(LPCTSTR lpszPathName) {
+    if (m_pRecentFileList != NULL && lpszPathName != NULL && *lpszPathName != 0) m_pRecentFileList->Add(lpszPathName);
+}
+
+void CWinApp::OnUpdateRecentFileMenu(CCmdUI* pCmdUI) {
+    if (m_pRecentFileList == NULL) {
+        pCmdUI->Enable(FALSE);
+        return;
+    }
+    m_pRecentFileList->UpdateMenu(pCmdUI);
+}
+
+BOOL CWinApp::OnOpenRecentFile(UINT nID) {
+    if (m_pRecentFileList == NULL) return FALSE;
+    int nIndex = (int)(nID - ID_FILE_MRU_FILE1);
+    if (nIndex < 0 || nIndex >= m_pRecentFileList->GetSize()) return FALSE;
+    CString strPath = (*m_pRecentFileList)[nIndex];
+    if (strPath.IsEmpty()) return FALSE;
+    // A file that is gone (or cannot be read) leaves the list.
+    if (OpenDocumentFile(strPath) == NULL && m_pRecentFileList != NULL) {
+        for (int i = 0; i < m_pRecentFileList->GetSize(); i++) {
+            if (AfxComparePath((*m_pRecentFileList)[i], strPath)) {
+                m_pRecentFileList->Remove(i);
+                break;
+            }
+        }
+    }
+    return TRUE;
 }
 
 BOOL CWinApp::InitShellManager() {

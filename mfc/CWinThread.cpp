@@ -124,13 +124,34 @@ BOOL CWinThread::PumpMessage() {
     return TRUE;
 }
 
+namespace {
+BOOL CALLBACK CollectTopLevel(HWND hWnd, LPARAM lParam) {
+    reinterpret_cast<CArray<HWND, HWND>*>(lParam)->Add(hWnd);
+    return TRUE;
+}
+
+// The idle update of a window and everything in it.
+void IdleUpdate(CWnd* pWnd) {
+    AfxCallWndProc(pWnd, pWnd->m_hWnd, WM_IDLEUPDATECMDUI, (WPARAM)TRUE, 0);
+    pWnd->SendMessageToDescendants(WM_IDLEUPDATECMDUI, (WPARAM)TRUE, 0, TRUE, TRUE);
+}
+}  // namespace
+
 BOOL CWinThread::OnIdle(LONG lCount) {
     if (lCount <= 0) {
         // Update handlers of the main window's controls and bars.
         CWnd* pMainWnd = GetMainWnd();
-        if (pMainWnd != NULL && pMainWnd->m_hWnd != NULL && ::IsWindowVisible(pMainWnd->m_hWnd)) {
-            AfxCallWndProc(pMainWnd, pMainWnd->m_hWnd, WM_IDLEUPDATECMDUI, (WPARAM)TRUE, 0);
-            pMainWnd->SendMessageToDescendants(WM_IDLEUPDATECMDUI, (WPARAM)TRUE, 0, TRUE, TRUE);
+        HWND hWndMain = pMainWnd != NULL ? pMainWnd->m_hWnd : NULL;
+        if (hWndMain != NULL && ::IsWindowVisible(hWndMain)) IdleUpdate(pMainWnd);
+        // The thread's other visible frames (floating frames, further
+        // top-level frames) and their bars.
+        CArray<HWND, HWND> topLevel;
+        ::EnumThreadWindows(::GetCurrentThreadId(), CollectTopLevel, reinterpret_cast<LPARAM>(&topLevel));
+        for (INT_PTR i = 0; i < topLevel.GetSize(); i++) {
+            HWND hWnd = topLevel[i];
+            if (hWnd == hWndMain || !::IsWindowVisible(hWnd)) continue;
+            CWnd* pWnd = CWnd::FromHandlePermanent(hWnd);  // NULL when an update destroyed it meanwhile
+            if (pWnd != NULL && pWnd->IsFrameWnd()) IdleUpdate(pWnd);
         }
         return TRUE;
     }
@@ -203,9 +224,11 @@ BOOL AFXAPI AfxIsIdleMessage(MSG* pMsg) {
            pMsg->message != WM_NCMOUSEMOVE;
 }
 
-CWinThread* AFXAPI AfxBeginThread(AFX_THREADPROC pfnThreadProc, LPVOID pParam, int nPriority, UINT nStackSize,
-                                  DWORD dwCreateFlags, LPSECURITY_ATTRIBUTES lpSecurityAttrs) {
-    CWinThread* pThread = new CWinThread(pfnThreadProc, pParam);
+namespace {
+// Starts the thread suspended, gives it its priority and lets it run unless
+// the caller asked for it suspended; a thread that cannot start is deleted.
+CWinThread* StartThread(CWinThread* pThread, int nPriority, UINT nStackSize, DWORD dwCreateFlags,
+                        LPSECURITY_ATTRIBUTES lpSecurityAttrs) {
     if (!pThread->CreateThread(dwCreateFlags | CREATE_SUSPENDED, nStackSize, lpSecurityAttrs)) {
         pThread->Delete();
         return NULL;
@@ -214,19 +237,20 @@ CWinThread* AFXAPI AfxBeginThread(AFX_THREADPROC pfnThreadProc, LPVOID pParam, i
     if (!(dwCreateFlags & CREATE_SUSPENDED)) pThread->ResumeThread();
     return pThread;
 }
+}  // namespace
+
+CWinThread* AFXAPI AfxBeginThread(AFX_THREADPROC pfnThreadProc, LPVOID pParam, int nPriority, UINT nStackSize,
+                                  DWORD dwCreateFlags, LPSECURITY_ATTRIBUTES lpSecurityAttrs) {
+    CWinThread* pThread = new CWinThread(pfnThreadProc, pParam);
+    return StartThread(pThread, nPriority, nStackSize, dwCreateFlags, lpSecurityAttrs);
+}
 
 CWinThread* AFXAPI AfxBeginThread(CRuntimeClass* pThreadClass, int nPriority, UINT nStackSize, DWORD dwCreateFlags,
                                   LPSECURITY_ATTRIBUTES lpSecurityAttrs) {
     if (pThreadClass == NULL || !pThreadClass->IsDerivedFrom(RUNTIME_CLASS(CWinThread))) return NULL;
     CWinThread* pThread = static_cast<CWinThread*>(pThreadClass->CreateObject());
     if (pThread == NULL) return NULL;
-    if (!pThread->CreateThread(dwCreateFlags | CREATE_SUSPENDED, nStackSize, lpSecurityAttrs)) {
-        pThread->Delete();
-        return NULL;
-    }
-    pThread->SetThreadPriority(nPriority);
-    if (!(dwCreateFlags & CREATE_SUSPENDED)) pThread->ResumeThread();
-    return pThread;
+    return StartThread(pThread, nPriority, nStackSize, dwCreateFlags, lpSecurityAttrs);
 }
 
 void AFXAPI AfxEndThread(UINT nExitCode, BOOL bDelete) {

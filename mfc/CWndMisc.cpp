@@ -36,6 +36,26 @@ CWnd* CWnd::GetTopLevelOwner() const {
     return CWnd::FromHandle(hWnd);
 }
 
+CFrameWnd* CWnd::GetParentFrame() const {
+    if (m_hWnd == NULL) return NULL;
+    for (HWND hWnd = ::GetParent(m_hWnd); hWnd != NULL; hWnd = ::GetParent(hWnd)) {
+        CWnd* pWnd = CWnd::FromHandlePermanent(hWnd);
+        if (pWnd != NULL && pWnd->IsFrameWnd()) return static_cast<CFrameWnd*>(pWnd);
+    }
+    return NULL;
+}
+
+CFrameWnd* CWnd::GetTopLevelFrame() const {
+    if (m_hWnd == NULL) return NULL;
+    CFrameWnd* pFrame = IsFrameWnd() ? static_cast<CFrameWnd*>(const_cast<CWnd*>(this)) : GetParentFrame();
+    while (pFrame != NULL) {
+        CFrameWnd* pParent = pFrame->GetParentFrame();
+        if (pParent == NULL) break;
+        pFrame = pParent;
+    }
+    return pFrame;
+}
+
 BOOL CWnd::IsTopParentActive() const {
     CWnd* pTop = GetTopLevelParent();
     return pTop != NULL && ::GetForegroundWindow() == ::GetLastActivePopup(pTop->m_hWnd);
@@ -187,6 +207,10 @@ int CWnd::GetScrollLimit(int nBar) {
 
 void CWnd::WinHelp(DWORD_PTR dwData, UINT nCmd) {
     if (CWinApp* pApp = AfxGetApp()) pApp->WinHelp(dwData, nCmd);
+}
+
+void CWnd::HtmlHelp(DWORD_PTR dwData, UINT nCmd) {
+    if (CWinApp* pApp = AfxGetApp()) pApp->HtmlHelp(dwData, nCmd);
 }
 
 // ---- Data exchange --------------------------------------------------------------

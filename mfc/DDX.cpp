@@ -9,6 +9,7 @@
 #include <cwchar>
 #include <cwctype>
 #include <climits>
+#include <limits>
 
 namespace {
 // The class library's prompts.
@@ -50,6 +51,21 @@ void SetControlText(HWND hWnd, LPCWSTR text) {
     if (ControlText(hWnd) != text) ::SetWindowTextW(hWnd, text);
 }
 
+// The text of the selected item of a list box or combo box (its three
+// messages given); empty when none is selected.
+CString SelectedItemText(HWND hWnd, UINT uiGetCurSel, UINT uiGetTextLen, UINT uiGetText) {
+    static_assert(LB_ERR == CB_ERR, "one value marks no selection in both");
+    CString text;
+    const int nIndex = (int)::SendMessageW(hWnd, uiGetCurSel, 0, 0);
+    if (nIndex == LB_ERR) return text;
+    const int nLen = (int)::SendMessageW(hWnd, uiGetTextLen, nIndex, 0);
+    if (nLen > 0) {
+        ::SendMessageW(hWnd, uiGetText, nIndex, (LPARAM)text.GetBufferSetLength(nLen));
+        text.ReleaseBuffer();
+    }
+    return text;
+}
+
 // Parses a whole text (blanks around allowed) as an integer of the range
 // [minVal, maxVal]; unsigned texts may not carry a minus sign.
 bool ParseInteger(const CString& text, bool bSigned, LONGLONG minVal, ULONGLONG maxVal, ULONGLONG& magnitude,
@@ -83,38 +99,26 @@ bool ParseInteger(const CString& text, bool bSigned, LONGLONG minVal, ULONGLONG 
     return true;
 }
 
+// An integer of the type's range; a signed type takes a minus sign.
 template <class T>
-void ExchangeSigned(CDataExchange* pDX, int nIDC, T& value, LONGLONG minVal, LONGLONG maxVal) {
+void ExchangeInteger(CDataExchange* pDX, int nIDC, T& value) {
+    const bool bSigned = std::numeric_limits<T>::is_signed;
     HWND hWnd = pDX->PrepareEditCtrl(nIDC);
     if (pDX->m_bSaveAndValidate) {
         ULONGLONG mag = 0;
         bool neg = false;
-        if (!ParseInteger(ControlText(hWnd), true, minVal, (ULONGLONG)maxVal, mag, neg)) {
-            Prompt(pDX, kParseInt);
+        if (!ParseInteger(ControlText(hWnd), bSigned, (LONGLONG)std::numeric_limits<T>::min(),
+                          (ULONGLONG)std::numeric_limits<T>::max(), mag, neg)) {
+            Prompt(pDX, bSigned ? kParseInt : kParseUInt);
             pDX->Fail();
         }
         value = neg ? (T)(-(LONGLONG)(mag - 1) - 1) : (T)mag;
     } else {
         wchar_t buf[32];
-        swprintf(buf, 32, L"%lld", (long long)value);
-        SetControlText(hWnd, buf);
-    }
-}
-
-template <class T>
-void ExchangeUnsigned(CDataExchange* pDX, int nIDC, T& value, ULONGLONG maxVal) {
-    HWND hWnd = pDX->PrepareEditCtrl(nIDC);
-    if (pDX->m_bSaveAndValidate) {
-        ULONGLONG mag = 0;
-        bool neg = false;
-        if (!ParseInteger(ControlText(hWnd), false, 0, maxVal, mag, neg)) {
-            Prompt(pDX, kParseUInt);
-            pDX->Fail();
-        }
-        value = (T)mag;
-    } else {
-        wchar_t buf[32];
-        swprintf(buf, 32, L"%llu", (unsigned long long)value);
+        if (bSigned)
+            swprintf(buf, 32, L"%lld", (long long)value);
+        else
+            swprintf(buf, 32, L"%llu", (unsigned long long)value);
         SetControlText(hWnd, buf);
     }
 }
@@ -166,6 +170,23 @@ void FailRange(CDataExchange* pDX, const wchar_t* format, const CString& a, cons
     PromptRange(pDX, format, a, b);
     pDX->Fail();
 }
+
+// The bounds as the prompt shows them: integers in full, reals with the
+// type's digits.
+template <class T>
+CString BoundText(T v) {
+    if (!std::numeric_limits<T>::is_integer) return Real((double)v, std::numeric_limits<T>::digits10);
+    return std::numeric_limits<T>::is_signed ? Num((LONGLONG)v) : UNum((ULONGLONG)v);
+}
+
+// A saved value outside [minVal, maxVal] is prompted with the range and fails
+// the exchange.
+template <class T>
+void ValidateRange(CDataExchange* pDX, T value, T minVal, T maxVal) {
+    if (pDX->m_bSaveAndValidate && (value < minVal || value > maxVal))
+        FailRange(pDX, std::numeric_limits<T>::is_integer ? kIntRange : kRealRange, BoundText(minVal),
+                  BoundText(maxVal));
+}
 }  // namespace
 
 // ---- CDataExchange ------------------------------------------------------------
@@ -210,19 +231,13 @@ void AFXAPI DDX_Text(CDataExchange* pDX, int nIDC, BYTE& value) {
         SetControlText(hWnd, buf);
     }
 }
-void AFXAPI DDX_Text(CDataExchange* pDX, int nIDC, short& value) {
-    ExchangeSigned(pDX, nIDC, value, SHRT_MIN, SHRT_MAX);
-}
-void AFXAPI DDX_Text(CDataExchange* pDX, int nIDC, int& value) { ExchangeSigned(pDX, nIDC, value, INT_MIN, INT_MAX); }
-void AFXAPI DDX_Text(CDataExchange* pDX, int nIDC, long& value) {
-    ExchangeSigned(pDX, nIDC, value, LONG_MIN, LONG_MAX);
-}
-void AFXAPI DDX_Text(CDataExchange* pDX, int nIDC, LONGLONG& value) {
-    ExchangeSigned(pDX, nIDC, value, LLONG_MIN, LLONG_MAX);
-}
-void AFXAPI DDX_Text(CDataExchange* pDX, int nIDC, UINT& value) { ExchangeUnsigned(pDX, nIDC, value, UINT_MAX); }
-void AFXAPI DDX_Text(CDataExchange* pDX, int nIDC, DWORD& value) { ExchangeUnsigned(pDX, nIDC, value, ULONG_MAX); }
-void AFXAPI DDX_Text(CDataExchange* pDX, int nIDC, ULONGLONG& value) { ExchangeUnsigned(pDX, nIDC, value, ULLONG_MAX); }
+void AFXAPI DDX_Text(CDataExchange* pDX, int nIDC, short& value) { ExchangeInteger(pDX, nIDC, value); }
+void AFXAPI DDX_Text(CDataExchange* pDX, int nIDC, int& value) { ExchangeInteger(pDX, nIDC, value); }
+void AFXAPI DDX_Text(CDataExchange* pDX, int nIDC, long& value) { ExchangeInteger(pDX, nIDC, value); }
+void AFXAPI DDX_Text(CDataExchange* pDX, int nIDC, LONGLONG& value) { ExchangeInteger(pDX, nIDC, value); }
+void AFXAPI DDX_Text(CDataExchange* pDX, int nIDC, UINT& value) { ExchangeInteger(pDX, nIDC, value); }
+void AFXAPI DDX_Text(CDataExchange* pDX, int nIDC, DWORD& value) { ExchangeInteger(pDX, nIDC, value); }
+void AFXAPI DDX_Text(CDataExchange* pDX, int nIDC, ULONGLONG& value) { ExchangeInteger(pDX, nIDC, value); }
 void AFXAPI DDX_Text(CDataExchange* pDX, int nIDC, float& value) { ExchangeReal(pDX, nIDC, value, FLT_DIG); }
 void AFXAPI DDX_Text(CDataExchange* pDX, int nIDC, double& value) { ExchangeReal(pDX, nIDC, value, DBL_DIG); }
 
@@ -286,15 +301,7 @@ void AFXAPI DDX_LBIndex(CDataExchange* pDX, int nIDC, int& index) {
 void AFXAPI DDX_LBString(CDataExchange* pDX, int nIDC, CString& value) {
     HWND hWnd = pDX->PrepareCtrl(nIDC);
     if (pDX->m_bSaveAndValidate) {
-        int nIndex = (int)::SendMessageW(hWnd, LB_GETCURSEL, 0, 0);
-        value.Empty();
-        if (nIndex != LB_ERR) {
-            int nLen = (int)::SendMessageW(hWnd, LB_GETTEXTLEN, nIndex, 0);
-            if (nLen > 0) {
-                ::SendMessageW(hWnd, LB_GETTEXT, nIndex, (LPARAM)value.GetBufferSetLength(nLen));
-                value.ReleaseBuffer();
-            }
-        }
+        value = SelectedItemText(hWnd, LB_GETCURSEL, LB_GETTEXTLEN, LB_GETTEXT);
     } else if (::SendMessageW(hWnd, LB_SELECTSTRING, (WPARAM)-1, (LPARAM)(LPCWSTR)value) == LB_ERR) {
         ::SendMessageW(hWnd, LB_SETCURSEL, (WPARAM)-1, 0);
     }
@@ -322,15 +329,7 @@ void AFXAPI DDX_CBString(CDataExchange* pDX, int nIDC, CString& value) {
     HWND hWnd = pDX->PrepareCtrl(nIDC);
     if (pDX->m_bSaveAndValidate) {
         if ((::GetWindowLongW(hWnd, GWL_STYLE) & 0x3) == CBS_DROPDOWNLIST) {
-            int nIndex = (int)::SendMessageW(hWnd, CB_GETCURSEL, 0, 0);
-            value.Empty();
-            if (nIndex != CB_ERR) {
-                int nLen = (int)::SendMessageW(hWnd, CB_GETLBTEXTLEN, nIndex, 0);
-                if (nLen > 0) {
-                    ::SendMessageW(hWnd, CB_GETLBTEXT, nIndex, (LPARAM)value.GetBufferSetLength(nLen));
-                    value.ReleaseBuffer();
-                }
-            }
+            value = SelectedItemText(hWnd, CB_GETCURSEL, CB_GETLBTEXTLEN, CB_GETLBTEXT);
         } else {
             value = ControlText(hWnd);
         }
@@ -378,44 +377,34 @@ void AFXAPI DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl) {
 // ---- Validation -----------------------------------------------------------------------
 
 void AFXAPI DDV_MinMaxByte(CDataExchange* pDX, BYTE value, BYTE minVal, BYTE maxVal) {
-    if (pDX->m_bSaveAndValidate && (value < minVal || value > maxVal))
-        FailRange(pDX, kIntRange, UNum(minVal), UNum(maxVal));
+    ValidateRange<BYTE>(pDX, value, minVal, maxVal);
 }
 void AFXAPI DDV_MinMaxShort(CDataExchange* pDX, short value, short minVal, short maxVal) {
-    if (pDX->m_bSaveAndValidate && (value < minVal || value > maxVal))
-        FailRange(pDX, kIntRange, Num(minVal), Num(maxVal));
+    ValidateRange<short>(pDX, value, minVal, maxVal);
 }
 void AFXAPI DDV_MinMaxInt(CDataExchange* pDX, int value, int minVal, int maxVal) {
-    if (pDX->m_bSaveAndValidate && (value < minVal || value > maxVal))
-        FailRange(pDX, kIntRange, Num(minVal), Num(maxVal));
+    ValidateRange<int>(pDX, value, minVal, maxVal);
 }
 void AFXAPI DDV_MinMaxLong(CDataExchange* pDX, long value, long minVal, long maxVal) {
-    if (pDX->m_bSaveAndValidate && (value < minVal || value > maxVal))
-        FailRange(pDX, kIntRange, Num(minVal), Num(maxVal));
+    ValidateRange<long>(pDX, value, minVal, maxVal);
 }
 void AFXAPI DDV_MinMaxUInt(CDataExchange* pDX, UINT value, UINT minVal, UINT maxVal) {
-    if (pDX->m_bSaveAndValidate && (value < minVal || value > maxVal))
-        FailRange(pDX, kIntRange, UNum(minVal), UNum(maxVal));
+    ValidateRange<UINT>(pDX, value, minVal, maxVal);
 }
 void AFXAPI DDV_MinMaxDWord(CDataExchange* pDX, DWORD value, DWORD minVal, DWORD maxVal) {
-    if (pDX->m_bSaveAndValidate && (value < minVal || value > maxVal))
-        FailRange(pDX, kIntRange, UNum(minVal), UNum(maxVal));
+    ValidateRange<DWORD>(pDX, value, minVal, maxVal);
 }
 void AFXAPI DDV_MinMaxLongLong(CDataExchange* pDX, LONGLONG value, LONGLONG minVal, LONGLONG maxVal) {
-    if (pDX->m_bSaveAndValidate && (value < minVal || value > maxVal))
-        FailRange(pDX, kIntRange, Num(minVal), Num(maxVal));
+    ValidateRange<LONGLONG>(pDX, value, minVal, maxVal);
 }
 void AFXAPI DDV_MinMaxULongLong(CDataExchange* pDX, ULONGLONG value, ULONGLONG minVal, ULONGLONG maxVal) {
-    if (pDX->m_bSaveAndValidate && (value < minVal || value > maxVal))
-        FailRange(pDX, kIntRange, UNum(minVal), UNum(maxVal));
+    ValidateRange<ULONGLONG>(pDX, value, minVal, maxVal);
 }
 void AFXAPI DDV_MinMaxFloat(CDataExchange* pDX, float const& value, float minVal, float maxVal) {
-    if (pDX->m_bSaveAndValidate && (value < minVal || value > maxVal))
-        FailRange(pDX, kRealRange, Real(minVal, FLT_DIG), Real(maxVal, FLT_DIG));
+    ValidateRange<float>(pDX, value, minVal, maxVal);
 }
 void AFXAPI DDV_MinMaxDouble(CDataExchange* pDX, double const& value, double minVal, double maxVal) {
-    if (pDX->m_bSaveAndValidate && (value < minVal || value > maxVal))
-        FailRange(pDX, kRealRange, Real(minVal, DBL_DIG), Real(maxVal, DBL_DIG));
+    ValidateRange<double>(pDX, value, minVal, maxVal);
 }
 void AFXAPI DDV_MinMaxSlider(CDataExchange* pDX, DWORD value, DWORD minVal, DWORD maxVal) {
     if (!pDX->m_bSaveAndValidate) {
@@ -427,7 +416,7 @@ void AFXAPI DDV_MinMaxSlider(CDataExchange* pDX, DWORD value, DWORD minVal, DWOR
         }
         return;
     }
-    if (value < minVal || value > maxVal) FailRange(pDX, kIntRange, UNum(minVal), UNum(maxVal));
+    ValidateRange<DWORD>(pDX, value, minVal, maxVal);
 }
 void AFXAPI DDV_MaxChars(CDataExchange* pDX, CString const& value, int nChars) {
     if (pDX->m_bSaveAndValidate) {

@@ -71,6 +71,9 @@ protected:
 };
 
 class CShellManager;
+class CDocManager;
+class CDocTemplate;
+class CRecentFileList;
 
 class CWinApp : public CWinThread {
     DECLARE_DYNAMIC(CWinApp)
@@ -85,7 +88,31 @@ public:
     virtual BOOL InitApplication() { return TRUE; }
     virtual int DoMessageBox(LPCTSTR lpszPrompt, UINT nType, UINT nIDPrompt);
     virtual void WinHelp(DWORD_PTR dwData, UINT nCmd = HELP_CONTEXT);
-    virtual BOOL SaveAllModified() { return TRUE; }
+    // HTML help of the help file's ".chm" sibling (hhctrl.ocx, when present).
+    virtual void HtmlHelp(DWORD_PTR dwData, UINT nCmd = 0x000F);
+
+    // ---- Documents ---------------------------------------------------------
+    // Adds a template to the document manager (made on first use), which
+    // deletes it at the end.
+    void AddDocTemplate(CDocTemplate* pTemplate);
+    POSITION GetFirstDocTemplatePosition() const;
+    CDocTemplate* GetNextDocTemplate(POSITION& pos) const;
+    virtual CDocument* OpenDocumentFile(LPCTSTR lpszFileName);
+    virtual CDocument* OpenDocumentFile(LPCTSTR lpszFileName, BOOL bAddToMRU);
+    int GetOpenDocumentCount();
+    // Asks every modified document to save; FALSE when the user cancelled.
+    virtual BOOL SaveAllModified();
+    void CloseAllDocuments(BOOL bEndSession);
+    BOOL DoPromptFileName(CString& fileName, UINT nIDSTitle, DWORD lFlags, BOOL bOpenFileDialog,
+                          CDocTemplate* pTemplate);
+
+    // ---- Recent files --------------------------------------------------------
+    // Reads the recent-file list of nMaxMRU entries (0: none; at most 16)
+    // from the profile section "Recent File List".
+    void LoadStdProfileSettings(UINT nMaxMRU = 4);
+    // Writes the list back (also done by ExitInstance).
+    void SaveStdProfileSettings();
+    virtual void AddToRecentFileList(LPCTSTR lpszPathName);
 
     // Settings under HKEY_CURRENT_USER\Software\<key>\<profile name>. Before
     // SetRegistryKey they are kept in the INI file m_pszProfileName.
@@ -121,6 +148,12 @@ public:
     afx_msg void OnHelpFinder();
     afx_msg void OnHelpIndex();
     afx_msg void OnAppExit();
+    afx_msg void OnFileNew();
+    afx_msg void OnFileOpen();
+    // Opens recent file nID - ID_FILE_MRU_FILE1; a file that cannot be
+    // opened leaves the list.
+    afx_msg BOOL OnOpenRecentFile(UINT nID);
+    afx_msg void OnUpdateRecentFileMenu(CCmdUI* pCmdUI);
 
     HINSTANCE m_hInstance;
     LPTSTR m_lpCmdLine;
@@ -132,10 +165,15 @@ public:
     LPCTSTR m_pszHelpFilePath;
     DWORD m_dwRestartManagerSupportFlags;
     CShellManager* m_pShellManager;
+    CDocManager* m_pDocManager;          // the document templates, or NULL
+    CRecentFileList* m_pRecentFileList;  // the recent files, or NULL
 
     // Set up by the entry point before InitInstance: handles, command line,
     // names and paths.
     BOOL AfxWinInitApp(HINSTANCE hInstance, LPTSTR lpCmdLine, int nCmdShow);
+
+protected:
+    DECLARE_MESSAGE_MAP()
 };
 
 // One run of the shell's folder browser. Every shell manager browses through

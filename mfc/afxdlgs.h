@@ -224,6 +224,8 @@ protected:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     // Fills m_psh with the page records just before the window is made.
     virtual void BuildPropPageArray();
+    // The system's record of a page, routed through the page's procedures.
+    static PROPSHEETPAGEW PageRecord(CPropertyPage* pPage);
     LRESULT HandleInitDialog(WPARAM wParam, LPARAM lParam);
     static int CALLBACK SheetCallback(HWND hWnd, UINT uMsg, LPARAM lParam);
     BOOL CreateSheet(CWnd* pParentWnd, DWORD dwStyle, DWORD dwExStyle, BOOL bModeless);

@@ -36,14 +36,48 @@
 #define ID_FILE_CLOSE         0xE102
 #define ID_FILE_SAVE          0xE103
 #define ID_FILE_SAVE_AS       0xE104
+#define ID_FILE_PAGE_SETUP    0xE105
+#define ID_FILE_PRINT_SETUP   0xE106
 #define ID_FILE_PRINT         0xE107
+#define ID_FILE_PRINT_DIRECT  0xE108
 #define ID_FILE_PRINT_PREVIEW 0xE109
+#define ID_FILE_SAVE_COPY_AS  0xE10F
+
+// The recent files of the File menu: ID_FILE_MRU_FILE1 + i opens entry i.
+#define ID_FILE_MRU_FIRST  0xE110
+#define ID_FILE_MRU_FILE1  0xE110
+#define ID_FILE_MRU_FILE2  0xE111
+#define ID_FILE_MRU_FILE3  0xE112
+#define ID_FILE_MRU_FILE4  0xE113
+#define ID_FILE_MRU_FILE5  0xE114
+#define ID_FILE_MRU_FILE6  0xE115
+#define ID_FILE_MRU_FILE7  0xE116
+#define ID_FILE_MRU_FILE8  0xE117
+#define ID_FILE_MRU_FILE9  0xE118
+#define ID_FILE_MRU_FILE10 0xE119
+#define ID_FILE_MRU_FILE11 0xE11A
+#define ID_FILE_MRU_FILE12 0xE11B
+#define ID_FILE_MRU_FILE13 0xE11C
+#define ID_FILE_MRU_FILE14 0xE11D
+#define ID_FILE_MRU_FILE15 0xE11E
+#define ID_FILE_MRU_FILE16 0xE11F
+#define ID_FILE_MRU_LAST   0xE11F
+
+// MDI window commands.
+#define ID_WINDOW_NEW       0xE130
+#define ID_WINDOW_ARRANGE   0xE131
+#define ID_WINDOW_CASCADE   0xE132
+#define ID_WINDOW_TILE_HORZ 0xE133
+#define ID_WINDOW_TILE_VERT 0xE134
+#define ID_WINDOW_SPLIT     0xE135
 
 // Window and view commands.
-#define ID_VIEW_TOOLBAR    0xE800
-#define ID_VIEW_STATUS_BAR 0xE801
-#define ID_NEXT_PANE       0xE150
-#define ID_PREV_PANE       0xE151
+#define ID_VIEW_TOOLBAR     0xE800
+#define ID_VIEW_STATUS_BAR  0xE801
+#define ID_VIEW_REBAR       0xE804
+#define ID_VIEW_AUTOARRANGE 0xE805
+#define ID_NEXT_PANE        0xE150
+#define ID_PREV_PANE        0xE151
 
 #define IDR_MAINFRAME 128
 

@@ -114,6 +114,7 @@ public:
     // FormatMessage-style "%1" inserts.
     void __cdecl FormatMessage(PCXSTR pszFormat, ...);
     void __cdecl FormatMessage(UINT nFormatID, ...);
+    void FormatMessageV(PCXSTR pszFormat, va_list* pArgList);
     int Insert(int iIndex, PCXSTR psz);
     int Insert(int iIndex, XCHAR ch);
     int Delete(int iIndex, int nCount = 1);

@@ -12,7 +12,10 @@
 //   afxwnd.h       CWnd with its handle maps and the creation hook
 //   afxctrls.h     CButton, CStatic, CEdit, CListBox, CComboBox, CScrollBar
 //   afxdialog.h    CDialog, CDataExchange and the DDX_/DDV_ functions
-//   afxframe.h     CFrameWnd, CMiniFrameWnd
+//   afxframe.h     CFrameWnd, CMiniFrameWnd, CMDIFrameWnd, CMDIChildWnd,
+//                  CControlBar
+//   afxdoc.h       CDocument, CView (and the scroll, form and control
+//                  views), the document templates and the document manager
 //   afxapp.h       CWinThread, CWinApp, CShellManager and the Afx... helpers
 // The common controls are in afxcmn.h, the common dialogs in afxdlgs.h.
 #pragma once
@@ -76,6 +79,7 @@ class CDataExchange;
 #include "afxctrls.h"
 #include "afxdialog.h"
 #include "afxframe.h"
+#include "afxdoc.h"
 #include "afxapp.h"
 
 #endif

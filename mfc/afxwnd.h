@@ -23,9 +23,10 @@
 #define WF_CONTINUEMODAL     0x0010  // the modal loop goes on
 #define WF_OLECTLCONTAINER   0x0100
 #define WF_TRACKINGTOOLTIPS  0x0400
-#define WF_STAYACTIVE        0x0020
+#define WF_STAYACTIVE        0x0020  // a frame looks active while its floating window is
 #define WF_NOPOPMSG          0x0040
-#define WF_MODALDISABLE      0x0200
+#define WF_MODALDISABLE      0x0080
+#define WF_KEEPMINIACTIVE    0x0200  // a mini frame keeps its look through a deactivation
 #define WF_ISWINFORMSVIEWWND 0x4000
 
 // RunModalLoop flags.
@@ -33,8 +34,45 @@
 #define MLF_NOKICKIDLE 0x0002  // no WM_KICKIDLE to the window
 #define MLF_SHOWONIDLE 0x0004  // show the window when the queue first empties
 
-// RepositionBars and friends reserve ids from here on.
-#define AFX_IDW_PANE_FIRST 0xE900
+// Ids of the windows a frame lays out: control bars, then the panes (the
+// view, or the MDI client, is the first pane and takes what the bars leave).
+#define AFX_IDW_CONTROLBAR_FIRST 0xE800
+#define AFX_IDW_CONTROLBAR_LAST  0xE8FF
+#define AFX_IDW_TOOLBAR          0xE800
+#define AFX_IDW_STATUS_BAR       0xE801
+#define AFX_IDW_PREVIEW_BAR      0xE802
+#define AFX_IDW_RESIZE_BAR       0xE803
+#define AFX_IDW_REBAR            0xE804
+#define AFX_IDW_DIALOGBAR        0xE805
+#define AFX_IDW_MENUBAR          0xE806
+#define AFX_IDW_DOCKBAR_TOP      0xE81B
+#define AFX_IDW_DOCKBAR_LEFT     0xE81C
+#define AFX_IDW_DOCKBAR_RIGHT    0xE81D
+#define AFX_IDW_DOCKBAR_BOTTOM   0xE81E
+#define AFX_IDW_DOCKBAR_FLOAT    0xE81F
+#define AFX_IDW_PANE_FIRST       0xE900
+#define AFX_IDW_PANE_LAST        0xE9FF
+#define AFX_IDW_HSCROLL_FIRST    0xEA00
+#define AFX_IDW_VSCROLL_FIRST    0xEA10
+#define AFX_IDW_SIZE_BOX         0xEA20
+#define AFX_IDW_PANE_SAVE        0xEA21
+
+// RepositionBars: the flags, and the parameters of WM_SIZEPARENT. A window
+// that answers WM_SIZEPARENT takes its room from `rect` (in the parent's
+// client coordinates), shrinking it, adds its size to `sizeTotal`, and moves
+// itself with AfxRepositionWindow (nothing moves while hDWP is NULL: a query).
+#define reposDefault 0x0000
+#define reposQuery   0x0001
+#define reposExtra   0x0002
+struct AFX_SIZEPARENTPARAMS {
+    HDWP hDWP;
+    RECT rect;
+    SIZE sizeTotal;
+    BOOL bStretch;
+};
+// Moves hWnd to lpRect (parent client coordinates) within a layout pass:
+// deferred when the pass has an HDWP, never when the window is there already.
+void AFXAPI AfxRepositionWindow(AFX_SIZEPARENTPARAMS* lpLayout, HWND hWnd, LPCRECT lpRect);
 
 // A hook of the application's message filter; not used by this library.
 typedef LRESULT(CALLBACK* AFX_WNDPROC)(HWND, UINT, WPARAM, LPARAM);
@@ -42,6 +80,7 @@ typedef LRESULT(CALLBACK* AFX_WNDPROC)(HWND, UINT, WPARAM, LPARAM);
 LRESULT CALLBACK AfxWndProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam);
 
 struct CCreateContext;
+class CFrameWnd;
 
 class CWnd : public CCmdTarget {
     DECLARE_DYNCREATE(CWnd)
@@ -135,8 +174,11 @@ public:
     CWnd* GetTopLevelParent() const;
     CWnd* GetTopLevelOwner() const;
     CWnd* GetParentOwner() const;
-    CWnd* GetTopLevelFrame() const { return GetTopLevelParent(); }
-    CWnd* GetParentFrame() const { return NULL; }
+    // The nearest frame among the parents (owners, for pop-ups), and the
+    // outermost frame of that chain (this window itself when it is one).
+    CFrameWnd* GetParentFrame() const;
+    CFrameWnd* GetTopLevelFrame() const;
+    virtual BOOL IsFrameWnd() const { return FALSE; }
     CWnd* GetWindow(UINT nCmd) const { return CWnd::FromHandle(::GetWindow(m_hWnd, nCmd)); }
     CWnd* GetTopWindow() const { return CWnd::FromHandle(::GetTopWindow(m_hWnd)); }
     CWnd* GetNextWindow(UINT nFlag = GW_HWNDNEXT) const { return CWnd::FromHandle(::GetWindow(m_hWnd, nFlag)); }
@@ -272,9 +314,16 @@ public:
     BOOL BringWindowToTop() { return ::BringWindowToTop(m_hWnd); }
     int SetWindowRgn(HRGN hRgn, BOOL bRedraw) { return ::SetWindowRgn(m_hWnd, hRgn, bRedraw); }
     int GetWindowRgn(HRGN hRgn) const { return ::GetWindowRgn(m_hWnd, hRgn); }
-    void CalcWindowRect(LPRECT lpClientRect, UINT nAdjustType = 0);
-    virtual void RepositionBars(UINT nIDFirst, UINT nIDLast, UINT nIDLeftOver, UINT nFlag = 0,
-                                LPRECT lpRectParam = NULL, LPCRECT lpRectClient = NULL, BOOL bStretch = TRUE) {}
+    enum AdjustType { adjustBorder = 0, adjustOutside = 1 };
+    virtual void CalcWindowRect(LPRECT lpClientRect, UINT nAdjustType = adjustBorder);
+    // Lays out the children with ids in [nIDFirst, nIDLast] that answer
+    // WM_SIZEPARENT, in z-order, each taking its room from the client
+    // rectangle (or lpRectClient); the child nIDLeftOver gets what is left
+    // (less the borders in lpRectParam with reposExtra). With reposQuery
+    // nothing moves and lpRectParam receives what is left (bStretch) or the
+    // room the bars need (from the origin).
+    void RepositionBars(UINT nIDFirst, UINT nIDLast, UINT nIDLeftOver, UINT nFlag = reposDefault,
+                        LPRECT lpRectParam = NULL, LPCRECT lpRectClient = NULL, BOOL bStretch = TRUE);
 
     // ---- Painting --------------------------------------------------------
     CDC* BeginPaint(LPPAINTSTRUCT lpPaint) { return CDC::FromHandle(::BeginPaint(m_hWnd, lpPaint)); }
@@ -368,7 +417,8 @@ public:
     // The tool under point for tooltips: -1 for none; the base answers the
     // child control under the point (its id, tool by window handle).
     virtual INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) const;
-    void WinHelp(DWORD_PTR dwData, UINT nCmd = HELP_CONTEXT);
+    virtual void WinHelp(DWORD_PTR dwData, UINT nCmd = HELP_CONTEXT);
+    virtual void HtmlHelp(DWORD_PTR dwData, UINT nCmd = 0x000F);
 
     // ---- Default handlers ------------------------------------------------
     // The standard handlers of the ON_WM_... entries; each does the default

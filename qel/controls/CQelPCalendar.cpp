@@ -821,12 +821,7 @@ int CQelPCalendar::OnCreate(LPCREATESTRUCT lpCreateStruct) {
             m_pOwnerDateTime->GetWindowRect(rectOwner);
             rectPopup = CRect(rectOwner.right - width, rectOwner.bottom, rectOwner.right, rectOwner.bottom + height);
         }
-        CRect work;
-        MONITORINFO mi = {sizeof(mi)};
-        if (::GetMonitorInfoW(::MonitorFromPoint(rectPopup.TopLeft(), MONITOR_DEFAULTTONEAREST), &mi))
-            work = mi.rcWork;
-        else
-            ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+        const CRect work = CQelPGlobalUtils::GetWorkAreaAt(rectPopup.TopLeft());
         if (rectPopup.left < work.left)
             rectPopup.OffsetRect(work.left - rectPopup.left, 0);
         else if (rectPopup.right > work.right)

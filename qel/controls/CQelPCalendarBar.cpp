@@ -11,6 +11,7 @@ IMPLEMENT_SERIAL(CQelPCalendarBar, CQelPPopupMenuBar, 1)
 BEGIN_MESSAGE_MAP(CQelPCalendarBar, CQelPPopupMenuBar)
     ON_WM_CREATE()
     ON_WM_SIZE()
+    ON_WM_MOUSEACTIVATE()
 END_MESSAGE_MAP()
 
 CQelPCalendarBar::CQelPCalendarBar() : m_nCommandID(0), m_bNotify(TRUE) { CommonInit(); }
@@ -35,8 +36,10 @@ CQelPCalendarBar::~CQelPCalendarBar() {}
 
 void CQelPCalendarBar::CommonInit() {
     m_bLocked = TRUE;
+    m_uiDefaultItem = (UINT)-1;
     m_dwCalendarStyle = DefaultStyle;
     m_bIsCtrl = FALSE;
+    CQelPToolBar::ShowTooltips = TRUE;
 }
 
 BOOL CQelPCalendarBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID, BOOL bMultipleSelection) {
@@ -51,10 +54,14 @@ BOOL CQelPCalendarBar::CreateControl(CWnd* pParentWnd, const RECT& rect, UINT nI
                                      DWORD dwStyle) {
     m_wndCalendar.m_bBarMode = TRUE;
     m_bIsCtrl = TRUE;
-    if (!Create(pParentWnd, dwStyle | 0x2000, nID, bMultipleSelection)) return FALSE;
+    if (!Create(pParentWnd, dwStyle | CBRS_ALIGN_TOP, nID, bMultipleSelection)) return FALSE;
+    // A control has no gripper and no bar borders: the calendar draws its own.
+    SetBarStyle(GetBarStyle() & ~(DWORD)(CBRS_GRIPPER | CBRS_BORDER_ANY));
     MoveWindow(&rect, TRUE);
     m_pOwnerWnd = pParentWnd;
     m_nCommandID = nID;
+    // Its commands go to the window that holds it, never to that window's frame.
+    m_bRouteThroughFrame = FALSE;
     // The calendar takes the drawing mode of the library dialog or page that
     // holds it; any other parent leaves it as it is.
     if (CQelPDialog* pDialog = DYNAMIC_DOWNCAST(CQelPDialog, pParentWnd))
@@ -82,6 +89,8 @@ void CQelPCalendarBar::OnSize(UINT nType, int cx, int cy) {
         m_wndCalendar.SetWindowPos(NULL, 0, 0, cx, cy, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+int CQelPCalendarBar::OnMouseActivate(CWnd*, UINT, UINT) { return (int)Default(); }
+
 void CQelPCalendarBar::SetStyle(DWORD dwBits, DWORD dwMask) {
     m_dwCalendarStyle = (dwBits & dwMask) | (m_dwCalendarStyle & ~dwMask);
     if (!(m_dwCalendarStyle & StyleMultipleSelection)) m_wndCalendar.ClearSelection(TRUE, TRUE);
@@ -94,6 +103,12 @@ CWnd* CQelPCalendarBar::NotifyTarget() const {
     if (m_pOwnerWnd != NULL && m_pOwnerWnd->GetSafeHwnd() != NULL) return m_pOwnerWnd;
     CWnd* pOwner = GetOwner();
     return pOwner != NULL ? pOwner : GetParent();
+}
+
+void CQelPCalendarBar::ShowCommandPrompt(UINT uiCmd) {
+    CWnd* pTarget = NotifyTarget();
+    if (pTarget == NULL || pTarget->GetSafeHwnd() == NULL) return;
+    pTarget->SendMessage(WM_SETMESSAGESTRING, uiCmd == (UINT)-1 ? AFX_IDS_IDLEMESSAGE : uiCmd, 0);
 }
 
 void CQelPCalendarBar::OnSelectionChanged() {
@@ -124,6 +139,8 @@ void CQelPCalendarBar::Serialize(CArchive& ar) {
         m_wndCalendar.RecalcLayout(TRUE);
     }
 }
+
+CSize CQelPCalendarBar::CalcSize(BOOL) { return CalcCurrentSize(); }
 
 CSize CQelPCalendarBar::CalcCurrentSize() {
     CQelPCalendar& cal = m_wndCalendar;

@@ -3,10 +3,11 @@
 // bordered control. A chosen day is stored under the bar's command id in
 // QelCalendarDatesByCommand and reported as WM_COMMAND (command id, 0).
 //
-// Carried here: creation, the style bits, notifications, the date choice, the
-// size of the calendar and the bar's own archive fields, stored after the
-// toolbar's archive part. The toolbars subsystem completes the calendar menu
-// buttons that a choice updates and runs.
+// Carried here: creation (as a bar, or as a bordered control whose commands
+// go straight to its owner window), the style bits, notifications, the date
+// choice, the size of the calendar, status prompts and the bar's own archive
+// fields, stored after the toolbar's archive part. The toolbars subsystem
+// completes the calendar menu buttons that a choice updates and runs.
 #pragma once
 
 #include <afxdisp.h>
@@ -40,6 +41,11 @@ public:
     virtual void Serialize(CArchive& ar);
     // The calendar's size: one month, its margins and the Today button.
     virtual CSize CalcCurrentSize();
+    // The bar's size is the calendar's in either orientation.
+    CSize CalcSize(BOOL bVertical) override;
+    // The status prompt of a command (-1: the idle text) goes to the owner
+    // window, else the parent.
+    void ShowCommandPrompt(UINT uiCmd) override;
 
     CQelPCalendar m_wndCalendar;
     UINT m_nCommandID;
@@ -52,6 +58,8 @@ protected:
     CWnd* NotifyTarget() const;
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnSize(UINT nType, int cx, int cy);
+    // A click may activate the window that holds the bar.
+    afx_msg int OnMouseActivate(CWnd* pDesktopWnd, UINT nHitTest, UINT message);
 
     DECLARE_MESSAGE_MAP()
 };

@@ -76,13 +76,7 @@ BOOL CQelPToolBarColorButton::OnToolHitTest(const CWnd*, TTTOOLINFOW* pTI) {
         if (!QelColorNameMap.Lookup(m_Color, strText))
             strText.Format(_T("Hex={%02X,%02X,%02X}"), GetRValue(m_Color), GetGValue(m_Color), GetBValue(m_Color));
     }
-    size_t cb = (strText.GetLength() + 1) * sizeof(WCHAR);
-    pTI->lpszText = (LPWSTR)malloc(cb);
-    if (pTI->lpszText == NULL) return FALSE;
-    memcpy(pTI->lpszText, (LPCWSTR)strText, cb);
-    pTI->uId = m_nID;
-    pTI->rect = m_rect;
-    return TRUE;
+    return FillToolInfo(pTI, strText);
 }
 
 void CQelPToolBarColorButton::OnDraw(CDC* pDC, const CRect& rectCell, BOOL bHorz, BOOL bHighlight) {

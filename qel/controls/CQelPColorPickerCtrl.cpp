@@ -396,8 +396,8 @@ void CQelPColorPickerCtrl::DrawLuminanceBar(CDC* pDC) {
 
 void CQelPColorPickerCtrl::DrawHex(CDC* pDC) {
     const int iSelected = FindSelectedCell();
-    for (int i = 0; i < m_arCells.GetSize(); i++) {
-        CQelPCellObj* pCell = (CQelPCellObj*)m_arCells[i];
+    // A cell's hexagon filled and outlined in its colour.
+    auto fillCell = [pDC](const CQelPCellObj* pCell) {
         CBrush br(pCell->m_DrawColor);
         CPen pen(PS_SOLID, 1, pCell->m_DrawColor);
         CBrush* pOldBrush = pDC->SelectObject(&br);
@@ -405,18 +405,11 @@ void CQelPColorPickerCtrl::DrawHex(CDC* pDC) {
         pDC->Polygon(pCell->m_Points, 6);
         pDC->SelectObject(pOldPen);
         pDC->SelectObject(pOldBrush);
-    }
+    };
+    for (int i = 0; i < m_arCells.GetSize(); i++) fillCell((CQelPCellObj*)m_arCells[i]);
     if (iSelected < 0) return;
     CQelPCellObj* pCell = (CQelPCellObj*)m_arCells[iSelected];
-    {
-        CBrush br(pCell->m_DrawColor);
-        CPen pen(PS_SOLID, 1, pCell->m_DrawColor);
-        CBrush* pOldBrush = pDC->SelectObject(&br);
-        CPen* pOldPen = pDC->SelectObject(&pen);
-        pDC->Polygon(pCell->m_Points, 6);
-        pDC->SelectObject(pOldPen);
-        pDC->SelectObject(pOldBrush);
-    }
+    fillCell(pCell);
     POINT pts[6];
     CRgn rgn;
     CQelPCellObj::MakePoints(pts, pCell->m_x, pCell->m_y - 1, pCell->m_nSize + 2);

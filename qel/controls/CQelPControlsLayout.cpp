@@ -21,9 +21,9 @@ void CQelPControlsLayout::GetHostWndRect(CRect& rect) const {
     rect.SetRectEmpty();
     if (Owner == NULL || Owner->GetSafeHwnd() == NULL) return;
     Owner->GetClientRect(&rect);
-    // The property sheet's page area and the dialog bar's scroll offset shift
-    // the container; neither class is part of this build, so their branches
-    // wait for them. A form view scrolls with its own scroll positions.
+    // A property page's container is its client area (see the header); the
+    // dialog bar's scroll offset waits for the frames. A form view scrolls
+    // with its own scroll positions.
     if (IsKindOfName(Owner, "CQelPFormView")) {
         int x = Owner->GetScrollPos(SB_HORZ);
         int y = Owner->GetScrollPos(SB_VERT);

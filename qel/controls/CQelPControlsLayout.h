@@ -5,9 +5,11 @@
 // the minimum (SetMinSize) and asks it to reposition the children on every
 // resize (AdjustLayout). CQelPStaticLayout is the one concrete layout.
 //
-// The container of a property page inside a property sheet (navigation width,
-// page header) and of a dialog bar (its scroll offset) comes with the property
-// sheet and the frames; until then such owners use their client rectangle.
+// A property page lays out on its own client area: its sheet places every
+// page beside the navigation and grows it with the sheet, and the page's
+// minimum size already leaves out its header band, so the page's client
+// rectangle is the room its controls have. The dialog bar's scroll offset
+// comes with the frames; until then a dialog bar uses its client rectangle.
 #pragma once
 #include <afxwin.h>
 

@@ -22,6 +22,7 @@
 #include "CQelPSliderCtrl.h"
 #include "CQelPSpinButtonCtrl.h"
 #include "CQelPStatic.h"
+#include "CQelPStaticLayout.h"
 #include "CQelPToolBar.h"
 #include "CQelPToolTipCtrl.h"
 #include "CQelPTooltipManager.h"
@@ -293,8 +294,8 @@ void CQelPDlgImpl::EnableLayout(BOOL bEnable, CRuntimeClass* pLayoutClass, BOOL 
     Layout = NULL;
     ShowSizeGrip = bSizeGrip;
     if (!bEnable) return;
-    if (pLayoutClass == NULL) pLayoutClass = CRuntimeClass::FromName("CQelPStaticLayout");
-    if (pLayoutClass == NULL || !pLayoutClass->IsDerivedFrom(RUNTIME_CLASS(CQelPControlsLayout))) return;
+    if (pLayoutClass == NULL) pLayoutClass = RUNTIME_CLASS(CQelPStaticLayout);
+    if (!pLayoutClass->IsDerivedFrom(RUNTIME_CLASS(CQelPControlsLayout))) return;
     Layout = static_cast<CQelPControlsLayout*>(pLayoutClass->CreateObject());
 }
 
@@ -641,20 +642,6 @@ BOOL CQelPDlgImpl::GetPlacementSection(LPCTSTR lpszSection, CString& strSection)
     return TRUE;
 }
 
-namespace {
-// The work area of the monitor nearest to a point.
-CRect WorkAreaAt(CPoint pt) {
-    CRect rect;
-    MONITORINFO mi = {sizeof(mi)};
-    HMONITOR hMonitor = ::MonitorFromPoint(pt, MONITOR_DEFAULTTONEAREST);
-    if (hMonitor != NULL && ::GetMonitorInfo(hMonitor, &mi))
-        rect = mi.rcWork;
-    else
-        ::SystemParametersInfo(SPI_GETWORKAREA, 0, &rect, 0);
-    return rect;
-}
-}  // namespace
-
 BOOL CQelPDlgImpl::LoadPlacement(LPCTSTR lpszSection) {
     if (!SavePlacementEnabled || PlacementRestored || !IsTopLevelOwner()) return FALSE;
     CString strSection = PlacementSection;
@@ -669,7 +656,7 @@ BOOL CQelPDlgImpl::LoadPlacement(LPCTSTR lpszSection) {
     WINDOWPLACEMENT wp = {};
     Owner->GetWindowPlacement(&wp);
     CRect inter;
-    if (inter.IntersectRect(rect, WorkAreaAt(rect.TopLeft()))) wp.rcNormalPosition = rect;
+    if (inter.IntersectRect(rect, CQelPGlobalUtils::GetWorkAreaAt(rect.TopLeft()))) wp.rcNormalPosition = rect;
     // The stored flags are read for completeness; the current ones stay.
     wp.showCmd = (UINT)nShowCmd;
     if (CQelPDialog* pDlg = DYNAMIC_DOWNCAST(CQelPDialog, Owner))

@@ -5,6 +5,7 @@
 #include <oleacc.h>
 
 #include "CQelPDrawManager.h"
+#include "CQelPGlobalUtils.h"
 #include "CQelPMessageBox.h"
 #include "CQelPVisualManager.h"
 #include "QelGlobalData.h"
@@ -442,13 +443,7 @@ void CQelPMessageBox::RecalcLayout() {
     // 6. A lone OK button may end the box with Esc.
     if (Buttons.GetSize() == 1 && (dwStyle & MB_TYPEMASK) == MB_OK) CancelAllowed = TRUE;
     // 7. Work area and widths.
-    CRect rectWork;
-    MONITORINFO mi = {sizeof(mi)};
-    HMONITOR hMonitor = ::MonitorFromWindow(Owner != NULL ? Owner : m_hWnd, MONITOR_DEFAULTTONEAREST);
-    if (hMonitor != NULL && ::GetMonitorInfoW(hMonitor, &mi))
-        rectWork = mi.rcWork;
-    else
-        ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &rectWork, 0);
+    const CRect rectWork = CQelPGlobalUtils::GetWorkAreaOf(Owner != NULL ? Owner : m_hWnd);
     int W = rectWork.Width();
     int nMinWidth = std::max<int>(W / 10 - Margins.left - Margins.right, ButtonsWidth);
     int P = W - Margins.left - Margins.right;

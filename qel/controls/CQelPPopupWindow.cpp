@@ -238,13 +238,7 @@ void CQelPPopupWindow::OnMouseMove(UINT nFlags, CPoint point) {
     if (m_bDragging) {
         CPoint ptCursor;
         ::GetCursorPos(&ptCursor);
-        CRect rectWork;
-        MONITORINFO mi = {sizeof(mi)};
-        HMONITOR hMonitor = ::MonitorFromPoint(ptCursor, MONITOR_DEFAULTTONEAREST);
-        if (hMonitor != NULL && ::GetMonitorInfoW(hMonitor, &mi))
-            rectWork = mi.rcWork;
-        else
-            ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &rectWork, 0);
+        const CRect rectWork = CQelPGlobalUtils::GetWorkAreaAt(ptCursor);
         CSize delta = ptCursor - m_ptLastCursor;
         m_ptLastCursor = ptCursor;
         CRect rect;
@@ -635,21 +629,6 @@ CSize CQelPPopupWindow::MeasureDialogTemplate() {
     return rect.Size();
 }
 
-namespace {
-// The work area of the monitor nearest a point; the primary work area when the
-// monitor cannot be read.
-CRect WorkAreaNear(CPoint pt) {
-    CRect rect;
-    MONITORINFO mi = {sizeof(mi)};
-    HMONITOR hMonitor = ::MonitorFromPoint(pt, MONITOR_DEFAULTTONEAREST);
-    if (hMonitor != NULL && ::GetMonitorInfoW(hMonitor, &mi))
-        rect = mi.rcWork;
-    else
-        ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &rect, 0);
-    return rect;
-}
-}  // namespace
-
 BOOL CQelPPopupWindow::BuildWindow(CPoint ptPos, const QelPopupWndParams* pParams) {
     if (m_pWndDialog == NULL) return FALSE;
     m_ptLastPos = ptPos;
@@ -722,7 +701,7 @@ BOOL CQelPPopupWindow::BuildWindow(CPoint ptPos, const QelPopupWndParams* pParam
         ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &rectWork, 0);
         bWork = TRUE;
     }
-    if (!bWork) rectWork = WorkAreaNear(ptPos);
+    if (!bWork) rectWork = CQelPGlobalUtils::GetWorkAreaAt(ptPos);
 
     // Sizes.
     const int cw = std::min(w, rectWork.Width() - 2);

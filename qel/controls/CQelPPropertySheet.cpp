@@ -27,6 +27,7 @@ const UINT kTreeId = 101;
 const DWORD kTreeStyle =
     WS_CHILD | WS_VISIBLE | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS | TVS_TRACKSELECT;
 const UINT kListId = 103;
+const UINT kTabWndId = 102;
 // A notifying owner-drawn list of labels with a vertical bar, no integral height.
 const DWORD kListStyle = WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_TABSTOP | LBS_NOINTEGRALHEIGHT | LBS_HASSTRINGS |
                          LBS_OWNERDRAWFIXED | LBS_NOTIFY;
@@ -85,8 +86,15 @@ void CQelPPropSheetBtn::OnPaint() {
     CBitmap bmp;
     bmp.CreateCompatibleBitmap(&dcPaint, rect.Width(), rect.Height());
     CBitmap* pOldBmp = dc.SelectObject(&bmp);
-    g_QelGlobalData.PaintParentBackground(this, &dc);
+    Draw(&dc);
+    dcPaint.BitBlt(0, 0, rect.Width(), rect.Height(), &dc, 0, 0, SRCCOPY);
+    dc.SelectObject(pOldBmp);
+}
 
+void CQelPPropSheetBtn::Draw(CDC* pDC) {
+    CRect rect;
+    GetClientRect(&rect);
+    g_QelGlobalData.PaintParentBackground(this, pDC);
     CQelPPropertySheet* pSheet = DYNAMIC_DOWNCAST(CQelPPropertySheet, GetParent());
     BOOL bEnabled = IsWindowEnabled();
     BOOL bHot = IsHighlighted() || ::GetFocus() == m_hWnd;
@@ -99,17 +107,20 @@ void CQelPPropSheetBtn::OnPaint() {
         } else {
             nVariant = bHot ? CQelPMenuImages::ImageBlack2 : CQelPMenuImages::ImageBlack;
         }
-        CQelPMenuImages::DrawCentered(&dc, 38, rect, nVariant);
+        // The line arrow exists only in the low-colour glyph strip; the
+        // other strips give their wide back arrow instead of nothing.
+        int nGlyph = CQelPMenuImages::IdLineArrowLeft;
+        if (CQelPMenuImages::Initialize() && CQelPMenuImages::Strip(nVariant).GetCount() <= nGlyph)
+            nGlyph = CQelPMenuImages::IdArrowBack;
+        CQelPMenuImages::DrawCentered(pDC, nGlyph, rect, nVariant);
     } else {
         int nImage = !bEnabled ? 0 : (IsPushed() && IsHighlighted()) ? 3 : bHot ? 2 : 1;
         CQelPToolBarImages* pImages = &pSheet->HeaderImages;
         if ((g_QelGlobalData.nBitsPerPixel <= 8 || g_QelGlobalData.IsHighContrastScheme()) &&
             pSheet->ArrowImages.GetCount() > 0)
             pImages = &pSheet->ArrowImages;
-        if (pImages->GetCount() > nImage) pImages->DrawEx(&dc, rect, nImage);
+        if (pImages->GetCount() > nImage) pImages->DrawEx(pDC, rect, nImage);
     }
-    dcPaint.BitBlt(0, 0, rect.Width(), rect.Height(), &dc, 0, 0, SRCCOPY);
-    dc.SelectObject(pOldBmp);
 }
 
 // ---- CQelPPropertySheet ----------------------------------------------------------------
@@ -182,6 +193,7 @@ void CQelPPropertySheet::CommonConstruct() {
     LayoutReady = FALSE;
     LastClientSize = CSize(0, 0);
     InitialClientSize = CSize(0, 0);
+    InitialPageSize = CSize(0, 0);
     InLayout = FALSE;
     BackstageMode = FALSE;
     UseTabStyleFlat = FALSE;
@@ -302,7 +314,11 @@ BOOL CQelPPropertySheet::OnRemoveTreePage(CPropertyPage* pPage) {
 }
 
 int CQelPPropertySheet::GetNavigationWidth() const {
-    return (Look == 1 || Look == 2 || Look == 4) ? NavigationWidth : 0;
+    // Only the tree and the list take room beside the pages; a look whose
+    // navigation was not made keeps the tab control and takes none.
+    if (Look != 2 && Look != 4) return 0;
+    if (m_hWnd != NULL && GetNavigationWnd() == NULL) return 0;
+    return NavigationWidth;
 }
 
 BOOL CQelPPropertySheet::IsPageTransitionAvailable() const { return m_nEffect != 0 && Impl.ThemedDrawing; }
@@ -314,23 +330,37 @@ CWnd* CQelPPropertySheet::InitNavigationControl() {
     if (Look == 2) {
         Tree.m_bVisualManagerStyle = Impl.ThemedDrawing;
         DWORD dwStyle = TreeSingleExpand ? (WS_CHILD | WS_VISIBLE) : kTreeStyle;
-        if (!Tree.Create(dwStyle, CRect(0, 0, 0, 0), this, kTreeId)) return NULL;
-        if (!Impl.ThemedDrawing) Tree.ModifyStyleEx(0, WS_EX_CLIENTEDGE, SWP_FRAMECHANGED);
-        if (Images.GetSafeHandle() != NULL) {
-            Tree.SetImageList(&Images, TVSIL_NORMAL);
-            Tree.SetImageList(&Images, TVSIL_STATE);
+        if (Tree.Create(dwStyle, CRect(0, 0, 0, 0), this, kTreeId)) {
+            if (!Impl.ThemedDrawing) Tree.ModifyStyleEx(0, WS_EX_CLIENTEDGE, SWP_FRAMECHANGED);
+            if (Images.GetSafeHandle() != NULL) {
+                Tree.SetImageList(&Images, TVSIL_NORMAL);
+                Tree.SetImageList(&Images, TVSIL_STATE);
+            }
+            for (POSITION pos = Categories.GetHeadPosition(); pos != NULL;) InsertCategoryItem(Categories.GetNext(pos));
+            for (int i = 0; i < nItems; ++i) AddPageToNavigation(i);
+            return &Tree;
         }
-        for (POSITION pos = Categories.GetHeadPosition(); pos != NULL;) InsertCategoryItem(Categories.GetNext(pos));
-        for (int i = 0; i < nItems; ++i) AddPageToNavigation(i);
-        return &Tree;
-    }
-    if (Look == 4) {
-        if (!CreateListNavigation()) return NULL;
+    } else if (Look == 4 && CreateListNavigation()) {
         for (int i = 0; i < nItems; ++i) AddPageToNavigation(i);
         return &List;
+    } else if (UsesTabWindow() &&
+               TabWnd.Create(TabWindowStyle(), CRect(0, 0, 0, 0), this, kTabWndId,
+                             Look == 8 ? CQelPBaseTabWnd::LOCATION_BOTTOM : CQelPBaseTabWnd::LOCATION_TOP, FALSE)) {
+        TabWnd.Sheet = this;
+        // The sheet places its pages and keeps them; hot tabs are not tracked.
+        TabWnd.m_bTrackHover = FALSE;
+        TabWnd.m_bAutoDestroyWindow = FALSE;
+        TabWnd.m_bAutoSizeWindow = FALSE;
+        if (Look == 8) TabWnd.m_bHandCursor = TRUE;
+        if (Images.GetSafeHandle() != NULL) TabWnd.SetImageList(Images.GetSafeHandle());
+        const int nActive = GetActiveIndex();
+        for (int i = 0; i < nItems; ++i) AddPageToNavigation(i);
+        TabWnd.SetActiveTab(nActive);
+        return &TabWnd;
     }
-    // Look 0 outside visual-manager mode puts the page images on the tabs.
-    if (Look == 0 && !Impl.ThemedDrawing && Images.GetSafeHandle() != NULL && pTab != NULL) {
+    // Look 0, the outlook pane's look 1 and a navigation that could not be
+    // made keep the tab control, with the page images on its tabs.
+    if (Images.GetSafeHandle() != NULL && pTab != NULL) {
         pTab->SetImageList(&Images);
         for (int i = 0; i < nItems; ++i) {
             TCITEMW item = {};
@@ -346,6 +376,21 @@ CWnd* CQelPPropertySheet::GetNavigationWnd() const {
     if (Tree.GetSafeHwnd() != NULL) return const_cast<CQelPTreeCtrl*>(&Tree);
     if (List.GetSafeHwnd() != NULL) return const_cast<CQelPListBox*>(&List);
     return NULL;
+}
+
+BOOL CQelPPropertySheet::UsesTabWindow() const {
+    if (Look == 3 || Look == 7 || Look == 8) return TRUE;
+    // Any look without a navigation of its own, in visual-manager mode.
+    return Impl.ThemedDrawing && Look != 1 && Look != 2 && Look != 4;
+}
+
+int CQelPPropertySheet::TabWindowStyle() const {
+    switch (Look) {
+    case 3: return CQelPTabWnd::STYLE_3D_ONENOTE;
+    case 7: return CQelPTabWnd::STYLE_POINTER;
+    case 8: return CQelPTabWnd::STYLE_CENTERED;
+    default: return UseTabStyleFlat ? CQelPTabWnd::STYLE_3D_SCROLLED : CQelPTabWnd::STYLE_3D;
+    }
 }
 
 BOOL CQelPPropertySheet::IsMainWindow() const {
@@ -374,7 +419,9 @@ BOOL CQelPPropertySheet::OnInitDialog() {
         PageHeaderHeight = 1;
 
     CTabCtrl* pTab = GetTabControl();
-    if (pNavigation != NULL && pNavigation->GetSafeHwnd() != NULL && pTab != NULL) {
+    if (pNavigation == &TabWnd && pTab != NULL) {
+        PlaceTabWindow(pTab);
+    } else if (pNavigation != NULL && pNavigation->GetSafeHwnd() != NULL && pTab != NULL) {
         PlaceNavigation(pNavigation, pTab);
     } else if (PageHeaderHeight > 0 || Look == 6) {
         int h = PageHeaderHeight;
@@ -416,6 +463,12 @@ BOOL CQelPPropertySheet::OnInitDialog() {
     CRect rectClient;
     GetClientRect(&rectClient);
     LastClientSize = InitialClientSize = rectClient.Size();
+    InitialPageSize = CSize(0, 0);
+    if (CPropertyPage* pActive = GetActivePage(); IsWizard() && pActive != NULL && pActive->GetSafeHwnd() != NULL) {
+        CRect rectPage;
+        pActive->GetWindowRect(&rectPage);
+        InitialPageSize = rectPage.Size();
+    }
     if (Impl.Layout != NULL) {
         CRect rectWindow;
         GetWindowRect(&rectWindow);
@@ -425,6 +478,28 @@ BOOL CQelPPropertySheet::OnInitDialog() {
     }
     LayoutReady = TRUE;
     return bResult;
+}
+
+void CQelPPropertySheet::PlaceTabWindow(CTabCtrl* pTab) {
+    TabWnd.m_bThemedSheetTabs = TRUE;
+    const int e = TabWnd.GetPointerHeight() + PageHeaderHeight;
+    if (e > 0 && !IsChildSheet()) {
+        CRect rectWindow;
+        GetWindowRect(&rectWindow);
+        SetWindowPos(NULL, 0, 0, rectWindow.Width(), rectWindow.Height() + e,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    CRect rectTab;
+    pTab->GetWindowRect(&rectTab);
+    ScreenToClient(&rectTab);
+    rectTab.InflateRect(2, 0);
+    rectTab.bottom += e;
+    TabWnd.SetWindowPos(NULL, rectTab.left, rectTab.top, rectTab.Width(), rectTab.Height(),
+                        SWP_NOZORDER | SWP_NOACTIVATE);
+    pTab->ModifyStyle(WS_TABSTOP, 0);
+    pTab->ShowWindow(SW_HIDE);
+    TabWnd.SetActiveTab(GetActiveIndex());
+    if (e > 0) RepositionButtons(FALSE);
 }
 
 void CQelPPropertySheet::PlaceNavigation(CWnd* pNavigation, CTabCtrl* pTab) {
@@ -518,6 +593,11 @@ void CQelPPropertySheet::OnActivatePage(CPropertyPage* pPage) {
         List.SetCurSel(FindListItem(pPage));
         PostMessage(MsgSyncNavigation);
     }
+    if (TabWnd.GetSafeHwnd() != NULL) {
+        const int nPage = GetPageIndex(pPage);
+        TabWnd.SetActiveTab(nPage);
+        TabWnd.EnsureVisible(nPage);
+    }
     if (IsWizard()) {
         if (PageHeaderHeight > 0 || HeaderHeight > 0) {
             CRect rectPage;
@@ -537,19 +617,9 @@ void CQelPPropertySheet::OnActivatePage(CPropertyPage* pPage) {
         if (Impl.ThemedDrawing || PageHeaderInSheetHeader) PostMessage(MsgRedrawHeader, 0, 0);
         return;
     }
-    if (GetNavigationWnd() != NULL) {
-        PlacePage(pPage);
-        return;
-    }
-    int nNavigation = GetNavigationWidth();
-    if (IsChildSheet() && nNavigation > 0) {
-        LayoutReady = TRUE;
-        CRect rectClient;
-        GetClientRect(&rectClient);
-        rectClient.left += nNavigation;
-        pPage->SetWindowPos(NULL, rectClient.left, rectClient.top, rectClient.Width(), rectClient.Height(),
-                            SWP_NOACTIVATE | SWP_NOZORDER);
-    }
+    // Beside a navigation control the sheet places the page itself (a child
+    // sheet on its client right of the navigation).
+    PlacePage(pPage);
 }
 
 void CQelPPropertySheet::ActivateNextPage(CPropertyPage* pPage, BOOL bForward) {
@@ -594,7 +664,7 @@ int CQelPPropertySheet::RepositionButtons(BOOL bRedraw) {
             }
             BackButton.m_bOnGlass = HeaderOnGlass;
             CSize size = SimpleBackButton ? CSize(g_QelGlobalData.nTextHeightHorz, g_QelGlobalData.nTextHeightHorz)
-                                          : HeaderImages.GetImageSize(TRUE);
+                                          : HeaderImages.GetImageSize();
             BackButton.SetWindowPos(NULL, size.cx / 4, (HeaderHeight - size.cy) / 2, size.cx, size.cy,
                                     SWP_NOZORDER | SWP_NOACTIVATE);
             BackButton.ModifyStyle(BS_DEFPUSHBUTTON, BS_OWNERDRAW);
@@ -659,6 +729,7 @@ BOOL CQelPPropertySheet::SetActivePageAnimated(int nPage) {
     }
     pActive->ShowWindow(SW_HIDE);
     if (StartPageTransition(m_hWnd, pages, nPage < nActive, CSize(m_nEffect == EffectZoom ? 0 : w, 0))) {
+        if (TabWnd.GetSafeHwnd() != NULL) TabWnd.RedrawWindow(NULL, NULL, kRedrawNow);
         PendingPage = nPage;
         SendMessage(WM_SETREDRAW, TRUE);
         return TRUE;
@@ -677,7 +748,9 @@ void CQelPPropertySheet::OnPageTransitionFinished() {
     CPropertyPage* pActive = GetActivePage();
     if (pActive != NULL && pActive->m_hWnd != NULL && !pActive->IsWindowVisible()) pActive->ShowWindow(SW_SHOW);
     if (m_hWnd != NULL) RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
-    if (Tree.GetSafeHwnd() != NULL)
+    if (TabWnd.GetSafeHwnd() != NULL)
+        TabWnd.RedrawWindow(NULL, NULL, kRedrawNow);
+    else if (Tree.GetSafeHwnd() != NULL)
         Tree.RedrawWindow(NULL, NULL, kRedrawNow);
     else if (List.GetSafeHwnd() != NULL)
         List.RedrawWindow(NULL, NULL, kRedrawNow);
@@ -744,6 +817,16 @@ BOOL CQelPPropertySheet::PreTranslateMessage(MSG* pMsg) {
             return TRUE;
         }
     }
+    if (pMsg->message == WM_LBUTTONDOWN && Impl.DragClientArea && TabWnd.GetSafeHwnd() != NULL &&
+        pMsg->hwnd == TabWnd.m_hWnd) {
+        // And a click on the tab window beside its tabs.
+        CPoint point((short)LOWORD(pMsg->lParam), (short)HIWORD(pMsg->lParam));
+        if (TabWnd.GetTabFromPoint(point) < 0) {
+            TabWnd.ClientToScreen(&point);
+            SendMessage(WM_NCLBUTTONDOWN, HTCAPTION, MAKELPARAM(point.x, point.y));
+            return TRUE;
+        }
+    }
     if ((pMsg->message == PSM_SETWIZBUTTONS || pMsg->message == PSM_SETFINISHTEXTW) && pMsg->hwnd == m_hWnd &&
         (Impl.ThemedDrawing || PageHeaderInSheetHeader))
         PostMessage(MsgRedrawHeader, 0, 0);
@@ -793,16 +876,22 @@ void CQelPPropertySheet::AdjustLayout() {
     if (IsWizard()) {
         OnFitWizardPage(0, 0);
     } else {
-        CTabCtrl* pTab = GetTabControl();
-        if (pTab != NULL) {
-            CRect rectTab;
-            pTab->GetWindowRect(&rectTab);
-            pTab->SetWindowPos(NULL, 0, 0, rectTab.Width() + dx, rectTab.Height() + dy,
-                               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        // The page area: the library tab window while it shows, else the tab control.
+        CWnd* pPageArea = GetTabControl();
+        if (TabWnd.GetSafeHwnd() != NULL && TabWnd.IsWindowVisible()) pPageArea = &TabWnd;
+        if (pPageArea->GetSafeHwnd() != NULL) {
+            CRect rectArea;
+            pPageArea->GetWindowRect(&rectArea);
+            pPageArea->SetWindowPos(NULL, 0, 0, rectArea.Width() + dx, rectArea.Height() + dy,
+                                    SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
         }
         if (pActive != NULL && pActive->m_hWnd != NULL) {
             if (IsChildSheet()) LayoutReady = FALSE;
-            CPropertySheet::SetActivePage(pActive);
+            if (TabWnd.GetSafeHwnd() != NULL) {
+                TabWnd.SetActiveTab(GetPageIndex(pActive));
+            } else {
+                CPropertySheet::SetActivePage(pActive);
+            }
             LayoutReady = TRUE;
         }
     }
@@ -827,11 +916,13 @@ LRESULT CQelPPropertySheet::OnFitWizardPage(WPARAM, LPARAM) {
     GetClientRect(&rectClient);
     CRect rectPage;
     pActive->GetWindowRect(&rectPage);
-    int dx = rectClient.Width() - InitialClientSize.cx;
-    int dy = rectClient.Height() - InitialClientSize.cy;
-    pActive->SetWindowPos(NULL, 0, 0, rectPage.Width() + dx, rectPage.Height() + dy,
-                          SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    InitialClientSize = rectClient.Size();
+    // Every page is as large as the first one was, grown by the growth of
+    // the sheet since then: a page shown for the first time after a resize
+    // and the page resized again come out the same.
+    if (InitialPageSize.cx <= 0 || InitialPageSize.cy <= 0) InitialPageSize = rectPage.Size();
+    const CSize size = InitialPageSize + (rectClient.Size() - InitialClientSize);
+    if (size != rectPage.Size())
+        pActive->SetWindowPos(NULL, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
     return 0;
 }
@@ -1135,7 +1226,7 @@ void CQelPPropertyPage::UpdateHeaderRect() {
     if (pSheet == NULL || pSheet->PageHeaderHeight <= 0 || pSheet->PageHeaderInSheetHeader) return;
     GetClientRect(&HeaderRect);
     HeaderRect.bottom = HeaderRect.top + pSheet->PageHeaderHeight;
-    if (pSheet->Look == 1 || pSheet->Look == 2 || pSheet->Look == 4) {
+    if (pSheet->GetNavigationWnd() != NULL) {
         CRect rectSheet;
         pSheet->GetWindowRect(&rectSheet);
         ScreenToClient(&rectSheet);
@@ -1296,6 +1387,10 @@ void CQelPPropertySheet::AddPageToNavigation(int nPage) {
             List.SetItemIcon(nRow, pPage->Icon);
         else
             List.SetItemImage(nRow, nRow - nCaptions);
+    }
+    if (TabWnd.GetSafeHwnd() != NULL && pPage != NULL) {
+        TabWnd.AddTab(pPage, strLabel, Images.GetSafeHandle() != NULL ? (UINT)nPage : (UINT)-1, FALSE);
+        if (pPage->Icon != NULL) TabWnd.SetTabHicon(TabWnd.GetTabsNum() - 1, pPage->Icon);
     }
 }
 
@@ -1671,9 +1766,18 @@ void CQelPPropertySheet::OnWindowPosChanged(WINDOWPOS* lpwndpos) {
 
 void CQelPPropertySheet::OnShowWindow(BOOL, UINT) {
     BOOL bRestored = Impl.LoadPlacement(NULL);
-    // Without the library tab window there is nothing to grow after a
-    // restored placement; the navigation looks place their page again.
-    if (!bRestored && Impl.Layout != NULL && (Look == 1 || Look == 2 || Look == 4)) {
+    if (bRestored && TabWnd.GetSafeHwnd() != NULL) {
+        // The library tab window grows with the client area since it was placed.
+        CRect rectClient;
+        GetClientRect(&rectClient);
+        const CSize growth = rectClient.Size() - InitialClientSize;
+        CRect rectTab;
+        TabWnd.GetWindowRect(&rectTab);
+        TabWnd.SetWindowPos(NULL, 0, 0, rectTab.Width() + growth.cx, rectTab.Height() + growth.cy,
+                            SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        TabWnd.SetActiveTab(TabWnd.GetActiveTab());
+    } else if (!bRestored && Impl.Layout != NULL && (Look == 1 || Look == 2 || Look == 4)) {
+        // The navigation looks place their page again.
         CPropertyPage* pActive = GetActivePage();
         if (pActive != NULL && pActive->GetSafeHwnd() != NULL) CPropertySheet::SetActivePage(pActive);
     }

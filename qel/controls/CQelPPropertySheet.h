@@ -7,11 +7,13 @@
 // Navigation: look 2 puts a tree of categories and pages on the left of the
 // pages (control id 101), look 4 a list of pages under optional group
 // captions (control id 103); both get a width computed from the captions
-// when it is negative. Look 0 outside visual-manager mode gives the tab
-// control the page images. The library tab window of looks 3, 7, 8 and of
-// look 0 in visual-manager mode, and the outlook page pane of look 1 are not
-// created here: those looks keep the sheet's own tab control, which is also
-// what a sheet does when its navigation cannot be created.
+// when it is negative. Looks 3, 7 and 8, and look 0 in visual-manager mode,
+// replace the sheet's own tab control by the library tab window
+// (CQelPPropSheetTab, control id 102; tab styles 4, 8, 9 and 0, or 3 with
+// UseTabStyleFlat). The outlook page pane of look 1 comes with the outlook
+// bar and is not created here: look 1 keeps the sheet's own tab control, as
+// a sheet does when its navigation cannot be created; the tab control then
+// carries the page images and the pages take no navigation width.
 //
 // CQelPPropertyPage: the page class (theming, header band, layout).
 // CQelPPropSheetBtn: the header back button of look 6.
@@ -25,6 +27,7 @@
 #include "CQelPDlgImpl.h"
 #include "CQelPListBox.h"
 #include "CQelPPageTransitionManager.h"
+#include "CQelPPropSheetTab.h"
 #include "CQelPToolBarImages.h"
 #include "CQelPTreeCtrl.h"
 
@@ -54,6 +57,9 @@ class CQelPPropSheetBtn : public CQelPButton {
 public:
     CQelPPropSheetBtn() {}
     ~CQelPPropSheetBtn() override;
+    // Draws the button as it looks now over its parent's background: the
+    // back glyph of a simple back button, else the strip image of its state.
+    void Draw(CDC* pDC);
 
 protected:
     afx_msg void OnPaint();
@@ -118,7 +124,12 @@ public:
 
     BOOL SetActivePageAnimated(int nPage);
     BOOL IsPageTransitionAvailable() const;
+    // The room the navigation takes left of the pages: the navigation width
+    // for the tree and the list (also before the window exists), 0 for every
+    // other look and for a navigation that was not made.
     int GetNavigationWidth() const;
+    // The tree or the list beside the pages, NULL without one.
+    CWnd* GetNavigationWnd() const;
     BOOL IsLayoutReady() const { return LayoutReady; }
 
     // ---- Virtual operations added by the library sheet -------------------------
@@ -142,9 +153,10 @@ public:
 
     // ---- Members -----------------------------------------------------------------
     int Look;
-    CQelPTreeCtrl Tree;    // look 2, control id 101
-    CQelPListBox List;     // look 4, control id 103
-    CFont NavigationFont;  // enlarged list font
+    CQelPTreeCtrl Tree;        // look 2, control id 101
+    CQelPListBox List;         // look 4, control id 103
+    CQelPPropSheetTab TabWnd;  // looks 3, 7, 8 and themed look 0, control id 102
+    CFont NavigationFont;      // enlarged list font
     int NavigationWidth;
     int LastOutlookButton;
     CImageList Images;
@@ -164,6 +176,7 @@ public:
     BOOL LayoutReady;
     CSize LastClientSize;
     CSize InitialClientSize;
+    CSize InitialPageSize;  // a wizard's page size after initialisation
     BOOL InLayout;
     BOOL BackstageMode;
     BOOL UseTabStyleFlat;
@@ -185,14 +198,17 @@ protected:
 
     void CommonConstruct();
     BOOL IsMainWindow() const;
-    // The navigation window beside the pages, NULL without one.
-    CWnd* GetNavigationWnd() const;
     void OnTreeGetDispInfo(NMTVDISPINFOW* pInfo);
     void OnTreeSelChanged();
     void OnListSelChange();
     BOOL ActivatePageFromNavigation(CPropertyPage* pPage);
     // Places the navigation control left of the pages and grows the window.
     void PlaceNavigation(CWnd* pNavigation, CTabCtrl* pTab);
+    // Puts the library tab window where the tab control was and hides that.
+    void PlaceTabWindow(CTabCtrl* pTab);
+    // The look takes the library tab window, and its tab style.
+    BOOL UsesTabWindow() const;
+    int TabWindowStyle() const;
     // Places a page right of the navigation control.
     void PlacePage(CPropertyPage* pPage);
     void InvalidateTreeItem(HTREEITEM hItem);

@@ -26,17 +26,23 @@ BOOL CQelPPropertySheetCtrl::OnInitDialog() {
 }
 
 void CQelPPropertySheetCtrl::FitPagesToClient() {
-    CTabCtrl* pTab = GetTabControl();
-    if (pTab == NULL || pTab->m_hWnd == NULL) return;
+    // The page area: the library tab window (without its navigation
+    // buttons) when there is one, else the sheet's tab control.
+    CWnd* pArea = GetTabControl();
+    if (TabWnd.GetSafeHwnd() != NULL) {
+        TabWnd.ShowNavButtons(FALSE);
+        pArea = &TabWnd;
+    }
+    if (pArea == NULL || pArea->m_hWnd == NULL) return;
     CRect rectClient;
     GetClientRect(&rectClient);
-    pTab->SetWindowPos(NULL, 0, 0, rectClient.Width(), rectClient.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+    pArea->SetWindowPos(NULL, 0, 0, rectClient.Width(), rectClient.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
     for (int i = 0; i < (int)m_pages.GetSize(); ++i) {
         CPropertyPage* pPage = GetPage(i);
         if (pPage->m_hWnd == NULL) continue;
         CRect rectPage;
         pPage->GetWindowRect(&rectPage);
-        pTab->ScreenToClient(&rectPage);
+        pArea->ScreenToClient(&rectPage);
         pPage->SetWindowPos(NULL, rectPage.left, rectPage.top, rectClient.Width(), rectClient.Height() - rectPage.top,
                             SWP_NOZORDER | SWP_NOACTIVATE);
     }
@@ -48,6 +54,7 @@ void CQelPPropertySheetCtrl::OnSize(UINT nType, int cx, int cy) {
     SendMessage(WM_SETREDRAW, FALSE);
     CQelPPropertySheet::OnSize(nType, cx, cy);
     FitPagesToClient();
+    if (TabWnd.GetSafeHwnd() != NULL && GetActivePage() != NULL) OnActivatePage(GetActivePage());
     CQelPPropertyPage* pActive = DYNAMIC_DOWNCAST(CQelPPropertyPage, GetActivePage());
     if (pActive != NULL && pActive->m_hWnd != NULL) pActive->AdjustControlsLayout();
     SendMessage(WM_SETREDRAW, TRUE);

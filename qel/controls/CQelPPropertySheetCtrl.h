@@ -5,8 +5,9 @@
 // a modeless instance with AutoDestroy deletes itself when its window goes.
 //
 // Create it with CPropertySheet::Create(host, WS_CHILD | ...), then place it
-// with SetWindowPos. The library tab window that some looks use is not built
-// yet, so the page area is always the sheet's own tab control.
+// with SetWindowPos. The page area is the library tab window of the looks
+// that have one (its navigation buttons hidden), else the sheet's own tab
+// control.
 #pragma once
 #include "CQelPPropertySheet.h"
 
@@ -17,8 +18,8 @@ public:
     CQelPPropertySheetCtrl(LPCTSTR pszCaption, CWnd* pParentWnd = NULL, UINT iSelectPage = 0);
     ~CQelPPropertySheetCtrl() override;
 
-    // The tab control at (0, 0) with the client size, every page window
-    // stretched to the client's width and bottom.
+    // The page area (tab window or tab control) at (0, 0) with the client
+    // size, every page window stretched to the client's width and bottom.
     void FitPagesToClient();
     BOOL PreTranslateMessage(MSG* pMsg) override;
 

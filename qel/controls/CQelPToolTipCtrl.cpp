@@ -26,15 +26,6 @@ BOOL HasDelays(const QelToolTipParams& p) {
     return p.nDelayAutoPop != 0 || p.nDelayInitial != 0 || p.nDelayReshow != 0 || p.nDelayAutomatic != 0;
 }
 
-// Work area of the monitor nearest to a point, else the primary one.
-CRect WorkAreaNear(CPoint point) {
-    CRect rect;
-    MONITORINFO mi = {sizeof(mi)};
-    if (::GetMonitorInfoW(::MonitorFromPoint(point, MONITOR_DEFAULTTONEAREST), &mi)) return CRect(mi.rcWork);
-    ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &rect, 0);
-    return rect;
-}
-
 }  // namespace
 
 CQelPToolTipCtrl::CQelPToolTipCtrl(const QelToolTipParams* pParams)
@@ -198,7 +189,7 @@ BOOL CQelPToolTipCtrl::HandleShow() {
         p = m_ptLocation;
         bPlaced = TRUE;
     }
-    const CRect rectWork = WorkAreaNear(p);
+    const CRect rectWork = CQelPGlobalUtils::GetWorkAreaAt(p);
     const int nLowest = std::max(p.y + H + 2, ptCursor.y + ::GetSystemMetrics(SM_CYCURSOR) + H);
     if (nLowest > rectWork.bottom) {
         p.y = ptCursor.y - H - 1;
@@ -473,7 +464,7 @@ void CQelPInplaceToolTipCtrl::ShowForItem(CRect rect, const CString& strText) {
     // A tip lower than its item keeps the item's own height.
     if (H >= h) rect.bottom = rect.top + H;
 
-    const CRect rectWork = WorkAreaNear(rect.TopLeft());
+    const CRect rectWork = CQelPGlobalUtils::GetWorkAreaAt(rect.TopLeft());
     if (rect.Width() > rectWork.Width()) {
         rect.left = rectWork.left;
         rect.right = rectWork.right;

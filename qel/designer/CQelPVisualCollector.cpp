@@ -11,9 +11,12 @@
 #include "CQelPNumericIndicatorImpl.h"
 #include "CQelPStaticGaugeImpl.h"
 #include "CQelPSwitchImpl.h"
+#include "CQelPTagCloud.h"
 #include "CQelPTextGaugeImpl.h"
+#include "CQelPTreeMap.h"
 #include "CQelPVisualCollector.h"
 #include "CQelPVisualContainer.h"
+#include "CQelPWinUITiles.h"
 
 namespace {
 
@@ -109,7 +112,12 @@ void CQelPVisualCollector::CollectContainer(const CQelPVisualContainer& constCon
     }
 }
 
+// The class tests accept derived classes, so their order decides.
 CQelPVisualInfo::XElement* CQelPVisualCollector::CollectElement(const CQelPBaseVisualObject& object) {
+    CQelPBaseVisualObject* pObject = const_cast<CQelPBaseVisualObject*>(&object);
+    if (const CQelPTagCloud* p = DYNAMIC_DOWNCAST(CQelPTagCloud, pObject)) return CollectTagCloud(*p);
+    if (const CQelPTreeMap* p = DYNAMIC_DOWNCAST(CQelPTreeMap, pObject)) return CollectTreeMap(*p);
+    if (const CQelPWinUITiles* p = DYNAMIC_DOWNCAST(CQelPWinUITiles, pObject)) return CollectWinUITiles(*p);
     const CQelPGaugeImpl* pGauge = DYNAMIC_DOWNCAST(CQelPGaugeImpl, const_cast<CQelPBaseVisualObject*>(&object));
     if (pGauge != NULL) return CollectGauge(*pGauge);
     if (object.IsKindOf(RUNTIME_CLASS(CQelPDiagramVisualObject))) return CollectDiagramObject(object);

@@ -6,14 +6,17 @@
 // element rectangles are stored relative to the container, truncated to
 // integers.
 //
-// This version collects the container, gauges of the base, the static
-// elements (frame, text indicator, colour indicator, image and switch), the
-// circular gauge, knob, analog clock (with their embedded gauges), linear
-// gauge and numeric indicator, hosted edits and windows, and diagram objects
-// (without custom names and properties, which no item keeps). Objects of
-// other kinds (tag clouds, tree maps, tiles, charts, hosted grids) give no
-// element and are left out until their areas fill the matching slots; a
-// container holding a chart therefore saves without it until charts exist.
+// This version collects the container, tag clouds (their labels with flag
+// 0x1), tree maps (their groups and nodes with flag 0x2), tiles surfaces
+// (caption buttons always, group captions and tiles with flag 0x4), gauges of
+// the base, the static elements (frame, text indicator, colour indicator,
+// image and switch), the circular gauge, knob, analog clock (with their
+// embedded gauges), linear gauge and numeric indicator, hosted edits and
+// windows, and diagram objects (without custom names and properties, which no
+// item keeps). Images are described with flag 0x2. Objects of other kinds
+// (charts, hosted grids) give no element and are left out until their areas
+// fill the matching slots; a container holding a chart therefore saves
+// without it until charts exist.
 #pragma once
 #include "CQelPVisualInfo.h"
 
@@ -24,6 +27,11 @@ class CQelPImage;
 class CQelPCircularGaugeImpl;
 class CQelPLinearGaugeImpl;
 class CQelPNumericIndicatorImpl;
+class CQelPTagCloud;
+class CQelPTreeMap;
+class CQelPTreeMapGroup;
+class CQelPWinUITiles;
+class CQelPWinUIBaseObject;
 
 class CQelPVisualCollector {
 public:
@@ -32,7 +40,8 @@ public:
     virtual void Collect(const CQelPVisualContainer& container);
     virtual CQelPVisualInfo::XElement* CollectElement(const CQelPBaseVisualObject& object);
     virtual void CollectBaseElement(const CQelPBaseVisualObject& object, CQelPVisualInfo::XElement& element);
-    virtual void CollectWinUIBaseElement(const CObject& part, CQelPVisualInfo::XElement& element) {}
+    // Name, tooltips, visibility, text colour and view of a tiles element.
+    virtual void CollectWinUIBaseElement(const CQelPWinUIBaseObject& part, CQelPVisualInfo::XWinUIBaseElement& element);
     virtual CQelPVisualInfo::XElement* CollectGauge(const CQelPGaugeImpl& gauge);
     virtual void CollectGaugeBase(const CQelPGaugeImpl& gauge, CQelPVisualInfo::XGaugeElement& element);
     virtual CQelPVisualInfo::XElement* CollectDiagramObject(const CQelPBaseVisualObject& object);
@@ -48,6 +57,11 @@ protected:
     CQelPVisualInfo::XElement* CollectCircular(const CQelPCircularGaugeImpl& gauge);
     CQelPVisualInfo::XElement* CollectLinear(const CQelPLinearGaugeImpl& gauge);
     CQelPVisualInfo::XElement* CollectNumeric(const CQelPNumericIndicatorImpl& gauge);
+    // The designer's own objects (called by CollectElement).
+    CQelPVisualInfo::XElement* CollectTagCloud(const CQelPTagCloud& cloud);
+    CQelPVisualInfo::XElement* CollectTreeMap(const CQelPTreeMap& map);
+    void CollectTreeMapGroup(const CQelPTreeMapGroup& group, CQelPVisualInfo::XTreeMapGroup& element);
+    CQelPVisualInfo::XElement* CollectWinUITiles(const CQelPWinUITiles& tiles);
 
     CQelPVisualInfo& m_Info;
     DWORD m_dwFlags;

@@ -11,9 +11,12 @@
 #include "CQelPNumericIndicatorImpl.h"
 #include "CQelPStaticGaugeImpl.h"
 #include "CQelPSwitchImpl.h"
+#include "CQelPTagCloud.h"
 #include "CQelPTextGaugeImpl.h"
+#include "CQelPTreeMap.h"
 #include "CQelPVisualConstructor.h"
 #include "CQelPVisualContainer.h"
+#include "CQelPWinUITiles.h"
 
 namespace {
 
@@ -105,9 +108,21 @@ CQelPBaseVisualObject* CQelPVisualConstructor::CreateElement(const CQelPVisualIn
         if (pObject != NULL) FillDiagramObject(*pObject, element);
         return pObject;
     }
+    const CString& strName = element.GetElementName();
+    CQelPBaseVisualObject* pObject = NULL;
+    if (strName == _T("TagCloud"))
+        pObject = new CQelPTagCloud;
+    else if (strName == _T("TreeMap"))
+        pObject = new CQelPTreeMap;
+    else if (strName == _T("WinUITiles"))
+        pObject = new CQelPWinUITiles;
+    if (pObject != NULL) {
+        FillObject(*pObject, element);
+        return pObject;
+    }
     // A chart element becomes a CQelPChartVisualObject, which comes with the
     // chart subsystem; until then it makes no object.
-    if (element.GetElementName() == _T("Chart")) return NULL;
+    if (strName == _T("Chart")) return NULL;
     CQelPGaugeImpl* pGauge = CreateGauge(element);
     if (pGauge != NULL) {
         FillGauge(*pGauge, element);
@@ -122,8 +137,21 @@ CQelPBaseVisualObject* CQelPVisualConstructor::CreateElement(const CQelPVisualIn
 }
 
 void CQelPVisualConstructor::FillObject(CQelPBaseVisualObject& object, const CQelPVisualInfo::XElement& element) const {
-    CQelPGaugeImpl* pGauge = DYNAMIC_DOWNCAST(CQelPGaugeImpl, &object);
-    if (pGauge != NULL) FillGauge(*pGauge, element);
+    const VI::XElementTagCloud* pCloud = dynamic_cast<const VI::XElementTagCloud*>(&element);
+    const VI::XElementTreeMap* pMap = dynamic_cast<const VI::XElementTreeMap*>(&element);
+    const VI::XElementWinUITiles* pTiles = dynamic_cast<const VI::XElementWinUITiles*>(&element);
+    if (CQelPTagCloud* p = DYNAMIC_DOWNCAST(CQelPTagCloud, &object)) {
+        FillBaseElement(object, element);
+        if (pCloud != NULL) FillTagCloud(*p, *pCloud);
+    } else if (CQelPTreeMap* p = DYNAMIC_DOWNCAST(CQelPTreeMap, &object)) {
+        FillBaseElement(object, element);
+        if (pMap != NULL) FillTreeMap(*p, *pMap);
+    } else if (CQelPWinUITiles* p = DYNAMIC_DOWNCAST(CQelPWinUITiles, &object)) {
+        FillBaseElement(object, element);
+        if (pTiles != NULL) FillWinUITiles(*p, *pTiles);
+    } else if (CQelPGaugeImpl* pGauge = DYNAMIC_DOWNCAST(CQelPGaugeImpl, &object)) {
+        FillGauge(*pGauge, element);
+    }
 }
 
 CQelPGaugeImpl* CQelPVisualConstructor::CreateGauge(const CQelPVisualInfo::XElement& element) const {

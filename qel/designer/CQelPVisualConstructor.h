@@ -3,13 +3,15 @@
 // every property the element holds; it also sets the container's own
 // properties. The inverse of CQelPVisualCollector.
 //
-// This version builds the container, gauges of the base, the five static
-// elements (frame, text indicator, colour indicator, image, switch), the
-// circular gauge, knob, analog clock (with its embedded gauges and date box),
-// linear gauge and numeric indicator, the hosted edits and windows, and
-// diagrams (into a diagram container its items are added before its
-// connectors, whatever their order in the description). Elements of kinds
-// whose classes do not exist yet (tag clouds, tree maps, tiles, charts,
+// This version builds the container, tag clouds, tree maps, tiles surfaces,
+// gauges of the base, the five static elements (frame, text indicator, colour
+// indicator, image, switch), the circular gauge, knob, analog clock (with its
+// embedded gauges and date box), linear gauge and numeric indicator, the
+// hosted edits and windows, and diagrams (into a diagram container its items
+// are added before its connectors, whatever their order in the description).
+// A class that a tiles element names ("RTC_NAME") is built only when it
+// derives from the element's standard class, a view class only when it is a
+// window class. Elements of kinds whose classes do not exist yet (charts,
 // hosted grids) make no object and are skipped until their areas fill the
 // matching slots.
 #pragma once
@@ -22,6 +24,11 @@ class CQelPImage;
 class CQelPCircularGaugeImpl;
 class CQelPLinearGaugeImpl;
 class CQelPNumericIndicatorImpl;
+class CQelPTagCloud;
+class CQelPTreeMap;
+class CQelPTreeMapGroup;
+class CQelPWinUITiles;
+class CQelPWinUIBaseObject;
 
 class CQelPVisualConstructor {
 public:
@@ -41,7 +48,11 @@ public:
     virtual CQelPBaseVisualObject* CreateControl(const CQelPVisualInfo::XElement& element) const;
     virtual void FillControl(CQelPBaseVisualObject& object, const CQelPVisualInfo::XElement& element) const;
     virtual void FillBaseElement(CQelPBaseVisualObject& object, const CQelPVisualInfo::XElement& element) const;
-    virtual void FillWinUIBaseElement(CObject& part, const CQelPVisualInfo::XElement& element) const {}
+    virtual void FillWinUIBaseElement(CQelPWinUIBaseObject& part,
+                                      const CQelPVisualInfo::XWinUIBaseElement& element) const;
+    // The surface's settings, caption buttons, group captions and tiles (the
+    // tiles' own part of FillObject; the registry state uses it alone).
+    virtual void FillWinUITiles(CQelPWinUITiles& tiles, const CQelPVisualInfo::XElementWinUITiles& element) const;
     virtual void FillImage(CQelPImage& image, const CQelPVisualInfo::XImage& element) const;
 
 protected:
@@ -49,6 +60,10 @@ protected:
     void FillCircular(CQelPCircularGaugeImpl& gauge, const CQelPVisualInfo::XElementCircular& element) const;
     void FillLinear(CQelPLinearGaugeImpl& gauge, const CQelPVisualInfo::XElementLinear& element) const;
     void FillNumeric(CQelPNumericIndicatorImpl& gauge, const CQelPVisualInfo::XElementNumeric& element) const;
+    // The designer's own objects (called by FillObject).
+    void FillTagCloud(CQelPTagCloud& cloud, const CQelPVisualInfo::XElementTagCloud& element) const;
+    void FillTreeMap(CQelPTreeMap& map, const CQelPVisualInfo::XElementTreeMap& element) const;
+    void FillTreeMapGroup(CQelPTreeMapGroup& group, const CQelPVisualInfo::XTreeMapGroup& element) const;
 
     const CQelPVisualInfo& m_Info;
 };

@@ -4,13 +4,15 @@
 #include "CQelPVisualInfo.h"
 #include "QelVisualInfoTags.h"
 
+using QelVisualInfoTags::Add;
 using QelVisualInfoTags::Clamp;
 using QelVisualInfoTags::NextBlock;
+using QelVisualInfoTags::ReadDataList;
+using QelVisualInfoTags::ReadList;
+using QelVisualInfoTags::WriteBlock;
+using QelVisualInfoTags::WriteList;
 
 namespace {
-
-// Appends an item (a value element or a written block) on its own line.
-void Add(CString& str, const CString& strItem) { CQelPTagManager::AppendItem(str, strItem); }
 
 CString WritePoint(LPCTSTR lpszTag, const CPoint& pt, const CPoint& ptDefault) {
     if (pt == ptDefault) return CString();
@@ -31,14 +33,6 @@ CString WriteRectIfNotEmpty(LPCTSTR lpszTag, const CRect& rect) {
     return CQelPTagManager::WriteRect(lpszTag, rect, CRect(0, 0, 0, 0));
 }
 
-// The content of a nested block whose records write it.
-template <typename T>
-void WriteBlock(CString& str, LPCTSTR lpszTag, const T& record) {
-    CString strContent;
-    record.ToTag(strContent);
-    CQelPTagManager::WriteTag(str, lpszTag, strContent);
-}
-
 // A missing tag leaves the brush as it is (the reader changes it only after
 // it found the element).
 void ReadBrushTag(CQelPTagManager& tm, LPCTSTR lpszTag, CQelPBrush& br) { tm.ReadBrush(lpszTag, br); }
@@ -51,6 +45,21 @@ const CQelPBrush& OpaqueBlack() {
 }
 
 }  // namespace
+
+void QelVisualInfoTags::ReadDataList(CQelPTagManager& tm, LPCTSTR lpszList, LPCTSTR lpszItem, LPCTSTR lpszDataName,
+                                     CArray<CQelPVisualInfo::XData*, CQelPVisualInfo::XData*>& ar) {
+    CString strList, strItem;
+    if (!tm.ExtractTag(lpszList, strList)) return;
+    int nPos = 0;
+    while (NextBlock(strList, lpszItem, nPos, strItem)) {
+        CQelPVisualInfo::XData* p = CreateDataFromTag(strItem);
+        if (p == NULL) continue;
+        if (p->GetDataName() == lpszDataName)
+            ar.Add(p);
+        else
+            delete p;
+    }
+}
 
 // ---------------------------------------------------------------------------
 // XBase, XID
@@ -238,14 +247,7 @@ void CQelPVisualInfo::XContainer::ToTag(CString& strTag) const {
     Add(strTag, CQelPTagManager::WriteBrush(_T("FILL_BRUSH"), m_brFill, TRUE));
     Add(strTag, CQelPTagManager::WriteBrush(_T("FILL_OUTLINE"), m_brOutline, TRUE));
     WriteBlock(strTag, _T("SCROLLBARS"), m_ScrollBars);
-    CString strElements;
-    for (INT_PTR i = 0; i < m_arElements.GetSize(); i++) {
-        if (m_arElements[i] == NULL) continue;
-        CString strElement;
-        m_arElements[i]->ToTag(strElement);
-        CQelPTagManager::WriteTag(strElements, _T("ELEMENT"), strElement);
-    }
-    CQelPTagManager::WriteTag(strTag, _T("ELEMENTS"), strElements);
+    WriteList(strTag, _T("ELEMENTS"), _T("ELEMENT"), m_arElements);
 }
 
 // ---------------------------------------------------------------------------
@@ -658,50 +660,6 @@ namespace {
 
 double ClampDouble(double v, double lo, double hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
-// Each item's record text wrapped as one element, all of them as the list.
-template <typename T>
-void WriteList(CString& strTag, LPCTSTR lpszList, LPCTSTR lpszItem, const CArray<T*, T*>& ar) {
-    CString strList;
-    for (INT_PTR i = 0; i < ar.GetSize(); i++) {
-        if (ar[i] == NULL) continue;
-        CString strItem;
-        ar[i]->ToTag(strItem);
-        CQelPTagManager::WriteTag(strList, lpszItem, strItem);
-    }
-    CQelPTagManager::WriteTag(strTag, lpszList, strList);
-}
-
-// Reads every item of a list into a new record; a failed read drops it.
-template <typename T, typename Base>
-void ReadList(CQelPTagManager& tm, LPCTSTR lpszList, LPCTSTR lpszItem, CArray<Base*, Base*>& ar) {
-    CString strList, strItem;
-    if (!tm.ExtractTag(lpszList, strList)) return;
-    int nPos = 0;
-    while (NextBlock(strList, lpszItem, nPos, strItem)) {
-        T* p = new T;
-        if (p->FromTag(strItem))
-            ar.Add(p);
-        else
-            delete p;
-    }
-}
-
-// Reads the pointers of a list, keeping only the records of the data name.
-void ReadPointers(CQelPTagManager& tm, LPCTSTR lpszDataName,
-                  CArray<CQelPVisualInfo::XData*, CQelPVisualInfo::XData*>& ar) {
-    CString strList, strItem;
-    if (!tm.ExtractTag(_T("POINTERS"), strList)) return;
-    int nPos = 0;
-    while (NextBlock(strList, _T("POINTER"), nPos, strItem)) {
-        CQelPVisualInfo::XData* p = CreateDataFromTag(strItem);
-        if (p == NULL) continue;
-        if (p->GetDataName() == lpszDataName)
-            ar.Add(p);
-        else
-            delete p;
-    }
-}
-
 void WriteBrushes(CString& strTag, const LPCTSTR* pTags, const CQelPBrush* const* pBrushes, int n) {
     for (int i = 0; i < n; i++) Add(strTag, CQelPTagManager::WriteBrush(pTags[i], *pBrushes[i]));
 }
@@ -835,7 +793,8 @@ void CQelPVisualInfo::XElementCircular::ReadBlocks(CQelPTagManager& tm) {
         }
     }
     ReadList<XCircularScale>(tm, _T("SCALES"), _T("SCALE"), m_arScales);
-    ReadPointers(tm, m_strElementName == _T("Knob") ? _T("PointerKnob") : _T("PointerCircular"), m_arPointers);
+    ReadDataList(tm, _T("POINTERS"), _T("POINTER"),
+                 m_strElementName == _T("Knob") ? _T("PointerKnob") : _T("PointerCircular"), m_arPointers);
     ReadList<XCircularColoredRange>(tm, _T("RANGES"), _T("RANGE"), m_arRanges);
     CQelPTextFormat tf;
     if (tm.ReadTextFormat(_T("TEXTFORMAT"), tf)) m_TextFormat = tf;
@@ -932,7 +891,7 @@ CQelPVisualInfo::XElementLinear::~XElementLinear() {
 
 void CQelPVisualInfo::XElementLinear::ReadBlocks(CQelPTagManager& tm) {
     ReadList<XLinearScale>(tm, _T("SCALES"), _T("SCALE"), m_arScales);
-    ReadPointers(tm, _T("PointerLinear"), m_arPointers);
+    ReadDataList(tm, _T("POINTERS"), _T("POINTER"), _T("PointerLinear"), m_arPointers);
     ReadList<XLinearColoredRange>(tm, _T("RANGES"), _T("RANGE"), m_arRanges);
     CQelPTextFormat tf;
     if (tm.ReadTextFormat(_T("TEXTFORMAT"), tf)) m_TextFormat = tf;

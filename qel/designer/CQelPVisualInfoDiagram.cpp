@@ -140,19 +140,7 @@ void CQelPVisualInfo::XDiagramElement::ReadBlocks(CQelPTagManager& tm) {
         m_idItem.FromTag(str);
         m_bItemIDRead = TRUE;
     }
-    if (tm.ExtractTag(_T("DATA_OBJECTS"), str)) {
-        CString strObject;
-        int nPos = 0;
-        while (NextBlock(str, _T("DATA_OBJECT"), nPos, strObject)) {
-            XData* pData = CreateDataFromTag(strObject);
-            if (pData == NULL) continue;
-            if (pData->GetDataName() != _T("DataDiagramText")) {
-                delete pData;
-                continue;
-            }
-            m_arDataObjects.Add(pData);
-        }
-    }
+    ReadDataList(tm, _T("DATA_OBJECTS"), _T("DATA_OBJECT"), _T("DataDiagramText"), m_arDataObjects);
     tm.ReadBrush(_T("FILL_BRUSH"), m_brFill);
     tm.ReadBrush(_T("FILL_OUTLINE"), m_brOutline);
     tm.ReadBrush(_T("SHADOW_BRUSH"), m_brShadow);
@@ -179,11 +167,7 @@ void CQelPVisualInfo::XDiagramElement::ToTag(CString& strTag) const {
     Add(strTag, CQelPTagManager::WriteStrokeStyle(_T("STROKESTYLE"), m_StrokeStyle));
     Add(strTag, CQelPTagManager::WriteItem(_T("CUSTOM_NAME"), m_strCustomName, CString()));
     CQelPTagManager::WriteTag(strTag, _T("CUSTOM_PROPS"), m_strCustomProps);
-    CString strObjects;
-    for (INT_PTR i = 0; i < m_arDataObjects.GetSize(); i++) {
-        if (m_arDataObjects[i] != NULL) WriteBlock(strObjects, _T("DATA_OBJECT"), *m_arDataObjects[i], TRUE);
-    }
-    CQelPTagManager::WriteTag(strTag, _T("DATA_OBJECTS"), strObjects);
+    WriteList(strTag, _T("DATA_OBJECTS"), _T("DATA_OBJECT"), m_arDataObjects, TRUE);
 }
 
 // ---------------------------------------------------------------------------
@@ -202,18 +186,8 @@ void CQelPVisualInfo::XDiagramElementConnector::RemoveAllAnchors() {
 }
 
 void CQelPVisualInfo::XDiagramElementConnector::ReadBlocks(CQelPTagManager& tm) {
+    ReadList(tm, _T("ANCHORS"), _T("ANCHOR"), m_arAnchors);
     CString str;
-    if (tm.ExtractTag(_T("ANCHORS"), str)) {
-        CString strAnchor;
-        int nPos = 0;
-        while (NextBlock(str, _T("ANCHOR"), nPos, strAnchor)) {
-            XDiagramAnchorPoint* pAnchor = new XDiagramAnchorPoint;
-            if (pAnchor->FromTag(strAnchor))
-                m_arAnchors.Add(pAnchor);
-            else
-                delete pAnchor;
-        }
-    }
     if (tm.ExtractTag(_T("START_ARROW"), str)) m_StartArrow.FromTag(str);
     if (tm.ExtractTag(_T("FINISH_ARROW"), str)) m_FinishArrow.FromTag(str);
     XDiagramElement::ReadBlocks(tm);
@@ -230,11 +204,7 @@ void CQelPVisualInfo::XDiagramElementConnector::ToTag(CString& strTag) const {
     Add(strTag, CQelPTagManager::WriteInt(_T("CURVE_TYPE"), m_nCurveType, 1));
     WriteBlock(strTag, _T("START_ARROW"), m_StartArrow);
     WriteBlock(strTag, _T("FINISH_ARROW"), m_FinishArrow);
-    CString strAnchors;
-    for (INT_PTR i = 0; i < m_arAnchors.GetSize(); i++) {
-        if (m_arAnchors[i] != NULL) WriteBlock(strAnchors, _T("ANCHOR"), *m_arAnchors[i], TRUE);
-    }
-    CQelPTagManager::WriteTag(strTag, _T("ANCHORS"), strAnchors);
+    WriteList(strTag, _T("ANCHORS"), _T("ANCHOR"), m_arAnchors, TRUE);
 }
 
 // ---------------------------------------------------------------------------

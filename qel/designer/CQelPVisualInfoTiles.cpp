@@ -11,33 +11,6 @@ using namespace QelVisualInfoTags;
 
 namespace {
 
-// Reads every item of one kind from a list block into new records.
-template <typename T>
-void ReadItems(CQelPTagManager& tm, LPCTSTR lpszList, LPCTSTR lpszItem, CArray<T*, T*>& ar) {
-    CString strList;
-    if (!tm.ExtractTag(lpszList, strList)) return;
-    CString strItem;
-    int nPos = 0;
-    while (NextBlock(strList, lpszItem, nPos, strItem)) {
-        T* p = new T;
-        if (p->FromTag(strItem))
-            ar.Add(p);
-        else
-            delete p;
-    }
-}
-
-// Every item is written, one at all defaults as an empty element, so that
-// no item is lost on a save.
-template <typename T>
-void WriteItems(CString& str, LPCTSTR lpszList, LPCTSTR lpszItem, const CArray<T*, T*>& ar) {
-    CString strList;
-    for (INT_PTR i = 0; i < ar.GetSize(); i++) {
-        if (ar[i] != NULL) WriteBlock(strList, lpszItem, *ar[i], TRUE);
-    }
-    CQelPTagManager::WriteTag(str, lpszList, strList);
-}
-
 template <typename T>
 void DeleteItems(CArray<T*, T*>& ar) {
     for (INT_PTR i = 0; i < ar.GetSize(); i++) delete ar[i];
@@ -217,9 +190,9 @@ CQelPSize CQelPVisualInfo::XElementWinUITiles::GetDefaultSquareSize() {
 // The item lists come out first: their tags ("FILL_BRUSH" among them) must
 // never reach the surface's own lookups.
 void CQelPVisualInfo::XElementWinUITiles::ReadBlocks(CQelPTagManager& tm) {
-    ReadItems(tm, _T("CAPTION_BUTTONS"), _T("CAPTION_BUTTON"), m_arCaptionButtons);
-    ReadItems(tm, _T("GROUP_CAPTIONS"), _T("GROUP_CAPTION"), m_arGroupCaptions);
-    ReadItems(tm, _T("TILES"), _T("TILE"), m_arTiles);
+    ReadList(tm, _T("CAPTION_BUTTONS"), _T("CAPTION_BUTTON"), m_arCaptionButtons);
+    ReadList(tm, _T("GROUP_CAPTIONS"), _T("GROUP_CAPTION"), m_arGroupCaptions);
+    ReadList(tm, _T("TILES"), _T("TILE"), m_arTiles);
     CString str;
     if (tm.ExtractTag(_T("BADGE_CUSTOM_IMAGE"), str)) m_BadgeCustomImage.FromTag(str);
     tm.ReadBrush(_T("FILL_BRUSH"), m_brFill);
@@ -255,9 +228,9 @@ void CQelPVisualInfo::XElementWinUITiles::ToTag(CString& strTag) const {
     Add(strTag, CQelPTagManager::WriteColorF(_T("CAPTION_BRUSH"), m_clrCaption, CQelPColor(1.0, 1.0, 1.0, 1.0)));
     Add(strTag, CQelPTagManager::WriteBool(_T("TILES_DND"), m_bTilesDragAndDrop, FALSE));
     WriteBlock(strTag, _T("BADGE_CUSTOM_IMAGE"), m_BadgeCustomImage);
-    WriteItems(strTag, _T("CAPTION_BUTTONS"), _T("CAPTION_BUTTON"), m_arCaptionButtons);
-    WriteItems(strTag, _T("GROUP_CAPTIONS"), _T("GROUP_CAPTION"), m_arGroupCaptions);
-    WriteItems(strTag, _T("TILES"), _T("TILE"), m_arTiles);
+    WriteList(strTag, _T("CAPTION_BUTTONS"), _T("CAPTION_BUTTON"), m_arCaptionButtons, TRUE);
+    WriteList(strTag, _T("GROUP_CAPTIONS"), _T("GROUP_CAPTION"), m_arGroupCaptions, TRUE);
+    WriteList(strTag, _T("TILES"), _T("TILE"), m_arTiles, TRUE);
 }
 
 // ---------------------------------------------------------------------------

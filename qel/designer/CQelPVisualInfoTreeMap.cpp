@@ -94,11 +94,7 @@ void CQelPVisualInfo::XTreeMapGroup::ToTag(CString& strTag) const {
     Add(strTag, CQelPTagManager::WriteTextFormat(_T("TEXTFORMAT"), m_TextFormat));
     Add(strTag, CQelPTagManager::WriteBrush(_T("FILL_BRUSH"), m_brFill));
     Add(strTag, CQelPTagManager::WriteBrush(_T("TEXT_BRUSH"), m_brText));
-    CString strNodes;
-    for (INT_PTR i = 0; i < m_arChildren.GetSize(); i++) {
-        if (m_arChildren[i] != NULL) WriteBlock(strNodes, _T("NODE"), *m_arChildren[i]);
-    }
-    CQelPTagManager::WriteTag(strTag, _T("NODES"), strNodes);
+    WriteList(strTag, _T("NODES"), _T("NODE"), m_arChildren);
 }
 
 // The root is a group whatever its "NAME" says.
@@ -170,18 +166,7 @@ void CQelPVisualInfo::XElementTagCloud::RemoveAllData() {
 // The labels come out first, so their brushes never reach the cloud's own
 // lookups.
 void CQelPVisualInfo::XElementTagCloud::ReadBlocks(CQelPTagManager& tm) {
-    CString str;
-    if (tm.ExtractTag(_T("DATA_OBJECTS"), str)) {
-        CString strItem;
-        int nPos = 0;
-        while (NextBlock(str, _T("DATA_OBJECT"), nPos, strItem)) {
-            XTagCloudData* p = new XTagCloudData;
-            if (p->FromTag(strItem))
-                m_arData.Add(p);
-            else
-                delete p;
-        }
-    }
+    ReadList(tm, _T("DATA_OBJECTS"), _T("DATA_OBJECT"), m_arData);
     CQelPTextFormat tf;
     if (tm.ReadTextFormat(_T("TEXTFORMAT"), tf)) m_TextFormat = tf;
     tm.ReadBrush(_T("FILL_BRUSH"), m_brFill);
@@ -214,9 +199,5 @@ void CQelPVisualInfo::XElementTagCloud::ToTag(CString& strTag) const {
     Add(strTag, CQelPTagManager::WriteBrush(_T("FILL_BRUSH"), m_brFill, TRUE));
     Add(strTag, CQelPTagManager::WriteColorF(_T("TEXT_BRUSH"), m_clrText, CQelPColor(0.0, 0.0, 0.0, 1.0)));
     Add(strTag, CQelPTagManager::WriteColorF(_T("TEXT_HIGHLIGHTED_BRUSH"), m_clrTextHighlighted, SteelBlue()));
-    CString strData;
-    for (INT_PTR i = 0; i < m_arData.GetSize(); i++) {
-        if (m_arData[i] != NULL) WriteBlock(strData, _T("DATA_OBJECT"), *m_arData[i], TRUE);
-    }
-    CQelPTagManager::WriteTag(strTag, _T("DATA_OBJECTS"), strData);
+    WriteList(strTag, _T("DATA_OBJECTS"), _T("DATA_OBJECT"), m_arData, TRUE);
 }

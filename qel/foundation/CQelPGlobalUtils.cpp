@@ -84,18 +84,32 @@ CSize CQelPGlobalUtils::ScaleImagesByDPI(CQelPToolBarImages& images) const {
 // ---------------------------------------------------------------------------
 // Screen and windows
 
+namespace {
+CRect WorkAreaOfMonitor(HMONITOR hMonitor) {
+    CRect rect;
+    MONITORINFO mi = {};
+    mi.cbSize = sizeof(mi);
+    if (hMonitor != NULL && ::GetMonitorInfo(hMonitor, &mi))
+        rect = mi.rcWork;
+    else
+        ::SystemParametersInfo(SPI_GETWORKAREA, 0, &rect, 0);
+    return rect;
+}
+}  // namespace
+
+CRect CQelPGlobalUtils::GetWorkAreaAt(CPoint pt) {
+    return WorkAreaOfMonitor(::MonitorFromPoint(pt, MONITOR_DEFAULTTONEAREST));
+}
+
+CRect CQelPGlobalUtils::GetWorkAreaOf(HWND hWnd) {
+    return WorkAreaOfMonitor(::MonitorFromWindow(hWnd, MONITOR_DEFAULTTONEAREST));
+}
+
 void CQelPGlobalUtils::AdjustRectToWorkArea(CRect& rect, CRect* pRectDelta) {
     CPoint pt = rect.TopLeft();
     if (bUseCursorMonitor) ::GetCursorPos(&pt);
 
-    CRect work;
-    MONITORINFO mi = {};
-    mi.cbSize = sizeof(mi);
-    HMONITOR hMonitor = ::MonitorFromPoint(pt, MONITOR_DEFAULTTONEAREST);
-    if (hMonitor && ::GetMonitorInfo(hMonitor, &mi))
-        work = mi.rcWork;
-    else
-        ::SystemParametersInfo(SPI_GETWORKAREA, 0, &work, 0);
+    const CRect work = GetWorkAreaAt(pt);
 
     const int l = pRectDelta ? pRectDelta->left : 0;
     const int t = pRectDelta ? pRectDelta->top : 0;

@@ -35,6 +35,10 @@ public:
     // Moves (never resizes) a rectangle that lies outside the work area of its
     // monitor back to its edge, keeping the margins (l, t, r, b of pRectDelta).
     void AdjustRectToWorkArea(CRect& rect, CRect* pRectDelta = NULL);
+    // The work area of the monitor nearest to the point (or to the window);
+    // the primary monitor's when the monitor cannot be asked.
+    static CRect GetWorkAreaAt(CPoint pt);
+    static CRect GetWorkAreaOf(HWND hWnd);
     CSize GetSystemBorders(DWORD dwStyle) const;
     CSize GetWindowBorders(CWnd* pWnd) const;
     CSize GetCaptionButtonSize(CWnd* pWnd, UINT nSysCommand) const;

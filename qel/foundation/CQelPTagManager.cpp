@@ -702,24 +702,26 @@ BOOL CQelPTagManager::ParseToolTipParams(const CString& str, QelToolTipParams& v
 // ---------------------------------------------------------------------------
 // Typed readers
 
-BOOL CQelPTagManager::ReadBool(LPCTSTR lpszTag, BOOL& value) {
+namespace {
+
+// The element taken out and its content read by the parser; FALSE when it is
+// missing or does not parse (the value is then as the parser left it).
+template <class T>
+BOOL ReadParsed(CQelPTagManager& tm, LPCTSTR lpszTag, T& value, BOOL (*pfnParse)(const CString&, T&)) {
     CString str;
-    return ExtractTag(lpszTag, str) && ParseBool(str, value);
+    return tm.ExtractTag(lpszTag, str) && pfnParse(str, value);
 }
 
-BOOL CQelPTagManager::ReadInt(LPCTSTR lpszTag, int& value) {
-    CString str;
-    return ExtractTag(lpszTag, str) && ParseInt(str, value);
-}
+}  // namespace
 
-BOOL CQelPTagManager::ReadUInt(LPCTSTR lpszTag, UINT& value) {
-    CString str;
-    return ExtractTag(lpszTag, str) && ParseUInt(str, value);
-}
+BOOL CQelPTagManager::ReadBool(LPCTSTR lpszTag, BOOL& value) { return ReadParsed(*this, lpszTag, value, &ParseBool); }
+
+BOOL CQelPTagManager::ReadInt(LPCTSTR lpszTag, int& value) { return ReadParsed(*this, lpszTag, value, &ParseInt); }
+
+BOOL CQelPTagManager::ReadUInt(LPCTSTR lpszTag, UINT& value) { return ReadParsed(*this, lpszTag, value, &ParseUInt); }
 
 BOOL CQelPTagManager::ReadDouble(LPCTSTR lpszTag, double& value) {
-    CString str;
-    return ExtractTag(lpszTag, str) && ParseDouble(str, value);
+    return ReadParsed(*this, lpszTag, value, &ParseDouble);
 }
 
 BOOL CQelPTagManager::ReadString(LPCTSTR lpszTag, CString& value) { return ExtractTag(lpszTag, value); }
@@ -733,33 +735,23 @@ BOOL CQelPTagManager::ReadEntityString(LPCTSTR lpszTag, CString& value) {
 }
 
 BOOL CQelPTagManager::ReadColor(LPCTSTR lpszTag, COLORREF& value) {
-    CString str;
-    return ExtractTag(lpszTag, str) && ParseColor(str, value);
+    return ReadParsed(*this, lpszTag, value, &ParseColor);
 }
 
 BOOL CQelPTagManager::ReadPoint(LPCTSTR lpszTag, POINT& value) {
-    CString str;
-    return ExtractTag(lpszTag, str) && ParsePoint(str, value);
+    return ReadParsed(*this, lpszTag, value, &ParsePoint);
 }
 
-BOOL CQelPTagManager::ReadSize(LPCTSTR lpszTag, SIZE& value) {
-    CString str;
-    return ExtractTag(lpszTag, str) && ParseSize(str, value);
-}
+BOOL CQelPTagManager::ReadSize(LPCTSTR lpszTag, SIZE& value) { return ReadParsed(*this, lpszTag, value, &ParseSize); }
 
-BOOL CQelPTagManager::ReadRect(LPCTSTR lpszTag, RECT& value) {
-    CString str;
-    return ExtractTag(lpszTag, str) && ParseRect(str, value);
-}
+BOOL CQelPTagManager::ReadRect(LPCTSTR lpszTag, RECT& value) { return ReadParsed(*this, lpszTag, value, &ParseRect); }
 
 BOOL CQelPTagManager::ReadToolTipParams(LPCTSTR lpszTag, QelToolTipParams& value) {
-    CString str;
-    return ExtractTag(lpszTag, str) && ParseToolTipParams(str, value);
+    return ReadParsed(*this, lpszTag, value, &ParseToolTipParams);
 }
 
 BOOL CQelPTagManager::ReadControlRendererInfo(LPCTSTR lpszTag, CQelPControlRendererInfo& value) {
-    CString str;
-    return ExtractTag(lpszTag, str) && ParseControlRendererInfo(str, value);
+    return ReadParsed(*this, lpszTag, value, &ParseControlRendererInfo);
 }
 
 BOOL CQelPTagManager::ReadControlRenderer(LPCTSTR lpszTag, CQelPControlRenderer& value, LPCTSTR lpszResID) {
@@ -1108,38 +1100,31 @@ BOOL CQelPTagManager::ParseGridColors(const CString& str, QelP_GRID_COLOR_DATA& 
 }
 
 BOOL CQelPTagManager::ReadColorF(LPCTSTR lpszTag, CQelPColor& value) {
-    CString str;
-    return ExtractTag(lpszTag, str) && ParseColorF(str, value);
+    return ReadParsed(*this, lpszTag, value, &ParseColorF);
 }
 
 BOOL CQelPTagManager::ReadSizeF(LPCTSTR lpszTag, CQelPSize& value) {
-    CString str;
-    return ExtractTag(lpszTag, str) && ParseSizeF(str, value);
+    return ReadParsed(*this, lpszTag, value, &ParseSizeF);
 }
 
 BOOL CQelPTagManager::ReadBrush(LPCTSTR lpszTag, CQelPBrush& value) {
-    CString str;
-    return ExtractTag(lpszTag, str) && ParseBrush(str, value);
+    return ReadParsed(*this, lpszTag, value, &ParseBrush);
 }
 
 BOOL CQelPTagManager::ReadStrokeStyle(LPCTSTR lpszTag, CQelPStrokeStyle& value) {
-    CString str;
-    return ExtractTag(lpszTag, str) && ParseStrokeStyle(str, value);
+    return ReadParsed(*this, lpszTag, value, &ParseStrokeStyle);
 }
 
 BOOL CQelPTagManager::ReadTextFormat(LPCTSTR lpszTag, CQelPTextFormat& value) {
-    CString str;
-    return ExtractTag(lpszTag, str) && ParseTextFormat(str, value);
+    return ReadParsed(*this, lpszTag, value, &ParseTextFormat);
 }
 
 BOOL CQelPTagManager::ReadGridColorData(LPCTSTR lpszTag, QelP_GRID_COLOR_DATA::ColorData& value) {
-    CString str;
-    return ExtractTag(lpszTag, str) && ParseGridColorData(str, value);
+    return ReadParsed(*this, lpszTag, value, &ParseGridColorData);
 }
 
 BOOL CQelPTagManager::ReadGridColors(LPCTSTR lpszTag, QelP_GRID_COLOR_DATA& value) {
-    CString str;
-    return ExtractTag(lpszTag, str) && ParseGridColors(str, value);
+    return ReadParsed(*this, lpszTag, value, &ParseGridColors);
 }
 
 CString CQelPTagManager::FormatColorF(const CQelPColor& value) {

@@ -118,6 +118,12 @@ int SystemMonitorWorkAreas(RECT* pAreas, int nMax) {
     return collector.nCount;
 }
 
+// Loads a module for the binders, through the test seam when one is set.
+HMODULE LoadModule(LPCTSTR lpszModule) {
+    return QelGlobalData::s_queries.pfnLoadLibrary ? QelGlobalData::s_queries.pfnLoadLibrary(lpszModule)
+                                                   : ::LoadLibrary(lpszModule);
+}
+
 template <class T>
 void Bind(HMODULE hModule, T& pfn, const char* lpszName) {
     pfn = hModule ? reinterpret_cast<T>(::GetProcAddress(hModule, lpszName)) : NULL;
@@ -708,8 +714,7 @@ CString QelGlobalData::RegisterWindowClass(LPCTSTR lpszClassNamePrefix) {
 // Run-time binding
 
 void QelGlobalData::BindUxTheme() {
-    hinstUxTheme =
-        s_queries.pfnLoadLibrary ? s_queries.pfnLoadLibrary(_T("UxTheme.dll")) : ::LoadLibrary(_T("UxTheme.dll"));
+    hinstUxTheme = LoadModule(_T("UxTheme.dll"));
     Bind(hinstUxTheme, pfnDrawThemeParentBackground, "DrawThemeParentBackground");
     Bind(hinstUxTheme, pfnDrawThemeTextEx, "DrawThemeTextEx");
     Bind(hinstUxTheme, pfnDrawThemeIcon, "DrawThemeIcon");
@@ -723,8 +728,7 @@ void QelGlobalData::BindUxTheme() {
 void QelGlobalData::BindUser32() {
     pfnSetLayeredWindowAttributes = NULL;
     pfnUpdateLayeredWindow = NULL;
-    hinstUser32 =
-        s_queries.pfnLoadLibrary ? s_queries.pfnLoadLibrary(_T("USER32.DLL")) : ::LoadLibrary(_T("USER32.DLL"));
+    hinstUser32 = LoadModule(_T("USER32.DLL"));
     Bind(hinstUser32, pfnChangeWindowMessageFilter, "ChangeWindowMessageFilter");
     if (bIsWin98Plus) {
         Bind(hinstUser32, pfnSetLayeredWindowAttributes, "SetLayeredWindowAttributes");
@@ -734,8 +738,7 @@ void QelGlobalData::BindUser32() {
 }
 
 void QelGlobalData::BindDwmApi() {
-    hinstDwmApi =
-        s_queries.pfnLoadLibrary ? s_queries.pfnLoadLibrary(_T("dwmapi.dll")) : ::LoadLibrary(_T("dwmapi.dll"));
+    hinstDwmApi = LoadModule(_T("dwmapi.dll"));
     Bind(hinstDwmApi, pfnDwmExtendFrameIntoClientArea, "DwmExtendFrameIntoClientArea");
     Bind(hinstDwmApi, pfnDwmDefWindowProc, "DwmDefWindowProc");
     Bind(hinstDwmApi, pfnDwmIsCompositionEnabled, "DwmIsCompositionEnabled");

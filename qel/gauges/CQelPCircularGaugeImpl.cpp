@@ -18,8 +18,6 @@ inline double Max(double a, double b) { return a > b ? a : b; }
 inline double Clamp(double v, double lo, double hi) { return v < lo ? lo : (v > hi ? hi : v); }
 inline double Rad(double deg) { return deg * kPi / 180.0; }
 inline double Deg(double rad) { return rad * 180.0 / kPi; }
-// Halves away from zero.
-inline int RoundHalfAway(double v) { return (int)(v < 0.0 ? ceil(v - 0.5) : floor(v + 0.5)); }
 inline CQelPRect Deflated(const CQelPRect& r, double dx, double dy) {
     return CQelPRect(r.left + dx, r.top + dy, r.right - dx, r.bottom - dy);
 }
@@ -29,8 +27,6 @@ inline CQelPRect Shifted(const CQelPRect& r, double dx, double dy) {
 inline double Distance(const CQelPPoint& a, const CQelPPoint& b) {
     return sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y));
 }
-// The tolerance of tick walks, so that a last tick reached by rounding counts.
-inline double WalkEps(double step) { return fabs(step) * 1e-9; }
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -107,10 +103,7 @@ CQelPCircularGaugeImpl::CQelPCircularGaugeImpl(CQelPVisualContainer* pContainer)
     frameSize = 5;
     m_dwEditFlags = QelP_EDIT_KEEP_ASPECT;
     m_nDrawOption = 1;
-    LOGFONT lf = {};
-    if (g_QelGlobalData.fontBold.GetSafeHandle() != NULL) g_QelGlobalData.fontBold.GetLogFont(&lf);
-    textFormat.CreateFromLogFont(lf);
-    textFormat.SetTextVerticalAlignment(2);
+    InitLabelFormat(textFormat, FALSE);
     AddScale();
     AddPointer(CQelPCircularGaugePointer(), 0, FALSE);
 }
@@ -750,13 +743,7 @@ void CQelPCircularGaugeImpl::OnDrawScale(CQelPGraphicsManager* pGM, int nScale, 
         tf.SetTextVerticalAlignment(2);
     }
     const BOOL bCached = s->outerTickPoints.GetSize() > 0;
-    const int n = RoundHalfAway(s->majorTickMarkStep);
-    const double eps = WalkEps(step);
-    for (int i = 0;; i++) {
-        const double v = s->start + i * step;
-        if (step > 0.0 ? v > s->finish + eps : v < s->finish - eps) break;
-        const BOOL bLast = s->finish > s->start && v + step > s->finish + eps;
-        const BOOL bMajor = (n != 0 && i % n == 0) || i == 0 || bLast;
+    s->WalkTicks(1.0, [&](int i, double v, BOOL bMajor, BOOL bLast) {
         const double size = bMajor ? majorSize : minorSize;
         CQelPPoint ptOuter, ptInner;
         if (bCached && i < s->outerTickPoints.GetSize()) {
@@ -810,26 +797,20 @@ void CQelPCircularGaugeImpl::OnDrawScale(CQelPGraphicsManager* pGM, int nScale, 
             labelIndex++;
         }
         angle -= dAngle;
-    }
+    });
 }
 
 double CQelPCircularGaugeImpl::GetMaxLabelSize(CQelPGraphicsManager* pGM, int nScale) {
     const CQelPGaugeScaleObject* s = CQelPGaugeImpl::GetScale(nScale);
     if (s == NULL || s->majorTickMarkStep == 0.0 || s->step == 0.0 || s->start == s->finish) return 0.0;
-    const double step = s->finish <= s->start ? -fabs(s->step) : fabs(s->step);
-    const int n = RoundHalfAway(s->majorTickMarkStep);
-    const double eps = WalkEps(step);
     double dblMax = 0.0;
-    for (int i = 0;; i++) {
-        const double v = s->start + i * step;
-        if (step > 0.0 ? v > s->finish + eps : v < s->finish - eps) break;
-        const BOOL bLast = s->finish > s->start && v + step > s->finish + eps;
-        if (!((n != 0 && i % n == 0) || i == 0 || bLast)) continue;
+    s->WalkTicks(1.0, [&](int, double v, BOOL bMajor, BOOL) {
+        if (!bMajor) return;
         CString strLabel;
         GetTickMarkLabel(strLabel, s->labelFormat, v, nScale);
         const CQelPSize size = GetTextLabelSize(pGM, strLabel, textFormat);
         dblMax = Max(dblMax, Max(size.width, size.height));
-    }
+    });
     return dblMax;
 }
 
@@ -840,33 +821,14 @@ void CQelPCircularGaugeImpl::OnDrawTickMark(CQelPGraphicsManager* pGM, const CQe
     if (s == NULL) return;
     const double ratio = GetRatio();
     const double sz = s->majorTickMarkSize * ratio;
-    const CQelPGaugeColoredRangeObject* pRange = FindColoredRangeForValue(v, nScale, 2);
-    const CQelPBrush& brFill = pRange != NULL && !pRange->brTickMark.IsEmpty() ? pRange->brTickMark
-                               : !brFillIn.IsEmpty()                           ? brFillIn
-                                                                               : colors.brTickMark;
-    const CQelPBrush& brLine = pRange != NULL && !pRange->brTickMarkOutline.IsEmpty() ? pRange->brTickMarkOutline
-                               : !brOutlineIn.IsEmpty()                               ? brOutlineIn
-                                                                                      : colors.brTickMarkOutline;
-    switch (nStyle) {
-    case 0: pGM->DrawLine(ptOuter, ptInner, brLine, ratio); break;
-    case 3: {
-        const double rad = bMajor ? 0.5 * sz : 0.25 * sz;
-        const CQelPPoint m((ptOuter.x + ptInner.x) / 2.0, (ptOuter.y + ptInner.y) / 2.0);
-        pGM->FillEllipse(CQelPEllipse(m, rad, rad), brFill);
-        pGM->DrawEllipse(CQelPEllipse(m, rad, rad), brLine, ratio);
-        if (ratio == 1.0 && !(pGM->m_nSupportedFeatures & 0x8))
-            pGM->DrawEllipse(CQelPEllipse(m, rad - 1.0, rad - 1.0), brLine, 1.0);
-        break;
-    }
-    case 1:
-    case 2:
-    case 4: {
+    const CQelPBrush *pFill, *pLine;
+    ChooseTickMarkBrushes(v, nScale, brFillIn, brOutlineIn, colors.brTickMark, colors.brTickMarkOutline, pFill, pLine);
+    CQelPPointsArray pts;
+    const double len = Distance(ptOuter, ptInner);
+    if ((nStyle == 1 || nStyle == 2 || nStyle == 4) && len > 0.0) {
         const double e = nStyle == 2 ? sz / 4.0 : (bMajor ? 2.0 * sz / 3.0 : sz / 2.0);
-        const double len = Distance(ptOuter, ptInner);
-        if (len <= 0.0) break;
         // p: the perpendicular half-width.
         const double px = -(ptInner.y - ptOuter.y) / len * e / 2.0, py = (ptInner.x - ptOuter.x) / len * e / 2.0;
-        CQelPPointsArray pts;
         if (nStyle == 1) {
             pts.Add(ptInner);
             pts.Add(CQelPPoint(ptOuter.x - px, ptOuter.y - py));
@@ -881,14 +843,8 @@ void CQelPCircularGaugeImpl::OnDrawTickMark(CQelPGraphicsManager* pGM, const CQe
             pts.Add(CQelPPoint(ptInner.x + px, ptInner.y + py));
             pts.Add(ptOuter);
         }
-        CQelPPolygonGeometry g;
-        g.SetPoints(pts, TRUE);
-        pGM->FillGeometry(g, brFill);
-        pGM->DrawGeometry(g, brLine, ratio);
-        break;
     }
-    default: break;
-    }
+    DrawTickMarkShape(pGM, ptOuter, ptInner, nStyle, bMajor, sz, pts, *pFill, *pLine, ratio);
 }
 
 void CQelPCircularGaugeImpl::CreatePointerPoints(double R, CQelPPointsArray& points, int nPointer, BOOL bShadow) {
@@ -1010,14 +966,7 @@ void CQelPCircularGaugeImpl::OnDrawPointer(CQelPGraphicsManager* pGM, const CQel
         g.SetPoints(shadow, TRUE);
         pGM->FillGeometry(g, brShadow);
     }
-    const INT_PTR n = points.GetSize();
-    if (n > 2) {
-        CQelPPolygonGeometry g;
-        g.SetPoints(points, TRUE);
-        pGM->FillGeometry(g, brFill);
-    }
-    for (INT_PTR i = 0; i + 1 < n; i++) pGM->DrawLine(points[i], points[i + 1], brLine, ratio);
-    if (n >= 3) pGM->DrawLine(points[n - 1], points[0], brLine, ratio);
+    DrawPointerPolygon(pGM, points, brFill, brLine, ratio);
 }
 
 void CQelPCircularGaugeImpl::OnDrawCap(CQelPGraphicsManager* pGM, const CQelPRect& rect) {

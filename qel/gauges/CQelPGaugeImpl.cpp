@@ -63,6 +63,10 @@ void CQelPGaugeScaleObject::ResetShape() {
     shape.SetStart(CQelPPoint(-1.0, -1.0));
 }
 
+int CQelPGaugeScaleObject::GetMajorTickInterval() const {
+    return (int)(majorTickMarkStep < 0.0 ? ceil(majorTickMarkStep - 0.5) : floor(majorTickMarkStep + 0.5));
+}
+
 // ---------------------------------------------------------------------------
 // CQelPGaugeColoredRangeObject
 
@@ -217,6 +221,67 @@ void CQelPGaugeImpl::CopyFrom(const CQelPBaseVisualObject& src) {
 void CQelPGaugeImpl::NotifyValueChanged() {
     if (!g_QelGlobalData.bAccessibilitySupport || m_pWndOwner == NULL || m_pWndOwner->GetSafeHwnd() == NULL) return;
     g_QelGlobalData.NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, m_pWndOwner->GetSafeHwnd(), OBJID_CLIENT, CHILDID_SELF);
+}
+
+void CQelPGaugeImpl::InitLabelFormat(CQelPTextFormat& tf, BOOL bCentred) {
+    LOGFONT lf = {};
+    if (g_QelGlobalData.fontBold.GetSafeHandle() != NULL) g_QelGlobalData.fontBold.GetLogFont(&lf);
+    tf.CreateFromLogFont(lf);
+    if (bCentred) tf.SetTextAlignment(2);
+    tf.SetTextVerticalAlignment(2);
+}
+
+void CQelPGaugeImpl::ChooseTickMarkBrushes(double dblValue, int nScale, const CQelPBrush& brScaleFill,
+                                           const CQelPBrush& brScaleOutline, const CQelPBrush& brColorFill,
+                                           const CQelPBrush& brColorOutline, const CQelPBrush*& pFill,
+                                           const CQelPBrush*& pOutline) const {
+    const CQelPGaugeColoredRangeObject* pRange = FindColoredRangeForValue(dblValue, nScale, 2);
+    pFill = pRange != NULL && !pRange->brTickMark.IsEmpty() ? &pRange->brTickMark
+            : !brScaleFill.IsEmpty()                        ? &brScaleFill
+                                                            : &brColorFill;
+    pOutline = pRange != NULL && !pRange->brTickMarkOutline.IsEmpty() ? &pRange->brTickMarkOutline
+               : !brScaleOutline.IsEmpty()                            ? &brScaleOutline
+                                                                      : &brColorOutline;
+}
+
+void CQelPGaugeImpl::DrawTickMarkShape(CQelPGraphicsManager* pGM, const CQelPPoint& ptFrom, const CQelPPoint& ptTo,
+                                       int nStyle, BOOL bMajor, double dblSize, const CQelPPointsArray& polygon,
+                                       const CQelPBrush& brFill, const CQelPBrush& brOutline, double dblRatio) {
+    switch (nStyle) {
+    case 0: pGM->DrawLine(ptFrom, ptTo, brOutline, dblRatio); break;
+    case 3: {
+        const double rad = bMajor ? 0.5 * dblSize : 0.25 * dblSize;
+        const CQelPEllipse e(CQelPPoint((ptFrom.x + ptTo.x) / 2.0, (ptFrom.y + ptTo.y) / 2.0), rad, rad);
+        pGM->FillEllipse(e, brFill);
+        pGM->DrawEllipse(e, brOutline, dblRatio);
+        if (dblRatio == 1.0 && !(pGM->m_nSupportedFeatures & 0x8))
+            pGM->DrawEllipse(CQelPEllipse(e.point, rad - 1.0, rad - 1.0), brOutline, 1.0);
+        break;
+    }
+    case 1:
+    case 2:
+    case 4: {
+        if (polygon.GetSize() == 0) break;
+        CQelPPolygonGeometry g;
+        g.SetPoints(polygon, TRUE);
+        pGM->FillGeometry(g, brFill);
+        pGM->DrawGeometry(g, brOutline, dblRatio);
+        break;
+    }
+    default: break;
+    }
+}
+
+void CQelPGaugeImpl::DrawPointerPolygon(CQelPGraphicsManager* pGM, const CQelPPointsArray& points,
+                                        const CQelPBrush& brFill, const CQelPBrush& brOutline, double dblRatio) {
+    const INT_PTR n = points.GetSize();
+    if (n > 2) {
+        CQelPPolygonGeometry g;
+        g.SetPoints(points, TRUE);
+        pGM->FillGeometry(g, brFill);
+    }
+    for (INT_PTR i = 0; i + 1 < n; i++) pGM->DrawLine(points[i], points[i + 1], brOutline, dblRatio);
+    if (n >= 3) pGM->DrawLine(points[n - 1], points[0], brOutline, dblRatio);
 }
 
 BOOL CQelPGaugeImpl::OnMouseDown(int nButton, const CQelPPoint& pt) {

@@ -22,6 +22,8 @@
 #include <afxtempl.h>
 #include <afxwin.h>
 
+#include <math.h>
+
 #include "CQelPBaseVisualObject.h"
 #include "CQelPBrush.h"
 #include "CQelPGeometry.h"
@@ -39,6 +41,30 @@ public:
     virtual void CopyFrom(const CQelPGaugeScaleObject& src);
     // Drops the cached outline (and whatever a derived scale caches with it).
     virtual void ResetShape();
+
+    // Every how many ticks a major one comes: majorTickMarkStep rounded half
+    // away from zero (0: only the first and the last tick are major).
+    int GetMajorTickInterval() const;
+    // Visits the ticks from start to finish: visit(index, value, major, last).
+    // The first and the last tick and every major interval's are major; last
+    // is the final tick of an ascending scale. Values are walked in units of
+    // 1/dblFactor so that small steps do not drift, with a tolerance so that
+    // a last tick reached by rounding counts; a step of 0 or a scale without
+    // extent has no ticks.
+    template <class Visit>
+    void WalkTicks(double dblFactor, Visit visit) const {
+        if (step == 0.0 || start == finish) return;
+        const double a = start * dblFactor, b = finish * dblFactor;
+        const double st = (b > a ? 1.0 : -1.0) * fabs(step) * dblFactor;
+        const double eps = fabs(st) * 1e-9;
+        const int n = GetMajorTickInterval();
+        for (int i = 0;; i++) {
+            const double v = a + i * st;
+            if (st > 0.0 ? v > b + eps : v < b - eps) break;
+            const BOOL bLast = b > a && v + st > b + eps;
+            visit(i, v / dblFactor, i == 0 || bLast || (n != 0 && i % n == 0), bLast);
+        }
+    }
 
     double start;
     double finish;
@@ -216,6 +242,26 @@ public:
 protected:
     // The value-change event of the owner window when accessibility is on.
     void NotifyValueChanged();
+    // A label format in the display record's bold font, centred vertically
+    // (and horizontally with bCentred).
+    static void InitLabelFormat(CQelPTextFormat& tf, BOOL bCentred);
+    // The fill and outline of a tick mark at the value: the tick brushes of
+    // the coloured range there, where it has them, else the scale's, else
+    // the gauge's colours.
+    void ChooseTickMarkBrushes(double dblValue, int nScale, const CQelPBrush& brScaleFill,
+                               const CQelPBrush& brScaleOutline, const CQelPBrush& brColorFill,
+                               const CQelPBrush& brColorOutline, const CQelPBrush*& pFill,
+                               const CQelPBrush*& pOutline) const;
+    // A tick mark from ptFrom to ptTo: style 0 a line, style 3 a disc midway
+    // (radius half of dblSize, a quarter for a minor tick), styles 1, 2 and 4
+    // the polygon the gauge shaped for it (nothing when it is empty).
+    void DrawTickMarkShape(CQelPGraphicsManager* pGM, const CQelPPoint& ptFrom, const CQelPPoint& ptTo, int nStyle,
+                           BOOL bMajor, double dblSize, const CQelPPointsArray& polygon, const CQelPBrush& brFill,
+                           const CQelPBrush& brOutline, double dblRatio);
+    // A pointer's outline: filled when it has three points or more, its
+    // edges drawn, closed from three points on.
+    void DrawPointerPolygon(CQelPGraphicsManager* pGM, const CQelPPointsArray& points, const CQelPBrush& brFill,
+                            const CQelPBrush& brOutline, double dblRatio);
 
     int frameSize;
     int subGaugePosition;

@@ -19,25 +19,6 @@ inline CQelPRect Shifted(const CQelPRect& r, double dx, double dy) {
 inline CQelPRect Deflated(const CQelPRect& r, double d) {
     return CQelPRect(r.left + d, r.top + d, r.right - d, r.bottom - d);
 }
-inline int RoundHalfAway(double v) { return (int)(v < 0.0 ? ceil(v - 0.5) : floor(v + 0.5)); }
-
-// Visits the ticks of a scale: index, value and whether the tick is major.
-// Values are walked in units of 1/factor so that small steps do not drift; a
-// step of 0 or a scale without extent has no ticks.
-template <class Visit>
-void WalkTicks(const CQelPGaugeScaleObject* s, double p, Visit visit) {
-    if (s == NULL || s->step == 0.0 || s->start == s->finish) return;
-    const double a = s->start * p, b = s->finish * p;
-    const double st = (b > a ? 1.0 : -1.0) * fabs(s->step) * p;
-    const double eps = fabs(st) * 1e-9;
-    const int n = RoundHalfAway(s->majorTickMarkStep);
-    for (int i = 0;; i++) {
-        const double v = a + i * st;
-        if (st > 0.0 ? v > b + eps : v < b - eps) break;
-        const BOOL bLast = b > a && v + st > b + eps;
-        visit(i, v / p, i == 0 || bLast || (n != 0 && i % n == 0));
-    }
-}
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -76,10 +57,7 @@ CQelPLinearGaugeImpl::CQelPLinearGaugeImpl(CQelPVisualContainer* pContainer)
       labelsHeight(0.0),
       widestRange(0.0),
       isVertical(FALSE) {
-    LOGFONT lf = {};
-    if (g_QelGlobalData.fontBold.GetSafeHandle() != NULL) g_QelGlobalData.fontBold.GetLogFont(&lf);
-    textFormat.CreateFromLogFont(lf);
-    textFormat.SetTextVerticalAlignment(2);
+    InitLabelFormat(textFormat, FALSE);
     frameSize = 2;
     m_nDrawOption = 1;
     AddScale();
@@ -245,7 +223,8 @@ void CQelPLinearGaugeImpl::UpdateLabelsExtent(CQelPGraphicsManager* pGM) {
     labelsHeight = 5.0;
     for (int n = 0; n < GetScalesCount(); n++) {
         const CQelPGaugeScaleObject* s = GetScale(n);
-        WalkTicks(s, GetPrecisionFactor(n), [&](int, double v, BOOL bMajor) {
+        if (s == NULL) continue;
+        s->WalkTicks(GetPrecisionFactor(n), [&](int, double v, BOOL bMajor, BOOL) {
             if (!bMajor) return;
             CString strLabel;
             GetTickMarkLabel(strLabel, s->labelFormat, v, n);
@@ -365,7 +344,7 @@ void CQelPLinearGaugeImpl::DrawScale(CQelPGraphicsManager* pGM, int nScale) {
         DrawRangeShape(pGM, s->start, s->finish, s->majorTickMarkSize, s->majorTickMarkSize, 0.0, nScale, brBand,
                        brBandLine);
     const double majorLen = s->majorTickMarkSize * r, minorLen = s->minorTickMarkSize * r;
-    WalkTicks(s, GetPrecisionFactor(nScale), [&](int, double v, BOOL bMajor) {
+    s->WalkTicks(GetPrecisionFactor(nScale), [&](int, double v, BOOL bMajor, BOOL) {
         CQelPPoint pt;
         if (!ValueToPoint(v, pt, nScale)) return;
         const double len = bMajor ? majorLen : minorLen;
@@ -406,32 +385,14 @@ void CQelPLinearGaugeImpl::DrawTickMark(CQelPGraphicsManager* pGM, const CQelPPo
     const CQelPGaugeScaleObject* s = GetScale(nScale);
     if (s == NULL) return;
     const double r = GetRatio();
-    const CQelPGaugeColoredRangeObject* pRange = FindColoredRangeForValue(v, nScale, 2);
-    const CQelPBrush& brFill = pRange != NULL && !pRange->brTickMark.IsEmpty() ? pRange->brTickMark
-                               : !brFillIn.IsEmpty()                           ? brFillIn
-                                                                               : colors.brTickMark;
-    const CQelPBrush& brLine = pRange != NULL && !pRange->brTickMarkOutline.IsEmpty() ? pRange->brTickMarkOutline
-                               : !brOutlineIn.IsEmpty()                               ? brOutlineIn
-                                                                                      : colors.brTickMarkOutline;
+    const CQelPBrush *pFill, *pLine;
+    ChooseTickMarkBrushes(v, nScale, brFillIn, brOutlineIn, colors.brTickMark, colors.brTickMarkOutline, pFill, pLine);
     const double sz = (bMajor ? s->majorTickMarkSize : s->minorTickMarkSize) * r;
-    switch (nStyle) {
-    case 0: pGM->DrawLine(ptFrom, ptTo, brLine, r); break;
-    case 3: {
-        const double rad = bMajor ? 0.5 * sz : 0.25 * sz;
-        const CQelPEllipse e(CQelPPoint((ptFrom.x + ptTo.x) / 2.0, (ptFrom.y + ptTo.y) / 2.0), rad, rad);
-        pGM->FillEllipse(e, brFill);
-        pGM->DrawEllipse(e, brLine, r);
-        if (r == 1.0 && !(pGM->m_nSupportedFeatures & 0x8))
-            pGM->DrawEllipse(CQelPEllipse(e.point, rad - 1.0, rad - 1.0), brLine, 1.0);
-        break;
-    }
-    case 1:
-    case 2:
-    case 4: {
+    CQelPPointsArray pts;
+    if (nStyle == 1 || nStyle == 2 || nStyle == 4) {
         const double e = nStyle == 2 ? 0.25 * sz : (bMajor ? 2.0 * sz / 3.0 : 0.5 * sz);
         const double h = Max(e / 2.0, 3.0), L = sz;
         const double x = ptTo.x, y = ptTo.y;
-        CQelPPointsArray pts;
         if (!isVertical) {
             if (nStyle == 1) {
                 pts.Add(CQelPPoint(x + h, y - L));
@@ -463,14 +424,8 @@ void CQelPLinearGaugeImpl::DrawTickMark(CQelPGraphicsManager* pGM, const CQelPPo
                 pts.Add(CQelPPoint(x - L, y));
             }
         }
-        CQelPPolygonGeometry g;
-        g.SetPoints(pts, TRUE);
-        pGM->FillGeometry(g, brFill);
-        pGM->DrawGeometry(g, brLine, r);
-        break;
     }
-    default: break;
-    }
+    DrawTickMarkShape(pGM, ptFrom, ptTo, nStyle, bMajor, sz, pts, *pFill, *pLine, r);
 }
 
 void CQelPLinearGaugeImpl::GetPointerShape(int nPointer, CQelPPointsArray& points, BOOL bShadow) {
@@ -551,12 +506,5 @@ void CQelPLinearGaugeImpl::DrawPointer(CQelPGraphicsManager* pGM, const CQelPPoi
         g.SetPoints(shadow, TRUE);
         pGM->FillGeometry(g, brShadow);
     }
-    const INT_PTR n = points.GetSize();
-    if (n > 2) {
-        CQelPPolygonGeometry g;
-        g.SetPoints(points, TRUE);
-        pGM->FillGeometry(g, brFill);
-    }
-    for (INT_PTR i = 0; i + 1 < n; i++) pGM->DrawLine(points[i], points[i + 1], brLine, r);
-    if (n >= 3) pGM->DrawLine(points[n - 1], points[0], brLine, r);
+    DrawPointerPolygon(pGM, points, brFill, brLine, r);
 }

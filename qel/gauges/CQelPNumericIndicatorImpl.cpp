@@ -61,11 +61,7 @@ CQelPNumericIndicatorImpl::CQelPNumericIndicatorImpl(int nStyle, CQelPVisualCont
       marginX(0.0),
       marginY(0.0) {
     frameSize = 1;
-    LOGFONT lf = {};
-    if (g_QelGlobalData.fontBold.GetSafeHandle() != NULL) g_QelGlobalData.fontBold.GetLogFont(&lf);
-    textFormat.CreateFromLogFont(lf);
-    textFormat.SetTextAlignment(2);
-    textFormat.SetTextVerticalAlignment(2);
+    InitLabelFormat(textFormat, TRUE);
     digit = new CQelPDigit8;
     digit->Build(0.0);
     AddData(new CQelPGaugeDataObject);

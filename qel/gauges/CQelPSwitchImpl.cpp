@@ -32,11 +32,7 @@ CQelPSwitchImpl::CQelPSwitchImpl(CQelPVisualContainer* pContainer)
       hideThumbOn(FALSE),
       hideThumbOff(FALSE),
       enabled(TRUE) {
-    LOGFONT lf = {};
-    if (g_QelGlobalData.fontBold.GetSafeHandle() != NULL) g_QelGlobalData.fontBold.GetLogFont(&lf);
-    textFormat.CreateFromLogFont(lf);
-    textFormat.SetTextAlignment(2);
-    textFormat.SetTextVerticalAlignment(2);
+    InitLabelFormat(textFormat, TRUE);
     focusStrokeStyle.SetDashStyle(1);
     m_bIsInteractive = TRUE;
     drawFlags = 2;

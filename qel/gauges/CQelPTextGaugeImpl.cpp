@@ -59,12 +59,7 @@ void CQelPTextGaugeImpl::UpdateTextBrushes(const CQelPBrush& br, BOOL bForce) {
         }
     }
     if (textFormat.GetFontFamily().IsEmpty()) {
-        LOGFONT lf;
-        memset(&lf, 0, sizeof(lf));
-        if (g_QelGlobalData.fontBold.GetSafeHandle() != NULL) g_QelGlobalData.fontBold.GetLogFont(&lf);
-        textFormat.CreateFromLogFont(lf);
-        textFormat.SetTextAlignment(2);
-        textFormat.SetTextVerticalAlignment(2);
+        InitLabelFormat(textFormat, TRUE);
     }
 }
 

@@ -26,18 +26,7 @@ CQelPBrush::CQelPBrush(const CQelPColor& clr1, const CQelPColor& clr2, int nGrad
 CQelPBrush::CQelPBrush(const CQelPColor& clr, int nGradientType, double dblOpacity)
     : CQelPBrush(clr, CQelPColor(1.0, 1.0, 1.0, 1.0), nGradientType, dblOpacity) {}
 
-CQelPBrush::CQelPBrush(const CQelPBrush& other) : CQelPGraphicsResource(other) {
-    opacity = other.opacity;
-    color1 = other.color1;
-    color2 = other.color2;
-    gradientType = other.gradientType;
-    penWidth = other.penWidth;
-    penStyle = other.penStyle;
-    bevelSize = other.bevelSize;
-    image.CopyFrom(other.image);
-    image.Destroy(TRUE);
-    watermark = other.watermark;
-}
+CQelPBrush::CQelPBrush(const CQelPBrush& other) : CQelPGraphicsResource(other) { CopyValues(other); }
 
 CQelPBrush::~CQelPBrush() { Destroy(TRUE); }
 
@@ -121,9 +110,33 @@ BOOL CQelPBrush::IsEqual(const CQelPBrush& other) const {
            bevelSize == other.bevelSize && image.IsEqual(other.image) && watermark == other.watermark;
 }
 
+std::vector<CQelPBrush::GradientStop> CQelPBrush::GetGradientStops() const {
+    switch (gradientType) {
+    case GradientNone: return {{0.0, color1}};
+    case GradientCenterTopBottom:
+    case GradientCenterLeftRight: return {{0.0, color2}, {0.5, color1}, {1.0, color2}};
+    case GradientBandLeftRight: return {{0.0, color1}, {0.7, GetBandHighlightColor()}, {1.0, color1}};
+    case GradientBandTopBottom: return {{0.0, color1}, {0.3, GetBandHighlightColor()}, {1.0, color1}};
+    default: return {{0.0, color2}, {1.0, color1}};
+    }
+}
+
+CQelPColor CQelPBrush::GetBandHighlightColor() const {
+    if ((COLORREF)color2 == RGB(255, 255, 255)) {
+        CQelPColor clr = color1;
+        clr.MakeLighter(0.5);
+        return clr;
+    }
+    return color2;
+}
+
 void CQelPBrush::CopyFrom(const CQelPBrush& other) {
     if (this == &other || IsEqual(other)) return;
     Destroy(TRUE);
+    CopyValues(other);
+}
+
+void CQelPBrush::CopyValues(const CQelPBrush& other) {
     opacity = other.opacity;
     color1 = other.color1;
     color2 = other.color2;

@@ -6,6 +6,8 @@
 #pragma once
 #include <afxwin.h>
 
+#include <vector>
+
 #include "CQelPColor.h"
 #include "CQelPGraphicsResource.h"
 #include "CQelPImage.h"
@@ -79,6 +81,18 @@ public:
     const CQelPColor& GetColor() const { return color1; }
     const CQelPColor& GetGradientColor() const { return color2; }
     int GetGradientType() const { return gradientType; }
+    // A point of the gradient: its place from 0 to 1 along the gradient and
+    // its colour.
+    struct GradientStop {
+        double pos;
+        CQelPColor clr;
+    };
+    // The stops both back ends lay the gradient with (a solid brush: its one
+    // colour).
+    std::vector<GradientStop> GetGradientStops() const;
+    // The highlight colour of the band gradients: the second colour, or the
+    // first one lightened when the second is white.
+    CQelPColor GetBandHighlightColor() const;
     double GetOpacity() const { return opacity; }
     int GetPenWidth() const { return penWidth; }
     int GetPenStyle() const { return penStyle; }
@@ -90,6 +104,9 @@ public:
     CQelPToolBarImages& GetImageList() { return imageList; }
 
 protected:
+    // The values of another brush, its handles and GDI cache left alone.
+    void CopyValues(const CQelPBrush& other);
+
     double opacity;                // multiplies the colours' alpha
     CQelPColor color1;             // solid colour, first gradient colour
     CQelPColor color2;             // second gradient colour

@@ -444,6 +444,22 @@ D2D1_RECT_F CQelPGraphicsManagerD2D::Rc(const CQelPRect& rect) const {
     return r;
 }
 
+D2D1_ELLIPSE CQelPGraphicsManagerD2D::El(const CQelPEllipse& ellipse) const {
+    D2D1_ELLIPSE e;
+    e.point = Pt(ellipse.point);
+    e.radiusX = (FLOAT)ellipse.radiusX;
+    e.radiusY = (FLOAT)ellipse.radiusY;
+    return e;
+}
+
+D2D1_ROUNDED_RECT CQelPGraphicsManagerD2D::RRc(const CQelPRoundedRect& rect) const {
+    D2D1_ROUNDED_RECT rr;
+    rr.rect = Rc(rect.rect);
+    rr.radiusX = (FLOAT)rect.radiusX;
+    rr.radiusY = (FLOAT)rect.radiusY;
+    return rr;
+}
+
 // ---- primitives --------------------------------------------------------------------
 
 void CQelPGraphicsManagerD2D::DrawLine(const CQelPPoint& pt1, const CQelPPoint& pt2, const CQelPBrush& brush,
@@ -521,10 +537,7 @@ void CQelPGraphicsManagerD2D::DrawRoundedRectangle(const CQelPRoundedRect& rect,
     ID2D1Brush* pBrush = (ID2D1Brush*)CreateBrush(const_cast<CQelPBrush&>(brush));
     if (pBrush == NULL) return;
     CQelPBrushOpacityScope scope(brush, m_dblOpacity);
-    D2D1_ROUNDED_RECT rr;
-    rr.rect = Rc(rect.rect);
-    rr.radiusX = (FLOAT)rect.radiusX;
-    rr.radiusY = (FLOAT)rect.radiusY;
+    D2D1_ROUNDED_RECT rr = RRc(rect);
     m_pRenderTarget->DrawRoundedRectangle(&rr, pBrush, (FLOAT)lineWidth, GetStrokeStyleFor(pStrokeStyle, lineWidth));
 }
 
@@ -533,10 +546,7 @@ void CQelPGraphicsManagerD2D::FillRoundedRectangle(const CQelPRoundedRect& rect,
     ID2D1Brush* pBrush = PrepareBrushForRect(brush, rect.rect);
     if (pBrush == NULL) return;
     CQelPBrushOpacityScope scope(brush, m_dblOpacity);
-    D2D1_ROUNDED_RECT rr;
-    rr.rect = Rc(rect.rect);
-    rr.radiusX = (FLOAT)rect.radiusX;
-    rr.radiusY = (FLOAT)rect.radiusY;
+    D2D1_ROUNDED_RECT rr = RRc(rect);
     m_pRenderTarget->FillRoundedRectangle(&rr, pBrush);
     ID2D1LinearGradientBrush* pInner = (ID2D1LinearGradientBrush*)brush.GetHandle3();
     if (brush.GetGradientType() == CQelPBrush::GradientBevel && pInner != NULL && !m_bShadow) {
@@ -561,10 +571,7 @@ void CQelPGraphicsManagerD2D::DrawEllipse(const CQelPEllipse& ellipse, const CQe
     ID2D1Brush* pBrush = PrepareBrushForRect(brush, ellipse.GetRect());
     if (pBrush == NULL) return;
     CQelPBrushOpacityScope scope(brush, m_dblOpacity);
-    D2D1_ELLIPSE e;
-    e.point = Pt(ellipse.point);
-    e.radiusX = (FLOAT)ellipse.radiusX;
-    e.radiusY = (FLOAT)ellipse.radiusY;
+    D2D1_ELLIPSE e = El(ellipse);
     m_pRenderTarget->DrawEllipse(&e, pBrush, (FLOAT)lineWidth, GetStrokeStyleFor(pStrokeStyle, lineWidth));
 }
 
@@ -575,10 +582,7 @@ void CQelPGraphicsManagerD2D::FillEllipse(const CQelPEllipse& ellipse, const CQe
         CQelPBrushOpacityScope scope(brush, m_dblOpacity);
         ID2D1LinearGradientBrush* pOuter = (ID2D1LinearGradientBrush*)brush.GetHandle3();
         ID2D1LinearGradientBrush* pFace = (ID2D1LinearGradientBrush*)brush.GetHandle();
-        D2D1_ELLIPSE e;
-        e.point = Pt(ellipse.point);
-        e.radiusX = (FLOAT)ellipse.radiusX;
-        e.radiusY = (FLOAT)ellipse.radiusY;
+        D2D1_ELLIPSE e = El(ellipse);
         LayTopBottom(pOuter, ellipse.GetRect());
         m_pRenderTarget->FillEllipse(&e, pOuter);
         const double d = 0.05 * std::min(ellipse.radiusX, ellipse.radiusY);
@@ -592,10 +596,7 @@ void CQelPGraphicsManagerD2D::FillEllipse(const CQelPEllipse& ellipse, const CQe
     ID2D1Brush* pBrush = PrepareBrushForRect(brush, ellipse.GetRect());
     if (pBrush == NULL) return;
     CQelPBrushOpacityScope scope(brush, m_dblOpacity);
-    D2D1_ELLIPSE e;
-    e.point = Pt(ellipse.point);
-    e.radiusX = (FLOAT)ellipse.radiusX;
-    e.radiusY = (FLOAT)ellipse.radiusY;
+    D2D1_ELLIPSE e = El(ellipse);
     m_pRenderTarget->FillEllipse(&e, pBrush);
 }
 
@@ -762,32 +763,17 @@ void CQelPGraphicsManagerD2D::DrawText(const CString& strText, const CQelPRect& 
     if (m_pRenderTarget == NULL || strText.IsEmpty() || GetWriteFactory() == NULL) return;
     IDWriteTextFormat* pFormat = (IDWriteTextFormat*)CreateTextFormat(const_cast<CQelPTextFormat&>(textFormat));
     if (pFormat == NULL) return;
-    double x = rect.CenterPoint().x;
-    double y = rect.CenterPoint().y;
-    switch (textFormat.GetTextAlignment()) {
-    case 0:
-        pFormat->SetTextAlignment(DWRITE_TEXT_ALIGNMENT_LEADING);
-        x = rect.left;
-        break;
-    case 1:
-        pFormat->SetTextAlignment(DWRITE_TEXT_ALIGNMENT_TRAILING);
-        x = rect.right;
-        break;
-    case 2: pFormat->SetTextAlignment(DWRITE_TEXT_ALIGNMENT_CENTER); break;
-    default: break;
-    }
-    switch (textFormat.GetTextVerticalAlignment()) {
-    case 0:
-        pFormat->SetParagraphAlignment(DWRITE_PARAGRAPH_ALIGNMENT_NEAR);
-        y = rect.top;
-        break;
-    case 1:
-        pFormat->SetParagraphAlignment(DWRITE_PARAGRAPH_ALIGNMENT_FAR);
-        y = rect.bottom;
-        break;
-    case 2: pFormat->SetParagraphAlignment(DWRITE_PARAGRAPH_ALIGNMENT_CENTER); break;
-    default: break;
-    }
+    // Alignments 0, 1 and 2 are near, far and centre on both axes; the
+    // rotation turns about the aligned point.
+    static const DWRITE_TEXT_ALIGNMENT kHorz[] = {DWRITE_TEXT_ALIGNMENT_LEADING, DWRITE_TEXT_ALIGNMENT_TRAILING,
+                                                  DWRITE_TEXT_ALIGNMENT_CENTER};
+    static const DWRITE_PARAGRAPH_ALIGNMENT kVert[] = {DWRITE_PARAGRAPH_ALIGNMENT_NEAR, DWRITE_PARAGRAPH_ALIGNMENT_FAR,
+                                                       DWRITE_PARAGRAPH_ALIGNMENT_CENTER};
+    const int nHorz = textFormat.GetTextAlignment(), nVert = textFormat.GetTextVerticalAlignment();
+    if (nHorz >= 0 && nHorz <= 2) pFormat->SetTextAlignment(kHorz[nHorz]);
+    if (nVert >= 0 && nVert <= 2) pFormat->SetParagraphAlignment(kVert[nVert]);
+    auto aligned = [](int n, double lo, double hi) { return n == 0 ? lo : n == 1 ? hi : (lo + hi) / 2.0; };
+    const double x = aligned(nHorz, rect.left, rect.right), y = aligned(nVert, rect.top, rect.bottom);
     pFormat->SetWordWrapping(textFormat.IsWordWrap() ? DWRITE_WORD_WRAPPING_WRAP : DWRITE_WORD_WRAPPING_NO_WRAP);
     ID2D1Brush* pBrush = PrepareBrushForRect(foregroundBrush, rect);
     if (pBrush == NULL) return;

@@ -35,6 +35,8 @@ struct IWICImagingFactory;
 struct IWICBitmapSource;
 struct D2D_POINT_2F;
 struct D2D_RECT_F;
+struct D2D1_ELLIPSE;
+struct D2D1_ROUNDED_RECT;
 
 // Horizontal and vertical lines go on pixel centres while set (1 at start).
 extern BOOL g_bSnapStraightLines;
@@ -162,6 +164,8 @@ protected:
     // Target coordinates, the shadow offset added while a shadow is drawn.
     D2D_POINT_2F Pt(const CQelPPoint& pt) const;
     D2D_RECT_F Rc(const CQelPRect& rect) const;
+    D2D1_ELLIPSE El(const CQelPEllipse& ellipse) const;
+    D2D1_ROUNDED_RECT RRc(const CQelPRoundedRect& rect) const;
     void LayTopBottom(ID2D1LinearGradientBrush* pBrush, const CQelPRect& rect) const;
     // Drops the memory DC and bitmap of a printing pass.
     void ReleasePrintBuffer();

@@ -17,33 +17,6 @@
 
 namespace {
 
-struct Stop {
-    FLOAT pos;
-    CQelPColor clr;
-};
-
-// The highlight colour of band gradients (as the GDI back end computes it).
-CQelPColor BandHighlight(const CQelPBrush& brush) {
-    if ((COLORREF)brush.GetGradientColor() == RGB(255, 255, 255)) {
-        CQelPColor clr = brush.GetColor();
-        clr.MakeLighter(0.5);
-        return clr;
-    }
-    return brush.GetGradientColor();
-}
-
-std::vector<Stop> StopsOf(const CQelPBrush& brush) {
-    const CQelPColor& c1 = brush.GetColor();
-    const CQelPColor& c2 = brush.GetGradientColor();
-    switch (brush.GetGradientType()) {
-    case 5:
-    case 6: return {{0.0f, c2}, {0.5f, c1}, {1.0f, c2}};
-    case 17: return {{0.0f, c1}, {0.7f, BandHighlight(brush)}, {1.0f, c1}};
-    case 18: return {{0.0f, c1}, {0.3f, BandHighlight(brush)}, {1.0f, c1}};
-    default: return {{0.0f, c2}, {1.0f, c1}};
-    }
-}
-
 D2D1_BRUSH_PROPERTIES BrushProps(const CQelPBrush& brush) {
     D2D1_BRUSH_PROPERTIES p;
     p.opacity = (FLOAT)brush.GetOpacity();
@@ -128,11 +101,10 @@ LPVOID CQelPGraphicsManagerD2D::CreateBrush(CQelPBrush& brushIn) {
         D2D1_COLOR_F c = QelD2DColor(brush.GetColor());
         if (SUCCEEDED(m_pDCRenderTarget->CreateSolidColorBrush(&c, &props, &p))) pResult = p;
     } else if ((IsLinearType(type) && type != 16) || IsRadialType(type)) {
-        std::vector<Stop> stops = StopsOf(brush);
         std::vector<D2D1_GRADIENT_STOP> d2dStops;
-        for (const Stop& s : stops) {
+        for (const CQelPBrush::GradientStop& s : brush.GetGradientStops()) {
             D2D1_GRADIENT_STOP g;
-            g.position = s.pos;
+            g.position = (FLOAT)s.pos;
             g.color = QelD2DColor(s.clr);
             d2dStops.push_back(g);
         }
@@ -304,18 +276,12 @@ LPVOID CQelPGraphicsManagerD2D::CreateGeometry(CQelPGeometry& geometry) {
         if (SUCCEEDED(pFactory->CreateRectangleGeometry(&r, &p))) pResult = p;
     } else if (geometry.IsKindOf(RUNTIME_CLASS(CQelPEllipseGeometry))) {
         const CQelPEllipse& el = ((CQelPEllipseGeometry&)geometry).GetEllipse();
-        D2D1_ELLIPSE e;
-        e.point = Pt(el.point);
-        e.radiusX = (FLOAT)el.radiusX;
-        e.radiusY = (FLOAT)el.radiusY;
+        D2D1_ELLIPSE e = El(el);
         ID2D1EllipseGeometry* p = NULL;
         if (SUCCEEDED(pFactory->CreateEllipseGeometry(&e, &p))) pResult = p;
     } else if (geometry.IsKindOf(RUNTIME_CLASS(CQelPRoundedRectangleGeometry))) {
         const CQelPRoundedRect& rr = ((CQelPRoundedRectangleGeometry&)geometry).GetRoundedRect();
-        D2D1_ROUNDED_RECT r;
-        r.rect = Rc(rr.rect);
-        r.radiusX = (FLOAT)rr.radiusX;
-        r.radiusY = (FLOAT)rr.radiusY;
+        D2D1_ROUNDED_RECT r = RRc(rr);
         ID2D1RoundedRectangleGeometry* p = NULL;
         if (SUCCEEDED(pFactory->CreateRoundedRectangleGeometry(&r, &p))) pResult = p;
     } else if (geometry.IsKindOf(RUNTIME_CLASS(CQelPPolygonGeometry)) ||

@@ -85,35 +85,6 @@ HRGN PolygonRegion(const CArray<POINT, POINT>& pts, BOOL bWinding) {
     return ::CreatePolygonRgn(pts.GetData(), (int)pts.GetSize(), bWinding ? WINDING : ALTERNATE);
 }
 
-// The highlight colour of band gradients.
-CQelPColor BandHighlight(const CQelPBrush& brush) {
-    if ((COLORREF)brush.GetGradientColor() == RGB(255, 255, 255)) {
-        CQelPColor clr = brush.GetColor();
-        clr.MakeLighter(0.5);
-        return clr;
-    }
-    return brush.GetGradientColor();
-}
-
-struct GradientStop {
-    double pos;
-    CQelPColor clr;
-};
-
-// The stops shared with the Direct2D back end.
-std::vector<GradientStop> GradientStops(const CQelPBrush& brush) {
-    const CQelPColor& c1 = brush.GetColor();
-    const CQelPColor& c2 = brush.GetGradientColor();
-    switch (brush.GetGradientType()) {
-    case 0: return {{0.0, c1}};
-    case 5:
-    case 6: return {{0.0, c2}, {0.5, c1}, {1.0, c2}};
-    case 17: return {{0.0, c1}, {0.7, BandHighlight(brush)}, {1.0, c1}};
-    case 18: return {{0.0, c1}, {0.3, BandHighlight(brush)}, {1.0, c1}};
-    default: return {{0.0, c2}, {1.0, c1}};
-    }
-}
-
 // Size of the alpha ramp of a gradient type; 0 x 0 for none.
 CSize RampSize(int nType) {
     switch (nType) {
@@ -519,12 +490,12 @@ void CQelPGraphicsManagerGDI::DoFillRect(const CRect& rect, const CQelPBrush& br
     case 5: m_pDM->FillSplitGradient(rect, F, S, S, F, TRUE, 50); break;
     case 6: m_pDM->FillSplitGradient(rect, S, F, F, S, FALSE, 50); break;
     case 17: {
-        const COLORREF hl = (COLORREF)BandHighlight(brush);
+        const COLORREF hl = (COLORREF)brush.GetBandHighlightColor();
         m_pDM->FillSplitGradient(rect, c1, hl, hl, c1, FALSE, 50);
         break;
     }
     case 18: {
-        const COLORREF hl = (COLORREF)BandHighlight(brush);
+        const COLORREF hl = (COLORREF)brush.GetBandHighlightColor();
         m_pDM->FillSplitGradient(rect, hl, c1, c1, hl, TRUE, 50);
         break;
     }
@@ -558,7 +529,7 @@ BOOL CQelPGraphicsManagerGDI::PrepareTransparentBrushImage(CQelPBrush& brush) {
     QelColorCurves curves(256);
     CQelPTransferFunction alphaCurve;
     alphaCurve.SetInput(0, 255, 1.0);
-    for (const GradientStop& stop : GradientStops(brush)) {
+    for (const CQelPBrush::GradientStop& stop : brush.GetGradientStops()) {
         const double x = (int)Clamp255(stop.pos * 255.0);
         const double A = (int)Clamp255(stop.clr.a * 255.0);
         curves.m_curveRed.AddPoint(x, Clamp255(stop.clr.r * A));

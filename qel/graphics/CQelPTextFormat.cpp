@@ -32,22 +32,7 @@ CQelPTextFormat::CQelPTextFormat(const CString& strFamily, FLOAT fSize, int nWei
 CQelPTextFormat::CQelPTextFormat(const LOGFONT& lf) : CQelPTextFormat() { CreateFromLogFont(lf); }
 
 CQelPTextFormat::CQelPTextFormat(const CQelPTextFormat& other) : CQelPGraphicsResource(other) {
-    family = other.family;
-    size = other.size;
-    underline = other.underline;
-    strikethrough = other.strikethrough;
-    ellipsis = other.ellipsis;
-    originalSize = other.originalSize;
-    weight = other.weight;
-    style = other.style;
-    locale = other.locale;
-    alignHorz = other.alignHorz;
-    alignVert = other.alignVert;
-    wordWrap = other.wordWrap;
-    clipping = other.clipping;
-    fromLogFont = other.fromLogFont;
-    angle = other.angle;
-    recreate = other.recreate;
+    CopyValues(other);
     Create(family, size, weight, style, locale, 1.0);
     originalSize = other.originalSize;
 }
@@ -117,22 +102,26 @@ BOOL CQelPTextFormat::IsEqual(const CQelPTextFormat& o) const {
 void CQelPTextFormat::CopyFrom(const CQelPTextFormat& o) {
     if (this == &o || IsEqual(o)) return;
     Destroy(TRUE);
-    family = o.family;
-    size = o.size;
-    underline = o.underline;
-    strikethrough = o.strikethrough;
-    ellipsis = o.ellipsis;
-    originalSize = o.originalSize;
-    weight = o.weight;
-    style = o.style;
-    locale = o.locale;
-    alignHorz = o.alignHorz;
-    alignVert = o.alignVert;
-    wordWrap = o.wordWrap;
-    clipping = o.clipping;
-    fromLogFont = o.fromLogFont;
-    angle = o.angle;
-    recreate = o.recreate;
+    CopyValues(o);
+}
+
+void CQelPTextFormat::CopyValues(const CQelPTextFormat& other) {
+    family = other.family;
+    size = other.size;
+    underline = other.underline;
+    strikethrough = other.strikethrough;
+    ellipsis = other.ellipsis;
+    originalSize = other.originalSize;
+    weight = other.weight;
+    style = other.style;
+    locale = other.locale;
+    alignHorz = other.alignHorz;
+    alignVert = other.alignVert;
+    wordWrap = other.wordWrap;
+    clipping = other.clipping;
+    fromLogFont = other.fromLogFont;
+    angle = other.angle;
+    recreate = other.recreate;
 }
 
 void CQelPTextFormat::SetUnderline(BOOL b) { SetAndRelease(underline, b); }

@@ -69,6 +69,8 @@ public:
     BOOL IsRecreate() const { return recreate; }
 
 protected:
+    // The values of another format, its handles left alone.
+    void CopyValues(const CQelPTextFormat& other);
     template <typename T>
     void SetAndRelease(T& field, T value) {
         if (field == value) return;

@@ -1370,16 +1370,21 @@ HBITMAP CQelPVisualContainer::ExportToBitmap(CQelPGraphicsManager* pGM, BOOL bWh
     return hbmp;
 }
 
-BOOL CQelPVisualContainer::CopyToClipboard(CQelPGraphicsManager* pGM, BOOL bWholeContent) {
-    if (pGM == NULL) return FALSE;
-    HBITMAP hbmp = ExportToBitmap(pGM, bWholeContent);
-    if (hbmp == NULL) return FALSE;
-    CQelPToolBarImages images;
+// The bitmap as the one image of a strip, at its own size.
+static void HoldAsSingleImage(CQelPToolBarImages& images, HBITMAP hbmp) {
     BITMAP bm = {};
     ::GetObject(hbmp, sizeof(bm), &bm);
     images.SetImageSize(CSize(bm.bmWidth, bm.bmHeight));
     images.AddImage(hbmp, TRUE);
     images.SetSingleImage();
+}
+
+BOOL CQelPVisualContainer::CopyToClipboard(CQelPGraphicsManager* pGM, BOOL bWholeContent) {
+    if (pGM == NULL) return FALSE;
+    HBITMAP hbmp = ExportToBitmap(pGM, bWholeContent);
+    if (hbmp == NULL) return FALSE;
+    CQelPToolBarImages images;
+    HoldAsSingleImage(images, hbmp);
     const BOOL bResult = images.CopyImageToClipboard(0);
     ::DeleteObject(hbmp);
     return bResult;
@@ -1399,11 +1404,7 @@ BOOL CQelPVisualContainer::SaveBitmapToFile(HBITMAP hbmp, LPCTSTR lpszPath) {
         return png.SaveToFile(lpszPath);
     }
     CQelPToolBarImages images;
-    BITMAP bm = {};
-    ::GetObject(hbmp, sizeof(bm), &bm);
-    images.SetImageSize(CSize(bm.bmWidth, bm.bmHeight));
-    images.AddImage(hbmp, TRUE);
-    images.SetSingleImage();
+    HoldAsSingleImage(images, hbmp);
     const BOOL bResult = images.SaveToFile(lpszPath);
     ::DeleteObject(hbmp);
     return bResult;

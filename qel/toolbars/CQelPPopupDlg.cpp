@@ -71,13 +71,7 @@ CSize CQelPPopupDlg::MeasureText(const CString& str, int nMarginHorz, int nMargi
     // the growing box.
     CRect rectWindow;
     GetWindowRect(rectWindow);
-    CRect rectWork;
-    MONITORINFO mi = {sizeof(mi)};
-    HMONITOR hMonitor = ::MonitorFromPoint(rectWindow.TopLeft(), MONITOR_DEFAULTTONEAREST);
-    if (hMonitor != NULL && ::GetMonitorInfoW(hMonitor, &mi))
-        rectWork = mi.rcWork;
-    else
-        ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &rectWork, 0);
+    const CRect rectWork = CQelPGlobalUtils::GetWorkAreaAt(rectWindow.TopLeft());
 
     CRect box(0, 0, 3 * h, h);
     CRect rectText = box;

@@ -39,17 +39,6 @@ const UINT kItemBarId = 1;
 // WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_GRIPPER | CBRS_HIDE_INPLACE, CBRS_TOOLTIPS | CBRS_FLYBY.
 const DWORD kItemBarStyle = 0x50402808 | 0x30;
 
-// The work area of the monitor that holds a point.
-CRect WorkAreaAt(CPoint pt) {
-    CRect rect;
-    MONITORINFO mi = {sizeof(mi)};
-    HMONITOR hMonitor = ::MonitorFromPoint(pt, MONITOR_DEFAULTTONEAREST);
-    if (hMonitor != NULL && ::GetMonitorInfo(hMonitor, &mi))
-        rect = mi.rcWork;
-    else
-        ::SystemParametersInfo(SPI_GETWORKAREA, 0, &rect, 0);
-    return rect;
-}
 }  // namespace
 
 CQelPPopupMenu::CQelPPopupMenu()
@@ -264,7 +253,7 @@ void CQelPPopupMenu::RecalcLayout(BOOL) {
     if (GetSafeHwnd() == NULL) return;
     const int b = GetBorderSize();
     const int cxScroll = ::GetSystemMetrics(SM_CXVSCROLL);
-    CRect rectWork = WorkAreaAt(m_ptLocation);
+    CRect rectWork = CQelPGlobalUtils::GetWorkAreaAt(m_ptLocation);
     CSize size;
     if (m_bWasResized || m_bResizing) {
         size = m_sizeUser;

@@ -75,6 +75,10 @@ BOOL CQelPToolbarButton::OnToolHitTest(const CWnd*, TTTOOLINFOW* pTI) {
     if (iTab >= 0) strText = strText.Left(iTab);
     strText.Remove(_T('&'));
     if (strText.IsEmpty()) return FALSE;
+    return FillToolInfo(pTI, strText);
+}
+
+BOOL CQelPToolbarButton::FillToolInfo(TTTOOLINFOW* pTI, const CString& strText) const {
     size_t cb = (strText.GetLength() + 1) * sizeof(WCHAR);
     pTI->lpszText = (LPWSTR)malloc(cb);
     if (pTI->lpszText == NULL) return FALSE;

@@ -52,6 +52,9 @@ public:
     // buffer allocated with malloc that the record's taker frees); FALSE
     // when the button shows none.
     virtual BOOL OnToolHitTest(const CWnd* pWnd, TTTOOLINFOW* pTI);
+    // Fills the tool info with a copy of the text (freed by its taker with
+    // free), this button's id and rectangle; FALSE when out of memory.
+    BOOL FillToolInfo(TTTOOLINFOW* pTI, const CString& strText) const;
     // Whether the button draws a border when hot or pressed.
     virtual BOOL HasHotBorder() const { return TRUE; }
     // The control window the button hosts (none in the base); the

@@ -1,7 +1,8 @@
 // CQelPVisualManager2003: construction, the colour model built from the
 // Windows colour scheme (slot 14), the display record's theme colours
-// (slot 498) and the small queries. The look's drawing is not written yet (see
-// the header).
+// (slot 498) and the small queries. The standard controls are drawn in
+// CQelPVisualManager2003Controls.cpp; what the look does not draw yet the
+// header says.
 #include "CQelPDrawManager.h"
 #include "CQelPGlobalUtils.h"
 #include "CQelPVisualManager2003.h"

@@ -12,11 +12,15 @@
 // Several members carry a second name (references): the one the VS2012, 2013
 // and 2016 looks use for the same member.
 //
-// This build carries the look's colour model, its own slots and its small
-// queries, and draws little of its own: a drawing slot of the base look that
-// it does not override draws as the base look draws (a STUB slot draws
-// nothing). Each subsystem (toolbars, menus, frames and docking, panes, the
-// ribbon, the controls) completes the look with the drawing of its elements.
+// This build carries the look's colour model, its own slots, its small
+// queries and the drawing of the standard controls (check boxes and radio
+// buttons through the themed slots, combo boxes, the control border, header
+// items, status-bar panes, progress and size box, item fills and borders, the
+// show-all menu item, highlighted areas without a toolbar button). A drawing
+// slot of the base look that it does not override draws as the base look
+// draws (a STUB slot draws nothing). The subsystems of bars, menus, frames
+// and docking, panes and the ribbon complete the look with the drawing of
+// their elements.
 #pragma once
 
 #include "CQelPVisualManagerXP.h"
@@ -85,6 +89,8 @@ public:
     virtual void OnDrawHeaderCtrlBorder(CQelPHeaderCtrl* pCtrl, CDC* pDC, CRect& rect, BOOL bIsPressed,
                                         BOOL bIsHighlighted) override;
     virtual void OnDrawHeaderCtrlSortArrow(CQelPHeaderCtrl* pCtrl, CDC* pDC, CRect rect, BOOL bIsUp) override;
+    virtual void OnDrawStatusBarPaneBorder(CDC* pDC, CQelPStatusBar* pStatusBar, CRect rectPane, UINT nID,
+                                           UINT nStyle) override;
     virtual void OnDrawStatusBarProgress(CDC* pDC, CQelPStatusBar* pStatusBar, CRect rectProgress, int nTotal,
                                          int nCurrent, COLORREF clrBar, COLORREF clrBarDest, COLORREF clrText,
                                          BOOL bShowText) override;

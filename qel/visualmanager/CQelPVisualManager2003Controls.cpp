@@ -1,7 +1,8 @@
 // CQelPVisualManager2003: combo boxes, check boxes and radio buttons (which
 // the console's look draws through the Windows-theme slots 9 and 10 that the
 // flat looks override), the control border, header controls, the status-bar
-// progress, pressed and hot borders and the show-all menu item.
+// pane borders, progress and size box, pressed and hot borders and the
+// show-all menu item.
 //
 // The Windows visual style is asked through the look's colour source, so
 // that a test can play any scheme (or none) on Wine.
@@ -161,6 +162,18 @@ void CQelPVisualManager2003::OnDrawHeaderCtrlSortArrow(CQelPHeaderCtrl* pCtrl, C
 
 // ---------------------------------------------------------------------------
 // Status bar, item borders and menus (slots 36, 37, 226, 227, 477, 481)
+
+// The pane part of the status-bar theme; where the option is off or the
+// theme is closed, the XP frame comes first (and the themed pane still over
+// it while the theme is open). A pane without borders gets no pane part.
+void CQelPVisualManager2003::OnDrawStatusBarPaneBorder(CDC* pDC, CQelPStatusBar* pStatusBar, CRect rectPane, UINT nID,
+                                                       UINT nStyle) {
+    if (pDC == NULL) return;
+    if (!bStatusBarLook || m_hThemeStatusBar == NULL)
+        CQelPVisualManagerXP::OnDrawStatusBarPaneBorder(pDC, pStatusBar, rectPane, nID, nStyle);
+    if (m_hThemeStatusBar != NULL && (nStyle & QelPaneNoBorders) == 0)
+        DrawThemePart(m_hThemeStatusBar, pDC, SP_PANE, QelThemeAnyState, &rectPane);
+}
 
 void CQelPVisualManager2003::OnDrawStatusBarProgress(CDC* pDC, CQelPStatusBar* pStatusBar, CRect rectProgress,
                                                      int nTotal, int nCurrent, COLORREF clrBar, COLORREF clrBarDest,

@@ -1,6 +1,7 @@
 // CQelPVisualManager2013: the class-wide style, construction, the colour
-// update (slots 14, 498 and 514) and the small queries. The look's drawing is
-// not written yet (see the header).
+// update (slots 14, 498 and 514) and the small queries. Dialogs and standard
+// controls are drawn in CQelPVisualManager2013Controls.cpp; what the look
+// does not draw yet the header says.
 #include "CQelPDrawManager.h"
 #include "CQelPMenuImages.h"
 #include "CQelPVisualManager2013.h"

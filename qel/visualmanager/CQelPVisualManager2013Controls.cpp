@@ -139,11 +139,7 @@ COLORREF CQelPVisualManager2013::GetTreeControlTextColor(CQelPTreeCtrl* pTreeCtr
 }
 
 // ---------------------------------------------------------------------------
-// Owner-drawn scroll bars (slots 453-456)
-
-BOOL CQelPVisualManager2013::IsOwnerDrawScrollBar() {
-    return IsFlatColorDisplay() ? TRUE : CQelPVisualManagerVS2012::IsOwnerDrawScrollBar();
-}
+// Owner-drawn scroll bars (slots 454-456; the VS2012 look answers slot 453)
 
 int CQelPVisualManager2013::ScrollArrowGlyph(CQelPScrollBar* pScrollBar, BOOL bHorz, BOOL bFirst) {
     if (!bHorz) return bFirst ? CQelPMenuImages::IdArrowUpLarge : CQelPMenuImages::IdArrowDownLarge;

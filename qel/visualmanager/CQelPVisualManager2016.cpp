@@ -1,6 +1,8 @@
 // CQelPVisualManager2016: the class-wide style, construction, the colour
 // update (slots 14, 498 and 514), the frame and status-bar slots and the small
-// queries. The rest of the look's drawing is not written yet (see the header).
+// queries. Dialogs and standard controls are drawn in
+// CQelPVisualManager2016Controls.cpp; what the look does not draw yet the
+// header says.
 #include "CQelPDrawManager.h"
 #include "CQelPMenuImages.h"
 #include "CQelPVisualManager2016.h"

@@ -19,9 +19,9 @@
 #include "QelGaugeColorScheme.h"
 #include "QelGlobalData.h"
 #include "QelNoColor.h"
+#include "QelPWinUITilesColors.h"
 #include "QelThemeParts.h"
 #include "QelVisualObjectColors.h"
-#include "QelWinUITilesColors.h"
 
 using namespace QelBaseLook;
 
@@ -290,16 +290,17 @@ void CQelPVisualManager::GetLinearGaugeColorScheme(QelLinearGaugeColorScheme& sc
     SetSolid(scheme.brTickMarkOutline, c.s);
 }
 
-void CQelPVisualManager::GetWinUITilesColors(QelWinUITilesColors& colors) {
+// The hot and focused border colours stay as the surface has them.
+void CQelPVisualManager::GetWinUITilesColors(QelPWinUITilesColors& colors) {
     const QelGlobalData& gd = g_QelGlobalData;
     SetSolid(colors.brBackground, gd.clrThemeLight);
     SetSolid(colors.brOutline, gd.clrThemeShadow);
     SetSolid(colors.brTileFill, gd.clrThemeFace);
     colors.clrTileBorder = CQelPColor(gd.clrThemeShadow);
-    colors.clrTileText = CQelPColor(gd.clrThemeText);
-    // A look that gives no colour for these leaves the tiles their own.
+    // A look that gives no colour for these leaves the surface its own.
     const COLORREF clrHotFill = GetActiveCaptionGradientColor(0);
     if (clrHotFill != QelNoColor) SetSolid(colors.brTileHotFill, clrHotFill);
+    colors.clrTileText = CQelPColor(gd.clrThemeText);
     const COLORREF clrCaptionText = GetBackstageLargeLabelTextColor();
     if (clrCaptionText != QelNoColor) colors.clrCaptionText = CQelPColor(clrCaptionText);
 }

@@ -18,11 +18,6 @@ using namespace QelBaseLook;
 
 namespace {
 
-// MFC's status bar pane styles.
-const UINT PaneNoBorders = 0x100;     // SBPS_NOBORDERS
-const UINT PanePopOut = 0x200;        // SBPS_POPOUT
-const UINT PaneDisabled = 0x4000000;  // the pane's disabled bit
-
 // The right edge of the filled part of a progress pane for nCurrent of
 // nTotal (nTotal > 0, 0 <= nCurrent <= nTotal): never past the pane.
 int ProgressFillRight(const CRect& rect, int nTotal, int nCurrent) {
@@ -33,9 +28,9 @@ int ProgressFillRight(const CRect& rect, int nTotal, int nCurrent) {
 
 void CQelPVisualManager::OnDrawStatusBarPaneBorder(CDC* pDC, CQelPStatusBar* /*pStatusBar*/, CRect rectPane,
                                                    UINT /*nID*/, UINT nStyle) {
-    if (pDC == NULL || (nStyle & PaneNoBorders) != 0) return;
+    if (pDC == NULL || (nStyle & QelPaneNoBorders) != 0) return;
     const QelGlobalData& gd = g_QelGlobalData;
-    if (nStyle & PanePopOut)
+    if (nStyle & QelPanePopOut)
         pDC->Draw3dRect(rectPane, gd.clrThemeHilite, gd.clrThemeShadow);
     else
         pDC->Draw3dRect(rectPane, gd.clrThemeShadow, gd.clrThemeHilite);
@@ -45,7 +40,7 @@ COLORREF CQelPVisualManager::GetStatusBarPaneTextColor(CQelPStatusBar* /*pStatus
                                                        const QelStatusBarPaneInfo* pPane) {
     const QelGlobalData& gd = g_QelGlobalData;
     if (pPane == NULL) return gd.clrBtnText;
-    if (pPane->nStyle & PaneDisabled) return gd.clrGrayedText;
+    if (pPane->nStyle & QelPaneDisabled) return gd.clrGrayedText;
     return pPane->clrText == QelNoColor ? gd.clrBtnText : pPane->clrText;
 }
 

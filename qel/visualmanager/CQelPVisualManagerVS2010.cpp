@@ -1,6 +1,8 @@
 // CQelPVisualManagerVS2010: construction, the fixed palette (slots 14 and
-// 498), the patterned ramp (slot 500) and the small queries. The rest of the
-// look's drawing is not written yet (see the header).
+// 498), the patterned ramp (slot 500) and the small queries. Dialog controls
+// are drawn in CQelPVisualManagerVS2010Dialogs.cpp and
+// CQelPVisualManagerVS2010Controls.cpp; what the look does not draw yet the
+// header says.
 #include "CQelPDrawManager.h"
 #include "CQelPMenuImages.h"
 #include "CQelPVisualManagerVS2010.h"

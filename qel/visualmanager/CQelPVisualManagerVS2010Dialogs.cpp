@@ -14,6 +14,7 @@
 #include "CQelPGroup.h"
 #include "CQelPMenuImages.h"
 #include "CQelPStatic.h"
+#include "CQelPToolbarComboBoxButton.h"
 #include "CQelPVisualManagerVS2010.h"
 #include "QelGlobalData.h"
 #include "QelNoColor.h"
@@ -23,7 +24,8 @@
 
 void CQelPVisualManagerVS2010::OnDrawComboDropButton(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsDropped,
                                                      BOOL bIsHighlighted, CQelPToolbarComboBoxButton* pButton) {
-    if (pDC == NULL || !IsFlatColorDisplay() || bIsDropped || bIsHighlighted) {
+    // A hot, dropped or flat button takes the 2003 drawing.
+    if (pDC == NULL || !IsFlatColorDisplay() || bIsDropped || bIsHighlighted || (pButton != NULL && pButton->m_bFlat)) {
         CQelPVisualManagerVS2008::OnDrawComboDropButton(pDC, rect, bDisabled, bIsDropped, bIsHighlighted, pButton);
         return;
     }

@@ -1,6 +1,8 @@
 // CQelPVisualManagerVS2012: the class-wide style and accent, construction,
 // the colour update (slots 14, 498 and 514) and the small queries of the
-// look's own slots. The look's drawing is not written yet (see the header).
+// look's own slots. Controls, lists and frames are drawn in the
+// CQelPVisualManagerVS2012*.cpp sources of their areas; what the look does
+// not draw yet the header says.
 #include "CQelPDrawManager.h"
 #include "CQelPGlobalUtils.h"
 #include "CQelPMenuImages.h"

@@ -12,11 +12,12 @@
 // queries, the non-client painting of owner-drawn frames and dialogs (border,
 // caption, caption buttons and title; a ribbon bar that replaces the caption
 // is left to the ribbon) and the drawing of dialogs and standard controls
-// (check boxes, buttons, combo boxes, edits, headers, lists, trees, progress
-// bars, links, scroll bars, sliders, spins, control colours). A drawing slot of the base look that it does not
-// override draws as the base look draws (a STUB slot draws nothing). Each
-// other subsystem (toolbars, menus, frames and docking, panes, the ribbon)
-// completes the look with the drawing of its elements.
+// (check boxes, buttons, combo boxes, edits, edit list captions, headers,
+// lists, trees, progress bars, links, scroll bars, sliders, spins,
+// calculators, control colours). A drawing slot of the base look that it
+// does not override draws as the base look draws (a STUB slot draws nothing).
+// Each other subsystem (toolbars, menus, frames and docking, panes, the
+// ribbon) completes the look with the drawing of its elements.
 #pragma once
 
 #include "CQelPVisualManagerVS2010.h"
@@ -76,7 +77,7 @@ public:
     virtual void OnFillSpinButton(CDC* pDC, CWnd* pSpin, CRect rect, BOOL bDisabled) override;
     virtual COLORREF GetMainInstructionTextColor(CWnd* pDlg) override;
 
-    // Scroll bars, sliders, spins and small buttons (CQelPVisualManagerVS2012Inputs.cpp).
+    // Scroll bars, sliders, spins, calculators and small buttons (CQelPVisualManagerVS2012Inputs.cpp).
     virtual void OnDrawDateTimeDropButton(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bPressed,
                                           BOOL bHighlighted) override;
     virtual CSize GetExpandoButtonSize() override;
@@ -89,6 +90,11 @@ public:
     virtual BOOL OnDrawPressedHotBorder(CDC* pDC, const RECT* pRect, const QelHotPressedItem* pItem,
                                         int nValue) override;
     virtual COLORREF GetItemTextColor(int nValue) override;
+    virtual BOOL OnFillCalculatorButton(CDC* pDC, CRect rect, CObject* pButton, int nState) override;
+    virtual BOOL OnDrawCalculatorDisplay(CDC* pDC, CRect rect) override;
+    virtual COLORREF GetCalculatorButtonTextColor(BOOL bIsUserCommand, int nCommand) override;
+    virtual COLORREF GetCalculatorDisplayTextColor() override;
+    virtual BOOL IsOwnerDrawScrollBar() override;
     virtual void OnScrollBarDrawThumb(CDC* pDC, CQelPScrollBar* pScrollBar, CRect rect, BOOL bHorz, BOOL bHighlighted,
                                       BOOL bPressed, BOOL bDisabled) override;
     virtual void OnScrollBarDrawButton(CDC* pDC, CQelPScrollBar* pScrollBar, CRect rect, BOOL bHorz, BOOL bHighlighted,
@@ -108,6 +114,7 @@ public:
     virtual COLORREF OnFillListBox(CDC* pDC, CQelPListBox* pListBox, CRect rect) override;
     virtual COLORREF OnFillListBoxItem(CDC* pDC, CQelPListBox* pListBox, int nIndex, CRect rect, BOOL bIsFocused,
                                        BOOL bIsSelected) override;
+    virtual COLORREF OnDrawEditListCaption(CDC* pDC, CQelPEditListBox* pEditListBox, CRect rect) override;
     virtual COLORREF OnFillComboBoxItem(CDC* pDC, CQelPComboBox* pComboBox, int nIndex, CRect rect, BOOL bIsFocused,
                                         BOOL bIsSelected) override;
     virtual BOOL OnDrawComboBoxText(CDC* pDC, CQelPComboBox* pComboBox) override;

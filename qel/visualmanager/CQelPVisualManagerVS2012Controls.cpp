@@ -5,11 +5,14 @@
 // to the VS2010 line below (8-bit displays and high-contrast schemes keep
 // the XP and base bodies).
 #include "CQelPButton.h"
+#include "CQelPComboBox.h"
 #include "CQelPDrawManager.h"
+#include "CQelPEdit.h"
 #include "CQelPHeaderCtrl.h"
 #include "CQelPMenuImages.h"
 #include "CQelPProgressCtrl.h"
 #include "CQelPSpinButtonCtrl.h"
+#include "CQelPToolbarComboBoxButton.h"
 #include "CQelPURLLinkButton.h"
 #include "CQelPVisualManagerVS2012.h"
 #include "QelGlobalData.h"
@@ -171,6 +174,17 @@ void CQelPVisualManagerVS2012::OnDrawComboDropButton(CDC* pDC, CRect rect, BOOL 
     if (bDisabled) {
         pDC->FillRect(rect, &g_QelGlobalData.brThemeFace);
         nVariant = CQelPMenuImages::ImageLtGray;
+    } else if (pButton != NULL && pButton->m_bFlat) {
+        // A flat combo's button shows its state in a frame of its own and
+        // stays on the face while idle.
+        COLORREF clrFill = g_QelGlobalData.clrThemeFace;
+        if (bIsDropped || bIsHighlighted) {
+            clrFill = bIsDropped ? clrHighlightPressed : m_clrAccentLight;
+            pDC->FillRect(rect, bIsDropped ? &brHighlightPressed : &m_brAccentLight);
+            pDC->Draw3dRect(rect, m_clrFocusBorder, m_clrFocusBorder);
+        } else
+            pDC->FillRect(rect, &g_QelGlobalData.brThemeFace);
+        nVariant = CQelPMenuImages::GetStateByColor(clrFill, TRUE);
     } else if (bIsDropped || bIsHighlighted) {
         // The hot and pressed button reach the border on every side but the
         // left, unless the dark styles draw the border themselves.
@@ -202,8 +216,9 @@ void CQelPVisualManagerVS2012::OnDrawComboBorder(CDC* pDC, CRect rect, BOOL bDis
 
 void CQelPVisualManagerVS2012::OnFillComboBox(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsDropped,
                                               BOOL bIsHighlighted, CQelPToolbarComboBoxButton* pButton) {
-    if (pDC == NULL || !IsFlatColorDisplay()) {
-        CQelPVisualManagerVS2010::OnFillComboBox(pDC, rect, bDisabled, bIsDropped, bIsHighlighted, pButton);
+    // On glass (and without the flat colours) the field is the base look's.
+    if (pDC == NULL || !IsFlatColorDisplay() || g_bDrawOnGlass) {
+        CQelPVisualManager::OnFillComboBox(pDC, rect, bDisabled, bIsDropped, bIsHighlighted, pButton);
         return;
     }
     COLORREF clr = g_QelGlobalData.clrThemeHilite;
@@ -237,9 +252,9 @@ void CQelPVisualManagerVS2012::OnDrawControlBorder(CDC* pDC, CRect rect, CWnd* p
     const QelGlobalData& gd = g_QelGlobalData;
     COLORREF clrOuter = clrSeparator;
     HWND hWnd = pWnd != NULL ? pWnd->GetSafeHwnd() : NULL;
-    if (hWnd != NULL && (pWnd->IsKindOf(RUNTIME_CLASS(CEdit)) || pWnd->IsKindOf(RUNTIME_CLASS(CComboBox)))) {
+    if (hWnd != NULL && (pWnd->IsKindOf(RUNTIME_CLASS(CQelPEdit)) || pWnd->IsKindOf(RUNTIME_CLASS(CQelPComboBox)))) {
         const HWND hFocus = ::GetFocus();
-        const BOOL bCombo = pWnd->IsKindOf(RUNTIME_CLASS(CComboBox));
+        const BOOL bCombo = pWnd->IsKindOf(RUNTIME_CLASS(CQelPComboBox));
         const BOOL bDropped = bCombo && ::SendMessage(hWnd, CB_GETDROPPEDSTATE, 0, 0) != 0;
         if (bDropped || (hFocus != NULL && (hFocus == hWnd || ::IsChild(hWnd, hFocus))))
             clrOuter = m_clrFocusBorder;

@@ -7,8 +7,7 @@
 //
 // A ribbon bar that replaces the frame caption needs the ribbon's caption and
 // backstage metrics; until the ribbon carries them such a frame keeps the
-// system's non-client painting (slot 331 answers FALSE). The band of a
-// property sheet's header likewise comes with the property sheet.
+// system's non-client painting (slot 331 answers FALSE).
 #include <algorithm>
 
 #include "CQelPDialog.h"
@@ -16,6 +15,7 @@
 #include "CQelPFrameCaptionButton.h"
 #include "CQelPGlobalUtils.h"
 #include "CQelPMenuImages.h"
+#include "CQelPPropertySheet.h"
 #include "CQelPRibbonBar.h"
 #include "CQelPVisualManagerVS2012.h"
 #include "QelGlobalData.h"
@@ -23,9 +23,9 @@
 
 namespace {
 
-// The property sheet, the MDI frame and child and the status bar belong to
-// later areas of the library; they are recognised by their run-time class
-// names (of the class or a base) so that this look needs none of them.
+// The MDI frame and child and the status bar belong to later areas of the
+// library; they are recognised by their run-time class names (of the class or
+// a base) so that this look needs none of them.
 BOOL IsWindowOfClass(CWnd* pWnd, const char* pszClassName) {
     if (pWnd == NULL) return FALSE;
     for (CRuntimeClass* pClass = pWnd->GetRuntimeClass(); pClass != NULL; pClass = pClass->m_pBaseClass) {
@@ -35,7 +35,8 @@ BOOL IsWindowOfClass(CWnd* pWnd, const char* pszClassName) {
 }
 
 BOOL IsDialogWindow(CWnd* pWnd) {
-    return pWnd != NULL && (pWnd->IsKindOf(RUNTIME_CLASS(CQelPDialog)) || IsWindowOfClass(pWnd, "CQelPPropertySheet"));
+    return pWnd != NULL &&
+           (pWnd->IsKindOf(RUNTIME_CLASS(CQelPDialog)) || pWnd->IsKindOf(RUNTIME_CLASS(CQelPPropertySheet)));
 }
 
 // The system command a caption button stands for, from its hit code and the
@@ -346,6 +347,16 @@ BOOL CQelPVisualManagerVS2012::OnNcPaint(CWnd* pFrame, const CObList& lstCaption
         rectOutline.top--;
         const COLORREF clrFrame = GetFrameBorderColor(bActive);
         pDC->Draw3dRect(rectOutline, clrFrame, clrFrame);
+
+        // A property sheet whose header band lies in the frame (on glass)
+        // gets the band below the caption filled as the sheet's background,
+        // inside the outline.
+        CQelPPropertySheet* pSheet = DYNAMIC_DOWNCAST(CQelPPropertySheet, pFrame);
+        if (pSheet != NULL && pSheet->HeaderHeight > 0 && pSheet->HeaderOnGlass) {
+            const CRect rectBand(rectRing.left, rectCaption.bottom, rectRing.right,
+                                 rectCaption.bottom + pSheet->HeaderHeight);
+            OnErasePropertySheetBackground(pDC, pSheet, rectBand);
+        }
 
         // The border beside a library status bar takes the status bar's fill.
         if (!bDialog && m_brFrame.GetSafeHandle() == NULL) {

@@ -1,19 +1,25 @@
 // CQelPVisualManagerVS2012: the smaller input controls - scroll bars,
 // sliders, spin buttons, date-time and expando buttons, the clear button of
-// edits, checked and hot items, the control frame width and the property
-// sheet's image strips. Every drawing happens only under the flat-colour
-// condition; otherwise the looks below draw (the scroll-bar slots of the
-// base draw nothing).
+// edits, checked and hot items, calculator keys and display, the control
+// frame width and the property sheet's image strips. Every drawing happens
+// only under the flat-colour condition; otherwise the looks below draw (the
+// scroll-bar slots of the base draw nothing, and the scroll bars are the
+// system's).
 //
 // A spin control with its flat flag gets flat halves framed in the focus
-// colour. The combo drop button (CQelPVisualManagerVS2012Controls.cpp) does
-// not read the toolbar combo button's flat flag yet and draws every combo
-// the same way.
+// colour, as a flat toolbar combo gets its drop button
+// (CQelPVisualManagerVS2012Controls.cpp).
+//
+// Not drawn here yet: a calculator that stands in a dialog outside the
+// visual manager's mode keeps the VS2012 keys until the bars can tell such a
+// dialog control (CQelPBaseControlBar comes with the toolbars).
 #include <algorithm>
 
 #include "CQelPButton.h"
+#include "CQelPCalculator.h"
 #include "CQelPDrawManager.h"
 #include "CQelPMenuImages.h"
+#include "CQelPPopupMenu.h"
 #include "CQelPScrollBar.h"
 #include "CQelPSliderCtrl.h"
 #include "CQelPSpinButtonCtrl.h"
@@ -192,7 +198,64 @@ COLORREF CQelPVisualManagerVS2012::GetItemTextColor(int nValue) {
 }
 
 // ---------------------------------------------------------------------------
-// Scroll bars (slots 454-456)
+// Calculator keys and display (slots 212-215)
+
+namespace {
+// States a calculator key is drawn in.
+const int kCalcKeyPressed = 1;
+const int kCalcKeyHighlighted = 2;
+// The commands that enter the number: the digits and the decimal point.
+BOOL IsNumberEntryKey(int nCommand) { return nCommand == QelCalc_None || nCommand == QelCalc_Point; }
+}  // namespace
+
+// Flat keys: pressed and hot fills, otherwise the face of the popup menu that
+// holds the calculator or the menu background.
+BOOL CQelPVisualManagerVS2012::OnFillCalculatorButton(CDC* pDC, CRect rect, CObject* pButton, int nState) {
+    if (pDC == NULL || !IsFlatColorDisplay() || m_Style == QelVS2012Blue)
+        return CQelPVisualManagerVS2010::OnFillCalculatorButton(pDC, rect, pButton, nState);
+    if (nState == kCalcKeyPressed)
+        pDC->FillRect(rect, &brHighlightPressed);
+    else if (nState == kCalcKeyHighlighted)
+        pDC->FillRect(rect, &brHighlight);
+    else {
+        const CCalculatorButton* pKey = DYNAMIC_DOWNCAST(CCalculatorButton, pButton);
+        CWnd* pCalculator = pKey != NULL ? pKey->m_pCalculator : NULL;
+        CWnd* pParent = pCalculator != NULL && pCalculator->GetSafeHwnd() != NULL ? pCalculator->GetParent() : NULL;
+        const BOOL bInPopup = pParent != NULL && pParent->IsKindOf(RUNTIME_CLASS(CQelPPopupMenu));
+        pDC->FillRect(rect, bInPopup ? &g_QelGlobalData.brThemeFace : &brMenuLight);
+    }
+    return TRUE;
+}
+
+BOOL CQelPVisualManagerVS2012::OnDrawCalculatorDisplay(CDC* pDC, CRect rect) {
+    if (pDC == NULL || !IsFlatColorDisplay()) return CQelPVisualManagerVS2010::OnDrawCalculatorDisplay(pDC, rect);
+    pDC->FillRect(rect, &brHighlight);
+    const COLORREF clr = g_QelGlobalData.clrThemeShadow;
+    pDC->Draw3dRect(rect, clr, clr);
+    return TRUE;
+}
+
+// User keys magenta, operations in the accent, the number keys in the text.
+COLORREF CQelPVisualManagerVS2012::GetCalculatorButtonTextColor(BOOL bIsUserCommand, int nCommand) {
+    if (!IsFlatColorDisplay() || m_Style == QelVS2012Blue)
+        return CQelPVisualManagerVS2010::GetCalculatorButtonTextColor(bIsUserCommand, nCommand);
+    if (bIsUserCommand) return RGB(255, 0, 255);
+    return IsNumberEntryKey(nCommand) ? g_QelGlobalData.clrThemeText : m_clrAccentText;
+}
+
+COLORREF CQelPVisualManagerVS2012::GetCalculatorDisplayTextColor() {
+    if (!IsFlatColorDisplay() || m_Style == QelVS2012Blue)
+        return CQelPVisualManagerVS2010::GetCalculatorDisplayTextColor();
+    return m_clrAccentText;
+}
+
+// ---------------------------------------------------------------------------
+// Scroll bars (slots 453-456)
+
+// The library draws its own scroll bars wherever the flat colours hold.
+BOOL CQelPVisualManagerVS2012::IsOwnerDrawScrollBar() {
+    return IsFlatColorDisplay() ? TRUE : CQelPVisualManagerVS2010::IsOwnerDrawScrollBar();
+}
 
 void CQelPVisualManagerVS2012::OnScrollBarDrawThumb(CDC* pDC, CQelPScrollBar* pScrollBar, CRect rect, BOOL bHorz,
                                                     BOOL bHighlighted, BOOL bPressed, BOOL bDisabled) {

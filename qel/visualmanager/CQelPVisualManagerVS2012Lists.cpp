@@ -1,8 +1,9 @@
-// CQelPVisualManagerVS2012: list boxes, combo-box items and the combo box's
-// own text, list and tree colours, the popup-window button border and the
-// control colours handed to other controls. Style 2 (blue) keeps the rules
-// of the looks below for the list and combo rows; everything falls back to
-// them without the flat-colour condition.
+// CQelPVisualManagerVS2012: list boxes, the caption of edit list boxes,
+// combo-box items and the combo box's own text, list and tree colours, the
+// popup-window button border and the control colours handed to other
+// controls. Style 2 (blue) keeps the rules of the looks below for the list
+// and combo rows; everything falls back to them without the flat-colour
+// condition.
 #include <vector>
 
 #include "CQelPComboBox.h"
@@ -19,7 +20,7 @@ BOOL AllBytesAbove128(COLORREF clr) { return GetRValue(clr) > 128 && GetGValue(c
 }  // namespace
 
 // ---------------------------------------------------------------------------
-// List boxes and combo-box items (slots 143, 144, 146, 147)
+// List boxes, edit list captions and combo-box items (slots 143-147)
 
 COLORREF CQelPVisualManagerVS2012::OnFillListBox(CDC* pDC, CQelPListBox* pListBox, CRect rect) {
     if (pDC == NULL || !IsFlatColorDisplay()) return CQelPVisualManagerVS2010::OnFillListBox(pDC, pListBox, rect);
@@ -45,6 +46,16 @@ COLORREF CQelPVisualManagerVS2012::OnFillListBoxItem(CDC* pDC, CQelPListBox* pLi
     }
     if (bIsFocused) pDC->FillRect(rect, &brHighlight);
     return QelNoColor;
+}
+
+// The caption row of an edit list box: the control face framed in the
+// separator colour.
+COLORREF CQelPVisualManagerVS2012::OnDrawEditListCaption(CDC* pDC, CQelPEditListBox* pEditListBox, CRect rect) {
+    if (pDC == NULL || !IsFlatColorDisplay() || m_Style == QelVS2012Blue)
+        return CQelPVisualManagerVS2010::OnDrawEditListCaption(pDC, pEditListBox, rect);
+    pDC->FillRect(rect, &m_brControlBack);
+    pDC->Draw3dRect(rect, clrSeparator, clrSeparator);
+    return g_QelGlobalData.clrThemeText;
 }
 
 COLORREF CQelPVisualManagerVS2012::OnFillComboBoxItem(CDC* pDC, CQelPComboBox* pComboBox, int nIndex, CRect rect,

@@ -1,6 +1,7 @@
 // CQelPVisualManagerXP: construction, the colour model (slot 14) and the
-// look's own slots 483-490. The rest of the look's drawing is not written yet
-// (see the header).
+// look's own slots 483-490. The standard controls are drawn in
+// CQelPVisualManagerXPControls.cpp; what the look does not draw yet the
+// header says.
 #include "CQelPDrawManager.h"
 #include "CQelPGlobalUtils.h"
 #include "CQelPMenuImages.h"

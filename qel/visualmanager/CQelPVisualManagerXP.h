@@ -8,11 +8,13 @@
 // look recomputes them in its own colour update (slot 14). The second names
 // (references) are the ones the 2003 to VS2010 looks use for the same members.
 //
-// This build carries the look's colour model, its own slots and its small
-// queries, and draws little of its own: a drawing slot of the base look that
-// it does not override draws as the base look draws (a STUB slot draws
-// nothing). Each subsystem (toolbars, menus, frames and docking, panes, the
-// ribbon, the controls) completes the look with the drawing of its elements.
+// This build carries the look's colour model, its own slots, its small
+// queries and the drawing of the standard controls (push buttons, status-bar
+// panes, progress bars, combo boxes, list items, date-time, spin, clear and
+// popup-window buttons, calculators, property lists). A drawing slot of the
+// base look that it does not override draws as the base look draws (a STUB
+// slot draws nothing). The subsystems of bars, menus, frames and docking,
+// panes and the ribbon complete the look with the drawing of their elements.
 #pragma once
 
 #include "CQelPVisualManager.h"
@@ -30,6 +32,8 @@ public:
     // Slot 457 (CQelPVisualManagerXPControls.cpp).
     virtual BOOL OnDrawPushButton(CDC* pDC, CRect rect, CQelPButton* pButton, COLORREF& clrText) override;
     // Standard controls (CQelPVisualManagerXPControls.cpp).
+    virtual void OnDrawStatusBarPaneBorder(CDC* pDC, CQelPStatusBar* pStatusBar, CRect rectPane, UINT nID,
+                                           UINT nStyle) override;
     virtual void OnFillProgressCtrlBar(CDC* pDC, CQelPProgressCtrl* pProgressCtrl, CRect rect, CRect rectChunk,
                                        BOOL bInfiniteMode) override;
     virtual void OnDrawComboDropButton(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsDropped, BOOL bIsHighlighted,
@@ -52,6 +56,8 @@ public:
     virtual void OnDrawSpinButtons(CDC* pDC, CRect rect, int nState, BOOL bHorizontal,
                                    CQelPSpinButtonCtrl* pSpinCtrl) override;
     virtual void GetCalendarColors(CQelPCalendar* pCalendar, QelCalendarColors& colors) override;
+    virtual BOOL OnFillCalculatorButton(CDC* pDC, CRect rect, CObject* pButton, int nState) override;
+    virtual BOOL OnDrawCalculatorDisplay(CDC* pDC, CRect rect) override;
     virtual void OnDrawPopupWindowButtonBorder(CDC* pDC, CRect rect, CQelPPopupWndButton* pButton) override;
     virtual CBrush* GetDialogButtonsAreaBrush(CWnd* pDlg, COLORREF* pclrLine) override;
     virtual BOOL DrawsButtonFocus(CQelPButton* pButton) override;

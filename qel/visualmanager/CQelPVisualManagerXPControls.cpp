@@ -1,13 +1,14 @@
 // CQelPVisualManagerXP: the push button (slot 457), which every later look
 // of the line falls back to at 8 bits per pixel or under high contrast, and
-// the look's standard controls: progress bars, combo boxes, date-time and
-// spin buttons, list and combo-box items, property lists, clear buttons,
-// popup-window buttons, the dialog buttons area and menu metrics.
+// the look's standard controls: status-bar pane borders, progress bars,
+// combo boxes, date-time and spin buttons, list and combo-box items,
+// property lists, clear buttons, calculator keys and display, popup-window
+// buttons, the dialog buttons area and menu metrics.
 //
-// The full-frame and light-background variants of the combo drop button,
-// the flat-edit border and the status-bar pane borders read flags of the
-// toolbar combo button, of the edit option and of the status bar that those
-// classes do not carry yet; those cases draw as the other controls.
+// Not drawn here yet: the light-background variant of the combo drop button
+// and the flat-edit border (slot 45), which read a flag of the toolbar combo
+// button and an option of the toolbar's edit-box button that the toolbars do
+// not carry yet; those cases draw as the other controls.
 #include <algorithm>
 
 #include "CQelPButton.h"
@@ -18,6 +19,7 @@
 #include "CQelPPopupWndButton.h"
 #include "CQelPProgressCtrl.h"
 #include "CQelPSpinButtonCtrl.h"
+#include "CQelPToolbarComboBoxButton.h"
 #include "CQelPVisualManagerXP.h"
 #include "QelCalendarColors.h"
 #include "QelGlobalData.h"
@@ -63,7 +65,8 @@ BOOL CQelPVisualManagerXP::OnDrawPushButton(CDC* pDC, CRect rect, CQelPButton* p
 }
 
 // ---------------------------------------------------------------------------
-// Progress bars, combo boxes and date-time buttons (slots 39, 41, 42, 188)
+// Status-bar panes, progress bars, combo boxes and date-time buttons (slots
+// 34, 39, 41, 42, 188)
 
 namespace {
 
@@ -87,6 +90,22 @@ void CQelPVisualManagerXP::FrameHighlight(CDC* pDC, CRect rect) {
         pDC->Draw3dRect(rect, clrHighlightBorder, clrHighlightBorder);
 }
 
+// A flat frame in the pane border colour; a pop-out pane is lightened
+// inside it, a pane without borders gets nothing.
+void CQelPVisualManagerXP::OnDrawStatusBarPaneBorder(CDC* pDC, CQelPStatusBar* /*pStatusBar*/, CRect rectPane,
+                                                     UINT /*nID*/, UINT nStyle) {
+    if (pDC == NULL || (nStyle & QelPaneNoBorders) != 0) return;
+    if (nStyle & QelPanePopOut) {
+        CQelPDrawManager dm(*pDC);
+        dm.HighlightRect(rectPane);
+    }
+    if (g_bDrawOnGlass) {
+        CQelPDrawManager dm(*pDC);
+        dm.DrawRect(rectPane, QelNoColor, clrPaneBorder);
+    } else
+        pDC->Draw3dRect(rectPane, clrPaneBorder, clrPaneBorder);
+}
+
 void CQelPVisualManagerXP::OnFillProgressCtrlBar(CDC* pDC, CQelPProgressCtrl* pProgressCtrl, CRect rect,
                                                  CRect rectChunk, BOOL bInfiniteMode) {
     if (pDC == NULL || IsLowColour() || (pProgressCtrl != NULL && pProgressCtrl->m_clrBar != QelNoColor)) {
@@ -102,7 +121,7 @@ void CQelPVisualManagerXP::OnFillProgressCtrlBar(CDC* pDC, CQelPProgressCtrl* pP
 }
 
 void CQelPVisualManagerXP::OnDrawComboDropButton(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsDropped,
-                                                 BOOL bIsHighlighted, CQelPToolbarComboBoxButton* /*pButton*/) {
+                                                 BOOL bIsHighlighted, CQelPToolbarComboBoxButton* pButton) {
     if (pDC == NULL) return;
     const QelGlobalData& gd = g_QelGlobalData;
     const COLORREF clrOldText = pDC->GetTextColor();
@@ -110,8 +129,11 @@ void CQelPVisualManagerXP::OnDrawComboDropButton(CDC* pDC, CRect rect, BOOL bDis
     if (bIsDropped || (bIsHighlighted && !bDisabled)) {
         clrFill = bIsDropped ? clrHighlightPressed : clrHighlight;
         OnFillHighlightedArea(pDC, rect, bIsDropped ? &brHighlightPressed : &brHighlight, NULL);
-        // A line along the left edge joins the button to the field.
-        if (g_bDrawOnGlass) {
+        // A flat combo asks for the whole button framed; on any other a line
+        // along the left edge joins the button to the field.
+        if (pButton != NULL && pButton->m_bFlat)
+            FrameHighlight(pDC, rect);
+        else if (g_bDrawOnGlass) {
             CQelPDrawManager dm(*pDC);
             dm.DrawLine(rect.left, rect.top, rect.left, rect.bottom, clrHighlightBorder);
         } else
@@ -155,22 +177,28 @@ void CQelPVisualManagerXP::OnDrawDateTimeDropButton(CDC* pDC, CRect rect, BOOL b
 // ---------------------------------------------------------------------------
 // List and combo-box items, list colours (slots 144, 146, 154, 155)
 
+namespace {
+// The highlight of a list or combo-box item: pressed when it is selected and
+// focused, checked when only selected, hot when only focused, none else.
+CBrush* ItemBrush(BOOL bSelected, BOOL bFocused, CBrush& brPressed, CBrush& brChecked, CBrush& brHot) {
+    if (bSelected) return bFocused ? &brPressed : &brChecked;
+    return bFocused ? &brHot : NULL;
+}
+}  // namespace
+
 COLORREF CQelPVisualManagerXP::OnFillListBoxItem(CDC* pDC, CQelPListBox* pListBox, int nIndex, CRect rect,
                                                  BOOL bIsFocused, BOOL bIsSelected) {
     if (pDC == NULL) return CQelPVisualManager::OnFillListBoxItem(pDC, pListBox, nIndex, rect, bIsFocused, bIsSelected);
     const QelGlobalData& gd = g_QelGlobalData;
+    // An item is disabled of its own or with its whole list box.
     HWND hWnd = pListBox != NULL ? pListBox->GetSafeHwnd() : NULL;
-    if (hWnd != NULL && !::IsWindowEnabled(hWnd)) {
+    const BOOL bDisabled =
+        pListBox != NULL && (!pListBox->IsItemEnabled(nIndex) || (hWnd != NULL && !::IsWindowEnabled(hWnd)));
+    if (bDisabled) {
         pDC->FillSolidRect(rect, gd.clrThemeLight);
         return gd.clrGrayedText;
     }
-    CBrush* pBrush = NULL;
-    if (bIsSelected && bIsFocused)
-        pBrush = &brHighlightPressed;
-    else if (bIsSelected)
-        pBrush = &brHighlightChecked;
-    else if (bIsFocused)
-        pBrush = &brHighlight;
+    CBrush* pBrush = ItemBrush(bIsSelected, bIsFocused, brHighlightPressed, brHighlightChecked, brHighlight);
     if (pBrush != NULL) {
         OnFillHighlightedArea(pDC, rect, pBrush, NULL);
         FrameHighlight(pDC, rect);
@@ -183,13 +211,7 @@ COLORREF CQelPVisualManagerXP::OnFillComboBoxItem(CDC* pDC, CQelPComboBox* pComb
     if (pDC == NULL)
         return CQelPVisualManager::OnFillComboBoxItem(pDC, pComboBox, nIndex, rect, bIsFocused, bIsSelected);
     const QelGlobalData& gd = g_QelGlobalData;
-    CBrush* pBrush = NULL;
-    if (bIsSelected && bIsFocused)
-        pBrush = &brHighlightPressed;
-    else if (bIsSelected)
-        pBrush = &brHighlightChecked;
-    else if (bIsFocused)
-        pBrush = &brHighlight;
+    CBrush* pBrush = ItemBrush(bIsSelected, bIsFocused, brHighlightPressed, brHighlightChecked, brHighlight);
     if (pBrush == NULL) {
         pDC->FillSolidRect(rect, gd.clrWindow);
         return gd.clrWindowText;
@@ -223,6 +245,35 @@ COLORREF CQelPVisualManagerXP::GetListItemTextColor(CQelPListCtrl* pListCtrl, BO
 void CQelPVisualManagerXP::GetCalendarColors(CQelPCalendar* pCalendar, QelCalendarColors& colors) {
     CQelPVisualManager::GetCalendarColors(pCalendar, colors);
     if (IsFlatColorDisplay()) colors.clrSelected = clrHighlight;
+}
+
+// ---------------------------------------------------------------------------
+// Calculator keys and display (slots 212, 213)
+
+namespace {
+// States a calculator key is drawn in.
+const int kCalcKeyPressed = 1;
+const int kCalcKeyHighlighted = 2;
+}  // namespace
+
+// Every key is framed in the highlight border; the key under the mouse takes
+// the pressed fill with the window text, a pushed key the hot fill.
+BOOL CQelPVisualManagerXP::OnFillCalculatorButton(CDC* pDC, CRect rect, CObject* pButton, int nState) {
+    if (pDC == NULL) return CQelPVisualManager::OnFillCalculatorButton(pDC, rect, pButton, nState);
+    if (nState == kCalcKeyHighlighted) {
+        OnFillHighlightedArea(pDC, rect, &brHighlightPressed, NULL);
+        pDC->SetTextColor(g_QelGlobalData.clrWindowText);
+    } else if (nState == kCalcKeyPressed)
+        OnFillHighlightedArea(pDC, rect, &brHighlight, NULL);
+    FrameHighlight(pDC, rect);
+    return TRUE;
+}
+
+BOOL CQelPVisualManagerXP::OnDrawCalculatorDisplay(CDC* pDC, CRect rect) {
+    if (pDC == NULL) return CQelPVisualManager::OnDrawCalculatorDisplay(pDC, rect);
+    pDC->FillRect(rect, &g_QelGlobalData.brWindow);
+    FrameHighlight(pDC, rect);
+    return TRUE;
 }
 
 // ---------------------------------------------------------------------------

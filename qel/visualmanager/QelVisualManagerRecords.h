@@ -9,9 +9,17 @@
 
 #include "QelNoColor.h"
 
+// Style bits of a status bar pane that the looks read (MFC's SBPS_ bits and
+// the pane's disabled bit).
+enum QelStatusBarPaneStyle : UINT {
+    QelPaneNoBorders = 0x100,    // SBPS_NOBORDERS: no border at all
+    QelPanePopOut = 0x200,       // SBPS_POPOUT: raised instead of sunken
+    QelPaneDisabled = 0x4000000  // the pane's text is greyed
+};
+
 // One pane of a status bar (slot 35).
 struct QelStatusBarPaneInfo {
-    UINT nStyle = 0;                // SBPS_ style bits; 0x4000000 marks a disabled pane
+    UINT nStyle = 0;                // QelStatusBarPaneStyle and other SBPS_ bits
     COLORREF clrText = QelNoColor;  // own text colour, QelNoColor for the default
 };
 

@@ -73,7 +73,7 @@ struct QelLinearGaugeColorScheme;
 struct QelP_GRID_COLOR_DATA;
 struct QelRowChartColors;
 struct QelVisualObjectColors;
-struct QelWinUITilesColors;
+struct QelPWinUITilesColors;
 
 // The base answer of an operation without a result.
 #define QELP_VM_NOTHING (void)0
@@ -192,38 +192,38 @@ struct QelWinUITilesColors;
     X(95, void, OnDrawOutlookPageButtonBorder, (CDC* pDC, CRect rect, BOOL bHighlighted, BOOL bPressed), STUB, QELP_VM_NOTHING) \
     X(96, COLORREF, OnDrawOutlookBarSplitter, (CDC* pDC, CRect rect, int nValue1, BOOL bPressed, int nValue2), STUB, QelNoColor) \
     /* tabs */ \
-    X(97, void, OnEraseTabsArea, (CDC* pDC, CRect rect, CQelPBaseTabWnd* pTabWnd), STUB, QELP_VM_NOTHING) \
-    X(98, void, OnDrawTab, (CDC* pDC, CRect rectTab, int iTab, BOOL bIsActive, CQelPBaseTabWnd* pTabWnd), STUB, QELP_VM_NOTHING) \
-    X(99, void, OnFillTabArea, (CDC* pDC, CRect rectFill, CBrush* pbrFill, int iTab, BOOL bIsActive, CQelPBaseTabWnd* pTabWnd), STUB, QELP_VM_NOTHING) \
-    X(100, void, OnDrawTabContent, (CDC* pDC, CRect rectTab, int iTab, BOOL bIsActive, CQelPBaseTabWnd* pTabWnd, COLORREF clrText), STUB, QELP_VM_NOTHING) \
-    X(101, void, OnDrawTabButtonImage, (CDC* pDC, CRect rect, CQelPBaseTabWnd* pTabWnd, int nImageId, BOOL bHighlighted, BOOL bPressed, BOOL bDisabled), STUB, QELP_VM_NOTHING) \
-    X(102, void, OnDrawTabCloseButton, (CDC* pDC, CRect rect, CQelPBaseTabWnd* pTabWnd, BOOL bHighlighted, BOOL bPressed, BOOL bDisabled), STUB, QELP_VM_NOTHING) \
-    X(103, void, OnDrawTabPinButton, (CDC* pDC, CRect rect, CQelPBaseTabWnd* pTabWnd, BOOL bPinned, BOOL bHighlighted, BOOL bPressed, BOOL bDisabled), STUB, QELP_VM_NOTHING) \
-    X(104, void, OnEraseTabsButton, (CDC* pDC, CRect rect, CQelPToolbarButton* pButton, CQelPBaseTabWnd* pTabWnd), STUB, QELP_VM_NOTHING) \
-    X(105, void, OnDrawTabsButtonBorder, (CDC* pDC, CRect& rect, CQelPToolbarButton* pButton, UINT uiState, CQelPBaseTabWnd* pTabWnd), STUB, QELP_VM_NOTHING) \
-    X(106, void, OnDrawTabSeparator, (CDC* pDC, CWnd* pWndOwner, BOOL bVertical, CRect rect, CBrush* pbrBack, CPen* pPen), STUB, QELP_VM_NOTHING) \
-    X(107, void, OnDrawTabPointer, (CDC* pDC, CQelPBaseTabWnd* pTabWnd, const RECT* pRectStrip, int nPointerHeight, const RECT* pRectActiveTab), STUB, QELP_VM_NOTHING) \
-    X(108, COLORREF, GetTabPointerColor, (CQelPBaseTabWnd* pTabWnd), STUB, QelNoColor) \
-    X(109, int, OnDrawTabDot, (CDC* pDC, CQelPBaseTabWnd* pTabWnd, int nShape, const RECT* pRect, int iTab, BOOL bIsActive, BOOL bHighlighted), STUB, 0) \
-    X(110, void, GetTabFrameColors, (CQelPBaseTabWnd* pTabWnd, COLORREF& clrDark, COLORREF& clrBlack, COLORREF& clrHighlight, COLORREF& clrFace, COLORREF& clrDarkShadow, COLORREF& clrLight, CBrush*& pbrFace, CBrush*& pbrBlack), STUB, QELP_VM_NOTHING) \
-    X(111, void, OnDrawTabBorder, (CDC* pDC, CQelPBaseTabWnd* pTabWnd, CRect rectBorder, COLORREF clrBorder, CPen* pPen), STUB, QELP_VM_NOTHING) \
-    X(112, BOOL, OnEraseTabsFrame, (CDC* pDC, CRect rect, CQelPBaseTabWnd* pTabWnd), STUB, FALSE) \
-    X(113, BOOL, IsTabHoverTracked, (), STUB, FALSE) \
-    X(114, BOOL, QueryHoverTracking, (), STUB, FALSE) \
-    X(115, COLORREF, GetTabTextColor, (CQelPBaseTabWnd* pTabWnd, int iTab, BOOL bIsActive), STUB, QelNoColor) \
-    X(116, int, GetTabImageOffset, (CQelPBaseTabWnd* pTabWnd), STUB, 0) \
-    X(117, int, GetTabExtraHeight, (CQelPBaseTabWnd* pTabWnd), STUB, 0) \
-    X(118, COLORREF, GetActiveTabBackColor, (CQelPBaseTabWnd* pTabWnd), STUB, QelNoColor) \
-    X(119, int, GetMDITabsStyle, (), STUB, -1) \
-    X(120, BOOL, QueryMDITabsOption, (), STUB, TRUE) \
-    X(121, int, GetDockingTabStyle, (), STUB, -1) \
-    X(122, BOOL, QueryTabbedPaneOption, (), STUB, TRUE) \
-    X(123, BOOL, UsesUpperCaseTabLabels, (), STUB, FALSE) \
-    X(124, BOOL, QueryTabbedBarOption, (), STUB, FALSE) \
-    X(125, BOOL, QueryElementLook, (), STUB, FALSE) \
-    X(126, int, GetActiveTabExtraHeight, (CQelPBaseTabWnd* pTabWnd), STUB, 0) \
-    X(127, int, GetMDITabsBorderSize, (int nValue1, int nValue2), STUB, -1) \
-    X(128, BOOL, HasTabCustomColor, (CQelPBaseTabWnd* pTabWnd, int iTab), STUB, FALSE) \
+    X(97, void, OnEraseTabsArea, (CDC* pDC, CRect rect, CQelPBaseTabWnd* pTabWnd), BUILT, QELP_VM_NOTHING) \
+    X(98, void, OnDrawTab, (CDC* pDC, CRect rectTab, int iTab, BOOL bIsActive, CQelPBaseTabWnd* pTabWnd), BUILT, QELP_VM_NOTHING) \
+    X(99, void, OnFillTabArea, (CDC* pDC, CRect rectFill, CBrush* pbrFill, int iTab, BOOL bIsActive, CQelPBaseTabWnd* pTabWnd), BUILT, QELP_VM_NOTHING) \
+    X(100, void, OnDrawTabContent, (CDC* pDC, CRect rectTab, int iTab, BOOL bIsActive, CQelPBaseTabWnd* pTabWnd, COLORREF clrText), BUILT, QELP_VM_NOTHING) \
+    X(101, void, OnDrawTabButtonImage, (CDC* pDC, CRect rect, CQelPBaseTabWnd* pTabWnd, int nImageId, BOOL bHighlighted, BOOL bPressed, BOOL bDisabled), BUILT, QELP_VM_NOTHING) \
+    X(102, void, OnDrawTabCloseButton, (CDC* pDC, CRect rect, CQelPBaseTabWnd* pTabWnd, BOOL bHighlighted, BOOL bPressed, BOOL bDisabled), BUILT, QELP_VM_NOTHING) \
+    X(103, void, OnDrawTabPinButton, (CDC* pDC, CRect rect, CQelPBaseTabWnd* pTabWnd, BOOL bPinned, BOOL bHighlighted, BOOL bPressed, BOOL bDisabled), BUILT, QELP_VM_NOTHING) \
+    X(104, void, OnEraseTabsButton, (CDC* pDC, CRect rect, CQelPButton* pButton, CQelPBaseTabWnd* pTabWnd), BUILT, QELP_VM_NOTHING) \
+    X(105, void, OnDrawTabsButtonBorder, (CDC* pDC, CRect& rect, CQelPButton* pButton, UINT uiState, CQelPBaseTabWnd* pTabWnd), BUILT, QELP_VM_NOTHING) \
+    X(106, void, OnDrawTabSeparator, (CDC* pDC, CWnd* pWndOwner, BOOL bVertical, CRect rect, CBrush* pbrBack, CPen* pPen), BUILT, QELP_VM_NOTHING) \
+    X(107, void, OnDrawTabPointer, (CDC* pDC, CQelPBaseTabWnd* pTabWnd, const RECT* pRectStrip, int nPointerHeight, const RECT* pRectActiveTab), BUILT, QELP_VM_NOTHING) \
+    X(108, COLORREF, GetTabPointerColor, (CQelPBaseTabWnd* pTabWnd), BUILT, QelNoColor) \
+    X(109, int, OnDrawTabDot, (CDC* pDC, CQelPBaseTabWnd* pTabWnd, int nShape, const RECT* pRect, int iTab, BOOL bIsActive, BOOL bHighlighted), BUILT, 0) \
+    X(110, void, GetTabFrameColors, (CQelPBaseTabWnd* pTabWnd, COLORREF& clrDark, COLORREF& clrBlack, COLORREF& clrHighlight, COLORREF& clrFace, COLORREF& clrDarkShadow, COLORREF& clrLight, CBrush*& pbrFace, CBrush*& pbrBlack), BUILT, QELP_VM_NOTHING) \
+    X(111, void, OnDrawTabBorder, (CDC* pDC, CQelPBaseTabWnd* pTabWnd, CRect rectBorder, COLORREF clrBorder, CPen* pPen), BUILT, QELP_VM_NOTHING) \
+    X(112, BOOL, OnEraseTabsFrame, (CDC* pDC, CRect rect, CQelPBaseTabWnd* pTabWnd), BUILT, FALSE) \
+    X(113, BOOL, IsTabHoverTracked, (), BUILT, FALSE) \
+    X(114, BOOL, QueryHoverTracking, (), BUILT, FALSE) \
+    X(115, COLORREF, GetTabTextColor, (CQelPBaseTabWnd* pTabWnd, int iTab, BOOL bIsActive), BUILT, QelNoColor) \
+    X(116, int, GetTabImageOffset, (CQelPBaseTabWnd* pTabWnd), BUILT, 0) \
+    X(117, int, GetTabExtraHeight, (CQelPBaseTabWnd* pTabWnd), BUILT, 0) \
+    X(118, COLORREF, GetActiveTabBackColor, (CQelPBaseTabWnd* pTabWnd), BUILT, QelNoColor) \
+    X(119, int, GetMDITabsStyle, (), BUILT, -1) \
+    X(120, BOOL, QueryMDITabsOption, (), BUILT, TRUE) \
+    X(121, int, GetDockingTabStyle, (), BUILT, -1) \
+    X(122, BOOL, QueryTabbedPaneOption, (), BUILT, TRUE) \
+    X(123, BOOL, UsesUpperCaseTabLabels, (), BUILT, FALSE) \
+    X(124, BOOL, QueryTabbedBarOption, (), BUILT, FALSE) \
+    X(125, BOOL, QueryElementLook, (), BUILT, FALSE) \
+    X(126, int, GetActiveTabExtraHeight, (CQelPBaseTabWnd* pTabWnd), BUILT, 0) \
+    X(127, int, GetMDITabsBorderSize, (CQelPBaseTabWnd* pTabWnd, CQelPButton* pButton), BUILT, -1) \
+    X(128, BOOL, HasTabCustomColor, (CQelPBaseTabWnd* pTabWnd, int iTab), BUILT, FALSE) \
     /* menus, toolbar buttons, their images and text colours */ \
     X(129, COLORREF, OnDrawButtonsListItem, (CDC* pDC, CRect rect, BOOL bIsSelected), STUB, QelNoColor) \
     X(130, void, OnDrawCommandListMenuArrow, (CDC* pDC, CRect rect, BOOL bIsSelected), STUB, QELP_VM_NOTHING) \
@@ -293,7 +293,7 @@ struct QelWinUITilesColors;
     X(190, void, GetVisualObjectColors, (QelVisualObjectColors& colors), BUILT, QELP_VM_NOTHING) \
     X(191, void, GetGaugeColorScheme, (QelGaugeColorScheme& scheme), BUILT, QELP_VM_NOTHING) \
     X(192, void, GetLinearGaugeColorScheme, (QelLinearGaugeColorScheme& scheme), BUILT, QELP_VM_NOTHING) \
-    X(193, void, GetWinUITilesColors, (QelWinUITilesColors& colors), BUILT, QELP_VM_NOTHING) \
+    X(193, void, GetWinUITilesColors, (QelPWinUITilesColors& colors), BUILT, QELP_VM_NOTHING) \
     /* check boxes, radio buttons, expandos, control borders, pin buttons, themed parts */ \
     X(194, CSize, GetCheckBoxSize, (), BUILT, CSize(0, 0)) \
     X(195, void, OnDrawCheckBox, (CDC* pDC, CRect rect, BOOL bHighlighted, int nState, BOOL bEnabled), BUILT, QELP_VM_NOTHING) \

@@ -6,6 +6,10 @@
 #define IDS_QELP_EDITLIST_DELETE        16020  // ... of its Delete button
 #define IDS_QELP_EDITLIST_UP            16021  // ... of its Move up button
 #define IDS_QELP_EDITLIST_DOWN          16022  // ... of its Move down button
+#define IDS_QELP_TAB_CLOSE              16032  // tooltip of a tab window's close buttons
+#define IDS_QELP_TAB_SCROLL_LEFT        16034  // ... of its scroll-left button
+#define IDS_QELP_TAB_SCROLL_RIGHT       16035  // ... of its scroll-right button
 #define IDS_QELP_PROPSHEET_BACK         17020  // tooltip of a wizard header's back button
+#define IDS_QELP_TAB_LIST               17043  // tooltip of a tab window's tab list button
 #define IDS_QELP_CALENDAR_TODAY         17104  // text of a calendar's Today button
 #define IDS_QELP_ILLEGAL_FILE_NAME      61696  // title of the report on a file name an edit refuses

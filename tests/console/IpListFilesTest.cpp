@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ConsoleDatabase.h"
+#include "ConsoleTables.h"
 #include "IpListFiles.h"
 #include "SampleDatabase.h"
 #include "ScratchFolder.h"
@@ -18,18 +19,7 @@
 namespace {
 
 using Row = std::vector<std::string>;
-std::vector<Row> g_rows;
-
-int Collect(void*, int columns, char** values, char**) {
-    g_rows.push_back(Row(values, values + columns));
-    return 0;
-}
-
-std::vector<Row> IpRows() {
-    g_rows.clear();
-    SelectAllRows("GBIPList", Collect);
-    return g_rows;
-}
+std::vector<Row> IpRows() { return SelectedRows("GBIPList"); }
 
 // The addresses of one of the driver's lists, in network order.
 std::vector<uint32_t> DriverList(HANDLE device, uint32_t which) {

@@ -14,6 +14,7 @@
 
 #include "ApplicationName.h"
 #include "ConsoleDatabase.h"
+#include "ConsoleTables.h"
 #include "DriverTraffic.h"
 #include "FileDialogSeam.h"
 #include "MessageBoxAnswerer.h"
@@ -25,18 +26,7 @@ namespace {
 const DWORD kReleaseWhite = 0x222018, kReleaseBlack = 0x22201C, kAddWhite = 0x222024, kAddBlack = 0x222028;
 
 using Row = std::vector<std::string>;
-std::vector<Row> g_rows;
-
-int Collect(void*, int columns, char** values, char**) {
-    g_rows.push_back(Row(values, values + columns));
-    return 0;
-}
-
-std::vector<Row> IpRows() {
-    g_rows.clear();
-    SelectAllRows("GBIPList", Collect);
-    return g_rows;
-}
+std::vector<Row> IpRows() { return SelectedRows("GBIPList"); }
 
 // The addresses of the rows of one list type, in table order.
 std::vector<std::string> StoredAddresses(int type) {

@@ -14,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "LocationFile.h"
 #include "SampleDatabase.h"
 #include "ScratchFolder.h"
 #include "SimulatedDriver.h"
@@ -27,8 +26,7 @@ protected:
         DriverFixture::SetUp();
         if (HasFatalFailure()) return;
         std::string error;
-        ASSERT_TRUE(WriteSampleDatabase(folder_.File(L"korl7.sqlite"), &error)) << error;
-        ASSERT_TRUE(WriteFileBytes(folder_.File(L"IPList.dll"), SampleLocationFile()));
+        ASSERT_TRUE(WriteSampleFiles(folder_.path(), &error)) << error;
         main_.reset(new CvarnholdDlg);
         main_->m_hDevice = device();
         ASSERT_TRUE(main_->m_location.OpenDatabase(L"./IPList.dll"));

@@ -11,7 +11,6 @@
 #include <sstream>
 
 #include "ChildProcess.h"
-#include "LocationFile.h"
 #include "MessageBoxAnswerer.h"
 #include "SampleDatabase.h"
 #include "Scenario.h"
@@ -41,8 +40,7 @@ protected:
         if (HasFatalFailure()) return;
         folder_.reset(new ScratchFolder(L"endtoend"));
         std::string error;
-        ASSERT_TRUE(WriteSampleDatabase(folder_->File(L"korl7.sqlite"), &error)) << error;
-        ASSERT_TRUE(WriteFileBytes(folder_->File(L"IPList.dll"), SampleLocationFile()));
+        ASSERT_TRUE(WriteSampleFiles(folder_->path(), &error)) << error;
         trace_ = folder_->File(L"shutdown.txt");
         SetEnvironmentVariableW(L"VARNHOLD_SHUTDOWN_TRACE", trace_.c_str());
         console_.reset(new ChildProcess(Quote(BuildPath(L"varnhold.exe")), folder_->path()));

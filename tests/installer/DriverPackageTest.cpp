@@ -12,14 +12,6 @@
 
 namespace {
 
-bool DeviceOpens() {
-    HANDLE h = CreateFileW(L"\\\\.\\korldrvv3", GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
-                           FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (h == INVALID_HANDLE_VALUE) return false;
-    CloseHandle(h);
-    return true;
-}
-
 bool ReadServiceValue(const wchar_t* name, DWORD* type, std::wstring* text, DWORD* number) {
     wchar_t buf[1024] = {};
     DWORD size = sizeof buf;
@@ -98,7 +90,7 @@ TEST(DriverPackage, InstallStartsTheDriverAndUninstallRemovesIt) {
     }
     EXPECT_EQ("install " + pkg.PackageDir() + "\r\ninstall done\r\n", pkg.Log(L"package.log"));
     EXPECT_EQ("continue\r\ncontinue\r\n", pkg.Log(L"hwprompt.log"));
-    EXPECT_TRUE(PumpUntil([] { return DeviceOpens(); }, 5000));
+    EXPECT_TRUE(PumpUntil([] { return SimulatedDriver::DeviceOpens(); }, 5000));
 
     const struct {
         const wchar_t* name;
@@ -122,7 +114,7 @@ TEST(DriverPackage, InstallStartsTheDriverAndUninstallRemovesIt) {
 
     PackageBatchResult r = RunPackageBatch(pkg.program().c_str(), DUNVEX_UNINSTALL_BATCH);
     EXPECT_EQ(PackageBatchResult::Succeeded, r.outcome) << "exit code " << r.code;
-    EXPECT_FALSE(DeviceOpens());
+    EXPECT_FALSE(SimulatedDriver::DeviceOpens());
     EXPECT_FALSE(ServiceRegistered());
     EXPECT_EQ(
         "install " + pkg.PackageDir() + "\r\ninstall done\r\nuninstall " + pkg.PackageDir() + "\r\nuninstall done\r\n",
@@ -137,7 +129,7 @@ TEST(DriverPackage, InstallRefusedAtThePromptFails) {
     EXPECT_EQ(PackageBatchResult::Failed, r.outcome);
     EXPECT_EQ(2u, r.code);
     EXPECT_EQ("stop\r\n", pkg.Log(L"hwprompt.log"));
-    EXPECT_FALSE(DeviceOpens());
+    EXPECT_FALSE(SimulatedDriver::DeviceOpens());
 }
 
 }  // namespace

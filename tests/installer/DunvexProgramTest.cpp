@@ -20,14 +20,6 @@ const wchar_t kInstallNote[] = L"安装防火墙过程中可能出现驱动拦�
 const wchar_t kUninstallQuestion[] = L"卸载防火墙将造成服务器30秒以上的断网,是否继续卸载";
 const wchar_t kInstallDone[] = L"程序初始化完毕";
 
-bool DeviceOpens() {
-    HANDLE h = CreateFileW(L"\\\\.\\korldrvv3", GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
-                           FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (h == INVALID_HANDLE_VALUE) return false;
-    CloseHandle(h);
-    return true;
-}
-
 std::string Narrow(const std::wstring& s) { return std::string(s.begin(), s.end()); }
 
 // A program folder with dunvex.exe and (unless told otherwise) a copy of the
@@ -125,7 +117,7 @@ TEST(DunvexCommandLine, InstallRunsThePackageAndPressesThePrompts) {
 
     EXPECT_EQ(folder.LogLine("install") + "install done\r\n", folder.Log(L"package.log"));
     EXPECT_EQ("continue\r\ncontinue\r\n", folder.Log(L"hwprompt.log"));
-    EXPECT_TRUE(DeviceOpens());
+    EXPECT_TRUE(SimulatedDriver::DeviceOpens());
     folder.RemoveDriver();
 }
 
@@ -158,7 +150,7 @@ TEST(DunvexCommandLine, UninstallEndsTheConsoleAfterYesAndRemovesTheDriver) {
     ProgramFolder folder;
     ASSERT_TRUE(folder.ok());
     folder.InstallDriver();
-    ASSERT_TRUE(DeviceOpens());
+    ASSERT_TRUE(SimulatedDriver::DeviceOpens());
     ChildProcess console(Quote(BuildPath(L"tools\\fakevarnhold\\varnhold.exe")), L"");
     ASSERT_TRUE(console.started());
 
@@ -167,7 +159,7 @@ TEST(DunvexCommandLine, UninstallEndsTheConsoleAfterYesAndRemovesTheDriver) {
     ASSERT_TRUE(dunvex.started());
     ASSERT_TRUE(PumpUntil([&] { return VisibleBoxOf(dunvex.id(), kCaption) != nullptr; }, 30000));
     EXPECT_TRUE(console.Running());
-    EXPECT_TRUE(DeviceOpens());
+    EXPECT_TRUE(SimulatedDriver::DeviceOpens());
 
     MessageBoxAnswerer answerer;
     answerer.Answer(kUninstallQuestion, IDYES);
@@ -180,7 +172,7 @@ TEST(DunvexCommandLine, UninstallEndsTheConsoleAfterYesAndRemovesTheDriver) {
     EXPECT_FALSE(console.Running());
     EXPECT_EQ(0u, console.Wait());  // terminated, not ended by itself (7)
     EXPECT_EQ(folder.LogLine("uninstall") + "uninstall done\r\n", folder.Log(L"package.log"));
-    EXPECT_FALSE(DeviceOpens());
+    EXPECT_FALSE(SimulatedDriver::DeviceOpens());
 }
 
 TEST(DunvexCommandLine, NoToUninstallLeavesTheConsoleAndTheDriver) {
@@ -200,7 +192,7 @@ TEST(DunvexCommandLine, NoToUninstallLeavesTheConsoleAndTheDriver) {
     EXPECT_EQ(IDNO, boxes[0].answer);
     EXPECT_TRUE(console.Running());
     EXPECT_EQ("", folder.Log(L"package.log"));
-    EXPECT_TRUE(DeviceOpens());
+    EXPECT_TRUE(SimulatedDriver::DeviceOpens());
     folder.RemoveDriver();
 }
 
@@ -292,12 +284,12 @@ TEST(DunvexDialog, ButtonsInstallAndUninstallWithStatusAndProgress) {
     EXPECT_TRUE(PumpUntil([&] { return dlg.Progress() == 100; }, 15000));
     EXPECT_EQ(L"状态:程序安装完毕", dlg.Text(1003));
     EXPECT_EQ(folder.LogLine("install") + "install done\r\n", folder.Log(L"package.log"));
-    EXPECT_TRUE(DeviceOpens());
+    EXPECT_TRUE(SimulatedDriver::DeviceOpens());
 
     dlg.Click(1002);
     EXPECT_TRUE(PumpUntil([&] { return dlg.Text(1003) == L"状态:程序卸载完毕"; }, 30000));
     EXPECT_EQ(100, dlg.Progress());
-    EXPECT_FALSE(DeviceOpens());
+    EXPECT_FALSE(SimulatedDriver::DeviceOpens());
     EXPECT_EQ(4u, answerer.Answered().size());  // no final message after an uninstall
 
     PostMessageW(dlg.hwnd(), WM_SYSCOMMAND, 0x0010, 0);

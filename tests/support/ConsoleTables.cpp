@@ -3,6 +3,7 @@
 
 #include <sqlite3.h>
 
+#include "ConsoleDatabase.h"
 #include "ConsoleTables.h"
 
 namespace {
@@ -14,6 +15,13 @@ int Collect(void* user, int columns, char** values, char**) {
     for (int i = 0; i < columns; ++i) row.push_back(values[i] ? values[i] : "(null)");
     static_cast<std::vector<TableRow>*>(user)->push_back(row);
     return 0;
+}
+
+// The rows of the console's walk (its callbacks get no user pointer).
+std::vector<TableRow> g_selected;
+
+int CollectSelected(void*, int columns, char** values, char** names) {
+    return Collect(&g_selected, columns, values, names);
 }
 
 }  // namespace
@@ -38,4 +46,10 @@ bool RunStatements(const char* sql, std::string* error) {
     sqlite3_free(message);
     sqlite3_close(db);
     return ok;
+}
+
+std::vector<TableRow> SelectedRows(const char* table) {
+    g_selected.clear();
+    SelectAllRows(table, CollectSelected);
+    return std::move(g_selected);
 }

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "DibCanvas.h"
 
 DibCanvas::DibCanvas(int width, int height, COLORREF fill) : width_(width), height_(height) {
@@ -69,6 +71,29 @@ bool DibCanvas::SameColors(const DibCanvas& other) const {
     for (int i = 0; i < width_ * height_; ++i)
         if ((bits_[i] & 0xFFFFFF) != (other.bits_[i] & 0xFFFFFF)) return false;
     return true;
+}
+
+int DibCanvas::Count(COLORREF color) const { return Count(color, RECT{0, 0, width_, height_}); }
+
+int DibCanvas::Count(COLORREF color, const RECT& rect) const {
+    const int left = std::max(0, (int)rect.left), right = std::min(width_, (int)rect.right);
+    const int top = std::max(0, (int)rect.top), bottom = std::min(height_, (int)rect.bottom);
+    // Pixel() never answers a COLORREF with a high byte.
+    if (color >> 24) return 0;
+    const uint32_t raw = (GetRValue(color) << 16) | (GetGValue(color) << 8) | GetBValue(color);
+    GdiFlush();
+    int n = 0;
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x) n += (bits_[y * width_ + x] & 0xFFFFFF) == raw;
+    return n;
+}
+
+int DibCanvas::CountOther(COLORREF color) const { return width_ * height_ - Count(color); }
+
+int DibCanvas::CountOther(COLORREF color, const RECT& rect) const {
+    const int width = std::min(width_, (int)rect.right) - std::max(0, (int)rect.left);
+    const int height = std::min(height_, (int)rect.bottom) - std::max(0, (int)rect.top);
+    return width > 0 && height > 0 ? width * height - Count(color, rect) : 0;
 }
 
 bool DibCanvas::SaveBmp(const wchar_t* path) const {

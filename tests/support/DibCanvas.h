@@ -45,6 +45,12 @@ public:
     // Every pixel has the colour of the same pixel of `other` (a canvas of
     // the same size); alpha is not compared.
     bool SameColors(const DibCanvas& other) const;
+    // The pixels of the colour (CountOther: of any other colour) in the
+    // rectangle, clipped to the canvas, or in the whole canvas.
+    int Count(COLORREF color) const;
+    int Count(COLORREF color, const RECT& rect) const;
+    int CountOther(COLORREF color) const;
+    int CountOther(COLORREF color, const RECT& rect) const;
     // Writes the canvas as a 24-bit BMP, for looking at a failure.
     bool SaveBmp(const wchar_t* path) const;
 
@@ -58,6 +64,39 @@ private:
     uint32_t* bits_ = nullptr;
     std::unique_ptr<CDC> cdc_;  // attached to dc_ on first use
 };
+
+// A 32-bit top-down DIB section of cx x cy pixels, each opaque in the colour
+// colorAt(x, y) answers, for code that takes a bitmap; the caller deletes it.
+template <class ColorAt>
+HBITMAP OpaqueBitmap(int cx, int cy, ColorAt colorAt) {
+    BITMAPINFO bmi = {};
+    bmi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    bmi.bmiHeader.biWidth = cx;
+    bmi.bmiHeader.biHeight = -cy;
+    bmi.bmiHeader.biPlanes = 1;
+    bmi.bmiHeader.biBitCount = 32;
+    void* pBits = nullptr;
+    HBITMAP hbm = ::CreateDIBSection(NULL, &bmi, DIB_RGB_COLORS, &pBits, NULL, 0);
+    if (hbm == NULL) return NULL;
+    uint32_t* px = static_cast<uint32_t*>(pBits);
+    for (int y = 0; y < cy; y++)
+        for (int x = 0; x < cx; x++) {
+            const COLORREF c = colorAt(x, y);
+            px[y * cx + x] = 0xFF000000u | (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c);
+        }
+    return hbm;
+}
+
+// The pixel at (x, y) from the top of any bitmap, read through GDI (the
+// bitmap must not be selected into another DC).
+inline COLORREF BitmapPixel(HBITMAP hbm, int x, int y) {
+    HDC hdc = ::CreateCompatibleDC(NULL);
+    HGDIOBJ old = ::SelectObject(hdc, hbm);
+    COLORREF c = ::GetPixel(hdc, x, y);
+    ::SelectObject(hdc, old);
+    ::DeleteDC(hdc);
+    return c;
+}
 
 // Colours equal within `tol` per channel (blending may round by 1).
 inline bool NearColor(COLORREF a, COLORREF b, int tol = 1) {

@@ -2,7 +2,6 @@
 #include <afxwin.h>
 
 #include "ConsoleDatabase.h"
-#include "LocationFile.h"
 #include "MainDialogFixture.h"
 #include "SampleDatabase.h"
 #include "varnhold/resource.h"
@@ -28,8 +27,7 @@ void MainDialogFixture::SetUp() {
     if (HasFatalFailure()) return;
     folder_.reset(new ScratchFolder(L"console"));
     std::string error;
-    ASSERT_TRUE(WriteSampleDatabase(folder_->File(L"korl7.sqlite"), &error)) << error;
-    ASSERT_TRUE(WriteFileBytes(folder_->File(L"IPList.dll"), SampleLocationFile()));
+    ASSERT_TRUE(WriteSampleFiles(folder_->path(), &error)) << error;
     seams_.reset(new ConsoleSeamsScope);
     Seams().notifyIcon = &RecordNotifyIcon;
     g_notifyCalls.clear();

@@ -24,6 +24,15 @@ void FlushEvents(DWORD quietMs, DWORD maxMs) {
     }
 }
 
+bool TakeTimerMessage(HWND hwnd, DWORD maxMs, MSG& tick) {
+    const DWORD start = GetTickCount();
+    do {
+        if (PeekMessageW(&tick, hwnd, WM_TIMER, WM_TIMER, PM_REMOVE)) return true;
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_TIMER);
+    } while (GetTickCount() - start < maxMs);
+    return false;
+}
+
 MessageRecorder::MessageRecorder(HWND hwnd) : hwnd_(hwnd) {
     SetWindowSubclass(hwnd_, Proc, 0x5EC0, reinterpret_cast<DWORD_PTR>(this));
 }

@@ -29,6 +29,11 @@ bool PumpUntil(Pred done, DWORD maxMs = 5000) {
     return true;
 }
 
+// Waits up to `maxMs` for a WM_TIMER of the window and takes it into `tick`
+// without dispatching anything (so that a test can hand it to
+// PreTranslateMessage); answers whether one came.
+bool TakeTimerMessage(HWND hwnd, DWORD maxMs, MSG& tick);
+
 // Subclasses a window and records every message it receives (before passing it
 // on), so that a test can compare the sequence with an expected one.
 class MessageRecorder {

@@ -138,8 +138,10 @@ void RecordingGraphicsManager::DrawScatter(const CQelPPointsArray& pts, const CQ
 }
 
 void RecordingGraphicsManager::DrawRectangle(const CQelPRect& r, const CQelPBrush& brush, double lineWidth,
-                                             const CQelPStrokeStyle*) {
-    AddBrush(Log("DrawRectangle", {r.left, r.top, r.right, r.bottom, lineWidth}), brush);
+                                             const CQelPStrokeStyle* pStyle) {
+    Call& c = Log("DrawRectangle", {r.left, r.top, r.right, r.bottom, lineWidth});
+    if (pStyle != NULL) c.dashStyle = pStyle->GetDashStyle();
+    AddBrush(c, brush);
 }
 
 void RecordingGraphicsManager::FillRectangle(const CQelPRect& r, const CQelPBrush& brush) {
@@ -147,10 +149,11 @@ void RecordingGraphicsManager::FillRectangle(const CQelPRect& r, const CQelPBrus
 }
 
 void RecordingGraphicsManager::DrawRoundedRectangle(const CQelPRoundedRect& r, const CQelPBrush& brush,
-                                                    double lineWidth, const CQelPStrokeStyle*) {
-    AddBrush(Log("DrawRoundedRectangle",
-                 {r.rect.left, r.rect.top, r.rect.right, r.rect.bottom, r.radiusX, r.radiusY, lineWidth}),
-             brush);
+                                                    double lineWidth, const CQelPStrokeStyle* pStyle) {
+    Call& c = Log("DrawRoundedRectangle",
+                  {r.rect.left, r.rect.top, r.rect.right, r.rect.bottom, r.radiusX, r.radiusY, lineWidth});
+    if (pStyle != NULL) c.dashStyle = pStyle->GetDashStyle();
+    AddBrush(c, brush);
 }
 
 void RecordingGraphicsManager::FillRoundedRectangle(const CQelPRoundedRect& r, const CQelPBrush& brush) {
@@ -194,18 +197,23 @@ void RecordingGraphicsManager::FillGeometry(const CQelPGeometry& geometry, const
 
 void RecordingGraphicsManager::DrawImage(const CQelPImage& image, const CQelPPoint& pt, const CQelPSize& size,
                                          double opacity, BOOL, const CQelPRect& src) {
-    Log("DrawImage", {pt.x, pt.y, size.width, size.height, opacity, src.left, src.top, src.right, src.bottom});
+    Log("DrawImage", {pt.x, pt.y, size.width, size.height, opacity, src.left, src.top, src.right, src.bottom}).imageId =
+        image.GetResourceID();
     CreateImage(const_cast<CQelPImage&>(image));
 }
 
 void RecordingGraphicsManager::DrawText(const CString& strText, const CQelPRect& r, const CQelPTextFormat& tf,
                                         const CQelPBrush& brush) {
     Call& c = Log("DrawText", {r.left, r.top, r.right, r.bottom, (double)strText.GetLength()});
+    c.text = strText;
+    c.fontSize = tf.GetFontSize();
+    c.underline = tf.IsUnderline();
     CreateTextFormat(const_cast<CQelPTextFormat&>(tf));
     AddBrush(c, brush);
 }
 
-CQelPSize RecordingGraphicsManager::GetTextSize(const CString& strText, const CQelPTextFormat&, double, BOOL) {
+CQelPSize RecordingGraphicsManager::GetTextSize(const CString& strText, const CQelPTextFormat&, double dblWidth, BOOL) {
+    measureWidths.push_back(dblWidth);
     return CQelPSize(8.0 * strText.GetLength(), 12.0);
 }
 

@@ -24,6 +24,11 @@ public:
         CQelPRect rectGradient;         // m_rectGradient when the call was made
         std::string geometry;           // class of a geometry argument
         int mode = 0;                   // clip or combine mode
+        CString text;                   // the text of DrawText
+        double fontSize = 0.0;          // the format's size in DrawText
+        BOOL underline = FALSE;         // the format's underline in DrawText
+        int dashStyle = -1;             // dash style of the stroke style given to an outline, -1 none
+        UINT imageId = 0;               // resource id of the image of DrawImage
     };
     // Kinds of resources, for the counters.
     enum Kind { kBrush, kTextFormat, kStrokeStyle, kImage, kGeometry, kKinds };
@@ -37,6 +42,11 @@ public:
     int destroyed[kKinds] = {};
     int opacityUpdates = 0;
     BOOL inPass = FALSE;
+    // The width limit of every GetTextSize call, in order (measuring is not a
+    // drawing call and stays out of calls).
+    std::vector<double> measureWidths;
+    // What GetImageSize answers for any image.
+    CQelPSize imageSize = CQelPSize(16, 16);
 
     // Number of calls of that name; the n-th one (or nullptr).
     int Count(const char* name) const;
@@ -99,7 +109,7 @@ public:
     }
     LPVOID CreateImage(CQelPImage& image) override { return Realise(image, kImage); }
     BOOL DestroyImage(CQelPImage& image) override { return Release(image, kImage); }
-    CQelPSize GetImageSize(CQelPImage&) override { return CQelPSize(16, 16); }
+    CQelPSize GetImageSize(CQelPImage&) override { return imageSize; }
     BOOL CopyImage(CQelPImage& imageSrc, CQelPImage& imageDest, const CQelPRect& rectSrc) override;
     HBITMAP ExportImageToBitmap(CQelPImage&) override { return NULL; }
     LPVOID CreateStrokeStyle(CQelPStrokeStyle& style) override { return Realise(style, kStrokeStyle); }

@@ -14,11 +14,6 @@ std::wstring LastErrorText(const wchar_t* what) {
     return std::wstring(what) + L" failed, error " + std::to_wstring(GetLastError());
 }
 
-HANDLE OpenDevice() {
-    return CreateFileW(kDevicePath, GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
-                       nullptr);
-}
-
 // Waits up to `ms` for the service to reach `state`.
 bool WaitForState(SC_HANDLE service, DWORD state, DWORD ms) {
     DWORD start = GetTickCount();
@@ -57,6 +52,18 @@ bool Control(HANDLE device, DWORD code, const void* in, DWORD inSize, void* out,
 }  // namespace
 
 std::wstring SimulatedDriver::BuiltImagePath() { return BuildPath(L"tools\\driver\\korldrvv3.sys"); }
+
+HANDLE SimulatedDriver::OpenDevice() {
+    return CreateFileW(kDevicePath, GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
+                       nullptr);
+}
+
+bool SimulatedDriver::DeviceOpens() {
+    HANDLE h = OpenDevice();
+    if (h == INVALID_HANDLE_VALUE) return false;
+    CloseHandle(h);
+    return true;
+}
 
 SimulatedDriver::SimulatedDriver(const std::wstring& sysPath) {
     std::wstring image = sysPath.empty() ? BuiltImagePath() : sysPath;
@@ -206,7 +213,7 @@ void DriverFixture::TearDownTestSuite() {}
 void DriverFixture::SetUp() {
     ASSERT_TRUE(driver_ && driver_->running())
         << "simulated driver not loaded: " << std::string(driver_->error().begin(), driver_->error().end());
-    device_ = OpenDevice();
+    device_ = SimulatedDriver::OpenDevice();
     ASSERT_NE(INVALID_HANDLE_VALUE, device_) << "open \\\\.\\korldrvv3: error " << GetLastError();
     ASSERT_TRUE(SimulatedDriver::Reset(device_));
 }

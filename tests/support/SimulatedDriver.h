@@ -39,6 +39,11 @@ public:
 
     // The .sys of this build tree as a Windows path.
     static std::wstring BuiltImagePath();
+    // A handle on \\.\korldrvv3 opened as the console opens it
+    // (INVALID_HANDLE_VALUE when the device does not open).
+    static HANDLE OpenDevice();
+    // Whether the device opens now (the handle is closed again).
+    static bool DeviceOpens();
 
     // Private test codes on any handle of the device; each answers success.
     static bool Reset(HANDLE device);

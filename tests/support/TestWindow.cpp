@@ -43,6 +43,14 @@ TestWindow::~TestWindow() {
     if (hwnd_ && IsWindow(hwnd_)) DestroyWindow(hwnd_);
 }
 
+PopupHost::PopupHost(int x, int y, int cx, int cy) {
+    CreateEx(0, AfxRegisterWndClass(0), L"host", WS_POPUP | WS_VISIBLE, x, y, cx, cy, NULL, NULL);
+}
+
+PopupHost::~PopupHost() {
+    if (GetSafeHwnd()) DestroyWindow();
+}
+
 MainWindowScope::MainWindowScope(CWnd* pWnd) {
     if (AfxGetThread() == nullptr) app_ = new CWinApp(L"test");
     CWinThread* pThread = AfxGetThread();

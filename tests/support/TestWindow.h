@@ -28,6 +28,16 @@ private:
     HWND hwnd_;
 };
 
+// A visible top-level popup window object (a class-library CWnd of a class
+// registered by AfxRegisterWndClass) for controls that want a parent window
+// object of their own, at x, y with the size cx x cy; destroyed with the
+// object.
+class PopupHost : public CWnd {
+public:
+    explicit PopupHost(int x = 0, int y = 0, int cx = 400, int cy = 300);
+    ~PopupHost() override;
+};
+
 // Makes pWnd the main window of the application thread for the scope; in a
 // test program without an application object it makes one for the scope.
 class MainWindowScope {

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchSupport.h"
 #include "ConnectListDlg.h"
 #include "ConnectionSnapshot.h"
 #include "ConsoleSeams.h"
@@ -26,13 +27,6 @@
 #include "varnholdDlg.h"
 
 namespace {
-
-double Now() {
-    LARGE_INTEGER f, c;
-    QueryPerformanceFrequency(&f);
-    QueryPerformanceCounter(&c);
-    return static_cast<double>(c.QuadPart) / static_cast<double>(f.QuadPart);
-}
 
 // `count` connections from distinct remote addresses inside the generated
 // ranges (1.0.0.0 on, /24 each), every eighth one not established.

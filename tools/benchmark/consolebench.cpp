@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchSupport.h"
 #include "DriverLink.h"
 #include "LocationFile.h"
 #include "Ost_QQwry.h"
@@ -21,13 +22,6 @@
 #include "SimulatedDriver.h"
 
 namespace {
-
-double Now() {
-    LARGE_INTEGER f, c;
-    QueryPerformanceFrequency(&f);
-    QueryPerformanceCounter(&c);
-    return static_cast<double>(c.QuadPart) / static_cast<double>(f.QuadPart);
-}
 
 // A plain in-memory location lookup, the yardstick for the product's: the
 // file in a byte vector, a binary search of the index for the last range that

@@ -8,19 +8,13 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "BenchSupport.h"
 #include "CQelPInfoLoader.h"
 #include "CQelPInfoWriter.h"
 #include "CQelPTagManager.h"
 #include "CQelPVisualInfo.h"
 
 namespace {
-
-double Now() {
-    LARGE_INTEGER f, c;
-    QueryPerformanceFrequency(&f);
-    QueryPerformanceCounter(&c);
-    return static_cast<double>(c.QuadPart) / static_cast<double>(f.QuadPart);
-}
 
 CString TextOf(const CQelPVisualInfo& info) {
     CString str(L"<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>");

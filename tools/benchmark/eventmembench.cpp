@@ -35,12 +35,11 @@
 #include <string>
 #include <vector>
 
+#include "BenchConsole.h"
+#include "BenchSupport.h"
 #include "ConsoleSeams.h"
 #include "DriverRecords.h"
 #include "IpListAddress.h"
-#include "LocationFile.h"
-#include "SampleDatabase.h"
-#include "ScratchFolder.h"
 #include "SimulatedDriver.h"
 #include "TestWindow.h"
 #include "UnixProcesses.h"
@@ -111,18 +110,6 @@ void PrintMemory(const char* what, const Memory& m, const Memory* base) {
                m.unix - base->unix);
     printf("\n");
     fflush(stdout);
-}
-
-void Pump(DWORD ms) {
-    DWORD start = GetTickCount();
-    do {
-        MSG msg;
-        while (PeekMessageW(&msg, NULL, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&msg);
-            DispatchMessageW(&msg);
-        }
-        Sleep(1);
-    } while (GetTickCount() - start < ms);
 }
 
 uint32_t AttackQueued(HANDLE device) {
@@ -219,25 +206,9 @@ void PlainListFigure(int rows) {
 int main(int argc, char** argv) {
     int events = argc > 1 ? atoi(argv[1]) : 50000;
     if (events < 1) events = 1;
-    SimulatedDriver driver;
-    if (!driver.running()) {
-        printf("the simulated driver does not load\n");
-        return 1;
-    }
-    HANDLE device = CreateFileW(L"\\\\.\\korldrvv3", GENERIC_READ | GENERIC_WRITE, 0, NULL, OPEN_EXISTING,
-                                FILE_ATTRIBUTE_NORMAL, NULL);
-    if (device == INVALID_HANDLE_VALUE) {
-        printf("the device does not open\n");
-        return 1;
-    }
-    SimulatedDriver::Reset(device);
-    ScratchFolder folder(L"eventmembench");
-    std::string error;
-    if (!WriteSampleDatabase(folder.File(L"korl7.sqlite"), &error) ||
-        !WriteFileBytes(folder.File(L"IPList.dll"), SampleLocationFile())) {
-        printf("the sample files cannot be written (%s)\n", error.c_str());
-        return 1;
-    }
+    ConsoleBenchSetup setup(L"eventmembench");
+    if (!setup.Ready()) return 1;
+    HANDLE device = setup.device();
     ConsoleSeamsScope seams;
     Seams().notifyIcon = &NoNotifyIcon;
     Seams().eventPollMs = 0;
@@ -279,6 +250,5 @@ int main(int argc, char** argv) {
     }
     delete dlg;
     PlainListFigure(events);
-    CloseHandle(device);
     return 0;
 }

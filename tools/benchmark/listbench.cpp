@@ -12,27 +12,13 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "BenchSupport.h"
 #include "CQelPListCtrl.h"
 #include "CQelPVisualManager2016.h"
 #include "QelGlobalData.h"
 #include "QelRegisteredMessages.h"
 
 namespace {
-
-double Now() {
-    LARGE_INTEGER f, c;
-    QueryPerformanceFrequency(&f);
-    QueryPerformanceCounter(&c);
-    return static_cast<double>(c.QuadPart) / static_cast<double>(f.QuadPart);
-}
-
-void Pump() {
-    MSG msg;
-    while (::PeekMessageW(&msg, NULL, 0, 0, PM_REMOVE)) {
-        ::TranslateMessage(&msg);
-        ::DispatchMessageW(&msg);
-    }
-}
 
 struct Figures {
     double insertMs;  // all rows inserted
@@ -79,12 +65,7 @@ Figures Run(HWND hwndParent, int rows, bool themed) {
     f.insertMs = (Now() - t0) * 1000.0;
 
     t0 = Now();
-    for (int i = 0; i < kPages; i++) {
-        ::SendMessageW(hwnd, WM_VSCROLL, SB_PAGEDOWN, 0);
-        ::UpdateWindow(hwnd);
-        Pump();
-        f.pages++;
-    }
+    f.pages += PageDown(hwnd, kPages);
     for (int i = 0; i < kJumps; i++) {
         ::SendMessageW(hwnd, LVM_ENSUREVISIBLE, (WPARAM)((long long)rows * i / kJumps), FALSE);
         ::UpdateWindow(hwnd);

@@ -11,26 +11,12 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "BenchSupport.h"
 #include "CQelPListBox.h"
 #include "CQelPVisualManager2016.h"
 #include "QelGlobalData.h"
 
 namespace {
-
-double Now() {
-    LARGE_INTEGER f, c;
-    QueryPerformanceFrequency(&f);
-    QueryPerformanceCounter(&c);
-    return static_cast<double>(c.QuadPart) / static_cast<double>(f.QuadPart);
-}
-
-void Pump() {
-    MSG msg;
-    while (::PeekMessageW(&msg, NULL, 0, 0, PM_REMOVE)) {
-        ::TranslateMessage(&msg);
-        ::DispatchMessageW(&msg);
-    }
-}
 
 struct Figures {
     double insertMs;  // all items added
@@ -65,12 +51,7 @@ Figures Run(CWnd& host, int items, Kind kind) {
 
     ::SendMessageW(hwnd, LB_SETCURSEL, 3, 0);
     t0 = Now();
-    for (int i = 0; i < kPages; i++) {
-        ::SendMessageW(hwnd, WM_VSCROLL, SB_PAGEDOWN, 0);
-        ::UpdateWindow(hwnd);
-        Pump();
-        f.views++;
-    }
+    f.views += PageDown(hwnd, kPages);
     for (int i = 0; i < kJumps; i++) {
         ::SendMessageW(hwnd, LB_SETTOPINDEX, (WPARAM)((long long)items * i / kJumps), 0);
         ::RedrawWindow(hwnd, NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);

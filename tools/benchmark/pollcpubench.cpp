@@ -18,11 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "BenchConsole.h"
 #include "ChildProcess.h"
-#include "LocationFile.h"
-#include "MessageBoxAnswerer.h"
-#include "SampleDatabase.h"
-#include "ScratchFolder.h"
 #include "SimulatedDriver.h"
 #include "UnixProcesses.h"
 
@@ -90,26 +87,6 @@ struct Figure {
     double Total() const { return program + server + host; }
 };
 
-HWND VisibleWindowOf(DWORD processId) {
-    struct Search {
-        DWORD id;
-        HWND found;
-    } search = {processId, NULL};
-    EnumWindows(
-        [](HWND hwnd, LPARAM param) -> BOOL {
-            Search* s = reinterpret_cast<Search*>(param);
-            DWORD pid = 0;
-            GetWindowThreadProcessId(hwnd, &pid);
-            if (pid == s->id && IsWindowVisible(hwnd) && GetWindow(hwnd, GW_OWNER) == NULL) {
-                s->found = hwnd;
-                return FALSE;
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
-
 void Inject(HANDLE device) {
     uint8_t record[72] = {0};
     uint32_t pps = 2000, syn = 7500, ack = 57500, udp = 3750;
@@ -134,7 +111,7 @@ bool Measure(const char* name, const std::string& comm, const std::wstring& comm
     }
     HWND window = NULL;
     DWORD waited = 0;
-    while (console && child.Running() && waited < 60000 && (window = VisibleWindowOf(child.id())) == NULL) {
+    while (console && child.Running() && waited < 60000 && (window = VisibleMainWindow(child.id())) == NULL) {
         Inject(device);
         Sleep(250);
         waited += 250;
@@ -164,13 +141,7 @@ bool Measure(const char* name, const std::string& comm, const std::wstring& comm
     figure->server = after[1] - before[1];
     figure->host = after[2] - before[2];
 
-    if (console) {
-        MessageBoxAnswerer answerer(child.id());
-        answerer.AllowUnexpected();
-        answerer.Answer(L"是否退出保护", IDYES);
-        PostMessageW(window, WM_CLOSE, 0, 0);
-        child.Wait(15000);
-    }
+    if (console) CloseMainWindow(child, window);
     return true;
 }
 
@@ -185,35 +156,18 @@ void Print(const char* name, const Figure& f, int seconds) {
 int wmain(int argc, wchar_t** argv) {
     int seconds = argc > 1 ? _wtoi(argv[1]) : 60;
     if (seconds < 1) seconds = 1;
-    SimulatedDriver driver;
-    if (!driver.running()) {
-        printf("the simulated driver does not load\n");
-        return 1;
-    }
-    HANDLE device = CreateFileW(L"\\\\.\\korldrvv3", GENERIC_READ | GENERIC_WRITE, 0, NULL, OPEN_EXISTING,
-                                FILE_ATTRIBUTE_NORMAL, NULL);
-    if (device == INVALID_HANDLE_VALUE) {
-        printf("the device does not open\n");
-        return 1;
-    }
-    SimulatedDriver::Reset(device);
-    ScratchFolder folder(L"pollcpubench");
-    std::string error;
-    if (!WriteSampleDatabase(folder.File(L"korl7.sqlite"), &error) ||
-        !WriteFileBytes(folder.File(L"IPList.dll"), SampleLocationFile())) {
-        printf("the sample files cannot be written (%s)\n", error.c_str());
-        return 1;
-    }
+    ConsoleBenchSetup setup(L"pollcpubench");
+    if (!setup.Ready()) return 1;
+    HANDLE device = setup.device();
     Figure bare, console;
-    if (!Measure("barepoll", "barepoll.exe", Quote(BuildPath(L"tools\\barepoll\\barepoll.exe")), folder.path(), false,
+    if (!Measure("barepoll", "barepoll.exe", Quote(BuildPath(L"tools\\barepoll\\barepoll.exe")), setup.folder(), false,
                  seconds, device, &bare))
         return 1;
     Print("barepoll", bare, seconds);
-    if (!Measure("varnhold", "varnhold.exe", Quote(BuildPath(L"varnhold.exe")), folder.path(), true, seconds, device,
+    if (!Measure("varnhold", "varnhold.exe", Quote(BuildPath(L"varnhold.exe")), setup.folder(), true, seconds, device,
                  &console))
         return 1;
     Print("varnhold", console, seconds);
     if (bare.Total() > 0) printf("varnhold / barepoll: %.2fx (goal: within 1.5x)\n", console.Total() / bare.Total());
-    CloseHandle(device);
     return 0;
 }

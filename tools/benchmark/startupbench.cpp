@@ -14,62 +14,34 @@
 #include <string>
 #include <vector>
 
+#include "BenchConsole.h"
+#include "BenchSupport.h"
 #include "ChildProcess.h"
-#include "LocationFile.h"
-#include "MessageBoxAnswerer.h"
 #include "SampleDatabase.h"
 #include "ScratchFolder.h"
 #include "SimulatedDriver.h"
 
 namespace {
 
-struct Search {
-    DWORD processId;
-    HWND found;
-};
-
-BOOL CALLBACK FindVisible(HWND hwnd, LPARAM param) {
-    Search* search = reinterpret_cast<Search*>(param);
-    DWORD pid = 0;
-    GetWindowThreadProcessId(hwnd, &pid);
-    if (pid == search->processId && IsWindowVisible(hwnd) && GetWindow(hwnd, GW_OWNER) == nullptr) {
-        search->found = hwnd;
-        return FALSE;
-    }
-    return TRUE;
-}
-
 // Milliseconds from start to an answered WM_NULL of the visible main window
 // (negative when it did not come within 60 s).
 double StartOnce(const std::wstring& commandLine, const std::wstring& folder, bool console) {
-    LARGE_INTEGER frequency, start, now;
-    QueryPerformanceFrequency(&frequency);
-    QueryPerformanceCounter(&start);
+    const double start = Now();
     ChildProcess child(commandLine, folder);
     double ms = -1;
     HWND window = nullptr;
     while (child.Running()) {
-        QueryPerformanceCounter(&now);
-        double elapsed = (now.QuadPart - start.QuadPart) * 1000.0 / frequency.QuadPart;
-        if (elapsed > 60000) break;
-        Search search = {child.id(), nullptr};
-        EnumWindows(FindVisible, reinterpret_cast<LPARAM>(&search));
+        if ((Now() - start) * 1000.0 > 60000) break;
+        HWND found = VisibleMainWindow(child.id());
         DWORD_PTR result = 0;
-        if (search.found && SendMessageTimeoutW(search.found, WM_NULL, 0, 0, SMTO_NORMAL, 5000, &result)) {
-            QueryPerformanceCounter(&now);
-            ms = (now.QuadPart - start.QuadPart) * 1000.0 / frequency.QuadPart;
-            window = search.found;
+        if (found && SendMessageTimeoutW(found, WM_NULL, 0, 0, SMTO_NORMAL, 5000, &result)) {
+            ms = (Now() - start) * 1000.0;
+            window = found;
             break;
         }
         Sleep(1);
     }
-    if (window) {
-        MessageBoxAnswerer answerer(child.id());
-        answerer.AllowUnexpected();
-        answerer.Answer(L"是否退出保护", IDYES);
-        PostMessageW(window, console ? WM_CLOSE : WM_COMMAND, console ? 0 : IDOK, 0);
-        child.Wait(15000);
-    }
+    if (window) CloseMainWindow(child, window, console ? WM_CLOSE : WM_COMMAND, console ? 0 : IDOK);
     return ms;
 }
 
@@ -103,8 +75,7 @@ int wmain(int argc, wchar_t** argv) {
     }
     ScratchFolder folder(L"startupbench");
     std::string error;
-    if (!WriteSampleDatabase(folder.File(L"korl7.sqlite"), &error) ||
-        !WriteFileBytes(folder.File(L"IPList.dll"), SampleLocationFile())) {
+    if (!WriteSampleFiles(folder.path(), &error)) {
         printf("varnhold: the sample files cannot be written (%s)\n", error.c_str());
         return 1;
     }

@@ -2,7 +2,9 @@
 """Draws the back-button strips of the wizard header and writes them as BMP
 files into resources/qel/ (24 bits per pixel, magenta is transparent). Each
 strip holds four images side by side: disabled, normal, hot or focused,
-pressed.
+pressed. 17286 is written with 32 bits per pixel, alpha 0 where the others
+are magenta: the tiles surface draws its second cell as its back button
+through a graphics manager, which knows no colour key.
 
   17112  plain arrows (low colour, high contrast), 25 x 25
   17110  header button of the base look, 25 x 25    17114  the same, 32 x 32
@@ -13,25 +15,10 @@ Run from the repository root:
 """
 import math
 import os
-import struct
+
+from imagefiles import write_bmp
 
 MAGENTA = (255, 0, 255)
-
-
-def write_bmp(path, width, height, pixels):
-    row = (width * 3 + 3) & ~3
-    data = bytearray()
-    for y in range(height - 1, -1, -1):
-        line = bytearray()
-        for x in range(width):
-            r, g, b = pixels[y][x]
-            line += bytes((b, g, r))
-        line += b"\0" * (row - width * 3)
-        data += line
-    header = struct.pack("<2sIHHI", b"BM", 54 + len(data), 0, 0, 54)
-    info = struct.pack("<IiiHHIIiiII", 40, width, height, 1, 24, 0, len(data), 2835, 2835, 0, 0)
-    with open(path, "wb") as f:
-        f.write(header + info + data)
 
 
 def inside_arrow(u, v):
@@ -89,7 +76,13 @@ def main():
     out = os.path.join("resources", "qel")
     for rid, size, style in [(17112, 25, "plain"), (17110, 25, "round"), (17114, 32, "round"),
                              (17284, 25, "flat"), (17286, 32, "flat")]:
-        write_bmp(os.path.join(out, "backarrow_%d.bmp" % rid), size * 4, size, strip(size, style))
+        rows = strip(size, style)
+        if rid == 17286:
+            # 32 bits: magenta is clear, every other pixel opaque.
+            rows = [[(0, 0, 0, 0) if p == MAGENTA else p + (255,) for p in row] for row in rows]
+            write_bmp(os.path.join(out, "backarrow_%d.bmp" % rid), rows, 32)
+        else:
+            write_bmp(os.path.join(out, "backarrow_%d.bmp" % rid), rows)
 
 
 if __name__ == "__main__":

@@ -5,7 +5,8 @@ into resources/qel/: a 16 x 16 pipette, dark grey on a light grey (192, 192,
   python3 tools/glyphs/make_colorpick.py
 """
 import os
-import struct
+
+from imagefiles import write_bmp
 
 N = 16
 
@@ -20,21 +21,9 @@ def pixel(x, y):
     return (192, 192, 192)
 
 
-def bmp_bytes():
-    rows = []
-    for y in reversed(range(N)):
-        row = b"".join(struct.pack("<BBB", *reversed(pixel(x, y))) for x in range(N))
-        rows.append(row)  # 48 bytes: already a multiple of 4
-    data = b"".join(rows)
-    info = struct.pack("<IiiHHIIiiII", 40, N, N, 1, 24, 0, len(data), 2835, 2835, 0, 0)
-    header = struct.pack("<2sIHHI", b"BM", 14 + len(info) + len(data), 0, 0, 14 + len(info))
-    return header + info + data
-
-
 def main():
-    path = os.path.join("resources", "qel", "colorpick_17046.bmp")
-    with open(path, "wb") as f:
-        f.write(bmp_bytes())
+    rows = [[pixel(x, y) for x in range(N)] for y in range(N)]
+    write_bmp(os.path.join("resources", "qel", "colorpick_17046.bmp"), rows)
 
 
 if __name__ == "__main__":

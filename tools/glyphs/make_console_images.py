@@ -9,11 +9,10 @@ renderer of make_icons.py). Run from the repository root:
 """
 import math
 import os
-import struct
 import sys
-import zlib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from imagefiles import bmp_bytes, png_bytes  # noqa: E402
 from make_icons import ico, render  # noqa: E402
 
 BLUE = (38, 110, 200, 255)
@@ -109,30 +108,6 @@ def banner(u, v):
     return (round(28 + 120 * t), round(68 + 110 * t), round(140 + 90 * t), 255)
 
 
-def png(image):
-    """A PNG file (8-bit RGBA) of rows of RGBA tuples."""
-    h, w = len(image), len(image[0])
-    raw = b''.join(b'\0' + b''.join(bytes(p) for p in row) for row in image)
-
-    def chunk(t, d):
-        return struct.pack('>I', len(d)) + t + d + struct.pack('>I', zlib.crc32(t + d) & 0xFFFFFFFF)
-
-    return (b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', struct.pack('>IIBBBBB', w, h, 8, 6, 0, 0, 0)) +
-            chunk(b'IDAT', zlib.compress(raw, 9)) + chunk(b'IEND', b''))
-
-
-def bmp24(image):
-    """A bottom-up 24-bit BMP file of rows of RGBA tuples (alpha dropped)."""
-    h, w = len(image), len(image[0])
-    stride = (w * 3 + 3) & ~3
-    data = b''
-    for row in reversed(image):
-        line = b''.join(bytes((b, g, r)) for (r, g, b, _) in row)
-        data += line + b'\0' * (stride - len(line))
-    header = struct.pack('<IiiHHIIiiII', 40, w, h, 1, 24, 0, len(data), 2835, 2835, 0, 0)
-    return struct.pack('<2sIHHI', b'BM', 54 + len(data), 0, 0, 54) + header + data
-
-
 def render_wide(w, h, shade):
     """w x h RGBA rows of a shade over the unit square (one sample a pixel)."""
     return [[shade((x + 0.5) / w, (y + 0.5) / h) for x in range(w)] for y in range(h)]
@@ -144,11 +119,11 @@ def main():
     files = {
         'varnhold.ico': ico([(n, render(n, shield)) for n in (16, 32, 48)]),
         'portlist.ico': ico([(n, render(n, socket)) for n in (16, 32)]),
-        'banner.bmp': bmp24(render_wide(566, 72, banner)),
+        'banner.bmp': bmp_bytes(render_wide(566, 72, banner)),
     }
     for name, shade in (('page_home.png', graph), ('page_port.png', shield), ('page_url.png', link),
                         ('page_iplist.png', rows), ('page_help.png', question)):
-        files[name] = png(render(32, shade))
+        files[name] = png_bytes(render(32, shade), 9)
     for name, data in files.items():
         with open(os.path.join(out, name), 'wb') as f:
             f.write(data)

@@ -14,7 +14,8 @@ Run from the repository root:
     python3 tools/glyphs/make_editimages.py
 """
 import os
-import struct
+
+from imagefiles import write_bmp
 
 MAGENTA = (255, 0, 255)
 
@@ -134,22 +135,6 @@ def draw(width, height, shapes, colours):
                 row.append(p if p is not None else MAGENTA)
         rows.append(row)
     return rows
-
-
-def write_bmp(path, rows):
-    h, w = len(rows), len(rows[0])
-    stride = (w * 3 + 3) & ~3
-    data = bytearray()
-    for row in reversed(rows):
-        line = bytearray()
-        for r, g, b in row:
-            line += bytes((b, g, r))
-        line += b"\0" * (stride - len(line))
-        data += line
-    header = struct.pack("<2sIHHI", b"BM", 54 + len(data), 0, 0, 54)
-    info = struct.pack("<IiiHHIIiiII", 40, w, h, 1, 24, 0, len(data), 2835, 2835, 0, 0)
-    with open(path, "wb") as f:
-        f.write(header + info + data)
 
 
 def main():

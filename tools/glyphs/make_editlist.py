@@ -13,14 +13,12 @@ Run from the repository root:
     python3 tools/glyphs/make_editlist.py
 """
 import os
-import struct
+
+from imagefiles import write_bmp
 
 W, H = 13, 12
+# The transparent colour (index 13 of the 4-bit images' VGA palette).
 MAGENTA = (255, 0, 255)
-# The standard 16-colour palette; magenta (index 13) is the transparent colour.
-VGA = [(0, 0, 0), (128, 0, 0), (0, 128, 0), (128, 128, 0), (0, 0, 128), (128, 0, 128), (0, 128, 128),
-       (192, 192, 192), (128, 128, 128), (255, 0, 0), (0, 255, 0), (255, 255, 0), (0, 0, 255), (255, 0, 255),
-       (0, 255, 255), (255, 255, 255)]
 
 RICH = {"ink": (70, 70, 70), "paper": (250, 250, 250), "star": (230, 170, 30), "cross": (200, 40, 40),
         "arrow": (40, 110, 190)}
@@ -64,30 +62,6 @@ IMAGES = [
 
 def pixels(shape, colours):
     return [[shape(x, y, colours) or MAGENTA for x in range(W)] for y in range(H)]
-
-
-def write_bmp(path, rows, bits):
-    if bits == 24:
-        stride = (W * 3 + 3) & ~3
-        palette = b""
-        data = b""
-        for row in reversed(rows):
-            line = b"".join(struct.pack("<BBB", b, g, r) for (r, g, b) in row)
-            data += line + b"\0" * (stride - len(line))
-    else:
-        stride = ((W + 1) // 2 + 3) & ~3
-        palette = b"".join(struct.pack("<BBBB", b, g, r, 0) for (r, g, b) in VGA)
-        data = b""
-        for row in reversed(rows):
-            idx = [VGA.index(p) for p in row] + [0]
-            line = bytes((idx[i] << 4) | idx[i + 1] for i in range(0, W, 2))
-            data += line + b"\0" * (stride - len(line))
-    offset = 14 + 40 + len(palette)
-    header = struct.pack("<2sIHHI", b"BM", offset + len(data), 0, 0, offset)
-    info = struct.pack("<IiiHHIIiiII", 40, W, H, 1, bits, 0, len(data), 2835, 2835,
-                       16 if bits == 4 else 0, 0)
-    with open(path, "wb") as f:
-        f.write(header + info + palette + data)
 
 
 def main():

@@ -14,7 +14,8 @@ Run from the repository root:
     python3 tools/glyphs/make_fonttypes.py
 """
 import os
-import struct
+
+from imagefiles import write_bmp
 
 ART = [
     # device: a printer
@@ -131,31 +132,14 @@ def rows():
     return out
 
 
-def write_bmp(path, pixels, bits):
-    h, w = len(pixels), len(pixels[0])
-    stride = (w * bits // 8 + 3) & ~3
-    data = bytearray()
-    for row in reversed(pixels):
-        line = bytearray()
-        for px in row:
-            if bits == 32:
-                line += bytes((0, 0, 0, 0)) if px is None else bytes((px[2], px[1], px[0], 255))
-            else:
-                r, g, b = px if px is not None else (255, 255, 255)
-                line += bytes((b, g, r))
-        line += b"\0" * (stride - len(line))
-        data += line
-    header = struct.pack("<2sIHHI", b"BM", 54 + len(data), 0, 0, 54)
-    info = struct.pack("<IiiHHIIiiII", 40, w, h, 1, bits, 0, len(data), 2835, 2835, 0, 0)
-    with open(path, "wb") as f:
-        f.write(header + info + data)
-
-
 def main():
     out = os.path.join("resources", "qel")
     pixels = rows()
-    write_bmp(os.path.join(out, "fonttypes_17294.bmp"), pixels, 32)
-    write_bmp(os.path.join(out, "fonttypes_17000.bmp"), pixels, 24)
+    # Transparent where no colour is given: clear at 32 bits, white at 24.
+    write_bmp(os.path.join(out, "fonttypes_17294.bmp"),
+              [[(0, 0, 0, 0) if p is None else p + (255,) for p in row] for row in pixels], 32)
+    write_bmp(os.path.join(out, "fonttypes_17000.bmp"),
+              [[(255, 255, 255) if p is None else p for p in row] for row in pixels], 24)
 
 
 if __name__ == "__main__":

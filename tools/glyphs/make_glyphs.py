@@ -10,9 +10,9 @@ repository root:  python3 tools/glyphs/make_glyphs.py [--preview DIR]
 """
 import math
 import os
-import struct
 import sys
-import zlib
+
+from imagefiles import png_bytes, write_bmp
 
 MAGENTA = (255, 0, 255)
 BLACK = (0, 0, 0)
@@ -273,48 +273,11 @@ def strip_pixels(n, count):
     return rows
 
 
-def write_bmp(path, rows, bpp):
-    h, w = len(rows), len(rows[0])
-    if bpp == 24:
-        stride = (w * 3 + 3) & ~3
-        data = b''
-        for row in reversed(rows):
-            line = b''.join(struct.pack('BBB', b, g, r) for (r, g, b) in row)
-            data += line + b'\0' * (stride - len(line))
-        palette = b''
-    else:  # 4 bits: the 16 colours of the VGA palette
-        vga = [(0, 0, 0), (128, 0, 0), (0, 128, 0), (128, 128, 0), (0, 0, 128), (128, 0, 128), (0, 128, 128),
-               (192, 192, 192), (128, 128, 128), (255, 0, 0), (0, 255, 0), (255, 255, 0), (0, 0, 255),
-               (255, 0, 255), (0, 255, 255), (255, 255, 255)]
-        palette = b''.join(struct.pack('BBBB', b, g, r, 0) for (r, g, b) in vga)
-        stride = ((w * 4 + 31) // 32) * 4
-        data = b''
-        for row in reversed(rows):
-            idx = [vga.index(p) for p in row]
-            if len(idx) % 2:
-                idx.append(0)
-            line = bytes((idx[k] << 4) | idx[k + 1] for k in range(0, len(idx), 2))
-            data += line + b'\0' * (stride - len(line))
-    header = struct.pack('<IiiHHIIiiII', 40, w, h, 1, bpp, 0, len(data), 2835, 2835, 16 if bpp == 4 else 0, 0)
-    offset = 14 + len(header) + len(palette)
-    with open(path, 'wb') as f:
-        f.write(struct.pack('<2sIHHI', b'BM', offset + len(data), 0, 0, offset))
-        f.write(header + palette + data)
-
-
 def write_png(path, rows, scale):
     """A magnified preview for looking at the artwork."""
-    h, w = len(rows), len(rows[0])
-    raw = b''
-    for row in rows:
-        line = b''.join(bytes(p) * scale for p in row)
-        raw += (b'\0' + line) * scale
-    def chunk(t, d):
-        return struct.pack('>I', len(d)) + t + d + struct.pack('>I', zlib.crc32(t + d) & 0xFFFFFFFF)
-    png = b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', struct.pack('>IIBBBBB', w * scale, h * scale, 8, 2, 0, 0, 0))
-    png += chunk(b'IDAT', zlib.compress(raw)) + chunk(b'IEND', b'')
+    big = [[p for p in row for _ in range(scale)] for row in rows for _ in range(scale)]
     with open(path, 'wb') as f:
-        f.write(png)
+        f.write(png_bytes(big))
 
 
 STRIPS = [  # resource id, glyph size, glyph count, bits per pixel

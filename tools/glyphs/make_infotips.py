@@ -12,7 +12,8 @@ sampling pixel centres. Run from the repository root:
     python3 tools/glyphs/make_infotips.py
 """
 import os
-import struct
+
+from imagefiles import write_bmp
 
 MAGENTA = (255, 0, 255)
 BLUE = (38, 110, 196)
@@ -42,22 +43,6 @@ def draw(n, disc, mark):
                 row.append(MAGENTA)
         rows.append(row)
     return rows
-
-
-def write_bmp(path, rows):
-    h, w = len(rows), len(rows[0])
-    stride = (w * 3 + 3) & ~3
-    data = bytearray()
-    for row in reversed(rows):
-        line = bytearray()
-        for r, g, b in row:
-            line += bytes((b, g, r))
-        line += b"\0" * (stride - len(line))
-        data += line
-    header = struct.pack("<2sIHHI", b"BM", 54 + len(data), 0, 0, 54)
-    info = struct.pack("<IiiHHIIiiII", 40, w, h, 1, 24, 0, len(data), 2835, 2835, 0, 0)
-    with open(path, "wb") as f:
-        f.write(header + info + data)
 
 
 def main():

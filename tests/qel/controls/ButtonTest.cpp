@@ -12,20 +12,15 @@
 #include "DibCanvas.h"
 #include "QelRegisteredMessages.h"
 #include "RecordingVisualManager.h"
+#include "TestWindow.h"
 
 namespace {
 
 // A top-level window that reflects owner-draw messages (as every CWnd does)
 // and logs the WM_COMMAND it receives.
-class CommandParent : public CWnd {
+class CommandParent : public PopupHost {
 public:
     std::vector<WPARAM> commands;
-    CommandParent() {
-        CreateEx(0, AfxRegisterWndClass(0), L"parent", WS_POPUP | WS_VISIBLE, 0, 0, 400, 300, NULL, NULL);
-    }
-    ~CommandParent() override {
-        if (GetSafeHwnd()) DestroyWindow();
-    }
     int Clicks(UINT id) const {
         int n = 0;
         for (WPARAM w : commands)

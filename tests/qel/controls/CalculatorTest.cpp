@@ -13,15 +13,12 @@
 #include "CQelPCalculatorPopup.h"
 #include "CQelPEdit.h"
 #include "MessagePump.h"
+#include "TestWindow.h"
 
 namespace {
 
-class Host : public CWnd {
-public:
-    Host() { CreateEx(0, AfxRegisterWndClass(0), L"host", WS_POPUP | WS_VISIBLE, 50, 50, 400, 300, NULL, NULL); }
-    ~Host() override {
-        if (GetSafeHwnd()) DestroyWindow();
-    }
+struct Host : PopupHost {
+    Host() : PopupHost(50, 50, 400, 300) {}
 };
 
 std::vector<std::wstring> Split(const wchar_t* text) {

@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 #include <map>
+#include <vector>
 
 #include "CQelPCalendar.h"
+#include "CalendarLocaleSeam.h"
 #include "DibCanvas.h"
 #include "MessagePump.h"
 #include "QelGlobalData.h"
@@ -14,22 +16,6 @@
 #include "TestWindow.h"
 
 namespace {
-
-// Locale answers for the seam; anything not in the table is empty.
-std::map<LCTYPE, CString> g_locale;
-CString AnswerLocale(LCTYPE type) {
-    auto it = g_locale.find(type);
-    return it == g_locale.end() ? CString() : it->second;
-}
-
-struct LocaleSeam {
-    QelCalendarLocaleSource previous;
-    explicit LocaleSeam(std::map<LCTYPE, CString> values) {
-        g_locale = values;
-        previous = QelSetCalendarLocaleSource(&AnswerLocale);
-    }
-    ~LocaleSeam() { QelSetCalendarLocaleSource(previous); }
-};
 
 class ChosenCalendar : public CQelPCalendar {
 public:
@@ -333,8 +319,13 @@ TEST(Calendar, HeldArrowPagesElevenTimesSlowlyThenFast) {
     CalendarFixture f;
     f.Show(2024, 1);
     CPoint pt = f.cal.m_rectNext.CenterPoint();
+    const DWORD start = ::GetTickCount();
     f.Send(WM_LBUTTONDOWN, MK_LBUTTON, pt);
     EXPECT_EQ(2, f.cal.m_nFirstMonth);
+    MSG tick = {};
+    ASSERT_TRUE(TakeTimerMessage(f.cal.GetSafeHwnd(), 2000, tick));  // the first repeat waits 300 ms
+    EXPECT_EQ(1u, tick.wParam);
+    EXPECT_GE(::GetTickCount() - start, 250u);
     CPoint screen = pt;
     f.cal.ClientToScreen(&screen);
     ::SetCursorPos(screen.x, screen.y);
@@ -496,6 +487,78 @@ TEST(CalendarBar, StyleBitsShowWeekNumbersAndADayClickIsACommand) {
     COleDateTime stored;
     ASSERT_TRUE(QelCalendarDatesByCommand.Lookup(4321, stored));
     EXPECT_TRUE(stored == COleDateTime(2024, 3, 14, 0, 0, 0));
+}
+
+// A hidden frame holding a plain child window, the host of the bars below.
+struct FrameHost {
+    CFrameWnd* frame = new CFrameWnd;
+    CWnd host;
+    FrameHost() {
+        EXPECT_TRUE(
+            frame->CreateEx(0, AfxRegisterWndClass(0), L"frame", WS_OVERLAPPEDWINDOW, CRect(0, 0, 400, 300), NULL, 0));
+        EXPECT_TRUE(
+            host.CreateEx(0, AfxRegisterWndClass(0), L"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 380, 260), frame, 7));
+    }
+    ~FrameHost() {
+        host.DestroyWindow();
+        frame->DestroyWindow();  // a frame deletes itself with its window
+    }
+};
+
+TEST(CalendarBar, ControlTalksToItsOwnerWithoutBarBordersOrGripper) {
+    FrameHost h;
+    // A bar made as a control talks to the window that holds it, not to
+    // that window's frame.
+    CQelPCalendarBar bar;
+    const DWORD dwStyle = WS_CHILD | WS_VISIBLE | CBRS_TOOLTIPS | CBRS_GRIPPER | CBRS_BORDER_ANY;
+    ASSERT_TRUE(bar.CreateControl(&h.host, CRect(10, 10, 230, 210), 4321, FALSE, dwStyle));
+    EXPECT_FALSE(bar.m_bRouteThroughFrame);
+    EXPECT_EQ(h.host.GetSafeHwnd(), bar.GetCommandTarget()->GetSafeHwnd());
+    EXPECT_EQ((DWORD)(CBRS_ALIGN_TOP | CBRS_TOOLTIPS), bar.GetBarStyle());
+    // No bar borders take room from the calendar: it fills the bar's window.
+    CRect rectBar, rectCal;
+    bar.GetWindowRect(&rectBar);
+    bar.m_wndCalendar.GetWindowRect(&rectCal);
+    EXPECT_EQ(rectBar, rectCal);
+    EXPECT_EQ(CRect(10, 10, 230, 210), [&] {
+        CRect r = rectBar;
+        h.host.ScreenToClient(&r);
+        return r;
+    }());
+
+    // Status prompts go to the owner: the command, or the idle text for -1.
+    MessageRecorder rec(h.host.GetSafeHwnd());
+    bar.ShowCommandPrompt((UINT)-1);
+    bar.ShowCommandPrompt(4321);
+    std::vector<WPARAM> prompts;
+    for (const auto& e : rec.entries())
+        if (e.msg == WM_SETMESSAGESTRING) prompts.push_back(e.wParam);
+    EXPECT_EQ((std::vector<WPARAM>{AFX_IDS_IDLEMESSAGE, 4321}), prompts);
+
+    // A click may activate the window that holds the bar.
+    EXPECT_NE(MA_NOACTIVATE, (int)bar.SendMessage(WM_MOUSEACTIVATE, (WPARAM)h.frame->GetSafeHwnd(),
+                                                  MAKELPARAM(HTCLIENT, WM_LBUTTONDOWN)));
+}
+
+TEST(CalendarBar, SizeIsTheCalendarsAndTooltipsAreSwitchedOn) {
+    const BOOL saved = CQelPToolBar::ShowTooltips;
+    CQelPToolBar::ShowTooltips = FALSE;
+    TestWindow parent{0, true};
+    CQelPCalendarBar bar;
+    EXPECT_TRUE(CQelPToolBar::ShowTooltips);
+    CQelPToolBar::ShowTooltips = saved;
+    ASSERT_TRUE(bar.CreateControl(parent.Wnd(), CRect(0, 0, 220, 200), 4322));
+    const CQelPCalendar& cal = bar.m_wndCalendar;
+    int height = cal.m_nMonthHeight + 2 * cal.m_nVertMargin;
+    if (cal.m_bTodayButton && cal.m_btnToday.GetSafeHwnd() != NULL) {
+        CRect rect;
+        cal.m_btnToday.GetClientRect(rect);
+        height += rect.Height() + 10;
+    }
+    const CSize expected(cal.m_nMonthWidth + 2 * cal.m_nHorzMargin, height);
+    EXPECT_GT(cal.m_nMonthWidth, 0);
+    EXPECT_EQ(expected, bar.CalcSize(FALSE));
+    EXPECT_EQ(expected, bar.CalcSize(TRUE));
 }
 
 TEST(CalendarBar, ArchiveKeepsTheNotifyFlagAndTheCommand) {

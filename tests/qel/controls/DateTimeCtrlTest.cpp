@@ -8,34 +8,25 @@
 
 #include "CQelPCalendar.h"
 #include "CQelPDateTimeCtrl.h"
+#include "CalendarLocaleSeam.h"
 #include "MessagePump.h"
 #include "RecordingVisualManager.h"
 #include "TestWindow.h"
 
 namespace {
 
-std::map<LCTYPE, CString> g_values;
-CString Answer(LCTYPE type) {
-    auto it = g_values.find(type);
-    return it == g_values.end() ? CString() : it->second;
-}
-
 // An English locale with the given date order and clock.
-struct Locale {
-    QelCalendarLocaleSource previous;
-    Locale(const wchar_t* order, const wchar_t* clock, const wchar_t* am = L"", const wchar_t* pm = L"") {
-        g_values = {{LOCALE_IDATE, order},
-                    {LOCALE_ITIME, clock},
-                    {LOCALE_SDATE, L"/"},
-                    {LOCALE_STIME, L":"},
-                    {LOCALE_S1159, am},
-                    {LOCALE_S2359, pm},
-                    {LOCALE_SENGLANGUAGE, L"English"},
-                    {LOCALE_SENGCOUNTRY, L"United States"},
-                    {LOCALE_IFIRSTDAYOFWEEK, L"6"}};
-        previous = QelSetCalendarLocaleSource(&Answer);
-    }
-    ~Locale() { QelSetCalendarLocaleSource(previous); }
+struct Locale : LocaleSeam {
+    Locale(const wchar_t* order, const wchar_t* clock, const wchar_t* am = L"", const wchar_t* pm = L"")
+        : LocaleSeam({{LOCALE_IDATE, order},
+                      {LOCALE_ITIME, clock},
+                      {LOCALE_SDATE, L"/"},
+                      {LOCALE_STIME, L":"},
+                      {LOCALE_S1159, am},
+                      {LOCALE_S2359, pm},
+                      {LOCALE_SENGLANGUAGE, L"English"},
+                      {LOCALE_SENGCOUNTRY, L"United States"},
+                      {LOCALE_IFIRSTDAYOFWEEK, L"6"}}) {}
 };
 
 struct Fixture {
@@ -217,10 +208,26 @@ TEST(DateTimeCtrl, TheCheckBoxReportsEveryChangeAndUntickedIgnoresEdits) {
     const UINT keys[] = {'7', VK_UP, VK_DOWN, VK_HOME, VK_END};
     for (UINT key : keys) f.Key(key);
     f.ctrl.SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, (WORD)(short)-120), 0);
+    // Month letters and the spin button do nothing either.
+    f.ctrl.m_nMonthFormat = 1;
+    f.Select(CQelPDateTimeCtrl::PartMonth);
+    f.Key('J');
+    NMUPDOWN spin = {};
+    spin.hdr.hwndFrom = f.ctrl.m_wndSpin.GetSafeHwnd();
+    spin.hdr.idFrom = CQelPDateTimeCtrl::SpinId;
+    spin.hdr.code = UDN_DELTAPOS;
+    spin.iDelta = -1;
+    f.ctrl.SendMessage(WM_NOTIFY, spin.hdr.idFrom, (LPARAM)&spin);
     EXPECT_EQ(1, f.Commands(rec));
     f.ctrl.ToggleCheck();
     EXPECT_EQ(2, f.Commands(rec));
     EXPECT_TRUE(f.ctrl.GetDate() == At(2024, 3, 5));
+    // Ticked again, both edit the month.
+    f.ctrl.SendMessage(WM_NOTIFY, spin.hdr.idFrom, (LPARAM)&spin);
+    EXPECT_EQ(4, f.ctrl.GetDate().GetMonth());
+    f.Key('J');
+    EXPECT_EQ(6, f.ctrl.GetDate().GetMonth());
+    EXPECT_EQ(4, f.Commands(rec));
 }
 
 TEST(DateTimeCtrl, DropButtonOpensACalendarUnderTheControl) {

@@ -132,14 +132,6 @@ public:
 IMPLEMENT_DYNCREATE(FooterLook, RecordingVisualManager)
 CRect FooterLook::footer;
 
-// Whether any pixel of the canvas inside the rectangle has the colour.
-bool HasColour(const DibCanvas& canvas, CRect rect, COLORREF clr) {
-    for (int y = std::max(0L, rect.top); y < std::min<long>(canvas.height(), rect.bottom); y++)
-        for (int x = std::max(0L, rect.left); x < std::min<long>(canvas.width(), rect.right); x++)
-            if (canvas.Pixel(x, y) == clr) return true;
-    return false;
-}
-
 }  // namespace
 
 TEST(DialogBackground, TheExpandAreaOfAThemedDialogIsTheLooksFooterBand) {
@@ -174,7 +166,7 @@ TEST(DialogBackground, Theme25WritesDialogTextsInThe2016TextColour) {
     pStatic->GetClientRect(&rect);
     DibCanvas canvas(rect.Width(), rect.Height(), RGB(1, 2, 3));
     RenderByPrint(pStatic->GetSafeHwnd(), canvas, PRF_CLIENT | PRF_ERASEBKGND);
-    EXPECT_TRUE(HasColour(canvas, rect, RGB(70, 70, 70)));
+    EXPECT_GT(canvas.Count(RGB(70, 70, 70), rect), 0);
     dlg.DestroyWindow();
 }
 
@@ -201,7 +193,7 @@ TEST(DialogBackground, Theme25PaintsTheCaptionInTheAccentColour) {
     dlg.GetClientRect(&client);
     dlg.ClientToScreen(&client);
     const int captionBottom = client.top - window.top;
-    EXPECT_TRUE(HasColour(canvas, CRect(0, 0, window.Width(), captionBottom), RGB(43, 87, 154)))
+    EXPECT_GT(canvas.Count(RGB(43, 87, 154), CRect(0, 0, window.Width(), captionBottom)), 0)
         << std::hex << canvas.Pixel(window.Width() / 2, captionBottom / 2);
     dlg.DestroyWindow();
 }

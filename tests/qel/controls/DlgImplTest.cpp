@@ -17,6 +17,7 @@
 #include "CQelPWorkspace.h"
 #include "DialogTemplate.h"
 #include "DibCanvas.h"
+#include "DisplayRecordScope.h"
 #include "MessagePump.h"
 #include "QelGlobalData.h"
 #include "QelRegisteredMessages.h"
@@ -301,24 +302,8 @@ TEST(DlgImpl, InfoTipSitsBesideItsControlAndAnswersClicks) {
     dlg.DestroyWindow();
 }
 
-// The display-record fields a choice reads, restored at the end.
-struct DisplayScope {
-    double scale = g_QelGlobalData.dblDpiScale;
-    BOOL scaling = g_QelGlobalData.bDpiScaling;
-    int bpp = g_QelGlobalData.nBitsPerPixel;
-    BOOL effects = g_QelGlobalData.bHighColorEffects;
-    BOOL hcBlack = g_QelGlobalData.bIsHighContrastBlack;
-    ~DisplayScope() {
-        g_QelGlobalData.dblDpiScale = scale;
-        g_QelGlobalData.bDpiScaling = scaling;
-        g_QelGlobalData.nBitsPerPixel = bpp;
-        g_QelGlobalData.bHighColorEffects = effects;
-        g_QelGlobalData.bIsHighContrastBlack = hcBlack;
-    }
-};
-
 TEST(DlgImpl, InfoTipStripIsChosenByTheDisplay) {
-    DisplayScope scope;
+    DisplayRecordScope scope;
     const struct {
         double scale;
         int bpp;

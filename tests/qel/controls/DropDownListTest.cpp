@@ -19,6 +19,7 @@
 #include "QelGlobalData.h"
 #include "QelRegisteredMessages.h"
 #include "RecordingVisualManager.h"
+#include "TestWindow.h"
 
 namespace {
 
@@ -57,11 +58,7 @@ public:
 };
 
 struct Host {
-    CWnd wnd;
-    Host() { wnd.CreateEx(0, AfxRegisterWndClass(0), L"host", WS_POPUP | WS_VISIBLE, 50, 50, 300, 200, NULL, NULL); }
-    ~Host() {
-        if (wnd.GetSafeHwnd()) wnd.DestroyWindow();
-    }
+    PopupHost wnd{50, 50, 300, 200};
 };
 
 CQelPDropDownList* OpenList(CWnd* pParent, std::initializer_list<const wchar_t*> items, CWnd* pOwner = NULL) {

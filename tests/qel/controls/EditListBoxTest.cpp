@@ -11,16 +11,14 @@
 #include "CQelPButton.h"
 #include "CQelPEditListBox.h"
 #include "CQelPListCtrl.h"
+#include "HeldKeys.h"
 #include "MessagePump.h"
+#include "TestWindow.h"
 
 namespace {
 
-class Host : public CWnd {
-public:
-    Host() { CreateEx(0, AfxRegisterWndClass(0), L"host", WS_POPUP | WS_VISIBLE, 20, 20, 300, 260, NULL, NULL); }
-    ~Host() override {
-        if (GetSafeHwnd()) DestroyWindow();
-    }
+struct Host : PopupHost {
+    Host() : PopupHost(20, 20, 300, 260) {}
 };
 
 // Records the hooks it is called with.
@@ -36,22 +34,6 @@ public:
         askedRemove.push_back(i);
         return bAllowRemove;
     }
-};
-
-// Holds modifier keys down in this thread's key state for a scope.
-class HeldKeys {
-public:
-    explicit HeldKeys(std::initializer_list<int> keys) {
-        ::GetKeyboardState(saved_);
-        BYTE state[256];
-        memcpy(state, saved_, sizeof(state));
-        for (int k : keys) state[k] |= 0x80;
-        ::SetKeyboardState(state);
-    }
-    ~HeldKeys() { ::SetKeyboardState(saved_); }
-
-private:
-    BYTE saved_[256];
 };
 
 class EditListTest : public ::testing::Test {

@@ -11,16 +11,11 @@
 #include "DibCanvas.h"
 #include "QelRegisteredMessages.h"
 #include "RecordingVisualManager.h"
+#include "TestWindow.h"
 
 namespace {
 
-class Host : public CWnd {
-public:
-    Host() { CreateEx(0, AfxRegisterWndClass(0), L"host", WS_POPUP | WS_VISIBLE, 0, 0, 400, 300, NULL, NULL); }
-    ~Host() override {
-        if (GetSafeHwnd()) DestroyWindow();
-    }
-};
+using Host = PopupHost;
 
 // An edit whose balloon tips and browse actions are recorded (the balloon
 // seam: Wine's edit shows no balloon a test could see).

@@ -194,3 +194,41 @@ TEST(StaticLayout, ADestroyedChildIsSkipped) {
 }
 
 }  // namespace
+
+#include "CQelPDialog.h"
+#include "DialogTemplate.h"
+
+namespace {
+
+// A resizable library dialog whose button keeps its distance to the corner.
+class LaidOutDialog : public CQelPDialog {
+public:
+    BOOL OnInitDialog() override {
+        BOOL b = CQelPDialog::OnInitDialog();
+        if (CQelPStaticLayout* pLayout = DYNAMIC_DOWNCAST(CQelPStaticLayout, GetLayout()))
+            anchored = pLayout->AddAnchor(IDOK, 3, 0);
+        return b;
+    }
+    BOOL anchored = FALSE;
+};
+
+TEST(StaticLayout, ALibraryDialogGetsTheStaticLayoutWhenNoClassIsNamed) {
+    DialogTemplate t(L"laid out", 200, 120, WS_POPUP | WS_CAPTION);
+    t.Add(L"Button", IDOK, L"OK", WS_TABSTOP, 140, 100, 50, 14);
+    LaidOutDialog dlg;
+    dlg.EnableLayout(TRUE);
+    ASSERT_TRUE(dlg.CreateIndirect(t.get(), NULL));
+    ASSERT_NE(nullptr, DYNAMIC_DOWNCAST(CQelPStaticLayout, dlg.GetLayout()));
+    EXPECT_TRUE(dlg.anchored);
+    CRect before, after, window;
+    dlg.GetDlgItem(IDOK)->GetWindowRect(&before);
+    dlg.ScreenToClient(&before);
+    dlg.GetWindowRect(&window);
+    dlg.SetWindowPos(NULL, 0, 0, window.Width() + 40, window.Height() + 30, SWP_NOMOVE | SWP_NOZORDER);
+    dlg.GetDlgItem(IDOK)->GetWindowRect(&after);
+    dlg.ScreenToClient(&after);
+    EXPECT_EQ(Str(before + CPoint(40, 30)), Str(after));
+    dlg.DestroyWindow();
+}
+
+}  // namespace

@@ -15,17 +15,15 @@
 #include "MessagePump.h"
 #include "QelGlobalData.h"
 #include "QelRegisteredMessages.h"
+#include "TestWindow.h"
 
 namespace {
 
 // The parent of the lists: reflects the owner-draw messages and records the
 // check-change commands and pin clicks it receives.
-class ListHost : public CWnd {
+class ListHost : public PopupHost {
 public:
-    ListHost() { CreateEx(0, AfxRegisterWndClass(0), L"host", WS_POPUP | WS_VISIBLE, 0, 0, 300, 400, NULL, NULL); }
-    ~ListHost() override {
-        if (GetSafeHwnd()) DestroyWindow();
-    }
+    ListHost() : PopupHost(0, 0, 300, 400) {}
     std::vector<int> checkChanges;  // control ids of CLBN_CHKCHANGE commands
     std::vector<LPARAM> pinClicks;  // item indexes of pin clicks
     std::vector<int> selChanges;    // the list's selection at each LBN_SELCHANGE

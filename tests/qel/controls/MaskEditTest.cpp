@@ -9,6 +9,7 @@
 
 #include "CQelPMaskEdit.h"
 #include "MessagePump.h"
+#include "TestWindow.h"
 
 namespace {
 
@@ -18,12 +19,8 @@ BOOL WINAPI CountBeep(UINT) {
     return TRUE;
 }
 
-class Host : public CWnd {
-public:
-    Host() { CreateEx(0, AfxRegisterWndClass(0), L"host", WS_POPUP | WS_VISIBLE, 0, 0, 300, 100, NULL, NULL); }
-    ~Host() override {
-        if (GetSafeHwnd()) DestroyWindow();
-    }
+struct Host : PopupHost {
+    Host() : PopupHost(0, 0, 300, 100) {}
 };
 
 class MaskEditTest : public ::testing::Test {

@@ -30,11 +30,6 @@ struct ProgressFixture {
     }
 };
 
-bool Near(COLORREF a, COLORREF b, int tolerance = 8) {
-    return abs(GetRValue(a) - GetRValue(b)) <= tolerance && abs(GetGValue(a) - GetGValue(b)) <= tolerance &&
-           abs(GetBValue(a) - GetBValue(b)) <= tolerance;
-}
-
 TEST(ProgressCtrl, HasNoBorderAndTheDialogMakesOne) {
     ProgressFixture f;
     CRect client, window;
@@ -83,7 +78,7 @@ TEST(ProgressCtrl, BandLookSweepsAcrossTheBar) {
         DibCanvas canvas(100, 10, RGB(1, 1, 1));
         f.bar.OnDraw(&canvas.cdc());
         EXPECT_EQ(green, canvas.Pixel(90, 5));
-        EXPECT_TRUE(Near(light, canvas.Pixel(1, 5), 12)) << std::hex << canvas.Pixel(1, 5);
+        EXPECT_TRUE(NearColor(light, canvas.Pixel(1, 5), 12)) << std::hex << canvas.Pixel(1, 5);
         EXPECT_EQ(0, look.Count(QelVMSlot_OnDrawRibbonProgressBar));
     }
     f.bar.m_clrBar = RGB(255, 255, 255);
@@ -92,7 +87,7 @@ TEST(ProgressCtrl, BandLookSweepsAcrossTheBar) {
         DibCanvas canvas(100, 10, RGB(1, 1, 1));
         f.bar.OnDraw(&canvas.cdc());
         EXPECT_EQ(RGB(255, 255, 255), canvas.Pixel(10, 5));
-        EXPECT_TRUE(Near(CQelPDrawManager::DarkenColor(RGB(255, 255, 255), 0.5), canvas.Pixel(98, 5), 12))
+        EXPECT_TRUE(NearColor(CQelPDrawManager::DarkenColor(RGB(255, 255, 255), 0.5), canvas.Pixel(98, 5), 12))
             << std::hex << canvas.Pixel(98, 5);
     }
     ::SendMessageW(f.hwnd, PBM_SETMARQUEE, 0, 0);

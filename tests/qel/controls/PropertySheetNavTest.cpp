@@ -4,7 +4,8 @@
 // captions, clicks and keys that switch pages, a refused page, the list's
 // font, row-high page headers and the page image drawn under the list; the navigation width computed from the
 // captions; page images from a PNG with alpha or a masked bitmap; the tree's
-// themed frame; the glass header of the wizard look; forwarded messages.
+// themed frame; the glass header of the wizard look; forwarded messages; the
+// library tab window of looks 3, 7, 8 and the themed look 0.
 #include <afxdlgs.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 
 #include "CQelPGlobalUtils.h"
 #include "CQelPPropertySheet.h"
+#include "CQelPPropertySheetCtrl.h"
 #include "DialogTemplate.h"
 #include "DibCanvas.h"
 #include "MessagePump.h"
@@ -219,17 +221,20 @@ TEST(QelPropertySheetNavTest, ComputedWidthIsTheLongestCaptionWithTheTreeMargins
     sheet.DestroyWindow();
 }
 
+// A child sheet keeps its size with a navigation beside the pages; a child
+// sheet whose navigation is not made (look 1) shows its pages where look 0
+// does, not shifted right by a navigation width.
 TEST(QelPropertySheetNavTest, ChildSheetKeepsItsSize) {
     TestWindow host(0, true);
-    CRect sizes[2];
-    for (int look : {0, 2}) {
+    CRect sizes[3], pages[3];
+    for (int look : {0, 1, 2}) {
         NavPage a(L"One"), b(L"Two");
         CQelPPropertySheet sheet(L"Child");
         sheet.SetLook(look, -1);
         sheet.AddPage(&a);
         sheet.AddPage(&b);
         ASSERT_TRUE(sheet.Create(host.Wnd(), WS_CHILD | WS_VISIBLE));
-        sheet.GetWindowRect(&sizes[look == 2]);
+        sheet.GetWindowRect(&sizes[look]);
         if (look == 2) {
             // The page fills the client right of the navigation.
             CRect rectClient, rectPage;
@@ -239,9 +244,86 @@ TEST(QelPropertySheetNavTest, ChildSheetKeepsItsSize) {
             EXPECT_EQ(sheet.NavigationWidth, rectPage.left);
             EXPECT_EQ(rectClient.right, rectPage.right);
         }
+        sheet.SetActivePage(1);
+        b.GetWindowRect(&pages[look]);
+        sheet.ScreenToClient(&pages[look]);
         sheet.DestroyWindow();
     }
+    EXPECT_EQ(sizes[0].Size(), sizes[2].Size());
     EXPECT_EQ(sizes[0].Size(), sizes[1].Size());
+    EXPECT_EQ(pages[0], pages[1]);
+}
+
+// The outlook pane's look, whose navigation comes with the outlook bar,
+// keeps the sheet's own tab control: every page on a tab with its image, the
+// pages where a plain sheet puts them, no room taken for a navigation, and
+// the tabs switch pages.
+TEST(QelPropertySheetNavTest, LooksWithoutTheirNavigationKeepTheTabControl) {
+    struct Shape {
+        CSize window;
+        CRect page;
+        CRect second;  // the second page, shown by its tab
+    };
+    auto shapeOf = [](CQelPPropertySheet& sheet, CPropertyPage& page) {
+        Shape shape;
+        CRect rect;
+        sheet.GetWindowRect(&rect);
+        shape.window = rect.Size();
+        page.GetWindowRect(&shape.page);
+        sheet.ScreenToClient(&shape.page);
+        return shape;
+    };
+    Shape plain;
+    {
+        NavPage a(L"One"), b(L"Two");
+        CQelPPropertySheet sheet(L"Plain");
+        ASSERT_TRUE(sheet.SetIconsList(30103, 16, RGB(255, 0, 255), FALSE));
+        sheet.AddPage(&a);
+        sheet.AddPage(&b);
+        ASSERT_TRUE(sheet.Create());
+        plain = shapeOf(sheet, a);
+        sheet.SetActivePage(1);
+        plain.second = shapeOf(sheet, b).page;
+        sheet.DestroyWindow();
+    }
+    struct Case {
+        int look;
+        bool themed;
+    } cases[] = {{1, false}, {1, true}};
+    for (const Case& c : cases) {
+        NavPage a(L"One"), b(L"Two");
+        CQelPPropertySheet sheet(L"Sheet");
+        sheet.SetLook(c.look, 120);
+        if (c.themed) sheet.EnableThemedDrawing(TRUE);
+        ASSERT_TRUE(sheet.SetIconsList(30103, 16, RGB(255, 0, 255), FALSE));
+        sheet.AddPage(&a);
+        sheet.AddPage(&b);
+        ASSERT_TRUE(sheet.Create()) << c.look;
+        CTabCtrl* pTab = sheet.GetTabControl();
+        ASSERT_NE(nullptr, pTab) << c.look;
+        EXPECT_TRUE(pTab->IsWindowVisible()) << c.look;
+        EXPECT_EQ(2, pTab->GetItemCount()) << c.look;
+        EXPECT_EQ(sheet.Images.GetSafeHandle(), (HIMAGELIST)pTab->SendMessage(TCM_GETIMAGELIST)) << c.look;
+        TCITEMW item = {};
+        item.mask = TCIF_IMAGE;
+        ASSERT_TRUE(pTab->GetItem(1, &item)) << c.look;
+        EXPECT_EQ(1, item.iImage) << c.look;
+        EXPECT_EQ(nullptr, sheet.GetNavigationWnd()) << c.look;
+        EXPECT_EQ(0, sheet.GetNavigationWidth()) << c.look;
+        Shape shape = shapeOf(sheet, a);
+        EXPECT_EQ(plain.window, shape.window) << c.look << " " << c.themed;
+        EXPECT_EQ(plain.page, shape.page) << c.look << " " << c.themed;
+
+        pTab->SetCurSel(1);
+        NMHDR nm = {pTab->GetSafeHwnd(), (UINT_PTR)pTab->GetDlgCtrlID(), (UINT)TCN_SELCHANGE};
+        sheet.SendMessage(WM_NOTIFY, nm.idFrom, (LPARAM)&nm);
+        FlushEvents();
+        EXPECT_EQ(1, sheet.GetActiveIndex()) << c.look;
+        ASSERT_NE(nullptr, b.GetSafeHwnd()) << c.look;
+        EXPECT_TRUE(b.IsWindowVisible()) << c.look;
+        EXPECT_EQ(plain.second, shapeOf(sheet, b).page) << c.look << " " << c.themed;
+        sheet.DestroyWindow();
+    }
 }
 
 struct DpiScope {
@@ -792,3 +874,199 @@ TEST(QelPropertySheetNavTest, BackstageListPaintsThePageImageBelowItsRows) {
 }
 
 }  // namespace
+
+// ---- The library tab window ------------------------------------------------------------------
+
+namespace {
+
+// A sheet of two or three pages with page images, in a look.
+struct TabLookSheet {
+    NavPage a{L"One"}, b{L"Two"}, c{L"Three"};
+    CQelPPropertySheet sheet{L"Sheet"};
+    TabLookSheet(int nLook, bool bThemed, bool bFlat = false) {
+        sheet.SetLook(nLook, 120);
+        if (bThemed) sheet.EnableThemedDrawing(TRUE);
+        sheet.UseTabStyleFlat = bFlat;
+        sheet.SetIconsList(30103, 16, RGB(255, 0, 255), FALSE);
+        sheet.AddPage(&a);
+        sheet.AddPage(&b);
+    }
+    ~TabLookSheet() {
+        if (sheet.GetSafeHwnd() != NULL) sheet.DestroyWindow();
+    }
+    // Page i's rectangle in the sheet's client coordinates.
+    CRect PageRect(CPropertyPage& page) {
+        CRect rect;
+        page.GetWindowRect(&rect);
+        sheet.ScreenToClient(&rect);
+        return rect;
+    }
+    // The tab window's window area in the sheet's client coordinates.
+    CRect PageArea() {
+        CRect rect;
+        sheet.TabWnd.GetWndArea(rect);
+        sheet.TabWnd.MapWindowPoints(&sheet, &rect);
+        return rect;
+    }
+};
+
+}  // namespace
+
+TEST(QelPropertySheetNavTest, TabLooksReplaceTheTabControlByTheTabWindow) {
+    struct Case {
+        int look;
+        bool themed;
+        bool flat;
+        int style;  // -1: no tab window
+        int location;
+    } cases[] = {
+        {0, false, false, -1, 0},
+        {0, true, false, CQelPTabWnd::STYLE_3D, CQelPBaseTabWnd::LOCATION_TOP},
+        {0, true, true, CQelPTabWnd::STYLE_3D_SCROLLED, CQelPBaseTabWnd::LOCATION_TOP},
+        {3, false, false, CQelPTabWnd::STYLE_3D_ONENOTE, CQelPBaseTabWnd::LOCATION_TOP},
+        {3, true, false, CQelPTabWnd::STYLE_3D_ONENOTE, CQelPBaseTabWnd::LOCATION_TOP},
+        {7, true, false, CQelPTabWnd::STYLE_POINTER, CQelPBaseTabWnd::LOCATION_TOP},
+        {8, true, false, CQelPTabWnd::STYLE_CENTERED, CQelPBaseTabWnd::LOCATION_BOTTOM},
+    };
+    for (const Case& c : cases) {
+        TabLookSheet t(c.look, c.themed, c.flat);
+        ASSERT_TRUE(t.sheet.Create()) << c.look;
+        CTabCtrl* pTab = t.sheet.GetTabControl();
+        ASSERT_NE(nullptr, pTab);
+        if (c.style < 0) {
+            EXPECT_EQ(nullptr, t.sheet.TabWnd.GetSafeHwnd()) << c.look;
+            EXPECT_TRUE(pTab->IsWindowVisible()) << c.look;
+            continue;
+        }
+        CQelPPropSheetTab& tab = t.sheet.TabWnd;
+        ASSERT_NE(nullptr, tab.GetSafeHwnd()) << c.look;
+        EXPECT_EQ(102, tab.GetDlgCtrlID());
+        EXPECT_EQ(c.style, tab.GetTabStyle()) << c.look;
+        EXPECT_EQ(c.location, tab.GetLocation()) << c.look;
+        EXPECT_FALSE(pTab->IsWindowVisible()) << c.look;
+        EXPECT_EQ(0u, pTab->GetStyle() & WS_TABSTOP) << c.look;
+        // The sheet's options: a property sheet's strip, pages placed by the sheet.
+        EXPECT_TRUE(tab.m_bPropSheetTabs);
+        EXPECT_TRUE(tab.m_bThemedSheetTabs);
+        EXPECT_FALSE(tab.m_bAutoDestroyWindow);
+        EXPECT_FALSE(tab.m_bAutoSizeWindow);
+        EXPECT_FALSE(tab.m_bTrackHover);
+        EXPECT_EQ(c.look == 8, tab.m_bHandCursor == TRUE) << c.look;
+        // Outside visual-manager mode the strip has the dialog look.
+        EXPECT_EQ(!c.themed, tab.IsDialogControl() == TRUE) << c.look;
+        // Every page on a tab with its label and image.
+        ASSERT_EQ(2, tab.GetTabsNum()) << c.look;
+        CString strLabel;
+        tab.GetTabLabel(1, strLabel);
+        EXPECT_EQ(L"Two", strLabel);
+        EXPECT_EQ(1u, tab.GetTabIcon(1));
+        EXPECT_EQ(&t.b, tab.GetTabWnd(1));
+        EXPECT_EQ(0, tab.GetActiveTab());
+        // The active page fills the tab window's window area.
+        EXPECT_EQ(t.PageArea(), t.PageRect(t.a)) << c.look;
+        EXPECT_EQ(0, t.sheet.GetNavigationWidth());
+        EXPECT_EQ(nullptr, t.sheet.GetNavigationWnd());
+    }
+}
+
+TEST(QelPropertySheetNavTest, TheTabWindowAndTheSheetSwitchPagesTogether) {
+    TabLookSheet t(3, true);
+    ASSERT_TRUE(t.sheet.Create());
+    CQelPPropSheetTab& tab = t.sheet.TabWnd;
+    // A click on a tab switches the page and places it in the window area.
+    CRect rectTab;
+    tab.GetTabRect(1, rectTab);
+    tab.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(rectTab.CenterPoint().x, rectTab.CenterPoint().y));
+    tab.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(rectTab.CenterPoint().x, rectTab.CenterPoint().y));
+    EXPECT_EQ(1, t.sheet.GetActiveIndex());
+    EXPECT_EQ(1, tab.GetActiveTab());
+    ASSERT_NE(nullptr, t.b.GetSafeHwnd());
+    EXPECT_TRUE(t.b.IsWindowVisible());
+    EXPECT_FALSE(t.a.IsWindowVisible());
+    EXPECT_EQ(t.PageArea(), t.PageRect(t.b));
+    // A page activated by the program: the tab follows.
+    t.sheet.SetActivePage(0);
+    EXPECT_EQ(0, tab.GetActiveTab());
+    EXPECT_EQ(t.PageArea(), t.PageRect(t.a));
+    // A refused page change keeps both where they are.
+    t.a.keep = TRUE;
+    EXPECT_FALSE(tab.SetActiveTab(1));
+    EXPECT_EQ(0, t.sheet.GetActiveIndex());
+    EXPECT_EQ(0, tab.GetActiveTab());
+    t.a.keep = FALSE;
+    // A page added later gets its tab.
+    t.sheet.AddPage(&t.c);
+    EXPECT_EQ(3, tab.GetTabsNum());
+    EXPECT_EQ(&t.c, tab.GetTabWnd(2));
+}
+
+TEST(QelPropertySheetNavTest, ThePointerLookGrowsTheSheetByThePointerBand) {
+    TabLookSheet plain(3, true);
+    ASSERT_TRUE(plain.sheet.Create());
+    TabLookSheet pointer(7, true);
+    ASSERT_TRUE(pointer.sheet.Create());
+    const int nPointer = pointer.sheet.TabWnd.GetPointerHeight();
+    ASSERT_GT(nPointer, 0);
+    CRect rectPlain, rectPointer;
+    plain.sheet.GetWindowRect(&rectPlain);
+    pointer.sheet.GetWindowRect(&rectPointer);
+    EXPECT_EQ(rectPlain.Height() + nPointer, rectPointer.Height());
+    // The buttons keep their distance from the bottom.
+    CRect rectClient, rectOk;
+    pointer.sheet.GetClientRect(&rectClient);
+    pointer.sheet.GetDlgItem(IDOK)->GetWindowRect(&rectOk);
+    pointer.sheet.ScreenToClient(&rectOk);
+    EXPECT_EQ(rectClient.bottom - g_QelGlobalUtils.ScaleByDPI(5), rectOk.bottom);
+}
+
+TEST(QelPropertySheetNavTest, ATabWithATransitionEffectAnimates) {
+    TabLookSheet t(0, true);
+    t.sheet.SetPageTransitionEffect(CQelPPageTransitionManager::EffectSlide, 200);
+    ASSERT_TRUE(t.sheet.Create());
+    ASSERT_NE(nullptr, t.sheet.TabWnd.GetSafeHwnd());
+    EXPECT_TRUE(t.sheet.TabWnd.SetActiveTab(1));
+    EXPECT_EQ(1, t.sheet.PendingPage);
+    PumpUntil([&] { return t.sheet.PendingPage == -1; });
+    EXPECT_EQ(1, t.sheet.GetActiveIndex());
+    EXPECT_EQ(1, t.sheet.TabWnd.GetActiveTab());
+}
+
+TEST(QelPropertySheetNavTest, ThePageIconsGoOnTheTabs) {
+    TabLookSheet t(3, true);
+    t.b.Icon = ::LoadIcon(NULL, IDI_APPLICATION);
+    ASSERT_TRUE(t.sheet.Create());
+    EXPECT_NE(nullptr, t.sheet.TabWnd.GetTabHicon(1));
+    EXPECT_EQ(nullptr, t.sheet.TabWnd.GetTabHicon(0));
+}
+
+TEST(QelPropertySheetNavTest, TheSheetControlFillsItselfWithTheTabWindow) {
+    TestWindow host(0, true);
+    ::SetWindowPos(host.Hwnd(), NULL, 0, 0, 420, 320, SWP_NOZORDER | SWP_NOMOVE);
+    NavPage a(L"One"), b(L"Two");
+    CQelPPropertySheetCtrl* pCtrl = new CQelPPropertySheetCtrl(L"");
+    pCtrl->EnableThemedDrawing(TRUE);
+    pCtrl->SetLook(3, 100);
+    pCtrl->AddPage(&a);
+    pCtrl->AddPage(&b);
+    ASSERT_TRUE(pCtrl->Create(CWnd::FromHandle(host.Hwnd()), WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS));
+    pCtrl->SetWindowPos(NULL, 0, 0, 300, 220, SWP_NOZORDER);
+    CQelPPropSheetTab& tab = pCtrl->TabWnd;
+    ASSERT_NE(nullptr, tab.GetSafeHwnd());
+    CRect rectTab, rectClient;
+    tab.GetWindowRect(&rectTab);
+    pCtrl->ScreenToClient(&rectTab);
+    pCtrl->GetClientRect(&rectClient);
+    EXPECT_EQ(rectClient, rectTab);
+    // Its navigation buttons stay hidden.
+    CRect rectLeft;
+    tab.GetLeftButton().GetWindowRect(&rectLeft);
+    EXPECT_TRUE(rectLeft.IsRectEmpty());
+    // The active page is in the window area.
+    CRect rectArea, rectPage;
+    tab.GetWndArea(rectArea);
+    tab.MapWindowPoints(pCtrl, &rectArea);
+    a.GetWindowRect(&rectPage);
+    pCtrl->ScreenToClient(&rectPage);
+    EXPECT_EQ(rectArea, rectPage);
+    pCtrl->DestroyWindow();  // deletes itself
+}

@@ -5,14 +5,18 @@
 #include <afxdlgs.h>
 
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
+#include <vector>
 
 #include "CQelPGlobalUtils.h"
 #include "CQelPPropertySheet.h"
 #include "DialogTemplate.h"
 #include "DibCanvas.h"
+#include "DisplayRecordScope.h"
 #include "MessagePump.h"
 #include "QelGlobalData.h"
+#include "TestWindow.h"
 
 namespace {
 
@@ -67,28 +71,13 @@ protected:
     }
 };
 
-// Saves and restores the display state a test changes.
-struct DisplayState {
-    BOOL dpiScaling = g_QelGlobalData.bDpiScaling;
-    double dpiScale = g_QelGlobalData.dblDpiScale;
-    int bits = g_QelGlobalData.nBitsPerPixel;
-    BOOL hcBlack = g_QelGlobalData.bIsHighContrastBlack;
-    BOOL hcWhite = g_QelGlobalData.bIsHighContrastWhite;
-    ~DisplayState() {
-        g_QelGlobalData.bDpiScaling = dpiScaling;
-        g_QelGlobalData.dblDpiScale = dpiScale;
-        g_QelGlobalData.nBitsPerPixel = bits;
-        g_QelGlobalData.bIsHighContrastBlack = hcBlack;
-        g_QelGlobalData.bIsHighContrastWhite = hcWhite;
-    }
-};
-
 TEST(QelPropertySheetTest, SetLookFlagsAndStackedTabs) {
     struct Case {
         int look;
         bool wizard;
         bool stacked;
-    } cases[] = {{0, false, true}, {2, false, false}, {4, false, false}, {5, true, false}, {6, true, false}};
+    } cases[] = {{0, false, true}, {1, false, false}, {2, false, false}, {3, false, false}, {4, false, false},
+                 {5, true, false}, {6, true, false},  {7, false, false}, {8, false, false}};
     for (const Case& c : cases) {
         CQelPPropertySheet sheet(L"s");
         sheet.SetLook(c.look);
@@ -99,7 +88,7 @@ TEST(QelPropertySheetTest, SetLookFlagsAndStackedTabs) {
 }
 
 TEST(QelPropertySheetTest, HeaderHeightOfLookSix) {
-    DisplayState state;
+    DisplayRecordScope state;
     {
         CQelPPropertySheet sheet(L"s");
         sheet.SetLook(6, 100, TRUE, TRUE);
@@ -316,6 +305,289 @@ TEST(QelPropertySheetTest, WizardAnimatesOnlyWithAnimationSupport) {
     EXPECT_EQ(1, sheet.GetActiveIndex());
     sheet.DestroyWindow();
     CQelPAnimationManager::SetAnimationSupport(saved);
+}
+
+}  // namespace
+
+#include "CQelPStaticLayout.h"
+
+namespace {
+
+// A page whose edit grows with the page.
+class AnchoredPage : public TestPage {
+public:
+    using TestPage::TestPage;
+    BOOL OnInitDialog() override {
+        BOOL b = TestPage::OnInitDialog();
+        if (CQelPStaticLayout* pLayout = DYNAMIC_DOWNCAST(CQelPStaticLayout, Impl.Layout))
+            anchored = pLayout->AddAnchor(IDC_FIELD, 0, 3);
+        return b;
+    }
+    BOOL anchored = FALSE;
+    CSize ClientSize() {
+        CRect r;
+        GetClientRect(&r);
+        return r.Size();
+    }
+};
+
+void Grow(CWnd& wnd, int dx, int dy) {
+    CRect rect;
+    wnd.GetWindowRect(&rect);
+    wnd.SetWindowPos(NULL, 0, 0, rect.Width() + dx, rect.Height() + dy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    FlushEvents();
+}
+
+TEST(QelPropertySheetTest, LayoutGrowsPagesAndTheirAnchoredControlsWithTheSheet) {
+    for (int look : {0, 2, 5}) {
+        AnchoredPage p0(L"One"), p1(L"Two");
+        CQelPPropertySheet sheet(L"Sheet");
+        sheet.SetLook(look);
+        sheet.EnableLayout(TRUE);
+        sheet.AddPage(&p0);
+        sheet.AddPage(&p1);
+        ASSERT_TRUE(sheet.Create()) << look;
+        ASSERT_TRUE(p0.anchored) << look;
+        const CSize page = p0.ClientSize();
+        const CRect field = p0.ChildRect(IDC_FIELD);
+        CRect tree;
+        if (look == 2) sheet.Tree.GetWindowRect(&tree);
+        Grow(sheet, 40, 30);
+        EXPECT_EQ(page + CSize(40, 30), p0.ClientSize()) << look;
+        CRect grown = p0.ChildRect(IDC_FIELD);
+        EXPECT_EQ(field.TopLeft(), grown.TopLeft()) << look;
+        EXPECT_EQ(field.Size() + CSize(40, 30), grown.Size()) << look;
+        if (look == 2) {
+            CRect rect;
+            sheet.Tree.GetWindowRect(&rect);
+            EXPECT_EQ(tree.Width(), rect.Width());
+            EXPECT_EQ(tree.Height() + 30, rect.Height());
+        }
+        // Wizards change pages by their buttons.
+        auto show = [&](int page) {
+            if (look == 5)
+                sheet.SendMessage(WM_COMMAND, MAKEWPARAM(page == 1 ? ID_WIZNEXT : ID_WIZBACK, BN_CLICKED), 0);
+            else
+                sheet.SetActivePage(page);
+            FlushEvents();
+        };
+        // A page first shown after the resize comes up at the grown size.
+        show(1);
+        ASSERT_EQ(1, sheet.GetActiveIndex()) << look;
+        EXPECT_EQ(page + CSize(40, 30), p1.ClientSize()) << look;
+        EXPECT_EQ(grown.Size(), p1.ChildRect(IDC_FIELD).Size()) << look;
+        // And one shown again after a second resize follows it.
+        Grow(sheet, 10, 5);
+        show(0);
+        ASSERT_EQ(0, sheet.GetActiveIndex()) << look;
+        EXPECT_EQ(page + CSize(50, 35), p0.ClientSize()) << look;
+        EXPECT_EQ(field.Size() + CSize(50, 35), p0.ChildRect(IDC_FIELD).Size()) << look;
+        sheet.DestroyWindow();
+    }
+}
+
+TEST(QelPropertySheetTest, WizardPagesKeepTheirPlaceUnderTheHeaderWhenVisitedAgain) {
+    for (int pageHeader : {0, 20}) {
+        TestPage p0(L"One"), p1(L"Two");
+        CQelPPropertySheet sheet(L"Wizard");
+        sheet.SetLook(6);
+        sheet.PageHeaderHeight = pageHeader;
+        sheet.AddPage(&p0);
+        sheet.AddPage(&p1);
+        ASSERT_TRUE(sheet.Create());
+        auto rectOf = [&](CWnd& page) {
+            CRect r;
+            page.GetWindowRect(&r);
+            sheet.ScreenToClient(&r);
+            return r;
+        };
+        const CRect first = rectOf(p0);
+        EXPECT_GE(first.top, sheet.HeaderHeight) << pageHeader;
+        for (int i = 0; i < 2; i++) {
+            sheet.SendMessage(WM_COMMAND, MAKEWPARAM(ID_WIZNEXT, BN_CLICKED), 0);
+            FlushEvents();
+            ASSERT_EQ(1, sheet.GetActiveIndex());
+            EXPECT_EQ(first, rectOf(p1)) << pageHeader << " " << i;
+            sheet.SendMessage(WM_COMMAND, MAKEWPARAM(ID_WIZBACK, BN_CLICKED), 0);
+            FlushEvents();
+            ASSERT_EQ(0, sheet.GetActiveIndex());
+            EXPECT_EQ(first, rectOf(p0)) << pageHeader << " " << i;
+        }
+        sheet.DestroyWindow();
+    }
+}
+
+}  // namespace
+
+#include "CQelPMenuImages.h"
+#include "RecordingVisualManager.h"
+
+namespace {
+
+std::vector<COLORREF> Picture(CQelPPropSheetBtn& btn, const std::function<void(CDC*)>& draw) {
+    CRect rect;
+    btn.GetClientRect(&rect);
+    DibCanvas canvas(rect.Width(), rect.Height(), RGB(1, 2, 3));
+    draw(&canvas.cdc());
+    std::vector<COLORREF> pixels;
+    for (int y = 0; y < rect.Height(); y++)
+        for (int x = 0; x < rect.Width(); x++) pixels.push_back(canvas.Pixel(x, y));
+    return pixels;
+}
+
+// The header back button of the wizard look shows the strip image of its
+// state: 0 disabled, 1 normal, 2 hot or focused, 3 pressed.
+TEST(QelPropertySheetTest, BackButtonTakesTheStripImageOfItsState) {
+    DisplayRecordScope state;
+    g_QelGlobalData.nBitsPerPixel = 32;
+    g_QelGlobalData.bIsHighContrastBlack = g_QelGlobalData.bIsHighContrastWhite = FALSE;
+    TestWindow host(0, true);
+    TestPage p0(L"One"), p1(L"Two");
+    CQelPPropertySheet sheet(L"Wizard");
+    sheet.SetLook(6, 100, FALSE, FALSE);
+    sheet.AddPage(&p0);
+    sheet.AddPage(&p1);
+    ASSERT_TRUE(sheet.Create(host.Wnd(), WS_CHILD | WS_VISIBLE));
+    CQelPPropSheetBtn& btn = sheet.BackButton;
+    ASSERT_NE(nullptr, btn.GetSafeHwnd());
+    ASSERT_EQ(4, sheet.HeaderImages.GetCount());
+    CRect rect;
+    btn.GetClientRect(&rect);
+    // The button is as large as an image of the strip.
+    EXPECT_EQ(sheet.HeaderImages.GetImageSize(), rect.Size());
+    std::vector<COLORREF> images[4];
+    for (int i = 0; i < 4; i++)
+        images[i] = Picture(btn, [&](CDC* pDC) {
+            g_QelGlobalData.PaintParentBackground(&btn, pDC);
+            sheet.HeaderImages.DrawEx(pDC, rect, i);
+        });
+    for (int i = 0; i < 4; i++)
+        for (int j = i + 1; j < 4; j++) ASSERT_NE(images[i], images[j]) << i << " " << j;
+
+    struct Case {
+        BOOL enabled, pushed, highlighted, focused;
+        int image;
+    } cases[] = {{FALSE, FALSE, FALSE, FALSE, 0}, {TRUE, FALSE, FALSE, FALSE, 1}, {TRUE, FALSE, TRUE, FALSE, 2},
+                 {TRUE, FALSE, FALSE, TRUE, 2},   {TRUE, TRUE, TRUE, FALSE, 3},   {TRUE, TRUE, FALSE, FALSE, 1}};
+    for (const Case& c : cases) {
+        btn.EnableWindow(c.enabled);
+        if (c.focused)
+            btn.SetFocus();
+        else
+            ::SetFocus(NULL);
+        btn.m_bPushed = c.pushed;
+        btn.m_bHighlighted = c.highlighted;
+        EXPECT_EQ(images[c.image], Picture(btn, [&](CDC* pDC) { btn.Draw(pDC); })) << c.image;
+    }
+    btn.m_bPushed = btn.m_bHighlighted = FALSE;
+    sheet.DestroyWindow();
+}
+
+// The simple back button draws the back arrow glyph (the line arrow of the
+// low-colour strip, the wide back arrow of the others, which have no line
+// arrow): black when enabled, light grey when disabled, dark grey when
+// disabled under a dark look.
+TEST(QelPropertySheetTest, SimpleBackButtonGlyphFollowsTheStateAndTheLook) {
+    TestWindow host(0, true);
+    TestPage p0(L"One"), p1(L"Two");
+    CQelPPropertySheet sheet(L"Wizard");
+    sheet.SetLook(6);
+    sheet.AddPage(&p0);
+    sheet.AddPage(&p1);
+    ASSERT_TRUE(sheet.Create(host.Wnd(), WS_CHILD | WS_VISIBLE));
+    CQelPPropSheetBtn& btn = sheet.BackButton;
+    ASSERT_NE(nullptr, btn.GetSafeHwnd());
+    auto count = [&](COLORREF clr) {
+        std::vector<COLORREF> pixels = Picture(btn, [&](CDC* pDC) { btn.Draw(pDC); });
+        return std::count(pixels.begin(), pixels.end(), clr);
+    };
+    btn.EnableWindow(TRUE);
+    EXPECT_GT(count(RGB(0, 0, 0)), 0);
+    btn.EnableWindow(FALSE);
+    EXPECT_EQ(0, count(RGB(0, 0, 0)));
+    EXPECT_GT(count(RGB(192, 192, 192)), 0);
+    {
+        RecordingLookScope look;
+        look.Set(QelVMSlot_IsDarkTheme, TRUE);
+        EXPECT_GT(count(RGB(72, 72, 72)), 0);
+        EXPECT_EQ(0, count(RGB(192, 192, 192)));
+    }
+    // On a 256-colour screen the line arrow of the low-colour strip.
+    {
+        btn.EnableWindow(TRUE);
+        DisplayRecordScope state;
+        g_QelGlobalData.nBitsPerPixel = 8;
+        CQelPMenuImages::CleanUp();
+        EXPECT_GT(count(RGB(0, 0, 0)), 0);
+        EXPECT_GT(CQelPMenuImages::Strip(CQelPMenuImages::ImageBlack).GetCount(), CQelPMenuImages::IdLineArrowLeft);
+    }
+    CQelPMenuImages::CleanUp();
+    sheet.DestroyWindow();
+}
+
+// Themed sheets and their pages fill their backgrounds through the look.
+TEST(QelPropertySheetTest, ThemedSheetAndPagesFillThroughTheLook) {
+    for (bool themed : {true, false}) {
+        RecordingLookScope look;
+        look.Set(QelVMSlot_OnFillDialogBackground, TRUE);
+        TestPage p0(L"One");
+        CQelPPropertySheet sheet(L"Sheet");
+        if (themed) sheet.EnableThemedDrawing(TRUE);
+        sheet.AddPage(&p0);
+        ASSERT_TRUE(sheet.Create());
+        DibCanvas canvas(50, 50, RGB(1, 2, 3));
+        look.ClearLog();
+        p0.SendMessage(WM_ERASEBKGND, (WPARAM)canvas.dc(), 0);
+        EXPECT_EQ(themed ? 1 : 0, look.Count(QelVMSlot_OnFillDialogBackground)) << themed;
+        look.ClearLog();
+        sheet.SendMessage(WM_ERASEBKGND, (WPARAM)canvas.dc(), 0);
+        EXPECT_EQ(themed ? 1 : 0, look.Count(QelVMSlot_OnFillDialogBackground)) << themed;
+        sheet.DestroyWindow();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A sheet that records the page headers it is asked to draw.
+class HeaderSheet : public CQelPPropertySheet {
+public:
+    HeaderSheet() : CQelPPropertySheet(L"Sheet") {}
+    struct Call {
+        int page;
+        CRect band;
+    };
+    std::vector<Call> calls;
+    void OnDrawPageHeader(CDC*, int nPage, CRect rectHeader) override { calls.push_back({nPage, rectHeader}); }
+};
+
+// A page with a header band taller than one pixel asks its sheet to draw
+// the band when it erases its background; the one-pixel band of a themed
+// wizard draws nothing.
+TEST(QelPropertySheetTest, PageHeaderBandIsDrawnByTheSheet) {
+    for (int header : {30, 1}) {
+        TestPage p0(L"One"), p1(L"Two");
+        HeaderSheet sheet;
+        sheet.SetLook(2);
+        sheet.PageHeaderHeight = header;
+        sheet.AddPage(&p0);
+        sheet.AddPage(&p1);
+        ASSERT_TRUE(sheet.Create());
+        sheet.SetActivePage(1);
+        DibCanvas canvas(400, 300, RGB(1, 2, 3));
+        sheet.calls.clear();
+        p1.SendMessage(WM_ERASEBKGND, (WPARAM)canvas.dc(), 0);
+        if (header > 1) {
+            ASSERT_EQ(1u, sheet.calls.size());
+            EXPECT_EQ(1, sheet.calls[0].page);
+            EXPECT_EQ(p1.HeaderRect, sheet.calls[0].band);
+            EXPECT_EQ(header, sheet.calls[0].band.Height());
+        } else {
+            EXPECT_TRUE(sheet.calls.empty());
+        }
+        sheet.DestroyWindow();
+    }
 }
 
 }  // namespace

@@ -20,16 +20,11 @@
 #include "QelGlobalData.h"
 #include "QelRegisteredMessages.h"
 #include "RecordingVisualManager.h"
+#include "TestWindow.h"
 
 namespace {
 
-class Host : public CWnd {
-public:
-    Host() { CreateEx(0, AfxRegisterWndClass(0), L"host", WS_POPUP | WS_VISIBLE, 0, 0, 400, 300, NULL, NULL); }
-    ~Host() override {
-        if (GetSafeHwnd()) DestroyWindow();
-    }
-};
+using Host = PopupHost;
 
 SCROLLINFO Info(int nMin, int nMax, UINT nPage, int nPos) {
     SCROLLINFO si = {sizeof(si), SIF_ALL};

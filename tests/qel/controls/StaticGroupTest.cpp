@@ -101,14 +101,6 @@ TEST(Static, TextFormatFollowsTheStyle) {
     }
 }
 
-// Whether any pixel of the canvas has exactly this colour.
-bool HasPixel(const DibCanvas& canvas, COLORREF color) {
-    for (int y = 0; y < canvas.height(); y++)
-        for (int x = 0; x < canvas.width(); x++)
-            if (canvas.Pixel(x, y) == color) return true;
-    return false;
-}
-
 TEST(Static, TextColourOrderEndsWithTheDisabledColour) {
     RecordingLookScope look;
     const COLORREF dlgText = RGB(10, 120, 10), disabled = RGB(200, 20, 20), own = RGB(20, 20, 200),
@@ -134,7 +126,7 @@ TEST(Static, TextColourOrderEndsWithTheDisabledColour) {
         f.ctrl.EnableWindow(c.enabled);
         DibCanvas canvas(120, 40);
         f.ctrl.OnDraw(CDC::FromHandle(canvas.dc()));
-        EXPECT_TRUE(HasPixel(canvas, c.expected)) << "case own=" << c.own << " backstage=" << c.backstage;
+        EXPECT_GT(canvas.Count(c.expected), 0) << "case own=" << c.own << " backstage=" << c.backstage;
     }
 }
 

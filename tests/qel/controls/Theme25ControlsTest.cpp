@@ -18,6 +18,7 @@
 #include "DibCanvas.h"
 #include "QelGlobalData.h"
 #include "QelRegisteredMessages.h"
+#include "TestWindow.h"
 
 namespace {
 
@@ -27,13 +28,7 @@ std::string Rgb(COLORREF c) {
 }
 #define EXPECT_RGB(expected, actual) EXPECT_EQ(Rgb(expected), Rgb(actual))
 
-class Host : public CWnd {
-public:
-    Host() { CreateEx(0, AfxRegisterWndClass(0), L"host", WS_POPUP | WS_VISIBLE, 0, 0, 400, 300, NULL, NULL); }
-    ~Host() override {
-        if (GetSafeHwnd()) DestroyWindow();
-    }
-};
+using Host = PopupHost;
 
 // Theme 25 for a test: the 2016 look with style 0, removed afterwards.
 class Theme25 : public ::testing::Test {

@@ -10,16 +10,11 @@
 #include "MessagePump.h"
 #include "QelGlobalData.h"
 #include "RecordingVisualManager.h"
+#include "TestWindow.h"
 
 namespace {
 
-class Host : public CWnd {
-public:
-    Host() { CreateEx(0, AfxRegisterWndClass(0), L"host", WS_POPUP | WS_VISIBLE, 0, 0, 400, 300, NULL, NULL); }
-    ~Host() override {
-        if (GetSafeHwnd()) DestroyWindow();
-    }
-};
+using Host = PopupHost;
 
 class LabelTip : public CQelPToolTipCtrl {
 public:

@@ -16,6 +16,7 @@
 #include "QelGlobalData.h"
 #include "QelRegisteredMessages.h"
 #include "RecordingVisualManager.h"
+#include "TestWindow.h"
 
 namespace {
 
@@ -44,12 +45,8 @@ public:
 std::vector<TreeLook::Ask> TreeLook::asked;
 IMPLEMENT_DYNCREATE(TreeLook, RecordingVisualManager)
 
-class Host : public CWnd {
-public:
-    Host() { CreateEx(0, AfxRegisterWndClass(0), L"host", WS_POPUP | WS_VISIBLE, 0, 0, 300, 300, NULL, NULL); }
-    ~Host() override {
-        if (GetSafeHwnd()) DestroyWindow();
-    }
+struct Host : PopupHost {
+    Host() : PopupHost(0, 0, 300, 300) {}
 };
 
 // Opens the reflected custom-draw handler to the tests.

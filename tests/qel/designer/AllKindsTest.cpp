@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 #include <memory>
-#include <random>
 #include <string>
 
 #include "CQelPEdit.h"
@@ -18,8 +17,11 @@
 #include "CQelPVisualContainer.h"
 #include "CQelPVisualInfo.h"
 #include "CQelPWndHostVisualObject.h"
+#include "RecordTestSupport.h"
 #include "ScratchFolder.h"
 #include "TestWindow.h"
+
+using namespace recordtest;
 
 namespace {
 
@@ -31,13 +33,6 @@ class CDescribedEdit : public CQelPEdit {
     DECLARE_SERIAL(CDescribedEdit)
 };
 IMPLEMENT_SERIAL(CDescribedEdit, CQelPEdit, 1)
-
-template <typename T>
-CString Text(const T& record) {
-    CString str;
-    record.ToTag(str);
-    return str;
-}
 
 // One element of every kind, most fields off their defaults.
 void AddEveryKind(VI::XContainer& c) {
@@ -193,34 +188,11 @@ TEST(EveryKind, LoaderAndWriterReproduceTheBytes) {
 // succeeds gives a writable info.
 TEST(EveryKind, MutatedDescriptionsLoadWithoutACrash) {
     const std::wstring base = (LPCWSTR)EveryKindText();
-    std::mt19937 rng(35);
     const wchar_t* inserts[] = {
         L"<",           L">",         L"</",     L"<NODE>",         L"</NODE>",  L"<ANCHOR>",
         L"</ANCHORS>",  L"<ITEM_ID>", L"<TILE>", L"</DATA_OBJECT>", L"1e308",    L"-2147483649",
         L"99999999999", L"&amp;",     L"&",      L"<SCROLLBARS>",   L"<COLORS>", L"<NAME>TreeMapGroup</NAME>"};
-    int loaded = 0;
-    for (int i = 0; i < 1500; i++) {
-        std::wstring text = base;
-        const int edits = 1 + (int)(rng() % 4);
-        for (int e = 0; e < edits && !text.empty(); e++) {
-            const size_t at = rng() % text.size();
-            switch (rng() % 4) {
-            case 0: text[at] = (wchar_t)(32 + rng() % 95); break;
-            case 1: text.resize(at); break;
-            case 2: text.insert(at, inserts[rng() % (sizeof(inserts) / sizeof(inserts[0]))]); break;
-            case 3: text.erase(at, 1 + rng() % 24); break;
-            }
-        }
-        VI info;
-        CQelPVisualInfoLoader loader(info);
-        if (loader.LoadFromBuffer(text.c_str())) {
-            loaded++;
-            CString out;
-            info.ToTag(out);
-            EXPECT_FALSE(out.IsEmpty());
-        }
-    }
-    EXPECT_GT(loaded, 0);
+    EXPECT_GT(LoadMutations(35, base, inserts, 24, 1500), 0);
 }
 
 TEST(EveryKind, ChartIsLeftOutOfAContainerUntilChartsExist) {

@@ -9,25 +9,13 @@
 
 #include "CQelPTagManager.h"
 #include "CQelPVisualInfo.h"
+#include "RecordTestSupport.h"
+
+using namespace recordtest;
 
 namespace {
 
 typedef CQelPVisualInfo VI;
-
-template <typename T>
-CString Text(const T& record) {
-    CString str;
-    record.ToTag(str);
-    return str;
-}
-
-template <typename T>
-std::unique_ptr<T> Read(const CString& strTag) {
-    VI::XElement* p = CreateElementFromTag(strTag);
-    T* pT = dynamic_cast<T*>(p);
-    if (pT == nullptr) delete p;
-    return std::unique_ptr<T>(pT);
-}
 
 }  // namespace
 

@@ -4,7 +4,6 @@
 #include <windows.h>
 
 #include <gtest/gtest.h>
-#include <random>
 #include <string>
 
 #include "CQelPInfoLoader.h"
@@ -13,19 +12,13 @@
 #include "CQelPTextGaugeImpl.h"
 #include "CQelPVisualContainer.h"
 #include "CQelPVisualInfo.h"
+#include "RecordTestSupport.h"
 #include "ScratchFolder.h"
 #include "VersionGaugeDescription.h"
 
-namespace {
+using namespace recordtest;
 
-std::string ResourceBytes(UINT id) {
-    HMODULE h = ::GetModuleHandleW(NULL);
-    HRSRC r = ::FindResourceW(h, MAKEINTRESOURCEW(id), L"QelP_VISUAL_XML");
-    if (r == NULL) return std::string();
-    const DWORD size = ::SizeofResource(h, r);
-    const char* p = (const char*)::LockResource(::LoadResource(h, r));
-    return p != NULL ? std::string(p, size) : std::string();
-}
+namespace {
 
 CString Wrap(const CString& strElements, const CString& strHeader = L"<VERSION>1</VERSION>") {
     return L"<QelP_CONTAINER><HEADER>" + strHeader + L"</HEADER><CONTAINER><ELEMENTS>" + strElements +
@@ -387,33 +380,10 @@ TEST(DescriptionLoader, MutatedDescriptionsLoadWithoutACrash) {
     const std::wstring base(p, n);
     delete[] p;
 
-    std::mt19937 rng(141);
     const wchar_t* inserts[] = {
         L"<",           L">",     L"</",       L"<ELEMENT>",     L"</ELEMENT>", L"99999999999999999999",
         L"-2147483649", L"1e308", L"<COLORS>", L"</TEXT_BRUSH>", L"&amp;",      L"&"};
-    int loaded = 0;
-    for (int i = 0; i < 3000; i++) {
-        std::wstring text = base;
-        const int edits = 1 + (int)(rng() % 4);
-        for (int e = 0; e < edits && !text.empty(); e++) {
-            const size_t at = rng() % text.size();
-            switch (rng() % 4) {
-            case 0: text[at] = (wchar_t)(32 + rng() % 95); break;
-            case 1: text.resize(at); break;
-            case 2: text.insert(at, inserts[rng() % (sizeof(inserts) / sizeof(inserts[0]))]); break;
-            case 3: text.erase(at, 1 + rng() % 16); break;
-            }
-        }
-        CQelPVisualInfo info;
-        CQelPVisualInfoLoader loader(info);
-        if (loader.LoadFromBuffer(text.c_str())) {
-            loaded++;
-            CString out;
-            info.ToTag(out);
-            EXPECT_FALSE(out.IsEmpty());
-        }
-    }
-    EXPECT_GT(loaded, 0);
+    EXPECT_GT(LoadMutations(141, base, inserts, 16, 3000), 0);
 }
 
 TEST(DescriptionWriter, DataAndImageRecordsOmitTheirDefaults) {

@@ -10,36 +10,13 @@
 
 #include "CQelPTagManager.h"
 #include "CQelPVisualInfo.h"
+#include "RecordTestSupport.h"
+
+using namespace recordtest;
 
 namespace {
 
 typedef CQelPVisualInfo VI;
-
-// Lines joined as the writer joins them.
-CString Lines(std::initializer_list<const wchar_t*> lines) {
-    CString str;
-    for (const wchar_t* p : lines) {
-        if (!str.IsEmpty()) str += L"\r\n";
-        str += p;
-    }
-    return str;
-}
-
-template <typename T>
-CString Text(const T& record) {
-    CString str;
-    record.ToTag(str);
-    return str;
-}
-
-// An element record made by the factory from its text.
-template <typename T>
-std::unique_ptr<T> Read(const CString& strTag) {
-    VI::XElement* p = CreateElementFromTag(strTag);
-    T* pT = dynamic_cast<T*>(p);
-    if (pT == nullptr) delete p;
-    return std::unique_ptr<T>(pT);
-}
 
 const VI::XDiagramTextData* Label(const VI::XDiagramElement& e, int i) {
     return dynamic_cast<const VI::XDiagramTextData*>(e.m_arDataObjects[i]);

@@ -13,18 +13,14 @@
 #include "CQelPTextGaugeImpl.h"
 #include "CQelPVisualContainer.h"
 #include "CQelPVisualInfo.h"
+#include "RecordTestSupport.h"
 #include "ScratchFolder.h"
+
+using namespace recordtest;
 
 namespace {
 
 typedef CQelPVisualInfo VI;
-
-template <typename T>
-CString Text(const T& r) {
-    CString s;
-    r.ToTag(s);
-    return s;
-}
 
 CString Wrap(const CString& strElements) {
     return L"<QelP_CONTAINER><HEADER><VERSION>1</VERSION></HEADER><CONTAINER><RECT>0, 0, 600, 400</RECT><ELEMENTS>" +

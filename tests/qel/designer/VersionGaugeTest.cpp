@@ -15,10 +15,13 @@
 #include "CQelPVisualInfo.h"
 #include "DibCanvas.h"
 #include "MessagePump.h"
+#include "RecordTestSupport.h"
 #include "RecordingGraphicsManager.h"
 #include "ScratchFolder.h"
 #include "TestWindow.h"
 #include "VersionGaugeDescription.h"
+
+using namespace recordtest;
 
 namespace {
 
@@ -36,15 +39,6 @@ std::string ReadFileBytes(const std::wstring& path) {
 std::string ShippedBytes() {
     return ReadFileBytes(
         (std::wstring(L"Z:") + CString(VARNHOLD_SOURCE_DIR).GetString() + L"/resources/varnhold/VersionGauge141.xml"));
-}
-
-std::string ResourceBytes(UINT id) {
-    HMODULE h = ::GetModuleHandleW(NULL);
-    HRSRC r = ::FindResourceW(h, MAKEINTRESOURCEW(id), L"QelP_VISUAL_XML");
-    if (r == NULL) return std::string();
-    const DWORD size = ::SizeofResource(h, r);
-    const char* p = (const char*)::LockResource(::LoadResource(h, r));
-    return p != NULL ? std::string(p, size) : std::string();
 }
 
 struct VersionCtrlFixture : ::testing::Test {

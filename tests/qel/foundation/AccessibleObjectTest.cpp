@@ -5,16 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "CQelPBaseAccessibleObject.h"
+#include "ChildVariant.h"
 
 namespace {
-
-VARIANT Child(long id) {
-    VARIANT v;
-    VariantInit(&v);
-    v.vt = VT_I4;
-    v.lVal = id;
-    return v;
-}
 
 VARIANT Foreign() {
     VARIANT v;

@@ -10,6 +10,7 @@
 #include "CQelPDrawManager.h"
 #include "CQelPTransferFunction.h"
 #include "CQelPZoomKernel.h"
+#include "DibCanvas.h"
 #include "QelColorCurves.h"
 #include "QelColorLookupTable.h"
 #include "QelImageProcessing.h"
@@ -425,16 +426,6 @@ TEST(ImageProcessing, MemoryDCKeepsOneBitmapOfTheSize) {
 
 namespace {
 
-// The pixel at (x, y) on screen of any bitmap, through GDI.
-COLORREF ScreenPixel(HBITMAP hbm, int x, int y) {
-    HDC hdc = ::CreateCompatibleDC(NULL);
-    HGDIOBJ old = ::SelectObject(hdc, hbm);
-    COLORREF c = ::GetPixel(hdc, x, y);
-    ::SelectObject(hdc, old);
-    ::DeleteDC(hdc);
-    return c;
-}
-
 TEST(ImageProcessing, RotationTurnsTheSameWayWhateverTheDepth) {
     // A 16 x 8 picture with one marked pixel at (3, 1) on screen. A clockwise
     // quarter turn takes it to (8 - 1 - 1, 3) = (6, 3); a counter-clockwise
@@ -458,11 +449,11 @@ TEST(ImageProcessing, RotationTurnsTheSameWayWhateverTheDepth) {
         HBITMAP cw = RotateBitmap(sources[k], TRUE), ccw = RotateBitmap(sources[k], FALSE);
         ASSERT_NE(cw, (HBITMAP)NULL) << names[k];
         ASSERT_NE(ccw, (HBITMAP)NULL) << names[k];
-        EXPECT_EQ(ScreenPixel(cw, 6, 3), mark) << names[k];
-        EXPECT_EQ(ScreenPixel(cw, 1, 12), RGB(0, 0, 0)) << names[k];
-        EXPECT_EQ(ScreenPixel(cw, 0, 0), RGB(0, 0, 0)) << names[k];
-        EXPECT_EQ(ScreenPixel(ccw, 1, 12), mark) << names[k];
-        EXPECT_EQ(ScreenPixel(ccw, 6, 3), RGB(0, 0, 0)) << names[k];
+        EXPECT_EQ(BitmapPixel(cw, 6, 3), mark) << names[k];
+        EXPECT_EQ(BitmapPixel(cw, 1, 12), RGB(0, 0, 0)) << names[k];
+        EXPECT_EQ(BitmapPixel(cw, 0, 0), RGB(0, 0, 0)) << names[k];
+        EXPECT_EQ(BitmapPixel(ccw, 1, 12), mark) << names[k];
+        EXPECT_EQ(BitmapPixel(ccw, 6, 3), RGB(0, 0, 0)) << names[k];
         ::DeleteObject(cw);
         ::DeleteObject(ccw);
     }

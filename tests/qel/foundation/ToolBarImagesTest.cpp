@@ -30,12 +30,7 @@ uint32_t StripRaw(HBITMAP hbm, int x, int y) {
         ::GdiFlush();
         return ((uint32_t*)d.RowAt(y))[x];
     }
-    HDC hdc = ::CreateCompatibleDC(NULL);
-    HGDIOBJ old = ::SelectObject(hdc, hbm);
-    COLORREF c = ::GetPixel(hdc, x, y);
-    ::SelectObject(hdc, old);
-    ::DeleteDC(hdc);
-    return c;
+    return BitmapPixel(hbm, x, y);
 }
 
 std::wstring TempPath(const wchar_t* name) {

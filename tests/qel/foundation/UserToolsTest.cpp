@@ -86,16 +86,7 @@ struct LookScope {
 
 // A 16x16 icon of one opaque colour.
 HICON SolidIcon(COLORREF color) {
-    BITMAPINFO bi = {};
-    bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
-    bi.bmiHeader.biWidth = 16;
-    bi.bmiHeader.biHeight = -16;
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 32;
-    void* bits = nullptr;
-    HBITMAP color32 = CreateDIBSection(NULL, &bi, DIB_RGB_COLORS, &bits, NULL, 0);
-    DWORD argb = 0xFF000000u | (GetRValue(color) << 16) | (GetGValue(color) << 8) | GetBValue(color);
-    for (int i = 0; i < 16 * 16; ++i) static_cast<DWORD*>(bits)[i] = argb;
+    HBITMAP color32 = OpaqueBitmap(16, 16, [&](int, int) { return color; });
     HBITMAP mask = CreateBitmap(16, 16, 1, 1, NULL);
     HDC dc = CreateCompatibleDC(NULL);
     HGDIOBJ old = SelectObject(dc, mask);

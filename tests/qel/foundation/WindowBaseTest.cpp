@@ -5,18 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "CQelPWnd.h"
+#include "ChildVariant.h"
 #include "QelGlobalData.h"
 #include "QelRegisteredMessages.h"
 
 namespace {
-
-VARIANT Child(long id) {
-    VARIANT v;
-    VariantInit(&v);
-    v.vt = VT_I4;
-    v.lVal = id;
-    return v;
-}
 
 std::wstring Take(BSTR b) {
     std::wstring s = b ? b : L"";

@@ -209,7 +209,11 @@ TEST(WorkspaceState, ViewDoubleClickSendsTheViewsCommandToItsFrame) {
     CQelPWorkspace ws;
     EXPECT_FALSE(ws.OnViewDoubleClick(NULL, 1)) << "no mouse manager";
     CQelPMouseManager mouse;
-    CWnd frame;
+    // A frame window of the class library (the view's top-level frame); it
+    // lives on this stack rather than deleting itself.
+    struct StackFrame : CFrameWnd {
+        void PostNcDestroy() override {}
+    } frame;
     frame.CreateEx(0, AfxRegisterWndClass(0), L"frame", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, NULL, NULL);
     CWnd view;
     view.CreateEx(0, AfxRegisterWndClass(0), L"view", WS_CHILD, 0, 0, 50, 50, frame.GetSafeHwnd(), NULL);

@@ -29,22 +29,7 @@ struct Scene {
 };
 
 HBITMAP SolidBitmap(int cx, int cy, COLORREF c) {
-    void* pBits = nullptr;
-    BITMAPINFO bmi = {};
-    bmi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    bmi.bmiHeader.biWidth = cx;
-    bmi.bmiHeader.biHeight = -cy;
-    bmi.bmiHeader.biPlanes = 1;
-    bmi.bmiHeader.biBitCount = 32;
-    HBITMAP hbm = ::CreateDIBSection(NULL, &bmi, DIB_RGB_COLORS, &pBits, NULL, 0);
-    DWORD* px = (DWORD*)pBits;
-    for (int i = 0; i < cx * cy; i++) px[i] = 0xFF000000 | (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c);
-    return hbm;
-}
-
-bool Near(COLORREF a, COLORREF b, int tol) {
-    return std::abs(GetRValue(a) - GetRValue(b)) <= tol && std::abs(GetGValue(a) - GetGValue(b)) <= tol &&
-           std::abs(GetBValue(a) - GetBValue(b)) <= tol;
+    return OpaqueBitmap(cx, cy, [&](int, int) { return c; });
 }
 
 RECT InkBox(const DibCanvas& c) {
@@ -204,8 +189,8 @@ TEST(D2dGdiEquivalence, ScenesAgreeAtInteriorPoints) {
         }
         for (const POINT& p : scene.samples) {
             const COLORREF g = gdiCanvas.Pixel(p.x, p.y), d = d2dCanvas.Pixel(p.x, p.y);
-            EXPECT_TRUE(Near(g, d, 24)) << scene.name << " at " << p.x << "," << p.y << ": GDI " << std::hex << g
-                                        << " Direct2D " << d;
+            EXPECT_TRUE(NearColor(g, d, 24))
+                << scene.name << " at " << p.x << "," << p.y << ": GDI " << std::hex << g << " Direct2D " << d;
         }
         compared++;
     }

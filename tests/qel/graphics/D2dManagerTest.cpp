@@ -48,36 +48,8 @@ public:
     BOOL began = FALSE;
 };
 
-bool Near(COLORREF a, COLORREF b, int tol) {
-    return std::abs(GetRValue(a) - GetRValue(b)) <= tol && std::abs(GetGValue(a) - GetGValue(b)) <= tol &&
-           std::abs(GetBValue(a) - GetBValue(b)) <= tol;
-}
-
-// Non-white pixels inside the rectangle.
-int InkIn(const DibCanvas& c, int l, int t, int r, int b) {
-    int n = 0;
-    for (int y = t; y < b; y++)
-        for (int x = l; x < r; x++)
-            if (c.Pixel(x, y) != kWhite) n++;
-    return n;
-}
-
 HBITMAP TwoHalvesBitmap(int cx, int cy, COLORREF left, COLORREF right) {
-    void* pBits = nullptr;
-    BITMAPINFO bmi = {};
-    bmi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    bmi.bmiHeader.biWidth = cx;
-    bmi.bmiHeader.biHeight = -cy;
-    bmi.bmiHeader.biPlanes = 1;
-    bmi.bmiHeader.biBitCount = 32;
-    HBITMAP hbm = ::CreateDIBSection(NULL, &bmi, DIB_RGB_COLORS, &pBits, NULL, 0);
-    DWORD* px = (DWORD*)pBits;
-    for (int y = 0; y < cy; y++)
-        for (int x = 0; x < cx; x++) {
-            const COLORREF c = x < cx / 2 ? left : right;
-            px[y * cx + x] = 0xFF000000 | (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c);
-        }
-    return hbm;
+    return OpaqueBitmap(cx, cy, [&](int x, int) { return x < cx / 2 ? left : right; });
 }
 
 }  // namespace
@@ -151,8 +123,8 @@ TEST(D2dManager, TopBottomGradientRunsFromTheSecondColourToTheFirst) {
     ASSERT_TRUE(c.began);
     c.manager->FillRectangle(CQelPRect(0, 0, 100, 50), CQelPBrush(kRed, kBlue, CQelPBrush::GradientTopBottom));
     c.Finish();
-    EXPECT_TRUE(Near(c.At(50, 0), RGB(0, 0, 255), 30)) << std::hex << c.At(50, 0);
-    EXPECT_TRUE(Near(c.At(50, 49), RGB(255, 0, 0), 30)) << std::hex << c.At(50, 49);
+    EXPECT_TRUE(NearColor(c.At(50, 0), RGB(0, 0, 255), 30)) << std::hex << c.At(50, 0);
+    EXPECT_TRUE(NearColor(c.At(50, 49), RGB(255, 0, 0), 30)) << std::hex << c.At(50, 49);
 }
 
 TEST(D2dManager, RadialTopLeftGradientIsLaidOverTheShape) {
@@ -184,7 +156,7 @@ TEST(D2dManager, ManagerOpacityScalesTheBrushForTheCallOnly) {
     ASSERT_NE(brush.GetHandle(), nullptr);
     EXPECT_FLOAT_EQ(((ID2D1Brush*)brush.GetHandle())->GetOpacity(), 0.8f);
     // Red at 0.4 over white.
-    EXPECT_TRUE(Near(c.At(20, 20), RGB(255, 153, 153), 6)) << std::hex << c.At(20, 20);
+    EXPECT_TRUE(NearColor(c.At(20, 20), RGB(255, 153, 153), 6)) << std::hex << c.At(20, 20);
 }
 
 TEST(D2dManager, CopyClipHoldsAFill) {
@@ -314,7 +286,7 @@ TEST(D2dManager, FamilyWithoutSubstituteStillInksAndTheFormatKeepsItsFamily) {
     CQelPTextFormat tf(L"\u5B8B\u4F53", -12.0f, 600, 0, L"zh-CN");
     c.manager->DrawText(L"\u7248\u672C:3.1.5.0", CQelPRect(0, 0, 200, 40), tf, CQelPBrush(CQelPColor(RGB(0, 0, 0))));
     c.Finish();
-    EXPECT_GT(InkIn(c.canvas, 0, 0, 200, 40), 20);
+    EXPECT_GT(c.canvas.CountOther(kWhite, CRect(0, 0, 200, 40)), 20);
     EXPECT_EQ(tf.GetFontFamily(), CString(L"\u5B8B\u4F53"));
     ASSERT_NE(nullptr, tf.GetHandle());
     IDWriteTextFormat* p = (IDWriteTextFormat*)tf.GetHandle();
@@ -369,9 +341,9 @@ TEST_P(D2dTextInk, AlignmentsPutTheInk) {
         tf.SetTextVerticalAlignment(k.vert);
         c.manager->DrawText(L"\u4E2D\u6587", CQelPRect(0, 0, 200, 80), tf, CQelPBrush(CQelPColor(RGB(0, 0, 0))));
         c.Finish();
-        const int all = InkIn(c.canvas, 0, 0, 200, 80);
+        const int all = c.canvas.CountOther(kWhite, CRect(0, 0, 200, 80));
         EXPECT_GT(all, 20) << k.horz;
-        EXPECT_EQ(InkIn(c.canvas, k.l, k.t, k.r, k.b), all) << k.horz << "," << k.vert;
+        EXPECT_EQ(c.canvas.CountOther(kWhite, CRect(k.l, k.t, k.r, k.b)), all) << k.horz << "," << k.vert;
     }
 }
 
@@ -385,8 +357,8 @@ TEST(D2dManager, EllipsisTrimsWithinTheWidth) {
     c.manager->DrawText(_T("a rather long line of words that does not fit"), CQelPRect(0, 0, 80, 40), tf,
                         CQelPBrush(CQelPColor(RGB(0, 0, 0))));
     c.Finish();
-    EXPECT_GT(InkIn(c.canvas, 0, 0, 80, 40), 20);
-    EXPECT_EQ(InkIn(c.canvas, 82, 0, 200, 40), 0);
+    EXPECT_GT(c.canvas.CountOther(kWhite, CRect(0, 0, 80, 40)), 20);
+    EXPECT_EQ(c.canvas.CountOther(kWhite, CRect(82, 0, 200, 40)), 0);
 }
 
 TEST(D2dManager, TextSizeIsTheLayoutMetrics) {
@@ -556,7 +528,7 @@ TEST(D2dManager, ImageEffectsTintAndShadeTheRealisedPicture) {
         c.manager->DrawImage(tinted, CQelPPoint(25, 0));
         c.manager->DrawImage(dark, CQelPPoint(50, 0));
         c.Finish();
-        EXPECT_TRUE(Near(RGB(128, 128, 128), c.At(10, 10), 2)) << std::hex << c.At(10, 10);
+        EXPECT_TRUE(NearColor(RGB(128, 128, 128), c.At(10, 10), 2)) << std::hex << c.At(10, 10);
         EXPECT_GT(GetRValue(c.At(35, 10)), GetBValue(c.At(35, 10)) + 40) << std::hex << c.At(35, 10);
         EXPECT_LT(GetRValue(c.At(60, 10)), 110) << std::hex << c.At(60, 10);
     }
@@ -615,10 +587,10 @@ TEST(D2dManager, SideGeometriesTakeTheBevelRimAndFaceTopToBottom) {
     c.Finish();
     // The rim runs from the light colour at its top to the dark one at its
     // bottom, the face from white to the brush colour.
-    EXPECT_TRUE(Near((COLORREF)clrLight, c.At(50, 10), 12)) << std::hex << c.At(50, 10);
-    EXPECT_TRUE(Near((COLORREF)clrDark, c.At(50, 39), 12)) << std::hex << c.At(50, 39);
-    EXPECT_TRUE(Near(kWhite, c.At(50, 50), 12)) << std::hex << c.At(50, 50);
-    EXPECT_TRUE(Near((COLORREF)clrBase, c.At(50, 89), 12)) << std::hex << c.At(50, 89);
+    EXPECT_TRUE(NearColor((COLORREF)clrLight, c.At(50, 10), 12)) << std::hex << c.At(50, 10);
+    EXPECT_TRUE(NearColor((COLORREF)clrDark, c.At(50, 39), 12)) << std::hex << c.At(50, 39);
+    EXPECT_TRUE(NearColor(kWhite, c.At(50, 50), 12)) << std::hex << c.At(50, 50);
+    EXPECT_TRUE(NearColor((COLORREF)clrBase, c.At(50, 89), 12)) << std::hex << c.At(50, 89);
     EXPECT_EQ(kWhite, c.At(50, 45));
 }
 

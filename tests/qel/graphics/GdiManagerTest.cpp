@@ -33,23 +33,13 @@ public:
     std::unique_ptr<CQelPGraphicsManagerGDI> manager;
 };
 
-bool Near(COLORREF a, COLORREF b, int tol) {
-    return std::abs(GetRValue(a) - GetRValue(b)) <= tol && std::abs(GetGValue(a) - GetGValue(b)) <= tol &&
-           std::abs(GetBValue(a) - GetBValue(b)) <= tol;
-}
-
 // Whether the colour is closer to red than to blue.
 bool Reddish(COLORREF c) { return GetRValue(c) > GetBValue(c) + 40; }
 
 bool Bluish(COLORREF c) { return GetBValue(c) > GetRValue(c) + 40; }
 
 HBITMAP TwoHalvesBitmap(int cx, int cy, COLORREF left, COLORREF right) {
-    void* pBits = nullptr;
-    HBITMAP hbmp = CQelPDrawManager::CreateBitmap32(CSize(cx, -cy), &pBits);
-    DWORD* px = (DWORD*)pBits;
-    for (int y = 0; y < cy; y++)
-        for (int x = 0; x < cx; x++) px[y * cx + x] = CQelPDrawManager::PixelFromColor(x < cx / 2 ? left : right, 255);
-    return hbmp;
+    return OpaqueBitmap(cx, cy, [&](int x, int) { return x < cx / 2 ? left : right; });
 }
 
 TEST(GdiManager, HorizontalThinLineIsOnePenRow) {
@@ -133,10 +123,10 @@ TEST(GdiManager, TransparentRadialFillIsRadialAndHalfBlended) {
         EXPECT_GT(brush.GetImageList().GetCount(), 0);
         c.Finish();
         // Centre: colour 2 (blue) at half opacity over white.
-        EXPECT_TRUE(Near(RGB(128, 128, 255), c.At(50, 50), 12)) << std::hex << c.At(50, 50);
+        EXPECT_TRUE(NearColor(RGB(128, 128, 255), c.At(50, 50), 12)) << std::hex << c.At(50, 50);
         // Radial: the four edge middles look alike, and differ from the centre.
         const COLORREF top = c.At(50, 1), left = c.At(1, 50), bottom = c.At(50, 99), right = c.At(99, 50);
-        EXPECT_TRUE(Near(top, left, 12) && Near(top, bottom, 12) && Near(top, right, 12))
+        EXPECT_TRUE(NearColor(top, left, 12) && NearColor(top, bottom, 12) && NearColor(top, right, 12))
             << std::hex << top << " " << left << " " << bottom << " " << right;
         EXPECT_GT(GetRValue(top), GetRValue(c.At(50, 50)) + 20);
         c.manager.reset();  // the cleanup clears the alpha image
@@ -480,7 +470,7 @@ TEST(GdiManager, ImageEffectsTintAndShadeTheRealisedPicture) {
         c.manager->DrawImage(tinted, CQelPPoint(25, 0));
         c.manager->DrawImage(dark, CQelPPoint(50, 0));
         c.Finish();
-        EXPECT_TRUE(Near(RGB(128, 128, 128), c.At(10, 10), 2)) << std::hex << c.At(10, 10);
+        EXPECT_TRUE(NearColor(RGB(128, 128, 128), c.At(10, 10), 2)) << std::hex << c.At(10, 10);
         EXPECT_TRUE(Reddish(c.At(35, 10))) << std::hex << c.At(35, 10);
         EXPECT_LT(GetRValue(c.At(60, 10)), 110) << std::hex << c.At(60, 10);
     }

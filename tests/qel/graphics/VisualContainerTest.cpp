@@ -446,3 +446,80 @@ TEST_F(ExportFixture, ObjectInsideTheRectangleIsInThePicture) {
     EXPECT_EQ(0xFFFFFFFFu, At(h, 80, 45));
     ::DeleteObject(h);
 }
+
+#include "MessagePump.h"
+#include "TestWindow.h"
+
+namespace {
+
+// A data object that tells how its animation was started.
+class ProbeData : public CQelPVisualDataObject {
+public:
+    explicit ProbeData(double dblValue) : CQelPVisualDataObject(dblValue) {}
+    double Duration() const { return m_dblDuration; }
+    int Transition() const { return m_nTransition; }
+};
+
+// A child window that records the part of it each paint covers.
+class PaintProbe : public CWnd {
+public:
+    std::vector<CRect> painted;
+
+protected:
+    afx_msg void OnPaint() {
+        CPaintDC dc(this);
+        painted.push_back(dc.m_ps.rcPaint);
+    }
+    DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(PaintProbe, CWnd)
+    ON_WM_PAINT()
+END_MESSAGE_MAP()
+
+// A shown owner window that records its paints.
+struct ProbedOwner {
+    TestWindow host{0, true};
+    PaintProbe wnd;
+    ProbedOwner() {
+        EXPECT_TRUE(
+            wnd.CreateEx(0, AfxRegisterWndClass(0), L"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 100), host.Wnd(), 1));
+        FlushEvents();
+        wnd.painted.clear();
+    }
+    ~ProbedOwner() { wnd.DestroyWindow(); }
+};
+
+}  // namespace
+
+// An animated value takes the time per unit of the value range: 500 on a
+// range of 100 is five seconds, with no redraw of its own.
+TEST(BaseVisualObject, SetValueWithATimeAnimatesOverTheRange) {
+    ProbedOwner owner;
+    TestObject o(CQelPRect(10, 10, 50, 50));
+    o.SetOwner(&owner.wnd);
+    o.range = 100.0;
+    ProbeData* pData = new ProbeData(1.0);
+    o.AddData(pData);
+    EXPECT_TRUE(o.SetValue(60.0, 0, 500, TRUE));
+    EXPECT_TRUE(pData->IsRunning());
+    EXPECT_DOUBLE_EQ(5.0, pData->Duration());
+    EXPECT_EQ(QelAnimationCubic, pData->Transition());
+    EXPECT_EQ(60.0, o.GetValue(0));
+    EXPECT_TRUE(owner.wnd.painted.empty());
+    pData->StopAnimation(FALSE);
+}
+
+// Redraw paints the object's place in the owner at once, less the scroll
+// offset; nothing while automatic redrawing is off.
+TEST(BaseVisualObject, RedrawPaintsTheShiftedRectangleAtOnce) {
+    ProbedOwner owner;
+    TestObject o(CQelPRect(20.7, 30.2, 60.9, 70.5));
+    o.SetOwner(&owner.wnd);
+    o.SetScrollOffset(CQelPPoint(10, 5));
+    o.Redraw();
+    ASSERT_EQ(1u, owner.wnd.painted.size());  // painted before Redraw returned
+    EXPECT_EQ(CRect(10, 25, 50, 65), owner.wnd.painted[0]);
+    o.SetAutoRedraw(FALSE);
+    o.Redraw();
+    EXPECT_EQ(1u, owner.wnd.painted.size());
+}

@@ -842,3 +842,140 @@ TEST_F(CtrlFixture, APopupTipWithACalloutSetsItsTailAndLiftsItsBorder) {
         EXPECT_EQ(RGB(250, 250, 230), pPopup->m_Colors.clrFill);
     }
 }
+
+#include "AfxBoxRecorder.h"
+#include "ClipboardHolder.h"
+#include "MessagePump.h"
+
+namespace {
+
+// An object that records the passes it is drawn in.
+class PassObject : public CQelPBaseVisualObject {
+public:
+    explicit PassObject(const CQelPRect& rect) { m_rect = rect; }
+    void OnDraw(CQelPGraphicsManager* pGM, const CQelPRect&, DWORD dwFlags) override {
+        passes.push_back(dwFlags);
+        if (dwFlags & 1) pGM->FillRectangle(m_rect, CQelPBrush(CQelPColor(RGB(0, 0, 255))));
+    }
+    std::vector<DWORD> passes;
+};
+
+CSize ClipboardBitmapSize() {
+    CSize size(0, 0);
+    if (!::OpenClipboard(NULL)) return size;
+    HBITMAP bmp = (HBITMAP)::GetClipboardData(CF_BITMAP);
+    BITMAP info = {};
+    if (bmp != NULL && ::GetObjectW(bmp, sizeof(info), &info)) size = CSize(info.bmWidth, info.bmHeight);
+    ::CloseClipboard();
+    return size;
+}
+
+}  // namespace
+
+// The control's copy commands put the picture of the container, or of its
+// whole content, on the clipboard as a bitmap. The window is not painted
+// while the export draws through the control's own manager; only a copy of
+// the whole content, which scrolls the picture, repaints it afterwards.
+TEST(VisualCtrl, CopiesPutThePictureOnTheClipboardWithoutPaintingMidway) {
+    TestWindow parent{0, true};
+    CQelPVisualContainerCtrl ctrl;
+    ASSERT_TRUE(ctrl.Create(CRect(0, 0, 200, 100), parent.Wnd(), 100));
+    ctrl.SetGraphicsManager(new CQelPGraphicsManagerGDI(NULL, FALSE));
+    CQelPVisualContainer* pContainer = ctrl.GetVisualContainer();
+    pContainer->EnableScrollBars(TRUE);
+    PassObject* p = new PassObject(CQelPRect(150, 60, 300, 140));
+    pContainer->Add(p);
+    ctrl.UpdateWindow();
+    FlushEvents();
+    ASSERT_FALSE(p->passes.empty());  // the window is shown and painted
+
+    p->passes.clear();
+    {
+        AfxBoxRecorder boxes;
+        ASSERT_TRUE(ctrl.CopyToClipboard());
+        EXPECT_EQ(0, boxes.count());
+    }
+    EXPECT_EQ((std::vector<DWORD>{1, 2}), p->passes);
+    const CQelPRect rect = pContainer->GetRect();
+    EXPECT_EQ(CSize((int)rect.Width(), (int)rect.Height()), ClipboardBitmapSize());
+
+    p->passes.clear();
+    ASSERT_TRUE(ctrl.CopyContentToClipboard());
+    EXPECT_EQ((std::vector<DWORD>{1, 2, 1, 2}), p->passes);  // the picture, then the repaint
+    EXPECT_EQ(CSize(310, 150), ClipboardBitmapSize());
+
+    {
+        ClipboardHolder holder;
+        ASSERT_TRUE(holder.holding());
+        AfxBoxRecorder boxes;
+        EXPECT_FALSE(ctrl.CopyToClipboard());
+        EXPECT_EQ(1, boxes.count());
+    }
+    ctrl.DestroyWindow();
+}
+
+#include "CQelPPopupMenu.h"
+
+// While a library popup menu is open the wheel is not the control's; a press
+// that the container takes closes the menu first.
+TEST_F(CtrlFixture, AnOpenLibraryMenuKeepsTheWheelAndClosesOnAPressTheObjectTakes) {
+    CQelPVisualContainer* c = ctrl.GetVisualContainer();
+    InkObject* p = new InkObject(CQelPRect(0, 0, 300, 1000));
+    c->Add(p);
+    c->EnableScrollBars(TRUE);  // the wheel scrolls the container
+    CPoint screen(20, 20);
+    ctrl.ClientToScreen(&screen);
+    HMENU hMenu = ::CreatePopupMenu();
+    ::AppendMenuW(hMenu, MF_STRING, 100, L"item");
+    CQelPPopupMenu* menu = new CQelPPopupMenu;
+    ASSERT_TRUE(menu->Create(parent.Wnd(), 600, 400, hMenu, FALSE, TRUE));
+    const HWND hwndMenu = menu->GetSafeHwnd();
+    ASSERT_EQ(menu, CQelPPopupMenu::GetActiveMenu());
+    EXPECT_FALSE(Translate(WM_MOUSEWHEEL, MAKEWPARAM(0, (WORD)(short)-120), screen.x, screen.y));
+    EXPECT_EQ(0, c->GetScrollOffset().y);
+    EXPECT_TRUE(::IsWindow(hwndMenu));
+
+    EXPECT_TRUE(Translate(WM_LBUTTONDOWN, MK_LBUTTON, 20, 20));
+    EXPECT_FALSE(::IsWindow(hwndMenu));
+    EXPECT_EQ(nullptr, CQelPPopupMenu::GetActiveMenu());
+    Translate(WM_LBUTTONUP, 0, 20, 20);
+    EXPECT_TRUE(Translate(WM_MOUSEWHEEL, MAKEWPARAM(0, (WORD)(short)-120), screen.x, screen.y));
+    EXPECT_GT(c->GetScrollOffset().y, 0);
+}
+
+// A press on a scroll button of the frame repeats on timer 1002 (the second
+// button) every 200 ms while the cursor stays on the button; the release
+// ends it.
+TEST_F(CtrlFixture, AHeldScrollButtonRepeatsOnItsTimerWhileTheCursorStaysOnIt) {
+    CQelPVisualContainer* c = ctrl.GetVisualContainer();
+    c->Add(new InkObject(CQelPRect(0, 0, 300, 1000)));
+    c->EnableScrollBars(TRUE);
+    const CQelPRect button = c->GetVertScrollBar().GetSecondButtonRect();
+    ASSERT_FALSE(button.IsRectEmpty());
+    CRect rectWindow;
+    ctrl.GetWindowRect(&rectWindow);
+    const CPoint onButton(rectWindow.left + (int)((button.left + button.right) / 2),
+                          rectWindow.top + (int)((button.top + button.bottom) / 2));
+    ::SetCursorPos(onButton.x, onButton.y);
+    const DWORD start = ::GetTickCount();
+    ctrl.SendMessage(WM_NCLBUTTONDOWN, HTBORDER, MAKELPARAM(onButton.x, onButton.y));
+    EXPECT_TRUE(ctrl.IsCaptured());
+    EXPECT_EQ(1002, c->GetAutoRepeatID());
+    const double pos = c->GetVertScrollBar().GetPos();
+    EXPECT_GT(pos, 0.0);  // the press itself steps
+
+    MSG tick = {};
+    ASSERT_TRUE(TakeTimerMessage(ctrl.GetSafeHwnd(), 2000, tick));
+    EXPECT_EQ(1002u, tick.wParam);
+    EXPECT_GE(::GetTickCount() - start, 150u);
+    EXPECT_TRUE(ctrl.PreTranslateMessage(&tick));  // on the button: one more step
+    EXPECT_GT(c->GetVertScrollBar().GetPos(), pos);
+    const double stepped = c->GetVertScrollBar().GetPos();
+    ::SetCursorPos(rectWindow.left + 5, rectWindow.top + 5);
+    EXPECT_FALSE(ctrl.PreTranslateMessage(&tick));  // off it: left to the window
+    EXPECT_EQ(stepped, c->GetVertScrollBar().GetPos());
+
+    Translate(WM_LBUTTONUP, 0, 5, 5);
+    EXPECT_FALSE(ctrl.IsCaptured());
+    EXPECT_FALSE(TakeTimerMessage(ctrl.GetSafeHwnd(), 500, tick));
+}

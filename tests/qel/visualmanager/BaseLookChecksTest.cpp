@@ -25,10 +25,10 @@ TEST_F(BaseLookChecks, CheckBoxIsDrawnInTheCentredSquare) {
     CDC* pDC = CDC::FromHandle(canvas.dc());
     m_pLook->OnDrawCheckBoxEx(pDC, CRect(0, 0, 20, 13), 0, TRUE, FALSE, TRUE);
 
-    EXPECT_EQ(0, CountChanged(canvas, Back, RECT{0, 0, 4, 13})) << "left of the square";
-    EXPECT_EQ(0, CountChanged(canvas, Back, RECT{17, 0, 24, 13})) << "right of the square";
-    EXPECT_GT(CountChanged(canvas, Back, RECT{4, 0, 5, 13}), 0) << "focus rectangle on the square's left edge";
-    EXPECT_GT(CountChanged(canvas, Back, RECT{16, 0, 17, 13}), 0) << "and on its right edge";
+    EXPECT_EQ(0, canvas.CountOther(Back, RECT{0, 0, 4, 13})) << "left of the square";
+    EXPECT_EQ(0, canvas.CountOther(Back, RECT{17, 0, 24, 13})) << "right of the square";
+    EXPECT_GT(canvas.CountOther(Back, RECT{4, 0, 5, 13}), 0) << "focus rectangle on the square's left edge";
+    EXPECT_GT(canvas.CountOther(Back, RECT{16, 0, 17, 13}), 0) << "and on its right edge";
     // Inside: the outer 3-D frame, the inner one, the window fill.
     EXPECT_EQ(DkShadow, canvas.Pixel(5, 6));
     EXPECT_EQ(Hilite, canvas.Pixel(15, 6));
@@ -67,13 +67,13 @@ TEST_F(BaseLookChecks, CheckStatesAndTheCheckerboard) {
 
         // The interior inside both frames: (3, 3) to (13, 13).
         const RECT inner = {3, 3, 13, 13};
-        const int nFill = CountColor(canvas, Window, inner);
+        const int nFill = canvas.Count(Window, inner);
         EXPECT_EQ(c.bGlyph || c.bChecker ? true : false, nFill < 100) << "interior covered";
         if (c.bChecker) {
             // The pattern alternates the DC's text and background colours pixel by pixel.
             const RECT pattern = {4, 4, 12, 12};
-            EXPECT_EQ(32, CountColor(canvas, RGB(0, 0, 0), pattern));
-            EXPECT_EQ(32, CountColor(canvas, RGB(255, 255, 255), pattern));
+            EXPECT_EQ(32, canvas.Count(RGB(0, 0, 0), pattern));
+            EXPECT_EQ(32, canvas.Count(RGB(255, 255, 255), pattern));
             EXPECT_NE(canvas.Pixel(5, 5), canvas.Pixel(6, 5));
             EXPECT_NE(canvas.Pixel(5, 5), canvas.Pixel(5, 6));
             EXPECT_EQ(canvas.Pixel(5, 5), canvas.Pixel(6, 6));
@@ -205,7 +205,7 @@ TEST_F(BaseLookChecks, ExpandoButtonThemedByPartAndState) {
         EXPECT_EQ(13, ThemeSpy::calls[0].nPart);
         EXPECT_EQ(c.nState, ThemeSpy::calls[0].nState);
     }
-    EXPECT_EQ(0, CountChanged(canvas, Back, RECT{0, 0, 20, 20})) << "the spy draws nothing";
+    EXPECT_EQ(0, canvas.CountOther(Back, RECT{0, 0, 20, 20})) << "the spy draws nothing";
 
     // In high contrast the theme is left alone and the ellipse drawn.
     PinDisplay(32, TRUE);
@@ -240,7 +240,7 @@ TEST_F(BaseLookChecks, ThemedEntryPointsAndItems) {
     EXPECT_EQ(1, ThemeSpy::calls[0].nPart);
     EXPECT_FALSE(m_pLook->OnDrawThemedComboDropButton(pDC, CRect(0, 0, 20, 20), FALSE, TRUE, TRUE));
     EXPECT_FALSE(m_pLook->OnDrawThemedComboBorder(pDC, CRect(0, 0, 20, 20), FALSE, TRUE, TRUE));
-    EXPECT_EQ(0, CountChanged(canvas, Back, RECT{0, 0, 20, 20}));
+    EXPECT_EQ(0, canvas.CountOther(Back, RECT{0, 0, 20, 20}));
     EXPECT_EQ(WindowText, m_pLook->GetItemTextColor(0));
 
     // Pressed wins over hot; an item that is neither draws nothing.
@@ -260,12 +260,12 @@ TEST_F(BaseLookChecks, ThemedEntryPointsAndItems) {
     QelHotPressedItem unchecked;
     canvas.Fill(Back);
     EXPECT_TRUE(m_pLook->OnFillCheckedItem(pDC, CRect(2, 2, 18, 18), &unchecked));
-    EXPECT_EQ(0, CountChanged(canvas, Back, RECT{0, 0, 20, 20}));
+    EXPECT_EQ(0, canvas.CountOther(Back, RECT{0, 0, 20, 20}));
     QelHotPressedItem checked;
     checked.bChecked = TRUE;
     EXPECT_TRUE(m_pLook->OnFillCheckedItem(pDC, CRect(2, 2, 18, 18), &checked));
     EXPECT_EQ(Back, canvas.Pixel(2, 10));
-    EXPECT_EQ(14 * 14, CountChanged(canvas, Back, RECT{3, 3, 17, 17}));
+    EXPECT_EQ(14 * 14, canvas.CountOther(Back, RECT{3, 3, 17, 17}));
     EXPECT_FALSE(m_pLook->OnFillCheckedItem(pDC, CRect(2, 2, 18, 18), NULL));
 }
 
@@ -287,7 +287,7 @@ TEST_F(BaseLookChecks, PinButtonAndListImageSize) {
         m_pLook->OnDrawPinButton(CDC::FromHandle(drawn.dc()), &rect, c.bPinned, c.bOnLight, 0, 0, c.bSpecial);
         CQelPMenuImages::DrawCentered(CDC::FromHandle(expected.dc()), c.nGlyph, CRect(rect), c.nVariant);
         EXPECT_TRUE(drawn.SameColors(expected)) << "glyph " << c.nGlyph << " variant " << c.nVariant;
-        EXPECT_GT(CountChanged(drawn, RGB(90, 10, 90), rect), 0);
+        EXPECT_GT(drawn.CountOther(RGB(90, 10, 90), rect), 0);
     }
 }
 
@@ -346,7 +346,7 @@ TEST_F(BaseLookChecks, GlassCheckBoxAndBorder) {
         canvas.Fill(Back);
         m_pLook->OnDrawCheckBoxEx(pDC, CRect(0, 0, 16, 16), 1, FALSE, FALSE, FALSE);
         EXPECT_EQ(Face, canvas.Pixel(2, 2)) << "disabled ground";
-        EXPECT_LT(CountColor(canvas, Face, RECT{2, 2, 14, 14}), 144) << "a mark is drawn";
+        EXPECT_LT(canvas.Count(Face, RECT{2, 2, 14, 14}), 144) << "a mark is drawn";
         g_bDrawOnGlass = FALSE;
         m_pLook->SetCustomCheckMark(FALSE);
     }

@@ -102,7 +102,7 @@ TEST_F(BaseLookControls, GroupBoxFrameAndCaption) {
     EXPECT_EQ(DkShadow, canvas.Pixel(nHalf - 1, nHalf));
     EXPECT_NE(DkShadow, canvas.Pixel(nHalf + 1, nHalf)) << "under the caption";
     EXPECT_EQ(DkShadow, canvas.Pixel(nHalf + sizeCaption.cx + nHalf + 1, nHalf));
-    EXPECT_GT(CountColor(canvas, RGB(200, 0, 0)), 0) << "the caption in the DC's colours";
+    EXPECT_GT(canvas.Count(RGB(200, 0, 0)), 0) << "the caption in the DC's colours";
 
     // The caller's clip region is given back (none here).
     CRgn rgn;
@@ -261,7 +261,7 @@ TEST_F(BaseLookControls, InfoTipGlyph) {
         const int x = c.nHeight / 2;
         const int y0 = gu.ScaleByDPI(1);
         if (c.bStem) {
-            EXPECT_GT(CountColor(canvas, RGB(147, 175, 215)), 0) << "frame";
+            EXPECT_GT(canvas.Count(RGB(147, 175, 215)), 0) << "frame";
         }
         EXPECT_EQ(RGB(90, 127, 173), canvas.Pixel(x, y0 + gu.ScaleByDPI(2))) << "dot";
         const int yStem = y0 + gu.ScaleByDPI(5);
@@ -271,7 +271,7 @@ TEST_F(BaseLookControls, InfoTipGlyph) {
     PinDisplay(8, FALSE);
     DibCanvas canvas(40, 40, Back);
     m_pLook->OnDrawInfoTip(CDC::FromHandle(canvas.dc()), CRect(0, 0, 21, 21), NULL);
-    EXPECT_GT(CountColor(canvas, ::GetSysColor(COLOR_HIGHLIGHT)), 0);
+    EXPECT_GT(canvas.Count(::GetSysColor(COLOR_HIGHLIGHT)), 0);
     EXPECT_EQ(Hilite, canvas.Pixel(4, 10));
 }
 
@@ -354,7 +354,7 @@ TEST_F(BaseLookControls, SliderChannelThemedParts) {
         EXPECT_EQ(c.nPart, ThemeSpy::calls[0].nPart);
         EXPECT_EQ(1, ThemeSpy::calls[0].nState);
     }
-    EXPECT_EQ(0, CountChanged(canvas, Back, RECT{0, 0, 60, 60})) << "the spy draws, the plain frame does not";
+    EXPECT_EQ(0, canvas.CountOther(Back, RECT{0, 0, 60, 60})) << "the spy draws, the plain frame does not";
     // In high contrast the plain frame.
     PinDisplay(32, TRUE);
     ThemeSpy::calls.clear();

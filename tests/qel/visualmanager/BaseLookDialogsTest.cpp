@@ -155,11 +155,11 @@ TEST_F(BaseLookDialogs, DialogBackgrounds) {
     NoBrushLook noBrush;
     canvas.Fill(Back);
     EXPECT_FALSE(noBrush.OnFillDialogBackground(pDC, NULL, CRect(0, 0, 20, 20)));
-    EXPECT_EQ(0, CountChanged(canvas, Back, RECT{0, 0, 20, 20}));
+    EXPECT_EQ(0, canvas.CountOther(Back, RECT{0, 0, 20, 20}));
     noBrush.OnDrawDialogButtonsArea(pDC, NULL, CRect(0, 0, 20, 20));
-    EXPECT_EQ(0, CountChanged(canvas, Back, RECT{0, 0, 20, 20}));
+    EXPECT_EQ(0, canvas.CountOther(Back, RECT{0, 0, 20, 20}));
     noBrush.OnFillDialogFooterArea(pDC, NULL, CRect(0, 0, 20, 20));
-    EXPECT_EQ(0, CountChanged(canvas, Back, RECT{0, 0, 20, 20}));
+    EXPECT_EQ(0, canvas.CountOther(Back, RECT{0, 0, 20, 20}));
 
     // Erase: white when slot 437 says so, the window brush in high contrast.
     DarkLook look;
@@ -208,7 +208,7 @@ TEST_F(BaseLookDialogs, FooterBand) {
         DibCanvas canvas(20, 20, Back);
         look.OnFillDialogFooterArea(CDC::FromHandle(canvas.dc()), NULL, CRect(0, 5, 20, 20));
         if (!c.bDrawn) {
-            EXPECT_EQ(0, CountChanged(canvas, Back, RECT{0, 0, 20, 20}));
+            EXPECT_EQ(0, canvas.CountOther(Back, RECT{0, 0, 20, 20}));
             continue;
         }
         const COLORREF clrBack = RGB(100, 100, 100);
@@ -235,7 +235,7 @@ TEST_F(BaseLookDialogs, MainInstructionColourAndSizeBox) {
     CDC* pDC = CDC::FromHandle(canvas.dc());
     pDC->SetBkColor(RGB(255, 0, 0));
     m_pLook->OnDrawDialogSizeBox(pDC, NULL, CRect(0, 0, 20, 20));
-    EXPECT_EQ(0, CountColor(canvas, RGB(255, 0, 0)));
-    EXPECT_GT(CountColor(canvas, Shadow), 0);
+    EXPECT_EQ(0, canvas.Count(RGB(255, 0, 0)));
+    EXPECT_GT(canvas.Count(Shadow), 0);
     EXPECT_EQ(OPAQUE, pDC->GetBkMode());
 }

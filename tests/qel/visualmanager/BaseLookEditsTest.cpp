@@ -101,7 +101,7 @@ TEST_F(BaseLookEdits, ComboBorderOnlyWhenHighlightedDroppedOrHighContrast) {
         m_pLook->OnDrawComboBorder(CDC::FromHandle(canvas.dc()), CRect(0, 0, 20, 20), FALSE, c.bDropped, c.bHighlighted,
                                    NULL);
         if (!c.bDrawn) {
-            EXPECT_EQ(0, CountChanged(canvas, Back, RECT{0, 0, 20, 20}));
+            EXPECT_EQ(0, canvas.CountOther(Back, RECT{0, 0, 20, 20}));
             continue;
         }
         EXPECT_EQ(gd.clrThemeShadow, canvas.Pixel(0, 10));
@@ -124,7 +124,7 @@ TEST_F(BaseLookEdits, ComboFieldAndTextColours) {
     // The edit border is the sunken edge, only when highlighted.
     canvas.Fill(Back);
     m_pLook->OnDrawEditBorder(pDC, CRect(0, 0, 20, 20), FALSE, FALSE, NULL);
-    EXPECT_EQ(0, CountChanged(canvas, Back, RECT{0, 0, 20, 20}));
+    EXPECT_EQ(0, canvas.CountOther(Back, RECT{0, 0, 20, 20}));
     m_pLook->OnDrawEditBorder(pDC, CRect(0, 0, 20, 20), FALSE, TRUE, NULL);
     EXPECT_NE(Back, canvas.Pixel(0, 10));
     EXPECT_EQ(Back, canvas.Pixel(10, 10));
@@ -136,13 +136,13 @@ TEST_F(BaseLookEdits, ListBoxItemsAndListColours) {
 
     // Neither selected nor focused: no pixel changes, -1.
     EXPECT_EQ(QelNoColor, m_pLook->OnFillListBoxItem(pDC, NULL, 0, CRect(0, 0, 20, 20), FALSE, FALSE));
-    EXPECT_EQ(0, CountChanged(canvas, Back, RECT{0, 0, 20, 20}));
+    EXPECT_EQ(0, canvas.CountOther(Back, RECT{0, 0, 20, 20}));
     EXPECT_EQ(HighlightText, m_pLook->OnFillListBoxItem(pDC, NULL, 0, CRect(0, 0, 20, 20), FALSE, TRUE));
     EXPECT_EQ(Highlight, canvas.Pixel(10, 10));
     canvas.Fill(Back);
     EXPECT_EQ(QelNoColor, m_pLook->OnFillListBoxItem(pDC, NULL, 0, CRect(0, 0, 20, 20), TRUE, FALSE));
     EXPECT_EQ(Back, canvas.Pixel(10, 10)) << "a focused item gets only the focus rectangle";
-    EXPECT_GT(CountChanged(canvas, Back, RECT{0, 0, 20, 1}), 0);
+    EXPECT_GT(canvas.CountOther(Back, RECT{0, 0, 20, 1}), 0);
 
     EXPECT_EQ(WindowText, m_pLook->OnFillListBox(pDC, NULL, CRect(0, 0, 20, 20)));
     EXPECT_EQ(Window, canvas.Pixel(10, 10));

@@ -142,23 +142,6 @@ private:
     }
 };
 
-// Number of pixels of one colour in a rectangle of the canvas (all of it by default).
-inline int CountColor(const DibCanvas& canvas, COLORREF clr, RECT rect = RECT{0, 0, -1, -1}) {
-    if (rect.right < 0) rect = RECT{0, 0, canvas.width(), canvas.height()};
-    int n = 0;
-    for (int y = rect.top; y < rect.bottom; y++)
-        for (int x = rect.left; x < rect.right; x++) n += canvas.Pixel(x, y) == clr;
-    return n;
-}
-
-// Pixels that differ from a background colour, in a rectangle.
-inline int CountChanged(const DibCanvas& canvas, COLORREF clrBack, RECT rect) {
-    int n = 0;
-    for (int y = rect.top; y < rect.bottom; y++)
-        for (int x = rect.left; x < rect.right; x++) n += canvas.Pixel(x, y) != clrBack;
-    return n;
-}
-
 // Base of the tests: no active look, the display pinned, a plain look, spies reset.
 class BaseLookTest : public flatlook::FlatLookTest {
 protected:

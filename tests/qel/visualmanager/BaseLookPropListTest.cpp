@@ -8,8 +8,8 @@
 #include "CQelPPopupWndButton.h"
 #include "QelCalendarColors.h"
 #include "QelGaugeColorScheme.h"
+#include "QelPWinUITilesColors.h"
 #include "QelVisualObjectColors.h"
-#include "QelWinUITilesColors.h"
 #include "TestWindow.h"
 
 using namespace baselook;
@@ -214,7 +214,8 @@ TEST_F(BaseLookPropList, GaugeSchemesFillTheirBrushesAndNothingElse) {
 }
 
 TEST_F(BaseLookPropList, TilesAndVisualObjectColours) {
-    QelWinUITilesColors tiles;
+    QelPWinUITilesColors tiles;
+    const QelPWinUITilesColors defaults;
     m_pLook->GetWinUITilesColors(tiles);
     ExpectBrush(tiles.brBackground, Light, QelNoColor, 0, "background");
     ExpectBrush(tiles.brOutline, Shadow, QelNoColor, 0, "outline");
@@ -222,9 +223,14 @@ TEST_F(BaseLookPropList, TilesAndVisualObjectColours) {
     EXPECT_EQ(Shadow, (COLORREF)tiles.clrTileBorder);
     EXPECT_EQ(1.0, tiles.clrTileBorder.a);
     EXPECT_EQ(Text, (COLORREF)tiles.clrTileText);
-    // Slots 77 and 436 give no colour in the base look: those entries stay empty.
-    EXPECT_TRUE(tiles.brTileHotFill.GetColor().IsEmpty());
-    EXPECT_TRUE(tiles.clrCaptionText.IsEmpty());
+    // The hot and focused borders are the surface's own (none); slots 77 and
+    // 436 give no colour in the base look, so those entries keep the
+    // surface's defaults (the darker green, white).
+    EXPECT_TRUE(tiles.clrTileBorderHot.IsEmpty());
+    EXPECT_TRUE(tiles.clrTileBorderFocused.IsEmpty());
+    EXPECT_EQ(defaults.brTileHotFill.GetColor(), tiles.brTileHotFill.GetColor());
+    EXPECT_FALSE(tiles.brTileHotFill.GetColor().IsEmpty());
+    EXPECT_EQ(CQelPColor(1.0, 1.0, 1.0, 1.0), tiles.clrCaptionText);
 
     QelVisualObjectColors colors;
     m_pLook->GetVisualObjectColors(colors);

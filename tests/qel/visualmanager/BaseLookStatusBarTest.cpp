@@ -170,7 +170,7 @@ TEST_F(BaseLookStatusBar, ProgressPercentagesAreTruncated) {
         DibCanvas reference(120, 20, Back);
         DrawReferenceText(reference, c.text, Text);
         EXPECT_TRUE(canvas.SameColors(reference));
-        EXPECT_GT(CountColor(reference, Text), 0);
+        EXPECT_GT(reference.Count(Text), 0);
     }
 }
 
@@ -179,7 +179,7 @@ TEST_F(BaseLookStatusBar, ProgressWithoutTotalAndWithAClipRegion) {
     CDC* pDC = CDC::FromHandle(canvas.dc());
     m_pLook->OnDrawStatusBarProgress(pDC, NULL, CRect(0, 0, 100, 20), 0, 5, Bar, QelNoColor, BarText, TRUE);
     m_pLook->OnDrawStatusBarProgress(pDC, NULL, CRect(0, 0, 100, 20), -3, 5, Bar, QelNoColor, BarText, TRUE);
-    EXPECT_EQ(0, CountChanged(canvas, Back, RECT{0, 0, 100, 20}));
+    EXPECT_EQ(0, canvas.CountOther(Back, RECT{0, 0, 100, 20}));
 
     // A caller's clip region survives the slot.
     CRgn rgn;
@@ -223,7 +223,7 @@ TEST_F(BaseLookStatusBar, SizeBoxIsTheMarlettGrip) {
         ::SelectObject(hdc, hOld);
 
         EXPECT_TRUE(grips[i].SameColors(reference)) << "glyph " << (char)c.glyph;
-        EXPECT_GT(CountColor(grips[i], Shadow), 0);
+        EXPECT_GT(grips[i].Count(Shadow), 0);
         // The DC's alignment and text colour are given back.
         EXPECT_EQ((UINT)(TA_LEFT | TA_TOP), pDC->GetTextAlign());
     }

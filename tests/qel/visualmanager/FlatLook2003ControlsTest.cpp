@@ -1,7 +1,9 @@
 // The 2003 look's controls with its colour source pinned to no Windows visual
-// style: header controls, combo boxes, item borders and the control border;
-// and the check boxes and radio buttons that reach the flat looks' themed
-// slots through it (the console's theme 25).
+// style: header controls, combo boxes, item borders and the control border,
+// status-bar panes, progress and size box through made-up themes, the show-all
+// menu item; the check boxes and radio buttons that reach the flat looks'
+// themed slots through it (the console's theme 25); and the highlighted area
+// without a toolbar button, which every later look leaves to it.
 #include <string>
 #include <vector>
 
@@ -10,6 +12,9 @@
 #include "CQelPMenuImages.h"
 #include "CQelPToolbarComboBoxButton.h"
 #include "CQelPVisualManager2003.h"
+#include "CQelPVisualManagerVS2005.h"
+#include "CQelPVisualManagerVS2008.h"
+#include "CQelPVisualManagerVS2013.h"
 #include "DibCanvas.h"
 #include "FlatLookFixture.h"
 #include "QelNoColor.h"
@@ -41,6 +46,36 @@ HRESULT WINAPI SpySizeBox(HTHEME, HDC, int nPart, int nState, const RECT*, const
     g_sizeBoxCalls.push_back({nPart, nState});
     return S_OK;
 }
+
+// The theme parts drawn through the made-up handles of SpyThemesLook.
+struct ThemeCall {
+    HTHEME hTheme;
+    int nPart, nState;
+    CRect rect;
+};
+std::vector<ThemeCall> g_themeCalls;
+
+HRESULT WINAPI SpyThemePart(HTHEME hTheme, HDC, int nPart, int nState, const RECT* pRect, const RECT*) {
+    g_themeCalls.push_back({hTheme, nPart, nState, CRect(pRect)});
+    return S_OK;
+}
+
+// The 2003 look with every theme closed; a test opens the status-bar,
+// combo-box, window or progress theme with a made-up handle that the spy
+// draws (it records the part and paints nothing).
+class SpyThemesLook : public CQelPVisualManager2003 {
+public:
+    SpyThemesLook() {
+        CloseThemes();
+        m_pfDrawThemeBackground = SpyThemePart;
+        g_themeCalls.clear();
+    }
+    ~SpyThemesLook() override { m_hThemeStatusBar = m_hThemeComboBox = m_hThemeWindow = m_hThemeProgress = NULL; }
+    HTHEME OpenStatus(BOOL bOpen = TRUE) { return m_hThemeStatusBar = bOpen ? (HTHEME)(UINT_PTR)0x7301 : NULL; }
+    HTHEME OpenComboBox() { return m_hThemeComboBox = (HTHEME)(UINT_PTR)0x7302; }
+    HTHEME OpenWindow() { return m_hThemeWindow = (HTHEME)(UINT_PTR)0x7303; }
+    HTHEME OpenProgress() { return m_hThemeProgress = (HTHEME)(UINT_PTR)0x7304; }
+};
 
 // The 2003 look with every theme closed; a test may open the scroll-bar theme
 // with a made-up handle drawn by the spy.
@@ -328,4 +363,182 @@ TEST_F(FlatLook2003Controls, FlatComboDropButtons) {
     m_pLook->OnDrawComboDropButton(&idleFlat.cdc(), CRect(0, 0, 18, 20), FALSE, FALSE, FALSE, &flat);
     EXPECT_NE(Rgb(clrWindow), Rgb(idleFlat.Pixel(0, 3))) << "an idle flat button has no frame";
     EXPECT_NE(Rgb(kUntouched), Rgb(idleFlat.Pixel(0, 3)));
+}
+
+// With a visual style the control border is the combo-box style's border
+// colour with a window-coloured frame inside it.
+TEST_F(FlatLook2003Controls, ControlBorderFromTheComboBoxStyle) {
+    CQelPVisualManager::DestroyInstance();
+    BlueScheme blue;
+    CQelPVisualManager2003::m_pThemeColorSource = &blue;
+    CQelPVisualManager2003* pLook =
+        static_cast<CQelPVisualManager2003*>(Install(RUNTIME_CLASS(CQelPVisualManager2003)));
+    ASSERT_TRUE(pLook != NULL);
+    const COLORREF clrStyle = RGB(110, 90, 200);  // the source's colour of part 5, state 0
+    DibCanvas canvas(20, 20, kUntouched);
+    pLook->OnDrawControlBorder(&canvas.cdc(), CRect(0, 0, 20, 20), NULL, FALSE);
+    EXPECT_RGB(clrStyle, canvas.Pixel(0, 0));
+    EXPECT_RGB(clrStyle, canvas.Pixel(19, 19));
+    EXPECT_RGB(g_QelGlobalData.clrWindow, canvas.Pixel(1, 1));
+    EXPECT_RGB(kUntouched, canvas.Pixel(2, 2));
+    CQelPVisualManager::DestroyInstance();
+    CQelPVisualManager2003::m_pThemeColorSource = &m_source;
+}
+
+// Status-bar panes: with the status look and the status-bar theme, the
+// theme's pane part alone; with the look off or the theme closed, the XP
+// frame first (and the pane part over it while the theme is open). A pane
+// without borders gets no pane part and no frame.
+TEST_F(FlatLook2003Controls, StatusBarPanesThroughTheStatusTheme) {
+    const BOOL bSavedLook = CQelPVisualManager2003::bStatusBarLook;
+    SpyThemesLook look;
+    const CRect rect(0, 0, 30, 14);
+    DibCanvas xp(30, 14, kUntouched);
+    look.CQelPVisualManagerXP::OnDrawStatusBarPaneBorder(&xp.cdc(), NULL, rect, 0, 0);
+    const DibCanvas blank(30, 14, kUntouched);
+    ASSERT_FALSE(xp.SameColors(blank));
+
+    struct Case {
+        BOOL bLook, bTheme;
+        UINT nStyle;
+        BOOL bXPFrame;
+        size_t nThemeCalls;
+        const char* pszName;
+    };
+    const Case cases[] = {
+        {TRUE, TRUE, 0, FALSE, 1, "look on, theme open"},
+        {FALSE, TRUE, 0, TRUE, 1, "look off, theme open"},
+        {TRUE, FALSE, 0, TRUE, 0, "look on, theme closed"},
+        {TRUE, TRUE, QelPaneNoBorders, FALSE, 0, "no borders, theme open"},
+        {FALSE, FALSE, QelPaneNoBorders, FALSE, 0, "no borders, theme closed"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        CQelPVisualManager2003::bStatusBarLook = c.bLook;
+        const HTHEME hStatus = look.OpenStatus(c.bTheme);
+        g_themeCalls.clear();
+        DibCanvas canvas(30, 14, kUntouched);
+        look.OnDrawStatusBarPaneBorder(&canvas.cdc(), NULL, rect, 0, c.nStyle);
+        EXPECT_TRUE(canvas.SameColors(c.bXPFrame ? xp : blank));
+        ASSERT_EQ(c.nThemeCalls, g_themeCalls.size());
+        if (c.nThemeCalls == 1) {
+            EXPECT_EQ(hStatus, g_themeCalls[0].hTheme);
+            EXPECT_EQ(1, g_themeCalls[0].nPart);  // SP_PANE
+            EXPECT_EQ(0, g_themeCalls[0].nState);
+            EXPECT_EQ(rect, g_themeCalls[0].rect);
+        }
+    }
+    CQelPVisualManager2003::bStatusBarLook = bSavedLook;
+}
+
+// The status-bar progress is the progress theme's when it is open, else the
+// plain look's bar; the themed combo parts are the theme access slots 6 and 7.
+TEST_F(FlatLook2003Controls, StatusBarProgressAndThemedComboParts) {
+    SpyThemesLook look;
+    const CRect rect(0, 0, 40, 12);
+    DibCanvas closed(40, 12, kUntouched), plain(40, 12, kUntouched);
+    look.OnDrawStatusBarProgress(&closed.cdc(), NULL, rect, 10, 5, RGB(0, 0, 255), QelNoColor, QelNoColor, FALSE);
+    look.CQelPVisualManager::OnDrawStatusBarProgress(&plain.cdc(), NULL, rect, 10, 5, RGB(0, 0, 255), QelNoColor,
+                                                     QelNoColor, FALSE);
+    EXPECT_TRUE(closed.SameColors(plain));
+    EXPECT_RGB(RGB(0, 0, 255), closed.Pixel(5, 6));
+    EXPECT_TRUE(g_themeCalls.empty());
+
+    const HTHEME hProgress = look.OpenProgress();
+    DibCanvas themed(40, 12, kUntouched);
+    look.OnDrawStatusBarProgress(&themed.cdc(), NULL, rect, 10, 5, RGB(0, 0, 255), QelNoColor, QelNoColor, FALSE);
+    EXPECT_RGB(kUntouched, themed.Pixel(5, 6)) << "the theme alone draws";
+    ASSERT_FALSE(g_themeCalls.empty());
+    EXPECT_EQ(hProgress, g_themeCalls[0].hTheme);
+
+    // Slots 224 and 225 answer and draw as slots 6 and 7.
+    EXPECT_FALSE(look.OnDrawThemedComboDropButton(&themed.cdc(), rect, FALSE, TRUE, FALSE));
+    EXPECT_FALSE(look.OnDrawThemedComboBorder(&themed.cdc(), rect, FALSE, TRUE, FALSE));
+    look.OpenComboBox();
+    look.OpenWindow();
+    for (BOOL bPressed : {FALSE, TRUE}) {
+        SCOPED_TRACE(bPressed ? "pressed" : "idle");
+        g_themeCalls.clear();
+        DibCanvas via(40, 12, kUntouched), direct(40, 12, kUntouched);
+        EXPECT_TRUE(look.OnDrawThemedComboDropButton(&via.cdc(), rect, FALSE, bPressed, FALSE));
+        EXPECT_TRUE(look.DrawThemedComboDropButton(&direct.cdc(), rect, FALSE, bPressed, FALSE));
+        ASSERT_EQ(2u, g_themeCalls.size());
+        EXPECT_EQ(g_themeCalls[1].nPart, g_themeCalls[0].nPart);
+        EXPECT_EQ(g_themeCalls[1].nState, g_themeCalls[0].nState);
+        EXPECT_TRUE(look.OnDrawThemedComboBorder(&via.cdc(), rect, FALSE, bPressed, FALSE));
+        EXPECT_TRUE(look.DrawThemedComboBorder(&direct.cdc(), rect, FALSE, bPressed, FALSE));
+        EXPECT_TRUE(via.SameColors(direct));
+    }
+}
+
+// The show-all menu item: a ring in the menu colour framed in the toolbar's
+// dark gradient colour, centred, with the base glyph over it; at 8 bits per
+// pixel the base glyph alone.
+TEST_F(FlatLook2003Controls, ShowAllMenuItemsRing) {
+    const CRect rect(0, 0, 40, 16);
+    DibCanvas ring(40, 16, kUntouched), glyph(40, 16, kUntouched);
+    m_pLook->OnDrawShowAllMenuItems(&ring.cdc(), rect, 0);
+    m_pLook->CQelPVisualManager::OnDrawShowAllMenuItems(&glyph.cdc(), rect, 0);
+    // The circle fills the square (13, 1)-(27, 15): a 16-pixel square centred
+    // across the item, one pixel in; its outline is smoothed.
+    const COLORREF clrOutline = m_pLook->clrToolBarGradientDark;
+    EXPECT_TRUE(NearColor(clrOutline, ring.Pixel(20, 1), 4)) << Rgb(ring.Pixel(20, 1));
+    EXPECT_TRUE(NearColor(clrOutline, ring.Pixel(13, 8), 4)) << Rgb(ring.Pixel(13, 8));
+    int nGlyph = 0, nInside = 0;
+    for (int y = 0; y < 16; y++)
+        for (int x = 0; x < 40; x++) {
+            const double dx = x - 19.5, dy = y - 7.5;
+            if (glyph.Pixel(x, y) != kUntouched) {
+                // Where the glyph drew, it drew the same.
+                nGlyph++;
+                EXPECT_RGB(glyph.Pixel(x, y), ring.Pixel(x, y));
+            } else if (x < 13 || x >= 27 || y < 1 || y >= 15) {
+                EXPECT_RGB(kUntouched, ring.Pixel(x, y)) << x << "," << y;
+            } else if (dx * dx + dy * dy < 5 * 5) {
+                nInside++;
+                EXPECT_TRUE(NearColor(m_pLook->clrMenuLight, ring.Pixel(x, y), 4)) << x << "," << y;
+            }
+        }
+    EXPECT_GT(nGlyph, 0);
+    EXPECT_GT(nInside, 0);
+
+    CQelPVisualManager::DestroyInstance();
+    ScopedDisplay display(8, FALSE);
+    CQelPVisualManager2003* pLow = static_cast<CQelPVisualManager2003*>(Install(RUNTIME_CLASS(CQelPVisualManager2003)));
+    DibCanvas low(40, 16, kUntouched), base(40, 16, kUntouched);
+    pLow->OnDrawShowAllMenuItems(&low.cdc(), rect, 0);
+    pLow->CQelPVisualManager::OnDrawShowAllMenuItems(&base.cdc(), rect, 0);
+    EXPECT_TRUE(low.SameColors(base));
+    CQelPVisualManager::DestroyInstance();
+}
+
+// A highlighted area without a toolbar button is the 2003 drawing in every
+// later look: none of them has a rule of its own for such a call.
+TEST_F(FlatLook2003Controls, HighlightedAreaWithoutAButtonIsThe2003OneInEveryLaterLook) {
+    CQelPVisualManager::DestroyInstance();
+    BlueScheme blue;
+    CQelPVisualManager2003::m_pThemeColorSource = &blue;
+    struct Case {
+        CRuntimeClass* pClass;
+        int nStyle2016;  // -1: installed without a style
+    };
+    const Case cases[] = {{RUNTIME_CLASS(CQelPVisualManager2003), -1},   {RUNTIME_CLASS(CQelPVisualManagerVS2005), -1},
+                          {RUNTIME_CLASS(CQelPVisualManagerVS2008), -1}, {RUNTIME_CLASS(CQelPVisualManagerVS2010), -1},
+                          {RUNTIME_CLASS(CQelPVisualManagerVS2012), -1}, {RUNTIME_CLASS(CQelPVisualManagerVS2013), -1},
+                          {RUNTIME_CLASS(CQelPVisualManager2013), -1},   {RUNTIME_CLASS(CQelPVisualManager2016), 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pClass->m_lpszClassName);
+        CQelPVisualManager2003* pLook =
+            static_cast<CQelPVisualManager2003*>(c.nStyle2016 >= 0 ? SelectTheme2016(c.nStyle2016) : Install(c.pClass));
+        ASSERT_TRUE(pLook != NULL);
+        for (CBrush* pBrush : {&pLook->brHighlight, &pLook->brHighlightPressed, &pLook->brHighlightChecked}) {
+            DibCanvas canvas(20, 20, kUntouched), expected(20, 20, kUntouched);
+            pLook->OnFillHighlightedArea(&canvas.cdc(), CRect(0, 0, 20, 20), pBrush, NULL);
+            pLook->CQelPVisualManager2003::OnFillHighlightedArea(&expected.cdc(), CRect(0, 0, 20, 20), pBrush, NULL);
+            EXPECT_TRUE(canvas.SameColors(expected));
+            EXPECT_NE(Rgb(kUntouched), Rgb(canvas.Pixel(10, 10)));
+        }
+        CQelPVisualManager::DestroyInstance();
+    }
+    CQelPVisualManager2003::m_pThemeColorSource = &m_source;
 }

@@ -1,11 +1,15 @@
 // The owner-drawn caption and border of frames and dialogs as the console's
 // theme 25 (2016 look, style 0) paints them: the caption drawn off-screen,
-// its buttons and title, the non-client painting of a visible window, the
-// non-client active state, and the gates at low colour and high contrast.
+// its buttons and title, the non-client painting of a visible window and of
+// a property sheet with its header band in the frame, the non-client active
+// state, and the gates at low colour and high contrast.
 #include <string>
 
 #include "CQelPFrameCaptionButton.h"
+#include "CQelPGlobalUtils.h"
 #include "CQelPMenuImages.h"
+#include "CQelPPropertySheet.h"
+#include "DialogTemplate.h"
 #include "DibCanvas.h"
 #include "FlatLookFixture.h"
 #include "QelNoColor.h"
@@ -20,13 +24,6 @@ const COLORREF kBorderActive = RGB(13, 100, 200);
 const COLORREF kBorderInactive = RGB(131, 131, 131);
 const COLORREF kTitleActive = RGB(253, 253, 253);
 const COLORREF kTitleInactive = RGB(205, 205, 205);
-
-int CountColor(const DibCanvas& canvas, const CRect& rect, COLORREF clr) {
-    int n = 0;
-    for (int y = rect.top; y < rect.bottom; y++)
-        for (int x = rect.left; x < rect.right; x++) n += canvas.Pixel(x, y) == clr;
-    return n;
-}
 
 // The caption buttons of a caption list; the list owns nothing.
 struct ButtonList {
@@ -44,12 +41,11 @@ struct ButtonList {
 
 }  // namespace
 
-class FlatLookCaption : public FlatLookTest {
+class FlatLookCaption : public Theme25Test {
 protected:
     void SetUp() override {
-        FlatLookTest::SetUp();
-        m_pLook = SelectTheme2016(0);
-        ASSERT_TRUE(m_pLook != NULL);
+        Theme25Test::SetUp();
+        if (HasFatalFailure()) return;
         // The first menu glyph after the strips were loaded again leaves no
         // pixel under Wine; one drawn here keeps the glyph checks honest.
         DibCanvas canvas(16, 16);
@@ -57,7 +53,6 @@ protected:
         m_nCaption = ::GetSystemMetrics(SM_CYCAPTION);
     }
 
-    CQelPVisualManager2016* m_pLook = NULL;
     int m_nCaption = 0;
 };
 
@@ -128,7 +123,7 @@ TEST_F(FlatLookCaption, CaptionButtonsByState) {
         EXPECT_RGB(c.clrFill, canvas.Pixel(rectButton.left, rectButton.top));
         EXPECT_RGB(c.clrFill, canvas.Pixel(rectButton.right - 1, rectButton.bottom - 1));
         // Every glyph of theme 25's active caption is white.
-        EXPECT_GT(CountColor(canvas, rectButton, RGB(255, 255, 255)), 0);
+        EXPECT_GT(canvas.Count(RGB(255, 255, 255), rectButton), 0);
     }
 }
 
@@ -150,10 +145,10 @@ TEST_F(FlatLookCaption, TitleColoursAndPlace) {
                                     CSize(3, 3));
         // The title starts 4 pixels after the border and ends before the
         // leftmost button.
-        EXPECT_GT(CountColor(canvas, CRect(7, 0, 159, cy), c.clrTitle), 0);
-        EXPECT_EQ(0, CountColor(canvas, CRect(0, 0, 7, cy), c.clrTitle));
-        EXPECT_EQ(0, CountColor(canvas, CRect(159, 0, 200, cy), c.clrTitle));
-        EXPECT_EQ(0, CountColor(canvas, CRect(0, 0, 200, cy), c.clrOther));
+        EXPECT_GT(canvas.Count(c.clrTitle, CRect(7, 0, 159, cy)), 0);
+        EXPECT_EQ(0, canvas.Count(c.clrTitle, CRect(0, 0, 7, cy)));
+        EXPECT_EQ(0, canvas.Count(c.clrTitle, CRect(159, 0, 200, cy)));
+        EXPECT_EQ(0, canvas.Count(c.clrOther, CRect(0, 0, 200, cy)));
     }
     EXPECT_RGB(kTitleActive, m_pLook->GetDialogTextColor(TRUE, TRUE));
     EXPECT_RGB(kTitleInactive, m_pLook->GetDialogTextColor(FALSE, TRUE));
@@ -172,7 +167,7 @@ TEST_F(FlatLookCaption, CaptionTextOverridesAndTheHelpButton) {
     // The help button of an inactive caption shows a light grey "?".
     DibCanvas canvas(30, 30, kCaption);
     m_pLook->OnDrawFrameCaptionButton(&canvas.cdc(), CRect(0, 0, 30, 30), SC_CONTEXTHELP, 0, FALSE, FALSE, FALSE, TRUE);
-    EXPECT_GT(CountColor(canvas, CRect(0, 0, 30, 30), RGB(192, 192, 192)), 0);
+    EXPECT_GT(canvas.Count(RGB(192, 192, 192), CRect(0, 0, 30, 30)), 0);
 }
 
 // The non-client area of a visible window painted once by slot 331: the
@@ -205,6 +200,49 @@ TEST_F(FlatLookCaption, NonClientPaintOfAVisibleWindow) {
     EXPECT_RGB(kCaption, ::GetPixel(hdc, cx - 20, 2 + m_nCaption / 2));
     EXPECT_RGB(kBorderInactive, ::GetPixel(hdc, 0, cy / 2));
     ::ReleaseDC(hWnd, hdc);
+}
+
+// A property sheet whose header band lies in the frame gets the band below
+// the caption filled as the sheet's background (slot 166: the theme face,
+// (230)) inside the outline; without that header the border ring keeps the
+// dialog colour (241).
+TEST_F(FlatLookCaption, PropertySheetHeaderBandInTheFrame) {
+    DialogTemplate tmpl(L"Page", 120, 60, WS_CHILD | DS_CONTROL);
+    CQelPPropertyPage page;
+    page.ConstructIndirect(tmpl.get(), L"Page");
+    CQelPPropertySheet sheet(L"Sheet");
+    sheet.AddPage(&page);
+    ASSERT_TRUE(sheet.Create());
+    HWND hWnd = sheet.GetSafeHwnd();
+    const CSize sizeBorder = g_QelGlobalUtils.GetWindowBorders(&sheet);
+    const int yBand = m_nCaption + sizeBorder.cy + 3;
+    CRect rectWindow;
+    ::GetWindowRect(hWnd, &rectWindow);
+    ASSERT_GT(rectWindow.Height(), yBand + 10);
+    ASSERT_GE(sizeBorder.cx, 2) << "the ring must be visible beside the client area";
+
+    struct Case {
+        BOOL bHeader;
+        COLORREF clrRing;
+        const char* pszName;
+    };
+    const Case cases[] = {{FALSE, RGB(241, 241, 241), "no header"}, {TRUE, RGB(230, 230, 230), "header in the frame"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        sheet.HeaderHeight = c.bHeader ? 20 : 0;
+        sheet.HeaderOnGlass = c.bHeader;
+        CObList none;
+        ASSERT_TRUE(m_pLook->OnNcPaint(&sheet, none, CRect(0, 0, 0, 0)));
+        HDC hdc = ::GetWindowDC(hWnd);
+        ASSERT_TRUE(hdc != NULL);
+        EXPECT_RGB(c.clrRing, ::GetPixel(hdc, 1, yBand));
+        EXPECT_RGB(kBorderActive, ::GetPixel(hdc, 0, yBand));
+        EXPECT_RGB(RGB(241, 241, 241), ::GetPixel(hdc, 1, yBand + 20)) << "below the band";
+        ::ReleaseDC(hWnd, hdc);
+    }
+    sheet.HeaderHeight = 0;
+    sheet.HeaderOnGlass = FALSE;
+    sheet.DestroyWindow();
 }
 
 // Slots 330 and 332 keep the non-client state: a disabled window is never

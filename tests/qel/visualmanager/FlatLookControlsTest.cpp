@@ -2,13 +2,20 @@
 // (2016 look, style 0) draws them, and the same slots at 8 bits per pixel
 // and under high contrast, where every flat gate fails.
 #include "CQelPButton.h"
+#include "CQelPCalculator.h"
+#include "CQelPCalculatorPopup.h"
+#include "CQelPComboBox.h"
 #include "CQelPDrawManager.h"
+#include "CQelPEdit.h"
+#include "CQelPGlobalUtils.h"
 #include "CQelPListBox.h"
+#include "CQelPMenuImages.h"
 #include "CQelPProgressCtrl.h"
 #include "CQelPScrollBar.h"
 #include "CQelPURLLinkButton.h"
 #include "DibCanvas.h"
 #include "FlatLookFixture.h"
+#include "MessagePump.h"
 #include "QelNoColor.h"
 #include "TestWindow.h"
 
@@ -26,16 +33,7 @@ const COLORREF kAccentText = RGB(13, 100, 200);
 
 }  // namespace
 
-class FlatLookControls : public FlatLookTest {
-protected:
-    void SetUp() override {
-        FlatLookTest::SetUp();
-        m_pLook = SelectTheme2016(0);
-        ASSERT_TRUE(m_pLook != NULL);
-    }
-
-    CQelPVisualManager2016* m_pLook = NULL;
-};
+class FlatLookControls : public Theme25Test {};
 
 // ---------------------------------------------------------------------------
 // Dialogs
@@ -101,6 +99,22 @@ TEST_F(FlatLookControls, PushButtonStates) {
         EXPECT_RGB(c.clrText, clrText);
         button.DestroyWindow();
     }
+}
+
+// A focused button takes the hot fill with the plain frame.
+TEST_F(FlatLookControls, FocusedPushButton) {
+    TestWindow parent(0, true);
+    CQelPButton button;
+    ASSERT_TRUE(button.Create(_T("OK"), WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(0, 0, 40, 20), parent.Wnd(), 100));
+    button.SetFocus();
+    ASSERT_EQ(button.GetSafeHwnd(), ::GetFocus());
+    DibCanvas canvas(40, 20, RGB(0, 0, 0));
+    COLORREF clrText = QelNoColor;
+    EXPECT_TRUE(m_pLook->OnDrawPushButton(&canvas.cdc(), CRect(0, 0, 40, 20), &button, clrText));
+    EXPECT_RGB(RGB(171, 171, 171), canvas.Pixel(0, 0));
+    EXPECT_RGB(kHighlight, canvas.Pixel(20, 10));
+    EXPECT_RGB(kText, clrText);
+    button.DestroyWindow();
 }
 
 // ---------------------------------------------------------------------------
@@ -191,7 +205,7 @@ TEST_F(FlatLookControls, RadioButtonOnGlassIsOpaque) {
 
 TEST_F(FlatLookControls, ControlBorderOuterAndInner) {
     TestWindow parent;
-    CEdit edit;
+    CQelPEdit edit;
     ASSERT_TRUE(edit.Create(WS_CHILD | ES_LEFT, CRect(0, 0, 40, 20), parent.Wnd(), 101));
     struct {
         const char* name;
@@ -213,6 +227,41 @@ TEST_F(FlatLookControls, ControlBorderOuterAndInner) {
         EXPECT_RGB(RGB(0, 0, 0), canvas.Pixel(2, 2));
     }
     EXPECT_RGB(RGB(150, 150, 150), m_pLook->m_clrFocusBorder);
+}
+
+// A library edit with the focus and a dropped library combo box take the
+// focus colour outside; a plain system edit keeps the separator colour.
+TEST_F(FlatLookControls, ControlBorderOfFocusedAndDroppedControls) {
+    TestWindow parent(0, true);
+    CQelPEdit edit;
+    ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE | ES_LEFT, CRect(0, 0, 40, 20), parent.Wnd(), 101));
+    CEdit plain;
+    ASSERT_TRUE(plain.Create(WS_CHILD | WS_VISIBLE | ES_LEFT, CRect(0, 30, 40, 50), parent.Wnd(), 102));
+    CQelPComboBox combo;
+    ASSERT_TRUE(combo.Create(WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST, CRect(50, 0, 150, 100), parent.Wnd(), 103));
+    combo.AddString(_T("one"));
+    combo.AddString(_T("two"));
+
+    edit.SetFocus();
+    ASSERT_EQ(edit.GetSafeHwnd(), ::GetFocus());
+    DibCanvas focused(20, 20, RGB(0, 0, 0));
+    m_pLook->OnDrawControlBorder(&focused.cdc(), CRect(0, 0, 20, 20), &edit, FALSE);
+    EXPECT_RGB(RGB(150, 150, 150), focused.Pixel(0, 0));
+    EXPECT_RGB(kHilite, focused.Pixel(1, 1));
+
+    plain.SetFocus();
+    DibCanvas system(20, 20, RGB(0, 0, 0));
+    m_pLook->OnDrawControlBorder(&system.cdc(), CRect(0, 0, 20, 20), &plain, FALSE);
+    EXPECT_RGB(RGB(213, 213, 213), system.Pixel(0, 0));
+
+    combo.ShowDropDown(TRUE);
+    FlushEvents();
+    ASSERT_TRUE(combo.GetDroppedState());
+    DibCanvas dropped(20, 20, RGB(0, 0, 0));
+    m_pLook->OnDrawControlBorder(&dropped.cdc(), CRect(0, 0, 20, 20), &combo, FALSE);
+    EXPECT_RGB(RGB(150, 150, 150), dropped.Pixel(0, 0));
+    combo.ShowDropDown(FALSE);
+    FlushEvents();
 }
 
 TEST_F(FlatLookControls, EditBackgroundBrush) {
@@ -275,6 +324,67 @@ TEST_F(FlatLookControls, ComboDropButtonAndFill) {
     }
 }
 
+// The date-time drop button: pressed (197), hot (224), idle and disabled on
+// the control face (253), the arrow grey when disabled.
+TEST_F(FlatLookControls, DateTimeDropButton) {
+    struct {
+        const char* name;
+        BOOL bDisabled, bPressed, bHighlighted;
+        COLORREF clr;
+    } cases[] = {{"idle", FALSE, FALSE, FALSE, kHilite},
+                 {"hot", FALSE, FALSE, TRUE, kHighlight},
+                 {"pressed", FALSE, TRUE, FALSE, kPressed},
+                 {"disabled", TRUE, TRUE, TRUE, kHilite}};
+    DibCanvas enabled(18, 18, RGB(0, 0, 0));
+    m_pLook->OnDrawDateTimeDropButton(&enabled.cdc(), CRect(0, 0, 18, 18), FALSE, FALSE, FALSE);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DibCanvas canvas(18, 18, RGB(0, 0, 0));
+        m_pLook->OnDrawDateTimeDropButton(&canvas.cdc(), CRect(0, 0, 18, 18), c.bDisabled, c.bPressed, c.bHighlighted);
+        EXPECT_RGB(c.clr, canvas.Pixel(0, 0));
+        EXPECT_RGB(c.clr, canvas.Pixel(17, 17));
+        if (c.bDisabled) {
+            EXPECT_FALSE(canvas.SameColors(enabled)) << "the arrow is grey";
+        }
+    }
+}
+
+// In the dark gray style (26) the drop button takes the combo border colour
+// as a line on its left edge while hot or dropped.
+TEST_F(FlatLookControls, Style1ComboDropButtonHasTheBorderLine) {
+    CQelPVisualManager::DestroyInstance();
+    CQelPVisualManager2016* pLook = SelectTheme2016(1);
+    ASSERT_TRUE(pLook != NULL);
+    struct {
+        BOOL bDropped, bHighlighted;
+        COLORREF clrFill, clrLeft;
+    } cases[] = {{FALSE, FALSE, pLook->m_clrComboBack, pLook->m_clrComboBack},
+                 {FALSE, TRUE, pLook->clrHighlight, pLook->m_clrControlBorder},
+                 {TRUE, FALSE, pLook->clrHighlightPressed, pLook->m_clrControlBorder}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bDropped * 10 + c.bHighlighted);
+        DibCanvas canvas(18, 20, RGB(1, 2, 3));
+        pLook->OnDrawComboDropButton(&canvas.cdc(), CRect(0, 0, 18, 20), FALSE, c.bDropped, c.bHighlighted, NULL);
+        EXPECT_RGB(c.clrLeft, canvas.Pixel(0, 3));
+        EXPECT_RGB(c.clrFill, canvas.Pixel(1, 3));
+        EXPECT_RGB(c.clrFill, canvas.Pixel(17, 3));
+    }
+    EXPECT_NE(Rgb(pLook->clrHighlight), Rgb(pLook->m_clrControlBorder));
+}
+
+// On glass the combo field is the base look's (the window colour), opaque.
+TEST_F(FlatLookControls, ComboFieldOnGlassIsTheBaseOne) {
+    CQelPDrawOnGlass glass(TRUE);
+    DibCanvas canvas(20, 20), base(20, 20);
+    canvas.FillRaw(0);
+    base.FillRaw(0);
+    m_pLook->OnFillComboBox(&canvas.cdc(), CRect(0, 0, 20, 20), FALSE, FALSE, FALSE, NULL);
+    m_pLook->CQelPVisualManager::OnFillComboBox(&base.cdc(), CRect(0, 0, 20, 20), FALSE, FALSE, FALSE, NULL);
+    EXPECT_TRUE(canvas.SameColors(base));
+    EXPECT_RGB(g_QelGlobalData.clrWindow, canvas.Pixel(10, 10));
+    EXPECT_EQ(0xFFu, canvas.Raw(10, 10) >> 24);
+}
+
 TEST_F(FlatLookControls, ComboBoxItems) {
     struct {
         BOOL bFocused;
@@ -325,6 +435,49 @@ TEST_F(FlatLookControls, ListBoxItems) {
     EXPECT_RGB(kHilite, back.Pixel(0, 0));
 }
 
+// A backstage page list: taller rows not drawn by the owner, in the
+// backstage colours; its background is the parent dialog's, its chosen rows
+// take the accent shades. A plain list box keeps the plain answers.
+TEST_F(FlatLookControls, BackstagePageList) {
+    CQelPVisualManager2016& v = *m_pLook;
+    TestWindow parent;
+    CQelPListBox list;
+    ASSERT_TRUE(list.Create(WS_CHILD | LBS_NOTIFY | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS, CRect(0, 0, 60, 60),
+                            parent.Wnd(), 102));
+    list.AddString(L"page");
+    CQelPListBox plain;
+    EXPECT_EQ(0, v.GetListBoxItemExtraHeight(&plain));
+    EXPECT_TRUE(v.IsListBoxItemOwnerDrawn(&plain));
+    EXPECT_EQ(QelNoColor, v.GetListBoxItemTextColor(&plain, 0));
+
+    list.m_bBackstageMode = TRUE;
+    list.m_bPageList = TRUE;
+    ASSERT_TRUE(list.IsBackstagePageList());
+    EXPECT_EQ(g_QelGlobalUtils.ScaleByDPI(20), v.GetListBoxItemExtraHeight(&list));
+    EXPECT_FALSE(v.IsListBoxItemOwnerDrawn(&list));
+    EXPECT_EQ(v.GetBackstageLargeLabelTextColor(), v.GetListBoxItemTextColor(&list, 0));
+
+    DibCanvas back(20, 10, RGB(0, 0, 0));
+    EXPECT_EQ(v.GetBackstageTextColor(), v.OnFillListBox(&back.cdc(), &list, CRect(0, 0, 20, 10)));
+    EXPECT_RGB(RGB(241, 241, 241), back.Pixel(0, 0));
+
+    struct {
+        BOOL bFocused, bSelected;
+        COLORREF clr;
+    } cases[] = {{TRUE, FALSE, v.m_clrAccentLight},
+                 {FALSE, TRUE, CQelPDrawManager::SetColorLightness(kAccent, 0.8)},
+                 {TRUE, TRUE, CQelPDrawManager::SetColorLightness(kAccent, 0.8)},
+                 {FALSE, FALSE, RGB(0, 0, 0)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.bFocused) + std::to_string(c.bSelected));
+        DibCanvas canvas(20, 10, RGB(0, 0, 0));
+        EXPECT_EQ(QelNoColor,
+                  v.OnFillListBoxItem(&canvas.cdc(), &list, 0, CRect(0, 0, 20, 10), c.bFocused, c.bSelected));
+        EXPECT_RGB(RGB(0, 0, 0), canvas.Pixel(0, 5));
+        EXPECT_RGB(c.clr, canvas.Pixel(10, 5));
+    }
+}
+
 TEST_F(FlatLookControls, ListAndTreeColours) {
     CQelPVisualManager2016& v = *m_pLook;
     EXPECT_RGB(kHighlight, v.GetListItemBackColor(NULL, TRUE));
@@ -341,6 +494,11 @@ TEST_F(FlatLookControls, ListAndTreeColours) {
     EXPECT_EQ((HBRUSH)v.m_brControlBack.GetSafeHandle(), v.GetControlBackBrush(NULL));
     EXPECT_RGB(kHighlight, v.GetSelectionColor(NULL, TRUE));
     EXPECT_RGB(RGB(205, 205, 205), v.GetSelectionColor(NULL, FALSE));
+    EXPECT_RGB(kText, v.GetSelectionTextColor(NULL, TRUE));
+    EXPECT_RGB(kText, v.GetSelectionTextColor(NULL, FALSE));
+    EXPECT_RGB(kText, v.GetControlAltTextColor(NULL));
+    EXPECT_RGB(RGB(205, 205, 205), v.GetControlFrameColor(FALSE));
+    EXPECT_RGB(RGB(171, 171, 171), v.GetControlFrameColor(TRUE));
 }
 
 TEST_F(FlatLookControls, HeaderStates) {
@@ -433,6 +591,149 @@ TEST_F(FlatLookControls, SpinHalves) {
         EXPECT_RGB(c.clrFirst, canvas.Pixel(2, 2));
         EXPECT_RGB(c.clrSecond, canvas.Pixel(2, 17));
     }
+}
+
+// The arrows are menu glyphs 24 and 13 on a vertical bar, 21 and 20 on a
+// horizontal one, in the base variant, on the button's fill and border.
+TEST_F(FlatLookControls, ScrollBarArrowGlyphs) {
+    struct {
+        BOOL bHorz, bFirst;
+        int nGlyph;
+    } cases[] = {{FALSE, TRUE, 24}, {FALSE, FALSE, 13}, {TRUE, TRUE, 21}, {TRUE, FALSE, 20}};
+    const CRect rect(0, 0, 20, 20);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.nGlyph);
+        DibCanvas button(20, 20, RGB(0, 0, 0)), expected(20, 20, RGB(0, 0, 0));
+        m_pLook->OnScrollBarDrawButton(&button.cdc(), NULL, rect, c.bHorz, FALSE, FALSE, c.bFirst, FALSE);
+        CQelPDrawManager dm(expected.cdc());
+        dm.DrawRect(rect, kHilite, RGB(188, 188, 188));
+        CQelPMenuImages::DrawCentered(&expected.cdc(), c.nGlyph, rect, 0);
+        EXPECT_TRUE(button.SameColors(expected));
+    }
+}
+
+// The parts meet at m = bottom - height / 2 (right - width / 2 across): with
+// an odd size the first part, the upper or the right one, is the larger.
+TEST_F(FlatLookControls, SpinPartsMeetAtTheMiddleLine) {
+    DibCanvas vertical(16, 21, RGB(0, 0, 0));
+    m_pLook->OnDrawSpinButtons(&vertical.cdc(), CRect(0, 0, 16, 21), 4, FALSE, NULL);
+    EXPECT_RGB(kHighlight, vertical.Pixel(1, 10));
+    EXPECT_RGB(kHilite, vertical.Pixel(1, 11));
+
+    DibCanvas horizontal(21, 16, RGB(0, 0, 0));
+    m_pLook->OnDrawSpinButtons(&horizontal.cdc(), CRect(0, 0, 21, 16), 4, TRUE, NULL);
+    EXPECT_RGB(kHighlight, horizontal.Pixel(11, 1));
+    EXPECT_RGB(kHilite, horizontal.Pixel(10, 1));
+    EXPECT_RGB(kHighlight, horizontal.Pixel(20, 1));
+}
+
+// Checked items take the checked fill (222) and a pressed-colour frame
+// (197), hot ones the hot fill (224); their text is the theme text.
+TEST_F(FlatLookControls, CheckedAndHotItems) {
+    QelHotPressedItem checked;
+    checked.bChecked = TRUE;
+    QelHotPressedItem hot;
+    hot.bHot = TRUE;
+    QelHotPressedItem idle;
+    struct {
+        const char* name;
+        const QelHotPressedItem* pItem;
+        COLORREF clrFill, clrFrame;
+    } cases[] = {{"checked", &checked, kChecked, kPressed},
+                 {"hot", &hot, kHighlight, kHighlight},
+                 {"idle", &idle, RGB(0, 0, 0), RGB(0, 0, 0)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DibCanvas canvas(12, 12, RGB(0, 0, 0));
+        EXPECT_TRUE(m_pLook->OnFillCheckedItem(&canvas.cdc(), CRect(0, 0, 12, 12), c.pItem));
+        EXPECT_TRUE(m_pLook->OnDrawPressedHotBorder(&canvas.cdc(), CRect(0, 0, 12, 12), c.pItem, 0));
+        EXPECT_RGB(c.clrFill, canvas.Pixel(6, 6));
+        EXPECT_RGB(c.clrFrame, canvas.Pixel(0, 0));
+    }
+    EXPECT_RGB(kText, m_pLook->GetItemTextColor(0));
+}
+
+// ---------------------------------------------------------------------------
+// Calculators
+
+namespace {
+
+// A host for calculators: a visible popup window.
+class CalculatorHost : public CWnd {
+public:
+    CalculatorHost() {
+        CreateEx(0, AfxRegisterWndClass(0), L"calculator host", WS_POPUP | WS_VISIBLE, 40, 40, 300, 300, NULL, NULL);
+    }
+    ~CalculatorHost() override {
+        if (GetSafeHwnd()) DestroyWindow();
+    }
+};
+
+// The first key of a calculator with the command (a digit for QelCalc_None).
+CCalculatorButton* KeyOf(CQelPCalculator& calc, UINT uiCommand) {
+    for (int i = 0; i < calc.GetCount(); i++) {
+        CCalculatorButton* pKey = DYNAMIC_DOWNCAST(CCalculatorButton, calc.GetButton(i));
+        if (pKey != NULL && pKey->m_uiCommand == uiCommand) return pKey;
+    }
+    return NULL;
+}
+
+}  // namespace
+
+// Keys: pressed (197), hot (224); idle keys take the face (230) in the edit's
+// popup and the menu colour (253) elsewhere. The display is the hot fill
+// framed in the shadow colour. Digits and the point in the text colour,
+// operations in the accent text, user keys in magenta, the display in the
+// accent text.
+TEST_F(FlatLookControls, CalculatorKeysAndDisplay) {
+    CalculatorHost host;
+    CQelPCalculator child;
+    ASSERT_TRUE(child.Create(&host, CRect(0, 0, 250, 250), 100));
+    CCalculatorButton* pChildKey = KeyOf(child, QelCalc_None);
+    ASSERT_TRUE(pChildKey != NULL);
+
+    CQelPEdit edit;
+    ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(10, 260, 150, 284), &host, 7));
+    edit.EnableCalculatorButton();
+    edit.OnBrowse();
+    ASSERT_TRUE(edit.GetCalculatorPopup() != NULL);
+    CQelPCalculator* pPopupCalc = edit.GetCalculatorPopup()->GetCalculator();
+    ASSERT_TRUE(pPopupCalc != NULL);
+    CCalculatorButton* pPopupKey = KeyOf(*pPopupCalc, QelCalc_None);
+    ASSERT_TRUE(pPopupKey != NULL);
+
+    struct {
+        const char* name;
+        CCalculatorButton* pKey;
+        int nState;
+        COLORREF clr;
+    } cases[] = {{"idle in the popup", pPopupKey, 0, RGB(230, 230, 230)},
+                 {"idle child", pChildKey, 0, kHilite},
+                 {"pressed", pChildKey, 1, kPressed},
+                 {"hot", pPopupKey, 2, kHighlight},
+                 {"no key", NULL, 0, kHilite}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DibCanvas canvas(24, 20, RGB(0, 0, 0));
+        EXPECT_TRUE(m_pLook->OnFillCalculatorButton(&canvas.cdc(), CRect(0, 0, 24, 20), c.pKey, c.nState));
+        EXPECT_RGB(c.clr, canvas.Pixel(0, 0));
+        EXPECT_RGB(c.clr, canvas.Pixel(23, 19));
+    }
+    DibCanvas display(60, 20, RGB(0, 0, 0));
+    EXPECT_TRUE(m_pLook->OnDrawCalculatorDisplay(&display.cdc(), CRect(0, 0, 60, 20)));
+    EXPECT_RGB(RGB(205, 205, 205), display.Pixel(0, 0));
+    EXPECT_RGB(kHighlight, display.Pixel(30, 10));
+
+    EXPECT_RGB(kText, m_pLook->GetCalculatorButtonTextColor(FALSE, QelCalc_None));
+    EXPECT_RGB(kText, m_pLook->GetCalculatorButtonTextColor(FALSE, QelCalc_Point));
+    EXPECT_RGB(kAccentText, m_pLook->GetCalculatorButtonTextColor(FALSE, QelCalc_Add));
+    EXPECT_RGB(RGB(255, 0, 255), m_pLook->GetCalculatorButtonTextColor(TRUE, QelCalc_FirstUser));
+    EXPECT_RGB(kAccentText, m_pLook->GetCalculatorDisplayTextColor());
+    EXPECT_TRUE(pPopupCalc->OnCalcKey(VK_ESCAPE, TRUE));
+    FlushEvents();
+    // A toolbar leaves the list of toolbars only when its window is destroyed
+    // while it is still a toolbar.
+    child.DestroyWindow();
 }
 
 // ---------------------------------------------------------------------------
@@ -532,6 +833,84 @@ TEST_F(FlatLookControlsFallback, PushButtonAndCheckBoxAreTheXPAndBaseBodies) {
             pLook->CQelPWinXPThemeManager::DrawThemedCheckBox(&base.cdc(), CRect(0, 0, 16, 16), TRUE, 1, TRUE, FALSE);
         EXPECT_EQ(bBase, bFlat);
         EXPECT_TRUE(flat.SameColors(base));
+        CQelPVisualManager::DestroyInstance();
+    }
+}
+
+namespace {
+
+// Builds the visual managers of a scope without UxTheme.
+class ScopedNoUxTheme {
+public:
+    ScopedNoUxTheme() : m_saved(CQelPWinXPThemeManager::m_lpszUxThemeModule) {
+        CQelPWinXPThemeManager::m_lpszUxThemeModule = _T("qel-no-such-uxtheme.dll");
+    }
+    ~ScopedNoUxTheme() { CQelPWinXPThemeManager::m_lpszUxThemeModule = m_saved; }
+
+private:
+    LPCTSTR m_saved;
+};
+
+}  // namespace
+
+// At 8 bits per pixel and under high contrast: the dialog is filled with the
+// theme face of the system colours (the erase under high contrast with the
+// window brush), a check box is the base look's 3-D box (slot 9 answers FALSE
+// without UxTheme), the tooltip record keeps the base defaults and the
+// calculator keys are the XP ones.
+TEST_F(FlatLookControlsFallback, DialogCheckBoxToolTipAndCalculatorAreTheBodiesBelow) {
+    for (int nCase = 0; nCase < 2; nCase++) {
+        const BOOL bHighContrast = nCase == 1;
+        SCOPED_TRACE(bHighContrast ? "high contrast" : "8 bpp");
+        ScopedDisplay display(bHighContrast ? 32 : 8, bHighContrast);
+        ScopedNoUxTheme noTheme;
+        CQelPVisualManager2016* pLook = SelectTheme2016(0);
+        ASSERT_TRUE(pLook != NULL);
+        const QelGlobalData& gd = g_QelGlobalData;
+
+        DibCanvas fill(8, 8, RGB(1, 2, 3));
+        EXPECT_TRUE(pLook->OnFillDialogBackground(&fill.cdc(), NULL, CRect(0, 0, 8, 8)));
+        EXPECT_RGB(::GetSysColor(COLOR_BTNFACE), fill.Pixel(4, 4));
+        EXPECT_RGB(BrushColor(g_QelGlobalData.brThemeFace), fill.Pixel(4, 4));
+        DibCanvas erase(8, 8, RGB(1, 2, 3));
+        EXPECT_TRUE(pLook->OnEraseDialogBackground(&erase.cdc(), NULL, CRect(0, 0, 8, 8)));
+        EXPECT_RGB(bHighContrast ? BrushColor(g_QelGlobalData.brWindow) : BrushColor(g_QelGlobalData.brThemeFace),
+                   erase.Pixel(4, 4));
+        EXPECT_RGB(gd.clrThemeText, pLook->GetDlgTextColor(NULL));
+
+        DibCanvas themed(16, 16, RGB(1, 2, 3));
+        EXPECT_FALSE(pLook->DrawThemedCheckBox(&themed.cdc(), CRect(0, 0, 16, 16), FALSE, 1, TRUE, FALSE));
+        EXPECT_TRUE(themed.SameColors(DibCanvas(16, 16, RGB(1, 2, 3))));
+        DibCanvas box(16, 16, RGB(1, 2, 3)), base(16, 16, RGB(1, 2, 3));
+        pLook->OnDrawCheckBoxEx(&box.cdc(), CRect(0, 0, 16, 16), 1, FALSE, FALSE, TRUE);
+        pLook->CQelPVisualManager::OnDrawCheckBoxEx(&base.cdc(), CRect(0, 0, 16, 16), 1, FALSE, FALSE, TRUE);
+        EXPECT_TRUE(box.SameColors(base));
+        EXPECT_FALSE(box.SameColors(DibCanvas(16, 16, RGB(1, 2, 3))));
+
+        QelToolTipParams params;
+        params.bRoundedCorners = TRUE;
+        params.bBoldLabel = FALSE;
+        params.clrFill = params.clrText = params.clrBorder = RGB(1, 2, 3);
+        params.nPaddingX = params.nPaddingY = 9;
+        EXPECT_TRUE(pLook->GetToolTipInfo(params, 0));
+        const QelToolTipParams defaults;
+        EXPECT_EQ(defaults.bRoundedCorners, params.bRoundedCorners);
+        EXPECT_EQ(defaults.bBoldLabel, params.bBoldLabel);
+        EXPECT_EQ(defaults.bDrawIcon, params.bDrawIcon);
+        EXPECT_EQ(defaults.bDrawSeparator, params.bDrawSeparator);
+        EXPECT_EQ(defaults.clrFill, params.clrFill);
+        EXPECT_EQ(defaults.clrFillGradient, params.clrFillGradient);
+        EXPECT_EQ(defaults.clrText, params.clrText);
+        EXPECT_EQ(defaults.clrBorder, params.clrBorder);
+        EXPECT_EQ(defaults.nPaddingX, params.nPaddingX);
+        EXPECT_EQ(defaults.nPaddingY, params.nPaddingY);
+
+        ExpectCalculatorKeysAsBelow(pLook, [pLook](CDC* pDC, CRect rect, int nState) {
+            return pLook->CQelPVisualManagerXP::OnFillCalculatorButton(pDC, rect, NULL, nState);
+        });
+        EXPECT_EQ(pLook->CQelPVisualManager::GetCalculatorButtonTextColor(FALSE, QelCalc_Add),
+                  pLook->GetCalculatorButtonTextColor(FALSE, QelCalc_Add));
+        EXPECT_EQ(QelNoColor, pLook->GetCalculatorDisplayTextColor());
         CQelPVisualManager::DestroyInstance();
     }
 }

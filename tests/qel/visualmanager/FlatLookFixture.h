@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "CQelPVisualManager2016.h"
+#include "DibCanvas.h"
 #include "QelGlobalData.h"
 #include "QelNoColor.h"
 
@@ -135,6 +136,20 @@ void ExpectPaletteColumn(const PaletteRow<Look, N> (&rows)[R], size_t nColumn, L
     }
 }
 
+// Draws a calculator key of each state (idle, pressed, hot) through the look
+// and through drawBelow (the body of a look below it, called as
+// drawBelow(pDC, rect, nState)) and expects the same pixels.
+template <class DrawBelow>
+void ExpectCalculatorKeysAsBelow(CQelPVisualManager* pLook, DrawBelow drawBelow) {
+    const CRect rect(0, 0, 24, 20);
+    for (int nState : {0, 1, 2}) {
+        DibCanvas key(24, 20, RGB(1, 2, 3)), below(24, 20, RGB(1, 2, 3));
+        EXPECT_TRUE(pLook->OnFillCalculatorButton(&key.cdc(), rect, NULL, nState));
+        EXPECT_TRUE(drawBelow(&below.cdc(), rect, nState));
+        EXPECT_TRUE(key.SameColors(below)) << "state " << nState;
+    }
+}
+
 // Display conditions played through the display record's system queries.
 struct Display {
     static inline int s_nBitsPerPixel = 32;
@@ -214,6 +229,18 @@ protected:
         CQelPVisualManager::SetDefaultManager(pClass);
         return CQelPVisualManager::GetInstance();
     }
+};
+
+// The console's theme 25 (the 2016 look, style 0) active in every test.
+class Theme25Test : public FlatLookTest {
+protected:
+    void SetUp() override {
+        FlatLookTest::SetUp();
+        m_pLook = SelectTheme2016(0);
+        ASSERT_TRUE(m_pLook != NULL);
+    }
+
+    CQelPVisualManager2016* m_pLook = NULL;
 };
 
 }  // namespace flatlook

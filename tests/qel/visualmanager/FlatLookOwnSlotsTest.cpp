@@ -40,20 +40,6 @@ public:
     ~XPLook() override { m_hThemeToolBar = NULL; }
 };
 
-int CountPixels(const DibCanvas& canvas, COLORREF clr) {
-    int n = 0;
-    for (int y = 0; y < canvas.height(); y++)
-        for (int x = 0; x < canvas.width(); x++) n += canvas.Pixel(x, y) == clr;
-    return n;
-}
-
-bool SamePixels(const DibCanvas& a, const DibCanvas& b) {
-    for (int y = 0; y < a.height(); y++)
-        for (int x = 0; x < a.width(); x++)
-            if (a.Pixel(x, y) != b.Pixel(x, y)) return false;
-    return true;
-}
-
 }  // namespace
 
 class FlatLookOwnSlots : public FlatLookTest {};
@@ -112,8 +98,8 @@ TEST_F(FlatLookOwnSlots, XPCaptionButtonGlyphVariants) {
                                      c.bDisabled, CPoint(4, 4));
         ASSERT_TRUE(
             CQelPMenuImages::Draw(CDC::FromHandle(expected.dc()), CQelPMenuImages::IdClose, CPoint(4, 4), c.nVariant));
-        EXPECT_LT(CountPixels(drawn, RGB(90, 40, 160)), 24 * 24) << "a glyph was drawn";
-        EXPECT_TRUE(SamePixels(drawn, expected)) << "active " << c.bActive << " disabled " << c.bDisabled;
+        EXPECT_LT(drawn.Count(RGB(90, 40, 160)), 24 * 24) << "a glyph was drawn";
+        EXPECT_TRUE(drawn.SameColors(expected)) << "active " << c.bActive << " disabled " << c.bDisabled;
     }
 }
 
@@ -191,7 +177,7 @@ TEST_F(FlatLookOwnSlots, XPItemStripSplitButtonFixedColours) {
     canvas.Fill(RGB(255, 0, 255));
     EXPECT_FALSE(look.OnDrawItemStripSplitButton(pDC, NULL, rect, 0));
     EXPECT_FALSE(look.OnDrawItemStripSplitButton(pDC, NULL, rect, 8));
-    EXPECT_EQ(50 * 40, CountPixels(canvas, RGB(255, 0, 255)));
+    EXPECT_EQ(50 * 40, canvas.Count(RGB(255, 0, 255)));
 }
 
 // Slot 486 with the toolbar theme: the split-button part in the state's
@@ -286,7 +272,7 @@ TEST_F(FlatLookOwnSlots, VS2010TreeGridAndRibbonQueries) {
     EXPECT_EQ(RGB(233, 236, 238), pLook->GetGridGroupBackColor(NULL));
     DibCanvas canvas(20, 10, RGB(1, 2, 3));
     EXPECT_EQ(QelNoColor, pLook->OnDrawGridGroupLine(CDC::FromHandle(canvas.dc()), 0, 20, 5));
-    EXPECT_EQ(20 * 10, CountPixels(canvas, RGB(1, 2, 3)));
+    EXPECT_EQ(20 * 10, canvas.Count(RGB(1, 2, 3)));
     EXPECT_EQ(RGB(255, 255, 255), pLook->GetRibbonLabelTextColor(NULL));
 
     struct CheckCase {
@@ -332,13 +318,13 @@ TEST_F(FlatLookOwnSlots, VS2010TintsTheWhiteGlyphsUntilItIsGone) {
         CQelPVisualManagerVS2010 look;
         ASSERT_EQ(pActive, g_pActiveVisualManager);
         ASSERT_TRUE(CQelPMenuImages::Draw(pDC, CQelPMenuImages::IdClose, CPoint(4, 4), CQelPMenuImages::ImageWhite));
-        EXPECT_GT(CountPixels(canvas, RGB(206, 212, 221)), 0);
-        EXPECT_EQ(0, CountPixels(canvas, RGB(255, 255, 255)));
+        EXPECT_GT(canvas.Count(RGB(206, 212, 221)), 0);
+        EXPECT_EQ(0, canvas.Count(RGB(255, 255, 255)));
     }
     canvas.Fill(kBack);
     ASSERT_TRUE(CQelPMenuImages::Draw(pDC, CQelPMenuImages::IdClose, CPoint(4, 4), CQelPMenuImages::ImageWhite));
-    EXPECT_EQ(0, CountPixels(canvas, RGB(206, 212, 221)));
-    EXPECT_GT(CountPixels(canvas, RGB(255, 255, 255)), 0);
+    EXPECT_EQ(0, canvas.Count(RGB(206, 212, 221)));
+    EXPECT_GT(canvas.Count(RGB(255, 255, 255)), 0);
 }
 
 // Every look of the line that tints the shared glyphs leaves them as the
@@ -366,7 +352,7 @@ TEST_F(FlatLookOwnSlots, GoneLooksLeaveTheGlyphVariantsAsBuilt) {
             DibCanvas fresh(24, 24, kBack);
             ASSERT_TRUE(
                 CQelPMenuImages::Draw(CDC::FromHandle(fresh.dc()), CQelPMenuImages::IdClose, CPoint(4, 4), nVariant));
-            EXPECT_TRUE(SamePixels(*afterLook[i], fresh)) << pClass->m_lpszClassName << " variant " << nVariant;
+            EXPECT_TRUE((*afterLook[i]).SameColors(fresh)) << pClass->m_lpszClassName << " variant " << nVariant;
         }
     }
 }

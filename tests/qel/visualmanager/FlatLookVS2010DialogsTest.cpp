@@ -6,6 +6,7 @@
 #include "CQelPGroup.h"
 #include "CQelPMenuImages.h"
 #include "CQelPStatic.h"
+#include "CQelPToolbarComboBoxButton.h"
 #include "CQelPVisualManagerVS2010.h"
 #include "DibCanvas.h"
 #include "FlatLookFixture.h"
@@ -21,15 +22,17 @@ const COLORREF kDialog = RGB(241, 241, 241);
 
 }  // namespace
 
-class FlatLookVS2010Dialogs : public FlatLookTest {
+class FlatLookVS2010Dialogs : public Theme25Test {
 protected:
-    void SetUp() override {
-        FlatLookTest::SetUp();
-        m_pLook = SelectTheme2016(0);
-        ASSERT_TRUE(m_pLook != NULL);
+    // The VS2010 look itself in place of theme 25, its menu glyphs loaded.
+    static CQelPVisualManagerVS2010* InstallVS2010() {
+        CQelPVisualManager::DestroyInstance();
+        CQelPVisualManagerVS2010* pLook =
+            static_cast<CQelPVisualManagerVS2010*>(Install(RUNTIME_CLASS(CQelPVisualManagerVS2010)));
+        DibCanvas warm(16, 16);
+        CQelPMenuImages::DrawCentered(&warm.cdc(), CQelPMenuImages::IdCheck, CRect(0, 0, 16, 16));
+        return pLook;
     }
-
-    CQelPVisualManager2016* m_pLook = NULL;
 };
 
 TEST_F(FlatLookVS2010Dialogs, DialogBackgroundOfTheme25) {
@@ -116,12 +119,8 @@ TEST_F(FlatLookVS2010Dialogs, ExpandingBoxOpenAndClosed) {
 // The VS2010 look of its own: combo-box border, fill and a drop button with
 // no background of its own.
 TEST_F(FlatLookVS2010Dialogs, ComboBoxesOfTheVS2010Look) {
-    CQelPVisualManager::DestroyInstance();
-    CQelPVisualManagerVS2010* pLook =
-        static_cast<CQelPVisualManagerVS2010*>(Install(RUNTIME_CLASS(CQelPVisualManagerVS2010)));
+    CQelPVisualManagerVS2010* pLook = InstallVS2010();
     ASSERT_TRUE(pLook != NULL);
-    DibCanvas warm(16, 16);
-    CQelPMenuImages::DrawCentered(&warm.cdc(), CQelPMenuImages::IdCheck, CRect(0, 0, 16, 16));
 
     struct Case {
         BOOL bDisabled, bHighlighted;
@@ -146,6 +145,39 @@ TEST_F(FlatLookVS2010Dialogs, ComboBoxesOfTheVS2010Look) {
                                   CQelPMenuImages::ImageBlack);
     EXPECT_TRUE(button.SameColors(expected));
     EXPECT_RGB(kUntouched, button.Pixel(0, 0));
+}
+
+// A flat toolbar combo's drop button is the 2003 one in every state; the
+// property-list group takes the toolbar's light colour when the list draws
+// in the look's colours, and the body below otherwise.
+TEST_F(FlatLookVS2010Dialogs, FlatComboButtonAndPropertyListGroup) {
+    CQelPVisualManagerVS2010* pLook = InstallVS2010();
+    ASSERT_TRUE(pLook != NULL);
+
+    CQelPToolbarComboBoxButton flat;
+    flat.m_bFlat = TRUE;
+    for (BOOL bHot : {FALSE, TRUE}) {
+        SCOPED_TRACE(bHot ? "hot" : "idle");
+        DibCanvas canvas(17, 17, kUntouched), expected(17, 17, kUntouched);
+        pLook->OnDrawComboDropButton(&canvas.cdc(), CRect(0, 0, 17, 17), FALSE, FALSE, bHot, &flat);
+        pLook->CQelPVisualManager2003::OnDrawComboDropButton(&expected.cdc(), CRect(0, 0, 17, 17), FALSE, FALSE, bHot,
+                                                             &flat);
+        EXPECT_TRUE(canvas.SameColors(expected));
+        EXPECT_NE(Rgb(kUntouched), Rgb(canvas.Pixel(1, 1))) << "the 2003 button has a background";
+    }
+
+    QelPropertyList own;
+    own.bVisualManagerStyle = TRUE;
+    DibCanvas group(30, 12, kUntouched);
+    pLook->OnFillPropListGroup(&group.cdc(), &own, CRect(0, 0, 30, 12));
+    EXPECT_RGB(BrushColor(pLook->brToolBarGradientLight), group.Pixel(0, 0));
+    EXPECT_RGB(BrushColor(pLook->brToolBarGradientLight), group.Pixel(29, 11));
+    QelPropertyList plain;
+    DibCanvas plainGroup(30, 12, kUntouched), below(30, 12, kUntouched);
+    pLook->OnFillPropListGroup(&plainGroup.cdc(), &plain, CRect(0, 0, 30, 12));
+    pLook->CQelPVisualManagerVS2008::OnFillPropListGroup(&below.cdc(), &plain, CRect(0, 0, 30, 12));
+    EXPECT_TRUE(plainGroup.SameColors(below));
+    EXPECT_NE(Rgb(BrushColor(pLook->brToolBarGradientLight)), Rgb(plainGroup.Pixel(0, 0)));
 }
 
 // At 8 bits per pixel and under high contrast the group box, dialog

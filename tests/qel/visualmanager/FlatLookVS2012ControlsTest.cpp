@@ -1,31 +1,25 @@
 // The VS2012 and VS2013 looks' list, combo-box and control-colour rows: the
-// combo box's own text, the list colours of the light style, and the VS2013
-// class with its colours and combo-box border.
+// combo box's own text, flat toolbar combos, the edit list caption, the list
+// colours and small answers of the light style, the calculator of the blue
+// style, and the VS2013 class with its colours and combo-box border.
 #include <string>
 
+#include "CQelPCalculator.h"
 #include "CQelPComboBox.h"
+#include "CQelPHeaderCtrl.h"
 #include "CQelPListBox.h"
+#include "CQelPPopupWndButton.h"
+#include "CQelPToolbarComboBoxButton.h"
 #include "CQelPVisualManagerVS2013.h"
 #include "DibCanvas.h"
 #include "FlatLookFixture.h"
+#include "MessagePump.h"
 #include "QelFoundationNeighbours.h"
 #include "QelNoColor.h"
 #include "QelThemeTable.h"
 #include "TestWindow.h"
 
 using namespace flatlook;
-
-namespace {
-
-// Counts the pixels of a rectangle of the canvas that differ from clr.
-int CountOther(const DibCanvas& canvas, const CRect& rect, COLORREF clr) {
-    int n = 0;
-    for (int y = rect.top; y < rect.bottom; y++)
-        for (int x = rect.left; x < rect.right; x++) n += canvas.Pixel(x, y) != clr;
-    return n;
-}
-
-}  // namespace
 
 class FlatLookVS2012Controls : public FlatLookTest {
 protected:
@@ -53,7 +47,7 @@ TEST_F(FlatLookVS2012Controls, ComboBoxTextWithoutAndWithSelection) {
 
     DibCanvas empty(rectClient.Width(), rectClient.Height(), RGB(0, 0, 0));
     EXPECT_TRUE(pLook->OnDrawComboBoxText(&empty.cdc(), &combo));
-    EXPECT_EQ(0, CountOther(empty, rectField, clrBack));
+    EXPECT_EQ(0, empty.CountOther(clrBack, rectField));
     EXPECT_RGB(RGB(0, 0, 0), empty.Pixel(0, rectClient.Height() / 2));
 
     const CString strLong(_T('W'), 3000);
@@ -61,7 +55,7 @@ TEST_F(FlatLookVS2012Controls, ComboBoxTextWithoutAndWithSelection) {
     combo.SetCurSel(0);
     DibCanvas text(rectClient.Width(), rectClient.Height(), RGB(0, 0, 0));
     EXPECT_TRUE(pLook->OnDrawComboBoxText(&text.cdc(), &combo));
-    EXPECT_GT(CountOther(text, rectField, clrBack), 0) << "the item's text is drawn";
+    EXPECT_GT(text.CountOther(clrBack, rectField), 0) << "the item's text is drawn";
 }
 
 TEST_F(FlatLookVS2012Controls, ComboBoxTextFallsBackAtLowColour) {
@@ -138,6 +132,141 @@ TEST_F(FlatLookVS2012Controls, ControlColoursWithoutTheFlatCondition) {
     CQelPVisualManagerVS2012* pLook = InstallVS2012(0);
     EXPECT_RGB(RGB(128, 128, 128), pLook->GetControlLineColor(NULL));
     EXPECT_EQ(QelNoColor, pLook->GetControlAltBackColor(NULL));
+}
+
+// Only the current item's text is asked, and by its length first; a combo
+// box without a current item is asked for no text at all.
+TEST_F(FlatLookVS2012Controls, ComboBoxTextAsksTheCurrentItemsLengthFirst) {
+    CQelPVisualManagerVS2012* pLook = InstallVS2012(0);
+    TestWindow parent;
+    CQelPComboBox combo;
+    ASSERT_TRUE(combo.Create(WS_CHILD | CBS_DROPDOWNLIST, CRect(0, 0, 200, 200), parent.Wnd(), 110));
+    combo.AddString(_T("first"));
+    combo.AddString(_T("second"));
+    MessageRecorder recorder(combo.GetSafeHwnd());
+    DibCanvas canvas(200, 30);
+    EXPECT_TRUE(pLook->OnDrawComboBoxText(&canvas.cdc(), &combo));
+    EXPECT_EQ(0, recorder.Count(CB_GETLBTEXTLEN));
+    EXPECT_EQ(0, recorder.Count(CB_GETLBTEXT));
+
+    combo.SetCurSel(1);
+    recorder.Clear();
+    EXPECT_TRUE(pLook->OnDrawComboBoxText(&canvas.cdc(), &combo));
+    std::vector<MessageRecorder::Entry> asked;
+    for (const MessageRecorder::Entry& e : recorder.entries())
+        if (e.msg == CB_GETLBTEXTLEN || e.msg == CB_GETLBTEXT) asked.push_back(e);
+    ASSERT_EQ(2u, asked.size());
+    EXPECT_EQ((UINT)CB_GETLBTEXTLEN, asked[0].msg);
+    EXPECT_EQ(1u, asked[0].wParam);
+    EXPECT_EQ((UINT)CB_GETLBTEXT, asked[1].msg);
+    EXPECT_EQ(1u, asked[1].wParam);
+}
+
+// A flat toolbar combo's drop button: the face while idle; pressed or hot
+// fills framed in the focus colour; any other combo's hot button has the
+// accent line on its left edge and no frame.
+TEST_F(FlatLookVS2012Controls, FlatComboDropButtons) {
+    CQelPVisualManagerVS2012* pLook = InstallVS2012(0);
+    const QelGlobalData& gd = g_QelGlobalData;
+    CQelPToolbarComboBoxButton flat;
+    flat.m_bFlat = TRUE;
+    struct Case {
+        BOOL bDropped, bHighlighted;
+        COLORREF clrFill, clrFrame;
+        const char* pszName;
+    };
+    const Case cases[] = {{FALSE, FALSE, gd.clrThemeFace, gd.clrThemeFace, "idle"},
+                          {FALSE, TRUE, pLook->m_clrAccentLight, pLook->m_clrFocusBorder, "hot"},
+                          {TRUE, FALSE, pLook->clrHighlightPressed, pLook->m_clrFocusBorder, "dropped"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        DibCanvas canvas(18, 20, RGB(1, 2, 3));
+        pLook->OnDrawComboDropButton(&canvas.cdc(), CRect(0, 0, 18, 20), FALSE, c.bDropped, c.bHighlighted, &flat);
+        EXPECT_RGB(c.clrFrame, canvas.Pixel(0, 0));
+        EXPECT_RGB(c.clrFrame, canvas.Pixel(17, 19));
+        EXPECT_RGB(c.clrFill, canvas.Pixel(2, 2));
+    }
+    CQelPToolbarComboBoxButton plain;
+    DibCanvas hot(18, 20, RGB(1, 2, 3));
+    pLook->OnDrawComboDropButton(&hot.cdc(), CRect(0, 0, 18, 20), FALSE, FALSE, TRUE, &plain);
+    EXPECT_RGB(pLook->m_clrAccent, hot.Pixel(0, 5));
+    EXPECT_RGB(pLook->m_clrComboDropButton, hot.Pixel(17, 5));
+}
+
+// The edit list box's caption row: the control face framed in the separator
+// colour, text in the theme text; the blue style keeps the base rule.
+TEST_F(FlatLookVS2012Controls, EditListCaption) {
+    CQelPVisualManagerVS2012* pLook = InstallVS2012(0);
+    DibCanvas canvas(40, 16, RGB(1, 2, 3));
+    EXPECT_RGB(g_QelGlobalData.clrThemeText, pLook->OnDrawEditListCaption(&canvas.cdc(), NULL, CRect(0, 0, 40, 16)));
+    EXPECT_RGB(pLook->clrSeparator, canvas.Pixel(0, 0));
+    EXPECT_RGB(pLook->clrSeparator, canvas.Pixel(39, 15));
+    EXPECT_RGB(pLook->m_clrControlBack, canvas.Pixel(20, 8));
+
+    CQelPVisualManager::DestroyInstance();
+    CQelPVisualManagerVS2012* pBlue = InstallVS2012(QelVS2012Blue);
+    DibCanvas blue(40, 16, RGB(1, 2, 3)), base(40, 16, RGB(1, 2, 3));
+    EXPECT_EQ(pBlue->CQelPVisualManager::OnDrawEditListCaption(&base.cdc(), NULL, CRect(0, 0, 40, 16)),
+              pBlue->OnDrawEditListCaption(&blue.cdc(), NULL, CRect(0, 0, 40, 16)));
+    EXPECT_TRUE(blue.SameColors(base));
+}
+
+// The small answers of the light style: progress bar colour, combo text,
+// header text, list brush, text and marked colour, the ribbon caption font,
+// owner-drawn scroll bars; and the popup window's button frame in the accent.
+TEST_F(FlatLookVS2012Controls, SmallAnswersAndPopupWindowButtons) {
+    CQelPVisualManagerVS2012* pLook = InstallVS2012(0);
+    const QelGlobalData& gd = g_QelGlobalData;
+    EXPECT_RGB(pLook->m_clrAccentHilite, pLook->GetProgressCtrlBarColor(NULL));
+    EXPECT_RGB(gd.clrGrayedText, pLook->GetComboTextColor(NULL, TRUE, FALSE, FALSE));
+    EXPECT_RGB(gd.clrThemeText, pLook->GetComboTextColor(NULL, FALSE, FALSE, TRUE));
+    EXPECT_RGB(gd.clrThemeText, pLook->GetHeaderCtrlTextColor(NULL, FALSE, FALSE));
+    CQelPHeaderCtrl header;
+    header.m_bThemeColors = FALSE;
+    EXPECT_EQ(pLook->CQelPVisualManager::GetHeaderCtrlTextColor(&header, FALSE, TRUE),
+              pLook->GetHeaderCtrlTextColor(&header, FALSE, TRUE));
+    EXPECT_EQ((HBRUSH)pLook->m_brControlBack.GetSafeHandle(), pLook->GetListControlBrush(NULL));
+    EXPECT_RGB(gd.clrThemeText, pLook->GetListControlTextColor(NULL));
+    EXPECT_EQ(pLook->CQelPVisualManager::GetListControlMarkedColor(NULL), pLook->GetListControlMarkedColor(NULL));
+    EXPECT_EQ(&g_QelGlobalData.fontRegular, pLook->GetRibbonCaptionFont());
+    EXPECT_TRUE(pLook->IsOwnerDrawScrollBar());
+
+    CQelPPopupWndButton button;
+    for (BOOL bHot : {FALSE, TRUE}) {
+        button.m_bHighlighted = bHot;
+        DibCanvas canvas(20, 20, RGB(1, 2, 3));
+        pLook->OnDrawPopupWindowButtonBorder(&canvas.cdc(), CRect(0, 0, 20, 20), &button);
+        EXPECT_RGB(bHot ? pLook->m_clrAccent : RGB(1, 2, 3), canvas.Pixel(0, 0));
+        EXPECT_RGB(RGB(1, 2, 3), canvas.Pixel(10, 10));
+    }
+
+    CQelPVisualManager::DestroyInstance();
+    CQelPVisualManagerVS2012* pDark = InstallVS2012(QelVS2012Dark);
+    EXPECT_RGB(gd.clrThemeLight, pDark->GetListControlMarkedColor(NULL));
+}
+
+// The blue style keeps the calculator of the looks below; without the flat
+// colours so do the other styles, and the scroll bars are the system's.
+TEST_F(FlatLookVS2012Controls, CalculatorOfTheBlueStyleAndLowColour) {
+    CQelPVisualManagerVS2012* pBlue = InstallVS2012(QelVS2012Blue);
+    ExpectCalculatorKeysAsBelow(pBlue, [pBlue](CDC* pDC, CRect rect, int nState) {
+        return pBlue->CQelPVisualManagerVS2010::OnFillCalculatorButton(pDC, rect, NULL, nState);
+    });
+    EXPECT_EQ(pBlue->CQelPVisualManagerVS2010::GetCalculatorButtonTextColor(FALSE, QelCalc_Add),
+              pBlue->GetCalculatorButtonTextColor(FALSE, QelCalc_Add));
+    EXPECT_EQ(QelNoColor, pBlue->GetCalculatorDisplayTextColor());
+    DibCanvas display(40, 16, RGB(1, 2, 3));
+    EXPECT_TRUE(pBlue->OnDrawCalculatorDisplay(&display.cdc(), CRect(0, 0, 40, 16)));
+    EXPECT_RGB(BrushColor(pBlue->brHighlight), display.Pixel(20, 8)) << "the display keeps the flat rule";
+
+    CQelPVisualManager::DestroyInstance();
+    ScopedDisplay low(8, FALSE);
+    CQelPVisualManagerVS2012* pLow = InstallVS2012(0);
+    EXPECT_FALSE(pLow->IsOwnerDrawScrollBar());
+    DibCanvas lowDisplay(40, 16, RGB(1, 2, 3)), xp(40, 16, RGB(1, 2, 3));
+    EXPECT_TRUE(pLow->OnDrawCalculatorDisplay(&lowDisplay.cdc(), CRect(0, 0, 40, 16)));
+    EXPECT_TRUE(pLow->CQelPVisualManagerXP::OnDrawCalculatorDisplay(&xp.cdc(), CRect(0, 0, 40, 16)));
+    EXPECT_TRUE(lowDisplay.SameColors(xp));
 }
 
 // ---------------------------------------------------------------------------

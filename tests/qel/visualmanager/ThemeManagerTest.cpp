@@ -418,21 +418,6 @@ TEST(ThemeAccessPresent, StandardWindowsTheme) {
 // ---------------------------------------------------------------------------
 // Drawing around the themed parts
 
-// The pixels of two canvases of one size are all equal.
-bool SamePixels(const DibCanvas& a, const DibCanvas& b) {
-    for (int y = 0; y < a.height(); y++)
-        for (int x = 0; x < a.width(); x++)
-            if (a.Pixel(x, y) != b.Pixel(x, y)) return false;
-    return true;
-}
-
-int CountPixels(const DibCanvas& canvas, COLORREF clr) {
-    int n = 0;
-    for (int y = 0; y < canvas.height(); y++)
-        for (int x = 0; x < canvas.width(); x++) n += canvas.Pixel(x, y) == clr;
-    return n;
-}
-
 // Without the header theme, or before Windows 7, the sort arrow is the shared
 // menu glyph: 24 (up) for ascending, 13 (down) otherwise, centred.
 TEST(ThemeAccessPresent, HeaderSortArrowFallsBackToTheMenuGlyph) {
@@ -453,8 +438,8 @@ TEST(ThemeAccessPresent, HeaderSortArrowFallsBackToTheMenuGlyph) {
         EXPECT_TRUE(g_draws.empty()) << "no theme part for the fallback";
         ASSERT_TRUE(
             CQelPMenuImages::DrawCentered(CDC::FromHandle(expected.dc()), c.nGlyph, rect, CQelPMenuImages::ImageBlack));
-        EXPECT_LT(CountPixels(drawn, RGB(255, 255, 255)), 26 * 20) << "the glyph was drawn";
-        EXPECT_TRUE(SamePixels(drawn, expected)) << "glyph " << c.nGlyph;
+        EXPECT_LT(drawn.Count(RGB(255, 255, 255)), 26 * 20) << "the glyph was drawn";
+        EXPECT_TRUE(drawn.SameColors(expected)) << "glyph " << c.nGlyph;
     }
 }
 
@@ -477,8 +462,8 @@ TEST(ThemeAccessPresent, StatusBarProgressPercentageText) {
     pExpected->SetTextColor(g_QelGlobalData.clrBtnText);
     CRect rectText = bar;
     pExpected->DrawText(_T("37%"), rectText, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-    EXPECT_GT(CountPixels(drawn, g_QelGlobalData.clrBtnText), 0);
-    EXPECT_TRUE(SamePixels(drawn, expected));
+    EXPECT_GT(drawn.Count(g_QelGlobalData.clrBtnText), 0);
+    EXPECT_TRUE(drawn.SameColors(expected));
 }
 
 // A disabled check box with the look's own mark draws the mark in the grayed
@@ -490,9 +475,9 @@ TEST(ThemeAccessPresent, DisabledCustomCheckMarkIsGrayed) {
     EXPECT_TRUE(themes.DrawThemedCheckBox(CDC::FromHandle(canvas.dc()), CRect(0, 0, 16, 16), FALSE, 1, FALSE, FALSE));
     ASSERT_EQ(1u, g_draws.size());
     EXPECT_EQ(4, g_draws[0].nState);  // drawn as a disabled unchecked box
-    EXPECT_GT(CountPixels(canvas, g_QelGlobalData.clrGrayedText), 0);
+    EXPECT_GT(canvas.Count(g_QelGlobalData.clrGrayedText), 0);
     if (g_QelGlobalData.clrGrayedText != g_QelGlobalData.clrThemeText) {
-        EXPECT_EQ(0, CountPixels(canvas, g_QelGlobalData.clrThemeText));
+        EXPECT_EQ(0, canvas.Count(g_QelGlobalData.clrThemeText));
     }
 }
 
@@ -504,21 +489,7 @@ int g_nStripBitmapCalls = 0;
 COLORREF StripRowColor(int nRow) { return RGB(30 + 25 * nRow, 220 - 25 * nRow, 60 + 10 * nRow); }
 
 HBITMAP MakeStripBitmap() {
-    BITMAPINFO bmi = {};
-    bmi.bmiHeader.biSize = sizeof(bmi.bmiHeader);
-    bmi.bmiHeader.biWidth = 4;
-    bmi.bmiHeader.biHeight = -32;
-    bmi.bmiHeader.biPlanes = 1;
-    bmi.bmiHeader.biBitCount = 32;
-    void* pBits = NULL;
-    HBITMAP hBitmap = ::CreateDIBSection(NULL, &bmi, DIB_RGB_COLORS, &pBits, NULL, 0);
-    DWORD* pPixels = static_cast<DWORD*>(pBits);
-    for (int y = 0; y < 32; y++) {
-        const COLORREF clr = StripRowColor(y / 4);
-        for (int x = 0; x < 4; x++)
-            pPixels[y * 4 + x] = 0xFF000000 | (GetRValue(clr) << 16) | (GetGValue(clr) << 8) | GetBValue(clr);
-    }
-    return hBitmap;
+    return OpaqueBitmap(4, 32, [](int, int y) { return StripRowColor(y / 4); });
 }
 
 HRESULT WINAPI SpyThemeBitmap(HTHEME, int nPart, int nState, int nProp, ULONG dwFlags, HBITMAP* phBitmap) {

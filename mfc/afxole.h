@@ -1,0 +1,147 @@
+// afxole.h: the OLE data transfer classes of the class library: data handed to
+// the clipboard or to a drag-and-drop operation (COleDataSource), data read
+// from the clipboard or from a drop (COleDataObject), a window that accepts
+// drops (COleDropTarget) and the source side of a drag (COleDropSource).
+//
+// Lifetimes. Each class owns a small COM object that is what OLE sees: the
+// data source's IDataObject, the drop target's IDropTarget, the drop source's
+// IDropSource. The C++ object holds one reference; OLE holds its own. The
+// data source's COM object keeps the cached data, so data put on the
+// clipboard (SetClipboard) stays valid after the COleDataSource is destroyed.
+// The drop target's COM object forgets its C++ object when that is revoked or
+// destroyed, and then refuses every drop.
+//
+// Data. Only global memory (TYMED_HGLOBAL) is cached and delivered; every
+// reader gets its own copy of a cached block. COleDataObject::GetFileData
+// returns a memory file over such a copy, which the caller deletes.
+//
+// OLE must be initialised on the thread (OleInitialize, AfxOleInit) for the
+// clipboard, drag and drop and drop-target registration; without it those
+// calls fail and answer FALSE (Register) or do nothing.
+#pragma once
+#ifndef VARNHOLD_AFXOLE_H
+#define VARNHOLD_AFXOLE_H
+
+#include <afxwin.h>
+#include <ole2.h>
+
+typedef DWORD DROPEFFECT;
+
+class COleDropSource;
+
+// Data read from an IDataObject: the clipboard's, a drop's, or a data source's.
+class COleDataObject {
+public:
+    COleDataObject();
+    ~COleDataObject();
+    COleDataObject(const COleDataObject&) = delete;
+    COleDataObject& operator=(const COleDataObject&) = delete;
+
+    // Reads from lpDataObject; with bAutoRelease the object drops its reference
+    // in Release (and in the destructor).
+    void Attach(LPDATAOBJECT lpDataObject, BOOL bAutoRelease = TRUE);
+    LPDATAOBJECT Detach();
+    void Release();
+    // Reads the clipboard's current data; FALSE when it cannot be had.
+    BOOL AttachClipboard();
+
+    BOOL IsDataAvailable(CLIPFORMAT cfFormat, LPFORMATETC lpFormatEtc = NULL);
+    // A copy of the data in global memory, owned by the caller; NULL when the
+    // format is not there.
+    HGLOBAL GetGlobalData(CLIPFORMAT cfFormat, LPFORMATETC lpFormatEtc = NULL);
+    // A new memory file over a copy of the data (the caller deletes it), NULL
+    // when the format is not there.
+    CFile* GetFileData(CLIPFORMAT cfFormat, LPFORMATETC lpFormatEtc = NULL);
+    LPDATAOBJECT GetIDataObject(BOOL bAddRef);
+
+protected:
+    LPDATAOBJECT m_lpDataObject;  // the data read, NULL when not attached
+    BOOL m_bAutoRelease;          // Release drops the reference
+};
+
+// Data offered to the clipboard or to a drag-and-drop operation.
+class COleDataSource : public CCmdTarget {
+    DECLARE_DYNAMIC(COleDataSource)
+public:
+    COleDataSource();
+    ~COleDataSource() override;
+
+    // Adds (or replaces) the data of a format; the source takes the block over.
+    void CacheGlobalData(CLIPFORMAT cfFormat, HGLOBAL hGlobal, LPFORMATETC lpFormatEtc = NULL);
+    // Drops every cached format.
+    void Empty();
+    // Puts the data on the clipboard (OleSetClipboard); it stays there after
+    // this object is gone.
+    void SetClipboard();
+    static void PASCAL FlushClipboard();
+    // Runs a drag-and-drop loop with this data (DoDragDrop); the effect the
+    // target chose, DROPEFFECT_NONE when the drag was cancelled or failed.
+    DROPEFFECT DoDragDrop(DWORD dwEffects = DROPEFFECT_COPY | DROPEFFECT_MOVE | DROPEFFECT_LINK,
+                          LPCRECT lpRectStartDrag = NULL, COleDropSource* pDropSource = NULL);
+    // The data object OLE sees (AddRef'ed when asked).
+    LPDATAOBJECT GetDataObject(BOOL bAddRef);
+
+protected:
+    class XDataObject;
+    XDataObject* m_pDataObject;  // holds the cached data; one reference is ours
+};
+
+// The source side of a drag: when to drop or cancel, and the cursors.
+class COleDropSource : public CCmdTarget {
+    DECLARE_DYNAMIC(COleDropSource)
+public:
+    COleDropSource();
+    ~COleDropSource() override;
+
+    // Escape cancels; the release of the button that started the drag drops.
+    virtual SCODE QueryContinueDrag(BOOL bEscapePressed, DWORD dwKeyState);
+    // The system's drag cursors.
+    virtual SCODE GiveFeedback(DROPEFFECT dropEffect);
+    // TRUE to go on with the drag (the base: always).
+    virtual BOOL OnBeginDrag(CWnd* pWnd);
+
+    LPDROPSOURCE GetDropSource();
+
+protected:
+    class XDropSource;
+    XDropSource* m_pDropSource;  // created on first use
+    DWORD m_dwButtonDrop;        // the button whose release drops, set when a drag starts
+
+    friend class COleDataSource;
+};
+
+// A window that accepts drops. Register binds the target to a window; Revoke
+// (or the destructor) undoes it.
+class COleDropTarget : public CCmdTarget {
+    DECLARE_DYNAMIC(COleDropTarget)
+public:
+    COleDropTarget();
+    ~COleDropTarget() override;
+
+    // FALSE when the window already has a target or OLE is not initialised.
+    BOOL Register(CWnd* pWnd);
+    virtual void Revoke();
+    BOOL IsRegistered() const { return m_hWnd != NULL; }
+
+    // The handlers, with the point in the window's client coordinates. The
+    // base answers DROPEFFECT_NONE and refuses the drop.
+    virtual DROPEFFECT OnDragEnter(CWnd* pWnd, COleDataObject* pDataObject, DWORD dwKeyState, CPoint point);
+    virtual DROPEFFECT OnDragOver(CWnd* pWnd, COleDataObject* pDataObject, DWORD dwKeyState, CPoint point);
+    virtual BOOL OnDrop(CWnd* pWnd, COleDataObject* pDataObject, DROPEFFECT dropEffect, CPoint point);
+    // Answers -1 to let OnDrop decide (the base).
+    virtual DROPEFFECT OnDropEx(CWnd* pWnd, COleDataObject* pDataObject, DROPEFFECT dropDefault, DROPEFFECT dropList,
+                                CPoint point);
+    virtual void OnDragLeave(CWnd* pWnd);
+
+    // The drop target OLE sees (not AddRef'ed); a test may call it directly.
+    LPDROPTARGET GetDropTarget();
+
+protected:
+    class XDropTarget;
+    XDropTarget* m_pDropTarget;  // created on first use
+    HWND m_hWnd;                 // the registered window, NULL when none
+
+    friend class XDropTarget;
+};
+
+#endif

@@ -1,0 +1,215 @@
+// The tab window's painting: the order in which tabs reach the look, the
+// centered style's one pass with the hot tab, what a too small strip still
+// paints, the border of border size 0, the scroll mark of the flat styles,
+// the bold active tab of MDI groups, background erasing and the pointer.
+#include <afxwin.h>
+
+#include <gtest/gtest.h>
+#include <vector>
+
+#include "DibCanvas.h"
+#include "QelGlobalData.h"
+#include "RecordingVisualManager.h"
+#include "TabWndFixture.h"
+
+using namespace tabtest;
+
+namespace {
+
+// One tab as the look was asked to draw it.
+struct DrawnTab {
+    int iTab;
+    BOOL bActive;
+    BOOL bHot;
+    HFONT hFont;  // the font selected when it was drawn
+};
+
+// A recording look that keeps the tabs it was asked to draw.
+class TabRecordingLook : public RecordingVisualManager {
+    DECLARE_DYNCREATE(TabRecordingLook)
+public:
+    static std::vector<DrawnTab>& Drawn() {
+        static std::vector<DrawnTab> drawn;
+        return drawn;
+    }
+    void OnDrawTab(CDC* pDC, CRect rectTab, int iTab, BOOL bIsActive, CQelPBaseTabWnd* pTabWnd) override {
+        Drawn().push_back(DrawnTab{iTab, bIsActive, FALSE, (HFONT)pDC->GetCurrentFont()->GetSafeHandle()});
+        RecordingVisualManager::OnDrawTab(pDC, rectTab, iTab, bIsActive, pTabWnd);
+    }
+    int OnDrawTabDot(CDC* pDC, CQelPBaseTabWnd* pTabWnd, int nShape, const RECT* pRect, int iTab, BOOL bIsActive,
+                     BOOL bHighlighted) override {
+        Drawn().push_back(DrawnTab{iTab, bIsActive, bHighlighted, NULL});
+        return RecordingVisualManager::OnDrawTabDot(pDC, pTabWnd, nShape, pRect, iTab, bIsActive, bHighlighted);
+    }
+};
+IMPLEMENT_DYNCREATE(TabRecordingLook, RecordingVisualManager)
+
+// Paints the tab window's client area into a canvas with WM_PRINTCLIENT.
+void PrintClient(CQelPTabWnd& tab, DibCanvas& canvas) {
+    tab.SendMessage(WM_PRINTCLIENT, (WPARAM)canvas.dc(), PRF_CLIENT);
+}
+
+}  // namespace
+
+TEST(TabPaint, TabsAreDrawnBackToFrontWithTheActiveOneLast) {
+    RecordingLookScope look(RUNTIME_CLASS(TabRecordingLook));
+    TabFixture f;
+    ASSERT_TRUE(f.Create(0));
+    f.AddTabs(4);
+    ASSERT_TRUE(f.tab.SetActiveTab(1));
+    TabRecordingLook::Drawn().clear();
+    look.ClearLog();
+    DibCanvas canvas(400, 200);
+    PrintClient(f.tab, canvas);
+    const std::vector<DrawnTab>& drawn = TabRecordingLook::Drawn();
+    ASSERT_EQ(4u, drawn.size());
+    EXPECT_EQ(3, drawn[0].iTab);
+    EXPECT_EQ(2, drawn[1].iTab);
+    EXPECT_EQ(0, drawn[2].iTab);
+    EXPECT_EQ(1, drawn[3].iTab);
+    EXPECT_FALSE(drawn[0].bActive);
+    EXPECT_TRUE(drawn[3].bActive);
+    EXPECT_EQ(1, look.Count(QelVMSlot_OnEraseTabsArea));
+    EXPECT_EQ(1, look.Count(QelVMSlot_OnEraseTabsFrame));
+    EXPECT_EQ(1, look.Count(QelVMSlot_OnDrawTabBorder));
+}
+
+TEST(TabPaint, CenteredDotsAreOnePassWithTheHotTab) {
+    RecordingLookScope look(RUNTIME_CLASS(TabRecordingLook));
+    TabFixture f;
+    ASSERT_TRUE(f.Create(9));
+    f.AddTabs(3);
+    ASSERT_TRUE(f.tab.SetActiveTab(1));
+    f.Move(f.InTab(2), 0);  // the centered style tracks the hot tab
+    TabRecordingLook::Drawn().clear();
+    DibCanvas canvas(400, 200);
+    PrintClient(f.tab, canvas);
+    const std::vector<DrawnTab>& drawn = TabRecordingLook::Drawn();
+    ASSERT_EQ(3u, drawn.size());
+    EXPECT_EQ(2, drawn[0].iTab);
+    EXPECT_TRUE(drawn[0].bHot);
+    EXPECT_EQ(1, drawn[1].iTab);
+    EXPECT_TRUE(drawn[1].bActive);
+    EXPECT_EQ(0, drawn[2].iTab);
+    EXPECT_FALSE(drawn[2].bActive || drawn[2].bHot);
+    EXPECT_EQ(0, look.Count(QelVMSlot_OnDrawTab));
+    // The centered style draws neither border nor top line.
+    EXPECT_EQ(0, look.Count(QelVMSlot_OnDrawTabBorder));
+    f.tab.SendMessage(WM_CANCELMODE);
+}
+
+TEST(TabPaint, ATinyStripDrawsNoTabsButTheRest) {
+    RecordingLookScope look(RUNTIME_CLASS(TabRecordingLook));
+    TabFixture f;
+    ASSERT_TRUE(f.Create(0, CQelPBaseTabWnd::LOCATION_BOTTOM, CRect(0, 0, 5, 200)));
+    f.AddTabs(2);
+    f.tab.SetResizeMode(CQelPTabWnd::RESIZE_HORIZ);
+    TabRecordingLook::Drawn().clear();
+    look.ClearLog();
+    DibCanvas canvas(5, 200);
+    PrintClient(f.tab, canvas);
+    EXPECT_TRUE(TabRecordingLook::Drawn().empty());
+    EXPECT_EQ(1, look.Count(QelVMSlot_OnEraseTabsArea));
+    EXPECT_EQ(1, look.Count(QelVMSlot_OnDrawTabSeparator));  // the resize bar
+}
+
+TEST(TabPaint, TheActiveTabOfAnInactiveMDIGroupIsNotBold) {
+    RecordingLookScope look(RUNTIME_CLASS(TabRecordingLook));
+    MDIGroupFixture f;
+    ASSERT_TRUE(f.Create(3));
+    f.AddTabs(2);
+    f.tab.EnableBoldActiveTab(TRUE);
+    const HFONT hBold = (HFONT)g_QelGlobalData.fontBold.GetSafeHandle();
+    for (BOOL bActiveGroup : {TRUE, FALSE}) {
+        f.tab.m_bIsActiveInMDITabGroup = bActiveGroup;
+        TabRecordingLook::Drawn().clear();
+        DibCanvas canvas(400, 200);
+        PrintClient(f.tab, canvas);
+        ASSERT_FALSE(TabRecordingLook::Drawn().empty());
+        const DrawnTab& active = TabRecordingLook::Drawn().back();
+        EXPECT_TRUE(active.bActive);
+        EXPECT_EQ(bActiveGroup == TRUE, active.hFont == hBold) << bActiveGroup;
+    }
+}
+
+TEST(TabPaint, BorderSizeZeroFramesTheWindow) {
+    RecordingLookScope look(RUNTIME_CLASS(CQelPVisualManager));
+    for (int nStyle : {1, 0}) {
+        TabFixture f;
+        ASSERT_TRUE(f.Create(nStyle));
+        f.AddTabs(2);
+        f.tab.SetTabBorderSize(0);
+        DibCanvas canvas(400, 200, RGB(1, 2, 3));
+        PrintClient(f.tab, canvas);
+        // Only the frame's row in the strip shows, right of the tabs: dark
+        // shadow in the flat styles, the face colour in the others.
+        const COLORREF clrFrame = nStyle == 1 ? g_QelGlobalData.clrBtnDkShadow : g_QelGlobalData.clrThemeFace;
+        const int y = f.tab.GetTabsArea().top;
+        EXPECT_EQ(clrFrame, canvas.Pixel(395, y)) << nStyle;
+        // The window area is not painted: the rest of the frame is hidden by it.
+        EXPECT_EQ(RGB(1, 2, 3), canvas.Pixel(395, y - 10)) << nStyle;
+    }
+}
+
+TEST(TabPaint, AScrolledFlatStripMarksItsLeftEdge) {
+    RecordingLookScope look(RUNTIME_CLASS(CQelPVisualManager));
+    TabFixture f;
+    ASSERT_TRUE(f.Create(1, CQelPBaseTabWnd::LOCATION_BOTTOM, CRect(0, 0, 200, 200)));
+    for (int i = 0; i < 8; i++) f.tab.AddTab(f.MakePage(101 + i), L"Document", (UINT)-1, FALSE);
+    const CRect area = f.tab.GetTabsArea();
+    const int x = area.left - 1, y = area.top + 3;
+    DibCanvas before(200, 200, RGB(1, 2, 3));
+    PrintClient(f.tab, before);
+    f.tab.SendMessage(WM_COMMAND, BN_CLICKED << 16, (LPARAM)f.tab.GetLastButton().GetSafeHwnd());
+    ASSERT_GT(f.tab.GetScrollOffset(), 0);
+    DibCanvas after(200, 200, RGB(1, 2, 3));
+    PrintClient(f.tab, after);
+    EXPECT_NE(g_QelGlobalData.clrThemeShadow, before.Pixel(x, y));
+    EXPECT_EQ(g_QelGlobalData.clrThemeShadow, after.Pixel(x, y));
+}
+
+TEST(TabPaint, TheWindowAreaIsNeverPainted) {
+    RecordingLookScope look(RUNTIME_CLASS(CQelPVisualManager));
+    TabFixture f;
+    ASSERT_TRUE(f.Create(0));
+    f.AddTabs(2);
+    CRect rectWnd;
+    f.tab.GetWndArea(rectWnd);
+    DibCanvas canvas(400, 200, RGB(1, 2, 3));
+    PrintClient(f.tab, canvas);
+    EXPECT_EQ(RGB(1, 2, 3), canvas.Pixel(rectWnd.CenterPoint().x, rectWnd.CenterPoint().y));
+    EXPECT_NE(RGB(1, 2, 3), canvas.Pixel(1, 1));
+}
+
+TEST(TabPaint, BackgroundErasingLeavesTheActiveWindowAlone) {
+    RecordingLookScope look;
+    TabFixture f;
+    ASSERT_TRUE(f.Create(0));
+    DibCanvas canvas(400, 200, RGB(1, 2, 3));
+    // Without tabs the dialog background brush fills the client area.
+    look.ClearLog();
+    EXPECT_TRUE(f.tab.SendMessage(WM_ERASEBKGND, (WPARAM)canvas.dc()));
+    EXPECT_EQ(1, look.Count(QelVMSlot_GetDlgBackBrush));
+    EXPECT_NE(RGB(1, 2, 3), canvas.Pixel(5, 5));
+    // With an active window nothing is painted.
+    f.AddTabs(1);
+    look.ClearLog();
+    DibCanvas untouched(400, 200, RGB(1, 2, 3));
+    EXPECT_TRUE(f.tab.SendMessage(WM_ERASEBKGND, (WPARAM)untouched.dc()));
+    EXPECT_EQ(0, look.Count(QelVMSlot_GetDlgBackBrush));
+    EXPECT_EQ(RGB(1, 2, 3), untouched.Pixel(5, 5));
+}
+
+TEST(TabPaint, NavigationButtonGlyphVariants) {
+    RecordingLookScope look;
+    look.Set<int>(QelVMSlot_GetMDITabsBorderSize, -1);  // the look leaves the choice to the window
+    TabFixture f3d;
+    ASSERT_TRUE(f3d.Create(3));
+    EXPECT_EQ(4, f3d.tab.GetButtonGlyphVariant(&f3d.tab.GetLeftButton()));
+    TabFixture slanted;
+    ASSERT_TRUE(slanted.Create(4));
+    EXPECT_EQ(0, slanted.tab.GetButtonGlyphVariant(&slanted.tab.GetLeftButton()));
+    // A look's own answer wins.
+    look.Set<int>(QelVMSlot_GetMDITabsBorderSize, 3);
+    EXPECT_EQ(3, f3d.tab.GetButtonGlyphVariant(&f3d.tab.GetLeftButton()));
+}
