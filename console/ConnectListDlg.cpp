@@ -85,7 +85,29 @@ CConnectListDlg::~CConnectListDlg() {
     delete m_pStore;
 }
 
-void CConnectListDlg::StopWorkers() { m_monitor.StopAndJoin(); }
+void CConnectListDlg::StopWorkers() {
+    m_monitor.StopAndJoin();
+    for (std::unique_ptr<CWorkerThread>& worker : m_resetWorkers) worker->StopAndJoin();
+    m_resetWorkers.clear();
+}
+
+void CConnectListDlg::StartReset(const std::string& address) {
+    // Workers that have ended are joined and dropped.
+    for (auto it = m_resetWorkers.begin(); it != m_resetWorkers.end();)
+        it = (*it)->Join(0) ? m_resetWorkers.erase(it) : std::next(it);
+    // The worker owns its copy of the text, whatever becomes of this call.
+    char* copy = _strdup(address.c_str());
+    if (copy == NULL) return;
+    std::unique_ptr<CWorkerThread> worker(new CWorkerThread);
+    worker->SetName("connection list reset");
+    if (!worker->Start(&CConnectListDlg::ResetWorkerBody, copy)) {
+        free(copy);
+        return;
+    }
+    m_resetWorkers.push_back(std::move(worker));
+}
+
+void CConnectListDlg::ResetWorkerBody(const CWorkerStop&, void* param) { ResetTcpConnectionsByText(param); }
 
 void CConnectListDlg::DoDataExchange(CDataExchange* pDX) {
     CQelPDialog::DoDataExchange(pDX);
@@ -225,13 +247,7 @@ void CConnectListDlg::OnApply() {
         const std::string address = ToAnsi(static_cast<LPCWSTR>(CellText(m_connectionList, row, 0, kAddressTextMax)));
         m_connectionList.DeleteItem(row);  // the next row moves up to `row`
         m_rowIndexValid = false;
-        // The thread owns its copy of the text, whatever becomes of this call.
-        char* copy = _strdup(address.c_str());
-        HANDLE thread = copy != NULL ? ::CreateThread(NULL, 0, ResetTcpConnectionsByText, copy, 0, NULL) : NULL;
-        if (thread != NULL)
-            ::CloseHandle(thread);
-        else
-            free(copy);
+        StartReset(address);
         if (block) AddBlackIp(MainDevice(), inet_addr(address.c_str()));
     }
     EnableButton(this, IDC_CONN_APPLY, TRUE);

@@ -12,12 +12,18 @@
 // The list shows the store only when the operator refreshes it. The store's
 // locking rules are in CListClass.h: the monitor sets the title after it has
 // handed its snapshot over, and the refresh fills the list from a copy.
+//
+// "处理连接" cuts each chosen address's connections on a short-lived reset
+// worker of its own; the dialog keeps them, so that StopWorkers can wait for
+// those still at work.
 #pragma once
 #include <windows.h>
 
 #include <afxwin.h>
 
+#include <list>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -38,8 +44,8 @@ public:
     explicit CConnectListDlg(CWnd* pParent = NULL);
     ~CConnectListDlg() override;
 
-    // Stops and joins the monitor thread; its owner calls it before the
-    // dialog is destroyed.
+    // Stops and joins the monitor thread and the reset workers still at
+    // work; its owner calls it before the dialog is destroyed.
     void StopWorkers();
 
     // Counts one connection in the list: a new row for a remote address not
@@ -56,6 +62,8 @@ public:
     int m_blockOverseas;             // 1075: block overseas addresses
     CString m_searchText;            // 1008: the location keyword of the filter
     CWorkerThread m_monitor;         // the monitor thread
+    // The reset workers started by "处理连接" that have not been joined yet.
+    std::list<std::unique_ptr<CWorkerThread>> m_resetWorkers;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -74,6 +82,10 @@ private:
     void TakeSnapshot(const std::vector<MIB_TCPROW>& table);
     // The row of an address, from the index kept while the list is filled.
     int FindAddressRow(const CString& address);
+    // Starts a reset worker for the dotted address `address` (after joining
+    // the ones that have ended).
+    void StartReset(const std::string& address);
+    static void ResetWorkerBody(const CWorkerStop& stop, void* param);
 
     // Row of each listed address, kept while rows are only appended (from one
     // refresh to the next apply); m_rowIndexValid is false once rows were

@@ -36,6 +36,9 @@ const wchar_t kBadAddressCaption[] = L"错误";
 int g_exportListType = 0;
 std::vector<CStringA>* g_exportRows = NULL;
 
+// The stop of the stored-list worker, seen by its row callback.
+thread_local const CWorkerStop* t_storedListStop = NULL;
+
 }  // namespace
 
 IMPLEMENT_DYNAMIC(CGBIPListDlg, CQelPDialog)
@@ -61,6 +64,7 @@ CGBIPListDlg::CGBIPListDlg()
       m_bWakeUpPosted(false),
       m_hResetWake(::CreateEventW(NULL, FALSE, FALSE, NULL)),
       m_bStopping(false) {
+    m_storedListSend.SetName("stored list send");
     m_releaseThread.SetName("black-list release");
     m_resetThread.SetName("connection reset");
     EnableThemedDrawing(TRUE, TRUE);
@@ -77,6 +81,7 @@ void CGBIPListDlg::StopWorkers() {
     ::EnterCriticalSection(&m_eventLock);
     m_bStopping = true;
     ::LeaveCriticalSection(&m_eventLock);
+    m_storedListSend.StopAndJoin();
     m_releaseThread.StopAndJoin();
     m_nRunningReleaseInterval = 0;
     m_resetThread.StopAndJoin();
@@ -98,8 +103,10 @@ BOOL CGBIPListDlg::OnInitDialog() {
     m_attackLog.InsertColumn(1, L"归属地查询", LVCFMT_CENTER, 170);
     m_attackLog.InsertColumn(2, L"拦截理由", LVCFMT_CENTER, 115);
 
-    // The driver keeps nothing across console starts.
-    SelectAllRows("GBIPList", &CGBIPListDlg::SendIpListRow);
+    // The driver keeps nothing across console starts. A star row alone is
+    // 255 calls, so the lists go on a worker.
+    if (!m_storedListSend.Start(&CGBIPListDlg::StoredListSendBody, this))
+        SelectAllRows("GBIPList", &CGBIPListDlg::SendIpListRow);
     ::EnterCriticalSection(&m_eventLock);
     m_bStopping = false;
     ::LeaveCriticalSection(&m_eventLock);
@@ -232,6 +239,8 @@ void CGBIPListDlg::OnReleaseBlack() { ReleaseList(false); }
 
 void CGBIPListDlg::ReleaseList(bool white) {
     if (MessageBox(white ? L"是否释放白名单" : L"是否释放黑名单", L"提示", MB_YESNO) != IDYES) return;
+    // No stored address may reach the driver after the release.
+    WaitForStoredListsSent();
     HANDLE device = MainDevice();
     if (white) {
         ReleaseWhiteList(device);
@@ -244,6 +253,19 @@ void CGBIPListDlg::ReleaseList(bool white) {
         ExecSql(white ? "DELETE FROM GBIPList WHERE gb_type=1;" : "DELETE FROM GBIPList WHERE gb_type=0;");
     else
         SelectAllRows("GBIPList", &CGBIPListDlg::SendIpListRow);
+}
+
+bool CGBIPListDlg::WaitForStoredListsSent(DWORD maxMs) { return m_storedListSend.Join(maxMs); }
+
+void CGBIPListDlg::StoredListSendBody(const CWorkerStop& stop, void*) {
+    t_storedListStop = &stop;
+    SelectAllRows("GBIPList", &CGBIPListDlg::SendStoredRow);
+    t_storedListStop = NULL;
+}
+
+int CGBIPListDlg::SendStoredRow(void* user, int columns, char** values, char** names) {
+    if (t_storedListStop != NULL && t_storedListStop->StopRequested()) return 1;  // ends the walk
+    return SendIpListRow(user, columns, values, names);
 }
 
 int CGBIPListDlg::SendIpListRow(void*, int columns, char** values, char**) {

@@ -7,16 +7,19 @@
 // reason; each attack also resets the attacker's TCP connections) and legal
 // addresses (with location).
 //
-// Threads: AddEvent is called by the event poll thread. It formats the event
-// and looks up the location there, queues the row and wakes the page; the
-// rows reach the log controls on the UI thread, in arrival order, once the
-// page's window exists (events that come before are kept, not lost). The
-// connection resets run at once on the page's reset worker, whether the
-// window exists or not; the addresses wait for it in a bounded queue without
-// duplicates (ResetQueue.h), so a flood cannot grow it without limit. The
-// periodic release runs on the release worker with the interval it was
-// started with; "设置时间" stops and joins it and starts a new one.
-// StopWorkers ends both before the page goes.
+// Threads: the stored lists are sent at start on the page's stored-list
+// worker, in table order, so that a long list does not hold up the console's
+// start; a release by hand waits until they are all sent, so that none
+// arrives after it. AddEvent is called by the event poll thread. It formats
+// the event and looks up the location there, queues the row and wakes the
+// page; the rows reach the log controls on the UI thread, in arrival order,
+// once the page's window exists (events that come before are kept, not
+// lost). The connection resets run at once on the page's reset worker,
+// whether the window exists or not; the addresses wait for it in a bounded
+// queue without duplicates (ResetQueue.h), so a flood cannot grow it without
+// limit. The periodic release runs on the release worker with the interval it
+// was started with; "设置时间" stops and joins it and starts a new one.
+// StopWorkers ends all three before the page goes.
 //
 // Every address text is checked (IpListAddress.h) before it is sent or
 // stored; stored rows that fail the check are not sent.
@@ -50,10 +53,16 @@ public:
     // 0; addresses in network order as the driver gives them.
     void AddEvent(DriverIpv4Address attacker, uint16_t reason, DriverIpv4Address legal);
 
-    // Stops and joins the threads this page runs (the periodic release and
-    // the connection resets); the main dialog calls it before any page is
-    // destroyed. No event starts a reset afterwards.
+    // Stops and joins the threads this page runs (the sending of the stored
+    // lists, the periodic release and the connection resets); the main
+    // dialog calls it before any page is destroyed. No event starts a reset
+    // afterwards.
     void StopWorkers();
+
+    // Waits up to `maxMs` until every stored address has been sent to the
+    // driver (at once when that is done or was never started); true when
+    // nothing is left to send.
+    bool WaitForStoredListsSent(DWORD maxMs = INFINITE);
 
     // GBIPList row callbacks of SelectAllRows: SendIpListRow sends the row's
     // address (or its 255 addresses) to the white list when column 1 is not
@@ -62,12 +71,13 @@ public:
     static int SendIpListRow(void* user, int columns, char** values, char** names);
     static int ExportIpListRow(void* user, int columns, char** values, char** names);
 
-    CAddDlg m_addDlg;               // the input dialog, reused for every address
-    CWorkerThread m_releaseThread;  // BlackListReleaseThread
-    CQelPListCtrl m_legalLog;       // 1035: "合法IP", "归属地查询"
-    CQelPListCtrl m_attackLog;      // 1036: "攻击IP", "归属地查询", "拦截理由"
-    int m_nReleaseInterval;         // edit 1008, seconds; 3600 at every start
-    int m_nRunningReleaseInterval;  // the interval the release worker runs with, 0 for none
+    CAddDlg m_addDlg;                // the input dialog, reused for every address
+    CWorkerThread m_storedListSend;  // sends the stored lists at start
+    CWorkerThread m_releaseThread;   // BlackListReleaseThread
+    CQelPListCtrl m_legalLog;        // 1035: "合法IP", "归属地查询"
+    CQelPListCtrl m_attackLog;       // 1036: "攻击IP", "归属地查询", "拦截理由"
+    int m_nReleaseInterval;          // edit 1008, seconds; 3600 at every start
+    int m_nRunningReleaseInterval;   // the interval the release worker runs with, 0 for none
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -107,6 +117,10 @@ private:
     // queue is full) and starts the worker when needed.
     void QueueReset(DriverIpv4Address address);
     static void ResetWorkerBody(const CWorkerStop& stop, void* param);
+    static void StoredListSendBody(const CWorkerStop& stop, void* param);
+    // SendIpListRow for the stored-list worker: ends the walk once the stop
+    // is requested.
+    static int SendStoredRow(void* user, int columns, char** values, char** names);
     static void ReleaseWorkerBody(const CWorkerStop& stop, void* param);
 
     CRITICAL_SECTION m_eventLock;     // guards the members below

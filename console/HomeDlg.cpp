@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "CQelPGraphicsManagerD2D.h"
 #include "CQelPTextGaugeImpl.h"
 #include "CQelPVisualContainer.h"
 #include "ConsoleDatabase.h"
@@ -34,6 +35,40 @@ void WriteIntSetting(const char* column, int value) {
 // The IIS reset thread: the command, stopped waiting for when the page goes.
 void IisResetThreadProc(const CWorkerStop& stop, void*) { RunIisReset(&stop); }
 
+// Kinds of graphics manager (CQelPGraphicsManager::CreateInstance).
+const int kDefaultGraphics = 0;  // Direct2D, GDI where Direct2D does not work
+const int kGdiGraphics = 1;
+
+// Draws description 141 once into a memory bitmap through `manager`: the
+// first drawing sets up what every later one uses (the device's programs,
+// the font of the version line).
+void DrawVersionDescriptionOnce(CQelPGraphicsManager* manager) {
+    CQelPVisualContainer container;
+    if (!container.LoadFromResource(IDR_VERSION_GAUGE)) return;
+    CQelPBaseVisualObject* gauge = container.FindElementById(ID_VERSION_TEXT_GAUGE);
+    CRect rect = gauge != NULL ? (CRect)gauge->GetRect() : CRect();
+    if (rect.IsRectEmpty()) return;
+    HDC screen = ::GetDC(NULL);
+    HDC memory = ::CreateCompatibleDC(screen);
+    HBITMAP bitmap = ::CreateCompatibleBitmap(screen, rect.right, rect.bottom);
+    ::ReleaseDC(NULL, screen);
+    if (memory != NULL && bitmap != NULL) {
+        HGDIOBJ old = ::SelectObject(memory, bitmap);
+        CDC dc;
+        dc.Attach(memory);
+        manager->BindDC(&dc, rect);
+        if (manager->BeginDraw()) {
+            container.OnDraw(manager, CQelPRect(rect));
+            manager->EndDraw();
+        }
+        manager->BindDC(NULL, rect);
+        dc.Detach();
+        ::SelectObject(memory, old);
+    }
+    if (bitmap != NULL) ::DeleteObject(bitmap);
+    if (memory != NULL) ::DeleteDC(memory);
+}
+
 }  // namespace
 
 IMPLEMENT_DYNAMIC(CHomeDlg, CQelPDialog)
@@ -56,8 +91,10 @@ CHomeDlg::CHomeDlg()
       m_nStartPps(0),
       m_nStopPps(0),
       m_bAutoProtection(0),
-      m_bResetIis(0) {
+      m_bResetIis(0),
+      m_pPreparedGraphics(NULL) {
     m_iisResetThread.SetName("IIS reset");
+    m_graphicsThread.SetName("graphics preparation");
     EnableThemedDrawing(TRUE, TRUE);
 }
 
@@ -66,6 +103,40 @@ CHomeDlg::~CHomeDlg() { StopWorkers(); }
 void CHomeDlg::StopWorkers() {
     m_histogram.StopRedrawThread();
     m_iisResetThread.StopAndJoin();
+    // The preparation cannot be cut short; a manager it made and nobody took
+    // goes with it.
+    if (m_graphicsThread.StopAndJoin())
+        delete static_cast<CQelPGraphicsManager*>(
+            ::InterlockedExchangePointer(reinterpret_cast<void* volatile*>(&m_pPreparedGraphics), NULL));
+}
+
+void CHomeDlg::PrepareVersionGraphics() {
+    if (m_graphicsThread.HasThread()) return;
+    // The factories are loaded on this thread, as they would be by the first
+    // drawing; the worker only uses them.
+    CQelPGraphicsManagerD2D::InitFactories();
+    m_graphicsThread.Start(&CHomeDlg::PrepareGraphicsBody, this);
+}
+
+void CHomeDlg::PrepareGraphicsBody(const CWorkerStop& stop, void* param) {
+    CHomeDlg* page = static_cast<CHomeDlg*>(param);
+    // The description's container is an accessible object.
+    HRESULT com = ::CoInitializeEx(NULL, COINIT_APARTMENTTHREADED);
+    CQelPGraphicsManager* manager = CQelPGraphicsManager::CreateInstance(kDefaultGraphics, TRUE);
+    if (manager != NULL && !stop.StopRequested()) DrawVersionDescriptionOnce(manager);
+    if (SUCCEEDED(com)) ::CoUninitialize();
+    ::InterlockedExchangePointer(reinterpret_cast<void* volatile*>(&page->m_pPreparedGraphics), manager);
+}
+
+void CHomeDlg::AdoptVersionGraphics(DWORD maxMs) {
+    if (!m_graphicsThread.HasThread()) return;
+    CQelPGraphicsManager* manager = NULL;
+    if (m_graphicsThread.Join(maxMs))
+        manager = static_cast<CQelPGraphicsManager*>(
+            ::InterlockedExchangePointer(reinterpret_cast<void* volatile*>(&m_pPreparedGraphics), NULL));
+    else
+        manager = CQelPGraphicsManager::CreateInstance(kGdiGraphics, TRUE);
+    if (manager != NULL) m_versionCtrl.SetGraphicsManager(manager);
 }
 
 void CHomeDlg::DoDataExchange(CDataExchange* pDX) {

@@ -13,7 +13,12 @@
 // thread.
 //
 // The version line is drawn by the text gauge of designer description 141
-// (ShowVersionLine).
+// (ShowVersionLine), through Direct2D. The first Direct2D drawing of a
+// process sets up a device and loads the font, which can take the better part
+// of a second; the page does that on its graphics worker while the main
+// dialog creates the other pages (PrepareVersionGraphics), and hands the
+// prepared graphics manager to the version control before the dialog is first
+// shown (AdoptVersionGraphics).
 #pragma once
 #include <afxwin.h>
 
@@ -29,6 +34,7 @@
 // The run mode (RunMode of AutoProtection.h), process-wide.
 extern int g_nRunMode;
 
+class CQelPGraphicsManager;
 class CQelPTextGaugeImpl;
 
 class CHomeDlg : public CQelPDialog {
@@ -44,9 +50,22 @@ public:
     // runs (one reset at a time) or the thread cannot be started.
     BOOL StartIisReset();
 
-    // Stops and joins the page's threads (the histogram's redraw loop and an
-    // IIS reset); the main dialog calls it before any page is destroyed.
+    // Stops and joins the page's threads (the histogram's redraw loop, an
+    // IIS reset and the graphics preparation); the main dialog calls it
+    // before any page is destroyed.
     void StopWorkers();
+
+    // Starts making the version control's graphics manager on the graphics
+    // worker: the default kind of manager (Direct2D where it works), with
+    // description 141 drawn once off-screen so that the device and the font
+    // are ready. The drawing factories are loaded here, on the calling (UI)
+    // thread. Nothing when a preparation has been started already.
+    void PrepareVersionGraphics();
+    // Waits (at most `maxMs`) for the preparation and gives its manager to
+    // the version control. When it is not ready in time the version control
+    // draws through GDI, so that it never uses the drawing factories while
+    // the worker still does. Nothing when no preparation was started.
+    void AdoptVersionGraphics(DWORD maxMs = CWorkerThread::DefaultJoinTimeout);
 
     // The version line for a driver version and a rule version.
     static CString FormatVersionLine(uint32_t driverVersion, UINT ruleVersion);
@@ -70,6 +89,7 @@ public:
     int m_bResetIis;                         // check box 1013 "自动重启IIS"
     CQelPVisualContainerCtrl m_versionCtrl;  // the version gauge's container on static 1045
     CWorkerThread m_iisResetThread;          // runs RunIisReset
+    CWorkerThread m_graphicsThread;          // prepares the version control's graphics manager
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -92,6 +112,11 @@ private:
     // Sets the start/stop button and the main caption from the driver's
     // state byte (1 or 3: protecting, 0: stopped).
     void ShowProtectionState(bool protecting);
+    static void PrepareGraphicsBody(const CWorkerStop& stop, void* param);
+
+    // The manager the graphics worker made, until the version control takes
+    // it; written by the worker as its last step.
+    CQelPGraphicsManager* volatile m_pPreparedGraphics;
 };
 
 // Runs "cmd.exe /c iisreset" hidden, in the system directory, and waits until

@@ -48,6 +48,14 @@ void ReadControlsSilently(CHomeDlg& page) {
     page.m_bResetIis = page.IsDlgButtonChecked(IDC_HOME_RESET_IIS) == BST_CHECKED;
 }
 
+// Sets a control's text when it differs from the one shown: steady traffic
+// gives the same texts every second, and each new text repaints the control.
+void ShowText(CWnd& page, int id, const CString& text) {
+    CString shown;
+    page.GetDlgItemText(id, shown);
+    if (shown != text) page.SetDlgItemText(id, text);
+}
+
 }  // namespace
 
 void CHomeDlg::UpdateStatistics(const DriverStatistics* record) {
@@ -85,9 +93,9 @@ void CHomeDlg::UpdateStatistics(const DriverStatistics* record) {
 
     // Traffic texts.
     if (GetSafeHwnd() != NULL) {
-        SetDlgItemText(IDC_HOME_TRAFFIC_BEFORE, BeforeFilteringText(r));
-        SetDlgItemText(IDC_HOME_TRAFFIC_AFTER, AfterFilteringText(r));
-        SetDlgItemText(IDC_HOME_LIST_COUNTS, ListCountsText(r));
+        ShowText(*this, IDC_HOME_TRAFFIC_BEFORE, BeforeFilteringText(r));
+        ShowText(*this, IDC_HOME_TRAFFIC_AFTER, AfterFilteringText(r));
+        ShowText(*this, IDC_HOME_LIST_COUNTS, ListCountsText(r));
     }
 
     // Histogram samples: the second series has none while more is blocked

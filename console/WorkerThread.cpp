@@ -101,6 +101,13 @@ void CWorkerThread::RequestStop() {
 
 bool CWorkerThread::StopRequested() const { return m_pStop != NULL && m_pStop->StopRequested(); }
 
+bool CWorkerThread::Join(DWORD timeout) {
+    if (m_hThread == NULL) return true;
+    if (::GetCurrentThreadId() == m_nThreadId || !WaitServingSentMessages(m_hThread, timeout)) return false;
+    DropThread();
+    return true;
+}
+
 bool CWorkerThread::StopAndJoin(DWORD timeout) {
     RequestStop();
     if (m_hThread == NULL) return true;

@@ -80,6 +80,12 @@ public:
     void RequestStop();
     bool StopRequested() const;
 
+    // Waits up to `timeout` ms for the thread to end by itself (no stop is
+    // requested), serving sent messages meanwhile. Answers true when no
+    // thread is left, false when it still runs (or on the worker's own
+    // thread).
+    bool Join(DWORD timeout = INFINITE);
+
     // Requests the stop and waits up to `timeout` ms for the thread, serving
     // sent messages meanwhile. Answers true when no thread is left (ended or
     // never started), false when it is still running. Called on the worker's

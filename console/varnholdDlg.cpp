@@ -64,7 +64,11 @@ BEGIN_MESSAGE_MAP(CvarnholdDlg, CQelPDialog)
 END_MESSAGE_MAP()
 
 CvarnholdDlg::CvarnholdDlg(CWnd* pParent)
-    : CQelPDialog(IDD_VARNHOLD_DIALOG, pParent), m_hDevice(NULL), m_pUpdateDlg(NULL), m_bTrayIconAdded(FALSE) {
+    : CQelPDialog(IDD_VARNHOLD_DIALOG, pParent),
+      m_hDevice(NULL),
+      m_pUpdateDlg(NULL),
+      m_bTrayIconAdded(FALSE),
+      m_hWideBanner(NULL) {
     m_statisticsPoll.SetName("statistics poll");
     m_eventPoll.SetName("event poll");
     EnableThemedDrawing(TRUE, TRUE);
@@ -79,6 +83,8 @@ CvarnholdDlg::~CvarnholdDlg() {
     TraceShutdown("destruction began");
     if (m_pUpdateDlg != NULL && m_pUpdateDlg->GetSafeHwnd() != NULL) m_pUpdateDlg->DestroyWindow();
     delete m_pUpdateDlg;
+    // The banner static that showed it went with the dialog's window.
+    if (m_hWideBanner != NULL) ::DeleteObject(m_hWideBanner);
     if (g_pMainDlg == this) g_pMainDlg = NULL;
 }
 
@@ -131,6 +137,9 @@ BOOL CvarnholdDlg::OnInitDialog() {
 
     g_pMainDlg = this;
     OpenDriverAndStartThreads();
+    // The version gauge's drawing is set up on a worker while the pages are
+    // made; CreatePagesAndTrayIcon hands it over before the first paint.
+    m_homePage.PrepareVersionGraphics();
     CreatePagesAndTrayIcon();
     return TRUE;
 }
@@ -160,6 +169,7 @@ void CvarnholdDlg::CreatePagesAndTrayIcon() {
     m_ipListPage.Create(IDD_IPLIST_PAGE, this);
     CQelPDialog* created[] = {&m_homePage, &m_portPage, &m_helpPage, &m_urlPassPage, &m_ipListPage};
     FitPageFrameToPages(rect);
+    FitBannerToFrame();
     for (CQelPDialog* page : created)
         if (page->GetSafeHwnd() != NULL) page->MoveWindow(&rect, TRUE);
     ShowOnly(PageHome);
@@ -172,6 +182,7 @@ void CvarnholdDlg::CreatePagesAndTrayIcon() {
 
     AddTrayIcon();
     m_pUpdateDlg->Create(IDD_UPDATE, NULL);
+    m_homePage.AdoptVersionGraphics();
 }
 
 void CvarnholdDlg::FitPageFrameToPages(CRect& pageRect) {
@@ -216,6 +227,60 @@ void CvarnholdDlg::FitPageFrameToPages(CRect& pageRect) {
     SetWindowPos(NULL, 0, 0, window.Width() + dx, window.Height() + dy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     pageRect.right += dx;
     pageRect.bottom += dy;
+}
+
+CWnd* CvarnholdDlg::FindBanner() {
+    for (CWnd* child = GetWindow(GW_CHILD); child != NULL; child = child->GetWindow(GW_HWNDNEXT)) {
+        wchar_t name[16] = L"";
+        ::GetClassNameW(child->GetSafeHwnd(), name, 16);
+        if (_wcsicmp(name, L"Static") == 0 && (child->GetStyle() & SS_TYPEMASK) == SS_BITMAP) return child;
+    }
+    return NULL;
+}
+
+void CvarnholdDlg::FitBannerToFrame() {
+    CWnd* banner = FindBanner();
+    CWnd* frame = GetDlgItem(IDC_MAIN_PAGE_FRAME);
+    if (banner == NULL || frame == NULL) return;
+    HBITMAP source = (HBITMAP)banner->SendMessage(STM_GETIMAGE, IMAGE_BITMAP, 0);
+    BITMAP size;
+    if (source == NULL || ::GetObjectW(source, sizeof(size), &size) != sizeof(size)) return;
+    CRect bannerRect, frameRect;
+    banner->GetWindowRect(&bannerRect);
+    frame->GetWindowRect(&frameRect);
+    const int width = frameRect.right - bannerRect.left;
+    if (width <= size.bmWidth) return;
+
+    const int height = size.bmHeight;
+    const int emblem = std::min(height, (int)size.bmWidth);
+    HDC screen = ::GetDC(NULL);
+    HDC from = ::CreateCompatibleDC(screen);
+    HDC to = ::CreateCompatibleDC(screen);
+    HBITMAP wide = ::CreateCompatibleBitmap(screen, width, height);
+    ::ReleaseDC(NULL, screen);
+    bool drawn = false;
+    if (from != NULL && to != NULL && wide != NULL) {
+        HGDIOBJ oldFrom = ::SelectObject(from, source);
+        HGDIOBJ oldTo = ::SelectObject(to, wide);
+        ::BitBlt(to, 0, 0, emblem, height, from, 0, 0, SRCCOPY);
+        ::SetStretchBltMode(to, HALFTONE);
+        ::SetBrushOrgEx(to, 0, 0, NULL);
+        drawn = ::StretchBlt(to, emblem, 0, width - emblem, height, from, emblem, 0, size.bmWidth - emblem, height,
+                             SRCCOPY) != FALSE;
+        ::SelectObject(to, oldTo);
+        ::SelectObject(from, oldFrom);
+    }
+    if (from != NULL) ::DeleteDC(from);
+    if (to != NULL) ::DeleteDC(to);
+    if (!drawn) {
+        if (wide != NULL) ::DeleteObject(wide);
+        return;
+    }
+    // The static takes the new bitmap's size; the one it had is nobody's now.
+    HBITMAP previous = (HBITMAP)banner->SendMessage(STM_SETIMAGE, IMAGE_BITMAP, (LPARAM)wide);
+    if (previous != NULL && previous != wide) ::DeleteObject(previous);
+    if (m_hWideBanner != NULL && m_hWideBanner != previous) ::DeleteObject(m_hWideBanner);
+    m_hWideBanner = wide;
 }
 
 bool CvarnholdDlg::IsPageWindow(HWND window) {

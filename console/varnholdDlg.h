@@ -70,6 +70,7 @@ public:
     BOOL m_bTrayIconAdded;           // NIM_ADD was sent and no NIM_DELETE yet
     CWorkerThread m_statisticsPoll;  // the statistics poll thread
     CWorkerThread m_eventPoll;       // the event poll thread
+    HBITMAP m_hWideBanner;           // the banner widened to the frame (owned), or NULL
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -89,6 +90,12 @@ protected:
     // new width, and `pageRect` grows with the frame. Where every page fits,
     // nothing changes.
     void FitPageFrameToPages(CRect& pageRect);
+    // The banner (the picture static of bitmap 130) shows its bitmap at the
+    // bitmap's size. Where the page frame is wider, the banner gets a copy as
+    // wide as the frame: the emblem at the left (a square as high as the
+    // bitmap) as it is, the band to its right stretched. Nothing where the
+    // bitmap is as wide as the frame.
+    void FitBannerToFrame();
 
     afx_msg void OnSysCommand(UINT nID, LPARAM lParam);
     afx_msg void OnPaint();
@@ -107,6 +114,8 @@ protected:
 private:
     // Shows one page and hides the four others.
     void ShowOnly(Page page);
+    // The banner's picture static, or NULL.
+    CWnd* FindBanner();
     bool IsPageWindow(HWND window);
     void AddTrayIcon();
 };

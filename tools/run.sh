@@ -17,6 +17,9 @@ bash "$root/tools/build.sh" x86_64
 . "$root/tools/wine-env.sh"
 trap wine_env_stop EXIT
 wine_env_start "$bdir"
+# Every Wine program runs in the product's locale, winepath included: a Wine
+# process of another code page makes Wine rewrite the prefix's font
+# substitutes for that code page.
 
 run_dir=$bdir/run
 mkdir -p "$run_dir"
@@ -24,7 +27,7 @@ if [ ! -f "$run_dir/korl7.sqlite" ] || [ ! -f "$run_dir/IPList.dll" ]; then
   # makefixtures replaces both files: keep an operator's database if there is one.
   keep=""
   if [ -f "$run_dir/korl7.sqlite" ]; then keep=$(mktemp); cp "$run_dir/korl7.sqlite" "$keep"; fi
-  in_locale wine "$bdir/tools/fixtures/makefixtures.exe" "$(winepath -w "$run_dir")"
+  in_locale wine "$bdir/tools/fixtures/makefixtures.exe" "$(in_locale winepath -w "$run_dir")"
   if [ -n "$keep" ]; then mv "$keep" "$run_dir/korl7.sqlite"; fi
   echo "run: sample korl7.sqlite and IPList.dll written to $run_dir"
 fi
@@ -43,7 +46,7 @@ for f in dunvex.exe varnhold.exe tools/installbox/installbox.exe tools/scenario/
 done
 pkglog=$bdir/installdrvx64nt6x/package.log
 code=0
-in_locale wine "$bdir/tools/installbox/installbox.exe" "$(winepath -w "$bdir/dunvex.exe")" || code=$?
+in_locale wine "$bdir/tools/installbox/installbox.exe" "$(in_locale winepath -w "$bdir/dunvex.exe")" || code=$?
 if [ "$code" -ne 0 ]; then
   echo "run: dunvex.exe -install failed (exit code $code); see $pkglog" >&2
   exit 1
@@ -71,7 +74,7 @@ cd "$run_dir"
 in_locale wine "$bdir/varnhold.exe" &
 console=$!
 status=0
-in_locale wine "$bdir/tools/scenario/scenario.exe" --screenshots "$(winepath -w "$shots")" $close || status=$?
+in_locale wine "$bdir/tools/scenario/scenario.exe" --screenshots "$(in_locale winepath -w "$shots")" $close || status=$?
 if [ "$status" -ne 0 ]; then
   echo "run: the scenario's checks did not all hold (exit code $status)" >&2
   [ -n "$close" ] && kill "$console" 2>/dev/null

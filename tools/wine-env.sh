@@ -68,6 +68,10 @@ wine_env_start() {
     in_locale wine regedit /S "$reg" >/dev/null 2>&1
     wineserver -w
     touch "$WINEPREFIX/.varnhold-ready"
+  elif ! grep -q '^"MS Shell Dlg"="WenQuanYi Zen Hei"' "$WINEPREFIX/system.reg" 2>/dev/null; then
+    # A Wine program run in another locale (a bare winepath, say) makes Wine
+    # rewrite the substitutes for that code page: put ours back.
+    in_locale wine regedit /S "$WINEPREFIX/fonts.reg" >/dev/null 2>&1
   fi
   # Keep one wineserver and the prefix's services alive for the run, so that
   # every test process starts fast and none of them becomes the parent of the

@@ -228,6 +228,25 @@ TEST_F(ConnectionListTest, DisconnectCutsTheCheckedAddressesOnly) {
     EXPECT_TRUE(LogOf(0x222028).empty());
 }
 
+// The resets of an apply run on workers of the dialog: stopping the dialog's
+// workers waits for them, so none is left in flight when it goes.
+TEST_F(ConnectionListTest, StoppingTheWorkersWaitsForTheResetsOfAnApply) {
+    LONG before = CWorkerThread::LiveCount();
+    std::vector<MIB_TCPROW> rows;
+    for (int i = 0; i < 30; ++i) {
+        std::string address = "58.0.0." + std::to_string(i + 1);
+        rows.push_back(Conn(5, address.c_str()));
+    }
+    table_.SetRows(rows);
+    Open(30);
+    Refresh();
+    Filter(L"");
+    Apply(0);
+    dialog_.StopWorkers();
+    EXPECT_EQ(before, CWorkerThread::LiveCount());
+    EXPECT_EQ(30u, table_.SetEntryCalls().size());
+}
+
 TEST_F(ConnectionListTest, BlockAlsoBlackListsTheCheckedAddresses) {
     table_.SetRows({Conn(5, "58.0.0.3"), Conn(5, "2.0.0.2")});
     Open(2);

@@ -353,6 +353,46 @@ TEST_F(HomePageTest, StartStopFollowsTheDriversStateNotTheButtonText) {
     }
 }
 
+// The version control's graphics manager is made on the page's graphics
+// worker while the pages are created and handed over before the dialog shows;
+// the shutdown trace names the worker.
+TEST_F(HomePageTest, VersionGraphicsArePreparedOnTheWorkerAndHandedOver) {
+    CreateMainDialog();
+    EXPECT_FALSE(Home().m_graphicsThread.HasThread());
+    CQelPGraphicsManager* manager = Home().m_versionCtrl.GetGraphicsManager();
+    ASSERT_NE(nullptr, manager);
+    EXPECT_TRUE(manager->IsDirect2D());
+}
+
+// A preparation that is not done in time leaves the version control on GDI,
+// so the drawing factories are never used by two threads at once; the late
+// worker's manager goes when the page stops its workers.
+TEST(VersionGraphicsTest, APreparationNotDoneInTimeLeavesTheControlOnGdi) {
+    CHomeDlg page;
+    HANDLE release = ::CreateEventW(NULL, TRUE, FALSE, NULL);
+    auto late = [](const CWorkerStop&, void* param) { ::WaitForSingleObject(static_cast<HANDLE>(param), INFINITE); };
+    ASSERT_TRUE(page.m_graphicsThread.Start(late, release));
+    page.AdoptVersionGraphics(50);
+    ASSERT_NE(nullptr, page.m_versionCtrl.GetGraphicsManager());
+    EXPECT_FALSE(page.m_versionCtrl.GetGraphicsManager()->IsDirect2D());
+    EXPECT_TRUE(page.m_graphicsThread.IsRunning());
+    ::SetEvent(release);
+    page.StopWorkers();
+    EXPECT_FALSE(page.m_graphicsThread.HasThread());
+    ::CloseHandle(release);
+}
+
+TEST(VersionGraphicsTest, APreparedManagerIsTheDefaultKind) {
+    CHomeDlg page;
+    page.PrepareVersionGraphics();
+    EXPECT_TRUE(page.m_graphicsThread.HasThread());
+    page.AdoptVersionGraphics();
+    EXPECT_FALSE(page.m_graphicsThread.HasThread());
+    ASSERT_NE(nullptr, page.m_versionCtrl.GetGraphicsManager());
+    EXPECT_TRUE(page.m_versionCtrl.GetGraphicsManager()->IsDirect2D());
+    page.StopWorkers();
+}
+
 TEST(IisResetTest, RunsTheCommandHiddenInTheSystemDirectoryAndWaits) {
     ScratchFolder folder(L"iisreset");
     TempFile marker(L"iisreset");

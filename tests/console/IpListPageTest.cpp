@@ -113,6 +113,46 @@ TEST_F(IpListPageTest, StoredListsAreSentAtStartAndRowsThatAreNoAddressesAreNot)
     EXPECT_EQ(5u, IpRows().size());  // stored rows stay as they are
 }
 
+// Long stored lists: 40 star rows, 10,200 addresses on top of the sample's.
+void StoreLongWhiteList() {
+    for (int i = 0; i < 40; ++i) {
+        std::string sql = "insert into GBIPList values('20.0." + std::to_string(i) + ".*',1,'t');";
+        ASSERT_EQ(1, ExecSql(sql.c_str()));
+    }
+}
+const uint32_t kLongWhiteListSize = 256 + 40 * 255;
+
+TEST_F(IpListPageTest, AReleaseRightAfterStartComesAfterEveryStoredAddress) {
+    ASSERT_NO_FATAL_FAILURE(StoreLongWhiteList());
+    ASSERT_NE(nullptr, CreateMainDialog(false));
+    // The stored lists are still on their way (the console did not wait for
+    // them to show itself).
+    ASSERT_TRUE(Page().m_storedListSend.IsRunning());
+    MessageBoxAnswerer answerer;
+    answerer.Answer(L"是否释放白名单", IDYES);
+    answerer.Answer(L"是否释放数据库白名单", IDYES);
+    Click(IDC_IP_RELEASE_WHITE);
+    EXPECT_EQ(2u, answerer.Answered().size());
+    EXPECT_FALSE(Page().m_storedListSend.HasThread());
+    // Nothing stored reached the driver after the release.
+    EXPECT_EQ(0u, Info().whiteCount);
+    EXPECT_EQ(1u, Info().blackCount);
+    EXPECT_TRUE(StoredAddresses(1).empty());
+}
+
+TEST_F(IpListPageTest, ClosingWhileTheStoredListsAreSentStopsTheSending) {
+    ASSERT_NO_FATAL_FAILURE(StoreLongWhiteList());
+    ASSERT_NE(nullptr, CreateMainDialog(false));
+    ASSERT_TRUE(Page().m_storedListSend.IsRunning());
+    DWORD start = GetTickCount();
+    DestroyMainDialog();
+    EXPECT_LT(GetTickCount() - start, 5000u);
+    uint32_t end = LogEnd();
+    EXPECT_LT(Info().whiteCount, kLongWhiteListSize);
+    Sleep(300);
+    EXPECT_EQ(end, LogEnd());  // nothing more after the dialog went
+}
+
 TEST_F(IpListPageTest, AStarRangeAddedByHandIsSentWholeAndStoredOnce) {
     ASSERT_NE(nullptr, CreateMainDialog());
     MessageBoxAnswerer answerer;

@@ -15,6 +15,7 @@
 
 #include "ChildProcess.h"
 #include "ConsoleSeams.h"
+#include "DibCanvas.h"
 #include "MainDialogFixture.h"
 #include "MessageBoxAnswerer.h"
 #include "MessagePump.h"
@@ -154,6 +155,50 @@ TEST_F(MainDialogTest, EveryPageFitsInsideThePageFrameWhateverTheFonts) {
     }
 }
 
+// The banner reaches across the page frame however wide the pages made it:
+// its emblem as drawn, its band stretched to the frame's right edge.
+TEST_F(MainDialogTest, TheBannerSpansThePageFrame) {
+    HWND banner = NULL;
+    for (HWND child = ::GetWindow(dlg_->m_hWnd, GW_CHILD); child != NULL && banner == NULL;
+         child = ::GetWindow(child, GW_HWNDNEXT))
+        if ((::GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK) == SS_BITMAP) banner = child;
+    ASSERT_NE(nullptr, banner);
+    CRect bannerRect, frameRect;
+    ::GetWindowRect(banner, &bannerRect);
+    dlg_->GetDlgItem(IDC_MAIN_PAGE_FRAME)->GetWindowRect(&frameRect);
+
+    HBITMAP original = (HBITMAP)::LoadImageW(::GetModuleHandleW(NULL), MAKEINTRESOURCEW(IDB_BANNER), IMAGE_BITMAP, 0, 0,
+                                             LR_CREATEDIBSECTION);
+    ASSERT_NE(nullptr, original);
+    BITMAP size;
+    ASSERT_EQ((int)sizeof(size), ::GetObjectW(original, sizeof(size), &size));
+    // Under the test prefix's fonts the frame is wider than the bitmap.
+    ASSERT_GT(frameRect.right - bannerRect.left, size.bmWidth);
+    EXPECT_EQ(frameRect.right, bannerRect.right);
+    EXPECT_EQ(size.bmHeight, bannerRect.Height());
+
+    HBITMAP shown = (HBITMAP)::SendMessageW(banner, STM_GETIMAGE, IMAGE_BITMAP, 0);
+    ASSERT_NE(nullptr, shown);
+    DibCanvas wide(bannerRect.Width(), size.bmHeight, RGB(255, 0, 255));
+    DibCanvas drawn(size.bmWidth, size.bmHeight, RGB(255, 0, 255));
+    HDC memory = ::CreateCompatibleDC(NULL);
+    HGDIOBJ old = ::SelectObject(memory, shown);
+    ::BitBlt(wide.dc(), 0, 0, bannerRect.Width(), size.bmHeight, memory, 0, 0, SRCCOPY);
+    ::SelectObject(memory, original);
+    ::BitBlt(drawn.dc(), 0, 0, size.bmWidth, size.bmHeight, memory, 0, 0, SRCCOPY);
+    ::SelectObject(memory, old);
+    ::DeleteDC(memory);
+    ::DeleteObject(original);
+    // The emblem, a square as high as the banner, is unchanged.
+    for (int y = 0; y < size.bmHeight; y += 3)
+        for (int x = 0; x < size.bmHeight; x += 3) ASSERT_EQ(drawn.Pixel(x, y), wide.Pixel(x, y)) << x << "," << y;
+    // The band ends in the bitmap's last colours at the frame's edge.
+    for (int y = 0; y < size.bmHeight; y += 7) {
+        EXPECT_TRUE(NearColor(drawn.Pixel(size.bmWidth - 1, y), wide.Pixel(bannerRect.Width() - 1, y), 8)) << y;
+        EXPECT_TRUE(NearColor(drawn.Pixel(size.bmWidth / 2, y), wide.Pixel(bannerRect.Width() / 2, y), 24)) << y;
+    }
+}
+
 TEST_F(MainDialogTest, EachButtonShowsExactlyItsPageAndHoldsItsImage) {
     struct Case {
         int button;
@@ -264,6 +309,23 @@ TEST_F(MainDialogTest, CloseAnsweredYesRemovesTheIconEndsTheDialogAndJoinsEveryW
     DestroyMainDialog();
     EXPECT_EQ(2u, NotifyCalls().size());
     EXPECT_EQ(nullptr, g_pMainDlg);
+}
+
+// The system ends the process after WM_ENDSESSION without destroying the
+// dialog: the workers end and the icon goes while the answer is made; a
+// session that does not end changes nothing.
+TEST_F(MainDialogTest, AnEndingSessionStopsEveryWorkerAndRemovesTheIcon) {
+    ASSERT_GT(CWorkerThread::LiveCount(), workersBefore_);
+    dlg_->SendMessage(WM_ENDSESSION, FALSE, 0);
+    EXPECT_EQ(1u, NotifyCalls().size());
+    EXPECT_TRUE(dlg_->m_statisticsPoll.IsRunning());
+    EXPECT_TRUE(dlg_->m_eventPoll.IsRunning());
+
+    dlg_->SendMessage(WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF);
+    EXPECT_EQ(workersBefore_, CWorkerThread::LiveCount());
+    ASSERT_EQ(2u, NotifyCalls().size());
+    EXPECT_EQ((DWORD)NIM_DELETE, NotifyCalls()[1].message);
+    EXPECT_NE(nullptr, dlg_->GetSafeHwnd());
 }
 
 TEST_F(MainDialogTest, HelpPageHoldsTheThreeSectionsWithCrLf) {

@@ -136,6 +136,29 @@ TEST_F(StatisticsPollTest, TrafficTextsListCountsSamplesAndMaxima) {
     EXPECT_EQ(ProtectionOff, home.m_nProtectionState);
 }
 
+// Steady traffic gives the same texts every second: they are not set (and
+// the controls not repainted) again; a change is shown at once.
+TEST_F(StatisticsPollTest, SteadyTrafficLeavesTheTextsAsTheyAre) {
+    InjectTraffic(Traffic(100));
+    ASSERT_NE(nullptr, CreateMainDialog());
+    CHomeDlg& home = dialog()->m_homePage;
+    DriverStatistics r = Traffic(4321, 21);
+    home.UpdateStatistics(&r);
+    MessageRecorder before(home.GetDlgItem(IDC_HOME_TRAFFIC_BEFORE)->GetSafeHwnd());
+    MessageRecorder after(home.GetDlgItem(IDC_HOME_TRAFFIC_AFTER)->GetSafeHwnd());
+    MessageRecorder counts(home.GetDlgItem(IDC_HOME_LIST_COUNTS)->GetSafeHwnd());
+    home.UpdateStatistics(&r);
+    home.UpdateStatistics(&r);
+    EXPECT_EQ(0, before.Count(WM_SETTEXT) + after.Count(WM_SETTEXT) + counts.Count(WM_SETTEXT));
+    r.pps = 4322;
+    home.UpdateStatistics(&r);
+    EXPECT_EQ(1, before.Count(WM_SETTEXT));
+    EXPECT_EQ(1, after.Count(WM_SETTEXT));
+    EXPECT_EQ(0, counts.Count(WM_SETTEXT));
+    EXPECT_EQ(L"数据包: 4322 PPS SYN: 0.00 mbps ACK: 0.00 mbps UDP: 0.00 mbps ICMP: 0.00 mbps",
+              HomeText(IDC_HOME_TRAFFIC_BEFORE));
+}
+
 TEST_F(StatisticsPollTest, BadThresholdTextKeepsTheLastValueSilently) {
     OpenArmed("2", "10000", "5000");
     MessageBoxAnswerer answerer;  // no box may come

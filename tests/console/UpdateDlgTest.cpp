@@ -1,6 +1,8 @@
 // The update dialog on its own (modeless, as the main dialog makes it) against
 // the loopback update server: where it waits, what it announces, how often it
 // asks, and its two buttons.
+#include <winsock2.h>
+
 #include <windows.h>
 
 #include <afxwin.h>
@@ -174,6 +176,7 @@ protected:
 };
 
 TEST_F(UpdateInConsoleTest, StartUpdateRemovesTheIconAndStopsTheWorkersBeforeTheEnd) {
+    LONG workersBefore = CWorkerThread::LiveCount();
     CvarnholdDlg* main = CreateMainDialog();
     ASSERT_NE(nullptr, main);
     ASSERT_NE(nullptr, main->m_pUpdateDlg);
@@ -185,6 +188,7 @@ TEST_F(UpdateInConsoleTest, StartUpdateRemovesTheIconAndStopsTheWorkersBeforeThe
     EXPECT_EQ(DWORD(NIM_DELETE), NotifyCalls().back().message);
     EXPECT_FALSE(main->m_statisticsPoll.IsRunning());
     EXPECT_FALSE(main->m_eventPoll.IsRunning());
+    EXPECT_EQ(workersBefore, CWorkerThread::LiveCount());  // every worker of the console ended
     std::wstring marker = folder_->File(L"korlupdate.marker");
     EXPECT_TRUE(PumpUntil([&] { return GetFileAttributesW(marker.c_str()) != INVALID_FILE_ATTRIBUTES; }, 15000));
     Sleep(200);  // let the stand-in finish writing before the folder goes

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ScratchFolder.h"
 #include "TestWindow.h"
 #include "WorkerThread.h"
 
@@ -99,6 +100,27 @@ TEST(WorkerThreadTest, JoinIsBoundedAndLeavesAStuckWorkerRunning) {
     ::CloseHandle(release);
 }
 
+// With VARNHOLD_SHUTDOWN_TRACE naming a file, each stop and join is written
+// there by the worker's name: stopped, or missed when the bound passed.
+TEST(WorkerThreadTest, TheShutdownTraceNamesStoppedAndMissedWorkers) {
+    TempFile trace(L"shutdowntrace");
+    ::SetEnvironmentVariableW(L"VARNHOLD_SHUTDOWN_TRACE", trace.path().c_str());
+    HANDLE release = ::CreateEventW(NULL, TRUE, FALSE, NULL);
+    volatile LONG stopped = 0;
+    CWorkerThread quick, stuck;
+    quick.SetName("quick worker");
+    stuck.SetName("stuck worker");
+    ASSERT_TRUE(quick.Start(&WaitForever, (void*)&stopped));
+    ASSERT_TRUE(stuck.Start(&IgnoreStop, release));
+    EXPECT_TRUE(quick.StopAndJoin());
+    EXPECT_FALSE(stuck.StopAndJoin(50));
+    ::SetEvent(release);
+    EXPECT_TRUE(stuck.StopAndJoin());
+    ::SetEnvironmentVariableW(L"VARNHOLD_SHUTDOWN_TRACE", NULL);
+    EXPECT_EQ("stopped quick worker\r\nmissed stuck worker\r\nstopped stuck worker\r\n", trace.Read());
+    ::CloseHandle(release);
+}
+
 TEST(WorkerThreadTest, JoinWithoutThreadAndJoinOfAnEndedThread) {
     CWorkerThread idle;
     EXPECT_TRUE(idle.StopAndJoin());
@@ -108,6 +130,36 @@ TEST(WorkerThreadTest, JoinWithoutThreadAndJoinOfAnEndedThread) {
     ASSERT_TRUE(worker.Start(&Nothing, NULL));
     EXPECT_TRUE(worker.StopAndJoin());
     EXPECT_FALSE(worker.HasThread());
+}
+
+// Join waits for the thread to end by itself: the stop is not requested,
+// the wait is bounded and serves messages sent to the joining thread.
+TEST(WorkerThreadTest, JoinWaitsForTheThreadWithoutAskingItToStop) {
+    HANDLE release = ::CreateEventW(NULL, TRUE, FALSE, NULL);
+    CWorkerThread worker;
+    ASSERT_TRUE(worker.Start(&IgnoreStop, release));
+    EXPECT_FALSE(worker.Join(50));
+    EXPECT_TRUE(worker.IsRunning());
+    EXPECT_FALSE(worker.StopRequested());
+    ::SetEvent(release);
+    EXPECT_TRUE(worker.Join());
+    EXPECT_FALSE(worker.HasThread());
+    EXPECT_TRUE(worker.Join());  // nothing left to wait for
+    ::CloseHandle(release);
+
+    TestWindow window;
+    SetTextJob job = {window.Hwnd(), ::CreateEventW(NULL, TRUE, FALSE, NULL), false};
+    auto sendAtOnce = [](const CWorkerStop&, void* param) {
+        SetTextJob* job = static_cast<SetTextJob*>(param);
+        ::WaitForSingleObject(job->started, INFINITE);
+        ::SetWindowTextW(job->window, L"set by the worker");
+        job->done = true;
+    };
+    ASSERT_TRUE(worker.Start(sendAtOnce, &job));
+    ::SetEvent(job.started);
+    EXPECT_TRUE(worker.Join(10000));
+    EXPECT_TRUE(job.done);
+    ::CloseHandle(job.started);
 }
 
 TEST(WorkerThreadTest, WaitForHandleOrStopTellsWhichCameFirst) {

@@ -70,16 +70,30 @@ protected:
         return code;
     }
 
-    // The shutdown trace holds every stopped worker before "destruction".
-    void ExpectOrderlyTrace() {
+    // The shutdown trace names every worker that runs in the scenario as
+    // stopped before "destruction began" (the connection resets run once an
+    // attack came), and none that missed its bound.
+    void ExpectOrderlyTrace(bool attacked) {
         std::string trace = ReadText(trace_);
         size_t destruction = trace.find("destruction began");
         ASSERT_NE(std::string::npos, destruction) << trace;
-        for (const char* worker : {"statistics poll", "event poll", "histogram redraw"}) {
-            size_t at = trace.find(std::string("stopped ") + worker);
+        std::vector<std::string> workers = {"statistics poll", "event poll", "histogram redraw", "connection monitor",
+                                            "black-list release"};
+        if (attacked) workers.push_back("connection reset");
+        for (const std::string& worker : workers) {
+            size_t at = trace.find("stopped " + worker);
             EXPECT_LT(at, destruction) << worker << "\n" << trace;
         }
         EXPECT_EQ(std::string::npos, trace.find("missed")) << trace;
+    }
+
+    // Nothing reaches the driver once the console has ended.
+    void ExpectQuietDriver(AttackScenario& scenario) {
+        scenario.ReadLog();
+        size_t after = scenario.commands().size();
+        Sleep(500);
+        scenario.ReadLog();
+        EXPECT_EQ(after, scenario.commands().size()) << "commands after the console ended";
     }
 
     std::unique_ptr<ScratchFolder> folder_;
@@ -118,23 +132,32 @@ TEST_F(ConsoleScenarioTest, PlaysTheAttackAndClosesInOrder) {
         if (command.code == 0x22200C && command.input.size() >= 2)
             ports.push_back((uint16_t)((command.input[0] << 8) | command.input[1]));
     EXPECT_EQ((std::vector<uint16_t>{80, 8080}), ports);
+    // The stored lists follow the URL page's commands: 256 white adds (the
+    // star row's 255 and one address) and one black add, none before.
+    auto isAdd = [](const LoggedCommand& c) { return c.code == 0x222024 || c.code == 0x222028; };
+    EXPECT_EQ(0, std::count_if(log.begin(), log.begin() + at, isAdd));
     size_t white = std::count_if(log.begin(), log.end(), [](const LoggedCommand& c) { return c.code == 0x222024; });
     size_t black = std::count_if(log.begin(), log.end(), [](const LoggedCommand& c) { return c.code == 0x222028; });
     EXPECT_EQ(256u, white);
     EXPECT_EQ(1u, black);
+    // The event poll asks for legal addresses first, then for attacks.
+    auto poll = std::find_if(log.begin(), log.end(),
+                             [](const LoggedCommand& c) { return c.code == 0x22203C || c.code == 0x22202C; });
+    ASSERT_NE(log.end(), poll);
+    EXPECT_EQ(0x22203Cu, poll->code);
 
     scenario.ArmAutomaticProtection();
     scenario.Play();
     for (const std::string& failure : scenario.failures()) ADD_FAILURE() << failure;
     if (!scenario.failures().empty()) std::cout << said;
+    // The sample database's lists, as the home page tells them.
+    HWND counts = AttackScenario::FindControl(scenario.mainWindow(), 1041, 1038);
+    ASSERT_NE(nullptr, counts);
+    EXPECT_EQ(L"当前白名单: 256 个 黑名单: 1 个", AttackScenario::WindowText(counts));
 
     EXPECT_EQ(0u, Close(IDYES, 10000));
-    ExpectOrderlyTrace();
-    scenario.ReadLog();
-    size_t after = scenario.commands().size();
-    Sleep(500);
-    scenario.ReadLog();
-    EXPECT_EQ(after, scenario.commands().size()) << "commands after the console ended";
+    ExpectOrderlyTrace(true);
+    ExpectQuietDriver(scenario);
 }
 
 // Closing in the middle of the flood: No leaves the console running, Yes ends
@@ -167,7 +190,8 @@ TEST_F(ConsoleScenarioTest, CloseInTheFlood) {
             EXPECT_TRUE(console_->Running());
         }
         ASSERT_EQ(0u, Close(IDYES, 10000));
-        ExpectOrderlyTrace();
+        ExpectOrderlyTrace(true);
+        ExpectQuietDriver(scenario);
     }
 }
 

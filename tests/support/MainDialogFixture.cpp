@@ -42,12 +42,16 @@ void MainDialogFixture::TearDown() {
 
 void MainDialogFixture::SetSetting(const char* column, const char* value) { SetSettingValue(column, value); }
 
-CvarnholdDlg* MainDialogFixture::CreateMainDialog() {
+CvarnholdDlg* MainDialogFixture::CreateMainDialog(bool waitForStartupTraffic) {
     EXPECT_EQ(nullptr, dialog_);
     dialog_ = new CvarnholdDlg;
     mainWindow_.reset(new MainWindowScope(dialog_));
     EXPECT_TRUE(dialog_->Create(IDD_VARNHOLD_DIALOG, nullptr));
     EXPECT_NE(nullptr, dialog_->GetSafeHwnd());
+    // The start-up traffic is complete: the stored lists are sent too.
+    if (waitForStartupTraffic) {
+        EXPECT_TRUE(dialog_->m_ipListPage.WaitForStoredListsSent(30000));
+    }
     return dialog_;
 }
 

@@ -21,53 +21,9 @@
 #include "BenchConsole.h"
 #include "ChildProcess.h"
 #include "SimulatedDriver.h"
+#include "UnixProcesses.h"
 
 namespace {
-
-// A /proc file read whole through drive Z: (empty when it cannot be read).
-std::string ReadProcFile(const std::string& unixPath) {
-    std::wstring path = L"Z:";
-    for (char c : unixPath) path += c == '/' ? L'\\' : (wchar_t)(unsigned char)c;
-    HANDLE file =
-        CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, NULL, OPEN_EXISTING, 0, NULL);
-    if (file == INVALID_HANDLE_VALUE) return std::string();
-    std::string bytes;
-    char buffer[4096];
-    DWORD got = 0;
-    while (ReadFile(file, buffer, sizeof buffer, &got, NULL) && got > 0) bytes.append(buffer, got);
-    CloseHandle(file);
-    return bytes;
-}
-
-std::vector<int> UnixProcesses() {
-    std::vector<int> pids;
-    WIN32_FIND_DATAW found;
-    HANDLE search = FindFirstFileW(L"Z:\\proc\\*", &found);
-    if (search == INVALID_HANDLE_VALUE) return pids;
-    do {
-        int pid = _wtoi(found.cFileName);
-        if (pid > 0) pids.push_back(pid);
-    } while (FindNextFileW(search, &found));
-    FindClose(search);
-    return pids;
-}
-
-bool EnvironHas(int pid, const std::string& entry) {
-    std::string env = ReadProcFile("/proc/" + std::to_string(pid) + "/environ");
-    for (size_t at = 0; at < env.size();) {
-        size_t end = env.find('\0', at);
-        if (end == std::string::npos) end = env.size();
-        if (env.compare(at, end - at, entry) == 0) return true;
-        at = end + 1;
-    }
-    return false;
-}
-
-std::string Comm(int pid) {
-    std::string comm = ReadProcFile("/proc/" + std::to_string(pid) + "/comm");
-    while (!comm.empty() && (comm.back() == '\n' || comm.back() == '\r')) comm.pop_back();
-    return comm;
-}
 
 // User plus system CPU seconds of a Unix process (negative when it is gone).
 double CpuSeconds(int pid) {
@@ -102,7 +58,10 @@ std::vector<Watched> FindProcesses(const std::string& comm, const std::vector<in
     std::vector<Watched> watched = {{"program", {}}, {"wineserver", {}}, {"winedevice", {}}};
     for (int pid : UnixProcesses()) {
         std::string name = Comm(pid);
-        int role = name == "wineserver" ? 1 : name.compare(0, 10, "winedevice") == 0 ? 2 : name == comm ? 0 : -1;
+        int role = name.compare(0, 10, "wineserver") == 0   ? 1
+                   : name.compare(0, 10, "winedevice") == 0 ? 2
+                   : name == comm                           ? 0
+                                                            : -1;
         if (role < 0 || prefix[0] == '\0' || !EnvironHas(pid, prefixEntry)) continue;
         if (role == 0) {
             bool old = false;

@@ -3,7 +3,10 @@
 // folder with the sample database and location file, the simulated driver
 // loaded) beside the plain Win32 dialog program tools/plaindlg. Each program
 // is started `runs` times (argument, 5 by default) and then closed; the
-// figures are the median and the range.
+// figures are the median and the range. A second argument names another
+// console program to measure in place of the build's (another build of it,
+// for a comparison on the same machine at the same time):
+//   startupbench [runs] [varnhold.exe]
 #include <windows.h>
 
 #include <algorithm>
@@ -76,6 +79,7 @@ int wmain(int argc, wchar_t** argv) {
         printf("varnhold: the sample files cannot be written (%s)\n", error.c_str());
         return 1;
     }
-    Figure("varnhold", Quote(BuildPath(L"varnhold.exe")), folder.path(), true, runs);
+    std::wstring console = argc > 2 ? argv[2] : BuildPath(L"varnhold.exe");
+    Figure("varnhold", Quote(console), folder.path(), true, runs);
     return 0;
 }

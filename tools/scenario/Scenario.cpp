@@ -342,10 +342,19 @@ void AttackScenario::Play() {
     if (!Sent(0x222004, "end")) Fail("end: no 0x222004");
     if (!Sent(0x22204C, "end")) Fail("end: no 0x22204C");
 
+    // The list sizes the driver has: those of the stored lists (256 and 1 in
+    // the sample database; an operator's database may hold others).
     HWND counts = FindControl(main_, kHomeMarker, 1038);
     std::wstring countText = counts ? WindowText(counts) : std::wstring();
     Say("1038: " + Utf8(countText));
-    if (countText != L"当前白名单: 256 个 黑名单: 1 个") Fail("1038 shows \"" + Utf8(countText) + "\"");
+    KorlSimInfo info = {};
+    if (!Control(device_, KORLSIM_GET_INFO, nullptr, 0, &info, sizeof info)) {
+        Fail("the driver's list sizes cannot be read");
+    } else {
+        wchar_t expected[64];
+        swprintf(expected, 64, L"当前白名单: %u 个 黑名单: %u 个", info.whiteCount, info.blackCount);
+        if (countText != expected) Fail("1038 shows \"" + Utf8(countText) + "\", not \"" + Utf8(expected) + "\"");
+    }
 
     std::vector<std::wstring> attacks = ListRows(FindControl(main_, kIpListMarker, 1036));
     std::vector<std::wstring> legal = ListRows(FindControl(main_, kIpListMarker, 1035));

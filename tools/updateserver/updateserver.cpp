@@ -3,6 +3,8 @@
 // "/korlv3/update.txt"), prints the port it listens on and runs until its
 // standard input ends or the line "quit" arrives.
 //   updateserver <folder>
+#include <winsock2.h>
+
 #include <windows.h>
 
 #include <cstdio>
