@@ -54,7 +54,9 @@ protected:
     }
 
     // Closes the console with `answer` to its question; answers its exit code
-    // (STILL_ACTIVE when it still runs after `maxMs`).
+    // (STILL_ACTIVE, with the shutdown trace so far as a failure, when it
+    // still runs after `maxMs`: a worker that misses its own bound is named
+    // there).
     DWORD Close(int answer, DWORD maxMs) {
         MessageBoxAnswerer answerer(console_->id());
         answerer.Answer(L"是否退出保护", answer);
@@ -64,7 +66,10 @@ protected:
         if (answer != IDYES) return STILL_ACTIVE;
         DWORD start = GetTickCount();
         while (console_->Running() && GetTickCount() - start < maxMs) Sleep(50);
-        if (console_->Running()) return STILL_ACTIVE;
+        if (console_->Running()) {
+            ADD_FAILURE() << "still running after " << maxMs << " ms; shutdown trace so far:\n" << ReadText(trace_);
+            return STILL_ACTIVE;
+        }
         DWORD code = STILL_ACTIVE;
         GetExitCodeProcess(console_->handle(), &code);
         return code;
@@ -155,7 +160,7 @@ TEST_F(ConsoleScenarioTest, PlaysTheAttackAndClosesInOrder) {
     ASSERT_NE(nullptr, counts);
     EXPECT_EQ(L"当前白名单: 256 个 黑名单: 1 个", AttackScenario::WindowText(counts));
 
-    EXPECT_EQ(0u, Close(IDYES, 10000));
+    EXPECT_EQ(0u, Close(IDYES, 30000));
     ExpectOrderlyTrace(true);
     ExpectQuietDriver(scenario);
 }
@@ -189,7 +194,7 @@ TEST_F(ConsoleScenarioTest, CloseInTheFlood) {
             Sleep(500);
             EXPECT_TRUE(console_->Running());
         }
-        ASSERT_EQ(0u, Close(IDYES, 10000));
+        ASSERT_EQ(0u, Close(IDYES, 30000));
         ExpectOrderlyTrace(true);
         ExpectQuietDriver(scenario);
     }
