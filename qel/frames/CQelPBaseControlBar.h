@@ -74,6 +74,9 @@ public:
     // The nearest ancestor that is a library mini frame, NULL when docked.
     virtual CQelPMiniFrameWnd* GetParentMiniFrame(BOOL bNoAssert = FALSE) const;
     CQelPDockBarRow* GetDockBarRow() const { return m_pDockBarRow; }
+    // Drawn in the system button colours: a bar in a dialog that does not
+    // draw through the visual manager.
+    BOOL HasDialogLook() const { return m_bInDialog && !m_bVisualManagerStyle; }
 
     // ---- Changes ------------------------------------------------------------------
     // Replaces the alignment bits (0xF000) of the bar style.

@@ -59,14 +59,9 @@ void CQelPControlBarImpl::DrawNcArea(HRGN hRgnUpdate) {
     CQelPControlBar* pBar = m_pBar;
     if (pBar->GetSafeHwnd() == NULL) return;
     CWindowDC dc(pBar);
-    CRect rectWindow, rectClient;
+    CRect rectWindow;
     pBar->GetWindowRect(&rectWindow);
-    pBar->GetClientRect(&rectClient);
-    pBar->ClientToScreen(&rectClient);
-    rectClient.OffsetRect(-rectWindow.left, -rectWindow.top);
     const CPoint ptOrigin = rectWindow.TopLeft();
-    rectWindow.OffsetRect(-rectWindow.left, -rectWindow.top);
-    dc.ExcludeClipRect(rectClient);
     if (hRgnUpdate != NULL && hRgnUpdate != (HRGN)1) {
         // The update region is in screen coordinates.
         CRgn rgn;
@@ -76,14 +71,48 @@ void CQelPControlBarImpl::DrawNcArea(HRGN hRgnUpdate) {
             dc.SelectClipRgn(&rgn, RGN_AND);
         }
     }
+    PaintNcArea(&dc);
+}
+
+void CQelPControlBarImpl::PaintNcArea(CDC* pDC) {
+    CQelPControlBar* pBar = m_pBar;
+    if (pBar->GetSafeHwnd() == NULL || pDC == NULL) return;
+    CRect rectWindow, rectClient;
+    pBar->GetWindowRect(&rectWindow);
+    pBar->GetClientRect(&rectClient);
+    pBar->ClientToScreen(&rectClient);
+    rectClient.OffsetRect(-rectWindow.left, -rectWindow.top);
+    rectWindow.OffsetRect(-rectWindow.left, -rectWindow.top);
+
+    const int nSaved = pDC->SaveDC();
+    pDC->ExcludeClipRect(rectClient);
     CQelPVisualManager* pVM = CQelPVisualManager::GetInstance();
     if (pBar->IsTransparentNonClient()) {
-        g_QelGlobalData.PaintParentBackground(pBar, &dc);
+        g_QelGlobalData.PaintParentBackground(pBar, pDC);
     } else {
-        pVM->OnDrawBarBorder(&dc, pBar, rectWindow);
-        pVM->OnFillBarBackground(&dc, pBar, rectWindow, CRect(0, 0, 0, 0), TRUE);
+        pVM->OnDrawBarBorder(pDC, pBar, rectWindow);
+        pVM->OnFillBarBackground(pDC, pBar, rectWindow, CRect(0, 0, 0, 0), TRUE);
     }
     const CRect rectGripper = GetGripperRect();
     if (!rectGripper.IsRectEmpty())
-        pVM->OnDrawBarGripper(&dc, rectGripper, (pBar->GetBarStyle() & CBRS_ORIENT_HORZ) != 0, pBar);
+        pVM->OnDrawBarGripper(pDC, rectGripper, (pBar->GetBarStyle() & CBRS_ORIENT_HORZ) != 0, pBar);
+    pDC->RestoreDC(nSaved);
+}
+
+void CQelPControlBarImpl::Print(CDC* pDC, DWORD dwFlags) {
+    CQelPControlBar* pBar = m_pBar;
+    if (pBar->GetSafeHwnd() == NULL || pDC == NULL) return;
+    if (dwFlags & PRF_NONCLIENT) PaintNcArea(pDC);
+    if ((dwFlags & (PRF_CLIENT | PRF_ERASEBKGND)) == 0) return;
+
+    // The client area at its place in the window.
+    CRect rectWindow, rectClient;
+    pBar->GetWindowRect(&rectWindow);
+    pBar->GetClientRect(&rectClient);
+    pBar->ClientToScreen(&rectClient);
+    const int nSaved = pDC->SaveDC();
+    pDC->OffsetViewportOrg(rectClient.left - rectWindow.left, rectClient.top - rectWindow.top);
+    pDC->IntersectClipRect(CRect(0, 0, rectClient.Width(), rectClient.Height()));
+    pBar->SendMessage(WM_PRINTCLIENT, (WPARAM)pDC->GetSafeHdc(), (LPARAM)(dwFlags & (PRF_CLIENT | PRF_ERASEBKGND)));
+    pDC->RestoreDC(nSaved);
 }
