@@ -1,6 +1,5 @@
 // A caption button of a docking pane or mini frame.
 #include "CQelPCaptionButton.h"
-
 #include "CQelPMenuImages.h"
 
 IMPLEMENT_DYNAMIC(CQelPCaptionButton, CObject)

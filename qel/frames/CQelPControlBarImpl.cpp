@@ -12,6 +12,16 @@ CRect Insets(const CQelPControlBar* pBar) {
     pBar->CalcInsideRect(rect, pBar->IsHorizontal());
     return rect;
 }
+
+// The bar's window rectangle and its client rectangle, both in window
+// coordinates (the window's top-left corner at 0, 0).
+void WindowRects(CWnd* pBar, CRect& rectWindow, CRect& rectClient) {
+    pBar->GetWindowRect(&rectWindow);
+    pBar->GetClientRect(&rectClient);
+    pBar->ClientToScreen(&rectClient);
+    rectClient.OffsetRect(-rectWindow.left, -rectWindow.top);
+    rectWindow.OffsetRect(-rectWindow.left, -rectWindow.top);
+}
 }  // namespace
 
 CQelPControlBarImpl::CQelPControlBarImpl(CQelPControlBar* pBar) : m_pBar(pBar) {}
@@ -35,11 +45,7 @@ CRect CQelPControlBarImpl::GetGripperRect() const {
     if (!(dwStyle & CBRS_GRIPPER) || (dwStyle & CBRS_FLOATING) || m_pBar->GetSafeHwnd() == NULL)
         return CRect(0, 0, 0, 0);
     CRect rectWindow, rectClient;
-    m_pBar->GetWindowRect(&rectWindow);
-    m_pBar->GetClientRect(&rectClient);
-    m_pBar->ClientToScreen(&rectClient);
-    rectClient.OffsetRect(-rectWindow.left, -rectWindow.top);
-    rectWindow.OffsetRect(-rectWindow.left, -rectWindow.top);
+    WindowRects(m_pBar, rectWindow, rectClient);
     // The strip before the content, up to one pixel short of the client area.
     CRect rectGripper = rectClient;
     if (!m_pBar->IsHorizontal()) {
@@ -78,11 +84,7 @@ void CQelPControlBarImpl::PaintNcArea(CDC* pDC) {
     CQelPControlBar* pBar = m_pBar;
     if (pBar->GetSafeHwnd() == NULL || pDC == NULL) return;
     CRect rectWindow, rectClient;
-    pBar->GetWindowRect(&rectWindow);
-    pBar->GetClientRect(&rectClient);
-    pBar->ClientToScreen(&rectClient);
-    rectClient.OffsetRect(-rectWindow.left, -rectWindow.top);
-    rectWindow.OffsetRect(-rectWindow.left, -rectWindow.top);
+    WindowRects(pBar, rectWindow, rectClient);
 
     const int nSaved = pDC->SaveDC();
     pDC->ExcludeClipRect(rectClient);
@@ -107,11 +109,9 @@ void CQelPControlBarImpl::Print(CDC* pDC, DWORD dwFlags) {
 
     // The client area at its place in the window.
     CRect rectWindow, rectClient;
-    pBar->GetWindowRect(&rectWindow);
-    pBar->GetClientRect(&rectClient);
-    pBar->ClientToScreen(&rectClient);
+    WindowRects(pBar, rectWindow, rectClient);
     const int nSaved = pDC->SaveDC();
-    pDC->OffsetViewportOrg(rectClient.left - rectWindow.left, rectClient.top - rectWindow.top);
+    pDC->OffsetViewportOrg(rectClient.left, rectClient.top);
     pDC->IntersectClipRect(CRect(0, 0, rectClient.Width(), rectClient.Height()));
     pBar->SendMessage(WM_PRINTCLIENT, (WPARAM)pDC->GetSafeHdc(), (LPARAM)(dwFlags & (PRF_CLIENT | PRF_ERASEBKGND)));
     pDC->RestoreDC(nSaved);

@@ -9,7 +9,7 @@
 #include "CQelPControlBar.h"
 
 class CQelPDialogBar : public CQelPControlBar {
-    DECLARE_DYNCREATE(CQelPDialogBar)
+    DECLARE_SERIAL(CQelPDialogBar)
 public:
     CQelPDialogBar();
     ~CQelPDialogBar() override;

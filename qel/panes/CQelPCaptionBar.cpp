@@ -1,6 +1,5 @@
 // The caption (message) bar.
 #include "CQelPCaptionBar.h"
-
 #include "QelNoColor.h"
 
 IMPLEMENT_DYNCREATE(CQelPCaptionBar, CQelPControlBar)

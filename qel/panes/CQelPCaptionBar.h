@@ -16,7 +16,7 @@ public:
 
     BOOL IsMessageBarMode() const { return m_bIsMessageBarMode; }
 
-    BOOL m_bIsMessageBarMode;    // the bar shows a message with its buttons
+    BOOL m_bIsMessageBarMode;     // the bar shows a message with its buttons
     COLORREF m_clrBarBackground;  // own background colour, -1 for the look's
     BOOL m_bFlatBorder;           // the border is drawn flat
 };

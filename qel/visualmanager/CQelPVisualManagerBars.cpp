@@ -69,7 +69,8 @@ void CQelPVisualManager::OnFillBarBackground(CDC* pDC, CQelPBaseControlBar* pBar
     if (pDC == NULL) return;
     QelGlobalData& gd = g_QelGlobalData;
     if (OnGlass(pBar)) {
-        pDC->FillSolidRect(rectClient, Glass);
+        CBrush br(Glass);
+        pDC->FillRect(rectClient, &br);
         return;
     }
     if (pBar != NULL && IsInClassLibraryReBar(pBar)) {
@@ -246,8 +247,7 @@ CSize CQelPVisualManager::GetCaptionButtonExtraBorder() { return CSize(0, 0); }
 // A mini frame that holds a toolbar keeps the active caption colours.
 COLORREF CQelPVisualManager::OnFillMiniFrameCaption(CDC* pDC, CRect rect, CQelPMiniFrameWnd* pFrameWnd, BOOL bActive) {
     QelGlobalData& gd = g_QelGlobalData;
-    const BOOL bToolBar =
-        pFrameWnd != NULL && DYNAMIC_DOWNCAST(CQelPBaseToolBar, pFrameWnd->GetControlBar()) != NULL;
+    const BOOL bToolBar = pFrameWnd != NULL && DYNAMIC_DOWNCAST(CQelPBaseToolBar, pFrameWnd->GetControlBar()) != NULL;
     const BOOL bActiveLook = bToolBar || bActive;
     if (pDC != NULL) {
         CBrush br(bActiveLook ? gd.clrActiveCaption : gd.clrInactiveCaption);

@@ -29,8 +29,8 @@ BOOL CQelPVisualManager::QueryCaptionLook(int /*nValue*/) { return TRUE; }
 
 // The glyph is the given one, or the button's own for the caption's
 // orientation; a button without a glyph (-1) keeps its fill and frames.
-void CQelPVisualManager::OnDrawCaptionButton(CDC* pDC, CQelPCaptionButton* pButton, BOOL /*bActive*/,
-                                             BOOL bHorizontal, BOOL bMaximized, BOOL bDisabled, int nImageId) {
+void CQelPVisualManager::OnDrawCaptionButton(CDC* pDC, CQelPCaptionButton* pButton, BOOL /*bActive*/, BOOL bHorizontal,
+                                             BOOL bMaximized, BOOL bDisabled, int nImageId) {
     if (pDC == NULL || pButton == NULL) return;
     QelGlobalData& gd = g_QelGlobalData;
     CRect rect = pButton->GetRect();

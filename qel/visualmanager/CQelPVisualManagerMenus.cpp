@@ -22,9 +22,9 @@ void CQelPVisualManager::OnDrawMenuBorder(CDC* pDC, CQelPPopupMenu* /*pMenu*/, C
     pDC->Draw3dRect(rect, gd.clrThemeHilite, gd.clrThemeShadow);
 }
 
-void CQelPVisualManager::OnDrawMenuShadow(CDC* pDC, const RECT& rectMenu, const RECT& /*rectExclude*/,
-                                          int nShadowDepth, int nMinBrightness, int nMaxBrightness,
-                                          CBitmap* pBmpSaveBottom, CBitmap* pBmpSaveRight, BOOL bRightToLeft) {
+void CQelPVisualManager::OnDrawMenuShadow(CDC* pDC, const RECT& rectMenu, const RECT& /*rectExclude*/, int nShadowDepth,
+                                          int nMinBrightness, int nMaxBrightness, CBitmap* pBmpSaveBottom,
+                                          CBitmap* pBmpSaveRight, BOOL bRightToLeft) {
     if (pDC == NULL) return;
     CQelPDrawManager dm(*pDC);
     dm.DrawShadow(rectMenu, nShadowDepth, nMinBrightness, nMaxBrightness, pBmpSaveBottom, pBmpSaveRight, QelNoColor,
@@ -99,8 +99,7 @@ void CQelPVisualManager::OnDrawMenuScrollButton(CDC* pDC, CRect rect, BOOL bIsSc
     CRect rectFill = rect;
     rectFill.top -= 2;
     pDC->FillRect(rectFill, &gd.brThemeFace);
-    CQelPMenuImages::DrawCentered(pDC, bIsScrollDown ? CQelPMenuImages::IdArrowDown : CQelPMenuImages::IdArrowUp,
-                                  rect);
+    CQelPMenuImages::DrawCentered(pDC, bIsScrollDown ? CQelPMenuImages::IdArrowDown : CQelPMenuImages::IdArrowUp, rect);
     if (bIsHighlighted) pDC->Draw3dRect(rect, gd.clrThemeHilite, gd.clrThemeShadow);
 }
 
@@ -137,8 +136,8 @@ void CQelPVisualManager::OnHighlightRarelyUsedMenuItems(CDC* pDC, CRect rect) {
     pDC->Draw3dRect(rect, g_QelGlobalData.clrThemeShadow, g_QelGlobalData.clrThemeHilite);
 }
 
-void CQelPVisualManager::OnDrawMenuCheck(CDC* pDC, CQelPToolbarMenuButton* pButton, CRect rect,
-                                         BOOL /*bHighlighted*/, BOOL bIsRadio) {
+void CQelPVisualManager::OnDrawMenuCheck(CDC* pDC, CQelPToolbarMenuButton* pButton, CRect rect, BOOL /*bHighlighted*/,
+                                         BOOL bIsRadio) {
     if (pDC == NULL) return;
     const BOOL bDisabled = pButton != NULL && (pButton->m_nStyle & TBBS_DISABLED) != 0;
     CQelPMenuImages::DrawCentered(pDC, bIsRadio ? CQelPMenuImages::IdRadio : CQelPMenuImages::IdCheck, rect,

@@ -3,8 +3,8 @@
 #include "CQelPVisualManager.h"
 #include "QelGlobalData.h"
 
-COLORREF CQelPVisualManager::OnFillOutlookScrollButton(CDC* pDC, CRect rect, BOOL /*bHighlighted*/,
-                                                       BOOL /*bPressed*/, COLORREF& clrText) {
+COLORREF CQelPVisualManager::OnFillOutlookScrollButton(CDC* pDC, CRect rect, BOOL /*bHighlighted*/, BOOL /*bPressed*/,
+                                                       COLORREF& clrText) {
     if (pDC != NULL) pDC->FillRect(rect, &g_QelGlobalData.brThemeFace);
     clrText = g_QelGlobalData.clrThemeText;
     return clrText;
@@ -50,8 +50,7 @@ void CQelPVisualManager::OnFillOutlookBarPane(CDC* pDC, CRect rect, int /*nValue
 
 BOOL CQelPVisualManager::QueryButtonFrameLook(int /*nValue*/) { return TRUE; }
 
-void CQelPVisualManager::OnDrawOutlookPageButtonBorder(CDC* pDC, CRect rect, BOOL /*bHighlighted*/,
-                                                       BOOL /*bPressed*/) {
+void CQelPVisualManager::OnDrawOutlookPageButtonBorder(CDC* pDC, CRect rect, BOOL /*bHighlighted*/, BOOL /*bPressed*/) {
     if (pDC != NULL) pDC->Draw3dRect(rect, g_QelGlobalData.clrThemeShadow, g_QelGlobalData.clrThemeShadow);
 }
 

@@ -40,8 +40,7 @@ void CQelPVisualManager::OnDrawAppBarBorder(CDC* pDC, CQelPAppBarWnd* /*pAppBarW
     pDC->SelectObject(pOldBrush);
 }
 
-void CQelPVisualManager::OnDrawAppBarCaption(CDC* pDC, CQelPAppBarWnd* /*pAppBarWnd*/, CRect rect,
-                                             CString strCaption) {
+void CQelPVisualManager::OnDrawAppBarCaption(CDC* pDC, CQelPAppBarWnd* /*pAppBarWnd*/, CRect rect, CString strCaption) {
     if (pDC == NULL) return;
     QelGlobalData& gd = g_QelGlobalData;
     pDC->FillRect(rect, &gd.brThemeFace);

@@ -5,6 +5,7 @@
 #include <afxext.h>
 
 #include "CQelPDrawManager.h"
+#include "CQelPGlobalUtils.h"
 #include "CQelPOutlookBarPane.h"
 #include "CQelPPopupMenuBar.h"
 #include "CQelPToolBar.h"
@@ -21,15 +22,9 @@ BOOL IsOutlookButton(const CQelPToolbarButton* pButton) {
     return pButton != NULL && pButton->IsKindOf(RUNTIME_CLASS(CQelPOutlookButton));
 }
 
-// The button that expands a short menu to all its items. It is known by the
-// class name in its run-time class chain, as the menus own its class.
-BOOL IsShowAllButton(const CQelPToolbarButton* pButton) {
-    if (pButton == NULL) return FALSE;
-    for (const CRuntimeClass* pClass = pButton->GetRuntimeClass(); pClass != NULL; pClass = pClass->m_pBaseClass) {
-        if (lstrcmpA(pClass->m_lpszClassName, "CQelPShowAllButton") == 0) return TRUE;
-    }
-    return FALSE;
-}
+// The button that expands a short menu to all its items; the menus own its
+// class, so it is known by its class name.
+BOOL IsShowAllButton(const CQelPToolbarButton* pButton) { return QelIsKindOfName(pButton, "CQelPShowAllButton"); }
 
 // An item of a popup menu: a menu button on a popup menu bar.
 BOOL IsPopupMenuItem(CQelPToolbarButton* pButton) {
@@ -52,8 +47,7 @@ HBRUSH CQelPVisualManager::GetCtlColorBrush() { return NULL; }
 // Only a checked (or indeterminate) button gets a fill, the dithered light
 // pattern inside its border, and only while it is not highlighted and the
 // toolbars are not being customized.
-void CQelPVisualManager::OnFillButtonInterior(CDC* pDC, CQelPToolbarButton* pButton, CRect rect,
-                                              QelButtonState state) {
+void CQelPVisualManager::OnFillButtonInterior(CDC* pDC, CQelPToolbarButton* pButton, CRect rect, QelButtonState state) {
     if (pDC == NULL || pButton == NULL) return;
     if (IsShowAllButton(pButton)) {
         if (state == ButtonsIsHighlighted) {
@@ -93,8 +87,7 @@ void CQelPVisualManager::OnDrawMenuButtonBorder(CDC* pDC, CQelPToolbarButton* pB
     OnDrawButtonBorder(pDC, pButton, rect, state);
 }
 
-void CQelPVisualManager::OnFillMenuImageRect(CDC* pDC, CQelPToolbarButton* pButton, CRect rect,
-                                             QelButtonState state) {
+void CQelPVisualManager::OnFillMenuImageRect(CDC* pDC, CQelPToolbarButton* pButton, CRect rect, QelButtonState state) {
     OnFillButtonInterior(pDC, pButton, rect, state);
 }
 

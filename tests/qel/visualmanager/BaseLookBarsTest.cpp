@@ -50,9 +50,9 @@ CRect BoxOfOther(const DibCanvas& canvas, const CRect& area, COLORREF clr) {
     for (int y = area.top; y < area.bottom; y++) {
         for (int x = area.left; x < area.right; x++) {
             if (canvas.Pixel(x, y) == clr) continue;
-            box = box.IsRectEmpty() ? CRect(x, y, x + 1, y + 1) : CRect(std::min<int>(box.left, x), std::min<int>(box.top, y),
-                                                                         std::max<int>(box.right, x + 1),
-                                                                         std::max<int>(box.bottom, y + 1));
+            box = box.IsRectEmpty() ? CRect(x, y, x + 1, y + 1)
+                                    : CRect(std::min<int>(box.left, x), std::min<int>(box.top, y),
+                                            std::max<int>(box.right, x + 1), std::max<int>(box.bottom, y + 1));
         }
     }
     return box;
@@ -60,10 +60,7 @@ CRect BoxOfOther(const DibCanvas& canvas, const CRect& area, COLORREF clr) {
 
 }  // namespace
 
-class BaseLookBars : public BaseLookTest {
-protected:
-    CDC* Dc(DibCanvas& canvas) { return &canvas.cdc(); }
-};
+class BaseLookBars : public BaseLookTest {};
 
 // ---- Bar border (22) ---------------------------------------------------------------
 
@@ -88,64 +85,60 @@ TEST_F(BaseLookBars, DockedBarBorderTakesOnePixelPerSide) {
 
 TEST_F(BaseLookBars, BarBorderByStyleAndPlace) {
     TestWindow host;
-    {
-        // Only the left bit: one column, only the left edge moves.
+    MiniFrame frame;
+    const COLORREF Black = RGB(0, 0, 0);
+    struct Pixel {
+        int x, y;
+        COLORREF clr;
+    };
+    struct Case {
+        const char* name;
+        bool bFloating, bGlass;
+        DWORD dwStyle, dwBarStyle;
+        CRect rectAfter;
+        std::vector<Pixel> pixels;  // with nothing else drawn when empty
+    } cases[] = {
+        {"left bit only",
+         false,
+         false,
+         CBRS_BORDER_LEFT,
+         QelCBRS_FLOAT,
+         CRect(1, 0, 40, 20),
+         {{0, 0, Hilite}, {0, 18, Hilite}, {0, 19, Back}, {1, 0, Back}}},
+        {"cannot float: etched top line",
+         false,
+         false,
+         CBRS_BORDER_ANY,
+         0,
+         CRect(1, 1, 39, 19),
+         {{0, 0, Shadow}, {20, 0, Shadow}, {39, 0, Shadow}, {0, 1, Hilite}, {20, 1, Hilite}, {39, 1, Hilite}}},
+        {"no border bits", false, false, CBRS_ALIGN_TOP, 0, CRect(0, 0, 40, 20), {}},
+        {"floating", true, false, CBRS_BORDER_ANY, QelCBRS_FLOAT, CRect(0, 0, 40, 20), {}},
+        {"on glass",
+         false,
+         true,
+         CBRS_BORDER_ANY,
+         QelCBRS_FLOAT,
+         CRect(1, 1, 39, 19),
+         {{0, 10, Black}, {39, 10, Black}, {20, 0, Black}, {20, 19, Black}}},
+    };
+    for (const Case& c : cases) {
         TestBar bar;
-        ASSERT_TRUE(bar.CreateIn(host.Wnd(), CRect(0, 0, 40, 20), CBRS_BORDER_LEFT));
-        DibCanvas canvas(40, 20, Back);
-        CRect rect(0, 0, 40, 20);
-        m_pLook->OnDrawBarBorder(Dc(canvas), &bar, rect);
-        EXPECT_EQ(CRect(1, 0, 40, 20), rect);
-        EXPECT_EQ(19, canvas.Count(Hilite));
-        EXPECT_EQ(40 * 20 - 19, canvas.Count(Back));
-    }
-    {
-        // A bar that cannot float gets an etched line along its top.
-        TestBar bar;
-        ASSERT_TRUE(bar.CreateIn(host.Wnd(), CRect(0, 0, 40, 20), CBRS_BORDER_ANY, 0));
-        DibCanvas canvas(40, 20, Back);
-        CRect rect(0, 0, 40, 20);
-        m_pLook->OnDrawBarBorder(Dc(canvas), &bar, rect);
-        for (int x : {0, 20, 39}) {
-            EXPECT_RGB(Shadow, canvas.Pixel(x, 0)) << x;
-            EXPECT_RGB(Hilite, canvas.Pixel(x, 1)) << x;
-        }
-        EXPECT_EQ(CRect(1, 1, 39, 19), rect);
-    }
-    {
-        // No border bits: nothing, the rectangle kept.
-        TestBar bar;
-        ASSERT_TRUE(bar.CreateIn(host.Wnd(), CRect(0, 0, 40, 20), CBRS_ALIGN_TOP, 0));
-        DibCanvas canvas(40, 20, Back);
-        CRect rect(0, 0, 40, 20);
-        m_pLook->OnDrawBarBorder(Dc(canvas), &bar, rect);
-        EXPECT_EQ(CRect(0, 0, 40, 20), rect);
-        EXPECT_EQ(0, canvas.CountOther(Back));
-    }
-    {
-        // Floating in a mini frame: nothing, the rectangle kept.
-        MiniFrame frame;
-        TestBar bar;
-        ASSERT_TRUE(bar.CreateIn(&frame, CRect(0, 0, 40, 20), CBRS_BORDER_ANY));
-        ASSERT_TRUE(bar.IsFloating());
-        DibCanvas canvas(40, 20, Back);
-        CRect rect(0, 0, 40, 20);
-        m_pLook->OnDrawBarBorder(Dc(canvas), &bar, rect);
-        EXPECT_EQ(CRect(0, 0, 40, 20), rect);
-        EXPECT_EQ(0, canvas.CountOther(Back));
-    }
-    {
-        // On glass the border is black; the DC's background colour comes back.
-        TestBar bar;
-        ASSERT_TRUE(bar.CreateIn(host.Wnd(), CRect(0, 0, 40, 20), CBRS_BORDER_ANY));
-        bar.SetGlass(TRUE);
+        ASSERT_TRUE(
+            bar.CreateIn(c.bFloating ? (CWnd*)&frame : host.Wnd(), CRect(0, 0, 40, 20), c.dwStyle, c.dwBarStyle));
+        ASSERT_EQ(c.bFloating, bar.IsFloating() != FALSE) << c.name;
+        bar.SetGlass(c.bGlass);
         DibCanvas canvas(40, 20, Back);
         canvas.cdc().SetBkColor(Own);
         CRect rect(0, 0, 40, 20);
         m_pLook->OnDrawBarBorder(Dc(canvas), &bar, rect);
-        EXPECT_RGB(RGB(0, 0, 0), canvas.Pixel(0, 10));
-        EXPECT_RGB(RGB(0, 0, 0), canvas.Pixel(39, 10));
-        EXPECT_RGB(Own, canvas.cdc().GetBkColor());
+        EXPECT_EQ(c.rectAfter, rect) << c.name;
+        for (const Pixel& p : c.pixels) EXPECT_RGB(p.clr, canvas.Pixel(p.x, p.y)) << c.name << " " << p.x << "," << p.y;
+        if (c.pixels.empty()) {
+            EXPECT_EQ(0, canvas.CountOther(Back)) << c.name;
+        }
+        EXPECT_RGB(Own, canvas.cdc().GetBkColor()) << "the DC's background colour comes back, " << c.name;
+        bar.DestroyWindow();
     }
 }
 
@@ -292,8 +285,8 @@ TEST_F(BaseLookBars, BarBackgroundByKindOfBar) {
 TEST_F(BaseLookBars, BarInAClassLibraryReBarTakesTheThemedFill) {
     TestWindow host;
     CReBar rebar;
-    ASSERT_TRUE(rebar.CreateEx(0, AfxRegisterWndClass(0), _T(""), WS_CHILD | WS_VISIBLE, CRect(0, 0, 100, 40),
-                               host.Wnd(), 1));
+    ASSERT_TRUE(
+        rebar.CreateEx(0, AfxRegisterWndClass(0), _T(""), WS_CHILD | WS_VISIBLE, CRect(0, 0, 100, 40), host.Wnd(), 1));
     TestBar bar;
     ASSERT_TRUE(bar.CreateIn(&rebar, CRect(0, 0, 40, 20), CBRS_TOP));
 
@@ -560,7 +553,8 @@ TEST_F(BaseLookBars, MiniFrameCaptionIsActiveWithAToolbar) {
     ASSERT_NE(gd.clrActiveCaption, gd.clrInactiveCaption);
     MiniFrame empty;
     DibCanvas canvas(40, 16, Back);
-    EXPECT_RGB(gd.clrInactiveCaptionText, m_pLook->OnFillMiniFrameCaption(Dc(canvas), CRect(0, 0, 40, 16), &empty, FALSE));
+    EXPECT_RGB(gd.clrInactiveCaptionText,
+               m_pLook->OnFillMiniFrameCaption(Dc(canvas), CRect(0, 0, 40, 16), &empty, FALSE));
     EXPECT_EQ(0, canvas.CountOther(gd.clrInactiveCaption));
     EXPECT_RGB(gd.clrCaptionText, m_pLook->OnFillMiniFrameCaption(Dc(canvas), CRect(0, 0, 40, 16), &empty, TRUE));
     EXPECT_EQ(0, canvas.CountOther(gd.clrActiveCaption));

@@ -182,6 +182,9 @@ protected:
         WarmUpMenuGlyphs();
     }
 
+    // The canvas's memory DC as the device context the slots draw into.
+    static CDC* Dc(DibCanvas& canvas) { return &canvas.cdc(); }
+
     std::unique_ptr<flatlook::ScopedDisplay> m_pDisplay;
     std::unique_ptr<PlainLook> m_pLook;
     BOOL m_savedGlass = FALSE;

@@ -49,10 +49,7 @@ std::vector<bool> CellsWith(const DibCanvas& canvas, const CRect& square, int nC
 
 }  // namespace
 
-class BaseLookMenus : public BaseLookTest {
-protected:
-    CDC* Dc(DibCanvas& canvas) { return &canvas.cdc(); }
-};
+class BaseLookMenus : public BaseLookTest {};
 
 // ---- Menu frame, label, tear-off caption, scroll buttons -------------------------
 
@@ -364,8 +361,8 @@ TEST_F(BaseLookMenus, MenuCheckSeparatorAndRarelyUsedBand) {
         m_pLook->OnDrawMenuCheck(Dc(grey), &disabledItem, CRect(0, 0, 16, 16), FALSE, bRadio);
         DibCanvas greyReference(16, 16, Face);
         CQelPMenuImages::DrawCentered(&greyReference.cdc(),
-                                      bRadio ? CQelPMenuImages::IdRadio : CQelPMenuImages::IdCheck,
-                                      CRect(0, 0, 16, 16), CQelPMenuImages::ImageGray);
+                                      bRadio ? CQelPMenuImages::IdRadio : CQelPMenuImages::IdCheck, CRect(0, 0, 16, 16),
+                                      CQelPMenuImages::ImageGray);
         EXPECT_TRUE(grey.SameColors(greyReference)) << bRadio;
     }
 
@@ -435,4 +432,20 @@ TEST_F(BaseLookMenus, CommandListMenuArrowIsWhiteWhenSelected) {
         EXPECT_RGB(Highlight, canvas.Pixel(cell.left - 3, 1));
         EXPECT_RGB(Highlight, canvas.Pixel(cell.left - 1, 5));
     }
+}
+
+TEST_F(BaseLookMenus, MenuShadowFallsOnTheFarSide) {
+    // Left to right: the shadow lies right of and below the menu.
+    DibCanvas canvas(40, 40, Face);
+    m_pLook->OnDrawMenuShadow(Dc(canvas), CRect(5, 5, 25, 25), CRect(0, 0, 0, 0), 4, 100, 50, NULL, NULL, FALSE);
+    EXPECT_GT(canvas.CountOther(Face, CRect(25, 10, 29, 25)), 0);
+    EXPECT_GT(canvas.CountOther(Face, CRect(10, 25, 25, 29)), 0);
+    EXPECT_EQ(0, canvas.CountOther(Face, CRect(0, 0, 5, 40)));
+
+    // Right to left: the shadow moves to the left, below the menu's left
+    // edge, and nothing falls right of the menu.
+    DibCanvas mirrored(40, 40, Face);
+    m_pLook->OnDrawMenuShadow(Dc(mirrored), CRect(15, 5, 35, 25), CRect(0, 0, 0, 0), 4, 100, 50, NULL, NULL, TRUE);
+    EXPECT_GT(mirrored.CountOther(Face, CRect(11, 25, 15, 29)), 0);
+    EXPECT_EQ(0, mirrored.CountOther(Face, CRect(35, 0, 40, 40)));
 }

@@ -31,10 +31,7 @@ public:
 
 }  // namespace
 
-class BaseLookPanes : public BaseLookTest {
-protected:
-    CDC* Dc(DibCanvas& canvas) { return &canvas.cdc(); }
-};
+class BaseLookPanes : public BaseLookTest {};
 
 // ---- Caption bar (79, 80, 82, 83) ---------------------------------------------------
 
@@ -91,8 +88,8 @@ TEST_F(BaseLookPanes, CaptionBarButtonsOfAMessageBar) {
         BOOL bPressed, bHighlighted;
         COLORREF clrTopLeft, clrBottomRight;
     } cases[] = {
-        {&bar, TRUE, FALSE, DkShadow, Hilite},     {&bar, FALSE, TRUE, Hilite, DkShadow},
-        {&bar, FALSE, FALSE, Back, Back},          {&message, FALSE, FALSE, Hilite, DkShadow},
+        {&bar, TRUE, FALSE, DkShadow, Hilite},    {&bar, FALSE, TRUE, Hilite, DkShadow},
+        {&bar, FALSE, FALSE, Back, Back},         {&message, FALSE, FALSE, Hilite, DkShadow},
         {&message, TRUE, TRUE, DkShadow, Hilite},
     };
     for (const Case& c : cases) {
@@ -293,9 +290,9 @@ TEST_F(BaseLookPanes, PopupWindowCaptionFillReachesUnderTheTail) {
         int nTail;
         CRect filled;
     } cases[] = {
-        {QelPopupTail_None, CRect(10, 10, 40, 20)}, {QelPopupTail_Left, CRect(5, 10, 40, 20)},
-        {QelPopupTail_Right, CRect(10, 10, 40, 20)}, {QelPopupTail_TopLeft, CRect(10, 5, 40, 20)},
-        {QelPopupTail_TopCenter, CRect(10, 5, 40, 20)}, {QelPopupTail_TopRight, CRect(10, 5, 40, 20)},
+        {QelPopupTail_None, CRect(10, 10, 40, 20)},         {QelPopupTail_Left, CRect(5, 10, 40, 20)},
+        {QelPopupTail_Right, CRect(10, 10, 40, 20)},        {QelPopupTail_TopLeft, CRect(10, 5, 40, 20)},
+        {QelPopupTail_TopCenter, CRect(10, 5, 40, 20)},     {QelPopupTail_TopRight, CRect(10, 5, 40, 20)},
         {QelPopupTail_BottomCenter, CRect(10, 10, 40, 20)},
     };
     for (const Case& c : cases) {
@@ -320,8 +317,8 @@ TEST_F(BaseLookPanes, PopupWindowCaptionFillReachesUnderTheTail) {
 TEST_F(BaseLookPanes, PopupWindowButtonShowsItsParentsBackground) {
     // A parent whose class erases in grey, a button 5 pixels into it.
     CWnd parent;
-    ASSERT_TRUE(parent.CreateEx(0, AfxRegisterWndClass(0, NULL, (HBRUSH)::GetStockObject(GRAY_BRUSH)), _T(""),
-                                WS_POPUP, CRect(0, 0, 60, 40), NULL, 0));
+    ASSERT_TRUE(parent.CreateEx(0, AfxRegisterWndClass(0, NULL, (HBRUSH)::GetStockObject(GRAY_BRUSH)), _T(""), WS_POPUP,
+                                CRect(0, 0, 60, 40), NULL, 0));
     CWnd button;
     ASSERT_TRUE(button.CreateEx(0, _T("STATIC"), _T(""), WS_CHILD | WS_VISIBLE, CRect(5, 5, 25, 15), &parent, 1));
     DibCanvas canvas(20, 10, Back);
