@@ -58,8 +58,8 @@ void CQelPVisualManager::OnDrawMenuResizeBar(CDC* pDC, CRect rect, int nResizeFl
 
 // Corner grippers (nType 1 and 3) are a grid of cells in the square at the
 // right end, one cell left out; other types are 7 dots a height apart around
-// the centre. Nothing is painted outside the rectangle, and the caller's clip
-// region comes back.
+// the centre. Nothing is painted outside the rectangle, a rectangle too small
+// for a cell or a dot gets nothing, and the caller's clip region comes back.
 void CQelPVisualManager::OnDrawResizeGripper(CDC* pDC, CRect rect, int nType, COLORREF clrGripper) {
     if (pDC == NULL || rect.IsRectEmpty()) return;
     ScopedClipRegion clip(pDC);
@@ -73,7 +73,7 @@ void CQelPVisualManager::OnDrawResizeGripper(CDC* pDC, CRect rect, int nType, CO
         rect.left = rect.right - rect.Height();
         const int cx = g_QelGlobalUtils.ScaleByDPI(rect.Width() / 2);
         const int cy = g_QelGlobalUtils.ScaleByDPI(rect.Height() / 2);
-        if (cx <= 0 || cy <= 0) return;
+        if (cx <= 2 || cy <= 2) return;  // no room for an inset cell
         for (int nRow = 0, y = rect.top; y < rect.bottom; nRow++, y += cy) {
             for (int nCol = 0, x = rect.left; x < rect.right; nCol++, x += cx) {
                 const BOOL bLeftOut = nCol == 0 && nRow == (nType == 1 ? 0 : 1);
@@ -84,7 +84,7 @@ void CQelPVisualManager::OnDrawResizeGripper(CDC* pDC, CRect rect, int nType, CO
     }
 
     const int h = rect.Height();
-    if (h <= 0) return;
+    if (h <= 3) return;  // no room for a dot
     const int c = (rect.left + rect.right) / 2;
     for (int i = -3; i <= 3; i++) {
         const int x = c + i * h;

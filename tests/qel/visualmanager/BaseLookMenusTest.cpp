@@ -114,6 +114,13 @@ TEST_F(BaseLookMenus, CornerGripperLeavesOutOneCell) {
         EXPECT_RGB(Grip, canvas.Pixel(13, 13)) << c.nType;
         EXPECT_EQ(0, canvas.CountOther(Back, CRect(0, 0, 22, 2))) << c.nType;
     }
+
+    // Too small for a cell (the square inside 2 pixels is 1 pixel high): nothing, and no endless loop.
+    for (int nType : {1, 3, 0}) {
+        DibCanvas canvas(20, 5, Back);
+        m_pLook->OnDrawResizeGripper(Dc(canvas), CRect(0, 0, 20, 5), nType, Grip);
+        EXPECT_EQ(0, canvas.Count(Grip)) << nType;
+    }
 }
 
 TEST_F(BaseLookMenus, BarGripperIsSevenDotsClippedToTheRectangle) {
