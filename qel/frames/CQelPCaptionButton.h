@@ -1,35 +1,39 @@
-// CQelPCaptionButton: a button in the caption of a docking pane or a mini
-// frame (close, pin, menu) and the scroll buttons of docking captions. The
-// owner places it and keeps its states; the visual manager draws it from its
-// rectangle, its states and its glyph.
+// CQelPCaptionButton: a button of a docking pane's or mini frame's caption
+// (close, pin, maximize, minimize, menu), an object its owner lays out in its
+// non-client area and draws through the visual manager (slot 32).
 //
-// This build carries what the visual manager reads: the rectangle, the
-// pushed, focused and dropped states and the glyph for the caption's
-// orientation. Frames and docking complete it with the owner's hit testing
-// and layout.
+// This build carries what the looks read: the button's place and size, its
+// pushed, focused (under the mouse) and dropped-down states, whether it is
+// hidden or enabled, and its glyph by hit code. Frames and docking complete
+// the class with its owners' layout, tracking and drawing calls.
 #pragma once
 #include <afxwin.h>
 
 class CQelPCaptionButton : public CObject {
     DECLARE_DYNAMIC(CQelPCaptionButton)
 public:
-    // nHit is the non-client hit code the button answers (HTCLOSE, HTMAXBUTTON
-    // for the pin, HTMINBUTTON for the menu).
-    explicit CQelPCaptionButton(UINT nHit = HTCLOSE);
+    CQelPCaptionButton();
+    // nHit: the non-client hit code (HTCLOSE, HTMAXBUTTON, ...).
+    explicit CQelPCaptionButton(UINT nHit, BOOL bLeftAlign = FALSE);
     ~CQelPCaptionButton() override;
 
-    virtual CRect GetRect() const { return m_rect; }
-    void SetRect(const CRect& rect) { m_rect = rect; }
-    UINT GetHit() const { return m_nHit; }
+    // (x, y) with the size of GetSize; empty when hidden.
+    virtual CRect GetRect() const;
+    // The menu-glyph index of the button for the caption's orientation and
+    // the maximized state; -1 for a hit code without a glyph.
+    virtual int GetIconID(BOOL bHorizontal, BOOL bMaximized = FALSE) const;
 
-    // The menu glyph (CQelPMenuImages id) for a horizontal or vertical
-    // caption and a maximized (pinned) pane, -1 for none: the close glyph for
-    // HTCLOSE, a pin for HTMAXBUTTON, a down arrow for HTMINBUTTON.
-    virtual int GetIconID(BOOL bHorz, BOOL bMaximized = FALSE) const;
+    // Twice the margins around a menu glyph, plus the look's extra size.
+    CSize GetSize() const;
+    void Move(const CPoint& pt) { m_ptOrg = pt; }
 
-    BOOL m_bPushed;   // the mouse was pressed on it and is held
-    BOOL m_bFocused;  // the mouse is over it
-    BOOL m_bDropped;  // its menu is open
-    UINT m_nHit;      // hit code, see the constructor
-    CRect m_rect;     // in the owner's window coordinates
+    BOOL m_bPushed;            // the mouse went down on it and is still down
+    BOOL m_bFocused;           // the mouse is over it
+    BOOL m_bHidden;            // takes no room and is not drawn
+    BOOL m_bEnabled;           // a disabled button is drawn disabled and not tracked
+    BOOL m_bDroppedDown;       // its menu is open
+    COLORREF m_clrForeground;  // glyph colour; -1: the look's choice
+    UINT m_nHit;               // hit-test code
+    BOOL m_bLeftAlign;         // kept beside the hit code for the owner
+    CPoint m_ptOrg;            // top left in the owner's non-client coordinates
 };

@@ -7,8 +7,6 @@ IMPLEMENT_SERIAL(CQelPMiniFrameWnd, CWnd, VERSIONABLE_SCHEMA | 2)
 
 BOOL CQelPMiniFrameWnd::m_bCaptionLookChanged = FALSE;
 
-CQelPMiniFrameWnd::CQelPMiniFrameWnd() : m_bActive(FALSE), m_nHighlightState(0) {}
-
 CQelPBaseControlBar* CQelPMiniFrameWnd::GetControlBar() const {
     if (GetSafeHwnd() == NULL) return NULL;
     for (HWND hwnd = ::GetWindow(m_hWnd, GW_CHILD); hwnd != NULL; hwnd = ::GetWindow(hwnd, GW_HWNDNEXT)) {

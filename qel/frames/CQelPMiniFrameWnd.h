@@ -1,8 +1,8 @@
 // CQelPMiniFrameWnd: the floating frame of a docked bar. This build carries its
 // run-time class (archives name it), the process-wide look-changed flag, which
 // the display record's colour refresh and the visual manager set, and what the
-// visual manager reads when it draws a mini frame: its active flag, its
-// highlight state and the bar it holds (its first child bar window).
+// looks read when they draw a mini frame: the bar it holds (its first child
+// bar window), its active flag and its highlight state.
 // Nothing reads the look-changed flag yet: frames and docking complete the
 // class with the mini frame window, whose painting drops its cached caption
 // drawing object while the flag is set and then clears it, and which sets the
@@ -16,14 +16,16 @@ class CQelPMiniFrameWnd : public CWnd {
     DECLARE_SERIAL(CQelPMiniFrameWnd)
 
 public:
-    CQelPMiniFrameWnd();
-
-    // The first bar among the frame's child windows, or NULL.
+    // The first library bar among the frame's child windows, or NULL.
     virtual CQelPBaseControlBar* GetControlBar() const;
+
+    // The frame is drawn normal (0) or highlighted (1 or 2).
+    int m_nHighlightState = 0;
 
     // Set when the look or the system colours changed.
     static BOOL m_bCaptionLookChanged;
 
-    BOOL m_bActive;         // the caption looks active
-    int m_nHighlightState;  // frame drawn normal (0) or highlighted (1 or 2)
+    // The frame shows its caption as active (the looks draw its border in
+    // the active colours).
+    BOOL m_bActive = FALSE;
 };

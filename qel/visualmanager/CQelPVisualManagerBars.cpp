@@ -33,7 +33,7 @@ const COLORREF Glass = RGB(0, 0, 0);  // what a bar on glass gets: the glass sho
 
 BOOL OnGlass(const CQelPBaseControlBar* pBar) { return pBar != NULL && pBar->IsOnGlass(); }
 
-BOOL DialogLook(const CQelPBaseControlBar* pBar) { return pBar != NULL && pBar->HasDialogLook(); }
+BOOL DialogLook(const CQelPBaseControlBar* pBar) { return pBar != NULL && pBar->IsDialogControl(); }
 
 // The highlight and shadow colours of a bar's 3-D lines.
 COLORREF BarHilite(const CQelPBaseControlBar* pBar) {

@@ -39,7 +39,7 @@ void CQelPVisualManager::OnDrawCaptionButton(CDC* pDC, CQelPCaptionButton* pButt
     rectFill.DeflateRect(1, 1);
     pDC->FillRect(rectFill, &gd.brThemeFace);
 
-    const BOOL bPushedIn = pButton->m_bPushed && (pButton->m_bFocused || pButton->m_bDropped);
+    const BOOL bPushedIn = pButton->m_bPushed && (pButton->m_bFocused || pButton->m_bDroppedDown);
     const int nGlyph = nImageId != -1 ? nImageId : pButton->GetIconID(bHorizontal, bMaximized);
     if (nGlyph >= 0 && nGlyph < CQelPMenuImages::IdGlyphCount) {
         CRect rectImage = rect;
@@ -58,7 +58,7 @@ void CQelPVisualManager::OnDrawCaptionButton(CDC* pDC, CQelPCaptionButton* pButt
         pDC->Draw3dRect(rect, gd.clrThemeLight, gd.clrThemeDkShadow);
         rect.DeflateRect(1, 1);
         pDC->Draw3dRect(rect, gd.clrThemeHilite, gd.clrThemeShadow);
-    } else if (pButton->m_bFocused || pButton->m_bPushed || pButton->m_bDropped) {
+    } else if (pButton->m_bFocused || pButton->m_bPushed || pButton->m_bDroppedDown) {
         pDC->Draw3dRect(rect, gd.clrThemeHilite, gd.clrThemeShadow);
     }
 }

@@ -397,35 +397,35 @@ TEST_F(BaseLookBars, DockingCaptionFillAndTitle) {
 }
 
 TEST_F(BaseLookBars, CaptionButtonFramesAndGlyphByState) {
-    const CRect rect(0, 0, 16, 16);
-    const CRect inside(2, 2, 14, 14);
+    CQelPCaptionButton idle(HTCLOSE);
+    const CRect rect = idle.GetRect();
+    ASSERT_EQ(CPoint(0, 0), rect.TopLeft());
+    const int r = rect.right - 1, b = rect.bottom - 1;
+    const CRect inside(2, 2, r - 1, b - 1);
     auto draw = [&](CQelPCaptionButton& button, BOOL bDisabled, int nImageId = -1) {
-        auto canvas = std::make_unique<DibCanvas>(16, 16, Back);
+        auto canvas = std::make_unique<DibCanvas>(rect.Width(), rect.Height(), Back);
         m_pLook->OnDrawCaptionButton(&canvas->cdc(), &button, TRUE, TRUE, FALSE, bDisabled, nImageId);
         return canvas;
     };
 
-    CQelPCaptionButton idle(HTCLOSE);
-    idle.SetRect(rect);
     auto raised = draw(idle, FALSE);
     EXPECT_RGB(Light, raised->Pixel(0, 0));
-    EXPECT_RGB(DkShadow, raised->Pixel(15, 15));
+    EXPECT_RGB(DkShadow, raised->Pixel(r, b));
     EXPECT_RGB(Hilite, raised->Pixel(1, 1));
-    EXPECT_RGB(Shadow, raised->Pixel(14, 14));
+    EXPECT_RGB(Shadow, raised->Pixel(r - 1, b - 1));
     const CRect glyph = BoxOfOther(*raised, inside, Face);
     ASSERT_FALSE(glyph.IsRectEmpty()) << "the close glyph";
 
     // Pushed and focused (or dropped): sunken frames, the glyph one pixel down and right.
     for (int nCase = 0; nCase < 2; nCase++) {
         CQelPCaptionButton pushed(HTCLOSE);
-        pushed.SetRect(rect);
         pushed.m_bPushed = TRUE;
-        (nCase == 0 ? pushed.m_bFocused : pushed.m_bDropped) = TRUE;
+        (nCase == 0 ? pushed.m_bFocused : pushed.m_bDroppedDown) = TRUE;
         auto sunken = draw(pushed, FALSE);
         EXPECT_RGB(DkShadow, sunken->Pixel(0, 0)) << nCase;
-        EXPECT_RGB(Light, sunken->Pixel(15, 15)) << nCase;
+        EXPECT_RGB(Light, sunken->Pixel(r, b)) << nCase;
         EXPECT_RGB(DkShadow, sunken->Pixel(1, 1)) << nCase;
-        EXPECT_RGB(Hilite, sunken->Pixel(14, 14)) << nCase;
+        EXPECT_RGB(Hilite, sunken->Pixel(r - 1, b - 1)) << nCase;
         CRect moved = glyph;
         moved.OffsetRect(1, 1);
         EXPECT_EQ(moved, BoxOfOther(*sunken, inside, Face)) << nCase;
@@ -433,7 +433,6 @@ TEST_F(BaseLookBars, CaptionButtonFramesAndGlyphByState) {
 
     // Pushed only: the raised frames, the glyph in place.
     CQelPCaptionButton pushedOnly(HTCLOSE);
-    pushedOnly.SetRect(rect);
     pushedOnly.m_bPushed = TRUE;
     EXPECT_TRUE(draw(pushedOnly, FALSE)->SameColors(*raised));
 
@@ -441,14 +440,13 @@ TEST_F(BaseLookBars, CaptionButtonFramesAndGlyphByState) {
     auto disabled = draw(idle, TRUE);
     EXPECT_RGB(Back, disabled->Pixel(0, 0));
     EXPECT_RGB(Face, disabled->Pixel(1, 1));
-    DibCanvas grey(16, 16, Back);
-    grey.cdc().FillRect(CRect(1, 1, 15, 15), &g_QelGlobalData.brThemeFace);
+    DibCanvas grey(rect.Width(), rect.Height(), Back);
+    grey.cdc().FillRect(CRect(1, 1, r, b), &g_QelGlobalData.brThemeFace);
     CQelPMenuImages::DrawCentered(&grey.cdc(), CQelPMenuImages::IdClose, rect, CQelPMenuImages::ImageGray);
     EXPECT_TRUE(disabled->SameColors(grey));
 
     // No glyph when the button has none (-1): fill and frames stay.
     CQelPCaptionButton noGlyph(HTNOWHERE);
-    noGlyph.SetRect(rect);
     ASSERT_EQ(-1, noGlyph.GetIconID(TRUE, FALSE));
     auto empty = draw(noGlyph, FALSE);
     EXPECT_EQ(0, empty->CountOther(Face, inside));
@@ -463,29 +461,28 @@ TEST_F(BaseLookBars, CaptionButtonFramesAndGlyphByState) {
     EXPECT_RGB(Back, flat->Pixel(0, 0));
     EXPECT_RGB(Face, flat->Pixel(1, 1));
     CQelPCaptionButton focused(HTCLOSE);
-    focused.SetRect(rect);
     focused.m_bFocused = TRUE;
     auto hot = draw(focused, FALSE);
     EXPECT_RGB(Hilite, hot->Pixel(0, 0));
-    EXPECT_RGB(Shadow, hot->Pixel(15, 15));
+    EXPECT_RGB(Shadow, hot->Pixel(r, b));
     EXPECT_RGB(Face, hot->Pixel(1, 1));
 }
 
 TEST_F(BaseLookBars, DockingScrollButtonIsAnIdleCaptionButton) {
     CQelPCaptionButton button(HTMINBUTTON);
-    button.SetRect(CRect(0, 0, 16, 16));
-    DibCanvas scroll(16, 16, Back);
+    const CRect rect = button.GetRect();
+    const CRect inside(2, 2, rect.right - 2, rect.bottom - 2);
+    DibCanvas scroll(rect.Width(), rect.Height(), Back);
     m_pLook->OnDrawDockingBarScrollButton(Dc(scroll), &button);
-    DibCanvas caption(16, 16, Back);
+    DibCanvas caption(rect.Width(), rect.Height(), Back);
     m_pLook->OnDrawCaptionButton(Dc(caption), &button, FALSE, FALSE, FALSE, FALSE, -1);
     EXPECT_TRUE(scroll.SameColors(caption));
-    EXPECT_GT(scroll.CountOther(Face, CRect(2, 2, 14, 14)), 0);
+    EXPECT_GT(scroll.CountOther(Face, inside), 0);
 
     CQelPCaptionButton noGlyph(HTNOWHERE);
-    noGlyph.SetRect(CRect(0, 0, 16, 16));
-    DibCanvas empty(16, 16, Back);
+    DibCanvas empty(rect.Width(), rect.Height(), Back);
     m_pLook->OnDrawDockingBarScrollButton(Dc(empty), &noGlyph);
-    EXPECT_EQ(0, empty.CountOther(Face, CRect(2, 2, 14, 14)));
+    EXPECT_EQ(0, empty.CountOther(Face, inside));
 }
 
 TEST_F(BaseLookBars, MenuSystemButtonIsTheSystemsCaptionButton) {
