@@ -34,4 +34,12 @@ public:
     void OnUpdateCmdUI(CFrameWnd*, BOOL) override {}
 };
 
+// The class library's auxiliary metrics that bars draw with: the doubled
+// window border of a checked button's inset.
+struct AUX_DATA {
+    int cxBorder2;  // twice the width of a window border (2)
+    int cyBorder2;  // twice the height of a window border (2)
+};
+extern AUX_DATA afxData;
+
 #endif

@@ -123,6 +123,9 @@ public:
     virtual BOOL SaveState(LPCTSTR lpszProfileName = NULL, int nIndex = -1, UINT uiID = (UINT)-1);
     BOOL GetRecentVisibleState() const { return m_bRecentVisibleState; }
     BOOL IsRestoredFromRegistry() const { return m_bIsRestoredFromRegistry; }
+    // A control of a dialog whose windows do not draw through the look: the
+    // parent is a dialog and the bar's visual-manager mode is off.
+    BOOL IsDialogControl() const { return m_bInDialog && !IsVisualManagerStyle(); }
     // The docking layout's part: the current alignment and the visibility as
     // two DWORDs; loading ORs the alignment into the bar style.
     void Serialize(CArchive& ar) override;

@@ -12,6 +12,16 @@ CRect Insets(const CQelPControlBar* pBar) {
     pBar->CalcInsideRect(rect, pBar->IsHorizontal());
     return rect;
 }
+
+// The bar's window rectangle and its client rectangle, both in window
+// coordinates (the window's top-left corner at 0, 0).
+void WindowRects(CWnd* pBar, CRect& rectWindow, CRect& rectClient) {
+    pBar->GetWindowRect(&rectWindow);
+    pBar->GetClientRect(&rectClient);
+    pBar->ClientToScreen(&rectClient);
+    rectClient.OffsetRect(-rectWindow.left, -rectWindow.top);
+    rectWindow.OffsetRect(-rectWindow.left, -rectWindow.top);
+}
 }  // namespace
 
 CQelPControlBarImpl::CQelPControlBarImpl(CQelPControlBar* pBar) : m_pBar(pBar) {}
@@ -35,11 +45,7 @@ CRect CQelPControlBarImpl::GetGripperRect() const {
     if (!(dwStyle & CBRS_GRIPPER) || (dwStyle & CBRS_FLOATING) || m_pBar->GetSafeHwnd() == NULL)
         return CRect(0, 0, 0, 0);
     CRect rectWindow, rectClient;
-    m_pBar->GetWindowRect(&rectWindow);
-    m_pBar->GetClientRect(&rectClient);
-    m_pBar->ClientToScreen(&rectClient);
-    rectClient.OffsetRect(-rectWindow.left, -rectWindow.top);
-    rectWindow.OffsetRect(-rectWindow.left, -rectWindow.top);
+    WindowRects(m_pBar, rectWindow, rectClient);
     // The strip before the content, up to one pixel short of the client area.
     CRect rectGripper = rectClient;
     if (!m_pBar->IsHorizontal()) {
@@ -59,14 +65,9 @@ void CQelPControlBarImpl::DrawNcArea(HRGN hRgnUpdate) {
     CQelPControlBar* pBar = m_pBar;
     if (pBar->GetSafeHwnd() == NULL) return;
     CWindowDC dc(pBar);
-    CRect rectWindow, rectClient;
+    CRect rectWindow;
     pBar->GetWindowRect(&rectWindow);
-    pBar->GetClientRect(&rectClient);
-    pBar->ClientToScreen(&rectClient);
-    rectClient.OffsetRect(-rectWindow.left, -rectWindow.top);
     const CPoint ptOrigin = rectWindow.TopLeft();
-    rectWindow.OffsetRect(-rectWindow.left, -rectWindow.top);
-    dc.ExcludeClipRect(rectClient);
     if (hRgnUpdate != NULL && hRgnUpdate != (HRGN)1) {
         // The update region is in screen coordinates.
         CRgn rgn;
@@ -76,14 +77,42 @@ void CQelPControlBarImpl::DrawNcArea(HRGN hRgnUpdate) {
             dc.SelectClipRgn(&rgn, RGN_AND);
         }
     }
+    PaintNcArea(&dc);
+}
+
+void CQelPControlBarImpl::PaintNcArea(CDC* pDC) {
+    CQelPControlBar* pBar = m_pBar;
+    if (pBar->GetSafeHwnd() == NULL || pDC == NULL) return;
+    CRect rectWindow, rectClient;
+    WindowRects(pBar, rectWindow, rectClient);
+
+    const int nSaved = pDC->SaveDC();
+    pDC->ExcludeClipRect(rectClient);
     CQelPVisualManager* pVM = CQelPVisualManager::GetInstance();
     if (pBar->IsTransparentNonClient()) {
-        g_QelGlobalData.PaintParentBackground(pBar, &dc);
+        g_QelGlobalData.PaintParentBackground(pBar, pDC);
     } else {
-        pVM->OnDrawBarBorder(&dc, pBar, rectWindow);
-        pVM->OnFillBarBackground(&dc, pBar, rectWindow, CRect(0, 0, 0, 0), TRUE);
+        pVM->OnDrawBarBorder(pDC, pBar, rectWindow);
+        pVM->OnFillBarBackground(pDC, pBar, rectWindow, CRect(0, 0, 0, 0), TRUE);
     }
     const CRect rectGripper = GetGripperRect();
     if (!rectGripper.IsRectEmpty())
-        pVM->OnDrawBarGripper(&dc, rectGripper, (pBar->GetBarStyle() & CBRS_ORIENT_HORZ) != 0, pBar);
+        pVM->OnDrawBarGripper(pDC, rectGripper, (pBar->GetBarStyle() & CBRS_ORIENT_HORZ) != 0, pBar);
+    pDC->RestoreDC(nSaved);
+}
+
+void CQelPControlBarImpl::Print(CDC* pDC, DWORD dwFlags) {
+    CQelPControlBar* pBar = m_pBar;
+    if (pBar->GetSafeHwnd() == NULL || pDC == NULL) return;
+    if (dwFlags & PRF_NONCLIENT) PaintNcArea(pDC);
+    if ((dwFlags & (PRF_CLIENT | PRF_ERASEBKGND)) == 0) return;
+
+    // The client area at its place in the window.
+    CRect rectWindow, rectClient;
+    WindowRects(pBar, rectWindow, rectClient);
+    const int nSaved = pDC->SaveDC();
+    pDC->OffsetViewportOrg(rectClient.left, rectClient.top);
+    pDC->IntersectClipRect(CRect(0, 0, rectClient.Width(), rectClient.Height()));
+    pBar->SendMessage(WM_PRINTCLIENT, (WPARAM)pDC->GetSafeHdc(), (LPARAM)(dwFlags & (PRF_CLIENT | PRF_ERASEBKGND)));
+    pDC->RestoreDC(nSaved);
 }

@@ -19,6 +19,13 @@ public:
     void CalcNcSize(NCCALCSIZE_PARAMS* lpncsp);
     // WM_NCPAINT: hRgnUpdate is the message's update region (or 1 for all).
     void DrawNcArea(HRGN hRgnUpdate = (HRGN)1);
+    // Border, background and gripper into a DC whose origin is the bar
+    // window's top-left corner; the client area is left alone.
+    void PaintNcArea(CDC* pDC);
+    // WM_PRINT: the non-client area (PRF_NONCLIENT) and the client area
+    // (PRF_CLIENT, PRF_ERASEBKGND, by WM_PRINTCLIENT) into a DC whose origin
+    // is the window's top-left corner.
+    void Print(CDC* pDC, DWORD dwFlags);
     // The gripper rectangle in window coordinates, empty when the bar has no
     // gripper (no CBRS_GRIPPER, or a floating bar).
     CRect GetGripperRect() const;

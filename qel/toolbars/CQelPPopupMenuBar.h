@@ -73,6 +73,7 @@ public:
     BOOL m_bExecutingCommand;                           // a chosen command runs now
     BOOL m_bReleaseMayExecute;                          // a button release over an item may run it
     BOOL m_bAllCommandsShown;                           // no rarely used command was left out
+    BOOL m_bWindowBackground = FALSE;                   // the look fills the bar with the window brush
     int m_iMinWidth;                                    // lower bound of the width, -1 none
     int m_iMaxWidth;                                    // upper bound of the width, -1 none
     UINT m_uiDefaultItem;                               // the default item's command, 0 none

@@ -246,6 +246,13 @@ void CQelPToolBar::OnNcCalcSize(BOOL, NCCALCSIZE_PARAMS* lpncsp) { m_Impl.CalcNc
 
 void CQelPToolBar::OnNcPaint() { m_Impl.DrawNcArea((HRGN)GetCurrentMessage()->wParam); }
 
+// The system draws no bar borders or gripper for WM_PRINT: the bar prints its
+// own non-client area and then its client area.
+LRESULT CQelPToolBar::OnPrint(WPARAM wParam, LPARAM lParam) {
+    m_Impl.Print(CDC::FromHandle((HDC)wParam), (DWORD)lParam);
+    return 0;
+}
+
 // ---- Look, colours, fonts and glass --------------------------------------------------------------
 
 void CQelPToolBar::OnChangeVisualManager() {

@@ -6,6 +6,8 @@
 // dialogs.
 #include "CQelPDrawManager.h"
 #include "CQelPFrameImpl.h"
+#include "CQelPFrameWnd.h"
+#include "CQelPMDIFrameWnd.h"
 #include "CQelPRibbonBar.h"
 #include "CQelPVisualManager.h"
 #include "QelBaseLookParts.h"
@@ -17,14 +19,11 @@ using namespace QelBaseLook;
 
 namespace {
 
-// The implementation object of a library frame window, found in the
-// process-wide frame list; NULL for any other window.
+// The implementation object of a library frame window: that of a
+// CQelPFrameWnd, else of a CQelPMDIFrameWnd; NULL for any other window.
 CQelPFrameImpl* FindFrameImpl(CWnd* pFrame) {
-    if (pFrame == NULL) return NULL;
-    for (POSITION pos = QelAllFrameImpls.GetHeadPosition(); pos != NULL;) {
-        CQelPFrameImpl* pImpl = QelAllFrameImpls.GetNext(pos);
-        if (pImpl != NULL && pImpl->m_pFrame == pFrame) return pImpl;
-    }
+    if (CQelPFrameWnd* pSdi = DYNAMIC_DOWNCAST(CQelPFrameWnd, pFrame)) return &pSdi->m_Impl;
+    if (CQelPMDIFrameWnd* pMdi = DYNAMIC_DOWNCAST(CQelPMDIFrameWnd, pFrame)) return &pMdi->m_Impl;
     return NULL;
 }
 

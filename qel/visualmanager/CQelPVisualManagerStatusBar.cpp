@@ -1,11 +1,11 @@
 // CQelPVisualManager, status bar, progress and caption bar area (slots 34-40,
-// 81, 84-89): status bar pane borders and text colours, the status bar's
-// progress pane and size box, the library's progress control, and the
-// border, close button and metrics of the caption (message) bar. Slots 79,
-// 80, 82 and 83 of the caption bar read the caption bar's own members and
-// are built with it.
+// 79-89): status bar pane borders and text colours, the status bar's
+// progress pane and size box, the library's progress control, and the text
+// colour, background, border, buttons and metrics of the caption (message)
+// bar.
 #include <algorithm>
 
+#include "CQelPCaptionBar.h"
 #include "CQelPDrawManager.h"
 #include "CQelPMenuImages.h"
 #include "CQelPProgressCtrl.h"
@@ -122,6 +122,57 @@ void CQelPVisualManager::OnFillProgressCtrlBar(CDC* pDC, CQelPProgressCtrl* pPro
 }
 
 COLORREF CQelPVisualManager::GetProgressCtrlBarColor(CQelPProgressCtrl* /*pProgressCtrl*/) { return RGB(0, 128, 0); }
+
+namespace {
+
+BOOL IsMessageBar(const CQelPCaptionBar* pBar) { return pBar != NULL && pBar->IsMessageBarMode(); }
+
+}  // namespace
+
+// A message bar follows the system's info-tip text colour whatever the look
+// made of the theme colours.
+COLORREF CQelPVisualManager::GetCaptionBarTextColor(CQelPCaptionBar* pBar) {
+    if (g_QelGlobalData.IsHighContrastScheme()) return g_QelGlobalData.clrThemeText;
+    if (IsMessageBar(pBar)) return ::GetSysColor(COLOR_INFOTEXT);
+    return g_QelGlobalData.clrWindow;
+}
+
+// The bar's own colour with a frame of it at 80 %, or the info-tip
+// background inside two 3-D frames.
+void CQelPVisualManager::OnDrawCaptionBarBackground(CDC* pDC, CQelPCaptionBar* pBar, CRect rect) {
+    if (pDC == NULL) return;
+    QelGlobalData& gd = g_QelGlobalData;
+    const COLORREF clrBar = pBar != NULL ? pBar->m_clrBarBackground : QelNoColor;
+    if (clrBar == QelNoColor) {
+        ::FillRect(pDC->GetSafeHdc(), rect, ::GetSysColorBrush(COLOR_INFOBK));
+        pDC->Draw3dRect(rect, gd.clrThemeShadow, gd.clrThemeHilite);
+        rect.DeflateRect(1, 1);
+        pDC->Draw3dRect(rect, gd.clrThemeHilite, gd.clrThemeShadow);
+        return;
+    }
+    pDC->FillSolidRect(rect, clrBar);
+    const COLORREF clrFrame = CQelPDrawManager::ScaleColorPercent(clrBar, 80);
+    pDC->Draw3dRect(rect, clrFrame, clrFrame);
+}
+
+COLORREF CQelPVisualManager::OnFillCaptionBarButton(CDC* pDC, CQelPCaptionBar* pBar, CRect rect, BOOL /*bPressed*/,
+                                                    BOOL /*bHighlighted*/, BOOL bDisabled, BOOL /*bHasDropDownArrow*/,
+                                                    BOOL /*bIsSysButton*/) {
+    if (!IsMessageBar(pBar)) return QelNoColor;
+    if (pDC != NULL) pDC->FillRect(rect, &g_QelGlobalData.brThemeFace);
+    return bDisabled ? g_QelGlobalData.clrGrayedText : g_QelGlobalData.clrThemeText;
+}
+
+void CQelPVisualManager::OnDrawCaptionBarButtonBorder(CDC* pDC, CQelPCaptionBar* pBar, CRect rect, BOOL bPressed,
+                                                      BOOL bHighlighted, BOOL /*bDisabled*/, BOOL /*bHasDropDownArrow*/,
+                                                      BOOL /*bIsSysButton*/) {
+    if (pDC == NULL) return;
+    QelGlobalData& gd = g_QelGlobalData;
+    if (bPressed)
+        pDC->Draw3dRect(rect, gd.clrThemeDkShadow, gd.clrThemeHilite);
+    else if (bHighlighted || IsMessageBar(pBar))
+        pDC->Draw3dRect(rect, gd.clrThemeHilite, gd.clrThemeDkShadow);
+}
 
 void CQelPVisualManager::OnDrawCaptionBarBorder(CDC* pDC, CQelPCaptionBar* /*pBar*/, CRect rect, COLORREF clrBarBorder,
                                                 BOOL bFlatBorder) {

@@ -104,24 +104,24 @@ struct QelPWinUITilesColors;
     X(18, BOOL, IsOwnerDrawnCaption, (), BUILT, QELP_VM_NOTHING) \
     X(19, BOOL, UsesOwnerDrawnCaption, (), BUILT, QELP_VM_NOTHING) \
     /* bars, grippers, separators, docking captions, outlook bar, mini frames */ \
-    X(20, void, OnFillBarBackground, (CDC* pDC, CQelPBaseControlBar* pBar, CRect rectClient, CRect rectClip, BOOL bNCArea), STUB, QELP_VM_NOTHING) \
-    X(21, BOOL, OnFillReBarChildBackground, (CWnd* pWnd, CDC* pDC, const RECT* pRectClip), STUB, FALSE) \
-    X(22, void, OnDrawBarBorder, (CDC* pDC, CQelPBaseControlBar* pBar, CRect& rect), STUB, QELP_VM_NOTHING) \
+    X(20, void, OnFillBarBackground, (CDC* pDC, CQelPBaseControlBar* pBar, CRect rectClient, CRect rectClip, BOOL bNCArea), BUILT, QELP_VM_NOTHING) \
+    X(21, BOOL, OnFillReBarChildBackground, (CWnd* pWnd, CDC* pDC, const RECT* pRectClip), BUILT, FALSE) \
+    X(22, void, OnDrawBarBorder, (CDC* pDC, CQelPBaseControlBar* pBar, CRect& rect), BUILT, QELP_VM_NOTHING) \
     /* menus, toolbar buttons, their images and text colours */ \
-    X(23, void, OnDrawMenuBorder, (CDC* pDC, CQelPPopupMenu* pMenu, CRect rect), STUB, QELP_VM_NOTHING) \
-    X(24, void, OnDrawMenuShadow, (CDC* pDC, const RECT& rectMenu, const RECT& rectExclude, int nShadowDepth, int nMinBrightness, int nMaxBrightness, CBitmap* pBmpSaveBottom, CBitmap* pBmpSaveRight, BOOL bRightToLeft), STUB, QELP_VM_NOTHING) \
+    X(23, void, OnDrawMenuBorder, (CDC* pDC, CQelPPopupMenu* pMenu, CRect rect), BUILT, QELP_VM_NOTHING) \
+    X(24, void, OnDrawMenuShadow, (CDC* pDC, const RECT& rectMenu, const RECT& rectExclude, int nShadowDepth, int nMinBrightness, int nMaxBrightness, CBitmap* pBmpSaveBottom, CBitmap* pBmpSaveRight, BOOL bRightToLeft), BUILT, QELP_VM_NOTHING) \
     /* bars, grippers, separators, docking captions, outlook bar, mini frames */ \
-    X(25, void, OnDrawBarGripper, (CDC* pDC, CRect rectGripper, BOOL bHorizontal, CQelPBaseControlBar* pBar), STUB, QELP_VM_NOTHING) \
-    X(26, void, OnDrawSeparator, (CDC* pDC, CQelPBaseControlBar* pBar, CRect rect, BOOL bHorizontal), STUB, QELP_VM_NOTHING) \
-    X(27, COLORREF, GetImageEditorGridColor, (), STUB, QelNoColor) \
+    X(25, void, OnDrawBarGripper, (CDC* pDC, CRect rectGripper, BOOL bHorizontal, CQelPBaseControlBar* pBar), BUILT, QELP_VM_NOTHING) \
+    X(26, void, OnDrawSeparator, (CDC* pDC, CQelPBaseControlBar* pBar, CRect rect, BOOL bHorizontal), BUILT, QELP_VM_NOTHING) \
+    X(27, COLORREF, GetImageEditorGridColor, (), BUILT, QelNoColor) \
     /* menus, toolbar buttons, their images and text colours */ \
-    X(28, COLORREF, OnDrawMenuLabel, (CDC* pDC, CRect rect), STUB, QelNoColor) \
+    X(28, COLORREF, OnDrawMenuLabel, (CDC* pDC, CRect rect), BUILT, QelNoColor) \
     /* bars, grippers, separators, docking captions, outlook bar, mini frames */ \
-    X(29, COLORREF, OnFillDockingBarCaption, (CDC* pDC, CQelPDockingControlBar* pBar, BOOL bActive, CRect rectCaption, COLORREF& clrButtonText), STUB, QelNoColor) \
-    X(30, void, OnDrawCaptionText, (CDC* pDC, CQelPDockingControlBar* pBar, BOOL bActive, const CString& strTitle, CRect rectCaption), STUB, QELP_VM_NOTHING) \
-    X(31, BOOL, QueryCaptionLook, (int nValue), STUB, TRUE) \
-    X(32, void, OnDrawCaptionButton, (CDC* pDC, CQelPCaptionButton* pButton, BOOL bActive, BOOL bHorizontal, BOOL bMaximized, BOOL bDisabled, int nImageId), STUB, QELP_VM_NOTHING) \
-    X(33, void, OnDrawMenuSystemButton, (CDC* pDC, CRect rect, UINT uiSystemCommand, UINT nStyle, BOOL bHighlighted), STUB, QELP_VM_NOTHING) \
+    X(29, COLORREF, OnFillDockingBarCaption, (CDC* pDC, CQelPDockingControlBar* pBar, BOOL bActive, CRect rectCaption, CRect rectButtons), BUILT, QelNoColor) \
+    X(30, void, OnDrawCaptionText, (CDC* pDC, CQelPDockingControlBar* pBar, BOOL bActive, const CString& strTitle, CRect rectCaption), BUILT, QELP_VM_NOTHING) \
+    X(31, BOOL, QueryCaptionLook, (int nValue), BUILT, TRUE) \
+    X(32, void, OnDrawCaptionButton, (CDC* pDC, CQelPCaptionButton* pButton, BOOL bActive, BOOL bHorizontal, BOOL bMaximized, BOOL bDisabled, int nImageId), BUILT, QELP_VM_NOTHING) \
+    X(33, void, OnDrawMenuSystemButton, (CDC* pDC, CRect rect, UINT uiSystemCommand, UINT nStyle, BOOL bHighlighted), BUILT, QELP_VM_NOTHING) \
     /* status bar, progress bar, caption bar */ \
     X(34, void, OnDrawStatusBarPaneBorder, (CDC* pDC, CQelPStatusBar* pStatusBar, CRect rectPane, UINT nID, UINT nStyle), BUILT, QELP_VM_NOTHING) \
     X(35, COLORREF, GetStatusBarPaneTextColor, (CQelPStatusBar* pStatusBar, const QelStatusBarPaneInfo* pPane), BUILT, QelNoColor) \
@@ -137,46 +137,46 @@ struct QelPWinUITilesColors;
     X(44, COLORREF, GetComboTextColor, (CQelPToolbarComboBoxButton* pButton, BOOL bDisabled, BOOL bIsDropped, BOOL bIsHighlighted), BUILT, QelNoColor) \
     X(45, void, OnDrawEditBorder, (CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsHighlighted, CQelPToolbarEditBoxButton* pButton), BUILT, QELP_VM_NOTHING) \
     /* menus, toolbar buttons, their images and text colours */ \
-    X(46, void, OnDrawTearOffCaption, (CDC* pDC, CRect rect, BOOL bIsActive), STUB, QELP_VM_NOTHING) \
-    X(47, void, OnDrawMenuResizeBar, (CDC* pDC, CRect rect, int nResizeFlags), STUB, QELP_VM_NOTHING) \
-    X(48, void, OnDrawResizeGripper, (CDC* pDC, CRect rect, int nType, COLORREF clrGripper), STUB, QELP_VM_NOTHING) \
-    X(49, void, OnDrawMenuScrollButton, (CDC* pDC, CRect rect, BOOL bIsScrollDown, BOOL bIsHighlighted, BOOL bIsPressed, BOOL bIsDisabled), STUB, QELP_VM_NOTHING) \
-    X(50, HBRUSH, GetToolbarEditColors, (CQelPToolbarButton* pButton, COLORREF& clrText, COLORREF& clrBk), STUB, NULL) \
-    X(51, HBRUSH, GetCtlColorBrush, (), STUB, NULL) \
-    X(52, void, OnFillButtonInterior, (CDC* pDC, CQelPToolbarButton* pButton, CRect rect, QelButtonState state), STUB, QELP_VM_NOTHING) \
-    X(53, void, OnDrawButtonBorder, (CDC* pDC, CQelPToolbarButton* pButton, CRect rect, QelButtonState state), STUB, QELP_VM_NOTHING) \
-    X(54, void, OnDrawMenuButtonBorder, (CDC* pDC, CQelPToolbarButton* pButton, CRect rect, QelButtonState state), STUB, QELP_VM_NOTHING) \
-    X(55, void, OnHighlightMenuItem, (CDC* pDC, CQelPToolbarMenuButton* pButton, CRect rect, COLORREF& clrText), STUB, QELP_VM_NOTHING) \
-    X(56, COLORREF, GetHighlightedMenuItemTextColor, (CQelPToolbarMenuButton* pButton), STUB, QelNoColor) \
-    X(57, BOOL, UsesMenuGutter, (), STUB, FALSE) \
-    X(58, COLORREF, GetMenuItemTextColor, (CQelPToolbarMenuButton* pButton, BOOL bHighlighted, BOOL bDisabled), STUB, QelNoColor) \
-    X(59, COLORREF, GetMenuBackgroundColor, (), STUB, QelNoColor) \
-    X(60, BOOL, GetMenuImageDrawState, (int nValue1, int nValue2, int nValue3, BOOL bDisabled), STUB, FALSE) \
-    X(61, void, OnHighlightRarelyUsedMenuItems, (CDC* pDC, CRect rect), STUB, QELP_VM_NOTHING) \
-    X(62, void, OnFillMenuImageRect, (CDC* pDC, CQelPToolbarButton* pButton, CRect rect, QelButtonState state), STUB, QELP_VM_NOTHING) \
-    X(63, void, OnDrawMenuImageRectBorder, (CDC* pDC, CQelPToolbarButton* pButton, CRect rect, QelButtonState state), STUB, QELP_VM_NOTHING) \
-    X(64, void, OnDrawMenuCheck, (CDC* pDC, CQelPToolbarMenuButton* pButton, CRect rect, BOOL bHighlighted, BOOL bIsRadio), STUB, QELP_VM_NOTHING) \
-    X(65, void, OnDrawMenuButtonSeparator, (CDC* pDC, CQelPToolbarButton* pButton, CRect rect, BOOL bHorizontal, BOOL bSplitter), STUB, QELP_VM_NOTHING) \
-    X(66, BOOL, QueryMenuButtonLook, (), STUB, FALSE) \
-    X(67, COLORREF, GetToolbarButtonTextColor, (CQelPToolbarButton* pButton, QelButtonState state), STUB, QelNoColor) \
-    X(68, BOOL, HasButtonFrameForState, (CQelPToolbarButton* pButton, QelButtonState state), STUB, FALSE) \
-    X(69, COLORREF, GetDisabledImageColor, (), STUB, QelNoColor) \
-    X(70, BOOL, HasRoundToolbarCorners, (CQelPBaseToolBar* pToolBar), STUB, FALSE) \
-    X(71, BOOL, UsesRecoloredImages, (), STUB, FALSE) \
-    X(72, double, GetDisabledImageLuminance, (), STUB, 1.0) \
-    X(73, COLORREF, GetImageShadowColor, (), STUB, QelNoColor) \
-    X(74, COLORREF, GetDisabledTextColor, (), STUB, QelNoColor) \
-    X(75, COLORREF, GetDimmedTextColor, (), STUB, QelNoColor) \
+    X(46, void, OnDrawTearOffCaption, (CDC* pDC, CRect rect, BOOL bIsActive), BUILT, QELP_VM_NOTHING) \
+    X(47, void, OnDrawMenuResizeBar, (CDC* pDC, CRect rect, int nResizeFlags), BUILT, QELP_VM_NOTHING) \
+    X(48, void, OnDrawResizeGripper, (CDC* pDC, CRect rect, int nType, COLORREF clrGripper), BUILT, QELP_VM_NOTHING) \
+    X(49, void, OnDrawMenuScrollButton, (CDC* pDC, CRect rect, BOOL bIsScrollDown, BOOL bIsHighlighted, BOOL bIsPressed, BOOL bIsDisabled), BUILT, QELP_VM_NOTHING) \
+    X(50, HBRUSH, GetToolbarEditColors, (CQelPToolbarButton* pButton, COLORREF& clrText, COLORREF& clrBk), BUILT, NULL) \
+    X(51, HBRUSH, GetCtlColorBrush, (), BUILT, NULL) \
+    X(52, void, OnFillButtonInterior, (CDC* pDC, CQelPToolbarButton* pButton, CRect rect, QelButtonState state), BUILT, QELP_VM_NOTHING) \
+    X(53, void, OnDrawButtonBorder, (CDC* pDC, CQelPToolbarButton* pButton, CRect rect, QelButtonState state), BUILT, QELP_VM_NOTHING) \
+    X(54, void, OnDrawMenuButtonBorder, (CDC* pDC, CQelPToolbarButton* pButton, CRect rect, QelButtonState state), BUILT, QELP_VM_NOTHING) \
+    X(55, void, OnHighlightMenuItem, (CDC* pDC, CQelPToolbarMenuButton* pButton, CRect rect, COLORREF& clrText), BUILT, QELP_VM_NOTHING) \
+    X(56, COLORREF, GetHighlightedMenuItemTextColor, (CQelPToolbarMenuButton* pButton), BUILT, QelNoColor) \
+    X(57, BOOL, UsesMenuGutter, (), BUILT, FALSE) \
+    X(58, COLORREF, GetMenuItemTextColor, (CQelPToolbarMenuButton* pButton, BOOL bHighlighted, BOOL bDisabled), BUILT, QelNoColor) \
+    X(59, COLORREF, GetMenuBackgroundColor, (), BUILT, QelNoColor) \
+    X(60, BOOL, GetMenuImageDrawState, (CQelPToolbarMenuButton* pButton, int nValue1, int nValue2, BOOL bDisabled), BUILT, FALSE) \
+    X(61, void, OnHighlightRarelyUsedMenuItems, (CDC* pDC, CRect rect), BUILT, QELP_VM_NOTHING) \
+    X(62, void, OnFillMenuImageRect, (CDC* pDC, CQelPToolbarButton* pButton, CRect rect, QelButtonState state), BUILT, QELP_VM_NOTHING) \
+    X(63, void, OnDrawMenuImageRectBorder, (CDC* pDC, CQelPToolbarButton* pButton, CRect rect, QelButtonState state), BUILT, QELP_VM_NOTHING) \
+    X(64, void, OnDrawMenuCheck, (CDC* pDC, CQelPToolbarMenuButton* pButton, CRect rect, BOOL bHighlighted, BOOL bIsRadio), BUILT, QELP_VM_NOTHING) \
+    X(65, void, OnDrawMenuButtonSeparator, (CDC* pDC, CQelPToolbarButton* pButton, CRect rect, BOOL bHorizontal, BOOL bSplitter), BUILT, QELP_VM_NOTHING) \
+    X(66, BOOL, QueryMenuButtonLook, (), BUILT, FALSE) \
+    X(67, COLORREF, GetToolbarButtonTextColor, (CQelPToolbarButton* pButton, QelButtonState state), BUILT, QelNoColor) \
+    X(68, BOOL, HasButtonFrameForState, (CQelPToolbarButton* pButton, QelButtonState state), BUILT, FALSE) \
+    X(69, COLORREF, GetDisabledImageColor, (), BUILT, QelNoColor) \
+    X(70, BOOL, HasRoundToolbarCorners, (CQelPBaseToolBar* pToolBar), BUILT, FALSE) \
+    X(71, BOOL, UsesRecoloredImages, (), BUILT, FALSE) \
+    X(72, double, GetDisabledImageLuminance, (), BUILT, 1.0) \
+    X(73, COLORREF, GetImageShadowColor, (), BUILT, QelNoColor) \
+    X(74, COLORREF, GetDisabledTextColor, (), BUILT, QelNoColor) \
+    X(75, COLORREF, GetDimmedTextColor, (), BUILT, QelNoColor) \
     /* bars, grippers, separators, docking captions, outlook bar, mini frames */ \
-    X(76, int, GetDockingCaptionExtraHeight, (), STUB, 0) \
-    X(77, COLORREF, GetActiveCaptionGradientColor, (int nValue), STUB, QelNoColor) \
-    X(78, void, OnDrawDockingBarScrollButton, (CDC* pDC, CQelPCaptionButton* pButton), STUB, QELP_VM_NOTHING) \
+    X(76, int, GetDockingCaptionExtraHeight, (), BUILT, 0) \
+    X(77, COLORREF, GetActiveCaptionGradientColor, (int nValue), BUILT, QelNoColor) \
+    X(78, void, OnDrawDockingBarScrollButton, (CDC* pDC, CQelPCaptionButton* pButton), BUILT, QELP_VM_NOTHING) \
     /* status bar, progress bar, caption bar */ \
-    X(79, COLORREF, GetCaptionBarTextColor, (CQelPCaptionBar* pBar), STUB, QelNoColor) \
-    X(80, void, OnDrawCaptionBarBackground, (CDC* pDC, CQelPCaptionBar* pBar, CRect rect), STUB, QELP_VM_NOTHING) \
+    X(79, COLORREF, GetCaptionBarTextColor, (CQelPCaptionBar* pBar), BUILT, QelNoColor) \
+    X(80, void, OnDrawCaptionBarBackground, (CDC* pDC, CQelPCaptionBar* pBar, CRect rect), BUILT, QELP_VM_NOTHING) \
     X(81, void, OnDrawCaptionBarBorder, (CDC* pDC, CQelPCaptionBar* pBar, CRect rect, COLORREF clrBarBorder, BOOL bFlatBorder), BUILT, QELP_VM_NOTHING) \
-    X(82, COLORREF, OnFillCaptionBarButton, (CDC* pDC, CQelPCaptionBar* pBar, CRect rect, BOOL bPressed, BOOL bHighlighted, BOOL bDisabled, BOOL bHasDropDownArrow, BOOL bIsSysButton), STUB, QelNoColor) \
-    X(83, void, OnDrawCaptionBarButtonBorder, (CDC* pDC, CQelPCaptionBar* pBar, CRect rect, BOOL bPressed, BOOL bHighlighted, BOOL bDisabled, BOOL bHasDropDownArrow, BOOL bIsSysButton), STUB, QELP_VM_NOTHING) \
+    X(82, COLORREF, OnFillCaptionBarButton, (CDC* pDC, CQelPCaptionBar* pBar, CRect rect, BOOL bPressed, BOOL bHighlighted, BOOL bDisabled, BOOL bHasDropDownArrow, BOOL bIsSysButton), BUILT, QelNoColor) \
+    X(83, void, OnDrawCaptionBarButtonBorder, (CDC* pDC, CQelPCaptionBar* pBar, CRect rect, BOOL bPressed, BOOL bHighlighted, BOOL bDisabled, BOOL bHasDropDownArrow, BOOL bIsSysButton), BUILT, QELP_VM_NOTHING) \
     X(84, void, OnDrawCaptionBarCloseButton, (CDC* pDC, CQelPCaptionBar* pBar, CRect rect, BOOL bIsPressed, BOOL bIsHighlighted, BOOL bIsDisabled, COLORREF clrBackground), BUILT, QELP_VM_NOTHING) \
     X(85, BOOL, UsesOwnCaptionHeight, (), BUILT, FALSE) \
     X(86, int, GetCaptionBarMargin, (), BUILT, 0) \
@@ -184,13 +184,13 @@ struct QelPWinUITilesColors;
     X(88, BOOL, HasCaptionBarRoundBorder, (), BUILT, TRUE) \
     X(89, int, GetCaptionBarTextMargin, (), BUILT, 0) \
     /* bars, grippers, separators, docking captions, outlook bar, mini frames */ \
-    X(90, COLORREF, OnFillOutlookScrollButton, (CDC* pDC, CRect rect, BOOL bHighlighted, BOOL bPressed, COLORREF& clrText), STUB, QelNoColor) \
-    X(91, void, OnDrawOutlookScrollButtonBorder, (CDC* pDC, CRect& rect, BOOL bHighlighted, BOOL bPressed), STUB, QELP_VM_NOTHING) \
-    X(92, void, OnFillOutlookPageButton, (CDC* pDC, CRect rect, BOOL bHighlighted, BOOL bPressed, COLORREF& clrText), STUB, QELP_VM_NOTHING) \
-    X(93, void, OnFillOutlookBarPane, (CDC* pDC, CRect rect, int nValue1, int nValue2, COLORREF* pclrText), STUB, QELP_VM_NOTHING) \
-    X(94, BOOL, QueryButtonFrameLook, (int nValue), STUB, TRUE) \
-    X(95, void, OnDrawOutlookPageButtonBorder, (CDC* pDC, CRect rect, BOOL bHighlighted, BOOL bPressed), STUB, QELP_VM_NOTHING) \
-    X(96, COLORREF, OnDrawOutlookBarSplitter, (CDC* pDC, CRect rect, int nValue1, BOOL bPressed, int nValue2), STUB, QelNoColor) \
+    X(90, COLORREF, OnFillOutlookScrollButton, (CDC* pDC, CRect rect, BOOL bHighlighted, BOOL bPressed, COLORREF& clrText), BUILT, QelNoColor) \
+    X(91, void, OnDrawOutlookScrollButtonBorder, (CDC* pDC, CRect& rect, BOOL bHighlighted, BOOL bPressed), BUILT, QELP_VM_NOTHING) \
+    X(92, void, OnFillOutlookPageButton, (CDC* pDC, CRect rect, BOOL bHighlighted, BOOL bPressed, COLORREF& clrText), BUILT, QELP_VM_NOTHING) \
+    X(93, void, OnFillOutlookBarPane, (CDC* pDC, CRect rect, int nValue1, int nValue2, COLORREF* pclrText), BUILT, QELP_VM_NOTHING) \
+    X(94, BOOL, QueryButtonFrameLook, (int nValue), BUILT, TRUE) \
+    X(95, void, OnDrawOutlookPageButtonBorder, (CDC* pDC, CRect rect, BOOL bHighlighted, BOOL bPressed), BUILT, QELP_VM_NOTHING) \
+    X(96, COLORREF, OnDrawOutlookBarSplitter, (CDC* pDC, CRect rect, int nValue1, BOOL bPressed, int nValue2), BUILT, QelNoColor) \
     /* tabs */ \
     X(97, void, OnEraseTabsArea, (CDC* pDC, CRect rect, CQelPBaseTabWnd* pTabWnd), BUILT, QELP_VM_NOTHING) \
     X(98, void, OnDrawTab, (CDC* pDC, CRect rectTab, int iTab, BOOL bIsActive, CQelPBaseTabWnd* pTabWnd), BUILT, QELP_VM_NOTHING) \
@@ -225,14 +225,14 @@ struct QelPWinUITilesColors;
     X(127, int, GetMDITabsBorderSize, (CQelPBaseTabWnd* pTabWnd, CQelPButton* pButton), BUILT, -1) \
     X(128, BOOL, HasTabCustomColor, (CQelPBaseTabWnd* pTabWnd, int iTab), BUILT, FALSE) \
     /* menus, toolbar buttons, their images and text colours */ \
-    X(129, COLORREF, OnDrawButtonsListItem, (CDC* pDC, CRect rect, BOOL bIsSelected), STUB, QelNoColor) \
-    X(130, void, OnDrawCommandListMenuArrow, (CDC* pDC, CRect rect, BOOL bIsSelected), STUB, QELP_VM_NOTHING) \
+    X(129, COLORREF, OnDrawButtonsListItem, (CDC* pDC, CRect rect, BOOL bIsSelected), BUILT, QelNoColor) \
+    X(130, void, OnDrawCommandListMenuArrow, (CDC* pDC, CRect rect, BOOL bIsSelected), BUILT, QELP_VM_NOTHING) \
     /* bars, grippers, separators, docking captions, outlook bar, mini frames */ \
-    X(131, CSize, GetButtonExtraBorder, (), STUB, CSize(0, 0)) \
-    X(132, CSize, GetCaptionButtonExtraBorder, (), STUB, CSize(0, 0)) \
-    X(133, COLORREF, OnFillMiniFrameCaption, (CDC* pDC, CRect rect, CQelPMiniFrameWnd* pFrameWnd, BOOL bActive), STUB, QelNoColor) \
-    X(134, void, OnDrawMiniFrameBorder, (CDC* pDC, CQelPMiniFrameWnd* pFrameWnd, CRect rectBorder, CRect rectBorderSize), STUB, QELP_VM_NOTHING) \
-    X(135, void, OnDrawFloatingToolbarBorder, (CDC* pDC, CQelPBaseToolBar* pToolBar, CRect rectBorder, CRect rectBorderSize), STUB, QELP_VM_NOTHING) \
+    X(131, CSize, GetButtonExtraBorder, (), BUILT, CSize(0, 0)) \
+    X(132, CSize, GetCaptionButtonExtraBorder, (), BUILT, CSize(0, 0)) \
+    X(133, COLORREF, OnFillMiniFrameCaption, (CDC* pDC, CRect rect, CQelPMiniFrameWnd* pFrameWnd, BOOL bActive), BUILT, QelNoColor) \
+    X(134, void, OnDrawMiniFrameBorder, (CDC* pDC, CQelPMiniFrameWnd* pFrameWnd, CRect rectBorder, CRect rectBorderSize), BUILT, QELP_VM_NOTHING) \
+    X(135, void, OnDrawFloatingToolbarBorder, (CDC* pDC, CQelPBaseToolBar* pToolBar, CRect rectBorder, CRect rectBorderSize), BUILT, QELP_VM_NOTHING) \
     /* combo boxes, edits, headers, list boxes, list controls, trees, spin buttons */ \
     X(136, COLORREF, GetHeaderCtrlTextColor, (CQelPHeaderCtrl* pCtrl, BOOL bIsPressed, BOOL bIsHighlighted), BUILT, QelNoColor) \
     X(137, void, OnFillHeaderCtrlBackground, (CQelPHeaderCtrl* pCtrl, CDC* pDC, CRect rect), BUILT, QELP_VM_NOTHING) \
@@ -268,7 +268,7 @@ struct QelPWinUITilesColors;
     X(165, void, OnDrawFocusRect, (CDC* pDC, const RECT* pRect), BUILT, QELP_VM_NOTHING) \
     X(166, void, OnErasePropertySheetBackground, (CDC* pDC, CQelPPropertySheet* pSheet, CRect rect), BUILT, QELP_VM_NOTHING) \
     X(167, BOOL, UsesPropertySheetCustomFont, (CQelPPropertySheet* pSheet), BUILT, FALSE) \
-    X(168, void, OnDrawSlider, (CDC* pDC, CQelPSlider* pSlider, CRect rect, BOOL bAutoHideMode), STUB, QELP_VM_NOTHING) \
+    X(168, void, OnDrawSlider, (CDC* pDC, CQelPSlider* pSlider, CRect rect, BOOL bAutoHideMode), BUILT, QELP_VM_NOTHING) \
     X(169, void, OnDrawExpandingBox, (CDC* pDC, CRect rect, BOOL bIsOpened, COLORREF clrBox), BUILT, QELP_VM_NOTHING) \
     X(170, BOOL, IsLookFlagSet, (), BUILT, FALSE) \
     X(171, COLORREF, OnFillPropListBackground, (CDC* pDC, QelPropertyList* pPropList, CRect rect, COLORREF* pclrBackground), BUILT, QelNoColor) \
@@ -308,12 +308,12 @@ struct QelPWinUITilesColors;
     X(204, CSize, GetListImageSize, (int nValue), BUILT, CSize(0, 0)) \
     X(205, void, OnDrawPinButton, (CDC* pDC, const RECT* pRect, BOOL bPinned, BOOL bOnLight, int nValue1, int nValue2, BOOL bSpecial), BUILT, QELP_VM_NOTHING) \
     /* auto-hide buttons, calculator, app bar, smart docking, pop-up windows */ \
-    X(206, BOOL, QueryAutoHideLook, (), STUB, FALSE) \
-    X(207, void, OnFillAutoHideButton, (CDC* pDC, CRect rect, CQelPAutoHideButton* pButton), STUB, QELP_VM_NOTHING) \
-    X(208, void, OnDrawAutoHideButtonBorder, (CDC* pDC, CRect rectBounds, CRect rectBorderSize, CQelPAutoHideButton* pButton), STUB, QELP_VM_NOTHING) \
-    X(209, COLORREF, GetAutoHideButtonTextColor, (CQelPAutoHideButton* pButton), STUB, QelNoColor) \
-    X(210, COLORREF, GetAutoHideButtonBorderColor, (CQelPAutoHideButton* pButton), STUB, QelNoColor) \
-    X(211, int, GetAutoHideButtonMargin, (), STUB, 0) \
+    X(206, BOOL, QueryAutoHideLook, (), BUILT, FALSE) \
+    X(207, void, OnFillAutoHideButton, (CDC* pDC, CRect rect, CQelPAutoHideButton* pButton), BUILT, QELP_VM_NOTHING) \
+    X(208, void, OnDrawAutoHideButtonBorder, (CDC* pDC, CRect rectBounds, CRect rectBorderSize, CQelPAutoHideButton* pButton), BUILT, QELP_VM_NOTHING) \
+    X(209, COLORREF, GetAutoHideButtonTextColor, (CQelPAutoHideButton* pButton), BUILT, QelNoColor) \
+    X(210, COLORREF, GetAutoHideButtonBorderColor, (CQelPAutoHideButton* pButton), BUILT, QelNoColor) \
+    X(211, int, GetAutoHideButtonMargin, (), BUILT, 0) \
     X(212, BOOL, OnFillCalculatorButton, (CDC* pDC, CRect rect, CObject* pButton, int nState), BUILT, FALSE) \
     X(213, BOOL, OnDrawCalculatorDisplay, (CDC* pDC, CRect rect), BUILT, FALSE) \
     X(214, COLORREF, GetCalculatorButtonTextColor, (BOOL bIsUserCommand, int nCommand), BUILT, QelNoColor) \
@@ -325,8 +325,8 @@ struct QelPWinUITilesColors;
     X(219, COLORREF, GetEditTextColor, (CWnd* pWnd), BUILT, QelNoColor) \
     X(220, void, OnDrawSpinButtons, (CDC* pDC, CRect rect, int nState, BOOL bHorizontal, CQelPSpinButtonCtrl* pSpinCtrl), BUILT, QELP_VM_NOTHING) \
     /* auto-hide buttons, calculator, app bar, smart docking, pop-up windows */ \
-    X(221, void, OnDrawAppBarBorder, (CDC* pDC, CQelPAppBarWnd* pAppBarWnd, CRect rectBorder, CRect rectBorderSize), STUB, QELP_VM_NOTHING) \
-    X(222, void, OnDrawAppBarCaption, (CDC* pDC, CQelPAppBarWnd* pAppBarWnd, CRect rect, CString strCaption), STUB, QELP_VM_NOTHING) \
+    X(221, void, OnDrawAppBarBorder, (CDC* pDC, CQelPAppBarWnd* pAppBarWnd, CRect rectBorder, CRect rectBorderSize), BUILT, QELP_VM_NOTHING) \
+    X(222, void, OnDrawAppBarCaption, (CDC* pDC, CQelPAppBarWnd* pAppBarWnd, CRect rect, CString strCaption), BUILT, QELP_VM_NOTHING) \
     /* check boxes, radio buttons, expandos, control borders, pin buttons, themed parts */ \
     X(223, BOOL, OnDrawThemedButton, (CDC* pDC, CRect rect, CQelPButton* pButton, int nValue), BUILT, FALSE) \
     X(224, BOOL, OnDrawThemedComboDropButton, (CDC* pDC, CRect rect, BOOL bDisabled, BOOL bPressed, BOOL bHighlighted), BUILT, FALSE) \
@@ -335,18 +335,18 @@ struct QelPWinUITilesColors;
     X(227, BOOL, OnDrawPressedHotBorder, (CDC* pDC, const RECT* pRect, const QelHotPressedItem* pItem, int nValue), BUILT, FALSE) \
     X(228, COLORREF, GetItemTextColor, (int nValue), BUILT, QelNoColor) \
     /* auto-hide buttons, calculator, app bar, smart docking, pop-up windows */ \
-    X(229, void, GetSmartDockingColors, (COLORREF& clrBaseGroupBackground, COLORREF& clrBaseGroupBorder), STUB, QELP_VM_NOTHING) \
-    X(230, COLORREF, GetSmartDockingHighlightColor, (CQelPSmartDockingMarker* pMarker), STUB, QelNoColor) \
-    X(231, int, GetSmartDockingStyle, (), STUB, 0) \
-    X(232, void, OnFillPopupWindowBackground, (CDC* pDC, CRect rect), STUB, QELP_VM_NOTHING) \
-    X(233, void, OnDrawPopupWindowBorder, (CDC* pDC, CRect rect), STUB, QELP_VM_NOTHING) \
-    X(234, COLORREF, GetPopupWindowBorderColor, (), STUB, QelNoColor) \
-    X(235, void, OnDrawPopupWindowCaption, (CDC* pDC, CRect rectCaption, CQelPPopupWindow* pPopupWnd, int nCornerSize), STUB, QELP_VM_NOTHING) \
-    X(236, COLORREF, OnFillPopupWindowCaption, (CDC* pDC, CRect rect, CQelPPopupWindow* pPopupWnd), STUB, QelNoColor) \
-    X(237, COLORREF, GetPopupWindowCaptionTextColor, (CQelPPopupWindow* pPopupWnd, BOOL bActive), STUB, QelNoColor) \
-    X(238, COLORREF, GetPopupWindowTextColor, (CQelPPopupWindow* pPopupWnd), STUB, QelNoColor) \
-    X(239, COLORREF, GetPopupWindowLinkTextColor, (CQelPPopupWindow* pPopupWnd, BOOL bIsHover), STUB, QelNoColor) \
-    X(240, BOOL, OnErasePopupWindowButton, (CDC* pDC, CRect rect, CWnd* pWndButton), STUB, FALSE) \
+    X(229, void, GetSmartDockingColors, (COLORREF& clrBaseGroupBackground, COLORREF& clrBaseGroupBorder), BUILT, QELP_VM_NOTHING) \
+    X(230, COLORREF, GetSmartDockingHighlightColor, (CQelPSmartDockingMarker* pMarker), BUILT, QelNoColor) \
+    X(231, int, GetSmartDockingStyle, (), BUILT, 0) \
+    X(232, void, OnFillPopupWindowBackground, (CDC* pDC, CRect rect), BUILT, QELP_VM_NOTHING) \
+    X(233, void, OnDrawPopupWindowBorder, (CDC* pDC, CRect rect), BUILT, QELP_VM_NOTHING) \
+    X(234, COLORREF, GetPopupWindowBorderColor, (), BUILT, QelNoColor) \
+    X(235, void, OnDrawPopupWindowCaption, (CDC* pDC, CRect rectCaption, CQelPPopupWindow* pPopupWnd, int nCornerSize), BUILT, QELP_VM_NOTHING) \
+    X(236, COLORREF, OnFillPopupWindowCaption, (CDC* pDC, CRect rect, CQelPPopupWindow* pPopupWnd), BUILT, QelNoColor) \
+    X(237, COLORREF, GetPopupWindowCaptionTextColor, (CQelPPopupWindow* pPopupWnd, BOOL bActive), BUILT, QelNoColor) \
+    X(238, COLORREF, GetPopupWindowTextColor, (CQelPPopupWindow* pPopupWnd), BUILT, QelNoColor) \
+    X(239, COLORREF, GetPopupWindowLinkTextColor, (CQelPPopupWindow* pPopupWnd, BOOL bIsHover), BUILT, QelNoColor) \
+    X(240, BOOL, OnErasePopupWindowButton, (CDC* pDC, CRect rect, CWnd* pWndButton), BUILT, FALSE) \
     /* pop-up window buttons, control colours, planner */ \
     X(241, void, OnDrawPopupWindowButtonBorder, (CDC* pDC, CRect rect, CQelPPopupWndButton* pButton), BUILT, QELP_VM_NOTHING) \
     X(242, BOOL, IsOwnerDrawPopupWindowButton, (CQelPPopupWndButton* pButton), BUILT, FALSE) \

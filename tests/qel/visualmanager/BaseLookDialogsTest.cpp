@@ -4,6 +4,8 @@
 // instruction colour.
 #include "BaseLookFixture.h"
 #include "CQelPFrameImpl.h"
+#include "CQelPFrameWnd.h"
+#include "CQelPMDIFrameWnd.h"
 #include "CQelPRibbonBar.h"
 #include "TestWindow.h"
 
@@ -61,19 +63,35 @@ public:
     CBrush m_brBack;
 };
 
+// A hidden library frame of class T on the stack, destroyed with the object.
+template <class T>
+class StackFrame : public T {
+public:
+    StackFrame() {
+        EXPECT_TRUE(this->CreateEx(0, AfxRegisterWndClass(0), _T("frame"), WS_OVERLAPPEDWINDOW, CRect(0, 0, 300, 200),
+                                   NULL, 0));
+    }
+    ~StackFrame() override {
+        if (this->GetSafeHwnd() != NULL) this->DestroyWindow();
+    }
+
+protected:
+    void PostNcDestroy() override {}
+};
+
 }  // namespace
 
 class BaseLookDialogs : public BaseLookTest {};
 
 TEST_F(BaseLookDialogs, WindowRegionOfAFrameWithACaptionRibbon) {
-    TestWindow frameWindow;
-    CWnd* pFrame = frameWindow.Wnd();
-    CQelPFrameImpl impl(pFrame);
+    StackFrame<CQelPFrameWnd> frameWindow;
+    CWnd* pFrame = &frameWindow;
+    CQelPFrameImpl& impl = frameWindow.m_Impl;
     CRgn rgn;
 
     // No ribbon: FALSE, region untouched.
     EXPECT_FALSE(m_pLook->OnSetWindowRegion(pFrame, 300, 200));
-    EXPECT_FALSE(WindowRegion(frameWindow.Hwnd(), rgn));
+    EXPECT_FALSE(WindowRegion(frameWindow.GetSafeHwnd(), rgn));
 
     // A visible ribbon that replaces the caption: both top corners rounded.
     TestWindow host(0, true);
@@ -81,18 +99,18 @@ TEST_F(BaseLookDialogs, WindowRegionOfAFrameWithACaptionRibbon) {
     ASSERT_TRUE(ribbon.CreateEx(0, _T("STATIC"), _T(""), WS_CHILD | WS_VISIBLE, CRect(0, 0, 100, 20), host.Wnd(), 1));
     impl.m_pRibbonBar = &ribbon;
     EXPECT_FALSE(m_pLook->OnSetWindowRegion(pFrame, 300, 200)) << "the ribbon keeps the system caption";
-    EXPECT_FALSE(WindowRegion(frameWindow.Hwnd(), rgn));
+    EXPECT_FALSE(WindowRegion(frameWindow.GetSafeHwnd(), rgn));
 
     ribbon.SetReplaceFrameCaption(TRUE);
     {
         ScopedComposition composition;
         EXPECT_FALSE(m_pLook->OnSetWindowRegion(pFrame, 300, 200)) << "composition on";
-        EXPECT_FALSE(WindowRegion(frameWindow.Hwnd(), rgn));
+        EXPECT_FALSE(WindowRegion(frameWindow.GetSafeHwnd(), rgn));
     }
 
     EXPECT_TRUE(m_pLook->OnSetWindowRegion(pFrame, 300, 200));
     CRgn region;
-    ASSERT_TRUE(WindowRegion(frameWindow.Hwnd(), region));
+    ASSERT_TRUE(WindowRegion(frameWindow.GetSafeHwnd(), region));
     struct Probe {
         int x, y;
         bool bInside;
@@ -103,22 +121,45 @@ TEST_F(BaseLookDialogs, WindowRegionOfAFrameWithACaptionRibbon) {
     for (const Probe& p : probes) EXPECT_EQ(p.bInside, region.PtInRegion(p.x, p.y) != FALSE) << p.x << ", " << p.y;
 
     // Maximised (the style bit IsZoomed reads): no region, TRUE.
-    const LONG lStyle = ::GetWindowLongW(frameWindow.Hwnd(), GWL_STYLE);
-    ::SetWindowLongW(frameWindow.Hwnd(), GWL_STYLE, lStyle | WS_MAXIMIZE);
-    ASSERT_TRUE(::IsZoomed(frameWindow.Hwnd()));
+    const LONG lStyle = ::GetWindowLongW(frameWindow.GetSafeHwnd(), GWL_STYLE);
+    ::SetWindowLongW(frameWindow.GetSafeHwnd(), GWL_STYLE, lStyle | WS_MAXIMIZE);
+    ASSERT_TRUE(::IsZoomed(frameWindow.GetSafeHwnd()));
     EXPECT_TRUE(m_pLook->OnSetWindowRegion(pFrame, 300, 200));
-    EXPECT_FALSE(WindowRegion(frameWindow.Hwnd(), rgn));
-    ::SetWindowLongW(frameWindow.Hwnd(), GWL_STYLE, lStyle);
+    EXPECT_FALSE(WindowRegion(frameWindow.GetSafeHwnd(), rgn));
+    ::SetWindowLongW(frameWindow.GetSafeHwnd(), GWL_STYLE, lStyle);
 
     // The no-region flag removes the region and answers FALSE.
     EXPECT_TRUE(m_pLook->OnSetWindowRegion(pFrame, 300, 200));
     impl.m_bNoRegion = TRUE;
     EXPECT_FALSE(m_pLook->OnSetWindowRegion(pFrame, 300, 200));
-    EXPECT_FALSE(WindowRegion(frameWindow.Hwnd(), rgn));
+    EXPECT_FALSE(WindowRegion(frameWindow.GetSafeHwnd(), rgn));
 
-    // A window that is no library frame: FALSE.
+    // A window that is no library frame, or a frame of the class library: FALSE.
     EXPECT_FALSE(m_pLook->OnSetWindowRegion(host.Wnd(), 300, 200));
+    impl.m_bNoRegion = FALSE;
+    StackFrame<CFrameWnd> plainFrame;
+    EXPECT_FALSE(m_pLook->OnSetWindowRegion(&plainFrame, 300, 200));
+    EXPECT_FALSE(WindowRegion(plainFrame.GetSafeHwnd(), rgn));
     impl.m_pRibbonBar = NULL;
+
+    // A library frame keeps the system caption and its buttons.
+    EXPECT_FALSE(m_pLook->IsOwnerDrawnFrame());
+    EXPECT_EQ(CSize(0, 0), m_pLook->GetNcButtonSize(FALSE));
+}
+
+TEST_F(BaseLookDialogs, WindowRegionOfAnMdiFrameWithACaptionRibbon) {
+    StackFrame<CQelPMDIFrameWnd> frame;
+    TestWindow host(0, true);
+    CQelPRibbonBar ribbon;
+    ASSERT_TRUE(ribbon.CreateEx(0, _T("STATIC"), _T(""), WS_CHILD | WS_VISIBLE, CRect(0, 0, 100, 20), host.Wnd(), 1));
+    ribbon.SetReplaceFrameCaption(TRUE);
+    frame.m_Impl.m_pRibbonBar = &ribbon;
+    EXPECT_TRUE(m_pLook->OnSetWindowRegion(&frame, 300, 200));
+    CRgn region;
+    ASSERT_TRUE(WindowRegion(frame.GetSafeHwnd(), region));
+    EXPECT_FALSE(region.PtInRegion(0, 0));
+    EXPECT_TRUE(region.PtInRegion(150, 100));
+    frame.m_Impl.m_pRibbonBar = NULL;
 }
 
 TEST_F(BaseLookDialogs, NonClientQueriesAndState) {

@@ -113,7 +113,7 @@ public:
     ~PlainLook() override { ForgetThemes(); }
 
     // Theme classes a test can open (made-up handles, never passed to UxTheme).
-    enum SpyTheme { Button, TrackBar, ToolTip, TextStyle, TaskDialog };
+    enum SpyTheme { Button, TrackBar, ToolTip, TextStyle, TaskDialog, Rebar };
     HTHEME OpenSpyTheme(SpyTheme which) {
         HTHEME h = (HTHEME)(UINT_PTR)(0x7100 + which);
         Handle(which) = h;
@@ -134,11 +134,13 @@ private:
         case TrackBar: return m_hThemeTrackBar;
         case ToolTip: return m_hThemeToolTip;
         case TextStyle: return m_hThemeTextStyle;
+        case Rebar: return m_hThemeRebar;
         default: return m_hThemeTaskDialog;
         }
     }
     void ForgetThemes() {
-        m_hThemeButton = m_hThemeTrackBar = m_hThemeToolTip = m_hThemeTextStyle = m_hThemeTaskDialog = NULL;
+        m_hThemeButton = m_hThemeTrackBar = m_hThemeToolTip = m_hThemeTextStyle = m_hThemeTaskDialog = m_hThemeRebar =
+            NULL;
     }
 };
 
@@ -179,6 +181,9 @@ protected:
         m_pLook->OnUpdateSystemColors();
         WarmUpMenuGlyphs();
     }
+
+    // The canvas's memory DC as the device context the slots draw into.
+    static CDC* Dc(DibCanvas& canvas) { return &canvas.cdc(); }
 
     std::unique_ptr<flatlook::ScopedDisplay> m_pDisplay;
     std::unique_ptr<PlainLook> m_pLook;

@@ -223,13 +223,14 @@ TEST_F(BaseLookPropList, TilesAndVisualObjectColours) {
     EXPECT_EQ(Shadow, (COLORREF)tiles.clrTileBorder);
     EXPECT_EQ(1.0, tiles.clrTileBorder.a);
     EXPECT_EQ(Text, (COLORREF)tiles.clrTileText);
-    // The hot and focused borders are the surface's own (none); slots 77 and
-    // 436 give no colour in the base look, so those entries keep the
-    // surface's defaults (the darker green, white).
+    // The hot and focused borders are the surface's own (none); the hot fill
+    // is the active caption's gradient colour (slot 77); slot 436 gives no
+    // colour in the base look, so the caption text keeps the surface's
+    // default (white).
     EXPECT_TRUE(tiles.clrTileBorderHot.IsEmpty());
     EXPECT_TRUE(tiles.clrTileBorderFocused.IsEmpty());
-    EXPECT_EQ(defaults.brTileHotFill.GetColor(), tiles.brTileHotFill.GetColor());
-    EXPECT_FALSE(tiles.brTileHotFill.GetColor().IsEmpty());
+    EXPECT_EQ(CQelPColor(g_QelGlobalData.clrActiveCaptionGradient), tiles.brTileHotFill.GetColor());
+    EXPECT_NE(defaults.brTileHotFill.GetColor(), tiles.brTileHotFill.GetColor());
     EXPECT_EQ(CQelPColor(1.0, 1.0, 1.0, 1.0), tiles.clrCaptionText);
 
     QelVisualObjectColors colors;
