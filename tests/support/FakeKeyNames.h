@@ -15,7 +15,7 @@
 class FakeKeyNames {
 public:
     FakeKeyNames() {
-        Names() = {{VK_CONTROL, L"CTRL"}, {VK_SHIFT, L"SHIFT"}, {VK_MENU, L"ALT"},  {VK_F2, L"F2"},
+        Names() = {{VK_CONTROL, L"CTRL"}, {VK_SHIFT, L"SHIFT"},   {VK_MENU, L"ALT"},     {VK_F2, L"F2"},
                    {VK_F5, L"F5"},        {VK_NUMPAD1, L"NUM 1"}, {VK_DELETE, L"DELETE"}};
         for (UINT c = 'A'; c <= 'Z'; ++c) Names()[c] = std::wstring(1, (wchar_t)c);
         Asked().clear();

@@ -2,7 +2,7 @@
 #include "CKeyAssign.h"
 
 BEGIN_MESSAGE_MAP(CKeyAssign, CQelPEdit)
-ON_WM_KILLFOCUS()
+    ON_WM_KILLFOCUS()
 END_MESSAGE_MAP()
 
 CKeyAssign::CKeyAssign() : m_bIsDefined(FALSE), m_Accel(), m_Helper(&m_Accel), m_bIsFocused(FALSE) { ResetKey(); }

@@ -38,8 +38,8 @@ protected:
     afx_msg void OnKillFocus(CWnd* pNewWnd);
     DECLARE_MESSAGE_MAP()
 
-    BOOL m_bIsDefined;       // a complete combination has been captured
-    ACCEL m_Accel;           // the combination being built; cmd is the page's
+    BOOL m_bIsDefined;        // a complete combination has been captured
+    ACCEL m_Accel;            // the combination being built; cmd is the page's
     CQelPKeyHelper m_Helper;  // formats m_Accel
-    BOOL m_bIsFocused;       // the field takes key strokes
+    BOOL m_bIsFocused;        // the field takes key strokes
 };

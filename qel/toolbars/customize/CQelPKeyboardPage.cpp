@@ -1,10 +1,8 @@
 // The keyboard page of the customization sheet.
-#include "CQelPKeyboardPage.h"
-
 #include <algorithm>
 
-
 #include "CQelPKeyboardManager.h"
+#include "CQelPKeyboardPage.h"
 #include "CQelPLocalResource.h"
 #include "CQelPMessageBox.h"
 #include "CQelPToolbarButton.h"
@@ -16,14 +14,14 @@
 IMPLEMENT_DYNCREATE(CQelPKeyboardPage, CQelPPropertyPage)
 
 BEGIN_MESSAGE_MAP(CQelPKeyboardPage, CQelPPropertyPage)
-ON_CBN_SELCHANGE(IDC_QELP_KEY_CATEGORIES, &CQelPKeyboardPage::OnSelchangeCategory)
-ON_LBN_SELCHANGE(IDC_QELP_KEY_COMMANDS, &CQelPKeyboardPage::OnSelchangeCommandsList)
-ON_LBN_SELCHANGE(IDC_QELP_KEY_CURRENT, &CQelPKeyboardPage::OnSelchangeCurrentKeysList)
-ON_CBN_SELCHANGE(IDC_QELP_KEY_TABLES, &CQelPKeyboardPage::OnSelchangeViewType)
-ON_EN_UPDATE(IDC_QELP_KEY_NEW, &CQelPKeyboardPage::OnUpdateNewShortcutKey)
-ON_BN_CLICKED(IDC_QELP_KEY_ASSIGN, &CQelPKeyboardPage::OnAssign)
-ON_BN_CLICKED(IDC_QELP_KEY_REMOVE, &CQelPKeyboardPage::OnRemove)
-ON_BN_CLICKED(IDC_QELP_KEY_RESET_ALL, &CQelPKeyboardPage::OnResetAll)
+    ON_CBN_SELCHANGE(IDC_QELP_KEY_CATEGORIES, &CQelPKeyboardPage::OnSelchangeCategory)
+    ON_LBN_SELCHANGE(IDC_QELP_KEY_COMMANDS, &CQelPKeyboardPage::OnSelchangeCommandsList)
+    ON_LBN_SELCHANGE(IDC_QELP_KEY_CURRENT, &CQelPKeyboardPage::OnSelchangeCurrentKeysList)
+    ON_CBN_SELCHANGE(IDC_QELP_KEY_TABLES, &CQelPKeyboardPage::OnSelchangeViewType)
+    ON_EN_UPDATE(IDC_QELP_KEY_NEW, &CQelPKeyboardPage::OnUpdateNewShortcutKey)
+    ON_BN_CLICKED(IDC_QELP_KEY_ASSIGN, &CQelPKeyboardPage::OnAssign)
+    ON_BN_CLICKED(IDC_QELP_KEY_REMOVE, &CQelPKeyboardPage::OnRemove)
+    ON_BN_CLICKED(IDC_QELP_KEY_RESET_ALL, &CQelPKeyboardPage::OnResetAll)
 END_MESSAGE_MAP()
 
 namespace {

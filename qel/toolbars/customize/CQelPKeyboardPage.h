@@ -25,7 +25,9 @@ public:
     void SetAllCommandsCategory(LPCTSTR lpszCategory) { m_strAllCommandsCategory = lpszCategory; }
 
     // Entries whose key and modifiers (FNOINVERT aside) equal the combination.
-    static BOOL IsSameKey(const ACCEL& a, const ACCEL& b) { return a.key == b.key && (a.fVirt & 0x1D) == (b.fVirt & 0x1D); }
+    static BOOL IsSameKey(const ACCEL& a, const ACCEL& b) {
+        return a.key == b.key && (a.fVirt & 0x1D) == (b.fVirt & 0x1D);
+    }
 
     // The working copy of the selected table (read-only view for callers).
     int GetEntryCount() const { return m_nAccelSize; }
@@ -69,14 +71,14 @@ protected:
     void CopySelectedTable();
     void FreeCopy();
 
-    HACCEL m_hAccelTable;                     // the selected table as read at its selection
-    LPACCEL m_lpAccel;                        // working copy (owned)
-    int m_nAccelSize;                         // entries in the copy
-    CMultiDocTemplate* m_pSelTemplate;        // owner of the selected table, NULL for the main frame
-    CQelPToolbarButton* m_pSelButton;         // selected command, NULL when none
-    LPACCEL m_pSelEntry;                      // entry selected in the current keys, NULL when none
-    CFrameWnd* m_pParentFrame;                // frame given at construction
-    BOOL m_bAutoSet;                          // list the document templates' tables
-    CString m_strAllCommandsCategory;         // the category holding every command
-    BOOL m_bIsAlreadyDefined;                 // the typed combination is in the table
+    HACCEL m_hAccelTable;               // the selected table as read at its selection
+    LPACCEL m_lpAccel;                  // working copy (owned)
+    int m_nAccelSize;                   // entries in the copy
+    CMultiDocTemplate* m_pSelTemplate;  // owner of the selected table, NULL for the main frame
+    CQelPToolbarButton* m_pSelButton;   // selected command, NULL when none
+    LPACCEL m_pSelEntry;                // entry selected in the current keys, NULL when none
+    CFrameWnd* m_pParentFrame;          // frame given at construction
+    BOOL m_bAutoSet;                    // list the document templates' tables
+    CString m_strAllCommandsCategory;   // the category holding every command
+    BOOL m_bIsAlreadyDefined;           // the typed combination is in the table
 };

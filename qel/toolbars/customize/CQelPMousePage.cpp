@@ -1,9 +1,8 @@
 // The mouse page of the customization sheet.
-#include "CQelPMousePage.h"
-
 #include <algorithm>
 
 #include "CQelPMouseManager.h"
+#include "CQelPMousePage.h"
 #include "CQelPToolbarCustomize.h"
 #include "QelGlobalData.h"
 #include "qel/QelCustomizeResources.h"
@@ -11,10 +10,10 @@
 IMPLEMENT_DYNCREATE(CQelPMousePage, CQelPPropertyPage)
 
 BEGIN_MESSAGE_MAP(CQelPMousePage, CQelPPropertyPage)
-ON_NOTIFY(LVN_ITEMCHANGED, IDC_QELP_MOUSE_VIEWS, &CQelPMousePage::OnViewChanged)
-ON_BN_CLICKED(IDC_QELP_MOUSE_NO_DBLCLICK, &CQelPMousePage::OnNoDoubleClick)
-ON_BN_CLICKED(IDC_QELP_MOUSE_USE_DBLCLICK, &CQelPMousePage::OnUseDoubleClick)
-ON_LBN_SELCHANGE(IDC_QELP_MOUSE_COMMANDS, &CQelPMousePage::OnSelChangeCommand)
+    ON_NOTIFY(LVN_ITEMCHANGED, IDC_QELP_MOUSE_VIEWS, &CQelPMousePage::OnViewChanged)
+    ON_BN_CLICKED(IDC_QELP_MOUSE_NO_DBLCLICK, &CQelPMousePage::OnNoDoubleClick)
+    ON_BN_CLICKED(IDC_QELP_MOUSE_USE_DBLCLICK, &CQelPMousePage::OnUseDoubleClick)
+    ON_LBN_SELCHANGE(IDC_QELP_MOUSE_COMMANDS, &CQelPMousePage::OnSelChangeCommand)
 END_MESSAGE_MAP()
 
 CQelPMousePage::CQelPMousePage() : CQelPPropertyPage(IDD_QELP_MOUSE_PAGE), m_iCurrViewId(-1) {}
@@ -90,7 +89,8 @@ BOOL CQelPMousePage::OnInitDialog() {
 CString CQelPMousePage::DescriptionOf(UINT uiCmd) const {
     CString str;
     CQelPToolbarCustomize* pSheet = DYNAMIC_DOWNCAST(CQelPToolbarCustomize, GetParent());
-    CFrameWnd* pFrame = pSheet != NULL && pSheet->GetParentFrame() != NULL ? pSheet->GetParentFrame() : GetParentFrame();
+    CFrameWnd* pFrame =
+        pSheet != NULL && pSheet->GetParentFrame() != NULL ? pSheet->GetParentFrame() : GetParentFrame();
     if (pFrame != NULL && pFrame->GetSafeHwnd() != NULL && uiCmd != 0) pFrame->GetMessageString(uiCmd, str);
     return str;
 }

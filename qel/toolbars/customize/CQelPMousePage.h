@@ -13,8 +13,8 @@ public:
     CQelPMousePage();
     ~CQelPMousePage() override;
 
-    int m_iCurrViewId;            // view whose setting is shown, -1 until one is selected
-    CImageList m_ViewsImages;     // one icon per view that has one
+    int m_iCurrViewId;         // view whose setting is shown, -1 until one is selected
+    CImageList m_ViewsImages;  // one icon per view that has one
     CQelPListCtrl m_wndListOfViews;
     CQelPListBox m_wndListOfCommands;
     CQelPStatic m_wndCommandDescription;

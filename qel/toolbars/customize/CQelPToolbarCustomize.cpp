@@ -1,7 +1,7 @@
 // The customization sheet: command catalogue and the hooks of its pages.
-#include "CQelPToolbarCustomize.h"
-
+#include "CQelPImageEditDlg.h"
 #include "CQelPToolbarButton.h"
+#include "CQelPToolbarCustomize.h"
 
 IMPLEMENT_DYNAMIC(CQelPToolbarCustomize, CQelPPropertySheet)
 
@@ -97,4 +97,9 @@ int CQelPToolbarCustomize::CountMatchingNames(const CObList& buttons, LPCTSTR lp
     for (POSITION pos = buttons.GetHeadPosition(); pos != NULL;)
         if (((CQelPToolbarButton*)buttons.GetNext(pos))->m_strText == lpszText) ++n;
     return n;
+}
+
+BOOL CQelPToolbarCustomize::EditToolbarImage(CWnd* pWndParent, CBitmap& bitmap, int nBitsPerPixel) {
+    CQelPImageEditDlg dlg(&bitmap, pWndParent, nBitsPerPixel);
+    return dlg.DoModal() == IDOK;
 }

@@ -46,6 +46,8 @@ public:
     virtual void OnBeforeToolChange(CQelPUserTool* pSelTool) {}
     virtual void OnAfterToolChange(CQelPUserTool* pSelTool) {}
     virtual BOOL ValidateTools(const CObList& lstTools) { return TRUE; }
+    // Runs the image editor on the bitmap; TRUE when the user left it with OK.
+    virtual BOOL EditToolbarImage(CWnd* pWndParent, CBitmap& bitmap, int nBitsPerPixel = -1);
 
     CFrameWnd* GetParentFrame() const { return m_pParentFrame; }
 
@@ -54,7 +56,7 @@ protected:
         CString name;
         CObList* buttons;
     };
-    CFrameWnd* m_pParentFrame;  // the frame customized
-    CString m_strAllCommands;   // name of the category with every command ("所有命令")
+    CFrameWnd* m_pParentFrame;                       // the frame customized
+    CString m_strAllCommands;                        // name of the category with every command ("所有命令")
     CArray<Category, const Category&> m_categories;  // in creation order; the lists own their buttons
 };

@@ -1,12 +1,11 @@
 // The user tools page of the customization sheet.
-#include "CQelPToolsPage.h"
-
 #include <afxdlgs.h>
 
 #include <initializer_list>
 
 #include "CQelPLocalResource.h"
 #include "CQelPToolbarCustomize.h"
+#include "CQelPToolsPage.h"
 #include "CQelPUserToolsManager.h"
 #include "qel/QelCustomizeResources.h"
 #include "qel/QelLibraryStrings.h"
@@ -78,12 +77,12 @@ void CToolsList::OnAfterMoveItemDown(int iItem) {
 // ---- CQelPToolsPage ----------------------------------------------------------
 
 BEGIN_MESSAGE_MAP(CQelPToolsPage, CQelPPropertyPage)
-ON_EN_UPDATE(IDC_QELP_TOOLS_COMMAND, &CQelPToolsPage::OnUpdateTool)
-ON_EN_UPDATE(IDC_QELP_TOOLS_ARGUMENTS, &CQelPToolsPage::OnUpdateTool)
-ON_EN_UPDATE(IDC_QELP_TOOLS_INITIAL_DIR, &CQelPToolsPage::OnUpdateTool)
-ON_BN_CLICKED(IDC_QELP_TOOLS_BROWSE, &CQelPToolsPage::OnBrowseCommand)
-ON_BN_CLICKED(IDC_QELP_TOOLS_ARGS_MENU, &CQelPToolsPage::OnArgumentsMenu)
-ON_BN_CLICKED(IDC_QELP_TOOLS_DIR_MENU, &CQelPToolsPage::OnInitialDirMenu)
+    ON_EN_UPDATE(IDC_QELP_TOOLS_COMMAND, &CQelPToolsPage::OnUpdateTool)
+    ON_EN_UPDATE(IDC_QELP_TOOLS_ARGUMENTS, &CQelPToolsPage::OnUpdateTool)
+    ON_EN_UPDATE(IDC_QELP_TOOLS_INITIAL_DIR, &CQelPToolsPage::OnUpdateTool)
+    ON_BN_CLICKED(IDC_QELP_TOOLS_BROWSE, &CQelPToolsPage::OnBrowseCommand)
+    ON_BN_CLICKED(IDC_QELP_TOOLS_ARGS_MENU, &CQelPToolsPage::OnArgumentsMenu)
+    ON_BN_CLICKED(IDC_QELP_TOOLS_DIR_MENU, &CQelPToolsPage::OnInitialDirMenu)
 END_MESSAGE_MAP()
 
 CQelPToolsPage::CQelPToolsPage()
@@ -138,14 +137,13 @@ void CQelPToolsPage::EnableControls() {
     const int iSel = m_wndToolsList.GetSelItem();
     const BOOL bEnable = iSel >= 0 && m_wndToolsList.GetItemData(iSel) != 0;
     for (CWnd* pWnd : std::initializer_list<CWnd*>{&m_wndCommandEdit, &m_wndArgumentsEdit, &m_wndInitialDirEdit,
-                                                    &m_wndBrowseBtn, &m_wndInitialDirBtn, &m_wndArgumentsBtn})
+                                                   &m_wndBrowseBtn, &m_wndInitialDirBtn, &m_wndArgumentsBtn})
         if (pWnd->GetSafeHwnd() != NULL) pWnd->EnableWindow(bEnable);
 }
 
 CQelPUserTool* CQelPToolsPage::CreateNewTool() {
     if (g_pUserToolsManager == NULL) return NULL;
-    const int nCapacity =
-        (int)(g_pUserToolsManager->GetLastCommandId() - g_pUserToolsManager->GetFirstCommandId() + 1);
+    const int nCapacity = (int)(g_pUserToolsManager->GetLastCommandId() - g_pUserToolsManager->GetFirstCommandId() + 1);
     if (g_pUserToolsManager->GetUserTools().GetCount() < nCapacity) return g_pUserToolsManager->CreateNewTool();
     CString strFormat, strMessage;
     {

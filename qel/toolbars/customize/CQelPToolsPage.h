@@ -69,7 +69,7 @@ protected:
     void TypeMenuString(UINT uiCmd, CEdit& wndEdit);
     DECLARE_MESSAGE_MAP()
 
-    CQelPUserTool* m_pSelTool;           // tool whose texts are shown, NULL when none
+    CQelPUserTool* m_pSelTool;              // tool whose texts are shown, NULL when none
     CQelPToolbarCustomize* m_pParentSheet;  // set at initialisation (NULL outside a customization sheet)
     CMenu m_menuArguments;
     CMenu m_menuInitialDir;

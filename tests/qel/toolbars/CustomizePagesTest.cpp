@@ -1,12 +1,11 @@
 // The mouse and user tools pages of the customization sheet, each in a
 // modeless sheet with a small command catalogue.
 #include <gtest/gtest.h>
-
 #include <vector>
 
 #include "AfxBoxRecorder.h"
-#include "CQelPMousePage.h"
 #include "CQelPMouseManager.h"
+#include "CQelPMousePage.h"
 #include "CQelPToolbarButton.h"
 #include "CQelPToolbarCustomize.h"
 #include "CQelPToolsPage.h"
@@ -33,8 +32,8 @@ struct SheetWith {
     Sheet* sheet = nullptr;
     Page* page = nullptr;
     SheetWith() {
-        EXPECT_TRUE(frame.CreateEx(0, AfxRegisterWndClass(0), L"frame", WS_OVERLAPPEDWINDOW, CRect(0, 0, 400, 200),
-                                   NULL, 0));
+        EXPECT_TRUE(
+            frame.CreateEx(0, AfxRegisterWndClass(0), L"frame", WS_OVERLAPPEDWINDOW, CRect(0, 0, 400, 200), NULL, 0));
         sheet = new Sheet(&frame);
         sheet->AddButton(L"文件", CQelPToolbarButton(kOpen, -1, L"打开"));
         sheet->AddButton(L"文件", CQelPToolbarButton(kSave, -1, L"保存"));
@@ -71,7 +70,8 @@ struct MousePage : SheetWith<CQelPMousePage> {
     }
     std::vector<CString> Names() {
         std::vector<CString> v;
-        for (int i = 0; i < page->m_wndListOfViews.GetItemCount(); ++i) v.push_back(page->m_wndListOfViews.GetItemText(i, 0));
+        for (int i = 0; i < page->m_wndListOfViews.GetItemCount(); ++i)
+            v.push_back(page->m_wndListOfViews.GetItemText(i, 0));
         return v;
     }
     void SelectView(int id) {

@@ -2,7 +2,6 @@
 // assigned-to check, assigning, removing and resetting keys, and the keyboard
 // manager's reset of every table to its resources.
 #include <gtest/gtest.h>
-
 #include <vector>
 
 #include "CKeyAssign.h"
@@ -73,9 +72,7 @@ struct Field {
     PopupHost host;
     CKeyAssign field;
     int updates = 0;
-    Field() {
-        EXPECT_TRUE(field.Create(WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(5, 5, 200, 30), &host, 77));
-    }
+    Field() { EXPECT_TRUE(field.Create(WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(5, 5, 200, 30), &host, 77)); }
     BOOL Key(UINT msg, UINT vk, bool repeat = false) {
         MSG m = {field.GetSafeHwnd(), msg, vk, repeat ? 0x40000001 : 1};
         if (msg == WM_KEYUP || msg == WM_SYSKEYUP) m.lParam |= 0xC0000000;
@@ -212,8 +209,8 @@ struct PageFixture {
     MainWindowScope* main = nullptr;
 
     explicit PageFixture(std::initializer_list<ACCEL> table, BOOL bAutoSet = FALSE) {
-        EXPECT_TRUE(frame.CreateEx(0, AfxRegisterWndClass(0), L"frame", WS_OVERLAPPEDWINDOW, CRect(0, 0, 400, 200),
-                                   NULL, 0));
+        EXPECT_TRUE(
+            frame.CreateEx(0, AfxRegisterWndClass(0), L"frame", WS_OVERLAPPEDWINDOW, CRect(0, 0, 400, 200), NULL, 0));
         frame.m_hAccelTable = Table(table);
         frame.m_nIDHelp = 31500;
         main = new MainWindowScope(&frame);
@@ -297,9 +294,8 @@ TEST(KeyboardPage, ListsTheCategoriesTheDefaultTableAndTheKeysOfTheFirstCommand)
 }
 
 TEST(KeyboardPage, TheAssignedToCheckIgnoresNoInvertAndNamesTheOwner) {
-    PageFixture f({{FCONTROL | FVIRTKEY | FNOINVERT, 'O', kOpen},
-                   {FCONTROL | FVIRTKEY, 'S', kSave},
-                   {FVIRTKEY, VK_F5, 999}});
+    PageFixture f(
+        {{FCONTROL | FVIRTKEY | FNOINVERT, 'O', kOpen}, {FCONTROL | FVIRTKEY, 'S', kSave}, {FVIRTKEY, VK_F5, 999}});
     f.SelectCategory(L"文件");
     f.SelectCommand(kOpen);
     struct Case {
@@ -404,8 +400,10 @@ struct Templates {
         CWinApp* app = AfxGetApp();
         saved = app->m_pDocManager;
         app->m_pDocManager = new CDocManager;
-        first = new CMultiDocTemplate(31600, RUNTIME_CLASS(CDocument), RUNTIME_CLASS(CMDIChildWnd), RUNTIME_CLASS(CView));
-        second = new CMultiDocTemplate(31600, RUNTIME_CLASS(CDocument), RUNTIME_CLASS(CMDIChildWnd), RUNTIME_CLASS(CView));
+        first =
+            new CMultiDocTemplate(31600, RUNTIME_CLASS(CDocument), RUNTIME_CLASS(CMDIChildWnd), RUNTIME_CLASS(CView));
+        second =
+            new CMultiDocTemplate(31600, RUNTIME_CLASS(CDocument), RUNTIME_CLASS(CMDIChildWnd), RUNTIME_CLASS(CView));
         first->m_strDocStrings = L"\n\n日志\n";
         second->m_strDocStrings = L"\n\n日志二\n";
         first->m_hAccelTable = Table({{FVIRTKEY, VK_F6, kRun}});
