@@ -3,10 +3,11 @@
 #pragma once
 
 // Templates.
-#define IDD_QELP_IMAGE_EDITOR  16133  // "编辑按钮图像"
-#define IDD_QELP_MOUSE_PAGE    16135  // "鼠标"
-#define IDD_QELP_KEYBOARD_PAGE 16136  // "键盘"
-#define IDD_QELP_TOOLS_PAGE    16928  // "工具"
+#define IDD_QELP_BUTTON_APPEARANCE 16132  // "按钮外观"
+#define IDD_QELP_IMAGE_EDITOR      16133  // "编辑按钮图像"
+#define IDD_QELP_MOUSE_PAGE        16135  // "鼠标"
+#define IDD_QELP_KEYBOARD_PAGE     16136  // "键盘"
+#define IDD_QELP_TOOLS_PAGE        16928  // "工具"
 
 // The image editor's palette (toolbar 16138 in toolbars.rc, its images 16138
 // and 16139), its commands (strings "prompt\ntip" in libstrings.rc) and its
@@ -59,3 +60,16 @@
 #define IDC_QELP_MOUSE_NO_DBLCLICK  16632
 #define IDC_QELP_MOUSE_USE_DBLCLICK 16633
 #define IDC_QELP_MOUSE_COMMANDS     16634
+
+// Button appearance dialog.
+#define IDC_QELP_APPEARANCE_TEXT          16500
+#define IDC_QELP_APPEARANCE_IMAGE_ONLY    16505
+#define IDC_QELP_APPEARANCE_TEXT_ONLY     16506
+#define IDC_QELP_APPEARANCE_IMAGE_TEXT    16507
+#define IDC_QELP_APPEARANCE_IMAGES        16508
+#define IDC_QELP_APPEARANCE_NEW_IMAGE     16509
+#define IDC_QELP_APPEARANCE_EDIT_IMAGE    16510
+#define IDC_QELP_APPEARANCE_USER_IMAGE    16529
+#define IDC_QELP_APPEARANCE_DEFAULT_IMAGE 16530
+#define IDC_QELP_APPEARANCE_PREVIEW       16531
+#define IDC_QELP_APPEARANCE_DESCRIPTION   16603

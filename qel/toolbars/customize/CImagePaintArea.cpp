@@ -1,19 +1,18 @@
 // The button image editor's pixel grid.
-#include "CImagePaintArea.h"
-
 #include <algorithm>
 
+#include "CImagePaintArea.h"
 #include "CQelPImageEditDlg.h"
 #include "CQelPLocalResource.h"
 #include "CQelPToolBarImages.h"
 #include "QelGlobalData.h"
 
 BEGIN_MESSAGE_MAP(CImagePaintArea, CButton)
-ON_WM_LBUTTONDOWN()
-ON_WM_MOUSEMOVE()
-ON_WM_LBUTTONUP()
-ON_WM_SETCURSOR()
-ON_WM_ERASEBKGND()
+    ON_WM_LBUTTONDOWN()
+    ON_WM_MOUSEMOVE()
+    ON_WM_LBUTTONUP()
+    ON_WM_SETCURSOR()
+    ON_WM_ERASEBKGND()
 END_MESSAGE_MAP()
 
 namespace {
@@ -73,8 +72,7 @@ BOOL CImagePaintArea::SetBitmap(CBitmap* pBitmap) {
 
 void CImagePaintArea::RecreateRubberBandPen() {
     m_penStretch.DeleteObject();
-    m_penStretch.CreatePen(PS_SOLID, std::max(1L, std::min(m_sizeCell.cx, m_sizeCell.cy)),
-                           g_QelGlobalData.clrBtnText);
+    m_penStretch.CreatePen(PS_SOLID, std::max(1L, std::min(m_sizeCell.cx, m_sizeCell.cy)), g_QelGlobalData.clrBtnText);
 }
 
 void CImagePaintArea::SetColor(COLORREF color) {
@@ -233,8 +231,10 @@ void CImagePaintArea::OnLButtonUp(UINT nFlags, CPoint point) {
     CRect rectPixels = m_rectDraw;
     if (m_Mode == ToolRectangle || m_Mode == ToolEllipse) {
         // The outline includes its end pixels.
-        if (rectPixels.top != rectPixels.bottom) (rectPixels.bottom > rectPixels.top ? rectPixels.bottom : rectPixels.top)++;
-        if (rectPixels.left != rectPixels.right) (rectPixels.right > rectPixels.left ? rectPixels.right : rectPixels.left)++;
+        if (rectPixels.top != rectPixels.bottom)
+            (rectPixels.bottom > rectPixels.top ? rectPixels.bottom : rectPixels.top)++;
+        if (rectPixels.left != rectPixels.right)
+            (rectPixels.right > rectPixels.left ? rectPixels.right : rectPixels.left)++;
     }
     const CPoint pixel = PixelFromPoint(point);
     BOOL bRedraw = FALSE;

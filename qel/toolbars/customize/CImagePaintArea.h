@@ -62,15 +62,15 @@ protected:
     void InvalidatePreview();
     void RecreateRubberBandPen();
 
-    COLORREF m_rgbColor;            // current drawing colour
-    CDC m_memDC;                    // the bitmap is selected into it while drawing
-    CSize m_sizeImage;              // of the bitmap (0 without one)
-    CBitmap* m_pBitmap;             // edited in place (not owned)
-    int m_Mode;                     // current tool
-    HCURSOR m_hcurTools[6];         // one per tool (loaded when subclassed)
-    CSize m_sizeCell;               // one pixel on screen
+    COLORREF m_rgbColor;              // current drawing colour
+    CDC m_memDC;                      // the bitmap is selected into it while drawing
+    CSize m_sizeImage;                // of the bitmap (0 without one)
+    CBitmap* m_pBitmap;               // edited in place (not owned)
+    int m_Mode;                       // current tool
+    HCURSOR m_hcurTools[6];           // one per tool (loaded when subclassed)
+    CSize m_sizeCell;                 // one pixel on screen
     CQelPImageEditDlg* m_pParentDlg;  // told about picked colours, may be NULL
-    CPen m_penDraw;                 // solid, 1 pixel, current colour
-    CPen m_penStretch;              // rubber band: width = the smaller cell side, button text colour
-    CRect m_rectDraw;               // rubber band: start pixel (left, top), end pixel (right, bottom); empty when none
+    CPen m_penDraw;                   // solid, 1 pixel, current colour
+    CPen m_penStretch;                // rubber band: width = the smaller cell side, button text colour
+    CRect m_rectDraw;  // rubber band: start pixel (left, top), end pixel (right, bottom); empty when none
 };

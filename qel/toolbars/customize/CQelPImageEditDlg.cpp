@@ -1,9 +1,8 @@
 // The button image editor.
-#include "CQelPImageEditDlg.h"
-
 #include <algorithm>
 #include <vector>
 
+#include "CQelPImageEditDlg.h"
 #include "CQelPLocalResource.h"
 #include "CQelPToolBarImages.h"
 #include "QelGlobalData.h"
@@ -13,25 +12,25 @@
 int CQelPImageEditorPaletteBar::GetRowHeight() const { return GetButtonSize().cy; }
 
 BEGIN_MESSAGE_MAP(CQelPImageEditDlg, CQelPDialog)
-ON_WM_PAINT()
-ON_MESSAGE(WM_KICKIDLE, &CQelPImageEditDlg::OnKickIdle)
-ON_COMMAND(IDC_QELP_EDITOR_COLORS, &CQelPImageEditDlg::OnColors)
-ON_COMMAND(ID_QELP_EDITOR_PENCIL, &CQelPImageEditDlg::OnToolPencil)
-ON_COMMAND(ID_QELP_EDITOR_FILL, &CQelPImageEditDlg::OnToolFill)
-ON_COMMAND(ID_QELP_EDITOR_LINE, &CQelPImageEditDlg::OnToolLine)
-ON_COMMAND(ID_QELP_EDITOR_RECTANGLE, &CQelPImageEditDlg::OnToolRect)
-ON_COMMAND(ID_QELP_EDITOR_ELLIPSE, &CQelPImageEditDlg::OnToolEllipse)
-ON_COMMAND(ID_QELP_EDITOR_PICK, &CQelPImageEditDlg::OnToolPick)
-ON_COMMAND(ID_QELP_EDITOR_COPY, &CQelPImageEditDlg::OnToolCopy)
-ON_COMMAND(ID_QELP_EDITOR_PASTE, &CQelPImageEditDlg::OnToolPaste)
-ON_COMMAND(ID_QELP_EDITOR_CLEAR, &CQelPImageEditDlg::OnToolClear)
-ON_UPDATE_COMMAND_UI(ID_QELP_EDITOR_PENCIL, &CQelPImageEditDlg::OnUpdateToolPencil)
-ON_UPDATE_COMMAND_UI(ID_QELP_EDITOR_FILL, &CQelPImageEditDlg::OnUpdateToolFill)
-ON_UPDATE_COMMAND_UI(ID_QELP_EDITOR_LINE, &CQelPImageEditDlg::OnUpdateToolLine)
-ON_UPDATE_COMMAND_UI(ID_QELP_EDITOR_RECTANGLE, &CQelPImageEditDlg::OnUpdateToolRect)
-ON_UPDATE_COMMAND_UI(ID_QELP_EDITOR_ELLIPSE, &CQelPImageEditDlg::OnUpdateToolEllipse)
-ON_UPDATE_COMMAND_UI(ID_QELP_EDITOR_PICK, &CQelPImageEditDlg::OnUpdateToolPick)
-ON_UPDATE_COMMAND_UI(ID_QELP_EDITOR_PASTE, &CQelPImageEditDlg::OnUpdateToolPaste)
+    ON_WM_PAINT()
+    ON_MESSAGE(WM_KICKIDLE, &CQelPImageEditDlg::OnKickIdle)
+    ON_COMMAND(IDC_QELP_EDITOR_COLORS, &CQelPImageEditDlg::OnColors)
+    ON_COMMAND(ID_QELP_EDITOR_PENCIL, &CQelPImageEditDlg::OnToolPencil)
+    ON_COMMAND(ID_QELP_EDITOR_FILL, &CQelPImageEditDlg::OnToolFill)
+    ON_COMMAND(ID_QELP_EDITOR_LINE, &CQelPImageEditDlg::OnToolLine)
+    ON_COMMAND(ID_QELP_EDITOR_RECTANGLE, &CQelPImageEditDlg::OnToolRect)
+    ON_COMMAND(ID_QELP_EDITOR_ELLIPSE, &CQelPImageEditDlg::OnToolEllipse)
+    ON_COMMAND(ID_QELP_EDITOR_PICK, &CQelPImageEditDlg::OnToolPick)
+    ON_COMMAND(ID_QELP_EDITOR_COPY, &CQelPImageEditDlg::OnToolCopy)
+    ON_COMMAND(ID_QELP_EDITOR_PASTE, &CQelPImageEditDlg::OnToolPaste)
+    ON_COMMAND(ID_QELP_EDITOR_CLEAR, &CQelPImageEditDlg::OnToolClear)
+    ON_UPDATE_COMMAND_UI(ID_QELP_EDITOR_PENCIL, &CQelPImageEditDlg::OnUpdateToolPencil)
+    ON_UPDATE_COMMAND_UI(ID_QELP_EDITOR_FILL, &CQelPImageEditDlg::OnUpdateToolFill)
+    ON_UPDATE_COMMAND_UI(ID_QELP_EDITOR_LINE, &CQelPImageEditDlg::OnUpdateToolLine)
+    ON_UPDATE_COMMAND_UI(ID_QELP_EDITOR_RECTANGLE, &CQelPImageEditDlg::OnUpdateToolRect)
+    ON_UPDATE_COMMAND_UI(ID_QELP_EDITOR_ELLIPSE, &CQelPImageEditDlg::OnUpdateToolEllipse)
+    ON_UPDATE_COMMAND_UI(ID_QELP_EDITOR_PICK, &CQelPImageEditDlg::OnUpdateToolPick)
+    ON_UPDATE_COMMAND_UI(ID_QELP_EDITOR_PASTE, &CQelPImageEditDlg::OnUpdateToolPaste)
 END_MESSAGE_MAP()
 
 CQelPImageEditDlg::CQelPImageEditDlg(CBitmap* pBitmap, CWnd* pParent, int nBitsPerPixel)
@@ -147,9 +146,9 @@ BOOL CQelPImageEditDlg::OnInitDialog() {
     CRect rectPreview;
     m_wndPreview.GetWindowRect(&rectPreview);
     ScreenToClient(&rectPreview);
-    m_rectPreviewImage = CRect(CPoint(rectPreview.CenterPoint().x - m_sizeImage.cx / 2,
-                                      rectPreview.CenterPoint().y - m_sizeImage.cy / 2),
-                               m_sizeImage);
+    m_rectPreviewImage = CRect(
+        CPoint(rectPreview.CenterPoint().x - m_sizeImage.cx / 2, rectPreview.CenterPoint().y - m_sizeImage.cy / 2),
+        m_sizeImage);
     m_rectPreviewFrame = m_rectPreviewImage;
     m_rectPreviewFrame.InflateRect(4, 4);
     m_wndLargeDrawArea.m_rectParentPreviewArea = m_rectPreviewImage;
@@ -195,12 +194,24 @@ void CQelPImageEditDlg::OnToolLine() { SetTool(CImagePaintArea::ToolLine); }
 void CQelPImageEditDlg::OnToolRect() { SetTool(CImagePaintArea::ToolRectangle); }
 void CQelPImageEditDlg::OnToolEllipse() { SetTool(CImagePaintArea::ToolEllipse); }
 void CQelPImageEditDlg::OnToolPick() { SetTool(CImagePaintArea::ToolPickColor); }
-void CQelPImageEditDlg::OnUpdateToolPencil(CCmdUI* p) { p->SetCheck(m_wndLargeDrawArea.GetMode() == CImagePaintArea::ToolPencil); }
-void CQelPImageEditDlg::OnUpdateToolFill(CCmdUI* p) { p->SetCheck(m_wndLargeDrawArea.GetMode() == CImagePaintArea::ToolFill); }
-void CQelPImageEditDlg::OnUpdateToolLine(CCmdUI* p) { p->SetCheck(m_wndLargeDrawArea.GetMode() == CImagePaintArea::ToolLine); }
-void CQelPImageEditDlg::OnUpdateToolRect(CCmdUI* p) { p->SetCheck(m_wndLargeDrawArea.GetMode() == CImagePaintArea::ToolRectangle); }
-void CQelPImageEditDlg::OnUpdateToolEllipse(CCmdUI* p) { p->SetCheck(m_wndLargeDrawArea.GetMode() == CImagePaintArea::ToolEllipse); }
-void CQelPImageEditDlg::OnUpdateToolPick(CCmdUI* p) { p->SetCheck(m_wndLargeDrawArea.GetMode() == CImagePaintArea::ToolPickColor); }
+void CQelPImageEditDlg::OnUpdateToolPencil(CCmdUI* p) {
+    p->SetCheck(m_wndLargeDrawArea.GetMode() == CImagePaintArea::ToolPencil);
+}
+void CQelPImageEditDlg::OnUpdateToolFill(CCmdUI* p) {
+    p->SetCheck(m_wndLargeDrawArea.GetMode() == CImagePaintArea::ToolFill);
+}
+void CQelPImageEditDlg::OnUpdateToolLine(CCmdUI* p) {
+    p->SetCheck(m_wndLargeDrawArea.GetMode() == CImagePaintArea::ToolLine);
+}
+void CQelPImageEditDlg::OnUpdateToolRect(CCmdUI* p) {
+    p->SetCheck(m_wndLargeDrawArea.GetMode() == CImagePaintArea::ToolRectangle);
+}
+void CQelPImageEditDlg::OnUpdateToolEllipse(CCmdUI* p) {
+    p->SetCheck(m_wndLargeDrawArea.GetMode() == CImagePaintArea::ToolEllipse);
+}
+void CQelPImageEditDlg::OnUpdateToolPick(CCmdUI* p) {
+    p->SetCheck(m_wndLargeDrawArea.GetMode() == CImagePaintArea::ToolPickColor);
+}
 void CQelPImageEditDlg::OnUpdateToolPaste(CCmdUI* p) { p->Enable(::IsClipboardFormatAvailable(CF_BITMAP)); }
 
 void CQelPImageEditDlg::OnColors() { m_wndLargeDrawArea.SetColor(m_wndColorBar.GetColor()); }

@@ -68,11 +68,11 @@ protected:
     // The bitmap changed outside the grid: preview and grid again.
     void ImageChanged();
 
-    CBitmap* m_pBitmap;          // edited in place (not owned)
-    CSize m_sizeImage;           // of the bitmap
-    int m_nBitsPerPixel;         // given, or the bitmap's own
-    CRect m_rectPreviewFrame;    // preview image inflated by 4
-    CRect m_rectPreviewImage;    // true size, centred in the preview placeholder
-    CPalette m_palSmall;         // 16 colours for images of 8 bits or fewer
-    BOOL m_bFits;                // the image fits the paint area (cells of one pixel or more)
+    CBitmap* m_pBitmap;        // edited in place (not owned)
+    CSize m_sizeImage;         // of the bitmap
+    int m_nBitsPerPixel;       // given, or the bitmap's own
+    CRect m_rectPreviewFrame;  // preview image inflated by 4
+    CRect m_rectPreviewImage;  // true size, centred in the preview placeholder
+    CPalette m_palSmall;       // 16 colours for images of 8 bits or fewer
+    BOOL m_bFits;              // the image fits the paint area (cells of one pixel or more)
 };

@@ -13,8 +13,7 @@
 
 namespace {
 
-const COLORREF kSilver = RGB(192, 192, 192), kWhite = RGB(255, 255, 255), kRed = RGB(255, 0, 0),
-               kBlue = RGB(0, 0, 255);
+const COLORREF kSilver = RGB(192, 192, 192), kWhite = RGB(255, 255, 255), kRed = RGB(255, 0, 0), kBlue = RGB(0, 0, 255);
 
 // A 24-bit DIB section of one colour. (A 32-bit one with its alpha byte set
 // defeats Wine's flood fill and transparent copy: they compare all 32 bits.)
@@ -63,7 +62,8 @@ struct Grid {
     Area area;
     CBitmap bitmap;
     Grid(int cx, int cy, int w, int h) {
-        EXPECT_TRUE(area.Create(L"", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, CRect(10, 10, 10 + cx, 10 + cy), &host, 16513));
+        EXPECT_TRUE(
+            area.Create(L"", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, CRect(10, 10, 10 + cx, 10 + cy), &host, 16513));
         bitmap.Attach(Bitmap24(w, h, kWhite));
     }
     COLORREF At(int x, int y) { return BitmapPixel((HBITMAP)bitmap.GetSafeHandle(), x, y); }
@@ -90,7 +90,7 @@ TEST(ImagePaintArea, CellsPointsAndPixelRectangles) {
     EXPECT_EQ(CSize(10, 10), g.area.GetCellSize());
     struct Case {
         CPoint point, pixel;
-    } cases[] = {{{1, 1}, {0, 0}},   {{10, 10}, {0, 0}},   {{11, 1}, {1, 0}},  {{0, 0}, {0, 0}},
+    } cases[] = {{{1, 1}, {0, 0}},   {{10, 10}, {0, 0}},     {{11, 1}, {1, 0}},      {{0, 0}, {0, 0}},
                  {{-30, 5}, {0, 0}}, {{500, 500}, {15, 11}}, {{160, 120}, {15, 11}}, {{61, 31}, {6, 3}}};
     for (const Case& c : cases) EXPECT_EQ(c.pixel, g.area.PixelFromPoint(c.point)) << c.point.x << "," << c.point.y;
     EXPECT_EQ(CRect(22, 32, 30, 40), g.area.PixelRect(CPoint(2, 3)));
@@ -108,7 +108,8 @@ TEST(ImagePaintArea, AnImageLargerThanTheAreaIsRefused) {
     g.Click(CPoint(5, 5));  // ignored, no division by zero
     EXPECT_EQ(kWhite, g.At(0, 0));
     DibCanvas canvas(30, 30);
-    DRAWITEMSTRUCT dis = {ODT_BUTTON, 16513, 0, ODA_DRAWENTIRE, 0, g.area.GetSafeHwnd(), canvas.dc(), {0, 0, 30, 30}, 0};
+    DRAWITEMSTRUCT dis = {ODT_BUTTON,  16513,          0, ODA_DRAWENTIRE, 0, g.area.GetSafeHwnd(),
+                          canvas.dc(), {0, 0, 30, 30}, 0};
     g.area.DrawItem(&dis);
 }
 
@@ -137,7 +138,8 @@ TEST(ImagePaintArea, ThePencilStoresSilverAsTheFaceColourAndTheGridShowsSilver) 
     EXPECT_EQ(kRed, g.At(5, 4)) << "other colours are stored as they are";
 
     DibCanvas canvas(162, 162);
-    DRAWITEMSTRUCT dis = {ODT_BUTTON, 16513, 0, ODA_DRAWENTIRE, 0, g.area.GetSafeHwnd(), canvas.dc(), {0, 0, 162, 162}, 0};
+    DRAWITEMSTRUCT dis = {ODT_BUTTON,       16513, 0, ODA_DRAWENTIRE, 0, g.area.GetSafeHwnd(), canvas.dc(),
+                          {0, 0, 162, 162}, 0};
     g.area.DrawItem(&dis);
     const CPoint silverCell = g.area.PixelRect(CPoint(3, 4)).CenterPoint();
     EXPECT_EQ(kSilver, canvas.Pixel(silverCell.x, silverCell.y)) << "read back as silver";
