@@ -1,8 +1,7 @@
 // The button appearance dialog.
-#include "CButtonAppearanceDlg.h"
-
 #include <algorithm>
 
+#include "CButtonAppearanceDlg.h"
 #include "CQelPCommandManager.h"
 #include "CQelPDrawManager.h"
 #include "CQelPGlobalUtils.h"
@@ -20,15 +19,15 @@
 #include "qel/QelLibraryStrings.h"
 
 BEGIN_MESSAGE_MAP(CButtonAppearanceDlg, CQelPDialog)
-ON_WM_PAINT()
-ON_BN_CLICKED(IDC_QELP_APPEARANCE_DEFAULT_IMAGE, &CButtonAppearanceDlg::OnDefaultImage)
-ON_BN_CLICKED(IDC_QELP_APPEARANCE_USER_IMAGE, &CButtonAppearanceDlg::OnUserImage)
-ON_BN_CLICKED(IDC_QELP_APPEARANCE_IMAGE_ONLY, &CButtonAppearanceDlg::OnImageOnly)
-ON_BN_CLICKED(IDC_QELP_APPEARANCE_TEXT_ONLY, &CButtonAppearanceDlg::OnTextOnly)
-ON_BN_CLICKED(IDC_QELP_APPEARANCE_IMAGE_TEXT, &CButtonAppearanceDlg::OnImageAndText)
-ON_BN_CLICKED(IDC_QELP_APPEARANCE_IMAGES, &CButtonAppearanceDlg::OnUserImageSelected)
-ON_BN_CLICKED(IDC_QELP_APPEARANCE_NEW_IMAGE, &CButtonAppearanceDlg::OnNewImage)
-ON_BN_CLICKED(IDC_QELP_APPEARANCE_EDIT_IMAGE, &CButtonAppearanceDlg::OnEditImage)
+    ON_WM_PAINT()
+    ON_BN_CLICKED(IDC_QELP_APPEARANCE_DEFAULT_IMAGE, &CButtonAppearanceDlg::OnDefaultImage)
+    ON_BN_CLICKED(IDC_QELP_APPEARANCE_USER_IMAGE, &CButtonAppearanceDlg::OnUserImage)
+    ON_BN_CLICKED(IDC_QELP_APPEARANCE_IMAGE_ONLY, &CButtonAppearanceDlg::OnImageOnly)
+    ON_BN_CLICKED(IDC_QELP_APPEARANCE_TEXT_ONLY, &CButtonAppearanceDlg::OnTextOnly)
+    ON_BN_CLICKED(IDC_QELP_APPEARANCE_IMAGE_TEXT, &CButtonAppearanceDlg::OnImageAndText)
+    ON_BN_CLICKED(IDC_QELP_APPEARANCE_IMAGES, &CButtonAppearanceDlg::OnUserImageSelected)
+    ON_BN_CLICKED(IDC_QELP_APPEARANCE_NEW_IMAGE, &CButtonAppearanceDlg::OnNewImage)
+    ON_BN_CLICKED(IDC_QELP_APPEARANCE_EDIT_IMAGE, &CButtonAppearanceDlg::OnEditImage)
 END_MESSAGE_MAP()
 
 CButtonAppearanceDlg::CButtonAppearanceDlg(CQelPToolbarButton* pButton, CQelPToolBarImages* pImages,
@@ -85,7 +84,7 @@ BOOL CButtonAppearanceDlg::OnInitDialog() {
 
     if (m_pImages != NULL) {
         m_wndButtonList.SetImages(m_pImagesScaled != NULL && m_pImagesScaled->GetCount() > 0 ? m_pImagesScaled
-                                                                                              : m_pImages);
+                                                                                             : m_pImages);
         RebuildImageList();
         m_wndButtonList.SelectButton(m_iImage);
     } else {
@@ -288,7 +287,8 @@ void CButtonAppearanceDlg::OnEditImage() {
     struct TransparentSwitch {
         CQelPToolBarImages* pImages;
         COLORREF clrOld;
-        explicit TransparentSwitch(CQelPToolBarImages* p) : pImages(p), clrOld(p->SetTransparentColor(RGB(192, 192, 192))) {}
+        explicit TransparentSwitch(CQelPToolBarImages* p)
+            : pImages(p), clrOld(p->SetTransparentColor(RGB(192, 192, 192))) {}
         ~TransparentSwitch() { Restore(); }
         void Restore() {
             if (pImages == NULL) return;
@@ -328,7 +328,8 @@ void CButtonAppearanceDlg::OnEditImage() {
         if (!RunEditor(bitmap, nBits)) return;
         if (nBits == 32) {
             CQelPDrawManager::SetBitmapAlpha((HBITMAP)bitmap.GetSafeHandle(), rectImage, 255);
-            CQelPDrawManager::MakeBitmapColorTransparent((HBITMAP)bitmap.GetSafeHandle(), rectImage, RGB(192, 192, 192));
+            CQelPDrawManager::MakeBitmapColorTransparent((HBITMAP)bitmap.GetSafeHandle(), rectImage,
+                                                         RGB(192, 192, 192));
         }
         m_pImages->UpdateImage(m_iImage, (HBITMAP)bitmap.GetSafeHandle());
         RefreshScaledImages();

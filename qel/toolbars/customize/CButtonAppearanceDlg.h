@@ -61,17 +61,17 @@ protected:
     // After an image changed: the resampled copy follows the strip.
     void RefreshScaledImages();
 
-    CQelPToolbarButton* m_pButton;         // edited (not owned)
-    CQelPToolBarImages* m_pImages;         // the user image strip (not owned), may be NULL
-    CQelPToolBarImages* m_pImagesScaled;   // its copy resampled to the DPI scale (not owned), may be NULL
-    int m_iStartImage;                     // first user image the list offers
-    CObList m_Buttons;                     // one plain button per listed user image (owned)
-    int m_iImage;                          // the image that will be used
-    BOOL m_bImage;                         // show the image
-    BOOL m_bText;                          // show the text
-    BOOL m_bMenuMode;                      // the button sits on a text-only bar
-    BOOL m_bUserButton;                    // the user image is the chosen one
-    CRect m_rectDefaultImage;              // preview, dialog client coordinates
-    CString m_strAccel;                    // the text after the button text's first tab
-    CQelPUserTool* m_pUserTool;            // the tool of the command, NULL when none
+    CQelPToolbarButton* m_pButton;        // edited (not owned)
+    CQelPToolBarImages* m_pImages;        // the user image strip (not owned), may be NULL
+    CQelPToolBarImages* m_pImagesScaled;  // its copy resampled to the DPI scale (not owned), may be NULL
+    int m_iStartImage;                    // first user image the list offers
+    CObList m_Buttons;                    // one plain button per listed user image (owned)
+    int m_iImage;                         // the image that will be used
+    BOOL m_bImage;                        // show the image
+    BOOL m_bText;                         // show the text
+    BOOL m_bMenuMode;                     // the button sits on a text-only bar
+    BOOL m_bUserButton;                   // the user image is the chosen one
+    CRect m_rectDefaultImage;             // preview, dialog client coordinates
+    CString m_strAccel;                   // the text after the button text's first tab
+    CQelPUserTool* m_pUserTool;           // the tool of the command, NULL when none
 };

@@ -1,17 +1,16 @@
 // The box of image buttons.
-#include "CButtonsList.h"
-
 #include <algorithm>
 
+#include "CButtonsList.h"
 #include "CQelPToolBarImages.h"
 #include "CQelPToolbarButton.h"
 #include "QelGlobalData.h"
 #include "QelImagePassState.h"
 
 BEGIN_MESSAGE_MAP(CButtonsList, CButton)
-ON_WM_LBUTTONDOWN()
-ON_WM_LBUTTONDBLCLK()
-ON_WM_ERASEBKGND()
+    ON_WM_LBUTTONDOWN()
+    ON_WM_LBUTTONDBLCLK()
+    ON_WM_ERASEBKGND()
 END_MESSAGE_MAP()
 
 CButtonsList::CButtonsList() : m_pImages(NULL), m_pSelButton(NULL) {}

@@ -1,7 +1,6 @@
 // The button appearance dialog: the text and its shortcut, refusals, the
 // text-only bar, the user image strip's states, new and edited user images.
 #include <gtest/gtest.h>
-
 #include <vector>
 
 #include "AfxBoxRecorder.h"
@@ -156,7 +155,7 @@ public:
     EditorSheet() : CQelPToolbarCustomize(NULL) {}
     int runs = 0;
     BOOL answer = TRUE;
-    uint32_t firstPixel = 0;      // the raw word the editor got at (0, 0)
+    uint32_t firstPixel = 0;        // the raw word the editor got at (0, 0)
     COLORREF stripTransparent = 0;  // the strip's transparent colour while it ran
     CQelPToolBarImages* strip = nullptr;
     COLORREF paint = (COLORREF)-1;  // painted over the whole image before OK
