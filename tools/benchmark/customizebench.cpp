@@ -42,7 +42,8 @@ double GridRepaint(CWnd* pHost, int passes) {
     bitmap.Attach(OpaqueBitmap(32, 32, [](int x, int y) { return RGB(x * 8, y * 8, (x + y) * 4); }));
     area.SetBitmap(&bitmap);
     DibCanvas canvas(322, 322);
-    DRAWITEMSTRUCT dis = {ODT_BUTTON, 16513, 0, ODA_DRAWENTIRE, 0, area.GetSafeHwnd(), canvas.dc(), {0, 0, 322, 322}, 0};
+    DRAWITEMSTRUCT dis = {ODT_BUTTON,       16513, 0, ODA_DRAWENTIRE, 0, area.GetSafeHwnd(), canvas.dc(),
+                          {0, 0, 322, 322}, 0};
     area.DrawItem(&dis);
     const double t0 = Now();
     for (int i = 0; i < passes; i++) area.DrawItem(&dis);
@@ -118,9 +119,10 @@ int main(int argc, char** argv) {
     printf("image editor grid, 32 x 32 image, cells of 10 pixels: %.3f ms per repaint (%d passes)\n",
            GridRepaint(&host, passes * 10), passes * 10);
     const PageTimes t = KeyboardPage(passes);
-    printf("keyboard page, 500 commands, 500-entry table (%d passes), ms: page created %.2f, table selected %.2f, "
-           "all 500 commands selected %.2f\n",
-           passes, t.create, t.table, t.commands);
+    printf(
+        "keyboard page, 500 commands, 500-entry table (%d passes), ms: page created %.2f, table selected %.2f, "
+        "all 500 commands selected %.2f\n",
+        passes, t.create, t.table, t.commands);
     host.DestroyWindow();
     return 0;
 }

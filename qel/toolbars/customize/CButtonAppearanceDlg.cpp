@@ -13,6 +13,7 @@
 #include "CQelPToolbarButton.h"
 #include "CQelPToolbarCustomize.h"
 #include "CQelPUserToolsManager.h"
+#include "QelCustomizeCommon.h"
 #include "QelGlobalData.h"
 #include "QelImagePassState.h"
 #include "qel/QelCustomizeResources.h"
@@ -212,11 +213,7 @@ BOOL CButtonAppearanceDlg::RunEditor(CBitmap& bitmap, int nBitsPerPixel) {
 }
 
 void CButtonAppearanceDlg::ShowMessage(UINT uiId, BOOL bThemedBox) {
-    CString str;
-    {
-        CQelPLocalResource scope;
-        str.LoadString(uiId);
-    }
+    const CString str = QelCustomizeString(uiId);
     if (!bThemedBox)
         AfxMessageBox(str);
     else if (IsThemedDrawingEnabled())
@@ -239,16 +236,10 @@ void CButtonAppearanceDlg::OnNewImage() {
         const CSize sizeImage = m_pImages->GetImageSize();
         const int nBits = m_pImages->GetBitsPerPixel();
         CBitmap bitmap;
-        if (nBits == 32) {
-            HBITMAP h = CQelPDrawManager::CreateBitmap32(sizeImage, NULL);
-            if (h == NULL) return;
-            bitmap.Attach(h);
-        } else {
-            CClientDC dc(this);
-            if (!bitmap.CreateCompatibleBitmap(&dc, sizeImage.cx, sizeImage.cy)) {
-                ShowMessage(IDS_QELP_CANT_CREATE_IMAGE, FALSE);
-                return;
-            }
+        if (!QelCreateUserImageBitmap(bitmap, sizeImage, nBits, this)) {
+            // A 32-bit image that cannot be made ends quietly.
+            if (nBits != 32) ShowMessage(IDS_QELP_CANT_CREATE_IMAGE, FALSE);
+            return;
         }
         const CRect rectImage(CPoint(0, 0), sizeImage);
         {
@@ -303,14 +294,7 @@ void CButtonAppearanceDlg::OnEditImage() {
         CBitmap bitmap;
         {
             TransparentSwitch transparent(m_pImages);
-            if (nBits == 32) {
-                HBITMAP h = CQelPDrawManager::CreateBitmap32(sizeImage, NULL);
-                if (h == NULL) return;
-                bitmap.Attach(h);
-            } else {
-                CClientDC dc(this);
-                if (!bitmap.CreateCompatibleBitmap(&dc, sizeImage.cx, sizeImage.cy)) return;
-            }
+            if (!QelCreateUserImageBitmap(bitmap, sizeImage, nBits, this)) return;
             CDC dcMem;
             dcMem.CreateCompatibleDC(NULL);
             CBitmap* pOld = dcMem.SelectObject(&bitmap);

@@ -5,6 +5,7 @@
 #include "CQelPImageEditDlg.h"
 #include "CQelPLocalResource.h"
 #include "CQelPToolBarImages.h"
+#include "QelCustomizeCommon.h"
 #include "QelGlobalData.h"
 #include "qel/QelCustomizeResources.h"
 #include "qel/QelLibraryStrings.h"
@@ -222,14 +223,7 @@ void CQelPImageEditDlg::OnPickColor(COLORREF color) {
     SetTool(CImagePaintArea::ToolPencil);
 }
 
-void CQelPImageEditDlg::ShowLibraryMessage(UINT uiId) {
-    CString str;
-    {
-        CQelPLocalResource scope;
-        str.LoadString(uiId);
-    }
-    AfxMessageBox(str);
-}
+void CQelPImageEditDlg::ShowLibraryMessage(UINT uiId) { AfxMessageBox(QelCustomizeString(uiId)); }
 
 void CQelPImageEditDlg::ImageChanged() {
     InvalidateRect(m_rectPreviewImage);

@@ -3,10 +3,10 @@
 
 #include "CQelPKeyboardManager.h"
 #include "CQelPKeyboardPage.h"
-#include "CQelPLocalResource.h"
 #include "CQelPMessageBox.h"
 #include "CQelPToolbarButton.h"
 #include "CQelPToolbarCustomize.h"
+#include "QelCustomizeCommon.h"
 #include "QelRegisteredMessages.h"
 #include "qel/QelCustomizeResources.h"
 #include "qel/QelLibraryStrings.h"
@@ -23,15 +23,6 @@ BEGIN_MESSAGE_MAP(CQelPKeyboardPage, CQelPPropertyPage)
     ON_BN_CLICKED(IDC_QELP_KEY_REMOVE, &CQelPKeyboardPage::OnRemove)
     ON_BN_CLICKED(IDC_QELP_KEY_RESET_ALL, &CQelPKeyboardPage::OnResetAll)
 END_MESSAGE_MAP()
-
-namespace {
-CString LibraryString(UINT uiId) {
-    CQelPLocalResource scope;
-    CString str;
-    str.LoadString(uiId);
-    return str;
-}
-}  // namespace
 
 CQelPKeyboardPage::CQelPKeyboardPage(CFrameWnd* pParentFrame, BOOL bAutoSet)
     : CQelPPropertyPage(IDD_QELP_KEYBOARD_PAGE),
@@ -103,7 +94,7 @@ BOOL CQelPKeyboardPage::OnInitDialog() {
     }
 
     if (m_pParentFrame != NULL && CQelPKeyboardManager::GetFrameAccelerators(m_pParentFrame) != NULL) {
-        const int iItem = m_wndViewTypeList.AddString(LibraryString(IDS_QELP_DEFAULT_TABLE));
+        const int iItem = m_wndViewTypeList.AddString(QelCustomizeString(IDS_QELP_DEFAULT_TABLE));
         if (iItem >= 0) {
             m_wndViewTypeList.SetItemDataPtr(iItem, NULL);
             m_wndViewTypeList.SetCurSel(iItem);
@@ -234,7 +225,7 @@ void CQelPKeyboardPage::OnUpdateNewShortcutKey() {
             const bool bOwn = m_pSelButton != NULL && pFound->cmd == (WORD)m_pSelButton->m_nID;
             m_wndAssignButton.EnableWindow(g_pKeyboardManager != NULL && !bOwn);
         } else {
-            m_strAssignedTo = LibraryString(IDS_QELP_KEY_UNASSIGNED);
+            m_strAssignedTo = QelCustomizeString(IDS_QELP_KEY_UNASSIGNED);
             m_wndAssignButton.EnableWindow(TRUE);
         }
         m_wndAssignedToTitle.ShowWindow(SW_SHOW);
@@ -310,7 +301,7 @@ void CQelPKeyboardPage::OnRemove() {
 }
 
 void CQelPKeyboardPage::OnResetAll() {
-    const CString strPrompt = LibraryString(IDS_QELP_RESET_KEYBOARD);
+    const CString strPrompt = QelCustomizeString(IDS_QELP_RESET_KEYBOARD);
     const int nAnswer = IsVisualManagerStyle()
                             ? ShowMessageBox(GetSafeHwnd(), strPrompt, NULL, MB_YESNO | MB_ICONQUESTION)
                             : MessageBox(strPrompt, NULL, MB_YESNO | MB_ICONQUESTION);

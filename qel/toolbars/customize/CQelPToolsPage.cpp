@@ -3,10 +3,10 @@
 
 #include <initializer_list>
 
-#include "CQelPLocalResource.h"
 #include "CQelPToolbarCustomize.h"
 #include "CQelPToolsPage.h"
 #include "CQelPUserToolsManager.h"
+#include "QelCustomizeCommon.h"
 #include "qel/QelCustomizeResources.h"
 #include "qel/QelLibraryStrings.h"
 
@@ -145,12 +145,8 @@ CQelPUserTool* CQelPToolsPage::CreateNewTool() {
     if (g_pUserToolsManager == NULL) return NULL;
     const int nCapacity = (int)(g_pUserToolsManager->GetLastCommandId() - g_pUserToolsManager->GetFirstCommandId() + 1);
     if (g_pUserToolsManager->GetUserTools().GetCount() < nCapacity) return g_pUserToolsManager->CreateNewTool();
-    CString strFormat, strMessage;
-    {
-        CQelPLocalResource scope;
-        strFormat.LoadString(IDS_QELP_TOO_MANY_TOOLS);
-    }
-    strMessage.Format(strFormat, nCapacity);
+    CString strMessage;
+    strMessage.Format(QelCustomizeString(IDS_QELP_TOO_MANY_TOOLS), nCapacity);
     MessageBox(strMessage, NULL, MB_OK);
     return NULL;
 }

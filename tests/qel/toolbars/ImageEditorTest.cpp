@@ -15,28 +15,6 @@ namespace {
 
 const COLORREF kSilver = RGB(192, 192, 192), kWhite = RGB(255, 255, 255), kRed = RGB(255, 0, 0), kBlue = RGB(0, 0, 255);
 
-// A 24-bit DIB section of one colour. (A 32-bit one with its alpha byte set
-// defeats Wine's flood fill and transparent copy: they compare all 32 bits.)
-HBITMAP Bitmap24(int cx, int cy, COLORREF fill) {
-    BITMAPINFO bmi = {};
-    bmi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    bmi.bmiHeader.biWidth = cx;
-    bmi.bmiHeader.biHeight = -cy;
-    bmi.bmiHeader.biPlanes = 1;
-    bmi.bmiHeader.biBitCount = 24;
-    void* bits = nullptr;
-    HBITMAP h = ::CreateDIBSection(NULL, &bmi, DIB_RGB_COLORS, &bits, NULL, 0);
-    HDC dc = ::CreateCompatibleDC(NULL);
-    HGDIOBJ old = ::SelectObject(dc, h);
-    HBRUSH br = ::CreateSolidBrush(fill);
-    RECT r = {0, 0, cx, cy};
-    ::FillRect(dc, &r, br);
-    ::DeleteObject(br);
-    ::SelectObject(dc, old);
-    ::DeleteDC(dc);
-    return h;
-}
-
 // Paints a rectangle of a bitmap.
 void FillPart(HBITMAP h, RECT r, COLORREF c) {
     HDC dc = ::CreateCompatibleDC(NULL);
@@ -64,7 +42,7 @@ struct Grid {
     Grid(int cx, int cy, int w, int h) {
         EXPECT_TRUE(
             area.Create(L"", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, CRect(10, 10, 10 + cx, 10 + cy), &host, 16513));
-        bitmap.Attach(Bitmap24(w, h, kWhite));
+        bitmap.Attach(SolidBitmap24(w, h, kWhite));
     }
     COLORREF At(int x, int y) { return BitmapPixel((HBITMAP)bitmap.GetSafeHandle(), x, y); }
     // The client point in the middle of a pixel's cell.
@@ -218,7 +196,8 @@ struct Editor {
     CBitmap bitmap;
     CQelPImageEditDlg* dlg = nullptr;
     explicit Editor(int bits = -1, COLORREF fill = kWhite) {
-        bitmap.Attach(bits == 8 ? Bitmap24(16, 16, fill) : OpaqueBitmap(16, 16, [fill](int, int) { return fill; }));
+        bitmap.Attach(bits == 8 ? SolidBitmap24(16, 16, fill)
+                                : OpaqueBitmap(16, 16, [fill](int, int) { return fill; }));
         dlg = new CQelPImageEditDlg(&bitmap, &host, bits);
         EXPECT_TRUE(dlg->Create(16133, &host));
     }
@@ -282,7 +261,7 @@ TEST(ImageEditor, CopyPutsABitmapOnTheClipboardOrSaysWhyNot) {
 TEST(ImageEditor, PasteCentresLeavesSilverOutAndCutsALargerBitmap) {
     Editor e;
     // A larger bitmap: red on the left half, silver on the right.
-    HBITMAP big = Bitmap24(40, 40, kSilver);
+    HBITMAP big = SolidBitmap24(40, 40, kSilver);
     FillPart(big, {0, 0, 8, 40}, kRed);
     ASSERT_TRUE(::OpenClipboard(NULL));
     ::EmptyClipboard();
@@ -293,7 +272,7 @@ TEST(ImageEditor, PasteCentresLeavesSilverOutAndCutsALargerBitmap) {
     EXPECT_EQ(kRed, e.At(7, 15));
     EXPECT_EQ(g_QelGlobalData.clrBtnFace, e.At(8, 0)) << "silver leaves the face colour";
     // A smaller one is centred.
-    HBITMAP small = Bitmap24(4, 4, kBlue);
+    HBITMAP small = SolidBitmap24(4, 4, kBlue);
     ASSERT_TRUE(::OpenClipboard(NULL));
     ::EmptyClipboard();
     ::SetClipboardData(CF_BITMAP, small);

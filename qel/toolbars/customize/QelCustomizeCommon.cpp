@@ -1,0 +1,21 @@
+// Helpers the customization pages and dialogs share.
+#include "QelCustomizeCommon.h"
+
+#include "CQelPDrawManager.h"
+#include "CQelPLocalResource.h"
+
+CString QelCustomizeString(UINT uiId) {
+    CQelPLocalResource scope;
+    CString str;
+    str.LoadString(uiId);
+    return str;
+}
+
+BOOL QelCreateUserImageBitmap(CBitmap& bitmap, CSize size, int nBitsPerPixel, CWnd* pWnd) {
+    if (nBitsPerPixel == 32) {
+        HBITMAP h = CQelPDrawManager::CreateBitmap32(size, NULL);
+        return h != NULL && bitmap.Attach(h);
+    }
+    CClientDC dc(pWnd);
+    return bitmap.CreateCompatibleBitmap(&dc, size.cx, size.cy);
+}
