@@ -1,8 +1,7 @@
 // Helpers the customization pages and dialogs share.
-#include "QelCustomizeCommon.h"
-
 #include "CQelPDrawManager.h"
 #include "CQelPLocalResource.h"
+#include "QelCustomizeCommon.h"
 
 CString QelCustomizeString(UINT uiId) {
     CQelPLocalResource scope;

@@ -329,6 +329,21 @@ TEST(KeyboardPage, WithoutAKeyboardManagerATakenKeyCannotBeAssigned) {
     g_pKeyboardManager = &f.manager;
 }
 
+TEST(KeyboardPage, WithoutAKeyboardManagerAFreeKeyIsNotShownAsAssigned) {
+    PageFixture f({{FCONTROL | FVIRTKEY, 'S', kSave}});
+    g_pKeyboardManager = NULL;
+    f.SelectCategory(L"文件");
+    f.SelectCommand(kOpen);
+    f.Type({VK_CONTROL}, 'Q');
+    ASSERT_TRUE(f.AssignEnabled());
+    f.page->OnAssign();
+    g_pKeyboardManager = &f.manager;
+    // Nothing can install the table: the page shows the frame's table again.
+    EXPECT_EQ(1u, Entries(f.frame.m_hAccelTable).size());
+    EXPECT_EQ(1, f.page->GetEntryCount());
+    EXPECT_TRUE(f.CurrentKeys().empty());
+}
+
 TEST(KeyboardPage, AssignAppendsANewKeyAndInstallsItOnTheMainFrame) {
     PageFixture f({{FCONTROL | FVIRTKEY, 'O', kOpen}, {FCONTROL | FVIRTKEY, 'S', kSave}});
     f.SelectCategory(L"文件");
