@@ -68,11 +68,16 @@ CQelPKeyboardManager::~CQelPKeyboardManager() {
 }
 
 HACCEL CQelPKeyboardManager::GetFrameAccelerators(CWnd* pFrame) {
+    if (pFrame != NULL && pFrame->IsKindOf(RUNTIME_CLASS(CFrameWnd))) return ((CFrameWnd*)pFrame)->m_hAccelTable;
     HWND hWnd = pFrame ? pFrame->GetSafeHwnd() : NULL;
     return hWnd ? (HACCEL)::GetPropW(hWnd, kFrameAccelProp) : NULL;
 }
 
 void CQelPKeyboardManager::SetFrameAccelerators(CWnd* pFrame, HACCEL hAccel) {
+    if (pFrame != NULL && pFrame->IsKindOf(RUNTIME_CLASS(CFrameWnd))) {
+        ((CFrameWnd*)pFrame)->m_hAccelTable = hAccel;
+        return;
+    }
     HWND hWnd = pFrame ? pFrame->GetSafeHwnd() : NULL;
     if (hWnd == NULL) return;
     if (hAccel)
@@ -194,10 +199,85 @@ BOOL CQelPKeyboardManager::SaveState(LPCTSTR lpszProfileName, CWnd* pDefaultFram
     return TRUE;
 }
 
+namespace {
+// A table of our own with the entries of an accelerator resource, NULL when
+// the resource is missing or empty. The loaded table itself stays the
+// module's.
+HACCEL CopyOfResourceTable(UINT uiResId) {
+    if (uiResId == 0) return NULL;
+    HACCEL hRes = ::LoadAcceleratorsW(AfxGetResourceHandle(), MAKEINTRESOURCE(uiResId));
+    if (hRes == NULL) return NULL;
+    const int n = ::CopyAcceleratorTableW(hRes, NULL, 0);
+    if (n <= 0) return NULL;
+    std::vector<ACCEL> entries(n);
+    ::CopyAcceleratorTableW(hRes, entries.data(), n);
+    return ::CreateAcceleratorTableW(entries.data(), n);
+}
+
+// Installs a table made by the caller, or destroys it when it has no place.
+void InstallOrDestroy(CQelPKeyboardManager* pMgr, CMultiDocTemplate* pTemplate, HACCEL hNew, CWnd* pFrame) {
+    if (hNew != NULL && !pMgr->SetAccelTable(pTemplate, hNew, pFrame)) ::DestroyAcceleratorTable(hNew);
+}
+}  // namespace
+
+BOOL CQelPKeyboardManager::SetAccelTable(CMultiDocTemplate* pTemplate, HACCEL hAccelNew, CWnd* pFrame) {
+    if (hAccelNew == NULL) return FALSE;
+    if (pTemplate != NULL) {
+        HACCEL hOld = pTemplate->m_hAccelTable;
+        if (hOld == NULL) return FALSE;
+        pTemplate->m_hAccelTable = hAccelNew;
+        // The frames of the template's documents share its table.
+        for (POSITION posDoc = pTemplate->GetFirstDocPosition(); posDoc != NULL;) {
+            CDocument* pDoc = pTemplate->GetNextDoc(posDoc);
+            for (POSITION posView = pDoc->GetFirstViewPosition(); posView != NULL;) {
+                CView* pView = pDoc->GetNextView(posView);
+                CFrameWnd* pViewFrame = pView != NULL ? pView->GetParentFrame() : NULL;
+                if (pViewFrame != NULL && pViewFrame->m_hAccelTable == hOld) pViewFrame->m_hAccelTable = hAccelNew;
+            }
+        }
+        if (hOld != hAccelNew) ::DestroyAcceleratorTable(hOld);
+        FreeCachedAccelerators();
+        return TRUE;
+    }
+    CWnd* pTarget = ResolveFrame(pFrame);
+    if (pTarget == NULL) return FALSE;
+    HACCEL hOld = GetFrameAccelerators(pTarget);
+    if (hOld == NULL) return FALSE;
+    SetFrameAccelerators(pTarget, hAccelNew);
+    if (hOld != hAccelNew) ::DestroyAcceleratorTable(hOld);
+    FreeCachedAccelerators();
+    return TRUE;
+}
+
+BOOL CQelPKeyboardManager::InstallAcceleratorTable(CMultiDocTemplate* pTemplate, LPACCEL lpAccel, int nSize,
+                                                   CWnd* pFrame) {
+    if (lpAccel == NULL || nSize <= 0) return FALSE;
+    HACCEL hNew = ::CreateAcceleratorTableW(lpAccel, nSize);
+    if (hNew == NULL) return FALSE;
+    if (!SetAccelTable(pTemplate, hNew, pFrame)) {
+        ::DestroyAcceleratorTable(hNew);
+        return FALSE;
+    }
+    return TRUE;
+}
+
 void CQelPKeyboardManager::ResetAll() {
-    // Document templates and frames with their own accelerator resources come
-    // with the frame classes; the main window's table has no resource of its
-    // own here, so there is nothing to reset yet.
+    CWinApp* pApp = AfxGetApp();
+    if (pApp != NULL && pApp->m_pDocManager != NULL) {
+        for (POSITION pos = pApp->m_pDocManager->GetFirstDocTemplatePosition(); pos != NULL;) {
+            CDocTemplate* pTemplate = pApp->m_pDocManager->GetNextDocTemplate(pos);
+            if (pTemplate == NULL || !pTemplate->IsKindOf(RUNTIME_CLASS(CMultiDocTemplate))) continue;
+            CMultiDocTemplate* pMulti = (CMultiDocTemplate*)pTemplate;
+            if (pMulti->m_hAccelTable == NULL) continue;
+            InstallOrDestroy(this, pMulti, CopyOfResourceTable(pMulti->m_nIDResource), NULL);
+        }
+    }
+    // The main frame's table comes from the resource the frame was loaded from.
+    CWnd* pMain = AfxGetMainWnd();
+    if (pMain != NULL && pMain->IsKindOf(RUNTIME_CLASS(CFrameWnd))) {
+        CFrameWnd* pFrame = (CFrameWnd*)pMain;
+        if (pFrame->m_hAccelTable != NULL) InstallOrDestroy(this, NULL, CopyOfResourceTable(pFrame->m_nIDHelp), pFrame);
+    }
     FreeCachedAccelerators();
 }
 
@@ -213,8 +293,10 @@ BOOL CQelPKeyboardManager::LookupCommandAccelerators(UINT uiCmd, CString& str, C
         if (a.cmd != uiCmd) continue;
         bFound = TRUE;
         if (pAccelOut) *pAccelOut = a;
+        CString strKey;
+        CQelPKeyHelper(&a).Format(strKey);
         if (!str.IsEmpty()) str += _T("; ");
-        CQelPKeyHelper(&a).Format(str);
+        str += strKey;
         if (!m_bAllKeys) break;
     }
     return bFound;

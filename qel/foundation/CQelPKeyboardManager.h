@@ -8,12 +8,15 @@
 // itself when constructed; the workspace creates it at start-up.
 //
 // A frame's accelerator table is reached through GetFrameAccelerators and
-// SetFrameAccelerators; the table of the main frame is the one of the main
-// window.
+// SetFrameAccelerators (a CFrameWnd's own m_hAccelTable, a window property for
+// other windows); the table of the main frame is the one of the main window.
+// A multiple-document template's table is its m_hAccelTable, shared by the
+// frames of its documents.
 #pragma once
 #include <afxwin.h>
 
 class CQelPRibbonBar;
+class CMultiDocTemplate;
 
 class CQelPKeyboardManager : public CObject {
     DECLARE_DYNAMIC(CQelPKeyboardManager)
@@ -23,9 +26,23 @@ public:
 
     BOOL LoadState(LPCTSTR lpszProfileName = NULL, CWnd* pDefaultFrame = NULL);
     BOOL SaveState(LPCTSTR lpszProfileName = NULL, CWnd* pDefaultFrame = NULL);
-    // Every table back to the one of its resources (uiResourceId of the main
-    // frame when it is known).
+    // Every table back to the one of its resources: the table of every
+    // multiple-document template that has one (its resource id), then the
+    // main frame's (the resource id it was loaded from); the replaced tables
+    // are destroyed.
     virtual void ResetAll();
+
+    // Makes a table of the entries and installs it for the template (and the
+    // frames of its documents that share its table), else for the frame or
+    // the main window. FALSE, with nothing changed, when no table can be made
+    // (no entries) or the target has no table.
+    BOOL InstallAcceleratorTable(CMultiDocTemplate* pTemplate, LPACCEL lpAccel, int nSize, CWnd* pFrame);
+    // Installs hAccelNew in place of the target's table and destroys the old
+    // one: for a template in the template and in every frame of its
+    // documents' views that still holds the old table; else in the frame, or
+    // the main window. FALSE when the target has no table (hAccelNew is then
+    // the caller's to destroy).
+    BOOL SetAccelTable(CMultiDocTemplate* pTemplate, HACCEL hAccelNew, CWnd* pFrame);
 
     // A table made from the stored entries of (path, resource id); commands
     // toolbars do not permit, and commands of ribbon elements hidden by the

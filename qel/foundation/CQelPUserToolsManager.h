@@ -40,17 +40,38 @@ public:
 
     BOOL GetKeepButtons() const { return m_bKeepButtons; }
 
+    // What the customization sheet's tools page offers: the browse dialog's
+    // filter ("text|pattern|...||") and default extension, and the menus
+    // (resource ids, 0 = none) whose commands type argument and folder
+    // placeholders (each command's string resource) into the tool's fields.
+    void SetFilter(LPCTSTR lpszFilter, LPCTSTR lpszDefExt) {
+        m_strFilter = lpszFilter;
+        m_strDefExt = lpszDefExt;
+    }
+    void SetMenus(UINT uiArgumentsMenuId, UINT uiInitialDirMenuId) {
+        m_uiArgMenuID = uiArgumentsMenuId;
+        m_uiInitDirMenuID = uiInitialDirMenuId;
+    }
+    const CString& GetFilter() const { return m_strFilter; }
+    const CString& GetDefExt() const { return m_strDefExt; }
+    UINT GetArgumentsMenuID() const { return m_uiArgMenuID; }
+    UINT GetInitialDirMenuID() const { return m_uiInitDirMenuID; }
+
 protected:
     void DeleteAllTools();
     // Takes every button of the command off every toolbar of the process and
     // lays out again the toolbars that lost one.
     void RemoveToolbarButtons(UINT uiCmd);
 
-    CObList m_lstUserTools;     // the tools in menu order (owned)
-    UINT m_uiCmdFirst;          // first command id of the range
-    UINT m_uiCmdLast;           // last command id of the range (inclusive)
-    CRuntimeClass* m_pToolRTC;  // class of the tools CreateNewTool makes
-    BOOL m_bKeepButtons;        // removing a tool leaves its toolbar buttons
+    CObList m_lstUserTools;      // the tools in menu order (owned)
+    UINT m_uiCmdFirst;           // first command id of the range
+    UINT m_uiCmdLast;            // last command id of the range (inclusive)
+    CRuntimeClass* m_pToolRTC;   // class of the tools CreateNewTool makes
+    BOOL m_bKeepButtons;         // removing a tool leaves its toolbar buttons
+    CString m_strFilter;         // the tools page's browse filter
+    CString m_strDefExt;         // ... and default extension
+    UINT m_uiArgMenuID = 0;      // menu of argument placeholders, 0 none
+    UINT m_uiInitDirMenuID = 0;  // menu of folder placeholders, 0 none
 };
 
 // The application's user-tools manager, NULL when user tools are not used.

@@ -1,42 +1,43 @@
 // Display text of accelerator entries.
 #include "CQelPKeyHelper.h"
 
+CQelPKeyHelper::KeyNameSource CQelPKeyHelper::m_pfnKeyNameSource = ::GetKeyNameTextW;
+
 void CQelPKeyHelper::Format(CString& str) const {
+    str.Empty();
     if (m_lpAccel == NULL) return;
-    if (!(m_lpAccel->fVirt & FVIRTKEY)) {
-        str += (TCHAR)m_lpAccel->key;
+    const BYTE fVirt = m_lpAccel->fVirt;
+    if (fVirt & FCONTROL) str += GetKeyName(VK_CONTROL) + L"+";
+    if (fVirt & FSHIFT) str += GetKeyName(VK_SHIFT) + L"+";
+    if (fVirt & FALT) str += GetKeyName(VK_MENU) + L"+";
+    if (fVirt & FVIRTKEY) {
+        if (m_lpAccel->key != 0) str += GetKeyName(m_lpAccel->key);
         return;
     }
-    if (m_lpAccel->fVirt & FCONTROL) str += _T("Ctrl+");
-    if (m_lpAccel->fVirt & FSHIFT) str += _T("Shift+");
-    if (m_lpAccel->fVirt & FALT) str += _T("Alt+");
-    str += GetKeyName(m_lpAccel->key);
+    const WCHAR ch = (WCHAR)LOBYTE(m_lpAccel->key);
+    // Esc gives no character, and a field still without a key none either.
+    if (ch != 0 && ch != VK_ESCAPE) str += ch;
 }
 
 CString CQelPKeyHelper::GetKeyName(UINT uiVirtKey) {
-    CString name;
-    if (uiVirtKey >= VK_F1 && uiVirtKey <= VK_F24) {
-        name.Format(_T("F%u"), uiVirtKey - VK_F1 + 1);
-        return name;
+    if (uiVirtKey == VK_PAUSE) return L"Pause";
+    const UINT uiScan = ::MapVirtualKeyExW(uiVirtKey, MAPVK_VK_TO_VSC, ::GetKeyboardLayout(0));
+    LONG lParam = (LONG)((uiScan << 16) | 1);
+    // Page keys, arrows, Insert, Delete and the like are the extended keys of
+    // the grey block; without bit 24 the layout names their keypad twins.
+    if (uiVirtKey >= VK_PRIOR && uiVirtKey <= VK_HELP) lParam |= 1L << 24;
+    WCHAR buf[50] = {};
+    KeyNameSource pfn = m_pfnKeyNameSource != NULL ? m_pfnKeyNameSource : ::GetKeyNameTextW;
+    const int n = pfn(lParam, buf, 50);
+    CString name(buf, n > 0 && n < 50 ? n : (int)wcsnlen(buf, 49));
+    name.MakeLower();
+    for (int i = 0; i < name.GetLength(); ++i) {
+        if (::IsCharLowerW(name[i])) {
+            WCHAR s[2] = {name[i], 0};
+            ::CharUpperW(s);
+            name.SetAt(i, s[0]);
+            break;
+        }
     }
-    if ((uiVirtKey >= 'A' && uiVirtKey <= 'Z') || (uiVirtKey >= '0' && uiVirtKey <= '9')) {
-        name = (TCHAR)uiVirtKey;
-        return name;
-    }
-    static const struct {
-        UINT vk;
-        LPCTSTR text;
-    } kNames[] = {
-        {VK_RETURN, _T("Enter")},   {VK_ESCAPE, _T("Esc")}, {VK_TAB, _T("Tab")},    {VK_SPACE, _T("Space")},
-        {VK_BACK, _T("Backspace")}, {VK_DELETE, _T("Del")}, {VK_INSERT, _T("Ins")}, {VK_HOME, _T("Home")},
-        {VK_END, _T("End")},        {VK_PRIOR, _T("PgUp")}, {VK_NEXT, _T("PgDn")},  {VK_LEFT, _T("Left")},
-        {VK_RIGHT, _T("Right")},    {VK_UP, _T("Up")},      {VK_DOWN, _T("Down")},  {VK_PAUSE, _T("Pause")},
-    };
-    for (const auto& k : kNames)
-        if (k.vk == uiVirtKey) return k.text;
-    LONG lParam = (LONG)(::MapVirtualKeyW(uiVirtKey, MAPVK_VK_TO_VSC) << 16);
-    TCHAR buf[64] = {};
-    if (::GetKeyNameTextW(lParam, buf, 64) > 0) return buf;
-    name.Format(_T("0x%02X"), uiVirtKey);
     return name;
 }

@@ -1,14 +1,22 @@
 // Ids of the library's own message strings (string table in libstrings.rc).
 #pragma once
+#define IDS_QELP_IMAGE_REQUIRED         16001  // the button appearance dialog: an image is to be shown and none is chosen
+#define IDS_QELP_TEXT_REQUIRED          16002  // ... text is to be shown and the text is empty
+#define IDS_QELP_CANT_CREATE_IMAGE      16003  // ... a new user image cannot be made
+#define IDS_QELP_CANT_PASTE_BITMAP      16004  // the image editor finds no bitmap to paste
 #define IDS_QELP_TOOLBAR_INTERNAL_ERROR 16008  // an exception inside a toolbar or image operation
+#define IDS_QELP_KEY_UNASSIGNED         16009  // the keyboard page: a combination bound to no command
 #define IDS_QELP_CANT_COPY_BITMAP       16010  // an image could not be put on the clipboard
 #define IDS_QELP_EDITLIST_NEW           16017  // tooltip of the editable list's New button
 #define IDS_QELP_EDITLIST_DELETE        16020  // ... of its Delete button
 #define IDS_QELP_EDITLIST_UP            16021  // ... of its Move up button
 #define IDS_QELP_EDITLIST_DOWN          16022  // ... of its Move down button
+#define IDS_QELP_TOO_MANY_TOOLS         16024  // the tools page: the command range is full (%d: its size)
 #define IDS_QELP_TAB_CLOSE              16032  // tooltip of a tab window's close buttons
 #define IDS_QELP_TAB_SCROLL_LEFT        16034  // ... of its scroll-left button
 #define IDS_QELP_TAB_SCROLL_RIGHT       16035  // ... of its scroll-right button
+#define IDS_QELP_DEFAULT_TABLE          16114  // the keyboard page: the main frame's table
+#define IDS_QELP_RESET_KEYBOARD         16115  // the keyboard page: the reset question
 #define IDS_QELP_PROPSHEET_BACK         17020  // tooltip of a wizard header's back button
 #define IDS_QELP_TAB_LIST               17043  // tooltip of a tab window's tab list button
 #define IDS_QELP_CALENDAR_TODAY         17104  // text of a calendar's Today button

@@ -65,24 +65,48 @@ private:
     std::unique_ptr<CDC> cdc_;  // attached to dc_ on first use
 };
 
-// A 32-bit top-down DIB section of cx x cy pixels, each opaque in the colour
-// colorAt(x, y) answers, for code that takes a bitmap; the caller deletes it.
-template <class ColorAt>
-HBITMAP OpaqueBitmap(int cx, int cy, ColorAt colorAt) {
+// A top-down DIB section of cx x cy pixels and the given depth; its bits in
+// *ppBits. NULL when it cannot be made.
+inline HBITMAP TopDownDib(int cx, int cy, int bits, void** ppBits) {
     BITMAPINFO bmi = {};
     bmi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
     bmi.bmiHeader.biWidth = cx;
     bmi.bmiHeader.biHeight = -cy;
     bmi.bmiHeader.biPlanes = 1;
-    bmi.bmiHeader.biBitCount = 32;
+    bmi.bmiHeader.biBitCount = (WORD)bits;
+    return ::CreateDIBSection(NULL, &bmi, DIB_RGB_COLORS, ppBits, NULL, 0);
+}
+
+// A 32-bit top-down DIB section of cx x cy pixels, each opaque in the colour
+// colorAt(x, y) answers, for code that takes a bitmap; the caller deletes it.
+template <class ColorAt>
+HBITMAP OpaqueBitmap(int cx, int cy, ColorAt colorAt) {
     void* pBits = nullptr;
-    HBITMAP hbm = ::CreateDIBSection(NULL, &bmi, DIB_RGB_COLORS, &pBits, NULL, 0);
+    HBITMAP hbm = TopDownDib(cx, cy, 32, &pBits);
     if (hbm == NULL) return NULL;
     uint32_t* px = static_cast<uint32_t*>(pBits);
     for (int y = 0; y < cy; y++)
         for (int x = 0; x < cx; x++) {
             const COLORREF c = colorAt(x, y);
             px[y * cx + x] = 0xFF000000u | (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c);
+        }
+    return hbm;
+}
+
+// A 24-bit top-down DIB section of cx x cy pixels of one colour, without the
+// alpha byte that Wine's flood fill and transparent copy compare along with
+// the colour in a 32-bit one; the caller deletes it.
+inline HBITMAP SolidBitmap24(int cx, int cy, COLORREF color) {
+    void* pBits = nullptr;
+    HBITMAP hbm = TopDownDib(cx, cy, 24, &pBits);
+    if (hbm == NULL) return NULL;
+    const int stride = (cx * 3 + 3) & ~3;
+    BYTE* row = static_cast<BYTE*>(pBits);
+    for (int y = 0; y < cy; y++, row += stride)
+        for (int x = 0; x < cx; x++) {
+            row[x * 3] = GetBValue(color);
+            row[x * 3 + 1] = GetGValue(color);
+            row[x * 3 + 2] = GetRValue(color);
         }
     return hbm;
 }

@@ -16,6 +16,7 @@
 #include "CQelPRibbonBar.h"
 #include "CQelPShellManager.h"
 #include "CQelPToolBar.h"
+#include "FakeKeyNames.h"
 #include "MessagePump.h"
 
 namespace {
@@ -169,6 +170,7 @@ TEST(KeyboardManager, InstallingIntoAFrameWithoutATableLeavesALiveTable) {
 }
 
 TEST(KeyboardManager, LooksUpTheKeysOfACommand) {
+    FakeKeyNames keyNames;  // the names a Windows layout gives
     TestFrame frame;
     CQelPKeyboardManager::SetFrameAccelerators(
         &frame.wnd, MakeTable({{FVIRTKEY | FCONTROL, 'S', 100}, {FVIRTKEY, VK_F2, 100}, {FVIRTKEY, VK_F3, 101}}));

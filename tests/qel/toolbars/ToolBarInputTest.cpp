@@ -13,6 +13,7 @@
 #include "CQelPKeyboardManager.h"
 #include "CQelPToolBar.h"
 #include "CQelPToolbarButton.h"
+#include "FakeKeyNames.h"
 #include "MessagePump.h"
 #include "TestWindow.h"
 #include "ToolbarTestState.h"
@@ -178,6 +179,7 @@ struct Frame {
 
 TEST(ToolBarInput, ATipIsTheResourceTextAfterItsLineFeedWithTheShortcut) {
     ToolbarTestState state;
+    FakeKeyNames keyNames;  // the names a Windows layout gives
     Frame f;
     CQelPToolBar bar;
     ASSERT_TRUE(bar.Create(&f.frame, WS_CHILD | WS_VISIBLE | CBRS_TOP, 7));

@@ -1,0 +1,11 @@
+// Helpers the customization pages and dialogs share.
+#pragma once
+#include <afxwin.h>
+
+// A string of the library's own resources (empty when it has none).
+CString QelCustomizeString(UINT uiId);
+
+// A blank bitmap for a user image of the given size and depth: a 32-bit DIB
+// section for 32 bits, else a bitmap compatible with the window's DC. FALSE
+// when it cannot be made.
+BOOL QelCreateUserImageBitmap(CBitmap& bitmap, CSize size, int nBitsPerPixel, CWnd* pWnd);

@@ -1,0 +1,75 @@
+// Ids of the customization pages of the library (customize.rc): the keyboard,
+// user tools and mouse pages and their controls.
+#pragma once
+
+// Templates.
+#define IDD_QELP_BUTTON_APPEARANCE 16132  // "按钮外观"
+#define IDD_QELP_IMAGE_EDITOR      16133  // "编辑按钮图像"
+#define IDD_QELP_MOUSE_PAGE        16135  // "鼠标"
+#define IDD_QELP_KEYBOARD_PAGE     16136  // "键盘"
+#define IDD_QELP_TOOLS_PAGE        16928  // "工具"
+
+// The image editor's palette (toolbar 16138 in toolbars.rc, its images 16138
+// and 16139), its commands (strings "prompt\ntip" in libstrings.rc) and its
+// controls; the tool cursors 16140-16145 are in cursors.rc.
+#define IDR_QELP_IMAGE_EDITOR_TOOLS   16138
+#define IDB_QELP_IMAGE_EDITOR_TOOLS24 16139
+#define ID_QELP_EDITOR_FILL           16901
+#define ID_QELP_EDITOR_PENCIL         16902
+#define ID_QELP_EDITOR_PICK           16903
+#define ID_QELP_EDITOR_LINE           16904
+#define ID_QELP_EDITOR_RECTANGLE      16905
+#define ID_QELP_EDITOR_ELLIPSE        16906
+#define ID_QELP_EDITOR_COPY           16907
+#define ID_QELP_EDITOR_PASTE          16908
+#define ID_QELP_EDITOR_CLEAR          16909
+#define IDC_QELP_EDITOR_PAINT_AREA    16513
+#define IDC_QELP_EDITOR_COLORS        16516
+#define IDC_QELP_EDITOR_PREVIEW       16519
+#define IDC_QELP_EDITOR_TOOLS         16533
+
+// Strings of these pages are in QelLibraryStrings.h (IDS_QELP_...).
+
+// Controls shared by several templates.
+#define IDC_QELP_DESCRIPTION 16514  // the description text of a command
+
+// Keyboard page.
+#define IDC_QELP_KEY_CATEGORIES     16601
+#define IDC_QELP_KEY_COMMANDS       16641
+#define IDC_QELP_KEY_TABLES         16642
+#define IDC_QELP_KEY_CURRENT        16643
+#define IDC_QELP_KEY_NEW            16644
+#define IDC_QELP_KEY_ASSIGN         16645
+#define IDC_QELP_KEY_REMOVE         16646
+#define IDC_QELP_KEY_RESET_ALL      16647
+#define IDC_QELP_KEY_TABLE_ICON     16526
+#define IDC_QELP_KEY_ASSIGNED_TO    16527
+#define IDC_QELP_KEY_ASSIGNED_LABEL 16528
+
+// User tools page.
+#define IDC_QELP_TOOLS_LIST        16921
+#define IDC_QELP_TOOLS_COMMAND     16922
+#define IDC_QELP_TOOLS_BROWSE      16923
+#define IDC_QELP_TOOLS_ARGUMENTS   16924
+#define IDC_QELP_TOOLS_INITIAL_DIR 16925
+#define IDC_QELP_TOOLS_ARGS_MENU   16989
+#define IDC_QELP_TOOLS_DIR_MENU    16997
+
+// Mouse page.
+#define IDC_QELP_MOUSE_VIEWS        16631
+#define IDC_QELP_MOUSE_NO_DBLCLICK  16632
+#define IDC_QELP_MOUSE_USE_DBLCLICK 16633
+#define IDC_QELP_MOUSE_COMMANDS     16634
+
+// Button appearance dialog.
+#define IDC_QELP_APPEARANCE_TEXT          16500
+#define IDC_QELP_APPEARANCE_IMAGE_ONLY    16505
+#define IDC_QELP_APPEARANCE_TEXT_ONLY     16506
+#define IDC_QELP_APPEARANCE_IMAGE_TEXT    16507
+#define IDC_QELP_APPEARANCE_IMAGES        16508
+#define IDC_QELP_APPEARANCE_NEW_IMAGE     16509
+#define IDC_QELP_APPEARANCE_EDIT_IMAGE    16510
+#define IDC_QELP_APPEARANCE_USER_IMAGE    16529
+#define IDC_QELP_APPEARANCE_DEFAULT_IMAGE 16530
+#define IDC_QELP_APPEARANCE_PREVIEW       16531
+#define IDC_QELP_APPEARANCE_DESCRIPTION   16603
