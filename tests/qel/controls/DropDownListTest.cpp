@@ -293,7 +293,7 @@ TEST(DropDownList, TheResizeBarChangesTheHeight) {
     pList->PostMessage(WM_LBUTTONUP, 0, 0);
     pList->SendMessage(WM_NCLBUTTONDOWN, HTBOTTOM, MAKELPARAM(pt.x, pt.y));
     pList->GetWindowRect(&after);
-    EXPECT_EQ(40 + bar.Height(), after.Height());
+    EXPECT_EQ(40 + bar.Height() + pList->GetShadowDepth(), after.Height());
     pList->DestroyWindow();
 }
 
