@@ -6,9 +6,9 @@
 #include "CQelPComboBox.h"
 #include "CQelPDropDownList.h"
 #include "CQelPEdit.h"
-#include "CQelPPopupDlg.h"
 #include "CQelPGlobalUtils.h"
 #include "CQelPMemDC.h"
+#include "CQelPPopupDlg.h"
 #include "CQelPShellManager.h"
 #include "CQelPToolbarComboBoxButton.h"
 #include "CQelPVisualManager.h"
@@ -401,11 +401,6 @@ void CQelPEdit::ClosePopupDlg(LPCTSTR, BOOL) {
     }
     m_pWndPopupDlg = NULL;
     RedrawFrame(RDW_FRAME | RDW_UPDATENOW | RDW_ERASE | RDW_INVALIDATE);
-}
-
-void CQelPEdit::OnPopupDlgClosed() {
-    m_pWndPopupDlg = NULL;
-    if (GetSafeHwnd() != NULL) RedrawFrame(RDW_FRAME | RDW_ERASE | RDW_INVALIDATE);
 }
 
 BOOL CQelPEdit::IsBrowseButtonEnabled() {

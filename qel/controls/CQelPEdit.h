@@ -71,8 +71,6 @@ public:
     virtual BOOL IsBrowseButtonEnabled();
     virtual void OnShowPopupDlg(CDialog* pDlg) {}
     virtual void ClosePopupDlg(LPCTSTR lpszEditValue, BOOL bOK);
-    // The popup that showed the dialog of mode 5 is gone.
-    void OnPopupDlgClosed();
     // Asks the owner (or the parent) for auto-complete entries of the text;
     // TRUE when the list is not empty afterwards.
     virtual BOOL OnGetAutoCompleteList(const CString& strEditText, CStringList& lstAutocomplete);

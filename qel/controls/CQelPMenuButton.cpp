@@ -2,8 +2,8 @@
 #include "CQelPContextMenuManager.h"
 #include "CQelPDialog.h"
 #include "CQelPMenuButton.h"
-#include "CQelPPopupDlg.h"
 #include "CQelPMenuImages.h"
+#include "CQelPPopupDlg.h"
 #include "CQelPPopupMenu.h"
 #include "QelGlobalData.h"
 

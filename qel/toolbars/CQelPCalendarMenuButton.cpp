@@ -1,5 +1,6 @@
 // The calendar menu button and its popup (see the header).
 #include "CQelPCalendarMenuButton.h"
+#include "CQelPColorMenuButton.h"
 #include "CQelPGlobalUtils.h"
 #include "CQelPToolBar.h"
 
@@ -36,8 +37,7 @@ void CQelPCalendarMenuButton::Serialize(CArchive& ar) {
 
 void CQelPCalendarMenuButton::CopyFrom(const CQelPToolbarButton& s) {
     CQelPToolbarMenuButton::CopyFrom(s);
-    const CQelPCalendarMenuButton* src =
-        DYNAMIC_DOWNCAST(CQelPCalendarMenuButton, const_cast<CQelPToolbarButton*>(&s));
+    const CQelPCalendarMenuButton* src = DYNAMIC_DOWNCAST(CQelPCalendarMenuButton, const_cast<CQelPToolbarButton*>(&s));
     if (src == NULL) return;
     m_Calendar = src->m_Calendar;
     for (int i = 0; i < 4; i++) m_anStored[i] = src->m_anStored[i];
@@ -92,23 +92,10 @@ BOOL CQelPCalendarMenuButton::OnClick(CWnd* pWnd, BOOL) {
     return TRUE;
 }
 
-void CQelPCalendarMenuButton::OnParentChanged(CWnd* pWndParent) {
-    // The toolbar button's handling: the image stays shown.
-    CQelPToolbarButton::OnParentChanged(pWndParent);
-    if (pWndParent == NULL) return;
-    if (DYNAMIC_DOWNCAST(CQelPPopupMenuBar, pWndParent) != NULL) m_bText = TRUE;
-    for (CRuntimeClass* pClass = pWndParent->GetRuntimeClass(); pClass != NULL; pClass = pClass->m_pBaseClass) {
-        if (lstrcmpA(pClass->m_lpszClassName, "CQelPMenuBar") == 0) m_bText = TRUE;
-    }
-}
+void CQelPCalendarMenuButton::OnParentChanged(CWnd* pWndParent) { QelDropDownButtonParentChanged(*this, pWndParent); }
 
 int CQelPCalendarMenuButton::DrawInCommandList(CDC* pDC, const CRect& rect, BOOL bSelected) {
-    // Shown with the sub-menu arrow of a menu.
-    const UINT uiID = m_nID;
-    m_nID = 0;
-    int n = CQelPToolbarMenuButton::DrawInCommandList(pDC, rect, bSelected);
-    m_nID = uiID;
-    return n;
+    return QelDropDownButtonDrawInCommandList(*this, pDC, rect, bSelected);
 }
 
 void CQelPCalendarMenuButton::OnDraw(CDC* pDC, const CRect& rect, CQelPToolBarImages* pImages, BOOL bHorz,

@@ -1,13 +1,13 @@
 // The colour menu button (see the header).
 #include "CColorPopup.h"
 #include "CQelPColorBar.h"
-#include "CQelPColorDialog.h"
 #include "CQelPColorMenuButton.h"
 #include "CQelPGlobalUtils.h"
 #include "CQelPToolBar.h"
 #include "CQelPToolBarImages.h"
 #include "CQelPVisualManager.h"
 #include "QelGlobalData.h"
+#include "QelMenuPlacement.h"
 #include "QelRegisteredMessages.h"
 
 IMPLEMENT_SERIAL(CQelPColorMenuButton, CQelPToolbarMenuButton, VERSIONABLE_SCHEMA | 1)
@@ -143,16 +143,7 @@ void CQelPColorMenuButton::SetColor(COLORREF clr, BOOL bNotify) {
 }
 
 BOOL CQelPColorMenuButton::OpenColorDialog(const COLORREF colorDefault, COLORREF& colorRes) {
-    if (m_bStdColorDlg) {
-        CColorDialog dlg(colorDefault, CC_FULLOPEN | CC_ANYCOLOR);
-        if (dlg.DoModal() != IDOK) return FALSE;
-        colorRes = dlg.GetColor();
-        return TRUE;
-    }
-    CQelPColorDialog dlg(colorDefault);
-    if (dlg.DoModal() != IDOK) return FALSE;
-    colorRes = dlg.GetColor();
-    return TRUE;
+    return CQelPColorBar::RunColorDialog(m_bStdColorDlg, colorDefault, colorRes);
 }
 
 CQelPPopupMenu* CQelPColorMenuButton::CreatePopupMenu() {
@@ -173,23 +164,25 @@ CQelPPopupMenu* CQelPColorMenuButton::CreatePopupMenu() {
 
 // ---- Parent and drawing -----------------------------------------------------------------------
 
-void CQelPColorMenuButton::OnParentChanged(CWnd* pWndParent) {
-    // The toolbar button's handling: the image stays shown.
-    CQelPToolbarButton::OnParentChanged(pWndParent);
+void QelDropDownButtonParentChanged(CQelPToolbarMenuButton& button, CWnd* pWndParent) {
+    button.CQelPToolbarButton::OnParentChanged(pWndParent);
     if (pWndParent == NULL) return;
-    if (DYNAMIC_DOWNCAST(CQelPPopupMenuBar, pWndParent) != NULL) m_bText = TRUE;
-    for (CRuntimeClass* pClass = pWndParent->GetRuntimeClass(); pClass != NULL; pClass = pClass->m_pBaseClass) {
-        if (lstrcmpA(pClass->m_lpszClassName, "CQelPMenuBar") == 0) m_bText = TRUE;
-    }
+    if (DYNAMIC_DOWNCAST(CQelPPopupMenuBar, pWndParent) != NULL || QelIsMenuBarWindow(pWndParent))
+        button.m_bText = TRUE;
 }
 
-int CQelPColorMenuButton::DrawInCommandList(CDC* pDC, const CRect& rect, BOOL bSelected) {
-    // Shown with the sub-menu arrow of a menu.
-    const UINT uiID = m_nID;
-    m_nID = 0;
-    int n = CQelPToolbarMenuButton::DrawInCommandList(pDC, rect, bSelected);
-    m_nID = uiID;
+int QelDropDownButtonDrawInCommandList(CQelPToolbarMenuButton& button, CDC* pDC, const CRect& rect, BOOL bSelected) {
+    const UINT uiID = button.m_nID;
+    button.m_nID = 0;
+    const int n = button.CQelPToolbarMenuButton::DrawInCommandList(pDC, rect, bSelected);
+    button.m_nID = uiID;
     return n;
+}
+
+void CQelPColorMenuButton::OnParentChanged(CWnd* pWndParent) { QelDropDownButtonParentChanged(*this, pWndParent); }
+
+int CQelPColorMenuButton::DrawInCommandList(CDC* pDC, const CRect& rect, BOOL bSelected) {
+    return QelDropDownButtonDrawInCommandList(*this, pDC, rect, bSelected);
 }
 
 void CQelPColorMenuButton::OnDraw(CDC* pDC, const CRect& rect, CQelPToolBarImages* pImages, BOOL bHorz,

@@ -11,6 +11,13 @@
 
 #include "CQelPToolbarMenuButton.h"
 
+// What the colour and calendar menu buttons share: on a parent change the
+// toolbar button's handling (the image stays shown) with the text on in a
+// menu or on the menu bar; in the customization lists the menu button's
+// drawing with the command taken as 0 (the sub-menu arrow shows).
+void QelDropDownButtonParentChanged(CQelPToolbarMenuButton& button, CWnd* pWndParent);
+int QelDropDownButtonDrawInCommandList(CQelPToolbarMenuButton& button, CDC* pDC, const CRect& rect, BOOL bSelected);
+
 class CQelPColorMenuButton : public CQelPToolbarMenuButton {
     DECLARE_SERIAL(CQelPColorMenuButton)
 public:
@@ -44,18 +51,18 @@ public:
     // The button lies on an item bar of a popup menu (drawn as a menu item).
     BOOL IsInMenu() const;
 
-    COLORREF m_Color;                    // current colour, -1: none chosen
-    COLORREF m_colorAutomatic;           // the automatic entry's colour
-    CArray<COLORREF, COLORREF> m_Colors; // the palette offered
-    CPalette m_Palette;                  // from the colours on 8-bit screens
-    int m_nColumns;                      // columns of the colour bar, -1 automatic
-    int m_nVertDockColumns;              // columns of a vertically docked, torn-off bar, -1 not set
-    int m_nHorzDockRows;                 // rows of a horizontally docked, torn-off bar, -1 not set
+    COLORREF m_Color;                     // current colour, -1: none chosen
+    COLORREF m_colorAutomatic;            // the automatic entry's colour
+    CArray<COLORREF, COLORREF> m_Colors;  // the palette offered
+    CPalette m_Palette;                   // from the colours on 8-bit screens
+    int m_nColumns;                       // columns of the colour bar, -1 automatic
+    int m_nVertDockColumns;               // columns of a vertically docked, torn-off bar, -1 not set
+    int m_nHorzDockRows;                  // rows of a horizontally docked, torn-off bar, -1 not set
     BOOL m_bIsAutomaticButton;
     BOOL m_bIsOtherButton;
     BOOL m_bIsDocumentColors;
     CString m_strAutomaticButtonLabel;
     CString m_strOtherButtonLabel;
     CString m_strDocumentColorsLabel;
-    BOOL m_bStdColorDlg;                 // the other entry opens the system colour dialog
+    BOOL m_bStdColorDlg;  // the other entry opens the system colour dialog
 };

@@ -1,6 +1,7 @@
 // The desktop-alert window's content dialog (see the header).
 #include <algorithm>
 
+#include "CQelPDlgImpl.h"
 #include "CQelPEdit.h"
 #include "CQelPGlobalUtils.h"
 #include "CQelPMenuButton.h"
@@ -288,6 +289,8 @@ END_MESSAGE_MAP()
 CQelPDlgPopupMenu::CQelPDlgPopupMenu(CQelPEdit* pEdit, CRuntimeClass* pDlgClass, UINT nTemplateID)
     : m_pDlg(NULL), m_nTemplateID(0), m_pParentEdit(pEdit), m_pParentMenuButton(NULL) {
     Init(pDlgClass, nTemplateID);
+    // The dialog talks back to the edit through its popup owner (the dialog owns it).
+    if (m_pDlg != NULL && pEdit != NULL) m_pDlg->PopupOwner = new CQelPParentEditPtr(pEdit);
 }
 
 CQelPDlgPopupMenu::CQelPDlgPopupMenu(CQelPMenuButton* pButton, CRuntimeClass* pDlgClass, UINT nTemplateID)
@@ -366,11 +369,17 @@ void CQelPDlgPopupMenu::OnWindowPosChanging(WINDOWPOS* lpwndpos) {
 }
 
 CWnd* CQelPDlgPopupMenu::GetParentArea(CRect& rect) {
-    CWnd* pOpener = m_pParentEdit != NULL ? (CWnd*)m_pParentEdit : (CWnd*)m_pParentMenuButton;
-    if (pOpener == NULL || pOpener->GetSafeHwnd() == NULL) return CQelPPopupMenu::GetParentArea(rect);
+    // The opener's window rectangle in its parent's client coordinates.
+    if (m_pDlg != NULL && m_pDlg->PopupOwner != NULL) {
+        CWnd* pOpener = m_pDlg->PopupOwner->GetParentRect(&rect);
+        return pOpener != NULL ? pOpener->GetParent() : NULL;
+    }
+    CWnd* pOpener = m_pParentMenuButton;
+    if (pOpener == NULL || pOpener->GetSafeHwnd() == NULL || pOpener->GetParent() == NULL)
+        return CQelPPopupMenu::GetParentArea(rect);
     pOpener->GetWindowRect(&rect);
-    pOpener->ScreenToClient(&rect);
-    return pOpener;
+    pOpener->GetParent()->ScreenToClient(&rect);
+    return pOpener->GetParent();
 }
 
 BOOL CQelPDlgPopupMenu::IsChildListDropped() const {
@@ -387,7 +396,7 @@ BOOL CQelPDlgPopupMenu::IsChildListDropped() const {
 }
 
 void CQelPDlgPopupMenu::OnDestroy() {
-    if (m_pParentEdit != NULL) m_pParentEdit->OnPopupDlgClosed();
+    if (m_pDlg != NULL && m_pDlg->PopupOwner != NULL) m_pDlg->PopupOwner->OnPopupDestroyed();
     if (m_pParentMenuButton != NULL) m_pParentMenuButton->OnPopupDlgClosed();
     m_pParentEdit = NULL;
     m_pParentMenuButton = NULL;

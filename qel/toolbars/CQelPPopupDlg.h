@@ -113,9 +113,9 @@ public:
     // The focus is on a combo box of the dialog whose list is dropped down.
     BOOL IsChildListDropped() const override;
 
-    CQelPDialog* m_pDlg;         // the dialog (owned)
-    UINT m_nTemplateID;          // its template
-    CQelPEdit* m_pParentEdit;    // the opener: an edit control ...
+    CQelPDialog* m_pDlg;                   // the dialog (owned)
+    UINT m_nTemplateID;                    // its template
+    CQelPEdit* m_pParentEdit;              // the opener: an edit control ...
     CQelPMenuButton* m_pParentMenuButton;  // ... or a menu push button
     CQelPDlgPopupMenuBar m_wndDlgBar;
 

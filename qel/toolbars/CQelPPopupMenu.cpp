@@ -299,8 +299,17 @@ void CQelPPopupMenu::UpdateScrollBar() {
     if (!m_bListMode || !m_bScrollable || GetSafeHwnd() == NULL) return;
     CRect rect;
     GetClientRect(&rect);
+    // The drawn shadow's margin is not the list's.
+    if (QelCustomizeMode == NULL) {
+        rect.right -= m_iShadowSize;
+        rect.bottom -= m_iShadowSize;
+    }
     int b = GetBorderSize();
     rect.DeflateRect(b, b);
+    if (m_iLogoSize > 0 && m_nLogoLocation == 0) rect.left += m_iLogoSize;
+    if (m_iLogoSize > 0 && m_nLogoLocation == 2) rect.top += m_iLogoSize;
+    if (m_iLogoSize > 0 && m_nLogoLocation == 3) rect.bottom -= m_iLogoSize;
+    rect.top += m_rectTearOffCaption.Height();
     if (m_bIsResizeBarOnTop)
         rect.top += m_rectResize.Height();
     else

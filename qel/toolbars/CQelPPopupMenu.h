@@ -21,13 +21,17 @@
 // its WM_CREATE and places with PlaceOnScreen; every placement, key and
 // closing rule then works on that bar.
 //
-// This build carries that core. The opening animation, drawn and layered
-// shadows (UpdateShadow does nothing yet), scroll buttons outside list mode,
-// resizing in width, tear-off, the logo band, quick customization, the menu
-// hash and recent files, user tools in menus, menu sounds and accessibility
-// come with the toolbars subsystem.
+// The window side (its own source files): the placement in full (flips
+// above and to the left, right-to-left layouts, the logo band, the tear-off
+// caption, the resize bar, a floating menu bar's directions), the drawn
+// shadow and its refresh, the unfold, slide and fade openings, scroll
+// buttons, resizing in width and height, and tearing a menu off into a
+// toolbar. Not carried: the layered shadow window of ribbon menus, the
+// look's connected sub-menus, quick customization, the menu hash and recent
+// files, user tools in menus, menu sounds and accessibility.
 #pragma once
 #include <afxwin.h>
+
 #include <time.h>
 
 #include "CQelPPopupMenuBar.h"
@@ -260,7 +264,7 @@ public:
     CRect m_rectScrollUp;          // scroll buttons, client coordinates
     CRect m_rectScrollDn;
     int m_iScrollBtnHeight;
-    int m_iScrollMode;             // -1 up, 1 down, 0 none
+    int m_iScrollMode;  // -1 up, 1 down, 0 none
 
     // ---- Opening animation (CQelPPopupMenuAnimation.cpp) ----
     // The animation this menu opens with: 0 none, 1 unfold, 2 slide, 3 fade
@@ -274,13 +278,13 @@ public:
                                  CSize& sizeAnimated, int& nFadePercent);
     // Paints one frame of the opening into pDC.
     virtual void PaintAnimationFrame(CDC* pDC);
-    static UINT m_AnimationSpeed;   // period of the animation timer, ms (15)
-    CSize m_AnimSize;               // the revealed part
-    int m_iFadePercent;             // fade: the menu's weight, percent
-    clock_t m_clockLastAnimTick;    // this menu's last animation step
-    HBITMAP m_bmpAnimBack;          // what lay under the menu
-    HBITMAP m_bmpAnimMenu;          // the complete menu
-    HBITMAP m_bmpAnimBlend;         // fade: the blend shown
+    static UINT m_AnimationSpeed;  // period of the animation timer, ms (15)
+    CSize m_AnimSize;              // the revealed part
+    int m_iFadePercent;            // fade: the menu's weight, percent
+    clock_t m_clockLastAnimTick;   // this menu's last animation step
+    HBITMAP m_bmpAnimBack;         // what lay under the menu
+    HBITMAP m_bmpAnimMenu;         // the complete menu
+    HBITMAP m_bmpAnimBlend;        // fade: the blend shown
     COLORREF* m_pAnimBack;
     COLORREF* m_pAnimMenu;
     COLORREF* m_pAnimBlend;
@@ -293,8 +297,8 @@ public:
     // Commands never put on a tear-off bar: recent files, system commands,
     // ids from 0xFF00 and OLE verbs.
     static BOOL IsReservedCommand(UINT uiCmd);
-    BOOL m_bTearOffTracking;       // the caption is pressed
-    BOOL m_bTearOffCaptionHot;     // the caption is highlighted
+    BOOL m_bTearOffTracking;    // the caption is pressed
+    BOOL m_bTearOffCaptionHot;  // the caption is highlighted
 
 protected:
     void OnScrollTimer();

@@ -127,17 +127,9 @@ void CQelPPopupMenu::PaintAnimationFrame(CDC* pDC) {
             m_bmpAnimMenu = ::CreateCompatibleBitmap(pDC->GetSafeHdc(), W, H);
             if (m_bmpAnimMenu == NULL) return;
         } else {
-            BITMAPINFO bi = {};
-            bi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-            bi.bmiHeader.biWidth = W;
-            bi.bmiHeader.biHeight = H;
-            bi.bmiHeader.biPlanes = 1;
-            bi.bmiHeader.biBitCount = 32;
-            bi.bmiHeader.biCompression = BI_RGB;
-            bi.bmiHeader.biSizeImage = W * H;
-            m_bmpAnimBack = ::CreateDIBSection(NULL, &bi, DIB_RGB_COLORS, (void**)&m_pAnimBack, NULL, 0);
-            m_bmpAnimMenu = ::CreateDIBSection(NULL, &bi, DIB_RGB_COLORS, (void**)&m_pAnimMenu, NULL, 0);
-            m_bmpAnimBlend = ::CreateDIBSection(NULL, &bi, DIB_RGB_COLORS, (void**)&m_pAnimBlend, NULL, 0);
+            m_bmpAnimBack = CQelPDrawManager::CreateBitmap32(CSize(W, H), (void**)&m_pAnimBack);
+            m_bmpAnimMenu = CQelPDrawManager::CreateBitmap32(CSize(W, H), (void**)&m_pAnimMenu);
+            m_bmpAnimBlend = CQelPDrawManager::CreateBitmap32(CSize(W, H), (void**)&m_pAnimBlend);
             if (m_bmpAnimBack == NULL || m_bmpAnimMenu == NULL || m_bmpAnimBlend == NULL) {
                 FreeAnimationBitmaps();
                 return;

@@ -6,21 +6,10 @@
 #include "CQelPToolbarMenuButton.h"
 #include "CQelPVisualManager.h"
 #include "QelGlobalData.h"
-#include "qel/QelLibraryStrings.h"
 #include "QelMenuPlacement.h"
+#include "qel/QelLibraryStrings.h"
 
 CRect (*CQelPPopupMenu::s_pfnWorkArea)(CPoint pt) = NULL;
-
-namespace {
-// The frame's menu bar (its class derives from the toolbar); found by name so
-// that a menu opened from any bar can ask.
-BOOL IsMenuBarWindow(CWnd* pWnd) {
-    for (CRuntimeClass* pClass = pWnd->GetRuntimeClass(); pClass != NULL; pClass = pClass->m_pBaseClass) {
-        if (lstrcmpA(pClass->m_lpszClassName, "CQelPMenuBar") == 0) return TRUE;
-    }
-    return FALSE;
-}
-}  // namespace
 
 CRect CQelPPopupMenu::GetWorkArea(CPoint pt) {
     if (s_pfnWorkArea != NULL) return s_pfnWorkArea(pt);
@@ -52,7 +41,7 @@ void CQelPPopupMenu::FillPlacementRelatives(QelMenuPlacementInput& in) {
         CRect rect = m_pParentBtn->Rect();
         pBar->ClientToScreen(&rect);
         in.rectButton = rect;
-        if (IsMenuBarWindow(pBar))
+        if (QelIsMenuBarWindow(pBar))
             in.nParentBar = QelParentBarMenuBar;
         else if (DYNAMIC_DOWNCAST(CQelPPopupMenuBar, pBar) == NULL && DYNAMIC_DOWNCAST(CQelPToolBar, pBar) != NULL)
             in.nParentBar = QelParentBarToolbar;

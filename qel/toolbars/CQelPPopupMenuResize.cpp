@@ -55,9 +55,9 @@ void CQelPPopupMenu::TrackResize() {
         if (msg.message == WM_MOUSEMOVE) {
             CPoint pt((short)LOWORD(msg.lParam), (short)HIWORD(msg.lParam));
             ::ClientToScreen(msg.hwnd, &pt);
-            int cx = m_iMinResizeWidth > 0 ? std::max<int>((bRTL ? W.right - pt.x : pt.x - W.left) + 2 * b + d,
-                                                           m_iMinResizeWidth)
-                                           : W.Width() - d;
+            int cx = m_iMinResizeWidth > 0
+                         ? std::max<int>((bRTL ? W.right - pt.x : pt.x - W.left) + 2 * b + d, m_iMinResizeWidth)
+                         : W.Width() - d;
             int cy = std::max<int>(m_bIsResizeBarOnTop ? W.bottom - pt.y : pt.y - W.top, m_iMinResizeHeight);
             if (CSize(cx, cy) != m_sizeUser) {
                 m_sizeUser = CSize(cx, cy);

@@ -120,7 +120,8 @@ CQelPToolBar* CQelPPopupMenu::MakeTearOffBar(CWnd* pFrame, UINT uiID, LPCTSTR lp
         if (uiCmd == 0) {
             if (i != nCount - 1) pBar->InsertSeparator();
         } else if (uiCmd == (UINT)-1) {
-            const UINT uiTearOff = g_pTearOffMenuManager != NULL ? CQelPTearOffManager::DecodeMenuItemCommand(strText) : 0;
+            const UINT uiTearOff =
+                g_pTearOffMenuManager != NULL ? CQelPTearOffManager::DecodeMenuItemCommand(strText) : 0;
             const int nTab = strText.Find(L'\t');
             if (nTab >= 0) strText = strText.Left(nTab);
             CQelPToolbarMenuButton button((UINT)-1, ::GetSubMenu(m_hMenu, i), -1, strText);

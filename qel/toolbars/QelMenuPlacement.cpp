@@ -1,6 +1,15 @@
 // The popup menu placement as one computation (see the header).
 #include "QelMenuPlacement.h"
 
+BOOL QelIsMenuBarWindow(CWnd* pWnd) {
+    if (pWnd == NULL) return FALSE;
+    // Found by name: the menu bar's class derives from the toolbar.
+    for (CRuntimeClass* pClass = pWnd->GetRuntimeClass(); pClass != NULL; pClass = pClass->m_pBaseClass) {
+        if (lstrcmpA(pClass->m_lpszClassName, "CQelPMenuBar") == 0) return TRUE;
+    }
+    return FALSE;
+}
+
 QelMenuPlacementResult QelPlaceMenu(const QelMenuPlacementInput& in) {
     QelMenuPlacementResult out;
     const CRect& work = in.rectWork;
@@ -219,8 +228,7 @@ QelMenuPlacementResult QelPlaceMenu(const QelMenuPlacementInput& in) {
     }
 
     // A list that became scrollable here gets its scroll bar's width.
-    if (out.bScrollable && in.bListMode && !in.bResizing && !in.bUserSized && !bScrollBarAdded &&
-        w > in.nBarMinWidth) {
+    if (out.bScrollable && in.bListMode && !in.bResizing && !in.bUserSized && !bScrollBarAdded && w > in.nBarMinWidth) {
         w += in.cxVScroll;
         cxResizeExtra += in.cxVScroll;
     }

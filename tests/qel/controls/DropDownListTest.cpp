@@ -229,7 +229,8 @@ TEST(DropDownList, AMaximumHeightCutsToWholeRowsAndScrolls) {
     const int a = 100 - 2 * b;
     CRect window;
     pList->GetWindowRect(&window);
-    EXPECT_EQ(2 * b + a - a % rh + 2, window.Height());
+    // The window holds the list and its drawn shadow.
+    EXPECT_EQ(2 * b + a - a % rh + 2 + pList->GetShadowDepth(), window.Height());
     ASSERT_TRUE(pList->IsScrollable());
     CScrollBar* pScroll = pList->GetListScrollBar();
     ASSERT_NE(nullptr, pScroll);

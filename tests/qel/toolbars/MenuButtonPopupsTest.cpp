@@ -12,6 +12,7 @@
 #include "CQelPColorBar.h"
 #include "CQelPColorMenuButton.h"
 #include "CQelPDialog.h"
+#include "CQelPEdit.h"
 #include "CQelPPopupDlg.h"
 #include "CQelPPopupMenu.h"
 #include "CQelPToolBar.h"
@@ -206,6 +207,17 @@ TEST(ColorMenuButton, ThePopupAsksTheFrameForDocumentColoursAndRefusesCustomizeM
     QelCustomizeMode = NULL;
     EXPECT_TRUE(button->OpenPopupMenu(&bar));
     EXPECT_TRUE(button->IsDroppedDown());
+    // A colour chosen in the popup becomes the button's.
+    CColorPopup* open = DYNAMIC_DOWNCAST(CColorPopup, button->m_pPopupMenu);
+    ASSERT_NE(nullptr, open);
+    CQelPToolBarColorButton* cell = NULL;
+    for (int i = 0; i < open->m_wndColorBar.GetCount() && cell == NULL; i++) {
+        CQelPToolBarColorButton* p = DYNAMIC_DOWNCAST(CQelPToolBarColorButton, open->m_wndColorBar.GetButton(i));
+        if (p != NULL && p->IsSwatch() && p->m_Color == RGB(0, 255, 0)) cell = p;
+    }
+    ASSERT_NE(nullptr, cell);
+    open->m_wndColorBar.OnSendCommand(cell);
+    EXPECT_EQ(RGB(0, 255, 0), button->GetColor());
     button->OnCancelMode();
     bar.DestroyWindow();
     frame->DestroyWindow();
@@ -286,7 +298,8 @@ TEST(TearOff, TheBarHoldsNoReservedCommandAndEndsWithoutASeparator) {
     RecordingLookScope look;
     for (UINT id : {0xE110u, 0xE11Fu, 0xF000u, 0xF1EFu, 0xFF00u, 0xFFFFu, 0xE210u, 0xE21Fu})
         EXPECT_TRUE(CQelPPopupMenu::IsReservedCommand(id)) << id;
-    for (UINT id : {0xE10Fu, 0xE120u, 0xF1F0u, 0xE220u, 100u}) EXPECT_FALSE(CQelPPopupMenu::IsReservedCommand(id)) << id;
+    for (UINT id : {0xE10Fu, 0xE120u, 0xF1F0u, 0xE220u, 100u})
+        EXPECT_FALSE(CQelPPopupMenu::IsReservedCommand(id)) << id;
 
     TestWindow frameHost(0, true);
     HMENU menu = CreatePopupMenu();
@@ -426,6 +439,32 @@ TEST(DlgPopupMenu, StaysOpenWhileAComboListOfItsDialogIsDropped) {
     EXPECT_EQ(CQelPPopupMenu::MENU_HIT_BODY, popup->HitTest(CPoint(480, 380)));
     combo->SendMessage(CB_SHOWDROPDOWN, FALSE);
     popup->DestroyWindow();
+}
+
+TEST(DlgPopupMenu, TheEditsBrowseButtonOpensItBelowTheEditAndCancelClosesIt) {
+    ToolbarTestState state;
+    RecordingLookScope look;
+    PopupHost top(0, 0, 400, 300);
+    CQelPEdit edit;
+    ASSERT_TRUE(edit.CreateEx(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE, CRect(10, 10, 150, 32), &top, 7));
+    edit.SetBrowseMode(CQelPEdit::BrowseMode_PopupDialog);
+    edit.m_pDlgClass = RUNTIME_CLASS(PopupContent);
+    edit.m_nDlgTemplateID = 30300;
+    edit.OnBrowse();
+    ASSERT_NE(nullptr, edit.m_pWndPopupDlg);
+    CQelPDlgPopupMenu* popup = DYNAMIC_DOWNCAST(CQelPDlgPopupMenu, edit.m_pWndPopupDlg->GetParent());
+    ASSERT_NE(nullptr, popup);
+    CRect rectEdit, rectPopup;
+    edit.GetWindowRect(&rectEdit);
+    popup->GetWindowRect(&rectPopup);
+    EXPECT_EQ(rectEdit.left, rectPopup.left);
+    EXPECT_EQ(rectEdit.bottom, rectPopup.top);
+    HWND hwnd = popup->GetSafeHwnd();
+    edit.m_pWndPopupDlg->SendMessage(WM_COMMAND, IDCANCEL);
+    FlushEvents();
+    EXPECT_FALSE(IsWindow(hwnd));
+    EXPECT_EQ(nullptr, edit.m_pWndPopupDlg);
+    edit.DestroyWindow();
 }
 
 }  // namespace

@@ -10,10 +10,10 @@
 #include "CQelPToolBar.h"
 #include "CQelPToolbarMenuButton.h"
 #include "DisplayRecordScope.h"
+#include "QelMenuPlacement.h"
 #include "RecordingVisualManager.h"
 #include "TestWindow.h"
 #include "ToolbarTestState.h"
-#include "QelMenuPlacement.h"
 
 namespace {
 

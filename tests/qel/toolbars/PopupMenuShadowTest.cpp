@@ -52,8 +52,7 @@ class ShadowLook : public RecordingVisualManager {
 public:
     void OnDrawMenuShadow(CDC* pDC, const RECT& rectMenu, const RECT& rectExclude, int nDepth, int nMin, int nMax,
                           CBitmap* pBottom, CBitmap* pRight, BOOL bRTL) override {
-        RecordingVisualManager::OnDrawMenuShadow(pDC, rectMenu, rectExclude, nDepth, nMin, nMax, pBottom, pRight,
-                                                 bRTL);
+        RecordingVisualManager::OnDrawMenuShadow(pDC, rectMenu, rectExclude, nDepth, nMin, nMax, pBottom, pRight, bRTL);
         s_menu = rectMenu;
         s_exclude = rectExclude;
         s_depth = nDepth;
@@ -275,14 +274,27 @@ TEST(MenuAnimation, AFadeFrameBlendsTheMenuOverTheBackground) {
 
 // ---- Scrolling -------------------------------------------------------------------------------
 
-TEST(MenuScroll, TheWheelScrollsRowsAndStopsAtTheEnds) {
+// A menu of 20 items cut to 100 pixels, with scroll buttons.
+struct ScrollingMenu {
     RecordingLookScope look;
     MenuOptionsScope options;
     ToolbarTestState state;
-    PopupHost top(0, 0, 600, 500);
+    PopupHost top{0, 0, 600, 500};
     CQelPPopupMenu* menu = new CQelPPopupMenu;
-    menu->m_iMaxHeight = 100;
-    ASSERT_TRUE(menu->Create(&top, 50, 50, Items(20), FALSE, TRUE));
+    bool created = false;
+    ScrollingMenu() {
+        menu->m_iMaxHeight = 100;
+        created = menu->Create(&top, 50, 50, Items(20), FALSE, TRUE) != FALSE;
+    }
+    ~ScrollingMenu() {
+        if (created) menu->DestroyWindow();
+    }
+};
+
+TEST(MenuScroll, TheWheelScrollsRowsAndStopsAtTheEnds) {
+    ScrollingMenu m;
+    ASSERT_TRUE(m.created);
+    CQelPPopupMenu* menu = m.menu;
     ASSERT_TRUE(menu->IsScrollable());
     CQelPPopupMenuBar* bar = menu->GetMenuBar();
     EXPECT_TRUE(menu->GetResizeBarRect().IsRectEmpty());
@@ -299,24 +311,17 @@ TEST(MenuScroll, TheWheelScrollsRowsAndStopsAtTheEnds) {
     EXPECT_FALSE(menu->CanScrollDown()) << "stops at the end";
     // A wheel over a menu that is not the active one is eaten.
     CQelPPopupMenu* other = new CQelPPopupMenu;
-    ASSERT_TRUE(other->Create(&top, 300, 50, Items(2), FALSE, TRUE));
+    ASSERT_TRUE(other->Create(&m.top, 300, 50, Items(2), FALSE, TRUE));
     menu->SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, 120), MAKELPARAM(60, 60));
     EXPECT_EQ(bottom, bar->m_iOffset);
     other->DestroyWindow();
-    menu->DestroyWindow();
 }
 
 TEST(MenuScroll, HoveringTheUpButtonAtTheTopStartsNothing) {
-    RecordingLookScope look;
-    MenuOptionsScope options;
-    ToolbarTestState state;
-    PopupHost top(0, 0, 600, 500);
-    CQelPPopupMenu* menu = new CQelPPopupMenu;
-    menu->m_iMaxHeight = 100;
-    ASSERT_TRUE(menu->Create(&top, 50, 50, Items(20), FALSE, TRUE));
+    ScrollingMenu m;
+    ASSERT_TRUE(m.created);
+    CQelPPopupMenu* menu = m.menu;
     // Where an up button would stand at offset 0.
-    CRect client;
-    menu->GetClientRect(&client);
     menu->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(20, 3));
     EXPECT_EQ(0, menu->m_iScrollMode);
     CPoint down = menu->m_rectScrollDn.CenterPoint();
@@ -326,7 +331,6 @@ TEST(MenuScroll, HoveringTheUpButtonAtTheTopStartsNothing) {
     SetCursorPos(0, 0);
     menu->SendMessage(WM_TIMER, 2);
     EXPECT_EQ(0, menu->m_iScrollMode);
-    menu->DestroyWindow();
 }
 
 // ---- Resizing ----------------------------------------------------------------------------------
