@@ -358,6 +358,15 @@ TEST(TearOff, LeavingThePressedCaptionTearsOffAndAnExistingBarMovesInstead) {
         CRect caption = popup->m_rectTearOffCaption;
         ASSERT_EQ(10, caption.Height());
         ASSERT_NE(nullptr, popup->m_wndTearOffTip.GetSafeHwnd());
+        // Tool 1 over the caption says what dragging does.
+        wchar_t tip[128] = {};
+        TOOLINFOW ti = {};
+        ti.cbSize = sizeof(ti);
+        ti.hwnd = popup->GetSafeHwnd();
+        ti.uId = 1;
+        ti.lpszText = tip;
+        popup->m_wndTearOffTip.SendMessage(TTM_GETTEXTW, 128, (LPARAM)&ti);
+        EXPECT_STREQ(L"通过拖动可使此菜单浮动", tip);
         // Press on the caption, move off it.
         CPoint in = caption.CenterPoint();
         popup->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(in.x, in.y));
