@@ -8,9 +8,8 @@
 // The archive adds four integers after the menu button's; the date is not
 // stored (a loaded button takes the date of another button of its command).
 //
-// On a toolbar the button is drawn as a plain toolbar button (image and
-// text); the menu button's toolbar face with its drop-down arrow comes with
-// the menu button.
+// On a toolbar it shows its face with a drop-down arrow, pressed while its
+// popup is open; in a menu it is a menu item.
 #pragma once
 #include <afxdisp.h>
 

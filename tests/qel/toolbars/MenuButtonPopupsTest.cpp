@@ -13,6 +13,7 @@
 #include "CQelPColorMenuButton.h"
 #include "CQelPDialog.h"
 #include "CQelPEdit.h"
+#include "CQelPMenuImages.h"
 #include "CQelPPopupDlg.h"
 #include "CQelPPopupMenu.h"
 #include "CQelPToolBar.h"
@@ -289,6 +290,27 @@ TEST(CalendarMenuButton, AClickOpensAndASecondClickClosesAndTheTornOffBarIsACale
     QelCustomizeMode = host.wnd.Wnd();
     EXPECT_FALSE(button->OnClick(&host.bar, FALSE));
     QelCustomizeMode = NULL;
+}
+
+TEST(CalendarMenuButton, OnABarItsFaceHasAnArrowAndLooksPressedWhileOpen) {
+    ToolbarTestState state;
+    RecordingLookScope look;
+    Host host;
+    host.bar.InsertButton(new CQelPCalendarMenuButton(kDateCmd, L"D"));
+    CQelPCalendarMenuButton* button = DYNAMIC_DOWNCAST(CQelPCalendarMenuButton, host.bar.GetButton(0));
+    button->SetRect(CRect(0, 0, 40, 22));
+    const CRect rect(0, 0, 40, 22);
+    const CRect arrowZone(40 - CQelPMenuImages::Size().cx - 4, 0, 40, 22);
+    for (bool open : {false, true}) {
+        SCOPED_TRACE(open);
+        if (open) ASSERT_TRUE(button->OnClick(&host.bar, FALSE));
+        DibCanvas canvas(40, 22, RGB(255, 255, 255));
+        look.ClearLog();
+        button->OnDraw(&canvas.cdc(), rect, NULL, TRUE, FALSE, FALSE);
+        EXPECT_GT(canvas.CountOther(RGB(255, 255, 255), arrowZone), 0) << "the drop-down arrow";
+        EXPECT_EQ(open, look.Count(QelVMSlot_OnDrawButtonBorder) > 0) << "a pressed border while open";
+    }
+    button->OnClick(&host.bar, FALSE);
 }
 
 // ---- Tear-off ------------------------------------------------------------------------------------

@@ -21,8 +21,8 @@ struct LayeredCall {
 };
 LayeredCall g_call;
 
-BOOL WINAPI FakeUpdateLayeredWindow(HWND, HDC, POINT*, SIZE* psize, HDC, POINT*, COLORREF,
-                                    BLENDFUNCTION* pblend, DWORD dwFlags) {
+BOOL WINAPI FakeUpdateLayeredWindow(HWND, HDC, POINT*, SIZE* psize, HDC, POINT*, COLORREF, BLENDFUNCTION* pblend,
+                                    DWORD dwFlags) {
     g_call.count++;
     g_call.size = *psize;
     g_call.blend = *pblend;
