@@ -2,9 +2,7 @@
 #include "CQelPCalendarMenuButton.h"
 #include "CQelPColorMenuButton.h"
 #include "CQelPGlobalUtils.h"
-#include "CQelPMenuImages.h"
 #include "CQelPToolBar.h"
-#include "CQelPVisualManager.h"
 
 IMPLEMENT_SERIAL(CQelPCalendarMenuButton, CQelPToolbarMenuButton, VERSIONABLE_SCHEMA | 1)
 
@@ -103,65 +101,12 @@ int CQelPCalendarMenuButton::DrawInCommandList(CDC* pDC, const CRect& rect, BOOL
 void CQelPCalendarMenuButton::OnDraw(CDC* pDC, const CRect& rect, CQelPToolBarImages* pImages, BOOL bHorz,
                                      BOOL bCustomizeMode, BOOL bHighlight, BOOL bDrawBorder,
                                      BOOL bGrayDisabledButtons) {
-    if (DYNAMIC_DOWNCAST(CQelPPopupMenuBar, m_pWndParent) != NULL) {
+    if (DYNAMIC_DOWNCAST(CQelPPopupMenuBar, m_pWndParent) != NULL)
         CQelPToolbarMenuButton::OnDraw(pDC, rect, pImages, bHorz, bCustomizeMode, bHighlight, bDrawBorder,
                                        bGrayDisabledButtons);
-        return;
-    }
-    CQelPVisualManager* pVM = CQelPVisualManager::GetInstance();
-    if (pVM == NULL) return;
-    const BOOL bPopup = m_pPopupMenu != NULL;
-    FillBackground(pDC, rect, bHighlight || bPopup, FALSE);
-
-    // The face: the content, and the drop-down arrow beside or below it.
-    CSize sizeArrow = CQelPMenuImages::Size();
-    if (CQelPToolBar::LargeIcons) sizeArrow = CSize(sizeArrow.cx * 2, sizeArrow.cy * 2);
-    const CSize sizeExtra = UsesExtraSize() ? pVM->GetButtonExtraBorder() : CSize(0, 0);
-    CRect rectInner = rect;
-    if (sizeExtra != CSize(0, 0)) rectInner.DeflateRect(sizeExtra.cx / 2 + 1, sizeExtra.cy / 2 + 1);
-    CRect rectArrow = rectInner;
-    CRect rectContent = rect;
-    const int m = pVM->GetMenuImageMargin();
-    if (bHorz) {
-        rectInner.DeflateRect(m, 0);
-        rectContent.DeflateRect(m, 0);
-        rectContent.right -= sizeArrow.cx + 2;
-        rectArrow.left = rectContent.right - 1;
-        rectArrow.OffsetRect(-sizeExtra.cx / 2, -sizeExtra.cy / 2);
-    } else {
-        rectInner.DeflateRect(0, m);
-        rectContent.DeflateRect(0, m);
-        rectContent.bottom -= sizeArrow.cy + 2;
-        rectArrow.top = rectContent.bottom - 1;
-    }
-
-    // The whole button is the drop-down: it looks pressed while the popup is open.
-    const UINT uiStyle = m_nStyle;
-    const BOOL bFlat = pVM->m_bMenuFlatLook;
-    if (bFlat)
-        m_nStyle &= ~(TBBS_PRESSED | TBBS_CHECKED);
-    else if (bPopup)
-        m_nStyle |= TBBS_PRESSED;
-    const BOOL bNoFill = m_bDisableFill;
-    m_bDisableFill = TRUE;  // the background is filled already
-    CQelPToolbarButton::OnDraw(pDC, rectContent, pImages, bHorz, bCustomizeMode, bHighlight, bDrawBorder,
-                               bGrayDisabledButtons);
-    m_bDisableFill = bNoFill;
-    const BOOL bPressed = (m_nStyle & (TBBS_PRESSED | TBBS_CHECKED)) != 0;
-    if (bPressed && !bFlat) rectArrow.OffsetRect(1, 1);
-    if (bPopup && !bPressed && !bFlat) rectArrow.OffsetRect(1, 1);
-    const BOOL bDisabled = bCustomizeMode ? !IsCustomizable() : (m_nStyle & TBBS_DISABLED) != 0;
-    CQelPMenuImages::DrawCentered(pDC, bHorz ? CQelPMenuImages::IdArrowDown : CQelPMenuImages::IdArrowRight, rectArrow,
-                                  bDisabled ? CQelPMenuImages::ImageGray : CQelPMenuImages::ImageBlack);
-    m_nStyle = uiStyle;
-    if (bCustomizeMode) return;
-
-    if ((m_nStyle & (TBBS_PRESSED | TBBS_CHECKED)) == 0 && !bPopup) {
-        if (bHighlight && (m_nStyle & 0x150000) == 0)
-            pVM->OnDrawButtonBorder(pDC, this, rect, CQelPVisualManager::ButtonsIsHighlighted);
-    } else {
-        pVM->OnDrawButtonBorder(pDC, this, rect, CQelPVisualManager::ButtonsIsPressed);
-    }
+    else
+        QelDrawDropDownButtonFace(*this, pDC, rect, pImages, bHorz, bCustomizeMode, bHighlight, bDrawBorder,
+                                  bGrayDisabledButtons);
 }
 
 // ---- The popup ---------------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include "CQelPColorBar.h"
 #include "CQelPColorMenuButton.h"
 #include "CQelPGlobalUtils.h"
+#include "CQelPMenuImages.h"
 #include "CQelPToolBar.h"
 #include "CQelPToolBarImages.h"
 #include "CQelPVisualManager.h"
@@ -179,6 +180,65 @@ int QelDropDownButtonDrawInCommandList(CQelPToolbarMenuButton& button, CDC* pDC,
     return n;
 }
 
+void QelDrawDropDownButtonFace(CQelPToolbarMenuButton& b, CDC* pDC, const CRect& rect, CQelPToolBarImages* pImages,
+                               BOOL bHorz, BOOL bCustomizeMode, BOOL bHighlight, BOOL bDrawBorder,
+                               BOOL bGrayDisabledButtons) {
+    CQelPVisualManager* pVM = CQelPVisualManager::GetInstance();
+    if (pVM == NULL) return;
+    const BOOL bPopup = b.m_pPopupMenu != NULL;
+    b.FillBackground(pDC, rect, bHighlight || bPopup, FALSE);
+
+    // The face: the content, and the drop-down arrow beside or below it.
+    CSize sizeArrow = CQelPMenuImages::Size();
+    if (CQelPToolBar::LargeIcons) sizeArrow = CSize(sizeArrow.cx * 2, sizeArrow.cy * 2);
+    const CSize sizeExtra = b.UsesExtraSize() ? pVM->GetButtonExtraBorder() : CSize(0, 0);
+    CRect rectInner = rect;
+    if (sizeExtra != CSize(0, 0)) rectInner.DeflateRect(sizeExtra.cx / 2 + 1, sizeExtra.cy / 2 + 1);
+    CRect rectArrow = rectInner;
+    CRect rectContent = rect;
+    const int m = pVM->GetMenuImageMargin();
+    if (bHorz) {
+        rectInner.DeflateRect(m, 0);
+        rectContent.DeflateRect(m, 0);
+        rectContent.right -= sizeArrow.cx + 2;
+        rectArrow.left = rectContent.right - 1;
+        rectArrow.OffsetRect(-sizeExtra.cx / 2, -sizeExtra.cy / 2);
+    } else {
+        rectInner.DeflateRect(0, m);
+        rectContent.DeflateRect(0, m);
+        rectContent.bottom -= sizeArrow.cy + 2;
+        rectArrow.top = rectContent.bottom - 1;
+    }
+
+    // The whole button is the drop-down: it looks pressed while the popup is open.
+    const UINT uiStyle = b.m_nStyle;
+    const BOOL bFlat = pVM->m_bMenuFlatLook;
+    if (bFlat)
+        b.m_nStyle &= ~(TBBS_PRESSED | TBBS_CHECKED);
+    else if (bPopup)
+        b.m_nStyle |= TBBS_PRESSED;
+    const BOOL bNoFill = b.m_bDisableFill;
+    b.m_bDisableFill = TRUE;  // the background is filled already
+    b.CQelPToolbarButton::OnDraw(pDC, rectContent, pImages, bHorz, bCustomizeMode, bHighlight, bDrawBorder,
+                                 bGrayDisabledButtons);
+    b.m_bDisableFill = bNoFill;
+    const BOOL bPressed = (b.m_nStyle & (TBBS_PRESSED | TBBS_CHECKED)) != 0;
+    if (bPressed && !bFlat) rectArrow.OffsetRect(1, 1);
+    if (bPopup && !bPressed && !bFlat) rectArrow.OffsetRect(1, 1);
+    const BOOL bDisabled = bCustomizeMode ? !b.IsCustomizable() : (b.m_nStyle & TBBS_DISABLED) != 0;
+    CQelPMenuImages::DrawCentered(pDC, bHorz ? CQelPMenuImages::IdArrowDown : CQelPMenuImages::IdArrowRight, rectArrow,
+                                  bDisabled ? CQelPMenuImages::ImageGray : CQelPMenuImages::ImageBlack);
+    b.m_nStyle = uiStyle;
+    if (bCustomizeMode) return;
+
+    if ((b.m_nStyle & (TBBS_PRESSED | TBBS_CHECKED)) == 0 && !bPopup) {
+        if (bHighlight && (b.m_nStyle & 0x150000) == 0)
+            pVM->OnDrawButtonBorder(pDC, &b, rect, CQelPVisualManager::ButtonsIsHighlighted);
+    } else {
+        pVM->OnDrawButtonBorder(pDC, &b, rect, CQelPVisualManager::ButtonsIsPressed);
+    }
+}
+
 void CQelPColorMenuButton::OnParentChanged(CWnd* pWndParent) { QelDropDownButtonParentChanged(*this, pWndParent); }
 
 int CQelPColorMenuButton::DrawInCommandList(CDC* pDC, const CRect& rect, BOOL bSelected) {
@@ -188,13 +248,13 @@ int CQelPColorMenuButton::DrawInCommandList(CDC* pDC, const CRect& rect, BOOL bS
 void CQelPColorMenuButton::OnDraw(CDC* pDC, const CRect& rect, CQelPToolBarImages* pImages, BOOL bHorz,
                                   BOOL bCustomizeMode, BOOL bHighlight, BOOL bDrawBorder, BOOL bGrayDisabledButtons) {
     const BOOL bMenu = IsInMenu();
-    // In a menu as a menu item; on a bar with its image.
+    // In a menu as a menu item; on a bar with its face and drop-down arrow.
     if (bMenu)
         CQelPToolbarMenuButton::OnDraw(pDC, rect, pImages, bHorz, bCustomizeMode, bHighlight, bDrawBorder,
                                        bGrayDisabledButtons);
     else
-        CQelPToolbarButton::OnDraw(pDC, rect, pImages, bHorz, bCustomizeMode, bHighlight, bDrawBorder,
-                                   bGrayDisabledButtons);
+        QelDrawDropDownButtonFace(*this, pDC, rect, pImages, bHorz, bCustomizeMode, bHighlight, bDrawBorder,
+                                  bGrayDisabledButtons);
     if (!m_bImage || GetImage() < 0 || pImages == NULL) return;
 
     CPalette* pOldPalette = NULL;

@@ -17,6 +17,11 @@
 // drawing with the command taken as 0 (the sub-menu arrow shows).
 void QelDropDownButtonParentChanged(CQelPToolbarMenuButton& button, CWnd* pWndParent);
 int QelDropDownButtonDrawInCommandList(CQelPToolbarMenuButton& button, CDC* pDC, const CRect& rect, BOOL bSelected);
+// Their face on a bar: background, content, the drop-down arrow (the whole
+// button is the drop-down), pressed while the popup is open, and the border.
+void QelDrawDropDownButtonFace(CQelPToolbarMenuButton& button, CDC* pDC, const CRect& rect, CQelPToolBarImages* pImages,
+                               BOOL bHorz, BOOL bCustomizeMode, BOOL bHighlight, BOOL bDrawBorder,
+                               BOOL bGrayDisabledButtons);
 
 class CQelPColorMenuButton : public CQelPToolbarMenuButton {
     DECLARE_SERIAL(CQelPColorMenuButton)
