@@ -266,4 +266,21 @@ TEST(MenuPlacementWindow, NoRoomBelowOpensAboveInsideTheProvidedWorkArea) {
     menu->DestroyWindow();
 }
 
+TEST(MenuPlacementWindow, ARightToLeftMenuEndsAtItsPointAndCastsItsShadowLeft) {
+    RecordingLookScope look;
+    ToolbarTestState state;
+    TestWindow owner(WS_EX_LAYOUTRTL);
+    WorkAreaScope work(CRect(0, 0, 1024, 768));
+    CQelPPopupMenu* menu = new CQelPPopupMenu;
+    ASSERT_TRUE(menu->Create(owner.Wnd(), 500, 100, Items(3), FALSE, TRUE));
+    EXPECT_TRUE(menu->GetExStyle() & WS_EX_LAYOUTRTL);
+    EXPECT_TRUE(menu->m_bNoAnimation) << "a right-to-left parent: no animation";
+    CRect rect;
+    menu->GetWindowRect(&rect);
+    EXPECT_EQ(500, rect.right);
+    EXPECT_EQ(100, rect.top);
+    EXPECT_EQ(menu->GetMenuSize().cx + menu->GetShadowDepth(), rect.Width());
+    menu->DestroyWindow();
+}
+
 }  // namespace
