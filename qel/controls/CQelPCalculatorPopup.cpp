@@ -34,6 +34,7 @@ int CQelPCalculatorPopup::OnCreate(LPCREATESTRUCT) {
 void CQelPCalculatorPopup::RecalcLayout(BOOL) {
     if (GetSafeHwnd() == NULL || m_wndCalculator.GetSafeHwnd() == NULL) return;
     const int b = GetBorderSize();
+    m_iShadowSize = 0;  // sized here without the menus' drawn shadow
     CSize sizeBar = m_wndCalculator.CalcBarSize();
     CSize size(sizeBar.cx + 2 * b, sizeBar.cy + 2 * b);
     HMONITOR hMonitor = ::MonitorFromPoint(m_ptLocation, MONITOR_DEFAULTTONEAREST);

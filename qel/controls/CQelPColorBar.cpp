@@ -5,6 +5,7 @@
 
 #include "CQelPColorBar.h"
 #include "CQelPColorDialog.h"
+#include "CQelPColorMenuButton.h"
 #include "CQelPGlobalUtils.h"
 #include "CQelPPopupMenu.h"
 #include "CQelPVisualManager.h"
@@ -633,6 +634,11 @@ void CQelPColorBar::ApplyChosenColor(COLORREF color) {
     SetColor(color);
     QelColorsByCommand.SetAt(m_nCommandID, color);
     CQelPPopupMenu* pPopup = GetPopupMenu();
+    // The colour menu button that opened the popup, and every button and bar
+    // of its command, show the choice.
+    if (CQelPColorMenuButton* pButton =
+            pPopup != NULL ? DYNAMIC_DOWNCAST(CQelPColorMenuButton, pPopup->m_pParentBtn) : NULL)
+        pButton->SetColor(color, TRUE);
     HWND hwnd = GetSafeHwnd();
     CWnd* pOwner = OwnerOrParent();
     if (pOwner != NULL && pOwner->GetSafeHwnd() != NULL && pOwner != pPopup)
@@ -647,7 +653,16 @@ void CQelPColorBar::ApplyChosenColor(COLORREF color) {
 }
 
 BOOL CQelPColorBar::OpenColorDialog(const COLORREF colorDefault, COLORREF& colorRes) {
-    if (m_bStdColorDlg) {
+    // A popup of a colour menu button asks the button.
+    CQelPPopupMenu* pPopup = GetPopupMenu();
+    if (CQelPColorMenuButton* pButton =
+            pPopup != NULL ? DYNAMIC_DOWNCAST(CQelPColorMenuButton, pPopup->m_pParentBtn) : NULL)
+        return pButton->OpenColorDialog(colorDefault, colorRes);
+    return RunColorDialog(m_bStdColorDlg, colorDefault, colorRes);
+}
+
+BOOL CQelPColorBar::RunColorDialog(BOOL bStdColorDlg, COLORREF colorDefault, COLORREF& colorRes) {
+    if (bStdColorDlg) {
         CColorDialog dlg(colorDefault, CC_FULLOPEN | CC_ANYCOLOR);
         if (dlg.DoModal() != IDOK) return FALSE;
         colorRes = dlg.GetColor();

@@ -10,10 +10,11 @@
 // QelColorsByCommand under the bar's command id and sends WM_COMMAND (command
 // id, 0) to the owner window; a bar in a popup then closes the popup.
 //
-// Waiting for the toolbars and grid subsystems: the toolbar colour menu
-// button (a bar in its popup hands the colour to the button and lets it run
-// the command and its own colour dialog; tear-off copies of its popups) and
-// the grid colour cell as the bar's owner grid.
+// In the popup of a colour menu button (CQelPColorMenuButton) the bar hands
+// a choice to the button, which shows it on every button and bar of its
+// command, and lets the button run the colour dialog. Waiting for the
+// toolbars and grid subsystems: tear-off copies of its popups and the grid
+// colour cell as the bar's owner grid.
 #pragma once
 #include <afxtempl.h>
 
@@ -104,6 +105,9 @@ public:
     virtual BOOL CreateControl(CWnd* pParentWnd, const CRect& rect, UINT nID, int nColumns = -1,
                                CPalette* pPalette = NULL);
     virtual BOOL OpenColorDialog(const COLORREF colorDefault, COLORREF& colorRes);
+    // The system colour dialog (CC_FULLOPEN | CC_ANYCOLOR) or the library's;
+    // TRUE with the chosen colour on OK.
+    static BOOL RunColorDialog(BOOL bStdColorDlg, COLORREF colorDefault, COLORREF& colorRes);
     virtual void Rebuild();
     BOOL Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID) override { return Create(pParentWnd, dwStyle, nID, NULL); }
 

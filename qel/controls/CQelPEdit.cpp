@@ -8,6 +8,7 @@
 #include "CQelPEdit.h"
 #include "CQelPGlobalUtils.h"
 #include "CQelPMemDC.h"
+#include "CQelPPopupDlg.h"
 #include "CQelPShellManager.h"
 #include "CQelPToolbarComboBoxButton.h"
 #include "CQelPVisualManager.h"
@@ -876,9 +877,19 @@ void CQelPEdit::OnBrowse() {
     CString strText;
     GetWindowText(strText);
     if (m_Mode == BrowseMode_PopupDialog) {
-        // Only an open dialog is closed here; opening one comes with the
-        // dialog popup menu.
-        if (m_pWndPopupDlg != NULL) ClosePopupDlg(NULL, FALSE);
+        // A second press closes the open dialog.
+        if (m_pWndPopupDlg != NULL) {
+            ClosePopupDlg(NULL, FALSE);
+            return;
+        }
+        CQelPDlgPopupMenu* pPopup = new CQelPDlgPopupMenu(this, m_pDlgClass, m_nDlgTemplateID);
+        if (!pPopup->Create(this, rectWindow.left, rectWindow.bottom, NULL, TRUE, TRUE)) {
+            delete pPopup;
+            return;
+        }
+        m_pWndPopupDlg = pPopup->m_pDlg;
+        OnShowPopupDlg(pPopup->m_pDlg);
+        RedrawFrame(RDW_FRAME | RDW_UPDATENOW | RDW_ERASE | RDW_INVALIDATE);
         return;
     }
     if (m_Mode == BrowseMode_Calculator) {

@@ -3,6 +3,7 @@
 #include "CQelPDialog.h"
 #include "CQelPMenuButton.h"
 #include "CQelPMenuImages.h"
+#include "CQelPPopupDlg.h"
 #include "CQelPPopupMenu.h"
 #include "QelGlobalData.h"
 
@@ -64,9 +65,19 @@ void CQelPMenuButton::OnShowMenu() {
 
     if (m_pPopupDlgClass != NULL) {
         // A second activation closes the open popup dialog.
-        if (m_pPopupDlg != NULL) ClosePopupDlg(NULL, FALSE);
-        // The popup window that hosts the dialog is not part of this build:
-        // no popup opens.
+        if (m_pPopupDlg != NULL) {
+            ClosePopupDlg(NULL, FALSE);
+            return;
+        }
+        CQelPDlgPopupMenu* pPopup = new CQelPDlgPopupMenu(this, m_pPopupDlgClass, m_nPopupDlgTemplate);
+        pPopup->SetRightAlign(m_bPopupRightAlign);
+        if (m_bPopupResizable) pPopup->EnableResize(1, 1);
+        if (!pPopup->Create(this, x, y, NULL, TRUE, TRUE)) {
+            delete pPopup;
+            return;
+        }
+        m_pPopupDlg = pPopup->m_pDlg;
+        OnBeforeShowPopupDlg(m_pPopupDlg);
         return;
     }
     if (m_hMenu == NULL || m_bMenuIsActive) return;
@@ -98,6 +109,11 @@ void CQelPMenuButton::OnShowMenu() {
     Invalidate();
     UpdateWindow();
     if (GetCapture() == this) ReleaseCapture();
+}
+
+void CQelPMenuButton::OnPopupDlgClosed() {
+    m_pPopupDlg = NULL;
+    if (GetSafeHwnd() != NULL) Invalidate();
 }
 
 void CQelPMenuButton::ClosePopupDlg(LPCTSTR, BOOL) {

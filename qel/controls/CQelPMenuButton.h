@@ -7,8 +7,8 @@
 //
 // The fields of the popup-dialog mode (a CQelPDialog shown in a popup
 // instead of a menu) are kept, and a second activation closes an open popup
-// dialog (ClosePopupDlg); the popup window that hosts such a dialog comes
-// with the toolbars subsystem, so until then no popup dialog opens.
+// dialog (ClosePopupDlg); the dialog opens in a dialog popup menu
+// (CQelPDlgPopupMenu) below the button.
 //
 // SizeToContent(TRUE) only computes the size and leaves the window alone.
 #pragma once
@@ -27,6 +27,8 @@ public:
 
     virtual void OnBeforeShowPopupDlg(CQelPDialog* pDlg) {}
     virtual void ClosePopupDlg(LPCTSTR lpszEditValue, BOOL bOK);
+    // The popup that showed the popup dialog is gone.
+    void OnPopupDlgClosed();
     virtual void OnShowMenu();
 
     // The zone of the arrow: the right part of the client rectangle.

@@ -1,7 +1,10 @@
 // The desktop-alert window's content dialog (see the header).
 #include <algorithm>
 
+#include "CQelPDlgImpl.h"
+#include "CQelPEdit.h"
 #include "CQelPGlobalUtils.h"
+#include "CQelPMenuButton.h"
 #include "CQelPPopupDlg.h"
 #include "CQelPVisualManager.h"
 #include "QelGlobalData.h"
@@ -263,4 +266,140 @@ void CQelPPopupDlg::OnLButtonDown(UINT nFlags, CPoint point) {
 void CQelPPopupDlg::OnSetFocus(CWnd* pOldWnd) {
     CQelPDialog::OnSetFocus(pOldWnd);
     if (m_bDontSetFocus && pOldWnd != NULL && ::IsWindow(pOldWnd->GetSafeHwnd())) pOldWnd->SetFocus();
+}
+
+// ---- The dialog popup menu ------------------------------------------------------------------
+
+IMPLEMENT_DYNAMIC(CQelPDlgPopupMenuBar, CQelPPopupMenuBar)
+
+CSize CQelPDlgPopupMenuBar::CalcCurrentSize() {
+    CSize size = m_sizeDialog;
+    if (m_iMinWidth > size.cx) size.cx = m_iMinWidth;
+    return size;
+}
+
+IMPLEMENT_DYNAMIC(CQelPDlgPopupMenu, CQelPPopupMenu)
+
+BEGIN_MESSAGE_MAP(CQelPDlgPopupMenu, CQelPPopupMenu)
+    ON_WM_CREATE()
+    ON_WM_DESTROY()
+    ON_WM_WINDOWPOSCHANGING()
+END_MESSAGE_MAP()
+
+CQelPDlgPopupMenu::CQelPDlgPopupMenu(CQelPEdit* pEdit, CRuntimeClass* pDlgClass, UINT nTemplateID)
+    : m_pDlg(NULL), m_nTemplateID(0), m_pParentEdit(pEdit), m_pParentMenuButton(NULL) {
+    Init(pDlgClass, nTemplateID);
+    // The dialog talks back to the edit through its popup owner (the dialog owns it).
+    if (m_pDlg != NULL && pEdit != NULL) m_pDlg->PopupOwner = new CQelPParentEditPtr(pEdit);
+}
+
+CQelPDlgPopupMenu::CQelPDlgPopupMenu(CQelPMenuButton* pButton, CRuntimeClass* pDlgClass, UINT nTemplateID)
+    : m_pDlg(NULL), m_nTemplateID(0), m_pParentEdit(NULL), m_pParentMenuButton(pButton) {
+    Init(pDlgClass, nTemplateID);
+}
+
+void CQelPDlgPopupMenu::Init(CRuntimeClass* pDlgClass, UINT nTemplateID) {
+    m_nTemplateID = nTemplateID;
+    if (pDlgClass != NULL && pDlgClass->IsDerivedFrom(RUNTIME_CLASS(CQelPDialog)))
+        m_pDlg = DYNAMIC_DOWNCAST(CQelPDialog, pDlgClass->CreateObject());
+    m_bNoAnimation = TRUE;
+    m_iLogoSize = 0;
+}
+
+CQelPDlgPopupMenu::~CQelPDlgPopupMenu() { delete m_pDlg; }
+
+int CQelPDlgPopupMenu::OnCreate(LPCREATESTRUCT) {
+    if (Default() == -1) return -1;
+    if (m_pDlg == NULL) return -1;
+    CWnd* pParent = GetParent();
+    if (!m_wndDlgBar.Create(this, WS_CHILD | CBRS_TOP, 1)) return -1;
+    m_wndDlgBar.m_pOwnerWnd = pParent;
+    if (!m_pDlg->Create(m_nTemplateID, this)) return -1;
+    m_pDlg->ShowWindow(SW_SHOWNOACTIVATE);
+    m_pDlg->SetFont(&g_QelGlobalData.fontRegular);
+    m_pDlg->SetOwner(GetTopLevelFrameOrOverride(pParent));
+    CRect rectDlg;
+    m_pDlg->GetWindowRect(&rectDlg);
+    m_wndDlgBar.m_iMinWidth = rectDlg.Width();
+    m_wndDlgBar.m_sizeDialog = rectDlg.Size();
+    if (m_bResizable) {
+        m_iMinResizeWidth = std::max<int>(m_iMinResizeWidth, rectDlg.Width());
+        m_iMinResizeHeight = m_iMinResizeHeight + rectDlg.Height() - 2 * g_QelGlobalUtils.ScaleByDPI(9);
+    }
+    ActivatePopupMenu(GetTopLevelFrameOrOverride(pParent), this);
+    RecalcLayout(TRUE);
+    return 0;
+}
+
+BOOL CQelPDlgPopupMenu::Create(CWnd* pWndParent, int x, int y, HMENU hMenu, BOOL bLocked, BOOL bOwnMessage) {
+    if (!CQelPPopupMenu::Create(pWndParent, x, y, hMenu, bLocked, bOwnMessage)) return FALSE;
+    // The dialog takes the item bar's place.
+    if (m_wndDlgBar.GetSafeHwnd() != NULL) m_wndDlgBar.ShowWindow(SW_HIDE);
+    return TRUE;
+}
+
+void CQelPDlgPopupMenu::RecalcLayout(BOOL bNotify) {
+    CQelPPopupMenu::RecalcLayout(bNotify);
+    if (m_wndDlgBar.GetSafeHwnd() != NULL) m_wndDlgBar.ShowWindow(SW_HIDE);
+    if (m_pDlg == NULL || m_pDlg->GetSafeHwnd() == NULL) return;
+    CRect rect;
+    GetClientRect(&rect);
+    // The drawn shadow's margin (none in the customization mode).
+    const int d = QelCustomizeMode != NULL ? 0 : m_iShadowSize;
+    rect.right -= d;
+    rect.bottom -= d;
+    rect.DeflateRect(GetFrameBorderSize(), GetFrameBorderSize());
+    if (!m_rectResize.IsRectEmpty()) {
+        if (m_bIsResizeBarOnTop)
+            rect.top += m_rectResize.Height();
+        else
+            rect.bottom -= m_rectResize.Height();
+    }
+    m_pDlg->SetWindowPos(NULL, rect.left, rect.top, rect.Width(), rect.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void CQelPDlgPopupMenu::OnWindowPosChanging(WINDOWPOS* lpwndpos) {
+    if (m_bResizing && !(lpwndpos->flags & SWP_NOSIZE)) {
+        CRect rectWindow;
+        GetWindowRect(&rectWindow);
+        m_wndDlgBar.m_sizeDialog.cx += lpwndpos->cx - rectWindow.Width();
+        m_wndDlgBar.m_sizeDialog.cy += lpwndpos->cy - rectWindow.Height();
+    }
+    Default();
+}
+
+CWnd* CQelPDlgPopupMenu::GetParentArea(CRect& rect) {
+    // The opener's window rectangle in its parent's client coordinates.
+    if (m_pDlg != NULL && m_pDlg->PopupOwner != NULL) {
+        CWnd* pOpener = m_pDlg->PopupOwner->GetParentRect(&rect);
+        return pOpener != NULL ? pOpener->GetParent() : NULL;
+    }
+    CWnd* pOpener = m_pParentMenuButton;
+    if (pOpener == NULL || pOpener->GetSafeHwnd() == NULL || pOpener->GetParent() == NULL)
+        return CQelPPopupMenu::GetParentArea(rect);
+    pOpener->GetWindowRect(&rect);
+    pOpener->GetParent()->ScreenToClient(&rect);
+    return pOpener->GetParent();
+}
+
+BOOL CQelPDlgPopupMenu::IsChildListDropped() const {
+    if (m_pDlg == NULL || m_pDlg->GetSafeHwnd() == NULL) return FALSE;
+    HWND hFocus = ::GetFocus();
+    if (hFocus == NULL || !::IsChild(m_pDlg->GetSafeHwnd(), hFocus)) return FALSE;
+    // The focus may be on the edit part of a drop-down combo box.
+    for (HWND h = hFocus; h != NULL && h != m_pDlg->GetSafeHwnd(); h = ::GetParent(h)) {
+        WCHAR szClass[32] = {};
+        ::GetClassNameW(h, szClass, 32);
+        if (lstrcmpiW(szClass, L"ComboBox") == 0) return ::SendMessage(h, CB_GETDROPPEDSTATE, 0, 0) != 0;
+    }
+    return FALSE;
+}
+
+void CQelPDlgPopupMenu::OnDestroy() {
+    if (m_pDlg != NULL && m_pDlg->PopupOwner != NULL) m_pDlg->PopupOwner->OnPopupDestroyed();
+    if (m_pParentMenuButton != NULL) m_pParentMenuButton->OnPopupDlgClosed();
+    m_pParentEdit = NULL;
+    m_pParentMenuButton = NULL;
+    if (m_pDlg != NULL && m_pDlg->GetSafeHwnd() != NULL) m_pDlg->DestroyWindow();
+    CQelPPopupMenu::OnDestroy();
 }

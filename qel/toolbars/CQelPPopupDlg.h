@@ -9,8 +9,12 @@
 #include <afxwin.h>
 
 #include "CQelPDialog.h"
+#include "CQelPPopupMenu.h"
 #include "CQelPPopupWindow.h"
 #include "CQelPURLLinkButton.h"
+
+class CQelPEdit;
+class CQelPMenuButton;
 
 class CQelPPopupDlg : public CQelPDialog {
     DECLARE_DYNCREATE(CQelPPopupDlg)
@@ -31,6 +35,13 @@ public:
     // the dialog (the application's main window is visible, not minimised and
     // in the foreground, and the focus is in the dialog).
     BOOL HasActiveInput() const;
+    // The same operations under the names the popup window's callers use.
+    BOOL CreateContent(const QelPopupWndParams* pParams, CQelPPopupWindow* pParent) {
+        return CreateFromParams(pParams, pParent);
+    }
+    CSize GetContentSize() const { return GetOptimalSize(); }
+    CSize SetText(const CString& strText) { return UpdateText(strText); }
+    BOOL IsActive() const { return HasActiveInput(); }
 
     // Size the popup adds to the template's (0 x 0 here).
     virtual CSize GetExtraSize() { return CSize(0, 0); }
@@ -66,5 +77,52 @@ protected:
     afx_msg LRESULT OnPrintClient(CDC* pDC, UINT nFlags);
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnSetFocus(CWnd* pOldWnd);
+    DECLARE_MESSAGE_MAP()
+};
+
+// The item bar of a dialog popup menu: it holds no items; its size is the
+// dialog's, never narrower than the dialog.
+class CQelPDlgPopupMenuBar : public CQelPPopupMenuBar {
+    DECLARE_DYNAMIC(CQelPDlgPopupMenuBar)
+public:
+    CQelPDlgPopupMenuBar() : m_sizeDialog(0, 0) {}
+    CSize CalcCurrentSize() override;
+    CSize m_sizeDialog;  // the dialog's window size
+};
+
+// CQelPDlgPopupMenu: a popup menu that shows a dialog in place of items. The
+// browse button of an edit control (browse mode 5) and a menu push button
+// with a popup dialog class open it below themselves. The menu is never
+// animated and has no logo; it stays open while a combo box of its dialog
+// has its list dropped down. It owns the dialog object; its destruction
+// tells the opener that the dialog is gone.
+class CQelPDlgPopupMenu : public CQelPPopupMenu {
+    DECLARE_DYNAMIC(CQelPDlgPopupMenu)
+public:
+    // The dialog is made from its run-time class (no dialog unless it is a
+    // CQelPDialog; the menu then does not open).
+    CQelPDlgPopupMenu(CQelPEdit* pEdit, CRuntimeClass* pDlgClass, UINT nTemplateID);
+    CQelPDlgPopupMenu(CQelPMenuButton* pButton, CRuntimeClass* pDlgClass, UINT nTemplateID);
+    ~CQelPDlgPopupMenu() override;
+
+    CQelPPopupMenuBar* GetMenuBar() override { return &m_wndDlgBar; }
+    BOOL Create(CWnd* pWndParent, int x, int y, HMENU hMenu, BOOL bLocked = FALSE, BOOL bOwnMessage = FALSE) override;
+    void RecalcLayout(BOOL bNotify = TRUE) override;
+    // The opener's own rectangle (its client coordinates).
+    CWnd* GetParentArea(CRect& rect) override;
+    // The focus is on a combo box of the dialog whose list is dropped down.
+    BOOL IsChildListDropped() const override;
+
+    CQelPDialog* m_pDlg;                   // the dialog (owned)
+    UINT m_nTemplateID;                    // its template
+    CQelPEdit* m_pParentEdit;              // the opener: an edit control ...
+    CQelPMenuButton* m_pParentMenuButton;  // ... or a menu push button
+    CQelPDlgPopupMenuBar m_wndDlgBar;
+
+protected:
+    void Init(CRuntimeClass* pDlgClass, UINT nTemplateID);
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg void OnDestroy();
+    afx_msg void OnWindowPosChanging(WINDOWPOS* lpwndpos);
     DECLARE_MESSAGE_MAP()
 };

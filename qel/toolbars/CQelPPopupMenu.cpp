@@ -21,6 +21,11 @@ BEGIN_MESSAGE_MAP(CQelPPopupMenu, CMiniFrameWnd)
     ON_WM_MOUSEWHEEL()
     ON_WM_NCHITTEST()
     ON_WM_NCLBUTTONDOWN()
+    ON_WM_TIMER()
+    ON_WM_MOUSEMOVE()
+    ON_WM_LBUTTONDOWN()
+    ON_WM_LBUTTONUP()
+    ON_WM_SETCURSOR()
 END_MESSAGE_MAP()
 
 CQelPPopupMenu* QelActivePopupMenu = NULL;
@@ -67,13 +72,43 @@ CQelPPopupMenu::CQelPPopupMenu()
       m_bClosing(FALSE),
       m_bInCreate(FALSE),
       m_nOption(0),
-      m_rectResize(0, 0, 0, 0) {}
+      m_rectResize(0, 0, 0, 0),
+      // window side (placement, shadows)
+      m_iMinResizeWidth(0),
+      m_iWorkAreaTopInset(0),
+      m_bHeightTruncated(FALSE),
+      m_bAnchorLeft(TRUE),
+      m_bAnchorTop(TRUE),
+      m_bNoAnimation(FALSE),
+      m_bAnimationComplete(TRUE),
+      m_iLogoSize(0),
+      m_nLogoLocation(0),
+      m_rectTearOffCaption(0, 0, 0, 0),
+      m_iShadowSize(0),
+      m_bLayoutSuspended(FALSE),
+      m_bShownTemporarily(FALSE),
+      m_rectScrollUp(0, 0, 0, 0),
+      m_rectScrollDn(0, 0, 0, 0),
+      m_iScrollBtnHeight(0),
+      m_iScrollMode(0),
+      m_AnimSize(0, 0),
+      m_iFadePercent(0),
+      m_clockLastAnimTick(0),
+      m_bmpAnimBack(NULL),
+      m_bmpAnimMenu(NULL),
+      m_bmpAnimBlend(NULL),
+      m_pAnimBack(NULL),
+      m_pAnimMenu(NULL),
+      m_pAnimBlend(NULL),
+      m_bTearOffTracking(FALSE),
+      m_bTearOffCaptionHot(FALSE) {}
 
 CQelPPopupMenu::~CQelPPopupMenu() {
     if (QelActivePopupMenu == this) QelActivePopupMenu = NULL;
     if (m_bAutoDestroyMenu && m_hMenu != NULL && ::IsMenu(m_hMenu)) ::DestroyMenu(m_hMenu);
     m_hMenu = NULL;
     if (GetSafeHwnd() != NULL) SendMessage(WM_CLOSE);
+    FreeAnimationBitmaps();
 }
 
 // ---- Creation ---------------------------------------------------------------------------
@@ -108,10 +143,14 @@ BOOL CQelPPopupMenu::Create(CWnd* pWndParent, int x, int y, HMENU hMenu, BOOL bL
         m_pMessageWnd = pParentMenu->m_pMessageWnd;
 
     DWORD dwExStyle = WS_EX_TOOLWINDOW | WS_EX_TOPMOST;
-    if (pWndParent->GetExStyle() & WS_EX_LAYOUTRTL) dwExStyle |= WS_EX_LAYOUTRTL;
+    if (pWndParent->GetExStyle() & WS_EX_LAYOUTRTL) {
+        dwExStyle |= WS_EX_LAYOUTRTL;
+        m_bNoAnimation = TRUE;
+    }
     CWnd* pOwner = pWndParent->GetOwner();
     HWND hwndOwner = pOwner != NULL ? pOwner->GetSafeHwnd() : pWndParent->GetSafeHwnd();
 
+    ResetShadow();
     m_bInCreate = TRUE;
     BOOL bCreated = CreateEx(dwExStyle, kClass, _T(""), WS_POPUP, x, y, 0, 0, hwndOwner, NULL);
     m_bInCreate = FALSE;
@@ -122,13 +161,12 @@ BOOL CQelPPopupMenu::Create(CWnd* pWndParent, int x, int y, HMENU hMenu, BOOL bL
         m_ptLocationInitial = m_ptLocation;
         RecalcLayout(TRUE);
     }
+    FitShadowToTopWindow(FALSE);
     GetMenuBar()->m_bLocked = bLocked;
     GetMenuBar()->m_bListMode = m_bListMode;
     ::SetWindowPos(m_hWnd, HWND_TOP, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
-    // A bar created hidden for the opening animation is revealed with the
-    // popup (the animation itself is not part of this build).
-    CQelPPopupMenuBar* pBar = GetMenuBar();
-    if (pBar->GetSafeHwnd() != NULL && !pBar->IsWindowVisible()) pBar->ShowWindow(SW_SHOWNOACTIVATE);
+    // The opening animation reveals the bar (at once without one).
+    StartAnimation();
     return TRUE;
 }
 
@@ -216,6 +254,7 @@ CWnd* CQelPPopupMenu::GetParentArea(CRect& rect) {
 }
 
 int CQelPPopupMenu::HitTest(CPoint ptScreen) const {
+    if (IsChildListDropped()) return MENU_HIT_BODY;
     CRect rect;
     GetClientRect(&rect);
     ClientToScreen(&rect);
@@ -249,80 +288,6 @@ int CQelPPopupMenu::GetBorderSize() const {
     return pVM != NULL ? std::max(0, pVM->GetPopupMenuBorderSize()) : 0;
 }
 
-void CQelPPopupMenu::RecalcLayout(BOOL) {
-    if (GetSafeHwnd() == NULL) return;
-    const int b = GetBorderSize();
-    const int cxScroll = ::GetSystemMetrics(SM_CXVSCROLL);
-    CRect rectWork = CQelPGlobalUtils::GetWorkAreaAt(m_ptLocation);
-    CSize size;
-    if (m_bWasResized || m_bResizing) {
-        size = m_sizeUser;
-    } else {
-        CSize sizeBar = GetMenuBar()->GetSafeHwnd() != NULL ? GetMenuBar()->CalcCurrentSize() : CSize(0, 0);
-        size = CSize(sizeBar.cx + 2 * b, sizeBar.cy + 2 * b);
-    }
-    // A maximum height cuts the menu to whole rows (plus the borders and 2
-    // pixels); the rest scrolls.
-    const int rh = GetMenuBar()->GetSafeHwnd() != NULL ? GetMenuBar()->GetRowHeight() : 0;
-    if (m_iMaxHeight > 0 && m_iMaxHeight < size.cy) {
-        if (!m_bResizing && !m_bWasResized) {
-            int a = m_iMaxHeight - 2 * b;
-            size.cy = 2 * b + a - (rh > 0 ? a % rh : 0) + 2;
-        }
-        m_bScrollable = TRUE;
-    }
-    const int cyResize = m_bResizable ? g_QelGlobalUtils.ScaleByDPI(9) : 0;
-    if (size.cy + cyResize > rectWork.Height()) {
-        size.cy = rectWork.Height() - cyResize;
-        m_bScrollable = TRUE;
-    }
-    if (m_bScrollable && m_bListMode && !m_bWasResized && !m_bResizing) size.cx += cxScroll;
-    size.cx = std::min<int>(size.cx, rectWork.Width());
-    if (m_bResizable) {
-        m_rectResize = m_bIsResizeBarOnTop ? CRect(b, b, size.cx - b, b + cyResize)
-                                           : CRect(b, size.cy - b, size.cx - b, size.cy - b + cyResize);
-        size.cy += cyResize;
-    } else {
-        m_rectResize.SetRectEmpty();
-    }
-
-    CPoint pt = m_ptLocation;
-    if (pt.x + size.cx > rectWork.right) {
-        CRect rectParent;
-        CWnd* pParentBar = GetParentArea(rectParent);
-        if (m_iDropDirection == 3 && pParentBar != NULL && pParentBar->GetSafeHwnd() != NULL) {
-            // A sub-menu without room on the right opens to the left of its item.
-            pParentBar->ClientToScreen(&rectParent);
-            pt.x = rectParent.left - size.cx;
-            m_iDropDirection = 4;
-        } else {
-            pt.x = rectWork.right - size.cx;
-        }
-    }
-    pt.x = std::max<int>(pt.x, rectWork.left);
-    if (pt.y + size.cy > rectWork.bottom) pt.y = rectWork.bottom - size.cy;
-    pt.y = std::max<int>(pt.y, rectWork.top);
-    m_FinalSize = size;
-    SetWindowPos(NULL, pt.x, pt.y, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
-    PlaceItemBar();
-}
-
-void CQelPPopupMenu::PlaceItemBar() {
-    if (GetMenuBar()->GetSafeHwnd() == NULL) return;
-    CRect rect;
-    GetClientRect(&rect);
-    int b = GetBorderSize();
-    rect.DeflateRect(b, b);
-    if (m_bIsResizeBarOnTop)
-        rect.top += m_rectResize.Height();
-    else
-        rect.bottom -= m_rectResize.Height();
-    if (m_bScrollable && m_bListMode) rect.right -= ::GetSystemMetrics(SM_CXVSCROLL);
-    GetMenuBar()->SetWindowPos(NULL, rect.left, rect.top, rect.Width(), rect.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
-    UpdateScrollBar();
-    GetMenuBar()->AdjustLocations();
-}
-
 // ---- List-mode scrolling and resizing --------------------------------------------------------
 
 void CQelPPopupMenu::EnableHeightResize(int nMinHeight) {
@@ -334,8 +299,17 @@ void CQelPPopupMenu::UpdateScrollBar() {
     if (!m_bListMode || !m_bScrollable || GetSafeHwnd() == NULL) return;
     CRect rect;
     GetClientRect(&rect);
+    // The drawn shadow's margin is not the list's.
+    if (QelCustomizeMode == NULL) {
+        rect.right -= m_iShadowSize;
+        rect.bottom -= m_iShadowSize;
+    }
     int b = GetBorderSize();
     rect.DeflateRect(b, b);
+    if (m_iLogoSize > 0 && m_nLogoLocation == 0) rect.left += m_iLogoSize;
+    if (m_iLogoSize > 0 && m_nLogoLocation == 2) rect.top += m_iLogoSize;
+    if (m_iLogoSize > 0 && m_nLogoLocation == 3) rect.bottom -= m_iLogoSize;
+    rect.top += m_rectTearOffCaption.Height();
     if (m_bIsResizeBarOnTop)
         rect.top += m_rectResize.Height();
     else
@@ -408,7 +382,9 @@ void CQelPPopupMenu::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) 
     GetMenuBar()->m_iOffset = nOffset;
     GetMenuBar()->AdjustLocations();
     GetMenuBar()->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
-    m_wndScrollBarList.SetScrollPos(nOffset, TRUE);
+    if (m_wndScrollBarList.GetSafeHwnd() != NULL) m_wndScrollBarList.SetScrollPos(nOffset, TRUE);
+    // Scroll buttons come and go with the offset.
+    PlaceItemBar(FALSE);
 }
 
 BOOL CQelPPopupMenu::OnMouseWheel(UINT, short zDelta, CPoint) {
@@ -426,86 +402,6 @@ BOOL CQelPPopupMenu::OnMouseWheel(UINT, short zDelta, CPoint) {
         }
     }
     return TRUE;
-}
-
-LRESULT CQelPPopupMenu::OnNcHitTest(CPoint point) {
-    if (!m_rectResize.IsRectEmpty()) {
-        CRect rect = m_rectResize;
-        ClientToScreen(&rect);
-        // Height-only resizing: the whole bar takes the press.
-        if (rect.PtInRect(point)) return m_bIsResizeBarOnTop ? HTTOP : HTBOTTOM;
-    }
-    return CMiniFrameWnd::OnNcHitTest(point);
-}
-
-void CQelPPopupMenu::OnNcLButtonDown(UINT nHitTest, CPoint point) {
-    if ((nHitTest == HTBOTTOM && !m_bIsResizeBarOnTop) || (nHitTest == HTTOP && m_bIsResizeBarOnTop)) {
-        TrackResize();
-        return;
-    }
-    Default();
-}
-
-void CQelPPopupMenu::TrackResize() {
-    if (::GetCapture() != NULL || m_rectResize.IsRectEmpty()) return;
-    HWND hWnd = m_hWnd;
-    SetCapture();
-    m_bResizing = TRUE;
-    CRect rectWindow;
-    GetWindowRect(&rectWindow);
-    const int cyResize = m_rectResize.Height();
-    BOOL bDone = FALSE;
-    while (!bDone && ::IsWindow(hWnd) && ::GetCapture() == hWnd) {
-        MSG msg;
-        if (!::GetMessage(&msg, NULL, 0, 0)) {
-            ::PostQuitMessage((int)msg.wParam);
-            break;
-        }
-        switch (msg.message) {
-        case WM_MOUSEMOVE: {
-            CPoint pt((short)LOWORD(msg.lParam), (short)HIWORD(msg.lParam));
-            ::ClientToScreen(msg.hwnd, &pt);
-            // The bar's height is added by the placement.
-            int cy = m_bIsResizeBarOnTop ? rectWindow.bottom - pt.y : pt.y - rectWindow.top;
-            cy = std::max(cy - cyResize, m_iMinResizeHeight);
-            CSize size(rectWindow.Width(), cy);
-            if (size != m_sizeUser) {
-                m_sizeUser = size;
-                if (m_bIsResizeBarOnTop) m_ptLocation.y = rectWindow.bottom - cy - cyResize;
-                RecalcLayout(TRUE);
-                RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_FRAME);
-                m_bWasResized = TRUE;
-            }
-            break;
-        }
-        case WM_LBUTTONUP:
-        case WM_CANCELMODE: bDone = TRUE; break;
-        case WM_KEYDOWN:
-            if (msg.wParam == VK_ESCAPE) bDone = TRUE;
-            break;
-        default: ::DispatchMessage(&msg); break;
-        }
-    }
-    if (::IsWindow(hWnd)) {
-        m_bResizing = FALSE;
-        if (::GetCapture() == hWnd) ::ReleaseCapture();
-    }
-}
-
-void CQelPPopupMenu::OnSize(UINT nType, int cx, int cy) {
-    Default();
-    PlaceItemBar();
-}
-
-void CQelPPopupMenu::OnPaint() {
-    CPaintDC dc(this);
-    CRect rect;
-    GetClientRect(&rect);
-    if (CQelPVisualManager* pVM = CQelPVisualManager::GetInstance()) {
-        pVM->OnDrawMenuBorder(&dc, this, rect);
-        // Kind: 2 for a bar on top; the width never changes here.
-        if (!m_rectResize.IsRectEmpty()) pVM->OnDrawMenuResizeBar(&dc, m_rectResize, m_bIsResizeBarOnTop ? 2 : 0);
-    }
 }
 
 // ---- Keys ---------------------------------------------------------------------------------------

@@ -21,13 +21,18 @@
 // its WM_CREATE and places with PlaceOnScreen; every placement, key and
 // closing rule then works on that bar.
 //
-// This build carries that core. The opening animation, drawn and layered
-// shadows (UpdateShadow does nothing yet), scroll buttons outside list mode,
-// resizing in width, tear-off, the logo band, quick customization, the menu
-// hash and recent files, user tools in menus, menu sounds and accessibility
-// come with the toolbars subsystem.
+// The window side (its own source files): the placement in full (flips
+// above and to the left, right-to-left layouts, the logo band, the tear-off
+// caption, the resize bar, a floating menu bar's directions), the drawn
+// shadow and its refresh, the unfold, slide and fade openings, scroll
+// buttons, resizing in width and height, and tearing a menu off into a
+// toolbar. Not carried: the layered shadow window of ribbon menus, the
+// look's connected sub-menus, quick customization, the menu hash and recent
+// files, user tools in menus, menu sounds and accessibility.
 #pragma once
 #include <afxwin.h>
+
+#include <time.h>
 
 #include "CQelPPopupMenuBar.h"
 #include "CQelPScrollBar.h"
@@ -100,8 +105,10 @@ public:
     void OnKeyDown(UINT nChar, UINT nRepCnt = 1, UINT nFlags = 0);
     // The placement: size around the bar, one column inside the work area.
     virtual void RecalcLayout(BOOL bNotify = TRUE);
-    // The tear-off bar of the menu; menus cannot be torn off in this build.
-    virtual CQelPToolBar* MakeTearOffBar(CWnd* pFrame, UINT uiID, LPCTSTR lpszName) { return NULL; }
+    // The bar a torn-off menu becomes: a toolbar child of the frame with the
+    // menu's items (no reserved command, no trailing separator); NULL without
+    // a menu handle or when the bar cannot be created.
+    virtual CQelPToolBar* MakeTearOffBar(CWnd* pFrame, UINT uiID, LPCTSTR lpszName);
 
     // ---- Hooks the drop-down list overrides --------------------------------
     // A click outside that closes the menu goes on to the window under it.
@@ -124,8 +131,6 @@ public:
     void EnableHeightResize(int nMinHeight);
     // Creates, places and fills the list-mode scroll bar.
     void UpdateScrollBar();
-    // The shadow follows the window (no drawn shadow in this build).
-    void UpdateShadow(LPRECT lprectScreen = NULL) {}
     BOOL IsScrollable() const { return m_bScrollable; }
     CScrollBar* GetListScrollBar() { return m_wndScrollBarList.GetSafeHwnd() != NULL ? &m_wndScrollBarList : NULL; }
     CRect GetResizeBarRect() const { return m_rectResize; }
@@ -178,7 +183,6 @@ protected:
     DECLARE_MESSAGE_MAP()
 
     virtual BOOL FillItems();
-    void PlaceItemBar();
     int GetBorderSize() const;
 
     CQelPPopupMenuBar m_wndMenuBar;     // the items
@@ -196,6 +200,125 @@ protected:
     // The largest first visible row.
     int GetMaxScrollOffset();
     CQelPPopupMenuBar* Bar() const { return const_cast<CQelPPopupMenu*>(this)->GetMenuBar(); }
+
+    // ==== Window side: placement, shadows ======================================
+    // (CQelPPopupMenuPlacement.cpp, CQelPPopupMenuShadow.cpp)
+public:
+    // The work area of the monitor nearest to a point (the system work area
+    // when there is no monitor); tests put a provider of their own here.
+    static CRect (*s_pfnWorkArea)(CPoint pt);
+    static CRect GetWorkArea(CPoint pt);
+    // Places the item bar and the scroll buttons inside the window; TRUE when
+    // something was invalidated.
+    BOOL PlaceItemBar(BOOL bForce = TRUE);
+    virtual int GetFrameBorderSize() const { return GetBorderSize(); }
+    // The item bar's row height.
+    virtual int GetItemHeight() { return Bar()->GetSafeHwnd() != NULL ? Bar()->GetRowHeight() : 0; }
+    // A child's drop-down list is open: the whole screen counts as the menu.
+    virtual BOOL IsChildListDropped() const { return FALSE; }
+    // The items can scroll up (the first row is not shown) or down.
+    virtual BOOL CanScrollUp();
+    virtual BOOL CanScrollDown();
+    // A menu of a customization page (sized only, with a caption's height more).
+    virtual BOOL IsCustomizePane() const { return FALSE; }
+    // The menu's item shows a tear-off caption (the parent button carries a
+    // tear-off id) and the customization mode is off.
+    BOOL IsTearOffMenu() const;
+    // Makes width and height resizable from a gripper (a minimum width below
+    // 1: the height only); the minimum height includes the resize bar.
+    void EnableResize(int nMinWidth, int nMinHeight);
+
+    // Drawn shadow: refreshes the saved strips under the shadow that a changed
+    // screen rectangle touches (NULL: both).
+    void UpdateShadow(LPRECT lprectScreen = NULL);
+    // UpdateShadow on the active menu and each of its parents, innermost first.
+    static void UpdateAllShadows(LPRECT lprectScreen = NULL);
+    // Drops the drawn shadow of a menu that would leave its top-level window
+    // while shadows beyond the top window are off.
+    void FitShadowToTopWindow(BOOL bKeepSize = FALSE);
+    int GetShadowDepth() const { return m_iShadowSize; }
+    // The menu's size (the window is larger by the drawn shadow).
+    CSize GetMenuSize() const { return m_FinalSize; }
+    // The frame, border, resize bar, caption and drawn shadow of the menu.
+    virtual void PaintFrame(CDC* pDC);
+
+    // The menus may cast their drawn shadow past their top-level window (TRUE).
+    static BOOL m_bShadowBeyondTopWindow;
+
+    int m_iMinResizeWidth;         // lower bound of a resized width; below 1: height only
+    int m_iWorkAreaTopInset;       // the work area's top moves down by this
+    BOOL m_bHeightTruncated;       // the height was cut
+    BOOL m_bAnchorLeft;            // the opening grows from the left ...
+    BOOL m_bAnchorTop;             // ... and from the top
+    BOOL m_bNoAnimation;           // the menu never animates
+    BOOL m_bAnimationComplete;     // the opening has ended (at once without an animation)
+    int m_iLogoSize;               // the logo band, 0: none
+    int m_nLogoLocation;           // QelMenuLogoSide
+    CRect m_rectTearOffCaption;    // client coordinates, empty without one
+    CToolTipCtrl m_wndTearOffTip;  // the caption's tooltip (tool 1)
+    int m_iShadowSize;             // the drawn shadow's depth, 0: none
+    CBitmap m_bmpShadowRight;      // screen contents under the right strip
+    CBitmap m_bmpShadowBottom;     // screen contents under the bottom strip
+    BOOL m_bLayoutSuspended;       // the shadow is being refreshed: no placement
+    BOOL m_bShownTemporarily;      // the owner repaints while the menu is placed
+    CRect m_rectScrollUp;          // scroll buttons, client coordinates
+    CRect m_rectScrollDn;
+    int m_iScrollBtnHeight;
+    int m_iScrollMode;  // -1 up, 1 down, 0 none
+
+    // ---- Opening animation (CQelPPopupMenuAnimation.cpp) ----
+    // The animation this menu opens with: 0 none, 1 unfold, 2 slide, 3 fade
+    // (none without animation, in customization mode, on a remote display,
+    // and for a fade at 8 bits per pixel or fewer).
+    int GetMenuAnimationType() const;
+    // Whole animation steps in an elapsed time: (int)(elapsed / speed + 0.5).
+    static int AnimationSteps(clock_t elapsed, UINT uiSpeed);
+    // Advances the revealed size or fade percent by steps; TRUE when complete.
+    static BOOL AdvanceAnimation(int nType, int nSteps, int cxColumn, int cyItem, CSize sizeMenu, int nShadow,
+                                 CSize& sizeAnimated, int& nFadePercent);
+    // Paints one frame of the opening into pDC.
+    virtual void PaintAnimationFrame(CDC* pDC);
+    static UINT m_AnimationSpeed;  // period of the animation timer, ms (15)
+    CSize m_AnimSize;              // the revealed part
+    int m_iFadePercent;            // fade: the menu's weight, percent
+    clock_t m_clockLastAnimTick;   // this menu's last animation step
+    HBITMAP m_bmpAnimBack;         // what lay under the menu
+    HBITMAP m_bmpAnimMenu;         // the complete menu
+    HBITMAP m_bmpAnimBlend;        // fade: the blend shown
+    COLORREF* m_pAnimBack;
+    COLORREF* m_pAnimMenu;
+    COLORREF* m_pAnimBlend;
+
+    // ---- Scroll buttons, resizing, tear-off (CQelPPopupMenuScroll.cpp) ----
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+    // Tears the menu off at a client point: the bar of the parent button's
+    // tear-off id is built (or an existing one is moved there) and floated.
+    void StartTearOff(CPoint ptClient);
+    // Commands never put on a tear-off bar: recent files, system commands,
+    // ids from 0xFF00 and OLE verbs.
+    static BOOL IsReservedCommand(UINT uiCmd);
+    BOOL m_bTearOffTracking;    // the caption is pressed
+    BOOL m_bTearOffCaptionHot;  // the caption is highlighted
+
+protected:
+    void OnScrollTimer();
+    // A cursor over a scroll button that can scroll starts timer 2.
+    void HoverScrollButtons(CPoint point);
+    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+    afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+    // Starts the opening animation (or shows the item bar at once).
+    void StartAnimation();
+    void OnAnimationTimer();
+    afx_msg void OnTimer(UINT_PTR nIDEvent);
+    void FreeAnimationBitmaps();
+    // The shadow depth the menu takes when it opens.
+    void ResetShadow();
+    // Parts of the placement input that come from the windows around the menu.
+    void FillPlacementRelatives(struct QelMenuPlacementInput& in);
+    // ==== end of the window side block =======================================
 };
 
 // The popup menu shown now (written by the dialogs' and frames' hooks and by

@@ -103,7 +103,7 @@ CQelPPopupMenu* CQelPToolbarMenuButton::CreatePopupMenu() { return new CQelPPopu
 
 BOOL CQelPToolbarMenuButton::OpenPopupMenu(CWnd* pWnd) {
     if (m_pPopupMenu != NULL) return TRUE;
-    if (!HasSubMenu()) return FALSE;
+    if (!HasSubMenu() && !IsEmptyMenuAllowed()) return FALSE;
     CWnd* pBar = pWnd != NULL ? pWnd : m_pWndParent;
     if (pBar == NULL || pBar->GetSafeHwnd() == NULL) return FALSE;
     CRect rect = m_rect;

@@ -45,4 +45,11 @@ public:
     CQelPPopupMenu* m_pPopupMenu;  // the open sub-menu, NULL when closed
     BOOL m_bIsRadio;               // the check mark is a radio dot
     BOOL m_bDefault;               // the menu's default item (bold)
+
+    // The bar the button's menu tears off into (0: the menu cannot be torn off).
+    UINT m_uiTearOffBarID = 0;
+    void SetTearOff(UINT uiBarID) { m_uiTearOffBarID = uiBarID; }
+    BOOL IsTearOffMenu() const { return m_uiTearOffBarID != 0; }
+    // The button opens a popup of its own without a menu handle (colour, calendar).
+    virtual BOOL IsEmptyMenuAllowed() const { return FALSE; }
 };

@@ -321,6 +321,9 @@ TEST(ColorPopup, AnimatedPopupCreatesItsBarHiddenThenShowsIt) {
         HWND hwnd = popup->GetSafeHwnd();
         EXPECT_EQ(anim == 0, (g_barCreateStyle & WS_VISIBLE) != 0) << anim;
         EXPECT_NE(0u, g_barCreateStyle & WS_CHILD);
+        // The opening animation shows the bar when it ends (a fade: ten steps at most).
+        for (int i = 0; i < 20 && !popup->m_bAnimationComplete; i++) popup->SendMessage(WM_TIMER, 1);
+        EXPECT_TRUE(popup->m_bAnimationComplete);
         EXPECT_TRUE(popup->m_wndColorBar.IsWindowVisible());
         EXPECT_EQ(&popup->m_wndColorBar, popup->GetMenuBar());
         // The popup is sized around its bar.

@@ -229,7 +229,8 @@ TEST(DropDownList, AMaximumHeightCutsToWholeRowsAndScrolls) {
     const int a = 100 - 2 * b;
     CRect window;
     pList->GetWindowRect(&window);
-    EXPECT_EQ(2 * b + a - a % rh + 2, window.Height());
+    // The window holds the list and its drawn shadow.
+    EXPECT_EQ(2 * b + a - a % rh + 2 + pList->GetShadowDepth(), window.Height());
     ASSERT_TRUE(pList->IsScrollable());
     CScrollBar* pScroll = pList->GetListScrollBar();
     ASSERT_NE(nullptr, pScroll);
@@ -293,7 +294,7 @@ TEST(DropDownList, TheResizeBarChangesTheHeight) {
     pList->PostMessage(WM_LBUTTONUP, 0, 0);
     pList->SendMessage(WM_NCLBUTTONDOWN, HTBOTTOM, MAKELPARAM(pt.x, pt.y));
     pList->GetWindowRect(&after);
-    EXPECT_EQ(40 + bar.Height(), after.Height());
+    EXPECT_EQ(40 + bar.Height() + pList->GetShadowDepth(), after.Height());
     pList->DestroyWindow();
 }
 

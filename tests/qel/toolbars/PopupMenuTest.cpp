@@ -106,8 +106,10 @@ TEST(PopupMenu, StaysInsideTheWorkAreaInOneColumn) {
     OpenMenu m(owner.Wnd(), BuildMenu({{1, L"Alpha"}, {2, L"Beta"}, {3, L"Gamma"}}), work.right - 5, work.bottom - 5);
     CRect rect;
     m.menu->GetWindowRect(&rect);
-    EXPECT_LE(rect.right, work.right);
-    EXPECT_LE(rect.bottom, work.bottom);
+    // The window holds the menu and its drawn shadow.
+    const int d = m.menu->GetShadowDepth();
+    EXPECT_LE(rect.right - d, work.right);
+    EXPECT_LE(rect.bottom - d, work.bottom);
     EXPECT_GE(rect.left, work.left);
     // One column: every item spans the bar's width, stacked downwards.
     for (int i = 1; i < 3; i++) {

@@ -1,0 +1,167 @@
+// The calendar menu button and its popup (see the header).
+#include "CQelPCalendarMenuButton.h"
+#include "CQelPColorMenuButton.h"
+#include "CQelPGlobalUtils.h"
+#include "CQelPToolBar.h"
+
+IMPLEMENT_SERIAL(CQelPCalendarMenuButton, CQelPToolbarMenuButton, VERSIONABLE_SCHEMA | 1)
+
+CQelPCalendarMenuButton::CQelPCalendarMenuButton() : m_Calendar(COleDateTime::GetCurrentTime()) {
+    m_anStored[0] = m_anStored[1] = m_anStored[2] = -1;
+    m_anStored[3] = 0;
+}
+
+CQelPCalendarMenuButton::CQelPCalendarMenuButton(UINT uiCmdID, LPCTSTR lpszText) : CQelPCalendarMenuButton() {
+    m_nID = uiCmdID;
+    m_strText = lpszText;
+}
+
+CQelPCalendarMenuButton::~CQelPCalendarMenuButton() {}
+
+void CQelPCalendarMenuButton::Serialize(CArchive& ar) {
+    CQelPToolbarMenuButton::Serialize(ar);
+    if (ar.IsStoring()) {
+        for (int n : m_anStored) ar << n;
+        return;
+    }
+    for (int& n : m_anStored) ar >> n;
+    // The date is not stored: take the one the other buttons of the command show.
+    CObList lst;
+    if (CQelPToolBar::FindButtonsByCommand(m_nID, lst) > 0) {
+        for (POSITION pos = lst.GetHeadPosition(); pos != NULL;) {
+            CQelPCalendarMenuButton* pOther = DYNAMIC_DOWNCAST(CQelPCalendarMenuButton, lst.GetNext(pos));
+            if (pOther != NULL && pOther != this) m_Calendar = pOther->m_Calendar;
+        }
+    }
+}
+
+void CQelPCalendarMenuButton::CopyFrom(const CQelPToolbarButton& s) {
+    CQelPToolbarMenuButton::CopyFrom(s);
+    const CQelPCalendarMenuButton* src = DYNAMIC_DOWNCAST(CQelPCalendarMenuButton, const_cast<CQelPToolbarButton*>(&s));
+    if (src == NULL) return;
+    m_Calendar = src->m_Calendar;
+    for (int i = 0; i < 4; i++) m_anStored[i] = src->m_anStored[i];
+}
+
+void CQelPCalendarMenuButton::SetDate(const COleDateTime& date, BOOL bNotify) {
+    m_Calendar = date;
+    if (m_pWndParent != NULL && m_pWndParent->GetSafeHwnd() != NULL) m_pWndParent->InvalidateRect(m_rect);
+    if (!bNotify) return;
+    CObList lst;
+    if (CQelPToolBar::FindButtonsByCommand(m_nID, lst) > 0) {
+        for (POSITION pos = lst.GetHeadPosition(); pos != NULL;) {
+            CQelPCalendarMenuButton* pOther = DYNAMIC_DOWNCAST(CQelPCalendarMenuButton, lst.GetNext(pos));
+            if (pOther != NULL && pOther != this) pOther->SetDate(date, FALSE);
+        }
+    }
+    for (POSITION pos = QelAllToolbars.GetHeadPosition(); pos != NULL;) {
+        CQelPCalendarBar* pBar = DYNAMIC_DOWNCAST(CQelPCalendarBar, QelAllToolbars.GetNext(pos));
+        if (pBar != NULL && pBar->m_nCommandID == m_nID) pBar->m_wndCalendar.SetDate(date);
+    }
+}
+
+CQelPPopupMenu* CQelPCalendarMenuButton::CreatePopupMenu() {
+    CCalendarPopup* pPopup = new CCalendarPopup(m_Calendar, m_nID);
+    pPopup->m_bEnabledInCustomizeMode = FALSE;
+    return pPopup;
+}
+
+BOOL CQelPCalendarMenuButton::OnClick(CWnd* pWnd, BOOL) {
+    CWnd* pParent = pWnd != NULL ? pWnd : m_pWndParent;
+    if (m_pPopupMenu != NULL) {
+        // The second click closes the popup.
+        CQelPPopupMenu* pPopup = m_pPopupMenu;
+        pPopup->m_pParentBtn = NULL;
+        m_pPopupMenu = NULL;
+        if (pPopup->GetSafeHwnd() != NULL) pPopup->SendMessage(WM_CLOSE);
+    } else {
+        if (CQelPToolBar* pBar = DYNAMIC_DOWNCAST(CQelPToolBar, pParent)) {
+            CQelPToolbarMenuButton* pOpen = pBar->GetOpenMenuButton();
+            if (pOpen != NULL && pOpen != this) pOpen->OnCancelMode();
+        }
+        if (!OpenPopupMenu(pParent)) return FALSE;
+    }
+    CQelPToolBar* pBar = DYNAMIC_DOWNCAST(CQelPToolBar, pParent);
+    if (pBar != NULL && DYNAMIC_DOWNCAST(CQelPPopupMenuBar, pParent) == NULL)
+        pBar->SetHotButton(m_pPopupMenu != NULL ? this : NULL);
+    if (pParent != NULL && pParent->GetSafeHwnd() != NULL) {
+        CRect rect = m_rect;
+        rect.InflateRect(4, 4);
+        pParent->InvalidateRect(rect);
+    }
+    return TRUE;
+}
+
+void CQelPCalendarMenuButton::OnParentChanged(CWnd* pWndParent) { QelDropDownButtonParentChanged(*this, pWndParent); }
+
+int CQelPCalendarMenuButton::DrawInCommandList(CDC* pDC, const CRect& rect, BOOL bSelected) {
+    return QelDropDownButtonDrawInCommandList(*this, pDC, rect, bSelected);
+}
+
+void CQelPCalendarMenuButton::OnDraw(CDC* pDC, const CRect& rect, CQelPToolBarImages* pImages, BOOL bHorz,
+                                     BOOL bCustomizeMode, BOOL bHighlight, BOOL bDrawBorder,
+                                     BOOL bGrayDisabledButtons) {
+    if (DYNAMIC_DOWNCAST(CQelPPopupMenuBar, m_pWndParent) != NULL)
+        CQelPToolbarMenuButton::OnDraw(pDC, rect, pImages, bHorz, bCustomizeMode, bHighlight, bDrawBorder,
+                                       bGrayDisabledButtons);
+    else
+        QelDrawDropDownButtonFace(*this, pDC, rect, pImages, bHorz, bCustomizeMode, bHighlight, bDrawBorder,
+                                  bGrayDisabledButtons);
+}
+
+// ---- The popup ---------------------------------------------------------------------------------
+
+IMPLEMENT_DYNAMIC(CCalendarPopup, CQelPPopupMenu)
+
+BEGIN_MESSAGE_MAP(CCalendarPopup, CQelPPopupMenu)
+    ON_WM_CREATE()
+END_MESSAGE_MAP()
+
+namespace {
+// WS_CHILD | WS_VISIBLE | CBRS_GRIPPER | CBRS_ALIGN_TOP | CBRS_BORDER_BOTTOM | CBRS_HIDE_INPLACE.
+const DWORD kCalendarBarStyle = 0x50402808;
+}  // namespace
+
+CCalendarPopup::CCalendarPopup(const COleDateTime& date, UINT uiCommandID)
+    : m_wndCalendarBar(date, uiCommandID), m_bEnabledInCustomizeMode(FALSE) {}
+
+CCalendarPopup::~CCalendarPopup() {}
+
+BOOL CCalendarPopup::Create(CWnd* pWndParent, int x, int y, HMENU hMenu, BOOL, BOOL bOwnMessage) {
+    return CQelPPopupMenu::Create(pWndParent, x, y, hMenu, TRUE, bOwnMessage);
+}
+
+int CCalendarPopup::OnCreate(LPCREATESTRUCT) {
+    if (QelCustomizeMode != NULL && !m_bEnabledInCustomizeMode) return -1;
+    if (Default() == -1) return -1;
+    DWORD dwStyle = kCalendarBarStyle | CBRS_TOOLTIPS | CBRS_FLYBY;
+    // The opening animation reveals the bar.
+    if (GetAnimationType() != 0 && QelCustomizeMode == NULL) dwStyle &= ~WS_VISIBLE;
+    // The style change clears the selection: the date is put back.
+    const COleDateTime date = m_wndCalendarBar.m_wndCalendar.GetDate();
+    m_wndCalendarBar.SetStyle(0x18, 0xFFFFFFFF);
+    m_wndCalendarBar.m_wndCalendar.SetDate(date);
+    if (!m_wndCalendarBar.Create(this, dwStyle, CQelPCalendarBar::CalendarId)) return -1;
+    CWnd* pParent = GetParent();
+    m_wndCalendarBar.m_pOwnerWnd = pParent;
+    m_wndCalendarBar.SetBarStyle(m_wndCalendarBar.GetBarStyle() | CBRS_TOOLTIPS);
+    CWnd* pFrame = GetTopLevelFrameOrOverride(pParent);
+    ActivatePopupMenu(pFrame, this);
+    if (CFrameWnd* pFrameWnd = DYNAMIC_DOWNCAST(CFrameWnd, pFrame)) pFrameWnd->RecalcLayout(TRUE);
+    RecalcLayout(TRUE);
+    return 0;
+}
+
+CQelPToolBar* CCalendarPopup::MakeTearOffBar(CWnd* pFrame, UINT uiID, LPCTSTR lpszName) {
+    CQelPCalendarMenuButton* pButton = DYNAMIC_DOWNCAST(CQelPCalendarMenuButton, m_pParentBtn);
+    if (pButton == NULL || pFrame == NULL) return NULL;
+    CQelPCalendarBar* pBar = new CQelPCalendarBar(m_wndCalendarBar, pButton->m_nID, FALSE);
+    if (!pBar->Create(pFrame, kCalendarBarStyle, uiID)) {
+        delete pBar;
+        return NULL;
+    }
+    pBar->SetWindowText(lpszName);
+    pBar->SetBarStyle(pBar->GetBarStyle() | CBRS_TOOLTIPS | CBRS_FLYBY);
+    pBar->SetEnabledAlignment(CBRS_ALIGN_ANY);
+    return pBar;
+}

@@ -1,0 +1,182 @@
+// The popup menu's frame painting and its drawn shadow: the window is larger
+// than the menu by the shadow depth, and the menu paints the shadow into that
+// margin over a copy of what lies behind it (saved once, refreshed by
+// UpdateShadow when the windows beneath change).
+#include "CQelPDrawManager.h"
+#include "CQelPPopupMenu.h"
+#include "CQelPToolbarMenuButton.h"
+#include "CQelPVisualManager.h"
+#include "QelGlobalData.h"
+
+BOOL CQelPPopupMenu::m_bShadowBeyondTopWindow = TRUE;
+
+namespace {
+// The top-level window a menu belongs to: the root of its owner chain, past
+// the parent menus of a sub-menu. NULL for a menu without an owner.
+CWnd* MenuTopWindow(HWND hMenu) {
+    HWND h = ::GetWindow(hMenu, GW_OWNER);
+    for (int i = 0; h != NULL && i < 64; i++) {
+        h = ::GetAncestor(h, GA_ROOT);
+        if (DYNAMIC_DOWNCAST(CQelPPopupMenu, CWnd::FromHandlePermanent(h)) == NULL) return CWnd::FromHandle(h);
+        h = ::GetWindow(h, GW_OWNER);
+    }
+    return NULL;
+}
+}  // namespace
+
+void CQelPPopupMenu::ResetShadow() {
+    CQelPVisualManager* pVM = CQelPVisualManager::GetInstance();
+    m_iShadowSize = QelMenuShadows && QelCustomizeMode == NULL && g_QelGlobalData.nBitsPerPixel > 8 && pVM != NULL
+                        ? std::max(0, pVM->m_nMenuShadowDepth)
+                        : 0;
+}
+
+void CQelPPopupMenu::OnPaint() {
+    CPaintDC dc(this);
+    if (!m_bAnimationComplete && QelCustomizeMode == NULL)
+        PaintAnimationFrame(&dc);
+    else
+        PaintFrame(&dc);
+}
+
+void CQelPPopupMenu::PaintFrame(CDC* pDC) {
+    CQelPVisualManager* pVM = CQelPVisualManager::GetInstance();
+    if (pVM == NULL) return;
+    CRect rect;
+    GetClientRect(&rect);
+    const BOOL bRTL = (GetExStyle() & WS_EX_LAYOUTRTL) != 0;
+    if (m_iShadowSize > 0 && QelCustomizeMode == NULL) {
+        const int d = m_iShadowSize;
+        if (bRTL)
+            rect.left += d;
+        else
+            rect.right -= d;
+        rect.bottom -= d;
+
+        // The first menu of a bar casts no shadow on its own button.
+        CRect rectExclude(0, 0, 0, 0);
+        CWnd* pBar = m_pParentBtn != NULL ? m_pParentBtn->GetParentWnd() : NULL;
+        if (pBar != NULL && pBar->GetSafeHwnd() != NULL && GetParentPopupMenu() == NULL) {
+            rectExclude = m_pParentBtn->Rect();
+            rectExclude.right--;
+            rectExclude.bottom--;
+            pBar->MapWindowPoints(this, &rectExclude);
+        }
+
+        if (g_QelGlobalData.bIsVistaPlus) {
+            // What the screen shows under the window, as the ground of the shadow.
+            CRect rectWindow;
+            GetWindowRect(&rectWindow);
+            HDC hdcScreen = ::GetDC(NULL);
+            if (hdcScreen != NULL) {
+                ::BitBlt(pDC->GetSafeHdc(), 0, 0, rectWindow.Width(), rectWindow.Height(), hdcScreen, rectWindow.left,
+                         rectWindow.top, SRCCOPY);
+                ::ReleaseDC(NULL, hdcScreen);
+                if (bRTL) {
+                    CQelPDrawManager dm(*pDC);
+                    dm.MirrorRect(CRect(0, 0, rectWindow.Width(), rectWindow.Height()), TRUE);
+                }
+            }
+        }
+        pVM->OnDrawMenuShadow(pDC, rect, rectExclude, d, 100, 65, &m_bmpShadowBottom, &m_bmpShadowRight, bRTL);
+        if (bRTL) rect.OffsetRect(-d, 0);
+    }
+
+    pVM->OnDrawMenuBorder(pDC, this, rect);
+    if (!m_rectTearOffCaption.IsRectEmpty()) pVM->OnDrawTearOffCaption(pDC, m_rectTearOffCaption, FALSE);
+    // Kind: 1 the width changes too, 2 the bar stands on top.
+    if (!m_rectResize.IsRectEmpty())
+        pVM->OnDrawMenuResizeBar(pDC, m_rectResize, (m_iMinResizeWidth > 0 ? 1 : 0) | (m_bIsResizeBarOnTop ? 2 : 0));
+    if (!m_rectScrollUp.IsRectEmpty())
+        pVM->OnDrawMenuScrollButton(pDC, m_rectScrollUp, FALSE, m_iScrollMode < 0, FALSE, FALSE);
+    if (!m_rectScrollDn.IsRectEmpty())
+        pVM->OnDrawMenuScrollButton(pDC, m_rectScrollDn, TRUE, m_iScrollMode > 0, FALSE, FALSE);
+}
+
+void CQelPPopupMenu::UpdateShadow(LPRECT lprectScreen) {
+    const int d = m_iShadowSize;
+    if (d <= 0 || GetSafeHwnd() == NULL) return;
+    CWnd* pTop = MenuTopWindow(m_hWnd);
+    if (pTop == NULL || pTop->GetSafeHwnd() == NULL) return;
+    const BOOL bRTL = (GetExStyle() & WS_EX_LAYOUTRTL) != 0;
+
+    CRect c;
+    GetClientRect(&c);
+    CRect rectRight = c, rectBottom = c;
+    if (lprectScreen != NULL) {
+        CRect s(lprectScreen);
+        ScreenToClient(&s);
+        CRect stripRight = c, stripBottom = c;
+        if (bRTL)
+            stripRight.right = c.left + 1 + d;
+        else
+            stripRight.left = c.right - d - 1;
+        stripBottom.top = c.bottom - d - 1;
+        rectRight.IntersectRect(&s, &stripRight);
+        rectBottom.IntersectRect(&s, &stripBottom);
+        if (rectRight.IsRectEmpty() && rectBottom.IsRectEmpty()) return;
+    }
+
+    CRect rectWindow;
+    GetWindowRect(&rectWindow);
+    if (!m_bShadowBeyondTopWindow) {
+        CRect rectTop, rectUnion;
+        pTop->GetWindowRect(&rectTop);
+        rectUnion.UnionRect(&rectTop, &rectWindow);
+        if (rectUnion != rectTop) return;
+    }
+
+    m_iShadowSize = 0;
+    m_bmpShadowRight.DeleteObject();
+    m_bmpShadowBottom.DeleteObject();
+    m_bLayoutSuspended = TRUE;
+
+    // The windows beneath become visible under the strips and paint there.
+    const UINT uiShrink = SWP_NOZORDER | SWP_NOREDRAW | SWP_NOACTIVATE | SWP_NOCOPYBITS | (bRTL ? 0 : SWP_NOMOVE);
+    SetWindowPos(NULL, rectWindow.left + (bRTL ? d : 0), rectWindow.top, rectWindow.Width() - d,
+                 rectWindow.Height() - d, uiShrink);
+    for (int i = 0; i < 2; i++) {
+        CRect rect = i == 0 ? rectRight : rectBottom;
+        if (rect.IsRectEmpty() || (i == 1 && rectBottom == rectRight)) continue;
+        MapWindowPoints(pTop, &rect);
+        pTop->RedrawWindow(&rect, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    }
+    pTop->UpdateWindow();
+
+    m_iShadowSize = d;
+    SetWindowPos(NULL, rectWindow.left, rectWindow.top, rectWindow.Width(), rectWindow.Height(), uiShrink);
+    if (!rectRight.IsRectEmpty()) InvalidateRect(&rectRight);
+    if (!rectBottom.IsRectEmpty()) InvalidateRect(&rectBottom);
+    UpdateWindow();
+    m_bLayoutSuspended = FALSE;
+}
+
+void CQelPPopupMenu::UpdateAllShadows(LPRECT lprectScreen) {
+    for (CQelPPopupMenu* pMenu = GetActiveMenu(); pMenu != NULL; pMenu = pMenu->GetParentPopupMenu()) {
+        if (pMenu->GetSafeHwnd() == NULL || CWnd::FromHandlePermanent(pMenu->GetSafeHwnd()) != pMenu) break;
+        pMenu->UpdateShadow(lprectScreen);
+    }
+}
+
+void CQelPPopupMenu::FitShadowToTopWindow(BOOL bKeepSize) {
+    CWnd* pTop = GetSafeHwnd() != NULL ? MenuTopWindow(m_hWnd) : NULL;
+    if (pTop == NULL || pTop->GetSafeHwnd() == NULL) return;
+    const int d = m_iShadowSize;
+    if (d > 0 && !m_bShadowBeyondTopWindow) {
+        // Where the placement put the menu (its window's left and top).
+        CRect rectWindow;
+        GetWindowRect(&rectWindow);
+        CRect rect(rectWindow.left, rectWindow.top, rectWindow.left + m_FinalSize.cx + d,
+                   rectWindow.top + m_FinalSize.cy + d);
+        CRect rectTop, rectUnion;
+        pTop->GetWindowRect(&rectTop);
+        rectUnion.UnionRect(&rectTop, &rect);
+        if (rectUnion != rectTop) {
+            m_iShadowSize = 0;
+            if (!bKeepSize)
+                SetWindowPos(NULL, 0, 0, m_FinalSize.cx, m_FinalSize.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+            return;
+        }
+    }
+    pTop->UpdateWindow();
+}

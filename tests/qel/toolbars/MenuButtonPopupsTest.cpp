@@ -1,0 +1,501 @@
+// The buttons and popups built on the popup menu: the colour and calendar
+// menu buttons, the dialog popup menu, and tearing a menu off into a bar.
+#include <afxdisp.h>
+#include <afxwin.h>
+
+#include <gtest/gtest.h>
+
+#include "ArchiveBytes.h"
+#include "CColorPopup.h"
+#include "CQelPCalendarBar.h"
+#include "CQelPCalendarMenuButton.h"
+#include "CQelPColorBar.h"
+#include "CQelPColorMenuButton.h"
+#include "CQelPDialog.h"
+#include "CQelPEdit.h"
+#include "CQelPMenuImages.h"
+#include "CQelPPopupDlg.h"
+#include "CQelPPopupMenu.h"
+#include "CQelPToolBar.h"
+#include "CQelPToolBarImages.h"
+#include "DibCanvas.h"
+#include "DisplayRecordScope.h"
+#include "MessagePump.h"
+#include "QelRegisteredMessages.h"
+#include "RecordingVisualManager.h"
+#include "TestWindow.h"
+#include "ToolbarTestState.h"
+
+namespace {
+
+const UINT kColorCmd = 0x9A10;
+const UINT kDateCmd = 0x9A20;
+
+struct Host {
+    TestWindow wnd{0, true};
+    CQelPToolBar bar;
+    CQelPToolBar bar2;
+    Host() {
+        EXPECT_TRUE(bar.Create(wnd.Wnd(), WS_CHILD | WS_VISIBLE | CBRS_TOP, 5));
+        EXPECT_TRUE(bar2.Create(wnd.Wnd(), WS_CHILD | WS_VISIBLE | CBRS_TOP, 6));
+    }
+};
+
+// ---- Colour menu button ------------------------------------------------------------------------
+
+CQelPColorMenuButton* ColorButton() {
+    CQelPColorMenuButton* p = new CQelPColorMenuButton(kColorCmd, L"Colour");
+    for (COLORREF c : {RGB(255, 0, 0), RGB(0, 255, 0), RGB(0, 0, 255)}) p->m_Colors.Add(c);
+    p->m_nColumns = 4;
+    p->m_nHorzDockRows = 2;
+    p->m_nVertDockColumns = 3;
+    p->EnableAutomaticButton(L"自动", RGB(1, 2, 3));
+    p->EnableOtherButton(L"其他颜色...", FALSE);
+    p->EnableDocumentColors(L"文档颜色");
+    return p;
+}
+
+TEST(ColorMenuButton, ArchiveExtensionHoldsTheThirteenItemsButNotTheColour) {
+    ToolbarTestState state;
+    std::unique_ptr<CQelPColorMenuButton> button(ColorButton());
+    button->m_Color = RGB(9, 9, 9);
+    const std::vector<BYTE> bytes = StoreBytes([&](CArchive& ar) { button->Serialize(ar); });
+    const std::vector<BYTE> plain = StoreBytes([&](CArchive& ar) { button->CQelPToolbarMenuButton::Serialize(ar); });
+    ASSERT_GT(bytes.size(), plain.size());
+    // The extension starts with the count and the colours, 32-bit little-endian.
+    const BYTE* ext = bytes.data() + plain.size();
+    EXPECT_EQ(3, *(const int32_t*)ext);
+    EXPECT_EQ(RGB(255, 0, 0), *(const uint32_t*)(ext + 4));
+    EXPECT_EQ(4, *(const int32_t*)(ext + 16));
+    EXPECT_EQ(2, *(const int32_t*)(ext + 20));
+    EXPECT_EQ(3, *(const int32_t*)(ext + 24));
+    CQelPColorMenuButton copy;
+    LoadBytes(bytes, [&](CArchive& ar) { copy.Serialize(ar); });
+    EXPECT_EQ((COLORREF)-1, copy.GetColor()) << "the colour is not stored";
+    EXPECT_EQ(3, copy.m_Colors.GetSize());
+    EXPECT_EQ(RGB(1, 2, 3), copy.m_colorAutomatic);
+    EXPECT_TRUE(copy.m_bIsAutomaticButton && copy.m_bIsOtherButton && copy.m_bIsDocumentColors);
+    EXPECT_TRUE(copy.m_bStdColorDlg);
+    EXPECT_EQ(CString(L"文档颜色"), copy.m_strDocumentColorsLabel);
+    EXPECT_EQ(4, copy.m_nColumns);
+    // A damaged count is refused.
+    std::vector<BYTE> broken = bytes;
+    *(int32_t*)(broken.data() + plain.size()) = -5;
+    bool thrown = false;
+    try {
+        CQelPColorMenuButton bad;
+        LoadBytes(broken, [&](CArchive& ar) { bad.Serialize(ar); });
+    } catch (CArchiveException* e) {
+        thrown = true;
+        e->Delete();
+    }
+    EXPECT_TRUE(thrown);
+}
+
+TEST(ColorMenuButton, ALoadedButtonTakesItsCommandsColourAndSetColorReachesTheOthersOnce) {
+    ToolbarTestState state;
+    RecordingLookScope look;
+    Host host;
+    host.bar.InsertButton(ColorButton());
+    host.bar2.InsertButton(ColorButton());
+    CQelPColorMenuButton* a = DYNAMIC_DOWNCAST(CQelPColorMenuButton, host.bar.GetButton(0));
+    CQelPColorMenuButton* b = DYNAMIC_DOWNCAST(CQelPColorMenuButton, host.bar2.GetButton(0));
+    ASSERT_TRUE(a && b);
+    b->SetColor(RGB(10, 20, 30), FALSE);
+    std::unique_ptr<CQelPColorMenuButton> model(ColorButton());
+    const std::vector<BYTE> bytes = StoreBytes([&](CArchive& ar) { model->Serialize(ar); });
+    CQelPColorMenuButton loaded;
+    LoadBytes(bytes, [&](CArchive& ar) { loaded.Serialize(ar); });
+    EXPECT_EQ(RGB(10, 20, 30), loaded.GetColor());
+
+    // A colour bar of the command follows too.
+    CArray<COLORREF, COLORREF> colors;
+    colors.Add(RGB(255, 0, 0));
+    CList<COLORREF, COLORREF> docs;
+    CQelPColorBar colorBar(colors, (COLORREF)-1, NULL, NULL, NULL, docs, -1, -1, -1, 0, kColorCmd);
+    ASSERT_TRUE(colorBar.Create(host.wnd.Wnd(), WS_CHILD | CBRS_TOP, 7));
+    a->SetColor(RGB(40, 50, 60), TRUE);
+    EXPECT_EQ(RGB(40, 50, 60), b->GetColor());
+    EXPECT_EQ(RGB(40, 50, 60), colorBar.GetColor());
+}
+
+TEST(ColorMenuButton, TheAutomaticColourShowsInTheBandUnderTheImage) {
+    ToolbarTestState state;
+    RecordingLookScope look;
+    DisplayRecordScope display;
+    g_QelGlobalData.nBitsPerPixel = 32;
+    CQelPToolBarImages strip;
+    ASSERT_TRUE(strip.Load(30100));
+    strip.SetImageSize(CSize(16, 15));
+    for (BOOL large : {FALSE, TRUE}) {
+        SCOPED_TRACE(large);
+        CQelPToolBar::LargeIcons = large;
+        std::unique_ptr<CQelPColorMenuButton> button(ColorButton());
+        button->m_colorAutomatic = RGB(0, 128, 255);
+        button->m_iImage = 0;
+        button->m_bImage = TRUE;
+        button->m_bText = FALSE;
+        DibCanvas canvas(40, 40, RGB(255, 255, 255));
+        QelImagePassState ps;
+        ASSERT_TRUE(strip.PrepareDrawImage(ps));
+        button->OnDraw(&canvas.cdc(), CRect(0, 0, 40, 40), &strip);
+        CRect image = strip.GetLastImageRect();
+        strip.EndDrawImage(ps);
+        ASSERT_FALSE(image.IsRectEmpty());
+        const int band = large ? 10 : 5;
+        // Inside the band's sunken frame: the automatic colour.
+        const int y = image.bottom + 1 - band + band / 2;
+        EXPECT_EQ(RGB(0, 128, 255), canvas.Pixel(image.CenterPoint().x, y));
+        EXPECT_NE(RGB(0, 128, 255), canvas.Pixel(image.CenterPoint().x, image.bottom - band - 1));
+    }
+    CQelPToolBar::LargeIcons = FALSE;
+}
+
+TEST(ColorMenuButton, AnEightBitPaletteHoldsTheFirstHundredColours) {
+    ToolbarTestState state;
+    RecordingLookScope look;
+    DisplayRecordScope display;
+    CQelPToolBarImages strip;
+    ASSERT_TRUE(strip.Load(30100));
+    strip.SetImageSize(CSize(16, 15));
+    std::unique_ptr<CQelPColorMenuButton> button(ColorButton());
+    for (int i = 0; i < 150; i++) button->m_Colors.Add(RGB(i, i, i));
+    button->m_iImage = 0;
+    button->m_bImage = TRUE;
+    DibCanvas canvas(40, 40);
+    QelImagePassState ps;
+    ASSERT_TRUE(strip.PrepareDrawImage(ps));
+    // Loading the strip reads the screen's depth again: the 8-bit screen is played from here.
+    g_QelGlobalData.nBitsPerPixel = 8;
+    button->OnDraw(&canvas.cdc(), CRect(0, 0, 40, 40), &strip);
+    strip.EndDrawImage(ps);
+    ASSERT_NE(nullptr, button->m_Palette.GetSafeHandle());
+    EXPECT_EQ(100, button->m_Palette.GetEntryCount());
+}
+
+// Answers the document colours request.
+class DocColorsFrame : public CFrameWnd {
+public:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == QelTOOLBAR__GETDOCUMENTCOLORS && message != 0) {
+            asked = (UINT)wParam;
+            ((CList<COLORREF, COLORREF>*)lParam)->AddTail(RGB(7, 7, 7));
+            return 0;
+        }
+        return CFrameWnd::WindowProc(message, wParam, lParam);
+    }
+    UINT asked = 0;
+};
+
+TEST(ColorMenuButton, ThePopupAsksTheFrameForDocumentColoursAndRefusesCustomizeMode) {
+    ToolbarTestState state;
+    RecordingLookScope look;
+    DocColorsFrame* frame = new DocColorsFrame;
+    ASSERT_TRUE(frame->Create(NULL, L"frame", WS_OVERLAPPEDWINDOW));
+    CQelPToolBar bar;
+    ASSERT_TRUE(bar.Create(frame, WS_CHILD | WS_VISIBLE | CBRS_TOP, 5));
+    bar.InsertButton(ColorButton());
+    CQelPColorMenuButton* button = DYNAMIC_DOWNCAST(CQelPColorMenuButton, bar.GetButton(0));
+    std::unique_ptr<CQelPPopupMenu> popup(button->CreatePopupMenu());
+    CColorPopup* colorPopup = DYNAMIC_DOWNCAST(CColorPopup, popup.get());
+    ASSERT_NE(nullptr, colorPopup);
+    EXPECT_EQ(kColorCmd, frame->asked);
+    EXPECT_EQ(1, colorPopup->m_wndColorBar.m_lstDocColors.GetCount());
+    EXPECT_TRUE(colorPopup->m_wndColorBar.m_bStdColorDlg);
+    // No popup while the toolbars are customized.
+    QelCustomizeMode = frame;
+    EXPECT_FALSE(button->OpenPopupMenu(&bar));
+    QelCustomizeMode = NULL;
+    EXPECT_TRUE(button->OpenPopupMenu(&bar));
+    EXPECT_TRUE(button->IsDroppedDown());
+    // A colour chosen in the popup becomes the button's.
+    CColorPopup* open = DYNAMIC_DOWNCAST(CColorPopup, button->m_pPopupMenu);
+    ASSERT_NE(nullptr, open);
+    CQelPToolBarColorButton* cell = NULL;
+    for (int i = 0; i < open->m_wndColorBar.GetCount() && cell == NULL; i++) {
+        CQelPToolBarColorButton* p = DYNAMIC_DOWNCAST(CQelPToolBarColorButton, open->m_wndColorBar.GetButton(i));
+        if (p != NULL && p->IsSwatch() && p->m_Color == RGB(0, 255, 0)) cell = p;
+    }
+    ASSERT_NE(nullptr, cell);
+    open->m_wndColorBar.OnSendCommand(cell);
+    EXPECT_EQ(RGB(0, 255, 0), button->GetColor());
+    button->OnCancelMode();
+    bar.DestroyWindow();
+    frame->DestroyWindow();
+}
+
+// ---- Calendar menu button ------------------------------------------------------------------------
+
+TEST(CalendarMenuButton, ANewButtonShowsTodayAndTheArchiveHoldsNoDate) {
+    ToolbarTestState state;
+    CQelPCalendarMenuButton button(kDateCmd, L"Date");
+    const COleDateTime now = COleDateTime::GetCurrentTime();
+    EXPECT_EQ(now.GetYear(), button.GetDate().GetYear());
+    EXPECT_EQ(now.GetDayOfYear(), button.GetDate().GetDayOfYear());
+    const std::vector<BYTE> bytes = StoreBytes([&](CArchive& ar) { button.Serialize(ar); });
+    const std::vector<BYTE> plain = StoreBytes([&](CArchive& ar) { button.CQelPToolbarMenuButton::Serialize(ar); });
+    ASSERT_EQ(plain.size() + 16, bytes.size());
+    const int32_t* ext = (const int32_t*)(bytes.data() + plain.size());
+    EXPECT_EQ(-1, ext[0]);
+    EXPECT_EQ(-1, ext[1]);
+    EXPECT_EQ(-1, ext[2]);
+    EXPECT_EQ(0, ext[3]);
+}
+
+TEST(CalendarMenuButton, SetDateReachesTheOtherButtonsAndCalendarBarsAndLoadsCopyIt) {
+    ToolbarTestState state;
+    RecordingLookScope look;
+    Host host;
+    host.bar.InsertButton(new CQelPCalendarMenuButton(kDateCmd, L"Date"));
+    host.bar2.InsertButton(new CQelPCalendarMenuButton(kDateCmd, L"Date"));
+    CQelPCalendarMenuButton* a = DYNAMIC_DOWNCAST(CQelPCalendarMenuButton, host.bar.GetButton(0));
+    CQelPCalendarMenuButton* b = DYNAMIC_DOWNCAST(CQelPCalendarMenuButton, host.bar2.GetButton(0));
+    CQelPCalendarBar calendarBar(COleDateTime(2020, 1, 1, 0, 0, 0), kDateCmd);
+    ASSERT_TRUE(calendarBar.Create(host.wnd.Wnd(), WS_CHILD | CBRS_TOP, 9));
+    const COleDateTime date(2024, 2, 29, 0, 0, 0);
+    a->SetDate(date, TRUE);
+    EXPECT_EQ(date, b->GetDate());
+    EXPECT_EQ(date.GetDayOfYear(), calendarBar.m_wndCalendar.GetDate().GetDayOfYear());
+    CQelPCalendarMenuButton loaded;
+    const std::vector<BYTE> bytes = StoreBytes([&](CArchive& ar) { a->Serialize(ar); });
+    LoadBytes(bytes, [&](CArchive& ar) { loaded.Serialize(ar); });
+    EXPECT_EQ(date, loaded.GetDate());
+}
+
+TEST(CalendarMenuButton, AClickOpensAndASecondClickClosesAndTheTornOffBarIsACalendarBar) {
+    ToolbarTestState state;
+    RecordingLookScope look;
+    Host host;
+    host.bar.InsertButton(new CQelPCalendarMenuButton(kDateCmd, L"Date"));
+    CQelPCalendarMenuButton* button = DYNAMIC_DOWNCAST(CQelPCalendarMenuButton, host.bar.GetButton(0));
+    button->SetRect(CRect(0, 0, 40, 22));
+    button->SetDate(COleDateTime(2023, 5, 6, 0, 0, 0), FALSE);
+    ASSERT_TRUE(button->OnClick(&host.bar, FALSE));
+    CCalendarPopup* popup = DYNAMIC_DOWNCAST(CCalendarPopup, button->m_pPopupMenu);
+    ASSERT_NE(nullptr, popup);
+    EXPECT_EQ(0x18u, popup->m_wndCalendarBar.GetStyle());
+    EXPECT_EQ(1, popup->m_wndCalendarBar.GetDlgCtrlID());
+    EXPECT_EQ(6, popup->m_wndCalendarBar.m_wndCalendar.GetDate().GetDay());
+    CQelPToolBar* torn = popup->MakeTearOffBar(host.wnd.Wnd(), 0x7001, L"日期");
+    ASSERT_NE(nullptr, torn);
+    EXPECT_TRUE(torn->IsKindOf(RUNTIME_CLASS(CQelPCalendarBar)));
+    EXPECT_EQ((DWORD)CBRS_ALIGN_ANY, torn->GetEnabledAlignment());
+    torn->DestroyWindow();
+    delete torn;
+    HWND hwnd = popup->GetSafeHwnd();
+    ASSERT_TRUE(button->OnClick(&host.bar, FALSE));
+    EXPECT_EQ(nullptr, button->m_pPopupMenu);
+    EXPECT_FALSE(IsWindow(hwnd));
+    // Customization mode: the popup refuses, the click reports it.
+    QelCustomizeMode = host.wnd.Wnd();
+    EXPECT_FALSE(button->OnClick(&host.bar, FALSE));
+    QelCustomizeMode = NULL;
+}
+
+TEST(CalendarMenuButton, OnABarItsFaceHasAnArrowAndLooksPressedWhileOpen) {
+    ToolbarTestState state;
+    RecordingLookScope look;
+    Host host;
+    host.bar.InsertButton(new CQelPCalendarMenuButton(kDateCmd, L"D"));
+    CQelPCalendarMenuButton* button = DYNAMIC_DOWNCAST(CQelPCalendarMenuButton, host.bar.GetButton(0));
+    button->SetRect(CRect(0, 0, 40, 22));
+    const CRect rect(0, 0, 40, 22);
+    const CRect arrowZone(40 - CQelPMenuImages::Size().cx - 4, 0, 40, 22);
+    for (bool open : {false, true}) {
+        SCOPED_TRACE(open);
+        if (open) ASSERT_TRUE(button->OnClick(&host.bar, FALSE));
+        DibCanvas canvas(40, 22, RGB(255, 255, 255));
+        look.ClearLog();
+        button->OnDraw(&canvas.cdc(), rect, NULL, TRUE, FALSE, FALSE);
+        EXPECT_GT(canvas.CountOther(RGB(255, 255, 255), arrowZone), 0) << "the drop-down arrow";
+        EXPECT_EQ(open, look.Count(QelVMSlot_OnDrawButtonBorder) > 0) << "a pressed border while open";
+    }
+    button->OnClick(&host.bar, FALSE);
+}
+
+// ---- Tear-off ------------------------------------------------------------------------------------
+
+TEST(TearOff, TheBarHoldsNoReservedCommandAndEndsWithoutASeparator) {
+    ToolbarTestState state;
+    RecordingLookScope look;
+    for (UINT id : {0xE110u, 0xE11Fu, 0xF000u, 0xF1EFu, 0xFF00u, 0xFFFFu, 0xE210u, 0xE21Fu})
+        EXPECT_TRUE(CQelPPopupMenu::IsReservedCommand(id)) << id;
+    for (UINT id : {0xE10Fu, 0xE120u, 0xF1F0u, 0xE220u, 100u})
+        EXPECT_FALSE(CQelPPopupMenu::IsReservedCommand(id)) << id;
+
+    TestWindow frameHost(0, true);
+    HMENU menu = CreatePopupMenu();
+    HMENU sub = CreatePopupMenu();
+    AppendMenuW(sub, MF_STRING, 300, L"Deep");
+    AppendMenuW(menu, MF_STRING, 100, L"&Open");
+    AppendMenuW(menu, MF_STRING, 0xE110, L"1 recent");
+    AppendMenuW(menu, MF_POPUP, (UINT_PTR)sub, L"More\tAlt+M");
+    AppendMenuW(menu, MF_SEPARATOR, 0, NULL);
+    AppendMenuW(menu, MF_STRING, 0xF060, L"Close");
+    CQelPPopupMenu* popup = new CQelPPopupMenu;
+    ASSERT_TRUE(popup->Create(frameHost.Wnd(), 50, 50, menu, FALSE, TRUE));
+    CQelPToolBar* bar = popup->MakeTearOffBar(frameHost.Wnd(), 0x7002, L"Tools");
+    ASSERT_NE(nullptr, bar);
+    EXPECT_EQ(0x50000000u, bar->GetStyle() & 0x50000000u);
+    EXPECT_EQ(0x402808u | 0x34u, bar->GetBarStyle() & (0x402808u | 0x34u));
+    EXPECT_EQ((DWORD)CBRS_ALIGN_ANY, bar->GetEnabledAlignment());
+    ASSERT_EQ(2, bar->GetCount());
+    EXPECT_EQ(100u, bar->GetButton(0)->m_nID);
+    EXPECT_EQ((UINT)-1, bar->GetButton(1)->m_nID);
+    EXPECT_EQ(CString(L"More"), bar->GetButton(1)->m_strText);
+    CString text;
+    bar->GetWindowText(text);
+    EXPECT_EQ(CString(L"Tools"), text);
+    bar->DestroyWindow();
+    delete bar;
+    popup->DestroyWindow();
+}
+
+TEST(TearOff, LeavingThePressedCaptionTearsOffAndAnExistingBarMovesInstead) {
+    ToolbarTestState state;
+    RecordingLookScope look;
+    CFrameWnd* frame = new CFrameWnd;
+    ASSERT_TRUE(frame->Create(NULL, L"frame", WS_OVERLAPPEDWINDOW, CRect(0, 0, 500, 400)));
+    CQelPToolBar bar;
+    ASSERT_TRUE(bar.Create(frame, WS_CHILD | WS_VISIBLE | CBRS_TOP, 5));
+    HMENU sub = CreatePopupMenu();
+    AppendMenuW(sub, MF_STRING, 100, L"Open");
+    AppendMenuW(sub, MF_STRING, 101, L"Save");
+    bar.InsertButton(new CQelPToolbarMenuButton((UINT)-1, sub, -1, L"&File"));
+    CQelPToolbarMenuButton* button = DYNAMIC_DOWNCAST(CQelPToolbarMenuButton, bar.GetButton(0));
+    button->SetTearOff(0x7003);
+    button->SetRect(CRect(0, 0, 40, 22));
+    auto countBars = [] {
+        int n = 0;
+        for (POSITION pos = QelAllToolbars.GetHeadPosition(); pos != NULL;) {
+            CQelPToolBar* p = DYNAMIC_DOWNCAST(CQelPToolBar, QelAllToolbars.GetNext(pos));
+            if (p != NULL && p->GetSafeHwnd() != NULL && p->GetDlgCtrlID() == 0x7003) n++;
+        }
+        return n;
+    };
+    for (int round = 0; round < 2; round++) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(button->OpenPopupMenu(&bar));
+        CQelPPopupMenu* popup = button->m_pPopupMenu;
+        CRect caption = popup->m_rectTearOffCaption;
+        ASSERT_EQ(10, caption.Height());
+        ASSERT_NE(nullptr, popup->m_wndTearOffTip.GetSafeHwnd());
+        // Tool 1 over the caption says what dragging does.
+        wchar_t tip[128] = {};
+        TOOLINFOW ti = {};
+        ti.cbSize = sizeof(ti);
+        ti.hwnd = popup->GetSafeHwnd();
+        ti.uId = 1;
+        ti.lpszText = tip;
+        popup->m_wndTearOffTip.SendMessage(TTM_GETTEXTW, 128, (LPARAM)&ti);
+        EXPECT_STREQ(L"通过拖动可使此菜单浮动", tip);
+        // Press on the caption, move off it.
+        CPoint in = caption.CenterPoint();
+        popup->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(in.x, in.y));
+        EXPECT_TRUE(popup->m_bTearOffTracking);
+        popup->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(in.x, in.y));
+        EXPECT_TRUE(popup->m_bTearOffTracking) << "nothing while the cursor stays on the caption";
+        popup->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(in.x + 100 * round, caption.bottom + 40));
+        EXPECT_FALSE(popup->m_bTearOffTracking);
+        EXPECT_EQ(1, countBars()) << "an existing bar is moved, not doubled";
+        button->OnCancelMode();
+    }
+    for (POSITION pos = QelAllToolbars.GetHeadPosition(); pos != NULL;) {
+        CQelPToolBar* p = DYNAMIC_DOWNCAST(CQelPToolBar, QelAllToolbars.GetNext(pos));
+        if (p != NULL && p->GetSafeHwnd() != NULL && p->GetDlgCtrlID() == 0x7003) {
+            p->DestroyWindow();
+            delete p;
+            break;
+        }
+    }
+    bar.DestroyWindow();
+    frame->DestroyWindow();
+    DestroyMenu(sub);
+}
+
+// ---- Dialog popup menu ---------------------------------------------------------------------------
+
+class PopupContent : public CQelPDialog {
+    DECLARE_DYNCREATE(PopupContent)
+};
+IMPLEMENT_DYNCREATE(PopupContent, CQelPDialog)
+
+TEST(DlgPopupMenu, ShowsItsDialogWithoutAnimationOrLogo) {
+    ToolbarTestState state;
+    RecordingLookScope look;
+    PopupHost top(0, 0, 500, 400);
+    const int saved = CQelPPopupMenu::m_nAnimationType;
+    CQelPPopupMenu::m_nAnimationType = 3;
+    for (bool customize : {false, true}) {
+        SCOPED_TRACE(customize);
+        QelCustomizeMode = customize ? &top : NULL;
+        CQelPDlgPopupMenu* popup = new CQelPDlgPopupMenu((CQelPEdit*)NULL, RUNTIME_CLASS(PopupContent), 30300);
+        EXPECT_TRUE(popup->m_bNoAnimation);
+        EXPECT_EQ(0, popup->m_iLogoSize);
+        ASSERT_TRUE(popup->Create(&top, 40, 40, NULL, TRUE, TRUE));
+        EXPECT_TRUE(popup->m_bAnimationComplete);
+        ASSERT_NE(nullptr, popup->m_pDlg->GetSafeHwnd());
+        CRect client, dlg;
+        popup->GetClientRect(&client);
+        popup->m_pDlg->GetWindowRect(&dlg);
+        popup->ScreenToClient(&dlg);
+        const int b = popup->GetFrameBorderSize();
+        const int d = customize ? 0 : popup->GetShadowDepth();
+        EXPECT_EQ(CRect(b, b, client.right - d - b, client.bottom - d - b), dlg);
+        EXPECT_EQ(0, popup->GetMenuBar()->IsWindowVisible());
+        popup->DestroyWindow();
+    }
+    QelCustomizeMode = NULL;
+    CQelPPopupMenu::m_nAnimationType = saved;
+    // A class that is not a library dialog gives no dialog: the menu does not open.
+    CQelPDlgPopupMenu* none = new CQelPDlgPopupMenu((CQelPEdit*)NULL, RUNTIME_CLASS(CWnd), 30300);
+    EXPECT_EQ(nullptr, none->m_pDlg);
+    EXPECT_FALSE(none->Create(&top, 40, 40, NULL, TRUE, TRUE));
+    delete none;
+}
+
+TEST(DlgPopupMenu, StaysOpenWhileAComboListOfItsDialogIsDropped) {
+    ToolbarTestState state;
+    RecordingLookScope look;
+    PopupHost top(0, 0, 500, 400);
+    CQelPDlgPopupMenu* popup = new CQelPDlgPopupMenu((CQelPEdit*)NULL, RUNTIME_CLASS(PopupContent), 30300);
+    ASSERT_TRUE(popup->Create(&top, 40, 40, NULL, TRUE, TRUE));
+    CWnd* combo = popup->m_pDlg->GetDlgItem(1001);
+    ASSERT_NE(nullptr, combo);
+    combo->SendMessage(CB_ADDSTRING, 0, (LPARAM)L"one");
+    EXPECT_EQ(CQelPPopupMenu::MENU_HIT_OUTSIDE, popup->HitTest(CPoint(480, 380)));
+    combo->SetFocus();
+    combo->SendMessage(CB_SHOWDROPDOWN, TRUE);
+    EXPECT_TRUE(popup->IsChildListDropped());
+    EXPECT_EQ(CQelPPopupMenu::MENU_HIT_BODY, popup->HitTest(CPoint(480, 380)));
+    combo->SendMessage(CB_SHOWDROPDOWN, FALSE);
+    popup->DestroyWindow();
+}
+
+TEST(DlgPopupMenu, TheEditsBrowseButtonOpensItBelowTheEditAndCancelClosesIt) {
+    ToolbarTestState state;
+    RecordingLookScope look;
+    PopupHost top(0, 0, 400, 300);
+    CQelPEdit edit;
+    ASSERT_TRUE(edit.CreateEx(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE, CRect(10, 10, 150, 32), &top, 7));
+    edit.SetBrowseMode(CQelPEdit::BrowseMode_PopupDialog);
+    edit.m_pDlgClass = RUNTIME_CLASS(PopupContent);
+    edit.m_nDlgTemplateID = 30300;
+    edit.OnBrowse();
+    ASSERT_NE(nullptr, edit.m_pWndPopupDlg);
+    CQelPDlgPopupMenu* popup = DYNAMIC_DOWNCAST(CQelPDlgPopupMenu, edit.m_pWndPopupDlg->GetParent());
+    ASSERT_NE(nullptr, popup);
+    CRect rectEdit, rectPopup;
+    edit.GetWindowRect(&rectEdit);
+    popup->GetWindowRect(&rectPopup);
+    EXPECT_EQ(rectEdit.left, rectPopup.left);
+    EXPECT_EQ(rectEdit.bottom, rectPopup.top);
+    HWND hwnd = popup->GetSafeHwnd();
+    edit.m_pWndPopupDlg->SendMessage(WM_COMMAND, IDCANCEL);
+    FlushEvents();
+    EXPECT_FALSE(IsWindow(hwnd));
+    EXPECT_EQ(nullptr, edit.m_pWndPopupDlg);
+    edit.DestroyWindow();
+}
+
+}  // namespace
