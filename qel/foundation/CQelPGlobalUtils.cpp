@@ -1,6 +1,7 @@
 // The global-utilities object and its free helpers (see CQelPGlobalUtils.h).
 #include "CQelPGlobalUtils.h"
 #include "CQelPToolBarImages.h"
+#include "QelFoundationNeighbours.h"
 #include "QelGlobalData.h"
 #include "QelImageProcessing.h"
 #include "QelStartup.h"
@@ -428,4 +429,40 @@ BOOL TrackMouseLeaveTimer(LPTRACKMOUSEEVENT lpEventTrack) {
     if (!lpEventTrack || lpEventTrack->cbSize < 16) return FALSE;
     if (!::IsWindow(lpEventTrack->hwndTrack) || !(lpEventTrack->dwFlags & TME_LEAVE)) return FALSE;
     return ::SetTimer(lpEventTrack->hwndTrack, lpEventTrack->dwFlags, kMouseLeavePeriod, QelMouseLeaveTimerProc) != 0;
+}
+
+// ---- Docking -------------------------------------------------------------------------------------
+
+CQelPDockManager* CQelPGlobalUtils::GetDockManager(CWnd* pWnd) {
+    while (pWnd != NULL && pWnd->GetSafeHwnd() != NULL) {
+        if (CQelPDockManager* pManager = QelFoundationNeighbours::OwnDockManager(pWnd)) return pManager;
+        if (pWnd->IsKindOf(RUNTIME_CLASS(CDialog)) || IsKindOfName(pWnd, "CPropertySheet")) {
+            CWnd* pMain = AfxGetMainWnd();
+            if (pMain != NULL && pMain->GetSafeHwnd() == pWnd->GetSafeHwnd()) bIsDialogApp = TRUE;
+            return NULL;
+        }
+        if (!IsKindOfName(pWnd, "CQelPMiniFrameWnd")) return NULL;
+        pWnd = bMiniFrameOwner ? pWnd->GetOwner() : pWnd->GetParent();
+    }
+    return NULL;
+}
+
+void CQelPGlobalUtils::ForceAdjustLayout(CQelPDockManager* pDockManager, BOOL bForce, BOOL bRedraw, BOOL bFrameChange) {
+    // Only forced requests exist: nothing else asks for this layout.
+    if (pDockManager == NULL || !bForce) return;
+    CWnd* pFrame = QelFoundationNeighbours::DockSiteOf(pDockManager);
+    if (pFrame == NULL || pFrame->GetSafeHwnd() == NULL) return;
+    if (!pFrame->IsWindowVisible() && !bRedraw) return;
+    const BOOL bLibraryFrame = IsKindOfName(pFrame, "CQelPFrameWnd") || IsKindOfName(pFrame, "CQelPMDIFrameWnd");
+    if (bLibraryFrame) bFrameMaximized = (pFrame->GetStyle() & WS_MAXIMIZE) != 0;
+    CRect rect;
+    pFrame->GetWindowRect(&rect);
+    const UINT nFlags = SWP_NOACTIVATE | SWP_NOZORDER | SWP_NOMOVE;
+    pFrame->SetRedraw(FALSE);
+    pFrame->SetWindowPos(NULL, 0, 0, rect.Width() + 1, rect.Height() + 1, nFlags);
+    pFrame->SetWindowPos(NULL, 0, 0, rect.Width(), rect.Height(), nFlags);
+    pFrame->SetRedraw(TRUE);
+    if (bFrameChange) pFrame->SetWindowPos(NULL, 0, 0, 0, 0, nFlags | SWP_NOSIZE | SWP_FRAMECHANGED);
+    pFrame->RedrawWindow(NULL, NULL, RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_ERASE | RDW_INVALIDATE);
+    bFrameMaximized = FALSE;
 }

@@ -14,6 +14,7 @@
 
 #include <oleauto.h>
 
+class CQelPDockManager;
 class CQelPToolBarImages;
 
 class CQelPGlobalUtils {
@@ -62,6 +63,16 @@ public:
     BOOL StringToDecimal(DECIMAL& value, LPCTSTR lpszText) const;
     BOOL CurrencyToString(CString& strValue, const CURRENCY& value) const;
     BOOL DecimalToString(CString& strValue, const DECIMAL& value) const;
+
+    // --- docking ---------------------------------------------------------------------
+    // The dock manager of a library frame; a mini frame leads to its parent
+    // (or owner, with bMiniFrameOwner). A dialog or property sheet that is
+    // the main window sets bIsDialogApp. NULL for anything else.
+    CQelPDockManager* GetDockManager(CWnd* pWnd);
+    // Makes the frame of a dock manager lay itself out again by a one-pixel
+    // resize and back (only with bForce: no other request exists).
+    void ForceAdjustLayout(CQelPDockManager* pDockManager, BOOL bForce = FALSE, BOOL bRedraw = FALSE,
+                           BOOL bFrameChange = TRUE);
 
     BOOL bIsDialogApp;       // the main window is a dialog or property sheet
     BOOL bUseCursorMonitor;  // AdjustRectToWorkArea uses the monitor under the cursor

@@ -3,6 +3,7 @@
 #include "CQelPCommandManager.h"
 #include "CQelPDockManager.h"
 #include "CQelPFrameImpl.h"
+#include "CQelPFrameWnd.h"
 #include "CQelPGraphicsManagerD2D.h"
 #include "CQelPMenuHash.h"
 #include "CQelPMiniFrameWnd.h"
@@ -137,6 +138,15 @@ void RemoveToolbarButtons(UINT uiCmd) {
             bRemoved = TRUE;
         if (bRemoved) pToolBar->AdjustLayout();
     }
+}
+
+CQelPDockManager* OwnDockManager(CWnd* pWnd) {
+    if (CQelPFrameWnd* pFrame = DYNAMIC_DOWNCAST(CQelPFrameWnd, pWnd)) return &pFrame->m_dockManager;
+    return NULL;
+}
+
+CWnd* DockSiteOf(CQelPDockManager* pDockManager) {
+    return pDockManager != NULL ? pDockManager->GetDockSiteFrameWnd() : NULL;
 }
 
 }  // namespace QelFoundationNeighbours

@@ -17,6 +17,8 @@
 
 class CQelPFrameImpl;
 
+class CQelPDockManager;
+
 namespace QelFoundationNeighbours {
 
 // --- Display record (QelGlobalData) -----------------------------------------
@@ -85,5 +87,10 @@ BOOL IsCommandPermitted(UINT uiCmd);
 // Removes every button with `uiCmd` from every toolbar and lays out the
 // toolbars that lost one.
 void RemoveToolbarButtons(UINT uiCmd);
+
+// The dock manager a library frame owns (NULL for other windows), and the
+// frame of a dock manager.
+CQelPDockManager* OwnDockManager(CWnd* pWnd);
+CWnd* DockSiteOf(CQelPDockManager* pDockManager);
 
 }  // namespace QelFoundationNeighbours

@@ -3,12 +3,18 @@
 
 #include "CQelPAppBarWnd.h"
 #include "CQelPBaseControlBar.h"
+#include "CQelPControlBar.h"
+#include "CQelPDockBar.h"
+#include "CQelPDockBarRow.h"
+#include "CQelPDockManager.h"
+#include "CQelPFrameWnd.h"
 #include "CQelPGlobalUtils.h"
 #include "CQelPMiniFrameWnd.h"
 #include "CQelPRegistry.h"
 #include "CQelPToolBarImages.h"
 #include "CQelPVisualManager.h"
 #include "QelGlobalData.h"
+#include "QelRegisteredMessages.h"
 
 IMPLEMENT_DYNAMIC(CQelPBaseControlBar, CQelPWnd)
 
@@ -42,7 +48,8 @@ CQelPBaseControlBar::CQelPBaseControlBar()
       m_pDockSite(NULL),
       m_bRegisterWithDockManager(TRUE),
       m_rectVirtual(0, 0, 0, 0),
-      m_bInDialog(FALSE) {}
+      m_bInDialog(FALSE),
+      m_nDockingMode(0) {}
 
 CQelPBaseControlBar::~CQelPBaseControlBar() {}
 
@@ -68,7 +75,13 @@ BOOL CQelPBaseControlBar::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTS
 BOOL CQelPBaseControlBar::IsDocked() const { return GetParentMiniFrame(TRUE) == NULL; }
 
 BOOL CQelPBaseControlBar::IsVisible() const {
+    // While a loaded layout is applied the remembered state counts.
+    if (CQelPDockManager::RestoringLayout) return m_bRecentVisibleState;
     return GetSafeHwnd() != NULL && (::GetWindowLongW(m_hWnd, GWL_STYLE) & WS_VISIBLE) != 0;
+}
+
+int CQelPBaseControlBar::GetDockingMode() const {
+    return m_nDockingMode != 0 ? m_nDockingMode : CQelPDockManager::GetDockingMode();
 }
 
 CWnd* CQelPBaseControlBar::GetDockSiteFrameWnd() {
@@ -96,16 +109,84 @@ void CQelPBaseControlBar::SetBarAlignment(DWORD dwAlignment) {
     m_dwStyle = (m_dwStyle & ~CBRS_ALIGN_ANY) | (dwAlignment & CBRS_ALIGN_ANY);
 }
 
-void CQelPBaseControlBar::ShowControlBar(BOOL bShow, BOOL bDelay, BOOL) {
+void CQelPBaseControlBar::ShowControlBar(BOOL bShow, BOOL bDelay, BOOL bActivate) {
     if (GetSafeHwnd() == NULL) return;
     const int nCmd = bShow ? SW_SHOWNOACTIVATE : SW_HIDE;
     if (IsFloating() && !IsTabbed()) {
         ShowWindow(nCmd);
-        if (CWnd* pParent = GetParent()) pParent->ShowWindow(nCmd);
+        if (CWnd* pParent = GetParent()) {
+            pParent->ShowWindow(nCmd);
+            // An emptied floating frame may go.
+            pParent->PostMessage(QelPMSG_CHECKEMPTYMINIFRAME);
+        }
+    } else if (m_pParentDockBar != NULL) {
+        m_pParentDockBar->ShowControlBar(this, bShow, bDelay, bActivate);
+    } else {
+        ShowWindow(nCmd);
+        if (!bDelay) AdjustLayout();
+    }
+    if (m_pDockBarRow != NULL) m_pDockBarRow->FitBars(NULL);
+}
+
+// ---- The dock site ---------------------------------------------------------------------------
+
+CQelPDockManager* CQelPBaseControlBar::GetDockSiteManager() {
+    CWnd* pSite = GetDockSiteFrameWnd();
+    if (pSite == NULL || m_bBarsInDialog) return NULL;
+    return g_QelGlobalUtils.GetDockManager(pSite);
+}
+
+void CQelPBaseControlBar::AdjustLayout() {
+    if (CQelPMiniFrameWnd* pMiniFrame = GetParentMiniFrame()) {
+        pMiniFrame->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
         return;
     }
-    ShowWindow(nCmd);
-    if (!bDelay) AdjustLayout();
+    CWnd* pSite = GetDockSiteFrameWnd();
+    if (pSite == NULL || m_bBarsInDialog) return;
+    if (CQelPFrameWnd* pFrame = DYNAMIC_DOWNCAST(CQelPFrameWnd, pSite)) pFrame->AdjustDockingLayout(NULL);
+}
+
+void CQelPBaseControlBar::AddControlBarToDockSite(CQelPBaseControlBar* pBar) {
+    if (CQelPDockManager* pManager = GetDockSiteManager()) pManager->AddControlBar(pBar, TRUE);
+}
+
+CQelPBaseControlBar* CQelPBaseControlBar::ControlBarFromPoint(CPoint point, int nSensitivity, BOOL bExactBar,
+                                                              CRuntimeClass* pRTCBarType) {
+    CQelPDockManager* pManager = GetDockSiteManager();
+    return pManager != NULL ? pManager->ControlBarAtPoint(point, nSensitivity, bExactBar, pRTCBarType) : NULL;
+}
+
+void CQelPBaseControlBar::DockToFrame(BOOL bUseStoredDockSite) {
+    CWnd* pSite = bUseStoredDockSite ? GetDockSiteFrameWnd() : FindParentFrame(this);
+    if (pSite == NULL || m_bBarsInDialog) return;
+    CQelPDockManager* pManager = g_QelGlobalUtils.GetDockManager(pSite);
+    CQelPControlBar* pBar = DYNAMIC_DOWNCAST(CQelPControlBar, this);
+    if (pManager != NULL && pBar != NULL) pManager->AttachBarToDockSite(pBar, 0, NULL);
+}
+
+BOOL CQelPBaseControlBar::InsertControlBar(CQelPBaseControlBar* pBar, CQelPBaseControlBar* pTarget, BOOL bAfter) {
+    if (GetDockSiteFrameWnd() == NULL || m_bBarsInDialog) return TRUE;
+    CQelPDockManager* pManager = GetDockSiteManager();
+    return pManager != NULL ? pManager->InsertBarRelativeTo(pBar, pTarget, bAfter) : TRUE;
+}
+
+BOOL CQelPBaseControlBar::IsPointNearDockSite(CPoint point, DWORD& dwBarAlignment, BOOL& bOuterEdge) {
+    if (GetDockSiteFrameWnd() == NULL || m_bBarsInDialog) return TRUE;
+    CQelPDockManager* pManager = GetDockSiteManager();
+    return pManager != NULL ? pManager->IsPointNearDockSite(point, dwBarAlignment, bOuterEdge) : TRUE;
+}
+
+void CQelPBaseControlBar::RemoveControlBarFromDockManager(CQelPBaseControlBar* pBar, BOOL bDestroy, BOOL bAdjustLayout,
+                                                          BOOL bAutoHide, CQelPBaseControlBar* pBarReplacement) {
+    if (CQelPDockManager* pManager = GetDockSiteManager())
+        pManager->RemoveBarFromDockList(pBar, bDestroy, bAdjustLayout, bAutoHide, pBarReplacement);
+}
+
+void CQelPBaseControlBar::OnBarContextMenu(CWnd* pParentFrame, CPoint point) {
+    if (pParentFrame == NULL || pParentFrame->GetSafeHwnd() == NULL) return;
+    if (!pParentFrame->SendMessage(QelTOOLBAR_POPUPMENU, (WPARAM)GetSafeHwnd(), MAKELPARAM(point.x, point.y))) return;
+    CQelPDockManager* pManager = g_QelGlobalUtils.GetDockManager(FindParentFrame(this));
+    if (pManager != NULL) pManager->ShowBarsPopupMenu(point);
 }
 
 // ---- Layout ------------------------------------------------------------------------------
@@ -192,9 +273,12 @@ LRESULT CQelPBaseControlBar::WindowProc(UINT message, WPARAM wParam, LPARAM lPar
     case WM_COMPAREITEM:
     case WM_NOTIFY:
     case WM_COMMAND: {
-        // The bar's own handlers first; the owner gets what they leave.
+        // The bar's own handlers first; the owner gets what they leave. The
+        // window class's parent-side defaults of the owner-draw and list
+        // messages are the owner's business, not the bar's.
         LRESULT lResult = 0;
-        if (OnWndMsg(message, wParam, lParam, &lResult)) return lResult;
+        const BOOL bOwnFirst = message == WM_NOTIFY || message == WM_COMMAND || HasOwnHandler(message);
+        if (bOwnFirst && OnWndMsg(message, wParam, lParam, &lResult)) return lResult;
         CWnd* pOwner = GetOwner();
         if (pOwner == NULL || pOwner->GetSafeHwnd() == NULL || pOwner->GetSafeHwnd() == m_hWnd)
             return CQelPWnd::WindowProc(message, wParam, lParam);
@@ -219,6 +303,16 @@ LRESULT CQelPBaseControlBar::WindowProc(UINT message, WPARAM wParam, LPARAM lPar
     }
     default: return CQelPWnd::WindowProc(message, wParam, lParam);
     }
+}
+
+BOOL CQelPBaseControlBar::HasOwnHandler(UINT message) const {
+    const AFX_MSGMAP* pWindowMap = CWnd::GetThisMessageMap();
+    for (const AFX_MSGMAP* pMap = GetMessageMap(); pMap != NULL && pMap != pWindowMap;
+         pMap = pMap->pfnGetBaseMap != NULL ? pMap->pfnGetBaseMap() : NULL) {
+        for (const AFX_MSGMAP_ENTRY* pEntry = pMap->lpEntries; pEntry->pfn != NULL; pEntry++)
+            if (pEntry->nMessage == message) return TRUE;
+    }
+    return FALSE;
 }
 
 LRESULT CQelPBaseControlBar::OnIdleUpdateCmdUI(WPARAM wParam, LPARAM) {
@@ -267,10 +361,11 @@ BOOL CQelPBaseControlBar::LoadState(LPCTSTR lpszProfileName, int nIndex, UINT ui
 BOOL CQelPBaseControlBar::SaveState(LPCTSTR lpszProfileName, int nIndex, UINT uiID) {
     CQelPRegistryHolder holder;
     CQelPRegistry* pReg = holder.Create(FALSE, FALSE);
-    if (pReg != NULL &&
-        pReg->CreateKey(StateKey(kBaseSection, _T("QelPBaseControlBar"), lpszProfileName, nIndex, uiID)))
-        pReg->WriteInt(kIsVisible, IsVisible());
-    return TRUE;
+    // A key that cannot be created is a failure, not a saved state.
+    if (pReg == NULL ||
+        !pReg->CreateKey(StateKey(kBaseSection, _T("QelPBaseControlBar"), lpszProfileName, nIndex, uiID)))
+        return FALSE;
+    return pReg->WriteInt(kIsVisible, IsVisible());
 }
 
 void CQelPBaseControlBar::Serialize(CArchive& ar) {

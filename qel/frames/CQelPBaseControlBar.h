@@ -4,21 +4,20 @@
 // the enabled alignments, the control-bar style bits (float, auto-hide,
 // resize, close), the visibility remembered across sessions, and the links to
 // the frame whose docking system holds it (the dock site) and to the dock bar
-// and row it sits in. It creates the bar window, paints through the visual
-// manager, forwards command and notification messages to its owner and keeps
-// its visibility in the registry and the docking layout archive.
+// and row it sits in. It creates the bar window, forwards the operations that
+// belong to the dock site to that frame's dock manager, paints through the
+// visual manager, forwards command and notification messages to its owner
+// and keeps its visibility in the registry and the docking layout archive.
 //
 // A bar hosted in a dialog program (its parent a CDialog, or an application
 // desktop bar, that is the thread's main window) sets the process-wide
 // bars-in-dialog flag the first time it looks for a dock site and finds none;
-// from then on bars do without a docking system.
+// from then on the forwarders do nothing (their yes/no queries answer TRUE)
+// and bars do without a docking system.
 //
-// This build carries the fields, the creation, the style and alignment
-// queries, painting, message forwarding, the idle command update, the help
-// hit test, the registry value "IsVisible" and the archive part. The docking
-// subsystem completes the class with what reaches the dock site's docking
-// layout (adding bars to it, tab windows, the dock manager's layout passes and
-// its restoring state).
+// Tab windows and floating frames come with the panes and floating frames of
+// frames and docking: until then a bar is never tabbed, and a floating bar
+// is one whose parent is a library mini frame.
 #pragma once
 #include <afxwin.h>
 
@@ -37,6 +36,7 @@ enum QelControlBarStyle : DWORD {
 
 class CQelPDockBar;
 class CQelPDockBarRow;
+class CQelPDockManager;
 class CQelPMiniFrameWnd;
 
 class CQelPBaseControlBar : public CQelPWnd {
@@ -59,6 +59,24 @@ public:
     virtual BOOL IsVisible() const;
     virtual BOOL CanAcceptBar(const CQelPBaseControlBar* /*pBar*/) const { return FALSE; }
     virtual BOOL IsResizable() const { return TRUE; }
+    // TRUE: the dock manager lays the bar out along the frame's edges (panes);
+    // FALSE: the bar goes onto a dock bar row.
+    virtual BOOL DocksAsPane() const { return TRUE; }
+    // The dock manager inserts a new bar before the first bar answering TRUE.
+    virtual BOOL IsInsertBeforeTarget() const { return CanFloat(); }
+    virtual BOOL CanDockTo(const CQelPBaseControlBar* /*pDockBar*/) const { return FALSE; }
+    virtual BOOL CanBeAttached() const { return FALSE; }
+    virtual BOOL IsAutoHideMode() const { return FALSE; }
+    virtual BOOL IsPane() const { return FALSE; }
+    // The dock manager hides the bar with the others (print preview).
+    virtual BOOL AllowsHideAll() const { return TRUE; }
+    // The bars menu lists the bar.
+    virtual BOOL AllowsListing() const { return TRUE; }
+    // The layout pass may cut the bar to the room that is left.
+    virtual BOOL CanBeClampedToDockArea() const { return TRUE; }
+    // The own docking mode, else the process-wide one.
+    virtual int GetDockingMode() const;
+    void SetDockingMode(int nMode) { m_nDockingMode = nMode; }
     virtual DWORD GetCurrentAlignment() const { return m_dwStyle & CBRS_ALIGN_ANY; }
     virtual DWORD GetEnabledAlignment() const { return m_dwEnabledAlignment; }
     // The dock site: the frame given at creation; NULL for a bar without one
@@ -86,6 +104,13 @@ public:
     virtual void ShowControlBar(BOOL bShow, BOOL bDelay, BOOL bActivate);
     // Floats the bar in a mini frame; FALSE here (no bar of this class floats).
     virtual BOOL FloatControlBar(CRect /*rect*/, int /*nDockMethod*/ = 0, bool /*bShow*/ = true) { return FALSE; }
+    // Docks the bar onto a dock bar (nDockMethod as the dock bar takes it);
+    // FALSE here.
+    virtual BOOL DockControlBar(CQelPBaseControlBar* /*pTarget*/, LPCRECT /*lpRect*/, int /*nDockMethod*/) {
+        return FALSE;
+    }
+    // Takes the bar off its dock bar (nothing here).
+    virtual void UndockControlBar(BOOL /*bDelay*/ = FALSE) {}
     virtual void OnBeforeChangeParent(CWnd* /*pWndNewParent*/, BOOL /*bDelay*/ = FALSE) {}
     virtual void OnAfterChangeParent(CWnd* /*pWndOldParent*/) {}
 
@@ -97,9 +122,11 @@ public:
     virtual CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz);
     // The bar's inner layout; nothing here.
     virtual void RecalcLayout() {}
-    // The layout around the bar after a change of its size (the docking
-    // layout completes it; nothing here).
-    virtual void AdjustLayout() {}
+    // The layout around the bar after a change of its size: the mini frame
+    // that holds it, else the dock site's docking layout.
+    virtual void AdjustLayout();
+    // The dock manager re-lays out everything (nothing here).
+    virtual void OnRecalcLayoutNotice() {}
     // Through DeferWindowPos when hdwp is given (a failed deferral moves at
     // once); answers the new handle, NULL without one.
     virtual HDWP SetWindowPos(const CWnd* pWndInsertAfter, int x, int y, int cx, int cy, UINT nFlags, HDWP hdwp);
@@ -114,11 +141,30 @@ public:
     virtual CFont* SelectDefaultFont(CDC* pDC);
     // The command update of the bar's items (nothing here).
     virtual void OnUpdateCmdUI(CWnd* /*pTarget*/, BOOL /*bDisableIfNoHandler*/) {}
+    // Asks the frame (QelTOOLBAR_POPUPMENU) and shows its dock manager's
+    // bars menu when the frame agrees.
+    virtual void OnBarContextMenu(CWnd* pParentFrame, CPoint point);
+
+    // ---- Forwarders to the dock site's dock manager ----------------------------------
+    // Each does nothing (a query answers TRUE, a finder NULL) without a dock
+    // site or while the bars-in-dialog flag is set.
+    void AddControlBarToDockSite(CQelPBaseControlBar* pBar);
+    CQelPBaseControlBar* ControlBarFromPoint(CPoint point, int nSensitivity, BOOL bExactBar,
+                                             CRuntimeClass* pRTCBarType);
+    // Docks this bar through the dock site's dock manager (its recent place).
+    void DockToFrame(BOOL bUseStoredDockSite = TRUE);
+    BOOL InsertControlBar(CQelPBaseControlBar* pBar, CQelPBaseControlBar* pTarget, BOOL bAfter = TRUE);
+    BOOL IsPointNearDockSite(CPoint point, DWORD& dwBarAlignment, BOOL& bOuterEdge);
+    void RemoveControlBarFromDockManager(CQelPBaseControlBar* pBar, BOOL bDestroy = TRUE, BOOL bAdjustLayout = FALSE,
+                                         BOOL bAutoHide = FALSE, CQelPBaseControlBar* pBarReplacement = NULL);
+    // The dock manager of the dock site, NULL without one.
+    CQelPDockManager* GetDockSiteManager();
 
     // ---- State -------------------------------------------------------------------
     // The registry value "IsVisible" below "<section path>QelPBaseControlBar-<id>"
     // (with the index in hex after the id when it is not -1); id -1 is the
-    // window id. LoadState answers FALSE when the key does not open.
+    // window id. Each answers FALSE when the key cannot be opened (load) or
+    // created (save).
     virtual BOOL LoadState(LPCTSTR lpszProfileName = NULL, int nIndex = -1, UINT uiID = (UINT)-1);
     virtual BOOL SaveState(LPCTSTR lpszProfileName = NULL, int nIndex = -1, UINT uiID = (UINT)-1);
     BOOL GetRecentVisibleState() const { return m_bRecentVisibleState; }
@@ -150,6 +196,9 @@ protected:
     afx_msg LRESULT OnPrintClient(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
+    // A handler of the message in the bar's own classes' message maps (the
+    // window class's defaults not counted).
+    BOOL HasOwnHandler(UINT message) const;
     // The state key of a bar below a section.
     CString StateKey(LPCTSTR lpszSection, LPCTSTR lpszKeyPrefix, LPCTSTR lpszProfileName, int nIndex, UINT uiID);
 
@@ -165,7 +214,9 @@ protected:
     BOOL m_bRegisterWithDockManager;  // the bar joins its frame's docking system when created
     CRect m_rectVirtual;              // the bar's extent along its row before stretching
     BOOL m_bInDialog;                 // the parent window is a dialog
+    int m_nDockingMode;               // the bar's own docking mode; 0: the process-wide one
 
     friend class CQelPDockBar;
     friend class CQelPDockBarRow;
+    friend class CQelPDockManager;
 };

@@ -1,18 +1,49 @@
 // The dockable bar (see the header).
+#include "CQelPContextMenuManager.h"
 #include "CQelPControlBar.h"
+#include "CQelPDockBar.h"
 #include "CQelPDockBarRow.h"
+#include "CQelPDockManager.h"
+#include "CQelPGlobalUtils.h"
 #include "CQelPMiniFrameWnd.h"
+#include "CQelPPopupMenu.h"
 #include "CQelPReBar.h"
 #include "CQelPRegistry.h"
+#include "CQelPToolBar.h"
 #include "QelGlobalData.h"
+#include "qel/QelLibraryStrings.h"
 
 IMPLEMENT_DYNCREATE(CQelPControlBar, CQelPBaseControlBar)
+
+BEGIN_MESSAGE_MAP(CQelPControlBar, CQelPBaseControlBar)
+    ON_WM_LBUTTONDOWN()
+    ON_WM_LBUTTONUP()
+    ON_WM_MOUSEMOVE()
+    ON_WM_CANCELMODE()
+    ON_WM_CHAR()
+    ON_WM_CONTEXTMENU()
+END_MESSAGE_MAP()
+
+BOOL CQelPControlBar::m_bRemoveDisabledMenuItems = FALSE;
 
 namespace {
 const TCHAR kSection[] = _T("QelControlBars");
 const TCHAR kKeyPrefix[] = _T("QelPControlBar");
 // The width of a docked bar's gripper.
 const int kGripperWidth = 7;
+
+// The pane menu's commands (negative: they never collide with the frame's).
+enum PaneMenuCommand : int {
+    kCmdFloat = -102,
+    kCmdDock = -103,
+    kCmdAutoHide = -104,
+    kCmdHide = -105,
+    kCmdTabbedDocument = -106,
+};
+
+// The docking modes' bits.
+const int kDockImmediate = 0x1;
+const int kDockOutline = 0x2;
 }  // namespace
 
 CQelPControlBar::CQelPControlBar()
@@ -20,10 +51,7 @@ CQelPControlBar::CQelPControlBar()
       m_bFirstInGroup(TRUE),
       m_bLastInGroup(TRUE),
       m_bActiveInGroup(TRUE),
-      m_rectRecentFloat(0, 0, 0, 0),
       m_rectRecentDocked(0, 0, 0, 0),
-      m_dwRecentAlignment(0),
-      m_nRecentRowIndex(0),
       m_bRecentFloatingState(FALSE),
       m_ptClientHotSpot(0, 0),
       m_rectPlanned(0, 0, 0, 0),
@@ -38,7 +66,12 @@ CQelPControlBar::CQelPControlBar()
       m_nID(0),
       m_sizeMin(1, 1),
       m_nPinState(0),
-      m_bMaximized(FALSE) {}
+      m_bMaximized(FALSE),
+      m_rectDragImmediate(0, 0, 0, 0),
+      m_bCaptured(FALSE),
+      m_bDragMode(FALSE),
+      m_bIgnoreButtonUp(FALSE),
+      m_ptLastCursor(0, 0) {}
 
 CQelPControlBar::~CQelPControlBar() {}
 
@@ -57,8 +90,11 @@ BOOL CQelPControlBar::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR, 
         return FALSE;
     CRect rectScreen = rect;
     if (pParentWnd != NULL) pParentWnd->ClientToScreen(&rectScreen);
-    if (m_rectRecentDocked.IsRectEmpty()) m_rectRecentDocked = rectScreen;
-    if (!rectScreen.IsRectEmpty()) m_rectRecentFloat = rectScreen;
+    if (m_rectRecentDocked.IsRectEmpty() && m_recentDockInfo.m_rectRecentDockedRect.IsRectEmpty()) {
+        m_rectRecentDocked = rectScreen;
+        m_recentDockInfo.m_rectRecentDockedRect = rectScreen;
+    }
+    if (!rectScreen.IsRectEmpty()) m_recentDockInfo.m_rectRecentFloatingRect = rectScreen;
     if (pParentWnd != NULL) SetOwner(pParentWnd);
     StoreFullSizeRect();
     return TRUE;
@@ -168,11 +204,12 @@ BOOL CQelPControlBar::LoadState(LPCTSTR lpszProfileName, int nIndex, UINT uiID) 
     if (pReg == NULL || !pReg->Open(StateKey(kSection, kKeyPrefix, lpszProfileName, nIndex, uiID))) return FALSE;
     int nValue = (int)m_nID;
     if (pReg->ReadInt(_T("ID"), nValue)) m_nID = (UINT)nValue;
-    pReg->ReadRect(_T("RectRecentFloat"), m_rectRecentFloat);
-    pReg->ReadRect(_T("RectRecentDocked"), m_rectRecentDocked);
-    DWORD dwValue = m_dwRecentAlignment;
-    if (pReg->ReadInt(_T("RecentFrameAlignment"), dwValue)) m_dwRecentAlignment = dwValue;
-    pReg->ReadInt(_T("RecentRowIndex"), m_nRecentRowIndex);
+    pReg->ReadRect(_T("RectRecentFloat"), m_recentDockInfo.m_rectRecentFloatingRect);
+    if (pReg->ReadRect(_T("RectRecentDocked"), m_rectRecentDocked))
+        m_recentDockInfo.m_rectRecentDockedRect = m_rectRecentDocked;
+    DWORD dwValue = m_recentDockInfo.m_dwRecentAlignment;
+    if (pReg->ReadInt(_T("RecentFrameAlignment"), dwValue)) m_recentDockInfo.m_dwRecentAlignment = dwValue;
+    pReg->ReadInt(_T("RecentRowIndex"), m_recentDockInfo.m_nRecentRowIndex);
     pReg->ReadInt(_T("IsFloating"), m_bRecentFloatingState);
     pReg->ReadInt(_T("MRUWidth"), m_nMRUWidth);
     pReg->ReadInt(_T("PinState"), m_nPinState);
@@ -185,16 +222,337 @@ BOOL CQelPControlBar::SaveState(LPCTSTR lpszProfileName, int nIndex, UINT uiID) 
     CQelPRegistry* pReg = holder.Create(FALSE, FALSE);
     if (pReg != NULL && pReg->CreateKey(StateKey(kSection, kKeyPrefix, lpszProfileName, nIndex, uiID))) {
         const BOOL bFloating = IsFloating();
-        if (bFloating && GetParentMiniFrame() != NULL) GetParentMiniFrame()->GetWindowRect(&m_rectRecentFloat);
+        CQelPMiniFrameWnd* pMiniFrame = GetParentMiniFrame();
+        if (bFloating && pMiniFrame != NULL) {
+            pMiniFrame->GetWindowRect(&m_recentDockInfo.m_rectRecentFloatingRect);
+        } else if (m_pParentDockBar != NULL) {
+            // A docked bar records where it stands now.
+            GetRecentDockedRect();
+            m_recentDockInfo.m_dwRecentAlignment = m_pParentDockBar->GetCurrentAlignment();
+            m_recentDockInfo.m_nRecentRowIndex = m_pParentDockBar->GetRowIndex(m_pDockBarRow);
+        }
         pReg->WriteInt(_T("ID"), (int)m_nID);
-        pReg->WriteRect(_T("RectRecentFloat"), m_rectRecentFloat);
+        pReg->WriteRect(_T("RectRecentFloat"), m_recentDockInfo.m_rectRecentFloatingRect);
         pReg->WriteRect(_T("RectRecentDocked"), m_rectRecentDocked);
-        pReg->WriteInt(_T("RecentFrameAlignment"), (int)m_dwRecentAlignment);
-        pReg->WriteInt(_T("RecentRowIndex"), m_nRecentRowIndex);
+        pReg->WriteInt(_T("RecentFrameAlignment"), (int)m_recentDockInfo.m_dwRecentAlignment);
+        pReg->WriteInt(_T("RecentRowIndex"), m_recentDockInfo.m_nRecentRowIndex);
         pReg->WriteInt(_T("IsFloating"), bFloating);
         pReg->WriteInt(_T("MRUWidth"), m_nMRUWidth);
         pReg->WriteInt(_T("PinState"), m_nPinState);
         pReg->WriteInt(_T("IsMaximized"), m_bMaximized);
     }
     return CQelPBaseControlBar::SaveState(lpszProfileName, nIndex, uiID);
+}
+
+// ---- Stretching in the row ---------------------------------------------------------------------
+
+int CQelPControlBar::StretchBar(int nLength, HDWP hdwp) {
+    if (GetSafeHwnd() == NULL) return 0;
+    if (nLength > 0) {
+        const int nRoom = GetAvailableExpandSize();
+        if (nLength > nRoom) nLength = nRoom;
+    } else if (nLength < 0) {
+        int nRoom = GetAvailableStretchSize();
+        if (nRoom < 0) nRoom = 0;
+        if (-nLength > nRoom) nLength = -nRoom;
+    }
+    OnBeforeStretch(nLength);
+    if (nLength == 0) return 0;
+    CRect rect;
+    GetWindowRect(&rect);
+    if (IsHorizontal())
+        rect.right += nLength;
+    else
+        rect.bottom += nLength;
+    if (CWnd* pParent = GetParent()) pParent->ScreenToClient(&rect);
+    MoveWindow(rect, TRUE, hdwp);
+    OnAfterStretch(nLength);
+    return nLength;
+}
+
+void CQelPControlBar::MoveByAlignment(DWORD dwAlignment, int nOffset) {
+    if (GetSafeHwnd() == NULL || nOffset == 0) return;
+    CRect rect;
+    GetWindowRect(&rect);
+    if (CWnd* pParent = GetParent()) pParent->ScreenToClient(&rect);
+    const BOOL bAcrossX = (dwAlignment & CBRS_ORIENT_VERT) != 0;
+    const int dx = bAcrossX ? nOffset : 0;
+    const int dy = bAcrossX ? 0 : nOffset;
+    m_rectVirtual.OffsetRect(dx, dy);
+    SetWindowPos(NULL, rect.left + dx, rect.top + dy, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE, NULL);
+}
+
+// ---- Docking ----------------------------------------------------------------------------------
+
+BOOL CQelPControlBar::CanDockTo(const CQelPBaseControlBar* pDockBar) const {
+    return pDockBar != NULL && pDockBar->IsKindOf(RUNTIME_CLASS(CQelPDockBar)) &&
+           (GetEnabledAlignment() & pDockBar->GetCurrentAlignment()) != 0;
+}
+
+BOOL CQelPControlBar::DockControlBar(CQelPBaseControlBar* pTarget, LPCRECT lpRect, int nDockMethod) {
+    if (!OnBeforeDock(&pTarget, lpRect, nDockMethod)) return FALSE;
+    if (!DockToTarget(pTarget, lpRect, nDockMethod)) return FALSE;
+    OnAfterDock(pTarget, lpRect, nDockMethod);
+    return TRUE;
+}
+
+BOOL CQelPControlBar::OnBeforeDock(CQelPBaseControlBar**, LPCRECT, int) { return TRUE; }
+
+BOOL CQelPControlBar::DockToTarget(CQelPBaseControlBar* pTarget, LPCRECT lpRect, int nDockMethod) {
+    if (nDockMethod == 2) {
+        pTarget = m_recentDockInfo.m_pRecentDockBar;
+        if (pTarget == NULL) {
+            if (CQelPDockManager* pManager = GetDockSiteManager()) pManager->AttachBarToDockSite(this, 0, NULL);
+            return TRUE;
+        }
+    }
+    CQelPDockBar* pDockBar = DYNAMIC_DOWNCAST(CQelPDockBar, pTarget);
+    if (pDockBar == NULL || !CanDockTo(pDockBar) || !pDockBar->CanAcceptBar(this)) return FALSE;
+    pDockBar->SetRedraw(FALSE);
+    SetDockSite(pDockBar, nDockMethod);
+    if (nDockMethod == 1) {
+        CRect rectWindow;
+        GetWindowRect(&rectWindow);
+        pDockBar->DockControlBar(this, nDockMethod, &rectWindow);
+    } else {
+        pDockBar->DockControlBar(this, nDockMethod, lpRect);
+    }
+    pDockBar->SetRedraw(TRUE);
+    return TRUE;
+}
+
+void CQelPControlBar::SetDockSite(CQelPDockBar* pDockBar, int nDockMethod) {
+    // A bar moving between dock bars leaves the old one first.
+    if (m_pParentDockBar != NULL && m_pParentDockBar != pDockBar) m_pParentDockBar->RemoveControlBar(this);
+    m_pParentDockBar = pDockBar;
+    Reparent(pDockBar, nDockMethod);
+    const DWORD dwAlignment = GetCurrentAlignment();
+    SetBarStyle(((GetBarStyle() & ~(CBRS_FLOATING | CBRS_ALIGN_ANY)) | CBRS_BORDER_ANY) | dwAlignment);
+    if (pDockBar != NULL) SetBarAlignment(pDockBar->GetCurrentAlignment());
+}
+
+void CQelPControlBar::Reparent(CWnd* pNewParent, int) {
+    if (GetSafeHwnd() == NULL || pNewParent == NULL) return;
+    CWnd* pOldParent = GetParent();
+    OnBeforeChangeParent(pNewParent, FALSE);
+    if (pOldParent == NULL || pOldParent->GetSafeHwnd() != pNewParent->GetSafeHwnd()) SetParent(pNewParent);
+    OnAfterChangeParent(pOldParent);
+}
+
+void CQelPControlBar::OnBeforeChangeParent(CWnd* pWndNewParent, BOOL) {
+    // Re-parenting within the same dock bar keeps the bar where it is.
+    if (m_pParentDockBar != NULL && m_pParentDockBar != pWndNewParent) m_pParentDockBar->RemoveControlBar(this);
+}
+
+void CQelPControlBar::OnAfterChangeParent(CWnd*) {
+    StoreFullSizeRect();
+    if (DYNAMIC_DOWNCAST(CQelPDockBar, GetParent()) == NULL) {
+        m_pParentDockBar = NULL;
+        m_pDockBarRow = NULL;
+    }
+}
+
+void CQelPControlBar::UndockControlBar(BOOL bDelay) {
+    if (m_pParentDockBar == NULL) return;
+    m_pParentDockBar->RemoveControlBar(this);
+    if (!bDelay) AdjustLayout();
+}
+
+void CQelPControlBar::StoreRecentDockInfo() {
+    m_recentDockInfo.m_pRecentDockBar = m_pParentDockBar;
+    m_recentDockInfo.m_pRecentDockBarRow = m_pDockBarRow;
+    if (m_pParentDockBar != NULL) {
+        m_recentDockInfo.m_nRecentRowIndex = m_pParentDockBar->GetRowIndex(m_pDockBarRow);
+        m_recentDockInfo.m_dwRecentAlignment = m_pParentDockBar->GetCurrentAlignment();
+    }
+    GetRecentDockedRect();
+}
+
+void CQelPControlBar::GetRecentDockedRect() {
+    if (GetSafeHwnd() == NULL) return;
+    CRect rect;
+    GetWindowRect(&rect);
+    CWnd* pRelative = m_pParentDockBar != NULL ? (CWnd*)m_pParentDockBar : GetDockSiteFrameWnd();
+    if (pRelative != NULL && pRelative->GetSafeHwnd() != NULL) pRelative->ScreenToClient(&rect);
+    m_rectRecentDocked = rect;
+    m_recentDockInfo.m_rectRecentDockedRect = rect;
+}
+
+// ---- Dragging in the row -------------------------------------------------------------------------
+
+BOOL CQelPControlBar::EnterDragMode(BOOL bChangeHotPoint) {
+    CPoint ptCursor;
+    ::GetCursorPos(&ptCursor);
+    StoreFullSizeRect();
+    if (bChangeHotPoint) {
+        m_ptClientHotSpot = ptCursor;
+        ScreenToClient(&m_ptClientHotSpot);
+    }
+    if (m_bCaptured) return TRUE;
+    if (!IsDocked()) return FALSE;
+    SetCapture();
+    m_ptLastCursor = ptCursor;
+    m_bCaptured = TRUE;
+    SetDragMode(TRUE);
+    GetWindowRect(&m_rectDragImmediate);
+    return TRUE;
+}
+
+void CQelPControlBar::CancelDrag() {
+    if (!m_bCaptured) return;
+    m_bCaptured = FALSE;
+    if (::GetCapture() == m_hWnd) ::ReleaseCapture();
+    SetDragMode(FALSE);
+}
+
+void CQelPControlBar::EndDrag() {
+    m_bIgnoreButtonUp = TRUE;
+    StoreRecentDockInfo();
+    CancelDrag();
+}
+
+void CQelPControlBar::OnLButtonDown(UINT nFlags, CPoint point) {
+    if (!m_bCaptured && CanFloat()) {
+        const int nMode = GetDockingMode();
+        if ((nMode & kDockImmediate) || GetParentMiniFrame() != NULL) {
+            StoreRecentDockInfo();
+            EnterDragMode(TRUE);
+        } else if (nMode & kDockOutline) {
+            EnterDragMode(TRUE);
+        }
+    }
+    CQelPBaseControlBar::OnLButtonDown(nFlags, point);
+}
+
+void CQelPControlBar::OnMouseMove(UINT nFlags, CPoint point) {
+    if (m_bCaptured && (GetDockingMode() & kDockImmediate) && m_pParentDockBar != NULL) {
+        CPoint ptCursor;
+        ::GetCursorPos(&ptCursor);
+        const int dx = ptCursor.x - m_ptLastCursor.x;
+        const int dy = ptCursor.y - m_ptLastCursor.y;
+        if (dx != 0 || dy != 0) {
+            m_rectDragImmediate.OffsetRect(dx, dy);
+            m_rectVirtual.OffsetRect(dx, dy);
+            m_pParentDockBar->MoveBarByOffset(this, 0, dx, dy);
+            if (GetSafeHwnd() != NULL) UpdateWindow();
+            m_ptLastCursor = ptCursor;
+        }
+    }
+    CQelPBaseControlBar::OnMouseMove(nFlags, point);
+}
+
+void CQelPControlBar::OnLButtonUp(UINT nFlags, CPoint point) {
+    if (m_bCaptured) {
+        CancelDrag();
+        // The bars keep where the drag left them.
+        if (m_pDockBarRow != NULL) m_pDockBarRow->UpdateFullSizeRects(FALSE);
+    }
+    m_bIgnoreButtonUp = FALSE;
+    CQelPBaseControlBar::OnLButtonUp(nFlags, point);
+}
+
+void CQelPControlBar::OnCancelMode() {
+    CQelPBaseControlBar::OnCancelMode();
+    CancelDrag();
+}
+
+void CQelPControlBar::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags) {
+    if (nChar == VK_ESCAPE) {
+        Default();
+        CancelDrag();
+        return;
+    }
+    CQelPBaseControlBar::OnChar(nChar, nRepCnt, nFlags);
+}
+
+// ---- Pane menu ---------------------------------------------------------------------------------
+
+void CQelPControlBar::GetBarName(CString& strName) const {
+    strName.Empty();
+    if (GetSafeHwnd() != NULL) GetWindowText(strName);
+}
+
+BOOL CQelPControlBar::LoadBarString(UINT nID, CString& str) const {
+    str.Empty();
+    return str.LoadString(nID);
+}
+
+void CQelPControlBar::RemoveMenuItem(CMenu& menu, UINT uiCmd) {
+    if (m_bRemoveDisabledMenuItems)
+        menu.DeleteMenu(uiCmd, MF_BYCOMMAND);
+    else
+        menu.EnableMenuItem(uiCmd, MF_BYCOMMAND | MF_GRAYED);
+}
+
+BOOL CQelPControlBar::OnShowControlBarMenu(CPoint point) {
+    if (g_pContextMenuManager == NULL) return FALSE;
+    const BOOL bInMiniFrame = GetParentMiniFrame() != NULL;
+    if ((GetEnabledAlignment() & CBRS_ALIGN_ANY) == 0 && !CanFloat() && !(CanAutoHide() && !bInMiniFrame)) return FALSE;
+
+    struct Item {
+        int nCmd;
+        UINT nString;
+    };
+    static const Item kItems[] = {{kCmdFloat, IDS_QELP_PANE_FLOAT},
+                                  {kCmdDock, IDS_QELP_PANE_DOCK},
+                                  {kCmdTabbedDocument, IDS_QELP_PANE_TABBED_DOCUMENT},
+                                  {kCmdAutoHide, IDS_QELP_PANE_AUTOHIDE},
+                                  {kCmdHide, IDS_QELP_PANE_HIDE}};
+    CMenu menu;
+    if (!menu.CreatePopupMenu()) return FALSE;
+    for (const Item& item : kItems) {
+        CString strText;
+        LoadBarString(item.nString, strText);
+        menu.AppendMenu(MF_STRING, (UINT)item.nCmd, strText);
+    }
+
+    if (!CanFloat()) RemoveMenuItem(menu, (UINT)kCmdFloat);
+    if (!CanAutoHide() || bInMiniFrame) RemoveMenuItem(menu, (UINT)kCmdAutoHide);
+    if (IsAutoHideMode()) {
+        RemoveMenuItem(menu, (UINT)kCmdFloat);
+        RemoveMenuItem(menu, (UINT)kCmdDock);
+        RemoveMenuItem(menu, (UINT)kCmdHide);
+        menu.CheckMenuItem((UINT)kCmdAutoHide, MF_BYCOMMAND | MF_CHECKED);
+    }
+    if (!CanBeTabbedDocument()) RemoveMenuItem(menu, (UINT)kCmdTabbedDocument);
+    if (IsTabbedDocument()) {
+        RemoveMenuItem(menu, (UINT)kCmdFloat);
+        RemoveMenuItem(menu, (UINT)kCmdDock);
+        menu.CheckMenuItem((UINT)kCmdTabbedDocument, MF_BYCOMMAND | MF_CHECKED);
+    }
+    if (IsFloating())
+        menu.CheckMenuItem((UINT)kCmdFloat, MF_BYCOMMAND | MF_CHECKED);
+    else if (!IsAutoHideMode() && !IsTabbedDocument())
+        menu.CheckMenuItem((UINT)kCmdDock, MF_BYCOMMAND | MF_CHECKED);
+    if ((GetEnabledAlignment() & CBRS_ALIGN_ANY) == 0) RemoveMenuItem(menu, (UINT)kCmdDock);
+    if (!CanBeClosed()) RemoveMenuItem(menu, (UINT)kCmdHide);
+
+    if (!OnBeforeShowControlBarMenu(menu)) {
+        menu.DestroyMenu();
+        return FALSE;
+    }
+    HWND hwndSelf = GetSafeHwnd();
+    const int nCmd = (int)g_pContextMenuManager->TrackPopupMenu(menu.GetSafeHmenu(), point.x, point.y, this);
+    if (::IsWindow(hwndSelf) && OnAfterShowControlBarMenu(nCmd)) {
+        switch (nCmd) {
+        case kCmdFloat: FloatControlBar(m_recentDockInfo.m_rectRecentFloatingRect, 0, true); break;
+        case kCmdDock: break;  // only a floating bar docks back, through its floating frame
+        case kCmdAutoHide: ToggleAutoHide(); break;
+        case kCmdHide: OnPressCloseButton(); break;
+        case kCmdTabbedDocument:
+            if (!IsTabbedDocument()) ConvertToTabbedDocument(TRUE);
+            break;
+        default: break;
+        }
+    }
+    menu.DestroyMenu();
+    return TRUE;
+}
+
+void CQelPControlBar::OnContextMenu(CWnd*, CPoint point) {
+    if (QelActivePopupMenu != NULL || QelCustomizeMode != NULL) return;
+    if (OnShowControlBarMenu(point)) return;
+    CWnd* pFrame = GetDockSiteFrameWnd();
+    if (pFrame == NULL) pFrame = GetTopLevelFrameOrOverride(this);
+    if (pFrame != NULL) OnBarContextMenu(pFrame, point);
 }

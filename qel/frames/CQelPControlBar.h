@@ -4,19 +4,23 @@
 // the border sizes and the gripper that shrink its client area
 // (CalcInsideRect), a minimum size, the most recently used floating width,
 // the full-size rectangle ("home" size) that dock rows expand and shrink bars
-// against, the exclusive-row and group flags, the memory of where it was last
-// docked and floating, and its registry state below "QelControlBars".
+// against (StretchBar), the exclusive-row and group flags, the memory of
+// where it was last docked and floating (CQelPRecentDockInfo), docking onto a
+// dock bar (DockControlBar, by code or by the rows' immediate drag), the pane
+// menu (float, dock, tabbed document, auto-hide, hide) and its registry state
+// below "QelControlBars".
 //
 // CQelPControlBarImpl, the object bars embed for their non-client area, is in
 // its own header.
 //
-// This build carries creation, borders, gripper, CalcInsideRect, the minimum
-// size, the MRU width, the full-size rectangle, UpdateSize and the registry
-// state. The docking subsystem completes the class with dragging (immediate,
-// outline and smart), floating into and docking out of mini frames, the pane
-// menu, stretching in rows and the recent-dock records.
+// Floating into a mini frame, outline and smart-docking drags, auto-hide and
+// tabbed documents come with the floating frames and panes of frames and
+// docking: in this build FloatControlBar answers FALSE, an outline drag
+// moves nothing, and the pane menu's float, auto-hide and tabbed-document
+// items reach the virtual operations that those bars implement.
 #pragma once
 #include "CQelPBaseControlBar.h"
+#include "CQelPRecentDockInfo.h"
 
 class CQelPControlBar : public CQelPBaseControlBar {
     DECLARE_DYNCREATE(CQelPControlBar)
@@ -34,6 +38,39 @@ public:
                   CWnd* pParentWnd, UINT nID, DWORD dwControlBarStyle = QelCBRS_FLOAT | QelCBRS_CLOSE,
                   CCreateContext* pContext = NULL) override;
 
+    // ---- Docking ----------------------------------------------------------------------
+    // A fixed bar goes onto a dock bar row.
+    BOOL DocksAsPane() const override { return FALSE; }
+    // The target is a dock bar of an enabled alignment.
+    BOOL CanDockTo(const CQelPBaseControlBar* pDockBar) const override;
+    // OnBeforeDock, DockToTarget, OnAfterDock; FALSE when one fails.
+    BOOL DockControlBar(CQelPBaseControlBar* pTarget, LPCRECT lpRect, int nDockMethod) override;
+    // Leaves the dock bar; without bDelay the layout follows.
+    void UndockControlBar(BOOL bDelay = FALSE) override;
+    void OnBeforeChangeParent(CWnd* pWndNewParent, BOOL bDelay = FALSE) override;
+    void OnAfterChangeParent(CWnd* pWndOldParent) override;
+    // The dock bar becomes the bar's parent dock bar and parent window; the
+    // bar takes its alignment.
+    virtual void SetDockSite(CQelPDockBar* pDockBar, int nDockMethod);
+    virtual BOOL DockToTarget(CQelPBaseControlBar* pTarget, LPCRECT lpRect, int nDockMethod);
+    virtual BOOL OnBeforeDock(CQelPBaseControlBar** ppTarget, LPCRECT lpRect, int nDockMethod);
+    virtual void OnAfterDock(CQelPBaseControlBar* /*pTarget*/, LPCRECT /*lpRect*/, int /*nDockMethod*/) {}
+    virtual void Reparent(CWnd* pNewParent, int nDockMethod);
+    // The recent dock bar, row, row index, alignment and docked rectangle
+    // take the current ones.
+    virtual void StoreRecentDockInfo();
+    // The window rectangle in the dock bar's (or dock site's) client coordinates.
+    void GetRecentDockedRect();
+    // Moves the window across its dock bar (vertically on a top or bottom one).
+    void MoveByAlignment(DWORD dwAlignment, int nOffset);
+
+    // ---- Dragging in the row (immediate mode) ----------------------------------------
+    virtual BOOL GetDragMode() const { return m_bDragMode; }
+    virtual void SetDragMode(BOOL bOn) { m_bDragMode = bOn; }
+    // Captures the mouse for a drag of a docked bar; FALSE when not docked.
+    virtual BOOL EnterDragMode(BOOL bChangeHotPoint);
+    virtual void EndDrag();
+
     // ---- Sizes ---------------------------------------------------------------------
     virtual void GetMinSize(CSize& size) const { size = m_sizeMin; }
     void SetMinSize(const CSize& size) { m_sizeMin = size; }
@@ -41,6 +78,11 @@ public:
     // it is not smaller), and how much it may shrink to its minimum size.
     virtual int GetAvailableExpandSize() const;
     virtual int GetAvailableStretchSize() const;
+    // Grows (positive) or shrinks the bar along its row at its end, capped
+    // by the expand or the shrink room; answers the change made.
+    virtual int StretchBar(int nLength, HDWP hdwp);
+    virtual void OnBeforeStretch(int& /*nDelta*/) {}
+    virtual void OnAfterStretch(int /*nDelta*/) {}
     // The window takes its fixed layout size (not inside a rebar); a bar in a
     // dock row stores its full-size rectangle and, with bNotifyRow, lets the
     // row fit its bars.
@@ -73,8 +115,25 @@ public:
     BOOL LoadState(LPCTSTR lpszProfileName = NULL, int nIndex = -1, UINT uiID = (UINT)-1) override;
     BOOL SaveState(LPCTSTR lpszProfileName = NULL, int nIndex = -1, UINT uiID = (UINT)-1) override;
 
-    // The pane menu (float, dock, hide ...); none in this build.
-    virtual BOOL OnShowControlBarMenu(CPoint /*point*/) { return FALSE; }
+    // ---- Pane menu -------------------------------------------------------------------
+    // Float, dock, tabbed document, auto-hide, hide at a screen point, with
+    // disallowed items greyed (deleted with m_bRemoveDisabledMenuItems);
+    // TRUE when the menu was shown.
+    virtual BOOL OnShowControlBarMenu(CPoint point);
+    virtual BOOL OnBeforeShowControlBarMenu(CMenu& /*menu*/) { return TRUE; }
+    virtual BOOL OnAfterShowControlBarMenu(int /*nMenuResult*/) { return TRUE; }
+    virtual BOOL LoadBarString(UINT nID, CString& str) const;
+    virtual BOOL CanBeTabbedDocument() const { return FALSE; }
+    virtual BOOL IsTabbedDocument() const { return FALSE; }
+    virtual void ToggleAutoHide() {}
+    virtual void OnPressCloseButton() {}
+    virtual void ConvertToTabbedDocument(BOOL /*bActivate*/ = TRUE) {}
+    // The window text.
+    virtual void GetBarName(CString& strName) const;
+    // Greys the item (deletes it with m_bRemoveDisabledMenuItems).
+    static void RemoveMenuItem(CMenu& menu, UINT uiCmd);
+    // Disallowed pane menu items are deleted instead of greyed.
+    static BOOL m_bRemoveDisabledMenuItems;
 
     BOOL DoesAllowSiblingBars() const { return !m_bExclusiveRow; }
     int GetMRUWidth() const { return m_nMRUWidth; }
@@ -84,15 +143,24 @@ public:
     BOOL m_bFirstInGroup;  // group flags of the bars of one row
     BOOL m_bLastInGroup;
     BOOL m_bActiveInGroup;
-    CRect m_rectRecentFloat;      // where the bar last floated (screen)
-    CRect m_rectRecentDocked;     // where the bar was last docked (dock bar client)
-    DWORD m_dwRecentAlignment;    // the alignment it was last docked with
-    int m_nRecentRowIndex;        // the row it was last docked in
-    BOOL m_bRecentFloatingState;  // it was floating when last stored
-    CPoint m_ptClientHotSpot;     // the cursor's offset in the bar while it is dragged
-    CRect m_rectPlanned;          // scratch rectangle of the dock row's planning (screen)
+    CQelPRecentDockInfo m_recentDockInfo;  // where it was docked and floating last
+    CRect m_rectRecentDocked;              // the recent docked rectangle (registry value RectRecentDocked)
+    BOOL m_bRecentFloatingState;           // it was floating when last stored
+    CPoint m_ptClientHotSpot;              // the cursor's offset in the bar while it is dragged
+    CRect m_rectPlanned;                   // scratch rectangle of the dock row's planning (screen)
 
 protected:
+    afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    afx_msg void OnCancelMode();
+    afx_msg void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
+    afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
+    DECLARE_MESSAGE_MAP()
+
+    // Ends a drag without dropping (Esc, WM_CANCELMODE).
+    void CancelDrag();
+
     int m_cxLeftBorder;  // border sizes, pixels
     int m_cxRightBorder;
     int m_cyTopBorder;
@@ -105,4 +173,9 @@ protected:
     CSize m_sizeMin;              // minimum size
     int m_nPinState;              // pin state of the mini frame it was last in
     BOOL m_bMaximized;            // the mini frame it was last in was maximized
+    CRect m_rectDragImmediate;    // window rectangle at the start of a drag, moved along (screen)
+    BOOL m_bCaptured;             // a drag holds the capture
+    BOOL m_bDragMode;             // SetDragMode
+    BOOL m_bIgnoreButtonUp;       // the next WM_LBUTTONUP ends nothing
+    CPoint m_ptLastCursor;        // the cursor at the last drag step (screen)
 };

@@ -1,21 +1,198 @@
-// CQelPDockManager: the docking manager of a library frame. This build carries
-// only the process-wide docking mode that the theme switch and the looks set;
-// frames and docking complete the class with the per-frame manager that docks
-// panes by it. The mode: QelDockingStandard, outline dragging, is the
-// initial value; QelDockingSmart is stored as QelDockingSmartStored together
-// with the smart-docking style.
-// A pane's own non-zero docking mode takes precedence over it.
+// CQelPDockManager: the docking engine of one library frame. It keeps the
+// list of everything laid out at the frame's edges (Bars: the four toolbar
+// dock bars, then docking panes, status and other bars, in layout order),
+// stacks them along the edges in one deferred positioning pass and leaves
+// the rest to the view (InnerDockRect); it finds bars by id and dock bars by
+// alignment, collects the frame's bars, hides and restores groups of bars,
+// offers the popup menu that lists the bars and routes that menu's commands.
+// The manager owns its lists, never the windows in them.
+//
+// The process-wide docking mode (GetDockingMode): QelDockingStandard,
+// outline dragging, is the initial value; QelDockingSmart is stored as
+// QelDockingSmartStored together with the smart-docking style. A bar's own
+// non-zero docking mode takes precedence over it.
+//
+// This build carries the fixed bars' side: the lists, the lookups over bars,
+// dock bars and rebars, the layout pass, the re-layout of all bars, docking
+// from code onto the dock bars (AttachBarToDockSite), the groups hidden for
+// print preview and by ShowControlBars, LockFrameUpdates, the bars menu and
+// RouteBarCommand. Floating frames, auto-hide groups, sliders, smart
+// docking, the drag targets and the saved layout come with the floating,
+// pane and layout subsystems of frames and docking; until then their lists
+// stay empty and the parts of the passes that walk them find nothing.
 #pragma once
 
+#include <afxtempl.h>
 #include <afxwin.h>
+
+class CQelPBaseControlBar;
+class CQelPControlBar;
+class CQelPDockBar;
 
 class CQelPDockManager : public CObject {
 public:
+    CQelPDockManager();
+    ~CQelPDockManager() override;
+
+    // ---- Registration and lists ------------------------------------------------------
+    BOOL SetOwnerFrame(CFrameWnd* pFrame);
+    CFrameWnd* GetDockSiteFrameWnd() const { return DockSite; }
+    // Creates the dock bars of the alignments asked for (one per edge, in the
+    // order top, bottom, left, right) and adds them to Bars; FALSE when one
+    // cannot be made.
+    BOOL EnableDocking(DWORD dwDockStyle);
+    // Adds to Bars (or AutoHideBars): at the tail, before the first entry that
+    // lets bars be inserted before it, or at the head. FALSE for a bar
+    // already listed.
+    BOOL AddControlBar(CQelPBaseControlBar* pBar, BOOL bTail = TRUE, BOOL bAutoHide = FALSE,
+                       BOOL bInsertBeforeFirstAccepting = FALSE);
+    BOOL InsertBarRelativeTo(CQelPBaseControlBar* pBar, CQelPBaseControlBar* pReference, BOOL bAfter = TRUE);
+    void RemoveBarFromDockList(CQelPBaseControlBar* pBar, BOOL bDestroy = FALSE, BOOL bRecalc = FALSE,
+                               BOOL bAutoHide = FALSE, CQelPBaseControlBar* pReplacement = NULL);
+    virtual BOOL AddMiniFrame(CWnd* pMiniFrame);
+    virtual BOOL RemoveMiniFrame(CWnd* pMiniFrame);
+
+    // ---- Lookups ---------------------------------------------------------------------
+    // The bar with the control id: the listed bars, the bars of dock bars
+    // (row by row), rebar children, then (bSearchMiniFrames) floating frames.
+    virtual CQelPBaseControlBar* FindBarById(UINT uiID, BOOL bSearchMiniFrames = TRUE);
+    // The first dock bar of that alignment: from the head (bOuter) or the tail.
+    virtual CQelPDockBar* FindDockBar(DWORD dwAlignment, BOOL bOuter);
+    // The dock bar that holds a bar with the same control id as the window.
+    virtual CQelPDockBar* FindDockBarByControlBar(CWnd* pBar);
+    // The frame's bars: the bars of dock bars, rebar band children (with
+    // IncludeRebarBands) and the listed bars; pRTCBarType is an exact class
+    // filter (NULL: all).
+    void CollectBars(CObList& lstBars, BOOL bIncludeAutoHide = FALSE, CRuntimeClass* pRTCBarType = NULL,
+                     BOOL bIncludeTabs = FALSE);
+    // The listed bar whose window rectangle (inflated by nSensitivity unless
+    // bExactBar) holds the screen point.
+    virtual CQelPBaseControlBar* ControlBarAtPoint(CPoint pt, int nSensitivity, BOOL bExactBar,
+                                                   CRuntimeClass* pRTCBarType = NULL, BOOL bVisibleOnly = FALSE,
+                                                   const CQelPBaseControlBar* pBarToExclude = NULL);
+    // The point lies within DockSensitivity of an edge of the docking area
+    // (inner, or outer with bOuter); alignment names the edge.
+    BOOL IsPointNearDockSite(CPoint point, DWORD& dwBarAlignment, BOOL& bOuter);
+
+    // ---- Docking from code --------------------------------------------------------------
+    // Docks a fixed bar on the dock bar with that id (0: the first that
+    // takes it); lpRect (screen) is the place asked for. A bar that can
+    // neither float nor resize is only added to Bars.
+    void AttachBarToDockSite(CQelPControlBar* pBar, UINT nDockBarID = 0, LPCRECT lpRect = NULL);
+
+    // ---- Layout ------------------------------------------------------------------------
+    // Every dock bar re-lays its rows, then the layout pass.
+    virtual void RecalcDockBarRows();
+    // Every listed bar hears of a re-layout, then the layout pass.
+    virtual void RelayoutAll(BOOL bNotify = TRUE);
+    // The layout pass: the listed bars along the frame's edges (one deferred
+    // positioning; hdwp when the caller batches already).
+    virtual void RecalcDockLayout(HDWP hdwp = NULL);
+    virtual void RefreshFrames();
+    void BringBarsToTop(DWORD dwAlignment = 0, BOOL bSkipBarsAndSliders = TRUE);
+    CRect GetClientAreaBounds() const { return InnerDockRect; }
+    CRect GetOuterEdgeBounds() const { return OuterDockRect; }
+
+    // ---- Showing and hiding groups ----------------------------------------------------
+    // Print preview and the like: hides every visible bar (remembered in
+    // HiddenBars) or shows them again.
+    void ShowFloatingFrames(BOOL bHide);
+    void HideVisibleBars(CObList& lstBars);
+    virtual void HideOrRestoreMiniFrames(BOOL bShow);
+    // Hides every visible bar that can be closed, or shows them again.
+    virtual BOOL HideOrRestorePanes(BOOL bRestore);
+    // LockWindowUpdate of the frame and its bars around a bulk change.
+    void LockFrameUpdates(BOOL bLock);
+    void BroadcastToBars(UINT uMessage, WPARAM wParam, LPARAM lParam);
+    void BroadcastToFloatingFrames(UINT uMessage, WPARAM wParam, LPARAM lParam);
+
+    // ---- Bars menu and commands ---------------------------------------------------------
+    void EnableBarsMenu(BOOL bEnable = TRUE, UINT uiCustomizeCmd = 0, LPCTSTR lpszCustomizeText = NULL,
+                        BOOL bToolbarsOnly = FALSE, BOOL bIncludeRebarBands = FALSE);
+    // Toolbars first, a separator, the other bars, then the customize item.
+    void BuildBarsMenu(CMenu& menu, BOOL bToolbarsOnly);
+    // The bars menu at a screen point; FALSE when it is off or has no parent.
+    BOOL ShowBarsPopupMenu(CPoint point);
+    void ClearDockFlag() { MenuShown = FALSE; }
+    // A command (or its update) of the last bars menu: toggles the bar.
+    BOOL RouteBarCommand(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo);
+
+    // ---- Process-wide mode --------------------------------------------------------------
     static void SetDockingMode(int nMode, int nStyle = 0);
     static int GetDockingMode() { return m_nDockMode; }
     static int GetSmartDockingStyle() { return m_nSmartDockingStyle; }
 
+    // ---- Members (layout order and state) -----------------------------------------------
+    BOOL LayoutEnabled;                  // FALSE stops RecalcDockLayout and RelayoutAll
+    BOOL UpdatesLocked;                  // the frame's LockWindowUpdate succeeded
+    BOOL RelayoutSuspended;              // RelayoutAll does nothing while set
+    CRect ClientRectOverride;            // used for the frame's client rectangle when not empty
+    CObList Bars;                        // the entries laid out at the frame's edges (not owned)
+    CObList AutoHideBars;                // one slider per auto-hidden group (not owned)
+    CObList MiniFrames;                  // the floating frames of the frame (not owned)
+    CFrameWnd* DockSite;                 // the owning frame
+    CRect InnerDockRect;                 // frame client coordinates: what the bars leave to the view
+    CRect OuterDockRect;                 // frame client coordinates: inside the last dock bar
+    DWORD EnabledDockAlignment;          // edges at which panes may dock to the frame
+    BOOL BarsHidden;                     // ShowFloatingFrames hid the bars
+    CObList HiddenBars;                  // what ShowFloatingFrames hid
+    BOOL InLayout;                       // RecalcDockLayout runs
+    BOOL InRelayout;                     // RelayoutAll runs
+    CList<HWND, HWND> HiddenMiniFrames;  // floating frames hidden by HideOrRestoreMiniFrames
+    CList<HWND, HWND> HiddenPanes;       // bars hidden by HideOrRestorePanes
+    CMap<UINT, UINT, CQelPControlBar*, CQelPControlBar*> MenuBars;  // command -> bar of the last bars menu
+    BOOL MenuShown;                                                 // a bars menu is open
+    BOOL BarsMenuEnabled;                                           // the frame offers the bars menu
+    BOOL ToolbarsOnlyMenu;                                          // the bars menu lists toolbars only
+    BOOL IncludeRebarBands;                                         // CollectBars also answers the bars in rebar bands
+    UINT CustomizeCommand;                                          // command of the menu's last item; 0: none
+    CString CustomizeLabel;                                         // its label
+    BOOL PanesHidden;                                               // HideOrRestorePanes hid the bars
+
+    // Width of the edge strips in which a point lies at an edge, pixels.
+    static int DockSensitivity;
+    // While TRUE no dock manager recalculates its layout.
+    static BOOL LayoutSuspended;
+    // TRUE while a loaded layout is applied; bars then report their recent
+    // visibility.
+    static BOOL RestoringLayout;
+    static BOOL SavingLayout;
+    // TRUE while HideOrRestorePanes shows or hides bars.
+    static BOOL PanesHiding;
+
 protected:
+    // The working rectangle loses an entry placed at its edge.
+    static void AlignToWorkRect(CRect& rectBar, const CRect& rectWork, DWORD dwAlignment, BOOL bClamp);
+    CWnd* TopLevelFrame() const;
+
     static int m_nDockMode;           // process-wide docking mode
     static int m_nSmartDockingStyle;  // style of the smart-docking markers
 };
+
+// What the smart-docking markers read (one process-wide instance); the
+// markers themselves come with smart docking.
+class CQelPSmartDockingParams : public CObject {
+public:
+    CQelPSmartDockingParams();
+    ~CQelPSmartDockingParams() override;
+
+    CSize m_sizeTotal;           // marker size: 93 x 93
+    int m_nCentralGroupOffset;   // 5
+    COLORREF m_clrTransparent;   // RGB(255, 0, 255)
+    COLORREF m_clrToneSrc;       // (COLORREF)-1: from the visual manager
+    COLORREF m_clrToneDst;       // (COLORREF)-1
+    UINT m_uiMarkerBmpResID[5];  // custom marker images (0: none)
+    UINT m_uiMarkerLightBmpResID[5];
+    UINT m_uiBaseBmpResID;         // the central group's base image (0: by style)
+    COLORREF m_clrBaseBackground;  // (COLORREF)-1: the style's default
+    COLORREF m_clrBaseBorder;      // (COLORREF)-1
+    int m_nReserved1;              // read by the marker windows
+    int m_nReserved2;
+    CRuntimeClass* m_pRTCDockingManager;  // the smart-docking manager's class (NULL: the library's)
+
+    // The base image of the central group for a marker style: 0x42EF for
+    // style 2, 0x42FA for 3, 0x438D for 4 (0 otherwise) unless one is set.
+    UINT GetBaseImageId(int nStyle) const;
+};
+
+extern CQelPSmartDockingParams QelSmartDockingParams;

@@ -3,7 +3,8 @@
 
 CList<CQelPFrameImpl*, CQelPFrameImpl*> QelAllFrameImpls;
 
-CQelPFrameImpl::CQelPFrameImpl(CWnd* pFrame) : m_pFrame(pFrame), m_pRibbonBar(NULL), m_bNoRegion(FALSE) {
+CQelPFrameImpl::CQelPFrameImpl(CWnd* pFrame)
+    : m_pFrame(pFrame), m_pRibbonBar(NULL), m_bNoRegion(FALSE), m_pDockManager(NULL) {
     QelAllFrameImpls.AddTail(this);
 }
 

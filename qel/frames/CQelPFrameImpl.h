@@ -9,6 +9,7 @@
 #include <afxtempl.h>
 #include <afxwin.h>
 
+class CQelPDockManager;
 class CQelPRibbonBar;
 
 class CQelPFrameImpl {
@@ -16,9 +17,10 @@ public:
     explicit CQelPFrameImpl(CWnd* pFrame);
     virtual ~CQelPFrameImpl();
 
-    CWnd* m_pFrame;                // the frame window
-    CQelPRibbonBar* m_pRibbonBar;  // the ribbon bar that replaces the caption, or NULL
-    BOOL m_bNoRegion;              // the frame keeps no window region
+    CWnd* m_pFrame;                    // the frame window
+    CQelPRibbonBar* m_pRibbonBar;      // the ribbon bar that replaces the caption, or NULL
+    BOOL m_bNoRegion;                  // the frame keeps no window region
+    CQelPDockManager* m_pDockManager;  // the frame's dock manager (bound before the window is made)
 };
 
 // Every frame implementation of the process, in creation order.

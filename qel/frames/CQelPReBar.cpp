@@ -1,10 +1,38 @@
-// A rebar control bar (see the header).
+// A rebar control bar and its saved band layout (see the header).
+#include <string.h>
+#include <vector>
+
 #include "CQelPReBar.h"
+#include "CQelPRegistry.h"
 #include "QelGlobalData.h"
 
 IMPLEMENT_DYNAMIC(CQelPReBar, CQelPControlBar)
 
-CQelPReBar::CQelPReBar() {}
+namespace {
+// What a band record is read with, and stored with (no child window).
+const UINT kSaveMask =
+    RBBIM_STYLE | RBBIM_CHILD | RBBIM_CHILDSIZE | RBBIM_SIZE | RBBIM_ID | RBBIM_IDEALSIZE | RBBIM_HEADERSIZE;
+static_assert(kSaveMask == 0xB71, "the band fields kept per band");
+// A fixed-size band's minimum width is kept this much larger.
+const UINT kFixedSizeExtra = 4;
+
+CString ReBarKey(LPCTSTR lpszSectionPath, HWND hwnd) {
+    CString strKey;
+    strKey.Format(_T("%sQelRebar-%ld"), lpszSectionPath, (long)::GetWindowLongW(hwnd, GWL_ID));
+    return strKey;
+}
+
+// The control id of a band's child window (0 without one).
+UINT BandChildId(HWND hwndRebar, int nBand) {
+    REBARBANDINFOW rbbi = {};
+    rbbi.cbSize = CQelPReBar::kBandSlotSize;
+    rbbi.fMask = RBBIM_CHILD;
+    if (!::SendMessageW(hwndRebar, RB_GETBANDINFOW, nBand, (LPARAM)&rbbi) || rbbi.hwndChild == NULL) return 0;
+    return (UINT)::GetDlgCtrlID(rbbi.hwndChild);
+}
+}  // namespace
+
+CQelPReBar::CQelPReBar() : m_nLocked(0) {}
 
 CQelPReBar::~CQelPReBar() {}
 
@@ -25,4 +53,100 @@ BOOL CQelPReBar::AddBar(CWnd* pBar, LPCTSTR lpszText, DWORD dwBandStyle) {
     rbbi.hwndChild = pBar->GetSafeHwnd();
     rbbi.lpText = const_cast<LPWSTR>(lpszText);
     return (BOOL)SendMessage(RB_INSERTBANDW, (WPARAM)-1, (LPARAM)&rbbi);
+}
+
+CSize CQelPReBar::CalcFixedLayout(BOOL bStretch, BOOL bHorz) {
+    const int nHeight = GetSafeHwnd() != NULL ? (int)SendMessage(RB_GETBARHEIGHT) : 0;
+    CSize size = CQelPControlBar::CalcFixedLayout(bStretch, bHorz);
+    if (bHorz)
+        size.cy = nHeight;
+    else
+        size.cx = nHeight;
+    return size;
+}
+
+// ---- The saved band layout ------------------------------------------------------------------
+
+void CQelPReBar::SaveReBarsState(LPCTSTR lpszSectionPath, CWnd* pFrame) {
+    HWND hwnd = pFrame != NULL ? pFrame->GetSafeHwnd() : ::GetDesktopWindow();
+    ::EnumChildWindows(hwnd, SaveReBarBandsProc, (LPARAM)lpszSectionPath);
+}
+
+void CQelPReBar::LoadReBarsState(LPCTSTR lpszSectionPath, CWnd* pFrame) {
+    HWND hwnd = pFrame != NULL ? pFrame->GetSafeHwnd() : ::GetDesktopWindow();
+    ::EnumChildWindows(hwnd, LoadReBarBandsProc, (LPARAM)lpszSectionPath);
+}
+
+BOOL CALLBACK CQelPReBar::SaveReBarBandsProc(HWND hwnd, LPARAM lParam) {
+    CQelPReBar* pRebar = DYNAMIC_DOWNCAST(CQelPReBar, CWnd::FromHandlePermanent(hwnd));
+    if (pRebar == NULL) return TRUE;
+    CQelPRegistryHolder holder;
+    CQelPRegistry* pReg = holder.Create(FALSE, FALSE);
+    // A rebar whose key cannot be made is skipped; the others are still saved.
+    if (pReg == NULL || !pReg->CreateKey(ReBarKey((LPCTSTR)lParam, hwnd))) return TRUE;
+    const int nBands = (int)::SendMessageW(hwnd, RB_GETBANDCOUNT, 0, 0);
+    if (nBands <= 0) return TRUE;
+    const UINT cbSize = g_QelGlobalData.GetRebarBandInfoSize();
+    std::vector<BYTE> records((size_t)nBands * kBandSlotSize, 0);
+    std::vector<DWORD> ids((size_t)nBands, 0);
+    for (int i = 0; i < nBands; i++) {
+        REBARBANDINFOW rbbi = {};
+        rbbi.cbSize = cbSize;
+        rbbi.fMask = kSaveMask;
+        ::SendMessageW(hwnd, RB_GETBANDINFOW, i, (LPARAM)&rbbi);
+        if (rbbi.fStyle & RBBS_FIXEDSIZE) rbbi.cxMinChild += kFixedSizeExtra;
+        ids[i] = rbbi.hwndChild != NULL ? (DWORD)::GetDlgCtrlID(rbbi.hwndChild) : 0;
+        rbbi.fMask &= ~RBBIM_CHILD;
+        rbbi.hwndChild = NULL;
+        const size_t nCopy = cbSize < sizeof(rbbi) ? cbSize : sizeof(rbbi);
+        memcpy(&records[(size_t)i * kBandSlotSize], &rbbi, nCopy < kBandSlotSize ? nCopy : kBandSlotSize);
+    }
+    pReg->WriteBinary(_T("RBI"), records.data(), (UINT)records.size());
+    pReg->WriteBinary(_T("IDs"), (LPBYTE)ids.data(), (UINT)(ids.size() * sizeof(DWORD)));
+    pReg->WriteInt(_T("Locked"), pRebar->m_nLocked);
+    return TRUE;
+}
+
+BOOL CALLBACK CQelPReBar::LoadReBarBandsProc(HWND hwnd, LPARAM lParam) {
+    CQelPReBar* pRebar = DYNAMIC_DOWNCAST(CQelPReBar, CWnd::FromHandlePermanent(hwnd));
+    if (pRebar == NULL) return TRUE;
+    CQelPRegistryHolder holder;
+    CQelPRegistry* pReg = holder.Create(FALSE, TRUE);
+    // A rebar without a saved layout keeps its bands; the others are still loaded.
+    if (pReg == NULL || !pReg->Open(ReBarKey((LPCTSTR)lParam, hwnd))) return TRUE;
+    LPBYTE pRecords = NULL, pIds = NULL;
+    UINT nRecordBytes = 0, nIdBytes = 0;
+    const BOOL bRecords = pReg->ReadBinary(_T("RBI"), &pRecords, &nRecordBytes);
+    const BOOL bIds = bRecords && pReg->ReadBinary(_T("IDs"), &pIds, &nIdBytes);
+    const UINT nStored = nIdBytes / sizeof(DWORD);
+    const BOOL bWellFormed =
+        bRecords && bIds && nIdBytes % sizeof(DWORD) == 0 && nRecordBytes >= (UINT)nStored * kBandSlotSize;
+    const int nCurrent = (int)::SendMessageW(hwnd, RB_GETBANDCOUNT, 0, 0);
+    if (bWellFormed && nCurrent == (int)nStored) {
+        for (int i = 0; i < (int)nStored; i++) {
+            DWORD dwId;
+            memcpy(&dwId, pIds + (size_t)i * sizeof(DWORD), sizeof(dwId));
+            int nCount = (int)::SendMessageW(hwnd, RB_GETBANDCOUNT, 0, 0);
+            for (int j = i; j < nCount; j++) {
+                if (BandChildId(hwnd, j) != dwId) {
+                    nCount = (int)::SendMessageW(hwnd, RB_GETBANDCOUNT, 0, 0);
+                    continue;
+                }
+                if (j != i) ::SendMessageW(hwnd, RB_MOVEBAND, j, i);
+                REBARBANDINFOW rbbi = {};
+                const BYTE* pSlot = pRecords + (size_t)i * kBandSlotSize;
+                memcpy(&rbbi, pSlot, sizeof(rbbi) < kBandSlotSize ? sizeof(rbbi) : kBandSlotSize);
+                // The band keeps its child whatever the record says.
+                rbbi.fMask &= ~RBBIM_CHILD;
+                rbbi.hwndChild = NULL;
+                if (rbbi.cbSize > sizeof(rbbi)) rbbi.cbSize = sizeof(rbbi);
+                ::SendMessageW(hwnd, RB_SETBANDINFOW, i, (LPARAM)&rbbi);
+                break;
+            }
+        }
+        pReg->ReadInt(_T("Locked"), pRebar->m_nLocked);
+    }
+    delete[] pRecords;
+    delete[] pIds;
+    return TRUE;
 }

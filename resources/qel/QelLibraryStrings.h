@@ -19,6 +19,12 @@
 #define IDS_QELP_DEFAULT_TABLE          16114  // the keyboard page: the main frame's table
 #define IDS_QELP_RESET_KEYBOARD         16115  // the keyboard page: the reset question
 #define IDS_QELP_PROPSHEET_BACK         17020  // tooltip of a wizard header's back button
+// The pane menu of a control bar.
+#define IDS_QELP_PANE_FLOAT             17039  // float the bar
+#define IDS_QELP_PANE_DOCK              17040  // dock it again
+#define IDS_QELP_PANE_AUTOHIDE          17041  // auto-hide it
+#define IDS_QELP_PANE_HIDE              17042  // hide it
+#define IDS_QELP_PANE_TABBED_DOCUMENT   17088  // show it as a tabbed document
 #define IDS_QELP_TAB_LIST               17043  // tooltip of a tab window's tab list button
 #define IDS_QELP_CALENDAR_TODAY         17104  // text of a calendar's Today button
 #define IDS_QELP_ILLEGAL_FILE_NAME      61696  // title of the report on a file name an edit refuses

@@ -1,0 +1,321 @@
+// The base control bar and the control bar: fixed layout, registry state and
+// its key names, the archive part, the bars-in-dialog mode, messages passed
+// to the owner, the inside rectangle, stretching in a row and the pane menu.
+#include <afxwin.h>
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <vector>
+
+#include "AppRegistryScope.h"
+#include "CQelPContextMenuManager.h"
+#include "CQelPRegistry.h"
+#include "DialogTemplate.h"
+#include "DockingFixture.h"
+#include "MessagePump.h"
+#include "TestWindow.h"
+
+namespace {
+
+// A registry value read back below HKEY_CURRENT_USER; -1 when missing.
+int ReadDword(const CString& strKey, const wchar_t* value) {
+    HKEY hKey = NULL;
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, strKey, 0, KEY_READ, &hKey) != ERROR_SUCCESS) return -1;
+    DWORD dw = 0, cb = sizeof(dw), type = 0;
+    const LONG result = RegQueryValueExW(hKey, value, NULL, &type, (LPBYTE)&dw, &cb);
+    RegCloseKey(hKey);
+    return result == ERROR_SUCCESS && type == REG_DWORD ? (int)dw : -1;
+}
+
+TEST(BaseControlBar, FixedLayoutStretchesOnlyAlongAStretchedAxis) {
+    CQelPControlBar bar;
+    EXPECT_EQ(CSize(0x7FFF, 0), bar.CalcFixedLayout(TRUE, TRUE));
+    EXPECT_EQ(CSize(0, 0x7FFF), bar.CalcFixedLayout(TRUE, FALSE));
+    EXPECT_EQ(CSize(0, 0), bar.CalcFixedLayout(FALSE, TRUE));
+    EXPECT_EQ(CSize(0, 0), bar.CalcFixedLayout(FALSE, FALSE));
+}
+
+TEST(BaseControlBar, TheStateKeyCarriesTheIdAndTheIndexInHex) {
+    AppRegistryScope scope(L"BaseBarKey");
+    TestWindow host;
+    FakeBar bar(50, 20);
+    ASSERT_TRUE(bar.Make(host.Wnd(), 59392));
+    ASSERT_TRUE(bar.CQelPBaseControlBar::SaveState(NULL, 0x1F));
+    const CString strSection = BuildRegistryPath(L"QelPBaseControlBars");
+    EXPECT_EQ(1, ReadDword(strSection + L"QelPBaseControlBar-593921f", L"IsVisible"));
+    ASSERT_TRUE(bar.CQelPBaseControlBar::SaveState(NULL, -1, 77));
+    EXPECT_EQ(1, ReadDword(strSection + L"QelPBaseControlBar-77", L"IsVisible"));
+    // Loading marks the bar restored and takes the remembered visibility.
+    bar.ShowWindow(SW_HIDE);
+    FakeBar other(50, 20);
+    ASSERT_TRUE(other.Make(host.Wnd(), 59392));
+    EXPECT_FALSE(other.IsRestoredFromRegistry());
+    EXPECT_TRUE(other.CQelPBaseControlBar::LoadState(NULL, 0x1F));
+    EXPECT_TRUE(other.IsRestoredFromRegistry());
+    EXPECT_TRUE(other.GetRecentVisibleState());
+    EXPECT_FALSE(other.CQelPBaseControlBar::LoadState(NULL, 0x1E)) << "no such key";
+}
+
+TEST(BaseControlBar, SaveStateFailsWhenItsKeyCannotBeCreated) {
+    AppRegistryScope scope(L"BaseBarNoKey");
+    TestWindow host;
+    FakeBar bar(50, 20);
+    ASSERT_TRUE(bar.Make(host.Wnd(), 5));
+    // A key name longer than the registry allows.
+    const CString strPath = BuildRegistryPath(L"QelPBaseControlBars") + CString(L'x', 300) + L"\\";
+    EXPECT_FALSE(bar.CQelPBaseControlBar::SaveState(strPath));
+    EXPECT_TRUE(bar.CQelPBaseControlBar::SaveState(NULL));
+}
+
+TEST(BaseControlBar, ALoadedAlignmentJoinsTheBarStyle) {
+    TestWindow host;
+    FakeBar source(50, 20), target(50, 20);
+    ASSERT_TRUE(source.Make(host.Wnd(), 1));
+    ASSERT_TRUE(target.Make(host.Wnd(), 2));
+    source.SetBarAlignment(CBRS_ALIGN_TOP);
+    target.SetBarAlignment(CBRS_ALIGN_LEFT);
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        source.CQelPBaseControlBar::Serialize(ar);
+    }
+    EXPECT_EQ(8u, (UINT)file.GetLength());
+    file.SeekToBegin();
+    {
+        CArchive ar(&file, CArchive::load);
+        target.CQelPBaseControlBar::Serialize(ar);
+    }
+    EXPECT_EQ((DWORD)(CBRS_ALIGN_TOP | CBRS_ALIGN_LEFT), target.GetBarStyle() & CBRS_ALIGN_ANY);
+    EXPECT_TRUE(target.GetRecentVisibleState());
+}
+
+TEST(BaseControlBar, ABarInADialogProgramsMainDialogWorksWithoutADockSite) {
+    DialogTemplate t(L"Main", 200, 100, WS_POPUP | WS_CAPTION);
+    CDialog dialog;
+    ASSERT_TRUE(dialog.CreateIndirect(t.get(), NULL));
+    CWinThread* pThread = AfxGetThread();
+    CWnd* pSavedMain = pThread->m_pMainWnd;
+    pThread->m_pMainWnd = &dialog;
+    const BOOL bSaved = CQelPBaseControlBar::m_bBarsInDialog;
+    CQelPBaseControlBar::m_bBarsInDialog = FALSE;
+    {
+        FakeBar bar(50, 20);
+        ASSERT_TRUE(bar.Make(&dialog, 9));
+        EXPECT_EQ(nullptr, bar.GetDockSiteFrameWnd());
+        EXPECT_TRUE(CQelPBaseControlBar::m_bBarsInDialog);
+        DWORD dwAlignment = 0;
+        BOOL bOuter = FALSE;
+        EXPECT_TRUE(bar.IsPointNearDockSite(CPoint(0, 0), dwAlignment, bOuter));
+        EXPECT_TRUE(bar.InsertControlBar(&bar, NULL));
+        EXPECT_EQ(nullptr, bar.ControlBarFromPoint(CPoint(0, 0), 5, TRUE, NULL));
+        bar.AddControlBarToDockSite(&bar);  // nothing to add to, nothing happens
+        bar.AdjustLayout();
+        bar.DestroyWindow();
+    }
+    CQelPBaseControlBar::m_bBarsInDialog = bSaved;
+    pThread->m_pMainWnd = pSavedMain;
+    dialog.DestroyWindow();
+}
+
+// A window that records what its children send it.
+class OwnerWindow : public CWnd {
+public:
+    std::vector<UINT> received;
+    LRESULT answer = 0x1234;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if ((message >= WM_DRAWITEM && message <= WM_CHARTOITEM) || message == WM_COMPAREITEM ||
+            message == WM_NOTIFY || message == WM_COMMAND) {
+            received.push_back(message);
+            return answer;
+        }
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+};
+
+TEST(BaseControlBar, OwnerDrawNotifyAndCommandMessagesReachTheOwner) {
+    OwnerWindow owner;
+    ASSERT_TRUE(owner.CreateEx(0, AfxRegisterWndClass(0), L"Owner", WS_POPUP, CRect(0, 0, 100, 100), NULL, 0));
+    FakeBar bar(50, 20);
+    ASSERT_TRUE(bar.Make(&owner, 3));
+    const UINT messages[] = {0x2B, 0x2C, 0x2D, 0x2E, 0x2F, 0x39, WM_NOTIFY, WM_COMMAND};
+    NMHDR hdr = {NULL, 3, (UINT)NM_CLICK};
+    for (UINT message : messages) {
+        owner.received.clear();
+        const LPARAM lParam = message == WM_NOTIFY ? (LPARAM)&hdr : 0;
+        const LRESULT result = bar.SendMessage(message, message == WM_COMMAND ? 0x7777 : 0, lParam);
+        ASSERT_EQ(1u, owner.received.size()) << std::hex << message;
+        EXPECT_EQ(message, owner.received[0]);
+        EXPECT_EQ(0x1234, result);
+    }
+    // A tooltip's text request the owner leaves empty goes on to the bar.
+    NMTTDISPINFOW info = {};
+    info.hdr = {NULL, 3, (UINT)TTN_GETDISPINFOW};
+    info.lpszText = info.szText;
+    owner.answer = 0;
+    owner.received.clear();
+    EXPECT_EQ(0, bar.SendMessage(WM_NOTIFY, 3, (LPARAM)&info));
+    EXPECT_EQ(1u, owner.received.size());
+    bar.DestroyWindow();
+    owner.DestroyWindow();
+}
+
+TEST(ControlBar, CalcInsideRectTakesBordersStyleBitsAndTheGripper) {
+    TestWindow host;
+    FakeBar bar(50, 20);
+    ASSERT_TRUE(bar.Make(host.Wnd(), 4));
+    const struct {
+        DWORD style;
+        BOOL horz;
+        CRect inside;
+    } cases[] = {
+        {0, TRUE, CRect(6, 2, 94, 38)},
+        {CBRS_BORDER_LEFT, TRUE, CRect(7, 2, 94, 38)},
+        {CBRS_BORDER_ANY, TRUE, CRect(7, 3, 93, 37)},
+        {CBRS_GRIPPER, TRUE, CRect(13, 2, 94, 38)},
+        {CBRS_GRIPPER | CBRS_FLOATING, TRUE, CRect(6, 2, 94, 38)},
+        {0, FALSE, CRect(2, 6, 98, 34)},
+        {CBRS_BORDER_TOP | CBRS_GRIPPER, FALSE, CRect(2, 14, 98, 34)},
+    };
+    for (const auto& c : cases) {
+        bar.SetBarStyle(c.style);
+        CRect rect(0, 0, 100, 40);
+        bar.CalcInsideRect(rect, c.horz);
+        EXPECT_EQ(c.inside, rect) << std::hex << c.style << " " << c.horz;
+    }
+}
+
+TEST(ControlBar, RegistryStateRoundTrips) {
+    AppRegistryScope scope(L"ControlBarState");
+    TestWindow host;
+    FakeBar bar(50, 20);
+    ASSERT_TRUE(bar.Make(host.Wnd(), 0x6001));
+    bar.m_recentDockInfo.m_rectRecentFloatingRect = CRect(10, 20, 210, 90);
+    bar.m_rectRecentDocked = CRect(5, 0, 105, 24);
+    bar.m_recentDockInfo.m_dwRecentAlignment = CBRS_ALIGN_LEFT;
+    bar.m_recentDockInfo.m_nRecentRowIndex = 2;
+    bar.SetMRUWidth(333);
+    ASSERT_TRUE(bar.SaveState(NULL, 3));
+    const CString strKey = BuildRegistryPath(L"QelControlBars") + L"QelPControlBar-245773";
+    EXPECT_EQ(0x6001, ReadDword(strKey, L"ID"));
+    EXPECT_EQ(2, ReadDword(strKey, L"RecentRowIndex"));
+    EXPECT_EQ(0, ReadDword(strKey, L"IsFloating"));
+    EXPECT_EQ(333, ReadDword(strKey, L"MRUWidth"));
+    EXPECT_EQ(0, ReadDword(strKey, L"PinState"));
+    EXPECT_EQ(0, ReadDword(strKey, L"IsMaximized"));
+
+    FakeBar back(50, 20);
+    ASSERT_TRUE(back.Make(host.Wnd(), 0x6001));
+    ASSERT_TRUE(back.LoadState(NULL, 3));
+    EXPECT_EQ(CRect(10, 20, 210, 90), back.m_recentDockInfo.m_rectRecentFloatingRect);
+    EXPECT_EQ(CRect(5, 0, 105, 24), back.m_rectRecentDocked);
+    EXPECT_EQ(CRect(5, 0, 105, 24), back.m_recentDockInfo.m_rectRecentDockedRect);
+    EXPECT_EQ((DWORD)CBRS_ALIGN_LEFT, back.m_recentDockInfo.m_dwRecentAlignment);
+    EXPECT_EQ(2, back.m_recentDockInfo.m_nRecentRowIndex);
+    EXPECT_EQ(333, back.GetMRUWidth());
+    EXPECT_FALSE(back.LoadState(NULL, 4));
+}
+
+TEST(ControlBar, ADockedBarSavesWhereItStands) {
+    AppRegistryScope scope(L"ControlBarDocked");
+    DockingFrame f;
+    f.DockNewRow(CBRS_ALIGN_TOP, 100, 24);
+    FakeBar* b = f.DockNewRow(CBRS_ALIGN_TOP, 100, 24);
+    ASSERT_TRUE(b->SaveState());
+    CString strKey;
+    strKey.Format(L"%sQelPControlBar-%d", (LPCTSTR)BuildRegistryPath(L"QelControlBars"), b->GetDlgCtrlID());
+    EXPECT_EQ(1, ReadDword(strKey, L"RecentRowIndex"));
+    EXPECT_EQ(CBRS_ALIGN_TOP, ReadDword(strKey, L"RecentFrameAlignment"));
+}
+
+TEST(ControlBar, StretchBarIsCappedByTheExpandAndTheShrinkRoom) {
+    DockingFrame f;
+    FakeBar* a = f.DockNewAt(CBRS_ALIGN_TOP, CPoint(0, 0), 100, 24, 70);
+    EXPECT_EQ(0, a->GetAvailableExpandSize());
+    EXPECT_EQ(30, a->GetAvailableStretchSize());
+    EXPECT_EQ(0, a->StretchBar(25, NULL)) << "nothing to grow back to";
+    EXPECT_EQ(100, DockingFrame::InParent(a).Width());
+    EXPECT_EQ(-30, a->StretchBar(-50, NULL));
+    EXPECT_EQ(70, DockingFrame::InParent(a).Width());
+    EXPECT_EQ(30, a->GetAvailableExpandSize());
+    EXPECT_EQ(30, a->StretchBar(45, NULL));
+    EXPECT_EQ(CRect(0, 0, 100, 24), DockingFrame::InParent(a));
+}
+
+// A context menu manager that records the menu it is asked to track and
+// answers a chosen command.
+class RecordingMenus : public CQelPContextMenuManager {
+public:
+    struct Item {
+        int id;
+        CString text;
+        UINT state;
+    };
+    std::vector<Item> items;
+    int nTracked = 0;
+    int nAnswer = 0;
+    UINT TrackPopupMenu(HMENU hMenu, int, int, CWnd*, BOOL) override {
+        nTracked++;
+        items.clear();
+        for (int i = 0; i < ::GetMenuItemCount(hMenu); i++) {
+            wchar_t text[64] = {};
+            ::GetMenuStringW(hMenu, i, text, 64, MF_BYPOSITION);
+            items.push_back({(int)::GetMenuItemID(hMenu, i), text, ::GetMenuState(hMenu, i, MF_BYPOSITION)});
+        }
+        return (UINT)nAnswer;
+    }
+};
+
+TEST(ControlBar, ThePaneMenuOffersFloatDockTabbedDocumentAutoHideAndHide) {
+    DockingFrame f;
+    FakeBar* a = f.DockNewRow(CBRS_ALIGN_TOP, 100, 24);
+    CQelPContextMenuManager* pSaved = g_pContextMenuManager;
+    {
+        RecordingMenus menus;
+        const struct {
+            int id;
+            const wchar_t* text;
+            bool grey, checked;
+        } expected[] = {{-102, L"浮动(&F)", false, false},
+                        {-103, L"停靠(&D)", false, true},
+                        {-106, L"选项卡式文档(&T)", true, false},
+                        {-104, L"自动隐藏(&A)", true, false},
+                        {-105, L"隐藏(&H)", false, false}};
+        ASSERT_TRUE(a->OnShowControlBarMenu(CPoint(10, 10)));
+        ASSERT_EQ(5u, menus.items.size());
+        for (size_t i = 0; i < 5; i++) {
+            SCOPED_TRACE(expected[i].id);
+            EXPECT_EQ(expected[i].id, menus.items[i].id);
+            EXPECT_EQ(CString(expected[i].text), menus.items[i].text);
+            EXPECT_EQ(expected[i].grey, (menus.items[i].state & MF_GRAYED) != 0);
+            EXPECT_EQ(expected[i].checked, (menus.items[i].state & MF_CHECKED) != 0);
+        }
+        // Hide runs the bar's close button; a bar that cannot close has it greyed.
+        menus.nAnswer = -105;
+        a->OnShowControlBarMenu(CPoint(10, 10));
+        EXPECT_EQ(1, a->m_nClosePressed);
+        a->SetControlBarStyle(QelCBRS_FLOAT);
+        menus.nAnswer = 0;
+        a->OnShowControlBarMenu(CPoint(10, 10));
+        EXPECT_NE(0u, menus.items[4].state & MF_GRAYED);
+
+        // With the class-wide option disallowed items are deleted.
+        CQelPControlBar::m_bRemoveDisabledMenuItems = TRUE;
+        a->OnShowControlBarMenu(CPoint(10, 10));
+        CQelPControlBar::m_bRemoveDisabledMenuItems = FALSE;
+        ASSERT_EQ(2u, menus.items.size());
+        EXPECT_EQ(-102, menus.items[0].id);
+        EXPECT_EQ(-103, menus.items[1].id);
+
+        // No alignment and no floating: no menu at all.
+        a->SetControlBarStyle(0);
+        a->SetEnabledAlignment(0);
+        const int nTracked = menus.nTracked;
+        EXPECT_FALSE(a->OnShowControlBarMenu(CPoint(10, 10)));
+        EXPECT_EQ(nTracked, menus.nTracked);
+    }
+    g_pContextMenuManager = pSaved;
+}
+
+}  // namespace

@@ -1,0 +1,69 @@
+// The library SDI frame's docking side: the first pane takes what the bars
+// leave, the view-bar commands toggle their bars, sizing re-lays out the
+// dock bars.
+#include <afxwin.h>
+
+#include <afxres.h>
+#include <gtest/gtest.h>
+
+#include "DockingFixture.h"
+
+namespace {
+
+// A command user interface that records the check it is given.
+class CheckRecorder : public CCmdUI {
+public:
+    int nCheck = -1;
+    void SetCheck(int n) override { nCheck = n; }
+    void Enable(BOOL) override {}
+    void SetText(LPCTSTR) override {}
+};
+
+TEST(FrameDocking, TheFirstPaneFillsWhatTheBarsLeave) {
+    DockingFrame f;
+    CWnd pane;
+    ASSERT_TRUE(pane.Create(AfxRegisterWndClass(0), L"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), f.Frame(),
+                            AFX_IDW_PANE_FIRST));
+    f.DockNewRow(CBRS_ALIGN_TOP, 200, 28);
+    f.DockNewRow(CBRS_ALIGN_LEFT, 100, 40);
+    FakeBar* status = f.NewBar(0, 20);
+    status->SetBarAlignment(CBRS_ALIGN_BOTTOM);
+    f.Frame()->AddControlBar(status);
+    f.Frame()->RecalcLayout();
+    const CRect client = f.Client();
+    const CRect expected(client.left + 40, client.top + 28, client.right, client.bottom - 20);
+    EXPECT_EQ(expected, f.Manager().InnerDockRect);
+    EXPECT_EQ(expected, DockingFrame::InParent(&pane));
+    EXPECT_NE(0u, pane.GetStyle() & WS_CLIPSIBLINGS);
+    // The frame grows: the pane follows.
+    f.Frame()->SetWindowPos(NULL, 0, 0, 900, 700, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const CRect grown = f.Client();
+    EXPECT_EQ(CRect(grown.left + 40, grown.top + 28, grown.right, grown.bottom - 20), DockingFrame::InParent(&pane));
+    EXPECT_EQ(CRect(grown.left, grown.top, grown.right, grown.top + 28),
+              DockingFrame::InParent(f.DockBar(CBRS_ALIGN_TOP)));
+    pane.DestroyWindow();
+}
+
+TEST(FrameDocking, ViewToolbarTogglesTheBarWithThatId) {
+    DockingFrame f;
+    FakeBar* toolbar = f.DockNewRow(CBRS_ALIGN_TOP, 200, 28);
+    toolbar->SetDlgCtrlID(ID_VIEW_TOOLBAR);
+    CheckRecorder ui;
+    ui.m_nID = ID_VIEW_TOOLBAR;
+    ui.DoUpdate(f.Frame(), FALSE);
+    EXPECT_EQ(1, ui.nCheck);
+    f.Frame()->SendMessage(WM_COMMAND, ID_VIEW_TOOLBAR);
+    EXPECT_FALSE(toolbar->IsVisible());
+    EXPECT_EQ(0, f.DockBar(CBRS_ALIGN_TOP)->GetThickness());
+    EXPECT_EQ(f.Client().top, f.Manager().InnerDockRect.top);
+    ui.DoUpdate(f.Frame(), FALSE);
+    EXPECT_EQ(0, ui.nCheck);
+    f.Frame()->SendMessage(WM_COMMAND, ID_VIEW_TOOLBAR);
+    EXPECT_TRUE(toolbar->IsVisible());
+    EXPECT_EQ(28, f.DockBar(CBRS_ALIGN_TOP)->GetThickness());
+    EXPECT_EQ(f.Client().top + 28, f.Manager().InnerDockRect.top);
+    // Without a bar of that id the command is not the frame's.
+    EXPECT_FALSE(f.Frame()->OnCmdMsg(ID_VIEW_STATUS_BAR, CN_COMMAND, NULL, NULL));
+}
+
+}  // namespace
