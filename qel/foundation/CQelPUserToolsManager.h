@@ -37,6 +37,10 @@ public:
     UINT GetFirstCommandId() const { return m_uiCmdFirst; }
     UINT GetLastCommandId() const { return m_uiCmdLast; }
     void SetKeepButtons(BOOL bKeep) { m_bKeepButtons = bKeep; }
+    // The command of the menu entry that stands for the list of tools (menus
+    // replace it by one item per tool); 0 when menus show no tool list.
+    UINT GetToolsEntryCmd() const { return m_uiToolsEntryCmd; }
+    void SetToolsEntryCmd(UINT uiCmd) { m_uiToolsEntryCmd = uiCmd; }
 
     BOOL GetKeepButtons() const { return m_bKeepButtons; }
 
@@ -72,6 +76,7 @@ protected:
     CString m_strDefExt;         // ... and default extension
     UINT m_uiArgMenuID = 0;      // menu of argument placeholders, 0 none
     UINT m_uiInitDirMenuID = 0;  // menu of folder placeholders, 0 none
+    UINT m_uiToolsEntryCmd = 0;  // the menus' placeholder entry of the tool list, 0 none
 };
 
 // The application's user-tools manager, NULL when user tools are not used.

@@ -1,5 +1,7 @@
 // The library's application base: the theme switch, the managers it creates
 // at start-up and the recent theme.
+#include <afxadv.h>
+
 #include "CQelPGlobalUtils.h"
 #include "CQelPTooltipManager.h"
 #include "CQelPVisualManager.h"
@@ -167,4 +169,19 @@ BOOL CQelPWinApp::LoadState(LPCTSTR lpszSectionName, CQelPFrameImpl* pFrameImpl)
     }
     m_pThemeTargetWnd = NULL;
     return CQelPWorkspace::LoadState(lpszSectionName, pFrameImpl);
+}
+
+// ---- Recent files ----
+
+int CQelPWinApp::GetRecentFileCount() { return m_pRecentFileList != NULL ? m_pRecentFileList->GetSize() : 0; }
+
+CString CQelPWinApp::GetRecentFilePath(int nIndex) {
+    if (m_pRecentFileList == NULL || nIndex < 0 || nIndex >= m_pRecentFileList->GetSize()) return CString();
+    return (*m_pRecentFileList)[nIndex];
+}
+
+BOOL CQelPWinApp::GetRecentFileDisplayName(CString& strName, int nIndex, LPCTSTR lpszCurDir, int nCurDir,
+                                           BOOL bAtLeastName) {
+    if (m_pRecentFileList == NULL || nIndex < 0 || nIndex >= m_pRecentFileList->GetSize()) return FALSE;
+    return m_pRecentFileList->GetDisplayName(strName, nIndex, lpszCurDir, nCurDir, bAtLeastName);
 }

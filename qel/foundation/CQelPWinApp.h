@@ -50,12 +50,12 @@ public:
     int ExitInstance() override;
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
 
-    virtual int GetRecentFileCount() { return 0; }
-    virtual CString GetRecentFilePath(int nIndex) { return CString(); }
+    // The application's recent-file list (0 entries without one): its size,
+    // an entry's path and its display name shortened against a directory.
+    virtual int GetRecentFileCount();
+    virtual CString GetRecentFilePath(int nIndex);
     virtual BOOL GetRecentFileDisplayName(CString& strName, int nIndex, LPCTSTR lpszCurDir, int nCurDir,
-                                          BOOL bAtLeastName = TRUE) {
-        return FALSE;
-    }
+                                          BOOL bAtLeastName = TRUE);
     virtual void OnBeforeApplyTheme(QelThemeTabSettings& tabSettings, CWnd* pFrame) {}
     virtual void OnAfterApplyTheme(CWnd* pFrame) {}
     virtual BOOL ShowToolbarsCustomizeDialog() { return FALSE; }

@@ -2,15 +2,19 @@
 // frame window embeds. Every implementation is kept in the process-wide list
 // QelAllFrameImpls while it lives, so that a look change can reach every
 // library frame; its first member is its frame window. This build carries that
-// membership and the frame's ribbon bar; frames and docking complete it with
-// the frame's non-client painting, docking and menu handling.
+// membership, the frame's ribbon bar and the popup menu side of the frame
+// (which menu is open, whether one may open, how one closed); frames and
+// docking complete it with the frame's non-client painting, docking, the
+// menu bar and the mouse and key hooks of open menus.
 #pragma once
 
 #include <afxtempl.h>
 #include <afxwin.h>
 
 class CQelPDockManager;
+class CQelPPopupMenu;
 class CQelPRibbonBar;
+class CQelPToolbarMenuButton;
 
 class CQelPFrameImpl {
 public:
@@ -21,6 +25,16 @@ public:
     CQelPRibbonBar* m_pRibbonBar;      // the ribbon bar that replaces the caption, or NULL
     BOOL m_bNoRegion;                  // the frame keeps no window region
     CQelPDockManager* m_pDockManager;  // the frame's dock manager (bound before the window is made)
+
+    // ---- Popup menus ----
+    // A popup menu asks to open: it becomes the process-wide active menu.
+    BOOL OnShowPopupMenu(CQelPPopupMenu* pMenuPopup);
+    // A popup menu is being destroyed: it is forgotten as the active menu.
+    void OnClosePopupMenu(CQelPPopupMenu* pMenuPopup);
+    // The image of a menu item drawn by the frame's ribbon bar; FALSE here.
+    BOOL OnDrawMenuImage(CDC* pDC, const CQelPToolbarMenuButton* pMenuButton, const CRect& rectImage);
+
+    BOOL m_bMenuClosedByEscape;  // the last popup menu that closed was closed by Escape
 };
 
 // Every frame implementation of the process, in creation order.

@@ -189,3 +189,15 @@ void CQelPFrameWnd::OnUpdateViewBar(CCmdUI* pCmdUI) {
 }
 
 LRESULT CQelPFrameWnd::OnToolbarContextMenu(WPARAM, LPARAM) { return TRUE; }
+// ---- Popup menu hooks ----
+
+BOOL CQelPFrameWnd::ShowPopupMenuHook(CQelPPopupMenu* pMenuPopup) { return m_Impl.OnShowPopupMenu(pMenuPopup); }
+
+BOOL CQelPFrameWnd::ClosePopupMenuHook(CQelPPopupMenu* pMenuPopup) {
+    m_Impl.OnClosePopupMenu(pMenuPopup);
+    return TRUE;
+}
+
+BOOL CQelPFrameWnd::OnDrawMenuImage(CDC* pDC, const CQelPToolbarMenuButton* pMenuButton, const CRect& rectImage) {
+    return m_Impl.OnDrawMenuImage(pDC, pMenuButton, rectImage);
+}

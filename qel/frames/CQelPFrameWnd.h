@@ -5,10 +5,10 @@
 // layout is the dock manager's pass along the edges, and the first pane
 // (AFX_IDW_PANE_FIRST) takes what the bars leave.
 //
-// This build carries the frame, its implementation object and its docking
-// side (bars, layout, sizing, the view-bar commands). Frames, docking and the
-// menus complete it with the menu bar, the non-client painting, print
-// preview and the frame's show and close hooks.
+// This build carries the frame, its implementation object, its docking side
+// (bars, layout, sizing, the view-bar commands) and the popup menu hooks
+// (show, close, logo, tear-off, menu images). The frame issues complete it
+// with the menu bar, the non-client painting and print preview.
 #pragma once
 #include <afxwin.h>
 
@@ -17,6 +17,9 @@
 
 class CQelPBaseControlBar;
 class CQelPControlBar;
+class CQelPPopupMenu;
+class CQelPToolBar;
+class CQelPToolbarMenuButton;
 
 class CQelPFrameWnd : public CFrameWnd {
     DECLARE_DYNCREATE(CQelPFrameWnd)
@@ -55,6 +58,18 @@ public:
     void RecalcLayout(BOOL bNotify = TRUE) override;
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+
+    // ---- Popup menu hooks (the frame implementation does the work) ----
+    // Whether a popup menu may open; an accepted menu becomes the active one.
+    virtual BOOL ShowPopupMenuHook(CQelPPopupMenu* pMenuPopup);
+    // A popup menu is being destroyed.
+    virtual BOOL ClosePopupMenuHook(CQelPPopupMenu* pMenuPopup);
+    // Draws a menu's logo band; nothing here.
+    virtual void DrawMenuLogoHook(CDC* pDC, CQelPPopupMenu* pMenu, const CRect& rectLogo) {}
+    // Accepts (TRUE) a toolbar torn off a menu.
+    virtual BOOL TearOffMenuHook(CQelPPopupMenu* pMenuPopup, CQelPToolBar* pBar) { return TRUE; }
+    // Draws the image of a menu item; FALSE without a ribbon bar.
+    virtual BOOL OnDrawMenuImage(CDC* pDC, const CQelPToolbarMenuButton* pMenuButton, const CRect& rectImage);
 
 protected:
     afx_msg void OnSize(UINT nType, int cx, int cy);

@@ -6,3 +6,16 @@ IMPLEMENT_DYNCREATE(CQelPMDIFrameWnd, CMDIFrameWnd)
 CQelPMDIFrameWnd::CQelPMDIFrameWnd() : m_Impl(this) {}
 
 CQelPMDIFrameWnd::~CQelPMDIFrameWnd() {}
+
+// ---- Popup menu hooks ----
+
+BOOL CQelPMDIFrameWnd::ShowPopupMenuHook(CQelPPopupMenu* pMenuPopup) { return m_Impl.OnShowPopupMenu(pMenuPopup); }
+
+BOOL CQelPMDIFrameWnd::ClosePopupMenuHook(CQelPPopupMenu* pMenuPopup) {
+    m_Impl.OnClosePopupMenu(pMenuPopup);
+    return TRUE;
+}
+
+BOOL CQelPMDIFrameWnd::OnDrawMenuImage(CDC* pDC, const CQelPToolbarMenuButton* pMenuButton, const CRect& rectImage) {
+    return m_Impl.OnDrawMenuImage(pDC, pMenuButton, rectImage);
+}

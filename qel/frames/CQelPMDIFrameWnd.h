@@ -2,13 +2,17 @@
 // implementation (CQelPFrameImpl), through which the visual manager and the
 // docking system reach the frame's ribbon bar and region options.
 //
-// This build carries the frame and its implementation object; frames and
-// docking complete it with the MDI tabs, the docking layout and non-client
-// painting.
+// This build carries the frame, its implementation object and the popup
+// menu hooks (show, close, logo, tear-off, menu images); frames and docking
+// complete it with the MDI tabs, the docking layout and non-client painting.
 #pragma once
 #include <afxwin.h>
 
 #include "CQelPFrameImpl.h"
+
+class CQelPPopupMenu;
+class CQelPToolBar;
+class CQelPToolbarMenuButton;
 
 class CQelPMDIFrameWnd : public CMDIFrameWnd {
     DECLARE_DYNCREATE(CQelPMDIFrameWnd)
@@ -17,4 +21,16 @@ public:
     ~CQelPMDIFrameWnd() override;
 
     CQelPFrameImpl m_Impl;  // the frame's implementation object
+
+    // ---- Popup menu hooks (the frame implementation does the work) ----
+    // Whether a popup menu may open; an accepted menu becomes the active one.
+    virtual BOOL ShowPopupMenuHook(CQelPPopupMenu* pMenuPopup);
+    // A popup menu is being destroyed.
+    virtual BOOL ClosePopupMenuHook(CQelPPopupMenu* pMenuPopup);
+    // Draws a menu's logo band; nothing here.
+    virtual void DrawMenuLogoHook(CDC* pDC, CQelPPopupMenu* pMenu, const CRect& rectLogo) {}
+    // Accepts (TRUE) a toolbar torn off a menu.
+    virtual BOOL TearOffMenuHook(CQelPPopupMenu* pMenuPopup, CQelPToolBar* pBar) { return TRUE; }
+    // Draws the image of a menu item; FALSE without a ribbon bar.
+    virtual BOOL OnDrawMenuImage(CDC* pDC, const CQelPToolbarMenuButton* pMenuButton, const CRect& rectImage);
 };

@@ -1,11 +1,20 @@
 // The library's popup menu window (see the header).
+#include "CCmdUsageCount.h"
+#include "CQelPCommandManager.h"
 #include "CQelPContextMenuManager.h"
 #include "CQelPDialog.h"
+#include "CQelPFrameWnd.h"
 #include "CQelPGlobalUtils.h"
+#include "CQelPMDIFrameWnd.h"
+#include "CQelPMenuHash.h"
 #include "CQelPPopupMenu.h"
 #include "CQelPToolbarMenuButton.h"
+#include "CQelPUserTool.h"
+#include "CQelPUserToolsManager.h"
 #include "CQelPVisualManager.h"
+#include "CQelPWinApp.h"
 #include "QelGlobalData.h"
+#include "QelMenuSound.h"
 
 IMPLEMENT_SERIAL(CQelPPopupMenu, CMiniFrameWnd, VERSIONABLE_SCHEMA | 1)
 
@@ -38,6 +47,11 @@ int CQelPPopupMenu::GetAnimationType() {
 }
 
 BOOL QelMenuShadows = TRUE;
+BOOL QelRecentlyUsedMenus = TRUE;
+BOOL QelShowAllMenusAfterDelay = TRUE;
+BOOL QelShowAllCommands = FALSE;
+BOOL CQelPPopupMenu::m_bKeepToolsPlaceholder = FALSE;
+BOOL CQelPPopupMenu::m_bSendMenuSelectMsg = FALSE;
 
 namespace {
 const UINT kItemBarId = 1;
@@ -185,13 +199,110 @@ int CQelPPopupMenu::OnCreate(LPCREATESTRUCT) {
 }
 
 BOOL CQelPPopupMenu::FillItems() {
+    CQelPPopupMenuBar* pBar = GetMenuBar();
     if (m_hMenu != NULL) {
         if (!::IsMenu(m_hMenu)) return FALSE;
-        GetMenuBar()->LoadFromMenu(m_hMenu, TRUE);
+        if (m_pParentBtn != NULL || !QelMenuHash.LoadMenuBar(m_hMenu, pBar)) {
+            BOOL bShowAll = TRUE;
+            if (!QelShowAllCommands && QelRecentlyUsedMenus && QelCommandUsage.HasEnoughInformation())
+                bShowAll = !HasOwnerButton();
+            pBar->LoadFromMenu(m_hMenu, bShowAll);
+        }
     }
-    if (!ActivatePopupMenu(GetTopLevelParent(), this)) return FALSE;
+    if (QelCustomizeMode == NULL) {
+        InsertRecentFiles();
+        InsertUserTools();
+    }
+    // The items' states from the command target.
+    if (pBar->GetSafeHwnd() != NULL) {
+        CWnd* pTarget = pBar->GetCommandTarget();
+        CFrameWnd* pFrame = DYNAMIC_DOWNCAST(CFrameWnd, pTarget);
+        if (pFrame == NULL) pFrame = GetParentFrame();
+        if (pFrame != NULL) pBar->OnUpdateCmdUI(pFrame, FALSE);
+    }
+    if (!ActivatePopupMenu(GetTopLevelFrameOrOverride(this), this)) return FALSE;
     RecalcLayout(TRUE);
     return TRUE;
+}
+
+namespace {
+const UINT kRecentFileFirst = 0xE110;  // ID_FILE_MRU_FILE1
+
+// The application's recent-file list through the library application.
+CQelPWinApp* LibraryApp() { return DYNAMIC_DOWNCAST(CQelPWinApp, AfxGetApp()); }
+
+BOOL IsSeparatorAt(CQelPPopupMenuBar* pBar, int i) {
+    CQelPToolbarButton* p = pBar->GetButton(i);
+    return p != NULL && p->IsSeparator();
+}
+}  // namespace
+
+void CQelPPopupMenu::InsertRecentFiles() {
+    CQelPPopupMenuBar* pBar = GetMenuBar();
+    int iPlace = -1;
+    for (int i = 0; i < pBar->GetCount(); i++) {
+        CQelPToolbarButton* p = pBar->GetButton(i);
+        if (p->m_nID == kRecentFileFirst && p->m_strText == _T("Recent File")) {
+            iPlace = i;
+            break;
+        }
+    }
+    if (iPlace < 0) return;
+    pBar->RemoveButton(iPlace);
+    TCHAR szDir[MAX_PATH + 1] = {};
+    ::GetCurrentDirectory(MAX_PATH - 1, szDir);
+    CString strDir = szDir;
+    strDir += _T('\\');
+    CQelPWinApp* pApp = LibraryApp();
+    const int nFiles = pApp != NULL ? pApp->GetRecentFileCount() : 0;
+    int nAdded = 0;
+    for (int i = 0; i < nFiles; i++) {
+        CString strName;
+        if (!pApp->GetRecentFileDisplayName(strName, i, strDir, strDir.GetLength(), TRUE) || strName.IsEmpty())
+            continue;
+        CString strText;
+        strText.Format(_T("&%d %s"), nAdded + 1, (LPCTSTR)strName);
+        CQelPToolbarMenuButton* pItem = new CQelPToolbarMenuButton(kRecentFileFirst + i, NULL, -1, strText);
+        pItem->m_bImage = FALSE;
+        if (pBar->InsertButton(pItem, iPlace + nAdded) >= 0) nAdded++;
+    }
+    // An empty list leaves no doubled separator behind.
+    if (nAdded == 0 && iPlace > 0 && IsSeparatorAt(pBar, iPlace - 1) && IsSeparatorAt(pBar, iPlace))
+        pBar->RemoveButton(iPlace);
+}
+
+void CQelPPopupMenu::InsertUserTools() {
+    if (g_pUserToolsManager == NULL) return;
+    const UINT uiEntry = g_pUserToolsManager->GetToolsEntryCmd();
+    if (uiEntry == 0) return;
+    CQelPPopupMenuBar* pBar = GetMenuBar();
+    const CObList& tools = g_pUserToolsManager->GetUserTools();
+    BOOL bFirst = TRUE;
+    for (int i = 0; i < pBar->GetCount(); i++) {
+        if (pBar->GetButton(i)->m_nID != uiEntry) continue;
+        if (m_bKeepToolsPlaceholder && tools.IsEmpty()) continue;
+        pBar->RemoveButton(i);
+        if (!bFirst) {
+            i--;
+            continue;
+        }
+        bFirst = FALSE;
+        int iAt = i;
+        if (!tools.IsEmpty() && pBar->GetCount() > 0 && !IsSeparatorAt(pBar, iAt - 1) && iAt > 0)
+            pBar->InsertSeparator(iAt++);
+        for (POSITION pos = tools.GetHeadPosition(); pos != NULL;) {
+            CQelPUserTool* pTool = (CQelPUserTool*)tools.GetNext(pos);
+            const int iUser = GetCommandManager()->GetCommandImage(pTool->GetCommandId(), TRUE);
+            CQelPToolbarMenuButton* pItem = new CQelPToolbarMenuButton(
+                pTool->GetCommandId(), NULL, iUser >= 0 ? iUser : 0, pTool->m_strLabel, iUser >= 0);
+            if (pBar->InsertButton(pItem, iAt) >= 0) iAt++;
+        }
+        if (iAt < pBar->GetCount() && !tools.IsEmpty() && !IsSeparatorAt(pBar, iAt)) pBar->InsertSeparator(iAt++);
+        i = iAt - 1;
+    }
+    // No separator directly after another.
+    for (int i = pBar->GetCount() - 1; i > 0; i--)
+        if (IsSeparatorAt(pBar, i) && IsSeparatorAt(pBar, i - 1)) pBar->RemoveButton(i);
 }
 
 // ---- Activation ---------------------------------------------------------------------------
@@ -202,12 +313,27 @@ CQelPPopupMenu* CQelPPopupMenu::GetActiveMenu() {
     return CWnd::FromHandlePermanent(pMenu->GetSafeHwnd()) == pMenu ? pMenu : NULL;
 }
 
-BOOL CQelPPopupMenu::ActivatePopupMenu(CWnd*, CQelPPopupMenu* pMenu) {
-    // The library frames' show hooks decide whether a menu may open; no
-    // library frame exists in this build, so every frame accepts and the menu
-    // becomes the active one here.
+BOOL CQelPPopupMenu::ActivatePopupMenu(CWnd* pTopFrame, CQelPPopupMenu* pMenu) {
+    if (pMenu != NULL) pMenu->SetActiveMenu(TRUE);
+    if (pTopFrame != NULL) {
+        BOOL bAccepted = TRUE;
+        if (CQelPMDIFrameWnd* pMdi = DYNAMIC_DOWNCAST(CQelPMDIFrameWnd, pTopFrame))
+            bAccepted = pMdi->ShowPopupMenuHook(pMenu);
+        else if (CQelPFrameWnd* pSdi = DYNAMIC_DOWNCAST(CQelPFrameWnd, pTopFrame))
+            bAccepted = pSdi->ShowPopupMenuHook(pMenu);
+        if (!bAccepted) {
+            if (pMenu != NULL && !pMenu->m_bClosing) pMenu->CloseMenu(FALSE);
+            return FALSE;
+        }
+    }
     if (pMenu != NULL) {
-        pMenu->SetActiveMenu(TRUE);
+        CQelPPopupMenuBar* pBar = pMenu->GetMenuBar();
+        if (pMenu->m_pParentBtn != NULL && !pBar->m_bAllCommandsShown) {
+            const int n = pBar->GetCount();
+            if (n == 0 || !pBar->GetButton(n - 1)->IsKindOf(RUNTIME_CLASS(CQelPShowAllButton)))
+                pBar->InsertButton(new CQelPShowAllButton);
+        }
+        // Without a library frame to record it, the menu is the active one here.
         QelActivePopupMenu = pMenu;
     }
     return TRUE;
@@ -468,10 +594,19 @@ void CQelPPopupMenu::OnDestroy() {
     CQelPPopupMenu* pParent = GetParentPopupMenu();
     BOOL bCascade = m_bCloseParent && QelCustomizeMode == NULL;
     if (m_pParentBtn != NULL) {
+        WriteBackItems();
         m_pParentBtn->m_pPopupMenu = NULL;
+        m_pParentBtn->m_bClickedOnMenu = FALSE;
         m_pParentBtn = NULL;
+    } else {
+        QelShowAllCommands = FALSE;
     }
     SetActiveMenu(FALSE);
+    CWnd* pFrame = GetTopLevelFrameOrOverride(this);
+    if (CQelPMDIFrameWnd* pMdi = DYNAMIC_DOWNCAST(CQelPMDIFrameWnd, pFrame))
+        pMdi->ClosePopupMenuHook(this);
+    else if (CQelPFrameWnd* pSdi = DYNAMIC_DOWNCAST(CQelPFrameWnd, pFrame))
+        pSdi->ClosePopupMenuHook(this);
     if (QelActivePopupMenu == this) QelActivePopupMenu = NULL;
     Default();
     // The cascade: a command closes the whole chain; Escape and Left (which
@@ -482,4 +617,40 @@ void CQelPPopupMenu::OnDestroy() {
 void CQelPPopupMenu::PostNcDestroy() {
     // A window whose creation failed leaves the object to the caller of Create.
     if (!m_bInCreate) delete this;
+}
+
+// ---- Writing back and expanding ----------------------------------------------------------------
+
+void CQelPPopupMenu::WriteBackItems(BOOL bForce) {
+    if ((QelCustomizeMode == NULL && !bForce) || m_pParentBtn == NULL || m_pParentBtn->m_bMenuPaletteMode) return;
+    if (GetMenuBar()->GetSafeHwnd() == NULL) return;
+    HMENU hMenu = GetMenuBar()->BuildMenu();
+    if (hMenu != NULL) {
+        m_pParentBtn->CreateFromMenu(hMenu);
+        ::DestroyMenu(hMenu);
+    }
+    if (CQelPPopupMenu* pParent = GetParentPopupMenu()) pParent->WriteBackItems(bForce);
+}
+
+void CQelPPopupMenu::ExpandToAllCommands() {
+    if (m_pParentBtn == NULL || GetSafeHwnd() == NULL) return;
+    CQelPPopupMenuBar* pBar = GetMenuBar();
+    pBar->SetHotButton(NULL);
+    QelShowAllCommands = TRUE;
+    PlayMenuSound(QelMenuSoundPopup);
+    ShowWindow(SW_HIDE);
+    m_bmpShadowRight.DeleteObject();
+    m_bmpShadowBottom.DeleteObject();
+    m_ptLocation = m_ptLocationInitial;
+    FillItems();
+    if (m_bScrollable) {
+        PlaceItemBar(FALSE);
+        UpdateScrollBar();
+    }
+    FitShadowToTopWindow(FALSE);
+    ShowWindow(SW_SHOWNOACTIVATE);
+    if (CWnd* pOwnerBar = m_pParentBtn->GetParentWnd(); pOwnerBar != NULL && pOwnerBar->GetSafeHwnd() != NULL) {
+        pOwnerBar->InvalidateRect(m_pParentBtn->Rect());
+        pOwnerBar->UpdateWindow();
+    }
 }

@@ -26,9 +26,12 @@
 // caption, the resize bar, a floating menu bar's directions), the drawn
 // shadow and its refresh, the unfold, slide and fade openings, scroll
 // buttons, resizing in width and height, and tearing a menu off into a
-// toolbar. Not carried: the layered shadow window of ribbon menus, the
-// look's connected sub-menus, quick customization, the menu hash and recent
-// files, user tools in menus, menu sounds and accessibility.
+// toolbar. Filling reads the menu hash (a customized list) before the menu
+// handle, puts the application's recent files and the user tools in place
+// of their placeholder items, and plays the menu sounds; the library frames'
+// show and close hooks decide and hear about every top-level opening. Not
+// carried: the layered shadow window of ribbon menus, the look's connected
+// sub-menus, quick customization and accessibility.
 #pragma once
 #include <afxwin.h>
 
@@ -75,6 +78,17 @@ public:
     BOOL SetActiveMenu(BOOL bActive);
     // Closes this menu; a sub-menu gives the keyboard back to its parent.
     void CloseMenu(BOOL bSetFocus = FALSE);
+    // In customization mode (or with bForce) the parent button rebuilds its
+    // items from this menu's bar, and the parent menus do the same upwards.
+    virtual void WriteBackItems(BOOL bForce = FALSE);
+    // Reloads the menu with all its commands (Ctrl+Down, the show-all item).
+    void ExpandToAllCommands();
+    BOOL HasOwnerButton() const { return m_pParentBtn != NULL; }
+    // Keeps the tools-list entry of a menu when there are no user tools
+    // (FALSE; nothing in the library sets it).
+    static BOOL m_bKeepToolsPlaceholder;
+    // The item bars send WM_MENUSELECT on every hot-item change (FALSE).
+    static BOOL m_bSendMenuSelectMsg;
 
     // The bar the popup hosts: its own item bar, or the bar of a derived
     // popup (colour bar, calculator) that creates it in its WM_CREATE.
@@ -183,6 +197,10 @@ protected:
     DECLARE_MESSAGE_MAP()
 
     virtual BOOL FillItems();
+    // The application's recent files in place of the "Recent File" item.
+    void InsertRecentFiles();
+    // The user tools in place of the tools-list entry.
+    void InsertUserTools();
     int GetBorderSize() const;
 
     CQelPPopupMenuBar m_wndMenuBar;     // the items
@@ -329,3 +347,11 @@ extern CQelPPopupMenu* QelActivePopupMenu;
 // that come with the rest of the toolbars subsystem. The desktop-alert window
 // switches it off while its options menu is shown.
 extern BOOL QelMenuShadows;
+
+// The menu options of the toolbar settings ("RecentlyUsedMenus",
+// "ShowAllMenusAfterDelay"; TRUE by default) and the state in which a menu
+// opened from the menu bar shows all its commands (FALSE while no menu
+// expanded); the menu bar and the toolbar settings keep them.
+extern BOOL QelRecentlyUsedMenus;
+extern BOOL QelShowAllMenusAfterDelay;
+extern BOOL QelShowAllCommands;

@@ -1,12 +1,19 @@
 // The item bar of a popup menu (see the header).
+#include "CCmdUsageCount.h"
+#include "CQelPCommandManager.h"
 #include "CQelPContextMenuManager.h"
+#include "CQelPGlobalUtils.h"
 #include "CQelPMenuImages.h"
 #include "CQelPPopupMenu.h"
 #include "CQelPPopupMenuBar.h"
+#include "CQelPRegistry.h"
+#include "CQelPTearOffManager.h"
 #include "CQelPToolbarMenuButton.h"
 #include "CQelPUserToolsManager.h"
 #include "CQelPVisualManager.h"
+#include "CQelPWorkspace.h"
 #include "QelGlobalData.h"
+#include "QelMenuSound.h"
 
 IMPLEMENT_SERIAL(CQelPPopupMenuBar, CQelPToolBar, 1)
 
@@ -16,13 +23,18 @@ BEGIN_MESSAGE_MAP(CQelPPopupMenuBar, CQelPToolBar)
     ON_WM_MOUSEMOVE()
     ON_WM_LBUTTONDOWN()
     ON_WM_LBUTTONUP()
+    ON_WM_LBUTTONDBLCLK()
+    ON_WM_TIMER()
     ON_WM_MOUSEACTIVATE()
     ON_WM_NCCALCSIZE()
     ON_WM_NCPAINT()
 END_MESSAGE_MAP()
 
 namespace {
+const UINT_PTR kOpenSubMenuTimer = 1;
 const UINT_PTR kDelayedSubMenuTimer = 2;
+const int kDefaultMenuShowDelay = 500;
+const UINT kMaxMenuShowDelay = 5000;
 const int kSeparatorHeight = 8;
 const int kMaxMenuText = 1024;
 }  // namespace
@@ -52,14 +64,35 @@ CFont* CQelPPopupMenuBar::GetPaintFont() {
     return pFont != NULL ? pFont : &g_QelGlobalData.fontRegular;
 }
 
+int CQelPPopupMenuBar::m_nMenuShowDelay = -1;
+
+int CQelPPopupMenuBar::ParseMenuShowDelay(BOOL bRead, const CString& strValue) {
+    if (!bRead) return kDefaultMenuShowDelay;
+    const UINT nValue = (UINT)_ttoi(strValue);
+    return nValue > kMaxMenuShowDelay ? (int)kMaxMenuShowDelay : (int)nValue;
+}
+
+void CQelPPopupMenuBar::ReadMenuShowDelay() {
+    m_nMenuShowDelay = kDefaultMenuShowDelay;
+    CQelPRegistry reg(FALSE, TRUE);
+    CString strValue;
+    const BOOL bRead =
+        reg.Open(_T("Control Panel\\Desktop")) && reg.ReadString(_T("MenuShowDelay"), strValue) && !strValue.IsEmpty();
+    m_nMenuShowDelay = ParseMenuShowDelay(bRead, strValue);
+}
+
 int CQelPPopupMenuBar::OnCreate(LPCREATESTRUCT lpcs) {
     if (CQelPToolBar::OnCreate(lpcs) == -1) return -1;
+    if (m_nMenuShowDelay == -1) ReadMenuShowDelay();
+    ::GetCursorPos(&m_ptCreationCursor);
     return 0;
 }
 
 void CQelPPopupMenuBar::OnDestroy() {
+    KillTimer(kOpenSubMenuTimer);
     KillTimer(kDelayedSubMenuTimer);
     m_pDelayedPopupMenuButton = NULL;
+    m_pPendingOpenItem = NULL;
     // Sub-menus still open go with this menu.
     for (int i = 0; i < GetCount(); i++) {
         CQelPToolbarMenuButton* pItem = DYNAMIC_DOWNCAST(CQelPToolbarMenuButton, GetButton(i));
@@ -71,25 +104,42 @@ void CQelPPopupMenuBar::OnDestroy() {
 
 // ---- Import and export -----------------------------------------------------------
 
-void CQelPPopupMenuBar::LoadFromMenu(HMENU hMenu, BOOL) {
+CWnd* CQelPPopupMenuBar::GetNotifyWindow() const {
+    CQelPPopupMenu* pMenu = GetPopupMenu();
+    if (pMenu != NULL && pMenu->m_pMessageWnd != NULL) return pMenu->m_pMessageWnd;
+    CWnd* pFrame = GetTopLevelFrameOrOverride(const_cast<CQelPPopupMenuBar*>(this));
+    if (pFrame != NULL && pFrame != pMenu) return pFrame;
+    return AfxGetMainWnd();
+}
+
+BOOL CQelPPopupMenuBar::HidesRarelyUsedCommands(BOOL bShowAll) const {
+    return !m_bTrackMode && !bShowAll && !QelShowAllCommands && QelRecentlyUsedMenus &&
+           QelCommandUsage.HasEnoughInformation();
+}
+
+void CQelPPopupMenuBar::LoadFromMenu(HMENU hMenu, BOOL bShowAll) {
     RemoveAllButtons();
     m_bAllCommandsShown = TRUE;
+    m_HiddenItemsAccel.RemoveAll();
     if (hMenu == NULL || !::IsMenu(hMenu)) return;
 
-    // The owner may update the menu before it is read.
     CQelPPopupMenu* pMenu = GetPopupMenu();
-    CWnd* pNotify = pMenu != NULL ? pMenu->m_pMessageWnd : NULL;
-    if (pNotify == NULL) pNotify = AfxGetMainWnd();
+    if (CQelPToolBar::IsContextHelpMode() && pMenu != NULL && pMenu->GetParentPopupMenu() != NULL) bShowAll = TRUE;
+    // The owner may update the menu before it is read.
+    CWnd* pNotify = GetNotifyWindow();
     if (pNotify != NULL && pNotify->GetSafeHwnd() != NULL) {
         int iParent = 0;
         if (pMenu != NULL && pMenu->m_pParentBtn != NULL) {
             if (CQelPToolBar* pBar = DYNAMIC_DOWNCAST(CQelPToolBar, pMenu->m_pParentBtn->GetParentWnd()))
-                iParent = pBar->ButtonToIndex(pMenu->m_pParentBtn);
+                iParent = std::max(0, pBar->ButtonToIndex(pMenu->m_pParentBtn));
         }
-        pNotify->SendMessage(WM_INITMENUPOPUP, (WPARAM)hMenu, MAKELPARAM(iParent < 0 ? 0 : iParent, FALSE));
+        pNotify->SendMessage(WM_INITMENUPOPUP, (WPARAM)hMenu, MAKELPARAM(iParent, FALSE));
+        if (!::IsMenu(hMenu)) return;
     }
 
-    int n = ::GetMenuItemCount(hMenu);
+    const int n = ::GetMenuItemCount(hMenu);
+    const int nPerRow = m_bPaletteMode ? std::max(1, (int)((double)n / std::max(1, m_nPaletteRows) + 0.5)) : 1;
+    const BOOL bHideRare = HidesRarelyUsedCommands(bShowAll);
     BOOL bLastWasSeparator = FALSE;
     for (int i = 0; i < n; i++) {
         TCHAR szText[kMaxMenuText + 1] = {};
@@ -97,32 +147,99 @@ void CQelPPopupMenuBar::LoadFromMenu(HMENU hMenu, BOOL) {
         MENUITEMINFO mii = {sizeof(mii)};
         mii.fMask = MIIM_STATE | MIIM_ID | MIIM_SUBMENU | MIIM_TYPE | MIIM_DATA;
         if (!::GetMenuItemInfo(hMenu, i, TRUE, &mii)) continue;
-        UINT uiState = ::GetMenuState(hMenu, i, MF_BYPOSITION);
+        const UINT uiState = ::GetMenuState(hMenu, i, MF_BYPOSITION);
 
         if (mii.fType & MFT_SEPARATOR) {
-            if (GetCount() > 0 && !bLastWasSeparator && i != n - 1) {
+            if (GetCount() > 0 && !bLastWasSeparator && i != n - 1 && !m_bPaletteMode) {
                 InsertSeparator();
                 bLastWasSeparator = TRUE;
             }
             continue;
         }
-        UINT uiID = mii.hSubMenu != NULL ? (UINT)-1 : mii.wID;
-        CQelPToolbarMenuButton* pItem = new CQelPToolbarMenuButton(uiID, mii.hSubMenu, -1, szText);
-        pItem->m_bText = TRUE;
-        pItem->m_bImage = FALSE;
+        CString strText = szText;
+        UINT uiID = mii.wID;
+        UINT uiTearOff = 0;
+        if (mii.hSubMenu != NULL) {
+            uiID = (UINT)-1;
+            if (g_pTearOffMenuManager != NULL) uiTearOff = CQelPTearOffManager::DecodeMenuItemCommand(strText);
+        }
+        if (bHideRare && CQelPToolBar::IsHiddenInShortMenus(uiID) && !m_bPaletteMode) {
+            // Left out; its mnemonic still runs it.
+            if (CQelPToolBar::IsCommandPermitted(uiID)) {
+                m_bAllCommandsShown = FALSE;
+                const int iAmp = strText.Find(_T('&'));
+                if (iAmp >= 0 && iAmp < strText.GetLength() - 1) {
+                    TCHAR ch = strText[iAmp + 1];
+                    ::CharUpperBuff(&ch, 1);
+                    m_HiddenItemsAccel.SetAt(ch, uiID);
+                }
+            }
+            continue;
+        }
+
+        CQelPToolbarButton* pItem = NULL;
+        if (m_bPaletteMode) {
+            pItem = new CQelPToolbarButton(uiID, GetCommandManager()->GetCommandImage(uiID), strText);
+            if (i > 0 && (i + 1) % nPerRow == 0) pItem->m_bWrap = TRUE;
+        } else {
+            CQelPToolbarMenuButton* pMenuItem = new CQelPToolbarMenuButton(uiID, mii.hSubMenu, -1, strText);
+            pMenuItem->m_bText = TRUE;
+            pMenuItem->m_bImage = FALSE;
+            const int iUserImage = GetCommandManager()->GetCommandImage(uiID, TRUE);
+            if (iUserImage >= 0) {
+                pMenuItem->m_bUserButton = TRUE;
+                pMenuItem->m_iUserImage = iUserImage;
+            }
+            pItem = pMenuItem;
+        }
+        if (InsertButton(pItem) < 0) continue;
+        bLastWasSeparator = FALSE;
+        pItem->m_bImage = pItem->GetImage() >= 0;
         pItem->m_dwdItemData = mii.dwItemData;
-        BOOL bUserTool = g_pUserToolsManager != NULL && g_pUserToolsManager->IsUserToolCommand(uiID);
+        const BOOL bUserTool = g_pUserToolsManager != NULL && g_pUserToolsManager->IsUserToolCommand(uiID);
         if ((uiState & (MF_GRAYED | MF_DISABLED)) && !bUserTool) pItem->m_nStyle |= TBBS_DISABLED;
+        CQelPToolbarMenuButton* pMenuItem = DYNAMIC_DOWNCAST(CQelPToolbarMenuButton, pItem);
+        if (pMenuItem != NULL) pMenuItem->SetTearOff(uiTearOff);
         if (uiState & MF_CHECKED) {
             pItem->m_nStyle |= TBBS_CHECKED;
-            pItem->m_bIsRadio = (mii.fType & MFT_RADIOCHECK) != 0;
+            if (pMenuItem != NULL && (mii.fType & MFT_RADIOCHECK)) pMenuItem->m_bIsRadio = TRUE;
         }
         if (mii.fType & MFT_MENUBREAK) pItem->m_nStyle |= TBBS_BREAK;
-        if (mii.fState & MFS_DEFAULT) pItem->m_bDefault = TRUE;
-        if (InsertButton(pItem) >= 0) bLastWasSeparator = FALSE;
     }
-    // A separator that ended up last (its followers were refused) goes too.
+    // A separator that ended up last (its followers were left out) goes too.
     if (GetCount() > 0 && GetButton(GetCount() - 1)->IsSeparator()) RemoveButton(GetCount() - 1);
+    m_uiDefaultItem = ::GetMenuDefaultItem(hMenu, FALSE, GMDI_USEDISABLED);
+    if (m_uiDefaultItem == (UINT)-1) m_uiDefaultItem = 0;
+}
+
+BOOL CQelPPopupMenuBar::BuildOriginalItems(UINT uiMenuResID) {
+    while (!m_OrigButtons.IsEmpty()) delete m_OrigButtons.RemoveHead();
+    CQelPWorkspace* pWorkspace = GetWorkspace();
+    if (pWorkspace == NULL || !pWorkspace->m_bResourceSmartUpdate) return FALSE;
+    HMENU hMenu = ::LoadMenu(AfxGetResourceHandle(), MAKEINTRESOURCE(uiMenuResID));
+    if (hMenu == NULL) return FALSE;
+    HMENU hPopup = ::GetSubMenu(hMenu, 0);
+    const int n = hPopup != NULL ? ::GetMenuItemCount(hPopup) : 0;
+    for (int i = 0; i < n; i++) {
+        const UINT uiID = ::GetMenuItemID(hPopup, i);
+        CQelPToolbarButton* pButton = NULL;
+        if (uiID == 0) {
+            pButton = new CQelPToolbarButton;
+            pButton->m_nStyle = TBBS_SEPARATOR;
+        } else if (uiID == (UINT)-1) {
+            CQelPToolbarMenuButton* pMenuButton = new CQelPToolbarMenuButton;
+            pMenuButton->m_nID = (UINT)-1;
+            pMenuButton->CreateFromMenu(::GetSubMenu(hPopup, i));
+            pButton = pMenuButton;
+        } else {
+            pButton = new CQelPToolbarButton;
+            pButton->m_nID = uiID;
+            pButton->m_bLocked = TRUE;
+        }
+        m_OrigButtons.AddTail(pButton);
+    }
+    ::DestroyMenu(hMenu);
+    return TRUE;
 }
 
 HMENU CQelPPopupMenuBar::BuildMenu() {
@@ -133,20 +250,26 @@ HMENU CQelPPopupMenuBar::BuildMenu() {
             ::AppendMenu(hMenu, MF_SEPARATOR, 0, NULL);
             continue;
         }
-        UINT uiFlags = MF_STRING;
-        if (pButton->m_nStyle & TBBS_DISABLED) uiFlags |= MF_GRAYED;
-        if (pButton->m_nStyle & TBBS_CHECKED) uiFlags |= MF_CHECKED;
-        if (pButton->m_nStyle & TBBS_BREAK) uiFlags |= MF_MENUBREAK;
         CQelPToolbarMenuButton* pItem = DYNAMIC_DOWNCAST(CQelPToolbarMenuButton, pButton);
-        if (pItem != NULL && pItem->HasSubMenu()) {
-            // The copy is a new menu made from the sub-menu handle's items.
-            CQelPPopupMenuBar sub;
-            sub.LoadFromMenu(pItem->m_hMenu, TRUE);
-            ::AppendMenu(hMenu, uiFlags | MF_POPUP, (UINT_PTR)sub.BuildMenu(), pButton->m_strText);
+        if (pItem == NULL) continue;
+        HMENU hSub = pItem->CreateMenu();
+        if (hSub != NULL && (pItem->m_nID == (UINT)-1 || pItem->HasSubMenu())) {
+            UINT uiFlags = MF_POPUP;
+            if (pButton->m_nStyle & TBBS_BREAK) uiFlags |= MF_MENUBREAK;
+            CString strText = pButton->m_strText;
+            if (pItem->m_uiTearOffBarID != 0 && g_pTearOffMenuManager != NULL)
+                CQelPTearOffManager::EncodeMenuItemCommand(pItem->m_uiTearOffBarID, strText);
+            ::AppendMenu(hMenu, uiFlags, (UINT_PTR)hSub, strText);
         } else {
+            if (hSub != NULL) ::DestroyMenu(hSub);
+            UINT uiFlags = MF_STRING;
+            if (pButton->m_nStyle & TBBS_DISABLED) uiFlags |= MF_GRAYED;
+            if (pButton->m_nStyle & TBBS_CHECKED) uiFlags |= MF_CHECKED;
+            if (pItem->m_bIsRadio) uiFlags |= MFT_RADIOCHECK;
             ::AppendMenu(hMenu, uiFlags, pButton->m_nID, pButton->m_strText);
         }
     }
+    if (m_uiDefaultItem != 0) ::SetMenuDefaultItem(hMenu, m_uiDefaultItem, FALSE);
     return hMenu;
 }
 
@@ -258,16 +381,155 @@ void CQelPPopupMenuBar::OnFillBackground(CDC* pDC) {
 // ---- Hot item, mouse and keys ---------------------------------------------------------
 
 void CQelPPopupMenuBar::OnChangeHot(int iHot) {
-    if (iHot == m_iHighlighted) return;
+    if (iHot == -1 && GetSafeHwnd() != NULL) {
+        // Leaving does not clear the highlight of the item under the cursor.
+        CPoint pt;
+        ::GetCursorPos(&pt);
+        ScreenToClient(&pt);
+        const int iUnder = HitTest(pt);
+        if (iUnder >= 0 && iUnder == m_iHot) {
+            m_iHighlighted = iUnder;
+            return;
+        }
+    }
+    CQelPToolbarMenuButton* pOpen = NULL;
+    for (int i = 0; i < GetCount() && pOpen == NULL; i++) {
+        CQelPToolbarMenuButton* p = DYNAMIC_DOWNCAST(CQelPToolbarMenuButton, GetButton(i));
+        if (p != NULL && p->IsMenuOpen()) pOpen = p;
+    }
+    CQelPToolbarButton* pButton = GetButton(iHot);
+    if (iHot >= 0 && pButton == NULL) return;
+    CQelPToolbarMenuButton* pNew = DYNAMIC_DOWNCAST(CQelPToolbarMenuButton, pButton);
+
+    if (pNew == pOpen) {
+        if (pOpen != NULL && pOpen == m_pDelayedPopupMenuButton) {
+            pOpen->m_bDelayedPopup = FALSE;
+            m_pDelayedPopupMenuButton = NULL;
+            KillTimer(kDelayedSubMenuTimer);
+        }
+    } else {
+        if (pOpen != NULL) {
+            if (QelCustomizeMode == NULL && !m_bKeyNavigation) {
+                // The mouse: the open sub-menu closes after the delay.
+                m_pDelayedPopupMenuButton = pOpen;
+                pOpen->m_bDelayedPopup = TRUE;
+                SetTimer(kDelayedSubMenuTimer, (UINT)std::max(m_nMenuShowDelay - 1, 0), NULL);
+                InvalidateRect(pOpen->Rect());
+                UpdateWindow();
+            } else {
+                KillTimer(kDelayedSubMenuTimer);
+                m_pDelayedPopupMenuButton = NULL;
+                pOpen->OnCancelMode();
+                CQelPPopupMenu::ActivatePopupMenu(GetTopLevelFrameOrOverride(this), GetPopupMenu());
+            }
+        }
+        if (pNew != NULL && (pNew->m_nID == (UINT)-1 || pNew->m_bDrawDownArrow) && !pNew->IsSeparator())
+            pNew->OnClick(this, TRUE);
+        // Entering a sub-menu keeps it open.
+        CQelPPopupMenu* pMenu = GetPopupMenu();
+        CQelPPopupMenu* pParentMenu = pMenu != NULL ? pMenu->GetParentPopupMenu() : NULL;
+        if (pParentMenu != NULL && pParentMenu->GetMenuBar()->m_pDelayedPopupMenuButton == pMenu->m_pParentBtn &&
+            pMenu->m_pParentBtn != NULL)
+            pParentMenu->GetMenuBar()->KeepPendingSubMenu();
+    }
+
     // The hot item is the highlighted one.
     const int iOld = m_iHighlighted;
     m_iHighlighted = m_iHot = iHot;
-    InvalidateButton(iOld);
-    InvalidateButton(iHot);
+    if (iOld != iHot) {
+        InvalidateButton(iOld);
+        InvalidateButton(iHot);
+    }
     CQelPToolbarButton* pHot = GetButton(iHot);
     if (!m_bListMode && !m_bTrackMode) ShowCommandPrompt(pHot != NULL ? pHot->m_nID : (UINT)-1);
     if (m_bListMode) EnsureVisible(iHot);
     if (CQelPPopupMenu* pMenu = GetPopupMenu(); pMenu != NULL && m_bListMode) pMenu->OnChangeHighlight(iHot);
+    if (CQelPPopupMenu::m_bSendMenuSelectMsg) NotifyMenuSelect(iHot);
+}
+
+void CQelPPopupMenuBar::NotifyMenuSelect(int iHot) {
+    CQelPPopupMenu* pMenu = GetPopupMenu();
+    CWnd* pTarget = pMenu != NULL ? pMenu->m_pMessageWnd : NULL;
+    if (pTarget == NULL) pTarget = GetTopLevelFrameOrOverride(this);
+    if (pTarget == NULL || pTarget == pMenu) pTarget = AfxGetMainWnd();
+    if (pTarget == NULL || pTarget->GetSafeHwnd() == NULL) return;
+    UINT uiItem = 0, uiFlags = MF_HILITE;
+    if (CQelPToolbarButton* p = GetButton(iHot)) {
+        uiItem = p->m_nID == (UINT)-1 ? (UINT)iHot : p->m_nID;
+        if (p->IsDisabled()) uiFlags |= MF_DISABLED;
+        if (p->m_nStyle & TBBS_CHECKED) uiFlags |= MF_CHECKED;
+        if (p->m_nID == (UINT)-1) uiFlags |= MF_POPUP;
+    }
+    pTarget->SendMessage(WM_MENUSELECT, MAKEWPARAM(uiItem, uiFlags),
+                         (LPARAM)(pMenu != NULL ? pMenu->GetHMenu() : NULL));
+}
+
+// ---- Delayed sub-menus -------------------------------------------------------------------------
+
+void CQelPPopupMenuBar::ScheduleSubMenu(CQelPToolbarMenuButton* pItem, int nFactor) {
+    if (m_pPendingOpenItem != NULL) KillTimer(kOpenSubMenuTimer);
+    m_pPendingOpenItem = pItem;
+    if (pItem == NULL) return;
+    if (pItem == m_pDelayedPopupMenuButton) {
+        // Its sub-menu is open already.
+        KeepPendingSubMenu();
+        m_pPendingOpenItem = NULL;
+        return;
+    }
+    if (m_nMenuShowDelay == -1) ReadMenuShowDelay();
+    SetTimer(kOpenSubMenuTimer, (UINT)(m_nMenuShowDelay * nFactor), NULL);
+}
+
+void CQelPPopupMenuBar::ClosePendingSubMenu() {
+    if (m_pDelayedPopupMenuButton == NULL) return;
+    KillTimer(kDelayedSubMenuTimer);
+    CQelPToolbarMenuButton* pItem = m_pDelayedPopupMenuButton;
+    m_pDelayedPopupMenuButton = NULL;
+    pItem->OnCancelMode();
+}
+
+void CQelPPopupMenuBar::KeepPendingSubMenu() {
+    CQelPToolbarMenuButton* pItem = m_pDelayedPopupMenuButton;
+    if (pItem == NULL) return;
+    pItem->m_bDelayedPopup = FALSE;
+    const int iOld = m_iHighlighted;
+    SetHotButton(pItem);
+    m_iHighlighted = ButtonToIndex(pItem);
+    m_iHot = m_iHighlighted;
+    m_pDelayedPopupMenuButton = NULL;
+    if (iOld != m_iHighlighted) {
+        if (iOld >= 0) InvalidateButton(iOld);
+        InvalidateButton(m_iHighlighted);
+        UpdateWindow();
+    }
+    KillTimer(kDelayedSubMenuTimer);
+}
+
+void CQelPPopupMenuBar::OnTimer(UINT_PTR nIDEvent) {
+    CPoint pt;
+    ::GetCursorPos(&pt);
+    ScreenToClient(&pt);
+    if (nIDEvent == kOpenSubMenuTimer) {
+        KillTimer(kOpenSubMenuTimer);
+        if (CToolTipCtrl* pTip = GetToolTip(); pTip != NULL && pTip->GetSafeHwnd() != NULL) pTip->Pop();
+        if (m_pDelayedPopupMenuButton != NULL && m_pDelayedPopupMenuButton->Rect().PtInRect(pt)) return;
+        ClosePendingSubMenu();
+        CQelPToolbarMenuButton* pItem = m_pPendingOpenItem;
+        m_pPendingOpenItem = NULL;
+        if (pItem != NULL && pItem == GetButton(m_iHighlighted)) pItem->OpenPopupMenu(this);
+        return;
+    }
+    if (nIDEvent == kDelayedSubMenuTimer) {
+        KillTimer(kDelayedSubMenuTimer);
+        if (m_pDelayedPopupMenuButton != NULL && !m_pDelayedPopupMenuButton->Rect().PtInRect(pt)) {
+            CQelPToolbarMenuButton* pItem = m_pDelayedPopupMenuButton;
+            m_pDelayedPopupMenuButton = NULL;
+            pItem->OnCancelMode();
+            CQelPPopupMenu::ActivatePopupMenu(GetTopLevelFrameOrOverride(this), GetPopupMenu());
+        }
+        return;
+    }
+    CQelPToolBar::OnTimer(nIDEvent);
 }
 
 void CQelPPopupMenuBar::EnsureVisible(int iIndex) {
@@ -283,9 +545,40 @@ void CQelPPopupMenuBar::EnsureVisible(int iIndex) {
                            (LPARAM)pMenu->GetListScrollBar()->GetSafeHwnd());
 }
 
-void CQelPPopupMenuBar::OnMouseMove(UINT, CPoint point) {
+void CQelPPopupMenuBar::OnMouseMove(UINT nFlags, CPoint point) {
+    if (m_bSkipFirstMove) {
+        m_bSkipFirstMove = FALSE;
+        return;
+    }
+    if (m_ptCreationCursor != CPoint(-1, -1)) {
+        CPoint ptCursor;
+        ::GetCursorPos(&ptCursor);
+        if (ptCursor == m_ptCreationCursor) return;
+        m_ptCreationCursor = CPoint(-1, -1);
+    }
+    CRect rectClient;
+    GetClientRect(&rectClient);
+    if (!rectClient.PtInRect(point) && QelCustomizeMode == NULL) {
+        CPoint ptScreen = point;
+        ClientToScreen(&ptScreen);
+        CQelPToolBar* pBar = FindMenuBarAtPoint(ptScreen);
+        if (pBar != NULL && pBar != this) {
+            pBar->ScreenToClient(&ptScreen);
+            pBar->SendMessage(WM_MOUSEMOVE, nFlags, MAKELPARAM(ptScreen.x, ptScreen.y));
+        }
+        return;
+    }
     int iHot = HitTest(point);
     if (iHot >= 0) OnChangeHot(iHot);
+}
+
+void CQelPPopupMenuBar::OnLButtonDblClk(UINT nFlags, CPoint point) {
+    CQelPToolbarMenuButton* pItem = DYNAMIC_DOWNCAST(CQelPToolbarMenuButton, GetButton(HitTest(point)));
+    if (pItem != NULL && (pItem->m_nID == (UINT)-1 || pItem->IsMenuOpen())) {
+        Default();
+        return;
+    }
+    OnLButtonDown(nFlags, point);
 }
 
 void CQelPPopupMenuBar::OnLButtonDown(UINT, CPoint point) {
@@ -304,14 +597,25 @@ void CQelPPopupMenuBar::OnLButtonUp(UINT, CPoint point) {
     OnSendCommand(GetButton(iHit));
 }
 
+BOOL CQelPPopupMenuBar::IsSelectable(int i) const {
+    CQelPToolbarButton* p = GetButton(i);
+    return p != NULL && !p->IsSeparator() && !p->Rect().IsRectEmpty() && p->m_nID != (UINT)-2;
+}
+
 void CQelPPopupMenuBar::MoveHot(int nStep, BOOL bFromEnd) {
-    int n = GetCount();
+    const int n = GetCount();
     if (n == 0) return;
-    int i = bFromEnd ? (nStep > 0 ? -1 : n) : m_iHighlighted;
-    if (i < 0 && nStep < 0 && !bFromEnd) i = n;
+    const int iCurrent = m_iHighlighted;
+    int i = bFromEnd || iCurrent < 0 ? (nStep > 0 ? -1 : n) : iCurrent;
+    // Each item is visited once at most; the list stops at its ends.
     for (int k = 0; k < n; k++) {
-        i = (i + nStep + n) % n;
-        if (!GetButton(i)->IsSeparator()) {
+        i += nStep;
+        if (i < 0 || i >= n) {
+            if (m_bListMode) return;
+            i = (i + n) % n;
+        }
+        if (i == iCurrent) return;
+        if (IsSelectable(i)) {
             OnChangeHot(i);
             return;
         }
@@ -332,6 +636,14 @@ BOOL CQelPPopupMenuBar::OpenHotSubMenu(BOOL bSelectFirst) {
 }
 
 BOOL CQelPPopupMenuBar::OnBarKey(UINT nKey) {
+    const BOOL bSaved = m_bKeyNavigation;
+    m_bKeyNavigation = TRUE;
+    const BOOL bHandled = ProcessMenuKey(nKey);
+    m_bKeyNavigation = bSaved;
+    return bHandled;
+}
+
+BOOL CQelPPopupMenuBar::ProcessMenuKey(UINT nKey) {
     BOOL bShift = ::GetKeyState(VK_SHIFT) < 0;
     switch (nKey) {
     case VK_TAB: MoveHot(bShift ? -1 : 1); return TRUE;
@@ -361,6 +673,7 @@ BOOL CQelPPopupMenuBar::OnBarKey(UINT nKey) {
     }
     default: break;
     }
+    if (QelCustomizeMode != NULL || ::GetAsyncKeyState(VK_CONTROL) < 0) return FALSE;
     // A mnemonic runs its item (or opens its sub-menu).
     TCHAR ch = (TCHAR)(UINT_PTR)::CharUpper((LPTSTR)(UINT_PTR)(TCHAR)::MapVirtualKey(nKey, MAPVK_VK_TO_CHAR));
     if (ch == 0) return FALSE;
@@ -374,15 +687,13 @@ BOOL CQelPPopupMenuBar::OnBarKey(UINT nKey) {
         if (!OpenHotSubMenu(TRUE) && !pItem->IsDisabled()) OnSendCommand(pItem);
         return TRUE;
     }
+    // A command left out of a short menu runs from its mnemonic.
+    UINT uiHidden = 0;
+    if (QelRecentlyUsedMenus && !m_bAllCommandsShown && m_HiddenItemsAccel.Lookup(ch, uiHidden)) {
+        ExecuteMenuCommand(uiHidden, NULL);
+        return TRUE;
+    }
     return FALSE;
-}
-
-void CQelPPopupMenuBar::CancelDelayedSubMenu() {
-    if (m_pDelayedPopupMenuButton == NULL) return;
-    KillTimer(kDelayedSubMenuTimer);
-    CQelPToolbarMenuButton* pButton = m_pDelayedPopupMenuButton;
-    m_pDelayedPopupMenuButton = NULL;
-    pButton->OnCancelMode();
 }
 
 void CQelPPopupMenuBar::SetLocked(BOOL bLocked) {
@@ -449,6 +760,7 @@ void CQelPPopupMenuBar::ExecuteMenuCommand(UINT uiID, CQelPToolbarButton* pItem)
 
     if (uiID != 0) {
         SetExecutingCommand(TRUE);
+        PlayMenuSound(QelMenuSoundCommand);
         if (m_bListMode && pMenu != NULL) {
             pMenu->OnChooseItem(uiID);
         } else if (m_bTrackMode) {

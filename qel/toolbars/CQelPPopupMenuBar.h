@@ -11,10 +11,13 @@
 // they take its keys (OnBarKey), highlight (OnChangeHot) and lock
 // (SetLocked).
 //
-// This build carries that core. The delayed opening of sub-menus on hover
-// (the menu show delay), hiding of rarely used commands, palette mode,
-// customization, tear-off ids, recent files and user tools in menus and
-// accessibility come with the toolbars subsystem.
+// Hovering an item with a sub-menu opens it after the menu show delay, and
+// leaving it closes it after the same delay unless the mouse comes back or
+// enters the sub-menu; a key closes at once. With recently used menus on a
+// menu leaves out rarely used commands (their mnemonics still run them).
+// Items carry their tear-off ids to and from menu handles; a palette parent
+// gives plain image buttons. Not carried: the customization of menu items
+// (drag and drop, the text and image commands) and accessibility.
 #pragma once
 #include "CQelPToolBar.h"
 
@@ -33,6 +36,13 @@ public:
     virtual void LoadFromMenu(HMENU hMenu, BOOL bShowAll = TRUE);
     // A new menu handle made from the items; the caller owns it.
     virtual HMENU BuildMenu();
+    // Fills the original items from the first sub-menu of a menu resource;
+    // FALSE without a workspace that tracks resources or without the menu.
+    BOOL BuildOriginalItems(UINT uiMenuResID);
+    // The window told WM_INITMENUPOPUP before the items are read.
+    CWnd* GetNotifyWindow() const;
+    // Whether loading with bShowAll leaves rarely used commands out.
+    BOOL HidesRarelyUsedCommands(BOOL bShowAll) const;
     // The bar's size for the popup's placement.
     virtual CSize CalcCurrentSize();
     // Places the items in the client area.
@@ -51,8 +61,21 @@ public:
     void OnChangeHot(int iHot) override;
     // The bar of the menu chain under a screen point, else NULL.
     CQelPToolBar* FindMenuBarAtPoint(CPoint ptScreen);
-    // Drops a sub-menu that waits on the delay timer to open.
-    void CancelDelayedSubMenu();
+    // The item's sub-menu opens after factor x the menu show delay.
+    void ScheduleSubMenu(CQelPToolbarMenuButton* pItem, int nFactor);
+    // Closes at once the sub-menu whose closing waits for the delay.
+    virtual void ClosePendingSubMenu();
+    // Keeps that sub-menu open (the mouse came back or entered it).
+    virtual void KeepPendingSubMenu();
+    void CancelDelayedSubMenu() { ClosePendingSubMenu(); }
+
+    // The menu show delay, ms: read once from "Control Panel\Desktop"
+    // "MenuShowDelay" when the first bar is created (-1 until then).
+    static int m_nMenuShowDelay;
+    // The delay a registry text gives: 500 when unreadable, at most 5000
+    // (a negative number, taken as unsigned, also gives 5000).
+    static int ParseMenuShowDelay(BOOL bRead, const CString& strValue);
+    static void ReadMenuShowDelay();
     // Locks this bar and the bars of every parent menu (locked menus stay
     // open when the user clicks outside).
     void SetLocked(BOOL bLocked);
@@ -77,8 +100,15 @@ public:
     int m_iMinWidth;                                    // lower bound of the width, -1 none
     int m_iMaxWidth;                                    // upper bound of the width, -1 none
     UINT m_uiDefaultItem;                               // the default item's command, 0 none
-    CQelPToolbarMenuButton* m_pDelayedPopupMenuButton;  // sub-menu waiting on timer 2
+    CQelPToolbarMenuButton* m_pDelayedPopupMenuButton;  // its open sub-menu closes on timer 2
+    CQelPToolbarMenuButton* m_pPendingOpenItem = NULL;  // its sub-menu opens on timer 1
+    BOOL m_bSkipFirstMove = TRUE;                       // the first mouse move after creation is ignored
+    CPoint m_ptCreationCursor = CPoint(-1, -1);         // moves at this cursor position are ignored
+    BOOL m_bKeyNavigation = FALSE;                      // a key is being handled
     CUIntArray m_arColumns;                             // right edges of the columns (CalcCurrentSize)
+    CMap<TCHAR, TCHAR, UINT, UINT> m_HiddenItemsAccel;  // upper-cased mnemonic of a left-out command -> its id
+    BOOL m_bPaletteMode = FALSE;                        // the items form a palette of images
+    int m_nPaletteRows = 1;                             // rows of the palette
     int m_iOffset;                                      // list mode: first visible row
     int m_iVisibleRows;                                 // list mode: rows the bar shows, 0 before a scroll bar
 
@@ -91,12 +121,19 @@ protected:
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+    afx_msg void OnTimer(UINT_PTR nIDEvent);
+    afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
+    // Sends the parent's message window (else the frame) WM_MENUSELECT.
+    void NotifyMenuSelect(int iHot);
+    // The item may take the highlight from the keys.
+    BOOL IsSelectable(int i) const;
     afx_msg LRESULT OnMouseActivate(CWnd*, UINT, UINT) { return MA_NOACTIVATE; }
     // The bar has no non-client area: its client rectangle is its window rectangle.
     afx_msg void OnNcCalcSize(BOOL, NCCALCSIZE_PARAMS*) {}
     afx_msg void OnNcPaint() {}
     DECLARE_MESSAGE_MAP()
 
+    BOOL ProcessMenuKey(UINT nKey);
     // Moves the highlight by a step over the items that are not separators.
     void MoveHot(int nStep, BOOL bFromEnd = FALSE);
     // Opens the hot item's sub-menu and highlights its first item.

@@ -3,6 +3,7 @@
 // the command update of the buttons.
 #include <afxres.h>
 
+#include "CCmdUsageCount.h"
 #include "CCustomizeButton.h"
 #include "COldToolCmdUI.h"
 #include "CQelPGlobalUtils.h"
@@ -57,7 +58,6 @@ CQelPToolBarImages* CQelPToolBar::m_pUserImages = NULL;
 CQelPToolBarImages CQelPToolBar::m_UserImagesScaled QEL_STARTUP(QelStartupToolbar);
 CMap<UINT, UINT, int, int> CQelPToolBar::m_DefaultImages QEL_STARTUP(QelStartupToolbar);
 CList<UINT, UINT> CQelPToolBar::m_lstUnpermittedCommands QEL_STARTUP(QelStartupToolbar);
-CMap<UINT, UINT, int, int> CQelPToolBar::m_CommandUsage QEL_STARTUP(QelStartupToolbar);
 HHOOK CQelPToolBar::m_hookMouseHelp = NULL;
 CQelPToolBar* CQelPToolBar::m_pLastHookedToolbar = NULL;
 
@@ -747,7 +747,7 @@ void CQelPToolBar::ReleaseGlobalImages() {
                                   &m_LargeDisabledImages, &m_MenuImages, &m_DisabledMenuImages, &m_UserImagesScaled})
         p->Clear();
     m_DefaultImages.RemoveAll();
-    m_CommandUsage.RemoveAll();
+    QelCommandUsage.Reset();
     CQelPToolBarImages::CleanUp();
 }
 
@@ -923,30 +923,18 @@ void CQelPToolBar::AddAlwaysShownCommand(UINT uiCmd) {
 
 BOOL CQelPToolBar::IsAlwaysShownCommand(UINT uiCmd) { return QelAlwaysShownCommands.Find(uiCmd) != NULL; }
 
-void CQelPToolBar::CountCommandUse(UINT uiCmd) {
-    int n = 0;
-    m_CommandUsage.Lookup(uiCmd, n);
-    m_CommandUsage.SetAt(uiCmd, n + 1);
-}
+void CQelPToolBar::CountCommandUse(UINT uiCmd) { QelCommandUsage.AddCmd(uiCmd); }
 
-int CQelPToolBar::GetCommandUseCount(UINT uiCmd) {
-    int n = 0;
-    m_CommandUsage.Lookup(uiCmd, n);
-    return n;
-}
+int CQelPToolBar::GetCommandUseCount(UINT uiCmd) { return (int)QelCommandUsage.GetCount(uiCmd); }
 
 BOOL CQelPToolBar::IsHiddenInShortMenus(UINT uiCmd) {
     if (QelCustomizeMode != NULL || uiCmd == 0 || uiCmd == (UINT)-1) return FALSE;
-    // Standard commands (system and window-list commands) are always shown.
-    if ((uiCmd >= 0xF000 && uiCmd < 0xF1F0) || (uiCmd >= 0xE110 && uiCmd <= 0xE11F) ||
-        (uiCmd >= 0xE210 && uiCmd <= 0xE21F))
-        return FALSE;
+    if (CCmdUsageCount::IsStandardCommand(uiCmd)) return FALSE;
+    // Without an always-shown list menus are not personalized.
     if (QelAlwaysShownCommands.IsEmpty()) return FALSE;
     if (uiCmd == 17020 || uiCmd == 17021 || uiCmd == 17024) return FALSE;
     if (IsAlwaysShownCommand(uiCmd)) return FALSE;
-    // The command usage counts mark frequently used commands; until they
-    // exist a command that was used is counted as such.
-    return GetCommandUseCount(uiCmd) == 0;
+    return !QelCommandUsage.IsFrequentlyUsedCmd(uiCmd);
 }
 
 void CQelPToolBar::RedrawMnemonicButtons() {

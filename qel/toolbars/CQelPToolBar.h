@@ -501,7 +501,6 @@ public:
     static CQelPToolBarImages m_UserImagesScaled;
     static CMap<UINT, UINT, int, int> m_DefaultImages;
     static CList<UINT, UINT> m_lstUnpermittedCommands;
-    static CMap<UINT, UINT, int, int> m_CommandUsage;
     static HHOOK m_hookMouseHelp;
     static CQelPToolBar* m_pLastHookedToolbar;
 };

@@ -1,13 +1,27 @@
-// CQelPToolbarMenuButton: a button that opens a popup menu, and every item of
-// a popup menu. An item whose command is -1 opens its sub-menu (the HMENU it
-// was made from) as a CQelPPopupMenu to its right; the open menu is kept in
-// m_pPopupMenu until that menu's window goes.
+// CQelPToolbarMenuButton: the toolbar button that carries a menu. It owns a
+// list of sub-buttons, each itself a menu button, describing the items of one
+// menu level; an item that has sub-buttons (or the command -1) opens a
+// sub-menu. Its role follows the window it stands in:
+//   - on a toolbar: a drop-down button (a pure menu button, or a split button
+//     whose main part sends its command and whose arrow opens the menu);
+//   - on a popup menu bar: a menu item, drawn by DrawMenuItem (image column,
+//     label, right-aligned shortcut, sub-menu arrow, check marks, system
+//     glyphs, the disabled look and the bold default item).
+// A click (or, on a menu item, the menu show delay) opens a CQelPPopupMenu
+// filled from the sub-buttons through a menu handle made by CreateMenu; the
+// list converts to and from menu handles (CreateFromMenu, CreateMenu), and
+// the archive of the base button is extended with the tear-off id, the
+// palette fields and the sub-button list.
 //
-// This build carries the menu items of popup menus: text with shortcut,
-// check and radio marks, the sub-menu arrow, drawing through the visual
-// manager's menu operations, and opening the sub-menu. Images in menus,
-// palette mode, split arrows, tear-off, the archive format and toolbar menu
-// buttons come with the toolbars subsystem.
+// Command ids: 0 a separator (a menu title on a menu bar), -1 an item that
+// opens a sub-menu, -2 a label item; any other value is a command.
+//
+// Not carried here: the menu-title role on the menu bar and its all-arrows
+// setting (the menu bar completes them), the white glyph on a maximized
+// glass caption before Windows 7.
+//
+// CQelPShowAllButton, the last item of a short menu that expands it to all
+// its commands, is declared at the end.
 #pragma once
 #include "CQelPToolbarButton.h"
 
@@ -17,39 +31,115 @@ class CQelPToolbarMenuButton : public CQelPToolbarButton {
     DECLARE_SERIAL(CQelPToolbarMenuButton)
 public:
     CQelPToolbarMenuButton();
-    // hMenu: the sub-menu the item opens (not owned), or NULL.
-    CQelPToolbarMenuButton(UINT uiID, HMENU hMenu, int iImage, LPCTSTR lpszText = NULL);
+    // A button of a command with the items of a menu (NULL or an invalid
+    // handle: none), an image (-1: the command manager's) and a text.
+    CQelPToolbarMenuButton(UINT uiID, HMENU hMenu, int iImage, LPCTSTR lpszText = NULL, BOOL bUserButton = FALSE);
     ~CQelPToolbarMenuButton() override;
 
+    // ---- Operations the class introduces, in the order of its table ----------
+    // Opens the popup menu; FALSE when one is open already, when there is no
+    // menu to show or when the window cannot be created.
+    virtual BOOL OpenPopupMenu(CWnd* pWnd = NULL);
+    // Replaces the sub-buttons by the items of a menu (sub-items take this
+    // button's own class).
+    virtual void CreateFromMenu(HMENU hMenu);
+    // A new menu built from the sub-buttons (the caller owns it); NULL for a
+    // real command without items that is not menu-only, or when Windows
+    // refuses an item.
+    virtual HMENU CreateMenu() const;
+    // A new, not yet created popup menu object.
+    virtual CQelPPopupMenu* CreatePopupMenu();
+    virtual void OnAfterCreatePopupMenu() {}
+    // TRUE lets a button open a popup that it fills itself without a handle.
+    virtual BOOL IsEmptyMenuAllowed() const { return FALSE; }
+    virtual BOOL CanJoinMenuBorder() const { return TRUE; }
+    // TRUE tells the popup menu bar that the item handled its own click.
+    virtual BOOL OnClickMenuItem() { return FALSE; }
+    // While this button's menu is open the toolbar does not switch menus.
+    virtual BOOL BlocksMenuSwitch() const { return FALSE; }
+    // A split menu item (command part and arrow part).
+    virtual BOOL HasSplitArrow() const { return FALSE; }
+    virtual BOOL IsTearOffMenu() const { return m_uiTearOffBarID != 0; }
+    // Stores the tear-off id; the tear-off manager's use counts follow.
+    virtual void SetTearOff(UINT uiBarID);
+
+    // ---- Overrides of the button ----------------------------------------------
+    void Serialize(CArchive& ar) override;
     void CopyFrom(const CQelPToolbarButton& src) override;
+    void OnDraw(CDC* pDC, const CRect& rect, CQelPToolBarImages* pImages, BOOL bHorz = TRUE,
+                BOOL bCustomizeMode = FALSE, BOOL bHighlight = FALSE, BOOL bDrawBorder = TRUE,
+                BOOL bGrayDisabledButtons = TRUE) override;
+    CSize OnCalculateSize(CDC* pDC, const CSize& sizeDefault, BOOL bHorz) override;
+    BOOL OnClick(CWnd* pWnd, BOOL bDelay = TRUE) override;
+    void OnParentChanged(CWnd* pWndParent) override;
+    BOOL HasHotBorder() const override { return FALSE; }
+    void OnCancelMode() override;
+    BOOL OnHelpClick(CWnd* pWnd) override { return OnClick(pWnd, FALSE); }
+    int DrawInCommandList(CDC* pDC, const CRect& rect, BOOL bSelected) override;
+    BOOL IsMenuOpen() override { return m_pPopupMenu != NULL; }
+    BOOL OnBeforeDrag() const override;
+    void OnAltDragDrop() override;
+    void RestoreDefaultImage() override;
+    BOOL IsSameCommand(const CQelPToolbarButton& other) const override;
+    BOOL FillAccessibilityData(CWnd* pParent, QelAccessibilityData& data) override;
+    void SetRadio() override;
+
+    // ---- Menu items -------------------------------------------------------------
+    // Paints the button as an item of a popup menu bar. With bContentOnly the
+    // highlight and the image column's background are left to the caller.
+    void DrawMenuItem(CDC* pDC, const CRect& rect, CQelPToolBarImages* pImages, BOOL bCustomizeMode = FALSE,
+                      BOOL bHighlight = FALSE, BOOL bGrayDisabledButtons = FALSE, BOOL bContentOnly = FALSE);
+    // The image column of the item.
+    void GetImageRect(CRect& rectImage) const;
+    // The text indent and the sub-menu arrow's width of menu items.
+    static void GetMenuItemMetrics(int& nTextIndent, int& nArrowWidth);
+
+    const CObList& GetCommands() const { return m_listCommands; }
+    // The item has sub-buttons (it opens a sub-menu).
+    BOOL HasSubMenu() const { return !m_listCommands.IsEmpty(); }
+    BOOL IsDroppedDown() const { return m_pPopupMenu != NULL; }
+    BOOL IsMenuOnly() const { return m_bMenuOnly; }
+    // The list-mode popup menu that shows this item, or NULL.
+    CQelPPopupMenu* GetListPopup() const;
+
+    CObList m_listCommands;        // the sub-buttons in menu order (owned)
+    BOOL m_bDrawDownArrow;         // bar: a drop-down arrow; menu: a sub-menu arrow
+    BOOL m_bMenuMode;              // the button is an item of a popup menu bar
+    CQelPPopupMenu* m_pPopupMenu;  // the open popup menu, NULL while closed
+    BOOL m_bDefault;               // the menu's default item (bold)
+    BOOL m_bClickedOnMenu;         // the last click opened the menu (arrow part)
+    BOOL m_bDelayedPopup;          // the sub-menu waits for the menu show delay to close
+    BOOL m_bMenuOnly;              // a command used only as a menu: no command part
+    UINT m_uiTearOffBarID;         // command id of the tear-off bar, 0 when none
+    BOOL m_bIsRadio;               // the check mark is a radio bullet
+    CWnd* m_pWndMessage;           // receives the popup's commands; NULL: the parent menu's
+    BOOL m_bMenuPaletteMode;       // the popup shows the items as a palette of images
+    int m_nPaletteRows;            // rows of the palette
+    BOOL m_bDownGlyph;             // the sub-menu arrow points down
+    BOOL m_bOpenAtCorner;          // on a horizontal bar the menu opens at the top-right corner
+    CRect m_rectArrow;             // the drop-down arrow on a bar, client coordinates
+    CRect m_rectButton;            // the split-arrow part of a split menu item
+
+protected:
+    void RemoveAllSubButtons();
+    // The bar's top-level frame, or the frame that draws menu images.
+    CWnd* GetMenuImageFrame() const;
+    // The text of an item as drawn: shortened with "...", mnemonics handled.
+    CString PrepareLabel(CDC* pDC, CString strLabel, int cxRoom, BOOL bCustomizeMode) const;
+};
+
+// The last item of a menu that hides rarely used commands: a click shows all
+// the commands of its menu.
+class CQelPShowAllButton : public CQelPToolbarMenuButton {
+    DECLARE_DYNCREATE(CQelPShowAllButton)
+public:
+    CQelPShowAllButton();
+
     CSize OnCalculateSize(CDC* pDC, const CSize& sizeDefault, BOOL bHorz) override;
     void OnDraw(CDC* pDC, const CRect& rect, CQelPToolBarImages* pImages, BOOL bHorz = TRUE,
                 BOOL bCustomizeMode = FALSE, BOOL bHighlight = FALSE, BOOL bDrawBorder = TRUE,
                 BOOL bGrayDisabledButtons = TRUE) override;
-    // The sub-menu this button opened is open.
-    BOOL IsMenuOpen() override { return IsDroppedDown(); }
-    // Closes the sub-menu that this button opened (one level).
-    void OnCancelMode() override;
-
-    // A new, empty popup menu object for the sub-menu.
-    virtual CQelPPopupMenu* CreatePopupMenu();
-    // Opens the sub-menu to the right of the button; FALSE without one or
-    // when the menu cannot be created.
-    virtual BOOL OpenPopupMenu(CWnd* pWnd = NULL);
-    BOOL HasSubMenu() const { return m_hMenu != NULL && ::IsMenu(m_hMenu); }
-    BOOL IsDroppedDown() const { return m_pPopupMenu != NULL; }
-    // The list-mode popup menu that shows this item, or NULL.
-    CQelPPopupMenu* GetListPopup() const;
-
-    HMENU m_hMenu;                 // the sub-menu (not owned)
-    CQelPPopupMenu* m_pPopupMenu;  // the open sub-menu, NULL when closed
-    BOOL m_bIsRadio;               // the check mark is a radio dot
-    BOOL m_bDefault;               // the menu's default item (bold)
-
-    // The bar the button's menu tears off into (0: the menu cannot be torn off).
-    UINT m_uiTearOffBarID = 0;
-    void SetTearOff(UINT uiBarID) { m_uiTearOffBarID = uiBarID; }
-    BOOL IsTearOffMenu() const { return m_uiTearOffBarID != 0; }
-    // The button opens a popup of its own without a menu handle (colour, calendar).
-    virtual BOOL IsEmptyMenuAllowed() const { return FALSE; }
+    BOOL OnClick(CWnd* pWnd, BOOL bDelay = TRUE) override;
+    BOOL OpenPopupMenu(CWnd* pWnd = NULL) override;
+    int OnToolHitTest(const CWnd* pWnd, TOOLINFO* pTI) override;
 };

@@ -12,6 +12,7 @@
 #define IDS_QELP_EDITLIST_UP            16021  // ... of its Move up button
 #define IDS_QELP_EDITLIST_DOWN          16022  // ... of its Move down button
 #define IDS_QELP_TOO_MANY_TOOLS         16024  // the tools page: the command range is full (%d: its size)
+#define IDS_QELP_SHOW_ALL_ITEMS         16025  // tooltip of a short menu's show-all item (%Ts: its shortcut)
 #define IDS_QELP_TEAROFF_CAPTION        16028  // tooltip of a popup menu's tear-off caption
 #define IDS_QELP_TAB_CLOSE              16032  // tooltip of a tab window's close buttons
 #define IDS_QELP_TAB_SCROLL_LEFT        16034  // ... of its scroll-left button

@@ -1,4 +1,5 @@
 // The toolbars' class-wide state for tests (see the header).
+#include "CCmdUsageCount.h"
 #include "CQelPBaseControlBar.h"
 #include "CQelPCommandManager.h"
 #include "CQelPToolBar.h"
@@ -19,7 +20,7 @@ void ToolbarTestState::Reset() {
         p->Clear();
     CQelPToolBar::m_pUserImages = NULL;
     CQelPToolBar::m_DefaultImages.RemoveAll();
-    CQelPToolBar::m_CommandUsage.RemoveAll();
+    QelCommandUsage.Reset();
     CList<UINT, UINT> none;
     CQelPToolBar::SetNonPermittedCommands(none);
     QelAlwaysShownCommands.RemoveAll();

@@ -124,7 +124,19 @@ TEST(PopupMenu, HotItemFollowsTheMouseAndTheKeysOverSeparators) {
     OpenMenu m(owner.Wnd(), BuildMenu({{1, L"A"}, {0, L"-"}, {2, L"B"}, {3, L"C"}}));
     CQelPPopupMenuBar* bar = m.Bar();
     CPoint overC = bar->GetButton(3)->Rect().CenterPoint();
+    // The first move after the menu opens, and moves while the cursor stays
+    // where it was at the opening, change nothing.
     bar->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(overC.x, overC.y));
+    EXPECT_EQ(-1, bar->GetHighlightedIndex());
+    POINT saved;
+    GetCursorPos(&saved);
+    bar->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(overC.x, overC.y));
+    EXPECT_EQ(-1, bar->GetHighlightedIndex());
+    CPoint screen = overC;
+    bar->ClientToScreen(&screen);
+    SetCursorPos(screen.x, screen.y);
+    bar->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(overC.x, overC.y));
+    SetCursorPos(saved.x, saved.y);
     EXPECT_EQ(3, bar->GetHighlightedIndex());
     const struct {
         UINT key;
@@ -146,12 +158,14 @@ TEST(PopupMenu, ACommandGoesToTheOwnerAndSystemCommandsAsSuch) {
         Owner owner;
         owner.Posted();
         OpenMenu m(owner.Wnd(), BuildMenu({{c.id, L"Item"}}));
-        int before = CQelPToolBar::GetCommandUseCount(c.id);
+        const int before = CQelPToolBar::GetCommandUseCount(c.id);
+        // System commands are standard commands: never counted.
+        const int counted = c.message == WM_SYSCOMMAND ? 0 : 1;
         m.menu->SendMessage(WM_KEYDOWN, VK_DOWN);
         m.menu->SendMessage(WM_KEYDOWN, VK_RETURN);
         EXPECT_FALSE(m.Open());
         EXPECT_EQ(std::make_pair(c.message, c.id), owner.Posted()) << std::hex << c.id;
-        EXPECT_EQ(before + 1, CQelPToolBar::GetCommandUseCount(c.id));
+        EXPECT_EQ(before + counted, CQelPToolBar::GetCommandUseCount(c.id));
     }
 }
 

@@ -1,0 +1,297 @@
+// The menu button: its list of sub-buttons made from and into menu handles,
+// tear-off ids, the archive extension, copies, the split button's click and
+// where sub-menus open.
+#include <afxwin.h>
+
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "ArchiveBytes.h"
+#include "CQelPMenuHash.h"
+#include "CQelPPopupMenu.h"
+#include "CQelPPopupMenuBar.h"
+#include "CQelPTearOffManager.h"
+#include "CQelPToolBar.h"
+#include "CQelPToolbarMenuButton.h"
+#include "RecordingVisualManager.h"
+#include "TestWindow.h"
+#include "ToolbarTestState.h"
+
+namespace {
+
+// A menu: New, a separator, a checked radio item, a greyed item, the default
+// item and a sub-menu of two items.
+HMENU SampleMenu() {
+    HMENU sub = CreatePopupMenu();
+    AppendMenuW(sub, MF_STRING, 301, L"Inner &one");
+    AppendMenuW(sub, MF_STRING, 302, L"Inner &two");
+    HMENU h = CreatePopupMenu();
+    AppendMenuW(h, MF_STRING, 101, L"&New\tCtrl+N");
+    AppendMenuW(h, MF_SEPARATOR, 0, NULL);
+    AppendMenuW(h, MF_STRING | MF_CHECKED | MFT_RADIOCHECK, 102, L"&Radio");
+    AppendMenuW(h, MF_STRING | MF_GRAYED, 103, L"&Grey");
+    AppendMenuW(h, MF_STRING, 104, L"&Default");
+    AppendMenuW(h, MF_POPUP, (UINT_PTR)sub, L"&More");
+    SetMenuDefaultItem(h, 104, FALSE);
+    return h;
+}
+
+CQelPToolbarMenuButton* Sub(const CQelPToolbarMenuButton& b, int i) {
+    POSITION pos = b.GetCommands().FindIndex(i);
+    return pos != NULL ? (CQelPToolbarMenuButton*)b.GetCommands().GetAt(pos) : nullptr;
+}
+
+class MyItem : public CQelPToolbarMenuButton {
+    DECLARE_DYNCREATE(MyItem)
+};
+IMPLEMENT_DYNCREATE(MyItem, CQelPToolbarMenuButton)
+
+TEST(MenuButton, AMenuSurvivesTheRoundTripWithItsStates) {
+    ToolbarTestState state;
+    HMENU h = SampleMenu();
+    CQelPToolbarMenuButton button(0, h, -1, L"File");
+    DestroyMenu(h);
+    ASSERT_EQ(6, button.GetCommands().GetCount());
+    EXPECT_TRUE(Sub(button, 1)->IsSeparator());
+    EXPECT_TRUE(Sub(button, 2)->m_bIsRadio);
+    EXPECT_TRUE(Sub(button, 4)->m_bDefault);
+    EXPECT_EQ((UINT)-1, Sub(button, 5)->m_nID);
+    EXPECT_EQ(2, Sub(button, 5)->GetCommands().GetCount());
+
+    HMENU back = button.CreateMenu();
+    ASSERT_NE(nullptr, back);
+    ASSERT_EQ(6, GetMenuItemCount(back));
+    const struct {
+        int pos;
+        UINT id;
+        const wchar_t* text;
+        UINT state;  // the MF_ bits expected among MF_CHECKED | MFT_RADIOCHECK | 0x3
+    } rows[] = {{0, 101, L"&New\tCtrl+N", 0},
+                {2, 102, L"&Radio", MF_CHECKED | MFT_RADIOCHECK},
+                {3, 103, L"&Grey", MF_DISABLED},
+                {4, 104, L"&Default", 0}};
+    for (const auto& r : rows) {
+        wchar_t text[64] = {};
+        GetMenuStringW(back, r.pos, text, 64, MF_BYPOSITION);
+        EXPECT_EQ(r.id, GetMenuItemID(back, r.pos));
+        EXPECT_STREQ(r.text, text);
+        MENUITEMINFOW mii = {sizeof(mii), MIIM_STATE | MIIM_FTYPE};
+        GetMenuItemInfoW(back, r.pos, TRUE, &mii);
+        EXPECT_EQ(r.state & MF_CHECKED, mii.fState & MFS_CHECKED) << r.pos;
+        EXPECT_EQ(r.state & MFT_RADIOCHECK, mii.fType & MFT_RADIOCHECK) << r.pos;
+        // Grey comes back as MF_DISABLED (0x2), not MF_GRAYED (0x1).
+        EXPECT_EQ(r.state & 0x3, GetMenuState(back, r.pos, MF_BYPOSITION) & 0x3) << r.pos;
+    }
+    MENUITEMINFOW sep = {sizeof(sep), MIIM_STATE | MIIM_FTYPE};
+    GetMenuItemInfoW(back, 1, TRUE, &sep);
+    EXPECT_EQ((UINT)MFT_SEPARATOR, sep.fType) << "a separator keeps no other flag";
+    EXPECT_EQ(0u, sep.fState & (MFS_CHECKED | MFS_DEFAULT));
+    EXPECT_EQ(104u, GetMenuDefaultItem(back, FALSE, 0));
+    HMENU backSub = GetSubMenu(back, 5);
+    ASSERT_NE(nullptr, backSub);
+    EXPECT_EQ(302u, GetMenuItemID(backSub, 1));
+    DestroyMenu(back);
+}
+
+TEST(MenuButton, SubItemsTakeTheParentsClassAndCopiesAreIndependent) {
+    ToolbarTestState state;
+    HMENU h = SampleMenu();
+    MyItem item;
+    item.CreateFromMenu(h);
+    DestroyMenu(h);
+    ASSERT_EQ(6, item.GetCommands().GetCount());
+    EXPECT_TRUE(Sub(item, 0)->IsKindOf(RUNTIME_CLASS(MyItem)));
+    EXPECT_TRUE(Sub(*Sub(item, 5), 0)->IsKindOf(RUNTIME_CLASS(MyItem))) << "two levels down";
+
+    MyItem copy;
+    copy.CopyFrom(item);
+    ASSERT_EQ(6, copy.GetCommands().GetCount());
+    CQelPToolbarMenuButton* deepCopy = Sub(*Sub(copy, 5), 1);
+    CQelPToolbarMenuButton* deepSource = Sub(*Sub(item, 5), 1);
+    EXPECT_NE(deepSource, deepCopy);
+    EXPECT_TRUE(deepCopy->IsKindOf(RUNTIME_CLASS(MyItem)));
+    deepCopy->m_strText = L"changed";
+    EXPECT_STREQ(L"Inner &two", deepSource->m_strText);
+    EXPECT_TRUE(copy.IsSameCommand(item));
+}
+
+TEST(MenuButton, ARealCommandWithoutItemsMakesNoMenuUnlessMenuOnly) {
+    ToolbarTestState state;
+    CQelPToolbarMenuButton button(500, NULL, -1, L"Open");
+    EXPECT_EQ(nullptr, button.CreateMenu());
+    button.m_bMenuOnly = TRUE;
+    HMENU h = button.CreateMenu();
+    ASSERT_NE(nullptr, h);
+    EXPECT_EQ(0, GetMenuItemCount(h));
+    DestroyMenu(h);
+    CQelPToolbarMenuButton invalid(0, (HMENU)(UINT_PTR)0x1234, -1, L"Bad");
+    EXPECT_EQ(0, invalid.GetCommands().GetCount()) << "an invalid handle gives an empty list";
+}
+
+TEST(MenuButton, TearOffIdsTravelInItemTextsAndKeepTheirUseCounts) {
+    ToolbarTestState state;
+    CQelPTearOffManager* saved = g_pTearOffMenuManager;
+    {
+        CQelPTearOffManager manager;
+        manager.Initialize(40000, 40010);
+        HMENU sub = CreatePopupMenu();
+        AppendMenuW(sub, MF_STRING, 301, L"Inner");
+        HMENU h = CreatePopupMenu();
+        AppendMenuW(h, MF_POPUP, (UINT_PTR)sub, L"\x01" L"40003\x01Tools");
+        CQelPToolbarMenuButton button(0, h, -1, L"Top");
+        DestroyMenu(h);
+        CQelPToolbarMenuButton* item = Sub(button, 0);
+        ASSERT_NE(nullptr, item);
+        EXPECT_EQ(40003u, item->m_uiTearOffBarID);
+        EXPECT_STREQ(L"Tools", item->m_strText) << "the prefix leaves the text";
+        EXPECT_EQ(1, manager.GetUseCount(40003));
+        item->SetTearOff(40003);
+        EXPECT_EQ(1, manager.GetUseCount(40003)) << "the same id changes no count";
+
+        HMENU back = button.CreateMenu();
+        wchar_t text[64] = {};
+        GetMenuStringW(back, 0, text, 64, MF_BYPOSITION);
+        EXPECT_STREQ(L"\x01" L"40003\x01Tools", text);
+        EXPECT_NE(0u, GetMenuState(back, 0, MF_BYPOSITION) & MF_MENUBARBREAK);
+        DestroyMenu(back);
+        item->SetTearOff(0);
+        EXPECT_EQ(0, manager.GetUseCount(40003));
+    }
+    g_pTearOffMenuManager = saved;
+}
+
+// Writes a button into bytes and reads it into a fresh one.
+std::vector<BYTE> Store(CQelPToolbarMenuButton& b) {
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        b.Serialize(ar);
+    }
+    const UINT n = (UINT)file.GetLength();
+    std::vector<BYTE> bytes(n);
+    file.SeekToBegin();
+    file.Read(bytes.data(), n);
+    return bytes;
+}
+
+TEST(MenuButton, PaletteFieldsGoIntoTheArchiveOnlyWhileTheMenuHashWrites) {
+    ToolbarTestState state;
+    HMENU h = SampleMenu();
+    CQelPToolbarMenuButton button(0, h, -1, L"File");
+    DestroyMenu(h);
+    button.m_bMenuPaletteMode = TRUE;
+    button.m_nPaletteRows = 3;
+    // Without a workspace the two fields are neither written nor read.
+    const std::vector<BYTE> plain = Store(button);
+
+    // The menu hash writes a bar with the button and reads it back whole.
+    CQelPToolBar bar;
+    TestWindow host;
+    ASSERT_TRUE(bar.Create(host.Wnd(), WS_CHILD | CBRS_TOP, 77));
+    auto* copy = new CQelPToolbarMenuButton;
+    copy->CopyFrom(button);
+    bar.InsertButton(copy);
+    HMENU key = CreateMenu();
+    ASSERT_TRUE(QelMenuHash.SaveMenuBar(key, &bar));
+    bar.RemoveAllButtons();
+    ASSERT_TRUE(QelMenuHash.LoadMenuBar(key, &bar));
+    auto* loaded = DYNAMIC_DOWNCAST(CQelPToolbarMenuButton, bar.GetButton(0));
+    ASSERT_NE(nullptr, loaded);
+    EXPECT_TRUE(loaded->m_bMenuPaletteMode);
+    EXPECT_EQ(3, loaded->m_nPaletteRows);
+    EXPECT_EQ(6, loaded->GetCommands().GetCount());
+    EXPECT_FALSE(QelMenuHash.IsActive());
+    QelMenuHash.RemoveMenu(key);
+    DestroyMenu(key);
+
+    // The plain archive reads back outside the hash, without palette fields.
+    CMemFile file(const_cast<BYTE*>(plain.data()), (UINT)plain.size());
+    CArchive ar(&file, CArchive::load);
+    CQelPToolbarMenuButton again;
+    again.Serialize(ar);
+    EXPECT_FALSE(again.m_bMenuPaletteMode);
+    EXPECT_EQ(6, again.GetCommands().GetCount());
+}
+
+// ---- On a bar ---------------------------------------------------------------------------------------
+
+struct BarHost {
+    TestWindow wnd{0, true};
+    CQelPToolBar bar;
+    BarHost() { EXPECT_TRUE(bar.Create(wnd.Wnd(), WS_CHILD | WS_VISIBLE | CBRS_TOP, 5)); }
+};
+
+TEST(MenuButton, ASplitButtonOpensOnlyFromItsArrowAndASecondClickCloses) {
+    ToolbarTestState state;
+    RecordingLookScope look;
+    BarHost host;
+    HMENU h = SampleMenu();
+    host.bar.InsertButton(new CQelPToolbarMenuButton(600, h, -1, L"Split"));
+    DestroyMenu(h);
+    host.bar.AdjustLayout();
+    auto* button = DYNAMIC_DOWNCAST(CQelPToolbarMenuButton, host.bar.GetButton(0));
+    ASSERT_NE(nullptr, button);
+    ASSERT_TRUE(button->m_bDrawDownArrow);
+    {
+        CClientDC dc(&host.bar);
+        button->OnDraw(&dc, button->Rect(), NULL, TRUE, FALSE, FALSE);
+    }
+    ASSERT_FALSE(button->m_rectArrow.IsRectEmpty()) << "painting places the arrow";
+
+    // The main part: not handled, nothing opens.
+    CPoint main = button->Rect().TopLeft() + CSize(2, 2);
+    host.bar.ClientToScreen(&main);
+    SetCursorPos(main.x, main.y);
+    EXPECT_FALSE(button->OnClick(&host.bar, FALSE));
+    EXPECT_FALSE(button->IsMenuOpen());
+
+    CPoint arrow = button->m_rectArrow.CenterPoint();
+    host.bar.ClientToScreen(&arrow);
+    SetCursorPos(arrow.x, arrow.y);
+    EXPECT_TRUE(button->OnClick(&host.bar, FALSE));
+    ASSERT_TRUE(button->IsMenuOpen());
+    EXPECT_TRUE(button->m_bClickedOnMenu);
+    HWND hMenu = button->m_pPopupMenu->GetSafeHwnd();
+    EXPECT_EQ(6, button->m_pPopupMenu->GetMenuItemCount());
+    EXPECT_TRUE(button->OnClick(&host.bar, FALSE)) << "a second click closes";
+    EXPECT_FALSE(button->IsMenuOpen());
+    EXPECT_FALSE(IsWindow(hMenu));
+}
+
+TEST(MenuButton, SubMenusOpenBesideTheBarAndToTheLeftOnRightToLeft) {
+    ToolbarTestState state;
+    RecordingLookScope look;
+    look.Set(QelVMSlot_GetMenuPopupOffset, 7);
+    for (bool rtl : {false, true}) {
+        TestWindow owner;
+        HMENU sub = CreatePopupMenu();
+        AppendMenuW(sub, MF_STRING, 301, L"Inner");
+        HMENU h = CreatePopupMenu();
+        AppendMenuW(h, MF_STRING, 201, L"First");
+        AppendMenuW(h, MF_POPUP, (UINT_PTR)sub, L"More");
+        if (rtl) SetWindowLongW(owner.Hwnd(), GWL_EXSTYLE, GetWindowLongW(owner.Hwnd(), GWL_EXSTYLE) | WS_EX_LAYOUTRTL);
+        auto* menu = new CQelPPopupMenu;
+        ASSERT_TRUE(menu->Create(owner.Wnd(), 300, 200, h, FALSE, TRUE));
+        HWND hwnd = menu->GetSafeHwnd();
+        CQelPPopupMenuBar* bar = menu->GetMenuBar();
+        auto* item = DYNAMIC_DOWNCAST(CQelPToolbarMenuButton, bar->GetButton(1));
+        ASSERT_NE(nullptr, item);
+        ASSERT_TRUE(item->OpenPopupMenu(bar));
+        ASSERT_NE(nullptr, item->m_pPopupMenu);
+        CRect rectBar, rectItem = item->Rect();
+        bar->GetWindowRect(&rectBar);
+        bar->ClientToScreen(&rectItem);
+        EXPECT_EQ(rtl ? 4 : 3, item->m_pPopupMenu->m_iDropDirection);
+        CRect rectSub;
+        item->m_pPopupMenu->GetWindowRect(&rectSub);
+        if (!rtl) {
+            EXPECT_EQ(rectBar.right + 7, rectSub.left);
+        } else {
+            EXPECT_LE(rectSub.left, rectBar.left - 7);
+        }
+        EXPECT_EQ(rectItem.top - 2, rectSub.top);
+        DestroyWindow(hwnd);
+    }
+}
+
+}  // namespace
