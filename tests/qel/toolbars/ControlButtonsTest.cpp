@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <commctrl.h>
 #include <gtest/gtest.h>
+#include <oleacc.h>
 #include <vector>
 
 #include "ArchiveBytes.h"
@@ -124,6 +125,27 @@ TEST(ComboBoxButton, DefaultsAndTheStyleOfItsWindows) {
     CQelPToolbarComboBoxButton* pList = b.Add(new CQelPToolbarComboBoxButton(301, -1));
     EXPECT_NE(nullptr, pList->GetComboBox());
     EXPECT_EQ(nullptr, pList->GetEditCtrl());
+}
+
+TEST(ComboBoxButton, AccessibilityRolesOfTheControlButtons) {
+    ToolbarTestState state;
+    HostBar b;
+    CQelPToolbarComboBoxButton* pList = b.Add(new CQelPToolbarComboBoxButton(300, -1));
+    CQelPToolbarComboBoxButton* pCombo = b.Add(new CQelPToolbarComboBoxButton(301, -1, CBS_DROPDOWN));
+    CQelPToolbarEditBoxButton* pEdit = b.Add(new CQelPToolbarEditBoxButton(302, -1));
+    pCombo->AddItem(_T("value"));
+    QelAccessibilityData data;
+    pList->FillAccessibilityData(&b.bar, data);
+    EXPECT_EQ(ROLE_SYSTEM_DROPLIST, data.m_nAccRole);
+    EXPECT_EQ(CString(_T("Open")), data.m_strAccDefAction);
+    pCombo->FillAccessibilityData(&b.bar, data);
+    EXPECT_EQ(ROLE_SYSTEM_COMBOBOX, data.m_nAccRole);
+    EXPECT_EQ(CString(_T("value")), data.m_strAccValue);
+    pEdit->GetEditBox()->SetFocus();
+    pEdit->FillAccessibilityData(&b.bar, data);
+    EXPECT_EQ(ROLE_SYSTEM_TEXT, data.m_nAccRole);
+    EXPECT_EQ(CString(_T("Edit")), data.m_strAccDefAction);
+    EXPECT_EQ(STATE_SYSTEM_FOCUSABLE | STATE_SYSTEM_FOCUSED, data.m_nAccHit);
 }
 
 TEST(ComboBoxButton, AnItemAlreadyPresentIsSelectedNotAddedAndAnswersItsIndex) {

@@ -17,6 +17,7 @@
 #include "CQelPPopupMenu.h"
 #include "CQelPRegistry.h"
 #include "CQelPToolBar.h"
+#include "CQelPToolBarImages.h"
 #include "CQelPToolbarButton.h"
 #include "CQelPVisualManager.h"
 #include "CQelPWorkspace.h"
@@ -509,4 +510,35 @@ TEST(ToolBarState, WithSmartUpdateAChangedResourceGivesTheBarsTheirDefaultImages
     ASSERT_TRUE(ws.LoadState(NULL, &impl));
     EXPECT_FALSE(b.bar.IsResourceChanged());
     EXPECT_EQ(2, b.bar.GetButton(0)->GetImage());
+}
+
+TEST(ToolBarState, SavingTheWorkspaceWritesTheUserImagesToTheirFile) {
+    ToolbarTestState state;
+    AppRegistryScope registry(L"tbuserimages");
+    wchar_t dir[MAX_PATH], path[MAX_PATH];
+    GetTempPathW(MAX_PATH, dir);
+    GetTempFileNameW(dir, L"qus", 0, path);
+    const std::wstring fixture =
+        std::wstring(L"Z:") + CString(VARNHOLD_SOURCE_DIR).GetString() + L"/tests/qel/toolbars/fixtures/images30100.bmp";
+    ASSERT_TRUE(CopyFileW(fixture.c_str(), path, FALSE));
+    {
+        CQelPToolBarImages user;
+        user.SetImageSize(CSize(16, 15));
+        ASSERT_TRUE(user.LoadFromFile(path));
+        ASSERT_EQ(3, user.GetCount());
+        ASSERT_TRUE(CQelPToolBar::SetUserImages(&user));
+        HDC hdc = GetDC(NULL);
+        HBITMAP hbmp = CreateCompatibleBitmap(hdc, 16, 15);
+        ReleaseDC(NULL, hdc);
+        EXPECT_EQ(3, user.AddImage(hbmp));
+        DeleteObject(hbmp);
+        CQelPWorkspace ws;
+        ASSERT_TRUE(ws.SaveState());
+        CQelPToolBar::m_pUserImages = NULL;
+    }
+    CQelPToolBarImages reloaded;
+    reloaded.SetImageSize(CSize(16, 15));
+    ASSERT_TRUE(reloaded.LoadFromFile(path));
+    EXPECT_EQ(4, reloaded.GetCount());
+    DeleteFileW(path);
 }
