@@ -518,8 +518,8 @@ TEST(ToolBarState, SavingTheWorkspaceWritesTheUserImagesToTheirFile) {
     wchar_t dir[MAX_PATH], path[MAX_PATH];
     GetTempPathW(MAX_PATH, dir);
     GetTempFileNameW(dir, L"qus", 0, path);
-    const std::wstring fixture =
-        std::wstring(L"Z:") + CString(VARNHOLD_SOURCE_DIR).GetString() + L"/tests/qel/toolbars/fixtures/images30100.bmp";
+    const std::wstring fixture = std::wstring(L"Z:") + CString(VARNHOLD_SOURCE_DIR).GetString() +
+                                 L"/tests/qel/toolbars/fixtures/images30100.bmp";
     ASSERT_TRUE(CopyFileW(fixture.c_str(), path, FALSE));
     {
         CQelPToolBarImages user;
