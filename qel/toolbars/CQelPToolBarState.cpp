@@ -405,6 +405,7 @@ void CQelPToolBar::RestoreOriginalState() {
     AdjustLayout();
     if (GetSafeHwnd() == NULL) return;
     if (GetParentDockBar() != NULL) {
+        // A docked bar takes its new size and its row and frame fit around it.
         const CSize size = CalcFixedLayout(FALSE, IsHorizontal());
         CRect rect;
         GetWindowRect(&rect);
@@ -413,8 +414,12 @@ void CQelPToolBar::RestoreOriginalState() {
                                            NULL);
             StoreFullSizeRect();
         }
+        if (CQelPDockBarRow* pRow = GetDockBarRow()) pRow->FitBars(this);
+        if (CFrameWnd* pFrame = GetParentFrame()) pFrame->RecalcLayout(TRUE);
+    } else if (IsFloating()) {
+        if (CFrameWnd* pMiniFrame = GetParentFrame()) pMiniFrame->RecalcLayout();
     }
-    RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+    RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_FRAME);
 }
 
 void CQelPToolBar::RestoreDefaultImages() {
