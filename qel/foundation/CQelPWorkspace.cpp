@@ -10,6 +10,7 @@
 #include "CQelPTooltipManager.h"
 #include "CQelPUserToolsManager.h"
 #include "CQelPWorkspace.h"
+#include "QelFoundationNeighbours.h"
 
 namespace {
 CQelPWorkspace* g_pWorkspace = NULL;
@@ -215,10 +216,31 @@ BOOL CQelPWorkspace::LoadState(LPCTSTR lpszSectionName, CQelPFrameImpl* pFrameIm
                 pinned->ReadStringArray(kPinnedFolders, m_arrPinnedFolders);
             }
         }
+    }
+
+    BOOL bResourceChanged = FALSE;
+    if (!path.IsEmpty()) {
+        QelFoundationNeighbours::LoadToolbarOptions(path);
+        // Buttons loaded now keep their images out of the command manager.
+        if (m_bResourceSmartUpdate) QelFoundationNeighbours::SetToolbarImageRecording(FALSE);
+        if (pFrameImpl != NULL) {
+            CWnd* pFrame = QelFoundationNeighbours::FrameOfImpl(pFrameImpl);
+            bResourceChanged =
+                QelFoundationNeighbours::LoadToolbarStates(path, m_bLoadSaveFrameBarsOnly ? pFrame : NULL);
+        }
         if (g_pMouseManager != NULL) g_pMouseManager->LoadState(path);
         if (g_pContextMenuManager != NULL) g_pContextMenuManager->LoadState(path);
         if (g_pKeyboardManager != NULL) g_pKeyboardManager->LoadState(path, NULL);
         if (g_pUserToolsManager != NULL) g_pUserToolsManager->LoadState(path);
+        if (m_bResourceSmartUpdate) QelFoundationNeighbours::SetToolbarImageRecording(TRUE);
+    }
+
+    // Bars whose resources changed since the state was stored take their
+    // default images again.
+    if (m_bResetToolbarsAfterLoad || (m_bResourceSmartUpdate && bResourceChanged)) {
+        QelFoundationNeighbours::RestoreToolbarImages();
+        if (CFrameWnd* pFrame = DYNAMIC_DOWNCAST(CFrameWnd, QelFoundationNeighbours::FrameOfImpl(pFrameImpl)))
+            pFrame->RecalcLayout();
     }
 
     LoadCustomState();
@@ -249,6 +271,12 @@ BOOL CQelPWorkspace::SaveState(LPCTSTR lpszSectionName, CQelPFrameImpl* pFrameIm
             }
         }
     }
+    QelFoundationNeighbours::SaveToolbarOptions(path);
+    if (pFrameImpl != NULL) {
+        CWnd* pFrame = QelFoundationNeighbours::FrameOfImpl(pFrameImpl);
+        QelFoundationNeighbours::SaveToolbarStates(path, m_bLoadSaveFrameBarsOnly ? pFrame : NULL);
+    }
+    QelFoundationNeighbours::SaveToolbarUserImages();
     if (g_pMouseManager != NULL) g_pMouseManager->SaveState(path);
     if (g_pContextMenuManager != NULL) g_pContextMenuManager->SaveState(path);
     if (g_pKeyboardManager != NULL) g_pKeyboardManager->SaveState(path, NULL);

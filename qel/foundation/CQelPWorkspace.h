@@ -13,7 +13,11 @@
 //   <P>  "RecentVisualTheme", "InputMode" (REG_DWORD)
 //   <P>WindowPlacement\  "MainWindowRect", "Flags", "ShowCmd"
 // and the sections of the managers (mouse, context menus, keyboard, user
-// tools) below P.
+// tools), the toolbars' class-wide options, the command manager and, when a
+// frame is loaded or saved, every live toolbar's own key below P. With
+// resource smart update, toolbars whose resources changed since the state
+// was stored take their default images again after loading; the user-image
+// strip of the toolbars is written to its file when the state is saved.
 #pragma once
 #include <afxwin.h>
 

@@ -11,6 +11,7 @@
 #include "CQelPTabbedControlBar.h"
 #include "CQelPToolBar.h"
 #include "CQelPToolTipCtrl.h"
+#include "CQelPToolbarButton.h"
 #include "CQelPVisualManager.h"
 #include "CQelPVisualManager2003.h"
 #include "CQelPVisualManager2007.h"
@@ -147,6 +148,58 @@ CQelPDockManager* OwnDockManager(CWnd* pWnd) {
 
 CWnd* DockSiteOf(CQelPDockManager* pDockManager) {
     return pDockManager != NULL ? pDockManager->GetDockSiteFrameWnd() : NULL;
+}
+
+namespace {
+// The live toolbars (window exists) that take part in a workspace load or
+// save: with a frame given, only the bars of that top-level frame.
+template <class Fn>
+void ForEachStateToolbar(CWnd* pOnlyFrame, Fn fn) {
+    for (POSITION pos = QelAllToolbars.GetHeadPosition(); pos != NULL;) {
+        CQelPToolBar* pToolBar = DYNAMIC_DOWNCAST(CQelPToolBar, QelAllToolbars.GetNext(pos));
+        if (pToolBar == NULL || !::IsWindow(pToolBar->GetSafeHwnd())) continue;
+        if (pOnlyFrame != NULL && pToolBar->GetTopLevelFrame() != pOnlyFrame) continue;
+        fn(pToolBar);
+    }
+}
+}  // namespace
+
+void LoadToolbarOptions(LPCTSTR lpszPath) {
+    CQelPToolBar::LoadGlobalOptions(lpszPath);
+    if (CQelPCommandManager* pManager = GetCommandManager()) pManager->LoadState(lpszPath);
+}
+
+void SaveToolbarOptions(LPCTSTR lpszPath) {
+    CQelPToolBar::SaveGlobalOptions(lpszPath);
+    if (CQelPCommandManager* pManager = GetCommandManager()) pManager->SaveState(lpszPath);
+}
+
+BOOL SetToolbarImageRecording(BOOL bRecord) {
+    const BOOL bOld = CQelPToolbarButton::m_bUpdateImages;
+    CQelPToolbarButton::m_bUpdateImages = bRecord;
+    return bOld;
+}
+
+BOOL LoadToolbarStates(LPCTSTR lpszPath, CWnd* pOnlyFrame) {
+    BOOL bChanged = FALSE;
+    ForEachStateToolbar(pOnlyFrame, [&](CQelPToolBar* pToolBar) {
+        if (pToolBar->GetFloatFlag()) return;
+        pToolBar->LoadState(lpszPath, -1, (UINT)-1);
+        if (pToolBar->IsResourceChanged()) bChanged = TRUE;
+    });
+    return bChanged;
+}
+
+void SaveToolbarStates(LPCTSTR lpszPath, CWnd* pOnlyFrame) {
+    ForEachStateToolbar(pOnlyFrame, [&](CQelPToolBar* pToolBar) { pToolBar->SaveState(lpszPath, -1, (UINT)-1); });
+}
+
+void RestoreToolbarImages() {
+    ForEachStateToolbar(NULL, [](CQelPToolBar* pToolBar) { pToolBar->RestoreDefaultImages(); });
+}
+
+void SaveToolbarUserImages() {
+    if (CQelPToolBarImages* pUserImages = CQelPToolBar::GetUserImages()) pUserImages->SaveToFile();
 }
 
 }  // namespace QelFoundationNeighbours

@@ -93,4 +93,28 @@ void RemoveToolbarButtons(UINT uiCmd);
 CQelPDockManager* OwnDockManager(CWnd* pWnd);
 CWnd* DockSiteOf(CQelPDockManager* pDockManager);
 
+// --- Workspace state -------------------------------------------------------
+
+// The toolbars' class-wide options and the command manager's state below
+// the section path.
+void LoadToolbarOptions(LPCTSTR lpszPath);
+void SaveToolbarOptions(LPCTSTR lpszPath);
+
+// Whether a button's SetImage records its image in the command manager;
+// answers the previous value.
+BOOL SetToolbarImageRecording(BOOL bRecord);
+
+// Every toolbar with a window that does not float (and, with a frame given,
+// whose top-level frame it is) loads its state from the section path; TRUE
+// when one of them found its toolbar resource changed.
+BOOL LoadToolbarStates(LPCTSTR lpszPath, CWnd* pOnlyFrame);
+// Every toolbar with a window (filtered the same way) saves its state.
+void SaveToolbarStates(LPCTSTR lpszPath, CWnd* pOnlyFrame);
+
+// Every toolbar with a window takes its default images again.
+void RestoreToolbarImages();
+
+// Writes the toolbars' user-image strip to its file, when there is one.
+void SaveToolbarUserImages();
+
 }  // namespace QelFoundationNeighbours

@@ -62,8 +62,6 @@ HHOOK CQelPToolBar::m_hookMouseHelp = NULL;
 CQelPToolBar* CQelPToolBar::m_pLastHookedToolbar = NULL;
 
 namespace {
-// The archive part's version word.
-const DWORD kArchiveVersion = 1;
 // The toolbar's window style bits beyond the control style.
 const DWORD kToolBarWindowStyle = CCS_NORESIZE | CCS_NOPARENTALIGN | CCS_NODIVIDER;
 
@@ -1001,40 +999,4 @@ void CQelPToolBar::UpdateButton(int nIndex) {
 LRESULT CQelPToolBar::OnIdleUpdateCmdUI(WPARAM wParam, LPARAM) {
     if (IsWindowVisible()) OnUpdateCmdUI(GetCommandTarget(), (BOOL)wParam);
     return 0;
-}
-
-// ---- Archive ---------------------------------------------------------------------------------------
-
-void CQelPToolBar::Serialize(CArchive& ar) {
-    if (ar.IsStoring()) {
-        ar << kArchiveVersion;
-        ar << (DWORD)GetBarStyle();
-        ar << (DWORD)m_bLocked;
-        if (!m_bLocked) m_Buttons.Serialize(ar);
-        ar << (DWORD)m_bTextLabels;
-        return;
-    }
-    DWORD dwVersion = 0, dwStyle = 0, dwLocked = 0, dwLabels = 0;
-    ar >> dwVersion;
-    ar >> dwStyle;
-    ar >> dwLocked;
-    if (!dwLocked) {
-        CObList lst;
-        try {
-            lst.Serialize(ar);
-        } catch (CException*) {
-            // The objects read so far belong to no bar.
-            while (!lst.IsEmpty()) delete lst.RemoveHead();
-            throw;
-        }
-        RemoveAllButtons();
-        while (!lst.IsEmpty()) {
-            CObject* pObj = lst.RemoveHead();
-            CQelPToolbarButton* pButton = DYNAMIC_DOWNCAST(CQelPToolbarButton, pObj);
-            if (pButton == NULL || InsertButton(pButton) < 0) delete pObj;
-        }
-    }
-    ar >> dwLabels;
-    SetBarStyle(dwStyle & CBRS_ALL);
-    m_bTextLabels = (BOOL)dwLabels;
 }

@@ -22,10 +22,14 @@
 //   CQelPToolBarInput.cpp   mouse, keys, hot button, commands, tooltips,
 //                           context help, accessibility, TB_ messages
 //
+//   CQelPToolBarState.cpp   the class-wide options and the bar's state in
+//                           the registry, the archive, the merge of changed
+//                           toolbar resources
+//
 // This build carries those areas. Customize mode (selection, dragging buttons
-// between bars, width drag, the button context menu, reset), the toolbar's
-// state in the registry and its archive part come with the customization and
-// toolbar-state issues; docking in rows and floating with the docking ones.
+// between bars, width drag, the button context menu, the reset prompt) comes
+// with the customization dialog; docking in rows and floating with the
+// docking subsystem.
 #pragma once
 #include <afxcmn.h>
 #include <afxole.h>
@@ -39,6 +43,7 @@
 #include "CQelPToolBarImages.h"
 
 class CCustomizeButton;
+class CQelPRegistry;
 class CQelPToolbarButton;
 class CQelPToolbarMenuButton;
 
@@ -324,6 +329,55 @@ public:
     virtual void OnBeforeReset() {}
     virtual BOOL OnSetDefaultButtonText(CQelPToolbarButton* pButton);
 
+    // ---- State in the registry and the archive (CQelPToolBarState.cpp) -------------------------------
+    // The class-wide options below "<section path>QelToolbarParameters", in
+    // this order: "Tooltips", "ShortcutKeys", "LargeIcons", "MenuAnimation",
+    // "RecentlyUsedMenus", "MenuShadows", "ShowAllMenusAfterDelay",
+    // "Look2000" (REG_DWORD) and "CommandsUsage" (REG_BINARY). Loading stops
+    // at the first value that is missing and keeps every option it did not
+    // read; TRUE only when all nine were read. The section path is the
+    // profile path when one is given, else that of the section "QelToolBars".
+    static BOOL LoadGlobalOptions(LPCTSTR lpszProfileName = NULL);
+    // Stops at the first failed write with FALSE.
+    static BOOL SaveGlobalOptions(LPCTSTR lpszProfileName = NULL);
+    // Reads only "LargeIcons" (no re-layout).
+    static BOOL LoadLargeIconsOption(LPCTSTR lpszProfileName = NULL);
+    // The bar's key is "<section path>QelToolBar-<index>" or, with a second id,
+    // "<section path>QelToolBar-<index><second id in hex>"; index -1 is the
+    // window's control id. Values: "Name", "Buttons" (the bar's archive),
+    // "OriginalItems" (with the workspace's resource tracking) and
+    // "OrigResetItems". LoadState answers FALSE when the key or "Buttons" is
+    // missing or the archive cannot be read (the bar then keeps its buttons);
+    // otherwise the control bar's answer.
+    BOOL LoadState(LPCTSTR lpszProfileName = NULL, int nIndex = -1, UINT uiID = (UINT)-1) override;
+    BOOL SaveState(LPCTSTR lpszProfileName = NULL, int nIndex = -1, UINT uiID = (UINT)-1) override;
+    // Deletes the bar's key with its sub-keys.
+    virtual BOOL DeleteStateKey(LPCTSTR lpszProfileName = NULL, int nIndex = -1, UINT uiID = (UINT)-1);
+    virtual BOOL LoadResetItems(CQelPRegistry& reg);
+    virtual void SaveResetItems(CQelPRegistry& reg);
+    virtual BOOL LoadOriginalItems(CQelPRegistry& reg);
+    virtual void SaveOriginalItems(CQelPRegistry& reg);
+    // Brings the buttons up to date with the current resource items: the
+    // saved list holds the resource items of the program that stored the
+    // state. Commands the resource lost leave the bar, new ones come in at
+    // their resource place; IsResourceChanged tells whether they differ.
+    virtual void MergeOriginalItems(CObList& lstSaved);
+    virtual BOOL IsResourceChanged() const { return m_bResourceWasChanged; }
+    // A copy of the button goes into the reset items at the index (-1: the
+    // end); its index there, -1 for an index outside 0..count.
+    int AddResetItem(const CQelPToolbarButton* pButton, int iIndex = -1);
+    BOOL RemoveResetItem(UINT uiCmd);
+    // The original items become the list's buttons (the bar owns them).
+    void SetOriginalItems(CObList& lstOrigButtons);
+    // Whether RestoreOriginalState can rebuild the bar: it has a resource id.
+    virtual BOOL CanBeRestored() const { return m_uiOriginalResID != 0; }
+    // Rebuilds the buttons from the bar's toolbar resource and lays the bar out again.
+    virtual void RestoreOriginalState();
+    // Set while the bar stands in a floating mini frame.
+    virtual BOOL GetFloatFlag() const { return m_bFloating; }
+    // Every button takes its default image again; the bar re-lays out.
+    virtual void RestoreDefaultImages();
+
     // ---- Accessibility -----------------------------------------------------------------------------
     HRESULT get_accChildCount(long* pcountChildren) override;
     HRESULT get_accChild(VARIANT varChild, IDispatch** ppdispChild) override;
@@ -413,6 +467,9 @@ protected:
     // Resolves the popup animation type (999: the system's choice) and
     // answers it.
     static int ResolveAnimationType();
+    // The bar's registry key for LoadState, SaveState and DeleteStateKey;
+    // empty when the application has no registry path.
+    CString ToolBarStateKey(LPCTSTR lpszProfileName, int nIndex, UINT uiID) const;
     // Loads one image into a strip; a resource id of 0 loads nothing.
     BOOL LoadStrip(CQelPToolBarImages& images, UINT uiResID, HINSTANCE hinst);
     // Wraps the buttons at the narrowest width keeping the row count of nWidth.
@@ -513,3 +570,8 @@ extern CWnd* QelCustomizeMode;
 extern BOOL QelToolbarContextHelpMode;
 // The commands that short menus always show.
 extern CList<UINT, UINT> QelAlwaysShownCommands;
+// The menus' options that the toolbars' class-wide options store: the menu
+// bar's recently-used-menus option ("RecentlyUsedMenus", TRUE) and the
+// show-all button's show-after-delay option ("ShowAllMenusAfterDelay", TRUE).
+extern BOOL QelRecentlyUsedMenus;
+extern BOOL QelShowAllMenusAfterDelay;

@@ -7,6 +7,7 @@
 // every SendMessage of a command the code checks that the window still exists
 // and the button still stands at its index before it touches either.
 #include <afxres.h>
+#include <afxwinstate.h>
 
 #include "CQelPGlobalUtils.h"
 #include "CQelPKeyboardManager.h"
@@ -716,7 +717,9 @@ BOOL CQelPToolBar::OnCommand(WPARAM wParam, LPARAM lParam) {
         if (hwndButton == NULL || !(hwndButton == hwndControl || ::IsChild(hwndButton, hwndControl))) continue;
         return NotifyControlCommand(pButton, bAccelerator, bAccelerator ? 0 : HIWORD(wParam), wParam, lParam);
     }
-    return FALSE;
+    // A control of a button that is not the button's own window (the edit of
+    // an editable combo) handles its notification itself.
+    return !bAccelerator && AfxReflectToChild(hwndControl, WM_COMMAND, wParam, lParam, NULL);
 }
 
 BOOL CQelPToolBar::NotifyControlCommand(CQelPToolbarButton* pButton, BOOL bAccelerator, int nNotifyCode, WPARAM,

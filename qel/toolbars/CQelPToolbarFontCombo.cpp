@@ -1,10 +1,37 @@
-// The font combo button's font list (see the header).
-#include "CQelPToolbarFontCombo.h"
+// The font combo buttons (see the header): the shared font list, its
+// enumeration for the screen and the default printer, the archive.
+#include <afxdlgs.h>
 
-IMPLEMENT_DYNCREATE(CQelPToolbarFontCombo, CQelPToolbarComboBoxButton)
+#include "CQelPFontComboBox.h"
+#include "CQelPToolbarFontCombo.h"
+#include "QelRegisteredMessages.h"
+
+IMPLEMENT_SERIAL(CQelPToolbarFontCombo, CQelPToolbarComboBoxButton, 1)
+IMPLEMENT_SERIAL(CQelPToolbarFontSizeCombo, CQelPToolbarComboBoxButton, 1)
 
 CList<CQelPFontDesc*, CQelPFontDesc*> CQelPToolbarFontCombo::m_lstFonts;
 int CQelPToolbarFontCombo::m_nCount = 0;
+
+namespace {
+// The print dialog flags with which the default printer is asked for:
+// PD_NOSELECTION | PD_NOPAGENUMS | PD_USEDEVMODECOPIES | PD_HIDEPRINTTOFILE.
+const DWORD kPrinterFlags = 0x14000C;
+
+// A device context of the printer the print dialog record names, NULL when
+// it names none.
+HDC CreatePrinterDC(const PRINTDLGW& pd) {
+    if (pd.hDevNames == NULL) return NULL;
+    const DEVNAMES* pNames = (const DEVNAMES*)::GlobalLock(pd.hDevNames);
+    if (pNames == NULL) return NULL;
+    const DEVMODEW* pMode = pd.hDevMode != NULL ? (const DEVMODEW*)::GlobalLock(pd.hDevMode) : NULL;
+    LPCWSTR base = (LPCWSTR)pNames;
+    HDC hDC =
+        ::CreateDCW(base + pNames->wDriverOffset, base + pNames->wDeviceOffset, base + pNames->wOutputOffset, pMode);
+    if (pd.hDevMode != NULL) ::GlobalUnlock(pd.hDevMode);
+    ::GlobalUnlock(pd.hDevNames);
+    return hDC;
+}
+}  // namespace
 
 CQelPToolbarFontCombo::CQelPToolbarFontCombo()
     : m_nFontType(DEVICE_FONTTYPE | RASTER_FONTTYPE | TRUETYPE_FONTTYPE),
@@ -15,11 +42,10 @@ CQelPToolbarFontCombo::CQelPToolbarFontCombo()
 
 CQelPToolbarFontCombo::CQelPToolbarFontCombo(UINT uiID, int iImage, int nFontType, BYTE nCharSet, DWORD dwStyle,
                                              int iWidth, BYTE nPitchAndFamily)
-    : m_nFontType(nFontType), m_nCharSet(nCharSet), m_nPitchAndFamily(nPitchAndFamily) {
-    m_nID = uiID;
-    m_iImage = iImage;
-    m_dwStyle = dwStyle;
-    if (iWidth > 0) m_iWidth = iWidth;
+    : CQelPToolbarComboBoxButton(uiID, iImage, dwStyle, iWidth),
+      m_nFontType(nFontType),
+      m_nCharSet(nCharSet),
+      m_nPitchAndFamily(nPitchAndFamily) {
     if (m_nCount++ == 0) RebuildFonts();
     FillFontList();
 }
@@ -36,6 +62,15 @@ void CQelPToolbarFontCombo::RebuildFonts() {
     HDC hDC = ::GetDC(NULL);
     ::EnumFontFamiliesEx(hDC, &lf, (FONTENUMPROC)EnumFamScreenCallBackEx, (LPARAM)this, 0);
     ::ReleaseDC(NULL, hDC);
+
+    // The default printer's fonts, when there is one.
+    CPrintDialog dlg(FALSE, kPrinterFlags);
+    CWinApp* pApp = AfxGetApp();
+    if (pApp == NULL || !pApp->GetPrinterDeviceDefaults(&dlg.m_pd)) return;
+    HDC hPrinterDC = CreatePrinterDC(dlg.m_pd);
+    if (hPrinterDC == NULL) return;
+    ::EnumFontFamiliesEx(hPrinterDC, &lf, (FONTENUMPROC)EnumFamPrinterCallBackEx, (LPARAM)this, 0);
+    ::DeleteDC(hPrinterDC);
 }
 
 int CALLBACK CQelPToolbarFontCombo::EnumFamScreenCallBackEx(ENUMLOGFONTEX* pelf, NEWTEXTMETRICEX* lpntm, int nFontType,
@@ -52,21 +87,29 @@ int CALLBACK CQelPToolbarFontCombo::EnumFamScreenCallBackEx(ENUMLOGFONTEX* pelf,
     return 1;
 }
 
+int CALLBACK CQelPToolbarFontCombo::EnumFamPrinterCallBackEx(ENUMLOGFONTEX* pelf, NEWTEXTMETRICEX* /*lpntm*/,
+                                                             int nFontType, LPARAM lParam) {
+    reinterpret_cast<CQelPToolbarFontCombo*>(lParam)->AddFont(pelf, nFontType, (LPCTSTR)pelf->elfScript);
+    return 1;
+}
+
 BOOL CQelPToolbarFontCombo::AddFont(ENUMLOGFONTEX* pelf, int nType, LPCTSTR lpszScript) {
+    if (pelf == NULL) return FALSE;
     const LOGFONT& lf = pelf->elfLogFont;
     if (lf.lfCharSet == MAC_CHARSET) return FALSE;
     if (m_nPitchAndFamily != 0 && (lf.lfPitchAndFamily & m_nPitchAndFamily) == 0) return FALSE;
-    CString strName = lf.lfFaceName;
+    const CString strName = lf.lfFaceName;
     if (::GetSystemMetrics(SM_DBCSENABLED) && strName.Left(1) == _T("@")) return FALSE;
     for (POSITION pos = m_lstFonts.GetHeadPosition(); pos != NULL;)
         if (m_lstFonts.GetNext(pos)->m_strName == strName) return FALSE;
 
-    CQelPFontDesc* pDesc = new CQelPFontDesc(strName, lpszScript, lf.lfCharSet, lf.lfPitchAndFamily, nType);
-    // Sorted by name in ordinal order: after the last smaller one.
+    CQelPFontDesc* pDesc =
+        new CQelPFontDesc(strName, lpszScript != NULL ? lpszScript : _T(""), lf.lfCharSet, lf.lfPitchAndFamily, nType);
+    // Sorted by name in ordinal order, then by script: after the last smaller one.
     for (POSITION pos = m_lstFonts.GetTailPosition(); pos != NULL;) {
         POSITION posCur = pos;
         CQelPFontDesc* pOther = m_lstFonts.GetPrev(pos);
-        int nCmp = wcscmp(pOther->m_strName, strName);
+        const int nCmp = wcscmp(pOther->m_strName, strName);
         if (nCmp < 0 || (nCmp == 0 && wcscmp(pOther->m_strScript, pDesc->m_strScript) < 0)) {
             m_lstFonts.InsertAfter(posCur, pDesc);
             return TRUE;
@@ -86,4 +129,46 @@ void CQelPToolbarFontCombo::FillFontList() {
             if (m_lstFonts.GetNext(p2)->m_strName == pDesc->m_strName) nSame++;
         AddItem(nSame > 1 ? pDesc->GetFullName() : pDesc->m_strName, (DWORD_PTR)pDesc);
     }
+}
+
+CQelPComboBox* CQelPToolbarFontCombo::CreateCombo(CWnd* pWndParent, const CRect& rect) {
+    CQelPFontComboBox* pCombo = new CQelPFontComboBox;
+    if (!pCombo->Create(m_dwStyle | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS, rect, pWndParent, m_nID)) {
+        delete pCombo;
+        return NULL;
+    }
+    pCombo->SendMessage(QelM_ONSETCONTROLVMMODE, TRUE);
+    return pCombo;
+}
+
+void CQelPToolbarFontCombo::CopyFrom(const CQelPToolbarButton& src) {
+    CQelPToolbarComboBoxButton::CopyFrom(src);
+    const CQelPToolbarFontCombo* pSrc = DYNAMIC_DOWNCAST(CQelPToolbarFontCombo, &src);
+    if (pSrc == NULL || pSrc == this) return;
+    m_nFontType = pSrc->m_nFontType;
+    m_nCharSet = pSrc->m_nCharSet;
+    m_nPitchAndFamily = pSrc->m_nPitchAndFamily;
+}
+
+void CQelPToolbarFontCombo::Serialize(CArchive& ar) {
+    CQelPToolbarButton::Serialize(ar);
+    if (ar.IsStoring()) {
+        ar << (DWORD)m_iWidth << m_dwStyle << (LONG)m_iSelIndex << m_strEdit << (LONG)m_nDropDownHeight
+           << (LONG)m_nFontType << m_nCharSet;
+        return;
+    }
+    DWORD dwWidth = 0, dwStyle = 0;
+    LONG lSel = -1, lDropHeight = DefaultDropDownHeight, lFontType = m_nFontType;
+    CString strText;
+    ar >> dwWidth >> dwStyle >> lSel >> strText >> lDropHeight >> lFontType >> m_nCharSet;
+    m_iWidth = (int)dwWidth;
+    m_dwStyle = dwStyle;
+    m_nDropDownHeight = (int)lDropHeight;
+    m_nFontType = (int)lFontType;
+    if (m_lstFonts.IsEmpty()) RebuildFonts();
+    RemoveAllItems();
+    FillFontList();
+    m_strEdit = strText;
+    SelectItem((int)lSel, TRUE);
+    m_rect.right = m_rect.left + m_iWidth;
 }

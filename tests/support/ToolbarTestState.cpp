@@ -39,5 +39,6 @@ void ToolbarTestState::Reset() {
     QelCustomizeMode = NULL;
     QelToolbarContextHelpMode = FALSE;
     CQelPToolbarButton::m_bUpdateImages = TRUE;
+    QelRecentlyUsedMenus = QelShowAllMenusAfterDelay = TRUE;
     CQelPBaseControlBar::m_bBarsInDialog = FALSE;
 }

@@ -565,10 +565,10 @@ TEST(CalendarBar, SizeIsTheCalendarsAndTooltipsAreSwitchedOn) {
 TEST(CalendarBar, ArchiveKeepsTheNotifyFlagAndTheCommand) {
     CQelPCalendarBar source(COleDateTime(2024, 3, 1, 0, 0, 0), 812);
     std::vector<BYTE> bytes = StoreBytes([&](CArchive& ar) { source.Serialize(ar); });
-    // The toolbar's part (version, bar style, locked flag, text labels; a
-    // locked bar stores no buttons), then the bar's two fields.
-    ASSERT_EQ(16u + 8u, bytes.size());
-    EXPECT_EQ(812u, *(const DWORD*)&bytes[20]);
+    // The toolbar's part (a locked bar stores only the control bar's
+    // alignment and visibility), then the bar's two fields.
+    ASSERT_EQ(8u + 8u, bytes.size());
+    EXPECT_EQ(812u, *(const DWORD*)&bytes[12]);
     CQelPCalendarBar loaded;
     LoadBytes(bytes, [&](CArchive& ar) { loaded.Serialize(ar); });
     EXPECT_FALSE(loaded.m_bNotify);

@@ -267,19 +267,22 @@ TEST(ToolBar, ArchivePartRoundTripsTheButtonsUnlessLocked) {
     ASSERT_EQ(4, copy.GetCount());
     EXPECT_TRUE(copy.GetButton(1)->IsSeparator());
     EXPECT_EQ(102u, copy.GetButton(2)->m_nID);
-    EXPECT_NE(0u, copy.GetButton(2)->m_nStyle & TBBS_CHECKED);
+    // A loaded button is neither checked nor pressed.
+    EXPECT_EQ(0u, copy.GetButton(2)->m_nStyle & TBBS_CHECKED);
     EXPECT_EQ(CString(_T("Three\tCtrl+T")), copy.GetButton(3)->m_strText);
-    EXPECT_EQ(b.bar.GetBarStyle(), copy.GetBarStyle());
+    EXPECT_EQ(b.bar.GetBarStyle() & CBRS_ALIGN_ANY, copy.GetBarStyle() & CBRS_ALIGN_ANY);
 
     b.bar.m_bLocked = TRUE;
     auto locked = StoreBytes([&](CArchive& ar) { b.bar.Serialize(ar); });
     EXPECT_LT(locked.size(), bytes.size());
     CQelPToolBar copy2;
+    copy2.m_bLocked = TRUE;
     copy2.InsertButton(TextButton(5, _T("kept")));
     LoadBytes(locked, [&](CArchive& ar) { copy2.Serialize(ar); });
     EXPECT_EQ(1, copy2.GetCount());
-    // A truncated archive raises the end-of-file exception.
-    bytes.resize(bytes.size() - 2);
+    // A truncated archive raises the end-of-file exception: the last six
+    // bytes are the MRU width, the empty name and a byte of the labels flag.
+    bytes.resize(bytes.size() - 6);
     CQelPToolBar copy3;
     bool thrown = false;
     try {
