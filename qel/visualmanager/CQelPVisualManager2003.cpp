@@ -432,13 +432,6 @@ COLORREF CQelPVisualManager2003::GetSchemeBaseColor() {
     return g_QelGlobalData.clrThemeFace;
 }
 
-void CQelPVisualManager2003::OnDrawCustomizeButton(CDC* /*pDC*/, CRect /*rect*/, BOOL /*bIsHorz*/,
-                                                   BOOL /*bIsHighlighted*/, BOOL /*bDrawMenuArrow*/,
-                                                   BOOL /*bDrawMoreButtons*/) {
-    // Draws nothing yet: the customize button's drawing comes with the
-    // toolbars subsystem.
-}
-
 COLORREF CQelPVisualManager2003::GetMenuBarHighlightColor() { return clrMenuBarHighlight; }
 
 COLORREF CQelPVisualManager2003::GetPlannerShadedColor(COLORREF clr) {

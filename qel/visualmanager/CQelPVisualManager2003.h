@@ -13,14 +13,16 @@
 // and 2016 looks use for the same member.
 //
 // This build carries the look's colour model, its own slots, its small
-// queries and the drawing of the standard controls (check boxes and radio
+// queries, the drawing of the standard controls (check boxes and radio
 // buttons through the themed slots, combo boxes, the control border, header
 // items, status-bar panes, progress and size box, item fills and borders, the
-// show-all menu item, highlighted areas without a toolbar button). A drawing
-// slot of the base look that it does not override draws as the base look
-// draws (a STUB slot draws nothing). The subsystems of bars, menus, frames
-// and docking, panes and the ribbon complete the look with the drawing of
-// their elements.
+// show-all menu item, highlighted areas without a toolbar button, calculator
+// keys, the edit browse button) and of bars, grippers, separators, menus,
+// toolbar and customize buttons, docking captions, caption bars and the
+// desktop-alert popup. A drawing slot of the base look that it does not
+// override draws as the base look draws (a STUB slot draws nothing). Tabs,
+// the outlook bar, the tasks pane, auto-hide buttons, the grid, the planner
+// and the ribbon complete the look with the drawing of their elements.
 #pragma once
 
 #include "CQelPVisualManagerXP.h"
@@ -102,6 +104,36 @@ public:
     virtual void OnDrawShowAllMenuItems(CDC* pDC, CRect rect, int nState) override;
     virtual void OnFillHighlightedArea(CDC* pDC, CRect rect, CBrush* pBrush, CQelPToolbarButton* pButton) override;
 
+    // Bars, menus, toolbar buttons, docking captions and popup windows
+    // (CQelPVisualManager2003Bars.cpp).
+    virtual void OnDrawBarGripper(CDC* pDC, CRect rectGripper, BOOL bHorizontal, CQelPBaseControlBar* pBar) override;
+    virtual void OnFillBarBackground(CDC* pDC, CQelPBaseControlBar* pBar, CRect rectClient, CRect rectClip,
+                                     BOOL bNCArea) override;
+    virtual void OnDrawBarBorder(CDC* pDC, CQelPBaseControlBar* pBar, CRect& rect) override;
+    virtual void OnDrawSeparator(CDC* pDC, CQelPBaseControlBar* pBar, CRect rect, BOOL bHorizontal) override;
+    virtual void OnDrawMenuBorder(CDC* pDC, CQelPPopupMenu* pMenu, CRect rect) override;
+    virtual void OnDrawTearOffCaption(CDC* pDC, CRect rect, BOOL bIsActive) override;
+    virtual void OnHighlightRarelyUsedMenuItems(CDC* pDC, CRect rect) override;
+    virtual COLORREF OnDrawButtonsListItem(CDC* pDC, CRect rect, BOOL bIsSelected) override;
+    virtual void OnFillButtonInterior(CDC* pDC, CQelPToolbarButton* pButton, CRect rect, QelButtonState state) override;
+    virtual void OnDrawButtonBorder(CDC* pDC, CQelPToolbarButton* pButton, CRect rect, QelButtonState state) override;
+    virtual COLORREF GetDisabledImageColor() override;
+    virtual BOOL HasRoundToolbarCorners(CQelPBaseToolBar* pToolBar) override;
+    virtual COLORREF OnFillDockingBarCaption(CDC* pDC, CQelPDockingControlBar* pBar, BOOL bActive, CRect rectCaption,
+                                             CRect rectButtons) override;
+    virtual void OnDrawCaptionBarBorder(CDC* pDC, CQelPCaptionBar* pBar, CRect rect, COLORREF clrBarBorder,
+                                        BOOL bFlatBorder) override;
+    virtual BOOL OnFillCalculatorButton(CDC* pDC, CRect rect, CObject* pButton, int nState) override;
+    virtual BOOL OnDrawCalculatorDisplay(CDC* pDC, CRect rect) override;
+    virtual void OnFillPopupWindowBackground(CDC* pDC, CRect rect) override;
+    virtual void OnDrawPopupWindowBorder(CDC* pDC, CRect rect) override;
+    virtual void OnDrawPopupWindowCaption(CDC* pDC, CRect rectCaption, CQelPPopupWindow* pPopupWnd,
+                                          int nCornerSize) override;
+    virtual COLORREF OnFillPopupWindowCaption(CDC* pDC, CRect rect, CQelPPopupWindow* pPopupWnd) override;
+    virtual BOOL OnErasePopupWindowButton(CDC* pDC, CRect rect, CWnd* pWndButton) override;
+    virtual void OnDrawPopupWindowButtonBorder(CDC* pDC, CRect rect, CQelPPopupWndButton* pButton) override;
+    virtual BOOL OnDrawBrowseButton(CDC* pDC, CRect rect, CQelPEdit* pEdit, int nState, COLORREF& clrText) override;
+
     // Own slots 491-498, in this order.
     virtual COLORREF GetSchemeBaseColor();
     virtual void OnDrawCustomizeButton(CDC* pDC, CRect rect, BOOL bIsHorz, BOOL bIsHighlighted, BOOL bDrawMenuArrow,
@@ -112,6 +144,13 @@ public:
     virtual COLORREF GetPlannerWorkingColor(CQelPPlannerView* pView);
     virtual COLORREF GetPlannerNonWorkingColor(CQelPPlannerView* pView);
     virtual void UpdateThemeFaceColors();
+
+    // The XP fallback: 8 bits per pixel or fewer, or a high-contrast scheme.
+    static BOOL IsXPFallback();
+    // The frame's menu bar (known by its class name in the toolbar library).
+    static BOOL IsMenuBarOf(CWnd* pWnd);
+    // A customize button whose toolbar is not on a rebar and that the look draws.
+    static BOOL IsLookDrawnCustomizeButton(CQelPToolbarButton* pButton);
 
     // TRUE when the hot and pressed gradients are single colours.
     BOOL IsFlatHighlight() const;

@@ -5,12 +5,13 @@
 // then overwrites a set of members (slot 514). The 2016 look derives from it.
 //
 // This build carries the look's colour model, its own slots, its small
-// queries and the drawing of dialogs and standard controls (combo boxes,
-// edits, lists, trees, scroll bars, tooltips, item state fills). A drawing
-// slot of the base look that it does not override draws as the base look
-// draws (a STUB slot draws nothing). Each other subsystem (toolbars, menus,
-// frames and docking, panes, the ribbon) completes the look with the drawing
-// of its elements.
+// queries, the drawing of dialogs and standard controls (combo boxes, edits,
+// lists, trees, scroll bars, tooltips, item state fills) and of grippers,
+// toolbar buttons, menus, docking captions and caption buttons, mini frames
+// and status-bar texts. A drawing slot of the base look that it does not
+// override draws as the base look draws (a STUB slot draws nothing). Tabs,
+// auto-hide strips, the outlook bar, the planner, the grid and the ribbon
+// complete the look with the drawing of their elements.
 #pragma once
 
 #include "CQelPVisualManagerVS2012.h"
@@ -77,7 +78,40 @@ public:
                                         int nValue) override;
     virtual COLORREF GetItemTextColor(int nValue) override;
 
+    // Bars, menus, docking captions and mini frames (CQelPVisualManager2013Bars.cpp).
+    virtual void OnDrawBarGripper(CDC* pDC, CRect rectGripper, BOOL bHorizontal, CQelPBaseControlBar* pBar) override;
+    virtual COLORREF GetStatusBarPaneTextColor(CQelPStatusBar* pStatusBar, const QelStatusBarPaneInfo* pPane) override;
+    virtual void OnDrawButtonBorder(CDC* pDC, CQelPToolbarButton* pButton, CRect rect, QelButtonState state) override;
+    virtual COLORREF GetToolbarButtonTextColor(CQelPToolbarButton* pButton, QelButtonState state) override;
+    virtual COLORREF OnDrawMenuLabel(CDC* pDC, CRect rect) override;
+    virtual COLORREF GetHighlightedMenuItemTextColor(CQelPToolbarMenuButton* pButton) override;
+    virtual BOOL GetMenuImageDrawState(CQelPToolbarMenuButton* pButton, int nValue1, int nValue2,
+                                       BOOL bDisabled) override;
+    virtual void OnHighlightRarelyUsedMenuItems(CDC* pDC, CRect rect) override;
+    virtual void OnFillMenuImageRect(CDC* pDC, CQelPToolbarButton* pButton, CRect rect, QelButtonState state) override;
+    virtual void OnDrawMenuImageRectBorder(CDC* pDC, CQelPToolbarButton* pButton, CRect rect,
+                                           QelButtonState state) override;
+    virtual COLORREF OnFillDockingBarCaption(CDC* pDC, CQelPDockingControlBar* pBar, BOOL bActive, CRect rectCaption,
+                                             CRect rectButtons) override;
+    virtual void OnDrawCaptionText(CDC* pDC, CQelPDockingControlBar* pBar, BOOL bActive, const CString& strTitle,
+                                   CRect rectCaption) override;
+    virtual void OnDrawCaptionButton(CDC* pDC, CQelPCaptionButton* pButton, BOOL bActive, BOOL bHorizontal,
+                                     BOOL bMaximized, BOOL bDisabled, int nImageId) override;
+    virtual void OnDrawCaptionButtonIcon(CDC* pDC, CQelPCaptionButton* pButton, UINT nGlyph, BOOL bActive,
+                                         BOOL bDisabled, CPoint ptImage) override;
+    virtual COLORREF OnFillMiniFrameCaption(CDC* pDC, CRect rect, CQelPMiniFrameWnd* pFrameWnd, BOOL bActive) override;
+    virtual void OnDrawMiniFrameBorder(CDC* pDC, CQelPMiniFrameWnd* pFrameWnd, CRect rectBorder,
+                                       CRect rectBorderSize) override;
+
 protected:
+    // The glyph of a caption button (the given one, else the button's own for
+    // the caption's orientation) centred through slot 484.
+    void DrawCaptionButtonGlyph(CDC* pDC, CQelPCaptionButton* pButton, BOOL bActive, BOOL bHorizontal, BOOL bMaximized,
+                                BOOL bDisabled, int nImageId);
+    // The flat mini-frame border: the face colour framed in the accent for an
+    // active frame, else in the menu border colour; the interior is kept out.
+    void DrawFlatMiniFrameBorder(CDC* pDC, CQelPMiniFrameWnd* pFrameWnd, CRect rectBorder, CRect rectBorderSize);
+
     // The frame of combo boxes and edits: the control border colour, the
     // disabled one for a disabled control; an outline only while on glass.
     void DrawControlFrame(CDC* pDC, CRect rect, BOOL bDisabled);

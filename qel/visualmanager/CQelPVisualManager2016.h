@@ -7,11 +7,12 @@
 // This build carries the look's colour model, its own slots, its small
 // queries and the drawing of dialogs and standard controls (dialog text and
 // erase, buttons, combo boxes, edits, spin and date-time buttons, lists,
-// headers, trees, scroll bars, tooltips, control colours). A drawing slot of
-// the base look that it does not override draws as the base look draws (a
-// STUB slot draws nothing). Each other subsystem (toolbars, menus, frames
-// and docking, panes, the ribbon) completes the look with the drawing of its
-// elements.
+// headers, trees, scroll bars, tooltips, control colours) and of toolbar
+// button texts, menu labels and resize bars, docking captions and caption
+// buttons, mini frames, status-bar texts and the desktop-alert popup. A
+// drawing slot of the base look that it does not override draws as the base
+// look draws (a STUB slot draws nothing). Tabs, the grid, the planner and the
+// ribbon complete the look with the drawing of their elements.
 #pragma once
 
 #include "CQelPVisualManager2013.h"
@@ -85,6 +86,26 @@ public:
     virtual HBRUSH GetControlBackBrush(CWnd* pWnd) override;
     virtual COLORREF GetControlTextColor(CWnd* pWnd) override;
     virtual COLORREF GetControlAltTextColor(CWnd* pWnd) override;
+
+    // Bars, menus, docking captions, mini frames and the desktop-alert popup
+    // (CQelPVisualManager2013Bars.cpp).
+    virtual COLORREF GetStatusBarPaneTextColor(CQelPStatusBar* pStatusBar, const QelStatusBarPaneInfo* pPane) override;
+    virtual COLORREF OnDrawMenuLabel(CDC* pDC, CRect rect) override;
+    virtual void OnDrawMenuResizeBar(CDC* pDC, CRect rect, int nResizeFlags) override;
+    virtual COLORREF GetToolbarButtonTextColor(CQelPToolbarButton* pButton, QelButtonState state) override;
+    virtual COLORREF OnFillDockingBarCaption(CDC* pDC, CQelPDockingControlBar* pBar, BOOL bActive, CRect rectCaption,
+                                             CRect rectButtons) override;
+    virtual void OnDrawCaptionButton(CDC* pDC, CQelPCaptionButton* pButton, BOOL bActive, BOOL bHorizontal,
+                                     BOOL bMaximized, BOOL bDisabled, int nImageId) override;
+    virtual void OnDrawCaptionButtonIcon(CDC* pDC, CQelPCaptionButton* pButton, UINT nGlyph, BOOL bActive,
+                                         BOOL bDisabled, CPoint ptImage) override;
+    virtual COLORREF OnFillMiniFrameCaption(CDC* pDC, CRect rect, CQelPMiniFrameWnd* pFrameWnd, BOOL bActive) override;
+    virtual void OnDrawMiniFrameBorder(CDC* pDC, CQelPMiniFrameWnd* pFrameWnd, CRect rectBorder,
+                                       CRect rectBorderSize) override;
+    virtual COLORREF OnFillPopupWindowCaption(CDC* pDC, CRect rect, CQelPPopupWindow* pPopupWnd) override;
+    virtual COLORREF GetPopupWindowCaptionTextColor(CQelPPopupWindow* pPopupWnd, BOOL bActive) override;
+    virtual COLORREF GetPopupWindowTextColor(CQelPPopupWindow* pPopupWnd) override;
+    virtual COLORREF GetPopupWindowLinkTextColor(CQelPPopupWindow* pPopupWnd, BOOL bIsHover) override;
 
 public:
     static int m_Style2016;  // a QelLookStyle2016: colourful, dark gray, white, black

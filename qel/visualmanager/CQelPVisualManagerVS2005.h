@@ -4,11 +4,11 @@
 // colours per scheme; auto-hide buttons and tabs get a cut-corner outline,
 // built by the one operation it adds (slot 499).
 //
-// This build carries the look's colour model, its own slots and its small
-// queries, and draws little of its own: a drawing slot of the base look that
-// it does not override draws as the base look draws (a STUB slot draws
-// nothing). Each subsystem (toolbars, menus, frames and docking, panes, the
-// ribbon, the controls) completes the look with the drawing of its elements.
+// This build carries the look's colour model, its own slots, its small
+// queries and the drawing of toolbar separators, docking captions, caption
+// buttons and toolbar mini-frame captions: a drawing slot of the base look
+// that it does not override draws as the base look draws (a STUB slot draws
+// nothing). Tabs and auto-hide buttons come with their subsystems.
 #pragma once
 
 #include "CQelPVisualManager2003.h"
@@ -26,6 +26,14 @@ public:
     virtual COLORREF GetPropListGroupColor(QelPropertyList* pPropList) override;
     // Slot 490 (CQelPVisualManagerHighlightedAreas.cpp).
     virtual void OnFillHighlightedArea(CDC* pDC, CRect rect, CBrush* pBrush, CQelPToolbarButton* pButton) override;
+
+    // Bars, docking captions and mini frames (CQelPVisualManagerVS2010Bars.cpp).
+    virtual void OnDrawSeparator(CDC* pDC, CQelPBaseControlBar* pBar, CRect rect, BOOL bHorizontal) override;
+    virtual COLORREF OnFillDockingBarCaption(CDC* pDC, CQelPDockingControlBar* pBar, BOOL bActive, CRect rectCaption,
+                                             CRect rectButtons) override;
+    virtual void OnDrawCaptionButton(CDC* pDC, CQelPCaptionButton* pButton, BOOL bActive, BOOL bHorizontal,
+                                     BOOL bMaximized, BOOL bDisabled, int nImageId) override;
+    virtual COLORREF OnFillMiniFrameCaption(CDC* pDC, CRect rect, CQelPMiniFrameWnd* pFrameWnd, BOOL bActive) override;
 
     // Own slot 499: the outline of an auto-hide button lying at the side given
     // by the 0xF000 bits of dwAlignment (0x1000 left, 0x2000 top, 0x4000

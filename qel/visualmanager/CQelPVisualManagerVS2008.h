@@ -3,11 +3,11 @@
 // explorer-bar visual style (the Vista look) it takes its bar colours from
 // that style.
 //
-// This build carries the look's colour model, its own slots and its small
-// queries, and draws little of its own: a drawing slot of the base look that
-// it does not override draws as the base look draws (a STUB slot draws
-// nothing). Each subsystem (toolbars, menus, frames and docking, panes, the
-// ribbon, the controls) completes the look with the drawing of its elements.
+// This build carries the look's colour model, its own slots, its small
+// queries and the drawing of bars, menus, menu-bar buttons, docking captions
+// and the desktop-alert caption: a drawing slot of the base look that it does
+// not override draws as the base look draws (a STUB slot draws nothing). The
+// tabs, auto-hide buttons and the grid come with their subsystems.
 #pragma once
 
 #include "CQelPVisualManagerVS2005.h"
@@ -23,6 +23,18 @@ public:
     virtual int GetSmartDockingStyle() override;
     virtual CRect GetMenuButtonMargins() override;
     virtual BOOL GetGridColorTheme(CQelPGridCtrl* pGrid, QelP_GRID_COLOR_DATA& colors) override;
+
+    // Bars, menus and the desktop-alert caption (CQelPVisualManagerVS2010Bars.cpp).
+    virtual void OnFillBarBackground(CDC* pDC, CQelPBaseControlBar* pBar, CRect rectClient, CRect rectClip,
+                                     BOOL bNCArea) override;
+    virtual COLORREF OnFillDockingBarCaption(CDC* pDC, CQelPDockingControlBar* pBar, BOOL bActive, CRect rectCaption,
+                                             CRect rectButtons) override;
+    virtual void OnFillButtonInterior(CDC* pDC, CQelPToolbarButton* pButton, CRect rect, QelButtonState state) override;
+    virtual void OnDrawButtonBorder(CDC* pDC, CQelPToolbarButton* pButton, CRect rect, QelButtonState state) override;
+    virtual void OnHighlightMenuItem(CDC* pDC, CQelPToolbarMenuButton* pButton, CRect rect, COLORREF& clrText) override;
+    virtual void OnHighlightRarelyUsedMenuItems(CDC* pDC, CRect rect) override;
+    virtual COLORREF OnDrawButtonsListItem(CDC* pDC, CRect rect, BOOL bIsSelected) override;
+    virtual COLORREF OnFillPopupWindowCaption(CDC* pDC, CRect rect, CQelPPopupWindow* pPopupWnd) override;
 
 public:
     BOOL bVistaLook;  // Vista or later, EXPLORERBAR theme open, not the XP fallback

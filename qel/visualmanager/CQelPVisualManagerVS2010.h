@@ -9,12 +9,13 @@
 // and 2016 looks use for the same member.
 //
 // This build carries the look's colour model, its own slots, its small
-// queries, the push button and the dialog controls (combo boxes, control
+// queries, the push button, the dialog controls (combo boxes, control
 // border, dialog background, group boxes, separators, expanding boxes,
-// property-list groups); a drawing slot of the base look that
-// it does not override draws as the base look draws (a STUB slot draws
-// nothing). Each subsystem (toolbars, menus, frames and docking, panes, the
-// ribbon, the controls) completes the look with the drawing of its elements.
+// property-list groups) and bars, menus, menu-bar buttons, docking captions,
+// mini frames, floating toolbars, the status bar and the MDI client area; a
+// drawing slot of the base look that it does not override draws as the base
+// look draws (a STUB slot draws nothing). Tabs, auto-hide buttons, the grid
+// and the ribbon come with their subsystems.
 #pragma once
 
 #include "CQelPVisualManagerVS2008.h"
@@ -70,6 +71,29 @@ public:
     virtual void GetRibbonCheckColors(CQelPBaseRibbonElement* pElement, BOOL bHighlighted, BOOL bPressed,
                                       BOOL bDisabled, COLORREF& clrFrame, COLORREF& clrFill) override;
     virtual COLORREF GetRibbonLabelTextColor(CQelPBaseRibbonElement* pLabel) override;
+
+    // Bars, menus, docking captions, mini frames and the MDI client area
+    // (CQelPVisualManagerVS2010Bars.cpp).
+    virtual void OnFillBarBackground(CDC* pDC, CQelPBaseControlBar* pBar, CRect rectClient, CRect rectClip,
+                                     BOOL bNCArea) override;
+    virtual COLORREF OnFillDockingBarCaption(CDC* pDC, CQelPDockingControlBar* pBar, BOOL bActive, CRect rectCaption,
+                                             CRect rectButtons) override;
+    virtual COLORREF GetStatusBarPaneTextColor(CQelPStatusBar* pStatusBar, const QelStatusBarPaneInfo* pPane) override;
+    virtual HBRUSH GetToolbarEditColors(CQelPToolbarButton* pButton, COLORREF& clrText, COLORREF& clrBk) override;
+    virtual void OnFillButtonInterior(CDC* pDC, CQelPToolbarButton* pButton, CRect rect, QelButtonState state) override;
+    virtual void OnDrawButtonBorder(CDC* pDC, CQelPToolbarButton* pButton, CRect rect, QelButtonState state) override;
+    virtual void OnHighlightMenuItem(CDC* pDC, CQelPToolbarMenuButton* pButton, CRect rect, COLORREF& clrText) override;
+    virtual COLORREF GetToolbarButtonTextColor(CQelPToolbarButton* pButton, QelButtonState state) override;
+    virtual void OnDrawCaptionBarBorder(CDC* pDC, CQelPCaptionBar* pBar, CRect rect, COLORREF clrBarBorder,
+                                        BOOL bFlatBorder) override;
+    virtual COLORREF OnFillMiniFrameCaption(CDC* pDC, CRect rect, CQelPMiniFrameWnd* pFrameWnd, BOOL bActive) override;
+    virtual void OnDrawMiniFrameBorder(CDC* pDC, CQelPMiniFrameWnd* pFrameWnd, CRect rectBorder,
+                                       CRect rectBorderSize) override;
+    virtual void OnDrawFloatingToolbarBorder(CDC* pDC, CQelPBaseToolBar* pToolBar, CRect rectBorder,
+                                             CRect rectBorderSize) override;
+    virtual COLORREF OnFillPopupWindowCaption(CDC* pDC, CRect rect, CQelPPopupWindow* pPopupWnd) override;
+    virtual BOOL OnEraseMDIClientArea(CDC* pDC, CRect rect) override;
+    virtual void OnDrawSlider(CDC* pDC, CQelPSlider* pSlider, CRect rect, BOOL bAutoHideMode) override;
 
     // Own slot 500: the patterned colour ramp over rect. With a window given
     // the ramp spans its top-level frame, so neighbouring areas show one ramp.

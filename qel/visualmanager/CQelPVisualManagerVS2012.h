@@ -14,10 +14,13 @@
 // is left to the ribbon) and the drawing of dialogs and standard controls
 // (check boxes, buttons, combo boxes, edits, edit list captions, headers,
 // lists, trees, progress bars, links, scroll bars, sliders, spins,
-// calculators, control colours). A drawing slot of the base look that it
-// does not override draws as the base look draws (a STUB slot draws nothing).
-// Each other subsystem (toolbars, menus, frames and docking, panes, the
-// ribbon) completes the look with the drawing of its elements.
+// calculators, control colours), of bars, toolbar buttons, menus, docking
+// captions and caption buttons, caption bars, mini frames, the status bar,
+// sliders, the workspace and the desktop-alert popup. A drawing slot of the
+// base look that it does not override draws as the base look draws (a STUB
+// slot draws nothing). Tabs, auto-hide buttons, the outlook bar, the tasks
+// pane, the planner, the grid and the ribbon complete the look with the
+// drawing of their elements.
 #pragma once
 
 #include "CQelPVisualManagerVS2010.h"
@@ -136,6 +139,79 @@ public:
     virtual COLORREF GetControlAltTextColor(CWnd* pWnd) override;
     virtual COLORREF GetControlLineColor(CWnd* pWnd) override;
 
+    // Bars, toolbars, menus, docking captions, caption bars and mini frames
+    // (CQelPVisualManagerVS2012Bars.cpp).
+    virtual void OnFillBarBackground(CDC* pDC, CQelPBaseControlBar* pBar, CRect rectClient, CRect rectClip,
+                                     BOOL bNCArea) override;
+    virtual void OnDrawMenuBorder(CDC* pDC, CQelPPopupMenu* pMenu, CRect rect) override;
+    virtual void OnDrawBarGripper(CDC* pDC, CRect rectGripper, BOOL bHorizontal, CQelPBaseControlBar* pBar) override;
+    virtual void OnDrawSeparator(CDC* pDC, CQelPBaseControlBar* pBar, CRect rect, BOOL bHorizontal) override;
+    virtual COLORREF OnFillDockingBarCaption(CDC* pDC, CQelPDockingControlBar* pBar, BOOL bActive, CRect rectCaption,
+                                             CRect rectButtons) override;
+    virtual void OnDrawCaptionText(CDC* pDC, CQelPDockingControlBar* pBar, BOOL bActive, const CString& strTitle,
+                                   CRect rectCaption) override;
+    virtual void OnDrawCaptionButton(CDC* pDC, CQelPCaptionButton* pButton, BOOL bActive, BOOL bHorizontal,
+                                     BOOL bMaximized, BOOL bDisabled, int nImageId) override;
+    virtual void OnDrawStatusBarPaneBorder(CDC* pDC, CQelPStatusBar* pStatusBar, CRect rectPane, UINT nID,
+                                           UINT nStyle) override;
+    virtual COLORREF GetStatusBarPaneTextColor(CQelPStatusBar* pStatusBar, const QelStatusBarPaneInfo* pPane) override;
+    virtual void OnDrawTearOffCaption(CDC* pDC, CRect rect, BOOL bIsActive) override;
+    virtual void OnDrawMenuResizeBar(CDC* pDC, CRect rect, int nResizeFlags) override;
+    virtual void OnDrawMenuScrollButton(CDC* pDC, CRect rect, BOOL bIsScrollDown, BOOL bIsHighlighted, BOOL bIsPressed,
+                                        BOOL bIsDisabled) override;
+    virtual HBRUSH GetToolbarEditColors(CQelPToolbarButton* pButton, COLORREF& clrText, COLORREF& clrBk) override;
+    virtual void OnFillButtonInterior(CDC* pDC, CQelPToolbarButton* pButton, CRect rect, QelButtonState state) override;
+    virtual void OnDrawButtonBorder(CDC* pDC, CQelPToolbarButton* pButton, CRect rect, QelButtonState state) override;
+    virtual void OnHighlightMenuItem(CDC* pDC, CQelPToolbarMenuButton* pButton, CRect rect, COLORREF& clrText) override;
+    virtual COLORREF GetMenuItemTextColor(CQelPToolbarMenuButton* pButton, BOOL bHighlighted, BOOL bDisabled) override;
+    virtual BOOL GetMenuImageDrawState(CQelPToolbarMenuButton* pButton, int nValue1, int nValue2,
+                                       BOOL bDisabled) override;
+    virtual void OnHighlightRarelyUsedMenuItems(CDC* pDC, CRect rect) override;
+    virtual void OnFillMenuImageRect(CDC* pDC, CQelPToolbarButton* pButton, CRect rect, QelButtonState state) override;
+    virtual void OnDrawMenuImageRectBorder(CDC* pDC, CQelPToolbarButton* pButton, CRect rect,
+                                           QelButtonState state) override;
+    virtual void OnDrawMenuCheck(CDC* pDC, CQelPToolbarMenuButton* pButton, CRect rect, BOOL bHighlighted,
+                                 BOOL bIsRadio) override;
+    virtual COLORREF GetToolbarButtonTextColor(CQelPToolbarButton* pButton, QelButtonState state) override;
+    virtual COLORREF GetDisabledTextColor() override;
+    virtual COLORREF GetDimmedTextColor() override;
+    virtual int GetDockingCaptionExtraHeight() override;
+    virtual COLORREF GetActiveCaptionGradientColor(int nValue) override;
+    virtual COLORREF GetCaptionBarTextColor(CQelPCaptionBar* pBar) override;
+    virtual void OnDrawCaptionBarBackground(CDC* pDC, CQelPCaptionBar* pBar, CRect rect) override;
+    virtual void OnDrawCaptionBarBorder(CDC* pDC, CQelPCaptionBar* pBar, CRect rect, COLORREF clrBarBorder,
+                                        BOOL bFlatBorder) override;
+    virtual COLORREF OnFillCaptionBarButton(CDC* pDC, CQelPCaptionBar* pBar, CRect rect, BOOL bPressed,
+                                            BOOL bHighlighted, BOOL bDisabled, BOOL bHasDropDownArrow,
+                                            BOOL bIsSysButton) override;
+    virtual void OnDrawCaptionBarButtonBorder(CDC* pDC, CQelPCaptionBar* pBar, CRect rect, BOOL bPressed,
+                                              BOOL bHighlighted, BOOL bDisabled, BOOL bHasDropDownArrow,
+                                              BOOL bIsSysButton) override;
+    virtual COLORREF OnDrawButtonsListItem(CDC* pDC, CRect rect, BOOL bIsSelected) override;
+    virtual CSize GetButtonExtraBorder() override;
+    virtual CSize GetCaptionButtonExtraBorder() override;
+    virtual COLORREF OnFillMiniFrameCaption(CDC* pDC, CRect rect, CQelPMiniFrameWnd* pFrameWnd, BOOL bActive) override;
+    virtual void OnDrawMiniFrameBorder(CDC* pDC, CQelPMiniFrameWnd* pFrameWnd, CRect rectBorder,
+                                       CRect rectBorderSize) override;
+    virtual int GetShowAllMenuItemsHeight(CDC* pDC, const CSize& sizeDefault) override;
+    virtual void OnDrawShowAllMenuItems(CDC* pDC, CRect rect, int nState) override;
+    virtual void OnDrawCaptionButtonIcon(CDC* pDC, CQelPCaptionButton* pButton, UINT nGlyph, BOOL bActive,
+                                         BOOL bDisabled, CPoint ptImage) override;
+    virtual void OnFillPopupWindowBackground(CDC* pDC, CRect rect) override;
+    virtual void OnDrawPopupWindowBorder(CDC* pDC, CRect rect) override;
+    virtual COLORREF GetPopupWindowBorderColor() override;
+    virtual void OnDrawPopupWindowCaption(CDC* pDC, CRect rectCaption, CQelPPopupWindow* pPopupWnd,
+                                          int nCornerSize) override;
+    virtual COLORREF OnFillPopupWindowCaption(CDC* pDC, CRect rect, CQelPPopupWindow* pPopupWnd) override;
+    virtual COLORREF GetPopupWindowLinkTextColor(CQelPPopupWindow* pPopupWnd, BOOL bIsHover) override;
+    virtual BOOL OnErasePopupWindowButton(CDC* pDC, CRect rect, CWnd* pWndButton) override;
+    virtual void OnDrawSlider(CDC* pDC, CQelPSlider* pSlider, CRect rect, BOOL bAutoHideMode) override;
+    virtual int GetSmartDockingStyle() override;
+    virtual BOOL OnEraseMDIClientArea(CDC* pDC, CRect rect) override;
+    virtual COLORREF GetMDIClientBackColor(CWnd* pWndClient) override;
+    virtual int GetAutoHideButtonOutline(CRect rect, DWORD dwAlignment, LPPOINT& pPoints) override;
+    virtual void OnFillPatternBackground(CDC* pDC, CRect rect, CWnd* pWnd) override;
+
     // Frames and their non-client painting (CQelPVisualManagerVS2012Frames.cpp).
     virtual BOOL IsDwmCompositionEnabled() override;
     virtual BOOL IsOwnerDrawnCaption() override;
@@ -167,6 +243,13 @@ public:
     virtual void ComputeThemeColors();
 
 protected:
+    // The bar rows' tests: the frame's menu bar, a mini frame that holds a
+    // toolbar, and the interior of a mini frame kept out of its border's fill
+    // (the border rectangle deflated by the border sizes).
+    static BOOL IsMenuBar(CWnd* pWnd);
+    static BOOL HoldsToolBar(CQelPMiniFrameWnd* pFrameWnd);
+    static void ExcludeMiniFrameInterior(CDC* pDC, const CRect& rectBorder, const CRect& rectBorderSize);
+
     // Writes the display record's six theme colours from one row of a look's
     // table: face, text, shadow, hilite, dark shadow, light.
     static void SetThemeColors(const COLORREF colors[6]);

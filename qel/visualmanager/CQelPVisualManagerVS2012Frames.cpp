@@ -17,15 +17,16 @@
 #include "CQelPMenuImages.h"
 #include "CQelPPropertySheet.h"
 #include "CQelPRibbonBar.h"
+#include "CQelPStatusBar.h"
 #include "CQelPVisualManagerVS2012.h"
 #include "QelGlobalData.h"
 #include "QelNoColor.h"
 
 namespace {
 
-// The MDI frame and child and the status bar belong to later areas of the
-// library; they are recognised by their run-time class names (of the class or
-// a base) so that this look needs none of them.
+// The MDI frame and child belong to later areas of the library; they are
+// recognised by their run-time class names (of the class or a base) so that
+// this look needs none of them.
 BOOL IsWindowOfClass(CWnd* pWnd, const char* pszClassName) {
     if (pWnd == NULL) return FALSE;
     for (CRuntimeClass* pClass = pWnd->GetRuntimeClass(); pClass != NULL; pClass = pClass->m_pBaseClass) {
@@ -361,7 +362,8 @@ BOOL CQelPVisualManagerVS2012::OnNcPaint(CWnd* pFrame, const CObList& lstCaption
         // The border beside a library status bar takes the status bar's fill.
         if (!bDialog && m_brFrame.GetSafeHandle() == NULL) {
             CWnd* pStatusBar = pFrame->GetDlgItem(0xE801);
-            if (pStatusBar != NULL && pStatusBar->IsWindowVisible() && IsWindowOfClass(pStatusBar, "CQelPStatusBar")) {
+            if (pStatusBar != NULL && pStatusBar->IsWindowVisible() &&
+                pStatusBar->IsKindOf(RUNTIME_CLASS(CQelPStatusBar))) {
                 CRect rectStatus;
                 pStatusBar->GetWindowRect(&rectStatus);
                 rectStatus.OffsetRect(-rectWindow.TopLeft());

@@ -4,9 +4,9 @@
 // colours (slot 514) and its own combo-box border (slot 42). It has no
 // members of its own.
 //
-// This class carries its colours and the combo-box border; its menu-image
-// rows (62, 63) and tool-window tabs (97, 98) come with the menu and tab
-// drawing of the VS2012 line.
+// This class carries its colours, the combo-box border and its menu-image
+// rows (62, 63); its tool-window tabs (97, 98) come with the tab drawing of
+// the VS2012 line.
 #pragma once
 
 #include "CQelPVisualManagerVS2012.h"
@@ -20,6 +20,10 @@ public:
 
     virtual void OnDrawComboBorder(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsDropped, BOOL bIsHighlighted,
                                    CQelPToolbarComboBoxButton* pButton) override;
+    // Menu images (CQelPVisualManager2013Bars.cpp).
+    virtual void OnFillMenuImageRect(CDC* pDC, CQelPToolbarButton* pButton, CRect rect, QelButtonState state) override;
+    virtual void OnDrawMenuImageRectBorder(CDC* pDC, CQelPToolbarButton* pButton, CRect rect,
+                                           QelButtonState state) override;
     virtual void UpdateThemeFaceColors() override;
     virtual void ComputeThemeColors() override;
 };

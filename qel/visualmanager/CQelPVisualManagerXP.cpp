@@ -2,6 +2,7 @@
 // look's own slots 483-490. The standard controls are drawn in
 // CQelPVisualManagerXPControls.cpp; what the look does not draw yet the
 // header says.
+#include "CQelPCaptionButton.h"
 #include "CQelPDrawManager.h"
 #include "CQelPGlobalUtils.h"
 #include "CQelPMenuImages.h"
@@ -181,17 +182,21 @@ BOOL CQelPVisualManagerXP::OnDrawFramedBarBackground(CDC* pDC, CWnd* /*pBar*/, C
     return TRUE;
 }
 
-void CQelPVisualManagerXP::OnDrawCaptionButtonIcon(CDC* pDC, CQelPCaptionButton* /*pButton*/, UINT nGlyph, BOOL bActive,
+// Disabled: grey; pressed (hot and pushed) or only pushed: the variant for
+// the pressed fill; only hot: the variant for the hot fill; an idle button in
+// its own text colour when it has one, else white on an active caption.
+void CQelPVisualManagerXP::OnDrawCaptionButtonIcon(CDC* pDC, CQelPCaptionButton* pButton, UINT nGlyph, BOOL bActive,
                                                    BOOL bDisabled, CPoint ptImage) {
     if (pDC == NULL) return;
-    // The hot, pressed and own-colour variants are chosen by the caption
-    // button drawing, which passes its state through the button; an idle
-    // button takes the white glyph on an active caption.
-    int nVariant = CQelPMenuImages::ImageBlack;
+    int nVariant = bActive ? CQelPMenuImages::ImageWhite : CQelPMenuImages::ImageBlack;
     if (bDisabled)
         nVariant = CQelPMenuImages::ImageGray;
-    else if (bActive)
-        nVariant = CQelPMenuImages::ImageWhite;
+    else if (pButton != NULL && pButton->m_bPushed)
+        nVariant = CQelPMenuImages::GetStateByColor(clrHighlightPressed, TRUE);
+    else if (pButton != NULL && pButton->m_bFocused)
+        nVariant = CQelPMenuImages::GetStateByColor(clrHighlight, TRUE);
+    else if (pButton != NULL && pButton->m_clrForeground != QelNoColor)
+        nVariant = CQelPMenuImages::GetStateByColor(pButton->m_clrForeground, FALSE);
     CQelPMenuImages::Draw(pDC, (int)nGlyph, ptImage, nVariant);
 }
 
@@ -284,12 +289,6 @@ void CQelPVisualManagerXP::CreateGripperBrushes() {
     bmp.DeleteObject();
     if (bmp.CreateBitmap(8, 8, 1, 1, vertLines)) brGripperVert.CreatePatternBrush(&bmp);
     bmp.DeleteObject();
-}
-
-void CQelPVisualManagerXP::ExtendMenuButtonRect(CQelPToolbarMenuButton* /*pButton*/, CRect& /*rect*/) {
-    // Menu buttons and their popups belong to the toolbar library; until a
-    // button can report its popup there is nothing to join, and the
-    // rectangle stays as it is.
 }
 
 COLORREF CQelPVisualManagerXP::GetWindowBackColor() { return g_QelGlobalData.clrWindow; }

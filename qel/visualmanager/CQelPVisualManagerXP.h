@@ -9,12 +9,14 @@
 // (references) are the ones the 2003 to VS2010 looks use for the same members.
 //
 // This build carries the look's colour model, its own slots, its small
-// queries and the drawing of the standard controls (push buttons, status-bar
+// queries, the drawing of the standard controls (push buttons, status-bar
 // panes, progress bars, combo boxes, list items, date-time, spin, clear and
-// popup-window buttons, calculators, property lists). A drawing slot of the
-// base look that it does not override draws as the base look draws (a STUB
-// slot draws nothing). The subsystems of bars, menus, frames and docking,
-// panes and the ribbon complete the look with the drawing of their elements.
+// popup-window buttons, calculators, property lists) and of bars, menus,
+// toolbar buttons, docking captions, caption bars, mini frames, application
+// bars and the desktop-alert popup. A drawing slot of the base look that it
+// does not override draws as the base look draws (a STUB slot draws
+// nothing). Tabs, the tasks pane, the planner, the grid, the item strip and
+// the ribbon complete the look with the drawing of their elements.
 #pragma once
 
 #include "CQelPVisualManager.h"
@@ -64,6 +66,69 @@ public:
     virtual int GetMenuImageMargin() override;
     virtual int GetMenuPopupOffset() override;
     virtual BOOL AllowsCustomizeMenuOption() override;
+
+    // Bars, menus, buttons, docking captions, mini frames and the
+    // desktop-alert popup (CQelPVisualManagerXPBars.cpp).
+    virtual void OnFillBarBackground(CDC* pDC, CQelPBaseControlBar* pBar, CRect rectClient, CRect rectClip,
+                                     BOOL bNCArea) override;
+    virtual void OnDrawBarBorder(CDC* pDC, CQelPBaseControlBar* pBar, CRect& rect) override;
+    virtual void OnDrawMenuBorder(CDC* pDC, CQelPPopupMenu* pMenu, CRect rect) override;
+    virtual void OnDrawMenuShadow(CDC* pDC, const RECT& rectMenu, const RECT& rectExclude, int nShadowDepth,
+                                  int nMinBrightness, int nMaxBrightness, CBitmap* pBmpSaveBottom,
+                                  CBitmap* pBmpSaveRight, BOOL bRightToLeft) override;
+    virtual void OnDrawBarGripper(CDC* pDC, CRect rectGripper, BOOL bHorizontal, CQelPBaseControlBar* pBar) override;
+    virtual void OnDrawSeparator(CDC* pDC, CQelPBaseControlBar* pBar, CRect rect, BOOL bHorizontal) override;
+    virtual COLORREF GetImageEditorGridColor() override;
+    virtual COLORREF OnDrawMenuLabel(CDC* pDC, CRect rect) override;
+    virtual COLORREF OnFillDockingBarCaption(CDC* pDC, CQelPDockingControlBar* pBar, BOOL bActive, CRect rectCaption,
+                                             CRect rectButtons) override;
+    virtual void OnDrawCaptionButton(CDC* pDC, CQelPCaptionButton* pButton, BOOL bActive, BOOL bHorizontal,
+                                     BOOL bMaximized, BOOL bDisabled, int nImageId) override;
+    virtual void OnDrawMenuSystemButton(CDC* pDC, CRect rect, UINT uiSystemCommand, UINT nStyle,
+                                        BOOL bHighlighted) override;
+    virtual void OnDrawTearOffCaption(CDC* pDC, CRect rect, BOOL bIsActive) override;
+    virtual void OnDrawMenuResizeBar(CDC* pDC, CRect rect, int nResizeFlags) override;
+    virtual void OnDrawMenuScrollButton(CDC* pDC, CRect rect, BOOL bIsScrollDown, BOOL bIsHighlighted, BOOL bIsPressed,
+                                        BOOL bIsDisabled) override;
+    virtual void OnFillButtonInterior(CDC* pDC, CQelPToolbarButton* pButton, CRect rect, QelButtonState state) override;
+    virtual void OnDrawButtonBorder(CDC* pDC, CQelPToolbarButton* pButton, CRect rect, QelButtonState state) override;
+    virtual void OnDrawMenuButtonBorder(CDC* pDC, CQelPToolbarButton* pButton, CRect rect,
+                                        QelButtonState state) override;
+    virtual void OnHighlightMenuItem(CDC* pDC, CQelPToolbarMenuButton* pButton, CRect rect, COLORREF& clrText) override;
+    virtual COLORREF GetHighlightedMenuItemTextColor(CQelPToolbarMenuButton* pButton) override;
+    virtual BOOL UsesMenuGutter() override;
+    virtual COLORREF GetMenuBackgroundColor() override;
+    virtual void OnHighlightRarelyUsedMenuItems(CDC* pDC, CRect rect) override;
+    virtual COLORREF GetToolbarButtonTextColor(CQelPToolbarButton* pButton, QelButtonState state) override;
+    virtual BOOL HasButtonFrameForState(CQelPToolbarButton* pButton, QelButtonState state) override;
+    virtual COLORREF GetImageShadowColor() override;
+    virtual COLORREF GetActiveCaptionGradientColor(int nValue) override;
+    virtual void OnDrawDockingBarScrollButton(CDC* pDC, CQelPCaptionButton* pButton) override;
+    virtual void OnDrawCaptionBarBackground(CDC* pDC, CQelPCaptionBar* pBar, CRect rect) override;
+    virtual COLORREF OnFillCaptionBarButton(CDC* pDC, CQelPCaptionBar* pBar, CRect rect, BOOL bPressed,
+                                            BOOL bHighlighted, BOOL bDisabled, BOOL bHasDropDownArrow,
+                                            BOOL bIsSysButton) override;
+    virtual void OnDrawCaptionBarButtonBorder(CDC* pDC, CQelPCaptionBar* pBar, CRect rect, BOOL bPressed,
+                                              BOOL bHighlighted, BOOL bDisabled, BOOL bHasDropDownArrow,
+                                              BOOL bIsSysButton) override;
+    virtual COLORREF OnDrawButtonsListItem(CDC* pDC, CRect rect, BOOL bIsSelected) override;
+    virtual void OnDrawCommandListMenuArrow(CDC* pDC, CRect rect, BOOL bIsSelected) override;
+    virtual COLORREF OnFillMiniFrameCaption(CDC* pDC, CRect rect, CQelPMiniFrameWnd* pFrameWnd, BOOL bActive) override;
+    virtual void OnDrawMiniFrameBorder(CDC* pDC, CQelPMiniFrameWnd* pFrameWnd, CRect rectBorder,
+                                       CRect rectBorderSize) override;
+    virtual void OnDrawFloatingToolbarBorder(CDC* pDC, CQelPBaseToolBar* pToolBar, CRect rectBorder,
+                                             CRect rectBorderSize) override;
+    virtual COLORREF GetAutoHideButtonTextColor(CQelPAutoHideButton* pButton) override;
+    virtual BOOL OnDrawClassicButton(CDC* pDC, CRect rect, CWnd* pWndOwner, int nState, int nValue) override;
+    virtual void OnDrawAppBarBorder(CDC* pDC, CQelPAppBarWnd* pAppBarWnd, CRect rectBorder,
+                                    CRect rectBorderSize) override;
+    virtual void GetSmartDockingColors(COLORREF& clrBaseGroupBackground, COLORREF& clrBaseGroupBorder) override;
+    virtual void OnFillPopupWindowBackground(CDC* pDC, CRect rect) override;
+    virtual void OnDrawPopupWindowBorder(CDC* pDC, CRect rect) override;
+    virtual COLORREF GetPopupWindowBorderColor() override;
+    virtual void OnDrawPopupWindowCaption(CDC* pDC, CRect rectCaption, CQelPPopupWindow* pPopupWnd,
+                                          int nCornerSize) override;
+    virtual BOOL OnErasePopupWindowButton(CDC* pDC, CRect rect, CWnd* pWndButton) override;
 
     // Own slots 483-490, in this order.
     virtual BOOL OnDrawFramedBarBackground(CDC* pDC, CWnd* pBar, CRect rect);
