@@ -4,6 +4,7 @@
 // resource.
 #include <algorithm>
 
+#include "CCmdUsageCount.h"
 #include "CCustomizeButton.h"
 #include "CQelPCommandManager.h"
 #include "CQelPDockBar.h"
@@ -14,9 +15,6 @@
 #include "CQelPToolbarButton.h"
 #include "CQelPVisualManager.h"
 #include "CQelPWorkspace.h"
-
-BOOL QelRecentlyUsedMenus = TRUE;
-BOOL QelShowAllMenusAfterDelay = TRUE;
 
 namespace {
 const TCHAR kParametersKey[] = _T("QelToolbarParameters");
@@ -38,41 +36,6 @@ const TCHAR kOrigResetItems[] = _T("OrigResetItems");
 const UINT kArchiveBufferSize = 4096;
 // The first data version whose toolbar archives end with the MRU width.
 const int kMRUWidthVersion = 0x60200;
-
-// The command usage counts as the "CommandsUsage" value holds them: the
-// total of counted uses (DWORD), then an archive count and (command, count)
-// pairs of DWORDs. Loading overwrites the counts of the stored commands.
-class CCommandUsageArchive : public CObject {
-public:
-    void Serialize(CArchive& ar) override {
-        CMap<UINT, UINT, int, int>& counts = CQelPToolBar::m_CommandUsage;
-        if (ar.IsStoring()) {
-            DWORD dwTotal = 0;
-            for (POSITION pos = counts.GetStartPosition(); pos != NULL;) {
-                UINT uiCmd = 0;
-                int nCount = 0;
-                counts.GetNextAssoc(pos, uiCmd, nCount);
-                dwTotal += (DWORD)nCount;
-            }
-            ar << dwTotal;
-            ar.WriteCount(counts.GetCount());
-            for (POSITION pos = counts.GetStartPosition(); pos != NULL;) {
-                UINT uiCmd = 0;
-                int nCount = 0;
-                counts.GetNextAssoc(pos, uiCmd, nCount);
-                ar << (DWORD)uiCmd << (DWORD)nCount;
-            }
-            return;
-        }
-        DWORD dwTotal = 0;
-        ar >> dwTotal;
-        for (DWORD_PTR n = ar.ReadCount(); n > 0; n--) {
-            DWORD dwCmd = 0, dwCount = 0;
-            ar >> dwCmd >> dwCount;
-            counts.SetAt((UINT)dwCmd, (int)dwCount);
-        }
-    }
-};
 
 // Whether the workspace merges changed toolbar resources into stored bars.
 BOOL TracksResourceChanges() {
@@ -141,8 +104,7 @@ BOOL CQelPToolBar::LoadGlobalOptions(LPCTSTR lpszProfileName) {
         if (!pReg->ReadInt(entry.lpszName, *entry.pnValue)) break;
         nRead++;
     }
-    CCommandUsageArchive usage;
-    const BOOL bUsage = nRead == 8 && pReg->ReadSerializable(kCommandsUsage, usage);
+    const BOOL bUsage = nRead == 8 && pReg->ReadSerializable(kCommandsUsage, QelCommandUsage);
 
     if (nRead > 0) ShowTooltips = nTooltips;
     if (nRead > 1) ShowShortcutKeys = nShortcuts;
@@ -166,13 +128,12 @@ BOOL CQelPToolBar::SaveGlobalOptions(LPCTSTR lpszProfileName) {
     if (strKey.IsEmpty() || pReg == NULL || !pReg->CreateKey(strKey)) return FALSE;
     CQelPVisualManager* pVM = CQelPVisualManager::GetInstance();
     const int nLook2000 = pVM != NULL ? pVM->IsLook2000() : 0;
-    CCommandUsageArchive usage;
     return pReg->WriteInt(kTooltips, ShowTooltips) && pReg->WriteInt(kShortcutKeys, ShowShortcutKeys) &&
            pReg->WriteInt(kLargeIcons, LargeIcons) &&
            pReg->WriteInt(kMenuAnimation, CQelPPopupMenu::m_nAnimationType) &&
            pReg->WriteInt(kRecentlyUsedMenus, QelRecentlyUsedMenus) && pReg->WriteInt(kMenuShadows, QelMenuShadows) &&
            pReg->WriteInt(kShowAllMenusAfterDelay, QelShowAllMenusAfterDelay) && pReg->WriteInt(kLook2000, nLook2000) &&
-           pReg->WriteSerializable(kCommandsUsage, usage);
+           pReg->WriteSerializable(kCommandsUsage, QelCommandUsage);
 }
 
 BOOL CQelPToolBar::LoadLargeIconsOption(LPCTSTR lpszProfileName) {
