@@ -34,7 +34,9 @@ public:
     CSize CalcFixedLayout(BOOL, BOOL bHorz) override {
         return bHorz ? CSize(kLength, kThickness) : CSize(kThickness, kLength);
     }
-    void GetMinSize(CSize& size) const override { size = IsHorizontal() ? CSize(30, kThickness) : CSize(kThickness, 30); }
+    void GetMinSize(CSize& size) const override {
+        size = IsHorizontal() ? CSize(30, kThickness) : CSize(kThickness, 30);
+    }
     BOOL IsResizable() const override { return FALSE; }
 };
 
