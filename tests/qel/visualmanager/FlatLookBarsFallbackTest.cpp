@@ -15,6 +15,7 @@
 #include "CQelPPopupMenuBar.h"
 #include "CQelPPopupWindow.h"
 #include "CQelPStatusBar.h"
+#include "CQelPTaskPaneMiniFrameWnd.h"
 #include "CQelPToolBar.h"
 #include "CQelPToolbarButton.h"
 #include "CQelPToolbarMenuButton.h"
@@ -384,4 +385,35 @@ TEST_F(FlatLookBarsFallback, ClippingRowsGiveTheCallersClipRegionBack) {
         ::DeleteObject(hAfter);
         ::DeleteObject(hClip);
     }
+}
+
+// The XP look's floating toolbar and task-pane mini frame: border bands of
+// the given thicknesses in the floating border brush, two pixels inside them
+// bands in the face colour (toolbar) or the light brush (task pane); the
+// task pane's caption is the face colour with the text colour.
+TEST_F(FlatLookBarsFallback, XPFloatingBordersAreDoubleBands) {
+    CQelPVisualManagerXP* pLook = static_cast<CQelPVisualManagerXP*>(Install(RUNTIME_CLASS(CQelPVisualManagerXP)));
+    ASSERT_TRUE(pLook != NULL);
+    const COLORREF clrOuter = BrushColor(pLook->brFloatingBorder);
+    const CRect rectSize(4, 4, 4, 4);
+
+    DibCanvas toolbar(40, 30, kUntouched);
+    pLook->OnDrawFloatingToolbarBorder(&toolbar.cdc(), NULL, CRect(0, 0, 40, 30), rectSize);
+    EXPECT_RGB(clrOuter, toolbar.Pixel(0, 15));
+    EXPECT_RGB(clrOuter, toolbar.Pixel(1, 15));
+    EXPECT_RGB(g_QelGlobalData.clrThemeFace, toolbar.Pixel(2, 15));
+    EXPECT_RGB(g_QelGlobalData.clrThemeFace, toolbar.Pixel(3, 15));
+    EXPECT_RGB(kUntouched, toolbar.Pixel(4, 15));
+    EXPECT_RGB(kUntouched, toolbar.Pixel(20, 15));
+
+    CQelPTaskPaneMiniFrameWnd frame;
+    DibCanvas caption(40, 16, kUntouched);
+    EXPECT_RGB(g_QelGlobalData.clrThemeText,
+               pLook->OnFillMiniFrameCaption(&caption.cdc(), CRect(0, 0, 40, 16), &frame, TRUE));
+    EXPECT_EQ(40 * 16, caption.Count(g_QelGlobalData.clrThemeFace));
+    DibCanvas border(40, 30, kUntouched);
+    pLook->OnDrawMiniFrameBorder(&border.cdc(), &frame, CRect(0, 0, 40, 30), rectSize);
+    EXPECT_RGB(clrOuter, border.Pixel(20, 0));
+    EXPECT_RGB(kUntouched, border.Pixel(20, 15));
+    EXPECT_NE(kUntouched, border.Pixel(20, 2));
 }
