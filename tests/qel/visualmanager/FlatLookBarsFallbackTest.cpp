@@ -15,10 +15,12 @@
 #include "CQelPPopupMenuBar.h"
 #include "CQelPPopupWindow.h"
 #include "CQelPStatusBar.h"
+#include "CQelPTaskPaneMiniFrameWnd.h"
 #include "CQelPToolBar.h"
 #include "CQelPToolbarButton.h"
 #include "CQelPToolbarMenuButton.h"
 #include "CQelPVisualManager2003.h"
+#include "CQelPVisualManagerVS2008.h"
 #include "CQelPVisualManagerVS2010.h"
 #include "CQelPVisualManagerVS2012.h"
 #include "DibCanvas.h"
@@ -327,4 +329,91 @@ TEST_F(FlatLookBarsFallback, VS2010DroppedMenuBarButtonReachesTowardsItsMenu) {
         }
     }
     button.m_pPopupMenu = NULL;
+}
+
+// Rows that clip while they draw give the caller's clip region back: the
+// VS2008 and VS2010 menu highlights, the VS2010 menu-bar button, the mini-frame
+// borders of VS2010 and VS2012 and the 2003 customize button.
+TEST_F(FlatLookBarsFallback, ClippingRowsGiveTheCallersClipRegionBack) {
+    MenuBarStandIn menuBar;
+    CQelPToolbarMenuButton barButton;
+    barButton.OnParentChanged(&menuBar);
+    CQelPToolBar toolbar;
+    CQelPToolbarMenuButton item;
+    item.OnParentChanged(&toolbar);
+    struct Case {
+        const char* name;
+        CRuntimeClass* pClass;
+        std::function<void(CQelPVisualManager*, CDC*)> draw;
+    };
+    const Case cases[] = {
+        {"VS2008 menu item", RUNTIME_CLASS(CQelPVisualManagerVS2008),
+         [&](CQelPVisualManager* p, CDC* pDC) {
+             COLORREF clr = 0;
+             p->OnHighlightMenuItem(pDC, &item, kRect, clr);
+         }},
+        {"VS2010 menu item", RUNTIME_CLASS(CQelPVisualManagerVS2010),
+         [&](CQelPVisualManager* p, CDC* pDC) {
+             COLORREF clr = 0;
+             p->OnHighlightMenuItem(pDC, &item, kRect, clr);
+         }},
+        {"VS2010 menu-bar button", RUNTIME_CLASS(CQelPVisualManagerVS2010),
+         [&](CQelPVisualManager* p, CDC* pDC) {
+             p->OnDrawButtonBorder(pDC, &barButton, kRect, VM::ButtonsIsHighlighted);
+         }},
+        {"VS2010 mini frame", RUNTIME_CLASS(CQelPVisualManagerVS2010),
+         [&](CQelPVisualManager* p, CDC* pDC) { p->OnDrawMiniFrameBorder(pDC, NULL, kRect, CRect(3, 3, 3, 3)); }},
+        {"VS2012 mini frame", RUNTIME_CLASS(CQelPVisualManagerVS2012),
+         [&](CQelPVisualManager* p, CDC* pDC) { p->OnDrawMiniFrameBorder(pDC, NULL, kRect, CRect(3, 3, 3, 3)); }},
+        {"2003 customize button", RUNTIME_CLASS(CQelPVisualManager2003),
+         [&](CQelPVisualManager* p, CDC* pDC) {
+             static_cast<CQelPVisualManager2003*>(p)->OnDrawCustomizeButton(pDC, kRect, TRUE, TRUE, TRUE, TRUE);
+         }},
+    };
+    for (const Case& c : cases) {
+        CQelPVisualManager::DestroyInstance();
+        CQelPVisualManager* pLook = Install(c.pClass);
+        ASSERT_TRUE(pLook != NULL) << c.name;
+        DibCanvas canvas(kRect.Width(), kRect.Height() + 6, kUntouched);
+        HRGN hClip = ::CreateRectRgn(2, 2, 38, 24);
+        ::SelectClipRgn(canvas.dc(), hClip);
+        c.draw(pLook, &canvas.cdc());
+        EXPECT_GT(canvas.CountOther(kUntouched), 0) << c.name << " draws";
+        HRGN hAfter = ::CreateRectRgn(0, 0, 0, 0);
+        EXPECT_EQ(1, ::GetClipRgn(canvas.dc(), hAfter)) << c.name;
+        EXPECT_TRUE(::EqualRgn(hAfter, hClip)) << c.name;
+        ::DeleteObject(hAfter);
+        ::DeleteObject(hClip);
+    }
+}
+
+// The XP look's floating toolbar and task-pane mini frame: border bands of
+// the given thicknesses in the floating border brush, two pixels inside them
+// bands in the face colour (toolbar) or the light brush (task pane); the
+// task pane's caption is the face colour with the text colour.
+TEST_F(FlatLookBarsFallback, XPFloatingBordersAreDoubleBands) {
+    CQelPVisualManagerXP* pLook = static_cast<CQelPVisualManagerXP*>(Install(RUNTIME_CLASS(CQelPVisualManagerXP)));
+    ASSERT_TRUE(pLook != NULL);
+    const COLORREF clrOuter = BrushColor(pLook->brFloatingBorder);
+    const CRect rectSize(4, 4, 4, 4);
+
+    DibCanvas toolbar(40, 30, kUntouched);
+    pLook->OnDrawFloatingToolbarBorder(&toolbar.cdc(), NULL, CRect(0, 0, 40, 30), rectSize);
+    EXPECT_RGB(clrOuter, toolbar.Pixel(0, 15));
+    EXPECT_RGB(clrOuter, toolbar.Pixel(1, 15));
+    EXPECT_RGB(g_QelGlobalData.clrThemeFace, toolbar.Pixel(2, 15));
+    EXPECT_RGB(g_QelGlobalData.clrThemeFace, toolbar.Pixel(3, 15));
+    EXPECT_RGB(kUntouched, toolbar.Pixel(4, 15));
+    EXPECT_RGB(kUntouched, toolbar.Pixel(20, 15));
+
+    CQelPTaskPaneMiniFrameWnd frame;
+    DibCanvas caption(40, 16, kUntouched);
+    EXPECT_RGB(g_QelGlobalData.clrThemeText,
+               pLook->OnFillMiniFrameCaption(&caption.cdc(), CRect(0, 0, 40, 16), &frame, TRUE));
+    EXPECT_EQ(40 * 16, caption.Count(g_QelGlobalData.clrThemeFace));
+    DibCanvas border(40, 30, kUntouched);
+    pLook->OnDrawMiniFrameBorder(&border.cdc(), &frame, CRect(0, 0, 40, 30), rectSize);
+    EXPECT_RGB(clrOuter, border.Pixel(20, 0));
+    EXPECT_RGB(kUntouched, border.Pixel(20, 15));
+    EXPECT_NE(kUntouched, border.Pixel(20, 2));
 }
