@@ -137,7 +137,9 @@ TEST(MenuButton, TearOffIdsTravelInItemTextsAndKeepTheirUseCounts) {
         HMENU sub = CreatePopupMenu();
         AppendMenuW(sub, MF_STRING, 301, L"Inner");
         HMENU h = CreatePopupMenu();
-        AppendMenuW(h, MF_POPUP, (UINT_PTR)sub, L"\x01" L"40003\x01Tools");
+        AppendMenuW(h, MF_POPUP, (UINT_PTR)sub,
+                    L"\x01"
+                    L"40003\x01Tools");
         CQelPToolbarMenuButton button(0, h, -1, L"Top");
         DestroyMenu(h);
         CQelPToolbarMenuButton* item = Sub(button, 0);
@@ -151,7 +153,10 @@ TEST(MenuButton, TearOffIdsTravelInItemTextsAndKeepTheirUseCounts) {
         HMENU back = button.CreateMenu();
         wchar_t text[64] = {};
         GetMenuStringW(back, 0, text, 64, MF_BYPOSITION);
-        EXPECT_STREQ(L"\x01" L"40003\x01Tools", text);
+        EXPECT_STREQ(
+            L"\x01"
+            L"40003\x01Tools",
+            text);
         EXPECT_NE(0u, GetMenuState(back, 0, MF_BYPOSITION) & MF_MENUBARBREAK);
         DestroyMenu(back);
         item->SetTearOff(0);
