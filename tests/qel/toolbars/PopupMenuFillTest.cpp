@@ -114,7 +114,9 @@ TEST(PopupMenuFill, BuildMenuKeepsTearOffIdsAndTheDefaultItem) {
         Owner owner;
         HMENU sub = Menu({{5, L"Inner"}});
         HMENU h = Menu({{1, L"A"}, {2, L"B"}});
-        AppendMenuW(h, MF_POPUP, (UINT_PTR)sub, L"\x01" L"41002\x01Torn");
+        AppendMenuW(h, MF_POPUP, (UINT_PTR)sub,
+                    L"\x01"
+                    L"41002\x01Torn");
         SetMenuDefaultItem(h, 2, FALSE);
         Open m(&owner, h);
         auto* item = DYNAMIC_DOWNCAST(CQelPToolbarMenuButton, m.Bar()->GetButton(2));
@@ -124,7 +126,10 @@ TEST(PopupMenuFill, BuildMenuKeepsTearOffIdsAndTheDefaultItem) {
         HMENU back = m.Bar()->BuildMenu();
         wchar_t text[64] = {};
         GetMenuStringW(back, 2, text, 64, MF_BYPOSITION);
-        EXPECT_STREQ(L"\x01" L"41002\x01Torn", text);
+        EXPECT_STREQ(
+            L"\x01"
+            L"41002\x01Torn",
+            text);
         EXPECT_EQ(2u, GetMenuDefaultItem(back, FALSE, 0));
         EXPECT_EQ(5u, GetMenuItemID(GetSubMenu(back, 2), 0));
         DestroyMenu(back);
