@@ -129,6 +129,7 @@ CQelPPopupMenu::~CQelPPopupMenu() {
 
 BOOL CQelPPopupMenu::Create(CWnd* pWndParent, int x, int y, HMENU hMenu, BOOL bLocked, BOOL bOwnMessage) {
     if (pWndParent == NULL || pWndParent->GetSafeHwnd() == NULL) return FALSE;
+    PlayMenuSound(QelMenuSoundPopup);
     WNDCLASS wc = {};
     static const TCHAR kClass[] = _T("QelPPopupMenu");
     if (!::GetClassInfo(AfxGetInstanceHandle(), kClass, &wc)) {

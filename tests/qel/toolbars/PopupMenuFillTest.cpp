@@ -424,3 +424,39 @@ TEST(MenuAccessibility, PopupToolbarListAndItemRoles) {
 }
 
 }  // namespace
+
+#include "QelMenuSound.h"
+
+namespace {
+
+std::vector<std::wstring> g_played;
+BOOL RecordPlay(LPCWSTR alias, HMODULE, DWORD) {
+    if (alias != NULL) g_played.push_back(alias);
+    return TRUE;
+}
+
+TEST(MenuCommands, AChosenCommandSendsTheIdlePromptAndAsksForTheCommandSound) {
+    ToolbarTestState state;
+    RecordingLookScope look;
+    QelMenuSoundPlayerProc saved = QelMenuSoundPlayer;
+    QelMenuSoundResetForTest();
+    g_played.clear();
+    QelMenuSoundPlayer = RecordPlay;
+    {
+        Owner owner;
+        Open m(&owner, Menu({{4001, L"Run"}}));
+        for (int i = 0; i < 200 && g_played.empty(); i++) Sleep(5);
+        m.menu->SendMessage(WM_KEYDOWN, VK_DOWN);
+        owner.log.clear();
+        m.menu->SendMessage(WM_KEYDOWN, VK_RETURN);
+        for (int i = 0; i < 200 && g_played.size() < 2; i++) Sleep(5);
+        ASSERT_FALSE(owner.log.empty());
+        EXPECT_EQ((UINT)WM_SETMESSAGESTRING, owner.log[0].first);
+        EXPECT_EQ((WPARAM)0xE001, owner.log[0].second.first);
+    }
+    QelMenuSoundResetForTest();
+    QelMenuSoundPlayer = saved;
+    EXPECT_EQ((std::vector<std::wstring>{L"MenuPopup", L"MenuCommand"}), g_played);
+}
+
+}  // namespace
