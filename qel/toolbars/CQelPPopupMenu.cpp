@@ -549,8 +549,12 @@ void CQelPPopupMenu::OnKeyDown(UINT nChar, UINT, UINT) {
         CloseMenu(TRUE);
         return;
     case VK_LEFT:
-        // Back to the parent menu; the menu bar's previous menu comes with it.
-        if (GetParentPopupMenu() != NULL) CloseMenu(FALSE);
+        // Back to the parent menu; a menu of a bar moves to the bar's previous menu.
+        if (GetParentPopupMenu() != NULL) {
+            CloseMenu(FALSE);
+        } else if (CQelPToolBar* pOwner = GetOwnerToolBar(); pOwner != NULL && pOwner->GetSafeHwnd() != NULL) {
+            pOwner->PrevMenu();
+        }
         return;
     case VK_RIGHT: {
         CQelPToolbarMenuButton* pHot = GetHotMenuItem();
@@ -559,9 +563,21 @@ void CQelPPopupMenu::OnKeyDown(UINT nChar, UINT, UINT) {
             return;
         }
         // On an item without a sub-menu the key climbs to the menu bar.
-        if (CQelPPopupMenu* pParent = GetParentPopupMenu()) pParent->SendMessage(WM_KEYDOWN, VK_RIGHT);
+        CQelPToolBar* pOwner = GetOwnerToolBar();
+        if (pOwner != NULL && pOwner->GetSafeHwnd() != NULL && !pOwner->IsKindOf(RUNTIME_CLASS(CQelPPopupMenuBar)))
+            pOwner->NextMenu();
+        else if (CQelPPopupMenu* pParent = GetParentPopupMenu())
+            pParent->SendMessage(WM_KEYDOWN, (GetExStyle() & WS_EX_LAYOUTRTL) ? VK_LEFT : VK_RIGHT);
         return;
     }
+    case VK_DOWN:
+        // Ctrl+Down shows the commands a short menu left out.
+        if (::GetAsyncKeyState(VK_CONTROL) < 0 && !GetMenuBar()->m_bAllCommandsShown) {
+            ExpandToAllCommands();
+            return;
+        }
+        if (!GetMenuBar()->OnBarKey(nChar)) Default();
+        return;
     default:
         if (QelCustomizeMode != NULL && nChar == VK_RETURN) return;
         // In list mode the bar tells the menu of every highlight change.

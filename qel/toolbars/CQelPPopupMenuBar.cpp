@@ -764,6 +764,12 @@ BOOL CQelPPopupMenuBar::OnSendCommand(CQelPToolbarButton* pButton) {
     }
     if (pButton->m_nID == (UINT)-1) return FALSE;
     if (pItem != NULL && pItem->IsDroppedDown()) return FALSE;
+    if (pItem != NULL && pItem->OnClickMenuItem()) return TRUE;
+    if (pItem != NULL && pItem->IsKindOf(RUNTIME_CLASS(CQelPShowAllButton))) {
+        // The show-all item expands its menu; it runs no command.
+        pItem->OnClick(this, FALSE);
+        return TRUE;
+    }
     ExecuteMenuCommand(pButton->m_nID, pButton);
     return TRUE;
 }
@@ -795,6 +801,17 @@ void CQelPPopupMenuBar::ExecuteMenuCommand(UINT uiID, CQelPToolbarButton* pItem)
         }
     }
     QelLastMenuCommandIndex = pItem != NULL ? ButtonToIndex(pItem) : -1;
+    CQelPToolbarMenuButton* pParentBtn = pMenu != NULL ? pMenu->m_pParentBtn : NULL;
+    if (m_bPaletteMode && uiID != 0 && pParentBtn != NULL && pParentBtn->GetParentWnd() != NULL &&
+        pParentBtn->GetParentWnd()->GetSafeHwnd() != NULL) {
+        // A palette's button takes the chosen command and its image.
+        pParentBtn->m_nID = uiID;
+        pParentBtn->SetImage(GetCommandManager()->GetCommandImage(uiID));
+        CRect rectImage;
+        pParentBtn->GetImageRect(rectImage);
+        pParentBtn->GetParentWnd()->InvalidateRect(rectImage);
+        pParentBtn->GetParentWnd()->UpdateWindow();
+    }
     SetExecutingCommand(FALSE);
     // Destroying the menu closes its parents through the cascade; nothing of
     // this bar is touched afterwards.

@@ -300,3 +300,31 @@ TEST(MenuButton, SubMenusOpenBesideTheBarAndToTheLeftOnRightToLeft) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(MenuButton, LeftAndRightReachTheBarsPreviousAndNextMenus) {
+    ToolbarTestState state;
+    RecordingLookScope look;
+    BarHost host;
+    for (const wchar_t* title : {L"File", L"Edit"}) {
+        HMENU h = CreatePopupMenu();
+        AppendMenuW(h, MF_STRING, 900, L"Item");
+        host.bar.InsertButton(new CQelPToolbarMenuButton(0, h, -1, title));
+        DestroyMenu(h);
+    }
+    host.bar.AdjustLayout();
+    auto* file = DYNAMIC_DOWNCAST(CQelPToolbarMenuButton, host.bar.GetButton(0));
+    auto* edit = DYNAMIC_DOWNCAST(CQelPToolbarMenuButton, host.bar.GetButton(1));
+    ASSERT_TRUE(file->OpenPopupMenu(&host.bar));
+    file->m_pPopupMenu->SendMessage(WM_KEYDOWN, VK_DOWN);
+    file->m_pPopupMenu->SendMessage(WM_KEYDOWN, VK_RIGHT);
+    EXPECT_FALSE(file->IsMenuOpen());
+    ASSERT_TRUE(edit->IsMenuOpen()) << "Right on an item without a sub-menu: the next menu";
+    edit->m_pPopupMenu->SendMessage(WM_KEYDOWN, VK_LEFT);
+    EXPECT_FALSE(edit->IsMenuOpen());
+    ASSERT_TRUE(file->IsMenuOpen()) << "Left: the previous menu";
+    file->OnCancelMode();
+}
+
+}  // namespace

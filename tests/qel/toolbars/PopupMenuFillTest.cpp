@@ -270,6 +270,22 @@ TEST(ShortMenus, RarelyUsedCommandsAreLeftOutButTheirMnemonicsRunThem) {
     EXPECT_TRUE(posted);
 }
 
+TEST(ShortMenus, AClickOnTheShowAllItemExpandsTheMenu) {
+    ToolbarTestState state;
+    RecordingLookScope look;
+    CQelPToolBar::AddAlwaysShownCommand(300);
+    CQelPToolBar::CountCommandUse(100);
+    Nested n;
+    ASSERT_NE(nullptr, n.sub);
+    CQelPPopupMenuBar* bar = n.sub->GetMenuBar();
+    ASSERT_TRUE(bar->GetButton(bar->GetCount() - 1)->IsKindOf(RUNTIME_CLASS(CQelPShowAllButton)));
+    EXPECT_TRUE(bar->OnSendCommand(bar->GetButton(bar->GetCount() - 1)));
+    EXPECT_TRUE(IsWindow(n.sub->GetSafeHwnd())) << "the menu stays open";
+    EXPECT_TRUE(bar->m_bAllCommandsShown);
+    EXPECT_EQ(200u, bar->GetButton(1)->m_nID);
+    QelShowAllCommands = FALSE;
+}
+
 TEST(ShortMenus, CtrlDownExpandsInPlace) {
     ToolbarTestState state;
     RecordingLookScope look;
