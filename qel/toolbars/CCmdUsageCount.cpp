@@ -18,7 +18,7 @@ CCmdUsageCount::~CCmdUsageCount() {}
 BOOL CCmdUsageCount::IsStandardCommand(UINT uiCmd) {
     if (uiCmd >= 0xE110 && uiCmd <= 0xE11F) return TRUE;  // window list
     if (uiCmd >= 0xF000 && uiCmd < 0xF1F0) return TRUE;   // system commands
-    if ((int)uiCmd >= 0xFF00) return TRUE;                 // signed: ids from 0x80000000 are ordinary
+    if ((int)uiCmd >= 0xFF00) return TRUE;                // signed: ids from 0x80000000 are ordinary
     if (uiCmd >= 0xE210 && uiCmd <= 0xE21F) return TRUE;  // OLE verbs
     return g_pUserToolsManager != NULL && uiCmd == g_pUserToolsManager->GetToolsEntryCmd();
 }

@@ -129,6 +129,7 @@ CQelPPopupMenu::~CQelPPopupMenu() {
 
 BOOL CQelPPopupMenu::Create(CWnd* pWndParent, int x, int y, HMENU hMenu, BOOL bLocked, BOOL bOwnMessage) {
     if (pWndParent == NULL || pWndParent->GetSafeHwnd() == NULL) return FALSE;
+    PlayMenuSound(QelMenuSoundPopup);
     WNDCLASS wc = {};
     static const TCHAR kClass[] = _T("QelPPopupMenu");
     if (!::GetClassInfo(AfxGetInstanceHandle(), kClass, &wc)) {
@@ -248,7 +249,6 @@ void CQelPPopupMenu::InsertRecentFiles() {
         }
     }
     if (iPlace < 0) return;
-    pBar->RemoveButton(iPlace);
     TCHAR szDir[MAX_PATH + 1] = {};
     ::GetCurrentDirectory(MAX_PATH - 1, szDir);
     CString strDir = szDir;
@@ -256,6 +256,8 @@ void CQelPPopupMenu::InsertRecentFiles() {
     CQelPWinApp* pApp = LibraryApp();
     const int nFiles = pApp != NULL ? pApp->GetRecentFileCount() : 0;
     int nAdded = 0;
+    // The files go after the placeholder first: removing it then leaves no
+    // separators that the bar would take as doubled.
     for (int i = 0; i < nFiles; i++) {
         CString strName;
         if (!pApp->GetRecentFileDisplayName(strName, i, strDir, strDir.GetLength(), TRUE) || strName.IsEmpty())
@@ -264,8 +266,9 @@ void CQelPPopupMenu::InsertRecentFiles() {
         strText.Format(_T("&%d %s"), nAdded + 1, (LPCTSTR)strName);
         CQelPToolbarMenuButton* pItem = new CQelPToolbarMenuButton(kRecentFileFirst + i, NULL, -1, strText);
         pItem->m_bImage = FALSE;
-        if (pBar->InsertButton(pItem, iPlace + nAdded) >= 0) nAdded++;
+        if (pBar->InsertButton(pItem, iPlace + 1 + nAdded) >= 0) nAdded++;
     }
+    pBar->RemoveButton(iPlace);
     // An empty list leaves no doubled separator behind.
     if (nAdded == 0 && iPlace > 0 && IsSeparatorAt(pBar, iPlace - 1) && IsSeparatorAt(pBar, iPlace))
         pBar->RemoveButton(iPlace);
@@ -322,7 +325,8 @@ BOOL CQelPPopupMenu::ActivatePopupMenu(CWnd* pTopFrame, CQelPPopupMenu* pMenu) {
         else if (CQelPFrameWnd* pSdi = DYNAMIC_DOWNCAST(CQelPFrameWnd, pTopFrame))
             bAccepted = pSdi->ShowPopupMenuHook(pMenu);
         if (!bAccepted) {
-            if (pMenu != NULL && !pMenu->m_bClosing) pMenu->CloseMenu(FALSE);
+            // A menu still being created fails its creation instead.
+            if (pMenu != NULL && !pMenu->m_bClosing && !pMenu->m_bInCreate) pMenu->CloseMenu(FALSE);
             return FALSE;
         }
     }
@@ -545,8 +549,12 @@ void CQelPPopupMenu::OnKeyDown(UINT nChar, UINT, UINT) {
         CloseMenu(TRUE);
         return;
     case VK_LEFT:
-        // Back to the parent menu; the menu bar's previous menu comes with it.
-        if (GetParentPopupMenu() != NULL) CloseMenu(FALSE);
+        // Back to the parent menu; a menu of a bar moves to the bar's previous menu.
+        if (GetParentPopupMenu() != NULL) {
+            CloseMenu(FALSE);
+        } else if (CQelPToolBar* pOwner = GetOwnerToolBar(); pOwner != NULL && pOwner->GetSafeHwnd() != NULL) {
+            pOwner->PrevMenu();
+        }
         return;
     case VK_RIGHT: {
         CQelPToolbarMenuButton* pHot = GetHotMenuItem();
@@ -555,9 +563,21 @@ void CQelPPopupMenu::OnKeyDown(UINT nChar, UINT, UINT) {
             return;
         }
         // On an item without a sub-menu the key climbs to the menu bar.
-        if (CQelPPopupMenu* pParent = GetParentPopupMenu()) pParent->SendMessage(WM_KEYDOWN, VK_RIGHT);
+        CQelPToolBar* pOwner = GetOwnerToolBar();
+        if (pOwner != NULL && pOwner->GetSafeHwnd() != NULL && !pOwner->IsKindOf(RUNTIME_CLASS(CQelPPopupMenuBar)))
+            pOwner->NextMenu();
+        else if (CQelPPopupMenu* pParent = GetParentPopupMenu())
+            pParent->SendMessage(WM_KEYDOWN, (GetExStyle() & WS_EX_LAYOUTRTL) ? VK_LEFT : VK_RIGHT);
         return;
     }
+    case VK_DOWN:
+        // Ctrl+Down shows the commands a short menu left out.
+        if (::GetAsyncKeyState(VK_CONTROL) < 0 && !GetMenuBar()->m_bAllCommandsShown) {
+            ExpandToAllCommands();
+            return;
+        }
+        if (!GetMenuBar()->OnBarKey(nChar)) Default();
+        return;
     default:
         if (QelCustomizeMode != NULL && nChar == VK_RETURN) return;
         // In list mode the bar tells the menu of every highlight change.
@@ -653,4 +673,44 @@ void CQelPPopupMenu::ExpandToAllCommands() {
         pOwnerBar->InvalidateRect(m_pParentBtn->Rect());
         pOwnerBar->UpdateWindow();
     }
+}
+
+// ---- Accessibility -----------------------------------------------------------------------------
+
+HRESULT CQelPPopupMenu::get_accChildCount(long* pcountChildren) {
+    if (pcountChildren == NULL) return E_INVALIDARG;
+    const BOOL bBar = GetMenuBar()->GetSafeHwnd() != NULL;
+    *pcountChildren = bBar ? 1 : 0;
+    return bBar ? S_OK : S_FALSE;
+}
+
+HRESULT CQelPPopupMenu::get_accChild(VARIANT varChild, IDispatch** ppdispChild) {
+    if (ppdispChild == NULL) return E_INVALIDARG;
+    *ppdispChild = NULL;
+    if (varChild.vt == VT_I4 && varChild.lVal != 0 && GetMenuBar()->GetSafeHwnd() != NULL)
+        return ::AccessibleObjectFromWindow(GetMenuBar()->GetSafeHwnd(), (DWORD)OBJID_CLIENT, IID_IDispatch,
+                                            (void**)ppdispChild);
+    return S_FALSE;
+}
+
+HRESULT CQelPPopupMenu::get_accName(VARIANT varChild, BSTR* pszName) {
+    if (pszName == NULL) return E_INVALIDARG;
+    if (!QelAccAnswer::IsSelf(varChild)) return GetMenuBar()->get_accName(varChild, pszName);
+    CString strName = m_pParentBtn != NULL ? m_pParentBtn->m_strText : CString(_T("PopupMenu"));
+    strName.Remove(_T('&'));
+    return QelAccAnswer::AnswerString(strName, pszName, TRUE);
+}
+
+HRESULT CQelPPopupMenu::get_accRole(VARIANT varChild, VARIANT* pvarRole) {
+    if (pvarRole == NULL) return E_INVALIDARG;
+    if (!QelAccAnswer::IsSelf(varChild)) return GetMenuBar()->get_accRole(varChild, pvarRole);
+    QelAccAnswer::SetI4(pvarRole, ROLE_SYSTEM_MENUPOPUP);
+    return S_OK;
+}
+
+HRESULT CQelPPopupMenu::get_accState(VARIANT varChild, VARIANT* pvarState) {
+    if (pvarState == NULL) return E_INVALIDARG;
+    if (!QelAccAnswer::IsSelf(varChild)) return GetMenuBar()->get_accState(varChild, pvarState);
+    QelAccAnswer::SetI4(pvarState, STATE_SYSTEM_FOCUSED | STATE_SYSTEM_FOCUSABLE);
+    return S_OK;
 }

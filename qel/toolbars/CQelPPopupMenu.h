@@ -84,6 +84,14 @@ public:
     // Reloads the menu with all its commands (Ctrl+Down, the show-all item).
     void ExpandToAllCommands();
     BOOL HasOwnerButton() const { return m_pParentBtn != NULL; }
+
+    // Accessibility of the menu window: a popup menu (0x0B) named after its
+    // opener ("PopupMenu" without one); other child ids are the item bar's.
+    HRESULT get_accChildCount(long* pcountChildren) override;
+    HRESULT get_accChild(VARIANT varChild, IDispatch** ppdispChild) override;
+    HRESULT get_accName(VARIANT varChild, BSTR* pszName) override;
+    HRESULT get_accRole(VARIANT varChild, VARIANT* pvarRole) override;
+    HRESULT get_accState(VARIANT varChild, VARIANT* pvarState) override;
     // Keeps the tools-list entry of a menu when there are no user tools
     // (FALSE; nothing in the library sets it).
     static BOOL m_bKeepToolsPlaceholder;

@@ -36,6 +36,7 @@ const UINT_PTR kDelayedSubMenuTimer = 2;
 const int kDefaultMenuShowDelay = 500;
 const UINT kMaxMenuShowDelay = 5000;
 const int kSeparatorHeight = 8;
+const int kShortcutGap = 10;
 const int kMaxMenuText = 1024;
 }  // namespace
 
@@ -299,30 +300,47 @@ CSize CQelPPopupMenuBar::CalcCurrentSize() {
     HDC hDC = ::GetDC(NULL);
     CDC* pDC = CDC::FromHandle(hDC);
     CFont* pOld = pDC->SelectObject(GetPaintFont());
-    CSize sizeDefault(0, GetRowHeight());
+    const CSize sizeDefault = GetDefaultItemSize();
     int cxColumn = 0, cyColumn = 0, cx = 0, cy = 0;
     for (int i = 0; i < GetCount(); i++) {
         CQelPToolbarButton* pButton = GetButton(i);
-        if ((pButton->m_nStyle & TBBS_BREAK) && cyColumn > 0) {
+        if ((pButton->m_nStyle & TBBS_BREAK) && cyColumn > 0 && cxColumn > 0 && QelCustomizeMode == NULL) {
             cx += cxColumn;
             m_arColumns.Add((UINT)cx);
             cx += 1;
             cy = std::max(cy, cyColumn);
             cxColumn = cyColumn = 0;
         }
-        CSize size =
-            pButton->IsSeparator() ? CSize(0, kSeparatorHeight) : pButton->OnCalculateSize(pDC, sizeDefault, TRUE);
-        cxColumn = std::max<int>(cxColumn, size.cx);
+        if (pButton->IsSeparator()) {
+            cyColumn += kSeparatorHeight;
+            continue;
+        }
+        const BOOL bDefault = m_uiDefaultItem != 0 && pButton->m_nID == m_uiDefaultItem;
+        CFont* pOldItem = bDefault ? pDC->SelectObject(&g_QelGlobalData.fontBold) : NULL;
+        const CSize size = pButton->OnCalculateSize(pDC, sizeDefault, TRUE);
+        if (pOldItem != NULL) pDC->SelectObject(pOldItem);
+        int cxItem = size.cx;
+        // Room between a label and its shortcut.
+        if (pButton->m_bText && pButton->m_strText.Find(_T('\t')) > 0) cxItem += kShortcutGap;
+        // An item wider than the menu may be is drawn shortened.
+        pButton->m_bWholeText = m_iMaxWidth <= 0 || cxItem <= m_iMaxWidth - 2;
+        cxColumn = std::max<int>(cxColumn, cxItem);
         cyColumn += size.cy;
     }
     pDC->SelectObject(pOld);
     ::ReleaseDC(NULL, hDC);
-    cx += cxColumn;
-    cy = std::max(cy, cyColumn);
-    if (m_iMinWidth > 0) cx = std::max(cx, m_iMinWidth);
-    if (m_iMaxWidth > 0) cx = std::min(cx, m_iMaxWidth);
+    cx += cxColumn + 2;
+    cy = std::max(cy, cyColumn) + 2;
+    if (m_iMaxWidth > 0 && cx > m_iMaxWidth) cx = m_iMaxWidth;
+    if (m_iMinWidth > 0 && cx < m_iMinWidth) cx = m_iMinWidth;
     m_arColumns.Add((UINT)cx);
     return CSize(cx, cy);
+}
+
+CSize CQelPPopupMenuBar::GetDefaultItemSize() const {
+    SIZE sizeImage;
+    CQelPToolBar::GetMenuImageSize(sizeImage);
+    return CSize(sizeImage.cx + 2, std::max<int>(g_QelGlobalData.nTextHeightHorz, sizeImage.cy + 2));
 }
 
 void CQelPPopupMenuBar::AdjustLocations() {
@@ -332,9 +350,9 @@ void CQelPPopupMenuBar::AdjustLocations() {
     HDC hDC = ::GetDC(m_hWnd);
     CDC* pDC = CDC::FromHandle(hDC);
     CFont* pOld = pDC->SelectObject(GetPaintFont());
-    CSize sizeDefault(rectClient.Width(), GetRowHeight());
+    const CSize sizeDefault = GetDefaultItemSize();
     // A scrolled list starts its first visible row at the top.
-    const int yFirst = rectClient.top - (m_iOffset > 0 ? m_iOffset * GetRowHeight() : 0);
+    const int yFirst = rectClient.top - (m_iOffset > 0 ? m_iOffset * GetRowHeight() : 0) + 1;
     int x = rectClient.left, y = yFirst, iColumn = 0;
     int right = m_arColumns.GetSize() > 1 ? (int)m_arColumns[0] : rectClient.Width();
     for (int i = 0; i < GetCount(); i++) {
@@ -746,6 +764,12 @@ BOOL CQelPPopupMenuBar::OnSendCommand(CQelPToolbarButton* pButton) {
     }
     if (pButton->m_nID == (UINT)-1) return FALSE;
     if (pItem != NULL && pItem->IsDroppedDown()) return FALSE;
+    if (pItem != NULL && pItem->OnClickMenuItem()) return TRUE;
+    if (pItem != NULL && pItem->IsKindOf(RUNTIME_CLASS(CQelPShowAllButton))) {
+        // The show-all item expands its menu; it runs no command.
+        pItem->OnClick(this, FALSE);
+        return TRUE;
+    }
     ExecuteMenuCommand(pButton->m_nID, pButton);
     return TRUE;
 }
@@ -777,8 +801,48 @@ void CQelPPopupMenuBar::ExecuteMenuCommand(UINT uiID, CQelPToolbarButton* pItem)
         }
     }
     QelLastMenuCommandIndex = pItem != NULL ? ButtonToIndex(pItem) : -1;
+    CQelPToolbarMenuButton* pParentBtn = pMenu != NULL ? pMenu->m_pParentBtn : NULL;
+    if (m_bPaletteMode && uiID != 0 && pParentBtn != NULL && pParentBtn->GetParentWnd() != NULL &&
+        pParentBtn->GetParentWnd()->GetSafeHwnd() != NULL) {
+        // A palette's button takes the chosen command and its image.
+        pParentBtn->m_nID = uiID;
+        pParentBtn->SetImage(GetCommandManager()->GetCommandImage(uiID));
+        CRect rectImage;
+        pParentBtn->GetImageRect(rectImage);
+        pParentBtn->GetParentWnd()->InvalidateRect(rectImage);
+        pParentBtn->GetParentWnd()->UpdateWindow();
+    }
     SetExecutingCommand(FALSE);
     // Destroying the menu closes its parents through the cascade; nothing of
     // this bar is touched afterwards.
     if (pMenu != NULL && pMenu->GetSafeHwnd() != NULL) pMenu->DestroyWindow();
+}
+
+// ---- Accessibility -------------------------------------------------------------------------------------
+
+HRESULT CQelPPopupMenuBar::get_accName(VARIANT varChild, BSTR* pszName) {
+    if (pszName == NULL) return E_INVALIDARG;
+    if (!QelAccAnswer::IsSelf(varChild)) return CQelPToolBar::get_accName(varChild, pszName);
+    *pszName = NULL;
+    CQelPPopupMenu* pMenu = GetPopupMenu();
+    if (pMenu == NULL) return S_FALSE;
+    CString strName = m_bListMode ? _T("List") : _T("Popup");
+    if (pMenu->m_pParentBtn != NULL) strName = pMenu->m_pParentBtn->GetDisplayText();
+    strName.Remove(_T('&'));
+    strName.Replace(_T(' '), _T('_'));
+    return QelAccAnswer::AnswerString(strName, pszName, TRUE);
+}
+
+HRESULT CQelPPopupMenuBar::get_accRole(VARIANT varChild, VARIANT* pvarRole) {
+    if (pvarRole == NULL) return E_INVALIDARG;
+    if (!QelAccAnswer::IsSelf(varChild)) return CQelPToolBar::get_accRole(varChild, pvarRole);
+    QelAccAnswer::SetI4(pvarRole, m_bListMode ? ROLE_SYSTEM_DROPLIST : ROLE_SYSTEM_TOOLBAR);
+    return S_OK;
+}
+
+HRESULT CQelPPopupMenuBar::get_accState(VARIANT varChild, VARIANT* pvarState) {
+    if (pvarState == NULL) return E_INVALIDARG;
+    if (!QelAccAnswer::IsSelf(varChild)) return CQelPToolBar::get_accState(varChild, pvarState);
+    QelAccAnswer::SetI4(pvarState, STATE_SYSTEM_DEFAULT);
+    return S_OK;
 }

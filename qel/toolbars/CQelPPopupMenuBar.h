@@ -50,6 +50,9 @@ public:
     void AdjustLayout() override;
     int GetRowHeight();
     virtual CSize GetEmptyMenuSize() const { return CSize(50, 20); }
+    // The size items are measured against: the menu image width + 2 by the
+    // larger of the text height and the image height + 2.
+    CSize GetDefaultItemSize() const;
 
     // Runs a chosen command (0: none) and closes the chain of menus.
     void ExecuteMenuCommand(UINT uiID, CQelPToolbarButton* pItem);
@@ -84,6 +87,11 @@ public:
     CFont* GetPaintFont() override;
     // A popup's bar is not a toolbar of the customization pages.
     BOOL IsListedOnToolbarsPage() const override { return FALSE; }
+    // Accessibility: a toolbar (0x16), in list mode a drop-down list (0x2F),
+    // named after the menu's opener ("Popup", "List").
+    HRESULT get_accName(VARIANT varChild, BSTR* pszName) override;
+    HRESULT get_accRole(VARIANT varChild, VARIANT* pvarRole) override;
+    HRESULT get_accState(VARIANT varChild, VARIANT* pvarState) override;
     // The popup menu sizes the bar; a look change only repaints it.
     void UpdateSize(BOOL) override {}
     void OnChangeVisualManager() override;

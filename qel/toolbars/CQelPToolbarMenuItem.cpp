@@ -78,9 +78,8 @@ CString CQelPToolbarMenuButton::PrepareLabel(CDC* pDC, CString strLabel, int cxR
     return strLabel;
 }
 
-void CQelPToolbarMenuButton::DrawMenuItem(CDC* pDC, const CRect& rect, CQelPToolBarImages* pImages,
-                                          BOOL bCustomizeMode, BOOL bHighlight, BOOL bGrayDisabledButtons,
-                                          BOOL bContentOnly) {
+void CQelPToolbarMenuButton::DrawMenuItem(CDC* pDC, const CRect& rect, CQelPToolBarImages* pImages, BOOL bCustomizeMode,
+                                          BOOL bHighlight, BOOL bGrayDisabledButtons, BOOL bContentOnly) {
     CQelPVisualManager* pVM = VM();
     if (pDC == NULL || pVM == NULL) return;
     const int nOldBkMode = pDC->SetBkMode(TRANSPARENT);
@@ -111,8 +110,9 @@ void CQelPToolbarMenuButton::DrawMenuItem(CDC* pDC, const CRect& rect, CQelPTool
         if (clrText == QelNoColor) clrText = bDisabled ? g_QelGlobalData.clrGrayedText : g_QelGlobalData.clrMenuText;
         const COLORREF clrOld = pDC->SetTextColor(clrText);
         const BOOL bDrawn = pList->OnDrawListItem(pDC, this, bHighlight);
-        if (!bDrawn) pDC->DrawText(m_strText, CRect(rect.left + S(3), rect.top, rect.right, rect.bottom),
-                                   DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+        if (!bDrawn)
+            pDC->DrawText(m_strText, CRect(rect.left + S(3), rect.top, rect.right, rect.bottom),
+                          DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
         pDC->SetTextColor(clrOld);
         pDC->SetBkMode(nOldBkMode);
         return;
@@ -152,7 +152,8 @@ void CQelPToolbarMenuButton::DrawMenuItem(CDC* pDC, const CRect& rect, CQelPTool
         rectFrame.InflateRect(1, -1);
     } else {
         const CRect margins = pVM->GetMenuButtonMargins();
-        rectFrame = CRect(rect.left + margins.left, rect.top + margins.top, rectImage.right, rect.bottom - margins.bottom);
+        rectFrame =
+            CRect(rect.left + margins.left, rect.top + margins.top, rectImage.right, rect.bottom - margins.bottom);
     }
 
     // 11: an item without an image of its kind adopts the other kind.
@@ -183,8 +184,7 @@ void CQelPToolbarMenuButton::DrawMenuItem(CDC* pDC, const CRect& rect, CQelPTool
     rgnClip.CreateRectRgnIndirect(&rectImage);
     if (bImageFrame && !bContentOnly) FillBackground(pDC, rectFrame, bHighlight, TRUE);
     BOOL bImageDrawn = FALSE;
-    if (hIcon != NULL || pUserTool != NULL ||
-        (!bNoImage && m_bImage && GetImage() >= 0 && pDrawImages != NULL)) {
+    if (hIcon != NULL || pUserTool != NULL || (!bNoImage && m_bImage && GetImage() >= 0 && pDrawImages != NULL)) {
         const BOOL bShadow = bHighlight && !bCustomizeMode && pVM->m_bImageShadowOnHighlight &&
                              !g_QelGlobalData.IsHighContrastScheme() && !bChecked && !bDisabled;
         pDC->SelectClipRgn(&rgnClip);

@@ -9,9 +9,9 @@ const DWORD kSoundFlags = 0x12002;
 const DWORD kPollMs = 5;
 const LONG kNoThread = -2;
 
-volatile LONG g_nRequest = kNoThread;      // the request word
-volatile LONG g_nThreadRunning = 0;        // 1 from the start of the player until its end
-HANDLE g_hThread = NULL;                   // as _beginthread answered; NULL when none
+volatile LONG g_nRequest = kNoThread;  // the request word
+volatile LONG g_nThreadRunning = 0;    // 1 from the start of the player until its end
+HANDLE g_hThread = NULL;               // as _beginthread answered; NULL when none
 
 BOOL PlaySystemSound(LPCWSTR lpszAlias, HMODULE hModule, DWORD dwFlags) {
     return ::PlaySoundW(lpszAlias, hModule, dwFlags);

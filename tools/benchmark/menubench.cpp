@@ -2,7 +2,9 @@
 // pixel of the menu image blended with the captured background, then copied
 // out) beside the first frame, which also captures the background and renders
 // the menu; and the time of one scroll step (a wheel notch) of a menu of
-// 1,000 items cut to 400 pixels. A program, not a test: run it with
+// 1,000 items cut to 400 pixels; the time to open (fill, measure, place) and
+// paint a 1,000-item menu, and to save and load its item bar in the menu
+// hash. A program, not a test: run it with
 // tools/benchmark/run.sh menubench.
 //   menubench [frames]
 #include <windows.h>
@@ -14,7 +16,9 @@
 #include <cstdlib>
 
 #include "BenchSupport.h"
+#include "CQelPMenuHash.h"
 #include "CQelPPopupMenu.h"
+#include "CQelPPopupMenuBar.h"
 #include "DibCanvas.h"
 
 namespace {
@@ -84,7 +88,38 @@ int main(int argc, char** argv) {
     const double scroll = (Now() - t0) * 1000.0 / steps;
     list->DestroyWindow();
 
+    // Opening and painting a 1,000-item menu (it opens in columns).
+    const int opens = 20;
+    double open = 0, paint = 0, save = 0, load = 0;
+    HMENU hHash = ::CreateMenu();
+    for (int i = 0; i < opens; i++) {
+        CQelPPopupMenu* big = new CQelPPopupMenu;
+        t0 = Now();
+        if (!big->Create(&owner, 10, 10, Items(1000), FALSE, TRUE)) {
+            printf("menubench: the 1,000-item menu cannot be created\n");
+            return 1;
+        }
+        open += Now() - t0;
+        t0 = Now();
+        big->GetMenuBar()->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
+        ::GdiFlush();
+        paint += Now() - t0;
+        t0 = Now();
+        QelMenuHash.SaveMenuBar(hHash, big->GetMenuBar());
+        save += Now() - t0;
+        t0 = Now();
+        QelMenuHash.LoadMenuBar(hHash, big->GetMenuBar());
+        load += Now() - t0;
+        big->DestroyWindow();
+    }
+    QelMenuHash.RemoveMenu(hHash);
+    ::DestroyMenu(hHash);
+
     printf("%-48s %10s\n", "popup menu", "ms");
+    printf("%-48s %10.3f\n", "open a 1,000-item menu (fill, measure, place)", open * 1000.0 / opens);
+    printf("%-48s %10.3f\n", "paint a 1,000-item menu", paint * 1000.0 / opens);
+    printf("%-48s %10.3f\n", "menu hash: save 1,000 items", save * 1000.0 / opens);
+    printf("%-48s %10.3f\n", "menu hash: load 1,000 items", load * 1000.0 / opens);
     printf("%-48s %10.3f\n", "fade frame 300 x 600: first (capture, render)", first);
     printf("%-48s %10.3f\n", "fade frame 300 x 600: later (blend and copy)", each);
     printf("%-48s %10.3f\n", "one scroll step of a 1,000-item menu", scroll);

@@ -137,7 +137,9 @@ TEST(MenuButton, TearOffIdsTravelInItemTextsAndKeepTheirUseCounts) {
         HMENU sub = CreatePopupMenu();
         AppendMenuW(sub, MF_STRING, 301, L"Inner");
         HMENU h = CreatePopupMenu();
-        AppendMenuW(h, MF_POPUP, (UINT_PTR)sub, L"\x01" L"40003\x01Tools");
+        AppendMenuW(h, MF_POPUP, (UINT_PTR)sub,
+                    L"\x01"
+                    L"40003\x01Tools");
         CQelPToolbarMenuButton button(0, h, -1, L"Top");
         DestroyMenu(h);
         CQelPToolbarMenuButton* item = Sub(button, 0);
@@ -151,7 +153,10 @@ TEST(MenuButton, TearOffIdsTravelInItemTextsAndKeepTheirUseCounts) {
         HMENU back = button.CreateMenu();
         wchar_t text[64] = {};
         GetMenuStringW(back, 0, text, 64, MF_BYPOSITION);
-        EXPECT_STREQ(L"\x01" L"40003\x01Tools", text);
+        EXPECT_STREQ(
+            L"\x01"
+            L"40003\x01Tools",
+            text);
         EXPECT_NE(0u, GetMenuState(back, 0, MF_BYPOSITION) & MF_MENUBARBREAK);
         DestroyMenu(back);
         item->SetTearOff(0);
@@ -292,6 +297,34 @@ TEST(MenuButton, SubMenusOpenBesideTheBarAndToTheLeftOnRightToLeft) {
         EXPECT_EQ(rectItem.top - 2, rectSub.top);
         DestroyWindow(hwnd);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MenuButton, LeftAndRightReachTheBarsPreviousAndNextMenus) {
+    ToolbarTestState state;
+    RecordingLookScope look;
+    BarHost host;
+    for (const wchar_t* title : {L"File", L"Edit"}) {
+        HMENU h = CreatePopupMenu();
+        AppendMenuW(h, MF_STRING, 900, L"Item");
+        host.bar.InsertButton(new CQelPToolbarMenuButton(0, h, -1, title));
+        DestroyMenu(h);
+    }
+    host.bar.AdjustLayout();
+    auto* file = DYNAMIC_DOWNCAST(CQelPToolbarMenuButton, host.bar.GetButton(0));
+    auto* edit = DYNAMIC_DOWNCAST(CQelPToolbarMenuButton, host.bar.GetButton(1));
+    ASSERT_TRUE(file->OpenPopupMenu(&host.bar));
+    file->m_pPopupMenu->SendMessage(WM_KEYDOWN, VK_DOWN);
+    file->m_pPopupMenu->SendMessage(WM_KEYDOWN, VK_RIGHT);
+    EXPECT_FALSE(file->IsMenuOpen());
+    ASSERT_TRUE(edit->IsMenuOpen()) << "Right on an item without a sub-menu: the next menu";
+    edit->m_pPopupMenu->SendMessage(WM_KEYDOWN, VK_LEFT);
+    EXPECT_FALSE(edit->IsMenuOpen());
+    ASSERT_TRUE(file->IsMenuOpen()) << "Left: the previous menu";
+    file->OnCancelMode();
 }
 
 }  // namespace

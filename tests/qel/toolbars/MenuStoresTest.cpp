@@ -258,7 +258,7 @@ TEST(MenuShowDelay, UnreadableGivesFiveHundredAndLargeOrNegativeFiveThousand) {
         BOOL read;
         const wchar_t* text;
         int delay;
-    } rows[] = {{FALSE, L"", 500}, {TRUE, L"400", 400}, {TRUE, L"0", 0},
+    } rows[] = {{FALSE, L"", 500},     {TRUE, L"400", 400},   {TRUE, L"0", 0},
                 {TRUE, L"6000", 5000}, {TRUE, L"5000", 5000}, {TRUE, L"-1", 5000}};
     for (const auto& r : rows) EXPECT_EQ(r.delay, CQelPPopupMenuBar::ParseMenuShowDelay(r.read, r.text)) << r.text;
 }

@@ -1,0 +1,478 @@
+// Filling a popup menu: the owner's WM_INITMENUPOPUP, separators, columns,
+// export with tear-off ids, recent files, user tools, the frames' show hook,
+// short menus with their show-all item, and the delayed sub-menus.
+#include <afxadv.h>
+#include <afxwin.h>
+#include <afxwinstate.h>
+
+#include <gtest/gtest.h>
+#include <vector>
+
+#include "CCmdUsageCount.h"
+#include "CQelPFrameWnd.h"
+#include "CQelPPopupMenu.h"
+#include "CQelPPopupMenuBar.h"
+#include "CQelPTearOffManager.h"
+#include "CQelPToolBar.h"
+#include "CQelPToolbarMenuButton.h"
+#include "CQelPUserToolsManager.h"
+#include "CQelPWinApp.h"
+#include "RecordingVisualManager.h"
+#include "TestWindow.h"
+#include "ToolbarTestState.h"
+
+void AfxSetAppObject(CWinApp* pApp);
+
+namespace {
+
+// An owner window that records the messages it gets.
+class Owner : public CWnd {
+public:
+    std::vector<std::pair<UINT, std::pair<WPARAM, LPARAM>>> log;
+    Owner() { CreateEx(0, AfxRegisterWndClass(0), L"owner", WS_POPUP, 0, 0, 10, 10, NULL, NULL); }
+    ~Owner() override { DestroyWindow(); }
+    LRESULT WindowProc(UINT m, WPARAM w, LPARAM l) override {
+        if (m == WM_INITMENUPOPUP || m == WM_MENUSELECT || m == WM_SETMESSAGESTRING) log.push_back({m, {w, l}});
+        return CWnd::WindowProc(m, w, l);
+    }
+    int Count(UINT m) const {
+        int n = 0;
+        for (const auto& e : log) n += e.first == m;
+        return n;
+    }
+};
+
+HMENU Menu(std::initializer_list<std::pair<UINT, const wchar_t*>> items) {
+    HMENU h = CreatePopupMenu();
+    for (const auto& it : items) {
+        if (it.second[0] == L'-')
+            AppendMenuW(h, MF_SEPARATOR, 0, NULL);
+        else if (it.second[0] == L'|')
+            AppendMenuW(h, MF_STRING | MF_MENUBREAK, it.first, it.second + 1);
+        else
+            AppendMenuW(h, MF_STRING, it.first, it.second);
+    }
+    return h;
+}
+
+struct Open {
+    CQelPPopupMenu* menu = new CQelPPopupMenu;
+    HWND hwnd = NULL;
+    BOOL created = FALSE;
+    Open(CWnd* owner, HMENU h) {
+        created = menu->Create(owner, 100, 100, h, FALSE, TRUE);
+        hwnd = menu->GetSafeHwnd();
+    }
+    ~Open() {
+        if (IsWindow(hwnd))
+            DestroyWindow(hwnd);
+        else if (!created)
+            delete menu;
+    }
+    CQelPPopupMenuBar* Bar() { return menu->GetMenuBar(); }
+};
+
+TEST(PopupMenuFill, TheOwnerUpdatesTheMenuFirstAndSeparatorsStayInside) {
+    ToolbarTestState state;
+    RecordingLookScope look;
+    Owner owner;
+    HMENU h = Menu({{0, L"-"}, {1, L"A"}, {0, L"-"}, {0, L"-"}, {2, L"B"}, {0, L"-"}});
+    Open m(&owner, h);
+    ASSERT_FALSE(owner.log.empty());
+    EXPECT_EQ((UINT)WM_INITMENUPOPUP, owner.log[0].first);
+    EXPECT_EQ((WPARAM)h, owner.log[0].second.first);
+    EXPECT_EQ(MAKELPARAM(0, FALSE), owner.log[0].second.second);
+    ASSERT_EQ(3, m.Bar()->GetCount());
+    EXPECT_TRUE(m.Bar()->GetButton(1)->IsSeparator());
+}
+
+TEST(PopupMenuFill, MenuBreaksStartColumnsOnePixelApartAndShortcutsWiden) {
+    ToolbarTestState state;
+    RecordingLookScope look;
+    Owner owner;
+    Open m(&owner, Menu({{1, L"One"}, {2, L"Two"}, {3, L"|Three"}, {4, L"Four"}}));
+    CQelPPopupMenuBar* bar = m.Bar();
+    ASSERT_EQ(2, bar->m_arColumns.GetSize());
+    const CRect first = bar->GetButton(0)->Rect(), third = bar->GetButton(2)->Rect();
+    EXPECT_EQ(first.top, third.top) << "the break starts at the top again";
+    EXPECT_EQ((int)bar->m_arColumns[0] + 1, third.left) << "1 pixel between the columns";
+    EXPECT_EQ(first.right, (int)bar->m_arColumns[0]);
+
+    // A label with a shortcut measures 10 pixels more than its own size.
+    Open plain(&owner, Menu({{1, L"Open"}}));
+    Open keyed(&owner, Menu({{1, L"Open\t"}}));
+    EXPECT_EQ(plain.Bar()->CalcCurrentSize().cx + 10, keyed.Bar()->CalcCurrentSize().cx);
+}
+
+TEST(PopupMenuFill, BuildMenuKeepsTearOffIdsAndTheDefaultItem) {
+    ToolbarTestState state;
+    RecordingLookScope look;
+    CQelPTearOffManager* saved = g_pTearOffMenuManager;
+    {
+        CQelPTearOffManager manager;
+        manager.Initialize(41000, 41010);
+        Owner owner;
+        HMENU sub = Menu({{5, L"Inner"}});
+        HMENU h = Menu({{1, L"A"}, {2, L"B"}});
+        AppendMenuW(h, MF_POPUP, (UINT_PTR)sub,
+                    L"\x01"
+                    L"41002\x01Torn");
+        SetMenuDefaultItem(h, 2, FALSE);
+        Open m(&owner, h);
+        auto* item = DYNAMIC_DOWNCAST(CQelPToolbarMenuButton, m.Bar()->GetButton(2));
+        ASSERT_NE(nullptr, item);
+        EXPECT_EQ(41002u, item->m_uiTearOffBarID);
+        EXPECT_STREQ(L"Torn", item->m_strText);
+        HMENU back = m.Bar()->BuildMenu();
+        wchar_t text[64] = {};
+        GetMenuStringW(back, 2, text, 64, MF_BYPOSITION);
+        EXPECT_STREQ(
+            L"\x01"
+            L"41002\x01Torn",
+            text);
+        EXPECT_EQ(2u, GetMenuDefaultItem(back, FALSE, 0));
+        EXPECT_EQ(5u, GetMenuItemID(GetSubMenu(back, 2), 0));
+        DestroyMenu(back);
+    }
+    g_pTearOffMenuManager = saved;
+}
+
+// An application whose recent-file list the tests fill.
+struct AppScope {
+    CWinApp* app = AfxGetApp();
+    CWinThread* thread = AfxGetWinThreadState()->pThread;
+    ~AppScope() {
+        AfxSetAppObject(app);
+        AfxGetWinThreadState()->pThread = thread;
+    }
+};
+
+TEST(PopupMenuFill, TheRecentFilesReplaceTheirPlaceholder) {
+    ToolbarTestState state;
+    AppScope restore;
+    CQelPWinApp app(FALSE);
+    RecordingLookScope look;
+    Owner owner;
+    for (int files : {2, 0}) {
+        app.m_pRecentFileList = new CRecentFileList(0, L"Recent File List", L"File%d", 4);
+        if (files > 0) {
+            app.m_pRecentFileList->Add(L"C:\\other\\beta.txt");
+            app.m_pRecentFileList->Add(L"C:\\other\\alpha.txt");
+        }
+        EXPECT_EQ(4, app.GetRecentFileCount());
+        Open m(&owner, Menu({{1, L"Open"}, {0, L"-"}, {0xE110, L"Recent File"}, {0, L"-"}, {2, L"Exit"}}));
+        CQelPPopupMenuBar* bar = m.Bar();
+        if (files > 0) {
+            ASSERT_EQ(6, bar->GetCount());
+            EXPECT_EQ(0xE110u, bar->GetButton(2)->m_nID);
+            EXPECT_EQ(0xE111u, bar->GetButton(3)->m_nID);
+            EXPECT_EQ(0, bar->GetButton(2)->m_strText.Find(L"&1 "));
+            EXPECT_NE(-1, bar->GetButton(2)->m_strText.Find(L"alpha.txt"));
+            EXPECT_EQ(0, bar->GetButton(3)->m_strText.Find(L"&2 "));
+        } else {
+            // The placeholder goes, and with it the doubled separator.
+            ASSERT_EQ(3, bar->GetCount());
+            EXPECT_TRUE(bar->GetButton(1)->IsSeparator());
+            EXPECT_EQ(2u, bar->GetButton(2)->m_nID);
+        }
+        delete app.m_pRecentFileList;
+        app.m_pRecentFileList = NULL;
+    }
+}
+
+TEST(PopupMenuFill, UserToolsReplaceTheirEntryBetweenSeparators) {
+    ToolbarTestState state;
+    RecordingLookScope look;
+    CQelPUserToolsManager* saved = g_pUserToolsManager;
+    {
+        CQelPUserToolsManager tools(0x8100, 0x8110);
+        tools.SetToolsEntryCmd(0x80FF);
+        tools.CreateNewTool()->m_strLabel = L"Tool one";
+        tools.CreateNewTool()->m_strLabel = L"Tool two";
+        Owner owner;
+        Open m(&owner, Menu({{1, L"Open"}, {0x80FF, L"Tools"}, {2, L"Exit"}}));
+        CQelPPopupMenuBar* bar = m.Bar();
+        ASSERT_EQ(6, bar->GetCount());
+        EXPECT_EQ(1u, bar->GetButton(0)->m_nID);
+        EXPECT_TRUE(bar->GetButton(1)->IsSeparator());
+        EXPECT_STREQ(L"Tool one", bar->GetButton(2)->m_strText);
+        EXPECT_EQ(0x8101u, bar->GetButton(3)->m_nID);
+        EXPECT_TRUE(bar->GetButton(4)->IsSeparator());
+        EXPECT_EQ(2u, bar->GetButton(5)->m_nID);
+    }
+    g_pUserToolsManager = saved;
+}
+
+// A frame that refuses every popup menu.
+class RefusingFrame : public CQelPFrameWnd {
+public:
+    int asked = 0;
+    BOOL ShowPopupMenuHook(CQelPPopupMenu*) override {
+        ++asked;
+        return FALSE;
+    }
+};
+
+TEST(PopupMenuFill, ARefusingFrameHookFailsCreate) {
+    ToolbarTestState state;
+    RecordingLookScope look;
+    RefusingFrame* frame = new RefusingFrame;
+    ASSERT_TRUE(frame->Create(NULL, L"frame", WS_OVERLAPPEDWINDOW));
+    {
+        Open m(frame, Menu({{1, L"A"}}));
+        EXPECT_FALSE(m.created);
+        EXPECT_EQ(1, frame->asked);
+    }
+    frame->DestroyWindow();
+}
+
+// ---- Short menus -------------------------------------------------------------------------------------
+
+// A menu opened from an item of another menu (short menus need an opener).
+struct Nested {
+    Owner owner;
+    Open* top = nullptr;
+    CQelPPopupMenu* sub = nullptr;
+    Nested() {
+        HMENU inner = Menu({{100, L"&Used"}, {200, L"&Rare"}, {0, L"-"}, {300, L"&Kept"}});
+        HMENU h = CreatePopupMenu();
+        AppendMenuW(h, MF_POPUP, (UINT_PTR)inner, L"&Edit");
+        top = new Open(&owner, h);
+        auto* item = DYNAMIC_DOWNCAST(CQelPToolbarMenuButton, top->Bar()->GetButton(0));
+        if (item != nullptr && item->OpenPopupMenu(top->Bar())) sub = item->m_pPopupMenu;
+    }
+    ~Nested() { delete top; }
+};
+
+TEST(ShortMenus, RarelyUsedCommandsAreLeftOutButTheirMnemonicsRunThem) {
+    ToolbarTestState state;
+    RecordingLookScope look;
+    CQelPToolBar::AddAlwaysShownCommand(300);
+    for (int i = 0; i < 10; i++) CQelPToolBar::CountCommandUse(100);
+    Nested n;
+    ASSERT_NE(nullptr, n.sub);
+    CQelPPopupMenuBar* bar = n.sub->GetMenuBar();
+    EXPECT_FALSE(bar->m_bAllCommandsShown);
+    ASSERT_EQ(4, bar->GetCount()) << "Used, separator, Kept and one show-all item";
+    EXPECT_EQ(100u, bar->GetButton(0)->m_nID);
+    EXPECT_EQ(300u, bar->GetButton(2)->m_nID);
+    EXPECT_TRUE(bar->GetButton(3)->IsKindOf(RUNTIME_CLASS(CQelPShowAllButton)));
+    CQelPPopupMenu::ActivatePopupMenu(NULL, n.sub);
+    EXPECT_EQ(4, bar->GetCount()) << "never a second show-all item";
+
+    n.owner.log.clear();
+    HWND hSub = n.sub->GetSafeHwnd();
+    n.sub->SendMessage(WM_KEYDOWN, 'R');
+    EXPECT_FALSE(IsWindow(hSub)) << "the hidden command ran and closed the menus";
+    MSG msg;
+    BOOL posted = FALSE;
+    while (PeekMessageW(&msg, n.owner.GetSafeHwnd(), WM_COMMAND, WM_COMMAND, PM_REMOVE)) posted |= msg.wParam == 200;
+    EXPECT_TRUE(posted);
+}
+
+TEST(ShortMenus, AClickOnTheShowAllItemExpandsTheMenu) {
+    ToolbarTestState state;
+    RecordingLookScope look;
+    CQelPToolBar::AddAlwaysShownCommand(300);
+    CQelPToolBar::CountCommandUse(100);
+    Nested n;
+    ASSERT_NE(nullptr, n.sub);
+    CQelPPopupMenuBar* bar = n.sub->GetMenuBar();
+    ASSERT_TRUE(bar->GetButton(bar->GetCount() - 1)->IsKindOf(RUNTIME_CLASS(CQelPShowAllButton)));
+    EXPECT_TRUE(bar->OnSendCommand(bar->GetButton(bar->GetCount() - 1)));
+    EXPECT_TRUE(IsWindow(n.sub->GetSafeHwnd())) << "the menu stays open";
+    EXPECT_TRUE(bar->m_bAllCommandsShown);
+    EXPECT_EQ(200u, bar->GetButton(1)->m_nID);
+    QelShowAllCommands = FALSE;
+}
+
+TEST(ShortMenus, CtrlDownExpandsInPlace) {
+    ToolbarTestState state;
+    RecordingLookScope look;
+    CQelPToolBar::AddAlwaysShownCommand(300);
+    CQelPToolBar::CountCommandUse(100);
+    Nested n;
+    ASSERT_NE(nullptr, n.sub);
+    CRect before;
+    n.sub->GetWindowRect(&before);
+    n.sub->ExpandToAllCommands();
+    CQelPPopupMenuBar* bar = n.sub->GetMenuBar();
+    EXPECT_TRUE(bar->m_bAllCommandsShown);
+    EXPECT_EQ(4, bar->GetCount());
+    EXPECT_EQ(200u, bar->GetButton(1)->m_nID);
+    CRect after;
+    n.sub->GetWindowRect(&after);
+    EXPECT_EQ(before.TopLeft(), after.TopLeft());
+    EXPECT_TRUE(n.sub->IsWindowVisible());
+    QelShowAllCommands = FALSE;
+}
+
+// ---- Delayed sub-menus ------------------------------------------------------------------------------
+
+struct DelayScope {
+    int saved = CQelPPopupMenuBar::m_nMenuShowDelay;
+    explicit DelayScope(int delay) { CQelPPopupMenuBar::m_nMenuShowDelay = delay; }
+    ~DelayScope() { CQelPPopupMenuBar::m_nMenuShowDelay = saved; }
+};
+
+TEST(MenuNavigation, HoverOpensAfterTheDelayAndLeavingClosesUnlessTheMouseReturns) {
+    ToolbarTestState state;
+    RecordingLookScope look;
+    DelayScope delay(400);
+    // The cursor lies outside every item.
+    SetCursorPos(1, 1);
+    Owner owner;
+    HMENU inner = Menu({{5, L"Inner"}});
+    HMENU h = Menu({{1, L"First"}});
+    AppendMenuW(h, MF_POPUP, (UINT_PTR)inner, L"Sub");
+    Open m(&owner, h);
+    CQelPPopupMenuBar* bar = m.Bar();
+    auto* item = DYNAMIC_DOWNCAST(CQelPToolbarMenuButton, bar->GetButton(1));
+    ASSERT_NE(nullptr, item);
+    bar->OnChangeHot(1);
+    EXPECT_FALSE(item->IsMenuOpen()) << "nothing before the delay";
+    bar->SendMessage(WM_TIMER, 1);
+    ASSERT_TRUE(item->IsMenuOpen());
+
+    // Leaving by the mouse: the closing waits on timer 2.
+    bar->OnChangeHot(0);
+    EXPECT_TRUE(item->IsMenuOpen());
+    EXPECT_EQ(item, bar->m_pDelayedPopupMenuButton);
+    EXPECT_TRUE(item->m_bDelayedPopup);
+    // The mouse comes back: the sub-menu stays.
+    bar->OnChangeHot(1);
+    EXPECT_EQ(nullptr, bar->m_pDelayedPopupMenuButton);
+    bar->SendMessage(WM_TIMER, 2);
+    EXPECT_TRUE(item->IsMenuOpen());
+    // Leaving again, and the timer comes.
+    bar->OnChangeHot(0);
+    bar->SendMessage(WM_TIMER, 2);
+    EXPECT_FALSE(item->IsMenuOpen());
+
+    // A key closes an open sub-menu at once.
+    bar->OnChangeHot(1);
+    bar->SendMessage(WM_TIMER, 1);
+    ASSERT_TRUE(item->IsMenuOpen());
+    m.menu->SendMessage(WM_KEYDOWN, VK_UP);
+    EXPECT_FALSE(item->IsMenuOpen());
+}
+
+TEST(MenuNavigation, ArrowsSkipSeparatorsLabelsAndEmptyItemsAndNeverHang) {
+    ToolbarTestState state;
+    RecordingLookScope look;
+    Owner owner;
+    Open m(&owner, Menu({{1, L"A"}, {0, L"-"}, {(UINT)-2, L"Label"}, {2, L"B"}, {3, L"C"}}));
+    CQelPPopupMenuBar* bar = m.Bar();
+    bar->GetButton(4)->SetRect(CRect(0, 0, 0, 0));
+    const struct {
+        UINT key;
+        int hot;
+    } keys[] = {{VK_DOWN, 0}, {VK_DOWN, 3}, {VK_DOWN, 0}, {VK_UP, 3}, {VK_END, 3}, {VK_HOME, 0}};
+    for (const auto& k : keys) {
+        m.menu->SendMessage(WM_KEYDOWN, k.key);
+        EXPECT_EQ(k.hot, bar->GetHighlightedIndex()) << k.key;
+    }
+    Open none(&owner, Menu({{(UINT)-2, L"Only a label"}}));
+    none.menu->SendMessage(WM_KEYDOWN, VK_DOWN);
+    EXPECT_EQ(-1, none.Bar()->GetHighlightedIndex());
+}
+
+TEST(MenuNavigation, MenuSelectIsSentOnlyWithTheOption) {
+    ToolbarTestState state;
+    RecordingLookScope look;
+    Owner owner;
+    Open m(&owner, Menu({{1, L"A"}, {2, L"B"}}));
+    m.menu->SendMessage(WM_KEYDOWN, VK_DOWN);
+    EXPECT_EQ(0, owner.Count(WM_MENUSELECT));
+    CQelPPopupMenu::m_bSendMenuSelectMsg = TRUE;
+    EnableMenuItem(m.menu->GetHMenu(), 2, MF_BYCOMMAND | MF_GRAYED);
+    m.Bar()->GetButton(1)->m_nStyle |= TBBS_DISABLED;
+    m.menu->SendMessage(WM_KEYDOWN, VK_DOWN);
+    CQelPPopupMenu::m_bSendMenuSelectMsg = FALSE;
+    ASSERT_EQ(1, owner.Count(WM_MENUSELECT));
+    for (const auto& e : owner.log)
+        if (e.first == WM_MENUSELECT) {
+            EXPECT_EQ(2u, LOWORD(e.second.first));
+            EXPECT_EQ((UINT)(MF_HILITE | MF_DISABLED), HIWORD(e.second.first));
+            EXPECT_EQ((LPARAM)m.menu->GetHMenu(), e.second.second);
+        }
+}
+
+}  // namespace
+
+namespace {
+
+long Role(CWnd* wnd, long child) {
+    VARIANT v;
+    v.vt = VT_I4;
+    v.lVal = child;
+    VARIANT role;
+    VariantInit(&role);
+    return SUCCEEDED(wnd->get_accRole(v, &role)) && role.vt == VT_I4 ? role.lVal : -1;
+}
+
+TEST(MenuAccessibility, PopupToolbarListAndItemRoles) {
+    ToolbarTestState state;
+    RecordingLookScope look;
+    Owner owner;
+    Open m(&owner, Menu({{1, L"&Open file"}}));
+    EXPECT_EQ(0x0B, Role(m.menu, 0));
+    EXPECT_EQ(0x16, Role(m.Bar(), 0));
+    VARIANT self;
+    self.vt = VT_I4;
+    self.lVal = 0;
+    BSTR name = NULL;
+    EXPECT_EQ(S_OK, m.menu->get_accName(self, &name));
+    EXPECT_STREQ(L"PopupMenu", name);
+    SysFreeString(name);
+    EXPECT_EQ(E_INVALIDARG, m.Bar()->get_accName(self, NULL));
+    QelAccessibilityData data;
+    auto* item = DYNAMIC_DOWNCAST(CQelPToolbarMenuButton, m.Bar()->GetButton(0));
+    ASSERT_TRUE(item->FillAccessibilityData(m.Bar(), data));
+    EXPECT_EQ(12, data.m_nAccRole);
+    EXPECT_EQ(L"QelPToolbarMenuButton", data.m_strAccHelp);
+    EXPECT_EQ(L"Execute", data.m_strAccDefAction);
+    m.Bar()->m_bListMode = TRUE;
+    EXPECT_EQ(0x2F, Role(m.Bar(), 0));
+    ASSERT_TRUE(item->FillAccessibilityData(m.Bar(), data));
+    EXPECT_EQ(34, data.m_nAccRole);
+    m.Bar()->m_bListMode = FALSE;
+}
+
+}  // namespace
+
+#include "QelMenuSound.h"
+
+namespace {
+
+std::vector<std::wstring> g_played;
+BOOL RecordPlay(LPCWSTR alias, HMODULE, DWORD) {
+    if (alias != NULL) g_played.push_back(alias);
+    return TRUE;
+}
+
+TEST(MenuCommands, AChosenCommandSendsTheIdlePromptAndAsksForTheCommandSound) {
+    ToolbarTestState state;
+    RecordingLookScope look;
+    QelMenuSoundPlayerProc saved = QelMenuSoundPlayer;
+    QelMenuSoundResetForTest();
+    g_played.clear();
+    QelMenuSoundPlayer = RecordPlay;
+    {
+        Owner owner;
+        Open m(&owner, Menu({{4001, L"Run"}}));
+        for (int i = 0; i < 200 && g_played.empty(); i++) Sleep(5);
+        m.menu->SendMessage(WM_KEYDOWN, VK_DOWN);
+        owner.log.clear();
+        m.menu->SendMessage(WM_KEYDOWN, VK_RETURN);
+        for (int i = 0; i < 200 && g_played.size() < 2; i++) Sleep(5);
+        ASSERT_FALSE(owner.log.empty());
+        EXPECT_EQ((UINT)WM_SETMESSAGESTRING, owner.log[0].first);
+        EXPECT_EQ((WPARAM)0xE001, owner.log[0].second.first);
+    }
+    QelMenuSoundResetForTest();
+    QelMenuSoundPlayer = saved;
+    EXPECT_EQ((std::vector<std::wstring>{L"MenuPopup", L"MenuCommand"}), g_played);
+}
+
+}  // namespace
