@@ -438,7 +438,9 @@ void CQelPVisualManagerVS2012::OnFillButtonInterior(CDC* pDC, CQelPToolbarButton
     if (m_Style == QelVS2012Blue && state == ButtonsIsRegular && pButton->IsKindOf(RUNTIME_CLASS(CCustomizeButton)))
         pDC->FillSolidRect(rect, RGB(220, 224, 236));
     CQelPToolbarMenuButton* pMenuButton = DYNAMIC_DOWNCAST(CQelPToolbarMenuButton, pButton);
-    if (pMenuButton == NULL || IsOnPopupMenuBar(pButton) || !pButton->HasHotBorder()) {
+    // Menu buttons answer FALSE to HasHotBorder (their frame is drawn here or
+    // by the menu), so that query does not decide between the rows below.
+    if (pMenuButton == NULL || IsOnPopupMenuBar(pButton)) {
         CQelPVisualManagerXP::OnFillButtonInterior(pDC, pButton, rect, state);
         return;
     }

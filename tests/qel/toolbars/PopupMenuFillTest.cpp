@@ -137,13 +137,17 @@ TEST(PopupMenuFill, BuildMenuKeepsTearOffIdsAndTheDefaultItem) {
     g_pTearOffMenuManager = saved;
 }
 
-// An application whose recent-file list the tests fill.
+// An application whose recent-file list the tests fill. The library's
+// application applies its theme when it is made, so the look goes back too.
 struct AppScope {
     CWinApp* app = AfxGetApp();
     CWinThread* thread = AfxGetWinThreadState()->pThread;
+    CRuntimeClass* look = g_pVisualManagerClass;
     ~AppScope() {
         AfxSetAppObject(app);
         AfxGetWinThreadState()->pThread = thread;
+        CQelPVisualManager::DestroyInstance(FALSE);
+        g_pVisualManagerClass = look;
     }
 };
 
