@@ -225,6 +225,7 @@ BOOL CQelPWorkspace::LoadState(LPCTSTR lpszSectionName, CQelPFrameImpl* pFrameIm
         if (m_bResourceSmartUpdate) QelFoundationNeighbours::SetToolbarImageRecording(FALSE);
         if (pFrameImpl != NULL) {
             CWnd* pFrame = QelFoundationNeighbours::FrameOfImpl(pFrameImpl);
+            QelFoundationNeighbours::LoadReBarStates(path, pFrame);
             bResourceChanged =
                 QelFoundationNeighbours::LoadToolbarStates(path, m_bLoadSaveFrameBarsOnly ? pFrame : NULL);
         }
@@ -275,6 +276,7 @@ BOOL CQelPWorkspace::SaveState(LPCTSTR lpszSectionName, CQelPFrameImpl* pFrameIm
     if (pFrameImpl != NULL) {
         CWnd* pFrame = QelFoundationNeighbours::FrameOfImpl(pFrameImpl);
         QelFoundationNeighbours::SaveToolbarStates(path, m_bLoadSaveFrameBarsOnly ? pFrame : NULL);
+        QelFoundationNeighbours::SaveReBarStates(path, pFrame);
     }
     QelFoundationNeighbours::SaveToolbarUserImages();
     if (g_pMouseManager != NULL) g_pMouseManager->SaveState(path);

@@ -7,6 +7,7 @@
 #include "CQelPGraphicsManagerD2D.h"
 #include "CQelPMenuHash.h"
 #include "CQelPMiniFrameWnd.h"
+#include "CQelPReBar.h"
 #include "CQelPRibbonBar.h"
 #include "CQelPTabbedControlBar.h"
 #include "CQelPToolBar.h"
@@ -192,6 +193,14 @@ BOOL LoadToolbarStates(LPCTSTR lpszPath, CWnd* pOnlyFrame) {
 
 void SaveToolbarStates(LPCTSTR lpszPath, CWnd* pOnlyFrame) {
     ForEachStateToolbar(pOnlyFrame, [&](CQelPToolBar* pToolBar) { pToolBar->SaveState(lpszPath, -1, (UINT)-1); });
+}
+
+void LoadReBarStates(LPCTSTR lpszPath, CWnd* pFrame) {
+    if (pFrame != NULL && pFrame->GetSafeHwnd() != NULL) CQelPReBar::LoadReBarsState(lpszPath, pFrame);
+}
+
+void SaveReBarStates(LPCTSTR lpszPath, CWnd* pFrame) {
+    if (pFrame != NULL && pFrame->GetSafeHwnd() != NULL) CQelPReBar::SaveReBarsState(lpszPath, pFrame);
 }
 
 void RestoreToolbarImages() {

@@ -111,6 +111,11 @@ BOOL LoadToolbarStates(LPCTSTR lpszPath, CWnd* pOnlyFrame);
 // Every toolbar with a window (filtered the same way) saves its state.
 void SaveToolbarStates(LPCTSTR lpszPath, CWnd* pOnlyFrame);
 
+// Every rebar among the frame's descendants loads (saves) its band layout
+// below the section path; nothing without a frame.
+void LoadReBarStates(LPCTSTR lpszPath, CWnd* pFrame);
+void SaveReBarStates(LPCTSTR lpszPath, CWnd* pFrame);
+
 // Every toolbar with a window takes its default images again.
 void RestoreToolbarImages();
 

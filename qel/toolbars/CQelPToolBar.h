@@ -425,6 +425,7 @@ protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnDestroy();
     afx_msg void OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* lpncsp);
+    afx_msg LRESULT OnNcHitTest(CPoint point);
     afx_msg void OnNcPaint();
     afx_msg LRESULT OnPrint(WPARAM wParam, LPARAM lParam);
     afx_msg void OnSize(UINT nType, int cx, int cy);
@@ -460,8 +461,8 @@ protected:
 
     // The press, release and move logic that the handlers and the
     // context-help hook share.
-    void PressButton(CPoint point);
-    void ReleaseButton(CPoint point);
+    void PressButton(UINT nFlags, CPoint point);
+    void ReleaseButton(UINT nFlags, CPoint point);
     void TrackMouse(CPoint point);
     void CancelMode();
     // Resolves the popup animation type (999: the system's choice) and

@@ -25,6 +25,7 @@ BEGIN_MESSAGE_MAP(CQelPToolBar, CQelPBaseToolBar)
     ON_WM_CREATE()
     ON_WM_DESTROY()
     ON_WM_NCCALCSIZE()
+    ON_WM_NCHITTEST()
     ON_WM_NCPAINT()
     ON_MESSAGE(WM_PRINT, &CQelPToolBar::OnPrint)
     ON_WM_SIZE()
@@ -178,21 +179,30 @@ void CQelPToolBar::RestoreFocus() {
 
 // ---- Press, release, move -----------------------------------------------------------------------------
 
+// The gripper and borders lie in the non-client area; the whole bar counts
+// as client so that a press there reaches the drag below.
+LRESULT CQelPToolBar::OnNcHitTest(CPoint point) {
+    CRect rectWindow;
+    GetWindowRect(&rectWindow);
+    return rectWindow.PtInRect(point) ? HTCLIENT : CQelPBaseToolBar::OnNcHitTest(point);
+}
+
 void CQelPToolBar::OnLButtonDown(UINT nFlags, CPoint point) {
     if (QelCustomizeMode != NULL) {
         CQelPBaseToolBar::OnLButtonDown(nFlags, point);
         return;
     }
-    PressButton(point);
+    PressButton(nFlags, point);
 }
 
-void CQelPToolBar::PressButton(CPoint point) {
+void CQelPToolBar::PressButton(UINT nFlags, CPoint point) {
     const int iHit = HitTest(point);
     if (DYNAMIC_DOWNCAST(CQelPControlBar, GetParent()) != NULL) GetParent()->SetFocus();
     if (iHit < 0) {
+        // A press on the gripper or between buttons drags the bar.
         m_iButtonCapture = -1;
         if (CanFloat() && g_QelGlobalData.hcurToolbar3 != NULL) ::SetCursor(g_QelGlobalData.hcurToolbar3);
-        Default();
+        CQelPBaseToolBar::OnLButtonDown(nFlags, point);
         return;
     }
     m_iButtonCapture = iHit;
@@ -236,12 +246,14 @@ void CQelPToolBar::OnLButtonUp(UINT nFlags, CPoint point) {
         CQelPBaseToolBar::OnLButtonUp(nFlags, point);
         return;
     }
-    ReleaseButton(point);
+    ReleaseButton(nFlags, point);
 }
 
-void CQelPToolBar::ReleaseButton(CPoint point) {
+void CQelPToolBar::ReleaseButton(UINT nFlags, CPoint point) {
     if (m_iButtonCapture < 0) {
-        if (HitTest(point) < 0) Default();
+        // A bar drag ends wherever the button comes up: the bar may have
+        // moved under the cursor so that a button lies there now.
+        if (m_bCaptured || HitTest(point) < 0) CQelPBaseToolBar::OnLButtonUp(nFlags, point);
         return;
     }
     const HWND hwndThis = m_hWnd;

@@ -1,6 +1,7 @@
 // The saved band layout of rebars: the band records and child ids written
 // per rebar, the order restored by child id, and the rebars left alone
-// (changed band count, malformed or missing values).
+// (changed band count, malformed or missing values), and the workspace that
+// saves and loads them with the rest of a frame's state.
 #include <afxwin.h>
 
 #include <commctrl.h>
@@ -11,6 +12,7 @@
 #include "AppRegistryScope.h"
 #include "CQelPReBar.h"
 #include "CQelPRegistry.h"
+#include "CQelPWorkspace.h"
 #include "DockingFixture.h"
 #include "QelGlobalData.h"
 
@@ -182,6 +184,32 @@ TEST(ReBarState, ARebarWithOtherBandsOrMalformedValuesIsLeftAlone) {
     CQelPReBar::LoadReBarsState(BuildRegistryPath(L"Elsewhere"), host.Frame());
     const std::vector<UINT> unchanged = {13, 11, 12};
     EXPECT_EQ(unchanged, host.Order());
+}
+
+// The workspace keeps the rebars of the frame it saves and loads.
+TEST(ReBarState, TheWorkspaceSavesAndLoadsTheFramesRebars) {
+    AppRegistryScope scope(L"RebarWorkspace");
+    {
+        RebarHost saved({11, 12, 13});
+        saved.Rebar().m_nLocked = 1;
+        CQelPWorkspace ws;
+        ASSERT_TRUE(ws.SaveState(NULL, &((CQelPFrameWnd*)saved.Frame())->m_Impl));
+    }
+    const CString strKey = scope.Below(L"QelWorkspace\\QelRebar-59396").c_str();
+    EXPECT_EQ(3u * CQelPReBar::kBandSlotSize, ReadBinary(strKey, L"RBI").size());
+
+    RebarHost host({13, 11, 12});
+    CQelPWorkspace ws;
+    ASSERT_TRUE(ws.LoadState(NULL, &((CQelPFrameWnd*)host.Frame())->m_Impl));
+    const std::vector<UINT> after = {11, 12, 13};
+    EXPECT_EQ(after, host.Order());
+    EXPECT_EQ(1, host.Rebar().m_nLocked);
+
+    // Without a frame the rebars keep their bands.
+    RebarHost other({13, 11, 12});
+    ASSERT_TRUE(ws.LoadState());
+    const std::vector<UINT> unchanged = {13, 11, 12};
+    EXPECT_EQ(unchanged, other.Order());
 }
 
 }  // namespace
