@@ -36,7 +36,7 @@ UINT DockBarIdOf(DWORD dwAlignment) {
 }
 }  // namespace
 
-CQelPDockBar::CQelPDockBar() : m_lstControlBars(10), m_lstDockBarRows(10), m_nDockBarID(0) {}
+CQelPDockBar::CQelPDockBar() : m_bAutoDelete(FALSE), m_lstControlBars(10), m_lstDockBarRows(10), m_nDockBarID(0) {}
 
 CQelPDockBar::~CQelPDockBar() {
     while (!m_lstDockBarRows.IsEmpty()) delete (CQelPDockBarRow*)m_lstDockBarRows.RemoveHead();
@@ -542,4 +542,6 @@ BOOL CQelPDockBar::OnEraseBkgnd(CDC* pDC) {
     return TRUE;
 }
 
-void CQelPDockBar::PostNcDestroy() { delete this; }
+void CQelPDockBar::PostNcDestroy() {
+    if (m_bAutoDelete) delete this;
+}

@@ -13,9 +13,9 @@
 // layout is restored); any other value docks into a new row at the far end.
 //
 // The dock bar is created hidden as a zero-thickness strip and shown when
-// the first bar docks. After WM_NCDESTROY it deletes itself; it owns its rows,
-// never its bars. Taking a bar off the dock bar by dragging it away (floating)
-// comes with the floating frames.
+// the first bar docks. A dock bar that its dock manager made deletes itself
+// after WM_NCDESTROY (m_bAutoDelete); it owns its rows, never its bars. Taking a bar off the dock bar by dragging it
+// away (floating) comes with the floating frames.
 #pragma once
 #include "CQelPBaseControlBar.h"
 
@@ -117,12 +117,14 @@ public:
     // The thickness of the dock bar's window across its edge.
     int GetThickness() const;
 
+    BOOL m_bAutoDelete;  // the object goes with its window (set by the dock manager that made it)
+
 protected:
     afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
     afx_msg void OnDestroy();
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
     DECLARE_MESSAGE_MAP()
-    // The object goes with its window (the dock manager made it with new).
+    // The object goes with its window when m_bAutoDelete is set.
     void PostNcDestroy() override;
 
     // The position of a row in the row list; a row that is not there is an

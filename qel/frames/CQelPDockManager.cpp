@@ -102,6 +102,7 @@ BOOL CQelPDockManager::EnableDocking(DWORD dwDockStyle) {
             delete pDockBar;
             return FALSE;
         }
+        pDockBar->m_bAutoDelete = TRUE;
         // The dock bars stay behind the bars and panes laid out after them.
         POSITION posAfterDockBars = Bars.GetHeadPosition();
         while (posAfterDockBars != NULL && Bars.GetAt(posAfterDockBars)->IsKindOf(RUNTIME_CLASS(CQelPDockBar))) {

@@ -125,8 +125,8 @@ public:
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-        if ((message >= WM_DRAWITEM && message <= WM_CHARTOITEM) || message == WM_COMPAREITEM ||
-            message == WM_NOTIFY || message == WM_COMMAND) {
+        if ((message >= WM_DRAWITEM && message <= WM_CHARTOITEM) || message == WM_COMPAREITEM || message == WM_NOTIFY ||
+            message == WM_COMMAND) {
             received.push_back(message);
             return answer;
         }

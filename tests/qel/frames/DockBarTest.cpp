@@ -21,8 +21,8 @@ TEST(DockBar, EveryEdgeHasItsIdAndStartsHiddenAndZeroThick) {
     const struct {
         DWORD alignment;
         UINT id;
-    } cases[] = {{CBRS_ALIGN_TOP, 0xE81B}, {CBRS_ALIGN_LEFT, 0xE81C}, {CBRS_ALIGN_RIGHT, 0xE81D},
-                 {CBRS_ALIGN_BOTTOM, 0xE81E}};
+    } cases[] = {
+        {CBRS_ALIGN_TOP, 0xE81B}, {CBRS_ALIGN_LEFT, 0xE81C}, {CBRS_ALIGN_RIGHT, 0xE81D}, {CBRS_ALIGN_BOTTOM, 0xE81E}};
     for (const auto& c : cases) {
         CQelPDockBar* pDockBar = f.DockBar(c.alignment);
         ASSERT_NE(nullptr, pDockBar) << std::hex << c.alignment;
@@ -39,7 +39,8 @@ TEST(DockBar, EveryEdgeHasItsIdAndStartsHiddenAndZeroThick) {
     EXPECT_EQ(f.DockBar(CBRS_ALIGN_TOP), bars.GetHead());
     EXPECT_EQ(f.DockBar(CBRS_ALIGN_RIGHT), bars.GetTail());
     // Zero-thickness strips along the edges.
-    EXPECT_EQ(CRect(client.left, client.top, client.right, client.top), DockingFrame::InParent(f.DockBar(CBRS_ALIGN_TOP)));
+    EXPECT_EQ(CRect(client.left, client.top, client.right, client.top),
+              DockingFrame::InParent(f.DockBar(CBRS_ALIGN_TOP)));
 }
 
 TEST(DockBar, ThicknessIsTheSumOfTheVisibleRowsAfterEveryChange) {

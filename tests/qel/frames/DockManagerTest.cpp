@@ -163,7 +163,8 @@ TEST(DockManager, AnEmptyListOrAnIconicFrameMovesNothing) {
 }
 
 // Makes a library toolbar named strName docked at the top.
-CQelPToolBar* DockedToolbar(DockingFrame& f, UINT nID, LPCTSTR lpszName, std::vector<std::unique_ptr<CQelPToolBar>>& keep) {
+CQelPToolBar* DockedToolbar(DockingFrame& f, UINT nID, LPCTSTR lpszName,
+                            std::vector<std::unique_ptr<CQelPToolBar>>& keep) {
     keep.push_back(std::make_unique<CQelPToolBar>());
     CQelPToolBar* pBar = keep.back().get();
     pBar->Create(f.Frame(), WS_CHILD | WS_VISIBLE | CBRS_TOP, nID);
@@ -299,8 +300,8 @@ TEST(DockManager, AttachBarToDockSiteDocksOnTheNumberedDockBarOnly) {
     const struct {
         UINT id;
         DWORD alignment;
-    } cases[] = {{0xE81B, CBRS_ALIGN_TOP}, {0xE81E, CBRS_ALIGN_BOTTOM}, {0xE81C, CBRS_ALIGN_LEFT},
-                 {0xE81D, CBRS_ALIGN_RIGHT}};
+    } cases[] = {
+        {0xE81B, CBRS_ALIGN_TOP}, {0xE81E, CBRS_ALIGN_BOTTOM}, {0xE81C, CBRS_ALIGN_LEFT}, {0xE81D, CBRS_ALIGN_RIGHT}};
     for (const auto& c : cases) {
         FakeBar* pBar = f.NewBar(80, 22);
         m.AttachBarToDockSite(pBar, c.id, NULL);

@@ -1,7 +1,8 @@
 // Shared pieces of the docking tests (see the header).
 #include "DockingFixture.h"
 
-DockingFrame::DockingFrame(BOOL bDockBars, CQelPFrameWnd* pFrame) : frame_(pFrame != NULL ? pFrame : new CQelPFrameWnd) {
+DockingFrame::DockingFrame(BOOL bDockBars, CQelPFrameWnd* pFrame)
+    : frame_(pFrame != NULL ? pFrame : new CQelPFrameWnd) {
     frame_->Create(NULL, L"Docking", WS_OVERLAPPEDWINDOW, CRect(40, 40, 840, 640));
     if (bDockBars) frame_->EnableDocking(CBRS_ALIGN_ANY);
     frame_->RecalcLayout();

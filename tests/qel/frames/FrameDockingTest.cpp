@@ -1,11 +1,13 @@
 // The library SDI frame's docking side: the first pane takes what the bars
 // leave, the view-bar commands toggle their bars, sizing re-lays out the
 // dock bars.
+#include <afxres.h>
 #include <afxwin.h>
 
-#include <afxres.h>
 #include <gtest/gtest.h>
 
+#include "CQelPGlobalUtils.h"
+#include "DialogTemplate.h"
 #include "DockingFixture.h"
 
 namespace {
@@ -64,6 +66,48 @@ TEST(FrameDocking, ViewToolbarTogglesTheBarWithThatId) {
     EXPECT_EQ(f.Client().top + 28, f.Manager().InnerDockRect.top);
     // Without a bar of that id the command is not the frame's.
     EXPECT_FALSE(f.Frame()->OnCmdMsg(ID_VIEW_STATUS_BAR, CN_COMMAND, NULL, NULL));
+}
+
+TEST(FrameDocking, GetDockManagerFindsTheFramesManagerAndMarksADialogProgram) {
+    DockingFrame f;
+    EXPECT_EQ(&f.Manager(), g_QelGlobalUtils.GetDockManager(f.Frame()));
+    EXPECT_EQ(f.Frame(), f.Manager().GetDockSiteFrameWnd());
+    EXPECT_EQ(nullptr, g_QelGlobalUtils.GetDockManager(NULL));
+    EXPECT_EQ(nullptr, g_QelGlobalUtils.GetDockManager(f.DockBar(CBRS_ALIGN_TOP))) << "a bar is no frame";
+
+    DialogTemplate t(L"Main", 100, 60, WS_POPUP);
+    CDialog dialog;
+    ASSERT_TRUE(dialog.CreateIndirect(t.get(), NULL));
+    CWinThread* pThread = AfxGetThread();
+    CWnd* pSavedMain = pThread->m_pMainWnd;
+    const BOOL bSavedDialogApp = g_QelGlobalUtils.bIsDialogApp;
+    g_QelGlobalUtils.bIsDialogApp = FALSE;
+    EXPECT_EQ(nullptr, g_QelGlobalUtils.GetDockManager(&dialog));
+    EXPECT_FALSE(g_QelGlobalUtils.bIsDialogApp) << "not the main window";
+    pThread->m_pMainWnd = &dialog;
+    EXPECT_EQ(nullptr, g_QelGlobalUtils.GetDockManager(&dialog));
+    EXPECT_TRUE(g_QelGlobalUtils.bIsDialogApp);
+    g_QelGlobalUtils.bIsDialogApp = bSavedDialogApp;
+    pThread->m_pMainWnd = pSavedMain;
+    dialog.DestroyWindow();
+}
+
+TEST(FrameDocking, ForceAdjustLayoutLaysTheFrameOutAgain) {
+    DockingFrame f;
+    FakeBar* status = f.NewBar(0, 20);
+    status->SetBarAlignment(CBRS_ALIGN_BOTTOM);
+    f.Frame()->AddControlBar(status);
+    f.Frame()->RecalcLayout();
+    const CRect client = f.Client();
+    EXPECT_EQ(client.bottom - 20, f.Manager().InnerDockRect.bottom);
+    status->m_nThickness = 30;
+    // Only a forced request does anything.
+    g_QelGlobalUtils.ForceAdjustLayout(&f.Manager(), FALSE, TRUE);
+    EXPECT_EQ(client.bottom - 20, f.Manager().InnerDockRect.bottom);
+    g_QelGlobalUtils.ForceAdjustLayout(&f.Manager(), TRUE, TRUE);
+    EXPECT_EQ(client.bottom - 30, f.Manager().InnerDockRect.bottom);
+    EXPECT_EQ(client, f.Client()) << "the frame is back at its size";
+    EXPECT_FALSE(g_QelGlobalUtils.bFrameMaximized);
 }
 
 }  // namespace
