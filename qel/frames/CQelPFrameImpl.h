@@ -12,6 +12,7 @@
 #include <afxwin.h>
 
 class CQelPDockManager;
+class CQelPMenuBar;
 class CQelPPopupMenu;
 class CQelPRibbonBar;
 class CQelPToolbarMenuButton;
@@ -35,6 +36,21 @@ public:
     BOOL OnDrawMenuImage(CDC* pDC, const CQelPToolbarMenuButton* pMenuButton, const CRect& rectImage);
 
     BOOL m_bMenuClosedByEscape;  // the last popup menu that closed was closed by Escape
+
+    // ---- Menu bar ----
+    // The bar registers itself when its window is made: it shows the frame's
+    // menu (its default menu), which leaves the frame.
+    void SetMenuBar(CQelPMenuBar* pMenuBar);
+    // An MDI frame's menu update: the active child's menu, else the given
+    // menu, else the default menu goes to the bar; FALSE without a bar.
+    BOOL OnUpdateFrameMenu(HMENU hMenuAlt);
+    // An MDI frame's position changed: the bar shows the maximized child's
+    // buttons or none.
+    void OnChangeMDIMaximize();
+
+    CQelPMenuBar* m_pMenuBar = NULL;  // the registered menu bar, or NULL
+    HMENU m_hDefaultMenu = NULL;      // the frame's default menu
+    UINT m_nIDDefaultResource = 0;    // its resource id
 };
 
 // Every frame implementation of the process, in creation order.
