@@ -6,8 +6,8 @@ IMPLEMENT_SERIAL(CQelPHelpComboBoxButton, CQelPToolbarComboBoxButton, VERSIONABL
 CQelPHelpComboBoxButton::CQelPHelpComboBoxButton() : CQelPToolbarComboBoxButton(0, -1, CBS_DROPDOWN, 0) {}
 
 CQelPHelpComboBoxButton::CQelPHelpComboBoxButton(UINT uiID, int iWidth, LPCTSTR lpszPrompt)
-    : CQelPToolbarComboBoxButton(uiID, -1, CBS_DROPDOWN, iWidth), m_strPrompt(lpszPrompt != NULL ? lpszPrompt : _T("")) {
-}
+    : CQelPToolbarComboBoxButton(uiID, -1, CBS_DROPDOWN, iWidth),
+      m_strPrompt(lpszPrompt != NULL ? lpszPrompt : _T("")) {}
 
 void CQelPHelpComboBoxButton::Serialize(CArchive& ar) {
     CQelPToolbarComboBoxButton::Serialize(ar);
@@ -19,7 +19,6 @@ void CQelPHelpComboBoxButton::Serialize(CArchive& ar) {
 
 void CQelPHelpComboBoxButton::CopyFrom(const CQelPToolbarButton& src) {
     CQelPToolbarComboBoxButton::CopyFrom(src);
-    const CQelPHelpComboBoxButton* p =
-        DYNAMIC_DOWNCAST(CQelPHelpComboBoxButton, const_cast<CQelPToolbarButton*>(&src));
+    const CQelPHelpComboBoxButton* p = DYNAMIC_DOWNCAST(CQelPHelpComboBoxButton, const_cast<CQelPToolbarButton*>(&src));
     if (p != NULL) m_strPrompt = p->m_strPrompt;
 }

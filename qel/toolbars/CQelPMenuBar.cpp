@@ -1,17 +1,18 @@
 // The menu bar: menus as text buttons with a layout per menu, the maximized
 // MDI child's buttons, the layouts in the registry, keys and show-all (see
 // the header).
-#include "CQelPMenuBar.h"
-
 #include <algorithm>
 
+#include "CCmdUsageCount.h"
+#include "CCustomizeButton.h"
 #include "CQelPCommandManager.h"
-#include "CQelPFrameWnd.h"
-#include "CQelPMDIFrameWnd.h"
 #include "CQelPDockBarRow.h"
+#include "CQelPFrameWnd.h"
 #include "CQelPGlobalUtils.h"
 #include "CQelPHelpComboBoxButton.h"
 #include "CQelPLocalResource.h"
+#include "CQelPMDIFrameWnd.h"
+#include "CQelPMenuBar.h"
 #include "CQelPMenuHash.h"
 #include "CQelPPopupMenu.h"
 #include "CQelPPopupMenuBar.h"
@@ -19,12 +20,10 @@
 #include "CQelPTearOffManager.h"
 #include "CQelPToolbarMenuButton.h"
 #include "CQelPToolbarSystemMenuButton.h"
-#include "CCmdUsageCount.h"
-#include "CCustomizeButton.h"
 #include "CQelPWorkspace.h"
 #include "QelGlobalData.h"
-#include "qel/QelLibraryStrings.h"
 #include "QelRegisteredMessages.h"
+#include "qel/QelLibraryStrings.h"
 
 IMPLEMENT_SERIAL(CQelPMenuBar, CQelPToolBar, VERSIONABLE_SCHEMA | 1)
 
@@ -43,13 +42,13 @@ BOOL IsSystemMenuButton(const CQelPToolbarButton* pButton) {
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CQelPMenuBar, CQelPToolBar)
-ON_WM_CREATE()
-ON_WM_SETFOCUS()
-ON_WM_KILLFOCUS()
-ON_WM_TIMER()
-ON_WM_LBUTTONDBLCLK()
-ON_WM_SETTINGCHANGE()
-ON_WM_CANCELMODE()
+    ON_WM_CREATE()
+    ON_WM_SETFOCUS()
+    ON_WM_KILLFOCUS()
+    ON_WM_TIMER()
+    ON_WM_LBUTTONDBLCLK()
+    ON_WM_SETTINGCHANGE()
+    ON_WM_CANCELMODE()
 END_MESSAGE_MAP()
 
 CQelPMenuBar::CQelPMenuBar()
@@ -670,9 +669,7 @@ BOOL CQelPMenuBar::PreTranslateMessage(MSG* pMsg) {
         return TRUE;
     }
     case VK_UP:
-    case VK_DOWN:
-        DropDownMenu(pButton);
-        return TRUE;
+    case VK_DOWN: DropDownMenu(pButton); return TRUE;
     default:
         if (TranslateChar(nKey)) return TRUE;
         HideIfShownTemporarily();
@@ -789,16 +786,18 @@ BOOL CQelPMenuBar::SaveState(LPCTSTR lpszProfileName, int nIndex, UINT /*uiID*/)
     const INT_PTR nTemplates = menus.GetSize();
     menus.Add(m_hDefaultMenu);
     ids.Add(0);
+    BOOL bWritten = TRUE;
     for (INT_PTR i = 0; i < menus.GetSize(); i++) {
         const BOOL bDefault = i >= nTemplates;
         if (menus[i] == NULL || !QelMenuHash.LoadMenuBar(menus[i], this)) continue;
         BuildOriginalItems(bDefault ? m_uiDefMenuResId : ids[i]);
-        CQelPToolBar::SaveState(strProfile, nIndex, ids[i]);
+        if (!CQelPToolBar::SaveState(strProfile, nIndex, ids[i])) bWritten = FALSE;
     }
     const BOOL bLoaded = QelMenuHash.LoadMenuBar(m_hMenu, this);
     if (!m_bExclusiveRow && GetSafeHwnd() != NULL) UpdateSize();
     RestoreAfterState(bMaximize, bLoaded);
-    return TRUE;
+    // A layout that could not be written is reported, not hidden.
+    return bWritten;
 }
 
 void CQelPMenuBar::ResetImages() {

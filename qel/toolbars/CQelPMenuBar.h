@@ -55,7 +55,9 @@ public:
     INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) const override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
     BOOL CanBeClosed() const override { return FALSE; }
-    // Every menu's layout below "QelMenuBar"; both answer TRUE.
+    // Every menu's layout below "QelMenuBar". LoadState answers TRUE (a menu
+    // without a usable layout is rebuilt from the menu); SaveState answers
+    // FALSE when a menu's layout could not be written.
     BOOL LoadState(LPCTSTR lpszProfileName = NULL, int nIndex = -1, UINT uiID = (UINT)-1) override;
     BOOL SaveState(LPCTSTR lpszProfileName = NULL, int nIndex = -1, UINT uiID = (UINT)-1) override;
     CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
@@ -141,22 +143,22 @@ protected:
     void GetMenuLayouts(CArray<HMENU, HMENU>& menus, CArray<UINT, UINT>& ids) const;
     void RestoreAfterState(BOOL bMaximize, BOOL bLoaded);
 
-    BOOL m_bHandleDocMenus;   // LoadState and SaveState also handle the templates' menus
-    BOOL m_bClearHashOnClose; // the destructor drops the shown menu's hash entry
-    CWnd* m_pParentWnd;       // the parent passed to Create (the MDI frame)
-    BOOL m_bMaximizeMode;     // the MDI child's buttons are shown
-    BOOL m_bHiddenMode;       // the bar is shown only temporarily
+    BOOL m_bHandleDocMenus;    // LoadState and SaveState also handle the templates' menus
+    BOOL m_bClearHashOnClose;  // the destructor drops the shown menu's hash entry
+    CWnd* m_pParentWnd;        // the parent passed to Create (the MDI frame)
+    BOOL m_bMaximizeMode;      // the MDI child's buttons are shown
+    BOOL m_bHiddenMode;        // the bar is shown only temporarily
     BOOL m_bHiddenModeSuspended;
-    HMENU m_hMenu;            // the shown menu
-    HMENU m_hDefaultMenu;     // the frame's default menu
-    HMENU m_hSysMenu;         // the maximized child's system menu, NULL without a system-menu button
-    HICON m_hSysIcon;         // the maximized child's small icon
-    UINT m_uiDefMenuResId;    // resource id of the default menu
-    int m_nSystemButtonsCnt;  // MDI buttons at the end (0 to 3)
+    HMENU m_hMenu;               // the shown menu
+    HMENU m_hDefaultMenu;        // the frame's default menu
+    HMENU m_hSysMenu;            // the maximized child's system menu, NULL without a system-menu button
+    HICON m_hSysIcon;            // the maximized child's small icon
+    UINT m_uiDefMenuResId;       // resource id of the default menu
+    int m_nSystemButtonsCnt;     // MDI buttons at the end (0 to 3)
     int m_nSystemButtonsCntMax;  // the count when maximize mode was last left
-    BOOL m_bHaveButtons;      // some non-MDI button shows an image
-    CSize m_szSystemButton;   // size of one MDI button
-    UINT m_uiHelpComboID;     // the help combo's command, 0 none
+    BOOL m_bHaveButtons;         // some non-MDI button shows an image
+    CSize m_szSystemButton;      // size of one MDI button
+    UINT m_uiHelpComboID;        // the help combo's command, 0 none
     int m_nHelpComboWidth;
     CString m_strHelpComboPrompt;
 };

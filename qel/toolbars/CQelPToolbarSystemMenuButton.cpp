@@ -1,12 +1,11 @@
 // The maximized MDI child's buttons on a menu bar: its system-menu icon and
 // its minimize, restore and close buttons (see the header).
-#include "CQelPToolbarSystemMenuButton.h"
-
 #include <algorithm>
 
 #include "CQelPGlobalUtils.h"
 #include "CQelPPopupMenu.h"
 #include "CQelPToolBar.h"
+#include "CQelPToolbarSystemMenuButton.h"
 #include "CQelPVisualManager.h"
 #include "QelGlobalData.h"
 
@@ -48,9 +47,9 @@ CSize CQelPToolbarSystemMenuButton::GetIconSize() {
                  std::min(::GetSystemMetrics(SM_CYSMICON), ::GetSystemMetrics(SM_CYMENUSIZE)));
 }
 
-void CQelPToolbarSystemMenuButton::OnDraw(CDC* pDC, const CRect& rect, CQelPToolBarImages* /*pImages*/,
-                                          BOOL /*bHorz*/, BOOL /*bCustomizeMode*/, BOOL /*bHighlight*/,
-                                          BOOL /*bDrawBorder*/, BOOL /*bGrayDisabledButtons*/) {
+void CQelPToolbarSystemMenuButton::OnDraw(CDC* pDC, const CRect& rect, CQelPToolBarImages* /*pImages*/, BOOL /*bHorz*/,
+                                          BOOL /*bCustomizeMode*/, BOOL /*bHighlight*/, BOOL /*bDrawBorder*/,
+                                          BOOL /*bGrayDisabledButtons*/) {
     if (m_hIcon == NULL) {
         pDC->FillSolidRect(rect, RGB(255, 0, 0));
         return;
@@ -131,9 +130,9 @@ void CQelPToolbarMenuButtonsButton::CopyFrom(const CQelPToolbarButton& src) {
     if (p != NULL) m_uiSystemCommand = p->m_uiSystemCommand;
 }
 
-void CQelPToolbarMenuButtonsButton::OnDraw(CDC* pDC, const CRect& rect, CQelPToolBarImages* /*pImages*/,
-                                           BOOL /*bHorz*/, BOOL /*bCustomizeMode*/, BOOL bHighlight,
-                                           BOOL /*bDrawBorder*/, BOOL /*bGrayDisabledButtons*/) {
+void CQelPToolbarMenuButtonsButton::OnDraw(CDC* pDC, const CRect& rect, CQelPToolBarImages* /*pImages*/, BOOL /*bHorz*/,
+                                           BOOL /*bCustomizeMode*/, BOOL bHighlight, BOOL /*bDrawBorder*/,
+                                           BOOL /*bGrayDisabledButtons*/) {
     CQelPVisualManager::GetInstance()->OnDrawMenuSystemButton(pDC, rect, m_uiSystemCommand, m_nStyle, bHighlight);
 }
 

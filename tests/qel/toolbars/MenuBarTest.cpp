@@ -365,7 +365,9 @@ TEST(MenuBarState, TheDefaultMenuLayoutComesBackFromTheRegistry) {
     }
     // The layout is under the menu bar's section with owner 0.
     HKEY h = NULL;
-    const std::wstring key = registry.Below(L"QelMenuBar\\QelToolBar-59398" L"0");
+    const std::wstring key = registry.Below(
+        L"QelMenuBar\\QelToolBar-59398"
+        L"0");
     ASSERT_EQ(ERROR_SUCCESS, RegOpenKeyExW(HKEY_CURRENT_USER, key.c_str(), 0, KEY_READ, &h)) << key.c_str();
     RegCloseKey(h);
     {
