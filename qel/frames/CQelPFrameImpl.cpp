@@ -66,3 +66,15 @@ void CQelPFrameImpl::OnChangeMDIMaximize() {
     CMDIChildWnd* pChild = pFrame->MDIGetActive(&bMaximized);
     m_pMenuBar->SetMaximizeMode(bMaximized, bMaximized ? pChild : NULL, TRUE);
 }
+
+CQelPMenuBar* CQelPFrameImpl::CreateAutoMenuBar() {
+    if (m_pFrame == NULL || m_pFrame->GetSafeHwnd() == NULL || ::GetMenu(m_pFrame->GetSafeHwnd()) == NULL ||
+        m_pDockManager == NULL || m_pMenuBar != NULL)
+        return NULL;
+    std::unique_ptr<CQelPMenuBar> pBar(new CQelPMenuBar);
+    if (!pBar->Create(m_pFrame, WS_CHILD | WS_VISIBLE | CBRS_GRIPPER | CBRS_TOP | CBRS_HIDE_INPLACE, 0xE806))
+        return NULL;
+    pBar->SetControlBarStyle(pBar->GetControlBarStyle() | 0x34);
+    m_pAutoMenuBar = std::move(pBar);
+    return m_pAutoMenuBar.get();
+}

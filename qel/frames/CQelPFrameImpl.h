@@ -11,6 +11,8 @@
 #include <afxtempl.h>
 #include <afxwin.h>
 
+#include <memory>
+
 class CQelPDockManager;
 class CQelPMenuBar;
 class CQelPPopupMenu;
@@ -47,10 +49,16 @@ public:
     // An MDI frame's position changed: the bar shows the maximized child's
     // buttons or none.
     void OnChangeMDIMaximize();
+    // The frame's own menu bar, made when the frame has a window menu and a
+    // dock manager (WS_CHILD | WS_VISIBLE | CBRS_GRIPPER | CBRS_TOP |
+    // CBRS_HIDE_INPLACE, id 0xE806); the bar registers itself. NULL when
+    // there is nothing to make or the window cannot be made.
+    CQelPMenuBar* CreateAutoMenuBar();
 
-    CQelPMenuBar* m_pMenuBar = NULL;  // the registered menu bar, or NULL
-    HMENU m_hDefaultMenu = NULL;      // the frame's default menu
-    UINT m_nIDDefaultResource = 0;    // its resource id
+    CQelPMenuBar* m_pMenuBar = NULL;               // the registered menu bar, or NULL
+    HMENU m_hDefaultMenu = NULL;                   // the frame's default menu
+    UINT m_nIDDefaultResource = 0;                 // its resource id
+    std::unique_ptr<CQelPMenuBar> m_pAutoMenuBar;  // the bar CreateAutoMenuBar made
 };
 
 // Every frame implementation of the process, in creation order.

@@ -43,6 +43,7 @@ BOOL IsSystemMenuButton(const CQelPToolbarButton* pButton) {
 
 BEGIN_MESSAGE_MAP(CQelPMenuBar, CQelPToolBar)
     ON_WM_CREATE()
+    ON_WM_DESTROY()
     ON_WM_SETFOCUS()
     ON_WM_KILLFOCUS()
     ON_WM_TIMER()
@@ -113,6 +114,21 @@ int CQelPMenuBar::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     SetBarStyle(GetBarStyle() | CBRS_HIDE_INPLACE);
     CalcSysButtonSize();
     return 0;
+}
+
+// The frame forgets the bar with its window.
+CQelPFrameImpl* CQelPMenuBar::GetFrameImpl() const {
+    CWnd* pFrame = m_pParentWnd;
+    if (CQelPMDIFrameWnd* pMDIFrame = DYNAMIC_DOWNCAST(CQelPMDIFrameWnd, pFrame)) return &pMDIFrame->m_Impl;
+    if (CQelPFrameWnd* pSDIFrame = DYNAMIC_DOWNCAST(CQelPFrameWnd, pFrame)) return &pSDIFrame->m_Impl;
+    return NULL;
+}
+
+void CQelPMenuBar::OnDestroy() {
+    KillTimer(kShowAllTimer);
+    CQelPFrameImpl* pImpl = GetFrameImpl();
+    if (pImpl != NULL && pImpl->m_pMenuBar == this) pImpl->m_pMenuBar = NULL;
+    CQelPToolBar::OnDestroy();
 }
 
 void CQelPMenuBar::CalcSysButtonSize() {

@@ -24,6 +24,7 @@
 #pragma once
 #include "CQelPToolBar.h"
 
+class CQelPFrameImpl;
 class CQelPToolbarComboBoxButton;
 class CQelPToolbarMenuButton;
 
@@ -118,6 +119,7 @@ public:
 
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg void OnDestroy();
     afx_msg void OnSetFocus(CWnd* pOldWnd);
     afx_msg void OnKillFocus(CWnd* pNewWnd);
     afx_msg void OnTimer(UINT_PTR nIDEvent);
@@ -126,6 +128,8 @@ protected:
     afx_msg void OnCancelMode();
     DECLARE_MESSAGE_MAP()
 
+    // The implementation object of a library frame parent, else NULL.
+    CQelPFrameImpl* GetFrameImpl() const;
     // The MDI frame that the bar belongs to, NULL when the parent is not one.
     CMDIFrameWnd* GetMDIFrame() const;
     // Index one past the last menu button (the MDI buttons and the chevron follow).
