@@ -69,8 +69,8 @@ TEST(FrameMenuBar, AnMDIFrameFeedsItsBarMenusAndTheMaximizedChildsButtons) {
     EXPECT_EQ(hDefault, pBar->GetMenu());
 
     CMDIChildWnd* pChild = new CMDIChildWnd;
-    ASSERT_TRUE(pChild->Create(NULL, _T("child"), WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
-                               CFrameWnd::rectDefault, pFrame));
+    ASSERT_TRUE(
+        pChild->Create(NULL, _T("child"), WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, CFrameWnd::rectDefault, pFrame));
     pFrame->MDIMaximize(pChild);
     pFrame->m_Impl.OnChangeMDIMaximize();
     ASSERT_TRUE(pBar->IsMaximizeMode());
