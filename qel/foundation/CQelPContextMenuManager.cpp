@@ -1,7 +1,10 @@
 // The context-menu manager: registered menus, showing them, and the modal
 // tracking loop.
 #include "CQelPContextMenuManager.h"
+#include "CQelPMenuHash.h"
 #include "CQelPPopupMenu.h"
+#include "CQelPPopupMenuBar.h"
+#include "CQelPRegistry.h"
 #include "CQelPTearOffManager.h"
 #include "CQelPWorkspace.h"
 
@@ -184,13 +187,78 @@ UINT CQelPContextMenuManager::TrackPopupMenu(HMENU hmenuPopup, int x, int y, CWn
     return m_nLastCommandID;
 }
 
+// ---- State ----
 // A registered menu's customised content is loaded and saved by a hidden
-// popup menu bar filled from that menu. That bar is not part of this build, so
-// as soon as a menu is registered neither operation can be carried out: both
-// answer FALSE rather than report state they never touched. Without menus
-// there is nothing to load or save, which is a success.
-BOOL CQelPContextMenuManager::LoadState(LPCTSTR /*lpszProfileName*/) { return m_Menus.IsEmpty(); }
+// popup menu bar filled from the menu's first sub-menu, with the key of the
+// menu id below the section "QelContextMenuManager" (or the profile path
+// given). A loaded layout goes into the menu hash under that sub-menu, where
+// the popup menu finds it when the menu is shown.
 
-BOOL CQelPContextMenuManager::SaveState(LPCTSTR /*lpszProfileName*/) { return m_Menus.IsEmpty(); }
+namespace {
+// A hidden popup menu bar filled from the menu's first sub-menu, NULL when
+// the bar cannot be made or the menu has no sub-menu; the caller deletes it.
+CQelPPopupMenuBar* CreateStateBar(HMENU hMenu, CWnd* pParent) {
+    HMENU hSub = ::GetSubMenu(hMenu, 0);
+    if (hSub == NULL) return NULL;
+    CQelPPopupMenuBar* pBar = new CQelPPopupMenuBar;
+    if (!pBar->Create(pParent, WS_CHILD, 0xE800)) {
+        delete pBar;
+        return NULL;
+    }
+    pBar->LoadFromMenu(hSub);
+    return pBar;
+}
 
-BOOL CQelPContextMenuManager::ResetState() { return TRUE; }
+void DestroyStateBar(CQelPPopupMenuBar* pBar) {
+    pBar->DestroyWindow();
+    delete pBar;
+}
+}  // namespace
+
+BOOL CQelPContextMenuManager::LoadState(LPCTSTR lpszProfileName) {
+    const CString strProfile = BuildRegistryPath(_T("QelContextMenuManager"), lpszProfileName);
+    CWnd* pParent = AfxGetMainWnd() != NULL ? AfxGetMainWnd() : CWnd::GetDesktopWindow();
+    for (POSITION pos = m_Menus.GetStartPosition(); pos != NULL;) {
+        UINT uiId = 0;
+        HMENU hMenu = NULL;
+        m_Menus.GetNextAssoc(pos, uiId, hMenu);
+        CQelPPopupMenuBar* pBar = CreateStateBar(hMenu, pParent);
+        if (pBar == NULL) return FALSE;
+        pBar->BuildOriginalItems(uiId);
+        if (pBar->LoadState(strProfile, (int)uiId) && !pBar->IsResourceChanged())
+            QelMenuHash.SaveMenuBar(::GetSubMenu(hMenu, 0), pBar);
+        DestroyStateBar(pBar);
+    }
+    return TRUE;
+}
+
+BOOL CQelPContextMenuManager::SaveState(LPCTSTR lpszProfileName) {
+    const CString strProfile = BuildRegistryPath(_T("QelContextMenuManager"), lpszProfileName);
+    for (POSITION pos = m_Menus.GetStartPosition(); pos != NULL;) {
+        UINT uiId = 0;
+        HMENU hMenu = NULL;
+        m_Menus.GetNextAssoc(pos, uiId, hMenu);
+        CQelPPopupMenuBar* pBar = CreateStateBar(hMenu, CWnd::GetDesktopWindow());
+        if (pBar == NULL) return FALSE;
+        // Only a menu that was customised (its layout is in the hash) is written.
+        if (QelMenuHash.LoadMenuBar(::GetSubMenu(hMenu, 0), pBar)) {
+            pBar->BuildOriginalItems(uiId);
+            if (!pBar->SaveState(strProfile, (int)uiId)) {
+                DestroyStateBar(pBar);
+                return FALSE;
+            }
+        }
+        DestroyStateBar(pBar);
+    }
+    return TRUE;
+}
+
+BOOL CQelPContextMenuManager::ResetState() {
+    for (POSITION pos = m_Menus.GetStartPosition(); pos != NULL;) {
+        UINT uiId = 0;
+        HMENU hMenu = NULL;
+        m_Menus.GetNextAssoc(pos, uiId, hMenu);
+        QelMenuHash.RemoveMenu(::GetSubMenu(hMenu, 0));
+    }
+    return TRUE;
+}

@@ -11,7 +11,10 @@
 #include <afxtempl.h>
 #include <afxwin.h>
 
+#include <memory>
+
 class CQelPDockManager;
+class CQelPMenuBar;
 class CQelPPopupMenu;
 class CQelPRibbonBar;
 class CQelPToolbarMenuButton;
@@ -35,6 +38,27 @@ public:
     BOOL OnDrawMenuImage(CDC* pDC, const CQelPToolbarMenuButton* pMenuButton, const CRect& rectImage);
 
     BOOL m_bMenuClosedByEscape;  // the last popup menu that closed was closed by Escape
+
+    // ---- Menu bar ----
+    // The bar registers itself when its window is made: it shows the frame's
+    // menu (its default menu), which leaves the frame.
+    void SetMenuBar(CQelPMenuBar* pMenuBar);
+    // An MDI frame's menu update: the active child's menu, else the given
+    // menu, else the default menu goes to the bar; FALSE without a bar.
+    BOOL OnUpdateFrameMenu(HMENU hMenuAlt);
+    // An MDI frame's position changed: the bar shows the maximized child's
+    // buttons or none.
+    void OnChangeMDIMaximize();
+    // The frame's own menu bar, made when the frame has a window menu and a
+    // dock manager (WS_CHILD | WS_VISIBLE | CBRS_GRIPPER | CBRS_TOP |
+    // CBRS_HIDE_INPLACE, id 0xE806); the bar registers itself. NULL when
+    // there is nothing to make or the window cannot be made.
+    CQelPMenuBar* CreateAutoMenuBar();
+
+    CQelPMenuBar* m_pMenuBar = NULL;               // the registered menu bar, or NULL
+    HMENU m_hDefaultMenu = NULL;                   // the frame's default menu
+    UINT m_nIDDefaultResource = 0;                 // its resource id
+    std::unique_ptr<CQelPMenuBar> m_pAutoMenuBar;  // the bar CreateAutoMenuBar made
 };
 
 // Every frame implementation of the process, in creation order.

@@ -201,3 +201,11 @@ BOOL CQelPFrameWnd::ClosePopupMenuHook(CQelPPopupMenu* pMenuPopup) {
 BOOL CQelPFrameWnd::OnDrawMenuImage(CDC* pDC, const CQelPToolbarMenuButton* pMenuButton, const CRect& rectImage) {
     return m_Impl.OnDrawMenuImage(pDC, pMenuButton, rectImage);
 }
+
+// ---- Menu bar ----
+
+BOOL CQelPFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd, CCreateContext* pContext) {
+    if (!CFrameWnd::LoadFrame(nIDResource, dwDefaultStyle, pParentWnd, pContext)) return FALSE;
+    m_Impl.CreateAutoMenuBar();
+    return TRUE;
+}

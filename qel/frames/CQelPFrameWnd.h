@@ -71,6 +71,12 @@ public:
     // Draws the image of a menu item; FALSE without a ribbon bar.
     virtual BOOL OnDrawMenuImage(CDC* pDC, const CQelPToolbarMenuButton* pMenuButton, const CRect& rectImage);
 
+    // ---- Menu bar ----
+    // After the frame is made, a frame with a window menu gets its menu bar
+    // (the frame implementation makes it; the menu moves onto the bar).
+    BOOL LoadFrame(UINT nIDResource, DWORD dwDefaultStyle = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE,
+                   CWnd* pParentWnd = NULL, CCreateContext* pContext = NULL) override;
+
 protected:
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnSizing(UINT fwSide, LPRECT pRect);

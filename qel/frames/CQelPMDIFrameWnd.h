@@ -33,4 +33,12 @@ public:
     virtual BOOL TearOffMenuHook(CQelPPopupMenu* pMenuPopup, CQelPToolBar* pBar) { return TRUE; }
     // Draws the image of a menu item; FALSE without a ribbon bar.
     virtual BOOL OnDrawMenuImage(CDC* pDC, const CQelPToolbarMenuButton* pMenuButton, const CRect& rectImage);
+
+    // ---- Menu bar (the frame implementation feeds a registered bar) ----
+    // With a menu bar the menu goes to the bar instead of the window.
+    void OnUpdateFrameMenu(HMENU hMenuAlt) override;
+
+protected:
+    afx_msg void OnWindowPosChanged(WINDOWPOS* lpwndpos);
+    DECLARE_MESSAGE_MAP()
 };

@@ -4,6 +4,7 @@
 #define IDS_QELP_TEXT_REQUIRED          16002  // ... text is to be shown and the text is empty
 #define IDS_QELP_CANT_CREATE_IMAGE      16003  // ... a new user image cannot be made
 #define IDS_QELP_CANT_PASTE_BITMAP      16004  // the image editor finds no bitmap to paste
+#define IDS_QELP_MENU_BAR_NAME          16006  // the menu bar's window text
 #define IDS_QELP_TOOLBAR_INTERNAL_ERROR 16008  // an exception inside a toolbar or image operation
 #define IDS_QELP_KEY_UNASSIGNED         16009  // the keyboard page: a combination bound to no command
 #define IDS_QELP_CANT_COPY_BITMAP       16010  // an image could not be put on the clipboard

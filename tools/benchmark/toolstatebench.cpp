@@ -2,7 +2,9 @@
 // buttons with separators) saved to the registry (SaveState: the archive of
 // every bar, its name and keys) and loaded back into bars that were filled
 // otherwise (LoadState: each archive read, the buttons rebuilt and laid out),
-// and the class-wide options saved and loaded. The state goes below
+// the class-wide options saved and loaded, and a menu bar switching between
+// two menus of 10 popups each (the layout of the menu left goes to the menu
+// hash, the other comes back from it). The state goes below
 // HKCU\Software\VarnholdBench\toolstate, which is removed at the end. A
 // program, not a test: run it with tools/benchmark/run.sh toolstatebench.
 //   toolstatebench [passes]
@@ -13,6 +15,8 @@
 #include <cstdlib>
 #include <ole2.h>
 
+#include "CQelPMenuBar.h"
+#include "CQelPMenuHash.h"
 #include "CQelPToolBar.h"
 #include "CQelPToolbarButton.h"
 
@@ -41,6 +45,17 @@ void Fill(CQelPToolBar& bar, UINT uiFirst) {
         pButton->m_bText = (i % 3 == 0);
         bar.InsertButton(pButton);
     }
+}
+
+// A frame menu of 10 popups of 20 commands each.
+HMENU MakeMenu(UINT uiFirst) {
+    HMENU hMenu = ::CreateMenu();
+    for (int i = 0; i < 10; i++) {
+        HMENU hPopup = ::CreatePopupMenu();
+        for (int j = 0; j < 20; j++) ::AppendMenuW(hPopup, MF_STRING, uiFirst + 20 * i + j, L"&Command");
+        ::AppendMenuW(hMenu, MF_POPUP, (UINT_PTR)hPopup, L"&Menu");
+    }
+    return hMenu;
 }
 
 }  // namespace
@@ -80,6 +95,18 @@ int main(int argc, char** argv) {
         bAll &= CQelPToolBar::SaveGlobalOptions(kProfile) && CQelPToolBar::LoadGlobalOptions(kProfile);
         tOptions += Now() - t0;
     }
+    // Menu switches: both layouts are in the hash after the first round.
+    CQelPMenuBar* pMenuBar = new CQelPMenuBar;
+    pMenuBar->Create(&host);
+    HMENU hFirst = MakeMenu(30000), hSecond = MakeMenu(31000);
+    pMenuBar->CreateFromMenu(hFirst, TRUE);
+    pMenuBar->CreateFromMenu(hSecond);
+    const int kSwitches = 50;
+    double t0 = Now();
+    for (int p = 0; p < passes * kSwitches; p++) pMenuBar->CreateFromMenu(p % 2 == 0 ? hFirst : hSecond);
+    const double tSwitch = Now() - t0;
+    bAll &= pMenuBar->GetCount() == 10;
+
     int nButtons = 0;
     for (int i = 0; i < kBars; i++) nButtons += bars[i].GetCount();
 
@@ -88,6 +115,13 @@ int main(int argc, char** argv) {
     printf("%-28s %10.3f\n", "save all bars", tSave * 1000.0 / passes);
     printf("%-28s %10.3f\n", "load all bars", tLoad * 1000.0 / passes);
     printf("%-28s %10.3f\n", "save and load the options", tOptions * 1000.0 / passes);
+    printf("%-28s %10.3f\n", "menu bar: one menu switch", tSwitch * 1000.0 / (passes * kSwitches));
+
+    QelMenuHash.RemoveMenu(hFirst);
+    QelMenuHash.RemoveMenu(hSecond);
+    pMenuBar->DestroyWindow();
+    delete pMenuBar;
+    ::DestroyMenu(hFirst);
 
     delete[] bars;
     ::RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\VarnholdBench\\toolstate");

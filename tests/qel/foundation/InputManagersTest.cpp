@@ -10,8 +10,10 @@
 #include "CQelPContextMenuManager.h"
 #include "CQelPDialog.h"
 #include "CQelPKeyboardManager.h"
+#include "CQelPMenuHash.h"
 #include "CQelPMouseManager.h"
 #include "CQelPPopupMenu.h"
+#include "CQelPPopupMenuBar.h"
 #include "CQelPRegistry.h"
 #include "CQelPRibbonBar.h"
 #include "CQelPShellManager.h"
@@ -294,18 +296,51 @@ TEST(ContextMenuManager, RegistersMenusByIdAndName) {
     EXPECT_FALSE(mgr.ShowPopupMenuById(12345, 0, 0, NULL));
 }
 
-// The menus' customised content needs the popup menu bar; until a menu is
-// registered there is nothing to keep, afterwards the state cannot be kept and
-// the manager must not say it was.
-TEST(ContextMenuManager, StateIsOnlyReportedKeptWhenThereIsNothingToKeep) {
+// A customised context menu (its layout in the menu hash) is written below
+// "QelContextMenuManager" with the menu id, comes back from the registry into
+// a cleared hash, and ResetState drops it again.
+TEST(ContextMenuManager, ACustomisedMenuRoundTripsThroughTheRegistryAndResetDropsIt) {
     AppRegistryScope scope(L"ctxmenus");
     CQelPContextMenuManager mgr;
     EXPECT_TRUE(mgr.SaveState(NULL));
     EXPECT_TRUE(mgr.LoadState(NULL));
     ASSERT_TRUE(mgr.AddMenu(L"Edit", 77, MakeContextMenu()));
-    EXPECT_FALSE(mgr.SaveState(NULL));
-    EXPECT_FALSE(mgr.LoadState(NULL));
-    EXPECT_NE(nullptr, mgr.GetMenuById(77)) << "a failed load keeps the registered menus";
+    HMENU hSub = ::GetSubMenu(mgr.GetMenuById(77), 0);
+    ASSERT_NE(nullptr, hSub);
+    // Not customised: nothing is written.
+    EXPECT_TRUE(mgr.SaveState(NULL));
+    HKEY h = NULL;
+    const std::wstring key = scope.Below(L"QelContextMenuManager\\QelToolBar-77");
+    EXPECT_NE(ERROR_SUCCESS, RegOpenKeyExW(HKEY_CURRENT_USER, key.c_str(), 0, KEY_READ, &h));
+
+    auto countInHash = [&]() {
+        CQelPPopupMenuBar bar;
+        if (!bar.Create(CWnd::GetDesktopWindow(), WS_CHILD, 0xE800)) return -2;
+        const int n = QelMenuHash.LoadMenuBar(hSub, &bar) ? bar.GetCount() : -1;
+        bar.DestroyWindow();
+        return n;
+    };
+    {
+        CQelPPopupMenuBar bar;
+        ASSERT_TRUE(bar.Create(CWnd::GetDesktopWindow(), WS_CHILD, 0xE800));
+        bar.LoadFromMenu(hSub);
+        ASSERT_EQ(2, bar.GetCount());
+        bar.RemoveButton(0);
+        ASSERT_TRUE(QelMenuHash.SaveMenuBar(hSub, &bar));
+        bar.DestroyWindow();
+    }
+    EXPECT_TRUE(mgr.SaveState(NULL));
+    ASSERT_EQ(ERROR_SUCCESS, RegOpenKeyExW(HKEY_CURRENT_USER, key.c_str(), 0, KEY_READ, &h)) << key.c_str();
+    RegCloseKey(h);
+
+    QelMenuHash.RemoveMenu(hSub);
+    EXPECT_EQ(-1, countInHash());
+    EXPECT_TRUE(mgr.LoadState(NULL));
+    EXPECT_EQ(1, countInHash()) << "the customised menu comes back";
+
+    EXPECT_TRUE(mgr.ResetState());
+    EXPECT_EQ(-1, countInHash());
+    EXPECT_NE(nullptr, mgr.GetMenuById(77)) << "the registered menus stay";
 }
 
 TEST(ContextMenuManager, ShowByIdAtMinusOneOpensBesideTheOwnersClientOrigin) {

@@ -1,0 +1,382 @@
+// The menu bar: a menu's items as text buttons, one layout per menu kept
+// across menu switches, the maximized MDI child's buttons and their
+// placement, the keys, the popup direction of a floating multi-row bar, the
+// menu texts, the system-menu button's popup states and the menu layouts in
+// the registry.
+#include <afxwin.h>
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+#include "AppRegistryScope.h"
+#include "ArchiveBytes.h"
+#include "CQelPHelpComboBoxButton.h"
+#include "CQelPMenuBar.h"
+#include "CQelPMenuHash.h"
+#include "CQelPToolbarMenuButton.h"
+#include "CQelPToolbarSystemMenuButton.h"
+#include "DibCanvas.h"
+#include "QelGlobalData.h"
+#include "TestWindow.h"
+#include "ToolbarTestState.h"
+
+namespace {
+
+const UINT ID_FILE_NEW_CMD = 0xE100;
+const UINT ID_HELP_CMD = 0xE146;
+
+// A menu with a popup ("&File" with two commands), a separator and a command.
+HMENU MakeMenu(LPCTSTR lpszPopup = _T("&File")) {
+    HMENU hPopup = ::CreatePopupMenu();
+    ::AppendMenu(hPopup, MF_STRING, ID_FILE_NEW_CMD, _T("&New"));
+    ::AppendMenu(hPopup, MF_STRING, 0xE101, _T("&Open..."));
+    HMENU hMenu = ::CreateMenu();
+    ::AppendMenu(hMenu, MF_POPUP, (UINT_PTR)hPopup, lpszPopup);
+    ::AppendMenu(hMenu, MF_SEPARATOR, 0, NULL);
+    ::AppendMenu(hMenu, MF_STRING, ID_HELP_CMD, _T("&Help"));
+    return hMenu;
+}
+
+// A menu bar whose protected state the tests reach.
+class TestMenuBar : public CQelPMenuBar {
+public:
+    using CQelPMenuBar::m_bFloating;
+    using CQelPMenuBar::m_hSysMenu;
+    using CQelPMenuBar::m_iHighlighted;
+    using CQelPMenuBar::m_szSystemButton;
+    ~TestMenuBar() override {
+        // The menus belong to the tests.
+        QelMenuHash.RemoveMenu(m_hMenu);
+        m_hMenu = NULL;
+    }
+};
+
+// A bar on a hidden host window.
+struct BarOnHost {
+    ToolbarTestState state;
+    TestWindow host;
+    TestMenuBar bar;
+    BarOnHost() { EXPECT_TRUE(bar.Create(host.Wnd(), WS_CHILD | WS_VISIBLE | CBRS_TOP, 0xE806)); }
+};
+
+// The kinds of the buttons: 'M' menu button, 'S' separator, 'B' plain button,
+// 'I' system-menu icon, 'N'/'R'/'C' minimize/restore/close, 'H' help combo.
+std::string Kinds(const CQelPToolBar& bar) {
+    std::string s;
+    for (int i = 0; i < bar.GetCount(); i++) {
+        CQelPToolbarButton* p = bar.GetButton(i);
+        if (auto* pSys = DYNAMIC_DOWNCAST(CQelPToolbarMenuButtonsButton, p))
+            s += pSys->m_uiSystemCommand == SC_MINIMIZE ? 'N' : pSys->m_uiSystemCommand == SC_RESTORE ? 'R' : 'C';
+        else if (p->IsKindOf(RUNTIME_CLASS(CQelPToolbarSystemMenuButton)))
+            s += 'I';
+        else if (p->IsKindOf(RUNTIME_CLASS(CQelPHelpComboBoxButton)))
+            s += 'H';
+        else if (p->IsKindOf(RUNTIME_CLASS(CQelPToolbarMenuButton)))
+            s += 'M';
+        else if (p->IsSeparator())
+            s += 'S';
+        else
+            s += 'B';
+    }
+    return s;
+}
+
+// A hidden top-level window standing in for an MDI child.
+class ChildStandIn : public CWnd {
+public:
+    explicit ChildStandIn(DWORD dwStyle) {
+        CreateEx(0, AfxRegisterWndClass(0), _T("child"), dwStyle & ~WS_VISIBLE, CRect(0, 0, 200, 150), NULL, 0);
+    }
+    ~ChildStandIn() override { DestroyWindow(); }
+};
+
+}  // namespace
+
+TEST(MenuBar, AMenuBecomesTextOnlyButtonsAndTheBarIsNamed) {
+    BarOnHost b;
+    HMENU hMenu = MakeMenu();
+    b.bar.CreateFromMenu(hMenu, TRUE);
+    ASSERT_EQ("MSB", Kinds(b.bar));
+    for (int i = 0; i < b.bar.GetCount(); i++) {
+        CQelPToolbarButton* p = b.bar.GetButton(i);
+        if (p->IsSeparator()) continue;
+        EXPECT_TRUE(p->m_bText) << i;
+        EXPECT_FALSE(p->m_bImage) << i;
+    }
+    EXPECT_EQ(CString(_T("&File")), b.bar.GetButton(0)->m_strText);
+    EXPECT_EQ(0u, b.bar.GetButton(0)->m_nID);
+    EXPECT_EQ(2, (int)((CQelPToolbarMenuButton*)b.bar.GetButton(0))->GetCommands().GetCount());
+    EXPECT_EQ(ID_HELP_CMD, b.bar.GetButton(2)->m_nID);
+    EXPECT_EQ(hMenu, b.bar.GetDefaultMenu());
+
+    CString strName;
+    b.bar.GetWindowText(strName);
+    EXPECT_EQ(CString(L"\u83DC\u5355\u680F"), strName);
+    EXPECT_NE(0u, b.bar.GetBarStyle() & CBRS_HIDE_INPLACE);
+    EXPECT_FALSE(b.bar.CanBeClosed());
+    EXPECT_FALSE(b.bar.AllowsTextLabels());
+
+    // The same menu again changes nothing.
+    CQelPToolbarButton* pFirst = b.bar.GetButton(0);
+    b.bar.CreateFromMenu(hMenu);
+    EXPECT_EQ(pFirst, b.bar.GetButton(0));
+    // A NULL menu keeps the buttons.
+    b.bar.CreateFromMenu(NULL);
+    EXPECT_EQ("MSB", Kinds(b.bar));
+    b.bar.CreateFromMenu(hMenu);
+    ::DestroyMenu(hMenu);
+}
+
+TEST(MenuBar, ACustomizationOfOneMenuNeverShowsInAnother) {
+    BarOnHost b;
+    HMENU hFrame = MakeMenu(_T("&File"));
+    HMENU hDoc = MakeMenu(_T("&Document"));
+    b.bar.CreateFromMenu(hFrame, TRUE);
+    b.bar.RemoveButton(1);  // the frame menu loses its separator
+    ASSERT_EQ("MB", Kinds(b.bar));
+
+    b.bar.CreateFromMenu(hDoc);
+    EXPECT_EQ("MSB", Kinds(b.bar));
+    EXPECT_EQ(CString(_T("&Document")), b.bar.GetButton(0)->m_strText);
+
+    b.bar.CreateFromMenu(hFrame);
+    EXPECT_EQ("MB", Kinds(b.bar));
+    EXPECT_EQ(CString(_T("&File")), b.bar.GetButton(0)->m_strText);
+
+    // A forced update rebuilds from the menu.
+    b.bar.CreateFromMenu(hFrame, FALSE, TRUE);
+    EXPECT_EQ("MSB", Kinds(b.bar));
+
+    QelMenuHash.RemoveMenu(hDoc);
+    ::DestroyMenu(hDoc);
+    ::DestroyMenu(hFrame);
+}
+
+TEST(MenuBar, MaximizingAChildAddsItsIconFirstAndItsButtonsLast) {
+    const struct {
+        DWORD style;
+        bool closeGreyed;
+        const char* kinds;
+        bool closeDisabled;
+    } cases[] = {
+        {WS_OVERLAPPEDWINDOW, false, "IMSBNRC", false},
+        {WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, false, "IMSBNC", false},
+        {WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU, true, "IMSBC", true},
+        {WS_OVERLAPPED | WS_CAPTION | WS_MINIMIZEBOX | WS_MAXIMIZEBOX, false, "MSB", false},
+    };
+    for (const auto& c : cases) {
+        BarOnHost b;
+        HMENU hMenu = MakeMenu();
+        b.bar.CreateFromMenu(hMenu, TRUE);
+        ChildStandIn child(c.style);
+        ASSERT_NE(nullptr, child.GetSafeHwnd());
+        if (c.closeGreyed) ::EnableMenuItem(::GetSystemMenu(child.GetSafeHwnd(), FALSE), SC_CLOSE, MF_GRAYED);
+        b.bar.SetMaximizeMode(TRUE, &child);
+        EXPECT_EQ(c.kinds, Kinds(b.bar)) << std::hex << c.style;
+        if (b.bar.GetCount() > 3) {
+            EXPECT_TRUE(b.bar.IsMaximizeMode());
+            EXPECT_EQ(c.closeDisabled, b.bar.GetButton(b.bar.GetCount() - 1)->IsDisabled() != 0);
+        }
+        // Leaving maximize mode takes them all away.
+        b.bar.SetMaximizeMode(FALSE);
+        EXPECT_EQ("MSB", Kinds(b.bar));
+        EXPECT_FALSE(b.bar.IsMaximizeMode());
+        ::DestroyMenu(hMenu);
+    }
+}
+
+TEST(MenuBar, TheSameMenuInMaximizeModeLeavesTheModeOffForTheNextChild) {
+    BarOnHost b;
+    HMENU hMenu = MakeMenu();
+    b.bar.CreateFromMenu(hMenu, TRUE);
+    ChildStandIn child(WS_OVERLAPPEDWINDOW);
+    b.bar.SetMaximizeMode(TRUE, &child);
+    ASSERT_EQ("IMSBNRC", Kinds(b.bar));
+    b.bar.CreateFromMenu(hMenu);
+    EXPECT_EQ("MSB", Kinds(b.bar));
+    EXPECT_FALSE(b.bar.IsMaximizeMode());
+    // A NULL child keeps the mode off.
+    b.bar.SetMaximizeMode(TRUE, NULL);
+    EXPECT_FALSE(b.bar.IsMaximizeMode());
+    ::DestroyMenu(hMenu);
+}
+
+TEST(MenuBar, TheMDIButtonsAreRightAlignedOnePixelApartCloseRightmost) {
+    BarOnHost b;
+    b.bar.SetWindowPos(NULL, 0, 0, 400, 30, SWP_NOZORDER);
+    HMENU hMenu = MakeMenu();
+    b.bar.CreateFromMenu(hMenu, TRUE);
+    ChildStandIn child(WS_OVERLAPPEDWINDOW);
+    b.bar.SetMaximizeMode(TRUE, &child);
+    b.bar.AdjustLocations();
+    CRect rectClient;
+    b.bar.GetClientRect(rectClient);
+    const int n = b.bar.GetCount();
+    const CRect rClose = b.bar.GetButton(n - 1)->Rect();
+    const CRect rRestore = b.bar.GetButton(n - 2)->Rect();
+    const CRect rMin = b.bar.GetButton(n - 3)->Rect();
+    EXPECT_EQ(rectClient.right, rClose.right);
+    EXPECT_EQ(rectClient.bottom, rClose.bottom);
+    EXPECT_EQ(b.bar.m_szSystemButton, rClose.Size());
+    EXPECT_EQ(rClose.left - 1, rRestore.right);
+    EXPECT_EQ(rRestore.left - 1, rMin.right);
+    ::DestroyMenu(hMenu);
+}
+
+TEST(MenuBar, MDIButtonsWithoutAnMDIFrameAreHandledWithABeep) {
+    BarOnHost b;
+    CQelPToolbarMenuButtonsButton close(SC_CLOSE);
+    EXPECT_TRUE(b.bar.OnSendCommand(&close));
+    CQelPToolbarButton plain(5, -1, _T("x"));
+    EXPECT_FALSE(b.bar.OnSendCommand(&plain));
+}
+
+TEST(MenuBar, KeysCycleBeforeTheMDIButtonsAndSwapOnRightToLeft) {
+    for (const bool rtl : {false, true}) {
+        BarOnHost b;
+        if (rtl) b.bar.ModifyStyleEx(0, WS_EX_LAYOUTRTL);
+        HMENU hMenu = MakeMenu();
+        b.bar.CreateFromMenu(hMenu, TRUE);
+        ChildStandIn child(WS_OVERLAPPEDWINDOW);
+        b.bar.SetMaximizeMode(TRUE, &child);
+        ASSERT_EQ("IMSBNRC", Kinds(b.bar));
+        const UINT next = rtl ? VK_LEFT : VK_RIGHT;
+        const UINT prev = rtl ? VK_RIGHT : VK_LEFT;
+        auto key = [&](UINT vk) {
+            MSG msg = {b.bar.GetSafeHwnd(), WM_KEYDOWN, vk, 0};
+            return b.bar.PreTranslateMessage(&msg);
+        };
+        b.bar.m_iHighlighted = 3;  // the last menu button
+        EXPECT_TRUE(key(next));
+        EXPECT_EQ(0, b.bar.m_iHighlighted) << "to the system-menu button, never to the MDI buttons";
+        EXPECT_TRUE(key(prev));
+        EXPECT_EQ(3, b.bar.m_iHighlighted);
+        // Tab is the next button.
+        EXPECT_TRUE(key(VK_TAB));
+        EXPECT_EQ(rtl ? 2 : 0, b.bar.m_iHighlighted);
+        ::DestroyMenu(hMenu);
+    }
+}
+
+TEST(MenuBar, EscapeClearsShowAllCommands) {
+    BarOnHost b;
+    HMENU hMenu = MakeMenu();
+    b.bar.CreateFromMenu(hMenu, TRUE);
+    b.bar.m_iHighlighted = 0;
+    CQelPMenuBar::SetShowAllCommands(TRUE);
+    MSG msg = {b.bar.GetSafeHwnd(), WM_KEYDOWN, VK_ESCAPE, 0};
+    b.bar.PreTranslateMessage(&msg);
+    EXPECT_FALSE(CQelPMenuBar::IsShowAllCommands());
+    ::DestroyMenu(hMenu);
+}
+
+TEST(MenuBar, AFloatingTwoRowBarTellsItsPopupsWhereToOpen) {
+    BarOnHost b;
+    for (int i = 0; i < 6; i++) {
+        CQelPToolbarMenuButton button(0, NULL, -1, _T("M"));
+        b.bar.InsertButton(button);
+    }
+    auto p = [&](int i) { return (CQelPToolbarMenuButton*)b.bar.GetButton(i); };
+    EXPECT_EQ(-1, b.bar.GetFloatPopupDirection(p(1))) << "docked";
+    b.bar.m_bFloating = TRUE;
+    EXPECT_EQ(-1, b.bar.GetFloatPopupDirection(p(1))) << "one row";
+    p(2)->m_bWrap = TRUE;  // rows: 0 1 2 | 3 4 5
+    const int expected[] = {4, 2, 3, 4, 1, 1};
+    for (int i = 0; i < 6; i++) EXPECT_EQ(expected[i], b.bar.GetFloatPopupDirection(p(i))) << i;
+    CQelPToolbarMenuButton foreign(0, NULL, -1, _T("X"));
+    EXPECT_EQ(-1, b.bar.GetFloatPopupDirection(&foreign));
+    b.bar.m_bFloating = FALSE;
+}
+
+TEST(MenuBar, MenuTextsAreFoundDepthFirst) {
+    HMENU hMenu = MakeMenu();
+    CString strText;
+    EXPECT_TRUE(CQelPMenuBar::FindMenuStringById(hMenu, 0xE101, strText));
+    EXPECT_EQ(CString(_T("&Open...")), strText);
+    EXPECT_TRUE(CQelPMenuBar::FindMenuStringById(hMenu, ID_HELP_CMD, strText));
+    EXPECT_EQ(CString(_T("&Help")), strText);
+    EXPECT_FALSE(CQelPMenuBar::FindMenuStringById(hMenu, 0, strText));
+    EXPECT_FALSE(CQelPMenuBar::FindMenuStringById(hMenu, (UINT)-1, strText));
+    EXPECT_FALSE(CQelPMenuBar::FindMenuStringById(NULL, 0xE101, strText));
+    EXPECT_FALSE(CQelPMenuBar::FindMenuStringById(hMenu, 0x1234, strText));
+    ::DestroyMenu(hMenu);
+}
+
+TEST(MenuBarButtons, TheSystemMenuButtonDrawsItsIconOrRedAndCopiesTheMenuStates) {
+    CQelPToolbarSystemMenuButton noIcon(NULL, NULL);
+    EXPECT_EQ(g_QelGlobalData.hiconApp, noIcon.m_hIcon);
+    CQelPToolbarSystemMenuButton blank;
+    EXPECT_EQ(nullptr, blank.m_hIcon);
+    DibCanvas canvas(20, 20);
+    blank.OnDraw(&canvas.cdc(), CRect(0, 0, 20, 20), NULL);
+    EXPECT_EQ(RGB(255, 0, 0), canvas.Pixel(10, 10));
+    EXPECT_FALSE(blank.IsStorable());
+    EXPECT_FALSE(blank.CanJoinMenuBorder());
+
+    ChildStandIn child(WS_OVERLAPPEDWINDOW);
+    HMENU hSys = ::GetSystemMenu(child.GetSafeHwnd(), FALSE);
+    ::EnableMenuItem(hSys, SC_RESTORE, MF_BYCOMMAND | MF_GRAYED);
+    CQelPToolbarSystemMenuButton button(hSys, NULL);
+    HMENU hPopup = button.CreateMenu();
+    ASSERT_NE(nullptr, hPopup);
+    EXPECT_NE(0u, ::GetMenuState(hPopup, SC_RESTORE, MF_BYCOMMAND) & MF_GRAYED);
+    EXPECT_EQ(0u, ::GetMenuState(hPopup, SC_CLOSE, MF_BYCOMMAND) & (MF_GRAYED | MF_DISABLED));
+    ::DestroyMenu(hPopup);
+
+    // Neither kind writes anything into an archive of the bar.
+    const std::vector<BYTE> sysBytes = StoreBytes([&](CArchive& ar) { button.Serialize(ar); });
+    CQelPToolbarMenuButtonsButton close(SC_CLOSE);
+    const std::vector<BYTE> closeBytes = StoreBytes([&](CArchive& ar) { close.Serialize(ar); });
+    EXPECT_TRUE(sysBytes.empty());
+    EXPECT_TRUE(closeBytes.empty());
+    EXPECT_EQ(CSize(::GetSystemMetrics(SM_CXMENUSIZE), ::GetSystemMetrics(SM_CYMENUSIZE)),
+              close.OnCalculateSize(NULL, CSize(5, 5), TRUE));
+    CQelPToolbarMenuButtonsButton copy;
+    copy.CopyFrom(close);
+    EXPECT_EQ((UINT)SC_CLOSE, copy.m_uiSystemCommand);
+}
+
+TEST(MenuBarButtons, TheHelpComboKeepsItsPromptInCopiesAndArchives) {
+    CQelPHelpComboBoxButton combo(900, 120, _T("Type a question"));
+    EXPECT_EQ(CBS_DROPDOWN, (int)(combo.m_dwStyle & 3));
+    CQelPHelpComboBoxButton copy;
+    copy.CopyFrom(combo);
+    EXPECT_EQ(CString(_T("Type a question")), copy.m_strPrompt);
+    const std::vector<BYTE> bytes = StoreBytes([&](CArchive& ar) { ar.WriteObject(&combo); });
+    CObject* pLoaded = NULL;
+    LoadBytes(bytes, [&](CArchive& ar) { pLoaded = ar.ReadObject(NULL); });
+    CQelPHelpComboBoxButton* pCombo = DYNAMIC_DOWNCAST(CQelPHelpComboBoxButton, pLoaded);
+    ASSERT_NE(nullptr, pCombo);
+    EXPECT_EQ(CString(_T("Type a question")), pCombo->m_strPrompt);
+    EXPECT_EQ(900u, pCombo->m_nID);
+    delete pLoaded;
+}
+
+TEST(MenuBarState, TheDefaultMenuLayoutComesBackFromTheRegistry) {
+    AppRegistryScope registry(L"menubarstate");
+    HMENU hMenu = MakeMenu();
+    {
+        BarOnHost b;
+        b.bar.CreateFromMenu(hMenu, TRUE);
+        b.bar.RemoveButton(1);
+        EXPECT_TRUE(b.bar.SaveState());
+        EXPECT_EQ("MB", Kinds(b.bar)) << "saving keeps the shown layout";
+    }
+    // The layout is under the menu bar's section with owner 0.
+    HKEY h = NULL;
+    const std::wstring key = registry.Below(
+        L"QelMenuBar\\QelToolBar-59398"
+        L"0");
+    ASSERT_EQ(ERROR_SUCCESS, RegOpenKeyExW(HKEY_CURRENT_USER, key.c_str(), 0, KEY_READ, &h)) << key.c_str();
+    RegCloseKey(h);
+    {
+        BarOnHost b;
+        b.bar.CreateFromMenu(hMenu, TRUE, TRUE);
+        ASSERT_EQ("MSB", Kinds(b.bar));
+        QelMenuHash.RemoveMenu(hMenu);
+        EXPECT_TRUE(b.bar.LoadState());
+        EXPECT_EQ("MB", Kinds(b.bar));
+    }
+    ::DestroyMenu(hMenu);
+}
