@@ -297,16 +297,7 @@ void CQelPVisualManagerVS2010::OnFillBarBackground(CDC* pDC, CQelPBaseControlBar
         CQelPVisualManagerVS2008::OnFillBarBackground(pDC, pBar, rectClient, rectClip, bNCArea);
         return;
     }
-    if (pBar->IsOnGlass()) {
-        pDC->FillSolidRect(rectClient, RGB(0, 0, 0));
-        return;
-    }
-    CWnd* pParent = pBar->GetParent();
-    if (pBar->IsKindOf(RUNTIME_CLASS(CQelPReBar)) ||
-        (pParent != NULL && pParent->IsKindOf(RUNTIME_CLASS(CQelPReBar)))) {
-        FillThemedBarBackground(pDC, pBar, rectClient);
-        return;
-    }
+    if (FillGlassOrRebarBarBackground(pDC, pBar, rectClient)) return;
     if (IsFallback() || pBar->IsKindOf(RUNTIME_CLASS(CQelPColorBar)) ||
         pBar->IsKindOf(RUNTIME_CLASS(CQelPCalculator)) || pBar->IsKindOf(RUNTIME_CLASS(CQelPCalendarBar))) {
         CQelPVisualManagerVS2008::OnFillBarBackground(pDC, pBar, rectClient, rectClip, bNCArea);

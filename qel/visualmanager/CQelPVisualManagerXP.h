@@ -199,4 +199,7 @@ protected:
     static void MakeSolidPen(CPen& pen, COLORREF clr);
     // A one-pixel frame in clrHighlightBorder (through the draw manager on glass).
     void FrameHighlight(CDC* pDC, CRect rect);
+    // The bar backgrounds every flat look shares: black on glass, the
+    // themed rebar background for a rebar or a bar in one. TRUE when drawn.
+    BOOL FillGlassOrRebarBarBackground(CDC* pDC, CQelPBaseControlBar* pBar, const CRect& rectClient);
 };

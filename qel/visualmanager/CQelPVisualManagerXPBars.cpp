@@ -105,22 +105,27 @@ CRect ButtonScreenRect(CQelPToolbarButton* pButton) {
 // ---------------------------------------------------------------------------
 // Bar background, border, gripper and separators (slots 20, 22, 25-27)
 
+BOOL CQelPVisualManagerXP::FillGlassOrRebarBarBackground(CDC* pDC, CQelPBaseControlBar* pBar, const CRect& rectClient) {
+    if (pBar->IsOnGlass()) {
+        pDC->FillSolidRect(rectClient, RGB(0, 0, 0));
+        return TRUE;
+    }
+    CWnd* pParent = pBar->GetParent();
+    if (pBar->IsKindOf(RUNTIME_CLASS(CQelPReBar)) ||
+        (pParent != NULL && pParent->IsKindOf(RUNTIME_CLASS(CQelPReBar)))) {
+        FillThemedBarBackground(pDC, pBar, rectClient);
+        return TRUE;
+    }
+    return FALSE;
+}
+
 void CQelPVisualManagerXP::OnFillBarBackground(CDC* pDC, CQelPBaseControlBar* pBar, CRect rectClient, CRect rectClip,
                                                BOOL bNCArea) {
     if (pDC == NULL || pBar == NULL) {
         CQelPVisualManager::OnFillBarBackground(pDC, pBar, rectClient, rectClip, bNCArea);
         return;
     }
-    if (pBar->IsOnGlass()) {
-        pDC->FillSolidRect(rectClient, RGB(0, 0, 0));
-        return;
-    }
-    CWnd* pParent = pBar->GetParent();
-    if (pBar->IsKindOf(RUNTIME_CLASS(CQelPReBar)) ||
-        (pParent != NULL && pParent->IsKindOf(RUNTIME_CLASS(CQelPReBar)))) {
-        FillThemedBarBackground(pDC, pBar, rectClient);
-        return;
-    }
+    if (FillGlassOrRebarBarBackground(pDC, pBar, rectClient)) return;
     const CRect rectFill = rectClip.IsRectEmpty() ? rectClient : rectClip;
     if (IsMenuBarWnd(pBar) ||
         (pBar->IsKindOf(RUNTIME_CLASS(CQelPOutlookBarPane)) && static_cast<CQelPOutlookBarPane*>(pBar)->m_bOwnLook) ||
@@ -129,6 +134,7 @@ void CQelPVisualManagerXP::OnFillBarBackground(CDC* pDC, CQelPBaseControlBar* pB
         return;
     }
     if (pBar->IsKindOf(RUNTIME_CLASS(CQelPColorBar)) && !HasDialogLook(pBar)) {
+        CWnd* pParent = pBar->GetParent();
         if (pParent != NULL && pParent->IsKindOf(RUNTIME_CLASS(CDialog)))
             QelBaseLook::FillWithBrush(pDC, rectFill, GetDlgBackBrush(pParent));
         else
