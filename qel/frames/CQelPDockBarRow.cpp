@@ -347,25 +347,36 @@ void CQelPDockBarRow::SetBarAlongRect(CQelPControlBar* pBar, const CRect& rectAl
     PlaceBar(pBar, rect);
 }
 
-void CQelPDockBarRow::ShiftBars(CQelPControlBar* pBar, int nAmount, BOOL bForward) {
+CRect CQelPDockBarRow::RectOf(CQelPControlBar* pBar, BOOL bPlanned) const {
+    return bPlanned ? pBar->m_rectPlanned : BarRect(pBar);
+}
+
+void CQelPDockBarRow::MoveAlong(CQelPControlBar* pBar, int nAmount, BOOL bPlanned) {
+    if (bPlanned)
+        OffsetAlong(pBar->m_rectPlanned, nAmount);
+    else
+        OffsetBar(pBar, nAmount);
+}
+
+void CQelPDockBarRow::ShiftBars(CQelPControlBar* pBar, int nAmount, BOOL bForward, BOOL bPlanned) {
     if (nAmount == 0 || (bForward && nAmount < 0) || (!bForward && nAmount > 0)) return;
     POSITION pos = pBar != NULL ? m_lstControlBars.Find(pBar)
                                 : (bForward ? m_lstControlBars.GetHeadPosition() : m_lstControlBars.GetTailPosition());
     CQelPControlBar* pPrev = NULL;
     CRect rectPrev;
     for (CQelPControlBar* pCur = NextCounted(pos, bForward); pCur != NULL; pCur = NextCounted(pos, bForward)) {
-        const CRect rectCur = BarRect(pCur);
+        const CRect rectCur = RectOf(pCur, bPlanned);
         if (pPrev != NULL) {
             nAmount += bForward ? End(rectPrev) - Start(rectCur) : Start(rectPrev) - End(rectCur);
             if ((bForward && nAmount <= 0) || (!bForward && nAmount >= 0)) break;
         }
-        OffsetBar(pCur, nAmount);
+        MoveAlong(pCur, nAmount, bPlanned);
         pPrev = pCur;
         rectPrev = rectCur;
     }
 }
 
-void CQelPDockBarRow::ResolveOverlaps(CQelPControlBar* pBar, BOOL bForward) {
+void CQelPDockBarRow::ResolveOverlaps(CQelPControlBar* pBar, BOOL bForward, BOOL bPlanned) {
     POSITION pos = m_lstControlBars.Find(pBar);
     if (pos == NULL) return;
     if (bForward)
@@ -374,12 +385,12 @@ void CQelPDockBarRow::ResolveOverlaps(CQelPControlBar* pBar, BOOL bForward) {
         m_lstControlBars.GetPrev(pos);
     CQelPControlBar* pCur = pBar;
     for (CQelPControlBar* pNext = NextCounted(pos, bForward); pNext != NULL; pNext = NextCounted(pos, bForward)) {
-        const CRect rectCur = BarRect(pCur);
-        const CRect rectNext = BarRect(pNext);
+        const CRect rectCur = RectOf(pCur, bPlanned);
+        const CRect rectNext = RectOf(pNext, bPlanned);
         if (bForward && Start(rectNext) <= End(rectCur))
-            OffsetBar(pNext, End(rectCur) - Start(rectNext));
+            MoveAlong(pNext, End(rectCur) - Start(rectNext), bPlanned);
         else if (!bForward && End(rectNext) >= Start(rectCur))
-            OffsetBar(pNext, -(End(rectNext) - Start(rectCur)));
+            MoveAlong(pNext, -(End(rectNext) - Start(rectCur)), bPlanned);
         pCur = pNext;
     }
 }
@@ -429,33 +440,17 @@ void CQelPDockBarRow::FitBarsImpl(CQelPControlBar* pBar, BOOL bPlanned) {
     CQelPControlBar* pFirst = GetFirstVisibleBar(TRUE);
     CQelPControlBar* pLast = GetFirstVisibleBar(FALSE);
     if (pFirst == NULL) return;
-    if (bPlanned) {
-        if (pBar != NULL) ResolvePlannedOverlaps(pBar, FALSE);
-        ResolvePlannedOverlaps(pBar != NULL ? pBar : pFirst, TRUE);
-        const int nOverStart = GetPlannedOverhang(pFirst, TRUE);
-        if (nOverStart > 0) ShiftPlannedBars(pFirst, nOverStart, TRUE);
-        const int nOver = GetPlannedOverhang(pLast, FALSE);
-        if (nOver > 0) {
-            if (nFree > 0) {
-                ShiftPlannedBars(pLast, -nOver, FALSE);
-            } else {
-                ShiftPlannedBars(pLast, abs(nFree) - nOver, FALSE);
-                if (nFree < 0) ShrinkCascade(nFree, TRUE);
-            }
-        }
-        return;
-    }
-    if (pBar != NULL) ResolveOverlaps(pBar, FALSE);
-    ResolveOverlaps(pBar != NULL ? pBar : pFirst, TRUE);
-    const int nOverStart = GetOverhang(pFirst, TRUE);
-    if (nOverStart > 0) ShiftBars(pFirst, nOverStart, TRUE);
-    const int nOver = GetOverhang(pLast, FALSE);
+    if (pBar != NULL) ResolveOverlaps(pBar, FALSE, bPlanned);
+    ResolveOverlaps(pBar != NULL ? pBar : pFirst, TRUE, bPlanned);
+    const int nOverStart = bPlanned ? GetPlannedOverhang(pFirst, TRUE) : GetOverhang(pFirst, TRUE);
+    if (nOverStart > 0) ShiftBars(pFirst, nOverStart, TRUE, bPlanned);
+    const int nOver = bPlanned ? GetPlannedOverhang(pLast, FALSE) : GetOverhang(pLast, FALSE);
     if (nOver > 0) {
         if (nFree > 0) {
-            ShiftBars(pLast, -nOver, FALSE);
+            ShiftBars(pLast, -nOver, FALSE, bPlanned);
         } else {
-            ShiftBars(pLast, abs(nFree) - nOver, FALSE);
-            if (nFree < 0) ShrinkCascade(nFree, FALSE);
+            ShiftBars(pLast, abs(nFree) - nOver, FALSE, bPlanned);
+            if (nFree < 0) ShrinkCascade(nFree, bPlanned);
         }
     }
 }
@@ -726,43 +721,6 @@ int CQelPDockBarRow::StretchPlannedBar(CQelPControlBar* pBar, int nDelta) {
     else
         rect.bottom += nDelta;
     return nDelta;
-}
-
-void CQelPDockBarRow::ShiftPlannedBars(CQelPControlBar* pBar, int nAmount, BOOL bForward) {
-    if (nAmount == 0 || (bForward && nAmount < 0) || (!bForward && nAmount > 0)) return;
-    POSITION pos = pBar != NULL ? m_lstControlBars.Find(pBar)
-                                : (bForward ? m_lstControlBars.GetHeadPosition() : m_lstControlBars.GetTailPosition());
-    CQelPControlBar* pPrev = NULL;
-    CRect rectPrev;
-    for (CQelPControlBar* pCur = NextCounted(pos, bForward); pCur != NULL; pCur = NextCounted(pos, bForward)) {
-        const CRect rectCur = pCur->m_rectPlanned;
-        if (pPrev != NULL) {
-            nAmount += bForward ? End(rectPrev) - Start(rectCur) : Start(rectPrev) - End(rectCur);
-            if ((bForward && nAmount <= 0) || (!bForward && nAmount >= 0)) break;
-        }
-        OffsetAlong(pCur->m_rectPlanned, nAmount);
-        pPrev = pCur;
-        rectPrev = rectCur;
-    }
-}
-
-void CQelPDockBarRow::ResolvePlannedOverlaps(CQelPControlBar* pBar, BOOL bForward) {
-    POSITION pos = m_lstControlBars.Find(pBar);
-    if (pos == NULL) return;
-    if (bForward)
-        m_lstControlBars.GetNext(pos);
-    else
-        m_lstControlBars.GetPrev(pos);
-    CQelPControlBar* pCur = pBar;
-    for (CQelPControlBar* pNext = NextCounted(pos, bForward); pNext != NULL; pNext = NextCounted(pos, bForward)) {
-        const CRect& rectCur = pCur->m_rectPlanned;
-        CRect& rectNext = pNext->m_rectPlanned;
-        if (bForward && Start(rectNext) <= End(rectCur))
-            OffsetAlong(rectNext, End(rectCur) - Start(rectNext));
-        else if (!bForward && End(rectNext) >= Start(rectCur))
-            OffsetAlong(rectNext, -(End(rectNext) - Start(rectCur)));
-        pCur = pNext;
-    }
 }
 
 void CQelPDockBarRow::FitBarsPlanned() { FitBarsImpl(NULL, TRUE); }

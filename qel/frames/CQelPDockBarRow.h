@@ -125,8 +125,12 @@ protected:
     // Basic moves of windows.
     void OffsetBar(CQelPControlBar* pBar, int nAmount);
     void SetBarAlongRect(CQelPControlBar* pBar, const CRect& rect);
-    void ShiftBars(CQelPControlBar* pBar, int nAmount, BOOL bForward);
-    void ResolveOverlaps(CQelPControlBar* pBar, BOOL bForward);
+    // Shifts and overlap fixes act on the windows, or with bPlanned on the
+    // planned rectangles of the planning pass.
+    CRect RectOf(CQelPControlBar* pBar, BOOL bPlanned) const;
+    void MoveAlong(CQelPControlBar* pBar, int nAmount, BOOL bPlanned);
+    void ShiftBars(CQelPControlBar* pBar, int nAmount, BOOL bForward, BOOL bPlanned = FALSE);
+    void ResolveOverlaps(CQelPControlBar* pBar, BOOL bForward, BOOL bPlanned = FALSE);
     void PullBarsBack(CQelPControlBar* pDragged, int nDelta, BOOL bForward);
     void MoveInRow(const CRect& rectNew, CQelPControlBar* pBar, BOOL bForward, int nDelta, BOOL bSwap);
     void ShrinkCascade(int nDeficit, BOOL bPlanned);
@@ -136,8 +140,6 @@ protected:
     int GetPlannedAvailableLength() const;
     int GetPlannedOverhang(CQelPControlBar* pBar, BOOL bAtStart) const;
     int StretchPlannedBar(CQelPControlBar* pBar, int nDelta);
-    void ShiftPlannedBars(CQelPControlBar* pBar, int nAmount, BOOL bForward);
-    void ResolvePlannedOverlaps(CQelPControlBar* pBar, BOOL bForward);
     void FitBarsPlanned();
     void ApplyPlannedRects();
 
