@@ -695,7 +695,7 @@ BOOL CQelPMenuBar::PreTranslateMessage(MSG* pMsg) {
 
 // ---- State --------------------------------------------------------------------------------------------
 
-void CQelPMenuBar::GetMenuLayouts(CArray<HMENU, HMENU>& menus, CArray<UINT, UINT>& ids) const {
+INT_PTR CQelPMenuBar::GetMenuLayouts(CArray<HMENU, HMENU>& menus, CArray<UINT, UINT>& ids) const {
     CWinApp* pApp = AfxGetApp();
     if (m_bHandleDocMenus && pApp != NULL) {
         for (POSITION pos = pApp->GetFirstDocTemplatePosition(); pos != NULL;) {
@@ -705,6 +705,10 @@ void CQelPMenuBar::GetMenuLayouts(CArray<HMENU, HMENU>& menus, CArray<UINT, UINT
             ids.Add(pTemplate->GetResourceID());
         }
     }
+    const INT_PTR nTemplates = menus.GetSize();
+    menus.Add(m_hDefaultMenu);
+    ids.Add(0);
+    return nTemplates;
 }
 
 BOOL CQelPMenuBar::BuildOriginalItems(UINT uiMenuResID) {
@@ -763,10 +767,7 @@ BOOL CQelPMenuBar::LoadState(LPCTSTR lpszProfileName, int nIndex, UINT /*uiID*/)
 
     CArray<HMENU, HMENU> menus;
     CArray<UINT, UINT> ids;
-    GetMenuLayouts(menus, ids);
-    const INT_PTR nTemplates = menus.GetSize();
-    menus.Add(m_hDefaultMenu);
-    ids.Add(0);
+    const INT_PTR nTemplates = GetMenuLayouts(menus, ids);
     CWnd* pOwner = GetOwner();
     for (INT_PTR i = 0; i < menus.GetSize(); i++) {
         const BOOL bDefault = i >= nTemplates;
@@ -798,10 +799,7 @@ BOOL CQelPMenuBar::SaveState(LPCTSTR lpszProfileName, int nIndex, UINT /*uiID*/)
 
     CArray<HMENU, HMENU> menus;
     CArray<UINT, UINT> ids;
-    GetMenuLayouts(menus, ids);
-    const INT_PTR nTemplates = menus.GetSize();
-    menus.Add(m_hDefaultMenu);
-    ids.Add(0);
+    const INT_PTR nTemplates = GetMenuLayouts(menus, ids);
     BOOL bWritten = TRUE;
     for (INT_PTR i = 0; i < menus.GetSize(); i++) {
         const BOOL bDefault = i >= nTemplates;
@@ -821,7 +819,6 @@ void CQelPMenuBar::ResetImages() {
     CArray<HMENU, HMENU> menus;
     CArray<UINT, UINT> ids;
     GetMenuLayouts(menus, ids);
-    menus.Add(m_hDefaultMenu);
     for (INT_PTR i = 0; i < menus.GetSize(); i++) {
         if (menus[i] == NULL || !QelMenuHash.LoadMenuBar(menus[i], this)) continue;
         CQelPToolBar::ResetImages();

@@ -142,9 +142,9 @@ protected:
     BOOL HasHelpCombo() const;
     void AddHelpCombo();
     BOOL IsMenuOpen() const;
-    // The layouts of the template menus and the default menu in turn, as
-    // (menu, owner id) pairs.
-    void GetMenuLayouts(CArray<HMENU, HMENU>& menus, CArray<UINT, UINT>& ids) const;
+    // The layouts of the template menus and the default menu (owner id 0)
+    // in turn, as (menu, owner id) pairs; answers the number of templates.
+    INT_PTR GetMenuLayouts(CArray<HMENU, HMENU>& menus, CArray<UINT, UINT>& ids) const;
     void RestoreAfterState(BOOL bMaximize, BOOL bLoaded);
 
     BOOL m_bHandleDocMenus;    // LoadState and SaveState also handle the templates' menus
