@@ -2,6 +2,8 @@
 // archive and OLE form, measuring, drawing, groups and accessibility.
 #include <afxres.h>
 
+#include <algorithm>
+
 #include "CCustomizeButton.h"
 #include "CQelPCommandManager.h"
 #include "CQelPDrawManager.h"
@@ -521,6 +523,18 @@ void CQelPToolbarButton::DrawButtonText(CDC* pDC, const CString& strText, CRect 
             clr = bDisabled ? RGB(0xC0, 0xC0, 0xC0) : RGB(255, 255, 255);
     }
     VM()->DrawTextOnGlass(pDC, strText, rectText, uiDTFlags, 10, clr);
+}
+
+BOOL CQelPToolbarButton::DrawCommandListField(CDC* pDC, const CRect& rect, int nNameWidth, int nMinWidth, int nInset,
+                                              CRect& rectField) {
+    rectField = rect;
+    rectField.left =
+        std::max<int>(rect.right - std::max<int>(nMinWidth, rect.right - (rect.left + nNameWidth) - 10), rect.left);
+    rectField.DeflateRect(nInset, nInset);
+    if (rectField.Width() <= 0) return FALSE;
+    pDC->FillRect(rectField, &g_QelGlobalData.brWindow);
+    pDC->Draw3dRect(rectField, g_QelGlobalData.clrBtnShadow, g_QelGlobalData.clrBtnShadow);
+    return TRUE;
 }
 
 int CQelPToolbarButton::DrawInCommandList(CDC* pDC, const CRect& rect, BOOL bSelected) {

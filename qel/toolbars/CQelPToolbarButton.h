@@ -210,6 +210,11 @@ public:
     static CString m_strClipboardFormatName;
 
 protected:
+    // The field a control button shows in the commands list, right of its
+    // name (nNameWidth wide), at least nMinWidth wide and inset by nInset:
+    // filled with the window colour and framed. FALSE, drawing nothing,
+    // when no room is left.
+    BOOL DrawCommandListField(CDC* pDC, const CRect& rect, int nNameWidth, int nMinWidth, int nInset, CRect& rectField);
     // The command manager's image of the command for the button's kind is
     // taken (none given) or recorded.
     void SyncWithCommandManager();

@@ -553,12 +553,8 @@ void CQelPToolbarComboBoxButton::OnDraw(CDC* pDC, const CRect& rect, CQelPToolBa
 
 int CQelPToolbarComboBoxButton::DrawInCommandList(CDC* pDC, const CRect& rect, BOOL bSelected) {
     const int nWidth = CQelPToolbarButton::DrawInCommandList(pDC, rect, bSelected);
-    CRect rectBox = rect;
-    rectBox.left = std::max<int>(rect.right - std::max<int>(20, rect.right - (rect.left + nWidth) - 10), rect.left);
-    rectBox.DeflateRect(1, 1);
-    if (rectBox.Width() <= 0) return nWidth;
-    pDC->FillRect(rectBox, &g_QelGlobalData.brWindow);
-    pDC->Draw3dRect(rectBox, g_QelGlobalData.clrBtnShadow, g_QelGlobalData.clrBtnShadow);
+    CRect rectBox;
+    if (!DrawCommandListField(pDC, rect, nWidth, 20, 1, rectBox)) return nWidth;
     CRect rectDrop = rectBox;
     rectDrop.left = rectDrop.right - CQelPMenuImages::Size().cx * 2;
     rectDrop.DeflateRect(1, 1);

@@ -281,12 +281,8 @@ void CQelPToolbarEditBoxButton::OnDraw(CDC* pDC, const CRect& rect, CQelPToolBar
 
 int CQelPToolbarEditBoxButton::DrawInCommandList(CDC* pDC, const CRect& rect, BOOL bSelected) {
     const int nWidth = CQelPToolbarButton::DrawInCommandList(pDC, rect, bSelected);
-    CRect rectBox = rect;
-    rectBox.left = std::max<int>(rect.right - std::max<int>(8, rect.right - (rect.left + nWidth) - 10), rect.left);
-    rectBox.DeflateRect(2, 2);
-    if (rectBox.Width() <= 0) return nWidth;
-    pDC->FillRect(rectBox, &g_QelGlobalData.brWindow);
-    pDC->Draw3dRect(rectBox, g_QelGlobalData.clrBtnShadow, g_QelGlobalData.clrBtnShadow);
+    CRect rectBox;
+    DrawCommandListField(pDC, rect, nWidth, 8, 2, rectBox);
     return nWidth;
 }
 
