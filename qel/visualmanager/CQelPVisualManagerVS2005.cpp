@@ -27,6 +27,7 @@ CQelPVisualManagerVS2005::CQelPVisualManagerVS2005() {
     // markers; the theme switch put the plain outline mode back before the
     // look was created.
     QelVisualManagerNeighbours::SelectSmartDocking(0);
+    QelVisualManagerNeighbours::UseSideBySideAutoHideButtons();
 }
 
 CQelPVisualManagerVS2005::~CQelPVisualManagerVS2005() {}

@@ -2,6 +2,7 @@
 // docking, frame, toolbar and pane subsystems, through their process-wide
 // lists and options.
 #include "CQelPAppBarWnd.h"
+#include "CQelPAutoHideButton.h"
 #include "CQelPDockManager.h"
 #include "CQelPFrameImpl.h"
 #include "CQelPMiniFrameWnd.h"
@@ -15,7 +16,10 @@ namespace QelVisualManagerNeighbours {
 void ResetDockingLookOptions() {
     // The next mini frame that paints drops its cached caption look.
     CQelPMiniFrameWnd::m_bCaptionLookChanged = TRUE;
+    CQelPAutoHideButton::m_bOverlappedStyle = TRUE;
 }
+
+void UseSideBySideAutoHideButtons() { CQelPAutoHideButton::m_bOverlappedStyle = FALSE; }
 
 void ResetDockingMode() { CQelPDockManager::SetDockingMode(QelDockingStandard, 0); }
 
