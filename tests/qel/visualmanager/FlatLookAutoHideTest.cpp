@@ -37,10 +37,8 @@ struct Edge {
     const char* pszName;
 };
 
-const Edge kEdges[] = {{CBRS_ALIGN_LEFT, "left"},
-                       {CBRS_ALIGN_TOP, "top"},
-                       {CBRS_ALIGN_RIGHT, "right"},
-                       {CBRS_ALIGN_BOTTOM, "bottom"}};
+const Edge kEdges[] = {
+    {CBRS_ALIGN_LEFT, "left"}, {CBRS_ALIGN_TOP, "top"}, {CBRS_ALIGN_RIGHT, "right"}, {CBRS_ALIGN_BOTTOM, "bottom"}};
 
 BOOL IsSideways(DWORD dwAlignment) { return dwAlignment == CBRS_ALIGN_LEFT || dwAlignment == CBRS_ALIGN_RIGHT; }
 
@@ -141,9 +139,9 @@ TEST_F(FlatLookAutoHide, TheLooksSetTheOverlappedButtonOption) {
         BOOL bOverlapped;
     };
     const Case cases[] = {
-        {RUNTIME_CLASS(CQelPVisualManagerXP), TRUE},       {RUNTIME_CLASS(CQelPVisualManagerVS2005), FALSE},
-        {RUNTIME_CLASS(CQelPVisualManager2003), TRUE},     {RUNTIME_CLASS(CQelPVisualManager2016), FALSE},
-        {RUNTIME_CLASS(CQelPVisualManager), TRUE},         {RUNTIME_CLASS(CQelPVisualManagerVS2010), FALSE},
+        {RUNTIME_CLASS(CQelPVisualManagerXP), TRUE},   {RUNTIME_CLASS(CQelPVisualManagerVS2005), FALSE},
+        {RUNTIME_CLASS(CQelPVisualManager2003), TRUE}, {RUNTIME_CLASS(CQelPVisualManager2016), FALSE},
+        {RUNTIME_CLASS(CQelPVisualManager), TRUE},     {RUNTIME_CLASS(CQelPVisualManagerVS2010), FALSE},
     };
     for (const Case& c : cases) {
         CQelPAutoHideButton::m_bOverlappedStyle = !c.bOverlapped;
@@ -202,8 +200,7 @@ TEST_F(FlatLookAutoHide, Theme25FallsBackToTheOutlineAtLowColourAndHighContrast)
             ExpectSameDrawing(
                 rect, [&](CDC* pDC) { pLook->OnDrawAutoHideButtonBorder(pDC, rect, CRect(1, 1, 1, 0), &button); },
                 [&](CDC* pDC) {
-                    pLook->CQelPVisualManagerVS2005::OnDrawAutoHideButtonBorder(pDC, rect, CRect(1, 1, 1, 0),
-                                                                                &button);
+                    pLook->CQelPVisualManagerVS2005::OnDrawAutoHideButtonBorder(pDC, rect, CRect(1, 1, 1, 0), &button);
                 },
                 strCase.c_str());
             DibCanvas canvas(rect.Width(), rect.Height(), kUntouched);
@@ -285,8 +282,8 @@ TEST_F(FlatLookAutoHide, TheRoundedOptionGivesTheCutCornerOutline) {
     pPoints = NULL;
     ASSERT_EQ(6, pLook->GetAutoHideButtonOutline(CRect(0, 0, 60, 24), CBRS_ALIGN_TOP, pPoints));
     LPPOINT pExpected = NULL;
-    ASSERT_EQ(6, pLook->CQelPVisualManagerVS2005::GetAutoHideButtonOutline(CRect(0, 0, 60, 24), CBRS_ALIGN_TOP,
-                                                                           pExpected));
+    ASSERT_EQ(
+        6, pLook->CQelPVisualManagerVS2005::GetAutoHideButtonOutline(CRect(0, 0, 60, 24), CBRS_ALIGN_TOP, pExpected));
     for (int i = 0; i < 6; i++) EXPECT_EQ(CPoint(pExpected[i]), CPoint(pPoints[i])) << i;
     delete[] pPoints;
     delete[] pExpected;
@@ -325,7 +322,8 @@ TEST_F(FlatLookAutoHide, VS2010ButtonsAndTheirGradientDirection) {
         const BOOL bLightFirst = e.dwAlignment == CBRS_ALIGN_LEFT || e.dwAlignment == CBRS_ALIGN_BOTTOM;
         DibCanvas gradient(rect.Width(), rect.Height(), kUntouched);
         CQelPDrawManager(gradient.cdc())
-            .FillGradient(rectDrawn, bLightFirst ? pLook->clrInactiveTabGradientLight : pLook->clrInactiveTabGradientDark,
+            .FillGradient(rectDrawn,
+                          bLightFirst ? pLook->clrInactiveTabGradientLight : pLook->clrInactiveTabGradientDark,
                           bLightFirst ? pLook->clrInactiveTabGradientDark : pLook->clrInactiveTabGradientLight,
                           !IsSideways(e.dwAlignment));
         // Away from the outline the button shows the gradient.
@@ -333,7 +331,8 @@ TEST_F(FlatLookAutoHide, VS2010ButtonsAndTheirGradientDirection) {
         rectInner.DeflateRect(3, 3);
         int nOther = 0;
         for (int y = rectInner.top; y < rectInner.bottom; y++)
-            for (int x = rectInner.left; x < rectInner.right; x++) nOther += gradient.Pixel(x, y) != canvasActive.Pixel(x, y);
+            for (int x = rectInner.left; x < rectInner.right; x++)
+                nOther += gradient.Pixel(x, y) != canvasActive.Pixel(x, y);
         EXPECT_EQ(0, nOther);
         EXPECT_RGB(RGB(255, 255, 255), pLook->GetAutoHideButtonTextColor(&active));
     }
@@ -379,7 +378,9 @@ TEST_F(FlatLookAutoHide, VS2008TurnsTheThemedTabItemTowardsTheFrameEdge) {
     Button button(CBRS_ALIGN_LEFT, TRUE, rect);
     ExpectSameDrawing(
         rect, [&](CDC* pDC) { look.OnDrawAutoHideButtonBorder(pDC, rect, CRect(0, 1, 1, 1), &button); },
-        [&](CDC* pDC) { look.CQelPVisualManagerVS2005::OnDrawAutoHideButtonBorder(pDC, rect, CRect(0, 1, 1, 1), &button); },
+        [&](CDC* pDC) {
+            look.CQelPVisualManagerVS2005::OnDrawAutoHideButtonBorder(pDC, rect, CRect(0, 1, 1, 1), &button);
+        },
         "8 bpp");
     EXPECT_TRUE(g_tabStates.empty());
 }

@@ -313,9 +313,10 @@ TEST_F(FlatLookCaption, GatesFailAtLowColourAndHighContrast) {
     }
 }
 
-// The library's own frames, SDI and MDI, painted once by the non-client slot:
+// The library's own frames, SDI and MDI, painted by the non-client slot:
 // caption, outline, the 3 x 3 border ring in the face colour and, beside a
-// visible status bar, the status bar's colour inside the outline.
+// visible status bar, the status bar's colour inside the outline; once
+// deactivated the outline turns grey.
 TEST_F(FlatLookCaption, LibraryFramesArePaintedWithTheirStatusBar) {
     PopupHost host(0, 0, 400, 300);
     VisibleFrame<CQelPFrameWnd> sdi(&host);
@@ -352,6 +353,16 @@ TEST_F(FlatLookCaption, LibraryFramesArePaintedWithTheirStatusBar) {
         EXPECT_RGB(RGB(241, 241, 241), ::GetPixel(hdc, cx - 2, yBeside));
         EXPECT_RGB(kBorderActive, ::GetPixel(hdc, 0, yBeside));
         ::ReleaseDC(hWnd, hdc);
+
+        // Deactivated (an MDI frame also redraws its children): grey outline.
+        EXPECT_TRUE(m_pLook->OnNcActivate(pFrame, FALSE));
+        ASSERT_TRUE(m_pLook->OnNcPaint(pFrame, none, CRect(0, 0, 0, 0)));
+        hdc = ::GetWindowDC(hWnd);
+        EXPECT_RGB(kBorderInactive, ::GetPixel(hdc, 0, yAbove));
+        EXPECT_RGB(kBorderInactive, ::GetPixel(hdc, 0, yBeside));
+        EXPECT_RGB(RGB(241, 241, 241), ::GetPixel(hdc, 1, yBeside));
+        ::ReleaseDC(hWnd, hdc);
+        EXPECT_TRUE(m_pLook->OnNcActivate(pFrame, TRUE));
         statusBar.DestroyWindow();
     }
 }
