@@ -1,8 +1,9 @@
 // Auto-hide buttons (slots 206-210, 499, 508) in the 2003, VS2005, VS2008,
 // VS2010, VS2012 and 2013 looks (the 2016 look keeps the 2013 strip). A button
 // lies along one frame edge (its alignment) and touches it with one side; the
-// looks from VS2005 on cut its two far corners, the VS2012 line marks it with
-// a strip along the edge it touches.
+// VS2005, VS2008 and VS2010 looks cut its two corners on that side (the VS2012
+// line only with the VS2005 option), the VS2012 line marks it with a strip
+// along that side.
 #include "CQelPAutoHideButton.h"
 #include "CQelPDrawManager.h"
 #include "CQelPVisualManager2013.h"
@@ -45,7 +46,7 @@ void CQelPVisualManager2003::OnFillAutoHideButton(CDC* pDC, CRect rect, CQelPAut
 }
 
 // ---------------------------------------------------------------------------
-// VS2005: buttons with two cut corners on the side away from the frame edge
+// VS2005: buttons with two cut corners on the side along the frame edge
 
 BOOL CQelPVisualManagerVS2005::bRoundedAutoHideButtons = FALSE;
 
