@@ -75,7 +75,8 @@ void CQelPFrameImpl::OnMenuClosed(CQelPPopupMenu* pMenuPopup) {
     const HWND hwnd = pMenuPopup->GetSafeHwnd();
     if (g_QelGlobalData.bAccessibilitySupport && hwnd != NULL) {
         g_QelGlobalData.NotifyWinEvent(EVENT_SYSTEM_MENUPOPUPEND, hwnd, OBJID_CLIENT, CHILDID_SELF);
-        if (!IsSubMenuWindow(hwnd)) g_QelGlobalData.NotifyWinEvent(EVENT_SYSTEM_MENUEND, hwnd, OBJID_CLIENT, CHILDID_SELF);
+        if (!IsSubMenuWindow(hwnd))
+            g_QelGlobalData.NotifyWinEvent(EVENT_SYSTEM_MENUEND, hwnd, OBJID_CLIENT, CHILDID_SELF);
     }
     if (m_pMenuBar != NULL && m_pMenuBar->GetSafeHwnd() != NULL && CWnd::GetFocus() == m_pMenuBar)
         m_pMenuBar->AccNotifyFocus();
@@ -154,8 +155,7 @@ BOOL CQelPFrameImpl::ProcessMenuMessage(MSG* pMsg) {
     case WM_KEYDOWN: {
         // A list-mode menu with a focused child edit leaves the edit every
         // key but the arrows. (The key may close and delete the menu.)
-        const BOOL bEditToo =
-            pMenu->IsListMode() && pMenu->IsChildEditFocused() && !IsListNavigationKey(pMsg->wParam);
+        const BOOL bEditToo = pMenu->IsListMode() && pMenu->IsChildEditFocused() && !IsListNavigationKey(pMsg->wParam);
         pMenu->SendMessage(WM_KEYDOWN, pMsg->wParam, pMsg->lParam);
         return !bEditToo;
     }

@@ -422,8 +422,9 @@ void CQelPPopupMenu::SetLogo(int nSize, int nSide, BOOL bGutter) {
 }
 
 BOOL CQelPPopupMenu::DrawLogo(CDC* pDC, const CRect& rectLogo) {
+    // The menu is a frame window itself: it does not count.
     CWnd* pFrame = GetTopLevelFrameOrOverride(this);
-    if (pFrame == NULL || pFrame->GetSafeHwnd() == NULL) return FALSE;
+    if (pFrame == NULL || pFrame == this || pFrame->GetSafeHwnd() == NULL) return FALSE;
     if (CQelPMDIFrameWnd* pMdi = DYNAMIC_DOWNCAST(CQelPMDIFrameWnd, pFrame))
         pMdi->DrawMenuLogoHook(pDC, this, rectLogo);
     else if (CQelPFrameWnd* pSdi = DYNAMIC_DOWNCAST(CQelPFrameWnd, pFrame))
@@ -456,7 +457,7 @@ void CQelPPopupMenu::PaintLogoBand(CDC* pDC, const CRect& rectInside) {
         CQelPVisualManager::GetInstance()->OnFillBarBackground(pDC, pBar, rectGutter, rectGutter, FALSE);
         band.left = rectGutter.right;
     }
-    if (!DrawLogo(pDC, band)) pDC->FillRect(band, &g_QelGlobalData.brBtnFace);
+    if (!DrawLogo(pDC, band)) pDC->FillRect(band, &g_QelGlobalData.brThemeFace);
 }
 
 BOOL CQelPPopupMenu::PostCommandToMessageWindow(UINT uiCmd) {

@@ -223,9 +223,9 @@ void CQelPPopupMenuBar::HighlightRarelyUsedItems(CDC* pDC) {
         const BOOL bSeparator = pButton->IsSeparator();
         // A separator right before a rarely used command belongs to its band.
         CQelPToolbarButton* pNext = GetButton(i + 1);
-        const BOOL bRare = bSeparator ? (pNext != NULL && !pNext->IsSeparator() &&
-                                         CQelPToolBar::IsHiddenInShortMenus(pNext->m_nID))
-                                      : CQelPToolBar::IsHiddenInShortMenus(pButton->m_nID);
+        const BOOL bRare =
+            bSeparator ? (pNext != NULL && !pNext->IsSeparator() && CQelPToolBar::IsHiddenInShortMenus(pNext->m_nID))
+                       : CQelPToolBar::IsHiddenInShortMenus(pButton->m_nID);
         if (bRare && !bInBand) {
             rectBand = pButton->Rect();
             bInBand = TRUE;
@@ -259,8 +259,7 @@ void CQelPPopupMenuBar::GetMessageString(UINT nID, CString& rMessage) const {
         pOpener->GetMessageString(nID, rMessage);
         return;
     }
-    CFrameWnd* pFrame =
-        DYNAMIC_DOWNCAST(CFrameWnd, GetTopLevelFrameOrOverride(const_cast<CQelPPopupMenuBar*>(this)));
+    CFrameWnd* pFrame = DYNAMIC_DOWNCAST(CFrameWnd, GetTopLevelFrameOrOverride(const_cast<CQelPPopupMenuBar*>(this)));
     if (pFrame != NULL && pFrame->GetSafeHwnd() != NULL && pFrame != GetPopupMenu())
         pFrame->GetMessageString(nID, rMessage);
 }
