@@ -79,12 +79,12 @@ TEST(MenuCustomize, TheDropPlaceIsTheNearerEdgeOfTheItemUnderThePoint) {
         int index;
         int edge;  // the insertion edge; the marker is 6 high and lifted by 3
     } cases[] = {
-        {-20, 0, r0.top},                                // a negative y counts as 0
-        {r0.top + 1, 0, r0.top},                         // upper half: before
-        {r0.top + r0.Height() / 2, 0, r0.top},           // the middle counts as the top
-        {r1.bottom - 1, 2, r1.bottom},                   // lower half: after
-        {r2.top + 1, 2, r2.top},                         //
-        {client.bottom + 40, 3, client.bottom - 6},      // below all: after the last
+        {-20, 0, r0.top},                            // a negative y counts as 0
+        {r0.top + 1, 0, r0.top},                     // upper half: before
+        {r0.top + r0.Height() / 2, 0, r0.top},       // the middle counts as the top
+        {r1.bottom - 1, 2, r1.bottom},               // lower half: after
+        {r2.top + 1, 2, r2.top},                     //
+        {client.bottom + 40, 3, client.bottom - 6},  // below all: after the last
     };
     for (const Case& c : cases) {
         CRect marker;
@@ -309,8 +309,8 @@ TEST(MenuStatus, PromptsOfItemsAndSystemCommands) {
         UINT id;
         WPARAM prompt;
     } cases[] = {
-        {0, 0xE001}, {(UINT)-1, 0xE001}, {(UINT)-20, 0xE001}, {0xF060, 0xEF06},
-        {0xF120, 0xEF12}, {0xFF00, 0xEF1F}, {0x8000, 0x8000},
+        {0, 0xE001},      {(UINT)-1, 0xE001}, {(UINT)-20, 0xE001}, {0xF060, 0xEF06},
+        {0xF120, 0xEF12}, {0xFF00, 0xEF1F},   {0x8000, 0x8000},
     };
     for (const Case& c : cases) {
         owner.prompts.clear();
@@ -411,12 +411,10 @@ TEST(MenuLogo, TheFrameDrawsTheBandAndTheMenuAnswersItsHitCodes) {
         EXPECT_EQ(CQelPPopupMenu::MENU_HIT_OUTSIDE, m.menu->HitTest(CPoint(screen.left - 5, screen.top + 10)));
         m.menu->m_iShadowSize = 6;
         EXPECT_EQ(CQelPPopupMenu::MENU_HIT_SHADOW_RIGHT, m.menu->HitTest(CPoint(screen.right - 3, screen.top + 10)));
-        EXPECT_EQ(CQelPPopupMenu::MENU_HIT_SHADOW_BOTTOM,
-                  m.menu->HitTest(CPoint(screen.left + 30, screen.bottom - 3)));
+        EXPECT_EQ(CQelPPopupMenu::MENU_HIT_SHADOW_BOTTOM, m.menu->HitTest(CPoint(screen.left + 30, screen.bottom - 3)));
         m.menu->m_iShadowSize = 0;
         m.menu->m_rectTearOffCaption = CRect(30, 0, 60, 8);
-        EXPECT_EQ(CQelPPopupMenu::MENU_HIT_TEAROFF_CAPTION,
-                  m.menu->HitTest(CPoint(screen.left + 40, screen.top + 4)));
+        EXPECT_EQ(CQelPPopupMenu::MENU_HIT_TEAROFF_CAPTION, m.menu->HitTest(CPoint(screen.left + 40, screen.top + 4)));
         m.menu->m_rectTearOffCaption.SetRectEmpty();
     }
     frame->DestroyWindow();
@@ -437,6 +435,60 @@ TEST(MenuLogo, WithoutAFrameTheBandTakesTheFaceColour) {
     g_QelGlobalData.brThemeFace.GetLogBrush(&face);
     EXPECT_EQ(face.lbColor, canvas.Pixel(b + 8, client.Height() / 2));
     EXPECT_NE(face.lbColor, canvas.Pixel(b + b + 16 + 4, client.Height() / 2)) << "the items' area is not the band's";
+}
+
+}  // namespace
+
+namespace {
+
+// Counts the WM_PAINT messages a window is sent or dispatched.
+struct PaintCounter {
+    static HWND& Target() {
+        static HWND hwnd = NULL;
+        return hwnd;
+    }
+    static int& Count() {
+        static int n = 0;
+        return n;
+    }
+    static LRESULT CALLBACK Hook(int code, WPARAM w, LPARAM l) {
+        const CWPSTRUCT* p = reinterpret_cast<const CWPSTRUCT*>(l);
+        if (code == HC_ACTION && p->hwnd == Target() && p->message == WM_PAINT) Count()++;
+        return CallNextHookEx(NULL, code, w, l);
+    }
+    HHOOK hook;
+    explicit PaintCounter(HWND hwnd) {
+        Target() = hwnd;
+        Count() = 0;
+        hook = SetWindowsHookExW(WH_CALLWNDPROC, Hook, NULL, GetCurrentThreadId());
+    }
+    ~PaintCounter() { UnhookWindowsHookEx(hook); }
+};
+
+TEST(MenuHashLoad, EmptyingAShownItemBarRepaintsItOnceNotOncePerItem) {
+    ToolbarTestState state;
+    RecordingLookScope look;
+    Owner owner;
+    HMENU h = CreatePopupMenu();
+    for (UINT i = 0; i < 40; i++) AppendMenuW(h, MF_STRING, 0x8400 + i, L"Item");
+    Open m(&owner, h);
+    CQelPPopupMenuBar* bar = m.Bar();
+    bar->UpdateWindow();
+    ASSERT_TRUE(bar->IsWindowVisible());
+    {
+        PaintCounter paints(bar->GetSafeHwnd());
+        bar->RemoveAllButtons();
+        EXPECT_EQ(0, PaintCounter::Count()) << "nothing is painted while the items go";
+        EXPECT_TRUE(bar->IsWindowVisible());
+        EXPECT_TRUE(GetUpdateRect(bar->GetSafeHwnd(), NULL, FALSE)) << "one repaint is pending";
+        bar->UpdateWindow();
+        EXPECT_EQ(1, PaintCounter::Count());
+    }
+    // A hidden bar stays hidden.
+    bar->InsertButton(new CQelPToolbarMenuButton(0x8500, NULL, -1, _T("Back")));
+    bar->ShowWindow(SW_HIDE);
+    bar->RemoveAllButtons();
+    EXPECT_FALSE(bar->IsWindowVisible());
 }
 
 }  // namespace
