@@ -19,6 +19,7 @@ CQelPFrameImpl::~CQelPFrameImpl() {
 
 BOOL CQelPFrameImpl::OnShowPopupMenu(CQelPPopupMenu* pMenuPopup) {
     if (pMenuPopup != NULL) QelActivePopupMenu = pMenuPopup;
+    OnMenuShown(pMenuPopup);
     return TRUE;
 }
 
@@ -26,6 +27,7 @@ void CQelPFrameImpl::OnClosePopupMenu(CQelPPopupMenu* pMenuPopup) {
     if (pMenuPopup == NULL) return;
     m_bMenuClosedByEscape = pMenuPopup->m_bClosedByEscape;
     if (QelActivePopupMenu == pMenuPopup) QelActivePopupMenu = NULL;
+    OnMenuClosed(pMenuPopup);
 }
 
 BOOL CQelPFrameImpl::OnDrawMenuImage(CDC*, const CQelPToolbarMenuButton*, const CRect&) { return FALSE; }

@@ -3,9 +3,9 @@
 // QelAllFrameImpls while it lives, so that a look change can reach every
 // library frame; its first member is its frame window. This build carries that
 // membership, the frame's ribbon bar and the popup menu side of the frame
-// (which menu is open, whether one may open, how one closed); frames and
-// docking complete it with the frame's non-client painting, docking, the
-// menu bar and the mouse and key hooks of open menus.
+// (which menu is open, whether one may open, how one closed, the mouse
+// hook and the keys of open menus); frames and docking complete it with the
+// frame's non-client painting, docking and the menu bar.
 #pragma once
 
 #include <afxtempl.h>
@@ -59,6 +59,31 @@ public:
     HMENU m_hDefaultMenu = NULL;                   // the frame's default menu
     UINT m_nIDDefaultResource = 0;                 // its resource id
     std::unique_ptr<CQelPMenuBar> m_pAutoMenuBar;  // the bar CreateAutoMenuBar made
+
+    // ---- Open popup menus: mouse hook and keys (CQelPFrameImplMenus.cpp) ----
+    // While a menu of the frame is open the frame holds a thread mouse hook:
+    // a press outside the open menus closes them, a move outside them and
+    // outside the bars of their chain reaches no window. The frame passes
+    // the keys of an open menu to it.
+    //
+    // An accepted menu: the hook is held and, with the popup menus'
+    // focus-owner-bar option, the toolbar that opened the chain takes the focus.
+    void OnMenuShown(CQelPPopupMenu* pMenuPopup);
+    // A menu is being destroyed: the accessibility menu-end events, the focus
+    // event of a focused menu bar, and the hook goes with the last menu.
+    void OnMenuClosed(CQelPPopupMenu* pMenuPopup);
+    // A button press at a screen point while a menu is open; TRUE when the
+    // press is eaten (a press that closes the menu goes on to the window
+    // under it when the menu PassesClosingClick).
+    BOOL OnMenuMouseDown(CPoint ptScreen);
+    // A mouse move at a screen point while a menu is open; TRUE when eaten.
+    BOOL OnMenuMouseMove(CPoint ptScreen);
+    // The frame's messages while a menu is open (its PreTranslateMessage):
+    // keys go to the active menu; TRUE when taken.
+    BOOL ProcessMenuMessage(MSG* pMsg);
+    // Whether the thread's menu mouse hook is held now.
+    static BOOL IsMenuMouseHookHeld();
+    static LRESULT CALLBACK MenuMouseHookProc(int nCode, WPARAM wParam, LPARAM lParam);
 };
 
 // Every frame implementation of the process, in creation order.

@@ -52,7 +52,7 @@ public:
         MENU_HIT_SHADOW_BOTTOM = 2,
         MENU_HIT_LOGO = 3,
         MENU_HIT_OUTSIDE = 4,
-        MENU_HIT_RESIZE_BAR = 5,
+        MENU_HIT_TEAROFF_CAPTION = 5,
     };
 
     CQelPPopupMenu();
@@ -97,6 +97,9 @@ public:
     static BOOL m_bKeepToolsPlaceholder;
     // The item bars send WM_MENUSELECT on every hot-item change (FALSE).
     static BOOL m_bSendMenuSelectMsg;
+    // A library frame gives the focus to the toolbar that opened a menu
+    // when it shows the menu (TRUE).
+    static BOOL m_bFocusOwnerBar;
 
     // The bar the popup hosts: its own item bar, or the bar of a derived
     // popup (colour bar, calculator) that creates it in its WM_CREATE.
@@ -134,9 +137,9 @@ public:
 
     // ---- Hooks the drop-down list overrides --------------------------------
     // A click outside that closes the menu goes on to the window under it.
-    virtual BOOL PassesOutsideClick() { return TRUE; }
+    virtual BOOL PassesClosingClick() { return TRUE; }
     // A key forwarded to the menu also goes on to the focused window.
-    virtual BOOL HasOwnerFocus() { return FALSE; }
+    virtual BOOL IsChildEditFocused() { return FALSE; }
     // A command was chosen in list mode.
     virtual void OnChooseItem(UINT uiID) {}
     // The highlighted item changed in list mode.
@@ -267,6 +270,17 @@ public:
     CSize GetMenuSize() const { return m_FinalSize; }
     // The frame, border, resize bar, caption and drawn shadow of the menu.
     virtual void PaintFrame(CDC* pDC);
+
+    // The logo band: its size (0: none), side (QelMenuLogoSide) and, for a
+    // top or bottom band, whether the item bar's image column keeps its
+    // gutter in the band.
+    void SetLogo(int nSize, int nSide, BOOL bGutter = FALSE);
+    // Draws the logo band: the frame's logo hook draws it; TRUE with any
+    // top-level frame (the band is then the frame's), FALSE without one.
+    virtual BOOL DrawLogo(CDC* pDC, const CRect& rectLogo);
+    // The band of the logo inside the frame's border, painted.
+    void PaintLogoBand(CDC* pDC, const CRect& rectInside);
+    BOOL m_bLogoGutter = FALSE;  // a top or bottom band keeps the image column's gutter
 
     // The menus may cast their drawn shadow past their top-level window (TRUE).
     static BOOL m_bShadowBeyondTopWindow;

@@ -17,19 +17,6 @@
 
 IMPLEMENT_SERIAL(CQelPPopupMenuBar, CQelPToolBar, 1)
 
-BEGIN_MESSAGE_MAP(CQelPPopupMenuBar, CQelPToolBar)
-    ON_WM_CREATE()
-    ON_WM_DESTROY()
-    ON_WM_MOUSEMOVE()
-    ON_WM_LBUTTONDOWN()
-    ON_WM_LBUTTONUP()
-    ON_WM_LBUTTONDBLCLK()
-    ON_WM_TIMER()
-    ON_WM_MOUSEACTIVATE()
-    ON_WM_NCCALCSIZE()
-    ON_WM_NCPAINT()
-END_MESSAGE_MAP()
-
 namespace {
 const UINT_PTR kOpenSubMenuTimer = 1;
 const UINT_PTR kDelayedSubMenuTimer = 2;
@@ -337,6 +324,13 @@ CSize CQelPPopupMenuBar::CalcCurrentSize() {
     return CSize(cx, cy);
 }
 
+int CQelPPopupMenuBar::GetImageColumnWidth() const {
+    if (m_bNoImageColumn) return 0;
+    SIZE sizeImage;
+    CQelPToolBar::GetMenuImageSize(sizeImage);
+    return sizeImage.cx + 2 * CQelPVisualManager::GetInstance()->GetMenuImageMargin() + 2;
+}
+
 CSize CQelPPopupMenuBar::GetDefaultItemSize() const {
     SIZE sizeImage;
     CQelPToolBar::GetMenuImageSize(sizeImage);
@@ -394,6 +388,7 @@ void CQelPPopupMenuBar::OnFillBackground(CDC* pDC) {
     GetClientRect(&rectClient);
     const COLORREF clrBack = CQelPVisualManager::GetInstance()->GetMenuBackgroundColor();
     pDC->FillSolidRect(rectClient, clrBack != QelNoColor ? clrBack : g_QelGlobalData.clrBtnFace);
+    HighlightRarelyUsedItems(pDC);
 }
 
 // ---- Hot item, mouse and keys ---------------------------------------------------------

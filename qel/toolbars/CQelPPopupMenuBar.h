@@ -50,6 +50,10 @@ public:
     void AdjustLayout() override;
     int GetRowHeight();
     virtual CSize GetEmptyMenuSize() const { return CSize(50, 20); }
+    virtual BOOL HasImageColumn() const { return !m_bNoImageColumn; }
+    // The image column's width: the menu image width + twice the look's
+    // menu image margin + 2; 0 without an image column.
+    int GetImageColumnWidth() const;
     // The size items are measured against: the menu image width + 2 by the
     // larger of the text height and the image height + 2.
     CSize GetDefaultItemSize() const;
@@ -64,6 +68,9 @@ public:
     void OnChangeHot(int iHot) override;
     // The bar of the menu chain under a screen point, else NULL.
     CQelPToolBar* FindMenuBarAtPoint(CPoint ptScreen);
+    // A click on the item that opened a sub-menu closes that sub-menu
+    // (FALSE: it stays open); asked by the frames' mouse hook.
+    virtual BOOL ClosesSubMenuOnClick() { return FALSE; }
     // The item's sub-menu opens after factor x the menu show delay.
     void ScheduleSubMenu(CQelPToolbarMenuButton* pItem, int nFactor);
     // Closes at once the sub-menu whose closing waits for the delay.
@@ -95,8 +102,36 @@ public:
     // The popup menu sizes the bar; a look change only repaints it.
     void UpdateSize(BOOL) override {}
     void OnChangeVisualManager() override;
-    // The menu's background in the look's menu background colour.
+    // The menu's background in the look's menu background colour, with the
+    // bands of rarely used items marked by the look.
     void OnFillBackground(CDC* pDC) override;
+
+    // ---- Customization, status texts, tooltips (CQelPPopupMenuBarCustomize.cpp) ----
+    // The item's context menu in customize mode: image only greyed, text
+    // only and image and text enabled, checked as the command shows its
+    // image; FALSE outside customize mode.
+    virtual BOOL PrepareButtonMenu(CQelPToolbarButton* pButton, CMenu* pPopup);
+    // A button dropped onto the menu as a menu item with a label; NULL when
+    // it cannot become one.
+    virtual CQelPToolbarButton* CreateDroppedButton(COleDataObject* pDataObject);
+    // A drag over the menu: the menu never takes the button that opens it
+    // (unless Ctrl copies it); the marker follows the insertion place.
+    virtual DROPEFFECT OnDragOver(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point);
+    // Where a drop at a point inserts (-1 in palette mode) and the marker's
+    // rectangle, 6 pixels high about the insertion edge.
+    virtual int FindDropIndex(CPoint point, CRect& rectDrag) const;
+    void DrawDragMarker(CDC* pDC) override;
+    void GetSeparatorRect(CQelPToolbarButton* pButton, CRect& rect, BOOL bHorz) const override;
+    void DrawSeparator(CDC* pDC, const CRect& rect, BOOL bHorz) override;
+    void SetButtonStyle(int iIndex, UINT nStyle) override;
+    // A command's prompt: the toolbar that opened the chain answers, else
+    // the top-level frame.
+    void GetMessageString(UINT nID, CString& rMessage) const override;
+    // The hot item's prompt to the owner window (the idle prompt in list mode).
+    void ShowCommandMessageString(UINT uiCmdId) override;
+    // An item's tooltip: its command id, or with the item's own text that
+    // label and the command's prompt.
+    INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) const override;
 
     BOOL m_bTrackMode;                                  // the context-menu manager tracks the menu
     BOOL m_bListMode;                                   // the list of a drop-down list: choices go to the popup
@@ -115,6 +150,8 @@ public:
     BOOL m_bKeyNavigation = FALSE;                      // a key is being handled
     CUIntArray m_arColumns;                             // right edges of the columns (CalcCurrentSize)
     CMap<TCHAR, TCHAR, UINT, UINT> m_HiddenItemsAccel;  // upper-cased mnemonic of a left-out command -> its id
+    BOOL m_bNoImageColumn = FALSE;                      // the items have no image column
+    BOOL m_bLogoGutter = FALSE;                         // a top or bottom logo band keeps the image column's gutter
     BOOL m_bPaletteMode = FALSE;                        // the items form a palette of images
     int m_nPaletteRows = 1;                             // rows of the palette
     int m_iOffset;                                      // list mode: first visible row
@@ -131,6 +168,13 @@ protected:
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
     afx_msg void OnTimer(UINT_PTR nIDEvent);
     afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
+    afx_msg LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnToolbarTextOnly();
+    afx_msg void OnToolbarImageAndText();
+    // Marks the bands of rarely used items of a menu that shows all commands.
+    void HighlightRarelyUsedItems(CDC* pDC);
+    // The toolbar that opened the outermost menu of the chain, else NULL.
+    CQelPToolBar* GetOutermostToolBar() const;
     // Sends the parent's message window (else the frame) WM_MENUSELECT.
     void NotifyMenuSelect(int iHot);
     // The item may take the highlight from the keys.

@@ -442,12 +442,20 @@ void CQelPToolBar::RemoveAllButtons() {
     m_iHighlighted = -1;
     m_iSelected = -1;
     m_iHot = -1;
+    // A button's cancel mode repaints it at once: a shown bar is emptied with
+    // its drawing held and repainted once, not once per button.
+    const BOOL bHoldDrawing = GetSafeHwnd() != NULL && IsWindowVisible() && !m_Buttons.IsEmpty();
+    if (bHoldDrawing) SetRedraw(FALSE);
     while (!m_Buttons.IsEmpty()) {
         CQelPToolbarButton* pButton = (CQelPToolbarButton*)m_Buttons.RemoveHead();
         pButton->OnCancelMode();
         delete pButton;
     }
     m_pCustomizeBtn = NULL;
+    if (bHoldDrawing && GetSafeHwnd() != NULL) {
+        SetRedraw(TRUE);
+        Invalidate();
+    }
 }
 
 CQelPToolbarMenuButton* CQelPToolBar::GetOpenMenuButton(int* piIndex) const {
