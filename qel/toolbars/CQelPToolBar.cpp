@@ -87,6 +87,7 @@ CQelPToolBar::CQelPToolBar()
       m_bNoDropTarget(FALSE),
       m_bQuickCustomize(FALSE),
       m_bDontUpdateLocationsOnSize(FALSE),
+      m_bRefusesDrops(FALSE),
       m_bScaledSizes(TRUE),
       m_Impl(this),
       m_bTextLabels(FALSE),
@@ -469,28 +470,6 @@ CQelPToolbarMenuButton* CQelPToolBar::GetOpenMenuButton(int* piIndex) const {
     }
     if (piIndex != NULL) *piIndex = -1;
     return NULL;
-}
-
-void CQelPToolBar::EnableCustomizeButton(BOOL bEnable, int iCustomizeCmd, const CString& strCustomizeText,
-                                         BOOL bQuickCustomize) {
-    if (bEnable) {
-        if (m_pCustomizeBtn != NULL) {
-            m_pCustomizeBtn->m_iCustomizeCmdId = iCustomizeCmd;
-            m_pCustomizeBtn->m_strCustomizeText = strCustomizeText;
-        } else {
-            CCustomizeButton* pChevron = new CCustomizeButton(iCustomizeCmd, strCustomizeText);
-            m_Buttons.AddTail(pChevron);
-            pChevron->OnParentChanged(this);
-            m_pCustomizeBtn = pChevron;
-        }
-        m_bQuickCustomize = bQuickCustomize;
-        return;
-    }
-    if (m_pCustomizeBtn == NULL) return;
-    POSITION pos = m_Buttons.Find(m_pCustomizeBtn);
-    if (pos != NULL) m_Buttons.RemoveAt(pos);
-    delete m_pCustomizeBtn;
-    m_pCustomizeBtn = NULL;
 }
 
 BOOL CQelPToolBar::SetButtons(const UINT* lpIDArray, int nIDCount, BOOL bRemapImages) {

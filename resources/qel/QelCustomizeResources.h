@@ -73,3 +73,23 @@
 #define IDC_QELP_APPEARANCE_DEFAULT_IMAGE 16530
 #define IDC_QELP_APPEARANCE_PREVIEW       16531
 #define IDC_QELP_APPEARANCE_DESCRIPTION   16603
+
+// The toolbar button menu of customize mode (buttonmenu.rc) and its commands;
+// ID_QELP_BUTTON_NEW_MENU is not in the menu: whoever offers a new menu
+// button sends it to the bar.
+#define IDR_QELP_BUTTON_MENU          16102
+#define ID_QELP_BUTTON_RESET          16910
+#define ID_QELP_BUTTON_COPY_IMAGE     16911
+#define ID_QELP_BUTTON_DELETE         16912
+#define ID_QELP_BUTTON_APPEARANCE     16913
+#define ID_QELP_BUTTON_IMAGE          16914
+#define ID_QELP_BUTTON_TEXT           16915
+#define ID_QELP_BUTTON_IMAGE_AND_TEXT 16916
+#define ID_QELP_BUTTON_START_GROUP    16917
+#define ID_QELP_BUTTON_NEW_MENU       16918
+
+// The cursors of a button drag (cursors.rc): the button would be removed,
+// moved, copied.
+#define IDC_QELP_DRAG_DELETE 16133
+#define IDC_QELP_DRAG_MOVE   16146
+#define IDC_QELP_DRAG_COPY   16004

@@ -30,3 +30,9 @@
 #define IDS_QELP_TAB_LIST               17043  // tooltip of a tab window's tab list button
 #define IDS_QELP_CALENDAR_TODAY         17104  // text of a calendar's Today button
 #define IDS_QELP_ILLEGAL_FILE_NAME      61696  // title of the report on a file name an edit refuses
+// Toolbar customization: the chevron, quick customize and the reset prompt.
+#define IDS_QELP_UNTITLED               16104  // the name of a toolbar without a window text
+#define IDS_QELP_RESET_TOOLBAR_PROMPT   16111  // the reset question (%Ts: the toolbar's name)
+#define IDS_QELP_RESET_TOOLBAR_ITEM     16300  // the reset item of a quick customize list
+#define IDS_QELP_TOOLBAR_OPTIONS        17017  // the chevron's default customize text
+#define IDS_QELP_ADD_REMOVE_BUTTONS     17018  // the quick customize sub-menu
