@@ -378,6 +378,9 @@ public:
     // Every button takes its default image again; the bar re-lays out.
     virtual void RestoreDefaultImages();
 
+    // ---- The open customization sheet hears of the bar being shown (CQelPToolBarSheetNotice.cpp) ----
+    afx_msg void OnShowWindow(BOOL bShow, UINT nStatus);
+
     // ---- Accessibility -----------------------------------------------------------------------------
     HRESULT get_accChildCount(long* pcountChildren) override;
     HRESULT get_accChild(VARIANT varChild, IDispatch** ppdispChild) override;

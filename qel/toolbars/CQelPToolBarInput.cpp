@@ -55,6 +55,8 @@ BEGIN_MESSAGE_MAP(CQelPToolBar, CQelPBaseToolBar)
     ON_MESSAGE(TB_GETBUTTONTEXTW, &CQelPToolBar::OnGetButtonText)
     ON_REGISTERED_MESSAGE(QelM_UPDATETOOLTIPS, &CQelPToolBar::OnUpdateToolTipsMsg)
     ON_REGISTERED_MESSAGE(QelM_ONSETCONTROLAERO, &CQelPToolBar::OnSetControlAeroMsg)
+    // The customization sheet's notice (CQelPToolBarSheetNotice.cpp).
+    ON_WM_SHOWWINDOW()
 END_MESSAGE_MAP()
 
 namespace {

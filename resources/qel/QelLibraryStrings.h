@@ -30,3 +30,23 @@
 #define IDS_QELP_TAB_LIST               17043  // tooltip of a tab window's tab list button
 #define IDS_QELP_CALENDAR_TODAY         17104  // text of a calendar's Today button
 #define IDS_QELP_ILLEGAL_FILE_NAME      61696  // title of the report on a file name an edit refuses
+// The customization sheet and its commands, toolbars, menus and options pages.
+#define IDS_QELP_CANT_CUSTOMIZE_MENUS   16007  // the menus page without a menu bar
+#define IDS_QELP_NEW_MENU               16014  // the category (and button) of a new empty menu
+#define IDS_QELP_CUSTOMIZE              16103  // the sheet's caption
+#define IDS_QELP_UNTITLED_TOOLBAR       16104  // a toolbar without a window text
+#define IDS_QELP_CLOSE                  16105  // the sheet's Close button
+#define IDS_QELP_DEFAULT_MENU           16106  // the menus page: the frame's default menu
+#define IDS_QELP_DEFAULT_MENU_TEXT      16107  // ... its description
+#define IDS_QELP_NO_CONTEXT_MENU        16108  // ... the line before the context menus (none chosen)
+#define IDS_QELP_DELETE_TOOLBAR         16109  // the toolbars page: delete question (%Ts: the toolbar)
+#define IDS_QELP_ALL_COMMANDS           16110  // the category of every command
+#define IDS_QELP_RESET_TOOLBAR          16111  // the toolbars page: reset question (%Ts: the toolbar)
+#define IDS_QELP_RESET_ALL_TOOLBARS     16112  // ... reset-all question
+#define IDS_QELP_RESET_MENU             16113  // the menus page: reset question (%Ts: the menu)
+#define IDS_QELP_RESET_USAGE            16244  // the options page: reset-usage question
+#define IDS_QELP_ANIMATION_NONE         17110  // the menus page's animations: none
+#define IDS_QELP_ANIMATION_UNFOLD       17111  // ... unfold
+#define IDS_QELP_ANIMATION_SLIDE        17112  // ... slide
+#define IDS_QELP_ANIMATION_FADE         17113  // ... fade
+#define IDS_QELP_ANIMATION_DEFAULT      17114  // ... the system's
