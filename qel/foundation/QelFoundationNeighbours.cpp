@@ -13,6 +13,7 @@
 #include "CQelPToolBar.h"
 #include "CQelPToolTipCtrl.h"
 #include "CQelPToolbarButton.h"
+#include "CQelPToolbarCustomize.h"
 #include "CQelPVisualManager.h"
 #include "CQelPVisualManager2003.h"
 #include "CQelPVisualManager2007.h"
@@ -25,6 +26,7 @@
 #include "CQelPVisualManagerVS2012.h"
 #include "CQelPVisualManagerVS2013.h"
 #include "CQelPVisualManagerXP.h"
+#include "CQelPWinApp.h"
 #include "CQelPWinXPVisualManager.h"
 #include "QelFoundationNeighbours.h"
 
@@ -209,6 +211,15 @@ void RestoreToolbarImages() {
 
 void SaveToolbarUserImages() {
     if (CQelPToolBarImages* pUserImages = CQelPToolBar::GetUserImages()) pUserImages->SaveToFile();
+}
+
+BOOL OpenCustomizationSheet(CQelPWinApp* pApp, CFrameWnd* pFrame, UINT uiFlags, BOOL bUserToolbars) {
+    CQelPToolbarCustomize* pSheet = new CQelPToolbarCustomize(pFrame, TRUE, uiFlags);
+    if (bUserToolbars) pSheet->EnableUserDefinedToolbars(TRUE);
+    if (pApp != NULL) pApp->OnInitCustomizeDialog(pSheet);
+    if (pSheet->Create()) return TRUE;
+    delete pSheet;
+    return FALSE;
 }
 
 }  // namespace QelFoundationNeighbours

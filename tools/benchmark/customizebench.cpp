@@ -70,17 +70,18 @@ PageTimes KeyboardPage(int passes) {
     CQelPKeyboardManager manager;
     PageTimes t;
     for (int pass = 0; pass < passes; pass++) {
-        CQelPToolbarCustomize sheet(&frame);
+        // The sheet deletes itself when its window goes.
+        CQelPToolbarCustomize* sheet = new CQelPToolbarCustomize(&frame);
         for (int i = 0; i < 500; i++) {
             CString text;
             text.Format(L"命令 %03d", i);
             CQelPToolbarButton button(40000 + i, -1, text);
-            sheet.AddButton(i % 2 ? L"文件" : L"编辑", button);
+            sheet->AddButton(i % 2 ? L"文件" : L"编辑", button);
         }
-        CQelPKeyboardPage page(&frame);
-        sheet.AddPage(&page);
+        CQelPKeyboardPage& page = *sheet->GetKeyboardPage();
+        sheet->SetActivePage(&page);
         double t0 = Now();
-        sheet.Create(&frame, WS_POPUP | WS_CAPTION);
+        sheet->Create();
         t.create += Now() - t0;
         t0 = Now();
         page.OnSelchangeViewType();
@@ -94,7 +95,7 @@ PageTimes KeyboardPage(int passes) {
             page.OnSelchangeCommandsList();
         }
         t.commands += Now() - t0;
-        sheet.DestroyWindow();
+        sheet->DestroyWindow();
     }
     t.create = t.create * 1000.0 / passes;
     t.table = t.table * 1000.0 / passes;
