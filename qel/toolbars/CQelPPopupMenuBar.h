@@ -110,7 +110,10 @@ public:
     // The item's context menu in customize mode: image only greyed, text
     // only and image and text enabled, checked as the command shows its
     // image; FALSE outside customize mode.
-    virtual BOOL PrepareButtonMenu(CQelPToolbarButton* pButton, CMenu* pPopup);
+    BOOL PrepareButtonMenu(CQelPToolbarButton* pButton, CMenu* pPopup) override;
+    // Text only and image and text act on the item's command (its image in
+    // every menu); the other button commands are the toolbar's.
+    BOOL OnButtonMenuCommand(UINT uiCmd) override;
     // A button dropped onto the menu as a menu item with a label; NULL when
     // it cannot become one.
     virtual CQelPToolbarButton* CreateDroppedButton(COleDataObject* pDataObject);
@@ -169,8 +172,8 @@ protected:
     afx_msg void OnTimer(UINT_PTR nIDEvent);
     afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
     afx_msg LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);
-    afx_msg void OnToolbarTextOnly();
-    afx_msg void OnToolbarImageAndText();
+    void OnToolbarTextOnly();
+    void OnToolbarImageAndText();
     // Marks the bands of rarely used items of a menu that shows all commands.
     void HighlightRarelyUsedItems(CDC* pDC);
     // The toolbar that opened the outermost menu of the chain, else NULL.

@@ -44,8 +44,6 @@ BEGIN_MESSAGE_MAP(CQelPPopupMenuBar, CQelPToolBar)
     ON_WM_NCCALCSIZE()
     ON_WM_NCPAINT()
     ON_MESSAGE(WM_IDLEUPDATECMDUI, &CQelPPopupMenuBar::OnIdleUpdateCmdUI)
-    ON_COMMAND(kCmdTextOnly, &CQelPPopupMenuBar::OnToolbarTextOnly)
-    ON_COMMAND(kCmdImageAndText, &CQelPPopupMenuBar::OnToolbarImageAndText)
 END_MESSAGE_MAP()
 
 // ---- Customization -----------------------------------------------------------------------
@@ -61,6 +59,18 @@ BOOL CQelPPopupMenuBar::PrepareButtonMenu(CQelPToolbarButton* pButton, CMenu* pP
     pPopup->CheckMenuItem(kCmdTextOnly, MF_BYCOMMAND | (bTextOnly ? MF_CHECKED : MF_UNCHECKED));
     pPopup->CheckMenuItem(kCmdImageAndText, MF_BYCOMMAND | (bTextOnly ? MF_UNCHECKED : MF_CHECKED));
     return TRUE;
+}
+
+BOOL CQelPPopupMenuBar::OnButtonMenuCommand(UINT uiCmd) {
+    if (uiCmd == kCmdTextOnly) {
+        OnToolbarTextOnly();
+        return TRUE;
+    }
+    if (uiCmd == kCmdImageAndText) {
+        OnToolbarImageAndText();
+        return TRUE;
+    }
+    return CQelPToolBar::OnButtonMenuCommand(uiCmd);
 }
 
 void CQelPPopupMenuBar::OnToolbarTextOnly() {

@@ -384,7 +384,7 @@ public:
     virtual DROPEFFECT DoButtonDragDrop(COleDataSource& source, const CRect& rectStartScreen);
     // A command of the button menu (16910-16918) on the selected button;
     // FALSE for other commands.
-    BOOL OnButtonMenuCommand(UINT uiCmd);
+    virtual BOOL OnButtonMenuCommand(UINT uiCmd);
     int GetSelectedIndex() const { return m_iSelected; }
     int GetDropIndex() const { return m_iDragIndex; }
     const CRect& GetDropMarker() const { return m_rectDrag; }
