@@ -29,9 +29,10 @@
 // toolbar. Filling reads the menu hash (a customized list) before the menu
 // handle, puts the application's recent files and the user tools in place
 // of their placeholder items, and plays the menu sounds; the library frames'
-// show and close hooks decide and hear about every top-level opening. Not
-// carried: the layered shadow window of ribbon menus, the look's connected
-// sub-menus, quick customization and accessibility.
+// show and close hooks decide and hear about every top-level opening, and the
+// frame's logo hook draws the logo band. The window answers accessibility
+// as a popup menu. Not carried: the layered shadow window of ribbon menus,
+// the look's connected sub-menus and quick customization.
 #pragma once
 #include <afxwin.h>
 

@@ -263,16 +263,33 @@ HMENU CQelPPopupMenuBar::BuildMenu() {
 
 // ---- Measuring and placing ---------------------------------------------------------
 
-int CQelPPopupMenuBar::GetRowHeight() {
-    if (m_iRowHeight > 0) return m_iRowHeight;
+namespace {
+// The character height of a font on the screen.
+int FontHeight(CFont* pFont) {
     HDC hDC = ::GetDC(NULL);
     CDC* pDC = CDC::FromHandle(hDC);
-    CFont* pOld = pDC->SelectObject(GetPaintFont());
+    CFont* pOld = pDC->SelectObject(pFont);
     TEXTMETRIC tm = {};
     pDC->GetTextMetrics(&tm);
     pDC->SelectObject(pOld);
     ::ReleaseDC(NULL, hDC);
-    m_iRowHeight = std::max<int>(tm.tmHeight + 6, CQelPMenuImages::Size().cy + 6);
+    return tm.tmHeight;
+}
+}  // namespace
+
+int CQelPPopupMenuBar::GetItemHeightOverride() {
+    CQelPPopupMenu* pMenu = GetPopupMenu();
+    CFont* pFont = pMenu != NULL ? pMenu->GetItemFont() : NULL;
+    if (pFont == NULL) return -1;
+    const int nHeight = FontHeight(pFont);
+    return nHeight + (nHeight < 15 ? 2 : 5);
+}
+
+int CQelPPopupMenuBar::GetRowHeight() {
+    if (m_iRowHeight > 0) return m_iRowHeight;
+    const int nBarRow = std::max<int>(FontHeight(&g_QelGlobalData.fontRegular) + 6, CQelPMenuImages::Size().cy + 6);
+    // An item font of the menu gives its own rows, never lower than the bar's.
+    m_iRowHeight = std::max(nBarRow, GetItemHeightOverride());
     return m_iRowHeight;
 }
 
@@ -322,6 +339,25 @@ CSize CQelPPopupMenuBar::CalcCurrentSize() {
     if (m_iMinWidth > 0 && cx < m_iMinWidth) cx = m_iMinWidth;
     m_arColumns.Add((UINT)cx);
     return CSize(cx, cy);
+}
+
+CQelPToolBarImages* CQelPPopupMenuBar::GetRelatedLockedImages() const {
+    if (m_pRelatedToolbar == NULL || !m_pRelatedToolbar->IsLocked()) return NULL;
+    // The related bar's own strip, reached through this class's access to it.
+    CQelPToolBarImages CQelPToolBar::*pStrip = &CQelPPopupMenuBar::m_ImagesLocked;
+    CQelPToolBarImages* pImages = &(m_pRelatedToolbar->*pStrip);
+    return pImages->GetCount() > 0 ? pImages : NULL;
+}
+
+CSize CQelPPopupMenuBar::GetItemImageSize() const {
+    if (m_pRelatedToolbar != NULL && m_pRelatedToolbar->IsLocked()) {
+        CSize CQelPToolBar::*pSize = &CQelPPopupMenuBar::m_sizeImageLocked;
+        const CSize size = m_pRelatedToolbar->*pSize;
+        if (size.cx > 0 && size.cy > 0) return size;
+    }
+    SIZE size;
+    CQelPToolBar::GetMenuImageSize(size);
+    return size;
 }
 
 int CQelPPopupMenuBar::GetImageColumnWidth() const {
