@@ -407,6 +407,12 @@ void CQelPPopupMenuBar::AdjustLocations() {
     if (HitTest(pt) >= 0) m_bReleaseMayExecute = FALSE;
 }
 
+void CQelPPopupMenuBar::SetScrollOffset(int nRows) {
+    if (nRows == m_iOffset) return;
+    m_iOffset = nRows;
+    AdjustLocations();
+}
+
 void CQelPPopupMenuBar::AdjustLayout() {
     AdjustLocations();
     if (GetSafeHwnd() != NULL) {
@@ -862,6 +868,15 @@ HRESULT CQelPPopupMenuBar::get_accName(VARIANT varChild, BSTR* pszName) {
     strName.Remove(_T('&'));
     strName.Replace(_T(' '), _T('_'));
     return QelAccAnswer::AnswerString(strName, pszName, TRUE);
+}
+
+HRESULT CQelPPopupMenuBar::get_accParent(IDispatch** ppdispParent) {
+    if (ppdispParent == NULL) return E_INVALIDARG;
+    *ppdispParent = NULL;
+    CQelPPopupMenu* pMenu = GetPopupMenu();
+    if (pMenu == NULL || pMenu->GetSafeHwnd() == NULL) return S_FALSE;
+    return ::AccessibleObjectFromWindow(pMenu->GetSafeHwnd(), (DWORD)OBJID_CLIENT, QEL_IID_IAccessible,
+                                        (void**)ppdispParent);
 }
 
 HRESULT CQelPPopupMenuBar::get_accRole(VARIANT varChild, VARIANT* pvarRole) {

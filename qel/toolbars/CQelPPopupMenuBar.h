@@ -114,6 +114,10 @@ public:
     // Accessibility: a toolbar (0x16), in list mode a drop-down list (0x2F),
     // named after the menu's opener ("Popup", "List").
     HRESULT get_accName(VARIANT varChild, BSTR* pszName) override;
+    // The popup menu's accessible object; S_FALSE outside a popup menu.
+    HRESULT get_accParent(IDispatch** ppdispParent) override;
+    // The first visible row of a scrolled menu; the items move when it changes.
+    void SetScrollOffset(int nRows);
     HRESULT get_accRole(VARIANT varChild, VARIANT* pvarRole) override;
     HRESULT get_accState(VARIANT varChild, VARIANT* pvarState) override;
     // The popup menu sizes the bar; a look change only repaints it.

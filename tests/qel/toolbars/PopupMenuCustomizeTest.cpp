@@ -629,3 +629,43 @@ TEST(MenuLookXP, AMenuButtonsFrameExtendsTowardsItsOpenMenu) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(MenuItems, TheMenuForwardsItsItemsAndItsAccessibleParents) {
+    ToolbarTestState state;
+    RecordingLookScope look;
+    Owner owner;
+    Open m(&owner, Menu({{1, L"One"}, {2, L"Two"}}));
+    CQelPToolbarMenuButton extra(0x8700, NULL, -1, _T("Extra"));
+    EXPECT_EQ(2, m.menu->InsertItem(extra));
+    EXPECT_EQ(1, m.menu->InsertSeparator(1));
+    ASSERT_EQ(4, m.menu->GetMenuItemCount());
+    EXPECT_TRUE(m.menu->GetMenuItem(1)->IsSeparator());
+    EXPECT_TRUE(m.menu->RemoveItem(1));
+    ASSERT_EQ(3, m.menu->GetMenuItemCount());
+    EXPECT_EQ(0x8700u, m.menu->GetMenuItem(2)->m_nID);
+
+    // The bar's parent is the menu's client; the menu's is its owner window.
+    IDispatch* parent = NULL;
+    EXPECT_EQ(S_OK, m.Bar()->get_accParent(&parent));
+    ASSERT_NE(nullptr, parent);
+    parent->Release();
+    EXPECT_EQ(E_INVALIDARG, m.Bar()->get_accParent(NULL));
+    parent = NULL;
+    EXPECT_EQ(S_OK, m.menu->get_accParent(&parent));
+    ASSERT_NE(nullptr, parent);
+    parent->Release();
+
+    // A scroll offset moves the items up by whole rows.
+    const int top = m.menu->GetMenuItem(1)->Rect().top;
+    m.Bar()->SetScrollOffset(1);
+    EXPECT_EQ(top - m.Bar()->GetRowHeight(), m.menu->GetMenuItem(1)->Rect().top);
+    m.Bar()->SetScrollOffset(0);
+    EXPECT_EQ(top, m.menu->GetMenuItem(1)->Rect().top);
+
+    m.menu->RemoveAllItems();
+    EXPECT_EQ(0, m.menu->GetMenuItemCount());
+}
+
+}  // namespace
