@@ -744,6 +744,20 @@ void CQelPPopupMenu::ExpandToAllCommands() {
 
 // ---- Accessibility -----------------------------------------------------------------------------
 
+void CQelPPopupMenu::CancelItems() {
+    for (int i = 0; i < GetMenuItemCount(); i++) {
+        if (CQelPToolbarButton* pItem = GetMenuItem(i)) pItem->OnCancelMode();
+    }
+}
+
+HRESULT CQelPPopupMenu::get_accParent(IDispatch** ppdispParent) {
+    if (ppdispParent == NULL) return E_INVALIDARG;
+    *ppdispParent = NULL;
+    const HWND hwndOwner = GetSafeHwnd() != NULL ? ::GetWindow(GetSafeHwnd(), GW_OWNER) : NULL;
+    if (hwndOwner == NULL) return S_FALSE;
+    return ::AccessibleObjectFromWindow(hwndOwner, (DWORD)OBJID_WINDOW, IID_IDispatch, (void**)ppdispParent);
+}
+
 HRESULT CQelPPopupMenu::get_accChildCount(long* pcountChildren) {
     if (pcountChildren == NULL) return E_INVALIDARG;
     const BOOL bBar = GetMenuBar()->GetSafeHwnd() != NULL;

@@ -29,9 +29,10 @@
 // toolbar. Filling reads the menu hash (a customized list) before the menu
 // handle, puts the application's recent files and the user tools in place
 // of their placeholder items, and plays the menu sounds; the library frames'
-// show and close hooks decide and hear about every top-level opening. Not
-// carried: the layered shadow window of ribbon menus, the look's connected
-// sub-menus, quick customization and accessibility.
+// show and close hooks decide and hear about every top-level opening, and the
+// frame's logo hook draws the logo band. The window answers accessibility
+// as a popup menu. Not carried: the layered shadow window of ribbon menus,
+// the look's connected sub-menus and quick customization.
 #pragma once
 #include <afxwin.h>
 
@@ -123,6 +124,20 @@ public:
     CQelPToolbarMenuButton* GetHotMenuItem();
     int GetMenuItemCount() const { return Bar()->GetCount(); }
     CQelPToolbarButton* GetMenuItem(int iIndex) const { return Bar()->GetButton(iIndex); }
+    // The items through the item bar: the insert operations answer the new
+    // position or -1.
+    int InsertItem(const CQelPToolbarButton& button, int iInsertAt = -1) {
+        return Bar()->InsertButton(button, iInsertAt);
+    }
+    int InsertSeparator(int iInsertAt = -1) { return Bar()->InsertSeparator(iInsertAt); }
+    BOOL RemoveItem(int iIndex) { return Bar()->RemoveButton(iIndex); }
+    void RemoveAllItems() { Bar()->RemoveAllButtons(); }
+    // Every item's cancel mode (the menu button runs it before a drag).
+    void CancelItems();
+    // The opening has ended and no scrolling runs.
+    BOOL IsAtRest() const { return m_bAnimationComplete && m_iScrollMode == 0; }
+    // The accessible object of the window that owns the menu.
+    HRESULT get_accParent(IDispatch** ppdispParent) override;
     // Posts WM_SYSCOMMAND (0xF000-0xF1EF) or WM_COMMAND to the message window.
     BOOL PostCommandToMessageWindow(UINT uiCmd);
     // The keys of an open menu (Escape, Enter, the arrows, Home, End, Tab,

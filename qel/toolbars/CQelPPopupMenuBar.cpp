@@ -263,16 +263,33 @@ HMENU CQelPPopupMenuBar::BuildMenu() {
 
 // ---- Measuring and placing ---------------------------------------------------------
 
-int CQelPPopupMenuBar::GetRowHeight() {
-    if (m_iRowHeight > 0) return m_iRowHeight;
+namespace {
+// The character height of a font on the screen.
+int FontHeight(CFont* pFont) {
     HDC hDC = ::GetDC(NULL);
     CDC* pDC = CDC::FromHandle(hDC);
-    CFont* pOld = pDC->SelectObject(GetPaintFont());
+    CFont* pOld = pDC->SelectObject(pFont);
     TEXTMETRIC tm = {};
     pDC->GetTextMetrics(&tm);
     pDC->SelectObject(pOld);
     ::ReleaseDC(NULL, hDC);
-    m_iRowHeight = std::max<int>(tm.tmHeight + 6, CQelPMenuImages::Size().cy + 6);
+    return tm.tmHeight;
+}
+}  // namespace
+
+int CQelPPopupMenuBar::GetItemHeightOverride() {
+    CQelPPopupMenu* pMenu = GetPopupMenu();
+    CFont* pFont = pMenu != NULL ? pMenu->GetItemFont() : NULL;
+    if (pFont == NULL) return -1;
+    const int nHeight = FontHeight(pFont);
+    return nHeight + (nHeight < 15 ? 2 : 5);
+}
+
+int CQelPPopupMenuBar::GetRowHeight() {
+    if (m_iRowHeight > 0) return m_iRowHeight;
+    const int nBarRow = std::max<int>(FontHeight(&g_QelGlobalData.fontRegular) + 6, CQelPMenuImages::Size().cy + 6);
+    // An item font of the menu gives its own rows, never lower than the bar's.
+    m_iRowHeight = std::max(nBarRow, GetItemHeightOverride());
     return m_iRowHeight;
 }
 
@@ -324,6 +341,25 @@ CSize CQelPPopupMenuBar::CalcCurrentSize() {
     return CSize(cx, cy);
 }
 
+CQelPToolBarImages* CQelPPopupMenuBar::GetRelatedLockedImages() const {
+    if (m_pRelatedToolbar == NULL || !m_pRelatedToolbar->IsLocked()) return NULL;
+    // The related bar's own strip, reached through this class's access to it.
+    CQelPToolBarImages CQelPToolBar::*pStrip = &CQelPPopupMenuBar::m_ImagesLocked;
+    CQelPToolBarImages* pImages = &(m_pRelatedToolbar->*pStrip);
+    return pImages->GetCount() > 0 ? pImages : NULL;
+}
+
+CSize CQelPPopupMenuBar::GetItemImageSize() const {
+    if (m_pRelatedToolbar != NULL && m_pRelatedToolbar->IsLocked()) {
+        CSize CQelPToolBar::*pSize = &CQelPPopupMenuBar::m_sizeImageLocked;
+        const CSize size = m_pRelatedToolbar->*pSize;
+        if (size.cx > 0 && size.cy > 0) return size;
+    }
+    SIZE size;
+    CQelPToolBar::GetMenuImageSize(size);
+    return size;
+}
+
 int CQelPPopupMenuBar::GetImageColumnWidth() const {
     if (m_bNoImageColumn) return 0;
     SIZE sizeImage;
@@ -369,6 +405,12 @@ void CQelPPopupMenuBar::AdjustLocations() {
     ::GetCursorPos(&pt);
     ScreenToClient(&pt);
     if (HitTest(pt) >= 0) m_bReleaseMayExecute = FALSE;
+}
+
+void CQelPPopupMenuBar::SetScrollOffset(int nRows) {
+    if (nRows == m_iOffset) return;
+    m_iOffset = nRows;
+    AdjustLocations();
 }
 
 void CQelPPopupMenuBar::AdjustLayout() {
@@ -826,6 +868,15 @@ HRESULT CQelPPopupMenuBar::get_accName(VARIANT varChild, BSTR* pszName) {
     strName.Remove(_T('&'));
     strName.Replace(_T(' '), _T('_'));
     return QelAccAnswer::AnswerString(strName, pszName, TRUE);
+}
+
+HRESULT CQelPPopupMenuBar::get_accParent(IDispatch** ppdispParent) {
+    if (ppdispParent == NULL) return E_INVALIDARG;
+    *ppdispParent = NULL;
+    CQelPPopupMenu* pMenu = GetPopupMenu();
+    if (pMenu == NULL || pMenu->GetSafeHwnd() == NULL) return S_FALSE;
+    return ::AccessibleObjectFromWindow(pMenu->GetSafeHwnd(), (DWORD)OBJID_CLIENT, QEL_IID_IAccessible,
+                                        (void**)ppdispParent);
 }
 
 HRESULT CQelPPopupMenuBar::get_accRole(VARIANT varChild, VARIANT* pvarRole) {

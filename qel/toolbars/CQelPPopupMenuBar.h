@@ -16,8 +16,14 @@
 // enters the sub-menu; a key closes at once. With recently used menus on a
 // menu leaves out rarely used commands (their mnemonics still run them).
 // Items carry their tear-off ids to and from menu handles; a palette parent
-// gives plain image buttons. Not carried: the customization of menu items
-// (drag and drop, the text and image commands) and accessibility.
+// gives plain image buttons; a locked related toolbar lends its images. In
+// customize mode the bar takes dropped buttons as menu items, shows where
+// they go and answers the text and image commands of an item's context menu;
+// the toolbar's customize mode drives the drag and the menu. Rarely used
+// items of a menu that shows all commands are marked in bands; items have
+// status prompts, tooltips and an idle update of their states; the bar and
+// its items answer accessibility. Not carried: split items and the items of
+// quick customize lists.
 #pragma once
 #include "CQelPToolBar.h"
 
@@ -48,9 +54,20 @@ public:
     // Places the items in the client area.
     void AdjustLocations() override;
     void AdjustLayout() override;
+    // The row height: the bar's own (from the regular font and the menu
+    // images), or the rows of the menu's item font when they are higher.
     int GetRowHeight();
+    // The row height of the menu's item font (its character height + 2, or +
+    // 5 from 15 pixels up); -1 without an item font.
+    int GetItemHeightOverride();
     virtual CSize GetEmptyMenuSize() const { return CSize(50, 20); }
     virtual BOOL HasImageColumn() const { return !m_bNoImageColumn; }
+    // The items' image size: a locked related toolbar's own image size, else
+    // the menu image size.
+    virtual CSize GetItemImageSize() const;
+    // The locked image strip of a locked related toolbar that has images;
+    // the items draw their images from it. NULL otherwise.
+    CQelPToolBarImages* GetRelatedLockedImages() const;
     // The image column's width: the menu image width + twice the look's
     // menu image margin + 2; 0 without an image column.
     int GetImageColumnWidth() const;
@@ -97,6 +114,10 @@ public:
     // Accessibility: a toolbar (0x16), in list mode a drop-down list (0x2F),
     // named after the menu's opener ("Popup", "List").
     HRESULT get_accName(VARIANT varChild, BSTR* pszName) override;
+    // The popup menu's accessible object; S_FALSE outside a popup menu.
+    HRESULT get_accParent(IDispatch** ppdispParent) override;
+    // The first visible row of a scrolled menu; the items move when it changes.
+    void SetScrollOffset(int nRows);
     HRESULT get_accRole(VARIANT varChild, VARIANT* pvarRole) override;
     HRESULT get_accState(VARIANT varChild, VARIANT* pvarState) override;
     // The popup menu sizes the bar; a look change only repaints it.
@@ -154,6 +175,7 @@ public:
     CUIntArray m_arColumns;                             // right edges of the columns (CalcCurrentSize)
     CMap<TCHAR, TCHAR, UINT, UINT> m_HiddenItemsAccel;  // upper-cased mnemonic of a left-out command -> its id
     BOOL m_bNoImageColumn = FALSE;                      // the items have no image column
+    CQelPToolBar* m_pRelatedToolbar = NULL;             // a bar whose own locked images the items use
     BOOL m_bLogoGutter = FALSE;                         // a top or bottom logo band keeps the image column's gutter
     BOOL m_bPaletteMode = FALSE;                        // the items form a palette of images
     int m_nPaletteRows = 1;                             // rows of the palette

@@ -594,9 +594,7 @@ void CQelPToolbarMenuButton::OnCancelMode() {
 BOOL CQelPToolbarMenuButton::OnBeforeDrag() const {
     CQelPPopupMenu* pMenu = m_pPopupMenu;
     if (pMenu != NULL && pMenu->GetSafeHwnd() != NULL) {
-        for (int i = 0; i < pMenu->GetMenuItemCount(); i++) {
-            if (CQelPToolbarButton* pItem = pMenu->GetMenuItem(i)) pItem->OnCancelMode();
-        }
+        pMenu->CancelItems();
         pMenu->SendMessage(WM_CLOSE);
     }
     return TRUE;

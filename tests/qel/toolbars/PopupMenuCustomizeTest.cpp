@@ -5,6 +5,7 @@
 #include <afxole.h>
 #include <afxwin.h>
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "CQelPPopupMenuBar.h"
 #include "CQelPToolBar.h"
 #include "CQelPToolbarMenuButton.h"
+#include "CQelPVisualManagerXP.h"
 #include "DibCanvas.h"
 #include "QelGlobalData.h"
 #include "QelMenuPlacement.h"
@@ -489,6 +491,181 @@ TEST(MenuHashLoad, EmptyingAShownItemBarRepaintsItOnceNotOncePerItem) {
     bar->ShowWindow(SW_HIDE);
     bar->RemoveAllButtons();
     EXPECT_FALSE(bar->IsWindowVisible());
+}
+
+}  // namespace
+
+namespace {
+
+// A menu whose items use a font of a given height.
+class FontMenu : public CQelPPopupMenu {
+public:
+    CFont font;
+    explicit FontMenu(int height) {
+        font.CreateFontW(-height, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, L"Tahoma");
+    }
+    CFont* GetItemFont() override { return &font; }
+};
+
+int CharHeight(CFont* font) {
+    CClientDC dc(CWnd::GetDesktopWindow());
+    CFont* old = dc.SelectObject(font);
+    TEXTMETRIC tm = {};
+    dc.GetTextMetrics(&tm);
+    dc.SelectObject(old);
+    return tm.tmHeight;
+}
+
+TEST(MenuMetrics, AnItemFontGivesHigherRowsButNeverLowerOnes) {
+    ToolbarTestState state;
+    RecordingLookScope look;
+    Owner owner;
+    int plainRow = 0;
+    {
+        Open plain(&owner, Menu({{1, L"One"}}));
+        plainRow = plain.Bar()->GetRowHeight();
+        EXPECT_EQ(-1, plain.Bar()->GetItemHeightOverride());
+    }
+    FontMenu* big = new FontMenu(40);
+    ASSERT_TRUE(big->Create(&owner, 100, 100, Menu({{1, L"One"}}), FALSE, TRUE));
+    const int h = CharHeight(&big->font);
+    ASSERT_GE(h, 15);
+    EXPECT_EQ(h + 5, big->GetMenuBar()->GetItemHeightOverride());
+    EXPECT_EQ(std::max(plainRow, h + 5), big->GetMenuBar()->GetRowHeight());
+    big->DestroyWindow();
+
+    FontMenu* small = new FontMenu(8);
+    ASSERT_TRUE(small->Create(&owner, 100, 100, Menu({{1, L"One"}}), FALSE, TRUE));
+    const int hs = CharHeight(&small->font);
+    ASSERT_LT(hs, 15);
+    EXPECT_EQ(hs + 2, small->GetMenuBar()->GetItemHeightOverride());
+    EXPECT_EQ(plainRow, small->GetMenuBar()->GetRowHeight());
+    small->DestroyWindow();
+}
+
+TEST(MenuMetrics, ALockedRelatedToolbarLendsItsImagesAndTheirSize) {
+    ToolbarTestState state;
+    RecordingLookScope look;
+    Owner owner;
+    CQelPToolBar related;
+    ASSERT_TRUE(related.Create(&owner, WS_CHILD | CBRS_TOP, 0x7700));
+    ASSERT_TRUE(related.LoadToolBar(30100, 0, 0, TRUE));
+    Open m(&owner, Menu({{1, L"One"}}));
+    CQelPPopupMenuBar* bar = m.Bar();
+    EXPECT_EQ(nullptr, bar->GetRelatedLockedImages());
+    SIZE menuSize;
+    CQelPToolBar::GetMenuImageSize(menuSize);
+    EXPECT_EQ(CSize(menuSize), bar->GetItemImageSize());
+
+    bar->m_pRelatedToolbar = &related;
+    CQelPToolBarImages* strip = bar->GetRelatedLockedImages();
+    ASSERT_NE(nullptr, strip);
+    EXPECT_EQ(strip->GetImageSize(), bar->GetItemImageSize());
+    // An item with an image draws it from that strip.
+    auto* item = DYNAMIC_DOWNCAST(CQelPToolbarMenuButton, bar->GetButton(0));
+    ASSERT_NE(nullptr, item);
+    item->m_bUserButton = FALSE;
+    item->m_iImage = 1;
+    item->m_bImage = TRUE;
+    auto imageColumn = [&]() {
+        DibCanvas canvas(200, 40);
+        item->DrawMenuItem(&canvas.cdc(), CRect(0, 0, 200, 30), &CQelPToolBar::GetGlobalImages(), FALSE, FALSE, TRUE,
+                           FALSE);
+        std::vector<COLORREF> pixels;
+        for (int y = 0; y < 30; y++)
+            for (int x = 0; x < 30; x++) pixels.push_back(canvas.Pixel(x, y));
+        return pixels;
+    };
+    const std::vector<COLORREF> lent = imageColumn();
+    EXPECT_GT(std::count_if(lent.begin(), lent.end(), [](COLORREF c) { return c != RGB(255, 255, 255); }), 20);
+    bar->m_pRelatedToolbar = NULL;
+    EXPECT_NE(lent, imageColumn()) << "the shared strip's image differs";
+    bar->m_pRelatedToolbar = NULL;
+    related.DestroyWindow();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MenuLookXP, AMenuButtonsFrameExtendsTowardsItsOpenMenu) {
+    ToolbarTestState state;
+    RecordingLookScope look;
+    Owner owner;
+    Open m(&owner, Menu({{1, L"One"}}));
+    CRect popup;
+    m.menu->GetWindowRect(&popup);
+    CQelPVisualManagerXP xp(TRUE);
+    CQelPToolbarMenuButton button(0x8600, NULL, -1, _T("Button"));
+    const CRect narrow(0, 0, popup.Width() / 2, popup.Height() / 2);  // the menu is wider and higher
+    const CRect wide(0, 0, popup.Width() * 2, popup.Height() * 2);    // the menu is narrower and lower
+    struct Case {
+        int direction;
+        CRect rect;
+        CRect expected;
+    } cases[] = {
+        {1, narrow, CRect(0, 0, narrow.right, narrow.bottom + 4)},
+        {1, wide, CRect(0, 0, wide.right, wide.bottom + 1)},
+        {2, narrow, CRect(0, -4, narrow.right, narrow.bottom)},
+        {2, wide, CRect(0, -1, wide.right, wide.bottom)},
+        {3, narrow, CRect(0, 0, narrow.right + 4, narrow.bottom)},
+        {3, wide, CRect(0, 0, wide.right + 1, wide.bottom)},
+        {4, narrow, CRect(-4, 0, narrow.right, narrow.bottom)},
+        {4, wide, CRect(-1, 0, wide.right, wide.bottom)},
+        {0, narrow, narrow},
+    };
+    button.m_pPopupMenu = m.menu;
+    for (const Case& c : cases) {
+        m.menu->m_iDropDirection = c.direction;
+        CRect rect = c.rect;
+        xp.ExtendMenuButtonRect(&button, rect);
+        EXPECT_EQ(c.expected, rect) << c.direction << " " << c.rect.Width();
+    }
+    // Without an open menu nothing changes.
+    button.m_pPopupMenu = NULL;
+    CRect rect = narrow;
+    xp.ExtendMenuButtonRect(&button, rect);
+    EXPECT_EQ(narrow, rect);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MenuItems, TheMenuForwardsItsItemsAndItsAccessibleParents) {
+    ToolbarTestState state;
+    RecordingLookScope look;
+    Owner owner;
+    Open m(&owner, Menu({{1, L"One"}, {2, L"Two"}}));
+    CQelPToolbarMenuButton extra(0x8700, NULL, -1, _T("Extra"));
+    EXPECT_EQ(2, m.menu->InsertItem(extra));
+    EXPECT_EQ(1, m.menu->InsertSeparator(1));
+    ASSERT_EQ(4, m.menu->GetMenuItemCount());
+    EXPECT_TRUE(m.menu->GetMenuItem(1)->IsSeparator());
+    EXPECT_TRUE(m.menu->RemoveItem(1));
+    ASSERT_EQ(3, m.menu->GetMenuItemCount());
+    EXPECT_EQ(0x8700u, m.menu->GetMenuItem(2)->m_nID);
+
+    // The bar's parent is the menu's client; the menu's is its owner window.
+    IDispatch* parent = NULL;
+    EXPECT_EQ(S_OK, m.Bar()->get_accParent(&parent));
+    ASSERT_NE(nullptr, parent);
+    parent->Release();
+    EXPECT_EQ(E_INVALIDARG, m.Bar()->get_accParent(NULL));
+    parent = NULL;
+    EXPECT_EQ(S_OK, m.menu->get_accParent(&parent));
+    ASSERT_NE(nullptr, parent);
+    parent->Release();
+
+    // A scroll offset moves the items up by whole rows.
+    const int top = m.menu->GetMenuItem(1)->Rect().top;
+    m.Bar()->SetScrollOffset(1);
+    EXPECT_EQ(top - m.Bar()->GetRowHeight(), m.menu->GetMenuItem(1)->Rect().top);
+    m.Bar()->SetScrollOffset(0);
+    EXPECT_EQ(top, m.menu->GetMenuItem(1)->Rect().top);
+
+    m.menu->RemoveAllItems();
+    EXPECT_EQ(0, m.menu->GetMenuItemCount());
 }
 
 }  // namespace
