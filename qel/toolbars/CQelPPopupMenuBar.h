@@ -137,13 +137,13 @@ public:
     BOOL OnButtonMenuCommand(UINT uiCmd) override;
     // A button dropped onto the menu as a menu item with a label; NULL when
     // it cannot become one.
-    virtual CQelPToolbarButton* CreateDroppedButton(COleDataObject* pDataObject);
+    CQelPToolbarButton* CreateDroppedButton(COleDataObject* pDataObject) override;
     // A drag over the menu: the menu never takes the button that opens it
     // (unless Ctrl copies it); the marker follows the insertion place.
-    virtual DROPEFFECT OnDragOver(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point);
+    DROPEFFECT OnDragOver(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point) override;
     // Where a drop at a point inserts (-1 in palette mode) and the marker's
     // rectangle, 6 pixels high about the insertion edge.
-    virtual int FindDropIndex(CPoint point, CRect& rectDrag) const;
+    int FindDropIndex(CPoint point, CRect& rectDrag) const override;
     void DrawDragMarker(CDC* pDC) override;
     void GetSeparatorRect(CQelPToolbarButton* pButton, CRect& rect, BOOL bHorz) const override;
     void DrawSeparator(CDC* pDC, const CRect& rect, BOOL bHorz) override;
