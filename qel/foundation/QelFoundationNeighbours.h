@@ -93,6 +93,10 @@ void RemoveToolbarButtons(UINT uiCmd);
 CQelPDockManager* OwnDockManager(CWnd* pWnd);
 CWnd* DockSiteOf(CQelPDockManager* pDockManager);
 
+// For a docking pane: its caption height and the height of its bottom tab
+// area (TRUE); other windows answer FALSE and leave both.
+BOOL DockingPaneEdges(CWnd* pWnd, int& nCaptionHeight, int& nBottomTabHeight);
+
 // --- Workspace state -------------------------------------------------------
 
 // The toolbars' class-wide options and the command manager's state below

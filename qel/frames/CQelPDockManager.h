@@ -74,6 +74,15 @@ public:
     // (inner, or outer with bOuter); alignment names the edge.
     BOOL IsPointNearDockSite(CPoint point, DWORD& dwBarAlignment, BOOL& bOuter);
 
+    // ---- Docking panes ------------------------------------------------------------------
+    // Cuts a pane's rectangle (any coordinates) to the share of InnerDockRect
+    // a docked pane may take (QelGlobalData's percentage), keeping the edge at
+    // its alignment side; TRUE when it cut.
+    BOOL LimitToDockArea(RECT& rect, DWORD dwAlignment);
+    // The edges at which panes may auto-hide (CBRS_ALIGN_ bits).
+    void EnableAutoHidePanes(DWORD dwAlignment);
+    DWORD AutoHideAlignment;  // edges at which panes may auto-hide; 0
+
     // ---- Docking from code --------------------------------------------------------------
     // Docks a fixed bar on the dock bar with that id (0: the first that
     // takes it); lpRect (screen) is the place asked for. A bar that can

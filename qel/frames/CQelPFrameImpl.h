@@ -59,6 +59,12 @@ public:
     HMENU m_hDefaultMenu = NULL;                   // the frame's default menu
     UINT m_nIDDefaultResource = 0;                 // its resource id
     std::unique_ptr<CQelPMenuBar> m_pAutoMenuBar;  // the bar CreateAutoMenuBar made
+
+    // ---- Pane navigation (CQelPFrameImplPanes.cpp) ----
+    // The focus goes to the next (previous) of the view and the visible,
+    // enabled docking panes of the dock manager, wrapping around; nothing
+    // with fewer than two of them or without a dock manager.
+    void NavigatePanes(BOOL bPrevious);
 };
 
 // Every frame implementation of the process, in creation order.

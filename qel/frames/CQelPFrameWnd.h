@@ -17,6 +17,7 @@
 
 class CQelPBaseControlBar;
 class CQelPControlBar;
+class CQelPDockingControlBar;
 class CQelPPopupMenu;
 class CQelPToolBar;
 class CQelPToolbarMenuButton;
@@ -77,7 +78,16 @@ public:
     BOOL LoadFrame(UINT nIDResource, DWORD dwDefaultStyle = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE,
                    CWnd* pParentWnd = NULL, CCreateContext* pContext = NULL) override;
 
+    // ---- Docking panes (CQelPFrameWndPanes.cpp) ----
+    // A pane's close button asks the frame first; FALSE keeps the pane.
+    virtual BOOL OnCloseDockingBar(CQelPDockingControlBar* /*pBar*/) { return TRUE; }
+    BOOL m_bNavigatePanes = TRUE;  // ID_NEXT_PANE / ID_PREV_PANE cycle the focus through view and panes
+
 protected:
+    // Accelerator commands ID_NEXT_PANE (0xE150) and ID_PREV_PANE (0xE151)
+    // move the focus between the view and the visible docking panes.
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnSizing(UINT fwSide, LPRECT pRect);
     afx_msg void OnDestroy();

@@ -3,6 +3,7 @@
 // lists and options.
 #include "CQelPAppBarWnd.h"
 #include "CQelPDockManager.h"
+#include "CQelPDockingControlBar.h"
 #include "CQelPFrameImpl.h"
 #include "CQelPMiniFrameWnd.h"
 #include "CQelPTabbedControlBar.h"
@@ -15,7 +16,10 @@ namespace QelVisualManagerNeighbours {
 void ResetDockingLookOptions() {
     // The next mini frame that paints drops its cached caption look.
     CQelPMiniFrameWnd::m_bCaptionLookChanged = TRUE;
+    ShowPaneMenuButtons(FALSE);
 }
+
+void ShowPaneMenuButtons(BOOL bShow) { CQelPDockingControlBar::m_bShowPaneMenuButton = bShow; }
 
 void ResetDockingMode() { CQelPDockManager::SetDockingMode(QelDockingStandard, 0); }
 

@@ -17,6 +17,9 @@ namespace QelVisualManagerNeighbours {
 // cached look, docking panes use the plain look, auto-hide buttons the plain one.
 void ResetDockingLookOptions();
 
+// Docking panes show (TRUE: the VS2005 line) or hide the menu button of their caption.
+void ShowPaneMenuButtons(BOOL bShow);
+
 // The process-wide docking mode back to its initial value, outline dragging
 // (QelDockingStandard).
 void ResetDockingMode();

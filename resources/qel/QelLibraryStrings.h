@@ -30,3 +30,7 @@
 #define IDS_QELP_TAB_LIST               17043  // tooltip of a tab window's tab list button
 #define IDS_QELP_CALENDAR_TODAY         17104  // text of a calendar's Today button
 #define IDS_QELP_ILLEGAL_FILE_NAME      61696  // title of the report on a file name an edit refuses
+// The caption buttons of a docking pane (16032, the tab close tip, is the close button's).
+#define IDS_QELP_PANE_AUTOHIDE_TIP      16033  // tooltip of the pin
+#define IDS_QELP_PANE_AUTOHIDE_ALL_TIP  16036  // ... with Ctrl held
+#define IDS_QELP_PANE_WINDOW_POSITION   17038  // tooltip of the menu button
