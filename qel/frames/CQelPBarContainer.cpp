@@ -1,9 +1,8 @@
 // A node of the docking panes' split tree (see the header).
-#include "CQelPBarContainer.h"
-
 #include <algorithm>
 #include <set>
 
+#include "CQelPBarContainer.h"
 #include "CQelPBarContainerManager.h"
 #include "CQelPDockingControlBar.h"
 #include "CQelPMiniFrameWnd.h"
@@ -76,9 +75,7 @@ BOOL CQelPBarContainer::InAutoHideMode() const {
 
 int CQelPBarContainer::SliderThickness() const { return m_pSlider != NULL ? m_pSlider->Width : 0; }
 
-CWnd* CQelPBarContainer::DockSite() const {
-    return m_pContainerManager != NULL ? m_pContainerManager->DockSite : NULL;
-}
+CWnd* CQelPBarContainer::DockSite() const { return m_pContainerManager != NULL ? m_pContainerManager->DockSite : NULL; }
 
 BOOL CQelPBarContainer::PaneCounts(CQelPDockingControlBar* pBar, BOOL bIgnoreVisibility) const {
     if (pBar == NULL || pBar->GetSafeHwnd() == NULL) return FALSE;
@@ -673,7 +670,8 @@ CQelPDockingControlBar* CQelPBarContainer::AddRecentControlBar(CQelPDockingContr
         const int nAncThickness = pAncestor->SliderThickness();
         if (pAncestor->m_pLeftContainer != NULL && pAncestor->m_pLeftContainer->FindContainer(this, 3) != NULL) {
             if (bAncestorHorz)
-                rectSlider.SetRect(rectSlider.left, rectUnion.bottom, rectSlider.right, rectUnion.bottom + nAncThickness);
+                rectSlider.SetRect(rectSlider.left, rectUnion.bottom, rectSlider.right,
+                                   rectUnion.bottom + nAncThickness);
             else
                 rectSlider.SetRect(rectUnion.right, rectSlider.top, rectUnion.right + nAncThickness, rectSlider.bottom);
             pAncestor->m_pSlider->MoveWindow(rectSlider, FALSE, NULL);
@@ -695,8 +693,7 @@ CQelPDockingControlBar* CQelPBarContainer::AddRecentControlBar(CQelPDockingContr
 
 CQelPBarContainer* CQelPBarContainer::ReplaceBarWithContainer(CQelPBarContainer* pNode) {
     if (pNode == NULL) return NULL;
-    if (m_pBarLeftTop != NULL &&
-        (m_pBarLeftTop == pNode->m_pBarLeftTop || m_pBarLeftTop == pNode->m_pBarRightBottom)) {
+    if (m_pBarLeftTop != NULL && (m_pBarLeftTop == pNode->m_pBarLeftTop || m_pBarLeftTop == pNode->m_pBarRightBottom)) {
         m_pBarLeftTop = NULL;
         m_pLeftContainer = pNode;
     } else {
@@ -815,9 +812,7 @@ BOOL CQelPBarContainer::IsRightSideEmpty(BOOL bVisibleOnly) const {
     return m_pBarRightBottom == NULL && (m_pRightContainer == NULL || m_pRightContainer->IsEmpty());
 }
 
-BOOL CQelPBarContainer::IsHorizontal() const {
-    return m_pSlider != NULL ? m_pSlider->IsHorizontal() : m_bIsHorizontal;
-}
+BOOL CQelPBarContainer::IsHorizontal() const { return m_pSlider != NULL ? m_pSlider->IsHorizontal() : m_bIsHorizontal; }
 
 void CQelPBarContainer::UpdatePercentages() {
     const BOOL bLeft = SideHasContent(m_pBarLeftTop, m_pLeftContainer);
@@ -857,8 +852,8 @@ void CQelPBarContainer::ShowSliders() {
     if (m_pLeftContainer != NULL) m_pLeftContainer->ShowSliders();
     if (m_pRightContainer != NULL) m_pRightContainer->ShowSliders();
     if (m_pSlider == NULL || m_pSlider->GetSafeHwnd() == NULL) return;
-    const BOOL bShow = SideHasContent(m_pBarLeftTop, m_pLeftContainer) &&
-                       SideHasContent(m_pBarRightBottom, m_pRightContainer);
+    const BOOL bShow =
+        SideHasContent(m_pBarLeftTop, m_pLeftContainer) && SideHasContent(m_pBarRightBottom, m_pRightContainer);
     m_pSlider->ShowWindow(bShow ? SW_SHOW : SW_HIDE);
 }
 

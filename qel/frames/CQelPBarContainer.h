@@ -118,24 +118,24 @@ public:
     void Load(CArchive& ar);
 
     // ---- Members ----------------------------------------------------------------------------
-    CQelPDockingControlBar* m_pBarLeftTop;       // pane of the left (upper) side, or NULL
-    CQelPDockingControlBar* m_pBarRightBottom;   // pane of the right (lower) side, or NULL
-    CQelPSlider* m_pSlider;                      // slider between the sides, or NULL
-    CQelPBarContainer* m_pLeftContainer;         // sub-container of the left side (owned)
-    CQelPBarContainer* m_pRightContainer;        // sub-container of the right side (owned)
-    CQelPBarContainer* m_pParentContainer;       // enclosing node; NULL for the root
+    CQelPDockingControlBar* m_pBarLeftTop;          // pane of the left (upper) side, or NULL
+    CQelPDockingControlBar* m_pBarRightBottom;      // pane of the right (lower) side, or NULL
+    CQelPSlider* m_pSlider;                         // slider between the sides, or NULL
+    CQelPBarContainer* m_pLeftContainer;            // sub-container of the left side (owned)
+    CQelPBarContainer* m_pRightContainer;           // sub-container of the right side (owned)
+    CQelPBarContainer* m_pParentContainer;          // enclosing node; NULL for the root
     CQelPBarContainerManager* m_pContainerManager;  // owner of the tree
-    int m_nPercent;                              // this node's share of its parent's split, percent; 50
-    BOOL m_bIsHorizontal;                        // split direction kept for a node without a slider
-    int m_nRefCount;                             // recent dock records pointing here
-    DWORD m_dwRecentSliderStyle;                 // the slider's style when it moved to a copy; 0: none
-    CRect m_rectRecentSlider;                    // its client rectangle then
-    int m_nSavedLeftBarID;                       // ids read from an archive; -1
+    int m_nPercent;                                 // this node's share of its parent's split, percent; 50
+    BOOL m_bIsHorizontal;                           // split direction kept for a node without a slider
+    int m_nRefCount;                                // recent dock records pointing here
+    DWORD m_dwRecentSliderStyle;                    // the slider's style when it moved to a copy; 0: none
+    CRect m_rectRecentSlider;                       // its client rectangle then
+    int m_nSavedLeftBarID;                          // ids read from an archive; -1
     int m_nSavedRightBarID;
     int m_nSavedSliderID;
     CList<UINT, UINT> m_lstSavedSiblingBarIDsLeft;   // tab ids of a left tabbed pane read from an archive
     CList<UINT, UINT> m_lstSavedSiblingBarIDsRight;  // the same for the right side
-    BOOL m_bDisposed;                            // collapsed or destroyed
+    BOOL m_bDisposed;                                // collapsed or destroyed
 
 private:
     // A side's rectangle (screen) when it counts, else empty.

@@ -1,9 +1,8 @@
 // The layout of a group of docking panes that share one area (see the header).
-#include "CQelPBarContainerManager.h"
-
 #include <algorithm>
 
 #include "CQelPBarContainer.h"
+#include "CQelPBarContainerManager.h"
 #include "CQelPDockManager.h"
 #include "CQelPDockingControlBar.h"
 #include "CQelPGlobalUtils.h"
@@ -112,9 +111,8 @@ void CQelPBarContainerManager::RemoveSlider(CQelPSlider* pSlider) {
 
 // ---- Splitting ----------------------------------------------------------------------------------
 
-void CQelPBarContainerManager::CalcRects(CRect& rectTarget, CRect& rectInsert, CRect& rectSlider,
-                                         DWORD& dwSliderStyle, DWORD dwAlignment, CSize /*sizeMinTarget*/,
-                                         CSize sizeMinInsert) {
+void CQelPBarContainerManager::CalcRects(CRect& rectTarget, CRect& rectInsert, CRect& rectSlider, DWORD& dwSliderStyle,
+                                         DWORD dwAlignment, CSize /*sizeMinTarget*/, CSize sizeMinInsert) {
     rectInsert.right = rectInsert.left + std::max((int)rectInsert.Width(), (int)sizeMinInsert.cx);
     rectInsert.bottom = rectInsert.top + std::max((int)rectInsert.Height(), (int)sizeMinInsert.cy);
     const DWORD dwSide = SideOf(dwAlignment);
@@ -198,8 +196,7 @@ BOOL CQelPBarContainerManager::InsertControlBar(CQelPDockingControlBar* pBar, CQ
 
     const UINT nFlags = SWP_NOZORDER | SWP_NOACTIVATE;
     pBar->CWnd::SetWindowPos(NULL, rectBar.left, rectBar.top, rectBar.Width(), rectBar.Height(), nFlags);
-    pTarget->CWnd::SetWindowPos(NULL, rectTarget.left, rectTarget.top, rectTarget.Width(), rectTarget.Height(),
-                                nFlags);
+    pTarget->CWnd::SetWindowPos(NULL, rectTarget.left, rectTarget.top, rectTarget.Width(), rectTarget.Height(), nFlags);
     CQelPSlider* pSlider = CreateSlider(rectSlider, dwSliderStyle, -1);
     if (pSlider == NULL) return FALSE;
     CQelPBarContainer* pNode = NewNode();
@@ -639,9 +636,8 @@ void CQelPBarContainerManager::SetResizeMode(BOOL bResize) {
 
 // ---- Hit tests ------------------------------------------------------------------------------------
 
-CQelPDockingControlBar* CQelPBarContainerManager::ControlBarFromPoint(CPoint point, int nSensitivity,
-                                                                      BOOL bExactBar, BOOL& bTabArea,
-                                                                      BOOL& bCaption) {
+CQelPDockingControlBar* CQelPBarContainerManager::ControlBarFromPoint(CPoint point, int nSensitivity, BOOL bExactBar,
+                                                                      BOOL& bTabArea, BOOL& bCaption) {
     bTabArea = FALSE;
     for (POSITION pos = ControlBars.GetHeadPosition(); pos != NULL;) {
         CQelPDockingControlBar* pBar = (CQelPDockingControlBar*)ControlBars.GetNext(pos);

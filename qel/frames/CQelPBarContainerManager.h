@@ -59,8 +59,8 @@ public:
     virtual BOOL CanFloat() const;
     virtual BOOL IsInsertBeforeTarget() const;
     // The pane under a screen point during a drag (see the source).
-    virtual CQelPDockingControlBar* ControlBarFromPoint(CPoint point, int nSensitivity, BOOL bExactBar,
-                                                        BOOL& bTabArea, BOOL& bCaption);
+    virtual CQelPDockingControlBar* ControlBarFromPoint(CPoint point, int nSensitivity, BOOL bExactBar, BOOL& bTabArea,
+                                                        BOOL& bCaption);
     virtual BOOL FindBarByMiniFrameCaption(CPoint point, CQelPDockingControlBar*& pBar);
     virtual CQelPDockingControlBar* GetFirstBar() const;
     virtual CWnd* GetDockSite() const { return DockSite; }
@@ -91,13 +91,13 @@ public:
     // A collapsed node; the manager frees it with itself.
     void AddDisposedContainer(CQelPBarContainer* pNode) { DisposedContainers.AddTail(pNode); }
 
-    CObList ControlBars;                   // the panes in layout order (not owned)
-    CObList Sliders;                       // the sliders made or loaded here (windows not owned)
-    CQelPBarContainer* RootContainer;      // root of the tree; never NULL after Create
-    CRuntimeClass* ContainerClass;         // class of new nodes; NULL: CQelPBarContainer
-    CQelPSlider* DefaultSlider;            // the slider owning the manager; NULL in a floating frame
-    BOOL DestroyRootContainer;             // the destructor deletes the tree
-    CWnd* DockSite;                        // parent of the panes and sliders
+    CObList ControlBars;               // the panes in layout order (not owned)
+    CObList Sliders;                   // the sliders made or loaded here (windows not owned)
+    CQelPBarContainer* RootContainer;  // root of the tree; never NULL after Create
+    CRuntimeClass* ContainerClass;     // class of new nodes; NULL: CQelPBarContainer
+    CQelPSlider* DefaultSlider;        // the slider owning the manager; NULL in a floating frame
+    BOOL DestroyRootContainer;         // the destructor deletes the tree
+    CWnd* DockSite;                    // parent of the panes and sliders
     CList<CQelPBarContainer*, CQelPBarContainer*> DisposedContainers;  // collapsed nodes (owned)
 
 private:

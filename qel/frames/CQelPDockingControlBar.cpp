@@ -2,11 +2,10 @@
 // archive part (see the header). Its caption is in
 // CQelPDockingControlBarCaption.cpp, its docking in
 // CQelPDockingControlBarDocking.cpp.
-#include "CQelPDockingControlBar.h"
-
 #include "CQelPBarContainer.h"
 #include "CQelPBarContainerManager.h"
 #include "CQelPDockManager.h"
+#include "CQelPDockingControlBar.h"
 #include "CQelPFrameWnd.h"
 #include "CQelPGlobalUtils.h"
 #include "CQelPMiniFrameWnd.h"
@@ -106,12 +105,12 @@ CQelPDockingControlBar::~CQelPDockingControlBar() { DeleteCaptionButtons(); }
 
 BOOL CQelPDockingControlBar::Create(LPCTSTR lpszCaption, CWnd* pParentWnd, const CSize& size, BOOL bHasGripper,
                                     UINT nID, DWORD dwStyle, DWORD dwTabbedStyle, DWORD dwControlBarStyle) {
-    return CreateEx(0, lpszCaption, pParentWnd, CRect(0, 0, size.cx, size.cy), bHasGripper, nID, dwStyle,
-                    dwTabbedStyle, dwControlBarStyle, NULL);
+    return CreateEx(0, lpszCaption, pParentWnd, CRect(0, 0, size.cx, size.cy), bHasGripper, nID, dwStyle, dwTabbedStyle,
+                    dwControlBarStyle, NULL);
 }
 
-BOOL CQelPDockingControlBar::Create(LPCTSTR lpszCaption, CWnd* pParentWnd, const RECT& rect, BOOL bHasGripper,
-                                    UINT nID, DWORD dwStyle, DWORD dwTabbedStyle, DWORD dwControlBarStyle,
+BOOL CQelPDockingControlBar::Create(LPCTSTR lpszCaption, CWnd* pParentWnd, const RECT& rect, BOOL bHasGripper, UINT nID,
+                                    DWORD dwStyle, DWORD dwTabbedStyle, DWORD dwControlBarStyle,
                                     CCreateContext* pContext) {
     return CreateEx(0, lpszCaption, pParentWnd, rect, bHasGripper, nID, dwStyle, dwTabbedStyle, dwControlBarStyle,
                     pContext);
@@ -169,7 +168,8 @@ BOOL CQelPDockingControlBar::CanAutoHide() const {
     if (!(m_dwControlBarStyle & QelCBRS_AUTOHIDE)) return FALSE;
     CQelPSlider* pSlider = GetDefaultSlider();
     if (pSlider == NULL) return FALSE;
-    CQelPDockManager* pManager = g_QelGlobalUtils.GetDockManager(const_cast<CQelPDockingControlBar*>(this)->GetParent());
+    CQelPDockManager* pManager =
+        g_QelGlobalUtils.GetDockManager(const_cast<CQelPDockingControlBar*>(this)->GetParent());
     return pManager != NULL && (pManager->AutoHideAlignment & pSlider->GetCurrentAlignment()) != 0;
 }
 

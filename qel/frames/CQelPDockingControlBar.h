@@ -35,10 +35,10 @@ const DWORD QelDefaultDockingPaneStyle = QelCBRS_FLOAT | QelCBRS_AUTOHIDE | QelC
 
 // Hit codes of the pane's caption and scroll buttons.
 enum QelPaneHit : UINT {
-    QelHTMENU = 8,         // the menu (window position) button
-    QelHTPIN = 9,          // the auto-hide pin
-    QelHTCLOSE = 19,       // the close button
-    QelHTSCROLLUP = 29,    // scroll buttons around the client area
+    QelHTMENU = 8,       // the menu (window position) button
+    QelHTPIN = 9,        // the auto-hide pin
+    QelHTCLOSE = 19,     // the close button
+    QelHTSCROLLUP = 29,  // scroll buttons around the client area
     QelHTSCROLLDOWN = 30,
     QelHTSCROLLLEFT = 31,
     QelHTSCROLLRIGHT = 32,
@@ -68,8 +68,8 @@ public:
                         DWORD dwStyle = WS_CHILD | WS_VISIBLE | CBRS_LEFT, DWORD dwTabbedStyle = 0x20,
                         DWORD dwControlBarStyle = QelDefaultDockingPaneStyle);
     virtual BOOL Create(LPCTSTR lpszCaption, CWnd* pParentWnd, const RECT& rect, BOOL bHasGripper, UINT nID,
-                        DWORD dwStyle, DWORD dwTabbedStyle = 0x20,
-                        DWORD dwControlBarStyle = QelDefaultDockingPaneStyle, CCreateContext* pContext = NULL);
+                        DWORD dwStyle, DWORD dwTabbedStyle = 0x20, DWORD dwControlBarStyle = QelDefaultDockingPaneStyle,
+                        CCreateContext* pContext = NULL);
     // WS_CAPTION or bHasGripper gives the pane a caption; style 0x40 lets it
     // share a floating frame.
     virtual BOOL CreateEx(DWORD dwStyleEx, LPCTSTR lpszCaption, CWnd* pParentWnd, const RECT& rect, BOOL bHasGripper,
@@ -181,13 +181,14 @@ public:
     CRect m_rectSavedDockedRect;  // creation rectangle; also written with the layout
 
     // ---- Class-wide options ----
-    static BOOL m_bHideDisabledButtons;   // hide the pin of a pane that cannot auto-hide, the close of one that cannot close: 1
-    static int m_nCaptionVertMargin;      // caption vertical spacing: 2
-    static int m_nCaptionHorzMargin;      // caption horizontal margin: 2
-    static int m_nScrollTimerPeriod;      // scroll-button repeat, ms: 50
-    static int m_nDockSensitivity;        // pixels: 15
-    static BOOL m_bShowPaneMenuButton;    // the looks set it (VS2005 line: TRUE)
-    static BOOL m_bUseStoredRectForFit;   // FitToContainer retries with the stored rectangle: FALSE
+    static BOOL
+        m_bHideDisabledButtons;  // hide the pin of a pane that cannot auto-hide, the close of one that cannot close: 1
+    static int m_nCaptionVertMargin;     // caption vertical spacing: 2
+    static int m_nCaptionHorzMargin;     // caption horizontal margin: 2
+    static int m_nScrollTimerPeriod;     // scroll-button repeat, ms: 50
+    static int m_nDockSensitivity;       // pixels: 15
+    static BOOL m_bShowPaneMenuButton;   // the looks set it (VS2005 line: TRUE)
+    static BOOL m_bUseStoredRectForFit;  // FitToContainer retries with the stored rectangle: FALSE
 
     static const UINT ScrollTimerId = 6;
 
@@ -228,27 +229,29 @@ protected:
     DWORD ScrollState() const;
     void UpdateTooltipRects();
     void CreateTooltips();
-    void RecalcFrame() { SetWindowPos(NULL, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED); }
+    void RecalcFrame() {
+        SetWindowPos(NULL, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    }
     // Runs the command of a released caption button.
     void OnCaptionButtonReleased(UINT nHit);
 
-    BOOL m_bPrepareToFloat;       // a drag was started from the caption or client area
-    BOOL m_bReadyToFloat;         // during a caption drag the cursor has been inside
-    int m_nCaptionHeight;         // current caption height; 0 without a caption
-    BOOL m_bHasGripper;           // created with WS_CAPTION or a gripper
-    int m_nBorderSize;            // offset of the caption buttons above the caption; 0
-    BOOL m_bActive;               // the focus is in the pane
-    CRect m_rectRedraw;           // clip for repainting one caption button
-    BOOL m_bEnableAutoHideAll;    // Ctrl with the pin applies to the side: TRUE
-    BOOL m_bAutoHideMode;         // FALSE: auto-hide comes with its subsystem
+    BOOL m_bPrepareToFloat;     // a drag was started from the caption or client area
+    BOOL m_bReadyToFloat;       // during a caption drag the cursor has been inside
+    int m_nCaptionHeight;       // current caption height; 0 without a caption
+    BOOL m_bHasGripper;         // created with WS_CAPTION or a gripper
+    int m_nBorderSize;          // offset of the caption buttons above the caption; 0
+    BOOL m_bActive;             // the focus is in the pane
+    CRect m_rectRedraw;         // clip for repainting one caption button
+    BOOL m_bEnableAutoHideAll;  // Ctrl with the pin applies to the side: TRUE
+    BOOL m_bAutoHideMode;       // FALSE: auto-hide comes with its subsystem
     CArray<CQelPCaptionButton*, CQelPCaptionButton*> m_arrButtons;  // close, pin, menu
     CQelPDockingBarScrollButton m_arScrollButtons[4];               // up, down, left, right
     CRuntimeClass* m_pTabbedControlBarRTC;                          // class of a tabbed pane made by joining
-    HWND m_hDefaultSlider;        // the slider that carries the pane at a frame edge
-    UINT m_nHot;                  // hit code of the button under the cursor
-    UINT m_nHit;                  // hit code of the pressed button
-    BOOL m_bCaptionButtonsCaptured;  // the mouse is captured for button tracking
-    CToolTipCtrl* m_pToolTip;     // one tool per caption button
-    BOOL m_bFitToStoredRect;      // FitToContainer asks with the stored rectangle
-    BOOL m_bRestoring;            // set while the pane is shown back
+    HWND m_hDefaultSlider;                                          // the slider that carries the pane at a frame edge
+    UINT m_nHot;                                                    // hit code of the button under the cursor
+    UINT m_nHit;                                                    // hit code of the pressed button
+    BOOL m_bCaptionButtonsCaptured;                                 // the mouse is captured for button tracking
+    CToolTipCtrl* m_pToolTip;                                       // one tool per caption button
+    BOOL m_bFitToStoredRect;                                        // FitToContainer asks with the stored rectangle
+    BOOL m_bRestoring;                                              // set while the pane is shown back
 };

@@ -35,7 +35,8 @@ BOOL IsScrollHit(UINT nHit) { return nHit >= QelHTSCROLLUP && nHit <= QelHTSCROL
 
 int CQelPDockingControlBar::CalcCaptionHeight() const {
     CQelPVisualManager* pLook = CQelPVisualManager::GetInstance();
-    const int nText = pLook->UsesOwnCaptionHeight() ? g_QelGlobalData.nTextHeightLarge : g_QelGlobalData.nTextHeightHorz;
+    const int nText =
+        pLook->UsesOwnCaptionHeight() ? g_QelGlobalData.nTextHeightLarge : g_QelGlobalData.nTextHeightHorz;
     const int nButton = CQelPCaptionButton(QelHTCLOSE).GetSize().cy;
     return std::max(nButton, 2 * m_nCaptionVertMargin + nText - g_QelGlobalData.nTextMarginsHorz + 3);
 }
@@ -285,8 +286,8 @@ void CQelPDockingControlBar::DrawCaption(CDC* pDC, CRect rectCaption) {
     const COLORREF clrText = pLook->OnFillDockingBarCaption(pDC, this, m_bActive, rectCaption, rectButtons);
     for (int i = 0; i < m_arrButtons.GetSize(); i++) m_arrButtons[i]->m_clrForeground = clrText;
 
-    CFont* pOldFont = pDC->SelectObject(pLook->UsesOwnCaptionHeight() ? &g_QelGlobalData.fontLarge
-                                                                      : &g_QelGlobalData.fontRegular);
+    CFont* pOldFont =
+        pDC->SelectObject(pLook->UsesOwnCaptionHeight() ? &g_QelGlobalData.fontLarge : &g_QelGlobalData.fontRegular);
     const int nOldMode = pDC->SetBkMode(TRANSPARENT);
     const COLORREF clrOld = pDC->SetTextColor(clrText);
     CString strTitle;
@@ -310,7 +311,8 @@ int CQelPDockingControlBar::HitTest(CPoint point, BOOL bDetectCaption) {
     if (pManager != NULL && !pManager->UpdatesLocked) {
         const CPoint pt(point.x - rectWindow.left, point.y - rectWindow.top);
         for (int i = 0; i < m_arrButtons.GetSize(); i++)
-            if (!m_arrButtons[i]->m_bHidden && m_arrButtons[i]->GetRect().PtInRect(pt)) return (int)m_arrButtons[i]->m_nHit;
+            if (!m_arrButtons[i]->m_bHidden && m_arrButtons[i]->GetRect().PtInRect(pt))
+                return (int)m_arrButtons[i]->m_nHit;
         for (int i = 0; i < 4; i++)
             if (!m_arScrollButtons[i].m_bHidden && m_arScrollButtons[i].GetRect().PtInRect(pt))
                 return (int)m_arScrollButtons[i].m_nHit;

@@ -108,9 +108,9 @@ BOOL CQelPDockingControlBar::DockToWindow(CQelPDockingControlBar* pTargetWindow,
     m_hDefaultSlider = pSlider->GetSafeHwnd();
     SetBarAlignment(pSlider->GetCurrentAlignment());
     EnableGripper(TRUE);
-    CWnd::SetWindowPos(NULL, 0, 0, 0, 0,
-                       SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOREDRAW | SWP_NOACTIVATE | SWP_FRAMECHANGED |
-                           SWP_SHOWWINDOW);
+    CWnd::SetWindowPos(
+        NULL, 0, 0, 0, 0,
+        SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOREDRAW | SWP_NOACTIVATE | SWP_FRAMECHANGED | SWP_SHOWWINDOW);
     AdjustLayout();
     OnAfterDock(this, NULL, 0);
     return TRUE;
@@ -183,8 +183,8 @@ int CQelPDockingControlBar::GetDockStatusAtCursor(int nSensitivity, CQelPBaseCon
     if (pManager == NULL) return 0;
     CPoint ptCursor;
     ::GetCursorPos(&ptCursor);
-    CQelPBaseControlBar* pTarget = pManager->ControlBarAtPoint(ptCursor, nSensitivity, TRUE,
-                                                               RUNTIME_CLASS(CQelPDockingControlBar), TRUE, this);
+    CQelPBaseControlBar* pTarget =
+        pManager->ControlBarAtPoint(ptCursor, nSensitivity, TRUE, RUNTIME_CLASS(CQelPDockingControlBar), TRUE, this);
     if (ppTarget != NULL) *ppTarget = pTarget;
     if (CQelPDockingControlBar* pPane = DYNAMIC_DOWNCAST(CQelPDockingControlBar, pTarget))
         return pPane->GetDropArea(ptCursor, nSensitivity);
@@ -220,8 +220,8 @@ BOOL CQelPDockingControlBar::DockToTarget(CQelPBaseControlBar* pTarget, LPCRECT 
             ShowWindow(SW_SHOW);
             const CRect rectRecent = m_recentDockInfo.m_rectRecentDockedRect;
             return DockToFrameWindow(m_recentDockInfo.m_dwRecentAlignment,
-                                     lpRect != NULL ? lpRect : (rectRecent.IsRectEmpty() ? NULL : &rectRecent), 1,
-                                     NULL, -1, FALSE);
+                                     lpRect != NULL ? lpRect : (rectRecent.IsRectEmpty() ? NULL : &rectRecent), 1, NULL,
+                                     -1, FALSE);
         }
         m_hDefaultSlider = pSlider->GetSafeHwnd();
         EnableGripper(TRUE);

@@ -3,8 +3,8 @@
 // navigation of the frame, the edge strips of the global utilities and the
 // looks' menu-button option.
 #include <afxwin.h>
-#include <gtest/gtest.h>
 
+#include <gtest/gtest.h>
 #include <memory>
 
 #include "CQelPDockManager.h"
@@ -54,7 +54,8 @@ protected:
         return p;
     }
     static void Relayout(CWnd* pWnd) {
-        pWnd->SetWindowPos(NULL, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+        pWnd->SetWindowPos(NULL, 0, 0, 0, 0,
+                           SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
     }
     // A caption button's centre in screen coordinates.
     static CPoint ButtonCentre(TestPane* p, UINT nHit) {
@@ -352,13 +353,13 @@ TEST_F(PaneTest, DropAreas) {
         int nSensitivity;
         int nArea;
     } cases[] = {
-        {CPoint(rect.left + 20, rect.top + 3), 15, 3},                    // caption
-        {CPoint(rect.left + 20, rect.top + 3), 0, 3},                     // caption whatever the sensitivity
-        {CPoint(rect.left + 5, rect.CenterPoint().y), 15, 2},             // within 15 of the left edge
-        {CPoint(rect.left + 20, rect.top + nCaption + 10), 15, 2},        // within 15 below the caption
-        {CPoint(rect.CenterPoint().x, rect.bottom - 3), 15, 2},           // near the bottom
-        {rect.CenterPoint(), 15, 0},                                       // deeper
-        {rect.CenterPoint(), -1, 2},                                       // anywhere inside
+        {CPoint(rect.left + 20, rect.top + 3), 15, 3},              // caption
+        {CPoint(rect.left + 20, rect.top + 3), 0, 3},               // caption whatever the sensitivity
+        {CPoint(rect.left + 5, rect.CenterPoint().y), 15, 2},       // within 15 of the left edge
+        {CPoint(rect.left + 20, rect.top + nCaption + 10), 15, 2},  // within 15 below the caption
+        {CPoint(rect.CenterPoint().x, rect.bottom - 3), 15, 2},     // near the bottom
+        {rect.CenterPoint(), 15, 0},                                // deeper
+        {rect.CenterPoint(), -1, 2},                                // anywhere inside
     };
     for (const Case& c : cases) EXPECT_EQ(c.nArea, p->GetDropArea(c.pt, c.nSensitivity)) << c.pt.x << "," << c.pt.y;
 }
@@ -367,8 +368,8 @@ TEST_F(PaneTest, DropAreas) {
 
 TEST_F(PaneTest, NextAndPreviousPaneCommandsCycleTheFocus) {
     CWnd view;
-    ASSERT_TRUE(view.Create(L"EDIT", L"", WS_CHILD | WS_VISIBLE, CRect(300, 100, 400, 200), frame.Frame(),
-                            AFX_IDW_PANE_FIRST));
+    ASSERT_TRUE(
+        view.Create(L"EDIT", L"", WS_CHILD | WS_VISIBLE, CRect(300, 100, 400, 200), frame.Frame(), AFX_IDW_PANE_FIRST));
     TestPane* a = DockedPane(150, 300);
     TestPane* b = NewPane(CRect(0, 0, 150, 300));
     ASSERT_TRUE(b->DockToFrameWindow(CBRS_ALIGN_RIGHT));
@@ -416,8 +417,8 @@ TEST(DockAlignmentAtPoint, OuterAndInnerStripsInTheirOrder) {
     };
     for (const Case& c : cases) {
         DWORD dwAlignment = 0;
-        const BOOL bFound = g_QelGlobalUtils.GetDockAlignmentAtPoint(c.pt, NULL, 15, NULL, c.bOuter, dwAlignment,
-                                                                     c.dwEnabled, &rect);
+        const BOOL bFound =
+            g_QelGlobalUtils.GetDockAlignmentAtPoint(c.pt, NULL, 15, NULL, c.bOuter, dwAlignment, c.dwEnabled, &rect);
         EXPECT_EQ(c.dwAlignment != 0, bFound) << c.pt.x << "," << c.pt.y << " outer " << c.bOuter;
         if (bFound) EXPECT_EQ(c.dwAlignment, dwAlignment) << c.pt.x << "," << c.pt.y;
     }

@@ -2,8 +2,8 @@
 // resizing with the panes' shares, removing panes, splitting a target's
 // place, slider ids, drag limits and dragging, and their archive parts.
 #include <afxwin.h>
-#include <gtest/gtest.h>
 
+#include <gtest/gtest.h>
 #include <memory>
 
 #include "CQelPBarContainer.h"
@@ -168,7 +168,7 @@ TEST_F(TreeTest, InsertingBesideATargetSplitsItsPlace) {
         CRect rectPane, rectSlider, rectTarget;
     } cases[] = {
         {300, CRect(0, 0, 100, 300), CRect(100, 0, 106, 300), CRect(106, 0, 200, 300)},  // cut to half
-        {60, CRect(0, 0, 60, 300), CRect(60, 0, 66, 300), CRect(66, 0, 200, 300)},      // keeps its width
+        {60, CRect(0, 0, 60, 300), CRect(60, 0, 66, 300), CRect(66, 0, 200, 300)},       // keeps its width
     };
     for (const Case& c : cases) {
         CQelPBarContainerManager local;
