@@ -1,6 +1,7 @@
 // The dialog bar: a docking pane made from a dialog template whose content
 // scrolls when the pane is smaller than the template.
 #include <afxwin.h>
+
 #include <gtest/gtest.h>
 
 #include "CQelPDialogBar.h"
@@ -20,7 +21,8 @@ protected:
         CRect rectWindow, rectClient;
         bar.GetWindowRect(&rectWindow);
         bar.GetClientRect(&rectClient);
-        bar.MoveWindow(0, 0, cx + rectWindow.Width() - rectClient.Width(), cy + rectWindow.Height() - rectClient.Height());
+        bar.MoveWindow(0, 0, cx + rectWindow.Width() - rectClient.Width(),
+                       cy + rectWindow.Height() - rectClient.Height());
     }
     DockingFrame frame{FALSE};
     CQelPDialogBar bar;
@@ -71,7 +73,7 @@ TEST_F(DialogBarTest, PageRightMovesTheClientWidthCappedAtTheRange) {
     bar.OnScrollClient(0xFF03);
     EXPECT_EQ(std::min((int)rectClient.Width() + s, (int)bar.GetScrollRange().cx), bar.GetScrollOffset().x);
     EXPECT_EQ(bar.GetScrollRange().cx, bar.GetScrollOffset().x);  // the page is wider than the range
-    bar.OnScrollClient(0xFF06);  // to the start
+    bar.OnScrollClient(0xFF06);                                   // to the start
     EXPECT_EQ(0, bar.GetScrollOffset().x);
 }
 

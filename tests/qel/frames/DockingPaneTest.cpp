@@ -364,6 +364,39 @@ TEST_F(PaneTest, DropAreas) {
     for (const Case& c : cases) EXPECT_EQ(c.nArea, p->GetDropArea(c.pt, c.nSensitivity)) << c.pt.x << "," << c.pt.y;
 }
 
+TEST_F(PaneTest, TheGroupHitTestDuringDrags) {
+    TestPane* p = DockedPane(200, 300);
+    CQelPBarContainerManager* pManager = p->GetDefaultSlider()->GetContainerManager();
+    CRect rect;
+    p->GetWindowRect(&rect);
+    BOOL bTabArea = TRUE, bCaption = FALSE;
+    EXPECT_EQ(p, pManager->ControlBarFromPoint(CPoint(rect.left + 20, rect.top + 3), 15, TRUE, bTabArea, bCaption));
+    EXPECT_FALSE(bTabArea);
+    EXPECT_TRUE(bCaption);
+    bCaption = FALSE;
+    EXPECT_EQ(p, pManager->ControlBarFromPoint(rect.CenterPoint(), 0, TRUE, bTabArea, bCaption));
+    EXPECT_EQ(nullptr, pManager->ControlBarFromPoint(rect.CenterPoint(), 15, TRUE, bTabArea, bCaption));
+    EXPECT_EQ(p, pManager->ControlBarFromPoint(rect.CenterPoint(), 15, FALSE, bTabArea, bCaption));  // second pass
+    EXPECT_EQ(p,
+              pManager->ControlBarFromPoint(CPoint(rect.left + 5, rect.CenterPoint().y), 15, TRUE, bTabArea, bCaption));
+    EXPECT_FALSE(bCaption);
+}
+
+TEST_F(PaneTest, MergingAGroupBesideAPane) {
+    TestPane* a = DockedPane(200, 300);
+    TestPane* b = NewPane(CRect(0, 0, 80, 300));
+    CQelPBarContainerManager source;
+    source.Create(frame.Frame(), NULL);
+    source.AddControlBar(b);
+    ASSERT_TRUE(a->MergeContainer(source));
+    CQelPBarContainerManager* pManager = a->GetDefaultSlider()->GetContainerManager();
+    EXPECT_TRUE(pManager->ListsBar(b));
+    EXPECT_EQ(a->GetDefaultSlider(), b->GetDefaultSlider());
+    EXPECT_TRUE(source.ControlBars.IsEmpty());
+    EXPECT_LT(InParent(b).right, InParent(a).left + 1);  // the group stands left of the pane
+    EXPECT_EQ(1, pManager->Sliders.GetCount());
+}
+
 // ---- Frame pane navigation ------------------------------------------------------------------------------------
 
 TEST_F(PaneTest, NextAndPreviousPaneCommandsCycleTheFocus) {
