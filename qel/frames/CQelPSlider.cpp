@@ -135,6 +135,11 @@ int CQelPSlider::OnCreate(LPCREATESTRUCT lpCreateStruct) {
 }
 
 void CQelPSlider::OnDestroy() {
+    // The dock manager's lists never keep a slider that is gone.
+    if (CQelPDockManager* pDockManager = GetDockSiteManager()) {
+        pDockManager->RemoveBarFromDockList(this, FALSE, FALSE, FALSE);
+        pDockManager->RemoveBarFromDockList(this, FALSE, FALSE, TRUE);
+    }
     if (TrackingWnd != NULL) {
         if (TrackingWnd->GetSafeHwnd() != NULL) TrackingWnd->DestroyWindow();
         delete TrackingWnd;

@@ -448,3 +448,53 @@ TEST_F(DockedGroupTest, LoadingAGroupSkipsUnknownPanes) {
 }
 
 }  // namespace
+
+// ---- Recent dock records ----------------------------------------------------------------------------------
+
+namespace {
+
+TEST(RecentDockInfo, FreshRecordsFloatAtTheirDefaultAndDockLeft) {
+    CQelPRecentDockInfo info;
+    EXPECT_EQ(CRect(10, 10, 110, 110), info.m_rectRecentFloatingRect);
+    EXPECT_EQ((DWORD)CBRS_ALIGN_LEFT, info.m_dwRecentAlignment);
+    EXPECT_EQ(0, info.m_nRecentRowIndex);
+    EXPECT_EQ(NULL, info.m_hRecentDefaultSlider);
+    EXPECT_EQ(CRect(0, 0, 30, 30), info.GetRecentDockedRect(TRUE));
+    EXPECT_EQ(50, info.GetRecentDockedPercent(FALSE));
+    EXPECT_TRUE(info.IsRecentLeftBar(TRUE));
+}
+
+TEST_F(DockedGroupTest, StoringTakesTheSliderAndCountsReferences) {
+    TestPane* a = NewPane(CRect(0, 0, 150, 300));
+    ASSERT_TRUE(a->DockToFrameWindow(CBRS_ALIGN_RIGHT));
+    TestPane* b = NewPane(CRect(0, 0, 150, 100));
+    ASSERT_TRUE(b->DockToWindow(a, CBRS_ALIGN_BOTTOM));
+    CQelPSlider* s = a->GetDefaultSlider();
+    BOOL bLeft = FALSE;
+    CQelPBarContainer* pNode = s->FindContainer(b, bLeft);
+    ASSERT_NE(nullptr, pNode);
+    b->StoreRecentDockInfo();
+    EXPECT_EQ(s->GetSafeHwnd(), b->m_recentDockInfo.m_hRecentDefaultSlider);
+    EXPECT_EQ((DWORD)CBRS_ALIGN_RIGHT, b->m_recentDockInfo.m_dwRecentAlignment);
+    EXPECT_EQ(pNode, b->m_recentDockInfo.GetRecentContainer(TRUE));
+    EXPECT_FALSE(b->m_recentDockInfo.IsRecentLeftBar(TRUE));
+    EXPECT_EQ(1, pNode->m_nRefCount);
+    b->StoreRecentDockInfo();  // the same node again: one reference in, one out
+    EXPECT_EQ(1, pNode->m_nRefCount);
+
+    // A record whose node is gone forgets it without touching it.
+    CQelPRecentContainerInfo other;
+    other.StoreDockInfo(pNode, b, NULL);
+    EXPECT_EQ(2, pNode->m_nRefCount);
+    a->DestroyWindow();
+    b->DestroyWindow();
+    const HWND hSlider = s->GetSafeHwnd();
+    ASSERT_TRUE(::IsWindow(hSlider));  // the records still name it
+    s->DestroyWindow();                // its manager and the tree go with it
+    EXPECT_FALSE(CQelPBarContainer::IsLive(pNode));
+    EXPECT_EQ(nullptr, frame.Manager().Bars.Find((CObject*)s));
+    EXPECT_EQ(nullptr, b->m_recentDockInfo.GetRecentContainer(TRUE));
+    other.Init();  // no crash: the node is not live
+}
+
+}  // namespace
