@@ -9,8 +9,10 @@
 #include "CQelPBarContainer.h"
 #include "CQelPBarContainerManager.h"
 #include "CQelPDockManager.h"
+#include "CQelPMiniFrameWnd.h"
 #include "CQelPSlider.h"
 #include "PaneFixture.h"
+#include "QelRegisteredMessages.h"
 
 namespace {
 
@@ -495,6 +497,43 @@ TEST_F(DockedGroupTest, StoringTakesTheSliderAndCountsReferences) {
     EXPECT_EQ(nullptr, frame.Manager().Bars.Find((CObject*)s));
     EXPECT_EQ(nullptr, b->m_recentDockInfo.GetRecentContainer(TRUE));
     other.Init();  // no crash: the node is not live
+}
+
+TEST_F(DockedGroupTest, StoringWhileFloatingTellsTheFrameLeftBehind) {
+    CQelPMiniFrameWnd miniFrame;
+    ASSERT_TRUE(
+        miniFrame.CreateEx(WS_EX_TOOLWINDOW, AfxRegisterWndClass(0), L"", WS_POPUP, CRect(50, 60, 250, 360), NULL, 0));
+    CWnd previous;
+    ASSERT_TRUE(
+        previous.CreateEx(WS_EX_TOOLWINDOW, AfxRegisterWndClass(0), L"", WS_POPUP, CRect(0, 0, 10, 10), NULL, 0));
+    TestPane pane;
+    ASSERT_TRUE(pane.Make(&miniFrame, 390, CRect(0, 0, 200, 300)));
+    pane.m_recentDockInfo.m_hRecentMiniFrame = previous.GetSafeHwnd();
+    pane.m_recentDockInfo.StoreDockInfo(NULL, NULL);
+    EXPECT_EQ(miniFrame.GetSafeHwnd(), pane.m_recentDockInfo.m_hRecentMiniFrame);
+    EXPECT_EQ(CRect(50, 60, 250, 360), pane.m_recentDockInfo.m_rectRecentFloatingRect);
+    MSG msg;
+    EXPECT_TRUE(::PeekMessageW(&msg, previous.GetSafeHwnd(), QelPMSG_CHECKEMPTYMINIFRAME, QelPMSG_CHECKEMPTYMINIFRAME,
+                               PM_REMOVE));
+    pane.DestroyWindow();
+    previous.DestroyWindow();
+    miniFrame.DestroyWindow();
+}
+
+TEST_F(DockedGroupTest, DragLimitsOfADefaultSliderKeepOffTheInnerDockArea) {
+    TestPane* a = NewPane(CRect(0, 0, 150, 300));
+    a->SetMinSize(CSize(40, 20));
+    ASSERT_TRUE(a->DockToFrameWindow(CBRS_ALIGN_LEFT));
+    CQelPSlider* s = a->GetDefaultSlider();
+    CRect rectSlider, rectPane, rectInner = frame.Manager().InnerDockRect;
+    s->GetWindowRect(&rectSlider);
+    a->GetWindowRect(&rectPane);
+    frame.Frame()->ClientToScreen(&rectInner);
+    int nMin = 0, nMax = 0, nStep = 0;
+    s->GetContainerManager()->GetMinMaxOffset(s, nMin, nMax, nStep);
+    EXPECT_EQ(rectPane.left + 40 - rectSlider.left + 1, nMin);
+    EXPECT_EQ(rectInner.right - 4 - rectSlider.right - 1, nMax);
+    EXPECT_EQ(-1, nStep);
 }
 
 }  // namespace
