@@ -318,6 +318,9 @@ TEST_F(DockedGroupTest, DraggingAVerticalSliderShowsTheTrackerAndReleasingMovesT
     CRect rectSlider;
     s->GetWindowRect(&rectSlider);
     ASSERT_EQ(6, rectSlider.Width());
+    wchar_t szSliderClass[64] = {};
+    ::GetClassNameW(s->GetSafeHwnd(), szSliderClass, 64);
+    EXPECT_EQ(0, wcsncmp(szSliderClass, L"QelPSlider", 10)) << szSliderClass;
     const int nWidthA = InParent(a).Width();
 
     // Press in the slider, move 10 pixels right: the tracker stands centred at the cursor.
