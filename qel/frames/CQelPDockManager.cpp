@@ -50,7 +50,8 @@ BOOL PassesFilter(CObject* pObj, CRuntimeClass* pRTC) { return pRTC == NULL || p
 }  // namespace
 
 CQelPDockManager::CQelPDockManager()
-    : LayoutEnabled(TRUE),
+    : AutoHideAlignment(0),
+      LayoutEnabled(TRUE),
       UpdatesLocked(FALSE),
       RelayoutSuspended(FALSE),
       ClientRectOverride(0, 0, 0, 0),
@@ -61,7 +62,6 @@ CQelPDockManager::CQelPDockManager()
       InnerDockRect(0, 0, 0, 0),
       OuterDockRect(0, 0, 0, 0),
       EnabledDockAlignment(0),
-      AutoHideAlignment(0),
       BarsHidden(FALSE),
       HiddenBars(10),
       InLayout(FALSE),

@@ -13,7 +13,7 @@ class DialogBarTest : public ::testing::Test {
 protected:
     void SetUp() override {
         frame.Frame()->ShowWindow(SW_SHOWNOACTIVATE);
-        ASSERT_TRUE(bar.Create(L"Dialog", frame.Frame(), TRUE, 2101, WS_CHILD | WS_VISIBLE | CBRS_LEFT, 501));
+        ASSERT_TRUE(bar.Create(L"Dialog", frame.Frame(), TRUE, 2101u, (UINT)(WS_CHILD | WS_VISIBLE | CBRS_LEFT), 501u));
         content = bar.GetContentSize();
     }
     // The client area takes cx x cy (the caption stays above it).

@@ -162,6 +162,43 @@ TEST_F(TreeTest, ACollapsedNodeIsHandedToItsManager) {
     EXPECT_NE(nullptr, mgr.FindContainer(b, bLeftB));
 }
 
+TEST_F(TreeTest, ASideWhosePaneHasNoIdIsWrittenEmpty) {
+    StackInRoot(100);
+    upper->SetDlgCtrlID(-1);  // a tabbed pane made at run time, with nothing to name
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        mgr.RootContainer->Serialize(ar);
+        mgr.Serialize(ar);
+    }
+    file.SeekToBegin();
+    int v[2] = {};
+    file.Read(v, sizeof(v));
+    EXPECT_EQ(0, v[0]);  // empty side, not a record a reader cannot take
+    EXPECT_EQ((int)lower->GetDlgCtrlID(), v[1]);
+}
+
+TEST_F(TreeTest, CollapsedNodesAreFreedWithTheirManager) {
+    CQelPBarContainer* pNode = NULL;
+    {
+        CQelPBarContainerManager local;
+        local.Create(frame.Frame(), NULL);
+        TestPane* a = NewPane(CRect(0, 0, 200, 300));
+        local.AddControlBar(a);
+        TestPane* b = NewPane(CRect(0, 0, 200, 100));
+        ASSERT_TRUE(local.InsertControlBar(b, a, CBRS_ALIGN_BOTTOM));
+        TestPane* c = NewPane(CRect(0, 0, 80, 100));
+        ASSERT_TRUE(local.InsertControlBar(c, b, CBRS_ALIGN_RIGHT));
+        BOOL bLeft = FALSE;
+        pNode = local.FindContainer(c, bLeft);
+        local.RemoveControlBarFromContainer(c);
+        local.RootContainer->CollapseEmptyNodes();
+        EXPECT_EQ(1, local.DisposedContainers.GetCount());
+        EXPECT_TRUE(CQelPBarContainer::IsLive(pNode));
+    }
+    EXPECT_FALSE(CQelPBarContainer::IsLive(pNode));
+}
+
 // ---- The manager -------------------------------------------------------------------------------------
 
 TEST_F(TreeTest, InsertingBesideATargetSplitsItsPlace) {
