@@ -2,6 +2,7 @@
 // it (see the header). The only foundation source that includes their headers.
 #include "CQelPCommandManager.h"
 #include "CQelPDockManager.h"
+#include "CQelPDockingControlBar.h"
 #include "CQelPFrameImpl.h"
 #include "CQelPFrameWnd.h"
 #include "CQelPGraphicsManagerD2D.h"
@@ -151,6 +152,16 @@ CQelPDockManager* OwnDockManager(CWnd* pWnd) {
 
 CWnd* DockSiteOf(CQelPDockManager* pDockManager) {
     return pDockManager != NULL ? pDockManager->GetDockSiteFrameWnd() : NULL;
+}
+
+BOOL DockingPaneEdges(CWnd* pWnd, int& nCaptionHeight, int& nBottomTabHeight) {
+    CQelPDockingControlBar* pPane = DYNAMIC_DOWNCAST(CQelPDockingControlBar, pWnd);
+    if (pPane == NULL) return FALSE;
+    nCaptionHeight = pPane->GetCaptionHeight();
+    CRect rectTop, rectBottom;
+    pPane->GetTabArea(rectTop, rectBottom);
+    nBottomTabHeight = rectBottom.Height();
+    return TRUE;
 }
 
 namespace {

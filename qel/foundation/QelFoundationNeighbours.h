@@ -103,6 +103,10 @@ CWnd* DockSiteOf(CQelPDockManager* pDockManager);
 // made. FALSE in that case.
 BOOL OpenCustomizationSheet(class CQelPWinApp* pApp, CFrameWnd* pFrame, UINT uiFlags, BOOL bUserToolbars);
 
+// For a docking pane: its caption height and the height of its bottom tab
+// area (TRUE); other windows answer FALSE and leave both.
+BOOL DockingPaneEdges(CWnd* pWnd, int& nCaptionHeight, int& nBottomTabHeight);
+
 // --- Workspace state -------------------------------------------------------
 
 // The toolbars' class-wide options and the command manager's state below

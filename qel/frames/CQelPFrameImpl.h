@@ -84,6 +84,12 @@ public:
     // Whether the thread's menu mouse hook is held now.
     static BOOL IsMenuMouseHookHeld();
     static LRESULT CALLBACK MenuMouseHookProc(int nCode, WPARAM wParam, LPARAM lParam);
+
+    // ---- Pane navigation (CQelPFrameImplPanes.cpp) ----
+    // The focus goes to the next (previous) of the view and the visible,
+    // enabled docking panes of the dock manager, wrapping around; nothing
+    // with fewer than two of them or without a dock manager.
+    void NavigatePanes(BOOL bPrevious);
 };
 
 // Every frame implementation of the process, in creation order.

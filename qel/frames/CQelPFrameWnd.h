@@ -17,6 +17,7 @@
 
 class CQelPBaseControlBar;
 class CQelPControlBar;
+class CQelPDockingControlBar;
 class CQelPPopupMenu;
 class CQelPToolBar;
 class CQelPToolbarMenuButton;
@@ -81,7 +82,16 @@ public:
     // The keys of an open popup menu go to it before anything else.
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
+    // ---- Docking panes (CQelPFrameWndPanes.cpp) ----
+    // A pane's close button asks the frame first; FALSE keeps the pane.
+    virtual BOOL OnCloseDockingBar(CQelPDockingControlBar* /*pBar*/) { return TRUE; }
+    BOOL m_bNavigatePanes = TRUE;  // ID_NEXT_PANE / ID_PREV_PANE cycle the focus through view and panes
+
 protected:
+    // Accelerator commands ID_NEXT_PANE (0xE150) and ID_PREV_PANE (0xE151)
+    // move the focus between the view and the visible docking panes.
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnSizing(UINT fwSide, LPRECT pRect);
     afx_msg void OnDestroy();

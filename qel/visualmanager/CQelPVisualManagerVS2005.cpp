@@ -28,6 +28,9 @@ CQelPVisualManagerVS2005::CQelPVisualManagerVS2005() {
     // look was created.
     QelVisualManagerNeighbours::SelectSmartDocking(0);
     QelVisualManagerNeighbours::UseSideBySideAutoHideButtons();
+
+    // Docking panes of this line show their caption's menu button.
+    QelVisualManagerNeighbours::ShowPaneMenuButtons(TRUE);
 }
 
 CQelPVisualManagerVS2005::~CQelPVisualManagerVS2005() {}

@@ -21,6 +21,9 @@ void ResetDockingLookOptions();
 // buttons stand side by side instead of lying over one another.
 void UseSideBySideAutoHideButtons();
 
+// Docking panes show (TRUE: the VS2005 line) or hide the menu button of their caption.
+void ShowPaneMenuButtons(BOOL bShow);
+
 // The process-wide docking mode back to its initial value, outline dragging
 // (QelDockingStandard).
 void ResetDockingMode();

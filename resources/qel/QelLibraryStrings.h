@@ -54,3 +54,8 @@
 #define IDS_QELP_ANIMATION_SLIDE        17112  // ... slide
 #define IDS_QELP_ANIMATION_FADE         17113  // ... fade
 #define IDS_QELP_ANIMATION_DEFAULT      17114  // ... the system's
+
+// The caption buttons of a docking pane (16032, the tab close tip, is the close button's).
+#define IDS_QELP_PANE_AUTOHIDE_TIP     16033  // tooltip of the pin
+#define IDS_QELP_PANE_AUTOHIDE_ALL_TIP 16036  // ... with Ctrl held
+#define IDS_QELP_PANE_WINDOW_POSITION  17038  // tooltip of the menu button
