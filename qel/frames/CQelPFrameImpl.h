@@ -17,6 +17,7 @@ class CQelPDockManager;
 class CQelPMenuBar;
 class CQelPPopupMenu;
 class CQelPRibbonBar;
+class CQelPToolBar;
 class CQelPToolbarMenuButton;
 
 class CQelPFrameImpl {
@@ -59,6 +60,20 @@ public:
     HMENU m_hDefaultMenu = NULL;                   // the frame's default menu
     UINT m_nIDDefaultResource = 0;                 // its resource id
     std::unique_ptr<CQelPMenuBar> m_pAutoMenuBar;  // the bar CreateAutoMenuBar made
+
+    // ---- Quick customize lists (CQelPFrameImplCustomize.cpp) ----
+    // A popup menu that opens two levels below a chevron's menu is the list
+    // of one toolbar (the bar whose control id its first item names, with
+    // quick customization on; else the chevron's bar): its items become one
+    // CQelPCustomizeMenuButton per button of that bar, items for the bar's
+    // original buttons that are not on it, and the reset item. TRUE when the
+    // menu was such a list.
+    BOOL OnShowCustomizeList(CQelPPopupMenu* pMenuPopup);
+    // Fills the menu with the list of the bar and makes the bar the items' target.
+    void FillCustomizeList(CQelPPopupMenu* pMenuPopup, CQelPToolBar* pBar);
+    // Adds the items of the bar's original buttons that are not on it, with
+    // their index among the original items; answers how many were added.
+    virtual int AddOriginalItems(CQelPPopupMenu* pMenuPopup, CQelPToolBar* pBar);
 };
 
 // Every frame implementation of the process, in creation order.

@@ -1,8 +1,8 @@
 // The tabbed toolbar (see CQelPTabbedToolbar.h).
-#include "CQelPTabbedToolbar.h"
 #include "CQelPDockBar.h"
 #include "CQelPGlobalUtils.h"
 #include "CQelPTabWnd.h"
+#include "CQelPTabbedToolbar.h"
 #include "QelGlobalData.h"
 
 IMPLEMENT_SERIAL(CQelPTabbedToolbar, CQelPToolBar, VERSIONABLE_SCHEMA | 2)
@@ -39,8 +39,8 @@ BOOL CQelPTabbedToolbar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID, DWORD
     INITCOMMONCONTROLSEX icc = {sizeof(icc), ICC_BAR_CLASSES};
     ::InitCommonControlsEx(&icc);
     const CString strClass = g_QelGlobalData.RegisterWindowClass(_T("QelPTabbedToolBar"));
-    return CQelPControlBar::CreateEx(0, strClass, NULL, dwStyle, CRect(0, 0, 0, 0), pParentWnd, nID,
-                                     dwControlBarStyle, NULL);
+    return CQelPControlBar::CreateEx(0, strClass, NULL, dwStyle, CRect(0, 0, 0, 0), pParentWnd, nID, dwControlBarStyle,
+                                     NULL);
 }
 
 int CQelPTabbedToolbar::OnCreate(LPCREATESTRUCT lpCreateStruct) {

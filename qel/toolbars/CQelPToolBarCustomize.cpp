@@ -9,6 +9,7 @@
 // touched before its window has been checked.
 #include <afxres.h>
 
+#include "CButtonAppearanceDlg.h"
 #include "CCustomizeButton.h"
 #include "CQelPCommandManager.h"
 #include "CQelPDockBarRow.h"
@@ -22,11 +23,10 @@
 #include "CQelPToolbarMenuButton.h"
 #include "CQelPUserTool.h"
 #include "CQelPUserToolsManager.h"
-#include "CButtonAppearanceDlg.h"
-#include "qel/QelCustomizeResources.h"
 #include "QelGlobalData.h"
-#include "qel/QelLibraryStrings.h"
 #include "QelRegisteredMessages.h"
+#include "qel/QelCustomizeResources.h"
+#include "qel/QelLibraryStrings.h"
 
 BOOL(WINAPI* CQelPToolBar::s_pfnMessageBeep)(UINT) = ::MessageBeep;
 
@@ -360,8 +360,7 @@ BOOL CQelPToolBar::OnDrop(COleDataObject* pDataObject, DROPEFFECT dropEffect, CP
     if (m_bAltCustomizing) pNew->OnAltDragDrop();
     m_iSelected = -1;
     RedrawWindow(NULL, NULL, kRedraw);
-    if (CQelPPopupMenu* pMenu = DYNAMIC_DOWNCAST(CQelPPopupMenu, GetParent()))
-        pMenu->RedrawWindow(NULL, NULL, kRedraw);
+    if (CQelPPopupMenu* pMenu = DYNAMIC_DOWNCAST(CQelPPopupMenu, GetParent())) pMenu->RedrawWindow(NULL, NULL, kRedraw);
     return TRUE;
 }
 
@@ -381,7 +380,7 @@ int CQelPToolBar::FindDropIndex(CPoint point, CRect& rectDrag) const {
     };
     const BOOL bHorz = (GetCurrentAlignment() & (CBRS_ALIGN_TOP | CBRS_ALIGN_BOTTOM)) != 0;
     int iIndex = -1;
-    int nEdge = 0;  // the marked edge: a y on a vertical bar, an x on a horizontal one
+    int nEdge = 0;   // the marked edge: a y on a vertical bar, an x on a horizontal one
     CRect rectEdge;  // the button whose edge is marked
 
     if (!bHorz) {

@@ -1,10 +1,10 @@
 // The toolbars' drop target and drop source (see CQelPToolbarDropTarget.h).
-#include "CQelPToolbarDropTarget.h"
 #include "CQelPLocalResource.h"
 #include "CQelPToolBar.h"
 #include "CQelPToolbarButton.h"
-#include "qel/QelCustomizeResources.h"
+#include "CQelPToolbarDropTarget.h"
 #include "QelStartup.h"
+#include "qel/QelCustomizeResources.h"
 
 CQelPToolbarDropSource QelToolbarDropSource QEL_STARTUP(QelStartupToolbar);
 

@@ -87,7 +87,6 @@ public:
     void SetLocked(BOOL b) { m_bLocked = b; }
 };
 
-
 // Two bars of four buttons (0x9701.. and 0x9801..) one above the other in a
 // visible host; the cursor is kept away from them (a drag that ends over its
 // own button only highlights it).
@@ -420,7 +419,7 @@ TEST(ToolBarCustomize, AWidthDragResizesOnlyFarEnoughFromTheOldEdge) {
         bars.a.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(x, rect.CenterPoint().y));
         EXPECT_FALSE(bars.a.IsStretching());
     };
-    drag(rect.right + s6);  // not more than S(6) from the old edge
+    drag(rect.right + s6);     // not more than S(6) from the old edge
     drag(rect.left + s5 - 1);  // too near the left edge
     EXPECT_TRUE(pButton->sizes.empty());
     drag(rect.right + s6 + 1);
