@@ -88,7 +88,6 @@ CQelPToolBar::CQelPToolBar()
       m_bNoDropTarget(FALSE),
       m_bQuickCustomize(FALSE),
       m_bDontUpdateLocationsOnSize(FALSE),
-      m_bRefusesDrops(FALSE),
       m_bScaledSizes(TRUE),
       m_Impl(this),
       m_bTextLabels(FALSE),
