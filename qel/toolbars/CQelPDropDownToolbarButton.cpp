@@ -245,7 +245,8 @@ void CQelPDropDownToolbarButton::OnDraw(CDC* pDC, const CRect& rect, CQelPToolBa
     // The triangle in the bottom-right corner.
     const int p = (m_nStyle & TBBS_PRESSED) ? 1 : 0;
     const int R = rect.right + p, Bt = rect.bottom + p;
-    POINT pts[3] = {{R - nArrow - 1, Bt - nInset + 1}, {R - nInset + 1, Bt - nInset + 1}, {R - nInset + 1, Bt - nArrow - 1}};
+    POINT pts[3] = {
+        {R - nArrow - 1, Bt - nInset + 1}, {R - nInset + 1, Bt - nInset + 1}, {R - nInset + 1, Bt - nArrow - 1}};
     CBrush brush((m_nStyle & TBBS_DISABLED) ? g_QelGlobalData.clrBtnShadow : CQelPToolBar::GetTextColor());
     CBrush* pOldBrush = pDC->SelectObject(&brush);
     CGdiObject* pOldPen = pDC->SelectStockObject(NULL_PEN);
@@ -256,8 +257,8 @@ void CQelPDropDownToolbarButton::OnDraw(CDC* pDC, const CRect& rect, CQelPToolBa
     if (bCustomizeMode || !HasHotBorder() || !bDrawBorder) return;
     if (m_pPopupMenu != NULL || (m_nStyle & (TBBS_PRESSED | TBBS_CHECKED))) {
         const BOOL bReal = m_nID != 0 && m_nID != (UINT)-1;
-        VM()->OnDrawButtonBorder(pDC, this, rect,
-                                 bReal ? CQelPVisualManager::ButtonsIsPressed : CQelPVisualManager::ButtonsIsHighlighted);
+        VM()->OnDrawButtonBorder(
+            pDC, this, rect, bReal ? CQelPVisualManager::ButtonsIsPressed : CQelPVisualManager::ButtonsIsHighlighted);
     } else if (bHighlight && !(m_nStyle & (TBBS_CHECKED | TBBS_DISABLED | TBBS_INDETERMINATE))) {
         VM()->OnDrawButtonBorder(pDC, this, rect, CQelPVisualManager::ButtonsIsHighlighted);
     }
@@ -329,8 +330,8 @@ int CQelPDropDownToolbarButton::DrawInCommandList(CDC* pDC, const CRect& rect, B
 void CQelPDropDownToolbarButton::Serialize(CArchive& ar) {
     CQelPToolbarButton::Serialize(ar);
     if (ar.IsStoring()) {
-        const DWORD dwId = m_pToolBar != NULL && m_pToolBar->GetSafeHwnd() != NULL ? (DWORD)m_pToolBar->GetDlgCtrlID()
-                                                                                    : 0;
+        const DWORD dwId =
+            m_pToolBar != NULL && m_pToolBar->GetSafeHwnd() != NULL ? (DWORD)m_pToolBar->GetDlgCtrlID() : 0;
         ar << dwId << m_strName << (DWORD)m_iSelectedImage;
         return;
     }
@@ -376,13 +377,13 @@ CQelPDropDownToolBar::CQelPDropDownToolBar() : m_ptLastMove(-1, -1) {
     m_bRouteThroughFrame = FALSE;
 }
 
-BOOL CQelPDropDownToolBar::LoadBitmap(UINT uiResID, UINT uiColdResID, UINT uiMenuResID, BOOL,
-                                      UINT uiDisabledResID, UINT uiMenuDisabledResID) {
+BOOL CQelPDropDownToolBar::LoadBitmap(UINT uiResID, UINT uiColdResID, UINT uiMenuResID, BOOL, UINT uiDisabledResID,
+                                      UINT uiMenuDisabledResID) {
     return CQelPToolBar::LoadBitmap(uiResID, uiColdResID, uiMenuResID, TRUE, uiDisabledResID, uiMenuDisabledResID);
 }
 
-BOOL CQelPDropDownToolBar::LoadToolBar(UINT uiResID, UINT uiColdResID, UINT uiMenuResID, BOOL,
-                                       UINT uiDisabledResID, UINT uiMenuDisabledResID, UINT uiHotResID) {
+BOOL CQelPDropDownToolBar::LoadToolBar(UINT uiResID, UINT uiColdResID, UINT uiMenuResID, BOOL, UINT uiDisabledResID,
+                                       UINT uiMenuDisabledResID, UINT uiHotResID) {
     return CQelPToolBar::LoadToolBar(uiResID, uiColdResID, uiMenuResID, TRUE, uiDisabledResID, uiMenuDisabledResID,
                                      uiHotResID);
 }
@@ -504,8 +505,8 @@ CRect CQelPDropDownFrame::MonitorWorkArea(CPoint pt) {
 
 BOOL CQelPDropDownFrame::Create(CWnd* pWndParent, int x, int y, CQelPToolBar* pToolBar) {
     PlayMenuSound(QelMenuSoundPopup);
-    const CString strClass = ::AfxRegisterWndClass(CS_SAVEBITS, ::LoadCursor(NULL, IDC_ARROW),
-                                                   (HBRUSH)(COLOR_BTNFACE + 1), NULL);
+    const CString strClass =
+        ::AfxRegisterWndClass(CS_SAVEBITS, ::LoadCursor(NULL, IDC_ARROW), (HBRUSH)(COLOR_BTNFACE + 1), NULL);
     m_pToolBarSource = pToolBar;
     if (x != -1 || y != -1) {
         m_x = x;
@@ -523,9 +524,9 @@ BOOL CQelPDropDownFrame::Create(CWnd* pWndParent, int x, int y, CQelPToolBar* pT
     if (pWndParent != NULL && pWndParent->GetSafeHwnd() != NULL) {
         if (pWndParent->GetExStyle() & WS_EX_LAYOUTRTL) dwExStyle |= WS_EX_LAYOUTRTL;
         CWnd* pOwner = pWndParent->GetOwner();
-        hwndOwner = pOwner != NULL ? pOwner->GetSafeHwnd() : pWndParent->GetParent() != NULL
-                                                                  ? pWndParent->GetParent()->GetSafeHwnd()
-                                                                  : pWndParent->GetSafeHwnd();
+        hwndOwner = pOwner != NULL                    ? pOwner->GetSafeHwnd()
+                    : pWndParent->GetParent() != NULL ? pWndParent->GetParent()->GetSafeHwnd()
+                                                      : pWndParent->GetSafeHwnd();
     }
     if (!CreateEx(dwExStyle, strClass, m_strWindowName, WS_POPUP, m_x, m_y, 0, 0, hwndOwner, NULL)) return FALSE;
     ShowWindow(SW_SHOWNOACTIVATE);
@@ -541,8 +542,8 @@ int CQelPDropDownFrame::OnCreate(LPCREATESTRUCT) {
         DYNAMIC_DOWNCAST(CQelPDropDownToolBar, m_pToolBarSource->GetRuntimeClass()->CreateObject());
     if (pCopy == NULL) return -1;
     m_pWndOriginToolbar = pCopy;
-    const DWORD dwStyle = WS_CHILD | WS_VISIBLE | (bHorz ? (CBRS_ALIGN_LEFT | CBRS_ALIGN_RIGHT)
-                                                         : (CBRS_ALIGN_TOP | CBRS_ALIGN_BOTTOM));
+    const DWORD dwStyle =
+        WS_CHILD | WS_VISIBLE | (bHorz ? (CBRS_ALIGN_LEFT | CBRS_ALIGN_RIGHT) : (CBRS_ALIGN_TOP | CBRS_ALIGN_BOTTOM));
     if (!pCopy->CreateEx(this, TBSTYLE_FLAT, dwStyle, CRect(1, 1, 1, 1), kCopyId)) return -1;
     pCopy->CopyLockedImagesFrom(*m_pToolBarSource);
     pCopy->SetBarStyle(pCopy->GetBarStyle() & ~CBRS_GRIPPER);

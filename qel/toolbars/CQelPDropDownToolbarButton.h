@@ -81,14 +81,14 @@ protected:
     // The frame closed (its window goes).
     void OnFrameClosed();
 
-    CQelPToolBar* m_pToolBar;            // the palette (not owned)
-    CString m_strName;                   // name in the customization lists and as a menu title
-    CQelPDropDownFrame* m_pPopupMenu;    // the open frame (deletes itself)
-    UINT_PTR m_uiTimer;                  // the press-and-hold timer while it runs
-    int m_iSelectedImage;                // the default command's image
-    CString m_strDefaultText;            // the default command's text
-    BOOL m_bInternalDraw;                // the button paints its image (no extra size then)
-    BOOL m_bLocalUserButton;             // the default command's palette button has a user image
+    CQelPToolBar* m_pToolBar;          // the palette (not owned)
+    CString m_strName;                 // name in the customization lists and as a menu title
+    CQelPDropDownFrame* m_pPopupMenu;  // the open frame (deletes itself)
+    UINT_PTR m_uiTimer;                // the press-and-hold timer while it runs
+    int m_iSelectedImage;              // the default command's image
+    CString m_strDefaultText;          // the default command's text
+    BOOL m_bInternalDraw;              // the button paints its image (no extra size then)
+    BOOL m_bLocalUserButton;           // the default command's palette button has a user image
 
     static CQelPDropDownToolbarButton* m_pButtonWithTimer;  // the button whose timer runs
 

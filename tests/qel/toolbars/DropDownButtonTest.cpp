@@ -185,7 +185,8 @@ TEST(DropDownButton, TheArchiveBindsTheLivePaletteAndRecomputesTheImage) {
     CQelPDropDownToolbarButton* pLoaded = NULL;
     {
         CArchive ar(&file, CArchive::load);
-        pLoaded = DYNAMIC_DOWNCAST(CQelPDropDownToolbarButton, ar.ReadObject(RUNTIME_CLASS(CQelPDropDownToolbarButton)));
+        pLoaded =
+            DYNAMIC_DOWNCAST(CQelPDropDownToolbarButton, ar.ReadObject(RUNTIME_CLASS(CQelPDropDownToolbarButton)));
     }
     ASSERT_NE(nullptr, pLoaded);
     EXPECT_EQ(&p.palette, pLoaded->GetPalette());
