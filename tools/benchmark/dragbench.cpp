@@ -38,8 +38,8 @@ int main(int argc, char** argv) {
     AfxWinInit(::GetModuleHandleW(NULL), NULL, ::GetCommandLineW(), SW_HIDE);
     const HRESULT hr = ::OleInitialize(NULL);
     CWnd host;
-    if (!host.CreateEx(0, AfxRegisterWndClass(0), L"dragbench", WS_POPUP | WS_VISIBLE,
-                       CRect(0, 0, kRowWidth + 40, 600), NULL, 0)) {
+    if (!host.CreateEx(0, AfxRegisterWndClass(0), L"dragbench", WS_POPUP | WS_VISIBLE, CRect(0, 0, kRowWidth + 40, 600),
+                       NULL, 0)) {
         printf("dragbench: the host window cannot be created\n");
         return 1;
     }
