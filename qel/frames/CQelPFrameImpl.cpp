@@ -18,6 +18,7 @@ CQelPFrameImpl::~CQelPFrameImpl() {
 // ---- Popup menus ----
 
 BOOL CQelPFrameImpl::OnShowPopupMenu(CQelPPopupMenu* pMenuPopup) {
+    if (pMenuPopup != NULL) OnShowCustomizeList(pMenuPopup);
     if (pMenuPopup != NULL) QelActivePopupMenu = pMenuPopup;
     OnMenuShown(pMenuPopup);
     return TRUE;

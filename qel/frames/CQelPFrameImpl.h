@@ -17,6 +17,7 @@ class CQelPDockManager;
 class CQelPMenuBar;
 class CQelPPopupMenu;
 class CQelPRibbonBar;
+class CQelPToolBar;
 class CQelPToolbarMenuButton;
 
 class CQelPFrameImpl {
@@ -90,6 +91,20 @@ public:
     // enabled docking panes of the dock manager, wrapping around; nothing
     // with fewer than two of them or without a dock manager.
     void NavigatePanes(BOOL bPrevious);
+
+    // ---- Quick customize lists (CQelPFrameImplCustomize.cpp) ----
+    // A popup menu that opens two levels below a chevron's menu is the list
+    // of one toolbar (the bar whose control id its first item names, with
+    // quick customization on; else the chevron's bar): its items become one
+    // CQelPCustomizeMenuButton per button of that bar, items for the bar's
+    // original buttons that are not on it, and the reset item. TRUE when the
+    // menu was such a list.
+    BOOL OnShowCustomizeList(CQelPPopupMenu* pMenuPopup);
+    // Fills the menu with the list of the bar and makes the bar the items' target.
+    void FillCustomizeList(CQelPPopupMenu* pMenuPopup, CQelPToolBar* pBar);
+    // Adds the items of the bar's original buttons that are not on it, with
+    // their index among the original items; answers how many were added.
+    virtual int AddOriginalItems(CQelPPopupMenu* pMenuPopup, CQelPToolBar* pBar);
 };
 
 // Every frame implementation of the process, in creation order.

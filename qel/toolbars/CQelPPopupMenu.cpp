@@ -6,6 +6,7 @@
 #include "CQelPFrameWnd.h"
 #include "CQelPGlobalUtils.h"
 #include "CQelPMDIFrameWnd.h"
+#include "CQelPMenuBar.h"
 #include "CQelPMenuHash.h"
 #include "CQelPPopupMenu.h"
 #include "CQelPToolbarMenuButton.h"
@@ -678,6 +679,10 @@ void CQelPPopupMenu::OnActivateApp(BOOL bActive, DWORD) {
 }
 
 void CQelPPopupMenu::OnDestroy() {
+    if (m_bQuickCustomize) {
+        CQelPMenuBar::SetRecentlyUsedMenus(m_bSavedRecentlyUsedMenus);
+        m_bQuickCustomize = FALSE;
+    }
     CQelPPopupMenu* pParent = GetParentPopupMenu();
     BOOL bCascade = m_bCloseParent && QelCustomizeMode == NULL;
     if (m_pParentBtn != NULL) {

@@ -374,6 +374,29 @@ protected:
     // Parts of the placement input that come from the windows around the menu.
     void FillPlacementRelatives(struct QelMenuPlacementInput& in);
     // ==== end of the window side block =======================================
+
+    // ==== Quick customize: filling a menu by items, the chevron's menus =========
+    // (CQelPPopupMenuItems.cpp)
+public:
+    // The item bar's InsertButton (a copy of the button), InsertSeparator,
+    // RemoveButton and RemoveAllButtons; the insertions answer the new
+    // position or -1. They work before the window exists.
+    int InsertItem(const CQelPToolbarButton& button, int iInsertAt = -1);
+    int InsertSeparator(int iInsertAt = -1);
+    BOOL RemoveItem(int iIndex);
+    void RemoveAllItems();
+    // The chevron's menu (or a floating bar's caption menu) switches the
+    // recently-used menus off until it closes.
+    void EnterQuickCustomize();
+    BOOL IsQuickCustomize() const { return m_bQuickCustomize; }
+    // 2 an ordinary menu, 1 a chevron's customize menu, 0 a toolbar's list
+    // of buttons with a check column.
+    int m_nMenuKind = 2;
+
+protected:
+    BOOL m_bQuickCustomize = FALSE;         // EnterQuickCustomize ran
+    static BOOL m_bSavedRecentlyUsedMenus;  // the option while a quick customize menu is open
+    // ==== end of the quick customize block =====================================
 };
 
 // The popup menu shown now (written by the dialogs' and frames' hooks and by

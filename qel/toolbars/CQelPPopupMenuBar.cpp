@@ -1,7 +1,9 @@
 // The item bar of a popup menu (see the header).
 #include "CCmdUsageCount.h"
+#include "CCustomizeButton.h"
 #include "CQelPCommandManager.h"
 #include "CQelPContextMenuManager.h"
+#include "CQelPCustomizeMenuButton.h"
 #include "CQelPGlobalUtils.h"
 #include "CQelPMenuImages.h"
 #include "CQelPPopupMenu.h"
@@ -791,7 +793,14 @@ void CQelPPopupMenuBar::SetExecutingCommand(BOOL bSet) {
 BOOL CQelPPopupMenuBar::OnSendCommand(CQelPToolbarButton* pButton) {
     if (pButton == NULL || pButton->IsSeparator()) return FALSE;
     if (pButton->m_nID == (UINT)-2) return TRUE;  // a label
-    if (pButton->IsDisabled()) return FALSE;
+    if (pButton->IsDisabled()) {
+        // A disabled quick customize item takes the click itself.
+        if (CQelPCustomizeMenuButton* pCustomize = DYNAMIC_DOWNCAST(CQelPCustomizeMenuButton, pButton)) {
+            pCustomize->OnClickMenuItem();
+            return TRUE;
+        }
+        return FALSE;
+    }
     CQelPToolbarMenuButton* pItem = DYNAMIC_DOWNCAST(CQelPToolbarMenuButton, pButton);
     if (pItem != NULL && pItem->HasSubMenu()) {
         // A click on an item with a sub-menu opens it.
@@ -813,6 +822,12 @@ BOOL CQelPPopupMenuBar::OnSendCommand(CQelPToolbarButton* pButton) {
 
 int QelLastMenuCommandIndex = -1;
 
+BOOL CQelPPopupMenuBar::ChevronRunsHiddenItem(CQelPToolbarButton* pItem) {
+    CQelPPopupMenu* pMenu = GetPopupMenu();
+    CCustomizeButton* pChevron = pMenu != NULL ? DYNAMIC_DOWNCAST(CCustomizeButton, pMenu->m_pParentBtn) : NULL;
+    return pChevron != NULL && pItem != NULL && pChevron->OnClickHiddenItem(this, pItem);
+}
+
 void CQelPPopupMenuBar::ExecuteMenuCommand(UINT uiID, CQelPToolbarButton* pItem) {
     CQelPPopupMenu* pMenu = GetPopupMenu();
     CWnd* pMessageWnd = pMenu != NULL && pMenu->m_pMessageWnd != NULL ? pMenu->m_pMessageWnd : GetCommandTarget();
@@ -826,6 +841,8 @@ void CQelPPopupMenuBar::ExecuteMenuCommand(UINT uiID, CQelPToolbarButton* pItem)
             pMenu->OnChooseItem(uiID);
         } else if (m_bTrackMode) {
             if (g_pContextMenuManager != NULL) g_pContextMenuManager->SetTrackResult(uiID);
+        } else if (ChevronRunsHiddenItem(pItem)) {
+            // The chevron ran the hidden button's command.
         } else {
             CQelPToolBar::CountCommandUse(uiID);
             if (pMenu == NULL || !pMenu->PostCommandToMessageWindow(uiID)) {

@@ -76,6 +76,9 @@ public:
     CSize GetDefaultItemSize() const;
 
     // Runs a chosen command (0: none) and closes the chain of menus.
+    // The chevron whose menu this bar shows runs a hidden button's item
+    // (CCustomizeButton::OnClickHiddenItem); FALSE for any other menu.
+    BOOL ChevronRunsHiddenItem(CQelPToolbarButton* pItem);
     void ExecuteMenuCommand(UINT uiID, CQelPToolbarButton* pItem);
     // Releases an item: runs its command, opens its sub-menu or refuses.
     BOOL OnSendCommand(CQelPToolbarButton* pButton) override;

@@ -6,6 +6,7 @@
 #include "CCmdUsageCount.h"
 #include "CCustomizeButton.h"
 #include "COldToolCmdUI.h"
+#include "CQelPCustomizeMenuButton.h"
 #include "CQelPGlobalUtils.h"
 #include "CQelPMiniFrameWnd.h"
 #include "CQelPReBar.h"
@@ -87,7 +88,6 @@ CQelPToolBar::CQelPToolBar()
       m_bNoDropTarget(FALSE),
       m_bQuickCustomize(FALSE),
       m_bDontUpdateLocationsOnSize(FALSE),
-      m_bRefusesDrops(FALSE),
       m_bScaledSizes(TRUE),
       m_Impl(this),
       m_bTextLabels(FALSE),
@@ -139,6 +139,8 @@ CQelPToolBar::~CQelPToolBar() {
     RemoveAllButtons();
     if (m_pSelToolbar == this) m_pSelToolbar = NULL;
     if (m_pLastHookedToolbar == this) m_pLastHookedToolbar = NULL;
+    // The quick customize items never act on a bar that is gone.
+    if (CQelPCustomizeMenuButton::GetTargetToolbar() == this) CQelPCustomizeMenuButton::SetTargetToolbar(NULL);
 }
 
 // ---- Creation --------------------------------------------------------------------------------
@@ -196,6 +198,7 @@ void CQelPToolBar::OnDestroy() {
     CQelPBaseToolBar::OnDestroy();
     if (m_pSelToolbar == this) m_pSelToolbar = NULL;
     if (m_pLastHookedToolbar == this) m_pLastHookedToolbar = NULL;
+    if (CQelPCustomizeMenuButton::GetTargetToolbar() == this) CQelPCustomizeMenuButton::SetTargetToolbar(NULL);
     for (POSITION pos = QelAllToolbars.GetHeadPosition(); pos != NULL;) {
         POSITION posThis = pos;
         CQelPToolBar* pBar = (CQelPToolBar*)QelAllToolbars.GetNext(pos);

@@ -175,6 +175,10 @@ public:
     CQelPToolBarImages* GetMenuImages() const;
     CQelPToolBarImages* GetDisabledMenuImages() const;
     void SetLockedSizes(SIZE sizeButton, SIZE sizeImage, BOOL bNative = FALSE);
+    // Takes copies of another locked bar's six strips (images, cold,
+    // disabled and their large forms) and its four sizes, and becomes locked
+    // (CQelPDropDownToolbarButton.cpp: a palette's copy).
+    void CopyLockedImagesFrom(CQelPToolBar& source);
 
     static void GetMenuButtonSize(SIZE& size);
     static void GetMenuImageSize(SIZE& size);
@@ -392,7 +396,7 @@ public:
     BOOL IsStretching() const { return m_bStretchButton; }
     // The beep of refused customize actions (MessageBeep; tests put a recorder here).
     static BOOL(WINAPI* s_pfnMessageBeep)(UINT uType);
-    BOOL m_bRefusesDrops;  // customization drops onto the bar are refused
+    BOOL m_bRefusesDrops = FALSE;  // customization drops onto the bar are refused
 
     // ---- State in the registry and the archive (CQelPToolBarState.cpp) -------------------------------
     // The class-wide options below "<section path>QelToolbarParameters", in

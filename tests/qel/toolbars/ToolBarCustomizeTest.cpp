@@ -16,6 +16,7 @@
 #include "CQelPToolBar.h"
 #include "CQelPToolbarButton.h"
 #include "CQelPToolbarDropTarget.h"
+#include "ClipboardHolder.h"
 #include "MessagePump.h"
 #include "QelRegisteredMessages.h"
 #include "TestWindow.h"
@@ -573,6 +574,44 @@ TEST(ToolBarCustomize, TheResetPromptNamesTheBarAndRebuildsItOnOk) {
     EXPECT_EQ(4, bar.GetCount());
     EXPECT_EQ(std::vector<WPARAM>({30100}), resets);
     RemoveWindowSubclass(host.Hwnd(), Log::Proc, 9);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ToolBarCustomize, CopyButtonImagePutsTheImageOnTheClipboardOrSaysWhyNot) {
+    ToolbarTestState state;
+    TestWindow host(0, true);
+    CTestBar bar;
+    ASSERT_TRUE(bar.Create(host.Wnd(), WS_CHILD | WS_VISIBLE | CBRS_TOP, 7));
+    ASSERT_TRUE(bar.LoadToolBar(30100));
+    bar.SetWindowPos(NULL, 0, 0, 300, 30, SWP_NOZORDER);
+    bar.AdjustLocations();
+    CustomizeScope customize;
+    const CPoint centre = bar.GetButton(1)->Rect().CenterPoint();
+    bar.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(centre.x, centre.y));
+    ASSERT_EQ(1, bar.GetSelectedIndex());
+    ASSERT_TRUE(OpenClipboard(NULL));
+    EmptyClipboard();
+    CloseClipboard();
+
+    AfxBoxRecorder boxes;
+    bar.SendMessage(WM_COMMAND, ID_QELP_BUTTON_COPY_IMAGE, 0);
+    EXPECT_TRUE(IsClipboardFormatAvailable(CF_BITMAP));
+    EXPECT_EQ(0, boxes.count());
+
+    ASSERT_TRUE(OpenClipboard(NULL));
+    EmptyClipboard();
+    CloseClipboard();
+    {
+        ClipboardHolder holder;
+        ASSERT_TRUE(holder.holding());
+        bar.SendMessage(WM_COMMAND, ID_QELP_BUTTON_COPY_IMAGE, 0);
+        EXPECT_EQ(1, boxes.count());
+        EXPECT_EQ(CString(L"无法将位图图像复制到剪贴板!"), boxes.last());
+    }
+    EXPECT_FALSE(IsClipboardFormatAvailable(CF_BITMAP));
 }
 
 }  // namespace
