@@ -21,8 +21,8 @@ public:
     void ShowCommandDescription(CQelPToolbarButton* pButton);
     CQelPToolbarButton* GetSelectedCommand() const { return m_pSelButton; }
 
-    CQelPListBox m_wndCategory;       // item data: the category's button list
-    CButtonsTextList m_wndCommands;   // item data: the catalogue's button
+    CQelPListBox m_wndCategory;      // item data: the category's button list
+    CButtonsTextList m_wndCommands;  // item data: the catalogue's button
     CString m_strButtonDescription;
 
     afx_msg void OnSelChangeCategory();

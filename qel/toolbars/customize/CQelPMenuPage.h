@@ -71,12 +71,12 @@ protected:
     // Closes a menu the bar has open and stores its buttons under the menu.
     void StoreMenuBar(HMENU hMenu);
 
-    CQelPMenuBar* m_pMenuBar;       // the bar edited, NULL without one
-    HMENU m_hmenuCurr;              // the bar's menu when the page opened
-    HMENU m_hmenuSelected;          // the frame menu shown for editing, NULL none
-    CQelPPopupMenu* m_pMenuPopup;   // the open context menu, NULL none
-    UINT m_uiContextMenuResId;      // its resource id, 0 none
-    BOOL m_bIsDefaultMDIMenu;       // the former menu was the default menu
-    BOOL m_bAutoSet;                // list the templates' menus
+    CQelPMenuBar* m_pMenuBar;      // the bar edited, NULL without one
+    HMENU m_hmenuCurr;             // the bar's menu when the page opened
+    HMENU m_hmenuSelected;         // the frame menu shown for editing, NULL none
+    CQelPPopupMenu* m_pMenuPopup;  // the open context menu, NULL none
+    UINT m_uiContextMenuResId;     // its resource id, 0 none
+    BOOL m_bIsDefaultMDIMenu;      // the former menu was the default menu
+    BOOL m_bAutoSet;               // list the templates' menus
     CFrameWnd* m_pParentFrame;
 };

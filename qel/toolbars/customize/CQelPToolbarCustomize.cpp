@@ -435,6 +435,8 @@ void CQelPToolbarCustomize::FillAllCommandsList(CListBox& wndListOfCommands) con
     if (pAll == NULL) return;
     for (POSITION pos = pAll->GetHeadPosition(); pos != NULL;) {
         CQelPToolbarButton* pButton = (CQelPToolbarButton*)pAll->GetNext(pos);
+        // Menu buttons of the catalogue (the new menu, popups) run no command.
+        if (pButton->m_nID == 0 || pButton->m_nID == kCmdPopup) continue;
         const int iItem = wndListOfCommands.AddString(pButton->m_strTextCustom.IsEmpty() ? pButton->m_strText
                                                                                          : pButton->m_strTextCustom);
         if (iItem >= 0) wndListOfCommands.SetItemData(iItem, pButton->m_nID);

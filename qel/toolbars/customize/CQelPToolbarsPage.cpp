@@ -106,8 +106,7 @@ BOOL CQelPToolbarsPage::OnInitDialog() {
     }
 
     CQelPToolbarCustomize* pSheet = GetCustomizeSheet();
-    if (pSheet == NULL || (pSheet->GetFlags() & QEL_CUSTOMIZE_TEXT_LABELS) == 0)
-        m_wndTextLabels.ShowWindow(SW_HIDE);
+    if (pSheet == NULL || (pSheet->GetFlags() & QEL_CUSTOMIZE_TEXT_LABELS) == 0) m_wndTextLabels.ShowWindow(SW_HIDE);
 
     if (m_wndToolbarList.GetCount() > 0) {
         m_wndToolbarList.SetCurSel(0);
@@ -177,8 +176,9 @@ void CQelPToolbarsPage::OnTextLabels() {
 }
 
 BOOL CQelPToolbarsPage::AskYesNo(const CString& strText) {
-    const int nAnswer = IsVisualManagerStyle() ? ShowMessageBox(GetSafeHwnd(), strText, NULL, MB_YESNO | MB_ICONQUESTION)
-                                               : MessageBox(strText, NULL, MB_YESNO | MB_ICONQUESTION);
+    const int nAnswer = IsVisualManagerStyle()
+                            ? ShowMessageBox(GetSafeHwnd(), strText, NULL, MB_YESNO | MB_ICONQUESTION)
+                            : MessageBox(strText, NULL, MB_YESNO | MB_ICONQUESTION);
     return nAnswer == IDYES;
 }
 
@@ -192,8 +192,7 @@ BOOL CQelPToolbarsPage::AskToolbarName(CString& strName) {
 
 void CQelPToolbarsPage::OnReset() {
     if (m_pSelectedToolbar == NULL) return;
-    CString strText;
-    strText.Format(QelCustomizeString(IDS_QELP_RESET_TOOLBAR), (LPCTSTR)WindowTextOf(m_pSelectedToolbar));
+    const CString strText = QelCustomizeMessage(IDS_QELP_RESET_TOOLBAR, WindowTextOf(m_pSelectedToolbar));
     if (!AskYesNo(strText)) return;
     m_pSelectedToolbar->RestoreOriginalState();
 }
@@ -264,8 +263,7 @@ void CQelPToolbarsPage::OnDeleteToolbar() {
     const int iSel = m_wndToolbarList.GetCurSel();
     if (m_pSelectedToolbar == NULL || iSel < 0) return;
     if (m_pParentFrame != NULL) {
-        CString strText;
-        strText.Format(QelCustomizeString(IDS_QELP_DELETE_TOOLBAR), (LPCTSTR)WindowTextOf(m_pSelectedToolbar));
+        const CString strText = QelCustomizeMessage(IDS_QELP_DELETE_TOOLBAR, WindowTextOf(m_pSelectedToolbar));
         if (!AskYesNo(strText)) return;
         if (m_pParentFrame->SendMessage(QelTOOLBAR_DELETE, 0, (LPARAM)m_pSelectedToolbar) != 0) {
             m_wndToolbarList.DeleteString(iSel);
