@@ -50,7 +50,8 @@ TEST(ApplicationCustomize, TheApplicationOpensTheSheetForAFrameMainWindowOnly) {
     plain.DestroyWindow();
 
     StackFrame frame;
-    ASSERT_TRUE(frame.CreateEx(0, AfxRegisterWndClass(0), L"frame", WS_OVERLAPPEDWINDOW, CRect(0, 0, 400, 200), NULL, 0));
+    ASSERT_TRUE(
+        frame.CreateEx(0, AfxRegisterWndClass(0), L"frame", WS_OVERLAPPEDWINDOW, CRect(0, 0, 400, 200), NULL, 0));
     app.m_pMainWnd = &frame;
     app.m_toolbarOptions.nUserToolbarFirst = 0xE900;
     app.m_toolbarOptions.nUserToolbarLast = 0xE90F;

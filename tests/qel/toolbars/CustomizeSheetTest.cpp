@@ -3,8 +3,8 @@
 // window with the frame's customize mode, and the Close and Help handling.
 #include <afxwin.h>
 
-#include <gtest/gtest.h>
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <utility>
 #include <vector>
 
