@@ -5,6 +5,7 @@
 #include "CQelPLocalResource.h"
 #include "CQelPToolBar.h"
 #include "CQelPToolbarButton.h"
+#include "CQelPToolbarDropTarget.h"
 #include "CQelPVisualManager.h"
 #include "QelGlobalData.h"
 
@@ -98,5 +99,5 @@ void CButtonsTextList::OnLButtonDown(UINT nFlags, CPoint point) {
 DROPEFFECT CButtonsTextList::RunDrag(COleDataSource& source, const CRect& rectItem) {
     CRect rectStart = rectItem;
     ClientToScreen(rectStart);
-    return source.DoDragDrop(DROPEFFECT_COPY | DROPEFFECT_MOVE, rectStart, NULL);
+    return source.DoDragDrop(DROPEFFECT_COPY | DROPEFFECT_MOVE, rectStart, &QelToolbarDropSource);
 }

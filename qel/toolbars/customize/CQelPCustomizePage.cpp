@@ -64,16 +64,19 @@ void CQelPCustomizePage::OnSelChangeCategory() {
 
         int iItem = -1;
         if (bAllCommands) {
-            // Code-unit order: upper case before lower case.
-            int iInsert = m_wndCommands.GetCount();
-            for (int i = 0; i < m_wndCommands.GetCount(); ++i) {
+            // Code-unit order (upper case before lower case): before the first
+            // entry greater than the name; the list is kept in that order.
+            int iLow = 0, iHigh = m_wndCommands.GetCount();
+            while (iLow < iHigh) {
+                const int iMid = (iLow + iHigh) / 2;
                 CString strItem;
-                m_wndCommands.GetText(i, strItem);
-                if (wcscmp(strItem, strName) > 0) {
-                    iInsert = i;
-                    break;
-                }
+                m_wndCommands.GetText(iMid, strItem);
+                if (wcscmp(strItem, strName) > 0)
+                    iHigh = iMid;
+                else
+                    iLow = iMid + 1;
             }
+            const int iInsert = iLow;
             iItem = m_wndCommands.InsertString(iInsert, strName);
         } else {
             iItem = m_wndCommands.AddString(strName);

@@ -239,8 +239,7 @@ void CQelPMenuPage::OnResetFrameMenu() {
     const int iSel = m_wndMenuesList.GetCurSel();
     if (iSel < 0) return;
 
-    CString strText;
-    strText.Format(QelCustomizeString(IDS_QELP_RESET_MENU), (LPCTSTR)m_strMenuName);
+    const CString strText = QelCustomizeMessage(IDS_QELP_RESET_MENU, m_strMenuName);
     if (!AskYesNo(strText)) return;
 
     CMultiDocTemplate* pTemplate = (CMultiDocTemplate*)m_wndMenuesList.GetItemDataPtr(iSel);
@@ -367,8 +366,7 @@ void CQelPMenuPage::OnContextMenuClosed(CQelPPopupMenu* pContextMenu) {
 void CQelPMenuPage::OnResetMenu() {
     if (g_pContextMenuManager == NULL) return;
     UpdateData();
-    CString strText;
-    strText.Format(QelCustomizeString(IDS_QELP_RESET_MENU), (LPCTSTR)m_strContextMenuName);
+    const CString strText = QelCustomizeMessage(IDS_QELP_RESET_MENU, m_strContextMenuName);
     if (!AskYesNo(strText)) return;
 
     UINT uiResId = 0;
@@ -404,8 +402,7 @@ BOOL CQelPMenuPage::SelectMenu(CDocTemplate* pTemplate, BOOL bKeepEdited) {
 
 void CQelPMenuPage::OnDestroy() {
     UpdateData();
-    CQelPPopupMenu::m_nAnimationType =
-        m_iMenuAnimationType == m_wndMenuAnimations.GetCount() - 1 ? 999 : m_iMenuAnimationType;
+    const int nAnimationType = m_iMenuAnimationType == m_wndMenuAnimations.GetCount() - 1 ? 999 : m_iMenuAnimationType;
 
     if (m_pMenuBar != NULL) {
         m_pMenuBar->SetMenuPage(NULL);
@@ -422,6 +419,9 @@ void CQelPMenuPage::OnDestroy() {
         if (pPopup->GetSafeHwnd() != NULL) pPopup->SendMessage(WM_CLOSE);
     }
 
+    // Stored last: the bar taking its menu back resolves a system-default
+    // animation type for its own use.
+    CQelPPopupMenu::m_nAnimationType = nAnimationType;
     QelMenuShadows = m_bMenuShadows;
     CQelPPropertyPage::OnDestroy();
 }

@@ -137,13 +137,7 @@ CString MenuPathName(LPCTSTR lpszPath, const CString& strText) {
 
 // Every toolbar enters or leaves customize mode.
 void SwitchToolbarsCustomizeMode(CQelPToolbarCustomize* pSheet, BOOL bCustomize) {
-    QelCustomizeMode = bCustomize ? pSheet : NULL;
-    CObList& toolbars = CQelPToolBar::GetAllToolbars();
-    for (POSITION pos = toolbars.GetHeadPosition(); pos != NULL;) {
-        CQelPToolBar* pBar = (CQelPToolBar*)toolbars.GetNext(pos);
-        if (pBar != NULL && ::IsWindow(pBar->GetSafeHwnd()))
-            pBar->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
-    }
+    CQelPToolBar::SetCustomizeMode(bCustomize, pSheet);
 }
 
 }  // namespace
@@ -435,6 +429,8 @@ void CQelPToolbarCustomize::FillAllCommandsList(CListBox& wndListOfCommands) con
     if (pAll == NULL) return;
     for (POSITION pos = pAll->GetHeadPosition(); pos != NULL;) {
         CQelPToolbarButton* pButton = (CQelPToolbarButton*)pAll->GetNext(pos);
+        // Menu buttons of the catalogue (the new menu, popups) run no command.
+        if (pButton->m_nID == 0 || pButton->m_nID == kCmdPopup) continue;
         const int iItem = wndListOfCommands.AddString(pButton->m_strTextCustom.IsEmpty() ? pButton->m_strText
                                                                                          : pButton->m_strTextCustom);
         if (iItem >= 0) wndListOfCommands.SetItemData(iItem, pButton->m_nID);

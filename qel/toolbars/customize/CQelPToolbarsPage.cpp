@@ -35,10 +35,7 @@ BOOL DerivesFromClassNamed(CRuntimeClass* pClass, LPCSTR lpszName) {
 
 // The bar may stay hidden although it cannot be closed (the menu bar in its
 // hidden mode).
-BOOL CanRemainHidden(CQelPToolBar* pToolBar) {
-    CQelPMenuBar* pMenuBar = DYNAMIC_DOWNCAST(CQelPMenuBar, pToolBar);
-    return pMenuBar != NULL && pMenuBar->CanRemainHidden();
-}
+BOOL CanRemainHidden(CQelPToolBar* pToolBar) { return pToolBar != NULL && pToolBar->CanRemainHidden(); }
 
 CString WindowTextOf(CWnd* pWnd) {
     CString str;
@@ -192,8 +189,7 @@ BOOL CQelPToolbarsPage::AskToolbarName(CString& strName) {
 
 void CQelPToolbarsPage::OnReset() {
     if (m_pSelectedToolbar == NULL) return;
-    CString strText;
-    strText.Format(QelCustomizeString(IDS_QELP_RESET_TOOLBAR_PROMPT), (LPCTSTR)WindowTextOf(m_pSelectedToolbar));
+    const CString strText = QelCustomizeMessage(IDS_QELP_RESET_TOOLBAR_PROMPT, WindowTextOf(m_pSelectedToolbar));
     if (!AskYesNo(strText)) return;
     m_pSelectedToolbar->RestoreOriginalState();
 }
@@ -264,8 +260,7 @@ void CQelPToolbarsPage::OnDeleteToolbar() {
     const int iSel = m_wndToolbarList.GetCurSel();
     if (m_pSelectedToolbar == NULL || iSel < 0) return;
     if (m_pParentFrame != NULL) {
-        CString strText;
-        strText.Format(QelCustomizeString(IDS_QELP_DELETE_TOOLBAR), (LPCTSTR)WindowTextOf(m_pSelectedToolbar));
+        const CString strText = QelCustomizeMessage(IDS_QELP_DELETE_TOOLBAR, WindowTextOf(m_pSelectedToolbar));
         if (!AskYesNo(strText)) return;
         if (m_pParentFrame->SendMessage(QelTOOLBAR_DELETE, 0, (LPARAM)m_pSelectedToolbar) != 0) {
             m_wndToolbarList.DeleteString(iSel);
