@@ -30,3 +30,7 @@
 #define IDS_QELP_TAB_LIST               17043  // tooltip of a tab window's tab list button
 #define IDS_QELP_CALENDAR_TODAY         17104  // text of a calendar's Today button
 #define IDS_QELP_ILLEGAL_FILE_NAME      61696  // title of the report on a file name an edit refuses
+// The library frames.
+#define IDS_QELP_TOO_MANY_USER_TOOLBARS 16243  // no free id for a user-defined toolbar (%d: size of the id range)
+#define IDS_QELP_RESET_TOOLBAR          16300  // the Add or Remove Buttons menu: reset the toolbar
+#define IDS_QELP_ADD_REMOVE_BUTTONS     17018  // the toolbar options menu: the Add or Remove Buttons item
