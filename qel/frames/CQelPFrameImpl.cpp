@@ -70,6 +70,7 @@ CQelPFrameImpl::CQelPFrameImpl(CWnd* pFrame)
       m_bNoRegion(FALSE),
       m_pDockManager(NULL),
       m_bMenuClosedByEscape(FALSE),
+      m_nInputMode(0),
       m_bSecondaryFrame(FALSE),
       m_bStorePlacement(TRUE),
       m_bLoadDockState(TRUE),

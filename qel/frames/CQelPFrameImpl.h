@@ -107,6 +107,7 @@ public:
     BOOL SaveWindowPlacement();
     BOOL IsStoringPlacement() const { return !m_bSecondaryFrame && m_bStorePlacement; }
 
+    int m_nInputMode;        // the input mode kept with the workspace state ("InputMode")
     BOOL m_bSecondaryFrame;  // the placement is not stored (detached MDI frames)
     BOOL m_bStorePlacement;  // the placement is stored and restored
     BOOL m_bLoadDockState;   // the docking layout is loaded with the workspace state

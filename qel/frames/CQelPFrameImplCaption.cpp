@@ -224,7 +224,7 @@ BOOL CQelPFrameImpl::OnNcCalcSize(BOOL, NCCALCSIZE_PARAMS* lpncsp) {
     CRect rect(lpncsp->rgrc[0]);
     if (!m_pFrame->IsZoomed()) {
         const CSize borders = g_QelGlobalData.IsDwmCompositionEnabled() ? g_QelGlobalUtils.GetWindowBorders(m_pFrame)
-                                                                         : CSize(kOwnerDrawnBorder, kOwnerDrawnBorder);
+                                                                        : CSize(kOwnerDrawnBorder, kOwnerDrawnBorder);
         rect.DeflateRect(borders.cx, borders.cy);
     }
     if (m_bHasCaption) {
@@ -250,8 +250,7 @@ void CQelPFrameImpl::OnActivateApp(BOOL bActive) {
 // ---- Size and region ----
 
 void CQelPFrameImpl::OnWindowPosChanged(WINDOWPOS* lpwndpos) {
-    if (lpwndpos == NULL || m_bChangingStyle || m_bInPlaceActive || m_pFrame == NULL ||
-        m_pFrame->GetSafeHwnd() == NULL)
+    if (lpwndpos == NULL || m_bChangingStyle || m_bInPlaceActive || m_pFrame == NULL || m_pFrame->GetSafeHwnd() == NULL)
         return;
     if ((!(lpwndpos->flags & SWP_NOSIZE) || (lpwndpos->flags & SWP_FRAMECHANGED)) && IsOwnerDrawCaption()) {
         CRect rectWindow;
@@ -371,8 +370,8 @@ void CQelPFrameImpl::OnChangeVisualManager() {
                 m_pFrame->ClientToScreen(&rectClient);
                 m_pFrame->CalcWindowRect(&rectClient, CWnd::adjustBorder);
                 if (m_pFrame->GetStyle() & WS_CAPTION) rectClient.top -= ::GetSystemMetrics(SM_CYCAPTION);
-                m_pFrame->SetWindowPos(NULL, rectClient.left, rectClient.top, rectClient.Width(),
-                                       rectClient.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+                m_pFrame->SetWindowPos(NULL, rectClient.left, rectClient.top, rectClient.Width(), rectClient.Height(),
+                                       SWP_NOZORDER | SWP_NOACTIVATE);
             } else {
                 // Windows recomputes the frame only on a size change.
                 const UINT uiFlags = SWP_NOZORDER | SWP_NOMOVE | SWP_NOACTIVATE;

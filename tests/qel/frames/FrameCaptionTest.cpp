@@ -3,9 +3,8 @@
 // caption buttons, hit codes, borders, maximized size and system commands.
 #include <afxwin.h>
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <vector>
 
 #include "CQelPCaptionButton.h"
@@ -28,9 +27,9 @@ TEST(CaptionButton, GlyphIndexesFollowTheHitCode) {
         UINT nHit;
         int nGlyph[4];  // (first, second) = (T,T), (T,F), (F,T), (F,F)
     } cases[] = {
-        {8, {9, 1, 13, 7}},       {9, {15, 16, 15, 16}},    {19, {5, 5, 5, 5}},       {20, {5, 5, 5, 5}},
-        {23, {27, 27, 27, 27}},   {24, {28, 28, 28, 28}},   {25, {13, 13, 13, 13}},   {26, {6, 6, 6, 6}},
-        {27, {4, 4, 4, 4}},       {2, {-1, -1, -1, -1}},    {29, {-1, -1, -1, -1}},
+        {8, {9, 1, 13, 7}},     {9, {15, 16, 15, 16}},  {19, {5, 5, 5, 5}},     {20, {5, 5, 5, 5}},
+        {23, {27, 27, 27, 27}}, {24, {28, 28, 28, 28}}, {25, {13, 13, 13, 13}}, {26, {6, 6, 6, 6}},
+        {27, {4, 4, 4, 4}},     {2, {-1, -1, -1, -1}},  {29, {-1, -1, -1, -1}},
     };
     for (const auto& c : cases) {
         CQelPCaptionButton button(c.nHit);
@@ -70,7 +69,7 @@ public:
                              BOOL bDisabled, int nImageId) override {
         Calls().push_back({bActive, bHorizontal, bDisabled, nImageId});
         RecordingVisualManager::OnDrawCaptionButton(pDC, pButton, bActive, bHorizontal, bMaximized, bDisabled,
-                                                     nImageId);
+                                                    nImageId);
     }
     struct Call {
         BOOL bActive, bHorizontal, bDisabled;
@@ -239,9 +238,9 @@ TEST(OwnerDrawnFrame, HitTestGivesButtonsTheSystemMenuIconAndTheCaption) {
     EXPECT_EQ(26u, frame.impl().OnNcHitTest(frame.Screen(CPoint(rectCaption.right - 25, yMid))));
     EXPECT_EQ(27u, frame.impl().OnNcHitTest(frame.Screen(CPoint(rectCaption.right - 45, yMid))));
     EXPECT_EQ(0u, frame.impl().OnNcHitTest(frame.Screen(CPoint(150, 200)))) << "below the caption";
-    EXPECT_EQ((LRESULT)HTSYSMENU,
-              frame->SendMessage(WM_NCHITTEST, 0, MAKELPARAM(frame.Screen(CPoint(rectCaption.left + 2, yMid)).x,
-                                                             frame.Screen(CPoint(rectCaption.left + 2, yMid)).y)));
+    EXPECT_EQ((LRESULT)HTSYSMENU, frame->SendMessage(WM_NCHITTEST, 0,
+                                                     MAKELPARAM(frame.Screen(CPoint(rectCaption.left + 2, yMid)).x,
+                                                                frame.Screen(CPoint(rectCaption.left + 2, yMid)).y)));
 }
 
 TEST(OwnerDrawnFrame, AReleaseOverThePressedButtonPostsItsCommandElsewhereNothing) {
@@ -295,8 +294,11 @@ TEST(OwnerDrawnFrame, TheMaximizedAreaGivesUpTwoPixelsPerAutoHiddenTaskbarEdge) 
     const struct {
         DWORD dwEdges;
         CRect inset;  // left, top, right, bottom given up
-    } cases[] = {{8, CRect(0, 0, 0, 2)}, {4, CRect(0, 2, 0, 0)}, {2, CRect(0, 0, 2, 0)},
-                 {1, CRect(2, 0, 0, 0)}, {9, CRect(2, 0, 0, 2)}};
+    } cases[] = {{8, CRect(0, 0, 0, 2)},
+                 {4, CRect(0, 2, 0, 0)},
+                 {2, CRect(0, 0, 2, 0)},
+                 {1, CRect(2, 0, 0, 0)},
+                 {9, CRect(2, 0, 0, 2)}};
     for (const auto& c : cases) {
         g_QelGlobalData.dwTaskbarAutoHideEdges = c.dwEdges;
         CRect rect;
@@ -361,4 +363,13 @@ TEST(OwnerDrawnFrame, MinimizeHidesTheShadowsSideWindowsMoveAndSizeDoNot) {
         frame->ShowWindow(SW_HIDE);
     }
     g_QelGlobalData.bUseShadowManager = bSaved;
+}
+
+TEST(OwnerDrawnFrame, TheShadowOfAnOwnerDrawnCaptionIsSizedAsWithACaption) {
+    OwnerDrawnLookScope look;
+    CaptionFrame frame;
+    CQelPShadowManager shadow(frame.operator->());
+    DWORD dwStyle = frame->GetStyle();
+    ASSERT_FALSE((dwStyle & WS_CAPTION) == WS_CAPTION) << "the look took the border off";
+    EXPECT_EQ(g_QelGlobalUtils.GetSystemBorders(dwStyle | WS_CAPTION), shadow.GetShadowSize());
 }

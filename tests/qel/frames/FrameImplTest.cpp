@@ -5,7 +5,6 @@
 #include <afxwin.h>
 
 #include <gtest/gtest.h>
-
 #include <map>
 
 #include "AfxBoxRecorder.h"
@@ -159,8 +158,8 @@ TEST(FrameUserToolbars, ARangeOfTenTakesTenBarsAndRefusesTheEleventhWithAMessage
     EXPECT_EQ(nChildren, nAfter) << "no window was made";
 
     // Through the frame's message, a deleted bar frees its id for the next one.
-    CQelPToolBar* pThird = (CQelPToolBar*)frame.impl().GetUserToolbars().GetAt(
-        frame.impl().GetUserToolbars().FindIndex(2));
+    CQelPToolBar* pThird =
+        (CQelPToolBar*)frame.impl().GetUserToolbars().GetAt(frame.impl().GetUserToolbars().FindIndex(2));
     EXPECT_EQ(TRUE, (BOOL)frame->SendMessage(QelTOOLBAR_DELETE, 0, (LPARAM)pThird));
     CQelPToolBar* pAgain = (CQelPToolBar*)frame->SendMessage(QelTOOLBAR_CREATE, 0, (LPARAM)L"Again");
     ASSERT_NE(nullptr, pAgain);
@@ -403,12 +402,9 @@ TEST(FrameKeys, F1IsTheHelpKeyOnlyWithoutRepeatAndModifiers) {
         std::initializer_list<int> held;
         BOOL bHelp;
     } cases[] = {
-        {WM_KEYDOWN, VK_F1, 1, {}, TRUE},
-        {WM_KEYDOWN, VK_F1, 1 | (1 << 30), {}, FALSE},  // a repeat
-        {WM_KEYDOWN, VK_F1, 1, {VK_SHIFT}, FALSE},
-        {WM_KEYDOWN, VK_F1, 1, {VK_CONTROL}, FALSE},
-        {WM_KEYDOWN, VK_F1, 1, {VK_MENU}, FALSE},
-        {WM_KEYDOWN, VK_F2, 1, {}, FALSE},
+        {WM_KEYDOWN, VK_F1, 1, {}, TRUE},          {WM_KEYDOWN, VK_F1, 1 | (1 << 30), {}, FALSE},  // a repeat
+        {WM_KEYDOWN, VK_F1, 1, {VK_SHIFT}, FALSE}, {WM_KEYDOWN, VK_F1, 1, {VK_CONTROL}, FALSE},
+        {WM_KEYDOWN, VK_F1, 1, {VK_MENU}, FALSE},  {WM_KEYDOWN, VK_F2, 1, {}, FALSE},
         {WM_SYSKEYDOWN, VK_F1, 1, {}, FALSE},
     };
     for (const auto& c : cases) {
@@ -541,4 +537,44 @@ TEST(SdiFrame, TheFrameListHoldsLibraryFramesFromCreationToDestruction) {
     }
     EXPECT_EQ(nBefore, QelFrameList.GetCount());
     EXPECT_EQ(nullptr, QelFrameList.Find(pFrame));
+}
+
+// ---- The workspace's frame steps ----
+
+TEST(FrameWorkspaceState, SaveThenLoadBringsBackPlacementInputModeAndTheFramesToolbars) {
+    AppRegistryScope registry(L"FrameWorkspaceState");
+    CQelPWorkspace workspace;
+    workspace.m_bRestorePlacementAfterLoad = FALSE;  // the frames stay hidden
+    {
+        FrameHolder frame;
+        frame->MoveWindow(60, 70, 520, 410);
+        frame.impl().InitUserToolbars(NULL, 700, 709);
+        ASSERT_NE(nullptr, frame.impl().CreateNewToolBar(L"Mine"));
+        MakeTornOff(frame.get(), 802, L"Edit", TRUE, 40002);
+        frame.impl().m_nInputMode = 3;
+        EXPECT_TRUE(workspace.SaveFrameState(frame.get()));
+        frame.impl().m_listTearOffToolbars.RemoveAll();
+    }
+    CRect rect;
+    int nFlags = 0, nShow = 0;
+    ASSERT_TRUE(workspace.ReadWindowPlacement(rect, nFlags, nShow));
+    EXPECT_EQ(CRect(60, 70, 580, 480), rect);
+    EXPECT_EQ(3, workspace.GetInt(L"InputMode", -1));
+
+    FrameHolder frame;
+    frame.impl().InitUserToolbars(NULL, 700, 709);
+    EXPECT_TRUE(workspace.LoadFrameState(frame.get()));
+    EXPECT_EQ(3, frame.impl().m_nInputMode);
+    ASSERT_EQ(1, (int)frame.impl().GetUserToolbars().GetCount());
+    EXPECT_EQ(700, ((CWnd*)frame.impl().GetUserToolbars().GetHead())->GetDlgCtrlID());
+    ASSERT_EQ(1, (int)frame.impl().GetTearOffBars().GetCount());
+    EXPECT_EQ(802, ((CWnd*)frame.impl().GetTearOffBars().GetHead())->GetDlgCtrlID());
+
+    // Without the user-toolbar step only the torn-off bars come back.
+    FrameHolder other;
+    other.impl().InitUserToolbars(NULL, 700, 709);
+    workspace.m_bLoadUserToolbars = FALSE;
+    EXPECT_TRUE(workspace.LoadFrameState(other.get()));
+    EXPECT_EQ(0, (int)other.impl().GetUserToolbars().GetCount());
+    EXPECT_EQ(1, (int)other.impl().GetTearOffBars().GetCount());
 }
