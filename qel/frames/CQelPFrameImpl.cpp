@@ -14,6 +14,7 @@
 #include "CQelPMDIFrameWnd.h"
 #include "CQelPMenuBar.h"
 #include "CQelPMouseManager.h"
+#include "CQelPOleFrames.h"
 #include "CQelPPopupMenu.h"
 #include "CQelPPopupMenuBar.h"
 #include "CQelPRegistry.h"
@@ -111,6 +112,8 @@ CQelPFrameImpl* CQelPFrameImpl::FromFrame(CWnd* pFrame) {
     if (pFrame == NULL) return NULL;
     if (CQelPFrameWnd* pSdi = DYNAMIC_DOWNCAST(CQelPFrameWnd, pFrame)) return &pSdi->m_Impl;
     if (CQelPMDIFrameWnd* pMdi = DYNAMIC_DOWNCAST(CQelPMDIFrameWnd, pFrame)) return &pMdi->m_Impl;
+    if (CQelPOleIPFrameWnd* pIP = DYNAMIC_DOWNCAST(CQelPOleIPFrameWnd, pFrame)) return &pIP->m_Impl;
+    if (CQelPOleDocIPFrameWnd* pDocIP = DYNAMIC_DOWNCAST(CQelPOleDocIPFrameWnd, pFrame)) return &pDocIP->m_Impl;
     return NULL;
 }
 
