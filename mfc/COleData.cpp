@@ -220,12 +220,21 @@ LPDATAOBJECT COleDataSource::GetDataObject(BOOL bAddRef) {
     return m_pDataObject;
 }
 
-DROPEFFECT COleDataSource::DoDragDrop(DWORD dwEffects, LPCRECT, COleDropSource* pDropSource) {
+DROPEFFECT COleDataSource::DoDragDrop(DWORD dwEffects, LPCRECT lpRectStartDrag, COleDropSource* pDropSource) {
     COleDropSource dropSource;
     COleDropSource* pSource = pDropSource != NULL ? pDropSource : &dropSource;
-    if (!pSource->OnBeginDrag(CWnd::GetFocus())) return DROPEFFECT_NONE;
+    // Without a start rectangle any move starts the drag.
+    CPoint ptCursor;
+    ::GetCursorPos(&ptCursor);
+    if (lpRectStartDrag != NULL)
+        pSource->m_rectStartDrag = *lpRectStartDrag;
+    else
+        pSource->m_rectStartDrag.SetRect(ptCursor.x, ptCursor.y, ptCursor.x + 1, ptCursor.y + 1);
     pSource->m_dwButtonDrop =
         (::GetKeyState(VK_RBUTTON) < 0 && ::GetKeyState(VK_LBUTTON) >= 0) ? MK_RBUTTON : MK_LBUTTON;
+    CWnd* pWnd = CWnd::GetCapture();
+    if (pWnd == NULL) pWnd = CWnd::GetFocus();
+    if (!pSource->OnBeginDrag(pWnd)) return DROPEFFECT_NONE;
     DWORD dwEffect = DROPEFFECT_NONE;
     HRESULT hr = ::DoDragDrop(m_pDataObject, pSource->GetDropSource(), dwEffects, &dwEffect);
     return hr == DRAGDROP_S_DROP ? dwEffect : DROPEFFECT_NONE;
@@ -266,7 +275,10 @@ private:
     COleDropSource* m_pOwner;
 };
 
-COleDropSource::COleDropSource() : m_pDropSource(NULL), m_dwButtonDrop(MK_LBUTTON) {}
+UINT COleDropSource::nDragDelay = 200;
+
+COleDropSource::COleDropSource()
+    : m_pDropSource(NULL), m_dwButtonDrop(MK_LBUTTON), m_bDragStarted(FALSE), m_rectStartDrag(0, 0, 0, 0) {}
 
 COleDropSource::~COleDropSource() {
     if (m_pDropSource != NULL) {
@@ -283,7 +295,38 @@ SCODE COleDropSource::QueryContinueDrag(BOOL bEscapePressed, DWORD dwKeyState) {
 
 SCODE COleDropSource::GiveFeedback(DROPEFFECT) { return DRAGDROP_S_USEDEFAULTCURSORS; }
 
-BOOL COleDropSource::OnBeginDrag(CWnd*) { return TRUE; }
+BOOL COleDropSource::OnBeginDrag(CWnd* pWnd) {
+    m_bDragStarted = FALSE;
+    if (pWnd == NULL || pWnd->GetSafeHwnd() == NULL) return m_bDragStarted = TRUE;
+    CPoint ptCursor;
+    ::GetCursorPos(&ptCursor);
+    if (!m_rectStartDrag.PtInRect(ptCursor)) return m_bDragStarted = TRUE;
+    pWnd->SetCapture();
+    const DWORD dwStart = ::GetTickCount();
+    for (;;) {
+        // Another window took the capture: no drag.
+        if (CWnd::GetCapture() != pWnd) break;
+        MSG msg;
+        if (::PeekMessage(&msg, NULL, WM_MOUSEFIRST, WM_MOUSELAST, PM_REMOVE | PM_NOYIELD) ||
+            ::PeekMessage(&msg, NULL, WM_KEYFIRST, WM_KEYLAST, PM_REMOVE | PM_NOYIELD)) {
+            if (msg.message == WM_LBUTTONUP || msg.message == WM_RBUTTONUP || msg.message == WM_LBUTTONDOWN ||
+                msg.message == WM_RBUTTONDOWN)
+                break;
+            if (msg.message == WM_KEYDOWN && msg.wParam == VK_ESCAPE) break;
+            if (!m_rectStartDrag.PtInRect(msg.pt)) {
+                m_bDragStarted = TRUE;
+                break;
+            }
+        }
+        if (::GetTickCount() - dwStart > nDragDelay) {
+            m_bDragStarted = TRUE;
+            break;
+        }
+        ::Sleep(1);
+    }
+    if (CWnd::GetCapture() == pWnd) ::ReleaseCapture();
+    return m_bDragStarted;
+}
 
 LPDROPSOURCE COleDropSource::GetDropSource() {
     if (m_pDropSource == NULL) m_pDropSource = new XDropSource(this);

@@ -14,7 +14,7 @@ COleClientItem* COleDocument::GetInPlaceActiveItem(CWnd*) {
     if (m_pInPlaceActiveItem == NULL) return NULL;
     const UINT nState = m_pInPlaceActiveItem->GetItemState();
     return nState == COleClientItem::activeState || nState == COleClientItem::activeUIState ? m_pInPlaceActiveItem
-                                                                                           : NULL;
+                                                                                            : NULL;
 }
 
 void COleServerDoc::OnResizeBorder(LPCRECT, LPOLEINPLACEUIWINDOW, BOOL) {}

@@ -76,6 +76,9 @@ public:
     static void PASCAL FlushClipboard();
     // Runs a drag-and-drop loop with this data (DoDragDrop); the effect the
     // target chose, DROPEFFECT_NONE when the drag was cancelled or failed.
+    // The drag begins only when the pointer leaves lpRectStartDrag (screen
+    // coordinates; NULL: as soon as it moves) or the drag delay has passed
+    // with the button held (the drop source's OnBeginDrag).
     DROPEFFECT DoDragDrop(DWORD dwEffects = DROPEFFECT_COPY | DROPEFFECT_MOVE | DROPEFFECT_LINK,
                           LPCRECT lpRectStartDrag = NULL, COleDropSource* pDropSource = NULL);
     // The data object OLE sees (AddRef'ed when asked).
@@ -97,7 +100,10 @@ public:
     virtual SCODE QueryContinueDrag(BOOL bEscapePressed, DWORD dwKeyState);
     // The system's drag cursors.
     virtual SCODE GiveFeedback(DROPEFFECT dropEffect);
-    // TRUE to go on with the drag (the base: always).
+    // Whether the drag goes on. The base captures the mouse for pWnd and
+    // waits: TRUE once the pointer leaves the start rectangle or the drag
+    // delay has passed, FALSE when a mouse button is pressed or released,
+    // Escape is pressed or the capture is taken away. Without a window: TRUE.
     virtual BOOL OnBeginDrag(CWnd* pWnd);
 
     LPDROPSOURCE GetDropSource();
@@ -106,6 +112,9 @@ protected:
     class XDropSource;
     XDropSource* m_pDropSource;  // created on first use
     DWORD m_dwButtonDrop;        // the button whose release drops, set when a drag starts
+    BOOL m_bDragStarted;         // OnBeginDrag saw the pointer leave the start rectangle
+    CRect m_rectStartDrag;       // screen coordinates; set by DoDragDrop
+    static UINT nDragDelay;      // milliseconds after which a held button starts the drag (200)
 
     friend class COleDataSource;
 };

@@ -1173,7 +1173,7 @@ BOOL CQelPDlgImpl::CloseMenuAtPoint(CPoint ptScreen) {
                 switch (pParentMenu->HitTest(ptScreen)) {
                 case CQelPPopupMenu::MENU_HIT_BODY:
                 case CQelPPopupMenu::MENU_HIT_LOGO:
-                case CQelPPopupMenu::MENU_HIT_RESIZE_BAR: return FALSE;
+                case CQelPPopupMenu::MENU_HIT_TEAROFF_CAPTION: return FALSE;
                 case CQelPPopupMenu::MENU_HIT_SHADOW_RIGHT:
                 case CQelPPopupMenu::MENU_HIT_SHADOW_BOTTOM:
                     pParentMenu->SendMessage(WM_CLOSE);
@@ -1250,14 +1250,14 @@ BOOL CQelPDlgImpl::PreTranslateMessage(MSG* pMsg) {
     case WM_NCMBUTTONUP: return CloseMenuAtPoint(ptScreen);
     case WM_KEYDOWN:
         if (pMenu != NULL && pMenu->IsWindowVisible() && !IsOwnersParent(Owner, pMenu)) {
-            pMenu->SendMessage(WM_KEYDOWN, pMsg->wParam, pMsg->lParam);
             // A drop-down list leaves every key but the arrows to its owner
-            // control while that control has the focus.
+            // control while that control has the focus. (The key may close
+            // and delete the menu: it is asked first.)
             BOOL bArrow = pMsg->wParam == VK_UP || pMsg->wParam == VK_DOWN;
-            if (!bArrow && pMenu->GetMenuBar() != NULL && pMenu->GetMenuBar()->m_bDropDownListMode &&
-                pMenu->HasOwnerFocus())
-                return FALSE;
-            return TRUE;
+            const BOOL bOwnerToo = !bArrow && pMenu->GetMenuBar() != NULL && pMenu->GetMenuBar()->m_bDropDownListMode &&
+                                   pMenu->IsChildEditFocused();
+            pMenu->SendMessage(WM_KEYDOWN, pMsg->wParam, pMsg->lParam);
+            return !bOwnerToo;
         }
         // The backstage view's Home and Escape keys come with the ribbon.
         return FALSE;

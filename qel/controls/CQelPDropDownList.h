@@ -56,8 +56,8 @@ public:
     static const DWORD SearchRestartMs = 1000;
 
     // CQelPPopupMenu
-    BOOL PassesOutsideClick() override { return TRUE; }
-    BOOL HasOwnerFocus() override;
+    BOOL PassesClosingClick() override { return TRUE; }
+    BOOL IsChildEditFocused() override;
     CSize OnGetListItemSize(CDC* pDC, CQelPToolbarMenuButton* pItem, int cx, int cy) override;
     BOOL OnDrawListItem(CDC* pDC, CQelPToolbarMenuButton* pItem, BOOL bHighlight) override;
     // CFrameWnd: items show no status text.

@@ -447,6 +447,44 @@ CQelPDockManager* CQelPGlobalUtils::GetDockManager(CWnd* pWnd) {
     return NULL;
 }
 
+BOOL CQelPGlobalUtils::GetDockAlignmentAtPoint(CPoint point, CWnd* pBar, int nSensitivity, CQelPDockManager*,
+                                               BOOL bOuterEdge, DWORD& dwAlignment, DWORD dwEnabledAlignment,
+                                               LPCRECT lpRect) const {
+    CRect rect;
+    if (pBar != NULL && pBar->GetSafeHwnd() != NULL)
+        pBar->GetWindowRect(&rect);
+    else if (lpRect != NULL)
+        rect = *lpRect;
+    else
+        return FALSE;
+    int nCaption = 0, nBottomTabs = 0;
+    if (pBar != NULL) QelFoundationNeighbours::DockingPaneEdges(pBar, nCaption, nBottomTabs);
+    const int s = nSensitivity;
+    struct Strip {
+        DWORD dwAlignment;
+        CRect rect;
+    };
+    Strip strips[4];
+    if (bOuterEdge) {
+        strips[0] = {CBRS_ALIGN_TOP, CRect(rect.left, rect.top - s, rect.right, rect.top)};
+        strips[1] = {CBRS_ALIGN_LEFT, CRect(rect.left - s, rect.top, rect.left, rect.bottom)};
+        strips[2] = {CBRS_ALIGN_BOTTOM, CRect(rect.left, rect.bottom, rect.right, rect.bottom + s)};
+        strips[3] = {CBRS_ALIGN_RIGHT, CRect(rect.right, rect.top, rect.right + s, rect.bottom)};
+    } else {
+        strips[0] = {CBRS_ALIGN_TOP, CRect(rect.left, rect.top - s, rect.right, rect.top + s + nCaption)};
+        strips[1] = {CBRS_ALIGN_LEFT, CRect(rect.left - s, rect.top, rect.left + s, rect.bottom)};
+        strips[2] = {CBRS_ALIGN_BOTTOM, CRect(rect.left, rect.bottom - s - nBottomTabs, rect.right, rect.bottom + s)};
+        strips[3] = {CBRS_ALIGN_RIGHT, CRect(rect.right - s, rect.top, rect.right + s, rect.bottom)};
+    }
+    for (const Strip& strip : strips) {
+        if ((dwEnabledAlignment & strip.dwAlignment) && strip.rect.PtInRect(point)) {
+            dwAlignment = strip.dwAlignment;
+            return TRUE;
+        }
+    }
+    return FALSE;
+}
+
 void CQelPGlobalUtils::ForceAdjustLayout(CQelPDockManager* pDockManager, BOOL bForce, BOOL bRedraw, BOOL bFrameChange) {
     // Only forced requests exist: nothing else asks for this layout.
     if (pDockManager == NULL || !bForce) return;

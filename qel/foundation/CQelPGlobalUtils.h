@@ -73,6 +73,16 @@ public:
     // resize and back (only with bForce: no other request exists).
     void ForceAdjustLayout(CQelPDockManager* pDockManager, BOOL bForce = FALSE, BOOL bRedraw = FALSE,
                            BOOL bFrameChange = TRUE);
+    // The edge of a bar's window rectangle (or of lpRect) whose strip holds
+    // the screen point, among the enabled alignments; the order is top,
+    // left, bottom, right. Outer-edge strips lie s pixels just outside the
+    // rectangle; inner ones reach from s outside to s inside each edge, a
+    // docking pane's top one also over its caption and its bottom one over
+    // its bottom tab area. FALSE when no strip holds it (or there is no
+    // rectangle). Smart-docking markers come with smart docking.
+    BOOL GetDockAlignmentAtPoint(CPoint point, CWnd* pBar, int nSensitivity, CQelPDockManager* pDockManager,
+                                 BOOL bOuterEdge, DWORD& dwAlignment, DWORD dwEnabledAlignment = CBRS_ALIGN_ANY,
+                                 LPCRECT lpRect = NULL) const;
 
     BOOL bIsDialogApp;       // the main window is a dialog or property sheet
     BOOL bUseCursorMonitor;  // AdjustRectToWorkArea uses the monitor under the cursor

@@ -102,6 +102,14 @@ BOOL CQelPWinApp::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO
     return CWinApp::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
 }
 
+BOOL CQelPWinApp::ShowToolbarsCustomizeDialog() {
+    CFrameWnd* pFrame = DYNAMIC_DOWNCAST(CFrameWnd, m_pMainWnd);
+    if (pFrame == NULL) return FALSE;
+    const BOOL bUserToolbars = m_toolbarOptions.nUserToolbarFirst != 0 && m_toolbarOptions.nUserToolbarLast != 0;
+    QelFoundationNeighbours::OpenCustomizationSheet(this, pFrame, m_toolbarOptions.nCustomizeFlags, bUserToolbars);
+    return TRUE;
+}
+
 void CQelPWinApp::ApplyThemeByNumber(int nTheme, CRuntimeClass* pClass) {
     // A wait cursor only once the program runs: the first call comes from the
     // static application object, before any window or thread state exists.

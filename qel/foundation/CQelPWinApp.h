@@ -58,7 +58,11 @@ public:
                                           BOOL bAtLeastName = TRUE);
     virtual void OnBeforeApplyTheme(QelThemeTabSettings& tabSettings, CWnd* pFrame) {}
     virtual void OnAfterApplyTheme(CWnd* pFrame) {}
-    virtual BOOL ShowToolbarsCustomizeDialog() { return FALSE; }
+    // Opens the modeless customization sheet for the main frame (its flags
+    // from the toolbar options, user-defined toolbars when both their ids
+    // are set, OnInitCustomizeDialog before its window is made); FALSE when
+    // the main window is no frame window.
+    virtual BOOL ShowToolbarsCustomizeDialog();
     virtual void OnInitCustomizeDialog(CObject* pDlg) {}
 
     BOOL LoadState(LPCTSTR lpszSectionName = NULL, CQelPFrameImpl* pFrameImpl = NULL) override;

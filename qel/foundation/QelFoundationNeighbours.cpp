@@ -4,6 +4,7 @@
 
 #include "CQelPCommandManager.h"
 #include "CQelPDockManager.h"
+#include "CQelPDockingControlBar.h"
 #include "CQelPFrameImpl.h"
 #include "CQelPFrameWnd.h"
 #include "CQelPGraphicsManagerD2D.h"
@@ -15,6 +16,7 @@
 #include "CQelPToolBar.h"
 #include "CQelPToolTipCtrl.h"
 #include "CQelPToolbarButton.h"
+#include "CQelPToolbarCustomize.h"
 #include "CQelPVisualManager.h"
 #include "CQelPVisualManager2003.h"
 #include "CQelPVisualManager2007.h"
@@ -27,6 +29,7 @@
 #include "CQelPVisualManagerVS2012.h"
 #include "CQelPVisualManagerVS2013.h"
 #include "CQelPVisualManagerXP.h"
+#include "CQelPWinApp.h"
 #include "CQelPWinXPVisualManager.h"
 #include "QelFoundationNeighbours.h"
 
@@ -227,6 +230,16 @@ CWnd* DockSiteOf(CQelPDockManager* pDockManager) {
     return pDockManager != NULL ? pDockManager->GetDockSiteFrameWnd() : NULL;
 }
 
+BOOL DockingPaneEdges(CWnd* pWnd, int& nCaptionHeight, int& nBottomTabHeight) {
+    CQelPDockingControlBar* pPane = DYNAMIC_DOWNCAST(CQelPDockingControlBar, pWnd);
+    if (pPane == NULL) return FALSE;
+    nCaptionHeight = pPane->GetCaptionHeight();
+    CRect rectTop, rectBottom;
+    pPane->GetTabArea(rectTop, rectBottom);
+    nBottomTabHeight = rectBottom.Height();
+    return TRUE;
+}
+
 namespace {
 // The live toolbars (window exists) that take part in a workspace load or
 // save: with a frame given, only the bars of that top-level frame.
@@ -285,6 +298,15 @@ void RestoreToolbarImages() {
 
 void SaveToolbarUserImages() {
     if (CQelPToolBarImages* pUserImages = CQelPToolBar::GetUserImages()) pUserImages->SaveToFile();
+}
+
+BOOL OpenCustomizationSheet(CQelPWinApp* pApp, CFrameWnd* pFrame, UINT uiFlags, BOOL bUserToolbars) {
+    CQelPToolbarCustomize* pSheet = new CQelPToolbarCustomize(pFrame, TRUE, uiFlags);
+    if (bUserToolbars) pSheet->EnableUserDefinedToolbars(TRUE);
+    if (pApp != NULL) pApp->OnInitCustomizeDialog(pSheet);
+    if (pSheet->Create()) return TRUE;
+    delete pSheet;
+    return FALSE;
 }
 
 }  // namespace QelFoundationNeighbours

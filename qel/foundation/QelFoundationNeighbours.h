@@ -93,6 +93,20 @@ void RemoveToolbarButtons(UINT uiCmd);
 CQelPDockManager* OwnDockManager(CWnd* pWnd);
 CWnd* DockSiteOf(CQelPDockManager* pDockManager);
 
+// --- Customization (CQelPWinApp) -------------------------------------------
+
+// Creates the customization sheet of the frame with the application's flags
+// (gathering the commands of the application's menus), lets it offer
+// user-defined toolbars when asked, runs the application's
+// OnInitCustomizeDialog with it and makes its modeless window; the sheet
+// deletes itself when its window goes, or here when the window cannot be
+// made. FALSE in that case.
+BOOL OpenCustomizationSheet(class CQelPWinApp* pApp, CFrameWnd* pFrame, UINT uiFlags, BOOL bUserToolbars);
+
+// For a docking pane: its caption height and the height of its bottom tab
+// area (TRUE); other windows answer FALSE and leave both.
+BOOL DockingPaneEdges(CWnd* pWnd, int& nCaptionHeight, int& nBottomTabHeight);
+
 // --- Workspace state -------------------------------------------------------
 
 // The toolbars' class-wide options and the command manager's state below

@@ -6,6 +6,7 @@
 #include "CQelPDockBar.h"
 #include "CQelPDockBarRow.h"
 #include "CQelPDockManager.h"
+#include "CQelPDockingControlBar.h"
 #include "CQelPGlobalUtils.h"
 #include "CQelPMiniFrameWnd.h"
 #include "CQelPPopupMenu.h"
@@ -46,20 +47,11 @@ void CollectRebarBands(CQelPReBar* pRebar, CObList& lstBars, CRuntimeClass* pRTC
 
 BOOL PassesFilter(CObject* pObj, CRuntimeClass* pRTC) { return pRTC == NULL || pObj->GetRuntimeClass() == pRTC; }
 
-// The edge of a rectangle near which a point lies (within nSensitivity,
-// inside the rectangle), among the allowed alignments; 0 when none.
-DWORD DockAlignmentAtPoint(const CRect& rect, CPoint pt, int nSensitivity, DWORD dwAllowed) {
-    if (!rect.PtInRect(pt)) return 0;
-    if ((dwAllowed & CBRS_ALIGN_LEFT) && pt.x < rect.left + nSensitivity) return CBRS_ALIGN_LEFT;
-    if ((dwAllowed & CBRS_ALIGN_TOP) && pt.y < rect.top + nSensitivity) return CBRS_ALIGN_TOP;
-    if ((dwAllowed & CBRS_ALIGN_RIGHT) && pt.x >= rect.right - nSensitivity) return CBRS_ALIGN_RIGHT;
-    if ((dwAllowed & CBRS_ALIGN_BOTTOM) && pt.y >= rect.bottom - nSensitivity) return CBRS_ALIGN_BOTTOM;
-    return 0;
-}
 }  // namespace
 
 CQelPDockManager::CQelPDockManager()
-    : LayoutEnabled(TRUE),
+    : AutoHideAlignment(0),
+      LayoutEnabled(TRUE),
       UpdatesLocked(FALSE),
       RelayoutSuspended(FALSE),
       ClientRectOverride(0, 0, 0, 0),
@@ -283,15 +275,43 @@ BOOL CQelPDockManager::IsPointNearDockSite(CPoint point, DWORD& dwBarAlignment, 
     CRect rectOuter = OuterDockRect, rectInner = InnerDockRect;
     DockSite->ClientToScreen(&rectOuter);
     DockSite->ClientToScreen(&rectInner);
-    dwBarAlignment = DockAlignmentAtPoint(rectOuter, point, DockSensitivity, EnabledDockAlignment);
-    if (dwBarAlignment != 0) {
+    dwBarAlignment = 0;
+    if (g_QelGlobalUtils.GetDockAlignmentAtPoint(point, NULL, DockSensitivity, this, TRUE, dwBarAlignment,
+                                                 EnabledDockAlignment, &rectOuter)) {
         bOuter = TRUE;
         return TRUE;
     }
-    dwBarAlignment = DockAlignmentAtPoint(rectInner, point, DockSensitivity, EnabledDockAlignment);
     bOuter = FALSE;
-    return dwBarAlignment != 0;
+    return g_QelGlobalUtils.GetDockAlignmentAtPoint(point, NULL, DockSensitivity, this, FALSE, dwBarAlignment,
+                                                    EnabledDockAlignment, &rectInner);
 }
+
+BOOL CQelPDockManager::LimitToDockArea(RECT& rect, DWORD dwAlignment) {
+    CRect rectBar(rect);
+    const int nPercent = g_QelGlobalData.nMaxDockedPanePercent;
+    dwAlignment &= CBRS_ALIGN_ANY;
+    const BOOL bRTL = DockSite->GetSafeHwnd() != NULL && (DockSite->GetExStyle() & WS_EX_LAYOUTRTL) != 0;
+    if (bRTL && (dwAlignment & CBRS_ORIENT_VERT))
+        dwAlignment = dwAlignment == CBRS_ALIGN_LEFT ? CBRS_ALIGN_RIGHT : CBRS_ALIGN_LEFT;
+    if (dwAlignment & CBRS_ORIENT_HORZ) {
+        const int nLimit = InnerDockRect.Height() * nPercent / 100;
+        if (rectBar.Height() < nLimit) return FALSE;
+        if (dwAlignment == CBRS_ALIGN_TOP)
+            rect.bottom = rect.top + nLimit;
+        else
+            rect.top = rect.bottom - nLimit;
+        return TRUE;
+    }
+    const int nLimit = InnerDockRect.Width() * nPercent / 100;
+    if (rectBar.Width() < nLimit) return FALSE;
+    if (dwAlignment == CBRS_ALIGN_LEFT)
+        rect.right = rect.left + nLimit;
+    else
+        rect.left = rect.right - nLimit;
+    return TRUE;
+}
+
+void CQelPDockManager::EnableAutoHidePanes(DWORD dwAlignment) { AutoHideAlignment = dwAlignment & CBRS_ALIGN_ANY; }
 
 // ---- Docking from code -----------------------------------------------------------------------
 
@@ -302,7 +322,21 @@ void CQelPDockManager::AttachBarToDockSite(CQelPControlBar* pBar, UINT nDockBarI
         AddControlBar(pBar, TRUE);
         return;
     }
-    // Docking panes dock at the frame's edges with the panes' own code.
+    if (CQelPDockingControlBar* pPane = DYNAMIC_DOWNCAST(CQelPDockingControlBar, pBar)) {
+        // A pane docks at the frame edge of the dock bar's alignment.
+        DWORD dwAlignment = pPane->GetCurrentAlignment();
+        switch (nDockBarID) {
+        case 0: break;
+        case AFX_IDW_DOCKBAR_TOP: dwAlignment = CBRS_ALIGN_TOP | CBRS_BORDER_BOTTOM; break;
+        case AFX_IDW_DOCKBAR_BOTTOM: dwAlignment = CBRS_ALIGN_BOTTOM | CBRS_BORDER_TOP; break;
+        case AFX_IDW_DOCKBAR_LEFT: dwAlignment = CBRS_ALIGN_LEFT | CBRS_BORDER_RIGHT; break;
+        case AFX_IDW_DOCKBAR_RIGHT: dwAlignment = CBRS_ALIGN_RIGHT | CBRS_BORDER_LEFT; break;
+        default: return;
+        }
+        if ((pPane->GetEnabledAlignment() & dwAlignment & CBRS_ALIGN_ANY) == 0) return;
+        pPane->DockToFrameWindow(dwAlignment, lpRect, 0, NULL, -1, FALSE);
+        return;
+    }
     if (pBar->DocksAsPane()) return;
     for (POSITION pos = Bars.GetHeadPosition(); pos != NULL;) {
         CQelPDockBar* pDockBar = DYNAMIC_DOWNCAST(CQelPDockBar, Bars.GetNext(pos));
@@ -406,6 +440,9 @@ void CQelPDockManager::RecalcDockLayout(HDWP hdwp) {
         if (!(pBar->GetStyle() & WS_VISIBLE)) {
             if (pDockBar == NULL || BarsHidden || PanesHidden) continue;
         }
+        // A pane in a default slider's group is placed by its slider.
+        CQelPDockingControlBar* pPane = DYNAMIC_DOWNCAST(CQelPDockingControlBar, pBar);
+        if (pPane != NULL && pPane->GetDefaultSlider() != NULL) continue;
         const DWORD dwAlignment = pBar->GetCurrentAlignment();
         if (dwAlignment == 0) continue;
         const BOOL bHorz = (dwAlignment & CBRS_ORIENT_HORZ) != 0;
@@ -421,8 +458,11 @@ void CQelPDockManager::RecalcDockLayout(HDWP hdwp) {
         CRect rectClientCoords = rect;
         DockSite->ScreenToClient(&rectClientCoords);
         DockSite->ScreenToClient(&rectOld);
-        hdwp = pBar->SetWindowPos(NULL, rectClientCoords.left, rectClientCoords.top, rectClientCoords.Width(),
-                                  rectClientCoords.Height(), SWP_NOZORDER | SWP_NOACTIVATE, hdwp);
+        if (CQelPSlider* pSlider = DYNAMIC_DOWNCAST(CQelPSlider, pBar))
+            pSlider->RepositionBars(rect, hdwp);
+        else
+            hdwp = pBar->SetWindowPos(NULL, rectClientCoords.left, rectClientCoords.top, rectClientCoords.Width(),
+                                      rectClientCoords.Height(), SWP_NOZORDER | SWP_NOACTIVATE, hdwp);
         if (pDockBar != NULL) {
             CPoint ptOffset(rectOld.left - rectClientCoords.left, rectOld.top - rectClientCoords.top);
             DockSite->SendMessage(QelM_ON_MOVE_DOCK_BAR, (WPARAM)pDockBar, (LPARAM)&ptOffset);

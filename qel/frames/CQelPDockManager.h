@@ -16,10 +16,13 @@
 // dock bars and rebars, the layout pass, the re-layout of all bars, docking
 // from code onto the dock bars (AttachBarToDockSite), the groups hidden for
 // print preview and by ShowControlBars, LockFrameUpdates, the bars menu and
-// RouteBarCommand. Floating frames, auto-hide groups, sliders, smart
-// docking, the drag targets and the saved layout come with the floating,
-// pane and layout subsystems of frames and docking; until then their lists
-// stay empty and the parts of the passes that walk them find nothing.
+// RouteBarCommand; and the docked panes' side: default sliders place their
+// groups in the layout pass (their panes are not moved directly), panes dock
+// from code at a frame edge, LimitToDockArea and the auto-hide edges.
+// Floating frames, auto-hide groups, smart docking, the drag targets and the
+// saved layout come with the floating, auto-hide and layout subsystems of
+// frames and docking; until then their lists stay empty and the parts of the
+// passes that walk them find nothing.
 #pragma once
 
 #include <afxtempl.h>
@@ -73,6 +76,15 @@ public:
     // The point lies within DockSensitivity of an edge of the docking area
     // (inner, or outer with bOuter); alignment names the edge.
     BOOL IsPointNearDockSite(CPoint point, DWORD& dwBarAlignment, BOOL& bOuter);
+
+    // ---- Docking panes ------------------------------------------------------------------
+    // Cuts a pane's rectangle (any coordinates) to the share of InnerDockRect
+    // a docked pane may take (QelGlobalData's percentage), keeping the edge at
+    // its alignment side; TRUE when it cut.
+    BOOL LimitToDockArea(RECT& rect, DWORD dwAlignment);
+    // The edges at which panes may auto-hide (CBRS_ALIGN_ bits).
+    void EnableAutoHidePanes(DWORD dwAlignment);
+    DWORD AutoHideAlignment;  // edges at which panes may auto-hide; 0
 
     // ---- Docking from code --------------------------------------------------------------
     // Docks a fixed bar on the dock bar with that id (0: the first that

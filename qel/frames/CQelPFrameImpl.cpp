@@ -122,7 +122,10 @@ CFrameWnd* CQelPFrameImpl::Frame() const { return DYNAMIC_DOWNCAST(CFrameWnd, m_
 // ---- Popup menus ----
 
 BOOL CQelPFrameImpl::OnShowPopupMenu(CQelPPopupMenu* pMenuPopup) {
-    if (pMenuPopup == NULL) return TRUE;
+    if (pMenuPopup == NULL) {
+        OnMenuShown(pMenuPopup);
+        return TRUE;
+    }
     // A menu that carries the toolbar-list command shows the bars menu instead.
     if (m_uiControlbarsMenuEntryID != 0 && m_pDockManager != NULL &&
         pMenuPopup->GetMenuBar()->FindCommandIndex(m_uiControlbarsMenuEntryID) >= 0) {
@@ -149,7 +152,9 @@ BOOL CQelPFrameImpl::OnShowPopupMenu(CQelPPopupMenu* pMenuPopup) {
         }
     }
     QelActivePopupMenu = pMenuPopup;
-    FillAddRemoveButtonsMenu(pMenuPopup);
+    // A chevron's per-toolbar list, else a toolbar's Add or Remove Buttons menu.
+    if (!OnShowCustomizeList(pMenuPopup)) FillAddRemoveButtonsMenu(pMenuPopup);
+    OnMenuShown(pMenuPopup);
     return TRUE;
 }
 
@@ -157,6 +162,7 @@ void CQelPFrameImpl::OnClosePopupMenu(CQelPPopupMenu* pMenuPopup) {
     if (pMenuPopup == NULL) return;
     m_bMenuClosedByEscape = pMenuPopup->m_bClosedByEscape;
     if (QelActivePopupMenu == pMenuPopup) QelActivePopupMenu = NULL;
+    OnMenuClosed(pMenuPopup);
 }
 
 BOOL CQelPFrameImpl::OnDrawMenuImage(CDC*, const CQelPToolbarMenuButton*, const CRect&) { return FALSE; }

@@ -277,6 +277,51 @@ protected:
     void ReleaseCaptionTracking();
     void TrackCaptionButtons(CPoint ptScreen);
     void ShowSystemMenu(CPoint ptScreen);
+
+    // ---- Open popup menus: mouse hook and keys (CQelPFrameImplMenus.cpp) ----
+    // While a menu of the frame is open the frame holds a thread mouse hook:
+    // a press outside the open menus closes them, a move outside them and
+    // outside the bars of their chain reaches no window. The frame passes
+    // the keys of an open menu to it.
+    //
+    // An accepted menu: the hook is held and, with the popup menus'
+    // focus-owner-bar option, the toolbar that opened the chain takes the focus.
+    void OnMenuShown(CQelPPopupMenu* pMenuPopup);
+    // A menu is being destroyed: the accessibility menu-end events, the focus
+    // event of a focused menu bar, and the hook goes with the last menu.
+    void OnMenuClosed(CQelPPopupMenu* pMenuPopup);
+    // A button press at a screen point while a menu is open; TRUE when the
+    // press is eaten (a press that closes the menu goes on to the window
+    // under it when the menu PassesClosingClick).
+    BOOL OnMenuMouseDown(CPoint ptScreen);
+    // A mouse move at a screen point while a menu is open; TRUE when eaten.
+    BOOL OnMenuMouseMove(CPoint ptScreen);
+    // The frame's messages while a menu is open (its PreTranslateMessage):
+    // keys go to the active menu; TRUE when taken.
+    BOOL ProcessMenuMessage(MSG* pMsg);
+    // Whether the thread's menu mouse hook is held now.
+    static BOOL IsMenuMouseHookHeld();
+    static LRESULT CALLBACK MenuMouseHookProc(int nCode, WPARAM wParam, LPARAM lParam);
+
+    // ---- Pane navigation (CQelPFrameImplPanes.cpp) ----
+    // The focus goes to the next (previous) of the view and the visible,
+    // enabled docking panes of the dock manager, wrapping around; nothing
+    // with fewer than two of them or without a dock manager.
+    void NavigatePanes(BOOL bPrevious);
+
+    // ---- Quick customize lists (CQelPFrameImplCustomize.cpp) ----
+    // A popup menu that opens two levels below a chevron's menu is the list
+    // of one toolbar (the bar whose control id its first item names, with
+    // quick customization on; else the chevron's bar): its items become one
+    // CQelPCustomizeMenuButton per button of that bar, items for the bar's
+    // original buttons that are not on it, and the reset item. TRUE when the
+    // menu was such a list.
+    BOOL OnShowCustomizeList(CQelPPopupMenu* pMenuPopup);
+    // Fills the menu with the list of the bar and makes the bar the items' target.
+    void FillCustomizeList(CQelPPopupMenu* pMenuPopup, CQelPToolBar* pBar);
+    // Adds the items of the bar's original buttons that are not on it, with
+    // their index among the original items; answers how many were added.
+    virtual int AddOriginalItems(CQelPPopupMenu* pMenuPopup, CQelPToolBar* pBar);
 };
 
 // Every library frame window of the process, in creation order (from its

@@ -443,6 +443,8 @@ LRESULT CQelPFrameWnd::OnThemeOrDpiChanged(WPARAM, LPARAM) {
 // ---- Keys, commands, help ----------------------------------------------------------------------
 
 BOOL CQelPFrameWnd::PreTranslateMessage(MSG* pMsg) {
+    // The keys of an open popup menu go to it before anything else.
+    if (m_Impl.ProcessMenuMessage(pMsg)) return TRUE;
     switch (pMsg->message) {
     case WM_NCLBUTTONDOWN:
     case WM_NCLBUTTONUP:
@@ -522,6 +524,7 @@ BOOL CQelPFrameWnd::PreTranslateMessage(MSG* pMsg) {
 }
 
 BOOL CQelPFrameWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
+    if (OnPaneNavigationCommand(wParam, lParam)) return TRUE;
     // Commands of accelerators (code 1, no control).
     if (HIWORD(wParam) == 1 && lParam == 0) {
         const UINT uiCmd = LOWORD(wParam);

@@ -38,6 +38,10 @@ public:
     // With a menu bar the menu goes to the bar instead of the window.
     void OnUpdateFrameMenu(HMENU hMenuAlt) override;
 
+    // ---- Open popup menus (CQelPFrameImplMenus.cpp) ----
+    // The keys of an open popup menu go to it before anything else.
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+
 protected:
     afx_msg void OnWindowPosChanged(WINDOWPOS* lpwndpos);
     DECLARE_MESSAGE_MAP()

@@ -1,10 +1,9 @@
 // The library's OLE in-place frames and container frame (see the header).
-#include "CQelPOleFrames.h"
-
 #include <windowsx.h>
 
 #include "CQelPBaseControlBar.h"
 #include "CQelPControlBar.h"
+#include "CQelPOleFrames.h"
 #include "CQelPPopupMenu.h"
 #include "CQelPToolBar.h"
 #include "CQelPUserToolsManager.h"
@@ -104,9 +103,8 @@ BOOL CQelPOleCntrFrameWnd::IsPointNearDockBar(CPoint point, DWORD& dwBarAlignmen
     return m_dockManager.IsPointNearDockSite(point, dwBarAlignment, bOuter);
 }
 
-void CQelPOleCntrFrameWnd::RemoveControlBarFromDockManager(CQelPBaseControlBar* pBar, BOOL bDestroy,
-                                                           BOOL bAdjustLayout, BOOL bAutoHide,
-                                                           CQelPBaseControlBar* pBarReplacement) {
+void CQelPOleCntrFrameWnd::RemoveControlBarFromDockManager(CQelPBaseControlBar* pBar, BOOL bDestroy, BOOL bAdjustLayout,
+                                                           BOOL bAutoHide, CQelPBaseControlBar* pBarReplacement) {
     m_dockManager.RemoveBarFromDockList(pBar, bDestroy, bAdjustLayout, bAutoHide, pBarReplacement);
     AdjustDockingLayout();
 }
@@ -166,7 +164,8 @@ void CQelPOleIPFrameShared::OnDestroy() {
     }
     m_dock.LayoutEnabled = FALSE;
     CList<HWND, HWND> lstChildren;
-    for (HWND hwnd = ::GetWindow(m_pFrame->GetSafeHwnd(), GW_CHILD); hwnd != NULL; hwnd = ::GetWindow(hwnd, GW_HWNDNEXT))
+    for (HWND hwnd = ::GetWindow(m_pFrame->GetSafeHwnd(), GW_CHILD); hwnd != NULL;
+         hwnd = ::GetWindow(hwnd, GW_HWNDNEXT))
         lstChildren.AddTail(hwnd);
     for (POSITION pos = lstChildren.GetHeadPosition(); pos != NULL;) {
         HWND hwnd = lstChildren.GetNext(pos);
@@ -231,76 +230,76 @@ BOOL CQelPOleIPFrameShared::OnCommand(WPARAM wParam, LPARAM lParam) {
 
 // ---- The two in-place frames -------------------------------------------------------------------
 
-#define QELP_OLE_IP_FRAME_COMMON(Class, Base, bDeactivateAlways)                                                   \
-    BEGIN_MESSAGE_MAP(Class, Base)                                                                                  \
-        ON_WM_ACTIVATE()                                                                                            \
-        ON_WM_CLOSE()                                                                                               \
-        ON_WM_DESTROY()                                                                                             \
-        ON_WM_MENUCHAR()                                                                                            \
-        ON_MESSAGE(WM_IDLEUPDATECMDUI, &Class::OnIdleUpdateCmdUI)                                                  \
-        ON_REGISTERED_MESSAGE(QelTOOLBAR_CREATE, &Class::OnToolbarCreateNew)                                       \
-        ON_REGISTERED_MESSAGE(QelTOOLBAR_DELETE, &Class::OnToolbarDelete)                                          \
-        ON_REGISTERED_MESSAGE(QelTOOLBAR_POPUPMENU, &Class::OnToolbarContextMenu)                                  \
-    END_MESSAGE_MAP()                                                                                               \
-                                                                                                                    \
-    Class::Class() : m_Impl(this), m_bContextHelp(FALSE), m_shared(this, m_Impl, m_dockManager) {                   \
-        m_dockManager.SetOwnerFrame(this);                                                                          \
-    }                                                                                                               \
-    Class::~Class() {}                                                                                              \
-                                                                                                                    \
-    BOOL Class::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd, CCreateContext* pContext) {     \
-        m_Impl.m_nIDDefaultResource = nIDResource;                                                                  \
-        m_Impl.LoadLargeIconsOption();                                                                              \
-        return CFrameWnd::LoadFrame(nIDResource, dwDefaultStyle, pParentWnd, pContext);                             \
-    }                                                                                                               \
-    BOOL Class::PreCreateWindow(CREATESTRUCT& cs) {                                                                 \
-        m_Impl.m_pDockManager = &m_dockManager;                                                                     \
-        m_Impl.m_bStorePlacement = FALSE;                                                                           \
-        return Base::PreCreateWindow(cs);                                                                           \
-    }                                                                                                               \
-    BOOL Class::PreTranslateMessage(MSG* pMsg) {                                                                    \
-        if (m_shared.PreTranslateMessage(pMsg)) return TRUE;                                                        \
-        return Base::PreTranslateMessage(pMsg);                                                                     \
-    }                                                                                                               \
-    BOOL Class::OnCommand(WPARAM wParam, LPARAM lParam) {                                                           \
-        if (m_shared.OnCommand(wParam, lParam)) return TRUE;                                                        \
-        if (QelCustomizeMode != NULL) return FALSE;                                                                 \
-        return Base::OnCommand(wParam, lParam);                                                                     \
-    }                                                                                                               \
-    BOOL Class::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) {                     \
-        if (Base::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) return TRUE;                                          \
-        return m_dockManager.RouteBarCommand(nID, nCode, pExtra, pHandlerInfo);                                     \
-    }                                                                                                               \
+#define QELP_OLE_IP_FRAME_COMMON(Class, Base, bDeactivateAlways) \
+    BEGIN_MESSAGE_MAP(Class, Base) \
+        ON_WM_ACTIVATE() \
+        ON_WM_CLOSE() \
+        ON_WM_DESTROY() \
+        ON_WM_MENUCHAR() \
+        ON_MESSAGE(WM_IDLEUPDATECMDUI, &Class::OnIdleUpdateCmdUI) \
+        ON_REGISTERED_MESSAGE(QelTOOLBAR_CREATE, &Class::OnToolbarCreateNew) \
+        ON_REGISTERED_MESSAGE(QelTOOLBAR_DELETE, &Class::OnToolbarDelete) \
+        ON_REGISTERED_MESSAGE(QelTOOLBAR_POPUPMENU, &Class::OnToolbarContextMenu) \
+    END_MESSAGE_MAP() \
+\
+    Class::Class() : m_Impl(this), m_bContextHelp(FALSE), m_shared(this, m_Impl, m_dockManager) { \
+        m_dockManager.SetOwnerFrame(this); \
+    } \
+    Class::~Class() {} \
+\
+    BOOL Class::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd, CCreateContext* pContext) { \
+        m_Impl.m_nIDDefaultResource = nIDResource; \
+        m_Impl.LoadLargeIconsOption(); \
+        return CFrameWnd::LoadFrame(nIDResource, dwDefaultStyle, pParentWnd, pContext); \
+    } \
+    BOOL Class::PreCreateWindow(CREATESTRUCT& cs) { \
+        m_Impl.m_pDockManager = &m_dockManager; \
+        m_Impl.m_bStorePlacement = FALSE; \
+        return Base::PreCreateWindow(cs); \
+    } \
+    BOOL Class::PreTranslateMessage(MSG* pMsg) { \
+        if (m_shared.PreTranslateMessage(pMsg)) return TRUE; \
+        return Base::PreTranslateMessage(pMsg); \
+    } \
+    BOOL Class::OnCommand(WPARAM wParam, LPARAM lParam) { \
+        if (m_shared.OnCommand(wParam, lParam)) return TRUE; \
+        if (QelCustomizeMode != NULL) return FALSE; \
+        return Base::OnCommand(wParam, lParam); \
+    } \
+    BOOL Class::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) { \
+        if (Base::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) return TRUE; \
+        return m_dockManager.RouteBarCommand(nID, nCode, pExtra, pHandlerInfo); \
+    } \
     BOOL Class::OnCreateControlBars(CFrameWnd* pWndFrame, CFrameWnd*) { return m_shared.WrapContainer(pWndFrame); } \
-    void Class::OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized) {                                         \
-        Base::OnActivate(nState, pWndOther, bMinimized);                                                            \
-        m_shared.OnActivate(nState, (bDeactivateAlways) || QelCustomizeMode == NULL);                               \
-    }                                                                                                               \
-    void Class::OnClose() {                                                                                         \
-        m_Impl.OnCloseFrame();                                                                                      \
-        Base::OnClose();                                                                                            \
-    }                                                                                                               \
-    void Class::OnDestroy() {                                                                                       \
-        m_shared.OnDestroy();                                                                                       \
-        Base::OnDestroy();                                                                                          \
-    }                                                                                                               \
-    LRESULT Class::OnMenuChar(UINT nChar, UINT nFlags, CMenu* pMenu) {                                              \
-        if (m_Impl.OnMenuChar(nChar)) return (LRESULT)(DWORD)0xFFFF0002;                                           \
-        return Base::OnMenuChar(nChar, nFlags, pMenu);                                                              \
-    }                                                                                                               \
-    LRESULT Class::OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam) {                                                \
-        CFrameWnd::OnIdleUpdateCmdUI(wParam, lParam);                                                               \
-        m_dockManager.BroadcastToBars(WM_IDLEUPDATECMDUI, wParam, lParam);                                          \
-        if (CQelPOleCntrFrameWnd* pCntr = DYNAMIC_DOWNCAST(CQelPOleCntrFrameWnd, m_pMainFrame))                     \
-            if (pCntr->GetSafeHwnd() != NULL) pCntr->SendMessage(WM_IDLEUPDATECMDUI, wParam, lParam);               \
-        return 0;                                                                                                   \
-    }                                                                                                               \
-    LRESULT Class::OnToolbarCreateNew(WPARAM, LPARAM lParam) {                                                      \
-        return (LRESULT)m_Impl.CreateNewToolBar((LPCTSTR)lParam);                                                   \
-    }                                                                                                               \
-    LRESULT Class::OnToolbarDelete(WPARAM, LPARAM lParam) {                                                         \
-        return m_Impl.DeleteToolBar(DYNAMIC_DOWNCAST(CQelPToolBar, (CObject*)lParam));                              \
-    }                                                                                                               \
+    void Class::OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized) { \
+        Base::OnActivate(nState, pWndOther, bMinimized); \
+        m_shared.OnActivate(nState, (bDeactivateAlways) || QelCustomizeMode == NULL); \
+    } \
+    void Class::OnClose() { \
+        m_Impl.OnCloseFrame(); \
+        Base::OnClose(); \
+    } \
+    void Class::OnDestroy() { \
+        m_shared.OnDestroy(); \
+        Base::OnDestroy(); \
+    } \
+    LRESULT Class::OnMenuChar(UINT nChar, UINT nFlags, CMenu* pMenu) { \
+        if (m_Impl.OnMenuChar(nChar)) return (LRESULT)(DWORD)0xFFFF0002; \
+        return Base::OnMenuChar(nChar, nFlags, pMenu); \
+    } \
+    LRESULT Class::OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam) { \
+        CFrameWnd::OnIdleUpdateCmdUI(wParam, lParam); \
+        m_dockManager.BroadcastToBars(WM_IDLEUPDATECMDUI, wParam, lParam); \
+        if (CQelPOleCntrFrameWnd* pCntr = DYNAMIC_DOWNCAST(CQelPOleCntrFrameWnd, m_pMainFrame)) \
+            if (pCntr->GetSafeHwnd() != NULL) pCntr->SendMessage(WM_IDLEUPDATECMDUI, wParam, lParam); \
+        return 0; \
+    } \
+    LRESULT Class::OnToolbarCreateNew(WPARAM, LPARAM lParam) { \
+        return (LRESULT)m_Impl.CreateNewToolBar((LPCTSTR)lParam); \
+    } \
+    LRESULT Class::OnToolbarDelete(WPARAM, LPARAM lParam) { \
+        return m_Impl.DeleteToolBar(DYNAMIC_DOWNCAST(CQelPToolBar, (CObject*)lParam)); \
+    } \
     LRESULT Class::OnToolbarContextMenu(WPARAM, LPARAM) { return TRUE; }
 
 IMPLEMENT_DYNCREATE(CQelPOleIPFrameWnd, COleIPFrameWnd)

@@ -4,27 +4,92 @@
 // it stores its recent dock information and its dock bar reads it when the
 // bar docks by method 2 (back to its recent place) or 4 (restoring).
 //
-// This build carries the fields that fixed bars and dock bars use. The
-// records of the containers, tab containers and sibling lists that docking
-// panes remember come with the panes and their bar containers.
+// For docking panes that live in a split tree of bar containers (at a frame
+// edge behind a default slider, or in a floating multi-pane frame) two
+// CQelPRecentContainerInfo records keep the node the pane was in, its share
+// of that node, its rectangle and the windows around it: one for the docked
+// state and one for the floating state. The records hold counted references
+// on their nodes (CQelPBarContainer::AddRef/Release); a node that its manager
+// has already freed is never touched again (CQelPBarContainer::IsLive).
 #pragma once
+#include <afxtempl.h>
 #include <afxwin.h>
 
+class CQelPBarContainer;
+class CQelPControlBar;
 class CQelPDockBar;
 class CQelPDockBarRow;
+class CQelPDockingControlBar;
+class CQelPSlider;
 
-class CQelPRecentDockInfo {
+class CQelPRecentContainerInfo : public CObject {
 public:
-    CQelPRecentDockInfo();
+    CQelPRecentContainerInfo();
+    ~CQelPRecentContainerInfo() override;
+    // Plain copy: no reference counting.
+    CQelPRecentContainerInfo& operator=(const CQelPRecentContainerInfo& src);
 
+    // Back to the fresh state (the references are dropped first).
+    void Init();
+    // Records the node that holds the bar (or the tabbed bar that holds it):
+    // a reference on the new node, the previous nodes released, the bar's
+    // window rectangle (screen; the caller converts it) and its share.
+    virtual void StoreDockInfo(CQelPBarContainer* pContainer, CQelPDockingControlBar* pBar,
+                               CQelPDockingControlBar* pTabbedBar = NULL);
+    // Takes the other record's nodes (counted), rectangle, share and neighbours.
+    virtual void CopyInfo(const CQelPRecentContainerInfo& src);
+
+    CQelPBarContainer* m_pRecentBarContainer;       // node that held the pane (counted); NULL
+    CRect m_rectDockedRect;                         // the pane's rectangle when stored; (0, 0, 30, 30)
+    int m_nRecentPercent;                           // the pane's share of its node, percent; 50
+    BOOL m_bIsRecentLeftBar;                        // the pane was the node's left (upper) bar; TRUE
+    CList<HWND, HWND> m_lstRecentListOfBars;        // windows of the panes around it, in layout order
+    CQelPBarContainer* m_pRecentContainerOfTabWnd;  // node of the tabbed pane that held it (counted); NULL
+
+private:
+    static void ReleaseNode(CQelPBarContainer*& pNode);
+};
+
+class CQelPRecentDockInfo : public CObject {
+public:
+    explicit CQelPRecentDockInfo(CQelPControlBar* pBar = NULL);
+    ~CQelPRecentDockInfo() override;
+    // Plain copy of the rectangles, the places and both records.
+    CQelPRecentDockInfo& operator=(const CQelPRecentDockInfo& src);
+
+    // Float rectangle (10, 10, 110, 110), left alignment, row 0, no dock bar,
+    // row, slider or mini frame.
+    void Init();
     // Forgets the dock bar and row (the rectangles and indexes stay).
     void Reset();
+    // Records the node of a docking pane (see the records above): the
+    // floating record in a mini frame, else the docked record with the
+    // default slider and its alignment.
+    virtual void StoreDockInfo(CQelPBarContainer* pContainer, CQelPDockingControlBar* pTabbedBar = NULL);
+    // The docked (bDocked) or floating places of another bar's record.
+    virtual void CopyRecentInfo(BOOL bDocked, const CQelPRecentDockInfo& src);
 
-    CRect m_rectRecentFloatingRect;        // the floating frame's rectangle, screen
-    CRect m_rectRecentDockedRect;          // the docked rectangle, dock bar client coordinates
-    DWORD m_dwRecentAlignment;             // the alignment the bar was last docked with
-    int m_nRecentRowIndex;                 // the index of its row in its dock bar
-    CQelPDockBar* m_pRecentDockBar;        // the dock bar it was last docked on, or NULL
-    CQelPDockBarRow* m_pRecentDockBarRow;  // the row it was last docked in, or NULL
-    HWND m_hRecentMiniFrame;               // the floating frame it was last in, or NULL
+    // ---- Accessors (bDocked: the docked record, else the floating one) ----
+    CQelPBarContainer* GetRecentContainer(BOOL bDocked) const;
+    CQelPBarContainer* GetRecentTabContainer(BOOL bDocked) const;
+    CRect& GetRecentDockedRect(BOOL bDocked);
+    int GetRecentDockedPercent(BOOL bDocked) const;
+    BOOL IsRecentLeftBar(BOOL bDocked) const;
+    CList<HWND, HWND>* GetRecentListOfBars(BOOL bDocked);
+    void SaveListOfRecentBars(const CList<HWND, HWND>& lst, BOOL bDocked);
+    // The slider of the saved window, NULL when it is gone or no slider.
+    CQelPSlider* GetRecentDefaultSlider() const;
+
+    CRect m_rectRecentFloatingRect;                  // the floating frame's rectangle, screen; (10, 10, 110, 110)
+    CRect m_rectRecentDockedRect;                    // the docked rectangle, dock bar client coordinates
+    DWORD m_dwRecentAlignment;                       // the alignment the bar was last docked with; 0x1000
+    int m_nRecentRowIndex;                           // the index of its row in its dock bar
+    CQelPDockBar* m_pRecentDockBar;                  // the dock bar it was last docked on, or NULL
+    CQelPDockBarRow* m_pRecentDockBarRow;            // the row it was last docked in, or NULL
+    int m_nRecentTabIndex;                           // -1
+    HWND m_hRecentDefaultSlider;                     // the default slider of the last docked place, or NULL
+    HWND m_hRecentMiniFrame;                         // the floating frame it was last in, or NULL
+    CQelPRecentContainerInfo m_recentSliderInfo;     // the docked state's node record
+    CQelPRecentContainerInfo m_recentMiniFrameInfo;  // the floating state's node record
+    CQelPControlBar* m_pBar;                         // the owning bar
 };

@@ -1,18 +1,24 @@
 // QelTabNeighbours: the tab windows' calls into frames and docking, views and
 // toolbars (see the header). Views and frames (the class library's), the
-// tabbed docking pane's run-time class and the toolbar customization mode
-// exist in this build; every other body answers as for a window that is none
-// of those kinds.
+// tabbed docking pane's run-time class, control bars' kind and fixed size, and
+// the toolbars (tabbed toolbar, customization mode, button data) exist in this
+// build; every other body answers as for a window that is none of those kinds.
+#include "CQelPBaseControlBar.h"
 #include "CQelPTabbedControlBar.h"
+#include "CQelPTabbedToolbar.h"
 #include "CQelPToolBar.h"
+#include "CQelPToolbarButton.h"
 #include "QelTabNeighbours.h"
 
 namespace QelTabNeighbours {
 
 // --- Control bars ------------------------------------------------------------------
 
-BOOL IsControlBar(CWnd* /*pWnd*/) { return FALSE; }
-CSize GetBarFixedSize(CWnd* /*pBar*/) { return CSize(0, 0); }
+BOOL IsControlBar(CWnd* pWnd) { return DYNAMIC_DOWNCAST(CQelPBaseControlBar, pWnd) != NULL; }
+CSize GetBarFixedSize(CWnd* pBar) {
+    CQelPBaseControlBar* pControlBar = DYNAMIC_DOWNCAST(CQelPBaseControlBar, pBar);
+    return pControlBar != NULL ? pControlBar->CalcFixedLayout(FALSE, TRUE) : CSize(0, 0);
+}
 DWORD GetBarControlStyle(CWnd* /*pBar*/) { return 0; }
 void SetBarControlStyle(CWnd* /*pBar*/, DWORD /*dwStyle*/) {}
 BOOL CanBarFloat(CWnd* /*pBar*/) { return FALSE; }
@@ -69,9 +75,15 @@ void SetActiveView(CWnd* pFrame, CWnd* pView) {
 
 // --- Toolbars ----------------------------------------------------------------------------------
 
-BOOL IsTabbedToolbar(CWnd* /*pWnd*/) { return FALSE; }
+BOOL IsTabbedToolbar(CWnd* pWnd) { return DYNAMIC_DOWNCAST(CQelPTabbedToolbar, pWnd) != NULL; }
 BOOL IsCustomizeMode() { return QelCustomizeMode != NULL; }
-BOOL HasToolbarButtonData(COleDataObject* /*pDataObject*/) { return FALSE; }
-BOOL CanCreateToolbarButton(COleDataObject* /*pDataObject*/) { return FALSE; }
+BOOL HasToolbarButtonData(COleDataObject* pDataObject) {
+    return pDataObject != NULL && pDataObject->IsDataAvailable(CQelPToolbarButton::GetClipboardFormat());
+}
+BOOL CanCreateToolbarButton(COleDataObject* pDataObject) {
+    CQelPToolbarButton* pButton = CQelPToolbarButton::CreateFromOleData(pDataObject);
+    delete pButton;
+    return pButton != NULL;
+}
 
 }  // namespace QelTabNeighbours

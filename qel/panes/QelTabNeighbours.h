@@ -4,14 +4,14 @@
 // toolbar buttons (toolbars). A tab window calls these instead of including
 // those subsystems' headers, so its reach into them reads in one place.
 //
-// Docking panes, tabbed panes, mini frames, the library's MDI frame and the
-// toolbar buttons' OLE form are not part of this build yet: until their
-// classes exist no window is a control bar, docking pane, wrapper, library
-// MDI frame or tabbed toolbar, and no data holds a toolbar button, so these
+// Control bars (their kind and fixed size), tabbed toolbars and the toolbar
+// buttons' OLE form are served. Docking panes, tabbed panes, mini frames and
+// the library's MDI frame are not part of this build yet: until their classes
+// exist no window is a docking pane, wrapper or library MDI frame, so these
 // answer accordingly (FALSE, NULL, 0) and the operations on such objects do
-// nothing (ShowBar shows or hides any window). Frames and docking and the
-// toolbars complete the bodies in QelTabNeighbours.cpp. Views are the class
-// library's and are served now.
+// nothing (ShowBar shows or hides any window). Frames and docking complete the
+// bodies in QelTabNeighbours.cpp. Views are the class library's and are
+// served now.
 #pragma once
 #include <afxole.h>
 #include <afxwin.h>

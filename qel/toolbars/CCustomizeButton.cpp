@@ -1,18 +1,35 @@
 // The chevron of a toolbar (see the header).
 #include "CCustomizeButton.h"
+#include "CQelPDockBarRow.h"
 #include "CQelPGlobalUtils.h"
 #include "CQelPLocalResource.h"
 #include "CQelPMenuImages.h"
+#include "CQelPPopupMenu.h"
 #include "CQelPReBar.h"
 #include "CQelPToolBar.h"
+#include "CQelPToolbarComboBoxButton.h"
+#include "CQelPUserToolsManager.h"
 #include "CQelPVisualManager.h"
 #include "QelGlobalData.h"
+#include "qel/QelLibraryStrings.h"
 
 IMPLEMENT_DYNCREATE(CCustomizeButton, CQelPToolbarMenuButton)
 
 namespace {
 // "工具栏选项", the customize item's default text.
-const UINT kIdsToolbarOptions = 17017;
+const UINT kIdsToolbarOptions = IDS_QELP_TOOLBAR_OPTIONS;
+
+// The tip of a command: the part of its string after the first line feed,
+// up to the next one; empty when the string has no line feed.
+CString CommandTip(UINT uiCmd) {
+    CString str;
+    if (!str.LoadString(uiCmd)) return CString();
+    const int iFirst = str.Find(_T('\n'));
+    if (iFirst < 0) return CString();
+    str = str.Mid(iFirst + 1);
+    const int iNext = str.Find(_T('\n'));
+    return iNext >= 0 ? str.Left(iNext) : str;
+}
 }  // namespace
 
 CCustomizeButton::CCustomizeButton()
@@ -112,4 +129,131 @@ void CCustomizeButton::OnDraw(CDC* pDC, const CRect& rect, CQelPToolBarImages*, 
         pVM->OnDrawButtonBorder(pDC, this, rect, CQelPVisualManager::ButtonsIsPressed);
     else if (bHighlight && (m_nStyle & (TBBS_CHECKED | TBBS_DISABLED | TBBS_INDETERMINATE)) == 0)
         pVM->OnDrawButtonBorder(pDC, this, rect, CQelPVisualManager::ButtonsIsHighlighted);
+}
+
+void CCustomizeButton::OnCancelMode() {
+    CQelPToolbarMenuButton::OnCancelMode();
+    if (m_pWndParentToolbar == NULL || m_sizeExtra == CSize(0, 0)) return;
+    m_pWndParentToolbar->InvalidateButton(m_pWndParentToolbar->GetButtonIndex(this));
+}
+
+CQelPPopupMenu* CCustomizeButton::CreatePopupMenu() {
+    if (QelCustomizeMode != NULL || CQelPToolBar::m_bAltCustomizing) return NULL;
+    CQelPPopupMenu* pMenu = CQelPToolbarMenuButton::CreatePopupMenu();
+    if (pMenu == NULL) return NULL;
+    CQelPToolBar* pBar = m_pWndParentToolbar;
+    pMenu->SetRightAlign(m_bMenuRightAlign &&
+                         (pBar == NULL || pBar->GetSafeHwnd() == NULL || !(pBar->GetExStyle() & WS_EX_LAYOUTRTL)));
+
+    // The hidden buttons; separators neither lead nor end the list.
+    BOOL bLeading = TRUE;
+    for (POSITION pos = m_lstInvisibleButtons.GetHeadPosition(); pos != NULL;) {
+        CQelPToolbarButton* pButton = (CQelPToolbarButton*)m_lstInvisibleButtons.GetNext(pos);
+        int iAdded = -1;
+        if (pButton->IsSeparator()) {
+            if (bLeading) continue;
+            if (pos == NULL) break;
+            iAdded = pMenu->InsertSeparator();
+        } else if (CQelPToolbarMenuButton* pMenuButton = DYNAMIC_DOWNCAST(CQelPToolbarMenuButton, pButton)) {
+            iAdded = pMenu->InsertItem(*pMenuButton);
+        } else if (pButton->m_nID == 0) {
+            iAdded = pMenu->InsertSeparator();
+        } else {
+            iAdded = pMenu->InsertItem(CQelPToolbarMenuButton(pButton->m_nID, NULL, pButton->GetImage(),
+                                                              pButton->m_strText, pButton->m_bUserButton));
+        }
+        if (iAdded < 0) continue;
+        bLeading = FALSE;
+        CQelPToolbarButton* pItem = pMenu->GetMenuItem(iAdded);
+        if (pItem == NULL || pItem->IsSeparator()) continue;
+        if ((pItem->m_strText.IsEmpty() || pButton->IsKindOf(RUNTIME_CLASS(CQelPToolbarComboBoxButton))) &&
+            pItem->m_nID != 0) {
+            const CString strTip = CommandTip(pItem->m_nID);
+            if (!strTip.IsEmpty()) pItem->m_strText = strTip;
+        }
+        pItem->m_bText = TRUE;
+    }
+
+    if (m_iCustomizeCmdId > 0) {
+        if (!m_lstInvisibleButtons.IsEmpty()) pMenu->InsertSeparator();
+        if (pBar == NULL || !pBar->m_bQuickCustomize) {
+            pMenu->InsertItem(CQelPToolbarMenuButton(m_iCustomizeCmdId, NULL, -1, m_strCustomizeText));
+        } else {
+            AddQuickCustomizeItem(pMenu);
+        }
+    }
+    if (pBar != NULL) {
+        CWnd* pOwner = pBar->GetOwner();
+        pMenu->SetMessageWnd(pOwner != NULL ? pOwner : pBar->GetParent());
+    }
+    return pMenu;
+}
+
+void CCustomizeButton::AddQuickCustomizeItem(CQelPPopupMenu* pMenu) {
+    CQelPToolBar* pBar = m_pWndParentToolbar;
+    // The bars listed: the visible chevron bars of the dock row, else this one.
+    CObList lstBars;
+    if (CQelPDockBarRow* pRow = pBar->GetDockBarRow()) {
+        for (POSITION pos = pRow->GetControlBars().GetHeadPosition(); pos != NULL;) {
+            CQelPToolBar* pRowBar = DYNAMIC_DOWNCAST(CQelPToolBar, pRow->GetControlBars().GetNext(pos));
+            if (pRowBar != NULL && pRowBar->IsVisible() && pRowBar->GetCustomizeButton() != NULL)
+                lstBars.AddTail(pRowBar);
+        }
+    } else {
+        lstBars.AddTail(pBar);
+    }
+
+    CQelPPopupMenu menuBars;  // never shown: its items make the sub-menu
+    for (POSITION pos = lstBars.GetHeadPosition(); pos != NULL;) {
+        CQelPToolBar* pListed = (CQelPToolBar*)lstBars.GetNext(pos);
+        CString strName;
+        if (pListed->GetSafeHwnd() != NULL) pListed->GetWindowText(strName);
+        strName.Trim();
+        if (strName.IsEmpty()) {
+            CQelPLocalResource locRes;
+            strName.LoadString(IDS_QELP_UNTITLED);
+        }
+        CString strId;
+        strId.Format(_T("%d"), pListed->GetSafeHwnd() != NULL ? pListed->GetDlgCtrlID() : 0);
+        CQelPPopupMenu menuList;  // one item naming the bar; the frame fills the list when it opens
+        menuList.InsertItem(CQelPToolbarMenuButton(1, NULL, -1, strId));
+        HMENU hList = menuList.GetMenuBar()->BuildMenu();
+        menuBars.InsertItem(CQelPToolbarMenuButton((UINT)-1, hList, -1, strName));
+        if (hList != NULL) ::DestroyMenu(hList);
+    }
+    menuBars.InsertItem(CQelPToolbarMenuButton(m_iCustomizeCmdId, NULL, -1, m_strCustomizeText));
+
+    CString strAddRemove;
+    {
+        CQelPLocalResource locRes;
+        strAddRemove.LoadString(IDS_QELP_ADD_REMOVE_BUTTONS);
+    }
+    HMENU hBars = menuBars.GetMenuBar()->BuildMenu();
+    CQelPToolbarMenuButton item((UINT)-1, hBars, -1, strAddRemove);
+    item.m_bDownGlyph = TRUE;
+    pMenu->InsertItem(item);
+    if (hBars != NULL) ::DestroyMenu(hBars);
+    pMenu->EnterQuickCustomize();
+    pMenu->m_nMenuKind = 1;
+}
+
+BOOL CCustomizeButton::OnClickHiddenItem(CQelPToolBar* pMenuBar, CQelPToolbarButton* pItem) {
+    if (m_pWndParentToolbar == NULL || pMenuBar == NULL) return FALSE;
+    int i = pMenuBar->GetButtonIndex(pItem);
+    if (i < 0) return FALSE;
+    // A leading separator was left out of the menu.
+    if (!m_lstInvisibleButtons.IsEmpty() && ((CQelPToolbarButton*)m_lstInvisibleButtons.GetHead())->IsSeparator()) i++;
+    POSITION pos = m_lstInvisibleButtons.FindIndex(i);
+    if (pos == NULL) return FALSE;
+    CQelPToolbarButton* pHidden = (CQelPToolbarButton*)m_lstInvisibleButtons.GetAt(pos);
+    const UINT uiCmd = pHidden->m_nID;
+    if (m_pWndParentToolbar->OnSendCommand(pHidden) || uiCmd == 0 || uiCmd == (UINT)-1) return TRUE;
+    CQelPToolBar::CountCommandUse(uiCmd);
+    if (pHidden->OnClickUp()) return TRUE;
+    if (g_pUserToolsManager == NULL || !g_pUserToolsManager->InvokeTool(uiCmd)) {
+        CWnd* pOwner = m_pWndParentToolbar->GetOwner();
+        if (pOwner == NULL) pOwner = m_pWndParentToolbar->GetParent();
+        if (pOwner != NULL && pOwner->GetSafeHwnd() != NULL) pOwner->PostMessage(WM_COMMAND, uiCmd, 0);
+    }
+    return TRUE;
 }

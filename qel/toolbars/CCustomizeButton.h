@@ -4,16 +4,17 @@
 // customization. A chevron with the zero-size flag (set by the layout when the
 // bar needs none) measures 0 x 0, and so does one on a bar that is not docked.
 //
-// This build carries the chevron as the layout and drawing of the toolbar use
-// it: its command and text, the zero-size and draw-glyphs flags, the extra
-// size, the hidden buttons, its size and its drawing. The customization issue
-// completes it with its popup menu of hidden buttons and the quick customize
-// lists.
+// A click opens a popup menu that lists the hidden buttons as menu items and
+// ends with the customize item; on a bar with quick customization that item
+// is the sub-menu "添加或删除按钮(&A)" with one list per chevron bar of the dock
+// row (the frame implementation fills each list when it opens, see
+// CQelPCustomizeMenuButton). No menu opens in customize mode.
 #pragma once
 #include <afxtempl.h>
 
 #include "CQelPToolbarMenuButton.h"
 
+class CQelPPopupMenu;
 class CQelPToolBar;
 
 class CCustomizeButton : public CQelPToolbarMenuButton {
@@ -29,7 +30,12 @@ public:
                 BOOL bCustomizeMode = FALSE, BOOL bHighlight = FALSE, BOOL bDrawBorder = TRUE,
                 BOOL bGrayDisabledButtons = TRUE) override;
     void OnParentChanged(CWnd* pWndParent) override;
+    void OnCancelMode() override;
+    CQelPPopupMenu* CreatePopupMenu() override;
     BOOL IsStorable() const override { return FALSE; }
+    // A chosen item of the chevron's menu that stands for a hidden button
+    // runs that button's command here; FALSE lets the menu run it.
+    virtual BOOL OnClickHiddenItem(CQelPToolBar* pMenuBar, CQelPToolbarButton* pItem);
 
     // The area by which the chevron reaches into the bar's border while the
     // extra size is used; 0 x 0 otherwise.
@@ -41,6 +47,11 @@ public:
     CObList& GetInvisibleButtons() { return m_lstInvisibleButtons; }
     CQelPToolBar* GetParentToolbar() const { return m_pWndParentToolbar; }
 
+protected:
+    // The quick customize sub-menu at the end of the chevron's menu.
+    void AddQuickCustomizeItem(CQelPPopupMenu* pMenu);
+
+public:
     int m_iCustomizeCmdId;              // the customize item's command; above 0 turns the customize part on
     CString m_strCustomizeText;         // its text; string 17017 when still empty at the first measuring
     CQelPToolBar* m_pWndParentToolbar;  // the bar that holds the chevron

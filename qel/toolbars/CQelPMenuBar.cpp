@@ -14,6 +14,7 @@
 #include "CQelPMDIFrameWnd.h"
 #include "CQelPMenuBar.h"
 #include "CQelPMenuHash.h"
+#include "CQelPMenuPage.h"
 #include "CQelPPopupMenu.h"
 #include "CQelPPopupMenuBar.h"
 #include "CQelPRegistry.h"
@@ -906,6 +907,8 @@ void CQelPMenuBar::RestoreOriginalState() {
         if (pMDIFrame->GetSafeHwnd() != NULL) pMDIFrame->m_Impl.OnUpdateFrameMenu(m_hMenu);
     }
     if (bMaximize) RestoreMaximizeMode(TRUE);
+    // An open menus page selects the menu shown again.
+    if (m_pMenuPage != NULL) m_pMenuPage->SelectMenu(pActiveTemplate, FALSE);
     if (GetSafeHwnd() != NULL) {
         AdjustLayout();
         if (!m_bExclusiveRow) UpdateSize();

@@ -25,6 +25,7 @@
 #include "CQelPToolBar.h"
 
 class CQelPFrameImpl;
+class CQelPMenuPage;
 class CQelPToolbarComboBoxButton;
 class CQelPToolbarMenuButton;
 
@@ -113,6 +114,12 @@ public:
     static void SetShowAllCommands(BOOL bShowAllCommands);
     static BOOL IsShowAllCommands();
 
+    // ---- The customization sheet's menus page ----------------------------------------------------
+    // The menus page registers itself while it is open (NULL: none); after a
+    // reset the bar has it select the menu the bar shows.
+    void SetMenuPage(CQelPMenuPage* pPage) { m_pMenuPage = pPage; }
+    CQelPMenuPage* GetMenuPage() const { return m_pMenuPage; }
+
     // The class of the buttons made for popup items.
     CRuntimeClass* m_pMenuButtonRTC;
     BOOL m_bShownTemporarily;  // the frame showed the hidden bar for keyboard use
@@ -165,4 +172,5 @@ protected:
     UINT m_uiHelpComboID;        // the help combo's command, 0 none
     int m_nHelpComboWidth;
     CString m_strHelpComboPrompt;
+    CQelPMenuPage* m_pMenuPage = NULL;  // the open menus page of the customization sheet
 };

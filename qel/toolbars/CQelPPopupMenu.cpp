@@ -6,6 +6,7 @@
 #include "CQelPFrameWnd.h"
 #include "CQelPGlobalUtils.h"
 #include "CQelPMDIFrameWnd.h"
+#include "CQelPMenuBar.h"
 #include "CQelPMenuHash.h"
 #include "CQelPPopupMenu.h"
 #include "CQelPToolbarMenuButton.h"
@@ -14,6 +15,7 @@
 #include "CQelPVisualManager.h"
 #include "CQelPWinApp.h"
 #include "QelGlobalData.h"
+#include "QelMenuPlacement.h"
 #include "QelMenuSound.h"
 
 IMPLEMENT_SERIAL(CQelPPopupMenu, CMiniFrameWnd, VERSIONABLE_SCHEMA | 1)
@@ -52,6 +54,7 @@ BOOL QelShowAllMenusAfterDelay = TRUE;
 BOOL QelShowAllCommands = FALSE;
 BOOL CQelPPopupMenu::m_bKeepToolsPlaceholder = FALSE;
 BOOL CQelPPopupMenu::m_bSendMenuSelectMsg = FALSE;
+BOOL CQelPPopupMenu::m_bFocusOwnerBar = TRUE;
 
 namespace {
 const UINT kItemBarId = 1;
@@ -389,8 +392,73 @@ int CQelPPopupMenu::HitTest(CPoint ptScreen) const {
     GetClientRect(&rect);
     ClientToScreen(&rect);
     if (!rect.PtInRect(ptScreen)) return MENU_HIT_OUTSIDE;
-    // No logo band, drawn shadow or tear-off caption in this build.
+    if (m_iLogoSize > 0) {
+        CRect rectLogo = rect;
+        switch (m_nLogoLocation) {
+        case QelLogoLeft: rectLogo.right = rectLogo.left + m_iLogoSize; break;
+        case QelLogoRight: rectLogo.left = rectLogo.right - m_iLogoSize; break;
+        case QelLogoTop: rectLogo.bottom = rectLogo.top + m_iLogoSize; break;
+        default: rectLogo.top = rectLogo.bottom - m_iLogoSize; break;
+        }
+        if (rectLogo.PtInRect(ptScreen)) return MENU_HIT_LOGO;
+    }
+    if (ptScreen.x > rect.right - m_iShadowSize) return MENU_HIT_SHADOW_RIGHT;
+    if (ptScreen.y > rect.bottom - m_iShadowSize) return MENU_HIT_SHADOW_BOTTOM;
+    if (!m_rectTearOffCaption.IsRectEmpty()) {
+        CRect rectCaption = m_rectTearOffCaption;
+        ClientToScreen(&rectCaption);
+        if (rectCaption.PtInRect(ptScreen)) return MENU_HIT_TEAROFF_CAPTION;
+    }
     return MENU_HIT_BODY;
+}
+
+// ---- Logo band -----------------------------------------------------------------------------
+
+void CQelPPopupMenu::SetLogo(int nSize, int nSide, BOOL bGutter) {
+    m_iLogoSize = nSize;
+    m_nLogoLocation = nSide;
+    m_bLogoGutter = bGutter && (nSide == QelLogoTop || nSide == QelLogoBottom);
+    GetMenuBar()->m_bLogoGutter = m_bLogoGutter;
+    if (GetSafeHwnd() != NULL) RecalcLayout(TRUE);
+}
+
+BOOL CQelPPopupMenu::DrawLogo(CDC* pDC, const CRect& rectLogo) {
+    // The menu is a frame window itself: it does not count.
+    CWnd* pFrame = GetTopLevelFrameOrOverride(this);
+    if (pFrame == NULL || pFrame == this || pFrame->GetSafeHwnd() == NULL) return FALSE;
+    if (CQelPMDIFrameWnd* pMdi = DYNAMIC_DOWNCAST(CQelPMDIFrameWnd, pFrame))
+        pMdi->DrawMenuLogoHook(pDC, this, rectLogo);
+    else if (CQelPFrameWnd* pSdi = DYNAMIC_DOWNCAST(CQelPFrameWnd, pFrame))
+        pSdi->DrawMenuLogoHook(pDC, this, rectLogo);
+    // With any frame the band is the frame's.
+    return TRUE;
+}
+
+void CQelPPopupMenu::PaintLogoBand(CDC* pDC, const CRect& rectInside) {
+    const int n = GetFrameBorderSize() + m_iLogoSize;
+    CRect band = rectInside;
+    switch (m_nLogoLocation) {
+    case QelLogoLeft: band.right = band.left + n; break;
+    case QelLogoRight: band.left = band.right - n; break;
+    case QelLogoTop:
+        if (m_bIsResizeBarOnTop) band.top += m_rectResize.Height();
+        band.bottom = band.top + n;
+        break;
+    default:
+        if (!m_bIsResizeBarOnTop) band.bottom -= m_rectResize.Height();
+        band.top = band.bottom - n;
+        break;
+    }
+    CQelPPopupMenuBar* pBar = GetMenuBar();
+    if (m_bLogoGutter && pBar->GetSafeHwnd() != NULL) {
+        // The image column runs on through the band.
+        CRect rectGutter = band;
+        rectGutter.right = rectGutter.left + pBar->GetImageColumnWidth();
+        rectGutter.InflateRect(0, 1);
+        CQelPVisualManager::GetInstance()->OnFillBarBackground(pDC, pBar, rectGutter, rectGutter, FALSE);
+        band.left = rectGutter.right;
+    }
+    if (!DrawLogo(pDC, band)) pDC->FillRect(band, &g_QelGlobalData.brThemeFace);
 }
 
 BOOL CQelPPopupMenu::PostCommandToMessageWindow(UINT uiCmd) {
@@ -611,6 +679,10 @@ void CQelPPopupMenu::OnActivateApp(BOOL bActive, DWORD) {
 }
 
 void CQelPPopupMenu::OnDestroy() {
+    if (m_bQuickCustomize) {
+        CQelPMenuBar::SetRecentlyUsedMenus(m_bSavedRecentlyUsedMenus);
+        m_bQuickCustomize = FALSE;
+    }
     CQelPPopupMenu* pParent = GetParentPopupMenu();
     BOOL bCascade = m_bCloseParent && QelCustomizeMode == NULL;
     if (m_pParentBtn != NULL) {
@@ -676,6 +748,20 @@ void CQelPPopupMenu::ExpandToAllCommands() {
 }
 
 // ---- Accessibility -----------------------------------------------------------------------------
+
+void CQelPPopupMenu::CancelItems() {
+    for (int i = 0; i < GetMenuItemCount(); i++) {
+        if (CQelPToolbarButton* pItem = GetMenuItem(i)) pItem->OnCancelMode();
+    }
+}
+
+HRESULT CQelPPopupMenu::get_accParent(IDispatch** ppdispParent) {
+    if (ppdispParent == NULL) return E_INVALIDARG;
+    *ppdispParent = NULL;
+    const HWND hwndOwner = GetSafeHwnd() != NULL ? ::GetWindow(GetSafeHwnd(), GW_OWNER) : NULL;
+    if (hwndOwner == NULL) return S_FALSE;
+    return ::AccessibleObjectFromWindow(hwndOwner, (DWORD)OBJID_WINDOW, IID_IDispatch, (void**)ppdispParent);
+}
 
 HRESULT CQelPPopupMenu::get_accChildCount(long* pcountChildren) {
     if (pcountChildren == NULL) return E_INVALIDARG;

@@ -29,9 +29,10 @@
 // toolbar. Filling reads the menu hash (a customized list) before the menu
 // handle, puts the application's recent files and the user tools in place
 // of their placeholder items, and plays the menu sounds; the library frames'
-// show and close hooks decide and hear about every top-level opening. Not
-// carried: the layered shadow window of ribbon menus, the look's connected
-// sub-menus, quick customization and accessibility.
+// show and close hooks decide and hear about every top-level opening, and the
+// frame's logo hook draws the logo band. The window answers accessibility
+// as a popup menu. Not carried: the layered shadow window of ribbon menus,
+// the look's connected sub-menus and quick customization.
 #pragma once
 #include <afxwin.h>
 
@@ -52,7 +53,7 @@ public:
         MENU_HIT_SHADOW_BOTTOM = 2,
         MENU_HIT_LOGO = 3,
         MENU_HIT_OUTSIDE = 4,
-        MENU_HIT_RESIZE_BAR = 5,
+        MENU_HIT_TEAROFF_CAPTION = 5,
     };
 
     CQelPPopupMenu();
@@ -97,6 +98,9 @@ public:
     static BOOL m_bKeepToolsPlaceholder;
     // The item bars send WM_MENUSELECT on every hot-item change (FALSE).
     static BOOL m_bSendMenuSelectMsg;
+    // A library frame gives the focus to the toolbar that opened a menu
+    // when it shows the menu (TRUE).
+    static BOOL m_bFocusOwnerBar;
 
     // The bar the popup hosts: its own item bar, or the bar of a derived
     // popup (colour bar, calculator) that creates it in its WM_CREATE.
@@ -120,6 +124,20 @@ public:
     CQelPToolbarMenuButton* GetHotMenuItem();
     int GetMenuItemCount() const { return Bar()->GetCount(); }
     CQelPToolbarButton* GetMenuItem(int iIndex) const { return Bar()->GetButton(iIndex); }
+    // The items through the item bar: the insert operations answer the new
+    // position or -1.
+    int InsertItem(const CQelPToolbarButton& button, int iInsertAt = -1) {
+        return Bar()->InsertButton(button, iInsertAt);
+    }
+    int InsertSeparator(int iInsertAt = -1) { return Bar()->InsertSeparator(iInsertAt); }
+    BOOL RemoveItem(int iIndex) { return Bar()->RemoveButton(iIndex); }
+    void RemoveAllItems() { Bar()->RemoveAllButtons(); }
+    // Every item's cancel mode (the menu button runs it before a drag).
+    void CancelItems();
+    // The opening has ended and no scrolling runs.
+    BOOL IsAtRest() const { return m_bAnimationComplete && m_iScrollMode == 0; }
+    // The accessible object of the window that owns the menu.
+    HRESULT get_accParent(IDispatch** ppdispParent) override;
     // Posts WM_SYSCOMMAND (0xF000-0xF1EF) or WM_COMMAND to the message window.
     BOOL PostCommandToMessageWindow(UINT uiCmd);
     // The keys of an open menu (Escape, Enter, the arrows, Home, End, Tab,
@@ -134,9 +152,9 @@ public:
 
     // ---- Hooks the drop-down list overrides --------------------------------
     // A click outside that closes the menu goes on to the window under it.
-    virtual BOOL PassesOutsideClick() { return TRUE; }
+    virtual BOOL PassesClosingClick() { return TRUE; }
     // A key forwarded to the menu also goes on to the focused window.
-    virtual BOOL HasOwnerFocus() { return FALSE; }
+    virtual BOOL IsChildEditFocused() { return FALSE; }
     // A command was chosen in list mode.
     virtual void OnChooseItem(UINT uiID) {}
     // The highlighted item changed in list mode.
@@ -268,6 +286,17 @@ public:
     // The frame, border, resize bar, caption and drawn shadow of the menu.
     virtual void PaintFrame(CDC* pDC);
 
+    // The logo band: its size (0: none), side (QelMenuLogoSide) and, for a
+    // top or bottom band, whether the item bar's image column keeps its
+    // gutter in the band.
+    void SetLogo(int nSize, int nSide, BOOL bGutter = FALSE);
+    // Draws the logo band: the frame's logo hook draws it; TRUE with any
+    // top-level frame (the band is then the frame's), FALSE without one.
+    virtual BOOL DrawLogo(CDC* pDC, const CRect& rectLogo);
+    // The band of the logo inside the frame's border, painted.
+    void PaintLogoBand(CDC* pDC, const CRect& rectInside);
+    BOOL m_bLogoGutter = FALSE;  // a top or bottom band keeps the image column's gutter
+
     // The menus may cast their drawn shadow past their top-level window (TRUE).
     static BOOL m_bShadowBeyondTopWindow;
 
@@ -345,6 +374,29 @@ protected:
     // Parts of the placement input that come from the windows around the menu.
     void FillPlacementRelatives(struct QelMenuPlacementInput& in);
     // ==== end of the window side block =======================================
+
+    // ==== Quick customize: filling a menu by items, the chevron's menus =========
+    // (CQelPPopupMenuItems.cpp)
+public:
+    // The item bar's InsertButton (a copy of the button), InsertSeparator,
+    // RemoveButton and RemoveAllButtons; the insertions answer the new
+    // position or -1. They work before the window exists.
+    int InsertItem(const CQelPToolbarButton& button, int iInsertAt = -1);
+    int InsertSeparator(int iInsertAt = -1);
+    BOOL RemoveItem(int iIndex);
+    void RemoveAllItems();
+    // The chevron's menu (or a floating bar's caption menu) switches the
+    // recently-used menus off until it closes.
+    void EnterQuickCustomize();
+    BOOL IsQuickCustomize() const { return m_bQuickCustomize; }
+    // 2 an ordinary menu, 1 a chevron's customize menu, 0 a toolbar's list
+    // of buttons with a check column.
+    int m_nMenuKind = 2;
+
+protected:
+    BOOL m_bQuickCustomize = FALSE;         // EnterQuickCustomize ran
+    static BOOL m_bSavedRecentlyUsedMenus;  // the option while a quick customize menu is open
+    // ==== end of the quick customize block =====================================
 };
 
 // The popup menu shown now (written by the dialogs' and frames' hooks and by

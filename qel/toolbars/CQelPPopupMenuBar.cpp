@@ -1,7 +1,9 @@
 // The item bar of a popup menu (see the header).
 #include "CCmdUsageCount.h"
+#include "CCustomizeButton.h"
 #include "CQelPCommandManager.h"
 #include "CQelPContextMenuManager.h"
+#include "CQelPCustomizeMenuButton.h"
 #include "CQelPGlobalUtils.h"
 #include "CQelPMenuImages.h"
 #include "CQelPPopupMenu.h"
@@ -16,19 +18,6 @@
 #include "QelMenuSound.h"
 
 IMPLEMENT_SERIAL(CQelPPopupMenuBar, CQelPToolBar, 1)
-
-BEGIN_MESSAGE_MAP(CQelPPopupMenuBar, CQelPToolBar)
-    ON_WM_CREATE()
-    ON_WM_DESTROY()
-    ON_WM_MOUSEMOVE()
-    ON_WM_LBUTTONDOWN()
-    ON_WM_LBUTTONUP()
-    ON_WM_LBUTTONDBLCLK()
-    ON_WM_TIMER()
-    ON_WM_MOUSEACTIVATE()
-    ON_WM_NCCALCSIZE()
-    ON_WM_NCPAINT()
-END_MESSAGE_MAP()
 
 namespace {
 const UINT_PTR kOpenSubMenuTimer = 1;
@@ -276,16 +265,33 @@ HMENU CQelPPopupMenuBar::BuildMenu() {
 
 // ---- Measuring and placing ---------------------------------------------------------
 
-int CQelPPopupMenuBar::GetRowHeight() {
-    if (m_iRowHeight > 0) return m_iRowHeight;
+namespace {
+// The character height of a font on the screen.
+int FontHeight(CFont* pFont) {
     HDC hDC = ::GetDC(NULL);
     CDC* pDC = CDC::FromHandle(hDC);
-    CFont* pOld = pDC->SelectObject(GetPaintFont());
+    CFont* pOld = pDC->SelectObject(pFont);
     TEXTMETRIC tm = {};
     pDC->GetTextMetrics(&tm);
     pDC->SelectObject(pOld);
     ::ReleaseDC(NULL, hDC);
-    m_iRowHeight = std::max<int>(tm.tmHeight + 6, CQelPMenuImages::Size().cy + 6);
+    return tm.tmHeight;
+}
+}  // namespace
+
+int CQelPPopupMenuBar::GetItemHeightOverride() {
+    CQelPPopupMenu* pMenu = GetPopupMenu();
+    CFont* pFont = pMenu != NULL ? pMenu->GetItemFont() : NULL;
+    if (pFont == NULL) return -1;
+    const int nHeight = FontHeight(pFont);
+    return nHeight + (nHeight < 15 ? 2 : 5);
+}
+
+int CQelPPopupMenuBar::GetRowHeight() {
+    if (m_iRowHeight > 0) return m_iRowHeight;
+    const int nBarRow = std::max<int>(FontHeight(&g_QelGlobalData.fontRegular) + 6, CQelPMenuImages::Size().cy + 6);
+    // An item font of the menu gives its own rows, never lower than the bar's.
+    m_iRowHeight = std::max(nBarRow, GetItemHeightOverride());
     return m_iRowHeight;
 }
 
@@ -337,6 +343,32 @@ CSize CQelPPopupMenuBar::CalcCurrentSize() {
     return CSize(cx, cy);
 }
 
+CQelPToolBarImages* CQelPPopupMenuBar::GetRelatedLockedImages() const {
+    if (m_pRelatedToolbar == NULL || !m_pRelatedToolbar->IsLocked()) return NULL;
+    // The related bar's own strip, reached through this class's access to it.
+    CQelPToolBarImages CQelPToolBar::*pStrip = &CQelPPopupMenuBar::m_ImagesLocked;
+    CQelPToolBarImages* pImages = &(m_pRelatedToolbar->*pStrip);
+    return pImages->GetCount() > 0 ? pImages : NULL;
+}
+
+CSize CQelPPopupMenuBar::GetItemImageSize() const {
+    if (m_pRelatedToolbar != NULL && m_pRelatedToolbar->IsLocked()) {
+        CSize CQelPToolBar::*pSize = &CQelPPopupMenuBar::m_sizeImageLocked;
+        const CSize size = m_pRelatedToolbar->*pSize;
+        if (size.cx > 0 && size.cy > 0) return size;
+    }
+    SIZE size;
+    CQelPToolBar::GetMenuImageSize(size);
+    return size;
+}
+
+int CQelPPopupMenuBar::GetImageColumnWidth() const {
+    if (m_bNoImageColumn) return 0;
+    SIZE sizeImage;
+    CQelPToolBar::GetMenuImageSize(sizeImage);
+    return sizeImage.cx + 2 * CQelPVisualManager::GetInstance()->GetMenuImageMargin() + 2;
+}
+
 CSize CQelPPopupMenuBar::GetDefaultItemSize() const {
     SIZE sizeImage;
     CQelPToolBar::GetMenuImageSize(sizeImage);
@@ -377,6 +409,12 @@ void CQelPPopupMenuBar::AdjustLocations() {
     if (HitTest(pt) >= 0) m_bReleaseMayExecute = FALSE;
 }
 
+void CQelPPopupMenuBar::SetScrollOffset(int nRows) {
+    if (nRows == m_iOffset) return;
+    m_iOffset = nRows;
+    AdjustLocations();
+}
+
 void CQelPPopupMenuBar::AdjustLayout() {
     AdjustLocations();
     if (GetSafeHwnd() != NULL) {
@@ -394,6 +432,7 @@ void CQelPPopupMenuBar::OnFillBackground(CDC* pDC) {
     GetClientRect(&rectClient);
     const COLORREF clrBack = CQelPVisualManager::GetInstance()->GetMenuBackgroundColor();
     pDC->FillSolidRect(rectClient, clrBack != QelNoColor ? clrBack : g_QelGlobalData.clrBtnFace);
+    HighlightRarelyUsedItems(pDC);
 }
 
 // ---- Hot item, mouse and keys ---------------------------------------------------------
@@ -754,7 +793,14 @@ void CQelPPopupMenuBar::SetExecutingCommand(BOOL bSet) {
 BOOL CQelPPopupMenuBar::OnSendCommand(CQelPToolbarButton* pButton) {
     if (pButton == NULL || pButton->IsSeparator()) return FALSE;
     if (pButton->m_nID == (UINT)-2) return TRUE;  // a label
-    if (pButton->IsDisabled()) return FALSE;
+    if (pButton->IsDisabled()) {
+        // A disabled quick customize item takes the click itself.
+        if (CQelPCustomizeMenuButton* pCustomize = DYNAMIC_DOWNCAST(CQelPCustomizeMenuButton, pButton)) {
+            pCustomize->OnClickMenuItem();
+            return TRUE;
+        }
+        return FALSE;
+    }
     CQelPToolbarMenuButton* pItem = DYNAMIC_DOWNCAST(CQelPToolbarMenuButton, pButton);
     if (pItem != NULL && pItem->HasSubMenu()) {
         // A click on an item with a sub-menu opens it.
@@ -776,6 +822,12 @@ BOOL CQelPPopupMenuBar::OnSendCommand(CQelPToolbarButton* pButton) {
 
 int QelLastMenuCommandIndex = -1;
 
+BOOL CQelPPopupMenuBar::ChevronRunsHiddenItem(CQelPToolbarButton* pItem) {
+    CQelPPopupMenu* pMenu = GetPopupMenu();
+    CCustomizeButton* pChevron = pMenu != NULL ? DYNAMIC_DOWNCAST(CCustomizeButton, pMenu->m_pParentBtn) : NULL;
+    return pChevron != NULL && pItem != NULL && pChevron->OnClickHiddenItem(this, pItem);
+}
+
 void CQelPPopupMenuBar::ExecuteMenuCommand(UINT uiID, CQelPToolbarButton* pItem) {
     CQelPPopupMenu* pMenu = GetPopupMenu();
     CWnd* pMessageWnd = pMenu != NULL && pMenu->m_pMessageWnd != NULL ? pMenu->m_pMessageWnd : GetCommandTarget();
@@ -789,6 +841,8 @@ void CQelPPopupMenuBar::ExecuteMenuCommand(UINT uiID, CQelPToolbarButton* pItem)
             pMenu->OnChooseItem(uiID);
         } else if (m_bTrackMode) {
             if (g_pContextMenuManager != NULL) g_pContextMenuManager->SetTrackResult(uiID);
+        } else if (ChevronRunsHiddenItem(pItem)) {
+            // The chevron ran the hidden button's command.
         } else {
             CQelPToolBar::CountCommandUse(uiID);
             if (pMenu == NULL || !pMenu->PostCommandToMessageWindow(uiID)) {
@@ -831,6 +885,15 @@ HRESULT CQelPPopupMenuBar::get_accName(VARIANT varChild, BSTR* pszName) {
     strName.Remove(_T('&'));
     strName.Replace(_T(' '), _T('_'));
     return QelAccAnswer::AnswerString(strName, pszName, TRUE);
+}
+
+HRESULT CQelPPopupMenuBar::get_accParent(IDispatch** ppdispParent) {
+    if (ppdispParent == NULL) return E_INVALIDARG;
+    *ppdispParent = NULL;
+    CQelPPopupMenu* pMenu = GetPopupMenu();
+    if (pMenu == NULL || pMenu->GetSafeHwnd() == NULL) return S_FALSE;
+    return ::AccessibleObjectFromWindow(pMenu->GetSafeHwnd(), (DWORD)OBJID_CLIENT, QEL_IID_IAccessible,
+                                        (void**)ppdispParent);
 }
 
 HRESULT CQelPPopupMenuBar::get_accRole(VARIANT varChild, VARIANT* pvarRole) {

@@ -16,8 +16,14 @@
 // enters the sub-menu; a key closes at once. With recently used menus on a
 // menu leaves out rarely used commands (their mnemonics still run them).
 // Items carry their tear-off ids to and from menu handles; a palette parent
-// gives plain image buttons. Not carried: the customization of menu items
-// (drag and drop, the text and image commands) and accessibility.
+// gives plain image buttons; a locked related toolbar lends its images. In
+// customize mode the bar takes dropped buttons as menu items, shows where
+// they go and answers the text and image commands of an item's context menu;
+// the toolbar's customize mode drives the drag and the menu. Rarely used
+// items of a menu that shows all commands are marked in bands; items have
+// status prompts, tooltips and an idle update of their states; the bar and
+// its items answer accessibility. Not carried: split items and the items of
+// quick customize lists.
 #pragma once
 #include "CQelPToolBar.h"
 
@@ -48,13 +54,31 @@ public:
     // Places the items in the client area.
     void AdjustLocations() override;
     void AdjustLayout() override;
+    // The row height: the bar's own (from the regular font and the menu
+    // images), or the rows of the menu's item font when they are higher.
     int GetRowHeight();
+    // The row height of the menu's item font (its character height + 2, or +
+    // 5 from 15 pixels up); -1 without an item font.
+    int GetItemHeightOverride();
     virtual CSize GetEmptyMenuSize() const { return CSize(50, 20); }
+    virtual BOOL HasImageColumn() const { return !m_bNoImageColumn; }
+    // The items' image size: a locked related toolbar's own image size, else
+    // the menu image size.
+    virtual CSize GetItemImageSize() const;
+    // The locked image strip of a locked related toolbar that has images;
+    // the items draw their images from it. NULL otherwise.
+    CQelPToolBarImages* GetRelatedLockedImages() const;
+    // The image column's width: the menu image width + twice the look's
+    // menu image margin + 2; 0 without an image column.
+    int GetImageColumnWidth() const;
     // The size items are measured against: the menu image width + 2 by the
     // larger of the text height and the image height + 2.
     CSize GetDefaultItemSize() const;
 
     // Runs a chosen command (0: none) and closes the chain of menus.
+    // The chevron whose menu this bar shows runs a hidden button's item
+    // (CCustomizeButton::OnClickHiddenItem); FALSE for any other menu.
+    BOOL ChevronRunsHiddenItem(CQelPToolbarButton* pItem);
     void ExecuteMenuCommand(UINT uiID, CQelPToolbarButton* pItem);
     // Releases an item: runs its command, opens its sub-menu or refuses.
     BOOL OnSendCommand(CQelPToolbarButton* pButton) override;
@@ -64,6 +88,9 @@ public:
     void OnChangeHot(int iHot) override;
     // The bar of the menu chain under a screen point, else NULL.
     CQelPToolBar* FindMenuBarAtPoint(CPoint ptScreen);
+    // A click on the item that opened a sub-menu closes that sub-menu
+    // (FALSE: it stays open); asked by the frames' mouse hook.
+    virtual BOOL ClosesSubMenuOnClick() { return FALSE; }
     // The item's sub-menu opens after factor x the menu show delay.
     void ScheduleSubMenu(CQelPToolbarMenuButton* pItem, int nFactor);
     // Closes at once the sub-menu whose closing waits for the delay.
@@ -90,13 +117,48 @@ public:
     // Accessibility: a toolbar (0x16), in list mode a drop-down list (0x2F),
     // named after the menu's opener ("Popup", "List").
     HRESULT get_accName(VARIANT varChild, BSTR* pszName) override;
+    // The popup menu's accessible object; S_FALSE outside a popup menu.
+    HRESULT get_accParent(IDispatch** ppdispParent) override;
+    // The first visible row of a scrolled menu; the items move when it changes.
+    void SetScrollOffset(int nRows);
     HRESULT get_accRole(VARIANT varChild, VARIANT* pvarRole) override;
     HRESULT get_accState(VARIANT varChild, VARIANT* pvarState) override;
     // The popup menu sizes the bar; a look change only repaints it.
     void UpdateSize(BOOL) override {}
     void OnChangeVisualManager() override;
-    // The menu's background in the look's menu background colour.
+    // The menu's background in the look's menu background colour, with the
+    // bands of rarely used items marked by the look.
     void OnFillBackground(CDC* pDC) override;
+
+    // ---- Customization, status texts, tooltips (CQelPPopupMenuBarCustomize.cpp) ----
+    // The item's context menu in customize mode: image only greyed, text
+    // only and image and text enabled, checked as the command shows its
+    // image; FALSE outside customize mode.
+    BOOL PrepareButtonMenu(CQelPToolbarButton* pButton, CMenu* pPopup) override;
+    // Text only and image and text act on the item's command (its image in
+    // every menu); the other button commands are the toolbar's.
+    BOOL OnButtonMenuCommand(UINT uiCmd) override;
+    // A button dropped onto the menu as a menu item with a label; NULL when
+    // it cannot become one.
+    CQelPToolbarButton* CreateDroppedButton(COleDataObject* pDataObject) override;
+    // A drag over the menu: the menu never takes the button that opens it
+    // (unless Ctrl copies it); the marker follows the insertion place.
+    DROPEFFECT OnDragOver(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point) override;
+    // Where a drop at a point inserts (-1 in palette mode) and the marker's
+    // rectangle, 6 pixels high about the insertion edge.
+    int FindDropIndex(CPoint point, CRect& rectDrag) const override;
+    void DrawDragMarker(CDC* pDC) override;
+    void GetSeparatorRect(CQelPToolbarButton* pButton, CRect& rect, BOOL bHorz) const override;
+    void DrawSeparator(CDC* pDC, const CRect& rect, BOOL bHorz) override;
+    void SetButtonStyle(int iIndex, UINT nStyle) override;
+    // A command's prompt: the toolbar that opened the chain answers, else
+    // the top-level frame.
+    void GetMessageString(UINT nID, CString& rMessage) const override;
+    // The hot item's prompt to the owner window (the idle prompt in list mode).
+    void ShowCommandMessageString(UINT uiCmdId) override;
+    // An item's tooltip: its command id, or with the item's own text that
+    // label and the command's prompt.
+    INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) const override;
 
     BOOL m_bTrackMode;                                  // the context-menu manager tracks the menu
     BOOL m_bListMode;                                   // the list of a drop-down list: choices go to the popup
@@ -115,6 +177,9 @@ public:
     BOOL m_bKeyNavigation = FALSE;                      // a key is being handled
     CUIntArray m_arColumns;                             // right edges of the columns (CalcCurrentSize)
     CMap<TCHAR, TCHAR, UINT, UINT> m_HiddenItemsAccel;  // upper-cased mnemonic of a left-out command -> its id
+    BOOL m_bNoImageColumn = FALSE;                      // the items have no image column
+    CQelPToolBar* m_pRelatedToolbar = NULL;             // a bar whose own locked images the items use
+    BOOL m_bLogoGutter = FALSE;                         // a top or bottom logo band keeps the image column's gutter
     BOOL m_bPaletteMode = FALSE;                        // the items form a palette of images
     int m_nPaletteRows = 1;                             // rows of the palette
     int m_iOffset;                                      // list mode: first visible row
@@ -131,6 +196,13 @@ protected:
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
     afx_msg void OnTimer(UINT_PTR nIDEvent);
     afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
+    afx_msg LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);
+    void OnToolbarTextOnly();
+    void OnToolbarImageAndText();
+    // Marks the bands of rarely used items of a menu that shows all commands.
+    void HighlightRarelyUsedItems(CDC* pDC);
+    // The toolbar that opened the outermost menu of the chain, else NULL.
+    CQelPToolBar* GetOutermostToolBar() const;
     // Sends the parent's message window (else the frame) WM_MENUSELECT.
     void NotifyMenuSelect(int iHot);
     // The item may take the highlight from the keys.

@@ -83,6 +83,11 @@ void CQelPPopupMenu::PaintFrame(CDC* pDC) {
     }
 
     pVM->OnDrawMenuBorder(pDC, this, rect);
+    if (m_iLogoSize > 0) {
+        CRect rectInside = rect;
+        rectInside.DeflateRect(GetFrameBorderSize(), GetFrameBorderSize());
+        PaintLogoBand(pDC, rectInside);
+    }
     if (!m_rectTearOffCaption.IsRectEmpty()) pVM->OnDrawTearOffCaption(pDC, m_rectTearOffCaption, FALSE);
     // Kind: 1 the width changes too, 2 the bar stands on top.
     if (!m_rectResize.IsRectEmpty())

@@ -6,6 +6,7 @@
 #include "CCmdUsageCount.h"
 #include "CCustomizeButton.h"
 #include "COldToolCmdUI.h"
+#include "CQelPCustomizeMenuButton.h"
 #include "CQelPGlobalUtils.h"
 #include "CQelPMiniFrameWnd.h"
 #include "CQelPReBar.h"
@@ -138,6 +139,8 @@ CQelPToolBar::~CQelPToolBar() {
     RemoveAllButtons();
     if (m_pSelToolbar == this) m_pSelToolbar = NULL;
     if (m_pLastHookedToolbar == this) m_pLastHookedToolbar = NULL;
+    // The quick customize items never act on a bar that is gone.
+    if (CQelPCustomizeMenuButton::GetTargetToolbar() == this) CQelPCustomizeMenuButton::SetTargetToolbar(NULL);
 }
 
 // ---- Creation --------------------------------------------------------------------------------
@@ -195,6 +198,7 @@ void CQelPToolBar::OnDestroy() {
     CQelPBaseToolBar::OnDestroy();
     if (m_pSelToolbar == this) m_pSelToolbar = NULL;
     if (m_pLastHookedToolbar == this) m_pLastHookedToolbar = NULL;
+    if (CQelPCustomizeMenuButton::GetTargetToolbar() == this) CQelPCustomizeMenuButton::SetTargetToolbar(NULL);
     for (POSITION pos = QelAllToolbars.GetHeadPosition(); pos != NULL;) {
         POSITION posThis = pos;
         CQelPToolBar* pBar = (CQelPToolBar*)QelAllToolbars.GetNext(pos);
@@ -442,12 +446,20 @@ void CQelPToolBar::RemoveAllButtons() {
     m_iHighlighted = -1;
     m_iSelected = -1;
     m_iHot = -1;
+    // A button's cancel mode repaints it at once: a shown bar is emptied with
+    // its drawing held and repainted once, not once per button.
+    const BOOL bHoldDrawing = GetSafeHwnd() != NULL && IsWindowVisible() && !m_Buttons.IsEmpty();
+    if (bHoldDrawing) SetRedraw(FALSE);
     while (!m_Buttons.IsEmpty()) {
         CQelPToolbarButton* pButton = (CQelPToolbarButton*)m_Buttons.RemoveHead();
         pButton->OnCancelMode();
         delete pButton;
     }
     m_pCustomizeBtn = NULL;
+    if (bHoldDrawing && GetSafeHwnd() != NULL) {
+        SetRedraw(TRUE);
+        Invalidate();
+    }
 }
 
 CQelPToolbarMenuButton* CQelPToolBar::GetOpenMenuButton(int* piIndex) const {
@@ -461,28 +473,6 @@ CQelPToolbarMenuButton* CQelPToolBar::GetOpenMenuButton(int* piIndex) const {
     }
     if (piIndex != NULL) *piIndex = -1;
     return NULL;
-}
-
-void CQelPToolBar::EnableCustomizeButton(BOOL bEnable, int iCustomizeCmd, const CString& strCustomizeText,
-                                         BOOL bQuickCustomize) {
-    if (bEnable) {
-        if (m_pCustomizeBtn != NULL) {
-            m_pCustomizeBtn->m_iCustomizeCmdId = iCustomizeCmd;
-            m_pCustomizeBtn->m_strCustomizeText = strCustomizeText;
-        } else {
-            CCustomizeButton* pChevron = new CCustomizeButton(iCustomizeCmd, strCustomizeText);
-            m_Buttons.AddTail(pChevron);
-            pChevron->OnParentChanged(this);
-            m_pCustomizeBtn = pChevron;
-        }
-        m_bQuickCustomize = bQuickCustomize;
-        return;
-    }
-    if (m_pCustomizeBtn == NULL) return;
-    POSITION pos = m_Buttons.Find(m_pCustomizeBtn);
-    if (pos != NULL) m_Buttons.RemoveAt(pos);
-    delete m_pCustomizeBtn;
-    m_pCustomizeBtn = NULL;
 }
 
 BOOL CQelPToolBar::SetButtons(const UINT* lpIDArray, int nIDCount, BOOL bRemapImages) {

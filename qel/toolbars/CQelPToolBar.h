@@ -25,11 +25,14 @@
 //   CQelPToolBarState.cpp   the class-wide options and the bar's state in
 //                           the registry, the archive, the merge of changed
 //                           toolbar resources
+//   CQelPToolBarCustomize.cpp  customize mode: selecting and dragging
+//                           buttons between bars, the width drag, drops and
+//                           the insertion marker, the button context menu,
+//                           the chevron switch and the reset prompt
 //
-// This build carries those areas. Customize mode (selection, dragging buttons
-// between bars, width drag, the button context menu, the reset prompt) comes
-// with the customization dialog; docking in rows and floating with the
-// docking subsystem.
+// This build carries those areas; docking in rows and floating come with the
+// docking subsystem. The customization sheet is told of bars that are shown
+// or hidden while it is open once the sheet has its toolbars page.
 #pragma once
 #include <afxcmn.h>
 #include <afxole.h>
@@ -41,6 +44,7 @@
 #include "CQelPBaseToolBar.h"
 #include "CQelPControlBarImpl.h"
 #include "CQelPToolBarImages.h"
+#include "CQelPToolbarDropTarget.h"
 
 class CCustomizeButton;
 class CQelPRegistry;
@@ -146,7 +150,8 @@ public:
     const CObList& GetOriginalButtons() const { return m_OrigButtons; }
     const CObList& GetResetButtons() const { return m_OrigResetButtons; }
     CCustomizeButton* GetCustomizeButton() const { return m_pCustomizeBtn; }
-    // Adds (or updates) the chevron at the end of the bar, or removes it.
+    // Adds (or updates) the chevron at the end of the bar, or removes it
+    // (CQelPToolBarCustomize.cpp).
     void EnableCustomizeButton(BOOL bEnable, int iCustomizeCmd, const CString& strCustomizeText,
                                BOOL bQuickCustomize = TRUE);
     UINT GetResourceID() const { return m_uiOriginalResID; }
@@ -170,6 +175,10 @@ public:
     CQelPToolBarImages* GetMenuImages() const;
     CQelPToolBarImages* GetDisabledMenuImages() const;
     void SetLockedSizes(SIZE sizeButton, SIZE sizeImage, BOOL bNative = FALSE);
+    // Takes copies of another locked bar's six strips (images, cold,
+    // disabled and their large forms) and its four sizes, and becomes locked
+    // (CQelPDropDownToolbarButton.cpp: a palette's copy).
+    void CopyLockedImagesFrom(CQelPToolBar& source);
 
     static void GetMenuButtonSize(SIZE& size);
     static void GetMenuImageSize(SIZE& size);
@@ -329,6 +338,66 @@ public:
     virtual void OnBeforeReset() {}
     virtual BOOL OnSetDefaultButtonText(CQelPToolbarButton* pButton);
 
+    // ---- Customize mode (CQelPToolBarCustomize.cpp) ---------------------------------------------------
+    // Switches every toolbar into customize mode or out of it; FALSE when the
+    // mode is already so. pSheet is the customization sheet that runs the
+    // mode (QelCustomizeMode holds it; without one a window object without a
+    // window stands in, as for an Alt+drag). Every live bar hears
+    // OnCustomizeModeChanged, unlocked bars re-lay out, visible bars repaint;
+    // leaving clears the selection bar.
+    static BOOL SetCustomizeMode(BOOL bCustomize, CWnd* pSheet = NULL);
+    // Pressed, highlighted and selected are cleared, open menus closed, and
+    // hosted controls disabled while customizing.
+    virtual void OnCustomizeModeChanged(BOOL bCustomize);
+    virtual BOOL AllowsAltCustomization() const { return TRUE; }
+    virtual BOOL CanRemoveDraggedButton(CQelPToolbarButton* /*pButton*/, DROPEFFECT /*dropEffect*/) { return TRUE; }
+    virtual BOOL CanRemainHidden() const { return FALSE; }
+    // Menu bars answer per button; other bars by their text-only mode.
+    virtual BOOL IsPureMenuButton(CQelPToolbarButton* /*pButton*/) const { return m_bMenuMode; }
+    // The bar's drop operations, called by its drop target with the point in
+    // client coordinates. A locked bar, one that refuses drops and data
+    // without a readable button (or one whose CanDropOn refuses the bar)
+    // give DROPEFFECT_NONE; otherwise the marker follows FindDropIndex and
+    // the answer is DROPEFFECT_COPY with MK_CONTROL, else DROPEFFECT_MOVE
+    // (none without an insertion index).
+    virtual DROPEFFECT OnDragEnter(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point);
+    virtual DROPEFFECT OnDragOver(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point);
+    virtual void OnDragLeave();
+    // Inserts the dropped button at the insertion index; a button moved
+    // within this bar leaves its old place, and dropped on its own place or
+    // the next one it toggles the separator before it instead.
+    virtual BOOL OnDrop(COleDataObject* pDataObject, DROPEFFECT dropEffect, CPoint point);
+    // The insertion index for a point (-1: none) and the marker, 6 pixels
+    // thick on the edge it marks; never after the chevron.
+    virtual int FindDropIndex(CPoint point, CRect& rectDrag) const;
+    // The button read from the data, its text cut at the first tab; NULL
+    // when none, or when the appearance dialog for a button without image
+    // and text is cancelled.
+    virtual CQelPToolbarButton* CreateDroppedButton(COleDataObject* pDataObject);
+    // A move of at least ScaleByDPI(6) along the bar: back toward the bar's
+    // start removes a visible separator before the button, away inserts one.
+    virtual void ToggleSeparatorByDrag(CQelPToolbarButton* pButton, CPoint ptStart, CPoint ptEnd);
+    // Grays and checks the items of the button menu (16102) for the button.
+    virtual BOOL PrepareButtonMenu(CQelPToolbarButton* pButton, CMenu* pMenu);
+    // Runs the button appearance dialog on the button; TRUE for OK.
+    virtual BOOL RunButtonAppearanceDlg(CQelPToolbarButton* pButton);
+    // Tracks the button menu; the bar receives its commands.
+    virtual BOOL TrackButtonMenu(CMenu* pPopup, CPoint ptScreen);
+    // Runs the OLE drag loop for a button (start rectangle in screen
+    // coordinates); the effect chosen.
+    virtual DROPEFFECT DoButtonDragDrop(COleDataSource& source, const CRect& rectStartScreen);
+    // A command of the button menu (16910-16918) on the selected button;
+    // FALSE for other commands.
+    virtual BOOL OnButtonMenuCommand(UINT uiCmd);
+    int GetSelectedIndex() const { return m_iSelected; }
+    int GetDropIndex() const { return m_iDragIndex; }
+    const CRect& GetDropMarker() const { return m_rectDrag; }
+    CQelPToolbarButton* GetDraggedButton() const { return m_pDragButton; }
+    BOOL IsStretching() const { return m_bStretchButton; }
+    // The beep of refused customize actions (MessageBeep; tests put a recorder here).
+    static BOOL(WINAPI* s_pfnMessageBeep)(UINT uType);
+    BOOL m_bRefusesDrops = FALSE;  // customization drops onto the bar are refused
+
     // ---- State in the registry and the archive (CQelPToolBarState.cpp) -------------------------------
     // The class-wide options below "<section path>QelToolbarParameters", in
     // this order: "Tooltips", "ShortcutKeys", "LargeIcons", "MenuAnimation",
@@ -455,6 +524,10 @@ protected:
     afx_msg LRESULT OnGetButtonCount(WPARAM, LPARAM);
     afx_msg LRESULT OnGetItemRect(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnGetButtonText(WPARAM wParam, LPARAM lParam);
+    // Customize mode (CQelPToolBarCustomize.cpp).
+    afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
+    afx_msg void OnShowWindow(BOOL bShow, UINT nStatus);
+    afx_msg LRESULT OnResetPrompt(WPARAM, LPARAM);
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     DECLARE_MESSAGE_MAP()
@@ -465,6 +538,15 @@ protected:
     void ReleaseButton(UINT nFlags, CPoint point);
     void TrackMouse(CPoint point);
     void CancelMode();
+    // Customize mode (CQelPToolBarCustomize.cpp): the press that selects or
+    // drags, the end of a drag, the width drag and the selection bar.
+    BOOL IsAltDragPress() const;
+    void CustomizePress(UINT nFlags, CPoint point, BOOL bAltDrag);
+    void AfterButtonDrag(CQelPToolbarButton* pButton, DROPEFFECT dropEffect, BOOL bAltDrag);
+    void TrackStretch(CPoint point);
+    void EndStretch(CPoint point, BOOL bApply);
+    void SelectOnBar(int iIndex);
+    void CopyButtonImage(CQelPToolbarButton* pButton);
     // Resolves the popup animation type (999: the system's choice) and
     // answers it.
     static int ResolveAnimationType();
@@ -501,19 +583,19 @@ protected:
     CSize m_sizeImageLocked;      // image size of a locked bar
     CSize m_sizeCurButtonLocked;  // scaled for large icons
     CSize m_sizeCurImageLocked;
-    BOOL m_bLockedSizesNative;    // the locked sizes are not DPI-scaled
-    int m_iButtonCapture;         // the button held down by the mouse, -1 none
-    int m_iHighlighted;           // the button under the mouse or keyboard highlight, -1 none
-    int m_iSelected;              // the button selected in customize mode, -1 none
-    int m_iHot;                   // the button made hot by OnChangeHot, -1 none
-    CObList m_Buttons;            // the buttons in order (owned)
-    CObList m_OrigButtons;        // one plain button per item of the toolbar resource (owned)
-    CObList m_OrigResetButtons;   // copies of the buttons after the last reset (owned)
-    BOOL m_bResourceWasChanged;   // the resource items differ from the stored ones
-    BOOL m_bFloating;             // the parent is a mini frame
-    COleDropTarget m_DropTarget;  // customization drops (the customization issue handles them)
-    CToolTipCtrl* m_pToolTip;     // the tooltip control (toolbar kind)
-    int m_nTooltipsCount;         // tools added to it
+    BOOL m_bLockedSizesNative;            // the locked sizes are not DPI-scaled
+    int m_iButtonCapture;                 // the button held down by the mouse, -1 none
+    int m_iHighlighted;                   // the button under the mouse or keyboard highlight, -1 none
+    int m_iSelected;                      // the button selected in customize mode, -1 none
+    int m_iHot;                           // the button made hot by OnChangeHot, -1 none
+    CObList m_Buttons;                    // the buttons in order (owned)
+    CObList m_OrigButtons;                // one plain button per item of the toolbar resource (owned)
+    CObList m_OrigResetButtons;           // copies of the buttons after the last reset (owned)
+    BOOL m_bResourceWasChanged;           // the resource items differ from the stored ones
+    BOOL m_bFloating;                     // the parent is a mini frame
+    CQelPToolbarDropTarget m_DropTarget;  // customization drops
+    CToolTipCtrl* m_pToolTip;             // the tooltip control (toolbar kind)
+    int m_nTooltipsCount;                 // tools added to it
     // The tools of the last full rebuild, one per button, when every button
     // left its tool to the bar: a later pass over the same buttons only moves
     // the tools whose rectangles changed.

@@ -55,6 +55,9 @@ BEGIN_MESSAGE_MAP(CQelPToolBar, CQelPBaseToolBar)
     ON_MESSAGE(TB_GETBUTTONTEXTW, &CQelPToolBar::OnGetButtonText)
     ON_REGISTERED_MESSAGE(QelM_UPDATETOOLTIPS, &CQelPToolBar::OnUpdateToolTipsMsg)
     ON_REGISTERED_MESSAGE(QelM_ONSETCONTROLAERO, &CQelPToolBar::OnSetControlAeroMsg)
+    ON_WM_CONTEXTMENU()
+    ON_REGISTERED_MESSAGE(QelTOOLBAR_RESETRPROMPT, &CQelPToolBar::OnResetPrompt)
+    ON_WM_SHOWWINDOW()
 END_MESSAGE_MAP()
 
 namespace {
@@ -188,6 +191,12 @@ LRESULT CQelPToolBar::OnNcHitTest(CPoint point) {
 }
 
 void CQelPToolBar::OnLButtonDown(UINT nFlags, CPoint point) {
+    // Customize mode, or an Alt+drag, selects and drags on an unlocked bar.
+    const BOOL bAltDrag = IsAltDragPress();
+    if ((QelCustomizeMode != NULL || bAltDrag) && !m_bLocked) {
+        CustomizePress(nFlags, point, bAltDrag);
+        return;
+    }
     if (QelCustomizeMode != NULL) {
         CQelPBaseToolBar::OnLButtonDown(nFlags, point);
         return;
@@ -242,6 +251,10 @@ void CQelPToolBar::PressButton(UINT nFlags, CPoint point) {
 }
 
 void CQelPToolBar::OnLButtonUp(UINT nFlags, CPoint point) {
+    if (m_bStretchButton) {
+        EndStretch(point, TRUE);
+        return;
+    }
     if (QelCustomizeMode != NULL) {
         CQelPBaseToolBar::OnLButtonUp(nFlags, point);
         return;
@@ -315,6 +328,10 @@ void CQelPToolBar::ReleaseButton(UINT nFlags, CPoint point) {
 }
 
 void CQelPToolBar::OnMouseMove(UINT nFlags, CPoint point) {
+    if (m_bStretchButton) {
+        TrackStretch(point);
+        return;
+    }
     if (QelCustomizeMode == NULL) TrackMouse(point);
     CQelPBaseToolBar::OnMouseMove(nFlags, point);
 }
@@ -448,7 +465,8 @@ void CQelPToolBar::OnCancelMode() {
 }
 
 void CQelPToolBar::CancelMode() {
-    m_bStretchButton = FALSE;
+    // A width drag ends without resizing.
+    if (m_bStretchButton) EndStretch(CPoint(0, 0), FALSE);
     if (m_iButtonCapture >= 0) {
         if (GetCapture() == this) ReleaseCapture();
         if (CQelPToolbarButton* pPressed = GetButton(m_iButtonCapture))
@@ -544,6 +562,10 @@ BOOL CQelPToolBar::OnChooseButton(CQelPToolbarButton* pButton) {
 }
 
 BOOL CQelPToolBar::PreTranslateMessage(MSG* pMsg) {
+    if (pMsg->message == QelTOOLBAR_RESETRPROMPT && pMsg->hwnd == m_hWnd) {
+        OnResetPrompt(0, 0);
+        return TRUE;
+    }
     if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_ESCAPE) {
         if (m_bStretchButton) {
             OnCancelMode();
@@ -710,7 +732,10 @@ BOOL CQelPToolBar::SendButtonCommand(CQelPToolbarButton* pButton) {
 }
 
 BOOL CQelPToolBar::OnCommand(WPARAM wParam, LPARAM lParam) {
-    if (QelCustomizeMode != NULL && !m_bLocked) return CQelPBaseToolBar::OnCommand(wParam, lParam);
+    if (QelCustomizeMode != NULL && !m_bLocked) {
+        if (lParam == 0 && OnButtonMenuCommand(LOWORD(wParam))) return TRUE;
+        return CQelPBaseToolBar::OnCommand(wParam, lParam);
+    }
     HWND hwndControl = (HWND)lParam;
     BOOL bAccelerator = FALSE;
     if (lParam == 0) {

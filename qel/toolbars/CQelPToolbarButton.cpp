@@ -208,7 +208,8 @@ BOOL CQelPToolbarButton::IsCustomizable() const {
     const UINT id = m_nID;
     if (id >= 0xE110 && id <= 0xE11F) return FALSE;  // recent files
     if (id >= 0xF000 && id < 0xF1F0) return FALSE;   // system commands
-    if (id >= 0xFF00) return FALSE;
+    // -1, an item that opens a sub-menu, stays customizable: menus are edited too.
+    if (id >= 0xFF00 && id != (UINT)-1) return FALSE;
     if (id >= 0xE210 && id <= 0xE21F) return FALSE;  // window list
     return TRUE;
 }

@@ -580,7 +580,8 @@ void CQelPToolbarMenuButton::OnCancelMode() {
         pMenu->CloseMenu(FALSE);
     }
     m_pPopupMenu = NULL;
-    if (m_pWndParent != NULL && m_pWndParent->GetSafeHwnd() != NULL) {
+    // A hidden bar (or one whose drawing is held) is repainted whole when shown.
+    if (m_pWndParent != NULL && m_pWndParent->GetSafeHwnd() != NULL && (m_pWndParent->GetStyle() & WS_VISIBLE) != 0) {
         CRect rect = m_rect;
         const int nDepth = VM()->m_nMenuShadowDepth;
         rect.InflateRect(nDepth, nDepth);
@@ -593,9 +594,7 @@ void CQelPToolbarMenuButton::OnCancelMode() {
 BOOL CQelPToolbarMenuButton::OnBeforeDrag() const {
     CQelPPopupMenu* pMenu = m_pPopupMenu;
     if (pMenu != NULL && pMenu->GetSafeHwnd() != NULL) {
-        for (int i = 0; i < pMenu->GetMenuItemCount(); i++) {
-            if (CQelPToolbarButton* pItem = pMenu->GetMenuItem(i)) pItem->OnCancelMode();
-        }
+        pMenu->CancelItems();
         pMenu->SendMessage(WM_CLOSE);
     }
     return TRUE;

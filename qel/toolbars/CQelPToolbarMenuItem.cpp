@@ -118,6 +118,19 @@ void CQelPToolbarMenuButton::DrawMenuItem(CDC* pDC, const CRect& rect, CQelPTool
         return;
     }
 
+    // 4: a locked related toolbar lends its own strip, drawn at the menu
+    // image size when its own size differs.
+    QelImagePassState lockedPass;
+    CQelPToolBarImages* pLocked = pMenuBar != NULL ? pMenuBar->GetRelatedLockedImages() : NULL;
+    if (pLocked != NULL) {
+        const CSize sizeOwn = pLocked->GetImageSize();
+        const CSize sizeMenu(sizeMenuImage);
+        if (pLocked->PrepareDrawImage(lockedPass, sizeOwn != sizeMenu ? sizeMenu : CSize(0, 0), FALSE))
+            pImages = pLocked;
+        else
+            pLocked = NULL;
+    }
+
     // 5-6: no-image commands, user tools.
     CQelPCommandManager* pCommands = GetCommandManager();
     const BOOL bNoImage =
@@ -306,4 +319,5 @@ void CQelPToolbarMenuButton::DrawMenuItem(CDC* pDC, const CRect& rect, CQelPTool
     pDC->SetTextColor(clrOldText);
     pDC->SetBkMode(nOldBkMode);
     if (bUserPass) pDrawImages->EndDrawImage(userPass);
+    if (pLocked != NULL) pLocked->EndDrawImage(lockedPass);
 }

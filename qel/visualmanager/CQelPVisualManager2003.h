@@ -18,11 +18,11 @@
 // items, status-bar panes, progress and size box, item fills and borders, the
 // show-all menu item, highlighted areas without a toolbar button, calculator
 // keys, the edit browse button) and of bars, grippers, separators, menus,
-// toolbar and customize buttons, docking captions, caption bars and the
-// desktop-alert popup. A drawing slot of the base look that it does not
-// override draws as the base look draws (a STUB slot draws nothing). Tabs,
-// the outlook bar, the tasks pane, auto-hide buttons, the grid, the planner
-// and the ribbon complete the look with the drawing of their elements.
+// toolbar and customize buttons, docking captions, caption bars, auto-hide
+// buttons and the desktop-alert popup. A drawing slot of the base look that
+// it does not override draws as the base look draws (a STUB slot draws
+// nothing). Tabs, the outlook bar, the tasks pane, the grid, the planner and
+// the ribbon complete the look with the drawing of their elements.
 #pragma once
 
 #include "CQelPVisualManagerXP.h"
@@ -133,6 +133,10 @@ public:
     virtual BOOL OnErasePopupWindowButton(CDC* pDC, CRect rect, CWnd* pWndButton) override;
     virtual void OnDrawPopupWindowButtonBorder(CDC* pDC, CRect rect, CQelPPopupWndButton* pButton) override;
     virtual BOOL OnDrawBrowseButton(CDC* pDC, CRect rect, CQelPEdit* pEdit, int nState, COLORREF& clrText) override;
+
+    // Auto-hide buttons (CQelPVisualManagerAutoHideButtons.cpp): a gradient
+    // across the button, in the highlight colours for an active one.
+    virtual void OnFillAutoHideButton(CDC* pDC, CRect rect, CQelPAutoHideButton* pButton) override;
 
     // Own slots 491-498, in this order.
     virtual COLORREF GetSchemeBaseColor();

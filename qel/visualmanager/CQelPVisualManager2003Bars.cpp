@@ -525,6 +525,17 @@ BOOL CQelPVisualManager2003::OnDrawBrowseButton(CDC* pDC, CRect rect, CQelPEdit*
     if (pDC == NULL || IsXPFallback())
         return CQelPVisualManagerXP::OnDrawBrowseButton(pDC, rect, pEdit, nState, clrText);
     const BOOL bPressed = nState == 1, bHighlighted = nState == 2;
+    // An edit that does not draw in the look's colours shows the visual
+    // style's push button.
+    if (pEdit != NULL && !pEdit->m_bVisualManagerStyle && IsThemeClassOpen(QelThemeColorSource::Button) &&
+        m_hThemeButton != NULL) {
+        const int kPushButtonPart = 1;
+        const BOOL bDisabled = pEdit->GetSafeHwnd() != NULL && !pEdit->IsWindowEnabled();
+        const int nThemeState = bDisabled ? 4 : bHighlighted ? 2 : bPressed ? 3 : 1;
+        pDC->FillRect(rect, &g_QelGlobalData.brWindow);
+        DrawThemePart(m_hThemeButton, pDC, kPushButtonPart, nThemeState, &rect);
+        return TRUE;
+    }
     if (pEdit != NULL && pEdit->m_bOnGlass) {
         CRect rectGrown(rect.left, rect.top - 1, rect.right + 1, rect.bottom + 1);
         COLORREF clrFill = clrToolBarGradientDark, clrBorder = g_QelGlobalData.clrThemeHilite;

@@ -7,10 +7,10 @@
 // This build carries the look's colour model, its own slots, its small
 // queries, the drawing of dialogs and standard controls (combo boxes, edits,
 // lists, trees, scroll bars, tooltips, item state fills) and of grippers,
-// toolbar buttons, menus, docking captions and caption buttons, mini frames
-// and status-bar texts. A drawing slot of the base look that it does not
-// override draws as the base look draws (a STUB slot draws nothing). Tabs,
-// auto-hide strips, the outlook bar, the planner, the grid and the ribbon
+// toolbar buttons, menus, docking captions and caption buttons, mini frames,
+// status-bar texts and auto-hide strips. A drawing slot of the base look
+// that it does not override draws as the base look draws (a STUB slot draws
+// nothing). Tabs, the outlook bar, the planner, the grid and the ribbon
 // complete the look with the drawing of their elements.
 #pragma once
 
@@ -102,6 +102,9 @@ public:
     virtual COLORREF OnFillMiniFrameCaption(CDC* pDC, CRect rect, CQelPMiniFrameWnd* pFrameWnd, BOOL bActive) override;
     virtual void OnDrawMiniFrameBorder(CDC* pDC, CQelPMiniFrameWnd* pFrameWnd, CRect rectBorder,
                                        CRect rectBorderSize) override;
+    // The auto-hide strip (CQelPVisualManagerAutoHideButtons.cpp): the pressed
+    // colour for an active button, the separator colour otherwise.
+    virtual void OnFillAutoHideStrip(CDC* pDC, CRect rect, CQelPAutoHideButton* pButton) override;
 
 protected:
     // The glyph of a caption button (the given one, else the button's own for

@@ -27,6 +27,10 @@ CQelPVisualManagerVS2005::CQelPVisualManagerVS2005() {
     // markers; the theme switch put the plain outline mode back before the
     // look was created.
     QelVisualManagerNeighbours::SelectSmartDocking(0);
+    QelVisualManagerNeighbours::UseSideBySideAutoHideButtons();
+
+    // Docking panes of this line show their caption's menu button.
+    QelVisualManagerNeighbours::ShowPaneMenuButtons(TRUE);
 }
 
 CQelPVisualManagerVS2005::~CQelPVisualManagerVS2005() {}

@@ -6,9 +6,9 @@
 //
 // This build carries the look's colour model, its own slots, its small
 // queries and the drawing of toolbar separators, docking captions, caption
-// buttons and toolbar mini-frame captions: a drawing slot of the base look
-// that it does not override draws as the base look draws (a STUB slot draws
-// nothing). Tabs and auto-hide buttons come with their subsystems.
+// buttons, toolbar mini-frame captions and auto-hide buttons: a drawing slot
+// of the base look that it does not override draws as the base look draws (a
+// STUB slot draws nothing). Tabs come with their subsystem.
 #pragma once
 
 #include "CQelPVisualManager2003.h"
@@ -35,11 +35,22 @@ public:
                                      BOOL bMaximized, BOOL bDisabled, int nImageId) override;
     virtual COLORREF OnFillMiniFrameCaption(CDC* pDC, CRect rect, CQelPMiniFrameWnd* pFrameWnd, BOOL bActive) override;
 
+    // Auto-hide buttons (CQelPVisualManagerAutoHideButtons.cpp): the cut-corner
+    // outline filled with the toolbar gradient and drawn in the border colour.
+    virtual BOOL QueryAutoHideLook() override;
+    virtual void OnFillAutoHideButton(CDC* pDC, CRect rect, CQelPAutoHideButton* pButton) override;
+    virtual void OnDrawAutoHideButtonBorder(CDC* pDC, CRect rectBounds, CRect rectBorderSize,
+                                            CQelPAutoHideButton* pButton) override;
+
     // Own slot 499: the outline of an auto-hide button lying at the side given
     // by the 0xF000 bits of dwAlignment (0x1000 left, 0x2000 top, 0x4000
     // right, 0x8000 bottom). Returns the number of points and hands over a
     // new[] array of them, which the caller deletes.
     virtual int GetAutoHideButtonOutline(CRect rect, DWORD dwAlignment, LPPOINT& pPoints);
+
+    // Class-wide: a group's auto-hide buttons lie over one another with the
+    // cut-corner outline (the answer of slot 206); FALSE at start.
+    static BOOL bRoundedAutoHideButtons;
 
 public:
     COLORREF clrComboBorder;     // COMBOBOX theme border colour, -1 when unavailable

@@ -7,7 +7,8 @@
 // queries and the drawing of bars, menus, menu-bar buttons, docking captions
 // and the desktop-alert caption: a drawing slot of the base look that it does
 // not override draws as the base look draws (a STUB slot draws nothing). The
-// tabs, auto-hide buttons and the grid come with their subsystems.
+// auto-hide buttons are drawn too; the tabs and the grid come with their
+// subsystems.
 #pragma once
 
 #include "CQelPVisualManagerVS2005.h"
@@ -35,6 +36,11 @@ public:
     virtual void OnHighlightRarelyUsedMenuItems(CDC* pDC, CRect rect) override;
     virtual COLORREF OnDrawButtonsListItem(CDC* pDC, CRect rect, BOOL bIsSelected) override;
     virtual COLORREF OnFillPopupWindowCaption(CDC* pDC, CRect rect, CQelPPopupWindow* pPopupWnd) override;
+
+    // Auto-hide buttons (CQelPVisualManagerAutoHideButtons.cpp): the visual
+    // style's tab item turned towards the frame edge, under the outline.
+    virtual void OnDrawAutoHideButtonBorder(CDC* pDC, CRect rectBounds, CRect rectBorderSize,
+                                            CQelPAutoHideButton* pButton) override;
 
 public:
     BOOL bVistaLook;  // Vista or later, EXPLORERBAR theme open, not the XP fallback

@@ -14,8 +14,8 @@
 // property-list groups) and bars, menus, menu-bar buttons, docking captions,
 // mini frames, floating toolbars, the status bar and the MDI client area; a
 // drawing slot of the base look that it does not override draws as the base
-// look draws (a STUB slot draws nothing). Tabs, auto-hide buttons, the grid
-// and the ribbon come with their subsystems.
+// look draws (a STUB slot draws nothing). Auto-hide buttons are drawn too;
+// tabs, the grid and the ribbon come with their subsystems.
 #pragma once
 
 #include "CQelPVisualManagerVS2008.h"
@@ -35,7 +35,8 @@ public:
     // Slot 490 (CQelPVisualManagerHighlightedAreas.cpp).
     virtual void OnFillHighlightedArea(CDC* pDC, CRect rect, CBrush* pBrush, CQelPToolbarButton* pButton) override;
 
-    // Small queries.
+    // Small queries. The control-colour brush (slot 51) keeps the base
+    // answer, none: the look has no brush of its own for it.
     // Dialog controls (CQelPVisualManagerVS2010Dialogs.cpp).
     virtual void OnDrawComboDropButton(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsDropped, BOOL bIsHighlighted,
                                        CQelPToolbarComboBoxButton* pButton) override;
@@ -61,6 +62,12 @@ public:
     virtual CRect GetMenuButtonMargins() override;
     virtual CBrush* GetDlgBackBrush(CWnd* pDlg) override;
     virtual COLORREF GetAutoHideButtonTextColor(CQelPAutoHideButton* pButton) override;
+    // Auto-hide buttons (CQelPVisualManagerAutoHideButtons.cpp): an idle
+    // button filled dark, an active one with the inactive-tab gradient, both
+    // under the cut-corner outline in the border colour.
+    virtual void OnDrawAutoHideButtonBorder(CDC* pDC, CRect rectBounds, CRect rectBorderSize,
+                                            CQelPAutoHideButton* pButton) override;
+    virtual COLORREF GetAutoHideButtonBorderColor(CQelPAutoHideButton* pButton) override;
     virtual COLORREF GetTreeControlFillColor(CQelPTreeCtrl* pTreeCtrl, BOOL bIsSelected, BOOL bIsFocused,
                                              BOOL bIsDisabled) override;
     virtual COLORREF GetTreeControlTextColor(CQelPTreeCtrl* pTreeCtrl, BOOL bIsSelected, BOOL bIsFocused,

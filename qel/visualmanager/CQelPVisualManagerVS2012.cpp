@@ -421,13 +421,6 @@ int CQelPVisualManagerVS2012::GetImageStateByStyle(int nState, BOOL bActive, BOO
 
 BOOL CQelPVisualManagerVS2012::HasFlatMenuBar() { return TRUE; }
 
-void CQelPVisualManagerVS2012::OnFillAutoHideStrip(CDC* pDC, CRect rect, CQelPAutoHideButton* /*pButton*/) {
-    // Every strip shows the workspace colour: the strip of an active pane,
-    // which needs the button's pane, comes with the auto-hide drawing of
-    // frames and docking.
-    if (pDC != NULL) pDC->FillSolidRect(rect, m_clrWorkspace);
-}
-
 void CQelPVisualManagerVS2012::OnFillStatusBar(CDC* pDC, CRect rect, BOOL /*bActive*/) {
     if (pDC != NULL) pDC->FillRect(rect, &m_brStatusBar);
 }

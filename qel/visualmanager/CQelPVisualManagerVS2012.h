@@ -16,9 +16,9 @@
 // lists, trees, progress bars, links, scroll bars, sliders, spins,
 // calculators, control colours), of bars, toolbar buttons, menus, docking
 // captions and caption buttons, caption bars, mini frames, the status bar,
-// sliders, the workspace and the desktop-alert popup. A drawing slot of the
-// base look that it does not override draws as the base look draws (a STUB
-// slot draws nothing). Tabs, auto-hide buttons, the outlook bar, the tasks
+// sliders, the workspace, auto-hide buttons and the desktop-alert popup. A
+// drawing slot of the base look that it does not override draws as the base
+// look draws (a STUB slot draws nothing). Tabs, the outlook bar, the tasks
 // pane, the planner, the grid and the ribbon complete the look with the
 // drawing of their elements.
 #pragma once
@@ -210,6 +210,13 @@ public:
     virtual BOOL OnEraseMDIClientArea(CDC* pDC, CRect rect) override;
     virtual COLORREF GetMDIClientBackColor(CWnd* pWndClient) override;
     virtual int GetAutoHideButtonOutline(CRect rect, DWORD dwAlignment, LPPOINT& pPoints) override;
+    // Auto-hide buttons (CQelPVisualManagerAutoHideButtons.cpp): a strip along
+    // the frame edge (slot 508) and the accent text for an active button; the
+    // buttons are 8 pixels thicker towards the edge to make room for it.
+    virtual void OnDrawAutoHideButtonBorder(CDC* pDC, CRect rectBounds, CRect rectBorderSize,
+                                            CQelPAutoHideButton* pButton) override;
+    virtual COLORREF GetAutoHideButtonTextColor(CQelPAutoHideButton* pButton) override;
+    virtual int GetAutoHideButtonMargin() override;
     virtual void OnFillPatternBackground(CDC* pDC, CRect rect, CWnd* pWnd) override;
 
     // Frames and their non-client painting (CQelPVisualManagerVS2012Frames.cpp).

@@ -941,8 +941,10 @@ COLORREF CQelPVisualManagerVS2012::GetMDIClientBackColor(CWnd* pWndClient) {
     return CQelPVisualManager::GetMDIClientBackColor(pWndClient);
 }
 
-// The outline is built lying at the top and turned to the button's side.
+// The outline is built lying at the top and turned to the button's side;
+// with the cut-corner buttons of the VS2005 line it is theirs.
 int CQelPVisualManagerVS2012::GetAutoHideButtonOutline(CRect rect, DWORD dwAlignment, LPPOINT& pPoints) {
+    if (bRoundedAutoHideButtons) return CQelPVisualManagerVS2005::GetAutoHideButtonOutline(rect, dwAlignment, pPoints);
     const DWORD dwSide = dwAlignment & 0xF000;
     if (dwSide == 0x1000) rect.right--;
     if (dwSide == 0x2000) rect.bottom--;

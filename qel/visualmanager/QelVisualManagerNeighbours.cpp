@@ -2,7 +2,9 @@
 // docking, frame, toolbar and pane subsystems, through their process-wide
 // lists and options.
 #include "CQelPAppBarWnd.h"
+#include "CQelPAutoHideButton.h"
 #include "CQelPDockManager.h"
+#include "CQelPDockingControlBar.h"
 #include "CQelPFrameImpl.h"
 #include "CQelPMiniFrameWnd.h"
 #include "CQelPTabbedControlBar.h"
@@ -15,7 +17,13 @@ namespace QelVisualManagerNeighbours {
 void ResetDockingLookOptions() {
     // The next mini frame that paints drops its cached caption look.
     CQelPMiniFrameWnd::m_bCaptionLookChanged = TRUE;
+    CQelPAutoHideButton::m_bOverlappedStyle = TRUE;
+    ShowPaneMenuButtons(FALSE);
 }
+
+void UseSideBySideAutoHideButtons() { CQelPAutoHideButton::m_bOverlappedStyle = FALSE; }
+
+void ShowPaneMenuButtons(BOOL bShow) { CQelPDockingControlBar::m_bShowPaneMenuButton = bShow; }
 
 void ResetDockingMode() { CQelPDockManager::SetDockingMode(QelDockingStandard, 0); }
 

@@ -14,8 +14,15 @@ class CQelPRibbonBar;
 namespace QelVisualManagerNeighbours {
 
 // The base look's values of the docking look options: mini frames drop their
-// cached look, docking panes use the plain look, auto-hide buttons the plain one.
+// cached look, and the buttons of an auto-hide group lie over one another.
 void ResetDockingLookOptions();
+
+// Auto-hide buttons of the VS2005 line and the looks built on it: a group's
+// buttons stand side by side instead of lying over one another.
+void UseSideBySideAutoHideButtons();
+
+// Docking panes show (TRUE: the VS2005 line) or hide the menu button of their caption.
+void ShowPaneMenuButtons(BOOL bShow);
 
 // The process-wide docking mode back to its initial value, outline dragging
 // (QelDockingStandard).

@@ -1,5 +1,6 @@
-// Ids of the customization pages of the library (customize.rc): the keyboard,
-// user tools and mouse pages and their controls.
+// Ids of the customization sheet and pages of the library (customize.rc,
+// customizesheet.rc): the pages, the toolbar name dialog, the sheet's help
+// button images and the controls.
 #pragma once
 
 // Templates.
@@ -73,3 +74,75 @@
 #define IDC_QELP_APPEARANCE_DEFAULT_IMAGE 16530
 #define IDC_QELP_APPEARANCE_PREVIEW       16531
 #define IDC_QELP_APPEARANCE_DESCRIPTION   16603
+
+// The toolbar button menu of customize mode (buttonmenu.rc) and its commands;
+// ID_QELP_BUTTON_NEW_MENU is not in the menu: whoever offers a new menu
+// button sends it to the bar.
+#define IDR_QELP_BUTTON_MENU          16102
+#define ID_QELP_BUTTON_RESET          16910
+#define ID_QELP_BUTTON_COPY_IMAGE     16911
+#define ID_QELP_BUTTON_DELETE         16912
+#define ID_QELP_BUTTON_APPEARANCE     16913
+#define ID_QELP_BUTTON_IMAGE          16914
+#define ID_QELP_BUTTON_TEXT           16915
+#define ID_QELP_BUTTON_IMAGE_AND_TEXT 16916
+#define ID_QELP_BUTTON_START_GROUP    16917
+#define ID_QELP_BUTTON_NEW_MENU       16918
+
+// The cursors of a button drag (cursors.rc): the button would be removed,
+// moved, copied.
+#define IDC_QELP_DRAG_DELETE 16133
+#define IDC_QELP_DRAG_MOVE   16146
+#define IDC_QELP_DRAG_COPY   16004
+
+// ---- The sheet's own pages, the toolbar name dialog and the help button ----
+#define IDD_QELP_COMMANDS_PAGE  16104  // "命令"
+#define IDD_QELP_TOOLBARS_PAGE  16105  // "工具栏"
+#define IDD_QELP_TOOLBAR_NAME   16130  // "工具栏名称"
+#define IDD_QELP_MENU_PAGE      16134  // "菜单"
+#define IDD_QELP_OPTIONS_PAGE   16137  // "选项"
+#define IDB_QELP_HELP_BUTTON    17067  // the sheet's help button, 16 x 16, high colour
+#define IDB_QELP_HELP_BUTTON_16 16131  // the same in 16 colours
+
+// Commands page.
+#define IDC_QELP_CMD_CATEGORIES  16601
+#define IDC_QELP_CMD_COMMANDS    16602
+#define IDC_QELP_CMD_DESCRIPTION 16603
+
+// Toolbars page.
+#define IDC_QELP_TB_LIST        16611
+#define IDC_QELP_TB_TEXT_LABELS 16612
+#define IDC_QELP_TB_RESET       16613
+#define IDC_QELP_TB_RESET_ALL   16614
+#define IDC_QELP_TB_NEW         16615
+#define IDC_QELP_TB_RENAME      16616
+#define IDC_QELP_TB_DELETE      16617
+
+// Toolbar name dialog.
+#define IDC_QELP_TOOLBAR_NAME 16516
+
+// Menus page.
+#define IDC_QELP_MENU_DESCRIPTION     16506
+#define IDC_QELP_MENU_ICON            16507
+#define IDC_QELP_MENU_CONTEXT_LABEL   16508
+#define IDC_QELP_MENU_CONTEXT_HINT    16519
+#define IDC_QELP_MENU_CONTEXT_GROUP   16520
+#define IDC_QELP_MENU_ANIMATION_LABEL 16543
+#define IDC_QELP_MENU_FRAME_MENUS     16621
+#define IDC_QELP_MENU_CONTEXT_MENUS   16622
+#define IDC_QELP_MENU_CONTEXT_RESET   16623
+#define IDC_QELP_MENU_FRAME_RESET     16624
+#define IDC_QELP_MENU_ANIMATION       16625
+#define IDC_QELP_MENU_SHADOWS         16626
+
+// Options page.
+#define IDC_QELP_OPT_GROUP_TITLE   16538
+#define IDC_QELP_OPT_GROUP_LINE    16539
+#define IDC_QELP_OPT_TOOLTIPS      16651
+#define IDC_QELP_OPT_SHORTCUT_KEYS 16652
+#define IDC_QELP_OPT_LARGE_ICONS   16653
+#define IDC_QELP_OPT_LOOK2000      16654
+#define IDC_QELP_OPT_RECENT_FIRST  16655
+#define IDC_QELP_OPT_FULL_MENUS    16656
+#define IDC_QELP_OPT_RESET_USAGE   16657
+#define IDC_QELP_OPT_EXTRA         17001

@@ -30,7 +30,35 @@
 #define IDS_QELP_TAB_LIST               17043  // tooltip of a tab window's tab list button
 #define IDS_QELP_CALENDAR_TODAY         17104  // text of a calendar's Today button
 #define IDS_QELP_ILLEGAL_FILE_NAME      61696  // title of the report on a file name an edit refuses
+// Toolbar customization: the chevron, quick customize and the reset prompt.
+#define IDS_QELP_UNTITLED               16104  // the name of a toolbar without a window text
+#define IDS_QELP_RESET_TOOLBAR_PROMPT   16111  // the reset question (%Ts: the toolbar's name)
+#define IDS_QELP_RESET_TOOLBAR_ITEM     16300  // the reset item of a quick customize list
+#define IDS_QELP_TOOLBAR_OPTIONS        17017  // the chevron's default customize text
+#define IDS_QELP_ADD_REMOVE_BUTTONS     17018  // the quick customize sub-menu
+// The customization sheet and its commands, toolbars, menus and options pages.
+#define IDS_QELP_CANT_CUSTOMIZE_MENUS   16007  // the menus page without a menu bar
+#define IDS_QELP_NEW_MENU               16014  // the category (and button) of a new empty menu
+#define IDS_QELP_CUSTOMIZE              16103  // the sheet's caption
+#define IDS_QELP_CLOSE                  16105  // the sheet's Close button
+#define IDS_QELP_DEFAULT_MENU           16106  // the menus page: the frame's default menu
+#define IDS_QELP_DEFAULT_MENU_TEXT      16107  // ... its description
+#define IDS_QELP_NO_CONTEXT_MENU        16108  // ... the line before the context menus (none chosen)
+#define IDS_QELP_DELETE_TOOLBAR         16109  // the toolbars page: delete question (%Ts: the toolbar)
+#define IDS_QELP_ALL_COMMANDS           16110  // the category of every command
+#define IDS_QELP_RESET_ALL_TOOLBARS     16112  // ... reset-all question
+#define IDS_QELP_RESET_MENU             16113  // the menus page: reset question (%Ts: the menu)
+#define IDS_QELP_RESET_USAGE            16244  // the options page: reset-usage question
+#define IDS_QELP_ANIMATION_NONE         17110  // the menus page's animations: none
+#define IDS_QELP_ANIMATION_UNFOLD       17111  // ... unfold
+#define IDS_QELP_ANIMATION_SLIDE        17112  // ... slide
+#define IDS_QELP_ANIMATION_FADE         17113  // ... fade
+#define IDS_QELP_ANIMATION_DEFAULT      17114  // ... the system's
+
+// The caption buttons of a docking pane (16032, the tab close tip, is the close button's).
+#define IDS_QELP_PANE_AUTOHIDE_TIP     16033  // tooltip of the pin
+#define IDS_QELP_PANE_AUTOHIDE_ALL_TIP 16036  // ... with Ctrl held
+#define IDS_QELP_PANE_WINDOW_POSITION  17038  // tooltip of the menu button
+
 // The library frames.
 #define IDS_QELP_TOO_MANY_USER_TOOLBARS 16243  // no free id for a user-defined toolbar (%d: size of the id range)
-#define IDS_QELP_RESET_TOOLBAR          16300  // the Add or Remove Buttons menu: reset the toolbar
-#define IDS_QELP_ADD_REMOVE_BUTTONS     17018  // the toolbar options menu: the Add or Remove Buttons item

@@ -162,3 +162,43 @@ TEST(OleData, DropTargetSeesClientPointsAndDataWhileRegistered) {
 }
 
 }  // namespace
+
+namespace {
+// A drop source whose start rectangle a test sets.
+class CStartSource : public COleDropSource {
+public:
+    void SetStart(const CRect& rect) { m_rectStartDrag = rect; }
+    BOOL Started() const { return m_bDragStarted; }
+};
+}  // namespace
+
+TEST(OleData, ADragBeginsOnlyOutsideItsStartRectangleOrAfterTheDelay) {
+    CStartSource source;
+    EXPECT_TRUE(source.OnBeginDrag(NULL)) << "nothing to wait on";
+    TestWindow window(0, true);
+    CWnd* pWnd = window.Wnd();
+    ASSERT_TRUE(SetCursorPos(300, 300));
+    POINT pt;
+    GetCursorPos(&pt);
+    const CRect around(pt.x - 5, pt.y - 5, pt.x + 5, pt.y + 5);
+
+    // The pointer already outside.
+    source.SetStart(CRect(0, 0, 1, 1) + CPoint(pt.x + 50, pt.y));
+    EXPECT_TRUE(source.OnBeginDrag(pWnd));
+    EXPECT_TRUE(source.Started());
+
+    // Inside, the button comes up first: no drag, the capture is given back.
+    source.SetStart(around);
+    MSG drop;
+    while (PeekMessage(&drop, NULL, WM_MOUSEFIRST, WM_MOUSELAST, PM_REMOVE)) {}
+    PostMessage(window.Hwnd(), WM_LBUTTONUP, 0, 0);
+    EXPECT_FALSE(source.OnBeginDrag(pWnd));
+    EXPECT_FALSE(source.Started());
+    EXPECT_NE(window.Hwnd(), GetCapture());
+
+    // Inside and held: the drag begins when the delay has passed.
+    const DWORD start = GetTickCount();
+    EXPECT_TRUE(source.OnBeginDrag(pWnd));
+    EXPECT_GE(GetTickCount() - start, 150u);
+    EXPECT_NE(window.Hwnd(), GetCapture());
+}

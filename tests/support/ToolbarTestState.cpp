@@ -4,6 +4,7 @@
 #include "CQelPCommandManager.h"
 #include "CQelPToolBar.h"
 #include "CQelPToolbarButton.h"
+#include "CQelPToolbarDropTarget.h"
 #include "ToolbarTestState.h"
 
 ToolbarTestState::ToolbarTestState() { Reset(); }
@@ -41,4 +42,7 @@ void ToolbarTestState::Reset() {
     CQelPToolbarButton::m_bUpdateImages = TRUE;
     QelRecentlyUsedMenus = QelShowAllMenusAfterDelay = TRUE;
     CQelPBaseControlBar::m_bBarsInDialog = FALSE;
+    CQelPToolBar::s_pfnMessageBeep = ::MessageBeep;
+    QelToolbarDropSource.m_bDeleteOnDrop = TRUE;
+    QelToolbarDropSource.m_bEscapePressed = QelToolbarDropSource.m_bDragStarted = FALSE;
 }

@@ -5,7 +5,10 @@ a white outline pointing right, at the week row the button would select) and
 the colour dialog's picking cursor (a pipette whose tip, bottom left, is the
 hot spot), and the class library's two split cursors 30980 (a width is dragged:
 two upright bars with arrows to the left and right) and 30981 (a height is
-dragged: the same turned by 90 degrees), hot spot in the middle. 32 x 32,
+dragged: the same turned by 90 degrees), hot spot in the middle; and the three
+cursors of a toolbar button drag: an arrow pointing up and left (hot spot at
+its tip) over a small button, plain for a move (16146), with a plus for a copy
+(16004) and with a cross for a removal (16133). 32 x 32,
 monochrome (AND and XOR masks). Run from the repository root:
   python3 tools/glyphs/make_cursors.py
 """
@@ -62,6 +65,46 @@ def inside_vsplit(x, y):
     return inside_hsplit(y, x)
 
 
+def inside_drag_arrow(x, y):
+    """An arrow from the tip (1, 1): a head down to row 12 and a shaft to row 17."""
+    if 1 <= y <= 12 and 1 <= x <= y:
+        return True
+    d = x - y  # along the shaft, the arrow's slanted lower edge
+    return 5 <= y <= 17 and 3 <= x <= 7 and -3 <= d <= 1 and y - x <= 11
+
+
+def in_drag_box(x, y):
+    return 12 <= x <= 27 and 17 <= y <= 28
+
+
+def drag_cursor(mark):
+    """The arrow over a button box; the box holds a mark (white pixels)."""
+    def inside(x, y):
+        return in_drag_box(x, y) or inside_drag_arrow(x, y)
+
+    def outline(x, y):
+        if in_drag_box(x, y):
+            return mark(x, y)
+        return not inside_drag_arrow(x, y) and any(
+            inside_drag_arrow(x + dx, y + dy) for dx in (-1, 0, 1) for dy in (-1, 0, 1))
+    return inside, outline
+
+
+def mark_none(x, y):
+    return 14 <= x <= 25 and 19 <= y <= 26 and not (14 <= x <= 25 and 22 <= y <= 23)
+
+
+def mark_plus(x, y):
+    return 14 <= x <= 25 and 19 <= y <= 26 and not (x in (19, 20) or y in (22, 23))
+
+
+def mark_cross(x, y):
+    if not (14 <= x <= 25 and 19 <= y <= 26):
+        return False
+    u, v = x - 14, y - 19
+    return not (abs(u - v * 11 / 7) <= 1 or abs(u - (7 - v) * 11 / 7) <= 1)
+
+
 def outline_of(inside):
     def outline(x, y):
         return not inside(x, y) and any(inside(x + dx, y + dy) for dx in (-1, 0, 1) for dy in (-1, 0, 1))
@@ -95,6 +138,11 @@ def main():
     path = os.path.join("resources", "qel", "colorpick_16145.cur")
     with open(path, "wb") as f:
         f.write(cur_bytes(inside_pipette, outline_pipette, (2, 29)))
+    for name, mark in (("dragmove_16146.cur", mark_none), ("dragcopy_16004.cur", mark_plus),
+                       ("dragdelete_16133.cur", mark_cross)):
+        inside_drag, outline_drag = drag_cursor(mark)
+        with open(os.path.join("resources", "qel", name), "wb") as f:
+            f.write(cur_bytes(inside_drag, outline_drag, (1, 1)))
     for name, inside_split in (("hsplit_30980.cur", inside_hsplit), ("vsplit_30981.cur", inside_vsplit)):
         with open(os.path.join("resources", "qel", name), "wb") as f:
             f.write(cur_bytes(inside_split, outline_of(inside_split), (16, 16)))

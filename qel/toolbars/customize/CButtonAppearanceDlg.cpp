@@ -84,9 +84,12 @@ BOOL CButtonAppearanceDlg::OnInitDialog() {
         ModifyStyleEx(0, WS_EX_LAYOUTRTL);
 
     if (m_pImages != NULL) {
+        // Emptying the list reports "no selection": the button's image is kept.
+        const int iImage = m_iImage;
         m_wndButtonList.SetImages(m_pImagesScaled != NULL && m_pImagesScaled->GetCount() > 0 ? m_pImagesScaled
                                                                                              : m_pImages);
         RebuildImageList();
+        m_iImage = iImage;
         m_wndButtonList.SelectButton(m_iImage);
     } else {
         m_wndButtonList.EnableWindow(FALSE);
@@ -153,7 +156,9 @@ void CButtonAppearanceDlg::EnableControls() {
 }
 
 void CButtonAppearanceDlg::RebuildImageList() {
+    const int iImage = m_iImage;
     m_wndButtonList.RemoveButtons();
+    m_iImage = iImage;
     while (!m_Buttons.IsEmpty()) delete m_Buttons.RemoveHead();
     if (m_pImages == NULL) return;
     for (int i = m_iStartImage; i < m_pImages->GetCount(); ++i) {
@@ -206,8 +211,7 @@ void CButtonAppearanceDlg::OnUserImageSelected() {
 }
 
 BOOL CButtonAppearanceDlg::RunEditor(CBitmap& bitmap, int nBitsPerPixel) {
-    CQelPToolbarCustomize* pSheet = DYNAMIC_DOWNCAST(CQelPToolbarCustomize, QelCustomizeMode);
-    if (pSheet != NULL) return pSheet->EditToolbarImage(this, bitmap, nBitsPerPixel);
+    if (QelCustomizeSheet != NULL) return QelCustomizeSheet->EditToolbarImage(this, bitmap, nBitsPerPixel);
     CQelPImageEditDlg dlg(&bitmap, this, nBitsPerPixel);
     return dlg.DoModal() == IDOK;
 }

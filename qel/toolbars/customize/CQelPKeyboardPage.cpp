@@ -69,7 +69,7 @@ BOOL CQelPKeyboardPage::OnInitDialog() {
 
     CQelPToolbarCustomize* pSheet = GetCustomizeSheet();
     if (pSheet != NULL) {
-        pSheet->FillCategoriesComboBox(m_wndCategoryList, TRUE);
+        pSheet->FillCategoriesComboBox(m_wndCategoryList, FALSE);
         if (m_strAllCommandsCategory.IsEmpty()) m_strAllCommandsCategory = pSheet->GetAllCommandsCategory();
     }
     m_wndCategoryList.SetCurSel(0);
@@ -160,7 +160,7 @@ void CQelPKeyboardPage::OnSelchangeCategory() {
         if (pButton == NULL || pButton->m_nID == 0 || pButton->m_nID == (UINT)-1) continue;
         CString strText = pButton->m_strText;
         if (!pButton->m_strTextCustom.IsEmpty() &&
-            (bAllCommands || CQelPToolbarCustomize::CountMatchingNames(*pButtons, pButton->m_strText) > 1))
+            (bAllCommands || CQelPToolbarCustomize::CountMatchingNames(pButton->m_strText, *pButtons) > 1))
             strText = pButton->m_strTextCustom;
         const int iItem = m_wndCommandsList.AddString(strText);
         if (iItem < 0) continue;
@@ -219,8 +219,8 @@ void CQelPKeyboardPage::OnUpdateNewShortcutKey() {
             if (IsSameKey(m_lpAccel[i], *pAccel)) pFound = &m_lpAccel[i];
         if (pFound != NULL) {
             CQelPToolbarCustomize* pSheet = GetCustomizeSheet();
-            m_strAssignedTo = pSheet != NULL ? pSheet->GetCommandName(pFound->cmd) : CString();
-            if (m_strAssignedTo.IsEmpty()) m_strAssignedTo = L"????";
+            LPCTSTR lpszName = pSheet != NULL ? pSheet->GetCommandName(pFound->cmd) : NULL;
+            m_strAssignedTo = lpszName != NULL ? lpszName : L"????";
             m_bIsAlreadyDefined = TRUE;
             const bool bOwn = m_pSelButton != NULL && pFound->cmd == (WORD)m_pSelButton->m_nID;
             m_wndAssignButton.EnableWindow(g_pKeyboardManager != NULL && !bOwn);

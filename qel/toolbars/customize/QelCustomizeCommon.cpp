@@ -10,6 +10,14 @@ CString QelCustomizeString(UINT uiId) {
     return str;
 }
 
+CString QelCustomizeMessage(UINT uiId, LPCTSTR lpszText) {
+    CString strFormat = QelCustomizeString(uiId);
+    strFormat.Replace(L"%Ts", L"%s");
+    CString str;
+    str.Format(strFormat, lpszText);
+    return str;
+}
+
 BOOL QelCreateUserImageBitmap(CBitmap& bitmap, CSize size, int nBitsPerPixel, CWnd* pWnd) {
     if (nBitsPerPixel == 32) {
         HBITMAP h = CQelPDrawManager::CreateBitmap32(size, NULL);

@@ -176,10 +176,11 @@ public:
     }
 };
 
+// The sheet is the open customization sheet for the scope.
 struct CustomizeModeScope {
-    CWnd* saved = QelCustomizeMode;
-    explicit CustomizeModeScope(CWnd* p) { QelCustomizeMode = p; }
-    ~CustomizeModeScope() { QelCustomizeMode = saved; }
+    CQelPToolbarCustomize* saved = QelCustomizeSheet;
+    explicit CustomizeModeScope(CQelPToolbarCustomize* p) { QelCustomizeSheet = p; }
+    ~CustomizeModeScope() { QelCustomizeSheet = saved; }
 };
 
 TEST(ButtonAppearance, ANewImageStartsFaceFilledOpaqueAndIsAppendedAfterOk) {

@@ -24,7 +24,13 @@ class StackFrame : public CFrameWnd {
     void PostNcDestroy() override {}
 };
 
-// A hidden frame, a sheet over it with three commands, and the page.
+// The sheet's own page of each kind.
+CQelPMousePage* PageOf(CQelPToolbarCustomize* sheet, CQelPMousePage*) { return sheet->GetMousePage(); }
+CQelPToolsPage* PageOf(CQelPToolbarCustomize* sheet, CQelPToolsPage*) { return sheet->GetToolsPage(); }
+
+// A hidden frame; once the managers of the fixture exist, a sheet over it with
+// three commands, opened on the page. The sheet (and with it the page) is
+// deleted when its window goes.
 template <class Page, class Sheet = CQelPToolbarCustomize>
 struct SheetWith {
     ToolbarTestState state;
@@ -34,21 +40,20 @@ struct SheetWith {
     SheetWith() {
         EXPECT_TRUE(
             frame.CreateEx(0, AfxRegisterWndClass(0), L"frame", WS_OVERLAPPEDWINDOW, CRect(0, 0, 400, 200), NULL, 0));
+    }
+    void Create() {
         sheet = new Sheet(&frame);
         sheet->AddButton(L"文件", CQelPToolbarButton(kOpen, -1, L"打开"));
         sheet->AddButton(L"文件", CQelPToolbarButton(kSave, -1, L"保存"));
         sheet->AddButton(L"编辑", CQelPToolbarButton(kCopy, -1, L"复制"));
-        page = new Page;
-    }
-    void Create() {
-        sheet->AddPage(page);
-        EXPECT_TRUE(sheet->Create(&frame, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME));
+        page = PageOf(sheet, (Page*)nullptr);
+        ASSERT_NE(nullptr, page);
+        sheet->SetActivePage(page);
+        EXPECT_TRUE(sheet->Create());
         EXPECT_NE(nullptr, page->GetSafeHwnd());
     }
     ~SheetWith() {
-        if (sheet->GetSafeHwnd()) sheet->DestroyWindow();
-        delete sheet;
-        delete page;
+        if (sheet != nullptr && sheet->GetSafeHwnd()) sheet->DestroyWindow();
         frame.DestroyWindow();
     }
 };

@@ -214,19 +214,19 @@ struct PageFixture {
         frame.m_hAccelTable = Table(table);
         frame.m_nIDHelp = 31500;
         main = new MainWindowScope(&frame);
-        sheet = new CQelPToolbarCustomize(&frame);
+        // The sheet makes its keyboard page (the frame has a table and the
+        // manager exists) and deletes itself with it when its window goes.
+        sheet = new CQelPToolbarCustomize(&frame, bAutoSet);
         sheet->AddButton(L"文件", Command(kOpen, L"打开"));
         sheet->AddButton(L"文件", Command(kSave, L"保存"));
         sheet->AddButton(L"编辑", Command(kCopy, L"复制"));
-        page = new CQelPKeyboardPage(&frame, bAutoSet);
-        sheet->AddPage(page);
-        EXPECT_TRUE(sheet->Create(&frame, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME));
+        page = sheet->GetKeyboardPage();
+        sheet->SetActivePage(page);
+        EXPECT_TRUE(sheet->Create());
         EXPECT_NE(nullptr, page->GetSafeHwnd());
     }
     ~PageFixture() {
         sheet->DestroyWindow();
-        delete sheet;
-        delete page;
         delete main;
         if (frame.m_hAccelTable) DestroyAcceleratorTable(frame.m_hAccelTable);
         frame.m_hAccelTable = NULL;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "CQelPDrawManager.h"
+#include "CQelPEdit.h"
 #include "CQelPHeaderCtrl.h"
 #include "CQelPMenuImages.h"
 #include "CQelPToolbarComboBoxButton.h"
@@ -18,7 +19,9 @@
 #include "DibCanvas.h"
 #include "FlatLookFixture.h"
 #include "QelNoColor.h"
+#include "QelRegisteredMessages.h"
 #include "QelVisualManagerRecords.h"
+#include "TestWindow.h"
 
 using namespace flatlook;
 
@@ -70,11 +73,14 @@ public:
         m_pfDrawThemeBackground = SpyThemePart;
         g_themeCalls.clear();
     }
-    ~SpyThemesLook() override { m_hThemeStatusBar = m_hThemeComboBox = m_hThemeWindow = m_hThemeProgress = NULL; }
+    ~SpyThemesLook() override {
+        m_hThemeStatusBar = m_hThemeComboBox = m_hThemeWindow = m_hThemeProgress = m_hThemeButton = NULL;
+    }
     HTHEME OpenStatus(BOOL bOpen = TRUE) { return m_hThemeStatusBar = bOpen ? (HTHEME)(UINT_PTR)0x7301 : NULL; }
     HTHEME OpenComboBox() { return m_hThemeComboBox = (HTHEME)(UINT_PTR)0x7302; }
     HTHEME OpenWindow() { return m_hThemeWindow = (HTHEME)(UINT_PTR)0x7303; }
     HTHEME OpenProgress() { return m_hThemeProgress = (HTHEME)(UINT_PTR)0x7304; }
+    HTHEME OpenButton() { return m_hThemeButton = (HTHEME)(UINT_PTR)0x7305; }
 };
 
 // The 2003 look with every theme closed; a test may open the scroll-bar theme
@@ -541,4 +547,59 @@ TEST_F(FlatLook2003Controls, HighlightedAreaWithoutAButtonIsThe2003OneInEveryLat
         CQelPVisualManager::DestroyInstance();
     }
     CQelPVisualManager2003::m_pThemeColorSource = &m_source;
+}
+
+// An edit that does not draw in the look's colours gets the visual style's
+// push button over the window colour, in the state of the browse button (4
+// for a disabled edit); an edit in visual-manager mode, or no edit, keeps the
+// look's gradient.
+TEST_F(FlatLook2003Controls, BrowseButtonOfAnEditOutsideTheLookIsThemed) {
+    ScopedDisplay display(32, FALSE);
+    SpyThemesLook look;
+    // The handles themselves tell which styles are open.
+    CQelPVisualManager2003::m_pThemeColorSource = NULL;
+    const HTHEME hButton = look.OpenButton();
+    PopupHost host;
+    CQelPEdit edit;
+    HWND hwnd = ::CreateWindowExW(0, L"Edit", L"", WS_CHILD | WS_VISIBLE, 0, 0, 120, 24, host.GetSafeHwnd(), (HMENU)904,
+                                  NULL, NULL);
+    ASSERT_TRUE(edit.SubclassWindow(hwnd));
+    const CRect rect(0, 0, 16, 12);
+    DibCanvas gradient(16, 12, kUntouched);
+    CQelPDrawManager(gradient.cdc())
+        .FillGradient(rect, look.clrToolBarGradientDark, look.clrToolBarGradientLight, TRUE);
+
+    struct Case {
+        int nState;
+        BOOL bEnabled;
+        int nThemeState;
+    };
+    const Case cases[] = {{0, TRUE, 1}, {1, TRUE, 3}, {2, TRUE, 2}, {2, FALSE, 4}, {0, FALSE, 4}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nState * 10 + c.bEnabled);
+        edit.EnableWindow(c.bEnabled);
+        g_themeCalls.clear();
+        DibCanvas canvas(16, 12, kUntouched);
+        COLORREF clrText = RGB(9, 9, 9);
+        EXPECT_TRUE(look.OnDrawBrowseButton(&canvas.cdc(), rect, &edit, c.nState, clrText));
+        ASSERT_EQ(1u, g_themeCalls.size());
+        EXPECT_EQ(hButton, g_themeCalls[0].hTheme);
+        EXPECT_EQ(1, g_themeCalls[0].nPart);
+        EXPECT_EQ(c.nThemeState, g_themeCalls[0].nState);
+        EXPECT_EQ(rect, g_themeCalls[0].rect);
+        EXPECT_EQ(16 * 12, canvas.Count(g_QelGlobalData.clrWindow)) << "the window colour under the part";
+        EXPECT_RGB(RGB(9, 9, 9), clrText);
+    }
+
+    edit.EnableWindow(TRUE);
+    edit.SendMessage(QelM_ONSETCONTROLVMMODE, TRUE);
+    for (CQelPEdit* pEdit : {&edit, (CQelPEdit*)NULL}) {
+        g_themeCalls.clear();
+        DibCanvas canvas(16, 12, kUntouched);
+        COLORREF clrText = 0;
+        EXPECT_TRUE(look.OnDrawBrowseButton(&canvas.cdc(), rect, pEdit, 0, clrText));
+        EXPECT_TRUE(g_themeCalls.empty());
+        EXPECT_TRUE(canvas.SameColors(gradient));
+    }
+    edit.DestroyWindow();
 }

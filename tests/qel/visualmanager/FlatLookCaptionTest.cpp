@@ -6,9 +6,12 @@
 #include <string>
 
 #include "CQelPFrameCaptionButton.h"
+#include "CQelPFrameWnd.h"
 #include "CQelPGlobalUtils.h"
+#include "CQelPMDIFrameWnd.h"
 #include "CQelPMenuImages.h"
 #include "CQelPPropertySheet.h"
+#include "CQelPStatusBar.h"
 #include "DialogTemplate.h"
 #include "DibCanvas.h"
 #include "FlatLookFixture.h"
@@ -37,6 +40,25 @@ struct ButtonList {
         return pButton;
     }
     CObList list;
+};
+
+// A visible library frame of class T with a caption, placed in a visible
+// host window (so that its non-client area can be painted and read back),
+// destroyed with the object.
+template <class T>
+class VisibleFrame : public T {
+public:
+    explicit VisibleFrame(CWnd* pHost) {
+        EXPECT_TRUE(this->CreateEx(0, AfxRegisterWndClass(0), _T("frame"),
+                                   WS_CHILD | WS_CAPTION | WS_THICKFRAME | WS_SYSMENU | WS_VISIBLE,
+                                   CRect(10, 10, 310, 210), pHost, 0));
+    }
+    ~VisibleFrame() override {
+        if (this->GetSafeHwnd() != NULL) this->DestroyWindow();
+    }
+
+protected:
+    void PostNcDestroy() override {}
 };
 
 }  // namespace
@@ -288,5 +310,59 @@ TEST_F(FlatLookCaption, GatesFailAtLowColourAndHighContrast) {
         EXPECT_FALSE(pLook->OnNcPaint(window.Wnd(), none, CRect(0, 0, 0, 0)));
         EXPECT_RGB(g_QelGlobalData.clrWindowText, pLook->GetDialogTextColor(TRUE, TRUE));
         CQelPVisualManager::DestroyInstance();
+    }
+}
+
+// The library's own frames, SDI and MDI, painted by the non-client slot:
+// caption, outline, the 3 x 3 border ring in the face colour and, beside a
+// visible status bar, the status bar's colour inside the outline; once
+// deactivated the outline turns grey.
+TEST_F(FlatLookCaption, LibraryFramesArePaintedWithTheirStatusBar) {
+    PopupHost host(0, 0, 400, 300);
+    VisibleFrame<CQelPFrameWnd> sdi(&host);
+    VisibleFrame<CQelPMDIFrameWnd> mdi(&host);
+    for (CWnd* pFrame : {(CWnd*)&sdi, (CWnd*)&mdi}) {
+        SCOPED_TRACE(pFrame->GetRuntimeClass()->m_lpszClassName);
+        HWND hWnd = pFrame->GetSafeHwnd();
+        ASSERT_TRUE(hWnd != NULL && ::IsWindowVisible(hWnd));
+        CRect rectClient;
+        pFrame->GetClientRect(&rectClient);
+        CQelPStatusBar statusBar;
+        ASSERT_TRUE(statusBar.Create(NULL, WS_CHILD | WS_VISIBLE,
+                                     CRect(0, rectClient.bottom - 20, rectClient.right, rectClient.bottom), pFrame,
+                                     0xE801));
+        CRect rectWindow, rectStatus;
+        ::GetWindowRect(hWnd, &rectWindow);
+        statusBar.GetWindowRect(&rectStatus);
+        rectStatus.OffsetRect(-rectWindow.TopLeft());
+        const int cx = rectWindow.Width(), cy = rectWindow.Height();
+
+        CObList none;
+        ASSERT_TRUE(m_pLook->OnNcPaint(pFrame, none, CRect(0, 0, 0, 0)));
+        HDC hdc = ::GetWindowDC(hWnd);
+        ASSERT_TRUE(hdc != NULL);
+        const int yBeside = rectStatus.top + rectStatus.Height() / 2;
+        const int yAbove = rectStatus.top - 5;
+        EXPECT_RGB(kCaption, ::GetPixel(hdc, cx - 20, 2 + m_nCaption / 2));
+        EXPECT_RGB(kBorderActive, ::GetPixel(hdc, 0, yAbove));
+        EXPECT_RGB(kBorderActive, ::GetPixel(hdc, cx - 1, yAbove));
+        EXPECT_RGB(kBorderActive, ::GetPixel(hdc, cx / 2, cy - 1));
+        EXPECT_RGB(RGB(230, 230, 230), ::GetPixel(hdc, 1, yAbove));
+        EXPECT_RGB(RGB(230, 230, 230), ::GetPixel(hdc, 2, yAbove));
+        EXPECT_RGB(RGB(241, 241, 241), ::GetPixel(hdc, 1, yBeside));
+        EXPECT_RGB(RGB(241, 241, 241), ::GetPixel(hdc, cx - 2, yBeside));
+        EXPECT_RGB(kBorderActive, ::GetPixel(hdc, 0, yBeside));
+        ::ReleaseDC(hWnd, hdc);
+
+        // Deactivated (an MDI frame also redraws its children): grey outline.
+        EXPECT_TRUE(m_pLook->OnNcActivate(pFrame, FALSE));
+        ASSERT_TRUE(m_pLook->OnNcPaint(pFrame, none, CRect(0, 0, 0, 0)));
+        hdc = ::GetWindowDC(hWnd);
+        EXPECT_RGB(kBorderInactive, ::GetPixel(hdc, 0, yAbove));
+        EXPECT_RGB(kBorderInactive, ::GetPixel(hdc, 0, yBeside));
+        EXPECT_RGB(RGB(241, 241, 241), ::GetPixel(hdc, 1, yBeside));
+        ::ReleaseDC(hWnd, hdc);
+        EXPECT_TRUE(m_pLook->OnNcActivate(pFrame, TRUE));
+        statusBar.DestroyWindow();
     }
 }

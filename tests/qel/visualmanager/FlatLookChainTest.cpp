@@ -459,6 +459,17 @@ TEST_F(FlatLookChain, VS2010OverwritesTheModelWithItsPalette) {
     EXPECT_TRUE(CQelPVisualManager2003::bKeepColorScheme);
 }
 
+// The VS2010 line hands out no control-colour brush: a caller keeps its own
+// default instead of a handle that is no brush.
+TEST_F(FlatLookChain, VS2010LineHandsOutNoControlColourBrush) {
+    for (CRuntimeClass* pClass : {RUNTIME_CLASS(CQelPVisualManagerVS2010), RUNTIME_CLASS(CQelPVisualManager2016)}) {
+        CQelPVisualManager* pLook = Install(pClass);
+        ASSERT_TRUE(pLook != NULL);
+        EXPECT_TRUE(pLook->GetCtlColorBrush() == NULL) << pClass->m_lpszClassName;
+        CQelPVisualManager::DestroyInstance();
+    }
+}
+
 TEST_F(FlatLookChain, VS2010AtEightBitsDropsOnlyTheDialogBrush) {
     ScopedDisplay display(8, FALSE);
     CQelPVisualManagerVS2010 look;

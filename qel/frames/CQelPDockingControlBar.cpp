@@ -1,0 +1,412 @@
+// The resizable docking pane: creation, showing, messages and its layout
+// archive part (see the header). Its caption is in
+// CQelPDockingControlBarCaption.cpp, its docking in
+// CQelPDockingControlBarDocking.cpp.
+#include "CQelPBarContainer.h"
+#include "CQelPBarContainerManager.h"
+#include "CQelPDockManager.h"
+#include "CQelPDockingControlBar.h"
+#include "CQelPFrameWnd.h"
+#include "CQelPGlobalUtils.h"
+#include "CQelPMiniFrameWnd.h"
+#include "CQelPPopupMenu.h"
+#include "CQelPSlider.h"
+#include "CQelPTabbedControlBar.h"
+#include "CQelPTooltipManager.h"
+#include "CQelPVisualManager.h"
+#include "QelGlobalData.h"
+#include "QelRegisteredMessages.h"
+
+IMPLEMENT_SERIAL(CQelPDockingControlBar, CQelPControlBar, VERSIONABLE_SCHEMA | 2)
+IMPLEMENT_DYNAMIC(CQelPDockingBarScrollButton, CQelPCaptionButton)
+
+BOOL CQelPDockingControlBar::m_bHideDisabledButtons = TRUE;
+int CQelPDockingControlBar::m_nCaptionVertMargin = 2;
+int CQelPDockingControlBar::m_nCaptionHorzMargin = 2;
+int CQelPDockingControlBar::m_nScrollTimerPeriod = 50;
+int CQelPDockingControlBar::m_nDockSensitivity = 15;
+BOOL CQelPDockingControlBar::m_bShowPaneMenuButton = FALSE;
+BOOL CQelPDockingControlBar::m_bUseStoredRectForFit = FALSE;
+
+namespace {
+// The private message that redraws the frame (posted after a size change).
+const UINT kRedrawFrameMessage = WM_USER + 1001;
+}  // namespace
+
+BEGIN_MESSAGE_MAP(CQelPDockingControlBar, CQelPControlBar)
+    ON_WM_CREATE()
+    ON_WM_DESTROY()
+    ON_WM_CLOSE()
+    ON_WM_SIZE()
+    ON_WM_NCCALCSIZE()
+    ON_WM_NCPAINT()
+    ON_WM_NCHITTEST()
+    ON_WM_NCLBUTTONDOWN()
+    ON_WM_NCMOUSEMOVE()
+    ON_WM_LBUTTONDOWN()
+    ON_WM_LBUTTONUP()
+    ON_WM_LBUTTONDBLCLK()
+    ON_WM_MOUSEMOVE()
+    ON_WM_RBUTTONDOWN()
+    ON_WM_MOUSEWHEEL()
+    ON_WM_TIMER()
+    ON_WM_CANCELMODE()
+    ON_WM_SETFOCUS()
+    ON_WM_CONTEXTMENU()
+    ON_WM_SETTINGCHANGE()
+    ON_MESSAGE(WM_SETTEXT, &CQelPDockingControlBar::OnSetText)
+    ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTW, 0, 0xFFFF, &CQelPDockingControlBar::OnNeedTipText)
+    ON_REGISTERED_MESSAGE(QelM_UPDATETOOLTIPS, &CQelPDockingControlBar::OnUpdateToolTips)
+    ON_REGISTERED_MESSAGE(QelM_CHANGEVISUALMANAGER, &CQelPDockingControlBar::OnChangeVisualManager)
+    ON_MESSAGE(kRedrawFrameMessage, &CQelPDockingControlBar::OnRedrawFrame)
+END_MESSAGE_MAP()
+
+int CQelPDockingBarScrollButton::GetIconID(BOOL, BOOL) const {
+    switch (m_nHit) {
+    case QelHTSCROLLUP: return 24;
+    case QelHTSCROLLDOWN: return 13;
+    case QelHTSCROLLLEFT: return 17;
+    case QelHTSCROLLRIGHT: return 14;
+    default: return -1;
+    }
+}
+
+CQelPDockingControlBar::CQelPDockingControlBar()
+    : m_nContainerPercent(100),
+      m_bSliderResizing(FALSE),
+      m_rectSavedDockedRect(0, 0, 0, 0),
+      m_bPrepareToFloat(FALSE),
+      m_bReadyToFloat(FALSE),
+      m_nCaptionHeight(0),
+      m_bHasGripper(FALSE),
+      m_nBorderSize(0),
+      m_bActive(FALSE),
+      m_rectRedraw(0, 0, 0, 0),
+      m_bEnableAutoHideAll(TRUE),
+      m_bAutoHideMode(FALSE),
+      m_pTabbedControlBarRTC(RUNTIME_CLASS(CQelPTabbedControlBar)),
+      m_hDefaultSlider(NULL),
+      m_nHot(0),
+      m_nHit(0),
+      m_bCaptionButtonsCaptured(FALSE),
+      m_pToolTip(NULL),
+      m_bFitToStoredRect(FALSE),
+      m_bRestoring(FALSE) {
+    static const UINT kScrollHits[] = {QelHTSCROLLUP, QelHTSCROLLDOWN, QelHTSCROLLLEFT, QelHTSCROLLRIGHT};
+    for (int i = 0; i < 4; i++) {
+        m_arScrollButtons[i].m_nHit = kScrollHits[i];
+        m_arScrollButtons[i].m_bHidden = TRUE;
+    }
+}
+
+CQelPDockingControlBar::~CQelPDockingControlBar() { DeleteCaptionButtons(); }
+
+// ---- Creation -------------------------------------------------------------------------------------
+
+BOOL CQelPDockingControlBar::Create(LPCTSTR lpszCaption, CWnd* pParentWnd, const CSize& size, BOOL bHasGripper,
+                                    UINT nID, DWORD dwStyle, DWORD dwTabbedStyle, DWORD dwControlBarStyle) {
+    return CreateEx(0, lpszCaption, pParentWnd, CRect(0, 0, size.cx, size.cy), bHasGripper, nID, dwStyle, dwTabbedStyle,
+                    dwControlBarStyle, NULL);
+}
+
+BOOL CQelPDockingControlBar::Create(LPCTSTR lpszCaption, CWnd* pParentWnd, const RECT& rect, BOOL bHasGripper, UINT nID,
+                                    DWORD dwStyle, DWORD dwTabbedStyle, DWORD dwControlBarStyle,
+                                    CCreateContext* pContext) {
+    return CreateEx(0, lpszCaption, pParentWnd, rect, bHasGripper, nID, dwStyle, dwTabbedStyle, dwControlBarStyle,
+                    pContext);
+}
+
+BOOL CQelPDockingControlBar::CreateEx(DWORD dwStyleEx, LPCTSTR lpszCaption, CWnd* pParentWnd, const RECT& rect,
+                                      BOOL bHasGripper, UINT nID, DWORD dwStyle, DWORD dwTabbedStyle,
+                                      DWORD dwControlBarStyle, CCreateContext* pContext) {
+    if (dwTabbedStyle & 0x40) {
+        CRuntimeClass* pOutlook = g_QelGlobalUtils.RuntimeClassFromName(_T("CQelPOutlookBar"));
+        if (pOutlook != NULL) m_pTabbedControlBarRTC = pOutlook;
+    } else if (dwTabbedStyle & 0x20) {
+        m_pTabbedControlBarRTC = RUNTIME_CLASS(CQelPTabbedControlBar);
+    }
+    if ((dwStyle & WS_CAPTION) || bHasGripper) {
+        m_bHasGripper = TRUE;
+        dwStyle &= ~WS_CAPTION;
+        bHasGripper = TRUE;
+    }
+    if (!CQelPControlBar::CreateEx(dwStyleEx, NULL, lpszCaption, dwStyle, rect, pParentWnd, nID, dwControlBarStyle,
+                                   pContext))
+        return FALSE;
+    m_rectSavedDockedRect = rect;
+    SetBarAlignment(dwStyle & CBRS_ALIGN_ANY);
+    EnableGripper(bHasGripper);
+    if (lpszCaption != NULL) SetWindowText(lpszCaption);
+    return TRUE;
+}
+
+int CQelPDockingControlBar::OnCreate(LPCREATESTRUCT lpCreateStruct) {
+    if (CQelPControlBar::OnCreate(lpCreateStruct) == -1) return -1;
+    SetCaptionButtons();
+    CreateTooltips();  // a pane without its tooltip control still works
+    return 0;
+}
+
+void CQelPDockingControlBar::OnDestroy() {
+    KillTimer(ScrollTimerId);
+    DeleteCaptionButtons();
+    if (GetParentMiniFrame(TRUE) == NULL) UndockControlBar(TRUE);
+    CQelPTooltipManager::DeleteToolTip(m_pToolTip);
+    CQelPControlBar::OnDestroy();
+}
+
+void CQelPDockingControlBar::OnClose() { DestroyWindow(); }
+
+// ---- Queries -----------------------------------------------------------------------------------------
+
+BOOL CQelPDockingControlBar::IsVisible() const {
+    if (m_bAutoHideMode) return FALSE;
+    return CQelPControlBar::IsVisible();
+}
+
+BOOL CQelPDockingControlBar::CanAutoHide() const {
+    if (!(m_dwControlBarStyle & QelCBRS_AUTOHIDE)) return FALSE;
+    CQelPSlider* pSlider = GetDefaultSlider();
+    if (pSlider == NULL) return FALSE;
+    CQelPDockManager* pManager =
+        g_QelGlobalUtils.GetDockManager(const_cast<CQelPDockingControlBar*>(this)->GetParent());
+    return pManager != NULL && (pManager->AutoHideAlignment & pSlider->GetCurrentAlignment()) != 0;
+}
+
+BOOL CQelPDockingControlBar::CanAcceptBar(const CQelPBaseControlBar* pBar) const {
+    if (pBar == NULL || !pBar->IsKindOf(RUNTIME_CLASS(CQelPDockingControlBar))) return FALSE;
+    return IsDocked();
+}
+
+CSize CQelPDockingControlBar::CalcFixedLayout(BOOL, BOOL) {
+    CRect rect(0, 0, 0, 0);
+    if (GetSafeHwnd() != NULL) GetWindowRect(&rect);
+    return rect.Size();
+}
+
+void CQelPDockingControlBar::GetTabArea(CRect& rectTabAreaTop, CRect& rectTabAreaBottom) const {
+    rectTabAreaTop.SetRectEmpty();
+    rectTabAreaBottom.SetRectEmpty();
+}
+
+CSize CQelPDockingControlBar::CalcSizeChange(const CRect& rect) const {
+    CSize sizeMin;
+    GetMinSize(sizeMin);
+    CRect rectWindow;
+    GetWindowRect(&rectWindow);
+    const int cx = std::max((int)rect.Width(), (int)sizeMin.cx);
+    const int cy = std::max((int)rect.Height(), (int)sizeMin.cy);
+    return CSize(cx - rectWindow.Width(), cy - rectWindow.Height());
+}
+
+void CQelPDockingControlBar::StretchToRect(CSize& sizeStretched, CRect rect, BOOL bIgnoreMinSize, HDWP& hdwp) {
+    CRect rectWindow;
+    GetWindowRect(&rectWindow);
+    if (!bIgnoreMinSize) {
+        CSize sizeMin;
+        GetMinSize(sizeMin);
+        if (rect.Width() < sizeMin.cx) rect.right = rect.left + sizeMin.cx;
+        if (rect.Height() < sizeMin.cy) rect.bottom = rect.top + sizeMin.cy;
+    }
+    sizeStretched = CSize(rect.Width() - rectWindow.Width(), rect.Height() - rectWindow.Height());
+    if (CWnd* pParent = GetParent()) pParent->ScreenToClient(&rect);
+    hdwp = MoveWindow(rect, TRUE, hdwp);
+}
+
+// ---- Default slider ---------------------------------------------------------------------------------
+
+CQelPSlider* CQelPDockingControlBar::GetDefaultSlider() const {
+    if (m_hDefaultSlider == NULL || !::IsWindow(m_hDefaultSlider)) return NULL;
+    return DYNAMIC_DOWNCAST(CQelPSlider, CWnd::FromHandlePermanent(m_hDefaultSlider));
+}
+
+void CQelPDockingControlBar::SetDefaultSlider(HWND hSliderWnd) {
+    if (m_hDefaultSlider != NULL && m_hDefaultSlider != hSliderWnd) {
+        CQelPSlider* pOld = GetDefaultSlider();
+        m_hDefaultSlider = NULL;
+        if (pOld != NULL) pOld->RemoveControlBar(this);
+    }
+    m_hDefaultSlider = hSliderWnd;
+}
+
+BOOL CQelPDockingControlBar::ReplaceWith(CQelPDockingControlBar* pNewBar, BOOL bReplaceInDockManager) {
+    CQelPSlider* pSlider = GetDefaultSlider();
+    if (pSlider == NULL || !pSlider->ReplaceControlBar(this, pNewBar)) return FALSE;
+    if (CQelPDockManager* pManager = GetDockSiteManager())
+        pManager->RemoveBarFromDockList(this, FALSE, FALSE, FALSE, bReplaceInDockManager ? pNewBar : NULL);
+    return TRUE;
+}
+
+// ---- Showing and closing ---------------------------------------------------------------------------
+
+void CQelPDockingControlBar::ShowControlBar(BOOL bShow, BOOL bDelay, BOOL bActivate) {
+    if (GetSafeHwnd() == NULL) return;
+    if (GetParentMiniFrame(TRUE) != NULL) {
+        CQelPControlBar::ShowControlBar(bShow, bDelay, bActivate);
+        return;
+    }
+    ShowWindow(bShow ? SW_SHOW : SW_HIDE);
+    CQelPSlider* pSlider = GetDefaultSlider();
+    if (bShow && pSlider != NULL) {
+        m_bFitToStoredRect = m_bUseStoredRectForFit && !m_bRestoring;
+        FitToContainer(pSlider);
+        m_bFitToStoredRect = FALSE;
+    }
+    if (pSlider != NULL) {
+        if (bShow) m_nContainerPercent = std::min(m_nContainerPercent + 1, 50);
+        pSlider->ShowControlBar(this, bShow);
+    }
+    if (!bDelay) AdjustLayout();
+    if (bShow && bActivate) SetFocus();
+}
+
+void CQelPDockingControlBar::OnPressCloseButton() {
+    CWnd* pFrame = FindParentFrame(this);
+    if (pFrame != NULL && pFrame->IsKindOf(RUNTIME_CLASS(CFrameWnd)) &&
+        pFrame->SendMessage(QelM_ON_PRESS_CLOSE_BUTTON, 0, (LPARAM)this) != 0)
+        return;
+    ShowControlBar(FALSE, FALSE, FALSE);
+    AdjustLayout();
+}
+
+void CQelPDockingControlBar::OnUpdateCmdUI(CWnd* pTarget, BOOL bDisableIfNoHandler) {
+    UpdateDialogControls(pTarget, bDisableIfNoHandler);
+    CWnd* pFocus = GetFocus();
+    const BOOL bActive = pFocus != NULL && (pFocus->GetSafeHwnd() == m_hWnd || IsChild(pFocus));
+    if (bActive != m_bActive) {
+        m_bActive = bActive;
+        OnChangeActiveState();
+        SendMessage(WM_NCPAINT);
+    }
+}
+
+// ---- Messages ---------------------------------------------------------------------------------------
+
+void CQelPDockingControlBar::OnSize(UINT nType, int cx, int cy) {
+    CQelPControlBar::OnSize(nType, cx, cy);
+    RecalcScrollSizes();
+    const DWORD dwBefore = ScrollState();
+    CRect rectWindow, rectClient;
+    GetWindowRect(&rectWindow);
+    GetClientRect(&rectClient);
+    ClientToScreen(&rectClient);
+    rectClient.OffsetRect(-rectWindow.left, -rectWindow.top);
+    // The buttons stand around the client area as it was before they took room.
+    for (int i = 0; i < 4; i++) {
+        const CRect& r = m_arScrollButtons[i].m_rect;
+        if (m_arScrollButtons[i].m_bHidden) continue;
+        switch (m_arScrollButtons[i].m_nHit) {
+        case QelHTSCROLLUP: rectClient.top -= r.Height(); break;
+        case QelHTSCROLLDOWN: rectClient.bottom += r.Height(); break;
+        case QelHTSCROLLLEFT: rectClient.left -= r.Width(); break;
+        default: rectClient.right += r.Width(); break;
+        }
+    }
+    LayoutScrollButtons(rectClient);
+    if (ScrollState() != dwBefore) {
+        RecalcFrame();
+        return;
+    }
+    for (int i = 0; i < 4; i++)
+        if (!m_arScrollButtons[i].GetRect().IsRectEmpty()) {
+            PostMessage(kRedrawFrameMessage);
+            break;
+        }
+}
+
+LRESULT CQelPDockingControlBar::OnRedrawFrame(WPARAM, LPARAM) {
+    RedrawWindow(NULL, NULL, RDW_FRAME | RDW_UPDATENOW | RDW_INVALIDATE);
+    return 0;
+}
+
+LRESULT CQelPDockingControlBar::OnSetText(WPARAM, LPARAM) {
+    const LRESULT lResult = Default();
+    if (lResult) RecalcFrame();
+    return lResult;
+}
+
+void CQelPDockingControlBar::OnSetFocus(CWnd* pOldWnd) { CQelPControlBar::OnSetFocus(pOldWnd); }
+
+void CQelPDockingControlBar::OnRButtonDown(UINT nFlags, CPoint point) {
+    SetFocus();
+    if (QelActivePopupMenu != NULL && QelActivePopupMenu->GetSafeHwnd() != NULL)
+        QelActivePopupMenu->SendMessage(WM_CLOSE);
+    CQelPControlBar::OnRButtonDown(nFlags, point);
+}
+
+void CQelPDockingControlBar::OnContextMenu(CWnd* pWnd, CPoint point) {
+    if (m_bPrepareToFloat) return;
+    if (m_bCaptionButtonsCaptured) StopCaptionButtonsTracking();
+    CQelPControlBar::OnContextMenu(pWnd, point);
+}
+
+void CQelPDockingControlBar::OnSettingChange(UINT uFlags, LPCTSTR lpszSection) {
+    CQelPControlBar::OnSettingChange(uFlags, lpszSection);
+    if (m_nCaptionHeight > 0) EnableGripper(TRUE);
+}
+
+LRESULT CQelPDockingControlBar::OnChangeVisualManager(WPARAM, LPARAM) {
+    if (m_nCaptionHeight > 0) EnableGripper(TRUE);
+    return 0;
+}
+
+void CQelPDockingControlBar::OnCancelMode() {
+    StopCaptionButtonsTracking();
+    m_bPrepareToFloat = FALSE;
+    CQelPControlBar::OnCancelMode();
+}
+
+BOOL CQelPDockingControlBar::PreTranslateMessage(MSG* pMsg) {
+    switch (pMsg->message) {
+    case WM_NCLBUTTONDOWN:
+    case WM_NCLBUTTONUP:
+    case WM_NCRBUTTONDOWN:
+    case WM_NCRBUTTONUP:
+    case WM_NCMBUTTONDOWN:
+    case WM_NCMBUTTONUP:
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP:
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONUP:
+        if (m_pToolTip != NULL && m_pToolTip->GetSafeHwnd() != NULL) m_pToolTip->RelayEvent(pMsg);
+        break;
+    }
+    if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_ESCAPE && m_bPrepareToFloat && m_bCaptured) {
+        PostMessage(WM_CANCELMODE);
+        return TRUE;
+    }
+    return CQelPControlBar::PreTranslateMessage(pMsg);
+}
+
+// ---- Persistence -------------------------------------------------------------------------------------
+
+void CQelPDockingControlBar::Serialize(CArchive& ar) {
+    CQelPControlBar::Serialize(ar);
+    if (ar.IsStoring()) {
+        if (GetSafeHwnd() != NULL) {
+            if (CQelPMiniFrameWnd* pMiniFrame = GetParentMiniFrame(TRUE))
+                pMiniFrame->GetWindowRect(&m_recentDockInfo.m_rectRecentFloatingRect);
+            else
+                GetRecentDockedRect();
+        }
+        const CRect& rf = m_recentDockInfo.m_rectRecentFloatingRect;
+        const CRect& rd = m_recentDockInfo.m_rectRecentDockedRect;
+        ar << (int)rf.left << (int)rf.top << (int)rf.right << (int)rf.bottom;
+        ar << (int)rd.left << (int)rd.top << (int)rd.right << (int)rd.bottom;
+        ar << (DWORD)m_bRecentFloatingState;
+        return;
+    }
+    int v[8];
+    for (int& n : v) ar >> n;
+    m_recentDockInfo.m_rectRecentFloatingRect.SetRect(v[0], v[1], v[2], v[3]);
+    m_rectRecentDocked.SetRect(v[4], v[5], v[6], v[7]);
+    m_recentDockInfo.m_rectRecentDockedRect = m_rectRecentDocked;
+    DWORD dwFloating = 0;
+    ar >> dwFloating;
+    m_bRecentFloatingState = (BOOL)dwFloating;
+}

@@ -1,0 +1,257 @@
+// CQelPDockingControlBar: the resizable docking pane. Docked at a frame edge
+// it stands in the split tree of a default slider's container manager (its
+// default slider), beside other panes, with a caption of its own in the
+// non-client area: the title, the close, pin (auto-hide) and menu caption
+// buttons with their tooltips, and four scroll buttons around the client area
+// that scrolling panes (the dialog bar) use.
+//
+// Docking: to a frame edge with a new default slider (DockToFrameWindow),
+// beside another pane in that pane's group (DockToWindow), a whole group
+// beside the pane (MergeContainer), back to its recent place (DockToTarget
+// with method 2 or 3), into an explicit rectangle (method 4). GetDropArea
+// answers the dock manager's question where a dragged window would land.
+//
+// This build carries the docked pane. Floating by a caption drag (the pane
+// leaves on the drag threshold into a mini frame), the outline drop, tabbed
+// panes and tabbed documents come with the floating frames and tabbed panes
+// of frames and docking: until then the caption drag only arms (the caption-
+// drag flag), AttachToTabWnd joins nothing (NULL), FindDockTarget docks only
+// beside panes and at the frame edges, and a pane is never tabbed. Auto-hide
+// mode and sliding come with the auto-hide subsystem: IsAutoHideMode is
+// FALSE and the pin button only calls ToggleAutoHide, which does nothing yet.
+#pragma once
+#include <afxcmn.h>
+#include <afxtempl.h>
+
+#include "CQelPCaptionButton.h"
+#include "CQelPControlBar.h"
+
+class CQelPBarContainer;
+class CQelPBarContainerManager;
+class CQelPSlider;
+
+// The default control-bar style of a docking pane: float, auto-hide, resize, close.
+const DWORD QelDefaultDockingPaneStyle = QelCBRS_FLOAT | QelCBRS_AUTOHIDE | QelCBRS_RESIZE | QelCBRS_CLOSE;
+
+// Hit codes of the pane's caption and scroll buttons.
+enum QelPaneHit : UINT {
+    QelHTMENU = 8,       // the menu (window position) button
+    QelHTPIN = 9,        // the auto-hide pin
+    QelHTCLOSE = 19,     // the close button
+    QelHTSCROLLUP = 29,  // scroll buttons around the client area
+    QelHTSCROLLDOWN = 30,
+    QelHTSCROLLLEFT = 31,
+    QelHTSCROLLRIGHT = 32,
+};
+
+// A scroll button of a pane: a strip along one client edge, placed by the pane.
+class CQelPDockingBarScrollButton : public CQelPCaptionButton {
+    DECLARE_DYNAMIC(CQelPDockingBarScrollButton)
+public:
+    explicit CQelPDockingBarScrollButton(UINT nHit = QelHTSCROLLUP) : CQelPCaptionButton(nHit) {}
+    CRect GetRect() const override { return m_bHidden ? CRect(0, 0, 0, 0) : m_rect; }
+    // 29 -> 24, 30 -> 13, 31 -> 17, 32 -> 14.
+    int GetIconID(BOOL bHorizontal, BOOL bMaximized = FALSE) const override;
+    CRect m_rect;  // non-client rectangle (window coordinates)
+};
+
+class CQelPDockingControlBar : public CQelPControlBar {
+    DECLARE_SERIAL(CQelPDockingControlBar)
+public:
+    CQelPDockingControlBar();
+    ~CQelPDockingControlBar() override;
+
+    // ---- Creation ---------------------------------------------------------------------
+    using CQelPControlBar::Create;
+    using CQelPControlBar::CreateEx;
+    virtual BOOL Create(LPCTSTR lpszCaption, CWnd* pParentWnd, const CSize& size, BOOL bHasGripper, UINT nID,
+                        DWORD dwStyle = WS_CHILD | WS_VISIBLE | CBRS_LEFT, DWORD dwTabbedStyle = 0x20,
+                        DWORD dwControlBarStyle = QelDefaultDockingPaneStyle);
+    virtual BOOL Create(LPCTSTR lpszCaption, CWnd* pParentWnd, const RECT& rect, BOOL bHasGripper, UINT nID,
+                        DWORD dwStyle, DWORD dwTabbedStyle = 0x20, DWORD dwControlBarStyle = QelDefaultDockingPaneStyle,
+                        CCreateContext* pContext = NULL);
+    // WS_CAPTION or bHasGripper gives the pane a caption; style 0x40 lets it
+    // share a floating frame.
+    virtual BOOL CreateEx(DWORD dwStyleEx, LPCTSTR lpszCaption, CWnd* pParentWnd, const RECT& rect, BOOL bHasGripper,
+                          UINT nID, DWORD dwStyle, DWORD dwTabbedStyle = 0x20,
+                          DWORD dwControlBarStyle = QelDefaultDockingPaneStyle, CCreateContext* pContext = NULL);
+
+    // ---- Queries ------------------------------------------------------------------------
+    BOOL IsResizable() const override { return TRUE; }
+    BOOL DocksAsPane() const override { return TRUE; }
+    BOOL CanBeAttached() const override { return TRUE; }
+    BOOL IsPane() const override { return TRUE; }
+    BOOL IsAutoHideMode() const override { return m_bAutoHideMode; }
+    BOOL IsVisible() const override;
+    BOOL CanAutoHide() const override;
+    // A docking pane, when this pane is docked.
+    BOOL CanAcceptBar(const CQelPBaseControlBar* pBar) const override;
+    BOOL CanDockTo(const CQelPBaseControlBar* pDockBar) const override { return FALSE; }
+    // The window size.
+    CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
+    virtual void GetTabArea(CRect& rectTabAreaTop, CRect& rectTabAreaBottom) const;
+    virtual BOOL IsTabLocationBottom() const { return TRUE; }
+    virtual BOOL IsAutoHideAllEnabled() const { return m_bEnableAutoHideAll; }
+    // Caption height plus the look's extras; 0 floating or without a caption.
+    virtual int GetCaptionHeight() const;
+    // Hit code at a screen point; -2: default processing (see the source).
+    virtual int HitTest(CPoint point, BOOL bDetectCaption = FALSE);
+    // 3 join as a tab, 2 dock beside, 0 nothing, for a screen point.
+    virtual int GetDropArea(CPoint point, int nSensitivity);
+    // The size change from the window to a rectangle raised to the minimum size.
+    virtual CSize CalcSizeChange(const CRect& rect) const;
+    // The window takes a rectangle (screen), raised to the minimum size
+    // unless bIgnoreMinSize; sizeStretched answers the change.
+    virtual void StretchToRect(CSize& sizeStretched, CRect rect, BOOL bIgnoreMinSize, HDWP& hdwp);
+
+    // ---- Caption --------------------------------------------------------------------------
+    virtual void EnableGripper(BOOL bEnable);
+    virtual void DrawNonClient(CDC* pDC);
+    virtual void EraseNonClient(CDC* pDC, CRect rect);
+    virtual void DrawCaption(CDC* pDC, CRect rectCaption);
+    virtual void SetCaptionButtons();
+    virtual void TrackCaptionButtons(CPoint point);
+    virtual void StopCaptionButtonsTracking();
+    virtual void OnPressCaptionButton(UINT /*nHit*/) {}
+    CQelPCaptionButton* FindCaptionButton(UINT nHit) const;
+    // The visible caption or scroll button at a screen point, or NULL.
+    CQelPCaptionButton* GetCaptionButtonAtPoint(CPoint point) const;
+    void RedrawCaptionButton(CQelPCaptionButton* pButton);
+    void DeleteCaptionButtons();
+    void SetCaptionButtonValue(UINT nHit, BOOL bValue);
+    // Menu image size plus 4 (scaled).
+    int GetScrollButtonSize() const;
+    // Places the scroll buttons in a window rectangle (window coordinates).
+    void LayoutScrollButtons(const CRect& rectClientInWindow);
+    CQelPDockingBarScrollButton* GetScrollButton(UINT nHit) { return &m_arScrollButtons[nHit - QelHTSCROLLUP]; }
+    CQelPCaptionButton* GetCaptionButton(int i) const { return i < m_arrButtons.GetSize() ? m_arrButtons[i] : NULL; }
+    CToolTipCtrl* GetToolTip() const { return m_pToolTip; }
+
+    // ---- Scrolling (scrolling panes override) ---------------------------------------------
+    virtual void RecalcScrollSizes() {}
+    virtual BOOL CanScrollHorz(BOOL /*bLeft*/) const { return FALSE; }
+    virtual BOOL CanScrollVert(BOOL /*bUp*/) const { return FALSE; }
+    // Low byte horizontal, high byte vertical: 0/1 line, 2/3 page, 6/7 ends, 0xFF none.
+    virtual void OnScrollClient(UINT /*uiScrollCode*/) {}
+    virtual CPoint GetScrollOffset() const { return CPoint(0, 0); }
+
+    // ---- Docking --------------------------------------------------------------------------
+    static CQelPSlider* CreateDefaultSlider(DWORD dwAlignment, CWnd* pParent, CRuntimeClass* pSliderRTC = NULL);
+    virtual BOOL DockToFrameWindow(DWORD dwAlignment, LPCRECT lpRect = NULL, int nDockMethod = 0,
+                                   CQelPBaseControlBar* pTargetBar = NULL, int nLeftOf = -1, BOOL bOuterEdge = FALSE);
+    virtual BOOL DockToWindow(CQelPDockingControlBar* pTargetWindow, DWORD dwAlignment, LPCRECT lpRect = NULL);
+    virtual CQelPDockingControlBar* AttachToTabWnd(CQelPDockingControlBar* pTabControlBarAttachTo, int nDockMethod,
+                                                   BOOL bSetActive = TRUE,
+                                                   CQelPDockingControlBar** ppTabbedControlBar = NULL);
+    virtual BOOL MergeContainer(CQelPBarContainerManager& containerManager, BOOL bAfter = TRUE);
+    virtual void FitToContainer(CQelPSlider* pSlider);
+    virtual CQelPDockingControlBar* FindDockTarget(int* pStatus);
+    virtual int GetDockStatusAtCursor(int nSensitivity, CQelPBaseControlBar** ppTarget);
+    BOOL DockToTarget(CQelPBaseControlBar* pTarget, LPCRECT lpRect, int nDockMethod) override;
+    void OnAfterDock(CQelPBaseControlBar* pTarget, LPCRECT lpRect, int nDockMethod) override;
+    BOOL EnterDragMode(BOOL bChangeHotPoint) override;
+    void StoreRecentDockInfo() override;
+    virtual void StoreRecentTabInfo() {}
+    virtual void RestoreRecentDocking() { DockToTarget(NULL, NULL, 3); }
+    void UndockControlBar(BOOL bDelay = FALSE) override;
+    void OnBeforeChangeParent(CWnd* pWndNewParent, BOOL bDelay = FALSE) override;
+    void ShowControlBar(BOOL bShow, BOOL bDelay, BOOL bActivate) override;
+    void OnPressCloseButton() override;
+    void ToggleAutoHide() override {}
+    void OnUpdateCmdUI(CWnd* pTarget, BOOL bDisableIfNoHandler) override;
+    virtual void OnChangeActiveState() {}
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+
+    // ---- Default slider -------------------------------------------------------------------
+    CQelPSlider* GetDefaultSlider() const;
+    // A change makes the old slider forget the pane.
+    void SetDefaultSlider(HWND hSliderWnd);
+    void ClearDefaultSlider() { m_hDefaultSlider = NULL; }
+    // The default slider or the mini frame puts a new pane in this one's place.
+    BOOL ReplaceWith(CQelPDockingControlBar* pNewBar, BOOL bReplaceInDockManager);
+
+    // ---- Persistence ------------------------------------------------------------------------
+    // Base part, then the recent floating and docked rectangles (16 bytes
+    // each) and the recent floating flag (DWORD).
+    void Serialize(CArchive& ar) override;
+
+    // ---- Members ----------------------------------------------------------------------------
+    int m_nContainerPercent;      // share of the pane's node, percent; 100
+    BOOL m_bSliderResizing;       // a slider of the pane's group is being dragged
+    CRect m_rectSavedDockedRect;  // creation rectangle; also written with the layout
+
+    // ---- Class-wide options ----
+    static BOOL
+        m_bHideDisabledButtons;  // hide the pin of a pane that cannot auto-hide, the close of one that cannot close: 1
+    static int m_nCaptionVertMargin;     // caption vertical spacing: 2
+    static int m_nCaptionHorzMargin;     // caption horizontal margin: 2
+    static int m_nScrollTimerPeriod;     // scroll-button repeat, ms: 50
+    static int m_nDockSensitivity;       // pixels: 15
+    static BOOL m_bShowPaneMenuButton;   // the looks set it (VS2005 line: TRUE)
+    static BOOL m_bUseStoredRectForFit;  // FitToContainer retries with the stored rectangle: FALSE
+
+    static const UINT ScrollTimerId = 6;
+
+protected:
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg void OnDestroy();
+    afx_msg void OnClose();
+    afx_msg void OnSize(UINT nType, int cx, int cy);
+    afx_msg void OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* lpncsp);
+    afx_msg void OnNcPaint();
+    afx_msg LRESULT OnNcHitTest(CPoint point);
+    afx_msg void OnNcLButtonDown(UINT nHitTest, CPoint point);
+    afx_msg void OnNcMouseMove(UINT nHitTest, CPoint point);
+    afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
+    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    afx_msg void OnRButtonDown(UINT nFlags, CPoint point);
+    afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
+    afx_msg void OnTimer(UINT_PTR nIDEvent);
+    afx_msg void OnCancelMode();
+    afx_msg void OnSetFocus(CWnd* pOldWnd);
+    afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
+    afx_msg void OnSettingChange(UINT uFlags, LPCTSTR lpszSection);
+    afx_msg LRESULT OnSetText(WPARAM wParam, LPARAM lParam);
+    afx_msg BOOL OnNeedTipText(UINT id, NMHDR* pNMH, LRESULT* pResult);
+    afx_msg LRESULT OnUpdateToolTips(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnChangeVisualManager(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnRedrawFrame(WPARAM wParam, LPARAM lParam);
+    DECLARE_MESSAGE_MAP()
+
+    // The caption height of the current metrics (max of the button height
+    // and 2 x spacing + text height - margins + 3).
+    int CalcCaptionHeight() const;
+    // Shows the scroll button state after a scroll; the frame is recomputed
+    // when a button appeared or went.
+    void AfterScroll(DWORD dwOldScrollState);
+    DWORD ScrollState() const;
+    void UpdateTooltipRects();
+    void CreateTooltips();
+    void RecalcFrame() {
+        SetWindowPos(NULL, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    }
+    // Runs the command of a released caption button.
+    void OnCaptionButtonReleased(UINT nHit);
+
+    BOOL m_bPrepareToFloat;     // a drag was started from the caption or client area
+    BOOL m_bReadyToFloat;       // during a caption drag the cursor has been inside
+    int m_nCaptionHeight;       // current caption height; 0 without a caption
+    BOOL m_bHasGripper;         // created with WS_CAPTION or a gripper
+    int m_nBorderSize;          // offset of the caption buttons above the caption; 0
+    BOOL m_bActive;             // the focus is in the pane
+    CRect m_rectRedraw;         // clip for repainting one caption button
+    BOOL m_bEnableAutoHideAll;  // Ctrl with the pin applies to the side: TRUE
+    BOOL m_bAutoHideMode;       // FALSE: auto-hide comes with its subsystem
+    CArray<CQelPCaptionButton*, CQelPCaptionButton*> m_arrButtons;  // close, pin, menu
+    CQelPDockingBarScrollButton m_arScrollButtons[4];               // up, down, left, right
+    CRuntimeClass* m_pTabbedControlBarRTC;                          // class of a tabbed pane made by joining
+    HWND m_hDefaultSlider;                                          // the slider that carries the pane at a frame edge
+    UINT m_nHot;                                                    // hit code of the button under the cursor
+    UINT m_nHit;                                                    // hit code of the pressed button
+    BOOL m_bCaptionButtonsCaptured;                                 // the mouse is captured for button tracking
+    CToolTipCtrl* m_pToolTip;                                       // one tool per caption button
+    BOOL m_bFitToStoredRect;                                        // FitToContainer asks with the stored rectangle
+    BOOL m_bRestoring;                                              // set while the pane is shown back
+};

@@ -1,0 +1,376 @@
+// The docking pane's docking paths and its own mouse handling: docking to a
+// frame edge, beside another pane, a whole group beside the pane, back to the
+// recent place, the drop areas and the caption buttons' press and release
+// (see CQelPDockingControlBar.h).
+#include <algorithm>
+
+#include "CQelPBarContainer.h"
+#include "CQelPBarContainerManager.h"
+#include "CQelPDockManager.h"
+#include "CQelPDockingControlBar.h"
+#include "CQelPGlobalUtils.h"
+#include "CQelPMiniFrameWnd.h"
+#include "CQelPSlider.h"
+
+namespace {
+const UINT kFrameChangeFlags = SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED;
+BOOL IsScrollHit(UINT nHit) { return nHit >= QelHTSCROLLUP && nHit <= QelHTSCROLLRIGHT; }
+}  // namespace
+
+// ---- Sliders and frame edges ----------------------------------------------------------------------------
+
+CQelPSlider* CQelPDockingControlBar::CreateDefaultSlider(DWORD dwAlignment, CWnd* pParent, CRuntimeClass* pSliderRTC) {
+    CQelPSlider* pSlider = NULL;
+    if (pSliderRTC != NULL) {
+        pSlider = DYNAMIC_DOWNCAST(CQelPSlider, pSliderRTC->CreateObject());
+        if (pSlider != NULL) pSlider->IsDefault = TRUE;
+    }
+    if (pSlider == NULL) pSlider = new CQelPSlider(TRUE);
+    const int w = CQelPSlider::DefaultWidth;
+    const DWORD dwStyle = WS_VISIBLE | ((dwAlignment & (CBRS_ALIGN_LEFT | CBRS_ALIGN_RIGHT)) ? QelSS_VERT : QelSS_HORZ);
+    if (!pSlider->CreateEx(0, dwStyle, CRect(0, 0, w, w), pParent, (UINT)-1, NULL)) {
+        delete pSlider;
+        return NULL;
+    }
+    pSlider->SetBarAlignment(dwAlignment & CBRS_ALIGN_ANY);
+    return pSlider;
+}
+
+BOOL CQelPDockingControlBar::DockToFrameWindow(DWORD dwAlignment, LPCRECT lpRect, int, CQelPBaseControlBar*, int,
+                                               BOOL bOuterEdge) {
+    CWnd* pDockSite = GetDockSiteFrameWnd();
+    CQelPDockManager* pManager = GetDockSiteManager();
+    if (pDockSite == NULL || pManager == NULL) return FALSE;
+    const BOOL bLocked = ::LockWindowUpdate(m_hWnd);
+    Reparent(pDockSite, 0);
+    if (GetDefaultSlider() != NULL) UndockControlBar(FALSE);
+
+    dwAlignment &= CBRS_ALIGN_ANY;
+    CQelPSlider* pSlider = CreateDefaultSlider(dwAlignment, pDockSite);
+    if (pSlider == NULL) {
+        if (bLocked) ::LockWindowUpdate(NULL);
+        ShowWindow(SW_SHOW);
+        return FALSE;
+    }
+    m_hDefaultSlider = pSlider->GetSafeHwnd();
+
+    CRect rectWindow;
+    GetWindowRect(&rectWindow);
+    CSize sizeMin;
+    GetMinSize(sizeMin);
+    BOOL bChanged = FALSE;
+    if (rectWindow.Width() < sizeMin.cx) {
+        rectWindow.right = rectWindow.left + sizeMin.cx;
+        bChanged = TRUE;
+    }
+    if (rectWindow.Height() < sizeMin.cy) {
+        rectWindow.bottom = rectWindow.top + sizeMin.cy;
+        bChanged = TRUE;
+    }
+    if (pManager->LimitToDockArea(rectWindow, dwAlignment)) bChanged = TRUE;
+    if (bChanged)
+        CWnd::SetWindowPos(NULL, 0, 0, rectWindow.Width(), rectWindow.Height(),
+                           SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+
+    pSlider->AddControlBar(this);
+    if (bOuterEdge) {
+        pManager->AddControlBar(pSlider, FALSE, FALSE, TRUE);
+        pManager->AddControlBar(this, FALSE, FALSE, TRUE);
+    } else {
+        AddControlBarToDockSite(this);
+        AddControlBarToDockSite(pSlider);
+    }
+    SetBarAlignment(dwAlignment);
+    pSlider->SetBarAlignment(dwAlignment);
+    m_recentDockInfo.m_dwRecentAlignment = dwAlignment;
+    EnableGripper(TRUE);
+    if (lpRect != NULL) {
+        const CRect rect(lpRect);
+        CWnd::SetWindowPos(NULL, 0, 0, rect.Width(), rect.Height(),
+                           SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    }
+    if (bLocked) ::LockWindowUpdate(NULL);
+    AdjustLayout();
+    OnAfterDock(this, NULL, 0);
+    return TRUE;
+}
+
+BOOL CQelPDockingControlBar::DockToWindow(CQelPDockingControlBar* pTargetWindow, DWORD dwAlignment, LPCRECT) {
+    CQelPSlider* pSlider = pTargetWindow != NULL ? pTargetWindow->GetDefaultSlider() : NULL;
+    if (pSlider == NULL) {
+        ShowWindow(SW_SHOW);
+        return FALSE;
+    }
+    if (GetDefaultSlider() != NULL) UndockControlBar(FALSE);
+    if (CWnd* pDockSite = GetDockSiteFrameWnd()) Reparent(pDockSite, 0);
+    if (!pSlider->InsertControlBar(this, pTargetWindow, dwAlignment)) return FALSE;
+    InsertControlBar(this, pTargetWindow, TRUE);
+    m_hDefaultSlider = pSlider->GetSafeHwnd();
+    SetBarAlignment(pSlider->GetCurrentAlignment());
+    EnableGripper(TRUE);
+    CWnd::SetWindowPos(
+        NULL, 0, 0, 0, 0,
+        SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOREDRAW | SWP_NOACTIVATE | SWP_FRAMECHANGED | SWP_SHOWWINDOW);
+    AdjustLayout();
+    OnAfterDock(this, NULL, 0);
+    return TRUE;
+}
+
+CQelPDockingControlBar* CQelPDockingControlBar::AttachToTabWnd(CQelPDockingControlBar*, int, BOOL,
+                                                               CQelPDockingControlBar** ppTabbedControlBar) {
+    // Joining panes as tabs comes with tabbed panes.
+    if (ppTabbedControlBar != NULL) *ppTabbedControlBar = NULL;
+    return NULL;
+}
+
+BOOL CQelPDockingControlBar::MergeContainer(CQelPBarContainerManager& containerManager, BOOL) {
+    CQelPSlider* pSlider = GetDefaultSlider();
+    if (pSlider == NULL) return FALSE;
+    CObList lstBars;
+    containerManager.CollectVisibleBarsAndSliders(&lstBars, NULL);
+    CQelPBaseControlBar* pAfter = this;
+    for (POSITION pos = lstBars.GetHeadPosition(); pos != NULL;) {
+        CQelPDockingControlBar* pBar = (CQelPDockingControlBar*)lstBars.GetNext(pos);
+        InsertControlBar(pBar, pAfter, TRUE);
+        pAfter = pBar;
+        pBar->m_hDefaultSlider = pSlider->GetSafeHwnd();
+        pBar->SetBarAlignment(GetCurrentAlignment());
+    }
+    return pSlider->AddContainerManagerNextToBar(this, containerManager, GetCurrentAlignment());
+}
+
+void CQelPDockingControlBar::FitToContainer(CQelPSlider* pSlider) {
+    if (pSlider == NULL) return;
+    CRect rect;
+    pSlider->GetRootContainerRect(rect);
+    if (rect.IsRectEmpty() && m_bFitToStoredRect) {
+        m_bFitToStoredRect = FALSE;
+        pSlider->GetRootContainerRect(rect);
+        m_bFitToStoredRect = TRUE;
+    }
+    if (rect.IsRectEmpty()) return;
+    CRect rectWindow;
+    GetWindowRect(&rectWindow);
+    CRect rectInside;
+    if (rectInside.IntersectRect(&rectWindow, &rect) && rectInside == rectWindow) return;
+    CWnd* pParent = GetParent();
+    if (pParent != NULL) pParent->ScreenToClient(&rect);
+    CWnd::SetWindowPos(NULL, rect.left, rect.top, rect.Width(), rect.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// ---- Targets -------------------------------------------------------------------------------------------------
+
+int CQelPDockingControlBar::GetDropArea(CPoint point, int nSensitivity) {
+    if (HitTest(point, TRUE) == HTCAPTION) return 3;
+    CRect rectTop, rectBottom;
+    GetTabArea(rectTop, rectBottom);
+    if (rectTop.PtInRect(point) || rectBottom.PtInRect(point)) return 3;
+    CRect rect;
+    GetWindowRect(&rect);
+    rect.top += GetCaptionHeight() + rectTop.Height();
+    rect.bottom -= rectBottom.Height();
+    if (nSensitivity == -1) return rect.PtInRect(point) ? 2 : 0;
+    CRect rectInner = rect;
+    rectInner.DeflateRect(nSensitivity, nSensitivity);
+    if (rect.PtInRect(point) && !rectInner.PtInRect(point)) return 2;
+    return 0;
+}
+
+int CQelPDockingControlBar::GetDockStatusAtCursor(int nSensitivity, CQelPBaseControlBar** ppTarget) {
+    // The dock manager's target search under the cursor comes with dragging.
+    if (ppTarget != NULL) *ppTarget = NULL;
+    CQelPDockManager* pManager = g_QelGlobalUtils.GetDockManager(GetParent());
+    if (pManager == NULL) return 0;
+    CPoint ptCursor;
+    ::GetCursorPos(&ptCursor);
+    CQelPBaseControlBar* pTarget =
+        pManager->ControlBarAtPoint(ptCursor, nSensitivity, TRUE, RUNTIME_CLASS(CQelPDockingControlBar), TRUE, this);
+    if (ppTarget != NULL) *ppTarget = pTarget;
+    if (CQelPDockingControlBar* pPane = DYNAMIC_DOWNCAST(CQelPDockingControlBar, pTarget))
+        return pPane->GetDropArea(ptCursor, nSensitivity);
+    DWORD dwAlignment = 0;
+    BOOL bOuter = FALSE;
+    return pManager->IsPointNearDockSite(ptCursor, dwAlignment, bOuter) ? 2 : 0;
+}
+
+CQelPDockingControlBar* CQelPDockingControlBar::FindDockTarget(int* pStatus) {
+    CQelPBaseControlBar* pTarget = NULL;
+    const int nStatus = GetDockStatusAtCursor(m_nDockSensitivity, &pTarget);
+    CQelPDockingControlBar* pPane = DYNAMIC_DOWNCAST(CQelPDockingControlBar, pTarget);
+    if (pPane == this || (::GetAsyncKeyState(VK_CONTROL) & 0x8000)) return NULL;
+    if (nStatus == 2) {
+        const BOOL bDocked = DockControlBar(pPane, NULL, 5);
+        if (pStatus != NULL) *pStatus = bDocked;
+        return NULL;
+    }
+    return NULL;
+}
+
+BOOL CQelPDockingControlBar::DockToTarget(CQelPBaseControlBar* pTarget, LPCRECT lpRect, int nDockMethod) {
+    if (pTarget != NULL && pTarget != this && !pTarget->CanAcceptBar(this)) return FALSE;
+    if (nDockMethod == 4 && lpRect == NULL) return FALSE;
+    m_bPrepareToFloat = FALSE;
+
+    if (nDockMethod == 2 || nDockMethod == 3) {
+        CQelPSlider* pSlider = m_recentDockInfo.GetRecentDefaultSlider();
+        ShowWindow(SW_HIDE);
+        if (CWnd* pDockSite = GetDockSiteFrameWnd()) Reparent(pDockSite, nDockMethod);
+        SetBarAlignment(m_recentDockInfo.m_dwRecentAlignment);
+        if (pSlider == NULL) {
+            ShowWindow(SW_SHOW);
+            const CRect rectRecent = m_recentDockInfo.m_rectRecentDockedRect;
+            return DockToFrameWindow(m_recentDockInfo.m_dwRecentAlignment,
+                                     lpRect != NULL ? lpRect : (rectRecent.IsRectEmpty() ? NULL : &rectRecent), 1, NULL,
+                                     -1, FALSE);
+        }
+        m_hDefaultSlider = pSlider->GetSafeHwnd();
+        EnableGripper(TRUE);
+        FitToContainer(pSlider);
+        InsertControlBar(this, pSlider, FALSE);
+        ShowWindow(SW_SHOW);
+        CQelPDockingControlBar* pResult = pSlider->AddRecentControlBar(this);
+        if (pResult == this) {
+            AdjustLayout();
+            return TRUE;
+        }
+        if (pResult != NULL) pResult->AdjustLayout();
+        return FALSE;
+    }
+
+    CQelPDockingControlBar* pTargetPane = DYNAMIC_DOWNCAST(CQelPDockingControlBar, pTarget);
+    if (pTargetPane != NULL && pTargetPane != this) {
+        if (nDockMethod == 1 || nDockMethod == 5) {
+            CPoint ptCursor;
+            ::GetCursorPos(&ptCursor);
+            DWORD dwAlignment = 0;
+            if (!g_QelGlobalUtils.GetDockAlignmentAtPoint(ptCursor, pTargetPane, m_nDockSensitivity, NULL, FALSE,
+                                                          dwAlignment, CBRS_ALIGN_ANY, NULL))
+                return FALSE;
+            return DockToWindow(pTargetPane, dwAlignment, NULL);
+        }
+        if (lpRect == NULL) return FALSE;
+        return DockToWindow(pTargetPane, 0, lpRect);
+    }
+    if (nDockMethod == 1 || nDockMethod == 5) {
+        CPoint ptCursor;
+        ::GetCursorPos(&ptCursor);
+        DWORD dwAlignment = 0;
+        BOOL bOuter = FALSE;
+        if (IsPointNearDockSite(ptCursor, dwAlignment, bOuter))
+            return DockToFrameWindow(dwAlignment, NULL, 1, NULL, -1, bOuter);
+    }
+    return FALSE;
+}
+
+void CQelPDockingControlBar::OnAfterDock(CQelPBaseControlBar*, LPCRECT, int) {
+    if (!CQelPDockManager::RestoringLayout && IsWindowVisible()) SetFocus();
+    RecalcScrollSizes();
+    CWnd::SetWindowPos(NULL, 0, 0, 0, 0, kFrameChangeFlags);
+}
+
+BOOL CQelPDockingControlBar::EnterDragMode(BOOL bChangeHotPoint) {
+    m_bPrepareToFloat = TRUE;
+    return CQelPControlBar::EnterDragMode(bChangeHotPoint);
+}
+
+void CQelPDockingControlBar::StoreRecentDockInfo() {
+    if (CQelPSlider* pSlider = GetDefaultSlider()) pSlider->StoreRecentDockInfo(this);
+    if (GetSafeHwnd() != NULL) {
+        CRect rect;
+        GetWindowRect(&rect);
+        if (CWnd* pParent = GetParent()) pParent->ScreenToClient(&rect);
+        m_recentDockInfo.m_rectRecentDockedRect = rect;
+        m_rectRecentDocked = rect;
+    }
+}
+
+void CQelPDockingControlBar::UndockControlBar(BOOL bDelay) {
+    if (GetParentMiniFrame(TRUE) != NULL) return;
+    CQelPSlider* pSlider = GetDefaultSlider();
+    m_hDefaultSlider = NULL;
+    if (pSlider != NULL) pSlider->RemoveControlBar(this);
+    RemoveControlBarFromDockManager(this, FALSE, !bDelay);
+    if (!bDelay && !IsFloating()) AdjustLayout();
+}
+
+void CQelPDockingControlBar::OnBeforeChangeParent(CWnd* pWndNewParent, BOOL bDelay) {
+    if (pWndNewParent != NULL && pWndNewParent->IsKindOf(RUNTIME_CLASS(CQelPMiniFrameWnd))) UndockControlBar(bDelay);
+    CQelPControlBar::OnBeforeChangeParent(pWndNewParent, bDelay);
+}
+
+// ---- Mouse -----------------------------------------------------------------------------------------------------
+
+void CQelPDockingControlBar::OnLButtonDown(UINT nFlags, CPoint point) {
+    if (m_nHot != 0) {
+        // A press on a caption or scroll button.
+        SetFocus();
+        m_nHit = m_nHot;
+        if (CQelPCaptionButton* pButton = FindCaptionButton(m_nHit)) {
+            pButton->m_bPushed = TRUE;
+            RedrawCaptionButton(pButton);
+        }
+        if (IsScrollHit(m_nHit)) SetTimer(ScrollTimerId, (UINT)m_nScrollTimerPeriod, NULL);
+        return;
+    }
+    CWnd* pChild = GetWindow(GW_CHILD);
+    if (pChild != NULL && pChild->GetWindow(GW_HWNDNEXT) == NULL) pChild->SetFocus();
+    if (!m_bAutoHideMode && !IsTabbed()) {
+        if (CanFloat()) m_bPrepareToFloat = TRUE;
+        CQelPControlBar::OnLButtonDown(nFlags, point);
+    }
+    SetFocus();
+}
+
+void CQelPDockingControlBar::OnLButtonUp(UINT nFlags, CPoint point) {
+    m_bPrepareToFloat = FALSE;
+    if (m_nHit != 0) {
+        const UINT nHit = m_nHit;
+        const BOOL bOverPressed = m_nHot == nHit;
+        StopCaptionButtonsTracking();
+        if (bOverPressed && !IsScrollHit(nHit)) OnCaptionButtonReleased(nHit);
+        return;
+    }
+    CQelPControlBar::OnLButtonUp(nFlags, point);
+}
+
+void CQelPDockingControlBar::OnLButtonDblClk(UINT nFlags, CPoint point) {
+    if (IsScrollHit(m_nHot)) {
+        const DWORD dwBefore = ScrollState();
+        switch (m_nHot) {
+        case QelHTSCROLLUP: OnScrollClient(0x06FF); break;
+        case QelHTSCROLLDOWN: OnScrollClient(0x07FF); break;
+        case QelHTSCROLLLEFT: OnScrollClient(0xFF06); break;
+        default: OnScrollClient(0xFF07); break;
+        }
+        AfterScroll(dwBefore);
+        RecalcFrame();
+        return;
+    }
+    if (m_nHot != 0) {
+        Default();
+        return;
+    }
+    // Floating at the recent place comes with floating frames; a docked pane
+    // only ends the drag here.
+    m_bPrepareToFloat = FALSE;
+    Default();
+}
+
+void CQelPDockingControlBar::OnMouseMove(UINT nFlags, CPoint point) {
+    if (!m_bCaptionButtonsCaptured) {
+        if (m_bPrepareToFloat) {
+            CRect rectWindow;
+            GetWindowRect(&rectWindow);
+            CPoint ptScreen = point;
+            ClientToScreen(&ptScreen);
+            if (rectWindow.PtInRect(ptScreen)) m_bReadyToFloat = TRUE;
+        }
+        if (GetDockingMode() & 0x2) {
+            CQelPControlBar::OnMouseMove(nFlags, point);
+            if (m_bPrepareToFloat) return;
+        }
+    }
+    CPoint ptScreen = point;
+    ClientToScreen(&ptScreen);
+    TrackCaptionButtons(ptScreen);
+}

@@ -1,0 +1,189 @@
+// CQelPFrameImpl: the frame's side of open popup menus. While a menu of the
+// frame is open the thread holds one mouse hook; a press outside the chain
+// of open menus closes it, moves outside the chain reach no window, and the
+// frame's PreTranslateMessage passes the keys to the deepest open menu. The
+// hook finds its frame through the active menu, so no frame pointer outlives
+// its frame.
+#include "CQelPFrameImpl.h"
+#include "CQelPFrameWnd.h"
+#include "CQelPGlobalUtils.h"
+#include "CQelPMDIFrameWnd.h"
+#include "CQelPMenuBar.h"
+#include "CQelPPopupMenu.h"
+#include "CQelPPopupMenuBar.h"
+#include "CQelPToolBar.h"
+#include "QelGlobalData.h"
+
+namespace {
+// The thread's menu mouse hook, NULL while no menu of a frame is open.
+HHOOK QelFrameMenuHook = NULL;
+
+// The deepest open menu when its window exists, else NULL.
+CQelPPopupMenu* OpenMenu() {
+    CQelPPopupMenu* pMenu = CQelPPopupMenu::GetActiveMenu();
+    return pMenu != NULL && pMenu->GetSafeHwnd() != NULL ? pMenu : NULL;
+}
+
+// The implementation of the library frame a menu belongs to, or NULL.
+CQelPFrameImpl* FrameImplOf(CQelPPopupMenu* pMenu) {
+    CWnd* pFrame = GetTopLevelFrameOrOverride(pMenu);
+    return CQelPFrameImpl::FromFrame(pFrame);
+}
+
+// The keys a list-mode menu keeps while its child edit has the focus.
+BOOL IsListNavigationKey(WPARAM key) { return key == VK_UP || key == VK_DOWN; }
+
+// The menu that opened this one, found through the window's owner (the
+// menu's parent button is gone by the time its window is destroyed).
+BOOL IsSubMenuWindow(HWND hwnd) {
+    HWND hwndOwner = ::GetWindow(hwnd, GW_OWNER);
+    return hwndOwner != NULL && DYNAMIC_DOWNCAST(CQelPPopupMenu, CWnd::FromHandlePermanent(hwndOwner)) != NULL;
+}
+
+void HoldHook() {
+    if (QelFrameMenuHook == NULL)
+        QelFrameMenuHook =
+            ::SetWindowsHookEx(WH_MOUSE, CQelPFrameImpl::MenuMouseHookProc, NULL, ::GetCurrentThreadId());
+}
+
+void ReleaseHook() {
+    if (QelFrameMenuHook == NULL) return;
+    ::UnhookWindowsHookEx(QelFrameMenuHook);
+    QelFrameMenuHook = NULL;
+}
+}  // namespace
+
+BOOL CQelPFrameImpl::IsMenuMouseHookHeld() { return QelFrameMenuHook != NULL; }
+
+void CQelPFrameImpl::OnMenuShown(CQelPPopupMenu* pMenuPopup) {
+    if (pMenuPopup == NULL) return;
+    HoldHook();
+    if (!CQelPPopupMenu::m_bFocusOwnerBar || QelCustomizeMode != NULL) return;
+    // The toolbar that opened the chain takes the keys' focus (the keys
+    // themselves reach the menu through the frame).
+    CQelPToolBar* pBar = pMenuPopup->GetOwnerToolBar();
+    if (pBar == NULL || pBar->GetSafeHwnd() == NULL || pBar->IsKindOf(RUNTIME_CLASS(CQelPPopupMenuBar))) return;
+    if (CWnd::GetFocus() != pBar && pBar->IsWindowVisible()) pBar->SetFocus();
+}
+
+void CQelPFrameImpl::OnMenuClosed(CQelPPopupMenu* pMenuPopup) {
+    const HWND hwnd = pMenuPopup->GetSafeHwnd();
+    if (g_QelGlobalData.bAccessibilitySupport && hwnd != NULL) {
+        g_QelGlobalData.NotifyWinEvent(EVENT_SYSTEM_MENUPOPUPEND, hwnd, OBJID_CLIENT, CHILDID_SELF);
+        if (!IsSubMenuWindow(hwnd))
+            g_QelGlobalData.NotifyWinEvent(EVENT_SYSTEM_MENUEND, hwnd, OBJID_CLIENT, CHILDID_SELF);
+    }
+    if (m_pMenuBar != NULL && m_pMenuBar->GetSafeHwnd() != NULL && CWnd::GetFocus() == m_pMenuBar)
+        m_pMenuBar->AccNotifyFocus();
+    if (OpenMenu() == NULL) ReleaseHook();
+}
+
+BOOL CQelPFrameImpl::OnMenuMouseDown(CPoint ptScreen) {
+    if (QelCustomizeMode != NULL) return FALSE;
+    CQelPPopupMenu* pMenu = OpenMenu();
+    if (pMenu == NULL || pMenu->IsExecutingCommand()) return FALSE;
+    switch (pMenu->HitTest(ptScreen)) {
+    case CQelPPopupMenu::MENU_HIT_OUTSIDE: break;
+    case CQelPPopupMenu::MENU_HIT_SHADOW_RIGHT:
+    case CQelPPopupMenu::MENU_HIT_SHADOW_BOTTOM:
+        // The drawn shadow is no part of the menu: the press closes it.
+        if (pMenu->IsMenuLocked()) return FALSE;
+        pMenu->SendMessage(WM_CLOSE);
+        return TRUE;
+    default: return FALSE;  // the menu's own
+    }
+
+    // The item that opened the menu: its bar opens and closes the menu itself;
+    // a press on a toolbar's button closes the menu and goes no further.
+    CRect rectOpener;
+    CWnd* pOpener = pMenu->GetParentArea(rectOpener);
+    CQelPPopupMenuBar* pParentBar = DYNAMIC_DOWNCAST(CQelPPopupMenuBar, pOpener);
+    if (pOpener != NULL && pOpener->GetSafeHwnd() != NULL) {
+        CPoint pt = ptScreen;
+        pOpener->ScreenToClient(&pt);
+        if (rectOpener.PtInRect(pt)) {
+            if (pParentBar != NULL) return FALSE;
+            if (!pMenu->IsMenuLocked()) pMenu->SendMessage(WM_CLOSE);
+            return TRUE;
+        }
+    }
+
+    // A press in a parent menu is that menu's: it leaves the sub-menu open,
+    // unless the parent's item bar closes sub-menus on a click.
+    if (CQelPPopupMenuBar* pBar = pMenu->GetMenuBar()) {
+        CQelPToolBar* pUnder = pBar->FindMenuBarAtPoint(ptScreen);
+        CQelPPopupMenuBar* pUnderBar = DYNAMIC_DOWNCAST(CQelPPopupMenuBar, pUnder);
+        if (pUnderBar != NULL && pUnderBar != pBar) {
+            if (pParentBar != NULL && pParentBar->ClosesSubMenuOnClick()) pMenu->CloseMenu(FALSE);
+            return FALSE;
+        }
+    }
+
+    if (pMenu->IsMenuLocked()) return FALSE;
+    const BOOL bPassOn = pMenu->PassesClosingClick();
+    pMenu->SendMessage(WM_CLOSE);
+    return !bPassOn;
+}
+
+BOOL CQelPFrameImpl::OnMenuMouseMove(CPoint ptScreen) {
+    if (QelCustomizeMode != NULL || ::GetCapture() != NULL) return FALSE;
+    CQelPPopupMenu* pMenu = OpenMenu();
+    if (pMenu == NULL) return FALSE;
+    CRect rectMenu;
+    pMenu->GetWindowRect(&rectMenu);
+    if (rectMenu.PtInRect(ptScreen)) return FALSE;
+    CQelPPopupMenuBar* pBar = pMenu->GetMenuBar();
+    return pBar == NULL || pBar->GetSafeHwnd() == NULL || pBar->FindMenuBarAtPoint(ptScreen) == NULL;
+}
+
+BOOL CQelPFrameImpl::ProcessMenuMessage(MSG* pMsg) {
+    CQelPPopupMenu* pMenu = OpenMenu();
+    if (pMsg == NULL || pMenu == NULL || !pMenu->IsWindowVisible()) return FALSE;
+    // Keys aimed at a window of the menu itself are the menu's own.
+    if (pMsg->hwnd == pMenu->GetSafeHwnd() || ::IsChild(pMenu->GetSafeHwnd(), pMsg->hwnd)) return FALSE;
+    switch (pMsg->message) {
+    case WM_SYSKEYDOWN:
+        // Alt (or F10) closes the open menus.
+        if (pMsg->wParam != VK_MENU && pMsg->wParam != VK_F10) return FALSE;
+        pMenu->SendMessage(WM_CLOSE);
+        return TRUE;
+    case WM_KEYDOWN: {
+        // A list-mode menu with a focused child edit leaves the edit every
+        // key but the arrows. (The key may close and delete the menu.)
+        const BOOL bEditToo = pMenu->IsListMode() && pMenu->IsChildEditFocused() && !IsListNavigationKey(pMsg->wParam);
+        pMenu->SendMessage(WM_KEYDOWN, pMsg->wParam, pMsg->lParam);
+        return !bEditToo;
+    }
+    default: return FALSE;
+    }
+}
+
+LRESULT CALLBACK CQelPFrameImpl::MenuMouseHookProc(int nCode, WPARAM wParam, LPARAM lParam) {
+    const MOUSEHOOKSTRUCT* pHook = reinterpret_cast<const MOUSEHOOKSTRUCT*>(lParam);
+    CQelPPopupMenu* pMenu = nCode == HC_ACTION && pHook != NULL ? OpenMenu() : NULL;
+    CQelPFrameImpl* pImpl = pMenu != NULL ? FrameImplOf(pMenu) : NULL;
+    if (pImpl != NULL) {
+        switch (wParam) {
+        case WM_LBUTTONDOWN:
+        case WM_RBUTTONDOWN:
+        case WM_MBUTTONDOWN:
+        case WM_NCLBUTTONDOWN:
+        case WM_NCRBUTTONDOWN:
+        case WM_NCMBUTTONDOWN:
+            if (pImpl->OnMenuMouseDown(pHook->pt)) return 1;
+            break;
+        case WM_MOUSEMOVE:
+            if (pImpl->OnMenuMouseMove(pHook->pt)) return 1;
+            break;
+        default: break;
+        }
+    }
+    return ::CallNextHookEx(QelFrameMenuHook, nCode, wParam, lParam);
+}
+
+// ---- The frames' message filter ----
+
+BOOL CQelPMDIFrameWnd::PreTranslateMessage(MSG* pMsg) {
+    if (m_Impl.ProcessMenuMessage(pMsg)) return TRUE;
+    return CMDIFrameWnd::PreTranslateMessage(pMsg);
+}

@@ -1,0 +1,100 @@
+// The dialog bar: a docking pane made from a dialog template whose content
+// scrolls when the pane is smaller than the template.
+#include <afxwin.h>
+
+#include <gtest/gtest.h>
+
+#include "CQelPDialogBar.h"
+#include "PaneFixture.h"
+
+namespace {
+
+class DialogBarTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        frame.Frame()->ShowWindow(SW_SHOWNOACTIVATE);
+        ASSERT_TRUE(bar.Create(L"Dialog", frame.Frame(), TRUE, 2101u, (UINT)(WS_CHILD | WS_VISIBLE | CBRS_LEFT), 501u));
+        content = bar.GetContentSize();
+    }
+    // The client area takes cx x cy (the caption stays above it).
+    void SizeClient(int cx, int cy) {
+        CRect rectWindow, rectClient;
+        bar.GetWindowRect(&rectWindow);
+        bar.GetClientRect(&rectClient);
+        bar.MoveWindow(0, 0, cx + rectWindow.Width() - rectClient.Width(),
+                       cy + rectWindow.Height() - rectClient.Height());
+    }
+    DockingFrame frame{FALSE};
+    CQelPDialogBar bar;
+    CSize content;
+};
+
+TEST_F(DialogBarTest, TheTemplateGivesTheContentAndThePaneSize) {
+    EXPECT_GT(content.cx, 100);
+    EXPECT_GT(content.cy, 100);
+    EXPECT_EQ(501, bar.GetDlgCtrlID());
+    EXPECT_NE(nullptr, bar.GetDlgItem(1002));
+    CRect rectWindow;
+    bar.GetWindowRect(&rectWindow);
+    EXPECT_EQ(content.cy + bar.GetCaptionHeight(), rectWindow.Height());
+    EXPECT_EQ(0x80000001u, (UINT)RUNTIME_CLASS(CQelPDialogBar)->m_wSchema);
+}
+
+TEST_F(DialogBarTest, APaneLargerThanItsTemplateShowsNoScrollButtonsAndIgnoresTheWheel) {
+    SizeClient(content.cx + 40, content.cy + 40);
+    for (UINT nHit = 29; nHit <= 32; nHit++) EXPECT_TRUE(bar.GetScrollButton(nHit)->m_bHidden) << nHit;
+    bar.SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, (WORD)(short)-120), 0);
+    EXPECT_EQ(CPoint(0, 0), bar.GetScrollOffset());
+}
+
+TEST_F(DialogBarTest, ScrollingDownFromTheTopMovesALineAndTheButtonSize) {
+    SizeClient(content.cx + 40, content.cy - 60);
+    ASSERT_TRUE(bar.CanScrollVert(FALSE));
+    EXPECT_FALSE(bar.GetScrollButton(30)->m_bHidden);
+    CRect rectButton;
+    bar.GetDlgItem(1002)->GetWindowRect(&rectButton);
+    const int s = bar.GetScrollButtonSize();
+    bar.OnScrollClient(0x01FF);
+    EXPECT_EQ(CPoint(0, 5 + s), bar.GetScrollOffset());
+    CRect rectMoved;
+    bar.GetDlgItem(1002)->GetWindowRect(&rectMoved);
+    EXPECT_EQ(rectButton.top - (5 + s), rectMoved.top);
+    // Back to the top: within the button's room the room is given back.
+    bar.OnScrollClient(0x00FF);
+    EXPECT_EQ(CPoint(0, 0), bar.GetScrollOffset());
+}
+
+TEST_F(DialogBarTest, PageRightMovesTheClientWidthCappedAtTheRange) {
+    SizeClient(content.cx - 80, content.cy + 40);
+    ASSERT_TRUE(bar.CanScrollHorz(FALSE));
+    CRect rectClient;
+    bar.GetClientRect(&rectClient);
+    const int s = bar.GetScrollButtonSize();
+    bar.OnScrollClient(0xFF03);
+    EXPECT_EQ(std::min((int)rectClient.Width() + s, (int)bar.GetScrollRange().cx), bar.GetScrollOffset().x);
+    EXPECT_EQ(bar.GetScrollRange().cx, bar.GetScrollOffset().x);  // the page is wider than the range
+    bar.OnScrollClient(0xFF06);                                   // to the start
+    EXPECT_EQ(0, bar.GetScrollOffset().x);
+}
+
+TEST_F(DialogBarTest, ARightToLeftPaneNeverScrollsSideways) {
+    bar.ModifyStyleEx(0, WS_EX_LAYOUTRTL);
+    SizeClient(content.cx - 80, content.cy + 40);
+    EXPECT_FALSE(bar.CanScrollHorz(FALSE));
+    EXPECT_FALSE(bar.CanScrollHorz(TRUE));
+    bar.OnScrollClient(0xFF01);
+    EXPECT_EQ(0, bar.GetScrollOffset().x);
+}
+
+TEST_F(DialogBarTest, APanScrollsALineOrReportsTheOverPan) {
+    SizeClient(content.cx + 40, content.cy - 60);
+    CSize sizeOver(0, 0);
+    EXPECT_TRUE(bar.OnGesturePan(CPoint(50, 50), CPoint(50, 30), sizeOver));  // finger up: content down
+    EXPECT_EQ(5 + bar.GetScrollButtonSize(), bar.GetScrollOffset().y);
+    EXPECT_EQ(CSize(0, 0), sizeOver);
+    bar.OnScrollClient(0x06FF);
+    EXPECT_TRUE(bar.OnGesturePan(CPoint(50, 50), CPoint(50, 70), sizeOver));  // nothing above
+    EXPECT_EQ(CSize(0, 5), sizeOver);
+}
+
+}  // namespace

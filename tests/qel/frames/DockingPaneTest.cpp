@@ -1,0 +1,462 @@
+// Docking panes: the caption with its buttons, tooltips and scroll buttons,
+// the archive part, docking to the frame and beside panes, drop areas, pane
+// navigation of the frame, the edge strips of the global utilities and the
+// looks' menu-button option.
+#include <afxwin.h>
+
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "CQelPDockManager.h"
+#include "CQelPFrameWnd.h"
+#include "CQelPGlobalUtils.h"
+#include "CQelPVisualManager2016.h"
+#include "CQelPVisualManagerVS2005.h"
+#include "PaneFixture.h"
+#include "QelGlobalData.h"
+#include "QelRegisteredMessages.h"
+#include "RecordingVisualManager.h"
+
+namespace {
+
+// A frame that answers the close-button question with m_lAnswer.
+class AnsweringFrame : public CQelPFrameWnd {
+public:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == QelM_ON_PRESS_CLOSE_BUTTON) {
+            m_nAsked++;
+            return m_lAnswer;
+        }
+        return CQelPFrameWnd::WindowProc(message, wParam, lParam);
+    }
+    LRESULT m_lAnswer = 0;
+    int m_nAsked = 0;
+};
+
+class PaneTest : public ::testing::Test {
+protected:
+    PaneTest() : pFrame(new AnsweringFrame), frame(TRUE, pFrame) {}
+    void SetUp() override {
+        frame.Manager().EnabledDockAlignment = CBRS_ALIGN_ANY;
+        frame.Frame()->ShowWindow(SW_SHOWNOACTIVATE);
+        frame.Frame()->RecalcLayout();
+    }
+    TestPane* NewPane(const CRect& rect, BOOL bCaption = TRUE) {
+        panes.push_back(std::make_unique<TestPane>());
+        TestPane* p = panes.back().get();
+        p->Make(frame.Frame(), 400 + (UINT)panes.size(), rect, bCaption);
+        return p;
+    }
+    // A pane docked at the left edge alone.
+    TestPane* DockedPane(int cx = 200, int cy = 300) {
+        TestPane* p = NewPane(CRect(0, 0, cx, cy));
+        p->DockToFrameWindow(CBRS_ALIGN_LEFT);
+        return p;
+    }
+    static void Relayout(CWnd* pWnd) {
+        pWnd->SetWindowPos(NULL, 0, 0, 0, 0,
+                           SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    }
+    // A caption button's centre in screen coordinates.
+    static CPoint ButtonCentre(TestPane* p, UINT nHit) {
+        CRect rectWindow;
+        p->GetWindowRect(&rectWindow);
+        CRect r = p->FindCaptionButton(nHit)->GetRect();
+        r.OffsetRect(rectWindow.TopLeft());
+        return r.CenterPoint();
+    }
+
+    AnsweringFrame* pFrame;
+    DockingFrame frame;
+    std::vector<std::unique_ptr<TestPane>> panes;
+};
+
+// ---- Caption --------------------------------------------------------------------------------------------
+
+TEST_F(PaneTest, CaptionHeightIsTheLargerOfTheButtonAndTheTextLine) {
+    RecordingLookScope look;
+    TestPane* p = DockedPane();
+    const int nButton = CQelPCaptionButton(19).GetSize().cy;
+    const int nText = 2 * 2 + g_QelGlobalData.nTextHeightHorz - g_QelGlobalData.nTextMarginsHorz + 3;
+    EXPECT_EQ(std::max(nButton, nText), p->GetCaptionHeight());
+    CRect rectWindow, rectClient;
+    p->GetWindowRect(&rectWindow);
+    p->GetClientRect(&rectClient);
+    p->ClientToScreen(&rectClient);
+    EXPECT_EQ(rectWindow.top + p->GetCaptionHeight(), rectClient.top);
+}
+
+TEST_F(PaneTest, APaneWithoutCaptionHasNoButtons) {
+    TestPane* p = NewPane(CRect(0, 0, 200, 300), FALSE);
+    p->DockToFrameWindow(CBRS_ALIGN_LEFT);
+    p->EnableGripper(FALSE);
+    EXPECT_EQ(0, p->GetCaptionHeight());
+    for (int i = 0; i < 3; i++) EXPECT_TRUE(p->GetCaptionButton(i)->m_bHidden) << i;
+}
+
+TEST_F(PaneTest, TheBaseLookHidesTheMenuButton) {
+    RecordingLookScope look;
+    frame.Manager().EnableAutoHidePanes(CBRS_ALIGN_ANY);
+    TestPane* p = DockedPane();
+    Relayout(p);
+    const int w = CQelPCaptionButton(19).GetSize().cx;
+    const int cx = InParent(p).Width();
+    EXPECT_FALSE(p->FindCaptionButton(19)->m_bHidden);
+    EXPECT_FALSE(p->FindCaptionButton(9)->m_bHidden);
+    EXPECT_TRUE(p->FindCaptionButton(8)->m_bHidden);
+    EXPECT_EQ(cx - 2 - w, p->FindCaptionButton(19)->GetRect().left);
+    EXPECT_EQ(cx - 2 - w - (w + 2), p->FindCaptionButton(9)->GetRect().left);
+}
+
+TEST_F(PaneTest, The2016LookStandsClosePinAndMenuFromTheRight) {
+    RecordingLookScope look(RUNTIME_CLASS(CQelPVisualManager2016));
+    frame.Manager().EnableAutoHidePanes(CBRS_ALIGN_ANY);
+    TestPane* p = DockedPane();
+    Relayout(p);
+    const int w = CQelPCaptionButton(19).GetSize().cx;
+    const int cx = InParent(p).Width();
+    EXPECT_EQ(cx - 2 - w, p->FindCaptionButton(19)->GetRect().left);
+    EXPECT_EQ(cx - 2 - 2 * w - 2, p->FindCaptionButton(9)->GetRect().left);
+    EXPECT_EQ(cx - 2 - 3 * w - 4, p->FindCaptionButton(8)->GetRect().left);
+    EXPECT_FALSE(p->FindCaptionButton(8)->m_bHidden);
+}
+
+TEST_F(PaneTest, ThePinIsHiddenWhereThePaneCannotAutoHide) {
+    RecordingLookScope look(RUNTIME_CLASS(CQelPVisualManager2016));
+    TestPane* p = DockedPane();  // no edge allows auto-hide
+    Relayout(p);
+    EXPECT_TRUE(p->FindCaptionButton(9)->m_bHidden);
+    EXPECT_FALSE(p->FindCaptionButton(19)->m_bHidden);
+}
+
+TEST_F(PaneTest, LooksSetTheMenuButtonOption) {
+    {
+        RecordingLookScope look(RUNTIME_CLASS(CQelPVisualManagerVS2005));
+        look.Look();
+        EXPECT_TRUE(CQelPDockingControlBar::m_bShowPaneMenuButton);
+    }
+    {
+        RecordingLookScope look;
+        look.Look();
+        EXPECT_FALSE(CQelPDockingControlBar::m_bShowPaneMenuButton);
+    }
+    RecordingLookScope look(RUNTIME_CLASS(CQelPVisualManager2016));
+    look.Look();
+    EXPECT_TRUE(CQelPDockingControlBar::m_bShowPaneMenuButton);
+}
+
+TEST_F(PaneTest, CaptionButtonTooltips) {
+    TestPane* p = DockedPane();
+    ASSERT_NE(nullptr, p->GetToolTip());
+    EXPECT_EQ(3, p->GetToolTip()->GetToolCount());
+    const wchar_t* kTexts[] = {L"关闭", L"自动隐藏", L"窗口位置"};
+    for (int i = 0; i < 3; i++) {
+        NMTTDISPINFOW info = {};
+        info.hdr.hwndFrom = p->GetToolTip()->GetSafeHwnd();
+        info.hdr.idFrom = (UINT_PTR)(i + 1);
+        info.hdr.code = TTN_GETDISPINFOW;
+        p->SendMessage(WM_NOTIFY, 0, (LPARAM)&info);
+        ASSERT_NE(nullptr, info.lpszText) << i;
+        EXPECT_STREQ(kTexts[i], info.lpszText) << i;
+    }
+    BYTE keys[256] = {};
+    ::GetKeyboardState(keys);
+    const BYTE byControl = keys[VK_CONTROL];
+    keys[VK_CONTROL] = 0x80;
+    ::SetKeyboardState(keys);
+    NMTTDISPINFOW info = {};
+    info.hdr.hwndFrom = p->GetToolTip()->GetSafeHwnd();
+    info.hdr.idFrom = 2;
+    info.hdr.code = TTN_GETDISPINFOW;
+    p->SendMessage(WM_NOTIFY, 0, (LPARAM)&info);
+    keys[VK_CONTROL] = byControl;
+    ::SetKeyboardState(keys);
+    ASSERT_NE(nullptr, info.lpszText);
+    EXPECT_STREQ(L"全部自动隐藏", info.lpszText);
+}
+
+TEST_F(PaneTest, AFrameAnsweringTheCloseQuestionKeepsThePane) {
+    TestPane* p = DockedPane();
+    pFrame->m_lAnswer = 1;
+    p->OnPressCloseButton();
+    EXPECT_EQ(1, pFrame->m_nAsked);
+    EXPECT_TRUE(p->GetStyle() & WS_VISIBLE);
+    pFrame->m_lAnswer = 0;
+    p->OnPressCloseButton();
+    EXPECT_FALSE(p->GetStyle() & WS_VISIBLE);
+}
+
+TEST_F(PaneTest, OnlyAReleaseOverThePressedButtonRunsItsCommand) {
+    TestPane* p = DockedPane();
+    Relayout(p);
+    for (BOOL bOver : {FALSE, TRUE}) {
+        const CPoint pt = ButtonCentre(p, 19);
+        p->SendMessage(WM_NCMOUSEMOVE, HTCLOSE, MAKELPARAM(pt.x, pt.y));
+        ASSERT_EQ(19u, p->m_nHot);
+        p->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, 0);
+        EXPECT_EQ(19u, p->m_nHit);
+        if (!bOver) p->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(5, 60));  // away
+        p->SendMessage(WM_LBUTTONUP, 0, 0);
+        EXPECT_EQ(0u, p->m_nHit);
+        EXPECT_EQ(!bOver, (p->GetStyle() & WS_VISIBLE) != 0) << bOver;
+    }
+}
+
+// ---- Scroll buttons ----------------------------------------------------------------------------------------
+
+TEST_F(PaneTest, ScrollButtonsNeedThreeButtonSizes) {
+    const int s = DockedPane()->GetScrollButtonSize();
+    struct Case {
+        int cx, cy;
+        BOOL bShown;
+    } cases[] = {{200, 300, TRUE}, {3 * s - 1, 300, FALSE}, {200, 3 * s - 1, FALSE}};
+    for (const Case& c : cases) {
+        TestPane* p = NewPane(CRect(0, 0, c.cx, c.cy + 40), FALSE);
+        p->m_bScrollDown = TRUE;
+        p->MoveWindow(0, 0, c.cx, c.cy);
+        Relayout(p);
+        EXPECT_EQ(!c.bShown, p->GetScrollButton(30)->m_bHidden) << c.cx << "x" << c.cy;
+    }
+}
+
+TEST_F(PaneTest, ScrollButtonTimerAndDoubleClickCodes) {
+    TestPane* p = NewPane(CRect(0, 0, 300, 300), FALSE);
+    p->m_bScrollUp = p->m_bScrollDown = p->m_bScrollLeft = p->m_bScrollRight = TRUE;
+    Relayout(p);
+    struct Case {
+        UINT nHit, nRepeat, nDouble;
+    } cases[] = {{29, 0x00FF, 0x06FF}, {30, 0x01FF, 0x07FF}, {31, 0xFF00, 0xFF06}, {32, 0xFF01, 0xFF07}};
+    for (const Case& c : cases) {
+        ASSERT_FALSE(p->GetScrollButton(c.nHit)->m_bHidden) << c.nHit;
+        p->m_codes.clear();
+        p->m_nHot = p->m_nHit = c.nHit;
+        p->SendMessage(WM_TIMER, CQelPDockingControlBar::ScrollTimerId);
+        p->m_nHit = 0;
+        p->SendMessage(WM_LBUTTONDBLCLK, 0, 0);
+        ASSERT_EQ(2u, p->m_codes.size()) << c.nHit;
+        EXPECT_EQ(c.nRepeat, p->m_codes[0]) << c.nHit;
+        EXPECT_EQ(c.nDouble, p->m_codes[1]) << c.nHit;
+    }
+    p->m_nHot = 0;
+}
+
+// ---- Archive ------------------------------------------------------------------------------------------------
+
+TEST_F(PaneTest, TheArchiveAddsTwoRectanglesAndTheFloatingFlag) {
+    TestPane* p = DockedPane();
+    p->m_recentDockInfo.m_rectRecentFloatingRect = CRect(10, 20, 210, 220);
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        p->Serialize(ar);
+    }
+    ASSERT_EQ((ULONGLONG)(8 + 16 + 16 + 4), file.GetLength());
+    file.SeekToBegin();
+    {
+        CArchive ar(&file, CArchive::load);
+        TestPane back;
+        back.Serialize(ar);
+        EXPECT_EQ(CRect(10, 20, 210, 220), back.m_recentDockInfo.m_rectRecentFloatingRect);
+        EXPECT_EQ(p->m_recentDockInfo.m_rectRecentDockedRect, back.m_recentDockInfo.m_rectRecentDockedRect);
+    }
+    EXPECT_EQ(0x80000002u, (UINT)RUNTIME_CLASS(CQelPDockingControlBar)->m_wSchema);
+
+    CMemFile shortFile;
+    shortFile.Write(file.Detach(), 8 + 16 + 12);
+    shortFile.SeekToBegin();
+    CArchive ar(&shortFile, CArchive::load);
+    TestPane back;
+    try {
+        back.Serialize(ar);
+        ADD_FAILURE() << "no exception";
+    } catch (CArchiveException* e) {
+        EXPECT_EQ(3, e->m_cause);
+        e->Delete();
+    }
+}
+
+// ---- Docking -------------------------------------------------------------------------------------------------
+
+TEST_F(PaneTest, AttachingAtTheLeftDockBarDocksAtTheLeftEdge) {
+    TestPane* p = NewPane(CRect(0, 0, 200, 300));
+    frame.Manager().AttachBarToDockSite(p, AFX_IDW_DOCKBAR_LEFT, NULL);
+    EXPECT_EQ(0x1400u, p->m_dwDockedAlignment);
+    ASSERT_NE(nullptr, p->GetDefaultSlider());
+    EXPECT_EQ((DWORD)CBRS_ALIGN_LEFT, p->GetCurrentAlignment());
+
+    TestPane* q = NewPane(CRect(0, 0, 200, 300));
+    q->SetEnabledAlignment(CBRS_ALIGN_TOP);
+    frame.Manager().AttachBarToDockSite(q, AFX_IDW_DOCKBAR_LEFT, NULL);
+    EXPECT_EQ(0u, q->m_dwDockedAlignment);
+    EXPECT_EQ(nullptr, q->GetDefaultSlider());
+}
+
+TEST_F(PaneTest, DockingAtTheFrameMakesASliderAndCutsAWidePaneToHalfTheView) {
+    const int nInner = frame.Manager().InnerDockRect.Width();
+    TestPane* p = NewPane(CRect(0, 0, nInner - 20, 300));
+    ASSERT_TRUE(p->DockToFrameWindow(CBRS_ALIGN_LEFT));
+    CQelPSlider* s = p->GetDefaultSlider();
+    ASSERT_NE(nullptr, s);
+    EXPECT_TRUE(s->IsDefault);
+    EXPECT_EQ(nInner / 2, InParent(p).Width());
+    // The slider stands right of the pane; the view keeps the rest.
+    EXPECT_EQ(InParent(p).right, InParent(s).left);
+    EXPECT_EQ(6, InParent(s).Width());
+    EXPECT_EQ(InParent(s).right, frame.Manager().InnerDockRect.left);
+}
+
+TEST_F(PaneTest, DockingBesideAPaneSplitsItsPlace) {
+    TestPane* a = DockedPane(200, 300);
+    TestPane* b = NewPane(CRect(0, 0, 200, 100));
+    ASSERT_TRUE(b->DockToWindow(a, CBRS_ALIGN_BOTTOM));
+    EXPECT_EQ(a->GetDefaultSlider(), b->GetDefaultSlider());
+    EXPECT_EQ(InParent(a).left, InParent(b).left);
+    EXPECT_LT(InParent(a).bottom, InParent(b).top);
+    TestPane* c = NewPane(CRect(0, 0, 200, 100));
+    EXPECT_FALSE(c->DockToWindow(NewPane(CRect(0, 0, 10, 10)), CBRS_ALIGN_BOTTOM));  // target not docked
+}
+
+TEST_F(PaneTest, DockToTargetPaths) {
+    TestPane* p = NewPane(CRect(0, 0, 200, 300));
+    EXPECT_FALSE(p->DockToTarget(NULL, NULL, 4));  // method 4 needs a rectangle
+
+    // Back to the recent place without a recent slider: the recent alignment and rectangle.
+    p->m_recentDockInfo.m_dwRecentAlignment = CBRS_ALIGN_TOP;
+    p->m_recentDockInfo.m_rectRecentDockedRect = CRect(0, 0, 300, 120);
+    ASSERT_TRUE(p->DockToTarget(NULL, NULL, 2));
+    EXPECT_EQ((DWORD)CBRS_ALIGN_TOP, p->GetCurrentAlignment());
+    ASSERT_NE(nullptr, p->GetDefaultSlider());
+    EXPECT_EQ(120, InParent(p).Height());
+}
+
+TEST_F(PaneTest, FitToContainerLeavesAWindowInside) {
+    TestPane* a = DockedPane(200, 300);
+    TestPane* b = NewPane(CRect(0, 0, 200, 100));
+    ASSERT_TRUE(b->DockToWindow(a, CBRS_ALIGN_BOTTOM));
+    const CRect rectA = InParent(a);
+    a->FitToContainer(a->GetDefaultSlider());
+    EXPECT_EQ(rectA, InParent(a));
+
+    b->ShowWindow(SW_HIDE);  // the container is a's place now
+    b->MoveWindow(500, 400, 50, 50);
+    b->FitToContainer(b->GetDefaultSlider());
+    EXPECT_EQ(rectA, InParent(b));
+}
+
+TEST_F(PaneTest, DropAreas) {
+    TestPane* p = DockedPane(200, 300);
+    CRect rect;
+    p->GetWindowRect(&rect);
+    const int nCaption = p->GetCaptionHeight();
+    struct Case {
+        CPoint pt;
+        int nSensitivity;
+        int nArea;
+    } cases[] = {
+        {CPoint(rect.left + 20, rect.top + 3), 15, 3},              // caption
+        {CPoint(rect.left + 20, rect.top + 3), 0, 3},               // caption whatever the sensitivity
+        {CPoint(rect.left + 5, rect.CenterPoint().y), 15, 2},       // within 15 of the left edge
+        {CPoint(rect.left + 20, rect.top + nCaption + 10), 15, 2},  // within 15 below the caption
+        {CPoint(rect.CenterPoint().x, rect.bottom - 3), 15, 2},     // near the bottom
+        {rect.CenterPoint(), 15, 0},                                // deeper
+        {rect.CenterPoint(), -1, 2},                                // anywhere inside
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.nArea, p->GetDropArea(c.pt, c.nSensitivity)) << c.pt.x << "," << c.pt.y;
+}
+
+TEST_F(PaneTest, TheGroupHitTestDuringDrags) {
+    TestPane* p = DockedPane(200, 300);
+    CQelPBarContainerManager* pManager = p->GetDefaultSlider()->GetContainerManager();
+    CRect rect;
+    p->GetWindowRect(&rect);
+    BOOL bTabArea = TRUE, bCaption = FALSE;
+    EXPECT_EQ(p, pManager->ControlBarFromPoint(CPoint(rect.left + 20, rect.top + 3), 15, TRUE, bTabArea, bCaption));
+    EXPECT_FALSE(bTabArea);
+    EXPECT_TRUE(bCaption);
+    bCaption = FALSE;
+    EXPECT_EQ(p, pManager->ControlBarFromPoint(rect.CenterPoint(), 0, TRUE, bTabArea, bCaption));
+    EXPECT_EQ(nullptr, pManager->ControlBarFromPoint(rect.CenterPoint(), 15, TRUE, bTabArea, bCaption));
+    EXPECT_EQ(p, pManager->ControlBarFromPoint(rect.CenterPoint(), 15, FALSE, bTabArea, bCaption));  // second pass
+    EXPECT_EQ(p,
+              pManager->ControlBarFromPoint(CPoint(rect.left + 5, rect.CenterPoint().y), 15, TRUE, bTabArea, bCaption));
+    EXPECT_FALSE(bCaption);
+}
+
+TEST_F(PaneTest, MergingAGroupBesideAPane) {
+    TestPane* a = DockedPane(200, 300);
+    TestPane* b = NewPane(CRect(0, 0, 80, 300));
+    CQelPBarContainerManager source;
+    source.Create(frame.Frame(), NULL);
+    source.AddControlBar(b);
+    ASSERT_TRUE(a->MergeContainer(source));
+    CQelPBarContainerManager* pManager = a->GetDefaultSlider()->GetContainerManager();
+    EXPECT_TRUE(pManager->ListsBar(b));
+    EXPECT_EQ(a->GetDefaultSlider(), b->GetDefaultSlider());
+    EXPECT_TRUE(source.ControlBars.IsEmpty());
+    EXPECT_LT(InParent(b).right, InParent(a).left + 1);  // the group stands left of the pane
+    EXPECT_EQ(1, pManager->Sliders.GetCount());
+}
+
+// ---- Frame pane navigation ------------------------------------------------------------------------------------
+
+TEST_F(PaneTest, NextAndPreviousPaneCommandsCycleTheFocus) {
+    CWnd view;
+    ASSERT_TRUE(
+        view.Create(L"EDIT", L"", WS_CHILD | WS_VISIBLE, CRect(300, 100, 400, 200), frame.Frame(), AFX_IDW_PANE_FIRST));
+    TestPane* a = DockedPane(150, 300);
+    TestPane* b = NewPane(CRect(0, 0, 150, 300));
+    ASSERT_TRUE(b->DockToFrameWindow(CBRS_ALIGN_RIGHT));
+    frame.Frame()->ShowWindow(SW_SHOW);
+    frame.Frame()->SetForegroundWindow();
+    view.SetFocus();
+    ASSERT_EQ(view.GetSafeHwnd(), ::GetFocus());
+    auto command = [&](UINT nID) { frame.Frame()->SendMessage(WM_COMMAND, MAKEWPARAM(nID, 1), 0); };
+    command(ID_NEXT_PANE);
+    EXPECT_EQ(a->GetSafeHwnd(), ::GetFocus());
+    command(ID_NEXT_PANE);
+    EXPECT_EQ(b->GetSafeHwnd(), ::GetFocus());
+    command(ID_NEXT_PANE);
+    EXPECT_EQ(view.GetSafeHwnd(), ::GetFocus());
+    command(ID_PREV_PANE);
+    EXPECT_EQ(b->GetSafeHwnd(), ::GetFocus());
+    frame.Frame()->m_bNavigatePanes = FALSE;
+    command(ID_PREV_PANE);
+    EXPECT_EQ(b->GetSafeHwnd(), ::GetFocus());
+    view.DestroyWindow();
+}
+
+// ---- Edge strips -------------------------------------------------------------------------------------------------
+
+TEST(DockAlignmentAtPoint, OuterAndInnerStripsInTheirOrder) {
+    const CRect rect(100, 100, 300, 300);
+    struct Case {
+        CPoint pt;
+        BOOL bOuter;
+        DWORD dwEnabled;
+        DWORD dwAlignment;  // 0: none
+    } cases[] = {
+        {CPoint(150, 90), TRUE, CBRS_ALIGN_ANY, CBRS_ALIGN_TOP},
+        {CPoint(90, 150), TRUE, CBRS_ALIGN_ANY, CBRS_ALIGN_LEFT},
+        {CPoint(150, 305), TRUE, CBRS_ALIGN_ANY, CBRS_ALIGN_BOTTOM},
+        {CPoint(305, 150), TRUE, CBRS_ALIGN_ANY, CBRS_ALIGN_RIGHT},
+        {CPoint(150, 110), TRUE, CBRS_ALIGN_ANY, 0},  // inside is no outer strip
+        {CPoint(150, 110), FALSE, CBRS_ALIGN_ANY, CBRS_ALIGN_TOP},
+        {CPoint(110, 110), FALSE, CBRS_ALIGN_ANY, CBRS_ALIGN_TOP},  // top before left
+        {CPoint(110, 110), FALSE, CBRS_ALIGN_LEFT, CBRS_ALIGN_LEFT},
+        {CPoint(150, 110), FALSE, CBRS_ALIGN_LEFT, 0},
+        {CPoint(290, 150), FALSE, CBRS_ALIGN_ANY, CBRS_ALIGN_RIGHT},
+        {CPoint(150, 312), FALSE, CBRS_ALIGN_ANY, CBRS_ALIGN_BOTTOM},
+        {CPoint(200, 200), FALSE, CBRS_ALIGN_ANY, 0},
+    };
+    for (const Case& c : cases) {
+        DWORD dwAlignment = 0;
+        const BOOL bFound =
+            g_QelGlobalUtils.GetDockAlignmentAtPoint(c.pt, NULL, 15, NULL, c.bOuter, dwAlignment, c.dwEnabled, &rect);
+        EXPECT_EQ(c.dwAlignment != 0, bFound) << c.pt.x << "," << c.pt.y << " outer " << c.bOuter;
+        if (bFound) EXPECT_EQ(c.dwAlignment, dwAlignment) << c.pt.x << "," << c.pt.y;
+    }
+    DWORD dwAlignment = 0;
+    EXPECT_FALSE(g_QelGlobalUtils.GetDockAlignmentAtPoint(CPoint(0, 0), NULL, 15, NULL, FALSE, dwAlignment));
+}
+
+}  // namespace
