@@ -378,13 +378,8 @@ protected:
     // ==== Quick customize: filling a menu by items, the chevron's menus =========
     // (CQelPPopupMenuItems.cpp)
 public:
-    // The item bar's InsertButton (a copy of the button), InsertSeparator,
-    // RemoveButton and RemoveAllButtons; the insertions answer the new
-    // position or -1. They work before the window exists.
-    int InsertItem(const CQelPToolbarButton& button, int iInsertAt = -1);
-    int InsertSeparator(int iInsertAt = -1);
-    BOOL RemoveItem(int iIndex);
-    void RemoveAllItems();
+    // (The items are inserted and removed through InsertItem and its kin
+    // above; they work before the window exists.)
     // The chevron's menu (or a floating bar's caption menu) switches the
     // recently-used menus off until it closes.
     void EnterQuickCustomize();

@@ -5,16 +5,6 @@
 
 BOOL CQelPPopupMenu::m_bSavedRecentlyUsedMenus = TRUE;
 
-int CQelPPopupMenu::InsertItem(const CQelPToolbarButton& button, int iInsertAt) {
-    return GetMenuBar()->InsertButton(button, iInsertAt);
-}
-
-int CQelPPopupMenu::InsertSeparator(int iInsertAt) { return GetMenuBar()->InsertSeparator(iInsertAt); }
-
-BOOL CQelPPopupMenu::RemoveItem(int iIndex) { return GetMenuBar()->RemoveButton(iIndex); }
-
-void CQelPPopupMenu::RemoveAllItems() { GetMenuBar()->RemoveAllButtons(); }
-
 void CQelPPopupMenu::EnterQuickCustomize() {
     m_bSavedRecentlyUsedMenus = CQelPMenuBar::IsRecentlyUsedMenus();
     CQelPMenuBar::SetRecentlyUsedMenus(FALSE);
