@@ -43,14 +43,14 @@ public:
     int m_nExtra[3];           // further state of the owners' caption code (0)
 };
 
-// A scroll button of a docking pane (hit codes 29 to 32) at a rectangle its
-// owner sets.
+// A scroll button of a docking pane (hit codes 29 to 32): a strip along one
+// client edge at a rectangle its owner sets; a hidden one has no rectangle.
 class CQelPDockingBarScrollButton : public CQelPCaptionButton {
     DECLARE_DYNAMIC(CQelPDockingBarScrollButton)
 public:
-    explicit CQelPDockingBarScrollButton(UINT nHit = 0) : CQelPCaptionButton(nHit) {}
+    explicit CQelPDockingBarScrollButton(UINT nHit = 29) : CQelPCaptionButton(nHit) {}
 
-    CRect GetRect() const override { return m_rect; }
+    CRect GetRect() const override { return m_bHidden ? CRect(0, 0, 0, 0) : m_rect; }
     // Nothing when hidden or empty; else the look's scroll-button drawing.
     void OnDraw(CDC* pDC, BOOL bActive, BOOL bHorz = TRUE, BOOL bMaximized = TRUE, BOOL bDisabled = FALSE) override;
     // 29 -> 24, 30 -> 13, 31 -> 17, 32 -> 14, else -1.

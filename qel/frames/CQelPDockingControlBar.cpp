@@ -18,7 +18,6 @@
 #include "QelRegisteredMessages.h"
 
 IMPLEMENT_SERIAL(CQelPDockingControlBar, CQelPControlBar, VERSIONABLE_SCHEMA | 2)
-IMPLEMENT_DYNAMIC(CQelPDockingBarScrollButton, CQelPCaptionButton)
 
 BOOL CQelPDockingControlBar::m_bHideDisabledButtons = TRUE;
 int CQelPDockingControlBar::m_nCaptionVertMargin = 2;
@@ -60,16 +59,6 @@ BEGIN_MESSAGE_MAP(CQelPDockingControlBar, CQelPControlBar)
     ON_REGISTERED_MESSAGE(QelM_CHANGEVISUALMANAGER, &CQelPDockingControlBar::OnChangeVisualManager)
     ON_MESSAGE(kRedrawFrameMessage, &CQelPDockingControlBar::OnRedrawFrame)
 END_MESSAGE_MAP()
-
-int CQelPDockingBarScrollButton::GetIconID(BOOL, BOOL) const {
-    switch (m_nHit) {
-    case QelHTSCROLLUP: return 24;
-    case QelHTSCROLLDOWN: return 13;
-    case QelHTSCROLLLEFT: return 17;
-    case QelHTSCROLLRIGHT: return 14;
-    default: return -1;
-    }
-}
 
 CQelPDockingControlBar::CQelPDockingControlBar()
     : m_nContainerPercent(100),
@@ -357,25 +346,8 @@ void CQelPDockingControlBar::OnCancelMode() {
 }
 
 BOOL CQelPDockingControlBar::PreTranslateMessage(MSG* pMsg) {
-    switch (pMsg->message) {
-    case WM_NCLBUTTONDOWN:
-    case WM_NCLBUTTONUP:
-    case WM_NCRBUTTONDOWN:
-    case WM_NCRBUTTONUP:
-    case WM_NCMBUTTONDOWN:
-    case WM_NCMBUTTONUP:
-    case WM_KEYDOWN:
-    case WM_SYSKEYDOWN:
-    case WM_MOUSEMOVE:
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONUP:
-    case WM_RBUTTONDOWN:
-    case WM_RBUTTONUP:
-    case WM_MBUTTONDOWN:
-    case WM_MBUTTONUP:
-        if (m_pToolTip != NULL && m_pToolTip->GetSafeHwnd() != NULL) m_pToolTip->RelayEvent(pMsg);
-        break;
-    }
+    if (CQelPTooltipManager::IsRelayedMessage(pMsg->message) && m_pToolTip != NULL && m_pToolTip->GetSafeHwnd() != NULL)
+        m_pToolTip->RelayEvent(pMsg);
     if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_ESCAPE && m_bPrepareToFloat && m_bCaptured) {
         PostMessage(WM_CANCELMODE);
         return TRUE;

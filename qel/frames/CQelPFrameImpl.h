@@ -278,6 +278,7 @@ protected:
     void TrackCaptionButtons(CPoint ptScreen);
     void ShowSystemMenu(CPoint ptScreen);
 
+public:
     // ---- Open popup menus: mouse hook and keys (CQelPFrameImplMenus.cpp) ----
     // While a menu of the frame is open the frame holds a thread mouse hook:
     // a press outside the open menus closes them, a move outside them and

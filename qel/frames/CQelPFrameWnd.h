@@ -108,6 +108,15 @@ public:
 
     CWnd* m_pPrintPreviewView;  // the print preview window while preview runs (it registers itself)
 
+    // ---- Docking panes (CQelPFrameWndPanes.cpp) ----
+    // A pane's close button asks the frame first; FALSE keeps the pane.
+    virtual BOOL OnCloseDockingBar(CQelPDockingControlBar* /*pBar*/) { return TRUE; }
+    BOOL m_bNavigatePanes = TRUE;  // ID_NEXT_PANE / ID_PREV_PANE cycle the focus through view and panes
+    // Accelerator commands ID_NEXT_PANE (0xE150) and ID_PREV_PANE (0xE151)
+    // move the focus between the view and the visible docking panes; TRUE
+    // when the command was one of them.
+    BOOL OnPaneNavigationCommand(WPARAM wParam, LPARAM lParam);
+
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnClose();
@@ -134,15 +143,6 @@ protected:
     afx_msg LRESULT OnDwmCompositionChanged(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnThemeOrDpiChanged(WPARAM wParam, LPARAM lParam);
     afx_msg void OnContextHelp();
-
-    // ---- Docking panes (CQelPFrameWndPanes.cpp) ----
-    // A pane's close button asks the frame first; FALSE keeps the pane.
-    virtual BOOL OnCloseDockingBar(CQelPDockingControlBar* /*pBar*/) { return TRUE; }
-    BOOL m_bNavigatePanes = TRUE;  // ID_NEXT_PANE / ID_PREV_PANE cycle the focus through view and panes
-    // Accelerator commands ID_NEXT_PANE (0xE150) and ID_PREV_PANE (0xE151)
-    // move the focus between the view and the visible docking panes; TRUE
-    // when the command was one of them.
-    BOOL OnPaneNavigationCommand(WPARAM wParam, LPARAM lParam);
 
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnSizing(UINT fwSide, LPRECT pRect);

@@ -163,6 +163,9 @@ CQelPToolbarCustomize::CQelPToolbarCustomize(CFrameWnd* pWndParentFrame, BOOL bA
       m_bInCreate(FALSE) {
     EnableThemedDrawing(g_QelGlobalData.bThemedBuiltInDialogs);
     m_bMenuAmpersands = (uiFlags & QEL_CUSTOMIZE_MENU_AMPERS) != 0;
+    // The frame's toolbars-menu command stays out of the catalogue.
+    if (CQelPFrameImpl* pImpl = CQelPFrameImpl::FromFrame(pWndParentFrame))
+        m_uiControlbarsMenuEntryID = pImpl->m_uiControlbarsMenuEntryID;
 
     if (pCustomPages != NULL) {
         for (POSITION pos = pCustomPages->GetHeadPosition(); pos != NULL;) {
@@ -387,10 +390,16 @@ void CQelPToolbarCustomize::EnableUserDefinedToolbars(BOOL bEnable) {
     if (m_pToolbarsPage != NULL) m_pToolbarsPage->EnableUserDefinedToolbars(bEnable);
 }
 
-void CQelPToolbarCustomize::FillCategoriesComboBox(CComboBox& wndCategory, BOOL bAllCategories) const {
-    for (POSITION pos = m_lstCategories.GetHeadPosition(); pos != NULL;) {
-        const CString& strName = m_lstCategories.GetNext(pos);
-        CObList* pList = GetCategoryButtons(strName);
+namespace {
+// Fills a combo or list box with the sheet's categories that hold a command
+// (every category with bAllCategories), each entry's data its button list,
+// then the all-commands entry.
+template <class TBox>
+void FillCategories(const CQelPToolbarCustomize& sheet, TBox& wndCategory, BOOL bAllCategories) {
+    const CStringList& names = sheet.GetCategoryNames();
+    for (POSITION pos = names.GetHeadPosition(); pos != NULL;) {
+        const CString& strName = names.GetNext(pos);
+        CObList* pList = sheet.GetCategoryButtons(strName);
         if (pList == NULL) continue;
         BOOL bAdd = bAllCategories;
         for (POSITION p = pList->GetHeadPosition(); p != NULL && !bAdd;) {
@@ -401,26 +410,18 @@ void CQelPToolbarCustomize::FillCategoriesComboBox(CComboBox& wndCategory, BOOL 
         const int iItem = wndCategory.AddString(strName);
         if (iItem >= 0) wndCategory.SetItemDataPtr(iItem, pList);
     }
-    const int iItem = wndCategory.AddString(m_strAllCommands);
-    if (iItem >= 0) wndCategory.SetItemDataPtr(iItem, GetCategoryButtons(m_strAllCommands));
+    const CString& strAll = sheet.GetAllCommandsCategory();
+    const int iItem = wndCategory.AddString(strAll);
+    if (iItem >= 0) wndCategory.SetItemDataPtr(iItem, sheet.GetCategoryButtons(strAll));
+}
+}  // namespace
+
+void CQelPToolbarCustomize::FillCategoriesComboBox(CComboBox& wndCategory, BOOL bAllCategories) const {
+    FillCategories(*this, wndCategory, bAllCategories);
 }
 
 void CQelPToolbarCustomize::FillCategoriesListBox(CListBox& wndCategory, BOOL bAllCategories) const {
-    for (POSITION pos = m_lstCategories.GetHeadPosition(); pos != NULL;) {
-        const CString& strName = m_lstCategories.GetNext(pos);
-        CObList* pList = GetCategoryButtons(strName);
-        if (pList == NULL) continue;
-        BOOL bAdd = bAllCategories;
-        for (POSITION p = pList->GetHeadPosition(); p != NULL && !bAdd;) {
-            const UINT uiCmd = ((CQelPToolbarButton*)pList->GetNext(p))->m_nID;
-            bAdd = uiCmd != 0 && uiCmd != kCmdPopup;
-        }
-        if (!bAdd) continue;
-        const int iItem = wndCategory.AddString(strName);
-        if (iItem >= 0) wndCategory.SetItemDataPtr(iItem, pList);
-    }
-    const int iItem = wndCategory.AddString(m_strAllCommands);
-    if (iItem >= 0) wndCategory.SetItemDataPtr(iItem, GetCategoryButtons(m_strAllCommands));
+    FillCategories(*this, wndCategory, bAllCategories);
 }
 
 void CQelPToolbarCustomize::FillAllCommandsList(CListBox& wndListOfCommands) const {

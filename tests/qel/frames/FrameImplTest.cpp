@@ -12,10 +12,12 @@
 #include "CQelPDockManager.h"
 #include "CQelPFrameImpl.h"
 #include "CQelPFrameWnd.h"
+#include "CQelPGlobalUtils.h"
 #include "CQelPRegistry.h"
 #include "CQelPToolBar.h"
 #include "CQelPToolbarButton.h"
 #include "CQelPWorkspace.h"
+#include "QelGlobalData.h"
 #include "QelRegisteredMessages.h"
 
 namespace {
@@ -144,6 +146,13 @@ TEST(FrameUserToolbars, ARangeOfTenTakesTenBarsAndRefusesTheEleventhWithAMessage
         EXPECT_EQ(CString(L"Mine"), strText);
     }
     EXPECT_EQ(0, boxes.count());
+    // The bars know they are user-defined (the customization sheet offers
+    // Rename and Delete for them); a bar outside the range does not.
+    EXPECT_TRUE(((CQelPToolBar*)frame.impl().GetUserToolbars().GetHead())->IsUserDefined());
+    CQelPToolBar other;
+    ASSERT_TRUE(other.Create(frame.get(), WS_CHILD | CBRS_TOP, 0xE800 - 5));
+    EXPECT_FALSE(other.IsUserDefined());
+    other.DestroyWindow();
     const int nChildren = [&] {
         int n = 0;
         for (HWND h = ::GetWindow(frame.hwnd(), GW_CHILD); h != NULL; h = ::GetWindow(h, GW_HWNDNEXT)) n++;
@@ -577,4 +586,24 @@ TEST(FrameWorkspaceState, SaveThenLoadBringsBackPlacementInputModeAndTheFramesTo
     EXPECT_TRUE(workspace.LoadFrameState(other.get()));
     EXPECT_EQ(0, (int)other.impl().GetUserToolbars().GetCount());
     EXPECT_EQ(1, (int)other.impl().GetTearOffBars().GetCount());
+}
+
+TEST(SdiFrame, AFrameWithoutIconsShowsTheApplicationsDefaultIcon) {
+    // Window classes without icons: the library frame falls back to the
+    // default application icon, unless the caller asks for none; a class
+    // library frame gets nothing.
+    CQelPFrameWnd* pFrame = new CQelPFrameWnd;
+    ASSERT_TRUE(pFrame->Create(AfxRegisterWndClass(0), L"Frame", WS_OVERLAPPEDWINDOW, CRect(40, 40, 340, 240)));
+    CFrameWnd* pPlain = new CFrameWnd;
+    ASSERT_TRUE(pPlain->Create(AfxRegisterWndClass(0), L"Plain", WS_OVERLAPPEDWINDOW, CRect(40, 40, 340, 240)));
+
+    BOOL bDestroy = TRUE;
+    EXPECT_EQ(g_QelGlobalData.hiconApp, g_QelGlobalUtils.GetWndIcon(pFrame, &bDestroy, FALSE));
+    EXPECT_FALSE(bDestroy);
+    EXPECT_NE(nullptr, g_QelGlobalData.hiconApp);
+    EXPECT_EQ(nullptr, g_QelGlobalUtils.GetWndIcon(pFrame, &bDestroy, TRUE));
+    EXPECT_EQ(nullptr, g_QelGlobalUtils.GetWndIcon(pPlain, &bDestroy, FALSE));
+
+    pPlain->DestroyWindow();
+    pFrame->DestroyWindow();
 }
