@@ -2,8 +2,6 @@
 #include <afxext.h>
 #include <afxres.h>
 
-#include <windowsx.h>
-
 #include "CQelPBaseControlBar.h"
 #include "CQelPControlBar.h"
 #include "CQelPFrameWnd.h"

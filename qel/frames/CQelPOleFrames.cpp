@@ -1,5 +1,4 @@
 // The library's OLE in-place frames and container frame (see the header).
-#include <windowsx.h>
 
 #include "CQelPBaseControlBar.h"
 #include "CQelPControlBar.h"

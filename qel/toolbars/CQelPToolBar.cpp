@@ -237,7 +237,7 @@ void CQelPToolBar::OnAfterDock() {
 
 BOOL CQelPToolBar::IsUserDefined() const {
     // The range of user-defined toolbars belongs to the library's frames.
-    CWnd* pFrame = GetTopLevelFrameOrOverride(NULL);
+    CWnd* pFrame = GetTopLevelFrameOrOverride(const_cast<CQelPToolBar*>(this));
     if (pFrame == NULL) pFrame = AfxGetMainWnd();
     CQelPFrameImpl* pImpl = CQelPFrameImpl::FromFrame(pFrame);
     return pImpl != NULL && pImpl->IsUserToolbar(this);
