@@ -153,4 +153,78 @@ protected:
     friend class XDropTarget;
 };
 
+// ---- In-place activation of a server: the frames (COleFrames.cpp) -------------
+// Wine's OLE activates no server in place, so these classes carry only what a
+// server's in-place frames use: the client item's state, the server
+// document's border-space resize and the in-place frame's links to the
+// container's frames. A container (or a test) sets the links; nothing here
+// talks to a real container.
+
+class COleClientItem : public CCmdTarget {
+    DECLARE_DYNAMIC(COleClientItem)
+public:
+    enum ItemState { emptyState = 0, loadedState = 1, openState = 2, activeState = 3, activeUIState = 4 };
+    COleClientItem() : m_nItemState(loadedState) {}
+    UINT GetItemState() const { return m_nItemState; }
+    // Ends the in-place session: the item is loaded again.
+    virtual void Close(OLECLOSE dwCloseOption = OLECLOSE_SAVEIFDIRTY);
+    UINT m_nItemState;  // an ItemState
+};
+
+class COleDocument : public CDocument {
+    DECLARE_DYNAMIC(COleDocument)
+public:
+    // The item of this document that is in-place active in the window, NULL when none.
+    virtual COleClientItem* GetInPlaceActiveItem(CWnd* pWnd);
+    COleClientItem* m_pInPlaceActiveItem = NULL;  // set by the item's activation
+};
+
+class COleServerDoc : public COleDocument {
+    DECLARE_DYNAMIC(COleServerDoc)
+public:
+    // The container asks for new border space (bFrame: on its frame, else on
+    // its document window); the base does nothing.
+    virtual void OnResizeBorder(LPCRECT lpRectBorder, LPOLEINPLACEUIWINDOW lpUIWindow, BOOL bFrame);
+};
+
+class COleIPFrameWnd;
+
+// A container's frame or document window seen from the in-place frame. The
+// object does not own the window (the container does).
+class COleCntrFrameWnd : public CFrameWnd {
+    DECLARE_DYNAMIC(COleCntrFrameWnd)
+public:
+    explicit COleCntrFrameWnd(COleIPFrameWnd* pInPlaceFrame);
+    ~COleCntrFrameWnd() override;
+    // The in-place frame lays out the server's bars in the container.
+    void RecalcLayout(BOOL bNotify = TRUE) override;
+    void PostNcDestroy() override {}
+
+    COleIPFrameWnd* m_pInPlaceFrame;
+};
+
+class COleIPFrameWnd : public CFrameWnd {
+    DECLARE_DYNCREATE(COleIPFrameWnd)
+public:
+    COleIPFrameWnd();
+    ~COleIPFrameWnd() override;
+    // The server's bars are made in the container's frame (and document
+    // window); TRUE here.
+    virtual BOOL OnCreateControlBars(CFrameWnd* pWndFrame, CFrameWnd* pWndDoc);
+    // The in-place layout: the frame's own bars only.
+    void RecalcLayout(BOOL bNotify = TRUE) override;
+
+    COleCntrFrameWnd* m_pMainFrame;     // the container's frame (deleted with this object)
+    COleCntrFrameWnd* m_pDocFrame;      // the container's document window, or NULL
+    COleServerDoc* m_pActiveDoc;        // the server document active in place, or NULL
+    LPOLEINPLACEUIWINDOW m_lpUIWindow;  // the container's user-interface window, or NULL
+    BOOL m_bInsideRecalc;
+};
+
+class COleDocIPFrameWnd : public COleIPFrameWnd {
+    DECLARE_DYNCREATE(COleDocIPFrameWnd)
+public:
+    COleDocIPFrameWnd() = default;
+};
+
 #endif

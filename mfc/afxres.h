@@ -18,6 +18,9 @@
 #define ID_HELP         0xE146
 #define ID_DEFAULT_HELP 0xE147
 
+// Print preview commands.
+#define AFX_ID_PREVIEW_CLOSE 0xE300
+
 // Edit commands.
 #define ID_EDIT_CLEAR      0xE120
 #define ID_EDIT_CLEAR_ALL  0xE121

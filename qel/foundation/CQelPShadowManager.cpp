@@ -4,6 +4,7 @@
 #include "CQelPGlobalUtils.h"
 #include "CQelPShadowManager.h"
 #include "CQelPShadowSideWnd.h"
+#include "QelFoundationNeighbours.h"
 #include "QelImageLook.h"
 #include "QelNoColor.h"
 
@@ -67,7 +68,10 @@ CSize CQelPShadowManager::GetShadowSize() const {
     if (m_sizeFixed.cx > 0 && m_sizeFixed.cy > 0) return m_sizeFixed;
     HWND owner = m_pOwner->GetSafeHwnd();
     if (!::IsWindow(owner)) return CSize(0, 0);
-    return g_QelGlobalUtils.GetSystemBorders((DWORD)::GetWindowLongW(owner, GWL_STYLE));
+    DWORD dwStyle = (DWORD)::GetWindowLongW(owner, GWL_STYLE);
+    // A frame that draws its own caption casts the shadow of a captioned window.
+    if (QelFoundationNeighbours::FrameDrawsOwnCaption(m_pOwner)) dwStyle |= WS_CAPTION;
+    return g_QelGlobalUtils.GetSystemBorders(dwStyle);
 }
 
 void CQelPShadowManager::UpdateShadow(COLORREF clrShadow) {

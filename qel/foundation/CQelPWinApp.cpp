@@ -154,6 +154,7 @@ void CQelPWinApp::ApplyThemeByNumber(int nTheme, CRuntimeClass* pClass) {
 
     // The frame's ribbon takes the theme's ribbon settings.
     QelFoundationNeighbours::ApplyRibbonSettings(pFrame, m_tabSettings);
+    QelFoundationNeighbours::NotifyFrameLookChanged(pFrame, FALSE);
 
     // Tabbed panes take the new tab settings; docking follows the theme.
     QelFoundationNeighbours::ResetTabs();
@@ -162,12 +163,16 @@ void CQelPWinApp::ApplyThemeByNumber(int nTheme, CRuntimeClass* pClass) {
 
     if (pFrame != NULL) {
         ::LockWindowUpdate(NULL);
+        QelFoundationNeighbours::NotifyFrameLookChanged(pFrame, TRUE);
         pFrame->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
     }
     if (bWaitCursor) ::SetCursor(hOldCursor);
 }
 
 BOOL CQelPWinApp::LoadState(LPCTSTR lpszSectionName, CQelPFrameImpl* pFrameImpl) {
+    if (pFrameImpl != NULL && m_toolbarOptions.nUserToolbarFirst != 0 && m_toolbarOptions.nUserToolbarLast != 0)
+        QelFoundationNeighbours::InitFrameUserToolbars(pFrameImpl, m_toolbarOptions.nUserToolbarFirst,
+                                                       m_toolbarOptions.nUserToolbarLast);
     if (!m_toolbarOptions.strAppImagesResource.IsEmpty()) m_imagesApp.LoadStr(m_toolbarOptions.strAppImagesResource);
     if (pFrameImpl != NULL) m_pThemeTargetWnd = QelFoundationNeighbours::FrameOfImpl(pFrameImpl);
     if (m_bSaveRecentTheme && m_mapCommandToTheme.GetCount() > 1) {
@@ -176,7 +181,14 @@ BOOL CQelPWinApp::LoadState(LPCTSTR lpszSectionName, CQelPFrameImpl* pFrameImpl)
         ApplyThemeByNumber(0, NULL);
     }
     m_pThemeTargetWnd = NULL;
-    return CQelPWorkspace::LoadState(lpszSectionName, pFrameImpl);
+    if (!CQelPWorkspace::LoadState(lpszSectionName, pFrameImpl)) return FALSE;
+    if (pFrameImpl != NULL && m_toolbarOptions.nToolbarsMenuCommand != 0) {
+        const QelToolbarOptions& o = m_toolbarOptions;
+        QelFoundationNeighbours::EnableFrameToolbarCustomization(
+            pFrameImpl, o.nToolbarsMenuCommand, o.nCustomizeCommand, o.strCustomizeLabel, o.bToolbarsCustomizeButton,
+            o.nToolbarsMenuValue, o.nToolbarsMenuCommand2, o.nToolbarsMenuValue2);
+    }
+    return TRUE;
 }
 
 // ---- Recent files ----

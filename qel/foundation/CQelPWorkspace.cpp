@@ -25,6 +25,7 @@ const TCHAR kPlacementKey[] = _T("WindowPlacement");
 const TCHAR kMainWindowRect[] = _T("MainWindowRect");
 const TCHAR kFlags[] = _T("Flags");
 const TCHAR kShowCmd[] = _T("ShowCmd");
+const TCHAR kInputMode[] = _T("InputMode");
 
 // The version of the state this build writes.
 const int kStateMajor = 25;
@@ -195,7 +196,9 @@ BOOL CQelPWorkspace::CleanState(LPCTSTR lpszSectionName) {
 BOOL CQelPWorkspace::LoadState(LPCTSTR lpszSectionName, CQelPFrameImpl* pFrameImpl) {
     if (lpszSectionName != NULL) m_strRegSection = lpszSectionName;
     CString path = GetRegSectionPath();
+    CWnd* pFrameWnd = QelFoundationNeighbours::FrameOfImpl(pFrameImpl);
     PreLoadState();
+    if (m_bRestorePlacementBeforeLoad && pFrameWnd != NULL) ReloadWindowPlacement(pFrameWnd);
 
     if (!path.IsEmpty()) {
         CQelPRegistryHolder holder;
@@ -224,10 +227,19 @@ BOOL CQelPWorkspace::LoadState(LPCTSTR lpszSectionName, CQelPFrameImpl* pFrameIm
         // Buttons loaded now keep their images out of the command manager.
         if (m_bResourceSmartUpdate) QelFoundationNeighbours::SetToolbarImageRecording(FALSE);
         if (pFrameImpl != NULL) {
-            CWnd* pFrame = QelFoundationNeighbours::FrameOfImpl(pFrameImpl);
+            CWnd* pFrame = pFrameWnd;
+            if (m_bCreateMenuBar) QelFoundationNeighbours::CreateFrameMenuBar(pFrameImpl);
+            QelFoundationNeighbours::SetFrameInputMode(pFrameImpl, GetInt(kInputMode, 0));
             QelFoundationNeighbours::LoadReBarStates(path, pFrame);
             bResourceChanged =
                 QelFoundationNeighbours::LoadToolbarStates(path, m_bLoadSaveFrameBarsOnly ? pFrame : NULL);
+            QelFoundationNeighbours::LoadFrameToolbars(pFrameImpl, m_bLoadUserToolbars);
+            if (m_bDockStateInRegistry) {
+                QelFoundationNeighbours::LoadFrameDockState(pFrameImpl, m_strRegSection + _T("\\ControlBars"), path,
+                                                            m_bForceDockStateLoad,
+                                                            m_nMajorVersion != -1 && m_nMinorVersion != -1);
+            }
+            if (m_bRestorePlacementAfterLoad && pFrame != NULL) ReloadWindowPlacement(pFrame);
         }
         if (g_pMouseManager != NULL) g_pMouseManager->LoadState(path);
         if (g_pContextMenuManager != NULL) g_pContextMenuManager->LoadState(path);
@@ -247,6 +259,8 @@ BOOL CQelPWorkspace::LoadState(LPCTSTR lpszSectionName, CQelPFrameImpl* pFrameIm
     LoadCustomState();
     m_nMajorVersion = kStateMajor;
     m_nMinorVersion = kStateMinor;
+    if (pFrameWnd != NULL && pFrameWnd->GetSafeHwnd() != NULL && pFrameWnd->IsZoomed())
+        pFrameWnd->RedrawWindow(NULL, NULL, RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_ERASE | RDW_INVALIDATE);
     return TRUE;
 }
 
@@ -275,8 +289,13 @@ BOOL CQelPWorkspace::SaveState(LPCTSTR lpszSectionName, CQelPFrameImpl* pFrameIm
     QelFoundationNeighbours::SaveToolbarOptions(path);
     if (pFrameImpl != NULL) {
         CWnd* pFrame = QelFoundationNeighbours::FrameOfImpl(pFrameImpl);
+        QelFoundationNeighbours::SaveFrameDockState(
+            pFrameImpl, m_bDockStateInRegistry ? (LPCTSTR)(m_strRegSection + _T("\\ControlBars")) : NULL, path);
+        WriteInt(kInputMode, QelFoundationNeighbours::GetFrameInputMode(pFrameImpl));
         QelFoundationNeighbours::SaveToolbarStates(path, m_bLoadSaveFrameBarsOnly ? pFrame : NULL);
+        QelFoundationNeighbours::SaveFrameToolbars(pFrameImpl, m_bLoadSaveFrameBarsOnly);
         QelFoundationNeighbours::SaveReBarStates(path, pFrame);
+        QelFoundationNeighbours::SaveFramePlacement(pFrameImpl);
     }
     QelFoundationNeighbours::SaveToolbarUserImages();
     if (g_pMouseManager != NULL) g_pMouseManager->SaveState(path);
@@ -353,4 +372,12 @@ BOOL CQelPWorkspace::ReloadWindowPlacement(CWnd* pFrame) {
     rectNormal.OffsetRect(-work.left, -work.top);
     wp.rcNormalPosition = rectNormal;
     return pFrame->SetWindowPlacement(&wp);
+}
+
+BOOL CQelPWorkspace::LoadFrameState(CFrameWnd* pFrame, LPCTSTR lpszSectionName) {
+    return LoadState(lpszSectionName, QelFoundationNeighbours::ImplOfFrame(pFrame));
+}
+
+BOOL CQelPWorkspace::SaveFrameState(CFrameWnd* pFrame, LPCTSTR lpszSectionName) {
+    return SaveState(lpszSectionName, QelFoundationNeighbours::ImplOfFrame(pFrame));
 }

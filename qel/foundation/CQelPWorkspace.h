@@ -42,6 +42,16 @@ public:
     // TRUE makes the context-menu manager end tracking at once.
     virtual BOOL OnShowPopupMenu(CObject* pMenuPopup) { return FALSE; }
     virtual BOOL SaveMainFrameState(CQelPFrameImpl* pFrameImpl) { return SaveState(NULL, pFrameImpl); }
+    // LoadState or SaveState with a library frame's implementation object
+    // (SDI, MDI and OLE in-place frames alike).
+    BOOL LoadFrameState(CFrameWnd* pFrame, LPCTSTR lpszSectionName = NULL);
+    BOOL SaveFrameState(CFrameWnd* pFrame, LPCTSTR lpszSectionName = NULL);
+    BOOL LoadMDIFrameState(CFrameWnd* pFrame, LPCTSTR lpszSectionName = NULL) {
+        return LoadFrameState(pFrame, lpszSectionName);
+    }
+    BOOL SaveMDIFrameState(CFrameWnd* pFrame, LPCTSTR lpszSectionName = NULL) {
+        return SaveFrameState(pFrame, lpszSectionName);
+    }
     virtual void PreLoadState() {}
     virtual void LoadCustomState() {}
     virtual void PreSaveState() {}

@@ -1,5 +1,7 @@
 // QelFoundationNeighbours: what the foundation does to the subsystems built on
 // it (see the header). The only foundation source that includes their headers.
+#include <afxadv.h>
+
 #include "CQelPCommandManager.h"
 #include "CQelPDockManager.h"
 #include "CQelPDockingControlBar.h"
@@ -125,6 +127,80 @@ void ResetTabs() { CQelPTabbedControlBar::ResetTabs(); }
 void SetDockingMode(int nMode) { CQelPDockManager::SetDockingMode(nMode); }
 
 CWnd* FrameOfImpl(CQelPFrameImpl* pImpl) { return pImpl != NULL ? pImpl->m_pFrame : NULL; }
+
+CQelPFrameImpl* ImplOfFrame(CWnd* pFrame) { return CQelPFrameImpl::FromFrame(pFrame); }
+
+void NotifyFrameLookChanged(CWnd* pFrame, BOOL bRecalc) {
+    CQelPFrameImpl* pImpl = CQelPFrameImpl::FromFrame(pFrame);
+    if (pImpl == NULL || pFrame->GetSafeHwnd() == NULL) return;
+    if (bRecalc) {
+        ((CFrameWnd*)pFrame)->RecalcLayout();
+    } else {
+        pImpl->OnChangeVisualManager();
+    }
+}
+
+BOOL FrameDrawsOwnCaption(CWnd* pFrame) {
+    CQelPFrameImpl* pImpl = CQelPFrameImpl::FromFrame(pFrame);
+    return pImpl != NULL && pImpl->IsOwnerDrawCaption();
+}
+
+void CreateFrameMenuBar(CQelPFrameImpl* pImpl) {
+    if (pImpl != NULL) pImpl->CreateMenuBarFromMenu();
+}
+
+int GetFrameInputMode(CQelPFrameImpl* pImpl) { return pImpl != NULL ? pImpl->m_nInputMode : 0; }
+
+void SetFrameInputMode(CQelPFrameImpl* pImpl, int nMode) {
+    if (pImpl != NULL) pImpl->m_nInputMode = nMode;
+}
+
+void LoadFrameToolbars(CQelPFrameImpl* pImpl, BOOL bUserToolbars) {
+    if (pImpl == NULL) return;
+    if (bUserToolbars) pImpl->LoadUserToolbars();
+    pImpl->LoadTearOffMenus();
+}
+
+void SaveFrameToolbars(CQelPFrameImpl* pImpl, BOOL bFrameBarsOnly) {
+    if (pImpl == NULL) return;
+    pImpl->SaveTearOffMenus(bFrameBarsOnly);
+    pImpl->SaveUserToolbars(bFrameBarsOnly);
+}
+
+void LoadFrameDockState(CQelPFrameImpl* pImpl, LPCTSTR lpszProfileSection, LPCTSTR lpszPath, BOOL bForce, BOOL bApply) {
+    CFrameWnd* pFrame = pImpl != NULL ? DYNAMIC_DOWNCAST(CFrameWnd, pImpl->m_pFrame) : NULL;
+    if (pFrame == NULL || pFrame->GetSafeHwnd() == NULL) return;
+    CDockState state;
+    const BOOL bValid = state.LoadState(lpszProfileSection);
+    if (!(bForce || bValid) || !bApply) return;
+    pImpl->LoadDockingLayout(lpszPath);
+    pImpl->SetDockingLayout();
+    pFrame->SetDockState(state);
+}
+
+void SaveFrameDockState(CQelPFrameImpl* pImpl, LPCTSTR lpszProfileSection, LPCTSTR lpszPath) {
+    CFrameWnd* pFrame = pImpl != NULL ? DYNAMIC_DOWNCAST(CFrameWnd, pImpl->m_pFrame) : NULL;
+    if (pFrame == NULL || pFrame->GetSafeHwnd() == NULL) return;
+    if (lpszProfileSection != NULL) pFrame->SaveBarState(lpszProfileSection);
+    pImpl->SaveDockingLayout(lpszPath);
+}
+
+void SaveFramePlacement(CQelPFrameImpl* pImpl) {
+    if (pImpl != NULL && pImpl->IsStoringPlacement()) pImpl->SaveWindowPlacement();
+}
+
+void InitFrameUserToolbars(CQelPFrameImpl* pImpl, UINT uiFirst, UINT uiLast) {
+    if (pImpl != NULL) pImpl->InitUserToolbars(NULL, uiFirst, uiLast);
+}
+
+void EnableFrameToolbarCustomization(CQelPFrameImpl* pImpl, UINT uiToolbarsMenuCommand, UINT uiCustomizeCmd,
+                                     LPCTSTR lpszCustomizeText, BOOL bCustomizeButton, int nToolbarsMenuValue,
+                                     UINT uiToolbarsMenuCommand2, int nToolbarsMenuValue2) {
+    if (pImpl == NULL) return;
+    pImpl->EnableToolbarCustomization(uiToolbarsMenuCommand != 0, uiToolbarsMenuCommand2, uiCustomizeCmd,
+                                      lpszCustomizeText, bCustomizeButton, (BOOL)nToolbarsMenuValue,
+                                      (UINT)nToolbarsMenuValue2);
+}
 
 CRuntimeClass* ToolTipControlClass() { return RUNTIME_CLASS(CQelPToolTipCtrl); }
 

@@ -136,4 +136,38 @@ void RestoreToolbarImages();
 // Writes the toolbars' user-image strip to its file, when there is one.
 void SaveToolbarUserImages();
 
+// --- Frame steps of the workspace state (the frame implementation) --------
+
+// A library frame hears that the look changed (its caption, region and
+// shadow follow); with bRecalc it also lays itself out again.
+void NotifyFrameLookChanged(CWnd* pFrame, BOOL bRecalc);
+// TRUE when the window is a library frame whose implementation draws its
+// caption itself.
+BOOL FrameDrawsOwnCaption(CWnd* pFrame);
+// The implementation object of a library frame, NULL for other windows.
+CQelPFrameImpl* ImplOfFrame(CWnd* pFrame);
+// The frame implementation makes its library menu bar from the frame's menu.
+void CreateFrameMenuBar(CQelPFrameImpl* pImpl);
+// The frame implementation's input mode.
+int GetFrameInputMode(CQelPFrameImpl* pImpl);
+void SetFrameInputMode(CQelPFrameImpl* pImpl, int nMode);
+// Restores the user-defined toolbars (with bUserToolbars), then the torn-off
+// toolbars of the frame.
+void LoadFrameToolbars(CQelPFrameImpl* pImpl, BOOL bUserToolbars);
+// Saves the torn-off and user-defined toolbars (only those of this frame
+// with bFrameBarsOnly).
+void SaveFrameToolbars(CQelPFrameImpl* pImpl, BOOL bFrameBarsOnly);
+// The class library's dock state of the frame below the profile section:
+// loaded and applied (when it validates or bForce, and bApply) together with
+// the docking layout below the section path, or saved.
+void LoadFrameDockState(CQelPFrameImpl* pImpl, LPCTSTR lpszProfileSection, LPCTSTR lpszPath, BOOL bForce, BOOL bApply);
+void SaveFrameDockState(CQelPFrameImpl* pImpl, LPCTSTR lpszProfileSection, LPCTSTR lpszPath);
+// The frame implementation stores the frame's window placement.
+void SaveFramePlacement(CQelPFrameImpl* pImpl);
+// The id range of user-defined toolbars, and the toolbar options after loading.
+void InitFrameUserToolbars(CQelPFrameImpl* pImpl, UINT uiFirst, UINT uiLast);
+void EnableFrameToolbarCustomization(CQelPFrameImpl* pImpl, UINT uiToolbarsMenuCommand, UINT uiCustomizeCmd,
+                                     LPCTSTR lpszCustomizeText, BOOL bCustomizeButton, int nToolbarsMenuValue,
+                                     UINT uiToolbarsMenuCommand2, int nToolbarsMenuValue2);
+
 }  // namespace QelFoundationNeighbours

@@ -1,4 +1,4 @@
-// CQelPCaptionButton: geometry, states and glyphs of a caption button.
+// CQelPCaptionButton: geometry, states, glyphs and drawing of caption buttons.
 #include "CQelPCaptionButton.h"
 #include "CQelPGlobalUtils.h"
 #include "CQelPMenuImages.h"
@@ -6,6 +6,7 @@
 #include "QelNoColor.h"
 
 IMPLEMENT_DYNAMIC(CQelPCaptionButton, CObject)
+IMPLEMENT_DYNAMIC(CQelPDockingBarScrollButton, CQelPCaptionButton)
 
 CQelPCaptionButton::CQelPCaptionButton() : CQelPCaptionButton(0) {}
 
@@ -18,7 +19,8 @@ CQelPCaptionButton::CQelPCaptionButton(UINT nHit, BOOL bLeftAlign)
       m_clrForeground(QelNoColor),
       m_nHit(nHit),
       m_bLeftAlign(bLeftAlign),
-      m_ptOrg(0, 0) {}
+      m_ptOrg(0, 0),
+      m_nExtra{0, 0, 0} {}
 
 CQelPCaptionButton::~CQelPCaptionButton() {}
 
@@ -35,6 +37,12 @@ CRect CQelPCaptionButton::GetRect() const {
     return CRect(m_ptOrg, GetSize());
 }
 
+void CQelPCaptionButton::OnDraw(CDC* pDC, BOOL bActive, BOOL, BOOL bMaximized, BOOL bDisabled) {
+    if (m_bHidden || pDC == NULL) return;
+    CQelPVisualManager::GetInstance()->OnDrawCaptionButton(pDC, this, bActive, FALSE, bMaximized,
+                                                           bDisabled || !m_bEnabled, -1);
+}
+
 int CQelPCaptionButton::GetIconID(BOOL bHorizontal, BOOL bMaximized) const {
     switch (m_nHit) {
     case HTMINBUTTON:
@@ -47,6 +55,22 @@ int CQelPCaptionButton::GetIconID(BOOL bHorizontal, BOOL bMaximized) const {
     case 24: return 28;
     case 25: return 13;
     case 26: return 6;
+    case 27: return 4;
+    default: return -1;
+    }
+}
+
+void CQelPDockingBarScrollButton::OnDraw(CDC* pDC, BOOL, BOOL, BOOL, BOOL) {
+    if (m_bHidden || m_rect.IsRectEmpty() || pDC == NULL) return;
+    CQelPVisualManager::GetInstance()->OnDrawDockingBarScrollButton(pDC, this);
+}
+
+int CQelPDockingBarScrollButton::GetIconID(BOOL, BOOL) const {
+    switch (m_nHit) {
+    case 29: return 24;
+    case 30: return 13;
+    case 31: return 17;
+    case 32: return 14;
     default: return -1;
     }
 }

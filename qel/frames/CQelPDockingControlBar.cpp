@@ -18,7 +18,6 @@
 #include "QelRegisteredMessages.h"
 
 IMPLEMENT_SERIAL(CQelPDockingControlBar, CQelPControlBar, VERSIONABLE_SCHEMA | 2)
-IMPLEMENT_DYNAMIC(CQelPDockingBarScrollButton, CQelPCaptionButton)
 
 BOOL CQelPDockingControlBar::m_bHideDisabledButtons = TRUE;
 int CQelPDockingControlBar::m_nCaptionVertMargin = 2;
@@ -60,16 +59,6 @@ BEGIN_MESSAGE_MAP(CQelPDockingControlBar, CQelPControlBar)
     ON_REGISTERED_MESSAGE(QelM_CHANGEVISUALMANAGER, &CQelPDockingControlBar::OnChangeVisualManager)
     ON_MESSAGE(kRedrawFrameMessage, &CQelPDockingControlBar::OnRedrawFrame)
 END_MESSAGE_MAP()
-
-int CQelPDockingBarScrollButton::GetIconID(BOOL, BOOL) const {
-    switch (m_nHit) {
-    case QelHTSCROLLUP: return 24;
-    case QelHTSCROLLDOWN: return 13;
-    case QelHTSCROLLLEFT: return 17;
-    case QelHTSCROLLRIGHT: return 14;
-    default: return -1;
-    }
-}
 
 CQelPDockingControlBar::CQelPDockingControlBar()
     : m_nContainerPercent(100),

@@ -44,16 +44,7 @@ enum QelPaneHit : UINT {
     QelHTSCROLLRIGHT = 32,
 };
 
-// A scroll button of a pane: a strip along one client edge, placed by the pane.
-class CQelPDockingBarScrollButton : public CQelPCaptionButton {
-    DECLARE_DYNAMIC(CQelPDockingBarScrollButton)
-public:
-    explicit CQelPDockingBarScrollButton(UINT nHit = QelHTSCROLLUP) : CQelPCaptionButton(nHit) {}
-    CRect GetRect() const override { return m_bHidden ? CRect(0, 0, 0, 0) : m_rect; }
-    // 29 -> 24, 30 -> 13, 31 -> 17, 32 -> 14.
-    int GetIconID(BOOL bHorizontal, BOOL bMaximized = FALSE) const override;
-    CRect m_rect;  // non-client rectangle (window coordinates)
-};
+// The pane's scroll buttons are CQelPDockingBarScrollButton (CQelPCaptionButton.h).
 
 class CQelPDockingControlBar : public CQelPControlBar {
     DECLARE_SERIAL(CQelPDockingControlBar)

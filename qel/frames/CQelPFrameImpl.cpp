@@ -1,25 +1,159 @@
-// CQelPFrameImpl: membership of the process-wide frame list.
-#include "CQelPFrameImpl.h"
-#include "CQelPMenuBar.h"
-#include "CQelPPopupMenu.h"
+// CQelPFrameImpl: the frame list, the menu bar and popup menus, user-defined
+// and torn-off toolbars, placement, keyboard and mouse routing (see the
+// header). The non-client half is in CQelPFrameImplCaption.cpp.
+#include <afxext.h>
+#include <afxres.h>
 
-CList<CQelPFrameImpl*, CQelPFrameImpl*> QelAllFrameImpls;
+#include <shellapi.h>
+
+#include "CQelPDockManager.h"
+#include "CQelPFrameCaptionButton.h"
+#include "CQelPFrameImpl.h"
+#include "CQelPFrameWnd.h"
+#include "CQelPKeyboardManager.h"
+#include "CQelPMDIFrameWnd.h"
+#include "CQelPMenuBar.h"
+#include "CQelPMouseManager.h"
+#include "CQelPOleFrames.h"
+#include "CQelPPopupMenu.h"
+#include "CQelPPopupMenuBar.h"
+#include "CQelPRegistry.h"
+#include "CQelPShadowManager.h"
+#include "CQelPToolBar.h"
+#include "CQelPToolbarMenuButton.h"
+#include "CQelPVisualManager.h"
+#include "CQelPWorkspace.h"
+#include "QelGlobalData.h"
+#include "qel/QelLibraryStrings.h"
+
+CList<CWnd*, CWnd*> QelFrameList;
+
+void QelAddToFrameList(CWnd* pFrame) {
+    if (pFrame == NULL) return;
+    for (POSITION pos = QelFrameList.GetHeadPosition(); pos != NULL;) {
+        CWnd* pListed = QelFrameList.GetNext(pos);
+        if (pListed == pFrame || (pListed->GetSafeHwnd() != NULL && pListed->GetSafeHwnd() == pFrame->GetSafeHwnd()))
+            return;
+    }
+    QelFrameList.AddTail(pFrame);
+}
+
+void QelRemoveFromFrameList(CWnd* pFrame) {
+    POSITION pos = QelFrameList.Find(pFrame);
+    if (pos != NULL) QelFrameList.RemoveAt(pos);
+}
+
+SHORT(WINAPI* CQelPFrameImpl::s_pfnGetAsyncKeyState)(int) = ::GetAsyncKeyState;
+HMONITOR(WINAPI* CQelPFrameImpl::s_pfnMonitorFromPoint)(POINT, DWORD) = ::MonitorFromPoint;
+BOOL(WINAPI* CQelPFrameImpl::s_pfnGetMonitorInfo)(HMONITOR, LPMONITORINFO) = ::GetMonitorInfoW;
+BOOL(WINAPI* CQelPFrameImpl::s_pfnTrackPopupMenu)(HMENU, UINT, int, int, int, HWND, const RECT*) = ::TrackPopupMenu;
+
+namespace {
+// Children of the frame: WS_CHILD, WS_VISIBLE, CBRS_TOP, CBRS_GRIPPER, CBRS_HIDE_INPLACE.
+const DWORD kUserBarStyle = 0x50402808;
+// CBRS_TOOLTIPS | CBRS_FLYBY | CBRS_SIZE_DYNAMIC.
+const DWORD kUserBarStyleAdd = 0x34;
+const int kNoCommand = -20;  // menu entry id of a button with command 0 or -1
+const UINT kResetToolbarCmd = 17016;
+const UINT kAddRemoveButtonsText = 17018;
+const UINT kResetToolbarText = 16300;
+
+// The toolbar's top-level frame is this frame.
+BOOL IsBarOfFrame(CQelPToolBar* pBar, CWnd* pFrame) {
+    if (pBar == NULL || pBar->GetSafeHwnd() == NULL || pFrame == NULL) return FALSE;
+    return pBar->GetTopLevelFrame() == pFrame || pBar->GetParentFrame() == pFrame || pBar->GetParent() == pFrame;
+}
+}  // namespace
 
 CQelPFrameImpl::CQelPFrameImpl(CWnd* pFrame)
-    : m_pFrame(pFrame), m_pRibbonBar(NULL), m_bNoRegion(FALSE), m_pDockManager(NULL), m_bMenuClosedByEscape(FALSE) {
-    QelAllFrameImpls.AddTail(this);
+    : m_pFrame(pFrame),
+      m_pRibbonBar(NULL),
+      m_bNoRegion(FALSE),
+      m_pDockManager(NULL),
+      m_bMenuClosedByEscape(FALSE),
+      m_nInputMode(0),
+      m_bSecondaryFrame(FALSE),
+      m_bStorePlacement(TRUE),
+      m_bLoadDockState(TRUE),
+      m_bLoadingFrame(FALSE),
+      m_uiUserToolbarFirst((UINT)-1),
+      m_uiUserToolbarLast((UINT)-1),
+      m_pUserToolbarClass(RUNTIME_CLASS(CQelPToolBar)),
+      m_uiControlbarsMenuEntryID(0),
+      m_uiToolbarsListLabel(0),
+      m_bCaptionTrackingOff(FALSE),
+      m_nHotCaptionButton(0),
+      m_nPressedCaptionButton(0),
+      m_rectInvalidCaption(0, 0, 0, 0),
+      m_bWindowRegionSet(FALSE),
+      m_bHasBorder(FALSE),
+      m_bHasCaption(TRUE),
+      m_bIsMDIChild(pFrame != NULL && pFrame->IsKindOf(RUNTIME_CLASS(CMDIChildWnd))),
+      m_bInPlaceActive(FALSE),
+      m_bInPlaceCaption(TRUE),
+      m_bChangingStyle(FALSE),
+      m_bHasSysMenuBar(FALSE),
+      m_pShadowManager(NULL) {
+    CQelPVisualManager* pVM = CQelPVisualManager::GetInstance();
+    m_bIsOwnerDrawnFrame = pVM != NULL && pVM->IsOwnerDrawnFrame();
+    m_bIsOwnerDrawnCaption = pVM != NULL && pVM->IsOwnerDrawnCaption();
 }
 
 CQelPFrameImpl::~CQelPFrameImpl() {
-    POSITION pos = QelAllFrameImpls.Find(this);
-    if (pos != NULL) QelAllFrameImpls.RemoveAt(pos);
+    // The windows of the listed bars belong to the frame.
+    m_listUserToolbars.RemoveAll();
+    m_listTearOffToolbars.RemoveAll();
+    while (!m_lstCaptionButtons.IsEmpty()) delete m_lstCaptionButtons.RemoveHead();
+    delete m_pShadowManager;
+    m_pShadowManager = NULL;
 }
+
+CQelPFrameImpl* CQelPFrameImpl::FromFrame(CWnd* pFrame) {
+    if (pFrame == NULL) return NULL;
+    if (CQelPFrameWnd* pSdi = DYNAMIC_DOWNCAST(CQelPFrameWnd, pFrame)) return &pSdi->m_Impl;
+    if (CQelPMDIFrameWnd* pMdi = DYNAMIC_DOWNCAST(CQelPMDIFrameWnd, pFrame)) return &pMdi->m_Impl;
+    if (CQelPOleIPFrameWnd* pIP = DYNAMIC_DOWNCAST(CQelPOleIPFrameWnd, pFrame)) return &pIP->m_Impl;
+    if (CQelPOleDocIPFrameWnd* pDocIP = DYNAMIC_DOWNCAST(CQelPOleDocIPFrameWnd, pFrame)) return &pDocIP->m_Impl;
+    return NULL;
+}
+
+CFrameWnd* CQelPFrameImpl::Frame() const { return DYNAMIC_DOWNCAST(CFrameWnd, m_pFrame); }
 
 // ---- Popup menus ----
 
 BOOL CQelPFrameImpl::OnShowPopupMenu(CQelPPopupMenu* pMenuPopup) {
-    if (pMenuPopup != NULL) OnShowCustomizeList(pMenuPopup);
-    if (pMenuPopup != NULL) QelActivePopupMenu = pMenuPopup;
+    if (pMenuPopup == NULL) {
+        OnMenuShown(pMenuPopup);
+        return TRUE;
+    }
+    // A menu that carries the toolbar-list command shows the bars menu instead.
+    if (m_uiControlbarsMenuEntryID != 0 && m_pDockManager != NULL &&
+        pMenuPopup->GetMenuBar()->FindCommandIndex(m_uiControlbarsMenuEntryID) >= 0) {
+        if (QelCustomizeMode != NULL) return FALSE;
+        CMenu menu;
+        if (menu.CreatePopupMenu()) {
+            m_pDockManager->BuildBarsMenu(menu, m_pDockManager->ToolbarsOnlyMenu);
+            CQelPPopupMenuBar* pBar = pMenuPopup->GetMenuBar();
+            pBar->RemoveAllButtons();
+            const int nCount = menu.GetMenuItemCount();
+            for (int i = 0; i < nCount; i++) {
+                const UINT uiCmd = menu.GetMenuItemID(i);
+                if (uiCmd == 0) {
+                    pBar->InsertSeparator();
+                    continue;
+                }
+                CString strText;
+                menu.GetMenuString(i, strText, MF_BYPOSITION);
+                CQelPToolbarMenuButton item(uiCmd, NULL, -1, strText);
+                if (menu.GetMenuState(i, MF_BYPOSITION) & MF_CHECKED) item.m_nStyle |= TBBS_CHECKED;
+                pBar->InsertButton(item);
+            }
+            m_pDockManager->MenuShown = TRUE;
+        }
+    }
+    QelActivePopupMenu = pMenuPopup;
+    // A chevron's per-toolbar list, else a toolbar's Add or Remove Buttons menu.
+    if (!OnShowCustomizeList(pMenuPopup)) FillAddRemoveButtonsMenu(pMenuPopup);
     OnMenuShown(pMenuPopup);
     return TRUE;
 }
@@ -37,12 +171,12 @@ BOOL CQelPFrameImpl::OnDrawMenuImage(CDC*, const CQelPToolbarMenuButton*, const 
 
 void CQelPFrameImpl::SetMenuBar(CQelPMenuBar* pMenuBar) {
     m_pMenuBar = pMenuBar;
-    CFrameWnd* pFrame = DYNAMIC_DOWNCAST(CFrameWnd, m_pFrame);
+    CFrameWnd* pFrame = Frame();
     if (pMenuBar == NULL || pFrame == NULL) return;
     HMENU hMenu = pFrame->GetSafeHwnd() != NULL ? ::GetMenu(pFrame->GetSafeHwnd()) : NULL;
     if (hMenu == NULL) hMenu = pFrame->m_hMenuDefault;
     m_hDefaultMenu = hMenu;
-    m_nIDDefaultResource = pFrame->m_nIDHelp;
+    if (m_nIDDefaultResource == 0) m_nIDDefaultResource = pFrame->m_nIDHelp;
     pMenuBar->OnDefaultMenuLoaded(hMenu);
     pMenuBar->CreateFromMenu(hMenu, TRUE, FALSE);
     if (pFrame->GetSafeHwnd() != NULL) ::SetMenu(pFrame->GetSafeHwnd(), NULL);
@@ -80,4 +214,653 @@ CQelPMenuBar* CQelPFrameImpl::CreateAutoMenuBar() {
     pBar->SetControlBarStyle(pBar->GetControlBarStyle() | 0x34);
     m_pAutoMenuBar = std::move(pBar);
     return m_pAutoMenuBar.get();
+}
+
+BOOL CQelPFrameImpl::CreateMenuBarFromMenu() {
+    CQelPMenuBar* pBar = CreateAutoMenuBar();
+    if (pBar == NULL) return FALSE;
+    m_pDockManager->AddControlBar(pBar);
+    return TRUE;
+}
+
+// ---- Frame loading, placement and closing ----
+
+void CQelPFrameImpl::LoadLargeIconsOption() {
+    CQelPWorkspace* pWorkspace = GetWorkspace();
+    if (pWorkspace != NULL) CQelPToolBar::LoadLargeIconsOption(pWorkspace->GetRegSectionPath());
+}
+
+void CQelPFrameImpl::OnLoadFrame() {
+    CFrameWnd* pFrame = Frame();
+    if (pFrame == NULL || pFrame->GetSafeHwnd() == NULL) return;
+    if (IsStoringPlacement()) {
+        if (CQelPWorkspace* pWorkspace = GetWorkspace()) pWorkspace->LoadState(NULL, this);
+    }
+    if (pFrame->GetExStyle() & WS_EX_LAYOUTRTL) g_QelGlobalData.bIsRTL = TRUE;
+    m_bHasSysMenuBar = ::GetMenu(pFrame->GetSafeHwnd()) != NULL;
+}
+
+CRect CQelPFrameImpl::WorkAreaAt(CPoint pt) {
+    MONITORINFO mi = {};
+    mi.cbSize = sizeof(mi);
+    HMONITOR hMonitor = s_pfnMonitorFromPoint(pt, MONITOR_DEFAULTTONEAREST);
+    if (hMonitor != NULL && s_pfnGetMonitorInfo(hMonitor, &mi)) return CRect(mi.rcWork);
+    CRect rect;
+    ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &rect, 0);
+    return rect;
+}
+
+void CQelPFrameImpl::RestorePosition(CREATESTRUCT& cs) {
+    CQelPWorkspace* pWorkspace = GetWorkspace();
+    if (!IsStoringPlacement() || pWorkspace == NULL || cs.hInstance == NULL) return;
+    CRect rectNormal;
+    int nFlags = 0, nShowCmd = SW_SHOWNORMAL;
+    if (!pWorkspace->ReadWindowPlacement(rectNormal, nFlags, nShowCmd)) return;
+    nShowCmd = nShowCmd == SW_SHOWMAXIMIZED ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL;
+    if (CWinApp* pApp = AfxGetApp()) {
+        const int nAppCmd = pApp->m_nCmdShow;
+        if (nAppCmd != SW_SHOWMINIMIZED && nAppCmd != SW_SHOWMAXIMIZED && nAppCmd != SW_MINIMIZE &&
+            nAppCmd != SW_SHOWMINNOACTIVE)
+            pApp->m_nCmdShow = nShowCmd;
+    }
+    const CRect rectWork = WorkAreaAt(rectNormal.TopLeft());
+    if (nShowCmd == SW_SHOWMAXIMIZED) {
+        cs.x = rectWork.left;
+        cs.y = rectWork.top;
+        cs.cx = rectWork.Width();
+        cs.cy = rectWork.Height();
+        return;
+    }
+    CRect rectMeet;
+    if (!rectMeet.IntersectRect(&rectWork, &rectNormal)) return;
+    cs.x = rectMeet.left;
+    cs.y = rectMeet.top;
+    cs.cx = rectNormal.Width();
+    cs.cy = rectNormal.Height();
+}
+
+BOOL CQelPFrameImpl::SaveWindowPlacement() {
+    CFrameWnd* pFrame = Frame();
+    CQelPWorkspace* pWorkspace = GetWorkspace();
+    if (pFrame == NULL || pFrame->GetSafeHwnd() == NULL || pWorkspace == NULL) return FALSE;
+    WINDOWPLACEMENT wp = {};
+    wp.length = sizeof(wp);
+    if (!pFrame->GetWindowPlacement(&wp)) return FALSE;
+    const BOOL bMaximized = pFrame->IsZoomed();
+    const int nShowCmd = bMaximized ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL;
+    CRect rect(wp.rcNormalPosition);
+    CRect rectWork;
+    ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &rectWork, 0);
+    rect.OffsetRect(rectWork.TopLeft());
+    if (!bMaximized && !pFrame->IsIconic() && pWorkspace->m_bPlacementFromWindowRect) pFrame->GetWindowRect(&rect);
+    return pWorkspace->StoreWindowPlacement(rect, (int)wp.flags, nShowCmd);
+}
+
+void CQelPFrameImpl::OnCloseFrame() {
+    if (!IsStoringPlacement()) return;
+    if (CQelPWorkspace* pWorkspace = GetWorkspace()) {
+        pWorkspace->OnClosingMainFrame(this);
+        pWorkspace->SaveState(NULL, this);
+    }
+    SaveWindowPlacement();
+}
+
+// ---- Docking layout ----
+
+BOOL CQelPFrameImpl::LoadDockingLayout(LPCTSTR) {
+    // The saved docking layout is read by the dock manager's persistence,
+    // which this build does not carry: the bars keep their own state.
+    return FALSE;
+}
+
+BOOL CQelPFrameImpl::SaveDockingLayout(LPCTSTR) { return FALSE; }
+
+void CQelPFrameImpl::SetDockingLayout() {}
+
+// ---- Activation ----
+
+void CQelPFrameImpl::OnActivate(BOOL) {}
+
+void CQelPFrameImpl::OnDeactivate() {
+    if (QelCustomizeMode != NULL) return;
+    CQelPPopupMenu* pMenu = CQelPPopupMenu::GetActiveMenu();
+    if (pMenu == NULL || m_pMenuBar == NULL || m_pMenuBar->GetSafeHwnd() == NULL) return;
+    if (pMenu->GetOwnerToolBar() == m_pMenuBar) pMenu->SendMessage(WM_CLOSE);
+}
+
+// ---- Keyboard ----
+
+BYTE CQelPFrameImpl::GetModifierFlags() {
+    BYTE fVirt = 0;
+    const BOOL bCtrl = (s_pfnGetAsyncKeyState(VK_CONTROL) & 0x8000) != 0;
+    const BOOL bAlt = (s_pfnGetAsyncKeyState(VK_MENU) & 0x8000) != 0;
+    const BOOL bShift = (s_pfnGetAsyncKeyState(VK_SHIFT) & 0x8000) != 0;
+    if (bCtrl && bAlt)
+        fVirt = FCONTROL | FALT;  // 24
+    else if (bCtrl)
+        fVirt = FCONTROL;  // 8
+    else if (bAlt)
+        fVirt = FALT;             // 16
+    if (bShift) fVirt |= FSHIFT;  // +4
+    return fVirt;
+}
+
+BOOL CQelPFrameImpl::IsHelpKey(LPMSG lpMsg) {
+    return lpMsg != NULL && lpMsg->message == WM_KEYDOWN && lpMsg->wParam == VK_F1 &&
+           !(HIWORD(lpMsg->lParam) & 0x4000) && (s_pfnGetAsyncKeyState(VK_SHIFT) & 0x8000) == 0 &&
+           (s_pfnGetAsyncKeyState(VK_CONTROL) & 0x8000) == 0 && (s_pfnGetAsyncKeyState(VK_MENU) & 0x8000) == 0;
+}
+
+BOOL CQelPFrameImpl::ProcessKeyboard(int nKey, BOOL* pbProcessAccel) {
+    if (nKey == 0 || m_pFrame == NULL || m_pFrame->GetSafeHwnd() == NULL) return FALSE;
+    if (!m_pFrame->IsWindowEnabled()) return FALSE;
+
+    if (CQelPPopupMenu* pMenu = CQelPPopupMenu::GetActiveMenu()) {
+        if (pMenu->GetSafeHwnd() == NULL) return FALSE;
+        // A control inside the menu (an edit of a drop-down list) keeps its keys.
+        HWND hFocus = ::GetFocus();
+        if (hFocus != NULL && ::IsChild(pMenu->GetSafeHwnd(), hFocus)) return FALSE;
+        pMenu->SendMessage(WM_KEYDOWN, (WPARAM)nKey);
+        return TRUE;
+    }
+
+    if (m_pFrame->IsIconic()) return TRUE;
+    if (QelCustomizeMode != NULL) return FALSE;
+
+    const BYTE fVirt = GetModifierFlags();
+
+    // A toolbar control (an edit or combo box) with the focus wants the keys.
+    BOOL bButtonWantsKeys = FALSE;
+    HWND hFocus = ::GetFocus();
+    for (POSITION pos = QelAllToolbars.GetHeadPosition(); pos != NULL && hFocus != NULL && !bButtonWantsKeys;) {
+        CQelPToolBar* pBar = DYNAMIC_DOWNCAST(CQelPToolBar, QelAllToolbars.GetNext(pos));
+        if (pBar == NULL || pBar->GetSafeHwnd() == NULL) continue;
+        for (int i = 0; i < pBar->GetCount(); i++) {
+            CQelPToolbarButton* pButton = pBar->GetButton(i);
+            if (pButton != NULL && pButton->IsOwnerOf(hFocus)) {
+                bButtonWantsKeys = TRUE;
+                break;
+            }
+        }
+    }
+    if (!bButtonWantsKeys) {
+        CFrameWnd* pActive = Frame() != NULL ? Frame()->GetActiveFrame() : NULL;
+        if (CQelPKeyboardManager::IsKeyDefined((WORD)nKey, (BYTE)(fVirt | FVIRTKEY), m_pFrame, TRUE) ||
+            (pActive != NULL && pActive != m_pFrame &&
+             CQelPKeyboardManager::IsKeyDefined((WORD)nKey, (BYTE)(fVirt | FVIRTKEY), pActive, FALSE)))
+            return FALSE;
+    }
+
+    if (fVirt == FALT && OnMenuChar((UINT)nKey)) return TRUE;
+
+    if (bButtonWantsKeys && pbProcessAccel != NULL) *pbProcessAccel = FALSE;
+    return FALSE;
+}
+
+BOOL CQelPFrameImpl::OnMenuChar(UINT nChar) {
+    BOOL bInPreview = IsPrintPreview();
+    if (!bInPreview && m_pMenuBar != NULL && m_pMenuBar->GetSafeHwnd() != NULL &&
+        (m_pMenuBar->GetStyle() & WS_VISIBLE) && m_pMenuBar->TranslateChar(nChar))
+        return TRUE;
+    for (POSITION pos = QelAllToolbars.GetHeadPosition(); pos != NULL;) {
+        CQelPToolBar* pBar = DYNAMIC_DOWNCAST(CQelPToolBar, QelAllToolbars.GetNext(pos));
+        if (pBar == NULL || pBar == m_pMenuBar || pBar->GetSafeHwnd() == NULL) continue;
+        if (DYNAMIC_DOWNCAST(CQelPPopupMenuBar, pBar) != NULL || DYNAMIC_DOWNCAST(CQelPMenuBar, pBar) != NULL) continue;
+        if (!(pBar->GetStyle() & WS_VISIBLE) || !IsBarOfFrame(pBar, m_pFrame)) continue;
+        if (bInPreview && !pBar->IsKindOf(RUNTIME_CLASS(CQelPToolBar))) continue;
+        if (pBar->TranslateChar(nChar)) return TRUE;
+    }
+    return FALSE;
+}
+
+BOOL CQelPFrameImpl::ProcessSysKeyUp(WPARAM wParam, LPARAM lParam) {
+    const BOOL bF10 = wParam == VK_F10 && (s_pfnGetAsyncKeyState(VK_CONTROL) & 0x8000) == 0 &&
+                      (s_pfnGetAsyncKeyState(VK_SHIFT) & 0x8000) == 0;
+    if (wParam != VK_MENU && !bF10) return FALSE;
+    const BOOL bPopup = CQelPPopupMenu::GetActiveMenu() != NULL;
+    const BOOL bAltCombination = (lParam & (1 << 29)) != 0 && !bPopup;
+    if (m_pMenuBar != NULL && m_pMenuBar->GetSafeHwnd() != NULL && (m_pMenuBar->GetStyle() & WS_VISIBLE)) {
+        if (::GetFocus() == m_pMenuBar->GetSafeHwnd()) {
+            m_pFrame->SetFocus();
+        } else if (!bAltCombination) {
+            m_pMenuBar->SetFocus();
+        }
+        return TRUE;
+    }
+    return bPopup;
+}
+
+BOOL CQelPFrameImpl::IsMenuBarFocused() const {
+    if (CQelPPopupMenu::GetActiveMenu() != NULL) return TRUE;
+    return m_pMenuBar != NULL && m_pMenuBar->GetSafeHwnd() != NULL && (m_pMenuBar->GetStyle() & WS_VISIBLE) &&
+           ::GetFocus() == m_pMenuBar->GetSafeHwnd();
+}
+
+BOOL CQelPFrameImpl::IsPrintPreview() const { return m_pDockManager != NULL && m_pDockManager->BarsHidden; }
+
+void CQelPFrameImpl::CancelToolbarButtons() {
+    for (POSITION pos = QelAllToolbars.GetHeadPosition(); pos != NULL;) {
+        CQelPToolBar* pBar = DYNAMIC_DOWNCAST(CQelPToolBar, QelAllToolbars.GetNext(pos));
+        if (pBar == NULL || pBar->GetSafeHwnd() == NULL || !IsBarOfFrame(pBar, m_pFrame)) continue;
+        for (int i = 0; i < pBar->GetCount(); i++) {
+            if (CQelPToolbarButton* pButton = pBar->GetButton(i)) pButton->OnCancelMode();
+        }
+    }
+}
+
+void CQelPFrameImpl::SendMessageToViews(UINT uiMsg, WPARAM wParam, LPARAM lParam) {
+    CFrameWnd* pFrame = Frame();
+    if (pFrame == NULL) return;
+    CView* pActiveView = pFrame->GetActiveView();
+    CDocument* pDoc = pActiveView != NULL ? pActiveView->GetDocument() : NULL;
+    if (pDoc != NULL) {
+        for (POSITION pos = pDoc->GetFirstViewPosition(); pos != NULL;) {
+            CView* pView = pDoc->GetNextView(pos);
+            if (pView != pActiveView && pView->GetSafeHwnd() != NULL) pView->SendMessage(uiMsg, wParam, lParam);
+        }
+    }
+    if (pActiveView != NULL && pActiveView->GetSafeHwnd() != NULL) pActiveView->SendMessage(uiMsg, wParam, lParam);
+}
+
+// ---- Mouse ----
+
+BOOL CQelPFrameImpl::ProcessMouseClick(UINT uiMsg, CPoint pt, HWND hwnd) {
+    // A menu bar that holds the focus without an open menu gives it back when
+    // the click goes elsewhere.
+    if (m_pMenuBar != NULL && m_pMenuBar->GetSafeHwnd() != NULL && CQelPPopupMenu::GetActiveMenu() == NULL &&
+        ::GetFocus() == m_pMenuBar->GetSafeHwnd() && hwnd != m_pMenuBar->GetSafeHwnd() &&
+        (uiMsg == WM_NCLBUTTONDOWN || uiMsg == WM_LBUTTONDOWN || uiMsg == WM_RBUTTONDOWN || uiMsg == WM_MBUTTONDOWN))
+        m_pFrame->SetFocus();
+
+    CQelPPopupMenu* pMenu = CQelPPopupMenu::GetActiveMenu();
+    if (pMenu != NULL && pMenu->GetSafeHwnd() != NULL && QelCustomizeMode == NULL) {
+        CRect rectMenu;
+        pMenu->GetWindowRect(&rectMenu);
+        if (!rectMenu.PtInRect(pt)) {
+            // A click outside the menu chain closes the chain.
+            BOOL bInChain = FALSE;
+            for (CQelPPopupMenu* p = pMenu->GetParentPopupMenu(); p != NULL && !bInChain; p = p->GetParentPopupMenu()) {
+                CRect r;
+                p->GetWindowRect(&r);
+                bInChain = r.PtInRect(pt);
+            }
+            if (!bInChain) {
+                const BOOL bNoParentButton = !pMenu->HasOwnerButton();
+                CQelPPopupMenu* pTop = pMenu;
+                while (pTop->GetParentPopupMenu() != NULL) pTop = pTop->GetParentPopupMenu();
+                pTop->SendMessage(WM_CLOSE);
+                return bNoParentButton && uiMsg != WM_NCLBUTTONDOWN && uiMsg != WM_NCRBUTTONDOWN;
+            }
+        }
+    }
+
+    // The owner-drawn caption's system menu on a right click.
+    if (uiMsg == WM_NCRBUTTONUP && hwnd == m_pFrame->GetSafeHwnd() && IsOwnerDrawCaption() &&
+        (m_pFrame->GetStyle() & WS_SYSMENU)) {
+        const UINT nHit = OnNcHitTest(pt);
+        if (nHit == HTCAPTION || nHit == HTSYSMENU || nHit == HTMINBUTTON || nHit == HTMAXBUTTON || nHit == HTCLOSE) {
+            ShowSystemMenu(pt);
+            return TRUE;
+        }
+    }
+    return FALSE;
+}
+
+void CQelPFrameImpl::ShowSystemMenu(CPoint ptScreen) {
+    HMENU hSysMenu = ::GetSystemMenu(m_pFrame->GetSafeHwnd(), FALSE);
+    if (hSysMenu == NULL) return;
+    ::EnableMenuItem(hSysMenu, SC_MAXIMIZE, MF_BYCOMMAND | MF_ENABLED);
+    ::EnableMenuItem(hSysMenu, SC_RESTORE, MF_BYCOMMAND | MF_ENABLED);
+    if (m_pFrame->IsZoomed())
+        ::EnableMenuItem(hSysMenu, SC_MAXIMIZE, MF_BYCOMMAND | MF_GRAYED);
+    else if (!m_pFrame->IsIconic())
+        ::EnableMenuItem(hSysMenu, SC_RESTORE, MF_BYCOMMAND | MF_GRAYED);
+    const UINT uiCmd = (UINT)s_pfnTrackPopupMenu(hSysMenu, TPM_RETURNCMD | TPM_LEFTALIGN | TPM_RIGHTBUTTON, ptScreen.x,
+                                                 ptScreen.y, 0, m_pFrame->GetSafeHwnd(), NULL);
+    if (uiCmd != 0) m_pFrame->SendMessage(WM_SYSCOMMAND, uiCmd);
+}
+
+BOOL CQelPFrameImpl::ProcessMouseMove(CPoint pt) {
+    CQelPPopupMenu* pMenu = CQelPPopupMenu::GetActiveMenu();
+    if (pMenu == NULL || pMenu->GetSafeHwnd() == NULL || ::GetCapture() == pMenu->GetSafeHwnd()) return FALSE;
+    for (CQelPPopupMenu* p = pMenu; p != NULL; p = p->GetParentPopupMenu()) {
+        CRect rect;
+        p->GetWindowRect(&rect);
+        if (rect.PtInRect(pt)) return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL CQelPFrameImpl::ProcessMouseWheel(WPARAM wParam, LPARAM lParam) {
+    CQelPPopupMenu* pMenu = CQelPPopupMenu::GetActiveMenu();
+    if (pMenu != NULL && pMenu->GetSafeHwnd() != NULL) {
+        if (pMenu->IsScrollable()) pMenu->SendMessage(WM_MOUSEWHEEL, wParam, lParam);
+        return TRUE;
+    }
+    return FALSE;
+}
+
+// ---- User-defined toolbars ----
+
+void CQelPFrameImpl::InitUserToolbars(LPCTSTR lpszRegEntry, UINT uiUserToolbarFirst, UINT uiUserToolbarLast) {
+    if (uiUserToolbarFirst != (UINT)-1 && uiUserToolbarLast != (UINT)-1) {
+        m_uiUserToolbarFirst = uiUserToolbarFirst;
+        m_uiUserToolbarLast = uiUserToolbarLast;
+    }
+    if (lpszRegEntry != NULL)
+        m_strUserToolbarEntry = lpszRegEntry;
+    else if (CQelPWorkspace* pWorkspace = GetWorkspace())
+        m_strUserToolbarEntry = pWorkspace->GetRegSectionPath();
+}
+
+UINT CQelPFrameImpl::GetFreeUserToolbarId() const {
+    if (m_uiUserToolbarFirst == (UINT)-1 || m_uiUserToolbarLast == (UINT)-1 ||
+        m_uiUserToolbarLast < m_uiUserToolbarFirst)
+        return (UINT)-1;
+    if ((UINT)m_listUserToolbars.GetCount() >= m_uiUserToolbarLast - m_uiUserToolbarFirst + 1) return (UINT)-1;
+    for (UINT uiID = m_uiUserToolbarFirst; uiID <= m_uiUserToolbarLast; uiID++) {
+        BOOL bUsed = FALSE;
+        for (POSITION pos = m_listUserToolbars.GetHeadPosition(); pos != NULL && !bUsed;) {
+            CWnd* pBar = (CWnd*)m_listUserToolbars.GetNext(pos);
+            bUsed = pBar->GetSafeHwnd() != NULL && (UINT)pBar->GetDlgCtrlID() == uiID;
+        }
+        if (!bUsed) return uiID;
+    }
+    return (UINT)-1;
+}
+
+BOOL CQelPFrameImpl::IsUserToolbar(const CWnd* pBar) const {
+    if (pBar == NULL || pBar->GetSafeHwnd() == NULL || m_uiUserToolbarFirst == (UINT)-1 ||
+        m_uiUserToolbarLast == (UINT)-1)
+        return FALSE;
+    const UINT uiID = (UINT)pBar->GetDlgCtrlID();
+    return uiID >= m_uiUserToolbarFirst && uiID <= m_uiUserToolbarLast;
+}
+
+CQelPToolBar* CQelPFrameImpl::CreateNewToolBar(LPCTSTR lpszName) {
+    if (m_pFrame == NULL || m_pFrame->GetSafeHwnd() == NULL) return NULL;
+    const UINT uiID = GetFreeUserToolbarId();
+    if (uiID == (UINT)-1) {
+        if (m_uiUserToolbarFirst != (UINT)-1 && m_uiUserToolbarLast != (UINT)-1) {
+            CString strFormat, strMessage;
+            strFormat.LoadString(IDS_QELP_TOO_MANY_USER_TOOLBARS);
+            strMessage.Format(strFormat, (int)(m_uiUserToolbarLast - m_uiUserToolbarFirst + 1));
+            AfxMessageBox(strMessage, MB_OK | MB_ICONINFORMATION);
+        }
+        return NULL;
+    }
+    CQelPToolBar* pBar = DYNAMIC_DOWNCAST(CQelPToolBar, m_pUserToolbarClass->CreateObject());
+    if (pBar == NULL) return NULL;
+    if (!pBar->Create(m_pFrame, kUserBarStyle, uiID)) {
+        delete pBar;
+        return NULL;
+    }
+    pBar->SetWindowText(lpszName != NULL ? lpszName : _T(""));
+    pBar->SetBarStyle(pBar->GetBarStyle() | kUserBarStyleAdd);
+    pBar->SetEnabledAlignment(CBRS_ALIGN_ANY);
+    CRect rectBar;
+    pBar->GetWindowRect(&rectBar);
+    const CPoint ptFloat(::GetSystemMetrics(SM_CXFULLSCREEN) / 2, ::GetSystemMetrics(SM_CYFULLSCREEN) / 2);
+    // Bars that cannot float (no floating frames in the frame) are docked.
+    if (!pBar->FloatControlBar(CRect(ptFloat, rectBar.Size()), 0, true) && m_pDockManager != NULL)
+        m_pDockManager->AttachBarToDockSite(pBar);
+    pBar->SetMRUWidth(0x7FFF);
+    if (CFrameWnd* pFrame = Frame()) pFrame->RecalcLayout();
+    m_listUserToolbars.AddTail(pBar);
+    return pBar;
+}
+
+BOOL CQelPFrameImpl::DeleteToolBar(CQelPToolBar* pToolBar) {
+    POSITION pos = pToolBar != NULL ? m_listUserToolbars.Find(pToolBar) : NULL;
+    if (pos == NULL) return FALSE;
+    m_listUserToolbars.RemoveAt(pos);
+    pToolBar->DeleteStateKey(m_strUserToolbarEntry, -1, -1);
+    if (m_pDockManager != NULL) m_pDockManager->RemoveBarFromDockList(pToolBar);
+    if (pToolBar->IsFloating())
+        pToolBar->UndockControlBar(FALSE);
+    else if (pToolBar->GetSafeHwnd() != NULL)
+        pToolBar->UndockControlBar(FALSE);
+    if (pToolBar->GetSafeHwnd() != NULL) pToolBar->DestroyWindow();
+    delete pToolBar;
+    if (CFrameWnd* pFrame = Frame()) pFrame->RecalcLayout();
+    return TRUE;
+}
+
+BOOL CQelPFrameImpl::LoadUserToolbars() {
+    if (m_uiUserToolbarFirst == (UINT)-1 || m_uiUserToolbarLast == (UINT)-1 || m_pFrame == NULL ||
+        m_pFrame->GetSafeHwnd() == NULL)
+        return FALSE;
+    for (UINT uiID = m_uiUserToolbarFirst; uiID <= m_uiUserToolbarLast; uiID++) {
+        BOOL bListed = FALSE;
+        for (POSITION pos = m_listUserToolbars.GetHeadPosition(); pos != NULL && !bListed;)
+            bListed = (UINT)((CWnd*)m_listUserToolbars.GetNext(pos))->GetDlgCtrlID() == uiID;
+        if (bListed) continue;
+        CQelPToolBar* pBar = DYNAMIC_DOWNCAST(CQelPToolBar, m_pUserToolbarClass->CreateObject());
+        if (pBar == NULL) return FALSE;
+        if (!pBar->Create(m_pFrame, kUserBarStyle, uiID)) {
+            delete pBar;
+            continue;
+        }
+        if (pBar->LoadState(m_strUserToolbarEntry, -1, -1)) {
+            pBar->SetBarStyle(pBar->GetBarStyle() | kUserBarStyleAdd);
+            pBar->SetEnabledAlignment(CBRS_ALIGN_ANY);
+            if (m_pDockManager != NULL) m_pDockManager->AttachBarToDockSite(pBar);
+            m_listUserToolbars.AddTail(pBar);
+        } else {
+            pBar->DestroyWindow();
+            delete pBar;
+        }
+    }
+    return TRUE;
+}
+
+BOOL CQelPFrameImpl::SaveUserToolbars(BOOL bFrameBarsOnly) {
+    for (POSITION pos = m_listUserToolbars.GetHeadPosition(); pos != NULL;) {
+        CQelPToolBar* pBar = (CQelPToolBar*)m_listUserToolbars.GetNext(pos);
+        if (pBar->GetSafeHwnd() == NULL) continue;
+        if (bFrameBarsOnly && pBar->GetTopLevelFrame() != m_pFrame) continue;
+        pBar->SaveState(m_strUserToolbarEntry, -1, -1);
+    }
+    return TRUE;
+}
+
+// ---- Toolbars torn off menus ----
+
+CString CQelPFrameImpl::GetTearOffPrefix() {
+    CQelPWorkspace* pWorkspace = GetWorkspace();
+    if (pWorkspace == NULL) return CString();
+    return pWorkspace->GetRegSectionPath(_T("")) + _T("ControlBars-TearOff");
+}
+
+void CQelPFrameImpl::AddTearOffToolbar(CQelPToolBar* pToolBar) {
+    if (pToolBar != NULL && m_listTearOffToolbars.Find(pToolBar) == NULL) m_listTearOffToolbars.AddTail(pToolBar);
+}
+
+void CQelPFrameImpl::RemoveTearOffToolbar(CQelPToolBar* pToolBar) {
+    POSITION pos = m_listTearOffToolbars.Find(pToolBar);
+    if (pos != NULL) m_listTearOffToolbars.RemoveAt(pos);
+}
+
+BOOL CQelPFrameImpl::SaveTearOffMenus(BOOL bFrameBarsOnly) {
+    const CString strPrefix = GetTearOffPrefix();
+    if (strPrefix.IsEmpty()) return FALSE;
+    // The new keys are written first and the stale ones past them deleted
+    // afterwards, so that a save cut short still leaves a loadable set.
+    int nWritten = 0;
+    for (POSITION pos = m_listTearOffToolbars.GetHeadPosition(); pos != NULL;) {
+        CQelPToolBar* pBar = (CQelPToolBar*)m_listTearOffToolbars.GetNext(pos);
+        if (pBar->GetSafeHwnd() == NULL || !(pBar->GetStyle() & WS_VISIBLE)) continue;
+        if (bFrameBarsOnly && pBar->GetTopLevelFrame() != m_pFrame) continue;
+        CString strKey;
+        strKey.Format(_T("%s-%d"), (LPCTSTR)strPrefix, nWritten);
+        CQelPRegistryHolder holder;
+        CQelPRegistry* pReg = holder.Create(FALSE, FALSE);
+        if (pReg == NULL || !pReg->CreateKey(strKey)) break;
+        CString strName;
+        pBar->GetWindowText(strName);
+        if (!pReg->WriteDWord(_T("ID"), (DWORD)pBar->GetDlgCtrlID()) || !pReg->WriteString(_T("Name"), strName) ||
+            !pReg->WriteObject(_T("State"), pBar))
+            break;
+        pBar->SaveState(strPrefix, nWritten, (UINT)-1);
+        nWritten++;
+    }
+    CQelPRegistryHolder holder;
+    CQelPRegistry* pReg = holder.Create(FALSE, FALSE);
+    for (int n = nWritten; pReg != NULL; n++) {
+        CString strKey;
+        strKey.Format(_T("%s-%d"), (LPCTSTR)strPrefix, n);
+        if (!pReg->DeleteKey(strKey)) break;
+    }
+    return TRUE;
+}
+
+namespace {
+// The toolbar archived in "State": only a class derived from CQelPToolBar is
+// made; anything else (or a broken value) gives NULL.
+CQelPToolBar* ReadTearOffState(CQelPRegistry* pReg) {
+    LPBYTE pData = NULL;
+    UINT nBytes = 0;
+    if (!pReg->ReadBinary(_T("State"), &pData, &nBytes) || pData == NULL) return NULL;
+    CObject* pObject = NULL;
+    try {
+        CMemFile file(pData, nBytes);
+        CArchive ar(&file, CArchive::load);
+        pObject = ar.ReadObject(RUNTIME_CLASS(CQelPToolBar));
+        ar.Close();
+    } catch (CException* e) {
+        e->Delete();
+        pObject = NULL;
+    }
+    delete[] pData;
+    CQelPToolBar* pBar = DYNAMIC_DOWNCAST(CQelPToolBar, pObject);
+    if (pBar == NULL) delete pObject;
+    return pBar;
+}
+}  // namespace
+
+BOOL CQelPFrameImpl::LoadTearOffMenus() {
+    // The bars of the last load (or tear-off) go first.
+    while (!m_listTearOffToolbars.IsEmpty()) {
+        CQelPToolBar* pBar = (CQelPToolBar*)m_listTearOffToolbars.RemoveHead();
+        if (m_pDockManager != NULL) m_pDockManager->RemoveBarFromDockList(pBar);
+        if (pBar->GetSafeHwnd() != NULL) {
+            if (!pBar->IsFloating()) pBar->UndockControlBar(TRUE);
+            pBar->DestroyWindow();
+        }
+        delete pBar;
+    }
+    const CString strPrefix = GetTearOffPrefix();
+    if (strPrefix.IsEmpty() || m_pFrame == NULL || m_pFrame->GetSafeHwnd() == NULL) return FALSE;
+    for (int n = 0;; n++) {
+        CString strKey;
+        strKey.Format(_T("%s-%d"), (LPCTSTR)strPrefix, n);
+        CQelPRegistryHolder holder;
+        CQelPRegistry* pReg = holder.Create(FALSE, TRUE);
+        if (pReg == NULL || !pReg->Open(strKey)) break;
+        int nID = 0;
+        CString strName;
+        if (!pReg->ReadInt(_T("ID"), nID)) break;
+        CStringArray names;
+        pReg->ReadValueNames(names);
+        BOOL bHasName = FALSE;
+        for (INT_PTR i = 0; i < names.GetSize(); i++) bHasName |= names[i].CompareNoCase(_T("Name")) == 0;
+        if (!bHasName) break;
+        pReg->ReadString(_T("Name"), strName);
+        CQelPToolBar* pBar = ReadTearOffState(pReg);
+        if (pBar == NULL) break;
+        if (!pBar->Create(m_pFrame, kUserBarStyle, (UINT)nID)) {
+            delete pBar;
+            break;
+        }
+        pBar->SetWindowText(strName);
+        pBar->SetBarStyle(pBar->GetBarStyle() | kUserBarStyleAdd);
+        pBar->SetEnabledAlignment(CBRS_ALIGN_ANY);
+        m_listTearOffToolbars.AddTail(pBar);
+        pBar->LoadState(strPrefix, n, (UINT)-1);
+        if (m_pDockManager != NULL) m_pDockManager->AttachBarToDockSite(pBar);
+    }
+    return TRUE;
+}
+
+// ---- Toolbar customization options ----
+
+void CQelPFrameImpl::EnableToolbarCustomization(BOOL bEnable, UINT uiViewToolbarsMenuEntryID, UINT uiCustomizeCmd,
+                                                LPCTSTR lpszCustomizeText, BOOL bAddCustomizeButton, BOOL bToolbarsOnly,
+                                                UINT uiToolbarsListLabel) {
+    if (m_pDockManager != NULL)
+        m_pDockManager->EnableBarsMenu(bEnable, uiCustomizeCmd, lpszCustomizeText, bToolbarsOnly);
+    if (uiViewToolbarsMenuEntryID != 0) {
+        m_uiControlbarsMenuEntryID = uiViewToolbarsMenuEntryID;
+        m_uiToolbarsListLabel = uiToolbarsListLabel;
+    }
+    if (!bAddCustomizeButton) return;
+    const CString strText = lpszCustomizeText != NULL ? lpszCustomizeText : _T("");
+    for (POSITION pos = QelAllToolbars.GetHeadPosition(); pos != NULL;) {
+        CQelPToolBar* pBar = DYNAMIC_DOWNCAST(CQelPToolBar, QelAllToolbars.GetNext(pos));
+        if (pBar == NULL || pBar->GetSafeHwnd() == NULL || pBar->IsLocked()) continue;
+        if (DYNAMIC_DOWNCAST(CQelPMenuBar, pBar) != NULL || DYNAMIC_DOWNCAST(CQelPPopupMenuBar, pBar) != NULL) continue;
+        if (pBar->GetOwner() != m_pFrame && pBar->GetParent() != m_pFrame) continue;
+        pBar->EnableCustomizeButton(TRUE, (int)uiCustomizeCmd, strText);
+    }
+}
+
+// ---- Add or Remove Buttons menu ----
+
+void CQelPFrameImpl::GetAddRemoveButtonsEntries(CQelPToolBar* pToolBar,
+                                                CArray<CustomizeEntry, const CustomizeEntry&>& arr) {
+    arr.RemoveAll();
+    if (pToolBar == NULL) return;
+    for (int i = 0; i < pToolBar->GetCount(); i++) {
+        CQelPToolbarButton* pButton = pToolBar->GetButton(i);
+        if (pButton == NULL || pButton->IsSeparator()) continue;
+        CustomizeEntry entry;
+        entry.nID = (pButton->m_nID == 0 || pButton->m_nID == (UINT)-1) ? kNoCommand : (int)pButton->m_nID;
+        entry.strText = pButton->m_strText;
+        if (entry.strText.IsEmpty()) entry.strText = pToolBar->GetButtonText(i);
+        entry.iImage = pButton->GetImage();
+        entry.bChecked = pButton->IsVisible();
+        arr.Add(entry);
+    }
+    CustomizeEntry separator = {0, CString(), -1, FALSE};
+    arr.Add(separator);
+    CustomizeEntry reset = {(int)kResetToolbarCmd, CString(), -1, FALSE};
+    reset.strText.LoadString(kResetToolbarText);
+    arr.Add(reset);
+}
+
+BOOL CQelPFrameImpl::FillAddRemoveButtonsMenu(CQelPPopupMenu* pMenuPopup) {
+    if (pMenuPopup == NULL || pMenuPopup->m_pParentBtn == NULL) return FALSE;
+    CString strAddRemove;
+    strAddRemove.LoadString(kAddRemoveButtonsText);
+    if (strAddRemove.IsEmpty() || pMenuPopup->m_pParentBtn->m_strText.Find(strAddRemove) < 0) return FALSE;
+    // The toolbar the chain belongs to: the owner of the topmost menu.
+    CQelPPopupMenu* pTop = pMenuPopup;
+    while (pTop->GetParentPopupMenu() != NULL) pTop = pTop->GetParentPopupMenu();
+    CQelPToolBar* pToolBar = pTop->GetOwnerToolBar();
+    if (pToolBar == NULL) return FALSE;
+    CArray<CustomizeEntry, const CustomizeEntry&> arr;
+    GetAddRemoveButtonsEntries(pToolBar, arr);
+    CQelPPopupMenuBar* pBar = pMenuPopup->GetMenuBar();
+    pBar->RemoveAllButtons();
+    for (INT_PTR i = 0; i < arr.GetSize(); i++) {
+        if (arr[i].nID == 0) {
+            pBar->InsertSeparator();
+            continue;
+        }
+        CQelPToolbarMenuButton item((UINT)arr[i].nID, NULL, arr[i].iImage, arr[i].strText);
+        if (arr[i].bChecked) item.m_nStyle |= TBBS_CHECKED;
+        pBar->InsertButton(item);
+    }
+    return TRUE;
+}
+
+BOOL CQelPFrameImpl::OnShowCustomizePane(CQelPPopupMenu*, UINT) { return TRUE; }
+
+// ---- Icons ----
+
+HICON CQelPFrameImpl::GetFileIcon(LPCTSTR lpszPath) {
+    if (lpszPath == NULL || *lpszPath == 0) return NULL;
+    SHFILEINFOW sfi = {};
+    if (::SHGetFileInfoW(lpszPath, 0, &sfi, sizeof(sfi), SHGFI_ICON | SHGFI_SHELLICONSIZE) == 0) return NULL;
+    return sfi.hIcon;
 }

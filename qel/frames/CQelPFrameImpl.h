@@ -1,11 +1,29 @@
-// CQelPFrameImpl: the implementation object that every library SDI and MDI
-// frame window embeds. Every implementation is kept in the process-wide list
-// QelAllFrameImpls while it lives, so that a look change can reach every
-// library frame; its first member is its frame window. This build carries that
-// membership, the frame's ribbon bar and the popup menu side of the frame
-// (which menu is open, whether one may open, how one closed, the mouse
-// hook and the keys of open menus); frames and docking complete it with the
-// frame's non-client painting, docking and the menu bar.
+// CQelPFrameImpl: the companion object that every library frame window (the
+// SDI frame, the MDI frame and the OLE in-place frames) embeds by value. The
+// frames forward their activation, keyboard, mouse and non-client messages to
+// it first and fall back to the class library when it declines. It owns what
+// all frames share:
+//   - the menu bar (registered by the bar itself, or made from the frame's
+//     window menu) and the popup menu side of the frame;
+//   - the user-defined toolbars (an id range, made and deleted on request,
+//     kept below the workspace's section) and the toolbars torn off menus
+//     (below "<section>ControlBars-TearOff-<n>");
+//   - the frame's stored window placement;
+//   - the keyboard routing (menu bar mnemonics, Alt and F10, the help key)
+//     and the mouse routing while a popup menu is open;
+//   - the Add or Remove Buttons menu of toolbars;
+//   - the owner-drawn caption with its caption buttons, the non-client hit
+//     test and painting, the window region, the maximized size and the soft
+//     frame shadow, when the visual manager paints the frame
+//     (CQelPFrameImplCaption.cpp).
+// It is not a window and has no run-time class. Every library frame window
+// is listed in QelFrameList from its WM_CREATE to its WM_DESTROY.
+//
+// This build carries the above. The ribbon, the ribbon status bar, the
+// backstage view, the full-screen mode and the pane navigator popup are not
+// part of this library build: their branches are not taken (a frame has no
+// ribbon). Pane navigation (ID_NEXT_PANE, ID_PREV_PANE) is added by the
+// docking panes.
 #pragma once
 
 #include <afxtempl.h>
@@ -17,13 +35,19 @@ class CQelPDockManager;
 class CQelPMenuBar;
 class CQelPPopupMenu;
 class CQelPRibbonBar;
+class CQelPShadowManager;
 class CQelPToolBar;
 class CQelPToolbarMenuButton;
+class CQelPFrameCaptionButton;
 
 class CQelPFrameImpl {
 public:
     explicit CQelPFrameImpl(CWnd* pFrame);
     virtual ~CQelPFrameImpl();
+
+    // The library frame implementation of a window (SDI, MDI or OLE in-place
+    // frame), NULL for any other window.
+    static CQelPFrameImpl* FromFrame(CWnd* pFrame);
 
     CWnd* m_pFrame;                    // the frame window
     CQelPRibbonBar* m_pRibbonBar;      // the ribbon bar that replaces the caption, or NULL
@@ -31,7 +55,10 @@ public:
     CQelPDockManager* m_pDockManager;  // the frame's dock manager (bound before the window is made)
 
     // ---- Popup menus ----
-    // A popup menu asks to open: it becomes the process-wide active menu.
+    // A popup menu asks to open: refused while smart docking runs; a menu
+    // with the toolbar-list command is refilled with the bars menu; an Add
+    // or Remove Buttons menu is filled; the menu becomes the process-wide
+    // active menu.
     BOOL OnShowPopupMenu(CQelPPopupMenu* pMenuPopup);
     // A popup menu is being destroyed: it is forgotten as the active menu.
     void OnClosePopupMenu(CQelPPopupMenu* pMenuPopup);
@@ -55,12 +82,203 @@ public:
     // CBRS_HIDE_INPLACE, id 0xE806); the bar registers itself. NULL when
     // there is nothing to make or the window cannot be made.
     CQelPMenuBar* CreateAutoMenuBar();
+    // The workspace's automatic menu bar: CreateAutoMenuBar, and the bar is
+    // added to the dock manager; TRUE when a bar was made.
+    BOOL CreateMenuBarFromMenu();
 
     CQelPMenuBar* m_pMenuBar = NULL;               // the registered menu bar, or NULL
     HMENU m_hDefaultMenu = NULL;                   // the frame's default menu
-    UINT m_nIDDefaultResource = 0;                 // its resource id
+    UINT m_nIDDefaultResource = 0;                 // its resource id (LoadFrame's); key of the docking layout
     std::unique_ptr<CQelPMenuBar> m_pAutoMenuBar;  // the bar CreateAutoMenuBar made
 
+    // ---- Frame loading, placement and closing ----
+    // After the class library loaded the frame: the workspace state of a
+    // frame that stores its placement; notes a right-to-left frame; a frame
+    // that kept its window menu has a system menu bar.
+    void OnLoadFrame();
+    // Reads the toolbars' large-icon option of the workspace.
+    void LoadLargeIconsOption();
+    // Replaces the creation rectangle and the show command by the stored
+    // placement (see the source).
+    void RestorePosition(CREATESTRUCT& cs);
+    // The frame closes: the workspace saves its state, then the placement.
+    void OnCloseFrame();
+    // Writes the frame's placement to the workspace; FALSE without a window.
+    BOOL SaveWindowPlacement();
+    BOOL IsStoringPlacement() const { return !m_bSecondaryFrame && m_bStorePlacement; }
+
+    int m_nInputMode;        // the input mode kept with the workspace state ("InputMode")
+    BOOL m_bSecondaryFrame;  // the placement is not stored (detached MDI frames)
+    BOOL m_bStorePlacement;  // the placement is stored and restored
+    BOOL m_bLoadDockState;   // the docking layout is loaded with the workspace state
+    BOOL m_bLoadingFrame;    // the frame's LoadFrame runs
+
+    // ---- Docking layout (through the dock manager) ----
+    BOOL LoadDockingLayout(LPCTSTR lpszProfileName);
+    BOOL SaveDockingLayout(LPCTSTR lpszProfileName);
+    void SetDockingLayout();
+
+    // ---- Activation ----
+    void OnActivate(BOOL bActive);
+    // Outside customization mode, a shown menu of the menu bar closes.
+    void OnDeactivate();
+    void OnSetText() {}
+
+    // ---- Keyboard and mouse routing ----
+    // Keyboard routing of a WM_KEYDOWN (or of key 0 from WM_CONTEXTMENU,
+    // ignored): TRUE when the key was taken. *pbProcessAccel is cleared when
+    // a toolbar button wanted the keyboard.
+    BOOL ProcessKeyboard(int nKey, BOOL* pbProcessAccel = NULL);
+    BOOL ProcessSysKeyUp(WPARAM wParam, LPARAM lParam);
+    // TRUE when the click is swallowed.
+    BOOL ProcessMouseClick(UINT uiMsg, CPoint pt, HWND hwnd);
+    BOOL ProcessMouseMove(CPoint pt);
+    BOOL ProcessMouseWheel(WPARAM wParam, LPARAM lParam);
+    // Alt+letter: TRUE when the menu bar or a toolbar took the mnemonic.
+    BOOL OnMenuChar(UINT nChar);
+    // TRUE for a plain F1 press (no repeat, no Shift, Ctrl or Alt).
+    static BOOL IsHelpKey(LPMSG lpMsg);
+    // The modifier set of ProcessKeyboard: FCONTROL 8, FALT 16, FSHIFT 4.
+    static BYTE GetModifierFlags();
+    BOOL IsMenuBarFocused() const;
+    BOOL IsPrintPreview() const;
+    // Every button of every toolbar of this frame gets its cancel-mode call.
+    void CancelToolbarButtons();
+    // Sends a message to the other views of the active document, then to the
+    // active view.
+    void SendMessageToViews(UINT uiMsg, WPARAM wParam = 0, LPARAM lParam = 0);
+    // A ribbon's pending help command; FALSE (no ribbon in this build).
+    BOOL OnHelpKey() { return FALSE; }
+
+    // ---- User-defined toolbars ----
+    // The id range (both different from -1) and the registry entry (NULL:
+    // the workspace's section path).
+    void InitUserToolbars(LPCTSTR lpszRegEntry, UINT uiUserToolbarFirst, UINT uiUserToolbarLast);
+    // A new user toolbar named lpszName; NULL (after message box 16243 when
+    // the range is full) when none can be made.
+    CQelPToolBar* CreateNewToolBar(LPCTSTR lpszName);
+    // Deletes a user toolbar and its registry key; FALSE for other bars.
+    BOOL DeleteToolBar(CQelPToolBar* pToolBar);
+    BOOL LoadUserToolbars();
+    BOOL SaveUserToolbars(BOOL bFrameBarsOnly = FALSE);
+    BOOL IsUserToolbar(const CWnd* pBar) const;
+    const CObList& GetUserToolbars() const { return m_listUserToolbars; }
+    // The first id of the range no user toolbar uses; -1 when none.
+    UINT GetFreeUserToolbarId() const;
+
+    UINT m_uiUserToolbarFirst;  // the user-toolbar id range (-1: none)
+    UINT m_uiUserToolbarLast;
+    CObList m_listUserToolbars;          // CQelPToolBar* made by the user (windows owned by the frame)
+    CString m_strUserToolbarEntry;       // registry path of their state
+    CRuntimeClass* m_pUserToolbarClass;  // class of new and restored user and torn-off toolbars
+
+    // ---- Toolbars torn off menus ----
+    // Adds a bar made by tearing off a menu.
+    void AddTearOffToolbar(CQelPToolBar* pToolBar);
+    void RemoveTearOffToolbar(CQelPToolBar* pToolBar);
+    BOOL LoadTearOffMenus();
+    BOOL SaveTearOffMenus(BOOL bFrameBarsOnly = FALSE);
+    const CObList& GetTearOffBars() const { return m_listTearOffToolbars; }
+    // "<section path>ControlBars-TearOff".
+    static CString GetTearOffPrefix();
+
+    CObList m_listTearOffToolbars;  // CQelPToolBar* torn off menus
+
+    // ---- Toolbar customization options ----
+    // The workspace's toolbar options: the dock manager's bars menu, the
+    // toolbar-list command and label, and the customize button of the
+    // frame's toolbars.
+    void EnableToolbarCustomization(BOOL bEnable, UINT uiViewToolbarsMenuEntryID, UINT uiCustomizeCmd,
+                                    LPCTSTR lpszCustomizeText, BOOL bAddCustomizeButton, BOOL bToolbarsOnly,
+                                    UINT uiToolbarsListLabel);
+    UINT m_uiControlbarsMenuEntryID;  // the menu item replaced by the list of toolbars (0: none)
+    UINT m_uiToolbarsListLabel;       // its label argument for the dock manager
+
+    // ---- Add or Remove Buttons menu ----
+    // One entry of the menu: the button's command (-20 for 0 and -1), its
+    // text and image, checked when the button is visible.
+    struct CustomizeEntry {
+        int nID;
+        CString strText;
+        int iImage;
+        BOOL bChecked;
+    };
+    // The entries for a toolbar, in button order, then a separator (nID 0)
+    // and "重置工具栏(&R)" as 17016.
+    static void GetAddRemoveButtonsEntries(CQelPToolBar* pToolBar, CArray<CustomizeEntry, const CustomizeEntry&>& arr);
+    // Fills a popup menu recognised as a toolbar's Add or Remove Buttons menu.
+    BOOL FillAddRemoveButtonsMenu(CQelPPopupMenu* pMenuPopup);
+    // The customize pane: the frame's commands not on a locked toolbar.
+    BOOL OnShowCustomizePane(CQelPPopupMenu* pMenuPopup, UINT uiToolbarID);
+
+    // ---- Icons ----
+    // The shell icon of a document path, NULL on failure (the caller owns it).
+    static HICON GetFileIcon(LPCTSTR lpszPath);
+
+    // ---- Owner-drawn caption and non-client area (CQelPFrameImplCaption.cpp) ----
+    BOOL IsOwnerDrawCaption() const;
+    void OnChangeVisualManager();
+    void OnActivateApp(BOOL bActive);
+    BOOL OnNcActivate(BOOL bActive);
+    BOOL OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* lpncsp);
+    // The hit code of a screen point; 0 when the frame's default applies.
+    UINT OnNcHitTest(CPoint ptScreen);
+    BOOL OnNcPaint();
+    void OnNcMouseMove(UINT nHitTest, CPoint ptScreen);
+    void OnMouseMove(CPoint ptClient);
+    void OnLButtonDown(CPoint ptClient);
+    void OnLButtonUp(CPoint ptClient);
+    void OnWindowPosChanged(WINDOWPOS* lpwndpos);
+    void OnGetMinMaxInfo(MINMAXINFO* lpMMI);
+    void OnWindowPosChanging(WINDOWPOS* lpwndpos);
+    BOOL OnSysCommand(UINT nID, LPARAM lParam);
+    void OnDwmCompositionChanged() { OnChangeVisualManager(); }
+    // The caption rectangle in window coordinates; empty without a caption.
+    CRect GetCaptionRect() const;
+    // Creates and lays out the caption buttons (owner-drawn caption only).
+    void UpdateCaption();
+    void UpdateShadow(BOOL bActive);
+    CQelPFrameCaptionButton* FindCaptionButton(UINT nHit) const;
+    void RedrawCaptionButton(CQelPFrameCaptionButton* pButton);
+    // The maximized work area of the frame (see the source); FALSE when the
+    // frame does not take over its maximized size.
+    BOOL GetMaximizedArea(CRect& rectWork) const;
+    // The borders of the owner-drawn frame (3 when DWM composition is off).
+    CSize GetFrameBorders() const;
+
+    CObList m_lstCaptionButtons;           // CQelPFrameCaptionButton* of the owner-drawn caption (owned)
+    BOOL m_bCaptionTrackingOff;            // suppresses caption-button tracking
+    int m_nHotCaptionButton;               // hit code under the mouse (0: none)
+    int m_nPressedCaptionButton;           // hit code being pressed (0: none)
+    CRect m_rectInvalidCaption;            // one button's rectangle repainted by a non-client paint
+    BOOL m_bWindowRegionSet;               // the visual manager applied a window region
+    BOOL m_bHasBorder;                     // the frame had WS_BORDER when created
+    BOOL m_bHasCaption;                    // the frame had a caption when created
+    BOOL m_bIsMDIChild;                    // MDI children get no region, shadow or style change
+    BOOL m_bInPlaceActive;                 // an OLE server is in-place active: no owner-drawn caption
+    BOOL m_bInPlaceCaption;                // the frame had a caption when in-place activation began
+    BOOL m_bChangingStyle;                 // guard while this object changes the frame's style or region
+    BOOL m_bHasSysMenuBar;                 // the frame kept its window menu: no owner-drawn caption
+    BOOL m_bIsOwnerDrawnFrame;             // cached: the visual manager paints the frame
+    BOOL m_bIsOwnerDrawnCaption;           // cached answer of the visual manager's caption query
+    CQelPShadowManager* m_pShadowManager;  // the frame's soft shadow (owned), NULL when none
+
+    // ---- Seams of the platform (tests replace them) ----
+    static SHORT(WINAPI* s_pfnGetAsyncKeyState)(int nVirtKey);
+    static HMONITOR(WINAPI* s_pfnMonitorFromPoint)(POINT pt, DWORD dwFlags);
+    static BOOL(WINAPI* s_pfnGetMonitorInfo)(HMONITOR hMonitor, LPMONITORINFO lpmi);
+    static BOOL(WINAPI* s_pfnTrackPopupMenu)(HMENU hMenu, UINT uFlags, int x, int y, int nReserved, HWND hWnd,
+                                             const RECT* prcRect);
+
+protected:
+    // The work area of the monitor nearest to a point (screen coordinates).
+    static CRect WorkAreaAt(CPoint pt);
+    CFrameWnd* Frame() const;
+    void ReleaseCaptionTracking();
+    void TrackCaptionButtons(CPoint ptScreen);
+    void ShowSystemMenu(CPoint ptScreen);
+
+public:
     // ---- Open popup menus: mouse hook and keys (CQelPFrameImplMenus.cpp) ----
     // While a menu of the frame is open the frame holds a thread mouse hook:
     // a press outside the open menus closes them, a move outside them and
@@ -107,5 +325,8 @@ public:
     virtual int AddOriginalItems(CQelPPopupMenu* pMenuPopup, CQelPToolBar* pBar);
 };
 
-// Every frame implementation of the process, in creation order.
-extern CList<CQelPFrameImpl*, CQelPFrameImpl*> QelAllFrameImpls;
+// Every library frame window of the process, in creation order (from its
+// WM_CREATE to its WM_DESTROY).
+extern CList<CWnd*, CWnd*> QelFrameList;
+void QelAddToFrameList(CWnd* pFrame);
+void QelRemoveFromFrameList(CWnd* pFrame);

@@ -27,12 +27,7 @@ CQelPPopupMenu* OpenMenu() {
 // The implementation of the library frame a menu belongs to, or NULL.
 CQelPFrameImpl* FrameImplOf(CQelPPopupMenu* pMenu) {
     CWnd* pFrame = GetTopLevelFrameOrOverride(pMenu);
-    if (pFrame == NULL) return NULL;
-    for (POSITION pos = QelAllFrameImpls.GetHeadPosition(); pos != NULL;) {
-        CQelPFrameImpl* pImpl = QelAllFrameImpls.GetNext(pos);
-        if (pImpl->m_pFrame == pFrame) return pImpl;
-    }
-    return NULL;
+    return CQelPFrameImpl::FromFrame(pFrame);
 }
 
 // The keys a list-mode menu keeps while its child edit has the focus.
@@ -187,11 +182,6 @@ LRESULT CALLBACK CQelPFrameImpl::MenuMouseHookProc(int nCode, WPARAM wParam, LPA
 }
 
 // ---- The frames' message filter ----
-
-BOOL CQelPFrameWnd::PreTranslateMessage(MSG* pMsg) {
-    if (m_Impl.ProcessMenuMessage(pMsg)) return TRUE;
-    return CFrameWnd::PreTranslateMessage(pMsg);
-}
 
 BOOL CQelPMDIFrameWnd::PreTranslateMessage(MSG* pMsg) {
     if (m_Impl.ProcessMenuMessage(pMsg)) return TRUE;

@@ -5,12 +5,43 @@
 #include "CQelPBaseControlBar.h"
 #include "CQelPControlBar.h"
 #include "CQelPFrameWnd.h"
+#include "CQelPMenuBar.h"
+#include "CQelPPopupMenu.h"
+#include "CQelPShadowManager.h"
 #include "CQelPSlider.h"
+#include "CQelPToolBar.h"
+#include "CQelPUserToolsManager.h"
 #include "QelRegisteredMessages.h"
 
 IMPLEMENT_DYNCREATE(CQelPFrameWnd, CFrameWnd)
 
 BEGIN_MESSAGE_MAP(CQelPFrameWnd, CFrameWnd)
+    ON_WM_CREATE()
+    ON_WM_CLOSE()
+    ON_WM_ACTIVATE()
+    ON_WM_ACTIVATEAPP()
+    ON_WM_MENUCHAR()
+    ON_WM_GETMINMAXINFO()
+    ON_WM_WINDOWPOSCHANGING()
+    ON_WM_WINDOWPOSCHANGED()
+    ON_WM_NCACTIVATE()
+    ON_WM_NCCALCSIZE()
+    ON_WM_NCHITTEST()
+    ON_WM_NCPAINT()
+    ON_WM_NCMOUSEMOVE()
+    ON_WM_MOUSEMOVE()
+    ON_WM_LBUTTONDOWN()
+    ON_WM_LBUTTONUP()
+    ON_WM_SYSCOMMAND()
+    ON_MESSAGE(WM_SETTEXT, &CQelPFrameWnd::OnSetText)
+    ON_MESSAGE(WM_DWMCOMPOSITIONCHANGED, &CQelPFrameWnd::OnDwmCompositionChanged)
+    ON_MESSAGE(WM_THEMECHANGED, &CQelPFrameWnd::OnThemeOrDpiChanged)
+    ON_MESSAGE(0x02E0, &CQelPFrameWnd::OnThemeOrDpiChanged)  // WM_DPICHANGED
+    ON_COMMAND(ID_CONTEXT_HELP, &CQelPFrameWnd::OnContextHelp)
+    ON_REGISTERED_MESSAGE(QelTOOLBAR_CREATE, &CQelPFrameWnd::OnToolbarCreateNew)
+    ON_REGISTERED_MESSAGE(QelTOOLBAR_DELETE, &CQelPFrameWnd::OnToolbarDelete)
+    ON_REGISTERED_MESSAGE(QelM_CHANGEVISUALMANAGER, &CQelPFrameWnd::OnChangeVisualManager)
+    ON_REGISTERED_MESSAGE(QelM_POSTSETPREVIEWFRAME, &CQelPFrameWnd::OnPostPreviewFrame)
     ON_WM_SIZE()
     ON_WM_SIZING()
     ON_WM_DESTROY()
@@ -25,13 +56,21 @@ BEGIN_MESSAGE_MAP(CQelPFrameWnd, CFrameWnd)
     ON_REGISTERED_MESSAGE(QelTOOLBAR_POPUPMENU, &CQelPFrameWnd::OnToolbarContextMenu)
 END_MESSAGE_MAP()
 
-CQelPFrameWnd::CQelPFrameWnd() : m_Impl(this), m_bLastSizeMaximized(FALSE), m_bMinimized(FALSE) {}
+CQelPFrameWnd::CQelPFrameWnd()
+    : m_Impl(this),
+      m_pPrintPreviewView(NULL),
+      m_bLastSizeMaximized(FALSE),
+      m_bMinimized(FALSE),
+      m_bContextHelp(FALSE),
+      m_bClosing(FALSE),
+      m_bMnemonicsShown(FALSE) {}
 
 CQelPFrameWnd::~CQelPFrameWnd() {}
 
 BOOL CQelPFrameWnd::PreCreateWindow(CREATESTRUCT& cs) {
     m_dockManager.SetOwnerFrame(this);
     m_Impl.m_pDockManager = &m_dockManager;
+    m_Impl.RestorePosition(cs);
     return CFrameWnd::PreCreateWindow(cs);
 }
 
@@ -94,12 +133,23 @@ void CQelPFrameWnd::ShowControlBars(BOOL bShow) {
     AdjustDockingLayout(NULL);
 }
 
-void CQelPFrameWnd::RecalcLayout(BOOL) {
-    if (m_bInRecalcLayout) return;
-    if (IsIconic()) return;
+void CQelPFrameWnd::RecalcLayout(BOOL bNotify) {
+    // Re-entry (a bar sizing itself during the pass) and minimized frames
+    // lay out nothing.
+    if (m_bInRecalcLayout || IsIconic()) return;
     m_bInRecalcLayout = TRUE;
-    m_dockManager.RelayoutAll();
-    AdjustClientArea();
+    if (m_pPrintPreviewView != NULL && m_pPrintPreviewView->GetSafeHwnd() != NULL) {
+        m_dockManager.RecalcDockLayout();
+        const CRect rect = m_dockManager.GetClientAreaBounds();
+        m_pPrintPreviewView->SetWindowPos(NULL, rect.left, rect.top, rect.Width(), rect.Height(),
+                                          SWP_NOACTIVATE | SWP_NOZORDER);
+    } else if (!m_Impl.IsPrintPreview()) {
+        m_dockManager.RelayoutAll(bNotify);
+        AdjustClientArea();
+    } else {
+        CFrameWnd::RecalcLayout(bNotify);
+        AdjustClientArea();
+    }
     m_bInRecalcLayout = FALSE;
     m_nIdleFlags &= ~(idleLayout | idleNotify);
 }
@@ -112,6 +162,18 @@ BOOL CQelPFrameWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERIN
 // ---- Messages ---------------------------------------------------------------------------------
 
 void CQelPFrameWnd::OnSize(UINT nType, int cx, int cy) {
+    if (m_Impl.IsOwnerDrawCaption()) {
+        CRect rectWindow;
+        GetWindowRect(&rectWindow);
+        WINDOWPOS wndpos = {};
+        wndpos.hwnd = m_hWnd;
+        wndpos.cx = rectWindow.Width();
+        wndpos.cy = rectWindow.Height();
+        wndpos.flags = SWP_FRAMECHANGED;
+        m_Impl.OnWindowPosChanged(&wndpos);
+    }
+    m_Impl.UpdateCaption();
+    m_dockManager.HideOrRestoreMiniFrames(nType != SIZE_MINIMIZED);
     const BOOL bRestoreAfterMaximize = nType == SIZE_RESTORED && m_bLastSizeMaximized;
     m_bMinimized = nType == SIZE_MINIMIZED;
     if (nType == SIZE_MINIMIZED || nType == SIZE_MAXIMIZED || bRestoreAfterMaximize) {
@@ -157,6 +219,7 @@ void CQelPFrameWnd::OnDestroy() {
         HWND hwnd = lstSliders.GetNext(pos);
         if (::IsWindow(hwnd)) ::DestroyWindow(hwnd);
     }
+    QelRemoveFromFrameList(this);
     CFrameWnd::OnDestroy();
 }
 
@@ -205,7 +268,334 @@ BOOL CQelPFrameWnd::OnDrawMenuImage(CDC* pDC, const CQelPToolbarMenuButton* pMen
 // ---- Menu bar ----
 
 BOOL CQelPFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd, CCreateContext* pContext) {
-    if (!CFrameWnd::LoadFrame(nIDResource, dwDefaultStyle, pParentWnd, pContext)) return FALSE;
+    m_Impl.m_bLoadingFrame = TRUE;
+    m_Impl.m_nIDDefaultResource = nIDResource;
+    m_Impl.LoadLargeIconsOption();
+    if (!CFrameWnd::LoadFrame(nIDResource, dwDefaultStyle, pParentWnd, pContext)) {
+        m_Impl.m_bLoadingFrame = FALSE;
+        return FALSE;
+    }
     m_Impl.CreateAutoMenuBar();
+    m_Impl.OnLoadFrame();
+    m_Impl.m_bLoadingFrame = FALSE;
     return TRUE;
+}
+
+BOOL CQelPFrameWnd::ShowPopupMenu(CQelPPopupMenu* pMenuPopup) {
+    if (!m_Impl.OnShowPopupMenu(pMenuPopup)) return FALSE;
+    return ShowPopupMenuHook(pMenuPopup);
+}
+
+BOOL CQelPFrameWnd::OnShowCustomizePane(CQelPPopupMenu* pMenuPane, UINT uiToolbarID) {
+    m_Impl.OnShowCustomizePane(pMenuPane, uiToolbarID);
+    return TRUE;
+}
+
+// ---- Creation, closing, activation -----------------------------------------------------------
+
+int CQelPFrameWnd::OnCreate(LPCREATESTRUCT lpCreateStruct) {
+    if (CFrameWnd::OnCreate(lpCreateStruct) == -1) return -1;
+    m_Impl.m_bHasBorder = (lpCreateStruct->style & WS_BORDER) != 0;
+    m_Impl.m_bHasCaption = (lpCreateStruct->style & WS_CAPTION) != 0;
+    QelAddToFrameList(this);
+    OnChangeVisualManager(0, 0);
+    return 0;
+}
+
+void CQelPFrameWnd::OnClose() {
+    // In print preview the close only ends the preview.
+    if (m_pPrintPreviewView != NULL) {
+        CWnd* pView = m_pPrintPreviewView;
+        m_pPrintPreviewView = NULL;
+        if (pView->GetSafeHwnd() != NULL) pView->SendMessage(WM_COMMAND, AFX_ID_PREVIEW_CLOSE);
+        return;
+    }
+    if (!m_Impl.IsPrintPreview()) m_bClosing = TRUE;
+    m_Impl.OnCloseFrame();
+    CFrameWnd::OnClose();
+}
+
+void CQelPFrameWnd::OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized) {
+    CFrameWnd::OnActivate(nState, pWndOther, bMinimized);
+    if (nState == WA_INACTIVE) {
+        if (QelCustomizeMode == NULL) m_Impl.OnDeactivate();
+    } else if (nState == WA_CLICKACTIVE) {
+        UpdateWindow();
+    }
+    m_Impl.UpdateShadow(nState != WA_INACTIVE && !bMinimized);
+    if (nState != WA_INACTIVE) m_Impl.OnActivate(TRUE);
+}
+
+void CQelPFrameWnd::OnActivateApp(BOOL bActive, DWORD) {
+    Default();
+    m_dockManager.HideOrRestoreMiniFrames(bActive);
+    m_Impl.OnActivateApp(bActive);
+}
+
+LRESULT CQelPFrameWnd::OnMenuChar(UINT nChar, UINT nFlags, CMenu* pMenu) {
+    if (m_Impl.OnMenuChar(nChar)) return (LRESULT)(DWORD)0xFFFF0002;
+    return CFrameWnd::OnMenuChar(nChar, nFlags, pMenu);
+}
+
+// ---- Size and non-client area ----------------------------------------------------------------
+
+void CQelPFrameWnd::OnGetMinMaxInfo(MINMAXINFO* lpMMI) {
+    m_Impl.OnGetMinMaxInfo(lpMMI);
+    Default();
+}
+
+void CQelPFrameWnd::OnWindowPosChanging(WINDOWPOS* lpwndpos) {
+    Default();
+    if (IsZoomed()) m_Impl.OnWindowPosChanging(lpwndpos);
+}
+
+void CQelPFrameWnd::OnWindowPosChanged(WINDOWPOS* lpwndpos) {
+    if (lpwndpos->flags & SWP_FRAMECHANGED) m_Impl.OnWindowPosChanged(lpwndpos);
+    Default();
+    if (m_Impl.m_pShadowManager != NULL) m_Impl.m_pShadowManager->Reposition();
+}
+
+BOOL CQelPFrameWnd::OnNcActivate(BOOL bActive) {
+    if (m_Impl.OnNcActivate(bActive)) return TRUE;
+    return CFrameWnd::OnNcActivate(bActive);
+}
+
+void CQelPFrameWnd::OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* lpncsp) {
+    if (!m_Impl.OnNcCalcSize(bCalcValidRects, lpncsp)) Default();
+}
+
+LRESULT CQelPFrameWnd::OnNcHitTest(CPoint point) {
+    const UINT nHit = m_Impl.OnNcHitTest(point);
+    return nHit != 0 ? (LRESULT)nHit : Default();
+}
+
+void CQelPFrameWnd::OnNcPaint() {
+    if (!m_Impl.OnNcPaint()) Default();
+}
+
+void CQelPFrameWnd::OnNcMouseMove(UINT nHitTest, CPoint point) {
+    m_Impl.OnNcMouseMove(nHitTest, point);
+    // A maximized owner-drawn frame cannot be dragged by its caption.
+    if (nHitTest == HTCAPTION && IsZoomed() && m_Impl.IsOwnerDrawCaption()) return;
+    Default();
+}
+
+void CQelPFrameWnd::OnMouseMove(UINT, CPoint point) {
+    m_Impl.OnMouseMove(point);
+    Default();
+}
+
+void CQelPFrameWnd::OnLButtonDown(UINT, CPoint point) {
+    m_Impl.OnLButtonDown(point);
+    Default();
+}
+
+void CQelPFrameWnd::OnLButtonUp(UINT, CPoint point) {
+    m_Impl.OnLButtonUp(point);
+    Default();
+}
+
+void CQelPFrameWnd::OnSysCommand(UINT nID, LPARAM lParam) {
+    m_Impl.OnSysCommand(nID, lParam);
+    CFrameWnd::OnSysCommand(nID, lParam);
+}
+
+LRESULT CQelPFrameWnd::OnSetText(WPARAM, LPARAM) {
+    const LRESULT lResult = Default();
+    m_Impl.OnSetText();
+    return lResult;
+}
+
+// ---- Library messages --------------------------------------------------------------------------
+
+LRESULT CQelPFrameWnd::OnToolbarCreateNew(WPARAM, LPARAM lParam) {
+    return (LRESULT)m_Impl.CreateNewToolBar((LPCTSTR)lParam);
+}
+
+LRESULT CQelPFrameWnd::OnToolbarDelete(WPARAM, LPARAM lParam) {
+    return m_Impl.DeleteToolBar(DYNAMIC_DOWNCAST(CQelPToolBar, (CObject*)lParam));
+}
+
+LRESULT CQelPFrameWnd::OnChangeVisualManager(WPARAM wParam, LPARAM lParam) {
+    if (GetSafeHwnd() == NULL) return 0;
+    m_dockManager.BroadcastToBars(QelM_CHANGEVISUALMANAGER, wParam, lParam);
+    m_dockManager.BroadcastToFloatingFrames(QelM_CHANGEVISUALMANAGER, wParam, lParam);
+    m_Impl.OnChangeVisualManager();
+    m_Impl.SendMessageToViews(QelM_CHANGEVISUALMANAGER, wParam, lParam);
+    return 0;
+}
+
+LRESULT CQelPFrameWnd::OnPostPreviewFrame(WPARAM, LPARAM) { return 0; }
+
+LRESULT CQelPFrameWnd::OnDwmCompositionChanged(WPARAM, LPARAM) {
+    m_Impl.OnDwmCompositionChanged();
+    return 0;
+}
+
+LRESULT CQelPFrameWnd::OnThemeOrDpiChanged(WPARAM, LPARAM) {
+    const LRESULT lResult = Default();
+    OnChangeVisualManager(0, 0);
+    return lResult;
+}
+
+// ---- Keys, commands, help ----------------------------------------------------------------------
+
+BOOL CQelPFrameWnd::PreTranslateMessage(MSG* pMsg) {
+    // The keys of an open popup menu go to it before anything else.
+    if (m_Impl.ProcessMenuMessage(pMsg)) return TRUE;
+    switch (pMsg->message) {
+    case WM_NCLBUTTONDOWN:
+    case WM_NCLBUTTONUP:
+    case WM_NCRBUTTONDOWN:
+    case WM_NCRBUTTONUP:
+    case WM_NCMBUTTONDOWN:
+    case WM_NCMBUTTONUP:
+        if (m_Impl.ProcessMouseClick(pMsg->message, CPoint(GET_X_LPARAM(pMsg->lParam), GET_Y_LPARAM(pMsg->lParam)),
+                                     pMsg->hwnd))
+            return TRUE;
+        break;
+
+    case WM_KEYDOWN:
+        if (!CQelPFrameImpl::IsHelpKey(pMsg)) {
+            BOOL bProcessAccel = TRUE;
+            if (m_Impl.ProcessKeyboard((int)pMsg->wParam, &bProcessAccel)) return TRUE;
+            if (pMsg->wParam == VK_ESCAPE) {
+                // A slider being dragged gives up.
+                CWnd* pCapture = CWnd::FromHandlePermanent(::GetCapture());
+                if (pCapture != NULL && pCapture->IsKindOf(RUNTIME_CLASS(CQelPSlider))) {
+                    pCapture->SendMessage(WM_CANCELMODE);
+                    return TRUE;
+                }
+            }
+            if (!bProcessAccel) return FALSE;
+        }
+        break;
+
+    case WM_SYSKEYDOWN:
+    case WM_CONTEXTMENU: {
+        CQelPPopupMenu* pMenu = CQelPPopupMenu::GetActiveMenu();
+        if (pMsg->message == WM_SYSKEYDOWN) {
+            if (pMenu == NULL) m_Impl.CancelToolbarButtons();
+            if (!m_bMnemonicsShown) {
+                m_bMnemonicsShown = TRUE;
+                CQelPToolBar::RedrawMnemonicButtons();
+            }
+            if (pMenu != NULL && (pMsg->wParam == VK_MENU || pMsg->wParam == VK_F10)) {
+                pMenu->SendMessage(WM_CLOSE);
+                return TRUE;
+            }
+        }
+        if (m_Impl.ProcessKeyboard(pMsg->message == WM_CONTEXTMENU ? 0 : (int)pMsg->wParam)) return TRUE;
+        break;
+    }
+
+    case WM_SYSKEYUP:
+        m_bMnemonicsShown = FALSE;
+        if (m_Impl.ProcessSysKeyUp(pMsg->wParam, pMsg->lParam)) return TRUE;
+        break;
+
+    case WM_MOUSEMOVE: {
+        CPoint pt(GET_X_LPARAM(pMsg->lParam), GET_Y_LPARAM(pMsg->lParam));
+        ::ClientToScreen(pMsg->hwnd, &pt);
+        if (m_Impl.ProcessMouseMove(pt)) return TRUE;
+        break;
+    }
+
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP:
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONUP: {
+        CPoint pt(GET_X_LPARAM(pMsg->lParam), GET_Y_LPARAM(pMsg->lParam));
+        const HWND hwnd = pMsg->hwnd;
+        ::ClientToScreen(hwnd, &pt);
+        if (m_Impl.ProcessMouseClick(pMsg->message, pt, hwnd)) return TRUE;
+        if (!::IsWindow(hwnd)) return TRUE;
+        break;
+    }
+
+    case WM_MOUSEWHEEL:
+        if (m_Impl.ProcessMouseWheel(pMsg->wParam, pMsg->lParam)) return TRUE;
+        break;
+    }
+    return CFrameWnd::PreTranslateMessage(pMsg);
+}
+
+BOOL CQelPFrameWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
+    if (OnPaneNavigationCommand(wParam, lParam)) return TRUE;
+    // Commands of accelerators (code 1, no control).
+    if (HIWORD(wParam) == 1 && lParam == 0) {
+        const UINT uiCmd = LOWORD(wParam);
+        CQelPToolBar::CountCommandUse(uiCmd);
+        if (m_Impl.ProcessKeyboard(VK_ESCAPE)) return TRUE;
+        if (g_pUserToolsManager != NULL && g_pUserToolsManager->InvokeTool(uiCmd)) return TRUE;
+    }
+    if (QelCustomizeMode != NULL) return FALSE;
+    return CFrameWnd::OnCommand(wParam, lParam);
+}
+
+void CQelPFrameWnd::OnSetPreviewMode(BOOL bPreview, CPrintPreviewState* pState) {
+    m_dockManager.ShowFloatingFrames(bPreview);
+    if (m_Impl.m_pShadowManager != NULL) m_Impl.m_pShadowManager->Show(FALSE);
+    CFrameWnd::OnSetPreviewMode(bPreview, pState);
+    m_Impl.UpdateShadow(TRUE);
+    AdjustDockingLayout();
+    RecalcLayout();
+}
+
+BOOL CQelPFrameWnd::NegotiateBorderSpace(UINT nBorderCmd, LPRECT lpRectBorder) {
+    switch (nBorderCmd) {
+    case borderGet:
+        CFrameWnd::NegotiateBorderSpace(nBorderCmd, lpRectBorder);
+        if (lpRectBorder != NULL) *lpRectBorder = m_dockManager.GetClientAreaBounds();
+        return TRUE;
+    case borderSet: return CFrameWnd::NegotiateBorderSpace(nBorderCmd, lpRectBorder);
+    default: return TRUE;
+    }
+}
+
+void CQelPFrameWnd::OnUpdateFrameTitle(BOOL bAddToTitle) {
+    if (!m_Impl.IsOwnerDrawCaption() || !IsWindowVisible()) {
+        CFrameWnd::OnUpdateFrameTitle(bAddToTitle);
+        return;
+    }
+    CString strBefore, strAfter;
+    GetWindowText(strBefore);
+    CFrameWnd::OnUpdateFrameTitle(bAddToTitle);
+    GetWindowText(strAfter);
+    if (strBefore != strAfter) SendMessage(WM_NCPAINT);
+}
+
+void CQelPFrameWnd::OnUpdateFrameMenu(HMENU hMenuAlt) {
+    CFrameWnd::OnUpdateFrameMenu(hMenuAlt);
+    // A visible menu bar takes the place of the window menu.
+    if (m_Impl.m_pMenuBar != NULL && m_Impl.m_pMenuBar->GetSafeHwnd() != NULL &&
+        (m_Impl.m_pMenuBar->GetStyle() & WS_VISIBLE) && ::GetMenu(m_hWnd) != NULL)
+        ::SetMenu(m_hWnd, NULL);
+}
+
+void CQelPFrameWnd::DelayUpdateFrameMenu(HMENU hMenuAlt) {
+    OnUpdateFrameMenu(hMenuAlt);
+    CFrameWnd::DelayUpdateFrameMenu(hMenuAlt);
+}
+
+void CQelPFrameWnd::OnContextHelp() {
+    if (m_bContextHelp) return;
+    m_bContextHelp = TRUE;
+    const BOOL bHelpMode = CanEnterHelpMode();
+    if (bHelpMode) CQelPToolBar::SetContextHelpMode(TRUE);
+    CFrameWnd::OnContextHelp();
+    if (bHelpMode) CQelPToolBar::SetContextHelpMode(FALSE);
+    m_bContextHelp = FALSE;
+}
+
+void CQelPFrameWnd::WinHelp(DWORD_PTR dwData, UINT nCmd) {
+    // The context-help routine asks for help with data 0: it is not started again.
+    if (dwData == 0 && m_bContextHelp) return;
+    CFrameWnd::WinHelp(dwData, nCmd);
+}
+
+void CQelPFrameWnd::HtmlHelp(DWORD_PTR dwData, UINT nCmd) {
+    if (dwData == 0 && m_bContextHelp) return;
+    CFrameWnd::HtmlHelp(dwData, nCmd);
 }

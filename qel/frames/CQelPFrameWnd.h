@@ -1,14 +1,17 @@
 // CQelPFrameWnd: the library's SDI frame window. It embeds the frame
-// implementation (CQelPFrameImpl), through which the visual manager and the
-// docking system reach the frame's ribbon bar and region options, and a dock
-// manager (CQelPDockManager) that lays out the frame's bars: the frame's
-// layout is the dock manager's pass along the edges, and the first pane
-// (AFX_IDW_PANE_FIRST) takes what the bars leave.
+// implementation (CQelPFrameImpl), to which it forwards its activation,
+// keyboard, mouse and non-client messages first, and a dock manager
+// (CQelPDockManager) that lays out the frame's bars: the frame's layout is
+// the dock manager's pass along the edges, and the first pane
+// (AFX_IDW_PANE_FIRST) takes what the bars leave. LoadFrame restores the
+// workspace state of the frame (placement, bars, user-defined and torn-off
+// toolbars), WM_CLOSE saves it; the frame draws its own caption when the
+// visual manager paints frames.
 //
-// This build carries the frame, its implementation object, its docking side
-// (bars, layout, sizing, the view-bar commands) and the popup menu hooks
-// (show, close, logo, tear-off, menu images). The frame issues complete it
-// with the menu bar, the non-client painting and print preview.
+// This build carries the above, print preview through a preview window that
+// registers itself (m_pPrintPreviewView), and context help that never
+// re-enters itself. The ribbon, the backstage view, full-screen mode and OLE
+// in-place items inside the frame are not part of this library build.
 #pragma once
 #include <afxwin.h>
 
@@ -73,24 +76,73 @@ public:
     virtual BOOL OnDrawMenuImage(CDC* pDC, const CQelPToolbarMenuButton* pMenuButton, const CRect& rectImage);
 
     // ---- Menu bar ----
-    // After the frame is made, a frame with a window menu gets its menu bar
+    // The workspace state of the frame is loaded after the class library
+    // made the frame; a frame with a window menu then gets its menu bar
     // (the frame implementation makes it; the menu moves onto the bar).
     BOOL LoadFrame(UINT nIDResource, DWORD dwDefaultStyle = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE,
                    CWnd* pParentWnd = NULL, CCreateContext* pContext = NULL) override;
 
-    // ---- Open popup menus (CQelPFrameImplMenus.cpp) ----
-    // The keys of an open popup menu go to it before anything else.
+    // ---- Frame overrides ----
     BOOL PreTranslateMessage(MSG* pMsg) override;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    void OnSetPreviewMode(BOOL bPreview, CPrintPreviewState* pState) override;
+    BOOL NegotiateBorderSpace(UINT nBorderCmd, LPRECT lpRectBorder) override;
+    void OnUpdateFrameTitle(BOOL bAddToTitle) override;
+    void OnUpdateFrameMenu(HMENU hMenuAlt) override;
+    void DelayUpdateFrameMenu(HMENU hMenuAlt) override;
+    // A help request with data 0 while the frame's context help runs does
+    // not start it again.
+    void WinHelp(DWORD_PTR dwData, UINT nCmd = HELP_CONTEXT) override;
+    void HtmlHelp(DWORD_PTR dwData, UINT nCmd = 0x000F) override;
+
+    // Shows (TRUE) a popup menu unless the frame implementation refuses it.
+    BOOL ShowPopupMenu(CQelPPopupMenu* pMenuPopup);
+    // Fills the customize pane of a toolbar.
+    virtual BOOL OnShowCustomizePane(CQelPPopupMenu* pMenuPane, UINT uiToolbarID);
+    // The shell icon of a document path (the caller owns it).
+    virtual HICON OnGetDocumentIcon(LPCTSTR lpszPath) { return CQelPFrameImpl::GetFileIcon(lpszPath); }
+    // The docking layout is loaded with the workspace state (TRUE) or not.
+    void EnableLoadDockState(BOOL bEnable = TRUE) { m_Impl.m_bLoadDockState = bEnable; }
+    BOOL IsClosing() const { return m_bClosing; }
+    BOOL IsInContextHelp() const { return m_bContextHelp; }
+
+    CWnd* m_pPrintPreviewView;  // the print preview window while preview runs (it registers itself)
 
     // ---- Docking panes (CQelPFrameWndPanes.cpp) ----
     // A pane's close button asks the frame first; FALSE keeps the pane.
     virtual BOOL OnCloseDockingBar(CQelPDockingControlBar* /*pBar*/) { return TRUE; }
     BOOL m_bNavigatePanes = TRUE;  // ID_NEXT_PANE / ID_PREV_PANE cycle the focus through view and panes
+    // Accelerator commands ID_NEXT_PANE (0xE150) and ID_PREV_PANE (0xE151)
+    // move the focus between the view and the visible docking panes; TRUE
+    // when the command was one of them.
+    BOOL OnPaneNavigationCommand(WPARAM wParam, LPARAM lParam);
 
 protected:
-    // Accelerator commands ID_NEXT_PANE (0xE150) and ID_PREV_PANE (0xE151)
-    // move the focus between the view and the visible docking panes.
-    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg void OnClose();
+    afx_msg void OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized);
+    afx_msg void OnActivateApp(BOOL bActive, DWORD dwThreadID);
+    afx_msg LRESULT OnMenuChar(UINT nChar, UINT nFlags, CMenu* pMenu);
+    afx_msg void OnGetMinMaxInfo(MINMAXINFO* lpMMI);
+    afx_msg void OnWindowPosChanging(WINDOWPOS* lpwndpos);
+    afx_msg void OnWindowPosChanged(WINDOWPOS* lpwndpos);
+    afx_msg BOOL OnNcActivate(BOOL bActive);
+    afx_msg void OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* lpncsp);
+    afx_msg LRESULT OnNcHitTest(CPoint point);
+    afx_msg void OnNcPaint();
+    afx_msg void OnNcMouseMove(UINT nHitTest, CPoint point);
+    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+    afx_msg void OnSysCommand(UINT nID, LPARAM lParam);
+    afx_msg LRESULT OnSetText(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnToolbarCreateNew(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnToolbarDelete(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnChangeVisualManager(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnPostPreviewFrame(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnDwmCompositionChanged(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnThemeOrDpiChanged(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnContextHelp();
 
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnSizing(UINT fwSide, LPRECT pRect);
@@ -104,4 +156,7 @@ protected:
 
     BOOL m_bLastSizeMaximized;  // the previous WM_SIZE was SIZE_MAXIMIZED
     BOOL m_bMinimized;          // the last WM_SIZE was SIZE_MINIMIZED
+    BOOL m_bContextHelp;        // the frame's context-help command runs
+    BOOL m_bClosing;            // WM_CLOSE came outside print preview
+    BOOL m_bMnemonicsShown;     // the Alt underlines were switched on by this WM_SYSKEYDOWN series
 };

@@ -3,12 +3,12 @@
 
 #include "CQelPFrameWnd.h"
 
-BOOL CQelPFrameWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
+BOOL CQelPFrameWnd::OnPaneNavigationCommand(WPARAM wParam, LPARAM lParam) {
     const UINT nID = LOWORD(wParam);
     const BOOL bAccelerator = HIWORD(wParam) == 1 && lParam == 0;
     if (bAccelerator && m_bNavigatePanes && (nID == ID_NEXT_PANE || nID == ID_PREV_PANE)) {
         m_Impl.NavigatePanes(nID == ID_PREV_PANE);
         return TRUE;
     }
-    return CFrameWnd::OnCommand(wParam, lParam);
+    return FALSE;
 }

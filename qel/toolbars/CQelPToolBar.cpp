@@ -7,6 +7,7 @@
 #include "CCustomizeButton.h"
 #include "COldToolCmdUI.h"
 #include "CQelPCustomizeMenuButton.h"
+#include "CQelPFrameImpl.h"
 #include "CQelPGlobalUtils.h"
 #include "CQelPMiniFrameWnd.h"
 #include "CQelPReBar.h"
@@ -236,9 +237,10 @@ void CQelPToolBar::OnAfterDock() {
 
 BOOL CQelPToolBar::IsUserDefined() const {
     // The range of user-defined toolbars belongs to the library's frames.
-    CWnd* pFrame = GetTopLevelFrameOrOverride(NULL);
+    CWnd* pFrame = GetTopLevelFrameOrOverride(const_cast<CQelPToolBar*>(this));
     if (pFrame == NULL) pFrame = AfxGetMainWnd();
-    return FALSE;
+    CQelPFrameImpl* pImpl = CQelPFrameImpl::FromFrame(pFrame);
+    return pImpl != NULL && pImpl->IsUserToolbar(this);
 }
 
 // ---- The button list ----------------------------------------------------------------------------

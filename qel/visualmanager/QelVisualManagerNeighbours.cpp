@@ -32,10 +32,9 @@ void SelectSmartDocking(int nStyle) { CQelPDockManager::SetDockingMode(QelDockin
 void ResetTabs() { CQelPTabbedControlBar::ResetTabs(); }
 
 void GetFrameWindows(CArray<HWND, HWND>& frames) {
-    for (POSITION pos = QelAllFrameImpls.GetHeadPosition(); pos != NULL;) {
-        CQelPFrameImpl* pImpl = QelAllFrameImpls.GetNext(pos);
-        if (pImpl != NULL && pImpl->m_pFrame != NULL && pImpl->m_pFrame->GetSafeHwnd() != NULL)
-            frames.Add(pImpl->m_pFrame->GetSafeHwnd());
+    for (POSITION pos = QelFrameList.GetHeadPosition(); pos != NULL;) {
+        CWnd* pFrame = QelFrameList.GetNext(pos);
+        if (pFrame != NULL && pFrame->GetSafeHwnd() != NULL) frames.Add(pFrame->GetSafeHwnd());
     }
 }
 
@@ -78,11 +77,8 @@ BOOL IsPropertySheet(CWnd* pWnd) {
 BOOL IsAppBarWnd(CWnd* pWnd) { return pWnd != NULL && pWnd->IsKindOf(RUNTIME_CLASS(CQelPAppBarWnd)); }
 
 CQelPRibbonBar* GetFrameRibbonBar(CWnd* pFrame) {
-    for (POSITION pos = QelAllFrameImpls.GetHeadPosition(); pos != NULL;) {
-        CQelPFrameImpl* pImpl = QelAllFrameImpls.GetNext(pos);
-        if (pImpl != NULL && pImpl->m_pFrame == pFrame) return pImpl->m_pRibbonBar;
-    }
-    return NULL;
+    CQelPFrameImpl* pImpl = CQelPFrameImpl::FromFrame(pFrame);
+    return pImpl != NULL ? pImpl->m_pRibbonBar : NULL;
 }
 
 }  // namespace QelVisualManagerNeighbours

@@ -59,3 +59,6 @@
 #define IDS_QELP_PANE_AUTOHIDE_TIP     16033  // tooltip of the pin
 #define IDS_QELP_PANE_AUTOHIDE_ALL_TIP 16036  // ... with Ctrl held
 #define IDS_QELP_PANE_WINDOW_POSITION  17038  // tooltip of the menu button
+
+// The library frames.
+#define IDS_QELP_TOO_MANY_USER_TOOLBARS 16243  // no free id for a user-defined toolbar (%d: size of the id range)

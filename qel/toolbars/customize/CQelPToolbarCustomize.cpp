@@ -163,6 +163,9 @@ CQelPToolbarCustomize::CQelPToolbarCustomize(CFrameWnd* pWndParentFrame, BOOL bA
       m_bInCreate(FALSE) {
     EnableThemedDrawing(g_QelGlobalData.bThemedBuiltInDialogs);
     m_bMenuAmpersands = (uiFlags & QEL_CUSTOMIZE_MENU_AMPERS) != 0;
+    // The frame's toolbars-menu command stays out of the catalogue.
+    if (CQelPFrameImpl* pImpl = CQelPFrameImpl::FromFrame(pWndParentFrame))
+        m_uiControlbarsMenuEntryID = pImpl->m_uiControlbarsMenuEntryID;
 
     if (pCustomPages != NULL) {
         for (POSITION pos = pCustomPages->GetHeadPosition(); pos != NULL;) {

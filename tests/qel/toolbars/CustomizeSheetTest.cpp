@@ -10,6 +10,7 @@
 
 #include "CQelPContextMenuManager.h"
 #include "CQelPCustomizePage.h"
+#include "CQelPFrameWnd.h"
 #include "CQelPKeyboardManager.h"
 #include "CQelPKeyboardPage.h"
 #include "CQelPMenuPage.h"
@@ -232,6 +233,26 @@ TEST(CustomizeCatalogue, WithoutTheAutoFlagEveryCommandGoesToAllCommandsOnly) {
     EXPECT_EQ((std::vector<UINT>{(UINT)-1, kOpen, kCopy, kInner, kOther, kSelectAll}), c.Ids(L"所有命令"))
         << "the new menu's button first";
     EXPECT_TRUE(c.Find(L"所有命令", kSelectAll)->m_strTextCustom.IsEmpty()) << "no menu path without the flag";
+}
+
+TEST(CustomizeCatalogue, ALibraryFramesToolbarsMenuCommandStaysOut) {
+    ToolbarTestState state;
+    CQelPFrameWnd* pFrame = new CQelPFrameWnd;
+    ASSERT_TRUE(pFrame->Create(AfxRegisterWndClass(0), L"Frame", WS_OVERLAPPEDWINDOW, CRect(0, 0, 400, 200)));
+    // The frame shows the list of its toolbars in place of this command.
+    pFrame->m_Impl.m_uiControlbarsMenuEntryID = kOpen;
+    CQelPToolbarCustomize* sheet = new CQelPToolbarCustomize(pFrame, TRUE);
+    HMENU menu = MakeCatalogueMenu();
+    sheet->AddMenuCommands(CMenu::FromHandle(menu), TRUE);
+    std::vector<UINT> ids;
+    CObList* list = sheet->GetCategoryButtons(L"File");
+    for (POSITION pos = list ? list->GetHeadPosition() : NULL; pos != NULL;)
+        ids.push_back(((CQelPToolbarButton*)list->GetNext(pos))->m_nID);
+    EXPECT_EQ(0, std::count(ids.begin(), ids.end(), kOpen));
+    EXPECT_EQ(1, std::count(ids.begin(), ids.end(), kCopy));
+    delete sheet;
+    ::DestroyMenu(menu);
+    pFrame->DestroyWindow();
 }
 
 TEST(CustomizeCatalogue, CategoryListsEndWithAllCommandsAndCanSkipCategoriesWithoutCommands) {

@@ -11,6 +11,7 @@
 #include "CQelPDockManager.h"
 #include "CQelPDrawManager.h"
 #include "CQelPFrameImpl.h"
+#include "CQelPFrameWnd.h"
 #include "CQelPGlobalUtils.h"
 #include "CQelPMiniFrameWnd.h"
 #include "CQelPTabbedControlBar.h"
@@ -68,6 +69,18 @@ IMPLEMENT_DYNAMIC(CTestSheet, CPropertySheet)
 }  // namespace sheetstandin
 
 namespace {
+
+// Lists a window among the library frames for the scope.
+class FrameListScope {
+public:
+    explicit FrameListScope(CWnd* pFrame) : frame_(pFrame) { QelAddToFrameList(pFrame); }
+    ~FrameListScope() { QelRemoveFromFrameList(frame_); }
+    FrameListScope(const FrameListScope&) = delete;
+    FrameListScope& operator=(const FrameListScope&) = delete;
+
+private:
+    CWnd* frame_;
+};
 
 // Every test starts and ends without an active look or registered class.
 class VisualManagerTest : public testing::Test {
@@ -345,7 +358,7 @@ TEST_F(VisualManagerTest, ClassNotDerivedFromTheManagerChangesNothing) {
     TestWindow frameWnd;
     CWnd frame;
     frame.Attach(frameWnd.Hwnd());
-    CQelPFrameImpl impl(&frame);
+    FrameListScope listed(&frame);
     MessageRecorder rec(frameWnd.Hwnd());
 
     CQelPVisualManager::SetDefaultManager(RUNTIME_CLASS(CQelPTabbedControlBar));
@@ -365,9 +378,9 @@ TEST_F(VisualManagerTest, ThemeSwitchTellsAndRedrawsEveryone) {
     TestWindow frameWnd(0, true), strayWnd(0, true);
     CWnd frame, stray;
     frame.Attach(frameWnd.Hwnd());
-    CQelPFrameImpl impl(&frame);
+    FrameListScope listed(&frame);
     stray.m_hWnd = strayWnd.Hwnd();  // not in the handle map
-    CQelPFrameImpl strayImpl(&stray);
+    FrameListScope strayListed(&stray);
 
     // A dialog main window and a tooltip owner.
     TestWindow dialogWnd(0, true), ownerWnd;
@@ -431,13 +444,12 @@ TEST_F(VisualManagerTest, SetLook2000RedrawsTheMainWindow) {
 }
 
 TEST_F(VisualManagerTest, FrameRibbonBar) {
-    TestWindow frameWnd;
-    CWnd frame;
-    frame.Attach(frameWnd.Hwnd());
-    CQelPFrameImpl impl(&frame);
-    CQelPRibbonBar* pBar = reinterpret_cast<CQelPRibbonBar*>(&impl);  // any non-NULL marker
-    impl.m_pRibbonBar = pBar;
-    EXPECT_EQ(pBar, CQelPVisualManager::GetFrameRibbonBar(&frame));
+    // The ribbon bar of a library frame (it deletes itself with its window).
+    CQelPFrameWnd* pFrame = new CQelPFrameWnd;
+    ASSERT_TRUE(pFrame->Create(NULL, L"Frame", WS_OVERLAPPEDWINDOW, CRect(0, 0, 200, 100)));
+    CQelPRibbonBar* pBar = reinterpret_cast<CQelPRibbonBar*>(&pFrame->m_Impl);  // any non-NULL marker
+    pFrame->m_Impl.m_pRibbonBar = pBar;
+    EXPECT_EQ(pBar, CQelPVisualManager::GetFrameRibbonBar(pFrame));
     TestWindow otherWnd;
     CWnd other;
     other.Attach(otherWnd.Hwnd());
@@ -445,7 +457,8 @@ TEST_F(VisualManagerTest, FrameRibbonBar) {
     CWnd noHandle;
     EXPECT_EQ(nullptr, CQelPVisualManager::GetFrameRibbonBar(&noHandle));
     other.Detach();
-    frame.Detach();
+    pFrame->m_Impl.m_pRibbonBar = NULL;
+    pFrame->DestroyWindow();
 }
 
 // ---------------------------------------------------------------------------
@@ -522,7 +535,7 @@ TEST_F(VisualManagerTest, ThemeSwitchRunsItsStepsInOrder) {
     TestWindow frameWnd(0, true), dialogWnd(0, true), barWnd(0, true), strayBarWnd(0, true), ownerWnd;
     CWnd frame;
     frame.Attach(frameWnd.Hwnd());
-    CQelPFrameImpl impl(&frame);
+    FrameListScope listed(&frame);
     CDialog dialog;
     dialog.Attach(dialogWnd.Hwnd());
     MainWindowScope mainScope(&dialog);

@@ -1,0 +1,387 @@
+// CQelPFrameImpl: the owner-drawn caption, its caption buttons, the non-client
+// hit test, activation and painting, the window region, the soft shadow and
+// the maximized size of a frame the visual manager paints (see the header).
+#include <algorithm>
+
+#include "CQelPDockManager.h"
+#include "CQelPFrameCaptionButton.h"
+#include "CQelPFrameImpl.h"
+#include "CQelPGlobalUtils.h"
+#include "CQelPPopupMenu.h"
+#include "CQelPShadowManager.h"
+#include "CQelPToolBar.h"
+#include "CQelPVisualManager.h"
+#include "QelGlobalData.h"
+#include "QelNoColor.h"
+#include "QelRegisteredMessages.h"
+
+namespace {
+CQelPVisualManager* VM() { return CQelPVisualManager::GetInstance(); }
+const int kOwnerDrawnBorder = 3;  // border of an owner-drawn frame without DWM composition
+}  // namespace
+
+BOOL CQelPFrameImpl::IsOwnerDrawCaption() const {
+    CQelPVisualManager* pVM = VM();
+    return pVM != NULL && pVM->IsOwnerDrawnFrame() && !m_bInPlaceActive && !m_bHasSysMenuBar;
+}
+
+CSize CQelPFrameImpl::GetFrameBorders() const {
+    if (m_pFrame == NULL || m_pFrame->GetSafeHwnd() == NULL) return CSize(0, 0);
+    if (m_pFrame->IsIconic() || m_pFrame->IsZoomed()) return CSize(0, 0);
+    CQelPVisualManager* pVM = VM();
+    if (!g_QelGlobalData.IsDwmCompositionEnabled() && pVM != NULL && pVM->IsOwnerDrawnFrame() && !m_bIsMDIChild)
+        return CSize(kOwnerDrawnBorder, kOwnerDrawnBorder);
+    return g_QelGlobalUtils.GetWindowBorders(m_pFrame);
+}
+
+CRect CQelPFrameImpl::GetCaptionRect() const {
+    if (m_pFrame == NULL || m_pFrame->GetSafeHwnd() == NULL) return CRect(0, 0, 0, 0);
+    const DWORD dwStyle = m_pFrame->GetStyle();
+    if (!(dwStyle & WS_CAPTION) && !m_bInPlaceActive && !(m_bHasCaption && IsOwnerDrawCaption()))
+        return CRect(0, 0, 0, 0);
+    const CSize borders = GetFrameBorders();
+    const int nCaptionHeight =
+        ::GetSystemMetrics((m_pFrame->GetExStyle() & WS_EX_TOOLWINDOW) ? SM_CYSMCAPTION : SM_CYCAPTION);
+    CRect rectWindow;
+    m_pFrame->GetWindowRect(&rectWindow);
+    CRect rect(borders.cx, borders.cy, rectWindow.Width() - borders.cx, borders.cy + nCaptionHeight);
+    if (m_pFrame->IsIconic()) {
+        const int cx = ::GetSystemMetrics(SM_CXDLGFRAME);
+        rect.DeflateRect(cx, 0);
+        rect.OffsetRect(0, (rectWindow.Height() - rect.Height()) / 2 - rect.top);
+    }
+    return rect;
+}
+
+void CQelPFrameImpl::UpdateCaption() {
+    if (!IsOwnerDrawCaption() || m_pFrame == NULL || m_pFrame->GetSafeHwnd() == NULL) return;
+    const DWORD dwStyle = m_pFrame->GetStyle();
+    if (m_lstCaptionButtons.IsEmpty() && (dwStyle & WS_SYSMENU) &&
+        ::IsMenu(::GetSystemMenu(m_pFrame->GetSafeHwnd(), FALSE))) {
+        m_lstCaptionButtons.AddTail(new CQelPFrameCaptionButton(QelCaptionHitClose));
+        if (dwStyle & WS_MAXIMIZEBOX) m_lstCaptionButtons.AddTail(new CQelPFrameCaptionButton(QelCaptionHitMaximize));
+        if (dwStyle & WS_MINIMIZEBOX) m_lstCaptionButtons.AddTail(new CQelPFrameCaptionButton(QelCaptionHitMinimize));
+    }
+    const CRect rectCaption = GetCaptionRect();
+    CQelPVisualManager* pVM = VM();
+    if (!rectCaption.IsRectEmpty() && !pVM->OnUpdateNcButtons(m_pFrame, m_lstCaptionButtons, rectCaption)) {
+        CSize size = pVM->GetNcButtonSize(FALSE);
+        if (size.cx == 0 && size.cy == 0) size = g_QelGlobalUtils.GetCaptionButtonSize(m_pFrame, SC_CLOSE);
+        size.cy = std::min<int>(size.cy, rectCaption.Height() - 2);
+        int y = rectCaption.top;
+        if (!m_pFrame->IsZoomed()) y += (rectCaption.Height() - size.cy) / 2;
+        int x = rectCaption.right - size.cx;
+        for (POSITION pos = m_lstCaptionButtons.GetHeadPosition(); pos != NULL;) {
+            CQelPFrameCaptionButton* pButton = (CQelPFrameCaptionButton*)m_lstCaptionButtons.GetNext(pos);
+            pButton->SetRect(CRect(x, y, x + size.cx, y + size.cy));
+            x -= size.cx;
+        }
+    }
+    m_pFrame->SendMessage(QelM_ONAFTERUPDATECAPTION);
+    m_pFrame->RedrawWindow(NULL, NULL, RDW_FRAME | RDW_UPDATENOW | RDW_NOCHILDREN | RDW_INVALIDATE);
+}
+
+CQelPFrameCaptionButton* CQelPFrameImpl::FindCaptionButton(UINT nHit) const {
+    for (POSITION pos = m_lstCaptionButtons.GetHeadPosition(); pos != NULL;) {
+        CQelPFrameCaptionButton* pButton = (CQelPFrameCaptionButton*)m_lstCaptionButtons.GetNext(pos);
+        if (pButton->GetHit() == nHit) return pButton;
+    }
+    return NULL;
+}
+
+void CQelPFrameImpl::RedrawCaptionButton(CQelPFrameCaptionButton* pButton) {
+    if (pButton == NULL || m_pFrame == NULL || m_pFrame->GetSafeHwnd() == NULL) return;
+    m_rectInvalidCaption = pButton->GetRect();
+    m_pFrame->SendMessage(WM_NCPAINT, 0);
+    m_rectInvalidCaption.SetRectEmpty();
+    m_pFrame->UpdateWindow();
+}
+
+void CQelPFrameImpl::UpdateShadow(BOOL bActive) {
+    if (m_pShadowManager == NULL || m_pFrame == NULL || m_pFrame->GetSafeHwnd() == NULL) return;
+    const BOOL bStayActive = (m_pFrame->m_nFlags & WF_STAYACTIVE) != 0;
+    m_pShadowManager->Show((bActive || bStayActive) && m_pFrame->IsWindowEnabled() && !m_pFrame->IsIconic());
+}
+
+// ---- Hit test and tracking ----
+
+UINT CQelPFrameImpl::OnNcHitTest(CPoint ptScreen) {
+    if (!IsOwnerDrawCaption() || m_pFrame == NULL || m_pFrame->GetSafeHwnd() == NULL) return 0;
+    CRect rectWindow;
+    m_pFrame->GetWindowRect(&rectWindow);
+    const CPoint pt = ptScreen - rectWindow.TopLeft();
+    for (POSITION pos = m_lstCaptionButtons.GetHeadPosition(); pos != NULL;) {
+        CQelPFrameCaptionButton* pButton = (CQelPFrameCaptionButton*)m_lstCaptionButtons.GetNext(pos);
+        if (pButton->GetRect().PtInRect(pt)) return pButton->GetHit();
+    }
+    const CRect rectCaption = GetCaptionRect();
+    if (!rectCaption.PtInRect(pt)) return 0;
+    if (!(m_pFrame->GetStyle() & WS_SYSMENU)) return HTCAPTION;
+    int cxIcon = ::GetSystemMetrics(SM_CXSMICON) + 2;
+    if (m_pFrame->IsZoomed()) cxIcon += g_QelGlobalUtils.GetWindowBorders(m_pFrame).cx;
+    if (pt.x < rectCaption.left + cxIcon) return HTSYSMENU;
+    return HTCAPTION;
+}
+
+void CQelPFrameImpl::ReleaseCaptionTracking() {
+    CQelPFrameCaptionButton* pHot = FindCaptionButton((UINT)m_nHotCaptionButton);
+    CQelPFrameCaptionButton* pPressed = FindCaptionButton((UINT)m_nPressedCaptionButton);
+    m_nHotCaptionButton = m_nPressedCaptionButton = 0;
+    for (CQelPFrameCaptionButton* p : {pHot, pPressed}) {
+        if (p == NULL) continue;
+        p->m_bHighlighted = p->m_bPressed = FALSE;
+        RedrawCaptionButton(p);
+    }
+    if (::GetCapture() == m_pFrame->GetSafeHwnd()) ::ReleaseCapture();
+}
+
+void CQelPFrameImpl::TrackCaptionButtons(CPoint ptScreen) {
+    if (m_bCaptionTrackingOff || CQelPPopupMenu::GetActiveMenu() != NULL) return;
+    const UINT nHit = OnNcHitTest(ptScreen);
+    CQelPFrameCaptionButton* pButton = FindCaptionButton(nHit);
+    const int nNewHot = (pButton != NULL && pButton->m_bEnabled) ? (int)nHit : 0;
+    if (nNewHot == m_nHotCaptionButton) return;
+    CQelPFrameCaptionButton* pOld = FindCaptionButton((UINT)m_nHotCaptionButton);
+    const BOOL bWasHot = m_nHotCaptionButton != 0;
+    m_nHotCaptionButton = nNewHot;
+    if (pOld != NULL) {
+        pOld->m_bHighlighted = FALSE;
+        RedrawCaptionButton(pOld);
+    }
+    if (pButton != NULL && nNewHot != 0) {
+        pButton->m_bHighlighted = TRUE;
+        RedrawCaptionButton(pButton);
+    }
+    if (m_nPressedCaptionButton != 0) return;
+    if (!bWasHot && nNewHot != 0)
+        m_pFrame->SetCapture();
+    else if (nNewHot == 0 && ::GetCapture() == m_pFrame->GetSafeHwnd())
+        ::ReleaseCapture();
+}
+
+void CQelPFrameImpl::OnNcMouseMove(UINT, CPoint ptScreen) {
+    if (IsOwnerDrawCaption()) TrackCaptionButtons(ptScreen);
+}
+
+void CQelPFrameImpl::OnMouseMove(CPoint ptClient) {
+    if (!IsOwnerDrawCaption()) return;
+    CPoint ptScreen = ptClient;
+    m_pFrame->ClientToScreen(&ptScreen);
+    TrackCaptionButtons(ptScreen);
+}
+
+void CQelPFrameImpl::OnLButtonDown(CPoint) {
+    CQelPFrameCaptionButton* pButton = FindCaptionButton((UINT)m_nHotCaptionButton);
+    if (pButton == NULL) return;
+    m_nPressedCaptionButton = m_nHotCaptionButton;
+    pButton->m_bPressed = TRUE;
+    RedrawCaptionButton(pButton);
+}
+
+void CQelPFrameImpl::OnLButtonUp(CPoint) {
+    if (!IsOwnerDrawCaption() || m_bCaptionTrackingOff) return;
+    const int nPressed = m_nPressedCaptionButton;
+    if (nPressed != QelCaptionHitClose && nPressed != QelCaptionHitMaximize && nPressed != QelCaptionHitMinimize)
+        return;
+    const BOOL bOverPressed = m_nHotCaptionButton == nPressed;
+    ReleaseCaptionTracking();
+    if (!bOverPressed) return;
+    switch (nPressed) {
+    case QelCaptionHitMaximize:
+        m_pFrame->PostMessage(WM_SYSCOMMAND, m_pFrame->IsZoomed() ? SC_RESTORE : SC_MAXIMIZE);
+        break;
+    case QelCaptionHitMinimize:
+        m_pFrame->PostMessage(WM_SYSCOMMAND, m_pFrame->IsIconic() ? SC_RESTORE : SC_MINIMIZE);
+        break;
+    case QelCaptionHitClose:
+        m_pFrame->SendMessageToDescendants(QelM_PRECLOSEFRAME, 0, 0, TRUE, FALSE);
+        m_pFrame->PostMessage(WM_SYSCOMMAND, SC_CLOSE);
+        break;
+    }
+}
+
+// ---- Activation and painting ----
+
+BOOL CQelPFrameImpl::OnNcActivate(BOOL bActive) {
+    if (m_bInPlaceActive || m_pFrame == NULL || m_pFrame->GetSafeHwnd() == NULL) return FALSE;
+    if (!m_pFrame->IsWindowVisible()) return FALSE;
+    const BOOL bConsumed = VM()->OnNcActivate(m_pFrame, bActive);
+    if (!bConsumed && IsOwnerDrawCaption())
+        m_pFrame->RedrawWindow(NULL, NULL, RDW_FRAME | RDW_UPDATENOW | RDW_NOCHILDREN | RDW_INVALIDATE);
+    UpdateShadow(bActive);
+    return bConsumed && !g_QelGlobalData.IsDwmCompositionEnabled();
+}
+
+BOOL CQelPFrameImpl::OnNcPaint() {
+    if (!IsOwnerDrawCaption() || m_pFrame == NULL || m_pFrame->GetSafeHwnd() == NULL) return FALSE;
+    return VM()->OnNcPaint(m_pFrame, m_lstCaptionButtons, m_rectInvalidCaption);
+}
+
+BOOL CQelPFrameImpl::OnNcCalcSize(BOOL, NCCALCSIZE_PARAMS* lpncsp) {
+    if (lpncsp == NULL || !IsOwnerDrawCaption() || m_pFrame == NULL || m_pFrame->GetSafeHwnd() == NULL) return FALSE;
+    // The proposed window rectangle becomes the client rectangle: the
+    // borders (none when maximized) and the caption the library paints.
+    CRect rect(lpncsp->rgrc[0]);
+    if (!m_pFrame->IsZoomed()) {
+        const CSize borders = g_QelGlobalData.IsDwmCompositionEnabled() ? g_QelGlobalUtils.GetWindowBorders(m_pFrame)
+                                                                        : CSize(kOwnerDrawnBorder, kOwnerDrawnBorder);
+        rect.DeflateRect(borders.cx, borders.cy);
+    }
+    if (m_bHasCaption) {
+        rect.top += ::GetSystemMetrics((m_pFrame->GetExStyle() & WS_EX_TOOLWINDOW) ? SM_CYSMCAPTION : SM_CYCAPTION);
+    }
+    if (rect.bottom < rect.top) rect.bottom = rect.top;
+    lpncsp->rgrc[0] = rect;
+    return TRUE;
+}
+
+BOOL CQelPFrameImpl::OnSysCommand(UINT nID, LPARAM) {
+    if ((nID & 0xFFF0) == SC_MINIMIZE && m_pShadowManager != NULL) m_pShadowManager->ShowSideWindows(FALSE);
+    return FALSE;
+}
+
+void CQelPFrameImpl::OnActivateApp(BOOL bActive) {
+    if (m_bInPlaceActive || m_pFrame == NULL || m_pFrame->GetSafeHwnd() == NULL) return;
+    VM()->OnActivateApp(m_pFrame, bActive);
+    if (!bActive) CQelPToolBar::RedrawMnemonicButtons();
+    if (m_pShadowManager != NULL) m_pShadowManager->Show(bActive && m_pFrame->IsWindowEnabled());
+}
+
+// ---- Size and region ----
+
+void CQelPFrameImpl::OnWindowPosChanged(WINDOWPOS* lpwndpos) {
+    if (lpwndpos == NULL || m_bChangingStyle || m_bInPlaceActive || m_pFrame == NULL || m_pFrame->GetSafeHwnd() == NULL)
+        return;
+    if ((!(lpwndpos->flags & SWP_NOSIZE) || (lpwndpos->flags & SWP_FRAMECHANGED)) && IsOwnerDrawCaption()) {
+        CRect rectWindow;
+        m_pFrame->GetWindowRect(&rectWindow);
+        m_bChangingStyle = TRUE;
+        const BOOL bLayout = m_pDockManager != NULL ? m_pDockManager->LayoutEnabled : FALSE;
+        if (m_pDockManager != NULL) m_pDockManager->LayoutEnabled = FALSE;
+        m_bWindowRegionSet = VM()->OnSetWindowRegion(m_pFrame, rectWindow.Width(), rectWindow.Height());
+        if (m_pDockManager != NULL) m_pDockManager->LayoutEnabled = bLayout;
+        m_bChangingStyle = FALSE;
+    }
+}
+
+BOOL CQelPFrameImpl::GetMaximizedArea(CRect& rectWork) const {
+    if (m_pFrame == NULL || m_pFrame->GetSafeHwnd() == NULL) return FALSE;
+    const DWORD dwStyle = m_pFrame->GetStyle();
+    if ((dwStyle & WS_CAPTION) == WS_CAPTION && (dwStyle & WS_BORDER)) return FALSE;
+    WINDOWPLACEMENT wp = {};
+    wp.length = sizeof(wp);
+    CRect rectNormal;
+    if ((m_pFrame->IsIconic() || m_pFrame->IsZoomed()) && m_pFrame->GetWindowPlacement(&wp))
+        rectNormal = wp.rcNormalPosition;
+    else
+        m_pFrame->GetWindowRect(&rectNormal);
+    MONITORINFO mi = {};
+    mi.cbSize = sizeof(mi);
+    HMONITOR hMonitor = s_pfnMonitorFromPoint(rectNormal.CenterPoint(), MONITOR_DEFAULTTONEAREST);
+    if (hMonitor != NULL && s_pfnGetMonitorInfo(hMonitor, &mi)) {
+        rectWork = mi.rcWork;
+        rectWork.OffsetRect(-mi.rcMonitor.left, -mi.rcMonitor.top);
+    } else {
+        ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &rectWork, 0);
+    }
+    if (!g_QelGlobalData.bTaskbarAutoHideKnown) g_QelGlobalData.UpdateTaskbarAutoHideEdges();
+    const DWORD dwEdges = g_QelGlobalData.dwTaskbarAutoHideEdges;
+    if (dwEdges & 8) rectWork.bottom -= 2;
+    if (dwEdges & 4) rectWork.top += 2;
+    if (dwEdges & 2) rectWork.right -= 2;
+    if (dwEdges & 1) rectWork.left += 2;
+    return TRUE;
+}
+
+void CQelPFrameImpl::OnGetMinMaxInfo(MINMAXINFO* lpMMI) {
+    CRect rectWork;
+    if (lpMMI == NULL || !GetMaximizedArea(rectWork)) return;
+    lpMMI->ptMaxPosition = rectWork.TopLeft();
+    lpMMI->ptMaxSize.x = rectWork.Width();
+    lpMMI->ptMaxSize.y = rectWork.Height();
+}
+
+void CQelPFrameImpl::OnWindowPosChanging(WINDOWPOS* lpwndpos) {
+    CRect rectWork;
+    if (lpwndpos == NULL || !GetMaximizedArea(rectWork)) return;
+    lpwndpos->cx = std::min<int>(lpwndpos->cx, rectWork.Width());
+    lpwndpos->cy = std::min<int>(lpwndpos->cy, rectWork.Height());
+}
+
+// ---- Look changes ----
+
+void CQelPFrameImpl::OnChangeVisualManager() {
+    if (m_pFrame == NULL || m_pFrame->GetSafeHwnd() == NULL) return;
+    CQelPVisualManager* pVM = VM();
+    g_QelGlobalData.SetNcRenderingPolicy(m_pFrame->GetSafeHwnd(), pVM->IsDwmCompositionEnabled());
+
+    // The soft shadow: only for top-level frames the look paints.
+    const BOOL bChild = (m_pFrame->GetStyle() & WS_CHILD) != 0;
+    if (!pVM->IsOwnerDrawnFrame() || m_bIsMDIChild || bChild || m_bHasSysMenuBar || m_bInPlaceActive) {
+        delete m_pShadowManager;
+        m_pShadowManager = NULL;
+        if (!g_QelGlobalData.bUseShadowManager) g_QelGlobalUtils.EnableWindowShadow(m_pFrame, FALSE);
+    } else if (g_QelGlobalData.bUseShadowManager) {
+        delete m_pShadowManager;
+        m_pShadowManager = new CQelPShadowManager(m_pFrame, (m_pFrame->GetStyle() & WS_THICKFRAME) != 0);
+        m_pShadowManager->Create();
+    } else {
+        g_QelGlobalUtils.EnableWindowShadow(m_pFrame, TRUE);
+    }
+
+    const BOOL bWasOwnerDrawn = m_bIsOwnerDrawnFrame;
+    const BOOL bOwnerDrawn = IsOwnerDrawCaption();
+    const BOOL bMaximized = m_pFrame->IsZoomed();
+    const DWORD dwStyle = m_pFrame->GetStyle();
+    if (bOwnerDrawn) {
+        if (m_bHasBorder && !m_bIsMDIChild && (dwStyle & WS_BORDER)) {
+            m_bChangingStyle = TRUE;
+            m_pFrame->ModifyStyle(WS_BORDER, 0, SWP_FRAMECHANGED);
+            m_bChangingStyle = FALSE;
+        }
+        CRect rectWindow;
+        m_pFrame->GetWindowRect(&rectWindow);
+        m_bChangingStyle = TRUE;
+        m_bWindowRegionSet = pVM->OnSetWindowRegion(m_pFrame, rectWindow.Width(), rectWindow.Height());
+        m_bChangingStyle = FALSE;
+        if (bMaximized && !bWasOwnerDrawn) {
+            // The system recomputes the maximized size on a new maximize.
+            m_pFrame->ShowWindow(pVM->IsOwnerDrawnCaption() ? SW_RESTORE : SW_MINIMIZE);
+            m_pFrame->ShowWindow(SW_MAXIMIZE);
+        }
+    } else {
+        BOOL bStyleChanged = FALSE;
+        if (m_bHasBorder && !m_bIsMDIChild && !(dwStyle & WS_BORDER)) {
+            m_bChangingStyle = TRUE;
+            m_pFrame->ModifyStyle(0, WS_BORDER, SWP_FRAMECHANGED);
+            m_bChangingStyle = FALSE;
+            bStyleChanged = TRUE;
+        }
+        if (m_bWindowRegionSet) {
+            m_pFrame->SetWindowRgn(NULL, TRUE);
+            m_bWindowRegionSet = FALSE;
+        }
+        if (bWasOwnerDrawn || bStyleChanged) {
+            CRect rectWindow;
+            m_pFrame->GetWindowRect(&rectWindow);
+            if (bMaximized) {
+                CRect rectClient;
+                m_pFrame->GetClientRect(&rectClient);
+                m_pFrame->ClientToScreen(&rectClient);
+                m_pFrame->CalcWindowRect(&rectClient, CWnd::adjustBorder);
+                if (m_pFrame->GetStyle() & WS_CAPTION) rectClient.top -= ::GetSystemMetrics(SM_CYCAPTION);
+                m_pFrame->SetWindowPos(NULL, rectClient.left, rectClient.top, rectClient.Width(), rectClient.Height(),
+                                       SWP_NOZORDER | SWP_NOACTIVATE);
+            } else {
+                // Windows recomputes the frame only on a size change.
+                const UINT uiFlags = SWP_NOZORDER | SWP_NOMOVE | SWP_NOACTIVATE;
+                m_pFrame->SetWindowPos(NULL, 0, 0, rectWindow.Width() + 1, rectWindow.Height() + 1, uiFlags);
+                m_pFrame->SetWindowPos(NULL, 0, 0, rectWindow.Width(), rectWindow.Height(), uiFlags);
+            }
+        }
+        while (!m_lstCaptionButtons.IsEmpty()) delete m_lstCaptionButtons.RemoveHead();
+    }
+    m_bIsOwnerDrawnFrame = bOwnerDrawn;
+    m_bIsOwnerDrawnCaption = pVM->IsOwnerDrawnCaption();
+    UpdateCaption();
+}

@@ -1,0 +1,147 @@
+// The library's frames for an OLE server that is in-place active inside a
+// container: CQelPOleIPFrameWnd and CQelPOleDocIPFrameWnd embed a frame
+// implementation and a dock manager, so that the server keeps the library's
+// toolbars, menu bar, popup menus and key and mouse routing in the container;
+// the container's frame is wrapped once in a CQelPOleCntrFrameWnd, which
+// docks the server's bars and keeps the server document's border space in
+// step with them. The process remembers which in-place frame is active
+// (QelActiveInPlaceFrame) and gives the role back to the previous one when
+// the active one is deactivated or destroyed.
+//
+// Wine activates no server in place: the container side is the class
+// library's narrow stand-in (afxole.h), set up by the server's activation or
+// by a test. The two in-place frames differ only in their layout pass and in
+// whether deactivation in customization mode reaches the frame
+// implementation.
+#pragma once
+#include <afxole.h>
+
+#include "CQelPDockManager.h"
+#include "CQelPFrameImpl.h"
+
+class CQelPBaseControlBar;
+class CQelPControlBar;
+
+// The in-place frame active in the process, NULL when none.
+extern CFrameWnd* QelActiveInPlaceFrame;
+
+class CQelPOleCntrFrameWnd : public COleCntrFrameWnd {
+    DECLARE_DYNAMIC(CQelPOleCntrFrameWnd)
+public:
+    explicit CQelPOleCntrFrameWnd(COleIPFrameWnd* pInPlaceFrame);
+    // Destroys the floating frames and the remaining children of the frame,
+    // and forgets the toolbars whose windows are gone.
+    ~CQelPOleCntrFrameWnd() override;
+
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    void RecalcLayout(BOOL bNotify = TRUE) override;
+    // The server document renegotiates its border space on this frame.
+    virtual void AdjustDockingLayout(HDWP hdwp = NULL);
+    virtual BOOL OnMoveMiniFrame(CWnd* pFrame);
+    virtual BOOL HideOrRestorePanes(BOOL bRestore);
+
+    // ---- Docking requests of the bars, forwarded to the dock manager ----
+    BOOL AddControlBar(CQelPBaseControlBar* pBar, BOOL bTail = TRUE);
+    void DockControlBar(CQelPControlBar* pBar, UINT nDockBarID = 0, LPCRECT lpRect = NULL);
+    CQelPBaseControlBar* ControlBarFromPoint(CPoint point, int nSensitivity, BOOL bExactBar,
+                                             CRuntimeClass* pRTCBarType);
+    BOOL InsertControlBar(CQelPBaseControlBar* pBar, CQelPBaseControlBar* pTarget, BOOL bAfter = TRUE);
+    BOOL IsPointNearDockBar(CPoint point, DWORD& dwBarAlignment, BOOL& bOuter);
+    void RemoveControlBarFromDockManager(CQelPBaseControlBar* pBar, BOOL bDestroy = TRUE, BOOL bAdjustLayout = FALSE,
+                                         BOOL bAutoHide = FALSE, CQelPBaseControlBar* pBarReplacement = NULL);
+    CQelPDockManager* GetDockManager() { return &m_dockManager; }
+
+    CQelPDockManager m_dockManager;
+
+protected:
+    afx_msg void OnSize(UINT nType, int cx, int cy);
+    afx_msg void OnSizing(UINT fwSide, LPRECT pRect);
+    afx_msg LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);
+    DECLARE_MESSAGE_MAP()
+};
+
+// What the two in-place frames share, written once.
+class CQelPOleIPFrameShared {
+public:
+    CQelPOleIPFrameShared(COleIPFrameWnd* pFrame, CQelPFrameImpl& impl, CQelPDockManager& dock)
+        : m_pFrame(pFrame), m_impl(impl), m_dock(dock) {}
+    void OnActivate(UINT nState, BOOL bDeactivateImpl);
+    void RestorePrevious();
+    void OnDestroy();
+    BOOL WrapContainer(CFrameWnd* pWndFrame);
+    BOOL PreTranslateMessage(MSG* pMsg);
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam);
+
+    COleIPFrameWnd* m_pFrame;
+    CQelPFrameImpl& m_impl;
+    CQelPDockManager& m_dock;
+    HWND m_hwndPrevInPlaceFrame = NULL;  // the in-place frame active before this one
+};
+
+class CQelPOleIPFrameWnd : public COleIPFrameWnd {
+    DECLARE_DYNCREATE(CQelPOleIPFrameWnd)
+public:
+    CQelPOleIPFrameWnd();
+    ~CQelPOleIPFrameWnd() override;
+
+    CQelPFrameImpl m_Impl;
+    CQelPDockManager m_dockManager;
+    BOOL m_bContextHelp;
+    CQelPOleIPFrameShared m_shared;
+
+    BOOL LoadFrame(UINT nIDResource, DWORD dwDefaultStyle = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE,
+                   CWnd* pParentWnd = NULL, CCreateContext* pContext = NULL) override;
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
+    void RecalcLayout(BOOL bNotify = TRUE) override;
+    BOOL OnCreateControlBars(CFrameWnd* pWndFrame, CFrameWnd* pWndDoc) override;
+    virtual void AdjustDockingLayout(HDWP hdwp = NULL);
+    HWND GetPreviousInPlaceFrame() const { return m_shared.m_hwndPrevInPlaceFrame; }
+
+protected:
+    afx_msg void OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized);
+    afx_msg void OnClose();
+    afx_msg void OnDestroy();
+    afx_msg LRESULT OnMenuChar(UINT nChar, UINT nFlags, CMenu* pMenu);
+    afx_msg LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnToolbarCreateNew(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnToolbarDelete(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnToolbarContextMenu(WPARAM wParam, LPARAM lParam);
+    DECLARE_MESSAGE_MAP()
+};
+
+class CQelPOleDocIPFrameWnd : public COleDocIPFrameWnd {
+    DECLARE_DYNCREATE(CQelPOleDocIPFrameWnd)
+public:
+    CQelPOleDocIPFrameWnd();
+    ~CQelPOleDocIPFrameWnd() override;
+
+    CQelPFrameImpl m_Impl;
+    CQelPDockManager m_dockManager;
+    BOOL m_bContextHelp;
+    CQelPOleIPFrameShared m_shared;
+
+    BOOL LoadFrame(UINT nIDResource, DWORD dwDefaultStyle = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE,
+                   CWnd* pParentWnd = NULL, CCreateContext* pContext = NULL) override;
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
+    void RecalcLayout(BOOL bNotify = TRUE) override;
+    BOOL OnCreateControlBars(CFrameWnd* pWndFrame, CFrameWnd* pWndDoc) override;
+    virtual void AdjustDockingLayout(HDWP hdwp = NULL);
+    HWND GetPreviousInPlaceFrame() const { return m_shared.m_hwndPrevInPlaceFrame; }
+
+protected:
+    afx_msg void OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized);
+    afx_msg void OnClose();
+    afx_msg void OnDestroy();
+    afx_msg LRESULT OnMenuChar(UINT nChar, UINT nFlags, CMenu* pMenu);
+    afx_msg LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnToolbarCreateNew(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnToolbarDelete(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnToolbarContextMenu(WPARAM wParam, LPARAM lParam);
+    DECLARE_MESSAGE_MAP()
+};

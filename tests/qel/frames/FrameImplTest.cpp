@@ -1,0 +1,609 @@
+// The frame implementation of the library frames: user-defined and torn-off
+// toolbars with their registry state, the stored placement, keyboard routing
+// and the Add or Remove Buttons menu; and the SDI frame's close, layout and
+// key handling around it.
+#include <afxwin.h>
+
+#include <gtest/gtest.h>
+#include <map>
+
+#include "AfxBoxRecorder.h"
+#include "AppRegistryScope.h"
+#include "CQelPDockManager.h"
+#include "CQelPFrameImpl.h"
+#include "CQelPFrameWnd.h"
+#include "CQelPGlobalUtils.h"
+#include "CQelPRegistry.h"
+#include "CQelPToolBar.h"
+#include "CQelPToolbarButton.h"
+#include "CQelPWorkspace.h"
+#include "QelGlobalData.h"
+#include "QelRegisteredMessages.h"
+
+namespace {
+
+// Answers of the key-state seam: the keys held down.
+std::map<int, bool>& HeldAsyncKeys() {
+    static std::map<int, bool> keys;
+    return keys;
+}
+SHORT WINAPI FakeAsyncKeyState(int nKey) { return HeldAsyncKeys()[nKey] ? (SHORT)0x8000 : 0; }
+
+class AsyncKeysScope {
+public:
+    explicit AsyncKeysScope(std::initializer_list<int> keys) : saved_(CQelPFrameImpl::s_pfnGetAsyncKeyState) {
+        HeldAsyncKeys().clear();
+        for (int k : keys) HeldAsyncKeys()[k] = true;
+        CQelPFrameImpl::s_pfnGetAsyncKeyState = FakeAsyncKeyState;
+    }
+    ~AsyncKeysScope() {
+        CQelPFrameImpl::s_pfnGetAsyncKeyState = saved_;
+        HeldAsyncKeys().clear();
+    }
+
+private:
+    SHORT(WINAPI* saved_)(int);
+};
+
+// One monitor whose work area the test sets; points far off have none.
+CRect& FakeWorkArea() {
+    static CRect rect(0, 0, 1000, 700);
+    return rect;
+}
+HMONITOR WINAPI FakeMonitorFromPoint(POINT, DWORD) { return (HMONITOR)0x1234; }
+BOOL WINAPI FakeGetMonitorInfo(HMONITOR, LPMONITORINFO lpmi) {
+    lpmi->rcMonitor = FakeWorkArea();
+    lpmi->rcWork = FakeWorkArea();
+    return TRUE;
+}
+
+class MonitorScope {
+public:
+    explicit MonitorScope(const CRect& rectWork)
+        : savedFrom_(CQelPFrameImpl::s_pfnMonitorFromPoint), savedInfo_(CQelPFrameImpl::s_pfnGetMonitorInfo) {
+        FakeWorkArea() = rectWork;
+        CQelPFrameImpl::s_pfnMonitorFromPoint = FakeMonitorFromPoint;
+        CQelPFrameImpl::s_pfnGetMonitorInfo = FakeGetMonitorInfo;
+    }
+    ~MonitorScope() {
+        CQelPFrameImpl::s_pfnMonitorFromPoint = savedFrom_;
+        CQelPFrameImpl::s_pfnGetMonitorInfo = savedInfo_;
+    }
+
+private:
+    HMONITOR(WINAPI* savedFrom_)(POINT, DWORD);
+    BOOL(WINAPI* savedInfo_)(HMONITOR, LPMONITORINFO);
+};
+
+// A hidden library frame with its dock bars; the frame deletes itself.
+class FrameHolder {
+public:
+    explicit FrameHolder(DWORD dwStyle = WS_OVERLAPPEDWINDOW) : frame_(new CQelPFrameWnd) {
+        frame_->Create(NULL, L"Frame", dwStyle, CRect(40, 40, 640, 480));
+        frame_->EnableDocking(CBRS_ALIGN_ANY);
+    }
+    ~FrameHolder() {
+        if (::IsWindow(hwnd())) frame_->DestroyWindow();
+    }
+    CQelPFrameWnd* operator->() const { return frame_; }
+    CQelPFrameWnd* get() const { return frame_; }
+    CQelPFrameImpl& impl() const { return frame_->m_Impl; }
+    HWND hwnd() const { return frame_->GetSafeHwnd(); }
+
+private:
+    CQelPFrameWnd* frame_;
+};
+
+BOOL KeyExists(const CString& path) {
+    HKEY hKey = NULL;
+    if (::RegOpenKeyExW(HKEY_CURRENT_USER, path, 0, KEY_READ, &hKey) != ERROR_SUCCESS) return FALSE;
+    ::RegCloseKey(hKey);
+    return TRUE;
+}
+
+// A toolbar that takes one mnemonic letter.
+class LetterBar : public CQelPToolBar {
+public:
+    explicit LetterBar(UINT nLetter) : m_nLetter(nLetter) {}
+    BOOL TranslateChar(UINT nChar) override {
+        m_nAsked++;
+        return nChar == m_nLetter;
+    }
+    UINT m_nLetter;
+    int m_nAsked = 0;
+};
+
+// A window standing in for the print preview: it records its commands.
+class PreviewStandIn : public CWnd {
+public:
+    BOOL OnCommand(WPARAM wParam, LPARAM) override {
+        m_commands.push_back(LOWORD(wParam));
+        return TRUE;
+    }
+    std::vector<UINT> m_commands;
+};
+
+}  // namespace
+
+// ---- User-defined toolbars ----
+
+TEST(FrameUserToolbars, ARangeOfTenTakesTenBarsAndRefusesTheEleventhWithAMessage) {
+    AppRegistryScope registry(L"FrameUserToolbars");
+    CQelPWorkspace workspace;
+    FrameHolder frame;
+    frame.impl().InitUserToolbars(NULL, 0xE900 - 200, 0xE900 - 191);
+    AfxBoxRecorder boxes;
+    for (int i = 0; i < 10; i++) {
+        CQelPToolBar* pBar = frame.impl().CreateNewToolBar(L"Mine");
+        ASSERT_NE(nullptr, pBar) << i;
+        EXPECT_EQ((UINT)(0xE900 - 200 + i), (UINT)pBar->GetDlgCtrlID());
+        EXPECT_EQ((DWORD)(WS_CHILD | WS_VISIBLE), pBar->GetStyle() & (WS_CHILD | WS_VISIBLE));
+        EXPECT_EQ((DWORD)(CBRS_TOP | CBRS_GRIPPER | CBRS_HIDE_INPLACE | 0x34),
+                  pBar->GetBarStyle() & (CBRS_TOP | CBRS_GRIPPER | CBRS_HIDE_INPLACE | 0x34));
+        EXPECT_EQ(0x7FFF, pBar->GetMRUWidth());
+        CString strText;
+        pBar->GetWindowText(strText);
+        EXPECT_EQ(CString(L"Mine"), strText);
+    }
+    EXPECT_EQ(0, boxes.count());
+    // The bars know they are user-defined (the customization sheet offers
+    // Rename and Delete for them); a bar outside the range does not.
+    EXPECT_TRUE(((CQelPToolBar*)frame.impl().GetUserToolbars().GetHead())->IsUserDefined());
+    CQelPToolBar other;
+    ASSERT_TRUE(other.Create(frame.get(), WS_CHILD | CBRS_TOP, 0xE800 - 5));
+    EXPECT_FALSE(other.IsUserDefined());
+    other.DestroyWindow();
+    const int nChildren = [&] {
+        int n = 0;
+        for (HWND h = ::GetWindow(frame.hwnd(), GW_CHILD); h != NULL; h = ::GetWindow(h, GW_HWNDNEXT)) n++;
+        return n;
+    }();
+    EXPECT_EQ(nullptr, frame.impl().CreateNewToolBar(L"Eleventh"));
+    ASSERT_EQ(1, boxes.count());
+    EXPECT_EQ(CString(L"无法创建 10 个以上的用户定义工具栏!"), boxes.last());
+    EXPECT_EQ(10, (int)frame.impl().GetUserToolbars().GetCount());
+    int nAfter = 0;
+    for (HWND h = ::GetWindow(frame.hwnd(), GW_CHILD); h != NULL; h = ::GetWindow(h, GW_HWNDNEXT)) nAfter++;
+    EXPECT_EQ(nChildren, nAfter) << "no window was made";
+
+    // Through the frame's message, a deleted bar frees its id for the next one.
+    CQelPToolBar* pThird =
+        (CQelPToolBar*)frame.impl().GetUserToolbars().GetAt(frame.impl().GetUserToolbars().FindIndex(2));
+    EXPECT_EQ(TRUE, (BOOL)frame->SendMessage(QelTOOLBAR_DELETE, 0, (LPARAM)pThird));
+    CQelPToolBar* pAgain = (CQelPToolBar*)frame->SendMessage(QelTOOLBAR_CREATE, 0, (LPARAM)L"Again");
+    ASSERT_NE(nullptr, pAgain);
+    EXPECT_EQ((UINT)(0xE900 - 198), (UINT)pAgain->GetDlgCtrlID());
+}
+
+TEST(FrameUserToolbars, DeletingAUserToolbarRemovesItsStateKeyAndOtherBarsAreRefused) {
+    AppRegistryScope registry(L"FrameUserToolbarKeys");
+    CQelPWorkspace workspace;
+    FrameHolder frame;
+    frame.impl().InitUserToolbars(NULL, 700, 709);
+    CQelPToolBar* pBar = frame.impl().CreateNewToolBar(L"Saved");
+    ASSERT_NE(nullptr, pBar);
+    frame.impl().SaveUserToolbars();
+    const CString strKey = CString(registry.Below(L"QelWorkspace\\QelToolBar-700").c_str());
+    ASSERT_TRUE(KeyExists(strKey));
+
+    CQelPToolBar other;
+    ASSERT_TRUE(other.Create(frame.get(), WS_CHILD | CBRS_TOP, 0xE800));
+    EXPECT_FALSE(frame.impl().DeleteToolBar(&other)) << "not a user toolbar";
+    other.DestroyWindow();
+
+    EXPECT_TRUE(frame.impl().DeleteToolBar(pBar));
+    EXPECT_FALSE(KeyExists(strKey));
+    EXPECT_EQ(0, (int)frame.impl().GetUserToolbars().GetCount());
+}
+
+TEST(FrameUserToolbars, SavedUserToolbarsComeBackInANewFrame) {
+    AppRegistryScope registry(L"FrameUserToolbarLoad");
+    CQelPWorkspace workspace;
+    {
+        FrameHolder frame;
+        frame.impl().InitUserToolbars(NULL, 700, 709);
+        ASSERT_NE(nullptr, frame.impl().CreateNewToolBar(L"One"));
+        ASSERT_NE(nullptr, frame.impl().CreateNewToolBar(L"Two"));
+        frame.impl().SaveUserToolbars();
+    }
+    FrameHolder frame;
+    frame.impl().InitUserToolbars(NULL, 700, 709);
+    EXPECT_TRUE(frame.impl().LoadUserToolbars());
+    ASSERT_EQ(2, (int)frame.impl().GetUserToolbars().GetCount());
+    CQelPToolBar* pFirst = (CQelPToolBar*)frame.impl().GetUserToolbars().GetHead();
+    EXPECT_EQ(700, pFirst->GetDlgCtrlID());
+    EXPECT_EQ(0x34u, pFirst->GetBarStyle() & 0x34);
+    EXPECT_TRUE(frame.impl().IsUserToolbar(pFirst));
+}
+
+// ---- Torn-off toolbars ----
+
+namespace {
+CQelPToolBar* MakeTornOff(CQelPFrameWnd* pFrame, UINT nID, LPCTSTR lpszName, BOOL bVisible, UINT nCmd) {
+    CQelPToolBar* pBar = new CQelPToolBar;
+    pBar->Create(pFrame, (bVisible ? WS_VISIBLE : 0) | WS_CHILD | CBRS_TOP, nID);
+    pBar->SetWindowText(lpszName);
+    pBar->InsertButton(CQelPToolbarButton(nCmd, -1, L"Cmd"));
+    pFrame->m_Impl.AddTearOffToolbar(pBar);
+    return pBar;
+}
+}  // namespace
+
+TEST(FrameTearOffBars, VisibleBarsAreSavedDenselyAStaleKeyGoesAndLoadingBringsThemBack) {
+    AppRegistryScope registry(L"FrameTearOff");
+    CQelPWorkspace workspace;
+    const CString strPrefix = CQelPFrameImpl::GetTearOffPrefix();
+    EXPECT_EQ(CString(L"SOFTWARE\\VarnholdTests\\FrameTearOff\\App\\QelWorkspace\\ControlBars-TearOff"), strPrefix);
+    {
+        // A key left from an earlier save with three bars.
+        CQelPRegistryHolder holder;
+        CQelPRegistry* pReg = holder.Create(FALSE, FALSE);
+        ASSERT_TRUE(pReg->CreateKey(strPrefix + L"-2"));
+        pReg->WriteDWord(L"ID", 1);
+    }
+    {
+        FrameHolder frame;
+        MakeTornOff(frame.get(), 801, L"Hidden", FALSE, 40001);
+        MakeTornOff(frame.get(), 802, L"Edit", TRUE, 40002);
+        MakeTornOff(frame.get(), 803, L"View", TRUE, 40003);
+        EXPECT_TRUE(frame.impl().SaveTearOffMenus());
+        frame.impl().m_listTearOffToolbars.RemoveAll();  // the frame's windows go with it
+    }
+    CQelPRegistryHolder holder, holder1;
+    CQelPRegistry* pReg = holder.Create(FALSE, TRUE);
+    ASSERT_TRUE(pReg->Open(strPrefix + L"-0"));
+    int nID = 0;
+    CString strName;
+    EXPECT_TRUE(pReg->ReadInt(L"ID", nID));
+    EXPECT_EQ(802, nID);
+    EXPECT_TRUE(pReg->ReadString(L"Name", strName));
+    EXPECT_EQ(CString(L"Edit"), strName);
+    pReg = holder1.Create(FALSE, TRUE);
+    ASSERT_TRUE(pReg->Open(strPrefix + L"-1"));
+    EXPECT_TRUE(pReg->ReadInt(L"ID", nID));
+    EXPECT_EQ(803, nID);
+    EXPECT_FALSE(KeyExists(strPrefix + L"-2")) << "the stale key is gone";
+
+    FrameHolder frame;
+    EXPECT_TRUE(frame.impl().LoadTearOffMenus());
+    ASSERT_EQ(2, (int)frame.impl().GetTearOffBars().GetCount());
+    CQelPToolBar* pFirst = (CQelPToolBar*)frame.impl().GetTearOffBars().GetHead();
+    CQelPToolBar* pSecond = (CQelPToolBar*)frame.impl().GetTearOffBars().GetTail();
+    EXPECT_EQ(802, pFirst->GetDlgCtrlID());
+    EXPECT_EQ(803, pSecond->GetDlgCtrlID());
+    pSecond->GetWindowText(strName);
+    EXPECT_EQ(CString(L"View"), strName);
+    ASSERT_EQ(1, pSecond->GetCount());
+    EXPECT_EQ(40003u, pSecond->GetButton(0)->m_nID);
+    EXPECT_EQ(0x34u, pSecond->GetBarStyle() & 0x34);
+    EXPECT_EQ((CFrameWnd*)frame.get(), pSecond->GetTopLevelFrame()) << "docked in the frame";
+}
+
+TEST(FrameTearOffBars, AStateOfAnotherClassEndsLoadingLikeAnIncompleteKey) {
+    AppRegistryScope registry(L"FrameTearOffClass");
+    CQelPWorkspace workspace;
+    const CString strPrefix = CQelPFrameImpl::GetTearOffPrefix();
+    {
+        FrameHolder frame;
+        MakeTornOff(frame.get(), 802, L"Edit", TRUE, 40002);
+        MakeTornOff(frame.get(), 803, L"View", TRUE, 40003);
+        EXPECT_TRUE(frame.impl().SaveTearOffMenus());
+        frame.impl().m_listTearOffToolbars.RemoveAll();
+    }
+    {
+        // Key 1 names an object that is no toolbar.
+        CQelPRegistryHolder holder;
+        CQelPRegistry* pReg = holder.Create(FALSE, FALSE);
+        ASSERT_TRUE(pReg->CreateKey(strPrefix + L"-1"));
+        CStringList notABar;
+        notABar.AddTail(L"x");
+        ASSERT_TRUE(pReg->WriteObject(L"State", &notABar));
+    }
+    FrameHolder frame;
+    frame.impl().LoadTearOffMenus();
+    ASSERT_EQ(1, (int)frame.impl().GetTearOffBars().GetCount());
+    EXPECT_EQ(802, ((CWnd*)frame.impl().GetTearOffBars().GetHead())->GetDlgCtrlID());
+}
+
+// ---- Placement ----
+
+namespace {
+// Runs RestorePosition with a stored placement and an application show
+// command; answers the creation structure and the application's command.
+struct PlacementCase {
+    CRect rectStored;
+    int nStoredShow;
+    int nAppShow;
+    CRect rectExpected;  // x, y, x + cx, y + cy of the creation structure
+    int nAppShowExpected;
+};
+}  // namespace
+
+TEST(FramePlacement, RestorePositionFollowsTheStoredPlacementAndTheWorkArea) {
+    AppRegistryScope registry(L"FramePlacement");
+    CQelPWorkspace workspace;
+    MonitorScope monitor(CRect(0, 0, 1000, 700));
+    const CRect rectAsked(10, 20, 310, 220);
+    const PlacementCase cases[] = {
+        // Maximized: the whole work area; the application's normal command gives way.
+        {CRect(100, 100, 500, 400), SW_SHOWMAXIMIZED, SW_SHOWNORMAL, CRect(0, 0, 1000, 700), SW_SHOWMAXIMIZED},
+        // Inside the work area: the stored rectangle.
+        {CRect(100, 100, 500, 400), SW_SHOWNORMAL, SW_SHOWNORMAL, CRect(100, 100, 500, 400), SW_SHOWNORMAL},
+        // Partly off: the top-left of the part on the work area, the stored size.
+        {CRect(-50, -30, 350, 270), SW_SHOWNORMAL, SW_SHOWNORMAL, CRect(0, 0, 400, 300), SW_SHOWNORMAL},
+        // On a monitor that is gone: the frame's own rectangle.
+        {CRect(3000, 100, 3400, 400), SW_SHOWNORMAL, SW_SHOWNORMAL, rectAsked, SW_SHOWNORMAL},
+        // Any other stored command restores normally.
+        {CRect(100, 100, 500, 400), SW_SHOWMINIMIZED, SW_SHOWDEFAULT, CRect(100, 100, 500, 400), SW_SHOWNORMAL},
+        // The application's minimized or maximized start is kept.
+        {CRect(100, 100, 500, 400), SW_SHOWMAXIMIZED, SW_SHOWMINIMIZED, CRect(0, 0, 1000, 700), SW_SHOWMINIMIZED},
+        {CRect(100, 100, 500, 400), SW_SHOWNORMAL, SW_SHOWMAXIMIZED, CRect(100, 100, 500, 400), SW_SHOWMAXIMIZED},
+        {CRect(100, 100, 500, 400), SW_SHOWNORMAL, SW_MINIMIZE, CRect(100, 100, 500, 400), SW_MINIMIZE},
+        {CRect(100, 100, 500, 400), SW_SHOWNORMAL, SW_SHOWMINNOACTIVE, CRect(100, 100, 500, 400), SW_SHOWMINNOACTIVE},
+    };
+    CWinApp* pApp = AfxGetApp();
+    const int nSavedShow = pApp->m_nCmdShow;
+    CQelPFrameImpl impl(NULL);
+    for (const PlacementCase& c : cases) {
+        ASSERT_TRUE(workspace.StoreWindowPlacement(c.rectStored, 0, c.nStoredShow));
+        pApp->m_nCmdShow = c.nAppShow;
+        CREATESTRUCT cs = {};
+        cs.hInstance = AfxGetInstanceHandle();
+        cs.x = rectAsked.left;
+        cs.y = rectAsked.top;
+        cs.cx = rectAsked.Width();
+        cs.cy = rectAsked.Height();
+        impl.RestorePosition(cs);
+        EXPECT_EQ(c.rectExpected, CRect(cs.x, cs.y, cs.x + cs.cx, cs.y + cs.cy)) << c.rectStored.left;
+        EXPECT_EQ(c.nAppShowExpected, pApp->m_nCmdShow) << c.nStoredShow << " " << c.nAppShow;
+    }
+    // A frame that stores no placement, or a structure without a module, is left alone.
+    impl.m_bSecondaryFrame = TRUE;
+    CREATESTRUCT cs = {};
+    cs.hInstance = AfxGetInstanceHandle();
+    cs.cx = 5;
+    impl.RestorePosition(cs);
+    EXPECT_EQ(5, cs.cx);
+    pApp->m_nCmdShow = nSavedShow;
+}
+
+TEST(FramePlacement, ClosingTheFrameStoresItsPlacementAndTheWorkspaceState) {
+    AppRegistryScope registry(L"FrameClosePlacement");
+    CQelPWorkspace workspace;
+    FrameHolder frame;
+    frame->MoveWindow(70, 80, 500, 400);
+    frame.impl().OnCloseFrame();
+    CRect rect;
+    int nFlags = 0, nShow = 0;
+    ASSERT_TRUE(workspace.ReadWindowPlacement(rect, nFlags, nShow));
+    EXPECT_EQ(CRect(70, 80, 570, 480), rect);
+    EXPECT_EQ(SW_SHOWNORMAL, nShow);
+    EXPECT_TRUE(KeyExists(CString(registry.Below(L"QelWorkspace\\QelControlBarVersion").c_str())));
+}
+
+// ---- Keys ----
+
+TEST(FrameKeys, ModifierFlagsAreTheAcceleratorBits) {
+    const struct {
+        std::initializer_list<int> keys;
+        BYTE fVirt;
+    } cases[] = {
+        {{}, 0},
+        {{VK_CONTROL}, 8},
+        {{VK_MENU}, 16},
+        {{VK_CONTROL, VK_MENU}, 24},
+        {{VK_SHIFT}, 4},
+        {{VK_CONTROL, VK_SHIFT}, 12},
+        {{VK_MENU, VK_SHIFT}, 20},
+        {{VK_CONTROL, VK_MENU, VK_SHIFT}, 28},
+    };
+    for (const auto& c : cases) {
+        AsyncKeysScope keys(c.keys);
+        EXPECT_EQ(c.fVirt, CQelPFrameImpl::GetModifierFlags());
+    }
+}
+
+TEST(FrameKeys, F1IsTheHelpKeyOnlyWithoutRepeatAndModifiers) {
+    const struct {
+        UINT message;
+        WPARAM key;
+        LPARAM lParam;
+        std::initializer_list<int> held;
+        BOOL bHelp;
+    } cases[] = {
+        {WM_KEYDOWN, VK_F1, 1, {}, TRUE},          {WM_KEYDOWN, VK_F1, 1 | (1 << 30), {}, FALSE},  // a repeat
+        {WM_KEYDOWN, VK_F1, 1, {VK_SHIFT}, FALSE}, {WM_KEYDOWN, VK_F1, 1, {VK_CONTROL}, FALSE},
+        {WM_KEYDOWN, VK_F1, 1, {VK_MENU}, FALSE},  {WM_KEYDOWN, VK_F2, 1, {}, FALSE},
+        {WM_SYSKEYDOWN, VK_F1, 1, {}, FALSE},
+    };
+    for (const auto& c : cases) {
+        AsyncKeysScope keys(c.held);
+        MSG msg = {};
+        msg.message = c.message;
+        msg.wParam = c.key;
+        msg.lParam = c.lParam;
+        EXPECT_EQ(c.bHelp, CQelPFrameImpl::IsHelpKey(&msg)) << c.key << " " << c.lParam;
+    }
+}
+
+TEST(FrameKeys, AltLetterGoesToAVisibleBarUnlessAnAcceleratorHasTheKey) {
+    FrameHolder frame;
+    LetterBar bar('B');
+    ASSERT_TRUE(bar.Create(frame.get(), WS_CHILD | WS_VISIBLE | CBRS_TOP, 0xE800));
+    {
+        AsyncKeysScope keys({VK_MENU});
+        EXPECT_TRUE(frame.impl().ProcessKeyboard('B'));
+        EXPECT_FALSE(frame.impl().ProcessKeyboard('C'));
+        EXPECT_EQ(2, bar.m_nAsked);
+    }
+    // Ctrl+letter is no mnemonic.
+    {
+        AsyncKeysScope keys({VK_CONTROL});
+        EXPECT_FALSE(frame.impl().ProcessKeyboard('B'));
+        EXPECT_EQ(2, bar.m_nAsked);
+    }
+    // An accelerator Alt+B ends the routing before the bars.
+    ACCEL accel = {FVIRTKEY | FALT, 'B', 40100};
+    frame->m_hAccelTable = ::CreateAcceleratorTableW(&accel, 1);
+    {
+        AsyncKeysScope keys({VK_MENU});
+        EXPECT_FALSE(frame.impl().ProcessKeyboard('B'));
+        EXPECT_EQ(2, bar.m_nAsked);
+    }
+    // WM_MENUCHAR: 0xFFFF0002 when a bar took the letter.
+    EXPECT_EQ(0xFFFF0002u, (DWORD)frame->SendMessage(WM_MENUCHAR, MAKEWPARAM('B', MF_POPUP), 0));
+    EXPECT_NE(0xFFFF0002u, (DWORD)frame->SendMessage(WM_MENUCHAR, MAKEWPARAM('Q', MF_POPUP), 0));
+    // A hidden bar takes nothing.
+    bar.ShowWindow(SW_HIDE);
+    EXPECT_NE(0xFFFF0002u, (DWORD)frame->SendMessage(WM_MENUCHAR, MAKEWPARAM('B', MF_POPUP), 0));
+    bar.DestroyWindow();
+}
+
+// ---- Add or Remove Buttons ----
+
+TEST(FrameCustomizeMenu, AddOrRemoveButtonsListsTheButtonsThenAResetItem) {
+    FrameHolder frame;
+    CQelPToolBar bar;
+    ASSERT_TRUE(bar.Create(frame.get(), WS_CHILD | CBRS_TOP, 0xE800));
+    bar.InsertButton(CQelPToolbarButton(40001, -1, L"Open"));
+    bar.InsertSeparator();
+    CQelPToolbarButton hidden(40002, -1, L"Save");
+    hidden.m_bVisible = FALSE;
+    bar.InsertButton(hidden);
+    bar.InsertButton(CQelPToolbarButton((UINT)-1, -1, L"Menu"));
+    CArray<CQelPFrameImpl::CustomizeEntry, const CQelPFrameImpl::CustomizeEntry&> entries;
+    CQelPFrameImpl::GetAddRemoveButtonsEntries(&bar, entries);
+    ASSERT_EQ(5, (int)entries.GetSize());
+    EXPECT_EQ(40001, entries[0].nID);
+    EXPECT_TRUE(entries[0].bChecked);
+    EXPECT_EQ(CString(L"Open"), entries[0].strText);
+    EXPECT_EQ(40002, entries[1].nID);
+    EXPECT_FALSE(entries[1].bChecked) << "an invisible button is unchecked";
+    EXPECT_EQ(-20, entries[2].nID);
+    EXPECT_EQ(0, entries[3].nID) << "the separator";
+    EXPECT_EQ(17016, entries[4].nID);
+    EXPECT_EQ(CString(L"重置工具栏(&R)"), entries[4].strText);
+    bar.DestroyWindow();
+}
+
+// ---- The SDI frame ----
+
+TEST(SdiFrame, CloseDuringPrintPreviewOnlyEndsThePreview) {
+    FrameHolder frame;
+    PreviewStandIn preview;
+    ASSERT_TRUE(preview.CreateEx(0, AfxRegisterWndClass(0), L"", WS_CHILD, CRect(0, 0, 10, 10), frame.get(), 0xE901));
+    frame->m_pPrintPreviewView = &preview;
+    frame->SendMessage(WM_CLOSE);
+    ASSERT_TRUE(::IsWindow(frame.hwnd())) << "the frame stays";
+    ASSERT_EQ(1u, preview.m_commands.size());
+    EXPECT_EQ(0xE300u, preview.m_commands[0]);
+    EXPECT_EQ(nullptr, frame->m_pPrintPreviewView);
+    EXPECT_FALSE(frame->IsClosing());
+    preview.DestroyWindow();
+}
+
+TEST(SdiFrame, RecalcLayoutIgnoresReentryAndMinimizedFrames) {
+    FrameHolder frame;
+    CWnd pane;
+    ASSERT_TRUE(pane.CreateEx(0, AfxRegisterWndClass(0), L"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 1, 1), frame.get(),
+                              AFX_IDW_PANE_FIRST));
+    auto paneRect = [&] {
+        CRect rect;
+        pane.GetWindowRect(&rect);
+        frame->ScreenToClient(&rect);
+        return rect;
+    };
+    frame->m_bInRecalcLayout = TRUE;
+    frame->RecalcLayout();
+    EXPECT_EQ(CRect(0, 0, 1, 1), paneRect()) << "a pass inside a pass does nothing";
+    frame->m_bInRecalcLayout = FALSE;
+    frame->RecalcLayout();
+    CRect rectClient;
+    frame->GetClientRect(&rectClient);
+    EXPECT_EQ(rectClient, paneRect());
+
+    pane.MoveWindow(0, 0, 1, 1);
+    frame->ShowWindow(SW_SHOWMINNOACTIVE);
+    ASSERT_TRUE(frame->IsIconic());
+    frame->RecalcLayout();
+    EXPECT_EQ(CRect(0, 0, 1, 1), paneRect()) << "nothing is laid out while minimized";
+    EXPECT_FALSE(frame->m_bInRecalcLayout);
+    frame->ShowWindow(SW_HIDE);
+    pane.DestroyWindow();
+}
+
+TEST(SdiFrame, TheFrameListHoldsLibraryFramesFromCreationToDestruction) {
+    const INT_PTR nBefore = QelFrameList.GetCount();
+    CQelPFrameWnd* pFrame = NULL;
+    {
+        FrameHolder frame;
+        pFrame = frame.get();
+        EXPECT_EQ(nBefore + 1, QelFrameList.GetCount());
+        EXPECT_NE(nullptr, QelFrameList.Find(pFrame));
+        QelAddToFrameList(pFrame);
+        EXPECT_EQ(nBefore + 1, QelFrameList.GetCount()) << "listed once";
+        EXPECT_EQ(&frame.impl(), CQelPFrameImpl::FromFrame(pFrame));
+    }
+    EXPECT_EQ(nBefore, QelFrameList.GetCount());
+    EXPECT_EQ(nullptr, QelFrameList.Find(pFrame));
+}
+
+// ---- The workspace's frame steps ----
+
+TEST(FrameWorkspaceState, SaveThenLoadBringsBackPlacementInputModeAndTheFramesToolbars) {
+    AppRegistryScope registry(L"FrameWorkspaceState");
+    CQelPWorkspace workspace;
+    workspace.m_bRestorePlacementAfterLoad = FALSE;  // the frames stay hidden
+    {
+        FrameHolder frame;
+        frame->MoveWindow(60, 70, 520, 410);
+        frame.impl().InitUserToolbars(NULL, 700, 709);
+        ASSERT_NE(nullptr, frame.impl().CreateNewToolBar(L"Mine"));
+        MakeTornOff(frame.get(), 802, L"Edit", TRUE, 40002);
+        frame.impl().m_nInputMode = 3;
+        EXPECT_TRUE(workspace.SaveFrameState(frame.get()));
+        frame.impl().m_listTearOffToolbars.RemoveAll();
+    }
+    CRect rect;
+    int nFlags = 0, nShow = 0;
+    ASSERT_TRUE(workspace.ReadWindowPlacement(rect, nFlags, nShow));
+    EXPECT_EQ(CRect(60, 70, 580, 480), rect);
+    EXPECT_EQ(3, workspace.GetInt(L"InputMode", -1));
+
+    FrameHolder frame;
+    frame.impl().InitUserToolbars(NULL, 700, 709);
+    EXPECT_TRUE(workspace.LoadFrameState(frame.get()));
+    EXPECT_EQ(3, frame.impl().m_nInputMode);
+    ASSERT_EQ(1, (int)frame.impl().GetUserToolbars().GetCount());
+    EXPECT_EQ(700, ((CWnd*)frame.impl().GetUserToolbars().GetHead())->GetDlgCtrlID());
+    ASSERT_EQ(1, (int)frame.impl().GetTearOffBars().GetCount());
+    EXPECT_EQ(802, ((CWnd*)frame.impl().GetTearOffBars().GetHead())->GetDlgCtrlID());
+
+    // Without the user-toolbar step only the torn-off bars come back.
+    FrameHolder other;
+    other.impl().InitUserToolbars(NULL, 700, 709);
+    workspace.m_bLoadUserToolbars = FALSE;
+    EXPECT_TRUE(workspace.LoadFrameState(other.get()));
+    EXPECT_EQ(0, (int)other.impl().GetUserToolbars().GetCount());
+    EXPECT_EQ(1, (int)other.impl().GetTearOffBars().GetCount());
+}
+
+TEST(SdiFrame, AFrameWithoutIconsShowsTheApplicationsDefaultIcon) {
+    // Window classes without icons: the library frame falls back to the
+    // default application icon, unless the caller asks for none; a class
+    // library frame gets nothing.
+    CQelPFrameWnd* pFrame = new CQelPFrameWnd;
+    ASSERT_TRUE(pFrame->Create(AfxRegisterWndClass(0), L"Frame", WS_OVERLAPPEDWINDOW, CRect(40, 40, 340, 240)));
+    CFrameWnd* pPlain = new CFrameWnd;
+    ASSERT_TRUE(pPlain->Create(AfxRegisterWndClass(0), L"Plain", WS_OVERLAPPEDWINDOW, CRect(40, 40, 340, 240)));
+
+    BOOL bDestroy = TRUE;
+    EXPECT_EQ(g_QelGlobalData.hiconApp, g_QelGlobalUtils.GetWndIcon(pFrame, &bDestroy, FALSE));
+    EXPECT_FALSE(bDestroy);
+    EXPECT_NE(nullptr, g_QelGlobalData.hiconApp);
+    EXPECT_EQ(nullptr, g_QelGlobalUtils.GetWndIcon(pFrame, &bDestroy, TRUE));
+    EXPECT_EQ(nullptr, g_QelGlobalUtils.GetWndIcon(pPlain, &bDestroy, FALSE));
+
+    pPlain->DestroyWindow();
+    pFrame->DestroyWindow();
+}

@@ -1,0 +1,141 @@
+// The library's OLE in-place frames with a fake container: the active
+// in-place frame follows activation, the container's frame is wrapped once,
+// and the wrapper renegotiates the server document's border space only when
+// its size really changes.
+#include <afxole.h>
+#include <afxwin.h>
+
+#include <gtest/gtest.h>
+
+#include "CQelPFrameImpl.h"
+#include "CQelPOleFrames.h"
+#include "CQelPToolBar.h"
+#include "TestWindow.h"
+
+namespace {
+
+// A server document that counts the container's border requests.
+class FakeServerDoc : public COleServerDoc {
+public:
+    void OnResizeBorder(LPCRECT, LPOLEINPLACEUIWINDOW, BOOL bFrame) override {
+        m_nResizes++;
+        m_bLastFrame = bFrame;
+    }
+    int m_nResizes = 0;
+    BOOL m_bLastFrame = FALSE;
+};
+
+// In-place frames live inside the container: children of its window, which
+// the system never activates itself.
+template <class T>
+T* MakeInPlaceFrame(CWnd* pContainerWindow = NULL) {
+    T* pFrame = new T;
+    if (pContainerWindow != NULL)
+        pFrame->Create(NULL, L"InPlace", WS_CHILD, CRect(0, 0, 300, 200), pContainerWindow);
+    else
+        pFrame->Create(NULL, L"InPlace", WS_OVERLAPPEDWINDOW, CRect(0, 0, 300, 200));
+    return pFrame;
+}
+
+// The container's frame as the class library hands it over: a frame window
+// object of the container.
+COleCntrFrameWnd* MakeContainerFrame(COleIPFrameWnd* pInPlace) {
+    COleCntrFrameWnd* pCntr = new COleCntrFrameWnd(pInPlace);
+    pCntr->Create(NULL, L"Container", WS_OVERLAPPEDWINDOW, CRect(20, 20, 620, 420));
+    pInPlace->m_pMainFrame = pCntr;
+    return pCntr;
+}
+
+}  // namespace
+
+TEST(OleInPlaceFrames, DeactivatingTheSecondOfTwoFramesMakesTheFirstActiveAgain) {
+    QelActiveInPlaceFrame = NULL;
+    TestWindow container(0, true);
+    CQelPOleIPFrameWnd* pFirst = MakeInPlaceFrame<CQelPOleIPFrameWnd>(container.Wnd());
+    CQelPOleDocIPFrameWnd* pSecond = MakeInPlaceFrame<CQelPOleDocIPFrameWnd>(container.Wnd());
+    pFirst->SendMessage(WM_ACTIVATE, WA_ACTIVE);
+    EXPECT_EQ((CFrameWnd*)pFirst, QelActiveInPlaceFrame);
+    EXPECT_EQ(nullptr, pFirst->GetPreviousInPlaceFrame());
+    pSecond->SendMessage(WM_ACTIVATE, WA_ACTIVE);
+    EXPECT_EQ((CFrameWnd*)pSecond, QelActiveInPlaceFrame);
+    EXPECT_EQ(pFirst->GetSafeHwnd(), pSecond->GetPreviousInPlaceFrame());
+    pSecond->SendMessage(WM_ACTIVATE, WA_INACTIVE);
+    EXPECT_EQ((CFrameWnd*)pFirst, QelActiveInPlaceFrame);
+
+    // A previous frame that is gone leaves none active.
+    pSecond->SendMessage(WM_ACTIVATE, WA_ACTIVE);
+    pFirst->DestroyWindow();
+    pSecond->DestroyWindow();
+    EXPECT_EQ(nullptr, QelActiveInPlaceFrame);
+}
+
+TEST(OleInPlaceFrames, TheContainerFrameIsWrappedOnceAndItsImplementationIsFound) {
+    CQelPOleIPFrameWnd* pFrame = MakeInPlaceFrame<CQelPOleIPFrameWnd>();
+    EXPECT_EQ(&pFrame->m_Impl, CQelPFrameImpl::FromFrame(pFrame));
+    COleCntrFrameWnd* pCntr = MakeContainerFrame(pFrame);
+    const HWND hwndCntr = pCntr->GetSafeHwnd();
+    EXPECT_TRUE(pFrame->OnCreateControlBars(pCntr, NULL));
+    CQelPOleCntrFrameWnd* pWrapper = DYNAMIC_DOWNCAST(CQelPOleCntrFrameWnd, pFrame->m_pMainFrame);
+    ASSERT_NE(nullptr, pWrapper);
+    EXPECT_EQ(hwndCntr, pWrapper->GetSafeHwnd());
+    EXPECT_EQ((CWnd*)pWrapper, CWnd::FromHandlePermanent(hwndCntr));
+    EXPECT_EQ((CFrameWnd*)pWrapper, pWrapper->m_dockManager.GetDockSiteFrameWnd());
+    // A second creation of the server's bars keeps the wrapper.
+    EXPECT_TRUE(pFrame->OnCreateControlBars(pWrapper, NULL));
+    EXPECT_EQ((COleCntrFrameWnd*)pWrapper, pFrame->m_pMainFrame);
+    pFrame->DestroyWindow();  // deletes the wrapper, not the container's window
+    EXPECT_TRUE(::IsWindow(hwndCntr));
+    ::DestroyWindow(hwndCntr);
+}
+
+TEST(OleInPlaceFrames, TheContainerFrameRenegotiatesOnlyForARealSizeChange) {
+    CQelPOleIPFrameWnd* pFrame = MakeInPlaceFrame<CQelPOleIPFrameWnd>();
+    COleCntrFrameWnd* pCntr = MakeContainerFrame(pFrame);
+    const HWND hwndCntr = pCntr->GetSafeHwnd();
+    pFrame->OnCreateControlBars(pCntr, NULL);
+    CQelPOleCntrFrameWnd* pWrapper = (CQelPOleCntrFrameWnd*)pFrame->m_pMainFrame;
+    FakeServerDoc doc;
+    pFrame->m_pActiveDoc = &doc;
+
+    pWrapper->SendMessage(WM_SIZE, SIZE_MINIMIZED, MAKELPARAM(0, 0));
+    EXPECT_EQ(0, doc.m_nResizes) << "minimized";
+    pWrapper->SendMessage(WM_SIZE, SIZE_RESTORED, MAKELPARAM(600, 400));
+    EXPECT_EQ(1, doc.m_nResizes);
+    EXPECT_TRUE(doc.m_bLastFrame);
+
+    CRect rect;
+    pWrapper->GetWindowRect(&rect);
+    pWrapper->SendMessage(WM_SIZING, WMSZ_RIGHT, (LPARAM)&rect);
+    EXPECT_EQ(1, doc.m_nResizes) << "the same size";
+    rect.right += 10;
+    pWrapper->SendMessage(WM_SIZING, WMSZ_RIGHT, (LPARAM)&rect);
+    EXPECT_EQ(2, doc.m_nResizes);
+
+    // Without an active document there is nothing to renegotiate.
+    pFrame->m_pActiveDoc = NULL;
+    pWrapper->SendMessage(WM_SIZE, SIZE_RESTORED, MAKELPARAM(600, 400));
+    EXPECT_EQ(2, doc.m_nResizes);
+    pFrame->DestroyWindow();
+    ::DestroyWindow(hwndCntr);
+}
+
+TEST(OleInPlaceFrames, ADestroyedContainerWrapperLeavesNoToolbarOfItInTheList) {
+    CQelPOleIPFrameWnd* pFrame = MakeInPlaceFrame<CQelPOleIPFrameWnd>();
+    COleCntrFrameWnd* pCntr = MakeContainerFrame(pFrame);
+    const HWND hwndCntr = pCntr->GetSafeHwnd();
+    pFrame->OnCreateControlBars(pCntr, NULL);
+    CQelPOleCntrFrameWnd* pWrapper = (CQelPOleCntrFrameWnd*)pFrame->m_pMainFrame;
+    CQelPToolBar* pBar = new CQelPToolBar;  // the server's bar in the container
+    ASSERT_TRUE(pBar->Create(pWrapper, WS_CHILD | WS_VISIBLE | CBRS_TOP, 0xE800));
+    const HWND hwndBar = pBar->GetSafeHwnd();
+    ASSERT_NE(nullptr, QelAllToolbars.Find(pBar));
+    pFrame->DestroyWindow();  // the wrapper goes with the in-place frame
+    EXPECT_FALSE(::IsWindow(hwndBar));
+    for (POSITION pos = QelAllToolbars.GetHeadPosition(); pos != NULL;) {
+        CWnd* pListed = (CWnd*)QelAllToolbars.GetNext(pos);
+        EXPECT_NE((CWnd*)pBar, pListed);
+        EXPECT_TRUE(pListed == NULL || ::IsWindow(pListed->GetSafeHwnd()) || pListed->GetSafeHwnd() == NULL);
+    }
+    delete pBar;
+    ::DestroyWindow(hwndCntr);
+}
