@@ -22,6 +22,7 @@
 #include "CQelPToolBar.h"
 #include "CQelPToolbarMenuButton.h"
 #include "CQelPVisualManager.h"
+#include "CQelPWinApp.h"
 #include "CQelPWorkspace.h"
 #include "QelGlobalData.h"
 #include "qel/QelLibraryStrings.h"
@@ -596,6 +597,12 @@ CQelPToolBar* CQelPFrameImpl::CreateNewToolBar(LPCTSTR lpszName) {
         return NULL;
     }
     pBar->SetWindowText(lpszName != NULL ? lpszName : _T(""));
+    // The application's customize button, with quick customization.
+    if (CQelPWinApp* pApp = DYNAMIC_DOWNCAST(CQelPWinApp, AfxGetApp())) {
+        const QelToolbarOptions& options = pApp->m_toolbarOptions;
+        if (options.nCustomizeCommand != 0 && options.bToolbarsCustomizeButton)
+            pBar->EnableCustomizeButton(TRUE, (int)options.nCustomizeCommand, options.strCustomizeLabel, TRUE);
+    }
     pBar->SetBarStyle(pBar->GetBarStyle() | kUserBarStyleAdd);
     pBar->SetEnabledAlignment(CBRS_ALIGN_ANY);
     CRect rectBar;

@@ -350,6 +350,11 @@ void CQelPFrameImpl::OnChangeVisualManager() {
             m_pFrame->ShowWindow(SW_MAXIMIZE);
         }
     } else {
+        // The client area of the owner-drawn frame, before the system's
+        // frame comes back (screen coordinates).
+        CRect rectClientBefore;
+        m_pFrame->GetClientRect(&rectClientBefore);
+        m_pFrame->ClientToScreen(&rectClientBefore);
         BOOL bStyleChanged = FALSE;
         if (m_bHasBorder && !m_bIsMDIChild && !(dwStyle & WS_BORDER)) {
             m_bChangingStyle = TRUE;
@@ -365,12 +370,12 @@ void CQelPFrameImpl::OnChangeVisualManager() {
             CRect rectWindow;
             m_pFrame->GetWindowRect(&rectWindow);
             if (bMaximized) {
-                CRect rectClient;
-                m_pFrame->GetClientRect(&rectClient);
-                m_pFrame->ClientToScreen(&rectClient);
-                m_pFrame->CalcWindowRect(&rectClient, CWnd::adjustBorder);
-                if (m_pFrame->GetStyle() & WS_CAPTION) rectClient.top -= ::GetSystemMetrics(SM_CYCAPTION);
-                m_pFrame->SetWindowPos(NULL, rectClient.left, rectClient.top, rectClient.Width(), rectClient.Height(),
+                // The client the look showed stays where it was: the window
+                // grows around it by the system's borders and, with
+                // WS_CAPTION, the system's caption (counted in once).
+                CRect rectNew = rectClientBefore;
+                m_pFrame->CalcWindowRect(&rectNew, CWnd::adjustBorder);
+                m_pFrame->SetWindowPos(NULL, rectNew.left, rectNew.top, rectNew.Width(), rectNew.Height(),
                                        SWP_NOZORDER | SWP_NOACTIVATE);
             } else {
                 // Windows recomputes the frame only on a size change.

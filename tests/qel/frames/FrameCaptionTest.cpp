@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <string>
 #include <vector>
 
 #include "CQelPCaptionButton.h"
@@ -144,7 +145,8 @@ private:
 // A hidden library frame made under the current look; it deletes itself.
 class CaptionFrame {
 public:
-    explicit CaptionFrame(DWORD dwStyle = WS_OVERLAPPEDWINDOW) : frame_(new CQelPFrameWnd) {
+    explicit CaptionFrame(DWORD dwStyle = WS_OVERLAPPEDWINDOW, CQelPFrameWnd* pFrame = NULL)
+        : frame_(pFrame != NULL ? pFrame : new CQelPFrameWnd) {
         frame_->Create(NULL, L"Caption", dwStyle, CRect(50, 50, 450, 350));
     }
     ~CaptionFrame() {
@@ -176,6 +178,64 @@ public:
 
 private:
     CQelPFrameWnd* frame_;
+};
+
+// A library frame that records the sizes it is given and swallows the
+// system commands it gets, recording them.
+class RecordingFrame : public CQelPFrameWnd {
+public:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == WM_WINDOWPOSCHANGED) {
+            const WINDOWPOS* pPos = reinterpret_cast<const WINDOWPOS*>(lParam);
+            if (!(pPos->flags & SWP_NOSIZE)) m_sizes.push_back(CSize(pPos->cx, pPos->cy));
+        }
+        if (message == WM_SYSCOMMAND && m_bSwallowSysCommands) {
+            m_sysCommands.push_back((UINT)wParam);
+            return 0;
+        }
+        return CQelPFrameWnd::WindowProc(message, wParam, lParam);
+    }
+    std::vector<CSize> m_sizes;
+    std::vector<UINT> m_sysCommands;
+    BOOL m_bSwallowSysCommands = TRUE;
+};
+
+// The system menu's tracking seam: records the call and the state of the
+// size commands, answers a chosen command.
+struct TrackedMenu {
+    int nCalls = 0;
+    UINT uFlags = 0;
+    CPoint pt;
+    HWND hwnd = NULL;
+    UINT uMaximizeState = 0;
+    UINT uRestoreState = 0;
+    UINT uAnswer = 0;
+};
+TrackedMenu& LastTrackedMenu() {
+    static TrackedMenu tracked;
+    return tracked;
+}
+BOOL WINAPI FakeTrackPopupMenu(HMENU hMenu, UINT uFlags, int x, int y, int, HWND hwnd, const RECT*) {
+    TrackedMenu& t = LastTrackedMenu();
+    t.nCalls++;
+    t.uFlags = uFlags;
+    t.pt = CPoint(x, y);
+    t.hwnd = hwnd;
+    t.uMaximizeState = ::GetMenuState(hMenu, SC_MAXIMIZE, MF_BYCOMMAND) & (MF_GRAYED | MF_DISABLED);
+    t.uRestoreState = ::GetMenuState(hMenu, SC_RESTORE, MF_BYCOMMAND) & (MF_GRAYED | MF_DISABLED);
+    return (BOOL)t.uAnswer;
+}
+class TrackPopupMenuScope {
+public:
+    explicit TrackPopupMenuScope(UINT uAnswer) : saved_(CQelPFrameImpl::s_pfnTrackPopupMenu) {
+        LastTrackedMenu() = TrackedMenu();
+        LastTrackedMenu().uAnswer = uAnswer;
+        CQelPFrameImpl::s_pfnTrackPopupMenu = FakeTrackPopupMenu;
+    }
+    ~TrackPopupMenuScope() { CQelPFrameImpl::s_pfnTrackPopupMenu = saved_; }
+
+private:
+    BOOL(WINAPI* saved_)(HMENU, UINT, int, int, int, HWND, const RECT*);
 };
 
 // Records QelM_PRECLOSEFRAME.
@@ -339,6 +399,123 @@ TEST(OwnerDrawnFrame, LeavingOwnerDrawingGivesBackTheSystemFrame) {
             ::AdjustWindowRectEx(&rectExpected, frame->GetStyle(), FALSE, frame->GetExStyle());
             EXPECT_EQ(rectAfter, rectExpected) << "the system's frame again";
         }
+    }
+}
+
+TEST(OwnerDrawnFrame, LeavingOwnerDrawingResizesANormalFrameByAPixelAndBack) {
+    OwnerDrawnLookScope look;
+    RecordingFrame* pFrame = new RecordingFrame;
+    CaptionFrame frame(WS_OVERLAPPEDWINDOW, pFrame);
+    CRect rectWindow;
+    frame->GetWindowRect(&rectWindow);
+    RecordingLookScope plain;
+    pFrame->m_sizes.clear();
+    frame->SendMessage(QelM_CHANGEVISUALMANAGER);
+    const std::vector<CSize> expected = {CSize(rectWindow.Width() + 1, rectWindow.Height() + 1), rectWindow.Size()};
+    EXPECT_EQ(expected, pFrame->m_sizes);
+    CRect rectAfter;
+    frame->GetWindowRect(&rectAfter);
+    EXPECT_EQ(rectWindow, rectAfter);
+    // A second change without owner drawing moves nothing.
+    pFrame->m_sizes.clear();
+    frame->SendMessage(QelM_CHANGEVISUALMANAGER);
+    EXPECT_TRUE(pFrame->m_sizes.empty());
+}
+
+TEST(OwnerDrawnFrame, LeavingOwnerDrawingSizesAMaximizedFrameToItsClientPlusCaption) {
+    OwnerDrawnLookScope look;
+    CaptionFrame frame;
+    frame->ShowWindow(SW_SHOWMAXIMIZED);
+    ASSERT_TRUE(frame->IsZoomed());
+    CRect rectClientBefore, rectWindowBefore;
+    frame->GetClientRect(&rectClientBefore);
+    frame->ClientToScreen(&rectClientBefore);
+    frame->GetWindowRect(&rectWindowBefore);
+    // Maximized, the look's frame has no border: only the caption.
+    EXPECT_EQ(rectWindowBefore.left, rectClientBefore.left);
+    EXPECT_EQ(rectWindowBefore.right, rectClientBefore.right);
+    EXPECT_EQ(rectWindowBefore.bottom, rectClientBefore.bottom);
+    EXPECT_EQ(rectWindowBefore.top + ::GetSystemMetrics(SM_CYCAPTION), rectClientBefore.top);
+    {
+        RecordingLookScope plain;
+        frame->SendMessage(QelM_CHANGEVISUALMANAGER);
+        EXPECT_TRUE(frame->IsZoomed());
+        EXPECT_TRUE(frame->GetStyle() & WS_BORDER);
+        // The system's borders and one caption lie around the client the
+        // look showed (the borders may leave the screen, as with any
+        // maximized window); the client and the caption stay on it.
+        CRect rectClient, rectWindow;
+        frame->GetClientRect(&rectClient);
+        frame->ClientToScreen(&rectClient);
+        frame->GetWindowRect(&rectWindow);
+        auto text = [](const CRect& r) {
+            return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
+                   std::to_string(r.bottom);
+        };
+        CRect rectUnion;
+        rectUnion.UnionRect(rectWindow, rectClientBefore);
+        EXPECT_EQ(text(rectWindow), text(rectUnion)) << "the window holds the former client";
+        rectUnion.UnionRect(rectClient, rectClientBefore);
+        EXPECT_EQ(text(rectClientBefore), text(rectUnion)) << "the client stays inside it, below the caption";
+        EXPECT_EQ(::GetSystemMetrics(SM_CYCAPTION) + (rectClient.left - rectWindow.left),
+                  rectClient.top - rectWindow.top)
+            << "one caption above the client";
+    }
+    frame->ShowWindow(SW_HIDE);
+}
+
+TEST(OwnerDrawnFrame, ARightClickOnTheCaptionTracksTheSystemMenuThereAndRunsTheChoice) {
+    OwnerDrawnLookScope look;
+    RecordingFrame* pFrame = new RecordingFrame;
+    CaptionFrame frame(WS_OVERLAPPEDWINDOW, pFrame);
+    const CRect rectCaption = frame.impl().GetCaptionRect();
+    const int yMid = rectCaption.CenterPoint().y;
+    auto rightUp = [&](CPoint ptWindow) {
+        const CPoint pt = frame.Screen(ptWindow);
+        MSG msg = {frame->GetSafeHwnd(), WM_NCRBUTTONUP, HTCAPTION, MAKELPARAM(pt.x, pt.y)};
+        return frame->PreTranslateMessage(&msg);
+    };
+    {
+        // On the caption: the menu opens at the click, the frame runs the command.
+        TrackPopupMenuScope seam(SC_MINIMIZE);
+        EXPECT_TRUE(rightUp(CPoint(150, yMid)));
+        const TrackedMenu& t = LastTrackedMenu();
+        ASSERT_EQ(1, t.nCalls);
+        EXPECT_EQ(frame.Screen(CPoint(150, yMid)), t.pt);
+        EXPECT_EQ(frame->GetSafeHwnd(), t.hwnd);
+        EXPECT_TRUE(t.uFlags & TPM_RETURNCMD);
+        EXPECT_EQ(0u, t.uMaximizeState) << "a normal frame can be maximized";
+        EXPECT_NE(0u, t.uRestoreState) << "and not restored";
+        EXPECT_EQ((std::vector<UINT>{SC_MINIMIZE}), pFrame->m_sysCommands);
+    }
+    {
+        // On the icon too; nothing chosen, nothing run.
+        TrackPopupMenuScope seam(0);
+        pFrame->m_sysCommands.clear();
+        EXPECT_TRUE(rightUp(CPoint(rectCaption.left + 2, yMid)));
+        EXPECT_EQ(1, LastTrackedMenu().nCalls);
+        EXPECT_TRUE(pFrame->m_sysCommands.empty());
+        // Below the caption, and on the frame's own caption buttons (their
+        // codes are not the system's), no menu opens and the click goes on.
+        EXPECT_FALSE(rightUp(CPoint(150, 200)));
+        EXPECT_FALSE(rightUp(CPoint(rectCaption.right - 5, yMid)));
+        EXPECT_EQ(1, LastTrackedMenu().nCalls);
+    }
+    {
+        // A maximized frame offers Restore, not Maximize.
+        pFrame->m_bSwallowSysCommands = FALSE;
+        frame->ShowWindow(SW_SHOWMAXIMIZED);
+        ASSERT_TRUE(frame->IsZoomed());
+        pFrame->m_bSwallowSysCommands = TRUE;
+        TrackPopupMenuScope seam(SC_RESTORE);
+        pFrame->m_sysCommands.clear();
+        const CRect rectMax = frame.impl().GetCaptionRect();
+        EXPECT_TRUE(rightUp(CPoint(rectMax.CenterPoint().x, rectMax.CenterPoint().y)));
+        EXPECT_NE(0u, LastTrackedMenu().uMaximizeState);
+        EXPECT_EQ(0u, LastTrackedMenu().uRestoreState);
+        EXPECT_EQ((std::vector<UINT>{SC_RESTORE}), pFrame->m_sysCommands);
+        pFrame->m_bSwallowSysCommands = FALSE;
+        frame->ShowWindow(SW_HIDE);
     }
 }
 

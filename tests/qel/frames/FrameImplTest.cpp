@@ -3,22 +3,30 @@
 // and the Add or Remove Buttons menu; and the SDI frame's close, layout and
 // key handling around it.
 #include <afxwin.h>
+#include <afxwinstate.h>
 
 #include <gtest/gtest.h>
 #include <map>
 
 #include "AfxBoxRecorder.h"
 #include "AppRegistryScope.h"
+#include "CCustomizeButton.h"
 #include "CQelPDockManager.h"
 #include "CQelPFrameImpl.h"
 #include "CQelPFrameWnd.h"
 #include "CQelPGlobalUtils.h"
+#include "CQelPPopupMenu.h"
 #include "CQelPRegistry.h"
 #include "CQelPToolBar.h"
 #include "CQelPToolbarButton.h"
+#include "CQelPVisualManager.h"
+#include "CQelPWinApp.h"
 #include "CQelPWorkspace.h"
 #include "QelGlobalData.h"
 #include "QelRegisteredMessages.h"
+#include "RecordingVisualManager.h"
+
+void AfxSetAppObject(CWinApp* pApp);
 
 namespace {
 
@@ -173,6 +181,51 @@ TEST(FrameUserToolbars, ARangeOfTenTakesTenBarsAndRefusesTheEleventhWithAMessage
     CQelPToolBar* pAgain = (CQelPToolBar*)frame->SendMessage(QelTOOLBAR_CREATE, 0, (LPARAM)L"Again");
     ASSERT_NE(nullptr, pAgain);
     EXPECT_EQ((UINT)(0xE900 - 198), (UINT)pAgain->GetDlgCtrlID());
+}
+
+namespace {
+// A library application for one test; the test program's own comes back after.
+struct LibraryAppScope {
+    CWinApp* app = AfxGetApp();
+    CWinThread* thread = AfxGetWinThreadState()->pThread;
+    CRuntimeClass* look = g_pVisualManagerClass;
+    ~LibraryAppScope() {
+        AfxSetAppObject(app);
+        AfxGetWinThreadState()->pThread = thread;
+        CQelPVisualManager::DestroyInstance(FALSE);
+        g_pVisualManagerClass = look;
+    }
+};
+}  // namespace
+
+TEST(FrameUserToolbars, ANewUserToolbarGetsTheApplicationsCustomizeButton) {
+    AppRegistryScope registry(L"FrameUserToolbarCustomize");
+    LibraryAppScope restore;
+    CQelPWinApp app(FALSE);
+    RecordingLookScope look;
+    FrameHolder frame;
+    frame.impl().InitUserToolbars(NULL, 700, 709);
+    // Without a customize command the application defines no button.
+    CQelPToolBar* pPlain = frame.impl().CreateNewToolBar(L"Plain");
+    ASSERT_NE(nullptr, pPlain);
+    EXPECT_EQ(nullptr, pPlain->GetCustomizeButton());
+
+    app.m_toolbarOptions.nCustomizeCommand = 40500;
+    app.m_toolbarOptions.strCustomizeLabel = L"自定义...";
+    CQelPToolBar* pBar = frame.impl().CreateNewToolBar(L"Mine");
+    ASSERT_NE(nullptr, pBar);
+    CCustomizeButton* pButton = pBar->GetCustomizeButton();
+    ASSERT_NE(nullptr, pButton);
+    EXPECT_EQ(40500, pButton->GetCustomizeCmdId());
+    EXPECT_EQ(CString(L"自定义..."), pButton->GetCustomizeText());
+    EXPECT_TRUE(pBar->m_bQuickCustomize);
+    EXPECT_EQ(0x34u, pBar->GetBarStyle() & 0x34);
+
+    // An application that keeps customize buttons off its toolbars.
+    app.m_toolbarOptions.bToolbarsCustomizeButton = FALSE;
+    CQelPToolBar* pOff = frame.impl().CreateNewToolBar(L"Off");
+    ASSERT_NE(nullptr, pOff);
+    EXPECT_EQ(nullptr, pOff->GetCustomizeButton());
 }
 
 TEST(FrameUserToolbars, DeletingAUserToolbarRemovesItsStateKeyAndOtherBarsAreRefused) {
@@ -500,6 +553,35 @@ TEST(SdiFrame, CloseDuringPrintPreviewOnlyEndsThePreview) {
     EXPECT_EQ(nullptr, frame->m_pPrintPreviewView);
     EXPECT_FALSE(frame->IsClosing());
     preview.DestroyWindow();
+}
+
+TEST(SdiFrame, AltOrF10ClosesAnOpenPopupMenuOtherSystemKeysDoNot) {
+    RecordingLookScope look;
+    FrameHolder frame;
+    CWnd child;
+    ASSERT_TRUE(child.CreateEx(0, AfxRegisterWndClass(0), L"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 20, 20), frame.get(),
+                               AFX_IDW_PANE_FIRST));
+    // The key as the message loop hands it on: to the window with the focus,
+    // through the frame on its way up.
+    auto sysKey = [&](WPARAM key) {
+        MSG msg = {child.GetSafeHwnd(), WM_SYSKEYDOWN, key, 0x20000001};
+        return AfxGetApp()->PreTranslateMessage(&msg);
+    };
+    for (WPARAM key : {(WPARAM)VK_MENU, (WPARAM)VK_F10}) {
+        HMENU hMenu = ::CreatePopupMenu();
+        ::AppendMenuW(hMenu, MF_STRING, 1, L"&One");
+        CQelPPopupMenu* pMenu = new CQelPPopupMenu;
+        ASSERT_TRUE(pMenu->Create(frame.get(), 100, 100, hMenu, FALSE, TRUE));
+        const HWND hwndMenu = pMenu->GetSafeHwnd();
+        ASSERT_EQ(pMenu, CQelPPopupMenu::GetActiveMenu());
+        sysKey('X');  // the open menu hears it as a key of its own
+        EXPECT_TRUE(::IsWindow(hwndMenu)) << "another system key leaves the menu open";
+        EXPECT_TRUE(sysKey(key)) << key;
+        EXPECT_FALSE(::IsWindow(hwndMenu)) << key;
+        EXPECT_EQ(nullptr, CQelPPopupMenu::GetActiveMenu());
+        ::DestroyMenu(hMenu);
+    }
+    child.DestroyWindow();
 }
 
 TEST(SdiFrame, RecalcLayoutIgnoresReentryAndMinimizedFrames) {
