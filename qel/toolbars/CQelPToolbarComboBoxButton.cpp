@@ -5,7 +5,6 @@
 #include <oleacc.h>
 
 #include "CQelPComboBox.h"
-#include "CQelPContextMenuManager.h"
 #include "CQelPMenuHash.h"
 #include "CQelPMenuImages.h"
 #include "CQelPToolBar.h"
@@ -772,20 +771,17 @@ void CQelPToolbarComboBoxButton::Serialize(CArchive& ar) {
 
 // ---- The edit of an editable combo -------------------------------------------------------------------
 
-IMPLEMENT_DYNAMIC(CQelPComboEdit, CQelPEdit)
+IMPLEMENT_DYNAMIC(CQelPComboEdit, CQelPToolbarHostedEdit)
 
-BEGIN_MESSAGE_MAP(CQelPComboEdit, CQelPEdit)
+BEGIN_MESSAGE_MAP(CQelPComboEdit, CQelPToolbarHostedEdit)
     ON_WM_SETFOCUS()
     ON_WM_KILLFOCUS()
-    ON_WM_MOUSEMOVE()
-    ON_MESSAGE(WM_MOUSELEAVE, &CQelPComboEdit::OnMouseLeave)
-    ON_WM_CONTEXTMENU()
     ON_WM_PAINT()
     ON_CONTROL_REFLECT_EX(EN_CHANGE, &CQelPComboEdit::OnChange)
 END_MESSAGE_MAP()
 
 CQelPComboEdit::CQelPComboEdit(CComboBox& combo, CQelPToolbarComboBoxButton& button)
-    : m_combo(combo), m_button(button), m_bTracked(FALSE) {}
+    : m_combo(combo), m_button(button) {}
 
 CQelPComboEdit::~CQelPComboEdit() {}
 
@@ -863,39 +859,9 @@ void CQelPComboEdit::OnKillFocus(CWnd* pNewWnd) {
     if (::IsWindow(m_combo.GetSafeHwnd())) NotifyCombo(CBN_KILLFOCUS);
 }
 
-void CQelPComboEdit::OnMouseMove(UINT nFlags, CPoint point) {
-    m_button.SetHotEdit(TRUE);
-    if (!m_bTracked) {
-        TRACKMOUSEEVENT tme = {sizeof(tme), TME_LEAVE, m_hWnd, 0};
-        m_bTracked = ::TrackMouseEvent(&tme);
-    }
-    CQelPEdit::OnMouseMove(nFlags, point);
-}
+void CQelPComboEdit::SetButtonHot(BOOL bHot) { m_button.SetHotEdit(bHot); }
 
-LRESULT CQelPComboEdit::OnMouseLeave(WPARAM, LPARAM) {
-    m_bTracked = FALSE;
-    if (::GetFocus() != m_hWnd) m_button.SetHotEdit(FALSE);
-    return 0;
-}
-
-void CQelPComboEdit::OnContextMenu(CWnd* pWnd, CPoint point) {
-    const UINT uiMenu = m_button.GetContextMenuID();
-    if (uiMenu == 0) {
-        Default();
-        return;
-    }
-    CMenu menu;
-    if (!menu.LoadMenu(uiMenu)) return;
-    HMENU hPopup = ::GetSubMenu(menu.GetSafeHmenu(), 0);
-    if (hPopup != NULL) {
-        if (g_pContextMenuManager != NULL) {
-            g_pContextMenuManager->ShowPopupMenu(hPopup, point.x, point.y, this, TRUE);
-            return;
-        }
-        ::TrackPopupMenu(hPopup, TPM_CENTERALIGN, point.x, point.y, 0, GetParent()->GetSafeHwnd(), NULL);
-    }
-    (void)pWnd;
-}
+UINT CQelPComboEdit::GetButtonContextMenuID() const { return m_button.GetContextMenuID(); }
 
 void CQelPComboEdit::OnPaint() {
     CString strText;

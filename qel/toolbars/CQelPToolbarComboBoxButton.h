@@ -26,8 +26,8 @@
 #include <afxtempl.h>
 #include <afxwin.h>
 
-#include "CQelPEdit.h"
 #include "CQelPToolbarButton.h"
+#include "CQelPToolbarHostedEdit.h"
 
 class CQelPComboBox;
 class CQelPComboEdit;
@@ -171,7 +171,7 @@ protected:
 
 // The edit of an editable combo box button: it sends its button the focus,
 // the typing and the keys that drive the hidden combo window.
-class CQelPComboEdit : public CQelPEdit {
+class CQelPComboEdit : public CQelPToolbarHostedEdit {
     DECLARE_DYNAMIC(CQelPComboEdit)
 
 public:
@@ -182,11 +182,11 @@ public:
     CQelPToolbarComboBoxButton& GetButton() const { return m_button; }
 
 protected:
+    void SetButtonHot(BOOL bHot) override;
+    UINT GetButtonContextMenuID() const override;
+
     afx_msg void OnSetFocus(CWnd* pOldWnd);
     afx_msg void OnKillFocus(CWnd* pNewWnd);
-    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
-    afx_msg LRESULT OnMouseLeave(WPARAM, LPARAM);
-    afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
     afx_msg void OnPaint();
     afx_msg BOOL OnChange();
     DECLARE_MESSAGE_MAP()
@@ -196,5 +196,4 @@ protected:
 
     CComboBox& m_combo;
     CQelPToolbarComboBoxButton& m_button;
-    BOOL m_bTracked;  // mouse-leave tracking runs
 };

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <oleacc.h>
 
-#include "CQelPContextMenuManager.h"
 #include "CQelPMenuHash.h"
 #include "CQelPToolBar.h"
 #include "CQelPToolbarEditBoxButton.h"
@@ -383,17 +382,14 @@ void CQelPToolbarEditBoxButton::Serialize(CArchive& ar) {
 
 // ---- The edit -----------------------------------------------------------------------------------------------------
 
-IMPLEMENT_DYNAMIC(CQelPToolbarEditCtrl, CQelPEdit)
+IMPLEMENT_DYNAMIC(CQelPToolbarEditCtrl, CQelPToolbarHostedEdit)
 
-BEGIN_MESSAGE_MAP(CQelPToolbarEditCtrl, CQelPEdit)
+BEGIN_MESSAGE_MAP(CQelPToolbarEditCtrl, CQelPToolbarHostedEdit)
     ON_WM_SETFOCUS()
     ON_WM_KILLFOCUS()
-    ON_WM_MOUSEMOVE()
-    ON_MESSAGE(WM_MOUSELEAVE, &CQelPToolbarEditCtrl::OnMouseLeave)
-    ON_WM_CONTEXTMENU()
 END_MESSAGE_MAP()
 
-CQelPToolbarEditCtrl::CQelPToolbarEditCtrl(CQelPToolbarEditBoxButton& button) : m_button(button), m_bTracked(FALSE) {}
+CQelPToolbarEditCtrl::CQelPToolbarEditCtrl(CQelPToolbarEditBoxButton& button) : m_button(button) {}
 
 CQelPToolbarEditCtrl::~CQelPToolbarEditCtrl() {}
 
@@ -444,34 +440,6 @@ void CQelPToolbarEditCtrl::OnKillFocus(CWnd* pNewWnd) {
     m_button.SetHot(FALSE);
 }
 
-void CQelPToolbarEditCtrl::OnMouseMove(UINT nFlags, CPoint point) {
-    m_button.SetHot(TRUE);
-    if (!m_bTracked) {
-        TRACKMOUSEEVENT tme = {sizeof(tme), TME_LEAVE, m_hWnd, 0};
-        m_bTracked = ::TrackMouseEvent(&tme);
-    }
-    CQelPEdit::OnMouseMove(nFlags, point);
-}
+void CQelPToolbarEditCtrl::SetButtonHot(BOOL bHot) { m_button.SetHot(bHot); }
 
-LRESULT CQelPToolbarEditCtrl::OnMouseLeave(WPARAM, LPARAM) {
-    m_bTracked = FALSE;
-    if (::GetFocus() != m_hWnd) m_button.SetHot(FALSE);
-    return 0;
-}
-
-void CQelPToolbarEditCtrl::OnContextMenu(CWnd* /*pWnd*/, CPoint point) {
-    const UINT uiMenu = m_button.GetContextMenuID();
-    if (uiMenu == 0) {
-        Default();
-        return;
-    }
-    CMenu menu;
-    if (!menu.LoadMenu(uiMenu)) return;
-    HMENU hPopup = ::GetSubMenu(menu.GetSafeHmenu(), 0);
-    if (hPopup == NULL) return;
-    if (g_pContextMenuManager != NULL) {
-        g_pContextMenuManager->ShowPopupMenu(hPopup, point.x, point.y, this, TRUE);
-        return;
-    }
-    ::TrackPopupMenu(hPopup, TPM_CENTERALIGN, point.x, point.y, 0, GetParent()->GetSafeHwnd(), NULL);
-}
+UINT CQelPToolbarEditCtrl::GetButtonContextMenuID() const { return m_button.GetContextMenuID(); }

@@ -17,8 +17,8 @@
 
 #include <afxwin.h>
 
-#include "CQelPEdit.h"
 #include "CQelPToolbarButton.h"
+#include "CQelPToolbarHostedEdit.h"
 
 class CQelPToolbarEditCtrl;
 
@@ -111,7 +111,7 @@ protected:
 // The edit of an edit box button: Tab and Escape leave it, the editing keys
 // with Ctrl stay in it (the frame's accelerators never see them), and the
 // mouse and the focus make its button hot.
-class CQelPToolbarEditCtrl : public CQelPEdit {
+class CQelPToolbarEditCtrl : public CQelPToolbarHostedEdit {
     DECLARE_DYNAMIC(CQelPToolbarEditCtrl)
 
 public:
@@ -123,13 +123,12 @@ public:
     CQelPToolbarEditBoxButton& GetButton() const { return m_button; }
 
 protected:
+    void SetButtonHot(BOOL bHot) override;
+    UINT GetButtonContextMenuID() const override;
+
     afx_msg void OnSetFocus(CWnd* pOldWnd);
     afx_msg void OnKillFocus(CWnd* pNewWnd);
-    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
-    afx_msg LRESULT OnMouseLeave(WPARAM, LPARAM);
-    afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
     DECLARE_MESSAGE_MAP()
 
     CQelPToolbarEditBoxButton& m_button;
-    BOOL m_bTracked;  // mouse-leave tracking runs
 };

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <commctrl.h>
+#include <functional>
 #include <gtest/gtest.h>
 #include <oleacc.h>
 #include <vector>
@@ -327,6 +328,36 @@ TEST(EditBoxButton, DefaultsAndTheEditOnABar) {
     const DWORD dwMargins = (DWORD)p->GetEditBox()->SendMessage(EM_GETMARGINS);
     EXPECT_EQ(2, LOWORD(dwMargins));
     EXPECT_EQ(2, HIWORD(dwMargins));
+}
+
+// The edits of both kinds keep their button hot while the mouse is over
+// them; leaving cools the button unless the edit has the focus.
+TEST(EditBoxButton, TheHostedEditsOfBothKindsAreHotWhileTheMouseIsOverThem) {
+    ToolbarTestState state;
+    HostBar b;
+    CQelPToolbarEditBoxButton* pEditBox = b.Add(new CQelPToolbarEditBoxButton(400, -1));
+    CQelPToolbarComboBoxButton* pCombo = b.Add(new CQelPToolbarComboBoxButton(300, -1, CBS_DROPDOWN));
+    ASSERT_NE(nullptr, pEditBox->GetEditBox());
+    ASSERT_NE(nullptr, pCombo->GetEditCtrl());
+    struct Case {
+        CWnd* pEdit;
+        std::function<BOOL()> isHot;
+    } cases[] = {{pEditBox->GetEditBox(), [&] { return pEditBox->IsHot(); }},
+                 {pCombo->GetEditCtrl(), [&] { return pCombo->IsHotEdit(); }}};
+    for (const Case& c : cases) {
+        ::SetFocus(b.host.Wnd()->GetSafeHwnd());
+        EXPECT_FALSE(c.isHot());
+        c.pEdit->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(3, 3));
+        EXPECT_TRUE(c.isHot());
+        c.pEdit->SendMessage(WM_MOUSELEAVE);
+        EXPECT_FALSE(c.isHot()) << "left without the focus";
+        c.pEdit->SetFocus();
+        c.pEdit->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(3, 3));
+        c.pEdit->SendMessage(WM_MOUSELEAVE);
+        EXPECT_TRUE(c.isHot()) << "the focused edit stays hot";
+        ::SetFocus(b.host.Wnd()->GetSafeHwnd());
+        EXPECT_FALSE(c.isHot());
+    }
 }
 
 TEST(EditBoxButton, TypingUpdatesEveryEditOfTheCommandAndTheirOwnWritesAreNotReported) {
