@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "CQelPButton.h"
+#include "CQelPCaptionButtonTracking.h"
 #include "CQelPComboBox.h"
 #include "CQelPControlsLayout.h"
 #include "CQelPDialog.h"
@@ -884,57 +885,21 @@ void CQelPDlgImpl::UpdateCaptionButtonsState() {
     RedrawFrame(RDW_NOCHILDREN);
 }
 
+// The mouse over the caption buttons, on this dialog's own tracking state.
+static CQelPCaptionButtonTracking CaptionTracking(CQelPDlgImpl& impl) {
+    return CQelPCaptionButtonTracking(impl.Owner, impl.CaptionButtons, impl.HotCaptionButton, impl.PressedCaptionButton,
+                                      impl.NcPaintRect);
+}
+
 CQelPFrameCaptionButton* CQelPDlgImpl::FindCaptionButton(UINT nHit) const {
-    for (POSITION pos = CaptionButtons.GetHeadPosition(); pos != NULL;) {
-        CQelPFrameCaptionButton* pButton = (CQelPFrameCaptionButton*)CaptionButtons.GetNext(pos);
-        if (pButton->GetHit() == nHit) return pButton;
-    }
-    return NULL;
+    return CaptionTracking(const_cast<CQelPDlgImpl&>(*this)).Find(nHit);
 }
 
-void CQelPDlgImpl::RedrawCaptionButton(CQelPFrameCaptionButton* pButton) {
-    if (pButton == NULL || Owner == NULL) return;
-    NcPaintRect = pButton->GetRect();
-    Owner->SendMessage(WM_NCPAINT, 0);
-    NcPaintRect.SetRectEmpty();
-    Owner->UpdateWindow();
-}
+void CQelPDlgImpl::RedrawCaptionButton(CQelPFrameCaptionButton* pButton) { CaptionTracking(*this).Redraw(pButton); }
 
-void CQelPDlgImpl::ReleaseCaptionTracking() {
-    CQelPFrameCaptionButton* pHot = FindCaptionButton((UINT)HotCaptionButton);
-    CQelPFrameCaptionButton* pPressed = FindCaptionButton((UINT)PressedCaptionButton);
-    HotCaptionButton = PressedCaptionButton = 0;
-    for (CQelPFrameCaptionButton* p : {pHot, pPressed}) {
-        if (p == NULL) continue;
-        p->m_bHighlighted = p->m_bPressed = FALSE;
-        RedrawCaptionButton(p);
-    }
-    if (::GetCapture() == Owner->GetSafeHwnd()) ::ReleaseCapture();
-}
+void CQelPDlgImpl::ReleaseCaptionTracking() { CaptionTracking(*this).Release(); }
 
-void CQelPDlgImpl::TrackCaptionButtons(CPoint ptScreen) {
-    if (CQelPPopupMenu::GetActiveMenu() != NULL) return;
-    UINT nHit = OnNcHitTest(ptScreen);
-    CQelPFrameCaptionButton* pButton = FindCaptionButton(nHit);
-    int nNewHot = (pButton != NULL && pButton->m_bEnabled) ? (int)nHit : 0;
-    if (nNewHot == HotCaptionButton) return;
-    CQelPFrameCaptionButton* pOld = FindCaptionButton((UINT)HotCaptionButton);
-    BOOL bWasHot = HotCaptionButton != 0;
-    HotCaptionButton = nNewHot;
-    if (pOld != NULL) {
-        pOld->m_bHighlighted = FALSE;
-        RedrawCaptionButton(pOld);
-    }
-    if (pButton != NULL && nNewHot != 0) {
-        pButton->m_bHighlighted = TRUE;
-        RedrawCaptionButton(pButton);
-    }
-    if (!bWasHot && nNewHot != 0) {
-        Owner->SetCapture();
-    } else if (nNewHot == 0 && PressedCaptionButton == 0 && ::GetCapture() == Owner->GetSafeHwnd()) {
-        ::ReleaseCapture();
-    }
-}
+void CQelPDlgImpl::TrackCaptionButtons(CPoint ptScreen) { CaptionTracking(*this).Track(OnNcHitTest(ptScreen)); }
 
 void CQelPDlgImpl::OnNcMouseMove(UINT, CPoint ptScreen) {
     if (IsOwnerDrawnCaption()) TrackCaptionButtons(ptScreen);
@@ -947,13 +912,7 @@ void CQelPDlgImpl::OnMouseMove(CPoint ptClient) {
     TrackCaptionButtons(ptScreen);
 }
 
-void CQelPDlgImpl::OnLButtonDown(CPoint) {
-    CQelPFrameCaptionButton* pButton = FindCaptionButton((UINT)HotCaptionButton);
-    if (pButton == NULL) return;
-    PressedCaptionButton = HotCaptionButton;
-    pButton->m_bPressed = TRUE;
-    RedrawCaptionButton(pButton);
-}
+void CQelPDlgImpl::OnLButtonDown(CPoint) { CaptionTracking(*this).Press(); }
 
 void CQelPDlgImpl::PostCaptionCommand(UINT nHit) {
     UINT nCommand = 0;

@@ -3,6 +3,7 @@
 // the maximized size of a frame the visual manager paints (see the header).
 #include <algorithm>
 
+#include "CQelPCaptionButtonTracking.h"
 #include "CQelPDockManager.h"
 #include "CQelPFrameCaptionButton.h"
 #include "CQelPFrameImpl.h"
@@ -19,6 +20,12 @@ namespace {
 CQelPVisualManager* VM() { return CQelPVisualManager::GetInstance(); }
 const int kOwnerDrawnBorder = 3;  // border of an owner-drawn frame without DWM composition
 }  // namespace
+
+// The mouse over the caption buttons, on this frame's own tracking state.
+static CQelPCaptionButtonTracking CaptionTracking(CQelPFrameImpl& impl) {
+    return CQelPCaptionButtonTracking(impl.m_pFrame, impl.m_lstCaptionButtons, impl.m_nHotCaptionButton,
+                                      impl.m_nPressedCaptionButton, impl.m_rectInvalidCaption);
+}
 
 BOOL CQelPFrameImpl::IsOwnerDrawCaption() const {
     CQelPVisualManager* pVM = VM();
@@ -82,20 +89,10 @@ void CQelPFrameImpl::UpdateCaption() {
 }
 
 CQelPFrameCaptionButton* CQelPFrameImpl::FindCaptionButton(UINT nHit) const {
-    for (POSITION pos = m_lstCaptionButtons.GetHeadPosition(); pos != NULL;) {
-        CQelPFrameCaptionButton* pButton = (CQelPFrameCaptionButton*)m_lstCaptionButtons.GetNext(pos);
-        if (pButton->GetHit() == nHit) return pButton;
-    }
-    return NULL;
+    return CaptionTracking(const_cast<CQelPFrameImpl&>(*this)).Find(nHit);
 }
 
-void CQelPFrameImpl::RedrawCaptionButton(CQelPFrameCaptionButton* pButton) {
-    if (pButton == NULL || m_pFrame == NULL || m_pFrame->GetSafeHwnd() == NULL) return;
-    m_rectInvalidCaption = pButton->GetRect();
-    m_pFrame->SendMessage(WM_NCPAINT, 0);
-    m_rectInvalidCaption.SetRectEmpty();
-    m_pFrame->UpdateWindow();
-}
+void CQelPFrameImpl::RedrawCaptionButton(CQelPFrameCaptionButton* pButton) { CaptionTracking(*this).Redraw(pButton); }
 
 void CQelPFrameImpl::UpdateShadow(BOOL bActive) {
     if (m_pShadowManager == NULL || m_pFrame == NULL || m_pFrame->GetSafeHwnd() == NULL) return;
@@ -123,40 +120,10 @@ UINT CQelPFrameImpl::OnNcHitTest(CPoint ptScreen) {
     return HTCAPTION;
 }
 
-void CQelPFrameImpl::ReleaseCaptionTracking() {
-    CQelPFrameCaptionButton* pHot = FindCaptionButton((UINT)m_nHotCaptionButton);
-    CQelPFrameCaptionButton* pPressed = FindCaptionButton((UINT)m_nPressedCaptionButton);
-    m_nHotCaptionButton = m_nPressedCaptionButton = 0;
-    for (CQelPFrameCaptionButton* p : {pHot, pPressed}) {
-        if (p == NULL) continue;
-        p->m_bHighlighted = p->m_bPressed = FALSE;
-        RedrawCaptionButton(p);
-    }
-    if (::GetCapture() == m_pFrame->GetSafeHwnd()) ::ReleaseCapture();
-}
+void CQelPFrameImpl::ReleaseCaptionTracking() { CaptionTracking(*this).Release(); }
 
 void CQelPFrameImpl::TrackCaptionButtons(CPoint ptScreen) {
-    if (m_bCaptionTrackingOff || CQelPPopupMenu::GetActiveMenu() != NULL) return;
-    const UINT nHit = OnNcHitTest(ptScreen);
-    CQelPFrameCaptionButton* pButton = FindCaptionButton(nHit);
-    const int nNewHot = (pButton != NULL && pButton->m_bEnabled) ? (int)nHit : 0;
-    if (nNewHot == m_nHotCaptionButton) return;
-    CQelPFrameCaptionButton* pOld = FindCaptionButton((UINT)m_nHotCaptionButton);
-    const BOOL bWasHot = m_nHotCaptionButton != 0;
-    m_nHotCaptionButton = nNewHot;
-    if (pOld != NULL) {
-        pOld->m_bHighlighted = FALSE;
-        RedrawCaptionButton(pOld);
-    }
-    if (pButton != NULL && nNewHot != 0) {
-        pButton->m_bHighlighted = TRUE;
-        RedrawCaptionButton(pButton);
-    }
-    if (m_nPressedCaptionButton != 0) return;
-    if (!bWasHot && nNewHot != 0)
-        m_pFrame->SetCapture();
-    else if (nNewHot == 0 && ::GetCapture() == m_pFrame->GetSafeHwnd())
-        ::ReleaseCapture();
+    if (!m_bCaptionTrackingOff) CaptionTracking(*this).Track(OnNcHitTest(ptScreen));
 }
 
 void CQelPFrameImpl::OnNcMouseMove(UINT, CPoint ptScreen) {
@@ -170,13 +137,7 @@ void CQelPFrameImpl::OnMouseMove(CPoint ptClient) {
     TrackCaptionButtons(ptScreen);
 }
 
-void CQelPFrameImpl::OnLButtonDown(CPoint) {
-    CQelPFrameCaptionButton* pButton = FindCaptionButton((UINT)m_nHotCaptionButton);
-    if (pButton == NULL) return;
-    m_nPressedCaptionButton = m_nHotCaptionButton;
-    pButton->m_bPressed = TRUE;
-    RedrawCaptionButton(pButton);
-}
+void CQelPFrameImpl::OnLButtonDown(CPoint) { CaptionTracking(*this).Press(); }
 
 void CQelPFrameImpl::OnLButtonUp(CPoint) {
     if (!IsOwnerDrawCaption() || m_bCaptionTrackingOff) return;

@@ -1,8 +1,7 @@
 // CQelPToolbarHostedEdit: hover and context menu of the edits that toolbar
 // buttons host (see the header).
-#include "CQelPToolbarHostedEdit.h"
-
 #include "CQelPContextMenuManager.h"
+#include "CQelPToolbarHostedEdit.h"
 
 IMPLEMENT_DYNAMIC(CQelPToolbarHostedEdit, CQelPEdit)
 
