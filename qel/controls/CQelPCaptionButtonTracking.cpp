@@ -1,7 +1,6 @@
 // CQelPCaptionButtonTracking: mouse tracking of owner-drawn caption buttons
 // (see the header).
 #include "CQelPCaptionButtonTracking.h"
-
 #include "CQelPFrameCaptionButton.h"
 #include "CQelPPopupMenu.h"
 

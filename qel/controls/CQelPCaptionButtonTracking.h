@@ -15,8 +15,7 @@ class CQelPFrameCaptionButton;
 
 class CQelPCaptionButtonTracking {
 public:
-    CQelPCaptionButtonTracking(CWnd* pOwner, const CObList& lstButtons, int& nHot, int& nPressed,
-                               CRect& rectInvalid);
+    CQelPCaptionButtonTracking(CWnd* pOwner, const CObList& lstButtons, int& nHot, int& nPressed, CRect& rectInvalid);
 
     // The button with the hit code, NULL when none.
     CQelPFrameCaptionButton* Find(UINT nHit) const;

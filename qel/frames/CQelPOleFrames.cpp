@@ -133,58 +133,32 @@ LRESULT CQelPOleCntrFrameWnd::OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam) {
 
 // ---- What the in-place frames share ------------------------------------------------------------
 
-void CQelPOleIPFrameShared::RestorePrevious() {
-    if (QelActiveInPlaceFrame != m_pFrame) return;
-    CFrameWnd* pPrevious = DYNAMIC_DOWNCAST(CFrameWnd, CWnd::FromHandlePermanent(m_hwndPrevInPlaceFrame));
-    QelActiveInPlaceFrame = (pPrevious != NULL && ::IsWindow(m_hwndPrevInPlaceFrame)) ? pPrevious : NULL;
+template <class TBase, bool bDeactivateAlways>
+CQelPOleIPFrameT<TBase, bDeactivateAlways>::CQelPOleIPFrameT()
+    : m_Impl(this), m_bContextHelp(FALSE), m_hwndPrevInPlaceFrame(NULL) {
+    m_dockManager.SetOwnerFrame(this);
 }
 
-void CQelPOleIPFrameShared::OnActivate(UINT nState, BOOL bDeactivateImpl) {
-    if (nState == WA_INACTIVE) {
-        if (bDeactivateImpl) m_impl.OnDeactivate();
-        if (CQelPPopupMenu* pMenu = CQelPPopupMenu::GetActiveMenu()) pMenu->SendMessage(WM_CLOSE);
-        RestorePrevious();
-        return;
-    }
-    if (nState == WA_CLICKACTIVE) m_pFrame->UpdateWindow();
-    if (QelActiveInPlaceFrame != m_pFrame) {
-        m_hwndPrevInPlaceFrame = QelActiveInPlaceFrame != NULL ? QelActiveInPlaceFrame->GetSafeHwnd() : NULL;
-        QelActiveInPlaceFrame = m_pFrame;
-    }
+template <class TBase, bool bDeactivateAlways>
+CQelPOleIPFrameT<TBase, bDeactivateAlways>::~CQelPOleIPFrameT() {}
+
+template <class TBase, bool bDeactivateAlways>
+BOOL CQelPOleIPFrameT<TBase, bDeactivateAlways>::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd,
+                                                           CCreateContext* pContext) {
+    m_Impl.m_nIDDefaultResource = nIDResource;
+    m_Impl.LoadLargeIconsOption();
+    return CFrameWnd::LoadFrame(nIDResource, dwDefaultStyle, pParentWnd, pContext);
 }
 
-void CQelPOleIPFrameShared::OnDestroy() {
-    if (CQelPPopupMenu* pMenu = CQelPPopupMenu::GetActiveMenu()) pMenu->SendMessage(WM_CLOSE);
-    RestorePrevious();
-    m_impl.OnDeactivate();
-    if (m_pFrame->m_hAccelTable != NULL) {
-        ::DestroyAcceleratorTable(m_pFrame->m_hAccelTable);
-        m_pFrame->m_hAccelTable = NULL;
-    }
-    m_dock.LayoutEnabled = FALSE;
-    CList<HWND, HWND> lstChildren;
-    for (HWND hwnd = ::GetWindow(m_pFrame->GetSafeHwnd(), GW_CHILD); hwnd != NULL;
-         hwnd = ::GetWindow(hwnd, GW_HWNDNEXT))
-        lstChildren.AddTail(hwnd);
-    for (POSITION pos = lstChildren.GetHeadPosition(); pos != NULL;) {
-        HWND hwnd = lstChildren.GetNext(pos);
-        if (::IsWindow(hwnd)) ::DestroyWindow(hwnd);
-    }
+template <class TBase, bool bDeactivateAlways>
+BOOL CQelPOleIPFrameT<TBase, bDeactivateAlways>::PreCreateWindow(CREATESTRUCT& cs) {
+    m_Impl.m_pDockManager = &m_dockManager;
+    m_Impl.m_bStorePlacement = FALSE;
+    return TBase::PreCreateWindow(cs);
 }
 
-BOOL CQelPOleIPFrameShared::WrapContainer(CFrameWnd* pWndFrame) {
-    if (pWndFrame == NULL || pWndFrame->IsKindOf(RUNTIME_CLASS(CQelPOleCntrFrameWnd))) return TRUE;
-    CQelPOleCntrFrameWnd* pWrapper = new CQelPOleCntrFrameWnd(m_pFrame);
-    const HWND hwnd = pWndFrame->Detach();
-    if (m_pFrame->m_pMainFrame == pWndFrame) m_pFrame->m_pMainFrame = NULL;
-    delete pWndFrame;
-    m_pFrame->m_pMainFrame = pWrapper;
-    pWrapper->Attach(hwnd);
-    pWrapper->m_dockManager.SetOwnerFrame(pWrapper);
-    return TRUE;
-}
-
-BOOL CQelPOleIPFrameShared::PreTranslateMessage(MSG* pMsg) {
+template <class TBase, bool bDeactivateAlways>
+BOOL CQelPOleIPFrameT<TBase, bDeactivateAlways>::PreTranslateMessage(MSG* pMsg) {
     switch (pMsg->message) {
     case WM_NCLBUTTONDOWN:
     case WM_NCLBUTTONUP:
@@ -192,8 +166,10 @@ BOOL CQelPOleIPFrameShared::PreTranslateMessage(MSG* pMsg) {
     case WM_NCRBUTTONUP:
     case WM_NCMBUTTONDOWN:
     case WM_NCMBUTTONUP:
-        return m_impl.ProcessMouseClick(pMsg->message, CPoint(GET_X_LPARAM(pMsg->lParam), GET_Y_LPARAM(pMsg->lParam)),
-                                        pMsg->hwnd);
+        if (m_Impl.ProcessMouseClick(pMsg->message, CPoint(GET_X_LPARAM(pMsg->lParam), GET_Y_LPARAM(pMsg->lParam)),
+                                     pMsg->hwnd))
+            return TRUE;
+        break;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
     case WM_RBUTTONDOWN:
@@ -205,31 +181,145 @@ BOOL CQelPOleIPFrameShared::PreTranslateMessage(MSG* pMsg) {
         CPoint pt(GET_X_LPARAM(pMsg->lParam), GET_Y_LPARAM(pMsg->lParam));
         const HWND hwnd = pMsg->hwnd;
         ::ClientToScreen(hwnd, &pt);
-        return m_impl.ProcessMouseClick(pMsg->message, pt, hwnd) || !::IsWindow(hwnd);
+        if (m_Impl.ProcessMouseClick(pMsg->message, pt, hwnd) || !::IsWindow(hwnd)) return TRUE;
+        break;
     }
-    case WM_KEYDOWN: return !CQelPFrameImpl::IsHelpKey(pMsg) && m_impl.ProcessKeyboard((int)pMsg->wParam);
+    case WM_KEYDOWN:
+        if (!CQelPFrameImpl::IsHelpKey(pMsg) && m_Impl.ProcessKeyboard((int)pMsg->wParam)) return TRUE;
+        break;
     case WM_MOUSEMOVE: {
         CPoint pt(GET_X_LPARAM(pMsg->lParam), GET_Y_LPARAM(pMsg->lParam));
         ::ClientToScreen(pMsg->hwnd, &pt);
-        return m_impl.ProcessMouseMove(pt);
+        if (m_Impl.ProcessMouseMove(pt)) return TRUE;
+        break;
     }
     }
-    return FALSE;
+    return TBase::PreTranslateMessage(pMsg);
 }
 
-BOOL CQelPOleIPFrameShared::OnCommand(WPARAM wParam, LPARAM lParam) {
+template <class TBase, bool bDeactivateAlways>
+BOOL CQelPOleIPFrameT<TBase, bDeactivateAlways>::OnCommand(WPARAM wParam, LPARAM lParam) {
     if (HIWORD(wParam) == 1 && lParam == 0) {
         const UINT uiCmd = LOWORD(wParam);
         CQelPToolBar::CountCommandUse(uiCmd);
-        if (m_impl.ProcessKeyboard(VK_ESCAPE)) return TRUE;
+        if (m_Impl.ProcessKeyboard(VK_ESCAPE)) return TRUE;
         if (g_pUserToolsManager != NULL && g_pUserToolsManager->InvokeTool(uiCmd)) return TRUE;
     }
-    return FALSE;
+    if (QelCustomizeMode != NULL) return FALSE;
+    return TBase::OnCommand(wParam, lParam);
 }
+
+template <class TBase, bool bDeactivateAlways>
+BOOL CQelPOleIPFrameT<TBase, bDeactivateAlways>::OnCmdMsg(UINT nID, int nCode, void* pExtra,
+                                                          AFX_CMDHANDLERINFO* pHandlerInfo) {
+    if (TBase::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) return TRUE;
+    return m_dockManager.RouteBarCommand(nID, nCode, pExtra, pHandlerInfo);
+}
+
+template <class TBase, bool bDeactivateAlways>
+BOOL CQelPOleIPFrameT<TBase, bDeactivateAlways>::OnCreateControlBars(CFrameWnd* pWndFrame, CFrameWnd*) {
+    if (pWndFrame == NULL || pWndFrame->IsKindOf(RUNTIME_CLASS(CQelPOleCntrFrameWnd))) return TRUE;
+    CQelPOleCntrFrameWnd* pWrapper = new CQelPOleCntrFrameWnd(this);
+    const HWND hwnd = pWndFrame->Detach();
+    if (this->m_pMainFrame == pWndFrame) this->m_pMainFrame = NULL;
+    delete pWndFrame;
+    this->m_pMainFrame = pWrapper;
+    pWrapper->Attach(hwnd);
+    pWrapper->m_dockManager.SetOwnerFrame(pWrapper);
+    return TRUE;
+}
+
+template <class TBase, bool bDeactivateAlways>
+void CQelPOleIPFrameT<TBase, bDeactivateAlways>::AdjustDockingLayout(HDWP hdwp) {
+    m_dockManager.RecalcDockLayout(hdwp);
+}
+
+template <class TBase, bool bDeactivateAlways>
+void CQelPOleIPFrameT<TBase, bDeactivateAlways>::RestorePrevious() {
+    if (QelActiveInPlaceFrame != this) return;
+    CFrameWnd* pPrevious = DYNAMIC_DOWNCAST(CFrameWnd, CWnd::FromHandlePermanent(m_hwndPrevInPlaceFrame));
+    QelActiveInPlaceFrame = (pPrevious != NULL && ::IsWindow(m_hwndPrevInPlaceFrame)) ? pPrevious : NULL;
+}
+
+template <class TBase, bool bDeactivateAlways>
+void CQelPOleIPFrameT<TBase, bDeactivateAlways>::OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized) {
+    TBase::OnActivate(nState, pWndOther, bMinimized);
+    if (nState == WA_INACTIVE) {
+        if (bDeactivateAlways || QelCustomizeMode == NULL) m_Impl.OnDeactivate();
+        if (CQelPPopupMenu* pMenu = CQelPPopupMenu::GetActiveMenu()) pMenu->SendMessage(WM_CLOSE);
+        RestorePrevious();
+        return;
+    }
+    if (nState == WA_CLICKACTIVE) this->UpdateWindow();
+    if (QelActiveInPlaceFrame != this) {
+        m_hwndPrevInPlaceFrame = QelActiveInPlaceFrame != NULL ? QelActiveInPlaceFrame->GetSafeHwnd() : NULL;
+        QelActiveInPlaceFrame = this;
+    }
+}
+
+template <class TBase, bool bDeactivateAlways>
+void CQelPOleIPFrameT<TBase, bDeactivateAlways>::OnClose() {
+    m_Impl.OnCloseFrame();
+    TBase::OnClose();
+}
+
+template <class TBase, bool bDeactivateAlways>
+void CQelPOleIPFrameT<TBase, bDeactivateAlways>::OnDestroy() {
+    if (CQelPPopupMenu* pMenu = CQelPPopupMenu::GetActiveMenu()) pMenu->SendMessage(WM_CLOSE);
+    RestorePrevious();
+    m_Impl.OnDeactivate();
+    if (this->m_hAccelTable != NULL) {
+        ::DestroyAcceleratorTable(this->m_hAccelTable);
+        this->m_hAccelTable = NULL;
+    }
+    m_dockManager.LayoutEnabled = FALSE;
+    CList<HWND, HWND> lstChildren;
+    for (HWND hwnd = ::GetWindow(this->GetSafeHwnd(), GW_CHILD); hwnd != NULL; hwnd = ::GetWindow(hwnd, GW_HWNDNEXT))
+        lstChildren.AddTail(hwnd);
+    for (POSITION pos = lstChildren.GetHeadPosition(); pos != NULL;) {
+        HWND hwnd = lstChildren.GetNext(pos);
+        if (::IsWindow(hwnd)) ::DestroyWindow(hwnd);
+    }
+    TBase::OnDestroy();
+}
+
+template <class TBase, bool bDeactivateAlways>
+LRESULT CQelPOleIPFrameT<TBase, bDeactivateAlways>::OnMenuChar(UINT nChar, UINT nFlags, CMenu* pMenu) {
+    if (m_Impl.OnMenuChar(nChar)) return (LRESULT)(DWORD)0xFFFF0002;
+    return TBase::OnMenuChar(nChar, nFlags, pMenu);
+}
+
+template <class TBase, bool bDeactivateAlways>
+LRESULT CQelPOleIPFrameT<TBase, bDeactivateAlways>::OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam) {
+    CFrameWnd::OnIdleUpdateCmdUI(wParam, lParam);
+    m_dockManager.BroadcastToBars(WM_IDLEUPDATECMDUI, wParam, lParam);
+    if (CQelPOleCntrFrameWnd* pCntr = DYNAMIC_DOWNCAST(CQelPOleCntrFrameWnd, this->m_pMainFrame))
+        if (pCntr->GetSafeHwnd() != NULL) pCntr->SendMessage(WM_IDLEUPDATECMDUI, wParam, lParam);
+    return 0;
+}
+
+template <class TBase, bool bDeactivateAlways>
+LRESULT CQelPOleIPFrameT<TBase, bDeactivateAlways>::OnToolbarCreateNew(WPARAM, LPARAM lParam) {
+    return (LRESULT)m_Impl.CreateNewToolBar((LPCTSTR)lParam);
+}
+
+template <class TBase, bool bDeactivateAlways>
+LRESULT CQelPOleIPFrameT<TBase, bDeactivateAlways>::OnToolbarDelete(WPARAM, LPARAM lParam) {
+    return m_Impl.DeleteToolBar(DYNAMIC_DOWNCAST(CQelPToolBar, (CObject*)lParam));
+}
+
+template <class TBase, bool bDeactivateAlways>
+LRESULT CQelPOleIPFrameT<TBase, bDeactivateAlways>::OnToolbarContextMenu(WPARAM, LPARAM) {
+    return TRUE;
+}
+
+template class CQelPOleIPFrameT<COleIPFrameWnd, false>;
+template class CQelPOleIPFrameT<COleDocIPFrameWnd, true>;
 
 // ---- The two in-place frames -------------------------------------------------------------------
 
-#define QELP_OLE_IP_FRAME_COMMON(Class, Base, bDeactivateAlways) \
+// The message map of an in-place frame (the handlers are the shared ones).
+#define QELP_OLE_IP_FRAME_MESSAGE_MAP(Class, Base) \
     BEGIN_MESSAGE_MAP(Class, Base) \
         ON_WM_ACTIVATE() \
         ON_WM_CLOSE() \
@@ -239,72 +329,10 @@ BOOL CQelPOleIPFrameShared::OnCommand(WPARAM wParam, LPARAM lParam) {
         ON_REGISTERED_MESSAGE(QelTOOLBAR_CREATE, &Class::OnToolbarCreateNew) \
         ON_REGISTERED_MESSAGE(QelTOOLBAR_DELETE, &Class::OnToolbarDelete) \
         ON_REGISTERED_MESSAGE(QelTOOLBAR_POPUPMENU, &Class::OnToolbarContextMenu) \
-    END_MESSAGE_MAP() \
-\
-    Class::Class() : m_Impl(this), m_bContextHelp(FALSE), m_shared(this, m_Impl, m_dockManager) { \
-        m_dockManager.SetOwnerFrame(this); \
-    } \
-    Class::~Class() {} \
-\
-    BOOL Class::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd, CCreateContext* pContext) { \
-        m_Impl.m_nIDDefaultResource = nIDResource; \
-        m_Impl.LoadLargeIconsOption(); \
-        return CFrameWnd::LoadFrame(nIDResource, dwDefaultStyle, pParentWnd, pContext); \
-    } \
-    BOOL Class::PreCreateWindow(CREATESTRUCT& cs) { \
-        m_Impl.m_pDockManager = &m_dockManager; \
-        m_Impl.m_bStorePlacement = FALSE; \
-        return Base::PreCreateWindow(cs); \
-    } \
-    BOOL Class::PreTranslateMessage(MSG* pMsg) { \
-        if (m_shared.PreTranslateMessage(pMsg)) return TRUE; \
-        return Base::PreTranslateMessage(pMsg); \
-    } \
-    BOOL Class::OnCommand(WPARAM wParam, LPARAM lParam) { \
-        if (m_shared.OnCommand(wParam, lParam)) return TRUE; \
-        if (QelCustomizeMode != NULL) return FALSE; \
-        return Base::OnCommand(wParam, lParam); \
-    } \
-    BOOL Class::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) { \
-        if (Base::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) return TRUE; \
-        return m_dockManager.RouteBarCommand(nID, nCode, pExtra, pHandlerInfo); \
-    } \
-    BOOL Class::OnCreateControlBars(CFrameWnd* pWndFrame, CFrameWnd*) { return m_shared.WrapContainer(pWndFrame); } \
-    void Class::OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized) { \
-        Base::OnActivate(nState, pWndOther, bMinimized); \
-        m_shared.OnActivate(nState, (bDeactivateAlways) || QelCustomizeMode == NULL); \
-    } \
-    void Class::OnClose() { \
-        m_Impl.OnCloseFrame(); \
-        Base::OnClose(); \
-    } \
-    void Class::OnDestroy() { \
-        m_shared.OnDestroy(); \
-        Base::OnDestroy(); \
-    } \
-    LRESULT Class::OnMenuChar(UINT nChar, UINT nFlags, CMenu* pMenu) { \
-        if (m_Impl.OnMenuChar(nChar)) return (LRESULT)(DWORD)0xFFFF0002; \
-        return Base::OnMenuChar(nChar, nFlags, pMenu); \
-    } \
-    LRESULT Class::OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam) { \
-        CFrameWnd::OnIdleUpdateCmdUI(wParam, lParam); \
-        m_dockManager.BroadcastToBars(WM_IDLEUPDATECMDUI, wParam, lParam); \
-        if (CQelPOleCntrFrameWnd* pCntr = DYNAMIC_DOWNCAST(CQelPOleCntrFrameWnd, m_pMainFrame)) \
-            if (pCntr->GetSafeHwnd() != NULL) pCntr->SendMessage(WM_IDLEUPDATECMDUI, wParam, lParam); \
-        return 0; \
-    } \
-    LRESULT Class::OnToolbarCreateNew(WPARAM, LPARAM lParam) { \
-        return (LRESULT)m_Impl.CreateNewToolBar((LPCTSTR)lParam); \
-    } \
-    LRESULT Class::OnToolbarDelete(WPARAM, LPARAM lParam) { \
-        return m_Impl.DeleteToolBar(DYNAMIC_DOWNCAST(CQelPToolBar, (CObject*)lParam)); \
-    } \
-    LRESULT Class::OnToolbarContextMenu(WPARAM, LPARAM) { return TRUE; }
+    END_MESSAGE_MAP()
 
 IMPLEMENT_DYNCREATE(CQelPOleIPFrameWnd, COleIPFrameWnd)
-QELP_OLE_IP_FRAME_COMMON(CQelPOleIPFrameWnd, COleIPFrameWnd, FALSE)
-
-void CQelPOleIPFrameWnd::AdjustDockingLayout(HDWP hdwp) { m_dockManager.RecalcDockLayout(hdwp); }
+QELP_OLE_IP_FRAME_MESSAGE_MAP(CQelPOleIPFrameWnd, COleIPFrameWnd)
 
 void CQelPOleIPFrameWnd::RecalcLayout(BOOL bNotify) {
     const BOOL bInside = m_bInsideRecalc;
@@ -315,9 +343,7 @@ void CQelPOleIPFrameWnd::RecalcLayout(BOOL bNotify) {
 }
 
 IMPLEMENT_DYNCREATE(CQelPOleDocIPFrameWnd, COleDocIPFrameWnd)
-QELP_OLE_IP_FRAME_COMMON(CQelPOleDocIPFrameWnd, COleDocIPFrameWnd, TRUE)
-
-void CQelPOleDocIPFrameWnd::AdjustDockingLayout(HDWP hdwp) { m_dockManager.RecalcDockLayout(hdwp); }
+QELP_OLE_IP_FRAME_MESSAGE_MAP(CQelPOleDocIPFrameWnd, COleDocIPFrameWnd)
 
 void CQelPOleDocIPFrameWnd::RecalcLayout(BOOL bNotify) {
     const BOOL bInside = m_bInsideRecalc;

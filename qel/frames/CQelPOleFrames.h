@@ -60,34 +60,20 @@ protected:
     DECLARE_MESSAGE_MAP()
 };
 
-// What the two in-place frames share, written once.
-class CQelPOleIPFrameShared {
+// What the two in-place frames share: TBase is COleIPFrameWnd or
+// COleDocIPFrameWnd; with bDeactivateAlways the frame implementation hears of
+// a deactivation in customization mode too. Defined once for both frames in
+// CQelPOleFrames.cpp; each frame adds its run-time class, its message map and
+// its layout pass.
+template <class TBase, bool bDeactivateAlways>
+class CQelPOleIPFrameT : public TBase {
 public:
-    CQelPOleIPFrameShared(COleIPFrameWnd* pFrame, CQelPFrameImpl& impl, CQelPDockManager& dock)
-        : m_pFrame(pFrame), m_impl(impl), m_dock(dock) {}
-    void OnActivate(UINT nState, BOOL bDeactivateImpl);
-    void RestorePrevious();
-    void OnDestroy();
-    BOOL WrapContainer(CFrameWnd* pWndFrame);
-    BOOL PreTranslateMessage(MSG* pMsg);
-    BOOL OnCommand(WPARAM wParam, LPARAM lParam);
-
-    COleIPFrameWnd* m_pFrame;
-    CQelPFrameImpl& m_impl;
-    CQelPDockManager& m_dock;
-    HWND m_hwndPrevInPlaceFrame = NULL;  // the in-place frame active before this one
-};
-
-class CQelPOleIPFrameWnd : public COleIPFrameWnd {
-    DECLARE_DYNCREATE(CQelPOleIPFrameWnd)
-public:
-    CQelPOleIPFrameWnd();
-    ~CQelPOleIPFrameWnd() override;
+    CQelPOleIPFrameT();
+    ~CQelPOleIPFrameT() override;
 
     CQelPFrameImpl m_Impl;
     CQelPDockManager m_dockManager;
     BOOL m_bContextHelp;
-    CQelPOleIPFrameShared m_shared;
 
     BOOL LoadFrame(UINT nIDResource, DWORD dwDefaultStyle = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE,
                    CWnd* pParentWnd = NULL, CCreateContext* pContext = NULL) override;
@@ -95,10 +81,10 @@ public:
     BOOL PreTranslateMessage(MSG* pMsg) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
-    void RecalcLayout(BOOL bNotify = TRUE) override;
+    // The container's frame is wrapped in a CQelPOleCntrFrameWnd (once).
     BOOL OnCreateControlBars(CFrameWnd* pWndFrame, CFrameWnd* pWndDoc) override;
     virtual void AdjustDockingLayout(HDWP hdwp = NULL);
-    HWND GetPreviousInPlaceFrame() const { return m_shared.m_hwndPrevInPlaceFrame; }
+    HWND GetPreviousInPlaceFrame() const { return m_hwndPrevInPlaceFrame; }
 
 protected:
     afx_msg void OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized);
@@ -109,39 +95,28 @@ protected:
     afx_msg LRESULT OnToolbarCreateNew(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnToolbarDelete(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnToolbarContextMenu(WPARAM wParam, LPARAM lParam);
+
+    // This frame stops being the active in-place frame: the previous one,
+    // when it still exists, becomes it again.
+    void RestorePrevious();
+
+    HWND m_hwndPrevInPlaceFrame;  // the in-place frame active before this one
+};
+
+class CQelPOleIPFrameWnd : public CQelPOleIPFrameT<COleIPFrameWnd, false> {
+    DECLARE_DYNCREATE(CQelPOleIPFrameWnd)
+public:
+    void RecalcLayout(BOOL bNotify = TRUE) override;
+
+protected:
     DECLARE_MESSAGE_MAP()
 };
 
-class CQelPOleDocIPFrameWnd : public COleDocIPFrameWnd {
+class CQelPOleDocIPFrameWnd : public CQelPOleIPFrameT<COleDocIPFrameWnd, true> {
     DECLARE_DYNCREATE(CQelPOleDocIPFrameWnd)
 public:
-    CQelPOleDocIPFrameWnd();
-    ~CQelPOleDocIPFrameWnd() override;
-
-    CQelPFrameImpl m_Impl;
-    CQelPDockManager m_dockManager;
-    BOOL m_bContextHelp;
-    CQelPOleIPFrameShared m_shared;
-
-    BOOL LoadFrame(UINT nIDResource, DWORD dwDefaultStyle = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE,
-                   CWnd* pParentWnd = NULL, CCreateContext* pContext = NULL) override;
-    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
-    BOOL PreTranslateMessage(MSG* pMsg) override;
-    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
-    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
     void RecalcLayout(BOOL bNotify = TRUE) override;
-    BOOL OnCreateControlBars(CFrameWnd* pWndFrame, CFrameWnd* pWndDoc) override;
-    virtual void AdjustDockingLayout(HDWP hdwp = NULL);
-    HWND GetPreviousInPlaceFrame() const { return m_shared.m_hwndPrevInPlaceFrame; }
 
 protected:
-    afx_msg void OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized);
-    afx_msg void OnClose();
-    afx_msg void OnDestroy();
-    afx_msg LRESULT OnMenuChar(UINT nChar, UINT nFlags, CMenu* pMenu);
-    afx_msg LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);
-    afx_msg LRESULT OnToolbarCreateNew(WPARAM wParam, LPARAM lParam);
-    afx_msg LRESULT OnToolbarDelete(WPARAM wParam, LPARAM lParam);
-    afx_msg LRESULT OnToolbarContextMenu(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 };

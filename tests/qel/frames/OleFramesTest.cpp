@@ -69,6 +69,28 @@ TEST(OleInPlaceFrames, DeactivatingTheSecondOfTwoFramesMakesTheFirstActiveAgain)
     EXPECT_EQ(nullptr, QelActiveInPlaceFrame);
 }
 
+TEST(OleInPlaceFrames, BothFramesAreMadeByRunTimeClassUnderTheirOwnNames) {
+    const struct {
+        CRuntimeClass* pClass;
+        const char* name;
+        CRuntimeClass* pBase;
+    } cases[] = {{RUNTIME_CLASS(CQelPOleIPFrameWnd), "CQelPOleIPFrameWnd", RUNTIME_CLASS(COleIPFrameWnd)},
+                 {RUNTIME_CLASS(CQelPOleDocIPFrameWnd), "CQelPOleDocIPFrameWnd", RUNTIME_CLASS(COleDocIPFrameWnd)}};
+    for (const auto& c : cases) {
+        EXPECT_STREQ(c.name, c.pClass->m_lpszClassName);
+        EXPECT_EQ(c.pBase, c.pClass->m_pBaseClass);
+        CObject* pObject = c.pClass->CreateObject();
+        ASSERT_NE(nullptr, pObject);
+        EXPECT_TRUE(pObject->IsKindOf(c.pBase));
+        CFrameWnd* pFrame = DYNAMIC_DOWNCAST(CFrameWnd, pObject);
+        ASSERT_NE(nullptr, pFrame);
+        ASSERT_TRUE(pFrame->Create(NULL, L"InPlace", WS_OVERLAPPEDWINDOW, CRect(0, 0, 300, 200)));
+        // The frame implementation is found for either class.
+        EXPECT_NE(nullptr, CQelPFrameImpl::FromFrame(pFrame));
+        pFrame->DestroyWindow();
+    }
+}
+
 TEST(OleInPlaceFrames, TheContainerFrameIsWrappedOnceAndItsImplementationIsFound) {
     CQelPOleIPFrameWnd* pFrame = MakeInPlaceFrame<CQelPOleIPFrameWnd>();
     EXPECT_EQ(&pFrame->m_Impl, CQelPFrameImpl::FromFrame(pFrame));
