@@ -861,8 +861,6 @@ BOOL CQelPFrameImpl::FillAddRemoveButtonsMenu(CQelPPopupMenu* pMenuPopup) {
     return TRUE;
 }
 
-BOOL CQelPFrameImpl::OnShowCustomizePane(CQelPPopupMenu*, UINT) { return TRUE; }
-
 // ---- Icons ----
 
 HICON CQelPFrameImpl::GetFileIcon(LPCTSTR lpszPath) {

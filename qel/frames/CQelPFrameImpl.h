@@ -208,7 +208,12 @@ public:
     static void GetAddRemoveButtonsEntries(CQelPToolBar* pToolBar, CArray<CustomizeEntry, const CustomizeEntry&>& arr);
     // Fills a popup menu recognised as a toolbar's Add or Remove Buttons menu.
     BOOL FillAddRemoveButtonsMenu(CQelPPopupMenu* pMenuPopup);
-    // The customize pane: the frame's commands not on a locked toolbar.
+    // The customize pane (CQelPFrameImplCustomize.cpp): one
+    // CQelPCustomizeMenuButton per command of the customization catalogue
+    // (the open customization sheet's, else that of a sheet made for the
+    // frame from its menus and not shown) that no locked toolbar holds, that
+    // the application permits and that no menu button of the frame's bars
+    // lists; command 0 and -1 as -20. TRUE.
     BOOL OnShowCustomizePane(CQelPPopupMenu* pMenuPopup, UINT uiToolbarID);
 
     // ---- Icons ----

@@ -1,5 +1,8 @@
 // The frame implementation's quick customize lists (see CQelPFrameImpl.h):
-// the per-toolbar lists below a chevron's "添加或删除按钮" item.
+// the per-toolbar lists below a chevron's "添加或删除按钮" item, and the
+// customize pane of the frame's commands.
+#include <memory>
+
 #include "CCustomizeButton.h"
 #include "CQelPCustomizeMenuButton.h"
 #include "CQelPFrameImpl.h"
@@ -7,6 +10,8 @@
 #include "CQelPPopupMenu.h"
 #include "CQelPToolBar.h"
 #include "CQelPToolbarButton.h"
+#include "CQelPToolbarCustomize.h"
+#include "CQelPToolbarMenuButton.h"
 #include "qel/QelLibraryStrings.h"
 
 BOOL CQelPFrameImpl::OnShowCustomizeList(CQelPPopupMenu* pMenuPopup) {
@@ -74,4 +79,55 @@ int CQelPFrameImpl::AddOriginalItems(CQelPPopupMenu* pMenuPopup, CQelPToolBar* p
         if (pMenuPopup->InsertItem(item) >= 0) nAdded++;
     }
     return nAdded;
+}
+
+// ---- The customize pane ----
+
+namespace {
+// Whether a button is a menu button that lists the command (at any depth).
+BOOL ListsCommand(const CQelPToolbarButton* pButton, UINT uiCmd) {
+    const CQelPToolbarMenuButton* pMenuButton = DYNAMIC_DOWNCAST(CQelPToolbarMenuButton, pButton);
+    if (pMenuButton == NULL) return FALSE;
+    const CObList& lstItems = pMenuButton->GetCommands();
+    for (POSITION pos = lstItems.GetHeadPosition(); pos != NULL;) {
+        const CQelPToolbarButton* pItem = (const CQelPToolbarButton*)lstItems.GetNext(pos);
+        if ((!pItem->IsSeparator() && pItem->m_nID == uiCmd) || ListsCommand(pItem, uiCmd)) return TRUE;
+    }
+    return FALSE;
+}
+}  // namespace
+
+BOOL CQelPFrameImpl::OnShowCustomizePane(CQelPPopupMenu* pMenuPopup, UINT /*uiToolbarID*/) {
+    CFrameWnd* pFrame = Frame();
+    if (pMenuPopup == NULL || pFrame == NULL) return TRUE;
+    std::unique_ptr<CQelPToolbarCustomize> pMadeSheet;
+    CQelPToolbarCustomize* pSheet = QelCustomizeSheet;
+    if (pSheet == NULL || pSheet->GetParentFrame() != pFrame) {
+        pMadeSheet.reset(new CQelPToolbarCustomize(pFrame, TRUE));
+        pSheet = pMadeSheet.get();
+    }
+    const CObList* pCommands = pSheet->GetCategoryButtons(pSheet->GetAllCommandsCategory());
+    if (pCommands == NULL) return TRUE;
+
+    // The live bars of this frame, for the locked bars and the menu buttons.
+    CObList lstBars;
+    for (POSITION pos = QelAllToolbars.GetHeadPosition(); pos != NULL;) {
+        CQelPToolBar* pBar = DYNAMIC_DOWNCAST(CQelPToolBar, QelAllToolbars.GetNext(pos));
+        if (pBar != NULL && pBar->GetSafeHwnd() != NULL && pBar->GetTopLevelFrame() == pFrame) lstBars.AddTail(pBar);
+    }
+    for (POSITION pos = pCommands->GetHeadPosition(); pos != NULL;) {
+        const CQelPToolbarButton* pCommand = (const CQelPToolbarButton*)pCommands->GetNext(pos);
+        const UINT uiCmd = pCommand->m_nID;
+        if (!CQelPToolBar::IsCommandPermitted(uiCmd)) continue;
+        BOOL bSkip = FALSE;
+        for (POSITION posBar = lstBars.GetHeadPosition(); posBar != NULL && !bSkip;) {
+            CQelPToolBar* pBar = (CQelPToolBar*)lstBars.GetNext(posBar);
+            if (pBar->IsLocked() && pBar->FindCommandIndex(uiCmd) >= 0) bSkip = TRUE;
+            for (int i = 0; i < pBar->GetCount() && !bSkip; i++) bSkip = ListsCommand(pBar->GetButton(i), uiCmd);
+        }
+        if (bSkip) continue;
+        const UINT uiItem = (uiCmd == 0 || uiCmd == (UINT)-1) ? (UINT)CQelPCustomizeMenuButton::ListCommand : uiCmd;
+        pMenuPopup->InsertItem(CQelPCustomizeMenuButton(uiItem, NULL, pCommand->GetImage(), pCommand->m_strText));
+    }
+    return TRUE;
 }

@@ -5,12 +5,15 @@
 #include <afxwin.h>
 #include <afxwinstate.h>
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
+#include <vector>
 
 #include "AfxBoxRecorder.h"
 #include "AppRegistryScope.h"
 #include "CCustomizeButton.h"
+#include "CQelPCustomizeMenuButton.h"
 #include "CQelPDockManager.h"
 #include "CQelPFrameImpl.h"
 #include "CQelPFrameWnd.h"
@@ -19,6 +22,7 @@
 #include "CQelPRegistry.h"
 #include "CQelPToolBar.h"
 #include "CQelPToolbarButton.h"
+#include "CQelPToolbarMenuButton.h"
 #include "CQelPVisualManager.h"
 #include "CQelPWinApp.h"
 #include "CQelPWorkspace.h"
@@ -537,6 +541,59 @@ TEST(FrameCustomizeMenu, AddOrRemoveButtonsListsTheButtonsThenAResetItem) {
     EXPECT_EQ(17016, entries[4].nID);
     EXPECT_EQ(CString(L"重置工具栏(&R)"), entries[4].strText);
     bar.DestroyWindow();
+}
+
+TEST(FrameCustomizeMenu, TheCustomizePaneOffersTheFramesCommandsNoLockedBarOrMenuButtonHolds) {
+    RecordingLookScope look;
+    FrameHolder frame;
+    // The frame's menu: File with five commands.
+    HMENU hFile = ::CreatePopupMenu();
+    const struct {
+        UINT id;
+        const wchar_t* text;
+    } items[] = {{40001, L"&Open"}, {40002, L"&Save"}, {40003, L"&Print"}, {40004, L"E&xit"}, {40005, L"&Close"}};
+    for (const auto& item : items) ::AppendMenuW(hFile, MF_STRING, item.id, item.text);
+    HMENU hMenu = ::CreateMenu();
+    ::AppendMenuW(hMenu, MF_POPUP, (UINT_PTR)hFile, L"&File");
+    frame->m_hMenuDefault = hMenu;
+    // A locked bar holds Open; a menu button of another bar lists Save; the
+    // application does not permit Print.
+    CQelPToolBar locked, plain;
+    ASSERT_TRUE(locked.Create(frame.get(), WS_CHILD | CBRS_TOP, 0xE800 - 7));
+    locked.InsertButton(CQelPToolbarButton(40001, -1, L"Open"));
+    locked.m_bLocked = TRUE;
+    ASSERT_TRUE(plain.Create(frame.get(), WS_CHILD | CBRS_TOP, 0xE800 - 8));
+    HMENU hSub = ::CreatePopupMenu();
+    ::AppendMenuW(hSub, MF_STRING, 40002, L"Save");
+    plain.InsertButton(CQelPToolbarMenuButton((UINT)-1, hSub, -1, L"More"));
+    plain.InsertButton(CQelPToolbarButton(40004, -1, L"Exit"));  // an unlocked bar does not hide a command
+    CList<UINT, UINT> notPermitted;
+    notPermitted.AddTail(40003);
+    CQelPToolBar::SetNonPermittedCommands(notPermitted);
+
+    CQelPPopupMenu pane;
+    EXPECT_TRUE(frame->OnShowCustomizePane(&pane, 0));
+    std::vector<UINT> ids;
+    for (int i = 0; i < pane.GetMenuItemCount(); i++) {
+        CQelPCustomizeMenuButton* pItem = DYNAMIC_DOWNCAST(CQelPCustomizeMenuButton, pane.GetMenuItem(i));
+        ASSERT_NE(nullptr, pItem) << i;
+        ids.push_back(pItem->m_nID);
+    }
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), 40004u), 1);
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), 40005u), 1);
+    for (UINT uiHidden : {40001u, 40002u, 40003u})
+        EXPECT_EQ(0, std::count(ids.begin(), ids.end(), uiHidden)) << uiHidden;
+    // The new-menu entry of the catalogue has command -1: it comes as -20.
+    EXPECT_EQ(1, std::count(ids.begin(), ids.end(), (UINT)-20));
+    EXPECT_EQ(0, std::count(ids.begin(), ids.end(), (UINT)-1));
+
+    notPermitted.RemoveAll();
+    CQelPToolBar::SetNonPermittedCommands(notPermitted);
+    locked.DestroyWindow();
+    plain.DestroyWindow();
+    frame->m_hMenuDefault = NULL;
+    ::DestroyMenu(hMenu);
+    ::DestroyMenu(hSub);
 }
 
 // ---- The SDI frame ----
