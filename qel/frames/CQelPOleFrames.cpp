@@ -313,6 +313,124 @@ LRESULT CQelPOleIPFrameT<TBase, bDeactivateAlways>::OnToolbarContextMenu(WPARAM,
     return TRUE;
 }
 
+template <class TBase, bool bDeactivateAlways>
+void CQelPOleIPFrameT<TBase, bDeactivateAlways>::OnSetPreviewMode(BOOL bPreview, CPrintPreviewState* pState) {
+    m_dockManager.ShowFloatingFrames(bPreview);
+    const DWORD dwStates = pState != NULL ? pState->dwStates : 0;
+    TBase::OnSetPreviewMode(bPreview, pState);
+    if (pState != NULL) pState->dwStates = dwStates;
+    this->RecalcLayout();
+}
+
+template <class TBase, bool bDeactivateAlways>
+void CQelPOleIPFrameT<TBase, bDeactivateAlways>::OnContextHelp() {
+    if (m_bContextHelp) return;
+    m_bContextHelp = TRUE;
+    const BOOL bHelpMode = this->CanEnterHelpMode();
+    if (bHelpMode) CQelPToolBar::SetContextHelpMode(TRUE);
+    TBase::OnContextHelp();
+    if (bHelpMode) CQelPToolBar::SetContextHelpMode(FALSE);
+    m_bContextHelp = FALSE;
+}
+
+template <class TBase, bool bDeactivateAlways>
+void CQelPOleIPFrameT<TBase, bDeactivateAlways>::WinHelp(DWORD_PTR dwData, UINT nCmd) {
+    if (dwData == 0 && m_bContextHelp) return;
+    TBase::WinHelp(dwData, nCmd);
+}
+
+template <class TBase, bool bDeactivateAlways>
+void CQelPOleIPFrameT<TBase, bDeactivateAlways>::HtmlHelp(DWORD_PTR dwData, UINT nCmd) {
+    if (dwData == 0 && m_bContextHelp) return;
+    TBase::HtmlHelp(dwData, nCmd);
+}
+
+template <class TBase, bool bDeactivateAlways>
+void CQelPOleIPFrameT<TBase, bDeactivateAlways>::ShowControlBars(BOOL bShow) {
+    m_dockManager.HideOrRestorePanes(bShow);
+    AdjustDockingLayout(NULL);
+}
+
+template <class TBase, bool bDeactivateAlways>
+BOOL CQelPOleIPFrameT<TBase, bDeactivateAlways>::OnViewBar(UINT nID) {
+    CQelPBaseControlBar* pBar = m_dockManager.FindBarById(nID, TRUE);
+    if (pBar == NULL) return FALSE;
+    pBar->ShowControlBar(!pBar->IsVisible(), FALSE, TRUE);
+    this->RecalcLayout();
+    return TRUE;
+}
+
+template <class TBase, bool bDeactivateAlways>
+void CQelPOleIPFrameT<TBase, bDeactivateAlways>::OnUpdateViewBar(CCmdUI* pCmdUI) {
+    CQelPBaseControlBar* pBar = m_dockManager.FindBarById(pCmdUI->m_nID, TRUE);
+    if (pBar == NULL) {
+        pCmdUI->ContinueRouting();
+        return;
+    }
+    pCmdUI->SetCheck(pBar->IsVisible());
+}
+
+template <class TBase, bool bDeactivateAlways>
+BOOL CQelPOleIPFrameT<TBase, bDeactivateAlways>::AddControlBar(CQelPBaseControlBar* pBar, BOOL bTail) {
+    return m_dockManager.AddControlBar(pBar, bTail);
+}
+
+template <class TBase, bool bDeactivateAlways>
+void CQelPOleIPFrameT<TBase, bDeactivateAlways>::DockControlBar(CQelPControlBar* pBar, UINT nDockBarID,
+                                                                LPCRECT lpRect) {
+    m_dockManager.AttachBarToDockSite(pBar, nDockBarID, lpRect);
+    AdjustDockingLayout();
+}
+
+template <class TBase, bool bDeactivateAlways>
+CQelPBaseControlBar* CQelPOleIPFrameT<TBase, bDeactivateAlways>::FindBarById(UINT nID) {
+    return m_dockManager.FindBarById(nID, TRUE);
+}
+
+template <class TBase, bool bDeactivateAlways>
+CQelPBaseControlBar* CQelPOleIPFrameT<TBase, bDeactivateAlways>::ControlBarFromPoint(CPoint point, int nSensitivity,
+                                                                                     BOOL bExactBar,
+                                                                                     CRuntimeClass* pRTCBarType) {
+    return m_dockManager.ControlBarAtPoint(point, nSensitivity, bExactBar, pRTCBarType);
+}
+
+template <class TBase, bool bDeactivateAlways>
+BOOL CQelPOleIPFrameT<TBase, bDeactivateAlways>::InsertControlBar(CQelPBaseControlBar* pBar,
+                                                                  CQelPBaseControlBar* pTarget, BOOL bAfter) {
+    return m_dockManager.InsertBarRelativeTo(pBar, pTarget, bAfter);
+}
+
+template <class TBase, bool bDeactivateAlways>
+BOOL CQelPOleIPFrameT<TBase, bDeactivateAlways>::IsPointNearDockBar(CPoint point, DWORD& dwBarAlignment, BOOL& bOuter) {
+    return m_dockManager.IsPointNearDockSite(point, dwBarAlignment, bOuter);
+}
+
+template <class TBase, bool bDeactivateAlways>
+void CQelPOleIPFrameT<TBase, bDeactivateAlways>::RemoveControlBarFromDockManager(CQelPBaseControlBar* pBar,
+                                                                                 BOOL bDestroy, BOOL bAdjustLayout,
+                                                                                 BOOL bAutoHide,
+                                                                                 CQelPBaseControlBar* pBarReplacement) {
+    m_dockManager.RemoveBarFromDockList(pBar, bDestroy, bAdjustLayout, bAutoHide, pBarReplacement);
+}
+
+template <class TBase, bool bDeactivateAlways>
+BOOL CQelPOleIPFrameT<TBase, bDeactivateAlways>::ShowPopupMenu(CQelPPopupMenu* pMenuPopup) {
+    if (!m_Impl.OnShowPopupMenu(pMenuPopup)) return FALSE;
+    return OnShowPopupMenu(pMenuPopup);
+}
+
+template <class TBase, bool bDeactivateAlways>
+BOOL CQelPOleIPFrameT<TBase, bDeactivateAlways>::OnShowCustomizePane(CQelPPopupMenu* pMenuPane, UINT uiToolbarID) {
+    m_Impl.OnShowCustomizePane(pMenuPane, uiToolbarID);
+    return TRUE;
+}
+
+template <class TBase, bool bDeactivateAlways>
+BOOL CQelPOleIPFrameT<TBase, bDeactivateAlways>::OnClosePopupMenu(CQelPPopupMenu* pMenuPopup) {
+    m_Impl.OnClosePopupMenu(pMenuPopup);
+    return TRUE;
+}
+
 template class CQelPOleIPFrameT<COleIPFrameWnd, false>;
 template class CQelPOleIPFrameT<COleDocIPFrameWnd, true>;
 
@@ -329,6 +447,13 @@ template class CQelPOleIPFrameT<COleDocIPFrameWnd, true>;
         ON_REGISTERED_MESSAGE(QelTOOLBAR_CREATE, &Class::OnToolbarCreateNew) \
         ON_REGISTERED_MESSAGE(QelTOOLBAR_DELETE, &Class::OnToolbarDelete) \
         ON_REGISTERED_MESSAGE(QelTOOLBAR_POPUPMENU, &Class::OnToolbarContextMenu) \
+        ON_COMMAND(ID_CONTEXT_HELP, &Class::OnContextHelp) \
+        ON_COMMAND_EX(ID_VIEW_TOOLBAR, &Class::OnViewBar) \
+        ON_UPDATE_COMMAND_UI(ID_VIEW_TOOLBAR, &Class::OnUpdateViewBar) \
+        ON_COMMAND_EX(ID_VIEW_STATUS_BAR, &Class::OnViewBar) \
+        ON_UPDATE_COMMAND_UI(ID_VIEW_STATUS_BAR, &Class::OnUpdateViewBar) \
+        ON_COMMAND_EX(ID_VIEW_REBAR, &Class::OnViewBar) \
+        ON_UPDATE_COMMAND_UI(ID_VIEW_REBAR, &Class::OnUpdateViewBar) \
     END_MESSAGE_MAP()
 
 IMPLEMENT_DYNCREATE(CQelPOleIPFrameWnd, COleIPFrameWnd)

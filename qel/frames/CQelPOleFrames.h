@@ -13,6 +13,10 @@
 // by a test. The two in-place frames differ only in their layout pass and in
 // whether deactivation in customization mode reaches the frame
 // implementation.
+//
+// The popup menus ask only the SDI and MDI frames before they open, so an
+// in-place frame's ShowPopupMenu runs when called directly; the moved-mini-
+// frame notification comes with the floating frames' docking.
 #pragma once
 #include <afxole.h>
 
@@ -21,6 +25,8 @@
 
 class CQelPBaseControlBar;
 class CQelPControlBar;
+class CQelPPopupMenu;
+class CQelPToolbarMenuButton;
 
 // The in-place frame active in the process, NULL when none.
 extern CFrameWnd* QelActiveInPlaceFrame;
@@ -83,10 +89,48 @@ public:
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
     // The container's frame is wrapped in a CQelPOleCntrFrameWnd (once).
     BOOL OnCreateControlBars(CFrameWnd* pWndFrame, CFrameWnd* pWndDoc) override;
+    // The dock manager follows print preview; the caller's flag word is kept.
+    void OnSetPreviewMode(BOOL bPreview, CPrintPreviewState* pState) override;
+    // A help request with data 0 while the frame's context help runs does
+    // not start it again.
+    void WinHelp(DWORD_PTR dwData, UINT nCmd = HELP_CONTEXT) override;
+    void HtmlHelp(DWORD_PTR dwData, UINT nCmd = 0x000F) override;
     virtual void AdjustDockingLayout(HDWP hdwp = NULL);
+    // Hides the bars that can be closed, or shows them again.
+    virtual void ShowControlBars(BOOL bShow);
     HWND GetPreviousInPlaceFrame() const { return m_hwndPrevInPlaceFrame; }
+    BOOL IsInContextHelp() const { return m_bContextHelp; }
+
+    // ---- Docking requests of the bars, forwarded to the dock manager ----
+    BOOL AddControlBar(CQelPBaseControlBar* pBar, BOOL bTail = TRUE);
+    void DockControlBar(CQelPControlBar* pBar, UINT nDockBarID = 0, LPCRECT lpRect = NULL);
+    CQelPBaseControlBar* FindBarById(UINT nID);
+    CQelPBaseControlBar* ControlBarFromPoint(CPoint point, int nSensitivity, BOOL bExactBar,
+                                             CRuntimeClass* pRTCBarType);
+    BOOL InsertControlBar(CQelPBaseControlBar* pBar, CQelPBaseControlBar* pTarget, BOOL bAfter = TRUE);
+    BOOL IsPointNearDockBar(CPoint point, DWORD& dwBarAlignment, BOOL& bOuter);
+    void RemoveControlBarFromDockManager(CQelPBaseControlBar* pBar, BOOL bDestroy = TRUE, BOOL bAdjustLayout = FALSE,
+                                         BOOL bAutoHide = FALSE, CQelPBaseControlBar* pBarReplacement = NULL);
+
+    // ---- Popup menus (the frame implementation does the work) ----
+    // FALSE when the frame implementation refuses the menu, else the hook.
+    BOOL ShowPopupMenu(CQelPPopupMenu* pMenuPopup);
+    // Hook before a popup menu is shown; TRUE.
+    virtual BOOL OnShowPopupMenu(CQelPPopupMenu* /*pMenuPopup*/) { return TRUE; }
+    // Fills the customize pane of a toolbar; TRUE.
+    virtual BOOL OnShowCustomizePane(CQelPPopupMenu* pMenuPane, UINT uiToolbarID);
+    // A popup menu is being destroyed: it is forgotten as the active menu.
+    virtual BOOL OnClosePopupMenu(CQelPPopupMenu* pMenuPopup);
+    // Draws the image of a menu item; FALSE.
+    virtual BOOL OnDrawMenuImage(CDC* /*pDC*/, const CQelPToolbarMenuButton* /*pMenuButton*/,
+                                 const CRect& /*rectImage*/) {
+        return FALSE;
+    }
 
 protected:
+    afx_msg void OnContextHelp();
+    afx_msg BOOL OnViewBar(UINT nID);
+    afx_msg void OnUpdateViewBar(CCmdUI* pCmdUI);
     afx_msg void OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized);
     afx_msg void OnClose();
     afx_msg void OnDestroy();

@@ -18,6 +18,7 @@
 #include "CQelPFrameImpl.h"
 #include "CQelPFrameWnd.h"
 #include "CQelPGlobalUtils.h"
+#include "CQelPOleFrames.h"
 #include "CQelPPopupMenu.h"
 #include "CQelPRegistry.h"
 #include "CQelPToolBar.h"
@@ -639,6 +640,51 @@ TEST(SdiFrame, AltOrF10ClosesAnOpenPopupMenuOtherSystemKeysDoNot) {
         ::DestroyMenu(hMenu);
     }
     child.DestroyWindow();
+}
+
+namespace {
+// An application that records the help requests that reach it.
+class HelpRecordingApp : public CWinApp {
+public:
+    HelpRecordingApp() : CWinApp(L"HelpRecording") {}
+    void WinHelp(DWORD_PTR dwData, UINT) override { m_requests.push_back(dwData); }
+    void HtmlHelp(DWORD_PTR dwData, UINT) override { m_requests.push_back(dwData); }
+    std::vector<DWORD_PTR> m_requests;
+};
+// A library frame whose context-help mark the test sets.
+class HelpMarkFrame : public CQelPFrameWnd {
+public:
+    void SetInContextHelp(BOOL bIn) { m_bContextHelp = bIn; }
+};
+}  // namespace
+
+TEST(SdiFrame, AHelpRequestWithoutDataWhileContextHelpRunsDoesNotStartItAgain) {
+    LibraryAppScope restore;
+    HelpRecordingApp app;
+    HelpMarkFrame* pFrame = new HelpMarkFrame;
+    ASSERT_TRUE(pFrame->Create(NULL, L"Frame", WS_OVERLAPPEDWINDOW, CRect(40, 40, 340, 240)));
+    CQelPOleIPFrameWnd* pInPlace = new CQelPOleIPFrameWnd;
+    ASSERT_TRUE(pInPlace->Create(NULL, L"InPlace", WS_OVERLAPPEDWINDOW, CRect(40, 40, 340, 240)));
+    auto ask = [&](CFrameWnd* pTarget, DWORD_PTR dwData) {
+        pTarget->WinHelp(dwData);
+        pTarget->HtmlHelp(dwData);
+    };
+    ask(pFrame, 0);
+    ask(pInPlace, 0);
+    EXPECT_EQ(4u, app.m_requests.size()) << "outside context help every request goes on";
+    pFrame->SetInContextHelp(TRUE);
+    pInPlace->m_bContextHelp = TRUE;
+    ask(pFrame, 0);
+    ask(pInPlace, 0);
+    EXPECT_EQ(4u, app.m_requests.size()) << "the routine's own request without data";
+    ask(pFrame, 0x20005);
+    ask(pInPlace, 0x20006);
+    ASSERT_EQ(8u, app.m_requests.size()) << "a request for a topic goes on";
+    EXPECT_EQ((DWORD_PTR)0x20006, app.m_requests.back());
+    pFrame->SetInContextHelp(FALSE);
+    pInPlace->m_bContextHelp = FALSE;
+    pFrame->DestroyWindow();
+    pInPlace->DestroyWindow();
 }
 
 TEST(SdiFrame, RecalcLayoutIgnoresReentryAndMinimizedFrames) {

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "CQelPDockManager.h"
 #include "CQelPFrameImpl.h"
 #include "CQelPOleFrames.h"
 #include "CQelPToolBar.h"
@@ -160,4 +161,45 @@ TEST(OleInPlaceFrames, ADestroyedContainerWrapperLeavesNoToolbarOfItInTheList) {
     }
     delete pBar;
     ::DestroyWindow(hwndCntr);
+}
+
+namespace {
+// A command-UI object that records the check it is given.
+class CheckRecorder : public CCmdUI {
+public:
+    void SetCheck(int nCheck) override { m_nCheck = nCheck; }
+    int m_nCheck = -1;
+};
+}  // namespace
+
+TEST(OleInPlaceFrames, TheViewBarCommandsShowAndHideTheFramesBarsInBothFrames) {
+    auto run = [](CFrameWnd* pFrame, CQelPDockManager& dock) {
+        CQelPToolBar bar;
+        ASSERT_TRUE(bar.Create(pFrame, WS_CHILD | WS_VISIBLE | CBRS_TOP, AFX_IDW_TOOLBAR));
+        ASSERT_TRUE(dock.AddControlBar(&bar));
+        ASSERT_TRUE(bar.IsVisible());
+        pFrame->SendMessage(WM_COMMAND, ID_VIEW_TOOLBAR);
+        EXPECT_FALSE(bar.IsVisible());
+        CheckRecorder ui;
+        ui.m_nID = ID_VIEW_TOOLBAR;
+        ui.DoUpdate(pFrame, FALSE);
+        EXPECT_EQ(0, ui.m_nCheck);
+        pFrame->SendMessage(WM_COMMAND, ID_VIEW_TOOLBAR);
+        EXPECT_TRUE(bar.IsVisible());
+        ui.DoUpdate(pFrame, FALSE);
+        EXPECT_EQ(1, ui.m_nCheck);
+        // Without a status bar the command is not the frame's.
+        CheckRecorder none;
+        none.m_nID = ID_VIEW_STATUS_BAR;
+        none.DoUpdate(pFrame, FALSE);
+        EXPECT_EQ(-1, none.m_nCheck);
+        dock.RemoveBarFromDockList(&bar);
+        bar.DestroyWindow();
+    };
+    CQelPOleIPFrameWnd* pFrame = MakeInPlaceFrame<CQelPOleIPFrameWnd>();
+    run(pFrame, pFrame->m_dockManager);
+    pFrame->DestroyWindow();
+    CQelPOleDocIPFrameWnd* pDocFrame = MakeInPlaceFrame<CQelPOleDocIPFrameWnd>();
+    run(pDocFrame, pDocFrame->m_dockManager);
+    pDocFrame->DestroyWindow();
 }
