@@ -1,6 +1,5 @@
 // The drop rectangle of a dragged MDI tab (see the header).
 #include "CQelPDragRectWnd.h"
-
 #include "CQelPDrawManager.h"
 #include "QelGlobalData.h"
 

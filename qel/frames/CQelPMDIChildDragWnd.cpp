@@ -1,7 +1,6 @@
 // The drag image of a tear-off drag of MDI tabs (see the header).
-#include "CQelPMDIChildDragWnd.h"
-
 #include "CQelPFrameImpl.h"
+#include "CQelPMDIChildDragWnd.h"
 #include "CQelPMDIChildWnd.h"
 #include "CQelPMDIFrameWnd.h"
 #include "CQelPMainClientAreaWnd.h"
@@ -57,7 +56,8 @@ void CQelPMDIChildDragWnd::MoveToCursor() {
             if (m_pSourceTabWnd->GetLocation() == CQelPBaseTabWnd::LOCATION_BOTTOM) dy += rectTab.top;
         }
     }
-    SetWindowPos(CWnd::FromHandle(HWND_TOPMOST), pt.x - dx, pt.y - dy, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    SetWindowPos(CWnd::FromHandle(HWND_TOPMOST), pt.x - dx, pt.y - dy, 0, 0,
+                 SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
     // The library MDI frame under the cursor, other than the source's.
     HWND hwndSourceFrame = ::GetParent(m_hwndSourceClient);
     HWND hwndTarget = NULL;

@@ -1,13 +1,13 @@
 // The library's MDI child frame (see the header).
-#include <algorithm>
-#include "CQelPMDIChildWnd.h"
-
 #include <afxext.h>
 #include <afxres.h>
+
+#include <algorithm>
 
 #include "CQelPBaseControlBar.h"
 #include "CQelPControlBar.h"
 #include "CQelPDockingControlBar.h"
+#include "CQelPMDIChildWnd.h"
 #include "CQelPMDIFrameWnd.h"
 #include "CQelPMainClientAreaWnd.h"
 #include "CQelPPopupMenu.h"
@@ -272,8 +272,8 @@ int CQelPMDIChildWnd::OnCreate(LPCREATESTRUCT lpCreateStruct) {
         // child covers the client unless tab groups lay it out.
         HWND hwndClient = m_pMDIFrame->m_hWndMDIClient;
         ::SendMessageW(hwndClient, WM_SETREDRAW, FALSE, 0);
-        m_rectNormal = CRect(CPoint(lpCreateStruct->x, lpCreateStruct->y),
-                             CSize(lpCreateStruct->cx, lpCreateStruct->cy));
+        m_rectNormal =
+            CRect(CPoint(lpCreateStruct->x, lpCreateStruct->y), CSize(lpCreateStruct->cx, lpCreateStruct->cy));
         if (!IsInTabGroupsMode()) CoverMDIClient();
         ::SendMessageW(hwndClient, WM_SETREDRAW, TRUE, 0);
     }
@@ -372,6 +372,11 @@ void CQelPMDIChildWnd::OnWindowPosChanged(WINDOWPOS* lpwndpos) {
             SetWindowRgn(NULL, FALSE);
     }
     Default();
+    // A child shown or hidden gets or loses its tab.
+    if (lpwndpos->flags & (SWP_SHOWWINDOW | SWP_HIDEWINDOW)) {
+        if (CQelPMainClientAreaWnd* pClient = GetClientArea())
+            if (pClient->GetSafeHwnd() != NULL) pClient->UpdateTabs();
+    }
 }
 
 // ---- Non-client area ------------------------------------------------------------------------------
@@ -448,8 +453,7 @@ void CQelPMDIChildWnd::OnShowWindow(BOOL bShow, UINT nStatus) {
 }
 
 void CQelPMDIChildWnd::OnSysCommand(UINT nID, LPARAM lParam) {
-    if ((nID & 0xFFF0) == SC_KEYMENU && (::GetSystemMenu(m_hWnd, FALSE) == NULL || !(GetStyle() & WS_SYSMENU)))
-        return;
+    if ((nID & 0xFFF0) == SC_KEYMENU && (::GetSystemMenu(m_hWnd, FALSE) == NULL || !(GetStyle() & WS_SYSMENU))) return;
     CMDIChildWnd::OnSysCommand(nID, lParam);
 }
 

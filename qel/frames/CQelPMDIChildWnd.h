@@ -33,18 +33,18 @@ public:
     ~CQelPMDIChildWnd() override;
 
     // ---- Fields ---------------------------------------------------------------------------
-    CWnd* m_pTabHolder;                  // the tab window that holds this child's tab while it moves between groups
-    CQelPFrameImpl m_Impl;               // the child's implementation object
-    CQelPMDIFrameWnd* m_pMDIFrame;       // the library MDI frame of the child (WM_CREATE, moves between frames)
-    BOOL m_bSizeUpdatesSuspended;        // WM_SIZE does nothing while set
-    CQelPDockManager m_dockManager;      // bars docked inside the child
-    BOOL m_bLastSizeMaximized;           // the previous WM_SIZE was SIZE_MAXIMIZED
-    BOOL m_bMinimized;                   // the last WM_SIZE was SIZE_MINIMIZED
-    CRect m_rectNormal;                  // rectangle (MDI-client coordinates) before the tabbed look
-    BOOL m_bActive;                      // the child is the active MDI child
-    CWnd* m_pHostedPane;                 // the docking pane hosted as a tabbed document, or NULL
-    CQelPTabWnd* m_pRelatedTabGroup;     // the client area's tab group that holds this child's tab
-    BOOL m_bToBeDestroyed;               // the child's tab is being removed (WM_MDIDESTROY)
+    CWnd* m_pTabHolder;               // the tab window that holds this child's tab while it moves between groups
+    CQelPFrameImpl m_Impl;            // the child's implementation object
+    CQelPMDIFrameWnd* m_pMDIFrame;    // the library MDI frame of the child (WM_CREATE, moves between frames)
+    BOOL m_bSizeUpdatesSuspended;     // WM_SIZE does nothing while set
+    CQelPDockManager m_dockManager;   // bars docked inside the child
+    BOOL m_bLastSizeMaximized;        // the previous WM_SIZE was SIZE_MAXIMIZED
+    BOOL m_bMinimized;                // the last WM_SIZE was SIZE_MINIMIZED
+    CRect m_rectNormal;               // rectangle (MDI-client coordinates) before the tabbed look
+    BOOL m_bActive;                   // the child is the active MDI child
+    CWnd* m_pHostedPane;              // the docking pane hosted as a tabbed document, or NULL
+    CQelPTabWnd* m_pRelatedTabGroup;  // the client area's tab group that holds this child's tab
+    BOOL m_bToBeDestroyed;            // the child's tab is being removed (WM_MDIDESTROY)
 
     // ---- Operations added to the child's table, in order -----------------------------------
     // The dock manager's pass (unless one runs), then AdjustClientArea.

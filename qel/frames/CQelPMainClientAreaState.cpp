@@ -7,8 +7,9 @@
 // flag, tabs-shown flag, orientation, minimum group size, new-group zone,
 // then the default tab window's record (MDI tabs), the group count and one
 // record per group (groups), or the plain children record (neither).
-#include <algorithm>
 #include <afxres.h>
+
+#include <algorithm>
 
 #include "CQelPDockingControlBar.h"
 #include "CQelPMDIChildWnd.h"
@@ -125,8 +126,7 @@ BOOL CQelPMainClientAreaWnd::LoadState(LPCTSTR lpszProfileName, int nIndex, BOOL
         bResult = TRUE;
     } catch (CException* e) {
         e->Delete();
-    } catch (...) {
-    }
+    } catch (...) {}
     delete[] pData;
     if (!bResult) {
         // A damaged layout leaves no half-restored documents behind.

@@ -489,8 +489,12 @@ void CQelPMainClientAreaWnd::EnableMDITabbedGroups(BOOL bEnable, const MDITabDef
         if (!bMaximized) ModifyStyleEx(0, WS_EX_CLIENTEDGE, SWP_FRAMECHANGED | SWP_NOZORDER);
         if (CQelPMDIChildWnd::s_bMaximizeMDIChild) {
             UpdatesSuspended = TRUE;
-            for (HWND hwnd = ::GetWindow(m_hWnd, GW_CHILD); hwnd != NULL; hwnd = ::GetWindow(hwnd, GW_HWNDNEXT)) {
-                CQelPMDIChildWnd* pChild = LibraryChild(hwnd);
+            // Collected first: the frame changes reorder the children.
+            CList<HWND, HWND> lstChildren;
+            for (HWND hwnd = ::GetWindow(m_hWnd, GW_CHILD); hwnd != NULL; hwnd = ::GetWindow(hwnd, GW_HWNDNEXT))
+                lstChildren.AddTail(hwnd);
+            for (POSITION pos = lstChildren.GetHeadPosition(); pos != NULL;) {
+                CQelPMDIChildWnd* pChild = LibraryChild(lstChildren.GetNext(pos));
                 if (pChild != NULL && pChild->CanShowOnMDITabs())
                     pChild->SetWindowPos(NULL, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_FRAMECHANGED);
             }
@@ -517,7 +521,12 @@ void CQelPMainClientAreaWnd::UpdateTabs(BOOL bEnsureVisible) {
         IconIndexes.RemoveAll();
         DefaultTabWnd.ClearImageList();
     }
-    for (HWND hwnd = ::GetWindow(m_hWnd, GW_CHILD); hwnd != NULL; hwnd = ::GetWindow(hwnd, GW_HWNDNEXT)) {
+    CList<HWND, HWND> lstChildren;
+    for (HWND hwnd = ::GetWindow(m_hWnd, GW_CHILD); hwnd != NULL; hwnd = ::GetWindow(hwnd, GW_HWNDNEXT))
+        lstChildren.AddTail(hwnd);
+    for (POSITION posChild = lstChildren.GetHeadPosition(); posChild != NULL;) {
+        const HWND hwnd = lstChildren.GetNext(posChild);
+        if (!::IsWindow(hwnd)) continue;
         CWnd* pWnd = CWnd::FromHandle(hwnd);
         if (IsTabGroup(pWnd) || hwnd == DefaultTabWnd.GetSafeHwnd()) continue;
         CQelPTabWnd* pGroupWnd = DYNAMIC_DOWNCAST(CQelPTabWnd, CWnd::FromHandlePermanent(hwnd));
@@ -690,6 +699,10 @@ void CQelPMainClientAreaWnd::UpdateMDITabbedGroups(BOOL bEnsureVisible) {
         ::SendMessageW(m_hWnd, WM_MDIACTIVATE, (WPARAM)hwndNewlyTabbed, 0);
         ::BringWindowToTop(hwndNewlyTabbed);
     }
+    // The active child's tab is the current one of its group (a child may
+    // have been activated before it had a tab).
+    HWND hwndActive = (HWND)::SendMessageW(m_hWnd, WM_MDIGETACTIVE, 0, 0);
+    if (hwndActive != NULL) SetActiveTab(hwndActive);
     if (bEnsureVisible) {
         CQelPTabWnd* pActive = GetActiveGroup();
         if (pActive != NULL && pActive->GetActiveTab() >= 0) pActive->EnsureVisible(pActive->GetActiveTab());
@@ -736,6 +749,8 @@ void CQelPMainClientAreaWnd::CalcWindowRect(LPRECT lpClientRect, UINT nAdjustTyp
         if (!ResizingGroups)
             SetWindowPos(CWnd::FromHandle(HWND_BOTTOM), rect.left, rect.top, rect.Width(), rect.Height(),
                          SWP_NOACTIVATE);
+        // The groups always fit: the client never scrolls.
+        ShowScrollBar(SB_BOTH, FALSE);
         CRect rectClient;
         GetClientRect(&rectClient);
         const int nGroups = (int)Groups.GetCount();
@@ -787,6 +802,8 @@ void CQelPMainClientAreaWnd::CalcWindowRect(LPRECT lpClientRect, UINT nAdjustTyp
                 pGroup->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME);
             }
         }
+        // The groups always fit: the client never scrolls.
+        ShowScrollBar(SB_BOTH, FALSE);
         *lpClientRect = rect;
         return;
     }
