@@ -185,5 +185,6 @@ LRESULT CALLBACK CQelPFrameImpl::MenuMouseHookProc(int nCode, WPARAM wParam, LPA
 
 BOOL CQelPMDIFrameWnd::PreTranslateMessage(MSG* pMsg) {
     if (m_Impl.ProcessMenuMessage(pMsg)) return TRUE;
+    if (PreTranslateTabDrag(pMsg)) return TRUE;  // MDI tab drags (CQelPMDIFrameWnd.cpp)
     return CMDIFrameWnd::PreTranslateMessage(pMsg);
 }

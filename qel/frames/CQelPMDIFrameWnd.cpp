@@ -1,15 +1,69 @@
-// The library's MDI frame window.
+// The library's MDI frame window (see the header).
+#include <afxext.h>
+#include <afxres.h>
+
+#include "CQelPBaseControlBar.h"
+#include "CQelPContextMenuManager.h"
+#include "CQelPControlBar.h"
+#include "CQelPDockingControlBar.h"
+#include "CQelPMDIChildWnd.h"
 #include "CQelPMDIFrameWnd.h"
+#include "CQelPMenuBar.h"
+#include "CQelPPopupMenu.h"
+#include "CQelPSlider.h"
+#include "CQelPTabWnd.h"
+#include "CQelPToolBar.h"
+#include "CQelPToolbarMenuButton.h"
+#include "QelRegisteredMessages.h"
+#include "qel/QelLibraryStrings.h"
 
 IMPLEMENT_DYNCREATE(CQelPMDIFrameWnd, CMDIFrameWnd)
 
-CQelPMDIFrameWnd::CQelPMDIFrameWnd() : m_Impl(this) {}
+namespace {
+// The command of the tab context menu's tabbed-document item.
+const UINT kTabbedDocumentCommand = (UINT)-106;
+// The system's "More Windows..." entry of the window list.
+const UINT kMoreWindowsCommand = AFX_IDM_FIRST_MDICHILD + 9;
+}  // namespace
+
+BEGIN_MESSAGE_MAP(CQelPMDIFrameWnd, CMDIFrameWnd)
+    ON_WM_CREATE()
+    ON_WM_DESTROY()
+    ON_WM_CLOSE()
+    ON_WM_ACTIVATEAPP()
+    ON_WM_ENABLE()
+    ON_WM_SIZE()
+    ON_WM_WINDOWPOSCHANGED()
+    ON_WM_CONTEXTMENU()
+    ON_MESSAGE(WM_IDLEUPDATECMDUI, &CQelPMDIFrameWnd::OnIdleUpdateCmdUI)
+    ON_COMMAND(ID_WINDOW_NEW, &CQelPMDIFrameWnd::OnWindowNew)
+    ON_REGISTERED_MESSAGE(QelM_CHANGEVISUALMANAGER, &CQelPMDIFrameWnd::OnChangeVisualManager)
+    ON_REGISTERED_MESSAGE(QelM_ONCHANGE_ACTIVE_TAB, &CQelPMDIFrameWnd::OnChangeActiveTab)
+END_MESSAGE_MAP()
+
+CQelPMDIFrameWnd::CQelPMDIFrameWnd()
+    : m_hmenuWindow(NULL),
+      m_Impl(this),
+      m_bContextHelp(FALSE),
+      m_bDoSubclass(TRUE),
+      m_uiWindowsDlgMenuId(0),
+      m_bShowWindowsDlgAlways(FALSE),
+      m_bCanConvertControlBarToMDIChild(FALSE),
+      m_bLastSizeMaximized(FALSE),
+      m_bMinimized(FALSE),
+      m_bClosing(FALSE),
+      m_bNavigatePanes(TRUE),
+      m_bInSysKeyUp(FALSE),
+      m_bIsDetached(FALSE),
+      m_bEnableGuard(FALSE),
+      m_nMDIStateIndex(0),
+      m_pPrintPreviewView(NULL) {}
 
 CQelPMDIFrameWnd::~CQelPMDIFrameWnd() {}
 
 // ---- Popup menu hooks ----
 
-BOOL CQelPMDIFrameWnd::ShowPopupMenuHook(CQelPPopupMenu* pMenuPopup) { return m_Impl.OnShowPopupMenu(pMenuPopup); }
+BOOL CQelPMDIFrameWnd::ShowPopupMenuHook(CQelPPopupMenu* pMenuPopup) { return ShowPopupMenu(pMenuPopup); }
 
 BOOL CQelPMDIFrameWnd::ClosePopupMenuHook(CQelPPopupMenu* pMenuPopup) {
     m_Impl.OnClosePopupMenu(pMenuPopup);
@@ -20,17 +74,489 @@ BOOL CQelPMDIFrameWnd::OnDrawMenuImage(CDC* pDC, const CQelPToolbarMenuButton* p
     return m_Impl.OnDrawMenuImage(pDC, pMenuButton, rectImage);
 }
 
-// ---- Menu bar ----
+BOOL CQelPMDIFrameWnd::OnShowCustomizePane(CQelPPopupMenu* pMenuPane, UINT uiToolbarID) {
+    m_Impl.OnShowCustomizePane(pMenuPane, uiToolbarID);
+    return TRUE;
+}
 
-BEGIN_MESSAGE_MAP(CQelPMDIFrameWnd, CMDIFrameWnd)
-    ON_WM_WINDOWPOSCHANGED()
-END_MESSAGE_MAP()
+void CQelPMDIFrameWnd::EnableWindowsDialog(UINT uiMenuId, LPCTSTR lpszMenuText, BOOL bShowAlways) {
+    m_uiWindowsDlgMenuId = uiMenuId;
+    m_strWindowsDlgMenuText = lpszMenuText != NULL ? lpszMenuText : _T("");
+    m_bShowWindowsDlgAlways = bShowAlways;
+}
+
+BOOL CQelPMDIFrameWnd::ShowPopupMenu(CQelPPopupMenu* pMenuPopup) {
+    if (!m_Impl.OnShowPopupMenu(pMenuPopup)) return FALSE;
+    if (pMenuPopup == NULL || QelCustomizeMode != NULL || m_hmenuWindow == NULL || pMenuPopup->GetHMenu() == NULL)
+        return TRUE;
+    // A popup with an MDI window command is the Window menu: it lists the
+    // children of the frame's window menu.
+    BOOL bWindowMenu = FALSE;
+    for (int i = 0; i < pMenuPopup->GetMenuItemCount() && !bWindowMenu; i++) {
+        const CQelPToolbarButton* pItem = pMenuPopup->GetMenuItem(i);
+        bWindowMenu = pItem != NULL && pItem->m_nID >= AFX_IDM_WINDOW_FIRST && pItem->m_nID <= AFX_IDM_WINDOW_LAST;
+    }
+    if (!bWindowMenu) return TRUE;
+    BOOL bSeparatorAdded = FALSE;
+    BOOL bMoreWindows = FALSE;
+    const int nItems = ::GetMenuItemCount(m_hmenuWindow);
+    for (int i = 0; i < nItems; i++) {
+        const UINT uiID = ::GetMenuItemID(m_hmenuWindow, i);
+        if (uiID == (UINT)-1 || uiID < AFX_IDM_FIRST_MDICHILD) continue;
+        if (!bSeparatorAdded) {
+            pMenuPopup->InsertSeparator();
+            bSeparatorAdded = TRUE;
+            SendMessage(WM_MDIREFRESHMENU);
+        }
+        if (uiID == kMoreWindowsCommand) {
+            bMoreWindows = TRUE;
+            if (m_uiWindowsDlgMenuId != 0) continue;
+        }
+        WCHAR szText[1025] = {};
+        ::GetMenuStringW(m_hmenuWindow, i, szText, 1024, MF_BYPOSITION);
+        CQelPToolbarMenuButton button(uiID, NULL, -1, szText);
+        if (::GetMenuState(m_hmenuWindow, i, MF_BYPOSITION) & MF_CHECKED) button.m_nStyle |= TBBS_CHECKED;
+        pMenuPopup->InsertItem(button);
+    }
+    if (m_uiWindowsDlgMenuId != 0 && (bMoreWindows || m_bShowWindowsDlgAlways)) {
+        if (QelRecentlyUsedMenus) CQelPToolBar::AddAlwaysShownCommand(m_uiWindowsDlgMenuId);
+        pMenuPopup->InsertItem(CQelPToolbarMenuButton(m_uiWindowsDlgMenuId, NULL, -1, m_strWindowsDlgMenuText));
+    }
+    return TRUE;
+}
+
+// ---- Creation --------------------------------------------------------------------------------
+
+BOOL CQelPMDIFrameWnd::PreCreateWindow(CREATESTRUCT& cs) {
+    m_dockManager.SetOwnerFrame(this);
+    m_Impl.m_pDockManager = &m_dockManager;
+    m_Impl.RestorePosition(cs);
+    return CMDIFrameWnd::PreCreateWindow(cs);
+}
+
+BOOL CQelPMDIFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd, CCreateContext* pContext) {
+    m_Impl.m_bLoadingFrame = TRUE;
+    m_Impl.m_nIDDefaultResource = nIDResource;
+    m_Impl.LoadLargeIconsOption();
+    if (!CMDIFrameWnd::LoadFrame(nIDResource, dwDefaultStyle, pParentWnd, pContext)) {
+        m_Impl.m_bLoadingFrame = FALSE;
+        return FALSE;
+    }
+    m_Impl.CreateAutoMenuBar();
+    m_Impl.OnLoadFrame();
+    m_Impl.m_bLoadingFrame = FALSE;
+    return TRUE;
+}
+
+BOOL CQelPMDIFrameWnd::OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) {
+    BOOL bCreated = m_bIsDetached ? CreateClient(lpcs, NULL) : CMDIFrameWnd::OnCreateClient(lpcs, pContext);
+    if (!bCreated) return FALSE;
+    if (m_bDoSubclass && m_wndClientArea.GetSafeHwnd() == NULL) {
+        if (!m_wndClientArea.SubclassWindow(m_hWndMDIClient)) return FALSE;
+    }
+    return TRUE;
+}
+
+HMENU CQelPMDIFrameWnd::GetWindowMenuPopup(HMENU hMenuBar) {
+    m_hmenuWindow = CMDIFrameWnd::GetWindowMenuPopup(hMenuBar);
+    return m_hmenuWindow;
+}
+
+int CQelPMDIFrameWnd::OnCreate(LPCREATESTRUCT lpCreateStruct) {
+    if (CMDIFrameWnd::OnCreate(lpCreateStruct) == -1) return -1;
+    m_Impl.m_bHasBorder = (lpCreateStruct->style & WS_BORDER) != 0;
+    m_Impl.m_bHasCaption = (lpCreateStruct->style & WS_CAPTION) != 0;
+    QelAddToFrameList(this);
+    OnChangeVisualManager(0, 0);
+    return 0;
+}
+
+void CQelPMDIFrameWnd::OnDestroy() {
+    if (m_hAccelTable != NULL) {
+        ::DestroyAcceleratorTable(m_hAccelTable);
+        m_hAccelTable = NULL;
+    }
+    m_dockManager.LayoutEnabled = FALSE;
+    // Every child but the MDI client; the sliders last.
+    CList<HWND, HWND> lstSliders;
+    CList<HWND, HWND> lstOthers;
+    for (HWND hwnd = ::GetWindow(m_hWnd, GW_CHILD); hwnd != NULL; hwnd = ::GetWindow(hwnd, GW_HWNDNEXT)) {
+        if (hwnd == m_hWndMDIClient) continue;
+        if (DYNAMIC_DOWNCAST(CQelPSlider, CWnd::FromHandlePermanent(hwnd)) != NULL)
+            lstSliders.AddTail(hwnd);
+        else
+            lstOthers.AddTail(hwnd);
+    }
+    for (POSITION pos = lstOthers.GetHeadPosition(); pos != NULL;) {
+        HWND hwnd = lstOthers.GetNext(pos);
+        if (::IsWindow(hwnd)) ::DestroyWindow(hwnd);
+    }
+    for (POSITION pos = lstSliders.GetHeadPosition(); pos != NULL;) {
+        HWND hwnd = lstSliders.GetNext(pos);
+        if (::IsWindow(hwnd)) ::DestroyWindow(hwnd);
+    }
+    QelRemoveFromFrameList(this);
+    CMDIFrameWnd::OnDestroy();
+}
+
+void CQelPMDIFrameWnd::OnClose() {
+    if (m_pPrintPreviewView != NULL) {
+        CWnd* pView = m_pPrintPreviewView;
+        m_pPrintPreviewView = NULL;
+        if (pView->GetSafeHwnd() != NULL) pView->SendMessage(WM_COMMAND, AFX_ID_PREVIEW_CLOSE);
+        return;
+    }
+    if (!m_Impl.IsPrintPreview()) m_bClosing = TRUE;
+    m_Impl.OnCloseFrame();
+    const HWND hwnd = m_hWnd;
+    CMDIFrameWnd::OnClose();
+    // A document that refused to close keeps the frame open.
+    if (::IsWindow(hwnd) && CWnd::FromHandlePermanent(hwnd) == this) m_bClosing = FALSE;
+}
+
+void CQelPMDIFrameWnd::OnActivateApp(BOOL bActive, DWORD) {
+    Default();
+    m_dockManager.HideOrRestoreMiniFrames(bActive);
+    m_Impl.OnActivateApp(bActive);
+}
+
+void CQelPMDIFrameWnd::OnEnable(BOOL bEnable) {
+    Default();
+    if (m_bEnableGuard) return;
+    // The other library MDI frames (detached ones) follow.
+    for (POSITION pos = QelFrameList.GetHeadPosition(); pos != NULL;) {
+        CQelPMDIFrameWnd* pFrame = DYNAMIC_DOWNCAST(CQelPMDIFrameWnd, QelFrameList.GetNext(pos));
+        if (pFrame == NULL || pFrame == this || pFrame->GetSafeHwnd() == NULL) continue;
+        pFrame->m_bEnableGuard = TRUE;
+        pFrame->EnableWindow(bEnable);
+        pFrame->m_bEnableGuard = FALSE;
+    }
+}
+
+// ---- Layout -----------------------------------------------------------------------------------
+
+void CQelPMDIFrameWnd::AdjustDockingLayout(HDWP hdwp) {
+    if (m_dockManager.InLayout) return;
+    m_dockManager.RecalcDockLayout(hdwp);
+    AdjustClientArea();
+}
+
+void CQelPMDIFrameWnd::OnMoveMiniFrame(CWnd*) {}
+
+void CQelPMDIFrameWnd::AdjustClientArea() {
+    if (m_hWndMDIClient == NULL) return;
+    CRect rect = m_dockManager.GetClientAreaBounds();
+    rect.left += m_rectBorder.left;
+    rect.top += m_rectBorder.top;
+    rect.right -= m_rectBorder.right;
+    rect.bottom -= m_rectBorder.bottom;
+    if (m_wndClientArea.GetSafeHwnd() != NULL) {
+        m_wndClientArea.CalcWindowRect(&rect, 0);
+    } else {
+        ::SetWindowPos(m_hWndMDIClient, HWND_BOTTOM, rect.left, rect.top, rect.Width(), rect.Height(), SWP_NOACTIVATE);
+    }
+}
+
+void CQelPMDIFrameWnd::ShowControlBars(BOOL bShow) {
+    m_dockManager.HideOrRestorePanes(bShow);
+    AdjustDockingLayout(NULL);
+    if (!bShow) AdjustClientArea();
+}
+
+void CQelPMDIFrameWnd::RecalcLayout(BOOL bNotify) {
+    if (m_bInRecalcLayout || IsIconic()) return;
+    m_bInRecalcLayout = TRUE;
+    if (m_pPrintPreviewView != NULL && m_pPrintPreviewView->GetSafeHwnd() != NULL) {
+        m_dockManager.RecalcDockLayout();
+        const CRect rect = m_dockManager.GetClientAreaBounds();
+        m_pPrintPreviewView->SetWindowPos(NULL, rect.left, rect.top, rect.Width(), rect.Height(),
+                                          SWP_NOACTIVATE | SWP_NOZORDER);
+    } else {
+        m_dockManager.RelayoutAll(bNotify);
+        AdjustClientArea();
+    }
+    m_bInRecalcLayout = FALSE;
+    m_nIdleFlags &= ~(idleLayout | idleNotify);
+}
+
+void CQelPMDIFrameWnd::OnSize(UINT nType, int cx, int cy) {
+    if (m_bClosing) {
+        CMDIFrameWnd::OnSize(nType, cx, cy);
+        return;
+    }
+    m_dockManager.HideOrRestoreMiniFrames(nType != SIZE_MINIMIZED);
+    const BOOL bRestoreAfterMaximize = nType == SIZE_RESTORED && m_bLastSizeMaximized;
+    m_bMinimized = nType == SIZE_MINIMIZED;
+    if (nType == SIZE_MINIMIZED || nType == SIZE_MAXIMIZED || bRestoreAfterMaximize) {
+        CMDIFrameWnd::OnSize(nType, cx, cy);
+        if (nType != SIZE_MINIMIZED) RecalcLayout();
+    } else {
+        m_dockManager.LayoutEnabled = FALSE;
+        AdjustDockingLayout(NULL);
+        m_dockManager.LayoutEnabled = TRUE;
+        CMDIFrameWnd::OnSize(nType, cx, cy);
+        BOOL bFullWindows = TRUE;
+        ::SystemParametersInfoW(SPI_GETDRAGFULLWINDOWS, 0, &bFullWindows, 0);
+        if (!bFullWindows) RecalcLayout();
+    }
+    if (nType != SIZE_MINIMIZED) m_bLastSizeMaximized = nType == SIZE_MAXIMIZED;
+    m_Impl.UpdateCaption();
+}
+
+void CQelPMDIFrameWnd::OnWindowPosChanged(WINDOWPOS* lpwndpos) {
+    if (lpwndpos->flags & SWP_FRAMECHANGED) m_Impl.OnWindowPosChanged(lpwndpos);
+    CMDIFrameWnd::OnWindowPosChanged(lpwndpos);
+    m_Impl.OnChangeMDIMaximize();
+}
+
+BOOL CQelPMDIFrameWnd::NegotiateBorderSpace(UINT nBorderCmd, LPRECT lpRectBorder) {
+    switch (nBorderCmd) {
+    case borderGet: {
+        CMDIFrameWnd::NegotiateBorderSpace(nBorderCmd, lpRectBorder);
+        m_dockManager.RecalcDockLayout();
+        *lpRectBorder = m_dockManager.GetClientAreaBounds();
+        return TRUE;
+    }
+    case borderSet: return CMDIFrameWnd::NegotiateBorderSpace(nBorderCmd, lpRectBorder);
+    default: return TRUE;
+    }
+}
+
+void CQelPMDIFrameWnd::OnSetPreviewMode(BOOL bPreview, CPrintPreviewState* pState) {
+    if (m_wndClientArea.AreMDITabs() && m_wndClientArea.DefaultTabWnd.GetSafeHwnd() != NULL)
+        m_wndClientArea.DefaultTabWnd.ShowWindow(bPreview ? SW_HIDE : SW_SHOWNOACTIVATE);
+    m_dockManager.ShowFloatingFrames(bPreview);
+    CMDIFrameWnd::OnSetPreviewMode(bPreview, pState);
+    AdjustDockingLayout(NULL);
+    RecalcLayout();
+}
+
+// ---- Menu ------------------------------------------------------------------------------------
 
 void CQelPMDIFrameWnd::OnUpdateFrameMenu(HMENU hMenuAlt) {
     if (!m_Impl.OnUpdateFrameMenu(hMenuAlt)) CMDIFrameWnd::OnUpdateFrameMenu(hMenuAlt);
 }
 
-void CQelPMDIFrameWnd::OnWindowPosChanged(WINDOWPOS* lpwndpos) {
-    CMDIFrameWnd::OnWindowPosChanged(lpwndpos);
-    m_Impl.OnChangeMDIMaximize();
+void CQelPMDIFrameWnd::DelayUpdateFrameMenu(HMENU hMenuAlt) {
+    OnUpdateFrameMenu(hMenuAlt);
+    CMDIFrameWnd::DelayUpdateFrameMenu(hMenuAlt);
+}
+
+BOOL CQelPMDIFrameWnd::OnSetMenu(HMENU hmenu) {
+    CQelPMenuBar* pMenuBar = m_Impl.m_pMenuBar;
+    if (pMenuBar == NULL) return FALSE;
+    // The menu bar shows the given menu, else the default one.
+    HMENU hmenuShow = hmenu != NULL ? hmenu : m_Impl.m_hDefaultMenu;
+    pMenuBar->CreateFromMenu(hmenuShow, FALSE);
+    return TRUE;
+}
+
+// ---- Commands ------------------------------------------------------------------------------
+
+BOOL CQelPMDIFrameWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) {
+    if (CMDIFrameWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) return TRUE;
+    return m_dockManager.RouteBarCommand(nID, nCode, pExtra, pHandlerInfo);
+}
+
+void CQelPMDIFrameWnd::OnWindowNew() {
+    BOOL bMaximized = FALSE;
+    CMDIChildWnd* pActive = MDIGetActive(&bMaximized);
+    if (pActive != NULL && bMaximized) pActive->ShowWindow(SW_RESTORE);
+    CMDIFrameWnd::OnWindowNew();
+    if (pActive != NULL && ::IsWindow(pActive->GetSafeHwnd()))
+        pActive->RedrawWindow(NULL, NULL, RDW_FRAME | RDW_INVALIDATE);
+    CMDIChildWnd* pNew = MDIGetActive();
+    if (pNew != NULL && bMaximized) pNew->ShowWindow(SW_SHOWMAXIMIZED);
+}
+
+LRESULT CQelPMDIFrameWnd::OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam) {
+    CMDIFrameWnd::OnIdleUpdateCmdUI(wParam, lParam);
+    m_dockManager.BroadcastToBars(WM_IDLEUPDATECMDUI, wParam, lParam);
+    return 0;
+}
+
+LRESULT CQelPMDIFrameWnd::OnChangeVisualManager(WPARAM wParam, LPARAM lParam) {
+    if (GetSafeHwnd() == NULL) return 0;
+    m_dockManager.BroadcastToBars(QelM_CHANGEVISUALMANAGER, wParam, lParam);
+    m_dockManager.BroadcastToFloatingFrames(QelM_CHANGEVISUALMANAGER, wParam, lParam);
+    m_Impl.OnChangeVisualManager();
+    return 0;
+}
+
+LRESULT CQelPMDIFrameWnd::OnChangeActiveTab(WPARAM wParam, LPARAM lParam) {
+    // A tab of the MDI tabs strip activates its child.
+    if ((CQelPTabWnd*)lParam != &m_wndClientArea.DefaultTabWnd || m_wndClientArea.UpdatesSuspended) return 0;
+    CWnd* pWnd = m_wndClientArea.DefaultTabWnd.GetTabWnd((int)wParam);
+    if (pWnd != NULL && pWnd->GetSafeHwnd() != NULL && MDIGetActive() != pWnd) MDIActivate(pWnd);
+    return 0;
+}
+
+void CQelPMDIFrameWnd::CancelCapture(CWnd* pWnd) {
+    if (pWnd != NULL && pWnd->GetSafeHwnd() != NULL) pWnd->SendMessage(WM_CANCELMODE);
+}
+
+BOOL CQelPMDIFrameWnd::PreTranslateTabDrag(MSG* pMsg) {
+    CQelPTabWnd* pDragging = m_wndClientArea.GetSafeHwnd() != NULL ? m_wndClientArea.GetDraggingTabWnd() : NULL;
+    switch (pMsg->message) {
+    case WM_KEYDOWN:
+        if (pDragging != NULL) {
+            if (pMsg->wParam == VK_ESCAPE) pDragging->SendMessage(WM_CANCELMODE);
+            return TRUE;
+        }
+        if (pMsg->wParam == VK_F4 && (::GetKeyState(VK_CONTROL) & 0x8000)) {
+            CWnd* pCapture = CWnd::GetCapture();
+            if (pCapture != NULL) CancelCapture(pCapture);
+        }
+        return FALSE;
+    case WM_SYSKEYDOWN:
+    case WM_SYSKEYUP:
+    case WM_CONTEXTMENU: return pDragging != NULL;
+    default: return FALSE;
+    }
+}
+
+// ---- Tabs ----------------------------------------------------------------------------------
+
+void CQelPMDIFrameWnd::EnableMDITabs(BOOL bEnable, BOOL bIcons, int location, BOOL bTabCloseButton, int style,
+                                     BOOL bDocumentMenu, BOOL bActiveTabCloseButton) {
+    MDITabDefaults options = m_wndClientArea.Options;
+    options.ShowIcons = bIcons;
+    options.Location = location;
+    options.CloseButton = bTabCloseButton;
+    options.Style = style;
+    options.TabListMenu = bDocumentMenu;
+    options.ActiveTabButton = bActiveTabCloseButton;
+    m_wndClientArea.EnableMDITabs(bEnable, options);
+}
+
+void CQelPMDIFrameWnd::EnableMDITabbedGroups(BOOL bEnable, const MDITabDefaults& options) {
+    m_wndClientArea.EnableMDITabbedGroups(bEnable, options);
+}
+
+CQelPTabWnd* CQelPMDIFrameWnd::CreateTabWindowObject() { return new CQelPTabWnd; }
+
+CQelPMDIFrameWnd* CQelPMDIFrameWnd::CreateDetachedFrame(CQelPMDIChildWnd*, const CRect&) { return NULL; }
+
+BOOL CQelPMDIFrameWnd::AttachMDIChild(CQelPMDIChildWnd*) { return FALSE; }
+
+CQelPMDIChildWnd* CQelPMDIFrameWnd::CreateNewWindow(LPCTSTR lpszDocumentName, CObject*) {
+    CMDIChildWnd* pResult = NULL;
+    if (m_wndClientArea.AreMDITabs() || m_wndClientArea.IsMDITabbedGroup()) {
+        // Window New on the active child (the one the layout just opened).
+        OnWindowNew();
+        pResult = MDIGetActive();
+    } else if (lpszDocumentName != NULL && *lpszDocumentName != 0) {
+        CWinApp* pApp = AfxGetApp();
+        CDocument* pDoc = pApp != NULL ? pApp->OpenDocumentFile(lpszDocumentName) : NULL;
+        if (pDoc != NULL) {
+            POSITION pos = pDoc->GetFirstViewPosition();
+            CView* pView = pos != NULL ? pDoc->GetNextView(pos) : NULL;
+            if (pView != NULL) pResult = DYNAMIC_DOWNCAST(CMDIChildWnd, pView->GetParentFrame());
+        }
+    }
+    return DYNAMIC_DOWNCAST(CQelPMDIChildWnd, pResult);
+}
+
+BOOL CQelPMDIFrameWnd::OnShowMDITabContextMenu(CPoint point, DWORD dwAllowedItems, BOOL) {
+    if (!(dwAllowedItems & 0x10) || g_pContextMenuManager == NULL) return FALSE;
+    CString strText;
+    strText.LoadString(IDS_QELP_PANE_TABBED_DOCUMENT);
+    HMENU hmenu = ::CreatePopupMenu();
+    ::AppendMenuW(hmenu, MF_STRING | MF_CHECKED, kTabbedDocumentCommand, strText);
+    const HWND hwnd = m_hWnd;
+    const UINT uiCmd = g_pContextMenuManager->TrackPopupMenu(hmenu, point.x, point.y, this);
+    ::DestroyMenu(hmenu);
+    if (uiCmd == kTabbedDocumentCommand && ::IsWindow(hwnd)) {
+        CQelPMDIChildWnd* pChild = DYNAMIC_DOWNCAST(CQelPMDIChildWnd, MDIGetActive());
+        if (pChild != NULL) TabbedDocumentToControlBar(pChild);
+    }
+    return TRUE;
+}
+
+void CQelPMDIFrameWnd::OnContextMenu(CWnd* pWnd, CPoint point) {
+    if (m_wndClientArea.DefaultTabWnd.GetSafeHwnd() == NULL || pWnd == NULL) {
+        Default();
+        return;
+    }
+    if (CQelPPopupMenu::GetActiveMenu() != NULL || (::GetAsyncKeyState(VK_LBUTTON) & 0x8000)) return;
+    CQelPTabWnd* pTabWnd = NULL;
+    if (pWnd->GetSafeHwnd() == m_hWndMDIClient) {
+        CPoint ptClient = point;
+        ::ScreenToClient(m_hWndMDIClient, &ptClient);
+        CWnd* pUnder = CWnd::FromHandle(::ChildWindowFromPoint(m_hWndMDIClient, ptClient));
+        if (!m_wndClientArea.IsTabGroup(pUnder)) {
+            if (SendMessage(QelTOOLBAR_POPUPMENU, (WPARAM)m_hWnd, MAKELPARAM(point.x, point.y)))
+                m_dockManager.ShowBarsPopupMenu(point);
+            return;
+        }
+        pTabWnd = static_cast<CQelPTabWnd*>(pUnder);
+    } else if (pWnd == &m_wndClientArea.DefaultTabWnd) {
+        pTabWnd = &m_wndClientArea.DefaultTabWnd;
+    } else {
+        Default();
+        return;
+    }
+    CPoint ptTab = point;
+    pTabWnd->ScreenToClient(&ptTab);
+    const int iTab = pTabWnd->GetTabFromPoint(ptTab);
+    if (iTab < 0) return;
+    if (iTab != pTabWnd->GetActiveTab()) pTabWnd->SetActiveTab(iTab);
+    CRect rectClose;
+    if (pTabWnd->GetTabCloseButton(iTab, rectClose) && rectClose.PtInRect(ptTab)) return;
+    OnShowMDITabContextMenu(point, m_wndClientArea.GetGroupMenuFlags(), FALSE);
+}
+
+// ---- Tabbed documents -------------------------------------------------------------------------
+
+CQelPMDIChildWnd* CQelPMDIFrameWnd::ControlBarToTabbedDocument(CQelPDockingControlBar* pBar) {
+    if (pBar == NULL || pBar->GetSafeHwnd() == NULL) return NULL;
+    CQelPMDIChildWnd* pChild = new CQelPMDIChildWnd;
+    HICON hIcon = (HICON)pBar->SendMessage(WM_GETICON, ICON_SMALL, 0);
+    const CString strClass = AfxRegisterWndClass(CS_DBLCLKS, NULL, (HBRUSH)(COLOR_BTNFACE + 1), hIcon);
+    CString strTitle;
+    pBar->GetWindowText(strTitle);
+    if (!pChild->Create(strClass, strTitle, 0x50CF8000, CFrameWnd::rectDefault, this)) return NULL;
+    pChild->SetTitle(strTitle);
+    pChild->SetWindowText(strTitle);
+    pChild->AdoptPane(pBar);
+    return pChild;
+}
+
+BOOL CQelPMDIFrameWnd::TabbedDocumentToControlBar(CQelPMDIChildWnd* pChild) {
+    if (pChild == NULL || pChild->GetHostedPane() == NULL) return FALSE;
+    CQelPDockingControlBar* pBar = DYNAMIC_DOWNCAST(CQelPDockingControlBar, pChild->GetHostedPane());
+    if (pBar != NULL && pBar->GetSafeHwnd() != NULL) {
+        pBar->ShowWindow(SW_HIDE);
+        pBar->SetParent(this);
+        pChild->m_pHostedPane = NULL;
+        pBar->EnableGripper(TRUE);
+        pBar->RestoreRecentDocking();
+    }
+    pChild->SendMessage(WM_CLOSE);
+    return TRUE;
+}
+
+// ---- Docking pass-throughs --------------------------------------------------------------------
+
+BOOL CQelPMDIFrameWnd::AddControlBar(CQelPBaseControlBar* pBar, BOOL bTail) {
+    return m_dockManager.AddControlBar(pBar, bTail);
+}
+
+BOOL CQelPMDIFrameWnd::InsertControlBar(CQelPBaseControlBar* pBar, CQelPBaseControlBar* pTarget, BOOL bAfter) {
+    return m_dockManager.InsertBarRelativeTo(pBar, pTarget, bAfter);
+}
+
+void CQelPMDIFrameWnd::DockControlBar(CQelPControlBar* pBar, UINT nDockBarID, LPCRECT lpRect) {
+    m_dockManager.AttachBarToDockSite(pBar, nDockBarID, lpRect);
+}
+
+// ---- Tab layout ----------------------------------------------------------------------------
+
+BOOL CQelPMDIFrameWnd::LoadMDIState(LPCTSTR lpszProfileName) {
+    return m_wndClientArea.LoadState(lpszProfileName, m_nMDIStateIndex, FALSE);
+}
+
+BOOL CQelPMDIFrameWnd::SaveMDIState(LPCTSTR lpszProfileName) {
+    if (m_bIsDetached) return TRUE;
+    return m_wndClientArea.SaveState(lpszProfileName, m_nMDIStateIndex, FALSE);
 }

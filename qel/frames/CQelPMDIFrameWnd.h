@@ -1,16 +1,35 @@
-// CQelPMDIFrameWnd: the library's MDI frame window. It embeds the frame
-// implementation (CQelPFrameImpl), through which the visual manager and the
-// docking system reach the frame's ribbon bar and region options.
+// CQelPMDIFrameWnd: the library's MDI frame window. It embeds the MDI client
+// area window (CQelPMainClientAreaWnd), which subclasses the MDI client and
+// shows the children as MDI tabs or tab groups, the frame implementation
+// (CQelPFrameImpl), through which the visual manager and the docking system
+// reach the frame, and a dock manager that lays out the frame's bars: the
+// frame's layout is the dock manager's pass along the edges, and the client
+// area takes what the bars leave. It lists the open documents in the Window
+// menu of its menu bar (after a separator, items from 0xFF00 on, the more
+// windows entry replaced by the frame's own windows dialog command when one
+// is set), keeps the new child maximized on Window New, swallows keys while
+// a tab drags between groups (Esc cancels the drag), converts docking panes
+// into tabbed documents and back, shows the MDI tab context menu, and saves
+// and loads the MDI tab layout (LoadMDIState, SaveMDIState).
 //
-// This build carries the frame, its implementation object and the popup
-// menu hooks (show, close, logo, tear-off, menu images); frames and docking
-// complete it with the MDI tabs, the docking layout and non-client painting.
+// This build carries the above and the popup menu hooks. The ribbon, the
+// backstage view, full-screen mode, OLE in-place items inside the frame and
+// the taskbar tab bookkeeping of the children are not part of it; detached
+// frames (tabs torn off into frames of their own) are not built yet:
+// CreateDetachedFrame answers NULL and tear-off stays off.
 #pragma once
 #include <afxwin.h>
 
+#include "CQelPDockManager.h"
 #include "CQelPFrameImpl.h"
+#include "CQelPMainClientAreaWnd.h"
 
+class CQelPBaseControlBar;
+class CQelPControlBar;
+class CQelPDockingControlBar;
+class CQelPMDIChildWnd;
 class CQelPPopupMenu;
+class CQelPTabWnd;
 class CQelPToolBar;
 class CQelPToolbarMenuButton;
 
@@ -20,7 +39,59 @@ public:
     CQelPMDIFrameWnd();
     ~CQelPMDIFrameWnd() override;
 
-    CQelPFrameImpl m_Impl;  // the frame's implementation object
+    // ---- Fields ------------------------------------------------------------------------
+    CQelPMainClientAreaWnd m_wndClientArea;  // subclasses the MDI client; tabs and groups
+    HMENU m_hmenuWindow;                     // the Window popup of the current frame menu
+    CQelPFrameImpl m_Impl;                   // the frame's implementation object
+    CQelPDockManager m_dockManager;          // the frame's docking engine
+    BOOL m_bContextHelp;                     // the frame's context-help command runs
+    BOOL m_bDoSubclass;                      // the MDI client is subclassed after creation
+    UINT m_uiWindowsDlgMenuId;               // command of the windows dialog item (0: none)
+    CString m_strWindowsDlgMenuText;         // its text
+    BOOL m_bShowWindowsDlgAlways;            // the item even without a more windows entry
+    BOOL m_bCanConvertControlBarToMDIChild;  // docking panes may become tabbed documents
+    BOOL m_bLastSizeMaximized;               // the previous WM_SIZE was SIZE_MAXIMIZED
+    BOOL m_bMinimized;                       // the last WM_SIZE was SIZE_MINIMIZED
+    BOOL m_bClosing;                         // WM_CLOSE came outside print preview; cleared when refused
+    BOOL m_bNavigatePanes;                   // ID_NEXT_PANE / ID_PREV_PANE cycle the focus
+    BOOL m_bInSysKeyUp;                      // the implementation handles WM_SYSKEYUP
+    BOOL m_bIsDetached;                      // a detached MDI frame
+    BOOL m_bEnableGuard;                     // WM_ENABLE does not spread to the other frames
+    int m_nMDIStateIndex;                    // n of "%sMDIClientArea-%d"
+    CWnd* m_pPrintPreviewView;               // the print preview window while preview runs
+
+    // ---- Operations added to the frame's table ----------------------------------------------
+    virtual void AdjustDockingLayout(HDWP hdwp = NULL);
+    virtual void OnMoveMiniFrame(CWnd* pMiniFrame);
+    // The tab context menu at a screen point; TRUE when one was shown.
+    virtual BOOL OnShowMDITabContextMenu(CPoint point, DWORD dwAllowedItems, BOOL bTabDrop);
+    virtual CQelPTabWnd* CreateTabWindowObject();
+    // Detached frames are not part of this build: NULL, nothing moves.
+    virtual CQelPMDIFrameWnd* CreateDetachedFrame(CQelPMDIChildWnd* pChild, const CRect& rect);
+    virtual BOOL AttachMDIChild(CQelPMDIChildWnd* pChild);
+    virtual CQelPMDIChildWnd* ControlBarToTabbedDocument(CQelPDockingControlBar* pBar);
+    virtual BOOL TabbedDocumentToControlBar(CQelPMDIChildWnd* pChild);
+    virtual BOOL AreTabbedDocumentsAllowed() const { return m_bCanConvertControlBarToMDIChild; }
+    // The menu bar takes the frame menu: TRUE when it did.
+    virtual BOOL OnSetMenu(HMENU hmenu);
+    virtual BOOL OnShowCustomizePane(CQelPPopupMenu* pMenuPane, UINT uiToolbarID);
+    virtual BOOL OnDrawMenuImage(CDC* pDC, const CQelPToolbarMenuButton* pMenuButton, const CRect& rectImage);
+    // Hooks of the client area: erasing its background, its style change.
+    virtual BOOL OnEraseMDIClientBackground(CDC* pDC) { return FALSE; }
+    virtual void OnUpdateMDIClientStyle(int nStyleType, LPSTYLESTRUCT lpStyleStruct) {}
+    virtual void ShowControlBars(BOOL bShow);
+    // The client area's layout in the dock manager's client rectangle less
+    // the frame's border space.
+    virtual void AdjustClientArea();
+    virtual HICON OnGetDocumentIcon(LPCTSTR lpszPath) { return CQelPFrameImpl::GetFileIcon(lpszPath); }
+    virtual BOOL LoadMDIState(LPCTSTR lpszProfileName);
+    virtual BOOL SaveMDIState(LPCTSTR lpszProfileName);
+    // The application opens a document window for a saved tab; NULL here.
+    virtual CQelPMDIChildWnd* CreateDocumentWindow(LPCTSTR lpszDocumentName, CObject* pObj) { return NULL; }
+    // A further window on a document: Window New with tabs, else the
+    // application opens the document.
+    virtual CQelPMDIChildWnd* CreateNewWindow(LPCTSTR lpszDocumentName, CObject* pObj);
+    virtual void CancelCapture(CWnd* pWnd);
 
     // ---- Popup menu hooks (the frame implementation does the work) ----
     // Whether a popup menu may open; an accepted menu becomes the active one.
@@ -31,18 +102,66 @@ public:
     virtual void DrawMenuLogoHook(CDC* pDC, CQelPPopupMenu* pMenu, const CRect& rectLogo) {}
     // Accepts (TRUE) a toolbar torn off a menu.
     virtual BOOL TearOffMenuHook(CQelPPopupMenu* pMenuPopup, CQelPToolBar* pBar) { return TRUE; }
-    // Draws the image of a menu item; FALSE without a ribbon bar.
-    virtual BOOL OnDrawMenuImage(CDC* pDC, const CQelPToolbarMenuButton* pMenuButton, const CRect& rectImage);
 
-    // ---- Menu bar (the frame implementation feeds a registered bar) ----
+    // ---- Operations used by the library ----------------------------------------------------
+    void EnableMDITabs(BOOL bEnable = TRUE, BOOL bIcons = TRUE, int location = CQelPBaseTabWnd::LOCATION_TOP,
+                       BOOL bTabCloseButton = FALSE, int style = CQelPTabWnd::STYLE_3D_SCROLLED,
+                       BOOL bDocumentMenu = FALSE, BOOL bActiveTabCloseButton = FALSE);
+    void EnableMDITabbedGroups(BOOL bEnable, const MDITabDefaults& options);
+    BOOL AreMDITabs() const { return m_wndClientArea.AreMDITabs(); }
+    BOOL IsMDITabbedGroup() const { return m_wndClientArea.IsMDITabbedGroup(); }
+    // Appends a windows dialog item (command, text) to the window list.
+    void EnableWindowsDialog(UINT uiMenuId, LPCTSTR lpszMenuText, BOOL bShowAlways = FALSE);
+    // Docking panes may become tabbed documents.
+    void EnableTabbedDocuments(BOOL bEnable = TRUE) { m_bCanConvertControlBarToMDIChild = bEnable; }
+    // Shows (TRUE) a popup menu: the frame implementation, the window list of
+    // a Window menu, then the hook.
+    BOOL ShowPopupMenu(CQelPPopupMenu* pMenuPopup);
+    BOOL IsClosing() const { return m_bClosing; }
+    BOOL IsDetached() const { return m_bIsDetached; }
+    CQelPDockManager* GetDockManager() { return &m_dockManager; }
+
+    // ---- Docking ---------------------------------------------------------------------------
+    BOOL EnableDocking(DWORD dwDockStyle) { return m_dockManager.EnableDocking(dwDockStyle); }
+    BOOL AddControlBar(CQelPBaseControlBar* pBar, BOOL bTail = TRUE);
+    BOOL InsertControlBar(CQelPBaseControlBar* pBar, CQelPBaseControlBar* pTarget, BOOL bAfter = TRUE);
+    void DockControlBar(CQelPControlBar* pBar, UINT nDockBarID = 0, LPCRECT lpRect = NULL);
+    CQelPBaseControlBar* FindBarById(UINT nID) { return m_dockManager.FindBarById(nID, TRUE); }
+
+    // ---- Frame overrides ---------------------------------------------------------------------
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    BOOL LoadFrame(UINT nIDResource, DWORD dwDefaultStyle = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE,
+                   CWnd* pParentWnd = NULL, CCreateContext* pContext = NULL) override;
+    void RecalcLayout(BOOL bNotify = TRUE) override;
+    BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) override;
+    HMENU GetWindowMenuPopup(HMENU hMenuBar) override;
+    void OnSetPreviewMode(BOOL bPreview, CPrintPreviewState* pState) override;
+    BOOL NegotiateBorderSpace(UINT nBorderCmd, LPRECT lpRectBorder) override;
     // With a menu bar the menu goes to the bar instead of the window.
     void OnUpdateFrameMenu(HMENU hMenuAlt) override;
+    void DelayUpdateFrameMenu(HMENU hMenuAlt) override;
 
     // ---- Open popup menus (CQelPFrameImplMenus.cpp) ----
     // The keys of an open popup menu go to it before anything else.
     BOOL PreTranslateMessage(MSG* pMsg) override;
+    // While a tab drags between groups every key is swallowed (Esc cancels
+    // the drag); Ctrl+F4 first cancels a capture. TRUE when the message is
+    // consumed.
+    BOOL PreTranslateTabDrag(MSG* pMsg);
 
 protected:
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg void OnDestroy();
+    afx_msg void OnClose();
+    afx_msg void OnActivateApp(BOOL bActive, DWORD dwThreadID);
+    afx_msg void OnEnable(BOOL bEnable);
+    afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnWindowPosChanged(WINDOWPOS* lpwndpos);
+    afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
+    afx_msg LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnWindowNew();
+    afx_msg LRESULT OnChangeVisualManager(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnChangeActiveTab(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 };

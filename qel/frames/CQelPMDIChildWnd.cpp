@@ -1,0 +1,526 @@
+// The library's MDI child frame (see the header).
+#include <algorithm>
+#include "CQelPMDIChildWnd.h"
+
+#include <afxext.h>
+#include <afxres.h>
+
+#include "CQelPBaseControlBar.h"
+#include "CQelPControlBar.h"
+#include "CQelPDockingControlBar.h"
+#include "CQelPMDIFrameWnd.h"
+#include "CQelPMainClientAreaWnd.h"
+#include "CQelPPopupMenu.h"
+#include "CQelPSlider.h"
+#include "CQelPTabWnd.h"
+#include "QelRegisteredMessages.h"
+
+IMPLEMENT_DYNCREATE(CQelPMDIChildWnd, CMDIChildWnd)
+
+BOOL CQelPMDIChildWnd::s_bMaximizeMDIChild = TRUE;
+
+namespace {
+// The caption bits a child loses for the tabbed look and gets back.
+const DWORD kCaptionStyles = WS_CAPTION | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
+// WM_MDIACTIVATE of one child may activate another on the way.
+BOOL s_bInMDIActivate = FALSE;
+}  // namespace
+
+BEGIN_MESSAGE_MAP(CQelPMDIChildWnd, CMDIChildWnd)
+    ON_WM_CREATE()
+    ON_WM_DESTROY()
+    ON_WM_MDIACTIVATE()
+    ON_WM_SIZE()
+    ON_WM_SIZING()
+    ON_WM_WINDOWPOSCHANGED()
+    ON_WM_NCACTIVATE()
+    ON_WM_NCCALCSIZE()
+    ON_WM_NCPAINT()
+    ON_WM_NCHITTEST()
+    ON_WM_NCMOUSEMOVE()
+    ON_WM_MOUSEMOVE()
+    ON_WM_LBUTTONDOWN()
+    ON_WM_LBUTTONUP()
+    ON_WM_NCRBUTTONUP()
+    ON_WM_ERASEBKGND()
+    ON_WM_SHOWWINDOW()
+    ON_WM_SYSCOMMAND()
+    ON_WM_CLOSE()
+    ON_WM_STYLECHANGED()
+    ON_MESSAGE(WM_SETTEXT, &CQelPMDIChildWnd::OnSetText)
+    ON_MESSAGE(WM_SETICON, &CQelPMDIChildWnd::OnSetIcon)
+    ON_MESSAGE(WM_IDLEUPDATECMDUI, &CQelPMDIChildWnd::OnIdleUpdateCmdUI)
+    ON_REGISTERED_MESSAGE(QelM_CHANGEVISUALMANAGER, &CQelPMDIChildWnd::OnChangeVisualManager)
+END_MESSAGE_MAP()
+
+CQelPMDIChildWnd::CQelPMDIChildWnd()
+    : m_pTabHolder(NULL),
+      m_Impl(this),
+      m_pMDIFrame(NULL),
+      m_bSizeUpdatesSuspended(FALSE),
+      m_bLastSizeMaximized(FALSE),
+      m_bMinimized(FALSE),
+      m_rectNormal(0, 0, 0, 0),
+      m_bActive(FALSE),
+      m_pHostedPane(NULL),
+      m_pRelatedTabGroup(NULL),
+      m_bToBeDestroyed(FALSE) {}
+
+CQelPMDIChildWnd::~CQelPMDIChildWnd() {}
+
+CQelPMainClientAreaWnd* CQelPMDIChildWnd::GetClientArea() const {
+    return m_pMDIFrame != NULL ? &m_pMDIFrame->m_wndClientArea : NULL;
+}
+
+BOOL CQelPMDIChildWnd::IsInTabGroupsMode() const {
+    const CQelPMainClientAreaWnd* pClient = GetClientArea();
+    return pClient != NULL && pClient->IsMDITabbedGroup();
+}
+
+// ---- Queries ------------------------------------------------------------------------------------
+
+CString CQelPMDIChildWnd::GetFrameText() const {
+    CString strText;
+    GetWindowText(strText);
+    return strText;
+}
+
+HICON CQelPMDIChildWnd::GetFrameIcon() const {
+    HICON hIcon = (HICON)::SendMessageW(m_hWnd, WM_GETICON, ICON_SMALL, 0);
+    if (hIcon == NULL) hIcon = (HICON)::GetClassLongPtrW(m_hWnd, GCLP_HICONSM);
+    return hIcon;
+}
+
+LPCTSTR CQelPMDIChildWnd::GetDocumentName(CObject** ppObj) {
+    if (ppObj != NULL) *ppObj = NULL;
+    CDocument* pDoc = const_cast<CQelPMDIChildWnd*>(this)->GetActiveDocument();
+    if (pDoc == NULL) return NULL;
+    return pDoc->GetPathName();
+}
+
+void CQelPMDIChildWnd::GetTabInfo(CString& strLabel, CString& strToolTip, HICON& hIcon, BOOL& bOwnIcon) {
+    strLabel = GetFrameText();
+    strToolTip.Empty();
+    CDocument* pDoc = GetActiveDocument();
+    if (pDoc != NULL && !pDoc->GetPathName().IsEmpty()) {
+        strToolTip = pDoc->GetPathName();
+        const int nSlash = std::max(strToolTip.ReverseFind(L'\\'), strToolTip.ReverseFind(L'/'));
+        const CString strName = strToolTip.Mid(nSlash + 1);
+        if (!strName.IsEmpty()) strLabel = strName;
+    }
+    hIcon = GetFrameIcon();
+    bOwnIcon = FALSE;
+}
+
+BOOL CQelPMDIChildWnd::CloseBackstageView() {
+    // No backstage view exists in this library build.
+    return FALSE;
+}
+
+// ---- Docking --------------------------------------------------------------------------------------
+
+void CQelPMDIChildWnd::AdjustDockingLayout(HDWP hdwp) {
+    if (m_dockManager.InLayout) return;
+    m_dockManager.RecalcDockLayout(hdwp);
+    AdjustClientArea();
+}
+
+void CQelPMDIChildWnd::OnMoveMiniFrame(CWnd* pMiniFrame) {
+    // The floating frames of a child stay where they are; nothing to follow.
+    (void)pMiniFrame;
+}
+
+void CQelPMDIChildWnd::AdjustClientArea() {
+    CWnd* pTarget = NULL;
+    if (m_pHostedPane != NULL && m_pHostedPane->GetSafeHwnd() != NULL && m_pHostedPane->GetParent() == this)
+        pTarget = m_pHostedPane;
+    else
+        pTarget = GetDlgItem(AFX_IDW_PANE_FIRST);
+    if (pTarget == NULL || pTarget->GetSafeHwnd() == NULL) return;
+    const BOOL bOwnChildren =
+        pTarget->IsKindOf(RUNTIME_CLASS(CSplitterWnd)) || pTarget->IsKindOf(RUNTIME_CLASS(CFormView));
+    pTarget->ModifyStyle(0, bOwnChildren ? WS_CLIPSIBLINGS : (WS_CLIPCHILDREN | WS_CLIPSIBLINGS));
+    CRect rect = m_dockManager.GetClientAreaBounds();
+    rect.left += m_rectBorder.left;
+    rect.top += m_rectBorder.top;
+    rect.right -= m_rectBorder.right;
+    rect.bottom -= m_rectBorder.bottom;
+    pTarget->SetWindowPos(CWnd::FromHandle(HWND_BOTTOM), rect.left, rect.top, rect.Width(), rect.Height(),
+                          SWP_NOACTIVATE);
+}
+
+BOOL CQelPMDIChildWnd::AddControlBar(CQelPBaseControlBar* pBar, BOOL bTail) {
+    if (pBar == NULL) return FALSE;
+    CQelPControlBar* pControlBar = DYNAMIC_DOWNCAST(CQelPControlBar, pBar);
+    if (pControlBar != NULL && pBar->CanFloat()) {
+        pControlBar->SetEnabledAlignment(CBRS_ALIGN_ANY);
+        m_dockManager.AttachBarToDockSite(pControlBar, 0, NULL);
+        return TRUE;
+    }
+    return m_dockManager.AddControlBar(pBar, bTail);
+}
+
+BOOL CQelPMDIChildWnd::InsertControlBar(CQelPBaseControlBar* pBar, CQelPBaseControlBar* pTarget, BOOL bAfter) {
+    return m_dockManager.InsertBarRelativeTo(pBar, pTarget, bAfter);
+}
+
+CQelPBaseControlBar* CQelPMDIChildWnd::ControlBarFromPoint(CPoint point, int nSensitivity, BOOL bExactBar,
+                                                           CRuntimeClass* pRTCBarType) {
+    return m_dockManager.ControlBarAtPoint(point, nSensitivity, bExactBar, pRTCBarType);
+}
+
+void CQelPMDIChildWnd::AdoptPane(CWnd* pPane) {
+    if (pPane == NULL || pPane->GetSafeHwnd() == NULL) return;
+    m_pHostedPane = pPane;
+    CQelPBaseControlBar* pBar = DYNAMIC_DOWNCAST(CQelPBaseControlBar, pPane);
+    if (pBar != NULL) pBar->OnBeforeChangeParent(this, FALSE);
+    if (CQelPDockingControlBar* pDocking = DYNAMIC_DOWNCAST(CQelPDockingControlBar, pPane))
+        pDocking->EnableGripper(FALSE);
+    pPane->SetParent(this);
+    pPane->ShowWindow(SW_SHOW);
+    if (pBar != NULL && m_pMDIFrame != NULL) m_pMDIFrame->m_dockManager.RemoveBarFromDockList(pBar, FALSE, TRUE);
+    AdjustClientArea();
+}
+
+// ---- Frame overrides ---------------------------------------------------------------------------------
+
+BOOL CQelPMDIChildWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) {
+    if (CMDIChildWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) return TRUE;
+    return m_dockManager.RouteBarCommand(nID, nCode, pExtra, pHandlerInfo);
+}
+
+BOOL CQelPMDIChildWnd::PreCreateWindow(CREATESTRUCT& cs) {
+    m_dockManager.SetOwnerFrame(this);
+    m_Impl.m_pDockManager = &m_dockManager;
+    return CMDIChildWnd::PreCreateWindow(cs);
+}
+
+BOOL CQelPMDIChildWnd::PreTranslateMessage(MSG* pMsg) {
+    if (pMsg->message >= WM_KEYFIRST && pMsg->message <= WM_KEYLAST) {
+        // Keys of a shown popup menu are the menu's.
+        if (m_pMDIFrame != NULL && CQelPPopupMenu::GetActiveMenu() != NULL) return FALSE;
+        if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_ESCAPE && m_pTabHolder != NULL &&
+            m_pTabHolder->GetSafeHwnd() != NULL && ::GetCapture() == m_pTabHolder->GetSafeHwnd())
+            m_pTabHolder->PostMessage(WM_CANCELMODE);
+    }
+    return CMDIChildWnd::PreTranslateMessage(pMsg);
+}
+
+void CQelPMDIChildWnd::ActivateFrame(int nCmdShow) {
+    CQelPMDIFrameWnd* pFrame = m_pMDIFrame;
+    if (!s_bMaximizeMDIChild && pFrame != NULL && pFrame->m_hWndMDIClient != NULL) {
+        ::SendMessageW(pFrame->m_hWndMDIClient, WM_SETREDRAW, FALSE, 0);
+        CMDIChildWnd::ActivateFrame(nCmdShow);
+        ::SendMessageW(pFrame->m_hWndMDIClient, WM_SETREDRAW, TRUE, 0);
+        ::RedrawWindow(pFrame->m_hWndMDIClient, NULL, NULL,
+                       RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_ERASE | RDW_INVALIDATE);
+        return;
+    }
+    if (IsInTabGroupsMode())
+        nCmdShow = SW_SHOWNORMAL;
+    else if (!(GetStyle() & WS_SYSMENU))
+        nCmdShow = SW_SHOWMAXIMIZED;
+    CMDIChildWnd::ActivateFrame(nCmdShow);
+}
+
+void CQelPMDIChildWnd::RecalcLayout(BOOL bNotify) {
+    if (m_bInRecalcLayout || m_bMinimized) return;
+    m_bInRecalcLayout = TRUE;
+    if (!m_Impl.IsPrintPreview()) {
+        m_dockManager.RelayoutAll(bNotify);
+        AdjustClientArea();
+    } else {
+        CMDIChildWnd::RecalcLayout(bNotify);
+    }
+    m_bInRecalcLayout = FALSE;
+    m_nIdleFlags &= ~(idleLayout | idleNotify);
+}
+
+void CQelPMDIChildWnd::OnUpdateFrameTitle(BOOL bAddToTitle) {
+    const BOOL bRedrawCaption = IsWindowVisible() && !IsZoomed() && m_Impl.IsOwnerDrawCaption();
+    CString strBefore;
+    if (bRedrawCaption) GetWindowText(strBefore);
+    CMDIChildWnd::OnUpdateFrameTitle(bAddToTitle);
+    if (bRedrawCaption) {
+        CString strAfter;
+        GetWindowText(strAfter);
+        if (strAfter != strBefore) SendMessage(WM_NCPAINT);
+    }
+    if (CQelPMainClientAreaWnd* pClient = GetClientArea())
+        if (pClient->GetSafeHwnd() != NULL) pClient->UpdateTabs();
+}
+
+// ---- Creation and destruction ---------------------------------------------------------------------
+
+void CQelPMDIChildWnd::CoverMDIClient() {
+    HWND hwndClient = ::GetParent(m_hWnd);
+    if (hwndClient == NULL) return;
+    CRect rectClient;
+    ::GetClientRect(hwndClient, &rectClient);
+    CRect rectAdjusted = rectClient;
+    ::AdjustWindowRectEx(&rectAdjusted, GetStyle(), FALSE, GetExStyle());
+    SetWindowPos(NULL, rectAdjusted.left, rectAdjusted.top, rectAdjusted.Width(), rectAdjusted.Height(),
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+int CQelPMDIChildWnd::OnCreate(LPCREATESTRUCT lpCreateStruct) {
+    m_pMDIFrame = DYNAMIC_DOWNCAST(CQelPMDIFrameWnd, GetMDIFrame());
+    m_Impl.m_bHasBorder = (lpCreateStruct->style & WS_BORDER) != 0;
+    m_Impl.m_bHasCaption = (lpCreateStruct->style & WS_CAPTION) != 0;
+    if (!(lpCreateStruct->style & WS_SYSMENU) && m_pMDIFrame != NULL && m_pMDIFrame->m_hWndMDIClient != NULL) {
+        // The tabbed look: the creation rectangle is the normal one; the
+        // child covers the client unless tab groups lay it out.
+        HWND hwndClient = m_pMDIFrame->m_hWndMDIClient;
+        ::SendMessageW(hwndClient, WM_SETREDRAW, FALSE, 0);
+        m_rectNormal = CRect(CPoint(lpCreateStruct->x, lpCreateStruct->y),
+                             CSize(lpCreateStruct->cx, lpCreateStruct->cy));
+        if (!IsInTabGroupsMode()) CoverMDIClient();
+        ::SendMessageW(hwndClient, WM_SETREDRAW, TRUE, 0);
+    }
+    if (CMDIChildWnd::OnCreate(lpCreateStruct) == -1) return -1;
+    if (m_pMDIFrame != NULL && m_pMDIFrame->m_Impl.IsPrintPreview()) m_pMDIFrame->SendMessage(WM_CLOSE);
+    QelAddToFrameList(this);
+    PostMessage(QelM_CHANGEVISUALMANAGER);
+    return 0;
+}
+
+void CQelPMDIChildWnd::OnDestroy() {
+    if (m_pMDIFrame != NULL && m_pMDIFrame->GetSafeHwnd() != NULL) {
+        if (m_pMDIFrame->m_Impl.IsPrintPreview()) m_pMDIFrame->SendMessage(WM_CLOSE);
+        CloseBackstageView();
+    }
+    if (m_pHostedPane != NULL && ::IsWindow(m_pHostedPane->GetSafeHwnd()) && m_pHostedPane->GetParent() == this) {
+        // The pane goes back to its dock site unless the whole frame closes.
+        CQelPBaseControlBar* pBar = DYNAMIC_DOWNCAST(CQelPBaseControlBar, m_pHostedPane);
+        if (m_pMDIFrame != NULL && !m_pMDIFrame->IsClosing() && pBar != NULL) {
+            pBar->ShowWindow(SW_HIDE);
+            pBar->SetParent(m_pMDIFrame);
+        }
+    }
+    m_pHostedPane = NULL;
+    QelRemoveFromFrameList(this);
+    m_dockManager.LayoutEnabled = FALSE;
+    for (HWND hwnd = ::GetWindow(m_hWnd, GW_CHILD); hwnd != NULL;) {
+        HWND hwndNext = ::GetWindow(hwnd, GW_HWNDNEXT);
+        ::DestroyWindow(hwnd);
+        hwnd = hwndNext;
+    }
+    m_pTabHolder = NULL;
+    CMDIChildWnd::OnDestroy();
+}
+
+// ---- Activation and size ----------------------------------------------------------------------------
+
+void CQelPMDIChildWnd::OnMDIActivate(BOOL bActivate, CWnd* pActivateWnd, CWnd* pDeactivateWnd) {
+    m_dockManager.HideOrRestoreMiniFrames(bActivate);
+    m_bActive = bActivate;
+    if (s_bInMDIActivate) return;
+    s_bInMDIActivate = TRUE;
+    CMDIChildWnd::OnMDIActivate(bActivate, pActivateWnd, pDeactivateWnd);
+    if (bActivate && pActivateWnd != NULL) {
+        if (CQelPMainClientAreaWnd* pClient = GetClientArea())
+            if (pClient->GetSafeHwnd() != NULL) pClient->SetActiveTab(pActivateWnd->GetSafeHwnd());
+    }
+    if (!bActivate && m_pMDIFrame != NULL && m_pMDIFrame->m_Impl.IsPrintPreview())
+        PostMessage(WM_COMMAND, AFX_ID_PREVIEW_CLOSE);
+    s_bInMDIActivate = FALSE;
+}
+
+void CQelPMDIChildWnd::OnSize(UINT nType, int cx, int cy) {
+    if (m_bSizeUpdatesSuspended) return;
+    m_bMinimized = nType == SIZE_MINIMIZED;
+    if (m_Impl.IsOwnerDrawCaption()) {
+        if (!IsInTabGroupsMode()) {
+            CRect rectWindow;
+            GetWindowRect(&rectWindow);
+            WINDOWPOS wndpos = {};
+            wndpos.hwnd = m_hWnd;
+            wndpos.cx = rectWindow.Width();
+            wndpos.cy = rectWindow.Height();
+            wndpos.flags = SWP_FRAMECHANGED;
+            m_Impl.OnWindowPosChanged(&wndpos);
+        } else {
+            SetWindowRgn(NULL, TRUE);
+        }
+    }
+    const BOOL bRestoreAfterMaximize = nType == SIZE_RESTORED && m_bLastSizeMaximized;
+    if (nType == SIZE_MINIMIZED || nType == SIZE_MAXIMIZED || bRestoreAfterMaximize) {
+        CMDIChildWnd::OnSize(nType, cx, cy);
+        if (nType != SIZE_MINIMIZED) RecalcLayout();
+        m_bLastSizeMaximized = nType == SIZE_MAXIMIZED;
+    } else {
+        m_dockManager.LayoutEnabled = FALSE;
+        CMDIChildWnd::OnSize(nType, cx, cy);
+        m_dockManager.LayoutEnabled = TRUE;
+        AdjustDockingLayout(NULL);
+    }
+    m_Impl.UpdateCaption();
+}
+
+void CQelPMDIChildWnd::OnSizing(UINT fwSide, LPRECT pRect) {
+    CRect rectOld;
+    GetWindowRect(&rectOld);
+    Default();
+    if (CRect(pRect).Size() != rectOld.Size()) AdjustDockingLayout(NULL);
+}
+
+void CQelPMDIChildWnd::OnWindowPosChanged(WINDOWPOS* lpwndpos) {
+    if (lpwndpos->flags & SWP_FRAMECHANGED) {
+        if (!IsInTabGroupsMode())
+            m_Impl.OnWindowPosChanged(lpwndpos);
+        else
+            SetWindowRgn(NULL, FALSE);
+    }
+    Default();
+}
+
+// ---- Non-client area ------------------------------------------------------------------------------
+
+BOOL CQelPMDIChildWnd::OnNcActivate(BOOL bActive) {
+    if (m_Impl.OnNcActivate(bActive)) {
+        SetRedraw(FALSE);
+        const BOOL bResult = CMDIChildWnd::OnNcActivate(bActive);
+        SetRedraw(TRUE);
+        RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
+        return bResult;
+    }
+    return CMDIChildWnd::OnNcActivate(bActive);
+}
+
+void CQelPMDIChildWnd::OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* lpncsp) {
+    if (!IsInTabGroupsMode() && !IsZoomed() && m_Impl.IsOwnerDrawCaption() && !(GetStyle() & WS_BORDER))
+        lpncsp->rgrc[0].top += ::GetSystemMetrics(SM_CYCAPTION);
+    Default();
+}
+
+void CQelPMDIChildWnd::OnNcPaint() {
+    if (!IsInTabGroupsMode() && !IsZoomed() && m_Impl.IsOwnerDrawCaption() && m_Impl.OnNcPaint()) return;
+    Default();
+}
+
+LRESULT CQelPMDIChildWnd::OnNcHitTest(CPoint point) {
+    const UINT nHit = m_Impl.OnNcHitTest(point);
+    return nHit != 0 ? (LRESULT)nHit : Default();
+}
+
+void CQelPMDIChildWnd::OnNcMouseMove(UINT nHitTest, CPoint point) {
+    m_Impl.OnNcMouseMove(nHitTest, point);
+    Default();
+}
+
+void CQelPMDIChildWnd::OnMouseMove(UINT, CPoint point) {
+    m_Impl.OnMouseMove(point);
+    Default();
+}
+
+void CQelPMDIChildWnd::OnLButtonDown(UINT, CPoint point) {
+    m_Impl.OnLButtonDown(point);
+    Default();
+}
+
+void CQelPMDIChildWnd::OnLButtonUp(UINT, CPoint point) {
+    m_Impl.OnLButtonUp(point);
+    Default();
+}
+
+void CQelPMDIChildWnd::OnNcRButtonUp(UINT nHitTest, CPoint point) {
+    if (nHitTest == HTCAPTION && m_pHostedPane != NULL && !IsZoomed()) {
+        if (CQelPControlBar* pBar = DYNAMIC_DOWNCAST(CQelPControlBar, m_pHostedPane)) {
+            pBar->OnShowControlBarMenu(point);
+            return;
+        }
+    }
+    Default();
+}
+
+BOOL CQelPMDIChildWnd::OnEraseBkgnd(CDC*) { return TRUE; }
+
+void CQelPMDIChildWnd::OnShowWindow(BOOL bShow, UINT nStatus) {
+    CMDIChildWnd::OnShowWindow(bShow, nStatus);
+    if (bShow && !IsInTabGroupsMode() && !IsZoomed() && m_Impl.IsOwnerDrawCaption() && !(GetStyle() & WS_BORDER) &&
+        GetActiveDocument() == NULL) {
+        // The owner-drawn caption is laid out by one size change.
+        CRect rect;
+        GetWindowRect(&rect);
+        SetWindowPos(NULL, 0, 0, rect.Width() + 1, rect.Height(), SWP_NOZORDER | SWP_NOMOVE | SWP_NOACTIVATE);
+        SetWindowPos(NULL, 0, 0, rect.Width(), rect.Height(), SWP_NOZORDER | SWP_NOMOVE | SWP_NOACTIVATE);
+    }
+}
+
+void CQelPMDIChildWnd::OnSysCommand(UINT nID, LPARAM lParam) {
+    if ((nID & 0xFFF0) == SC_KEYMENU && (::GetSystemMenu(m_hWnd, FALSE) == NULL || !(GetStyle() & WS_SYSMENU)))
+        return;
+    CMDIChildWnd::OnSysCommand(nID, lParam);
+}
+
+void CQelPMDIChildWnd::OnClose() {
+    // A child in a detached frame closes with that frame as the routing
+    // frame; the class library's close finds it through the parent chain.
+    CMDIChildWnd::OnClose();
+}
+
+LRESULT CQelPMDIChildWnd::OnSetText(WPARAM, LPARAM) {
+    const LRESULT lResult = Default();
+    if (CQelPMainClientAreaWnd* pClient = GetClientArea())
+        if (pClient->GetSafeHwnd() != NULL) pClient->UpdateTabs();
+    m_Impl.OnSetText();
+    return lResult;
+}
+
+LRESULT CQelPMDIChildWnd::OnSetIcon(WPARAM, LPARAM) {
+    const LRESULT lResult = Default();
+    if (CQelPMainClientAreaWnd* pClient = GetClientArea())
+        if (pClient->GetSafeHwnd() != NULL) pClient->UpdateTabs();
+    return lResult;
+}
+
+LRESULT CQelPMDIChildWnd::OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam) {
+    CMDIChildWnd::OnIdleUpdateCmdUI(wParam, lParam);
+    m_dockManager.BroadcastToBars(WM_IDLEUPDATECMDUI, wParam, lParam);
+    return 0;
+}
+
+void CQelPMDIChildWnd::OnStyleChanged(int nStyleType, LPSTYLESTRUCT lpStyleStruct) {
+    Default();
+    if (nStyleType != GWL_STYLE || m_pMDIFrame == NULL || m_pMDIFrame->m_hWndMDIClient == NULL) return;
+    const DWORD dwChanged = lpStyleStruct->styleOld ^ lpStyleStruct->styleNew;
+    if (!(dwChanged & WS_SYSMENU)) return;
+    HWND hwndClient = m_pMDIFrame->m_hWndMDIClient;
+    const BOOL bGroups = IsInTabGroupsMode();
+    if (!(lpStyleStruct->styleNew & WS_SYSMENU)) {
+        // The tabbed look.
+        if (!m_bMinimized && !(lpStyleStruct->styleOld & WS_MAXIMIZE)) {
+            CRect rect;
+            GetWindowRect(&rect);
+            ::MapWindowPoints(NULL, hwndClient, (LPPOINT)&rect, 2);
+            m_rectNormal = rect;
+        }
+        const LONG_PTR exStyle = ::GetWindowLongPtrW(hwndClient, GWL_EXSTYLE);
+        if (exStyle & WS_EX_CLIENTEDGE) {
+            ::SetWindowLongPtrW(hwndClient, GWL_EXSTYLE, exStyle & ~WS_EX_CLIENTEDGE);
+            ::SetWindowPos(hwndClient, NULL, 0, 0, 0, 0,
+                           SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        }
+        if (!bGroups) CoverMDIClient();
+    } else {
+        // The classic look.
+        if (bGroups) return;
+        const LONG_PTR exStyle = ::GetWindowLongPtrW(hwndClient, GWL_EXSTYLE);
+        if (!(exStyle & WS_EX_CLIENTEDGE)) {
+            ::SetWindowLongPtrW(hwndClient, GWL_EXSTYLE, exStyle | WS_EX_CLIENTEDGE);
+            ::SetWindowPos(hwndClient, NULL, 0, 0, 0, 0,
+                           SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        }
+        if (!IsZoomed() && !m_Impl.IsOwnerDrawCaption()) SetWindowRgn(NULL, TRUE);
+        if (!m_rectNormal.IsRectEmpty())
+            SetWindowPos(NULL, m_rectNormal.left, m_rectNormal.top, m_rectNormal.Width(), m_rectNormal.Height(),
+                         SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+}
+
+LRESULT CQelPMDIChildWnd::OnChangeVisualManager(WPARAM wParam, LPARAM lParam) {
+    if (GetSafeHwnd() == NULL) return 0;
+    if (!IsInTabGroupsMode()) m_Impl.OnChangeVisualManager();
+    m_Impl.SendMessageToViews(QelM_CHANGEVISUALMANAGER, wParam, lParam);
+    return 0;
+}
