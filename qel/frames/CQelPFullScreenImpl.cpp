@@ -1,7 +1,7 @@
 // Full-screen mode of the library main frames (see the header).
+#include <afxres.h>
 #include <afxwin.h>
 
-#include <afxres.h>
 #include <shellapi.h>
 
 #include "CQelFullScreenToolbar.h"
@@ -12,6 +12,7 @@
 #include "CQelPFrameImpl.h"
 #include "CQelPFullScreenImpl.h"
 #include "CQelPLocalResource.h"
+#include "CQelPMDIChildWnd.h"
 #include "CQelPMenuBar.h"
 #include "CQelPMiniFrameWnd.h"
 #include "CQelPToolbarButton.h"
@@ -38,6 +39,14 @@ const DWORD kRestoreToolbarStyle =
     WS_CHILD | WS_VISIBLE | CBRS_GRIPPER | CBRS_ALIGN_TOP | CBRS_BORDER_BOTTOM | CBRS_HIDE_INPLACE;
 
 const UINT kRedrawFlags = RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN;
+
+// An MDI child showing a docking pane as a tabbed document.
+BOOL HostsTabbedDocumentPane(CMDIChildWnd* pChild) {
+    CQelPMDIChildWnd* pLibraryChild = DYNAMIC_DOWNCAST(CQelPMDIChildWnd, pChild);
+    CQelPControlBar* pPane =
+        pLibraryChild != NULL ? DYNAMIC_DOWNCAST(CQelPControlBar, pLibraryChild->GetHostedPane()) : NULL;
+    return pPane != NULL && pPane->IsTabbedDocument();
+}
 
 UINT_PTR AppBarMessage(DWORD dwMessage, APPBARDATA* pData) {
     return QelGlobalData::s_queries.pfnAppBarMessage ? QelGlobalData::s_queries.pfnAppBarMessage(dwMessage, pData)
@@ -168,7 +177,7 @@ void CQelPFullScreenImpl::EnterFullScreen(CFrameWnd* pFrame) {
     if (pDockManager != NULL && pDockManager->PanesHidden) return;
     if (IsMDIFrame(pFrame)) {
         CMDIChildWnd* pChild = static_cast<CMDIFrameWnd*>(pFrame)->MDIGetActive();
-        if (pChild != NULL && pChild->GetActiveView() == NULL) return;
+        if (pChild != NULL && pChild->GetActiveView() == NULL && !HostsTabbedDocumentPane(pChild)) return;
     }
 
     pFrame->GetWindowRect(&m_rectFramePrev);
@@ -196,8 +205,7 @@ void CQelPFullScreenImpl::EnterFullScreen(CFrameWnd* pFrame) {
     }
 
     m_bFullScreen = TRUE;
-    pFrame->SetWindowPos(NULL, rectTarget.left, rectTarget.top, rectTarget.Width(), rectTarget.Height(),
-                         SWP_NOZORDER);
+    pFrame->SetWindowPos(NULL, rectTarget.left, rectTarget.top, rectTarget.Width(), rectTarget.Height(), SWP_NOZORDER);
 
     if (m_bShowMenu && pMenuBar != NULL && pMenuBar->GetSafeHwnd() != NULL) {
         if (pMenuBar->CanFloat() && pDockManager != NULL) {
@@ -286,8 +294,8 @@ void CQelPFullScreenImpl::HideAllBars(CFrameWnd* pFrame) {
             continue;
         }
         CWnd* pParent = pBar->GetParent();
-        if (pParent != NULL && (pParent->IsKindOf(RUNTIME_CLASS(CQelPDockBar)) ||
-                                pParent->IsKindOf(RUNTIME_CLASS(CQelPMiniFrameWnd)))) {
+        if (pParent != NULL &&
+            (pParent->IsKindOf(RUNTIME_CLASS(CQelPDockBar)) || pParent->IsKindOf(RUNTIME_CLASS(CQelPMiniFrameWnd)))) {
             RememberVisibleBar(pBar);
             if (pBar->CanFloat()) pBar->FloatControlBar(kHiddenFloatRect, 0, false);
             pBar->ShowControlBar(FALSE, FALSE, FALSE);

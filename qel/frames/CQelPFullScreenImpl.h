@@ -93,7 +93,7 @@ protected:
     void ShowBarsLeftHidden(CFrameWnd* pFrame);
     BOOL IsMDIFrame(CFrameWnd* pFrame) const;
 
-    CRect m_rectFullScreenWindow;               // the frame rectangle in full-screen mode
+    CRect m_rectFullScreenWindow;                // the frame rectangle in full-screen mode
     CQelFullScreenToolbar* m_pwndFullScreenBar;  // the restore toolbar, owned while in the mode
     BOOL m_bFullScreen;                          // the frame is in full-screen mode
     BOOL m_bShowMenu;                            // the menu bar stays visible in the mode

@@ -86,9 +86,7 @@ TEST(SplitterWnd, PanesAreNumberedByRowAndColumnAndShareTheWindow) {
 
 TEST(SplitterWnd, CountsOutsideOneToSixteenMakeNoWindow) {
     SplitterHost host;
-    const struct {
-        int rows, cols;
-    } cases[] = {{0, 1}, {1, 0}, {17, 1}, {1, 17}, {-1, 2}};
+    const struct { int rows, cols; } cases[] = {{0, 1}, {1, 0}, {17, 1}, {1, 17}, {-1, 2}};
     for (const auto& c : cases) {
         CSplitterWnd splitter;
         EXPECT_FALSE(splitter.CreateStatic(host.get(), c.rows, c.cols)) << c.rows << "x" << c.cols;

@@ -280,8 +280,8 @@ TEST(FullScreenMode, AnAutoHiddenTaskbarKeepsTwoPixelsFreeOnlyWithTheCheck) {
         f.Frame()->EnableFullScreenMode(kFullScreenCmd);
         CQelPFullScreenImpl& mode = f.Frame()->m_Impl.m_FullScreenMgr;
         mode.EnableTaskbarCheck(c.bCheck);
-        const CRect expected = CQelPFullScreenImpl::GetFullScreenFrameRect(
-            WindowRect(f.Frame()), ClientInScreen(f.Frame()), rectMonitor);
+        const CRect expected =
+            CQelPFullScreenImpl::GetFullScreenFrameRect(WindowRect(f.Frame()), ClientInScreen(f.Frame()), rectMonitor);
         f.Frame()->ShowFullScreen();
         const CRect rect = mode.GetFullScreenRect();
         EXPECT_EQ(CRect(expected.left + c.inset.left, expected.top + c.inset.top, expected.right - c.inset.right,
