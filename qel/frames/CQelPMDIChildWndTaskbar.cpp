@@ -1,9 +1,8 @@
 // CQelPMDIChildWnd: the child as a tab of its own on the taskbar (the proxy
 // window, its registration and order, thumbnails, live previews, the
 // taskbar's activation and close), and the MDI frame's count of such tabs.
-#include <afxwin.h>
-
 #include <afxext.h>
+#include <afxwin.h>
 
 #include "CQelPMDIChildWnd.h"
 #include "CQelPMDIFrameWnd.h"

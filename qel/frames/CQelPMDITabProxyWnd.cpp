@@ -1,11 +1,10 @@
 // The taskbar tab window of a library MDI child (see the header).
-#include <afxwin.h>
-
 #include <afxext.h>
 #include <afxrich.h>
-#include <richedit.h>
+#include <afxwin.h>
 
 #include <algorithm>
+#include <richedit.h>
 
 #include "CQelPDrawManager.h"
 #include "CQelPMDIChildWnd.h"

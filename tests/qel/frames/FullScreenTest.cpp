@@ -12,6 +12,7 @@
 #include "AppRegistryScope.h"
 #include "CQelFullScreenToolbar.h"
 #include "CQelPFullScreenImpl.h"
+#include "CQelPMDIFrameWnd.h"
 #include "CQelPToolBar.h"
 #include "CQelPToolbarButton.h"
 #include "CQelPWorkspace.h"
@@ -333,4 +334,32 @@ TEST(FullScreenMode, AFrameClosedInFullScreenStoresItsRectangleFromBefore) {
     int nFlags = 0, nShow = 0;
     ASSERT_TRUE(workspace.ReadWindowPlacement(rect, nFlags, nShow));
     EXPECT_EQ(CRect(70, 80, 570, 480), rect);
+}
+
+TEST(FullScreenMode, AnMdiFrameGrowsUntilItsClientCoversTheMonitor) {
+    const CRect rectMonitor(-1280, 0, 0, 1024);
+    MonitorScope monitor(rectMonitor);
+    CQelPMDIFrameWnd* pFrame = new CQelPMDIFrameWnd;
+    ASSERT_TRUE(pFrame->Create(NULL, L"Frame", WS_OVERLAPPEDWINDOW, CRect(-1200, 100, -500, 600)));
+    pFrame->EnableFullScreenMode(kFullScreenCmd);
+    const CRect before = WindowRect(pFrame);
+
+    // An active child without a view or a tabbed pane keeps the frame as it is.
+    CMDIChildWnd* pChild = new CMDIChildWnd;
+    ASSERT_TRUE(
+        pChild->Create(NULL, L"Empty", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, CRect(0, 0, 200, 100), pFrame));
+    pFrame->MDIActivate(pChild);
+    pFrame->ShowFullScreen();
+    EXPECT_FALSE(pFrame->IsFullScreen());
+    EXPECT_EQ(before, WindowRect(pFrame));
+    pChild->DestroyWindow();
+
+    pFrame->ShowFullScreen();
+    ASSERT_TRUE(pFrame->IsFullScreen());
+    EXPECT_EQ(rectMonitor, WindowRect(CWnd::FromHandle(pFrame->m_hWndMDIClient)));
+    MSG msg = {pFrame->GetSafeHwnd(), WM_KEYDOWN, VK_ESCAPE, 0};
+    EXPECT_TRUE(pFrame->PreTranslateMessage(&msg));
+    EXPECT_FALSE(pFrame->IsFullScreen());
+    EXPECT_EQ(before, WindowRect(pFrame));
+    pFrame->DestroyWindow();
 }

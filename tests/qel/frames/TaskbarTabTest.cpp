@@ -2,13 +2,12 @@
 // the taskbar-list and DWM calls recorded through the display record's
 // entry points (Wine's are stubs), the proxy's title, the previews rendered
 // into 32-bit bitmaps, and the taskbar's close on a tab.
-#include <afxwin.h>
-
 #include <afxext.h>
 #include <afxrich.h>
-#include <richedit.h>
+#include <afxwin.h>
 
 #include <gtest/gtest.h>
+#include <richedit.h>
 #include <string>
 #include <vector>
 
@@ -330,10 +329,8 @@ TEST(TaskbarTab, TheTargetSizeKeepsTheSourcesAspectAndAFiveByFiveMinimum) {
         int srcWidth, srcHeight, cx, cy;
         CSize expected;
     } cases[] = {
-        {1000, 400, 200, 120, {200, 80}},
-        {3, 200, 100, 100, {2, 100}},  // treated as 5 x 200: scale 0.5
-        {400, 1000, 200, 120, {48, 120}},
-        {100, 100, 2, 3, {5, 5}},  // a request below 5 x 5 asks 5 x 5
+        {1000, 400, 200, 120, {200, 80}}, {3, 200, 100, 100, {2, 100}},  // treated as 5 x 200: scale 0.5
+        {400, 1000, 200, 120, {48, 120}}, {100, 100, 2, 3, {5, 5}},      // a request below 5 x 5 asks 5 x 5
         {200, 100, 200, 100, {200, 100}},
     };
     for (const auto& c : cases)
@@ -410,4 +407,146 @@ TEST(TaskbarTab, ASplitterStandsForItsPanesInThePreview) {
     // Without a pane the first child window stands for the child.
     EXPECT_EQ(&holder, pChild->GetTaskbarPreviewWnd());
     holder.DestroyWindow();
+}
+
+namespace {
+
+class TabDoc : public CDocument {
+    DECLARE_DYNCREATE(TabDoc)
+public:
+    // Documents of these tests are never saved: closing asks nothing.
+    BOOL SaveModified() override { return TRUE; }
+};
+IMPLEMENT_DYNCREATE(TabDoc, CDocument)
+
+class TabView : public CView {
+    DECLARE_DYNCREATE(TabView)
+public:
+    void OnDraw(CDC*) override {}
+};
+IMPLEMENT_DYNCREATE(TabView, CView)
+
+// A rich-edit view that records where it is asked to start printing.
+class RecordingRichView : public CRichEditView {
+    DECLARE_DYNCREATE(RecordingRichView)
+public:
+    LONG cpFirstPrinted = -2;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == EM_FORMATRANGE && lParam != 0) cpFirstPrinted = ((FORMATRANGE*)lParam)->chrg.cpMin;
+        return CRichEditView::WindowProc(message, wParam, lParam);
+    }
+};
+IMPLEMENT_DYNCREATE(RecordingRichView, CRichEditView)
+
+// Gives a child a view of the class on a new document as its first pane.
+CView* AddView(CQelPMDIChildWnd* pChild, CDocument* pDoc, CRuntimeClass* pViewClass, DWORD dwStyle = 0) {
+    CCreateContext context;
+    context.m_pCurrentDoc = pDoc;
+    context.m_pNewViewClass = pViewClass;
+    CView* pView = static_cast<CView*>(pViewClass->CreateObject());
+    if (!pView->Create(NULL, NULL, WS_CHILD | WS_VISIBLE | dwStyle, CRect(0, 0, 400, 300), pChild, AFX_IDW_PANE_FIRST,
+                       &context))
+        return NULL;
+    pChild->SetActiveView(pView, FALSE);
+    return pView;
+}
+
+// Takes a WM_CLOSE posted to the window off the queue; answers whether one was there.
+BOOL TakePostedClose(HWND hwnd) {
+    MSG msg;
+    return ::PeekMessageW(&msg, hwnd, WM_CLOSE, WM_CLOSE, PM_REMOVE);
+}
+
+}  // namespace
+
+TEST(TaskbarTab, ARichEditViewPreviewsFromItsFirstVisibleLine) {
+    TaskbarScope taskbar;
+    MdiFrame frame;
+    CQelPMDIChildWnd* pChild = frame.Child(L"Notes");
+    ASSERT_NE(nullptr, pChild);
+    TabDoc* pDoc = new TabDoc;
+    pDoc->m_bAutoDelete = FALSE;
+    RecordingRichView* pView = static_cast<RecordingRichView*>(
+        AddView(pChild, pDoc, RUNTIME_CLASS(RecordingRichView), ES_MULTILINE | WS_VSCROLL));
+    ASSERT_NE(nullptr, pView);
+    CString strText;
+    for (int i = 0; i < 100; i++) strText.AppendFormat(L"line %d\r\n", i);
+    pView->SetWindowText(strText);
+    pView->SendMessage(EM_LINESCROLL, 0, 50);
+    ASSERT_EQ(50, (int)pView->SendMessage(EM_GETFIRSTVISIBLELINE));
+
+    HBITMAP hBitmap = pChild->m_tabProxyWnd.GetTaskbarPreviewBitmap(200, 150, TRUE);
+    ASSERT_NE(nullptr, hBitmap);
+    EXPECT_EQ((LONG)pView->SendMessage(EM_LINEINDEX, 50), pView->cpFirstPrinted);
+    EXPECT_GT(pView->cpFirstPrinted, 0);
+    ::DeleteObject(hBitmap);
+    pChild->DestroyWindow();
+    delete pDoc;
+}
+
+TEST(TaskbarTab, ClosingAModifiedDocumentFromItsTabActivatesItFirst) {
+    TaskbarScope taskbar;
+    MdiFrame frame;
+    CQelPMDIChildWnd* pFirst = frame.Child(L"First");
+    CQelPMDIChildWnd* pSecond = frame.Child(L"Second");
+    ASSERT_NE(nullptr, pFirst);
+    ASSERT_NE(nullptr, pSecond);
+    TabDoc* pDoc = new TabDoc;
+    pDoc->m_bAutoDelete = FALSE;
+    ASSERT_NE(nullptr, AddView(pFirst, pDoc, RUNTIME_CLASS(TabView)));
+    FlushEvents();
+
+    // Unmodified: the close goes to the child as it is.
+    frame.get()->MDIActivate(pSecond);
+    ASSERT_EQ(pSecond, frame.get()->MDIGetActive());
+    pFirst->m_tabProxyWnd.SendMessage(WM_CLOSE);
+    EXPECT_EQ(pSecond, frame.get()->MDIGetActive());
+    EXPECT_TRUE(TakePostedClose(pFirst->GetSafeHwnd()));
+
+    // Modified: the user sees the document before its save question.
+    pDoc->SetModifiedFlag(TRUE);
+    pFirst->m_tabProxyWnd.SendMessage(WM_CLOSE);
+    EXPECT_EQ(pFirst, frame.get()->MDIGetActive());
+    EXPECT_TRUE(TakePostedClose(pFirst->GetSafeHwnd()));
+
+    // A disabled frame (a modal dialog is up) takes no close from the taskbar.
+    frame.get()->EnableWindow(FALSE);
+    pFirst->m_tabProxyWnd.SendMessage(WM_CLOSE);
+    EXPECT_FALSE(TakePostedClose(pFirst->GetSafeHwnd()));
+    frame.get()->EnableWindow(TRUE);
+    pDoc->SetModifiedFlag(FALSE);
+    pFirst->DestroyWindow();
+    delete pDoc;
+}
+
+TEST(TaskbarTab, ActivatingTheTabsMakesTheirChildActiveAndTellsTheTaskbar) {
+    TaskbarScope taskbar;
+    MdiFrame frame;
+    CQelPMDIChildWnd* pFirst = frame.Child(L"First");
+    CQelPMDIChildWnd* pSecond = frame.Child(L"Second");
+    ASSERT_NE(nullptr, pFirst);
+    ASSERT_NE(nullptr, pSecond);
+    frame.get()->MDIActivate(pSecond);
+    Calls().clear();
+    frame.get()->MDIActivate(pFirst);
+    const auto active = CallsNamed("SetTabActive");
+    ASSERT_FALSE(active.empty());
+    EXPECT_EQ(pFirst->m_tabProxyWnd.GetSafeHwnd(), active.back().hwnd);
+    EXPECT_EQ(frame.get()->GetSafeHwnd(), active.back().hwndOther);
+    // Both children's iconic bitmaps are renewed.
+    BOOL bFirst = FALSE, bSecond = FALSE;
+    for (const auto& c : CallsNamed("DwmInvalidateIconicBitmaps")) {
+        bFirst |= c.hwnd == pFirst->m_tabProxyWnd.GetSafeHwnd();
+        bSecond |= c.hwnd == pSecond->m_tabProxyWnd.GetSafeHwnd();
+    }
+    EXPECT_TRUE(bFirst);
+    EXPECT_TRUE(bSecond);
+
+    // A click on the second tab in the taskbar activates its child.
+    pSecond->m_tabProxyWnd.SendMessage(WM_ACTIVATE, WA_ACTIVE, 0);
+    EXPECT_EQ(pSecond, frame.get()->MDIGetActive());
+    EXPECT_EQ(MA_ACTIVATE,
+              (int)pFirst->m_tabProxyWnd.SendMessage(WM_MOUSEACTIVATE, 0, MAKELPARAM(HTCLIENT, WM_LBUTTONUP)));
+    EXPECT_EQ(pFirst, frame.get()->MDIGetActive());
+    FlushEvents();
 }
