@@ -1,7 +1,6 @@
 // CView.cpp: the views: the base view and its activation in the frame, the
-// scroll view, the form view, the control views (rich edit), the HTML view
-// class and the splitter class (see afxdoc.h, afxrich.h, afxhtml.h,
-// afxext.h).
+// scroll view, the form view, the control views (rich edit) and the HTML view
+// class (see afxdoc.h, afxrich.h, afxhtml.h).
 #include "afxwinstate.h"
 #include <afxext.h>
 #include <afxhtml.h>
@@ -13,7 +12,6 @@ IMPLEMENT_DYNAMIC(CFormView, CScrollView)
 IMPLEMENT_DYNAMIC(CCtrlView, CView)
 IMPLEMENT_DYNCREATE(CRichEditView, CCtrlView)
 IMPLEMENT_DYNCREATE(CHtmlView, CFormView)
-IMPLEMENT_DYNAMIC(CSplitterWnd, CWnd)
 
 // ---- CView ---------------------------------------------------------------------------
 

@@ -9,14 +9,63 @@
 #include <afxdlgs.h>
 #include <afxadv.h>
 
-// A window split into panes. Splitting is not carried out here: the class
-// exists so that frames and the preview code can recognise a splitter (and
-// step from a pane to it) by its run-time class.
+// A window split into a static grid of panes (CSplitterWnd.cpp). The pane
+// in row r and column c is the child with id AFX_IDW_PANE_FIRST + 16 r + c;
+// the rows and columns share the window by their ideal sizes, the last row
+// and column taking what is left, with a splitter bar of a fixed width
+// between them. Frames and the preview code recognise a splitter (and step
+// from a pane to it) by its run-time class. Dynamic splitting, dragging the
+// bars and scroll bars shared between panes are not part of this class.
 class CSplitterWnd : public CWnd {
     DECLARE_DYNAMIC(CSplitterWnd)
 public:
-    CSplitterWnd() noexcept {}
-    ~CSplitterWnd() override {}
+    enum { kMaxRowsOrColumns = 16 };
+
+    CSplitterWnd() noexcept;
+    ~CSplitterWnd() override;
+
+    // Creates the splitter window (a child of the parent with that id) for
+    // nRows x nCols panes, each count 1 to 16; the panes are made with
+    // CreateView afterwards. FALSE for a bad count or a failed window.
+    virtual BOOL CreateStatic(CWnd* pParentWnd, int nRows, int nCols, DWORD dwStyle = WS_CHILD | WS_VISIBLE,
+                              UINT nID = AFX_IDW_PANE_FIRST);
+    // Creates the pane of a row and column from a window class (a view's
+    // run-time class); sizeInit gives the row's and the column's ideal size.
+    virtual BOOL CreateView(int row, int col, CRuntimeClass* pViewClass, SIZE sizeInit, CCreateContext* pContext);
+    // Lays the panes out in the client area.
+    virtual void RecalcLayout();
+
+    int GetRowCount() const { return m_nRows; }
+    int GetColumnCount() const { return m_nCols; }
+    // The pane of a row and column, NULL when it was not made.
+    CWnd* GetPane(int row, int col) const;
+    int IdFromRowCol(int row, int col) const { return AFX_IDW_PANE_FIRST + row * 16 + col; }
+    // Whether a window is one of the panes, and its row and column.
+    BOOL IsChildPane(CWnd* pWnd, int* pRow, int* pCol);
+    void SetRowInfo(int row, int cyIdeal, int cyMin);
+    void SetColumnInfo(int col, int cxIdeal, int cxMin);
+    void GetRowInfo(int row, int& cyCur, int& cyMin) const;
+    void GetColumnInfo(int col, int& cxCur, int& cxMin) const;
+
+    int m_cxSplitter;  // width of a bar between two columns
+    int m_cySplitter;  // height of a bar between two rows
+
+protected:
+    struct CRowColInfo {
+        int nMinSize;    // below it a row or column is not shown
+        int nIdealSize;  // the size asked for
+        int nCurSize;    // the size of the last layout
+    };
+    // Lays one dimension out: the sizes of the rows (or columns) for a length.
+    static void LayoutRowCol(CRowColInfo* pInfo, int nCount, int nLength, int nSplitter);
+
+    afx_msg void OnSize(UINT nType, int cx, int cy);
+    DECLARE_MESSAGE_MAP()
+
+    int m_nRows;
+    int m_nCols;
+    CRowColInfo m_rowInfo[kMaxRowsOrColumns];
+    CRowColInfo m_colInfo[kMaxRowsOrColumns];
 };
 
 // The class library's dock bar and rebar. Like the splitter they exist to be

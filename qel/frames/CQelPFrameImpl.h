@@ -19,10 +19,10 @@
 // It is not a window and has no run-time class. Every library frame window
 // is listed in QelFrameList from its WM_CREATE to its WM_DESTROY.
 //
-// This build carries the above. The ribbon, the ribbon status bar, the
-// backstage view, the full-screen mode and the pane navigator popup are not
-// part of this library build: their branches are not taken (a frame has no
-// ribbon). Pane navigation (ID_NEXT_PANE, ID_PREV_PANE) is added by the
+// This build carries the above and full-screen mode (its companion object,
+// CQelPFullScreenImpl). The ribbon, the ribbon status bar, the backstage
+// view and the pane navigator popup are not part of this library build:
+// their branches are not taken (a frame has no ribbon). Pane navigation (ID_NEXT_PANE, ID_PREV_PANE) is added by the
 // docking panes.
 #pragma once
 
@@ -30,6 +30,8 @@
 #include <afxwin.h>
 
 #include <memory>
+
+#include "CQelPFullScreenImpl.h"
 
 class CQelPDockManager;
 class CQelPMenuBar;
@@ -314,6 +316,22 @@ public:
     // enabled docking panes of the dock manager, wrapping around; nothing
     // with fewer than two of them or without a dock manager.
     void NavigatePanes(BOOL bPrevious);
+
+    // ---- Full-screen mode (CQelPFrameImplFullScreen.cpp) ----
+    // The frame's full-screen companion; the frames route their full-screen
+    // command, Esc, WM_GETMINMAXINFO and closing through the operations below.
+    CQelPFullScreenImpl m_FullScreenMgr{this};
+    BOOL IsFullScreen() const { return m_FullScreenMgr.IsFullScreen(); }
+    // Esc in full-screen mode outside print preview sends the full-screen
+    // command to the frame; TRUE when it was sent.
+    BOOL ProcessFullScreenEscape();
+    // The full-screen command runs ShowFullScreen and its update is enabled
+    // and checked in the mode; TRUE when nID is that command.
+    BOOL OnFullScreenCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo);
+    // WM_GETMINMAXINFO in full-screen mode; TRUE when answered.
+    BOOL OnFullScreenGetMinMaxInfo(MINMAXINFO* lpMMI);
+    // A frame that closes in full-screen mode leaves it first.
+    void LeaveFullScreenOnClose();
 
     // ---- Quick customize lists (CQelPFrameImplCustomize.cpp) ----
     // A popup menu that opens two levels below a chevron's menu is the list

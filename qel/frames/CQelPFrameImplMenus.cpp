@@ -186,5 +186,7 @@ LRESULT CALLBACK CQelPFrameImpl::MenuMouseHookProc(int nCode, WPARAM wParam, LPA
 BOOL CQelPMDIFrameWnd::PreTranslateMessage(MSG* pMsg) {
     if (m_Impl.ProcessMenuMessage(pMsg)) return TRUE;
     if (PreTranslateTabDrag(pMsg)) return TRUE;  // MDI tab drags (CQelPMDIFrameWnd.cpp)
+    if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_ESCAPE && m_Impl.ProcessFullScreenEscape())
+        return TRUE;  // full-screen mode
     return CMDIFrameWnd::PreTranslateMessage(pMsg);
 }

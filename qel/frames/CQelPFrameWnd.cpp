@@ -155,6 +155,7 @@ void CQelPFrameWnd::RecalcLayout(BOOL bNotify) {
 }
 
 BOOL CQelPFrameWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) {
+    if (m_Impl.OnFullScreenCmdMsg(nID, nCode, pExtra, pHandlerInfo)) return TRUE;  // full-screen mode
     if (CFrameWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) return TRUE;
     return m_dockManager.RouteBarCommand(nID, nCode, pExtra, pHandlerInfo);
 }
@@ -311,6 +312,7 @@ void CQelPFrameWnd::OnClose() {
         return;
     }
     if (!m_Impl.IsPrintPreview()) m_bClosing = TRUE;
+    m_Impl.LeaveFullScreenOnClose();  // full-screen mode
     m_Impl.OnCloseFrame();
     CFrameWnd::OnClose();
 }
@@ -340,6 +342,7 @@ LRESULT CQelPFrameWnd::OnMenuChar(UINT nChar, UINT nFlags, CMenu* pMenu) {
 // ---- Size and non-client area ----------------------------------------------------------------
 
 void CQelPFrameWnd::OnGetMinMaxInfo(MINMAXINFO* lpMMI) {
+    if (m_Impl.OnFullScreenGetMinMaxInfo(lpMMI)) return;  // full-screen mode
     m_Impl.OnGetMinMaxInfo(lpMMI);
     Default();
 }
@@ -459,6 +462,7 @@ BOOL CQelPFrameWnd::PreTranslateMessage(MSG* pMsg) {
         if (!CQelPFrameImpl::IsHelpKey(pMsg)) {
             BOOL bProcessAccel = TRUE;
             if (m_Impl.ProcessKeyboard((int)pMsg->wParam, &bProcessAccel)) return TRUE;
+            if (pMsg->wParam == VK_ESCAPE && m_Impl.ProcessFullScreenEscape()) return TRUE;  // full-screen mode
             if (pMsg->wParam == VK_ESCAPE) {
                 // A slider being dragged gives up.
                 CWnd* pCapture = CWnd::FromHandlePermanent(::GetCapture());

@@ -10,8 +10,8 @@
 //
 // This build carries the above, print preview through a preview window that
 // registers itself (m_pPrintPreviewView), and context help that never
-// re-enters itself. The ribbon, the backstage view, full-screen mode and OLE
-// in-place items inside the frame are not part of this library build.
+// re-enters itself, and full-screen mode. The ribbon, the backstage view and
+// OLE in-place items inside the frame are not part of this library build.
 #pragma once
 #include <afxwin.h>
 
@@ -116,6 +116,15 @@ public:
     // move the focus between the view and the visible docking panes; TRUE
     // when the command was one of them.
     BOOL OnPaneNavigationCommand(WPARAM wParam, LPARAM lParam);
+
+    // ---- Full-screen mode (the frame implementation's companion does the work) ----
+    // Enables the mode with its command (the frame routes it, and Esc, to
+    // ShowFullScreen).
+    void EnableFullScreenMode(UINT uiFullScreenCmdId) { m_Impl.m_FullScreenMgr.SetFullScreenID(uiFullScreenCmdId); }
+    // The menu bar stays visible in full-screen mode.
+    void EnableFullScreenMainMenu(BOOL bEnableMenu) { m_Impl.m_FullScreenMgr.ShowMenuBar(bEnableMenu); }
+    void ShowFullScreen() { m_Impl.m_FullScreenMgr.ShowFullScreen(this); }
+    BOOL IsFullScreen() const { return m_Impl.IsFullScreen(); }
 
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);

@@ -280,11 +280,13 @@ int CQelPMDIChildWnd::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     if (CMDIChildWnd::OnCreate(lpCreateStruct) == -1) return -1;
     if (m_pMDIFrame != NULL && m_pMDIFrame->m_Impl.IsPrintPreview()) m_pMDIFrame->SendMessage(WM_CLOSE);
     QelAddToFrameList(this);
+    OnCreateTaskbarTab();  // taskbar tab
     PostMessage(QelM_CHANGEVISUALMANAGER);
     return 0;
 }
 
 void CQelPMDIChildWnd::OnDestroy() {
+    OnDestroyTaskbarTab();  // taskbar tab
     if (m_pMDIFrame != NULL && m_pMDIFrame->GetSafeHwnd() != NULL) {
         if (m_pMDIFrame->m_Impl.IsPrintPreview()) m_pMDIFrame->SendMessage(WM_CLOSE);
         CloseBackstageView();
@@ -321,6 +323,7 @@ void CQelPMDIChildWnd::OnMDIActivate(BOOL bActivate, CWnd* pActivateWnd, CWnd* p
         if (CQelPMainClientAreaWnd* pClient = GetClientArea())
             if (pClient->GetSafeHwnd() != NULL) pClient->SetActiveTab(pActivateWnd->GetSafeHwnd());
     }
+    OnMDIActivateTaskbarTab(bActivate, pDeactivateWnd);  // taskbar tab
     if (!bActivate && m_pMDIFrame != NULL && m_pMDIFrame->m_Impl.IsPrintPreview())
         PostMessage(WM_COMMAND, AFX_ID_PREVIEW_CLOSE);
     s_bInMDIActivate = FALSE;
@@ -328,6 +331,7 @@ void CQelPMDIChildWnd::OnMDIActivate(BOOL bActivate, CWnd* pActivateWnd, CWnd* p
 
 void CQelPMDIChildWnd::OnSize(UINT nType, int cx, int cy) {
     if (m_bSizeUpdatesSuspended) return;
+    InvalidateIconicBitmaps();  // taskbar tab
     m_bMinimized = nType == SIZE_MINIMIZED;
     if (m_Impl.IsOwnerDrawCaption()) {
         if (!IsInTabGroupsMode()) {
@@ -382,14 +386,17 @@ void CQelPMDIChildWnd::OnWindowPosChanged(WINDOWPOS* lpwndpos) {
 // ---- Non-client area ------------------------------------------------------------------------------
 
 BOOL CQelPMDIChildWnd::OnNcActivate(BOOL bActive) {
+    BOOL bResult;
     if (m_Impl.OnNcActivate(bActive)) {
         SetRedraw(FALSE);
-        const BOOL bResult = CMDIChildWnd::OnNcActivate(bActive);
+        bResult = CMDIChildWnd::OnNcActivate(bActive);
         SetRedraw(TRUE);
         RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
-        return bResult;
+    } else {
+        bResult = CMDIChildWnd::OnNcActivate(bActive);
     }
-    return CMDIChildWnd::OnNcActivate(bActive);
+    InvalidateIconicBitmaps();  // taskbar tab
+    return bResult;
 }
 
 void CQelPMDIChildWnd::OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* lpncsp) {
@@ -468,6 +475,7 @@ LRESULT CQelPMDIChildWnd::OnSetText(WPARAM, LPARAM) {
     if (CQelPMainClientAreaWnd* pClient = GetClientArea())
         if (pClient->GetSafeHwnd() != NULL) pClient->UpdateTabs();
     m_Impl.OnSetText();
+    OnSetTextTaskbarTab();  // taskbar tab
     return lResult;
 }
 
@@ -486,6 +494,7 @@ LRESULT CQelPMDIChildWnd::OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam) {
 
 void CQelPMDIChildWnd::OnStyleChanged(int nStyleType, LPSTYLESTRUCT lpStyleStruct) {
     Default();
+    if (nStyleType == GWL_STYLE) OnStyleChangedTaskbarTab();  // taskbar tab
     if (nStyleType != GWL_STYLE || m_pMDIFrame == NULL || m_pMDIFrame->m_hWndMDIClient == NULL) return;
     const DWORD dwChanged = lpStyleStruct->styleOld ^ lpStyleStruct->styleNew;
     if (!(dwChanged & WS_SYSMENU)) return;

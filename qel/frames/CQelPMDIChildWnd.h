@@ -20,6 +20,7 @@
 
 #include "CQelPDockManager.h"
 #include "CQelPFrameImpl.h"
+#include "CQelPMDITabProxyWnd.h"
 
 class CQelPBaseControlBar;
 class CQelPControlBar;
@@ -116,7 +117,56 @@ public:
     static BOOL s_bMaximizeMDIChild;
 
     // ---- Taskbar tab ----
-    // (the taskbar side of the child)
+    // (the taskbar side of the child, CQelPMDIChildWndTaskbar.cpp)
+    // Under Windows 7 and later the child is a tab of its own on the
+    // taskbar: a hidden proxy window registered as a tab of the MDI frame,
+    // for which the desktop window manager asks thumbnails and live previews.
+    // Every taskbar and DWM call goes through the display record's bound
+    // entry points and does nothing where those are not available.
+    CQelPMDITabProxyWnd m_tabProxyWnd;    // the window registered with the taskbar for this child
+    BOOL m_bTabRegistered = FALSE;        // registration and tab order succeeded
+    BOOL m_bClipThumbnailToChild = TRUE;  // the frame's thumbnail is clipped to this child's window
+
+    // Registers the proxy as a tab before the given child's (NULL: the tab
+    // that follows this child in the client area). FALSE without the
+    // taskbar-tab condition; TRUE at once when the proxy exists.
+    virtual BOOL RegisterTaskbarTab(CQelPMDIChildWnd* pWndBefore = NULL);
+    // Unregisters and destroys the proxy; with bCheckFrame the frame's
+    // thumbnail clip goes when no child of the frame keeps a tab.
+    virtual void UnregisterTaskbarTab(BOOL bCheckFrame = TRUE);
+    // The application's own thumbnail or live preview; NULL: the library's.
+    virtual HBITMAP OnGetIconicThumbnail(int /*nWidth*/, int /*nHeight*/) { return NULL; }
+    virtual HBITMAP OnGetIconicLivePreviewBitmap(BOOL /*bActive*/, CPoint& /*ptLocation*/) { return NULL; }
+    // The top-level library MDI frame activates this child and comes to the
+    // foreground; the child takes the focus.
+    virtual void ActivateTopLevelFrame();
+    virtual void OnTaskbarTabActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized);
+    virtual int OnTaskbarTabMouseActivate(CWnd* pDesktopWnd, UINT nHitTest, UINT message);
+    // The taskbar's close on the tab: a modified document is activated first.
+    virtual void OnTaskbarTabClose();
+    // The window rendered for previews: the first pane (0xE900) among the
+    // descendants, or its splitter parent when that is not the child; else
+    // the first child window.
+    virtual CWnd* GetTaskbarPreviewWnd();
+    virtual void SetTaskbarThumbnailClipRect(CRect rect);
+    virtual void SetTaskbarTabIcon(HICON hIcon);
+    virtual CRect GetTaskbarThumbnailClipRect() const;
+    virtual BOOL IsTaskbarTabsSupportEnabled() { return TRUE; }
+
+    // The taskbar-tab condition: the hook, Windows 7 taskbar support, the
+    // tabbed look (no WS_SYSMENU) and the workspace's taskbar-tab option.
+    BOOL CanUseTaskbarTabs();
+    BOOL IsRegisteredWithTaskbarTabs() { return m_tabProxyWnd.GetSafeHwnd() != NULL; }
+    void InvalidateIconicBitmaps();
+    void SetTaskbarTabActive();
+    void SetTaskbarTabOrder(CQelPMDIChildWnd* pWndBefore = NULL);
+    void SetTaskbarTabProperties(DWORD dwFlags, BOOL bInvalidate = TRUE);
+    // Where the child's handlers join the taskbar side.
+    void OnCreateTaskbarTab();
+    void OnDestroyTaskbarTab();
+    void OnMDIActivateTaskbarTab(BOOL bActivate, CWnd* pDeactivateWnd);
+    void OnSetTextTaskbarTab();
+    void OnStyleChangedTaskbarTab();
 
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);

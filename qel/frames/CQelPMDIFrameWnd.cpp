@@ -39,6 +39,7 @@ BEGIN_MESSAGE_MAP(CQelPMDIFrameWnd, CMDIFrameWnd)
     ON_COMMAND(ID_WINDOW_NEW, &CQelPMDIFrameWnd::OnWindowNew)
     ON_REGISTERED_MESSAGE(QelM_CHANGEVISUALMANAGER, &CQelPMDIFrameWnd::OnChangeVisualManager)
     ON_REGISTERED_MESSAGE(QelM_ONCHANGE_ACTIVE_TAB, &CQelPMDIFrameWnd::OnChangeActiveTab)
+    ON_WM_GETMINMAXINFO()  // full-screen mode
 END_MESSAGE_MAP()
 
 CQelPMDIFrameWnd::CQelPMDIFrameWnd()
@@ -207,6 +208,7 @@ void CQelPMDIFrameWnd::OnClose() {
         return;
     }
     if (!m_Impl.IsPrintPreview()) m_bClosing = TRUE;
+    m_Impl.LeaveFullScreenOnClose();  // full-screen mode
     m_Impl.OnCloseFrame();
     const HWND hwnd = m_hWnd;
     CMDIFrameWnd::OnClose();
@@ -354,6 +356,7 @@ BOOL CQelPMDIFrameWnd::OnSetMenu(HMENU hmenu) {
 // ---- Commands ------------------------------------------------------------------------------
 
 BOOL CQelPMDIFrameWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) {
+    if (m_Impl.OnFullScreenCmdMsg(nID, nCode, pExtra, pHandlerInfo)) return TRUE;  // full-screen mode
     if (CMDIFrameWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) return TRUE;
     return m_dockManager.RouteBarCommand(nID, nCode, pExtra, pHandlerInfo);
 }
@@ -559,4 +562,11 @@ BOOL CQelPMDIFrameWnd::LoadMDIState(LPCTSTR lpszProfileName) {
 BOOL CQelPMDIFrameWnd::SaveMDIState(LPCTSTR lpszProfileName) {
     if (m_bIsDetached) return TRUE;
     return m_wndClientArea.SaveState(lpszProfileName, m_nMDIStateIndex, FALSE);
+}
+
+// ---- Full-screen mode ----
+
+void CQelPMDIFrameWnd::OnGetMinMaxInfo(MINMAXINFO* lpMMI) {
+    if (m_Impl.OnFullScreenGetMinMaxInfo(lpMMI)) return;
+    Default();
 }

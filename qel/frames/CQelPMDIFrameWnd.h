@@ -12,9 +12,9 @@
 // into tabbed documents and back, shows the MDI tab context menu, and saves
 // and loads the MDI tab layout (LoadMDIState, SaveMDIState).
 //
-// This build carries the above and the popup menu hooks. The ribbon, the
-// backstage view, full-screen mode, OLE in-place items inside the frame and
-// the taskbar tab bookkeeping of the children are not part of it; detached
+// This build carries the above, the popup menu hooks, full-screen mode and
+// the count of the children's taskbar tabs. The ribbon, the backstage view
+// and OLE in-place items inside the frame are not part of it; detached
 // frames (tabs torn off into frames of their own) are not built yet:
 // CreateDetachedFrame answers NULL and tear-off stays off.
 #pragma once
@@ -150,7 +150,25 @@ public:
     // consumed.
     BOOL PreTranslateTabDrag(MSG* pMsg);
 
+    // ---- Taskbar tabs of the children (CQelPMDIChildWndTaskbar.cpp) ----
+    // The number of MDI children of the client whose taskbar tab is registered.
+    int CountTaskbarTabs() const;
+
+    // ---- Full-screen mode (the frame implementation's companion does the work) ----
+    // Enables the mode with its command (the frame routes it, and Esc, to
+    // ShowFullScreen).
+    void EnableFullScreenMode(UINT uiFullScreenCmdId) { m_Impl.m_FullScreenMgr.SetFullScreenID(uiFullScreenCmdId); }
+    // The menu bar stays visible in full-screen mode (docked, or floating
+    // with bDock FALSE).
+    void EnableFullScreenMainMenu(BOOL bEnableMenu, BOOL bDock = TRUE) {
+        m_Impl.m_FullScreenMgr.ShowMenuBar(bEnableMenu);
+        m_Impl.m_FullScreenMgr.DockMenuBar(bDock);
+    }
+    void ShowFullScreen() { m_Impl.m_FullScreenMgr.ShowFullScreen(this); }
+    BOOL IsFullScreen() const { return m_Impl.IsFullScreen(); }
+
 protected:
+    afx_msg void OnGetMinMaxInfo(MINMAXINFO* lpMMI);  // full-screen mode
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnDestroy();
     afx_msg void OnClose();

@@ -62,3 +62,7 @@
 
 // The library frames.
 #define IDS_QELP_TOO_MANY_USER_TOOLBARS 16243  // no free id for a user-defined toolbar (%d: size of the id range)
+
+// Full-screen mode of the library frames.
+#define IDS_QELP_FULLSCREEN_CLOSE 17025  // the restore toolbar's button
+#define IDS_QELP_FULLSCREEN_TITLE 17026  // the restore toolbar's title

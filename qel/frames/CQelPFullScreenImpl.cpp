@@ -1,0 +1,348 @@
+// Full-screen mode of the library main frames (see the header).
+#include <afxres.h>
+#include <afxwin.h>
+
+#include <shellapi.h>
+
+#include "CQelFullScreenToolbar.h"
+#include "CQelPDockBar.h"
+#include "CQelPDockManager.h"
+#include "CQelPDockingControlBar.h"
+#include "CQelPDropDownToolbarButton.h"
+#include "CQelPFrameImpl.h"
+#include "CQelPFullScreenImpl.h"
+#include "CQelPLocalResource.h"
+#include "CQelPMDIChildWnd.h"
+#include "CQelPMenuBar.h"
+#include "CQelPMiniFrameWnd.h"
+#include "CQelPToolbarButton.h"
+#include "CQelPWorkspace.h"
+#include "QelGlobalData.h"
+#include "qel/QelLibraryStrings.h"
+
+namespace {
+
+// Where the bars float hidden while the frame is full screen; the menu bar
+// floats out of sight.
+const CRect kHiddenFloatRect(300, 200, 500, 500);
+const CRect kMenuBarHiddenRect(0, -1024, 0, -1024);
+
+// The restore toolbar: placed at (100, 100) with 100 x 100, then floated
+// 100 pixels in from the monitor's top-left corner, 100 pixels square.
+const int kToolbarOffset = 100;
+const int kToolbarSize = 100;
+
+// Free pixels left on an edge where the taskbar auto-hides.
+const int kAutoHideTaskbarGap = 2;
+
+const DWORD kRestoreToolbarStyle =
+    WS_CHILD | WS_VISIBLE | CBRS_GRIPPER | CBRS_ALIGN_TOP | CBRS_BORDER_BOTTOM | CBRS_HIDE_INPLACE;
+
+const UINT kRedrawFlags = RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN;
+
+// An MDI child showing a docking pane as a tabbed document.
+BOOL HostsTabbedDocumentPane(CMDIChildWnd* pChild) {
+    CQelPMDIChildWnd* pLibraryChild = DYNAMIC_DOWNCAST(CQelPMDIChildWnd, pChild);
+    CQelPControlBar* pPane =
+        pLibraryChild != NULL ? DYNAMIC_DOWNCAST(CQelPControlBar, pLibraryChild->GetHostedPane()) : NULL;
+    return pPane != NULL && pPane->IsTabbedDocument();
+}
+
+UINT_PTR AppBarMessage(DWORD dwMessage, APPBARDATA* pData) {
+    return QelGlobalData::s_queries.pfnAppBarMessage ? QelGlobalData::s_queries.pfnAppBarMessage(dwMessage, pData)
+                                                     : ::SHAppBarMessage(dwMessage, pData);
+}
+
+// The library bar's own frame: its top-level frame, or the frame it docks to.
+BOOL IsBarOfFrame(CQelPBaseControlBar* pBar, CFrameWnd* pFrame) {
+    if (pBar->GetTopLevelFrame() == pFrame) return TRUE;
+    return pBar->GetDockSiteFrameWnd() == pFrame;
+}
+
+}  // namespace
+
+HMONITOR(WINAPI* CQelPFullScreenImpl::s_pfnMonitorFromRect)(LPCRECT, DWORD) = ::MonitorFromRect;
+BOOL(WINAPI* CQelPFullScreenImpl::s_pfnGetMonitorInfo)(HMONITOR, LPMONITORINFO) = ::GetMonitorInfoW;
+
+CQelPFullScreenImpl::CQelPFullScreenImpl(CQelPFrameImpl* pFrameImpl)
+    : m_rectFullScreenWindow(0, 0, 0, 0),
+      m_pwndFullScreenBar(NULL),
+      m_bFullScreen(FALSE),
+      m_bShowMenu(FALSE),
+      m_bMenuBarWasVisible(FALSE),
+      m_rectFramePrev(0, 0, 0, 0),
+      m_pImpl(pFrameImpl),
+      m_uiFullScreenID((UINT)-1),
+      m_bForceDock(TRUE),
+      m_bTaskbarCheck(FALSE) {}
+
+CQelPFullScreenImpl::~CQelPFullScreenImpl() {}
+
+// ---- Geometry ------------------------------------------------------------------------------
+
+CRect CQelPFullScreenImpl::GetToolbarFloatRect(const CRect& rectMonitor) {
+    const CPoint ptTopLeft(rectMonitor.left + kToolbarOffset, rectMonitor.top + kToolbarOffset);
+    return CRect(ptTopLeft, CSize(kToolbarSize, kToolbarSize));
+}
+
+CRect CQelPFullScreenImpl::GetFullScreenFrameRect(const CRect& rectFrame, const CRect& rectDocument,
+                                                  const CRect& rectMonitor) {
+    CRect rect = rectFrame;
+    rect.left -= rectDocument.left - rectMonitor.left;
+    rect.top -= rectDocument.top - rectMonitor.top;
+    rect.right += rectMonitor.right - rectDocument.right;
+    rect.bottom += rectMonitor.bottom - rectDocument.bottom;
+    return rect;
+}
+
+CRect CQelPFullScreenImpl::MonitorRectOf(const CRect& rect) {
+    MONITORINFO mi = {sizeof(mi)};
+    HMONITOR hMonitor = s_pfnMonitorFromRect(&rect, MONITOR_DEFAULTTONEAREST);
+    if (hMonitor != NULL && s_pfnGetMonitorInfo(hMonitor, &mi)) return CRect(mi.rcMonitor);
+    CRect rectWork;
+    ::SystemParametersInfo(SPI_GETWORKAREA, 0, &rectWork, 0);
+    return rectWork;
+}
+
+BOOL CQelPFullScreenImpl::IsMDIFrame(CFrameWnd* pFrame) const {
+    return pFrame != NULL && pFrame->IsKindOf(RUNTIME_CLASS(CMDIFrameWnd));
+}
+
+// MDI frame: the MDI client window; SDI frame: the active view's window, or
+// the frame's client area without a view.
+CRect CQelPFullScreenImpl::GetDocumentArea(CFrameWnd* pFrame) const {
+    CRect rect;
+    if (IsMDIFrame(pFrame)) {
+        ::GetWindowRect(static_cast<CMDIFrameWnd*>(pFrame)->m_hWndMDIClient, &rect);
+        return rect;
+    }
+    CView* pView = pFrame->GetActiveView();
+    if (pView != NULL && pView->GetSafeHwnd() != NULL) {
+        pView->GetWindowRect(&rect);
+        return rect;
+    }
+    pFrame->GetClientRect(&rect);
+    pFrame->ClientToScreen(&rect);
+    return rect;
+}
+
+void CQelPFullScreenImpl::KeepAutoHideTaskbarEdges(CRect& rect, const CRect& rectMonitor) {
+    static const struct {
+        UINT uEdge;
+        LONG CRect::*side;
+        int nInwards;
+    } edges[] = {
+        {ABE_BOTTOM, &CRect::bottom, -kAutoHideTaskbarGap},
+        {ABE_TOP, &CRect::top, kAutoHideTaskbarGap},
+        {ABE_LEFT, &CRect::left, kAutoHideTaskbarGap},
+        {ABE_RIGHT, &CRect::right, -kAutoHideTaskbarGap},
+    };
+    for (const auto& e : edges) {
+        APPBARDATA abd = {};
+        abd.cbSize = sizeof(abd);
+        abd.uEdge = e.uEdge;
+        abd.rc = rectMonitor;
+        if (AppBarMessage(ABM_GETAUTOHIDEBAR, &abd) == 0) continue;
+        APPBARDATA state = {};
+        state.cbSize = sizeof(state);
+        if (AppBarMessage(ABM_GETSTATE, &state) != ABS_AUTOHIDE) continue;
+        rect.*(e.side) += e.nInwards;
+    }
+}
+
+// ---- Switching ------------------------------------------------------------------------------
+
+void CQelPFullScreenImpl::ShowFullScreen() {
+    CFrameWnd* pFrame = DYNAMIC_DOWNCAST(CFrameWnd, m_pImpl != NULL ? m_pImpl->m_pFrame : NULL);
+    if (pFrame != NULL) ShowFullScreen(pFrame);
+}
+
+void CQelPFullScreenImpl::ShowFullScreen(CFrameWnd* pFrame) {
+    if (m_bFullScreen)
+        RestoreState(pFrame);
+    else
+        EnterFullScreen(pFrame);
+}
+
+void CQelPFullScreenImpl::RedrawFrame(CFrameWnd* pFrame) const {
+    pFrame->SetRedraw(TRUE);
+    pFrame->RedrawWindow(NULL, NULL, kRedrawFlags);
+}
+
+void CQelPFullScreenImpl::EnterFullScreen(CFrameWnd* pFrame) {
+    if (!IsEnabled() || pFrame == NULL || pFrame->GetSafeHwnd() == NULL) return;
+    m_bMenuBarWasVisible = FALSE;
+
+    CQelPDockManager* pDockManager = m_pImpl->m_pDockManager;
+    if (pDockManager != NULL && pDockManager->PanesHidden) return;
+    if (IsMDIFrame(pFrame)) {
+        CMDIChildWnd* pChild = static_cast<CMDIFrameWnd*>(pFrame)->MDIGetActive();
+        if (pChild != NULL && pChild->GetActiveView() == NULL && !HostsTabbedDocumentPane(pChild)) return;
+    }
+
+    pFrame->GetWindowRect(&m_rectFramePrev);
+    const CRect rectMonitor = MonitorRectOf(m_rectFramePrev);
+
+    if (CQelPWorkspace* pWorkspace = GetWorkspace()) {
+        m_strRegSection = pWorkspace->GetRegistryBase();
+        pWorkspace->SaveState(m_strRegSection, m_pImpl);
+    }
+
+    CQelPMenuBar* pMenuBar = m_pImpl->m_pMenuBar;
+    if (pMenuBar != NULL && pMenuBar->GetSafeHwnd() != NULL) m_bMenuBarWasVisible = pMenuBar->IsWindowVisible();
+
+    pFrame->SetRedraw(FALSE);
+    m_lstHiddenBars.RemoveAll();
+    HideAllBars(pFrame);
+
+    CRect rectTarget = GetFullScreenFrameRect(m_rectFramePrev, GetDocumentArea(pFrame), rectMonitor);
+    if (m_bTaskbarCheck) KeepAutoHideTaskbarEdges(rectTarget, rectMonitor);
+    m_rectFullScreenWindow = rectTarget;
+
+    if (!CreateRestoreToolbar(pFrame, rectMonitor)) {
+        pFrame->SetRedraw(TRUE);
+        return;
+    }
+
+    m_bFullScreen = TRUE;
+    pFrame->SetWindowPos(NULL, rectTarget.left, rectTarget.top, rectTarget.Width(), rectTarget.Height(), SWP_NOZORDER);
+
+    if (m_bShowMenu && pMenuBar != NULL && pMenuBar->GetSafeHwnd() != NULL) {
+        if (pMenuBar->CanFloat() && pDockManager != NULL) {
+            pDockManager->AttachBarToDockSite(pMenuBar);
+            if (IsMDIFrame(pFrame) && !m_bForceDock) pMenuBar->FloatControlBar(kHiddenFloatRect);
+        }
+        pMenuBar->ShowControlBar(TRUE, FALSE, TRUE);
+    }
+
+    RedrawFrame(pFrame);
+}
+
+BOOL CQelPFullScreenImpl::CreateRestoreToolbar(CFrameWnd* pFrame, const CRect& rectMonitor) {
+    CQelFullScreenToolbar* pBar = new CQelFullScreenToolbar;
+    if (!pBar->Create(pFrame, kRestoreToolbarStyle, AFX_IDW_TOOLBAR)) {
+        delete pBar;
+        return FALSE;
+    }
+    m_pwndFullScreenBar = pBar;
+
+    CString strButton, strTitle;
+    {
+        CQelPLocalResource locRes;
+        strButton.LoadString(IDS_QELP_FULLSCREEN_CLOSE);
+        strTitle.LoadString(IDS_QELP_FULLSCREEN_TITLE);
+    }
+    pBar->InsertButton(CQelPToolbarButton(m_uiFullScreenID, -1, strButton, FALSE, TRUE));
+    pBar->SetEnabledAlignment(0);
+    pBar->SetWindowPos(NULL, kToolbarOffset, kToolbarOffset, kToolbarSize, kToolbarSize,
+                       SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    pBar->SetWindowText(strTitle);
+    FloatRestoreToolbar(pBar, GetToolbarFloatRect(rectMonitor));
+    return TRUE;
+}
+
+BOOL CQelPFullScreenImpl::FloatRestoreToolbar(CQelFullScreenToolbar* pBar, const CRect& rectFloat) {
+    return pBar->FloatControlBar(rectFloat, 0, true);
+}
+
+void CQelPFullScreenImpl::RememberVisibleBar(CWnd* pBar) {
+    const HWND hwnd = pBar->GetSafeHwnd();
+    if (hwnd != NULL && (pBar->GetStyle() & WS_VISIBLE) && m_lstHiddenBars.Find(hwnd) == NULL)
+        m_lstHiddenBars.AddTail(hwnd);
+}
+
+void CQelPFullScreenImpl::ShowBarsLeftHidden(CFrameWnd* pFrame) {
+    BOOL bShown = FALSE;
+    while (!m_lstHiddenBars.IsEmpty()) {
+        const HWND hwnd = m_lstHiddenBars.RemoveHead();
+        CQelPBaseControlBar* pBar = DYNAMIC_DOWNCAST(CQelPBaseControlBar, CWnd::FromHandlePermanent(hwnd));
+        if (pBar == NULL || !::IsWindow(hwnd) || (pBar->GetStyle() & WS_VISIBLE)) continue;
+        pBar->ShowControlBar(TRUE, TRUE, FALSE);
+        bShown = TRUE;
+    }
+    if (bShown) pFrame->RecalcLayout();
+}
+
+void CQelPFullScreenImpl::HideAllBars(CFrameWnd* pFrame) {
+    CQelPDockManager* pDockManager = m_pImpl != NULL ? m_pImpl->m_pDockManager : NULL;
+    if (pDockManager == NULL || pFrame == NULL) return;
+
+    CObList lstBars;
+    pDockManager->CollectBars(lstBars);
+    for (POSITION pos = lstBars.GetHeadPosition(); pos != NULL;) {
+        CQelPBaseControlBar* pBar = DYNAMIC_DOWNCAST(CQelPBaseControlBar, lstBars.GetNext(pos));
+        if (pBar == NULL || pBar->GetSafeHwnd() == NULL) continue;
+        if (CQelPDockingControlBar* pPane = DYNAMIC_DOWNCAST(CQelPDockingControlBar, pBar)) {
+            if (pPane->IsTabbedDocument()) continue;
+            RememberVisibleBar(pPane);
+            if (pPane->CanFloat()) pPane->FloatControlBar(kHiddenFloatRect, 0, false);
+        }
+        RememberVisibleBar(pBar);
+        pBar->ShowControlBar(FALSE, FALSE, FALSE);
+    }
+
+    const CObList& lstToolbars = CQelPToolBar::GetAllToolbars();
+    for (POSITION pos = lstToolbars.GetHeadPosition(); pos != NULL;) {
+        CQelPToolBar* pBar = DYNAMIC_DOWNCAST(CQelPToolBar, lstToolbars.GetNext(pos));
+        if (pBar == NULL || pBar->GetSafeHwnd() == NULL) continue;
+        if (CWnd::FromHandlePermanent(pBar->GetSafeHwnd()) != pBar || !IsBarOfFrame(pBar, pFrame)) continue;
+        if (pBar->IsKindOf(RUNTIME_CLASS(CQelPDropDownToolBar))) continue;
+        if (pBar->IsKindOf(RUNTIME_CLASS(CQelPMenuBar))) {
+            RememberVisibleBar(pBar);
+            if (pBar->CanFloat()) pBar->FloatControlBar(kMenuBarHiddenRect, 0, false);
+            pBar->ShowControlBar(FALSE, FALSE, FALSE);
+            continue;
+        }
+        CWnd* pParent = pBar->GetParent();
+        if (pParent != NULL &&
+            (pParent->IsKindOf(RUNTIME_CLASS(CQelPDockBar)) || pParent->IsKindOf(RUNTIME_CLASS(CQelPMiniFrameWnd)))) {
+            RememberVisibleBar(pBar);
+            if (pBar->CanFloat()) pBar->FloatControlBar(kHiddenFloatRect, 0, false);
+            pBar->ShowControlBar(FALSE, FALSE, FALSE);
+        }
+    }
+}
+
+void CQelPFullScreenImpl::RestoreState(CFrameWnd* pFrame) {
+    if (!IsEnabled() || pFrame == NULL || pFrame->GetSafeHwnd() == NULL) return;
+
+    if (m_pwndFullScreenBar != NULL) {
+        CQelPMiniFrameWnd* pMiniFrame = m_pwndFullScreenBar->GetParentMiniFrame(TRUE);
+        if (pMiniFrame != NULL && pMiniFrame->GetSafeHwnd() != NULL)
+            pMiniFrame->DestroyWindow();
+        else if (m_pwndFullScreenBar->GetSafeHwnd() != NULL)
+            m_pwndFullScreenBar->DestroyWindow();
+        delete m_pwndFullScreenBar;
+        m_pwndFullScreenBar = NULL;
+    }
+    m_bFullScreen = FALSE;
+
+    pFrame->SetWindowPos(NULL, m_rectFramePrev.left, m_rectFramePrev.top, m_rectFramePrev.Width(),
+                         m_rectFramePrev.Height(), SWP_NOZORDER);
+    pFrame->SetRedraw(FALSE);
+    if (CQelPWorkspace* pWorkspace = GetWorkspace()) {
+        pWorkspace->m_bLoadUserToolbars = FALSE;
+        pWorkspace->LoadState(m_strRegSection, m_pImpl);
+    }
+    ShowBarsLeftHidden(pFrame);
+    RedrawFrame(pFrame);
+
+    CQelPMenuBar* pMenuBar = m_pImpl->m_pMenuBar;
+    if (pMenuBar != NULL && pMenuBar->GetSafeHwnd() != NULL) {
+        if (!m_bShowMenu && m_bMenuBarWasVisible) {
+            pMenuBar->ShowControlBar(TRUE, FALSE, FALSE);
+            if (pMenuBar->IsFloating()) pFrame->SetFocus();
+        }
+        if (pMenuBar->CanRemainHidden()) pMenuBar->ShowControlBar(FALSE, FALSE, FALSE);
+    }
+    m_pImpl->UpdateCaption();
+    m_pImpl->UpdateShadow(::GetActiveWindow() == pFrame->GetSafeHwnd());
+}
+
+void CQelPFullScreenImpl::OnGetMinMaxInfo(MINMAXINFO* lpMMI) const {
+    if (lpMMI == NULL) return;
+    const CSize size = m_rectFullScreenWindow.Size();
+    lpMMI->ptMaxSize.x = lpMMI->ptMaxTrackSize.x = size.cx;
+    lpMMI->ptMaxSize.y = lpMMI->ptMaxTrackSize.y = size.cy;
+    lpMMI->ptMaxPosition = m_rectFullScreenWindow.TopLeft();
+}

@@ -1,0 +1,365 @@
+// Full-screen mode of the library frames: the frame grows so that its
+// document area covers the monitor, the bars hide and come back, the restore
+// toolbar carries the one command, and Esc, closing and the size limits go
+// through the mode.
+#include <afxres.h>
+#include <afxwin.h>
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <vector>
+
+#include "AppRegistryScope.h"
+#include "CQelFullScreenToolbar.h"
+#include "CQelPFullScreenImpl.h"
+#include "CQelPMDIFrameWnd.h"
+#include "CQelPToolBar.h"
+#include "CQelPToolbarButton.h"
+#include "CQelPWorkspace.h"
+#include "DockingFixture.h"
+#include "QelGlobalData.h"
+
+namespace {
+
+const UINT kFullScreenCmd = 0x8123;
+
+// One monitor whose rectangle the test sets.
+CRect& FakeMonitor() {
+    static CRect rect(0, 0, 1024, 768);
+    return rect;
+}
+HMONITOR WINAPI FakeMonitorFromRect(LPCRECT, DWORD) { return (HMONITOR)0x4321; }
+BOOL WINAPI FakeGetMonitorInfo(HMONITOR, LPMONITORINFO lpmi) {
+    lpmi->rcMonitor = FakeMonitor();
+    lpmi->rcWork = FakeMonitor();
+    return TRUE;
+}
+
+class MonitorScope {
+public:
+    explicit MonitorScope(const CRect& rectMonitor)
+        : savedFrom_(CQelPFullScreenImpl::s_pfnMonitorFromRect), savedInfo_(CQelPFullScreenImpl::s_pfnGetMonitorInfo) {
+        FakeMonitor() = rectMonitor;
+        CQelPFullScreenImpl::s_pfnMonitorFromRect = FakeMonitorFromRect;
+        CQelPFullScreenImpl::s_pfnGetMonitorInfo = FakeGetMonitorInfo;
+    }
+    ~MonitorScope() {
+        CQelPFullScreenImpl::s_pfnMonitorFromRect = savedFrom_;
+        CQelPFullScreenImpl::s_pfnGetMonitorInfo = savedInfo_;
+    }
+
+private:
+    HMONITOR(WINAPI* savedFrom_)(LPCRECT, DWORD);
+    BOOL(WINAPI* savedInfo_)(HMONITOR, LPMONITORINFO);
+};
+
+// The shell's application-bar answers: an auto-hide bar on one edge and the
+// taskbar state.
+struct AppBarAnswers {
+    UINT uAutoHideEdge = (UINT)-1;
+    UINT_PTR uState = 0;
+};
+AppBarAnswers& FakeAppBar() {
+    static AppBarAnswers answers;
+    return answers;
+}
+UINT_PTR FakeAppBarMessage(DWORD dwMessage, APPBARDATA* pData) {
+    if (dwMessage == ABM_GETAUTOHIDEBAR) return pData->uEdge == FakeAppBar().uAutoHideEdge ? 0x777 : 0;
+    if (dwMessage == ABM_GETSTATE) return FakeAppBar().uState;
+    return 0;
+}
+
+class AppBarScope {
+public:
+    AppBarScope(UINT uEdge, UINT_PTR uState) : saved_(QelGlobalData::s_queries.pfnAppBarMessage) {
+        FakeAppBar().uAutoHideEdge = uEdge;
+        FakeAppBar().uState = uState;
+        QelGlobalData::s_queries.pfnAppBarMessage = FakeAppBarMessage;
+    }
+    ~AppBarScope() { QelGlobalData::s_queries.pfnAppBarMessage = saved_; }
+
+private:
+    UINT_PTR (*saved_)(DWORD, APPBARDATA*);
+};
+
+CRect WindowRect(CWnd* pWnd) {
+    CRect rect;
+    pWnd->GetWindowRect(&rect);
+    return rect;
+}
+
+CRect ClientInScreen(CWnd* pWnd) {
+    CRect rect;
+    pWnd->GetClientRect(&rect);
+    pWnd->ClientToScreen(&rect);
+    return rect;
+}
+
+// A library toolbar docked at the top of the frame.
+CQelPToolBar* DockedToolbar(DockingFrame& f, UINT nID, std::vector<std::unique_ptr<CQelPToolBar>>& keep) {
+    keep.push_back(std::make_unique<CQelPToolBar>());
+    CQelPToolBar* pBar = keep.back().get();
+    pBar->Create(f.Frame(), WS_CHILD | WS_VISIBLE | CBRS_TOP, nID);
+    pBar->InsertButton(CQelPToolbarButton(40001, -1, L"One"));
+    pBar->SetEnabledAlignment(CBRS_ALIGN_ANY);
+    f.Frame()->DockControlBar(pBar);
+    return pBar;
+}
+
+// A full-screen companion standing beside the frame's own that records where
+// it floats the restore toolbar.
+class FloatRecorder : public CQelPFullScreenImpl {
+public:
+    using CQelPFullScreenImpl::CQelPFullScreenImpl;
+    BOOL FloatRestoreToolbar(CQelFullScreenToolbar* pBar, const CRect& rectFloat) override {
+        m_rectFloat = rectFloat;
+        return CQelPFullScreenImpl::FloatRestoreToolbar(pBar, rectFloat);
+    }
+    CRect m_rectFloat;
+};
+
+// A command user interface that records its state.
+class StateRecorder : public CCmdUI {
+public:
+    int nCheck = -1;
+    BOOL bEnabled = -1;
+    void SetCheck(int n) override { nCheck = n; }
+    void Enable(BOOL bOn) override { bEnabled = bOn; }
+    void SetText(LPCTSTR) override {}
+};
+
+}  // namespace
+
+TEST(FullScreenGeometry, TheFrameGrowsByTheDistancesFromTheDocumentAreaToTheMonitorEdges) {
+    const struct {
+        CRect frame, document, monitor, expected;
+    } cases[] = {
+        {{40, 40, 640, 480}, {48, 70, 632, 472}, {0, 0, 1024, 768}, {-8, -30, 1032, 776}},
+        // A secondary monitor to the right and above the primary one.
+        {{2000, 100, 2600, 500}, {2004, 130, 2596, 496}, {1920, -200, 3200, 824}, {1916, -230, 3204, 828}},
+        // A document area that already covers the monitor leaves the frame.
+        {{-8, -30, 1032, 776}, {0, 0, 1024, 768}, {0, 0, 1024, 768}, {-8, -30, 1032, 776}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.expected, CQelPFullScreenImpl::GetFullScreenFrameRect(c.frame, c.document, c.monitor))
+            << c.monitor.left << "," << c.monitor.top;
+}
+
+TEST(FullScreenGeometry, TheRestoreToolbarFloatsAHundredPixelsInOnEveryMonitor) {
+    const struct {
+        CRect monitor, expected;
+    } cases[] = {
+        {{0, 0, 1024, 768}, {100, 100, 200, 200}},
+        {{1920, 0, 3200, 1024}, {2020, 100, 2120, 200}},
+        {{0, 900, 1280, 1924}, {100, 1000, 200, 1100}},
+        {{-1280, -200, 0, 824}, {-1180, -100, -1080, 0}},
+    };
+    for (const auto& c : cases) {
+        const CRect rect = CQelPFullScreenImpl::GetToolbarFloatRect(c.monitor);
+        EXPECT_EQ(c.expected, rect) << c.monitor.left << "," << c.monitor.top;
+        EXPECT_FALSE(rect.IsRectEmpty());
+    }
+}
+
+TEST(FullScreenMode, WithoutTheCommandTogglingDoesNothing) {
+    MonitorScope monitor(CRect(0, 0, 1024, 768));
+    DockingFrame f;
+    const CRect before = WindowRect(f.Frame());
+    f.Frame()->ShowFullScreen();
+    EXPECT_FALSE(f.Frame()->IsFullScreen());
+    EXPECT_EQ(before, WindowRect(f.Frame()));
+    EXPECT_EQ(nullptr, f.Frame()->m_Impl.m_FullScreenMgr.GetToolbar());
+    EXPECT_EQ(nullptr, f.Frame()->GetDlgItem(AFX_IDW_TOOLBAR));
+    // Esc is the frame's as ever.
+    MSG msg = {f.Frame()->GetSafeHwnd(), WM_KEYDOWN, VK_ESCAPE, 0};
+    EXPECT_FALSE(f.Frame()->m_Impl.ProcessFullScreenEscape());
+    f.Frame()->PreTranslateMessage(&msg);
+    EXPECT_EQ(before, WindowRect(f.Frame()));
+}
+
+TEST(FullScreenMode, EnteringOnASecondaryMonitorCoversItAndEscLeavesToTheExactRectangle) {
+    const CRect rectMonitor(1000, 50, 1800, 650);
+    MonitorScope monitor(rectMonitor);
+    DockingFrame f;
+    f.Frame()->EnableFullScreenMode(kFullScreenCmd);
+    f.Frame()->MoveWindow(1100, 120, 500, 400);
+    const CRect before = WindowRect(f.Frame());
+
+    f.Frame()->SendMessage(WM_COMMAND, kFullScreenCmd);
+    ASSERT_TRUE(f.Frame()->IsFullScreen());
+    EXPECT_EQ(rectMonitor, ClientInScreen(f.Frame())) << "the document area (no view: the client area)";
+    EXPECT_EQ(f.Frame()->m_Impl.m_FullScreenMgr.GetFullScreenRect(), WindowRect(f.Frame()));
+
+    // The size limits let the frame be that large.
+    MINMAXINFO mmi = {};
+    f.Frame()->SendMessage(WM_GETMINMAXINFO, 0, (LPARAM)&mmi);
+    EXPECT_EQ(WindowRect(f.Frame()).Width(), mmi.ptMaxTrackSize.x);
+    EXPECT_EQ(WindowRect(f.Frame()).Height(), mmi.ptMaxTrackSize.y);
+
+    // The command's update shows the mode.
+    StateRecorder ui;
+    ui.m_nID = kFullScreenCmd;
+    ui.DoUpdate(f.Frame(), TRUE);
+    EXPECT_EQ(1, ui.nCheck);
+    EXPECT_EQ(TRUE, ui.bEnabled);
+
+    MSG msg = {f.Frame()->GetSafeHwnd(), WM_KEYDOWN, VK_ESCAPE, 0};
+    EXPECT_TRUE(f.Frame()->PreTranslateMessage(&msg));
+    EXPECT_FALSE(f.Frame()->IsFullScreen());
+    EXPECT_EQ(before, WindowRect(f.Frame()));
+    EXPECT_EQ(nullptr, f.Frame()->m_Impl.m_FullScreenMgr.GetToolbar());
+    EXPECT_EQ(nullptr, f.Frame()->GetDlgItem(AFX_IDW_TOOLBAR));
+    ui.DoUpdate(f.Frame(), TRUE);
+    EXPECT_EQ(0, ui.nCheck);
+}
+
+TEST(FullScreenMode, TheRestoreToolbarHasOneLockedButtonThatSendsTheCommand) {
+    MonitorScope monitor(CRect(0, 0, 1024, 768));
+    DockingFrame f;
+    f.Frame()->EnableFullScreenMode(kFullScreenCmd);
+    f.Frame()->ShowFullScreen();
+    CQelFullScreenToolbar* pBar = f.Frame()->m_Impl.m_FullScreenMgr.GetToolbar();
+    ASSERT_NE(nullptr, pBar);
+    EXPECT_EQ(AFX_IDW_TOOLBAR, (UINT)pBar->GetDlgCtrlID());
+    const DWORD dwBits = CBRS_GRIPPER | CBRS_ALIGN_TOP | CBRS_BORDER_BOTTOM | CBRS_HIDE_INPLACE;
+    EXPECT_EQ(dwBits, pBar->GetBarStyle() & dwBits);
+    EXPECT_NE(0u, pBar->GetStyle() & WS_VISIBLE);
+    EXPECT_EQ(0u, pBar->GetEnabledAlignment()) << "it docks nowhere";
+    CString strTitle;
+    pBar->GetWindowText(strTitle);
+    EXPECT_EQ(CString(L"全屏显示"), strTitle);
+    ASSERT_EQ(1, pBar->GetCount());
+    CQelPToolbarButton* pButton = pBar->GetButton(0);
+    EXPECT_EQ(kFullScreenCmd, pButton->m_nID);
+    EXPECT_EQ(CString(L"关闭全屏显示"), pButton->m_strText);
+    EXPECT_TRUE(pButton->m_bLocked);
+    EXPECT_FALSE(pButton->m_bUserButton);
+    EXPECT_EQ(-1, pButton->GetImage());
+    f.Frame()->ShowFullScreen();
+    EXPECT_FALSE(f.Frame()->IsFullScreen());
+}
+
+TEST(FullScreenMode, TheRestoreToolbarFloatsOnTheFramesMonitor) {
+    const struct {
+        CRect monitor, expected;
+    } cases[] = {
+        {{0, 0, 1024, 768}, {100, 100, 200, 200}},
+        {{1920, 0, 3200, 1024}, {2020, 100, 2120, 200}},
+    };
+    for (const auto& c : cases) {
+        MonitorScope monitor(c.monitor);
+        DockingFrame f;
+        FloatRecorder mode(&f.Frame()->m_Impl);
+        mode.SetFullScreenID(kFullScreenCmd);
+        mode.EnterFullScreen(f.Frame());
+        ASSERT_TRUE(mode.IsFullScreen());
+        EXPECT_EQ(c.expected, mode.m_rectFloat);
+        mode.RestoreState(f.Frame());
+        EXPECT_EQ(nullptr, mode.GetToolbar());
+    }
+}
+
+TEST(FullScreenMode, AnAutoHiddenTaskbarKeepsTwoPixelsFreeOnlyWithTheCheck) {
+    const CRect rectMonitor(0, 0, 1024, 768);
+    const struct {
+        BOOL bCheck;
+        UINT uEdge;
+        UINT_PTR uState;
+        CRect inset;  // how far each side of the full-screen rectangle moves in
+    } cases[] = {
+        {TRUE, ABE_BOTTOM, ABS_AUTOHIDE, {0, 0, 0, 2}},
+        {TRUE, ABE_LEFT, ABS_AUTOHIDE, {2, 0, 0, 0}},
+        {TRUE, ABE_TOP, ABS_AUTOHIDE, {0, 2, 0, 0}},
+        {TRUE, ABE_BOTTOM, ABS_AUTOHIDE | ABS_ALWAYSONTOP, {0, 0, 0, 0}},
+        {TRUE, (UINT)-1, ABS_AUTOHIDE, {0, 0, 0, 0}},
+        {FALSE, ABE_BOTTOM, ABS_AUTOHIDE, {0, 0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        MonitorScope monitor(rectMonitor);
+        AppBarScope appBar(c.uEdge, c.uState);
+        DockingFrame f;
+        f.Frame()->EnableFullScreenMode(kFullScreenCmd);
+        CQelPFullScreenImpl& mode = f.Frame()->m_Impl.m_FullScreenMgr;
+        mode.EnableTaskbarCheck(c.bCheck);
+        const CRect expected =
+            CQelPFullScreenImpl::GetFullScreenFrameRect(WindowRect(f.Frame()), ClientInScreen(f.Frame()), rectMonitor);
+        f.Frame()->ShowFullScreen();
+        const CRect rect = mode.GetFullScreenRect();
+        EXPECT_EQ(CRect(expected.left + c.inset.left, expected.top + c.inset.top, expected.right - c.inset.right,
+                        expected.bottom - c.inset.bottom),
+                  rect)
+            << c.bCheck << " edge " << c.uEdge << " state " << c.uState;
+        f.Frame()->ShowFullScreen();
+    }
+}
+
+TEST(FullScreenMode, TheBarsHideAndComeBackFromTheSavedState) {
+    AppRegistryScope registry(L"FullScreenBars");
+    CQelPWorkspace workspace;
+    workspace.m_bRestorePlacementAfterLoad = FALSE;
+    MonitorScope monitor(CRect(0, 0, 1024, 768));
+    DockingFrame f;
+    std::vector<std::unique_ptr<CQelPToolBar>> keep;
+    CQelPToolBar* pToolbar = DockedToolbar(f, 0xE800 + 20, keep);
+    FakeBar* pStatus = f.DockNewRow(CBRS_ALIGN_BOTTOM, 300, 20);
+    f.Frame()->RecalcLayout();
+    ASSERT_TRUE(pToolbar->IsVisible());
+    ASSERT_TRUE(pStatus->IsVisible());
+
+    f.Frame()->EnableFullScreenMode(kFullScreenCmd);
+    f.Frame()->ShowFullScreen();
+    ASSERT_TRUE(f.Frame()->IsFullScreen());
+    EXPECT_FALSE(pToolbar->IsVisible());
+    EXPECT_FALSE(pStatus->IsVisible());
+
+    f.Frame()->ShowFullScreen();
+    EXPECT_FALSE(f.Frame()->IsFullScreen());
+    EXPECT_TRUE(pToolbar->IsVisible());
+    EXPECT_TRUE(pStatus->IsVisible());
+    EXPECT_FALSE(workspace.m_bLoadUserToolbars) << "leaving does not make user-defined toolbars again";
+}
+
+TEST(FullScreenMode, AFrameClosedInFullScreenStoresItsRectangleFromBefore) {
+    AppRegistryScope registry(L"FullScreenClose");
+    CQelPWorkspace workspace;
+    MonitorScope monitor(CRect(0, 0, 1024, 768));
+    CQelPFrameWnd* pFrame = new CQelPFrameWnd;
+    ASSERT_TRUE(pFrame->Create(NULL, L"Frame", WS_OVERLAPPEDWINDOW, CRect(70, 80, 570, 480)));
+    pFrame->EnableDocking(CBRS_ALIGN_ANY);
+    pFrame->EnableFullScreenMode(kFullScreenCmd);
+    pFrame->ShowFullScreen();
+    ASSERT_TRUE(pFrame->IsFullScreen());
+    pFrame->SendMessage(WM_CLOSE);  // the frame is destroyed and deletes itself
+    CRect rect;
+    int nFlags = 0, nShow = 0;
+    ASSERT_TRUE(workspace.ReadWindowPlacement(rect, nFlags, nShow));
+    EXPECT_EQ(CRect(70, 80, 570, 480), rect);
+}
+
+TEST(FullScreenMode, AnMdiFrameGrowsUntilItsClientCoversTheMonitor) {
+    const CRect rectMonitor(-1280, 0, 0, 1024);
+    MonitorScope monitor(rectMonitor);
+    CQelPMDIFrameWnd* pFrame = new CQelPMDIFrameWnd;
+    ASSERT_TRUE(pFrame->Create(NULL, L"Frame", WS_OVERLAPPEDWINDOW, CRect(-1200, 100, -500, 600)));
+    pFrame->EnableFullScreenMode(kFullScreenCmd);
+    const CRect before = WindowRect(pFrame);
+
+    // An active child without a view or a tabbed pane keeps the frame as it is.
+    CMDIChildWnd* pChild = new CMDIChildWnd;
+    ASSERT_TRUE(
+        pChild->Create(NULL, L"Empty", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, CRect(0, 0, 200, 100), pFrame));
+    pFrame->MDIActivate(pChild);
+    pFrame->ShowFullScreen();
+    EXPECT_FALSE(pFrame->IsFullScreen());
+    EXPECT_EQ(before, WindowRect(pFrame));
+    pChild->DestroyWindow();
+
+    pFrame->ShowFullScreen();
+    ASSERT_TRUE(pFrame->IsFullScreen());
+    EXPECT_EQ(rectMonitor, WindowRect(CWnd::FromHandle(pFrame->m_hWndMDIClient)));
+    MSG msg = {pFrame->GetSafeHwnd(), WM_KEYDOWN, VK_ESCAPE, 0};
+    EXPECT_TRUE(pFrame->PreTranslateMessage(&msg));
+    EXPECT_FALSE(pFrame->IsFullScreen());
+    EXPECT_EQ(before, WindowRect(pFrame));
+    pFrame->DestroyWindow();
+}
