@@ -4,9 +4,11 @@
 
 #include "CQelPBarContainer.h"
 #include "CQelPBarContainerManager.h"
+#include "CQelPBaseTabbedBar.h"
 #include "CQelPDockingControlBar.h"
 #include "CQelPMiniFrameWnd.h"
 #include "CQelPSlider.h"
+#include "CQelPTabWnd.h"
 #include "CQelPVisualManager.h"
 
 IMPLEMENT_DYNAMIC(CQelPBarContainer, CObject)
@@ -934,23 +936,67 @@ void CQelPBarContainer::CollapseEmptyNodes() {
 // ---- Persistence ------------------------------------------------------------------------------------
 
 void CQelPBarContainer::StoreSide(CArchive& ar, CQelPDockingControlBar* pBar) {
-    // A pane without an id is a tabbed pane; with no tab to name it is an empty side.
-    int nID = 0;
-    if (pBar != NULL && pBar->GetSafeHwnd() != NULL && pBar->GetDlgCtrlID() != -1) nID = pBar->GetDlgCtrlID();
-    ar << nID;
+    if (pBar == NULL || pBar->GetSafeHwnd() == NULL) {
+        ar << (int)0;
+        return;
+    }
+    if (pBar->GetDlgCtrlID() != -1) {
+        ar << (int)pBar->GetDlgCtrlID();
+        return;
+    }
+    // ---- A tabbed pane's record (CQelPBaseTabbedBar) ----
+    CQelPBaseTabbedBar* pTabbed = DYNAMIC_DOWNCAST(CQelPBaseTabbedBar, pBar);
+    if (pTabbed == NULL || pTabbed->GetTabCount() == 0) {
+        // Nothing to name: an empty side.
+        ar << (int)0;
+        return;
+    }
+    ar << (int)-1;
+    pTabbed->WriteTabIDs(ar);
+    ar.WriteObject(pTabbed);
+    ar << (DWORD)pTabbed->GetStyle();
+    pTabbed->SerializeTabWindow(ar);
 }
 
 void CQelPBarContainer::LoadSide(CArchive& ar, CQelPDockingControlBar*& pBar, int& nSavedID,
                                  CList<UINT, UINT>& lstTabIDs) {
     int nID = 0;
     ar >> nID;
-    if (nID == -1) {
-        // A tabbed-pane record: its tab window is read by the tabbed panes.
-        lstTabIDs.RemoveAll();
-        AfxThrowArchiveException(CArchiveException::badClass, ar.m_strFileName);
-    }
     nSavedID = nID;
     pBar = NULL;
+    if (nID != -1) return;
+    // ---- A tabbed pane's record (CQelPBaseTabbedBar) ----
+    lstTabIDs.RemoveAll();
+    int nCount = 0;
+    ar >> nCount;
+    for (int i = 0; i < nCount; i++) {
+        int nTabID = 0;
+        ar >> nTabID;
+        lstTabIDs.AddTail((UINT)nTabID);
+    }
+    CObject* pObject = ar.ReadObject(NULL);
+    CQelPBaseTabbedBar* pTabbed = DYNAMIC_DOWNCAST(CQelPBaseTabbedBar, pObject);
+    if (pTabbed == NULL) {
+        delete pObject;
+        AfxThrowArchiveException(CArchiveException::badClass, ar.m_strFileName);
+    }
+    DWORD dwStyle = 0;
+    ar >> dwStyle;
+    CWnd* pDockSite = DockSite();
+    // The object goes with its window.
+    pTabbed->SetAutoDestroy(TRUE);
+    if (pDockSite == NULL || !pTabbed->Create(_T(""), pDockSite, pTabbed->m_rectSavedDockedRect, TRUE, (UINT)-1,
+                                              dwStyle, pTabbed->GetControlBarStyle(), QelDefaultDockingPaneStyle)) {
+        // Its tab window record cannot be read without a tab window: the
+        // record is read into a scratch one so that the reader stays in step.
+        lstTabIDs.RemoveAll();
+        delete pTabbed;
+        CQelPTabWnd scratch;
+        scratch.Serialize(ar);
+        return;
+    }
+    pTabbed->SerializeTabWindow(ar);
+    pBar = pTabbed;
 }
 
 void CQelPBarContainer::Serialize(CArchive& ar) {
