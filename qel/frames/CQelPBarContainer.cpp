@@ -619,8 +619,21 @@ CQelPDockingControlBar* CQelPBarContainer::AddRecentControlBar(CQelPDockingContr
     CQelPBarContainer* pSideNode = bLeftBar ? m_pLeftContainer : m_pRightContainer;
     CQelPDockingControlBar* pSideBar = bLeftBar ? m_pBarLeftTop : m_pBarRightBottom;
     if (pSideNode != NULL) return pSideNode->AddRecentControlBar(pBar);
-    // Joining the pane on that side as a tab comes with tabbed panes.
-    if (pSideBar != NULL && pSideBar != pBar) return NULL;
+    if (pSideBar != NULL && pSideBar != pBar) {
+        // ---- The side is taken: the pane joins that pane as a tab (CQelPBaseTabbedBar) ----
+        CQelPDockingControlBar* pTabbed = NULL;
+        pBar->AttachToTabWnd(pSideBar, 2, TRUE, &pTabbed);
+        if (pTabbed == NULL) return NULL;
+        CQelPDockingControlBar*& pSide = bLeftBar ? m_pBarLeftTop : m_pBarRightBottom;
+        if (pSide == pSideBar && pSide != pTabbed) {
+            if (m_pContainerManager != NULL) m_pContainerManager->ReplaceControlBar(pSideBar, pTabbed);
+        } else if (pSide != pTabbed) {
+            if (m_pContainerManager != NULL && !m_pContainerManager->ListsBar(pTabbed))
+                m_pContainerManager->AddBarToList(pTabbed);
+            pSide = pTabbed;
+        }
+        return pTabbed;
+    }
 
     (bLeftBar ? m_pBarLeftTop : m_pBarRightBottom) = pBar;
     CQelPDockingControlBar* pOtherBar = bLeftBar ? m_pBarRightBottom : m_pBarLeftTop;

@@ -21,8 +21,8 @@
 //
 // A side whose pane has control id -1 (a tabbed pane made by joining panes)
 // is written as a tabbed-pane record, or as empty while it has no tabs; a
-// pane returning to a side that another pane holds is still refused
-// (AddRecentControlBar answers NULL).
+// pane returning to a side that another pane holds joins it as a tab
+// (AddRecentControlBar answers the tabbed pane).
 #pragma once
 #include <afxtempl.h>
 #include <afxwin.h>

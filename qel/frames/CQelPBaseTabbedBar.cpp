@@ -1,7 +1,6 @@
 // The tabbed pane's shared part (see the header).
-#include "CQelPBaseTabbedBar.h"
-
 #include "CQelPBaseTabWnd.h"
+#include "CQelPBaseTabbedBar.h"
 #include "CQelPDockManager.h"
 #include "CQelPDockingCBWrapper.h"
 #include "CQelPGlobalUtils.h"
@@ -29,9 +28,7 @@ CQelPBaseTabbedBar::~CQelPBaseTabbedBar() {}
 
 int CQelPBaseTabbedBar::GetTabCount() const { return m_pTabWnd != NULL ? m_pTabWnd->GetTabsNum() : 0; }
 
-int CQelPBaseTabbedBar::GetVisibleTabCount() const {
-    return m_pTabWnd != NULL ? m_pTabWnd->GetVisibleTabsNum() : 0;
-}
+int CQelPBaseTabbedBar::GetVisibleTabCount() const { return m_pTabWnd != NULL ? m_pTabWnd->GetVisibleTabsNum() : 0; }
 
 BOOL CQelPBaseTabbedBar::IsHideSingleTab() const { return m_pTabWnd != NULL && m_pTabWnd->IsHideSingleTab(); }
 

@@ -100,8 +100,8 @@ protected:
     afx_msg LRESULT OnChangeActiveTab(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
-    BOOL m_bAutoDestroy;                    // the object deletes itself after its window
-    CQelPBaseTabWnd* m_pTabWnd;             // owned; created by the concrete class
-    BOOL m_bCaptionFollowsTab;              // the window text follows the active tab's label
-    CArray<UINT, UINT> m_arDefaultTabOrder; // tab ids in tab order (see RefreshDefaultTabOrder)
+    BOOL m_bAutoDestroy;                     // the object deletes itself after its window
+    CQelPBaseTabWnd* m_pTabWnd;              // owned; created by the concrete class
+    BOOL m_bCaptionFollowsTab;               // the window text follows the active tab's label
+    CArray<UINT, UINT> m_arDefaultTabOrder;  // tab ids in tab order (see RefreshDefaultTabOrder)
 };

@@ -1,6 +1,5 @@
 // The docking wrapper pane (see the header).
 #include "CQelPDockingCBWrapper.h"
-
 #include "CQelPRegistry.h"
 
 IMPLEMENT_SERIAL(CQelPDockingCBWrapper, CQelPDockingControlBar, VERSIONABLE_SCHEMA | 2)

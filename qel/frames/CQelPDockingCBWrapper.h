@@ -27,8 +27,8 @@ public:
     // The wrapper's registry key for a profile, index and id (-1: its own id).
     CString GetStateKey(LPCTSTR lpszProfileName, int nIndex, UINT uiID);
 
-    CRect m_rectDefault;          // creation rectangle, also the recent floating one: (30, 30, 180, 180)
-    DWORD m_dwDefaultAlignment;   // enabled alignment of a wrapped plain window: CBRS_ALIGN_ANY
+    CRect m_rectDefault;         // creation rectangle, also the recent floating one: (30, 30, 180, 180)
+    DWORD m_dwDefaultAlignment;  // enabled alignment of a wrapped plain window: CBRS_ALIGN_ANY
 
 protected:
     afx_msg void OnSize(UINT nType, int cx, int cy);

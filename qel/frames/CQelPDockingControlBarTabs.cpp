@@ -55,7 +55,8 @@ CQelPDockingControlBar* CQelPDockingControlBar::CreateTabbedBar() {
         return NULL;
     }
     pTabbed->m_recentDockInfo.m_rectRecentFloatingRect = m_recentDockInfo.m_rectRecentFloatingRect;
-    pTabbed->m_recentDockInfo.m_recentSliderInfo.m_rectDockedRect = m_recentDockInfo.m_recentSliderInfo.m_rectDockedRect;
+    pTabbed->m_recentDockInfo.m_recentSliderInfo.m_rectDockedRect =
+        m_recentDockInfo.m_recentSliderInfo.m_rectDockedRect;
     pTabbed->m_recentDockInfo.m_recentMiniFrameInfo.m_rectDockedRect =
         m_recentDockInfo.m_recentMiniFrameInfo.m_rectDockedRect;
     return pTabbed;
@@ -106,6 +107,10 @@ CQelPDockingControlBar* CQelPDockingControlBar::AttachToTabWnd(CQelPDockingContr
         pOwnSlider->GetContainerManager()->ListsBar(this))
         UndockControlBar(TRUE);
 
+    // A tab stands in no list of the dock manager and has no group.
+    if (CQelPDockManager* pManager = GetDockSiteManager()) {
+        if (pManager->Bars.Find(this) != NULL) pManager->RemoveBarFromDockList(this, FALSE, FALSE, FALSE);
+    }
     EnableGripper(FALSE);
     CQelPBaseControlBar* pDockTarget = pTabbed;
     OnBeforeDock(&pDockTarget, NULL, nDockMethod);
@@ -114,6 +119,7 @@ CQelPDockingControlBar* CQelPDockingControlBar::AttachToTabWnd(CQelPDockingContr
     Reparent(pTabbed, nDockMethod);
     const BOOL bAdded = pTabbed->AddTab(this, TRUE, bSetActive, TRUE);
     if (bAdded) {
+        ClearDefaultSlider();
         OnAfterChangeParent(pOldParent);
         OnAfterDock(pTabbed, NULL, nDockMethod);
     }

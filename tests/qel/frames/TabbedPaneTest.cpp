@@ -311,6 +311,38 @@ TEST_F(TabbedPaneTest, TheTabIdsOfTheLayoutAreWrittenOnlyForTabs) {
     EXPECT_EQ(p2->GetDlgCtrlID(), nSecond);
 }
 
+TEST_F(TabbedPaneTest, ATabHasNoGroupAndStandsInNoListOfTheDockManager) {
+    FloatingPane* p1 = DockedPane(CBRS_ALIGN_LEFT, L"First");
+    FloatingPane* p2 = DockedPane(CBRS_ALIGN_RIGHT, L"Second");
+    CQelPDockingControlBar* pOut = NULL;
+    ASSERT_EQ(p2, p2->AttachToTabWnd(p1, 0, TRUE, &pOut));
+    EXPECT_EQ(nullptr, p2->GetDefaultSlider());
+    EXPECT_EQ(nullptr, p1->GetDefaultSlider());
+    EXPECT_FALSE(Listed(p2));
+    EXPECT_FALSE(Listed(p1));
+    EXPECT_TRUE(Listed(pOut));
+}
+
+TEST_F(TabbedPaneTest, APaneReturningToATakenSideJoinsThatPaneAsATab) {
+    FloatingPane* p1 = DockedPane(CBRS_ALIGN_LEFT, L"First");
+    CQelPSlider* pSlider = p1->GetDefaultSlider();
+    ASSERT_NE(nullptr, pSlider);
+    FloatingPane* p2 = NewPane(L"Second");
+    BOOL bLeft = FALSE;
+    CQelPBarContainer* pNode = pSlider->FindContainer(p1, bLeft);
+    ASSERT_NE(nullptr, pNode);
+    // The returning pane's record names p1's side.
+    p2->m_recentDockInfo.m_recentSliderInfo.m_bIsRecentLeftBar = bLeft;
+    CQelPDockingControlBar* pResult = pNode->AddRecentControlBar(p2);
+    CQelPTabbedControlBar* pTabbed = DYNAMIC_DOWNCAST(CQelPTabbedControlBar, pResult);
+    ASSERT_NE(nullptr, pTabbed);
+    EXPECT_EQ(pTabbed, bLeft ? pNode->m_pBarLeftTop : pNode->m_pBarRightBottom);
+    EXPECT_TRUE(pSlider->GetContainerManager()->ListsBar(pTabbed));
+    EXPECT_FALSE(pSlider->GetContainerManager()->ListsBar(p1));
+    EXPECT_EQ(2, pTabbed->GetTabCount());
+    EXPECT_EQ(p2, pTabbed->GetTabPane(1));
+}
+
 // ---- Shared look ------------------------------------------------------------------------------------------
 
 TEST_F(TabbedPaneTest, ResetTabsReachesOnlyLiveTabbedPanes) {
@@ -331,8 +363,7 @@ TEST_F(TabbedPaneTest, ResetTabsReachesOnlyLiveTabbedPanes) {
     CQelPTabbedControlBar::ResetTabs();
     EXPECT_EQ(0, pTabs->GetTabStyle());
     EXPECT_FALSE(pTabs->IsAutoColor());
-    CQelPTabbedControlBar::AllTabbedBars.RemoveAt(
-        CQelPTabbedControlBar::AllTabbedBars.Find((HWND)(UINT_PTR)0x7FFF0));
+    CQelPTabbedControlBar::AllTabbedBars.RemoveAt(CQelPTabbedControlBar::AllTabbedBars.Find((HWND)(UINT_PTR)0x7FFF0));
 }
 
 TEST_F(TabbedPaneTest, ATabWindowClassThatIsNoTabWindowFailsTheCreation) {
@@ -392,8 +423,7 @@ TEST_F(TabbedPaneTest, TheWrapperKeepsItsNameBesideThePaneState) {
     EXPECT_EQ(strPath + L"QelPDockingCBWrapper-200a", wrapper.GetStateKey(NULL, 10, (UINT)-1));
     {
         CQelPRegistryHolder holder;
-        if (CQelPRegistry* pReg = holder.Create(FALSE, FALSE))
-            pReg->DeleteKey(wrapper.GetStateKey(NULL, 11, (UINT)-1));
+        if (CQelPRegistry* pReg = holder.Create(FALSE, FALSE)) pReg->DeleteKey(wrapper.GetStateKey(NULL, 11, (UINT)-1));
     }
     // Nothing stored: FALSE.
     EXPECT_FALSE(wrapper.LoadState(NULL, 11, (UINT)-1));
