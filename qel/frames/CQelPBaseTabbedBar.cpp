@@ -11,6 +11,7 @@
 IMPLEMENT_DYNAMIC(CQelPBaseTabbedBar, CQelPDockingControlBar)
 
 BEGIN_MESSAGE_MAP(CQelPBaseTabbedBar, CQelPDockingControlBar)
+    ON_WM_DESTROY()
     ON_WM_SIZE()
     ON_WM_SETFOCUS()
     ON_WM_NCDESTROY()
@@ -18,7 +19,7 @@ BEGIN_MESSAGE_MAP(CQelPBaseTabbedBar, CQelPDockingControlBar)
 END_MESSAGE_MAP()
 
 CQelPBaseTabbedBar::CQelPBaseTabbedBar(BOOL bAutoDestroy)
-    : m_bAutoDestroy(bAutoDestroy), m_pTabWnd(NULL), m_bCaptionFollowsTab(TRUE) {
+    : m_bAutoDestroy(bAutoDestroy), m_pTabWnd(NULL), m_bCaptionFollowsTab(TRUE), m_bBeingDestroyed(FALSE) {
     m_dwEnabledAlignment = CBRS_ALIGN_ANY;
 }
 
@@ -318,6 +319,11 @@ void CQelPBaseTabbedBar::StoreRecentDockInfo() {
 }
 
 // ---- Messages ---------------------------------------------------------------------------------------------
+
+void CQelPBaseTabbedBar::OnDestroy() {
+    m_bBeingDestroyed = TRUE;
+    CQelPDockingControlBar::OnDestroy();
+}
 
 void CQelPBaseTabbedBar::OnSize(UINT nType, int cx, int cy) {
     CQelPDockingControlBar::OnSize(nType, cx, cy);

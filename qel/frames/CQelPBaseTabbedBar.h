@@ -92,8 +92,11 @@ public:
     void StoreRecentDockInfo() override;
     BOOL IsAutoDestroy() const { return m_bAutoDestroy; }
     void SetAutoDestroy(BOOL bAutoDestroy) { m_bAutoDestroy = bAutoDestroy; }
+    // The pane's window is being destroyed (its tabs go with it).
+    BOOL IsBeingDestroyed() const { return m_bBeingDestroyed; }
 
 protected:
+    afx_msg void OnDestroy();
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnSetFocus(CWnd* pOldWnd);
     afx_msg void OnNcDestroy();
@@ -103,5 +106,6 @@ protected:
     BOOL m_bAutoDestroy;                     // the object deletes itself after its window
     CQelPBaseTabWnd* m_pTabWnd;              // owned; created by the concrete class
     BOOL m_bCaptionFollowsTab;               // the window text follows the active tab's label
+    BOOL m_bBeingDestroyed;                  // WM_DESTROY reached the pane
     CArray<UINT, UINT> m_arDefaultTabOrder;  // tab ids in tab order (see RefreshDefaultTabOrder)
 };

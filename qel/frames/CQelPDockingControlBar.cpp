@@ -141,6 +141,8 @@ int CQelPDockingControlBar::OnCreate(LPCREATESTRUCT lpCreateStruct) {
 void CQelPDockingControlBar::OnDestroy() {
     KillTimer(ScrollTimerId);
     DeleteCaptionButtons();
+    // A tab leaves its tabbed pane (CQelPDockingControlBarTabs.cpp).
+    LeaveTabbedBarOnDestroy();
     if (GetParentMiniFrame(TRUE) == NULL) UndockControlBar(TRUE);
     CQelPTooltipManager::DeleteToolTip(m_pToolTip);
     CQelPControlBar::OnDestroy();

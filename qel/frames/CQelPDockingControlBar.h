@@ -177,6 +177,9 @@ public:
     CQelPBaseTabbedBar* GetParentTabbedBar() const;
     // Set while a tabbed pane shows or hides itself for its tabs.
     BOOL m_bShowingTab;
+    // A tab being destroyed leaves its tabbed pane, which closes (posted)
+    // when it has no tab left and may go when empty.
+    void LeaveTabbedBarOnDestroy();
 
     // ---- Persistence ------------------------------------------------------------------------
     // Base part, then the recent floating and docked rectangles (16 bytes

@@ -145,3 +145,23 @@ void CQelPDockingControlBar::StoreRecentTabInfo() {
     CQelPBarContainer* pNode = pSlider->FindContainer(pTabbed, bLeft);
     m_recentDockInfo.StoreDockInfo(pNode, pTabbed);
 }
+
+void CQelPDockingControlBar::LeaveTabbedBarOnDestroy() {
+    CQelPBaseTabbedBar* pTabbed = GetParentTabbedBar();
+    if (pTabbed == NULL || pTabbed->IsBeingDestroyed()) return;
+    CQelPBaseTabWnd* pTabWnd = pTabbed->GetTabWindow();
+    CWnd* pTabParent = GetParent();
+    const int nTab = pTabWnd != NULL ? pTabWnd->GetTabFromHwnd(m_hWnd) : -1;
+    if (nTab < 0) return;
+    // A wrapper's wrapped window is the wrapper's own business.
+    if (pTabParent != pTabWnd) return;
+    pTabWnd->RemoveTab(nTab, TRUE);
+    // The tabbed pane is this window's grandparent: it closes after this
+    // destruction instead of inside it.
+    if (pTabWnd->GetTabsNum() == 0) {
+        if (pTabbed->CanDestroyWhenEmpty())
+            pTabbed->PostMessage(WM_CLOSE);
+        else
+            pTabWnd->ShowWindow(SW_HIDE);
+    }
+}

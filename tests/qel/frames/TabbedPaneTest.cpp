@@ -271,6 +271,22 @@ TEST_F(TabbedPaneTest, RemovingTheLastTabDestroysThePaneUnlessItKeepsItself) {
     kept.DestroyWindow();
 }
 
+TEST_F(TabbedPaneTest, ADestroyedTabLeavesItsTabbedPaneWhichClosesWhenEmpty) {
+    FloatingPane *p1 = NULL, *p2 = NULL;
+    CQelPTabbedControlBar* pTabbed = Tabbed(p1, p2);
+    ASSERT_NE(nullptr, pTabbed);
+    const HWND hTabbed = pTabbed->GetSafeHwnd();
+    p2->DestroyWindow();
+    ASSERT_EQ(1, pTabbed->GetTabCount());
+    EXPECT_EQ(p1, pTabbed->GetTabPane(0));
+    p1->DestroyWindow();
+    EXPECT_EQ(0, pTabbed->GetTabCount());
+    EXPECT_TRUE(::IsWindow(hTabbed)) << "not inside its tab's destruction";
+    MSG msg;
+    while (::PeekMessageW(&msg, hTabbed, 0, 0, PM_REMOVE)) ::DispatchMessageW(&msg);
+    EXPECT_FALSE(::IsWindow(hTabbed));
+}
+
 TEST_F(TabbedPaneTest, TheCaptionFollowsTheActiveTabOnlyWhenAsked) {
     FloatingPane *p1 = NULL, *p2 = NULL;
     CQelPTabbedControlBar* pTabbed = Tabbed(p1, p2);
