@@ -4,6 +4,7 @@
 // CQelPDockingControlBarDocking.cpp.
 #include "CQelPBarContainer.h"
 #include "CQelPBarContainerManager.h"
+#include "CQelPBaseTabbedBar.h"
 #include "CQelPDockManager.h"
 #include "CQelPDockingControlBar.h"
 #include "CQelPFrameWnd.h"
@@ -81,6 +82,7 @@ CQelPDockingControlBar::CQelPDockingControlBar()
       m_pToolTip(NULL),
       m_bFitToStoredRect(FALSE),
       m_bRestoring(FALSE) {
+    m_bShowingTab = FALSE;
     static const UINT kScrollHits[] = {QelHTSCROLLUP, QelHTSCROLLDOWN, QelHTSCROLLLEFT, QelHTSCROLLRIGHT};
     for (int i = 0; i < 4; i++) {
         m_arScrollButtons[i].m_nHit = kScrollHits[i];
@@ -139,6 +141,8 @@ int CQelPDockingControlBar::OnCreate(LPCREATESTRUCT lpCreateStruct) {
 void CQelPDockingControlBar::OnDestroy() {
     KillTimer(ScrollTimerId);
     DeleteCaptionButtons();
+    // A tab leaves its tabbed pane (CQelPDockingControlBarTabs.cpp).
+    LeaveTabbedBarOnDestroy();
     if (GetParentMiniFrame(TRUE) == NULL) UndockControlBar(TRUE);
     CQelPTooltipManager::DeleteToolTip(m_pToolTip);
     CQelPControlBar::OnDestroy();
@@ -230,6 +234,13 @@ BOOL CQelPDockingControlBar::ReplaceWith(CQelPDockingControlBar* pNewBar, BOOL b
 
 void CQelPDockingControlBar::ShowControlBar(BOOL bShow, BOOL bDelay, BOOL bActivate) {
     if (GetSafeHwnd() == NULL) return;
+    // A tab shows and hides through its tabbed pane (CQelPDockingControlBarTabs.cpp).
+    if (!m_bShowingTab) {
+        if (CQelPBaseTabbedBar* pTabbed = GetParentTabbedBar()) {
+            pTabbed->ShowPane(this, bShow, bDelay, bActivate);
+            return;
+        }
+    }
     if (GetParentMiniFrame(TRUE) != NULL) {
         CQelPControlBar::ShowControlBar(bShow, bDelay, bActivate);
         return;
