@@ -12,7 +12,7 @@
 #include "qel/QelCustomizeResources.h"
 
 IMPLEMENT_SERIAL(CQelPDropDownToolbarButton, CQelPToolbarButton, VERSIONABLE_SCHEMA | 1)
-IMPLEMENT_SERIAL(CQelPDropDownToolBar, CQelPToolBar, VERSIONABLE_SCHEMA | 1)
+IMPLEMENT_SERIAL(CQelPDropDownToolBar, CQelPToolBar, 1)
 IMPLEMENT_SERIAL(CQelPDropDownFrame, CMiniFrameWnd, VERSIONABLE_SCHEMA | 1)
 
 UINT CQelPDropDownToolbarButton::m_uiShowBarDelay = 500;
