@@ -22,8 +22,9 @@ BOOL CQelPMDIChildWnd::s_bMaximizeMDIChild = TRUE;
 namespace {
 // The caption bits a child loses for the tabbed look and gets back.
 const DWORD kCaptionStyles = WS_CAPTION | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
-// WM_MDIACTIVATE of one child may activate another on the way.
-BOOL s_bInMDIActivate = FALSE;
+// The child whose WM_MDIACTIVATE runs: the handling does not re-enter
+// itself, while the other child of the same switch is still served.
+HWND s_hwndInMDIActivate = NULL;
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CQelPMDIChildWnd, CMDIChildWnd)
@@ -316,8 +317,9 @@ void CQelPMDIChildWnd::OnDestroy() {
 void CQelPMDIChildWnd::OnMDIActivate(BOOL bActivate, CWnd* pActivateWnd, CWnd* pDeactivateWnd) {
     m_dockManager.HideOrRestoreMiniFrames(bActivate);
     m_bActive = bActivate;
-    if (s_bInMDIActivate) return;
-    s_bInMDIActivate = TRUE;
+    if (s_hwndInMDIActivate == m_hWnd) return;
+    const HWND hwndOuter = s_hwndInMDIActivate;
+    s_hwndInMDIActivate = m_hWnd;
     CMDIChildWnd::OnMDIActivate(bActivate, pActivateWnd, pDeactivateWnd);
     if (bActivate && pActivateWnd != NULL) {
         if (CQelPMainClientAreaWnd* pClient = GetClientArea())
@@ -326,7 +328,7 @@ void CQelPMDIChildWnd::OnMDIActivate(BOOL bActivate, CWnd* pActivateWnd, CWnd* p
     OnMDIActivateTaskbarTab(bActivate, pDeactivateWnd);  // taskbar tab
     if (!bActivate && m_pMDIFrame != NULL && m_pMDIFrame->m_Impl.IsPrintPreview())
         PostMessage(WM_COMMAND, AFX_ID_PREVIEW_CLOSE);
-    s_bInMDIActivate = FALSE;
+    s_hwndInMDIActivate = hwndOuter;
 }
 
 void CQelPMDIChildWnd::OnSize(UINT nType, int cx, int cy) {

@@ -35,9 +35,14 @@ CString StateKey(LPCTSTR lpszProfileName, int nIndex) {
     return strKey;
 }
 
+// The pane ids are always written; only a state that a workspace knows to
+// be older than them lacks them. Without a known version (no workspace, or
+// no versioned state read yet) the layout is this library's own and has them.
 BOOL ReadsPaneIds() {
     CQelPWorkspace* pWorkspace = GetWorkspace();
-    return pWorkspace != NULL && pWorkspace->GetDataVersion() >= kPaneIdsVersion;
+    if (pWorkspace == NULL) return TRUE;
+    const int nVersion = pWorkspace->GetDataVersion();
+    return nVersion == -1 || nVersion >= kPaneIdsVersion;
 }
 
 CQelPMDIChildWnd* LibraryChild(CWnd* pWnd) { return DYNAMIC_DOWNCAST(CQelPMDIChildWnd, pWnd); }

@@ -508,7 +508,8 @@ void CQelPMainClientAreaWnd::EnableMDITabbedGroups(BOOL bEnable, const MDITabDef
 // ---- Synchronising ----------------------------------------------------------------------------------
 
 void CQelPMainClientAreaWnd::UpdateTabs(BOOL bEnsureVisible) {
-    if (GetSafeHwnd() == NULL || UpdatesSuspended) return;
+    // A loading layout places the restored children itself.
+    if (GetSafeHwnd() == NULL || UpdatesSuspended || Loading) return;
     if (IsMDITabbedGroup()) {
         UpdateMDITabbedGroups(bEnsureVisible);
         return;
@@ -610,7 +611,7 @@ void CQelPMainClientAreaWnd::UpdateTabs(BOOL bEnsureVisible) {
 }
 
 void CQelPMainClientAreaWnd::UpdateMDITabbedGroups(BOOL bEnsureVisible) {
-    if (GetSafeHwnd() == NULL || UpdatesSuspended) return;
+    if (GetSafeHwnd() == NULL || UpdatesSuspended || Loading) return;
     BOOL bChanged = FALSE;
     HWND hwndNewlyTabbed = NULL;
     CList<HWND, HWND> lstChildren;

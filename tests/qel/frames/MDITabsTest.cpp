@@ -57,8 +57,8 @@ protected:
     LabelChild* NewChild(LPCTSTR lpszTitle, BOOL bTabbable = TRUE) {
         LabelChild* pChild = new LabelChild;
         pChild->m_bTabbable = bTabbable;
-        EXPECT_TRUE(pChild->Create(NULL, lpszTitle, WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
-                                   CFrameWnd::rectDefault, frame_));
+        EXPECT_TRUE(pChild->Create(NULL, lpszTitle, WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, CFrameWnd::rectDefault,
+                                   frame_));
         return pChild;
     }
     CQelPTabWnd* Group(int i) {
@@ -100,8 +100,8 @@ TEST(MDITabDefaultsRecord, StartsWithTheLibrarysTabOptions) {
     EXPECT_EQ(1, o.TabSwap);
     EXPECT_EQ(1, o.PaintOption);
     EXPECT_EQ(1, o.BoldActiveTab);
-    const int zeroes[] = {o.TabButtonMode, o.ShowIcons,   o.OwnerToolTips, o.AutoColor,  o.TabListMenu,
-                          o.ActiveTabButton, o.ReuseGroups, o.LargeFont,    o.MultiSelect};
+    const int zeroes[] = {o.TabButtonMode,   o.ShowIcons,   o.OwnerToolTips, o.AutoColor,  o.TabListMenu,
+                          o.ActiveTabButton, o.ReuseGroups, o.LargeFont,     o.MultiSelect};
     for (int v : zeroes) EXPECT_EQ(0, v);
 }
 

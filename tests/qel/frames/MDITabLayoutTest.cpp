@@ -1,0 +1,197 @@
+// The saved MDI tab layout: the groups and their documents come back, a
+// document with two tabs opens once plus a further window, a group whose
+// tabs all fail to reopen is dropped, a damaged value closes every child and
+// fails, plain children reopen maximized after a maximized one; and a frame
+// whose close is refused forgets that it was closing.
+#include <afxwin.h>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "AppRegistryScope.h"
+#include "CQelPMDIChildWnd.h"
+#include "CQelPMDIFrameWnd.h"
+#include "CQelPMainClientAreaWnd.h"
+#include "CQelPRegistry.h"
+#include "CQelPTabWnd.h"
+
+namespace {
+
+// A child that stands for a document of its own name.
+class DocumentChild : public CQelPMDIChildWnd {
+public:
+    CString m_strDocument;
+    LPCTSTR GetDocumentName(CObject** ppObj) override {
+        if (ppObj != NULL) *ppObj = NULL;
+        return m_strDocument.IsEmpty() ? NULL : (LPCTSTR)m_strDocument;
+    }
+};
+
+// A frame that reopens documents by making children for them, and records
+// how they were asked for. Names starting with "gone" cannot be reopened.
+class ReopeningFrame : public CQelPMDIFrameWnd {
+public:
+    std::vector<CString> m_opened, m_newWindows;
+    DocumentChild* Make(LPCTSTR lpszName) {
+        if (CString(lpszName).Left(4) == L"gone") return NULL;
+        DocumentChild* pChild = new DocumentChild;
+        pChild->m_strDocument = lpszName;
+        if (!pChild->Create(NULL, lpszName, WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, CFrameWnd::rectDefault,
+                            this))
+            return NULL;
+        return pChild;
+    }
+    CQelPMDIChildWnd* CreateDocumentWindow(LPCTSTR lpszName, CObject*) override {
+        m_opened.push_back(lpszName);
+        return Make(lpszName);
+    }
+    CQelPMDIChildWnd* CreateNewWindow(LPCTSTR lpszName, CObject*) override {
+        m_newWindows.push_back(lpszName);
+        return Make(lpszName);
+    }
+};
+
+class MDITabLayout : public ::testing::Test {
+protected:
+    void SetUp() override {
+        frame_ = new ReopeningFrame;
+        ASSERT_TRUE(frame_->Create(NULL, L"mdi", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 800, 600)));
+        frame_->EnableMDITabbedGroups(TRUE, MDITabDefaults());
+    }
+    void TearDown() override { frame_->DestroyWindow(); }
+    CQelPMainClientAreaWnd& client() { return frame_->m_wndClientArea; }
+    CQelPTabWnd* Group(int i) {
+        POSITION pos = client().Groups.FindIndex(i);
+        return pos != NULL ? static_cast<CQelPTabWnd*>(client().Groups.GetAt(pos)) : nullptr;
+    }
+    int Children() {
+        int n = 0;
+        for (HWND h = ::GetWindow(frame_->m_hWndMDIClient, GW_CHILD); h != NULL; h = ::GetWindow(h, GW_HWNDNEXT))
+            if (DYNAMIC_DOWNCAST(CQelPMDIChildWnd, CWnd::FromHandlePermanent(h)) != NULL) n++;
+        return n;
+    }
+    // Moves the active tab of group 0 into a new group at its right.
+    void Split() {
+        CQelPTabWnd* pFirst = Group(0);
+        CRect rect;
+        pFirst->GetWindowRect(&rect);
+        client().ScreenToClient(&rect);
+        rect.left = rect.CenterPoint().x;
+        CQelPTabWnd* pNew = client().AddTabGroup(pFirst, rect, TRUE);
+        ASSERT_NE(nullptr, pNew);
+        ASSERT_TRUE(client().MoveTabsToGroup(pFirst, pNew, -1));
+    }
+    ReopeningFrame* frame_ = nullptr;
+};
+
+}  // namespace
+
+TEST_F(MDITabLayout, GroupsAndDocumentsComeBackAndASecondTabOpensANewWindow) {
+    AppRegistryScope scope(L"MDITabLayoutGroups");
+    frame_->Make(L"a.txt");
+    frame_->Make(L"b.txt");
+    DocumentChild* pSecondA = frame_->Make(L"a.txt");
+    frame_->MDIActivate(pSecondA);
+    Split();  // a.txt, b.txt | a.txt
+    ASSERT_EQ(2, client().Groups.GetCount());
+    ASSERT_TRUE(frame_->SaveMDIState(NULL));
+    EXPECT_TRUE(CQelPRegistry(FALSE, TRUE).Open(BuildRegistryPath(L"MDIClientArea") + L"MDIClientArea-0"));
+
+    ASSERT_TRUE(frame_->LoadMDIState(NULL));
+    EXPECT_EQ(3, Children()) << "the old children were closed and three reopened";
+    ASSERT_EQ(2u, frame_->m_opened.size());
+    EXPECT_EQ(CString(L"a.txt"), frame_->m_opened[0]);
+    EXPECT_EQ(CString(L"b.txt"), frame_->m_opened[1]);
+    ASSERT_EQ(1u, frame_->m_newWindows.size()) << "the second tab of a.txt is a further window";
+    EXPECT_EQ(CString(L"a.txt"), frame_->m_newWindows[0]);
+    ASSERT_EQ(2, client().Groups.GetCount());
+    EXPECT_EQ(2, Group(0)->GetTabsNum());
+    EXPECT_EQ(1, Group(1)->GetTabsNum());
+    EXPECT_EQ(Group(1), static_cast<CQelPMDIChildWnd*>(Group(1)->GetTabWnd(0))->GetRelatedTabGroup());
+    EXPECT_EQ(CQelPTabWnd::RESIZE_NO, Group(1)->GetResizeMode());
+}
+
+TEST_F(MDITabLayout, AGroupWhoseDocumentsAreGoneIsDropped) {
+    AppRegistryScope scope(L"MDITabLayoutGone");
+    frame_->Make(L"a.txt");
+    DocumentChild* pGone = frame_->Make(L"gone.txt");
+    frame_->MDIActivate(pGone);
+    Split();  // a.txt | gone.txt
+    ASSERT_TRUE(frame_->SaveMDIState(NULL));
+    ASSERT_TRUE(frame_->LoadMDIState(NULL));
+    EXPECT_EQ(1, Children());
+    EXPECT_EQ(1, client().Groups.GetCount()) << "the group left without tabs vanished";
+}
+
+TEST_F(MDITabLayout, ADamagedLayoutClosesEveryChildAndFails) {
+    AppRegistryScope scope(L"MDITabLayoutDamaged");
+    frame_->Make(L"a.txt");
+    frame_->Make(L"b.txt");
+    ASSERT_TRUE(frame_->SaveMDIState(NULL));
+    // Cut the stored value short.
+    CQelPRegistry reg(FALSE, FALSE);
+    const CString strKey = BuildRegistryPath(L"MDIClientArea") + L"MDIClientArea-0";
+    ASSERT_TRUE(reg.Open(strKey));
+    LPBYTE pData = NULL;
+    UINT nBytes = 0;
+    ASSERT_TRUE(reg.ReadBinary(L"MDITabsState", &pData, &nBytes));
+    ASSERT_GT(nBytes, 60u);
+    ASSERT_TRUE(reg.WriteBinary(L"MDITabsState", pData, nBytes - 9));
+    delete[] pData;
+    EXPECT_FALSE(frame_->LoadMDIState(NULL));
+    EXPECT_EQ(0, Children()) << "nothing half-restored stays open";
+    EXPECT_FALSE(client().Loading);
+    // Without a stored layout nothing changes.
+    frame_->Make(L"c.txt");
+    frame_->m_nMDIStateIndex = 7;
+    EXPECT_FALSE(frame_->LoadMDIState(NULL));
+    EXPECT_EQ(1, Children());
+}
+
+TEST_F(MDITabLayout, PlainChildrenRestoreMaximizedAfterTheFirstMaximizedOne) {
+    AppRegistryScope scope(L"MDITabLayoutPlain");
+    frame_->EnableMDITabbedGroups(FALSE, MDITabDefaults());
+    DocumentChild* pA = frame_->Make(L"a.txt");
+    frame_->Make(L"b.txt");
+    frame_->MDIMaximize(pA);
+    ASSERT_TRUE(frame_->SaveMDIState(NULL));
+    ASSERT_TRUE(frame_->LoadMDIState(NULL));
+    ASSERT_EQ(2, Children());
+    ASSERT_EQ(2u, frame_->m_newWindows.size()) << "plain children reopen through CreateNewWindow";
+    // b.txt lay below a.txt, so it comes first and a.txt, maximized, last.
+    EXPECT_EQ(CString(L"b.txt"), frame_->m_newWindows[0]);
+    EXPECT_EQ(CString(L"a.txt"), frame_->m_newWindows[1]);
+    BOOL bMaximized = FALSE;
+    CMDIChildWnd* pActive = frame_->MDIGetActive(&bMaximized);
+    ASSERT_NE(nullptr, pActive);
+    EXPECT_EQ(CString(L"a.txt"), static_cast<DocumentChild*>(pActive)->m_strDocument);
+    EXPECT_TRUE(bMaximized);
+}
+
+namespace {
+// A document that refuses to let its frame close.
+class StubbornDocument : public CDocument {
+public:
+    BOOL CanCloseFrame(CFrameWnd*) override { return FALSE; }
+};
+class StubbornView : public CView {
+public:
+    void OnDraw(CDC*) override {}
+    void Attach(CDocument* pDoc) { m_pDocument = pDoc; }
+};
+}  // namespace
+
+TEST_F(MDITabLayout, ARefusedCloseClearsTheClosingFlag) {
+    StubbornDocument doc;
+    StubbornView* pView = new StubbornView;
+    ASSERT_TRUE(pView->Create(NULL, L"view", WS_CHILD, CRect(0, 0, 10, 10), frame_, 1234));
+    pView->Attach(&doc);
+    frame_->SetActiveView(pView, FALSE);
+    frame_->SendMessage(WM_CLOSE);
+    ASSERT_TRUE(::IsWindow(frame_->GetSafeHwnd()));
+    EXPECT_FALSE(frame_->IsClosing());
+    frame_->SetActiveView(NULL, FALSE);
+    pView->Attach(NULL);
+    pView->DestroyWindow();
+}
