@@ -346,6 +346,7 @@ BOOL CQelPFrameImpl::IsHelpKey(LPMSG lpMsg) {
 
 BOOL CQelPFrameImpl::ProcessKeyboard(int nKey, BOOL* pbProcessAccel) {
     if (nKey == 0 || m_pFrame == NULL || m_pFrame->GetSafeHwnd() == NULL) return FALSE;
+    if (PassKeyToNavigator(nKey)) return TRUE;  // pane navigator
     if (!m_pFrame->IsWindowEnabled()) return FALSE;
 
     if (CQelPPopupMenu* pMenu = CQelPPopupMenu::GetActiveMenu()) {
@@ -385,6 +386,7 @@ BOOL CQelPFrameImpl::ProcessKeyboard(int nKey, BOOL* pbProcessAccel) {
     }
 
     if (fVirt == FALT && OnMenuChar((UINT)nKey)) return TRUE;
+    if (OpenNavigatorByKeys(nKey, fVirt)) return TRUE;  // pane navigator
 
     if (bButtonWantsKeys && pbProcessAccel != NULL) *pbProcessAccel = FALSE;
     return FALSE;

@@ -20,10 +20,10 @@
 // is listed in QelFrameList from its WM_CREATE to its WM_DESTROY.
 //
 // This build carries the above and full-screen mode (its companion object,
-// CQelPFullScreenImpl). The ribbon, the ribbon status bar, the backstage
-// view and the pane navigator popup are not part of this library build:
-// their branches are not taken (a frame has no ribbon). Pane navigation (ID_NEXT_PANE, ID_PREV_PANE) is added by the
-// docking panes.
+// CQelPFullScreenImpl) and the pane navigator popup (CQelPWindowsNavigator).
+// The ribbon, the ribbon status bar and the backstage view are not part of
+// this library build: their branches are not taken (a frame has no ribbon). Pane navigation (ID_NEXT_PANE,
+// ID_PREV_PANE) is added by the docking panes.
 #pragma once
 
 #include <afxtempl.h>
@@ -332,6 +332,24 @@ public:
     BOOL OnFullScreenGetMinMaxInfo(MINMAXINFO* lpMMI);
     // A frame that closes in full-screen mode leaves it first.
     void LeaveFullScreenOnClose();
+
+    // ---- Pane navigator (CQelPFrameImplNavigator.cpp) ----
+    // Ctrl+Tab (Ctrl+Shift+Tab backwards) opens the window navigator over an
+    // MDI frame when it is enabled and no navigator command is set; while it
+    // is open the frame's keys go to it.
+    HWND m_hwndNavigator = NULL;         // the navigator's popup window while it is shown
+    BOOL m_bNavigatorEnabled = FALSE;    // the navigator may be opened
+    UINT m_uiNavigatorCmd = 0;           // command that opens it; 0: Ctrl+Tab opens it
+    UINT m_uiNavigatorBackCmd = 0;       // command that opens it backwards
+    BOOL m_bNavigatorBackwards = FALSE;  // the navigator was opened backwards
+    // Opens the navigator (the thread's main window stands for a secondary
+    // frame; it must be an MDI frame); an open navigator is kept. TRUE when
+    // the navigator is open.
+    BOOL ShowNavigator(BOOL bBackwards);
+    // A key while the navigator is open goes to it; TRUE when it was open.
+    BOOL PassKeyToNavigator(int nKey);
+    // Ctrl+Tab and Ctrl+Shift+Tab open the navigator; TRUE when opened.
+    BOOL OpenNavigatorByKeys(int nKey, BYTE fVirt);
 
     // ---- Quick customize lists (CQelPFrameImplCustomize.cpp) ----
     // A popup menu that opens two levels below a chevron's menu is the list

@@ -154,6 +154,10 @@ public:
     // The number of MDI children of the client whose taskbar tab is registered.
     int CountTaskbarTabs() const;
 
+    // ---- Pane navigator (the frame implementation opens it) ----
+    // Ctrl+Tab opens the window navigator over the frame.
+    void EnableWindowsNavigator(BOOL bEnable = TRUE) { m_Impl.m_bNavigatorEnabled = bEnable; }
+
     // ---- Full-screen mode (the frame implementation's companion does the work) ----
     // Enables the mode with its command (the frame routes it, and Esc, to
     // ShowFullScreen).
