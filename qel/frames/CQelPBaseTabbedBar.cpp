@@ -318,6 +318,12 @@ void CQelPBaseTabbedBar::StoreRecentDockInfo() {
     CQelPDockingControlBar::StoreRecentDockInfo();
 }
 
+void CQelPBaseTabbedBar::OnChangeActiveState() {
+    if (m_pTabWnd == NULL) return;
+    m_pTabWnd->m_bActiveCaption = m_bActive;
+    if (m_pTabWnd->GetSafeHwnd() != NULL) m_pTabWnd->Invalidate();
+}
+
 // ---- Messages ---------------------------------------------------------------------------------------------
 
 void CQelPBaseTabbedBar::OnDestroy() {

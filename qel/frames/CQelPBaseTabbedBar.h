@@ -13,9 +13,12 @@
 // concrete class (CQelPTabbedControlBar) creates the tab window and supplies
 // the tab area.
 //
-// Pinning the tabs away into auto-hide strips and turning them into MDI
-// tabbed documents come with the auto-hide mode and the MDI frame; this
-// class carries neither (the docking pane's versions run unchanged).
+// Pinning the tabs away into auto-hide strips (SetAutoHideMode), turning them
+// into MDI tabbed documents (MoveToTabbedDocuments) and the floating frames'
+// side (a detached tab going back into its multi-pane floating frame, an
+// emptied floating tabbed pane leaving its frame) come with the auto-hide
+// mode, the MDI frame and the floating frames; until then this class carries
+// none of them (the docking pane's versions run unchanged).
 #pragma once
 #include <afxtempl.h>
 
@@ -90,6 +93,8 @@ public:
     BOOL DockToTarget(CQelPBaseControlBar* pTarget, LPCRECT lpRect, int nDockMethod) override;
     // Every tab's pane remembers its tab place, then the pane's own place.
     void StoreRecentDockInfo() override;
+    // The tab window draws its active tab with the pane's active caption.
+    void OnChangeActiveState() override;
     BOOL IsAutoDestroy() const { return m_bAutoDestroy; }
     void SetAutoDestroy(BOOL bAutoDestroy) { m_bAutoDestroy = bAutoDestroy; }
     // The pane's window is being destroyed (its tabs go with it).

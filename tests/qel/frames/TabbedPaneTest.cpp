@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+#include "AppRegistryScope.h"
 #include "CQelPBaseTabWnd.h"
 #include "CQelPDockManager.h"
 #include "CQelPDockingCBWrapper.h"
@@ -304,6 +305,19 @@ TEST_F(TabbedPaneTest, TheCaptionFollowsTheActiveTabOnlyWhenAsked) {
     EXPECT_EQ(nullptr, pTabbed->GetTabPane(2));
 }
 
+TEST_F(TabbedPaneTest, TheTabWindowFollowsThePanesActiveCaption) {
+    FloatingPane *p1 = NULL, *p2 = NULL;
+    CQelPTabbedControlBar* pTabbed = Tabbed(p1, p2);
+    ASSERT_NE(nullptr, pTabbed);
+    frame.Frame()->SetActiveWindow();
+    p2->SetFocus();
+    pTabbed->OnUpdateCmdUI(frame.Frame(), FALSE);
+    EXPECT_TRUE(pTabbed->GetTabWindow()->m_bActiveCaption);
+    frame.Frame()->SetFocus();
+    pTabbed->OnUpdateCmdUI(frame.Frame(), FALSE);
+    EXPECT_FALSE(pTabbed->GetTabWindow()->m_bActiveCaption);
+}
+
 TEST_F(TabbedPaneTest, TheTabIdsOfTheLayoutAreWrittenOnlyForTabs) {
     FloatingPane *p1 = NULL, *p2 = NULL;
     CQelPTabbedControlBar* pTabbed = Tabbed(p1, p2);
@@ -432,9 +446,11 @@ TEST_F(TabbedPaneTest, AWrappedControlBarDocksOnlyWhereItMay) {
 }
 
 TEST_F(TabbedPaneTest, TheWrapperKeepsItsNameBesideThePaneState) {
+    AppRegistryScope registry(L"TabbedPaneWrapper");
     CQelPDockingCBWrapper wrapper;
     ASSERT_TRUE(wrapper.Create(L"Named", frame.Frame(), CRect(0, 0, 100, 100), TRUE, 200, WS_CHILD));
     const CString strPath = BuildRegistryPath(L"QelControlBars", NULL);
+    ASSERT_FALSE(strPath.IsEmpty());
     EXPECT_EQ(strPath + L"QelPDockingCBWrapper-200", wrapper.GetStateKey(NULL, -1, (UINT)-1));
     EXPECT_EQ(strPath + L"QelPDockingCBWrapper-200a", wrapper.GetStateKey(NULL, 10, (UINT)-1));
     {

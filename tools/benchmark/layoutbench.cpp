@@ -1,0 +1,111 @@
+// Docking layout benchmark: a library frame with 50 docking panes at its four
+// edges, one group behind a default slider at each edge, where every third
+// pane is joined to the pane before it as a tab (tabbed panes in the groups).
+// It times saving the layout (every pane's own state and the archive value
+// "DockingCBAndSliders"), loading it back (the archive read into the dock
+// manager's loaded lists, with the groups' sliders and tabbed panes made) and
+// applying it (the panes bound into their groups and tabs, the frame laid
+// out). The layout goes below HKCU\Software\VarnholdBench\layout, which is
+// removed at the end. Floating and auto-hidden panes are not part of this
+// library build. A program, not a test: run it with
+// tools/benchmark/run.sh layoutbench.
+//   layoutbench [passes]
+#include <afxwin.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include "BenchSupport.h"
+#include "CQelPBaseTabbedBar.h"
+#include "CQelPDockManager.h"
+#include "CQelPDockingControlBar.h"
+#include "CQelPFrameWnd.h"
+#include "CQelPRegistry.h"
+
+namespace {
+const int kPanes = 50;
+const wchar_t kProfile[] = L"Software\\VarnholdBench\\layout\\";
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int passes = argc > 1 ? std::max(3, atoi(argv[1])) : 50;
+    AfxWinInit(::GetModuleHandleW(NULL), NULL, ::GetCommandLineW(), SW_HIDE);
+    CQelPFrameWnd* pFrame = new CQelPFrameWnd;
+    if (!pFrame->Create(NULL, L"layoutbench", WS_OVERLAPPEDWINDOW, CRect(0, 0, 1200, 900))) {
+        printf("layoutbench: the frame cannot be created\n");
+        return 1;
+    }
+    pFrame->EnableDocking(CBRS_ALIGN_ANY);
+    pFrame->RecalcLayout();
+    CQelPDockManager& manager = pFrame->m_dockManager;
+    const DWORD alignments[] = {CBRS_ALIGN_LEFT, CBRS_ALIGN_TOP, CBRS_ALIGN_RIGHT, CBRS_ALIGN_BOTTOM};
+    std::vector<std::unique_ptr<CQelPDockingControlBar>> panes;
+    CQelPDockingControlBar* pLast[4] = {NULL, NULL, NULL, NULL};
+    int nTabbed = 0;
+    for (int i = 0; i < kPanes; i++) {
+        const int nGroup = i % 4;
+        const DWORD dwAlignment = alignments[nGroup];
+        const BOOL bVertGroup = (dwAlignment & CBRS_ORIENT_VERT) != 0;
+        panes.push_back(std::make_unique<CQelPDockingControlBar>());
+        CQelPDockingControlBar* pPane = panes.back().get();
+        pPane->Create(L"Pane", pFrame, bVertGroup ? CRect(0, 0, 180, 60) : CRect(0, 0, 90, 120), TRUE, 2000 + i,
+                      WS_CHILD | WS_VISIBLE | dwAlignment);
+        pPane->SetEnabledAlignment(CBRS_ALIGN_ANY);
+        if (pLast[nGroup] == NULL) {
+            pPane->DockToFrameWindow(dwAlignment);
+        } else if ((i / 4) % 3 == 2) {
+            // Joined to the pane before it; the group goes on beside the tabbed pane.
+            CQelPDockingControlBar* pTabbed = NULL;
+            if (pPane->AttachToTabWnd(pLast[nGroup], 0, TRUE, &pTabbed) != NULL) nTabbed++;
+            if (pTabbed != NULL) pLast[nGroup] = pTabbed;
+            continue;
+        } else {
+            pPane->DockToWindow(pLast[nGroup], bVertGroup ? CBRS_ALIGN_BOTTOM : CBRS_ALIGN_RIGHT);
+        }
+        pLast[nGroup] = pPane;
+    }
+    printf("%d panes at 4 edges, %d of them joined as tabs; %d passes\n", kPanes, nTabbed, passes);
+
+    double start = Now();
+    BOOL bSaved = TRUE;
+    for (int i = 0; i < passes; i++) bSaved = manager.SaveState(kProfile, 0) && bSaved;
+    const double save = (Now() - start) * 1000.0 / passes;
+    if (!bSaved) {
+        printf("layoutbench: the layout was not saved\n");
+        return 1;
+    }
+
+    double load = 0, apply = 0;
+    for (int i = 0; i < passes; i++) {
+        start = Now();
+        const BOOL bLoaded = manager.LoadState(kProfile, 0);
+        load += Now() - start;
+        if (!bLoaded) {
+            printf("layoutbench: the layout was not loaded\n");
+            return 1;
+        }
+        start = Now();
+        manager.ApplyLoadedState();
+        apply += Now() - start;
+    }
+
+    // The panes' own registry states alone, a part of the load.
+    start = Now();
+    for (int i = 0; i < passes; i++)
+        for (auto& p : panes) p->LoadState(kProfile, -1, (UINT)-1);
+    const double own = (Now() - start) * 1000.0 / passes;
+
+    printf("%-28s %10.3f ms\n", "save", save);
+    printf("%-28s %10.3f ms\n", "panes' own states (of load)", own);
+    printf("%-28s %10.3f ms\n", "load", load * 1000.0 / passes);
+    printf("%-28s %10.3f ms\n", "apply", apply * 1000.0 / passes);
+    {
+        CQelPRegistryHolder holder;
+        if (CQelPRegistry* pReg = holder.Create(FALSE, FALSE)) pReg->DeleteKey(L"Software\\VarnholdBench\\layout");
+    }
+    pFrame->DestroyWindow();
+    return 0;
+}
