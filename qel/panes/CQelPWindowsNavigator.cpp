@@ -39,8 +39,8 @@ SHORT(WINAPI* CQelPWindowsNavigator::s_pfnGetAsyncKeyState)(int) = ::GetAsyncKey
 
 // ---- Entries ----------------------------------------------------------------------------------
 
-CQelPWindowsNavigatorObject::CQelPWindowsNavigatorObject(BOOL bIsPane, const CString& strLabel, HICON hIcon,
-                                                         HWND hwnd, LPCTSTR lpszDescription, BOOL bOwnIcon)
+CQelPWindowsNavigatorObject::CQelPWindowsNavigatorObject(BOOL bIsPane, const CString& strLabel, HICON hIcon, HWND hwnd,
+                                                         LPCTSTR lpszDescription, BOOL bOwnIcon)
     : m_bIsPane(bIsPane),
       m_strLabel(strLabel),
       m_hIcon(hIcon),
@@ -146,10 +146,11 @@ void CQelPWindowsNavigator::SelectFirst(HWND hwndActiveChild, BOOL bBackwards) {
 }
 
 void CQelPWindowsNavigator::RecalcLayout() {
-    m_nRowHeight = std::max(g_QelGlobalData.cySmIcon, g_QelGlobalData.nTextHeightHorz) +
-                   g_QelGlobalUtils.ScaleByDPI(kRowPadding);
+    m_nRowHeight =
+        std::max(g_QelGlobalData.cySmIcon, g_QelGlobalData.nTextHeightHorz) + g_QelGlobalUtils.ScaleByDPI(kRowPadding);
     const int w = g_QelGlobalUtils.ScaleByDPI(kColumnWidth);
-    for (int i = 0; i < GetPaneCount(); i++) m_arrPanes[i]->m_rect = CRect(0, i * m_nRowHeight, w, (i + 1) * m_nRowHeight);
+    for (int i = 0; i < GetPaneCount(); i++)
+        m_arrPanes[i]->m_rect = CRect(0, i * m_nRowHeight, w, (i + 1) * m_nRowHeight);
     const int xDocuments = GetPaneCount() > 0 ? w : 0;
     for (int i = 0; i < GetDocumentCount(); i++)
         m_arrDocuments[i]->m_rect = CRect(xDocuments, i * m_nRowHeight, xDocuments + w, (i + 1) * m_nRowHeight);
@@ -224,8 +225,7 @@ void CQelPWindowsNavigator::ActivateAndClose(CQelPWindowsNavigatorObject* pEntry
         }
     } else if (pEntry != NULL) {
         CWnd* pChild = CWnd::FromHandlePermanent(pEntry->m_hwnd);
-        CQelPMDIFrameWnd* pFrame =
-            pChild != NULL ? DYNAMIC_DOWNCAST(CQelPMDIFrameWnd, pChild->GetParentFrame()) : NULL;
+        CQelPMDIFrameWnd* pFrame = pChild != NULL ? DYNAMIC_DOWNCAST(CQelPMDIFrameWnd, pChild->GetParentFrame()) : NULL;
         if (pFrame != NULL && pFrame->GetSafeHwnd() != NULL) {
             if (pFrame->IsIconic()) pFrame->ShowWindow(SW_RESTORE);
             pFrame->SetActiveWindow();

@@ -25,17 +25,17 @@ class CQelPFrameImpl;
 // One entry of the navigator: a docking pane or an MDI child.
 class CQelPWindowsNavigatorObject : public CObject {
 public:
-    CQelPWindowsNavigatorObject(BOOL bIsPane, const CString& strLabel, HICON hIcon, HWND hwnd,
-                                LPCTSTR lpszDescription, BOOL bOwnIcon);
+    CQelPWindowsNavigatorObject(BOOL bIsPane, const CString& strLabel, HICON hIcon, HWND hwnd, LPCTSTR lpszDescription,
+                                BOOL bOwnIcon);
     ~CQelPWindowsNavigatorObject() override;
 
-    BOOL m_bIsPane;           // a docking pane (else an MDI child)
-    CString m_strLabel;       // the text drawn for the entry
-    HICON m_hIcon;            // its icon, or NULL
-    BOOL m_bOwnIcon;          // the entry destroys the icon
-    HWND m_hwnd;              // the pane's or the child's window
+    BOOL m_bIsPane;            // a docking pane (else an MDI child)
+    CString m_strLabel;        // the text drawn for the entry
+    HICON m_hIcon;             // its icon, or NULL
+    BOOL m_bOwnIcon;           // the entry destroys the icon
+    HWND m_hwnd;               // the pane's or the child's window
     CString m_strDescription;  // a document's path name; empty for a pane
-    CRect m_rect;             // where the entry is drawn (dialog client coordinates)
+    CRect m_rect;              // where the entry is drawn (dialog client coordinates)
 };
 
 class CQelPWindowsNavigator : public CQelPPopupDlg {

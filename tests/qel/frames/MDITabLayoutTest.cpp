@@ -6,7 +6,6 @@
 #include <afxwin.h>
 
 #include <gtest/gtest.h>
-
 #include <vector>
 
 #include "AppRegistryScope.h"
@@ -37,8 +36,7 @@ public:
         if (CString(lpszName).Left(4) == L"gone") return NULL;
         DocumentChild* pChild = new DocumentChild;
         pChild->m_strDocument = lpszName;
-        if (!pChild->Create(NULL, lpszName, WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, CFrameWnd::rectDefault,
-                            this))
+        if (!pChild->Create(NULL, lpszName, WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, CFrameWnd::rectDefault, this))
             return NULL;
         return pChild;
     }

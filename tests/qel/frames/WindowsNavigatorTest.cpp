@@ -25,7 +25,8 @@ SHORT WINAPI FakeKeyState(int nKey) { return HeldKeys()[nKey] ? (SHORT)0x8000 : 
 class KeysScope {
 public:
     explicit KeysScope(std::initializer_list<int> keys)
-        : savedFrame_(CQelPFrameImpl::s_pfnGetAsyncKeyState), savedNavigator_(CQelPWindowsNavigator::s_pfnGetAsyncKeyState) {
+        : savedFrame_(CQelPFrameImpl::s_pfnGetAsyncKeyState),
+          savedNavigator_(CQelPWindowsNavigator::s_pfnGetAsyncKeyState) {
         Hold(keys);
         CQelPFrameImpl::s_pfnGetAsyncKeyState = FakeKeyState;
         CQelPWindowsNavigator::s_pfnGetAsyncKeyState = FakeKeyState;
