@@ -19,18 +19,25 @@
 // RouteBarCommand; and the docked panes' side: default sliders place their
 // groups in the layout pass (their panes are not moved directly), panes dock
 // from code at a frame edge, LimitToDockArea and the auto-hide edges.
-// Floating frames, auto-hide groups, smart docking, the drag targets and the
-// saved layout come with the floating, auto-hide and layout subsystems of
-// frames and docking; until then their lists stay empty and the parts of the
-// passes that walk them find nothing.
+// The auto-hide groups (the strips of pinned-away panes, their toolbars, the
+// slid-out panes' places) and the smart-docking markers are built
+// (CQelPDockManagerAutoHide.cpp). Floating frames, the drag targets and the
+// saved layout come with the floating and layout subsystems of frames and
+// docking; until then their lists stay empty and the parts of the passes that
+// walk them find nothing.
 #pragma once
 
 #include <afxtempl.h>
 #include <afxwin.h>
 
+class CQelPAutoHideDockBar;
+class CQelPAutoHideToolBar;
 class CQelPBaseControlBar;
 class CQelPControlBar;
 class CQelPDockBar;
+class CQelPDockingControlBar;
+class CQelPSlider;
+class CQelPSmartDockingManager;
 
 class CQelPDockManager : public CObject {
 public:
@@ -129,6 +136,39 @@ public:
     // A command (or its update) of the last bars menu: toggles the bar.
     BOOL RouteBarCommand(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo);
 
+    // ---- Auto-hide groups (CQelPDockManagerAutoHide.cpp) --------------------------------
+    // Creates the auto-hide strip of each edge asked for that has none yet,
+    // behind the toolbar dock bars.
+    BOOL CreateAutoHideDockBars(DWORD dwAlignment);
+    // The auto-hide strip of an edge, searched from the tail of Bars.
+    CQelPAutoHideDockBar* FindAutoHideDockBar(DWORD dwAlignment) const;
+    // The pane's button on the strip of its edge: on pToolBar, else on a new
+    // toolbar of AutoHideToolBarClass; NULL without a strip for the edge.
+    CQelPAutoHideToolBar* AutoHideBar(CQelPDockingControlBar* pBar, CQelPAutoHideToolBar* pToolBar = NULL);
+    // Places an auto-hide group's slider and pane: hidden at the strip
+    // (bIsVisible) or stretched along the outer dock rectangle for sliding.
+    void AlignAutoHideBar(CQelPSlider* pDefaultSlider, BOOL bIsVisible = TRUE);
+    // Every shown auto-hidden pane but pBarToExclude slides in.
+    void HideAutoHideBars(CQelPDockingControlBar* pBarToExclude = NULL, BOOL bImmediately = FALSE);
+    // The corner offsets of a strip against the strips of the other orientation.
+    void CalcAutoHideDockBarOffsets(CQelPAutoHideDockBar* pDockBar);
+    // Buttons slide their panes on a click instead of the hover delay: FALSE.
+    static BOOL SlideOnClick;
+    // The class of the toolbars AutoHideBar makes (CQelPAutoHideToolBar).
+    static CRuntimeClass* AutoHideToolBarClass;
+
+    // ---- Smart docking (CQelPDockManagerAutoHide.cpp) ------------------------------------
+    // The frame's smart-docking markers, created on first use.
+    CQelPSmartDockingManager* GetSmartDockingManager();
+    CQelPSmartDockingManager* GetSmartDockingManagerPermanent() const { return SmartDocking; }
+    // Gives the markers the outer dock rectangle and starts them for a drag.
+    void StartSmartDocking(CWnd* pDraggedWnd);
+    // The markers are started for a drag.
+    BOOL IsSmartDockingShown() const;
+    CQelPSmartDockingManager* SmartDocking;  // owned; NULL until asked for
+    // The next GetSmartDockingManager makes new markers (the look changed).
+    static BOOL ResetSmartDocking;
+
     // ---- Process-wide mode --------------------------------------------------------------
     static void SetDockingMode(int nMode, int nStyle = 0);
     static int GetDockingMode() { return m_nDockMode; }
@@ -181,8 +221,9 @@ protected:
     static int m_nSmartDockingStyle;  // style of the smart-docking markers
 };
 
-// What the smart-docking markers read (one process-wide instance); the
-// markers themselves come with smart docking.
+// What the smart-docking markers read (one process-wide instance, see
+// CQelPSmartDockingManager.h): m_nReserved1 asks the place marker for the
+// active caption colour, m_nReserved2 draws the markers with per-pixel alpha.
 class CQelPSmartDockingParams : public CObject {
 public:
     CQelPSmartDockingParams();

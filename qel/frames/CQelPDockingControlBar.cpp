@@ -2,6 +2,7 @@
 // archive part (see the header). Its caption is in
 // CQelPDockingControlBarCaption.cpp, its docking in
 // CQelPDockingControlBarDocking.cpp.
+#include "CQelPAutoHideToolBar.h"
 #include "CQelPBarContainer.h"
 #include "CQelPBarContainerManager.h"
 #include "CQelPDockManager.h"
@@ -80,7 +81,18 @@ CQelPDockingControlBar::CQelPDockingControlBar()
       m_bCaptionButtonsCaptured(FALSE),
       m_pToolTip(NULL),
       m_bFitToStoredRect(FALSE),
-      m_bRestoring(FALSE) {
+      m_bRestoring(FALSE),
+      m_nAutoHideCheckTimer(0),
+      m_nSlideTimer(0),
+      m_nSlideStepCount(0),
+      m_nSlideStep(0),
+      m_rectAutoHide(0, 0, 0, 0),
+      m_bIsSliding(FALSE),
+      m_bDisableSlideIn(FALSE),
+      m_bIsHiding(FALSE),
+      m_nSlideMode(m_nDefaultSlideMode),
+      m_pAutoHideButton(NULL),
+      m_pAutoHideBar(NULL) {
     static const UINT kScrollHits[] = {QelHTSCROLLUP, QelHTSCROLLDOWN, QelHTSCROLLLEFT, QelHTSCROLLRIGHT};
     for (int i = 0; i < 4; i++) {
         m_arScrollButtons[i].m_nHit = kScrollHits[i];
@@ -149,7 +161,7 @@ void CQelPDockingControlBar::OnClose() { DestroyWindow(); }
 // ---- Queries -----------------------------------------------------------------------------------------
 
 BOOL CQelPDockingControlBar::IsVisible() const {
-    if (m_bAutoHideMode) return FALSE;
+    if (m_bAutoHideMode) return HidesAutoHideButtons() && m_pAutoHideBar != NULL && m_pAutoHideBar->IsVisible();
     return CQelPControlBar::IsVisible();
 }
 
@@ -230,6 +242,10 @@ BOOL CQelPDockingControlBar::ReplaceWith(CQelPDockingControlBar* pNewBar, BOOL b
 
 void CQelPDockingControlBar::ShowControlBar(BOOL bShow, BOOL bDelay, BOOL bActivate) {
     if (GetSafeHwnd() == NULL) return;
+    if (m_bAutoHideMode) {
+        ShowAutoHidden(bShow, bActivate);
+        return;
+    }
     if (GetParentMiniFrame(TRUE) != NULL) {
         CQelPControlBar::ShowControlBar(bShow, bDelay, bActivate);
         return;
@@ -254,6 +270,7 @@ void CQelPDockingControlBar::OnPressCloseButton() {
     if (pFrame != NULL && pFrame->IsKindOf(RUNTIME_CLASS(CFrameWnd)) &&
         pFrame->SendMessage(QelM_ON_PRESS_CLOSE_BUTTON, 0, (LPARAM)this) != 0)
         return;
+    if (m_bAutoHideMode) SetAutoHideMode(FALSE, GetCurrentAlignment());
     ShowControlBar(FALSE, FALSE, FALSE);
     AdjustLayout();
 }
