@@ -1,7 +1,7 @@
 // CQelPAutoHideToolBar: the buttons of auto-hidden panes on a strip, their
 // hover and click (see the header).
-#include "CQelPAutoHideToolBar.h"
 #include "CQelPAutoHideButton.h"
+#include "CQelPAutoHideToolBar.h"
 #include "CQelPDockBar.h"
 #include "CQelPDockBarRow.h"
 #include "CQelPDockManager.h"
@@ -58,8 +58,7 @@ CQelPAutoHideButton* CQelPAutoHideToolBar::AddButton(CWnd* pWndToHide, DWORD dwA
         CRect rect;
         GetWindowRect(&rect);
         const CSize size = pButton->GetSize(FALSE);
-        CWnd::SetWindowPos(NULL, 0, 0, rect.Width() + size.cx, rect.Height() + size.cy,
-                           SWP_NOMOVE | SWP_NOZORDER);
+        CWnd::SetWindowPos(NULL, 0, 0, rect.Width() + size.cx, rect.Height() + size.cy, SWP_NOMOVE | SWP_NOZORDER);
     }
     m_lstAutoHideButtons.AddTail(pButton);
     return pButton;

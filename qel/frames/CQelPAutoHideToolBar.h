@@ -86,10 +86,10 @@ protected:
     // Moves the highlight to the button (NULL: none) and repaints.
     void SetHighlightedButton(CQelPAutoHideButton* pButton);
 
-    CObList m_lstAutoHideButtons;                // owned buttons
-    CQelPAutoHideButton* m_pHighlightedButton;   // under the mouse, NULL none
-    BOOL m_bReadyToDisplayAHWnd;                 // the hover timer runs for a hidden pane's button
-    UINT_PTR m_nDisplayAHWndTimerID;             // SetTimer's answer, 0 when none
-    BOOL m_bResetSizes;                          // the next CalcSize ignores the row's thickness
-    BOOL m_bTracked;                             // mouse-leave tracking runs
+    CObList m_lstAutoHideButtons;               // owned buttons
+    CQelPAutoHideButton* m_pHighlightedButton;  // under the mouse, NULL none
+    BOOL m_bReadyToDisplayAHWnd;                // the hover timer runs for a hidden pane's button
+    UINT_PTR m_nDisplayAHWndTimerID;            // SetTimer's answer, 0 when none
+    BOOL m_bResetSizes;                         // the next CalcSize ignores the row's thickness
+    BOOL m_bTracked;                            // mouse-leave tracking runs
 };

@@ -4,9 +4,11 @@
 
 #include "CQelPBarContainer.h"
 #include "CQelPBarContainerManager.h"
+#include "CQelPBaseTabbedBar.h"
 #include "CQelPDockingControlBar.h"
 #include "CQelPMiniFrameWnd.h"
 #include "CQelPSlider.h"
+#include "CQelPTabWnd.h"
 #include "CQelPVisualManager.h"
 
 IMPLEMENT_DYNAMIC(CQelPBarContainer, CObject)
@@ -617,8 +619,21 @@ CQelPDockingControlBar* CQelPBarContainer::AddRecentControlBar(CQelPDockingContr
     CQelPBarContainer* pSideNode = bLeftBar ? m_pLeftContainer : m_pRightContainer;
     CQelPDockingControlBar* pSideBar = bLeftBar ? m_pBarLeftTop : m_pBarRightBottom;
     if (pSideNode != NULL) return pSideNode->AddRecentControlBar(pBar);
-    // Joining the pane on that side as a tab comes with tabbed panes.
-    if (pSideBar != NULL && pSideBar != pBar) return NULL;
+    if (pSideBar != NULL && pSideBar != pBar) {
+        // ---- The side is taken: the pane joins that pane as a tab (CQelPBaseTabbedBar) ----
+        CQelPDockingControlBar* pTabbed = NULL;
+        pBar->AttachToTabWnd(pSideBar, 2, TRUE, &pTabbed);
+        if (pTabbed == NULL) return NULL;
+        CQelPDockingControlBar*& pSide = bLeftBar ? m_pBarLeftTop : m_pBarRightBottom;
+        if (pSide == pSideBar && pSide != pTabbed) {
+            if (m_pContainerManager != NULL) m_pContainerManager->ReplaceControlBar(pSideBar, pTabbed);
+        } else if (pSide != pTabbed) {
+            if (m_pContainerManager != NULL && !m_pContainerManager->ListsBar(pTabbed))
+                m_pContainerManager->AddBarToList(pTabbed);
+            pSide = pTabbed;
+        }
+        return pTabbed;
+    }
 
     (bLeftBar ? m_pBarLeftTop : m_pBarRightBottom) = pBar;
     CQelPDockingControlBar* pOtherBar = bLeftBar ? m_pBarRightBottom : m_pBarLeftTop;
@@ -934,23 +949,67 @@ void CQelPBarContainer::CollapseEmptyNodes() {
 // ---- Persistence ------------------------------------------------------------------------------------
 
 void CQelPBarContainer::StoreSide(CArchive& ar, CQelPDockingControlBar* pBar) {
-    // A pane without an id is a tabbed pane; with no tab to name it is an empty side.
-    int nID = 0;
-    if (pBar != NULL && pBar->GetSafeHwnd() != NULL && pBar->GetDlgCtrlID() != -1) nID = pBar->GetDlgCtrlID();
-    ar << nID;
+    if (pBar == NULL || pBar->GetSafeHwnd() == NULL) {
+        ar << (int)0;
+        return;
+    }
+    if (pBar->GetDlgCtrlID() != -1) {
+        ar << (int)pBar->GetDlgCtrlID();
+        return;
+    }
+    // ---- A tabbed pane's record (CQelPBaseTabbedBar) ----
+    CQelPBaseTabbedBar* pTabbed = DYNAMIC_DOWNCAST(CQelPBaseTabbedBar, pBar);
+    if (pTabbed == NULL || pTabbed->GetTabCount() == 0) {
+        // Nothing to name: an empty side.
+        ar << (int)0;
+        return;
+    }
+    ar << (int)-1;
+    pTabbed->WriteTabIDs(ar);
+    ar.WriteObject(pTabbed);
+    ar << (DWORD)pTabbed->GetStyle();
+    pTabbed->SerializeTabWindow(ar);
 }
 
 void CQelPBarContainer::LoadSide(CArchive& ar, CQelPDockingControlBar*& pBar, int& nSavedID,
                                  CList<UINT, UINT>& lstTabIDs) {
     int nID = 0;
     ar >> nID;
-    if (nID == -1) {
-        // A tabbed-pane record: its tab window is read by the tabbed panes.
-        lstTabIDs.RemoveAll();
-        AfxThrowArchiveException(CArchiveException::badClass, ar.m_strFileName);
-    }
     nSavedID = nID;
     pBar = NULL;
+    if (nID != -1) return;
+    // ---- A tabbed pane's record (CQelPBaseTabbedBar) ----
+    lstTabIDs.RemoveAll();
+    int nCount = 0;
+    ar >> nCount;
+    for (int i = 0; i < nCount; i++) {
+        int nTabID = 0;
+        ar >> nTabID;
+        lstTabIDs.AddTail((UINT)nTabID);
+    }
+    CObject* pObject = ar.ReadObject(NULL);
+    CQelPBaseTabbedBar* pTabbed = DYNAMIC_DOWNCAST(CQelPBaseTabbedBar, pObject);
+    if (pTabbed == NULL) {
+        delete pObject;
+        AfxThrowArchiveException(CArchiveException::badClass, ar.m_strFileName);
+    }
+    DWORD dwStyle = 0;
+    ar >> dwStyle;
+    CWnd* pDockSite = DockSite();
+    // The object goes with its window.
+    pTabbed->SetAutoDestroy(TRUE);
+    if (pDockSite == NULL || !pTabbed->Create(_T(""), pDockSite, pTabbed->m_rectSavedDockedRect, TRUE, (UINT)-1,
+                                              dwStyle, pTabbed->GetControlBarStyle(), QelDefaultDockingPaneStyle)) {
+        // Its tab window record cannot be read without a tab window: the
+        // record is read into a scratch one so that the reader stays in step.
+        lstTabIDs.RemoveAll();
+        delete pTabbed;
+        CQelPTabWnd scratch;
+        scratch.Serialize(ar);
+        return;
+    }
+    pTabbed->SerializeTabWindow(ar);
+    pBar = pTabbed;
 }
 
 void CQelPBarContainer::Serialize(CArchive& ar) {

@@ -19,10 +19,10 @@
 // Rectangles: GetContainerRect answers screen coordinates; ResizeContainer
 // and the rectangles it hands on are in the dock site's client coordinates.
 //
-// Tabbed panes come with the tabbed docking bar: until then a pane returning
-// to a side that another pane holds is refused (AddRecentControlBar answers
-// NULL), a tabbed-pane record of an archive cannot be read (archive
-// exception), and a side whose pane has control id -1 is written as empty.
+// A side whose pane has control id -1 (a tabbed pane made by joining panes)
+// is written as a tabbed-pane record, or as empty while it has no tabs; a
+// pane returning to a side that another pane holds joins it as a tab
+// (AddRecentControlBar answers the tabbed pane).
 #pragma once
 #include <afxtempl.h>
 #include <afxwin.h>
@@ -148,8 +148,10 @@ private:
     // The share stored for a side: its pane's or sub-container's, 50 for 0 or 100 or none.
     int StoredShare(CQelPDockingControlBar* pBar, CQelPBarContainer* pNode) const;
     CQelPBarContainer* NewNode();
+    // A tabbed pane (id -1) writes and reads its tabbed-pane record
+    // (CQelPBaseTabbedBar: tab ids, the pane object, its style, its tab window).
     static void StoreSide(CArchive& ar, CQelPDockingControlBar* pBar);
-    static void LoadSide(CArchive& ar, CQelPDockingControlBar*& pBar, int& nSavedID, CList<UINT, UINT>& lstTabIDs);
+    void LoadSide(CArchive& ar, CQelPDockingControlBar*& pBar, int& nSavedID, CList<UINT, UINT>& lstTabIDs);
     // The first ancestor (upwards) that is not empty, or NULL.
     CQelPBarContainer* NonEmptyAncestor() const;
 };

@@ -3,6 +3,7 @@
 
 #include "CQelPBarContainer.h"
 #include "CQelPBarContainerManager.h"
+#include "CQelPBaseTabbedBar.h"
 #include "CQelPDockManager.h"
 #include "CQelPDockingControlBar.h"
 #include "CQelPGlobalUtils.h"
@@ -762,16 +763,27 @@ void CQelPBarContainerManager::Serialize(CArchive& ar) {
         if (RootContainer == NULL) RootContainer = NewNode();
         RootContainer->CollapseEmptyNodes();
         RootContainer->Serialize(ar);
-        // Panes without an id would be tabbed panes: they have no tab to name.
+        // A pane without an id is a tabbed pane: -1 and the id of its first
+        // tab; one without tabs has nothing to name.
+        auto firstTabID = [](CWnd* pBar) {
+            CQelPBaseTabbedBar* pTabbed = DYNAMIC_DOWNCAST(CQelPBaseTabbedBar, pBar);
+            CWnd* pFirst = pTabbed != NULL ? pTabbed->GetTabPane(0) : NULL;
+            return pFirst->GetSafeHwnd() != NULL ? pFirst->GetDlgCtrlID() : 0;
+        };
         int nCount = 0;
         for (POSITION pos = ControlBars.GetHeadPosition(); pos != NULL;) {
             CWnd* pBar = (CWnd*)ControlBars.GetNext(pos);
-            if (pBar->GetSafeHwnd() != NULL && pBar->GetDlgCtrlID() != -1) nCount++;
+            if (pBar->GetSafeHwnd() == NULL) continue;
+            if (pBar->GetDlgCtrlID() != -1 || firstTabID(pBar) != 0) nCount++;
         }
         ar << nCount;
         for (POSITION pos = ControlBars.GetHeadPosition(); pos != NULL;) {
             CWnd* pBar = (CWnd*)ControlBars.GetNext(pos);
-            if (pBar->GetSafeHwnd() != NULL && pBar->GetDlgCtrlID() != -1) ar << (int)pBar->GetDlgCtrlID();
+            if (pBar->GetSafeHwnd() == NULL) continue;
+            if (pBar->GetDlgCtrlID() != -1)
+                ar << (int)pBar->GetDlgCtrlID();
+            else if (firstTabID(pBar) != 0)
+                ar << (int)-1 << (int)firstTabID(pBar);
         }
         return;
     }

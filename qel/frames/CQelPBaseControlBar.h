@@ -15,9 +15,8 @@
 // from then on the forwarders do nothing (their yes/no queries answer TRUE)
 // and bars do without a docking system.
 //
-// Tab windows and floating frames come with the panes and floating frames of
-// frames and docking: until then a bar is never tabbed, and a floating bar
-// is one whose parent is a library mini frame.
+// Floating frames come with the floating frames of frames and docking: until
+// then a floating bar is one whose parent is a library mini frame.
 #pragma once
 #include <afxwin.h>
 
@@ -53,8 +52,9 @@ public:
     virtual BOOL IsHorizontal() const { return (GetCurrentAlignment() & CBRS_ORIENT_HORZ) != 0; }
     // FALSE only for a bar that floats alone in a mini frame.
     virtual BOOL IsDocked() const;
-    // The bar is a tab of a tab window (no tab windows exist in this build).
-    virtual BOOL IsTabbed() const { return FALSE; }
+    // The bar is a tab of a tab window, directly or inside a docking wrapper
+    // (CQelPDockingControlBarTabs.cpp).
+    virtual BOOL IsTabbed() const;
     virtual BOOL IsFloating() const { return !IsDocked(); }
     virtual BOOL IsVisible() const;
     virtual BOOL CanAcceptBar(const CQelPBaseControlBar* /*pBar*/) const { return FALSE; }

@@ -19,12 +19,15 @@
 // RouteBarCommand; and the docked panes' side: default sliders place their
 // groups in the layout pass (their panes are not moved directly), panes dock
 // from code at a frame edge, LimitToDockArea and the auto-hide edges.
-// The auto-hide groups (the strips of pinned-away panes, their toolbars, the
-// slid-out panes' places) and the smart-docking markers are built
-// (CQelPDockManagerAutoHide.cpp). Floating frames, the drag targets and the
-// saved layout come with the floating and layout subsystems of frames and
-// docking; until then their lists stay empty and the parts of the passes that
-// walk them find nothing.
+// The saved docking layout (SaveState, LoadState, ApplyLoadedState) writes
+// and reads every section of its archive; applying brings back docked
+// groups, tabbed panes and their tab order. The auto-hide groups (the strips
+// of pinned-away panes, their toolbars, the slid-out panes' places) and the
+// smart-docking markers are built (CQelPDockManagerAutoHide.cpp). Floating
+// frames and the drag targets come with the floating subsystem of frames and
+// docking: until then their lists stay empty, the parts of the passes that
+// walk them find nothing, and the loaded floating frames and auto-hide records
+// are kept but not applied.
 #pragma once
 
 #include <afxtempl.h>
@@ -38,6 +41,26 @@ class CQelPDockBar;
 class CQelPDockingControlBar;
 class CQelPSlider;
 class CQelPSmartDockingManager;
+
+// One auto-hidden pane of a saved docking layout.
+struct QelP_AUTOHIDEBAR_SAVE_INFO {
+    QelP_AUTOHIDEBAR_SAVE_INFO();
+    QelP_AUTOHIDEBAR_SAVE_INFO(const QelP_AUTOHIDEBAR_SAVE_INFO& src) { *this = src; }
+    QelP_AUTOHIDEBAR_SAVE_INFO& operator=(const QelP_AUTOHIDEBAR_SAVE_INFO& src);
+    // id, alignment, visible, sibling ids (count, ids), the rectangle as 16
+    // raw bytes, the three group flags; all int32.
+    void Serialize(CArchive& ar);
+
+    int m_nBarID;                        // the pane's control id; -1
+    DWORD m_dwBarAlignment;              // its alignment; 0
+    BOOL m_bIsVisible;                   // its visibility; 0
+    CList<UINT, UINT> m_lstSiblingBars;  // ids of other panes of the group (never written)
+    CRect m_rectBar;                     // its window rectangle (screen); empty
+    BOOL m_bFirstInGroup;                // the group flags of its auto-hide tool bar; 1
+    BOOL m_bLastInGroup;
+    BOOL m_bActiveInGroup;
+    CWnd* m_pSavedBar;  // the pane it was applied to (not stored)
+};
 
 class CQelPDockManager : public CObject {
 public:
@@ -211,6 +234,28 @@ public:
     static BOOL SavingLayout;
     // TRUE while HideOrRestorePanes shows or hides bars.
     static BOOL PanesHiding;
+
+    // ---- Saved docking layout (CQelPDockManagerLayout.cpp) --------------------------------
+    // Every bar and floating frame saves its own state, then the layout goes
+    // into "DockingCBAndSliders" below "<QelPDockManagers path>QelPDockManager-<id>".
+    virtual BOOL SaveState(LPCTSTR lpszProfileName = NULL, UINT uiID = (UINT)-1);
+    // Every bar loads its own state, then the layout value is read into the
+    // Loaded lists (nothing is applied); FALSE when it is missing or damaged.
+    virtual BOOL LoadState(LPCTSTR lpszProfileName = NULL, UINT uiID = (UINT)-1);
+    // The layout archive, both directions (see the source for its sections).
+    void Serialize(CArchive& ar) override;
+    // Turns what LoadState read into the live layout; nothing after a failed load.
+    virtual void ApplyLoadedState();
+    // The registry key of the layout.
+    CString GetLayoutKey(LPCTSTR lpszProfileName, UINT uiID) const;
+
+    CObList LoadedBars;        // sliders and panes read from section 2, in bar-list order
+    CObList LoadedTabbedBars;  // tabbed panes whose tab records section 1 read
+    CObList LoadedMiniFrames;  // floating frames read from section 3
+    CList<QelP_AUTOHIDEBAR_SAVE_INFO, QelP_AUTOHIDEBAR_SAVE_INFO&> LoadedAutoHideBars;  // section 4
+    CObList DocumentPanes;      // panes whose tabbed-document window was closed (section 5)
+    BOOL LoadFailed = FALSE;    // the last load raised an exception: nothing is applied
+    BOOL ApplyBlocked = FALSE;  // ApplyLoadedState does nothing while set
 
 protected:
     // The working rectangle loses an entry placed at its edge.

@@ -5,6 +5,7 @@
 #include "CQelPAutoHideToolBar.h"
 #include "CQelPBarContainer.h"
 #include "CQelPBarContainerManager.h"
+#include "CQelPBaseTabbedBar.h"
 #include "CQelPDockManager.h"
 #include "CQelPDockingControlBar.h"
 #include "CQelPFrameWnd.h"
@@ -93,6 +94,7 @@ CQelPDockingControlBar::CQelPDockingControlBar()
       m_nSlideMode(m_nDefaultSlideMode),
       m_pAutoHideButton(NULL),
       m_pAutoHideBar(NULL) {
+    m_bShowingTab = FALSE;
     static const UINT kScrollHits[] = {QelHTSCROLLUP, QelHTSCROLLDOWN, QelHTSCROLLLEFT, QelHTSCROLLRIGHT};
     for (int i = 0; i < 4; i++) {
         m_arScrollButtons[i].m_nHit = kScrollHits[i];
@@ -151,6 +153,8 @@ int CQelPDockingControlBar::OnCreate(LPCREATESTRUCT lpCreateStruct) {
 void CQelPDockingControlBar::OnDestroy() {
     KillTimer(ScrollTimerId);
     DeleteCaptionButtons();
+    // A tab leaves its tabbed pane (CQelPDockingControlBarTabs.cpp).
+    LeaveTabbedBarOnDestroy();
     if (GetParentMiniFrame(TRUE) == NULL) UndockControlBar(TRUE);
     CQelPTooltipManager::DeleteToolTip(m_pToolTip);
     CQelPControlBar::OnDestroy();
@@ -245,6 +249,13 @@ void CQelPDockingControlBar::ShowControlBar(BOOL bShow, BOOL bDelay, BOOL bActiv
     if (m_bAutoHideMode) {
         ShowAutoHidden(bShow, bActivate);
         return;
+    }
+    // A tab shows and hides through its tabbed pane (CQelPDockingControlBarTabs.cpp).
+    if (!m_bShowingTab) {
+        if (CQelPBaseTabbedBar* pTabbed = GetParentTabbedBar()) {
+            pTabbed->ShowPane(this, bShow, bDelay, bActivate);
+            return;
+        }
     }
     if (GetParentMiniFrame(TRUE) != NULL) {
         CQelPControlBar::ShowControlBar(bShow, bDelay, bActivate);

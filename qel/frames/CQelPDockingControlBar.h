@@ -11,12 +11,16 @@
 // with method 2 or 3), into an explicit rectangle (method 4). GetDropArea
 // answers the dock manager's question where a dragged window would land.
 //
+// Tabs: a pane dropped onto another pane joins it as a tab (AttachToTabWnd),
+// making a tabbed pane in the target's place when the target is a plain
+// pane; a pane that is a tab shows and hides through its tabbed pane.
+//
 // This build carries the docked pane. Floating by a caption drag (the pane
-// leaves on the drag threshold into a mini frame), the outline drop, tabbed
-// panes and tabbed documents come with the floating frames and tabbed panes
-// of frames and docking: until then the caption drag only arms (the caption-
-// drag flag), AttachToTabWnd joins nothing (NULL), FindDockTarget docks only
-// beside panes and at the frame edges, and a pane is never tabbed. Auto-hide
+// leaves on the drag threshold into a mini frame), the outline drop and
+// tabbed documents come with the floating frames of frames and docking:
+// until then the caption drag only arms (the caption-drag flag) and
+// FindDockTarget docks only beside panes, onto panes as tabs and at the
+// frame edges.
 //
 // Auto-hide mode (CQelPDockingControlBarAutoHide.cpp): the pin leaves the
 // pane's place for a button on the auto-hide strip of its edge; the pane then
@@ -33,6 +37,8 @@ class CQelPAutoHideButton;
 class CQelPAutoHideToolBar;
 class CQelPBarContainer;
 class CQelPBarContainerManager;
+class CQelPBaseTabWnd;
+class CQelPBaseTabbedBar;
 class CQelPSlider;
 
 // The default control-bar style of a docking pane: float, auto-hide, resize, close.
@@ -147,7 +153,7 @@ public:
     void OnAfterDock(CQelPBaseControlBar* pTarget, LPCRECT lpRect, int nDockMethod) override;
     BOOL EnterDragMode(BOOL bChangeHotPoint) override;
     void StoreRecentDockInfo() override;
-    virtual void StoreRecentTabInfo() {}
+    virtual void StoreRecentTabInfo();
     virtual void RestoreRecentDocking() { DockToTarget(NULL, NULL, 3); }
     void UndockControlBar(BOOL bDelay = FALSE) override;
     void OnBeforeChangeParent(CWnd* pWndNewParent, BOOL bDelay = FALSE) override;
@@ -206,6 +212,20 @@ public:
     static int m_nDefaultSlideMode;       // 1 move, 2 resize: 1
     static BOOL m_bDisableAnimation;      // one-step slides: FALSE
     static BOOL m_bHideInAutoHideMode;    // hiding an auto-hidden pane hides its button: FALSE
+
+    // ---- Tabs (CQelPDockingControlBarTabs.cpp) ------------------------------------------------
+    // A new tabbed pane (of the pane's tabbed-pane class) in this pane's
+    // place: same parent, rectangle and style | 0x40; NULL when it fails.
+    virtual CQelPDockingControlBar* CreateTabbedBar();
+    // The tab window that holds this pane (directly or through a docking
+    // wrapper), and the tabbed pane that owns that tab window; NULL when none.
+    CQelPBaseTabWnd* GetParentTabWnd() const;
+    CQelPBaseTabbedBar* GetParentTabbedBar() const;
+    // Set while a tabbed pane shows or hides itself for its tabs.
+    BOOL m_bShowingTab;
+    // A tab being destroyed leaves its tabbed pane, which closes (posted)
+    // when it has no tab left and may go when empty.
+    void LeaveTabbedBarOnDestroy();
 
     // ---- Persistence ------------------------------------------------------------------------
     // Base part, then the recent floating and docked rectangles (16 bytes

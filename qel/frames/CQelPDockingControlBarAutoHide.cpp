@@ -24,8 +24,8 @@ BOOL CQelPDockingControlBar::m_bHideInAutoHideMode = FALSE;
 
 namespace {
 
-const UINT kRedrawAll = RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME;  // 1413
-const UINT kRecalcFrame = SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOREDRAW | SWP_FRAMECHANGED;    // 47
+const UINT kRedrawAll = RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME;    // 1413
+const UINT kRecalcFrame = SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOREDRAW | SWP_FRAMECHANGED;  // 47
 
 enum SlideMode { SlideMove = 1, SlideResize = 2 };
 
@@ -58,8 +58,7 @@ void CQelPDockingControlBar::SetAutoHideParents(CQelPAutoHideToolBar* pToolBar, 
 // ---- Entering and leaving ---------------------------------------------------------------------
 
 CQelPAutoHideToolBar* CQelPDockingControlBar::SetAutoHideMode(BOOL bMode, DWORD dwAlignment,
-                                                              CQelPAutoHideToolBar* pCurrAutoHideBar,
-                                                              BOOL bUseTimer) {
+                                                              CQelPAutoHideToolBar* pCurrAutoHideBar, BOOL bUseTimer) {
     if (bMode == m_bAutoHideMode) return pCurrAutoHideBar;
     if (!bMode) {
         CQelPAutoHideDockBar* pStrip =
@@ -360,8 +359,7 @@ int CQelPDockingControlBar::CheckAutoHideSlideIn() {
     if (rectUnion.PtInRect(ptCursor) || rectButton.PtInRect(ptCursor)) return 0;
 
     const HWND hUnder = ::WindowFromPoint(ptCursor);
-    if (IsWindowUnder(hUnder, m_hWnd) || (pSlider != NULL && IsWindowUnder(hUnder, pSlider->GetSafeHwnd())))
-        return 0;
+    if (IsWindowUnder(hUnder, m_hWnd) || (pSlider != NULL && IsWindowUnder(hUnder, pSlider->GetSafeHwnd()))) return 0;
     for (HWND h = hUnder; h != NULL; h = ::GetParent(h)) {
         if (QelIsKindOfName(CWnd::FromHandlePermanent(h), "CQelPInplaceToolTipCtrl")) return 0;
     }

@@ -116,13 +116,6 @@ BOOL CQelPDockingControlBar::DockToWindow(CQelPDockingControlBar* pTargetWindow,
     return TRUE;
 }
 
-CQelPDockingControlBar* CQelPDockingControlBar::AttachToTabWnd(CQelPDockingControlBar*, int, BOOL,
-                                                               CQelPDockingControlBar** ppTabbedControlBar) {
-    // Joining panes as tabs comes with tabbed panes.
-    if (ppTabbedControlBar != NULL) *ppTabbedControlBar = NULL;
-    return NULL;
-}
-
 BOOL CQelPDockingControlBar::MergeContainer(CQelPBarContainerManager& containerManager, BOOL) {
     CQelPSlider* pSlider = GetDefaultSlider();
     if (pSlider == NULL) return FALSE;
@@ -202,6 +195,13 @@ CQelPDockingControlBar* CQelPDockingControlBar::FindDockTarget(int* pStatus) {
         const BOOL bDocked = DockControlBar(pPane, NULL, 5);
         if (pStatus != NULL) *pStatus = bDocked;
         return NULL;
+    }
+    // ---- Joining the pane under the cursor as a tab (CQelPDockingControlBarTabs.cpp) ----
+    if (nStatus == 3 && pPane != NULL && pPane->CanAcceptBar(this) && CanBeAttached()) {
+        UndockControlBar(FALSE);
+        CQelPDockingControlBar* pResult = AttachToTabWnd(pPane, 5, TRUE, NULL);
+        if (pStatus != NULL) *pStatus = pResult != NULL;
+        return pResult;
     }
     return NULL;
 }

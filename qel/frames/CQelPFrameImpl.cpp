@@ -307,15 +307,7 @@ void CQelPFrameImpl::OnCloseFrame() {
 
 // ---- Docking layout ----
 
-BOOL CQelPFrameImpl::LoadDockingLayout(LPCTSTR) {
-    // The saved docking layout is read by the dock manager's persistence,
-    // which this build does not carry: the bars keep their own state.
-    return FALSE;
-}
-
-BOOL CQelPFrameImpl::SaveDockingLayout(LPCTSTR) { return FALSE; }
-
-void CQelPFrameImpl::SetDockingLayout() {}
+// LoadDockingLayout, SaveDockingLayout and SetDockingLayout: CQelPFrameImplDockingLayout.cpp.
 
 // ---- Activation ----
 

@@ -1,9 +1,8 @@
 // CQelPSDCentralGroup with its markers and window (see the header).
-#include "CQelPSDCentralGroup.h"
-
 #include "CQelPDockManager.h"
 #include "CQelPLocalResource.h"
 #include "CQelPMemDC.h"
+#include "CQelPSDCentralGroup.h"
 #include "CQelPSmartDockingManager.h"
 #include "QelGlobalData.h"
 #include "QelSmartDockingDraw.h"
@@ -122,7 +121,8 @@ void CQelPSDCentralGroupMarker::Create(int nMarker, CQelPSDCentralGroup* pCentra
     default: m_nOffsetX = (cw - w) / 2, m_nOffsetY = (ch - h) / 2; break;
     }
     m_Rgn.DeleteObject();
-    HRGN hrgn = CQelPToolBarImages::CreateRegionFromImage(m_Image.GetImageWell(), QelSmartDockingParams.m_clrTransparent);
+    HRGN hrgn =
+        CQelPToolBarImages::CreateRegionFromImage(m_Image.GetImageWell(), QelSmartDockingParams.m_clrTransparent);
     if (hrgn == NULL) hrgn = ::CreateRectRgn(0, 0, 0, 0);
     ::OffsetRgn(hrgn, m_nOffsetX, m_nOffsetY);
     m_Rgn.Attach(hrgn);
@@ -429,8 +429,7 @@ void CQelPSDCentralGroup::DrawBacking(CDC& dc, CBrush& brFill, CBrush& brBorder,
     if (m_rgnBase.GetSafeHandle() == NULL) return;
     dc.FillRgn(&m_rgnBase, &brFill);
     CQelPSDCentralGroupMarker* pCentre = GetMarker(QelSDCentralCentre);
-    const BOOL bHotFrame =
-        m_bMiddleIsOn && pCentre->IsVisible() && pCentre->IsHighlighted() && !HasCustomSideImages();
+    const BOOL bHotFrame = m_bMiddleIsOn && pCentre->IsVisible() && pCentre->IsHighlighted() && !HasCustomSideImages();
     if (bHotFrame) {
         CBrush brHot(kHighlightColor);
         dc.FrameRgn(&m_rgnBase, &brHot, 1, 1);

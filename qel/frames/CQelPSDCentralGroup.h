@@ -40,7 +40,7 @@ protected:
     COLORREF m_clrFrame;                   // second smart-docking colour; -1 before Create
     int m_nOffsetX;                        // top-left corner in the group window
     int m_nOffsetY;
-    BOOL m_bVisible;                       // TRUE after construction
+    BOOL m_bVisible;  // TRUE after construction
 };
 
 class CQelPCentralGroupWnd : public CWnd {
@@ -100,6 +100,6 @@ protected:
     CQelPToolBarImages m_Image;                // optional background bitmap
     CRgn m_rgnBase;                            // the diamond (window coordinates)
     BOOL m_bCreated;
-    BOOL m_bMiddleIsOn;                        // the centre marker takes part
+    BOOL m_bMiddleIsOn;  // the centre marker takes part
     BOOL m_bLayered;
 };

@@ -1,8 +1,7 @@
 // CQelPSDPlaceMarkerWnd: where a smart-docked pane would land (see the header).
-#include "CQelPSDPlaceMarkerWnd.h"
-
 #include "CQelPDockManager.h"
 #include "CQelPDrawManager.h"
+#include "CQelPSDPlaceMarkerWnd.h"
 #include "CQelPSmartDockingManager.h"
 #include "QelGlobalData.h"
 #include "QelSmartDockingDraw.h"

@@ -37,11 +37,11 @@ protected:
     afx_msg BOOL OnEraseBkgnd(CDC*) { return TRUE; }
     DECLARE_MESSAGE_MAP()
 
-    CWnd* m_pOwner;        // the frame
-    CWnd* m_pDraggedWnd;   // the dragged window
-    CRect m_rectLast;      // shown rectangle (screen)
-    CRect m_rectTab;       // the tab of a tab shape
-    BOOL m_bTabbed;        // a tab-shaped region is set
+    CWnd* m_pOwner;       // the frame
+    CWnd* m_pDraggedWnd;  // the dragged window
+    CRect m_rectLast;     // shown rectangle (screen)
+    CRect m_rectTab;      // the tab of a tab shape
+    BOOL m_bTabbed;       // a tab-shaped region is set
     BOOL m_bShown;
     BOOL m_bUseActiveCaptionColor;  // from the smart-docking parameters
 };

@@ -1,11 +1,11 @@
 // CQelPSmartDockingManager: the smart-docking markers of a frame (see the header).
-#include "CQelPSmartDockingManager.h"
-
 #include "CQelPDockManager.h"
 #include "CQelPDockingControlBar.h"
 #include "CQelPMiniFrameWnd.h"
 #include "CQelPSDCentralGroup.h"
+#include "CQelPSmartDockingManager.h"
 #include "CQelPSmartDockingMarker.h"
+#include "CQelPTabbedControlBar.h"
 #include "CQelPVisualManager.h"
 
 IMPLEMENT_DYNCREATE(CQelPSmartDockingManager, CObject)
@@ -14,7 +14,6 @@ namespace {
 // Side markers 0 to 3 and the central markers 4 to 7 by their edge bits.
 const DWORD kMarkerAlignment[8] = {CBRS_ALIGN_LEFT, CBRS_ALIGN_RIGHT, CBRS_ALIGN_TOP, CBRS_ALIGN_BOTTOM,
                                    CBRS_ALIGN_LEFT, CBRS_ALIGN_RIGHT, CBRS_ALIGN_TOP, CBRS_ALIGN_BOTTOM};
-BOOL g_bTabsOnTop = FALSE;
 }  // namespace
 
 CQelPSmartDockingManager::CQelPSmartDockingManager()
@@ -48,7 +47,7 @@ BOOL CQelPSmartDockingManager::IsAlphaMode() {
            QelSmartDockingParams.m_nReserved2 != 0;
 }
 
-BOOL CQelPSmartDockingManager::AreTabsOnTop() { return g_bTabsOnTop; }
+BOOL CQelPSmartDockingManager::AreTabsOnTop() { return CQelPTabbedControlBar::TabLocation; }
 
 DWORD CQelPSmartDockingManager::AlignmentOfMarker(int nMarker) {
     return nMarker >= 0 && nMarker < 8 ? kMarkerAlignment[nMarker] : 0;

@@ -93,7 +93,9 @@ public:
     DWORD GetEnabledAlignment() const { return m_dwEnabledAlignment; }
     BOOL IsShown() const { return m_bShown; }
     BOOL IsCentralGroupShown() const { return m_bCentralGroupShown; }
-    CQelPSmartDockingMarker* GetSideMarker(int nIndex) const { return nIndex >= 0 && nIndex < 4 ? m_arMarkers[nIndex] : NULL; }
+    CQelPSmartDockingMarker* GetSideMarker(int nIndex) const {
+        return nIndex >= 0 && nIndex < 4 ? m_arMarkers[nIndex] : NULL;
+    }
     CQelPSDCentralGroup* GetCentralGroup() const { return m_pCentralGroup; }
     CQelPSDPlaceMarkerWnd& GetPlaceMarker() { return m_wndPlaceMarker; }
 
@@ -101,17 +103,17 @@ protected:
     // A marker of any number (side or central), NULL when none.
     CQelPSmartDockingMarker* MarkerOf(int nMarker) const;
 
-    BOOL m_bStarted;                                 // between Start and Stop
-    BOOL m_bCreated;                                 // Create has run
-    BOOL m_bShown;                                   // the markers are shown
-    BOOL m_bCentralGroupShown;                       // the central group is shown
-    int m_nHighlighted;                              // highlighted marker, -1 none
-    CWnd* m_pFrame;                                  // the frame that owns the markers
-    CWnd* m_pDraggedWnd;                             // the window being dragged
-    DWORD m_dwEnabledAlignment;                      // edges the dragged pane may dock to
-    CRect m_rectOuter;                               // the docking area, screen coordinates
-    CQelPSDPlaceMarkerWnd m_wndPlaceMarker;          // where the pane would land
-    CQelPSmartDockingMarker* m_arMarkers[4];         // side markers (owned)
+    BOOL m_bStarted;                                   // between Start and Stop
+    BOOL m_bCreated;                                   // Create has run
+    BOOL m_bShown;                                     // the markers are shown
+    BOOL m_bCentralGroupShown;                         // the central group is shown
+    int m_nHighlighted;                                // highlighted marker, -1 none
+    CWnd* m_pFrame;                                    // the frame that owns the markers
+    CWnd* m_pDraggedWnd;                               // the window being dragged
+    DWORD m_dwEnabledAlignment;                        // edges the dragged pane may dock to
+    CRect m_rectOuter;                                 // the docking area, screen coordinates
+    CQelPSDPlaceMarkerWnd m_wndPlaceMarker;            // where the pane would land
+    CQelPSmartDockingMarker* m_arMarkers[4];           // side markers (owned)
     CQelPSDCentralGroupMarker* m_arCentralMarkers[5];  // markers 4 to 8 of the group
-    CQelPSDCentralGroup* m_pCentralGroup;            // owned
+    CQelPSDCentralGroup* m_pCentralGroup;              // owned
 };

@@ -1,10 +1,9 @@
 // CQelPSmartDockingMarker and its window CQelPMarkerBmpWnd (see the header).
-#include "CQelPSmartDockingMarker.h"
-
 #include "CQelPDockManager.h"
 #include "CQelPDrawManager.h"
 #include "CQelPLocalResource.h"
 #include "CQelPSmartDockingManager.h"
+#include "CQelPSmartDockingMarker.h"
 #include "QelGlobalData.h"
 #include "QelSmartDockingDraw.h"
 #include "qel/QelSmartDockingResources.h"
@@ -202,7 +201,8 @@ void CQelPSmartDockingMarker::LoadImages(CQelPSmartDockingParams& params) {
     if (m_wndBmp.GetSafeHwnd() != NULL) {
         m_wndBmp.SetBitmap(FadedBitmap());
         if (!CQelPSmartDockingManager::IsAlphaMode() && nStyle != QelSDStylePlain)
-            g_QelGlobalData.SetLayeredWindowAttributes(m_wndBmp.GetSafeHwnd(), params.m_clrTransparent, 0, LWA_COLORKEY);
+            g_QelGlobalData.SetLayeredWindowAttributes(m_wndBmp.GetSafeHwnd(), params.m_clrTransparent, 0,
+                                                       LWA_COLORKEY);
     }
 }
 
@@ -211,7 +211,8 @@ void CQelPSmartDockingMarker::Create(int nMarker, CWnd* pOwner) {
     const BOOL bAlpha = CQelPSmartDockingManager::IsAlphaMode();
     LoadImages(QelSmartDockingParams);
     m_Rgn.DeleteObject();
-    HRGN hrgn = CQelPToolBarImages::CreateRegionFromImage(m_Image.GetImageWell(), QelSmartDockingParams.m_clrTransparent);
+    HRGN hrgn =
+        CQelPToolBarImages::CreateRegionFromImage(m_Image.GetImageWell(), QelSmartDockingParams.m_clrTransparent);
     if (hrgn == NULL) hrgn = ::CreateRectRgn(0, 0, 0, 0);
     m_Rgn.Attach(hrgn);
     CRect rectBox;

@@ -46,11 +46,11 @@ protected:
     afx_msg BOOL OnEraseBkgnd(CDC*) { return TRUE; }
     DECLARE_MESSAGE_MAP()
 
-    HBITMAP m_hBitmap;       // shown bitmap (not owned)
-    BOOL m_bDefaultImage;    // the library's own images
+    HBITMAP m_hBitmap;     // shown bitmap (not owned)
+    BOOL m_bDefaultImage;  // the library's own images
     BOOL m_bHighlighted;
-    COLORREF m_clrBorder;    // second smart-docking colour of the look; -1 before Create
-    BOOL m_bVertShadow;      // top and bottom markers: the shadow runs down the left edge
+    COLORREF m_clrBorder;  // second smart-docking colour of the look; -1 before Create
+    BOOL m_bVertShadow;    // top and bottom markers: the shadow runs down the left edge
 };
 
 class CQelPSmartDockingMarker : public CObject {
@@ -88,15 +88,15 @@ protected:
     // The faded variant of the normal bitmap (the normal one when none).
     HBITMAP FadedBitmap() const;
 
-    int m_nMarker;                // marker number, -1 before Create
-    CQelPMarkerBmpWnd m_wndBmp;   // the window of a side marker
-    CQelPToolBarImages m_Image;   // normal bitmap
+    int m_nMarker;                  // marker number, -1 before Create
+    CQelPMarkerBmpWnd m_wndBmp;     // the window of a side marker
+    CQelPToolBarImages m_Image;     // normal bitmap
     CQelPToolBarImages m_ImageHot;  // highlight bitmap, empty when none
-    CRgn m_Rgn;                   // the normal bitmap less its transparent colour
-    int m_cx;                     // region box, -1 before Create
+    CRgn m_Rgn;                     // the normal bitmap less its transparent colour
+    int m_cx;                       // region box, -1 before Create
     int m_cy;
-    int m_nImageInset;            // 3 for the library images of the opacity style
+    int m_nImageInset;  // 3 for the library images of the opacity style
     BOOL m_bHighlighted;
-    BOOL m_bLayered;              // layered window: hit tests use m_Rgn
-    BOOL m_bDefaultImage;         // no custom normal image for the side
+    BOOL m_bLayered;       // layered window: hit tests use m_Rgn
+    BOOL m_bDefaultImage;  // no custom normal image for the side
 };

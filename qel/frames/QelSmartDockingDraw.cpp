@@ -1,8 +1,7 @@
 // Drawing helpers of the smart-docking markers (see the header).
-#include "QelSmartDockingDraw.h"
-
 #include "CQelPVisualManager.h"
 #include "QelGlobalData.h"
+#include "QelSmartDockingDraw.h"
 
 namespace QelSmartDockingDraw {
 
@@ -65,8 +64,8 @@ BOOL PushLayered(CWnd* pWnd, HBITMAP hImage, int cx, int cy, BYTE constantAlpha)
     SIZE size = {cx, cy};
     POINT ptSrc = {0, 0};
     BLENDFUNCTION blend = {AC_SRC_OVER, 0, constantAlpha, AC_SRC_ALPHA};
-    const BOOL bDone =
-        g_QelGlobalData.UpdateLayeredWindow(pWnd->GetSafeHwnd(), NULL, &ptDst, &size, hdcMem, &ptSrc, 0, &blend, ULW_ALPHA);
+    const BOOL bDone = g_QelGlobalData.UpdateLayeredWindow(pWnd->GetSafeHwnd(), NULL, &ptDst, &size, hdcMem, &ptSrc, 0,
+                                                           &blend, ULW_ALPHA);
     ::SelectObject(hdcMem, hOld);
     ::DeleteDC(hdcMem);
     return bDone;

@@ -1,9 +1,12 @@
 // QelTabNeighbours: the tab windows' calls into frames and docking, views and
-// toolbars (see the header). Views and frames (the class library's), the
-// tabbed docking pane's run-time class, control bars' kind and fixed size, and
-// the toolbars (tabbed toolbar, customization mode, button data) exist in this
-// build; every other body answers as for a window that is none of those kinds.
+// toolbars (see the header). Control bars, docking panes, wrappers and tabbed
+// panes are served; the floating frames' removal, drag and roll-up, auto-hide
+// mode and the library MDI frame answer as for windows that are none of those
+// kinds until those parts exist.
 #include "CQelPBaseControlBar.h"
+#include "CQelPBaseTabbedBar.h"
+#include "CQelPDockManager.h"
+#include "CQelPDockingCBWrapper.h"
 #include "CQelPTabbedControlBar.h"
 #include "CQelPTabbedToolbar.h"
 #include "CQelPToolBar.h"
@@ -19,50 +22,142 @@ CSize GetBarFixedSize(CWnd* pBar) {
     CQelPBaseControlBar* pControlBar = DYNAMIC_DOWNCAST(CQelPBaseControlBar, pBar);
     return pControlBar != NULL ? pControlBar->CalcFixedLayout(FALSE, TRUE) : CSize(0, 0);
 }
-DWORD GetBarControlStyle(CWnd* /*pBar*/) { return 0; }
-void SetBarControlStyle(CWnd* /*pBar*/, DWORD /*dwStyle*/) {}
-BOOL CanBarFloat(CWnd* /*pBar*/) { return FALSE; }
-BOOL OnBeforeBarFloat(CWnd* /*pBar*/, int /*nMethod*/) { return FALSE; }
-BOOL IsDockablePane(CWnd* /*pBar*/) { return FALSE; }
-int GetBarDockingMode(CWnd* /*pBar*/) { return 0; }
-CWnd* GetParentMiniFrame(CWnd* /*pBar*/) { return NULL; }
-void ShowBar(CWnd* pBar, BOOL bShow, BOOL /*bActivate*/) {
-    if (pBar->GetSafeHwnd() != NULL) pBar->ShowWindow(bShow ? SW_SHOW : SW_HIDE);
+DWORD GetBarControlStyle(CWnd* pBar) {
+    CQelPBaseControlBar* pControlBar = DYNAMIC_DOWNCAST(CQelPBaseControlBar, pBar);
+    return pControlBar != NULL ? pControlBar->GetControlBarStyle() : 0;
 }
-BOOL IsBarDocked(CWnd* /*pBar*/) { return TRUE; }
+void SetBarControlStyle(CWnd* pBar, DWORD dwStyle) {
+    if (CQelPBaseControlBar* pControlBar = DYNAMIC_DOWNCAST(CQelPBaseControlBar, pBar))
+        pControlBar->SetControlBarStyle(dwStyle);
+}
+BOOL CanBarFloat(CWnd* pBar) {
+    CQelPBaseControlBar* pControlBar = DYNAMIC_DOWNCAST(CQelPBaseControlBar, pBar);
+    return pControlBar != NULL && pControlBar->CanFloat();
+}
+// The bars have no veto of their own before they float.
+BOOL OnBeforeBarFloat(CWnd* pBar, int /*nMethod*/) { return IsControlBar(pBar); }
+BOOL IsDockablePane(CWnd* pBar) { return IsDockingPane(pBar); }
+int GetBarDockingMode(CWnd* pBar) {
+    CQelPBaseControlBar* pControlBar = DYNAMIC_DOWNCAST(CQelPBaseControlBar, pBar);
+    return pControlBar != NULL ? pControlBar->GetDockingMode() : 0;
+}
+CWnd* GetParentMiniFrame(CWnd* pBar) {
+    CQelPBaseControlBar* pControlBar = DYNAMIC_DOWNCAST(CQelPBaseControlBar, pBar);
+    return pControlBar != NULL ? (CWnd*)pControlBar->GetParentMiniFrame(TRUE) : NULL;
+}
+void ShowBar(CWnd* pBar, BOOL bShow, BOOL bActivate) {
+    if (pBar->GetSafeHwnd() == NULL) return;
+    if (CQelPBaseControlBar* pControlBar = DYNAMIC_DOWNCAST(CQelPBaseControlBar, pBar)) {
+        pControlBar->ShowControlBar(bShow, FALSE, bActivate);
+        return;
+    }
+    pBar->ShowWindow(bShow ? SW_SHOW : SW_HIDE);
+}
+BOOL IsBarDocked(CWnd* pBar) {
+    CQelPBaseControlBar* pControlBar = DYNAMIC_DOWNCAST(CQelPBaseControlBar, pBar);
+    return pControlBar == NULL || pControlBar->IsDocked();
+}
 
 // --- Docking panes and wrappers -------------------------------------------------------
 
-BOOL IsDockingPane(CWnd* /*pWnd*/) { return FALSE; }
-CWnd* GetWrappedWindow(CWnd* /*pWnd*/) { return NULL; }
-CWnd* CreateWrapper(CRuntimeClass* /*pWrapperClass*/, CWnd* /*pWnd*/, LPCTSTR /*lpszLabel*/, CWnd* /*pTabWnd*/) {
-    return NULL;
+BOOL IsDockingPane(CWnd* pWnd) { return DYNAMIC_DOWNCAST(CQelPDockingControlBar, pWnd) != NULL; }
+CWnd* GetWrappedWindow(CWnd* pWnd) {
+    CQelPDockingCBWrapper* pWrapper = DYNAMIC_DOWNCAST(CQelPDockingCBWrapper, pWnd);
+    return pWrapper != NULL ? pWrapper->GetWrappedWnd() : NULL;
 }
-void ShowPaneCaption(CWnd* /*pPane*/, BOOL /*bShow*/) {}
+CWnd* CreateWrapper(CRuntimeClass* pWrapperClass, CWnd* pWnd, LPCTSTR lpszLabel, CWnd* pTabWnd) {
+    if (pWnd->GetSafeHwnd() == NULL || pTabWnd->GetSafeHwnd() == NULL) return NULL;
+    CQelPDockingCBWrapper* pWrapper = NULL;
+    if (pWrapperClass != NULL) {
+        CObject* pObject = pWrapperClass->CreateObject();
+        pWrapper = DYNAMIC_DOWNCAST(CQelPDockingCBWrapper, pObject);
+        if (pWrapper == NULL) delete pObject;
+    }
+    if (pWrapper == NULL) pWrapper = new CQelPDockingCBWrapper;
+    DWORD dwStyle = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
+    DWORD dwControlBarStyle = QelDefaultDockingPaneStyle;
+    if (CQelPControlBar* pBar = DYNAMIC_DOWNCAST(CQelPControlBar, pWnd)) {
+        dwStyle |= pBar->GetBarStyle();
+        dwControlBarStyle = pBar->GetControlBarStyle();
+    }
+    if (!pWrapper->Create(lpszLabel, pTabWnd, pWrapper->m_rectDefault, TRUE, (UINT)pWnd->GetDlgCtrlID(), dwStyle, 0x20,
+                          dwControlBarStyle)) {
+        delete pWrapper;
+        return NULL;
+    }
+    pWrapper->EnableGripper(FALSE);
+    pWrapper->SetWrappedWnd(pWnd);
+    pWrapper->m_recentDockInfo.m_rectRecentFloatingRect = pWrapper->m_rectDefault;
+    return pWrapper;
+}
+void ShowPaneCaption(CWnd* pPane, BOOL bShow) {
+    if (CQelPDockingControlBar* pDocking = DYNAMIC_DOWNCAST(CQelPDockingControlBar, pPane))
+        pDocking->EnableGripper(bShow);
+}
 
 // --- Tabbed panes ---------------------------------------------------------------------
 
-BOOL IsTabbedBar(CWnd* pWnd) { return IsTabbedControlBar(pWnd); }
+BOOL IsTabbedBar(CWnd* pWnd) { return DYNAMIC_DOWNCAST(CQelPBaseTabbedBar, pWnd) != NULL; }
 BOOL IsTabbedControlBar(CWnd* pWnd) { return pWnd != NULL && pWnd->IsKindOf(RUNTIME_CLASS(CQelPTabbedControlBar)); }
-BOOL UsesTabLabelCaption(CWnd* /*pTabbedBar*/) { return FALSE; }
-BOOL DetachFromTabbedBar(CWnd* /*pTabbedBar*/, CWnd* /*pPane*/, int /*iTab*/, int /*nMethod*/, BOOL /*bHide*/) {
-    return FALSE;
+BOOL UsesTabLabelCaption(CWnd* pTabbedBar) {
+    CQelPBaseTabbedBar* pTabbed = DYNAMIC_DOWNCAST(CQelPBaseTabbedBar, pTabbedBar);
+    return pTabbed != NULL && pTabbed->IsCaptionFollowsTab();
 }
-void RemoveFromTabbedBar(CWnd* /*pTabbedBar*/, CWnd* /*pPane*/) {}
-BOOL CanDestroyEmptyTabbedBar(CWnd* /*pTabbedBar*/) { return FALSE; }
-void ReplaceTabbedBar(CWnd* /*pTabbedBar*/, CWnd* /*pPane*/, CWnd* /*pMiniFrame*/) {}
-CWnd* GetBarDockSite(CWnd* /*pBar*/) { return NULL; }
-void AttachPaneToTabbedBar(CWnd* /*pPane*/, CWnd* /*pTabbedBar*/) {}
+BOOL DetachFromTabbedBar(CWnd* pTabbedBar, CWnd* pPane, int iTab, int nMethod, BOOL bHide) {
+    CQelPBaseTabbedBar* pTabbed = DYNAMIC_DOWNCAST(CQelPBaseTabbedBar, pTabbedBar);
+    return pTabbed != NULL && pTabbed->DetachControlBar(pPane, iTab, nMethod, bHide);
+}
+void RemoveFromTabbedBar(CWnd* pTabbedBar, CWnd* pPane) {
+    if (CQelPBaseTabbedBar* pTabbed = DYNAMIC_DOWNCAST(CQelPBaseTabbedBar, pTabbedBar)) pTabbed->RemovePane(pPane);
+}
+BOOL CanDestroyEmptyTabbedBar(CWnd* pTabbedBar) {
+    CQelPBaseTabbedBar* pTabbed = DYNAMIC_DOWNCAST(CQelPBaseTabbedBar, pTabbedBar);
+    return pTabbed != NULL && pTabbed->CanDestroyWhenEmpty();
+}
+void ReplaceTabbedBar(CWnd* pTabbedBar, CWnd* pPane, CWnd* /*pMiniFrame*/) {
+    CQelPBaseTabbedBar* pTabbed = DYNAMIC_DOWNCAST(CQelPBaseTabbedBar, pTabbedBar);
+    CQelPDockingControlBar* pDocking = DYNAMIC_DOWNCAST(CQelPDockingControlBar, pPane);
+    if (pTabbed == NULL || pDocking == NULL) return;
+    // A floating frame's own replacement comes with the floating frames.
+    if (pTabbed->GetParentMiniFrame(TRUE) != NULL) return;
+    pDocking->SetBarAlignment(pTabbed->GetCurrentAlignment());
+    pTabbed->InsertControlBar(pDocking, pTabbed, TRUE);
+    pTabbed->ReplaceWith(pDocking, FALSE);
+}
+CWnd* GetBarDockSite(CWnd* pBar) {
+    CQelPBaseControlBar* pControlBar = DYNAMIC_DOWNCAST(CQelPBaseControlBar, pBar);
+    return pControlBar != NULL ? pControlBar->GetDockSiteFrameWnd() : NULL;
+}
+void AttachPaneToTabbedBar(CWnd* pPane, CWnd* pTabbedBar) {
+    CQelPDockingControlBar* pDocking = DYNAMIC_DOWNCAST(CQelPDockingControlBar, pPane);
+    CQelPBaseTabbedBar* pTabbed = DYNAMIC_DOWNCAST(CQelPBaseTabbedBar, pTabbedBar);
+    if (pDocking != NULL && pTabbed != NULL) pDocking->AttachToTabWnd(pTabbed, 3, TRUE, NULL);
+}
+// Auto-hide mode comes with the auto-hide strips: no pane is in it yet.
 void LeaveAutoHideMode(CWnd* /*pPane*/) {}
-BOOL IsAutoHidePane(CWnd* /*pPane*/) { return FALSE; }
-CWnd* GetTabbedParentBar(CWnd* /*pPane*/) { return NULL; }
+BOOL IsAutoHidePane(CWnd* pPane) {
+    CQelPBaseControlBar* pControlBar = DYNAMIC_DOWNCAST(CQelPBaseControlBar, pPane);
+    return pControlBar != NULL && pControlBar->IsAutoHideMode();
+}
+CWnd* GetTabbedParentBar(CWnd* pPane) {
+    CQelPDockingControlBar* pDocking = DYNAMIC_DOWNCAST(CQelPDockingControlBar, pPane);
+    return pDocking != NULL ? (CWnd*)pDocking->GetParentTabbedBar() : NULL;
+}
 
 // --- Mini frames and the dock manager ---------------------------------------------------
 
+// The floating frames' own bar removal and drag come with the floating frames.
 void RemoveFromMiniFrame(CWnd* /*pMiniFrame*/, CWnd* /*pBar*/, BOOL /*bDestroy*/) {}
 void MiniFrameEnterDragMode(CWnd* /*pMiniFrame*/, CWnd* /*pWndToDestroy*/) {}
 void SetMiniFrameRollUp(CWnd* /*pMiniFrame*/, BOOL /*bStart*/) {}
-CWnd* FindDockingPane(CWnd* /*pWndInFrame*/, UINT /*nID*/) { return NULL; }
+CWnd* FindDockingPane(CWnd* pWndInFrame, UINT nID) {
+    CWnd* pWnd = pWndInFrame;
+    while (pWnd != NULL && DYNAMIC_DOWNCAST(CQelPBaseControlBar, pWnd) == NULL) pWnd = pWnd->GetParent();
+    CQelPBaseControlBar* pBar = DYNAMIC_DOWNCAST(CQelPBaseControlBar, pWnd);
+    CQelPDockManager* pManager = pBar != NULL ? pBar->GetDockSiteManager() : NULL;
+    if (pManager == NULL) return NULL;
+    return DYNAMIC_DOWNCAST(CQelPDockingControlBar, pManager->FindBarById(nID, TRUE));
+}
 
 // --- Frames and views ----------------------------------------------------------------------
 

@@ -4,14 +4,12 @@
 // toolbar buttons (toolbars). A tab window calls these instead of including
 // those subsystems' headers, so its reach into them reads in one place.
 //
-// Control bars (their kind and fixed size), tabbed toolbars and the toolbar
-// buttons' OLE form are served. Docking panes, tabbed panes, mini frames and
-// the library's MDI frame are not part of this build yet: until their classes
-// exist no window is a docking pane, wrapper or library MDI frame, so these
-// answer accordingly (FALSE, NULL, 0) and the operations on such objects do
-// nothing (ShowBar shows or hides any window). Frames and docking complete the
-// bodies in QelTabNeighbours.cpp. Views are the class library's and are
-// served now.
+// Control bars, docking panes, docking wrappers, tabbed panes, the dock
+// manager's pane search, tabbed toolbars, the toolbar buttons' OLE form and
+// views are served. The floating frames' own operations (taking a bar out,
+// carrying a drag, rolling up), auto-hide mode and the library MDI frame are
+// not part of this build yet: those bodies do nothing (or answer FALSE) until
+// their classes complete them in QelTabNeighbours.cpp.
 #pragma once
 #include <afxole.h>
 #include <afxwin.h>

@@ -10,6 +10,8 @@
 #include "CQelPAutoHideButton.h"
 #include "CQelPAutoHideDockBar.h"
 #include "CQelPAutoHideToolBar.h"
+#include "CQelPBaseTabWnd.h"
+#include "CQelPBaseTabbedBar.h"
 #include "CQelPDockManager.h"
 #include "CQelPFrameWnd.h"
 #include "PaneFixture.h"
@@ -49,9 +51,7 @@ protected:
         return p;
     }
     // Pins the pane away without animation.
-    CQelPAutoHideToolBar* Pin(TestPane* p) {
-        return p->SetAutoHideMode(TRUE, p->GetCurrentAlignment(), NULL, FALSE);
-    }
+    CQelPAutoHideToolBar* Pin(TestPane* p) { return p->SetAutoHideMode(TRUE, p->GetCurrentAlignment(), NULL, FALSE); }
     // Sends the pane's slide timer until the slide ends; answers the steps.
     static int RunSlide(TestPane* p, UINT_PTR nTimer) {
         int nSteps = 0;
@@ -132,6 +132,42 @@ TEST_F(AutoHideTest, TheCloseButtonOfAnAutoHiddenPaneUnpinsItFirst) {
     EXPECT_FALSE(p->IsAutoHideMode());
     EXPECT_FALSE(p->GetStyle() & WS_VISIBLE);
     EXPECT_TRUE(Strip(CBRS_ALIGN_LEFT)->GetControlBars().IsEmpty());
+}
+
+TEST_F(AutoHideTest, PinningATabbedPaneGivesOneGroupOfToolbarsInTabOrder) {
+    TestPane* p1 = DockedPane(CBRS_ALIGN_LEFT, 120, 300, L"One");
+    TestPane* p2 = NewPane(CRect(0, 0, 120, 300), L"Two");
+    TestPane* p3 = NewPane(CRect(0, 0, 120, 300), L"Three");
+    CQelPDockingControlBar* pOut = NULL;
+    ASSERT_EQ(p2, p2->AttachToTabWnd(p1, 0, TRUE, &pOut));
+    ASSERT_EQ(p3, p3->AttachToTabWnd(p1, 0, TRUE, NULL));
+    CQelPBaseTabbedBar* pTabbed = DYNAMIC_DOWNCAST(CQelPBaseTabbedBar, pOut);
+    ASSERT_NE(nullptr, pTabbed);
+    ASSERT_EQ(3, pTabbed->GetTabCount());
+    pTabbed->GetTabWindow()->SetActiveTab(1);
+
+    pTabbed->SetAutoHideMode(TRUE, CBRS_ALIGN_LEFT, NULL, FALSE);
+    TestPane* tabs[3] = {p1, p2, p3};
+    CQelPDockBarRow* pRow = DockingFrame::Row(Strip(CBRS_ALIGN_LEFT), 0);
+    ASSERT_NE(nullptr, pRow);
+    ASSERT_EQ(3, pRow->GetControlBars().GetCount());
+    POSITION pos = pRow->GetControlBars().GetHeadPosition();
+    for (int i = 0; i < 3; i++) {
+        CQelPAutoHideToolBar* pBar = DYNAMIC_DOWNCAST(CQelPAutoHideToolBar, pRow->GetControlBars().GetNext(pos));
+        ASSERT_NE(nullptr, pBar) << i;
+        EXPECT_EQ(tabs[i], pBar->GetFirstPane()) << i;
+        EXPECT_TRUE(tabs[i]->IsAutoHideMode()) << i;
+        EXPECT_EQ(i == 0, pBar->m_bFirstInGroup) << i;
+        EXPECT_EQ(i == 2, pBar->m_bLastInGroup) << i;
+        EXPECT_EQ(i == 1, pBar->m_bActiveInGroup) << i;
+    }
+    // The grouped toolbars touch one another.
+    EXPECT_EQ(InParent(p1->GetAutoHideToolBar()).bottom - CQelPAutoHideButton::m_nBorderSize,
+              InParent(p2->GetAutoHideToolBar()).top);
+    // Every tab left: the tabbed pane stays hidden and empty.
+    EXPECT_EQ(0, pTabbed->GetTabCount());
+    EXPECT_FALSE(pTabbed->GetStyle() & WS_VISIBLE);
+    EXPECT_FALSE(pTabbed->IsAutoHideMode());
 }
 
 // ---- Sliding ----------------------------------------------------------------------------------------------

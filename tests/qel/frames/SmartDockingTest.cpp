@@ -93,7 +93,8 @@ public:
 
 class SmartDockingTest : public ::testing::Test {
 protected:
-    SmartDockingTest() : savedMode(CQelPDockManager::GetDockingMode()), savedStyle(CQelPDockManager::GetSmartDockingStyle()) {}
+    SmartDockingTest()
+        : savedMode(CQelPDockManager::GetDockingMode()), savedStyle(CQelPDockManager::GetSmartDockingStyle()) {}
     void SetUp() override {
         frame.Frame()->ShowWindow(SW_SHOWNOACTIVATE);
         frame.Frame()->RecalcLayout();
@@ -238,14 +239,16 @@ TEST_F(SmartDockingTest, TheCentralGroupWinsOverASideMarkerUnderIt) {
     EXPECT_TRUE(smart.GetSideMarker(0)->IsHighlighted());
 
     smart.ShowCentralGroup(TRUE);
-    smart.PositionCentralGroup(CRect(ptSide.x - 100, ptSide.y - 100, ptSide.x + 100, ptSide.y + 100), 1, CBRS_ALIGN_ANY);
+    smart.PositionCentralGroup(CRect(ptSide.x - 100, ptSide.y - 100, ptSide.x + 100, ptSide.y + 100), 1,
+                               CBRS_ALIGN_ANY);
     ASSERT_EQ(ptSide, CentreOf(smart.GetCentralGroup()->GetWindow()));
     smart.OnMouseMove(ptSide);
     EXPECT_EQ(QelSDCentralCentre, smart.GetHighlightedMarker());
     EXPECT_FALSE(smart.GetSideMarker(0)->IsHighlighted());
 
     // The same centre again moves nothing and keeps the highlight.
-    EXPECT_FALSE(smart.GetCentralGroup()->Reposition(CRect(ptSide.x - 50, ptSide.y - 50, ptSide.x + 50, ptSide.y + 50)));
+    EXPECT_FALSE(
+        smart.GetCentralGroup()->Reposition(CRect(ptSide.x - 50, ptSide.y - 50, ptSide.x + 50, ptSide.y + 50)));
     smart.PositionCentralGroup(CRect(ptSide.x - 60, ptSide.y - 60, ptSide.x + 60, ptSide.y + 60), -1, CBRS_ALIGN_ANY);
     EXPECT_EQ(QelSDCentralCentre, smart.GetHighlightedMarker());
 
@@ -303,9 +306,9 @@ TEST_F(SmartDockingTest, ThePlaceMarkerNeedsAHighlightUnlessTabShaped) {
     CRgn rgn;
     rgn.CreateRectRgn(0, 0, 0, 0);
     ASSERT_NE(ERROR, place.GetWindowRgn((HRGN)rgn.GetSafeHandle()));
-    EXPECT_TRUE(rgn.PtInRegion(100, 75));   // body
-    EXPECT_TRUE(rgn.PtInRegion(25, 160));   // tab
-    EXPECT_FALSE(rgn.PtInRegion(100, 160)); // beside the tab
+    EXPECT_TRUE(rgn.PtInRegion(100, 75));    // body
+    EXPECT_TRUE(rgn.PtInRegion(25, 160));    // tab
+    EXPECT_FALSE(rgn.PtInRegion(100, 160));  // beside the tab
     // Hiding the markers keeps a tab-shaped place marker.
     smart.Show(FALSE);
     EXPECT_TRUE(place.IsShown());
@@ -475,9 +478,9 @@ TEST_F(SmartDockingTest, PlainGroupMarkerOutlinesStayOpenTowardTheCentre) {
     CRect box;
     ::GetRgnBox(pLeft->GetRegion(), &box);
     const COLORREF clrBorder = smart.GetSideMarker(0)->GetWindow().GetBorderColor();
-    EXPECT_EQ(clrBorder, canvas.Pixel(box.left, box.top + 10));       // the far side
-    EXPECT_EQ(clrBorder, canvas.Pixel(box.right - 8, box.top));       // the top, up to 7 short
-    EXPECT_NE(clrBorder, canvas.Pixel(box.right - 3, box.top));       // open toward the centre
+    EXPECT_EQ(clrBorder, canvas.Pixel(box.left, box.top + 10));  // the far side
+    EXPECT_EQ(clrBorder, canvas.Pixel(box.right - 8, box.top));  // the top, up to 7 short
+    EXPECT_NE(clrBorder, canvas.Pixel(box.right - 3, box.top));  // open toward the centre
 }
 
 }  // namespace

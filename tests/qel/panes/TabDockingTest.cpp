@@ -1,5 +1,5 @@
 // The tab window beside the docking panes: wrapping and detaching need
-// docking panes (none exist in a plain window, so tabs stay where they are),
+// docking panes (a plain window without wrapping stays where it is),
 // restored states applied inside a tabbed pane, and the OLE drop target,
 // which activates the tab under a drag.
 #include <afxole.h>
@@ -17,10 +17,10 @@ TEST(TabDocking, PlainWindowsAreNeitherWrappedNorDetached) {
     ASSERT_TRUE(f.Create(0));
     // No frame above the window: wrapping is off after creation.
     EXPECT_FALSE(f.tab.m_bEnableWrapping);
-    f.tab.m_bEnableWrapping = TRUE;
     CWnd* pPage = f.MakePage(101);
     f.tab.AddTab(pPage, L"Plain", (UINT)-1, TRUE);
-    // Only a docking pane may be detached; the window itself is the tab's.
+    // Unwrapped, the window itself is the tab's and only a docking pane may
+    // be detached (the wrapped case is the frames tests' tabbed panes).
     EXPECT_EQ(pPage, f.tab.GetTabWnd(0));
     EXPECT_EQ(pPage, f.tab.GetTabWndNoWrapper(0));
     EXPECT_FALSE(f.tab.IsTabDetachable(0));
@@ -36,25 +36,24 @@ TEST(TabDocking, PlainWindowsAreNeitherWrappedNorDetached) {
 TEST(TabDocking, ATabbedPaneWithNothingRestoredHidesItself) {
     TestWindow host(0, true);
     CQelPTabbedControlBar bar;
-    ASSERT_TRUE(bar.Create(AfxRegisterWndClass(0), L"Pane", WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 200),
-                           CWnd::FromHandle(host.Hwnd()), 500));
-    {
-        CQelPTabWnd tab;
-        ASSERT_TRUE(tab.Create(0, CRect(0, 0, 300, 200), &bar, 1000));
-        tab.ApplyRestoredTabInfo(FALSE);
-        EXPECT_FALSE(bar.IsWindowVisible());
-        // Its caption follows no label while the pane does not ask for it.
-        bar.ShowWindow(SW_SHOW);
-        CWnd page;
-        page.Create(L"STATIC", L"page", WS_CHILD, CRect(0, 0, 10, 10), &tab, 101);
-        tab.m_bAutoDestroyWindow = FALSE;
-        tab.AddTab(&page, L"Label", (UINT)-1, FALSE);
-        tab.SetTabLabel(0, L"Renamed");
-        CString strText;
-        bar.GetWindowText(strText);
-        EXPECT_EQ(L"Pane", strText);
-        tab.DestroyWindow();
-    }
+    ASSERT_TRUE(
+        bar.Create(L"Pane", CWnd::FromHandle(host.Hwnd()), CRect(0, 0, 300, 200), TRUE, 500, WS_CHILD | WS_VISIBLE));
+    CQelPBaseTabWnd* pTab = bar.GetTabWindow();
+    ASSERT_NE(nullptr, pTab);
+    pTab->ApplyRestoredTabInfo(FALSE);
+    EXPECT_FALSE(bar.IsWindowVisible());
+    // Its caption follows no label while the pane does not ask for it.
+    bar.ShowWindow(SW_SHOW);
+    bar.SetCaptionFollowsTab(FALSE);
+    CWnd page;
+    page.Create(L"STATIC", L"page", WS_CHILD, CRect(0, 0, 10, 10), pTab, 101);
+    pTab->AddTab(&page, L"Label", (UINT)-1, FALSE);
+    pTab->SetTabLabel(0, L"Renamed");
+    CString strText;
+    bar.GetWindowText(strText);
+    EXPECT_EQ(L"Pane", strText);
+    pTab->RemoveAllTabs();
+    page.DestroyWindow();
     bar.DestroyWindow();
 }
 

@@ -1,0 +1,71 @@
+// The docking wrapper pane (see the header).
+#include "CQelPDockingCBWrapper.h"
+#include "CQelPRegistry.h"
+
+IMPLEMENT_SERIAL(CQelPDockingCBWrapper, CQelPDockingControlBar, VERSIONABLE_SCHEMA | 2)
+
+BEGIN_MESSAGE_MAP(CQelPDockingCBWrapper, CQelPDockingControlBar)
+    ON_WM_SIZE()
+END_MESSAGE_MAP()
+
+namespace {
+const TCHAR kSection[] = _T("QelControlBars");
+const TCHAR kBarName[] = _T("BarName");
+}  // namespace
+
+CQelPDockingCBWrapper::CQelPDockingCBWrapper()
+    : m_rectDefault(30, 30, 180, 180), m_dwDefaultAlignment(CBRS_ALIGN_ANY), m_pWnd(NULL) {}
+
+CQelPDockingCBWrapper::~CQelPDockingCBWrapper() {}
+
+BOOL CQelPDockingCBWrapper::SetWrappedWnd(CWnd* pWnd) {
+    if (pWnd == NULL) return FALSE;
+    pWnd->SetParent(this);
+    m_pWnd = pWnd;
+    if (CQelPBaseControlBar* pBar = DYNAMIC_DOWNCAST(CQelPBaseControlBar, pWnd)) {
+        SetEnabledAlignment(pBar->GetEnabledAlignment());
+        m_bRecentVisibleState = pBar->GetRecentVisibleState();
+        m_bIsRestoredFromRegistry = pBar->IsRestoredFromRegistry();
+        if (CQelPDockingControlBar* pPane = DYNAMIC_DOWNCAST(CQelPDockingControlBar, pBar))
+            m_rectSavedDockedRect = pPane->m_rectSavedDockedRect;
+    } else {
+        SetEnabledAlignment(m_dwDefaultAlignment);
+    }
+    return TRUE;
+}
+
+CString CQelPDockingCBWrapper::GetStateKey(LPCTSTR lpszProfileName, int nIndex, UINT uiID) {
+    return StateKey(kSection, _T("QelPDockingCBWrapper"), lpszProfileName, nIndex, uiID);
+}
+
+BOOL CQelPDockingCBWrapper::LoadState(LPCTSTR lpszProfileName, int nIndex, UINT uiID) {
+    if (uiID == (UINT)-1) uiID = GetSafeHwnd() != NULL ? (UINT)GetDlgCtrlID() : 0;
+    CQelPRegistryHolder holder;
+    CQelPRegistry* pReg = holder.Create(FALSE, FALSE);
+    if (pReg == NULL || !pReg->Open(GetStateKey(lpszProfileName, nIndex, uiID))) return FALSE;
+    CString strName;
+    if (pReg->ReadString(kBarName, strName) && !strName.IsEmpty() && GetSafeHwnd() != NULL) SetWindowText(strName);
+    return CQelPDockingControlBar::LoadState(lpszProfileName, nIndex, uiID);
+}
+
+BOOL CQelPDockingCBWrapper::SaveState(LPCTSTR lpszProfileName, int nIndex, UINT uiID) {
+    if (uiID == (UINT)-1) uiID = GetSafeHwnd() != NULL ? (UINT)GetDlgCtrlID() : 0;
+    {
+        CQelPRegistryHolder holder;
+        CQelPRegistry* pReg = holder.Create(FALSE, FALSE);
+        if (pReg != NULL && pReg->CreateKey(GetStateKey(lpszProfileName, nIndex, uiID))) {
+            CString strName;
+            if (GetSafeHwnd() != NULL) GetWindowText(strName);
+            pReg->WriteString(kBarName, strName);
+        }
+    }
+    return CQelPDockingControlBar::SaveState(lpszProfileName, nIndex, uiID);
+}
+
+void CQelPDockingCBWrapper::OnSize(UINT nType, int cx, int cy) {
+    CQelPDockingControlBar::OnSize(nType, cx, cy);
+    if (m_pWnd->GetSafeHwnd() == NULL) return;
+    CRect rectClient;
+    GetClientRect(&rectClient);
+    m_pWnd->SetWindowPos(NULL, 0, 0, rectClient.Width(), rectClient.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+}

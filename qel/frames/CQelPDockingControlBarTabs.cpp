@@ -1,0 +1,167 @@
+// The docking pane's tab paths: joining another pane as a tab (making a
+// tabbed pane in the target's place when needed), the tabbed pane that holds
+// a pane, and the pane's memory of the tabbed pane it was in (see
+// CQelPDockingControlBar.h).
+#include "CQelPBarContainer.h"
+#include "CQelPBarContainerManager.h"
+#include "CQelPBaseTabWnd.h"
+#include "CQelPBaseTabbedBar.h"
+#include "CQelPDockManager.h"
+#include "CQelPDockingCBWrapper.h"
+#include "CQelPDockingControlBar.h"
+#include "CQelPMiniFrameWnd.h"
+#include "CQelPSlider.h"
+
+// ---- Whether a bar is a tab -------------------------------------------------------------------------------
+
+BOOL CQelPBaseControlBar::IsTabbed() const {
+    CWnd* pParent = GetParent();
+    if (pParent == NULL) return FALSE;
+    if (pParent->IsKindOf(RUNTIME_CLASS(CQelPBaseTabWnd))) return TRUE;
+    // A bar wrapped into a docking pane inside a tab window.
+    if (pParent->IsKindOf(RUNTIME_CLASS(CQelPDockingCBWrapper))) {
+        CWnd* pGrandParent = pParent->GetParent();
+        return pGrandParent != NULL && pGrandParent->IsKindOf(RUNTIME_CLASS(CQelPBaseTabWnd));
+    }
+    return FALSE;
+}
+
+// ---- The tabbed pane around a pane ------------------------------------------------------------------------
+
+CQelPBaseTabWnd* CQelPDockingControlBar::GetParentTabWnd() const {
+    if (GetSafeHwnd() == NULL) return NULL;
+    CWnd* pParent = GetParent();
+    if (pParent != NULL && pParent->IsKindOf(RUNTIME_CLASS(CQelPDockingCBWrapper))) pParent = pParent->GetParent();
+    return DYNAMIC_DOWNCAST(CQelPBaseTabWnd, pParent);
+}
+
+CQelPBaseTabbedBar* CQelPDockingControlBar::GetParentTabbedBar() const {
+    CQelPBaseTabWnd* pTabWnd = GetParentTabWnd();
+    return pTabWnd != NULL ? DYNAMIC_DOWNCAST(CQelPBaseTabbedBar, pTabWnd->GetParent()) : NULL;
+}
+
+CQelPDockingControlBar* CQelPDockingControlBar::CreateTabbedBar() {
+    CRect rect;
+    GetWindowRect(&rect);
+    CWnd* pParent = GetParent();
+    if (pParent != NULL) pParent->ScreenToClient(&rect);
+    CRuntimeClass* pRTC = m_pTabbedControlBarRTC;
+    CQelPBaseTabbedBar* pTabbed = pRTC != NULL ? DYNAMIC_DOWNCAST(CQelPBaseTabbedBar, pRTC->CreateObject()) : NULL;
+    if (pTabbed == NULL) return NULL;
+    // Made by joining panes: the object goes with its window.
+    pTabbed->SetAutoDestroy(TRUE);
+    if (!pTabbed->Create(_T(""), pParent, rect, TRUE, (UINT)-1, GetStyle() | 0x40, 0x20, QelDefaultDockingPaneStyle)) {
+        delete pTabbed;
+        return NULL;
+    }
+    pTabbed->m_recentDockInfo.m_rectRecentFloatingRect = m_recentDockInfo.m_rectRecentFloatingRect;
+    pTabbed->m_recentDockInfo.m_recentSliderInfo.m_rectDockedRect =
+        m_recentDockInfo.m_recentSliderInfo.m_rectDockedRect;
+    pTabbed->m_recentDockInfo.m_recentMiniFrameInfo.m_rectDockedRect =
+        m_recentDockInfo.m_recentMiniFrameInfo.m_rectDockedRect;
+    return pTabbed;
+}
+
+CQelPDockingControlBar* CQelPDockingControlBar::AttachToTabWnd(CQelPDockingControlBar* pTarget, int nDockMethod,
+                                                               BOOL bSetActive,
+                                                               CQelPDockingControlBar** ppTabbedControlBar) {
+    if (ppTabbedControlBar != NULL) *ppTabbedControlBar = NULL;
+    if (pTarget == NULL || pTarget == this || !pTarget->CanBeAttached() || !CanBeAttached() ||
+        !pTarget->CanAcceptBar(this))
+        return NULL;
+
+    CQelPBaseTabbedBar* pTabbed = DYNAMIC_DOWNCAST(CQelPBaseTabbedBar, pTarget);
+    if (pTabbed == NULL) pTabbed = pTarget->GetParentTabbedBar();
+
+    BOOL bPlaced = FALSE;
+    CRect rectPlace;
+    if (pTabbed == NULL) {
+        // A tabbed pane takes the target's place; the target is its first tab.
+        pTarget->StoreRecentDockInfo();
+        pTarget->GetWindowRect(&rectPlace);
+        if (CWnd* pTargetParent = pTarget->GetParent()) pTargetParent->ScreenToClient(&rectPlace);
+        bPlaced = TRUE;
+        pTabbed = DYNAMIC_DOWNCAST(CQelPBaseTabbedBar, pTarget->CreateTabbedBar());
+        if (pTabbed == NULL) return NULL;
+        pTarget->InsertControlBar(pTabbed, pTarget, TRUE);
+        if (!pTarget->ReplaceWith(pTabbed, FALSE)) {
+            // The object deletes itself with its window.
+            if (pTarget->GetParentMiniFrame(TRUE) == NULL)
+                pTarget->RemoveControlBarFromDockManager(pTabbed, TRUE);
+            else
+                pTabbed->DestroyWindow();
+            return NULL;
+        }
+        pTabbed->SetEnabledAlignment(pTarget->GetEnabledAlignment());
+        pTabbed->SetBarAlignment(pTarget->GetCurrentAlignment());
+        pTarget->UndockControlBar(TRUE);
+        pTabbed->AddTab(pTarget, TRUE, bSetActive, TRUE);
+        pTarget->EnableGripper(FALSE);
+    }
+
+    if (ppTabbedControlBar != NULL) *ppTabbedControlBar = pTabbed;
+
+    // A pane still standing in a group leaves it first.
+    CQelPSlider* pOwnSlider = GetDefaultSlider();
+    if (pOwnSlider != NULL && pOwnSlider->GetContainerManager() != NULL &&
+        pOwnSlider->GetContainerManager()->ListsBar(this))
+        UndockControlBar(TRUE);
+
+    // A tab stands in no list of the dock manager and has no group.
+    if (CQelPDockManager* pManager = GetDockSiteManager()) {
+        if (pManager->Bars.Find(this) != NULL) pManager->RemoveBarFromDockList(this, FALSE, FALSE, FALSE);
+    }
+    EnableGripper(FALSE);
+    CQelPBaseControlBar* pDockTarget = pTabbed;
+    OnBeforeDock(&pDockTarget, NULL, nDockMethod);
+    CWnd* pOldParent = GetParent();
+    OnBeforeChangeParent(pTabbed, TRUE);
+    Reparent(pTabbed, nDockMethod);
+    const BOOL bAdded = pTabbed->AddTab(this, TRUE, bSetActive, TRUE);
+    if (bAdded) {
+        ClearDefaultSlider();
+        OnAfterChangeParent(pOldParent);
+        OnAfterDock(pTabbed, NULL, nDockMethod);
+    }
+
+    if (bPlaced) {
+        pTabbed->CWnd::SetWindowPos(NULL, rectPlace.left, rectPlace.top, rectPlace.Width(), rectPlace.Height(),
+                                    SWP_NOZORDER | SWP_NOACTIVATE);
+        if (bAdded) AdjustLayout();
+    }
+    pTabbed->RecalcLayout();
+    // Only a pane that was added counts as attached.
+    return bAdded ? this : NULL;
+}
+
+void CQelPDockingControlBar::StoreRecentTabInfo() {
+    CQelPBaseTabbedBar* pTabbed = GetParentTabbedBar();
+    if (pTabbed == NULL) return;
+    // Recorded by the floating frame's own bookkeeping when the tabbed pane floats.
+    if (pTabbed->GetParentMiniFrame(TRUE) != NULL) return;
+    CQelPSlider* pSlider = pTabbed->GetDefaultSlider();
+    if (pSlider == NULL) return;
+    BOOL bLeft = FALSE;
+    CQelPBarContainer* pNode = pSlider->FindContainer(pTabbed, bLeft);
+    m_recentDockInfo.StoreDockInfo(pNode, pTabbed);
+}
+
+void CQelPDockingControlBar::LeaveTabbedBarOnDestroy() {
+    CQelPBaseTabbedBar* pTabbed = GetParentTabbedBar();
+    if (pTabbed == NULL || pTabbed->IsBeingDestroyed()) return;
+    CQelPBaseTabWnd* pTabWnd = pTabbed->GetTabWindow();
+    CWnd* pTabParent = GetParent();
+    const int nTab = pTabWnd != NULL ? pTabWnd->GetTabFromHwnd(m_hWnd) : -1;
+    if (nTab < 0) return;
+    // A wrapper's wrapped window is the wrapper's own business.
+    if (pTabParent != pTabWnd) return;
+    pTabWnd->RemoveTab(nTab, TRUE);
+    // The tabbed pane is this window's grandparent: it closes after this
+    // destruction instead of inside it.
+    if (pTabWnd->GetTabsNum() == 0) {
+        if (pTabbed->CanDestroyWhenEmpty())
+            pTabbed->PostMessage(WM_CLOSE);
+        else
+            pTabWnd->ShowWindow(SW_HIDE);
+    }
+}

@@ -1,0 +1,283 @@
+// The saved docking layout: a frame's groups and tabbed panes go through the
+// workspace into "DockingCBAndSliders" and come back in a frame whose panes
+// stand elsewhere; unknown ids, damaged values, a tab record of a pane the
+// frame lacks, the document-pane section and the auto-hide record.
+#include <afxwin.h>
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <vector>
+
+#include "AppRegistryScope.h"
+#include "CQelPBaseTabbedBar.h"
+#include "CQelPDockManager.h"
+#include "CQelPFrameWnd.h"
+#include "CQelPRegistry.h"
+#include "CQelPSlider.h"
+#include "CQelPTabWnd.h"
+#include "CQelPWorkspace.h"
+#include "PaneFixture.h"
+
+namespace {
+
+// A hidden top-level window to hold a tab window.
+class TestWindowHost {
+public:
+    TestWindowHost() { wnd_.CreateEx(0, AfxRegisterWndClass(0), L"Host", WS_POPUP, CRect(0, 0, 300, 200), NULL, 0); }
+    ~TestWindowHost() { wnd_.DestroyWindow(); }
+    CWnd* get() { return &wnd_; }
+
+private:
+    CWnd wnd_;
+};
+
+// A frame with panes 801.. (titles P801..), each docked on its own at an edge.
+class LayoutFrame {
+public:
+    explicit LayoutFrame(int nPanes, std::vector<DWORD> alignments = {}) : frame_(new CQelPFrameWnd) {
+        frame_->Create(NULL, L"Layout", WS_OVERLAPPEDWINDOW, CRect(40, 40, 840, 640));
+        frame_->EnableDocking(CBRS_ALIGN_ANY);
+        frame_->m_dockManager.EnabledDockAlignment = CBRS_ALIGN_ANY;
+        frame_->ShowWindow(SW_SHOWNOACTIVATE);
+        frame_->RecalcLayout();
+        for (int i = 0; i < nPanes; i++) {
+            panes_.push_back(std::make_unique<TestPane>());
+            TestPane* p = panes_.back().get();
+            CString strTitle;
+            strTitle.Format(L"P%d", 801 + i);
+            p->Make(frame_, 801 + i, CRect(0, 0, 180, 220));
+            p->SetWindowText(strTitle);
+            const DWORD dwAlignment = i < (int)alignments.size() ? alignments[i] : CBRS_ALIGN_TOP;
+            p->DockToFrameWindow(dwAlignment);
+        }
+    }
+    ~LayoutFrame() {
+        CQelPDockManager::RestoringLayout = FALSE;
+        CQelPDockManager::LayoutSuspended = FALSE;
+        if (frame_->GetSafeHwnd() != NULL) frame_->DestroyWindow();
+    }
+    CQelPFrameWnd* get() const { return frame_; }
+    CQelPDockManager& Manager() const { return frame_->m_dockManager; }
+    TestPane* Pane(UINT nID) const {
+        for (const auto& p : panes_)
+            if ((UINT)p->GetDlgCtrlID() == nID) return p.get();
+        return NULL;
+    }
+    // Drops pane nDropped onto pane nTarget.
+    CQelPBaseTabbedBar* Join(UINT nTarget, UINT nDropped) {
+        CQelPDockingControlBar* pTabbed = NULL;
+        Pane(nDropped)->AttachToTabWnd(Pane(nTarget), 0, TRUE, &pTabbed);
+        return DYNAMIC_DOWNCAST(CQelPBaseTabbedBar, pTabbed);
+    }
+    // The tab ids of the tabbed pane holding a pane, in tab order.
+    std::vector<int> TabsAround(UINT nID) const {
+        std::vector<int> ids;
+        CQelPBaseTabbedBar* pTabbed = Pane(nID)->GetParentTabbedBar();
+        if (pTabbed == NULL) return ids;
+        for (int i = 0; i < pTabbed->GetTabCount(); i++) ids.push_back(pTabbed->GetTabPane(i)->GetDlgCtrlID());
+        return ids;
+    }
+    int CountListed(CRuntimeClass* pRTC) const {
+        int n = 0;
+        for (POSITION pos = Manager().Bars.GetHeadPosition(); pos != NULL;)
+            if (Manager().Bars.GetNext(pos)->IsKindOf(pRTC)) n++;
+        return n;
+    }
+
+private:
+    CQelPFrameWnd* frame_;
+    std::vector<std::unique_ptr<TestPane>> panes_;
+};
+
+// The saved frame: tabs 802, 801 at the left; tabs 803, 804 at the right.
+void SaveTwoTabbedPanes(CQelPWorkspace& workspace) {
+    LayoutFrame saved(4, {CBRS_ALIGN_LEFT, CBRS_ALIGN_LEFT, CBRS_ALIGN_RIGHT, CBRS_ALIGN_RIGHT});
+    saved.Pane(801)->UndockControlBar(FALSE);
+    ASSERT_NE(nullptr, saved.Join(802, 801));
+    saved.Pane(804)->UndockControlBar(FALSE);
+    ASSERT_NE(nullptr, saved.Join(803, 804));
+    ASSERT_EQ((std::vector<int>{802, 801}), saved.TabsAround(801));
+    ASSERT_TRUE(workspace.SaveFrameState(saved.get()));
+}
+
+TEST(DockingLayout, TabbedPanesComeBackThroughTheWorkspaceWithSideAndTabOrder) {
+    AppRegistryScope registry(L"DockingLayoutRoundTrip");
+    CQelPWorkspace workspace;
+    workspace.m_bRestorePlacementAfterLoad = FALSE;
+    SaveTwoTabbedPanes(workspace);
+    CQelPRegistryHolder holder;
+    CQelPRegistry* pReg = holder.Create(FALSE, TRUE);
+    ASSERT_TRUE(pReg->Open(workspace.GetRegSectionPath() + L"QelPDockManager-0"));
+    EXPECT_TRUE(pReg->ValueExists(L"DockingCBAndSliders"));
+
+    // Every pane of the new frame stands alone at the top.
+    LayoutFrame loaded(4);
+    ASSERT_TRUE(workspace.LoadFrameState(loaded.get()));
+    EXPECT_EQ((std::vector<int>{802, 801}), loaded.TabsAround(801));
+    EXPECT_EQ((std::vector<int>{803, 804}), loaded.TabsAround(803));
+    CQelPBaseTabbedBar* pLeft = loaded.Pane(801)->GetParentTabbedBar();
+    CQelPBaseTabbedBar* pRight = loaded.Pane(804)->GetParentTabbedBar();
+    ASSERT_NE(nullptr, pLeft);
+    ASSERT_NE(nullptr, pRight);
+    EXPECT_EQ((DWORD)CBRS_ALIGN_LEFT, pLeft->GetCurrentAlignment());
+    EXPECT_EQ((DWORD)CBRS_ALIGN_RIGHT, pRight->GetCurrentAlignment());
+    EXPECT_TRUE(pLeft->IsWindowVisible());
+    EXPECT_TRUE(pRight->IsWindowVisible());
+    ASSERT_NE(nullptr, pLeft->GetDefaultSlider());
+    BOOL bLeft = FALSE;
+    EXPECT_NE(nullptr, pLeft->GetDefaultSlider()->FindContainer(pLeft, bLeft));
+    EXPECT_NE(nullptr, loaded.Manager().Bars.Find(pLeft));
+    EXPECT_NE(nullptr, loaded.Manager().Bars.Find(pRight));
+    // The left group lies at the frame's left edge, the right one at its right edge.
+    CRect rectClient, rectLeft, rectRight;
+    loaded.get()->GetClientRect(&rectClient);
+    loaded.get()->ClientToScreen(&rectClient);
+    pLeft->GetWindowRect(&rectLeft);
+    pRight->GetWindowRect(&rectRight);
+    EXPECT_EQ(rectClient.left, rectLeft.left);
+    EXPECT_EQ(rectClient.right, rectRight.right);
+    EXPECT_FALSE(loaded.Manager().LoadFailed);
+}
+
+TEST(DockingLayout, PanesTheFrameNoLongerHasAreDropped) {
+    AppRegistryScope registry(L"DockingLayoutUnknown");
+    CQelPWorkspace workspace;
+    workspace.m_bRestorePlacementAfterLoad = FALSE;
+    SaveTwoTabbedPanes(workspace);
+    // Without 804 the right tabbed pane keeps 803 alone.
+    LayoutFrame loaded(3);
+    ASSERT_TRUE(loaded.Manager().LoadState(workspace.GetRegSectionPath(), 0));
+    loaded.Manager().ApplyLoadedState();
+    EXPECT_EQ((std::vector<int>{802, 801}), loaded.TabsAround(801));
+    EXPECT_EQ((std::vector<int>{803}), loaded.TabsAround(803));
+}
+
+TEST(DockingLayout, ATruncatedValueUndoesTheNewSlidersAndBlocksTheApply) {
+    AppRegistryScope registry(L"DockingLayoutTruncated");
+    CQelPWorkspace workspace;
+    SaveTwoTabbedPanes(workspace);
+    const CString strKey = workspace.GetRegSectionPath() + L"QelPDockManager-0";
+    {
+        CQelPRegistryHolder holder;
+        CQelPRegistry* pReg = holder.Create(FALSE, FALSE);
+        ASSERT_TRUE(pReg->Open(strKey));
+        LPBYTE pData = NULL;
+        UINT nSize = 0;
+        ASSERT_TRUE(pReg->ReadBinary(L"DockingCBAndSliders", &pData, &nSize));
+        ASSERT_GT(nSize, 40u);
+        // Cut inside the second group's record.
+        ASSERT_TRUE(pReg->WriteBinary(L"DockingCBAndSliders", pData, nSize - 30));
+        delete[] pData;
+    }
+    LayoutFrame loaded(4);
+    const int nSliders = loaded.CountListed(RUNTIME_CLASS(CQelPSlider));
+    EXPECT_FALSE(loaded.Manager().LoadState(workspace.GetRegSectionPath(), 0));
+    EXPECT_TRUE(loaded.Manager().LoadFailed);
+    EXPECT_TRUE(loaded.Manager().LoadedBars.IsEmpty());
+    loaded.Manager().ApplyLoadedState();
+    EXPECT_EQ(nSliders, loaded.CountListed(RUNTIME_CLASS(CQelPSlider)));
+    EXPECT_EQ(nullptr, loaded.Pane(801)->GetParentTabbedBar());
+    EXPECT_FALSE(loaded.Pane(801)->IsTabbed());
+}
+
+TEST(DockingLayout, AMissingValueIsNoLayout) {
+    AppRegistryScope registry(L"DockingLayoutMissing");
+    LayoutFrame frame(1);
+    EXPECT_FALSE(frame.Manager().LoadState(NULL, 0));
+    EXPECT_FALSE(frame.Manager().LoadFailed);
+}
+
+// An archive with one tab record of pane 999 in section 1, then the other sections.
+void WriteArchiveWithUnknownTabRecord(CMemFile& file, int nDocumentPaneID) {
+    CArchive ar(&file, CArchive::store);
+    ar << (int)1 << (int)999;
+    {
+        TestWindowHost host;
+        CQelPTabWnd tabs;
+        tabs.Create(0, CRect(0, 0, 200, 100), host.get(), 1);
+        CWnd a, b;
+        a.Create(L"STATIC", L"a", WS_CHILD, CRect(0, 0, 5, 5), &tabs, 11);
+        b.Create(L"STATIC", L"b", WS_CHILD, CRect(0, 0, 5, 5), &tabs, 12);
+        tabs.m_bAutoDestroyWindow = FALSE;
+        tabs.AddTab(&a, L"A", (UINT)-1, FALSE);
+        tabs.AddTab(&b, L"B", (UINT)-1, FALSE);
+        tabs.Serialize(ar);
+        tabs.RemoveAllTabs();
+    }
+    ar << (int)0 << (int)0 << (int)0;
+    ar << (int)1 << (int)nDocumentPaneID;
+}
+
+TEST(DockingLayout, ATabRecordOfAPaneTheFrameLacksIsSkippedInStep) {
+    LayoutFrame frame(2);
+    CMemFile file;
+    WriteArchiveWithUnknownTabRecord(file, 802);
+    file.SeekToBegin();
+    CArchive ar(&file, CArchive::load);
+    EXPECT_NO_THROW(frame.Manager().Serialize(ar));
+    EXPECT_TRUE(frame.Manager().LoadedTabbedBars.IsEmpty());
+    // The reader reached the last section: pane 802 is a document pane now.
+    EXPECT_NE(nullptr, frame.Manager().DocumentPanes.Find(frame.Pane(802)));
+    EXPECT_FALSE(frame.Pane(802)->IsWindowVisible());
+}
+
+TEST(DockingLayout, AnOlderDataVersionLeavesTheDocumentPanesUnread) {
+    CQelPWorkspace workspace;
+    workspace.m_nMajorVersion = 9;
+    workspace.m_nMinorVersion = 0;
+    ASSERT_LT(workspace.GetDataVersion(), 0x90200);
+    LayoutFrame frame(2);
+    CMemFile file;
+    WriteArchiveWithUnknownTabRecord(file, 802);
+    file.SeekToBegin();
+    CArchive ar(&file, CArchive::load);
+    frame.Manager().Serialize(ar);
+    EXPECT_TRUE(frame.Manager().DocumentPanes.IsEmpty());
+    EXPECT_TRUE(frame.Pane(802)->IsWindowVisible());
+}
+
+TEST(DockingLayout, AnAutoHideRecordReadsBackWhatItWrote) {
+    QelP_AUTOHIDEBAR_SAVE_INFO info;
+    info.m_nBarID = 805;
+    info.m_dwBarAlignment = CBRS_ALIGN_BOTTOM;
+    info.m_bIsVisible = TRUE;
+    info.m_rectBar = CRect(10, 20, 310, 120);
+    info.m_bLastInGroup = FALSE;
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        info.Serialize(ar);
+    }
+    // id, alignment, visible, count 0, 16 bytes, three flags.
+    EXPECT_EQ(4u * 4 + 16 + 3 * 4, (UINT)file.GetLength());
+    file.SeekToBegin();
+    CArchive ar(&file, CArchive::load);
+    QelP_AUTOHIDEBAR_SAVE_INFO back;
+    back.Serialize(ar);
+    EXPECT_EQ(805, back.m_nBarID);
+    EXPECT_EQ((DWORD)CBRS_ALIGN_BOTTOM, back.m_dwBarAlignment);
+    EXPECT_EQ(CRect(10, 20, 310, 120), back.m_rectBar);
+    EXPECT_TRUE(back.m_bFirstInGroup);
+    EXPECT_FALSE(back.m_bLastInGroup);
+    EXPECT_TRUE(back.m_bActiveInGroup);
+}
+
+TEST(DockingLayout, AShortAutoHideRectangleRaisesEndOfFile) {
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        ar << (int)805 << (int)0x1000 << (int)1 << (int)0 << (int)7;
+    }
+    file.SeekToBegin();
+    CArchive ar(&file, CArchive::load);
+    QelP_AUTOHIDEBAR_SAVE_INFO back;
+    try {
+        back.Serialize(ar);
+        FAIL() << "no exception";
+    } catch (CArchiveException* e) {
+        EXPECT_EQ(CArchiveException::endOfFile, e->m_cause);
+        e->Delete();
+    }
+}
+
+}  // namespace

@@ -1,0 +1,455 @@
+// Tabbed panes: a pane dropped onto a pane makes a tabbed pane in the
+// target's place, tabbed panes merge, tabs are detached, shown, hidden,
+// closed and removed, the tab ids of the docking layout, the shared look of
+// tabbed panes, and the docking wrapper around a plain window.
+#include <afxwin.h>
+
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "CQelPBaseTabWnd.h"
+#include "CQelPDockManager.h"
+#include "CQelPDockingCBWrapper.h"
+#include "CQelPFrameWnd.h"
+#include "CQelPRegistry.h"
+#include "CQelPSlider.h"
+#include "CQelPTabWnd.h"
+#include "CQelPTabbedControlBar.h"
+#include "PaneFixture.h"
+#include "QelRegisteredMessages.h"
+
+namespace {
+
+// A pane that records where it was asked to float (floating frames are not
+// part of this program's library build).
+class FloatingPane : public TestPane {
+public:
+    BOOL FloatControlBar(CRect rect, int nDockMethod, bool bShow) override {
+        m_rectFloat = rect;
+        m_nFloatMethod = nDockMethod;
+        m_bFloatShow = bShow;
+        m_nFloats++;
+        return FALSE;
+    }
+    CRect m_rectFloat;
+    int m_nFloatMethod = -1;
+    bool m_bFloatShow = false;
+    int m_nFloats = 0;
+};
+
+// A tabbed pane that keeps itself when its last tab leaves.
+class KeptTabbedPane : public CQelPTabbedControlBar {
+public:
+    BOOL CanDestroyWhenEmpty() const override { return FALSE; }
+};
+
+class TabbedPaneTest : public ::testing::Test {
+protected:
+    TabbedPaneTest() : frame(TRUE) {}
+    void SetUp() override {
+        frame.Manager().EnabledDockAlignment = CBRS_ALIGN_ANY;
+        frame.Frame()->ShowWindow(SW_SHOWNOACTIVATE);
+        frame.Frame()->RecalcLayout();
+    }
+    FloatingPane* NewPane(LPCTSTR lpszTitle = L"Pane", UINT nID = 0) {
+        panes.push_back(std::make_unique<FloatingPane>());
+        FloatingPane* p = panes.back().get();
+        p->Make(frame.Frame(), nID != 0 ? nID : 600 + (UINT)panes.size(), CRect(0, 0, 200, 300));
+        p->SetWindowText(lpszTitle);
+        return p;
+    }
+    FloatingPane* DockedPane(DWORD dwAlignment = CBRS_ALIGN_LEFT, LPCTSTR lpszTitle = L"Pane") {
+        FloatingPane* p = NewPane(lpszTitle);
+        p->DockToFrameWindow(dwAlignment);
+        return p;
+    }
+    // A docked tabbed pane made by dropping two panes onto a third.
+    CQelPTabbedControlBar* Tabbed(FloatingPane*& p1, FloatingPane*& p2) {
+        p1 = DockedPane(CBRS_ALIGN_LEFT, L"First");
+        p2 = NewPane(L"Second");
+        CQelPDockingControlBar* pTabbed = NULL;
+        p2->AttachToTabWnd(p1, 0, TRUE, &pTabbed);
+        return DYNAMIC_DOWNCAST(CQelPTabbedControlBar, pTabbed);
+    }
+    BOOL Listed(CWnd* pBar) { return frame.Manager().Bars.Find(pBar) != NULL; }
+
+    DockingFrame frame;
+    std::vector<std::unique_ptr<FloatingPane>> panes;
+};
+
+// ---- Joining panes --------------------------------------------------------------------------------------
+
+TEST_F(TabbedPaneTest, APaneDroppedOnADockedPaneMakesATabbedPaneInItsPlace) {
+    FloatingPane* pTarget = DockedPane(CBRS_ALIGN_LEFT, L"Target");
+    CQelPSlider* pSlider = pTarget->GetDefaultSlider();
+    ASSERT_NE(nullptr, pSlider);
+    const CRect rectPlace = InParent(pTarget);
+    FloatingPane* pDropped = NewPane(L"Dropped");
+
+    CQelPDockingControlBar* pOut = NULL;
+    EXPECT_EQ(pDropped, pDropped->AttachToTabWnd(pTarget, 5, TRUE, &pOut));
+    CQelPTabbedControlBar* pTabbed = DYNAMIC_DOWNCAST(CQelPTabbedControlBar, pOut);
+    ASSERT_NE(nullptr, pTabbed);
+
+    // Style | 0x40, control-bar style 15, the tab window id 101.
+    EXPECT_EQ(0x40u, pTabbed->GetStyle() & 0x40u);
+    EXPECT_EQ(15u, pTabbed->GetControlBarStyle());
+    ASSERT_NE(nullptr, pTabbed->GetTabWindow());
+    EXPECT_EQ(101, pTabbed->GetTabWindow()->GetDlgCtrlID());
+    // Target first, dropped pane second, the dropped one active.
+    ASSERT_EQ(2, pTabbed->GetTabCount());
+    EXPECT_EQ(pTarget, pTabbed->GetTabPane(0));
+    EXPECT_EQ(pDropped, pTabbed->GetTabPane(1));
+    EXPECT_EQ(1, pTabbed->GetTabWindow()->GetActiveTab());
+    EXPECT_TRUE(pTarget->IsTabbed());
+    EXPECT_TRUE(pDropped->IsTabbed());
+    EXPECT_EQ(pTabbed, pTarget->GetParentTabbedBar());
+    // The tabbed pane stands where the target stood, in its group and list.
+    EXPECT_EQ(rectPlace, InParent(pTabbed));
+    EXPECT_EQ(pSlider, pTabbed->GetDefaultSlider());
+    BOOL bLeft = FALSE;
+    EXPECT_NE(nullptr, pSlider->FindContainer(pTabbed, bLeft));
+    EXPECT_EQ(nullptr, pSlider->FindContainer(pTarget, bLeft));
+    EXPECT_TRUE(Listed(pTabbed));
+    EXPECT_FALSE(Listed(pTarget));
+    EXPECT_EQ(pTarget->GetCurrentAlignment(), pTabbed->GetCurrentAlignment());
+    // The tabs lose their captions; the pane's caption follows the active tab.
+    EXPECT_EQ(0, pTarget->GetCaptionHeight());
+    EXPECT_EQ(0, pDropped->GetCaptionHeight());
+    CString strText;
+    pTabbed->GetWindowText(strText);
+    EXPECT_EQ(L"Dropped", strText);
+    EXPECT_TRUE(CQelPTabbedControlBar::AllTabbedBars.Find(pTabbed->GetSafeHwnd()) != NULL);
+}
+
+TEST_F(TabbedPaneTest, ASecondDropJoinsTheTabbedPaneOfTheTarget) {
+    FloatingPane *p1 = NULL, *p2 = NULL;
+    CQelPTabbedControlBar* pTabbed = Tabbed(p1, p2);
+    ASSERT_NE(nullptr, pTabbed);
+    FloatingPane* p3 = NewPane(L"Third");
+    CQelPDockingControlBar* pOut = NULL;
+    // Dropped onto a tab: the tab's tabbed pane takes it.
+    EXPECT_EQ(p3, p3->AttachToTabWnd(p1, 5, FALSE, &pOut));
+    EXPECT_EQ(pTabbed, pOut);
+    EXPECT_EQ(3, pTabbed->GetTabCount());
+    EXPECT_EQ(1, pTabbed->GetTabWindow()->GetActiveTab());
+}
+
+TEST_F(TabbedPaneTest, APaneTheTabWindowRefusesIsNotCountedAsAttached) {
+    FloatingPane* pTarget = DockedPane();
+    // The tab window takes no window without a control id.
+    FloatingPane* pNoId = NewPane(L"No id", (UINT)-1);
+    CQelPDockingControlBar* pOut = NULL;
+    EXPECT_EQ(nullptr, pNoId->AttachToTabWnd(pTarget, 0, TRUE, &pOut));
+    CQelPTabbedControlBar* pTabbed = DYNAMIC_DOWNCAST(CQelPTabbedControlBar, pOut);
+    ASSERT_NE(nullptr, pTabbed);
+    EXPECT_EQ(1, pTabbed->GetTabCount());
+    EXPECT_EQ(pTarget, pTabbed->GetTabPane(0));
+}
+
+TEST_F(TabbedPaneTest, MergingTabbedPanesMovesEveryTabWithItsState) {
+    FloatingPane *p1 = NULL, *p2 = NULL;
+    CQelPTabbedControlBar* pFirst = Tabbed(p1, p2);
+    FloatingPane* p3 = DockedPane(CBRS_ALIGN_RIGHT, L"Third");
+    FloatingPane* p4 = NewPane(L"Fourth");
+    FloatingPane* p5 = NewPane(L"Fifth");
+    CQelPDockingControlBar* pOut = NULL;
+    p4->AttachToTabWnd(p3, 0, TRUE, &pOut);
+    p5->AttachToTabWnd(p3, 0, TRUE, NULL);
+    CQelPTabbedControlBar* pSecond = DYNAMIC_DOWNCAST(CQelPTabbedControlBar, pOut);
+    ASSERT_NE(nullptr, pFirst);
+    ASSERT_NE(nullptr, pSecond);
+    // Third not detachable, fifth hidden.
+    pSecond->GetTabWindow()->EnableTabDetach(0, FALSE);
+    pSecond->GetTabWindow()->ShowTab(2, FALSE, TRUE, FALSE);
+    const HWND hSecond = pSecond->GetSafeHwnd();
+
+    EXPECT_FALSE(pFirst->AddTab(pSecond, TRUE, TRUE, TRUE));
+    EXPECT_FALSE(::IsWindow(hSecond));
+    CQelPBaseTabWnd* pTabs = pFirst->GetTabWindow();
+    ASSERT_EQ(5, pTabs->GetTabsNum());
+    EXPECT_EQ(p3, pTabs->GetTabWnd(2));
+    EXPECT_EQ(p4, pTabs->GetTabWnd(3));
+    EXPECT_EQ(p5, pTabs->GetTabWnd(4));
+    EXPECT_FALSE(pTabs->IsTabDetachable(2));
+    EXPECT_TRUE(pTabs->IsTabDetachable(3));
+    EXPECT_TRUE(pTabs->IsTabVisible(3));
+    EXPECT_FALSE(pTabs->IsTabVisible(4));
+    // Each visible tab was activated as it came: the last visible one is active.
+    EXPECT_EQ(3, pTabs->GetActiveTab());
+}
+
+// ---- Detaching, showing, closing, removing ----------------------------------------------------------------
+
+TEST_F(TabbedPaneTest, ADraggedOutTabFloatsAtThePaneGrownByTheBorderAndOne) {
+    FloatingPane *p1 = NULL, *p2 = NULL;
+    CQelPTabbedControlBar* pTabbed = Tabbed(p1, p2);
+    ASSERT_NE(nullptr, pTabbed);
+    CRect rectPane;
+    pTabbed->GetWindowRect(&rectPane);
+    p2->SetWindowText(L"");
+    EXPECT_TRUE(pTabbed->DetachControlBar(p2, 1, 1, FALSE));
+    EXPECT_EQ(1, p2->m_nFloats);
+    EXPECT_EQ(1, p2->m_nFloatMethod);
+    EXPECT_TRUE(p2->m_bFloatShow);
+    CRect rectExpected = rectPane;
+    rectExpected.InflateRect(1, 1);
+    EXPECT_EQ(rectExpected, p2->m_rectFloat);
+    // A pane without text takes its tab's label.
+    CString strText;
+    p2->GetWindowText(strText);
+    EXPECT_EQ(L"Second", strText);
+    EXPECT_EQ(1, pTabbed->GetTabCount());
+}
+
+TEST_F(TabbedPaneTest, ATabFloatedByTheProgramUsesItsRecentFloatingRectangle) {
+    FloatingPane *p1 = NULL, *p2 = NULL;
+    CQelPTabbedControlBar* pTabbed = Tabbed(p1, p2);
+    ASSERT_NE(nullptr, pTabbed);
+    p1->m_recentDockInfo.m_rectRecentFloatingRect = CRect(70, 80, 270, 380);
+    EXPECT_TRUE(pTabbed->DetachControlBar(p1, 0, 0, TRUE));
+    EXPECT_EQ(CRect(70, 80, 270, 380), p1->m_rectFloat);
+    EXPECT_FALSE(p1->m_bFloatShow);
+    // Detaching needs two tabs; a window that is no tab cannot float.
+    EXPECT_FALSE(pTabbed->DetachControlBar(p2, 0, 0, FALSE));
+    EXPECT_EQ(0, p2->m_nFloats);
+    EXPECT_FALSE(pTabbed->FloatTab(p1));
+}
+
+TEST_F(TabbedPaneTest, TheTabbedPaneShowsWhileAnyTabIsVisible) {
+    FloatingPane *p1 = NULL, *p2 = NULL;
+    CQelPTabbedControlBar* pTabbed = Tabbed(p1, p2);
+    ASSERT_NE(nullptr, pTabbed);
+    p1->ShowControlBar(FALSE, FALSE, FALSE);
+    EXPECT_FALSE(pTabbed->GetTabWindow()->IsTabVisible(0));
+    EXPECT_TRUE(pTabbed->IsWindowVisible());
+    p2->ShowControlBar(FALSE, FALSE, FALSE);
+    EXPECT_EQ(0, pTabbed->GetVisibleTabCount());
+    EXPECT_FALSE(pTabbed->IsWindowVisible());
+    p1->ShowControlBar(TRUE, FALSE, FALSE);
+    EXPECT_TRUE(pTabbed->IsWindowVisible());
+    EXPECT_TRUE(pTabbed->GetTabWindow()->IsTabVisible(0));
+}
+
+TEST_F(TabbedPaneTest, ClosingTheOnlyVisibleTabHidesThePane) {
+    FloatingPane *p1 = NULL, *p2 = NULL;
+    CQelPTabbedControlBar* pTabbed = Tabbed(p1, p2);
+    ASSERT_NE(nullptr, pTabbed);
+    // Two visible tabs: the close button hides the active one only.
+    pTabbed->OnPressCloseButton();
+    EXPECT_FALSE(pTabbed->GetTabWindow()->IsTabVisible(1));
+    EXPECT_TRUE(pTabbed->IsWindowVisible());
+    // The last visible tab closes the whole pane.
+    pTabbed->GetTabWindow()->SetActiveTab(0);
+    pTabbed->OnPressCloseButton();
+    EXPECT_FALSE(pTabbed->GetTabWindow()->IsTabVisible(0));
+    EXPECT_FALSE(pTabbed->IsWindowVisible());
+    EXPECT_TRUE(::IsWindow(pTabbed->GetSafeHwnd()));
+}
+
+TEST_F(TabbedPaneTest, RemovingTheLastTabDestroysThePaneUnlessItKeepsItself) {
+    FloatingPane *p1 = NULL, *p2 = NULL;
+    CQelPTabbedControlBar* pTabbed = Tabbed(p1, p2);
+    ASSERT_NE(nullptr, pTabbed);
+    const HWND hTabbed = pTabbed->GetSafeHwnd();
+    EXPECT_FALSE(pTabbed->RemovePane(frame.Frame()));
+    EXPECT_TRUE(pTabbed->RemovePane(p2));
+    p2->SetParent(frame.Frame());
+    p1->SetParent(frame.Frame());
+    EXPECT_FALSE(pTabbed->RemovePane(p1));
+    EXPECT_FALSE(::IsWindow(hTabbed));
+    EXPECT_FALSE(Listed(CWnd::FromHandlePermanent(hTabbed)));
+
+    KeptTabbedPane kept;
+    ASSERT_TRUE(kept.Create(L"Kept", frame.Frame(), CRect(0, 0, 200, 200), TRUE, 700, WS_CHILD | WS_VISIBLE));
+    FloatingPane* p3 = NewPane(L"Third");
+    EXPECT_TRUE(kept.AddTab(p3));
+    EXPECT_TRUE(kept.RemovePane(p3));
+    EXPECT_TRUE(::IsWindow(kept.GetSafeHwnd()));
+    EXPECT_FALSE(kept.GetTabWindow()->IsWindowVisible());
+    p3->SetParent(frame.Frame());
+    kept.DestroyWindow();
+}
+
+TEST_F(TabbedPaneTest, ADestroyedTabLeavesItsTabbedPaneWhichClosesWhenEmpty) {
+    FloatingPane *p1 = NULL, *p2 = NULL;
+    CQelPTabbedControlBar* pTabbed = Tabbed(p1, p2);
+    ASSERT_NE(nullptr, pTabbed);
+    const HWND hTabbed = pTabbed->GetSafeHwnd();
+    p2->DestroyWindow();
+    ASSERT_EQ(1, pTabbed->GetTabCount());
+    EXPECT_EQ(p1, pTabbed->GetTabPane(0));
+    p1->DestroyWindow();
+    EXPECT_EQ(0, pTabbed->GetTabCount());
+    EXPECT_TRUE(::IsWindow(hTabbed)) << "not inside its tab's destruction";
+    MSG msg;
+    while (::PeekMessageW(&msg, hTabbed, 0, 0, PM_REMOVE)) ::DispatchMessageW(&msg);
+    EXPECT_FALSE(::IsWindow(hTabbed));
+}
+
+TEST_F(TabbedPaneTest, TheCaptionFollowsTheActiveTabOnlyWhenAsked) {
+    FloatingPane *p1 = NULL, *p2 = NULL;
+    CQelPTabbedControlBar* pTabbed = Tabbed(p1, p2);
+    ASSERT_NE(nullptr, pTabbed);
+    pTabbed->GetTabWindow()->SetActiveTab(0);
+    CString strText;
+    pTabbed->GetWindowText(strText);
+    EXPECT_EQ(L"First", strText);
+    pTabbed->SetCaptionFollowsTab(FALSE);
+    pTabbed->GetTabWindow()->SetActiveTab(1);
+    pTabbed->GetWindowText(strText);
+    EXPECT_EQ(L"First", strText);
+    EXPECT_EQ(p2, pTabbed->FindPaneByID((UINT)p2->GetDlgCtrlID()));
+    EXPECT_EQ(nullptr, pTabbed->FindPaneByID(12345));
+    EXPECT_EQ(nullptr, pTabbed->GetTabPane(2));
+}
+
+TEST_F(TabbedPaneTest, TheTabIdsOfTheLayoutAreWrittenOnlyForTabs) {
+    FloatingPane *p1 = NULL, *p2 = NULL;
+    CQelPTabbedControlBar* pTabbed = Tabbed(p1, p2);
+    ASSERT_NE(nullptr, pTabbed);
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        pTabbed->WriteTabIDs(ar);
+        KeptTabbedPane empty;
+        ASSERT_TRUE(empty.Create(L"Empty", frame.Frame(), CRect(0, 0, 50, 50), TRUE, 701, WS_CHILD));
+        empty.WriteTabIDs(ar);
+        empty.DestroyWindow();
+    }
+    ASSERT_EQ(12u, (UINT)file.GetLength());
+    file.SeekToBegin();
+    CArchive ar(&file, CArchive::load);
+    int nCount = 0, nFirst = 0, nSecond = 0;
+    ar >> nCount >> nFirst >> nSecond;
+    EXPECT_EQ(2, nCount);
+    EXPECT_EQ(p1->GetDlgCtrlID(), nFirst);
+    EXPECT_EQ(p2->GetDlgCtrlID(), nSecond);
+}
+
+TEST_F(TabbedPaneTest, ATabHasNoGroupAndStandsInNoListOfTheDockManager) {
+    FloatingPane* p1 = DockedPane(CBRS_ALIGN_LEFT, L"First");
+    FloatingPane* p2 = DockedPane(CBRS_ALIGN_RIGHT, L"Second");
+    CQelPDockingControlBar* pOut = NULL;
+    ASSERT_EQ(p2, p2->AttachToTabWnd(p1, 0, TRUE, &pOut));
+    EXPECT_EQ(nullptr, p2->GetDefaultSlider());
+    EXPECT_EQ(nullptr, p1->GetDefaultSlider());
+    EXPECT_FALSE(Listed(p2));
+    EXPECT_FALSE(Listed(p1));
+    EXPECT_TRUE(Listed(pOut));
+}
+
+TEST_F(TabbedPaneTest, APaneReturningToATakenSideJoinsThatPaneAsATab) {
+    FloatingPane* p1 = DockedPane(CBRS_ALIGN_LEFT, L"First");
+    CQelPSlider* pSlider = p1->GetDefaultSlider();
+    ASSERT_NE(nullptr, pSlider);
+    FloatingPane* p2 = NewPane(L"Second");
+    BOOL bLeft = FALSE;
+    CQelPBarContainer* pNode = pSlider->FindContainer(p1, bLeft);
+    ASSERT_NE(nullptr, pNode);
+    // The returning pane's record names p1's side.
+    p2->m_recentDockInfo.m_recentSliderInfo.m_bIsRecentLeftBar = bLeft;
+    CQelPDockingControlBar* pResult = pNode->AddRecentControlBar(p2);
+    CQelPTabbedControlBar* pTabbed = DYNAMIC_DOWNCAST(CQelPTabbedControlBar, pResult);
+    ASSERT_NE(nullptr, pTabbed);
+    EXPECT_EQ(pTabbed, bLeft ? pNode->m_pBarLeftTop : pNode->m_pBarRightBottom);
+    EXPECT_TRUE(pSlider->GetContainerManager()->ListsBar(pTabbed));
+    EXPECT_FALSE(pSlider->GetContainerManager()->ListsBar(p1));
+    EXPECT_EQ(2, pTabbed->GetTabCount());
+    EXPECT_EQ(p2, pTabbed->GetTabPane(1));
+}
+
+// ---- Shared look ------------------------------------------------------------------------------------------
+
+TEST_F(TabbedPaneTest, ResetTabsReachesOnlyLiveTabbedPanes) {
+    FloatingPane *p1 = NULL, *p2 = NULL;
+    CQelPTabbedControlBar* pTabbed = Tabbed(p1, p2);
+    ASSERT_NE(nullptr, pTabbed);
+    CQelPTabWnd* pTabs = DYNAMIC_DOWNCAST(CQelPTabWnd, pTabbed->GetTabWindow());
+    ASSERT_NE(nullptr, pTabs);
+    // A stale window handle in the list is passed over.
+    CQelPTabbedControlBar::AllTabbedBars.AddTail((HWND)(UINT_PTR)0x7FFF0);
+    CQelPTabbedControlBar::TabStyle = CQelPTabWnd::STYLE_FLAT;
+    CQelPTabbedControlBar::AutoColor = TRUE;
+    CQelPTabbedControlBar::ResetTabs();
+    EXPECT_EQ(CQelPTabWnd::STYLE_FLAT, pTabs->GetTabStyle());
+    EXPECT_TRUE(pTabs->IsAutoColor());
+    CQelPTabbedControlBar::TabStyle = 0;
+    CQelPTabbedControlBar::AutoColor = FALSE;
+    CQelPTabbedControlBar::ResetTabs();
+    EXPECT_EQ(0, pTabs->GetTabStyle());
+    EXPECT_FALSE(pTabs->IsAutoColor());
+    CQelPTabbedControlBar::AllTabbedBars.RemoveAt(CQelPTabbedControlBar::AllTabbedBars.Find((HWND)(UINT_PTR)0x7FFF0));
+}
+
+TEST_F(TabbedPaneTest, ATabWindowClassThatIsNoTabWindowFailsTheCreation) {
+    CRuntimeClass* pSaved = CQelPTabbedControlBar::TabWndRuntimeClass;
+    CQelPTabbedControlBar::TabWndRuntimeClass = RUNTIME_CLASS(CQelPDockingCBWrapper);
+    CQelPTabbedControlBar bar;
+    EXPECT_FALSE(bar.Create(L"Bad", frame.Frame(), CRect(0, 0, 100, 100), TRUE, 702, WS_CHILD));
+    CQelPTabbedControlBar::TabWndRuntimeClass = pSaved;
+    EXPECT_EQ(nullptr, bar.GetTabWindow());
+}
+
+// ---- Docking wrapper -----------------------------------------------------------------------------------------
+
+TEST_F(TabbedPaneTest, APlainWindowIsWrappedToDockEverywhereAndFillsTheWrapper) {
+    CQelPTabbedControlBar bar;
+    ASSERT_TRUE(bar.Create(L"Tabs", frame.Frame(), CRect(0, 0, 300, 300), TRUE, 703, WS_CHILD | WS_VISIBLE));
+    CQelPBaseTabWnd* pTabs = bar.GetTabWindow();
+    pTabs->m_bEnableWrapping = TRUE;
+    CWnd plain;
+    ASSERT_TRUE(plain.Create(L"STATIC", L"plain", WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), frame.Frame(), 200));
+    pTabs->AddTab(&plain, L"Plain", (UINT)-1, TRUE);
+    CQelPDockingCBWrapper* pWrapper = DYNAMIC_DOWNCAST(CQelPDockingCBWrapper, pTabs->GetTabWnd(0));
+    ASSERT_NE(nullptr, pWrapper);
+    EXPECT_EQ(&plain, pWrapper->GetWrappedWnd());
+    EXPECT_EQ(&plain, bar.GetTabPane(0, TRUE));
+    EXPECT_EQ(pWrapper, bar.GetTabPane(0, FALSE));
+    EXPECT_EQ(0, pTabs->GetTabFromHwnd(plain.GetSafeHwnd()));
+    EXPECT_EQ((DWORD)CBRS_ALIGN_ANY, pWrapper->GetEnabledAlignment());
+    EXPECT_EQ(CRect(30, 30, 180, 180), pWrapper->m_recentDockInfo.m_rectRecentFloatingRect);
+    EXPECT_EQ(200, pWrapper->GetDlgCtrlID());
+    pWrapper->SetWindowPos(NULL, 0, 0, 260, 170, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    CRect rectClient;
+    pWrapper->GetClientRect(&rectClient);
+    EXPECT_EQ(rectClient, InParent(&plain));
+    pTabs->RemoveAllTabs();
+    bar.DestroyWindow();
+}
+
+TEST_F(TabbedPaneTest, AWrappedControlBarDocksOnlyWhereItMay) {
+    CQelPDockingCBWrapper wrapper;
+    ASSERT_TRUE(wrapper.Create(L"Wrapper", frame.Frame(), CRect(0, 0, 100, 100), TRUE, 704, WS_CHILD));
+    FakeBar* pBar = frame.NewBar(50, 20);
+    pBar->SetEnabledAlignment(CBRS_ALIGN_TOP | CBRS_ALIGN_BOTTOM);
+    EXPECT_TRUE(wrapper.SetWrappedWnd(pBar));
+    EXPECT_EQ((DWORD)(CBRS_ALIGN_TOP | CBRS_ALIGN_BOTTOM), wrapper.GetEnabledAlignment());
+    EXPECT_EQ(&wrapper, pBar->GetParent());
+    EXPECT_TRUE(pBar->IsTabbed() == FALSE);
+    pBar->SetParent(frame.Frame());
+    wrapper.DestroyWindow();
+}
+
+TEST_F(TabbedPaneTest, TheWrapperKeepsItsNameBesideThePaneState) {
+    CQelPDockingCBWrapper wrapper;
+    ASSERT_TRUE(wrapper.Create(L"Named", frame.Frame(), CRect(0, 0, 100, 100), TRUE, 200, WS_CHILD));
+    const CString strPath = BuildRegistryPath(L"QelControlBars", NULL);
+    EXPECT_EQ(strPath + L"QelPDockingCBWrapper-200", wrapper.GetStateKey(NULL, -1, (UINT)-1));
+    EXPECT_EQ(strPath + L"QelPDockingCBWrapper-200a", wrapper.GetStateKey(NULL, 10, (UINT)-1));
+    {
+        CQelPRegistryHolder holder;
+        if (CQelPRegistry* pReg = holder.Create(FALSE, FALSE)) pReg->DeleteKey(wrapper.GetStateKey(NULL, 11, (UINT)-1));
+    }
+    // Nothing stored: FALSE.
+    EXPECT_FALSE(wrapper.LoadState(NULL, 11, (UINT)-1));
+    EXPECT_TRUE(wrapper.SaveState(NULL, 11, (UINT)-1));
+    wrapper.SetWindowText(L"Other");
+    EXPECT_TRUE(wrapper.LoadState(NULL, 11, (UINT)-1));
+    CString strText;
+    wrapper.GetWindowText(strText);
+    EXPECT_EQ(L"Named", strText);
+    wrapper.DestroyWindow();
+}
+
+}  // namespace
