@@ -168,6 +168,15 @@ TEST_F(AutoHideTest, PinningATabbedPaneGivesOneGroupOfToolbarsInTabOrder) {
     EXPECT_EQ(0, pTabbed->GetTabCount());
     EXPECT_FALSE(pTabbed->GetStyle() & WS_VISIBLE);
     EXPECT_FALSE(pTabbed->IsAutoHideMode());
+
+    // Unpinning one pane of the group gives the whole group back: the first
+    // toolbar's pane to its place, the others as its tabs.
+    p3->SetAutoHideMode(FALSE, CBRS_ALIGN_LEFT);
+    for (int i = 0; i < 3; i++) EXPECT_FALSE(tabs[i]->IsAutoHideMode()) << i;
+    EXPECT_TRUE(Strip(CBRS_ALIGN_LEFT)->GetControlBars().IsEmpty());
+    CQelPBaseTabbedBar* pBack = p2->GetParentTabbedBar();
+    ASSERT_NE(nullptr, pBack);
+    EXPECT_EQ(pBack, p3->GetParentTabbedBar());
 }
 
 // ---- Sliding ----------------------------------------------------------------------------------------------
