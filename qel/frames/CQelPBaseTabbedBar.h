@@ -13,12 +13,12 @@
 // concrete class (CQelPTabbedControlBar) creates the tab window and supplies
 // the tab area.
 //
-// Pinning the tabs away into auto-hide strips (SetAutoHideMode), turning them
-// into MDI tabbed documents (MoveToTabbedDocuments) and the floating frames'
-// side (a detached tab going back into its multi-pane floating frame, an
-// emptied floating tabbed pane leaving its frame) come with the auto-hide
-// mode, the MDI frame and the floating frames; until then this class carries
-// none of them (the docking pane's versions run unchanged).
+// Pinning the pane away pins its visible detachable tabs away one by one
+// into a group of auto-hide toolbars (CQelPBaseTabbedBarAutoHide.cpp).
+// Turning the tabs into MDI tabbed documents (MoveToTabbedDocuments) and the
+// floating frames' side (a detached tab going back into its multi-pane
+// floating frame, an emptied floating tabbed pane leaving its frame) are not
+// carried yet: the docking pane's versions run unchanged.
 #pragma once
 #include <afxtempl.h>
 
@@ -96,6 +96,13 @@ public:
     // The tab window draws its active tab with the pane's active caption.
     void OnChangeActiveState() override;
     BOOL IsAutoDestroy() const { return m_bAutoDestroy; }
+
+    // ---- Auto-hide (CQelPBaseTabbedBarAutoHide.cpp) ----
+    // The tabs go first, each on a toolbar of one group (first-in-group on
+    // the first tab's, last-in-group on the last one's, active-in-group on
+    // the active tab's); the pane itself follows only while tabs stayed.
+    CQelPAutoHideToolBar* SetAutoHideMode(BOOL bMode, DWORD dwAlignment, CQelPAutoHideToolBar* pCurrAutoHideBar = NULL,
+                                          BOOL bUseTimer = TRUE) override;
     void SetAutoDestroy(BOOL bAutoDestroy) { m_bAutoDestroy = bAutoDestroy; }
     // The pane's window is being destroyed (its tabs go with it).
     BOOL IsBeingDestroyed() const { return m_bBeingDestroyed; }

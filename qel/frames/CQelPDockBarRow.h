@@ -15,8 +15,8 @@
 // before it moves the windows.
 //
 // Rows are created, stacked, shown, hidden and deleted by their dock bar.
-// The spaced arrangement and the bar groups of auto-hide strips come with the
-// auto-hide dock bar.
+// Auto-hide strips arrange their row spaced apart (ArrangeBars) and read the
+// groups of its bars (GetGroupBars); both are in CQelPDockBarRowAutoHide.cpp.
 #pragma once
 #include <afxwin.h>
 
@@ -82,6 +82,16 @@ public:
     // The thickness of the thickest bar (counted only, or all).
     int CalcRowThickness(BOOL bCountedOnly) const;
     void RedrawBars();
+
+    // ---- Auto-hide strips (CQelPDockBarRowAutoHide.cpp) ----
+    // The counted bars one after another from the row start + nStart, nSpacing
+    // apart; a bar that does not start a group touches the bar before it.
+    void ArrangeBars(int nStart, int nSpacing);
+    // The bar's group: from the nearest preceding first-in-group bar up to
+    // the next last-in-group bar, appended to lst. Answers the position of
+    // the last bar added, NULL when none (no group start before the bar, or
+    // the bar is not in the row).
+    POSITION GetGroupBars(CQelPControlBar* pBar, CObList& lst);
 
     int GetRowHeight() const { return m_nRowHeight; }
     int GetRowOffset() const { return m_nRowOffset; }

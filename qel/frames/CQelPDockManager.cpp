@@ -1,6 +1,7 @@
 // The docking engine of a library frame (see the header).
 #include <afxext.h>
 
+#include "CQelPAutoHideDockBar.h"
 #include "CQelPBaseControlBar.h"
 #include "CQelPControlBar.h"
 #include "CQelPDockBar.h"
@@ -12,6 +13,7 @@
 #include "CQelPPopupMenu.h"
 #include "CQelPReBar.h"
 #include "CQelPSlider.h"
+#include "CQelPSmartDockingManager.h"
 #include "CQelPToolBar.h"
 #include "QelGlobalData.h"
 #include "QelRegisteredMessages.h"
@@ -51,6 +53,7 @@ BOOL PassesFilter(CObject* pObj, CRuntimeClass* pRTC) { return pRTC == NULL || p
 
 CQelPDockManager::CQelPDockManager()
     : AutoHideAlignment(0),
+      SmartDocking(NULL),
       LayoutEnabled(TRUE),
       UpdatesLocked(FALSE),
       RelayoutSuspended(FALSE),
@@ -76,7 +79,7 @@ CQelPDockManager::CQelPDockManager()
       CustomizeCommand(0),
       PanesHidden(FALSE) {}
 
-CQelPDockManager::~CQelPDockManager() {}
+CQelPDockManager::~CQelPDockManager() { delete SmartDocking; }
 
 // ---- Registration and lists ----------------------------------------------------------------
 
@@ -219,6 +222,8 @@ CQelPDockBar* CQelPDockManager::FindDockBar(DWORD dwAlignment, BOOL bOuter) {
     while (pos != NULL) {
         CObject* pEntry = bOuter ? Bars.GetNext(pos) : Bars.GetPrev(pos);
         CQelPDockBar* pDockBar = DYNAMIC_DOWNCAST(CQelPDockBar, pEntry);
+        // Auto-hide strips are found by FindAutoHideDockBar.
+        if (pDockBar != NULL && pDockBar->IsKindOf(RUNTIME_CLASS(CQelPAutoHideDockBar))) continue;
         if (pDockBar != NULL && pDockBar->GetCurrentAlignment() == dwAlignment) return pDockBar;
     }
     return NULL;
@@ -311,7 +316,10 @@ BOOL CQelPDockManager::LimitToDockArea(RECT& rect, DWORD dwAlignment) {
     return TRUE;
 }
 
-void CQelPDockManager::EnableAutoHidePanes(DWORD dwAlignment) { AutoHideAlignment = dwAlignment & CBRS_ALIGN_ANY; }
+void CQelPDockManager::EnableAutoHidePanes(DWORD dwAlignment) {
+    AutoHideAlignment = dwAlignment & CBRS_ALIGN_ANY;
+    CreateAutoHideDockBars(AutoHideAlignment);
+}
 
 // ---- Docking from code -----------------------------------------------------------------------
 
@@ -417,6 +425,7 @@ void CQelPDockManager::RecalcDockLayout(HDWP hdwp) {
     if (!LayoutEnabled || Bars.IsEmpty()) return;
 
     InLayout = TRUE;
+    const CRect rectOuterBefore = OuterDockRect;
     BOOL bOwnHdwp = FALSE;
     if (hdwp == NULL && !BarsHidden) {
         hdwp = ::BeginDeferWindowPos((int)Bars.GetCount());
@@ -486,6 +495,19 @@ void CQelPDockManager::RecalcDockLayout(HDWP hdwp) {
         DockSite->ScreenToClient(&OuterDockRect);
     else
         OuterDockRect = InnerDockRect;
+
+    // Auto-hide groups: shown panes slide away when the area changed; the
+    // strips' corner offsets follow the strips of the other orientation.
+    if (OuterDockRect != rectOuterBefore) HideAutoHideBars(NULL, TRUE);
+    for (POSITION pos = Bars.GetHeadPosition(); pos != NULL;) {
+        if (CQelPAutoHideDockBar* pStrip = DYNAMIC_DOWNCAST(CQelPAutoHideDockBar, Bars.GetNext(pos))) {
+            pStrip->m_nStartOffset = pStrip->m_nEndOffset = 0;
+        }
+    }
+    for (POSITION pos = Bars.GetHeadPosition(); pos != NULL;) {
+        if (CQelPAutoHideDockBar* pStrip = DYNAMIC_DOWNCAST(CQelPAutoHideDockBar, Bars.GetNext(pos)))
+            CalcAutoHideDockBarOffsets(pStrip);
+    }
 
     if (bOwnHdwp) ::EndDeferWindowPos(hdwp);
     for (POSITION pos = Bars.GetHeadPosition(); pos != NULL;) {

@@ -21,19 +21,26 @@
 // from code at a frame edge, LimitToDockArea and the auto-hide edges.
 // The saved docking layout (SaveState, LoadState, ApplyLoadedState) writes
 // and reads every section of its archive; applying brings back docked
-// groups, tabbed panes and their tab order. Floating frames, auto-hide
-// groups, smart docking and the drag targets come with the floating and
-// auto-hide subsystems of frames and docking: until then their lists stay
-// empty, the parts of the passes that walk them find nothing, and the
-// loaded floating frames and auto-hide records are kept but not applied.
+// groups, tabbed panes and their tab order. The auto-hide groups (the strips
+// of pinned-away panes, their toolbars, the slid-out panes' places) and the
+// smart-docking markers are built (CQelPDockManagerAutoHide.cpp). Floating
+// frames and the drag targets come with the floating subsystem of frames and
+// docking: until then their lists stay empty, the parts of the passes that
+// walk them find nothing, and the loaded floating frames and auto-hide records
+// are kept but not applied.
 #pragma once
 
 #include <afxtempl.h>
 #include <afxwin.h>
 
+class CQelPAutoHideDockBar;
+class CQelPAutoHideToolBar;
 class CQelPBaseControlBar;
 class CQelPControlBar;
 class CQelPDockBar;
+class CQelPDockingControlBar;
+class CQelPSlider;
+class CQelPSmartDockingManager;
 
 // One auto-hidden pane of a saved docking layout.
 struct QelP_AUTOHIDEBAR_SAVE_INFO {
@@ -152,6 +159,39 @@ public:
     // A command (or its update) of the last bars menu: toggles the bar.
     BOOL RouteBarCommand(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo);
 
+    // ---- Auto-hide groups (CQelPDockManagerAutoHide.cpp) --------------------------------
+    // Creates the auto-hide strip of each edge asked for that has none yet,
+    // behind the toolbar dock bars.
+    BOOL CreateAutoHideDockBars(DWORD dwAlignment);
+    // The auto-hide strip of an edge, searched from the tail of Bars.
+    CQelPAutoHideDockBar* FindAutoHideDockBar(DWORD dwAlignment) const;
+    // The pane's button on the strip of its edge: on pToolBar, else on a new
+    // toolbar of AutoHideToolBarClass; NULL without a strip for the edge.
+    CQelPAutoHideToolBar* AutoHideBar(CQelPDockingControlBar* pBar, CQelPAutoHideToolBar* pToolBar = NULL);
+    // Places an auto-hide group's slider and pane: hidden at the strip
+    // (bIsVisible) or stretched along the outer dock rectangle for sliding.
+    void AlignAutoHideBar(CQelPSlider* pDefaultSlider, BOOL bIsVisible = TRUE);
+    // Every shown auto-hidden pane but pBarToExclude slides in.
+    void HideAutoHideBars(CQelPDockingControlBar* pBarToExclude = NULL, BOOL bImmediately = FALSE);
+    // The corner offsets of a strip against the strips of the other orientation.
+    void CalcAutoHideDockBarOffsets(CQelPAutoHideDockBar* pDockBar);
+    // Buttons slide their panes on a click instead of the hover delay: FALSE.
+    static BOOL SlideOnClick;
+    // The class of the toolbars AutoHideBar makes (CQelPAutoHideToolBar).
+    static CRuntimeClass* AutoHideToolBarClass;
+
+    // ---- Smart docking (CQelPDockManagerAutoHide.cpp) ------------------------------------
+    // The frame's smart-docking markers, created on first use.
+    CQelPSmartDockingManager* GetSmartDockingManager();
+    CQelPSmartDockingManager* GetSmartDockingManagerPermanent() const { return SmartDocking; }
+    // Gives the markers the outer dock rectangle and starts them for a drag.
+    void StartSmartDocking(CWnd* pDraggedWnd);
+    // The markers are started for a drag.
+    BOOL IsSmartDockingShown() const;
+    CQelPSmartDockingManager* SmartDocking;  // owned; NULL until asked for
+    // The next GetSmartDockingManager makes new markers (the look changed).
+    static BOOL ResetSmartDocking;
+
     // ---- Process-wide mode --------------------------------------------------------------
     static void SetDockingMode(int nMode, int nStyle = 0);
     static int GetDockingMode() { return m_nDockMode; }
@@ -226,8 +266,9 @@ protected:
     static int m_nSmartDockingStyle;  // style of the smart-docking markers
 };
 
-// What the smart-docking markers read (one process-wide instance); the
-// markers themselves come with smart docking.
+// What the smart-docking markers read (one process-wide instance, see
+// CQelPSmartDockingManager.h): m_nReserved1 asks the place marker for the
+// active caption colour, m_nReserved2 draws the markers with per-pixel alpha.
 class CQelPSmartDockingParams : public CObject {
 public:
     CQelPSmartDockingParams();

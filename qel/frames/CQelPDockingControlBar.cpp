@@ -2,6 +2,7 @@
 // archive part (see the header). Its caption is in
 // CQelPDockingControlBarCaption.cpp, its docking in
 // CQelPDockingControlBarDocking.cpp.
+#include "CQelPAutoHideToolBar.h"
 #include "CQelPBarContainer.h"
 #include "CQelPBarContainerManager.h"
 #include "CQelPBaseTabbedBar.h"
@@ -81,7 +82,18 @@ CQelPDockingControlBar::CQelPDockingControlBar()
       m_bCaptionButtonsCaptured(FALSE),
       m_pToolTip(NULL),
       m_bFitToStoredRect(FALSE),
-      m_bRestoring(FALSE) {
+      m_bRestoring(FALSE),
+      m_nAutoHideCheckTimer(0),
+      m_nSlideTimer(0),
+      m_nSlideStepCount(0),
+      m_nSlideStep(0),
+      m_rectAutoHide(0, 0, 0, 0),
+      m_bIsSliding(FALSE),
+      m_bDisableSlideIn(FALSE),
+      m_bIsHiding(FALSE),
+      m_nSlideMode(m_nDefaultSlideMode),
+      m_pAutoHideButton(NULL),
+      m_pAutoHideBar(NULL) {
     m_bShowingTab = FALSE;
     static const UINT kScrollHits[] = {QelHTSCROLLUP, QelHTSCROLLDOWN, QelHTSCROLLLEFT, QelHTSCROLLRIGHT};
     for (int i = 0; i < 4; i++) {
@@ -153,7 +165,7 @@ void CQelPDockingControlBar::OnClose() { DestroyWindow(); }
 // ---- Queries -----------------------------------------------------------------------------------------
 
 BOOL CQelPDockingControlBar::IsVisible() const {
-    if (m_bAutoHideMode) return FALSE;
+    if (m_bAutoHideMode) return HidesAutoHideButtons() && m_pAutoHideBar != NULL && m_pAutoHideBar->IsVisible();
     return CQelPControlBar::IsVisible();
 }
 
@@ -234,6 +246,10 @@ BOOL CQelPDockingControlBar::ReplaceWith(CQelPDockingControlBar* pNewBar, BOOL b
 
 void CQelPDockingControlBar::ShowControlBar(BOOL bShow, BOOL bDelay, BOOL bActivate) {
     if (GetSafeHwnd() == NULL) return;
+    if (m_bAutoHideMode) {
+        ShowAutoHidden(bShow, bActivate);
+        return;
+    }
     // A tab shows and hides through its tabbed pane (CQelPDockingControlBarTabs.cpp).
     if (!m_bShowingTab) {
         if (CQelPBaseTabbedBar* pTabbed = GetParentTabbedBar()) {
@@ -265,6 +281,7 @@ void CQelPDockingControlBar::OnPressCloseButton() {
     if (pFrame != NULL && pFrame->IsKindOf(RUNTIME_CLASS(CFrameWnd)) &&
         pFrame->SendMessage(QelM_ON_PRESS_CLOSE_BUTTON, 0, (LPARAM)this) != 0)
         return;
+    if (m_bAutoHideMode) SetAutoHideMode(FALSE, GetCurrentAlignment());
     ShowControlBar(FALSE, FALSE, FALSE);
     AdjustLayout();
 }

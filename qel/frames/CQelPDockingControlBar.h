@@ -20,9 +20,12 @@
 // tabbed documents come with the floating frames of frames and docking:
 // until then the caption drag only arms (the caption-drag flag) and
 // FindDockTarget docks only beside panes, onto panes as tabs and at the
-// frame edges. Auto-hide
-// mode and sliding come with the auto-hide subsystem: IsAutoHideMode is
-// FALSE and the pin button only calls ToggleAutoHide, which does nothing yet.
+// frame edges.
+//
+// Auto-hide mode (CQelPDockingControlBarAutoHide.cpp): the pin leaves the
+// pane's place for a button on the auto-hide strip of its edge; the pane then
+// slides out over the frame (timer 2) and back in (timer 1), and a check
+// timer (3) slides it in once the cursor has left it.
 #pragma once
 #include <afxcmn.h>
 #include <afxtempl.h>
@@ -30,6 +33,8 @@
 #include "CQelPCaptionButton.h"
 #include "CQelPControlBar.h"
 
+class CQelPAutoHideButton;
+class CQelPAutoHideToolBar;
 class CQelPBarContainer;
 class CQelPBarContainerManager;
 class CQelPBaseTabWnd;
@@ -154,7 +159,7 @@ public:
     void OnBeforeChangeParent(CWnd* pWndNewParent, BOOL bDelay = FALSE) override;
     void ShowControlBar(BOOL bShow, BOOL bDelay, BOOL bActivate) override;
     void OnPressCloseButton() override;
-    void ToggleAutoHide() override {}
+    void ToggleAutoHide() override;
     void OnUpdateCmdUI(CWnd* pTarget, BOOL bDisableIfNoHandler) override;
     virtual void OnChangeActiveState() {}
     BOOL PreTranslateMessage(MSG* pMsg) override;
@@ -166,6 +171,47 @@ public:
     void ClearDefaultSlider() { m_hDefaultSlider = NULL; }
     // The default slider or the mini frame puts a new pane in this one's place.
     BOOL ReplaceWith(CQelPDockingControlBar* pNewBar, BOOL bReplaceInDockManager);
+
+    // ---- Auto-hide mode (CQelPDockingControlBarAutoHide.cpp) -----------------------------
+    // Enters (the pane's place goes to a new default slider in auto-hide
+    // mode and a button on the edge's strip; answers the toolbar, NULL when
+    // it failed and the pane docked back) or leaves auto-hide mode.
+    virtual CQelPAutoHideToolBar* SetAutoHideMode(BOOL bMode, DWORD dwAlignment,
+                                                  CQelPAutoHideToolBar* pCurrAutoHideBar = NULL, BOOL bUseTimer = TRUE);
+    // Back to the recent place (NULL) or as a tab of pBarToAttachTo.
+    virtual BOOL LeaveAutoHideMode(CQelPDockingControlBar* pBarToAttachTo);
+    // Starts sliding out or in; without timer (or animation) in one step.
+    virtual void Slide(BOOL bSlideOut, BOOL bUseTimer = TRUE);
+    virtual void SlideStep(BOOL bSlideOut);
+    virtual BOOL IsSlideFinished(BOOL bSlideOut);
+    // The check timer's question: 1 when the pane started sliding in.
+    virtual int CheckAutoHideSlideIn();
+    virtual BOOL HidesAutoHideButtons() const { return m_bHideInAutoHideMode; }
+    BOOL IsNotHiding() const { return !m_bIsHiding; }
+    BOOL IsSliding() const { return m_bIsSliding; }
+    int GetAutoHideSlideMode() const { return m_nSlideMode; }
+    void SetAutoHideSlideMode(int nMode) { m_nSlideMode = nMode; }
+    void SetAutoHideParents(CQelPAutoHideToolBar* pToolBar, CQelPAutoHideButton* pBtn);
+    void SetNoSlideIn(BOOL bNoSlideIn) { m_bDisableSlideIn = bNoSlideIn; }
+    CQelPAutoHideToolBar* GetAutoHideToolBar() const { return m_pAutoHideBar; }
+    CQelPAutoHideButton* GetAutoHideButton() const { return m_pAutoHideButton; }
+    int GetSlideStep() const { return m_nSlideStep; }
+    int GetSlideStepCount() const { return m_nSlideStepCount; }
+    UINT_PTR GetSlideTimer() const { return m_nSlideTimer; }
+    UINT_PTR GetCheckTimer() const { return m_nAutoHideCheckTimer; }
+    CRect GetAutoHideRect() const { return m_rectAutoHide; }
+    // The focus is in the pane (its caption shows active).
+    BOOL IsPaneActive() const { return m_bActive; }
+
+    static constexpr UINT_PTR SlideInTimerId = 1;
+    static constexpr UINT_PTR SlideOutTimerId = 2;
+    static constexpr UINT_PTR AutoHideCheckTimerId = 3;
+    static int m_nTimeOutBeforeAutoHide;  // check timer period, ms: 700
+    static int m_nSlideSteps;             // steps of an animated slide: 12
+    static int m_nSlideDefaultTimeOut;    // slide timer period, ms: 1
+    static int m_nDefaultSlideMode;       // 1 move, 2 resize: 1
+    static BOOL m_bDisableAnimation;      // one-step slides: FALSE
+    static BOOL m_bHideInAutoHideMode;    // hiding an auto-hidden pane hides its button: FALSE
 
     // ---- Tabs (CQelPDockingControlBarTabs.cpp) ------------------------------------------------
     // A new tabbed pane (of the pane's tabbed-pane class) in this pane's
@@ -265,4 +311,21 @@ protected:
     CToolTipCtrl* m_pToolTip;                                       // one tool per caption button
     BOOL m_bFitToStoredRect;                                        // FitToContainer asks with the stored rectangle
     BOOL m_bRestoring;                                              // set while the pane is shown back
+
+    // ---- Auto-hide state (CQelPDockingControlBarAutoHide.cpp) ----
+    // The auto-hide timers 1-3; FALSE for other ids.
+    BOOL OnAutoHideTimer(UINT_PTR nIDEvent);
+    // ShowControlBar of an auto-hidden pane: its button follows.
+    void ShowAutoHidden(BOOL bShow, BOOL bActivate);
+    UINT_PTR m_nAutoHideCheckTimer;          // running check timer id, 0 none
+    UINT_PTR m_nSlideTimer;                  // running slide timer id, 0 none
+    int m_nSlideStepCount;                   // steps taken by the running slide
+    int m_nSlideStep;                        // pixels per step
+    CRect m_rectAutoHide;                    // the slid-out rectangle (dock-site coordinates)
+    BOOL m_bIsSliding;                       // a slide runs
+    BOOL m_bDisableSlideIn;                  // SetNoSlideIn
+    BOOL m_bIsHiding;                        // the running slide hides the pane
+    int m_nSlideMode;                        // 1 move, 2 resize
+    CQelPAutoHideButton* m_pAutoHideButton;  // the pane's button on the strip
+    CQelPAutoHideToolBar* m_pAutoHideBar;    // the toolbar of that button
 };

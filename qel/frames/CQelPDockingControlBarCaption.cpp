@@ -441,6 +441,7 @@ void CQelPDockingControlBar::AfterScroll(DWORD dwOldScrollState) {
 
 void CQelPDockingControlBar::OnTimer(UINT_PTR nIDEvent) {
     if (nIDEvent != ScrollTimerId) {
+        if (OnAutoHideTimer(nIDEvent)) return;
         CQelPControlBar::OnTimer(nIDEvent);
         return;
     }
