@@ -19,10 +19,12 @@
 // RouteBarCommand; and the docked panes' side: default sliders place their
 // groups in the layout pass (their panes are not moved directly), panes dock
 // from code at a frame edge, LimitToDockArea and the auto-hide edges.
-// Floating frames, auto-hide groups, smart docking, the drag targets and the
-// saved layout come with the floating, auto-hide and layout subsystems of
-// frames and docking; until then their lists stay empty and the parts of the
-// passes that walk them find nothing.
+// The drag side (CQelPDockManagerTargets.cpp): bars and floating frames at a
+// point, the target and status of a drag, the outline rectangle of a drag and
+// the hover waits after which a moved floating frame docks or merges.
+// Auto-hide groups, smart docking and the saved layout come with the
+// auto-hide and layout subsystems of frames and docking; until then their
+// lists stay empty and the parts of the passes that walk them find nothing.
 #pragma once
 
 #include <afxtempl.h>
@@ -31,6 +33,8 @@
 class CQelPBaseControlBar;
 class CQelPControlBar;
 class CQelPDockBar;
+class CQelPDockingControlBar;
+class CQelPMiniFrameWnd;
 
 class CQelPDockManager : public CObject {
 public:
@@ -128,6 +132,41 @@ public:
     void ClearDockFlag() { MenuShown = FALSE; }
     // A command (or its update) of the last bars menu: toggles the bar.
     BOOL RouteBarCommand(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo);
+
+    // ---- Drag targets and floating frames (CQelPDockManagerTargets.cpp) -------------------
+    // Floating frames at a screen point (front first after
+    // SortMiniFramesByZOrder); bMultiOnly: multi-pane frames only.
+    CQelPMiniFrameWnd* FindMiniFrameAtPoint(CPoint point, CQelPMiniFrameWnd* pExclude = NULL, BOOL bMultiOnly = FALSE);
+    // The bar under a point and the edge of it there (inner edges, any side).
+    CQelPBaseControlBar* ControlBarAndAlignmentAtPoint(CPoint point, int nSensitivity, DWORD& dwAlignment,
+                                                       CRuntimeClass* pRTCBarType = NULL,
+                                                       const CQelPBaseControlBar* pBarToExclude = NULL);
+    // 0 no docking, 2 at a frame edge, 3 as a tab of the one pane of a
+    // floating multi-pane frame, else the target pane's drop area.
+    int DetermineDockTarget(CPoint point, int nSensitivity, DWORD dwEnabledAlignment, CQelPBaseControlBar** ppTarget,
+                            const CQelPBaseControlBar* pBarToExclude, CQelPControlBar* pDraggedBar);
+    // Where a dragged bar or floating frame would land (screen; empty: it
+    // stays floating); TRUE when it would land somewhere.
+    BOOL FindDockTargetWhileDragging(CWnd* pDragged, CPoint point, CRect& rectExpected, BOOL& bDrawTab,
+                                     CQelPDockingControlBar** ppTarget);
+    // One move step of a floating frame: TRUE keeps it floating, FALSE: it docked.
+    virtual BOOL OnMoveMiniFrame(CWnd* pMiniFrame);
+    // MiniFrames in the top-level z-order, front first.
+    void SortMiniFramesByZOrder();
+    // The frame the floating frames belong to, in its screen coordinates.
+    CRect ScreenRect(const CRect& rectClient) const;
+
+    CQelPBaseControlBar* LastDragTarget;  // hover of a moved floating frame: its target,
+    int LastDragStatus;                   // status
+    CWnd* LastMergeTarget;                // the multi-pane frame it may merge into
+    DWORD DragTicks;                      // and the clock when the hover began
+    BOOL MaximizeFloatingFrames;          // floating pane frames get a maximize button
+    BOOL MaximizeOnDoubleClick;           // with the above: a double click maximizes instead of docking
+
+    static int DockBarHoverDelay;  // ms a floating frame rests over a dock bar before it docks: 200
+    static int PaneHoverDelay;     // ms over a pane, an edge or a multi-pane frame: 220
+    // The clock of the hover waits, in milliseconds (the run-time clock).
+    static DWORD (*HoverClock)();
 
     // ---- Process-wide mode --------------------------------------------------------------
     static void SetDockingMode(int nMode, int nStyle = 0);

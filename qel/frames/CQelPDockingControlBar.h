@@ -11,12 +11,11 @@
 // with method 2 or 3), into an explicit rectangle (method 4). GetDropArea
 // answers the dock manager's question where a dragged window would land.
 //
-// This build carries the docked pane. Floating by a caption drag (the pane
-// leaves on the drag threshold into a mini frame), the outline drop, tabbed
-// panes and tabbed documents come with the floating frames and tabbed panes
-// of frames and docking: until then the caption drag only arms (the caption-
-// drag flag), AttachToTabWnd joins nothing (NULL), FindDockTarget docks only
-// beside panes and at the frame edges, and a pane is never tabbed. Auto-hide
+// A caption drag past the drag threshold floats the pane into a mini frame,
+// which carries the drag on; a double click floats a docked pane at its
+// recent floating rectangle. Tabbed panes and tabbed documents come with the
+// tabbed panes of frames and docking: until then AttachToTabWnd joins
+// nothing (NULL) and a pane is never tabbed. Auto-hide
 // mode and sliding come with the auto-hide subsystem: IsAutoHideMode is
 // FALSE and the pin button only calls ToggleAutoHide, which does nothing yet.
 #pragma once
@@ -152,6 +151,15 @@ public:
     void OnUpdateCmdUI(CWnd* pTarget, BOOL bDisableIfNoHandler) override;
     virtual void OnChangeActiveState() {}
     BOOL PreTranslateMessage(MSG* pMsg) override;
+
+    // ---- Floating (CQelPDockingControlBarDocking.cpp) ---------------------------------------
+    // The control bar's answer; a mouse float ends the caption press.
+    BOOL OnBeforeFloat(CRect& rect, int nDockMethod) override;
+    // A caption drag floats the pane at its window rectangle grown by the
+    // caption border + 1 (FALSE: at its recent floating rectangle): TRUE.
+    static BOOL m_bFloatFromWindowRect;
+    // A pane with bar style 0x40 floats in a multi-pane frame.
+    CQelPMiniFrameWnd* CreateDefaultMiniFrame(CRect rectInitial) override;
 
     // ---- Default slider -------------------------------------------------------------------
     CQelPSlider* GetDefaultSlider() const;
