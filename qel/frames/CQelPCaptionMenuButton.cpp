@@ -7,8 +7,8 @@
 
 IMPLEMENT_DYNAMIC(CQelPCaptionMenuButton, CQelPCaptionButton)
 
-BOOL(WINAPI* CQelPCaptionMenuButton::s_pfnTrackPopupMenu)(HMENU, UINT, int, int, int, HWND,
-                                                          const RECT*) = ::TrackPopupMenu;
+BOOL(WINAPI* CQelPCaptionMenuButton::s_pfnTrackPopupMenu)
+(HMENU, UINT, int, int, int, HWND, const RECT*) = ::TrackPopupMenu;
 
 CQelPCaptionMenuButton::CQelPCaptionMenuButton() : CQelPCaptionMenuButton(0) {}
 

@@ -21,8 +21,8 @@ public:
     // The point ShowMenu opens the menu at, for an owner window at rectWindow.
     CPoint MenuPoint(const CRect& rectWindow) const;
 
-    UINT m_nMenuResult;   // the command chosen in the last menu; 0 when none
-    BOOL m_bOSMenu;       // TRUE: the system's TrackPopupMenu; FALSE: the context menu manager when there is one
+    UINT m_nMenuResult;    // the command chosen in the last menu; 0 when none
+    BOOL m_bOSMenu;        // TRUE: the system's TrackPopupMenu; FALSE: the context menu manager when there is one
     BOOL m_bMenuIsActive;  // the menu is being tracked
 
     // The system menu tracking (tests record the calls).

@@ -75,9 +75,9 @@ BOOL CQelPControlBar::FloatControlBar(CRect rect, int nDockMethod, bool bShow) {
         if (pManager != NULL && pManager->GetDockSiteFrameWnd() != NULL) {
             CFrameWnd* pSite = pManager->GetDockSiteFrameWnd();
             if (pSite->GetSafeHwnd() != NULL)
-                pSite->RedrawWindow(NULL, NULL,
-                                    RDW_INVALIDATE | RDW_NOINTERNALPAINT | RDW_NOERASE | RDW_ALLCHILDREN |
-                                        RDW_UPDATENOW | RDW_FRAME);
+                pSite->RedrawWindow(
+                    NULL, NULL,
+                    RDW_INVALIDATE | RDW_NOINTERNALPAINT | RDW_NOERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
         }
     }
     return TRUE;

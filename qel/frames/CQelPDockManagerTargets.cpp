@@ -10,6 +10,7 @@
 #include "CQelPDockingControlBar.h"
 #include "CQelPGlobalUtils.h"
 #include "CQelPMiniFrameWnd.h"
+#include "CQelPMultiMiniFrameWnd.h"
 #include "CQelPSlider.h"
 
 int CQelPDockManager::DockBarHoverDelay = 200;
@@ -43,8 +44,8 @@ CQelPMiniFrameWnd* CQelPDockManager::FindMiniFrameAtPoint(CPoint point, CQelPMin
     return NULL;
 }
 
-CQelPBaseControlBar* CQelPDockManager::ControlBarAndAlignmentAtPoint(CPoint point, int nSensitivity,
-                                                                     DWORD& dwAlignment, CRuntimeClass* pRTCBarType,
+CQelPBaseControlBar* CQelPDockManager::ControlBarAndAlignmentAtPoint(CPoint point, int nSensitivity, DWORD& dwAlignment,
+                                                                     CRuntimeClass* pRTCBarType,
                                                                      const CQelPBaseControlBar* pBarToExclude) {
     dwAlignment = 0;
     CQelPBaseControlBar* pBar = ControlBarAtPoint(point, nSensitivity, TRUE, NULL, FALSE, pBarToExclude);
@@ -66,22 +67,20 @@ int CQelPDockManager::DetermineDockTarget(CPoint point, int nSensitivity, DWORD 
             pTarget = pBar;
     }
     if (pTarget == NULL)
-        pTarget = ControlBarAtPoint(point, nSensitivity, TRUE, RUNTIME_CLASS(CQelPDockingControlBar), TRUE,
-                                    pBarToExclude);
+        pTarget =
+            ControlBarAtPoint(point, nSensitivity, TRUE, RUNTIME_CLASS(CQelPDockingControlBar), TRUE, pBarToExclude);
     if (ppTarget != NULL) *ppTarget = NULL;
     if (pTarget == NULL) {
         CQelPMiniFrameWnd* pFrame = FindMiniFrameAtPoint(point, pOwnFrame, TRUE);
-        if (pFrame != NULL && pFrame->IsBarVisible() == 1 &&
-            pFrame->HitTest(point, TRUE) == HTCAPTION) {
+        if (pFrame != NULL && pFrame->IsBarVisible() == 1 && pFrame->HitTest(point, TRUE) == HTCAPTION) {
             if (ppTarget != NULL) *ppTarget = pFrame->GetFirstVisibleBar();
             return 3;
         }
     }
     if (pTarget != NULL) {
         const BOOL bFloating = pTarget->GetParentMiniFrame(TRUE) != NULL;
-        const BOOL bAccepted =
-            !bFloating || ((pTarget->GetBarStyle() & kStyleMultiFloat) && pDraggedBar != NULL &&
-                           (pDraggedBar->GetBarStyle() & kStyleMultiFloat));
+        const BOOL bAccepted = !bFloating || ((pTarget->GetBarStyle() & kStyleMultiFloat) && pDraggedBar != NULL &&
+                                              (pDraggedBar->GetBarStyle() & kStyleMultiFloat));
         if (bAccepted) {
             if (ppTarget != NULL) *ppTarget = pTarget;
             if (!bFloating && !(pTarget->GetCurrentAlignment() & dwEnabledAlignment)) return 0;
@@ -94,8 +93,8 @@ int CQelPDockManager::DetermineDockTarget(CPoint point, int nSensitivity, DWORD 
     return 0;
 }
 
-BOOL CQelPDockManager::FindDockTargetWhileDragging(CWnd* pDragged, CPoint point, CRect& rectExpected,
-                                                   BOOL& bDrawTab, CQelPDockingControlBar** ppTarget) {
+BOOL CQelPDockManager::FindDockTargetWhileDragging(CWnd* pDragged, CPoint point, CRect& rectExpected, BOOL& bDrawTab,
+                                                   CQelPDockingControlBar** ppTarget) {
     rectExpected.SetRectEmpty();
     bDrawTab = FALSE;
     if (ppTarget != NULL) *ppTarget = NULL;
@@ -108,9 +107,9 @@ BOOL CQelPDockManager::FindDockTargetWhileDragging(CWnd* pDragged, CPoint point,
         pFrame->CalcExpectedDockedRect(pDragged, point, rectExpected, bDrawTab, ppTarget);
         if (!rectExpected.IsRectEmpty()) return TRUE;
     }
-    CQelPDockingControlBar* pPane = DYNAMIC_DOWNCAST(
-        CQelPDockingControlBar,
-        ControlBarAtPoint(point, 15, TRUE, RUNTIME_CLASS(CQelPDockingControlBar), TRUE, pDraggedBar));
+    CQelPDockingControlBar* pPane =
+        DYNAMIC_DOWNCAST(CQelPDockingControlBar,
+                         ControlBarAtPoint(point, 15, TRUE, RUNTIME_CLASS(CQelPDockingControlBar), TRUE, pDraggedBar));
     if (pPane != NULL && pPane->GetDefaultSlider() != NULL && pPane != pDraggedBar) {
         if (pDraggedBar == NULL || !pPane->CanAcceptBar(pDraggedBar)) return FALSE;
         if (ppTarget != NULL) *ppTarget = pPane;
@@ -172,7 +171,8 @@ BOOL CQelPDockManager::OnMoveMiniFrame(CWnd* pWnd) {
     CQelPBaseControlBar* pBar = pFrame->GetControlBar();
 
     // Merging into a multi-pane frame after the hover wait.
-    if (pBar == NULL || (pBar->IsKindOf(RUNTIME_CLASS(CQelPDockingControlBar)) && (pBar->GetBarStyle() & kStyleMultiFloat))) {
+    if (pBar == NULL ||
+        (pBar->IsKindOf(RUNTIME_CLASS(CQelPDockingControlBar)) && (pBar->GetBarStyle() & kStyleMultiFloat))) {
         CQelPMiniFrameWnd* pTarget = FindMiniFrameAtPoint(pt, pFrame, TRUE);
         if (pTarget != NULL) {
             if (LastMergeTarget == NULL) {
@@ -187,9 +187,10 @@ BOOL CQelPDockManager::OnMoveMiniFrame(CWnd* pWnd) {
             }
             if ((int)(HoverClock() - DragTicks) <= PaneHoverDelay) return TRUE;
             LastMergeTarget = NULL;
-            BOOL bWasDocked = FALSE;
-            pFrame->DockControlBar(bWasDocked);
-            return !bWasDocked;
+            CQelPMultiMiniFrameWnd* pMultiTarget = DYNAMIC_DOWNCAST(CQelPMultiMiniFrameWnd, pTarget);
+            CQelPMultiMiniFrameWnd* pMultiFrame = DYNAMIC_DOWNCAST(CQelPMultiMiniFrameWnd, pFrame);
+            if (pMultiTarget == NULL || pMultiFrame == NULL) return TRUE;
+            return pMultiTarget->DockFrame(pMultiFrame, 1);
         }
         LastMergeTarget = NULL;
     }
@@ -216,8 +217,8 @@ BOOL CQelPDockManager::OnMoveMiniFrame(CWnd* pWnd) {
         nStatus = 0;
     }
     if (pTarget != NULL || nStatus == 2) {
-        const int nDelay = pTarget != NULL && pTarget->IsKindOf(RUNTIME_CLASS(CQelPDockBar)) ? DockBarHoverDelay
-                                                                                              : PaneHoverDelay;
+        const int nDelay =
+            pTarget != NULL && pTarget->IsKindOf(RUNTIME_CLASS(CQelPDockBar)) ? DockBarHoverDelay : PaneHoverDelay;
         if (pTarget != LastDragTarget || nStatus != LastDragStatus) {
             LastDragTarget = pTarget;
             LastDragStatus = nStatus;

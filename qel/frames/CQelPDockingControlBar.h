@@ -160,6 +160,8 @@ public:
     static BOOL m_bFloatFromWindowRect;
     // A pane with bar style 0x40 floats in a multi-pane frame.
     CQelPMiniFrameWnd* CreateDefaultMiniFrame(CRect rectInitial) override;
+    // FALSE alone in a mini frame (in a multi-pane frame: the one visible pane).
+    BOOL IsDocked() const override;
 
     // ---- Default slider -------------------------------------------------------------------
     CQelPSlider* GetDefaultSlider() const;

@@ -359,6 +359,14 @@ void CQelPDockingControlBar::OnLButtonDblClk(UINT nFlags, CPoint point) {
 
 BOOL CQelPDockingControlBar::m_bFloatFromWindowRect = TRUE;
 
+BOOL CQelPDockingControlBar::IsDocked() const {
+    CQelPMiniFrameWnd* pMiniFrame = GetParentMiniFrame(TRUE);
+    if (pMiniFrame == NULL) return TRUE;
+    const int nCount =
+        pMiniFrame->IsKindOf(RUNTIME_CLASS(CQelPMultiMiniFrameWnd)) ? pMiniFrame->IsBarVisible() : pMiniFrame->HasBar();
+    return nCount > 1;
+}
+
 CQelPMiniFrameWnd* CQelPDockingControlBar::CreateDefaultMiniFrame(CRect rectInitial) {
     if ((GetBarStyle() & CBRS_FLOAT_MULTI) && m_pMiniFrameRTC == RUNTIME_CLASS(CQelPMiniFrameWnd))
         m_pMiniFrameRTC = RUNTIME_CLASS(CQelPMultiMiniFrameWnd);

@@ -1,8 +1,8 @@
 // The drag outline (see the header).
-#include "CQelPDragFrameImpl.h"
 #include "CQelPControlBar.h"
 #include "CQelPDockManager.h"
 #include "CQelPDockingControlBar.h"
+#include "CQelPDragFrameImpl.h"
 #include "CQelPGlobalUtils.h"
 #include "CQelPMiniFrameWnd.h"
 #include "QelGlobalData.h"

@@ -20,7 +20,6 @@
 #pragma once
 #include <afxwin.h>
 
-
 class CQelPBaseControlBar;
 class CQelPDockManager;
 // The pane that stands in a tab strip for the dragged pane (a docking pane
@@ -47,8 +46,7 @@ public:
     void ShowTabPreview(CQelPBaseControlBar* pPane);
     void RemoveTabPreview(CQelPBaseControlBar* pPane = NULL);
     // Draws the new rectangle and takes the old one away (unless bFirst).
-    void DrawDragOutline(const CRect& rectOld, const CRect& rectNew, BOOL bFirst, int nNewThickness,
-                         int nOldThickness);
+    void DrawDragOutline(const CRect& rectOld, const CRect& rectNew, BOOL bFirst, int nNewThickness, int nOldThickness);
     void ResetState();
 
     CPoint m_ptLast;                        // cursor at the last accepted move (screen)

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "CCustomizeButton.h"
 #include "CQelPCaptionButton.h"
 #include "CQelPCaptionMenuButton.h"
 #include "CQelPControlBar.h"
@@ -14,7 +15,6 @@
 #include "CQelPPopupMenu.h"
 #include "CQelPToolBar.h"
 #include "CQelPTooltipManager.h"
-#include "CCustomizeButton.h"
 #include "CQelPVisualManager.h"
 #include "QelGlobalData.h"
 #include "QelRegisteredMessages.h"
@@ -412,8 +412,8 @@ UINT CQelPMiniFrameWnd::OnPressButtons(UINT nHit) {
     HWND hwndSelf = m_hWnd;
     pButton->m_bMenuIsActive = TRUE;
     pButton->m_bPushed = TRUE;
-    const UINT nCmd = (UINT)CQelPCaptionMenuButton::s_pfnTrackPopupMenu(menu.GetSafeHmenu(), TPM_RETURNCMD | TPM_NONOTIFY,
-                                                                         pt.x, pt.y, 0, m_hWnd, NULL);
+    const UINT nCmd = (UINT)CQelPCaptionMenuButton::s_pfnTrackPopupMenu(
+        menu.GetSafeHmenu(), TPM_RETURNCMD | TPM_NONOTIFY, pt.x, pt.y, 0, m_hWnd, NULL);
     menu.DestroyMenu();
     if (!::IsWindow(hwndSelf)) return nCmd;
     pButton->m_bMenuIsActive = FALSE;
@@ -491,7 +491,8 @@ void CQelPMiniFrameWnd::OnNcPaint() {
     CBitmap bmp;
     CDC* pDC = &dcWindow;
     CBitmap* pOldBmp = NULL;
-    if (dcMem.CreateCompatibleDC(&dcWindow) && bmp.CreateCompatibleBitmap(&dcWindow, rectFull.Width(), rectFull.Height())) {
+    if (dcMem.CreateCompatibleDC(&dcWindow) &&
+        bmp.CreateCompatibleBitmap(&dcWindow, rectFull.Width(), rectFull.Height())) {
         pOldBmp = dcMem.SelectObject(&bmp);
         pDC = &dcMem;
     }
@@ -517,8 +518,8 @@ void CQelPMiniFrameWnd::OnNcPaint() {
             rectText.right = std::min(rectText.right, rect.left);
     }
     rectText.DeflateRect(2, 0);
-    CFont* pOldFont = pDC->SelectObject(pLook->UsesOwnCaptionHeight() ? &g_QelGlobalData.fontLarge
-                                                                      : &g_QelGlobalData.fontRegular);
+    CFont* pOldFont =
+        pDC->SelectObject(pLook->UsesOwnCaptionHeight() ? &g_QelGlobalData.fontLarge : &g_QelGlobalData.fontRegular);
     pDC->SetBkMode(TRANSPARENT);
     if (clrText != QelNoColor) pDC->SetTextColor(clrText);
     const CString strText = GetCaptionText();

@@ -2,11 +2,11 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "CQelPMultiMiniFrameWnd.h"
 #include "CQelPBarContainer.h"
 #include "CQelPDockManager.h"
 #include "CQelPDockingControlBar.h"
 #include "CQelPGlobalUtils.h"
+#include "CQelPMultiMiniFrameWnd.h"
 #include "CQelPSlider.h"
 #include "QelRegisteredMessages.h"
 
@@ -135,8 +135,7 @@ void CQelPMultiMiniFrameWnd::CollectVisibleBars(CList<HWND, HWND>& lstBars) cons
 BOOL CQelPMultiMiniFrameWnd::AnyVisiblePaneRollsUp() const {
     for (POSITION pos = m_barContainerManager.ControlBars.GetHeadPosition(); pos != NULL;) {
         CQelPDockingControlBar* pBar = (CQelPDockingControlBar*)m_barContainerManager.ControlBars.GetNext(pos);
-        if (pBar->GetSafeHwnd() != NULL && pBar->IsWindowVisible() && (pBar->GetControlBarStyle() & 0x10))
-            return TRUE;
+        if (pBar->GetSafeHwnd() != NULL && pBar->IsWindowVisible() && (pBar->GetControlBarStyle() & 0x10)) return TRUE;
     }
     return FALSE;
 }
@@ -237,16 +236,16 @@ void CQelPMultiMiniFrameWnd::OnGetMinMaxInfo(MINMAXINFO* lpMMI) {
     CalcMinSize(sizeMin, lpMMI);
 }
 
-void CQelPMultiMiniFrameWnd::CalcExpectedDockedRect(CWnd* pWndToDock, CPoint ptMouse, CRect& rectResult,
-                                                    BOOL& bDrawTab, CQelPDockingControlBar** ppTargetBar) {
+void CQelPMultiMiniFrameWnd::CalcExpectedDockedRect(CWnd* pWndToDock, CPoint ptMouse, CRect& rectResult, BOOL& bDrawTab,
+                                                    CQelPDockingControlBar** ppTargetBar) {
     rectResult.SetRectEmpty();
     bDrawTab = FALSE;
     if (ppTargetBar != NULL) *ppTargetBar = NULL;
     if (IsRolledUp()) return;
     DWORD dwAlignment = 0;
     CQelPDockingControlBar* pTarget = NULL;
-    g_QelGlobalUtils.GetDockingTargetRect(&m_barContainerManager, pWndToDock, ptMouse, rectResult, dwAlignment,
-                                          pTarget, bDrawTab);
+    g_QelGlobalUtils.GetDockingTargetRect(&m_barContainerManager, pWndToDock, ptMouse, rectResult, dwAlignment, pTarget,
+                                          bDrawTab);
     if (ppTargetBar != NULL) *ppTargetBar = pTarget;
 }
 
@@ -358,8 +357,7 @@ BOOL CQelPMultiMiniFrameWnd::DockFrame(CQelPMultiMiniFrameWnd* pDockedFrame, int
     CQelPDockingControlBar* pDragged = DYNAMIC_DOWNCAST(CQelPDockingControlBar, pFirst);
     if (bTabArea || bCaption) {
         // Joining as tabs comes with tabbed panes.
-        if (!m_barContainerManager.AddContainerManagerAsTabs(pTarget, pDockedFrame->m_barContainerManager))
-            return TRUE;
+        if (!m_barContainerManager.AddContainerManagerAsTabs(pTarget, pDockedFrame->m_barContainerManager)) return TRUE;
     } else {
         CList<HWND, HWND> lstBars;
         pDockedFrame->CollectVisibleBars(lstBars);

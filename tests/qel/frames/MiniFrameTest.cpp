@@ -16,6 +16,7 @@
 #include "CQelPFrameWnd.h"
 #include "CQelPGlobalUtils.h"
 #include "CQelPMiniFrameWnd.h"
+#include "CQelPMultiMiniFrameWnd.h"
 #include "CQelPToolBar.h"
 #include "PaneFixture.h"
 #include "QelGlobalData.h"
@@ -104,7 +105,8 @@ protected:
         EXPECT_TRUE(p->Create(L"", WS_POPUP, rect, frame.Frame()));
         return p;
     }
-    FloatPane* NewPane(DWORD dwControlBarStyle = QelDefaultDockingPaneStyle, const CRect& rect = CRect(0, 0, 200, 300)) {
+    FloatPane* NewPane(DWORD dwControlBarStyle = QelDefaultDockingPaneStyle,
+                       const CRect& rect = CRect(0, 0, 200, 300)) {
         panes.push_back(std::make_unique<FloatPane>());
         FloatPane* p = panes.back().get();
         p->MakeFloating(frame.Frame(), 500 + (UINT)panes.size(), rect, dwControlBarStyle);
@@ -241,16 +243,11 @@ TEST_F(MiniFrameTest, PaneFramesHitCornersToolbarFramesOnlyEdges) {
         CPoint pt;
         UINT nPane;
     } cases[] = {
-        {CPoint(r.left + 1, r.top + 1), 13},
-        {CPoint(r.left + cx + 5, r.top + 1), 12},
-        {CPoint(r.right - 2, r.top + 1), 14},
-        {CPoint(r.right - 2, r.top + cy + 20), 11},
-        {CPoint(r.right - 2, r.bottom - 2), 17},
-        {CPoint(r.left + cx + 5, r.bottom - 2), 15},
-        {CPoint(r.left + 1, r.bottom - 2), 16},
-        {CPoint(r.left + 1, r.top + cy + 20), 10},
-        {CPoint(r.CenterPoint()), HTCLIENT},
-        {CPoint(r.right + 5, r.top), HTNOWHERE},
+        {CPoint(r.left + 1, r.top + 1), 13},     {CPoint(r.left + cx + 5, r.top + 1), 12},
+        {CPoint(r.right - 2, r.top + 1), 14},    {CPoint(r.right - 2, r.top + cy + 20), 11},
+        {CPoint(r.right - 2, r.bottom - 2), 17}, {CPoint(r.left + cx + 5, r.bottom - 2), 15},
+        {CPoint(r.left + 1, r.bottom - 2), 16},  {CPoint(r.left + 1, r.top + cy + 20), 10},
+        {CPoint(r.CenterPoint()), HTCLIENT},     {CPoint(r.right + 5, r.top), HTNOWHERE},
     };
     for (const Case& c : cases) EXPECT_EQ(c.nPane, p->HitTest(c.pt, FALSE)) << c.pt.x << "," << c.pt.y;
     EXPECT_EQ((UINT)HTCAPTION, p->HitTest(CPoint(r.left + 30, r.top + 4 + p->GetCaptionHeight() / 2), TRUE));
@@ -709,6 +706,114 @@ TEST_F(MiniFrameTest, CaptionMenuOpensAtTheBottomRightAndIsPushedWhileTracking) 
     pButton->ShowMenu(menu.GetSafeHmenu(), p);
     EXPECT_EQ(100u, pButton->m_nMenuResult);
     p->DestroyWindow();
+}
+
+// ---- Multi-pane frames ---------------------------------------------------------------------------------------
+
+class MultiFrameTest : public MiniFrameTest {
+protected:
+    // A pane that may share a floating frame, floating alone in a multi-pane frame at rect.
+    CQelPMultiMiniFrameWnd* FloatMulti(FloatPane** ppPane, const CRect& rect) {
+        panes.push_back(std::make_unique<FloatPane>());
+        FloatPane* p = panes.back().get();
+        p->Create(L"Multi", frame.Frame(), CRect(0, 0, 200, 300), TRUE, 600 + (UINT)panes.size(),
+                  WS_CHILD | WS_VISIBLE | CBRS_LEFT | CBRS_FLOAT_MULTI);
+        p->SetEnabledAlignment(CBRS_ALIGN_ANY);
+        p->DockToFrameWindow(CBRS_ALIGN_LEFT);
+        p->FloatControlBar(rect, 0, true);
+        *ppPane = p;
+        return DYNAMIC_DOWNCAST(CQelPMultiMiniFrameWnd, p->GetParentMiniFrame(TRUE));
+    }
+    // Puts the cursor on the inner right edge strip of a pane.
+    static void CursorAtRightEdge(CWnd* pPane) {
+        CRect rect;
+        pPane->GetWindowRect(&rect);
+        ::SetCursorPos(rect.right - 4, rect.CenterPoint().y);
+    }
+};
+
+TEST_F(MultiFrameTest, TwoVisiblePanesShowBothCaptionsAndTheAppNameOneShowsItsTitle) {
+    FloatPane *a = NULL, *b = NULL;
+    CQelPMultiMiniFrameWnd* p = FloatMulti(&a, CRect(300, 200, 600, 500));
+    ASSERT_NE(nullptr, p);
+    EXPECT_EQ(0, a->GetCaptionHeight());  // alone: the frame's caption is the pane's
+    EXPECT_EQ(CString(L"Multi"), p->GetCaptionText());
+    CQelPMultiMiniFrameWnd* q = FloatMulti(&b, CRect(100, 100, 250, 300));
+    ASSERT_NE(nullptr, q);
+    b->SetWindowText(L"Second");
+    CursorAtRightEdge(a);
+    EXPECT_FALSE(p->DockBarAtCursor(b));
+    Pump();
+    EXPECT_EQ(2, p->HasBar());
+    EXPECT_EQ(p, b->GetParentMiniFrame(TRUE));
+    EXPECT_GT(a->GetCaptionHeight(), 0);
+    EXPECT_GT(b->GetCaptionHeight(), 0);
+    CWinApp* pApp = AfxGetApp();
+    EXPECT_EQ(CString(pApp != NULL ? pApp->m_pszAppName : L""), p->GetCaptionText());
+    p->ShowControlBar(b, FALSE);
+    b->ShowWindow(SW_HIDE);
+    p->ShowControlBar(b, FALSE);
+    EXPECT_EQ(CString(L"Multi"), p->GetCaptionText());
+    EXPECT_EQ(0, a->GetCaptionHeight());
+}
+
+TEST_F(MultiFrameTest, MergingOneFrameIntoAnotherDestroysTheFirst) {
+    FloatPane *a = NULL, *b = NULL;
+    CQelPMultiMiniFrameWnd* pB = FloatMulti(&b, CRect(300, 200, 600, 500));
+    CQelPMultiMiniFrameWnd* pA = FloatMulti(&a, CRect(100, 100, 250, 300));
+    ASSERT_TRUE(pA != NULL && pB != NULL);
+    HWND hwndA = pA->GetSafeHwnd();
+    CursorAtRightEdge(b);
+    EXPECT_FALSE(pB->DockFrame(pA, 5));
+    Pump();
+    EXPECT_FALSE(::IsWindow(hwndA));
+    EXPECT_EQ(2, pB->HasBar());
+    EXPECT_EQ(pB, a->GetParentMiniFrame(TRUE));
+}
+
+TEST_F(MultiFrameTest, AFrameHoveringOverAnotherMergesOnlyAfterMoreThanThePaneWait) {
+    FloatPane *a = NULL, *b = NULL;
+    CQelPMultiMiniFrameWnd* pB = FloatMulti(&b, CRect(300, 200, 600, 500));
+    CQelPMultiMiniFrameWnd* pA = FloatMulti(&a, CRect(100, 100, 250, 300));
+    ASSERT_TRUE(pA != NULL && pB != NULL);
+    HWND hwndA = pA->GetSafeHwnd();
+    CursorAtRightEdge(b);
+    EXPECT_TRUE(frame.Manager().OnMoveMiniFrame(pA));
+    g_dwNow += 220;
+    EXPECT_TRUE(frame.Manager().OnMoveMiniFrame(pA));
+    EXPECT_TRUE(::IsWindow(hwndA));
+    g_dwNow += 1;
+    EXPECT_FALSE(frame.Manager().OnMoveMiniFrame(pA));
+    Pump();
+    EXPECT_FALSE(::IsWindow(hwndA));
+    EXPECT_EQ(2, pB->HasBar());
+}
+
+TEST_F(MultiFrameTest, APaneThatMayNotShareIsNotTakenIn) {
+    FloatPane* a = NULL;
+    CQelPMultiMiniFrameWnd* p = FloatMulti(&a, CRect(300, 200, 600, 500));
+    FloatPane* c = NewPane();
+    ASSERT_TRUE(c->DockToFrameWindow(CBRS_ALIGN_BOTTOM));
+    CursorAtRightEdge(a);
+    int nStatus = -1;
+    EXPECT_EQ(nullptr, c->FindDockTarget(&nStatus));
+    EXPECT_EQ(1, p->HasBar());
+    EXPECT_EQ(nullptr, c->GetParentMiniFrame(TRUE));
+}
+
+TEST_F(MultiFrameTest, TheCaptionOfAOnePaneFrameGivesStatusThree) {
+    FloatPane* a = NULL;
+    CQelPMultiMiniFrameWnd* p = FloatMulti(&a, CRect(300, 200, 600, 500));
+    FloatPane* c = NewPane();
+    ASSERT_TRUE(c->DockToFrameWindow(CBRS_ALIGN_BOTTOM));
+    CRect rect;
+    p->GetWindowRect(&rect);
+    CQelPBaseControlBar* pTarget = NULL;
+    EXPECT_EQ(3, frame.Manager().DetermineDockTarget(CPoint(rect.left + 40, rect.top + 4 + p->GetCaptionHeight() / 2),
+                                                     15, CBRS_ALIGN_ANY, &pTarget, c, c));
+    EXPECT_EQ(a, pTarget);
+    EXPECT_EQ(0, frame.Manager().DetermineDockTarget(CPoint(rect.right + 300, rect.bottom + 200), 15, CBRS_ALIGN_ANY,
+                                                     &pTarget, c, c));
 }
 
 }  // namespace
