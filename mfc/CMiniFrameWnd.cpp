@@ -31,22 +31,26 @@ BOOL CMiniFrameWnd::PreCreateWindow(CREATESTRUCT& cs) {
     return TRUE;
 }
 
-BOOL CMiniFrameWnd::OnNcCreate(LPCREATESTRUCT lpcs) {
+BOOL CMiniFrameWnd::OnNcCreate(LPCREATESTRUCT) {
     if (!(BOOL)Default()) return FALSE;
-    if (GetStyle() & MFS_SYNCACTIVE) {
-        // Start with the owner's look: active when the owner's top-level
-        // window is the foreground window, or when the foreground window is
-        // its last active pop-up and keeps in step with it.
-        HWND hWndTop = ::GetAncestor(m_hWnd, GA_ROOTOWNER);
-        HWND hWndFore = ::GetForegroundWindow();
-        BOOL bActive = FALSE;
-        if (hWndTop != NULL && hWndTop != m_hWnd && hWndFore != NULL) {
-            bActive = hWndTop == hWndFore || (::GetLastActivePopup(hWndTop) == hWndFore &&
-                                              ::SendMessageW(hWndFore, WM_FLOATSTATUS, FS_SYNCACTIVE, 0) != 0);
-        }
-        SendMessage(WM_FLOATSTATUS, bActive ? FS_ACTIVATE : FS_DEACTIVATE);
-    }
+    SyncActiveAtCreate(this);
     return TRUE;
+}
+
+void CMiniFrameWnd::SyncActiveAtCreate(CWnd* pWnd) {
+    if (pWnd == NULL || !(pWnd->GetStyle() & MFS_SYNCACTIVE)) return;
+    // Start with the owner's look: active when the owner's top-level window
+    // is the foreground window, or when the foreground window is its last
+    // active pop-up and keeps in step with it.
+    HWND hWnd = pWnd->GetSafeHwnd();
+    HWND hWndTop = ::GetAncestor(hWnd, GA_ROOTOWNER);
+    HWND hWndFore = ::GetForegroundWindow();
+    BOOL bActive = FALSE;
+    if (hWndTop != NULL && hWndTop != hWnd && hWndFore != NULL) {
+        bActive = hWndTop == hWndFore || (::GetLastActivePopup(hWndTop) == hWndFore &&
+                                          ::SendMessageW(hWndFore, WM_FLOATSTATUS, FS_SYNCACTIVE, 0) != 0);
+    }
+    pWnd->SendMessage(WM_FLOATSTATUS, bActive ? FS_ACTIVATE : FS_DEACTIVATE);
 }
 
 BOOL CMiniFrameWnd::OnNcActivate(BOOL bActive) {
@@ -60,21 +64,24 @@ BOOL CMiniFrameWnd::OnNcActivate(BOOL bActive) {
     return (BOOL)DefWindowProc(WM_NCACTIVATE, bActive, GetCurrentMessage()->lParam);
 }
 
-LRESULT CMiniFrameWnd::OnFloatStatus(WPARAM wParam, LPARAM) {
-    DWORD dwStyle = GetStyle();
+LRESULT CMiniFrameWnd::OnFloatStatus(WPARAM wParam, LPARAM) { return HandleFloatStatus(this, wParam); }
+
+LRESULT CMiniFrameWnd::HandleFloatStatus(CWnd* pWnd, WPARAM wParam) {
+    if (pWnd == NULL || pWnd->GetSafeHwnd() == NULL) return 0;
+    DWORD dwStyle = pWnd->GetStyle();
     // The question "do you keep in step with your owner?"
     LRESULT lResult = ((dwStyle & MFS_SYNCACTIVE) && (wParam & FS_SYNCACTIVE)) ? 1 : 0;
     if (wParam & (FS_SHOW | FS_HIDE))
-        SetWindowPos(NULL, 0, 0, 0, 0,
-                     ((wParam & FS_SHOW) ? SWP_SHOWWINDOW : SWP_HIDEWINDOW) | SWP_NOZORDER | SWP_NOMOVE | SWP_NOSIZE |
-                         SWP_NOACTIVATE);
-    if (wParam & (FS_ENABLE | FS_DISABLE)) EnableWindow((wParam & FS_ENABLE) != 0);
+        pWnd->SetWindowPos(NULL, 0, 0, 0, 0,
+                           ((wParam & FS_SHOW) ? SWP_SHOWWINDOW : SWP_HIDEWINDOW) | SWP_NOZORDER | SWP_NOMOVE |
+                               SWP_NOSIZE | SWP_NOACTIVATE);
+    if (wParam & (FS_ENABLE | FS_DISABLE)) pWnd->EnableWindow((wParam & FS_ENABLE) != 0);
     if ((wParam & (FS_ACTIVATE | FS_DEACTIVATE)) && (dwStyle & MFS_SYNCACTIVE)) {
         // The owner's look: drawn by the plain WM_NCACTIVATE handling, which
         // the style bit holds off.
-        ModifyStyle(MFS_SYNCACTIVE, 0);
-        SendMessage(WM_NCACTIVATE, (wParam & FS_ACTIVATE) != 0);
-        ModifyStyle(0, MFS_SYNCACTIVE);
+        pWnd->ModifyStyle(MFS_SYNCACTIVE, 0);
+        pWnd->SendMessage(WM_NCACTIVATE, (wParam & FS_ACTIVATE) != 0);
+        pWnd->ModifyStyle(0, MFS_SYNCACTIVE);
     }
     return lResult;
 }

@@ -332,6 +332,15 @@ public:
 
     BOOL m_bActive;  // its caption looks active
 
+    // The activation synchronisation for any window that floats like a mini
+    // frame and carries MFS_SYNCACTIVE in its style (library floating frames
+    // derive from CWnd): the starting look after WM_NCCREATE's default
+    // handling, the answer to WM_FLOATSTATUS, and whether WM_NCACTIVATE must
+    // refuse a deactivation (WF_KEEPMINIACTIVE).
+    static void SyncActiveAtCreate(CWnd* pWnd);
+    static LRESULT HandleFloatStatus(CWnd* pWnd, WPARAM wParam);
+    static BOOL KeepsMiniActive(const CWnd* pWnd) { return (pWnd->m_nFlags & WF_KEEPMINIACTIVE) != 0; }
+
 protected:
     afx_msg BOOL OnNcCreate(LPCREATESTRUCT lpcs);
     afx_msg BOOL OnNcActivate(BOOL bActive);

@@ -14,7 +14,9 @@
 
 #include <oleauto.h>
 
+class CQelPBarContainerManager;
 class CQelPDockManager;
+class CQelPDockingControlBar;
 class CQelPToolBarImages;
 
 class CQelPGlobalUtils {
@@ -83,6 +85,26 @@ public:
     BOOL GetDockAlignmentAtPoint(CPoint point, CWnd* pBar, int nSensitivity, CQelPDockManager* pDockManager,
                                  BOOL bOuterEdge, DWORD& dwAlignment, DWORD dwEnabledAlignment = CBRS_ALIGN_ANY,
                                  LPCRECT lpRect = NULL) const;
+
+    // --- floating frames' dock targets (CQelPGlobalUtilsDocking.cpp) ---------------
+    // The pane of a container manager (or of a dock manager's bars) under a
+    // screen point and its edge there, or whether the point is on its tab
+    // area or caption; FALSE when nothing is found.
+    BOOL FindDockTarget(CQelPBarContainerManager* pManager, CPoint point, CQelPDockingControlBar*& pTarget,
+                        DWORD& dwAlignment, BOOL& bTabArea, BOOL& bCaption);
+    BOOL FindDockTarget(CQelPDockManager* pManager, CPoint point, CQelPDockingControlBar*& pTarget, DWORD& dwAlignment,
+                        BOOL& bTabArea, BOOL& bCaption);
+    // The rectangle (screen) a pane or floating frame dragged over a
+    // container manager's panes would occupy, with its target and edge; an
+    // empty rectangle while Ctrl is held or over nothing.
+    BOOL GetDockingTargetRect(CQelPBarContainerManager* pManager, CWnd* pDragged, CPoint point, CRect& rect,
+                              DWORD& dwAlignment, CQelPDockingControlBar*& pTarget, BOOL& bDrawTab);
+    // A bar (or a floating frame's bar) that can join a tab window.
+    BOOL CanBeAttached(CWnd* pWnd) const;
+    // A bar (or a floating frame's bar) with bar style 0x40 (may share a floating frame).
+    BOOL CanFloatMulti(CWnd* pWnd) const;
+    // CanFloatMulti, or the bar sits on a tab inside a multi-pane frame.
+    BOOL CanBeInMultiMiniFrame(CWnd* pWnd) const;
 
     BOOL bIsDialogApp;       // the main window is a dialog or property sheet
     BOOL bUseCursorMonitor;  // AdjustRectToWorkArea uses the monitor under the cursor

@@ -22,6 +22,7 @@ BEGIN_MESSAGE_MAP(CQelPControlBar, CQelPBaseControlBar)
     ON_WM_CANCELMODE()
     ON_WM_CHAR()
     ON_WM_CONTEXTMENU()
+    ON_WM_LBUTTONDBLCLK()
 END_MESSAGE_MAP()
 
 BOOL CQelPControlBar::m_bRemoveDisabledMenuItems = FALSE;
@@ -56,6 +57,9 @@ CQelPControlBar::CQelPControlBar()
       m_bRecentFloatingState(FALSE),
       m_ptClientHotSpot(0, 0),
       m_rectPlanned(0, 0, 0, 0),
+      m_pMiniFrameRTC(RUNTIME_CLASS(CQelPMiniFrameWnd)),
+      m_hwndMiniFrameToBeClosed(NULL),
+      m_bWasFloatingBeforeMove(FALSE),
       m_cxLeftBorder(6),
       m_cxRightBorder(6),
       m_cyTopBorder(2),
@@ -332,10 +336,21 @@ void CQelPControlBar::SetDockSite(CQelPDockBar* pDockBar, int nDockMethod) {
     if (pDockBar != NULL) SetBarAlignment(pDockBar->GetCurrentAlignment());
 }
 
-void CQelPControlBar::Reparent(CWnd* pNewParent, int) {
+void CQelPControlBar::Reparent(CWnd* pNewParent, int nDockMethod) {
     if (GetSafeHwnd() == NULL || pNewParent == NULL) return;
     CWnd* pOldParent = GetParent();
     OnBeforeChangeParent(pNewParent, FALSE);
+    // A floating bar leaves its mini frame; in a mouse drag that frame goes
+    // when the drag ends.
+    CQelPMiniFrameWnd* pMiniFrame = GetParentMiniFrame(TRUE);
+    if (pMiniFrame != NULL && pMiniFrame != pNewParent) {
+        const BOOL bNoDelayedDestroy = nDockMethod == 1 && m_hwndMiniFrameToBeClosed == NULL;
+        pMiniFrame->RemoveControlBar(this, FALSE, bNoDelayedDestroy);
+        if (nDockMethod == 1) {
+            m_hwndMiniFrameToBeClosed = pMiniFrame->GetSafeHwnd();
+            pMiniFrame->SendMessage(WM_LBUTTONUP);
+        }
+    }
     if (pOldParent == NULL || pOldParent->GetSafeHwnd() != pNewParent->GetSafeHwnd()) SetParent(pNewParent);
     OnAfterChangeParent(pOldParent);
 }
@@ -537,7 +552,10 @@ BOOL CQelPControlBar::OnShowControlBarMenu(CPoint point) {
     if (::IsWindow(hwndSelf) && OnAfterShowControlBarMenu(nCmd)) {
         switch (nCmd) {
         case kCmdFloat: FloatControlBar(m_recentDockInfo.m_rectRecentFloatingRect, 0, true); break;
-        case kCmdDock: break;  // only a floating bar docks back, through its floating frame
+        case kCmdDock:
+            // A floating bar docks back through its floating frame.
+            if (CQelPMiniFrameWnd* pMiniFrame = GetParentMiniFrame(TRUE)) pMiniFrame->DockToRecentPos();
+            break;
         case kCmdAutoHide: ToggleAutoHide(); break;
         case kCmdHide: OnPressCloseButton(); break;
         case kCmdTabbedDocument:

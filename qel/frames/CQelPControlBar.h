@@ -13,13 +13,16 @@
 // CQelPControlBarImpl, the object bars embed for their non-client area, is in
 // its own header.
 //
-// Floating into a mini frame, outline and smart-docking drags, auto-hide and
-// tabbed documents come with the floating frames and panes of frames and
-// docking: in this build FloatControlBar answers FALSE, an outline drag
-// moves nothing, and the pane menu's float, auto-hide and tabbed-document
-// items reach the virtual operations that those bars implement.
+// Floating: FloatControlBar puts a docked bar into a mini frame, a double
+// click floats it at its recent floating rectangle, an outline drag shows
+// the drag outline and floats or docks the bar where it is dropped, and the
+// pane menu's dock item sends a floating bar back. Smart docking, auto-hide
+// and tabbed documents come with their parts of frames and docking; the pane
+// menu's auto-hide and tabbed-document items reach the virtual operations
+// that those bars implement.
 #pragma once
 #include "CQelPBaseControlBar.h"
+#include "CQelPDragFrameImpl.h"
 #include "CQelPRecentDockInfo.h"
 
 class CQelPControlBar : public CQelPBaseControlBar {
@@ -149,6 +152,28 @@ public:
     CPoint m_ptClientHotSpot;              // the cursor's offset in the bar while it is dragged
     CRect m_rectPlanned;                   // scratch rectangle of the dock row's planning (screen)
 
+    // ---- Floating (CQelPControlBarFloating.cpp) -------------------------------------------
+    // Floats a docked bar into a new mini frame at rect (screen); method 1
+    // (mouse drag) keeps the hot point under the cursor and lets the frame
+    // carry the drag on. TRUE also when there is nothing to do.
+    BOOL FloatControlBar(CRect rect, int nDockMethod = 0, bool bShow = true) override;
+    // A new frame of the mini-frame class at rect, owned by the bar's frame.
+    virtual CQelPMiniFrameWnd* CreateDefaultMiniFrame(CRect rectInitial);
+    virtual BOOL OnBeforeFloat(CRect& /*rect*/, int /*nDockMethod*/) { return TRUE; }
+    virtual void OnAfterFloat();
+    // The drop at the end of an outline drag: status 0 and the bar itself here.
+    virtual CQelPBaseControlBar* FindDockTarget(int* pStatus);
+    // Where a double click, the pane menu or Esc puts the bar back.
+    virtual BOOL DockToRecentPos();
+    virtual void ContinueDrag() { EnterDragMode(FALSE); }
+    CQelPDragFrameImpl& GetDragFrameImpl() { return m_dragFrameImpl; }
+    int GetPinState() const { return m_nPinState; }
+
+    CRuntimeClass* m_pMiniFrameRTC;      // class of the floating frame; CQelPMiniFrameWnd
+    HWND m_hwndMiniFrameToBeClosed;      // the frame that carried the bar in a drag; destroyed when it ends
+    BOOL m_bWasFloatingBeforeMove;       // the last button-down went on to the mini frame
+    CQelPDragFrameImpl m_dragFrameImpl;  // the outline of an outline drag
+
 protected:
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
@@ -156,6 +181,7 @@ protected:
     afx_msg void OnCancelMode();
     afx_msg void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
     afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
+    afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
     DECLARE_MESSAGE_MAP()
 
     // Ends a drag without dropping (Esc, WM_CANCELMODE).

@@ -54,6 +54,12 @@ BOOL PassesFilter(CObject* pObj, CRuntimeClass* pRTC) { return pRTC == NULL || p
 CQelPDockManager::CQelPDockManager()
     : AutoHideAlignment(0),
       SmartDocking(NULL),
+      LastDragTarget(NULL),
+      LastDragStatus(0),
+      LastMergeTarget(NULL),
+      DragTicks(0),
+      MaximizeFloatingFrames(FALSE),
+      MaximizeOnDoubleClick(FALSE),
       LayoutEnabled(TRUE),
       UpdatesLocked(FALSE),
       RelayoutSuspended(FALSE),

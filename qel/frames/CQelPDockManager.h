@@ -23,11 +23,12 @@
 // and reads every section of its archive; applying brings back docked
 // groups, tabbed panes and their tab order. The auto-hide groups (the strips
 // of pinned-away panes, their toolbars, the slid-out panes' places) and the
-// smart-docking markers are built (CQelPDockManagerAutoHide.cpp). Floating
-// frames and the drag targets come with the floating subsystem of frames and
-// docking: until then their lists stay empty, the parts of the passes that
-// walk them find nothing, and the loaded floating frames and auto-hide records
-// are kept but not applied.
+// smart-docking markers are built (CQelPDockManagerAutoHide.cpp); the drags
+// do not show the markers yet. The drag side (CQelPDockManagerTargets.cpp):
+// bars and floating frames at a point, the target and status of a drag, the
+// outline rectangle of a drag and the hover waits after which a moved
+// floating frame docks or merges. Loaded floating frames and auto-hide
+// records are kept but not applied.
 #pragma once
 
 #include <afxtempl.h>
@@ -61,6 +62,7 @@ struct QelP_AUTOHIDEBAR_SAVE_INFO {
     BOOL m_bActiveInGroup;
     CWnd* m_pSavedBar;  // the pane it was applied to (not stored)
 };
+class CQelPMiniFrameWnd;
 
 class CQelPDockManager : public CObject {
 public:
@@ -191,6 +193,40 @@ public:
     CQelPSmartDockingManager* SmartDocking;  // owned; NULL until asked for
     // The next GetSmartDockingManager makes new markers (the look changed).
     static BOOL ResetSmartDocking;
+    // ---- Drag targets and floating frames (CQelPDockManagerTargets.cpp) -------------------
+    // Floating frames at a screen point (front first after
+    // SortMiniFramesByZOrder); bMultiOnly: multi-pane frames only.
+    CQelPMiniFrameWnd* FindMiniFrameAtPoint(CPoint point, CQelPMiniFrameWnd* pExclude = NULL, BOOL bMultiOnly = FALSE);
+    // The bar under a point and the edge of it there (inner edges, any side).
+    CQelPBaseControlBar* ControlBarAndAlignmentAtPoint(CPoint point, int nSensitivity, DWORD& dwAlignment,
+                                                       CRuntimeClass* pRTCBarType = NULL,
+                                                       const CQelPBaseControlBar* pBarToExclude = NULL);
+    // 0 no docking, 2 at a frame edge, 3 as a tab of the one pane of a
+    // floating multi-pane frame, else the target pane's drop area.
+    int DetermineDockTarget(CPoint point, int nSensitivity, DWORD dwEnabledAlignment, CQelPBaseControlBar** ppTarget,
+                            const CQelPBaseControlBar* pBarToExclude, CQelPControlBar* pDraggedBar);
+    // Where a dragged bar or floating frame would land (screen; empty: it
+    // stays floating); TRUE when it would land somewhere.
+    BOOL FindDockTargetWhileDragging(CWnd* pDragged, CPoint point, CRect& rectExpected, BOOL& bDrawTab,
+                                     CQelPDockingControlBar** ppTarget);
+    // One move step of a floating frame: TRUE keeps it floating, FALSE: it docked.
+    virtual BOOL OnMoveMiniFrame(CWnd* pMiniFrame);
+    // MiniFrames in the top-level z-order, front first.
+    void SortMiniFramesByZOrder();
+    // The frame the floating frames belong to, in its screen coordinates.
+    CRect ScreenRect(const CRect& rectClient) const;
+
+    CQelPBaseControlBar* LastDragTarget;  // hover of a moved floating frame: its target,
+    int LastDragStatus;                   // status
+    CWnd* LastMergeTarget;                // the multi-pane frame it may merge into
+    DWORD DragTicks;                      // and the clock when the hover began
+    BOOL MaximizeFloatingFrames;          // floating pane frames get a maximize button
+    BOOL MaximizeOnDoubleClick;           // with the above: a double click maximizes instead of docking
+
+    static int DockBarHoverDelay;  // ms a floating frame rests over a dock bar before it docks: 200
+    static int PaneHoverDelay;     // ms over a pane, an edge or a multi-pane frame: 220
+    // The clock of the hover waits, in milliseconds (the run-time clock).
+    static DWORD (*HoverClock)();
 
     // ---- Process-wide mode --------------------------------------------------------------
     static void SetDockingMode(int nMode, int nStyle = 0);

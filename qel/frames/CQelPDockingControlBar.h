@@ -15,12 +15,10 @@
 // making a tabbed pane in the target's place when the target is a plain
 // pane; a pane that is a tab shows and hides through its tabbed pane.
 //
-// This build carries the docked pane. Floating by a caption drag (the pane
-// leaves on the drag threshold into a mini frame), the outline drop and
-// tabbed documents come with the floating frames of frames and docking:
-// until then the caption drag only arms (the caption-drag flag) and
-// FindDockTarget docks only beside panes, onto panes as tabs and at the
-// frame edges.
+// A caption drag past the drag threshold floats the pane into a mini frame,
+// which carries the drag on; a double click floats a docked pane at its
+// recent floating rectangle. Tabbed documents come with the MDI frame's
+// tabbed documents.
 //
 // Auto-hide mode (CQelPDockingControlBarAutoHide.cpp): the pin leaves the
 // pane's place for a button on the auto-hide strip of its edge; the pane then
@@ -163,6 +161,17 @@ public:
     void OnUpdateCmdUI(CWnd* pTarget, BOOL bDisableIfNoHandler) override;
     virtual void OnChangeActiveState() {}
     BOOL PreTranslateMessage(MSG* pMsg) override;
+
+    // ---- Floating (CQelPDockingControlBarDocking.cpp) ---------------------------------------
+    // The control bar's answer; a mouse float ends the caption press.
+    BOOL OnBeforeFloat(CRect& rect, int nDockMethod) override;
+    // A caption drag floats the pane at its window rectangle grown by the
+    // caption border + 1 (FALSE: at its recent floating rectangle): TRUE.
+    static BOOL m_bFloatFromWindowRect;
+    // A pane with bar style 0x40 floats in a multi-pane frame.
+    CQelPMiniFrameWnd* CreateDefaultMiniFrame(CRect rectInitial) override;
+    // FALSE alone in a mini frame (in a multi-pane frame: the one visible pane).
+    BOOL IsDocked() const override;
 
     // ---- Default slider -------------------------------------------------------------------
     CQelPSlider* GetDefaultSlider() const;

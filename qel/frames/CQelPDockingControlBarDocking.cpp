@@ -10,6 +10,7 @@
 #include "CQelPDockingControlBar.h"
 #include "CQelPGlobalUtils.h"
 #include "CQelPMiniFrameWnd.h"
+#include "CQelPMultiMiniFrameWnd.h"
 #include "CQelPSlider.h"
 
 namespace {
@@ -170,20 +171,12 @@ int CQelPDockingControlBar::GetDropArea(CPoint point, int nSensitivity) {
 }
 
 int CQelPDockingControlBar::GetDockStatusAtCursor(int nSensitivity, CQelPBaseControlBar** ppTarget) {
-    // The dock manager's target search under the cursor comes with dragging.
     if (ppTarget != NULL) *ppTarget = NULL;
-    CQelPDockManager* pManager = g_QelGlobalUtils.GetDockManager(GetParent());
+    CQelPDockManager* pManager = GetDockSiteManager();
     if (pManager == NULL) return 0;
     CPoint ptCursor;
     ::GetCursorPos(&ptCursor);
-    CQelPBaseControlBar* pTarget =
-        pManager->ControlBarAtPoint(ptCursor, nSensitivity, TRUE, RUNTIME_CLASS(CQelPDockingControlBar), TRUE, this);
-    if (ppTarget != NULL) *ppTarget = pTarget;
-    if (CQelPDockingControlBar* pPane = DYNAMIC_DOWNCAST(CQelPDockingControlBar, pTarget))
-        return pPane->GetDropArea(ptCursor, nSensitivity);
-    DWORD dwAlignment = 0;
-    BOOL bOuter = FALSE;
-    return pManager->IsPointNearDockSite(ptCursor, dwAlignment, bOuter) ? 2 : 0;
+    return pManager->DetermineDockTarget(ptCursor, nSensitivity, GetEnabledAlignment(), ppTarget, this, this);
 }
 
 CQelPDockingControlBar* CQelPDockingControlBar::FindDockTarget(int* pStatus) {
@@ -350,25 +343,86 @@ void CQelPDockingControlBar::OnLButtonDblClk(UINT nFlags, CPoint point) {
         Default();
         return;
     }
-    // Floating at the recent place comes with floating frames; a docked pane
-    // only ends the drag here.
+    if (m_bAutoHideMode) {
+        Default();
+        return;
+    }
+    if (GetDefaultSlider() == NULL) {
+        // A floating pane: its frame docks it back.
+        m_bPrepareToFloat = FALSE;
+        EndDrag();
+        return;
+    }
     m_bPrepareToFloat = FALSE;
-    Default();
+    CQelPControlBar::OnLButtonDblClk(nFlags, point);
+}
+
+BOOL CQelPDockingControlBar::m_bFloatFromWindowRect = TRUE;
+
+BOOL CQelPDockingControlBar::IsDocked() const {
+    CQelPMiniFrameWnd* pMiniFrame = GetParentMiniFrame(TRUE);
+    if (pMiniFrame == NULL) return TRUE;
+    const int nCount =
+        pMiniFrame->IsKindOf(RUNTIME_CLASS(CQelPMultiMiniFrameWnd)) ? pMiniFrame->IsBarVisible() : pMiniFrame->HasBar();
+    return nCount > 1;
+}
+
+CQelPMiniFrameWnd* CQelPDockingControlBar::CreateDefaultMiniFrame(CRect rectInitial) {
+    if ((GetBarStyle() & CBRS_FLOAT_MULTI) && m_pMiniFrameRTC == RUNTIME_CLASS(CQelPMiniFrameWnd))
+        m_pMiniFrameRTC = RUNTIME_CLASS(CQelPMultiMiniFrameWnd);
+    return CQelPControlBar::CreateDefaultMiniFrame(rectInitial);
+}
+
+BOOL CQelPDockingControlBar::OnBeforeFloat(CRect& rect, int nDockMethod) {
+    const BOOL bResult = CQelPControlBar::OnBeforeFloat(rect, nDockMethod);
+    if (nDockMethod == 1) m_bPrepareToFloat = FALSE;
+    return bResult;
 }
 
 void CQelPDockingControlBar::OnMouseMove(UINT nFlags, CPoint point) {
-    if (!m_bCaptionButtonsCaptured) {
+    const int nMode = GetDockingMode();
+    if ((nMode & 0x1) && !m_bCaptionButtonsCaptured) {
+        const BOOL bHeld = (nFlags & (::GetSystemMetrics(SM_SWAPBUTTON) ? MK_RBUTTON : MK_LBUTTON)) != 0;
+        const BOOL bCapture = ::GetCapture() == m_hWnd;
+        if ((m_bCaptured && !bCapture) || (!m_bCaptured && bCapture) || !bHeld) {
+            if (bCapture) ::ReleaseCapture();
+            m_bCaptured = FALSE;
+            m_bPrepareToFloat = FALSE;
+            m_bReadyToFloat = FALSE;
+            SetDragMode(FALSE);
+            KillTimer(ScrollTimerId);
+        }
         if (m_bPrepareToFloat) {
             CRect rectWindow;
             GetWindowRect(&rectWindow);
             CPoint ptScreen = point;
             ClientToScreen(&ptScreen);
             if (rectWindow.PtInRect(ptScreen)) m_bReadyToFloat = TRUE;
+            CPoint ptCursor;
+            ::GetCursorPos(&ptCursor);
+            const CPoint ptDelta = ptCursor - m_ptLastCursor;
+            m_rectVirtual.OffsetRect(ptDelta);
+            m_ptLastCursor = ptCursor;
+            // Nothing happens within the drag threshold around the hot point.
+            if (abs(point.x - m_ptClientHotSpot.x) <= ::GetSystemMetrics(SM_CXDRAG) &&
+                abs(point.y - m_ptClientHotSpot.y) <= ::GetSystemMetrics(SM_CYDRAG))
+                return;
+            if (!m_bReadyToFloat) return;
+            CRect rectFloat = m_recentDockInfo.m_rectRecentFloatingRect;
+            if (m_bFloatFromWindowRect) {
+                rectFloat = rectWindow;
+                rectFloat.InflateRect(m_nBorderSize + 1, m_nBorderSize + 1);
+            }
+            CQelPDockManager* pManager = GetDockSiteManager();
+            FloatControlBar(rectFloat, 1, true);
+            if (pManager != NULL) g_QelGlobalUtils.ForceAdjustLayout(pManager);
+            m_bPrepareToFloat = FALSE;
+            m_bReadyToFloat = FALSE;
+            return;
         }
-        if (GetDockingMode() & 0x2) {
-            CQelPControlBar::OnMouseMove(nFlags, point);
-            if (m_bPrepareToFloat) return;
-        }
+    } else if (!(nMode & 0x1) && (nMode & 0x2) && m_bPrepareToFloat && !m_bCaptionButtonsCaptured) {
+        CQelPControlBar::OnMouseMove(nFlags, point);
+        return;
     }
     CPoint ptScreen = point;
     ClientToScreen(&ptScreen);

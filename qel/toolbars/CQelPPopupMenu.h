@@ -354,6 +354,11 @@ public:
     static BOOL IsReservedCommand(UINT uiCmd);
     BOOL m_bTearOffTracking;    // the caption is pressed
     BOOL m_bTearOffCaptionHot;  // the caption is highlighted
+    // The new floating bar of a tear-off follows the cursor in its mini
+    // frame until the button goes up (kept) or the drag is cancelled (the
+    // bar goes again); TRUE when kept.
+    BOOL TrackTearOffDrag(CQelPToolBar* pBar);
+    CQelPToolbarMenuButton* GetParentButton() const { return m_pParentBtn; }
 
 protected:
     void OnScrollTimer();

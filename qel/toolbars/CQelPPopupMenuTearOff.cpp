@@ -1,6 +1,8 @@
 // Tearing a popup menu off into a floating toolbar by dragging its caption
 // strip (shown on menus whose item carries a tear-off id).
+#include "CQelPFrameWnd.h"
 #include "CQelPGlobalUtils.h"
+#include "CQelPMiniFrameWnd.h"
 #include "CQelPPopupMenu.h"
 #include "CQelPTearOffManager.h"
 #include "CQelPToolBar.h"
@@ -76,6 +78,7 @@ void CQelPPopupMenu::StartTearOff(CPoint ptClient) {
             GetTopLevelFrameOrOverride(p) == pFrame->GetTopLevelFrame())
             pBar = p;
     }
+    const BOOL bNewBar = pBar == NULL;
     if (pBar == NULL) {
         CString strName = m_pParentBtn->m_strText;
         strName.Remove(L'&');
@@ -100,6 +103,16 @@ void CQelPPopupMenu::StartTearOff(CPoint ptClient) {
     pBar->ShowWindow(SW_SHOWNOACTIVATE);
     pBar->AdjustLayout();
     pFrame->RecalcLayout(TRUE);
+    if (!bNewBar) return;
+    // A new bar joins the frame's torn-off bars and follows the cursor.
+    if (CQelPFrameWnd* pQelFrame = DYNAMIC_DOWNCAST(CQelPFrameWnd, pFrame)) pQelFrame->m_Impl.AddTearOffToolbar(pBar);
+    TrackTearOffDrag(pBar);
+}
+
+BOOL CQelPPopupMenu::TrackTearOffDrag(CQelPToolBar* pBar) {
+    CQelPMiniFrameWnd* pMiniFrame = pBar != NULL ? pBar->GetParentMiniFrame(TRUE) : NULL;
+    if (pMiniFrame == NULL) return FALSE;
+    return pMiniFrame->StartTearOff(this);
 }
 
 CQelPToolBar* CQelPPopupMenu::MakeTearOffBar(CWnd* pFrame, UINT uiID, LPCTSTR lpszName) {

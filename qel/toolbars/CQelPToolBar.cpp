@@ -222,7 +222,10 @@ void CQelPToolBar::OnBeforeChangeParent(CWnd* pWndNewParent, BOOL bDelay) {
     m_bFloating = DYNAMIC_DOWNCAST(CQelPMiniFrameWnd, pWndNewParent) != NULL;
 }
 
-void CQelPToolBar::OnAfterFloat() { m_bFloating = TRUE; }
+void CQelPToolBar::OnAfterFloat() {
+    CQelPControlBar::OnAfterFloat();
+    m_bFloating = TRUE;
+}
 
 void CQelPToolBar::OnAfterDock() {
     m_bFloating = FALSE;

@@ -1,0 +1,102 @@
+// The global utilities' dock-target helpers for floating frames (see the header).
+#include "CQelPBarContainerManager.h"
+#include "CQelPBaseControlBar.h"
+#include "CQelPDockManager.h"
+#include "CQelPDockingControlBar.h"
+#include "CQelPGlobalUtils.h"
+#include "CQelPMiniFrameWnd.h"
+
+namespace {
+const DWORD kStyleMultiFloat = 0x40;
+const int kSensitivity = 15;
+
+// The bar a window stands for: itself, or a floating frame's bar.
+CQelPBaseControlBar* BarOf(CWnd* pWnd) {
+    if (CQelPMiniFrameWnd* pFrame = DYNAMIC_DOWNCAST(CQelPMiniFrameWnd, pWnd)) return pFrame->GetFirstVisibleBar();
+    return DYNAMIC_DOWNCAST(CQelPBaseControlBar, pWnd);
+}
+
+// The part of the target's rectangle at its edge under the point: half of it.
+CRect HalfAt(const CRect& rectTarget, DWORD dwAlignment) {
+    CRect rect = rectTarget;
+    switch (dwAlignment & CBRS_ALIGN_ANY) {
+    case CBRS_ALIGN_LEFT: rect.right = rect.left + rect.Width() / 2; break;
+    case CBRS_ALIGN_RIGHT: rect.left = rect.right - rect.Width() / 2; break;
+    case CBRS_ALIGN_TOP: rect.bottom = rect.top + rect.Height() / 2; break;
+    default: rect.top = rect.bottom - rect.Height() / 2; break;
+    }
+    return rect;
+}
+}  // namespace
+
+BOOL CQelPGlobalUtils::FindDockTarget(CQelPBarContainerManager* pManager, CPoint point,
+                                      CQelPDockingControlBar*& pTarget, DWORD& dwAlignment, BOOL& bTabArea,
+                                      BOOL& bCaption) {
+    pTarget = NULL;
+    bTabArea = bCaption = FALSE;
+    if (pManager == NULL) return FALSE;
+    pTarget = pManager->ControlBarFromPoint(point, kSensitivity, TRUE, bTabArea, bCaption);
+    if (pTarget == NULL) return FALSE;
+    if (bTabArea || bCaption) return TRUE;
+    dwAlignment = 0;
+    return GetDockAlignmentAtPoint(point, pTarget, kSensitivity, NULL, FALSE, dwAlignment, CBRS_ALIGN_ANY);
+}
+
+BOOL CQelPGlobalUtils::FindDockTarget(CQelPDockManager* pManager, CPoint point, CQelPDockingControlBar*& pTarget,
+                                      DWORD& dwAlignment, BOOL& bTabArea, BOOL& bCaption) {
+    pTarget = NULL;
+    bTabArea = bCaption = FALSE;
+    if (pManager == NULL) return FALSE;
+    pTarget = DYNAMIC_DOWNCAST(CQelPDockingControlBar,
+                               pManager->ControlBarAndAlignmentAtPoint(point, kSensitivity, dwAlignment,
+                                                                       RUNTIME_CLASS(CQelPDockingControlBar)));
+    if (pTarget == NULL) return FALSE;
+    bCaption = pTarget->HitTest(point, TRUE) == HTCAPTION;
+    return TRUE;
+}
+
+BOOL CQelPGlobalUtils::GetDockingTargetRect(CQelPBarContainerManager* pManager, CWnd* pDragged, CPoint point,
+                                            CRect& rect, DWORD& dwAlignment, CQelPDockingControlBar*& pTarget,
+                                            BOOL& bDrawTab) {
+    rect.SetRectEmpty();
+    pTarget = NULL;
+    bDrawTab = FALSE;
+    if ((::GetAsyncKeyState(VK_CONTROL) & 0x8000) || pManager == NULL) return FALSE;
+    CQelPBaseControlBar* pBar = BarOf(pDragged);
+    BOOL bTabArea = FALSE, bCaption = FALSE;
+    dwAlignment = CBRS_ALIGN_ANY;
+    if (!FindDockTarget(pManager, point, pTarget, dwAlignment, bTabArea, bCaption)) {
+        pTarget = NULL;
+        return FALSE;
+    }
+    if (pTarget == pBar || (pBar != NULL && !pTarget->CanAcceptBar(pBar))) {
+        pTarget = NULL;
+        return FALSE;
+    }
+    CRect rectTarget;
+    pTarget->GetWindowRect(&rectTarget);
+    if (bTabArea || bCaption) {
+        bDrawTab = TRUE;
+        rect = rectTarget;
+        return TRUE;
+    }
+    rect = HalfAt(rectTarget, dwAlignment);
+    return TRUE;
+}
+
+BOOL CQelPGlobalUtils::CanBeAttached(CWnd* pWnd) const {
+    CQelPBaseControlBar* pBar = BarOf(pWnd);
+    return pBar != NULL && pBar->CanBeAttached();
+}
+
+BOOL CQelPGlobalUtils::CanFloatMulti(CWnd* pWnd) const {
+    CQelPBaseControlBar* pBar = BarOf(pWnd);
+    return pBar != NULL && (pBar->GetBarStyle() & kStyleMultiFloat) != 0;
+}
+
+BOOL CQelPGlobalUtils::CanBeInMultiMiniFrame(CWnd* pWnd) const {
+    CQelPBaseControlBar* pBar = BarOf(pWnd);
+    if (pBar == NULL) return FALSE;
+    if (pBar->IsTabbed() && QelIsKindOfName(pBar->GetParentMiniFrame(TRUE), "CQelPMultiMiniFrameWnd")) return TRUE;
+    return (pBar->GetBarStyle() & kStyleMultiFloat) != 0;
+}

@@ -1,0 +1,266 @@
+// The dock manager's drag side (see the header): bars and floating frames at
+// a point, the target of a drag, the outline rectangle and the hover waits of
+// a moved floating frame.
+#include <time.h>
+
+#include "CQelPBaseControlBar.h"
+#include "CQelPControlBar.h"
+#include "CQelPDockBar.h"
+#include "CQelPDockManager.h"
+#include "CQelPDockingControlBar.h"
+#include "CQelPGlobalUtils.h"
+#include "CQelPMiniFrameWnd.h"
+#include "CQelPMultiMiniFrameWnd.h"
+#include "CQelPSlider.h"
+
+int CQelPDockManager::DockBarHoverDelay = 200;
+int CQelPDockManager::PaneHoverDelay = 220;
+
+namespace {
+DWORD RuntimeClockMs() { return (DWORD)((clock() * 1000LL) / CLOCKS_PER_SEC); }
+BOOL CtrlHeld() { return (::GetAsyncKeyState(VK_CONTROL) & 0x8000) != 0; }
+// Bar style bit: the pane may share a floating frame with other panes.
+const DWORD kStyleMultiFloat = 0x40;
+}  // namespace
+
+DWORD (*CQelPDockManager::HoverClock)() = RuntimeClockMs;
+
+CRect CQelPDockManager::ScreenRect(const CRect& rectClient) const {
+    CRect rect = rectClient;
+    if (DockSite != NULL && DockSite->GetSafeHwnd() != NULL) DockSite->ClientToScreen(&rect);
+    return rect;
+}
+
+CQelPMiniFrameWnd* CQelPDockManager::FindMiniFrameAtPoint(CPoint point, CQelPMiniFrameWnd* pExclude, BOOL bMultiOnly) {
+    for (POSITION pos = MiniFrames.GetHeadPosition(); pos != NULL;) {
+        CQelPMiniFrameWnd* pFrame = DYNAMIC_DOWNCAST(CQelPMiniFrameWnd, MiniFrames.GetNext(pos));
+        if (pFrame == NULL || pFrame == pExclude || pFrame->GetSafeHwnd() == NULL || !pFrame->IsWindowVisible())
+            continue;
+        if (bMultiOnly && !QelIsKindOfName(pFrame, "CQelPMultiMiniFrameWnd")) continue;
+        CRect rect;
+        pFrame->GetWindowRect(&rect);
+        if (rect.PtInRect(point)) return pFrame;
+    }
+    return NULL;
+}
+
+CQelPBaseControlBar* CQelPDockManager::ControlBarAndAlignmentAtPoint(CPoint point, int nSensitivity, DWORD& dwAlignment,
+                                                                     CRuntimeClass* pRTCBarType,
+                                                                     const CQelPBaseControlBar* pBarToExclude) {
+    dwAlignment = 0;
+    CQelPBaseControlBar* pBar = ControlBarAtPoint(point, nSensitivity, TRUE, NULL, FALSE, pBarToExclude);
+    if (pBar == NULL || (pRTCBarType != NULL && !pBar->IsKindOf(pRTCBarType))) return NULL;
+    if (!g_QelGlobalUtils.GetDockAlignmentAtPoint(point, pBar, nSensitivity, this, FALSE, dwAlignment, CBRS_ALIGN_ANY))
+        return NULL;
+    return pBar;
+}
+
+int CQelPDockManager::DetermineDockTarget(CPoint point, int nSensitivity, DWORD dwEnabledAlignment,
+                                          CQelPBaseControlBar** ppTarget, const CQelPBaseControlBar* pBarToExclude,
+                                          CQelPControlBar* pDraggedBar) {
+    CQelPBaseControlBar* pTarget = NULL;
+    // A pane inside a floating frame first, then the docked ones.
+    CQelPMiniFrameWnd* pOwnFrame = pDraggedBar != NULL ? pDraggedBar->GetParentMiniFrame(TRUE) : NULL;
+    if (CQelPMiniFrameWnd* pFrame = FindMiniFrameAtPoint(point, pOwnFrame, FALSE)) {
+        CQelPBaseControlBar* pBar = pFrame->ControlBarFromPoint(point, nSensitivity, TRUE);
+        if (pBar != NULL && pBar != pBarToExclude && pBar->IsKindOf(RUNTIME_CLASS(CQelPDockingControlBar)))
+            pTarget = pBar;
+    }
+    if (pTarget == NULL)
+        pTarget =
+            ControlBarAtPoint(point, nSensitivity, TRUE, RUNTIME_CLASS(CQelPDockingControlBar), TRUE, pBarToExclude);
+    if (ppTarget != NULL) *ppTarget = NULL;
+    if (pTarget == NULL) {
+        CQelPMiniFrameWnd* pFrame = FindMiniFrameAtPoint(point, pOwnFrame, TRUE);
+        if (pFrame != NULL && pFrame->IsBarVisible() == 1 && pFrame->HitTest(point, TRUE) == HTCAPTION) {
+            if (ppTarget != NULL) *ppTarget = pFrame->GetFirstVisibleBar();
+            return 3;
+        }
+    }
+    if (pTarget != NULL) {
+        const BOOL bFloating = pTarget->GetParentMiniFrame(TRUE) != NULL;
+        const BOOL bAccepted = !bFloating || ((pTarget->GetBarStyle() & kStyleMultiFloat) && pDraggedBar != NULL &&
+                                              (pDraggedBar->GetBarStyle() & kStyleMultiFloat));
+        if (bAccepted) {
+            if (ppTarget != NULL) *ppTarget = pTarget;
+            if (!bFloating && !(pTarget->GetCurrentAlignment() & dwEnabledAlignment)) return 0;
+            return ((CQelPDockingControlBar*)pTarget)->GetDropArea(point, nSensitivity);
+        }
+    }
+    DWORD dwAlignment = 0;
+    BOOL bOuter = FALSE;
+    if (IsPointNearDockSite(point, dwAlignment, bOuter) && (dwAlignment & dwEnabledAlignment)) return 2;
+    return 0;
+}
+
+BOOL CQelPDockManager::FindDockTargetWhileDragging(CWnd* pDragged, CPoint point, CRect& rectExpected, BOOL& bDrawTab,
+                                                   CQelPDockingControlBar** ppTarget) {
+    rectExpected.SetRectEmpty();
+    bDrawTab = FALSE;
+    if (ppTarget != NULL) *ppTarget = NULL;
+    if (CtrlHeld() || DockSite == NULL || DockSite->GetSafeHwnd() == NULL) return FALSE;
+
+    CQelPMiniFrameWnd* pDraggedFrame = DYNAMIC_DOWNCAST(CQelPMiniFrameWnd, pDragged);
+    CQelPBaseControlBar* pDraggedBar =
+        pDraggedFrame != NULL ? pDraggedFrame->GetControlBar() : DYNAMIC_DOWNCAST(CQelPBaseControlBar, pDragged);
+    if (CQelPMiniFrameWnd* pFrame = FindMiniFrameAtPoint(point, pDraggedFrame, TRUE)) {
+        pFrame->CalcExpectedDockedRect(pDragged, point, rectExpected, bDrawTab, ppTarget);
+        if (!rectExpected.IsRectEmpty()) return TRUE;
+    }
+    CQelPDockingControlBar* pPane =
+        DYNAMIC_DOWNCAST(CQelPDockingControlBar,
+                         ControlBarAtPoint(point, 15, TRUE, RUNTIME_CLASS(CQelPDockingControlBar), TRUE, pDraggedBar));
+    if (pPane != NULL && pPane->GetDefaultSlider() != NULL && pPane != pDraggedBar) {
+        if (pDraggedBar == NULL || !pPane->CanAcceptBar(pDraggedBar)) return FALSE;
+        if (ppTarget != NULL) *ppTarget = pPane;
+        const int nArea = pPane->GetDropArea(point, 15);
+        if (nArea == 3) {
+            bDrawTab = TRUE;
+            pPane->GetWindowRect(&rectExpected);
+            return TRUE;
+        }
+        DWORD dwAlignment = 0;
+        if (nArea == 2 &&
+            g_QelGlobalUtils.GetDockAlignmentAtPoint(point, pPane, 15, this, FALSE, dwAlignment, CBRS_ALIGN_ANY)) {
+            // The half of the pane at the edge under the cursor.
+            pPane->GetWindowRect(&rectExpected);
+            switch (dwAlignment & CBRS_ALIGN_ANY) {
+            case CBRS_ALIGN_LEFT: rectExpected.right = rectExpected.left + rectExpected.Width() / 2; break;
+            case CBRS_ALIGN_RIGHT: rectExpected.left = rectExpected.right - rectExpected.Width() / 2; break;
+            case CBRS_ALIGN_TOP: rectExpected.bottom = rectExpected.top + rectExpected.Height() / 2; break;
+            default: rectExpected.top = rectExpected.bottom - rectExpected.Height() / 2; break;
+            }
+            return TRUE;
+        }
+        return FALSE;
+    }
+    DWORD dwAlignment = 0;
+    BOOL bOuter = FALSE;
+    if (!IsPointNearDockSite(point, dwAlignment, bOuter)) return FALSE;
+    if (pDraggedBar == NULL || !(pDraggedBar->GetEnabledAlignment() & dwAlignment & CBRS_ALIGN_ANY)) return FALSE;
+    CRect rect = ScreenRect(bOuter ? OuterDockRect : InnerDockRect);
+    CRect rectDragged;
+    pDragged->GetWindowRect(&rectDragged);
+    switch (dwAlignment & CBRS_ALIGN_ANY) {
+    case CBRS_ALIGN_LEFT: rect.right = rect.left + rectDragged.Width(); break;
+    case CBRS_ALIGN_RIGHT: rect.left = rect.right - rectDragged.Width(); break;
+    case CBRS_ALIGN_TOP: rect.bottom = rect.top + rectDragged.Height(); break;
+    default: rect.top = rect.bottom - rectDragged.Height(); break;
+    }
+    LimitToDockArea(rect, dwAlignment);
+    rectExpected = rect;
+    return TRUE;
+}
+
+BOOL CQelPDockManager::OnMoveMiniFrame(CWnd* pWnd) {
+    if (CtrlHeld()) return TRUE;
+    CQelPMiniFrameWnd* pFrame = DYNAMIC_DOWNCAST(CQelPMiniFrameWnd, pWnd);
+    if (pFrame == NULL) return TRUE;
+
+    CRect rectFrame;
+    pFrame->GetWindowRect(&rectFrame);
+    const int nMargin = pFrame->GetCaptionHeight();
+    CRect rectDelta(nMargin, nMargin, nMargin, nMargin);
+    CRect rectFitted = rectFrame;
+    g_QelGlobalUtils.AdjustRectToWorkArea(rectFitted, &rectDelta);
+    if (rectFitted != rectFrame)
+        pFrame->SetWindowPos(NULL, rectFitted.left, rectFitted.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+
+    CPoint pt;
+    ::GetCursorPos(&pt);
+    CQelPBaseControlBar* pBar = pFrame->GetControlBar();
+
+    // Merging into a multi-pane frame after the hover wait.
+    if (pBar == NULL ||
+        (pBar->IsKindOf(RUNTIME_CLASS(CQelPDockingControlBar)) && (pBar->GetBarStyle() & kStyleMultiFloat))) {
+        CQelPMiniFrameWnd* pTarget = FindMiniFrameAtPoint(pt, pFrame, TRUE);
+        if (pTarget != NULL) {
+            if (LastMergeTarget == NULL) {
+                LastMergeTarget = pTarget;
+                DragTicks = HoverClock();
+                return TRUE;
+            }
+            if (LastMergeTarget != pTarget) {
+                LastMergeTarget = pTarget;
+                DragTicks = HoverClock();
+                return TRUE;
+            }
+            if ((int)(HoverClock() - DragTicks) <= PaneHoverDelay) return TRUE;
+            LastMergeTarget = NULL;
+            CQelPMultiMiniFrameWnd* pMultiTarget = DYNAMIC_DOWNCAST(CQelPMultiMiniFrameWnd, pTarget);
+            CQelPMultiMiniFrameWnd* pMultiFrame = DYNAMIC_DOWNCAST(CQelPMultiMiniFrameWnd, pFrame);
+            if (pMultiTarget == NULL || pMultiFrame == NULL) return TRUE;
+            return pMultiTarget->DockFrame(pMultiFrame, 1);
+        }
+        LastMergeTarget = NULL;
+    }
+
+    CQelPControlBar* pControlBar = DYNAMIC_DOWNCAST(CQelPControlBar, pBar);
+    if (pControlBar == NULL || !(pControlBar->GetEnabledAlignment() & CBRS_ALIGN_ANY)) return TRUE;
+    CQelPBaseControlBar* pTarget = NULL;
+    int nStatus = 0;
+    if (CQelPDockingControlBar* pPane = DYNAMIC_DOWNCAST(CQelPDockingControlBar, pControlBar)) {
+        nStatus = pPane->GetDockStatusAtCursor(15, &pTarget);
+    } else {
+        // A fixed bar docks onto the dock bar under the cursor.
+        pTarget = ControlBarAtPoint(pt, 15, FALSE, RUNTIME_CLASS(CQelPDockBar), FALSE, NULL);
+        if (pTarget != NULL && pControlBar->CanDockTo(pTarget)) {
+            CRect rectDockBar;
+            pTarget->GetWindowRect(&rectDockBar);
+            nStatus = 1;
+        } else {
+            pTarget = NULL;
+        }
+    }
+    if (pTarget == pBar) {
+        pTarget = NULL;
+        nStatus = 0;
+    }
+    if (pTarget != NULL || nStatus == 2) {
+        const int nDelay =
+            pTarget != NULL && pTarget->IsKindOf(RUNTIME_CLASS(CQelPDockBar)) ? DockBarHoverDelay : PaneHoverDelay;
+        if (pTarget != LastDragTarget || nStatus != LastDragStatus) {
+            LastDragTarget = pTarget;
+            LastDragStatus = nStatus;
+            DragTicks = HoverClock();
+            pFrame->SetMoveTimer((UINT)nDelay);
+            return TRUE;
+        }
+        if ((int)(HoverClock() - DragTicks) < nDelay) return TRUE;
+    }
+    LastDragTarget = NULL;
+    LastDragStatus = 0;
+    DragTicks = HoverClock();
+    pFrame->KillMoveTimer();
+
+    if ((nStatus == 1 && pTarget != NULL) || nStatus == 2) {
+        // The frame lets its bar go; the emptied frame checks itself.
+        pFrame->KillMoveTimer();
+        HWND hwndFrame = pFrame->GetSafeHwnd();
+        if (!pControlBar->DockControlBar(pTarget, NULL, 1)) return TRUE;
+        // The frame's move ends with its bar gone.
+        if (::IsWindow(hwndFrame) && pFrame->GetControlBar() == NULL) pFrame->DestroyWindow();
+        return FALSE;
+    }
+    if (nStatus == 3) {
+        const BOOL bResult = pFrame->SetPreDockState(2, pTarget, 1);
+        RecalcDockLayout();
+        return bResult;
+    }
+    return TRUE;
+}
+
+void CQelPDockManager::SortMiniFramesByZOrder() {
+    if (MiniFrames.IsEmpty()) return;
+    CWnd* pFirst = (CWnd*)MiniFrames.GetHead();
+    if (pFirst == NULL || pFirst->GetSafeHwnd() == NULL) return;
+    CObList lstSorted;
+    for (HWND hwnd = ::GetWindow(pFirst->GetSafeHwnd(), GW_HWNDFIRST); hwnd != NULL;
+         hwnd = ::GetWindow(hwnd, GW_HWNDNEXT)) {
+        CWnd* pWnd = CWnd::FromHandlePermanent(hwnd);
+        if (pWnd != NULL && MiniFrames.Find(pWnd) != NULL) lstSorted.AddTail(pWnd);
+    }
+    if (lstSorted.GetCount() != MiniFrames.GetCount()) return;
+    MiniFrames.RemoveAll();
+    MiniFrames.AddTail(&lstSorted);
+}

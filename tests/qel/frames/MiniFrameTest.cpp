@@ -1,0 +1,819 @@
+// Floating frames: creation, borders, caption buttons and their places, the
+// hit test, roll-up and pinning, maximize and restore, the archive part, the
+// emptied frame, closing, floating bars and panes and docking them back, the
+// hover waits of the dock manager, the drag outline and the caption menu
+// button.
+#include <afxwin.h>
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <vector>
+
+#include "CQelPCaptionButton.h"
+#include "CQelPCaptionMenuButton.h"
+#include "CQelPDockManager.h"
+#include "CQelPDragFrameImpl.h"
+#include "CQelPFrameWnd.h"
+#include "CQelPGlobalUtils.h"
+#include "CQelPMiniFrameWnd.h"
+#include "CQelPMultiMiniFrameWnd.h"
+#include "CQelPToolBar.h"
+#include "PaneFixture.h"
+#include "QelGlobalData.h"
+#include "QelRegisteredMessages.h"
+
+namespace {
+
+// A pane that can roll up (control-bar style bit 0x10) or not be closed.
+class FloatPane : public TestPane {
+public:
+    BOOL MakeFloating(CWnd* pParent, UINT nID, const CRect& rect, DWORD dwControlBarStyle) {
+        if (!Create(L"Pane", pParent, rect, TRUE, nID, WS_CHILD | WS_VISIBLE | CBRS_LEFT, 0x20, dwControlBarStyle))
+            return FALSE;
+        SetEnabledAlignment(CBRS_ALIGN_ANY);
+        return TRUE;
+    }
+};
+
+// A frame whose close is refused.
+class StubbornMiniFrame : public CQelPMiniFrameWnd {
+public:
+    BOOL CanClose() override { return FALSE; }
+};
+
+// The clock of the hover waits.
+DWORD g_dwNow = 0;
+DWORD FakeClock() { return g_dwNow; }
+
+// Desktop outlines drawn while dragging.
+struct DrawnRect {
+    CRect rect;
+    int nThickness;
+    BOOL bHasLast;
+    CRect rectLast;
+};
+std::vector<DrawnRect> g_drawn;
+void RecordRect(LPCRECT lpRect, int nThickness, LPCRECT lpRectLast, int) {
+    g_drawn.push_back({CRect(lpRect), nThickness, lpRectLast != NULL, lpRectLast ? CRect(lpRectLast) : CRect()});
+}
+
+// Menus tracked by the system's TrackPopupMenu.
+struct TrackedMenu {
+    CPoint pt;
+    UINT uFlags;
+    BOOL bPushedWhileTracking;
+    CString strFirst;
+};
+std::vector<TrackedMenu> g_menus;
+CQelPCaptionButton* g_pWatched = NULL;
+UINT g_nAnswer = 0;
+BOOL WINAPI RecordTrack(HMENU hMenu, UINT uFlags, int x, int y, int, HWND, const RECT*) {
+    WCHAR sz[128] = {};
+    ::GetMenuStringW(hMenu, 0, sz, 127, MF_BYPOSITION);
+    g_menus.push_back({CPoint(x, y), uFlags, g_pWatched != NULL && g_pWatched->m_bPushed, CString(sz)});
+    return (BOOL)g_nAnswer;
+}
+
+CRect g_rectWork(0, 0, 1024, 768);
+CRect FixedWorkArea(const CRect&) { return g_rectWork; }
+
+class MiniFrameTest : public ::testing::Test {
+protected:
+    MiniFrameTest() : frame(TRUE) {}
+    void SetUp() override {
+        frame.Manager().EnabledDockAlignment = CBRS_ALIGN_ANY;
+        frame.Frame()->ShowWindow(SW_SHOWNOACTIVATE);
+        frame.Frame()->RecalcLayout();
+        CQelPDockManager::HoverClock = FakeClock;
+        CQelPDragFrameImpl::DrawRectSink = RecordRect;
+        CQelPCaptionMenuButton::s_pfnTrackPopupMenu = RecordTrack;
+        g_drawn.clear();
+        g_menus.clear();
+        g_dwNow = 1000;
+    }
+    void TearDown() override {
+        if (::GetCapture() != NULL) ::ReleaseCapture();
+        CQelPMiniFrameWnd::WorkAreaProvider = saveWorkArea;
+        CQelPCaptionMenuButton::s_pfnTrackPopupMenu = ::TrackPopupMenu;
+        CQelPDragFrameImpl::DrawRectSink = NULL;
+        g_pWatched = NULL;
+    }
+    // A new mini frame of the test frame (it deletes itself with its window).
+    template <class T = CQelPMiniFrameWnd>
+    T* NewFrame(const CRect& rect = CRect(100, 100, 300, 300)) {
+        T* p = new T;
+        EXPECT_TRUE(p->Create(L"", WS_POPUP, rect, frame.Frame()));
+        return p;
+    }
+    FloatPane* NewPane(DWORD dwControlBarStyle = QelDefaultDockingPaneStyle,
+                       const CRect& rect = CRect(0, 0, 200, 300)) {
+        panes.push_back(std::make_unique<FloatPane>());
+        FloatPane* p = panes.back().get();
+        p->MakeFloating(frame.Frame(), 500 + (UINT)panes.size(), rect, dwControlBarStyle);
+        return p;
+    }
+    // A pane floating in its own mini frame.
+    CQelPMiniFrameWnd* FloatNewPane(FloatPane** ppPane, DWORD dwStyle = QelDefaultDockingPaneStyle) {
+        FloatPane* p = NewPane(dwStyle);
+        p->DockToFrameWindow(CBRS_ALIGN_LEFT);
+        EXPECT_TRUE(p->FloatControlBar(CRect(200, 150, 400, 450), 0, true));
+        if (ppPane != NULL) *ppPane = p;
+        return p->GetParentMiniFrame(TRUE);
+    }
+    static CPoint ButtonCentre(CQelPMiniFrameWnd* p, UINT nHit) {
+        CRect rectWindow;
+        p->GetWindowRect(&rectWindow);
+        CRect r = p->FindCaptionButton(nHit)->GetRect();
+        r.OffsetRect(rectWindow.TopLeft());
+        return r.CenterPoint();
+    }
+    static void Pump() {
+        MSG msg;
+        while (::PeekMessageW(&msg, NULL, 0, 0, PM_REMOVE)) ::DispatchMessageW(&msg);
+    }
+
+    DockingFrame frame;
+    std::vector<std::unique_ptr<FloatPane>> panes;
+    CRect (*saveWorkArea)(const CRect&) = CQelPMiniFrameWnd::WorkAreaProvider;
+};
+
+// ---- Window ---------------------------------------------------------------------------------------------
+
+TEST_F(MiniFrameTest, WindowClassStyleOwnerAndSelfDeletion) {
+    CQelPMiniFrameWnd* p = NewFrame();
+    WCHAR szClass[64] = {};
+    ::GetClassNameW(p->GetSafeHwnd(), szClass, 63);
+    EXPECT_EQ(0, wcsncmp(szClass, L"QelPMiniFrame", 13)) << szClass;
+    EXPECT_EQ(WS_POPUP, p->GetStyle() & WS_POPUP);
+    EXPECT_EQ(0x100u, p->GetStyle() & 0x100);
+    EXPECT_EQ(frame.Frame(), p->GetOwnerFrame());
+    EXPECT_NE(nullptr, frame.Manager().MiniFrames.Find(p));
+    const int nBefore = CQelPMiniFrameWnd::GetMiniFrameCount();
+    p->DestroyWindow();  // the object goes with it
+    EXPECT_EQ(nBefore - 1, CQelPMiniFrameWnd::GetMiniFrameCount());
+    EXPECT_TRUE(frame.Manager().MiniFrames.IsEmpty());
+}
+
+TEST_F(MiniFrameTest, RightToLeftComesFromTheParent) {
+    frame.Frame()->ModifyStyleEx(0, WS_EX_LAYOUTRTL);
+    CQelPMiniFrameWnd* p = NewFrame();
+    EXPECT_TRUE(p->GetExStyle() & WS_EX_LAYOUTRTL);
+    p->DestroyWindow();
+    frame.Frame()->ModifyStyleEx(WS_EX_LAYOUTRTL, 0);
+}
+
+TEST_F(MiniFrameTest, BordersAndMinimumTrackSize) {
+    FloatPane* pPane = NULL;
+    CQelPMiniFrameWnd* pPaneFrame = FloatNewPane(&pPane);
+    ASSERT_NE(nullptr, pPaneFrame);
+    CRect rectBorder;
+    pPaneFrame->CalcBorderSize(rectBorder);
+    EXPECT_EQ(CRect(4, 4, 4, 4), rectBorder);
+    CQelPMiniFrameWnd* pEmpty = NewFrame();  // a toolbar frame until a bar says otherwise
+    pEmpty->CalcBorderSize(rectBorder);
+    EXPECT_EQ(CRect(3, 3, 3, 3), rectBorder);
+    MINMAXINFO mmi = {};
+    CSize sizeNone(0, 0);
+    pEmpty->RemoveAllButtons();
+    pEmpty->CalcMinSize(sizeNone, &mmi);
+    EXPECT_EQ(pEmpty->GetCaptionHeight() + 15, mmi.ptMinTrackSize.x);
+    EXPECT_EQ(pEmpty->GetCaptionHeight() + 15, mmi.ptMinTrackSize.y);
+    pEmpty->DestroyWindow();
+}
+
+// ---- Caption buttons ------------------------------------------------------------------------------------
+
+TEST_F(MiniFrameTest, ButtonsStandOldestFirstFromTheRightFourPixelsApart) {
+    frame.Manager().MaximizeFloatingFrames = TRUE;
+    FloatPane* pPane = NULL;
+    CQelPMiniFrameWnd* p = FloatNewPane(&pPane);
+    ASSERT_NE(nullptr, p);
+    p->SetCaptionButtons(QelMFB_CLOSE | QelMFB_MAXIMIZE | QelMFB_PIN);
+    CQelPCaptionButton* pClose = p->FindCaptionButton(QelMFHT_CLOSE);
+    CQelPCaptionButton* pMax = p->FindCaptionButton(QelMFHT_MAXIMIZE);
+    CQelPCaptionButton* pPin = p->FindCaptionButton(QelMFHT_PIN);
+    ASSERT_TRUE(pClose && pMax && pPin);
+    CRect rectCaption;
+    p->GetCaptionRect(rectCaption);
+    const int w = pClose->GetSize().cx;
+    EXPECT_EQ(rectCaption.right - w, pClose->m_ptOrg.x);
+    EXPECT_EQ(pClose->m_ptOrg.x - 4 - w, pMax->m_ptOrg.x);
+    EXPECT_EQ(pMax->m_ptOrg.x - 4 - w, pPin->m_ptOrg.x);
+    frame.Manager().MaximizeFloatingFrames = FALSE;
+}
+
+TEST_F(MiniFrameTest, MaximizeOnlyWithTheManagersOptionAndNeverForToolbars) {
+    FloatPane* pPane = NULL;
+    CQelPMiniFrameWnd* p = FloatNewPane(&pPane);
+    p->SetCaptionButtons(QelMFB_CLOSE | QelMFB_MAXIMIZE);
+    EXPECT_EQ(nullptr, p->FindCaptionButton(QelMFHT_MAXIMIZE));
+    frame.Manager().MaximizeFloatingFrames = TRUE;
+    p->SetCaptionButtons(QelMFB_CLOSE | QelMFB_MAXIMIZE);
+    EXPECT_NE(nullptr, p->FindCaptionButton(QelMFHT_MAXIMIZE));
+    CQelPMiniFrameWnd* pToolbarFrame = NewFrame();
+    pToolbarFrame->SetCaptionButtons(QelMFB_CLOSE | QelMFB_MAXIMIZE);
+    EXPECT_EQ(nullptr, pToolbarFrame->FindCaptionButton(QelMFHT_MAXIMIZE));
+    EXPECT_NE(nullptr, pToolbarFrame->FindCaptionButton(QelMFHT_CLOSE));
+    pToolbarFrame->DestroyWindow();
+    frame.Manager().MaximizeFloatingFrames = FALSE;
+}
+
+TEST_F(MiniFrameTest, ButtonHitCodesByFlags) {
+    CQelPMiniFrameWnd* p = NewFrame();
+    struct Case {
+        DWORD dwFlag;
+        UINT nHit;
+    } cases[] = {{QelMFB_CLOSE, 20}, {QelMFB_PIN, 9}, {QelMFB_PIN2, 8}, {QelMFB_OPTIONS, 25}};
+    for (const Case& c : cases) {
+        p->SetCaptionButtons(c.dwFlag);
+        EXPECT_NE(nullptr, p->FindCaptionButton(c.nHit)) << c.nHit;
+        EXPECT_EQ(c.dwFlag, p->GetCaptionButtonFlags());
+    }
+    EXPECT_TRUE(p->FindCaptionButton(25)->IsKindOf(RUNTIME_CLASS(CQelPCaptionMenuButton)));
+    p->DestroyWindow();
+}
+
+TEST_F(MiniFrameTest, PaneFramesHitCornersToolbarFramesOnlyEdges) {
+    FloatPane* pPane = NULL;
+    CQelPMiniFrameWnd* p = FloatNewPane(&pPane);
+    CRect r;
+    p->GetWindowRect(&r);
+    const int cx = ::GetSystemMetrics(SM_CXCURSOR) / 2, cy = ::GetSystemMetrics(SM_CYCURSOR) / 2;
+    struct Case {
+        CPoint pt;
+        UINT nPane;
+    } cases[] = {
+        {CPoint(r.left + 1, r.top + 1), 13},     {CPoint(r.left + cx + 5, r.top + 1), 12},
+        {CPoint(r.right - 2, r.top + 1), 14},    {CPoint(r.right - 2, r.top + cy + 20), 11},
+        {CPoint(r.right - 2, r.bottom - 2), 17}, {CPoint(r.left + cx + 5, r.bottom - 2), 15},
+        {CPoint(r.left + 1, r.bottom - 2), 16},  {CPoint(r.left + 1, r.top + cy + 20), 10},
+        {CPoint(r.CenterPoint()), HTCLIENT},     {CPoint(r.right + 5, r.top), HTNOWHERE},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.nPane, p->HitTest(c.pt, FALSE)) << c.pt.x << "," << c.pt.y;
+    EXPECT_EQ((UINT)HTCAPTION, p->HitTest(CPoint(r.left + 30, r.top + 4 + p->GetCaptionHeight() / 2), TRUE));
+
+    CQelPMiniFrameWnd* pToolbarFrame = NewFrame(CRect(100, 100, 300, 200));
+    pToolbarFrame->GetWindowRect(&r);
+    EXPECT_EQ((UINT)HTTOP, pToolbarFrame->HitTest(CPoint(r.left + 1, r.top + 1), FALSE));
+    EXPECT_EQ((UINT)HTBOTTOM, pToolbarFrame->HitTest(CPoint(r.left + 50, r.bottom - 1), FALSE));
+    EXPECT_EQ((UINT)HTLEFT, pToolbarFrame->HitTest(CPoint(r.left + 1, r.top + 50), FALSE));
+    EXPECT_EQ((UINT)HTRIGHT, pToolbarFrame->HitTest(CPoint(r.right - 1, r.top + 50), FALSE));
+    pToolbarFrame->DestroyWindow();
+}
+
+TEST_F(MiniFrameTest, MirroredClickFindsTheButton) {
+    frame.Frame()->ModifyStyleEx(0, WS_EX_LAYOUTRTL);
+    CQelPMiniFrameWnd* p = NewFrame();
+    p->SetCaptionButtons(QelMFB_CLOSE);
+    CRect r;
+    p->GetWindowRect(&r);
+    const CPoint ptLogical = ButtonCentre(p, QelMFHT_CLOSE);
+    const CPoint ptMirrored(r.right - (ptLogical.x - r.left), ptLogical.y);
+    EXPECT_EQ(p->FindCaptionButton(QelMFHT_CLOSE), p->CaptionButtonFromPoint(ptMirrored));
+    p->DestroyWindow();
+    frame.Frame()->ModifyStyleEx(WS_EX_LAYOUTRTL, 0);
+}
+
+TEST_F(MiniFrameTest, MaximizeTooltipTurnsIntoRestoreDown) {
+    frame.Manager().MaximizeFloatingFrames = TRUE;
+    CQelPMiniFrameWnd::WorkAreaProvider = FixedWorkArea;
+    FloatPane* pPane = NULL;
+    CQelPMiniFrameWnd* p = FloatNewPane(&pPane);
+    p->SetCaptionButtons(QelMFB_MAXIMIZE);
+    auto tip = [p]() {
+        NMTTDISPINFOW info = {};
+        info.hdr.hwndFrom = p->GetToolTip()->GetSafeHwnd();
+        info.hdr.idFrom = 1;
+        info.hdr.code = TTN_GETDISPINFOW;
+        p->SendMessage(WM_NOTIFY, 1, (LPARAM)&info);
+        return CString(info.lpszText != NULL ? info.lpszText : L"");
+    };
+    EXPECT_EQ(CString(L"Maximize"), tip());
+    CRect rectBefore;
+    p->GetWindowRect(&rectBefore);
+    p->Maximize();
+    EXPECT_TRUE(p->IsMaximized());
+    EXPECT_EQ(CString(L"Restore Down"), tip());
+    CRect rect;
+    p->GetWindowRect(&rect);
+    EXPECT_EQ(g_rectWork, rect);
+    p->Restore();
+    p->GetWindowRect(&rect);
+    EXPECT_EQ(rectBefore, rect);
+    EXPECT_EQ(CString(L"Maximize"), tip());
+    frame.Manager().MaximizeFloatingFrames = FALSE;
+}
+
+TEST_F(MiniFrameTest, CloseButtonTooltipIsTheLibraryString) {
+    CQelPMiniFrameWnd* p = NewFrame();
+    p->SetCaptionButtons(QelMFB_CLOSE);
+    NMTTDISPINFOW info = {};
+    info.hdr.hwndFrom = p->GetToolTip()->GetSafeHwnd();
+    info.hdr.idFrom = 1;
+    info.hdr.code = TTN_GETDISPINFOW;
+    p->SendMessage(WM_NOTIFY, 1, (LPARAM)&info);
+    EXPECT_EQ(CString(L"关闭"), CString(info.lpszText));
+    p->DestroyWindow();
+}
+
+// ---- Roll-up ---------------------------------------------------------------------------------------------
+
+TEST_F(MiniFrameTest, RollUpKeepsTopLeftAndWidthAndPinnedNeverRolls) {
+    FloatPane* pPane = NULL;
+    CQelPMiniFrameWnd* p = FloatNewPane(&pPane, QelDefaultDockingPaneStyle | 0x10);
+    ASSERT_NE(nullptr, p);
+    EXPECT_NE(nullptr, p->FindCaptionButton(QelMFHT_PIN));
+    CRect rectBefore;
+    p->GetWindowRect(&rectBefore);
+    ::SetCursorPos(rectBefore.right + 50, rectBefore.bottom + 50);
+    p->SetPinned(TRUE);
+    p->SendMessage(WM_TIMER, CQelPMiniFrameWnd::RollUpTimerId);
+    EXPECT_FALSE(p->IsRolledUp());
+    p->SetPinned(FALSE);
+    p->SendMessage(WM_TIMER, CQelPMiniFrameWnd::RollUpTimerId);
+    ASSERT_TRUE(p->IsRolledUp());
+    CRect rect;
+    p->GetWindowRect(&rect);
+    EXPECT_EQ(rectBefore.TopLeft(), rect.TopLeft());
+    EXPECT_EQ(rectBefore.Width(), rect.Width());
+    CRect rectClient;
+    p->GetClientRect(&rectClient);
+    EXPECT_EQ(0, rectClient.Height());
+
+    // The archive holds the rolled-down height.
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        p->Serialize(ar);
+    }
+    file.SeekToBegin();
+    DWORD dwStyle = 0;
+    int32_t l, t, r, b;
+    {
+        CArchive ar(&file, CArchive::load);
+        ar >> dwStyle >> l >> t >> r >> b;
+    }
+    EXPECT_EQ(rectBefore, CRect(l, t, r, b));
+
+    ::SetCursorPos(rect.left + 10, rect.top + 5);
+    p->SendMessage(WM_TIMER, CQelPMiniFrameWnd::RollUpTimerId);
+    // Rolling down needs the window under the cursor; under Xvfb it is this frame.
+    if (::WindowFromPoint(CPoint(rect.left + 10, rect.top + 5)) == p->GetSafeHwnd()) {
+        EXPECT_FALSE(p->IsRolledUp());
+        p->GetWindowRect(&rect);
+        EXPECT_EQ(rectBefore, rect);
+    }
+}
+
+TEST_F(MiniFrameTest, PinButtonTogglesThePin) {
+    FloatPane* pPane = NULL;
+    CQelPMiniFrameWnd* p = FloatNewPane(&pPane, QelCBRS_FLOAT | QelCBRS_RESIZE | 0x10);
+    ASSERT_NE(nullptr, p);
+    // A pane that cannot be closed but rolls up shows only the pin.
+    EXPECT_EQ(nullptr, p->FindCaptionButton(QelMFHT_CLOSE));
+    ASSERT_NE(nullptr, p->FindCaptionButton(QelMFHT_PIN));
+    const CPoint pt = ButtonCentre(p, QelMFHT_PIN);
+    ::SetCursorPos(pt.x, pt.y);
+    p->TrackCaptionButtons(pt);
+    CPoint ptClient = pt;
+    p->ScreenToClient(&ptClient);
+    p->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(ptClient.x, ptClient.y));
+    p->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(ptClient.x, ptClient.y));
+    EXPECT_TRUE(p->IsPinned());
+}
+
+TEST_F(MiniFrameTest, MaximizedArchiveHoldsTheRectangleBeforeMaximizing) {
+    frame.Manager().MaximizeFloatingFrames = TRUE;
+    CQelPMiniFrameWnd::WorkAreaProvider = FixedWorkArea;
+    FloatPane* pPane = NULL;
+    CQelPMiniFrameWnd* p = FloatNewPane(&pPane);
+    p->SetCaptionButtons(QelMFB_CLOSE | QelMFB_MAXIMIZE);
+    CRect rectBefore;
+    p->GetWindowRect(&rectBefore);
+    p->Maximize();
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        p->Serialize(ar);
+    }
+    file.SeekToBegin();
+    DWORD dwStyle = 0, dwButtons = 0;
+    int32_t l, t, r, b, nVisible, nBar, nPinned;
+    {
+        CArchive ar(&file, CArchive::load);
+        ar >> dwStyle >> l >> t >> r >> b >> nVisible >> nBar >> dwButtons >> nPinned;
+    }
+    EXPECT_EQ(rectBefore, CRect(l, t, r, b));
+    EXPECT_EQ((int32_t)pPane->GetDlgCtrlID(), nBar);
+    EXPECT_EQ(QelMFB_CLOSE | QelMFB_MAXIMIZE, dwButtons);
+    EXPECT_EQ(36u, (UINT)file.GetLength());
+    frame.Manager().MaximizeFloatingFrames = FALSE;
+}
+
+TEST_F(MiniFrameTest, ALoadedFrameOffEveryWorkAreaEndsInsideTheNearest) {
+    // The frame was saved on a monitor that is gone; the nearest work area
+    // is far away from it.
+    g_rectWork = CRect(0, 0, 800, 600);
+    CQelPMiniFrameWnd::WorkAreaProvider = FixedWorkArea;
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        ar << (DWORD)(WS_POPUP | WS_VISIBLE) << (int32_t)3000 << (int32_t)2000 << (int32_t)3200 << (int32_t)2300
+           << (int32_t)1 << (int32_t)0 << (DWORD)QelMFB_CLOSE << (int32_t)0;
+    }
+    file.SeekToBegin();
+    CQelPMiniFrameWnd::m_pParentWndForLoading = frame.Frame();
+    CQelPMiniFrameWnd* p = new CQelPMiniFrameWnd;
+    {
+        CArchive ar(&file, CArchive::load);
+        p->Serialize(ar);
+    }
+    CQelPMiniFrameWnd::m_pParentWndForLoading = NULL;
+    ASSERT_NE(nullptr, p->GetSafeHwnd());
+    CRect rect, rectMeet;
+    p->GetWindowRect(&rect);
+    EXPECT_TRUE(rectMeet.IntersectRect(&rect, &g_rectWork)) << rect.left << "," << rect.top;
+    EXPECT_EQ(CSize(200, 300), rect.Size());
+    p->DestroyWindow();
+    g_rectWork = CRect(0, 0, 1024, 768);
+}
+
+// ---- Emptied frames and closing -------------------------------------------------------------------------
+
+TEST_F(MiniFrameTest, AnEmptiedFrameLivesUntilTheCheckThenGoesOrHides) {
+    for (BOOL bNoDelayedDestroy : {FALSE, TRUE}) {
+        FloatPane* pPane = NULL;
+        CQelPMiniFrameWnd* p = FloatNewPane(&pPane);
+        ASSERT_NE(nullptr, p);
+        HWND hwnd = p->GetSafeHwnd();
+        pPane->SetParent(frame.Frame());
+        p->RemoveControlBar(pPane, FALSE, bNoDelayedDestroy);
+        EXPECT_TRUE(::IsWindow(hwnd));
+        MSG msg;
+        ASSERT_TRUE(::PeekMessageW(&msg, hwnd, QelPMSG_CHECKEMPTYMINIFRAME, QelPMSG_CHECKEMPTYMINIFRAME, PM_REMOVE));
+        ::DispatchMessageW(&msg);
+        if (bNoDelayedDestroy) {
+            ASSERT_TRUE(::IsWindow(hwnd));
+            EXPECT_FALSE(::IsWindowVisible(hwnd));
+            ::DestroyWindow(hwnd);
+        } else {
+            EXPECT_FALSE(::IsWindow(hwnd));
+        }
+    }
+}
+
+TEST_F(MiniFrameTest, CloseHidesOnlyWhenTheFrameMayClose) {
+    StubbornMiniFrame* p = NewFrame<StubbornMiniFrame>();
+    p->ShowWindow(SW_SHOWNOACTIVATE);
+    p->SendMessage(WM_CLOSE);
+    EXPECT_TRUE(p->IsWindowVisible());
+    CQelPMiniFrameWnd* q = NewFrame();
+    q->ShowWindow(SW_SHOWNOACTIVATE);
+    q->SendMessage(WM_CLOSE);
+    EXPECT_FALSE(q->IsWindowVisible());
+    p->DestroyWindow();
+    q->DestroyWindow();
+}
+
+TEST_F(MiniFrameTest, ShadowsOfPaneAndToolbarFrames) {
+    const CQelPMiniFrameWnd::ShadowSpec pane = CQelPMiniFrameWnd::GetShadowSpec(FALSE);
+    EXPECT_EQ(CSize(6, 6), pane.size);
+    EXPECT_EQ(-1, pane.nMinTransparency);
+    EXPECT_EQ(255, pane.nMaxTransparency);
+    EXPECT_DOUBLE_EQ(0.65, pane.dblColorFactor);
+    const CQelPMiniFrameWnd::ShadowSpec toolbar = CQelPMiniFrameWnd::GetShadowSpec(TRUE);
+    EXPECT_EQ(CSize(4, 4), toolbar.size);
+    EXPECT_EQ(75, toolbar.nMaxTransparency);
+    EXPECT_DOUBLE_EQ(0.0, toolbar.dblColorFactor);
+}
+
+// ---- Floating and docking back ---------------------------------------------------------------------------
+
+TEST_F(MiniFrameTest, FloatingAPaneMakesAFrameThatDocksBackOnDoubleClick) {
+    FloatPane* pPane = NewPane();
+    ASSERT_TRUE(pPane->DockToFrameWindow(CBRS_ALIGN_LEFT));
+    EXPECT_TRUE(pPane->IsDocked());
+    ASSERT_TRUE(pPane->FloatControlBar(CRect(200, 150, 400, 450), 0, true));
+    CQelPMiniFrameWnd* p = pPane->GetParentMiniFrame(TRUE);
+    ASSERT_NE(nullptr, p);
+    EXPECT_FALSE(pPane->IsDocked());
+    EXPECT_EQ(pPane, p->GetControlBar());
+    EXPECT_EQ(pPane, CQelPMiniFrameWnd::FindFloatingBarById(pPane->GetDlgCtrlID()));
+    EXPECT_EQ(CString(L"Pane"), p->GetCaptionText());
+    HWND hwnd = p->GetSafeHwnd();
+    p->SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(20, -5));
+    Pump();
+    EXPECT_FALSE(::IsWindow(hwnd));
+    EXPECT_TRUE(pPane->IsDocked());
+    EXPECT_EQ(nullptr, pPane->GetParentMiniFrame(TRUE));
+    EXPECT_EQ((DWORD)CBRS_ALIGN_LEFT, pPane->GetCurrentAlignment());
+}
+
+TEST_F(MiniFrameTest, DoubleClickFloatsADockedPaneAtItsRecentFloatingRectangle) {
+    FloatPane* pPane = NewPane();
+    ASSERT_TRUE(pPane->DockToFrameWindow(CBRS_ALIGN_LEFT));
+    pPane->m_recentDockInfo.m_rectRecentFloatingRect = CRect(300, 200, 500, 420);
+    pPane->SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(10, 10));
+    CQelPMiniFrameWnd* p = pPane->GetParentMiniFrame(TRUE);
+    ASSERT_NE(nullptr, p);
+    CRect rect;
+    p->GetWindowRect(&rect);
+    EXPECT_EQ(CRect(300, 200, 500, 420), rect);
+}
+
+TEST_F(MiniFrameTest, ACaptionPressWithinTheDragThresholdStaysDocked) {
+    FloatPane* pPane = NewPane();
+    pPane->SetDockingMode(1);
+    ASSERT_TRUE(pPane->DockToFrameWindow(CBRS_ALIGN_LEFT));
+    CRect rectWindow;
+    pPane->GetWindowRect(&rectWindow);
+    const CPoint ptPress(rectWindow.left + 30, rectWindow.top + 5);
+    ::SetCursorPos(ptPress.x, ptPress.y);
+    CPoint pt = ptPress;
+    pPane->ScreenToClient(&pt);
+    pPane->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(pt.x, pt.y));
+    const int cx = ::GetSystemMetrics(SM_CXDRAG);
+    ::SetCursorPos(ptPress.x + cx, ptPress.y);
+    pPane->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(pt.x + cx, pt.y));
+    EXPECT_EQ(nullptr, pPane->GetParentMiniFrame(TRUE));
+    // Further it floats at its window rectangle grown by the caption border + 1.
+    ::SetCursorPos(ptPress.x + 40, ptPress.y + 40);
+    pPane->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(pt.x + 40, pt.y + 40));
+    CQelPMiniFrameWnd* p = pPane->GetParentMiniFrame(TRUE);
+    ASSERT_NE(nullptr, p);
+    CRect rectFrame;
+    p->GetWindowRect(&rectFrame);
+    EXPECT_EQ(CSize(rectWindow.Width() + 2, rectWindow.Height() + 2), rectFrame.Size());
+    if (::GetCapture() != NULL) ::ReleaseCapture();
+}
+
+// ---- Hover waits of the dock manager ----------------------------------------------------------------------
+
+TEST_F(MiniFrameTest, AFrameDocksAfterThePaneWaitAndAnotherTargetRestartsIt) {
+    FloatPane* pOther = NewPane(QelDefaultDockingPaneStyle, CRect(0, 0, 200, 300));
+    ASSERT_TRUE(pOther->DockToFrameWindow(CBRS_ALIGN_RIGHT));
+    FloatPane* pPane = NULL;
+    CQelPMiniFrameWnd* p = FloatNewPane(&pPane);
+    ASSERT_NE(nullptr, p);
+    HWND hwnd = p->GetSafeHwnd();
+    CRect rectClient = frame.Manager().InnerDockRect;
+    frame.Frame()->ClientToScreen(&rectClient);
+    // Near the left edge of the dock area: docking at a frame edge (status 2, no target).
+    ::SetCursorPos(rectClient.left + 3, rectClient.CenterPoint().y);
+    EXPECT_TRUE(frame.Manager().OnMoveMiniFrame(p));  // the wait starts
+    g_dwNow += 219;
+    EXPECT_TRUE(frame.Manager().OnMoveMiniFrame(p));
+    // Over the inner edge of the other pane: another target restarts the wait.
+    CRect rectOther;
+    pOther->GetWindowRect(&rectOther);
+    ::SetCursorPos(rectOther.left + 5, rectOther.CenterPoint().y);
+    g_dwNow += 5;
+    EXPECT_TRUE(frame.Manager().OnMoveMiniFrame(p));
+    EXPECT_EQ(pOther, frame.Manager().LastDragTarget);
+    g_dwNow += 219;
+    EXPECT_TRUE(frame.Manager().OnMoveMiniFrame(p));
+    ASSERT_TRUE(::IsWindow(hwnd));
+    g_dwNow += 1;
+    EXPECT_FALSE(frame.Manager().OnMoveMiniFrame(p));
+    Pump();
+    EXPECT_FALSE(::IsWindow(hwnd));
+    EXPECT_TRUE(pPane->IsDocked());
+    EXPECT_EQ(pOther->GetDefaultSlider(), pPane->GetDefaultSlider());
+}
+
+TEST_F(MiniFrameTest, AToolbarFrameOverADockBarDocksAfterTheDockBarWait) {
+    FakeBar* pBar = frame.NewBar(120, 26);
+    frame.Manager().AttachBarToDockSite(pBar, frame.DockBar(CBRS_ALIGN_TOP)->GetDockBarID(), NULL);
+    ASSERT_TRUE(pBar->FloatControlBar(CRect(300, 300, 420, 360), 0, true));
+    CQelPMiniFrameWnd* p = pBar->GetParentMiniFrame(TRUE);
+    ASSERT_NE(nullptr, p);
+    HWND hwnd = p->GetSafeHwnd();
+    CRect rectDock;
+    frame.DockBar(CBRS_ALIGN_TOP)->GetWindowRect(&rectDock);
+    ::SetCursorPos(rectDock.left + 40, rectDock.top + 2);
+    EXPECT_TRUE(frame.Manager().OnMoveMiniFrame(p));
+    g_dwNow += 199;
+    EXPECT_TRUE(frame.Manager().OnMoveMiniFrame(p));
+    ASSERT_TRUE(::IsWindow(hwnd));
+    g_dwNow += 1;
+    EXPECT_FALSE(frame.Manager().OnMoveMiniFrame(p));
+    Pump();
+    EXPECT_FALSE(::IsWindow(hwnd));
+    EXPECT_EQ(frame.DockBar(CBRS_ALIGN_TOP), pBar->GetParentDockBar());
+}
+
+TEST_F(MiniFrameTest, CtrlKeepsAMovedFrameFloating) {
+    FloatPane* pPane = NULL;
+    CQelPMiniFrameWnd* p = FloatNewPane(&pPane);
+    CRect rectClient = frame.Manager().InnerDockRect;
+    frame.Frame()->ClientToScreen(&rectClient);
+    ::SetCursorPos(rectClient.left + 3, rectClient.CenterPoint().y);
+    BYTE keys[256] = {};
+    ::GetKeyboardState(keys);
+    INPUT in = {};
+    in.type = INPUT_KEYBOARD;
+    in.ki.wVk = VK_CONTROL;
+    ::SendInput(1, &in, sizeof(in));
+    if (::GetAsyncKeyState(VK_CONTROL) & 0x8000) {
+        g_dwNow += 1000;
+        EXPECT_TRUE(frame.Manager().OnMoveMiniFrame(p));
+        g_dwNow += 1000;
+        EXPECT_TRUE(frame.Manager().OnMoveMiniFrame(p));
+        CRect rect;
+        BOOL bTab = FALSE;
+        EXPECT_FALSE(frame.Manager().FindDockTargetWhileDragging(p, CPoint(rectClient.left + 3, rectClient.top + 50),
+                                                                 rect, bTab, NULL));
+        EXPECT_TRUE(rect.IsRectEmpty());
+    }
+    in.ki.dwFlags = KEYEVENTF_KEYUP;
+    ::SendInput(1, &in, sizeof(in));
+    EXPECT_TRUE(pPane->GetParentMiniFrame(TRUE) != NULL);
+}
+
+// ---- Drag outline ------------------------------------------------------------------------------------------
+
+TEST_F(MiniFrameTest, OutlineWaitsForTheDragThresholdThenDrawsFloatingThickness) {
+    FloatPane* pPane = NULL;
+    CQelPMiniFrameWnd* p = FloatNewPane(&pPane);
+    CQelPDragFrameImpl& drag = p->GetDragFrameImpl();
+    drag.Init(p);
+    CRect rectFrame;
+    p->GetWindowRect(&rectFrame);
+    const CPoint ptStart(rectFrame.left + 20, rectFrame.top + 8);
+    drag.m_ptLast = ptStart;
+    ::SetCursorPos(ptStart.x + 1, ptStart.y);
+    drag.OnDragMove(FALSE);
+    EXPECT_TRUE(g_drawn.empty());
+    EXPECT_FALSE(drag.m_bDragStarted);
+    drag.OnDragMove(TRUE);  // forced
+    ASSERT_EQ(1u, g_drawn.size());
+    EXPECT_TRUE(drag.m_bDragStarted);
+    EXPECT_EQ(4, g_drawn[0].nThickness);
+    EXPECT_FALSE(g_drawn[0].bHasLast);
+    // Far from every edge: the next outline erases the last one.
+    ::SetCursorPos(ptStart.x + 40, ptStart.y + 30);
+    drag.OnDragMove(FALSE);
+    ASSERT_EQ(2u, g_drawn.size());
+    EXPECT_TRUE(g_drawn[1].bHasLast);
+    EXPECT_EQ(g_drawn[0].rect, g_drawn[1].rectLast);
+    drag.FinishDragFrame(TRUE);
+    ASSERT_EQ(3u, g_drawn.size());
+    EXPECT_EQ(g_drawn[1].rect, g_drawn[2].rect);  // drawn again: taken away
+    drag.ResetState();
+    EXPECT_EQ(CPoint(-1, -1), drag.m_ptLast);
+    EXPECT_EQ(-1, drag.m_nInsertedTabID);
+}
+
+TEST_F(MiniFrameTest, TheFirstOutlineOfADockedBarHasItsRecentFloatingSize) {
+    FloatPane* pPane = NewPane();
+    ASSERT_TRUE(pPane->DockToFrameWindow(CBRS_ALIGN_LEFT));
+    pPane->m_recentDockInfo.m_rectRecentFloatingRect = CRect(0, 0, 150, 90);
+    CQelPDragFrameImpl drag;
+    drag.Init(pPane);
+    CRect rectPane;
+    pPane->GetWindowRect(&rectPane);
+    // The last point lies right of the pane, away from every edge strip.
+    drag.m_ptLast = CPoint(rectPane.right + 100, rectPane.top + 100);
+    ::SetCursorPos(drag.m_ptLast.x, drag.m_ptLast.y);
+    drag.OnDragMove(TRUE);
+    ASSERT_FALSE(g_drawn.empty());
+    EXPECT_EQ(CSize(150, 90), g_drawn[0].rect.Size());
+    drag.FinishDragFrame(TRUE);
+}
+
+// ---- Caption menu button -----------------------------------------------------------------------------------
+
+TEST_F(MiniFrameTest, CaptionMenuOpensAtTheBottomRightAndIsPushedWhileTracking) {
+    CQelPMiniFrameWnd* p = NewFrame();
+    p->SetCaptionButtons(QelMFB_OPTIONS);
+    CQelPCaptionMenuButton* pButton = DYNAMIC_DOWNCAST(CQelPCaptionMenuButton, p->FindCaptionButton(QelMFHT_OPTIONS));
+    ASSERT_NE(nullptr, pButton);
+    CMenu menu;
+    menu.CreatePopupMenu();
+    menu.AppendMenu(MF_STRING, 100, L"item");
+    g_pWatched = pButton;
+    g_nAnswer = 0;
+    pButton->ShowMenu(menu.GetSafeHmenu(), p);
+    ASSERT_EQ(1u, g_menus.size());
+    CRect rectWindow;
+    p->GetWindowRect(&rectWindow);
+    EXPECT_EQ(rectWindow.TopLeft() + pButton->GetRect().BottomRight(), g_menus[0].pt);
+    EXPECT_EQ((UINT)(TPM_RETURNCMD | TPM_NONOTIFY), g_menus[0].uFlags);
+    EXPECT_TRUE(g_menus[0].bPushedWhileTracking);
+    EXPECT_EQ(0u, pButton->m_nMenuResult);
+    EXPECT_FALSE(pButton->m_bPushed);
+    g_nAnswer = 100;
+    pButton->ShowMenu(menu.GetSafeHmenu(), p);
+    EXPECT_EQ(100u, pButton->m_nMenuResult);
+    p->DestroyWindow();
+}
+
+// ---- Multi-pane frames ---------------------------------------------------------------------------------------
+
+class MultiFrameTest : public MiniFrameTest {
+protected:
+    // A pane that may share a floating frame, floating alone in a multi-pane frame at rect.
+    CQelPMultiMiniFrameWnd* FloatMulti(FloatPane** ppPane, const CRect& rect) {
+        panes.push_back(std::make_unique<FloatPane>());
+        FloatPane* p = panes.back().get();
+        p->Create(L"Multi", frame.Frame(), CRect(0, 0, 200, 300), TRUE, 600 + (UINT)panes.size(),
+                  WS_CHILD | WS_VISIBLE | CBRS_LEFT | CBRS_FLOAT_MULTI);
+        p->SetEnabledAlignment(CBRS_ALIGN_ANY);
+        p->DockToFrameWindow(CBRS_ALIGN_LEFT);
+        p->FloatControlBar(rect, 0, true);
+        *ppPane = p;
+        return DYNAMIC_DOWNCAST(CQelPMultiMiniFrameWnd, p->GetParentMiniFrame(TRUE));
+    }
+    // Puts the cursor on the inner right edge strip of a pane.
+    static void CursorAtRightEdge(CWnd* pPane) {
+        CRect rect;
+        pPane->GetWindowRect(&rect);
+        ::SetCursorPos(rect.right - 4, rect.CenterPoint().y);
+    }
+};
+
+TEST_F(MultiFrameTest, TwoVisiblePanesShowBothCaptionsAndTheAppNameOneShowsItsTitle) {
+    FloatPane *a = NULL, *b = NULL;
+    CQelPMultiMiniFrameWnd* p = FloatMulti(&a, CRect(300, 200, 600, 500));
+    ASSERT_NE(nullptr, p);
+    EXPECT_EQ(0, a->GetCaptionHeight());  // alone: the frame's caption is the pane's
+    EXPECT_EQ(CString(L"Multi"), p->GetCaptionText());
+    CQelPMultiMiniFrameWnd* q = FloatMulti(&b, CRect(100, 100, 250, 300));
+    ASSERT_NE(nullptr, q);
+    b->SetWindowText(L"Second");
+    CursorAtRightEdge(a);
+    EXPECT_FALSE(p->DockBarAtCursor(b));
+    Pump();
+    EXPECT_EQ(2, p->HasBar());
+    EXPECT_EQ(p, b->GetParentMiniFrame(TRUE));
+    EXPECT_GT(a->GetCaptionHeight(), 0);
+    EXPECT_GT(b->GetCaptionHeight(), 0);
+    CWinApp* pApp = AfxGetApp();
+    EXPECT_EQ(CString(pApp != NULL ? pApp->m_pszAppName : L""), p->GetCaptionText());
+    p->ShowControlBar(b, FALSE);
+    b->ShowWindow(SW_HIDE);
+    p->ShowControlBar(b, FALSE);
+    EXPECT_EQ(CString(L"Multi"), p->GetCaptionText());
+    EXPECT_EQ(0, a->GetCaptionHeight());
+}
+
+TEST_F(MultiFrameTest, MergingOneFrameIntoAnotherDestroysTheFirst) {
+    FloatPane *a = NULL, *b = NULL;
+    CQelPMultiMiniFrameWnd* pB = FloatMulti(&b, CRect(300, 200, 600, 500));
+    CQelPMultiMiniFrameWnd* pA = FloatMulti(&a, CRect(100, 100, 250, 300));
+    ASSERT_TRUE(pA != NULL && pB != NULL);
+    HWND hwndA = pA->GetSafeHwnd();
+    CursorAtRightEdge(b);
+    EXPECT_FALSE(pB->DockFrame(pA, 5));
+    Pump();
+    EXPECT_FALSE(::IsWindow(hwndA));
+    EXPECT_EQ(2, pB->HasBar());
+    EXPECT_EQ(pB, a->GetParentMiniFrame(TRUE));
+}
+
+TEST_F(MultiFrameTest, AFrameHoveringOverAnotherMergesOnlyAfterMoreThanThePaneWait) {
+    FloatPane *a = NULL, *b = NULL;
+    CQelPMultiMiniFrameWnd* pB = FloatMulti(&b, CRect(300, 200, 600, 500));
+    CQelPMultiMiniFrameWnd* pA = FloatMulti(&a, CRect(100, 100, 250, 300));
+    ASSERT_TRUE(pA != NULL && pB != NULL);
+    HWND hwndA = pA->GetSafeHwnd();
+    CursorAtRightEdge(b);
+    EXPECT_TRUE(frame.Manager().OnMoveMiniFrame(pA));
+    g_dwNow += 220;
+    EXPECT_TRUE(frame.Manager().OnMoveMiniFrame(pA));
+    EXPECT_TRUE(::IsWindow(hwndA));
+    g_dwNow += 1;
+    EXPECT_FALSE(frame.Manager().OnMoveMiniFrame(pA));
+    Pump();
+    EXPECT_FALSE(::IsWindow(hwndA));
+    EXPECT_EQ(2, pB->HasBar());
+}
+
+TEST_F(MultiFrameTest, APaneThatMayNotShareIsNotTakenIn) {
+    FloatPane* a = NULL;
+    CQelPMultiMiniFrameWnd* p = FloatMulti(&a, CRect(300, 200, 600, 500));
+    FloatPane* c = NewPane();
+    ASSERT_TRUE(c->DockToFrameWindow(CBRS_ALIGN_BOTTOM));
+    CursorAtRightEdge(a);
+    int nStatus = -1;
+    EXPECT_EQ(nullptr, c->FindDockTarget(&nStatus));
+    EXPECT_EQ(1, p->HasBar());
+    EXPECT_EQ(nullptr, c->GetParentMiniFrame(TRUE));
+}
+
+TEST_F(MultiFrameTest, TheCaptionOfAOnePaneFrameGivesStatusThree) {
+    FloatPane* a = NULL;
+    CQelPMultiMiniFrameWnd* p = FloatMulti(&a, CRect(300, 200, 600, 500));
+    FloatPane* c = NewPane();
+    ASSERT_TRUE(c->DockToFrameWindow(CBRS_ALIGN_BOTTOM));
+    CRect rect;
+    p->GetWindowRect(&rect);
+    CQelPBaseControlBar* pTarget = NULL;
+    EXPECT_EQ(3, frame.Manager().DetermineDockTarget(CPoint(rect.left + 40, rect.top + 4 + p->GetCaptionHeight() / 2),
+                                                     15, CBRS_ALIGN_ANY, &pTarget, c, c));
+    EXPECT_EQ(a, pTarget);
+    EXPECT_EQ(0, frame.Manager().DetermineDockTarget(CPoint(rect.right + 300, rect.bottom + 200), 15, CBRS_ALIGN_ANY,
+                                                     &pTarget, c, c));
+}
+
+}  // namespace

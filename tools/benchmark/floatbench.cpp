@@ -1,0 +1,97 @@
+// Floating pane benchmark: a library frame with 50 docked panes in four
+// groups (one default slider at each edge) and one pane floating in its mini
+// frame. It times one drag step of the floating frame (the frame moved by the
+// cursor, the dock manager's hover check under the cursor over the docked
+// panes) and one expected-rectangle search of the drag outline. A program,
+// not a test: run it with tools/benchmark/run.sh floatbench.
+//   floatbench [passes]
+#include <afxwin.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include "BenchSupport.h"
+#include "CQelPDockManager.h"
+#include "CQelPDockingControlBar.h"
+#include "CQelPFrameWnd.h"
+#include "CQelPMiniFrameWnd.h"
+
+namespace {
+const int kPanes = 50;
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int passes = argc > 1 ? std::max(3, atoi(argv[1])) : 200;
+    AfxWinInit(::GetModuleHandleW(NULL), NULL, ::GetCommandLineW(), SW_HIDE);
+    CQelPFrameWnd* pFrame = new CQelPFrameWnd;
+    if (!pFrame->Create(NULL, L"floatbench", WS_OVERLAPPEDWINDOW, CRect(0, 0, 1200, 900))) {
+        printf("floatbench: the frame cannot be created\n");
+        return 1;
+    }
+    pFrame->EnableDocking(CBRS_ALIGN_ANY);
+    pFrame->m_dockManager.EnabledDockAlignment = CBRS_ALIGN_ANY;
+    pFrame->ShowWindow(SW_SHOWNOACTIVATE);
+    pFrame->RecalcLayout();
+    const DWORD alignments[] = {CBRS_ALIGN_LEFT, CBRS_ALIGN_TOP, CBRS_ALIGN_RIGHT, CBRS_ALIGN_BOTTOM};
+    std::vector<std::unique_ptr<CQelPDockingControlBar>> panes;
+    CQelPDockingControlBar* pLast[4] = {NULL, NULL, NULL, NULL};
+    for (int i = 0; i < kPanes; i++) {
+        const int nGroup = i % 4;
+        const DWORD dwAlignment = alignments[nGroup];
+        const BOOL bVertGroup = (dwAlignment & CBRS_ORIENT_VERT) != 0;
+        panes.push_back(std::make_unique<CQelPDockingControlBar>());
+        CQelPDockingControlBar* pPane = panes.back().get();
+        pPane->Create(L"Pane", pFrame, bVertGroup ? CRect(0, 0, 180, 60) : CRect(0, 0, 90, 120), TRUE, 2000 + i,
+                      WS_CHILD | WS_VISIBLE | dwAlignment);
+        pPane->SetEnabledAlignment(CBRS_ALIGN_ANY);
+        if (pLast[nGroup] == NULL)
+            pPane->DockToFrameWindow(dwAlignment);
+        else
+            pPane->DockToWindow(pLast[nGroup], bVertGroup ? CBRS_ALIGN_BOTTOM : CBRS_ALIGN_RIGHT);
+        pLast[nGroup] = pPane;
+    }
+    CQelPDockingControlBar floating;
+    floating.Create(L"Floating", pFrame, CRect(0, 0, 200, 200), TRUE, 3000, WS_CHILD | WS_VISIBLE | CBRS_LEFT);
+    floating.SetEnabledAlignment(CBRS_ALIGN_ANY);
+    floating.DockToFrameWindow(CBRS_ALIGN_LEFT);
+    floating.FloatControlBar(CRect(500, 400, 700, 600), 0, true);
+    CQelPMiniFrameWnd* pMiniFrame = floating.GetParentMiniFrame(TRUE);
+    if (pMiniFrame == NULL) {
+        printf("floatbench: the pane does not float\n");
+        return 1;
+    }
+    printf("%d docked panes, one floating; %d passes\n", kPanes, passes);
+
+    // One drag step: the cursor moves over the docked panes (away from every
+    // edge strip, so that the frame keeps floating) and the frame follows.
+    CRect rectInner = pFrame->m_dockManager.InnerDockRect;
+    pFrame->ClientToScreen(&rectInner);
+    const CPoint ptBase(rectInner.CenterPoint());
+    double start = Now();
+    for (int i = 0; i < passes; i++) {
+        const CPoint pt(ptBase.x + ((i % 2) == 0 ? 7 : -7), ptBase.y);
+        ::SetCursorPos(pt.x, pt.y);
+        pMiniFrame->SetWindowPos(NULL, pt.x - 20, pt.y - 8, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        pFrame->m_dockManager.OnMoveMiniFrame(pMiniFrame);
+    }
+    const double step = (Now() - start) * 1000.0 / passes;
+
+    // The outline's search for where the frame would land.
+    start = Now();
+    for (int i = 0; i < passes; i++) {
+        CRect rect;
+        BOOL bDrawTab = FALSE;
+        CQelPDockingControlBar* pTarget = NULL;
+        pFrame->m_dockManager.FindDockTargetWhileDragging(pMiniFrame, CPoint(rectInner.left + 3, ptBase.y), rect,
+                                                          bDrawTab, &pTarget);
+    }
+    const double search = (Now() - start) * 1000.0 / passes;
+
+    printf("%-28s %10.3f ms\n", "drag step of the frame", step);
+    printf("%-28s %10.3f ms\n", "expected-rectangle search", search);
+    pFrame->DestroyWindow();
+    return 0;
+}
