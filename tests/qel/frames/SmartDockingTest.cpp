@@ -82,6 +82,7 @@ public:
                        CRect(500, 500, 700, 700), pOwner, 0);
         pane.Make(&frame, 700, CRect(0, 0, 150, 150));
         pane.SetEnabledAlignment(dwEnabled);
+        frame.AddControlBar(&pane);
     }
     ~FloatingPane() {
         pane.DestroyWindow();

@@ -560,6 +560,7 @@ TEST_F(BaseLookBars, MiniFrameCaptionIsActiveWithAToolbar) {
     MiniFrame holder;
     CQelPToolBar toolBar;
     ASSERT_TRUE(toolBar.Create(&holder, WS_CHILD | WS_VISIBLE | CBRS_TOP, 7));
+    holder.AddControlBar(&toolBar);
     ASSERT_EQ(&toolBar, holder.GetControlBar());
     EXPECT_RGB(gd.clrCaptionText, m_pLook->OnFillMiniFrameCaption(Dc(canvas), CRect(0, 0, 40, 16), &holder, FALSE));
     EXPECT_EQ(0, canvas.CountOther(gd.clrActiveCaption));
@@ -568,6 +569,7 @@ TEST_F(BaseLookBars, MiniFrameCaptionIsActiveWithAToolbar) {
     MiniFrame paneHolder;
     TestBar pane;
     ASSERT_TRUE(pane.CreateIn(&paneHolder, CRect(0, 0, 40, 20), CBRS_TOP));
+    paneHolder.AddControlBar(&pane);
     EXPECT_RGB(gd.clrInactiveCaptionText,
                m_pLook->OnFillMiniFrameCaption(Dc(canvas), CRect(0, 0, 40, 16), &paneHolder, FALSE));
 }
