@@ -19,6 +19,7 @@
 #include "CQelPPopupMenuBar.h"
 #include "CQelPRegistry.h"
 #include "CQelPShadowManager.h"
+#include "CQelPSlider.h"
 #include "CQelPToolBar.h"
 #include "CQelPToolbarMenuButton.h"
 #include "CQelPVisualManager.h"
@@ -42,6 +43,24 @@ void QelAddToFrameList(CWnd* pFrame) {
 void QelRemoveFromFrameList(CWnd* pFrame) {
     POSITION pos = QelFrameList.Find(pFrame);
     if (pos != NULL) QelFrameList.RemoveAt(pos);
+}
+
+void QelDestroyFrameChildren(CWnd* pFrame, HWND hwndKeep) {
+    CList<HWND, HWND> lstSliders;
+    CList<HWND, HWND> lstOthers;
+    for (HWND hwnd = ::GetWindow(pFrame->GetSafeHwnd(), GW_CHILD); hwnd != NULL;
+         hwnd = ::GetWindow(hwnd, GW_HWNDNEXT)) {
+        if (hwnd == hwndKeep) continue;
+        if (DYNAMIC_DOWNCAST(CQelPSlider, CWnd::FromHandlePermanent(hwnd)) != NULL)
+            lstSliders.AddTail(hwnd);
+        else
+            lstOthers.AddTail(hwnd);
+    }
+    lstOthers.AddTail(&lstSliders);
+    for (POSITION pos = lstOthers.GetHeadPosition(); pos != NULL;) {
+        HWND hwnd = lstOthers.GetNext(pos);
+        if (::IsWindow(hwnd)) ::DestroyWindow(hwnd);
+    }
 }
 
 SHORT(WINAPI* CQelPFrameImpl::s_pfnGetAsyncKeyState)(int) = ::GetAsyncKeyState;

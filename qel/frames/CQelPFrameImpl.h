@@ -371,3 +371,7 @@ public:
 extern CList<CWnd*, CWnd*> QelFrameList;
 void QelAddToFrameList(CWnd* pFrame);
 void QelRemoveFromFrameList(CWnd* pFrame);
+// A frame on its way out destroys its children other than hwndKeep (the MDI
+// client of an MDI frame; NULL: none), every other child first and the
+// sliders last (their panes ask them on the way out).
+void QelDestroyFrameChildren(CWnd* pFrame, HWND hwndKeep = NULL);

@@ -202,24 +202,7 @@ void CQelPFrameWnd::OnDestroy() {
         m_hAccelTable = NULL;
     }
     m_dockManager.LayoutEnabled = FALSE;
-    // Every child but the sliders first, the sliders last (their panes ask
-    // them on the way out).
-    CList<HWND, HWND> lstSliders;
-    CList<HWND, HWND> lstOthers;
-    for (HWND hwnd = ::GetWindow(m_hWnd, GW_CHILD); hwnd != NULL; hwnd = ::GetWindow(hwnd, GW_HWNDNEXT)) {
-        if (DYNAMIC_DOWNCAST(CQelPSlider, CWnd::FromHandlePermanent(hwnd)) != NULL)
-            lstSliders.AddTail(hwnd);
-        else
-            lstOthers.AddTail(hwnd);
-    }
-    for (POSITION pos = lstOthers.GetHeadPosition(); pos != NULL;) {
-        HWND hwnd = lstOthers.GetNext(pos);
-        if (::IsWindow(hwnd)) ::DestroyWindow(hwnd);
-    }
-    for (POSITION pos = lstSliders.GetHeadPosition(); pos != NULL;) {
-        HWND hwnd = lstSliders.GetNext(pos);
-        if (::IsWindow(hwnd)) ::DestroyWindow(hwnd);
-    }
+    QelDestroyFrameChildren(this);
     QelRemoveFromFrameList(this);
     CFrameWnd::OnDestroy();
 }

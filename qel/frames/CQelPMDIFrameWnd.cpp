@@ -178,24 +178,7 @@ void CQelPMDIFrameWnd::OnDestroy() {
         m_hAccelTable = NULL;
     }
     m_dockManager.LayoutEnabled = FALSE;
-    // Every child but the MDI client; the sliders last.
-    CList<HWND, HWND> lstSliders;
-    CList<HWND, HWND> lstOthers;
-    for (HWND hwnd = ::GetWindow(m_hWnd, GW_CHILD); hwnd != NULL; hwnd = ::GetWindow(hwnd, GW_HWNDNEXT)) {
-        if (hwnd == m_hWndMDIClient) continue;
-        if (DYNAMIC_DOWNCAST(CQelPSlider, CWnd::FromHandlePermanent(hwnd)) != NULL)
-            lstSliders.AddTail(hwnd);
-        else
-            lstOthers.AddTail(hwnd);
-    }
-    for (POSITION pos = lstOthers.GetHeadPosition(); pos != NULL;) {
-        HWND hwnd = lstOthers.GetNext(pos);
-        if (::IsWindow(hwnd)) ::DestroyWindow(hwnd);
-    }
-    for (POSITION pos = lstSliders.GetHeadPosition(); pos != NULL;) {
-        HWND hwnd = lstSliders.GetNext(pos);
-        if (::IsWindow(hwnd)) ::DestroyWindow(hwnd);
-    }
+    QelDestroyFrameChildren(this, m_hWndMDIClient);
     QelRemoveFromFrameList(this);
     CMDIFrameWnd::OnDestroy();
 }
