@@ -250,6 +250,27 @@ void CQelPFrameImpl::LoadLargeIconsOption() {
     if (pWorkspace != NULL) CQelPToolBar::LoadLargeIconsOption(pWorkspace->GetRegSectionPath());
 }
 
+void CQelPFrameImpl::BeginLoadFrame(UINT nIDResource) {
+    m_bLoadingFrame = TRUE;
+    m_nIDDefaultResource = nIDResource;
+    LoadLargeIconsOption();
+}
+
+BOOL CQelPFrameImpl::EndLoadFrame(BOOL bLoaded) {
+    if (bLoaded) {
+        CreateAutoMenuBar();
+        OnLoadFrame();
+    }
+    m_bLoadingFrame = FALSE;
+    return bLoaded;
+}
+
+void CQelPFrameImpl::OnFrameCreate(const CREATESTRUCT* lpcs) {
+    m_bHasBorder = (lpcs->style & WS_BORDER) != 0;
+    m_bHasCaption = (lpcs->style & WS_CAPTION) != 0;
+    QelAddToFrameList(m_pFrame);
+}
+
 void CQelPFrameImpl::OnLoadFrame() {
     CFrameWnd* pFrame = Frame();
     if (pFrame == NULL || pFrame->GetSafeHwnd() == NULL) return;

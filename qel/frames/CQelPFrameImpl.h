@@ -100,6 +100,14 @@ public:
     void OnLoadFrame();
     // Reads the toolbars' large-icon option of the workspace.
     void LoadLargeIconsOption();
+    // A frame's LoadFrame: BeginLoadFrame before the class library loads it,
+    // EndLoadFrame with its answer after (the menu bar and OnLoadFrame only
+    // when it loaded); EndLoadFrame answers bLoaded.
+    void BeginLoadFrame(UINT nIDResource);
+    BOOL EndLoadFrame(BOOL bLoaded);
+    // A main frame's WM_CREATE: notes its border and caption and joins the
+    // frame list.
+    void OnFrameCreate(const CREATESTRUCT* lpcs);
     // Replaces the creation rectangle and the show command by the stored
     // placement (see the source).
     void RestorePosition(CREATESTRUCT& cs);

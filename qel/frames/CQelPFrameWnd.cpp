@@ -252,17 +252,8 @@ BOOL CQelPFrameWnd::OnDrawMenuImage(CDC* pDC, const CQelPToolbarMenuButton* pMen
 // ---- Menu bar ----
 
 BOOL CQelPFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd, CCreateContext* pContext) {
-    m_Impl.m_bLoadingFrame = TRUE;
-    m_Impl.m_nIDDefaultResource = nIDResource;
-    m_Impl.LoadLargeIconsOption();
-    if (!CFrameWnd::LoadFrame(nIDResource, dwDefaultStyle, pParentWnd, pContext)) {
-        m_Impl.m_bLoadingFrame = FALSE;
-        return FALSE;
-    }
-    m_Impl.CreateAutoMenuBar();
-    m_Impl.OnLoadFrame();
-    m_Impl.m_bLoadingFrame = FALSE;
-    return TRUE;
+    m_Impl.BeginLoadFrame(nIDResource);
+    return m_Impl.EndLoadFrame(CFrameWnd::LoadFrame(nIDResource, dwDefaultStyle, pParentWnd, pContext));
 }
 
 BOOL CQelPFrameWnd::ShowPopupMenu(CQelPPopupMenu* pMenuPopup) {
@@ -279,9 +270,7 @@ BOOL CQelPFrameWnd::OnShowCustomizePane(CQelPPopupMenu* pMenuPane, UINT uiToolba
 
 int CQelPFrameWnd::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     if (CFrameWnd::OnCreate(lpCreateStruct) == -1) return -1;
-    m_Impl.m_bHasBorder = (lpCreateStruct->style & WS_BORDER) != 0;
-    m_Impl.m_bHasCaption = (lpCreateStruct->style & WS_CAPTION) != 0;
-    QelAddToFrameList(this);
+    m_Impl.OnFrameCreate(lpCreateStruct);
     OnChangeVisualManager(0, 0);
     return 0;
 }

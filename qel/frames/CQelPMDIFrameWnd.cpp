@@ -136,17 +136,8 @@ BOOL CQelPMDIFrameWnd::PreCreateWindow(CREATESTRUCT& cs) {
 }
 
 BOOL CQelPMDIFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd, CCreateContext* pContext) {
-    m_Impl.m_bLoadingFrame = TRUE;
-    m_Impl.m_nIDDefaultResource = nIDResource;
-    m_Impl.LoadLargeIconsOption();
-    if (!CMDIFrameWnd::LoadFrame(nIDResource, dwDefaultStyle, pParentWnd, pContext)) {
-        m_Impl.m_bLoadingFrame = FALSE;
-        return FALSE;
-    }
-    m_Impl.CreateAutoMenuBar();
-    m_Impl.OnLoadFrame();
-    m_Impl.m_bLoadingFrame = FALSE;
-    return TRUE;
+    m_Impl.BeginLoadFrame(nIDResource);
+    return m_Impl.EndLoadFrame(CMDIFrameWnd::LoadFrame(nIDResource, dwDefaultStyle, pParentWnd, pContext));
 }
 
 BOOL CQelPMDIFrameWnd::OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) {
@@ -165,9 +156,7 @@ HMENU CQelPMDIFrameWnd::GetWindowMenuPopup(HMENU hMenuBar) {
 
 int CQelPMDIFrameWnd::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     if (CMDIFrameWnd::OnCreate(lpCreateStruct) == -1) return -1;
-    m_Impl.m_bHasBorder = (lpCreateStruct->style & WS_BORDER) != 0;
-    m_Impl.m_bHasCaption = (lpCreateStruct->style & WS_CAPTION) != 0;
-    QelAddToFrameList(this);
+    m_Impl.OnFrameCreate(lpCreateStruct);
     OnChangeVisualManager(0, 0);
     return 0;
 }

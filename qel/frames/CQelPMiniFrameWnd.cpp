@@ -658,17 +658,17 @@ void CQelPMiniFrameWnd::KillMoveTimer() {
 
 // ---- Shadow -----------------------------------------------------------------------------------
 
-CQelPMiniFrameWnd::ShadowSpec CQelPMiniFrameWnd::GetShadowSpec(BOOL bToolbarFrame) {
-    if (bToolbarFrame) return ShadowSpec{CSize(4, 4), -1, 75, 0.0, 0.0};
-    return ShadowSpec{CSize(6, 6), -1, 255, 0.0, 0.65};
+CQelPMiniFrameWnd::ShadowLook CQelPMiniFrameWnd::GetShadowLook(BOOL bToolbarFrame) {
+    if (bToolbarFrame) return ShadowLook{CSize(4, 4), -1, 75, 0.0, 0.0};
+    return ShadowLook{CSize(6, 6), -1, 255, 0.0, 0.65};
 }
 
 void CQelPMiniFrameWnd::CreateShadow(BOOL bShow) {
     if (m_pShadow != NULL || !m_bUseShadows || !g_QelGlobalData.bUseShadowManager) return;
-    const ShadowSpec spec = GetShadowSpec(m_bIsToolbarFrame);
+    const ShadowLook look = GetShadowLook(m_bIsToolbarFrame);
     m_pShadow = new CQelPShadowManager(this, FALSE);
-    if (!m_pShadow->Create(&spec.size, spec.nMinTransparency, spec.nMaxTransparency, spec.dblSharpness,
-                           spec.dblColorFactor)) {
+    if (!m_pShadow->Create(&look.size, look.nMinTransparency, look.nMaxTransparency, look.dblSharpness,
+                           look.dblColorFactor)) {
         delete m_pShadow;
         m_pShadow = NULL;
         return;

@@ -192,14 +192,14 @@ public:
 
     // The shadow a frame gets: pane frames 6 x 6, transparency -1 to 255,
     // sharpness 0, colour factor 0.65; toolbar frames 4 x 4, -1 to 75, 0, 0.
-    struct ShadowSpec {
+    struct ShadowLook {
         CSize size;
         int nMinTransparency;
         int nMaxTransparency;
         double dblSharpness;
         double dblColorFactor;
     };
-    static ShadowSpec GetShadowSpec(BOOL bToolbarFrame);
+    static ShadowLook GetShadowLook(BOOL bToolbarFrame);
     CQelPShadowManager* GetShadow() const { return m_pShadow; }
 
     // The work area of the monitor nearest to a rectangle (screen); tests

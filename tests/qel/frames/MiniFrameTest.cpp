@@ -476,12 +476,12 @@ TEST_F(MiniFrameTest, CloseHidesOnlyWhenTheFrameMayClose) {
 }
 
 TEST_F(MiniFrameTest, ShadowsOfPaneAndToolbarFrames) {
-    const CQelPMiniFrameWnd::ShadowSpec pane = CQelPMiniFrameWnd::GetShadowSpec(FALSE);
+    const CQelPMiniFrameWnd::ShadowLook pane = CQelPMiniFrameWnd::GetShadowLook(FALSE);
     EXPECT_EQ(CSize(6, 6), pane.size);
     EXPECT_EQ(-1, pane.nMinTransparency);
     EXPECT_EQ(255, pane.nMaxTransparency);
     EXPECT_DOUBLE_EQ(0.65, pane.dblColorFactor);
-    const CQelPMiniFrameWnd::ShadowSpec toolbar = CQelPMiniFrameWnd::GetShadowSpec(TRUE);
+    const CQelPMiniFrameWnd::ShadowLook toolbar = CQelPMiniFrameWnd::GetShadowLook(TRUE);
     EXPECT_EQ(CSize(4, 4), toolbar.size);
     EXPECT_EQ(75, toolbar.nMaxTransparency);
     EXPECT_DOUBLE_EQ(0.0, toolbar.dblColorFactor);
