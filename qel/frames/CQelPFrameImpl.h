@@ -319,6 +319,25 @@ public:
     static BOOL IsMenuMouseHookHeld();
     static LRESULT CALLBACK MenuMouseHookProc(int nCode, WPARAM wParam, LPARAM lParam);
 
+    // ---- A popup menu's questions to its frame (CQelPFrameImplMenus.cpp) ----
+    // The menus reach their top-level frame only through these: a library
+    // frame (SDI, MDI or OLE in-place) answers through its hook; any other
+    // window answers as a frame without hooks would.
+    //
+    // Whether the menu may open (ShowPopupMenuHook); TRUE for other windows.
+    static BOOL AskFrameShowPopupMenu(CWnd* pFrame, CQelPPopupMenu* pMenuPopup);
+    // The menu is being destroyed (ClosePopupMenuHook).
+    static void TellFrameClosePopupMenu(CWnd* pFrame, CQelPPopupMenu* pMenuPopup);
+    // The frame draws the menu's logo band (DrawMenuLogoHook).
+    static void AskFrameDrawMenuLogo(CWnd* pFrame, CDC* pDC, CQelPPopupMenu* pMenu, const CRect& rectLogo);
+    // The frame draws a menu item's image (OnDrawMenuImage); FALSE when it
+    // did not, and for other windows.
+    static BOOL AskFrameDrawMenuImage(CWnd* pFrame, CDC* pDC, const CQelPToolbarMenuButton* pMenuButton,
+                                      const CRect& rectImage);
+    // Whether the frame accepts a bar torn off the menu (TearOffMenuHook);
+    // TRUE for other windows.
+    static BOOL AskFrameTearOffMenu(CWnd* pFrame, CQelPPopupMenu* pMenuPopup, CQelPToolBar* pBar);
+
     // ---- Pane navigation (CQelPFrameImplPanes.cpp) ----
     // The focus goes to the next (previous) of the view and the visible,
     // enabled docking panes of the dock manager, wrapping around; nothing

@@ -9,6 +9,7 @@
 #include "CQelPGlobalUtils.h"
 #include "CQelPMDIFrameWnd.h"
 #include "CQelPMenuBar.h"
+#include "CQelPOleFrames.h"
 #include "CQelPPopupMenu.h"
 #include "CQelPPopupMenuBar.h"
 #include "CQelPToolBar.h"
@@ -179,6 +180,61 @@ LRESULT CALLBACK CQelPFrameImpl::MenuMouseHookProc(int nCode, WPARAM wParam, LPA
         }
     }
     return ::CallNextHookEx(QelFrameMenuHook, nCode, wParam, lParam);
+}
+
+// ---- A popup menu's questions to its frame ----
+
+namespace {
+// Calls visit with the library frame pFrame is (MDI, SDI, OLE in-place, in
+// this order); FALSE without calling it when pFrame is none of them.
+template <class TVisit>
+BOOL VisitLibraryFrame(CWnd* pFrame, TVisit&& visit) {
+    if (pFrame == NULL) return FALSE;
+    if (CQelPMDIFrameWnd* pMdi = DYNAMIC_DOWNCAST(CQelPMDIFrameWnd, pFrame)) {
+        visit(pMdi);
+        return TRUE;
+    }
+    if (CQelPFrameWnd* pSdi = DYNAMIC_DOWNCAST(CQelPFrameWnd, pFrame)) {
+        visit(pSdi);
+        return TRUE;
+    }
+    if (CQelPOleIPFrameWnd* pIP = DYNAMIC_DOWNCAST(CQelPOleIPFrameWnd, pFrame)) {
+        visit(pIP);
+        return TRUE;
+    }
+    if (CQelPOleDocIPFrameWnd* pDocIP = DYNAMIC_DOWNCAST(CQelPOleDocIPFrameWnd, pFrame)) {
+        visit(pDocIP);
+        return TRUE;
+    }
+    return FALSE;
+}
+}  // namespace
+
+BOOL CQelPFrameImpl::AskFrameShowPopupMenu(CWnd* pFrame, CQelPPopupMenu* pMenuPopup) {
+    BOOL bAccepted = TRUE;
+    VisitLibraryFrame(pFrame, [&](auto* p) { bAccepted = p->ShowPopupMenuHook(pMenuPopup); });
+    return bAccepted;
+}
+
+void CQelPFrameImpl::TellFrameClosePopupMenu(CWnd* pFrame, CQelPPopupMenu* pMenuPopup) {
+    VisitLibraryFrame(pFrame, [&](auto* p) { p->ClosePopupMenuHook(pMenuPopup); });
+}
+
+void CQelPFrameImpl::AskFrameDrawMenuLogo(CWnd* pFrame, CDC* pDC, CQelPPopupMenu* pMenu, const CRect& rectLogo) {
+    VisitLibraryFrame(pFrame, [&](auto* p) { p->DrawMenuLogoHook(pDC, pMenu, rectLogo); });
+}
+
+BOOL CQelPFrameImpl::AskFrameDrawMenuImage(CWnd* pFrame, CDC* pDC, const CQelPToolbarMenuButton* pMenuButton,
+                                           const CRect& rectImage) {
+    BOOL bDrawn = FALSE;
+    VisitLibraryFrame(pFrame, [&](auto* p) { bDrawn = p->OnDrawMenuImage(pDC, pMenuButton, rectImage); });
+    return bDrawn;
+}
+
+BOOL CQelPFrameImpl::AskFrameTearOffMenu(CWnd* pFrame, CQelPPopupMenu* pMenuPopup, CQelPToolBar* pBar) {
+    BOOL bAccepted = TRUE;
+    VisitLibraryFrame(pFrame, [&](auto* p) { bAccepted = p->TearOffMenuHook(pMenuPopup, pBar); });
+    return bAccepted;
 }
 
 // ---- The frames' message filter ----

@@ -52,6 +52,9 @@ public:
     void ShowControlBar(CQelPBaseControlBar* pBar, BOOL bShow, BOOL bDelay, BOOL bActivate);
     // The dock manager's pass (unless one runs), then AdjustClientArea.
     virtual void AdjustDockingLayout(HDWP hdwp = NULL);
+    // A floating frame of the frame moved: the dock manager decides whether
+    // it docks (FALSE: it docked).
+    virtual BOOL OnMoveMiniFrame(CWnd* pMiniFrame) { return m_dockManager.OnMoveMiniFrame(pMiniFrame); }
     // The first pane takes the dock manager's client rectangle less the
     // frame's border space, at the bottom of the z-order.
     virtual void AdjustClientArea();

@@ -72,7 +72,7 @@ void CQelPOleCntrFrameWnd::RecalcLayout(BOOL bNotify) {
     if (m_pInPlaceFrame != NULL && m_pInPlaceFrame->GetSafeHwnd() != NULL) m_pInPlaceFrame->RecalcLayout(bNotify);
 }
 
-BOOL CQelPOleCntrFrameWnd::OnMoveMiniFrame(CWnd*) { return FALSE; }
+BOOL CQelPOleCntrFrameWnd::OnMoveMiniFrame(CWnd* pFrame) { return m_dockManager.OnMoveMiniFrame(pFrame); }
 
 BOOL CQelPOleCntrFrameWnd::HideOrRestorePanes(BOOL bRestore) {
     const BOOL bResult = m_dockManager.HideOrRestorePanes(bRestore);
@@ -232,6 +232,11 @@ BOOL CQelPOleIPFrameT<TBase, bDeactivateAlways>::OnCreateControlBars(CFrameWnd* 
 template <class TBase, bool bDeactivateAlways>
 void CQelPOleIPFrameT<TBase, bDeactivateAlways>::AdjustDockingLayout(HDWP hdwp) {
     m_dockManager.RecalcDockLayout(hdwp);
+}
+
+template <class TBase, bool bDeactivateAlways>
+BOOL CQelPOleIPFrameT<TBase, bDeactivateAlways>::OnMoveMiniFrame(CWnd* pMiniFrame) {
+    return m_dockManager.OnMoveMiniFrame(pMiniFrame);
 }
 
 template <class TBase, bool bDeactivateAlways>

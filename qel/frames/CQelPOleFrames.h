@@ -14,9 +14,10 @@
 // whether deactivation in customization mode reaches the frame
 // implementation.
 //
-// The popup menus ask only the SDI and MDI frames before they open, so an
-// in-place frame's ShowPopupMenu runs when called directly; the moved-mini-
-// frame notification comes with the floating frames' docking.
+// The popup menus ask an in-place frame through the same hooks as the SDI
+// and MDI frames (ShowPopupMenuHook, ClosePopupMenuHook, DrawMenuLogoHook,
+// TearOffMenuHook), and a moved floating frame is the dock manager's
+// (OnMoveMiniFrame).
 #pragma once
 #include <afxole.h>
 
@@ -26,6 +27,7 @@
 class CQelPBaseControlBar;
 class CQelPControlBar;
 class CQelPPopupMenu;
+class CQelPToolBar;
 class CQelPToolbarMenuButton;
 
 // The in-place frame active in the process, NULL when none.
@@ -96,6 +98,9 @@ public:
     void WinHelp(DWORD_PTR dwData, UINT nCmd = HELP_CONTEXT) override;
     void HtmlHelp(DWORD_PTR dwData, UINT nCmd = 0x000F) override;
     virtual void AdjustDockingLayout(HDWP hdwp = NULL);
+    // A floating frame of the frame moved: the dock manager decides whether
+    // it docks (FALSE: it docked).
+    virtual BOOL OnMoveMiniFrame(CWnd* pMiniFrame);
     // Hides the bars that can be closed, or shows them again.
     virtual void ShowControlBars(BOOL bShow);
     HWND GetPreviousInPlaceFrame() const { return m_hwndPrevInPlaceFrame; }
@@ -113,6 +118,14 @@ public:
                                          BOOL bAutoHide = FALSE, CQelPBaseControlBar* pBarReplacement = NULL);
 
     // ---- Popup menus (the frame implementation does the work) ----
+    // The hooks the popup menus call (through CQelPFrameImpl): whether a
+    // menu may open (ShowPopupMenu), a menu is being destroyed
+    // (OnClosePopupMenu), the menu's logo band (nothing here), a bar torn
+    // off a menu (accepted).
+    virtual BOOL ShowPopupMenuHook(CQelPPopupMenu* pMenuPopup) { return ShowPopupMenu(pMenuPopup); }
+    virtual BOOL ClosePopupMenuHook(CQelPPopupMenu* pMenuPopup) { return OnClosePopupMenu(pMenuPopup); }
+    virtual void DrawMenuLogoHook(CDC* /*pDC*/, CQelPPopupMenu* /*pMenu*/, const CRect& /*rectLogo*/) {}
+    virtual BOOL TearOffMenuHook(CQelPPopupMenu* /*pMenuPopup*/, CQelPToolBar* /*pBar*/) { return TRUE; }
     // FALSE when the frame implementation refuses the menu, else the hook.
     BOOL ShowPopupMenu(CQelPPopupMenu* pMenuPopup);
     // Hook before a popup menu is shown; TRUE.

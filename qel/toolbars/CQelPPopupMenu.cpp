@@ -3,9 +3,8 @@
 #include "CQelPCommandManager.h"
 #include "CQelPContextMenuManager.h"
 #include "CQelPDialog.h"
-#include "CQelPFrameWnd.h"
+#include "CQelPFrameImpl.h"
 #include "CQelPGlobalUtils.h"
-#include "CQelPMDIFrameWnd.h"
 #include "CQelPMenuBar.h"
 #include "CQelPMenuHash.h"
 #include "CQelPPopupMenu.h"
@@ -322,12 +321,8 @@ CQelPPopupMenu* CQelPPopupMenu::GetActiveMenu() {
 BOOL CQelPPopupMenu::ActivatePopupMenu(CWnd* pTopFrame, CQelPPopupMenu* pMenu) {
     if (pMenu != NULL) pMenu->SetActiveMenu(TRUE);
     if (pTopFrame != NULL) {
-        BOOL bAccepted = TRUE;
-        if (CQelPMDIFrameWnd* pMdi = DYNAMIC_DOWNCAST(CQelPMDIFrameWnd, pTopFrame))
-            bAccepted = pMdi->ShowPopupMenuHook(pMenu);
-        else if (CQelPFrameWnd* pSdi = DYNAMIC_DOWNCAST(CQelPFrameWnd, pTopFrame))
-            bAccepted = pSdi->ShowPopupMenuHook(pMenu);
-        if (!bAccepted) {
+        // A library frame decides through its hook; any other frame accepts.
+        if (!CQelPFrameImpl::AskFrameShowPopupMenu(pTopFrame, pMenu)) {
             // A menu still being created fails its creation instead.
             if (pMenu != NULL && !pMenu->m_bClosing && !pMenu->m_bInCreate) pMenu->CloseMenu(FALSE);
             return FALSE;
@@ -426,10 +421,7 @@ BOOL CQelPPopupMenu::DrawLogo(CDC* pDC, const CRect& rectLogo) {
     // The menu is a frame window itself: it does not count.
     CWnd* pFrame = GetTopLevelFrameOrOverride(this);
     if (pFrame == NULL || pFrame == this || pFrame->GetSafeHwnd() == NULL) return FALSE;
-    if (CQelPMDIFrameWnd* pMdi = DYNAMIC_DOWNCAST(CQelPMDIFrameWnd, pFrame))
-        pMdi->DrawMenuLogoHook(pDC, this, rectLogo);
-    else if (CQelPFrameWnd* pSdi = DYNAMIC_DOWNCAST(CQelPFrameWnd, pFrame))
-        pSdi->DrawMenuLogoHook(pDC, this, rectLogo);
+    CQelPFrameImpl::AskFrameDrawMenuLogo(pFrame, pDC, this, rectLogo);
     // With any frame the band is the frame's.
     return TRUE;
 }
@@ -695,10 +687,7 @@ void CQelPPopupMenu::OnDestroy() {
     }
     SetActiveMenu(FALSE);
     CWnd* pFrame = GetTopLevelFrameOrOverride(this);
-    if (CQelPMDIFrameWnd* pMdi = DYNAMIC_DOWNCAST(CQelPMDIFrameWnd, pFrame))
-        pMdi->ClosePopupMenuHook(this);
-    else if (CQelPFrameWnd* pSdi = DYNAMIC_DOWNCAST(CQelPFrameWnd, pFrame))
-        pSdi->ClosePopupMenuHook(this);
+    CQelPFrameImpl::TellFrameClosePopupMenu(pFrame, this);
     if (QelActivePopupMenu == this) QelActivePopupMenu = NULL;
     Default();
     // The cascade: a command closes the whole chain; Escape and Left (which

@@ -1,6 +1,6 @@
 // Tearing a popup menu off into a floating toolbar by dragging its caption
 // strip (shown on menus whose item carries a tear-off id).
-#include "CQelPFrameWnd.h"
+#include "CQelPFrameImpl.h"
 #include "CQelPGlobalUtils.h"
 #include "CQelPMiniFrameWnd.h"
 #include "CQelPPopupMenu.h"
@@ -84,7 +84,17 @@ void CQelPPopupMenu::StartTearOff(CPoint ptClient) {
         strName.Remove(L'&');
         pBar = MakeTearOffBar(pFrame, uiID, strName);
         if (pBar == NULL) return;
-    } else {
+    }
+    // The frame may refuse the bar: a bar made for it goes again, one that
+    // was there stays as it was.
+    if (!CQelPFrameImpl::AskFrameTearOffMenu(pFrame, this, pBar)) {
+        if (bNewBar) {
+            pBar->DestroyWindow();
+            delete pBar;
+        }
+        return;
+    }
+    if (!bNewBar) {
         pBar->ShowWindow(SW_SHOWNOACTIVATE);
         CRect rect;
         pBar->GetWindowRect(&rect);
@@ -105,7 +115,7 @@ void CQelPPopupMenu::StartTearOff(CPoint ptClient) {
     pFrame->RecalcLayout(TRUE);
     if (!bNewBar) return;
     // A new bar joins the frame's torn-off bars and follows the cursor.
-    if (CQelPFrameWnd* pQelFrame = DYNAMIC_DOWNCAST(CQelPFrameWnd, pFrame)) pQelFrame->m_Impl.AddTearOffToolbar(pBar);
+    if (CQelPFrameImpl* pImpl = CQelPFrameImpl::FromFrame(pFrame)) pImpl->AddTearOffToolbar(pBar);
     TrackTearOffDrag(pBar);
 }
 

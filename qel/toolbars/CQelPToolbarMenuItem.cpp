@@ -4,9 +4,8 @@
 // check marks, system-command glyphs, the disabled look and the bold default
 // item through the visual manager.
 #include "CQelPCommandManager.h"
-#include "CQelPFrameWnd.h"
+#include "CQelPFrameImpl.h"
 #include "CQelPGlobalUtils.h"
-#include "CQelPMDIFrameWnd.h"
 #include "CQelPMenuImages.h"
 #include "CQelPPopupMenu.h"
 #include "CQelPPopupMenuBar.h"
@@ -222,13 +221,7 @@ void CQelPToolbarMenuButton::DrawMenuItem(CDC* pDC, const CRect& rect, CQelPTool
     }
     if (!bImageDrawn) {
         // 14: a frame with a ribbon may draw the image of the same command.
-        CWnd* pFrame = GetMenuImageFrame();
-        BOOL bOwnerDrawn = FALSE;
-        if (CQelPFrameWnd* pSdi = DYNAMIC_DOWNCAST(CQelPFrameWnd, pFrame))
-            bOwnerDrawn = pSdi->OnDrawMenuImage(pDC, this, rectImage);
-        else if (CQelPMDIFrameWnd* pMdi = DYNAMIC_DOWNCAST(CQelPMDIFrameWnd, pFrame))
-            bOwnerDrawn = pMdi->OnDrawMenuImage(pDC, this, rectImage);
-        if (bOwnerDrawn) bImageDrawn = TRUE;
+        if (CQelPFrameImpl::AskFrameDrawMenuImage(GetMenuImageFrame(), pDC, this, rectImage)) bImageDrawn = TRUE;
     }
     pDC->SelectClipRgn(NULL);
 

@@ -6,11 +6,18 @@
 #include <afxwin.h>
 
 #include <gtest/gtest.h>
+#include <vector>
 
 #include "CQelPDockManager.h"
 #include "CQelPFrameImpl.h"
 #include "CQelPOleFrames.h"
+#include "CQelPPopupMenu.h"
+#include "CQelPPopupMenuBar.h"
 #include "CQelPToolBar.h"
+#include "CQelPToolbarMenuButton.h"
+#include "DibCanvas.h"
+#include "QelMenuPlacement.h"
+#include "RecordingVisualManager.h"
 #include "TestWindow.h"
 
 namespace {
@@ -202,4 +209,90 @@ TEST(OleInPlaceFrames, TheViewBarCommandsShowAndHideTheFramesBarsInBothFrames) {
     CQelPOleDocIPFrameWnd* pDocFrame = MakeInPlaceFrame<CQelPOleDocIPFrameWnd>();
     run(pDocFrame, pDocFrame->m_dockManager);
     pDocFrame->DestroyWindow();
+}
+
+// ---- Popup menus in the in-place frames ----
+
+namespace {
+// An in-place frame that records what its popup-menu hooks are asked, and
+// accepts menus while bAccept is set.
+template <class TFrame>
+class MenuHookFrame : public TFrame {
+public:
+    BOOL OnShowPopupMenu(CQelPPopupMenu* pMenu) override {
+        m_shown.push_back(pMenu);
+        return m_bAccept;
+    }
+    BOOL OnClosePopupMenu(CQelPPopupMenu* pMenu) override {
+        m_closed.push_back(pMenu);
+        return TFrame::OnClosePopupMenu(pMenu);
+    }
+    void DrawMenuLogoHook(CDC*, CQelPPopupMenu*, const CRect& rectLogo) override { m_logos.push_back(rectLogo); }
+    BOOL OnDrawMenuImage(CDC*, const CQelPToolbarMenuButton* pItem, const CRect&) override {
+        m_images.push_back(pItem->m_nID);
+        return FALSE;
+    }
+    BOOL m_bAccept = TRUE;
+    std::vector<CQelPPopupMenu*> m_shown, m_closed;
+    std::vector<CRect> m_logos;
+    std::vector<UINT> m_images;
+};
+
+// A menu of two items ("One" 1, "Two" 2) opened over pFrame; NULL when the
+// frame refused it. The menu owns its menu handle.
+CQelPPopupMenu* OpenMenu(CWnd* pFrame) {
+    HMENU hMenu = ::CreatePopupMenu();
+    ::AppendMenuW(hMenu, MF_STRING, 1, L"&One");
+    ::AppendMenuW(hMenu, MF_STRING, 2, L"&Two");
+    CQelPPopupMenu* pMenu = new CQelPPopupMenu;
+    if (pMenu->Create(pFrame, 100, 100, hMenu, FALSE, TRUE)) return pMenu;
+    delete pMenu;  // a menu whose window was refused stays the caller's
+    return NULL;
+}
+
+template <class TFrame>
+void CheckMenuHooks() {
+    RecordingLookScope look;
+    MenuHookFrame<TFrame>* pFrame = MakeInPlaceFrame<MenuHookFrame<TFrame>>();
+    pFrame->m_bAccept = FALSE;
+    EXPECT_EQ(nullptr, OpenMenu(pFrame)) << "the frame's hook refuses the menu";
+    ASSERT_EQ(1u, pFrame->m_shown.size());
+    EXPECT_EQ(nullptr, CQelPPopupMenu::GetActiveMenu());
+
+    pFrame->m_bAccept = TRUE;
+    CQelPPopupMenu* pMenu = OpenMenu(pFrame);
+    ASSERT_NE(nullptr, pMenu);
+    ASSERT_EQ(2u, pFrame->m_shown.size());
+    EXPECT_EQ(pMenu, pFrame->m_shown.back());
+    EXPECT_EQ(pMenu, CQelPPopupMenu::GetActiveMenu());
+    EXPECT_TRUE(CQelPFrameImpl::IsMenuMouseHookHeld()) << "the frame implementation took the menu";
+
+    // The logo band and the images of items without one are the frame's.
+    pMenu->SetLogo(20, QelLogoLeft);
+    CRect rectClient;
+    pMenu->GetClientRect(&rectClient);
+    DibCanvas canvas(rectClient.Width(), rectClient.Height());
+    pFrame->m_logos.clear();  // (the menu may have painted itself meanwhile)
+    pMenu->PaintFrame(&canvas.cdc());
+    EXPECT_EQ(1u, pFrame->m_logos.size());
+    CQelPToolbarMenuButton* pItem = DYNAMIC_DOWNCAST(CQelPToolbarMenuButton, pMenu->GetMenuBar()->GetButton(1));
+    ASSERT_NE(nullptr, pItem);
+    DibCanvas itemCanvas(200, 22);
+    pFrame->m_images.clear();
+    pItem->DrawMenuItem(&itemCanvas.cdc(), CRect(0, 0, 200, 22), NULL, FALSE, FALSE);
+    ASSERT_EQ(1u, pFrame->m_images.size());
+    EXPECT_EQ(2u, pFrame->m_images[0]);
+
+    pMenu->SendMessage(WM_CLOSE);
+    ASSERT_EQ(1u, pFrame->m_closed.size());
+    EXPECT_EQ(pMenu, pFrame->m_closed[0]);
+    EXPECT_EQ(nullptr, CQelPPopupMenu::GetActiveMenu());
+    EXPECT_FALSE(CQelPFrameImpl::IsMenuMouseHookHeld());
+    pFrame->DestroyWindow();
+}
+}  // namespace
+
+TEST(OleInPlaceFrames, APopupMenuAsksTheInPlaceFrameBeforeItOpensAndTellsItWhenItCloses) {
+    CheckMenuHooks<CQelPOleIPFrameWnd>();
+    CheckMenuHooks<CQelPOleDocIPFrameWnd>();
 }
