@@ -223,6 +223,10 @@ void RemoveToolbarButtons(UINT uiCmd) {
 
 CQelPDockManager* OwnDockManager(CWnd* pWnd) {
     if (CQelPFrameWnd* pFrame = DYNAMIC_DOWNCAST(CQelPFrameWnd, pWnd)) return &pFrame->m_dockManager;
+    // ---- The other library frames (the MDI and OLE in-place frames) ----
+    // Their frame implementation holds the dock manager (bound before the
+    // window is made).
+    if (CQelPFrameImpl* pImpl = CQelPFrameImpl::FromFrame(pWnd)) return pImpl->m_pDockManager;
     return NULL;
 }
 

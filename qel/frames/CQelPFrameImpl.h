@@ -338,6 +338,35 @@ public:
     // TRUE for other windows.
     static BOOL AskFrameTearOffMenu(CWnd* pFrame, CQelPPopupMenu* pMenuPopup, CQelPToolBar* pBar);
 
+    // ---- The frames' message filter (CQelPFrameImplRouting.cpp) ----
+    // Every library frame's PreTranslateMessage runs this filter before the
+    // class library's: the keys of an open popup menu, button presses and
+    // moves while menus are open, the keyboard routing, Esc for smart
+    // docking, full-screen mode and slider drags.
+    //
+    // What the filter leaves to the frame.
+    enum FrameRoute {
+        RouteTaken,    // the message was taken: PreTranslateMessage answers TRUE
+        RouteDropped,  // a toolbar button wants the key: FALSE, no accelerator runs
+        RouteOn        // the class library's PreTranslateMessage decides
+    };
+    // How the frames differ in their filter.
+    enum FrameKind {
+        // SDI and MDI frames: every button press but double clicks, system
+        // keys and the context-menu key, the wheel; Esc also ends full-screen
+        // mode and a slider drag; a toolbar button may keep a key from the
+        // accelerators.
+        MainFrame,
+        // OLE in-place frames: button presses (double clicks too), keys and
+        // mouse moves only.
+        InPlaceFrame
+    };
+    FrameRoute PreTranslateFrameMessage(MSG* pMsg, FrameKind kind);
+    // Esc while the frame's smart docking runs: the drag is cancelled and
+    // the markers go; TRUE when smart docking was running.
+    BOOL CancelSmartDocking();
+    BOOL m_bMnemonicsShown = FALSE;  // the Alt underlines were switched on by this WM_SYSKEYDOWN series
+
     // ---- Pane navigation (CQelPFrameImplPanes.cpp) ----
     // The focus goes to the next (previous) of the view and the visible,
     // enabled docking panes of the dock manager, wrapping around; nothing

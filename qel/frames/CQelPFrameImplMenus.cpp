@@ -236,13 +236,3 @@ BOOL CQelPFrameImpl::AskFrameTearOffMenu(CWnd* pFrame, CQelPPopupMenu* pMenuPopu
     VisitLibraryFrame(pFrame, [&](auto* p) { bAccepted = p->TearOffMenuHook(pMenuPopup, pBar); });
     return bAccepted;
 }
-
-// ---- The frames' message filter ----
-
-BOOL CQelPMDIFrameWnd::PreTranslateMessage(MSG* pMsg) {
-    if (m_Impl.ProcessMenuMessage(pMsg)) return TRUE;
-    if (PreTranslateTabDrag(pMsg)) return TRUE;  // MDI tab drags (CQelPMDIFrameWnd.cpp)
-    if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_ESCAPE && m_Impl.ProcessFullScreenEscape())
-        return TRUE;  // full-screen mode
-    return CMDIFrameWnd::PreTranslateMessage(pMsg);
-}

@@ -8,7 +8,6 @@
 #include "CQelPMenuBar.h"
 #include "CQelPPopupMenu.h"
 #include "CQelPShadowManager.h"
-#include "CQelPSlider.h"
 #include "CQelPToolBar.h"
 #include "CQelPUserToolsManager.h"
 #include "QelRegisteredMessages.h"
@@ -62,8 +61,7 @@ CQelPFrameWnd::CQelPFrameWnd()
       m_bLastSizeMaximized(FALSE),
       m_bMinimized(FALSE),
       m_bContextHelp(FALSE),
-      m_bClosing(FALSE),
-      m_bMnemonicsShown(FALSE) {}
+      m_bClosing(FALSE) {}
 
 CQelPFrameWnd::~CQelPFrameWnd() {}
 
@@ -416,84 +414,8 @@ LRESULT CQelPFrameWnd::OnThemeOrDpiChanged(WPARAM, LPARAM) {
 // ---- Keys, commands, help ----------------------------------------------------------------------
 
 BOOL CQelPFrameWnd::PreTranslateMessage(MSG* pMsg) {
-    // The keys of an open popup menu go to it before anything else.
-    if (m_Impl.ProcessMenuMessage(pMsg)) return TRUE;
-    switch (pMsg->message) {
-    case WM_NCLBUTTONDOWN:
-    case WM_NCLBUTTONUP:
-    case WM_NCRBUTTONDOWN:
-    case WM_NCRBUTTONUP:
-    case WM_NCMBUTTONDOWN:
-    case WM_NCMBUTTONUP:
-        if (m_Impl.ProcessMouseClick(pMsg->message, CPoint(GET_X_LPARAM(pMsg->lParam), GET_Y_LPARAM(pMsg->lParam)),
-                                     pMsg->hwnd))
-            return TRUE;
-        break;
-
-    case WM_KEYDOWN:
-        if (!CQelPFrameImpl::IsHelpKey(pMsg)) {
-            BOOL bProcessAccel = TRUE;
-            if (m_Impl.ProcessKeyboard((int)pMsg->wParam, &bProcessAccel)) return TRUE;
-            if (pMsg->wParam == VK_ESCAPE && m_Impl.ProcessFullScreenEscape()) return TRUE;  // full-screen mode
-            if (pMsg->wParam == VK_ESCAPE) {
-                // A slider being dragged gives up.
-                CWnd* pCapture = CWnd::FromHandlePermanent(::GetCapture());
-                if (pCapture != NULL && pCapture->IsKindOf(RUNTIME_CLASS(CQelPSlider))) {
-                    pCapture->SendMessage(WM_CANCELMODE);
-                    return TRUE;
-                }
-            }
-            if (!bProcessAccel) return FALSE;
-        }
-        break;
-
-    case WM_SYSKEYDOWN:
-    case WM_CONTEXTMENU: {
-        CQelPPopupMenu* pMenu = CQelPPopupMenu::GetActiveMenu();
-        if (pMsg->message == WM_SYSKEYDOWN) {
-            if (pMenu == NULL) m_Impl.CancelToolbarButtons();
-            if (!m_bMnemonicsShown) {
-                m_bMnemonicsShown = TRUE;
-                CQelPToolBar::RedrawMnemonicButtons();
-            }
-            if (pMenu != NULL && (pMsg->wParam == VK_MENU || pMsg->wParam == VK_F10)) {
-                pMenu->SendMessage(WM_CLOSE);
-                return TRUE;
-            }
-        }
-        if (m_Impl.ProcessKeyboard(pMsg->message == WM_CONTEXTMENU ? 0 : (int)pMsg->wParam)) return TRUE;
-        break;
-    }
-
-    case WM_SYSKEYUP:
-        m_bMnemonicsShown = FALSE;
-        if (m_Impl.ProcessSysKeyUp(pMsg->wParam, pMsg->lParam)) return TRUE;
-        break;
-
-    case WM_MOUSEMOVE: {
-        CPoint pt(GET_X_LPARAM(pMsg->lParam), GET_Y_LPARAM(pMsg->lParam));
-        ::ClientToScreen(pMsg->hwnd, &pt);
-        if (m_Impl.ProcessMouseMove(pt)) return TRUE;
-        break;
-    }
-
-    case WM_LBUTTONDOWN:
-    case WM_RBUTTONDOWN:
-    case WM_RBUTTONUP:
-    case WM_MBUTTONDOWN:
-    case WM_MBUTTONUP: {
-        CPoint pt(GET_X_LPARAM(pMsg->lParam), GET_Y_LPARAM(pMsg->lParam));
-        const HWND hwnd = pMsg->hwnd;
-        ::ClientToScreen(hwnd, &pt);
-        if (m_Impl.ProcessMouseClick(pMsg->message, pt, hwnd)) return TRUE;
-        if (!::IsWindow(hwnd)) return TRUE;
-        break;
-    }
-
-    case WM_MOUSEWHEEL:
-        if (m_Impl.ProcessMouseWheel(pMsg->wParam, pMsg->lParam)) return TRUE;
-        break;
-    }
+    const CQelPFrameImpl::FrameRoute route = m_Impl.PreTranslateFrameMessage(pMsg, CQelPFrameImpl::MainFrame);
+    if (route != CQelPFrameImpl::RouteOn) return route == CQelPFrameImpl::RouteTaken;
     return CFrameWnd::PreTranslateMessage(pMsg);
 }
 

@@ -170,5 +170,4 @@ protected:
     BOOL m_bMinimized;          // the last WM_SIZE was SIZE_MINIMIZED
     BOOL m_bContextHelp;        // the frame's context-help command runs
     BOOL m_bClosing;            // WM_CLOSE came outside print preview
-    BOOL m_bMnemonicsShown;     // the Alt underlines were switched on by this WM_SYSKEYDOWN series
 };

@@ -159,41 +159,8 @@ BOOL CQelPOleIPFrameT<TBase, bDeactivateAlways>::PreCreateWindow(CREATESTRUCT& c
 
 template <class TBase, bool bDeactivateAlways>
 BOOL CQelPOleIPFrameT<TBase, bDeactivateAlways>::PreTranslateMessage(MSG* pMsg) {
-    switch (pMsg->message) {
-    case WM_NCLBUTTONDOWN:
-    case WM_NCLBUTTONUP:
-    case WM_NCRBUTTONDOWN:
-    case WM_NCRBUTTONUP:
-    case WM_NCMBUTTONDOWN:
-    case WM_NCMBUTTONUP:
-        if (m_Impl.ProcessMouseClick(pMsg->message, CPoint(GET_X_LPARAM(pMsg->lParam), GET_Y_LPARAM(pMsg->lParam)),
-                                     pMsg->hwnd))
-            return TRUE;
-        break;
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK:
-    case WM_RBUTTONDOWN:
-    case WM_RBUTTONUP:
-    case WM_RBUTTONDBLCLK:
-    case WM_MBUTTONDOWN:
-    case WM_MBUTTONUP:
-    case WM_MBUTTONDBLCLK: {
-        CPoint pt(GET_X_LPARAM(pMsg->lParam), GET_Y_LPARAM(pMsg->lParam));
-        const HWND hwnd = pMsg->hwnd;
-        ::ClientToScreen(hwnd, &pt);
-        if (m_Impl.ProcessMouseClick(pMsg->message, pt, hwnd) || !::IsWindow(hwnd)) return TRUE;
-        break;
-    }
-    case WM_KEYDOWN:
-        if (!CQelPFrameImpl::IsHelpKey(pMsg) && m_Impl.ProcessKeyboard((int)pMsg->wParam)) return TRUE;
-        break;
-    case WM_MOUSEMOVE: {
-        CPoint pt(GET_X_LPARAM(pMsg->lParam), GET_Y_LPARAM(pMsg->lParam));
-        ::ClientToScreen(pMsg->hwnd, &pt);
-        if (m_Impl.ProcessMouseMove(pt)) return TRUE;
-        break;
-    }
-    }
+    const CQelPFrameImpl::FrameRoute route = m_Impl.PreTranslateFrameMessage(pMsg, CQelPFrameImpl::InPlaceFrame);
+    if (route != CQelPFrameImpl::RouteOn) return route == CQelPFrameImpl::RouteTaken;
     return TBase::PreTranslateMessage(pMsg);
 }
 

@@ -8,14 +8,18 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+#include "CQelPDockBar.h"
 #include "CQelPDockManager.h"
 #include "CQelPFrameImpl.h"
+#include "CQelPFrameWnd.h"
+#include "CQelPMiniFrameWnd.h"
 #include "CQelPOleFrames.h"
 #include "CQelPPopupMenu.h"
 #include "CQelPPopupMenuBar.h"
 #include "CQelPToolBar.h"
 #include "CQelPToolbarMenuButton.h"
 #include "DibCanvas.h"
+#include "DockingFixture.h"
 #include "QelMenuPlacement.h"
 #include "RecordingVisualManager.h"
 #include "TestWindow.h"
@@ -295,4 +299,46 @@ void CheckMenuHooks() {
 TEST(OleInPlaceFrames, APopupMenuAsksTheInPlaceFrameBeforeItOpensAndTellsItWhenItCloses) {
     CheckMenuHooks<CQelPOleIPFrameWnd>();
     CheckMenuHooks<CQelPOleDocIPFrameWnd>();
+}
+
+// ---- A moved floating frame ----
+
+namespace {
+// The frame's floating bar, moved with the cursor over the frame's top dock
+// bar: the frame hands the move to its dock manager, which starts its hover
+// wait for that dock bar.
+template <class TFrame>
+void CheckMoveGoesToTheDockManager(TFrame* pFrame, CQelPDockManager& dock) {
+    dock.EnableDocking(CBRS_ALIGN_ANY);
+    dock.EnabledDockAlignment = CBRS_ALIGN_ANY;
+    pFrame->ShowWindow(SW_SHOWNOACTIVATE);
+    pFrame->RecalcLayout();
+    CQelPDockBar* pTop = dock.FindDockBar(CBRS_ALIGN_TOP, TRUE);
+    ASSERT_NE(nullptr, pTop);
+    FakeBar bar(120, 26);
+    ASSERT_TRUE(bar.Make(pFrame, 0x100));
+    dock.AttachBarToDockSite(&bar, pTop->GetDockBarID(), NULL);
+    ASSERT_TRUE(bar.FloatControlBar(CRect(300, 300, 420, 360), 0, true));
+    CQelPMiniFrameWnd* pMiniFrame = bar.GetParentMiniFrame(TRUE);
+    ASSERT_NE(nullptr, pMiniFrame);
+    CRect rectDock;
+    pTop->GetWindowRect(&rectDock);
+    ::SetCursorPos(rectDock.left + 40, rectDock.top + 2);
+    dock.LastDragTarget = NULL;
+    EXPECT_TRUE(pFrame->OnMoveMiniFrame(pMiniFrame)) << "the wait starts";
+    EXPECT_EQ((CQelPBaseControlBar*)pTop, dock.LastDragTarget);
+    pMiniFrame->KillMoveTimer();
+    bar.DestroyWindow();
+    pFrame->DestroyWindow();
+}
+}  // namespace
+
+TEST(OleInPlaceFrames, TheFramesHandAMovedFloatingFrameToTheirDockManager) {
+    CQelPOleIPFrameWnd* pFrame = MakeInPlaceFrame<CQelPOleIPFrameWnd>();
+    CheckMoveGoesToTheDockManager(pFrame, pFrame->m_dockManager);
+    CQelPOleDocIPFrameWnd* pDocFrame = MakeInPlaceFrame<CQelPOleDocIPFrameWnd>();
+    CheckMoveGoesToTheDockManager(pDocFrame, pDocFrame->m_dockManager);
+    CQelPFrameWnd* pSdi = new CQelPFrameWnd;
+    ASSERT_TRUE(pSdi->Create(NULL, L"Sdi", WS_OVERLAPPEDWINDOW, CRect(0, 0, 300, 200)));
+    CheckMoveGoesToTheDockManager(pSdi, pSdi->m_dockManager);
 }

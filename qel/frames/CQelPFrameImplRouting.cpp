@@ -1,0 +1,126 @@
+// CQelPFrameImpl: the message filter every library frame runs in its
+// PreTranslateMessage before the class library's (the SDI frame, the MDI
+// frame after its tab drags, the OLE in-place frames). The frames differ
+// only in what the filter takes (FrameKind); what the filter leaves goes on
+// to the frame's base class.
+#include <afxext.h>
+
+#include "CQelPDockManager.h"
+#include "CQelPFrameImpl.h"
+#include "CQelPMDIFrameWnd.h"
+#include "CQelPPopupMenu.h"
+#include "CQelPSlider.h"
+#include "CQelPSmartDockingManager.h"
+#include "CQelPToolBar.h"
+
+namespace {
+// The point of a mouse message in screen coordinates.
+CPoint ScreenPoint(const MSG* pMsg) {
+    CPoint pt(GET_X_LPARAM(pMsg->lParam), GET_Y_LPARAM(pMsg->lParam));
+    ::ClientToScreen(pMsg->hwnd, &pt);
+    return pt;
+}
+
+// A slider being dragged (it holds the capture) gives up; TRUE when one did.
+BOOL CancelSliderDrag() {
+    CWnd* pCapture = CWnd::FromHandlePermanent(::GetCapture());
+    if (pCapture == NULL || !pCapture->IsKindOf(RUNTIME_CLASS(CQelPSlider))) return FALSE;
+    pCapture->SendMessage(WM_CANCELMODE);
+    return TRUE;
+}
+}  // namespace
+
+BOOL CQelPFrameImpl::CancelSmartDocking() {
+    if (m_pDockManager == NULL || !m_pDockManager->IsSmartDockingShown()) return FALSE;
+    // The dragged window gives up its drag, which stops the markers; they
+    // stop here too, so that no marker outlives an Esc whatever the window
+    // did with the cancel.
+    m_pDockManager->GetSmartDockingManagerPermanent()->CancelMode();
+    if (m_pDockManager->IsSmartDockingShown()) m_pDockManager->GetSmartDockingManagerPermanent()->Stop();
+    return TRUE;
+}
+
+CQelPFrameImpl::FrameRoute CQelPFrameImpl::PreTranslateFrameMessage(MSG* pMsg, FrameKind kind) {
+    const BOOL bMainFrame = kind == MainFrame;
+    // The keys of an open popup menu go to it before anything else.
+    if (ProcessMenuMessage(pMsg)) return RouteTaken;
+    switch (pMsg->message) {
+    case WM_NCLBUTTONDOWN:
+    case WM_NCLBUTTONUP:
+    case WM_NCRBUTTONDOWN:
+    case WM_NCRBUTTONUP:
+    case WM_NCMBUTTONDOWN:
+    case WM_NCMBUTTONUP:
+        // Non-client points are screen points already.
+        return ProcessMouseClick(pMsg->message, CPoint(GET_X_LPARAM(pMsg->lParam), GET_Y_LPARAM(pMsg->lParam)),
+                                 pMsg->hwnd)
+                   ? RouteTaken
+                   : RouteOn;
+
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDBLCLK:
+    case WM_MBUTTONDBLCLK:
+        if (bMainFrame) return RouteOn;
+        [[fallthrough]];
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP:
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONUP: {
+        // A click that destroyed its window is taken as well.
+        const HWND hwnd = pMsg->hwnd;
+        return ProcessMouseClick(pMsg->message, ScreenPoint(pMsg), hwnd) || !::IsWindow(hwnd) ? RouteTaken : RouteOn;
+    }
+
+    case WM_MOUSEMOVE: return ProcessMouseMove(ScreenPoint(pMsg)) ? RouteTaken : RouteOn;
+
+    case WM_KEYDOWN: {
+        if (IsHelpKey(pMsg)) return RouteOn;
+        const BOOL bEscape = pMsg->wParam == VK_ESCAPE;
+        if (bEscape && CancelSmartDocking()) return RouteTaken;
+        BOOL bProcessAccel = TRUE;
+        if (ProcessKeyboard((int)pMsg->wParam, bMainFrame ? &bProcessAccel : NULL)) return RouteTaken;
+        if (bMainFrame && bEscape && (ProcessFullScreenEscape() || CancelSliderDrag())) return RouteTaken;
+        return bProcessAccel ? RouteOn : RouteDropped;
+    }
+
+    case WM_SYSKEYDOWN:
+    case WM_CONTEXTMENU: {
+        if (!bMainFrame) return RouteOn;
+        CQelPPopupMenu* pMenu = CQelPPopupMenu::GetActiveMenu();
+        if (pMsg->message == WM_SYSKEYDOWN) {
+            if (pMenu == NULL) CancelToolbarButtons();
+            if (!m_bMnemonicsShown) {
+                m_bMnemonicsShown = TRUE;
+                CQelPToolBar::RedrawMnemonicButtons();
+            }
+            // Alt or F10 closes an open popup menu.
+            if (pMenu != NULL && (pMsg->wParam == VK_MENU || pMsg->wParam == VK_F10)) {
+                pMenu->SendMessage(WM_CLOSE);
+                return RouteTaken;
+            }
+        }
+        return ProcessKeyboard(pMsg->message == WM_CONTEXTMENU ? 0 : (int)pMsg->wParam) ? RouteTaken : RouteOn;
+    }
+
+    case WM_SYSKEYUP:
+        if (!bMainFrame) return RouteOn;
+        m_bMnemonicsShown = FALSE;
+        return ProcessSysKeyUp(pMsg->wParam, pMsg->lParam) ? RouteTaken : RouteOn;
+
+    case WM_MOUSEWHEEL:
+        if (!bMainFrame) return RouteOn;
+        return ProcessMouseWheel(pMsg->wParam, pMsg->lParam) ? RouteTaken : RouteOn;
+
+    default: return RouteOn;
+    }
+}
+
+// ---- The frames' PreTranslateMessage ----
+
+BOOL CQelPMDIFrameWnd::PreTranslateMessage(MSG* pMsg) {
+    if (PreTranslateTabDrag(pMsg)) return TRUE;  // MDI tab drags (CQelPMDIFrameWnd.cpp)
+    const CQelPFrameImpl::FrameRoute route = m_Impl.PreTranslateFrameMessage(pMsg, CQelPFrameImpl::MainFrame);
+    if (route != CQelPFrameImpl::RouteOn) return route == CQelPFrameImpl::RouteTaken;
+    return CMDIFrameWnd::PreTranslateMessage(pMsg);
+}
