@@ -367,6 +367,14 @@ public:
     BOOL CancelSmartDocking();
     BOOL m_bMnemonicsShown = FALSE;  // the Alt underlines were switched on by this WM_SYSKEYDOWN series
 
+    // ---- The frames' mouse forwarders (CQelPFrameImplRouting.cpp) ----
+    // WM_NCHITTEST, WM_MOUSEMOVE, WM_LBUTTONDOWN and WM_LBUTTONUP of the
+    // frame: the hit test (screen point) or the caption-button tracking
+    // (client point) here, then the frame's default handling of the message;
+    // the hit code, else the default's answer. The frames list them in their
+    // message maps (ON_QELP_FRAME_MOUSE_FORWARDERS) instead of a handler each.
+    LRESULT OnForwardedMouseMessage(UINT nMsg, CPoint pt);
+
     // ---- Pane navigation (CQelPFrameImplPanes.cpp) ----
     // The focus goes to the next (previous) of the view and the visible,
     // enabled docking panes of the dock manager, wrapping around; nothing
@@ -421,6 +429,16 @@ public:
     // their index among the original items; answers how many were added.
     virtual int AddOriginalItems(CQelPPopupMenu* pMenuPopup, CQelPToolBar* pBar);
 };
+
+// The message-map entries of the frames' mouse forwarders: the frame class
+// has its implementation as m_Impl.
+#define ON_QELP_FRAME_MOUSE_FORWARDER(msg) \
+    AFX_WM_ENTRY(msg, c_.lResult = p_->m_Impl.OnForwardedMouseMessage(msg, AFX_PT_); return TRUE;)
+#define ON_QELP_FRAME_MOUSE_FORWARDERS() \
+    ON_QELP_FRAME_MOUSE_FORWARDER(WM_NCHITTEST) \
+    ON_QELP_FRAME_MOUSE_FORWARDER(WM_MOUSEMOVE) \
+    ON_QELP_FRAME_MOUSE_FORWARDER(WM_LBUTTONDOWN) \
+    ON_QELP_FRAME_MOUSE_FORWARDER(WM_LBUTTONUP)
 
 // Every library frame window of the process, in creation order (from its
 // WM_CREATE to its WM_DESTROY).

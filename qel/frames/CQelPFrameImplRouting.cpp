@@ -2,7 +2,8 @@
 // PreTranslateMessage before the class library's (the SDI frame, the MDI
 // frame after its tab drags, the OLE in-place frames). The frames differ
 // only in what the filter takes (FrameKind); what the filter leaves goes on
-// to the frame's base class.
+// to the frame's base class. Also the mouse messages the SDI frame and the
+// MDI child forward to their implementation.
 #include <afxext.h>
 
 #include "CQelPDockManager.h"
@@ -114,6 +115,21 @@ CQelPFrameImpl::FrameRoute CQelPFrameImpl::PreTranslateFrameMessage(MSG* pMsg, F
 
     default: return RouteOn;
     }
+}
+
+// ---- The frames' mouse forwarders ----
+
+LRESULT CQelPFrameImpl::OnForwardedMouseMessage(UINT nMsg, CPoint pt) {
+    switch (nMsg) {
+    case WM_NCHITTEST:
+        if (const UINT nHit = OnNcHitTest(pt)) return (LRESULT)nHit;
+        break;
+    case WM_MOUSEMOVE: OnMouseMove(pt); break;
+    case WM_LBUTTONDOWN: OnLButtonDown(pt); break;
+    case WM_LBUTTONUP: OnLButtonUp(pt); break;
+    default: break;
+    }
+    return m_pFrame->Default();
 }
 
 // ---- The frames' PreTranslateMessage ----

@@ -25,12 +25,9 @@ BEGIN_MESSAGE_MAP(CQelPFrameWnd, CFrameWnd)
     ON_WM_WINDOWPOSCHANGED()
     ON_WM_NCACTIVATE()
     ON_WM_NCCALCSIZE()
-    ON_WM_NCHITTEST()
     ON_WM_NCPAINT()
     ON_WM_NCMOUSEMOVE()
-    ON_WM_MOUSEMOVE()
-    ON_WM_LBUTTONDOWN()
-    ON_WM_LBUTTONUP()
+    ON_QELP_FRAME_MOUSE_FORWARDERS()
     ON_WM_SYSCOMMAND()
     ON_MESSAGE(WM_SETTEXT, &CQelPFrameWnd::OnSetText)
     ON_MESSAGE(WM_DWMCOMPOSITIONCHANGED, &CQelPFrameWnd::OnDwmCompositionChanged)
@@ -337,11 +334,6 @@ void CQelPFrameWnd::OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* lpncsp
     if (!m_Impl.OnNcCalcSize(bCalcValidRects, lpncsp)) Default();
 }
 
-LRESULT CQelPFrameWnd::OnNcHitTest(CPoint point) {
-    const UINT nHit = m_Impl.OnNcHitTest(point);
-    return nHit != 0 ? (LRESULT)nHit : Default();
-}
-
 void CQelPFrameWnd::OnNcPaint() {
     if (!m_Impl.OnNcPaint()) Default();
 }
@@ -350,21 +342,6 @@ void CQelPFrameWnd::OnNcMouseMove(UINT nHitTest, CPoint point) {
     m_Impl.OnNcMouseMove(nHitTest, point);
     // A maximized owner-drawn frame cannot be dragged by its caption.
     if (nHitTest == HTCAPTION && IsZoomed() && m_Impl.IsOwnerDrawCaption()) return;
-    Default();
-}
-
-void CQelPFrameWnd::OnMouseMove(UINT, CPoint point) {
-    m_Impl.OnMouseMove(point);
-    Default();
-}
-
-void CQelPFrameWnd::OnLButtonDown(UINT, CPoint point) {
-    m_Impl.OnLButtonDown(point);
-    Default();
-}
-
-void CQelPFrameWnd::OnLButtonUp(UINT, CPoint point) {
-    m_Impl.OnLButtonUp(point);
     Default();
 }
 

@@ -37,11 +37,8 @@ BEGIN_MESSAGE_MAP(CQelPMDIChildWnd, CMDIChildWnd)
     ON_WM_NCACTIVATE()
     ON_WM_NCCALCSIZE()
     ON_WM_NCPAINT()
-    ON_WM_NCHITTEST()
     ON_WM_NCMOUSEMOVE()
-    ON_WM_MOUSEMOVE()
-    ON_WM_LBUTTONDOWN()
-    ON_WM_LBUTTONUP()
+    ON_QELP_FRAME_MOUSE_FORWARDERS()  // the hit test and caption tracking of the frame implementation
     ON_WM_NCRBUTTONUP()
     ON_WM_ERASEBKGND()
     ON_WM_SHOWWINDOW()
@@ -412,28 +409,8 @@ void CQelPMDIChildWnd::OnNcPaint() {
     Default();
 }
 
-LRESULT CQelPMDIChildWnd::OnNcHitTest(CPoint point) {
-    const UINT nHit = m_Impl.OnNcHitTest(point);
-    return nHit != 0 ? (LRESULT)nHit : Default();
-}
-
 void CQelPMDIChildWnd::OnNcMouseMove(UINT nHitTest, CPoint point) {
     m_Impl.OnNcMouseMove(nHitTest, point);
-    Default();
-}
-
-void CQelPMDIChildWnd::OnMouseMove(UINT, CPoint point) {
-    m_Impl.OnMouseMove(point);
-    Default();
-}
-
-void CQelPMDIChildWnd::OnLButtonDown(UINT, CPoint point) {
-    m_Impl.OnLButtonDown(point);
-    Default();
-}
-
-void CQelPMDIChildWnd::OnLButtonUp(UINT, CPoint point) {
-    m_Impl.OnLButtonUp(point);
     Default();
 }
 

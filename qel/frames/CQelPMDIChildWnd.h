@@ -178,11 +178,7 @@ protected:
     afx_msg BOOL OnNcActivate(BOOL bActive);
     afx_msg void OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* lpncsp);
     afx_msg void OnNcPaint();
-    afx_msg LRESULT OnNcHitTest(CPoint point);
     afx_msg void OnNcMouseMove(UINT nHitTest, CPoint point);
-    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
-    afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
-    afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
     afx_msg void OnNcRButtonUp(UINT nHitTest, CPoint point);
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
     afx_msg void OnShowWindow(BOOL bShow, UINT nStatus);

@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "CQelPDockManager.h"
+#include "CQelPFrameCaptionButton.h"
 #include "CQelPFrameImpl.h"
 #include "CQelPFrameWnd.h"
+#include "CQelPMDIChildWnd.h"
 #include "CQelPMDIFrameWnd.h"
 #include "CQelPOleFrames.h"
 #include "CQelPPopupMenu.h"
@@ -102,4 +104,74 @@ TEST(FrameRouting, EscCancelsARunningSmartDockingDragInEveryFrameAndIsTaken) {
         EXPECT_EQ(1, dragged.m_nCancels) << c.name;
         pFrame->DestroyWindow();
     }
+}
+
+// ---- The mouse forwarders of the SDI frame and the MDI child ----
+
+namespace {
+// The caption-button hit test and tracking of a frame whose look paints its
+// caption, driven by the window messages themselves: the implementation's
+// part first, then the window's default.
+void CheckMouseForwarders(CWnd* pFrame, CQelPFrameImpl& impl, const char* name) {
+    ASSERT_TRUE(impl.IsOwnerDrawCaption()) << name;
+    impl.UpdateCaption();
+    CQelPFrameCaptionButton* pMaximize = impl.FindCaptionButton(26);
+    ASSERT_NE(nullptr, pMaximize) << name;
+    CRect rectWindow;
+    pFrame->GetWindowRect(&rectWindow);
+    const CPoint ptMaximize = rectWindow.TopLeft() + pMaximize->GetRect().CenterPoint();
+    const LPARAM lMaximize = MAKELPARAM(ptMaximize.x, ptMaximize.y);
+    EXPECT_EQ(26, pFrame->SendMessage(WM_NCHITTEST, 0, lMaximize)) << name << ": the implementation's hit code";
+    CRect rectClient;
+    pFrame->GetClientRect(&rectClient);
+    pFrame->ClientToScreen(&rectClient);
+    const CPoint ptClient = rectClient.CenterPoint();
+    EXPECT_EQ(HTCLIENT, pFrame->SendMessage(WM_NCHITTEST, 0, MAKELPARAM(ptClient.x, ptClient.y)))
+        << name << ": else the default's";
+
+    // A press and release over the maximize button posts its command; the
+    // moves between (client points) follow the cursor.
+    auto takeSysCommands = [&] {
+        std::vector<WPARAM> commands;
+        MSG msg;
+        while (::PeekMessageW(&msg, pFrame->GetSafeHwnd(), WM_SYSCOMMAND, WM_SYSCOMMAND, PM_REMOVE))
+            commands.push_back(msg.wParam & 0xFFF0);
+        return commands;
+    };
+    CPoint ptOnButton = ptMaximize;
+    pFrame->ScreenToClient(&ptOnButton);
+    const CPoint ptAway = ptClient - rectClient.TopLeft();
+    takeSysCommands();
+    for (const CPoint& ptRelease : {ptOnButton, ptAway}) {
+        pFrame->SendMessage(WM_NCMOUSEMOVE, 26, lMaximize);
+        pFrame->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(ptOnButton.x, ptOnButton.y));
+        EXPECT_EQ(26, impl.m_nPressedCaptionButton) << name;
+        pFrame->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(ptRelease.x, ptRelease.y));
+        EXPECT_EQ(ptRelease == ptOnButton ? 26 : 0, impl.m_nHotCaptionButton) << name;
+        pFrame->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(ptRelease.x, ptRelease.y));
+        EXPECT_EQ(0, impl.m_nPressedCaptionButton) << name;
+        EXPECT_EQ(ptRelease == ptOnButton ? std::vector<WPARAM>{SC_MAXIMIZE} : std::vector<WPARAM>{}, takeSysCommands())
+            << name;
+    }
+}
+}  // namespace
+
+TEST(FrameRouting, TheSdiFrameAndTheMdiChildPassMouseMessagesToTheirImplementationThenToTheDefault) {
+    RecordingLookScope look;
+    look.Set(QelVMSlot_IsOwnerDrawnFrame, TRUE);
+    look.Set(QelVMSlot_IsOwnerDrawnCaption, TRUE);
+    look.Set(QelVMSlot_GetNcButtonSize, CSize(20, 18));
+
+    CQelPFrameWnd* pFrame = new CQelPFrameWnd;
+    ASSERT_TRUE(pFrame->Create(NULL, L"Sdi", WS_OVERLAPPEDWINDOW, CRect(50, 50, 450, 350)));
+    CheckMouseForwarders(pFrame, pFrame->m_Impl, "SDI frame");
+    pFrame->DestroyWindow();
+
+    CQelPMDIFrameWnd* pMdi = new CQelPMDIFrameWnd;
+    ASSERT_TRUE(pMdi->Create(NULL, L"Mdi", WS_OVERLAPPEDWINDOW, CRect(50, 50, 650, 550)));
+    CQelPMDIChildWnd* pChild = new CQelPMDIChildWnd;
+    ASSERT_TRUE(
+        pChild->Create(NULL, L"Child", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, CRect(0, 0, 300, 200), pMdi));
+    CheckMouseForwarders(pChild, pChild->m_Impl, "MDI child");
+    pMdi->DestroyWindow();
 }
