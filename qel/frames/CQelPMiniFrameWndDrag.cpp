@@ -31,6 +31,8 @@ BOOL CtrlHeld() { return (::GetAsyncKeyState(VK_CONTROL) & 0x8000) != 0; }
 
 void CQelPMiniFrameWnd::EnterDragMode(HWND hWndToDestroyOnRelease) {
     if (m_bCaptured) return;
+    // Nothing of an earlier drag's outline (its target, a tab shown) carries over.
+    m_dragFrameImpl.ResetState();
     SetCapture();
     if (m_hWndToDestroyOnRelease == NULL) m_hWndToDestroyOnRelease = hWndToDestroyOnRelease;
     m_bCaptured = TRUE;
@@ -297,12 +299,17 @@ void CQelPMiniFrameWnd::OnDrop() {
     BOOL bWasDocked = FALSE;
     CQelPDockingControlBar* pDocked = DockControlBar(bWasDocked);
     if (!::IsWindow(hwndSelf)) return;
-    if (pDocked != NULL && !bWasDocked) return;
+    if (pDocked != NULL && !bWasDocked) {
+        m_dragFrameImpl.ResetState();
+        return;
+    }
     if (pDocked == NULL && !bWasDocked) {
         m_dragFrameImpl.FinishDragFrame(TRUE);
+        m_dragFrameImpl.ResetState();
         return;
     }
     g_QelGlobalUtils.ForceAdjustLayout(GetDockManager());
+    if (::IsWindow(hwndSelf)) m_dragFrameImpl.ResetState();
 }
 
 void CQelPMiniFrameWnd::OnLButtonDblClk(UINT nFlags, CPoint point) {

@@ -17,6 +17,7 @@
 #include "CQelPDragFrameImpl.h"
 #include "CQelPFrameWnd.h"
 #include "CQelPMiniFrameWnd.h"
+#include "CQelPMultiMiniFrameWnd.h"
 #include "CQelPSDCentralGroup.h"
 #include "CQelPSmartDockingManager.h"
 #include "CQelPSmartDockingMarker.h"
@@ -43,7 +44,9 @@ CRect WindowRect(CWnd* pWnd) {
 class SmartDragTest : public ::testing::Test {
 protected:
     SmartDragTest()
-        : frame(TRUE), savedMode(CQelPDockManager::GetDockingMode()), savedStyle(CQelPDockManager::GetSmartDockingStyle()) {}
+        : frame(TRUE),
+          savedMode(CQelPDockManager::GetDockingMode()),
+          savedStyle(CQelPDockManager::GetSmartDockingStyle()) {}
     void SetUp() override {
         frame.Manager().EnabledDockAlignment = CBRS_ALIGN_ANY;
         frame.Frame()->ShowWindow(SW_SHOWNOACTIVATE);
@@ -327,6 +330,47 @@ TEST_F(SmartDragTest, ADockedPaneTornOffByItsCaptionDragsWithTheMarkers) {
     Pump();
     EXPECT_EQ(nullptr, pPane->GetParentMiniFrame(TRUE));
     EXPECT_EQ((DWORD)CBRS_ALIGN_BOTTOM, pPane->GetCurrentAlignment());
+}
+
+TEST_F(SmartDragTest, AMultiPaneFrameOverATabbedPaneShowsThePlaceholderTabAndJoinsItsTabs) {
+    // A tabbed pane with two tabs, docked at the left.
+    TestPane* p1 = DockedPane(CBRS_ALIGN_LEFT);
+    TestPane* p2 = NewPane(L"Second");
+    CQelPDockingControlBar* pTabbedPane = NULL;
+    p2->AttachToTabWnd(p1, 0, TRUE, &pTabbedPane);
+    CQelPBaseTabbedBar* pTabbed = DYNAMIC_DOWNCAST(CQelPBaseTabbedBar, pTabbedPane);
+    ASSERT_NE(nullptr, pTabbed);
+    CQelPBaseTabWnd* pTabs = pTabbed->GetTabWindow();
+    // A pane that may share a floating frame floats in a multi-pane frame.
+    panes.push_back(std::make_unique<TestPane>());
+    TestPane* pPane = panes.back().get();
+    pPane->Make(frame.Frame(), 590, CRect(0, 0, 200, 300), TRUE, WS_CHILD | WS_VISIBLE | CBRS_LEFT | CBRS_FLOAT_MULTI);
+    pPane->SetWindowText(L"Multi");
+    pPane->DockToFrameWindow(CBRS_ALIGN_RIGHT);
+    pPane->FloatControlBar(CRect(420, 200, 620, 460), 0, true);
+    CQelPMiniFrameWnd* p = pPane->GetParentMiniFrame(TRUE);
+    ASSERT_NE(nullptr, p);
+    ASSERT_TRUE(p->IsKindOf(RUNTIME_CLASS(CQelPMultiMiniFrameWnd)));
+    HWND hwnd = p->GetSafeHwnd();
+
+    StartDrag(p);
+    ASSERT_TRUE(Manager().IsSmartDockingShown());
+    const CRect rectTabbed = WindowRect(pTabbed);
+    const CPoint ptCaption(rectTabbed.left + 60, rectTabbed.top + pTabbed->GetCaptionHeight() / 2);
+    Send(p, WM_MOUSEMOVE, ptCaption);
+    // The preview tab carries the pane's title; the frame hides meanwhile.
+    ASSERT_EQ(3, pTabs->GetTabsNum());
+    EXPECT_EQ(-2, pTabs->GetTabWnd(2)->GetDlgCtrlID());
+    CString strLabel;
+    pTabs->GetTabLabel(2, strLabel);
+    EXPECT_EQ(CString(L"Multi"), strLabel);
+    EXPECT_FALSE(::IsWindowVisible(hwnd));
+
+    Send(p, WM_LBUTTONUP, ptCaption);
+    Pump();
+    EXPECT_FALSE(::IsWindow(hwnd));
+    ASSERT_EQ(3, pTabs->GetTabsNum());
+    EXPECT_EQ(pPane, pTabs->GetTabWnd(2));  // the placeholder left before the pane joined
 }
 
 // ---- Tab previews of the drag outline ----------------------------------------------------------------
