@@ -447,9 +447,17 @@ CQelPDockManager* CQelPGlobalUtils::GetDockManager(CWnd* pWnd) {
     return NULL;
 }
 
-BOOL CQelPGlobalUtils::GetDockAlignmentAtPoint(CPoint point, CWnd* pBar, int nSensitivity, CQelPDockManager*,
-                                               BOOL bOuterEdge, DWORD& dwAlignment, DWORD dwEnabledAlignment,
-                                               LPCRECT lpRect) const {
+BOOL CQelPGlobalUtils::GetDockAlignmentAtPoint(CPoint point, CWnd* pBar, int nSensitivity,
+                                               CQelPDockManager* pDockManager, BOOL bOuterEdge, DWORD& dwAlignment,
+                                               DWORD dwEnabledAlignment, LPCRECT lpRect) const {
+    // ---- Smart docking: the highlighted marker names the edge ----
+    DWORD dwMarkerAlignment = 0;
+    if (GetSmartDockingAlignment(pBar, pDockManager, bOuterEdge, dwMarkerAlignment)) {
+        if (dwMarkerAlignment == 0) return FALSE;
+        dwAlignment = dwMarkerAlignment;
+        return TRUE;
+    }
+    // ----
     CRect rect;
     if (pBar != NULL && pBar->GetSafeHwnd() != NULL)
         pBar->GetWindowRect(&rect);

@@ -81,7 +81,8 @@ public:
     // rectangle; inner ones reach from s outside to s inside each edge, a
     // docking pane's top one also over its caption and its bottom one over
     // its bottom tab area. FALSE when no strip holds it (or there is no
-    // rectangle). Smart-docking markers come with smart docking.
+    // rectangle). While a smart-docking drag runs, the highlighted marker
+    // decides instead (GetSmartDockingAlignment).
     BOOL GetDockAlignmentAtPoint(CPoint point, CWnd* pBar, int nSensitivity, CQelPDockManager* pDockManager,
                                  BOOL bOuterEdge, DWORD& dwAlignment, DWORD dwEnabledAlignment = CBRS_ALIGN_ANY,
                                  LPCRECT lpRect = NULL) const;
@@ -105,6 +106,13 @@ public:
     BOOL CanFloatMulti(CWnd* pWnd) const;
     // CanFloatMulti, or the bar sits on a tab inside a multi-pane frame.
     BOOL CanBeInMultiMiniFrame(CWnd* pWnd) const;
+    // While the smart-docking markers of the dock manager (NULL: the one of
+    // the bar's parent) are started for a drag: TRUE, with the edge the
+    // highlighted marker names, side markers for outer-edge tests and the
+    // central group's side markers for inner ones (0 for any other marker
+    // or none). FALSE when no smart-docking drag runs.
+    BOOL GetSmartDockingAlignment(CWnd* pBar, CQelPDockManager* pDockManager, BOOL bOuterEdge,
+                                  DWORD& dwAlignment) const;
 
     BOOL bIsDialogApp;       // the main window is a dialog or property sheet
     BOOL bUseCursorMonitor;  // AdjustRectToWorkArea uses the monitor under the cursor

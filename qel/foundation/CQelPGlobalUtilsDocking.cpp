@@ -5,6 +5,7 @@
 #include "CQelPDockingControlBar.h"
 #include "CQelPGlobalUtils.h"
 #include "CQelPMiniFrameWnd.h"
+#include "CQelPSmartDockingManager.h"
 
 namespace {
 const DWORD kStyleMultiFloat = 0x40;
@@ -99,4 +100,17 @@ BOOL CQelPGlobalUtils::CanBeInMultiMiniFrame(CWnd* pWnd) const {
     if (pBar == NULL) return FALSE;
     if (pBar->IsTabbed() && QelIsKindOfName(pBar->GetParentMiniFrame(TRUE), "CQelPMultiMiniFrameWnd")) return TRUE;
     return (pBar->GetBarStyle() & kStyleMultiFloat) != 0;
+}
+
+BOOL CQelPGlobalUtils::GetSmartDockingAlignment(CWnd* pBar, CQelPDockManager* pDockManager, BOOL bOuterEdge,
+                                                DWORD& dwAlignment) const {
+    dwAlignment = 0;
+    if (pDockManager == NULL && pBar != NULL && pBar->GetSafeHwnd() != NULL)
+        pDockManager = const_cast<CQelPGlobalUtils*>(this)->GetDockManager(pBar->GetParent());
+    if (pDockManager == NULL) return FALSE;
+    const int nMarker = pDockManager->GetSmartDockingMarker();
+    if (nMarker == CQelPDockManager::NoSmartDrag) return FALSE;
+    const int nFirst = bOuterEdge ? QelSDLeft : QelSDCentralLeft;
+    if (nMarker >= nFirst && nMarker <= nFirst + 3) dwAlignment = CQelPSmartDockingManager::AlignmentOfMarker(nMarker);
+    return TRUE;
 }

@@ -9,6 +9,7 @@
 #include "CQelPGlobalUtils.h"
 #include "CQelPMiniFrameWnd.h"
 #include "CQelPSlider.h"
+#include "CQelPSmartDockingManager.h"
 
 IMPLEMENT_DYNCREATE(CQelPBarContainerManager, CObject)
 
@@ -658,7 +659,16 @@ CQelPDockingControlBar* CQelPBarContainerManager::ControlBarFromPoint(CPoint poi
         rect.top += pBar->GetCaptionHeight();
         rect.bottom -= rectBottom.Height();
         if (!rect.PtInRect(point)) continue;
-        // Smart-docking markers come with smart docking: the sensitivity rules.
+        // ---- Smart docking: the pane under the markers, its caption when the centre marker is lit ----
+        if (CQelPDockManager* pDockManager = g_QelGlobalUtils.GetDockManager(pBar->GetParent())) {
+            const int nMarker = pDockManager->GetSmartDockingMarker();
+            if (nMarker != CQelPDockManager::NoSmartDrag) {
+                if (nMarker >= QelSDCentralLeft && nMarker <= QelSDCentralCentre)
+                    bCaption = nMarker == QelSDCentralCentre;
+                return pBar;
+            }
+        }
+        // ----
         rect.DeflateRect(nSensitivity, nSensitivity);
         if (nSensitivity == 0 || !rect.PtInRect(point)) return pBar;
     }

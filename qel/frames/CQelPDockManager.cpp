@@ -268,6 +268,10 @@ void CQelPDockManager::CollectBars(CObList& lstBars, BOOL, CRuntimeClass* pRTCBa
 CQelPBaseControlBar* CQelPDockManager::ControlBarAtPoint(CPoint pt, int nSensitivity, BOOL bExactBar,
                                                          CRuntimeClass* pRTCBarType, BOOL bVisibleOnly,
                                                          const CQelPBaseControlBar* pBarToExclude) {
+    // ---- Smart docking: a highlighted edge marker docks at the frame edge, onto no bar ----
+    const int nSmartMarker = GetSmartDockingMarker();
+    if (nSmartMarker >= QelSDLeft && nSmartMarker <= QelSDBottom) return NULL;
+    // ----
     for (POSITION pos = Bars.GetHeadPosition(); pos != NULL;) {
         CQelPBaseControlBar* pBar = (CQelPBaseControlBar*)Bars.GetNext(pos);
         if (pBar == pBarToExclude || pBar->GetSafeHwnd() == NULL) continue;

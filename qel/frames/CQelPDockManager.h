@@ -23,11 +23,11 @@
 // and reads every section of its archive; applying brings back docked
 // groups, tabbed panes and their tab order. The auto-hide groups (the strips
 // of pinned-away panes, their toolbars, the slid-out panes' places) and the
-// smart-docking markers are built (CQelPDockManagerAutoHide.cpp); the drags
-// do not show the markers yet. The drag side (CQelPDockManagerTargets.cpp):
-// bars and floating frames at a point, the target and status of a drag, the
-// outline rectangle of a drag and the hover waits after which a moved
-// floating frame docks or merges. Loaded floating frames and auto-hide
+// smart-docking markers are built (CQelPDockManagerAutoHide.cpp). The drag
+// side (CQelPDockManagerTargets.cpp): bars and floating frames at a point,
+// the target and status of a drag (the highlighted smart-docking marker
+// decides while the markers are shown), the outline rectangle of a drag and
+// the hover waits after which a moved floating frame docks or merges. Loaded floating frames and auto-hide
 // records are kept but not applied.
 #pragma once
 
@@ -213,6 +213,10 @@ public:
     virtual BOOL OnMoveMiniFrame(CWnd* pMiniFrame);
     // MiniFrames in the top-level z-order, front first.
     void SortMiniFramesByZOrder();
+    // While the smart-docking markers are started for a drag: the number of
+    // the highlighted marker (-1 none); NoSmartDrag otherwise.
+    int GetSmartDockingMarker() const;
+    static const int NoSmartDrag = -2;
     // The frame the floating frames belong to, in its screen coordinates.
     CRect ScreenRect(const CRect& rectClient) const;
 

@@ -12,6 +12,7 @@
 #include "CQelPMiniFrameWnd.h"
 #include "CQelPMultiMiniFrameWnd.h"
 #include "CQelPSlider.h"
+#include "CQelPSmartDockingManager.h"
 
 int CQelPDockManager::DockBarHoverDelay = 200;
 int CQelPDockManager::PaneHoverDelay = 220;
@@ -24,6 +25,11 @@ const DWORD kStyleMultiFloat = 0x40;
 }  // namespace
 
 DWORD (*CQelPDockManager::HoverClock)() = RuntimeClockMs;
+
+int CQelPDockManager::GetSmartDockingMarker() const {
+    if (SmartDocking == NULL || !SmartDocking->IsStarted()) return NoSmartDrag;
+    return SmartDocking->GetHighlightedMarker();
+}
 
 CRect CQelPDockManager::ScreenRect(const CRect& rectClient) const {
     CRect rect = rectClient;
@@ -112,6 +118,16 @@ BOOL CQelPDockManager::FindDockTargetWhileDragging(CWnd* pDragged, CPoint point,
                          ControlBarAtPoint(point, 15, TRUE, RUNTIME_CLASS(CQelPDockingControlBar), TRUE, pDraggedBar));
     if (pPane != NULL && pPane->GetDefaultSlider() != NULL && pPane != pDraggedBar) {
         if (pDraggedBar == NULL || !pPane->CanAcceptBar(pDraggedBar)) return FALSE;
+        if (IsSmartDockingShown()) {
+            // The pane's group places the dragged window as the highlighted
+            // marker of the central group says.
+            DWORD dwAlignment = 0;
+            CQelPDockingControlBar* pTarget = NULL;
+            g_QelGlobalUtils.GetDockingTargetRect(pPane->GetDefaultSlider()->GetContainerManager(), pDragged, point,
+                                                  rectExpected, dwAlignment, pTarget, bDrawTab);
+            if (ppTarget != NULL) *ppTarget = pTarget;
+            return !rectExpected.IsRectEmpty();
+        }
         if (ppTarget != NULL) *ppTarget = pPane;
         const int nArea = pPane->GetDropArea(point, 15);
         if (nArea == 3) {
@@ -170,9 +186,11 @@ BOOL CQelPDockManager::OnMoveMiniFrame(CWnd* pWnd) {
     ::GetCursorPos(&pt);
     CQelPBaseControlBar* pBar = pFrame->GetControlBar();
 
-    // Merging into a multi-pane frame after the hover wait.
-    if (pBar == NULL ||
-        (pBar->IsKindOf(RUNTIME_CLASS(CQelPDockingControlBar)) && (pBar->GetBarStyle() & kStyleMultiFloat))) {
+    // Merging into a multi-pane frame after the hover wait; while the
+    // smart-docking markers show, they decide instead.
+    const BOOL bSmart = IsSmartDockingShown();
+    if (pBar == NULL || (!bSmart && pBar->IsKindOf(RUNTIME_CLASS(CQelPDockingControlBar)) &&
+                         (pBar->GetBarStyle() & kStyleMultiFloat))) {
         CQelPMiniFrameWnd* pTarget = FindMiniFrameAtPoint(pt, pFrame, TRUE);
         if (pTarget != NULL) {
             if (LastMergeTarget == NULL) {
@@ -216,7 +234,7 @@ BOOL CQelPDockManager::OnMoveMiniFrame(CWnd* pWnd) {
         pTarget = NULL;
         nStatus = 0;
     }
-    if (pTarget != NULL || nStatus == 2) {
+    if ((pTarget != NULL || nStatus == 2) && !bSmart) {
         const int nDelay =
             pTarget != NULL && pTarget->IsKindOf(RUNTIME_CLASS(CQelPDockBar)) ? DockBarHoverDelay : PaneHoverDelay;
         if (pTarget != LastDragTarget || nStatus != LastDragStatus) {
@@ -233,7 +251,7 @@ BOOL CQelPDockManager::OnMoveMiniFrame(CWnd* pWnd) {
     DragTicks = HoverClock();
     pFrame->KillMoveTimer();
 
-    if ((nStatus == 1 && pTarget != NULL) || nStatus == 2) {
+    if ((nStatus == 1 && pTarget != NULL) || (nStatus == 2 && !bSmart)) {
         // The frame lets its bar go; the emptied frame checks itself.
         pFrame->KillMoveTimer();
         HWND hwndFrame = pFrame->GetSafeHwnd();
@@ -242,7 +260,7 @@ BOOL CQelPDockManager::OnMoveMiniFrame(CWnd* pWnd) {
         if (::IsWindow(hwndFrame) && pFrame->GetControlBar() == NULL) pFrame->DestroyWindow();
         return FALSE;
     }
-    if (nStatus == 3) {
+    if (nStatus == 3 && !bSmart) {
         const BOOL bResult = pFrame->SetPreDockState(2, pTarget, 1);
         RecalcDockLayout();
         return bResult;

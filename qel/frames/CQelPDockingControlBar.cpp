@@ -11,6 +11,7 @@
 #include "CQelPFrameWnd.h"
 #include "CQelPGlobalUtils.h"
 #include "CQelPMiniFrameWnd.h"
+#include "CQelPMultiMiniFrameWnd.h"
 #include "CQelPPopupMenu.h"
 #include "CQelPSlider.h"
 #include "CQelPTabbedControlBar.h"
@@ -180,7 +181,8 @@ BOOL CQelPDockingControlBar::CanAutoHide() const {
 
 BOOL CQelPDockingControlBar::CanAcceptBar(const CQelPBaseControlBar* pBar) const {
     if (pBar == NULL || !pBar->IsKindOf(RUNTIME_CLASS(CQelPDockingControlBar))) return FALSE;
-    return IsDocked();
+    // A pane of a multi-pane floating frame takes others beside it or as tabs.
+    return IsDocked() || DYNAMIC_DOWNCAST(CQelPMultiMiniFrameWnd, GetParentMiniFrame(TRUE)) != NULL;
 }
 
 CSize CQelPDockingControlBar::CalcFixedLayout(BOOL, BOOL) {

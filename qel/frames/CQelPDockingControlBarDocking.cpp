@@ -12,8 +12,10 @@
 #include "CQelPMiniFrameWnd.h"
 #include "CQelPMultiMiniFrameWnd.h"
 #include "CQelPSlider.h"
+#include "CQelPSmartDockingManager.h"
 
 namespace {
+const int kDockSmart = 0x80;  // the smart-docking bit of a docking mode
 const UINT kFrameChangeFlags = SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED;
 BOOL IsScrollHit(UINT nHit) { return nHit >= QelHTSCROLLUP && nHit <= QelHTSCROLLRIGHT; }
 }  // namespace
@@ -155,7 +157,12 @@ void CQelPDockingControlBar::FitToContainer(CQelPSlider* pSlider) {
 // ---- Targets -------------------------------------------------------------------------------------------------
 
 int CQelPDockingControlBar::GetDropArea(CPoint point, int nSensitivity) {
-    if (HitTest(point, TRUE) == HTCAPTION) return 3;
+    // The centre marker of a smart-docking drag joins the pane as a tab.
+    int nSmartMarker = CQelPDockManager::NoSmartDrag;
+    if (GetDockingMode() & kDockSmart) {
+        if (CQelPDockManager* pManager = GetDockSiteManager()) nSmartMarker = pManager->GetSmartDockingMarker();
+    }
+    if (HitTest(point, TRUE) == HTCAPTION || nSmartMarker == QelSDCentralCentre) return 3;
     CRect rectTop, rectBottom;
     GetTabArea(rectTop, rectBottom);
     if (rectTop.PtInRect(point) || rectBottom.PtInRect(point)) return 3;
@@ -181,7 +188,8 @@ int CQelPDockingControlBar::GetDockStatusAtCursor(int nSensitivity, CQelPBaseCon
 
 CQelPDockingControlBar* CQelPDockingControlBar::FindDockTarget(int* pStatus) {
     CQelPBaseControlBar* pTarget = NULL;
-    const int nStatus = GetDockStatusAtCursor(m_nDockSensitivity, &pTarget);
+    // A smart-docking drop takes the pane under the cursor wherever it is hit.
+    const int nStatus = GetDockStatusAtCursor((GetDockingMode() & kDockSmart) ? -1 : m_nDockSensitivity, &pTarget);
     CQelPDockingControlBar* pPane = DYNAMIC_DOWNCAST(CQelPDockingControlBar, pTarget);
     if (pPane == this || (::GetAsyncKeyState(VK_CONTROL) & 0x8000)) return NULL;
     if (nStatus == 2) {

@@ -1,10 +1,15 @@
 // The drag outline (see the header).
+#include "CQelPBaseTabWnd.h"
+#include "CQelPBaseTabbedBar.h"
 #include "CQelPControlBar.h"
 #include "CQelPDockManager.h"
 #include "CQelPDockingControlBar.h"
 #include "CQelPDragFrameImpl.h"
 #include "CQelPGlobalUtils.h"
 #include "CQelPMiniFrameWnd.h"
+#include "CQelPMultiMiniFrameWnd.h"
+#include "CQelPSmartDockingManager.h"
+#include "CQelPTabbedControlBar.h"
 #include "QelGlobalData.h"
 
 class CQelPDummyDockingControlBar : public CQelPDockingControlBar {
@@ -91,9 +96,25 @@ void CQelPDragFrameImpl::XorRect(LPCRECT lpRect, int nThickness, LPCRECT lpRectL
     pDesktop->ReleaseDC(pDC);
 }
 
+CQelPSmartDockingManager* CQelPDragFrameImpl::SmartDocking() const {
+    if (m_pDockManager == NULL || !m_pDockManager->IsSmartDockingShown()) return NULL;
+    return m_pDockManager->GetSmartDockingManagerPermanent();
+}
+
 void CQelPDragFrameImpl::DrawDragOutline(const CRect& rectOld, const CRect& rectNew, BOOL bFirst, int nNewThickness,
                                          int nOldThickness) {
+    if (CQelPSmartDockingManager* pSmart = SmartDocking()) {
+        pSmart->ShowPlaceMarker(rectNew);
+        return;
+    }
     XorRect(rectNew, nNewThickness, bFirst ? NULL : (LPCRECT)rectOld, nOldThickness);
+}
+
+BOOL CQelPDragFrameImpl::TakesPlaceholderTab(CQelPBaseControlBar* pTarget) {
+    CQelPBaseTabbedBar* pTabbed = DYNAMIC_DOWNCAST(CQelPBaseTabbedBar, pTarget);
+    if (pTabbed == NULL) return FALSE;
+    const int nVisible = pTabbed->GetVisibleTabCount();
+    return nVisible > 1 || (nVisible > 0 && !pTabbed->IsHideSingleTab());
 }
 
 void CQelPDragFrameImpl::OnDragMove(BOOL bForce) {
@@ -106,7 +127,8 @@ void CQelPDragFrameImpl::OnDragMove(BOOL bForce) {
     if (abs(dx) < kDragCx && abs(dy) < kDragCy && m_rectDrag.IsRectEmpty() && !bForce) return;
 
     m_bDragStarted = TRUE;
-    m_pDockManager->LockFrameUpdates(TRUE);
+    const BOOL bSmart = SmartDocking() != NULL;
+    if (!bSmart) m_pDockManager->LockFrameUpdates(TRUE);
     CRect rectLastDrawn = m_rectExpectedDocked.IsRectEmpty() ? m_rectDrag : m_rectExpectedDocked;
     BOOL bFirst = FALSE;
     if (m_rectDrag.IsRectEmpty()) {
@@ -133,7 +155,9 @@ void CQelPDragFrameImpl::OnDragMove(BOOL bForce) {
     const BOOL bCanJoin = DYNAMIC_DOWNCAST(CQelPMiniFrameWnd, m_pDraggedWnd) != NULL ||
                           DYNAMIC_DOWNCAST(CQelPDockingControlBar, m_pDraggedWnd) != NULL;
     if (bCanJoin && pTarget != NULL && bDrawTab) {
-        if (m_nInsertedTabID == -1) {
+        if (TakesPlaceholderTab(pTarget)) {
+            InsertTabPlaceholder(pTarget, bFirst);
+        } else if (m_nInsertedTabID == -1) {
             if (!bFirst) FinishDragFrame(FALSE);
             DrawTabOutline(pTarget, FALSE);
             m_pTabTarget = pTarget;
@@ -155,16 +179,24 @@ void CQelPDragFrameImpl::OnDragMove(BOOL bForce) {
             m_rectDrag = rectNew;
         }
     }
+    // A smart-docking drag shows no outline where the window would float.
+    if (bSmart && rectExpected.IsRectEmpty()) return;
     DrawDragOutline(rectLastDrawn, rectNew, bFirst, nThickness, m_nOldThickness);
     m_nOldThickness = nThickness;
 }
 
 void CQelPDragFrameImpl::FinishDragFrame(BOOL bClear) {
     if (m_pDockManager == NULL) return;
+    CQelPSmartDockingManager* pSmart = SmartDocking();
+    if (pSmart != NULL) pSmart->HidePlaceMarker();
     if (m_nInsertedTabID == -1) {
-        // XOR once more with the same thickness takes the outline away.
-        const CRect rectLast = m_rectExpectedDocked.IsRectEmpty() ? m_rectDrag : m_rectExpectedDocked;
-        if (!rectLast.IsRectEmpty() && m_bDragStarted) XorRect(rectLast, m_nOldThickness, NULL, m_nOldThickness);
+        if (pSmart != NULL) {
+            // Nothing was drawn on the desktop.
+        } else {
+            // XOR once more with the same thickness takes the outline away.
+            const CRect rectLast = m_rectExpectedDocked.IsRectEmpty() ? m_rectDrag : m_rectExpectedDocked;
+            if (!rectLast.IsRectEmpty() && m_bDragStarted) XorRect(rectLast, m_nOldThickness, NULL, m_nOldThickness);
+        }
     } else {
         m_bDockedAsTab = TRUE;
     }
@@ -176,7 +208,7 @@ void CQelPDragFrameImpl::FinishDragFrame(BOOL bClear) {
         m_pTargetBar = NULL;
     }
     m_bDragStarted = FALSE;
-    m_pDockManager->LockFrameUpdates(FALSE);
+    if (pSmart == NULL) m_pDockManager->LockFrameUpdates(FALSE);
 }
 
 void CQelPDragFrameImpl::DrawTabOutline(CQelPBaseControlBar* pPane, BOOL bHide) {
@@ -185,12 +217,31 @@ void CQelPDragFrameImpl::DrawTabOutline(CQelPBaseControlBar* pPane, BOOL bHide) 
     pPane->GetWindowRect(&rect);
     const int t = g_QelGlobalData.nTextHeightHorz;
     const int th = g_QelGlobalData.nDragFrameWidthThin;
-    // The tab hangs below the body.
-    CRect rectTab(rect.left + 10, rect.bottom - t, rect.left + 50, rect.bottom);
-    if (rect.left + 50 >= rect.right) rectTab.right = rect.right - th - 4;
+    // The tab strip takes the text height off the body at the side the
+    // tabbed panes show their tabs.
     CRect rectBody = rect;
-    rectBody.bottom -= t;
-    const int y = rectBody.bottom;
+    CRect rectTab;
+    int y = 0;
+    if (CQelPTabbedControlBar::TabLocation) {
+        rectBody.top += t;
+        rectTab.SetRect(rect.left + 10, rect.top, rect.left + 50, rectBody.top);
+        y = rectBody.top;
+    } else {
+        rectBody.bottom -= t;
+        rectTab.SetRect(rect.left + 10, rectBody.bottom, rect.left + 50, rect.bottom);
+        y = rectBody.bottom;
+    }
+    if (rect.left + 50 >= rect.right) rectTab.right = rect.right - th - 4;
+    if (CQelPSmartDockingManager* pSmart = SmartDocking()) {
+        if (bHide)
+            pSmart->HidePlaceMarker();
+        else
+            pSmart->ShowTabPlaceMarker(rectBody, 10, rectTab.Width(), t);
+        m_bTabOutlineDrawn = !bHide;
+        return;
+    }
+    // The joint rectangle straddles the line between tab and body and takes
+    // it away again (XOR).
     const CRect rectJoint(rectTab.left + th, y - th, rectTab.right - th, y + th);
     XorRect(rectTab, th, NULL, th);
     XorRect(rectBody, th, NULL, th);
@@ -198,7 +249,33 @@ void CQelPDragFrameImpl::DrawTabOutline(CQelPBaseControlBar* pPane, BOOL bHide) 
     m_bTabOutlineDrawn = !bHide;
 }
 
+void CQelPDragFrameImpl::InsertTabPlaceholder(CQelPBaseControlBar* pTabbedBar, BOOL bFirst) {
+    if (m_nInsertedTabID != -1) return;
+    CQelPBaseTabbedBar* pTabbed = DYNAMIC_DOWNCAST(CQelPBaseTabbedBar, pTabbedBar);
+    CQelPBaseTabWnd* pTabWnd = pTabbed != NULL ? pTabbed->GetTabWindow() : NULL;
+    if (pTabWnd == NULL || pTabWnd->GetSafeHwnd() == NULL) return;
+    if (!bFirst) FinishDragFrame(FALSE);
+    // The tab carries the title of what is dragged.
+    CString strTitle;
+    CWnd* pTitled = m_pDraggedWnd;
+    if (CQelPMultiMiniFrameWnd* pMulti = DYNAMIC_DOWNCAST(CQelPMultiMiniFrameWnd, m_pDraggedWnd))
+        pTitled = pMulti->GetFirstVisibleBar();
+    if (pTitled != NULL && pTitled->GetSafeHwnd() != NULL) pTitled->GetWindowText(strTitle);
+    CreateDummy();
+    if (m_pDummy == NULL) return;
+    pTabWnd->AddTab(m_pDummy, strTitle, (UINT)-1, TRUE);
+    if (SmartDocking() != NULL && m_pDraggedWnd->GetSafeHwnd() != NULL) m_pDraggedWnd->ShowWindow(SW_HIDE);
+    m_nInsertedTabID = pTabWnd->GetTabFromHwnd(m_pDummy->GetSafeHwnd());
+    m_pTabTarget = pTabbed;
+    m_bTabOutlineDrawn = FALSE;
+}
+
 void CQelPDragFrameImpl::ShowTabPreview(CQelPBaseControlBar* pPane) {
+    if (TakesPlaceholderTab(pPane)) {
+        m_pTargetBar = pPane;
+        InsertTabPlaceholder(pPane, TRUE);
+        return;
+    }
     if (m_nInsertedTabID != -1 || DYNAMIC_DOWNCAST(CQelPDockingControlBar, pPane) == NULL) return;
     DrawTabOutline(pPane, FALSE);
     m_pTargetBar = m_pTabTarget = pPane;
@@ -207,7 +284,29 @@ void CQelPDragFrameImpl::ShowTabPreview(CQelPBaseControlBar* pPane) {
 
 void CQelPDragFrameImpl::RemoveTabPreview(CQelPBaseControlBar* pPane) {
     if (pPane == NULL) pPane = m_pTabTarget;
-    if (pPane != NULL && m_nInsertedTabID != -1 && m_bTabOutlineDrawn) DrawTabOutline(pPane, TRUE);
+    if (pPane == NULL) {
+        m_nInsertedTabID = -1;
+        m_pTabTarget = NULL;
+        return;
+    }
+    if (m_nInsertedTabID != -1) {
+        CQelPBaseTabbedBar* pTabbed = DYNAMIC_DOWNCAST(CQelPBaseTabbedBar, pPane);
+        CQelPBaseTabWnd* pTabWnd = pTabbed != NULL ? pTabbed->GetTabWindow() : NULL;
+        const BOOL bSmart = SmartDocking() != NULL;
+        if (pTabWnd != NULL && !m_bTabOutlineDrawn && m_pDummy != NULL && m_pDummy->GetSafeHwnd() != NULL) {
+            // The placeholder tab leaves the tab window.
+            m_pDummy->ShowWindow(SW_HIDE);
+            if (!bSmart) m_pDockManager->LockFrameUpdates(FALSE);
+            if (pTabWnd->GetSafeHwnd() != NULL && m_nInsertedTabID >= 0 &&
+                pTabWnd->GetTabWnd(m_nInsertedTabID) == m_pDummy)
+                pTabWnd->RemoveTab(m_nInsertedTabID, TRUE);
+            if (!bSmart) m_pDockManager->LockFrameUpdates(TRUE);
+        } else if (m_bTabOutlineDrawn) {
+            DrawTabOutline(pPane, TRUE);
+        }
+        if (bSmart && m_pDraggedWnd != NULL && m_pDraggedWnd->GetSafeHwnd() != NULL)
+            m_pDraggedWnd->ShowWindow(SW_SHOWNOACTIVATE);
+    }
     m_nInsertedTabID = -1;
     m_pTabTarget = NULL;
 }
@@ -222,3 +321,5 @@ void CQelPDragFrameImpl::ResetState() {
     m_bDragStarted = FALSE;
     m_nInsertedTabID = -1;
 }
+
+CWnd* CQelPDragFrameImpl::GetPlaceholder() const { return m_pDummy; }

@@ -12,11 +12,12 @@
 // thickness, to take it away before the next one is drawn. Desktop drawing
 // goes through DrawRectSink when one is set (tests record the calls there).
 //
-// This build carries the outlines and the tab outline over a plain pane.
-// The preview tab inserted into a tabbed pane (InsertTabPlaceholder) comes
-// with tabbed panes, and the place markers shown instead of outlines come
-// with smart docking: until then a tabbed target gets the tab outline too and
-// smart mode draws the plain outlines.
+// A tabbed pane that shows its tabs gets a preview tab instead of a tab
+// outline: a placeholder pane (control id -2) joins its tab window until the
+// cursor leaves it. While the dock manager's smart-docking markers are shown
+// nothing is drawn on the desktop: the place marker shows where the window
+// would dock (tab-shaped for a tab outline), nothing shows where it would
+// float, and the dragged window hides while a preview tab stands for it.
 #pragma once
 #include <afxwin.h>
 
@@ -43,6 +44,9 @@ public:
     void FinishDragFrame(BOOL bClear = TRUE);
     // The outline of a tab over the pane (bHide: taken away again).
     void DrawTabOutline(CQelPBaseControlBar* pPane, BOOL bHide);
+    // A preview tab for the dragged window in a tabbed pane's tab window.
+    void InsertTabPlaceholder(CQelPBaseControlBar* pTabbedBar, BOOL bFirst);
+    // A preview tab (tabbed pane showing tabs) or a tab outline (other panes).
     void ShowTabPreview(CQelPBaseControlBar* pPane);
     void RemoveTabPreview(CQelPBaseControlBar* pPane = NULL);
     // Draws the new rectangle and takes the old one away (unless bFirst).
@@ -56,7 +60,7 @@ public:
     CQelPBaseControlBar* m_pTabTarget;      // the pane that holds the tab outline
     BOOL m_bDockedAsTab;                    // the drag ended while a tab outline was shown
     BOOL m_bDragStarted;                    // the cursor left the drag threshold
-    int m_nInsertedTabID;                   // 1: a tab outline is drawn; -1: none
+    int m_nInsertedTabID;                   // the preview tab's index; 1 for a tab outline; -1: none
     int m_nOldThickness;                    // thickness of the outline last drawn
     CQelPDockManager* m_pDockManager;       // of the dragged window's dock site
     CWnd* m_pDraggedWnd;                    // the mini frame or bar being dragged
@@ -67,8 +71,15 @@ public:
     // Replaces the desktop drawing of every outline frame (NULL: draw).
     static void (*DrawRectSink)(LPCRECT lpRect, int nThickness, LPCRECT lpRectLast, int nLastThickness);
 
+    // The placeholder pane (NULL until a preview tab needed it).
+    CWnd* GetPlaceholder() const;
+    // A tabbed pane showing its tabs: it takes a preview tab, not an outline.
+    static BOOL TakesPlaceholderTab(CQelPBaseControlBar* pTarget);
+
 protected:
     void CreateDummy();
+    // The dock manager's smart-docking markers while they are shown, else NULL.
+    class CQelPSmartDockingManager* SmartDocking() const;
     // One XOR frame on the desktop (or into the sink).
     static void XorRect(LPCRECT lpRect, int nThickness, LPCRECT lpRectLast, int nLastThickness);
 };

@@ -114,6 +114,8 @@ public:
     // ---- Docking panes (CQelPFrameWndPanes.cpp) ----
     // A pane's close button asks the frame first; FALSE keeps the pane.
     virtual BOOL OnCloseDockingBar(CQelPDockingControlBar* /*pBar*/) { return TRUE; }
+    // ---- Floating frames: a floating frame's close asks first; FALSE keeps it open ----
+    virtual BOOL OnCloseMiniFrame(class CQelPMiniFrameWnd* /*pMiniFrame*/) { return TRUE; }
     BOOL m_bNavigatePanes = TRUE;  // ID_NEXT_PANE / ID_PREV_PANE cycle the focus through view and panes
     // Accelerator commands ID_NEXT_PANE (0xE150) and ID_PREV_PANE (0xE151)
     // move the focus between the view and the visible docking panes; TRUE

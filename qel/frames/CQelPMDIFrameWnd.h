@@ -79,6 +79,8 @@ public:
     // Hooks of the client area: erasing its background, its style change.
     virtual BOOL OnEraseMDIClientBackground(CDC* pDC) { return FALSE; }
     virtual void OnUpdateMDIClientStyle(int nStyleType, LPSTYLESTRUCT lpStyleStruct) {}
+    // ---- Floating frames: a floating frame's close asks first; FALSE keeps it open ----
+    virtual BOOL OnCloseMiniFrame(class CQelPMiniFrameWnd* /*pMiniFrame*/) { return TRUE; }
     virtual void ShowControlBars(BOOL bShow);
     // The client area's layout in the dock manager's client rectangle less
     // the frame's border space.

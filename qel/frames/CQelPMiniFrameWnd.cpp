@@ -11,7 +11,9 @@
 #include "CQelPControlBar.h"
 #include "CQelPDockManager.h"
 #include "CQelPDockingControlBar.h"
+#include "CQelPFrameWnd.h"
 #include "CQelPGlobalUtils.h"
+#include "CQelPMDIFrameWnd.h"
 #include "CQelPMenuBar.h"
 #include "CQelPMiniFrameWnd.h"
 #include "CQelPPopupMenu.h"
@@ -444,7 +446,65 @@ void CQelPMiniFrameWnd::OnSizing(UINT fwSide, LPRECT pRect) {
     CWnd::OnSizing(fwSide, pRect);
     // A rolled-up frame and a tabbed toolbar keep their rectangles.
     if (m_bRolledUp) return;
-    if (QelIsKindOfName(GetControlBar(), "CQelPTabbedToolbar")) GetWindowRect(pRect);
+    if (QelIsKindOfName(GetControlBar(), "CQelPTabbedToolbar")) {
+        GetWindowRect(pRect);
+        return;
+    }
+    CQelPToolBar* pToolBar = DYNAMIC_DOWNCAST(CQelPToolBar, GetControlBar());
+    if (pToolBar != NULL) SizeToolbarToLength(pToolBar, fwSide, pRect);
+}
+
+void CQelPMiniFrameWnd::SizeToolbarToLength(CQelPToolBar* pToolBar, UINT fwSide, LPRECT pRect) {
+    CRect rectWindow;
+    GetWindowRect(&rectWindow);
+    CRect rect(pRect);
+    const BOOL bHorz = fwSide == WMSZ_LEFT || fwSide == WMSZ_RIGHT;
+    if (bHorz ? rect.Width() == rectWindow.Width() : rect.Height() == rectWindow.Height()) return;
+
+    CRect rectBorder;
+    CalcBorderSize(rectBorder);
+    // The length the toolbar gets: the client width, or the client height
+    // below the caption, both without borders; its size now and for the new
+    // length, measured alike.
+    auto lengthOf = [&](const CRect& r) {
+        return bHorz ? r.Width() - rectBorder.left - rectBorder.right
+                     : r.Height() - m_nCaptionHeight - rectBorder.top - rectBorder.bottom;
+    };
+    const DWORD dwMode = bHorz ? 0 : 1;
+    const CSize sizeOld = pToolBar->CalcSize(lengthOf(rectWindow), dwMode);
+    const CSize sizeNew = pToolBar->CalcSize(lengthOf(rect), dwMode);
+
+    if (sizeNew.cx == sizeOld.cx) {
+        rect.left = rectWindow.left;
+        rect.right = rectWindow.right;
+        if (sizeNew.cy == sizeOld.cy) {
+            *pRect = rectWindow;
+            return;
+        }
+    } else if (fwSide == WMSZ_RIGHT) {
+        rect.left = rectWindow.left;
+        rect.right = rectWindow.right + sizeNew.cx - sizeOld.cx;
+    } else {
+        rect.right = rectWindow.right;
+        rect.left = rectWindow.left - (sizeNew.cx - sizeOld.cx);
+    }
+    // A height change moves the bottom edge unless the top one is dragged.
+    const BOOL bMovesBottom = fwSide == WMSZ_LEFT || fwSide == WMSZ_RIGHT || fwSide == WMSZ_BOTTOM;
+    if (sizeNew.cy == sizeOld.cy) {
+        rect.top = rectWindow.top;
+        rect.bottom = rectWindow.bottom;
+    } else if (bMovesBottom) {
+        rect.top = rectWindow.top;
+        rect.bottom = rectWindow.bottom + sizeNew.cy - sizeOld.cy;
+    } else {
+        rect.bottom = rectWindow.bottom;
+        rect.top = rectWindow.top - (sizeNew.cy - sizeOld.cy);
+    }
+    *pRect = rect;
+    // Without the contents shown while sizing, the frame takes the size now.
+    BOOL bFullDrag = TRUE;
+    ::SystemParametersInfoW(SPI_GETDRAGFULLWINDOWS, 0, &bFullDrag, 0);
+    if (!bFullDrag) SetWindowPos(NULL, rect.left, rect.top, rect.Width(), rect.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void CQelPMiniFrameWnd::OnWindowPosChanging(WINDOWPOS* lpwndpos) {
@@ -542,7 +602,9 @@ void CQelPMiniFrameWnd::OnClose() {
 }
 
 BOOL CQelPMiniFrameWnd::CanClose() {
-    // The library frames ask nothing before a floating frame closes.
+    CWnd* pOwner = GetOwnerFrame();
+    if (CQelPFrameWnd* pFrame = DYNAMIC_DOWNCAST(CQelPFrameWnd, pOwner)) return pFrame->OnCloseMiniFrame(this);
+    if (CQelPMDIFrameWnd* pFrame = DYNAMIC_DOWNCAST(CQelPMDIFrameWnd, pOwner)) return pFrame->OnCloseMiniFrame(this);
     return TRUE;
 }
 
@@ -551,7 +613,14 @@ void CQelPMiniFrameWnd::HideMiniFrame() {
     if (CQelPBaseControlBar* pBar = GetControlBar()) pBar->ShowWindow(SW_HIDE);
 }
 
-BOOL CQelPMiniFrameWnd::CanMove() { return TRUE; }
+BOOL CQelPMiniFrameWnd::CanMove() {
+    // Every library frame answers its floating frames' moves through its
+    // dock manager, which docks the frame's bar after a hover wait (FALSE).
+    CWnd* pOwner = GetOwnerFrame();
+    if (pOwner == NULL || pOwner->GetSafeHwnd() == NULL) return FALSE;
+    CQelPDockManager* pManager = GetDockManager();
+    return pManager == NULL || pManager->OnMoveMiniFrame(this);
+}
 
 void CQelPMiniFrameWnd::OnContextMenu(CWnd*, CPoint point) {
     if (QelCustomizeMode != NULL || m_bCaptured || QelActivePopupMenu != NULL) return;
@@ -779,6 +848,7 @@ void CQelPMiniFrameWnd::ApplyLoadedState(CQelPDockManager* pDockManager) {
 }
 
 void CQelPMiniFrameWnd::ConvertToTabbedDocument() {
-    // Tabbed documents come with MDI tabs; the frame only checks itself.
+    if (CQelPDockingControlBar* pPane = DYNAMIC_DOWNCAST(CQelPDockingControlBar, GetFirstVisibleBar()))
+        pPane->ConvertToTabbedDocument();
     PostMessage(QelPMSG_CHECKEMPTYMINIFRAME);
 }

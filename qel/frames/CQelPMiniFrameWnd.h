@@ -15,12 +15,14 @@
 // Looks read m_bActive (drawn as the active caption) and m_nHighlightState,
 // and the process-wide look-changed flag m_bCaptionLookChanged.
 //
-// Not in this build: smart-docking markers during a drag (smart mode drags
-// like immediate mode), joining a pane as a tab of another pane (the pane's
-// AttachToTabWnd), tabbed documents of MDI frames (ConvertToTabbedDocument
-// only checks the frame for emptiness), and taking bars out of tab windows
-// or auto-hide mode when a loaded frame is applied. They come with the
-// tabbed-pane, auto-hide and MDI parts of frames and docking.
+// In smart-docking mode a drag shows the dock manager's markers: the frame
+// waits while a marker is highlighted (the place marker shows where it
+// would dock) and its bar docks by that marker on release.
+//
+// Not in this build: taking bars out of tab windows or auto-hide mode when a
+// loaded frame is applied; a pane made a tabbed document of an MDI frame
+// (ConvertToTabbedDocument asks the pane, whose side comes with the MDI
+// tabbed documents).
 #pragma once
 #include <afxcmn.h>
 #include <afxwin.h>
@@ -34,6 +36,7 @@ class CQelPDockManager;
 class CQelPDockingControlBar;
 class CQelPPopupMenu;
 class CQelPShadowManager;
+class CQelPSmartDockingManager;
 
 // Caption-button flags of SetCaptionButtons.
 enum QelMiniFrameButtons : DWORD {
@@ -252,8 +255,20 @@ protected:
     afx_msg BOOL OnNeedTipText(UINT id, NMHDR* pNMH, LRESULT* pResult);
     DECLARE_MESSAGE_MAP()
 
+    // WM_SIZING of a floating toolbar: the rectangle follows the size the
+    // toolbar takes for the new length.
+    void SizeToolbarToLength(class CQelPToolBar* pToolBar, UINT fwSide, LPRECT pRect);
     // The drag step of WM_MOUSEMOVE while dragging.
     void OnDragStep();
+    // The dock manager's smart-docking markers while a smart-mode drag shows them.
+    CQelPSmartDockingManager* ActiveSmartDocking() const;
+    // Smart mode: the markers start at the first real movement of a pane's frame.
+    void StartSmartDockingOnFirstMove();
+    // The central group over the pane or view under the cursor, or a tab
+    // preview where the frame would join a pane as a tab (TRUE).
+    BOOL ShowSmartDockingTargets(CQelPSmartDockingManager* pSmart, CPoint pt, int nMarker);
+    // A drop on the centre marker over MDI tabs: the pane becomes a tabbed document.
+    BOOL DropAsTabbedDocument();
     // The drop of WM_LBUTTONUP while dragging.
     void OnDrop();
     // Releases the drag's capture and state.

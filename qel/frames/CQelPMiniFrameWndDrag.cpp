@@ -1,5 +1,5 @@
-// The floating frame's drag and docking: the caption drag in immediate and
-// outline mode, the drop, docking back to the recent place, the pre-dock
+// The floating frame's drag and docking: the caption drag in immediate,
+// outline and smart-docking mode, the drop, docking back to the recent place, the pre-dock
 // state, Esc and cancel, and the tear-off of a popup menu.
 #include <algorithm>
 #include <cstdint>
@@ -11,8 +11,10 @@
 #include "CQelPFrameImpl.h"
 #include "CQelPFrameWnd.h"
 #include "CQelPGlobalUtils.h"
+#include "CQelPMDIFrameWnd.h"
 #include "CQelPMiniFrameWnd.h"
 #include "CQelPPopupMenu.h"
+#include "CQelPSmartDockingManager.h"
 #include "CQelPToolBar.h"
 #include "CQelPToolbarMenuButton.h"
 #include "QelGlobalData.h"
@@ -29,6 +31,8 @@ BOOL CtrlHeld() { return (::GetAsyncKeyState(VK_CONTROL) & 0x8000) != 0; }
 
 void CQelPMiniFrameWnd::EnterDragMode(HWND hWndToDestroyOnRelease) {
     if (m_bCaptured) return;
+    // Nothing of an earlier drag's outline (its target, a tab shown) carries over.
+    m_dragFrameImpl.ResetState();
     SetCapture();
     if (m_hWndToDestroyOnRelease == NULL) m_hWndToDestroyOnRelease = hWndToDestroyOnRelease;
     m_bCaptured = TRUE;
@@ -116,6 +120,74 @@ void CQelPMiniFrameWnd::OnMouseMove(UINT nFlags, CPoint point) {
     CWnd::OnMouseMove(nFlags, point);
 }
 
+CQelPSmartDockingManager* CQelPMiniFrameWnd::ActiveSmartDocking() const {
+    if (!(GetDockingMode() & kDockSmart)) return NULL;
+    CQelPDockManager* pManager = GetDockManager();
+    if (pManager == NULL || !pManager->IsSmartDockingShown()) return NULL;
+    return pManager->GetSmartDockingManagerPermanent();
+}
+
+void CQelPMiniFrameWnd::StartSmartDockingOnFirstMove() {
+    if (!(GetDockingMode() & kDockSmart)) return;
+    CQelPDockingControlBar* pPane = DYNAMIC_DOWNCAST(CQelPDockingControlBar, GetFirstVisibleBar());
+    if (pPane == NULL || !(pPane->GetEnabledAlignment() & CBRS_ALIGN_ANY)) return;
+    if (CQelPDockManager* pManager = GetDockManager()) pManager->StartSmartDocking(this);
+}
+
+BOOL CQelPMiniFrameWnd::ShowSmartDockingTargets(CQelPSmartDockingManager* pSmart, CPoint pt, int nMarker) {
+    CQelPDockManager* pManager = GetDockManager();
+    CQelPBaseControlBar* pBar = GetFirstVisibleBar();
+    if (pManager == NULL || pBar == NULL) return FALSE;
+    const DWORD dwBarAlignment = pBar->GetEnabledAlignment() & CBRS_ALIGN_ANY;
+
+    // Over the caption of another floating frame that would take this one's
+    // pane as a tab: the tab shows there.
+    if (CQelPMiniFrameWnd* pOther = pManager->FindMiniFrameAtPoint(pt, this)) {
+        CQelPDockingControlBar* pOtherPane = DYNAMIC_DOWNCAST(CQelPDockingControlBar, pOther->GetFirstVisibleBar());
+        if (pOtherPane != NULL && pOther->HitTest(pt, TRUE) == HTCAPTION && pOtherPane->CanBeAttached() &&
+            pBar->CanBeAttached() && CanBeDockedToBar(pOtherPane) && g_QelGlobalUtils.CanBeInMultiMiniFrame(this) &&
+            (pOtherPane->GetEnabledAlignment() & CBRS_ALIGN_ANY) == dwBarAlignment) {
+            m_dragFrameImpl.ShowTabPreview(pOtherPane);
+            return TRUE;
+        }
+    }
+    CQelPDockingControlBar* pPane = DYNAMIC_DOWNCAST(
+        CQelPDockingControlBar, pManager->ControlBarAtPoint(pt, CQelPDockManager::DockSensitivity, TRUE,
+                                                            RUNTIME_CLASS(CQelPDockingControlBar), TRUE, pBar));
+    if (pPane != NULL && pPane->GetParentMiniFrame(TRUE) == this) pPane = NULL;
+    if (pPane != NULL) {
+        // Its caption band or tab strip: the pane would take this one as a tab.
+        CRect rectPane;
+        pPane->GetWindowRect(&rectPane);
+        CRect rectCaption = rectPane;
+        rectCaption.bottom = rectCaption.top + pPane->GetCaptionHeight();
+        CRect rectTop, rectBottom;
+        pPane->GetTabArea(rectTop, rectBottom);
+        if ((rectCaption.PtInRect(pt) || rectTop.PtInRect(pt) || rectBottom.PtInRect(pt)) &&
+            pPane->CanAcceptBar(pBar) && pBar->CanBeAttached()) {
+            m_dragFrameImpl.ShowTabPreview(pPane);
+            return TRUE;
+        }
+        if (pPane->CanAcceptBar(pBar)) {
+            // The central group over the pane; its centre joins the pane as a tab.
+            const BOOL bTabbed = pPane->CanBeAttached() && pBar->CanBeAttached() &&
+                                 (pPane->GetEnabledAlignment() & CBRS_ALIGN_ANY) == dwBarAlignment;
+            pSmart->PositionCentralGroup(rectPane, bTabbed ? 1 : 0, dwBarAlignment);
+            pSmart->ShowCentralGroup(TRUE, dwBarAlignment);
+        }
+        return FALSE;
+    }
+    const CRect rectInner = pManager->ScreenRect(pManager->InnerDockRect);
+    if (rectInner.PtInRect(pt)) {
+        // The central group over the view: docking at the inner edges.
+        pSmart->PositionCentralGroup(rectInner, 0, dwBarAlignment);
+        pSmart->ShowCentralGroup(TRUE, dwBarAlignment);
+    } else if (nMarker < QelSDLeft || nMarker > QelSDBottom) {
+        pSmart->ShowCentralGroup(FALSE);
+    }
+    return FALSE;
+}
+
 void CQelPMiniFrameWnd::OnDragStep() {
     CPoint pt;
     ::GetCursorPos(&pt);
@@ -131,32 +203,58 @@ void CQelPMiniFrameWnd::OnDragStep() {
     if (!m_bBlockMove) {
         if (!bMoved) return;
         m_bBlockMove = TRUE;
+        StartSmartDockingOnFirstMove();
     }
     m_bInDragStep = TRUE;
     const int nMode = GetDockingMode();
+    CQelPSmartDockingManager* pSmart = ActiveSmartDocking();
+    if (pSmart != NULL) pSmart->OnMouseMove(pt);
     if (!(nMode & kDockImmediate) && (nMode & kDockOutline)) {
         m_dragFrameImpl.OnDragMove(FALSE);
-    } else {
+        m_ptHot = pt;
+        m_bInDragStep = FALSE;
+        return;
+    }
+    const BOOL bCtrl = CtrlHeld();
+    const int nMarker = pSmart != NULL ? pSmart->GetHighlightedMarker() : QelSDNone;
+    BOOL bTabShown = FALSE;
+    if (pSmart != NULL) {
+        // Ctrl keeps the frame floating: the markers step aside meanwhile.
+        pSmart->Show(!bCtrl);
+        if (!bCtrl) bTabShown = ShowSmartDockingTargets(pSmart, pt, nMarker);
+    }
+    HWND hwndSelf = m_hWnd;
+    if (pSmart != NULL && nMarker != QelSDNone && !bCtrl) {
+        // The frame waits where it is while the place marker shows where
+        // the highlighted marker would dock it; the drag keeps its start, so
+        // the frame catches up with the cursor when it moves again.
         const CPoint ptStart = m_dragFrameImpl.m_ptLast;
-        if (CanMove()) {
+        m_dragFrameImpl.OnDragMove(TRUE);
+        m_dragFrameImpl.m_ptLast = ptStart;
+        CRect rect;
+        GetWindowRect(&rect);
+        rect.OffsetRect(pt - ptStart);
+        m_dragFrameImpl.m_rectDrag = rect;
+    } else if (!bTabShown) {
+        if (m_dragFrameImpl.m_nInsertedTabID != -1) m_dragFrameImpl.RemoveTabPreview(NULL);
+        if (pSmart != NULL) pSmart->HidePlaceMarker();
+        // The owner frame's move permission; its dock manager may dock the
+        // frame's bar here after its hover wait.
+        if (CanMove() && ::IsWindow(hwndSelf)) {
+            const CPoint ptStart = m_dragFrameImpl.m_ptLast;
             CRect rect;
             GetWindowRect(&rect);
             rect.OffsetRect(pt - ptStart);
             SetWindowPos(NULL, rect.left, rect.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_SHOWWINDOW);
             m_dragFrameImpl.m_ptLast = pt;
-            m_dragFrameImpl.m_rectDrag.OffsetRect(pt - ptStart);
+            if (!m_dragFrameImpl.m_rectDrag.IsRectEmpty()) m_dragFrameImpl.m_rectDrag = rect;
         }
-        if (!(nMode & kDockSmart)) ::SetCursor(::LoadCursorW(NULL, IDC_SIZEALL));
-        // The dock manager decides after its hover wait whether the frame docks.
-        if (CQelPDockManager* pManager = GetDockManager()) {
-            HWND hwndSelf = m_hWnd;
-            pManager->OnMoveMiniFrame(this);
-            if (!::IsWindow(hwndSelf)) {
-                m_bInDragStep = FALSE;
-                return;
-            }
+        if (!::IsWindow(hwndSelf)) {
+            m_bInDragStep = FALSE;
+            return;
         }
     }
+    if (!(nMode & kDockSmart)) ::SetCursor(::LoadCursorW(NULL, IDC_SIZEALL));
     m_ptHot = pt;
     m_bInDragStep = FALSE;
 }
@@ -176,18 +274,42 @@ void CQelPMiniFrameWnd::OnLButtonUp(UINT nFlags, CPoint point) {
     CWnd::OnLButtonUp(nFlags, point);
 }
 
+BOOL CQelPMiniFrameWnd::DropAsTabbedDocument() {
+    CQelPSmartDockingManager* pSmart = ActiveSmartDocking();
+    if (pSmart == NULL || CtrlHeld() || pSmart->GetHighlightedMarker() != QelSDCentralCentre) return FALSE;
+    CQelPMDIFrameWnd* pMDIFrame = DYNAMIC_DOWNCAST(CQelPMDIFrameWnd, GetOwnerFrame());
+    CQelPDockManager* pManager = GetDockManager();
+    if (pMDIFrame == NULL || pManager == NULL || !pMDIFrame->AreMDITabs()) return FALSE;
+    CPoint pt;
+    ::GetCursorPos(&pt);
+    if (pManager->FindMiniFrameAtPoint(pt, this) != NULL ||
+        pManager->ControlBarAtPoint(pt, 0, TRUE, RUNTIME_CLASS(CQelPDockingControlBar), TRUE, GetControlBar()) != NULL)
+        return FALSE;
+    ConvertToTabbedDocument();
+    m_dragFrameImpl.FinishDragFrame(TRUE);
+    pSmart->Stop();
+    return TRUE;
+}
+
 void CQelPMiniFrameWnd::OnDrop() {
     EndDragCapture();
+    // The centre marker over the MDI tabs makes the pane a tabbed document.
+    if (DropAsTabbedDocument()) return;
     HWND hwndSelf = m_hWnd;
     BOOL bWasDocked = FALSE;
     CQelPDockingControlBar* pDocked = DockControlBar(bWasDocked);
     if (!::IsWindow(hwndSelf)) return;
-    if (pDocked != NULL && !bWasDocked) return;
+    if (pDocked != NULL && !bWasDocked) {
+        m_dragFrameImpl.ResetState();
+        return;
+    }
     if (pDocked == NULL && !bWasDocked) {
         m_dragFrameImpl.FinishDragFrame(TRUE);
+        m_dragFrameImpl.ResetState();
         return;
     }
     g_QelGlobalUtils.ForceAdjustLayout(GetDockManager());
+    if (::IsWindow(hwndSelf)) m_dragFrameImpl.ResetState();
 }
 
 void CQelPMiniFrameWnd::OnLButtonDblClk(UINT nFlags, CPoint point) {
@@ -218,6 +340,10 @@ void CQelPMiniFrameWnd::OnCancelMode() {
                 pBar->DockControlBar(NULL, NULL, 2);
                 pBar->ShowWindow(SW_SHOW);
             }
+        } else if (CQelPSmartDockingManager* pSmart = ActiveSmartDocking()) {
+            // The markers go; the frame stays floating where it is.
+            m_dragFrameImpl.FinishDragFrame(TRUE);
+            pSmart->Stop();
         }
         EndDragCapture();
     }
@@ -234,6 +360,11 @@ void CQelPMiniFrameWnd::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags) {
         OnCancelMode();
         return;
     }
+    // The markers of a smart-docking drag go with it.
+    if (CQelPSmartDockingManager* pSmart = ActiveSmartDocking()) {
+        m_dragFrameImpl.FinishDragFrame(TRUE);
+        pSmart->Stop();
+    }
     EndDragCapture();
     // A bar torn off a dock site goes back where it was docked.
     CQelPControlBar* pBar = DYNAMIC_DOWNCAST(CQelPControlBar, GetControlBar());
@@ -244,7 +375,8 @@ void CQelPMiniFrameWnd::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags) {
 
 void CQelPMiniFrameWnd::OnMoving(UINT fwSide, LPRECT pRect) {
     CWnd::OnMoving(fwSide, pRect);
-    if (!CanMove()) GetWindowRect(pRect);
+    HWND hwndSelf = m_hWnd;
+    if (!CanMove() && ::IsWindow(hwndSelf)) GetWindowRect(pRect);
 }
 
 void CQelPMiniFrameWnd::MoveDragFrame() { m_dragFrameImpl.OnDragMove(FALSE); }
@@ -281,7 +413,8 @@ CQelPDockingControlBar* CQelPMiniFrameWnd::DockControlBar(BOOL& bWasDocked) {
     CQelPDockingControlBar* pPane = DYNAMIC_DOWNCAST(CQelPDockingControlBar, GetControlBar());
     CQelPDockManager* pManager = GetDockManager();
     if (pManager == NULL) return NULL;
-    if (!(nMode & kDockImmediate)) {
+    CQelPSmartDockingManager* pSmart = ActiveSmartDocking();
+    if (!(nMode & kDockImmediate) || pSmart != NULL) {
         if (!(nMode & (kDockOutline | kDockSmart))) return NULL;
         const CRect rectLast = m_dragFrameImpl.m_rectDrag;
         if (pPane != NULL) m_dragFrameImpl.FinishDragFrame(TRUE);
@@ -290,6 +423,7 @@ CQelPDockingControlBar* CQelPMiniFrameWnd::DockControlBar(BOOL& bWasDocked) {
         HWND hwndSelf = m_hWnd;
         CQelPDockingControlBar* pResult = DockControlBarStandard(bWasDocked);
         m_bInDock = bInDock;
+        if (pSmart != NULL) pSmart->Stop();
         if (CFrameWnd* pSite = pManager->GetDockSiteFrameWnd())
             if (pSite->GetSafeHwnd() != NULL) pSite->RecalcLayout();
         pManager->RecalcDockLayout();
@@ -305,11 +439,13 @@ CQelPDockingControlBar* CQelPMiniFrameWnd::DockControlBar(BOOL& bWasDocked) {
         bWasDocked = pPane->DockControlBar(m_pPreDockBar, NULL, 1);
     } else if (m_nPreDockState == 2 && pPane != NULL && m_pPreDockBar != NULL) {
         bWasDocked = TRUE;
+        if (pSmart != NULL) pSmart->Stop();
         CQelPDockingControlBar* pTarget = m_pPreDockBar;
         m_nPreDockState = 0;
         m_pPreDockBar = NULL;
         return pPane->AttachToTabWnd(pTarget, 1, TRUE);
     }
+    if (pSmart != NULL) pSmart->Stop();
     m_nPreDockState = 0;
     m_pPreDockBar = NULL;
     return pPane;
@@ -405,10 +541,12 @@ BOOL CQelPMiniFrameWnd::StartTearOff(CQelPPopupMenu* pMenu) {
 
     CWnd* pMainFrame = CWnd::FromHandle(m_hParentWnd);
     if (bAccepted) {
-        if (CWnd* pOwner = pMenu->GetSafeHwnd() != NULL ? pMenu->GetParent() : NULL)
-            pOwner->SendMessage(WM_CLOSE);
-        else if (pMenu->GetSafeHwnd() != NULL)
-            pMenu->SendMessage(WM_CLOSE);
+        // The whole menu closes: its first popup takes the submenus with it.
+        // (Only menus close here: the window that owns the first popup is a
+        // frame or a bar that stays.)
+        CQelPPopupMenu* pTop = pMenu->GetSafeHwnd() != NULL ? pMenu : NULL;
+        while (pTop != NULL && pTop->GetParentPopupMenu() != NULL) pTop = pTop->GetParentPopupMenu();
+        if (pTop != NULL) pTop->SendMessage(WM_CLOSE);
         if (pMainFrame != NULL && pMainFrame->GetSafeHwnd() != NULL) pMainFrame->SetFocus();
         return TRUE;
     }

@@ -2,7 +2,8 @@
 // groups (one default slider at each edge) and one pane floating in its mini
 // frame. It times one drag step of the floating frame (the frame moved by the
 // cursor, the dock manager's hover check under the cursor over the docked
-// panes) and one expected-rectangle search of the drag outline. A program,
+// panes), one expected-rectangle search of the drag outline and one drag
+// step in smart-docking mode (markers and central group). A program,
 // not a test: run it with tools/benchmark/run.sh floatbench.
 //   floatbench [passes]
 #include <afxwin.h>
@@ -18,6 +19,7 @@
 #include "CQelPDockingControlBar.h"
 #include "CQelPFrameWnd.h"
 #include "CQelPMiniFrameWnd.h"
+#include "QelThemeTable.h"
 
 namespace {
 const int kPanes = 50;
@@ -90,8 +92,32 @@ int main(int argc, char** argv) {
     }
     const double search = (Now() - start) * 1000.0 / passes;
 
+    // The same step in smart-docking mode through the frame's own mouse
+    // handling: the markers test the cursor and the central group follows
+    // the docked pane under it (the frame moves, nothing is highlighted).
+    CQelPDockManager::SetDockingMode(QelDockingSmart, 1);
+    CRect rectPane;
+    pLast[0]->GetWindowRect(&rectPane);
+    const CPoint ptPane(rectPane.CenterPoint().x, rectPane.bottom - 12);
+    CRect rectFrame;
+    pMiniFrame->GetWindowRect(&rectFrame);
+    CPoint ptPress(rectFrame.left + 40, rectFrame.top + 8);
+    ::SetCursorPos(ptPress.x, ptPress.y);
+    pMiniFrame->ScreenToClient(&ptPress);
+    pMiniFrame->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(ptPress.x, ptPress.y));
+    start = Now();
+    for (int i = 0; i < passes; i++) {
+        const CPoint pt(ptPane.x + ((i % 2) == 0 ? 7 : -7), ptPane.y);
+        ::SetCursorPos(pt.x, pt.y);
+        pMiniFrame->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, 0);
+    }
+    const double smartStep = (Now() - start) * 1000.0 / passes;
+    const BOOL bShown = pFrame->m_dockManager.IsSmartDockingShown();
+    pMiniFrame->SendMessage(WM_CANCELMODE);
+
     printf("%-28s %10.3f ms\n", "drag step of the frame", step);
     printf("%-28s %10.3f ms\n", "expected-rectangle search", search);
+    printf("%-28s %10.3f ms%s\n", "smart-docking drag step", smartStep, bShown ? "" : " (markers not shown!)");
     pFrame->DestroyWindow();
     return 0;
 }

@@ -17,7 +17,9 @@
 #include "CQelPGlobalUtils.h"
 #include "CQelPMiniFrameWnd.h"
 #include "CQelPMultiMiniFrameWnd.h"
+#include "CQelPPopupMenu.h"
 #include "CQelPToolBar.h"
+#include "CQelPToolbarButton.h"
 #include "PaneFixture.h"
 #include "QelGlobalData.h"
 #include "QelRegisteredMessages.h"
@@ -40,6 +42,75 @@ class StubbornMiniFrame : public CQelPMiniFrameWnd {
 public:
     BOOL CanClose() override { return FALSE; }
 };
+
+// A library frame that keeps its floating frames open.
+class KeepingFrame : public CQelPFrameWnd {
+public:
+    BOOL OnCloseMiniFrame(CQelPMiniFrameWnd* pMiniFrame) override {
+        m_pAsked = pMiniFrame;
+        return FALSE;
+    }
+    CQelPMiniFrameWnd* m_pAsked = NULL;
+};
+
+// Plays the user during a modal loop: moves the cursor, then posts the
+// messages the loop should see (a posted WM_APP to this window starts it).
+class LoopPlayer : public CWnd {
+public:
+    LoopPlayer() { CreateEx(0, AfxRegisterWndClass(0), L"", WS_POPUP, CRect(0, 0, 0, 0), NULL, 0); }
+    ~LoopPlayer() override { DestroyWindow(); }
+    void Play(CPoint ptCursor, HWND hwndTarget, std::vector<MSG> messages) {
+        m_ptCursor = ptCursor;
+        m_hwndTarget = hwndTarget;
+        m_messages = std::move(messages);
+        PostMessage(WM_APP);
+    }
+    CPoint m_ptCursor;
+    HWND m_hwndTarget = NULL;
+    std::vector<MSG> m_messages;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message != WM_APP) return CWnd::WindowProc(message, wParam, lParam);
+        ::SetCursorPos(m_ptCursor.x, m_ptCursor.y);
+        for (const MSG& msg : m_messages) {
+            if (msg.message == WM_QUIT)
+                ::PostQuitMessage(0);
+            else
+                ::PostMessageW(m_hwndTarget, msg.message, msg.wParam, msg.lParam);
+        }
+        return 0;
+    }
+};
+MSG Msg(UINT message, WPARAM wParam = 0) {
+    MSG msg = {};
+    msg.message = message;
+    msg.wParam = wParam;
+    return msg;
+}
+
+// The options menu as TrackPopupMenu received it.
+struct OptionsMenu {
+    CPoint pt;
+    CString strName;
+    CString strItem;
+    UINT nItemCmd;
+};
+std::vector<OptionsMenu> g_options;
+BOOL WINAPI RecordOptions(HMENU hMenu, UINT, int x, int y, int, HWND, const RECT*) {
+    OptionsMenu rec = {CPoint(x, y), CString(), CString(), 0};
+    WCHAR sz[128] = {};
+    ::GetMenuStringW(hMenu, 0, sz, 127, MF_BYPOSITION);
+    rec.strName = sz;
+    if (HMENU hSub = ::GetSubMenu(hMenu, 0)) {
+        sz[0] = 0;
+        ::GetMenuStringW(hSub, 0, sz, 127, MF_BYPOSITION);
+        rec.strItem = sz;
+        rec.nItemCmd = ::GetMenuItemID(hSub, 0);
+    }
+    g_options.push_back(rec);
+    return 0;
+}
 
 // The clock of the hover waits.
 DWORD g_dwNow = 0;
@@ -475,6 +546,58 @@ TEST_F(MiniFrameTest, CloseHidesOnlyWhenTheFrameMayClose) {
     q->DestroyWindow();
 }
 
+TEST_F(MiniFrameTest, TheOwnerFrameDecidesWhetherAFloatingFrameCloses) {
+    KeepingFrame* pKeeping = new KeepingFrame;
+    DockingFrame keeping(TRUE, pKeeping);
+    CQelPMiniFrameWnd* p = new CQelPMiniFrameWnd;
+    ASSERT_TRUE(p->Create(L"", WS_POPUP, CRect(100, 100, 300, 300), pKeeping));
+    p->ShowWindow(SW_SHOWNOACTIVATE);
+    EXPECT_FALSE(p->CanClose());
+    EXPECT_EQ(p, pKeeping->m_pAsked);
+    p->SendMessage(WM_CLOSE);
+    EXPECT_TRUE(p->IsWindowVisible());
+    // The test frame asks nothing: its floating frames close.
+    CQelPMiniFrameWnd* q = NewFrame();
+    EXPECT_TRUE(q->CanClose());
+    p->DestroyWindow();
+    q->DestroyWindow();
+}
+
+TEST_F(MiniFrameTest, AFrameWithoutAnOwnerNeverMovesAndAnOwnedOneDocksThroughItsMoves) {
+    CQelPMiniFrameWnd* pLoose = new CQelPMiniFrameWnd;
+    ASSERT_TRUE(pLoose->Create(L"", WS_POPUP, CRect(100, 100, 300, 300), NULL));
+    EXPECT_FALSE(pLoose->CanMove());
+    pLoose->DestroyWindow();
+
+    // An immediate drag: the owner's answer moves the frame, and after the
+    // pane wait over the frame's edge it docks the pane instead.
+    FloatPane* pPane = NULL;
+    CQelPMiniFrameWnd* p = FloatNewPane(&pPane);
+    ASSERT_NE(nullptr, p);
+    pPane->SetDockingMode(1);
+    HWND hwnd = p->GetSafeHwnd();
+    CRect rectFrame;
+    p->GetWindowRect(&rectFrame);
+    const CPoint ptPress(rectFrame.left + 30, rectFrame.top + 8);
+    ::SetCursorPos(ptPress.x, ptPress.y);
+    p->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(30, -2));
+    CRect rectClient = frame.Manager().InnerDockRect;
+    frame.Frame()->ClientToScreen(&rectClient);
+    const CPoint ptEdge(rectClient.left + 3, rectClient.CenterPoint().y);
+    ::SetCursorPos(ptEdge.x, ptEdge.y);
+    p->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, 0);
+    CRect rectMoved;
+    p->GetWindowRect(&rectMoved);
+    EXPECT_EQ(rectFrame.TopLeft() + (ptEdge - ptPress), rectMoved.TopLeft());
+    EXPECT_EQ(pPane, p->GetControlBar());
+    g_dwNow += 221;
+    p->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, 0);
+    Pump();
+    EXPECT_FALSE(::IsWindow(hwnd));
+    EXPECT_EQ(nullptr, pPane->GetParentMiniFrame(TRUE));
+    EXPECT_EQ((DWORD)CBRS_ALIGN_LEFT, pPane->GetCurrentAlignment());
+}
+
 TEST_F(MiniFrameTest, ShadowsOfPaneAndToolbarFrames) {
     const CQelPMiniFrameWnd::ShadowLook pane = CQelPMiniFrameWnd::GetShadowLook(FALSE);
     EXPECT_EQ(CSize(6, 6), pane.size);
@@ -706,6 +829,170 @@ TEST_F(MiniFrameTest, CaptionMenuOpensAtTheBottomRightAndIsPushedWhileTracking) 
     pButton->ShowMenu(menu.GetSafeHmenu(), p);
     EXPECT_EQ(100u, pButton->m_nMenuResult);
     p->DestroyWindow();
+}
+
+// ---- Options menu and tear-off -------------------------------------------------------------------------------
+
+class ToolbarFrameTest : public MiniFrameTest {
+protected:
+    void SetUp() override {
+        MiniFrameTest::SetUp();
+        CQelPCaptionMenuButton::s_pfnTrackPopupMenu = RecordOptions;
+        g_options.clear();
+    }
+    // A toolbar floating in its own frame, torn off the test frame's menus.
+    CQelPMiniFrameWnd* FloatingToolbar(CQelPToolBar** ppBar, LPCTSTR lpszName, BOOL bCustomize = TRUE) {
+        CQelPToolBar* pBar = new CQelPToolBar;
+        EXPECT_TRUE(pBar->Create(frame.Frame(), WS_CHILD | WS_VISIBLE | CBRS_TOP, 0xE900 + 40));
+        pBar->SetWindowText(lpszName);
+        pBar->InsertButton(CQelPToolbarButton(0x8001, -1, L"Cmd"));
+        if (bCustomize) pBar->EnableCustomizeButton(TRUE, 0x8100, CString(L"Customize"));
+        CQelPMiniFrameWnd* p = NewFrame(CRect(300, 300, 460, 360));
+        pBar->SetParent(p);
+        p->AddControlBar(pBar);
+        p->ShowWindow(SW_SHOWNOACTIVATE);
+        frame.Frame()->m_Impl.AddTearOffToolbar(pBar);
+        *ppBar = pBar;
+        return p;
+    }
+    // An open popup menu of the test frame.
+    CQelPPopupMenu* OpenMenu() {
+        CQelPPopupMenu* pMenu = new CQelPPopupMenu;
+        HMENU hMenu = ::CreatePopupMenu();
+        ::AppendMenuW(hMenu, MF_STRING, 0x8002, L"Item");
+        EXPECT_TRUE(pMenu->Create(frame.Frame(), 120, 120, hMenu, FALSE, TRUE));
+        return pMenu;
+    }
+    static void DrainQuit() {
+        MSG msg;
+        while (::PeekMessageW(&msg, NULL, WM_QUIT, WM_QUIT, PM_REMOVE)) {}
+    }
+    LoopPlayer player;
+};
+
+TEST_F(ToolbarFrameTest, TheOptionsMenuNamesTheToolbarAndOffersAddOrRemoveButtons) {
+    for (LPCTSTR lpszName : {L"  Standard ", L""}) {
+        CQelPToolBar* pBar = NULL;
+        CQelPMiniFrameWnd* p = FloatingToolbar(&pBar, lpszName);
+        p->SetCaptionButtons(QelMFB_CLOSE | QelMFB_OPTIONS);
+        CQelPCaptionButton* pButton = p->FindCaptionButton(QelMFHT_OPTIONS);
+        ASSERT_NE(nullptr, pButton);
+        g_options.clear();
+        EXPECT_EQ(0u, p->OnPressButtons(QelMFHT_OPTIONS));
+        ASSERT_EQ(1u, g_options.size());
+        CRect rectWindow;
+        p->GetWindowRect(&rectWindow);
+        const CRect rectButton = pButton->GetRect() + rectWindow.TopLeft();
+        EXPECT_EQ(CPoint(rectButton.left - 2, rectButton.bottom - 9), g_options[0].pt);
+        EXPECT_EQ(CString(*lpszName != 0 ? L"Standard" : L"<无标题>"), g_options[0].strName);
+        EXPECT_EQ(CString(L"添加或删除按钮(&A)"), g_options[0].strItem);
+        EXPECT_EQ(0x8100u, g_options[0].nItemCmd);
+        EXPECT_FALSE(pButton->m_bPushed);
+        // Other buttons open nothing.
+        EXPECT_EQ(0u, p->OnPressButtons(QelMFHT_CLOSE));
+        EXPECT_EQ(1u, g_options.size());
+        frame.Frame()->m_Impl.RemoveTearOffToolbar(pBar);
+        p->DestroyWindow();
+        delete pBar;
+    }
+}
+
+TEST_F(ToolbarFrameTest, SizingAToolbarFrameFollowsTheSizeTheToolbarTakesForTheLength) {
+    CQelPToolBar* pBar = NULL;
+    CQelPMiniFrameWnd* p = FloatingToolbar(&pBar, L"Sized", FALSE);
+    for (UINT nCmd = 0x8002; nCmd < 0x8008; nCmd++) pBar->InsertButton(CQelPToolbarButton(nCmd, -1, L"Cmd"));
+    p->SizeToContent();
+    CRect rectWindow;
+    p->GetWindowRect(&rectWindow);
+    CRect rectBorder;
+    p->CalcBorderSize(rectBorder);
+
+    // The right edge dragged to half the width: the buttons wrap into more
+    // rows, the left and top edges stay, and the width is what the toolbar
+    // takes for that length, never more.
+    CRect rect = rectWindow;
+    rect.right = rectWindow.left + rectWindow.Width() / 2;
+    p->SendMessage(WM_SIZING, WMSZ_RIGHT, (LPARAM)&rect);
+    EXPECT_EQ(rectWindow.TopLeft(), rect.TopLeft());
+    EXPECT_LE(rect.Width(), rectWindow.Width() / 2);
+    EXPECT_GT(rect.Width(), rectBorder.left + rectBorder.right);
+    EXPECT_GT(rect.Height(), rectWindow.Height());
+
+    // The frame takes that rectangle (as the system's sizing loop does);
+    // the left edge dragged back out to the old width unwraps the buttons:
+    // the right edge stays and the old size comes back.
+    p->SetWindowPos(NULL, rect.left, rect.top, rect.Width(), rect.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+    CRect rectHalf;
+    p->GetWindowRect(&rectHalf);
+    rect = rectHalf;
+    rect.left = rectHalf.right - rectWindow.Width();
+    p->SendMessage(WM_SIZING, WMSZ_LEFT, (LPARAM)&rect);
+    EXPECT_EQ(rectHalf.right, rect.right);
+    EXPECT_EQ(rectHalf.top, rect.top);
+    EXPECT_EQ(rectWindow.Size(), rect.Size());
+
+    // A drag that keeps the dragged dimension changes nothing.
+    p->GetWindowRect(&rectWindow);
+    rect = rectWindow;
+    rect.bottom += 40;
+    p->SendMessage(WM_SIZING, WMSZ_RIGHT, (LPARAM)&rect);
+    EXPECT_EQ(rectWindow.bottom + 40, rect.bottom);
+    EXPECT_EQ(rectWindow.right, rect.right);
+
+    frame.Frame()->m_Impl.RemoveTearOffToolbar(pBar);
+    p->DestroyWindow();
+    delete pBar;
+}
+
+TEST_F(ToolbarFrameTest, TheTearOffLoopFollowsTheCursorAndAcceptsOnButtonUp) {
+    CQelPToolBar* pBar = NULL;
+    CQelPMiniFrameWnd* p = FloatingToolbar(&pBar, L"Torn");
+    CQelPPopupMenu* pMenu = OpenMenu();
+    HWND hwndMenu = pMenu->GetSafeHwnd();
+    CRect rectFrame;
+    p->GetWindowRect(&rectFrame);
+    // The loop puts the cursor mid-frame, 5 below the top; the user moves it
+    // by (70, 40) and lets go.
+    const CPoint ptStart(rectFrame.CenterPoint().x, rectFrame.top + 5);
+    player.Play(ptStart + CSize(70, 40), pBar->GetSafeHwnd(), {Msg(WM_MOUSEMOVE), Msg(WM_LBUTTONUP)});
+    EXPECT_TRUE(p->StartTearOff(pMenu));
+    CRect rectAfter;
+    p->GetWindowRect(&rectAfter);
+    EXPECT_EQ(rectFrame.TopLeft() + CSize(70, 40), rectAfter.TopLeft());
+    EXPECT_EQ(rectFrame.Size(), rectAfter.Size());
+    EXPECT_NE(pBar->GetSafeHwnd(), ::GetCapture());
+    EXPECT_FALSE(::IsWindow(hwndMenu));                     // the menu closed
+    EXPECT_TRUE(::IsWindow(frame.Frame()->GetSafeHwnd()));  // its owner did not
+    EXPECT_NE(nullptr, frame.Frame()->m_Impl.GetTearOffBars().Find(pBar));
+    frame.Frame()->m_Impl.RemoveTearOffToolbar(pBar);
+    p->DestroyWindow();
+    delete pBar;
+}
+
+TEST_F(ToolbarFrameTest, TheTearOffLoopCancelsOnTheRightButtonEscOrAQuit) {
+    const std::vector<std::vector<MSG>> cancels = {{Msg(WM_RBUTTONDOWN)}, {Msg(WM_KEYDOWN, VK_ESCAPE)}, {Msg(WM_QUIT)}};
+    for (size_t i = 0; i < cancels.size(); i++) {
+        CQelPToolBar* pBar = NULL;
+        CQelPMiniFrameWnd* p = FloatingToolbar(&pBar, L"Torn");
+        HWND hwndBar = pBar->GetSafeHwnd();
+        CQelPPopupMenu* pMenu = OpenMenu();
+        pMenu->ShowWindow(SW_SHOWNOACTIVATE);
+        CRect rectFrame;
+        p->GetWindowRect(&rectFrame);
+        player.Play(CPoint(rectFrame.CenterPoint().x, rectFrame.top + 5), hwndBar, cancels[i]);
+        EXPECT_FALSE(p->StartTearOff(pMenu)) << i;
+        // The menu shows again; the bar left the frame's torn-off bars and went.
+        EXPECT_TRUE(pMenu->IsWindowVisible()) << i;
+        EXPECT_FALSE(::IsWindow(hwndBar)) << i;
+        EXPECT_EQ(nullptr, frame.Frame()->m_Impl.GetTearOffBars().Find(pBar)) << i;
+        MSG msg;
+        // The quit goes on to the caller's loop.
+        EXPECT_EQ(i == 2, ::PeekMessageW(&msg, NULL, WM_QUIT, WM_QUIT, PM_REMOVE) != FALSE) << i;
+        DrainQuit();
+        pMenu->DestroyWindow();
+        Pump();
+        if (::IsWindow(p->GetSafeHwnd())) p->DestroyWindow();
+    }
 }
 
 // ---- Multi-pane frames ---------------------------------------------------------------------------------------
