@@ -11,6 +11,7 @@
 #include "CQelPFrameWnd.h"
 #include "CQelPGlobalUtils.h"
 #include "CQelPMiniFrameWnd.h"
+#include "CQelPMultiMiniFrameWnd.h"
 #include "CQelPPopupMenu.h"
 #include "CQelPSlider.h"
 #include "CQelPTabbedControlBar.h"
@@ -180,7 +181,8 @@ BOOL CQelPDockingControlBar::CanAutoHide() const {
 
 BOOL CQelPDockingControlBar::CanAcceptBar(const CQelPBaseControlBar* pBar) const {
     if (pBar == NULL || !pBar->IsKindOf(RUNTIME_CLASS(CQelPDockingControlBar))) return FALSE;
-    return IsDocked();
+    // A pane of a multi-pane floating frame takes tabs as a docked one does.
+    return IsDocked() || DYNAMIC_DOWNCAST(CQelPMultiMiniFrameWnd, GetParentMiniFrame(TRUE)) != NULL;
 }
 
 CSize CQelPDockingControlBar::CalcFixedLayout(BOOL, BOOL) {
@@ -235,8 +237,12 @@ void CQelPDockingControlBar::SetDefaultSlider(HWND hSliderWnd) {
 }
 
 BOOL CQelPDockingControlBar::ReplaceWith(CQelPDockingControlBar* pNewBar, BOOL bReplaceInDockManager) {
-    CQelPSlider* pSlider = GetDefaultSlider();
-    if (pSlider == NULL || !pSlider->ReplaceControlBar(this, pNewBar)) return FALSE;
+    if (CQelPMiniFrameWnd* pMiniFrame = GetParentMiniFrame(TRUE)) {
+        pMiniFrame->ReplaceControlBar(this, pNewBar);
+    } else {
+        CQelPSlider* pSlider = GetDefaultSlider();
+        if (pSlider == NULL || !pSlider->ReplaceControlBar(this, pNewBar)) return FALSE;
+    }
     if (CQelPDockManager* pManager = GetDockSiteManager())
         pManager->RemoveBarFromDockList(this, FALSE, FALSE, FALSE, bReplaceInDockManager ? pNewBar : NULL);
     return TRUE;
