@@ -312,6 +312,9 @@ BOOL CQelPBaseTabbedBar::DockToTarget(CQelPBaseControlBar* pTarget, LPCRECT lpRe
         pPane->DockControlBar(pPane, lpRect, 2);
     }
     if (m_pTabWnd->GetTabsNum() == 0) {
+        // A floating pane leaves its frame first, so that the frame does not
+        // keep a pane that is gone (the frame then closes when empty).
+        if (CQelPMiniFrameWnd* pMiniFrame = GetParentMiniFrame(TRUE)) pMiniFrame->RemoveControlBar(this, FALSE, FALSE);
         DestroyWindow();
         return FALSE;
     }

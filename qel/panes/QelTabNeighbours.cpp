@@ -119,10 +119,10 @@ void ReplaceTabbedBar(CWnd* pTabbedBar, CWnd* pPane, CWnd* /*pMiniFrame*/) {
     CQelPBaseTabbedBar* pTabbed = DYNAMIC_DOWNCAST(CQelPBaseTabbedBar, pTabbedBar);
     CQelPDockingControlBar* pDocking = DYNAMIC_DOWNCAST(CQelPDockingControlBar, pPane);
     if (pTabbed == NULL || pDocking == NULL) return;
-    // A floating frame's own replacement comes with the floating frames.
-    if (pTabbed->GetParentMiniFrame(TRUE) != NULL) return;
     pDocking->SetBarAlignment(pTabbed->GetCurrentAlignment());
-    pTabbed->InsertControlBar(pDocking, pTabbed, TRUE);
+    // In a floating frame the frame's own layout takes the pane; docked, the
+    // dock manager's list takes it beside the tabbed pane first.
+    if (pTabbed->GetParentMiniFrame(TRUE) == NULL) pTabbed->InsertControlBar(pDocking, pTabbed, TRUE);
     pTabbed->ReplaceWith(pDocking, FALSE);
 }
 CWnd* GetBarDockSite(CWnd* pBar) {
