@@ -741,6 +741,9 @@ void CQelPBarContainerManager::RemoveVisibleBarsAndSliders() {
 
 BOOL CQelPBarContainerManager::CheckBar(CWnd* pBar) {
     if (pBar != NULL && pBar->GetSafeHwnd() != NULL && pBar->GetDlgCtrlID() != -1) return TRUE;
+    // A tabbed pane has no id of its own: it stays while it has tabs.
+    CQelPBaseTabbedBar* pTabbed = DYNAMIC_DOWNCAST(CQelPBaseTabbedBar, pBar);
+    if (pTabbed != NULL && pTabbed->GetSafeHwnd() != NULL && pTabbed->GetTabCount() > 0) return TRUE;
     POSITION pos = ControlBars.Find(pBar);
     if (pos != NULL) ControlBars.RemoveAt(pos);
     return FALSE;

@@ -5,6 +5,7 @@
 #include "CQelPDockingCBWrapper.h"
 #include "CQelPGlobalUtils.h"
 #include "CQelPMiniFrameWnd.h"
+#include "CQelPMultiMiniFrameWnd.h"
 #include "CQelPSlider.h"
 #include "QelRegisteredMessages.h"
 
@@ -102,7 +103,19 @@ BOOL CQelPBaseTabbedBar::DetachControlBar(CWnd* pBar, int nTabNum, int nDockMeth
 
     CQelPDockingControlBar* pPane = DYNAMIC_DOWNCAST(CQelPDockingControlBar, pBar);
     if (pPane != NULL) pPane->StoreRecentTabInfo();
-    // Going back into a multi-pane floating frame comes with those frames.
+
+    // A double click sends the pane back: inside its multi-pane floating frame.
+    if (nDockMethod == 2 && pPane != NULL) {
+        if (CQelPMultiMiniFrameWnd* pMulti = DYNAMIC_DOWNCAST(CQelPMultiMiniFrameWnd, GetParentMiniFrame(TRUE))) {
+            pMulti->DockBarToRecentPos(pPane);
+            return TRUE;
+        }
+        CQelPMultiMiniFrameWnd* pRecent = DYNAMIC_DOWNCAST(
+            CQelPMultiMiniFrameWnd, CWnd::FromHandlePermanent(pPane->m_recentDockInfo.m_hRecentMiniFrame));
+        if (GetDefaultSlider() != NULL && pRecent != NULL && ::IsWindow(pRecent->GetSafeHwnd()) &&
+            pRecent->AddRecentControlBar(pPane))
+            return TRUE;
+    }
 
     CQelPControlBar* pControlBar = DYNAMIC_DOWNCAST(CQelPControlBar, pBar);
     if (pControlBar == NULL) return FALSE;
@@ -133,8 +146,10 @@ BOOL CQelPBaseTabbedBar::RemovePane(CWnd* pBar) {
         m_pTabWnd->ShowWindow(SW_HIDE);
         return TRUE;
     }
-    // A floating pane leaves its frame with the floating frames' own removal.
-    if (IsDocked()) UndockControlBar(FALSE);
+    if (CQelPMiniFrameWnd* pMiniFrame = GetParentMiniFrame(TRUE))
+        pMiniFrame->RemoveControlBar(this, FALSE, FALSE);
+    else
+        UndockControlBar(FALSE);
     DestroyWindow();
     return FALSE;
 }
@@ -297,6 +312,9 @@ BOOL CQelPBaseTabbedBar::DockToTarget(CQelPBaseControlBar* pTarget, LPCRECT lpRe
         pPane->DockControlBar(pPane, lpRect, 2);
     }
     if (m_pTabWnd->GetTabsNum() == 0) {
+        // A floating pane leaves its frame first, so that the frame does not
+        // keep a pane that is gone (the frame then closes when empty).
+        if (CQelPMiniFrameWnd* pMiniFrame = GetParentMiniFrame(TRUE)) pMiniFrame->RemoveControlBar(this, FALSE, FALSE);
         DestroyWindow();
         return FALSE;
     }

@@ -15,10 +15,10 @@
 //
 // Pinning the pane away pins its visible detachable tabs away one by one
 // into a group of auto-hide toolbars (CQelPBaseTabbedBarAutoHide.cpp).
-// Turning the tabs into MDI tabbed documents (MoveToTabbedDocuments) and the
-// floating frames' side (a detached tab going back into its multi-pane
-// floating frame, an emptied floating tabbed pane leaving its frame) are not
-// carried yet: the docking pane's versions run unchanged.
+// Floating, a tab sent home by a double click goes back into its multi-pane
+// floating frame, and an emptied tabbed pane leaves its floating frame
+// before it goes. Turning the tabs into MDI tabbed documents
+// (MoveToTabbedDocuments) is not carried yet.
 #pragma once
 #include <afxtempl.h>
 

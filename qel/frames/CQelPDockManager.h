@@ -27,8 +27,10 @@
 // side (CQelPDockManagerTargets.cpp): bars and floating frames at a point,
 // the target and status of a drag (the highlighted smart-docking marker
 // decides while the markers are shown), the outline rectangle of a drag and
-// the hover waits after which a moved floating frame docks or merges. Loaded floating frames and auto-hide
-// records are kept but not applied.
+// the hover waits after which a moved floating frame docks or merges.
+// Applying a loaded layout also brings back its floating frames (single and
+// multi-pane, with their tabbed panes) and its auto-hidden panes on their
+// edges and in their groups.
 #pragma once
 
 #include <afxtempl.h>

@@ -17,17 +17,20 @@
 // layout once every bar of the frame exists.
 #include <afxext.h>
 
+#include "CQelPAutoHideToolBar.h"
 #include "CQelPBarContainer.h"
 #include "CQelPBarContainerManager.h"
 #include "CQelPBaseTabbedBar.h"
 #include "CQelPDockManager.h"
 #include "CQelPDockingControlBar.h"
 #include "CQelPMiniFrameWnd.h"
+#include "CQelPMultiMiniFrameWnd.h"
 #include "CQelPRegistry.h"
 #include "CQelPSlider.h"
 #include "CQelPTabWnd.h"
 #include "CQelPToolBar.h"
 #include "CQelPWorkspace.h"
+#include "QelRegisteredMessages.h"
 
 static_assert(sizeof(int) == 4 && sizeof(DWORD) == 4 && sizeof(LONG) == 4, "the layout's integers are 4 bytes");
 
@@ -43,6 +46,38 @@ BOOL ReadsDocumentPanes() {
     int nVersion = pWorkspace->GetDataVersion();
     if (nVersion == -1) nVersion = CQelPWorkspace::GetCurrentDataVersion();
     return nVersion >= kDocumentPanesVersion;
+}
+
+// The first pane of an auto-hidden group (its slider), NULL when none.
+CQelPDockingControlBar* FirstAutoHidePane(CObject* pEntry) {
+    CQelPSlider* pSlider = DYNAMIC_DOWNCAST(CQelPSlider, pEntry);
+    CQelPBarContainerManager* pGroup = pSlider != NULL ? pSlider->GetContainerManager() : NULL;
+    CQelPDockingControlBar* pPane = pGroup != NULL ? pGroup->GetFirstBar() : NULL;
+    return pPane != NULL && pPane->GetSafeHwnd() != NULL ? pPane : NULL;
+}
+
+// A pane leaves the tabbed pane that holds it: it takes the dock site as its
+// parent again, with its caption, shown.
+void TakeOutOfTabbedBar(CQelPDockingControlBar* pPane, CWnd* pDockSite) {
+    CQelPBaseTabbedBar* pOwner = pPane->GetParentTabbedBar();
+    if (pOwner == NULL) return;
+    pOwner->RemovePane(pPane);
+    if (pDockSite != NULL && pPane->GetSafeHwnd() != NULL) pPane->SetParent(pDockSite);
+    pPane->EnableGripper(TRUE);
+    pPane->ShowWindow(SW_SHOW);
+}
+
+// A pane that a loaded floating frame takes: out of a tabbed pane, out of
+// auto-hide mode, and floating on its own (at its window rectangle) when it
+// is docked, so that the loaded frame takes it from that frame.
+void FreeForFloatingFrame(CQelPDockingControlBar* pPane, CWnd* pDockSite) {
+    if (pPane == NULL || pPane->GetSafeHwnd() == NULL || !pPane->CanFloat()) return;
+    TakeOutOfTabbedBar(pPane, pDockSite);
+    if (pPane->IsAutoHideMode()) pPane->SetAutoHideMode(FALSE, pPane->GetCurrentAlignment());
+    if (pPane->GetParentMiniFrame(TRUE) != NULL) return;
+    CRect rect;
+    pPane->GetWindowRect(&rect);
+    pPane->FloatControlBar(rect, 3, false);
 }
 
 // The id of a tabbed pane's first tab, 0 without tabs.
@@ -126,7 +161,15 @@ BOOL CQelPDockManager::SaveState(LPCTSTR lpszProfileName, UINT uiID) {
         if (pBar->IsKindOf(RUNTIME_CLASS(CQelPDockingControlBar)) || !pBar->IsKindOf(RUNTIME_CLASS(CQelPToolBar)))
             pBar->SaveState(lpszProfileName, -1, (UINT)-1);
     }
-    // Auto-hidden groups and floating frames save their bars with their own subsystems.
+    // The first pane of every auto-hidden group and the bars of the floating frames.
+    for (POSITION pos = AutoHideBars.GetHeadPosition(); pos != NULL;) {
+        CQelPDockingControlBar* pPane = FirstAutoHidePane(AutoHideBars.GetNext(pos));
+        if (pPane != NULL) pPane->SaveState(lpszProfileName, -1, (UINT)-1);
+    }
+    for (POSITION pos = MiniFrames.GetHeadPosition(); pos != NULL;) {
+        CQelPMiniFrameWnd* pFrame = DYNAMIC_DOWNCAST(CQelPMiniFrameWnd, MiniFrames.GetNext(pos));
+        if (pFrame != NULL && pFrame->GetSafeHwnd() != NULL) pFrame->SaveState(lpszProfileName, (UINT)-1);
+    }
 
     BOOL bResult = FALSE;
     try {
@@ -158,6 +201,14 @@ BOOL CQelPDockManager::LoadState(LPCTSTR lpszProfileName, UINT uiID) {
         if (pBar == NULL || pBar->GetSafeHwnd() == NULL) continue;
         if (pBar->IsKindOf(RUNTIME_CLASS(CQelPDockingControlBar)) || !pBar->IsKindOf(RUNTIME_CLASS(CQelPToolBar)))
             pBar->LoadState(lpszProfileName, -1, (UINT)-1);
+    }
+    for (POSITION pos = AutoHideBars.GetHeadPosition(); pos != NULL;) {
+        CQelPDockingControlBar* pPane = FirstAutoHidePane(AutoHideBars.GetNext(pos));
+        if (pPane != NULL) pPane->LoadState(lpszProfileName, -1, (UINT)-1);
+    }
+    for (POSITION pos = MiniFrames.GetHeadPosition(); pos != NULL;) {
+        CQelPMiniFrameWnd* pFrame = DYNAMIC_DOWNCAST(CQelPMiniFrameWnd, MiniFrames.GetNext(pos));
+        if (pFrame != NULL && pFrame->GetSafeHwnd() != NULL) pFrame->LoadState(lpszProfileName, (UINT)-1);
     }
 
     CQelPRegistryHolder holder;
@@ -192,6 +243,12 @@ BOOL CQelPDockManager::LoadState(LPCTSTR lpszProfileName, UINT uiID) {
             }
         }
         LoadedBars.RemoveAll();
+        // Floating frames read before the damage go too.
+        for (POSITION pos = LoadedMiniFrames.GetHeadPosition(); pos != NULL;) {
+            CWnd* pFrame = DYNAMIC_DOWNCAST(CWnd, LoadedMiniFrames.GetNext(pos));
+            if (pFrame != NULL && ::IsWindow(pFrame->GetSafeHwnd())) pFrame->DestroyWindow();
+        }
+        LoadedMiniFrames.RemoveAll();
         LoadFailed = TRUE;
     }
     delete[] pData;
@@ -265,19 +322,20 @@ void CQelPDockManager::Serialize(CArchive& ar) {
         // 4. Auto-hidden panes: one record per group whose first pane is a docking pane.
         CList<QelP_AUTOHIDEBAR_SAVE_INFO, QelP_AUTOHIDEBAR_SAVE_INFO&> lstAutoHide;
         for (POSITION pos = AutoHideBars.GetHeadPosition(); pos != NULL;) {
-            CQelPSlider* pSlider = DYNAMIC_DOWNCAST(CQelPSlider, AutoHideBars.GetNext(pos));
-            CQelPBarContainerManager* pGroup = pSlider != NULL ? pSlider->GetContainerManager() : NULL;
-            CQelPDockingControlBar* pPane = pGroup != NULL ? pGroup->GetFirstBar() : NULL;
-            if (pPane == NULL || pPane->GetSafeHwnd() == NULL) continue;
+            CQelPDockingControlBar* pPane = FirstAutoHidePane(AutoHideBars.GetNext(pos));
+            if (pPane == NULL) continue;
             QelP_AUTOHIDEBAR_SAVE_INFO info;
             info.m_nBarID = pPane->GetDlgCtrlID();
             info.m_dwBarAlignment = pPane->GetCurrentAlignment();
             info.m_bIsVisible = PanesHiding ? pPane->IsVisible() : TRUE;
             pPane->GetWindowRect(&info.m_rectBar);
             if (info.m_rectBar.IsRectEmpty()) info.m_rectBar = pPane->m_rectRecentDocked;
-            info.m_bFirstInGroup = pPane->m_bFirstInGroup;
-            info.m_bLastInGroup = pPane->m_bLastInGroup;
-            info.m_bActiveInGroup = pPane->m_bActiveInGroup;
+            // The group flags are those of the pane's toolbar on the strip.
+            CQelPControlBar* pFlags = pPane->GetAutoHideToolBar();
+            if (pFlags == NULL) pFlags = pPane;
+            info.m_bFirstInGroup = pFlags->m_bFirstInGroup;
+            info.m_bLastInGroup = pFlags->m_bLastInGroup;
+            info.m_bActiveInGroup = pFlags->m_bActiveInGroup;
             lstAutoHide.AddTail(info);
         }
         // The count is that of the records that follow, so that a reader stays in step.
@@ -387,7 +445,17 @@ void CQelPDockManager::Serialize(CArchive& ar) {
     // 3. Floating frames.
     ar >> nCount;
     for (int i = 0; i < nCount; i++) {
-        CObject* pFrame = ar.ReadObject(RUNTIME_CLASS(CQelPMiniFrameWnd));
+        // The frames are made as floating frames of the dock site.
+        CWnd* pSavedParent = CQelPMiniFrameWnd::m_pParentWndForLoading;
+        CQelPMiniFrameWnd::m_pParentWndForLoading = DockSite;
+        CObject* pFrame = NULL;
+        try {
+            pFrame = ar.ReadObject(RUNTIME_CLASS(CQelPMiniFrameWnd));
+        } catch (...) {
+            CQelPMiniFrameWnd::m_pParentWndForLoading = pSavedParent;
+            throw;
+        }
+        CQelPMiniFrameWnd::m_pParentWndForLoading = pSavedParent;
         if (pFrame != NULL) LoadedMiniFrames.AddTail(pFrame);
     }
 
@@ -420,6 +488,94 @@ void CQelPDockManager::Serialize(CArchive& ar) {
 
 // ---- Applying ------------------------------------------------------------------------------------------------
 
+namespace {
+
+// A loaded floating frame takes its panes. A multi-pane frame's tabbed panes
+// first take back the panes its tree remembered for them; one left without
+// tabs leaves the frame and is destroyed.
+void ApplyLoadedFrame(CQelPDockManager& manager, CQelPMiniFrameWnd* pFrame) {
+    CWnd* pDockSite = manager.DockSite;
+    CQelPMultiMiniFrameWnd* pMulti = DYNAMIC_DOWNCAST(CQelPMultiMiniFrameWnd, pFrame);
+    if (pMulti == NULL) {
+        FreeForFloatingFrame(
+            DYNAMIC_DOWNCAST(CQelPDockingControlBar, manager.FindBarById((UINT)pFrame->m_nRestoredBarID, TRUE)),
+            pDockSite);
+        if (::IsWindow(pFrame->GetSafeHwnd())) pFrame->ApplyLoadedState(&manager);
+        return;
+    }
+
+    CQelPBarContainerManager& group = pMulti->GetContainerManager();
+    CObList lstPanes;
+    lstPanes.AddTail(&group.ControlBars);
+    CObList lstEmpty;
+    for (POSITION pos = lstPanes.GetHeadPosition(); pos != NULL;) {
+        CQelPDockingControlBar* pPane = (CQelPDockingControlBar*)lstPanes.GetNext(pos);
+        if (pPane->GetSafeHwnd() == NULL) continue;
+        CQelPBaseTabbedBar* pTabbed = DYNAMIC_DOWNCAST(CQelPBaseTabbedBar, pPane);
+        if (pTabbed == NULL) {
+            FreeForFloatingFrame(pPane, pDockSite);
+            continue;
+        }
+        BOOL bLeft = FALSE;
+        CQelPBarContainer* pNode = group.FindContainer(pTabbed, bLeft);
+        CList<UINT, UINT>* pIDs = pNode != NULL ? pNode->GetTabIDList(pTabbed) : NULL;
+        for (POSITION posID = pIDs != NULL ? pIDs->GetHeadPosition() : NULL; posID != NULL;) {
+            const UINT nID = pIDs->GetNext(posID);
+            CQelPDockingControlBar* pTab = DYNAMIC_DOWNCAST(CQelPDockingControlBar, manager.FindBarById(nID, TRUE));
+            if (pTab == NULL || pTab == pTabbed || pTab->GetParentTabbedBar() == pTabbed) continue;
+            FreeForFloatingFrame(pTab, pDockSite);
+            CQelPMiniFrameWnd* pOld = pTab->GetParentMiniFrame(TRUE);
+            pTab->AttachToTabWnd(pTabbed, 3, FALSE, NULL);
+            if (pOld != NULL && pOld != pMulti && ::IsWindow(pOld->GetSafeHwnd()))
+                pOld->PostMessage(QelPMSG_CHECKEMPTYMINIFRAME);
+        }
+        if (pTabbed->GetTabCount() == 0) {
+            lstEmpty.AddTail(pTabbed);
+            continue;
+        }
+        pTabbed->GetTabWindow()->SetActiveTab(0);
+        pTabbed->RecalcLayout();
+    }
+    for (POSITION pos = lstEmpty.GetHeadPosition(); pos != NULL;) {
+        CQelPBaseTabbedBar* pTabbed = (CQelPBaseTabbedBar*)lstEmpty.GetNext(pos);
+        pMulti->RemoveControlBar(pTabbed, FALSE, TRUE);
+        if (::IsWindow(pTabbed->GetSafeHwnd())) pTabbed->DestroyWindow();
+    }
+    if (::IsWindow(pMulti->GetSafeHwnd())) pMulti->ApplyLoadedState(&manager);
+}
+
+// An auto-hidden pane of the layout docks at the frame edge of its record,
+// takes the record's rectangle and is pinned away there with the record's
+// group flags; answers the pane's new toolbar.
+CQelPAutoHideToolBar* ApplyAutoHideRecord(CQelPDockManager& manager, QelP_AUTOHIDEBAR_SAVE_INFO& info) {
+    CQelPDockingControlBar* pPane =
+        DYNAMIC_DOWNCAST(CQelPDockingControlBar, manager.FindBarById((UINT)info.m_nBarID, TRUE));
+    if (pPane == NULL || pPane->GetSafeHwnd() == NULL) return NULL;
+    const DWORD dwAlignment = info.m_dwBarAlignment & CBRS_ALIGN_ANY;
+    if (pPane->IsAutoHideMode()) pPane->SetAutoHideMode(FALSE, pPane->GetCurrentAlignment());
+    TakeOutOfTabbedBar(pPane, manager.DockSite);
+    if (CQelPMiniFrameWnd* pMiniFrame = pPane->GetParentMiniFrame(TRUE)) {
+        pMiniFrame->RemoveControlBar(pPane, FALSE, FALSE);
+        if (manager.DockSite != NULL) pPane->SetParent(manager.DockSite);
+    }
+    pPane->DockToFrameWindow(dwAlignment, NULL, 0);
+    // The record holds the rectangle on the screen; the pane is a child of the dock site.
+    CRect rect = info.m_rectBar;
+    if (CWnd* pParent = pPane->GetParent()) pParent->ScreenToClient(&rect);
+    pPane->SetWindowPos(NULL, rect.left, rect.top, rect.Width(), rect.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+    CQelPAutoHideToolBar* pToolBar = pPane->SetAutoHideMode(TRUE, dwAlignment, NULL, FALSE);
+    if (pToolBar != NULL) {
+        pToolBar->m_bFirstInGroup = info.m_bFirstInGroup;
+        pToolBar->m_bLastInGroup = info.m_bLastInGroup;
+        pToolBar->m_bActiveInGroup = info.m_bActiveInGroup;
+    }
+    info.m_pSavedBar = pPane;
+    if (CQelPDockManager::PanesHiding) pPane->ShowControlBar(info.m_bIsVisible, FALSE, FALSE);
+    return pToolBar;
+}
+
+}  // namespace
+
 void CQelPDockManager::ApplyLoadedState() {
     if (LoadFailed || ApplyBlocked) return;
     if (LoadedBars.IsEmpty() && LoadedMiniFrames.IsEmpty() && LoadedTabbedBars.IsEmpty() &&
@@ -428,11 +584,28 @@ void CQelPDockManager::ApplyLoadedState() {
     RestoringLayout = TRUE;
     LayoutSuspended = TRUE;
 
+    // Panes pinned away now come back first: restoring a group's first pane
+    // restores the whole group.
+    CObList lstUnpin;
+    for (POSITION pos = AutoHideBars.GetHeadPosition(); pos != NULL;) {
+        CQelPDockingControlBar* pPane = FirstAutoHidePane(AutoHideBars.GetNext(pos));
+        CQelPAutoHideToolBar* pToolBar = pPane != NULL ? pPane->GetAutoHideToolBar() : NULL;
+        if (pPane != NULL && pPane->IsAutoHideMode() && pToolBar != NULL && pToolBar->m_bFirstInGroup)
+            lstUnpin.AddTail(pPane);
+    }
+    for (POSITION pos = lstUnpin.GetHeadPosition(); pos != NULL;) {
+        CQelPDockingControlBar* pPane = (CQelPDockingControlBar*)lstUnpin.GetNext(pos);
+        if (::IsWindow(pPane->GetSafeHwnd()) && pPane->IsAutoHideMode())
+            pPane->SetAutoHideMode(FALSE, pPane->GetCurrentAlignment());
+    }
+
+    // Floating frames take their bars.
     for (POSITION pos = LoadedMiniFrames.GetHeadPosition(); pos != NULL;) {
-        CWnd* pFrame = DYNAMIC_DOWNCAST(CWnd, LoadedMiniFrames.GetNext(pos));
-        if (pFrame != NULL && pFrame->GetSafeHwnd() != NULL)
-            pFrame->SetWindowPos(NULL, 0, 0, 0, 0,
-                                 SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+        CQelPMiniFrameWnd* pFrame = DYNAMIC_DOWNCAST(CQelPMiniFrameWnd, LoadedMiniFrames.GetNext(pos));
+        if (pFrame == NULL || pFrame->GetSafeHwnd() == NULL) continue;
+        pFrame->SetWindowPos(NULL, 0, 0, 0, 0,
+                             SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+        ApplyLoadedFrame(*this, pFrame);
     }
 
     for (POSITION pos = LoadedBars.GetHeadPosition(); pos != NULL;) {
@@ -446,6 +619,9 @@ void CQelPDockManager::ApplyLoadedState() {
             pPane->EnableGripper(TRUE);
             pPane->ShowWindow(SW_SHOW);
         }
+        // Out of a floating frame that holds it now.
+        if (CQelPMiniFrameWnd* pMiniFrame = pPane->GetParentMiniFrame(TRUE))
+            pMiniFrame->RemoveControlBar(pPane, FALSE, FALSE);
         if (DockSite != NULL && pPane->GetParent() != DockSite) pPane->SetParent(DockSite);
         CQelPSlider* pSlider = pPane->GetDefaultSlider();
         if (pSlider != NULL) pPane->SetBarAlignment(pSlider->GetCurrentAlignment());
@@ -468,6 +644,7 @@ void CQelPDockManager::ApplyLoadedState() {
                 pOther->RemovePane(pTab);
                 if (DockSite != NULL) pTab->SetParent(DockSite);
             }
+            if (pTab->IsAutoHideMode()) pTab->SetAutoHideMode(FALSE, pTab->GetCurrentAlignment());
             pTab->UndockControlBar(TRUE);
             pTab->AttachToTabWnd(pTabbed, 3, TRUE, NULL);
         }
@@ -484,7 +661,12 @@ void CQelPDockManager::ApplyLoadedState() {
     LayoutSuspended = FALSE;
     RecalcDockLayout();
 
-    // Auto-hidden panes come back with the auto-hide strips; the records stay.
+    // Auto-hidden panes go back to their edges and groups; the records stay.
+    for (POSITION pos = LoadedAutoHideBars.GetHeadPosition(); pos != NULL;) {
+        QelP_AUTOHIDEBAR_SAVE_INFO& info = LoadedAutoHideBars.GetNext(pos);
+        if (CQelPAutoHideToolBar* pToolBar = ApplyAutoHideRecord(*this, info))
+            pToolBar->m_bRecentVisibleState = info.m_bIsVisible;
+    }
 
     for (POSITION pos = LoadedTabbedBars.GetHeadPosition(); pos != NULL;) {
         CQelPBaseTabbedBar* pTabbed = DYNAMIC_DOWNCAST(CQelPBaseTabbedBar, LoadedTabbedBars.GetNext(pos));

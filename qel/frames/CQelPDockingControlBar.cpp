@@ -237,8 +237,12 @@ void CQelPDockingControlBar::SetDefaultSlider(HWND hSliderWnd) {
 }
 
 BOOL CQelPDockingControlBar::ReplaceWith(CQelPDockingControlBar* pNewBar, BOOL bReplaceInDockManager) {
-    CQelPSlider* pSlider = GetDefaultSlider();
-    if (pSlider == NULL || !pSlider->ReplaceControlBar(this, pNewBar)) return FALSE;
+    if (CQelPMiniFrameWnd* pMiniFrame = GetParentMiniFrame(TRUE)) {
+        pMiniFrame->ReplaceControlBar(this, pNewBar);
+    } else {
+        CQelPSlider* pSlider = GetDefaultSlider();
+        if (pSlider == NULL || !pSlider->ReplaceControlBar(this, pNewBar)) return FALSE;
+    }
     if (CQelPDockManager* pManager = GetDockSiteManager())
         pManager->RemoveBarFromDockList(this, FALSE, FALSE, FALSE, bReplaceInDockManager ? pNewBar : NULL);
     return TRUE;

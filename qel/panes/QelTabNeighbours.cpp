@@ -1,12 +1,13 @@
 // QelTabNeighbours: the tab windows' calls into frames and docking, views and
 // toolbars (see the header). Control bars, docking panes, wrappers and tabbed
-// panes are served; the floating frames' removal, drag and roll-up, auto-hide
-// mode and the library MDI frame answer as for windows that are none of those
-// kinds until those parts exist.
+// panes, the floating frames' removal, drag and roll-up and auto-hide mode are
+// served; the library MDI frame's detached state answers as for a frame that
+// is not detached until that part exists.
 #include "CQelPBaseControlBar.h"
 #include "CQelPBaseTabbedBar.h"
 #include "CQelPDockManager.h"
 #include "CQelPDockingCBWrapper.h"
+#include "CQelPMiniFrameWnd.h"
 #include "CQelPTabbedControlBar.h"
 #include "CQelPTabbedToolbar.h"
 #include "CQelPToolBar.h"
@@ -118,10 +119,10 @@ void ReplaceTabbedBar(CWnd* pTabbedBar, CWnd* pPane, CWnd* /*pMiniFrame*/) {
     CQelPBaseTabbedBar* pTabbed = DYNAMIC_DOWNCAST(CQelPBaseTabbedBar, pTabbedBar);
     CQelPDockingControlBar* pDocking = DYNAMIC_DOWNCAST(CQelPDockingControlBar, pPane);
     if (pTabbed == NULL || pDocking == NULL) return;
-    // A floating frame's own replacement comes with the floating frames.
-    if (pTabbed->GetParentMiniFrame(TRUE) != NULL) return;
     pDocking->SetBarAlignment(pTabbed->GetCurrentAlignment());
-    pTabbed->InsertControlBar(pDocking, pTabbed, TRUE);
+    // In a floating frame the frame's own layout takes the pane; docked, the
+    // dock manager's list takes it beside the tabbed pane first.
+    if (pTabbed->GetParentMiniFrame(TRUE) == NULL) pTabbed->InsertControlBar(pDocking, pTabbed, TRUE);
     pTabbed->ReplaceWith(pDocking, FALSE);
 }
 CWnd* GetBarDockSite(CWnd* pBar) {
@@ -133,8 +134,11 @@ void AttachPaneToTabbedBar(CWnd* pPane, CWnd* pTabbedBar) {
     CQelPBaseTabbedBar* pTabbed = DYNAMIC_DOWNCAST(CQelPBaseTabbedBar, pTabbedBar);
     if (pDocking != NULL && pTabbed != NULL) pDocking->AttachToTabWnd(pTabbed, 3, TRUE, NULL);
 }
-// Auto-hide mode comes with the auto-hide strips: no pane is in it yet.
-void LeaveAutoHideMode(CWnd* /*pPane*/) {}
+void LeaveAutoHideMode(CWnd* pPane) {
+    CQelPDockingControlBar* pDocking = DYNAMIC_DOWNCAST(CQelPDockingControlBar, pPane);
+    if (pDocking != NULL && pDocking->IsAutoHideMode())
+        pDocking->SetAutoHideMode(FALSE, pDocking->GetCurrentAlignment());
+}
 BOOL IsAutoHidePane(CWnd* pPane) {
     CQelPBaseControlBar* pControlBar = DYNAMIC_DOWNCAST(CQelPBaseControlBar, pPane);
     return pControlBar != NULL && pControlBar->IsAutoHideMode();
@@ -146,10 +150,24 @@ CWnd* GetTabbedParentBar(CWnd* pPane) {
 
 // --- Mini frames and the dock manager ---------------------------------------------------
 
-// The floating frames' own bar removal and drag come with the floating frames.
-void RemoveFromMiniFrame(CWnd* /*pMiniFrame*/, CWnd* /*pBar*/, BOOL /*bDestroy*/) {}
-void MiniFrameEnterDragMode(CWnd* /*pMiniFrame*/, CWnd* /*pWndToDestroy*/) {}
-void SetMiniFrameRollUp(CWnd* /*pMiniFrame*/, BOOL /*bStart*/) {}
+void RemoveFromMiniFrame(CWnd* pMiniFrame, CWnd* pBar, BOOL bDestroy) {
+    CQelPMiniFrameWnd* pFrame = DYNAMIC_DOWNCAST(CQelPMiniFrameWnd, pMiniFrame);
+    CQelPBaseControlBar* pControlBar = DYNAMIC_DOWNCAST(CQelPBaseControlBar, pBar);
+    if (pFrame != NULL && pFrame->GetSafeHwnd() != NULL && pControlBar != NULL)
+        pFrame->RemoveControlBar(pControlBar, bDestroy, FALSE);
+}
+void MiniFrameEnterDragMode(CWnd* pMiniFrame, CWnd* pWndToDestroy) {
+    CQelPMiniFrameWnd* pFrame = DYNAMIC_DOWNCAST(CQelPMiniFrameWnd, pMiniFrame);
+    if (pFrame != NULL && pFrame->GetSafeHwnd() != NULL) pFrame->EnterDragMode(pWndToDestroy->GetSafeHwnd());
+}
+void SetMiniFrameRollUp(CWnd* pMiniFrame, BOOL bStart) {
+    CQelPMiniFrameWnd* pFrame = DYNAMIC_DOWNCAST(CQelPMiniFrameWnd, pMiniFrame);
+    if (pFrame == NULL || pFrame->GetSafeHwnd() == NULL) return;
+    if (bStart)
+        pFrame->OnSetRollUpTimer();
+    else
+        pFrame->OnKillRollUpTimer();
+}
 CWnd* FindDockingPane(CWnd* pWndInFrame, UINT nID) {
     CWnd* pWnd = pWndInFrame;
     while (pWnd != NULL && DYNAMIC_DOWNCAST(CQelPBaseControlBar, pWnd) == NULL) pWnd = pWnd->GetParent();

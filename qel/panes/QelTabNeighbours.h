@@ -5,11 +5,11 @@
 // those subsystems' headers, so its reach into them reads in one place.
 //
 // Control bars, docking panes, docking wrappers, tabbed panes, the dock
-// manager's pane search, tabbed toolbars, the toolbar buttons' OLE form and
-// views are served. The floating frames' own operations (taking a bar out,
-// carrying a drag, rolling up), auto-hide mode and the library MDI frame are
-// not part of this build yet: those bodies do nothing (or answer FALSE) until
-// their classes complete them in QelTabNeighbours.cpp.
+// manager's pane search, the floating frames' own operations (taking a bar
+// out, carrying a drag, rolling up), auto-hide mode, tabbed toolbars, the
+// toolbar buttons' OLE form and views are served. Whether an MDI frame is
+// detached answers FALSE until the detached frames complete it in
+// QelTabNeighbours.cpp.
 #pragma once
 #include <afxole.h>
 #include <afxwin.h>

@@ -4,14 +4,19 @@
 // frame lacks, the document-pane section and the auto-hide record.
 #include <afxwin.h>
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
 
 #include "AppRegistryScope.h"
+#include "CQelPAutoHideDockBar.h"
+#include "CQelPAutoHideToolBar.h"
 #include "CQelPBaseTabbedBar.h"
 #include "CQelPDockManager.h"
 #include "CQelPFrameWnd.h"
+#include "CQelPMiniFrameWnd.h"
+#include "CQelPMultiMiniFrameWnd.h"
 #include "CQelPRegistry.h"
 #include "CQelPSlider.h"
 #include "CQelPTabWnd.h"
@@ -32,12 +37,16 @@ private:
 };
 
 // A frame with panes 801.. (titles P801..), each docked on its own at an edge.
+// Panes 801.. in lSharing may share a floating frame (multi-pane frames);
+// every edge has an auto-hide strip.
 class LayoutFrame {
 public:
-    explicit LayoutFrame(int nPanes, std::vector<DWORD> alignments = {}) : frame_(new CQelPFrameWnd) {
+    explicit LayoutFrame(int nPanes, std::vector<DWORD> alignments = {}, std::vector<UINT> lSharing = {})
+        : frame_(new CQelPFrameWnd) {
         frame_->Create(NULL, L"Layout", WS_OVERLAPPEDWINDOW, CRect(40, 40, 840, 640));
         frame_->EnableDocking(CBRS_ALIGN_ANY);
         frame_->m_dockManager.EnabledDockAlignment = CBRS_ALIGN_ANY;
+        frame_->m_dockManager.EnableAutoHidePanes(CBRS_ALIGN_ANY);
         frame_->ShowWindow(SW_SHOWNOACTIVATE);
         frame_->RecalcLayout();
         for (int i = 0; i < nPanes; i++) {
@@ -45,7 +54,9 @@ public:
             TestPane* p = panes_.back().get();
             CString strTitle;
             strTitle.Format(L"P%d", 801 + i);
-            p->Make(frame_, 801 + i, CRect(0, 0, 180, 220));
+            const BOOL bSharing = std::find(lSharing.begin(), lSharing.end(), (UINT)(801 + i)) != lSharing.end();
+            p->Make(frame_, 801 + i, CRect(0, 0, 180, 220), TRUE,
+                    WS_CHILD | WS_VISIBLE | CBRS_LEFT | (bSharing ? CBRS_FLOAT_MULTI : 0));
             p->SetWindowText(strTitle);
             const DWORD dwAlignment = i < (int)alignments.size() ? alignments[i] : CBRS_ALIGN_TOP;
             p->DockToFrameWindow(dwAlignment);
@@ -88,6 +99,11 @@ private:
     CQelPFrameWnd* frame_;
     std::vector<std::unique_ptr<TestPane>> panes_;
 };
+
+void Pump() {
+    MSG msg;
+    while (::PeekMessageW(&msg, NULL, 0, 0, PM_REMOVE)) ::DispatchMessageW(&msg);
+}
 
 // The saved frame: tabs 802, 801 at the left; tabs 803, 804 at the right.
 void SaveTwoTabbedPanes(CQelPWorkspace& workspace) {
@@ -278,6 +294,195 @@ TEST(DockingLayout, AShortAutoHideRectangleRaisesEndOfFile) {
         EXPECT_EQ(CArchiveException::endOfFile, e->m_cause);
         e->Delete();
     }
+}
+
+// The saved frame: tabs 801, 802 at the left, 803 floating, 804 pinned away
+// at the right edge.
+struct MixedLayout {
+    CRect rectFloating;    // 803's floating frame
+    CRect rectAutoHidden;  // 804's window
+};
+MixedLayout SaveMixedLayout(CQelPWorkspace& workspace) {
+    MixedLayout saved;
+    LayoutFrame frame(4, {CBRS_ALIGN_LEFT, CBRS_ALIGN_LEFT, CBRS_ALIGN_TOP, CBRS_ALIGN_RIGHT});
+    frame.Pane(802)->UndockControlBar(FALSE);
+    EXPECT_NE(nullptr, frame.Join(801, 802));
+    EXPECT_TRUE(frame.Pane(803)->FloatControlBar(CRect(300, 200, 520, 460), 0, true));
+    CQelPMiniFrameWnd* pMiniFrame = frame.Pane(803)->GetParentMiniFrame(TRUE);
+    EXPECT_NE(nullptr, pMiniFrame);
+    if (pMiniFrame != NULL) pMiniFrame->GetWindowRect(&saved.rectFloating);
+    EXPECT_NE(nullptr, frame.Pane(804)->SetAutoHideMode(TRUE, CBRS_ALIGN_RIGHT, NULL, FALSE));
+    frame.Pane(804)->GetWindowRect(&saved.rectAutoHidden);
+    EXPECT_TRUE(workspace.SaveFrameState(frame.get()));
+    Pump();
+    return saved;
+}
+
+TEST(DockingLayout, FloatingAutoHiddenAndTabbedPanesComeBackWithPlaceSideRectangleAndTabOrder) {
+    AppRegistryScope registry(L"DockingLayoutMixed");
+    CQelPWorkspace workspace;
+    workspace.m_bRestorePlacementAfterLoad = FALSE;
+    const MixedLayout saved = SaveMixedLayout(workspace);
+    ASSERT_FALSE(saved.rectFloating.IsRectEmpty());
+
+    // Every pane of the new frame stands alone at the top.
+    LayoutFrame loaded(4);
+    ASSERT_TRUE(workspace.LoadFrameState(loaded.get()));
+    Pump();
+    EXPECT_FALSE(loaded.Manager().LoadFailed);
+
+    // Tab order and side.
+    EXPECT_EQ((std::vector<int>{801, 802}), loaded.TabsAround(801));
+    CQelPBaseTabbedBar* pTabbed = loaded.Pane(801)->GetParentTabbedBar();
+    ASSERT_NE(nullptr, pTabbed);
+    EXPECT_EQ((DWORD)CBRS_ALIGN_LEFT, pTabbed->GetCurrentAlignment());
+
+    // The floating pane in its own frame at the saved rectangle, shown.
+    CQelPMiniFrameWnd* pMiniFrame = loaded.Pane(803)->GetParentMiniFrame(TRUE);
+    ASSERT_NE(nullptr, pMiniFrame);
+    CRect rect;
+    pMiniFrame->GetWindowRect(&rect);
+    EXPECT_EQ(saved.rectFloating, rect);
+    EXPECT_TRUE(pMiniFrame->IsWindowVisible());
+    EXPECT_TRUE(loaded.Pane(803)->GetStyle() & WS_VISIBLE);
+    EXPECT_EQ(nullptr, loaded.Manager().Bars.Find(loaded.Pane(803)));
+    EXPECT_EQ(nullptr, loaded.Pane(803)->GetDefaultSlider());
+    EXPECT_EQ(1, loaded.Manager().MiniFrames.GetCount());
+
+    // The pinned-away pane on the right strip with its rectangle.
+    TestPane* p = loaded.Pane(804);
+    EXPECT_TRUE(p->IsAutoHideMode());
+    EXPECT_EQ((DWORD)CBRS_ALIGN_RIGHT, p->GetCurrentAlignment());
+    ASSERT_NE(nullptr, p->GetAutoHideToolBar());
+    EXPECT_EQ((CQelPDockBar*)loaded.Manager().FindAutoHideDockBar(CBRS_ALIGN_RIGHT),
+              p->GetAutoHideToolBar()->GetParentDockBar());
+    EXPECT_FALSE(p->GetStyle() & WS_VISIBLE);
+    p->GetWindowRect(&rect);
+    EXPECT_EQ(saved.rectAutoHidden.Size(), rect.Size());
+    // Sliding out brings the pane back over the frame at its width.
+    p->Slide(TRUE, TRUE);
+    for (int i = 0; i < 100 && p->IsSliding(); i++) p->SendMessage(WM_TIMER, CQelPDockingControlBar::SlideOutTimerId);
+    EXPECT_TRUE(p->GetStyle() & WS_VISIBLE);
+    p->GetWindowRect(&rect);
+    EXPECT_EQ(saved.rectAutoHidden.Width(), rect.Width());
+}
+
+TEST(DockingLayout, AGroupPinnedAwayKeepsItsGroupFlags) {
+    AppRegistryScope registry(L"DockingLayoutAutoHideGroup");
+    CQelPWorkspace workspace;
+    workspace.m_bRestorePlacementAfterLoad = FALSE;
+    {
+        LayoutFrame frame(3, {CBRS_ALIGN_BOTTOM});
+        for (UINT nID : {802u, 803u}) {
+            frame.Pane(nID)->UndockControlBar(FALSE);
+            ASSERT_NE(nullptr, frame.Join(801, nID));
+        }
+        CQelPBaseTabbedBar* pTabbed = frame.Pane(801)->GetParentTabbedBar();
+        ASSERT_NE(nullptr, pTabbed);
+        pTabbed->GetTabWindow()->SetActiveTab(1);
+        pTabbed->SetAutoHideMode(TRUE, CBRS_ALIGN_BOTTOM, NULL, FALSE);
+        ASSERT_TRUE(frame.Pane(802)->IsAutoHideMode());
+        ASSERT_TRUE(workspace.SaveFrameState(frame.get()));
+        Pump();
+    }
+    LayoutFrame loaded(3);
+    ASSERT_TRUE(workspace.LoadFrameState(loaded.get()));
+    Pump();
+    CQelPAutoHideDockBar* pStrip = loaded.Manager().FindAutoHideDockBar(CBRS_ALIGN_BOTTOM);
+    ASSERT_NE(nullptr, pStrip);
+    for (int i = 0; i < 3; i++) {
+        TestPane* p = loaded.Pane(801 + i);
+        ASSERT_TRUE(p->IsAutoHideMode()) << i;
+        CQelPAutoHideToolBar* pToolBar = p->GetAutoHideToolBar();
+        ASSERT_NE(nullptr, pToolBar) << i;
+        EXPECT_EQ((CQelPDockBar*)pStrip, pToolBar->GetParentDockBar()) << i;
+        EXPECT_EQ(i == 0, pToolBar->m_bFirstInGroup) << i;
+        EXPECT_EQ(i == 2, pToolBar->m_bLastInGroup) << i;
+        EXPECT_EQ(i == 1, pToolBar->m_bActiveInGroup) << i;
+    }
+    // Unpinning one gives the group back as one tabbed pane.
+    loaded.Pane(803)->SetAutoHideMode(FALSE, CBRS_ALIGN_BOTTOM);
+    EXPECT_EQ((std::vector<int>{801, 802, 803}), loaded.TabsAround(802));
+}
+
+TEST(DockingLayout, AMultiPaneFrameComesBackWithItsTabbedPane) {
+    AppRegistryScope registry(L"DockingLayoutMulti");
+    CQelPWorkspace workspace;
+    workspace.m_bRestorePlacementAfterLoad = FALSE;
+    CRect rectSaved;
+    {
+        LayoutFrame frame(2, {CBRS_ALIGN_LEFT, CBRS_ALIGN_LEFT}, {801, 802});
+        ASSERT_TRUE(frame.Pane(801)->FloatControlBar(CRect(280, 180, 520, 480), 0, true));
+        ASSERT_NE(nullptr, DYNAMIC_DOWNCAST(CQelPMultiMiniFrameWnd, frame.Pane(801)->GetParentMiniFrame(TRUE)));
+        frame.Pane(802)->UndockControlBar(FALSE);
+        ASSERT_NE(nullptr, frame.Join(801, 802));
+        ASSERT_EQ((std::vector<int>{801, 802}), frame.TabsAround(801));
+        frame.Pane(801)->GetParentMiniFrame(TRUE)->GetWindowRect(&rectSaved);
+        ASSERT_TRUE(workspace.SaveFrameState(frame.get()));
+        Pump();
+    }
+    LayoutFrame loaded(2, {CBRS_ALIGN_RIGHT, CBRS_ALIGN_RIGHT}, {801, 802});
+    ASSERT_TRUE(workspace.LoadFrameState(loaded.get()));
+    Pump();
+    EXPECT_EQ((std::vector<int>{801, 802}), loaded.TabsAround(801));
+    CQelPBaseTabbedBar* pTabbed = loaded.Pane(801)->GetParentTabbedBar();
+    ASSERT_NE(nullptr, pTabbed);
+    CQelPMultiMiniFrameWnd* pFrame = DYNAMIC_DOWNCAST(CQelPMultiMiniFrameWnd, pTabbed->GetParentMiniFrame(TRUE));
+    ASSERT_NE(nullptr, pFrame);
+    CRect rect;
+    pFrame->GetWindowRect(&rect);
+    EXPECT_EQ(rectSaved, rect);
+    EXPECT_TRUE(pTabbed->GetStyle() & WS_VISIBLE);
+    EXPECT_EQ(nullptr, loaded.Pane(801)->GetDefaultSlider());
+    EXPECT_EQ(nullptr, loaded.Manager().Bars.Find(loaded.Pane(802)));
+    EXPECT_EQ(1, loaded.Manager().MiniFrames.GetCount());
+}
+
+TEST(DockingLayout, FloatingAndAutoHiddenPanesTheFrameLacksAreDropped) {
+    AppRegistryScope registry(L"DockingLayoutMixedUnknown");
+    CQelPWorkspace workspace;
+    workspace.m_bRestorePlacementAfterLoad = FALSE;
+    SaveMixedLayout(workspace);
+    // Without 803 and 804: no floating frame stays, nothing is pinned away.
+    LayoutFrame loaded(2);
+    ASSERT_TRUE(workspace.LoadFrameState(loaded.get()));
+    Pump();
+    EXPECT_EQ((std::vector<int>{801, 802}), loaded.TabsAround(801));
+    EXPECT_EQ(0, loaded.Manager().MiniFrames.GetCount());
+    EXPECT_TRUE(loaded.Manager().AutoHideBars.IsEmpty());
+    EXPECT_EQ(1, loaded.Manager().LoadedAutoHideBars.GetCount());
+    EXPECT_EQ(nullptr, loaded.Manager().LoadedAutoHideBars.GetHead().m_pSavedBar);
+}
+
+TEST(DockingLayout, ATruncatedValueLeavesNoLoadedFloatingFrame) {
+    AppRegistryScope registry(L"DockingLayoutMixedTruncated");
+    CQelPWorkspace workspace;
+    SaveMixedLayout(workspace);
+    const CString strKey = workspace.GetRegSectionPath() + L"QelPDockManager-0";
+    {
+        CQelPRegistryHolder holder;
+        CQelPRegistry* pReg = holder.Create(FALSE, FALSE);
+        ASSERT_TRUE(pReg->Open(strKey));
+        LPBYTE pData = NULL;
+        UINT nSize = 0;
+        ASSERT_TRUE(pReg->ReadBinary(L"DockingCBAndSliders", &pData, &nSize));
+        // Cut inside the auto-hide record, after the floating frame: the
+        // record's rectangle and flags (28 bytes) and section 5 (8 bytes).
+        ASSERT_TRUE(pReg->WriteBinary(L"DockingCBAndSliders", pData, nSize - 8 - 20));
+        delete[] pData;
+    }
+    LayoutFrame loaded(4);
+    const int nSliders = loaded.CountListed(RUNTIME_CLASS(CQelPSlider));
+    EXPECT_FALSE(loaded.Manager().LoadState(workspace.GetRegSectionPath(), 0));
+    EXPECT_TRUE(loaded.Manager().LoadFailed);
+    EXPECT_TRUE(loaded.Manager().LoadedMiniFrames.IsEmpty());
+    Pump();
+    EXPECT_EQ(0, loaded.Manager().MiniFrames.GetCount());
+    loaded.Manager().ApplyLoadedState();
+    Pump();
+    EXPECT_EQ(nSliders, loaded.CountListed(RUNTIME_CLASS(CQelPSlider)));
+    EXPECT_EQ(nullptr, loaded.Pane(803)->GetParentMiniFrame(TRUE));
+    EXPECT_FALSE(loaded.Pane(804)->IsAutoHideMode());
 }
 
 }  // namespace

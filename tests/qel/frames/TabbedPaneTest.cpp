@@ -6,12 +6,14 @@
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 
 #include "AppRegistryScope.h"
 #include "CQelPBaseTabWnd.h"
 #include "CQelPDockManager.h"
 #include "CQelPDockingCBWrapper.h"
 #include "CQelPFrameWnd.h"
+#include "CQelPMultiMiniFrameWnd.h"
 #include "CQelPRegistry.h"
 #include "CQelPSlider.h"
 #include "CQelPTabWnd.h"
@@ -466,6 +468,158 @@ TEST_F(TabbedPaneTest, TheWrapperKeepsItsNameBesideThePaneState) {
     wrapper.GetWindowText(strText);
     EXPECT_EQ(L"Named", strText);
     wrapper.DestroyWindow();
+}
+
+// ---- The floating side ------------------------------------------------------------------------------------
+
+// Real panes that may share a floating frame: they float in multi-pane frames.
+class FloatingTabsTest : public ::testing::Test {
+protected:
+    FloatingTabsTest() : frame(TRUE) {}
+    void SetUp() override {
+        frame.Manager().EnabledDockAlignment = CBRS_ALIGN_ANY;
+        frame.Frame()->ShowWindow(SW_SHOWNOACTIVATE);
+        frame.Frame()->RecalcLayout();
+    }
+    void TearDown() override {
+        if (CWnd* pCapture = CWnd::GetCapture()) pCapture->SendMessage(WM_CANCELMODE);
+        ::ReleaseCapture();
+        Pump();
+    }
+    static void Pump() {
+        MSG msg;
+        while (::PeekMessageW(&msg, NULL, 0, 0, PM_REMOVE)) ::DispatchMessageW(&msg);
+    }
+    TestPane* DockedPane(DWORD dwAlignment, LPCTSTR lpszTitle) {
+        panes.push_back(std::make_unique<TestPane>());
+        TestPane* p = panes.back().get();
+        p->Make(frame.Frame(), 640 + (UINT)panes.size(), CRect(0, 0, 200, 300), TRUE,
+                WS_CHILD | WS_VISIBLE | CBRS_LEFT | CBRS_FLOAT_MULTI);
+        p->SetWindowText(lpszTitle);
+        p->DockToFrameWindow(dwAlignment);
+        return p;
+    }
+    // A tabbed pane made inside a multi-pane floating frame: the first pane
+    // floats, the others were docked at the given edges and join it.
+    CQelPBaseTabbedBar* FloatingTabbed(std::vector<TestPane*>& tabs, std::vector<DWORD> edges) {
+        for (size_t i = 0; i < edges.size(); i++) {
+            CString strTitle;
+            strTitle.Format(L"Tab%d", (int)i);
+            tabs.push_back(DockedPane(edges[i], strTitle));
+        }
+        if (!tabs[0]->FloatControlBar(CRect(300, 200, 560, 480), 0, true)) return NULL;
+        CQelPDockingControlBar* pTabbed = NULL;
+        for (size_t i = 1; i < tabs.size(); i++) {
+            // As a drag does, the pane remembers its docked place first.
+            tabs[i]->StoreRecentDockInfo();
+            tabs[i]->UndockControlBar(FALSE);
+            if (tabs[i]->AttachToTabWnd(tabs[0], 0, TRUE, i == 1 ? &pTabbed : NULL) == NULL) return NULL;
+        }
+        return DYNAMIC_DOWNCAST(CQelPBaseTabbedBar, pTabbed);
+    }
+
+    DockingFrame frame;
+    std::vector<std::unique_ptr<TestPane>> panes;
+};
+
+TEST_F(FloatingTabsTest, APaneJoinsAPaneOfAMultiPaneFrameAsATabInItsPlace) {
+    std::vector<TestPane*> tabs;
+    CQelPBaseTabbedBar* pTabbed = FloatingTabbed(tabs, {CBRS_ALIGN_LEFT, CBRS_ALIGN_RIGHT});
+    ASSERT_NE(nullptr, pTabbed);
+    CQelPMultiMiniFrameWnd* pFrame = DYNAMIC_DOWNCAST(CQelPMultiMiniFrameWnd, pTabbed->GetParentMiniFrame(TRUE));
+    ASSERT_NE(nullptr, pFrame);
+    EXPECT_EQ(1, pFrame->HasBar());
+    EXPECT_TRUE(pFrame->GetContainerManager().ListsBar(pTabbed));
+    EXPECT_FALSE(pFrame->GetContainerManager().ListsBar(tabs[0]));
+    ASSERT_EQ(2, pTabbed->GetTabCount());
+    EXPECT_EQ(tabs[0], pTabbed->GetTabPane(0));
+    EXPECT_EQ(tabs[1], pTabbed->GetTabPane(1));
+}
+
+TEST_F(FloatingTabsTest, ADraggedOutTabFloatsInAFrameThatCarriesTheDragAndTheOtherTakesThePlace) {
+    std::vector<TestPane*> tabs;
+    CQelPBaseTabbedBar* pTabbed = FloatingTabbed(tabs, {CBRS_ALIGN_LEFT, CBRS_ALIGN_RIGHT});
+    ASSERT_NE(nullptr, pTabbed);
+    CQelPMultiMiniFrameWnd* pOldFrame = DYNAMIC_DOWNCAST(CQelPMultiMiniFrameWnd, pTabbed->GetParentMiniFrame(TRUE));
+    ASSERT_NE(nullptr, pOldFrame);
+    CQelPBaseTabWnd* pTabWnd = pTabbed->GetTabWindow();
+    pTabWnd->SetActiveTab(1);
+    CRect rectPane, rectTab;
+    pTabbed->GetWindowRect(&rectPane);
+    const HWND hTabbed = pTabbed->GetSafeHwnd();
+    ASSERT_TRUE(pTabWnd->GetTabRect(1, rectTab));
+    // Press on the second tab, then leave the strip upwards.
+    CPoint ptTab = rectTab.CenterPoint();
+    CPoint ptScreen = ptTab;
+    pTabWnd->ClientToScreen(&ptScreen);
+    ::SetCursorPos(ptScreen.x, ptScreen.y);
+    pTabWnd->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(ptTab.x, ptTab.y));
+    ASSERT_TRUE(pTabWnd->IsDragging());
+    const CPoint ptAway(ptTab.x, ptTab.y - 80);
+    ::SetCursorPos(ptScreen.x, ptScreen.y - 80);
+    pTabWnd->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(ptAway.x, ptAway.y));
+
+    // The dragged pane floats in a frame of its own, grown by the border and one.
+    CQelPMiniFrameWnd* pNewFrame = tabs[1]->GetParentMiniFrame(TRUE);
+    ASSERT_NE(nullptr, pNewFrame);
+    EXPECT_NE((CQelPMiniFrameWnd*)pOldFrame, pNewFrame);
+    EXPECT_EQ(nullptr, tabs[1]->GetParentTabbedBar());
+    CRect rectFrame;
+    pNewFrame->GetWindowRect(&rectFrame);
+    EXPECT_EQ(rectPane.Width() + 2, rectFrame.Width());
+    EXPECT_EQ(rectPane.Height() + 2, rectFrame.Height());
+    // The other tab takes the tabbed pane's place in the old frame.
+    EXPECT_EQ((CQelPMiniFrameWnd*)pOldFrame, tabs[0]->GetParentMiniFrame(TRUE));
+    EXPECT_EQ(nullptr, tabs[0]->GetParentTabbedBar());
+    EXPECT_TRUE(pOldFrame->GetContainerManager().ListsBar(tabs[0]));
+    EXPECT_FALSE(pOldFrame->GetContainerManager().ListsBar(pTabbed));
+    // In outline mode the new frame carries the drag on; the emptied tabbed
+    // pane goes when the drag ends.
+    if (tabs[1]->GetDockingMode() & 2) {
+        EXPECT_TRUE(pNewFrame->IsDragging());
+        EXPECT_TRUE(::IsWindow(hTabbed));
+        pNewFrame->SendMessage(WM_CANCELMODE);
+        EXPECT_FALSE(pNewFrame->IsDragging());
+    }
+    Pump();
+    EXPECT_FALSE(::IsWindow(hTabbed));
+}
+
+TEST_F(FloatingTabsTest, ADoubleClickSendsTheTabsOfAFloatingTabbedPaneHome) {
+    std::vector<TestPane*> tabs;
+    CQelPBaseTabbedBar* pTabbed = FloatingTabbed(tabs, {CBRS_ALIGN_LEFT, CBRS_ALIGN_RIGHT, CBRS_ALIGN_BOTTOM});
+    ASSERT_NE(nullptr, pTabbed);
+    CQelPMiniFrameWnd* pFrame = pTabbed->GetParentMiniFrame(TRUE);
+    ASSERT_NE(nullptr, pFrame);
+    const HWND hTabbed = pTabbed->GetSafeHwnd();
+    const HWND hFrame = pFrame->GetSafeHwnd();
+    // A hidden tab stays where it is.
+    tabs[2]->ShowControlBar(FALSE, FALSE, FALSE);
+    pFrame->SendMessage(WM_LBUTTONDBLCLK, 0, MAKELPARAM(10, 5));
+    Pump();
+    const DWORD edges[] = {CBRS_ALIGN_LEFT, CBRS_ALIGN_RIGHT};
+    for (int i = 0; i < 2; i++) {
+        EXPECT_EQ(nullptr, tabs[i]->GetParentTabbedBar()) << i;
+        EXPECT_EQ(nullptr, tabs[i]->GetParentMiniFrame(TRUE)) << i;
+        EXPECT_NE(nullptr, tabs[i]->GetDefaultSlider()) << i;
+        EXPECT_EQ(edges[i], tabs[i]->GetCurrentAlignment()) << i;
+        EXPECT_TRUE(tabs[i]->IsWindowVisible()) << i;
+    }
+    // The tabbed pane keeps the hidden tab and stays hidden.
+    ASSERT_TRUE(::IsWindow(hTabbed));
+    EXPECT_EQ(pTabbed, tabs[2]->GetParentTabbedBar());
+    EXPECT_EQ(1, pTabbed->GetTabCount());
+    EXPECT_FALSE(pTabbed->IsWindowVisible());
+
+    // Without a tab that stays, the tabbed pane goes with its frame.
+    tabs[2]->ShowControlBar(TRUE, FALSE, FALSE);
+    EXPECT_TRUE(pTabbed->GetStyle() & WS_VISIBLE);
+    pFrame->SendMessage(WM_LBUTTONDBLCLK, 0, MAKELPARAM(10, 5));
+    Pump();
+    EXPECT_FALSE(::IsWindow(hTabbed));
+    EXPECT_FALSE(::IsWindow(hFrame));
+    EXPECT_EQ((DWORD)CBRS_ALIGN_BOTTOM, tabs[2]->GetCurrentAlignment());
+    EXPECT_NE(nullptr, tabs[2]->GetDefaultSlider());
 }
 
 }  // namespace
