@@ -304,8 +304,7 @@ LRESULT CQelPMDIFrameWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 
 BOOL CQelPMDIFrameWnd::SaveDetachedFrames(LPCTSTR lpszProfileName) {
     CQelPRegistry reg(FALSE, FALSE);
-    for (int n = 1; reg.DeleteKey(CQelPMainClientAreaWnd::GetStateKey(lpszProfileName, n)); n++) {
-    }
+    for (int n = 1; reg.DeleteKey(CQelPMainClientAreaWnd::GetStateKey(lpszProfileName, n)); n++) {}
     BOOL bResult = TRUE;
     int nIndex = 0;
     for (POSITION pos = QelFrameList.GetHeadPosition(); pos != NULL;) {

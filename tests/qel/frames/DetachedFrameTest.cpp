@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "AppRegistryScope.h"
+#include "CQelPMDIChildDragWnd.h"
 #include "CQelPMDIChildWnd.h"
 #include "CQelPMDIFrameWnd.h"
 #include "CQelPMainClientAreaWnd.h"
@@ -15,6 +16,7 @@
 #include "CQelPRegistry.h"
 #include "CQelPTabWnd.h"
 #include "CQelPToolBar.h"
+#include "CQelPToolbarButton.h"
 #include "MessagePump.h"
 #include "QelRegisteredMessages.h"
 
@@ -41,9 +43,16 @@ public:
     }
 };
 
+// A tab group whose tabs the test can select.
+class SelectingTabWnd : public CQelPTabWnd {
+public:
+    using CQelPBaseTabWnd::ToggleTabSelection;
+};
+
 // A main frame that opens documents by making children for them.
 class MainFrame : public CQelPMDIFrameWnd {
 public:
+    CQelPTabWnd* CreateTabWindowObject() override { return new SelectingTabWnd; }
     std::vector<CString> m_opened;
     DocumentChild* Make(LPCTSTR lpszName) {
         DocumentChild* pChild = new DocumentChild;
@@ -112,7 +121,8 @@ TEST_F(DetachedFrames, ATornOffDocumentGetsAFrameOfItsOwnWithTheMainFramesTitleI
         int nAccelerators;  // entries of the main frame's table (0: no table)
     } cases[] = {{3}, {0}};
     for (const Case& c : cases) {
-        ACCEL entries[3] = {{FVIRTKEY | FCONTROL, 'N', 0xE100}, {FVIRTKEY, VK_F5, 0x8001}, {FVIRTKEY | FALT, 'X', 0x8002}};
+        ACCEL entries[3] = {
+            {FVIRTKEY | FCONTROL, 'N', 0xE100}, {FVIRTKEY, VK_F5, 0x8001}, {FVIRTKEY | FALT, 'X', 0x8002}};
         if (main_->m_hAccelTable != NULL) ::DestroyAcceleratorTable(main_->m_hAccelTable);
         main_->m_hAccelTable = c.nAccelerators > 0 ? ::CreateAcceleratorTableW(entries, c.nAccelerators) : NULL;
         HICON hIcon = ::LoadIcon(NULL, IDI_INFORMATION);
@@ -174,4 +184,234 @@ TEST_F(DetachedFrames, WithoutTabGroupsNothingIsTornOff) {
     EXPECT_EQ(nullptr, TearOff(NULL));
     EXPECT_TRUE(LiveDetachedFrames().empty());
     EXPECT_EQ(main_->m_hWndMDIClient, ::GetParent(pChild->GetSafeHwnd()));
+}
+
+TEST_F(DetachedFrames, TearingOffTheLastDocumentLeavesTheMenuBarOnItsDefaultMenu) {
+    HMENU hDefault = ::CreateMenu();
+    ::AppendMenuW(hDefault, MF_STRING, 0xE100, L"&File");
+    HMENU hDocument = ::CreateMenu();
+    ::AppendMenuW(hDocument, MF_STRING, 0xE101, L"&Document");
+    ::AppendMenuW(hDocument, MF_STRING, 0xE102, L"&Edit");
+    main_->m_hMenuDefault = hDefault;
+    CQelPMenuBar* pBar = new CQelPMenuBar;
+    ASSERT_TRUE(pBar->Create(main_));
+    DocumentChild* pChild = main_->Make(L"only.txt");
+    pChild->SetHandles(hDocument, NULL);
+    main_->MDIActivate(pChild);
+    main_->OnUpdateFrameMenu(NULL);
+    ASSERT_EQ(hDocument, pBar->GetMenu()) << "the document's menu while it is active";
+
+    CQelPMDIFrameWnd* pFrame = TearOff(pChild);
+    ASSERT_NE(nullptr, pFrame);
+    EXPECT_EQ(hDefault, pBar->GetMenu()) << "the frame fell back to its own menu";
+    EXPECT_TRUE(ChildrenOf(main_).empty()) << "the child that reset the frame is gone";
+    EXPECT_EQ(nullptr, main_->MDIGetActive());
+    EXPECT_EQ(0, main_->m_wndClientArea.Groups.GetCount());
+    EXPECT_EQ(std::vector<CWnd*>{pChild}, ChildrenOf(pFrame));
+    pFrame->DestroyWindow();
+    pBar->DestroyWindow();
+    main_->m_hMenuDefault = NULL;
+    ::DestroyMenu(hDefault);
+    ::DestroyMenu(hDocument);
+}
+
+TEST_F(DetachedFrames, AChildMovesBackAndTheEmptiedDetachedFrameCloses) {
+    DocumentChild* pA = main_->Make(L"a.txt");
+    DocumentChild* pB = main_->Make(L"b.txt");
+    CQelPMDIFrameWnd* pFrame = TearOff(pB);
+    ASSERT_NE(nullptr, pFrame);
+    const HWND hwndFrame = pFrame->GetSafeHwnd();
+
+    EXPECT_FALSE(main_->AttachMDIChild(pA)) << "a frame's own child does not move";
+    EXPECT_FALSE(main_->AttachMDIChild(NULL));
+    EXPECT_FALSE(pFrame->AttachMDIChild(pB));
+
+    ASSERT_TRUE(main_->AttachMDIChild(pB));
+    EXPECT_EQ(main_->m_hWndMDIClient, ::GetParent(pB->GetSafeHwnd()));
+    EXPECT_EQ(main_, pB->GetOwnerFrame());
+    EXPECT_FALSE(pB->IsToBeDestroyed());
+    EXPECT_GE(GroupOf(main_, 0)->GetTabFromHwnd(pB->GetSafeHwnd()), 0) << "the child has its tab back";
+    EXPECT_EQ(pB, main_->MDIGetActive());
+    EXPECT_TRUE(PumpUntil([&] { return !::IsWindow(hwndFrame); })) << "the emptied detached frame closed";
+    EXPECT_TRUE(::IsWindow(pB->GetSafeHwnd()));
+    EXPECT_EQ(2u, ChildrenOf(main_).size());
+
+    // A frame without tab groups takes nothing in.
+    CQelPMDIFrameWnd* pOther = TearOff(pB);
+    ASSERT_NE(nullptr, pOther);
+    main_->EnableMDITabbedGroups(FALSE, MDITabDefaults());
+    EXPECT_FALSE(main_->AttachMDIChild(pB));
+    EXPECT_EQ(pOther->m_hWndMDIClient, ::GetParent(pB->GetSafeHwnd()));
+}
+
+TEST_F(DetachedFrames, AToolbarCommandOfTheMainFrameActsOnTheDetachedDocumentAndReactivatesIt) {
+    CQelPToolBar* pBar = new CQelPToolBar;
+    ASSERT_TRUE(pBar->Create(main_, WS_CHILD | WS_VISIBLE | CBRS_TOP, 0xE800));
+    pBar->InsertButton(CQelPToolbarButton(kDocumentCommand, -1, L"Cmd"));
+    pBar->SetWindowPos(CWnd::FromHandle(HWND_TOP), 0, 0, 300, 30, SWP_SHOWWINDOW);
+    DocumentChild* pMainDocument = main_->Make(L"main.txt");
+    DocumentChild* pDetachedDocument = main_->Make(L"detached.txt");
+    CQelPMDIFrameWnd* pFrame = TearOff(pDetachedDocument);
+    ASSERT_NE(nullptr, pFrame);
+    pFrame->SetActiveWindow();
+    FlushEvents();
+    EXPECT_EQ(pFrame->GetSafeHwnd(), CQelPMDIFrameWnd::s_hwndActiveDetached);
+
+    // The main frame is activated by a click on its toolbar.
+    CRect rectBar;
+    pBar->GetWindowRect(&rectBar);
+    ::SetCursorPos(rectBar.left + 10, rectBar.CenterPoint().y);
+    ASSERT_EQ(pBar->GetSafeHwnd(), ::WindowFromPoint(CPoint(rectBar.left + 10, rectBar.CenterPoint().y)));
+    main_->SetActiveWindow();
+    EXPECT_EQ(nullptr, CQelPMDIFrameWnd::s_hwndActiveDetached);
+    main_->SendMessage(WM_ACTIVATE, MAKEWPARAM(WA_CLICKACTIVE, 0), (LPARAM)pFrame->GetSafeHwnd());
+    EXPECT_EQ(pFrame->GetSafeHwnd(), CQelPMDIFrameWnd::s_hwndRememberedDetached);
+    EXPECT_EQ(pFrame, CQelPMDIFrameWnd::GetDetachedOrMDIFrame());
+
+    // The button's command (the toolbar sends it to the main frame).
+    main_->SendMessage(WM_COMMAND, kDocumentCommand, 0);
+    EXPECT_EQ(1, pDetachedDocument->m_nCommands);
+    EXPECT_EQ(0, pMainDocument->m_nCommands);
+    EXPECT_TRUE(PumpUntil([&] { return ::GetActiveWindow() == pFrame->GetSafeHwnd(); }))
+        << "the detached frame is active again";
+    EXPECT_EQ(nullptr, CQelPMDIFrameWnd::s_hwndRememberedDetached);
+
+    // Activated in another way the main frame serves its own document; a
+    // remembered frame is forgotten at the next idle time.
+    main_->SendMessage(WM_NCACTIVATE, TRUE, 0);
+    main_->SendMessage(WM_ACTIVATE, MAKEWPARAM(WA_ACTIVE, 0), (LPARAM)pFrame->GetSafeHwnd());
+    EXPECT_EQ(nullptr, CQelPMDIFrameWnd::GetDetachedOrMDIFrame());
+    main_->SendMessage(WM_COMMAND, kDocumentCommand, 0);
+    EXPECT_EQ(1, pMainDocument->m_nCommands);
+    CQelPMDIFrameWnd::s_hwndRememberedDetached = pFrame->GetSafeHwnd();
+    main_->SendMessage(WM_IDLEUPDATECMDUI, TRUE, 0);
+    EXPECT_TRUE(PumpUntil([] { return CQelPMDIFrameWnd::s_hwndRememberedDetached == NULL; }));
+    pBar->DestroyWindow();
+}
+
+TEST_F(DetachedFrames, SavingWritesIndexesOneAndTwoDropsAStaleThirdAndLoadingBringsThemBack) {
+    AppRegistryScope scope(L"DetachedFramesSave");
+    main_->Make(L"a.txt");
+    DocumentChild* pB = main_->Make(L"b.txt");
+    DocumentChild* pC = main_->Make(L"c.txt");
+    CQelPMDIFrameWnd* pFirst = TearOff(pB, CRect(720, 10, 1000, 300));
+    CQelPMDIFrameWnd* pSecond = TearOff(pC, CRect(740, 320, 1100, 600));
+    ASSERT_NE(nullptr, pFirst);
+    ASSERT_NE(nullptr, pSecond);
+    for (int n = 1; n <= 3; n++) {
+        // Left from an earlier save with three detached frames.
+        CQelPRegistry reg(FALSE, FALSE);
+        ASSERT_TRUE(reg.CreateKey(CQelPMainClientAreaWnd::GetStateKey(NULL, n)));
+        ASSERT_TRUE(reg.WriteInt(L"MDIFrameShowCmd", 1));
+    }
+    ASSERT_TRUE(main_->SaveMDIState(NULL));
+    EXPECT_TRUE(pFirst->SaveMDIState(NULL)) << "a detached frame saves nothing itself";
+    for (int n = 0; n <= 3; n++) {
+        CQelPRegistry reg(FALSE, TRUE);
+        EXPECT_EQ(n <= 2, !!reg.Open(CQelPMainClientAreaWnd::GetStateKey(NULL, n))) << n;
+    }
+    EXPECT_EQ(1, pFirst->m_nMDIStateIndex);
+    EXPECT_EQ(2, pSecond->m_nMDIStateIndex);
+    {
+        CQelPRegistry reg(FALSE, TRUE);
+        ASSERT_TRUE(reg.Open(CQelPMainClientAreaWnd::GetStateKey(NULL, 2)));
+        CRect rect;
+        int nShowCmd = 0;
+        EXPECT_TRUE(reg.ReadRect(L"MDIFrameRect", rect));
+        EXPECT_TRUE(reg.ReadInt(L"MDIFrameShowCmd", nShowCmd));
+        EXPECT_EQ(SW_SHOWNORMAL, nShowCmd);
+        EXPECT_EQ(360, rect.Width());
+    }
+
+    pFirst->DestroyWindow();
+    pSecond->DestroyWindow();
+    ASSERT_TRUE(LiveDetachedFrames().empty());
+    ASSERT_TRUE(main_->LoadMDIState(NULL));
+    std::vector<CQelPMDIFrameWnd*> frames = LiveDetachedFrames();
+    ASSERT_EQ(2u, frames.size());
+    const wchar_t* documents[] = {L"b.txt", L"c.txt"};
+    for (int i = 0; i < 2; i++) {
+        std::vector<CWnd*> children = ChildrenOf(frames[i]);
+        ASSERT_EQ(1u, children.size()) << i;
+        EXPECT_EQ(CString(documents[i]), static_cast<DocumentChild*>(children[0])->m_strDocument);
+        EXPECT_EQ(i + 1, frames[i]->m_nMDIStateIndex);
+        EXPECT_EQ(1, GroupOf(frames[i], 0)->GetTabsNum());
+    }
+    CRect rect;
+    frames[1]->GetWindowRect(&rect);
+    EXPECT_EQ(CRect(740, 320, 1100, 600), rect) << "the frame's placement came back";
+    ASSERT_EQ(1u, ChildrenOf(main_).size());
+    EXPECT_EQ(CString(L"a.txt"), static_cast<DocumentChild*>(ChildrenOf(main_)[0])->m_strDocument);
+}
+
+TEST_F(DetachedFrames, ARestoredFrameWhoseDocumentsAreGoneClosesAtOnce) {
+    AppRegistryScope scope(L"DetachedFramesGone");
+    main_->Make(L"a.txt");
+    CQelPMDIFrameWnd* pFrame = TearOff(main_->Make(L"gone.txt"));
+    ASSERT_NE(nullptr, pFrame);
+    ASSERT_TRUE(main_->SaveMDIState(NULL));
+    pFrame->DestroyWindow();
+    ASSERT_TRUE(main_->LoadMDIState(NULL));
+    EXPECT_TRUE(PumpUntil([] { return LiveDetachedFrames().empty(); }));
+    EXPECT_EQ(1u, ChildrenOf(main_).size());
+}
+
+TEST_F(DetachedFrames, TabsDraggedOntoTheDesktopMakeOneDetachedFrameForAll) {
+    MDITabDefaults options;
+    options.MultiSelect = TRUE;
+    main_->EnableMDITabbedGroups(TRUE, options);
+    DocumentChild* pA = main_->Make(L"a.txt");
+    DocumentChild* pB = main_->Make(L"b.txt");
+    DocumentChild* pC = main_->Make(L"c.txt");
+    CQelPTabWnd* pGroup = GroupOf(main_, 0);
+    ASSERT_NE(nullptr, pGroup);
+    pGroup->EnableMultipleSelection(TRUE);
+    ASSERT_TRUE(static_cast<SelectingTabWnd*>(pGroup)->ToggleTabSelection(pGroup->GetTabFromHwnd(pA->GetSafeHwnd())));
+    ASSERT_EQ(2, pGroup->GetSelectedTabsCount()) << "a and c are selected";
+
+    // Over empty desktop space.
+    const CPoint ptDesktop(1150, 900);
+    ::SetCursorPos(ptDesktop.x, ptDesktop.y);
+    CPoint pt = ptDesktop;
+    pGroup->ScreenToClient(&pt);
+    pGroup->SetCapture();
+    EXPECT_EQ(1, main_->m_wndClientArea.SendMessage(QelM_ON_TABGROUPMOUSEMOVE, 0, MAKELPARAM(pt.x, pt.y)));
+    ASSERT_NE(nullptr, main_->m_wndClientArea.DragWnd);
+    EXPECT_TRUE(main_->m_wndClientArea.DragWnd->IsWindowVisible()) << "the drag image follows the cursor";
+    EXPECT_TRUE(CQelPMainClientAreaWnd::IsTabDragActive());
+    ::ReleaseCapture();
+    main_->m_wndClientArea.SendMessage(QelM_ON_MOVETABCOMPLETE, (WPARAM)pGroup, MAKELPARAM(pt.x, pt.y));
+    EXPECT_EQ(nullptr, main_->m_wndClientArea.DragWnd);
+    EXPECT_FALSE(CQelPMainClientAreaWnd::IsTabDragActive());
+
+    std::vector<CQelPMDIFrameWnd*> frames = LiveDetachedFrames();
+    ASSERT_EQ(1u, frames.size());
+    std::vector<CWnd*> moved = ChildrenOf(frames[0]);
+    EXPECT_EQ(2u, moved.size());
+    EXPECT_EQ(frames[0]->m_hWndMDIClient, ::GetParent(pA->GetSafeHwnd()));
+    EXPECT_EQ(frames[0]->m_hWndMDIClient, ::GetParent(pC->GetSafeHwnd()));
+    EXPECT_EQ(2, GroupOf(frames[0], 0)->GetTabsNum());
+    EXPECT_EQ(std::vector<CWnd*>{pB}, ChildrenOf(main_));
+
+    // Dragged onto that frame, the last tab of the main frame moves in.
+    CRect rectFrame;
+    frames[0]->GetWindowRect(&rectFrame);
+    const CPoint ptFrame = rectFrame.CenterPoint();
+    ::SetCursorPos(ptFrame.x, ptFrame.y);
+    pt = ptFrame;
+    pGroup = GroupOf(main_, 0);
+    pGroup->ScreenToClient(&pt);
+    pGroup->SetCapture();
+    EXPECT_EQ(1, main_->m_wndClientArea.SendMessage(QelM_ON_TABGROUPMOUSEMOVE, 0, MAKELPARAM(pt.x, pt.y)));
+    EXPECT_TRUE(main_->m_wndClientArea.DraggingLastTab);
+    ASSERT_NE(nullptr, main_->m_wndClientArea.DragWnd);
+    EXPECT_EQ(frames[0]->m_wndClientArea.GetSafeHwnd(), main_->m_wndClientArea.DragWnd->m_hwndTargetClient);
+    EXPECT_NE(nullptr, frames[0]->m_wndClientArea.DragRectWnd) << "the target frame shows the drop rectangle";
+    ::ReleaseCapture();
+    main_->m_wndClientArea.SendMessage(QelM_ON_MOVETABCOMPLETE, (WPARAM)pGroup, MAKELPARAM(pt.x, pt.y));
+    EXPECT_EQ(frames[0]->m_hWndMDIClient, ::GetParent(pB->GetSafeHwnd()));
+    EXPECT_EQ(3, GroupOf(frames[0], 0)->GetTabsNum());
+    EXPECT_EQ(nullptr, frames[0]->m_wndClientArea.DragRectWnd);
+    EXPECT_TRUE(ChildrenOf(main_).empty());
+    EXPECT_EQ(1u, LiveDetachedFrames().size());
 }
