@@ -72,6 +72,12 @@ BOOL CQelPMDIFrameWnd::ClosePopupMenuHook(CQelPPopupMenu* pMenuPopup) {
 }
 
 BOOL CQelPMDIFrameWnd::OnDrawMenuImage(CDC* pDC, const CQelPToolbarMenuButton* pMenuButton, const CRect& rectImage) {
+    // A detached frame's menus are the main frame's.
+    if (m_bIsDetached) {
+        CQelPMDIFrameWnd* pMain = DYNAMIC_DOWNCAST(CQelPMDIFrameWnd, AfxGetMainWnd());
+        if (pMain != NULL && pMain != this && pMain->GetSafeHwnd() != NULL)
+            return pMain->OnDrawMenuImage(pDC, pMenuButton, rectImage);
+    }
     return m_Impl.OnDrawMenuImage(pDC, pMenuButton, rectImage);
 }
 
@@ -488,7 +494,13 @@ void CQelPMDIFrameWnd::OnContextMenu(CWnd* pWnd, CPoint point) {
     if (iTab != pTabWnd->GetActiveTab()) pTabWnd->SetActiveTab(iTab);
     CRect rectClose;
     if (pTabWnd->GetTabCloseButton(iTab, rectClose) && rectClose.PtInRect(ptTab)) return;
-    OnShowMDITabContextMenu(point, m_wndClientArea.GetGroupMenuFlags(), FALSE);
+    CQelPMDIFrameWnd* pMenuFrame = this;
+    if (m_bIsDetached && pTabWnd != &m_wndClientArea.DefaultTabWnd) {
+        // The application's main window shows a detached frame's tab menu.
+        pMenuFrame = DYNAMIC_DOWNCAST(CQelPMDIFrameWnd, AfxGetMainWnd());
+        if (pMenuFrame == NULL || pMenuFrame->GetSafeHwnd() == NULL) return;
+    }
+    pMenuFrame->OnShowMDITabContextMenu(point, m_wndClientArea.GetGroupMenuFlags(), FALSE);
 }
 
 // ---- Tabbed documents -------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 // and tabs dragged out onto the desktop.
 #include <afxwin.h>
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -30,6 +31,7 @@ class DocumentChild : public CQelPMDIChildWnd {
 public:
     CString m_strDocument;
     int m_nCommands = 0;
+    int m_nCheck = 0;  // the command's check state this document reports
     LPCTSTR GetDocumentName(CObject** ppObj) override {
         if (ppObj != NULL) *ppObj = NULL;
         return m_strDocument.IsEmpty() ? NULL : (LPCTSTR)m_strDocument;
@@ -37,6 +39,11 @@ public:
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override {
         if (nID == kDocumentCommand && nCode == CN_COMMAND) {
             if (pHandlerInfo == NULL) m_nCommands++;
+            return TRUE;
+        }
+        if (nID == kDocumentCommand && nCode == CN_UPDATE_COMMAND_UI && pExtra != NULL) {
+            static_cast<CCmdUI*>(pExtra)->Enable(TRUE);
+            static_cast<CCmdUI*>(pExtra)->SetCheck(m_nCheck);
             return TRUE;
         }
         return CQelPMDIChildWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
@@ -53,6 +60,11 @@ public:
 class MainFrame : public CQelPMDIFrameWnd {
 public:
     CQelPTabWnd* CreateTabWindowObject() override { return new SelectingTabWnd; }
+    int m_nTabMenus = 0;  // tab context menus asked of this frame
+    BOOL OnShowMDITabContextMenu(CPoint, DWORD, BOOL) override {
+        m_nTabMenus++;
+        return TRUE;
+    }
     std::vector<CString> m_opened;
     DocumentChild* Make(LPCTSTR lpszName) {
         DocumentChild* pChild = new DocumentChild;
@@ -414,4 +426,157 @@ TEST_F(DetachedFrames, TabsDraggedOntoTheDesktopMakeOneDetachedFrameForAll) {
     EXPECT_EQ(nullptr, frames[0]->m_wndClientArea.DragRectWnd);
     EXPECT_TRUE(ChildrenOf(main_).empty());
     EXPECT_EQ(1u, LiveDetachedFrames().size());
+}
+
+TEST_F(DetachedFrames, TheMainToolbarShowsTheCommandStatesOfTheFocusedDetachedFrame) {
+    CQelPToolBar* pBar = new CQelPToolBar;
+    ASSERT_TRUE(pBar->Create(main_, WS_CHILD | WS_VISIBLE | CBRS_TOP, 0xE800));
+    pBar->InsertButton(CQelPToolbarButton(kDocumentCommand, -1, L"Cmd"));
+    DocumentChild* pMainDocument = main_->Make(L"main.txt");
+    DocumentChild* pDetachedDocument = main_->Make(L"detached.txt");
+    pDetachedDocument->m_nCheck = 1;
+    CQelPMDIFrameWnd* pFrame = TearOff(pDetachedDocument);
+    ASSERT_NE(nullptr, pFrame);
+    main_->SendMessage(WM_IDLEUPDATECMDUI, TRUE, 0);
+    EXPECT_EQ(0u, pBar->GetButtonStyle(0) & TBBS_CHECKED) << "the main frame's document";
+    pFrame->SetActiveWindow();
+    pDetachedDocument->SetFocus();
+    ASSERT_TRUE(::IsChild(pFrame->GetSafeHwnd(), ::GetFocus()));
+    pFrame->SendMessage(WM_IDLEUPDATECMDUI, TRUE, 0);
+    EXPECT_NE(0u, pBar->GetButtonStyle(0) & TBBS_CHECKED) << "the detached frame's document";
+    (void)pMainDocument;
+    pBar->DestroyWindow();
+}
+
+TEST_F(DetachedFrames, TheMainFrameHearsOfActivationTooltipsAndPassesItsOptionsOn) {
+    CWinApp* pApp = AfxGetApp();
+    CWnd* pSavedMain = pApp->m_pMainWnd;
+    pApp->m_pMainWnd = main_;
+    main_->Make(L"main.txt");
+    CQelPMDIFrameWnd* pFrame = TearOff(main_->Make(L"detached.txt"));
+    ASSERT_NE(nullptr, pFrame);
+    main_->SetActiveWindow();
+    FlushEvents();
+    {
+        const UINT nActivate = QelM_ON_ACTIVATE_MDI_TEAR_OFF_FRAME;
+        MessageRecorder recorder(main_->GetSafeHwnd());
+        pFrame->SetActiveWindow();
+        FlushEvents();
+        main_->SetActiveWindow();
+        FlushEvents();
+        const std::vector<WPARAM> states = recorder.WParamsOf(nActivate);
+        ASSERT_GE(states.size(), 2u);
+        EXPECT_EQ(1u, states.front()) << "activated";
+        EXPECT_EQ(0u, states.back()) << "deactivated";
+        EXPECT_EQ(1, std::count(states.begin(), states.end(), (WPARAM)1));
+        for (const MessageRecorder::Entry& e : recorder.entries())
+            if (e.msg == nActivate) EXPECT_EQ((LPARAM)pFrame, e.lParam);
+
+        // A tab tooltip of the detached frame is the main window's to give.
+        const UINT nTooltip = QelM_ON_GET_TAB_TOOLTIP;
+        recorder.Clear();
+        pFrame->SendMessage(nTooltip, 0, 0);
+        EXPECT_EQ(1, recorder.Count(nTooltip));
+    }
+
+    // New tab-group options and the navigator reach the detached frame.
+    main_->EnableWindowsNavigator(TRUE);
+    MDITabDefaults options;
+    options.TabListMenu = TRUE;
+    options.Style = CQelPTabWnd::STYLE_3D_ONENOTE;
+    main_->EnableMDITabbedGroups(TRUE, options);
+    EXPECT_TRUE(PumpUntil([&] { return pFrame->m_wndClientArea.Options.TabListMenu == TRUE; }));
+    EXPECT_EQ(options.Style, pFrame->m_wndClientArea.Options.Style);
+    EXPECT_TRUE(pFrame->m_Impl.m_bNavigatorEnabled);
+    EXPECT_TRUE(pFrame->IsMDITabbedGroup());
+    pApp->m_pMainWnd = pSavedMain;
+}
+
+namespace {
+// A document that lets its frames close only when allowed.
+class GuardedDocument : public CDocument {
+public:
+    BOOL m_bAllow = FALSE;
+    int m_nAsked = 0;
+    BOOL SaveModified() override {
+        m_nAsked++;
+        return m_bAllow;
+    }
+};
+class PlainView : public CView {
+public:
+    void OnDraw(CDC*) override {}
+};
+}  // namespace
+
+TEST_F(DetachedFrames, ADetachedFrameWhoseDocumentRefusesStaysOpen) {
+    GuardedDocument doc;
+    doc.m_bAutoDelete = FALSE;
+    main_->Make(L"main.txt");
+    DocumentChild* pChild = main_->Make(L"guarded.txt");
+    PlainView* pView = new PlainView;
+    ASSERT_TRUE(pView->Create(NULL, L"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), pChild, AFX_IDW_PANE_FIRST));
+    doc.AddView(pView);
+    pChild->SetActiveView(pView, FALSE);
+    CQelPMDIFrameWnd* pFrame = TearOff(pChild);
+    ASSERT_NE(nullptr, pFrame);
+    const HWND hwndFrame = pFrame->GetSafeHwnd();
+    main_->SetActiveWindow();
+    pFrame->SendMessage(WM_CLOSE);
+    ASSERT_TRUE(::IsWindow(hwndFrame)) << "the document refused";
+    EXPECT_EQ(1, doc.m_nAsked);
+    EXPECT_FALSE(pFrame->IsClosing());
+    EXPECT_EQ(hwndFrame, ::GetActiveWindow()) << "the frame came to the front";
+    doc.m_bAllow = TRUE;
+    pFrame->SendMessage(WM_CLOSE);
+    EXPECT_FALSE(::IsWindow(hwndFrame));
+    EXPECT_TRUE(::IsWindow(main_->GetSafeHwnd())) << "the main frame stays";
+}
+
+TEST_F(DetachedFrames, ADetachedFrameComesBackMaximizedButNeverMinimized) {
+    AppRegistryScope scope(L"DetachedFramesPlacement");
+    struct Case {
+        int nShow;          // how the frame was shown when saved
+        int nStored;        // "MDIFrameShowCmd"
+        bool bZoomedAfter;  // restored maximized
+    } cases[] = {{SW_MAXIMIZE, SW_SHOWMAXIMIZED, true}, {SW_MINIMIZE, SW_SHOWNORMAL, false}};
+    for (const Case& c : cases) {
+        CQelPMDIFrameWnd* pFrame = TearOff(main_->Make(L"doc.txt"));
+        ASSERT_NE(nullptr, pFrame);
+        pFrame->ShowWindow(c.nShow);
+        ASSERT_TRUE(main_->SaveMDIState(NULL));
+        {
+            CQelPRegistry reg(FALSE, TRUE);
+            ASSERT_TRUE(reg.Open(CQelPMainClientAreaWnd::GetStateKey(NULL, 1)));
+            int nShowCmd = 0;
+            ASSERT_TRUE(reg.ReadInt(L"MDIFrameShowCmd", nShowCmd));
+            EXPECT_EQ(c.nStored, nShowCmd);
+        }
+        pFrame->DestroyWindow();
+        ASSERT_TRUE(main_->LoadMDIState(NULL));
+        std::vector<CQelPMDIFrameWnd*> frames = LiveDetachedFrames();
+        ASSERT_EQ(1u, frames.size());
+        EXPECT_EQ(c.bZoomedAfter, !!frames[0]->IsZoomed());
+        EXPECT_FALSE(frames[0]->IsIconic());
+        frames[0]->DestroyWindow();
+    }
+}
+
+TEST_F(DetachedFrames, TheMainWindowShowsTheTabMenuOfADetachedFrame) {
+    CWinApp* pApp = AfxGetApp();
+    CWnd* pSavedMain = pApp->m_pMainWnd;
+    pApp->m_pMainWnd = main_;
+    main_->Make(L"main.txt");
+    DocumentChild* pChild = main_->Make(L"detached.txt");
+    CQelPMDIFrameWnd* pFrame = TearOff(pChild);
+    ASSERT_NE(nullptr, pFrame);
+    CQelPTabWnd* pGroup = GroupOf(pFrame, 0);
+    ASSERT_NE(nullptr, pGroup);
+    CRect rectTab;
+    ASSERT_TRUE(pGroup->GetTabRect(0, rectTab));
+    CPoint pt(rectTab.left + 4, rectTab.CenterPoint().y);
+    pGroup->ClientToScreen(&pt);
+    pFrame->SendMessage(WM_CONTEXTMENU, (WPARAM)pFrame->m_hWndMDIClient, MAKELPARAM(pt.x, pt.y));
+    EXPECT_EQ(1, main_->m_nTabMenus);
+    pApp->m_pMainWnd = pSavedMain;
 }

@@ -4,9 +4,9 @@
 // the layout record's field order, pane ids and active tab.
 #include <afxwin.h>
 
-#include <gtest/gtest.h>
 #include <algorithm>
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <vector>
 
 #include "AppRegistryScope.h"
@@ -157,20 +157,20 @@ TEST_F(MDITabDrag, TheTabDragSetsTheMoveCursorOverAGroupAndTheNoDropCursorOutsid
         int x, y;
         COLORREF expected;
     } probes[] = {
-        {hMove, 3, 6, RGB(0, 0, 0)},         // the arrow
-        {hMove, 12, 28, RGB(0, 0, 0)},       // the page's edge
-        {hMove, 20, 23, RGB(255, 255, 255)}, // the page's inside
-        {hMove, 15, 15, RGB(0, 0, 0)},       // the tab's edge
-        {hMove, 30, 2, RGB(255, 0, 0)},      // nothing
-        {hNoDrop, 21, 22, RGB(0, 0, 0)},     // the bar's middle
-        {hNoDrop, 28, 22, RGB(0, 0, 0)},     // the ring
+        {hMove, 3, 6, RGB(0, 0, 0)},          // the arrow
+        {hMove, 12, 28, RGB(0, 0, 0)},        // the page's edge
+        {hMove, 20, 23, RGB(255, 255, 255)},  // the page's inside
+        {hMove, 15, 15, RGB(0, 0, 0)},        // the tab's edge
+        {hMove, 30, 2, RGB(255, 0, 0)},       // nothing
+        {hNoDrop, 21, 22, RGB(0, 0, 0)},      // the bar's middle
+        {hNoDrop, 28, 22, RGB(0, 0, 0)},      // the ring
         {hNoDrop, 30, 2, RGB(255, 0, 0)},
     };
     for (const Probe& p : probes) {
         DibCanvas canvas(32, 32, RGB(255, 0, 0));
         ::DrawIconEx(canvas.dc(), 0, 0, p.hCursor, 32, 32, 0, NULL, DI_NORMAL);
-        EXPECT_EQ(p.expected, canvas.Pixel(p.x, p.y)) << (p.hCursor == hMove ? "move " : "no drop ") << p.x << ","
-                                                      << p.y;
+        EXPECT_EQ(p.expected, canvas.Pixel(p.x, p.y))
+            << (p.hCursor == hMove ? "move " : "no drop ") << p.x << "," << p.y;
     }
 
     CQelPMDIChildWnd* pA = new CQelPMDIChildWnd;
@@ -351,8 +351,8 @@ TEST_F(MDITabDrag, ALayoutOfAnOlderDataVersionIsReadWithoutPaneIds) {
         ASSERT_TRUE(reg.WriteBinary(L"MDITabsState", const_cast<BYTE*>(bytes.data()), (UINT)bytes.size()));
     }
     struct Case {
-        int minor;    // workspace version 9.minor
-        BOOL loads;   // the record reads to its end
+        int minor;   // workspace version 9.minor
+        BOOL loads;  // the record reads to its end
     } cases[] = {{10, TRUE}, {20, FALSE}};
     for (const Case& c : cases) {
         CQelPWorkspace workspace;
