@@ -580,3 +580,60 @@ TEST_F(DetachedFrames, TheMainWindowShowsTheTabMenuOfADetachedFrame) {
     EXPECT_EQ(1, main_->m_nTabMenus);
     pApp->m_pMainWnd = pSavedMain;
 }
+
+namespace {
+// A document with a menu of its own.
+class MenuDocument : public CDocument {
+public:
+    HMENU m_hMenu = NULL;
+    HMENU GetDefaultMenu() override { return m_hMenu; }
+};
+}  // namespace
+
+TEST_F(DetachedFrames, TheMainMenuBarFollowsTheDocumentOfTheActiveDetachedFrame) {
+    HMENU hDefault = ::CreateMenu();
+    ::AppendMenuW(hDefault, MF_STRING, 0xE100, L"&File");
+    HMENU hDocument = ::CreateMenu();
+    ::AppendMenuW(hDocument, MF_STRING, 0xE101, L"&Document");
+    main_->m_hMenuDefault = hDefault;
+    CQelPMenuBar* pBar = new CQelPMenuBar;
+    ASSERT_TRUE(pBar->Create(main_));
+    MenuDocument doc;
+    doc.m_bAutoDelete = FALSE;
+    doc.m_hMenu = hDocument;
+    main_->Make(L"main.txt");
+    DocumentChild* pChild = main_->Make(L"detached.txt");
+    PlainView* pView = new PlainView;
+    ASSERT_TRUE(pView->Create(NULL, L"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), pChild, AFX_IDW_PANE_FIRST));
+    doc.AddView(pView);
+    pChild->SetActiveView(pView, FALSE);
+    CQelPMDIFrameWnd* pFrame = TearOff(pChild);
+    ASSERT_NE(nullptr, pFrame);
+
+    main_->SetActiveWindow();
+    FlushEvents();
+    EXPECT_EQ(hDefault, pBar->GetMenu());
+    EXPECT_EQ(nullptr, main_->GetDetachedDocumentMenu());
+    pFrame->SetActiveWindow();
+    FlushEvents();
+    EXPECT_EQ(hDocument, main_->GetDetachedDocumentMenu());
+    EXPECT_EQ(nullptr, pFrame->GetDetachedDocumentMenu()) << "not for the detached frame itself";
+    EXPECT_EQ(hDocument, pBar->GetMenu()) << "the main menu bar shows the detached document's menu";
+    main_->OnSetMenu(NULL);
+    EXPECT_EQ(hDocument, pBar->GetMenu());
+
+    // Alt or F10 in the main frame: its commands are for that document too.
+    main_->m_bInSysKeyUp = TRUE;
+    main_->SetActiveWindow();
+    main_->m_bInSysKeyUp = FALSE;
+    EXPECT_EQ(pFrame->GetSafeHwnd(), CQelPMDIFrameWnd::s_hwndRememberedDetached);
+    CQelPMDIFrameWnd::s_hwndRememberedDetached = NULL;
+    main_->SendMessage(WM_ACTIVATE, WA_ACTIVE, 0);
+    EXPECT_EQ(hDefault, pBar->GetMenu()) << "the main frame's own menu again";
+
+    pFrame->DestroyWindow();
+    pBar->DestroyWindow();
+    main_->m_hMenuDefault = NULL;
+    ::DestroyMenu(hDefault);
+    ::DestroyMenu(hDocument);
+}
