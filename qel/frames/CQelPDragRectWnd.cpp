@@ -30,12 +30,16 @@ void CQelPDragRectWnd::OnPaint() {
     CPaintDC dc(this);
     CRect rect;
     GetClientRect(&rect);
+    Draw(&dc, rect);
+}
+
+void CQelPDragRectWnd::Draw(CDC* pDC, const CRect& rect) {
     if (IsLayered() && g_QelGlobalData.nBitsPerPixel > 8) {
-        dc.FillSolidRect(rect, GetLayeredColor());
+        pDC->FillSolidRect(rect, GetLayeredColor());
         return;
     }
     CBrush brush(GetInvertColor());
-    CBrush* pOld = dc.SelectObject(&brush);
-    dc.PatBlt(rect.left, rect.top, rect.Width(), rect.Height(), PATINVERT);
-    dc.SelectObject(pOld);
+    CBrush* pOld = pDC->SelectObject(&brush);
+    pDC->PatBlt(rect.left, rect.top, rect.Width(), rect.Height(), PATINVERT);
+    pDC->SelectObject(pOld);
 }

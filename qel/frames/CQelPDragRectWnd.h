@@ -22,6 +22,10 @@ public:
     // The colours of the two kinds of drawing.
     static COLORREF GetLayeredColor();
     static COLORREF GetInvertColor();
+    // Paints the rectangle: filled with the layered colour on a screen of
+    // more than 8 bits per pixel with layered windows, else inverted with a
+    // brush of the invert colour.
+    static void Draw(CDC* pDC, const CRect& rect);
 
 protected:
     void PostNcDestroy() override { delete this; }

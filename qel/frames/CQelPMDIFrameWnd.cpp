@@ -72,6 +72,12 @@ BOOL CQelPMDIFrameWnd::ClosePopupMenuHook(CQelPPopupMenu* pMenuPopup) {
 }
 
 BOOL CQelPMDIFrameWnd::OnDrawMenuImage(CDC* pDC, const CQelPToolbarMenuButton* pMenuButton, const CRect& rectImage) {
+    // A detached frame's menus are the main frame's.
+    if (m_bIsDetached) {
+        CQelPMDIFrameWnd* pMain = DYNAMIC_DOWNCAST(CQelPMDIFrameWnd, AfxGetMainWnd());
+        if (pMain != NULL && pMain != this && pMain->GetSafeHwnd() != NULL)
+            return pMain->OnDrawMenuImage(pDC, pMenuButton, rectImage);
+    }
     return m_Impl.OnDrawMenuImage(pDC, pMenuButton, rectImage);
 }
 
@@ -179,6 +185,7 @@ void CQelPMDIFrameWnd::OnClose() {
         if (pView->GetSafeHwnd() != NULL) pView->SendMessage(WM_COMMAND, AFX_ID_PREVIEW_CLOSE);
         return;
     }
+    if (m_bIsDetached && !CanCloseDetachedFrame()) return;
     if (!m_Impl.IsPrintPreview()) m_bClosing = TRUE;
     m_Impl.LeaveFullScreenOnClose();  // full-screen mode
     m_Impl.OnCloseFrame();
@@ -319,8 +326,10 @@ void CQelPMDIFrameWnd::DelayUpdateFrameMenu(HMENU hMenuAlt) {
 BOOL CQelPMDIFrameWnd::OnSetMenu(HMENU hmenu) {
     CQelPMenuBar* pMenuBar = m_Impl.m_pMenuBar;
     if (pMenuBar == NULL) return FALSE;
-    // The menu bar shows the given menu, else the default one.
-    HMENU hmenuShow = hmenu != NULL ? hmenu : m_Impl.m_hDefaultMenu;
+    // The menu bar shows the menu of the detached frame's document the frame
+    // serves, else the given menu, else the default one.
+    HMENU hmenuShow = GetDetachedDocumentMenu();
+    if (hmenuShow == NULL) hmenuShow = hmenu != NULL ? hmenu : m_Impl.m_hDefaultMenu;
     pMenuBar->CreateFromMenu(hmenuShow, FALSE);
     return TRUE;
 }
@@ -329,6 +338,9 @@ BOOL CQelPMDIFrameWnd::OnSetMenu(HMENU hmenu) {
 
 BOOL CQelPMDIFrameWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) {
     if (m_Impl.OnFullScreenCmdMsg(nID, nCode, pExtra, pHandlerInfo)) return TRUE;  // full-screen mode
+    // The commands are for the detached frame this frame serves.
+    CQelPMDIFrameWnd* pDetached = GetDetachedOrMDIFrame();
+    if (pDetached != NULL && pDetached != this && pDetached->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) return TRUE;
     if (CMDIFrameWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) return TRUE;
     return m_dockManager.RouteBarCommand(nID, nCode, pExtra, pHandlerInfo);
 }
@@ -345,6 +357,7 @@ void CQelPMDIFrameWnd::OnWindowNew() {
 }
 
 LRESULT CQelPMDIFrameWnd::OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam) {
+    OnIdleUpdateDetached();
     CMDIFrameWnd::OnIdleUpdateCmdUI(wParam, lParam);
     m_dockManager.BroadcastToBars(WM_IDLEUPDATECMDUI, wParam, lParam);
     return 0;
@@ -406,13 +419,16 @@ void CQelPMDIFrameWnd::EnableMDITabs(BOOL bEnable, BOOL bIcons, int location, BO
 
 void CQelPMDIFrameWnd::EnableMDITabbedGroups(BOOL bEnable, const MDITabDefaults& options) {
     m_wndClientArea.EnableMDITabbedGroups(bEnable, options);
+    if (m_bIsDetached || !IsDetachingAllowed()) return;
+    // The detached frames take the main frame's options.
+    for (POSITION pos = QelFrameList.GetHeadPosition(); pos != NULL;) {
+        CQelPMDIFrameWnd* pFrame = DYNAMIC_DOWNCAST(CQelPMDIFrameWnd, QelFrameList.GetNext(pos));
+        if (pFrame != NULL && pFrame != this && pFrame->IsDetached() && pFrame->GetSafeHwnd() != NULL)
+            pFrame->PostMessage(QelM_SYNC_FRAME_OPTIONS, 0, (LPARAM)m_hWnd);
+    }
 }
 
 CQelPTabWnd* CQelPMDIFrameWnd::CreateTabWindowObject() { return new CQelPTabWnd; }
-
-CQelPMDIFrameWnd* CQelPMDIFrameWnd::CreateDetachedFrame(CQelPMDIChildWnd*, const CRect&) { return NULL; }
-
-BOOL CQelPMDIFrameWnd::AttachMDIChild(CQelPMDIChildWnd*) { return FALSE; }
 
 CQelPMDIChildWnd* CQelPMDIFrameWnd::CreateNewWindow(LPCTSTR lpszDocumentName, CObject*) {
     CMDIChildWnd* pResult = NULL;
@@ -478,7 +494,13 @@ void CQelPMDIFrameWnd::OnContextMenu(CWnd* pWnd, CPoint point) {
     if (iTab != pTabWnd->GetActiveTab()) pTabWnd->SetActiveTab(iTab);
     CRect rectClose;
     if (pTabWnd->GetTabCloseButton(iTab, rectClose) && rectClose.PtInRect(ptTab)) return;
-    OnShowMDITabContextMenu(point, m_wndClientArea.GetGroupMenuFlags(), FALSE);
+    CQelPMDIFrameWnd* pMenuFrame = this;
+    if (m_bIsDetached && pTabWnd != &m_wndClientArea.DefaultTabWnd) {
+        // The application's main window shows a detached frame's tab menu.
+        pMenuFrame = DYNAMIC_DOWNCAST(CQelPMDIFrameWnd, AfxGetMainWnd());
+        if (pMenuFrame == NULL || pMenuFrame->GetSafeHwnd() == NULL) return;
+    }
+    pMenuFrame->OnShowMDITabContextMenu(point, m_wndClientArea.GetGroupMenuFlags(), FALSE);
 }
 
 // ---- Tabbed documents -------------------------------------------------------------------------
@@ -528,12 +550,16 @@ void CQelPMDIFrameWnd::DockControlBar(CQelPControlBar* pBar, UINT nDockBarID, LP
 // ---- Tab layout ----------------------------------------------------------------------------
 
 BOOL CQelPMDIFrameWnd::LoadMDIState(LPCTSTR lpszProfileName) {
-    return m_wndClientArea.LoadState(lpszProfileName, m_nMDIStateIndex, FALSE);
+    if (!m_wndClientArea.LoadState(lpszProfileName, m_nMDIStateIndex, FALSE)) return FALSE;
+    if (IsDetachingAllowed()) LoadDetachedFrames(lpszProfileName);
+    return TRUE;
 }
 
 BOOL CQelPMDIFrameWnd::SaveMDIState(LPCTSTR lpszProfileName) {
     if (m_bIsDetached) return TRUE;
-    return m_wndClientArea.SaveState(lpszProfileName, m_nMDIStateIndex, FALSE);
+    if (!m_wndClientArea.SaveState(lpszProfileName, m_nMDIStateIndex, FALSE)) return FALSE;
+    if (IsDetachingAllowed()) SaveDetachedFrames(lpszProfileName);
+    return TRUE;
 }
 
 // ---- Full-screen mode ----

@@ -12,11 +12,17 @@
 // into tabbed documents and back, shows the MDI tab context menu, and saves
 // and loads the MDI tab layout (LoadMDIState, SaveMDIState).
 //
+// A document can be torn off into a detached frame: an MDI frame of this
+// class with its detached flag set, its own client area, tabs and
+// accelerators but no menu or toolbars. The main frame's menu bar and
+// toolbars serve the detached frame that was active last (their commands
+// are routed to it and it comes back to the front afterwards); detached
+// frames are saved and restored with the tab layout
+// (CQelPMDIFrameWndDetached.cpp).
+//
 // This build carries the above, the popup menu hooks, full-screen mode and
 // the count of the children's taskbar tabs. The ribbon, the backstage view
-// and OLE in-place items inside the frame are not part of it; detached
-// frames (tabs torn off into frames of their own) are not built yet:
-// CreateDetachedFrame answers NULL and tear-off stays off.
+// and OLE in-place items inside the frame are not part of it.
 #pragma once
 #include <afxwin.h>
 
@@ -66,7 +72,7 @@ public:
     // The tab context menu at a screen point; TRUE when one was shown.
     virtual BOOL OnShowMDITabContextMenu(CPoint point, DWORD dwAllowedItems, BOOL bTabDrop);
     virtual CQelPTabWnd* CreateTabWindowObject();
-    // Detached frames are not part of this build: NULL, nothing moves.
+    // A detached frame (see the detached-frame block below).
     virtual CQelPMDIFrameWnd* CreateDetachedFrame(CQelPMDIChildWnd* pChild, const CRect& rect);
     virtual BOOL AttachMDIChild(CQelPMDIChildWnd* pChild);
     virtual CQelPMDIChildWnd* ControlBarToTabbedDocument(CQelPDockingControlBar* pBar);
@@ -89,7 +95,9 @@ public:
     virtual BOOL LoadMDIState(LPCTSTR lpszProfileName);
     virtual BOOL SaveMDIState(LPCTSTR lpszProfileName);
     // The application opens a document window for a saved tab; NULL here.
-    virtual CQelPMDIChildWnd* CreateDocumentWindow(LPCTSTR lpszDocumentName, CObject* pObj) { return NULL; }
+    // A detached frame asks the application's main window and takes the
+    // new child in.
+    virtual CQelPMDIChildWnd* CreateDocumentWindow(LPCTSTR lpszDocumentName, CObject* pObj);
     // A further window on a document: Window New with tabs, else the
     // application opens the document.
     virtual CQelPMDIChildWnd* CreateNewWindow(LPCTSTR lpszDocumentName, CObject* pObj);
@@ -173,7 +181,51 @@ public:
     void ShowFullScreen() { m_Impl.m_FullScreenMgr.ShowFullScreen(this); }
     BOOL IsFullScreen() const { return m_Impl.IsFullScreen(); }
 
+    // ---- Detached frames (CQelPMDIFrameWndDetached.cpp) ----
+    // CreateDetachedFrame(child, rect): with tab groups on, a new detached
+    // frame (class "QelPDetachedMDIFrame...", style 0x06CF8000, this frame's
+    // title, small icon and a copy of its accelerators) at rect (empty: the
+    // child's rectangle), the child moved into it; this frame resets itself
+    // when it was emptied. AttachMDIChild(child): with tab groups on, moves a
+    // child of another library MDI frame into this one.
+    //
+    // The detached frame whose document the main frame's commands are for:
+    // set when the main frame is activated from it by a click on a toolbar
+    // or by Alt/F10, forgotten at the next idle time or after the command.
+    static HWND s_hwndRememberedDetached;
+    // The detached frame whose non-client area was activated last (none
+    // once the main frame is).
+    static HWND s_hwndActiveDetached;
+    // The remembered, else the active detached frame; NULL when none or gone.
+    static CQelPMDIFrameWnd* GetDetachedOrMDIFrame();
+    // Brings the remembered detached frame to the front and forgets it.
+    static void ReactivateDetachedFrame();
+    // Tabs may be dragged out of this frame (the client area's tear-off option).
+    BOOL IsDetachingAllowed() const { return m_wndClientArea.TearOffEnabled; }
+    // The shared menu of the document of the active child of the remembered
+    // (else active) detached frame, when that frame is not this one; NULL.
+    HMENU GetDetachedDocumentMenu();
+    // When no tab window of the client holds a tab, a "QelPMDIDummy" child is
+    // made, activated and closed at once and the menu bar falls back to the
+    // default menu.
+    void ResetIfEmpty();
+    // Takes the options of another frame: the navigator settings, the
+    // tear-off option and the tab groups with their options.
+    void CopyFrameOptions(CQelPMDIFrameWnd* pSource);
+    // The main frame writes its detached frames' layouts under indexes 1,
+    // 2, ... (stale indexes removed) and restores them.
+    BOOL SaveDetachedFrames(LPCTSTR lpszProfileName);
+    BOOL LoadDetachedFrames(LPCTSTR lpszProfileName);
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+
 protected:
+    // A detached frame asks its documents before it closes; FALSE when one
+    // refuses.
+    BOOL CanCloseDetachedFrame();
+    void OnActivateDetached(UINT nState, HWND hwndOther);
+    void OnNcActivateDetached(BOOL bActive);
+    void OnIdleUpdateDetached();
     afx_msg void OnGetMinMaxInfo(MINMAXINFO* lpMMI);  // full-screen mode
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnDestroy();

@@ -219,25 +219,49 @@ LRESULT CQelPMainClientAreaWnd::OnMoveTabComplete(WPARAM wParam, LPARAM lParam) 
     DropTargetClient = NULL;
     ::SetCursor(::LoadCursor(NULL, IDC_ARROW));
     if (DragWnd != NULL) {
-        // A tear-off ends: the documents go to the frame under the cursor
-        // when it takes them. Detached frames are not part of this build, so
-        // a drop over empty desktop space moves nothing.
+        // A tear-off ends: the documents go to the frame under the cursor, or
+        // all into one new detached frame where the drag image lies.
         BOOL bMoved = FALSE;
-        if (DragWnd->GetSafeHwnd() != NULL && DragWnd->IsWindowVisible() && DragWnd->m_hwndTargetClient != NULL) {
-            CQelPMDIFrameWnd* pTargetFrame =
-                DYNAMIC_DOWNCAST(CQelPMDIFrameWnd, CWnd::FromHandlePermanent(::GetParent(DragWnd->m_hwndTargetClient)));
-            if (pTargetFrame != NULL) {
-                pTargetFrame->m_wndClientArea.HighlightAsDropTarget(NULL);
-                for (POSITION pos = DragWnd->m_lstChildren.GetHeadPosition(); pos != NULL;)
-                    bMoved |= pTargetFrame->AttachMDIChild(DragWnd->m_lstChildren.GetNext(pos));
-                pTargetFrame->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_FRAME);
+        if (DragWnd->GetSafeHwnd() != NULL && DragWnd->IsWindowVisible()) {
+            CQelPMDIFrameWnd* pTarget = NULL;
+            if (DragWnd->m_hwndTargetClient != NULL && ::IsWindow(DragWnd->m_hwndTargetClient))
+                pTarget = DYNAMIC_DOWNCAST(CQelPMDIFrameWnd,
+                                           CWnd::FromHandlePermanent(::GetParent(DragWnd->m_hwndTargetClient)));
+            if (pTarget != NULL) {
+                pTarget->m_wndClientArea.HighlightAsDropTarget(NULL);
+                pTarget->LockWindowUpdate();
+            }
+            CRect rectImage;
+            DragWnd->GetWindowRect(&rectImage);
+            CQelPMDIFrameWnd* pSourceFrame = GetMDIFrame();
+            for (POSITION pos = DragWnd->m_lstChildren.GetHeadPosition(); pos != NULL;) {
+                CQelPMDIChildWnd* pChild = DragWnd->m_lstChildren.GetNext(pos);
+                if (pChild == NULL || pChild->GetSafeHwnd() == NULL) continue;
+                if (pTarget == NULL) {
+                    if (pSourceFrame == NULL) break;
+                    CRect rectFrame = rectImage;
+                    rectFrame.top -= ::GetSystemMetrics(SM_CYCAPTION);
+                    rectFrame.InflateRect(::GetSystemMetrics(SM_CXFRAME), ::GetSystemMetrics(SM_CYFRAME));
+                    pTarget = pSourceFrame->CreateDetachedFrame(pChild, rectFrame);
+                    if (pTarget == NULL) break;
+                    pTarget->LockWindowUpdate();
+                    bMoved = TRUE;
+                } else {
+                    bMoved |= pTarget->AttachMDIChild(pChild);
+                }
+            }
+            if (pTarget != NULL && pTarget->GetSafeHwnd() != NULL) {
+                pTarget->UnlockWindowUpdate();
+                pTarget->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME);
             }
         }
-        if (DragWnd->GetSafeHwnd() != NULL)
-            DragWnd->DestroyWindow();
-        else
-            delete DragWnd;
-        DragWnd = NULL;
+        if (DragWnd != NULL) {
+            if (DragWnd->GetSafeHwnd() != NULL)
+                DragWnd->DestroyWindow();
+            else
+                delete DragWnd;
+            DragWnd = NULL;
+        }
         if (bMoved) return 0;
     }
     if (DraggingLastTab || pSource == NULL) return 0;

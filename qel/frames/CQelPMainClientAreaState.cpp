@@ -29,10 +29,7 @@ const TCHAR kFrameShowCmdValue[] = _T("MDIFrameShowCmd");
 const int kPaneIdsVersion = 0x90200;
 
 CString StateKey(LPCTSTR lpszProfileName, int nIndex) {
-    const CString strPath = BuildRegistryPath(kSection, lpszProfileName);
-    CString strKey;
-    strKey.Format(_T("%sMDIClientArea-%d"), (LPCTSTR)strPath, nIndex);
-    return strKey;
+    return CQelPMainClientAreaWnd::GetStateKey(lpszProfileName, nIndex);
 }
 
 // The pane ids are always written; only a state that a workspace knows to
@@ -56,6 +53,13 @@ int HostedPaneId(CQelPMDIChildWnd* pChild) {
 }  // namespace
 
 // ---- Registry ----------------------------------------------------------------------------------
+
+CString CQelPMainClientAreaWnd::GetStateKey(LPCTSTR lpszProfileName, int nIndex) {
+    const CString strPath = BuildRegistryPath(kSection, lpszProfileName);
+    CString strKey;
+    strKey.Format(_T("%sMDIClientArea-%d"), (LPCTSTR)strPath, nIndex);
+    return strKey;
+}
 
 BOOL CQelPMainClientAreaWnd::SaveState(LPCTSTR lpszProfileName, int nIndex, BOOL bSaveFramePlacement) {
     BOOL bResult = FALSE;

@@ -890,7 +890,18 @@ void CQelPMainClientAreaWnd::OnStyleChanging(int nStyleType, LPSTYLESTRUCT lpSty
 }
 
 LRESULT CQelPMainClientAreaWnd::OnMDIDestroy(WPARAM wParam, LPARAM lParam) {
-    HWND hwndChild = (HWND)wParam;
+    // A detached frame goes with its last document.
+    CQelPMDIFrameWnd* pFrame = GetMDIFrame();
+    if (pFrame != NULL && pFrame->IsDetached() && !pFrame->IsClosing() && LibraryChild((HWND)wParam) != NULL) {
+        BOOL bOthers = FALSE;
+        for (HWND h = ::GetWindow(m_hWnd, GW_CHILD); h != NULL && !bOthers; h = ::GetWindow(h, GW_HWNDNEXT))
+            bOthers = h != (HWND)wParam && LibraryChild(h) != NULL;
+        if (!bOthers) pFrame->PostMessage(WM_CLOSE);
+    }
+    return RemoveChild((HWND)wParam, TRUE, lParam);
+}
+
+LRESULT CQelPMainClientAreaWnd::RemoveChild(HWND hwndChild, BOOL bDestroy, LPARAM lParam) {
     CQelPMDIChildWnd* pChild = LibraryChild(hwndChild);
     HWND hwndActivate = NULL;
     const int nVisibleBefore = IsMDITabbedGroup() ? (int)Groups.GetCount() : DefaultTabWnd.GetVisibleTabsNum();
@@ -922,7 +933,7 @@ LRESULT CQelPMainClientAreaWnd::OnMDIDestroy(WPARAM wParam, LPARAM lParam) {
         const int iDefault = DefaultTabWnd.GetTabFromHwnd(hwndChild);
         if (iDefault >= 0) DefaultTabWnd.RemoveTab(iDefault);
     }
-    const LRESULT lResult = DefWindowProc(WM_MDIDESTROY, wParam, lParam);
+    const LRESULT lResult = bDestroy ? DefWindowProc(WM_MDIDESTROY, (WPARAM)hwndChild, lParam) : 0;
     const int nVisibleAfter = IsMDITabbedGroup() ? (int)Groups.GetCount() : DefaultTabWnd.GetVisibleTabsNum();
     if (nVisibleBefore != nVisibleAfter) {
         if (CFrameWnd* pFrame = DYNAMIC_DOWNCAST(CFrameWnd, GetParent())) pFrame->RecalcLayout();

@@ -116,6 +116,10 @@ public:
     CQelPMDIChildWnd* GetNextTaskbarChild(CQelPMDIChildWnd* pChild,
                                           BOOL (*pfnHasTaskbarTab)(CQelPMDIChildWnd*) = NULL) const;
     int GetGroupMenuFlags() const;
+    // The MDI-destroy handling of a child: its tab and an emptied group go;
+    // the child is destroyed only with bDestroy (a child that moves to
+    // another frame stays).
+    LRESULT RemoveChild(HWND hwndChild, BOOL bDestroy, LPARAM lParam = 0);
     // Applies Options to one tab window.
     void ApplyOptions(CQelPTabWnd* pTabWnd);
 
@@ -131,6 +135,8 @@ public:
     CQelPTabWnd* GetDraggingTabWnd() const;
 
     // ---- Tab layout (CQelPMainClientAreaState.cpp) ----------------------------------------
+    // The registry key of the layout of index n: "%sMDIClientArea-%d".
+    static CString GetStateKey(LPCTSTR lpszProfileName, int nIndex);
     BOOL SaveState(LPCTSTR lpszProfileName, int nIndex, BOOL bSaveFramePlacement);
     BOOL LoadState(LPCTSTR lpszProfileName, int nIndex, BOOL bRestoreFramePlacement);
     void Serialize(CArchive& ar) override;

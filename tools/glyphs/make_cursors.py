@@ -8,7 +8,10 @@ two upright bars with arrows to the left and right) and 30981 (a height is
 dragged: the same turned by 90 degrees), hot spot in the middle; and the three
 cursors of a toolbar button drag: an arrow pointing up and left (hot spot at
 its tip) over a small button, plain for a move (16146), with a plus for a copy
-(16004) and with a cross for a removal (16133). 32 x 32,
+(16004) and with a cross for a removal (16133); and the two cursors of an MDI
+tab dragged between groups and frames: the same arrow over a document page
+with a tab on its top edge where the tab may land (17047), and over a
+crossed-out circle where it may not (17048). 32 x 32,
 monochrome (AND and XOR masks). Run from the repository root:
   python3 tools/glyphs/make_cursors.py
 """
@@ -105,6 +108,41 @@ def mark_cross(x, y):
     return not (abs(u - v * 11 / 7) <= 1 or abs(u - (7 - v) * 11 / 7) <= 1)
 
 
+def in_tab_page(x, y):
+    """A document page (x 12-27, rows 18-28) with a tab on its top edge (x 12-19, rows 15-18)."""
+    return (12 <= x <= 27 and 18 <= y <= 28) or (12 <= x <= 19 and 15 <= y <= 18)
+
+
+def mark_tab_page(x, y):
+    """The page and the tab are drawn as outlines: their insides are white."""
+    return (13 <= x <= 26 and 19 <= y <= 27) or (13 <= x <= 18 and 16 <= y <= 18)
+
+
+def tab_move_cursor():
+    def inside(x, y):
+        return in_tab_page(x, y) or inside_drag_arrow(x, y)
+
+    def outline(x, y):
+        if in_tab_page(x, y):
+            return mark_tab_page(x, y)
+        return not inside_drag_arrow(x, y) and any(
+            inside_drag_arrow(x + dx, y + dy) for dx in (-1, 0, 1) for dy in (-1, 0, 1))
+    return inside, outline
+
+
+def in_no_drop_sign(x, y):
+    """A ring around (21, 22) with a bar from its top left to its bottom right."""
+    dx, dy = x - 21, y - 22
+    r = (dx * dx + dy * dy) ** 0.5
+    return 4.5 <= r <= 7 or (r < 5 and abs(dx - dy) <= 1)
+
+
+def no_drop_cursor():
+    def inside(x, y):
+        return in_no_drop_sign(x, y) or inside_drag_arrow(x, y)
+    return inside, outline_of(inside)
+
+
 def outline_of(inside):
     def outline(x, y):
         return not inside(x, y) and any(inside(x + dx, y + dy) for dx in (-1, 0, 1) for dy in (-1, 0, 1))
@@ -143,6 +181,10 @@ def main():
         inside_drag, outline_drag = drag_cursor(mark)
         with open(os.path.join("resources", "qel", name), "wb") as f:
             f.write(cur_bytes(inside_drag, outline_drag, (1, 1)))
+    for name, (inside_tab, outline_tab) in (("tabmove_17047.cur", tab_move_cursor()),
+                                            ("tabnodrop_17048.cur", no_drop_cursor())):
+        with open(os.path.join("resources", "qel", name), "wb") as f:
+            f.write(cur_bytes(inside_tab, outline_tab, (1, 1)))
     for name, inside_split in (("hsplit_30980.cur", inside_hsplit), ("vsplit_30981.cur", inside_vsplit)):
         with open(os.path.join("resources", "qel", name), "wb") as f:
             f.write(cur_bytes(inside_split, outline_of(inside_split), (16, 16)))
