@@ -6,6 +6,9 @@
 #include <shellapi.h>
 
 #include "CQelFullScreenToolbar.h"
+#include "CQelPAutoHideDockBar.h"
+#include "CQelPAutoHideToolBar.h"
+#include "CQelPBarContainerManager.h"
 #include "CQelPBaseTabWnd.h"
 #include "CQelPDockBar.h"
 #include "CQelPDockManager.h"
@@ -17,6 +20,7 @@
 #include "CQelPMDIChildWnd.h"
 #include "CQelPMenuBar.h"
 #include "CQelPMiniFrameWnd.h"
+#include "CQelPSlider.h"
 #include "CQelPTabbedControlBar.h"
 #include "CQelPToolbarButton.h"
 #include "CQelPWorkspace.h"
@@ -200,6 +204,8 @@ void CQelPFullScreenImpl::EnterFullScreen(CFrameWnd* pFrame) {
     pFrame->SetRedraw(FALSE);
     m_lstHiddenBars.RemoveAll();
     m_lstHiddenTabs.RemoveAll();
+    m_lstAutoHidePanes.RemoveAll();
+    m_lstAutoHideAlignments.RemoveAll();
     HideAllBars(pFrame);
 
     CRect rectTarget = GetFullScreenFrameRect(m_rectFramePrev, GetDocumentArea(pFrame), rectMonitor);
@@ -303,15 +309,50 @@ BOOL CQelPFullScreenImpl::HideVisibleTabs(CQelPTabbedControlBar* pTabbed) {
     return TRUE;
 }
 
+void CQelPFullScreenImpl::UnpinAutoHidePanes(CQelPDockManager* pDockManager) {
+    CList<CQelPDockingControlBar*, CQelPDockingControlBar*> lstPanes;
+    for (POSITION pos = pDockManager->AutoHideBars.GetHeadPosition(); pos != NULL;) {
+        CQelPSlider* pSlider = DYNAMIC_DOWNCAST(CQelPSlider, pDockManager->AutoHideBars.GetNext(pos));
+        CQelPBarContainerManager* pGroup = pSlider != NULL ? pSlider->GetContainerManager() : NULL;
+        CQelPDockingControlBar* pPane = pGroup != NULL ? pGroup->GetFirstBar() : NULL;
+        if (pPane != NULL && pPane->GetSafeHwnd() != NULL && pPane->IsAutoHideMode()) lstPanes.AddTail(pPane);
+    }
+    // Unpinning changes the dock manager's list: the panes were gathered first.
+    for (POSITION pos = lstPanes.GetHeadPosition(); pos != NULL;) {
+        CQelPDockingControlBar* pPane = lstPanes.GetNext(pos);
+        m_lstAutoHidePanes.AddTail(pPane->GetSafeHwnd());
+        m_lstAutoHideAlignments.AddTail(pPane->GetCurrentAlignment() & CBRS_ALIGN_ANY);
+        pPane->SetAutoHideMode(FALSE, CBRS_ALIGN_ANY, NULL, TRUE);
+    }
+}
+
+void CQelPFullScreenImpl::PinAutoHidePanesAgain() {
+    while (!m_lstAutoHidePanes.IsEmpty()) {
+        const HWND hwnd = m_lstAutoHidePanes.RemoveHead();
+        const DWORD dwAlignment = m_lstAutoHideAlignments.RemoveHead();
+        // The pane is not shown again as a plain pane afterwards.
+        if (POSITION posHidden = m_lstHiddenBars.Find(hwnd)) m_lstHiddenBars.RemoveAt(posHidden);
+        CQelPDockingControlBar* pPane = DYNAMIC_DOWNCAST(CQelPDockingControlBar, CWnd::FromHandlePermanent(hwnd));
+        if (pPane == NULL || !::IsWindow(hwnd) || pPane->IsAutoHideMode()) continue;
+        if (pPane->GetParentMiniFrame(TRUE) != NULL || pPane->GetDefaultSlider() == NULL)
+            pPane->DockToFrameWindow(dwAlignment);
+        pPane->SetAutoHideMode(TRUE, dwAlignment, NULL, FALSE);
+    }
+    m_lstAutoHideAlignments.RemoveAll();
+}
+
 void CQelPFullScreenImpl::HideAllBars(CFrameWnd* pFrame) {
     CQelPDockManager* pDockManager = m_pImpl != NULL ? m_pImpl->m_pDockManager : NULL;
     if (pDockManager == NULL || pFrame == NULL) return;
 
+    UnpinAutoHidePanes(pDockManager);
     CObList lstBars;
     pDockManager->CollectBars(lstBars);
     for (POSITION pos = lstBars.GetHeadPosition(); pos != NULL;) {
         CQelPBaseControlBar* pBar = DYNAMIC_DOWNCAST(CQelPBaseControlBar, lstBars.GetNext(pos));
         if (pBar == NULL || pBar->GetSafeHwnd() == NULL) continue;
+        if (pBar->IsKindOf(RUNTIME_CLASS(CQelPAutoHideDockBar)) || pBar->IsKindOf(RUNTIME_CLASS(CQelPAutoHideToolBar)))
+            continue;
         if (CQelPDockingControlBar* pPane = DYNAMIC_DOWNCAST(CQelPDockingControlBar, pBar)) {
             if (pPane->IsTabbedDocument()) continue;
             // A tabbed pane that already hides a tab hides the others too,
@@ -369,6 +410,7 @@ void CQelPFullScreenImpl::RestoreState(CFrameWnd* pFrame) {
         pWorkspace->LoadState(m_strRegSection, m_pImpl);
         m_bSwitchingState = FALSE;
     }
+    PinAutoHidePanesAgain();
     ShowBarsLeftHidden(pFrame);
     RedrawFrame(pFrame);
 

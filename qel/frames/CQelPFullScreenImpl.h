@@ -28,12 +28,12 @@
 //
 // Hiding the bars covers the frame's control bars and docking panes as the
 // dock manager lists them and every toolbar of the frame; a pane leaves
-// auto-hide mode and floats hidden through its own operations. A tabbed pane
-// that already hides one of its tabs keeps its place and hides its visible
-// tabs; any other tabbed pane floats hidden as a whole. Auto-hidden panes
-// and their strips are hidden as the dock manager lists them (the strips);
-// the panes do not leave auto-hide mode, which the reloaded state could not
-// give back yet.
+// auto-hide mode and floats hidden through its own operations (the strips
+// of the auto-hidden panes stay as they are). A tabbed pane that already
+// hides one of its tabs keeps its place and hides its visible tabs; any
+// other tabbed pane floats hidden as a whole. A pane that was auto-hidden
+// and that the reloaded state left out of auto-hide mode is docked at its
+// edge and pinned away again on leaving.
 #pragma once
 #include <afxtempl.h>
 #include <afxwin.h>
@@ -111,20 +111,28 @@ protected:
     // A tabbed pane with at least one hidden tab: its visible tabs are hidden
     // (and noted); TRUE. FALSE leaves the pane to be hidden as a whole.
     BOOL HideVisibleTabs(class CQelPTabbedControlBar* pTabbed);
+    // Every auto-hidden pane of the dock manager leaves auto-hide mode (noted
+    // with its edge).
+    void UnpinAutoHidePanes(class CQelPDockManager* pDockManager);
+    // The noted panes that are not auto-hidden again dock at their edge and
+    // are pinned away.
+    void PinAutoHidePanesAgain();
     BOOL IsMDIFrame(CFrameWnd* pFrame) const;
 
-    CRect m_rectFullScreenWindow;                // the frame rectangle in full-screen mode
-    CQelFullScreenToolbar* m_pwndFullScreenBar;  // the restore toolbar, owned while in the mode
-    BOOL m_bFullScreen;                          // the frame is in full-screen mode
-    BOOL m_bShowMenu;                            // the menu bar stays visible in the mode
-    BOOL m_bMenuBarWasVisible;                   // the menu bar was visible on entering
-    CRect m_rectFramePrev;                       // the frame's window rectangle before the mode
-    CQelPFrameImpl* m_pImpl;                     // owner
-    UINT m_uiFullScreenID;                       // the full-screen command; -1: the mode is not enabled
-    BOOL m_bForceDock;                           // the MDI frame's shown menu bar is docked (else floats)
-    CString m_strRegSection;                     // workspace section the frame's state was saved under
-    BOOL m_bTaskbarCheck;                        // keep 2 pixels free on auto-hide taskbar edges
-    CList<HWND, HWND> m_lstHiddenBars;           // the visible bars HideAllBars hid
-    CList<HWND, HWND> m_lstHiddenTabs;           // the visible tabs HideAllBars hid in their tabbed pane
-    BOOL m_bSwitchingState;                      // the workspace saves or loads the frame's state for the mode
+    CRect m_rectFullScreenWindow;                 // the frame rectangle in full-screen mode
+    CQelFullScreenToolbar* m_pwndFullScreenBar;   // the restore toolbar, owned while in the mode
+    BOOL m_bFullScreen;                           // the frame is in full-screen mode
+    BOOL m_bShowMenu;                             // the menu bar stays visible in the mode
+    BOOL m_bMenuBarWasVisible;                    // the menu bar was visible on entering
+    CRect m_rectFramePrev;                        // the frame's window rectangle before the mode
+    CQelPFrameImpl* m_pImpl;                      // owner
+    UINT m_uiFullScreenID;                        // the full-screen command; -1: the mode is not enabled
+    BOOL m_bForceDock;                            // the MDI frame's shown menu bar is docked (else floats)
+    CString m_strRegSection;                      // workspace section the frame's state was saved under
+    BOOL m_bTaskbarCheck;                         // keep 2 pixels free on auto-hide taskbar edges
+    CList<HWND, HWND> m_lstHiddenBars;            // the visible bars HideAllBars hid
+    CList<HWND, HWND> m_lstHiddenTabs;            // the visible tabs HideAllBars hid in their tabbed pane
+    CList<HWND, HWND> m_lstAutoHidePanes;         // the panes HideAllBars took out of auto-hide mode
+    CList<DWORD, DWORD> m_lstAutoHideAlignments;  // their edges, in the same order
+    BOOL m_bSwitchingState;                       // the workspace saves or loads the frame's state for the mode
 };

@@ -11,6 +11,7 @@
 
 #include "AppRegistryScope.h"
 #include "CQelFullScreenToolbar.h"
+#include "CQelPAutoHideDockBar.h"
 #include "CQelPFullScreenImpl.h"
 #include "CQelPMDIFrameWnd.h"
 #include "CQelPTabbedControlBar.h"
@@ -476,4 +477,71 @@ TEST(FullScreenMode, AnSdiFrameGrowsUntilItsActiveViewCoversTheMonitor) {
     EXPECT_EQ(before, WindowRect(f.Frame()));
     f.Frame()->SetActiveView(NULL, FALSE);
     pView->DestroyWindow();
+}
+
+TEST(FullScreenMode, AnAutoHiddenPaneLeavesAutoHideModeAndIsPinnedAwayAgainAfterwards) {
+    AppRegistryScope registry(L"FullScreenAutoHide");
+    CQelPWorkspace workspace;
+    workspace.m_bRestorePlacementAfterLoad = FALSE;
+    MonitorScope monitor(CRect(0, 0, 1024, 768));
+    DockingFrame f;
+    f.Manager().EnabledDockAlignment = CBRS_ALIGN_ANY;
+    f.Manager().EnableAutoHidePanes(CBRS_ALIGN_ANY);
+    f.Frame()->ShowWindow(SW_SHOWNOACTIVATE);
+    f.Frame()->RecalcLayout();
+    FloatRecordingPane pane;
+    ASSERT_TRUE(pane.Make(f.Frame(), 621, CRect(0, 0, 60, 300)));
+    pane.DockToFrameWindow(CBRS_ALIGN_LEFT);
+    ASSERT_NE(nullptr, pane.SetAutoHideMode(TRUE, CBRS_ALIGN_LEFT, NULL, FALSE));
+    ASSERT_TRUE(pane.IsAutoHideMode());
+    CQelPDockBar* pStrip = f.Manager().FindAutoHideDockBar(CBRS_ALIGN_LEFT);
+    ASSERT_NE(nullptr, pStrip);
+
+    f.Frame()->EnableFullScreenMode(kFullScreenCmd);
+    f.Frame()->ShowFullScreen();
+    ASSERT_TRUE(f.Frame()->IsFullScreen());
+    EXPECT_FALSE(pane.IsAutoHideMode()) << "the pane left auto-hide mode";
+    EXPECT_EQ(nullptr, pane.GetAutoHideToolBar());
+    EXPECT_TRUE(pStrip->GetControlBars().IsEmpty()) << "its button went with it";
+    EXPECT_EQ(CRect(300, 200, 500, 500), pane.m_rectFloat);
+    EXPECT_FALSE(pane.m_bFloatShow);
+    EXPECT_FALSE(pane.IsVisible());
+
+    f.Frame()->ShowFullScreen();
+    ASSERT_FALSE(f.Frame()->IsFullScreen());
+    EXPECT_TRUE(pane.IsAutoHideMode()) << "pinned away again";
+    EXPECT_EQ((DWORD)CBRS_ALIGN_LEFT, pane.GetCurrentAlignment() & CBRS_ALIGN_ANY);
+    EXPECT_NE(nullptr, pane.GetAutoHideToolBar());
+    EXPECT_FALSE(pStrip->GetControlBars().IsEmpty());
+}
+
+TEST(FullScreenMode, AnAutoHiddenPaneThatFloatedDocksAtItsEdgeBeforeItIsPinnedAgain) {
+    AppRegistryScope registry(L"FullScreenAutoHideFloat");
+    CQelPWorkspace workspace;
+    workspace.m_bRestorePlacementAfterLoad = FALSE;
+    MonitorScope monitor(CRect(0, 0, 1024, 768));
+    DockingFrame f;
+    f.Manager().EnabledDockAlignment = CBRS_ALIGN_ANY;
+    f.Manager().EnableAutoHidePanes(CBRS_ALIGN_ANY);
+    f.Frame()->ShowWindow(SW_SHOWNOACTIVATE);
+    f.Frame()->RecalcLayout();
+    TestPane pane;
+    ASSERT_TRUE(pane.Make(f.Frame(), 622, CRect(0, 0, 60, 300)));
+    pane.DockToFrameWindow(CBRS_ALIGN_RIGHT);
+    ASSERT_NE(nullptr, pane.SetAutoHideMode(TRUE, CBRS_ALIGN_RIGHT, NULL, FALSE));
+
+    f.Frame()->EnableFullScreenMode(kFullScreenCmd);
+    f.Frame()->ShowFullScreen();
+    ASSERT_TRUE(f.Frame()->IsFullScreen());
+    EXPECT_FALSE(pane.IsAutoHideMode());
+    EXPECT_NE(nullptr, pane.GetParentMiniFrame(TRUE)) << "it floats";
+    EXPECT_FALSE(pane.IsVisible());
+
+    f.Frame()->ShowFullScreen();
+    ASSERT_FALSE(f.Frame()->IsFullScreen());
+    EXPECT_TRUE(pane.IsAutoHideMode());
+    EXPECT_EQ(nullptr, pane.GetParentMiniFrame(TRUE)) << "docked at its edge again";
+    EXPECT_EQ((DWORD)CBRS_ALIGN_RIGHT, pane.GetCurrentAlignment() & CBRS_ALIGN_ANY);
+    ASSERT_NE(nullptr, f.Manager().FindAutoHideDockBar(CBRS_ALIGN_RIGHT));
+    EXPECT_FALSE(f.Manager().FindAutoHideDockBar(CBRS_ALIGN_RIGHT)->GetControlBars().IsEmpty());
 }
