@@ -148,6 +148,7 @@ CSize CQelPGlobalUtils::GetWindowBorders(CWnd* pWnd) const {
     if (!pWnd || !::IsWindow(pWnd->GetSafeHwnd())) return CSize(0, 0);
     DWORD dwStyle = pWnd->GetStyle();
     if (IsKindOfName(pWnd, "CQelPMDIChildWnd")) dwStyle &= ~WS_CHILD;
+    if (QelFoundationNeighbours::FrameDrawsCreatedCaption(pWnd)) dwStyle |= WS_CAPTION;
     return GetSystemBorders(dwStyle);
 }
 

@@ -43,6 +43,10 @@ public:
     static CRect GetWorkAreaAt(CPoint pt);
     static CRect GetWorkAreaOf(HWND hWnd);
     CSize GetSystemBorders(DWORD dwStyle) const;
+    // The borders of the window's style: an MDI child of the library counts
+    // as a frame of its own (WS_CHILD left out), and a library frame that
+    // draws the caption it was created with counts its caption bits (the
+    // frame drops WS_BORDER while the look paints it).
     CSize GetWindowBorders(CWnd* pWnd) const;
     CSize GetCaptionButtonSize(CWnd* pWnd, UINT nSysCommand) const;
     CSize GetIconSize(HICON hIcon) const;

@@ -152,6 +152,9 @@ void CQelPWinApp::ApplyThemeByNumber(int nTheme, CRuntimeClass* pClass) {
 
     OnBeforeApplyTheme(m_tabSettings, pFrame);
 
+    // An MDI frame's tabs take the theme's tab settings.
+    QelFoundationNeighbours::ApplyMDITabSettings(pFrame, m_tabSettings);
+
     // The frame's ribbon takes the theme's ribbon settings.
     QelFoundationNeighbours::ApplyRibbonSettings(pFrame, m_tabSettings);
     QelFoundationNeighbours::NotifyFrameLookChanged(pFrame, FALSE);

@@ -69,7 +69,9 @@ public:
     void PreSaveState() override;
 
     // Installs the look of a theme number (pClass overrides the table's
-    // class) and applies the theme's settings to the main frame.
+    // class) and applies the theme's settings to the main frame: a library
+    // MDI frame's tabs or tab groups take its MDI tab settings, the frame's
+    // ribbon its ribbon settings.
     void ApplyThemeByNumber(int nTheme, CRuntimeClass* pClass = NULL);
     int GetCurrentTheme() const { return m_nCurrentTheme; }
     const QelThemeTabSettings& GetTabSettings() const { return m_tabSettings; }

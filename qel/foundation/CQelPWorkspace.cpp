@@ -239,6 +239,8 @@ BOOL CQelPWorkspace::LoadState(LPCTSTR lpszSectionName, CQelPFrameImpl* pFrameIm
                                                             m_bForceDockStateLoad,
                                                             m_nMajorVersion != -1 && m_nMinorVersion != -1);
             }
+            // The documents' tab layout of an MDI frame.
+            QelFoundationNeighbours::LoadFrameMDIState(pFrameImpl, path);
             if (m_bRestorePlacementAfterLoad && pFrame != NULL) ReloadWindowPlacement(pFrame);
         }
         if (g_pMouseManager != NULL) g_pMouseManager->LoadState(path);
@@ -295,6 +297,7 @@ BOOL CQelPWorkspace::SaveState(LPCTSTR lpszSectionName, CQelPFrameImpl* pFrameIm
         QelFoundationNeighbours::SaveToolbarStates(path, m_bLoadSaveFrameBarsOnly ? pFrame : NULL);
         QelFoundationNeighbours::SaveFrameToolbars(pFrameImpl, m_bLoadSaveFrameBarsOnly);
         QelFoundationNeighbours::SaveReBarStates(path, pFrame);
+        QelFoundationNeighbours::SaveFrameMDIState(pFrameImpl, path);
         QelFoundationNeighbours::SaveFramePlacement(pFrameImpl);
     }
     QelFoundationNeighbours::SaveToolbarUserImages();
@@ -379,5 +382,13 @@ BOOL CQelPWorkspace::LoadFrameState(CFrameWnd* pFrame, LPCTSTR lpszSectionName) 
 }
 
 BOOL CQelPWorkspace::SaveFrameState(CFrameWnd* pFrame, LPCTSTR lpszSectionName) {
+    return SaveState(lpszSectionName, QelFoundationNeighbours::ImplOfFrame(pFrame));
+}
+
+BOOL CQelPWorkspace::LoadMDIFrameState(CMDIFrameWnd* pFrame, LPCTSTR lpszSectionName) {
+    return LoadState(lpszSectionName, QelFoundationNeighbours::ImplOfFrame(pFrame));
+}
+
+BOOL CQelPWorkspace::SaveMDIFrameState(CMDIFrameWnd* pFrame, LPCTSTR lpszSectionName) {
     return SaveState(lpszSectionName, QelFoundationNeighbours::ImplOfFrame(pFrame));
 }

@@ -14,7 +14,11 @@
 //   <P>WindowPlacement\  "MainWindowRect", "Flags", "ShowCmd"
 // and the sections of the managers (mouse, context menus, keyboard, user
 // tools), the toolbars' class-wide options, the command manager and, when a
-// frame is loaded or saved, every live toolbar's own key below P. With
+// frame is loaded or saved, every live toolbar's own key below P. A library
+// MDI frame adds the tab layout of its documents below P (its
+// LoadMDIState/SaveMDIState: "<P>MDIClientArea-<n>"), except while its
+// full-screen mode saves and reloads the bars: switching the mode keeps the
+// open documents as they are. With
 // resource smart update, toolbars whose resources changed since the state
 // was stored take their default images again after loading; the user-image
 // strip of the toolbars is written to its file when the state is saved.
@@ -46,12 +50,10 @@ public:
     // (SDI, MDI and OLE in-place frames alike).
     BOOL LoadFrameState(CFrameWnd* pFrame, LPCTSTR lpszSectionName = NULL);
     BOOL SaveFrameState(CFrameWnd* pFrame, LPCTSTR lpszSectionName = NULL);
-    BOOL LoadMDIFrameState(CFrameWnd* pFrame, LPCTSTR lpszSectionName = NULL) {
-        return LoadFrameState(pFrame, lpszSectionName);
-    }
-    BOOL SaveMDIFrameState(CFrameWnd* pFrame, LPCTSTR lpszSectionName = NULL) {
-        return SaveFrameState(pFrame, lpszSectionName);
-    }
+    // The same for a library MDI frame: its state then includes the tab
+    // layout of its documents (the frame's LoadMDIState and SaveMDIState).
+    BOOL LoadMDIFrameState(CMDIFrameWnd* pFrame, LPCTSTR lpszSectionName = NULL);
+    BOOL SaveMDIFrameState(CMDIFrameWnd* pFrame, LPCTSTR lpszSectionName = NULL);
     virtual void PreLoadState() {}
     virtual void LoadCustomState() {}
     virtual void PreSaveState() {}

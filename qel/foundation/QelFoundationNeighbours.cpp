@@ -8,6 +8,8 @@
 #include "CQelPFrameImpl.h"
 #include "CQelPFrameWnd.h"
 #include "CQelPGraphicsManagerD2D.h"
+#include "CQelPMDIChildWnd.h"
+#include "CQelPMDIFrameWnd.h"
 #include "CQelPMenuHash.h"
 #include "CQelPMiniFrameWnd.h"
 #include "CQelPReBar.h"
@@ -122,6 +124,38 @@ void ApplyRibbonSettings(CWnd* pFrame, const QelThemeTabSettings& settings) {
     }
 }
 
+void ApplyMDITabSettings(CWnd* pWnd, const QelThemeTabSettings& settings) {
+    CQelPMDIFrameWnd* pFrame = DYNAMIC_DOWNCAST(CQelPMDIFrameWnd, pWnd);
+    if (pFrame == NULL || pFrame->GetSafeHwnd() == NULL) return;
+    CQelPMainClientAreaWnd& client = pFrame->m_wndClientArea;
+    if (pFrame->IsMDITabbedGroup()) {
+        MDITabDefaults options = client.Options;
+        options.Style = settings.nMDITabStyle;
+        options.TabButtonMode = settings.nMDITabCloseMode;
+        options.AutoColor = settings.bMDITabAutoColor;
+        options.LargeFont = settings.bMDITabLargeFont;
+        options.BoldActiveTab = settings.bMDITabBoldActive;
+        pFrame->EnableMDITabbedGroups(TRUE, options);
+    } else if (pFrame->AreMDITabs()) {
+        const MDITabDefaults o = client.Options;
+        pFrame->EnableMDITabs(TRUE, o.ShowIcons, o.Location, o.CloseButton, settings.nMDITabStyle, o.TabListMenu,
+                              o.ActiveTabButton);
+        // The options keep what the tab window now shows, so that applying
+        // them again does not take it back.
+        client.Options.AutoColor = settings.bMDITabAutoColor;
+        client.Options.BoldActiveTab = settings.bMDITabBoldActive;
+        client.Options.TabButtonMode = settings.nMDITabCloseMode;
+        client.Options.LargeFont = settings.bMDITabLargeFont;
+        CQelPTabWnd& tabs = client.DefaultTabWnd;
+        if (tabs.GetSafeHwnd() != NULL) {
+            tabs.SetAutoColoring(settings.bMDITabAutoColor);
+            tabs.EnableBoldActiveTab(settings.bMDITabBoldActive);
+            tabs.SetCloseButtonMode(settings.nMDITabCloseMode);
+            tabs.UseLargeFont(settings.bMDITabLargeFont);
+        }
+    }
+}
+
 void ResetTabs() { CQelPTabbedControlBar::ResetTabs(); }
 
 void SetDockingMode(int nMode) { CQelPDockManager::SetDockingMode(nMode); }
@@ -143,6 +177,11 @@ void NotifyFrameLookChanged(CWnd* pFrame, BOOL bRecalc) {
 BOOL FrameDrawsOwnCaption(CWnd* pFrame) {
     CQelPFrameImpl* pImpl = CQelPFrameImpl::FromFrame(pFrame);
     return pImpl != NULL && pImpl->IsOwnerDrawCaption();
+}
+
+BOOL FrameDrawsCreatedCaption(CWnd* pFrame) {
+    CQelPFrameImpl* pImpl = CQelPFrameImpl::FromFrame(pFrame);
+    return pImpl != NULL && pImpl->m_bHasCaption && pImpl->IsOwnerDrawCaption();
 }
 
 void CreateFrameMenuBar(CQelPFrameImpl* pImpl) {
@@ -189,6 +228,26 @@ void SaveFramePlacement(CQelPFrameImpl* pImpl) {
     if (pImpl != NULL && pImpl->IsStoringPlacement()) pImpl->SaveWindowPlacement();
 }
 
+namespace {
+// The library MDI frame of an implementation whose documents' tab layout
+// takes part in the workspace state now: not while the frame's full-screen
+// mode saves or reloads its bars.
+CQelPMDIFrameWnd* MDIFrameForState(CQelPFrameImpl* pImpl) {
+    CQelPMDIFrameWnd* pFrame = pImpl != NULL ? DYNAMIC_DOWNCAST(CQelPMDIFrameWnd, pImpl->m_pFrame) : NULL;
+    if (pFrame == NULL || pFrame->GetSafeHwnd() == NULL) return NULL;
+    if (pImpl->m_FullScreenMgr.IsSwitchingState()) return NULL;
+    return pFrame;
+}
+}  // namespace
+
+void LoadFrameMDIState(CQelPFrameImpl* pImpl, LPCTSTR lpszPath) {
+    if (CQelPMDIFrameWnd* pFrame = MDIFrameForState(pImpl)) pFrame->LoadMDIState(lpszPath);
+}
+
+void SaveFrameMDIState(CQelPFrameImpl* pImpl, LPCTSTR lpszPath) {
+    if (CQelPMDIFrameWnd* pFrame = MDIFrameForState(pImpl)) pFrame->SaveMDIState(lpszPath);
+}
+
 void InitFrameUserToolbars(CQelPFrameImpl* pImpl, UINT uiFirst, UINT uiLast) {
     if (pImpl != NULL) pImpl->InitUserToolbars(NULL, uiFirst, uiLast);
 }
@@ -227,6 +286,7 @@ CQelPDockManager* OwnDockManager(CWnd* pWnd) {
     // Their frame implementation holds the dock manager (bound before the
     // window is made).
     if (CQelPFrameImpl* pImpl = CQelPFrameImpl::FromFrame(pWnd)) return pImpl->m_pDockManager;
+    if (CQelPMDIChildWnd* pChild = DYNAMIC_DOWNCAST(CQelPMDIChildWnd, pWnd)) return &pChild->m_dockManager;
     return NULL;
 }
 

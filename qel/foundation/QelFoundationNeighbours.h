@@ -66,6 +66,13 @@ BOOL IsWindowsThemeLook(const CRuntimeClass* pClass);
 // ribbon settings and lays itself out again.
 void ApplyRibbonSettings(CWnd* pFrame, const QelThemeTabSettings& settings);
 
+// A library MDI frame (with a window) takes the theme's MDI tab settings:
+// with tab groups the groups are enabled again with the frame's options and
+// the theme's style, close mode, auto colour, large font and bold active
+// tab; with plain MDI tabs the tabs are enabled again with the theme's style
+// and the tab window takes the other four. Nothing for other windows.
+void ApplyMDITabSettings(CWnd* pFrame, const QelThemeTabSettings& settings);
+
 // Every tabbed pane re-applies the tab settings of the current look.
 void ResetTabs();
 
@@ -88,8 +95,8 @@ BOOL IsCommandPermitted(UINT uiCmd);
 // toolbars that lost one.
 void RemoveToolbarButtons(UINT uiCmd);
 
-// The dock manager a library frame owns (NULL for other windows), and the
-// frame of a dock manager.
+// The dock manager a library frame (SDI or MDI frame, MDI child) owns (NULL
+// for other windows), and the frame of a dock manager.
 CQelPDockManager* OwnDockManager(CWnd* pWnd);
 CWnd* DockSiteOf(CQelPDockManager* pDockManager);
 
@@ -144,6 +151,9 @@ void NotifyFrameLookChanged(CWnd* pFrame, BOOL bRecalc);
 // TRUE when the window is a library frame whose implementation draws its
 // caption itself.
 BOOL FrameDrawsOwnCaption(CWnd* pFrame);
+// TRUE for a library main frame (SDI, MDI, OLE in-place) created with a
+// caption whose implementation draws that caption itself.
+BOOL FrameDrawsCreatedCaption(CWnd* pFrame);
 // The implementation object of a library frame, NULL for other windows.
 CQelPFrameImpl* ImplOfFrame(CWnd* pFrame);
 // The frame implementation makes its library menu bar from the frame's menu.
@@ -164,6 +174,11 @@ void LoadFrameDockState(CQelPFrameImpl* pImpl, LPCTSTR lpszProfileSection, LPCTS
 void SaveFrameDockState(CQelPFrameImpl* pImpl, LPCTSTR lpszProfileSection, LPCTSTR lpszPath);
 // The frame implementation stores the frame's window placement.
 void SaveFramePlacement(CQelPFrameImpl* pImpl);
+// The tab layout of a library MDI frame's documents below the section path
+// (the frame's LoadMDIState/SaveMDIState). Nothing for other frames, nor
+// while the frame's full-screen mode saves or reloads its bars.
+void LoadFrameMDIState(CQelPFrameImpl* pImpl, LPCTSTR lpszPath);
+void SaveFrameMDIState(CQelPFrameImpl* pImpl, LPCTSTR lpszPath);
 // The id range of user-defined toolbars, and the toolbar options after loading.
 void InitFrameUserToolbars(CQelPFrameImpl* pImpl, UINT uiFirst, UINT uiLast);
 void EnableFrameToolbarCustomization(CQelPFrameImpl* pImpl, UINT uiToolbarsMenuCommand, UINT uiCustomizeCmd,

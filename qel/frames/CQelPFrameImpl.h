@@ -378,8 +378,10 @@ public:
     // ---- Pane navigation (CQelPFrameImplPanes.cpp) ----
     // The focus goes to the next (previous) of the view and the visible,
     // enabled docking panes of the dock manager, wrapping around; nothing
-    // with fewer than two of them or without a dock manager.
-    void NavigatePanes(BOOL bPrevious);
+    // with fewer than two of them or without a dock manager. The view is the
+    // frame's pane 0xE900, or pDocument when given (an MDI frame's active
+    // child).
+    void NavigatePanes(BOOL bPrevious, CWnd* pDocument = NULL);
 
     // ---- Full-screen mode (CQelPFrameImplFullScreen.cpp) ----
     // The frame's full-screen companion; the frames route their full-screen
@@ -414,6 +416,13 @@ public:
     BOOL PassKeyToNavigator(int nKey);
     // Ctrl+Tab and Ctrl+Shift+Tab open the navigator; TRUE when opened.
     BOOL OpenNavigatorByKeys(int nKey, BYTE fVirt);
+    // The navigator's command of an MDI frame's accelerator: a forward or
+    // backward navigator command opens it (backwards for the backward one)
+    // when it is enabled; TRUE when uiCmd was such a command.
+    BOOL OpenNavigatorByCommand(UINT uiCmd);
+    // The navigator settings (enabled, forward and backward commands) of
+    // another frame's implementation, as frames that share one set take them.
+    void CopyNavigatorSettings(const CQelPFrameImpl& source);
 
     // ---- Quick customize lists (CQelPFrameImplCustomize.cpp) ----
     // A popup menu that opens two levels below a chevron's menu is the list

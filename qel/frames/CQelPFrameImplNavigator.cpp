@@ -52,3 +52,16 @@ BOOL CQelPFrameImpl::OpenNavigatorByKeys(int nKey, BYTE fVirt) {
     if (fVirt != FCONTROL && fVirt != (FCONTROL | FSHIFT)) return FALSE;
     return ShowNavigator((fVirt & FSHIFT) != 0);
 }
+
+BOOL CQelPFrameImpl::OpenNavigatorByCommand(UINT uiCmd) {
+    if (!m_bNavigatorEnabled || uiCmd == 0) return FALSE;
+    if (uiCmd != m_uiNavigatorCmd && uiCmd != m_uiNavigatorBackCmd) return FALSE;
+    ShowNavigator(uiCmd == m_uiNavigatorBackCmd);
+    return TRUE;
+}
+
+void CQelPFrameImpl::CopyNavigatorSettings(const CQelPFrameImpl& source) {
+    m_bNavigatorEnabled = source.m_bNavigatorEnabled;
+    m_uiNavigatorCmd = source.m_uiNavigatorCmd;
+    m_uiNavigatorBackCmd = source.m_uiNavigatorBackCmd;
+}

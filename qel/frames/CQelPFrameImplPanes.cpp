@@ -3,11 +3,11 @@
 #include "CQelPDockingControlBar.h"
 #include "CQelPFrameImpl.h"
 
-void CQelPFrameImpl::NavigatePanes(BOOL bPrevious) {
+void CQelPFrameImpl::NavigatePanes(BOOL bPrevious, CWnd* pDocument) {
     if (m_pDockManager == NULL || m_pFrame == NULL || m_pFrame->GetSafeHwnd() == NULL) return;
     CArray<CWnd*, CWnd*> candidates;
-    if (CWnd* pView = m_pFrame->GetDlgItem(AFX_IDW_PANE_FIRST))
-        if (pView->IsWindowVisible()) candidates.Add(pView);
+    CWnd* pView = pDocument != NULL ? pDocument : m_pFrame->GetDlgItem(AFX_IDW_PANE_FIRST);
+    if (pView != NULL && pView->GetSafeHwnd() != NULL && pView->IsWindowVisible()) candidates.Add(pView);
     for (POSITION pos = m_pDockManager->Bars.GetHeadPosition(); pos != NULL;) {
         CQelPDockingControlBar* pPane = DYNAMIC_DOWNCAST(CQelPDockingControlBar, m_pDockManager->Bars.GetNext(pos));
         if (pPane != NULL && pPane->GetSafeHwnd() != NULL && pPane->IsWindowVisible() && pPane->IsWindowEnabled())

@@ -2,9 +2,14 @@
 #include <afxres.h>
 #include <afxwin.h>
 
+#include <algorithm>
 #include <shellapi.h>
 
 #include "CQelFullScreenToolbar.h"
+#include "CQelPAutoHideDockBar.h"
+#include "CQelPAutoHideToolBar.h"
+#include "CQelPBarContainerManager.h"
+#include "CQelPBaseTabWnd.h"
 #include "CQelPDockBar.h"
 #include "CQelPDockManager.h"
 #include "CQelPDockingControlBar.h"
@@ -15,6 +20,8 @@
 #include "CQelPMDIChildWnd.h"
 #include "CQelPMenuBar.h"
 #include "CQelPMiniFrameWnd.h"
+#include "CQelPSlider.h"
+#include "CQelPTabbedControlBar.h"
 #include "CQelPToolbarButton.h"
 #include "CQelPWorkspace.h"
 #include "QelGlobalData.h"
@@ -74,7 +81,8 @@ CQelPFullScreenImpl::CQelPFullScreenImpl(CQelPFrameImpl* pFrameImpl)
       m_pImpl(pFrameImpl),
       m_uiFullScreenID((UINT)-1),
       m_bForceDock(TRUE),
-      m_bTaskbarCheck(FALSE) {}
+      m_bTaskbarCheck(FALSE),
+      m_bSwitchingState(FALSE) {}
 
 CQelPFullScreenImpl::~CQelPFullScreenImpl() {}
 
@@ -185,7 +193,9 @@ void CQelPFullScreenImpl::EnterFullScreen(CFrameWnd* pFrame) {
 
     if (CQelPWorkspace* pWorkspace = GetWorkspace()) {
         m_strRegSection = pWorkspace->GetRegistryBase();
+        m_bSwitchingState = TRUE;
         pWorkspace->SaveState(m_strRegSection, m_pImpl);
+        m_bSwitchingState = FALSE;
     }
 
     CQelPMenuBar* pMenuBar = m_pImpl->m_pMenuBar;
@@ -193,6 +203,9 @@ void CQelPFullScreenImpl::EnterFullScreen(CFrameWnd* pFrame) {
 
     pFrame->SetRedraw(FALSE);
     m_lstHiddenBars.RemoveAll();
+    m_lstHiddenTabs.RemoveAll();
+    m_lstAutoHidePanes.RemoveAll();
+    m_lstAutoHideAlignments.RemoveAll();
     HideAllBars(pFrame);
 
     CRect rectTarget = GetFullScreenFrameRect(m_rectFramePrev, GetDocumentArea(pFrame), rectMonitor);
@@ -253,6 +266,20 @@ void CQelPFullScreenImpl::RememberVisibleBar(CWnd* pBar) {
 
 void CQelPFullScreenImpl::ShowBarsLeftHidden(CFrameWnd* pFrame) {
     BOOL bShown = FALSE;
+    // The tabs hidden in their tabbed pane that the loaded state left hidden.
+    while (!m_lstHiddenTabs.IsEmpty()) {
+        const HWND hwnd = m_lstHiddenTabs.RemoveHead();
+        CQelPDockingControlBar* pTab = DYNAMIC_DOWNCAST(CQelPDockingControlBar, CWnd::FromHandlePermanent(hwnd));
+        if (pTab == NULL || !::IsWindow(hwnd)) continue;
+        CQelPBaseTabbedBar* pTabbed = pTab->GetParentTabbedBar();
+        CQelPBaseTabWnd* pTabWnd = pTabbed != NULL ? pTabbed->GetTabWindow() : NULL;
+        int iTab = -1;
+        for (int i = 0; pTabWnd != NULL && i < pTabWnd->GetTabsNum() && iTab < 0; i++)
+            if (pTabWnd->GetTabWnd(i) == pTab) iTab = i;
+        if (iTab >= 0 ? pTabWnd->IsTabVisible(iTab) : (pTab->GetStyle() & WS_VISIBLE) != 0) continue;
+        pTab->ShowControlBar(TRUE, TRUE, FALSE);
+        bShown = TRUE;
+    }
     while (!m_lstHiddenBars.IsEmpty()) {
         const HWND hwnd = m_lstHiddenBars.RemoveHead();
         CQelPBaseControlBar* pBar = DYNAMIC_DOWNCAST(CQelPBaseControlBar, CWnd::FromHandlePermanent(hwnd));
@@ -263,17 +290,74 @@ void CQelPFullScreenImpl::ShowBarsLeftHidden(CFrameWnd* pFrame) {
     if (bShown) pFrame->RecalcLayout();
 }
 
+BOOL CQelPFullScreenImpl::HideVisibleTabs(CQelPTabbedControlBar* pTabbed) {
+    CQelPBaseTabWnd* pTabWnd = pTabbed != NULL ? pTabbed->GetTabWindow() : NULL;
+    if (pTabWnd == NULL || pTabWnd->GetSafeHwnd() == NULL) return FALSE;
+    const int nTabs = pTabWnd->GetTabsNum();
+    CArray<CQelPBaseControlBar*, CQelPBaseControlBar*> visibleTabs;
+    for (int i = 0; i < nTabs; i++) {
+        if (!pTabWnd->IsTabVisible(i)) continue;
+        if (CQelPBaseControlBar* pTab = DYNAMIC_DOWNCAST(CQelPBaseControlBar, pTabWnd->GetTabWnd(i)))
+            visibleTabs.Add(pTab);
+    }
+    if (pTabWnd->GetVisibleTabsNum() >= nTabs) return FALSE;
+    for (INT_PTR i = 0; i < visibleTabs.GetSize(); i++) {
+        if (m_lstHiddenTabs.Find(visibleTabs[i]->GetSafeHwnd()) == NULL)
+            m_lstHiddenTabs.AddTail(visibleTabs[i]->GetSafeHwnd());
+        visibleTabs[i]->ShowControlBar(FALSE, FALSE, FALSE);
+    }
+    return TRUE;
+}
+
+void CQelPFullScreenImpl::UnpinAutoHidePanes(CQelPDockManager* pDockManager) {
+    CList<CQelPDockingControlBar*, CQelPDockingControlBar*> lstPanes;
+    for (POSITION pos = pDockManager->AutoHideBars.GetHeadPosition(); pos != NULL;) {
+        CQelPSlider* pSlider = DYNAMIC_DOWNCAST(CQelPSlider, pDockManager->AutoHideBars.GetNext(pos));
+        CQelPBarContainerManager* pGroup = pSlider != NULL ? pSlider->GetContainerManager() : NULL;
+        CQelPDockingControlBar* pPane = pGroup != NULL ? pGroup->GetFirstBar() : NULL;
+        if (pPane != NULL && pPane->GetSafeHwnd() != NULL && pPane->IsAutoHideMode()) lstPanes.AddTail(pPane);
+    }
+    // Unpinning changes the dock manager's list: the panes were gathered first.
+    for (POSITION pos = lstPanes.GetHeadPosition(); pos != NULL;) {
+        CQelPDockingControlBar* pPane = lstPanes.GetNext(pos);
+        m_lstAutoHidePanes.AddTail(pPane->GetSafeHwnd());
+        m_lstAutoHideAlignments.AddTail(pPane->GetCurrentAlignment() & CBRS_ALIGN_ANY);
+        pPane->SetAutoHideMode(FALSE, CBRS_ALIGN_ANY, NULL, TRUE);
+    }
+}
+
+void CQelPFullScreenImpl::PinAutoHidePanesAgain() {
+    while (!m_lstAutoHidePanes.IsEmpty()) {
+        const HWND hwnd = m_lstAutoHidePanes.RemoveHead();
+        const DWORD dwAlignment = m_lstAutoHideAlignments.RemoveHead();
+        // The pane is not shown again as a plain pane afterwards.
+        if (POSITION posHidden = m_lstHiddenBars.Find(hwnd)) m_lstHiddenBars.RemoveAt(posHidden);
+        CQelPDockingControlBar* pPane = DYNAMIC_DOWNCAST(CQelPDockingControlBar, CWnd::FromHandlePermanent(hwnd));
+        if (pPane == NULL || !::IsWindow(hwnd) || pPane->IsAutoHideMode()) continue;
+        if (pPane->GetParentMiniFrame(TRUE) != NULL || pPane->GetDefaultSlider() == NULL)
+            pPane->DockToFrameWindow(dwAlignment);
+        pPane->SetAutoHideMode(TRUE, dwAlignment, NULL, FALSE);
+    }
+    m_lstAutoHideAlignments.RemoveAll();
+}
+
 void CQelPFullScreenImpl::HideAllBars(CFrameWnd* pFrame) {
     CQelPDockManager* pDockManager = m_pImpl != NULL ? m_pImpl->m_pDockManager : NULL;
     if (pDockManager == NULL || pFrame == NULL) return;
 
+    UnpinAutoHidePanes(pDockManager);
     CObList lstBars;
     pDockManager->CollectBars(lstBars);
     for (POSITION pos = lstBars.GetHeadPosition(); pos != NULL;) {
         CQelPBaseControlBar* pBar = DYNAMIC_DOWNCAST(CQelPBaseControlBar, lstBars.GetNext(pos));
         if (pBar == NULL || pBar->GetSafeHwnd() == NULL) continue;
+        if (pBar->IsKindOf(RUNTIME_CLASS(CQelPAutoHideDockBar)) || pBar->IsKindOf(RUNTIME_CLASS(CQelPAutoHideToolBar)))
+            continue;
         if (CQelPDockingControlBar* pPane = DYNAMIC_DOWNCAST(CQelPDockingControlBar, pBar)) {
             if (pPane->IsTabbedDocument()) continue;
+            // A tabbed pane that already hides a tab hides the others too,
+            // and stays where it is.
+            if (HideVisibleTabs(DYNAMIC_DOWNCAST(CQelPTabbedControlBar, pPane))) continue;
             RememberVisibleBar(pPane);
             if (pPane->CanFloat()) pPane->FloatControlBar(kHiddenFloatRect, 0, false);
         }
@@ -322,8 +406,11 @@ void CQelPFullScreenImpl::RestoreState(CFrameWnd* pFrame) {
     pFrame->SetRedraw(FALSE);
     if (CQelPWorkspace* pWorkspace = GetWorkspace()) {
         pWorkspace->m_bLoadUserToolbars = FALSE;
+        m_bSwitchingState = TRUE;
         pWorkspace->LoadState(m_strRegSection, m_pImpl);
+        m_bSwitchingState = FALSE;
     }
+    PinAutoHidePanesAgain();
     ShowBarsLeftHidden(pFrame);
     RedrawFrame(pFrame);
 
@@ -345,4 +432,11 @@ void CQelPFullScreenImpl::OnGetMinMaxInfo(MINMAXINFO* lpMMI) const {
     lpMMI->ptMaxSize.x = lpMMI->ptMaxTrackSize.x = size.cx;
     lpMMI->ptMaxSize.y = lpMMI->ptMaxTrackSize.y = size.cy;
     lpMMI->ptMaxPosition = m_rectFullScreenWindow.TopLeft();
+}
+
+void CQelPFullScreenImpl::OnGetChildMinMaxInfo(MINMAXINFO* lpMMI) const {
+    if (lpMMI == NULL || !m_bFullScreen) return;
+    const CSize size = m_rectFullScreenWindow.Size();
+    lpMMI->ptMaxTrackSize.x = std::max<LONG>(lpMMI->ptMaxTrackSize.x, size.cx);
+    lpMMI->ptMaxTrackSize.y = std::max<LONG>(lpMMI->ptMaxTrackSize.y, size.cy);
 }

@@ -21,10 +21,19 @@
 // not restore) is shown again, so that leaving always brings back what was
 // visible before.
 //
+// Entering saves the frame's state through the workspace and leaving loads
+// it; the tab layout of an MDI frame's documents stays out of both
+// (IsSwitchingState), so that switching the mode neither closes nor reopens
+// a document.
+//
 // Hiding the bars covers the frame's control bars and docking panes as the
 // dock manager lists them and every toolbar of the frame; a pane leaves
-// auto-hide mode and floats hidden through its own operations. Tabbed panes
-// and tabbed parents are handled as far as their classes carry tabs.
+// auto-hide mode and floats hidden through its own operations (the strips
+// of the auto-hidden panes stay as they are). A tabbed pane that already
+// hides one of its tabs keeps its place and hides its visible tabs; any
+// other tabbed pane floats hidden as a whole. A pane that was auto-hidden
+// and that the reloaded state left out of auto-hide mode is docked at its
+// edge and pinned away again on leaving.
 #pragma once
 #include <afxtempl.h>
 #include <afxwin.h>
@@ -49,6 +58,9 @@ public:
     void HideAllBars(CFrameWnd* pFrame);
 
     BOOL IsFullScreen() const { return m_bFullScreen; }
+    // TRUE while entering saves, or leaving reloads, the frame's state
+    // through the workspace.
+    BOOL IsSwitchingState() const { return m_bSwitchingState; }
     // Enables the mode with its command (-1 switches it off).
     void SetFullScreenID(UINT uiFullScreenID) { m_uiFullScreenID = uiFullScreenID; }
     UINT GetFullScreenID() const { return m_uiFullScreenID; }
@@ -63,6 +75,11 @@ public:
     // The frame's WM_GETMINMAXINFO in full-screen mode: the frame may be as
     // large as the full-screen rectangle and is maximized to it.
     void OnGetMinMaxInfo(MINMAXINFO* lpMMI) const;
+    // An MDI child's WM_GETMINMAXINFO in the mode, after the MDI client gave
+    // its answer: the child may be tracked as large as the full-screen frame,
+    // which is larger than the monitor; its maximized size and position stay
+    // the MDI client's, so that a maximized child still fits the client.
+    void OnGetChildMinMaxInfo(MINMAXINFO* lpMMI) const;
     CQelFullScreenToolbar* GetToolbar() const { return m_pwndFullScreenBar; }
     CRect GetFullScreenRect() const { return m_rectFullScreenWindow; }
 
@@ -89,20 +106,33 @@ protected:
     void RedrawFrame(CFrameWnd* pFrame) const;
     // Notes a visible bar that is about to be hidden.
     void RememberVisibleBar(CWnd* pBar);
-    // Shows the noted bars the loaded state left hidden.
+    // Shows the noted bars (and tabs) the loaded state left hidden.
     void ShowBarsLeftHidden(CFrameWnd* pFrame);
+    // A tabbed pane with at least one hidden tab: its visible tabs are hidden
+    // (and noted); TRUE. FALSE leaves the pane to be hidden as a whole.
+    BOOL HideVisibleTabs(class CQelPTabbedControlBar* pTabbed);
+    // Every auto-hidden pane of the dock manager leaves auto-hide mode (noted
+    // with its edge).
+    void UnpinAutoHidePanes(class CQelPDockManager* pDockManager);
+    // The noted panes that are not auto-hidden again dock at their edge and
+    // are pinned away.
+    void PinAutoHidePanesAgain();
     BOOL IsMDIFrame(CFrameWnd* pFrame) const;
 
-    CRect m_rectFullScreenWindow;                // the frame rectangle in full-screen mode
-    CQelFullScreenToolbar* m_pwndFullScreenBar;  // the restore toolbar, owned while in the mode
-    BOOL m_bFullScreen;                          // the frame is in full-screen mode
-    BOOL m_bShowMenu;                            // the menu bar stays visible in the mode
-    BOOL m_bMenuBarWasVisible;                   // the menu bar was visible on entering
-    CRect m_rectFramePrev;                       // the frame's window rectangle before the mode
-    CQelPFrameImpl* m_pImpl;                     // owner
-    UINT m_uiFullScreenID;                       // the full-screen command; -1: the mode is not enabled
-    BOOL m_bForceDock;                           // the MDI frame's shown menu bar is docked (else floats)
-    CString m_strRegSection;                     // workspace section the frame's state was saved under
-    BOOL m_bTaskbarCheck;                        // keep 2 pixels free on auto-hide taskbar edges
-    CList<HWND, HWND> m_lstHiddenBars;           // the visible bars HideAllBars hid
+    CRect m_rectFullScreenWindow;                 // the frame rectangle in full-screen mode
+    CQelFullScreenToolbar* m_pwndFullScreenBar;   // the restore toolbar, owned while in the mode
+    BOOL m_bFullScreen;                           // the frame is in full-screen mode
+    BOOL m_bShowMenu;                             // the menu bar stays visible in the mode
+    BOOL m_bMenuBarWasVisible;                    // the menu bar was visible on entering
+    CRect m_rectFramePrev;                        // the frame's window rectangle before the mode
+    CQelPFrameImpl* m_pImpl;                      // owner
+    UINT m_uiFullScreenID;                        // the full-screen command; -1: the mode is not enabled
+    BOOL m_bForceDock;                            // the MDI frame's shown menu bar is docked (else floats)
+    CString m_strRegSection;                      // workspace section the frame's state was saved under
+    BOOL m_bTaskbarCheck;                         // keep 2 pixels free on auto-hide taskbar edges
+    CList<HWND, HWND> m_lstHiddenBars;            // the visible bars HideAllBars hid
+    CList<HWND, HWND> m_lstHiddenTabs;            // the visible tabs HideAllBars hid in their tabbed pane
+    CList<HWND, HWND> m_lstAutoHidePanes;         // the panes HideAllBars took out of auto-hide mode
+    CList<DWORD, DWORD> m_lstAutoHideAlignments;  // their edges, in the same order
+    BOOL m_bSwitchingState;                       // the workspace saves or loads the frame's state for the mode
 };

@@ -33,6 +33,7 @@ BEGIN_MESSAGE_MAP(CQelPMDIChildWnd, CMDIChildWnd)
     ON_WM_MDIACTIVATE()
     ON_WM_SIZE()
     ON_WM_SIZING()
+    ON_WM_GETMINMAXINFO()
     ON_WM_WINDOWPOSCHANGED()
     ON_WM_NCACTIVATE()
     ON_WM_NCCALCSIZE()
@@ -365,6 +366,14 @@ void CQelPMDIChildWnd::OnSizing(UINT fwSide, LPRECT pRect) {
     GetWindowRect(&rectOld);
     Default();
     if (CRect(pRect).Size() != rectOld.Size()) AdjustDockingLayout(NULL);
+}
+
+void CQelPMDIChildWnd::OnGetMinMaxInfo(MINMAXINFO* lpMMI) {
+    Default();
+    CQelPMDIFrameWnd* pFrame = m_pMDIFrame;
+    if (pFrame == NULL || pFrame->GetSafeHwnd() == NULL || !pFrame->IsFullScreen()) return;
+    if (pFrame->AreMDITabs() || pFrame->IsMDITabbedGroup()) return;
+    pFrame->m_Impl.m_FullScreenMgr.OnGetChildMinMaxInfo(lpMMI);
 }
 
 void CQelPMDIChildWnd::OnWindowPosChanged(WINDOWPOS* lpwndpos) {

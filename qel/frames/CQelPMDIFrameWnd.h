@@ -165,8 +165,19 @@ public:
     int CountTaskbarTabs() const;
 
     // ---- Pane navigator (the frame implementation opens it) ----
-    // Ctrl+Tab opens the window navigator over the frame.
-    void EnableWindowsNavigator(BOOL bEnable = TRUE) { m_Impl.m_bNavigatorEnabled = bEnable; }
+    // Ctrl+Tab opens the window navigator over the frame; with commands given,
+    // the accelerators of those commands open it instead (the backward one
+    // backwards).
+    void EnableWindowsNavigator(BOOL bEnable = TRUE, UINT uiCmd = 0, UINT uiBackCmd = 0) {
+        m_Impl.m_bNavigatorEnabled = bEnable;
+        m_Impl.m_uiNavigatorCmd = uiCmd;
+        m_Impl.m_uiNavigatorBackCmd = uiBackCmd;
+    }
+
+    // ---- Accelerator commands (CQelPMDIFrameWndCommands.cpp) ----
+    // The navigator's commands, ID_NEXT_PANE / ID_PREV_PANE from the active
+    // child, the command-use count and user tools; then the frame's routing.
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
     // ---- Full-screen mode (the frame implementation's companion does the work) ----
     // Enables the mode with its command (the frame routes it, and Esc, to

@@ -11,12 +11,15 @@
 
 #include "AppRegistryScope.h"
 #include "CQelFullScreenToolbar.h"
+#include "CQelPAutoHideDockBar.h"
 #include "CQelPFullScreenImpl.h"
 #include "CQelPMDIFrameWnd.h"
+#include "CQelPTabbedControlBar.h"
 #include "CQelPToolBar.h"
 #include "CQelPToolbarButton.h"
 #include "CQelPWorkspace.h"
 #include "DockingFixture.h"
+#include "PaneFixture.h"
 #include "QelGlobalData.h"
 
 namespace {
@@ -362,4 +365,183 @@ TEST(FullScreenMode, AnMdiFrameGrowsUntilItsClientCoversTheMonitor) {
     EXPECT_FALSE(pFrame->IsFullScreen());
     EXPECT_EQ(before, WindowRect(pFrame));
     pFrame->DestroyWindow();
+}
+
+TEST(FullScreenMode, ATabbedPaneThatHidesATabHidesItsOtherTabsInPlaceAndGetsThemBack) {
+    AppRegistryScope registry(L"FullScreenTabs");
+    CQelPWorkspace workspace;
+    workspace.m_bRestorePlacementAfterLoad = FALSE;
+    MonitorScope monitor(CRect(0, 0, 1024, 768));
+    DockingFrame f;
+    f.Manager().EnabledDockAlignment = CBRS_ALIGN_ANY;
+    f.Frame()->ShowWindow(SW_SHOWNOACTIVATE);
+    TestPane first, second, third;
+    ASSERT_TRUE(first.Make(f.Frame(), 601, CRect(0, 0, 200, 300)));
+    ASSERT_TRUE(second.Make(f.Frame(), 602, CRect(0, 0, 200, 300)));
+    ASSERT_TRUE(third.Make(f.Frame(), 603, CRect(0, 0, 200, 300)));
+    first.DockToFrameWindow(CBRS_ALIGN_LEFT);
+    CQelPDockingControlBar* pTabbedBar = NULL;
+    second.AttachToTabWnd(&first, 0, TRUE, &pTabbedBar);
+    CQelPTabbedControlBar* pTabbed = DYNAMIC_DOWNCAST(CQelPTabbedControlBar, pTabbedBar);
+    ASSERT_NE(nullptr, pTabbed);
+    third.AttachToTabWnd(pTabbed, 0, TRUE, NULL);
+    CQelPBaseTabWnd* pTabs = pTabbed->GetTabWindow();
+    ASSERT_EQ(3, pTabs->GetTabsNum());
+    third.ShowControlBar(FALSE, FALSE, FALSE);  // one tab hidden by the user
+    f.Frame()->RecalcLayout();
+    ASSERT_EQ(2, pTabs->GetVisibleTabsNum());
+    const HWND hwndTabbed = pTabbed->GetSafeHwnd();
+    const CRect rectTabbed = WindowRect(pTabbed);
+
+    f.Frame()->EnableFullScreenMode(kFullScreenCmd);
+    f.Frame()->ShowFullScreen();
+    ASSERT_TRUE(f.Frame()->IsFullScreen());
+    ASSERT_TRUE(::IsWindow(hwndTabbed));
+    EXPECT_EQ(0, pTabs->GetVisibleTabsNum()) << "the visible tabs hid in their pane";
+    EXPECT_EQ(3, pTabs->GetTabsNum()) << "no tab left the pane";
+    EXPECT_EQ(nullptr, pTabbed->GetParentMiniFrame(TRUE)) << "the pane did not float";
+
+    f.Frame()->ShowFullScreen();
+    ASSERT_FALSE(f.Frame()->IsFullScreen());
+    ASSERT_TRUE(::IsWindow(hwndTabbed));
+    EXPECT_TRUE(pTabs->IsTabVisible(0));
+    EXPECT_TRUE(pTabs->IsTabVisible(1));
+    EXPECT_FALSE(pTabs->IsTabVisible(2)) << "the tab the user hid stays hidden";
+    EXPECT_TRUE(pTabbed->IsVisible());
+    (void)rectTabbed;
+}
+
+namespace {
+// A pane that records where it is floated (and floats nowhere).
+class FloatRecordingPane : public TestPane {
+public:
+    BOOL FloatControlBar(CRect rect, int nDockMethod, bool bShow) override {
+        m_rectFloat = rect;
+        m_bFloatShow = bShow;
+        m_nFloats++;
+        return FALSE;
+    }
+    CRect m_rectFloat;
+    bool m_bFloatShow = true;
+    int m_nFloats = 0;
+};
+
+// A view that paints nothing.
+class BlankView : public CView {
+public:
+    void OnDraw(CDC*) override {}
+};
+}  // namespace
+
+TEST(FullScreenMode, PanesFloatHiddenAtTheFixedRectangle) {
+    AppRegistryScope registry(L"FullScreenPanes");
+    CQelPWorkspace workspace;
+    workspace.m_bRestorePlacementAfterLoad = FALSE;
+    MonitorScope monitor(CRect(0, 0, 1024, 768));
+    DockingFrame f;
+    f.Manager().EnabledDockAlignment = CBRS_ALIGN_ANY;
+    f.Frame()->ShowWindow(SW_SHOWNOACTIVATE);
+    FloatRecordingPane pane;
+    ASSERT_TRUE(pane.Make(f.Frame(), 611, CRect(0, 0, 200, 300)));
+    pane.DockToFrameWindow(CBRS_ALIGN_LEFT);
+    f.Frame()->RecalcLayout();
+    ASSERT_TRUE(pane.IsVisible());
+
+    f.Frame()->EnableFullScreenMode(kFullScreenCmd);
+    f.Frame()->ShowFullScreen();
+    ASSERT_TRUE(f.Frame()->IsFullScreen());
+    EXPECT_EQ(1, pane.m_nFloats);
+    EXPECT_EQ(CRect(300, 200, 500, 500), pane.m_rectFloat);
+    EXPECT_FALSE(pane.m_bFloatShow) << "floated hidden";
+    EXPECT_FALSE(pane.IsVisible());
+    f.Frame()->ShowFullScreen();
+    EXPECT_TRUE(pane.IsVisible());
+}
+
+TEST(FullScreenMode, AnSdiFrameGrowsUntilItsActiveViewCoversTheMonitor) {
+    const CRect rectMonitor(0, 0, 1024, 768);
+    MonitorScope monitor(rectMonitor);
+    DockingFrame f;
+    f.Frame()->MoveWindow(100, 80, 600, 450);
+    BlankView* pView = new BlankView;
+    ASSERT_TRUE(
+        pView->Create(NULL, L"view", WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), f.Frame(), AFX_IDW_PANE_FIRST));
+    f.Frame()->SetActiveView(pView, FALSE);
+    f.Frame()->RecalcLayout();
+    const CRect before = WindowRect(f.Frame());
+    f.Frame()->EnableFullScreenMode(kFullScreenCmd);
+    f.Frame()->ShowFullScreen();
+    ASSERT_TRUE(f.Frame()->IsFullScreen());
+    EXPECT_EQ(rectMonitor, WindowRect(pView)) << "the view, not the frame's client area, covers the monitor";
+    f.Frame()->ShowFullScreen();
+    EXPECT_EQ(before, WindowRect(f.Frame()));
+    f.Frame()->SetActiveView(NULL, FALSE);
+    pView->DestroyWindow();
+}
+
+TEST(FullScreenMode, AnAutoHiddenPaneLeavesAutoHideModeAndIsPinnedAwayAgainAfterwards) {
+    AppRegistryScope registry(L"FullScreenAutoHide");
+    CQelPWorkspace workspace;
+    workspace.m_bRestorePlacementAfterLoad = FALSE;
+    MonitorScope monitor(CRect(0, 0, 1024, 768));
+    DockingFrame f;
+    f.Manager().EnabledDockAlignment = CBRS_ALIGN_ANY;
+    f.Manager().EnableAutoHidePanes(CBRS_ALIGN_ANY);
+    f.Frame()->ShowWindow(SW_SHOWNOACTIVATE);
+    f.Frame()->RecalcLayout();
+    FloatRecordingPane pane;
+    ASSERT_TRUE(pane.Make(f.Frame(), 621, CRect(0, 0, 60, 300)));
+    pane.DockToFrameWindow(CBRS_ALIGN_LEFT);
+    ASSERT_NE(nullptr, pane.SetAutoHideMode(TRUE, CBRS_ALIGN_LEFT, NULL, FALSE));
+    ASSERT_TRUE(pane.IsAutoHideMode());
+    CQelPDockBar* pStrip = f.Manager().FindAutoHideDockBar(CBRS_ALIGN_LEFT);
+    ASSERT_NE(nullptr, pStrip);
+
+    f.Frame()->EnableFullScreenMode(kFullScreenCmd);
+    f.Frame()->ShowFullScreen();
+    ASSERT_TRUE(f.Frame()->IsFullScreen());
+    EXPECT_FALSE(pane.IsAutoHideMode()) << "the pane left auto-hide mode";
+    EXPECT_EQ(nullptr, pane.GetAutoHideToolBar());
+    EXPECT_TRUE(pStrip->GetControlBars().IsEmpty()) << "its button went with it";
+    EXPECT_EQ(CRect(300, 200, 500, 500), pane.m_rectFloat);
+    EXPECT_FALSE(pane.m_bFloatShow);
+    EXPECT_FALSE(pane.IsVisible());
+
+    f.Frame()->ShowFullScreen();
+    ASSERT_FALSE(f.Frame()->IsFullScreen());
+    EXPECT_TRUE(pane.IsAutoHideMode()) << "pinned away again";
+    EXPECT_EQ((DWORD)CBRS_ALIGN_LEFT, pane.GetCurrentAlignment() & CBRS_ALIGN_ANY);
+    EXPECT_NE(nullptr, pane.GetAutoHideToolBar());
+    EXPECT_FALSE(pStrip->GetControlBars().IsEmpty());
+}
+
+TEST(FullScreenMode, AnAutoHiddenPaneThatFloatedDocksAtItsEdgeBeforeItIsPinnedAgain) {
+    AppRegistryScope registry(L"FullScreenAutoHideFloat");
+    CQelPWorkspace workspace;
+    workspace.m_bRestorePlacementAfterLoad = FALSE;
+    MonitorScope monitor(CRect(0, 0, 1024, 768));
+    DockingFrame f;
+    f.Manager().EnabledDockAlignment = CBRS_ALIGN_ANY;
+    f.Manager().EnableAutoHidePanes(CBRS_ALIGN_ANY);
+    f.Frame()->ShowWindow(SW_SHOWNOACTIVATE);
+    f.Frame()->RecalcLayout();
+    TestPane pane;
+    ASSERT_TRUE(pane.Make(f.Frame(), 622, CRect(0, 0, 60, 300)));
+    pane.DockToFrameWindow(CBRS_ALIGN_RIGHT);
+    ASSERT_NE(nullptr, pane.SetAutoHideMode(TRUE, CBRS_ALIGN_RIGHT, NULL, FALSE));
+
+    f.Frame()->EnableFullScreenMode(kFullScreenCmd);
+    f.Frame()->ShowFullScreen();
+    ASSERT_TRUE(f.Frame()->IsFullScreen());
+    EXPECT_FALSE(pane.IsAutoHideMode());
+    EXPECT_NE(nullptr, pane.GetParentMiniFrame(TRUE)) << "it floats";
+    EXPECT_FALSE(pane.IsVisible());
+
+    f.Frame()->ShowFullScreen();
+    ASSERT_FALSE(f.Frame()->IsFullScreen());
+    EXPECT_TRUE(pane.IsAutoHideMode());
+    EXPECT_EQ(nullptr, pane.GetParentMiniFrame(TRUE)) << "docked at its edge again";
+    EXPECT_EQ((DWORD)CBRS_ALIGN_RIGHT, pane.GetCurrentAlignment() & CBRS_ALIGN_ANY);
+    ASSERT_NE(nullptr, f.Manager().FindAutoHideDockBar(CBRS_ALIGN_RIGHT));
+    EXPECT_FALSE(f.Manager().FindAutoHideDockBar(CBRS_ALIGN_RIGHT)->GetControlBars().IsEmpty());
 }

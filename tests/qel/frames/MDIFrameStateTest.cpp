@@ -1,0 +1,529 @@
+// The library MDI frame in the application's state and theme: the workspace
+// saves and loads the documents' tab layout with the frame's other state
+// (not while full-screen mode switches), a theme gives the MDI tabs its tab
+// settings, an MDI child counts its frame borders as a frame of its own, a
+// maximizable child follows the frame into full-screen mode, and the frame's
+// accelerators open the window navigator and move between the panes.
+#include <afxres.h>
+#include <afxwin.h>
+#include <afxwinstate.h>
+
+#include <gtest/gtest.h>
+#include <vector>
+
+#include "AppRegistryScope.h"
+#include "CQelPDockManager.h"
+#include "CQelPFrameImpl.h"
+#include "CQelPFrameWnd.h"
+#include "CQelPFullScreenImpl.h"
+#include "CQelPGlobalUtils.h"
+#include "CQelPMDIChildWnd.h"
+#include "CQelPMDIFrameWnd.h"
+#include "CQelPMainClientAreaWnd.h"
+#include "CQelPRegistry.h"
+#include "CQelPTabWnd.h"
+#include "CQelPVisualManager.h"
+#include "CQelPWinApp.h"
+#include "CQelPWorkspace.h"
+#include "MessagePump.h"
+#include "PaneFixture.h"
+#include "RecordingVisualManager.h"
+
+void AfxSetAppObject(CWinApp* pApp);
+
+namespace {
+
+// A view that paints nothing (full-screen mode needs an active view).
+class BlankView : public CView {
+public:
+    void OnDraw(CDC*) override {}
+};
+
+// A child that stands for a document of its own name and shows a view.
+class DocumentChild : public CQelPMDIChildWnd {
+public:
+    CString m_strDocument;
+    BlankView* m_pView = nullptr;
+    LPCTSTR GetDocumentName(CObject** ppObj) override {
+        if (ppObj != NULL) *ppObj = NULL;
+        return m_strDocument.IsEmpty() ? NULL : (LPCTSTR)m_strDocument;
+    }
+};
+
+// A frame that reopens documents by making children for them and records
+// what it was asked to open.
+class DocumentFrame : public CQelPMDIFrameWnd {
+public:
+    std::vector<CString> m_opened;
+    DocumentChild* Make(LPCTSTR lpszName) {
+        DocumentChild* pChild = new DocumentChild;
+        pChild->m_strDocument = lpszName;
+        if (!pChild->Create(NULL, lpszName, WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, CFrameWnd::rectDefault, this))
+            return NULL;
+        pChild->m_pView = new BlankView;
+        pChild->m_pView->Create(NULL, L"view", WS_CHILD | WS_VISIBLE, CRect(0, 0, 50, 50), pChild, AFX_IDW_PANE_FIRST);
+        pChild->SetActiveView(pChild->m_pView, FALSE);
+        pChild->RecalcLayout();
+        return pChild;
+    }
+    CQelPMDIChildWnd* CreateDocumentWindow(LPCTSTR lpszName, CObject*) override {
+        m_opened.push_back(lpszName);
+        return Make(lpszName);
+    }
+    CQelPMDIChildWnd* CreateNewWindow(LPCTSTR lpszName, CObject*) override {
+        m_opened.push_back(lpszName);
+        return Make(lpszName);
+    }
+};
+
+// A visible MDI frame with tab groups, destroyed at the end.
+class FrameHolder {
+public:
+    FrameHolder() : frame_(new DocumentFrame) {
+        frame_->Create(NULL, L"mdi", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 800, 600));
+        hwnd_ = frame_->GetSafeHwnd();
+        frame_->EnableMDITabbedGroups(TRUE, MDITabDefaults());
+    }
+    ~FrameHolder() {
+        if (::IsWindow(hwnd_)) frame_->DestroyWindow();
+    }
+    DocumentFrame* operator->() const { return frame_; }
+    DocumentFrame* get() const { return frame_; }
+    CQelPMainClientAreaWnd& client() const { return frame_->m_wndClientArea; }
+    CQelPTabWnd* Group(int i) const {
+        POSITION pos = client().Groups.FindIndex(i);
+        return pos != NULL ? static_cast<CQelPTabWnd*>(client().Groups.GetAt(pos)) : nullptr;
+    }
+    std::vector<HWND> Children() const {
+        std::vector<HWND> children;
+        for (HWND h = ::GetWindow(frame_->m_hWndMDIClient, GW_CHILD); h != NULL; h = ::GetWindow(h, GW_HWNDNEXT))
+            if (DYNAMIC_DOWNCAST(CQelPMDIChildWnd, CWnd::FromHandlePermanent(h)) != NULL) children.push_back(h);
+        return children;
+    }
+    // Moves the active tab of group 0 into a new group at its right.
+    void Split() const {
+        CQelPTabWnd* pFirst = Group(0);
+        CRect rect;
+        pFirst->GetWindowRect(&rect);
+        client().ScreenToClient(&rect);
+        rect.left = rect.CenterPoint().x;
+        CQelPTabWnd* pNew = client().AddTabGroup(pFirst, rect, TRUE);
+        ASSERT_NE(nullptr, pNew);
+        ASSERT_TRUE(client().MoveTabsToGroup(pFirst, pNew, -1));
+    }
+
+private:
+    DocumentFrame* frame_;
+    HWND hwnd_ = NULL;
+};
+
+bool KeyExists(const std::wstring& path) {
+    HKEY h = nullptr;
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, path.c_str(), 0, KEY_READ, &h) != ERROR_SUCCESS) return false;
+    RegCloseKey(h);
+    return true;
+}
+
+// One monitor whose rectangle the test sets.
+CRect& FakeMonitor() {
+    static CRect rect(0, 0, 1024, 768);
+    return rect;
+}
+HMONITOR WINAPI FakeMonitorFromRect(LPCRECT, DWORD) { return (HMONITOR)0x4321; }
+BOOL WINAPI FakeGetMonitorInfo(HMONITOR, LPMONITORINFO lpmi) {
+    lpmi->rcMonitor = FakeMonitor();
+    lpmi->rcWork = FakeMonitor();
+    return TRUE;
+}
+class MonitorScope {
+public:
+    explicit MonitorScope(const CRect& rectMonitor)
+        : savedFrom_(CQelPFullScreenImpl::s_pfnMonitorFromRect), savedInfo_(CQelPFullScreenImpl::s_pfnGetMonitorInfo) {
+        FakeMonitor() = rectMonitor;
+        CQelPFullScreenImpl::s_pfnMonitorFromRect = FakeMonitorFromRect;
+        CQelPFullScreenImpl::s_pfnGetMonitorInfo = FakeGetMonitorInfo;
+    }
+    ~MonitorScope() {
+        CQelPFullScreenImpl::s_pfnMonitorFromRect = savedFrom_;
+        CQelPFullScreenImpl::s_pfnGetMonitorInfo = savedInfo_;
+    }
+
+private:
+    HMONITOR(WINAPI* savedFrom_)(LPCRECT, DWORD);
+    BOOL(WINAPI* savedInfo_)(HMONITOR, LPMONITORINFO);
+};
+
+const UINT kFullScreenCmd = 0x8123;
+
+}  // namespace
+
+// ---- The workspace's MDI steps ----
+
+TEST(MDIFrameState, ARoundTripThroughTheWorkspaceBringsBackGroupsAndDocuments) {
+    AppRegistryScope registry(L"MDIFrameStateRoundTrip");
+    CQelPWorkspace workspace;
+    workspace.m_bRestorePlacementAfterLoad = FALSE;
+    {
+        FrameHolder frame;
+        frame->Make(L"a.txt");
+        DocumentChild* pB = frame->Make(L"b.txt");
+        frame->Make(L"c.txt");
+        frame->MDIActivate(pB);
+        frame.Split();  // a.txt, c.txt | b.txt
+        ASSERT_EQ(2, frame.client().Groups.GetCount());
+        EXPECT_TRUE(workspace.SaveMDIFrameState(frame.get()));
+    }
+    // The layout lies below the workspace's section with the frame's index.
+    EXPECT_TRUE(KeyExists(registry.Below(L"QelWorkspace\\MDIClientArea-0")));
+
+    FrameHolder frame;
+    EXPECT_TRUE(workspace.LoadMDIFrameState(frame.get()));
+    ASSERT_EQ(3u, frame->m_opened.size());
+    EXPECT_EQ(CString(L"a.txt"), frame->m_opened[0]);
+    EXPECT_EQ(CString(L"c.txt"), frame->m_opened[1]);
+    EXPECT_EQ(CString(L"b.txt"), frame->m_opened[2]);
+    EXPECT_EQ(3u, frame.Children().size());
+    ASSERT_EQ(2, frame.client().Groups.GetCount());
+    EXPECT_EQ(2, frame.Group(0)->GetTabsNum());
+    ASSERT_EQ(1, frame.Group(1)->GetTabsNum());
+    EXPECT_EQ(CString(L"b.txt"), static_cast<DocumentChild*>(frame.Group(1)->GetTabWnd(0))->m_strDocument);
+
+    // The general frame operations carry the layout of an MDI frame too.
+    FrameHolder other;
+    EXPECT_TRUE(workspace.LoadFrameState(other.get()));
+    EXPECT_EQ(3u, other.Children().size());
+    EXPECT_EQ(2, other.client().Groups.GetCount());
+}
+
+TEST(MDIFrameState, AnSdiFrameOrAFrameWithoutDocumentsSavesNoDocumentsToReopen) {
+    AppRegistryScope registry(L"MDIFrameStateEmpty");
+    CQelPWorkspace workspace;
+    workspace.m_bRestorePlacementAfterLoad = FALSE;
+    {
+        CQelPFrameWnd* pSdi = new CQelPFrameWnd;
+        ASSERT_TRUE(pSdi->Create(NULL, L"sdi", WS_OVERLAPPEDWINDOW, CRect(0, 0, 400, 300)));
+        EXPECT_TRUE(workspace.SaveFrameState(pSdi));
+        pSdi->DestroyWindow();
+    }
+    EXPECT_FALSE(KeyExists(registry.Below(L"QelWorkspace\\MDIClientArea-0")));
+
+    {
+        FrameHolder empty;
+        EXPECT_TRUE(workspace.SaveMDIFrameState(empty.get()));
+    }
+    EXPECT_TRUE(KeyExists(registry.Below(L"QelWorkspace\\MDIClientArea-0")));
+    // Loading an empty layout closes what the frame had open.
+    FrameHolder frame;
+    frame->Make(L"x.txt");
+    ASSERT_EQ(1u, frame.Children().size());
+    EXPECT_TRUE(workspace.LoadMDIFrameState(frame.get()));
+    FlushEvents();
+    EXPECT_EQ(0u, frame.Children().size());
+    EXPECT_TRUE(frame->m_opened.empty());
+}
+
+TEST(MDIFrameState, SwitchingFullScreenKeepsTheOpenDocumentsAsTheyAre) {
+    AppRegistryScope registry(L"MDIFrameStateFullScreen");
+    CQelPWorkspace workspace;
+    workspace.m_bRestorePlacementAfterLoad = FALSE;
+    MonitorScope monitor(CRect(0, 0, 1024, 768));
+    FrameHolder frame;
+    frame->EnableFullScreenMode(kFullScreenCmd);
+    frame->Make(L"a.txt");
+    DocumentChild* pB = frame->Make(L"b.txt");
+    frame->MDIActivate(pB);
+    const std::vector<HWND> before = frame.Children();
+    ASSERT_EQ(2u, before.size());
+
+    frame->ShowFullScreen();
+    ASSERT_TRUE(frame->IsFullScreen());
+    EXPECT_FALSE(KeyExists(registry.Below(L"QelWorkspace\\MDIClientArea-0"))) << "no tab layout saved on entering";
+    frame->ShowFullScreen();
+    ASSERT_FALSE(frame->IsFullScreen());
+    FlushEvents();
+    EXPECT_EQ(before, frame.Children()) << "no document was closed or reopened";
+    EXPECT_TRUE(frame->m_opened.empty());
+    EXPECT_EQ(pB, frame->MDIGetActive());
+    EXPECT_FALSE(frame->m_Impl.m_FullScreenMgr.IsSwitchingState());
+}
+
+// ---- The theme's MDI tab settings ----
+
+namespace {
+// A library application for one test; the test program's own application,
+// the look and the docking mode come back after.
+struct LibraryAppScope {
+    CWinApp* app = AfxGetApp();
+    CWinThread* thread = AfxGetWinThreadState()->pThread;
+    CRuntimeClass* look = g_pVisualManagerClass;
+    int nDockingMode = CQelPDockManager::GetDockingMode();
+    ~LibraryAppScope() {
+        AfxSetAppObject(app);
+        AfxGetWinThreadState()->pThread = thread;
+        CQelPVisualManager::DestroyInstance(FALSE);
+        g_pVisualManagerClass = look;
+        CQelPDockManager::SetDockingMode(nDockingMode == QelDockingSmartStored ? QelDockingSmart : nDockingMode);
+    }
+};
+
+struct TabLook {
+    int style, closeMode;
+    BOOL autoColor, largeFont, boldActive;
+};
+
+void ExpectTabLook(const TabLook& look, CQelPTabWnd* pTabWnd, const char* what) {
+    ASSERT_NE(nullptr, pTabWnd) << what;
+    EXPECT_EQ(look.style, pTabWnd->GetTabStyle()) << what;
+    EXPECT_EQ(look.closeMode, pTabWnd->GetCloseButtonMode()) << what;
+    EXPECT_EQ(look.autoColor, pTabWnd->IsAutoColor()) << what;
+    EXPECT_EQ(look.largeFont, pTabWnd->IsLargeFont()) << what;
+    EXPECT_EQ(look.boldActive, pTabWnd->IsBoldActiveTab()) << what;
+}
+
+const TabLook kTheme3 = {4, 1, TRUE, FALSE, TRUE};
+const TabLook kTheme25 = {3, 1, FALSE, TRUE, FALSE};
+}  // namespace
+
+TEST(MDIFrameTheme, Theme25AfterTheme3ReappliesTheTabSettingsToTheGroups) {
+    LibraryAppScope restore;
+    CQelPWinApp app(FALSE);
+    FrameHolder frame;
+    MDITabDefaults options;
+    options.Location = CQelPBaseTabWnd::LOCATION_BOTTOM;
+    options.ShowIcons = TRUE;
+    frame->EnableMDITabbedGroups(TRUE, options);
+    frame->Make(L"a.txt");
+    DocumentChild* pB = frame->Make(L"b.txt");
+    frame->MDIActivate(pB);
+    frame.Split();
+    ASSERT_EQ(2, frame.client().Groups.GetCount());
+    app.m_pMainWnd = frame.get();
+
+    app.ApplyThemeByNumber(3, NULL);
+    ExpectTabLook(kTheme3, frame.Group(0), "theme 3, group 0");
+    ExpectTabLook(kTheme3, frame.Group(1), "theme 3, group 1");
+    EXPECT_EQ(4, frame.client().Options.Style);
+
+    app.ApplyThemeByNumber(25, NULL);
+    ExpectTabLook(kTheme25, frame.Group(0), "theme 25, group 0");
+    ExpectTabLook(kTheme25, frame.Group(1), "theme 25, group 1");
+    // The frame's own options stay; the groups stay as they were.
+    EXPECT_TRUE(frame->IsMDITabbedGroup());
+    EXPECT_EQ(CQelPBaseTabWnd::LOCATION_BOTTOM, frame.client().Options.Location);
+    EXPECT_TRUE(frame.client().Options.ShowIcons);
+    EXPECT_EQ(2, frame.client().Groups.GetCount());
+    EXPECT_EQ(2u, frame.Children().size());
+    app.m_pMainWnd = NULL;
+}
+
+TEST(MDIFrameTheme, PlainMDITabsTakeTheThemesStyleAndTabSettings) {
+    LibraryAppScope restore;
+    CQelPWinApp app(FALSE);
+    FrameHolder frame;
+    frame->EnableMDITabs(TRUE, TRUE, CQelPBaseTabWnd::LOCATION_BOTTOM, TRUE, CQelPTabWnd::STYLE_3D_SCROLLED, TRUE);
+    frame->Make(L"a.txt");
+    frame->Make(L"b.txt");
+    app.m_pMainWnd = frame.get();
+
+    app.ApplyThemeByNumber(3, NULL);
+    CQelPTabWnd* pTabs = &frame.client().DefaultTabWnd;
+    ExpectTabLook(kTheme3, pTabs, "theme 3");
+    app.ApplyThemeByNumber(25, NULL);
+    ExpectTabLook(kTheme25, pTabs, "theme 25");
+    EXPECT_TRUE(frame->AreMDITabs());
+    EXPECT_FALSE(frame->IsMDITabbedGroup());
+    EXPECT_EQ(CQelPBaseTabWnd::LOCATION_BOTTOM, frame.client().Options.Location);
+    EXPECT_TRUE(frame.client().Options.ShowIcons);
+    EXPECT_TRUE(frame.client().Options.TabListMenu);
+    EXPECT_EQ(2, pTabs->GetTabsNum());
+
+    // Applying the options again keeps what the theme gave.
+    frame.client().ApplyOptions(pTabs);
+    ExpectTabLook(kTheme25, pTabs, "options applied again");
+
+    // A frame without tabs gets none from a theme.
+    FrameHolder plain;
+    plain->EnableMDITabbedGroups(FALSE, MDITabDefaults());
+    app.m_pMainWnd = plain.get();
+    app.ApplyThemeByNumber(3, NULL);
+    EXPECT_FALSE(plain->AreMDITabs());
+    EXPECT_FALSE(plain->IsMDITabbedGroup());
+    app.m_pMainWnd = NULL;
+}
+
+// ---- Window borders ----
+
+TEST(MDIFrameBorders, ALibraryChildCountsItsBordersAsAFrameOfItsOwn) {
+    FrameHolder frame;
+    frame->EnableMDITabbedGroups(FALSE, MDITabDefaults());
+    DocumentChild* pChild = frame->Make(L"a.txt");
+    ASSERT_NE(nullptr, pChild);
+    ::ShowWindow(pChild->GetSafeHwnd(), SW_RESTORE);
+    const DWORD dwStyle = pChild->GetStyle();
+    ASSERT_NE(0u, dwStyle & WS_CHILD);
+    ASSERT_NE(0u, dwStyle & WS_THICKFRAME);
+    const CSize sizeFrame = g_QelGlobalUtils.GetSystemBorders(dwStyle & ~WS_CHILD);
+    EXPECT_EQ(sizeFrame, g_QelGlobalUtils.GetWindowBorders(pChild));
+    EXPECT_NE(g_QelGlobalUtils.GetSystemBorders(dwStyle), sizeFrame) << "a child window's sizing frame is thinner";
+
+    // A class library child stays a child window.
+    CMDIChildWnd* pPlain = new CMDIChildWnd;
+    ASSERT_TRUE(pPlain->Create(NULL, L"plain", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, CRect(0, 0, 200, 100),
+                               frame.get()));
+    EXPECT_EQ(g_QelGlobalUtils.GetSystemBorders(pPlain->GetStyle()), g_QelGlobalUtils.GetWindowBorders(pPlain));
+    pPlain->DestroyWindow();
+}
+
+TEST(MDIFrameBorders, AFrameThatDrawsItsCaptionCountsTheCaptionBitsItDropped) {
+    RecordingLookScope look;
+    look.Set(QelVMSlot_IsOwnerDrawnFrame, TRUE);
+    look.Set(QelVMSlot_IsOwnerDrawnCaption, TRUE);
+    const struct {
+        DWORD style;
+        bool captionAdded;
+    } cases[] = {
+        {WS_OVERLAPPEDWINDOW, true}, {WS_POPUP | WS_THICKFRAME, false},  // created without a caption
+    };
+    for (const auto& c : cases) {
+        for (int mdi = 0; mdi < 2; mdi++) {
+            CFrameWnd* pFrame = mdi ? (CFrameWnd*)new CQelPMDIFrameWnd : (CFrameWnd*)new CQelPFrameWnd;
+            ASSERT_TRUE(pFrame->Create(NULL, L"owner drawn", c.style, CRect(40, 40, 440, 340)));
+            const DWORD dwStyle = pFrame->GetStyle();
+            if (c.captionAdded) EXPECT_EQ(0u, dwStyle & WS_BORDER) << "the frame dropped its border for the look";
+            const CSize expected = g_QelGlobalUtils.GetSystemBorders(c.captionAdded ? (dwStyle | WS_CAPTION) : dwStyle);
+            EXPECT_EQ(expected, g_QelGlobalUtils.GetWindowBorders(pFrame)) << std::hex << c.style << " mdi " << mdi;
+            pFrame->DestroyWindow();
+        }
+    }
+    // Under a look that leaves the caption to the system nothing is added.
+    look.Set(QelVMSlot_IsOwnerDrawnFrame, FALSE);
+    CQelPFrameWnd* pFrame = new CQelPFrameWnd;
+    ASSERT_TRUE(pFrame->Create(NULL, L"system", WS_POPUP | WS_THICKFRAME | WS_DLGFRAME, CRect(40, 40, 440, 340)));
+    EXPECT_EQ(g_QelGlobalUtils.GetSystemBorders(pFrame->GetStyle()), g_QelGlobalUtils.GetWindowBorders(pFrame));
+    pFrame->DestroyWindow();
+}
+
+// ---- A child in full-screen mode ----
+
+TEST(MDIFrameFullScreen, AChildMayTrackAsLargeAsTheFullScreenFrameAndStillMaximizesIntoTheClient) {
+    // A monitor larger than the screen, so that the full-screen frame is
+    // larger than the system's own tracking limit.
+    const CRect rectMonitor(0, 0, 2600, 2000);
+    MonitorScope monitor(rectMonitor);
+    FrameHolder frame;
+    frame->EnableMDITabbedGroups(FALSE, MDITabDefaults());
+    frame->EnableFullScreenMode(kFullScreenCmd);
+    DocumentChild* pChild = frame->Make(L"a.txt");
+    ASSERT_NE(nullptr, pChild);
+    frame->MDIActivate(pChild);
+
+    MINMAXINFO before = {};
+    pChild->SendMessage(WM_GETMINMAXINFO, 0, (LPARAM)&before);
+
+    frame->ShowFullScreen();
+    ASSERT_TRUE(frame->IsFullScreen());
+    const CRect rectFull = frame->m_Impl.m_FullScreenMgr.GetFullScreenRect();
+    ASSERT_GT(rectFull.Width(), before.ptMaxTrackSize.x) << "the test needs a frame beyond the system's limit";
+    MINMAXINFO mmi = {};
+    pChild->SendMessage(WM_GETMINMAXINFO, 0, (LPARAM)&mmi);
+    EXPECT_GE(mmi.ptMaxTrackSize.x, rectFull.Width());
+    EXPECT_GE(mmi.ptMaxTrackSize.y, rectFull.Height());
+
+    frame->MDIMaximize(pChild);
+    CRect rectClient, rectChildClient;
+    ::GetClientRect(frame->m_hWndMDIClient, &rectClient);
+    ::MapWindowPoints(frame->m_hWndMDIClient, NULL, (LPPOINT)&rectClient, 2);
+    pChild->GetClientRect(&rectChildClient);
+    pChild->ClientToScreen(&rectChildClient);
+    EXPECT_EQ(rectClient, rectChildClient) << "the maximized child's client area is the MDI client's";
+    frame->MDIRestore(pChild);
+
+    // With tab groups the child's answer is the class library's.
+    frame->EnableMDITabbedGroups(TRUE, MDITabDefaults());
+    MINMAXINFO grouped = {};
+    pChild->SendMessage(WM_GETMINMAXINFO, 0, (LPARAM)&grouped);
+    EXPECT_EQ(before.ptMaxTrackSize.x, grouped.ptMaxTrackSize.x);
+    EXPECT_EQ(before.ptMaxTrackSize.y, grouped.ptMaxTrackSize.y);
+
+    frame->ShowFullScreen();
+    EXPECT_FALSE(frame->IsFullScreen());
+    MINMAXINFO after = {};
+    frame->EnableMDITabbedGroups(FALSE, MDITabDefaults());
+    pChild->SendMessage(WM_GETMINMAXINFO, 0, (LPARAM)&after);
+    EXPECT_EQ(before.ptMaxTrackSize.x, after.ptMaxTrackSize.x);
+}
+
+// ---- Accelerator commands ----
+
+TEST(MDIFrameCommands, TheNavigatorsCommandsOpenItForwardsAndBackwards) {
+    const UINT kForward = 0x9101, kBackward = 0x9102;
+    FrameHolder frame;
+    frame->Make(L"a.txt");
+    frame->Make(L"b.txt");
+    CQelPFrameImpl& impl = frame->m_Impl;
+
+    // Not enabled: the commands are the application's.
+    frame->EnableWindowsNavigator(FALSE, kForward, kBackward);
+    frame->SendMessage(WM_COMMAND, MAKEWPARAM(kForward, 1), 0);
+    EXPECT_EQ(NULL, impl.m_hwndNavigator);
+
+    frame->EnableWindowsNavigator(TRUE, kForward, kBackward);
+    // A menu command (code 0) is not the accelerator.
+    frame->SendMessage(WM_COMMAND, MAKEWPARAM(kForward, 0), 0);
+    EXPECT_EQ(NULL, impl.m_hwndNavigator);
+    // With commands set Ctrl+Tab leaves the navigator to them.
+    EXPECT_FALSE(impl.OpenNavigatorByKeys(VK_TAB, FCONTROL));
+
+    frame->SendMessage(WM_COMMAND, MAKEWPARAM(kBackward, 1), 0);
+    ASSERT_NE((HWND)NULL, impl.m_hwndNavigator);
+    EXPECT_TRUE(::IsWindow(impl.m_hwndNavigator));
+    EXPECT_TRUE(impl.m_bNavigatorBackwards);
+    ::DestroyWindow(impl.m_hwndNavigator);
+    FlushEvents();
+    impl.m_hwndNavigator = NULL;
+
+    frame->SendMessage(WM_COMMAND, MAKEWPARAM(kForward, 1), 0);
+    ASSERT_NE((HWND)NULL, impl.m_hwndNavigator);
+    EXPECT_FALSE(impl.m_bNavigatorBackwards);
+    ::DestroyWindow(impl.m_hwndNavigator);
+    FlushEvents();
+    impl.m_hwndNavigator = NULL;
+
+    // Another frame takes the settings over.
+    FrameHolder other;
+    other->m_Impl.CopyNavigatorSettings(impl);
+    EXPECT_TRUE(other->m_Impl.m_bNavigatorEnabled);
+    EXPECT_EQ(kForward, other->m_Impl.m_uiNavigatorCmd);
+    EXPECT_EQ(kBackward, other->m_Impl.m_uiNavigatorBackCmd);
+}
+
+TEST(MDIFrameCommands, NextAndPreviousPaneStartFromTheActiveChild) {
+    FrameHolder frame;
+    frame->EnableMDITabbedGroups(FALSE, MDITabDefaults());
+    frame->EnableDocking(CBRS_ALIGN_ANY);
+    frame->m_dockManager.EnabledDockAlignment = CBRS_ALIGN_ANY;
+    DocumentChild* pA = frame->Make(L"a.txt");
+    DocumentChild* pB = frame->Make(L"b.txt");
+    frame->MDIActivate(pB);
+    ASSERT_EQ(pB, frame->MDIGetActive());
+    TestPane pane;
+    ASSERT_TRUE(pane.Make(frame.get(), 0x7101, CRect(0, 0, 150, 300), TRUE, WS_CHILD | WS_VISIBLE | CBRS_RIGHT));
+    ASSERT_EQ((CWnd*)frame.get(), pane.GetDockSiteFrameWnd());
+    ASSERT_EQ(&frame->m_dockManager, g_QelGlobalUtils.GetDockManager(frame.get()));
+    ASSERT_TRUE(pane.DockToFrameWindow(CBRS_ALIGN_RIGHT));
+    frame->SetForegroundWindow();
+    pB->m_pView->SetFocus();
+    ASSERT_EQ(pB->m_pView->GetSafeHwnd(), ::GetFocus());
+    auto command = [&](UINT nID) { frame->SendMessage(WM_COMMAND, MAKEWPARAM(nID, 1), 0); };
+    command(ID_NEXT_PANE);
+    EXPECT_EQ(pane.GetSafeHwnd(), ::GetFocus());
+    command(ID_NEXT_PANE);
+    EXPECT_TRUE(::GetFocus() == pB->GetSafeHwnd() || ::IsChild(pB->GetSafeHwnd(), ::GetFocus()))
+        << "back to the active child, not to the other document";
+    command(ID_PREV_PANE);
+    EXPECT_EQ(pane.GetSafeHwnd(), ::GetFocus());
+    frame->m_bNavigatePanes = FALSE;
+    command(ID_PREV_PANE);
+    EXPECT_EQ(pane.GetSafeHwnd(), ::GetFocus());
+    EXPECT_FALSE(::GetFocus() == pA->GetSafeHwnd() || ::IsChild(pA->GetSafeHwnd(), ::GetFocus()));
+}
