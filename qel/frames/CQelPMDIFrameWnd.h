@@ -228,7 +228,10 @@ public:
     BOOL SaveDetachedFrames(LPCTSTR lpszProfileName);
     BOOL LoadDetachedFrames(LPCTSTR lpszProfileName);
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
-    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    // A command of the main frame while a detached frame is remembered goes to
+    // that frame first (which comes back to the front afterwards); TRUE when
+    // it handled the command.
+    BOOL RouteCommandToDetachedFrame(WPARAM wParam, LPARAM lParam);
 
 protected:
     // A detached frame asks its documents before it closes; FALSE when one

@@ -1,4 +1,5 @@
-// CQelPMDIFrameWnd: the commands of accelerators (see the header).
+// CQelPMDIFrameWnd: commands, first offered to a remembered detached frame,
+// then the commands of accelerators (see the header).
 #include <afxres.h>
 #include <afxwin.h>
 
@@ -7,6 +8,7 @@
 #include "CQelPUserToolsManager.h"
 
 BOOL CQelPMDIFrameWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
+    if (RouteCommandToDetachedFrame(wParam, lParam)) return TRUE;
     // Commands of accelerators (code 1, no control).
     if (HIWORD(wParam) == 1 && lParam == 0) {
         const UINT uiCmd = LOWORD(wParam);

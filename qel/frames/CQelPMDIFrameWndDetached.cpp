@@ -191,14 +191,12 @@ HMENU CQelPMDIFrameWnd::GetDetachedDocumentMenu() {
     return hMenu != NULL ? hMenu : pChild->m_hMenuShared;
 }
 
-BOOL CQelPMDIFrameWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
+BOOL CQelPMDIFrameWnd::RouteCommandToDetachedFrame(WPARAM wParam, LPARAM lParam) {
     CQelPMDIFrameWnd* pDetached = m_bIsDetached ? NULL : DetachedFrame(s_hwndRememberedDetached);
-    if (pDetached != NULL) {
-        // The detached frame comes back to the front once the command is done.
-        PostMessage(QelM_REACTIVATE_DETACHED_FRAME);
-        if (pDetached->OnCommand(wParam, lParam)) return TRUE;
-    }
-    return CMDIFrameWnd::OnCommand(wParam, lParam);
+    if (pDetached == NULL) return FALSE;
+    // The detached frame comes back to the front once the command is done.
+    PostMessage(QelM_REACTIVATE_DETACHED_FRAME);
+    return pDetached->OnCommand(wParam, lParam);
 }
 
 void CQelPMDIFrameWnd::OnActivateDetached(UINT nState, HWND hwndOther) {
