@@ -98,11 +98,19 @@ int main(int argc, char** argv) {
     for (int g = 1; g < kGroups; g++) {
         CQelPTabWnd* pFirst = Group(pFrame, 0);
         CQelPTabWnd* pLast = Group(pFrame, g - 1);
+        if (pFirst == NULL || pLast == NULL) {
+            printf("mdibench: the children got no tab group\n");
+            return 1;
+        }
         CRect rect;
         pLast->GetWindowRect(&rect);
         client.ScreenToClient(&rect);
         rect.left = rect.CenterPoint().x;
         CQelPTabWnd* pNew = client.AddTabGroup(pLast, rect, TRUE);
+        if (pNew == NULL) {
+            printf("mdibench: group %d cannot be made\n", g + 1);
+            return 1;
+        }
         const int nMove = kChildren / kGroups;
         for (int i = 0; i < nMove && pFirst->GetTabsNum() > 1; i++) {
             pFirst->SetActiveTab(pFirst->GetTabsNum() - 1);
