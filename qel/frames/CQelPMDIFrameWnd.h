@@ -18,7 +18,11 @@
 // toolbars serve the detached frame that was active last (their commands
 // are routed to it and it comes back to the front afterwards); detached
 // frames are saved and restored with the tab layout
-// (CQelPMDIFrameWndDetached.cpp).
+// (CQelPMDIFrameWndDetached.cpp). Tabs may be dragged out of a frame when
+// its client area's TearOffEnabled is set. An activation while
+// m_bInSysKeyUp is set serves the detached frame as a toolbar click does;
+// the frame's key filter, which is to set it while Alt or F10 is handled,
+// completes that path.
 //
 // This build carries the above, the popup menu hooks, full-screen mode and
 // the count of the children's taskbar tabs. The ribbon, the backstage view

@@ -637,3 +637,44 @@ TEST_F(DetachedFrames, TheMainMenuBarFollowsTheDocumentOfTheActiveDetachedFrame)
     ::DestroyMenu(hDefault);
     ::DestroyMenu(hDocument);
 }
+
+namespace {
+// Refuses the creation of detached frames while installed.
+HHOOK g_hRefuseHook = NULL;
+HWND g_hwndRefused = NULL;
+LRESULT CALLBACK RefuseDetachedFrames(int nCode, WPARAM wParam, LPARAM lParam) {
+    if (nCode == HCBT_CREATEWND) {
+        WCHAR szClass[64] = {};
+        ::GetClassNameW((HWND)wParam, szClass, 64);
+        if (wcsncmp(szClass, L"QelPDetachedMDIFrame", 20) == 0) {
+            g_hwndRefused = (HWND)wParam;
+            return 1;
+        }
+    }
+    return ::CallNextHookEx(g_hRefuseHook, nCode, wParam, lParam);
+}
+}  // namespace
+
+TEST_F(DetachedFrames, ADocumentWhoseFrameCannotBeMadeStaysWhereItWas) {
+    DocumentChild* pStays = main_->Make(L"stays.txt");
+    DocumentChild* pChild = main_->Make(L"torn.txt");
+    const int nFrames = (int)QelFrameList.GetCount();
+    g_hRefuseHook = ::SetWindowsHookExW(WH_CBT, RefuseDetachedFrames, NULL, ::GetCurrentThreadId());
+    ASSERT_NE(nullptr, g_hRefuseHook);
+    CQelPMDIFrameWnd* pFrame = TearOff(pChild);
+    ::UnhookWindowsHookEx(g_hRefuseHook);
+    g_hRefuseHook = NULL;
+    EXPECT_EQ(nullptr, pFrame);
+    ASSERT_NE(nullptr, g_hwndRefused);
+    // A creation refused by a hook sends the window no WM_NCDESTROY, so the
+    // class library keeps the object on the dead handle; the test lets it go.
+    if (CWnd* pLeft = CWnd::FromHandlePermanent(g_hwndRefused)) {
+        pLeft->Detach();
+        delete pLeft;
+    }
+    EXPECT_EQ(nFrames, (int)QelFrameList.GetCount());
+    EXPECT_EQ(main_->m_hWndMDIClient, ::GetParent(pChild->GetSafeHwnd()));
+    EXPECT_GE(GroupOf(main_, 0)->GetTabFromHwnd(pChild->GetSafeHwnd()), 0) << "the document keeps its tab";
+    EXPECT_EQ(2u, ChildrenOf(main_).size());
+    (void)pStays;
+}
