@@ -247,6 +247,47 @@ TEST(MDIFrameState, SwitchingFullScreenKeepsTheOpenDocumentsAsTheyAre) {
     EXPECT_FALSE(frame->m_Impl.m_FullScreenMgr.IsSwitchingState());
 }
 
+TEST(MDIFrameState, APaneShownAsATabbedDocumentComesBackAsOneThroughTheWorkspace) {
+    AppRegistryScope registry(L"MDIFrameStatePane");
+    CQelPWorkspace workspace;
+    workspace.m_bRestorePlacementAfterLoad = FALSE;
+    // The frame of the previous run: a document and a pane shown as a
+    // tabbed document.
+    {
+        FrameHolder frame;
+        frame->EnableDocking(CBRS_ALIGN_ANY);
+        frame->m_dockManager.EnabledDockAlignment = CBRS_ALIGN_ANY;
+        TestPane pane;
+        ASSERT_TRUE(pane.Make(frame.get(), 0x7201, CRect(0, 0, 150, 300)));
+        ASSERT_TRUE(pane.DockToFrameWindow(CBRS_ALIGN_LEFT));
+        frame->Make(L"a.txt");
+        ASSERT_NE(nullptr, frame->ControlBarToTabbedDocument(&pane));
+        ASSERT_EQ(2u, frame.Children().size());
+        EXPECT_TRUE(workspace.SaveMDIFrameState(frame.get()));
+    }
+    // This run: the application makes and docks its pane, then loads the state.
+    FrameHolder frame;
+    frame->EnableDocking(CBRS_ALIGN_ANY);
+    frame->m_dockManager.EnabledDockAlignment = CBRS_ALIGN_ANY;
+    TestPane pane;
+    ASSERT_TRUE(pane.Make(frame.get(), 0x7201, CRect(0, 0, 150, 300)));
+    ASSERT_TRUE(pane.DockToFrameWindow(CBRS_ALIGN_LEFT));
+    EXPECT_TRUE(workspace.LoadMDIFrameState(frame.get()));
+    FlushEvents();
+    const std::vector<HWND> children = frame.Children();
+    ASSERT_EQ(2u, children.size());
+    ASSERT_EQ(1u, frame->m_opened.size());
+    EXPECT_EQ(CString(L"a.txt"), frame->m_opened[0]);
+    int nHosts = 0;
+    for (HWND h : children) {
+        CQelPMDIChildWnd* pChild = DYNAMIC_DOWNCAST(CQelPMDIChildWnd, CWnd::FromHandlePermanent(h));
+        if (pChild != NULL && pChild->GetHostedPane() == &pane) nHosts++;
+    }
+    EXPECT_EQ(1, nHosts) << "the pane is a tabbed document again, once";
+    EXPECT_TRUE(::IsChild(frame->m_hWndMDIClient, pane.GetSafeHwnd()));
+    EXPECT_EQ(0x190100, workspace.GetDataVersion());
+}
+
 // ---- The theme's MDI tab settings ----
 
 namespace {
