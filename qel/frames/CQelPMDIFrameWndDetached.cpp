@@ -156,9 +156,7 @@ CQelPMDIChildWnd* CQelPMDIFrameWnd::CreateDocumentWindow(LPCTSTR lpszDocumentNam
 
 void CQelPMDIFrameWnd::CopyFrameOptions(CQelPMDIFrameWnd* pSource) {
     if (pSource == NULL || pSource == this || GetSafeHwnd() == NULL) return;
-    m_Impl.m_bNavigatorEnabled = pSource->m_Impl.m_bNavigatorEnabled;
-    m_Impl.m_uiNavigatorCmd = pSource->m_Impl.m_uiNavigatorCmd;
-    m_Impl.m_uiNavigatorBackCmd = pSource->m_Impl.m_uiNavigatorBackCmd;
+    m_Impl.CopyNavigatorSettings(pSource->m_Impl);
     m_wndClientArea.TearOffEnabled = pSource->m_wndClientArea.TearOffEnabled;
     EnableMDITabbedGroups(TRUE, pSource->m_wndClientArea.Options);
     RecalcLayout();
