@@ -1,6 +1,7 @@
 // The floating frame's drag and docking: the caption drag in immediate,
-// outline and smart-docking mode, the drop, docking back to the recent place, the pre-dock
-// state, Esc and cancel, and the tear-off of a popup menu.
+// outline and smart-docking mode, the drop, docking back to the recent
+// place, the pre-dock state, Esc and cancel, and the tear-off of a popup
+// menu.
 #include <algorithm>
 #include <cstdint>
 

@@ -208,7 +208,13 @@ void CQelPMultiMiniFrameWnd::HideMiniFrame() {
     m_barContainerManager.HideAll();
 }
 
-void CQelPMultiMiniFrameWnd::ConvertToTabbedDocument() { PostMessage(QelPMSG_CHECKEMPTYMINIFRAME); }
+void CQelPMultiMiniFrameWnd::ConvertToTabbedDocument() {
+    CList<HWND, HWND> lstBars;
+    CollectVisibleBars(lstBars);
+    for (POSITION pos = lstBars.GetHeadPosition(); pos != NULL;)
+        if (CQelPDockingControlBar* pBar = PaneOf(lstBars.GetNext(pos))) pBar->ConvertToTabbedDocument();
+    PostMessage(QelPMSG_CHECKEMPTYMINIFRAME);
+}
 
 // ---- Layout ------------------------------------------------------------------------------------------
 

@@ -8,8 +8,9 @@
 //
 // Not in this build: panes joined as tabs inside the frame (they come with
 // tabbed panes: AddRecentControlBar only knows recent containers, and
-// ApplyLoadedState re-parents plain panes) and tabbed documents of MDI
-// frames (ConvertToTabbedDocument only checks the frame for emptiness).
+// ApplyLoadedState re-parents plain panes) and the panes' own side of
+// tabbed documents of MDI frames (ConvertToTabbedDocument asks each visible
+// pane; the panes' part comes with the MDI tabbed documents).
 #pragma once
 #include "CQelPBarContainerManager.h"
 #include "CQelPMiniFrameWnd.h"

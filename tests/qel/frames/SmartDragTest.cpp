@@ -311,6 +311,48 @@ TEST_F(SmartDragTest, CancellingTheDragTakesTheMarkersAwayAndTheFrameStaysAfloat
     EXPECT_EQ(p, pPane->GetParentMiniFrame(TRUE));
 }
 
+TEST_F(SmartDragTest, WhileTheMarkersShowTheHoverAtAnEdgeDocksNothing) {
+    TestPane* pPane = NULL;
+    CQelPMiniFrameWnd* p = FloatingPane(&pPane);
+    ASSERT_NE(nullptr, p);
+    StartDrag(p);
+    ASSERT_TRUE(Manager().IsSmartDockingShown());
+    // Near the left edge of the view, off every marker, far past the waits.
+    const CRect rectInner = Manager().ScreenRect(Manager().InnerDockRect);
+    const CPoint ptEdge(rectInner.left + 3, rectInner.top + 30);
+    Send(p, WM_MOUSEMOVE, ptEdge);
+    ASSERT_EQ(QelSDNone, Smart()->GetHighlightedMarker());
+    g_dwNow += 1000;
+    Send(p, WM_MOUSEMOVE, ptEdge + CSize(1, 0));
+    g_dwNow += 1000;
+    p->SendMessage(WM_TIMER, CQelPMiniFrameWnd::MoveTimerId);
+    EXPECT_EQ(p, pPane->GetParentMiniFrame(TRUE));
+    EXPECT_TRUE(p->IsDragging());
+    p->SendMessage(WM_CANCELMODE);
+}
+
+TEST_F(SmartDragTest, EscDuringTheDragTakesTheMarkersAwayAndDocksATornOffPaneBack) {
+    TestPane* pPane = DockedPane(CBRS_ALIGN_RIGHT);
+    const CRect rectPane = WindowRect(pPane);
+    const CPoint ptPress(rectPane.left + 30, rectPane.top + 5);
+    Send(pPane, WM_LBUTTONDOWN, ptPress);
+    Send(pPane, WM_MOUSEMOVE, ptPress + CSize(10, 30));
+    CQelPMiniFrameWnd* p = pPane->GetParentMiniFrame(TRUE);
+    ASSERT_NE(nullptr, p);
+    Send(p, WM_MOUSEMOVE, ptPress + CSize(-70, 45));
+    ASSERT_TRUE(Manager().IsSmartDockingShown());
+    const CPoint ptMarker = WindowRect(&Smart()->GetSideMarker(QelSDTop)->GetWindow()).CenterPoint();
+    Send(p, WM_MOUSEMOVE, ptMarker);
+    ASSERT_TRUE(Smart()->GetPlaceMarker().IsShown());
+    p->SendMessage(WM_CHAR, VK_ESCAPE, 0);
+    Pump();
+    EXPECT_FALSE(Manager().IsSmartDockingShown());
+    EXPECT_FALSE(Smart()->GetPlaceMarker().IsShown());
+    EXPECT_FALSE(Smart()->GetSideMarker(QelSDTop)->GetWindow().IsWindowVisible());
+    EXPECT_EQ(nullptr, pPane->GetParentMiniFrame(TRUE));
+    EXPECT_EQ((DWORD)CBRS_ALIGN_RIGHT, pPane->GetCurrentAlignment());
+}
+
 TEST_F(SmartDragTest, ADockedPaneTornOffByItsCaptionDragsWithTheMarkers) {
     TestPane* pPane = DockedPane(CBRS_ALIGN_RIGHT);
     const CRect rectPane = WindowRect(pPane);
