@@ -360,7 +360,8 @@ public:
         // accelerators.
         MainFrame,
         // OLE in-place frames: button presses (double clicks too), keys and
-        // mouse moves only.
+        // mouse moves only (besides the keys of an open popup menu, which
+        // every frame passes on).
         InPlaceFrame
     };
     FrameRoute PreTranslateFrameMessage(MSG* pMsg, FrameKind kind);
