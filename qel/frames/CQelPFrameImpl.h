@@ -10,7 +10,9 @@
 //     (below "<section>ControlBars-TearOff-<n>");
 //   - the frame's stored window placement;
 //   - the keyboard routing (menu bar mnemonics, Alt and F10, the help key)
-//     and the mouse routing while a popup menu is open;
+//     and the mouse routing while a popup menu is open, run by one message
+//     filter for all frames (CQelPFrameImplRouting.cpp), and the popup
+//     menus' questions to their frame;
 //   - the Add or Remove Buttons menu of toolbars;
 //   - the owner-drawn caption with its caption buttons, the non-client hit
 //     test and painting, the window region, the maximized size and the soft
@@ -358,7 +360,8 @@ public:
         // accelerators.
         MainFrame,
         // OLE in-place frames: button presses (double clicks too), keys and
-        // mouse moves only.
+        // mouse moves only (besides the keys of an open popup menu, which
+        // every frame passes on).
         InPlaceFrame
     };
     FrameRoute PreTranslateFrameMessage(MSG* pMsg, FrameKind kind);

@@ -156,8 +156,9 @@ public:
     void OnUpdateFrameMenu(HMENU hMenuAlt) override;
     void DelayUpdateFrameMenu(HMENU hMenuAlt) override;
 
-    // ---- Open popup menus (CQelPFrameImplMenus.cpp) ----
-    // The keys of an open popup menu go to it before anything else.
+    // ---- Message filter (CQelPFrameImplRouting.cpp) ----
+    // The MDI tab drags first, then the frame implementation's filter of the
+    // main frames (popup menus, keys, clicks, Esc), then the class library.
     BOOL PreTranslateMessage(MSG* pMsg) override;
     // While a tab drags between groups every key is swallowed (Esc cancels
     // the drag); Ctrl+F4 first cancels a capture. TRUE when the message is

@@ -175,3 +175,35 @@ TEST(FrameRouting, TheSdiFrameAndTheMdiChildPassMouseMessagesToTheirImplementati
     CheckMouseForwarders(pChild, pChild->m_Impl, "MDI child");
     pMdi->DestroyWindow();
 }
+
+// ---- What every frame takes from the shared filter ----
+
+TEST(FrameRouting, AltOrF10ClosesAnOpenPopupMenuInEveryFrame) {
+    RecordingLookScope look;
+    for (const FrameCase& c : AllFrames()) {
+        CQelPDockManager* pDock = NULL;
+        CFrameWnd* pFrame = c.make(pDock);
+        ASSERT_NE(nullptr, pFrame) << c.name;
+        CWnd child;
+        ASSERT_TRUE(child.CreateEx(0, AfxRegisterWndClass(0), L"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 20, 20), pFrame,
+                                   AFX_IDW_PANE_FIRST + 1));
+        for (WPARAM key : {(WPARAM)VK_MENU, (WPARAM)VK_F10}) {
+            HMENU hMenu = ::CreatePopupMenu();
+            ::AppendMenuW(hMenu, MF_STRING, 1, L"&One");
+            CQelPPopupMenu* pMenu = new CQelPPopupMenu;
+            ASSERT_TRUE(pMenu->Create(pFrame, 100, 100, hMenu, FALSE, TRUE)) << c.name;
+            const HWND hwndMenu = pMenu->GetSafeHwnd();
+            ASSERT_EQ(pMenu, CQelPPopupMenu::GetActiveMenu()) << c.name;
+            // The key on its way from the focused child up through the frame.
+            MSG other = {child.GetSafeHwnd(), WM_SYSKEYDOWN, 'X', 0x20000001};
+            pFrame->PreTranslateMessage(&other);
+            EXPECT_TRUE(::IsWindow(hwndMenu)) << c.name << ": another system key leaves the menu open";
+            MSG msg = {child.GetSafeHwnd(), WM_SYSKEYDOWN, key, 0x20000001};
+            EXPECT_TRUE(pFrame->PreTranslateMessage(&msg)) << c.name << " " << key;
+            EXPECT_FALSE(::IsWindow(hwndMenu)) << c.name << " " << key;
+            if (::IsWindow(hwndMenu)) ::DestroyWindow(hwndMenu);
+        }
+        child.DestroyWindow();
+        pFrame->DestroyWindow();
+    }
+}

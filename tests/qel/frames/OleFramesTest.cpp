@@ -232,6 +232,11 @@ public:
         return TFrame::OnClosePopupMenu(pMenu);
     }
     void DrawMenuLogoHook(CDC*, CQelPPopupMenu*, const CRect& rectLogo) override { m_logos.push_back(rectLogo); }
+    BOOL TearOffMenuHook(CQelPPopupMenu*, CQelPToolBar* pBar) override {
+        m_tornOff.push_back(pBar != NULL ? (UINT)pBar->GetDlgCtrlID() : 0);
+        return FALSE;
+    }
+    std::vector<UINT> m_tornOff;
     BOOL OnDrawMenuImage(CDC*, const CQelPToolbarMenuButton* pItem, const CRect&) override {
         m_images.push_back(pItem->m_nID);
         return FALSE;
@@ -341,4 +346,44 @@ TEST(OleInPlaceFrames, TheFramesHandAMovedFloatingFrameToTheirDockManager) {
     CQelPFrameWnd* pSdi = new CQelPFrameWnd;
     ASSERT_TRUE(pSdi->Create(NULL, L"Sdi", WS_OVERLAPPEDWINDOW, CRect(0, 0, 300, 200)));
     CheckMoveGoesToTheDockManager(pSdi, pSdi->m_dockManager);
+}
+
+namespace {
+// A sub-menu whose item carries a tear-off id, opened over the frame; the
+// frame refuses the torn-off bar: none is left, in the frame or its list.
+template <class TFrame>
+void CheckRefusedTearOff() {
+    RecordingLookScope look;
+    MenuHookFrame<TFrame>* pFrame = MakeInPlaceFrame<MenuHookFrame<TFrame>>();
+    const UINT kTearOffId = 0xE8F0;
+    HMENU hInner = ::CreatePopupMenu();
+    ::AppendMenuW(hInner, MF_STRING, 1, L"&One");
+    HMENU hMenu = ::CreatePopupMenu();
+    ::AppendMenuW(hMenu, MF_POPUP, (UINT_PTR)hInner, L"&Edit");
+    CQelPPopupMenu* pTop = new CQelPPopupMenu;
+    ASSERT_TRUE(pTop->Create(pFrame, 100, 100, hMenu, FALSE, TRUE));
+    CQelPToolbarMenuButton* pItem = DYNAMIC_DOWNCAST(CQelPToolbarMenuButton, pTop->GetMenuBar()->GetButton(0));
+    ASSERT_NE(nullptr, pItem);
+    pItem->SetTearOff(kTearOffId);
+    ASSERT_TRUE(pItem->OpenPopupMenu(pTop->GetMenuBar()));
+    CQelPPopupMenu* pSub = pItem->m_pPopupMenu;
+    ASSERT_NE(nullptr, pSub);
+
+    pSub->StartTearOff(CPoint(2, 2));
+    ASSERT_EQ(1u, pFrame->m_tornOff.size()) << "the frame's hook was asked";
+    EXPECT_EQ(kTearOffId, pFrame->m_tornOff[0]);
+    EXPECT_EQ(nullptr, pFrame->GetDlgItem(kTearOffId)) << "the refused bar is gone";
+    EXPECT_TRUE(pFrame->m_Impl.GetTearOffBars().IsEmpty());
+    for (POSITION pos = QelAllToolbars.GetHeadPosition(); pos != NULL;) {
+        CWnd* pBar = (CWnd*)QelAllToolbars.GetNext(pos);
+        EXPECT_FALSE(pBar != NULL && ::IsWindow(pBar->GetSafeHwnd()) && (UINT)pBar->GetDlgCtrlID() == kTearOffId);
+    }
+    pTop->SendMessage(WM_CLOSE);
+    pFrame->DestroyWindow();
+}
+}  // namespace
+
+TEST(OleInPlaceFrames, AMenuTornOffInAnInPlaceFrameAsksTheFramesHookWhichMayRefuseTheBar) {
+    CheckRefusedTearOff<CQelPOleIPFrameWnd>();
+    CheckRefusedTearOff<CQelPOleDocIPFrameWnd>();
 }
