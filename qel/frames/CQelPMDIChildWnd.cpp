@@ -124,10 +124,7 @@ void CQelPMDIChildWnd::AdjustDockingLayout(HDWP hdwp) {
     AdjustClientArea();
 }
 
-void CQelPMDIChildWnd::OnMoveMiniFrame(CWnd* pMiniFrame) {
-    // The floating frames of a child stay where they are; nothing to follow.
-    (void)pMiniFrame;
-}
+BOOL CQelPMDIChildWnd::OnMoveMiniFrame(CWnd* pMiniFrame) { return m_dockManager.OnMoveMiniFrame(pMiniFrame); }
 
 void CQelPMDIChildWnd::AdjustClientArea() {
     CWnd* pTarget = NULL;

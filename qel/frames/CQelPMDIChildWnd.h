@@ -50,7 +50,8 @@ public:
     // ---- Operations added to the child's table, in order -----------------------------------
     // The dock manager's pass (unless one runs), then AdjustClientArea.
     virtual void AdjustDockingLayout(HDWP hdwp = NULL);
-    virtual void OnMoveMiniFrame(CWnd* pMiniFrame);
+    // A floating frame moved: the dock manager decides (FALSE: it docked).
+    virtual BOOL OnMoveMiniFrame(CWnd* pMiniFrame);
     // Whether the child's tab is read-only in the strip; no.
     virtual BOOL IsReadOnly() { return FALSE; }
     virtual CString GetFrameText() const;

@@ -222,7 +222,7 @@ void CQelPMDIFrameWnd::AdjustDockingLayout(HDWP hdwp) {
     AdjustClientArea();
 }
 
-void CQelPMDIFrameWnd::OnMoveMiniFrame(CWnd*) {}
+BOOL CQelPMDIFrameWnd::OnMoveMiniFrame(CWnd* pMiniFrame) { return m_dockManager.OnMoveMiniFrame(pMiniFrame); }
 
 void CQelPMDIFrameWnd::AdjustClientArea() {
     if (m_hWndMDIClient == NULL) return;

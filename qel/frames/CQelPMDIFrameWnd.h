@@ -72,7 +72,8 @@ public:
 
     // ---- Operations added to the frame's table ----------------------------------------------
     virtual void AdjustDockingLayout(HDWP hdwp = NULL);
-    virtual void OnMoveMiniFrame(CWnd* pMiniFrame);
+    // A floating frame moved: the dock manager decides (FALSE: it docked).
+    virtual BOOL OnMoveMiniFrame(CWnd* pMiniFrame);
     // The tab context menu at a screen point; TRUE when one was shown.
     virtual BOOL OnShowMDITabContextMenu(CPoint point, DWORD dwAllowedItems, BOOL bTabDrop);
     virtual CQelPTabWnd* CreateTabWindowObject();

@@ -12,6 +12,7 @@
 #include "CQelPDockManager.h"
 #include "CQelPFrameImpl.h"
 #include "CQelPFrameWnd.h"
+#include "CQelPMDIFrameWnd.h"
 #include "CQelPMiniFrameWnd.h"
 #include "CQelPOleFrames.h"
 #include "CQelPPopupMenu.h"
@@ -338,11 +339,15 @@ void CheckMoveGoesToTheDockManager(TFrame* pFrame, CQelPDockManager& dock) {
 }
 }  // namespace
 
-TEST(OleInPlaceFrames, TheFramesHandAMovedFloatingFrameToTheirDockManager) {
+TEST(OleInPlaceFrames, TheFramesAndTheMDIFrameHandAMovedFloatingFrameToTheirDockManager) {
     CQelPOleIPFrameWnd* pFrame = MakeInPlaceFrame<CQelPOleIPFrameWnd>();
     CheckMoveGoesToTheDockManager(pFrame, pFrame->m_dockManager);
     CQelPOleDocIPFrameWnd* pDocFrame = MakeInPlaceFrame<CQelPOleDocIPFrameWnd>();
     CheckMoveGoesToTheDockManager(pDocFrame, pDocFrame->m_dockManager);
+    // The MDI frame answers the same way.
+    CQelPMDIFrameWnd* pMDIFrame = new CQelPMDIFrameWnd;
+    ASSERT_TRUE(pMDIFrame->Create(NULL, L"MDI", WS_OVERLAPPEDWINDOW, CRect(0, 0, 300, 200)));
+    CheckMoveGoesToTheDockManager(pMDIFrame, pMDIFrame->m_dockManager);
     CQelPFrameWnd* pSdi = new CQelPFrameWnd;
     ASSERT_TRUE(pSdi->Create(NULL, L"Sdi", WS_OVERLAPPEDWINDOW, CRect(0, 0, 300, 200)));
     CheckMoveGoesToTheDockManager(pSdi, pSdi->m_dockManager);
