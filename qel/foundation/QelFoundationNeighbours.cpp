@@ -8,6 +8,8 @@
 #include "CQelPFrameImpl.h"
 #include "CQelPFrameWnd.h"
 #include "CQelPGraphicsManagerD2D.h"
+#include "CQelPMDIChildWnd.h"
+#include "CQelPMDIFrameWnd.h"
 #include "CQelPMenuHash.h"
 #include "CQelPMiniFrameWnd.h"
 #include "CQelPReBar.h"
@@ -223,6 +225,9 @@ void RemoveToolbarButtons(UINT uiCmd) {
 
 CQelPDockManager* OwnDockManager(CWnd* pWnd) {
     if (CQelPFrameWnd* pFrame = DYNAMIC_DOWNCAST(CQelPFrameWnd, pWnd)) return &pFrame->m_dockManager;
+    // ---- The MDI frame and its children dock panes of their own ----
+    if (CQelPMDIFrameWnd* pFrame = DYNAMIC_DOWNCAST(CQelPMDIFrameWnd, pWnd)) return &pFrame->m_dockManager;
+    if (CQelPMDIChildWnd* pChild = DYNAMIC_DOWNCAST(CQelPMDIChildWnd, pWnd)) return &pChild->m_dockManager;
     return NULL;
 }
 
