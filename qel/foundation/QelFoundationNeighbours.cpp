@@ -284,7 +284,7 @@ CQelPDockManager* OwnDockManager(CWnd* pWnd) {
     if (CQelPFrameWnd* pFrame = DYNAMIC_DOWNCAST(CQelPFrameWnd, pWnd)) return &pFrame->m_dockManager;
     // ---- The other library frames (the MDI and OLE in-place frames) ----
     // Their frame implementation holds the dock manager (bound before the
-    // window is made).
+    // window is made); MDI children dock panes of their own.
     if (CQelPFrameImpl* pImpl = CQelPFrameImpl::FromFrame(pWnd)) return pImpl->m_pDockManager;
     if (CQelPMDIChildWnd* pChild = DYNAMIC_DOWNCAST(CQelPMDIChildWnd, pWnd)) return &pChild->m_dockManager;
     return NULL;

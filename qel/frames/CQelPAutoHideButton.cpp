@@ -220,9 +220,11 @@ void CQelPAutoHideButton::OnDraw(CDC* pDC) {
             pt.y = rectContent.top;
             if (!m_bOverlappedStyle && bOverlapped) pt.y += rectContent.Width() / 2 + 1;
         }
-        // A pane without icon leaves the place empty.
+        // A pane without icon gets the look's placeholder image there.
         if (hIcon != NULL)
             ::DrawIconEx(pDC->GetSafeHdc(), pt.x, pt.y, hIcon, sizeIcon.cx, sizeIcon.cy, 0, NULL, DI_NORMAL);
+        else
+            CQelPVisualManager::GetInstance()->OnDrawDefaultImage(pDC, CRect(pt, sizeIcon), FALSE, FALSE, FALSE);
         if (bHorz)
             rectContent.left = pt.x + sizeIcon.cx + nTextGap;
         else

@@ -4,6 +4,7 @@
 #include "CQelPDockManager.h"
 #include "CQelPDockingCBWrapper.h"
 #include "CQelPGlobalUtils.h"
+#include "CQelPMDIFrameWnd.h"
 #include "CQelPMiniFrameWnd.h"
 #include "CQelPMultiMiniFrameWnd.h"
 #include "CQelPSlider.h"
@@ -334,6 +335,35 @@ void CQelPBaseTabbedBar::StoreRecentDockInfo() {
         }
     }
     CQelPDockingControlBar::StoreRecentDockInfo();
+}
+
+void CQelPBaseTabbedBar::MoveToTabbedDocuments(BOOL bActiveTabOnly) {
+    CQelPMDIFrameWnd* pFrame = DYNAMIC_DOWNCAST(CQelPMDIFrameWnd, GetDockSiteFrameWnd());
+    if (pFrame == NULL || m_pTabWnd == NULL) return;
+    const HWND hWnd = m_hWnd;
+    CObList lstPanes;
+    if (bActiveTabOnly) {
+        CQelPDockingControlBar* pPane = DYNAMIC_DOWNCAST(CQelPDockingControlBar, m_pTabWnd->GetActiveWnd());
+        if (pPane == NULL) return;
+        pPane->StoreRecentTabInfo();
+        lstPanes.AddTail(pPane);
+    } else {
+        for (int i = 0; i < m_pTabWnd->GetTabsNum(); i++) {
+            CQelPDockingControlBar* pPane = DYNAMIC_DOWNCAST(CQelPDockingControlBar, m_pTabWnd->GetTabWnd(i));
+            if (pPane == NULL || !m_pTabWnd->IsTabVisible(i)) continue;
+            pPane->StoreRecentTabInfo();
+            lstPanes.AddTail(pPane);
+        }
+    }
+    // The last removal may destroy this pane: nothing of it is touched after
+    // its window is gone.
+    for (POSITION pos = lstPanes.GetHeadPosition(); pos != NULL;) {
+        CQelPDockingControlBar* pPane = (CQelPDockingControlBar*)lstPanes.GetNext(pos);
+        pFrame->ControlBarToTabbedDocument(pPane);
+        if (!::IsWindow(hWnd)) break;
+        RemovePane(pPane);
+    }
+    if (::IsWindow(hWnd) && GetTabCount() > 0 && GetVisibleTabCount() == 0) ShowControlBar(FALSE, FALSE, FALSE);
 }
 
 void CQelPBaseTabbedBar::OnChangeActiveState() {

@@ -17,8 +17,8 @@
 // into a group of auto-hide toolbars (CQelPBaseTabbedBarAutoHide.cpp).
 // Floating, a tab sent home by a double click goes back into its multi-pane
 // floating frame, and an emptied tabbed pane leaves its floating frame
-// before it goes. Turning the tabs into MDI tabbed documents
-// (MoveToTabbedDocuments) is not carried yet.
+// before it goes. In an MDI frame the tabs become tabbed documents
+// (MoveToTabbedDocuments).
 #pragma once
 #include <afxtempl.h>
 
@@ -95,6 +95,10 @@ public:
     void StoreRecentDockInfo() override;
     // The tab window draws its active tab with the pane's active caption.
     void OnChangeActiveState() override;
+    // The active tab's pane (bActiveTabOnly) or the pane of every visible
+    // tab becomes a tabbed document of the MDI frame; nothing in another
+    // frame. A pane left with hidden tabs only hides.
+    void MoveToTabbedDocuments(BOOL bActiveTabOnly = FALSE) override;
     BOOL IsAutoDestroy() const { return m_bAutoDestroy; }
 
     // ---- Auto-hide (CQelPBaseTabbedBarAutoHide.cpp) ----

@@ -235,6 +235,9 @@ public:
     // A tab being destroyed leaves its tabbed pane, which closes (posted)
     // when it has no tab left and may go when empty.
     void LeaveTabbedBarOnDestroy();
+    // ---- Tabbed documents of tabbed panes (CQelPDockingControlBarTabs.cpp) ----
+    // A pane that is a tab asks its tabbed pane; nothing for other panes.
+    virtual void MoveToTabbedDocuments(BOOL bActiveTabOnly = FALSE);
 
     // ---- Persistence ------------------------------------------------------------------------
     // Base part, then the recent floating and docked rectangles (16 bytes

@@ -165,3 +165,7 @@ void CQelPDockingControlBar::LeaveTabbedBarOnDestroy() {
             pTabWnd->ShowWindow(SW_HIDE);
     }
 }
+
+void CQelPDockingControlBar::MoveToTabbedDocuments(BOOL bActiveTabOnly) {
+    if (CQelPBaseTabbedBar* pTabbed = GetParentTabbedBar()) pTabbed->MoveToTabbedDocuments(bActiveTabOnly);
+}

@@ -280,3 +280,18 @@ BOOL CQelPVisualManager::IsOwnerDrawnCaption() { return FALSE; }
 BOOL CQelPVisualManager::UsesOwnerDrawnCaption() {
     return g_bOwnerDrawnCaptionOption && IsOwnerDrawnCaption() && !g_QelGlobalData.bIsRemoteSession;
 }
+
+// ---- The placeholder image of an element that has none ------------------------------------------
+
+void CQelPVisualManager::OnDrawDefaultImage(CDC* pDC, CRect rect, BOOL, BOOL, BOOL) {
+    if (pDC == NULL || pDC->GetSafeHdc() == NULL) return;
+    const int nRadius = g_QelGlobalUtils.ScaleByDPI(5);
+    const CPoint ptCenter = rect.CenterPoint();
+    CBrush brush(g_QelGlobalData.clrBtnText);
+    CPen pen(PS_SOLID, 1, g_QelGlobalData.clrBtnText);
+    CBrush* pOldBrush = pDC->SelectObject(&brush);
+    CPen* pOldPen = pDC->SelectObject(&pen);
+    pDC->Ellipse(ptCenter.x - nRadius, ptCenter.y - nRadius, ptCenter.x + nRadius, ptCenter.y + nRadius);
+    pDC->SelectObject(pOldPen);
+    pDC->SelectObject(pOldBrush);
+}

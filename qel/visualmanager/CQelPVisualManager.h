@@ -41,6 +41,13 @@ public:
     // Slots 13-483.
     QELP_VM_SLOTS(QELP_VM_DECLARE)
 
+    // ---- The placeholder image of an element that has none (after the slots) ----
+    // A small filled circle (radius 5, DPI-scaled) in the button text colour,
+    // centred in the rectangle. The three options are FALSE for every caller
+    // of this build and change nothing.
+    virtual void OnDrawDefaultImage(CDC* pDC, CRect rect, BOOL bOption1 = FALSE, BOOL bOption2 = FALSE,
+                                    BOOL bOption3 = FALSE);
+
     // The active instance, created on first use from the registered class.
     static CQelPVisualManager* GetInstance();
     // Deletes the active instance (only one GetInstance made, with TRUE).

@@ -5,9 +5,10 @@
 // "DockingCBAndSliders"), loading it back (the archive read into the dock
 // manager's loaded lists, with the groups' sliders and tabbed panes made) and
 // applying it (the panes bound into their groups and tabs, the frame laid
-// out). The layout goes below HKCU\Software\VarnholdBench\layout, which is
-// removed at the end. Floating and auto-hidden panes are not part of this
-// library build. A program, not a test: run it with
+// out). Of every ten panes one floats in a frame of its own and one is
+// pinned away to the auto-hide strip of its edge; applying brings them back
+// there. The layout goes below HKCU\Software\VarnholdBench\layout, which is
+// removed at the end. A program, not a test: run it with
 // tools/benchmark/run.sh layoutbench.
 //   layoutbench [passes]
 #include <afxwin.h>
@@ -39,12 +40,14 @@ int main(int argc, char** argv) {
         return 1;
     }
     pFrame->EnableDocking(CBRS_ALIGN_ANY);
+    pFrame->m_dockManager.EnableAutoHidePanes(CBRS_ALIGN_ANY);
     pFrame->RecalcLayout();
     CQelPDockManager& manager = pFrame->m_dockManager;
     const DWORD alignments[] = {CBRS_ALIGN_LEFT, CBRS_ALIGN_TOP, CBRS_ALIGN_RIGHT, CBRS_ALIGN_BOTTOM};
     std::vector<std::unique_ptr<CQelPDockingControlBar>> panes;
     CQelPDockingControlBar* pLast[4] = {NULL, NULL, NULL, NULL};
-    int nTabbed = 0;
+    int nTabbed = 0, nFloating = 0, nPinned = 0;
+    std::vector<CQelPDockingControlBar*> lstPinned;
     for (int i = 0; i < kPanes; i++) {
         const int nGroup = i % 4;
         const DWORD dwAlignment = alignments[nGroup];
@@ -54,6 +57,11 @@ int main(int argc, char** argv) {
         pPane->Create(L"Pane", pFrame, bVertGroup ? CRect(0, 0, 180, 60) : CRect(0, 0, 90, 120), TRUE, 2000 + i,
                       WS_CHILD | WS_VISIBLE | dwAlignment);
         pPane->SetEnabledAlignment(CBRS_ALIGN_ANY);
+        if (i % 10 == 9) {
+            pPane->FloatControlBar(CRect(100 + 10 * i, 100 + 5 * i, 300 + 10 * i, 300 + 5 * i), 0, true);
+            nFloating++;
+            continue;
+        }
         if (pLast[nGroup] == NULL) {
             pPane->DockToFrameWindow(dwAlignment);
         } else if ((i / 4) % 3 == 2) {
@@ -66,8 +74,12 @@ int main(int argc, char** argv) {
             pPane->DockToWindow(pLast[nGroup], bVertGroup ? CBRS_ALIGN_BOTTOM : CBRS_ALIGN_RIGHT);
         }
         pLast[nGroup] = pPane;
+        if (i % 10 == 4) lstPinned.push_back(pPane);
     }
-    printf("%d panes at 4 edges, %d of them joined as tabs; %d passes\n", kPanes, nTabbed, passes);
+    for (CQelPDockingControlBar* pPane : lstPinned)
+        if (pPane->SetAutoHideMode(TRUE, pPane->GetCurrentAlignment(), NULL, FALSE) != NULL) nPinned++;
+    printf("%d panes at 4 edges, %d of them joined as tabs, %d floating, %d pinned away; %d passes\n", kPanes, nTabbed,
+           nFloating, nPinned, passes);
 
     double start = Now();
     BOOL bSaved = TRUE;
@@ -90,6 +102,9 @@ int main(int argc, char** argv) {
         start = Now();
         manager.ApplyLoadedState();
         apply += Now() - start;
+        // The floating frames the panes left close on their posted check.
+        MSG msg;
+        while (::PeekMessageW(&msg, NULL, 0, 0, PM_REMOVE)) ::DispatchMessageW(&msg);
     }
 
     // The panes' own registry states alone, a part of the load.

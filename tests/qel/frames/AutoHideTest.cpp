@@ -4,6 +4,8 @@
 // strips' layout and corner offsets, and giving the pane back.
 #include <afxwin.h>
 
+#include <algorithm>
+#include <climits>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -14,6 +16,8 @@
 #include "CQelPBaseTabbedBar.h"
 #include "CQelPDockManager.h"
 #include "CQelPFrameWnd.h"
+#include "CQelPGlobalUtils.h"
+#include "DibCanvas.h"
 #include "PaneFixture.h"
 #include "QelGlobalData.h"
 #include "QelRegisteredMessages.h"
@@ -329,6 +333,49 @@ TEST_F(AutoHideTest, InTheOverlappedLookOnlyTheActiveToolbarOfAGroupShowsText) {
     // Side by side, every toolbar shows its text.
     CQelPAutoHideButton::m_bOverlappedStyle = FALSE;
     EXPECT_GT(p->GetAutoHideButton()->GetTextSize().cx, 0);
+    CQelPAutoHideButton::m_bOverlappedStyle = TRUE;
+}
+
+TEST_F(AutoHideTest, APaneWithoutIconGetsTheLooksPlaceholderImageOnlyInTheOverlappedLook) {
+    RecordingLookScope look;
+    look.Look();
+    TestPane* p = DockedPane(CBRS_ALIGN_TOP, 200, 80, L"");
+    ASSERT_NE(nullptr, Pin(p));
+    ASSERT_EQ(nullptr, p->GetIcon(FALSE));
+    CQelPAutoHideButton* pButton = p->GetAutoHideButton();
+    const COLORREF clrImage = g_QelGlobalData.clrBtnText;
+    const COLORREF clrPaper = clrImage == RGB(255, 255, 255) ? RGB(0, 0, 0) : RGB(255, 255, 255);
+    struct Case {
+        BOOL bOverlapped;
+        bool bImage;
+    } cases[] = {{TRUE, true}, {FALSE, false}};
+    for (const Case& c : cases) {
+        CQelPAutoHideButton::m_bOverlappedStyle = c.bOverlapped;
+        const CSize size = pButton->GetSize(FALSE);
+        DibCanvas canvas(size.cx + 8, size.cy + 8, clrPaper);
+        pButton->OnDraw(&canvas.cdc());
+        // The recording look fills and frames nothing: the image is all there is.
+        CRect rectImage(INT_MAX, INT_MAX, INT_MIN, INT_MIN);
+        for (int y = 0; y < canvas.height(); y++) {
+            for (int x = 0; x < canvas.width(); x++) {
+                if (canvas.Pixel(x, y) != clrImage) continue;
+                rectImage.left = std::min<int>(rectImage.left, x);
+                rectImage.top = std::min<int>(rectImage.top, y);
+                rectImage.right = std::max<int>(rectImage.right, x + 1);
+                rectImage.bottom = std::max<int>(rectImage.bottom, y + 1);
+            }
+        }
+        if (!c.bImage) {
+            EXPECT_EQ(0, canvas.Count(clrImage)) << c.bOverlapped;
+            continue;
+        }
+        // A filled circle of radius 5 centred across the button.
+        const int nDiameter = 2 * g_QelGlobalUtils.ScaleByDPI(5);
+        EXPECT_EQ(nDiameter, rectImage.Width());
+        EXPECT_EQ(nDiameter, rectImage.Height());
+        EXPECT_EQ(clrImage, canvas.Pixel(rectImage.CenterPoint().x, rectImage.CenterPoint().y));
+        EXPECT_LE(abs(rectImage.CenterPoint().y - size.cy / 2), 1);
+    }
     CQelPAutoHideButton::m_bOverlappedStyle = TRUE;
 }
 

@@ -13,6 +13,8 @@
 #include "CQelPDockManager.h"
 #include "CQelPDockingCBWrapper.h"
 #include "CQelPFrameWnd.h"
+#include "CQelPMDIChildWnd.h"
+#include "CQelPMDIFrameWnd.h"
 #include "CQelPMultiMiniFrameWnd.h"
 #include "CQelPRegistry.h"
 #include "CQelPSlider.h"
@@ -620,6 +622,93 @@ TEST_F(FloatingTabsTest, ADoubleClickSendsTheTabsOfAFloatingTabbedPaneHome) {
     EXPECT_FALSE(::IsWindow(hFrame));
     EXPECT_EQ((DWORD)CBRS_ALIGN_BOTTOM, tabs[2]->GetCurrentAlignment());
     EXPECT_NE(nullptr, tabs[2]->GetDefaultSlider());
+}
+
+// ---- Tabbed documents ---------------------------------------------------------------------------------------
+
+// A library MDI frame with a docked tabbed pane of three panes, the second active.
+class TabbedDocumentsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        frame = new CQelPMDIFrameWnd;
+        ASSERT_TRUE(frame->Create(NULL, L"Documents", WS_OVERLAPPEDWINDOW, CRect(30, 30, 830, 630)));
+        frame->EnableDocking(CBRS_ALIGN_ANY);
+        frame->m_dockManager.EnabledDockAlignment = CBRS_ALIGN_ANY;
+        frame->ShowWindow(SW_SHOWNOACTIVATE);
+        frame->RecalcLayout();
+        for (int i = 0; i < 3; i++) {
+            panes.push_back(std::make_unique<TestPane>());
+            CString strTitle;
+            strTitle.Format(L"Doc%d", i);
+            panes[i]->Make(frame, 660 + i, CRect(0, 0, 200, 300));
+            panes[i]->SetWindowText(strTitle);
+        }
+        ASSERT_TRUE(panes[0]->DockToFrameWindow(CBRS_ALIGN_LEFT));
+        ASSERT_NE(nullptr, panes[0]->GetDefaultSlider());
+        ASSERT_TRUE(panes[0]->IsDocked());
+        ASSERT_TRUE(panes[0]->CanAcceptBar(panes[1].get()));
+        CQelPDockingControlBar* pOut = NULL;
+        ASSERT_NE(nullptr, panes[1]->AttachToTabWnd(panes[0].get(), 0, TRUE, &pOut));
+        ASSERT_NE(nullptr, panes[2]->AttachToTabWnd(panes[0].get(), 0, TRUE, NULL));
+        tabbed = DYNAMIC_DOWNCAST(CQelPBaseTabbedBar, pOut);
+        ASSERT_NE(nullptr, tabbed);
+        tabbed->GetTabWindow()->SetActiveTab(1);
+    }
+    void TearDown() override {
+        if (frame->GetSafeHwnd() != NULL) frame->DestroyWindow();
+    }
+    // The MDI child that hosts the pane as a tabbed document, or NULL.
+    static CQelPMDIChildWnd* DocumentOf(CWnd* pPane) {
+        CQelPMDIChildWnd* pChild = DYNAMIC_DOWNCAST(CQelPMDIChildWnd, pPane->GetParent());
+        return pChild != NULL && pChild->GetHostedPane() == pPane ? pChild : NULL;
+    }
+
+    CQelPMDIFrameWnd* frame = NULL;
+    std::vector<std::unique_ptr<TestPane>> panes;
+    CQelPBaseTabbedBar* tabbed = NULL;
+};
+
+TEST_F(TabbedDocumentsTest, TheActiveTabAloneBecomesADocument) {
+    // A tab asks its tabbed pane.
+    panes[0]->MoveToTabbedDocuments(TRUE);
+    CQelPMDIChildWnd* pChild = DocumentOf(panes[1].get());
+    ASSERT_NE(nullptr, pChild);
+    CString strTitle;
+    pChild->GetWindowText(strTitle);
+    EXPECT_EQ(L"Doc1", strTitle);
+    EXPECT_TRUE(panes[1]->IsWindowVisible());
+    ASSERT_EQ(2, tabbed->GetTabCount());
+    EXPECT_EQ(panes[0].get(), tabbed->GetTabPane(0));
+    EXPECT_EQ(panes[2].get(), tabbed->GetTabPane(1));
+    EXPECT_EQ(nullptr, DocumentOf(panes[0].get()));
+    EXPECT_TRUE(tabbed->IsWindowVisible());
+}
+
+TEST_F(TabbedDocumentsTest, EveryVisibleTabBecomesADocumentAndHiddenTabsStayHidden) {
+    panes[2]->ShowControlBar(FALSE, FALSE, FALSE);
+    tabbed->MoveToTabbedDocuments(FALSE);
+    EXPECT_NE(nullptr, DocumentOf(panes[0].get()));
+    EXPECT_NE(nullptr, DocumentOf(panes[1].get()));
+    EXPECT_EQ(nullptr, DocumentOf(panes[2].get()));
+    ASSERT_EQ(1, tabbed->GetTabCount());
+    EXPECT_EQ(panes[2].get(), tabbed->GetTabPane(0));
+    EXPECT_FALSE(tabbed->GetStyle() & WS_VISIBLE);
+}
+
+TEST_F(TabbedDocumentsTest, ATabbedPaneWhoseTabsAllLeaveGoes) {
+    const HWND hTabbed = tabbed->GetSafeHwnd();
+    tabbed->MoveToTabbedDocuments(FALSE);
+    for (int i = 0; i < 3; i++) EXPECT_NE(nullptr, DocumentOf(panes[i].get())) << i;
+    EXPECT_FALSE(::IsWindow(hTabbed));
+}
+
+TEST_F(TabbedPaneTest, OutsideAnMDIFrameNoTabBecomesADocument) {
+    FloatingPane *p1 = NULL, *p2 = NULL;
+    CQelPTabbedControlBar* pTabbed = Tabbed(p1, p2);
+    ASSERT_NE(nullptr, pTabbed);
+    pTabbed->MoveToTabbedDocuments(FALSE);
+    EXPECT_EQ(2, pTabbed->GetTabCount());
+    EXPECT_EQ(pTabbed, p1->GetParentTabbedBar());
 }
 
 }  // namespace
