@@ -238,6 +238,9 @@ public:
     // ---- Tabbed documents of tabbed panes (CQelPDockingControlBarTabs.cpp) ----
     // A pane that is a tab asks its tabbed pane; nothing for other panes.
     virtual void MoveToTabbedDocuments(BOOL bActiveTabOnly = FALSE);
+    // The pane becomes a tabbed document of its MDI frame (a tab converts its
+    // tabbed pane instead); nothing in auto-hide mode or outside an MDI frame.
+    void ConvertToTabbedDocument(BOOL bActivate = TRUE) override;
 
     // ---- Persistence ------------------------------------------------------------------------
     // Base part, then the recent floating and docked rectangles (16 bytes

@@ -9,8 +9,10 @@
 #include "CQelPDockManager.h"
 #include "CQelPDockingCBWrapper.h"
 #include "CQelPDockingControlBar.h"
+#include "CQelPMDIFrameWnd.h"
 #include "CQelPMiniFrameWnd.h"
 #include "CQelPSlider.h"
+#include "CQelPTabbedControlBar.h"
 
 // ---- Whether a bar is a tab -------------------------------------------------------------------------------
 
@@ -168,4 +170,15 @@ void CQelPDockingControlBar::LeaveTabbedBarOnDestroy() {
 
 void CQelPDockingControlBar::MoveToTabbedDocuments(BOOL bActiveTabOnly) {
     if (CQelPBaseTabbedBar* pTabbed = GetParentTabbedBar()) pTabbed->MoveToTabbedDocuments(bActiveTabOnly);
+}
+
+void CQelPDockingControlBar::ConvertToTabbedDocument(BOOL bActivate) {
+    if (IsAutoHideMode()) return;
+    CQelPMDIFrameWnd* pFrame = DYNAMIC_DOWNCAST(CQelPMDIFrameWnd, GetDockSiteFrameWnd());
+    if (pFrame == NULL) return;
+    if (CQelPTabbedControlBar* pTabbed = DYNAMIC_DOWNCAST(CQelPTabbedControlBar, GetParentTabbedBar())) {
+        pTabbed->ConvertToTabbedDocument(bActivate);
+        return;
+    }
+    pFrame->ControlBarToTabbedDocument(this);
 }

@@ -19,10 +19,10 @@
 // waits while a marker is highlighted (the place marker shows where it
 // would dock) and its bar docks by that marker on release.
 //
-// Not in this build: taking bars out of tab windows or auto-hide mode when a
-// loaded frame is applied; a pane made a tabbed document of an MDI frame
-// (ConvertToTabbedDocument asks the pane, whose side comes with the MDI
-// tabbed documents).
+// When a loaded frame is applied, the dock manager first takes its panes out
+// of tab windows and auto-hide mode (CQelPDockManagerLayout.cpp).
+// ConvertToTabbedDocument makes the first visible pane a tabbed document of
+// the MDI frame.
 #pragma once
 #include <afxcmn.h>
 #include <afxwin.h>

@@ -6,11 +6,13 @@
 // caption shows the one visible pane's title (that pane then hides its own
 // caption) or, with several visible panes, the application's name.
 //
-// Not in this build: panes joined as tabs inside the frame (they come with
-// tabbed panes: AddRecentControlBar only knows recent containers, and
-// ApplyLoadedState re-parents plain panes) and the panes' own side of
-// tabbed documents of MDI frames (ConvertToTabbedDocument asks each visible
-// pane; the panes' part comes with the MDI tabbed documents).
+// A pane of the frame takes others beside it or as tabs; a tab sent home goes
+// back through the frame. ConvertToTabbedDocument makes every visible pane a
+// tabbed document of the MDI frame.
+//
+// Not in this build: AddRecentControlBar knows recent containers only, not
+// tab windows, so a pane docked back into this frame does not return into
+// the tabbed pane it left.
 #pragma once
 #include "CQelPBarContainerManager.h"
 #include "CQelPMiniFrameWnd.h"

@@ -702,12 +702,53 @@ TEST_F(TabbedDocumentsTest, ATabbedPaneWhoseTabsAllLeaveGoes) {
     EXPECT_FALSE(::IsWindow(hTabbed));
 }
 
+TEST_F(TabbedDocumentsTest, ATabMadeATabbedDocumentTakesItsWholeTabbedPaneAlong) {
+    panes[1]->ConvertToTabbedDocument(TRUE);
+    CQelPMDIChildWnd* pChild = DocumentOf(tabbed);
+    ASSERT_NE(nullptr, pChild);
+    EXPECT_EQ(nullptr, DocumentOf(panes[1].get()));
+    EXPECT_EQ(3, tabbed->GetTabCount());
+    EXPECT_EQ(tabbed, panes[1]->GetParentTabbedBar());
+    EXPECT_TRUE(tabbed->IsWindowVisible());
+}
+
+TEST_F(TabbedDocumentsTest, APlainPaneBecomesATabbedDocumentUnlessItIsPinnedAway) {
+    // The fixture's panes go after the frame; these two with them.
+    panes.push_back(std::make_unique<TestPane>());
+    TestPane& pane = *panes.back();
+    pane.Make(frame, 670, CRect(0, 0, 150, 200));
+    pane.SetWindowText(L"Output");
+    ASSERT_TRUE(pane.DockToFrameWindow(CBRS_ALIGN_RIGHT));
+    pane.ConvertToTabbedDocument(TRUE);
+    CQelPMDIChildWnd* pChild = DocumentOf(&pane);
+    ASSERT_NE(nullptr, pChild);
+    CString strTitle;
+    pChild->GetWindowText(strTitle);
+    EXPECT_EQ(L"Output", strTitle);
+    EXPECT_TRUE(pane.IsWindowVisible());
+
+    // A pane pinned away stays on its strip.
+    frame->m_dockManager.EnableAutoHidePanes(CBRS_ALIGN_ANY);
+    panes.push_back(std::make_unique<TestPane>());
+    TestPane& pinned = *panes.back();
+    pinned.Make(frame, 671, CRect(0, 0, 150, 200));
+    ASSERT_TRUE(pinned.DockToFrameWindow(CBRS_ALIGN_BOTTOM));
+    ASSERT_NE(nullptr, pinned.SetAutoHideMode(TRUE, CBRS_ALIGN_BOTTOM, NULL, FALSE));
+    pinned.ConvertToTabbedDocument(TRUE);
+    EXPECT_EQ(nullptr, DocumentOf(&pinned));
+    EXPECT_TRUE(pinned.IsAutoHideMode());
+    pinned.SetAutoHideMode(FALSE, CBRS_ALIGN_BOTTOM, NULL, FALSE);
+}
+
 TEST_F(TabbedPaneTest, OutsideAnMDIFrameNoTabBecomesADocument) {
     FloatingPane *p1 = NULL, *p2 = NULL;
     CQelPTabbedControlBar* pTabbed = Tabbed(p1, p2);
     ASSERT_NE(nullptr, pTabbed);
     pTabbed->MoveToTabbedDocuments(FALSE);
     EXPECT_EQ(2, pTabbed->GetTabCount());
+    EXPECT_EQ(pTabbed, p1->GetParentTabbedBar());
+    p1->ConvertToTabbedDocument(TRUE);
+    EXPECT_EQ(nullptr, DYNAMIC_DOWNCAST(CQelPMDIChildWnd, pTabbed->GetParent()));
     EXPECT_EQ(pTabbed, p1->GetParentTabbedBar());
 }
 
