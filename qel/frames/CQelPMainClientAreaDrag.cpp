@@ -197,14 +197,19 @@ LRESULT CQelPMainClientAreaWnd::OnTabGroupMouseMove(WPARAM, LPARAM lParam) {
     return 1;
 }
 
+// The drag image's window deletes its object when it goes; one never made is
+// deleted here.
+void CQelPMainClientAreaWnd::DestroyDragWnd() {
+    if (DragWnd == NULL) return;
+    if (DragWnd->GetSafeHwnd() != NULL)
+        DragWnd->DestroyWindow();
+    else
+        delete DragWnd;
+    DragWnd = NULL;
+}
+
 LRESULT CQelPMainClientAreaWnd::OnCancelTabMove(WPARAM, LPARAM) {
-    if (DragWnd != NULL) {
-        if (DragWnd->GetSafeHwnd() != NULL)
-            DragWnd->DestroyWindow();
-        else
-            delete DragWnd;
-        DragWnd = NULL;
-    }
+    DestroyDragWnd();
     DrawDragRect(NULL);
     DropRect.SetRectEmpty();
     DropTargetClient = NULL;
@@ -255,13 +260,7 @@ LRESULT CQelPMainClientAreaWnd::OnMoveTabComplete(WPARAM wParam, LPARAM lParam) 
                 pTarget->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME);
             }
         }
-        if (DragWnd != NULL) {
-            if (DragWnd->GetSafeHwnd() != NULL)
-                DragWnd->DestroyWindow();
-            else
-                delete DragWnd;
-            DragWnd = NULL;
-        }
+        DestroyDragWnd();
         if (bMoved) return 0;
     }
     if (DraggingLastTab || pSource == NULL) return 0;

@@ -101,7 +101,7 @@ CQelPMainClientAreaWnd::CQelPMainClientAreaWnd()
       DragRectWnd(NULL) {}
 
 CQelPMainClientAreaWnd::~CQelPMainClientAreaWnd() {
-    if (DragWnd != NULL && DragWnd->GetSafeHwnd() != NULL) DragWnd->DestroyWindow();
+    DestroyDragWnd();
     if (DragRectWnd != NULL && DragRectWnd->GetSafeHwnd() != NULL) DragRectWnd->DestroyWindow();
     for (POSITION pos = Groups.GetHeadPosition(); pos != NULL;) {
         CQelPTabWnd* pGroup = static_cast<CQelPTabWnd*>(Groups.GetNext(pos));

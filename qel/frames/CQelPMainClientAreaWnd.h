@@ -88,6 +88,9 @@ public:
     CQelPDragRectWnd* DragRectWnd;  // drop rectangle window
     CObList ArchivedObjects;        // document objects written by the current store
 
+    // Ends the drag image window of a tear-off drag (DragWnd is NULL after).
+    void DestroyDragWnd();
+
     // ---- Modes ---------------------------------------------------------------------------
     void EnableMDITabs(BOOL bEnable, const MDITabDefaults& options);
     void EnableMDITabbedGroups(BOOL bEnable, const MDITabDefaults& options);

@@ -16,6 +16,7 @@
 #include "CQelPMDIFrameWnd.h"
 #include "CQelPMenuBar.h"
 #include "CQelPMiniFrameWnd.h"
+#include "CQelPOleFrames.h"
 #include "CQelPPopupMenu.h"
 #include "CQelPShadowManager.h"
 #include "CQelPToolBar.h"
@@ -605,6 +606,10 @@ BOOL CQelPMiniFrameWnd::CanClose() {
     CWnd* pOwner = GetOwnerFrame();
     if (CQelPFrameWnd* pFrame = DYNAMIC_DOWNCAST(CQelPFrameWnd, pOwner)) return pFrame->OnCloseMiniFrame(this);
     if (CQelPMDIFrameWnd* pFrame = DYNAMIC_DOWNCAST(CQelPMDIFrameWnd, pOwner)) return pFrame->OnCloseMiniFrame(this);
+    if (CQelPOleIPFrameWnd* pFrame = DYNAMIC_DOWNCAST(CQelPOleIPFrameWnd, pOwner))
+        return pFrame->OnCloseMiniFrame(this);
+    if (CQelPOleDocIPFrameWnd* pFrame = DYNAMIC_DOWNCAST(CQelPOleDocIPFrameWnd, pOwner))
+        return pFrame->OnCloseMiniFrame(this);
     return TRUE;
 }
 

@@ -101,6 +101,8 @@ public:
     // A floating frame of the frame moved: the dock manager decides whether
     // it docks (FALSE: it docked).
     virtual BOOL OnMoveMiniFrame(CWnd* pMiniFrame);
+    // Whether a floating frame of the frame may close; yes.
+    virtual BOOL OnCloseMiniFrame(class CQelPMiniFrameWnd* /*pMiniFrame*/) { return TRUE; }
     // Hides the bars that can be closed, or shows them again.
     virtual void ShowControlBars(BOOL bShow);
     HWND GetPreviousInPlaceFrame() const { return m_hwndPrevInPlaceFrame; }

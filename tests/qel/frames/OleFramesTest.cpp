@@ -307,6 +307,40 @@ TEST(OleInPlaceFrames, APopupMenuAsksTheInPlaceFrameBeforeItOpensAndTellsItWhenI
     CheckMenuHooks<CQelPOleDocIPFrameWnd>();
 }
 
+// ---- A floating frame that closes ----
+
+namespace {
+// An in-place frame that keeps its floating frames open.
+template <class TBase>
+class KeepingInPlaceFrame : public TBase {
+public:
+    BOOL OnCloseMiniFrame(CQelPMiniFrameWnd* pMiniFrame) override {
+        m_pAsked = pMiniFrame;
+        return FALSE;
+    }
+    CQelPMiniFrameWnd* m_pAsked = NULL;
+};
+
+template <class TBase>
+void CheckTheFrameKeepsItsFloatingFrame() {
+    auto* pFrame = MakeInPlaceFrame<KeepingInPlaceFrame<TBase>>();
+    CQelPMiniFrameWnd* p = new CQelPMiniFrameWnd;
+    ASSERT_TRUE(p->Create(L"", WS_POPUP, CRect(100, 100, 300, 300), pFrame));
+    p->ShowWindow(SW_SHOWNOACTIVATE);
+    EXPECT_FALSE(p->CanClose());
+    EXPECT_EQ(p, pFrame->m_pAsked);
+    p->SendMessage(WM_CLOSE);
+    EXPECT_TRUE(p->IsWindowVisible());
+    p->DestroyWindow();
+    pFrame->DestroyWindow();
+}
+}  // namespace
+
+TEST(OleInPlaceFrames, TheFramesDecideWhetherTheirFloatingFramesClose) {
+    CheckTheFrameKeepsItsFloatingFrame<CQelPOleIPFrameWnd>();
+    CheckTheFrameKeepsItsFloatingFrame<CQelPOleDocIPFrameWnd>();
+}
+
 // ---- A moved floating frame ----
 
 namespace {
