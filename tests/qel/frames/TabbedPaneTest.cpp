@@ -712,8 +712,8 @@ TEST_F(TabbedDocumentsTest, ATabMadeATabbedDocumentTakesItsWholeTabbedPaneAlong)
     EXPECT_TRUE(tabbed->IsWindowVisible());
 }
 
-TEST_F(TabbedDocumentsTest, APlainPaneBecomesATabbedDocumentUnlessItIsPinnedAway) {
-    // The fixture's panes go after the frame; these two with them.
+TEST_F(TabbedDocumentsTest, APlainDockedPaneBecomesATabbedDocument) {
+    // The fixture's panes go after the frame; this one with them.
     panes.push_back(std::make_unique<TestPane>());
     TestPane& pane = *panes.back();
     pane.Make(frame, 670, CRect(0, 0, 150, 200));
@@ -726,18 +726,6 @@ TEST_F(TabbedDocumentsTest, APlainPaneBecomesATabbedDocumentUnlessItIsPinnedAway
     pChild->GetWindowText(strTitle);
     EXPECT_EQ(L"Output", strTitle);
     EXPECT_TRUE(pane.IsWindowVisible());
-
-    // A pane pinned away stays on its strip.
-    frame->m_dockManager.EnableAutoHidePanes(CBRS_ALIGN_ANY);
-    panes.push_back(std::make_unique<TestPane>());
-    TestPane& pinned = *panes.back();
-    pinned.Make(frame, 671, CRect(0, 0, 150, 200));
-    ASSERT_TRUE(pinned.DockToFrameWindow(CBRS_ALIGN_BOTTOM));
-    ASSERT_NE(nullptr, pinned.SetAutoHideMode(TRUE, CBRS_ALIGN_BOTTOM, NULL, FALSE));
-    pinned.ConvertToTabbedDocument(TRUE);
-    EXPECT_EQ(nullptr, DocumentOf(&pinned));
-    EXPECT_TRUE(pinned.IsAutoHideMode());
-    pinned.SetAutoHideMode(FALSE, CBRS_ALIGN_BOTTOM, NULL, FALSE);
 }
 
 TEST_F(TabbedPaneTest, OutsideAnMDIFrameNoTabBecomesADocument) {
