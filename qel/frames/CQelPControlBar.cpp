@@ -48,7 +48,8 @@ const int kDockOutline = 0x2;
 }  // namespace
 
 CQelPControlBar::CQelPControlBar()
-    : m_bExclusiveRow(FALSE),
+    : m_bTabbedDocument(FALSE),
+      m_bExclusiveRow(FALSE),
       m_bFirstInGroup(TRUE),
       m_bLastInGroup(TRUE),
       m_bActiveInGroup(TRUE),

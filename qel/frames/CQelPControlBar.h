@@ -127,7 +127,9 @@ public:
     virtual BOOL OnAfterShowControlBarMenu(int /*nMenuResult*/) { return TRUE; }
     virtual BOOL LoadBarString(UINT nID, CString& str) const;
     virtual BOOL CanBeTabbedDocument() const { return FALSE; }
-    virtual BOOL IsTabbedDocument() const { return FALSE; }
+    // Set while an MDI child hosts the bar as a tabbed document.
+    virtual BOOL IsTabbedDocument() const { return m_bTabbedDocument; }
+    BOOL m_bTabbedDocument;
     virtual void ToggleAutoHide() {}
     virtual void OnPressCloseButton() {}
     virtual void ConvertToTabbedDocument(BOOL /*bActivate*/ = TRUE) {}

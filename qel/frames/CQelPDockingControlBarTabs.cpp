@@ -173,7 +173,7 @@ void CQelPDockingControlBar::MoveToTabbedDocuments(BOOL bActiveTabOnly) {
 }
 
 void CQelPDockingControlBar::ConvertToTabbedDocument(BOOL bActivate) {
-    if (IsAutoHideMode()) return;
+    if (IsAutoHideMode() || IsTabbedDocument()) return;
     CQelPMDIFrameWnd* pFrame = DYNAMIC_DOWNCAST(CQelPMDIFrameWnd, GetDockSiteFrameWnd());
     if (pFrame == NULL) return;
     if (CQelPTabbedControlBar* pTabbed = DYNAMIC_DOWNCAST(CQelPTabbedControlBar, GetParentTabbedBar())) {

@@ -168,6 +168,7 @@ CQelPBaseControlBar* CQelPMDIChildWnd::ControlBarFromPoint(CPoint point, int nSe
 void CQelPMDIChildWnd::AdoptPane(CWnd* pPane) {
     if (pPane == NULL || pPane->GetSafeHwnd() == NULL) return;
     m_pHostedPane = pPane;
+    if (CQelPControlBar* pControlBar = DYNAMIC_DOWNCAST(CQelPControlBar, pPane)) pControlBar->m_bTabbedDocument = TRUE;
     CQelPBaseControlBar* pBar = DYNAMIC_DOWNCAST(CQelPBaseControlBar, pPane);
     if (pBar != NULL) pBar->OnBeforeChangeParent(this, FALSE);
     if (CQelPDockingControlBar* pDocking = DYNAMIC_DOWNCAST(CQelPDockingControlBar, pPane))

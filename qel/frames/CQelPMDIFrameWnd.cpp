@@ -526,6 +526,7 @@ BOOL CQelPMDIFrameWnd::TabbedDocumentToControlBar(CQelPMDIChildWnd* pChild) {
         pBar->ShowWindow(SW_HIDE);
         pBar->SetParent(this);
         pChild->m_pHostedPane = NULL;
+        pBar->m_bTabbedDocument = FALSE;
         pBar->EnableGripper(TRUE);
         pBar->RestoreRecentDocking();
     }

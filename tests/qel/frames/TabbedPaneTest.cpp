@@ -726,6 +726,14 @@ TEST_F(TabbedDocumentsTest, APlainDockedPaneBecomesATabbedDocument) {
     pChild->GetWindowText(strTitle);
     EXPECT_EQ(L"Output", strTitle);
     EXPECT_TRUE(pane.IsWindowVisible());
+    EXPECT_TRUE(pane.IsTabbedDocument());
+    // Asked again, it stays in its document.
+    pane.ConvertToTabbedDocument(TRUE);
+    EXPECT_EQ(pChild, DocumentOf(&pane));
+    // Back from the document, it is a pane again.
+    EXPECT_TRUE(frame->TabbedDocumentToControlBar(pChild));
+    EXPECT_FALSE(pane.IsTabbedDocument());
+    EXPECT_EQ(nullptr, DocumentOf(&pane));
 }
 
 TEST_F(TabbedPaneTest, OutsideAnMDIFrameNoTabBecomesADocument) {
