@@ -339,6 +339,9 @@ public:
     // Whether the frame accepts a bar torn off the menu (TearOffMenuHook);
     // TRUE for other windows.
     static BOOL AskFrameTearOffMenu(CWnd* pFrame, CQelPPopupMenu* pMenuPopup, CQelPToolBar* pBar);
+    // Whether the frame lets one of its floating frames close
+    // (OnCloseMiniFrame); TRUE for other windows.
+    static BOOL AskFrameCloseMiniFrame(CWnd* pFrame, class CQelPMiniFrameWnd* pMiniFrame);
 
     // ---- The frames' message filter (CQelPFrameImplRouting.cpp) ----
     // Every library frame's PreTranslateMessage runs this filter before the

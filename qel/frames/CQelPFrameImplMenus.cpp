@@ -9,6 +9,7 @@
 #include "CQelPGlobalUtils.h"
 #include "CQelPMDIFrameWnd.h"
 #include "CQelPMenuBar.h"
+#include "CQelPMiniFrameWnd.h"
 #include "CQelPOleFrames.h"
 #include "CQelPPopupMenu.h"
 #include "CQelPPopupMenuBar.h"
@@ -214,6 +215,12 @@ BOOL CQelPFrameImpl::AskFrameShowPopupMenu(CWnd* pFrame, CQelPPopupMenu* pMenuPo
     BOOL bAccepted = TRUE;
     VisitLibraryFrame(pFrame, [&](auto* p) { bAccepted = p->ShowPopupMenuHook(pMenuPopup); });
     return bAccepted;
+}
+
+BOOL CQelPFrameImpl::AskFrameCloseMiniFrame(CWnd* pFrame, CQelPMiniFrameWnd* pMiniFrame) {
+    BOOL bAllowed = TRUE;
+    VisitLibraryFrame(pFrame, [&](auto* p) { bAllowed = p->OnCloseMiniFrame(pMiniFrame); });
+    return bAllowed;
 }
 
 void CQelPFrameImpl::TellFrameClosePopupMenu(CWnd* pFrame, CQelPPopupMenu* pMenuPopup) {

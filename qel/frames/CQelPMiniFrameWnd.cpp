@@ -11,12 +11,12 @@
 #include "CQelPControlBar.h"
 #include "CQelPDockManager.h"
 #include "CQelPDockingControlBar.h"
+#include "CQelPFrameImpl.h"
 #include "CQelPFrameWnd.h"
 #include "CQelPGlobalUtils.h"
 #include "CQelPMDIFrameWnd.h"
 #include "CQelPMenuBar.h"
 #include "CQelPMiniFrameWnd.h"
-#include "CQelPOleFrames.h"
 #include "CQelPPopupMenu.h"
 #include "CQelPShadowManager.h"
 #include "CQelPToolBar.h"
@@ -602,16 +602,7 @@ void CQelPMiniFrameWnd::OnClose() {
     if (CanClose()) HideMiniFrame();
 }
 
-BOOL CQelPMiniFrameWnd::CanClose() {
-    CWnd* pOwner = GetOwnerFrame();
-    if (CQelPFrameWnd* pFrame = DYNAMIC_DOWNCAST(CQelPFrameWnd, pOwner)) return pFrame->OnCloseMiniFrame(this);
-    if (CQelPMDIFrameWnd* pFrame = DYNAMIC_DOWNCAST(CQelPMDIFrameWnd, pOwner)) return pFrame->OnCloseMiniFrame(this);
-    if (CQelPOleIPFrameWnd* pFrame = DYNAMIC_DOWNCAST(CQelPOleIPFrameWnd, pOwner))
-        return pFrame->OnCloseMiniFrame(this);
-    if (CQelPOleDocIPFrameWnd* pFrame = DYNAMIC_DOWNCAST(CQelPOleDocIPFrameWnd, pOwner))
-        return pFrame->OnCloseMiniFrame(this);
-    return TRUE;
-}
+BOOL CQelPMiniFrameWnd::CanClose() { return CQelPFrameImpl::AskFrameCloseMiniFrame(GetOwnerFrame(), this); }
 
 void CQelPMiniFrameWnd::HideMiniFrame() {
     ShowWindow(SW_HIDE);
