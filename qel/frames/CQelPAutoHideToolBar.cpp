@@ -259,6 +259,11 @@ void CQelPAutoHideToolBar::OnTimer(UINT_PTR nIDEvent) {
 
 void CQelPAutoHideToolBar::OnNcDestroy() {
     KillHoverTimer();
+    // The panes outlive their buttons when the frame is destroyed around them.
+    for (POSITION pos = m_lstAutoHideButtons.GetHeadPosition(); pos != NULL;) {
+        CQelPDockingControlBar* pPane = ((CQelPAutoHideButton*)m_lstAutoHideButtons.GetNext(pos))->GetAutoHideWindow();
+        if (pPane != NULL && pPane->GetAutoHideToolBar() == this) pPane->SetAutoHideParents(NULL, NULL);
+    }
     CQelPControlBar::OnNcDestroy();
     delete this;
 }

@@ -156,6 +156,7 @@ void CQelPDockingControlBar::OnDestroy() {
     DeleteCaptionButtons();
     // A tab leaves its tabbed pane (CQelPDockingControlBarTabs.cpp).
     LeaveTabbedBarOnDestroy();
+    LeaveAutoHideOnDestroy();
     if (GetParentMiniFrame(TRUE) == NULL) UndockControlBar(TRUE);
     CQelPTooltipManager::DeleteToolTip(m_pToolTip);
     CQelPControlBar::OnDestroy();

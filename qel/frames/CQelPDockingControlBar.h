@@ -235,6 +235,9 @@ public:
     // A tab being destroyed leaves its tabbed pane, which closes (posted)
     // when it has no tab left and may go when empty.
     void LeaveTabbedBarOnDestroy();
+    // A pinned-away pane that is destroyed takes its button off the strip
+    // and stops its slide timers.
+    void LeaveAutoHideOnDestroy();
     // ---- Tabbed documents of tabbed panes (CQelPDockingControlBarTabs.cpp) ----
     // A pane that is a tab asks its tabbed pane; nothing for other panes.
     virtual void MoveToTabbedDocuments(BOOL bActiveTabOnly = FALSE);

@@ -160,6 +160,19 @@ BOOL CQelPDockingControlBar::LeaveAutoHideMode(CQelPDockingControlBar* pBarToAtt
     return TRUE;
 }
 
+void CQelPDockingControlBar::LeaveAutoHideOnDestroy() {
+    if (!m_bAutoHideMode) return;
+    if (m_nSlideTimer != 0) KillTimer(m_nSlideTimer);
+    if (m_nAutoHideCheckTimer != 0) KillTimer(m_nAutoHideCheckTimer);
+    m_nSlideTimer = m_nAutoHideCheckTimer = 0;
+    m_bIsSliding = m_bIsHiding = FALSE;
+    // The toolbar clears these when it goes first (frame destruction).
+    CQelPAutoHideToolBar* pToolBar = m_pAutoHideBar;
+    m_pAutoHideBar = NULL;
+    m_pAutoHideButton = NULL;
+    if (pToolBar != NULL && pToolBar->GetSafeHwnd() != NULL) pToolBar->RemoveAutoHideWindow(this);
+}
+
 // ---- Showing while auto-hidden --------------------------------------------------------------------
 
 void CQelPDockingControlBar::ShowAutoHidden(BOOL bShow, BOOL bActivate) {

@@ -129,6 +129,40 @@ TEST_F(AutoHideTest, UnpinningRemovesTheLastButtonWithItsToolbarAndDocksThePaneB
     EXPECT_EQ((DWORD)CBRS_ALIGN_LEFT, p->GetCurrentAlignment());
 }
 
+TEST_F(AutoHideTest, ADestroyedPinnedPaneTakesItsButtonAlongAndAFrameDestroyedAroundOneLeavesNoPointer) {
+    // Two panes pinned into one toolbar's strip; the slid-out one is destroyed.
+    TestPane* p1 = DockedPane(CBRS_ALIGN_LEFT, 60, 300, L"One");
+    TestPane* p2 = DockedPane(CBRS_ALIGN_LEFT, 60, 300, L"Two");
+    CQelPAutoHideToolBar* pToolBar1 = Pin(p1);
+    ASSERT_NE(nullptr, pToolBar1);
+    ASSERT_NE(nullptr, Pin(p2));
+    const HWND hToolBar1 = pToolBar1->GetSafeHwnd();
+    p1->Slide(TRUE, TRUE);
+    ASSERT_NE((UINT_PTR)0, p1->GetSlideTimer());
+    p1->DestroyWindow();
+    EXPECT_FALSE(::IsWindow(hToolBar1));
+    ASSERT_EQ(1, (int)Strip(CBRS_ALIGN_LEFT)->GetControlBars().GetCount());
+    EXPECT_EQ(p2->GetAutoHideToolBar(), Strip(CBRS_ALIGN_LEFT)->GetControlBars().GetHead());
+    EXPECT_EQ(1, (int)frame.Manager().AutoHideBars.GetCount());
+    EXPECT_EQ(nullptr, p1->GetAutoHideToolBar());
+
+    // A frame destroyed with a pane still pinned away: whichever window goes
+    // first, the pane is left pointing at no toolbar or button.
+    TestPane pane;
+    {
+        DockingFrame other;
+        other.Manager().EnabledDockAlignment = CBRS_ALIGN_ANY;
+        other.Manager().EnableAutoHidePanes(CBRS_ALIGN_ANY);
+        other.Frame()->ShowWindow(SW_SHOWNOACTIVATE);
+        ASSERT_TRUE(pane.Make(other.Frame(), 600, CRect(0, 0, 80, 200)));
+        pane.DockToFrameWindow(CBRS_ALIGN_RIGHT);
+        ASSERT_NE(nullptr, pane.SetAutoHideMode(TRUE, CBRS_ALIGN_RIGHT, NULL, FALSE));
+    }  // the frame is destroyed around the pinned pane
+    EXPECT_EQ(nullptr, pane.GetSafeHwnd());
+    EXPECT_EQ(nullptr, pane.GetAutoHideToolBar());
+    EXPECT_EQ(nullptr, pane.GetAutoHideButton());
+}
+
 TEST_F(AutoHideTest, TheCloseButtonOfAnAutoHiddenPaneUnpinsItFirst) {
     TestPane* p = DockedPane();
     ASSERT_NE(nullptr, Pin(p));

@@ -13,6 +13,11 @@
 
 class TestPane : public CQelPDockingControlBar {
 public:
+    // The window goes while the object is still a pane, so that the pane's own
+    // destruction runs (the base destructor would destroy it as a plain window).
+    ~TestPane() override {
+        if (GetSafeHwnd() != NULL) DestroyWindow();
+    }
     // A child of pParent at rect (client coordinates), with a caption unless bCaption is FALSE.
     BOOL Make(CWnd* pParent, UINT nID, const CRect& rect, BOOL bCaption = TRUE,
               DWORD dwStyle = WS_CHILD | WS_VISIBLE | CBRS_LEFT) {
