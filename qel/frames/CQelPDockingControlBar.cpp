@@ -156,7 +156,10 @@ void CQelPDockingControlBar::OnDestroy() {
     DeleteCaptionButtons();
     // A tab leaves its tabbed pane (CQelPDockingControlBarTabs.cpp).
     LeaveTabbedBarOnDestroy();
-    if (GetParentMiniFrame(TRUE) == NULL) UndockControlBar(TRUE);
+    if (GetParentMiniFrame(TRUE) == NULL)
+        UndockControlBar(TRUE);
+    else
+        LeaveMiniFrameOnDestroy();  // (CQelPDockingControlBarDocking.cpp)
     CQelPTooltipManager::DeleteToolTip(m_pToolTip);
     CQelPControlBar::OnDestroy();
 }
