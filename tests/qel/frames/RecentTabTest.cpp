@@ -262,6 +262,54 @@ TEST_F(RecentTabTest, ATabSentHomeFromAFloatingTabbedPaneComesBackIntoItOnADoubl
     EXPECT_EQ(tabs[1], CQelPMiniFrameWnd::FindFloatingBarById(tabs[1]->GetDlgCtrlID()));
 }
 
+TEST_F(RecentTabTest, ATabSentHomeFromADockedTabbedPaneGoesBackIntoTheFloatingTabbedPaneItCameFrom) {
+    std::vector<TestPane*> tabs;
+    CQelPBaseTabbedBar* pFloating = FloatingTabbed(tabs, {CBRS_ALIGN_LEFT, CBRS_ALIGN_RIGHT, CBRS_ALIGN_BOTTOM});
+    ASSERT_NE(nullptr, pFloating);
+    CQelPMiniFrameWnd* pFrame = pFloating->GetParentMiniFrame(TRUE);
+    ASSERT_NE(nullptr, pFrame);
+    // The tab goes home to the right edge, where another pane joins it.
+    DoubleClickTab(pFloating, 1);
+    Pump();
+    ASSERT_NE(nullptr, tabs[1]->GetDefaultSlider());
+    TestPane* pOther = DockedPane(CBRS_ALIGN_TOP, L"Other");
+    CQelPDockingControlBar* pOut = NULL;
+    ASSERT_NE(nullptr, pOther->AttachToTabWnd(tabs[1], 0, TRUE, &pOut));
+    CQelPBaseTabbedBar* pDocked = DYNAMIC_DOWNCAST(CQelPBaseTabbedBar, pOut);
+    ASSERT_NE(nullptr, pDocked);
+    ASSERT_EQ(pDocked, tabs[1]->GetParentTabbedBar());
+    ASSERT_NE(nullptr, pDocked->GetDefaultSlider());
+
+    // Its tab's double click in the docked tabbed pane sends it back into
+    // the floating tabbed pane.
+    DoubleClickTab(pDocked, TabOf(pDocked, tabs[1]));
+    Pump();
+    EXPECT_EQ(pFloating, tabs[1]->GetParentTabbedBar());
+    EXPECT_EQ(pFrame, tabs[1]->GetParentMiniFrame(TRUE));
+    EXPECT_EQ(3, pFloating->GetTabCount());
+    // And it remembers the docked tabbed pane for the way home.
+    EXPECT_NE(nullptr, tabs[1]->m_recentDockInfo.GetRecentTabContainer(TRUE));
+}
+
+TEST_F(RecentTabTest, ADoubleClickInATabActsForItsFloatingTabbedPane) {
+    std::vector<TestPane*> tabs;
+    CQelPBaseTabbedBar* pTabbed = FloatingTabbed(tabs, {CBRS_ALIGN_LEFT, CBRS_ALIGN_RIGHT});
+    ASSERT_NE(nullptr, pTabbed);
+    const HWND hFrame = pTabbed->GetParentMiniFrame(TRUE)->GetSafeHwnd();
+    const HWND hTabbed = pTabbed->GetSafeHwnd();
+    // The tabbed pane goes back to its docked place: its tabs go home one by one.
+    tabs[0]->SendMessage(WM_LBUTTONDBLCLK, 0, MAKELPARAM(20, 40));
+    Pump();
+    EXPECT_FALSE(::IsWindow(hTabbed));
+    EXPECT_FALSE(::IsWindow(hFrame));
+    const DWORD edges[] = {CBRS_ALIGN_LEFT, CBRS_ALIGN_RIGHT};
+    for (int i = 0; i < 2; i++) {
+        EXPECT_EQ(nullptr, tabs[i]->GetParentMiniFrame(TRUE)) << i;
+        EXPECT_NE(nullptr, tabs[i]->GetDefaultSlider()) << i;
+        EXPECT_EQ(edges[i], tabs[i]->GetCurrentAlignment()) << i;
+    }
+}
+
 TEST_F(RecentTabTest, StoringTheTabPlaceOfAFloatingTabRecordsTheFramesNode) {
     std::vector<TestPane*> tabs;
     CQelPBaseTabbedBar* pTabbed = FloatingTabbed(tabs, {CBRS_ALIGN_LEFT, CBRS_ALIGN_RIGHT});
