@@ -464,6 +464,11 @@ TEST_F(RecentTabTest, APaneDestroyedInAMultiPaneFrameLeavesItsListsAndTree) {
     EXPECT_GT(file.GetLength(), 0u);
     EXPECT_TRUE(b->IsWindowVisible());
     EXPECT_EQ(0, b->GetCaptionHeight());  // alone again: the frame's caption is its own
+    // Closing hides the frame with the pane left in it.
+    pFrame->SendMessage(WM_CLOSE);
+    EXPECT_FALSE(pFrame->IsWindowVisible());
+    EXPECT_FALSE(b->IsWindowVisible());
+    ASSERT_TRUE(::IsWindow(hFrame));
 
     // The last pane goes: the frame closes itself.
     b->DestroyWindow();
