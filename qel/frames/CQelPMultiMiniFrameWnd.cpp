@@ -459,8 +459,8 @@ BOOL CQelPMultiMiniFrameWnd::AddRecentControlBar(CQelPDockingControlBar* pBar) {
             OnSetRollUpTimer();
             return TRUE;
         }
-        // A pane the tabbed pane did not take stays where it stood.
-        if (pBar->IsTabbed()) return FALSE;
+        // A pane that pane did not take stays out of this frame.
+        return FALSE;
     }
     // Nothing stands there any more: the pane takes the tabbed pane's side.
     pBar->SetParent(this);
