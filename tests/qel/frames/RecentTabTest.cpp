@@ -23,6 +23,13 @@
 
 namespace {
 
+// A pane that can refuse to join other panes.
+class RecentPane : public TestPane {
+public:
+    BOOL CanBeAttached() const override { return m_bAttachable; }
+    BOOL m_bAttachable = TRUE;
+};
+
 class RecentTabTest : public ::testing::Test {
 protected:
     RecentTabTest() : frame(TRUE) {}
@@ -41,9 +48,9 @@ protected:
         while (::PeekMessageW(&msg, NULL, 0, 0, PM_REMOVE)) ::DispatchMessageW(&msg);
     }
     // A pane docked at an edge; with bMulti it floats in multi-pane frames.
-    TestPane* DockedPane(DWORD dwAlignment, LPCTSTR lpszTitle, BOOL bMulti = TRUE) {
-        panes.push_back(std::make_unique<TestPane>());
-        TestPane* p = panes.back().get();
+    RecentPane* DockedPane(DWORD dwAlignment, LPCTSTR lpszTitle, BOOL bMulti = TRUE) {
+        panes.push_back(std::make_unique<RecentPane>());
+        RecentPane* p = panes.back().get();
         p->Make(frame.Frame(), 700 + (UINT)panes.size(), CRect(0, 0, 200, 300), TRUE,
                 WS_CHILD | WS_VISIBLE | CBRS_LEFT | (bMulti ? CBRS_FLOAT_MULTI : 0));
         p->SetWindowText(lpszTitle);
@@ -51,14 +58,14 @@ protected:
         return p;
     }
     // A docked tabbed pane at the left edge with one tab per title.
-    CQelPBaseTabbedBar* DockedTabbed(std::vector<TestPane*>& tabs, int nTabs) {
+    CQelPBaseTabbedBar* DockedTabbed(std::vector<RecentPane*>& tabs, int nTabs) {
         tabs.push_back(DockedPane(CBRS_ALIGN_LEFT, L"Tab0"));
         CQelPDockingControlBar* pTabbed = NULL;
         for (int i = 1; i < nTabs; i++) {
             CString strTitle;
             strTitle.Format(L"Tab%d", i);
-            panes.push_back(std::make_unique<TestPane>());
-            TestPane* p = panes.back().get();
+            panes.push_back(std::make_unique<RecentPane>());
+            RecentPane* p = panes.back().get();
             p->Make(frame.Frame(), 700 + (UINT)panes.size(), CRect(0, 0, 200, 300), TRUE,
                     WS_CHILD | WS_VISIBLE | CBRS_LEFT | CBRS_FLOAT_MULTI);
             p->SetWindowText(strTitle);
@@ -69,7 +76,7 @@ protected:
     }
     // A tabbed pane made inside a multi-pane floating frame: the first pane
     // floats, the others were docked at the given edges and join it.
-    CQelPBaseTabbedBar* FloatingTabbed(std::vector<TestPane*>& tabs, std::vector<DWORD> edges) {
+    CQelPBaseTabbedBar* FloatingTabbed(std::vector<RecentPane*>& tabs, std::vector<DWORD> edges) {
         for (size_t i = 0; i < edges.size(); i++) {
             CString strTitle;
             strTitle.Format(L"Tab%d", (int)i);
@@ -87,8 +94,8 @@ protected:
     }
     // A pane floated into a multi-pane frame of its own, then dropped at the
     // right edge of a pane of pFrame.
-    TestPane* DropBeside(CQelPMultiMiniFrameWnd* pFrame, CWnd* pNeighbour, LPCTSTR lpszTitle) {
-        TestPane* p = DockedPane(CBRS_ALIGN_TOP, lpszTitle);
+    RecentPane* DropBeside(CQelPMultiMiniFrameWnd* pFrame, CWnd* pNeighbour, LPCTSTR lpszTitle) {
+        RecentPane* p = DockedPane(CBRS_ALIGN_TOP, lpszTitle);
         if (!p->FloatControlBar(CRect(100, 100, 250, 300), 0, true)) return NULL;
         CRect rect;
         pNeighbour->GetWindowRect(&rect);
@@ -111,13 +118,13 @@ protected:
     BOOL Listed(CWnd* pBar) { return frame.Manager().Bars.Find(pBar) != NULL; }
 
     DockingFrame frame;
-    std::vector<std::unique_ptr<TestPane>> panes;
+    std::vector<std::unique_ptr<RecentPane>> panes;
 };
 
 // ---- A docked tabbed pane ---------------------------------------------------------------------------------
 
 TEST_F(RecentTabTest, ATabSentOutOfADockedTabbedPaneRejoinsItWhenItsFrameDocksItBack) {
-    std::vector<TestPane*> tabs;
+    std::vector<RecentPane*> tabs;
     CQelPBaseTabbedBar* pTabbed = DockedTabbed(tabs, 3);
     ASSERT_NE(nullptr, pTabbed);
     ASSERT_EQ(3, pTabbed->GetTabCount());
@@ -155,7 +162,7 @@ TEST_F(RecentTabTest, DockingBackOrRestoringRejoinsTheTabbedPaneAndCountsAsDocke
     // 0: the pane menu's dock item (through the floating frame); method 2
     // (going back) and 3 (restoring).
     for (int nMethod : {0, 2, 3}) {
-        std::vector<TestPane*> tabs;
+        std::vector<RecentPane*> tabs;
         CQelPBaseTabbedBar* pTabbed = DockedTabbed(tabs, 3);
         ASSERT_NE(nullptr, pTabbed) << nMethod;
         DoubleClickTab(pTabbed, 1);
@@ -171,13 +178,13 @@ TEST_F(RecentTabTest, DockingBackOrRestoringRejoinsTheTabbedPaneAndCountsAsDocke
         EXPECT_EQ(pTabbed, tabs[1]->GetParentTabbedBar()) << nMethod;
         EXPECT_EQ(3, pTabbed->GetTabCount()) << nMethod;
         EXPECT_TRUE(tabs[1]->IsWindowVisible()) << nMethod;
-        for (TestPane* p : tabs) p->DestroyWindow();
+        for (RecentPane* p : tabs) p->DestroyWindow();
         Pump();
     }
 }
 
 TEST_F(RecentTabTest, APaneThatTookTheTabbedPanesPlaceTakesTheReturningPaneAsATab) {
-    std::vector<TestPane*> tabs;
+    std::vector<RecentPane*> tabs;
     CQelPBaseTabbedBar* pTabbed = DockedTabbed(tabs, 2);
     ASSERT_NE(nullptr, pTabbed);
     CQelPSlider* pSlider = pTabbed->GetDefaultSlider();
@@ -202,7 +209,7 @@ TEST_F(RecentTabTest, APaneThatTookTheTabbedPanesPlaceTakesTheReturningPaneAsATa
 }
 
 TEST_F(RecentTabTest, WithoutItsTabbedPaneAPaneDocksAtItsRecentEdge) {
-    std::vector<TestPane*> tabs;
+    std::vector<RecentPane*> tabs;
     CQelPBaseTabbedBar* pTabbed = DockedTabbed(tabs, 3);
     ASSERT_NE(nullptr, pTabbed);
     DoubleClickTab(pTabbed, 2);
@@ -226,7 +233,7 @@ TEST_F(RecentTabTest, WithoutItsTabbedPaneAPaneDocksAtItsRecentEdge) {
 // ---- A tabbed pane of a multi-pane floating frame -----------------------------------------------------
 
 TEST_F(RecentTabTest, ATabSentHomeFromAFloatingTabbedPaneComesBackIntoItOnADoubleClick) {
-    std::vector<TestPane*> tabs;
+    std::vector<RecentPane*> tabs;
     CQelPBaseTabbedBar* pTabbed = FloatingTabbed(tabs, {CBRS_ALIGN_LEFT, CBRS_ALIGN_RIGHT, CBRS_ALIGN_BOTTOM});
     ASSERT_NE(nullptr, pTabbed);
     CQelPMultiMiniFrameWnd* pFrame = DYNAMIC_DOWNCAST(CQelPMultiMiniFrameWnd, pTabbed->GetParentMiniFrame(TRUE));
@@ -263,7 +270,7 @@ TEST_F(RecentTabTest, ATabSentHomeFromAFloatingTabbedPaneComesBackIntoItOnADoubl
 }
 
 TEST_F(RecentTabTest, ATabSentHomeFromADockedTabbedPaneGoesBackIntoTheFloatingTabbedPaneItCameFrom) {
-    std::vector<TestPane*> tabs;
+    std::vector<RecentPane*> tabs;
     CQelPBaseTabbedBar* pFloating = FloatingTabbed(tabs, {CBRS_ALIGN_LEFT, CBRS_ALIGN_RIGHT, CBRS_ALIGN_BOTTOM});
     ASSERT_NE(nullptr, pFloating);
     CQelPMiniFrameWnd* pFrame = pFloating->GetParentMiniFrame(TRUE);
@@ -272,7 +279,7 @@ TEST_F(RecentTabTest, ATabSentHomeFromADockedTabbedPaneGoesBackIntoTheFloatingTa
     DoubleClickTab(pFloating, 1);
     Pump();
     ASSERT_NE(nullptr, tabs[1]->GetDefaultSlider());
-    TestPane* pOther = DockedPane(CBRS_ALIGN_TOP, L"Other");
+    RecentPane* pOther = DockedPane(CBRS_ALIGN_TOP, L"Other");
     CQelPDockingControlBar* pOut = NULL;
     ASSERT_NE(nullptr, pOther->AttachToTabWnd(tabs[1], 0, TRUE, &pOut));
     CQelPBaseTabbedBar* pDocked = DYNAMIC_DOWNCAST(CQelPBaseTabbedBar, pOut);
@@ -292,7 +299,7 @@ TEST_F(RecentTabTest, ATabSentHomeFromADockedTabbedPaneGoesBackIntoTheFloatingTa
 }
 
 TEST_F(RecentTabTest, ADoubleClickInATabActsForItsFloatingTabbedPane) {
-    std::vector<TestPane*> tabs;
+    std::vector<RecentPane*> tabs;
     CQelPBaseTabbedBar* pTabbed = FloatingTabbed(tabs, {CBRS_ALIGN_LEFT, CBRS_ALIGN_RIGHT});
     ASSERT_NE(nullptr, pTabbed);
     const HWND hFrame = pTabbed->GetParentMiniFrame(TRUE)->GetSafeHwnd();
@@ -310,14 +317,41 @@ TEST_F(RecentTabTest, ADoubleClickInATabActsForItsFloatingTabbedPane) {
     }
 }
 
+TEST_F(RecentTabTest, APaneItsFloatingTabbedPaneDoesNotTakeFloatsOnItsOwn) {
+    std::vector<RecentPane*> tabs;
+    CQelPBaseTabbedBar* pTabbed = FloatingTabbed(tabs, {CBRS_ALIGN_LEFT, CBRS_ALIGN_RIGHT, CBRS_ALIGN_BOTTOM});
+    ASSERT_NE(nullptr, pTabbed);
+    CQelPMiniFrameWnd* pFrame = pTabbed->GetParentMiniFrame(TRUE);
+    ASSERT_NE(nullptr, pFrame);
+    DoubleClickTab(pTabbed, 1);
+    Pump();
+    ASSERT_NE(nullptr, tabs[1]->GetDefaultSlider());
+    const CRect rectFloat = tabs[1]->m_recentDockInfo.m_rectRecentFloatingRect;
+
+    // The pane may join no pane now: it is not left out of every place.
+    tabs[1]->m_bAttachable = FALSE;
+    tabs[1]->SendMessage(WM_LBUTTONDBLCLK, 0, MAKELPARAM(20, 40));
+    Pump();
+    EXPECT_EQ(2, pTabbed->GetTabCount());
+    EXPECT_EQ(nullptr, tabs[1]->GetParentTabbedBar());
+    CQelPMiniFrameWnd* pOwn = tabs[1]->GetParentMiniFrame(TRUE);
+    ASSERT_NE(nullptr, pOwn);
+    EXPECT_NE(pFrame, pOwn);
+    EXPECT_EQ(tabs[1], pOwn->GetControlBar());
+    CRect rectOwn;
+    pOwn->GetWindowRect(&rectOwn);
+    EXPECT_EQ(rectFloat.Size(), rectOwn.Size());
+    EXPECT_TRUE(tabs[1]->IsWindowVisible());
+}
+
 TEST_F(RecentTabTest, StoringTheTabPlaceOfAFloatingTabRecordsTheFramesNode) {
-    std::vector<TestPane*> tabs;
+    std::vector<RecentPane*> tabs;
     CQelPBaseTabbedBar* pTabbed = FloatingTabbed(tabs, {CBRS_ALIGN_LEFT, CBRS_ALIGN_RIGHT});
     ASSERT_NE(nullptr, pTabbed);
     CQelPMultiMiniFrameWnd* pFrame = DYNAMIC_DOWNCAST(CQelPMultiMiniFrameWnd, pTabbed->GetParentMiniFrame(TRUE));
     ASSERT_NE(nullptr, pFrame);
     // A second pane beside the tabbed pane: the tabbed pane is no longer alone in its node.
-    TestPane* pBeside = DropBeside(pFrame, pTabbed, L"Beside");
+    RecentPane* pBeside = DropBeside(pFrame, pTabbed, L"Beside");
     ASSERT_NE(nullptr, pBeside);
     ASSERT_EQ(2, pFrame->HasBar());
     BOOL bLeft = FALSE;
@@ -341,7 +375,7 @@ TEST_F(RecentTabTest, StoringTheTabPlaceOfAFloatingTabRecordsTheFramesNode) {
 }
 
 TEST_F(RecentTabTest, APaneThatTookTheFloatingTabbedPanesPlaceTakesTheReturningPaneAsATab) {
-    std::vector<TestPane*> tabs;
+    std::vector<RecentPane*> tabs;
     CQelPBaseTabbedBar* pTabbed = FloatingTabbed(tabs, {CBRS_ALIGN_LEFT, CBRS_ALIGN_RIGHT});
     ASSERT_NE(nullptr, pTabbed);
     CQelPMultiMiniFrameWnd* pFrame = DYNAMIC_DOWNCAST(CQelPMultiMiniFrameWnd, pTabbed->GetParentMiniFrame(TRUE));
@@ -366,12 +400,12 @@ TEST_F(RecentTabTest, APaneThatTookTheFloatingTabbedPanesPlaceTakesTheReturningP
 }
 
 TEST_F(RecentTabTest, APaneWhoseFloatingTabbedPaneIsGoneTakesItsSideInTheFrame) {
-    std::vector<TestPane*> tabs;
+    std::vector<RecentPane*> tabs;
     CQelPBaseTabbedBar* pTabbed = FloatingTabbed(tabs, {CBRS_ALIGN_LEFT, CBRS_ALIGN_RIGHT, CBRS_ALIGN_BOTTOM});
     ASSERT_NE(nullptr, pTabbed);
     CQelPMultiMiniFrameWnd* pFrame = DYNAMIC_DOWNCAST(CQelPMultiMiniFrameWnd, pTabbed->GetParentMiniFrame(TRUE));
     ASSERT_NE(nullptr, pFrame);
-    TestPane* pBeside = DropBeside(pFrame, pTabbed, L"Beside");
+    RecentPane* pBeside = DropBeside(pFrame, pTabbed, L"Beside");
     ASSERT_NE(nullptr, pBeside);
     ASSERT_EQ(2, pFrame->HasBar());
     DoubleClickTab(pTabbed, 2);
@@ -400,7 +434,7 @@ TEST_F(RecentTabTest, APaneWhoseFloatingTabbedPaneIsGoneTakesItsSideInTheFrame) 
 
 TEST_F(RecentTabTest, APaneDestroyedInAMiniFrameLeavesItAndTheFrameCloses) {
     AppRegistryScope scope(L"RecentTabPlainFrame");
-    TestPane* p = DockedPane(CBRS_ALIGN_LEFT, L"Alone", FALSE);
+    RecentPane* p = DockedPane(CBRS_ALIGN_LEFT, L"Alone", FALSE);
     ASSERT_TRUE(p->FloatControlBar(CRect(200, 150, 400, 450), 0, true));
     CQelPMiniFrameWnd* pFrame = p->GetParentMiniFrame(TRUE);
     ASSERT_NE(nullptr, pFrame);
@@ -430,11 +464,11 @@ TEST_F(RecentTabTest, APaneDestroyedInAMiniFrameLeavesItAndTheFrameCloses) {
 
 TEST_F(RecentTabTest, APaneDestroyedInAMultiPaneFrameLeavesItsListsAndTree) {
     AppRegistryScope scope(L"RecentTabMultiFrame");
-    TestPane* a = DockedPane(CBRS_ALIGN_LEFT, L"First");
+    RecentPane* a = DockedPane(CBRS_ALIGN_LEFT, L"First");
     ASSERT_TRUE(a->FloatControlBar(CRect(300, 200, 560, 480), 0, true));
     CQelPMultiMiniFrameWnd* pFrame = DYNAMIC_DOWNCAST(CQelPMultiMiniFrameWnd, a->GetParentMiniFrame(TRUE));
     ASSERT_NE(nullptr, pFrame);
-    TestPane* b = DropBeside(pFrame, a, L"Second");
+    RecentPane* b = DropBeside(pFrame, a, L"Second");
     ASSERT_NE(nullptr, b);
     ASSERT_EQ(2, pFrame->HasBar());
     const UINT nIDa = a->GetDlgCtrlID();
@@ -478,12 +512,12 @@ TEST_F(RecentTabTest, APaneDestroyedInAMultiPaneFrameLeavesItsListsAndTree) {
 }
 
 TEST_F(RecentTabTest, AFloatingTabbedPaneWhoseLastTabIsDestroyedLeavesItsFrame) {
-    std::vector<TestPane*> tabs;
+    std::vector<RecentPane*> tabs;
     CQelPBaseTabbedBar* pTabbed = FloatingTabbed(tabs, {CBRS_ALIGN_LEFT, CBRS_ALIGN_RIGHT});
     ASSERT_NE(nullptr, pTabbed);
     CQelPMultiMiniFrameWnd* pFrame = DYNAMIC_DOWNCAST(CQelPMultiMiniFrameWnd, pTabbed->GetParentMiniFrame(TRUE));
     ASSERT_NE(nullptr, pFrame);
-    TestPane* pBeside = DropBeside(pFrame, pTabbed, L"Beside");
+    RecentPane* pBeside = DropBeside(pFrame, pTabbed, L"Beside");
     ASSERT_NE(nullptr, pBeside);
     ASSERT_EQ(2, pFrame->HasBar());
     const HWND hTabbed = pTabbed->GetSafeHwnd();
