@@ -215,10 +215,12 @@ BOOL CQelPDockingControlBar::DockToTarget(CQelPBaseControlBar* pTarget, LPCRECT 
 
     if (nDockMethod == 2 || nDockMethod == 3) {
         CQelPSlider* pSlider = m_recentDockInfo.GetRecentDefaultSlider();
-        // The tabbed pane this pane was last a tab of (docked, or floating
-        // when the pane was floating when last stored).
-        CQelPDockingControlBar* pRecentTabbed = m_recentDockInfo.GetRecentTabbedPane(!m_bRecentFloatingState);
-        if (pRecentTabbed == this) pRecentTabbed = NULL;
+        // The tabbed pane this pane was last a tab of: the docked one, or the
+        // floating one when the pane was floating when last stored and does
+        // not float now (a floating pane going back always docks).
+        const BOOL bDockedRecord = !m_bRecentFloatingState || GetParentMiniFrame(TRUE) != NULL;
+        CQelPDockingControlBar* pRecentTabbed = m_recentDockInfo.GetRecentTabbedPane(bDockedRecord);
+        if (pRecentTabbed == this || pRecentTabbed == GetParentTabbedBar()) pRecentTabbed = NULL;
         ShowWindow(SW_HIDE);
         CWnd* pDockSite = GetDockSiteFrameWnd();
         if (pDockSite != NULL) Reparent(pDockSite, nDockMethod);

@@ -317,6 +317,26 @@ TEST_F(RecentTabTest, ADoubleClickInATabActsForItsFloatingTabbedPane) {
     }
 }
 
+TEST_F(RecentTabTest, AFloatingTabGoesHomeEvenWhenItWasStoredFloating) {
+    std::vector<RecentPane*> tabs;
+    CQelPBaseTabbedBar* pTabbed = FloatingTabbed(tabs, {CBRS_ALIGN_LEFT, CBRS_ALIGN_RIGHT, CBRS_ALIGN_BOTTOM});
+    ASSERT_NE(nullptr, pTabbed);
+    // As loaded from a state saved while it floated.
+    tabs[1]->m_bRecentFloatingState = TRUE;
+    DoubleClickTab(pTabbed, 1);
+    Pump();
+    EXPECT_EQ(nullptr, tabs[1]->GetParentTabbedBar());
+    EXPECT_EQ(nullptr, tabs[1]->GetParentMiniFrame(TRUE));
+    EXPECT_EQ((DWORD)CBRS_ALIGN_RIGHT, tabs[1]->GetCurrentAlignment());
+    EXPECT_EQ(2, pTabbed->GetTabCount());
+
+    // Docked and stored floating, restoring takes it back into that tabbed pane.
+    tabs[1]->RestoreRecentDocking();
+    Pump();
+    EXPECT_EQ(pTabbed, tabs[1]->GetParentTabbedBar());
+    EXPECT_EQ(3, pTabbed->GetTabCount());
+}
+
 TEST_F(RecentTabTest, APaneItsFloatingTabbedPaneDoesNotTakeFloatsOnItsOwn) {
     std::vector<RecentPane*> tabs;
     CQelPBaseTabbedBar* pTabbed = FloatingTabbed(tabs, {CBRS_ALIGN_LEFT, CBRS_ALIGN_RIGHT, CBRS_ALIGN_BOTTOM});
