@@ -157,7 +157,10 @@ void CQelPDockingControlBar::OnDestroy() {
     // A tab leaves its tabbed pane (CQelPDockingControlBarTabs.cpp).
     LeaveTabbedBarOnDestroy();
     LeaveAutoHideOnDestroy();
-    if (GetParentMiniFrame(TRUE) == NULL) UndockControlBar(TRUE);
+    if (GetParentMiniFrame(TRUE) == NULL)
+        UndockControlBar(TRUE);
+    else
+        LeaveMiniFrameOnDestroy();  // (CQelPDockingControlBarDocking.cpp)
     CQelPTooltipManager::DeleteToolTip(m_pToolTip);
     CQelPControlBar::OnDestroy();
 }

@@ -17,8 +17,15 @@
 //
 // A caption drag past the drag threshold floats the pane into a mini frame,
 // which carries the drag on; a double click floats a docked pane at its
-// recent floating rectangle. Tabbed documents come with the MDI frame's
-// tabbed documents.
+// recent floating rectangle, or takes it back into the multi-pane floating
+// frame it came from (at its node there or into the tabbed pane it was a
+// tab of), and sends a pane of a multi-pane frame back to its docked place.
+// Going back to the recent place rejoins the tabbed pane the pane was last a
+// tab of while that pane still stands. Tabbed documents come with the MDI
+// frame's tabbed documents.
+//
+// A pane destroyed while it floats leaves its mini frame's lists (the frame
+// closes itself when it is left empty).
 //
 // Auto-hide mode (CQelPDockingControlBarAutoHide.cpp): the pin leaves the
 // pane's place for a button on the auto-hide strip of its edge; the pane then
@@ -294,6 +301,13 @@ protected:
     afx_msg LRESULT OnChangeVisualManager(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnRedrawFrame(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
+
+    // ---- Going back and leaving floating frames (CQelPDockingControlBarDocking.cpp) ----
+    // The double click's return of this pane (a tab's goes to its tabbed pane).
+    void GoBackOnDoubleClick(UINT nFlags, CPoint point);
+    // A pane destroyed while it floats leaves its mini frame's lists; a tab
+    // of a floating tabbed pane leaves the floating-bar id map.
+    void LeaveMiniFrameOnDestroy();
 
     // The caption height of the current metrics (max of the button height
     // and 2 x spacing + text height - margins + 3).

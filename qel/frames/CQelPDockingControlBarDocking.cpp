@@ -6,6 +6,7 @@
 
 #include "CQelPBarContainer.h"
 #include "CQelPBarContainerManager.h"
+#include "CQelPBaseTabbedBar.h"
 #include "CQelPDockManager.h"
 #include "CQelPDockingControlBar.h"
 #include "CQelPGlobalUtils.h"
@@ -214,9 +215,27 @@ BOOL CQelPDockingControlBar::DockToTarget(CQelPBaseControlBar* pTarget, LPCRECT 
 
     if (nDockMethod == 2 || nDockMethod == 3) {
         CQelPSlider* pSlider = m_recentDockInfo.GetRecentDefaultSlider();
+        // The tabbed pane this pane was last a tab of: the docked one, or the
+        // floating one when the pane was floating when last stored and does
+        // not float now (a floating pane going back always docks).
+        const BOOL bDockedRecord = !m_bRecentFloatingState || GetParentMiniFrame(TRUE) != NULL;
+        CQelPDockingControlBar* pRecentTabbed = m_recentDockInfo.GetRecentTabbedPane(bDockedRecord);
+        if (pRecentTabbed == this || pRecentTabbed == GetParentTabbedBar()) pRecentTabbed = NULL;
         ShowWindow(SW_HIDE);
-        if (CWnd* pDockSite = GetDockSiteFrameWnd()) Reparent(pDockSite, nDockMethod);
+        CWnd* pDockSite = GetDockSiteFrameWnd();
+        if (pDockSite != NULL) Reparent(pDockSite, nDockMethod);
         SetBarAlignment(m_recentDockInfo.m_dwRecentAlignment);
+        if (pSlider != NULL) m_hDefaultSlider = pSlider->GetSafeHwnd();
+        if (pRecentTabbed != NULL) {
+            if (AttachToTabWnd(pRecentTabbed, 2, TRUE) != NULL) {
+                ShowControlBar(TRUE, FALSE, TRUE);
+                AdjustLayout();
+                return TRUE;
+            }
+            // A tabbed pane that did not take the pane leaves it where it
+            // stood; it goes back to its recent place as if there were none.
+            if (IsTabbed() || GetParent() != pDockSite) return FALSE;
+        }
         if (pSlider == NULL) {
             ShowWindow(SW_SHOW);
             const CRect rectRecent = m_recentDockInfo.m_rectRecentDockedRect;
@@ -275,6 +294,19 @@ BOOL CQelPDockingControlBar::EnterDragMode(BOOL bChangeHotPoint) {
 }
 
 void CQelPDockingControlBar::StoreRecentDockInfo() {
+    // A tab's place is its tabbed pane's.
+    if (CQelPBaseTabbedBar* pTabbed = GetParentTabbedBar()) {
+        pTabbed->StoreRecentDockInfo();
+        return;
+    }
+    // Floating: the frame records the node the pane floats in.
+    if (CQelPMiniFrameWnd* pMiniFrame = GetParentMiniFrame(TRUE)) {
+        if (CQelPMultiMiniFrameWnd* pMulti = DYNAMIC_DOWNCAST(CQelPMultiMiniFrameWnd, pMiniFrame))
+            pMulti->StoreRecentDockInfo(this);
+        else
+            m_recentDockInfo.StoreDockInfo(NULL);
+        return;
+    }
     if (CQelPSlider* pSlider = GetDefaultSlider()) pSlider->StoreRecentDockInfo(this);
     if (GetSafeHwnd() != NULL) {
         CRect rect;
@@ -292,6 +324,21 @@ void CQelPDockingControlBar::UndockControlBar(BOOL bDelay) {
     if (pSlider != NULL) pSlider->RemoveControlBar(this);
     RemoveControlBarFromDockManager(this, FALSE, !bDelay);
     if (!bDelay && !IsFloating()) AdjustLayout();
+}
+
+void CQelPDockingControlBar::LeaveMiniFrameOnDestroy() {
+    CQelPMiniFrameWnd* pMiniFrame = GetParentMiniFrame(TRUE);
+    if (pMiniFrame == NULL) return;
+    if (GetParent() == pMiniFrame) {
+        // The frame forgets the pane (and closes itself, posted, when empty).
+        pMiniFrame->RemoveControlBar(this, FALSE, FALSE);
+        return;
+    }
+    // A tab of a floating tabbed pane: its tabbed pane takes care of the tab;
+    // only the id map may still name it.
+    const UINT nID = (UINT)GetDlgCtrlID();
+    if (nID != (UINT)-1 && CQelPMiniFrameWnd::FindFloatingBarById(nID) == this)
+        CQelPMiniFrameWnd::RegisterBarId(this, FALSE);
 }
 
 void CQelPDockingControlBar::OnBeforeChangeParent(CWnd* pWndNewParent, BOOL bDelay) {
@@ -355,13 +402,49 @@ void CQelPDockingControlBar::OnLButtonDblClk(UINT nFlags, CPoint point) {
         Default();
         return;
     }
+    m_bPrepareToFloat = FALSE;
+    // A tab acts for its tabbed pane.
+    CQelPDockingControlBar* pPane = this;
+    if (CQelPBaseTabbedBar* pTabbed = GetParentTabbedBar()) pPane = pTabbed;
+    if (pPane != this) {
+        EndDrag();
+        pPane->GoBackOnDoubleClick(nFlags, point);
+        return;
+    }
+    GoBackOnDoubleClick(nFlags, point);
+}
+
+void CQelPDockingControlBar::GoBackOnDoubleClick(UINT nFlags, CPoint point) {
+    // In a multi-pane floating frame: back to the docked place.
+    if (CQelPMultiMiniFrameWnd* pMulti = DYNAMIC_DOWNCAST(CQelPMultiMiniFrameWnd, GetParentMiniFrame(TRUE))) {
+        EndDrag();
+        pMulti->DockBarToRecentPos(this);
+        return;
+    }
     if (GetDefaultSlider() == NULL) {
-        // A floating pane: its frame docks it back.
-        m_bPrepareToFloat = FALSE;
         EndDrag();
         return;
     }
-    m_bPrepareToFloat = FALSE;
+    // Docked: back into the multi-pane floating frame it came from, at its
+    // node there or into the tabbed pane it was a tab of.
+    CQelPMultiMiniFrameWnd* pRecent =
+        DYNAMIC_DOWNCAST(CQelPMultiMiniFrameWnd, CWnd::FromHandlePermanent(m_recentDockInfo.m_hRecentMiniFrame));
+    if (pRecent != NULL && ::IsWindow(m_recentDockInfo.m_hRecentMiniFrame) &&
+        (m_recentDockInfo.GetRecentContainer(FALSE) != NULL || m_recentDockInfo.GetRecentTabContainer(FALSE) != NULL)) {
+        CRect rectFloat = m_recentDockInfo.m_rectRecentFloatingRect;
+        if (!OnBeforeFloat(rectFloat, 2)) return;
+        EndDrag();
+        UndockControlBar(FALSE);
+        const HWND hWnd = m_hWnd;
+        if (!pRecent->AddRecentControlBar(this)) {
+            // The frame has no place for it any more: it floats as usual.
+            if (::IsWindow(hWnd) && GetParentMiniFrame(TRUE) == NULL) CQelPControlBar::OnLButtonDblClk(nFlags, point);
+            return;
+        }
+        if (::IsWindow(hWnd)) OnAfterFloat();
+        pRecent->SetFocus();
+        return;
+    }
     CQelPControlBar::OnLButtonDblClk(nFlags, point);
 }
 

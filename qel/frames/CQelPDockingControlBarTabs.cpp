@@ -11,6 +11,7 @@
 #include "CQelPDockingControlBar.h"
 #include "CQelPMDIFrameWnd.h"
 #include "CQelPMiniFrameWnd.h"
+#include "CQelPMultiMiniFrameWnd.h"
 #include "CQelPSlider.h"
 #include "CQelPTabbedControlBar.h"
 
@@ -139,8 +140,12 @@ CQelPDockingControlBar* CQelPDockingControlBar::AttachToTabWnd(CQelPDockingContr
 void CQelPDockingControlBar::StoreRecentTabInfo() {
     CQelPBaseTabbedBar* pTabbed = GetParentTabbedBar();
     if (pTabbed == NULL) return;
-    // Recorded by the floating frame's own bookkeeping when the tabbed pane floats.
-    if (pTabbed->GetParentMiniFrame(TRUE) != NULL) return;
+    // A floating tabbed pane's node is its multi-pane frame's to record.
+    if (CQelPMiniFrameWnd* pMiniFrame = pTabbed->GetParentMiniFrame(TRUE)) {
+        if (CQelPMultiMiniFrameWnd* pMulti = DYNAMIC_DOWNCAST(CQelPMultiMiniFrameWnd, pMiniFrame))
+            pMulti->StoreRecentTabInfo(this, pTabbed);
+        return;
+    }
     CQelPSlider* pSlider = pTabbed->GetDefaultSlider();
     if (pSlider == NULL) return;
     BOOL bLeft = FALSE;

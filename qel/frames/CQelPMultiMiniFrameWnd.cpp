@@ -190,6 +190,13 @@ void CQelPMultiMiniFrameWnd::StoreRecentDockInfo(CQelPDockingControlBar* pBar) {
     if (pBar != NULL) pBar->m_recentDockInfo.StoreDockInfo(pNode);
 }
 
+void CQelPMultiMiniFrameWnd::StoreRecentTabInfo(CQelPDockingControlBar* pBar, CQelPDockingControlBar* pTabbedBar) {
+    if (pBar == NULL || pTabbedBar == NULL) return;
+    BOOL bLeft = FALSE;
+    CQelPBarContainer* pNode = m_barContainerManager.FindContainer(pTabbedBar, bLeft);
+    pBar->m_recentDockInfo.StoreDockInfo(pNode, pTabbedBar);
+}
+
 void CQelPMultiMiniFrameWnd::StoreRecentRect() {
     if (IsMaximized())
         m_rectRecentFloatingRect = m_rectRestore;
@@ -420,15 +427,46 @@ BOOL CQelPMultiMiniFrameWnd::DockBarAtCursor(CQelPDockingControlBar* pBar) {
 BOOL CQelPMultiMiniFrameWnd::AddRecentControlBar(CQelPDockingControlBar* pBar) {
     if (pBar == NULL) return FALSE;
     CQelPBarContainer* pNode = pBar->m_recentDockInfo.GetRecentContainer(FALSE);
-    if (pNode == NULL) return FALSE;
+    if (pNode != NULL) {
+        pBar->SetParent(this);
+        RegisterBarId(pBar, TRUE);
+        CQelPDockingControlBar* pResult = m_barContainerManager.AddControlBarToRecentContainer(pBar, pNode);
+        if (CQelPMiniFrameWnd::GetControlBar() == NULL) CQelPMiniFrameWnd::AddControlBar(pBar);
+        if (m_barContainerManager.GetVisibleBarCount() == 1 && m_barContainerManager.GetFirstVisibleBar() == pBar) {
+            const CRect rect = GetRecentFloatingRect();
+            SetWindowPos(NULL, rect.left, rect.top, rect.Width(), rect.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+        }
+        if (pResult != NULL) ShowControlBar(pResult, TRUE);
+        OnSetRollUpTimer();
+        return TRUE;
+    }
+
+    // The node of the tabbed pane the pane was a tab of in this frame.
+    CQelPBarContainer* pTabNode = pBar->m_recentDockInfo.GetRecentTabContainer(FALSE);
+    if (pTabNode == NULL || m_barContainerManager.RootContainer == NULL ||
+        m_barContainerManager.RootContainer->FindContainer(pTabNode, 3) == NULL)
+        return FALSE;
+    CQelPDockingControlBar* pTabbed = pBar->m_recentDockInfo.GetRecentTabbedPane(FALSE);
+    if (pTabbed != NULL && pTabbed != pBar) {
+        // Back as a tab of that pane (a plain pane standing there gets a
+        // tabbed pane in its place).
+        CQelPDockingControlBar* pHolder = NULL;
+        if (pBar->AttachToTabWnd(pTabbed, 2, TRUE, &pHolder) != NULL) {
+            RegisterBarId(pBar, TRUE);
+            if (pHolder != NULL) ShowControlBar(pHolder, TRUE);
+            pBar->ShowControlBar(TRUE, FALSE, TRUE);
+            AdjustLayout();
+            OnSetRollUpTimer();
+            return TRUE;
+        }
+        // A pane that pane did not take stays out of this frame.
+        return FALSE;
+    }
+    // Nothing stands there any more: the pane takes the tabbed pane's side.
     pBar->SetParent(this);
     RegisterBarId(pBar, TRUE);
-    CQelPDockingControlBar* pResult = m_barContainerManager.AddControlBarToRecentContainer(pBar, pNode);
+    CQelPDockingControlBar* pResult = m_barContainerManager.AddControlBarToRecentContainer(pBar, pTabNode);
     if (CQelPMiniFrameWnd::GetControlBar() == NULL) CQelPMiniFrameWnd::AddControlBar(pBar);
-    if (m_barContainerManager.GetVisibleBarCount() == 1 && m_barContainerManager.GetFirstVisibleBar() == pBar) {
-        const CRect rect = GetRecentFloatingRect();
-        SetWindowPos(NULL, rect.left, rect.top, rect.Width(), rect.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
-    }
     if (pResult != NULL) ShowControlBar(pResult, TRUE);
     OnSetRollUpTimer();
     return TRUE;

@@ -10,9 +10,9 @@
 // back through the frame. ConvertToTabbedDocument makes every visible pane a
 // tabbed document of the MDI frame.
 //
-// Not in this build: AddRecentControlBar knows recent containers only, not
-// tab windows, so a pane docked back into this frame does not return into
-// the tabbed pane it left.
+// A pane that floated in this frame goes back into it (AddRecentControlBar):
+// into the node it left, or as a tab of the tabbed pane it was a tab of here
+// (StoreRecentTabInfo records that pane's node).
 #pragma once
 #include "CQelPBarContainerManager.h"
 #include "CQelPMiniFrameWnd.h"
@@ -46,6 +46,9 @@ public:
     BOOL LoadState(LPCTSTR lpszProfileName = NULL, UINT uiID = (UINT)-1) override;
     void ApplyLoadedState(CQelPDockManager* pDockManager) override;
     virtual void StoreRecentDockInfo(CQelPDockingControlBar* pBar);
+    // The pane (a tab of pTabbedBar, a pane of this frame) records the node
+    // that holds the tabbed pane, with the tabbed pane.
+    virtual void StoreRecentTabInfo(CQelPDockingControlBar* pBar, CQelPDockingControlBar* pTabbedBar);
     virtual void ShowControlBar(CQelPDockingControlBar* pBar, BOOL bShow);
     void RemoveNonValidBars() override;
     void OnSetRollUpTimer() override;
@@ -60,7 +63,8 @@ public:
     virtual BOOL DockFrame(CQelPMultiMiniFrameWnd* pDockedFrame, int nDockMethod);
     // Takes a pane dropped onto this frame; FALSE when taken.
     virtual BOOL DockBarAtCursor(CQelPDockingControlBar* pBar);
-    // Takes a pane back into the node it floated in last; TRUE when taken.
+    // Takes a pane back into the node it floated in last, else into the
+    // tabbed pane it was a tab of here; TRUE when taken.
     virtual BOOL AddRecentControlBar(CQelPDockingControlBar* pBar);
     virtual BOOL DockBarToRecentPos(CQelPDockingControlBar* pBar);
     virtual BOOL RegisterBar(CQelPDockingControlBar* pBar);

@@ -210,3 +210,15 @@ CQelPSlider* CQelPRecentDockInfo::GetRecentDefaultSlider() const {
     if (m_hRecentDefaultSlider == NULL || !::IsWindow(m_hRecentDefaultSlider)) return NULL;
     return DYNAMIC_DOWNCAST(CQelPSlider, CWnd::FromHandlePermanent(m_hRecentDefaultSlider));
 }
+
+CQelPDockingControlBar* CQelPRecentDockInfo::GetRecentTabbedPane(BOOL bDocked) const {
+    CQelPBarContainer* pNode = GetRecentTabContainer(bDocked);
+    if (pNode == NULL) return NULL;
+    // A node taken out of its tree keeps sides that nobody maintains any more.
+    CQelPBarContainerManager* pManager = pNode->m_pContainerManager;
+    if (pManager == NULL || pManager->RootContainer == NULL || pManager->RootContainer->FindContainer(pNode, 3) == NULL)
+        return NULL;
+    CQelPDockingControlBar* pPane = IsRecentLeftBar(bDocked) ? pNode->m_pBarLeftTop : pNode->m_pBarRightBottom;
+    if (pPane == NULL || !pManager->ListsBar(pPane) || pPane->GetSafeHwnd() == NULL) return NULL;
+    return pPane;
+}

@@ -79,6 +79,11 @@ public:
     void SaveListOfRecentBars(const CList<HWND, HWND>& lst, BOOL bDocked);
     // The slider of the saved window, NULL when it is gone or no slider.
     CQelPSlider* GetRecentDefaultSlider() const;
+    // The pane on the recorded side of the recent tab node (the tabbed pane
+    // the bar was a tab of, or the pane that took its place), while the node
+    // still stands in its manager's tree and the manager lists that pane;
+    // else NULL.
+    CQelPDockingControlBar* GetRecentTabbedPane(BOOL bDocked) const;
 
     CRect m_rectRecentFloatingRect;                  // the floating frame's rectangle, screen; (10, 10, 110, 110)
     CRect m_rectRecentDockedRect;                    // the docked rectangle, dock bar client coordinates
