@@ -140,3 +140,30 @@ TEST_F(FrameWithEveryKindOfPane, HidingThePanesHidesTheShownTabInItsPaneAndResto
     EXPECT_EQ(2, pTabs->GetVisibleTabsNum());
     EXPECT_TRUE(dockedTabbed->IsVisible());
 }
+
+TEST_F(FrameWithEveryKindOfPane, TheBarsMenuListsTheAutoHiddenPaneAndTheFloatingOnes) {
+    CMenu menu;
+    ASSERT_TRUE(menu.CreatePopupMenu());
+    f.Manager().BuildBarsMenu(menu, FALSE);
+    const auto listed = [&](CWnd* pBar) {
+        return menu.GetMenuState((UINT)pBar->GetDlgCtrlID(), MF_BYCOMMAND) != (UINT)-1;
+    };
+    EXPECT_TRUE(listed(autoHidden)) << "an auto-hidden pane can be shown from the menu";
+    EXPECT_TRUE(listed(floating));
+}
+
+TEST_F(FrameWithEveryKindOfPane, TheFloatingPanesOfAnotherFrameAreNotThisFramesBars) {
+    DockingFrame other;
+    other.Manager().EnabledDockAlignment = CBRS_ALIGN_ANY;
+    other.Frame()->ShowWindow(SW_SHOWNOACTIVATE);
+    TestPane stranger;
+    ASSERT_TRUE(stranger.Make(other.Frame(), 790, CRect(0, 0, 200, 300)));
+    ASSERT_TRUE(stranger.FloatControlBar(CRect(600, 300, 800, 500), 0, true));
+    ASSERT_NE(nullptr, stranger.GetParentMiniFrame(TRUE));
+    const std::vector<CObject*> mine = Collect(f.Manager(), TRUE, TRUE);
+    EXPECT_EQ(-1, IndexOf(mine, &stranger));
+    EXPECT_GE(IndexOf(mine, floating), 0);
+    const std::vector<CObject*> theirs = Collect(other.Manager(), TRUE, TRUE);
+    EXPECT_GE(IndexOf(theirs, &stranger), 0);
+    EXPECT_EQ(-1, IndexOf(theirs, floating));
+}
