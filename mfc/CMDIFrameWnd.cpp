@@ -339,7 +339,11 @@ BOOL CMDIChildWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD d
     mcs.lParam = (LPARAM)cs.lpCreateParams;
     AfxHookWindowCreate(this);
     HWND hWnd = (HWND)::SendMessageW(pParentWnd->m_hWndMDIClient, WM_MDICREATE, 0, (LPARAM)&mcs);
-    if (!AfxUnhookWindowCreate()) PostNcDestroy();  // failed before any window existed
+    if (!AfxUnhookWindowCreate()) {
+        PostNcDestroy();  // failed before any window existed
+    } else if (hWnd == NULL && AfxReleaseRefusedWindow(this)) {
+        PostNcDestroy();  // a hook refused the window after ours had attached this object
+    }
     if (hWnd == NULL) return FALSE;
     if (cs.style & WS_VISIBLE) {
         ::BringWindowToTop(hWnd);

@@ -263,7 +263,8 @@ BOOL CPropertySheet::CreateSheet(CWnd* pParentWnd, DWORD dwStyle, DWORD dwExStyl
     AfxUnhookWindowCreate();
     t_pSheetInCreation = pOuter;
     if (hWnd == NULL || hWnd == (HWND)-1) {
-        if (m_hWnd != NULL) DestroyWindow();
+        // A sheet a hook refused only lets go of its dead handle.
+        if (!AfxReleaseRefusedWindow(this) && m_hWnd != NULL) DestroyWindow();
         return FALSE;
     }
     return m_hWnd == hWnd;

@@ -203,6 +203,27 @@ BOOL AFXAPI AfxUnhookWindowCreate() {
     return TRUE;
 }
 
+BOOL AFXAPI AfxReleaseRefusedWindow(CWnd* pWnd) {
+    // The object is looked up by address only: a window that failed in
+    // WM_CREATE was detached by its WM_NCDESTROY, and its object may be gone.
+    AfxWinThreadState* st = AfxGetWinThreadState();
+    HWND hDead = NULL;
+    {
+        MapLock lock;
+        for (auto& e : st->permanentWnd) {
+            if (e.second == pWnd && !::IsWindow(e.first)) {
+                hDead = e.first;
+                break;
+            }
+        }
+    }
+    if (hDead == NULL) return FALSE;
+    ForgetAsThreadWindow(pWnd, FALSE);
+    AfxReleaseAccessibility(pWnd);
+    pWnd->Detach();
+    return TRUE;
+}
+
 // ---- Window procedure --------------------------------------------------------
 
 LRESULT CALLBACK AfxWndProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam) {
@@ -343,7 +364,12 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowNa
     AfxHookWindowCreate(this);
     HWND hWnd = ::CreateWindowExW(cs.dwExStyle, cs.lpszClass, cs.lpszName, cs.style, cs.x, cs.y, cs.cx, cs.cy,
                                   cs.hwndParent, cs.hMenu, cs.hInstance, cs.lpCreateParams);
-    if (!AfxUnhookWindowCreate()) PostNcDestroy();  // failed before any window existed
+    if (!AfxUnhookWindowCreate()) {
+        PostNcDestroy();  // failed before any window existed
+    } else if (hWnd == NULL && AfxReleaseRefusedWindow(this)) {
+        // A hook refused the window after ours had attached this object.
+        PostNcDestroy();
+    }
     // A window that failed later (WM_CREATE answered -1) was detached by its
     // WM_NCDESTROY; this may be gone by now.
     return hWnd != NULL;

@@ -326,7 +326,9 @@ BOOL CWnd::CreateDlgIndirect(LPCDLGTEMPLATE lpDialogTemplate, CWnd* pParentWnd, 
     AfxHookWindowCreate(this);
     HWND hWnd = ::CreateDialogIndirectParamW(hInst, lpDialogTemplate, pParentWnd->GetSafeHwnd(), AfxDlgProc, 0);
     AfxUnhookWindowCreate();
-    // A dialog whose WM_INITDIALOG or WM_CREATE failed was destroyed and detached.
+    // A dialog whose WM_INITDIALOG or WM_CREATE failed was destroyed and
+    // detached; one a hook refused lets go of its dead handle here.
+    if (hWnd == NULL) AfxReleaseRefusedWindow(this);
     return hWnd != NULL;
 }
 

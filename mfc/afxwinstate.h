@@ -38,6 +38,13 @@ LONG AfxWinThreadStateCount();
 void AfxLockHandleMaps();
 void AfxUnlockHandleMaps();
 
+// After a creation that made no window: when the creation hook had attached
+// the object to the window and the window then died without WM_NCDESTROY (a
+// CBT hook further down the chain refused it), the object lets go of the
+// dead handle as a destroyed window's object does; TRUE when it had to. The
+// caller then ends the object's life as on any other failed creation.
+BOOL AFXAPI AfxReleaseRefusedWindow(CWnd* pWnd);
+
 // Offers (message, wParam, lParam) to the object of the child window as a
 // reflected notification.
 BOOL AfxReflectToChild(HWND hWndChild, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);

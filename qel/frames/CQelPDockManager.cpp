@@ -10,10 +10,12 @@
 #include "CQelPDockingControlBar.h"
 #include "CQelPGlobalUtils.h"
 #include "CQelPMiniFrameWnd.h"
+#include "CQelPMultiMiniFrameWnd.h"
 #include "CQelPPopupMenu.h"
 #include "CQelPReBar.h"
 #include "CQelPSlider.h"
 #include "CQelPSmartDockingManager.h"
+#include "CQelPTabbedControlBar.h"
 #include "CQelPToolBar.h"
 #include "QelGlobalData.h"
 #include "QelRegisteredMessages.h"
@@ -245,23 +247,54 @@ CQelPDockBar* CQelPDockManager::FindDockBarByControlBar(CWnd* pBar) {
     return NULL;
 }
 
-void CQelPDockManager::CollectBars(CObList& lstBars, BOOL, CRuntimeClass* pRTCBarType, BOOL) {
+void CQelPDockManager::CollectBars(CObList& lstBars, BOOL bIncludeAutoHide, CRuntimeClass* pRTCBarType,
+                                   BOOL bIncludeTabs) {
+    // A bar is listed once, however it is reached.
+    auto add = [&lstBars, pRTCBarType](CObject* pBar) {
+        if (pBar != NULL && PassesFilter(pBar, pRTCBarType) && lstBars.Find(pBar) == NULL) lstBars.AddTail(pBar);
+    };
+    // The panes of a tabbed pane's tabs (with bIncludeTabs).
+    auto addTabs = [&add](CObject* pBar) {
+        CQelPTabbedControlBar* pTabbed = DYNAMIC_DOWNCAST(CQelPTabbedControlBar, pBar);
+        if (pTabbed == NULL) return FALSE;
+        CObList lstTabs;
+        pTabbed->GetPanes(lstTabs);
+        for (POSITION pos = lstTabs.GetHeadPosition(); pos != NULL;) add(lstTabs.GetNext(pos));
+        return TRUE;
+    };
+
     for (POSITION pos = Bars.GetHeadPosition(); pos != NULL;) {
         CObject* pEntry = Bars.GetNext(pos);
         if (CQelPDockBar* pDockBar = DYNAMIC_DOWNCAST(CQelPDockBar, pEntry)) {
-            for (POSITION posBar = pDockBar->GetControlBars().GetHeadPosition(); posBar != NULL;) {
-                CObject* pBar = pDockBar->GetControlBars().GetNext(posBar);
-                if (PassesFilter(pBar, pRTCBarType)) lstBars.AddTail(pBar);
-            }
+            for (POSITION posBar = pDockBar->GetControlBars().GetHeadPosition(); posBar != NULL;)
+                add(pDockBar->GetControlBars().GetNext(posBar));
         } else if (IncludeRebarBands && pEntry->IsKindOf(RUNTIME_CLASS(CQelPReBar))) {
             CollectRebarBands((CQelPReBar*)pEntry, lstBars, pRTCBarType);
+        } else if (bIncludeTabs) {
+            addTabs(pEntry);
         }
-        if (PassesFilter(pEntry, pRTCBarType)) lstBars.AddTail(pEntry);
+        add(pEntry);
     }
+    // The first pane of every auto-hidden group.
+    for (POSITION pos = AutoHideBars.GetHeadPosition(); pos != NULL && bIncludeAutoHide;) {
+        CQelPSlider* pSlider = DYNAMIC_DOWNCAST(CQelPSlider, AutoHideBars.GetNext(pos));
+        CQelPBarContainerManager* pGroup = pSlider != NULL ? pSlider->GetContainerManager() : NULL;
+        add(pGroup != NULL ? pGroup->GetFirstBar() : NULL);
+    }
+    // Every bar of the frame's floating frames; a tabbed pane gives its tabs
+    // instead of itself with bIncludeTabs.
     for (POSITION pos = MiniFrames.GetHeadPosition(); pos != NULL;) {
         CQelPMiniFrameWnd* pFrame = DYNAMIC_DOWNCAST(CQelPMiniFrameWnd, MiniFrames.GetNext(pos));
-        CQelPBaseControlBar* pBar = pFrame != NULL ? pFrame->GetControlBar() : NULL;
-        if (pBar != NULL && PassesFilter(pBar, pRTCBarType) && lstBars.Find(pBar) == NULL) lstBars.AddTail(pBar);
+        if (pFrame == NULL) continue;
+        CObList lstFloating;
+        if (CQelPMultiMiniFrameWnd* pMulti = DYNAMIC_DOWNCAST(CQelPMultiMiniFrameWnd, pFrame))
+            lstFloating.AddTail(&pMulti->GetContainerManager().ControlBars);
+        else if (CQelPBaseControlBar* pBar = pFrame->GetControlBar())
+            lstFloating.AddTail(pBar);
+        for (POSITION posBar = lstFloating.GetHeadPosition(); posBar != NULL;) {
+            CObject* pBar = lstFloating.GetNext(posBar);
+            if (!bIncludeTabs || !addTabs(pBar)) add(pBar);
+        }
     }
 }
 

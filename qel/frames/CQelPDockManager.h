@@ -98,8 +98,11 @@ public:
     // The dock bar that holds a bar with the same control id as the window.
     virtual CQelPDockBar* FindDockBarByControlBar(CWnd* pBar);
     // The frame's bars: the bars of dock bars, rebar band children (with
-    // IncludeRebarBands) and the listed bars; pRTCBarType is an exact class
-    // filter (NULL: all).
+    // IncludeRebarBands), the panes in a tabbed pane's tabs (with
+    // bIncludeTabs) and the listed bars; then the first pane of every
+    // auto-hidden group (with bIncludeAutoHide) and the bars of the frame's
+    // floating frames (a tabbed pane's tabs instead of it with bIncludeTabs).
+    // pRTCBarType is an exact class filter (NULL: all); no bar is listed twice.
     void CollectBars(CObList& lstBars, BOOL bIncludeAutoHide = FALSE, CRuntimeClass* pRTCBarType = NULL,
                      BOOL bIncludeTabs = FALSE);
     // The listed bar whose window rectangle (inflated by nSensitivity unless

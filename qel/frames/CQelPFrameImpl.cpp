@@ -398,7 +398,9 @@ BOOL CQelPFrameImpl::ProcessKeyboard(int nKey, BOOL* pbProcessAccel) {
         return TRUE;
     }
 
-    if (m_pFrame->IsIconic()) return TRUE;
+    // An iconic frame takes the keys, unless they are for the detached frame
+    // the frame serves (remembered or active).
+    if (m_pFrame->IsIconic() && GetDetachedOrMDIFrame() == NULL) return TRUE;
     if (QelCustomizeMode != NULL) return FALSE;
 
     const BYTE fVirt = GetModifierFlags();
@@ -437,6 +439,14 @@ BOOL CQelPFrameImpl::OnMenuChar(UINT nChar) {
     if (!bInPreview && m_pMenuBar != NULL && m_pMenuBar->GetSafeHwnd() != NULL &&
         (m_pMenuBar->GetStyle() & WS_VISIBLE) && m_pMenuBar->TranslateChar(nChar))
         return TRUE;
+    // A menu bar in hidden mode that takes the mnemonic stays shown for the keys.
+    if (CQelPMenuBar* pHidden = GetHiddenMenuBar()) {
+        ShowHiddenMenuBar(pHidden);
+        if (pHidden->TranslateChar(nChar)) return TRUE;
+        // The focus goes back; the bar hides again as it loses it.
+        m_pFrame->SetFocus();
+        pHidden->HideIfShownTemporarily();
+    }
     for (POSITION pos = QelAllToolbars.GetHeadPosition(); pos != NULL;) {
         CQelPToolBar* pBar = DYNAMIC_DOWNCAST(CQelPToolBar, QelAllToolbars.GetNext(pos));
         if (pBar == NULL || pBar == m_pMenuBar || pBar->GetSafeHwnd() == NULL) continue;
@@ -460,6 +470,10 @@ BOOL CQelPFrameImpl::ProcessSysKeyUp(WPARAM wParam, LPARAM lParam) {
         } else if (!bAltCombination) {
             m_pMenuBar->SetFocus();
         }
+        return TRUE;
+    }
+    if (CQelPMenuBar* pHidden = GetHiddenMenuBar()) {
+        ShowHiddenMenuBar(pHidden);
         return TRUE;
     }
     return bPopup;

@@ -36,6 +36,7 @@
 #include "CQelPFullScreenImpl.h"
 
 class CQelPDockManager;
+class CQelPMDIFrameWnd;
 class CQelPMenuBar;
 class CQelPPopupMenu;
 class CQelPRibbonBar;
@@ -443,6 +444,17 @@ public:
     // Adds the items of the bar's original buttons that are not on it, with
     // their index among the original items; answers how many were added.
     virtual int AddOriginalItems(CQelPPopupMenu* pMenuPopup, CQelPToolBar* pBar);
+
+    // ---- Detached frames and the hidden menu bar on the keys (CQelPFrameImplRouting.cpp) ----
+    // The remembered, else the active detached MDI frame; NULL when none or
+    // gone. An iconic frame passes keys on only while there is one.
+    static CQelPMDIFrameWnd* GetDetachedOrMDIFrame();
+    // The menu bar when it is in hidden mode and not visible, outside
+    // full-screen and print-preview mode; NULL otherwise.
+    CQelPMenuBar* GetHiddenMenuBar() const;
+    // The hidden menu bar is shown for keyboard use: shown (not delayed,
+    // activated), focused and marked shown temporarily.
+    void ShowHiddenMenuBar(CQelPMenuBar* pMenuBar);
 };
 
 // The message-map entries of the frames' mouse forwarders: the frame class

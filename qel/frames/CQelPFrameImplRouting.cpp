@@ -9,6 +9,7 @@
 #include "CQelPDockManager.h"
 #include "CQelPFrameImpl.h"
 #include "CQelPMDIFrameWnd.h"
+#include "CQelPMenuBar.h"
 #include "CQelPPopupMenu.h"
 #include "CQelPSlider.h"
 #include "CQelPSmartDockingManager.h"
@@ -104,10 +105,20 @@ CQelPFrameImpl::FrameRoute CQelPFrameImpl::PreTranslateFrameMessage(MSG* pMsg, F
         return ProcessKeyboard(pMsg->message == WM_CONTEXTMENU ? 0 : (int)pMsg->wParam) ? RouteTaken : RouteOn;
     }
 
-    case WM_SYSKEYUP:
+    case WM_SYSKEYUP: {
         if (!bMainFrame) return RouteOn;
         m_bMnemonicsShown = FALSE;
-        return ProcessSysKeyUp(pMsg->wParam, pMsg->lParam) ? RouteTaken : RouteOn;
+        // An MDI frame activated while Alt or F10 is handled (the menu bar
+        // takes the focus) serves the detached frame the keys came from.
+        CQelPMDIFrameWnd* pMDIFrame = DYNAMIC_DOWNCAST(CQelPMDIFrameWnd, m_pFrame);
+        const HWND hwndFrame = m_pFrame->GetSafeHwnd();
+        const BOOL bWasInSysKeyUp = pMDIFrame != NULL && pMDIFrame->m_bInSysKeyUp;
+        if (pMDIFrame != NULL) pMDIFrame->m_bInSysKeyUp = TRUE;
+        const BOOL bTaken = ProcessSysKeyUp(pMsg->wParam, pMsg->lParam);
+        if (pMDIFrame != NULL && CWnd::FromHandlePermanent(hwndFrame) == pMDIFrame)
+            pMDIFrame->m_bInSysKeyUp = bWasInSysKeyUp;
+        return bTaken ? RouteTaken : RouteOn;
+    }
 
     case WM_MOUSEWHEEL:
         if (!bMainFrame) return RouteOn;
@@ -115,6 +126,22 @@ CQelPFrameImpl::FrameRoute CQelPFrameImpl::PreTranslateFrameMessage(MSG* pMsg, F
 
     default: return RouteOn;
     }
+}
+
+// ---- Detached frames and the hidden menu bar ----
+
+CQelPMDIFrameWnd* CQelPFrameImpl::GetDetachedOrMDIFrame() { return CQelPMDIFrameWnd::GetDetachedOrMDIFrame(); }
+
+CQelPMenuBar* CQelPFrameImpl::GetHiddenMenuBar() const {
+    if (m_pMenuBar == NULL || m_pMenuBar->GetSafeHwnd() == NULL || !m_pMenuBar->CanRemainHidden()) return NULL;
+    if ((m_pMenuBar->GetStyle() & WS_VISIBLE) || IsFullScreen() || IsPrintPreview()) return NULL;
+    return m_pMenuBar;
+}
+
+void CQelPFrameImpl::ShowHiddenMenuBar(CQelPMenuBar* pMenuBar) {
+    pMenuBar->ShowControlBar(TRUE, FALSE, TRUE);
+    pMenuBar->SetFocus();
+    pMenuBar->m_bShownTemporarily = TRUE;
 }
 
 // ---- The frames' mouse forwarders ----

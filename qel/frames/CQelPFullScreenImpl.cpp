@@ -66,6 +66,23 @@ BOOL IsBarOfFrame(CQelPBaseControlBar* pBar, CFrameWnd* pFrame) {
     return pBar->GetDockSiteFrameWnd() == pFrame;
 }
 
+// The pane is a tab of a tabbed pane and its tab is shown.
+BOOL IsTabShown(CQelPDockingControlBar* pTab) {
+    CQelPBaseTabbedBar* pTabbed = pTab->GetParentTabbedBar();
+    CQelPBaseTabWnd* pTabWnd = pTabbed != NULL ? pTabbed->GetTabWindow() : NULL;
+    if (pTabWnd == NULL) return FALSE;
+    const int iTab = pTabWnd->GetTabFromHwnd(pTab->GetSafeHwnd());
+    return iTab >= 0 && pTabWnd->IsTabVisible(iTab);
+}
+
+// A tabbed pane with at least one hidden tab: it hides its visible tabs in
+// place, and none of its tabs leaves it.
+BOOL KeepsTabsInPlace(CQelPBaseTabbedBar* pTabbed) {
+    if (pTabbed == NULL || !pTabbed->IsKindOf(RUNTIME_CLASS(CQelPTabbedControlBar))) return FALSE;
+    CQelPBaseTabWnd* pTabWnd = pTabbed->GetTabWindow();
+    return pTabWnd != NULL && pTabWnd->GetSafeHwnd() != NULL && pTabWnd->GetVisibleTabsNum() < pTabWnd->GetTabsNum();
+}
+
 }  // namespace
 
 HMONITOR(WINAPI* CQelPFullScreenImpl::s_pfnMonitorFromRect)(LPCRECT, DWORD) = ::MonitorFromRect;
@@ -309,21 +326,10 @@ BOOL CQelPFullScreenImpl::HideVisibleTabs(CQelPTabbedControlBar* pTabbed) {
     return TRUE;
 }
 
-void CQelPFullScreenImpl::UnpinAutoHidePanes(CQelPDockManager* pDockManager) {
-    CList<CQelPDockingControlBar*, CQelPDockingControlBar*> lstPanes;
-    for (POSITION pos = pDockManager->AutoHideBars.GetHeadPosition(); pos != NULL;) {
-        CQelPSlider* pSlider = DYNAMIC_DOWNCAST(CQelPSlider, pDockManager->AutoHideBars.GetNext(pos));
-        CQelPBarContainerManager* pGroup = pSlider != NULL ? pSlider->GetContainerManager() : NULL;
-        CQelPDockingControlBar* pPane = pGroup != NULL ? pGroup->GetFirstBar() : NULL;
-        if (pPane != NULL && pPane->GetSafeHwnd() != NULL && pPane->IsAutoHideMode()) lstPanes.AddTail(pPane);
-    }
-    // Unpinning changes the dock manager's list: the panes were gathered first.
-    for (POSITION pos = lstPanes.GetHeadPosition(); pos != NULL;) {
-        CQelPDockingControlBar* pPane = lstPanes.GetNext(pos);
-        m_lstAutoHidePanes.AddTail(pPane->GetSafeHwnd());
-        m_lstAutoHideAlignments.AddTail(pPane->GetCurrentAlignment() & CBRS_ALIGN_ANY);
-        pPane->SetAutoHideMode(FALSE, CBRS_ALIGN_ANY, NULL, TRUE);
-    }
+void CQelPFullScreenImpl::UnpinAutoHidePane(CQelPDockingControlBar* pPane) {
+    m_lstAutoHidePanes.AddTail(pPane->GetSafeHwnd());
+    m_lstAutoHideAlignments.AddTail(pPane->GetCurrentAlignment() & CBRS_ALIGN_ANY);
+    pPane->SetAutoHideMode(FALSE, CBRS_ALIGN_ANY, NULL, TRUE);
 }
 
 void CQelPFullScreenImpl::PinAutoHidePanesAgain() {
@@ -341,25 +347,55 @@ void CQelPFullScreenImpl::PinAutoHidePanesAgain() {
     m_lstAutoHideAlignments.RemoveAll();
 }
 
+void CQelPFullScreenImpl::HidePane(CQelPDockingControlBar* pPane) {
+    if (pPane->IsAutoHideMode()) UnpinAutoHidePane(pPane);
+    if (CQelPBaseTabbedBar* pTabbed = pPane->GetParentTabbedBar()) {
+        // A tab leaves its tabbed pane on its own (an emptied tabbed pane
+        // goes); it comes back with the reloaded state, else it is shown
+        // again where that state put it.
+        if (IsTabShown(pPane) && m_lstHiddenTabs.Find(pPane->GetSafeHwnd()) == NULL)
+            m_lstHiddenTabs.AddTail(pPane->GetSafeHwnd());
+        // It floats where the other panes float: a tab floats out of its
+        // pane at its recent floating rectangle.
+        pPane->m_recentDockInfo.m_rectRecentFloatingRect = kHiddenFloatRect;
+        pTabbed->FloatTab(pPane, TRUE);
+    } else {
+        RememberVisibleBar(pPane);
+    }
+    // A tab that could not leave its pane is only hidden in it.
+    if (pPane->GetParentTabbedBar() == NULL && pPane->CanFloat()) pPane->FloatControlBar(kHiddenFloatRect, 0, false);
+    pPane->ShowControlBar(FALSE, FALSE, FALSE);
+}
+
 void CQelPFullScreenImpl::HideAllBars(CFrameWnd* pFrame) {
     CQelPDockManager* pDockManager = m_pImpl != NULL ? m_pImpl->m_pDockManager : NULL;
     if (pDockManager == NULL || pFrame == NULL) return;
 
-    UnpinAutoHidePanes(pDockManager);
+    // Every bar of the frame, the auto-hidden panes and the panes in tabs
+    // included. Hiding changes what the dock manager lists (tabs leave their
+    // panes, emptied tabbed panes go, panes float): the bars are taken by
+    // window first and looked up again one by one.
     CObList lstBars;
-    pDockManager->CollectBars(lstBars);
+    pDockManager->CollectBars(lstBars, TRUE, NULL, TRUE);
+    CList<HWND, HWND> lstWindows;
     for (POSITION pos = lstBars.GetHeadPosition(); pos != NULL;) {
         CQelPBaseControlBar* pBar = DYNAMIC_DOWNCAST(CQelPBaseControlBar, lstBars.GetNext(pos));
-        if (pBar == NULL || pBar->GetSafeHwnd() == NULL) continue;
+        if (pBar != NULL && pBar->GetSafeHwnd() != NULL) lstWindows.AddTail(pBar->GetSafeHwnd());
+    }
+    for (POSITION pos = lstWindows.GetHeadPosition(); pos != NULL;) {
+        const HWND hwnd = lstWindows.GetNext(pos);
+        CQelPBaseControlBar* pBar = DYNAMIC_DOWNCAST(CQelPBaseControlBar, CWnd::FromHandlePermanent(hwnd));
+        if (pBar == NULL || !::IsWindow(hwnd)) continue;
         if (pBar->IsKindOf(RUNTIME_CLASS(CQelPAutoHideDockBar)) || pBar->IsKindOf(RUNTIME_CLASS(CQelPAutoHideToolBar)))
             continue;
         if (CQelPDockingControlBar* pPane = DYNAMIC_DOWNCAST(CQelPDockingControlBar, pBar)) {
             if (pPane->IsTabbedDocument()) continue;
             // A tabbed pane that already hides a tab hides the others too,
-            // and stays where it is.
+            // and stays where it is; so do its tabs.
             if (HideVisibleTabs(DYNAMIC_DOWNCAST(CQelPTabbedControlBar, pPane))) continue;
-            RememberVisibleBar(pPane);
-            if (pPane->CanFloat()) pPane->FloatControlBar(kHiddenFloatRect, 0, false);
+            if (KeepsTabsInPlace(pPane->GetParentTabbedBar())) continue;
+            HidePane(pPane);
+            continue;
         }
         RememberVisibleBar(pBar);
         pBar->ShowControlBar(FALSE, FALSE, FALSE);

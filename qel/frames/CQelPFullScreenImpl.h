@@ -27,13 +27,16 @@
 // a document.
 //
 // Hiding the bars covers the frame's control bars and docking panes as the
-// dock manager lists them and every toolbar of the frame; a pane leaves
-// auto-hide mode and floats hidden through its own operations (the strips
-// of the auto-hidden panes stay as they are). A tabbed pane that already
-// hides one of its tabs keeps its place and hides its visible tabs; any
-// other tabbed pane floats hidden as a whole. A pane that was auto-hidden
-// and that the reloaded state left out of auto-hide mode is docked at its
-// edge and pinned away again on leaving.
+// dock manager lists them (auto-hidden panes and the panes in tabs
+// included) and every toolbar of the frame; a pane leaves auto-hide mode
+// and floats hidden through its own operations (the strips of the
+// auto-hidden panes stay as they are). A tabbed pane that already hides one
+// of its tabs keeps its place and hides its visible tabs; the tabs of any
+// other tabbed pane leave it one by one and float hidden (an emptied tabbed
+// pane goes), and a tab the reloaded state leaves hidden is shown again
+// where that state put it. A pane that was auto-hidden and that the
+// reloaded state left out of auto-hide mode is docked at its edge and
+// pinned away again on leaving.
 #pragma once
 #include <afxtempl.h>
 #include <afxwin.h>
@@ -111,9 +114,11 @@ protected:
     // A tabbed pane with at least one hidden tab: its visible tabs are hidden
     // (and noted); TRUE. FALSE leaves the pane to be hidden as a whole.
     BOOL HideVisibleTabs(class CQelPTabbedControlBar* pTabbed);
-    // Every auto-hidden pane of the dock manager leaves auto-hide mode (noted
-    // with its edge).
-    void UnpinAutoHidePanes(class CQelPDockManager* pDockManager);
+    // An auto-hidden pane leaves auto-hide mode (noted with its edge).
+    void UnpinAutoHidePane(class CQelPDockingControlBar* pPane);
+    // A docking pane in full screen: out of auto-hide mode, out of its
+    // tabbed pane, floated hidden.
+    void HidePane(class CQelPDockingControlBar* pPane);
     // The noted panes that are not auto-hidden again dock at their edge and
     // are pinned away.
     void PinAutoHidePanesAgain();
@@ -131,7 +136,7 @@ protected:
     CString m_strRegSection;                      // workspace section the frame's state was saved under
     BOOL m_bTaskbarCheck;                         // keep 2 pixels free on auto-hide taskbar edges
     CList<HWND, HWND> m_lstHiddenBars;            // the visible bars HideAllBars hid
-    CList<HWND, HWND> m_lstHiddenTabs;            // the visible tabs HideAllBars hid in their tabbed pane
+    CList<HWND, HWND> m_lstHiddenTabs;            // the visible tabs HideAllBars hid in or took out of their pane
     CList<HWND, HWND> m_lstAutoHidePanes;         // the panes HideAllBars took out of auto-hide mode
     CList<DWORD, DWORD> m_lstAutoHideAlignments;  // their edges, in the same order
     BOOL m_bSwitchingState;                       // the workspace saves or loads the frame's state for the mode

@@ -21,8 +21,7 @@
 // (CQelPMDIFrameWndDetached.cpp). Tabs may be dragged out of a frame when
 // its client area's TearOffEnabled is set. An activation while
 // m_bInSysKeyUp is set serves the detached frame as a toolbar click does;
-// the frame's key filter, which is to set it while Alt or F10 is handled,
-// completes that path.
+// the frame's key filter sets it while Alt or F10 is handled.
 //
 // This build carries the above, the popup menu hooks, full-screen mode and
 // the count of the children's taskbar tabs. The ribbon, the backstage view

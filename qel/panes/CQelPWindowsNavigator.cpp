@@ -94,11 +94,14 @@ CQelPFrameImpl* CQelPWindowsNavigator::GetFrameImpl() const {
 void CQelPWindowsNavigator::CollectPanes(CQelPFrameImpl* pImpl) {
     if (pImpl == NULL || pImpl->m_pDockManager == NULL) return;
     CObList lstBars;
-    pImpl->m_pDockManager->CollectBars(lstBars);
+    // Every pane of the frame, auto-hidden ones and those in tabs included;
+    // a tabbed pane is listed through its tabs.
+    pImpl->m_pDockManager->CollectBars(lstBars, TRUE, NULL, TRUE);
     const HWND hwndFocus = ::GetFocus();
     for (POSITION pos = lstBars.GetHeadPosition(); pos != NULL;) {
         CQelPDockingControlBar* pPane = DYNAMIC_DOWNCAST(CQelPDockingControlBar, lstBars.GetNext(pos));
         if (pPane == NULL || pPane->GetSafeHwnd() == NULL) continue;
+        if (pPane->IsKindOf(RUNTIME_CLASS(CQelPTabbedControlBar))) continue;
         if (!pPane->IsVisible() && !pPane->IsAutoHideMode()) continue;
         CString strLabel;
         pPane->GetWindowText(strLabel);
