@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "BenchFrames.h"
 #include "BenchSupport.h"
 #include "CImagePaintArea.h"
 #include "CQelPCustomizePage.h"
@@ -181,10 +182,7 @@ int main(int argc, char** argv) {
     const int passes = argc > 1 ? std::max(3, atoi(argv[1])) : 20;
     AfxWinInit(::GetModuleHandleW(NULL), NULL, ::GetCommandLineW(), SW_HIDE);
     CWnd host;
-    if (!host.CreateEx(0, AfxRegisterWndClass(0), L"customizebench", WS_POPUP, CRect(0, 0, 400, 400), NULL, 0)) {
-        printf("customizebench: the host window cannot be created\n");
-        return 1;
-    }
+    if (!CreateBenchHost(host, "customizebench", CRect(0, 0, 400, 400))) return 1;
     printf("image editor grid, 32 x 32 image, cells of 10 pixels: %.3f ms per repaint (%d passes)\n",
            GridRepaint(&host, passes * 10), passes * 10);
     const PageTimes t = KeyboardPage(passes);

@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include "BenchFrames.h"
 #include "BenchSupport.h"
 #include "CQelPControlBar.h"
 #include "CQelPDockBar.h"
@@ -45,12 +46,8 @@ public:
 int main(int argc, char** argv) {
     const int passes = argc > 1 ? std::max(3, atoi(argv[1])) : 200;
     AfxWinInit(::GetModuleHandleW(NULL), NULL, ::GetCommandLineW(), SW_HIDE);
-    CQelPFrameWnd* pFrame = new CQelPFrameWnd;
-    if (!pFrame->Create(NULL, L"dockbench", WS_OVERLAPPEDWINDOW, CRect(0, 0, 1200, 900))) {
-        printf("dockbench: the frame cannot be created\n");
-        return 1;
-    }
-    pFrame->EnableDocking(CBRS_ALIGN_ANY);
+    CQelPFrameWnd* pFrame = CreateBenchFrame("dockbench");
+    if (pFrame == NULL) return 1;
     CQelPDockManager& manager = pFrame->m_dockManager;
     const DWORD alignments[] = {CBRS_ALIGN_TOP, CBRS_ALIGN_BOTTOM, CBRS_ALIGN_LEFT, CBRS_ALIGN_RIGHT};
     std::vector<std::unique_ptr<CFixedBar>> bars;

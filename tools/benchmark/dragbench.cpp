@@ -15,6 +15,8 @@
 #include <ole2.h>
 #include <vector>
 
+#include "BenchFrames.h"
+#include "BenchSupport.h"
 #include "CQelPToolBar.h"
 #include "CQelPToolbarButton.h"
 #include "CQelPToolbarDropTarget.h"
@@ -24,13 +26,6 @@ namespace {
 const int kButtons = 500;
 const int kRowWidth = 800;
 
-double Now() {
-    LARGE_INTEGER f, c;
-    QueryPerformanceFrequency(&f);
-    QueryPerformanceCounter(&c);
-    return static_cast<double>(c.QuadPart) / static_cast<double>(f.QuadPart);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -38,11 +33,7 @@ int main(int argc, char** argv) {
     AfxWinInit(::GetModuleHandleW(NULL), NULL, ::GetCommandLineW(), SW_HIDE);
     const HRESULT hr = ::OleInitialize(NULL);
     CWnd host;
-    if (!host.CreateEx(0, AfxRegisterWndClass(0), L"dragbench", WS_POPUP | WS_VISIBLE, CRect(0, 0, kRowWidth + 40, 600),
-                       NULL, 0)) {
-        printf("dragbench: the host window cannot be created\n");
-        return 1;
-    }
+    if (!CreateBenchHost(host, "dragbench", CRect(0, 0, kRowWidth + 40, 600), WS_POPUP | WS_VISIBLE)) return 1;
     CQelPToolBar bar;
     if (!bar.Create(&host, WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_SIZE_DYNAMIC, 100)) {
         printf("dragbench: the toolbar cannot be created\n");

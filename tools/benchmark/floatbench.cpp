@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include "BenchFrames.h"
 #include "BenchSupport.h"
 #include "CQelPDockManager.h"
 #include "CQelPDockingControlBar.h"
@@ -28,33 +29,13 @@ const int kPanes = 50;
 int main(int argc, char** argv) {
     const int passes = argc > 1 ? std::max(3, atoi(argv[1])) : 200;
     AfxWinInit(::GetModuleHandleW(NULL), NULL, ::GetCommandLineW(), SW_HIDE);
-    CQelPFrameWnd* pFrame = new CQelPFrameWnd;
-    if (!pFrame->Create(NULL, L"floatbench", WS_OVERLAPPEDWINDOW, CRect(0, 0, 1200, 900))) {
-        printf("floatbench: the frame cannot be created\n");
-        return 1;
-    }
-    pFrame->EnableDocking(CBRS_ALIGN_ANY);
+    CQelPFrameWnd* pFrame = CreateBenchFrame("floatbench");
+    if (pFrame == NULL) return 1;
     pFrame->m_dockManager.EnabledDockAlignment = CBRS_ALIGN_ANY;
     pFrame->ShowWindow(SW_SHOWNOACTIVATE);
     pFrame->RecalcLayout();
-    const DWORD alignments[] = {CBRS_ALIGN_LEFT, CBRS_ALIGN_TOP, CBRS_ALIGN_RIGHT, CBRS_ALIGN_BOTTOM};
-    std::vector<std::unique_ptr<CQelPDockingControlBar>> panes;
-    CQelPDockingControlBar* pLast[4] = {NULL, NULL, NULL, NULL};
-    for (int i = 0; i < kPanes; i++) {
-        const int nGroup = i % 4;
-        const DWORD dwAlignment = alignments[nGroup];
-        const BOOL bVertGroup = (dwAlignment & CBRS_ORIENT_VERT) != 0;
-        panes.push_back(std::make_unique<CQelPDockingControlBar>());
-        CQelPDockingControlBar* pPane = panes.back().get();
-        pPane->Create(L"Pane", pFrame, bVertGroup ? CRect(0, 0, 180, 60) : CRect(0, 0, 90, 120), TRUE, 2000 + i,
-                      WS_CHILD | WS_VISIBLE | dwAlignment);
-        pPane->SetEnabledAlignment(CBRS_ALIGN_ANY);
-        if (pLast[nGroup] == NULL)
-            pPane->DockToFrameWindow(dwAlignment);
-        else
-            pPane->DockToWindow(pLast[nGroup], bVertGroup ? CBRS_ALIGN_BOTTOM : CBRS_ALIGN_RIGHT);
-        pLast[nGroup] = pPane;
-    }
+    BenchPaneGroups groups;
+    groups.Fill(pFrame, kPanes);
     CQelPDockingControlBar floating;
     floating.Create(L"Floating", pFrame, CRect(0, 0, 200, 200), TRUE, 3000, WS_CHILD | WS_VISIBLE | CBRS_LEFT);
     floating.SetEnabledAlignment(CBRS_ALIGN_ANY);
@@ -97,7 +78,7 @@ int main(int argc, char** argv) {
     // the docked pane under it (the frame moves, nothing is highlighted).
     CQelPDockManager::SetDockingMode(QelDockingSmart, 1);
     CRect rectPane;
-    pLast[0]->GetWindowRect(&rectPane);
+    groups.last[0]->GetWindowRect(&rectPane);
     const CPoint ptPane(rectPane.CenterPoint().x, rectPane.bottom - 12);
     CRect rectFrame;
     pMiniFrame->GetWindowRect(&rectFrame);

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "BenchSupport.h"
 #include "CQelPFrameImpl.h"
 #include "CQelPFrameWnd.h"
 #include "CQelPToolBar.h"
@@ -28,13 +29,6 @@ public:
     CBenchApp() : CWinApp(L"framebench") {}
 };
 CBenchApp g_app;
-
-double Now() {
-    LARGE_INTEGER f, c;
-    QueryPerformanceFrequency(&f);
-    QueryPerformanceCounter(&c);
-    return static_cast<double>(c.QuadPart) / static_cast<double>(f.QuadPart);
-}
 
 CQelPFrameWnd* MakeFrame() {
     CQelPFrameWnd* pFrame = new CQelPFrameWnd;

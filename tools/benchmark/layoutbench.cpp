@@ -19,6 +19,7 @@
 #include <memory>
 #include <vector>
 
+#include "BenchFrames.h"
 #include "BenchSupport.h"
 #include "CQelPBaseTabbedBar.h"
 #include "CQelPDockManager.h"
@@ -34,46 +35,30 @@ const wchar_t kProfile[] = L"Software\\VarnholdBench\\layout\\";
 int main(int argc, char** argv) {
     const int passes = argc > 1 ? std::max(3, atoi(argv[1])) : 50;
     AfxWinInit(::GetModuleHandleW(NULL), NULL, ::GetCommandLineW(), SW_HIDE);
-    CQelPFrameWnd* pFrame = new CQelPFrameWnd;
-    if (!pFrame->Create(NULL, L"layoutbench", WS_OVERLAPPEDWINDOW, CRect(0, 0, 1200, 900))) {
-        printf("layoutbench: the frame cannot be created\n");
-        return 1;
-    }
-    pFrame->EnableDocking(CBRS_ALIGN_ANY);
+    CQelPFrameWnd* pFrame = CreateBenchFrame("layoutbench");
+    if (pFrame == NULL) return 1;
     pFrame->m_dockManager.EnableAutoHidePanes(CBRS_ALIGN_ANY);
     pFrame->RecalcLayout();
     CQelPDockManager& manager = pFrame->m_dockManager;
-    const DWORD alignments[] = {CBRS_ALIGN_LEFT, CBRS_ALIGN_TOP, CBRS_ALIGN_RIGHT, CBRS_ALIGN_BOTTOM};
-    std::vector<std::unique_ptr<CQelPDockingControlBar>> panes;
-    CQelPDockingControlBar* pLast[4] = {NULL, NULL, NULL, NULL};
+    BenchPaneGroups groups;
     int nTabbed = 0, nFloating = 0, nPinned = 0;
     std::vector<CQelPDockingControlBar*> lstPinned;
     for (int i = 0; i < kPanes; i++) {
-        const int nGroup = i % 4;
-        const DWORD dwAlignment = alignments[nGroup];
-        const BOOL bVertGroup = (dwAlignment & CBRS_ORIENT_VERT) != 0;
-        panes.push_back(std::make_unique<CQelPDockingControlBar>());
-        CQelPDockingControlBar* pPane = panes.back().get();
-        pPane->Create(L"Pane", pFrame, bVertGroup ? CRect(0, 0, 180, 60) : CRect(0, 0, 90, 120), TRUE, 2000 + i,
-                      WS_CHILD | WS_VISIBLE | dwAlignment);
-        pPane->SetEnabledAlignment(CBRS_ALIGN_ANY);
+        CQelPDockingControlBar* pPane = groups.Create(pFrame, i);
         if (i % 10 == 9) {
             pPane->FloatControlBar(CRect(100 + 10 * i, 100 + 5 * i, 300 + 10 * i, 300 + 5 * i), 0, true);
             nFloating++;
             continue;
         }
-        if (pLast[nGroup] == NULL) {
-            pPane->DockToFrameWindow(dwAlignment);
-        } else if ((i / 4) % 3 == 2) {
+        CQelPDockingControlBar*& pLast = groups.last[i % 4];
+        if (pLast != NULL && (i / 4) % 3 == 2) {
             // Joined to the pane before it; the group goes on beside the tabbed pane.
             CQelPDockingControlBar* pTabbed = NULL;
-            if (pPane->AttachToTabWnd(pLast[nGroup], 0, TRUE, &pTabbed) != NULL) nTabbed++;
-            if (pTabbed != NULL) pLast[nGroup] = pTabbed;
+            if (pPane->AttachToTabWnd(pLast, 0, TRUE, &pTabbed) != NULL) nTabbed++;
+            if (pTabbed != NULL) pLast = pTabbed;
             continue;
-        } else {
-            pPane->DockToWindow(pLast[nGroup], bVertGroup ? CBRS_ALIGN_BOTTOM : CBRS_ALIGN_RIGHT);
         }
-        pLast[nGroup] = pPane;
+        groups.Dock(pPane, i);
         if (i % 10 == 4) lstPinned.push_back(pPane);
     }
     for (CQelPDockingControlBar* pPane : lstPinned)
@@ -110,7 +95,7 @@ int main(int argc, char** argv) {
     // The panes' own registry states alone, a part of the load.
     start = Now();
     for (int i = 0; i < passes; i++)
-        for (auto& p : panes) p->LoadState(kProfile, -1, (UINT)-1);
+        for (auto& p : groups.panes) p->LoadState(kProfile, -1, (UINT)-1);
     const double own = (Now() - start) * 1000.0 / passes;
 
     printf("%-28s %10.3f ms\n", "save", save);

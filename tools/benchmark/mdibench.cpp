@@ -17,6 +17,7 @@
 #include "CQelPMDIFrameWnd.h"
 #include "CQelPMainClientAreaWnd.h"
 #include "CQelPTabWnd.h"
+#include "MDITestFrames.h"
 
 namespace {
 
@@ -29,16 +30,10 @@ public:
 };
 CBenchApp g_app;
 
-// A child that stands for a document of its own name, with a label that
-// changes from pass to pass.
-class DocumentChild : public CQelPMDIChildWnd {
+// A document child with a label that changes from pass to pass.
+class PassChild : public DocumentChild {
 public:
-    CString m_strDocument;
     int m_nPass = 0;
-    LPCTSTR GetDocumentName(CObject** ppObj) override {
-        if (ppObj != NULL) *ppObj = NULL;
-        return m_strDocument;
-    }
     void GetTabInfo(CString& strLabel, CString& strToolTip, HICON& hIcon, BOOL& bOwnIcon) override {
         CQelPMDIChildWnd::GetTabInfo(strLabel, strToolTip, hIcon, bOwnIcon);
         strLabel.Format(L"%s (%d)", (LPCTSTR)m_strDocument, m_nPass);
@@ -46,29 +41,7 @@ public:
 };
 
 // A frame that reopens a document by making a child for it.
-class BenchFrame : public CQelPMDIFrameWnd {
-public:
-    DocumentChild* Make(LPCTSTR lpszName) {
-        DocumentChild* pChild = new DocumentChild;
-        pChild->m_strDocument = lpszName;
-        if (!pChild->Create(NULL, lpszName, WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, CFrameWnd::rectDefault, this))
-            return NULL;
-        return pChild;
-    }
-    CQelPMDIChildWnd* CreateDocumentWindow(LPCTSTR lpszName, CObject*) override { return Make(lpszName); }
-    CQelPMDIChildWnd* CreateNewWindow(LPCTSTR lpszName, CObject*) override { return Make(lpszName); }
-};
-
-CQelPTabWnd* Group(BenchFrame* pFrame, int i) {
-    POSITION pos = pFrame->m_wndClientArea.Groups.FindIndex(i);
-    return pos != NULL ? static_cast<CQelPTabWnd*>(pFrame->m_wndClientArea.Groups.GetAt(pos)) : NULL;
-}
-
-int CountTabs(BenchFrame* pFrame) {
-    int n = 0;
-    for (int i = 0; i < pFrame->m_wndClientArea.Groups.GetCount(); i++) n += Group(pFrame, i)->GetTabsNum();
-    return n;
-}
+using BenchFrame = DocumentFrame<PassChild>;
 
 }  // namespace
 
@@ -96,17 +69,13 @@ int main(int argc, char** argv) {
     // Four groups side by side: the last third, quarter and so on of the
     // first group's tabs move into new groups at its right.
     for (int g = 1; g < kGroups; g++) {
-        CQelPTabWnd* pFirst = Group(pFrame, 0);
-        CQelPTabWnd* pLast = Group(pFrame, g - 1);
+        CQelPTabWnd* pFirst = MDITabGroup(pFrame, 0);
+        CQelPTabWnd* pLast = MDITabGroup(pFrame, g - 1);
         if (pFirst == NULL || pLast == NULL) {
             printf("mdibench: the children got no tab group\n");
             return 1;
         }
-        CRect rect;
-        pLast->GetWindowRect(&rect);
-        client.ScreenToClient(&rect);
-        rect.left = rect.CenterPoint().x;
-        CQelPTabWnd* pNew = client.AddTabGroup(pLast, rect, TRUE);
+        CQelPTabWnd* pNew = AddMDIGroupBeside(client, pLast);
         if (pNew == NULL) {
             printf("mdibench: group %d cannot be made\n", g + 1);
             return 1;
@@ -119,13 +88,15 @@ int main(int argc, char** argv) {
     }
     Pump();
     printf("mdibench: %d children in %d groups (%d tabs)\n", kChildren, (int)client.Groups.GetCount(),
-           CountTabs(pFrame));
+           MDITabCount(pFrame));
 
     double tSync = 0, tSyncBest = 1e9, tSave = 0, tSaveBest = 1e9, tLoad = 0, tLoadBest = 1e9, tClose = 0,
            tCloseBest = 1e9;
     for (int p = 0; p < passes; p++) {
-        for (HWND h = ::GetWindow(pFrame->m_hWndMDIClient, GW_CHILD); h != NULL; h = ::GetWindow(h, GW_HWNDNEXT))
-            if (DocumentChild* pChild = dynamic_cast<DocumentChild*>(CWnd::FromHandlePermanent(h))) pChild->m_nPass = p;
+        for (CQelPMDIChildWnd* pChild : MDIChildren(pFrame)) static_cast<PassChild*>(pChild)->m_nPass = p;
+        // The frame's record of the documents it reopened starts empty.
+        pFrame->m_opened.clear();
+        pFrame->m_newWindows.clear();
         double t0 = Now();
         client.UpdateMDITabbedGroups(FALSE);
         double t = Now() - t0;
@@ -152,8 +123,8 @@ int main(int argc, char** argv) {
         t = Now() - t0;
         tLoad += t;
         tLoadBest = std::min(tLoadBest, t);
-        if (!bSaved || !bLoaded || CountTabs(pFrame) != kChildren) {
-            printf("mdibench: pass %d: saved %d, loaded %d, %d tabs\n", p, bSaved, bLoaded, CountTabs(pFrame));
+        if (!bSaved || !bLoaded || MDITabCount(pFrame) != kChildren) {
+            printf("mdibench: pass %d: saved %d, loaded %d, %d tabs\n", p, bSaved, bLoaded, MDITabCount(pFrame));
             return 1;
         }
     }

@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include "BenchFrames.h"
 #include "BenchSupport.h"
 #include "CQelPBarContainerManager.h"
 #include "CQelPDockManager.h"
@@ -28,32 +29,12 @@ const int kPanes = 50;
 int main(int argc, char** argv) {
     const int passes = argc > 1 ? std::max(3, atoi(argv[1])) : 200;
     AfxWinInit(::GetModuleHandleW(NULL), NULL, ::GetCommandLineW(), SW_HIDE);
-    CQelPFrameWnd* pFrame = new CQelPFrameWnd;
-    if (!pFrame->Create(NULL, L"panebench", WS_OVERLAPPEDWINDOW, CRect(0, 0, 1200, 900))) {
-        printf("panebench: the frame cannot be created\n");
-        return 1;
-    }
-    pFrame->EnableDocking(CBRS_ALIGN_ANY);
+    CQelPFrameWnd* pFrame = CreateBenchFrame("panebench");
+    if (pFrame == NULL) return 1;
     pFrame->RecalcLayout();
-    const DWORD alignments[] = {CBRS_ALIGN_LEFT, CBRS_ALIGN_TOP, CBRS_ALIGN_RIGHT, CBRS_ALIGN_BOTTOM};
-    std::vector<std::unique_ptr<CQelPDockingControlBar>> panes;
-    CQelPDockingControlBar* pLast[4] = {NULL, NULL, NULL, NULL};
-    for (int i = 0; i < kPanes; i++) {
-        const int nGroup = i % 4;
-        const DWORD dwAlignment = alignments[nGroup];
-        const BOOL bVertGroup = (dwAlignment & CBRS_ORIENT_VERT) != 0;
-        panes.push_back(std::make_unique<CQelPDockingControlBar>());
-        CQelPDockingControlBar* pPane = panes.back().get();
-        pPane->Create(L"Pane", pFrame, bVertGroup ? CRect(0, 0, 180, 60) : CRect(0, 0, 90, 120), TRUE, 2000 + i,
-                      WS_CHILD | WS_VISIBLE | dwAlignment);
-        pPane->SetEnabledAlignment(CBRS_ALIGN_ANY);
-        if (pLast[nGroup] == NULL)
-            pPane->DockToFrameWindow(dwAlignment);
-        else
-            pPane->DockToWindow(pLast[nGroup], bVertGroup ? CBRS_ALIGN_BOTTOM : CBRS_ALIGN_RIGHT);
-        pLast[nGroup] = pPane;
-    }
-    CQelPSlider* pDefault = panes[0]->GetDefaultSlider();
+    BenchPaneGroups groups;
+    groups.Fill(pFrame, kPanes);
+    CQelPSlider* pDefault = groups.panes[0]->GetDefaultSlider();
     CQelPBarContainerManager* pManager = pDefault != NULL ? pDefault->GetContainerManager() : NULL;
     if (pManager == NULL || pManager->Sliders.IsEmpty()) {
         printf("panebench: the left group was not built\n");

@@ -16,6 +16,8 @@
 #include <cstdlib>
 #include <ole2.h>
 
+#include "BenchFrames.h"
+#include "BenchSupport.h"
 #include "CQelPToolBar.h"
 #include "CQelPToolBarImages.h"
 #include "CQelPToolbarButton.h"
@@ -28,13 +30,6 @@ const int kButtons = 500;
 const int kImages = 32;
 const int kRowWidth = 800;
 const int kNarrowRowWidth = 640;
-
-double Now() {
-    LARGE_INTEGER f, c;
-    QueryPerformanceFrequency(&f);
-    QueryPerformanceCounter(&c);
-    return static_cast<double>(c.QuadPart) / static_cast<double>(f.QuadPart);
-}
 
 // Image i of the strip: a frame and a diagonal in colours of its own on the
 // face colour.
@@ -126,11 +121,7 @@ int main(int argc, char** argv) {
     AfxWinInit(::GetModuleHandleW(NULL), NULL, ::GetCommandLineW(), SW_HIDE);
     const HRESULT hr = ::OleInitialize(NULL);
     CWnd host;
-    if (!host.CreateEx(0, AfxRegisterWndClass(0), L"toolbarbench", WS_POPUP, CRect(0, 0, kRowWidth + 40, 600), NULL,
-                       0)) {
-        printf("toolbarbench: the host window cannot be created\n");
-        return 1;
-    }
+    if (!CreateBenchHost(host, "toolbarbench", CRect(0, 0, kRowWidth + 40, 600))) return 1;
     AddImages(CQelPToolBar::GetGlobalImages());
 
     printf("%d buttons, rows of %d pixels, %d images of 16 x 15; ms per pass, %d passes\n", kButtons, kRowWidth,

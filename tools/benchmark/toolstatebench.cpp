@@ -15,6 +15,8 @@
 #include <cstdlib>
 #include <ole2.h>
 
+#include "BenchFrames.h"
+#include "BenchSupport.h"
 #include "CQelPMenuBar.h"
 #include "CQelPMenuHash.h"
 #include "CQelPToolBar.h"
@@ -25,13 +27,6 @@ namespace {
 const int kBars = 20;
 const int kButtons = 100;
 const wchar_t kProfile[] = L"Software\\VarnholdBench\\toolstate\\";
-
-double Now() {
-    LARGE_INTEGER f, c;
-    QueryPerformanceFrequency(&f);
-    QueryPerformanceCounter(&c);
-    return static_cast<double>(c.QuadPart) / static_cast<double>(f.QuadPart);
-}
 
 void Fill(CQelPToolBar& bar, UINT uiFirst) {
     for (int i = 0; i < kButtons; i++) {
@@ -65,10 +60,7 @@ int main(int argc, char** argv) {
     AfxWinInit(::GetModuleHandleW(NULL), NULL, ::GetCommandLineW(), SW_HIDE);
     const HRESULT hr = ::OleInitialize(NULL);
     CWnd host;
-    if (!host.CreateEx(0, AfxRegisterWndClass(0), L"toolstatebench", WS_POPUP, CRect(0, 0, 1200, 800), NULL, 0)) {
-        printf("toolstatebench: the host window cannot be created\n");
-        return 1;
-    }
+    if (!CreateBenchHost(host, "toolstatebench", CRect(0, 0, 1200, 800))) return 1;
 
     CQelPToolBar* bars = new CQelPToolBar[kBars];
     for (int i = 0; i < kBars; i++) {

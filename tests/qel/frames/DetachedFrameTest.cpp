@@ -18,6 +18,7 @@
 #include "CQelPTabWnd.h"
 #include "CQelPToolBar.h"
 #include "CQelPToolbarButton.h"
+#include "MDITestFrames.h"
 #include "MessagePump.h"
 #include "QelRegisteredMessages.h"
 
@@ -25,17 +26,11 @@ namespace {
 
 const UINT kDocumentCommand = 0x8123;
 
-// A child that stands for a document of its own name and counts the
-// document command it handled.
-class DocumentChild : public CQelPMDIChildWnd {
+// A document child that counts the document command it handled.
+class CommandChild : public DocumentChild {
 public:
-    CString m_strDocument;
     int m_nCommands = 0;
     int m_nCheck = 0;  // the command's check state this document reports
-    LPCTSTR GetDocumentName(CObject** ppObj) override {
-        if (ppObj != NULL) *ppObj = NULL;
-        return m_strDocument.IsEmpty() ? NULL : (LPCTSTR)m_strDocument;
-    }
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override {
         if (nID == kDocumentCommand && nCode == CN_COMMAND) {
             if (pHandlerInfo == NULL) m_nCommands++;
@@ -56,8 +51,9 @@ public:
     using CQelPBaseTabWnd::ToggleTabSelection;
 };
 
-// A main frame that opens documents by making children for them.
-class MainFrame : public CQelPMDIFrameWnd {
+// A main frame that opens documents by making children for them, with tab
+// groups whose tabs the test can select.
+class MainFrame : public DocumentFrame<CommandChild> {
 public:
     CQelPTabWnd* CreateTabWindowObject() override { return new SelectingTabWnd; }
     int m_nTabMenus = 0;  // tab context menus asked of this frame
@@ -65,35 +61,7 @@ public:
         m_nTabMenus++;
         return TRUE;
     }
-    std::vector<CString> m_opened;
-    DocumentChild* Make(LPCTSTR lpszName) {
-        DocumentChild* pChild = new DocumentChild;
-        pChild->m_strDocument = lpszName;
-        if (!pChild->Create(NULL, lpszName, WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, CFrameWnd::rectDefault, this))
-            return NULL;
-        return pChild;
-    }
-    CQelPMDIChildWnd* CreateDocumentWindow(LPCTSTR lpszName, CObject*) override {
-        m_opened.push_back(lpszName);
-        if (CString(lpszName).Left(4) == L"gone") return NULL;
-        return Make(lpszName);
-    }
 };
-
-CQelPTabWnd* GroupOf(CQelPMDIFrameWnd* pFrame, int i) {
-    POSITION pos = pFrame->m_wndClientArea.Groups.FindIndex(i);
-    return pos != NULL ? static_cast<CQelPTabWnd*>(pFrame->m_wndClientArea.Groups.GetAt(pos)) : nullptr;
-}
-
-// The library MDI children of a frame's client.
-std::vector<CWnd*> ChildrenOf(CQelPMDIFrameWnd* pFrame) {
-    std::vector<CWnd*> children;
-    for (HWND h = ::GetWindow(pFrame->m_hWndMDIClient, GW_CHILD); h != NULL; h = ::GetWindow(h, GW_HWNDNEXT)) {
-        CWnd* pWnd = CWnd::FromHandlePermanent(h);
-        if (DYNAMIC_DOWNCAST(CQelPMDIChildWnd, pWnd) != NULL) children.push_back(pWnd);
-    }
-    return children;
-}
 
 // The detached frames that exist now.
 std::vector<CQelPMDIFrameWnd*> LiveDetachedFrames() {
@@ -108,22 +76,22 @@ std::vector<CQelPMDIFrameWnd*> LiveDetachedFrames() {
 class DetachedFrames : public ::testing::Test {
 protected:
     void SetUp() override {
-        main_ = new MainFrame;
-        ASSERT_TRUE(main_->Create(NULL, L"main", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 700, 500)));
+        ASSERT_TRUE(holder_.IsMade());
         main_->m_wndClientArea.TearOffEnabled = TRUE;
         main_->EnableMDITabbedGroups(TRUE, MDITabDefaults());
     }
     void TearDown() override {
         if (::GetCapture() != NULL) ::ReleaseCapture();
         for (CQelPMDIFrameWnd* pFrame : LiveDetachedFrames()) pFrame->DestroyWindow();
-        main_->DestroyWindow();
+        holder_.Destroy();
         CQelPMDIFrameWnd::s_hwndRememberedDetached = NULL;
         CQelPMDIFrameWnd::s_hwndActiveDetached = NULL;
     }
-    CQelPMDIFrameWnd* TearOff(DocumentChild* pChild, CRect rect = CRect(720, 10, 1100, 400)) {
+    CQelPMDIFrameWnd* TearOff(CommandChild* pChild, CRect rect = CRect(720, 10, 1100, 400)) {
         return main_->CreateDetachedFrame(pChild, rect);
     }
-    MainFrame* main_ = nullptr;
+    MDIFrameHolder<MainFrame> holder_{CRect(0, 0, 700, 500), FALSE, L"main"};
+    MainFrame* main_ = holder_.get();
 };
 
 }  // namespace
@@ -139,8 +107,8 @@ TEST_F(DetachedFrames, ATornOffDocumentGetsAFrameOfItsOwnWithTheMainFramesTitleI
         main_->m_hAccelTable = c.nAccelerators > 0 ? ::CreateAcceleratorTableW(entries, c.nAccelerators) : NULL;
         HICON hIcon = ::LoadIcon(NULL, IDI_INFORMATION);
         main_->SendMessage(WM_SETICON, ICON_SMALL, (LPARAM)hIcon);
-        DocumentChild* pStays = main_->Make(L"stays.txt");
-        DocumentChild* pChild = main_->Make(L"torn.txt");
+        CommandChild* pStays = main_->Make(L"stays.txt");
+        CommandChild* pChild = main_->Make(L"torn.txt");
 
         CQelPMDIFrameWnd* pFrame = TearOff(pChild);
         ASSERT_NE(nullptr, pFrame);
@@ -165,9 +133,9 @@ TEST_F(DetachedFrames, ATornOffDocumentGetsAFrameOfItsOwnWithTheMainFramesTitleI
         EXPECT_EQ(pFrame, pChild->GetOwnerFrame());
         EXPECT_EQ(pChild, pFrame->MDIGetActive());
         ASSERT_EQ(1, pFrame->m_wndClientArea.Groups.GetCount());
-        EXPECT_EQ(0, GroupOf(pFrame, 0)->GetTabFromHwnd(pChild->GetSafeHwnd()));
-        EXPECT_EQ(-1, GroupOf(main_, 0)->GetTabFromHwnd(pChild->GetSafeHwnd()));
-        EXPECT_EQ(std::vector<CWnd*>{pStays}, ChildrenOf(main_));
+        EXPECT_EQ(0, MDITabGroup(pFrame, 0)->GetTabFromHwnd(pChild->GetSafeHwnd()));
+        EXPECT_EQ(-1, MDITabGroup(main_, 0)->GetTabFromHwnd(pChild->GetSafeHwnd()));
+        EXPECT_EQ(std::vector<CQelPMDIChildWnd*>{pStays}, MDIChildren(main_));
         EXPECT_EQ(pStays, main_->MDIGetActive());
 
         // The keys: copied entry by entry, or none.
@@ -190,7 +158,7 @@ TEST_F(DetachedFrames, ATornOffDocumentGetsAFrameOfItsOwnWithTheMainFramesTitleI
 }
 
 TEST_F(DetachedFrames, WithoutTabGroupsNothingIsTornOff) {
-    DocumentChild* pChild = main_->Make(L"a.txt");
+    CommandChild* pChild = main_->Make(L"a.txt");
     main_->EnableMDITabbedGroups(FALSE, MDITabDefaults());
     EXPECT_EQ(nullptr, TearOff(pChild));
     EXPECT_EQ(nullptr, TearOff(NULL));
@@ -207,7 +175,7 @@ TEST_F(DetachedFrames, TearingOffTheLastDocumentLeavesTheMenuBarOnItsDefaultMenu
     main_->m_hMenuDefault = hDefault;
     CQelPMenuBar* pBar = new CQelPMenuBar;
     ASSERT_TRUE(pBar->Create(main_));
-    DocumentChild* pChild = main_->Make(L"only.txt");
+    CommandChild* pChild = main_->Make(L"only.txt");
     pChild->SetHandles(hDocument, NULL);
     main_->MDIActivate(pChild);
     main_->OnUpdateFrameMenu(NULL);
@@ -216,10 +184,10 @@ TEST_F(DetachedFrames, TearingOffTheLastDocumentLeavesTheMenuBarOnItsDefaultMenu
     CQelPMDIFrameWnd* pFrame = TearOff(pChild);
     ASSERT_NE(nullptr, pFrame);
     EXPECT_EQ(hDefault, pBar->GetMenu()) << "the frame fell back to its own menu";
-    EXPECT_TRUE(ChildrenOf(main_).empty()) << "the child that reset the frame is gone";
+    EXPECT_TRUE(MDIChildren(main_).empty()) << "the child that reset the frame is gone";
     EXPECT_EQ(nullptr, main_->MDIGetActive());
     EXPECT_EQ(0, main_->m_wndClientArea.Groups.GetCount());
-    EXPECT_EQ(std::vector<CWnd*>{pChild}, ChildrenOf(pFrame));
+    EXPECT_EQ(std::vector<CQelPMDIChildWnd*>{pChild}, MDIChildren(pFrame));
     pFrame->DestroyWindow();
     pBar->DestroyWindow();
     main_->m_hMenuDefault = NULL;
@@ -228,8 +196,8 @@ TEST_F(DetachedFrames, TearingOffTheLastDocumentLeavesTheMenuBarOnItsDefaultMenu
 }
 
 TEST_F(DetachedFrames, AChildMovesBackAndTheEmptiedDetachedFrameCloses) {
-    DocumentChild* pA = main_->Make(L"a.txt");
-    DocumentChild* pB = main_->Make(L"b.txt");
+    CommandChild* pA = main_->Make(L"a.txt");
+    CommandChild* pB = main_->Make(L"b.txt");
     CQelPMDIFrameWnd* pFrame = TearOff(pB);
     ASSERT_NE(nullptr, pFrame);
     const HWND hwndFrame = pFrame->GetSafeHwnd();
@@ -242,11 +210,11 @@ TEST_F(DetachedFrames, AChildMovesBackAndTheEmptiedDetachedFrameCloses) {
     EXPECT_EQ(main_->m_hWndMDIClient, ::GetParent(pB->GetSafeHwnd()));
     EXPECT_EQ(main_, pB->GetOwnerFrame());
     EXPECT_FALSE(pB->IsToBeDestroyed());
-    EXPECT_GE(GroupOf(main_, 0)->GetTabFromHwnd(pB->GetSafeHwnd()), 0) << "the child has its tab back";
+    EXPECT_GE(MDITabGroup(main_, 0)->GetTabFromHwnd(pB->GetSafeHwnd()), 0) << "the child has its tab back";
     EXPECT_EQ(pB, main_->MDIGetActive());
     EXPECT_TRUE(PumpUntil([&] { return !::IsWindow(hwndFrame); })) << "the emptied detached frame closed";
     EXPECT_TRUE(::IsWindow(pB->GetSafeHwnd()));
-    EXPECT_EQ(2u, ChildrenOf(main_).size());
+    EXPECT_EQ(2u, MDIChildren(main_).size());
 
     // A frame without tab groups takes nothing in.
     CQelPMDIFrameWnd* pOther = TearOff(pB);
@@ -261,8 +229,8 @@ TEST_F(DetachedFrames, AToolbarCommandOfTheMainFrameActsOnTheDetachedDocumentAnd
     ASSERT_TRUE(pBar->Create(main_, WS_CHILD | WS_VISIBLE | CBRS_TOP, 0xE800));
     pBar->InsertButton(CQelPToolbarButton(kDocumentCommand, -1, L"Cmd"));
     pBar->SetWindowPos(CWnd::FromHandle(HWND_TOP), 0, 0, 300, 30, SWP_SHOWWINDOW);
-    DocumentChild* pMainDocument = main_->Make(L"main.txt");
-    DocumentChild* pDetachedDocument = main_->Make(L"detached.txt");
+    CommandChild* pMainDocument = main_->Make(L"main.txt");
+    CommandChild* pDetachedDocument = main_->Make(L"detached.txt");
     CQelPMDIFrameWnd* pFrame = TearOff(pDetachedDocument);
     ASSERT_NE(nullptr, pFrame);
     pFrame->SetActiveWindow();
@@ -304,8 +272,8 @@ TEST_F(DetachedFrames, AToolbarCommandOfTheMainFrameActsOnTheDetachedDocumentAnd
 TEST_F(DetachedFrames, SavingWritesIndexesOneAndTwoDropsAStaleThirdAndLoadingBringsThemBack) {
     AppRegistryScope scope(L"DetachedFramesSave");
     main_->Make(L"a.txt");
-    DocumentChild* pB = main_->Make(L"b.txt");
-    DocumentChild* pC = main_->Make(L"c.txt");
+    CommandChild* pB = main_->Make(L"b.txt");
+    CommandChild* pC = main_->Make(L"c.txt");
     CQelPMDIFrameWnd* pFirst = TearOff(pB, CRect(720, 10, 1000, 300));
     CQelPMDIFrameWnd* pSecond = TearOff(pC, CRect(740, 320, 1100, 600));
     ASSERT_NE(nullptr, pFirst);
@@ -343,17 +311,17 @@ TEST_F(DetachedFrames, SavingWritesIndexesOneAndTwoDropsAStaleThirdAndLoadingBri
     ASSERT_EQ(2u, frames.size());
     const wchar_t* documents[] = {L"b.txt", L"c.txt"};
     for (int i = 0; i < 2; i++) {
-        std::vector<CWnd*> children = ChildrenOf(frames[i]);
+        std::vector<CQelPMDIChildWnd*> children = MDIChildren(frames[i]);
         ASSERT_EQ(1u, children.size()) << i;
-        EXPECT_EQ(CString(documents[i]), static_cast<DocumentChild*>(children[0])->m_strDocument);
+        EXPECT_EQ(CString(documents[i]), static_cast<CommandChild*>(children[0])->m_strDocument);
         EXPECT_EQ(i + 1, frames[i]->m_nMDIStateIndex);
-        EXPECT_EQ(1, GroupOf(frames[i], 0)->GetTabsNum());
+        EXPECT_EQ(1, MDITabGroup(frames[i], 0)->GetTabsNum());
     }
     CRect rect;
     frames[1]->GetWindowRect(&rect);
     EXPECT_EQ(CRect(740, 320, 1100, 600), rect) << "the frame's placement came back";
-    ASSERT_EQ(1u, ChildrenOf(main_).size());
-    EXPECT_EQ(CString(L"a.txt"), static_cast<DocumentChild*>(ChildrenOf(main_)[0])->m_strDocument);
+    ASSERT_EQ(1u, MDIChildren(main_).size());
+    EXPECT_EQ(CString(L"a.txt"), static_cast<CommandChild*>(MDIChildren(main_)[0])->m_strDocument);
 }
 
 TEST_F(DetachedFrames, ARestoredFrameWhoseDocumentsAreGoneClosesAtOnce) {
@@ -365,17 +333,17 @@ TEST_F(DetachedFrames, ARestoredFrameWhoseDocumentsAreGoneClosesAtOnce) {
     pFrame->DestroyWindow();
     ASSERT_TRUE(main_->LoadMDIState(NULL));
     EXPECT_TRUE(PumpUntil([] { return LiveDetachedFrames().empty(); }));
-    EXPECT_EQ(1u, ChildrenOf(main_).size());
+    EXPECT_EQ(1u, MDIChildren(main_).size());
 }
 
 TEST_F(DetachedFrames, TabsDraggedOntoTheDesktopMakeOneDetachedFrameForAll) {
     MDITabDefaults options;
     options.MultiSelect = TRUE;
     main_->EnableMDITabbedGroups(TRUE, options);
-    DocumentChild* pA = main_->Make(L"a.txt");
-    DocumentChild* pB = main_->Make(L"b.txt");
-    DocumentChild* pC = main_->Make(L"c.txt");
-    CQelPTabWnd* pGroup = GroupOf(main_, 0);
+    CommandChild* pA = main_->Make(L"a.txt");
+    CommandChild* pB = main_->Make(L"b.txt");
+    CommandChild* pC = main_->Make(L"c.txt");
+    CQelPTabWnd* pGroup = MDITabGroup(main_, 0);
     ASSERT_NE(nullptr, pGroup);
     pGroup->EnableMultipleSelection(TRUE);
     ASSERT_TRUE(static_cast<SelectingTabWnd*>(pGroup)->ToggleTabSelection(pGroup->GetTabFromHwnd(pA->GetSafeHwnd())));
@@ -398,12 +366,12 @@ TEST_F(DetachedFrames, TabsDraggedOntoTheDesktopMakeOneDetachedFrameForAll) {
 
     std::vector<CQelPMDIFrameWnd*> frames = LiveDetachedFrames();
     ASSERT_EQ(1u, frames.size());
-    std::vector<CWnd*> moved = ChildrenOf(frames[0]);
+    std::vector<CQelPMDIChildWnd*> moved = MDIChildren(frames[0]);
     EXPECT_EQ(2u, moved.size());
     EXPECT_EQ(frames[0]->m_hWndMDIClient, ::GetParent(pA->GetSafeHwnd()));
     EXPECT_EQ(frames[0]->m_hWndMDIClient, ::GetParent(pC->GetSafeHwnd()));
-    EXPECT_EQ(2, GroupOf(frames[0], 0)->GetTabsNum());
-    EXPECT_EQ(std::vector<CWnd*>{pB}, ChildrenOf(main_));
+    EXPECT_EQ(2, MDITabGroup(frames[0], 0)->GetTabsNum());
+    EXPECT_EQ(std::vector<CQelPMDIChildWnd*>{pB}, MDIChildren(main_));
 
     // Dragged onto that frame, the last tab of the main frame moves in.
     CRect rectFrame;
@@ -411,7 +379,7 @@ TEST_F(DetachedFrames, TabsDraggedOntoTheDesktopMakeOneDetachedFrameForAll) {
     const CPoint ptFrame = rectFrame.CenterPoint();
     ::SetCursorPos(ptFrame.x, ptFrame.y);
     pt = ptFrame;
-    pGroup = GroupOf(main_, 0);
+    pGroup = MDITabGroup(main_, 0);
     pGroup->ScreenToClient(&pt);
     pGroup->SetCapture();
     EXPECT_EQ(1, main_->m_wndClientArea.SendMessage(QelM_ON_TABGROUPMOUSEMOVE, 0, MAKELPARAM(pt.x, pt.y)));
@@ -422,9 +390,9 @@ TEST_F(DetachedFrames, TabsDraggedOntoTheDesktopMakeOneDetachedFrameForAll) {
     ::ReleaseCapture();
     main_->m_wndClientArea.SendMessage(QelM_ON_MOVETABCOMPLETE, (WPARAM)pGroup, MAKELPARAM(pt.x, pt.y));
     EXPECT_EQ(frames[0]->m_hWndMDIClient, ::GetParent(pB->GetSafeHwnd()));
-    EXPECT_EQ(3, GroupOf(frames[0], 0)->GetTabsNum());
+    EXPECT_EQ(3, MDITabGroup(frames[0], 0)->GetTabsNum());
     EXPECT_EQ(nullptr, frames[0]->m_wndClientArea.DragRectWnd);
-    EXPECT_TRUE(ChildrenOf(main_).empty());
+    EXPECT_TRUE(MDIChildren(main_).empty());
     EXPECT_EQ(1u, LiveDetachedFrames().size());
 }
 
@@ -432,8 +400,8 @@ TEST_F(DetachedFrames, TheMainToolbarShowsTheCommandStatesOfTheFocusedDetachedFr
     CQelPToolBar* pBar = new CQelPToolBar;
     ASSERT_TRUE(pBar->Create(main_, WS_CHILD | WS_VISIBLE | CBRS_TOP, 0xE800));
     pBar->InsertButton(CQelPToolbarButton(kDocumentCommand, -1, L"Cmd"));
-    DocumentChild* pMainDocument = main_->Make(L"main.txt");
-    DocumentChild* pDetachedDocument = main_->Make(L"detached.txt");
+    CommandChild* pMainDocument = main_->Make(L"main.txt");
+    CommandChild* pDetachedDocument = main_->Make(L"detached.txt");
     pDetachedDocument->m_nCheck = 1;
     CQelPMDIFrameWnd* pFrame = TearOff(pDetachedDocument);
     ASSERT_NE(nullptr, pFrame);
@@ -503,18 +471,14 @@ public:
         return m_bAllow;
     }
 };
-class PlainView : public CView {
-public:
-    void OnDraw(CDC*) override {}
-};
 }  // namespace
 
 TEST_F(DetachedFrames, ADetachedFrameWhoseDocumentRefusesStaysOpen) {
     GuardedDocument doc;
     doc.m_bAutoDelete = FALSE;
     main_->Make(L"main.txt");
-    DocumentChild* pChild = main_->Make(L"guarded.txt");
-    PlainView* pView = new PlainView;
+    CommandChild* pChild = main_->Make(L"guarded.txt");
+    BlankView* pView = new BlankView;
     ASSERT_TRUE(pView->Create(NULL, L"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), pChild, AFX_IDW_PANE_FIRST));
     doc.AddView(pView);
     pChild->SetActiveView(pView, FALSE);
@@ -567,10 +531,10 @@ TEST_F(DetachedFrames, TheMainWindowShowsTheTabMenuOfADetachedFrame) {
     CWnd* pSavedMain = pApp->m_pMainWnd;
     pApp->m_pMainWnd = main_;
     main_->Make(L"main.txt");
-    DocumentChild* pChild = main_->Make(L"detached.txt");
+    CommandChild* pChild = main_->Make(L"detached.txt");
     CQelPMDIFrameWnd* pFrame = TearOff(pChild);
     ASSERT_NE(nullptr, pFrame);
-    CQelPTabWnd* pGroup = GroupOf(pFrame, 0);
+    CQelPTabWnd* pGroup = MDITabGroup(pFrame, 0);
     ASSERT_NE(nullptr, pGroup);
     CRect rectTab;
     ASSERT_TRUE(pGroup->GetTabRect(0, rectTab));
@@ -602,8 +566,8 @@ TEST_F(DetachedFrames, TheMainMenuBarFollowsTheDocumentOfTheActiveDetachedFrame)
     doc.m_bAutoDelete = FALSE;
     doc.m_hMenu = hDocument;
     main_->Make(L"main.txt");
-    DocumentChild* pChild = main_->Make(L"detached.txt");
-    PlainView* pView = new PlainView;
+    CommandChild* pChild = main_->Make(L"detached.txt");
+    BlankView* pView = new BlankView;
     ASSERT_TRUE(pView->Create(NULL, L"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), pChild, AFX_IDW_PANE_FIRST));
     doc.AddView(pView);
     pChild->SetActiveView(pView, FALSE);
@@ -656,8 +620,8 @@ LRESULT CALLBACK RefuseDetachedFrames(int nCode, WPARAM wParam, LPARAM lParam) {
 }  // namespace
 
 TEST_F(DetachedFrames, ADocumentWhoseFrameCannotBeMadeStaysWhereItWas) {
-    DocumentChild* pStays = main_->Make(L"stays.txt");
-    DocumentChild* pChild = main_->Make(L"torn.txt");
+    CommandChild* pStays = main_->Make(L"stays.txt");
+    CommandChild* pChild = main_->Make(L"torn.txt");
     const int nFrames = (int)QelFrameList.GetCount();
     g_hRefuseHook = ::SetWindowsHookExW(WH_CBT, RefuseDetachedFrames, NULL, ::GetCurrentThreadId());
     ASSERT_NE(nullptr, g_hRefuseHook);
@@ -674,7 +638,7 @@ TEST_F(DetachedFrames, ADocumentWhoseFrameCannotBeMadeStaysWhereItWas) {
     }
     EXPECT_EQ(nFrames, (int)QelFrameList.GetCount());
     EXPECT_EQ(main_->m_hWndMDIClient, ::GetParent(pChild->GetSafeHwnd()));
-    EXPECT_GE(GroupOf(main_, 0)->GetTabFromHwnd(pChild->GetSafeHwnd()), 0) << "the document keeps its tab";
-    EXPECT_EQ(2u, ChildrenOf(main_).size());
+    EXPECT_GE(MDITabGroup(main_, 0)->GetTabFromHwnd(pChild->GetSafeHwnd()), 0) << "the document keeps its tab";
+    EXPECT_EQ(2u, MDIChildren(main_).size());
     (void)pStays;
 }

@@ -19,42 +19,12 @@
 #include "CQelPToolbarButton.h"
 #include "CQelPWorkspace.h"
 #include "DockingFixture.h"
+#include "FullScreenMonitor.h"
+#include "MDITestFrames.h"
 #include "PaneFixture.h"
 #include "QelGlobalData.h"
 
 namespace {
-
-const UINT kFullScreenCmd = 0x8123;
-
-// One monitor whose rectangle the test sets.
-CRect& FakeMonitor() {
-    static CRect rect(0, 0, 1024, 768);
-    return rect;
-}
-HMONITOR WINAPI FakeMonitorFromRect(LPCRECT, DWORD) { return (HMONITOR)0x4321; }
-BOOL WINAPI FakeGetMonitorInfo(HMONITOR, LPMONITORINFO lpmi) {
-    lpmi->rcMonitor = FakeMonitor();
-    lpmi->rcWork = FakeMonitor();
-    return TRUE;
-}
-
-class MonitorScope {
-public:
-    explicit MonitorScope(const CRect& rectMonitor)
-        : savedFrom_(CQelPFullScreenImpl::s_pfnMonitorFromRect), savedInfo_(CQelPFullScreenImpl::s_pfnGetMonitorInfo) {
-        FakeMonitor() = rectMonitor;
-        CQelPFullScreenImpl::s_pfnMonitorFromRect = FakeMonitorFromRect;
-        CQelPFullScreenImpl::s_pfnGetMonitorInfo = FakeGetMonitorInfo;
-    }
-    ~MonitorScope() {
-        CQelPFullScreenImpl::s_pfnMonitorFromRect = savedFrom_;
-        CQelPFullScreenImpl::s_pfnGetMonitorInfo = savedInfo_;
-    }
-
-private:
-    HMONITOR(WINAPI* savedFrom_)(LPCRECT, DWORD);
-    BOOL(WINAPI* savedInfo_)(HMONITOR, LPMONITORINFO);
-};
 
 // The shell's application-bar answers: an auto-hide bar on one edge and the
 // taskbar state.
@@ -426,11 +396,6 @@ public:
     int m_nFloats = 0;
 };
 
-// A view that paints nothing.
-class BlankView : public CView {
-public:
-    void OnDraw(CDC*) override {}
-};
 }  // namespace
 
 TEST(FullScreenMode, PanesFloatHiddenAtTheFixedRectangle) {

@@ -25,6 +25,8 @@
 #include "CQelPVisualManager.h"
 #include "CQelPWinApp.h"
 #include "CQelPWorkspace.h"
+#include "FullScreenMonitor.h"
+#include "MDITestFrames.h"
 #include "MessagePump.h"
 #include "PaneFixture.h"
 #include "RecordingVisualManager.h"
@@ -33,89 +35,29 @@ void AfxSetAppObject(CWinApp* pApp);
 
 namespace {
 
-// A view that paints nothing (full-screen mode needs an active view).
-class BlankView : public CView {
+// A document child that shows a view.
+class ViewChild : public DocumentChild {
 public:
-    void OnDraw(CDC*) override {}
-};
-
-// A child that stands for a document of its own name and shows a view.
-class DocumentChild : public CQelPMDIChildWnd {
-public:
-    CString m_strDocument;
     BlankView* m_pView = nullptr;
-    LPCTSTR GetDocumentName(CObject** ppObj) override {
-        if (ppObj != NULL) *ppObj = NULL;
-        return m_strDocument.IsEmpty() ? NULL : (LPCTSTR)m_strDocument;
-    }
 };
 
-// A frame that reopens documents by making children for them and records
-// what it was asked to open.
-class DocumentFrame : public CQelPMDIFrameWnd {
+// A frame whose children show a view each (full-screen mode needs an active
+// view).
+class ViewFrame : public DocumentFrame<ViewChild> {
 public:
-    std::vector<CString> m_opened;
-    DocumentChild* Make(LPCTSTR lpszName) {
-        DocumentChild* pChild = new DocumentChild;
-        pChild->m_strDocument = lpszName;
-        if (!pChild->Create(NULL, lpszName, WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, CFrameWnd::rectDefault, this))
-            return NULL;
+    ViewChild* Make(LPCTSTR lpszName) override {
+        ViewChild* pChild = DocumentFrame::Make(lpszName);
+        if (pChild == NULL) return NULL;
         pChild->m_pView = new BlankView;
         pChild->m_pView->Create(NULL, L"view", WS_CHILD | WS_VISIBLE, CRect(0, 0, 50, 50), pChild, AFX_IDW_PANE_FIRST);
         pChild->SetActiveView(pChild->m_pView, FALSE);
         pChild->RecalcLayout();
         return pChild;
     }
-    CQelPMDIChildWnd* CreateDocumentWindow(LPCTSTR lpszName, CObject*) override {
-        m_opened.push_back(lpszName);
-        return Make(lpszName);
-    }
-    CQelPMDIChildWnd* CreateNewWindow(LPCTSTR lpszName, CObject*) override {
-        m_opened.push_back(lpszName);
-        return Make(lpszName);
-    }
 };
 
 // A visible MDI frame with tab groups, destroyed at the end.
-class FrameHolder {
-public:
-    FrameHolder() : frame_(new DocumentFrame) {
-        frame_->Create(NULL, L"mdi", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 800, 600));
-        hwnd_ = frame_->GetSafeHwnd();
-        frame_->EnableMDITabbedGroups(TRUE, MDITabDefaults());
-    }
-    ~FrameHolder() {
-        if (::IsWindow(hwnd_)) frame_->DestroyWindow();
-    }
-    DocumentFrame* operator->() const { return frame_; }
-    DocumentFrame* get() const { return frame_; }
-    CQelPMainClientAreaWnd& client() const { return frame_->m_wndClientArea; }
-    CQelPTabWnd* Group(int i) const {
-        POSITION pos = client().Groups.FindIndex(i);
-        return pos != NULL ? static_cast<CQelPTabWnd*>(client().Groups.GetAt(pos)) : nullptr;
-    }
-    std::vector<HWND> Children() const {
-        std::vector<HWND> children;
-        for (HWND h = ::GetWindow(frame_->m_hWndMDIClient, GW_CHILD); h != NULL; h = ::GetWindow(h, GW_HWNDNEXT))
-            if (DYNAMIC_DOWNCAST(CQelPMDIChildWnd, CWnd::FromHandlePermanent(h)) != NULL) children.push_back(h);
-        return children;
-    }
-    // Moves the active tab of group 0 into a new group at its right.
-    void Split() const {
-        CQelPTabWnd* pFirst = Group(0);
-        CRect rect;
-        pFirst->GetWindowRect(&rect);
-        client().ScreenToClient(&rect);
-        rect.left = rect.CenterPoint().x;
-        CQelPTabWnd* pNew = client().AddTabGroup(pFirst, rect, TRUE);
-        ASSERT_NE(nullptr, pNew);
-        ASSERT_TRUE(client().MoveTabsToGroup(pFirst, pNew, -1));
-    }
-
-private:
-    DocumentFrame* frame_;
-    HWND hwnd_ = NULL;
-};
+using FrameHolder = MDIFrameHolder<ViewFrame>;
 
 bool KeyExists(const std::wstring& path) {
     HKEY h = nullptr;
@@ -123,37 +65,6 @@ bool KeyExists(const std::wstring& path) {
     RegCloseKey(h);
     return true;
 }
-
-// One monitor whose rectangle the test sets.
-CRect& FakeMonitor() {
-    static CRect rect(0, 0, 1024, 768);
-    return rect;
-}
-HMONITOR WINAPI FakeMonitorFromRect(LPCRECT, DWORD) { return (HMONITOR)0x4321; }
-BOOL WINAPI FakeGetMonitorInfo(HMONITOR, LPMONITORINFO lpmi) {
-    lpmi->rcMonitor = FakeMonitor();
-    lpmi->rcWork = FakeMonitor();
-    return TRUE;
-}
-class MonitorScope {
-public:
-    explicit MonitorScope(const CRect& rectMonitor)
-        : savedFrom_(CQelPFullScreenImpl::s_pfnMonitorFromRect), savedInfo_(CQelPFullScreenImpl::s_pfnGetMonitorInfo) {
-        FakeMonitor() = rectMonitor;
-        CQelPFullScreenImpl::s_pfnMonitorFromRect = FakeMonitorFromRect;
-        CQelPFullScreenImpl::s_pfnGetMonitorInfo = FakeGetMonitorInfo;
-    }
-    ~MonitorScope() {
-        CQelPFullScreenImpl::s_pfnMonitorFromRect = savedFrom_;
-        CQelPFullScreenImpl::s_pfnGetMonitorInfo = savedInfo_;
-    }
-
-private:
-    HMONITOR(WINAPI* savedFrom_)(LPCRECT, DWORD);
-    BOOL(WINAPI* savedInfo_)(HMONITOR, LPMONITORINFO);
-};
-
-const UINT kFullScreenCmd = 0x8123;
 
 }  // namespace
 
@@ -169,7 +80,7 @@ TEST(MDIFrameState, ARoundTripThroughTheWorkspaceBringsBackGroupsAndDocuments) {
         DocumentChild* pB = frame->Make(L"b.txt");
         frame->Make(L"c.txt");
         frame->MDIActivate(pB);
-        frame.Split();  // a.txt, c.txt | b.txt
+        ASSERT_NE(nullptr, frame.Split());  // a.txt, c.txt | b.txt
         ASSERT_EQ(2, frame.client().Groups.GetCount());
         EXPECT_TRUE(workspace.SaveMDIFrameState(frame.get()));
     }
@@ -179,6 +90,7 @@ TEST(MDIFrameState, ARoundTripThroughTheWorkspaceBringsBackGroupsAndDocuments) {
     FrameHolder frame;
     EXPECT_TRUE(workspace.LoadMDIFrameState(frame.get()));
     ASSERT_EQ(3u, frame->m_opened.size());
+    EXPECT_TRUE(frame->m_newWindows.empty());
     EXPECT_EQ(CString(L"a.txt"), frame->m_opened[0]);
     EXPECT_EQ(CString(L"c.txt"), frame->m_opened[1]);
     EXPECT_EQ(CString(L"b.txt"), frame->m_opened[2]);
@@ -220,6 +132,7 @@ TEST(MDIFrameState, AnSdiFrameOrAFrameWithoutDocumentsSavesNoDocumentsToReopen) 
     FlushEvents();
     EXPECT_EQ(0u, frame.Children().size());
     EXPECT_TRUE(frame->m_opened.empty());
+    EXPECT_TRUE(frame->m_newWindows.empty());
 }
 
 TEST(MDIFrameState, SwitchingFullScreenKeepsTheOpenDocumentsAsTheyAre) {
@@ -243,6 +156,7 @@ TEST(MDIFrameState, SwitchingFullScreenKeepsTheOpenDocumentsAsTheyAre) {
     FlushEvents();
     EXPECT_EQ(before, frame.Children()) << "no document was closed or reopened";
     EXPECT_TRUE(frame->m_opened.empty());
+    EXPECT_TRUE(frame->m_newWindows.empty());
     EXPECT_EQ(pB, frame->MDIGetActive());
     EXPECT_FALSE(frame->m_Impl.m_FullScreenMgr.IsSwitchingState());
 }
@@ -278,6 +192,7 @@ TEST(MDIFrameState, APaneShownAsATabbedDocumentComesBackAsOneThroughTheWorkspace
     ASSERT_EQ(2u, children.size());
     ASSERT_EQ(1u, frame->m_opened.size());
     EXPECT_EQ(CString(L"a.txt"), frame->m_opened[0]);
+    EXPECT_TRUE(frame->m_newWindows.empty());
     int nHosts = 0;
     for (HWND h : children) {
         CQelPMDIChildWnd* pChild = DYNAMIC_DOWNCAST(CQelPMDIChildWnd, CWnd::FromHandlePermanent(h));
@@ -336,7 +251,7 @@ TEST(MDIFrameTheme, Theme25AfterTheme3ReappliesTheTabSettingsToTheGroups) {
     frame->Make(L"a.txt");
     DocumentChild* pB = frame->Make(L"b.txt");
     frame->MDIActivate(pB);
-    frame.Split();
+    ASSERT_NE(nullptr, frame.Split());
     ASSERT_EQ(2, frame.client().Groups.GetCount());
     app.m_pMainWnd = frame.get();
 
@@ -543,8 +458,8 @@ TEST(MDIFrameCommands, NextAndPreviousPaneStartFromTheActiveChild) {
     frame->EnableMDITabbedGroups(FALSE, MDITabDefaults());
     frame->EnableDocking(CBRS_ALIGN_ANY);
     frame->m_dockManager.EnabledDockAlignment = CBRS_ALIGN_ANY;
-    DocumentChild* pA = frame->Make(L"a.txt");
-    DocumentChild* pB = frame->Make(L"b.txt");
+    ViewChild* pA = frame->Make(L"a.txt");
+    ViewChild* pB = frame->Make(L"b.txt");
     frame->MDIActivate(pB);
     ASSERT_EQ(pB, frame->MDIGetActive());
     TestPane pane;

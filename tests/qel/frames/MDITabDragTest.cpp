@@ -21,6 +21,7 @@
 #include "CQelPWorkspace.h"
 #include "DibCanvas.h"
 #include "DisplayRecordScope.h"
+#include "MDITestFrames.h"
 #include "MessagePump.h"
 #include "QelGlobalData.h"
 #include "QelRegisteredMessages.h"
@@ -37,53 +38,15 @@ public:
     }
 };
 
-// A child that stands for a document of its own name.
-class NamedChild : public CQelPMDIChildWnd {
-public:
-    CString m_strDocument;
-    LPCTSTR GetDocumentName(CObject** ppObj) override {
-        if (ppObj != NULL) *ppObj = NULL;
-        return m_strDocument.IsEmpty() ? NULL : (LPCTSTR)m_strDocument;
-    }
-};
-
-// A frame that reopens documents by making children for them; names
-// starting with "gone" cannot be reopened.
-class LayoutFrame : public CQelPMDIFrameWnd {
-public:
-    std::vector<CString> m_opened;
-    NamedChild* Make(LPCTSTR lpszName) {
-        NamedChild* pChild = new NamedChild;
-        pChild->m_strDocument = lpszName;
-        if (!pChild->Create(NULL, lpszName, WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, CFrameWnd::rectDefault, this))
-            return NULL;
-        return pChild;
-    }
-    CQelPMDIChildWnd* CreateDocumentWindow(LPCTSTR lpszName, CObject*) override {
-        m_opened.push_back(lpszName);
-        return CString(lpszName).Left(4) == L"gone" ? NULL : Make(lpszName);
-    }
-    CQelPMDIChildWnd* CreateNewWindow(LPCTSTR lpszName, CObject*) override {
-        return CString(lpszName).Left(4) == L"gone" ? NULL : Make(lpszName);
-    }
-};
-
 class MDITabDrag : public ::testing::Test {
 protected:
-    void SetUp() override {
-        frame_ = new LayoutFrame;
-        ASSERT_TRUE(frame_->Create(NULL, L"mdi", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 700, 500)));
-        frame_->EnableMDITabbedGroups(TRUE, MDITabDefaults());
-    }
+    void SetUp() override { ASSERT_TRUE(holder_.IsMade()); }
     void TearDown() override {
         if (::GetCapture() != NULL) ::ReleaseCapture();
-        frame_->DestroyWindow();
+        holder_.Destroy();
     }
-    CQelPMainClientAreaWnd& client() { return frame_->m_wndClientArea; }
-    CQelPTabWnd* Group(int i) {
-        POSITION pos = client().Groups.FindIndex(i);
-        return pos != NULL ? static_cast<CQelPTabWnd*>(client().Groups.GetAt(pos)) : nullptr;
-    }
+    CQelPMainClientAreaWnd& client() { return holder_.client(); }
+    CQelPTabWnd* Group(int i) { return holder_.Group(i); }
     // The layout value as stored, its ints from the start.
     std::vector<BYTE> StoredLayout() {
         CQelPRegistry reg(FALSE, TRUE);
@@ -100,7 +63,8 @@ protected:
         memcpy(&v, bytes.data() + offset, sizeof(v));
         return v;
     }
-    LayoutFrame* frame_ = nullptr;
+    MDIFrameHolder<DocumentFrame<>> holder_{CRect(0, 0, 700, 500)};
+    DocumentFrame<>* frame_ = holder_.get();
 };
 
 bool Near(int a, int b) { return std::abs(a - b) <= 1; }
@@ -252,16 +216,12 @@ TEST_F(MDITabDrag, TheDragImageShowsTheDraggedTabsAboveASnapshotOfTheActiveDocum
 }
 
 TEST_F(MDITabDrag, TheGroupMenuTellsGroupsOneAboveTheOtherAndAHostedPane) {
-    NamedChild* pA = frame_->Make(L"a");
+    DocumentChild* pA = frame_->Make(L"a");
     frame_->Make(L"b");
-    NamedChild* pC = frame_->Make(L"c");
+    DocumentChild* pC = frame_->Make(L"c");
     frame_->MDIActivate(pA);
     CQelPTabWnd* pFirst = Group(0);
-    CRect rect;
-    pFirst->GetWindowRect(&rect);
-    client().ScreenToClient(&rect);
-    rect.top = rect.CenterPoint().y;
-    CQelPTabWnd* pLower = client().AddTabGroup(pFirst, rect, FALSE);
+    CQelPTabWnd* pLower = AddMDIGroupBeside(client(), pFirst, FALSE);
     ASSERT_NE(nullptr, pLower);
     ASSERT_TRUE(client().MoveTabsToGroup(pFirst, pLower, -1));  // b, c | a
     EXPECT_EQ(2, client().Orientation);
@@ -319,7 +279,7 @@ TEST_F(MDITabDrag, AnActiveIndexPastTheRestoredTabsSelectsTheLastTab) {
     AppRegistryScope scope(L"MDITabLayoutActivePastEnd");
     frame_->Make(L"a.txt");
     frame_->Make(L"b.txt");
-    NamedChild* pGone = frame_->Make(L"gone.txt");
+    DocumentChild* pGone = frame_->Make(L"gone.txt");
     frame_->MDIActivate(pGone);
     ASSERT_EQ(2, Group(0)->GetActiveTab());
     ASSERT_TRUE(frame_->SaveMDIState(NULL));
@@ -328,7 +288,7 @@ TEST_F(MDITabDrag, AnActiveIndexPastTheRestoredTabsSelectsTheLastTab) {
     ASSERT_EQ(1, client().Groups.GetCount());
     ASSERT_EQ(2, Group(0)->GetTabsNum()) << "the third document is gone";
     EXPECT_EQ(1, Group(0)->GetActiveTab()) << "the stored index 2 is past the end";
-    NamedChild* pActive = dynamic_cast<NamedChild*>(frame_->MDIGetActive());
+    DocumentChild* pActive = dynamic_cast<DocumentChild*>(frame_->MDIGetActive());
     ASSERT_NE(nullptr, pActive);
     EXPECT_EQ(CString(L"b.txt"), pActive->m_strDocument);
 }

@@ -14,73 +14,20 @@
 #include "CQelPMainClientAreaWnd.h"
 #include "CQelPRegistry.h"
 #include "CQelPTabWnd.h"
+#include "MDITestFrames.h"
 
 namespace {
 
-// A child that stands for a document of its own name.
-class DocumentChild : public CQelPMDIChildWnd {
-public:
-    CString m_strDocument;
-    LPCTSTR GetDocumentName(CObject** ppObj) override {
-        if (ppObj != NULL) *ppObj = NULL;
-        return m_strDocument.IsEmpty() ? NULL : (LPCTSTR)m_strDocument;
-    }
-};
-
-// A frame that reopens documents by making children for them, and records
-// how they were asked for. Names starting with "gone" cannot be reopened.
-class ReopeningFrame : public CQelPMDIFrameWnd {
-public:
-    std::vector<CString> m_opened, m_newWindows;
-    DocumentChild* Make(LPCTSTR lpszName) {
-        if (CString(lpszName).Left(4) == L"gone") return NULL;
-        DocumentChild* pChild = new DocumentChild;
-        pChild->m_strDocument = lpszName;
-        if (!pChild->Create(NULL, lpszName, WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, CFrameWnd::rectDefault, this))
-            return NULL;
-        return pChild;
-    }
-    CQelPMDIChildWnd* CreateDocumentWindow(LPCTSTR lpszName, CObject*) override {
-        m_opened.push_back(lpszName);
-        return Make(lpszName);
-    }
-    CQelPMDIChildWnd* CreateNewWindow(LPCTSTR lpszName, CObject*) override {
-        m_newWindows.push_back(lpszName);
-        return Make(lpszName);
-    }
-};
-
 class MDITabLayout : public ::testing::Test {
 protected:
-    void SetUp() override {
-        frame_ = new ReopeningFrame;
-        ASSERT_TRUE(frame_->Create(NULL, L"mdi", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 800, 600)));
-        frame_->EnableMDITabbedGroups(TRUE, MDITabDefaults());
-    }
-    void TearDown() override { frame_->DestroyWindow(); }
-    CQelPMainClientAreaWnd& client() { return frame_->m_wndClientArea; }
-    CQelPTabWnd* Group(int i) {
-        POSITION pos = client().Groups.FindIndex(i);
-        return pos != NULL ? static_cast<CQelPTabWnd*>(client().Groups.GetAt(pos)) : nullptr;
-    }
-    int Children() {
-        int n = 0;
-        for (HWND h = ::GetWindow(frame_->m_hWndMDIClient, GW_CHILD); h != NULL; h = ::GetWindow(h, GW_HWNDNEXT))
-            if (DYNAMIC_DOWNCAST(CQelPMDIChildWnd, CWnd::FromHandlePermanent(h)) != NULL) n++;
-        return n;
-    }
+    void SetUp() override { ASSERT_TRUE(holder_.IsMade()); }
+    CQelPMainClientAreaWnd& client() { return holder_.client(); }
+    CQelPTabWnd* Group(int i) { return holder_.Group(i); }
+    int Children() { return (int)holder_.Children().size(); }
     // Moves the active tab of group 0 into a new group at its right.
-    void Split() {
-        CQelPTabWnd* pFirst = Group(0);
-        CRect rect;
-        pFirst->GetWindowRect(&rect);
-        client().ScreenToClient(&rect);
-        rect.left = rect.CenterPoint().x;
-        CQelPTabWnd* pNew = client().AddTabGroup(pFirst, rect, TRUE);
-        ASSERT_NE(nullptr, pNew);
-        ASSERT_TRUE(client().MoveTabsToGroup(pFirst, pNew, -1));
-    }
-    ReopeningFrame* frame_ = nullptr;
+    void Split() { ASSERT_NE(nullptr, holder_.Split()); }
+    MDIFrameHolder<DocumentFrame<>> holder_;
+    DocumentFrame<>* frame_ = holder_.get();
 };
 
 }  // namespace
@@ -173,9 +120,8 @@ class StubbornDocument : public CDocument {
 public:
     BOOL CanCloseFrame(CFrameWnd*) override { return FALSE; }
 };
-class StubbornView : public CView {
+class StubbornView : public BlankView {
 public:
-    void OnDraw(CDC*) override {}
     void Attach(CDocument* pDoc) { m_pDocument = pDoc; }
 };
 }  // namespace

@@ -13,6 +13,7 @@
 #include "CQelPPopupMenu.h"
 #include "CQelPTabWnd.h"
 #include "CQelPToolbarMenuButton.h"
+#include "MDITestFrames.h"
 #include "QelRegisteredMessages.h"
 
 namespace {
@@ -44,16 +45,15 @@ public:
 class MDITabs : public ::testing::Test {
 protected:
     void SetUp() override {
-        frame_ = new MenuRecordingFrame;
-        ASSERT_TRUE(frame_->Create(NULL, L"mdi", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 800, 600)));
+        ASSERT_TRUE(holder_.IsMade());
         ASSERT_NE(nullptr, client().GetSafeHwnd()) << "the client area subclassed the MDI client";
         ASSERT_EQ(frame_->m_hWndMDIClient, client().GetSafeHwnd());
     }
     void TearDown() override {
         if (::GetCapture() != NULL) ::ReleaseCapture();
-        frame_->DestroyWindow();
+        holder_.Destroy();
     }
-    CQelPMainClientAreaWnd& client() { return frame_->m_wndClientArea; }
+    CQelPMainClientAreaWnd& client() { return holder_.client(); }
     LabelChild* NewChild(LPCTSTR lpszTitle, BOOL bTabbable = TRUE) {
         LabelChild* pChild = new LabelChild;
         pChild->m_bTabbable = bTabbable;
@@ -61,24 +61,15 @@ protected:
                                    frame_));
         return pChild;
     }
-    CQelPTabWnd* Group(int i) {
-        POSITION pos = client().Groups.FindIndex(i);
-        return pos != NULL ? static_cast<CQelPTabWnd*>(client().Groups.GetAt(pos)) : nullptr;
-    }
+    CQelPTabWnd* Group(int i) { return holder_.Group(i); }
     void EnableGroups() {
         MDITabDefaults options;
         frame_->EnableMDITabbedGroups(TRUE, options);
     }
     // Splits group 0 side by side and moves its active tab into the new group.
     CQelPTabWnd* SplitFirstGroup() {
-        CQelPTabWnd* pFirst = Group(0);
-        CRect rect;
-        pFirst->GetWindowRect(&rect);
-        client().ScreenToClient(&rect);
-        rect.left = rect.CenterPoint().x;
-        CQelPTabWnd* pNew = client().AddTabGroup(pFirst, rect, TRUE);
+        CQelPTabWnd* pNew = holder_.Split();
         EXPECT_NE(nullptr, pNew);
-        EXPECT_TRUE(client().MoveTabsToGroup(pFirst, pNew, -1));
         return pNew;
     }
     static int Width(CWnd* pWnd) {
@@ -87,7 +78,8 @@ protected:
         return rect.Width();
     }
     CWnd* Active() { return frame_->MDIGetActive(); }
-    MenuRecordingFrame* frame_ = nullptr;
+    MDIFrameHolder<MenuRecordingFrame> holder_{CRect(0, 0, 800, 600), FALSE};
+    MenuRecordingFrame* frame_ = holder_.get();
 };
 
 }  // namespace
