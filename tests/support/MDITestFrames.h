@@ -13,8 +13,7 @@
 #include "CQelPMainClientAreaWnd.h"
 #include "CQelPTabWnd.h"
 
-// A view that paints nothing (full-screen mode and the document's frame
-// closing need a view).
+// A view that paints nothing.
 class BlankView : public CView {
 public:
     void OnDraw(CDC*) override {}
