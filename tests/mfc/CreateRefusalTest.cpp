@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "DialogTemplate.h"
+
 namespace {
 
 // Refuses the creation of windows with one title while installed. Installed
@@ -147,4 +149,20 @@ TEST(CWndCreateRefused, ARefusedMdiChildFrameIsDeletedAndLeavesNoEntry) {
     EXPECT_EQ(pNext, CWnd::FromHandlePermanent(pNext->m_hWnd));
     pFrame->DestroyWindow();
     EXPECT_TRUE(bDeleted);
+}
+
+TEST(CWndCreateRefused, ARefusedModelessDialogLetsGoOfItsHandleAndIsMadeOnTheNextTry) {
+    DialogTemplate t(L"refused dialog", 120, 60, WS_POPUP | WS_CAPTION);
+    CDialog dlg;
+    {
+        RefusingHook hook(L"refused dialog");
+        ASSERT_TRUE(hook.Installed());
+        EXPECT_FALSE(dlg.CreateIndirect(t.get(), NULL));
+    }
+    ASSERT_NE((HWND)NULL, RefusingHook::Refused());
+    EXPECT_EQ((HWND)NULL, dlg.m_hWnd);
+    EXPECT_EQ(nullptr, CWnd::FromHandlePermanent(RefusingHook::Refused()));
+    ASSERT_TRUE(dlg.CreateIndirect(t.get(), NULL));
+    EXPECT_EQ(&dlg, CWnd::FromHandlePermanent(dlg.m_hWnd));
+    dlg.DestroyWindow();
 }
