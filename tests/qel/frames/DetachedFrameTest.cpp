@@ -630,12 +630,8 @@ TEST_F(DetachedFrames, ADocumentWhoseFrameCannotBeMadeStaysWhereItWas) {
     g_hRefuseHook = NULL;
     EXPECT_EQ(nullptr, pFrame);
     ASSERT_NE(nullptr, g_hwndRefused);
-    // A creation refused by a hook sends the window no WM_NCDESTROY, so the
-    // class library keeps the object on the dead handle; the test lets it go.
-    if (CWnd* pLeft = CWnd::FromHandlePermanent(g_hwndRefused)) {
-        pLeft->Detach();
-        delete pLeft;
-    }
+    // The refused frame's object let go of its dead handle.
+    EXPECT_EQ(nullptr, CWnd::FromHandlePermanent(g_hwndRefused));
     EXPECT_EQ(nFrames, (int)QelFrameList.GetCount());
     EXPECT_EQ(main_->m_hWndMDIClient, ::GetParent(pChild->GetSafeHwnd()));
     EXPECT_GE(MDITabGroup(main_, 0)->GetTabFromHwnd(pChild->GetSafeHwnd()), 0) << "the document keeps its tab";

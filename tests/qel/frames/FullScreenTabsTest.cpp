@@ -10,40 +10,10 @@
 #include "CQelPMiniFrameWnd.h"
 #include "CQelPTabbedControlBar.h"
 #include "CQelPWorkspace.h"
+#include "FullScreenMonitor.h"
 #include "PaneFixture.h"
 
 namespace {
-
-const UINT kFullScreenCmd = 0x8124;
-
-CRect& TestMonitor() {
-    static CRect rect(0, 0, 1024, 768);
-    return rect;
-}
-HMONITOR WINAPI TestMonitorFromRect(LPCRECT, DWORD) { return (HMONITOR)0x4322; }
-BOOL WINAPI TestMonitorInfo(HMONITOR, LPMONITORINFO lpmi) {
-    lpmi->rcMonitor = TestMonitor();
-    lpmi->rcWork = TestMonitor();
-    return TRUE;
-}
-
-// One monitor of 1024 x 768 at the origin.
-class OneMonitorScope {
-public:
-    OneMonitorScope()
-        : savedFrom_(CQelPFullScreenImpl::s_pfnMonitorFromRect), savedInfo_(CQelPFullScreenImpl::s_pfnGetMonitorInfo) {
-        CQelPFullScreenImpl::s_pfnMonitorFromRect = TestMonitorFromRect;
-        CQelPFullScreenImpl::s_pfnGetMonitorInfo = TestMonitorInfo;
-    }
-    ~OneMonitorScope() {
-        CQelPFullScreenImpl::s_pfnMonitorFromRect = savedFrom_;
-        CQelPFullScreenImpl::s_pfnGetMonitorInfo = savedInfo_;
-    }
-
-private:
-    HMONITOR(WINAPI* savedFrom_)(LPCRECT, DWORD);
-    BOOL(WINAPI* savedInfo_)(HMONITOR, LPMONITORINFO);
-};
 
 CRect WindowRectOf(CWnd* pWnd) {
     CRect rect;
@@ -57,7 +27,7 @@ TEST(FullScreenTabs, TheTabsOfATabbedPaneLeaveItOneByOneFloatHiddenAndComeBack) 
     AppRegistryScope registry(L"FullScreenTabsOut");
     CQelPWorkspace workspace;
     workspace.m_bRestorePlacementAfterLoad = FALSE;
-    OneMonitorScope monitor;
+    MonitorScope monitor(CRect(0, 0, 1024, 768));
     DockingFrame f;
     f.Manager().EnabledDockAlignment = CBRS_ALIGN_ANY;
     f.Frame()->ShowWindow(SW_SHOWNOACTIVATE);
