@@ -317,6 +317,39 @@ TEST_F(RecentTabTest, ADoubleClickInATabActsForItsFloatingTabbedPane) {
     }
 }
 
+TEST_F(RecentTabTest, APaneDoubleClickedOutOfAMultiPaneFrameComesBackBesideItsNeighbour) {
+    RecentPane* a = DockedPane(CBRS_ALIGN_LEFT, L"First");
+    ASSERT_TRUE(a->FloatControlBar(CRect(300, 200, 560, 480), 0, true));
+    CQelPMultiMiniFrameWnd* pFrame = DYNAMIC_DOWNCAST(CQelPMultiMiniFrameWnd, a->GetParentMiniFrame(TRUE));
+    ASSERT_NE(nullptr, pFrame);
+    RecentPane* b = DropBeside(pFrame, a, L"Second");
+    ASSERT_NE(nullptr, b);
+    ASSERT_EQ(2, pFrame->HasBar());
+
+    // In the frame, its double click sends it to its docked place; it
+    // remembers the node it left.
+    b->SendMessage(WM_LBUTTONDBLCLK, 0, MAKELPARAM(20, 40));
+    Pump();
+    EXPECT_EQ(nullptr, b->GetParentMiniFrame(TRUE));
+    EXPECT_NE(nullptr, b->GetDefaultSlider());
+    EXPECT_EQ((DWORD)CBRS_ALIGN_TOP, b->GetCurrentAlignment());
+    EXPECT_EQ(1, pFrame->HasBar());
+    EXPECT_EQ(pFrame->GetSafeHwnd(), b->m_recentDockInfo.m_hRecentMiniFrame);
+    EXPECT_NE(nullptr, b->m_recentDockInfo.GetRecentContainer(FALSE));
+
+    // Docked, its double click takes it back beside the other pane.
+    b->SendMessage(WM_LBUTTONDBLCLK, 0, MAKELPARAM(20, 40));
+    Pump();
+    EXPECT_EQ((CQelPMiniFrameWnd*)pFrame, b->GetParentMiniFrame(TRUE));
+    EXPECT_EQ(nullptr, b->GetDefaultSlider());
+    EXPECT_FALSE(Listed(b));
+    EXPECT_EQ(2, pFrame->HasBar());
+    EXPECT_TRUE(pFrame->GetContainerManager().ListsBar(a));
+    EXPECT_TRUE(pFrame->GetContainerManager().ListsBar(b));
+    EXPECT_TRUE(b->IsWindowVisible());
+    EXPECT_GT(b->GetCaptionHeight(), 0);  // two panes: each shows its caption
+}
+
 TEST_F(RecentTabTest, AFloatingTabGoesHomeEvenWhenItWasStoredFloating) {
     std::vector<RecentPane*> tabs;
     CQelPBaseTabbedBar* pTabbed = FloatingTabbed(tabs, {CBRS_ALIGN_LEFT, CBRS_ALIGN_RIGHT, CBRS_ALIGN_BOTTOM});
