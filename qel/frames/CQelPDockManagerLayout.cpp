@@ -612,14 +612,18 @@ void CollectBarsToRestore(CQelPDockManager& manager, CObList& lstBars) {
 // Every restored bar first floats at its recent floating rectangle (hidden);
 // then every restored bar that is not a docking pane goes back where its
 // state says: it stays floating and is shown, or docks in its recent row.
-// Docking panes are placed by the layout itself.
+// Docking panes are placed by the layout itself; when no layout was read
+// there is nothing to place them, so they stay where they are.
 void RestoreBarsFromOwnState(CQelPDockManager& manager) {
+    const BOOL bLayoutRead = !manager.LoadedBars.IsEmpty() || !manager.LoadedMiniFrames.IsEmpty() ||
+                             !manager.LoadedTabbedBars.IsEmpty() || !manager.LoadedAutoHideBars.IsEmpty();
     CObList lstBars;
     CollectBarsToRestore(manager, lstBars);
     for (POSITION pos = lstBars.GetHeadPosition(); pos != NULL;) {
         CQelPControlBar* pBar = (CQelPControlBar*)lstBars.GetNext(pos);
         if (!::IsWindow(pBar->GetSafeHwnd()) || !pBar->IsRestoredFromRegistry()) continue;
         if (pBar->IsKindOf(RUNTIME_CLASS(CQelPBaseTabbedBar))) continue;
+        if (!bLayoutRead && pBar->IsKindOf(RUNTIME_CLASS(CQelPDockingControlBar))) continue;
         pBar->FloatControlBar(pBar->m_recentDockInfo.m_rectRecentFloatingRect, 3, false);
     }
     for (POSITION pos = lstBars.GetHeadPosition(); pos != NULL;) {

@@ -217,6 +217,72 @@ TEST(DockingLayoutBars, ABarThatCannotFloatTakesItsStoredRectangleAndVisibility)
     EXPECT_TRUE(pOther->GetStyle() & WS_VISIBLE);
 }
 
+// A frame with docking panes 821.. docked at the top, each on its own.
+class PaneFrame {
+public:
+    explicit PaneFrame(int nPanes) : frame_(new CQelPFrameWnd) {
+        frame_->Create(NULL, L"Panes", WS_OVERLAPPEDWINDOW, CRect(40, 40, 840, 640));
+        frame_->EnableDocking(CBRS_ALIGN_ANY);
+        frame_->m_dockManager.EnabledDockAlignment = CBRS_ALIGN_ANY;
+        frame_->ShowWindow(SW_SHOWNOACTIVATE);
+        frame_->RecalcLayout();
+        for (int i = 0; i < nPanes; i++) {
+            panes_.push_back(std::make_unique<TestPane>());
+            panes_.back()->Make(frame_, 821 + i, CRect(0, 0, 180, 220));
+            panes_.back()->DockToFrameWindow(CBRS_ALIGN_TOP);
+        }
+    }
+    ~PaneFrame() {
+        CQelPDockManager::RestoringLayout = FALSE;
+        CQelPDockManager::LayoutSuspended = FALSE;
+        if (frame_->GetSafeHwnd() != NULL) frame_->DestroyWindow();
+        Pump();
+    }
+    CQelPFrameWnd* get() const { return frame_; }
+    CQelPDockManager& Manager() const { return frame_->m_dockManager; }
+    TestPane* Pane(int n) const { return panes_[n].get(); }
+
+private:
+    CQelPFrameWnd* frame_;
+    std::vector<std::unique_ptr<TestPane>> panes_;
+};
+
+// The panes' own states were read but no layout came with them: nothing
+// would put a pane back once it left its place, so every pane stays docked
+// where the frame put it.
+TEST(DockingLayoutBars, WithoutALayoutValueDockedPanesKeepTheirPlaces) {
+    AppRegistryScope registry(L"DockingLayoutPanesOnly");
+    CQelPWorkspace workspace;
+    workspace.m_bRestorePlacementAfterLoad = FALSE;
+    {
+        PaneFrame saved(2);
+        saved.Pane(1)->DockToFrameWindow(CBRS_ALIGN_LEFT);
+        ASSERT_TRUE(workspace.SaveFrameState(saved.get()));
+        Pump();
+    }
+    {
+        CQelPRegistryHolder holder;
+        CQelPRegistry* pReg = holder.Create(FALSE, FALSE);
+        ASSERT_TRUE(pReg->Open(workspace.GetRegSectionPath() + L"QelPDockManager-0"));
+        ASSERT_TRUE(pReg->DeleteValue(L"DockingCBAndSliders"));
+    }
+    PaneFrame loaded(2);
+    CRect rectBefore[2];
+    for (int i = 0; i < 2; i++) rectBefore[i] = DockingFrame::InParent(loaded.Pane(i));
+    workspace.LoadFrameState(loaded.get());
+    Pump();
+    EXPECT_FALSE(loaded.Manager().LoadFailed);
+    for (int i = 0; i < 2; i++) {
+        TestPane* p = loaded.Pane(i);
+        ASSERT_TRUE(p->IsRestoredFromRegistry()) << i;
+        EXPECT_EQ(nullptr, p->GetParentMiniFrame(TRUE)) << i;
+        EXPECT_EQ(loaded.get(), p->GetParent()) << i;
+        EXPECT_TRUE(p->GetStyle() & WS_VISIBLE) << i;
+        EXPECT_EQ(rectBefore[i], DockingFrame::InParent(p)) << i;
+    }
+    EXPECT_EQ(0, loaded.Manager().MiniFrames.GetCount());
+}
+
 // ---- Maximized floating frames ----------------------------------------------------------------------------
 
 CRect g_rectWork(0, 0, 640, 480);
