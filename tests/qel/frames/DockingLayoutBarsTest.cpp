@@ -217,6 +217,65 @@ TEST(DockingLayoutBars, ABarThatCannotFloatTakesItsStoredRectangleAndVisibility)
     EXPECT_TRUE(pOther->GetStyle() & WS_VISIBLE);
 }
 
+// A fixed bar whose stored place is set by hand.
+class StoredBar : public FakeBar {
+public:
+    StoredBar() : FakeBar(80, 24) {}
+    using CQelPBaseControlBar::m_bRecentVisibleState;
+};
+
+// Its stored place: the second row of the bottom dock bar, 200 pixels along.
+void StoreBottomPlace(StoredBar& bar, BOOL bVisible) {
+    bar.m_recentDockInfo.m_dwRecentAlignment = CBRS_ALIGN_BOTTOM;
+    bar.m_recentDockInfo.m_nRecentRowIndex = 1;
+    bar.m_recentDockInfo.m_rectRecentDockedRect = CRect(200, 0, 280, 24);
+    bar.m_bRecentFloatingState = FALSE;
+    bar.m_bRecentVisibleState = bVisible;
+}
+
+TEST(DockingLayoutBars, ABarStoredDockedGoesIntoItsRecentRowAtItsRecentPlaceWithItsVisibility) {
+    for (BOOL bVisible : {TRUE, FALSE}) {
+        auto bar = std::make_unique<StoredBar>();  // outlives the frame and its window
+        DockingFrame f;
+        f.DockNewRow(CBRS_ALIGN_BOTTOM, 100, 24);
+        ASSERT_TRUE(bar->Make(f.Frame(), 150));
+        f.Manager().AttachBarToDockSite(bar.get(), f.DockBar(CBRS_ALIGN_TOP)->GetDockBarID(), NULL);
+        ASSERT_EQ(f.DockBar(CBRS_ALIGN_TOP), bar->GetParentDockBar());
+        StoreBottomPlace(*bar, bVisible);
+
+        CQelPDockManager::RestoringLayout = TRUE;
+        bar->DockToRecentPosition(&f.Manager());
+        CQelPDockManager::RestoringLayout = FALSE;
+        CQelPDockBar* pBottom = f.DockBar(CBRS_ALIGN_BOTTOM);
+        EXPECT_EQ(pBottom, bar->GetParentDockBar()) << bVisible;
+        EXPECT_EQ(1, pBottom->GetRowIndex(bar->GetDockBarRow())) << bVisible;
+        EXPECT_EQ(200, DockingFrame::InParent(bar.get()).left) << bVisible;
+        EXPECT_EQ(bVisible, (bar->GetStyle() & WS_VISIBLE) != 0) << bVisible;
+        EXPECT_EQ(nullptr, f.DockBar(CBRS_ALIGN_TOP)->GetControlBars().Find(bar.get())) << "off the top dock bar";
+    }
+}
+
+TEST(DockingLayoutBars, ABarStoredFloatingStaysInItsFrameAndTakesItsVisibility) {
+    for (BOOL bVisible : {TRUE, FALSE}) {
+        auto bar = std::make_unique<StoredBar>();
+        DockingFrame f;
+        ASSERT_TRUE(bar->Make(f.Frame(), 150));
+        f.Manager().AttachBarToDockSite(bar.get(), f.DockBar(CBRS_ALIGN_TOP)->GetDockBarID(), NULL);
+        ASSERT_TRUE(bar->FloatControlBar(CRect(300, 300, 380, 340), 3, false));
+        CQelPMiniFrameWnd* pFrame = bar->GetParentMiniFrame(TRUE);
+        ASSERT_NE(nullptr, pFrame);
+        ASSERT_FALSE(pFrame->IsWindowVisible());
+        StoreBottomPlace(*bar, bVisible);
+        bar->m_bRecentFloatingState = TRUE;
+
+        bar->DockToRecentPosition(&f.Manager());
+        EXPECT_EQ(pFrame, bar->GetParentMiniFrame(TRUE)) << bVisible;
+        EXPECT_EQ(nullptr, bar->GetParentDockBar()) << bVisible;
+        EXPECT_EQ(bVisible, pFrame->IsWindowVisible()) << bVisible;
+        Pump();
+    }
+}
+
 // A frame with docking panes 821.. docked at the top, each on its own.
 class PaneFrame {
 public:
