@@ -167,6 +167,14 @@ public:
     virtual CQelPBaseControlBar* FindDockTarget(int* pStatus);
     // Where a double click, the pane menu or Esc puts the bar back.
     virtual BOOL DockToRecentPos();
+
+    // ---- Back to the stored place (CQelPControlBarRestore.cpp) ------------------------
+    // Where a restored layout puts a bar from its own stored state: a bar
+    // stored floating is shown or hidden after its stored visibility; any
+    // other docks on the outer dock bar of its recent alignment, in its
+    // recent row at its recent docked rectangle, and is shown or hidden
+    // there after its stored visibility.
+    virtual void DockToRecentPosition(CQelPDockManager* pDockManager);
     virtual void ContinueDrag() { EnterDragMode(FALSE); }
     CQelPDragFrameImpl& GetDragFrameImpl() { return m_dragFrameImpl; }
     int GetPinState() const { return m_nPinState; }

@@ -30,7 +30,10 @@
 // the hover waits after which a moved floating frame docks or merges.
 // Applying a loaded layout also brings back its floating frames (single and
 // multi-pane, with their tabbed panes) and its auto-hidden panes on their
-// edges and in their groups.
+// edges and in their groups; toolbars and other fixed bars go back floating
+// or into their rows from their own stored state, and visible maximized
+// floating frames cover their monitor's work area again when both
+// maximizing options are set.
 #pragma once
 
 #include <afxtempl.h>

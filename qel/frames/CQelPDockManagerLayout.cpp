@@ -21,6 +21,8 @@
 #include "CQelPBarContainer.h"
 #include "CQelPBarContainerManager.h"
 #include "CQelPBaseTabbedBar.h"
+#include "CQelPBaseToolBar.h"
+#include "CQelPDockBar.h"
 #include "CQelPDockManager.h"
 #include "CQelPDockingControlBar.h"
 #include "CQelPMiniFrameWnd.h"
@@ -574,6 +576,78 @@ CQelPAutoHideToolBar* ApplyAutoHideRecord(CQelPDockManager& manager, QelP_AUTOHI
     return pToolBar;
 }
 
+// Bars that come back from their own stored state rather than from the
+// layout: toolbars and other fixed bars on the dock bars, the bars of the bar
+// list that can float and the toolbars of the floating frames. A bar of the
+// list that cannot float but was restored takes its recent docked rectangle
+// and its stored visibility at once.
+void CollectBarsToRestore(CQelPDockManager& manager, CObList& lstBars) {
+    for (POSITION pos = manager.Bars.GetHeadPosition(); pos != NULL;) {
+        CObject* pEntry = manager.Bars.GetNext(pos);
+        if (CQelPDockBar* pDockBar = DYNAMIC_DOWNCAST(CQelPDockBar, pEntry)) {
+            for (POSITION posBar = pDockBar->GetControlBars().GetHeadPosition(); posBar != NULL;) {
+                CQelPControlBar* pBar = DYNAMIC_DOWNCAST(CQelPControlBar, pDockBar->GetControlBars().GetNext(posBar));
+                if (pBar != NULL && lstBars.Find(pBar) == NULL) lstBars.AddTail(pBar);
+            }
+            continue;
+        }
+        CQelPControlBar* pBar = DYNAMIC_DOWNCAST(CQelPControlBar, pEntry);
+        if (pBar == NULL || pBar->GetSafeHwnd() == NULL) continue;
+        if (pBar->CanFloat()) {
+            if (lstBars.Find(pBar) == NULL) lstBars.AddTail(pBar);
+        } else if (pBar->IsRestoredFromRegistry()) {
+            const CRect& rect = pBar->m_rectRecentDocked;
+            pBar->SetWindowPos(NULL, rect.left, rect.top, rect.Width(), rect.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+            pBar->ShowControlBar(pBar->GetRecentVisibleState(), TRUE, FALSE);
+        }
+    }
+    for (POSITION pos = manager.MiniFrames.GetHeadPosition(); pos != NULL;) {
+        CQelPMiniFrameWnd* pFrame = DYNAMIC_DOWNCAST(CQelPMiniFrameWnd, manager.MiniFrames.GetNext(pos));
+        if (pFrame == NULL || pFrame->GetSafeHwnd() == NULL) continue;
+        CQelPBaseToolBar* pToolBar = DYNAMIC_DOWNCAST(CQelPBaseToolBar, pFrame->GetControlBar());
+        if (pToolBar != NULL && lstBars.Find(pToolBar) == NULL) lstBars.AddTail(pToolBar);
+    }
+}
+
+// Every restored bar first floats at its recent floating rectangle (hidden);
+// then every restored bar that is not a docking pane goes back where its
+// state says: it stays floating and is shown, or docks in its recent row.
+// Docking panes are placed by the layout itself; when no layout was read
+// there is nothing to place them, so they stay where they are.
+void RestoreBarsFromOwnState(CQelPDockManager& manager) {
+    const BOOL bLayoutRead = !manager.LoadedBars.IsEmpty() || !manager.LoadedMiniFrames.IsEmpty() ||
+                             !manager.LoadedTabbedBars.IsEmpty() || !manager.LoadedAutoHideBars.IsEmpty();
+    CObList lstBars;
+    CollectBarsToRestore(manager, lstBars);
+    for (POSITION pos = lstBars.GetHeadPosition(); pos != NULL;) {
+        CQelPControlBar* pBar = (CQelPControlBar*)lstBars.GetNext(pos);
+        if (!::IsWindow(pBar->GetSafeHwnd()) || !pBar->IsRestoredFromRegistry()) continue;
+        if (pBar->IsKindOf(RUNTIME_CLASS(CQelPBaseTabbedBar))) continue;
+        if (!bLayoutRead && pBar->IsKindOf(RUNTIME_CLASS(CQelPDockingControlBar))) continue;
+        pBar->FloatControlBar(pBar->m_recentDockInfo.m_rectRecentFloatingRect, 3, false);
+    }
+    for (POSITION pos = lstBars.GetHeadPosition(); pos != NULL;) {
+        CQelPControlBar* pBar = (CQelPControlBar*)lstBars.GetNext(pos);
+        if (!::IsWindow(pBar->GetSafeHwnd()) || !pBar->IsRestoredFromRegistry()) continue;
+        if (pBar->IsKindOf(RUNTIME_CLASS(CQelPDockingControlBar))) continue;
+        pBar->DockToRecentPosition(&manager);
+        pBar->StoreFullSizeRect();
+    }
+}
+
+// A floating frame maximized before the layout was applied covers the work
+// area of its monitor again.
+void RemaximizeFloatingFrames(CQelPDockManager& manager) {
+    if (!manager.MaximizeFloatingFrames || !manager.MaximizeOnDoubleClick) return;
+    for (POSITION pos = manager.MiniFrames.GetHeadPosition(); pos != NULL;) {
+        CQelPMiniFrameWnd* pFrame = DYNAMIC_DOWNCAST(CQelPMiniFrameWnd, manager.MiniFrames.GetNext(pos));
+        if (pFrame == NULL || pFrame->GetSafeHwnd() == NULL) continue;
+        if (!pFrame->IsWindowVisible() || !pFrame->IsMaximized()) continue;
+        pFrame->Restore();
+        pFrame->Maximize();
+    }
+}
+
 }  // namespace
 
 void CQelPDockManager::ApplyLoadedState() {
@@ -607,6 +681,9 @@ void CQelPDockManager::ApplyLoadedState() {
                              SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
         ApplyLoadedFrame(*this, pFrame);
     }
+
+    // Toolbars and the other bars that keep their place in their own state.
+    RestoreBarsFromOwnState(*this);
 
     for (POSITION pos = LoadedBars.GetHeadPosition(); pos != NULL;) {
         CObject* pItem = LoadedBars.GetNext(pos);
@@ -688,6 +765,8 @@ void CQelPDockManager::ApplyLoadedState() {
         pTabbed->UndockControlBar(TRUE);
         pTabbed->DestroyWindow();
     }
+
+    RemaximizeFloatingFrames(*this);
 
     RelayoutAll();
     LoadedBars.RemoveAll();

@@ -7,6 +7,7 @@
 #include "CCustomizeButton.h"
 #include "COldToolCmdUI.h"
 #include "CQelPCustomizeMenuButton.h"
+#include "CQelPDockBar.h"
 #include "CQelPFrameImpl.h"
 #include "CQelPGlobalUtils.h"
 #include "CQelPMiniFrameWnd.h"
@@ -220,6 +221,14 @@ void CQelPToolBar::SetEnabledAlignment(DWORD dwAlignment) {
 void CQelPToolBar::OnBeforeChangeParent(CWnd* pWndNewParent, BOOL bDelay) {
     CQelPBaseToolBar::OnBeforeChangeParent(pWndNewParent, bDelay);
     m_bFloating = DYNAMIC_DOWNCAST(CQelPMiniFrameWnd, pWndNewParent) != NULL;
+    // The dock bar has let the bar go; a bar that goes anywhere but onto a
+    // dock bar keeps no pointer to it or to the row it was in (the row may
+    // be gone with its last bar), since nothing after the change does that
+    // for a toolbar.
+    if (DYNAMIC_DOWNCAST(CQelPDockBar, pWndNewParent) == NULL) {
+        m_pParentDockBar = NULL;
+        m_pDockBarRow = NULL;
+    }
 }
 
 void CQelPToolBar::OnAfterFloat() {

@@ -441,3 +441,25 @@ BOOL CQelPVisualManagerVS2012::IsStatusBarDark() {
     DM::RgbToHls(m_clrStatusBar, &H, &S, &L);
     return L < 0.7;
 }
+
+// ---------------------------------------------------------------------------
+// The placeholder image of an element that has none
+
+void CQelPVisualManagerVS2012::OnDrawDefaultImage(CDC* pDC, CRect rect, BOOL bOption1, BOOL bOption2, BOOL bOption3) {
+    const QelGlobalData& gd = g_QelGlobalData;
+    if (gd.nBitsPerPixel <= 8 || gd.IsHighContrastScheme()) {
+        CQelPVisualManagerVS2010::OnDrawDefaultImage(pDC, rect, bOption1, bOption2, bOption3);
+        return;
+    }
+    if (pDC == NULL || pDC->GetSafeHdc() == NULL) return;
+    const CPoint ptCenter = rect.CenterPoint();
+    CPen pen(PS_SOLID, 1, gd.clrThemeText);
+    CPen* pOldPen = pDC->SelectObject(&pen);
+    CGdiObject* pOldBrush = pDC->SelectStockObject(NULL_BRUSH);
+    for (int nRadius : {6, 5}) {
+        const int r = g_QelGlobalUtils.ScaleByDPI(nRadius);
+        pDC->Ellipse(ptCenter.x - r, ptCenter.y - r, ptCenter.x + r, ptCenter.y + r);
+    }
+    pDC->SelectObject(pOldBrush);
+    pDC->SelectObject(pOldPen);
+}

@@ -44,6 +44,13 @@ public:
     // The accent table: index 0 and any index outside 1-9 give the blue default.
     static COLORREF AccentColorFromIndex(int nIndex);
 
+    // ---- The placeholder image of an element that has none ----
+    // Two rings of radius 6 and 5 (DPI-scaled) in the theme text colour,
+    // centred in the rectangle; the base look's filled circle at 8 bits per
+    // pixel or less and in a high-contrast scheme.
+    void OnDrawDefaultImage(CDC* pDC, CRect rect, BOOL bOption1 = FALSE, BOOL bOption2 = FALSE,
+                            BOOL bOption3 = FALSE) override;
+
     virtual void OnUpdateSystemColors() override;
     virtual BOOL IsDarkTheme() override;
     virtual BOOL UsesRecoloredImages() override;
