@@ -156,6 +156,8 @@ void CQelPDockingControlBar::OnDestroy() {
     DeleteCaptionButtons();
     // A tab leaves its tabbed pane (CQelPDockingControlBarTabs.cpp).
     LeaveTabbedBarOnDestroy();
+    // A tabbed document leaves the dock manager and its document (CQelPDockingControlBarTabs.cpp).
+    LeaveTabbedDocumentOnDestroy();
     if (GetParentMiniFrame(TRUE) == NULL) UndockControlBar(TRUE);
     CQelPTooltipManager::DeleteToolTip(m_pToolTip);
     CQelPControlBar::OnDestroy();
@@ -267,6 +269,8 @@ void CQelPDockingControlBar::ShowControlBar(BOOL bShow, BOOL bDelay, BOOL bActiv
         CQelPControlBar::ShowControlBar(bShow, bDelay, bActivate);
         return;
     }
+    // A tabbed document shows and hides through its document (CQelPDockingControlBarTabs.cpp).
+    if (ShowTabbedDocument(bShow)) return;
     ShowWindow(bShow ? SW_SHOW : SW_HIDE);
     CQelPSlider* pSlider = GetDefaultSlider();
     if (bShow && pSlider != NULL) {

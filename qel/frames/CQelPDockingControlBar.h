@@ -17,8 +17,13 @@
 //
 // A caption drag past the drag threshold floats the pane into a mini frame,
 // which carries the drag on; a double click floats a docked pane at its
-// recent floating rectangle. Tabbed documents come with the MDI frame's
-// tabbed documents.
+// recent floating rectangle.
+//
+// Tabbed documents: in a library MDI frame that allows them a pane can
+// become a tabbed document (an MDI child hosts it). When that document
+// closes, the pane waits hidden at its dock site among the dock manager's
+// document panes, still a tabbed document, and showing it makes it a
+// document again; the pane menu and the bars menu offer both ways.
 //
 // Auto-hide mode (CQelPDockingControlBarAutoHide.cpp): the pin leaves the
 // pane's place for a button on the auto-hide strip of its edge; the pane then
@@ -38,6 +43,7 @@ class CQelPBarContainerManager;
 class CQelPBaseTabWnd;
 class CQelPBaseTabbedBar;
 class CQelPSlider;
+class CQelPMDIChildWnd;
 
 // The default control-bar style of a docking pane: float, auto-hide, resize, close.
 const DWORD QelDefaultDockingPaneStyle = QelCBRS_FLOAT | QelCBRS_AUTOHIDE | QelCBRS_RESIZE | QelCBRS_CLOSE;
@@ -241,6 +247,20 @@ public:
     // The pane becomes a tabbed document of its MDI frame (a tab converts its
     // tabbed pane instead); nothing in auto-hide mode or outside an MDI frame.
     void ConvertToTabbedDocument(BOOL bActivate = TRUE) override;
+
+    // ---- Tabbed documents (CQelPDockingControlBarTabs.cpp) ----
+    // FALSE in auto-hide mode or when the dock site is not a library MDI
+    // frame; else whether that frame allows tabbed documents.
+    BOOL CanBeTabbedDocument() const override;
+    // The MDI child that hosts this pane as a tabbed document, or NULL.
+    CQelPMDIChildWnd* GetHostingDocument() const;
+    // ShowControlBar of a tabbed document: shown, a pane that waits with
+    // the dock manager becomes a document again; hidden, its document
+    // closes (the pane goes back to wait). FALSE for other panes.
+    BOOL ShowTabbedDocument(BOOL bShow);
+    // A tabbed document being destroyed leaves the dock manager's document
+    // panes, and the document that hosted it closes (posted).
+    void LeaveTabbedDocumentOnDestroy();
 
     // ---- Persistence ------------------------------------------------------------------------
     // Base part, then the recent floating and docked rectangles (16 bytes
