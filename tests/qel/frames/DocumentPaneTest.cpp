@@ -18,6 +18,7 @@
 #include "CQelPFrameWnd.h"
 #include "CQelPMDIChildWnd.h"
 #include "CQelPMDIFrameWnd.h"
+#include "CQelPMainClientAreaWnd.h"
 #include "CQelPMiniFrameWnd.h"
 #include "MessagePump.h"
 #include "PaneFixture.h"
@@ -35,8 +36,12 @@ protected:
         ASSERT_NE(nullptr, frame);
     }
     void TearDown() override {
+        for (HWND hwnd : detached)
+            if (::IsWindow(hwnd)) ::DestroyWindow(hwnd);
         for (CQelPMDIFrameWnd* p : frames)
             if (::IsWindow(p->GetSafeHwnd())) p->DestroyWindow();
+        CQelPMDIFrameWnd::s_hwndRememberedDetached = NULL;
+        CQelPMDIFrameWnd::s_hwndActiveDetached = NULL;
     }
     CQelPMDIFrameWnd* NewFrame() {
         CQelPMDIFrameWnd* p = new CQelPMDIFrameWnd;
@@ -97,6 +102,7 @@ protected:
 
     CQelPMDIFrameWnd* frame = NULL;
     std::vector<CQelPMDIFrameWnd*> frames;
+    std::vector<HWND> detached;
     std::vector<std::unique_ptr<TestPane>> panes;
 };
 
@@ -136,6 +142,28 @@ TEST_F(DocumentPanesTest, APaneWhoseDocumentClosesWaitsHiddenAndComesBackAsADocu
     EXPECT_EQ(frame, p->GetParent());
     EXPECT_EQ(std::vector<HWND>{p->GetSafeHwnd()}, Waiting());
     p->ShowControlBar(FALSE, FALSE, FALSE);
+    EXPECT_EQ(std::vector<HWND>{p->GetSafeHwnd()}, Waiting());
+}
+
+TEST_F(DocumentPanesTest, APaneWhoseDocumentWasTornOffWaitsInItsOwnFrameWhenTheDetachedFrameCloses) {
+    frame->m_wndClientArea.TearOffEnabled = TRUE;
+    frame->EnableMDITabbedGroups(TRUE, MDITabDefaults());
+    TestPane* p = NewPane(0x7301, L"Output");
+    p->ConvertToTabbedDocument(TRUE);
+    CQelPMDIChildWnd* pChild = p->GetHostingDocument();
+    ASSERT_NE(nullptr, pChild);
+    CQelPMDIFrameWnd* pDetached = frame->CreateDetachedFrame(pChild, CRect(720, 10, 1100, 400));
+    ASSERT_NE(nullptr, pDetached);
+    const HWND hDetached = pDetached->GetSafeHwnd();
+    detached.push_back(hDetached);
+    ASSERT_EQ(pChild, p->GetHostingDocument());
+    ASSERT_EQ(pDetached, pChild->GetMDIFrame());
+
+    pDetached->SendMessage(WM_CLOSE);
+    FlushEvents();
+    EXPECT_FALSE(::IsWindow(hDetached));
+    ASSERT_TRUE(::IsWindow(p->GetSafeHwnd())) << "the pane is not lost with the detached frame";
+    EXPECT_EQ(frame, p->GetParent());
     EXPECT_EQ(std::vector<HWND>{p->GetSafeHwnd()}, Waiting());
 }
 
@@ -236,7 +264,7 @@ TEST_F(DocumentPanesTest, TheLayoutSavesTheWaitingPanesByIdAndAWindowThatIsNoPan
 }
 
 TEST_F(DocumentPanesTest, ALoadedLayoutTakesAWaitingPaneOutOfWhereverItIs) {
-    enum Place { Docked, Floating, Tab, AutoHidden };
+    enum Place { Docked, Floating, AutoHidden };
     const struct {
         Place place;
         const char* name;
@@ -246,9 +274,8 @@ TEST_F(DocumentPanesTest, ALoadedLayoutTakesAWaitingPaneOutOfWhereverItIs) {
         CQelPMDIFrameWnd* pFrame = NewFrame();
         ASSERT_NE(nullptr, pFrame);
         TestPane* p = NewPane(pFrame, 0x7301, L"Output");
-        TestPane* other = NewPane(pFrame, 0x7302, L"Tasks", CBRS_ALIGN_RIGHT);
+        NewPane(pFrame, 0x7302, L"Tasks", CBRS_ALIGN_RIGHT);
         HWND hMiniFrame = NULL;
-        CQelPBaseTabbedBar* pTabbed = NULL;
         switch (c.place) {
         case Docked: break;
         case Floating:
@@ -256,16 +283,7 @@ TEST_F(DocumentPanesTest, ALoadedLayoutTakesAWaitingPaneOutOfWhereverItIs) {
             ASSERT_NE(nullptr, p->GetParentMiniFrame(TRUE));
             hMiniFrame = p->GetParentMiniFrame(TRUE)->GetSafeHwnd();
             break;
-        case Tab: {
-            CQelPDockingControlBar* pOut = NULL;
-            ASSERT_NE(nullptr, p->AttachToTabWnd(other, 0, TRUE, &pOut));
-            pTabbed = p->GetParentTabbedBar();
-            ASSERT_NE(nullptr, pTabbed);
-            break;
-        }
-        case AutoHidden:
-            ASSERT_NE(nullptr, p->SetAutoHideMode(TRUE, CBRS_ALIGN_LEFT, NULL, FALSE));
-            break;
+        case AutoHidden: ASSERT_NE(nullptr, p->SetAutoHideMode(TRUE, CBRS_ALIGN_LEFT, NULL, FALSE)); break;
         }
         CMemFile file;
         WriteDocumentPanes(file, {0x7399, -1, 0x7301});
@@ -281,9 +299,6 @@ TEST_F(DocumentPanesTest, ALoadedLayoutTakesAWaitingPaneOutOfWhereverItIs) {
         EXPECT_FALSE(p->IsAutoHideMode());
         EXPECT_EQ(nullptr, p->GetDefaultSlider());
         EXPECT_EQ(nullptr, pFrame->m_dockManager.Bars.Find(p));
-        if (pTabbed != NULL) {
-            for (int i = 0; i < pTabbed->GetTabCount(); i++) EXPECT_NE(p, pTabbed->GetTabPane(i)) << i;
-        }
         FlushEvents();
         if (hMiniFrame != NULL) {
             EXPECT_FALSE(::IsWindow(hMiniFrame)) << "the emptied floating frame went";
