@@ -233,6 +233,23 @@ TEST_F(DocumentPanesTest, TheBarsMenuListsHostedThenWaitingPanesAfterTheOthersAn
     EXPECT_EQ((std::vector<CString>{L"Waiting", L"Hosted", L"-", L"Customize..."}), BarsMenu());
 }
 
+TEST_F(DocumentPanesTest, TheBarsMenuListsTheTabsOfATabbedPaneInsteadOfThePane) {
+    TestPane* first = NewPane(0x7301, L"Output");
+    TestPane* second = NewPane(0x7302, L"Tasks", 0);
+    CQelPDockingControlBar* pTabbed = NULL;
+    ASSERT_NE(nullptr, second->AttachToTabWnd(first, 0, TRUE, &pTabbed));
+    ASSERT_NE(nullptr, pTabbed);
+    pTabbed->SetWindowText(L"Tabbed");
+    NewPane(0x7303, L"Docked", CBRS_ALIGN_RIGHT);
+    std::vector<UINT> ids;
+    EXPECT_EQ((std::vector<CString>{L"Output", L"Tasks", L"Docked", L"-", L"Customize..."}), BarsMenu(&ids));
+    EXPECT_EQ((std::vector<UINT>{0x7301, 0x7302, 0x7303, 0, kCustomize}), ids);
+    // A tab's command shows or hides that tab.
+    EXPECT_TRUE(ChooseFromBarsMenu(0x7302));
+    EXPECT_FALSE(second->IsVisible());
+    EXPECT_TRUE(first->IsVisible());
+}
+
 // The last ints of a stored archive.
 std::vector<int> TailInts(CMemFile& file, int nCount) {
     const ULONGLONG nLength = file.GetLength();
