@@ -5,6 +5,8 @@
 #include "CQelPDockBarRow.h"
 #include "CQelPDockManager.h"
 #include "CQelPGlobalUtils.h"
+#include "CQelPMDIChildWnd.h"
+#include "CQelPMDIFrameWnd.h"
 #include "CQelPMiniFrameWnd.h"
 #include "CQelPPopupMenu.h"
 #include "CQelPReBar.h"
@@ -560,7 +562,14 @@ BOOL CQelPControlBar::OnShowControlBarMenu(CPoint point) {
         case kCmdAutoHide: ToggleAutoHide(); break;
         case kCmdHide: OnPressCloseButton(); break;
         case kCmdTabbedDocument:
-            if (!IsTabbedDocument()) ConvertToTabbedDocument(TRUE);
+            if (!IsTabbedDocument()) {
+                ConvertToTabbedDocument(TRUE);
+            } else if (CQelPMDIChildWnd* pChild = DYNAMIC_DOWNCAST(CQelPMDIChildWnd, GetParent())) {
+                // Checked: the document that hosts the bar gives it back.
+                CQelPMDIFrameWnd* pFrame = DYNAMIC_DOWNCAST(CQelPMDIFrameWnd, GetDockSiteFrameWnd());
+                if (pFrame == NULL) pFrame = DYNAMIC_DOWNCAST(CQelPMDIFrameWnd, pChild->GetMDIFrame());
+                if (pFrame != NULL && pChild->GetHostedPane() == this) pFrame->TabbedDocumentToControlBar(pChild);
+            }
             break;
         default: break;
         }

@@ -2,7 +2,10 @@
 #include <afxext.h>
 
 #include "CQelPAutoHideDockBar.h"
+#include "CQelPBarContainerManager.h"
 #include "CQelPBaseControlBar.h"
+#include "CQelPBaseTabWnd.h"
+#include "CQelPBaseTabbedBar.h"
 #include "CQelPControlBar.h"
 #include "CQelPDockBar.h"
 #include "CQelPDockBarRow.h"
@@ -186,6 +189,13 @@ BOOL CQelPDockManager::RemoveMiniFrame(CWnd* pMiniFrame) {
 // ---- Lookups ----------------------------------------------------------------------------------
 
 CQelPBaseControlBar* CQelPDockManager::FindBarById(UINT uiID, BOOL bSearchMiniFrames) {
+    // The auto-hidden panes first (each group's first pane).
+    for (POSITION pos = AutoHideBars.GetHeadPosition(); pos != NULL;) {
+        CQelPSlider* pSlider = DYNAMIC_DOWNCAST(CQelPSlider, AutoHideBars.GetNext(pos));
+        CQelPBarContainerManager* pManager = pSlider != NULL ? pSlider->GetContainerManager() : NULL;
+        CQelPDockingControlBar* pPane = pManager != NULL ? pManager->GetFirstBar() : NULL;
+        if (pPane != NULL && pPane->GetSafeHwnd() != NULL && (UINT)pPane->GetDlgCtrlID() == uiID) return pPane;
+    }
     for (POSITION pos = Bars.GetHeadPosition(); pos != NULL;) {
         CQelPBaseControlBar* pEntry = (CQelPBaseControlBar*)Bars.GetNext(pos);
         if (pEntry->GetSafeHwnd() == NULL) continue;
@@ -746,17 +756,29 @@ void CQelPDockManager::BuildBarsMenu(CMenu& menu, BOOL bToolbarsOnly) {
         menu.AppendMenu(MF_STRING, nID, strName);
         MenuBars.SetAt(nID, pBar);
     };
+    BOOL bSeparatorDone = FALSE;
+    // The panes' part of the menu begins with a separator after the toolbars.
+    auto beginPanes = [&menu, &bSeparatorDone]() {
+        if (bSeparatorDone) return;
+        if (menu.GetMenuItemCount() > 0) menu.AppendMenu(MF_SEPARATOR);
+        bSeparatorDone = TRUE;
+    };
     for (int nPass = 0; nPass < 2; nPass++) {
         if (nPass == 1 && bToolbarsOnly) break;
-        BOOL bSeparatorDone = FALSE;
         for (POSITION pos = lstBars.GetHeadPosition(); pos != NULL;) {
             CQelPControlBar* pBar = DYNAMIC_DOWNCAST(CQelPControlBar, lstBars.GetNext(pos));
             if (!listed(pBar)) continue;
             const BOOL bToolbar = pBar->IsKindOf(RUNTIME_CLASS(CQelPToolBar));
             if (bToolbar != (nPass == 0)) continue;
-            if (nPass == 1 && !bSeparatorDone) {
-                if (menu.GetMenuItemCount() > 0) menu.AppendMenu(MF_SEPARATOR);
-                bSeparatorDone = TRUE;
+            if (nPass == 1) beginPanes();
+            // A tabbed pane stands for its tabs (an outlook bar for itself).
+            CQelPBaseTabbedBar* pTabbed = DYNAMIC_DOWNCAST(CQelPBaseTabbedBar, pBar);
+            if (pTabbed != NULL && (pTabbed->GetTabWindow() == NULL || !pTabbed->GetTabWindow()->IsOutlookWnd())) {
+                for (int i = 0; i < pTabbed->GetTabCount(); i++) {
+                    CQelPControlBar* pTab = DYNAMIC_DOWNCAST(CQelPControlBar, pTabbed->GetTabPane(i));
+                    if (listed(pTab)) append(pTab);
+                }
+                continue;
             }
             if (CQelPReBar* pRebar = DYNAMIC_DOWNCAST(CQelPReBar, pBar)) {
                 CObList lstBands;
@@ -767,6 +789,18 @@ void CQelPDockManager::BuildBarsMenu(CMenu& menu, BOOL bToolbarsOnly) {
                 }
                 continue;
             }
+            append(pBar);
+        }
+    }
+    // The panes shown as tabbed documents of an MDI frame, then those whose
+    // document closed (CQelPDockManagerDocuments.cpp).
+    if (!bToolbarsOnly) {
+        CObList lstDocuments;
+        CollectDocumentPanes(lstDocuments);
+        for (POSITION pos = lstDocuments.GetHeadPosition(); pos != NULL;) {
+            CQelPControlBar* pBar = DYNAMIC_DOWNCAST(CQelPControlBar, lstDocuments.GetNext(pos));
+            if (!listed(pBar)) continue;
+            beginPanes();
             append(pBar);
         }
     }

@@ -169,6 +169,28 @@ public:
     // A command (or its update) of the last bars menu: toggles the bar.
     BOOL RouteBarCommand(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo);
 
+    // ---- Document panes (CQelPDockManagerDocuments.cpp) ----------------------------------
+    // DocumentPanes holds the panes that were shown as MDI tabbed documents
+    // and whose document window closed: they wait hidden, children of the
+    // frame, still marked as tabbed documents, until they are shown (as a
+    // new document) again. The list keeps window handles, so a pane that is
+    // destroyed leaves no dangling entry behind; a pane takes itself out of
+    // the list when it is destroyed or becomes a document again.
+    // Appends the pane's window (NULL for a NULL pane).
+    void AddDocumentPane(CQelPDockingControlBar* pBar);
+    // Removes the first entry with the pane's window.
+    void RemoveDocumentPane(CQelPDockingControlBar* pBar);
+    // The docking pane of a DocumentPanes entry; NULL for a window that is
+    // gone or is not a docking pane.
+    static CQelPDockingControlBar* DocumentPaneFromHandle(HWND hwnd);
+    // The saved layout's document-pane entry: the pane leaves wherever it
+    // is (floating frame, auto-hide edge, tabbed pane, dock), waits hidden
+    // at the dock site as a tabbed document and is appended to the list.
+    void RestoreDocumentPane(CQelPDockingControlBar* pBar);
+    // With an MDI frame as dock site: the panes its children host as tabbed
+    // documents (in the children's order), then the waiting document panes.
+    void CollectDocumentPanes(CObList& lstPanes) const;
+
     // ---- Auto-hide groups (CQelPDockManagerAutoHide.cpp) --------------------------------
     // Creates the auto-hide strip of each edge asked for that has none yet,
     // behind the toolbar dock bars.
@@ -301,9 +323,9 @@ public:
     CObList LoadedTabbedBars;  // tabbed panes whose tab records section 1 read
     CObList LoadedMiniFrames;  // floating frames read from section 3
     CList<QelP_AUTOHIDEBAR_SAVE_INFO, QelP_AUTOHIDEBAR_SAVE_INFO&> LoadedAutoHideBars;  // section 4
-    CObList DocumentPanes;      // panes whose tabbed-document window was closed (section 5)
-    BOOL LoadFailed = FALSE;    // the last load raised an exception: nothing is applied
-    BOOL ApplyBlocked = FALSE;  // ApplyLoadedState does nothing while set
+    CList<HWND, HWND> DocumentPanes;  // panes whose tabbed-document window was closed (section 5)
+    BOOL LoadFailed = FALSE;          // the last load raised an exception: nothing is applied
+    BOOL ApplyBlocked = FALSE;        // ApplyLoadedState does nothing while set
 
 protected:
     // The working rectangle loses an entry placed at its edge.

@@ -347,7 +347,7 @@ void CQelPDockManager::Serialize(CArchive& ar) {
         // 5. Document panes.
         ar << (int)DocumentPanes.GetCount();
         for (POSITION pos = DocumentPanes.GetHeadPosition(); pos != NULL;) {
-            CQelPDockingControlBar* pPane = DYNAMIC_DOWNCAST(CQelPDockingControlBar, DocumentPanes.GetNext(pos));
+            CQelPDockingControlBar* pPane = DocumentPaneFromHandle(DocumentPanes.GetNext(pos));
             ar << (int)(pPane != NULL && pPane->GetSafeHwnd() != NULL ? pPane->GetDlgCtrlID() : -1);
         }
         return;
@@ -477,14 +477,7 @@ void CQelPDockManager::Serialize(CArchive& ar) {
         ar >> nID;
         if (nID == -1) continue;
         CQelPDockingControlBar* pPane = DYNAMIC_DOWNCAST(CQelPDockingControlBar, FindBarById((UINT)nID, TRUE));
-        if (pPane == NULL) continue;
-        if (CQelPBaseTabbedBar* pTabbed = pPane->GetParentTabbedBar())
-            pTabbed->RemovePane(pPane);
-        else
-            pPane->UndockControlBar(TRUE);
-        if (DockSite != NULL) pPane->SetParent(DockSite);
-        pPane->ShowWindow(SW_HIDE);
-        if (DocumentPanes.Find(pPane) == NULL) DocumentPanes.AddTail(pPane);
+        if (pPane != NULL) RestoreDocumentPane(pPane);
     }
 }
 

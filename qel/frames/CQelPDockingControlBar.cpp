@@ -157,6 +157,8 @@ void CQelPDockingControlBar::OnDestroy() {
     // A tab leaves its tabbed pane (CQelPDockingControlBarTabs.cpp).
     LeaveTabbedBarOnDestroy();
     LeaveAutoHideOnDestroy();
+    // A tabbed document leaves the dock manager and its document (CQelPDockingControlBarTabs.cpp).
+    LeaveTabbedDocumentOnDestroy();
     if (GetParentMiniFrame(TRUE) == NULL)
         UndockControlBar(TRUE);
     else
@@ -271,6 +273,8 @@ void CQelPDockingControlBar::ShowControlBar(BOOL bShow, BOOL bDelay, BOOL bActiv
         CQelPControlBar::ShowControlBar(bShow, bDelay, bActivate);
         return;
     }
+    // A tabbed document shows and hides through its document (CQelPDockingControlBarTabs.cpp).
+    if (ShowTabbedDocument(bShow)) return;
     ShowWindow(bShow ? SW_SHOW : SW_HIDE);
     CQelPSlider* pSlider = GetDefaultSlider();
     if (bShow && pSlider != NULL) {

@@ -21,11 +21,16 @@
 // frame it came from (at its node there or into the tabbed pane it was a
 // tab of), and sends a pane of a multi-pane frame back to its docked place.
 // Going back to the recent place rejoins the tabbed pane the pane was last a
-// tab of while that pane still stands. Tabbed documents come with the MDI
-// frame's tabbed documents.
+// tab of while that pane still stands.
 //
 // A pane destroyed while it floats leaves its mini frame's lists (the frame
 // closes itself when it is left empty).
+//
+// Tabbed documents: in a library MDI frame that allows them a pane can
+// become a tabbed document (an MDI child hosts it). When that document
+// closes, the pane waits hidden at its dock site among the dock manager's
+// document panes, still a tabbed document, and showing it makes it a
+// document again; the pane menu and the bars menu offer both ways.
 //
 // Auto-hide mode (CQelPDockingControlBarAutoHide.cpp): the pin leaves the
 // pane's place for a button on the auto-hide strip of its edge; the pane then
@@ -45,6 +50,7 @@ class CQelPBarContainerManager;
 class CQelPBaseTabWnd;
 class CQelPBaseTabbedBar;
 class CQelPSlider;
+class CQelPMDIChildWnd;
 
 // The default control-bar style of a docking pane: float, auto-hide, resize, close.
 const DWORD QelDefaultDockingPaneStyle = QelCBRS_FLOAT | QelCBRS_AUTOHIDE | QelCBRS_RESIZE | QelCBRS_CLOSE;
@@ -251,6 +257,20 @@ public:
     // The pane becomes a tabbed document of its MDI frame (a tab converts its
     // tabbed pane instead); nothing in auto-hide mode or outside an MDI frame.
     void ConvertToTabbedDocument(BOOL bActivate = TRUE) override;
+
+    // ---- Tabbed documents (CQelPDockingControlBarTabs.cpp) ----
+    // FALSE in auto-hide mode or when the dock site is not a library MDI
+    // frame; else whether that frame allows tabbed documents.
+    BOOL CanBeTabbedDocument() const override;
+    // The MDI child that hosts this pane as a tabbed document, or NULL.
+    CQelPMDIChildWnd* GetHostingDocument() const;
+    // ShowControlBar of a tabbed document: shown, a pane that waits with
+    // the dock manager becomes a document again; hidden, its document
+    // closes (the pane goes back to wait). FALSE for other panes.
+    BOOL ShowTabbedDocument(BOOL bShow);
+    // A tabbed document being destroyed leaves the dock manager's document
+    // panes, and the document that hosted it closes (posted).
+    void LeaveTabbedDocumentOnDestroy();
 
     // ---- Persistence ------------------------------------------------------------------------
     // Base part, then the recent floating and docked rectangles (16 bytes

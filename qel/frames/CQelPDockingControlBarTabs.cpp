@@ -9,6 +9,7 @@
 #include "CQelPDockManager.h"
 #include "CQelPDockingCBWrapper.h"
 #include "CQelPDockingControlBar.h"
+#include "CQelPMDIChildWnd.h"
 #include "CQelPMDIFrameWnd.h"
 #include "CQelPMiniFrameWnd.h"
 #include "CQelPMultiMiniFrameWnd.h"
@@ -178,7 +179,9 @@ void CQelPDockingControlBar::MoveToTabbedDocuments(BOOL bActiveTabOnly) {
 }
 
 void CQelPDockingControlBar::ConvertToTabbedDocument(BOOL bActivate) {
-    if (IsAutoHideMode() || IsTabbedDocument()) return;
+    // A pane that waits among the dock manager's document panes is a
+    // tabbed document without a document: it gets a new one.
+    if (IsAutoHideMode() || GetHostingDocument() != NULL) return;
     CQelPMDIFrameWnd* pFrame = DYNAMIC_DOWNCAST(CQelPMDIFrameWnd, GetDockSiteFrameWnd());
     if (pFrame == NULL) return;
     if (CQelPTabbedControlBar* pTabbed = DYNAMIC_DOWNCAST(CQelPTabbedControlBar, GetParentTabbedBar())) {
@@ -186,4 +189,43 @@ void CQelPDockingControlBar::ConvertToTabbedDocument(BOOL bActivate) {
         return;
     }
     pFrame->ControlBarToTabbedDocument(this);
+}
+
+// ---- Tabbed documents -------------------------------------------------------------------------------------
+
+BOOL CQelPDockingControlBar::CanBeTabbedDocument() const {
+    if (IsAutoHideMode()) return FALSE;
+    CQelPMDIFrameWnd* pFrame =
+        DYNAMIC_DOWNCAST(CQelPMDIFrameWnd, const_cast<CQelPDockingControlBar*>(this)->GetDockSiteFrameWnd());
+    return pFrame != NULL && pFrame->AreTabbedDocumentsAllowed();
+}
+
+CQelPMDIChildWnd* CQelPDockingControlBar::GetHostingDocument() const {
+    if (GetSafeHwnd() == NULL) return NULL;
+    CQelPMDIChildWnd* pChild = DYNAMIC_DOWNCAST(CQelPMDIChildWnd, CWnd::FromHandlePermanent(::GetParent(m_hWnd)));
+    return pChild != NULL && pChild->GetHostedPane() == this ? pChild : NULL;
+}
+
+BOOL CQelPDockingControlBar::ShowTabbedDocument(BOOL bShow) {
+    if (!IsTabbedDocument()) return FALSE;
+    CQelPMDIChildWnd* pChild = GetHostingDocument();
+    if (bShow) {
+        if (pChild == NULL) ConvertToTabbedDocument(TRUE);
+        // Outside an MDI frame nothing takes the pane: it stays where it is.
+        if (GetHostingDocument() != NULL) ShowWindow(SW_SHOW);
+    } else if (pChild != NULL) {
+        // The document's destruction hands the pane back to the dock manager.
+        pChild->SendMessage(WM_CLOSE);
+    }
+    return TRUE;
+}
+
+void CQelPDockingControlBar::LeaveTabbedDocumentOnDestroy() {
+    if (CQelPDockManager* pManager = GetDockSiteManager()) pManager->RemoveDocumentPane(this);
+    CQelPMDIChildWnd* pChild = GetHostingDocument();
+    if (pChild == NULL) return;
+    // The document must not hand a dying pane back; it closes once this
+    // destruction is over.
+    pChild->m_pHostedPane = NULL;
+    pChild->PostMessage(WM_CLOSE);
 }

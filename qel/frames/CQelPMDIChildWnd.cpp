@@ -6,6 +6,7 @@
 
 #include "CQelPBaseControlBar.h"
 #include "CQelPControlBar.h"
+#include "CQelPDockManager.h"
 #include "CQelPDockingControlBar.h"
 #include "CQelPMDIChildWnd.h"
 #include "CQelPMDIFrameWnd.h"
@@ -176,7 +177,23 @@ void CQelPMDIChildWnd::AdoptPane(CWnd* pPane) {
     pPane->SetParent(this);
     pPane->ShowWindow(SW_SHOW);
     if (pBar != NULL && m_pMDIFrame != NULL) m_pMDIFrame->m_dockManager.RemoveBarFromDockList(pBar, FALSE, TRUE);
+    // A pane that waited among the closed documents' panes waits no more.
+    if (CQelPDockingControlBar* pWaiting = DYNAMIC_DOWNCAST(CQelPDockingControlBar, pPane))
+        if (CQelPDockManager* pManager = pWaiting->GetDockSiteManager()) pManager->RemoveDocumentPane(pWaiting);
     AdjustClientArea();
+}
+
+BOOL CQelPMDIChildWnd::HandBackPane(CQelPDockingControlBar* pPane) {
+    // The pane's home is its dock site (a document torn off into a detached
+    // frame still belongs to the main frame's panes).
+    CQelPMDIFrameWnd* pSite = DYNAMIC_DOWNCAST(CQelPMDIFrameWnd, pPane->GetDockSiteFrameWnd());
+    if (pSite == NULL || pSite->GetSafeHwnd() == NULL) pSite = m_pMDIFrame;
+    if (pSite == NULL || pSite->GetSafeHwnd() == NULL || pSite->IsClosing()) return FALSE;
+    pPane->ShowWindow(SW_HIDE);
+    pPane->SetParent(pSite);
+    pSite->m_dockManager.RemoveDocumentPane(pPane);
+    pSite->m_dockManager.AddDocumentPane(pPane);
+    return TRUE;
 }
 
 // ---- Frame overrides ---------------------------------------------------------------------------------
@@ -289,12 +306,9 @@ void CQelPMDIChildWnd::OnDestroy() {
         CloseBackstageView();
     }
     if (m_pHostedPane != NULL && ::IsWindow(m_pHostedPane->GetSafeHwnd()) && m_pHostedPane->GetParent() == this) {
-        // The pane goes back to its dock site unless the whole frame closes.
-        CQelPBaseControlBar* pBar = DYNAMIC_DOWNCAST(CQelPBaseControlBar, m_pHostedPane);
-        if (m_pMDIFrame != NULL && !m_pMDIFrame->IsClosing() && pBar != NULL) {
-            pBar->ShowWindow(SW_HIDE);
-            pBar->SetParent(m_pMDIFrame);
-        }
+        // The pane goes back to wait at its dock site unless that frame closes.
+        if (CQelPDockingControlBar* pPane = DYNAMIC_DOWNCAST(CQelPDockingControlBar, m_pHostedPane))
+            HandBackPane(pPane);
     }
     m_pHostedPane = NULL;
     QelRemoveFromFrameList(this);

@@ -4,7 +4,8 @@
 // visual manager, paint its own caption. It answers the client area
 // (CQelPMainClientAreaWnd) with its tab label, icon, colours and document
 // name, remembers the tab group that holds its tab, can host a docking pane
-// as a tabbed document (AdoptPane), and sizes itself to the MDI client when
+// as a tabbed document (AdoptPane; when the child closes, the pane goes back
+// to wait with its dock manager), and sizes itself to the MDI client when
 // it loses WS_SYSMENU (the tabbed look).
 //
 // This build carries the above: the child's fields, creation and
@@ -24,6 +25,7 @@
 
 class CQelPBaseControlBar;
 class CQelPControlBar;
+class CQelPDockingControlBar;
 class CQelPMDIFrameWnd;
 class CQelPTabWnd;
 
@@ -82,6 +84,10 @@ public:
     // Takes a docking pane in as its tabbed document.
     void AdoptPane(CWnd* pPane);
     CWnd* GetHostedPane() const { return m_pHostedPane; }
+    // The hosted pane of a closing document goes back to its dock site,
+    // hidden, and waits among the dock manager's document panes; FALSE (the
+    // pane stays) while that frame closes.
+    BOOL HandBackPane(CQelPDockingControlBar* pPane);
     CQelPTabWnd* GetRelatedTabGroup() const { return m_pRelatedTabGroup; }
     void SetRelatedTabGroup(CQelPTabWnd* pTabGroup) { m_pRelatedTabGroup = pTabGroup; }
     BOOL IsToBeDestroyed() const { return m_bToBeDestroyed; }

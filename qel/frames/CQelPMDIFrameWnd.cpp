@@ -168,6 +168,8 @@ int CQelPMDIFrameWnd::OnCreate(LPCREATESTRUCT lpCreateStruct) {
 }
 
 void CQelPMDIFrameWnd::OnDestroy() {
+    // A frame being destroyed is closing: its documents keep their panes.
+    m_bClosing = TRUE;
     if (m_hAccelTable != NULL) {
         ::DestroyAcceleratorTable(m_hAccelTable);
         m_hAccelTable = NULL;

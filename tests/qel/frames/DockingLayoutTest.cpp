@@ -233,7 +233,7 @@ TEST(DockingLayout, ATabRecordOfAPaneTheFrameLacksIsSkippedInStep) {
     EXPECT_NO_THROW(frame.Manager().Serialize(ar));
     EXPECT_TRUE(frame.Manager().LoadedTabbedBars.IsEmpty());
     // The reader reached the last section: pane 802 is a document pane now.
-    EXPECT_NE(nullptr, frame.Manager().DocumentPanes.Find(frame.Pane(802)));
+    EXPECT_NE(nullptr, frame.Manager().DocumentPanes.Find(frame.Pane(802)->GetSafeHwnd()));
     EXPECT_FALSE(frame.Pane(802)->IsWindowVisible());
 }
 
