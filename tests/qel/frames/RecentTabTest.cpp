@@ -18,6 +18,7 @@
 #include "CQelPMultiMiniFrameWnd.h"
 #include "CQelPRecentDockInfo.h"
 #include "CQelPSlider.h"
+#include "MultiPaneFixture.h"
 #include "PaneFixture.h"
 #include "QelRegisteredMessages.h"
 
@@ -30,33 +31,9 @@ public:
     BOOL m_bAttachable = TRUE;
 };
 
-class RecentTabTest : public ::testing::Test {
+class RecentTabTest : public MultiPaneFixture<RecentPane> {
 protected:
-    RecentTabTest() : frame(TRUE) {}
-    void SetUp() override {
-        frame.Manager().EnabledDockAlignment = CBRS_ALIGN_ANY;
-        frame.Frame()->ShowWindow(SW_SHOWNOACTIVATE);
-        frame.Frame()->RecalcLayout();
-    }
-    void TearDown() override {
-        if (CWnd* pCapture = CWnd::GetCapture()) pCapture->SendMessage(WM_CANCELMODE);
-        ::ReleaseCapture();
-        Pump();
-    }
-    static void Pump() {
-        MSG msg;
-        while (::PeekMessageW(&msg, NULL, 0, 0, PM_REMOVE)) ::DispatchMessageW(&msg);
-    }
-    // A pane docked at an edge; with bMulti it floats in multi-pane frames.
-    RecentPane* DockedPane(DWORD dwAlignment, LPCTSTR lpszTitle, BOOL bMulti = TRUE) {
-        panes.push_back(std::make_unique<RecentPane>());
-        RecentPane* p = panes.back().get();
-        p->Make(frame.Frame(), 700 + (UINT)panes.size(), CRect(0, 0, 200, 300), TRUE,
-                WS_CHILD | WS_VISIBLE | CBRS_LEFT | (bMulti ? CBRS_FLOAT_MULTI : 0));
-        p->SetWindowText(lpszTitle);
-        p->DockToFrameWindow(dwAlignment);
-        return p;
-    }
+    RecentTabTest() : MultiPaneFixture(700) {}
     // A docked tabbed pane at the left edge with one tab per title.
     CQelPBaseTabbedBar* DockedTabbed(std::vector<RecentPane*>& tabs, int nTabs) {
         tabs.push_back(DockedPane(CBRS_ALIGN_LEFT, L"Tab0"));
@@ -64,31 +41,9 @@ protected:
         for (int i = 1; i < nTabs; i++) {
             CString strTitle;
             strTitle.Format(L"Tab%d", i);
-            panes.push_back(std::make_unique<RecentPane>());
-            RecentPane* p = panes.back().get();
-            p->Make(frame.Frame(), 700 + (UINT)panes.size(), CRect(0, 0, 200, 300), TRUE,
-                    WS_CHILD | WS_VISIBLE | CBRS_LEFT | CBRS_FLOAT_MULTI);
-            p->SetWindowText(strTitle);
+            RecentPane* p = NewPane(strTitle);
             if (p->AttachToTabWnd(tabs[0], 0, TRUE, i == 1 ? &pTabbed : NULL) == NULL) return NULL;
             tabs.push_back(p);
-        }
-        return DYNAMIC_DOWNCAST(CQelPBaseTabbedBar, pTabbed);
-    }
-    // A tabbed pane made inside a multi-pane floating frame: the first pane
-    // floats, the others were docked at the given edges and join it.
-    CQelPBaseTabbedBar* FloatingTabbed(std::vector<RecentPane*>& tabs, std::vector<DWORD> edges) {
-        for (size_t i = 0; i < edges.size(); i++) {
-            CString strTitle;
-            strTitle.Format(L"Tab%d", (int)i);
-            tabs.push_back(DockedPane(edges[i], strTitle));
-        }
-        if (!tabs[0]->FloatControlBar(CRect(300, 200, 560, 480), 0, true)) return NULL;
-        CQelPDockingControlBar* pTabbed = NULL;
-        for (size_t i = 1; i < tabs.size(); i++) {
-            // As a drag does, the pane remembers its docked place first.
-            tabs[i]->StoreRecentDockInfo();
-            tabs[i]->UndockControlBar(FALSE);
-            if (tabs[i]->AttachToTabWnd(tabs[0], 0, TRUE, i == 1 ? &pTabbed : NULL) == NULL) return NULL;
         }
         return DYNAMIC_DOWNCAST(CQelPBaseTabbedBar, pTabbed);
     }
@@ -116,9 +71,6 @@ protected:
         return -1;
     }
     BOOL Listed(CWnd* pBar) { return frame.Manager().Bars.Find(pBar) != NULL; }
-
-    DockingFrame frame;
-    std::vector<std::unique_ptr<RecentPane>> panes;
 };
 
 // ---- A docked tabbed pane ---------------------------------------------------------------------------------

@@ -20,6 +20,7 @@
 #include "CQelPSlider.h"
 #include "CQelPTabWnd.h"
 #include "CQelPTabbedControlBar.h"
+#include "MultiPaneFixture.h"
 #include "PaneFixture.h"
 #include "QelRegisteredMessages.h"
 
@@ -475,53 +476,9 @@ TEST_F(TabbedPaneTest, TheWrapperKeepsItsNameBesideThePaneState) {
 // ---- The floating side ------------------------------------------------------------------------------------
 
 // Real panes that may share a floating frame: they float in multi-pane frames.
-class FloatingTabsTest : public ::testing::Test {
+class FloatingTabsTest : public MultiPaneFixture<TestPane> {
 protected:
-    FloatingTabsTest() : frame(TRUE) {}
-    void SetUp() override {
-        frame.Manager().EnabledDockAlignment = CBRS_ALIGN_ANY;
-        frame.Frame()->ShowWindow(SW_SHOWNOACTIVATE);
-        frame.Frame()->RecalcLayout();
-    }
-    void TearDown() override {
-        if (CWnd* pCapture = CWnd::GetCapture()) pCapture->SendMessage(WM_CANCELMODE);
-        ::ReleaseCapture();
-        Pump();
-    }
-    static void Pump() {
-        MSG msg;
-        while (::PeekMessageW(&msg, NULL, 0, 0, PM_REMOVE)) ::DispatchMessageW(&msg);
-    }
-    TestPane* DockedPane(DWORD dwAlignment, LPCTSTR lpszTitle) {
-        panes.push_back(std::make_unique<TestPane>());
-        TestPane* p = panes.back().get();
-        p->Make(frame.Frame(), 640 + (UINT)panes.size(), CRect(0, 0, 200, 300), TRUE,
-                WS_CHILD | WS_VISIBLE | CBRS_LEFT | CBRS_FLOAT_MULTI);
-        p->SetWindowText(lpszTitle);
-        p->DockToFrameWindow(dwAlignment);
-        return p;
-    }
-    // A tabbed pane made inside a multi-pane floating frame: the first pane
-    // floats, the others were docked at the given edges and join it.
-    CQelPBaseTabbedBar* FloatingTabbed(std::vector<TestPane*>& tabs, std::vector<DWORD> edges) {
-        for (size_t i = 0; i < edges.size(); i++) {
-            CString strTitle;
-            strTitle.Format(L"Tab%d", (int)i);
-            tabs.push_back(DockedPane(edges[i], strTitle));
-        }
-        if (!tabs[0]->FloatControlBar(CRect(300, 200, 560, 480), 0, true)) return NULL;
-        CQelPDockingControlBar* pTabbed = NULL;
-        for (size_t i = 1; i < tabs.size(); i++) {
-            // As a drag does, the pane remembers its docked place first.
-            tabs[i]->StoreRecentDockInfo();
-            tabs[i]->UndockControlBar(FALSE);
-            if (tabs[i]->AttachToTabWnd(tabs[0], 0, TRUE, i == 1 ? &pTabbed : NULL) == NULL) return NULL;
-        }
-        return DYNAMIC_DOWNCAST(CQelPBaseTabbedBar, pTabbed);
-    }
-
-    DockingFrame frame;
-    std::vector<std::unique_ptr<TestPane>> panes;
+    FloatingTabsTest() : MultiPaneFixture(640) {}
 };
 
 TEST_F(FloatingTabsTest, APaneJoinsAPaneOfAMultiPaneFrameAsATabInItsPlace) {
