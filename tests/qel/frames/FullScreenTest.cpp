@@ -12,8 +12,10 @@
 #include "AppRegistryScope.h"
 #include "CQelFullScreenToolbar.h"
 #include "CQelPAutoHideDockBar.h"
+#include "CQelPBaseTabWnd.h"
 #include "CQelPFullScreenImpl.h"
 #include "CQelPMDIFrameWnd.h"
+#include "CQelPMiniFrameWnd.h"
 #include "CQelPTabbedControlBar.h"
 #include "CQelPToolBar.h"
 #include "CQelPToolbarButton.h"
@@ -337,33 +339,48 @@ TEST(FullScreenMode, AnMdiFrameGrowsUntilItsClientCoversTheMonitor) {
     pFrame->DestroyWindow();
 }
 
-TEST(FullScreenMode, ATabbedPaneThatHidesATabHidesItsOtherTabsInPlaceAndGetsThemBack) {
-    AppRegistryScope registry(L"FullScreenTabs");
+namespace {
+// A frame in full screen's reach with a tabbed pane of three panes docked at
+// the left, every tab shown.
+class FullScreenTabbedPane : public ::testing::Test {
+protected:
+    void SetUp() override {
+        workspace.m_bRestorePlacementAfterLoad = FALSE;
+        f.Manager().EnabledDockAlignment = CBRS_ALIGN_ANY;
+        f.Frame()->ShowWindow(SW_SHOWNOACTIVATE);
+        ASSERT_TRUE(first.Make(f.Frame(), 601, CRect(0, 0, 200, 300)));
+        ASSERT_TRUE(second.Make(f.Frame(), 602, CRect(0, 0, 200, 300)));
+        ASSERT_TRUE(third.Make(f.Frame(), 603, CRect(0, 0, 200, 300)));
+        first.SetWindowText(L"First");
+        second.SetWindowText(L"Second");
+        third.SetWindowText(L"Third");
+        first.DockToFrameWindow(CBRS_ALIGN_LEFT);
+        CQelPDockingControlBar* pTabbedBar = NULL;
+        second.AttachToTabWnd(&first, 0, TRUE, &pTabbedBar);
+        pTabbed = DYNAMIC_DOWNCAST(CQelPTabbedControlBar, pTabbedBar);
+        ASSERT_NE(nullptr, pTabbed);
+        third.AttachToTabWnd(pTabbed, 0, TRUE, NULL);
+        ASSERT_EQ(3, pTabbed->GetTabWindow()->GetTabsNum());
+        ASSERT_EQ(3, pTabbed->GetTabWindow()->GetVisibleTabsNum());
+        f.Frame()->EnableFullScreenMode(kFullScreenCmd);
+    }
+
+    AppRegistryScope registry{L"FullScreenTabs"};
     CQelPWorkspace workspace;
-    workspace.m_bRestorePlacementAfterLoad = FALSE;
-    MonitorScope monitor(CRect(0, 0, 1024, 768));
+    MonitorScope monitor{CRect(0, 0, 1024, 768)};
     DockingFrame f;
-    f.Manager().EnabledDockAlignment = CBRS_ALIGN_ANY;
-    f.Frame()->ShowWindow(SW_SHOWNOACTIVATE);
     TestPane first, second, third;
-    ASSERT_TRUE(first.Make(f.Frame(), 601, CRect(0, 0, 200, 300)));
-    ASSERT_TRUE(second.Make(f.Frame(), 602, CRect(0, 0, 200, 300)));
-    ASSERT_TRUE(third.Make(f.Frame(), 603, CRect(0, 0, 200, 300)));
-    first.DockToFrameWindow(CBRS_ALIGN_LEFT);
-    CQelPDockingControlBar* pTabbedBar = NULL;
-    second.AttachToTabWnd(&first, 0, TRUE, &pTabbedBar);
-    CQelPTabbedControlBar* pTabbed = DYNAMIC_DOWNCAST(CQelPTabbedControlBar, pTabbedBar);
-    ASSERT_NE(nullptr, pTabbed);
-    third.AttachToTabWnd(pTabbed, 0, TRUE, NULL);
+    CQelPTabbedControlBar* pTabbed = NULL;
+};
+}  // namespace
+
+TEST_F(FullScreenTabbedPane, ATabbedPaneThatHidesATabHidesItsOtherTabsInPlaceAndGetsThemBack) {
     CQelPBaseTabWnd* pTabs = pTabbed->GetTabWindow();
-    ASSERT_EQ(3, pTabs->GetTabsNum());
     third.ShowControlBar(FALSE, FALSE, FALSE);  // one tab hidden by the user
     f.Frame()->RecalcLayout();
     ASSERT_EQ(2, pTabs->GetVisibleTabsNum());
     const HWND hwndTabbed = pTabbed->GetSafeHwnd();
-    const CRect rectTabbed = WindowRect(pTabbed);
 
-    f.Frame()->EnableFullScreenMode(kFullScreenCmd);
     f.Frame()->ShowFullScreen();
     ASSERT_TRUE(f.Frame()->IsFullScreen());
     ASSERT_TRUE(::IsWindow(hwndTabbed));
@@ -378,7 +395,49 @@ TEST(FullScreenMode, ATabbedPaneThatHidesATabHidesItsOtherTabsInPlaceAndGetsThem
     EXPECT_TRUE(pTabs->IsTabVisible(1));
     EXPECT_FALSE(pTabs->IsTabVisible(2)) << "the tab the user hid stays hidden";
     EXPECT_TRUE(pTabbed->IsVisible());
-    (void)rectTabbed;
+}
+
+// In full screen the tabs leave their tabbed pane one by one and float
+// hidden; the reloaded state brings them back into one tabbed pane.
+TEST_F(FullScreenTabbedPane, TheTabsOfATabbedPaneLeaveItOneByOneFloatHiddenAndComeBack) {
+    f.Frame()->RecalcLayout();
+    const HWND hwndTabbed = pTabbed->GetSafeHwnd();
+
+    f.Frame()->ShowFullScreen();
+    ASSERT_TRUE(f.Frame()->IsFullScreen());
+    int nLeft = 0;
+    for (TestPane* pTab : {&first, &second, &third}) {
+        EXPECT_EQ(nullptr, pTab->GetParentTabbedBar()) << "tab " << nLeft << " left the tabbed pane";
+        CQelPMiniFrameWnd* pMiniFrame = pTab->GetParentMiniFrame(TRUE);
+        ASSERT_NE(nullptr, pMiniFrame) << "tab " << nLeft << " floats";
+        const CRect rectFloat = WindowRect(pMiniFrame);
+        EXPECT_EQ(CRect(300, 200, 500, 500), rectFloat)
+            << "tab " << nLeft << ": " << rectFloat.left << "," << rectFloat.top << "," << rectFloat.right << ","
+            << rectFloat.bottom;
+        EXPECT_FALSE(pTab->IsVisible()) << "tab " << nLeft;
+        EXPECT_FALSE(pMiniFrame->IsWindowVisible()) << "tab " << nLeft;
+        nLeft++;
+    }
+    EXPECT_FALSE(::IsWindow(hwndTabbed)) << "the emptied tabbed pane went";
+
+    f.Frame()->ShowFullScreen();
+    ASSERT_FALSE(f.Frame()->IsFullScreen());
+    // The reloaded state brings the tabs back into a tabbed pane docked at
+    // the left, every tab shown.
+    CQelPBaseTabbedBar* pBack = first.GetParentTabbedBar();
+    ASSERT_NE(nullptr, pBack);
+    EXPECT_TRUE(pBack->IsVisible());
+    EXPECT_EQ(nullptr, pBack->GetParentMiniFrame(TRUE));
+    EXPECT_EQ((DWORD)CBRS_ALIGN_LEFT, pBack->GetCurrentAlignment() & CBRS_ALIGN_ANY);
+    CQelPBaseTabWnd* pTabs = pBack->GetTabWindow();
+    ASSERT_EQ(3, pTabs->GetTabsNum());
+    EXPECT_EQ(3, pTabs->GetVisibleTabsNum());
+    int nTab = 0;
+    for (TestPane* pTab : {&first, &second, &third}) {
+        EXPECT_EQ(pBack, pTab->GetParentTabbedBar()) << "tab " << nTab;
+        EXPECT_EQ(nullptr, pTab->GetParentMiniFrame(TRUE)) << "tab " << nTab;
+        nTab++;
+    }
 }
 
 namespace {

@@ -12,7 +12,8 @@
 #include "CQelPDockManager.h"
 #include "PaneFixture.h"
 
-template <class TPane> class MultiPaneFixture : public ::testing::Test {
+template <class TPane>
+class MultiPaneFixture : public ::testing::Test {
 protected:
     // Pane nFirstId + 1, + 2, ... in creation order.
     explicit MultiPaneFixture(UINT nFirstId) : frame(TRUE), nFirstId_(nFirstId) {}
