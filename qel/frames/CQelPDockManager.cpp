@@ -2,7 +2,6 @@
 #include <afxext.h>
 
 #include "CQelPAutoHideDockBar.h"
-#include "CQelPBarContainerManager.h"
 #include "CQelPBaseControlBar.h"
 #include "CQelPBaseTabWnd.h"
 #include "CQelPBaseTabbedBar.h"
@@ -191,10 +190,8 @@ BOOL CQelPDockManager::RemoveMiniFrame(CWnd* pMiniFrame) {
 CQelPBaseControlBar* CQelPDockManager::FindBarById(UINT uiID, BOOL bSearchMiniFrames) {
     // The auto-hidden panes first (each group's first pane).
     for (POSITION pos = AutoHideBars.GetHeadPosition(); pos != NULL;) {
-        CQelPSlider* pSlider = DYNAMIC_DOWNCAST(CQelPSlider, AutoHideBars.GetNext(pos));
-        CQelPBarContainerManager* pManager = pSlider != NULL ? pSlider->GetContainerManager() : NULL;
-        CQelPDockingControlBar* pPane = pManager != NULL ? pManager->GetFirstBar() : NULL;
-        if (pPane != NULL && pPane->GetSafeHwnd() != NULL && (UINT)pPane->GetDlgCtrlID() == uiID) return pPane;
+        CQelPDockingControlBar* pPane = FirstAutoHidePane(AutoHideBars.GetNext(pos));
+        if (pPane != NULL && (UINT)pPane->GetDlgCtrlID() == uiID) return pPane;
     }
     for (POSITION pos = Bars.GetHeadPosition(); pos != NULL;) {
         CQelPBaseControlBar* pEntry = (CQelPBaseControlBar*)Bars.GetNext(pos);
@@ -286,11 +283,8 @@ void CQelPDockManager::CollectBars(CObList& lstBars, BOOL bIncludeAutoHide, CRun
         add(pEntry);
     }
     // The first pane of every auto-hidden group.
-    for (POSITION pos = AutoHideBars.GetHeadPosition(); pos != NULL && bIncludeAutoHide;) {
-        CQelPSlider* pSlider = DYNAMIC_DOWNCAST(CQelPSlider, AutoHideBars.GetNext(pos));
-        CQelPBarContainerManager* pGroup = pSlider != NULL ? pSlider->GetContainerManager() : NULL;
-        add(pGroup != NULL ? pGroup->GetFirstBar() : NULL);
-    }
+    for (POSITION pos = AutoHideBars.GetHeadPosition(); pos != NULL && bIncludeAutoHide;)
+        add(FirstAutoHidePane(AutoHideBars.GetNext(pos)));
     // Every bar of the frame's floating frames; a tabbed pane gives its tabs
     // instead of itself with bIncludeTabs.
     for (POSITION pos = MiniFrames.GetHeadPosition(); pos != NULL;) {

@@ -93,9 +93,12 @@ public:
     virtual BOOL RemoveMiniFrame(CWnd* pMiniFrame);
 
     // ---- Lookups ---------------------------------------------------------------------
-    // The bar with the control id: the listed bars, the bars of dock bars
+    // The bar with the control id: auto-hidden panes, the listed bars, the bars of dock bars
     // (row by row), rebar children, then (bSearchMiniFrames) floating frames.
     virtual CQelPBaseControlBar* FindBarById(UINT uiID, BOOL bSearchMiniFrames = TRUE);
+    // The first pane of an auto-hidden group (an entry of AutoHideBars, its
+    // slider); NULL when none.
+    static CQelPDockingControlBar* FirstAutoHidePane(CObject* pEntry);
     // The first dock bar of that alignment: from the head (bOuter) or the tail.
     virtual CQelPDockBar* FindDockBar(DWORD dwAlignment, BOOL bOuter);
     // The dock bar that holds a bar with the same control id as the window.

@@ -134,12 +134,17 @@ void CQelPDockManager::AlignAutoHideBar(CQelPSlider* pDefaultSlider, BOOL bIsVis
     }
 }
 
+CQelPDockingControlBar* CQelPDockManager::FirstAutoHidePane(CObject* pEntry) {
+    CQelPSlider* pSlider = DYNAMIC_DOWNCAST(CQelPSlider, pEntry);
+    CQelPBarContainerManager* pGroup = pSlider != NULL ? pSlider->GetContainerManager() : NULL;
+    CQelPDockingControlBar* pPane = pGroup != NULL ? pGroup->GetFirstBar() : NULL;
+    return pPane != NULL && pPane->GetSafeHwnd() != NULL ? pPane : NULL;
+}
+
 void CQelPDockManager::HideAutoHideBars(CQelPDockingControlBar* pBarToExclude, BOOL bImmediately) {
     for (POSITION pos = AutoHideBars.GetHeadPosition(); pos != NULL;) {
-        CQelPSlider* pSlider = DYNAMIC_DOWNCAST(CQelPSlider, AutoHideBars.GetNext(pos));
-        CQelPBarContainerManager* pManager = pSlider != NULL ? pSlider->GetContainerManager() : NULL;
-        CQelPDockingControlBar* pPane = pManager != NULL ? pManager->GetFirstBar() : NULL;
-        if (pPane == NULL || pPane == pBarToExclude || pPane->GetSafeHwnd() == NULL) continue;
+        CQelPDockingControlBar* pPane = FirstAutoHidePane(AutoHideBars.GetNext(pos));
+        if (pPane == NULL || pPane == pBarToExclude) continue;
         if (pPane->GetStyle() & WS_VISIBLE) pPane->Slide(FALSE, !bImmediately);
     }
 }

@@ -50,14 +50,6 @@ BOOL ReadsDocumentPanes() {
     return nVersion >= kDocumentPanesVersion;
 }
 
-// The first pane of an auto-hidden group (its slider), NULL when none.
-CQelPDockingControlBar* FirstAutoHidePane(CObject* pEntry) {
-    CQelPSlider* pSlider = DYNAMIC_DOWNCAST(CQelPSlider, pEntry);
-    CQelPBarContainerManager* pGroup = pSlider != NULL ? pSlider->GetContainerManager() : NULL;
-    CQelPDockingControlBar* pPane = pGroup != NULL ? pGroup->GetFirstBar() : NULL;
-    return pPane != NULL && pPane->GetSafeHwnd() != NULL ? pPane : NULL;
-}
-
 // A pane leaves the tabbed pane that holds it: it takes the dock site as its
 // parent again, with its caption, shown.
 void TakeOutOfTabbedBar(CQelPDockingControlBar* pPane, CWnd* pDockSite) {

@@ -404,11 +404,9 @@ void CQelPDockingControlBar::OnLButtonDblClk(UINT nFlags, CPoint point) {
     }
     m_bPrepareToFloat = FALSE;
     // A tab acts for its tabbed pane.
-    CQelPDockingControlBar* pPane = this;
-    if (CQelPBaseTabbedBar* pTabbed = GetParentTabbedBar()) pPane = pTabbed;
-    if (pPane != this) {
+    if (CQelPBaseTabbedBar* pTabbed = GetParentTabbedBar()) {
         EndDrag();
-        pPane->GoBackOnDoubleClick(nFlags, point);
+        pTabbed->GoBackOnDoubleClick(nFlags, point);
         return;
     }
     GoBackOnDoubleClick(nFlags, point);

@@ -424,20 +424,25 @@ BOOL CQelPMultiMiniFrameWnd::DockBarAtCursor(CQelPDockingControlBar* pBar) {
     return FALSE;
 }
 
+void CQelPMultiMiniFrameWnd::AddBarAtRecentNode(CQelPDockingControlBar* pBar, CQelPBarContainer* pNode,
+                                                BOOL bFitAlone) {
+    pBar->SetParent(this);
+    RegisterBarId(pBar, TRUE);
+    CQelPDockingControlBar* pResult = m_barContainerManager.AddControlBarToRecentContainer(pBar, pNode);
+    if (CQelPMiniFrameWnd::GetControlBar() == NULL) CQelPMiniFrameWnd::AddControlBar(pBar);
+    if (bFitAlone && m_barContainerManager.GetVisibleBarCount() == 1 &&
+        m_barContainerManager.GetFirstVisibleBar() == pBar) {
+        const CRect rect = GetRecentFloatingRect();
+        SetWindowPos(NULL, rect.left, rect.top, rect.Width(), rect.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    if (pResult != NULL) ShowControlBar(pResult, TRUE);
+    OnSetRollUpTimer();
+}
+
 BOOL CQelPMultiMiniFrameWnd::AddRecentControlBar(CQelPDockingControlBar* pBar) {
     if (pBar == NULL) return FALSE;
-    CQelPBarContainer* pNode = pBar->m_recentDockInfo.GetRecentContainer(FALSE);
-    if (pNode != NULL) {
-        pBar->SetParent(this);
-        RegisterBarId(pBar, TRUE);
-        CQelPDockingControlBar* pResult = m_barContainerManager.AddControlBarToRecentContainer(pBar, pNode);
-        if (CQelPMiniFrameWnd::GetControlBar() == NULL) CQelPMiniFrameWnd::AddControlBar(pBar);
-        if (m_barContainerManager.GetVisibleBarCount() == 1 && m_barContainerManager.GetFirstVisibleBar() == pBar) {
-            const CRect rect = GetRecentFloatingRect();
-            SetWindowPos(NULL, rect.left, rect.top, rect.Width(), rect.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
-        }
-        if (pResult != NULL) ShowControlBar(pResult, TRUE);
-        OnSetRollUpTimer();
+    if (CQelPBarContainer* pNode = pBar->m_recentDockInfo.GetRecentContainer(FALSE)) {
+        AddBarAtRecentNode(pBar, pNode, TRUE);
         return TRUE;
     }
 
@@ -463,12 +468,7 @@ BOOL CQelPMultiMiniFrameWnd::AddRecentControlBar(CQelPDockingControlBar* pBar) {
         return FALSE;
     }
     // Nothing stands there any more: the pane takes the tabbed pane's side.
-    pBar->SetParent(this);
-    RegisterBarId(pBar, TRUE);
-    CQelPDockingControlBar* pResult = m_barContainerManager.AddControlBarToRecentContainer(pBar, pTabNode);
-    if (CQelPMiniFrameWnd::GetControlBar() == NULL) CQelPMiniFrameWnd::AddControlBar(pBar);
-    if (pResult != NULL) ShowControlBar(pResult, TRUE);
-    OnSetRollUpTimer();
+    AddBarAtRecentNode(pBar, pTabNode, FALSE);
     return TRUE;
 }
 

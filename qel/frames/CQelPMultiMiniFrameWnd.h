@@ -84,6 +84,9 @@ protected:
     afx_msg LRESULT OnChangeVisualManager(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
+    // The pane takes its place at a node of this frame's tree; alone in the
+    // frame, with bFitAlone, the frame takes its recent floating rectangle.
+    void AddBarAtRecentNode(CQelPDockingControlBar* pBar, CQelPBarContainer* pNode, BOOL bFitAlone);
     // The handles of the visible panes.
     void CollectVisibleBars(CList<HWND, HWND>& lstBars) const;
     BOOL AnyVisiblePaneRollsUp() const;
