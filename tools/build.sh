@@ -54,4 +54,6 @@ if [ -n "$reason" ]; then
     exit 1
   fi
 fi
-cmake --build "$bdir" -j "${VARNHOLD_JOBS:-$(nproc)}" -- --no-print-directory
+# The time line is what tools/ci-time.sh reads.
+TIMEFORMAT="build: $arch built in %0R s (CPU %0U s user, %0S s system)"
+time cmake --build "$bdir" -j "${VARNHOLD_JOBS:-$(nproc)}" -- --no-print-directory

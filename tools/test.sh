@@ -8,6 +8,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 bdir=${VARNHOLD_BUILD_DIR:-$root/build/x86_64}
 bash "$root/tools/build.sh" x86_64
 
+started=$(date +%s)
 . "$root/tools/wine-env.sh"
 trap wine_env_stop EXIT
 wine_env_start "$bdir"
@@ -31,4 +32,6 @@ for x in "$bdir"/test-results/*.xml; do
   pass=$((pass + t - f - d - e - s)); fail=$((fail + f + e)); skip=$((skip + s))
 done
 echo "cases: $pass passed, $fail failed, $skip skipped"
+# The time line is what tools/ci-time.sh reads.
+echo "tests: the test phase took $(( $(date +%s) - started )) s"
 exit $status
