@@ -40,6 +40,11 @@ if(VARNHOLD_CCACHE_DIR AND VARNHOLD_CCACHE)
 export CCACHE_DIR='@VARNHOLD_CCACHE_DIR@'
 export CCACHE_BASEDIR='@CMAKE_SOURCE_DIR@'
 export CCACHE_NOHASHDIR=1
+# Depend mode takes the includes from the compiler's dependency file instead of
+# running the preprocessor once more on a miss; the inode cache hashes each
+# precompiled header (some 200 MB) once instead of on every compile.
+export CCACHE_DEPEND=1
+export CCACHE_INODECACHE=1
 export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-8G}
 exec '@VARNHOLD_CCACHE@' "$@"
