@@ -37,9 +37,7 @@ std::string ReadFileBytes(const std::wstring& path) {
     return bytes;
 }
 
-std::string ShippedBytes() {
-    return ReadFileBytes(SourcePath(L"resources\\varnhold\\VersionGauge141.xml"));
-}
+std::string ShippedBytes() { return ReadFileBytes(SourcePath(L"resources\\varnhold\\VersionGauge141.xml")); }
 
 struct VersionCtrlFixture : ::testing::Test {
     TestWindow parent{0, true};
