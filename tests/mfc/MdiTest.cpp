@@ -164,7 +164,7 @@ TEST_F(MdiFixture, FrameHasItsClientAndItsOwnMenu) {
     EXPECT_EQ(draw_->m_hAccelTable, (HACCEL)NULL) << "the draw resource has no accelerators";
     CString strName;
     EXPECT_TRUE(text_->GetDocString(strName, CDocTemplate::fileNewName));
-    EXPECT_EQ(strName, L"WindowText");
+    EXPECT_EQ(strName, L"Text");
     EXPECT_TRUE(draw_->GetDocString(strName, CDocTemplate::regFileTypeName));
     EXPECT_EQ(strName, L"Draw Document");
 }
@@ -328,7 +328,7 @@ TEST_F(MdiFixture, FileNewLetsTheUserChooseAmongTheTemplates) {
     UINT_PTR timer = ::SetTimer(NULL, 0, 30, AnswerChooser);
     app_->OnFileNew();
     ::KillTimer(NULL, timer);
-    EXPECT_EQ(g_chooserEntries, (std::vector<CString>{L"WindowText", L"Draw"}));
+    EXPECT_EQ(g_chooserEntries, (std::vector<CString>{L"Text", L"Draw"}));
     CMDIChildWnd* pChild = frame_->MDIGetActive();
     ASSERT_NE(pChild, nullptr);
     EXPECT_EQ(pChild->GetActiveDocument()->GetTitle(), L"Draw1");

@@ -99,8 +99,8 @@ TEST(PopupMenuFill, MenuBreaksStartColumnsOnePixelApartAndShortcutsWiden) {
     EXPECT_EQ(first.right, (int)bar->m_arColumns[0]);
 
     // A label with a shortcut measures 10 pixels more than its own size.
-    OpenFilledMenu plain(&owner, FillMenu({{1, L"OpenFilledMenu"}}));
-    OpenFilledMenu keyed(&owner, FillMenu({{1, L"OpenFilledMenu\t"}}));
+    OpenFilledMenu plain(&owner, FillMenu({{1, L"Open"}}));
+    OpenFilledMenu keyed(&owner, FillMenu({{1, L"Open\t"}}));
     EXPECT_EQ(plain.Bar()->CalcCurrentSize().cx + 10, keyed.Bar()->CalcCurrentSize().cx);
 }
 
@@ -165,7 +165,7 @@ TEST(PopupMenuFill, TheRecentFilesReplaceTheirPlaceholder) {
         }
         EXPECT_EQ(4, app.GetRecentFileCount());
         OpenFilledMenu m(
-            &owner, FillMenu({{1, L"OpenFilledMenu"}, {0, L"-"}, {0xE110, L"Recent File"}, {0, L"-"}, {2, L"Exit"}}));
+            &owner, FillMenu({{1, L"Open"}, {0, L"-"}, {0xE110, L"Recent File"}, {0, L"-"}, {2, L"Exit"}}));
         CQelPPopupMenuBar* bar = m.Bar();
         if (files > 0) {
             ASSERT_EQ(6, bar->GetCount());
@@ -195,7 +195,7 @@ TEST(PopupMenuFill, UserToolsReplaceTheirEntryBetweenSeparators) {
         tools.CreateNewTool()->m_strLabel = L"Tool one";
         tools.CreateNewTool()->m_strLabel = L"Tool two";
         FillOwner owner;
-        OpenFilledMenu m(&owner, FillMenu({{1, L"OpenFilledMenu"}, {0x80FF, L"Tools"}, {2, L"Exit"}}));
+        OpenFilledMenu m(&owner, FillMenu({{1, L"Open"}, {0x80FF, L"Tools"}, {2, L"Exit"}}));
         CQelPPopupMenuBar* bar = m.Bar();
         ASSERT_EQ(6, bar->GetCount());
         EXPECT_EQ(1u, bar->GetButton(0)->m_nID);
@@ -420,7 +420,7 @@ TEST(MenuAccessibility, PopupToolbarListAndItemRoles) {
     ToolbarTestState state;
     RecordingLookScope look;
     FillOwner owner;
-    OpenFilledMenu m(&owner, FillMenu({{1, L"&OpenFilledMenu file"}}));
+    OpenFilledMenu m(&owner, FillMenu({{1, L"&Open file"}}));
     EXPECT_EQ(0x0B, Role(m.menu, 0));
     EXPECT_EQ(0x16, Role(m.Bar(), 0));
     VARIANT self;
