@@ -164,8 +164,8 @@ TEST(PopupMenuFill, TheRecentFilesReplaceTheirPlaceholder) {
             app.m_pRecentFileList->Add(L"C:\\other\\alpha.txt");
         }
         EXPECT_EQ(4, app.GetRecentFileCount());
-        OpenFilledMenu m(
-            &owner, FillMenu({{1, L"Open"}, {0, L"-"}, {0xE110, L"Recent File"}, {0, L"-"}, {2, L"Exit"}}));
+        OpenFilledMenu m(&owner,
+                         FillMenu({{1, L"Open"}, {0, L"-"}, {0xE110, L"Recent File"}, {0, L"-"}, {2, L"Exit"}}));
         CQelPPopupMenuBar* bar = m.Bar();
         if (files > 0) {
             ASSERT_EQ(6, bar->GetCount());
