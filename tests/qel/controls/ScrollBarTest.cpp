@@ -338,7 +338,10 @@ TEST(ScrollBarControl, EnableArrowsHidesTheThumbAndSetPosRepaintsOnlyWhenAsked) 
     f.bar.SendMessage(SBM_ENABLE_ARROWS, ESB_DISABLE_BOTH, 0);
     EXPECT_EQ((UINT)ESB_DISABLE_BOTH, f.bar.m_nDisabledArrows);
     DibCanvas canvas(20, 200);
+    // Only this paint counts: the bar may have painted itself once it was shown.
+    f.bar.calls.clear();
     f.bar.DoPaint(&canvas.cdc());
+    EXPECT_FALSE(f.bar.calls.empty());
     for (const auto& c : f.bar.calls) EXPECT_NE('t', c.kind);
     f.bar.SendMessage(SBM_ENABLE_ARROWS, ESB_ENABLE_BOTH, 0);
     EXPECT_EQ(0u, f.bar.m_nDisabledArrows);
