@@ -60,7 +60,7 @@ DWORD WINAPI ResetTcpConnectionsByText(LPVOID param) {
     std::vector<MIB_TCPROW> rows;
     if (!ReadSortedTcpTable(&rows)) return 0;
     for (const MIB_TCPROW& row : rows)
-        if (DottedAddress(row.dwRemoteAddr) == address) DeleteTcpConnection(row);
+        if (DottedNetworkAddress(row.dwRemoteAddr) == address) DeleteTcpConnection(row);
     return 1;
 }
 
@@ -185,7 +185,7 @@ int CConnectListDlg::IncrementConnectionCount(const CString& address) {
 
 void CConnectListDlg::AddConnectionRow(DWORD state, DWORD localAddress, DWORD localPort, DWORD remoteAddress,
                                        DWORD remotePort) {
-    const std::string dotted = DottedAddress(remoteAddress);
+    const std::string dotted = DottedNetworkAddress(remoteAddress);
     const CString address(FromAnsi(dotted).c_str());
     if (IncrementConnectionCount(address) == 0) return;
 

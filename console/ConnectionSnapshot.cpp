@@ -59,7 +59,7 @@ CString ConnectionStateText(DWORD state) {
     return number;
 }
 
-std::string DottedAddress(DWORD networkOrder) {
+std::string DottedNetworkAddress(DWORD networkOrder) {
     const unsigned char* b = reinterpret_cast<const unsigned char*>(&networkOrder);
     char text[16];
     snprintf(text, sizeof text, "%u.%u.%u.%u", b[0], b[1], b[2], b[3]);
@@ -86,7 +86,7 @@ ConnectionSnapshot TakeConnectionSnapshot(const MIB_TCPROW* rows, DWORD rowCount
         if (IsSkippedConnection(row)) continue;
         ++snapshot.count;
         if (blockOverseas && lookup && row.dwState == kEstablished) {
-            CStringA location = lookup->LookupLocation(DottedAddress(row.dwRemoteAddr).c_str());
+            CStringA location = lookup->LookupLocation(DottedNetworkAddress(row.dwRemoteAddr).c_str());
             if (IsOverseasLocation(location)) {
                 snapshot.block.push_back(row.dwRemoteAddr);
                 continue;

@@ -28,7 +28,7 @@ CString ConnectionTitle(int count);
 CString ConnectionStateText(DWORD state);
 
 // Dotted text of an IPv4 address in network order, as inet_ntoa writes it.
-std::string DottedAddress(DWORD networkOrder);
+std::string DottedNetworkAddress(DWORD networkOrder);
 
 // Whether a location text (ANSI code page) names one of the countries and
 // regions that count as overseas.

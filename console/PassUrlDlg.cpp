@@ -18,8 +18,8 @@ CPassUrlDlg* CPassUrlDlg::s_loadingPage = NULL;
 
 namespace {
 
-// Characters of a list cell read back.
-const int kCellTextMax = 255;
+// Characters of a cell of the pass list read back.
+const int kPassCellTextMax = 255;
 
 // The current local time as "%Y-%m-%d %H:%M:%S".
 CString NowText() {
@@ -32,9 +32,9 @@ CString NowText() {
     return text;
 }
 
-CString CellText(CListCtrl& list, int row, int column) {
-    wchar_t text[kCellTextMax + 1] = {};
-    list.GetItemText(row, column, text, kCellTextMax + 1);
+CString PassListCellText(CListCtrl& list, int row, int column) {
+    wchar_t text[kPassCellTextMax + 1] = {};
+    list.GetItemText(row, column, text, kPassCellTextMax + 1);
     return text;
 }
 
@@ -110,7 +110,7 @@ int CPassUrlDlg::LoadPassUrlRow(void* user, int columns, char** values, char** n
     std::string allUrl = columns > 4 ? values[4] : "";
     if (allUrl.empty()) allUrl = std::string("http://") + values[0] + values[1];
     CString cells[4];
-    for (int i = 0; i < 4; ++i) cells[i] = CString(FromAnsi(CutAnsi(values[i], kCellTextMax)).c_str());
+    for (int i = 0; i < 4; ++i) cells[i] = CString(FromAnsi(CutAnsi(values[i], kPassCellTextMax)).c_str());
     page->AddRow(cells[0], cells[1], cells[2], cells[3], allUrl);
     return 0;
 }
@@ -164,8 +164,8 @@ void CPassUrlDlg::OnDeleteUrl() {
         AfxShowMessageBox(m_hWnd, L"请选择一个目标", L"错误", MB_OK);
         return;
     }
-    const std::string host = ToAnsi(static_cast<LPCWSTR>(CellText(m_passList, row, 0)));
-    const std::string path = ToAnsi(static_cast<LPCWSTR>(CellText(m_passList, row, 1)));
+    const std::string host = ToAnsi(static_cast<LPCWSTR>(PassListCellText(m_passList, row, 0)));
+    const std::string path = ToAnsi(static_cast<LPCWSTR>(PassListCellText(m_passList, row, 1)));
     SendUrlPass(MainDevice(), host.c_str(), path.c_str(), UrlPassRemove);
 
     const DWORD_PTR key = m_passList.GetItemData(row);

@@ -23,16 +23,16 @@ NilBlock g_nilBlock = {{0, 0}, {0, 0}};
 
 size_t StrLen(const char* p) { return strlen(p); }
 size_t StrLen(const wchar_t* p) { return wcslen(p); }
-int StrCmp(const char* a, const char* b) { return strcmp(a, b); }
-int StrCmp(const wchar_t* a, const wchar_t* b) { return wcscmp(a, b); }
+int TextCompare(const char* a, const char* b) { return strcmp(a, b); }
+int TextCompare(const wchar_t* a, const wchar_t* b) { return wcscmp(a, b); }
 int StrICmp(const char* a, const char* b) { return _stricmp(a, b); }
 int StrICmp(const wchar_t* a, const wchar_t* b) { return _wcsicmp(a, b); }
 int StrColl(const char* a, const char* b) { return strcoll(a, b); }
 int StrColl(const wchar_t* a, const wchar_t* b) { return wcscoll(a, b); }
 int StrIColl(const char* a, const char* b) { return _stricoll(a, b); }
 int StrIColl(const wchar_t* a, const wchar_t* b) { return _wcsicoll(a, b); }
-const char* StrStr(const char* a, const char* b) { return strstr(a, b); }
-const wchar_t* StrStr(const wchar_t* a, const wchar_t* b) { return wcsstr(a, b); }
+const char* TextFind(const char* a, const char* b) { return strstr(a, b); }
+const wchar_t* TextFind(const wchar_t* a, const wchar_t* b) { return wcsstr(a, b); }
 bool IsSpace(char c) { return isspace(static_cast<unsigned char>(c)) != 0; }
 bool IsSpace(wchar_t c) { return iswspace(c) != 0; }
 void Upper(char* p, int n) {
@@ -565,7 +565,7 @@ int CStringT<XCHAR>::Replace(PCXSTR pszOld, PCXSTR pszNew) {
     PCXSTR end = m_pszData + GetLength();
     // Embedded zeros end the search, as in the runtime's string search.
     while (p < end) {
-        PCXSTR hit = StrStr(p, pszOld);
+        PCXSTR hit = TextFind(p, pszOld);
         if (!hit) break;
         result.Append(p, static_cast<int>(hit - p));
         result.Append(pszNew, nNew);
@@ -613,7 +613,7 @@ int CStringT<XCHAR>::Find(PCXSTR pszSub, int iStart) const {
     if (!pszSub) return -1;
     if (iStart < 0) iStart = 0;
     if (iStart > GetLength()) return -1;
-    PCXSTR hit = StrStr(m_pszData + iStart, pszSub);
+    PCXSTR hit = TextFind(m_pszData + iStart, pszSub);
     return hit ? static_cast<int>(hit - m_pszData) : -1;
 }
 
@@ -785,7 +785,7 @@ CStringT<XCHAR>& CStringT<XCHAR>::MakeReverse() {
 template <typename XCHAR>
 int CStringT<XCHAR>::Compare(PCXSTR psz) const {
     if (!psz) AfxThrowInvalidArgException();
-    return StrCmp(m_pszData, psz);
+    return TextCompare(m_pszData, psz);
 }
 
 template <typename XCHAR>

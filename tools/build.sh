@@ -17,6 +17,8 @@ esac
 bash "$root/tools/setup.sh"
 . "$root/tools/deps.sh"
 deps=$VARNHOLD_DEPS_DIR
+# The compiler cache (cmake/BuildSpeed.cmake gives it its settings).
+ccache_dir=$VARNHOLD_CACHE_DIR/ccache
 bdir=${VARNHOLD_BUILD_DIR:-$root/build/$arch}
 toolchain=$root/cmake/toolchain-$arch.cmake
 tests=ON
@@ -36,6 +38,8 @@ elif [ "$(cache_value CMAKE_TOOLCHAIN_FILE)" != "$toolchain" ]; then
   reason="the cache has another toolchain"
 elif [ "$(cache_value VARNHOLD_DEPS_DIR)" != "$deps" ]; then
   reason="the dependency folder is now $deps"
+elif [ "$(cache_value VARNHOLD_CCACHE_DIR)" != "$ccache_dir" ]; then
+  reason="the compiler cache is now $ccache_dir"
 elif [ "$(cache_value VARNHOLD_BUILD_TESTS)" != "$tests" ]; then
   reason="the test setting is now $tests"
 elif [ ! -f "$bdir/Makefile" ]; then
@@ -49,7 +53,8 @@ if [ -n "$reason" ]; then
     rm -rf "$bdir/CMakeCache.txt" "$bdir/CMakeFiles"
   fi
   if ! cmake -S "$root" -B "$bdir" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-             -DVARNHOLD_DEPS_DIR="$deps" -DVARNHOLD_BUILD_TESTS=$tests "$@"; then
+             -DVARNHOLD_DEPS_DIR="$deps" -DVARNHOLD_CCACHE_DIR="$ccache_dir" \
+             -DVARNHOLD_BUILD_TESTS=$tests "$@"; then
     echo "build: configuring $bdir failed (see above)" >&2
     exit 1
   fi

@@ -53,7 +53,7 @@ one_run() {
   (cd "$clone" && env VARNHOLD_CACHE="$cache" VARNHOLD_JOBS="$jobs" CI=1 \
      /usr/bin/time -o "$work/$name.time" -f '%e %U %S' "${pin[@]}" bash .ci/run) >"$log" 2>&1 || status=$?
   local wall user sys
-  read -r wall user sys <"$work/$name.time" || true
+  read -r wall user sys < <(tail -n1 "$work/$name.time") || true
   printf '  .ci/run: %s (exit %s), CPU %.0f min (%.0f s user + %.0f s system)\n' \
     "$(mins "${wall%.*}")" "$status" "$(echo "($user + $sys) / 60" | bc -l)" "$user" "$sys"
   local line

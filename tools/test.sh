@@ -1,21 +1,23 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the x86_64 flavour and runs every test
-# program under Wine inside Xvfb. Exits non-zero on any failure.
+# program under Wine, side by side, each inside an Xvfb of its own. Exits
+# non-zero on any failure.
 #   tools/test.sh [ctest arguments, e.g. -R test_mfc]
-#   VARNHOLD_JOBS caps the parallel build jobs and test programs.
+#   VARNHOLD_JOBS caps the parallel build jobs (default: one per processor);
+#   twice as many test programs run side by side, since a test program under
+#   Wine spends about half its time waiting (VARNHOLD_TEST_JOBS overrides).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bdir=${VARNHOLD_BUILD_DIR:-$root/build/x86_64}
 bash "$root/tools/build.sh" x86_64
 
 started=$(date +%s)
-. "$root/tools/wine-env.sh"
-trap wine_env_stop EXIT
-wine_env_start "$bdir"
-
+# Each test program runs in a Wine prefix and on an Xvfb of its own
+# (tools/test-program.sh), so CTest runs them side by side.
 rm -f "$bdir"/test-results/*.xml
 status=0
-in_locale ctest --test-dir "$bdir" --output-on-failure -j "${VARNHOLD_JOBS:-$(nproc)}" "$@" || status=$?
+ctest --test-dir "$bdir" --output-on-failure -j "${VARNHOLD_TEST_JOBS:-$((2 * ${VARNHOLD_JOBS:-$(nproc)}))}" "$@" ||
+  status=$?
 
 # Count the test cases that the programs ran (CTest counts only programs).
 # GoogleTest counts a skipped case (GTEST_SKIP) among its tests and marks it

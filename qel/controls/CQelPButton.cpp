@@ -16,13 +16,11 @@ BOOL QelButtonsUseWinXPTheme = FALSE;
 
 namespace {
 
-const UINT_PTR kAutoRepeatTimer = 1;
+const UINT_PTR kButtonAutoRepeatTimer = 1;
 // The tooltip kind of buttons.
 const UINT kButtonTooltipKind = 0x40;
 // Whether the first button of the process has fixed QelButtonsUseWinXPTheme.
 BOOL g_bButtonThemeDecided = FALSE;
-
-CQelPVisualManager* VM() { return CQelPVisualManager::GetInstance(); }
 
 // The text of the button's tool in its tooltip.
 CString ToolText(CToolTipCtrl* pToolTip, CWnd* pOwner) {
@@ -346,7 +344,7 @@ void CQelPButton::OnLButtonDown(UINT nFlags, CPoint point) {
         m_bCaptured = TRUE;
     }
     Invalidate();
-    if (m_nAutoRepeatTimeDelay > 0) SetTimer(kAutoRepeatTimer, m_nAutoRepeatTimeDelay, NULL);
+    if (m_nAutoRepeatTimeDelay > 0) SetTimer(kButtonAutoRepeatTimer, m_nAutoRepeatTimeDelay, NULL);
     CButton::OnLButtonDown(nFlags, point);
 }
 
@@ -385,7 +383,7 @@ void CQelPButton::OnLButtonUp(UINT nFlags, CPoint point) {
         ReleaseCapture();
         m_bCaptured = FALSE;
     }
-    if (m_nAutoRepeatTimeDelay > 0) KillTimer(kAutoRepeatTimer);
+    if (m_nAutoRepeatTimeDelay > 0) KillTimer(kButtonAutoRepeatTimer);
     if (m_pToolTip != NULL && m_pToolTip->GetSafeHwnd() != NULL) {
         CString strText = ToolText(m_pToolTip, this);
         m_pToolTip->Pop();
@@ -439,7 +437,7 @@ void CQelPButton::OnMouseMove(UINT nFlags, CPoint point) {
 }
 
 void CQelPButton::OnTimer(UINT_PTR nIDEvent) {
-    if (nIDEvent == kAutoRepeatTimer && IsPressed()) NotifyParent();
+    if (nIDEvent == kButtonAutoRepeatTimer && IsPressed()) NotifyParent();
     CButton::OnTimer(nIDEvent);
 }
 
@@ -452,7 +450,7 @@ void CQelPButton::OnCancelMode() {
         m_bMouseInside = FALSE;
         Invalidate();
     }
-    if (m_nAutoRepeatTimeDelay >= 0) KillTimer(kAutoRepeatTimer);
+    if (m_nAutoRepeatTimeDelay >= 0) KillTimer(kButtonAutoRepeatTimer);
 }
 
 void CQelPButton::OnKillFocus(CWnd* pNewWnd) {
@@ -782,7 +780,7 @@ void CQelPButton::OnDraw(CDC* pDCPaint, const CRect& rectItem, UINT uiState) {
     CDC* pDC = &memDC.GetDC();
     m_clrThemeText = QelNoColor;
     CRect rect = rectItem;
-    CQelPVisualManager* pVM = VM();
+    CQelPVisualManager* pVM = CQelPVisualManager::GetInstance();
     BOOL bGlyph = HasCheckGlyph();
     BOOL bEnabled = IsWindowEnabled();
 
@@ -895,7 +893,7 @@ void CQelPButton::OnDrawBorder(CDC* pDC, CRect& rectClient, UINT uiState) {
     }
     BOOL bThemed = FALSE;
     if (QelButtonsUseWinXPTheme && !m_bDontUseWinXPTheme)
-        bThemed = VM()->OnDrawThemedButton(pDC, rectClient, this, (int)uiState);
+        bThemed = CQelPVisualManager::GetInstance()->OnDrawThemedButton(pDC, rectClient, this, (int)uiState);
     BOOL bHot = m_bHighlighted;
     if (IsPressed() || (uiState & ODS_SELECTED) || m_bChecked) {
         if (bThemed) {
@@ -940,7 +938,7 @@ CQelPToolBarImages* CQelPButton::ChooseStrip(BOOL bDisabled, BOOL bHot, BOOL& bG
 }
 
 void CQelPButton::OnDrawContent(CDC* pDC, CRect rect, UINT uiState) {
-    CQelPVisualManager* pVM = VM();
+    CQelPVisualManager* pVM = CQelPVisualManager::GetInstance();
     BOOL bGlyph = HasCheckGlyph();
     BOOL bHot = m_bHighlighted;
     CString strText;
@@ -1080,7 +1078,7 @@ void CQelPButton::DoDrawText(CDC* pDC, CRect& rect, const CString& strText, UINT
     CRect rectText = rect;
     int nCaptionHeight;
     if (m_bOnGlass) {
-        VM()->DrawTextOnGlass(pDC, strText, rectText, uiDTFlags, 6, clrGlass);
+        CQelPVisualManager::GetInstance()->DrawTextOnGlass(pDC, strText, rectText, uiDTFlags, 6, clrGlass);
         nCaptionHeight = pDC->GetTextExtent(strText).cy;
     } else {
         nCaptionHeight = pDC->DrawText(strText, rectText, uiDTFlags);
@@ -1091,7 +1089,7 @@ void CQelPButton::DoDrawText(CDC* pDC, CRect& rect, const CString& strText, UINT
         rectDescr.top += GetVertMargin() + nCaptionHeight;
         UINT uiFlags = (uiDTFlags & ~DT_SINGLELINE) | DT_WORDBREAK;
         if (m_bOnGlass)
-            VM()->DrawTextOnGlass(pDC, m_strDescription, rectDescr, uiFlags, 6, clrGlass);
+            CQelPVisualManager::GetInstance()->DrawTextOnGlass(pDC, m_strDescription, rectDescr, uiFlags, 6, clrGlass);
         else
             pDC->DrawText(m_strDescription, rectDescr, uiFlags);
     }
@@ -1100,7 +1098,7 @@ void CQelPButton::DoDrawText(CDC* pDC, CRect& rect, const CString& strText, UINT
 void CQelPButton::OnDrawFocusRect(CDC* pDC, const CRect& rectClient) {
     CRect rect = rectClient;
     if (!HasCheckGlyph()) {
-        if (m_bVisualManagerStyle && !VM()->DrawsButtonFocus(this)) return;
+        if (m_bVisualManagerStyle && !CQelPVisualManager::GetInstance()->DrawsButtonFocus(this)) return;
         rect.DeflateRect(1, 1);
         if (m_bOnGlass) {
             CQelPDrawManager dm(*pDC);
@@ -1188,7 +1186,7 @@ CSize CQelPButton::SizeToContent(BOOL bCalcOnly) {
         size.cy = std::max(m_sizeImage.cy, sizeText.cy) + 2 * nVert;
     }
     if (HasCheckGlyph()) {
-        CQelPVisualManager* pVM = VM();
+        CQelPVisualManager* pVM = CQelPVisualManager::GetInstance();
         CSize sizeGlyph;
         if (m_bVisualManagerStyle)
             sizeGlyph = m_bExpandoStyle ? pVM->GetExpandoButtonSize() : pVM->GetCheckBoxSize();

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "CQelPCalculator.h"
+#include "CQelPDrawManager.h"
 #include "CQelPEdit.h"
 #include "CQelPVisualManager.h"
 #include "QelGlobalData.h"
@@ -82,7 +83,6 @@ const int kDefaultRows = 5;
 const int kMinKeySize = 25;
 // Below this client size the margins shrink from 3 to 1.
 const int kRoomyClient = 150;
-const double kPi = 3.141592653589793;
 
 // Reads a number as "%lf" does; FALSE leaves the value alone.
 BOOL ReadNumber(const CString& str, double& dblValue) {
@@ -146,12 +146,12 @@ void CCalculatorButton::OnParentChanged(CWnd* pWndParent) {
 void CCalculatorButton::OnDraw(CDC* pDC, const CRect& rect, CQelPToolBarImages*, BOOL, BOOL, BOOL bHighlight, BOOL,
                                BOOL) {
     if (m_pCalculator == NULL) return;
-    int nState = 0;
+    int nState = QelCalcKey_Normal;
     if (QelCustomizeMode == NULL) {
         if (m_nStyle & (TBBS_CHECKED | TBBS_PRESSED))
-            nState = 1;
+            nState = QelCalcKey_Pressed;
         else if (bHighlight)
-            nState = 2;
+            nState = QelCalcKey_Highlighted;
     }
     m_pCalculator->DrawKey(pDC, rect, this, nState);
 }
@@ -636,7 +636,7 @@ BOOL CQelPCalculator::OnChooseButton(CQelPToolbarButton* pButton) {
         Finish();
         break;
     case QelCalc_Pi:
-        m_dblValue = kPi;
+        m_dblValue = QelPi;
         Finish();
         break;
     default:

@@ -57,6 +57,10 @@ enum QelCalculatorCommand : UINT {
     QelCalc_FirstUser = 100
 };
 
+// States a calculator key is drawn in (the nState of the looks'
+// OnFillCalculatorButton).
+enum QelCalculatorKeyState : int { QelCalcKey_Normal = 0, QelCalcKey_Pressed = 1, QelCalcKey_Highlighted = 2 };
+
 // One key: a digit (m_nDigit 0-9) or a command.
 class CCalculatorButton : public CQelPToolbarButton {
     DECLARE_SERIAL(CCalculatorButton)

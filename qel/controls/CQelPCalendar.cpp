@@ -23,7 +23,6 @@ namespace {
 
 // Two moments closer than half a second are the same moment.
 const double kHalfSecond = 5.787037037037037e-6;
-const UINT kRedrawNow = RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW;
 const int kFirstRepeatMs = 300;
 const int kFastRepeatMs = 100;
 
@@ -234,7 +233,7 @@ void CQelPCalendar::EnableTodayButton(BOOL bEnable) {
 
 void CQelPCalendar::EnableVisualManagerStyle(BOOL bEnable) {
     m_bVisualManagerStyle = bEnable;
-    if (GetSafeHwnd() != NULL) RedrawWindow(NULL, NULL, kRedrawNow);
+    if (GetSafeHwnd() != NULL) RedrawWindow(NULL, NULL, QelRedrawNow);
 }
 
 void CQelPCalendar::SetMinDate(const COleDateTime& date) {
@@ -244,7 +243,7 @@ void CQelPCalendar::SetMinDate(const COleDateTime& date) {
         m_MinDate = COleDateTime(date.GetYear(), date.GetMonth(), date.GetDay(), 0, 0, 0);
     if (m_FirstVisibleDay < m_MinDate) m_FirstVisibleDay = m_MinDate;
     if (m_LastVisibleDay < m_MinDate) m_LastVisibleDay = m_MinDate;
-    if (GetSafeHwnd() != NULL) RedrawWindow(NULL, NULL, kRedrawNow);
+    if (GetSafeHwnd() != NULL) RedrawWindow(NULL, NULL, QelRedrawNow);
 }
 
 void CQelPCalendar::SetMaxDate(const COleDateTime& date) {
@@ -256,7 +255,7 @@ void CQelPCalendar::SetMaxDate(const COleDateTime& date) {
     }
     if (m_FirstVisibleDay > m_MaxDate) m_FirstVisibleDay = m_MaxDate;
     if (m_LastVisibleDay > m_MaxDate) m_LastVisibleDay = m_MaxDate;
-    if (GetSafeHwnd() != NULL) RedrawWindow(NULL, NULL, kRedrawNow);
+    if (GetSafeHwnd() != NULL) RedrawWindow(NULL, NULL, QelRedrawNow);
 }
 
 // ----------------------------------------------------------------- selection
@@ -1085,7 +1084,7 @@ void CQelPCalendar::OnKillFocus(CWnd* pNewWnd) {
 void CQelPCalendar::OnEnable(BOOL bEnable) {
     CWnd::OnEnable(bEnable);
     if (m_btnToday.GetSafeHwnd() != NULL) m_btnToday.EnableWindow(bEnable);
-    RedrawWindow(NULL, NULL, kRedrawNow);
+    RedrawWindow(NULL, NULL, QelRedrawNow);
 }
 
 void CQelPCalendar::OnTodayButton() { OnToday(); }
@@ -1103,7 +1102,7 @@ void CQelPCalendar::OnToday() {
 
 LRESULT CQelPCalendar::OnSetControlVMMode(WPARAM wParam, LPARAM) {
     m_bVisualManagerStyle = (BOOL)wParam;
-    RedrawWindow(NULL, NULL, kRedrawNow);
+    RedrawWindow(NULL, NULL, QelRedrawNow);
     return 0;
 }
 

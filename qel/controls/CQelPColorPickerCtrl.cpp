@@ -30,7 +30,6 @@ END_MESSAGE_MAP()
 
 namespace {
 const double kKeyStep = 0.05;
-const double kPi = 3.14159265358979323846;
 
 int Snap(int c, int t) {
     if (t == 0) return c;
@@ -224,7 +223,7 @@ void CQelPColorPickerCtrl::CreateHexagon() {
                 if (y == cy)
                     hue = x < cx ? -180 : 0;
                 else
-                    hue = (int)(atan2((double)(y - cy), (double)(x - cx)) * 180 / kPi);
+                    hue = (int)(atan2((double)(y - cy), (double)(x - cx)) * 180 / QelPi);
                 COLORREF clr = CQelPDrawManager::HlsToRgbDegrees(hue, lum, 1.0);
                 m_arCells.Add(new CQelPCellObj(m_pPalette, clr, x, y, s, 16));
                 x += (int)(kSteps[side][0] * (float)s);

@@ -8,6 +8,7 @@
 #include "CQelPToolbarComboBoxButton.h"
 #include "CQelPVisualManager.h"
 #include "QelGlobalData.h"
+#include "QelNoColor.h"
 #include "QelRegisteredMessages.h"
 
 namespace {
@@ -16,15 +17,11 @@ const UINT kRedrawParentMessage = 0x7E9;
 // The close-up notification of a combo box.
 const UINT kCloseUpNotification = 8;
 // RDW_FRAME | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_INVALIDATE.
-const UINT kRedrawAll = 0x581;
+const UINT kRedrawAllWithFrame = 0x581;
 // DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX, and with DT_RIGHT.
 const UINT kTextFormat = 0x824;
 const UINT kTextFormatRight = 0x826;
 
-CQelPVisualManager* VM() { return CQelPVisualManager::GetInstance(); }
-
-// A look's answer of "no colour" falls back to a colour of the display record.
-COLORREF Or(COLORREF clr, COLORREF clrFallback) { return clr == QelNoColor ? clrFallback : clr; }
 }  // namespace
 
 // ---- CQelPDropDownListBox -----------------------------------------------------
@@ -63,7 +60,7 @@ LRESULT CQelPDropDownListBox::WindowProc(UINT message, WPARAM wParam, LPARAM lPa
             CRect rect;
             GetClientRect(rect);
             if (IsComboThemed())
-                VM()->OnFillComboBoxItem(pDC, m_pWndCombo, -1, rect, FALSE, FALSE);
+                CQelPVisualManager::GetInstance()->OnFillComboBoxItem(pDC, m_pWndCombo, -1, rect, FALSE, FALSE);
             else
                 pDC->FillRect(rect, &g_QelGlobalData.brWindow);
             return TRUE;
@@ -73,7 +70,8 @@ LRESULT CQelPDropDownListBox::WindowProc(UINT message, WPARAM wParam, LPARAM lPa
         if ((lParam & PRF_ERASEBKGND) && GetCount() == 0 && m_pWndCombo != NULL && m_pWndCombo->m_bVisualManagerStyle) {
             CRect rect;
             GetClientRect(rect);
-            VM()->OnFillComboBoxItem(CDC::FromHandle((HDC)wParam), m_pWndCombo, -1, rect, FALSE, FALSE);
+            CQelPVisualManager::GetInstance()->OnFillComboBoxItem(CDC::FromHandle((HDC)wParam), m_pWndCombo, -1, rect,
+                                                                  FALSE, FALSE);
             return 0;
         }
         break;
@@ -91,7 +89,7 @@ LRESULT CQelPDropDownListBox::WindowProc(UINT message, WPARAM wParam, LPARAM lPa
                 rectInner.DeflateRect(1, 1);
                 dc.ExcludeClipRect(rectInner);
             }
-            VM()->OnDrawControlBorder(&dc, rect, this, m_pWndCombo->m_bOnGlass);
+            CQelPVisualManager::GetInstance()->OnDrawControlBorder(&dc, rect, this, m_pWndCombo->m_bOnGlass);
         }
         return lResult;
     }
@@ -383,13 +381,13 @@ int CQelPComboBox::SelectString(LPCTSTR lpszText, CString& strFound) {
 
 LRESULT CQelPComboBox::OnSetText(WPARAM, LPARAM) {
     LRESULT lResult = Default();
-    if (m_bVisualManagerStyle) RedrawWindow(NULL, NULL, kRedrawAll);
+    if (m_bVisualManagerStyle) RedrawWindow(NULL, NULL, kRedrawAllWithFrame);
     return lResult;
 }
 
 // ---- Focus, mouse and notifications ---------------------------------------------------------
 
-void CQelPComboBox::RedrawAll() { RedrawWindow(NULL, NULL, kRedrawAll); }
+void CQelPComboBox::RedrawAll() { RedrawWindow(NULL, NULL, kRedrawAllWithFrame); }
 
 void CQelPComboBox::OnSetFocus(CWnd* pOldWnd) {
     CComboBox::OnSetFocus(pOldWnd);
@@ -599,7 +597,7 @@ void CQelPComboBox::OnDraw(CDC* pDCPaint, BOOL bDrawPrompt) {
 
     // Background.
     if (bSimple) {
-        CBrush* pBrush = VM()->GetEditBackgroundBrush(&m_wndEdit);
+        CBrush* pBrush = CQelPVisualManager::GetInstance()->GetEditBackgroundBrush(&m_wndEdit);
         CRect rectFill = rectClient;
         if (m_wndListBox.GetSafeHwnd() != NULL) {
             g_QelGlobalData.PaintParentBackground(this, pDC);
@@ -618,7 +616,8 @@ void CQelPComboBox::OnDraw(CDC* pDCPaint, BOOL bDrawPrompt) {
     if (bDrawPrompt) {
         COLORREF clr = m_strErrorMessage.IsEmpty() ? m_clrPrompt : m_clrErrorText;
         if (clr == QelNoColor)
-            clr = m_bVisualManagerStyle ? Or(VM()->GetDimmedTextColor(), g_QelGlobalData.clrDisabledText)
+            clr = m_bVisualManagerStyle ? QelColorOr(CQelPVisualManager::GetInstance()->GetDimmedTextColor(),
+                                                     g_QelGlobalData.clrDisabledText)
                                         : g_QelGlobalData.clrDisabledText;
         pDC->SetTextColor(clr);
         pDC->SetBkMode(TRANSPARENT);
@@ -631,18 +630,21 @@ void CQelPComboBox::OnDraw(CDC* pDCPaint, BOOL bDrawPrompt) {
         if (bBorder) rectText.DeflateRect(1, 1);
         UINT uFormat = bRight ? kTextFormatRight : kTextFormat;
         const CString& str = m_strErrorMessage.IsEmpty() ? m_strPrompt : m_strErrorMessage;
-        if (!m_bOnGlass || !VM()->DrawTextOnGlass(pDC, str, rectText, uFormat, 0, clr))
+        if (!m_bOnGlass || !CQelPVisualManager::GetInstance()->DrawTextOnGlass(pDC, str, rectText, uFormat, 0, clr))
             pDC->DrawText(str, rectText, uFormat);
         pDC->SelectObject(pOld);
     } else {
         BOOL bDone = FALSE;
         if (!IsOwnerDrawn()) {
-            if (VM()->OnDrawComboBoxText(pDC, this)) {
+            if (CQelPVisualManager::GetInstance()->OnDrawComboBoxText(pDC, this)) {
                 bDone = TRUE;
                 bPlainBorder = FALSE;
             } else if (m_bVisualManagerStyle) {
-                COLORREF clrText = VM()->OnFillComboBoxItem(pDC, this, GetCurSel(), rectClient, bFocused, bFocused);
-                if (!IsWindowEnabled()) clrText = Or(VM()->GetDisabledTextColor(), g_QelGlobalData.clrGrayedText);
+                COLORREF clrText = CQelPVisualManager::GetInstance()->OnFillComboBoxItem(
+                    pDC, this, GetCurSel(), rectClient, bFocused, bFocused);
+                if (!IsWindowEnabled())
+                    clrText = QelColorOr(CQelPVisualManager::GetInstance()->GetDisabledTextColor(),
+                                         g_QelGlobalData.clrGrayedText);
                 if (clrText == QelNoColor) clrText = g_QelGlobalData.clrWindowText;
                 CRect rectText = rectClient;
                 if (bAtLeft) {
@@ -658,7 +660,8 @@ void CQelPComboBox::OnDraw(CDC* pDCPaint, BOOL bDrawPrompt) {
                 pDC->SetBkMode(TRANSPARENT);
                 pDC->SetTextColor(clrText);
                 UINT uFormat = bRight ? kTextFormatRight : kTextFormat;
-                if (!m_bOnGlass || !VM()->DrawTextOnGlass(pDC, strText, rectText, uFormat, 0, clrText))
+                if (!m_bOnGlass ||
+                    !CQelPVisualManager::GetInstance()->DrawTextOnGlass(pDC, strText, rectText, uFormat, 0, clrText))
                     pDC->DrawText(strText, rectText, uFormat);
                 pDC->SelectObject(pOld);
                 bDone = TRUE;
@@ -684,7 +687,7 @@ void CQelPComboBox::OnDraw(CDC* pDCPaint, BOOL bDrawPrompt) {
         if (bPlainBorder)
             pDC->Draw3dRect(rectFrame, g_QelGlobalData.clrThemeShadow, g_QelGlobalData.clrThemeShadow);
         else
-            VM()->OnDrawControlBorder(pDC, rectFrame, this, m_bOnGlass);
+            CQelPVisualManager::GetInstance()->OnDrawControlBorder(pDC, rectFrame, this, m_bOnGlass);
     } else {
         m_rectBtn = CalcDropButtonArea();
         m_rectBtn.DeflateRect(2, 2);
@@ -692,13 +695,13 @@ void CQelPComboBox::OnDraw(CDC* pDCPaint, BOOL bDrawPrompt) {
             CQelPDrawOnGlass glass(m_bOnGlass);
             CQelPToolbarComboBoxButton button;
             button.m_bIsInDialog = TRUE;
-            VM()->OnDrawComboDropButton(pDC, m_rectBtn, !IsWindowEnabled(), m_bIsDroppedDown, m_bIsButtonHighlighted,
-                                        &button);
+            CQelPVisualManager::GetInstance()->OnDrawComboDropButton(pDC, m_rectBtn, !IsWindowEnabled(),
+                                                                     m_bIsDroppedDown, m_bIsButtonHighlighted, &button);
         }
         if (bPlainBorder)
             pDC->Draw3dRect(rectClient, g_QelGlobalData.clrThemeShadow, g_QelGlobalData.clrThemeShadow);
         else
-            VM()->OnDrawControlBorder(pDC, rectClient, this, m_bOnGlass);
+            CQelPVisualManager::GetInstance()->OnDrawControlBorder(pDC, rectClient, this, m_bOnGlass);
     }
     CRect rectInner = rectClient;
     rectInner.DeflateRect(1, 1);
@@ -751,7 +754,8 @@ void CQelPComboBox::DrawItem(LPDRAWITEMSTRUCT lpDIS) {
         CRect rectText = rect;
         rectText.DeflateRect(g_QelGlobalUtils.ScaleByDPI(2), 0);
         UINT uFormat = bRight ? kTextFormatRight : kTextFormat;
-        if (!m_bOnGlass || !VM()->DrawTextOnGlass(pDC, strText, rectText, uFormat, 0, pDC->GetTextColor()))
+        if (!m_bOnGlass || !CQelPVisualManager::GetInstance()->DrawTextOnGlass(pDC, strText, rectText, uFormat, 0,
+                                                                               pDC->GetTextColor()))
             pDC->DrawText(strText, rectText, uFormat);
     }
     pDC->RestoreDC(nSaved);
@@ -764,7 +768,8 @@ COLORREF CQelPComboBox::OnDrawBackground(CDC* pDC, int nItem, CRect rect, BOOL b
         dm.DrawRect(rect, g_QelGlobalData.clrWindow, QelNoColor);
         clrText = IsWindowEnabled() ? g_QelGlobalData.clrWindowText : g_QelGlobalData.clrGrayedText;
     } else if (m_bVisualManagerStyle) {
-        clrText = VM()->OnFillComboBoxItem(pDC, this, nItem, rect, bIsHighlighted, bIsSelected);
+        clrText =
+            CQelPVisualManager::GetInstance()->OnFillComboBoxItem(pDC, this, nItem, rect, bIsHighlighted, bIsSelected);
     } else {
         pDC->FillRect(rect, CBrush::FromHandle(::GetSysColorBrush(bIsSelected ? COLOR_HIGHLIGHT : COLOR_WINDOW)));
         clrText = ::GetSysColor(bIsSelected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT);

@@ -2,20 +2,13 @@
 #include <algorithm>
 
 #include "CQelPControlsLayout.h"
+#include "CQelPGlobalUtils.h"
 
 IMPLEMENT_DYNAMIC(CQelPControlsLayout, CObject)
 
 CQelPControlsLayout::CQelPControlsLayout() : Owner(NULL), MinSize(0, 0) {}
 
 CQelPControlsLayout::~CQelPControlsLayout() {}
-
-namespace {
-BOOL IsKindOfName(CWnd* pWnd, const char* name) {
-    for (CRuntimeClass* p = pWnd->GetRuntimeClass(); p != NULL; p = p->m_pBaseClass)
-        if (strcmp(p->m_lpszClassName, name) == 0) return TRUE;
-    return FALSE;
-}
-}  // namespace
 
 void CQelPControlsLayout::GetHostWndRect(CRect& rect) const {
     rect.SetRectEmpty();
@@ -24,7 +17,7 @@ void CQelPControlsLayout::GetHostWndRect(CRect& rect) const {
     // A property page's container is its client area (see the header); the
     // dialog bar's scroll offset waits for the frames. A form view scrolls
     // with its own scroll positions.
-    if (IsKindOfName(Owner, "CQelPFormView")) {
+    if (QelIsKindOfName(Owner, "CQelPFormView")) {
         int x = Owner->GetScrollPos(SB_HORZ);
         int y = Owner->GetScrollPos(SB_VERT);
         rect.right += x;

@@ -15,8 +15,6 @@
 
 namespace {
 
-const UINT kRedrawNow = RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW;
-
 BOOL IsDatePart(int nType) { return nType >= CQelPDateTimeCtrl::PartDay && nType <= CQelPDateTimeCtrl::PartYear; }
 BOOL IsTimePart(int nType) {
     return nType == CQelPDateTimeCtrl::PartHour || nType == CQelPDateTimeCtrl::PartMinute ||
@@ -128,7 +126,7 @@ void CQelPDateTimeCtrl::SetDate(DATE date) {
         m_bTicked = !CQelPCalendar::IsEmptyDate(m_Date);
         if (m_bShowSpin && m_wndSpin.GetSafeHwnd() != NULL) m_wndSpin.EnableWindow(m_bTicked);
     }
-    if (GetSafeHwnd() != NULL) RedrawWindow(NULL, NULL, kRedrawNow);
+    if (GetSafeHwnd() != NULL) RedrawWindow(NULL, NULL, QelRedrawNow);
 }
 
 COleDateTime CQelPDateTimeCtrl::GetDate() const {
@@ -143,18 +141,18 @@ void CQelPDateTimeCtrl::SetAutoSize(BOOL bAutoSize) {
     m_bAutoSize = bAutoSize;
     if (GetSafeHwnd() != NULL) {
         ResetLayout();
-        RedrawWindow(NULL, NULL, kRedrawNow);
+        RedrawWindow(NULL, NULL, QelRedrawNow);
     }
 }
 
 void CQelPDateTimeCtrl::SetTextColor(COLORREF clr, BOOL bRedraw) {
     m_clrText = clr;
-    if (bRedraw && GetSafeHwnd() != NULL) RedrawWindow(NULL, NULL, kRedrawNow);
+    if (bRedraw && GetSafeHwnd() != NULL) RedrawWindow(NULL, NULL, QelRedrawNow);
 }
 
 void CQelPDateTimeCtrl::SetBackgroundColor(COLORREF clr, BOOL bRedraw) {
     m_clrBackground = clr;
-    if (bRedraw && GetSafeHwnd() != NULL) RedrawWindow(NULL, NULL, kRedrawNow);
+    if (bRedraw && GetSafeHwnd() != NULL) RedrawWindow(NULL, NULL, QelRedrawNow);
 }
 
 void CQelPDateTimeCtrl::ResetLayout() {
@@ -331,7 +329,7 @@ void CQelPDateTimeCtrl::Layout(int l, int t, int r, int b) {
 
 void CQelPDateTimeCtrl::Store(const COleDateTime& date) {
     m_Date = date;
-    if (GetSafeHwnd() != NULL) RedrawWindow(m_rectText, NULL, kRedrawNow);
+    if (GetSafeHwnd() != NULL) RedrawWindow(m_rectText, NULL, QelRedrawNow);
     OnDateChanged();
 }
 
@@ -495,7 +493,7 @@ void CQelPDateTimeCtrl::RedrawPart(int nIndex) {
     if (GetSafeHwnd() == NULL || nIndex < 0 || nIndex >= m_nParts) return;
     CRect rect = m_arPartRects[nIndex];
     rect.InflateRect(1, 1);
-    RedrawWindow(rect, NULL, kRedrawNow);
+    RedrawWindow(rect, NULL, QelRedrawNow);
 }
 
 void CQelPDateTimeCtrl::ToggleCheck() {
@@ -503,7 +501,7 @@ void CQelPDateTimeCtrl::ToggleCheck() {
     m_bTicked = !m_bTicked;
     if (m_bShowSpin && m_wndSpin.GetSafeHwnd() != NULL) m_wndSpin.EnableWindow(m_bTicked);
     if (m_bTicked && CQelPCalendar::IsEmptyDate(m_Date)) m_Date = COleDateTime::GetCurrentTime();
-    if (GetSafeHwnd() != NULL) RedrawWindow(NULL, NULL, kRedrawNow);
+    if (GetSafeHwnd() != NULL) RedrawWindow(NULL, NULL, QelRedrawNow);
     // The value the parent reads changed (to or from the empty date): say so.
     if (!(GetDate() == before)) OnDateChanged();
 }
@@ -517,7 +515,7 @@ void CQelPDateTimeCtrl::OnDropButtonReleased() {
     m_bDropButtonPressed = FALSE;
     CRect rect = m_rectDropButton;
     rect.InflateRect(2, 2);
-    if (GetSafeHwnd() != NULL) RedrawWindow(rect, NULL, kRedrawNow);
+    if (GetSafeHwnd() != NULL) RedrawWindow(rect, NULL, QelRedrawNow);
 }
 
 void CQelPDateTimeCtrl::ToggleCalendar() {
@@ -529,7 +527,7 @@ void CQelPDateTimeCtrl::ToggleCalendar() {
     m_bDropButtonPressed = TRUE;
     CRect rect = m_rectDropButton;
     rect.InflateRect(2, 2);
-    RedrawWindow(rect, NULL, kRedrawNow);
+    RedrawWindow(rect, NULL, QelRedrawNow);
     CQelPCalendar* pCalendar = new CQelPCalendar;
     pCalendar->SetDate(m_Date);
     pCalendar->SetFirstDayOfWeek(-1);
@@ -633,13 +631,13 @@ void CQelPDateTimeCtrl::OnSetFocus(CWnd* pOldWnd) {
     CButton::OnSetFocus(pOldWnd);
     if (m_nSelectedIndex >= 0 && m_nSelectedIndex < m_nParts) m_nSelectedType = m_arPartTypes[m_nSelectedIndex];
     m_bFocused = TRUE;
-    RedrawWindow(NULL, NULL, kRedrawNow);
+    RedrawWindow(NULL, NULL, QelRedrawNow);
 }
 
 void CQelPDateTimeCtrl::OnKillFocus(CWnd* pNewWnd) {
     m_bFocused = FALSE;
     m_nPendingDigit = -1;
-    RedrawWindow(NULL, NULL, kRedrawNow);
+    RedrawWindow(NULL, NULL, QelRedrawNow);
     CButton::OnKillFocus(pNewWnd);
 }
 
@@ -814,7 +812,7 @@ BOOL CQelPDateTimeCtrl::OnEraseBkgnd(CDC*) { return TRUE; }
 
 LRESULT CQelPDateTimeCtrl::OnSetControlVMMode(WPARAM wParam, LPARAM) {
     m_bVisualManagerStyle = (BOOL)wParam;
-    RedrawWindow(NULL, NULL, kRedrawNow);
+    RedrawWindow(NULL, NULL, QelRedrawNow);
     return 0;
 }
 

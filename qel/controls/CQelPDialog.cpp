@@ -49,11 +49,6 @@ BEGIN_MESSAGE_MAP(CQelPDialog, CDialog)
     ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTW, 0, 0xFFFF, &CQelPDialog::OnNeedToolTipText)
 END_MESSAGE_MAP()
 
-namespace {
-const UINT kRedrawAll = RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW;
-BOOL HighContrast() { return g_QelGlobalData.IsHighContrastScheme(); }
-}  // namespace
-
 CQelPDialog::CQelPDialog() : CDialog(), Impl(this) { CommonConstruct(); }
 
 CQelPDialog::CQelPDialog(UINT nIDTemplate, CWnd* pParentWnd) : CDialog(nIDTemplate, pParentWnd), Impl(this) {
@@ -224,7 +219,7 @@ BOOL CQelPDialog::Expand(BOOL bExpand) {
         const CString& strCaption = IsExpanded ? ExpandedCaption : CollapsedCaption;
         if (!strCaption.IsEmpty()) ::SetWindowText(ExpandButton, strCaption);
     }
-    RedrawWindow(NULL, NULL, kRedrawAll);
+    RedrawWindow(NULL, NULL, QelRedrawAllNow);
     OnAfterExpand();
     return TRUE;
 }
@@ -372,7 +367,7 @@ BOOL CQelPDialog::OnEraseBkgnd(CDC* pDC) {
 
     if (BackgroundBrush.GetSafeHandle() == NULL && !bImage && !Impl.ThemedDrawing) {
         bResult = (BOOL)Default();
-        if (!rectExpand.IsRectEmpty() && !HighContrast()) {
+        if (!rectExpand.IsRectEmpty() && !g_QelGlobalData.IsHighContrastScheme()) {
             COLORREF clrFace = g_QelGlobalData.clrBtnFace;
             pDC->FillSolidRect(CRect(rectExpand.left, rectExpand.top, rectExpand.right, rectExpand.top + 1),
                                CQelPDrawManager::DarkenColor(clrFace, 0.1));
@@ -396,14 +391,14 @@ BOOL CQelPDialog::OnEraseBkgnd(CDC* pDC) {
                             pMemDC, this,
                             CRect(rectClient.left, rectClient.top, rectClient.left + w, rectClient.bottom));
                 }
-                if (!OverlayRect.IsRectEmpty() && !HighContrast()) {
+                if (!OverlayRect.IsRectEmpty() && !g_QelGlobalData.IsHighContrastScheme()) {
                     if (OverlayImage != NULL)
                         OverlayImage->DrawEx(pMemDC, OverlayRect, 0, 0, 0, CRect(0, 0, 0, 0), 255);
                     else
                         OnDrawOverlay(pMemDC, OverlayRect);
                 }
             } else if (Impl.ThemedDrawing && pVM != NULL) {
-                if (Impl.WhiteBackground && !HighContrast() && !pVM->IsDarkTheme())
+                if (Impl.WhiteBackground && !g_QelGlobalData.IsHighContrastScheme() && !pVM->IsDarkTheme())
                     pDC->FillSolidRect(rectClient, RGB(255, 255, 255));
                 else if (!pVM->OnFillDialogBackground(pDC, this, rectClient))
                     Default();

@@ -44,14 +44,6 @@ namespace {
 const UINT kToolId = 101;  // the one tool over the owner's client area
 const int kMaxTipWidth = 640;
 const int kCustomInfoTipImage = 999;  // the owner draws this info tip
-const UINT kRedrawAll = RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW;
-
-BOOL IsKindOfName(const CObject* pObj, const char* name) {
-    if (pObj == NULL) return FALSE;
-    for (CRuntimeClass* p = pObj->GetRuntimeClass(); p != NULL; p = p->m_pBaseClass)
-        if (strcmp(p->m_lpszClassName, name) == 0) return TRUE;
-    return FALSE;
-}
 
 CString WindowClassName(HWND hWnd) {
     TCHAR szClass[64] = {};
@@ -81,8 +73,6 @@ int ControlKindOf(const CString& strClass, DWORD dwStyle) {
     return -1;
 }
 
-CQelPVisualManager* VM() { return CQelPVisualManager::GetInstance(); }
-BOOL HighContrast() { return g_QelGlobalData.IsHighContrastScheme(); }
 }  // namespace
 
 // ---- CQelPControlInfoTip ------------------------------------------------------
@@ -252,7 +242,7 @@ void CQelPDlgImpl::EnableThemedDrawing(BOOL bEnable, BOOL bThemedCaption, const 
         ::SendMessage(hChild, QelM_ONSETCONTROLVMMODE, (WPARAM)bEnable, 0);
     }
     UpdateThemedFrame();
-    if (Owner->IsWindowVisible()) Owner->RedrawWindow(NULL, NULL, kRedrawAll);
+    if (Owner->IsWindowVisible()) Owner->RedrawWindow(NULL, NULL, QelRedrawAllNow);
 }
 
 HBRUSH CQelPDlgImpl::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {
@@ -261,10 +251,10 @@ HBRUSH CQelPDlgImpl::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {
     if (nCtlColor != CTLCOLOR_STATIC) return NULL;
     CString strClass = WindowClassName(pWnd->GetSafeHwnd());
     if (ExcludedClasses.Find(strClass) != NULL) return NULL;
-    CQelPVisualManager* pVM = VM();
+    CQelPVisualManager* pVM = CQelPVisualManager::GetInstance();
     if (pVM == NULL) return NULL;
     DWORD dwStyle = pWnd->GetStyle();
-    BOOL bWhite = WhiteBackground && !HighContrast() && !pVM->IsDarkTheme();
+    BOOL bWhite = WhiteBackground && !g_QelGlobalData.IsHighContrastScheme() && !pVM->IsDarkTheme();
 
     if (strClass == _T("Static")) {
         pDC->SetBkMode(TRANSPARENT);
@@ -328,9 +318,9 @@ int CQelPDlgImpl::OnCreate() {
         Layout = NULL;
         return -1;
     }
-    if (IsKindOfName(Owner, "CQelPPropertySheet") && (Owner->GetStyle() & WS_CHILD)) return 0;
-    BOOL bDialog = IsKindOfName(Owner, "CQelPDialog");
-    if ((bDialog || IsKindOfName(Owner, "CQelPPropertySheet")) && (Owner->GetStyle() & WS_CHILD) == 0) {
+    if (QelIsKindOfName(Owner, "CQelPPropertySheet") && (Owner->GetStyle() & WS_CHILD)) return 0;
+    BOOL bDialog = QelIsKindOfName(Owner, "CQelPDialog");
+    if ((bDialog || QelIsKindOfName(Owner, "CQelPPropertySheet")) && (Owner->GetStyle() & WS_CHILD) == 0) {
         Owner->ModifyStyle(DS_MODALFRAME, WS_POPUP | WS_THICKFRAME);
         CRect rectClient;
         Owner->GetClientRect(&rectClient);
@@ -347,7 +337,7 @@ int CQelPDlgImpl::OnCreate() {
         if (!bDialog) return 0;
         MinMaxInfo.ptMinTrackSize = CPoint(rectWindow.Width(), rectWindow.Height());
     }
-    if (!IsKindOfName(Owner, "CQelPPropertyPage")) {
+    if (!QelIsKindOfName(Owner, "CQelPPropertyPage")) {
         CRect rectClient;
         Owner->GetClientRect(&rectClient);
         Layout->SetMinSize(rectClient.Size());
@@ -383,7 +373,7 @@ BOOL CQelPDlgImpl::EnableAero(const MARGINS& margins) {
     if (bMargins && !ThemedDrawing) EnableThemedDrawing(TRUE, FALSE, NULL);
     if (Owner == NULL || Owner->GetSafeHwnd() == NULL) return TRUE;
     BOOL bResult = g_QelGlobalData.DwmExtendFrameIntoClientArea(Owner->GetSafeHwnd(), &AeroMargins);
-    CQelPVisualManager* pVM = VM();
+    CQelPVisualManager* pVM = CQelPVisualManager::GetInstance();
     BOOL bComposition = pVM != NULL && pVM->IsDwmCompositionEnabled();
     CRect rectClient;
     Owner->GetClientRect(&rectClient);
@@ -407,14 +397,14 @@ BOOL CQelPDlgImpl::EnableAero(const MARGINS& margins) {
         }
         ::SendMessage(hChild, QelM_ONSETCONTROLAERO, (WPARAM)bOnGlass, 0);
     }
-    if (Owner->IsWindowVisible()) Owner->RedrawWindow(NULL, NULL, kRedrawAll);
+    if (Owner->IsWindowVisible()) Owner->RedrawWindow(NULL, NULL, QelRedrawAllNow);
     return bResult;
 }
 
 void CQelPDlgImpl::EnableBackstageMode() {
     BackstageMode = TRUE;
     TransparentStatics = FALSE;
-    CQelPVisualManager* pVM = VM();
+    CQelPVisualManager* pVM = CQelPVisualManager::GetInstance();
     WhiteBackground = pVM != NULL && pVM->UsesWhiteDialogBackground();
     if (Owner == NULL || Owner->GetSafeHwnd() == NULL) return;
     for (HWND hChild = ::GetWindow(Owner->GetSafeHwnd(), GW_CHILD); hChild != NULL;
@@ -426,7 +416,7 @@ void CQelPDlgImpl::OnDwmCompositionChanged() {
     UpdateThemedFrame();
     if (AeroMargins.cxLeftWidth || AeroMargins.cxRightWidth || AeroMargins.cyTopHeight || AeroMargins.cyBottomHeight)
         EnableAero(AeroMargins);
-    if (Owner != NULL && Owner->GetSafeHwnd() != NULL) Owner->RedrawWindow(NULL, NULL, kRedrawAll | RDW_FRAME);
+    if (Owner != NULL && Owner->GetSafeHwnd() != NULL) Owner->RedrawWindow(NULL, NULL, QelRedrawAllNow | RDW_FRAME);
 }
 
 // ---- Tooltips and info tips ------------------------------------------------------------
@@ -534,7 +524,8 @@ UINT CQelPDlgImpl::GetInfoTipImageResId(int* pSize) {
         UINT resId;
         int size;
     } choice = {IDB_QELP_INFOTIP_LOW, 16};
-    if (g_QelGlobalData.bHighColorEffects && g_QelGlobalData.nBitsPerPixel >= 16 && !HighContrast()) {
+    if (g_QelGlobalData.bHighColorEffects && g_QelGlobalData.nBitsPerPixel >= 16 &&
+        !g_QelGlobalData.IsHighContrastScheme()) {
         double s = g_QelGlobalData.bDpiScaling ? g_QelGlobalData.dblDpiScale : 1.0;
         choice = s > 1.51   ? Choice{IDB_QELP_INFOTIP_32, 32}
                  : s > 1.26 ? Choice{IDB_QELP_INFOTIP_24, 24}
@@ -549,7 +540,7 @@ UINT CQelPDlgImpl::GetInfoTipImageResId(int* pSize) {
 
 void CQelPDlgImpl::DrawInfoTips(CDC* pDC) {
     if (Owner == NULL || InfoTips.IsEmpty()) return;
-    CQelPVisualManager* pVM = VM();
+    CQelPVisualManager* pVM = CQelPVisualManager::GetInstance();
     for (POSITION pos = InfoTips.GetStartPosition(); pos != NULL;) {
         HWND hCtrl = NULL;
         CQelPControlInfoTip info;
@@ -601,14 +592,14 @@ void CQelPDlgImpl::DrawBackgroundImage(CDC* pDC, CRect rectClient) {
 
 void CQelPDlgImpl::DrawSizeGrip(CDC* pDC) {
     if (SizeGripRect.IsRectEmpty()) return;
-    if (HighContrast()) pDC->SetBkMode(TRANSPARENT);
-    if (CQelPVisualManager* pVM = VM()) pVM->OnDrawDialogSizeBox(pDC, Owner, SizeGripRect);
+    if (g_QelGlobalData.IsHighContrastScheme()) pDC->SetBkMode(TRANSPARENT);
+    if (CQelPVisualManager* pVM = CQelPVisualManager::GetInstance()) pVM->OnDrawDialogSizeBox(pDC, Owner, SizeGripRect);
 }
 
 void CQelPDlgImpl::FillAeroMargins(CDC* pDC) {
     const MARGINS& m = AeroMargins;
     if (!(m.cxLeftWidth || m.cxRightWidth || m.cyTopHeight || m.cyBottomHeight)) return;
-    CQelPVisualManager* pVM = VM();
+    CQelPVisualManager* pVM = CQelPVisualManager::GetInstance();
     if (pVM == NULL || !pVM->IsDwmCompositionEnabled()) return;
     CRect c;
     Owner->GetClientRect(&c);
@@ -627,7 +618,7 @@ void CQelPDlgImpl::FillAeroMargins(CDC* pDC) {
 BOOL CQelPDlgImpl::GetPlacementSection(LPCTSTR lpszSection, CString& strSection) const {
     if (Owner == NULL) return FALSE;
     CString strName;
-    if (CDialog* pDlg = DYNAMIC_DOWNCAST(CDialog, Owner); pDlg != NULL && IsKindOfName(Owner, "CQelPDialog")) {
+    if (CDialog* pDlg = DYNAMIC_DOWNCAST(CDialog, Owner); pDlg != NULL && QelIsKindOfName(Owner, "CQelPDialog")) {
         if (pDlg->m_lpszTemplateName == NULL) return FALSE;
         if (IS_INTRESOURCE(pDlg->m_lpszTemplateName))
             strName.Format(_T("%d"), (int)(UINT_PTR)pDlg->m_lpszTemplateName);
@@ -707,7 +698,7 @@ BOOL CQelPDlgImpl::SavePlacement(LPCTSTR lpszSection) {
 
 BOOL CQelPDlgImpl::IsOwnerDrawnCaption() const {
     if (Owner == NULL || Owner->GetSafeHwnd() == NULL || ::GetMenu(Owner->GetSafeHwnd()) != NULL) return FALSE;
-    CQelPVisualManager* pVM = VM();
+    CQelPVisualManager* pVM = CQelPVisualManager::GetInstance();
     return ThemedDrawing && ThemedCaption && pVM != NULL && pVM->IsOwnerDrawnFrame();
 }
 
@@ -718,7 +709,7 @@ void CQelPDlgImpl::RedrawFrame(UINT nExtraFlags) {
 
 void CQelPDlgImpl::UpdateThemedFrame() {
     if (Owner == NULL || Owner->GetSafeHwnd() == NULL) return;
-    CQelPVisualManager* pVM = VM();
+    CQelPVisualManager* pVM = CQelPVisualManager::GetInstance();
     if (IsTopLevelOwner()) {
         if (ThemedCaption && pVM != NULL)
             g_QelGlobalData.SetNcRenderingPolicy(Owner->GetSafeHwnd(), pVM->IsDwmCompositionEnabled());
@@ -845,7 +836,7 @@ void CQelPDlgImpl::UpdateCaptionButtons() {
         }
     }
     CRect rectCaption = CaptionRectInWindow(Owner, GetCaptionRect());
-    CQelPVisualManager* pVM = VM();
+    CQelPVisualManager* pVM = CQelPVisualManager::GetInstance();
     if (!pVM->OnUpdateNcButtons(Owner, CaptionButtons, rectCaption)) {
         CSize size = pVM->GetNcButtonSize(bToolWindow);
         int h = std::min<int>(size.cy, rectCaption.Height() - 2);
@@ -980,7 +971,7 @@ BOOL CQelPDlgImpl::OnNcCalcSize(BOOL, NCCALCSIZE_PARAMS* lpncsp) {
 
 BOOL CQelPDlgImpl::OnNcPaint() {
     if (!IsOwnerDrawnCaption() || g_QelGlobalData.bUpdatingMetrics) return FALSE;
-    return VM()->OnNcPaint(Owner, CaptionButtons, NcPaintRect);
+    return CQelPVisualManager::GetInstance()->OnNcPaint(Owner, CaptionButtons, NcPaintRect);
 }
 
 void CQelPDlgImpl::OnActivate(UINT nState, CWnd* pWndOther) {
@@ -1001,7 +992,7 @@ void CQelPDlgImpl::OnNcActivate(BOOL& bActive) {
     if (!Owner->IsWindowEnabled()) bActive = FALSE;
     BOOL bStayActive = (Owner->m_nFlags & WF_STAYACTIVE) != 0;
     if (IsOwnerDrawnCaption()) {
-        VM()->OnNcActivate(Owner, bActive);
+        CQelPVisualManager::GetInstance()->OnNcActivate(Owner, bActive);
         RedrawFrame(Owner->IsZoomed() ? RDW_ERASE : RDW_NOCHILDREN);
     }
     if (bStayActive) Owner->m_nFlags |= WF_STAYACTIVE;
@@ -1019,7 +1010,7 @@ void CQelPDlgImpl::OnWindowPosChanged(WINDOWPOS* lpwndpos) {
     if ((lpwndpos->flags & SWP_NOSIZE) && !(lpwndpos->flags & SWP_FRAMECHANGED)) return;
     if (!IsOwnerDrawnCaption()) return;
     InStyleChange = TRUE;
-    HasWindowRegion = VM()->OnSetWindowRegion(Owner, lpwndpos->cx, lpwndpos->cy);
+    HasWindowRegion = CQelPVisualManager::GetInstance()->OnSetWindowRegion(Owner, lpwndpos->cx, lpwndpos->cy);
     InStyleChange = FALSE;
 }
 

@@ -19,15 +19,11 @@
 
 namespace {
 // Posted to itself: recompute the frame once the window stands.
-const UINT kRecalcFrameMessage = 0x7E9;
-const UINT kFrameRecalc = SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_FRAMECHANGED;
-const UINT kFrameRecalcNoActivate = kFrameRecalc | SWP_NOACTIVATE;
+const UINT kEditRecalcFrameMessage = 0x7E9;
 // Title of the invalid-file-name report (the library's string, and the text
 // it carries when the resource is missing).
 const UINT kIllegalFileNameString = IDS_QELP_ILLEGAL_FILE_NAME;
 const wchar_t kIllegalFileNameTitle[] = L"\x6587\x4EF6\x540D\x4E0D\x6B63\x786E\x3002";  // 文件名不正确。
-
-CQelPVisualManager* VM() { return CQelPVisualManager::GetInstance(); }
 
 // The flat image variants serve low colour screens, plain effects and the
 // high-contrast schemes.
@@ -41,7 +37,7 @@ IMPLEMENT_DYNCREATE(CQelPEdit, CEdit)
 
 BEGIN_MESSAGE_MAP(CQelPEdit, CEdit)
     ON_WM_CREATE()
-    ON_MESSAGE(kRecalcFrameMessage, &CQelPEdit::OnRecalcFrame)
+    ON_MESSAGE(kEditRecalcFrameMessage, &CQelPEdit::OnRecalcFrame)
     ON_WM_NCCALCSIZE()
     ON_WM_NCHITTEST()
     ON_WM_NCPAINT()
@@ -212,7 +208,7 @@ void CQelPEdit::OnChangeLayout() {
     m_bIsDelayedLayout = FALSE;
     m_nBrowseButtonWidth =
         std::max(g_QelGlobalUtils.ScaleByDPI(20), g_QelGlobalUtils.ScaleByDPI(8) + (int)m_sizeImage.cx);
-    SetWindowPos(NULL, 0, 0, 0, 0, kFrameRecalc);
+    SetWindowPos(NULL, 0, 0, 0, 0, QelFrameChangeFlags);
     if (m_Mode != BrowseMode_None) {
         CRect rectWindow;
         GetWindowRect(rectWindow);
@@ -228,7 +224,7 @@ void CQelPEdit::PreSubclassWindow() {
     TQelPInternalScrollBarWrapperWnd<CEdit>::PreSubclassWindow();
     if (m_bIsDelayedLayout) {
         OnChangeLayout();
-        PostMessage(kRecalcFrameMessage);
+        PostMessage(kEditRecalcFrameMessage);
     }
 }
 
@@ -236,13 +232,13 @@ int CQelPEdit::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     if (CEdit::OnCreate(lpCreateStruct) == -1) return -1;
     if (m_bIsDelayedLayout) {
         OnChangeLayout();
-        PostMessage(kRecalcFrameMessage);
+        PostMessage(kEditRecalcFrameMessage);
     }
     return 0;
 }
 
 LRESULT CQelPEdit::OnRecalcFrame(WPARAM, LPARAM) {
-    SetWindowPos(NULL, 0, 0, 0, 0, kFrameRecalc);
+    SetWindowPos(NULL, 0, 0, 0, 0, QelFrameChangeFlags);
     return 0;
 }
 
@@ -282,7 +278,7 @@ void CQelPEdit::OnNcPaint() {
         rect.OffsetRect(-rect.TopLeft());
         if (m_bHasSpinButton && !(GetExStyle() & WS_EX_RTLREADING)) rect.right -= 2;
         if (clrBorder == QelNoColor) {
-            VM()->OnDrawControlBorder(&dc, rect, this, m_bOnGlass);
+            CQelPVisualManager::GetInstance()->OnDrawControlBorder(&dc, rect, this, m_bOnGlass);
         } else {
             dc.Draw3dRect(rect, clrBorder, clrBorder);
             rect.DeflateRect(1, 1);
@@ -306,7 +302,8 @@ void CQelPEdit::DoDrawBrowseButton(CDC* pDC, BOOL bIsPrint) {
     CRect rect(rectClient.right, rectClient.top, rectClient.right + m_nBrowseButtonWidth, rectClient.bottom);
     if (GetStyle() & ES_MULTILINE) {
         rect.bottom = std::min(rect.bottom, rect.top + m_nBrowseButtonWidth);
-        if ((GetStyle() & WS_VSCROLL) && !(IsInternalScrollBarThemed() && VM()->IsOwnerDrawScrollBar()))
+        if ((GetStyle() & WS_VSCROLL) &&
+            !(IsInternalScrollBarThemed() && CQelPVisualManager::GetInstance()->IsOwnerDrawScrollBar()))
             rect.OffsetRect(::GetSystemMetrics(SM_CXVSCROLL), 0);
     }
     rect.OffsetRect(-rectWindow.TopLeft());
@@ -329,7 +326,7 @@ void CQelPEdit::OnFillBrowseButtonBackground(CDC* pDC, CRect rect) {
         return;
     }
     if (m_bVisualManagerStyle) {
-        if (CBrush* pBrush = VM()->GetEditBackgroundBrush(this)) {
+        if (CBrush* pBrush = CQelPVisualManager::GetInstance()->GetEditBackgroundBrush(this)) {
             pDC->FillRect(rect, pBrush);
             return;
         }
@@ -353,12 +350,12 @@ void CQelPEdit::OnDrawBrowseButton(CDC* pDC, CRect rect, BOOL bIsButtonPressed, 
         OnFillBrowseButtonBackground(pDC, rect);
     } else {
         const int nState = bIsButtonPressed ? 1 : bIsButtonHot ? 2 : 0;
-        if (!VM()->OnDrawBrowseButton(pDC, rect, this, nState, clrText)) return;
+        if (!CQelPVisualManager::GetInstance()->OnDrawBrowseButton(pDC, rect, this, nState, clrText)) return;
     }
 
     // Pressed content moves by a pixel when the look says so.
     CRect rectImage = rect;
-    if (bIsButtonPressed && VM()->ShiftsPressedButtonContent()) {
+    if (bIsButtonPressed && CQelPVisualManager::GetInstance()->ShiftsPressedButtonContent()) {
         rectImage.left++;
         rectImage.top++;
     }
@@ -368,7 +365,8 @@ void CQelPEdit::OnDrawBrowseButton(CDC* pDC, CRect rect, BOOL bIsButtonPressed, 
     }
     if (m_Mode == BrowseMode_PopupDialog) {
         CQelPToolbarComboBoxButton button;
-        VM()->OnDrawComboDropButton(pDC, rect, !bEnabled, bIsButtonPressed, bIsButtonHot, &button);
+        CQelPVisualManager::GetInstance()->OnDrawComboDropButton(pDC, rect, !bEnabled, bIsButtonPressed, bIsButtonHot,
+                                                                 &button);
         return;
     }
     if (m_ImageBrowse.GetCount() > 0) {
@@ -385,7 +383,8 @@ void CQelPEdit::OnDrawBrowseButton(CDC* pDC, CRect rect, BOOL bIsButtonPressed, 
     rectText.OffsetRect(0, -2);
     if (bIsButtonPressed) rectText.OffsetRect(1, 1);
     if (m_bOnGlass) {
-        VM()->DrawTextOnGlass(pDC, m_strLabel, rectText, DT_CENTER | DT_VCENTER | DT_SINGLELINE, 0, clrText);
+        CQelPVisualManager::GetInstance()->DrawTextOnGlass(pDC, m_strLabel, rectText,
+                                                           DT_CENTER | DT_VCENTER | DT_SINGLELINE, 0, clrText);
     } else {
         pDC->SetTextColor(clrText);
         pDC->SetBkMode(TRANSPARENT);
@@ -459,8 +458,8 @@ void CQelPEdit::DoPaintClient(CDC* pDC, BOOL bDrawPrompt, BOOL bIsPrint) {
     } else {
         CBrush* pBrush = NULL;
         if (m_bVisualManagerStyle)
-            pBrush =
-                (GetStyle() & ES_READONLY) ? VM()->GetDlgBackBrush(GetParent()) : VM()->GetEditBackgroundBrush(this);
+            pBrush = (GetStyle() & ES_READONLY) ? CQelPVisualManager::GetInstance()->GetDlgBackBrush(GetParent())
+                                                : CQelPVisualManager::GetInstance()->GetEditBackgroundBrush(this);
         if (pBrush != NULL)
             pDC->FillRect(rectClient, pBrush);
         else
@@ -470,11 +469,13 @@ void CQelPEdit::DoPaintClient(CDC* pDC, BOOL bDrawPrompt, BOOL bIsPrint) {
     COLORREF clrText = !m_strErrorMessage.IsEmpty() ? m_clrErrorText : m_clrPrompt;
     if (clrText == QelNoColor) clrText = m_ColorTheme.clrPrompt;
     if (clrText == QelNoColor)
-        clrText = m_bVisualManagerStyle ? VM()->GetDimmedTextColor() : g_QelGlobalData.clrDisabledText;
+        clrText = m_bVisualManagerStyle ? CQelPVisualManager::GetInstance()->GetDimmedTextColor()
+                                        : g_QelGlobalData.clrDisabledText;
     CString strShow = !m_strErrorMessage.IsEmpty() ? m_strErrorMessage : m_strPrompt;
     if (bReveal) {
         strShow = strText;
-        clrText = m_ColorTheme.clrText != QelNoColor ? m_ColorTheme.clrText : VM()->GetEditTextColor(this);
+        clrText = m_ColorTheme.clrText != QelNoColor ? m_ColorTheme.clrText
+                                                     : CQelPVisualManager::GetInstance()->GetEditTextColor(this);
     }
     pDC->SetBkMode(TRANSPARENT);
     pDC->SetTextColor(clrText);
@@ -488,7 +489,7 @@ void CQelPEdit::DoPaintClient(CDC* pDC, BOOL bDrawPrompt, BOOL bIsPrint) {
         bMulti ? (DT_WORDBREAK | DT_NOPREFIX) : (DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
     if (GetExStyle() & WS_EX_RIGHT) uiFormat |= DT_RIGHT;
     if (m_bOnGlass)
-        VM()->DrawTextOnGlass(pDC, strShow, rectText, uiFormat, 0, clrText);
+        CQelPVisualManager::GetInstance()->DrawTextOnGlass(pDC, strShow, rectText, uiFormat, 0, clrText);
     else
         pDC->DrawText(strShow, rectText, uiFormat);
     if (pOldFont != NULL) pDC->SelectObject(pOldFont);
@@ -498,17 +499,21 @@ void CQelPEdit::DoPaintClient(CDC* pDC, BOOL bDrawPrompt, BOOL bIsPrint) {
 HBRUSH CQelPEdit::CtlColor(CDC* pDC, UINT) {
     if (!m_bVisualManagerStyle && m_ColorTheme.clrText == QelNoColor && m_brBackground.GetSafeHandle() == NULL)
         return NULL;
-    CBrush* pBrush = m_brBackground.GetSafeHandle() != NULL ? &m_brBackground : VM()->GetEditBackgroundBrush(this);
+    CBrush* pBrush = m_brBackground.GetSafeHandle() != NULL
+                         ? &m_brBackground
+                         : CQelPVisualManager::GetInstance()->GetEditBackgroundBrush(this);
     if (pBrush != NULL) {
         LOGBRUSH lb = {};
         if (pBrush->GetLogBrush(&lb)) pDC->SetBkColor(lb.lbColor);
     }
     if (!IsWindowEnabled())
-        pDC->SetTextColor(VM()->GetEditTextColor(this));
+        pDC->SetTextColor(CQelPVisualManager::GetInstance()->GetEditTextColor(this));
     else if (GetStyle() & ES_READONLY)
         pDC->SetTextColor(g_QelGlobalData.clrThemeText);
     else
-        pDC->SetTextColor(m_ColorTheme.clrText != QelNoColor ? m_ColorTheme.clrText : VM()->GetEditTextColor(this));
+        pDC->SetTextColor(m_ColorTheme.clrText != QelNoColor
+                              ? m_ColorTheme.clrText
+                              : CQelPVisualManager::GetInstance()->GetEditTextColor(this));
     return pBrush != NULL ? (HBRUSH)pBrush->GetSafeHandle() : NULL;
 }
 
@@ -684,7 +689,7 @@ void CQelPEdit::OnCancelMode() {
 void CQelPEdit::OnSetFocus(CWnd* pOldWnd) {
     CEdit::OnSetFocus(pOldWnd);
     if (m_bAsButton) ::DestroyCaret();
-    if (m_bVisualManagerStyle) SetWindowPos(NULL, 0, 0, 0, 0, kFrameRecalcNoActivate);
+    if (m_bVisualManagerStyle) SetWindowPos(NULL, 0, 0, 0, 0, QelFrameChangeNoActivateFlags);
 }
 
 void CQelPEdit::OnKillFocus(CWnd* pNewWnd) {
@@ -700,7 +705,7 @@ void CQelPEdit::OnKillFocus(CWnd* pNewWnd) {
         CloseDropDownList();
     }
     CEdit::OnKillFocus(pNewWnd);
-    if (m_bVisualManagerStyle) SetWindowPos(NULL, 0, 0, 0, 0, kFrameRecalcNoActivate);
+    if (m_bVisualManagerStyle) SetWindowPos(NULL, 0, 0, 0, 0, QelFrameChangeNoActivateFlags);
 }
 
 // The printable-key flag comes from the typed character, not from the key

@@ -32,9 +32,6 @@ BEGIN_MESSAGE_MAP(CQelPEditListBase, CStatic)
 END_MESSAGE_MAP()
 
 namespace {
-// The list's control id; the caption buttons follow from 2.
-const UINT kListId = 1;
-
 // The standard buttons by bit: command, tooltip, images (rich, classic), key, modifiers, window text.
 struct StandardButton {
     UINT uiBit;
@@ -439,7 +436,7 @@ void CQelPEditListBase::OnEndEditLabel(LPCTSTR lpszLabel) {
 
 BOOL CQelPEditListBase::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
     NMHDR* pHdr = reinterpret_cast<NMHDR*>(lParam);
-    if (pHdr == NULL || pHdr->idFrom != kListId || pHdr->hwndFrom != GetListHwnd())
+    if (pHdr == NULL || pHdr->idFrom != QelEditList_ListId || pHdr->hwndFrom != GetListHwnd())
         return CStatic::OnNotify(wParam, lParam, pResult);
     switch (pHdr->code) {
     case NM_DBLCLK: {

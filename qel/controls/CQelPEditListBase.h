@@ -30,6 +30,10 @@ enum QelEditListButtons : UINT {
     QelEditListButton_All = 0x0F
 };
 
+// The control id of the list a derived class makes; the caption buttons
+// follow from 2.
+constexpr UINT QelEditList_ListId = 1;
+
 class CQelPEditListBase : public CStatic {
     DECLARE_DYNAMIC(CQelPEditListBase)
 

@@ -4,10 +4,6 @@
 
 IMPLEMENT_DYNAMIC(CQelPEditListBox, CQelPEditListBase)
 
-namespace {
-const UINT kListId = 1;
-}  // namespace
-
 CQelPEditListBox::CQelPEditListBox() : m_pWndList(NULL), m_ptClick(-1, -1) {}
 
 CQelPEditListBox::~CQelPEditListBox() { delete m_pWndList; }
@@ -21,7 +17,7 @@ CWnd* CQelPEditListBox::CreateList() {
     if (!m_pWndList->CWnd::CreateEx(WS_EX_CLIENTEDGE, L"SysListView32", L"",
                                     WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS |
                                         LVS_EDITLABELS | LVS_NOCOLUMNHEADER,
-                                    CRect(0, 0, 0, 0), this, kListId)) {
+                                    CRect(0, 0, 0, 0), this, QelEditList_ListId)) {
         delete m_pWndList;
         m_pWndList = NULL;
         return NULL;

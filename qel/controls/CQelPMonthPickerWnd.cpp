@@ -4,12 +4,12 @@
 #include <algorithm>
 
 #include "CQelPCalendar.h"
+#include "CQelPGlobalUtils.h"
 #include "CQelPMemDC.h"
 #include "CQelPMonthPickerWnd.h"
 #include "QelGlobalData.h"
 
 namespace {
-const UINT kRedrawNow = RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW;
 const UINT kSlowInterval = 200;
 const UINT kFastestInterval = 50;
 }  // namespace
@@ -147,14 +147,14 @@ void CQelPMonthPickerWnd::OnMouseMove(UINT, CPoint point) {
         if (m_nHovered == -1) return;
         m_nHovered = -1;
         SetTimer(ScrollTimerId, kSlowInterval, NULL);
-        RedrawWindow(NULL, NULL, kRedrawNow);
+        RedrawWindow(NULL, NULL, QelRedrawNow);
         return;
     }
     KillTimer(ScrollTimerId);
     const int nRow = m_nRowHeight > 0 ? std::min(Rows - 1, std::max(0, (int)(point.y - 1) / m_nRowHeight)) : -1;
     if (nRow != m_nHovered) {
         m_nHovered = nRow;
-        RedrawWindow(NULL, NULL, kRedrawNow);
+        RedrawWindow(NULL, NULL, QelRedrawNow);
     }
 }
 
@@ -169,11 +169,11 @@ void CQelPMonthPickerWnd::OnTimer(UINT_PTR nIDEvent) {
     UINT nInterval = kSlowInterval;
     if (point.y < client.top) {
         StepBack(TRUE);
-        RedrawWindow(NULL, NULL, kRedrawNow);
+        RedrawWindow(NULL, NULL, QelRedrawNow);
         nInterval = std::max<UINT>(kFastestInterval, kSlowInterval * m_nRowHeight / (client.top - point.y));
     } else if (point.y >= client.bottom) {
         StepForward(TRUE);
-        RedrawWindow(NULL, NULL, kRedrawNow);
+        RedrawWindow(NULL, NULL, QelRedrawNow);
         nInterval = std::max<UINT>(kFastestInterval, kSlowInterval * m_nRowHeight / (point.y - client.bottom + 1));
     }
     m_nInterval = nInterval;

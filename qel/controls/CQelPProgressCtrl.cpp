@@ -11,7 +11,6 @@
 
 namespace {
 const UINT_PTR kMarqueeTimer = 1001;
-const UINT kRedrawNow = RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW;
 }  // namespace
 
 IMPLEMENT_DYNCREATE(CQelPProgressCtrl, CProgressCtrl)
@@ -105,7 +104,7 @@ void CQelPProgressCtrl::OnSetMarquee(BOOL bOn, UINT nInterval) {
         else
             KillTimer(kMarqueeTimer);
     }
-    if (!bOn) RedrawWindow(NULL, NULL, kRedrawNow);
+    if (!bOn) RedrawWindow(NULL, NULL, QelRedrawNow);
 }
 
 void CQelPProgressCtrl::OnDestroy() {
@@ -151,7 +150,7 @@ void CQelPProgressCtrl::OnTimer(UINT_PTR nIDEvent) {
     Default();
     if (nIDEvent == kMarqueeTimer) {
         if (++m_nMarqueeStep > 100) m_nMarqueeStep = 0;
-        RedrawWindow(NULL, NULL, kRedrawNow);
+        RedrawWindow(NULL, NULL, QelRedrawNow);
     }
 }
 

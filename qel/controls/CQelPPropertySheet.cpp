@@ -26,12 +26,11 @@ const UINT kWizardEtchedLineId = 0x3026;
 const UINT kTreeId = 101;
 const DWORD kTreeStyle =
     WS_CHILD | WS_VISIBLE | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS | TVS_TRACKSELECT;
-const UINT kListId = 103;
+const UINT kPageListId = 103;
 const UINT kTabWndId = 102;
 // A notifying owner-drawn list of labels with a vertical bar, no integral height.
 const DWORD kListStyle = WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_TABSTOP | LBS_NOINTEGRALHEIGHT | LBS_HASSTRINGS |
                          LBS_OWNERDRAWFIXED | LBS_NOTIFY;
-const UINT kRedrawNow = RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW;
 
 // The text of item i of a tab control, at most 255 characters.
 CString TabItemText(CTabCtrl* pTab, int i) {
@@ -587,7 +586,7 @@ void CQelPPropertySheet::OnActivatePage(CPropertyPage* pPage) {
             SyncingTree = FALSE;
         }
         Tree.EnsureVisible(pLibPage->TreeItem);
-        Tree.RedrawWindow(NULL, NULL, kRedrawNow);
+        Tree.RedrawWindow(NULL, NULL, QelRedrawNow);
     }
     if (List.GetSafeHwnd() != NULL) {
         List.SetCurSel(FindListItem(pPage));
@@ -729,7 +728,7 @@ BOOL CQelPPropertySheet::SetActivePageAnimated(int nPage) {
     }
     pActive->ShowWindow(SW_HIDE);
     if (StartPageTransition(m_hWnd, pages, nPage < nActive, CSize(m_nEffect == EffectZoom ? 0 : w, 0))) {
-        if (TabWnd.GetSafeHwnd() != NULL) TabWnd.RedrawWindow(NULL, NULL, kRedrawNow);
+        if (TabWnd.GetSafeHwnd() != NULL) TabWnd.RedrawWindow(NULL, NULL, QelRedrawNow);
         PendingPage = nPage;
         SendMessage(WM_SETREDRAW, TRUE);
         return TRUE;
@@ -749,11 +748,11 @@ void CQelPPropertySheet::OnPageTransitionFinished() {
     if (pActive != NULL && pActive->m_hWnd != NULL && !pActive->IsWindowVisible()) pActive->ShowWindow(SW_SHOW);
     if (m_hWnd != NULL) RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
     if (TabWnd.GetSafeHwnd() != NULL)
-        TabWnd.RedrawWindow(NULL, NULL, kRedrawNow);
+        TabWnd.RedrawWindow(NULL, NULL, QelRedrawNow);
     else if (Tree.GetSafeHwnd() != NULL)
-        Tree.RedrawWindow(NULL, NULL, kRedrawNow);
+        Tree.RedrawWindow(NULL, NULL, QelRedrawNow);
     else if (List.GetSafeHwnd() != NULL)
-        List.RedrawWindow(NULL, NULL, kRedrawNow);
+        List.RedrawWindow(NULL, NULL, QelRedrawNow);
     if (IsWizard() && Impl.Layout != NULL) PostMessage(MsgFitWizardPage);
 }
 
@@ -902,9 +901,9 @@ void CQelPPropertySheet::AdjustLayout() {
         pActive->GetWindowRect(&rectPage);
         ScreenToClient(&rectPage);
         CRect rectBelow(rectClient.left, rectPage.bottom - dy, rectClient.right, rectClient.bottom);
-        RedrawWindow(&rectBelow, NULL, kRedrawNow | RDW_ERASENOW);
+        RedrawWindow(&rectBelow, NULL, QelRedrawNow | RDW_ERASENOW);
         rectPage.InflateRect(Scaled(5), Scaled(5));
-        RedrawWindow(&rectPage, NULL, kRedrawNow | RDW_ALLCHILDREN | RDW_ERASENOW);
+        RedrawWindow(&rectPage, NULL, QelRedrawNow | RDW_ALLCHILDREN | RDW_ERASENOW);
     }
     InLayout = FALSE;
 }
@@ -1399,7 +1398,7 @@ BOOL CQelPPropertySheet::CreateListNavigation() {
     List.m_bBackstageMode = BackstageMode;
     List.m_bPropSheetNavigator = TRUE;
     List.m_bVisualManagerStyle = TRUE;
-    if (!List.Create(kListStyle, CRect(0, 0, 0, 0), this, kListId)) return FALSE;
+    if (!List.Create(kListStyle, CRect(0, 0, 0, 0), this, kPageListId)) return FALSE;
     if (!IsChildSheet()) List.ModifyStyleEx(0, WS_EX_CLIENTEDGE, SWP_FRAMECHANGED);
     List.SetImageList(Images.GetSafeHandle(), 2);
     UpdateNavigationFont();
@@ -1619,13 +1618,13 @@ void CQelPPropertySheet::OnListSelChange() {
     // A caption row carries no page.
     if (pPage == NULL || pPage == GetActivePage()) return;
     if (!ActivatePageFromNavigation(pPage)) List.SetCurSel(FindListItem(GetActivePage()));
-    List.RedrawWindow(NULL, NULL, kRedrawNow);
+    List.RedrawWindow(NULL, NULL, QelRedrawNow);
 }
 
 LRESULT CQelPPropertySheet::OnSyncNavigation(WPARAM, LPARAM) {
     // The page pane is not created by this sheet (see the header); the tree
     // follows in OnActivatePage.
-    if (List.GetSafeHwnd() != NULL) List.RedrawWindow(NULL, NULL, kRedrawNow);
+    if (List.GetSafeHwnd() != NULL) List.RedrawWindow(NULL, NULL, QelRedrawNow);
     return 0;
 }
 

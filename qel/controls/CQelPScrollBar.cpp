@@ -5,6 +5,7 @@
 #include "CQelPMenuImages.h"
 #include "CQelPScrollBar.h"
 #include "CQelPVisualManager.h"
+#include "QelNoColor.h"
 #include "QelRegisteredMessages.h"
 
 IMPLEMENT_DYNAMIC(CQelPScrollBar, CScrollBar)
@@ -110,10 +111,6 @@ void CQelPScrollBar::OnFillBackground(CDC* pDC, CRect rect, BOOL bHorz, BOOL bHi
 
 // ---- Custom colours -----------------------------------------------------------
 
-namespace {
-COLORREF Or(COLORREF clr, COLORREF clrElse) { return clr != QelNoColor ? clr : clrElse; }
-}  // namespace
-
 COLORREF CQelPScrollBar::DrawColoredPart(CDC* pDC, CRect rect, BOOL bHorz, BOOL bHighlighted, BOOL bPressed,
                                          BOOL bDisabled) {
     const CQelPScrollBarColorTheme& t = m_ColorTheme;
@@ -122,12 +119,12 @@ COLORREF CQelPScrollBar::DrawColoredPart(CDC* pDC, CRect rect, BOOL bHorz, BOOL 
         clrFace = t.m_clrFace;
         clrLine = clrGradient = QelNoColor;
     } else if (bPressed) {
-        clrFace = Or(t.m_clrButtonPressed, t.m_clrButton);
-        clrLine = Or(t.m_clrButtonBorderPressed, t.m_clrButtonBorder);
+        clrFace = QelColorOr(t.m_clrButtonPressed, t.m_clrButton);
+        clrLine = QelColorOr(t.m_clrButtonBorderPressed, t.m_clrButtonBorder);
         clrGradient = t.m_clrButtonPressedGradient;
     } else if (bHighlighted) {
-        clrFace = Or(t.m_clrButtonHot, t.m_clrButton);
-        clrGradient = Or(t.m_clrButtonHotGradient, t.m_clrButtonGradient);
+        clrFace = QelColorOr(t.m_clrButtonHot, t.m_clrButton);
+        clrGradient = QelColorOr(t.m_clrButtonHotGradient, t.m_clrButtonGradient);
         clrLine = t.m_clrButtonBorder;
     } else {
         clrFace = t.m_clrButton;
@@ -162,7 +159,8 @@ void CQelPScrollBar::CalcColorTheme() {
     }
     if (t.m_bGradient) {
         t.m_clrButtonGradient = CQelPDrawManager::LightenColor(t.m_clrButton, 0.5);
-        t.m_clrButtonPressedGradient = CQelPDrawManager::LightenColor(Or(t.m_clrButtonPressed, t.m_clrButton), 0.5);
+        t.m_clrButtonPressedGradient =
+            CQelPDrawManager::LightenColor(QelColorOr(t.m_clrButtonPressed, t.m_clrButton), 0.5);
     }
 }
 

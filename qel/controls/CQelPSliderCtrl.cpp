@@ -15,12 +15,9 @@ IMPLEMENT_DYNCREATE(CQelPSliderCtrl, CSliderCtrl)
 
 namespace {
 // Posted to itself: recompute the frame once the window stands.
-const UINT kRecalcFrameMessage = 0x7E9;
-// SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED.
-const UINT kFrameRecalc = 0x37;
-const UINT_PTR kAutoRepeatTimer = 1;
+const UINT kSliderRecalcFrameMessage = 0x7E9;
+const UINT_PTR kSliderAutoRepeatTimer = 1;
 
-CQelPVisualManager* VM() { return CQelPVisualManager::GetInstance(); }
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CQelPSliderCtrl, CSliderCtrl)
@@ -40,7 +37,7 @@ BEGIN_MESSAGE_MAP(CQelPSliderCtrl, CSliderCtrl)
     ON_WM_CANCELMODE()
     ON_WM_TIMER()
     ON_MESSAGE(TBM_SETTICFREQ, &CQelPSliderCtrl::OnSetTicFreq)
-    ON_MESSAGE(kRecalcFrameMessage, &CQelPSliderCtrl::OnRecalcFrame)
+    ON_MESSAGE(kSliderRecalcFrameMessage, &CQelPSliderCtrl::OnRecalcFrame)
     ON_REGISTERED_MESSAGE(QelM_ONSETCONTROLVMMODE, &CQelPSliderCtrl::OnSetControlVMMode)
     ON_REGISTERED_MESSAGE(QelM_ONSETCONTROLAERO, &CQelPSliderCtrl::OnSetControlAero)
 END_MESSAGE_MAP()
@@ -144,7 +141,8 @@ int CQelPSliderCtrl::HitTestZoomButton(CPoint point) const {
 void CQelPSliderCtrl::OnDraw(CDC* pDCPaint) {
     CQelPMemDC memDC(*pDCPaint, this);
     CDC* pDC = &memDC.GetDC();
-    if (!VM()->OnFillReBarChildBackground(this, pDC, NULL)) g_QelGlobalData.PaintParentBackground(this, pDC);
+    if (!CQelPVisualManager::GetInstance()->OnFillReBarChildBackground(this, pDC, NULL))
+        g_QelGlobalData.PaintParentBackground(this, pDC);
 
     const DWORD dwStyle = GetStyle();
     const BOOL bVert = (dwStyle & TBS_VERT) != 0;
@@ -184,9 +182,10 @@ void CQelPSliderCtrl::OnDraw(CDC* pDCPaint) {
             rectFirst = CRect(p, rectThumb.top - 1 - d, p + 1, rectThumb.top - 1);
             rectSecond = CRect(p, rectThumb.bottom + 1, p + 1, rectThumb.bottom + 1 + d);
         }
-        if (bLeftTop && !rectFirst.IsRectEmpty()) VM()->OnDrawSliderTic(pDC, this, rectFirst, bVert, TRUE, m_bOnGlass);
+        if (bLeftTop && !rectFirst.IsRectEmpty())
+            CQelPVisualManager::GetInstance()->OnDrawSliderTic(pDC, this, rectFirst, bVert, TRUE, m_bOnGlass);
         if (bRightBottom && !rectSecond.IsRectEmpty())
-            VM()->OnDrawSliderTic(pDC, this, rectSecond, bVert, FALSE, m_bOnGlass);
+            CQelPVisualManager::GetInstance()->OnDrawSliderTic(pDC, this, rectSecond, bVert, FALSE, m_bOnGlass);
     }
 
     // Selection marks.
@@ -207,9 +206,11 @@ void CQelPSliderCtrl::OnDraw(CDC* pDCPaint) {
                 rectSecond.OffsetRect(bVert ? 0 : d, bVert ? d : 0);
             }
             if (!rectFirst.IsRectEmpty())
-                VM()->OnDrawSliderSelectionMark(pDC, this, rectFirst, j == 0, bVert, TRUE, m_bOnGlass);
+                CQelPVisualManager::GetInstance()->OnDrawSliderSelectionMark(pDC, this, rectFirst, j == 0, bVert, TRUE,
+                                                                             m_bOnGlass);
             if (!rectSecond.IsRectEmpty())
-                VM()->OnDrawSliderSelectionMark(pDC, this, rectSecond, j == 0, bVert, FALSE, m_bOnGlass);
+                CQelPVisualManager::GetInstance()->OnDrawSliderSelectionMark(pDC, this, rectSecond, j == 0, bVert,
+                                                                             FALSE, m_bOnGlass);
         }
     }
 
@@ -230,18 +231,19 @@ void CQelPSliderCtrl::OnDraw(CDC* pDCPaint) {
 }
 
 void CQelPSliderCtrl::OnDrawChannel(CDC* pDC, BOOL bVert, CRect rect, BOOL bOnGlass) {
-    VM()->OnDrawSliderChannel(pDC, this, bVert, rect, bOnGlass);
+    CQelPVisualManager::GetInstance()->OnDrawSliderChannel(pDC, this, bVert, rect, bOnGlass);
 }
 
 void CQelPSliderCtrl::OnDrawThumb(CDC* pDC, CRect rect, BOOL bIsHighlighted, BOOL bIsPressed, BOOL bIsDisabled,
                                   BOOL bVert, BOOL bLeftTop, BOOL bRightBottom, BOOL bOnGlass) {
-    VM()->OnDrawSliderThumb(pDC, this, rect, bIsHighlighted, bIsPressed, bIsDisabled, bVert, bLeftTop, bRightBottom,
-                            bOnGlass);
+    CQelPVisualManager::GetInstance()->OnDrawSliderThumb(pDC, this, rect, bIsHighlighted, bIsPressed, bIsDisabled,
+                                                         bVert, bLeftTop, bRightBottom, bOnGlass);
 }
 
 void CQelPSliderCtrl::OnDrawZoomButton(CDC* pDC, CRect rect, BOOL bZoomOut, BOOL bIsPressed, BOOL bIsHighlighted) {
     CQelPRibbonSlider slider(0, 100, (GetStyle() & TBS_VERT) ? TBS_VERT : 0);
-    VM()->OnDrawRibbonSliderZoomButton(pDC, &slider, rect, bZoomOut, bIsHighlighted, bIsPressed, !IsWindowEnabled());
+    CQelPVisualManager::GetInstance()->OnDrawRibbonSliderZoomButton(pDC, &slider, rect, bZoomOut, bIsHighlighted,
+                                                                    bIsPressed, !IsWindowEnabled());
 }
 
 void CQelPSliderCtrl::OnPaint() {
@@ -275,7 +277,7 @@ LRESULT CQelPSliderCtrl::OnPrint(WPARAM wParam, LPARAM lParam) {
         CRect rect;
         GetWindowRect(rect);
         rect.OffsetRect(-rect.TopLeft());
-        VM()->OnDrawControlBorder(pDC, rect, this, FALSE);
+        CQelPVisualManager::GetInstance()->OnDrawControlBorder(pDC, rect, this, FALSE);
     }
     return 0;
 }
@@ -289,7 +291,7 @@ void CQelPSliderCtrl::EnableZoomButtons(BOOL bEnable, int nAutoRepeat, int nStep
     m_rectZoomMinus.SetRectEmpty();
     m_rectZoomPlus.SetRectEmpty();
     if (GetSafeHwnd() != NULL) {
-        SetWindowPos(NULL, 0, 0, 0, 0, kFrameRecalc);
+        SetWindowPos(NULL, 0, 0, 0, 0, QelFrameChangeNoActivateFlags);
         RedrawFrame();
     } else {
         m_bFrameChangePending = TRUE;
@@ -298,18 +300,18 @@ void CQelPSliderCtrl::EnableZoomButtons(BOOL bEnable, int nAutoRepeat, int nStep
 
 int CQelPSliderCtrl::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     if (CSliderCtrl::OnCreate(lpCreateStruct) == -1) return -1;
-    if (m_bFrameChangePending) PostMessage(kRecalcFrameMessage);
+    if (m_bFrameChangePending) PostMessage(kSliderRecalcFrameMessage);
     return 0;
 }
 
 void CQelPSliderCtrl::PreSubclassWindow() {
     CSliderCtrl::PreSubclassWindow();
-    if (m_bFrameChangePending) PostMessage(kRecalcFrameMessage);
+    if (m_bFrameChangePending) PostMessage(kSliderRecalcFrameMessage);
 }
 
 LRESULT CQelPSliderCtrl::OnRecalcFrame(WPARAM, LPARAM) {
     m_bFrameChangePending = FALSE;
-    SetWindowPos(NULL, 0, 0, 0, 0, kFrameRecalc);
+    SetWindowPos(NULL, 0, 0, 0, 0, QelFrameChangeNoActivateFlags);
     RedrawFrame();
     return 0;
 }
@@ -332,7 +334,7 @@ void CQelPSliderCtrl::OnNcPaint() {
         CWindowDC dc(this);
         OnDrawNonClient(&dc);
     } else if ((GetStyle() & WS_BORDER) || (GetExStyle() & WS_EX_CLIENTEDGE)) {
-        VM()->OnDrawWindowBorder(this);
+        CQelPVisualManager::GetInstance()->OnDrawWindowBorder(this);
     }
 }
 
@@ -386,7 +388,7 @@ void CQelPSliderCtrl::OnDrawNonClient(CDC* pDC) {
     pDC->ExcludeClipRect(rectClientInWindow);
 
     g_QelGlobalData.PaintParentBackground(this, pDC);
-    if (!VM()->OnFillReBarChildBackground(this, pDC, NULL)) {
+    if (!CQelPVisualManager::GetInstance()->OnFillReBarChildBackground(this, pDC, NULL)) {
         CWnd* pParent = GetParent();
         if (pParent != NULL) {
             CPoint pt(0, 0);
@@ -406,7 +408,7 @@ void CQelPSliderCtrl::OnDrawNonClient(CDC* pDC) {
         if (bBorder) {
             CRect rect = W;
             rect.OffsetRect(-W.left, -W.top);
-            VM()->OnDrawControlBorder(pDC, rect, this, m_bOnGlass);
+            CQelPVisualManager::GetInstance()->OnDrawControlBorder(pDC, rect, this, m_bOnGlass);
         }
     }
     ScreenToClient(rectFirst);
@@ -484,7 +486,7 @@ void CQelPSliderCtrl::OnLButtonDown(UINT nFlags, CPoint point) {
         SetCapture();
         if (m_nAutoRepeat > 0) {
             m_bAutoRepeated = FALSE;
-            SetTimer(kAutoRepeatTimer, (UINT)m_nAutoRepeat, NULL);
+            SetTimer(kSliderAutoRepeatTimer, (UINT)m_nAutoRepeat, NULL);
         }
         RedrawFrame();
         return;
@@ -517,7 +519,7 @@ void CQelPSliderCtrl::OnLButtonUp(UINT nFlags, CPoint point) {
         NMHDR nmh = {m_hWnd, (UINT_PTR)GetDlgCtrlID(), (UINT)NM_RELEASEDCAPTURE};
         pParent->SendMessage(WM_NOTIFY, nmh.idFrom, (LPARAM)&nmh);
     }
-    if (m_nAutoRepeat > 0) KillTimer(kAutoRepeatTimer);
+    if (m_nAutoRepeat > 0) KillTimer(kSliderAutoRepeatTimer);
     m_nZoomButtonClicked = m_nZoomButtonPressed = m_nZoomButtonHighlighted = -1;
     RedrawFrame();
     const CRect& rectButton = nClicked == 0 ? m_rectZoomMinus : m_rectZoomPlus;
@@ -571,7 +573,7 @@ void CQelPSliderCtrl::OnCancelMode() {
     if (m_bZoomButtons && ::GetCapture() == m_hWnd) {
         ReleaseCapture();
         if (m_nAutoRepeat > 0) {
-            KillTimer(kAutoRepeatTimer);
+            KillTimer(kSliderAutoRepeatTimer);
             m_bAutoRepeated = FALSE;
         }
     }
@@ -581,7 +583,8 @@ void CQelPSliderCtrl::OnCancelMode() {
 
 void CQelPSliderCtrl::OnTimer(UINT_PTR nIDEvent) {
     // One step per tick while the cursor stays on the button that was pressed.
-    if (nIDEvent == kAutoRepeatTimer && m_nZoomButtonClicked >= 0 && m_nZoomButtonPressed == m_nZoomButtonClicked) {
+    if (nIDEvent == kSliderAutoRepeatTimer && m_nZoomButtonClicked >= 0 &&
+        m_nZoomButtonPressed == m_nZoomButtonClicked) {
         OnZoom(m_nZoomButtonClicked == 0);
         m_bAutoRepeated = TRUE;
     }

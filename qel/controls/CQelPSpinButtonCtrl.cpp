@@ -2,6 +2,7 @@
 #include "CQelPButton.h"
 #include "CQelPDrawManager.h"
 #include "CQelPEdit.h"
+#include "CQelPGlobalUtils.h"
 #include "CQelPMemDC.h"
 #include "CQelPSpinButtonCtrl.h"
 #include "CQelPVisualManager.h"
@@ -26,8 +27,6 @@ END_MESSAGE_MAP()
 namespace {
 // RDW_UPDATENOW | RDW_ERASE | RDW_INVALIDATE.
 const UINT kRedraw = RDW_UPDATENOW | RDW_ERASE | RDW_INVALIDATE;
-// SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_FRAMECHANGED.
-const UINT kFrameRecalc = 0x27;
 }  // namespace
 
 CQelPSpinButtonCtrl::CQelPSpinButtonCtrl()
@@ -108,7 +107,7 @@ BOOL CQelPSpinButtonCtrl::OnEraseBkgnd(CDC*) {
         pBuddy != NULL ? DYNAMIC_DOWNCAST(CQelPEdit, CWnd::FromHandlePermanent(pBuddy->GetSafeHwnd())) : NULL;
     if (pEdit != NULL && pEdit->GetSafeHwnd() != NULL && !pEdit->m_bHasSpinButton) {
         pEdit->m_bHasSpinButton = TRUE;
-        pEdit->SetWindowPos(NULL, 0, 0, 0, 0, kFrameRecalc);
+        pEdit->SetWindowPos(NULL, 0, 0, 0, 0, QelFrameChangeFlags);
     }
     return TRUE;
 }

@@ -13,10 +13,6 @@ IMPLEMENT_DYNCREATE(CQelPDiagramShelfConnector, CQelPDiagramConnector)
 
 static const CQelPColor kLineGrey(0.5019608, 0.5019608, 0.5019608, 1.0);
 
-static CQelPRect Shifted(const CQelPRect& r, double dx, double dy) {
-    return CQelPRect(r.left + dx, r.top + dy, r.right + dx, r.bottom + dy);
-}
-
 CQelPDiagramConnector::CQelPDiagramConnector(CQelPVisualContainer* pContainer)
     : CQelPDiagramVisualObject(NULL), m_nDraggedPoint(-1), m_nCurveType(1) {
     m_brOutline = CQelPBrush(kLineGrey, 1.0);
@@ -421,7 +417,7 @@ void CQelPDiagramConnector::DrawTracker(CQelPGraphicsManager* pGM, const CQelPBr
         UINT nCode = 0;
         CQelPRect r;
         m_mapHandles.GetNextAssoc(pos, nCode, r);
-        r = Shifted(r, -m_ptScrollOffset.x, -m_ptScrollOffset.y);
+        r = QelShiftedRect(r, -m_ptScrollOffset.x, -m_ptScrollOffset.y);
         const int nIndex = nCode == QelP_HT_DIAGRAM_POINT_FIRST  ? 0
                            : nCode == QelP_HT_DIAGRAM_POINT_LAST ? n - 1
                                                                  : (int)nCode - QelP_HT_DIAGRAM_POINT_BASE;

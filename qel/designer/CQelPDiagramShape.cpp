@@ -4,18 +4,14 @@
 #include <cmath>
 
 #include "CQelPDiagramShape.h"
+#include "CQelPDrawManager.h"
 #include "CQelPRoundedRect.h"
 #include "CQelPVisualContainer.h"
+#include "QelGeometryMath.h"
 
 IMPLEMENT_DYNCREATE(CQelPDiagramShape, CQelPDiagramVisualObject)
 IMPLEMENT_DYNCREATE(CQelPDiagramTableShape, CQelPDiagramShape)
 IMPLEMENT_DYNCREATE(CQelPDiagramImageObject, CQelPDiagramVisualObject)
-
-static const double kPi = 3.14159265358979323846;
-
-static CQelPRect Shifted(const CQelPRect& r, double dx, double dy) {
-    return CQelPRect(r.left + dx, r.top + dy, r.right + dx, r.bottom + dy);
-}
 
 // --- shape ----------------------------------------------------------------------
 
@@ -51,8 +47,8 @@ static CQelPGeometry* StarGeometry(const CQelPRect& r) {
     static const double inner[5] = {126, 198, 270, 342, 54};
     CQelPPointsArray ar;
     for (int k = 0; k < 5; k++) {
-        ar.Add(OnEllipse(cx, cy, outer[k] * kPi / 180.0, rx, ry));
-        ar.Add(OnEllipse(cx, cy, inner[k] * kPi / 180.0, rx / 2.0, ry / 2.0));
+        ar.Add(OnEllipse(cx, cy, outer[k] * QelPi / 180.0, rx, ry));
+        ar.Add(OnEllipse(cx, cy, inner[k] * QelPi / 180.0, rx / 2.0, ry / 2.0));
     }
     return new CQelPPolygonGeometry(ar, TRUE);
 }
@@ -115,7 +111,7 @@ CQelPGeometry* CQelPDiagramShape::CreateShapeGeometry(CQelPGraphicsManager* pGM,
     const ShapeBuilder pfn = s_arBuilders[m_nKind];
     if (pfn == NULL) return NULL;
     CQelPRect r = m_rect;
-    if (bShadow && HasShadows(pGM)) r = Shifted(r, 3 * m_sizeScaleRatio.width, 3 * m_sizeScaleRatio.height);
+    if (bShadow && HasShadows(pGM)) r = QelShiftedRect(r, 3 * m_sizeScaleRatio.width, 3 * m_sizeScaleRatio.height);
     return pfn(r);
 }
 
@@ -123,7 +119,7 @@ void CQelPDiagramShape::DrawShape(CQelPGraphicsManager* pGM, const CQelPRect& re
     const double m = GetScaleRatioMid();
     const double sx = m_sizeScaleRatio.width, sy = m_sizeScaleRatio.height;
     const BOOL bShadow = HasShadows(pGM);
-    const CQelPRect rectShadow = Shifted(m_rect, 3 * sx, 3 * sy);
+    const CQelPRect rectShadow = QelShiftedRect(m_rect, 3 * sx, 3 * sy);
     if (m_bIsDirty) {
         DeleteGeometries();
         m_pShapeGeometry = CreateShapeGeometry(pGM, FALSE);
@@ -335,7 +331,7 @@ void CQelPDiagramTableShape::OnDraw(CQelPGraphicsManager* pGM, const CQelPRect& 
             const CQelPRect& r = m_rect;
             const CQelPRoundedRect body(r, 5 * s, 5 * s);
             if (HasShadows(pGM))
-                pGM->FillRoundedRectangle(CQelPRoundedRect(Shifted(r, 3 * s, 3 * s), 5 * s, 5 * s), m_brShadow);
+                pGM->FillRoundedRectangle(CQelPRoundedRect(QelShiftedRect(r, 3 * s, 3 * s), 5 * s, 5 * s), m_brShadow);
             pGM->FillRoundedRectangle(body, m_brFill);
             if (m_bCaption) {
                 if (m_bLayoutDirty) MeasureTexts();

@@ -26,9 +26,6 @@ SHORT(WINAPI* CQelPWinUITiles::s_pfnGetAsyncKeyState)(int) = ::GetAsyncKeyState;
 
 namespace {
 
-// The caption limits that mean "none".
-const double kNoRightLimit = -2147483648.0;
-
 // A format of the regular font at the given height and weight, vertically
 // aligned and clipped; the rest follows the font.
 void MakeFormat(CQelPTextFormat& tf, const LOGFONT& lfBase, LONG lHeight, LONG lWeight, int nAlignHorz, int nAlignVert,
@@ -97,7 +94,7 @@ CQelPWinUITiles::CQelPWinUITiles(CQelPVisualContainer* pContainer)
       m_dblCornerRadius(20.0),
       m_dblCornerRadiusUnscaled(20.0),
       m_dblCaptionExtraHeight(0.0),
-      m_dblCaptionRight(kNoRightLimit),
+      m_dblCaptionRight(QelTilesNoCaptionRightLimit),
       m_dblCaptionLeft(0.0),
       m_brCaptionText(CQelPColor(1.0, 1.0, 1.0, 1.0)),
       m_brTile(CQelPColor(RGB(0, 128, 0)), 1.0),
@@ -423,7 +420,7 @@ void CQelPWinUITiles::OnDraw(CQelPGraphicsManager* pGM, const CQelPRect& rectCli
             pGM->m_rectGradient.SetRectEmpty();
         }
         CQelPRect rectText = m_rectCaption;
-        if (m_dblCaptionRight > kNoRightLimit) rectText.right = m_dblCaptionRight;
+        if (m_dblCaptionRight > QelTilesNoCaptionRightLimit) rectText.right = m_dblCaptionRight;
         if (m_dblCaptionLeft > 0.0) rectText.left = m_dblCaptionLeft;
         if (rectText.right > rectText.left) OnDrawCaption(pGM, rectText);
         for (POSITION pos = m_lstCaptionButtons.GetHeadPosition(); pos != NULL;) {

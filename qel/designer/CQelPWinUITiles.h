@@ -43,6 +43,9 @@
 #include "CQelPVisualScrollBar.h"
 #include "CQelPWinUITile.h"
 
+// The caption's right limit that means "none" (m_dblCaptionRight).
+inline constexpr double QelTilesNoCaptionRightLimit = -2147483648.0;
+
 class CQelPWinUITiles : public CQelPBaseVisualObject {
     DECLARE_DYNAMIC(CQelPWinUITiles)
 

@@ -12,16 +12,11 @@
 
 #include "CQelPWinUITiles.h"
 #include "QelDesignerObjects.h"
+#include "QelGeometryMath.h"
 
 using namespace QelDesignerObjects;
 
 namespace {
-
-const double kNoRightLimit = -2147483648.0;
-
-CQelPRect Shifted(const CQelPRect& r, double dx, double dy) {
-    return CQelPRect(r.left + dx, r.top + dy, r.right + dx, r.bottom + dy);
-}
 
 CQelPRect Inflated(const CQelPRect& r, double d) { return CQelPRect(r.left - d, r.top - d, r.right + d, r.bottom + d); }
 
@@ -80,7 +75,7 @@ void CQelPWinUITiles::RecalcLayout(CQelPGraphicsManager* pGM) {
 // The back button from the left, the other buttons from the right; the
 // caption text lies between them.
 void CQelPWinUITiles::LayoutCaptionBar(CQelPGraphicsManager* pGM, double c) {
-    m_dblCaptionRight = kNoRightLimit;
+    m_dblCaptionRight = QelTilesNoCaptionRightLimit;
     m_dblCaptionLeft = 0.0;
     if (c <= 0.0) {
         m_rectCaption.SetRectEmpty();
@@ -252,12 +247,12 @@ void CQelPWinUITiles::OnScroll(CQelPVisualScrollBar*, double dblDelta) {
     const double dx = m_bHorzLayout ? -dblDelta : 0.0, dy = m_bHorzLayout ? 0.0 : -dblDelta;
     for (POSITION pos = m_lstTiles.GetHeadPosition(); pos != NULL;) {
         CQelPWinUITile* p = m_lstTiles.GetNext(pos);
-        if (p->m_bIsVisible && !p->m_rect.IsRectEmpty()) p->m_rect = Shifted(p->m_rect, dx, dy);
+        if (p->m_bIsVisible && !p->m_rect.IsRectEmpty()) p->m_rect = QelShiftedRect(p->m_rect, dx, dy);
     }
     for (POSITION pos = m_lstGroupCaptions.GetHeadPosition(); pos != NULL;) {
         CQelPWinUITilesGroupCaption* p = m_lstGroupCaptions.GetNext(pos);
-        p->m_rect = Shifted(p->m_rect, dx, dy);
-        p->m_rectGroup = Shifted(p->m_rectGroup, dx, dy);
+        p->m_rect = QelShiftedRect(p->m_rect, dx, dy);
+        p->m_rectGroup = QelShiftedRect(p->m_rectGroup, dx, dy);
     }
     Redraw();
 }

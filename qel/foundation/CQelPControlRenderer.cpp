@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "CQelPControlRenderer.h"
+#include "CQelPDrawManager.h"
 #include "QelImageProcessing.h"
 #include "QelNoColor.h"
 
@@ -9,8 +10,6 @@ IMPLEMENT_DYNCREATE(CQelPControlRenderer, CObject)
 namespace {
 const COLORREF kNoTransparent = 0xFF000000;
 enum { AlignNear = 0, AlignCentre = 1, AlignFar = 2, AlignStretch = 3 };
-
-int RoundHalfUp(double v) { return (int)std::floor(v + 0.5); }
 }  // namespace
 
 CQelPControlRenderer::CQelPControlRenderer() : m_bMirror(FALSE), m_bScaled(FALSE) {}
@@ -170,8 +169,8 @@ void CQelPControlRenderer::Rotate(BOOL bClockWise) {
 BOOL CQelPControlRenderer::SmoothResize(double dblScale) {
     if (dblScale <= 1.0 || !m_Bitmap.ResampleImages(dblScale)) return FALSE;
     auto scale = [dblScale](CRect& r) {
-        int l = RoundHalfUp(r.left * dblScale), t = RoundHalfUp(r.top * dblScale);
-        r.SetRect(l, t, l + RoundHalfUp(r.Width() * dblScale), t + RoundHalfUp(r.Height() * dblScale));
+        int l = QelRoundHalfUp(r.left * dblScale), t = QelRoundHalfUp(r.top * dblScale);
+        r.SetRect(l, t, l + QelRoundHalfUp(r.Width() * dblScale), t + QelRoundHalfUp(r.Height() * dblScale));
     };
     scale(m_Params.m_rectImage);
     scale(m_Params.m_rectInter);

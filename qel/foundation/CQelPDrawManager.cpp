@@ -15,13 +15,7 @@ BOOL g_bDrawOnGlass = FALSE;
 
 namespace {
 
-const double kPi = 3.14159265358979323846;
-
 inline BYTE ClampByte(int v) { return (BYTE)(v < 0 ? 0 : (v > 255 ? 255 : v)); }
-inline BYTE ClampByteD(double v) { return (BYTE)(v < 0 ? 0 : (v > 255 ? 255 : (int)v)); }
-
-// Nearest integer, halves going up.
-inline int RoundHalfUp(double v) { return (int)std::floor(v + 0.5); }
 
 // The colour of gradient band i of 64.
 COLORREF BandColor(COLORREF s, COLORREF f, int i) {
@@ -37,9 +31,9 @@ void FillSolid(HDC hdc, const RECT& r, COLORREF clr) {
 
 // Angle in radians brought into [0, 2 pi).
 double NormalizeAngle2Pi(double a) {
-    a = std::fmod(a, 2 * kPi);
-    if (a < 0) a += 2 * kPi;
-    if (a >= 2 * kPi) a -= 2 * kPi;
+    a = std::fmod(a, 2 * QelPi);
+    if (a < 0) a += 2 * QelPi;
+    if (a >= 2 * QelPi) a -= 2 * QelPi;
     return a;
 }
 
@@ -298,7 +292,7 @@ void CQelPDrawManager::FillGradientByAngle(CRect rect, COLORREF colorStart, COLO
     }
     HGDIOBJ oldBmp = ::SelectObject(hdcMem, hbm);
     HGDIOBJ oldPen = ::SelectObject(hdcMem, ::GetStockObject(NULL_PEN));
-    int m = (int)(std::cos((nAngle + 180) * kPi / 180) * h);
+    int m = (int)(std::cos((nAngle + 180) * QelPi / 180) * h);
     int span = std::abs(m) + w;
     int x0 = m <= 0 ? 0 : -m;
     for (int i = 0; i < 64; ++i) {
@@ -385,7 +379,7 @@ BOOL CQelPDrawManager::IsDashGap(int nStyle, int nIndex) {
 }
 
 double CQelPDrawManager::ComputeAngle(double x, double y) {
-    if (y == 0) return x < 0 ? -kPi : 0.0;
+    if (y == 0) return x < 0 ? -QelPi : 0.0;
     return std::atan2(y, x);
 }
 
@@ -468,7 +462,7 @@ void CQelPDrawManager::DrawLineAntiAliased(double x1, double y1, double x2, doub
     double dx = x2 - x1, dy = y2 - y1;
     double gradient = dx == 0 ? 1.0 : dy / dx;
 
-    int xpx1 = RoundHalfUp(x1);
+    int xpx1 = QelRoundHalfUp(x1);
     double yend = y1 + gradient * (xpx1 - x1);
     double xgap = 1 - fpart(x1 + 0.5);
     int ypx1 = (int)ipart(yend);
@@ -478,7 +472,7 @@ void CQelPDrawManager::DrawLineAntiAliased(double x1, double y1, double x2, doub
     }
     double intery = yend + gradient;
 
-    int xpx2 = RoundHalfUp(x2);
+    int xpx2 = QelRoundHalfUp(x2);
     yend = y2 + gradient * (xpx2 - x2);
     xgap = fpart(x2 + 0.5);
     int ypx2 = (int)ipart(yend);
@@ -538,12 +532,12 @@ void CQelPDrawManager::DrawArc(CRect rect, double dblStartAngle, double dblFinis
         }
         return;
     }
-    double start = NormalizeAngle2Pi(dblStartAngle * kPi / 180);
-    double finish = NormalizeAngle2Pi(dblFinishAngle * kPi / 180);
+    double start = NormalizeAngle2Pi(dblStartAngle * QelPi / 180);
+    double finish = NormalizeAngle2Pi(dblFinishAngle * QelPi / 180);
     if (bClockwise) {
-        if (start < finish) start += 2 * kPi;
+        if (start < finish) start += 2 * QelPi;
     } else {
-        if (start > finish) finish += 2 * kPi;
+        if (start > finish) finish += 2 * QelPi;
     }
     if (start > finish) std::swap(start, finish);
 
@@ -552,7 +546,7 @@ void CQelPDrawManager::DrawArc(CRect rect, double dblStartAngle, double dblFinis
     WalkEllipseEdge(dib.width(), dib.height(), [&](const EdgePair& p) {
         if (IsDashGap(nStyle, p.k)) return;
         double a = NormalizeAngle2Pi(ComputeAngle(p.dx, p.dy));
-        bool on = (a >= start && a <= finish) || (a + 2 * kPi >= start && a + 2 * kPi <= finish);
+        bool on = (a >= start && a <= finish) || (a + 2 * QelPi >= start && a + 2 * QelPi <= finish);
         if (on) PutEdgePair(dib, p, clrLine, QelNoColor);
     });
     dib.Blend(255);
@@ -811,7 +805,7 @@ COLORREF CQelPDrawManager::LightenColor(COLORREF color, double dblRatio, BOOL bI
     RgbToHls(color, &H, &S, &L);
     if (H < 0.01 && S < 0.01 && L < 0.01) {
         // Near black: a plain grey of the ratio, held to the byte range.
-        BYTE v = ClampByte(RoundHalfUp(dblRatio * 255));
+        BYTE v = ClampByte(QelRoundHalfUp(dblRatio * 255));
         return RGB(v, v, v);
     }
     double k = 1 + dblRatio;
@@ -857,7 +851,7 @@ BOOL CQelPDrawManager::IsVeryLightColor(COLORREF color) {
 }
 
 COLORREF CQelPDrawManager::InterpolateColor(COLORREF from, COLORREF to, double f) {
-    auto ch = [f](int a, int b) { return ClampByteD(a + (b - a) * f); };
+    auto ch = [f](int a, int b) { return QelClampByte(a + (b - a) * f); };
     return RGB(ch(GetRValue(from), GetRValue(to)), ch(GetGValue(from), GetGValue(to)),
                ch(GetBValue(from), GetBValue(to)));
 }
@@ -1167,7 +1161,7 @@ HBITMAP CQelPDrawManager::CreateShadowBitmap(int nDepth, COLORREF clrBase, int n
     if (!hbm) return NULL;
     int half = size / 2;
     double r2 = (double)size * size / 4;
-    int limit = RoundHalfUp(r2);
+    int limit = QelRoundHalfUp(r2);
     double k = -2 / r2 * dblSharpness;
     double lo = nMinPercent / 100.0, hi = nMaxPercent / 100.0;
     if (clrBase == QelNoColor) clrBase = RGB(192, 192, 192);
@@ -1184,8 +1178,8 @@ HBITMAP CQelPDrawManager::CreateShadowBitmap(int nDepth, COLORREF clrBase, int n
             }
             double a = lo + (hi - lo) * std::exp(d2 * k);
             a = std::min(amax, std::max(amin, a));
-            row[x + half] = ((uint32_t)ClampByteD(a * 255) << 24) | ((uint32_t)ClampByteD(a * br) << 16) |
-                            ((uint32_t)ClampByteD(a * bg) << 8) | ClampByteD(a * bb);
+            row[x + half] = ((uint32_t)QelClampByte(a * 255) << 24) | ((uint32_t)QelClampByte(a * br) << 16) |
+                            ((uint32_t)QelClampByte(a * bg) << 8) | QelClampByte(a * bb);
         }
     }
     return hbm;

@@ -13,6 +13,7 @@
 #pragma once
 #include <afxwin.h>
 
+#include <cmath>
 #include <cstdint>
 
 #include "QelNoColor.h"
@@ -21,6 +22,15 @@
 // hue when its hue lies closer than this to the source colour's hue (hues run
 // 0..1 round the colour circle, as RgbToHls gives them).
 const double QelHueTolerance = 0.2;
+
+// Pi, for the angles of the drawing code.
+inline constexpr double QelPi = 3.14159265358979323846;
+
+// The nearest integer, halves going up.
+inline int QelRoundHalfUp(double v) { return (int)std::floor(v + 0.5); }
+
+// A colour channel cut into 0..255, truncated toward zero.
+inline BYTE QelClampByte(double v) { return (BYTE)(v < 0 ? 0 : (v > 255 ? 255 : (int)v)); }
 
 // Process-wide draw-on-glass flag: while it is set, gradient fills are made
 // opaque (alpha 255) so that they survive on DWM glass.

@@ -20,13 +20,6 @@ const UINT kMouseLeavePeriod = 100;  // ms between the mouse-leave checks
 #define WM_GETTITLEBARINFOEX 0x033F
 #endif
 
-// A class test by name, for classes of subsystems this one must not depend on.
-BOOL IsKindOfName(const CObject* pObj, const char* lpszClassName) {
-    for (const CRuntimeClass* pClass = pObj ? pObj->GetRuntimeClass() : NULL; pClass; pClass = pClass->m_pBaseClass)
-        if (lstrcmpA(pClass->m_lpszClassName, lpszClassName) == 0) return TRUE;
-    return FALSE;
-}
-
 // Whether the DPI scale applies at all.
 BOOL IsScaling() { return g_QelGlobalData.bDpiScaling && g_QelGlobalData.dblDpiScale != 1.0; }
 
@@ -147,7 +140,7 @@ CSize CQelPGlobalUtils::GetSystemBorders(DWORD dwStyle) const {
 CSize CQelPGlobalUtils::GetWindowBorders(CWnd* pWnd) const {
     if (!pWnd || !::IsWindow(pWnd->GetSafeHwnd())) return CSize(0, 0);
     DWORD dwStyle = pWnd->GetStyle();
-    if (IsKindOfName(pWnd, "CQelPMDIChildWnd")) dwStyle &= ~WS_CHILD;
+    if (QelIsKindOfName(pWnd, "CQelPMDIChildWnd")) dwStyle &= ~WS_CHILD;
     if (QelFoundationNeighbours::FrameDrawsCreatedCaption(pWnd)) dwStyle |= WS_CAPTION;
     return GetSystemBorders(dwStyle);
 }
@@ -206,7 +199,8 @@ HICON CQelPGlobalUtils::GetWndIcon(CWnd* pWnd, BOOL* pbDestroyIcon, BOOL bDontUs
 
     hIcon = reinterpret_cast<HICON>(::GetClassLongPtr(hwnd, GCLP_HICONSM));
     if (!hIcon) hIcon = reinterpret_cast<HICON>(::GetClassLongPtr(hwnd, GCLP_HICON));
-    if (!hIcon && !bDontUseDefault && (IsKindOfName(pWnd, "CQelPFrameWnd") || IsKindOfName(pWnd, "CQelPMDIFrameWnd")))
+    if (!hIcon && !bDontUseDefault &&
+        (QelIsKindOfName(pWnd, "CQelPFrameWnd") || QelIsKindOfName(pWnd, "CQelPMDIFrameWnd")))
         hIcon = g_QelGlobalData.hiconApp;
     return hIcon;
 }
@@ -296,7 +290,7 @@ void CQelPGlobalUtils::MoveChildren(CObList& lstWindows, CWnd* pNewParent, BOOL 
         CWnd* pWnd = static_cast<CWnd*>(lstWindows.GetNext(pos));
         if (!pWnd || !::IsWindow(pWnd->GetSafeHwnd())) continue;
         if (bVisibleOnly && !pWnd->IsWindowVisible()) continue;
-        if (IsKindOfName(pWnd, "CQelPSlider")) {
+        if (QelIsKindOfName(pWnd, "CQelPSlider")) {
             pWnd->SetParent(pNewParent);
             continue;
         }
@@ -396,15 +390,23 @@ BOOL CQelPGlobalUtils::DecimalToString(CString& strValue, const DECIMAL& value) 
 // ---------------------------------------------------------------------------
 // Free helpers
 
-BOOL QelIsKindOfName(const CObject* pObj, const char* lpszClassName) { return IsKindOfName(pObj, lpszClassName); }
+BOOL QelIsKindOfName(const CObject* pObj, const char* lpszClassName) {
+    return QelDerivesFromClassNamed(pObj ? pObj->GetRuntimeClass() : NULL, lpszClassName);
+}
+
+BOOL QelDerivesFromClassNamed(const CRuntimeClass* pClass, const char* lpszClassName) {
+    for (; pClass; pClass = pClass->m_pBaseClass)
+        if (lstrcmpA(pClass->m_lpszClassName, lpszClassName) == 0) return TRUE;
+    return FALSE;
+}
 
 CWnd* FindParentFrame(CWnd* pWnd) {
     if (!pWnd || !::IsWindow(pWnd->GetSafeHwnd())) return NULL;
     CWnd* pCurrent = pWnd;
     for (;;) {
-        pCurrent = IsKindOfName(pCurrent, "CQelPMiniFrameWnd") ? pCurrent->GetOwner() : pCurrent->GetParent();
+        pCurrent = QelIsKindOfName(pCurrent, "CQelPMiniFrameWnd") ? pCurrent->GetOwner() : pCurrent->GetParent();
         if (!pCurrent) return NULL;
-        if (IsKindOfName(pCurrent, "CFrameWnd")) return pCurrent;
+        if (QelIsKindOfName(pCurrent, "CFrameWnd")) return pCurrent;
     }
 }
 
@@ -437,12 +439,12 @@ BOOL TrackMouseLeaveTimer(LPTRACKMOUSEEVENT lpEventTrack) {
 CQelPDockManager* CQelPGlobalUtils::GetDockManager(CWnd* pWnd) {
     while (pWnd != NULL && pWnd->GetSafeHwnd() != NULL) {
         if (CQelPDockManager* pManager = QelFoundationNeighbours::OwnDockManager(pWnd)) return pManager;
-        if (pWnd->IsKindOf(RUNTIME_CLASS(CDialog)) || IsKindOfName(pWnd, "CPropertySheet")) {
+        if (pWnd->IsKindOf(RUNTIME_CLASS(CDialog)) || QelIsKindOfName(pWnd, "CPropertySheet")) {
             CWnd* pMain = AfxGetMainWnd();
             if (pMain != NULL && pMain->GetSafeHwnd() == pWnd->GetSafeHwnd()) bIsDialogApp = TRUE;
             return NULL;
         }
-        if (!IsKindOfName(pWnd, "CQelPMiniFrameWnd")) return NULL;
+        if (!QelIsKindOfName(pWnd, "CQelPMiniFrameWnd")) return NULL;
         pWnd = bMiniFrameOwner ? pWnd->GetOwner() : pWnd->GetParent();
     }
     return NULL;
@@ -500,7 +502,7 @@ void CQelPGlobalUtils::ForceAdjustLayout(CQelPDockManager* pDockManager, BOOL bF
     CWnd* pFrame = QelFoundationNeighbours::DockSiteOf(pDockManager);
     if (pFrame == NULL || pFrame->GetSafeHwnd() == NULL) return;
     if (!pFrame->IsWindowVisible() && !bRedraw) return;
-    const BOOL bLibraryFrame = IsKindOfName(pFrame, "CQelPFrameWnd") || IsKindOfName(pFrame, "CQelPMDIFrameWnd");
+    const BOOL bLibraryFrame = QelIsKindOfName(pFrame, "CQelPFrameWnd") || QelIsKindOfName(pFrame, "CQelPMDIFrameWnd");
     if (bLibraryFrame) bFrameMaximized = (pFrame->GetStyle() & WS_MAXIMIZE) != 0;
     CRect rect;
     pFrame->GetWindowRect(&rect);

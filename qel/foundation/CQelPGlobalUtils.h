@@ -128,6 +128,14 @@ public:
 
 extern CQelPGlobalUtils g_QelGlobalUtils;
 
+// RedrawWindow flags: the window repainted now, and with all its children.
+inline constexpr UINT QelRedrawNow = RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW;
+inline constexpr UINT QelRedrawAllNow = RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW;
+// SetWindowPos flags that leave the place alone and only recompute the frame
+// (WM_NCCALCSIZE), and the same without activating the window.
+inline constexpr UINT QelFrameChangeFlags = SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_FRAMECHANGED;
+inline constexpr UINT QelFrameChangeNoActivateFlags = QelFrameChangeFlags | SWP_NOACTIVATE;
+
 // The frame of a window: its parents (the owners of mini frames) up to the
 // first frame window (of the class library's CFrameWnd kind); NULL when there
 // is none.
@@ -136,6 +144,8 @@ CWnd* FindParentFrame(CWnd* pWnd);
 // Whether the object is of the named class or derived from it: a class test
 // for classes of subsystems that the caller must not depend on.
 BOOL QelIsKindOfName(const CObject* pObj, const char* lpszClassName);
+// The same test for a class: whether it is the named class or derives from it.
+BOOL QelDerivesFromClassNamed(const CRuntimeClass* pClass, const char* lpszClassName);
 
 // The top-level frame of a window, or the override when one is set.
 CWnd* GetTopLevelFrameOrOverride(CWnd* pWnd);

@@ -4,6 +4,7 @@
 #include "CQelPMenuImages.h"
 #include "CQelPToolBarImages.h"
 #include "QelGlobalData.h"
+#include "QelImageLook.h"
 #include "QelNoColor.h"
 #include "QelStartup.h"
 #include "qel/QelGlyphResources.h"
@@ -142,7 +143,11 @@ void CQelPMenuImages::SetColor(int nVariant, COLORREF clr) {
 }
 
 BOOL CQelPMenuImages::Draw(CDC* pDC, int nGlyph, const CPoint& ptImage, int nVariant, const CSize& sizeImage) {
-    if (!pDC || !Initialize()) return FALSE;
+    if (!pDC || g_bDisabled) return FALSE;
+    // The drawing pass asks the look for its image shadow: a look created
+    // then would empty the strip that the pass holds.
+    QelImageLook::EnsureActiveLook();
+    if (!Initialize()) return FALSE;
     CQelPToolBarImages& strip = Strip(nVariant);
     QelImagePassState ps;
     if (!strip.PrepareDrawImage(ps, sizeImage)) return FALSE;

@@ -8,16 +8,6 @@
 #include "QelImageLook.h"
 #include "QelNoColor.h"
 
-namespace {
-
-// Dialogs and property sheets (both of the dialog window class).
-bool IsDialogWindow(HWND hwnd) {
-    wchar_t name[16] = {};
-    return ::GetClassNameW(hwnd, name, 16) && wcscmp(name, L"#32770") == 0;
-}
-
-}  // namespace
-
 CQelPShadowManager::CQelPShadowManager(CWnd* pOwner, BOOL bResizable)
     : m_pOwner(pOwner),
       m_nOpacity(255),

@@ -11,6 +11,12 @@
 
 class CQelPShadowSideWnd;
 
+// Dialogs and property sheets (both of the dialog window class).
+inline bool IsDialogWindow(HWND hwnd) {
+    wchar_t name[16] = {};
+    return ::GetClassNameW(hwnd, name, 16) && wcscmp(name, L"#32770") == 0;
+}
+
 class CQelPShadowManager {
 public:
     CQelPShadowManager(CWnd* pOwner, BOOL bResizable = TRUE);

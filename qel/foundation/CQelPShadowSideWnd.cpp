@@ -22,11 +22,6 @@ bool RegisterSideClass() {
     return ::RegisterClassW(&wc) != 0;
 }
 
-bool IsDialogWindow(HWND hwnd) {
-    wchar_t name[16] = {};
-    return ::GetClassNameW(hwnd, name, 16) && wcscmp(name, L"#32770") == 0;
-}
-
 }  // namespace
 
 CQelPShadowSideWnd::CQelPShadowSideWnd(CQelPShadowManager* pManager, int nIndex)

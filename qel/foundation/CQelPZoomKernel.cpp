@@ -1,14 +1,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "CQelPDrawManager.h"
 #include "CQelPZoomKernel.h"
 
 namespace {
-const double kPi = 3.14159265358979323846;
-
 double Sinc(double t) {
     if (t == 0) return 1;
-    t *= kPi;
+    t *= QelPi;
     return std::sin(t) / t;
 }
 

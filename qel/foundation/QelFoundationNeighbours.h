@@ -19,6 +19,8 @@ class CQelPFrameImpl;
 
 class CQelPDockManager;
 
+class CQelPWinApp;
+
 namespace QelFoundationNeighbours {
 
 // --- Display record (QelGlobalData) -----------------------------------------
@@ -108,7 +110,7 @@ CWnd* DockSiteOf(CQelPDockManager* pDockManager);
 // OnInitCustomizeDialog with it and makes its modeless window; the sheet
 // deletes itself when its window goes, or here when the window cannot be
 // made. FALSE in that case.
-BOOL OpenCustomizationSheet(class CQelPWinApp* pApp, CFrameWnd* pFrame, UINT uiFlags, BOOL bUserToolbars);
+BOOL OpenCustomizationSheet(CQelPWinApp* pApp, CFrameWnd* pFrame, UINT uiFlags, BOOL bUserToolbars);
 
 // For a docking pane: its caption height and the height of its bottom tab
 // area (TRUE); other windows answer FALSE and leave both.

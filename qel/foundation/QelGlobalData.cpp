@@ -9,6 +9,7 @@
 
 #include "CQelPDrawManager.h"
 #include "CQelPGestureManager.h"
+#include "CQelPGlobalUtils.h"
 #include "CQelPKeyboardManager.h"
 #include "CQelPLocalResource.h"
 #include "CQelPMenuImages.h"
@@ -996,18 +997,6 @@ BOOL QelGlobalData::DrawIconOnGlass(HTHEME hTheme, CDC* pDC, HICON hIcon, CRect 
     return FALSE;
 }
 
-namespace {
-
-// A class test by name: the dialog bar belongs to the docking subsystem, which
-// this record must not depend on.
-BOOL IsKindOfName(const CObject* pObj, const char* lpszClassName) {
-    for (const CRuntimeClass* pClass = pObj ? pObj->GetRuntimeClass() : NULL; pClass; pClass = pClass->m_pBaseClass)
-        if (lstrcmpA(pClass->m_lpszClassName, lpszClassName) == 0) return TRUE;
-    return FALSE;
-}
-
-}  // namespace
-
 BOOL QelGlobalData::PaintParentBackground(CWnd* pWnd, CDC* pDC, LPRECT rectClip) {
     if (!pWnd || !::IsWindow(pWnd->GetSafeHwnd()) || !pDC) return FALSE;
     CWnd* pParent = pWnd->GetParent();
@@ -1020,7 +1009,7 @@ BOOL QelGlobalData::PaintParentBackground(CWnd* pWnd, CDC* pDC, LPRECT rectClip)
 
     BOOL bResult = FALSE;
     BOOL bDone = FALSE;
-    if (pfnDrawThemeParentBackground && !IsKindOfName(pParent, "CQelPDialogBar")) {
+    if (pfnDrawThemeParentBackground && !QelIsKindOfName(pParent, "CQelPDialogBar")) {
         if (pfnDrawThemeParentBackground(pWnd->GetSafeHwnd(), pDC->GetSafeHdc(), rectClip) == S_OK) {
             bResult = TRUE;
             bDone = TRUE;

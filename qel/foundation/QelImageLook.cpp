@@ -6,6 +6,8 @@
 // Every answer comes from the active look, created on first use like at the
 // first paint of any control.
 
+void QelImageLook::EnsureActiveLook() { CQelPVisualManager::GetInstance(); }
+
 double QelImageLook::DisabledImageLuminance() {
     CQelPVisualManager* vm = CQelPVisualManager::GetInstance();
     return vm ? vm->GetDisabledImageLuminance() : 1.0;

@@ -7,6 +7,11 @@
 
 class QelImageLook {
 public:
+    // Creates the active look now if there is none yet. A look's creation
+    // refreshes the display record, which empties the menu glyph strips (a
+    // look may tint them): code about to draw from those strips creates the
+    // look first, so that its strip is not emptied in the middle of a pass.
+    static void EnsureActiveLook();
     static double DisabledImageLuminance();
     static COLORREF DisabledImageColor();
     static COLORREF ImageShadowColor();

@@ -9,8 +9,6 @@
 
 namespace {
 
-inline BYTE ClampByte(double v) { return (BYTE)(v < 0 ? 0 : (v > 255 ? 255 : (int)v)); }
-
 int BitsPerPixel(HBITMAP hbm) {
     BITMAP bm = {};
     if (!hbm || !::GetObjectW(hbm, sizeof(bm), &bm)) return 0;
@@ -94,7 +92,7 @@ BOOL GrayBitmap(HBITMAP hbm, COLORREF clrTransparent, BOOL bOpaque, double dblFa
     if (dblFactor < 0) wr = wg = wb = 0;
     if (bpp > 8) {
         ForEachPixel(hbm, clrTransparent, bOpaque, [&](COLORREF c) {
-            BYTE g = ClampByte(wr * GetRValue(c) + wg * GetGValue(c) + wb * GetBValue(c));
+            BYTE g = QelClampByte(wr * GetRValue(c) + wg * GetGValue(c) + wb * GetBValue(c));
             return RGB(g, g, g);
         });
         return TRUE;
@@ -102,7 +100,7 @@ BOOL GrayBitmap(HBITMAP hbm, COLORREF clrTransparent, BOOL bOpaque, double dblFa
     ForEachPixel(hbm, clrTransparent, bOpaque, [&](COLORREF c) {
         double H, S, L;
         CQelPDrawManager::RgbToHls(c, &H, &S, &L);
-        int v = ClampByte(L * (dblFactor < 0 ? 0 : x) * 255);
+        int v = QelClampByte(L * (dblFactor < 0 ? 0 : x) * 255);
         BYTE g = v < 64 ? 0 : v < 128 ? 128 : v < 255 ? 192 : 255;
         return RGB(g, g, g);
     });

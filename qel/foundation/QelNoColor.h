@@ -6,3 +6,6 @@
 #include <windows.h>
 
 constexpr COLORREF QelNoColor = (COLORREF)-1;
+
+// The colour, or the fallback when it is QelNoColor.
+constexpr COLORREF QelColorOr(COLORREF clr, COLORREF clrFallback) { return clr == QelNoColor ? clrFallback : clr; }

@@ -30,7 +30,6 @@ END_MESSAGE_MAP()
 BOOL CQelPControlBar::m_bRemoveDisabledMenuItems = FALSE;
 
 namespace {
-const TCHAR kSection[] = _T("QelControlBars");
 const TCHAR kKeyPrefix[] = _T("QelPControlBar");
 // The width of a docked bar's gripper.
 const int kGripperWidth = 7;
@@ -44,9 +43,6 @@ enum PaneMenuCommand : int {
     kCmdTabbedDocument = -106,
 };
 
-// The docking modes' bits.
-const int kDockImmediate = 0x1;
-const int kDockOutline = 0x2;
 }  // namespace
 
 CQelPControlBar::CQelPControlBar()
@@ -209,7 +205,8 @@ CRect CQelPControlBar::GetFullSizeRect() const {
 BOOL CQelPControlBar::LoadState(LPCTSTR lpszProfileName, int nIndex, UINT uiID) {
     CQelPRegistryHolder holder;
     CQelPRegistry* pReg = holder.Create(FALSE, TRUE);
-    if (pReg == NULL || !pReg->Open(StateKey(kSection, kKeyPrefix, lpszProfileName, nIndex, uiID))) return FALSE;
+    if (pReg == NULL || !pReg->Open(StateKey(QelControlBarsSection, kKeyPrefix, lpszProfileName, nIndex, uiID)))
+        return FALSE;
     int nValue = (int)m_nID;
     if (pReg->ReadInt(_T("ID"), nValue)) m_nID = (UINT)nValue;
     pReg->ReadRect(_T("RectRecentFloat"), m_recentDockInfo.m_rectRecentFloatingRect);
@@ -228,7 +225,7 @@ BOOL CQelPControlBar::LoadState(LPCTSTR lpszProfileName, int nIndex, UINT uiID) 
 BOOL CQelPControlBar::SaveState(LPCTSTR lpszProfileName, int nIndex, UINT uiID) {
     CQelPRegistryHolder holder;
     CQelPRegistry* pReg = holder.Create(FALSE, FALSE);
-    if (pReg != NULL && pReg->CreateKey(StateKey(kSection, kKeyPrefix, lpszProfileName, nIndex, uiID))) {
+    if (pReg != NULL && pReg->CreateKey(StateKey(QelControlBarsSection, kKeyPrefix, lpszProfileName, nIndex, uiID))) {
         const BOOL bFloating = IsFloating();
         CQelPMiniFrameWnd* pMiniFrame = GetParentMiniFrame();
         if (bFloating && pMiniFrame != NULL) {
@@ -433,10 +430,10 @@ void CQelPControlBar::EndDrag() {
 void CQelPControlBar::OnLButtonDown(UINT nFlags, CPoint point) {
     if (!m_bCaptured && CanFloat()) {
         const int nMode = GetDockingMode();
-        if ((nMode & kDockImmediate) || GetParentMiniFrame() != NULL) {
+        if ((nMode & QelDockImmediate) || GetParentMiniFrame() != NULL) {
             StoreRecentDockInfo();
             EnterDragMode(TRUE);
-        } else if (nMode & kDockOutline) {
+        } else if (nMode & QelDockOutline) {
             EnterDragMode(TRUE);
         }
     }
@@ -444,7 +441,7 @@ void CQelPControlBar::OnLButtonDown(UINT nFlags, CPoint point) {
 }
 
 void CQelPControlBar::OnMouseMove(UINT nFlags, CPoint point) {
-    if (m_bCaptured && (GetDockingMode() & kDockImmediate) && m_pParentDockBar != NULL) {
+    if (m_bCaptured && (GetDockingMode() & QelDockImmediate) && m_pParentDockBar != NULL) {
         CPoint ptCursor;
         ::GetCursorPos(&ptCursor);
         const int dx = ptCursor.x - m_ptLastCursor.x;

@@ -25,6 +25,9 @@
 #include "CQelPDragFrameImpl.h"
 #include "CQelPRecentDockInfo.h"
 
+// The registry section below which bars keep their state.
+inline constexpr TCHAR QelControlBarsSection[] = _T("QelControlBars");
+
 class CQelPControlBar : public CQelPBaseControlBar {
     DECLARE_DYNCREATE(CQelPControlBar)
 public:

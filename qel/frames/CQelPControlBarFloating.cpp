@@ -6,10 +6,6 @@
 #include "CQelPGlobalUtils.h"
 #include "CQelPMiniFrameWnd.h"
 
-namespace {
-const int kDockImmediate = 0x1;
-}  // namespace
-
 CQelPMiniFrameWnd* CQelPControlBar::CreateDefaultMiniFrame(CRect rectInitial) {
     CRuntimeClass* pRTC = m_pMiniFrameRTC != NULL ? m_pMiniFrameRTC : RUNTIME_CLASS(CQelPMiniFrameWnd);
     CQelPMiniFrameWnd* pMiniFrame = DYNAMIC_DOWNCAST(CQelPMiniFrameWnd, pRTC->CreateObject());
@@ -52,7 +48,7 @@ BOOL CQelPControlBar::FloatControlBar(CRect rect, int nDockMethod, bool bShow) {
     pMiniFrame->AddControlBar(this);
     pMiniFrame->AdjustLayout();
     CWnd::SetWindowPos(NULL, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    if (nDockMethod == 1 && (GetDockingMode() & kDockImmediate)) pMiniFrame->EnterDragMode(NULL);
+    if (nDockMethod == 1 && (GetDockingMode() & QelDockImmediate)) pMiniFrame->EnterDragMode(NULL);
     OnAfterFloat();
     SetBarStyle(GetBarStyle() | CBRS_FLOATING);
     RecalcLayout();

@@ -31,7 +31,6 @@ END_MESSAGE_MAP()
 namespace {
 // The pan flags: single-finger vertical 2, single-finger horizontal 4, gutter 8, inertia 16.
 const DWORD kPanFlags = 30;
-const UINT kFrameChangeFlags = SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED;
 
 // One direction's move for a scroll code byte: 0/1 line, 2/3 page, 6/7 to the ends.
 int ScrollDelta(UINT nCode, int nLine, int nPage, int nPos, int nContent) {
@@ -235,7 +234,7 @@ BOOL CQelPDialogBar::OnGesturePan(CPoint ptFrom, CPoint ptTo, CSize& sizeOverPan
     }
     if (bWasUp != CanScrollVert(TRUE) || bWasDown != CanScrollVert(FALSE) || bWasLeft != CanScrollHorz(TRUE) ||
         bWasRight != CanScrollHorz(FALSE))
-        CWnd::SetWindowPos(NULL, 0, 0, 0, 0, kFrameChangeFlags);
+        CWnd::SetWindowPos(NULL, 0, 0, 0, 0, QelFrameChangeNoActivateFlags);
     return TRUE;
 }
 

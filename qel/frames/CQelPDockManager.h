@@ -48,6 +48,15 @@ class CQelPDockingControlBar;
 class CQelPSlider;
 class CQelPSmartDockingManager;
 
+// The bits of a docking mode (the process-wide one and a bar's own):
+// immediate dragging, outline dragging and smart docking.
+inline constexpr int QelDockImmediate = 0x1;
+inline constexpr int QelDockOutline = 0x2;
+inline constexpr int QelDockSmart = 0x80;
+
+// Ctrl is held down (a drag then docks nowhere).
+inline BOOL QelCtrlHeld() { return (::GetAsyncKeyState(VK_CONTROL) & 0x8000) != 0; }
+
 // One auto-hidden pane of a saved docking layout.
 struct QelP_AUTOHIDEBAR_SAVE_INFO {
     QelP_AUTOHIDEBAR_SAVE_INFO();

@@ -37,7 +37,7 @@
 static_assert(sizeof(int) == 4 && sizeof(DWORD) == 4 && sizeof(LONG) == 4, "the layout's integers are 4 bytes");
 
 namespace {
-const TCHAR kSection[] = _T("QelPDockManagers");
+const TCHAR kDockManagersSection[] = _T("QelPDockManagers");
 const TCHAR kValue[] = _T("DockingCBAndSliders");
 const int kDocumentPanesVersion = 0x90200;
 
@@ -141,7 +141,8 @@ static_assert(sizeof(RECT) == 16, "the auto-hide record's rectangle is 16 bytes"
 
 CString CQelPDockManager::GetLayoutKey(LPCTSTR lpszProfileName, UINT uiID) const {
     CString strKey;
-    strKey.Format(_T("%sQelPDockManager-%d"), (LPCTSTR)BuildRegistryPath(kSection, lpszProfileName), (int)uiID);
+    strKey.Format(_T("%sQelPDockManager-%d"), (LPCTSTR)BuildRegistryPath(kDockManagersSection, lpszProfileName),
+                  (int)uiID);
     return strKey;
 }
 

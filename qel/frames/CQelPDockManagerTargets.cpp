@@ -19,7 +19,6 @@ int CQelPDockManager::PaneHoverDelay = 220;
 
 namespace {
 DWORD RuntimeClockMs() { return (DWORD)((clock() * 1000LL) / CLOCKS_PER_SEC); }
-BOOL CtrlHeld() { return (::GetAsyncKeyState(VK_CONTROL) & 0x8000) != 0; }
 // Bar style bit: the pane may share a floating frame with other panes.
 const DWORD kStyleMultiFloat = 0x40;
 }  // namespace
@@ -104,7 +103,7 @@ BOOL CQelPDockManager::FindDockTargetWhileDragging(CWnd* pDragged, CPoint point,
     rectExpected.SetRectEmpty();
     bDrawTab = FALSE;
     if (ppTarget != NULL) *ppTarget = NULL;
-    if (CtrlHeld() || DockSite == NULL || DockSite->GetSafeHwnd() == NULL) return FALSE;
+    if (QelCtrlHeld() || DockSite == NULL || DockSite->GetSafeHwnd() == NULL) return FALSE;
 
     CQelPMiniFrameWnd* pDraggedFrame = DYNAMIC_DOWNCAST(CQelPMiniFrameWnd, pDragged);
     CQelPBaseControlBar* pDraggedBar =
@@ -169,7 +168,7 @@ BOOL CQelPDockManager::FindDockTargetWhileDragging(CWnd* pDragged, CPoint point,
 }
 
 BOOL CQelPDockManager::OnMoveMiniFrame(CWnd* pWnd) {
-    if (CtrlHeld()) return TRUE;
+    if (QelCtrlHeld()) return TRUE;
     CQelPMiniFrameWnd* pFrame = DYNAMIC_DOWNCAST(CQelPMiniFrameWnd, pWnd);
     if (pFrame == NULL) return TRUE;
 

@@ -9,7 +9,6 @@ BEGIN_MESSAGE_MAP(CQelPDockingCBWrapper, CQelPDockingControlBar)
 END_MESSAGE_MAP()
 
 namespace {
-const TCHAR kSection[] = _T("QelControlBars");
 const TCHAR kBarName[] = _T("BarName");
 }  // namespace
 
@@ -35,7 +34,7 @@ BOOL CQelPDockingCBWrapper::SetWrappedWnd(CWnd* pWnd) {
 }
 
 CString CQelPDockingCBWrapper::GetStateKey(LPCTSTR lpszProfileName, int nIndex, UINT uiID) {
-    return StateKey(kSection, _T("QelPDockingCBWrapper"), lpszProfileName, nIndex, uiID);
+    return StateKey(QelControlBarsSection, _T("QelPDockingCBWrapper"), lpszProfileName, nIndex, uiID);
 }
 
 BOOL CQelPDockingCBWrapper::LoadState(LPCTSTR lpszProfileName, int nIndex, UINT uiID) {

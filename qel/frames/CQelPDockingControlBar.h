@@ -66,6 +66,9 @@ enum QelPaneHit : UINT {
     QelHTSCROLLRIGHT = 32,
 };
 
+// A hit code of one of the scroll buttons.
+inline BOOL QelIsScrollHit(UINT nHit) { return nHit >= QelHTSCROLLUP && nHit <= QelHTSCROLLRIGHT; }
+
 // The pane's scroll buttons are CQelPDockingBarScrollButton (CQelPCaptionButton.h).
 
 class CQelPDockingControlBar : public CQelPControlBar {

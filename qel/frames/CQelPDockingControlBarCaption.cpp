@@ -26,9 +26,6 @@ const CaptionButtonInfo kCaptionButtons[] = {{QelHTCLOSE, IDS_QELP_TAB_CLOSE},
                                              {QelHTPIN, IDS_QELP_PANE_AUTOHIDE_TIP},
                                              {QelHTMENU, IDS_QELP_PANE_WINDOW_POSITION}};
 
-const UINT kFrameChangeFlags = SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED;
-
-BOOL IsScrollHit(UINT nHit) { return nHit >= QelHTSCROLLUP && nHit <= QelHTSCROLLRIGHT; }
 }  // namespace
 
 // ---- Caption height -----------------------------------------------------------------------------------
@@ -53,7 +50,7 @@ void CQelPDockingControlBar::EnableGripper(BOOL bEnable) {
     if (pMain != NULL && pMain->GetSafeHwnd() != NULL && QelIsKindOfName(pMain, "CQelPFrameWnd") &&
         !pMain->IsWindowEnabled() && !pMain->IsWindowVisible())
         return;
-    CWnd::SetWindowPos(NULL, 0, 0, 0, 0, kFrameChangeFlags);
+    CWnd::SetWindowPos(NULL, 0, 0, 0, 0, QelFrameChangeNoActivateFlags);
 }
 
 int CQelPDockingControlBar::GetCaptionHeight() const {
@@ -77,7 +74,7 @@ void CQelPDockingControlBar::DeleteCaptionButtons() {
 CQelPCaptionButton* CQelPDockingControlBar::FindCaptionButton(UINT nHit) const {
     for (int i = 0; i < m_arrButtons.GetSize(); i++)
         if (m_arrButtons[i]->m_nHit == nHit) return m_arrButtons[i];
-    if (IsScrollHit(nHit)) return const_cast<CQelPDockingBarScrollButton*>(&m_arScrollButtons[nHit - QelHTSCROLLUP]);
+    if (QelIsScrollHit(nHit)) return const_cast<CQelPDockingBarScrollButton*>(&m_arScrollButtons[nHit - QelHTSCROLLUP]);
     return NULL;
 }
 
@@ -445,7 +442,7 @@ void CQelPDockingControlBar::OnTimer(UINT_PTR nIDEvent) {
         CQelPControlBar::OnTimer(nIDEvent);
         return;
     }
-    if (m_nHit == 0 || m_nHit != m_nHot || !IsScrollHit(m_nHit)) return;
+    if (m_nHit == 0 || m_nHit != m_nHot || !QelIsScrollHit(m_nHit)) return;
     CQelPCaptionButton* pButton = FindCaptionButton(m_nHit);
     if (pButton == NULL || pButton->m_bHidden) return;
     const DWORD dwBefore = ScrollState();

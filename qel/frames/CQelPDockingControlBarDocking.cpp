@@ -15,12 +15,6 @@
 #include "CQelPSlider.h"
 #include "CQelPSmartDockingManager.h"
 
-namespace {
-const int kDockSmart = 0x80;  // the smart-docking bit of a docking mode
-const UINT kFrameChangeFlags = SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED;
-BOOL IsScrollHit(UINT nHit) { return nHit >= QelHTSCROLLUP && nHit <= QelHTSCROLLRIGHT; }
-}  // namespace
-
 // ---- Sliders and frame edges ----------------------------------------------------------------------------
 
 CQelPSlider* CQelPDockingControlBar::CreateDefaultSlider(DWORD dwAlignment, CWnd* pParent, CRuntimeClass* pSliderRTC) {
@@ -160,7 +154,7 @@ void CQelPDockingControlBar::FitToContainer(CQelPSlider* pSlider) {
 int CQelPDockingControlBar::GetDropArea(CPoint point, int nSensitivity) {
     // The centre marker of a smart-docking drag joins the pane as a tab.
     int nSmartMarker = CQelPDockManager::NoSmartDrag;
-    if (GetDockingMode() & kDockSmart) {
+    if (GetDockingMode() & QelDockSmart) {
         if (CQelPDockManager* pManager = GetDockSiteManager()) nSmartMarker = pManager->GetSmartDockingMarker();
     }
     if (HitTest(point, TRUE) == HTCAPTION || nSmartMarker == QelSDCentralCentre) return 3;
@@ -190,7 +184,7 @@ int CQelPDockingControlBar::GetDockStatusAtCursor(int nSensitivity, CQelPBaseCon
 CQelPDockingControlBar* CQelPDockingControlBar::FindDockTarget(int* pStatus) {
     CQelPBaseControlBar* pTarget = NULL;
     // A smart-docking drop takes the pane under the cursor wherever it is hit.
-    const int nStatus = GetDockStatusAtCursor((GetDockingMode() & kDockSmart) ? -1 : m_nDockSensitivity, &pTarget);
+    const int nStatus = GetDockStatusAtCursor((GetDockingMode() & QelDockSmart) ? -1 : m_nDockSensitivity, &pTarget);
     CQelPDockingControlBar* pPane = DYNAMIC_DOWNCAST(CQelPDockingControlBar, pTarget);
     if (pPane == this || (::GetAsyncKeyState(VK_CONTROL) & 0x8000)) return NULL;
     if (nStatus == 2) {
@@ -285,7 +279,7 @@ BOOL CQelPDockingControlBar::DockToTarget(CQelPBaseControlBar* pTarget, LPCRECT 
 void CQelPDockingControlBar::OnAfterDock(CQelPBaseControlBar*, LPCRECT, int) {
     if (!CQelPDockManager::RestoringLayout && IsWindowVisible()) SetFocus();
     RecalcScrollSizes();
-    CWnd::SetWindowPos(NULL, 0, 0, 0, 0, kFrameChangeFlags);
+    CWnd::SetWindowPos(NULL, 0, 0, 0, 0, QelFrameChangeNoActivateFlags);
 }
 
 BOOL CQelPDockingControlBar::EnterDragMode(BOOL bChangeHotPoint) {
@@ -357,7 +351,7 @@ void CQelPDockingControlBar::OnLButtonDown(UINT nFlags, CPoint point) {
             pButton->m_bPushed = TRUE;
             RedrawCaptionButton(pButton);
         }
-        if (IsScrollHit(m_nHit)) SetTimer(ScrollTimerId, (UINT)m_nScrollTimerPeriod, NULL);
+        if (QelIsScrollHit(m_nHit)) SetTimer(ScrollTimerId, (UINT)m_nScrollTimerPeriod, NULL);
         return;
     }
     CWnd* pChild = GetWindow(GW_CHILD);
@@ -375,14 +369,14 @@ void CQelPDockingControlBar::OnLButtonUp(UINT nFlags, CPoint point) {
         const UINT nHit = m_nHit;
         const BOOL bOverPressed = m_nHot == nHit;
         StopCaptionButtonsTracking();
-        if (bOverPressed && !IsScrollHit(nHit)) OnCaptionButtonReleased(nHit);
+        if (bOverPressed && !QelIsScrollHit(nHit)) OnCaptionButtonReleased(nHit);
         return;
     }
     CQelPControlBar::OnLButtonUp(nFlags, point);
 }
 
 void CQelPDockingControlBar::OnLButtonDblClk(UINT nFlags, CPoint point) {
-    if (IsScrollHit(m_nHot)) {
+    if (QelIsScrollHit(m_nHot)) {
         const DWORD dwBefore = ScrollState();
         switch (m_nHot) {
         case QelHTSCROLLUP: OnScrollClient(0x06FF); break;

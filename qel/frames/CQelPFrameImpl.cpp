@@ -79,7 +79,7 @@ const UINT kAddRemoveButtonsText = 17018;
 const UINT kResetToolbarText = 16300;
 
 // The toolbar's top-level frame is this frame.
-BOOL IsBarOfFrame(CQelPToolBar* pBar, CWnd* pFrame) {
+BOOL IsToolBarInFrame(CQelPToolBar* pBar, CWnd* pFrame) {
     if (pBar == NULL || pBar->GetSafeHwnd() == NULL || pFrame == NULL) return FALSE;
     return pBar->GetTopLevelFrame() == pFrame || pBar->GetParentFrame() == pFrame || pBar->GetParent() == pFrame;
 }
@@ -451,7 +451,7 @@ BOOL CQelPFrameImpl::OnMenuChar(UINT nChar) {
         CQelPToolBar* pBar = DYNAMIC_DOWNCAST(CQelPToolBar, QelAllToolbars.GetNext(pos));
         if (pBar == NULL || pBar == m_pMenuBar || pBar->GetSafeHwnd() == NULL) continue;
         if (DYNAMIC_DOWNCAST(CQelPPopupMenuBar, pBar) != NULL || DYNAMIC_DOWNCAST(CQelPMenuBar, pBar) != NULL) continue;
-        if (!(pBar->GetStyle() & WS_VISIBLE) || !IsBarOfFrame(pBar, m_pFrame)) continue;
+        if (!(pBar->GetStyle() & WS_VISIBLE) || !IsToolBarInFrame(pBar, m_pFrame)) continue;
         if (bInPreview && !pBar->IsKindOf(RUNTIME_CLASS(CQelPToolBar))) continue;
         if (pBar->TranslateChar(nChar)) return TRUE;
     }
@@ -490,7 +490,7 @@ BOOL CQelPFrameImpl::IsPrintPreview() const { return m_pDockManager != NULL && m
 void CQelPFrameImpl::CancelToolbarButtons() {
     for (POSITION pos = QelAllToolbars.GetHeadPosition(); pos != NULL;) {
         CQelPToolBar* pBar = DYNAMIC_DOWNCAST(CQelPToolBar, QelAllToolbars.GetNext(pos));
-        if (pBar == NULL || pBar->GetSafeHwnd() == NULL || !IsBarOfFrame(pBar, m_pFrame)) continue;
+        if (pBar == NULL || pBar->GetSafeHwnd() == NULL || !IsToolBarInFrame(pBar, m_pFrame)) continue;
         for (int i = 0; i < pBar->GetCount(); i++) {
             if (CQelPToolbarButton* pButton = pBar->GetButton(i)) pButton->OnCancelMode();
         }

@@ -45,6 +45,10 @@ class CQelPToolBar;
 class CQelPToolbarMenuButton;
 class CQelPFrameCaptionButton;
 
+// The border of an owner-drawn frame (the look draws the caption) without DWM
+// composition.
+inline constexpr int QelOwnerDrawnFrameBorder = 3;
+
 class CQelPFrameImpl {
 public:
     explicit CQelPFrameImpl(CWnd* pFrame);

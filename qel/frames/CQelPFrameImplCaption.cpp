@@ -16,11 +16,6 @@
 #include "QelNoColor.h"
 #include "QelRegisteredMessages.h"
 
-namespace {
-CQelPVisualManager* VM() { return CQelPVisualManager::GetInstance(); }
-const int kOwnerDrawnBorder = 3;  // border of an owner-drawn frame without DWM composition
-}  // namespace
-
 // The mouse over the caption buttons, on this frame's own tracking state.
 static CQelPCaptionButtonTracking CaptionTracking(CQelPFrameImpl& impl) {
     return CQelPCaptionButtonTracking(impl.m_pFrame, impl.m_lstCaptionButtons, impl.m_nHotCaptionButton,
@@ -28,16 +23,16 @@ static CQelPCaptionButtonTracking CaptionTracking(CQelPFrameImpl& impl) {
 }
 
 BOOL CQelPFrameImpl::IsOwnerDrawCaption() const {
-    CQelPVisualManager* pVM = VM();
+    CQelPVisualManager* pVM = CQelPVisualManager::GetInstance();
     return pVM != NULL && pVM->IsOwnerDrawnFrame() && !m_bInPlaceActive && !m_bHasSysMenuBar;
 }
 
 CSize CQelPFrameImpl::GetFrameBorders() const {
     if (m_pFrame == NULL || m_pFrame->GetSafeHwnd() == NULL) return CSize(0, 0);
     if (m_pFrame->IsIconic() || m_pFrame->IsZoomed()) return CSize(0, 0);
-    CQelPVisualManager* pVM = VM();
+    CQelPVisualManager* pVM = CQelPVisualManager::GetInstance();
     if (!g_QelGlobalData.IsDwmCompositionEnabled() && pVM != NULL && pVM->IsOwnerDrawnFrame() && !m_bIsMDIChild)
-        return CSize(kOwnerDrawnBorder, kOwnerDrawnBorder);
+        return CSize(QelOwnerDrawnFrameBorder, QelOwnerDrawnFrameBorder);
     return g_QelGlobalUtils.GetWindowBorders(m_pFrame);
 }
 
@@ -70,7 +65,7 @@ void CQelPFrameImpl::UpdateCaption() {
         if (dwStyle & WS_MINIMIZEBOX) m_lstCaptionButtons.AddTail(new CQelPFrameCaptionButton(QelCaptionHitMinimize));
     }
     const CRect rectCaption = GetCaptionRect();
-    CQelPVisualManager* pVM = VM();
+    CQelPVisualManager* pVM = CQelPVisualManager::GetInstance();
     if (!rectCaption.IsRectEmpty() && !pVM->OnUpdateNcButtons(m_pFrame, m_lstCaptionButtons, rectCaption)) {
         CSize size = pVM->GetNcButtonSize(FALSE);
         if (size.cx == 0 && size.cy == 0) size = g_QelGlobalUtils.GetCaptionButtonSize(m_pFrame, SC_CLOSE);
@@ -166,7 +161,7 @@ void CQelPFrameImpl::OnLButtonUp(CPoint) {
 BOOL CQelPFrameImpl::OnNcActivate(BOOL bActive) {
     if (m_bInPlaceActive || m_pFrame == NULL || m_pFrame->GetSafeHwnd() == NULL) return FALSE;
     if (!m_pFrame->IsWindowVisible()) return FALSE;
-    const BOOL bConsumed = VM()->OnNcActivate(m_pFrame, bActive);
+    const BOOL bConsumed = CQelPVisualManager::GetInstance()->OnNcActivate(m_pFrame, bActive);
     if (!bConsumed && IsOwnerDrawCaption())
         m_pFrame->RedrawWindow(NULL, NULL, RDW_FRAME | RDW_UPDATENOW | RDW_NOCHILDREN | RDW_INVALIDATE);
     UpdateShadow(bActive);
@@ -175,7 +170,7 @@ BOOL CQelPFrameImpl::OnNcActivate(BOOL bActive) {
 
 BOOL CQelPFrameImpl::OnNcPaint() {
     if (!IsOwnerDrawCaption() || m_pFrame == NULL || m_pFrame->GetSafeHwnd() == NULL) return FALSE;
-    return VM()->OnNcPaint(m_pFrame, m_lstCaptionButtons, m_rectInvalidCaption);
+    return CQelPVisualManager::GetInstance()->OnNcPaint(m_pFrame, m_lstCaptionButtons, m_rectInvalidCaption);
 }
 
 BOOL CQelPFrameImpl::OnNcCalcSize(BOOL, NCCALCSIZE_PARAMS* lpncsp) {
@@ -184,8 +179,9 @@ BOOL CQelPFrameImpl::OnNcCalcSize(BOOL, NCCALCSIZE_PARAMS* lpncsp) {
     // borders (none when maximized) and the caption the library paints.
     CRect rect(lpncsp->rgrc[0]);
     if (!m_pFrame->IsZoomed()) {
-        const CSize borders = g_QelGlobalData.IsDwmCompositionEnabled() ? g_QelGlobalUtils.GetWindowBorders(m_pFrame)
-                                                                        : CSize(kOwnerDrawnBorder, kOwnerDrawnBorder);
+        const CSize borders = g_QelGlobalData.IsDwmCompositionEnabled()
+                                  ? g_QelGlobalUtils.GetWindowBorders(m_pFrame)
+                                  : CSize(QelOwnerDrawnFrameBorder, QelOwnerDrawnFrameBorder);
         rect.DeflateRect(borders.cx, borders.cy);
     }
     if (m_bHasCaption) {
@@ -203,7 +199,7 @@ BOOL CQelPFrameImpl::OnSysCommand(UINT nID, LPARAM) {
 
 void CQelPFrameImpl::OnActivateApp(BOOL bActive) {
     if (m_bInPlaceActive || m_pFrame == NULL || m_pFrame->GetSafeHwnd() == NULL) return;
-    VM()->OnActivateApp(m_pFrame, bActive);
+    CQelPVisualManager::GetInstance()->OnActivateApp(m_pFrame, bActive);
     if (!bActive) CQelPToolBar::RedrawMnemonicButtons();
     if (m_pShadowManager != NULL) m_pShadowManager->Show(bActive && m_pFrame->IsWindowEnabled());
 }
@@ -219,7 +215,8 @@ void CQelPFrameImpl::OnWindowPosChanged(WINDOWPOS* lpwndpos) {
         m_bChangingStyle = TRUE;
         const BOOL bLayout = m_pDockManager != NULL ? m_pDockManager->LayoutEnabled : FALSE;
         if (m_pDockManager != NULL) m_pDockManager->LayoutEnabled = FALSE;
-        m_bWindowRegionSet = VM()->OnSetWindowRegion(m_pFrame, rectWindow.Width(), rectWindow.Height());
+        m_bWindowRegionSet =
+            CQelPVisualManager::GetInstance()->OnSetWindowRegion(m_pFrame, rectWindow.Width(), rectWindow.Height());
         if (m_pDockManager != NULL) m_pDockManager->LayoutEnabled = bLayout;
         m_bChangingStyle = FALSE;
     }
@@ -273,7 +270,7 @@ void CQelPFrameImpl::OnWindowPosChanging(WINDOWPOS* lpwndpos) {
 
 void CQelPFrameImpl::OnChangeVisualManager() {
     if (m_pFrame == NULL || m_pFrame->GetSafeHwnd() == NULL) return;
-    CQelPVisualManager* pVM = VM();
+    CQelPVisualManager* pVM = CQelPVisualManager::GetInstance();
     g_QelGlobalData.SetNcRenderingPolicy(m_pFrame->GetSafeHwnd(), pVM->IsDwmCompositionEnabled());
 
     // The soft shadow: only for top-level frames the look paints.

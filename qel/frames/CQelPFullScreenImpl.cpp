@@ -61,7 +61,7 @@ UINT_PTR AppBarMessage(DWORD dwMessage, APPBARDATA* pData) {
 }
 
 // The library bar's own frame: its top-level frame, or the frame it docks to.
-BOOL IsBarOfFrame(CQelPBaseControlBar* pBar, CFrameWnd* pFrame) {
+BOOL IsBarOfFrameOrDockSite(CQelPBaseControlBar* pBar, CFrameWnd* pFrame) {
     if (pBar->GetTopLevelFrame() == pFrame) return TRUE;
     return pBar->GetDockSiteFrameWnd() == pFrame;
 }
@@ -405,7 +405,7 @@ void CQelPFullScreenImpl::HideAllBars(CFrameWnd* pFrame) {
     for (POSITION pos = lstToolbars.GetHeadPosition(); pos != NULL;) {
         CQelPToolBar* pBar = DYNAMIC_DOWNCAST(CQelPToolBar, lstToolbars.GetNext(pos));
         if (pBar == NULL || pBar->GetSafeHwnd() == NULL) continue;
-        if (CWnd::FromHandlePermanent(pBar->GetSafeHwnd()) != pBar || !IsBarOfFrame(pBar, pFrame)) continue;
+        if (CWnd::FromHandlePermanent(pBar->GetSafeHwnd()) != pBar || !IsBarOfFrameOrDockSite(pBar, pFrame)) continue;
         if (pBar->IsKindOf(RUNTIME_CLASS(CQelPDropDownToolBar))) continue;
         if (pBar->IsKindOf(RUNTIME_CLASS(CQelPMenuBar))) {
             RememberVisibleBar(pBar);

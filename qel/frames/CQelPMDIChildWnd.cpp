@@ -21,8 +21,6 @@ IMPLEMENT_DYNCREATE(CQelPMDIChildWnd, CMDIChildWnd)
 BOOL CQelPMDIChildWnd::s_bMaximizeMDIChild = TRUE;
 
 namespace {
-// The caption bits a child loses for the tabbed look and gets back.
-const DWORD kCaptionStyles = WS_CAPTION | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
 // The child whose WM_MDIACTIVATE runs: the handling does not re-enter
 // itself, while the other child of the same switch is still served.
 HWND s_hwndInMDIActivate = NULL;

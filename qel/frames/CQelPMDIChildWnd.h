@@ -29,6 +29,9 @@ class CQelPDockingControlBar;
 class CQelPMDIFrameWnd;
 class CQelPTabWnd;
 
+// The caption bits a child loses for a tab mode and gets back without one.
+inline constexpr DWORD QelMDIChildCaptionStyles = WS_CAPTION | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
+
 class CQelPMDIChildWnd : public CMDIChildWnd {
     DECLARE_DYNCREATE(CQelPMDIChildWnd)
 public:

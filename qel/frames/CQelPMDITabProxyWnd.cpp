@@ -30,10 +30,6 @@ namespace {
 // WM_PRINT of a whole window: its frame, client, background and children.
 const LPARAM kPrintAll = PRF_NONCLIENT | PRF_CLIENT | PRF_ERASEBKGND | PRF_CHILDREN;
 
-// The frame borders a live preview is offset by without composition when the
-// visual manager draws the caption.
-const int kOwnerDrawnBorder = 3;
-
 const DWORD kHalftoneWhenBothShrink = HALFTONE;
 
 // Every pixel of a 32-bit bitmap gets the alpha 255.
@@ -225,7 +221,7 @@ LRESULT CQelPMDITabProxyWnd::OnSendIconicLivePreviewBitmap(WPARAM, LPARAM) {
             if (!pFrame->IsZoomed()) {
                 CQelPFrameImpl* pImpl = CQelPFrameImpl::FromFrame(pFrame);
                 if (pImpl != NULL && pImpl->IsOwnerDrawCaption()) {
-                    ptOffset.Offset(kOwnerDrawnBorder, kOwnerDrawnBorder);
+                    ptOffset.Offset(QelOwnerDrawnFrameBorder, QelOwnerDrawnFrameBorder);
                 } else {
                     CRect rectWindow, rectClient;
                     pFrame->GetWindowRect(&rectWindow);

@@ -20,7 +20,7 @@
 #include "CQelPWorkspace.h"
 
 namespace {
-const TCHAR kSection[] = _T("MDIClientArea");
+const TCHAR kClientAreaSection[] = _T("MDIClientArea");
 const TCHAR kStateValue[] = _T("MDITabsState");
 const TCHAR kFrameRectValue[] = _T("MDIFrameRect");
 const TCHAR kFrameFlagsValue[] = _T("MDIFrameFlags");
@@ -42,7 +42,7 @@ BOOL ReadsPaneIds() {
     return nVersion == -1 || nVersion >= kPaneIdsVersion;
 }
 
-CQelPMDIChildWnd* LibraryChild(CWnd* pWnd) { return DYNAMIC_DOWNCAST(CQelPMDIChildWnd, pWnd); }
+CQelPMDIChildWnd* AsLibraryChild(CWnd* pWnd) { return DYNAMIC_DOWNCAST(CQelPMDIChildWnd, pWnd); }
 
 // The id of the pane a child hosts as a tabbed document, -1 when none.
 int HostedPaneId(CQelPMDIChildWnd* pChild) {
@@ -55,7 +55,7 @@ int HostedPaneId(CQelPMDIChildWnd* pChild) {
 // ---- Registry ----------------------------------------------------------------------------------
 
 CString CQelPMainClientAreaWnd::GetStateKey(LPCTSTR lpszProfileName, int nIndex) {
-    const CString strPath = BuildRegistryPath(kSection, lpszProfileName);
+    const CString strPath = BuildRegistryPath(kClientAreaSection, lpszProfileName);
     CString strKey;
     strKey.Format(_T("%sMDIClientArea-%d"), (LPCTSTR)strPath, nIndex);
     return strKey;
@@ -242,7 +242,7 @@ void CQelPMainClientAreaWnd::SerializeTabWnd(CArchive& ar, CQelPTabWnd* pTabWnd,
         if (pTabWnd->IsNewTabEnabled() && nTabs > 0 && pTabWnd->IsNewTabPlaceholder(nTabs - 1)) nTabs--;
         ar << nTabs << pTabWnd->GetActiveTab() << (int)pTabWnd->IsActiveInMDITabGroup();
         for (int i = 0; i < nTabs; i++) {
-            CQelPMDIChildWnd* pChild = LibraryChild(pTabWnd->GetTabWnd(i));
+            CQelPMDIChildWnd* pChild = AsLibraryChild(pTabWnd->GetTabWnd(i));
             CObject* pObj = NULL;
             LPCTSTR lpszName = pChild != NULL ? pChild->GetDocumentName(&pObj) : NULL;
             ar << CString(lpszName != NULL ? lpszName : _T(""));
@@ -340,7 +340,7 @@ void CQelPMainClientAreaWnd::SerializeMDIChildren(CArchive& ar) {
     if (ar.IsStoring()) {
         CList<CQelPMDIChildWnd*, CQelPMDIChildWnd*> lstChildren;
         for (HWND hwnd = ::GetWindow(m_hWnd, GW_CHILD); hwnd != NULL; hwnd = ::GetWindow(hwnd, GW_HWNDNEXT)) {
-            CQelPMDIChildWnd* pChild = LibraryChild(CWnd::FromHandlePermanent(hwnd));
+            CQelPMDIChildWnd* pChild = AsLibraryChild(CWnd::FromHandlePermanent(hwnd));
             if (pChild == NULL) continue;
             CObject* pObj = NULL;
             LPCTSTR lpszName = pChild->GetDocumentName(&pObj);

@@ -16,12 +16,10 @@
 IMPLEMENT_DYNCREATE(CQelPMainClientAreaWnd, CWnd)
 
 namespace {
-// The caption bits a child loses in a tab mode and gets back without one.
-const DWORD kCaptionStyles = WS_CAPTION | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
 // The message that makes the client area synchronise its tabs.
 const UINT kUpdateTabsMessage = WM_USER + 101;
 
-CQelPMDIChildWnd* LibraryChild(HWND hwnd) {
+CQelPMDIChildWnd* LibraryChildOfHandle(HWND hwnd) {
     return DYNAMIC_DOWNCAST(CQelPMDIChildWnd, CWnd::FromHandlePermanent(hwnd));
 }
 }  // namespace
@@ -337,7 +335,7 @@ void CQelPMainClientAreaWnd::CloseAllChildren(CQelPTabWnd* pGroup) {
     if (GetSafeHwnd() == NULL) return;
     CList<HWND, HWND> lstChildren;
     for (HWND hwnd = ::GetWindow(m_hWnd, GW_CHILD); hwnd != NULL; hwnd = ::GetWindow(hwnd, GW_HWNDNEXT))
-        if (LibraryChild(hwnd) != NULL) lstChildren.AddTail(hwnd);
+        if (LibraryChildOfHandle(hwnd) != NULL) lstChildren.AddTail(hwnd);
     for (POSITION pos = lstChildren.GetHeadPosition(); pos != NULL;) {
         HWND hwnd = lstChildren.GetNext(pos);
         if (::IsWindow(hwnd)) ::SendMessageW(hwnd, WM_CLOSE, 0, 0);
@@ -466,7 +464,7 @@ void CQelPMainClientAreaWnd::EnableMDITabbedGroups(BOOL bEnable, const MDITabDef
             for (int i = 0; i < pGroup->GetTabsNum(); i++) {
                 CWnd* pChild = pGroup->GetTabWnd(i);
                 if (pChild != NULL && pChild->GetSafeHwnd() != NULL)
-                    pChild->ModifyStyle(0, kCaptionStyles | WS_SYSMENU, SWP_FRAMECHANGED | SWP_NOZORDER);
+                    pChild->ModifyStyle(0, QelMDIChildCaptionStyles | WS_SYSMENU, SWP_FRAMECHANGED | SWP_NOZORDER);
             }
         }
     }
@@ -494,7 +492,7 @@ void CQelPMainClientAreaWnd::EnableMDITabbedGroups(BOOL bEnable, const MDITabDef
             for (HWND hwnd = ::GetWindow(m_hWnd, GW_CHILD); hwnd != NULL; hwnd = ::GetWindow(hwnd, GW_HWNDNEXT))
                 lstChildren.AddTail(hwnd);
             for (POSITION pos = lstChildren.GetHeadPosition(); pos != NULL;) {
-                CQelPMDIChildWnd* pChild = LibraryChild(lstChildren.GetNext(pos));
+                CQelPMDIChildWnd* pChild = LibraryChildOfHandle(lstChildren.GetNext(pos));
                 if (pChild != NULL && pChild->CanShowOnMDITabs())
                     pChild->SetWindowPos(NULL, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_FRAMECHANGED);
             }
@@ -532,7 +530,7 @@ void CQelPMainClientAreaWnd::UpdateTabs(BOOL bEnsureVisible) {
         if (IsTabGroup(pWnd) || hwnd == DefaultTabWnd.GetSafeHwnd()) continue;
         CQelPTabWnd* pGroupWnd = DYNAMIC_DOWNCAST(CQelPTabWnd, CWnd::FromHandlePermanent(hwnd));
         if (pGroupWnd != NULL) continue;
-        CQelPMDIChildWnd* pChild = LibraryChild(hwnd);
+        CQelPMDIChildWnd* pChild = LibraryChildOfHandle(hwnd);
         CString strLabel, strToolTip;
         HICON hIcon = NULL;
         BOOL bOwnIcon = FALSE;
@@ -616,11 +614,11 @@ void CQelPMainClientAreaWnd::UpdateMDITabbedGroups(BOOL bEnsureVisible) {
     HWND hwndNewlyTabbed = NULL;
     CList<HWND, HWND> lstChildren;
     for (HWND hwnd = ::GetWindow(m_hWnd, GW_CHILD); hwnd != NULL; hwnd = ::GetWindow(hwnd, GW_HWNDNEXT))
-        if (LibraryChild(hwnd) != NULL) lstChildren.AddTail(hwnd);
+        if (LibraryChildOfHandle(hwnd) != NULL) lstChildren.AddTail(hwnd);
     for (POSITION posChild = lstChildren.GetHeadPosition(); posChild != NULL;) {
-        CQelPMDIChildWnd* pChild = LibraryChild(lstChildren.GetNext(posChild));
+        CQelPMDIChildWnd* pChild = LibraryChildOfHandle(lstChildren.GetNext(posChild));
         if (pChild == NULL) continue;
-        const DWORD dwStrip = kCaptionStyles | WS_SYSMENU | WS_MAXIMIZE;
+        const DWORD dwStrip = QelMDIChildCaptionStyles | WS_SYSMENU | WS_MAXIMIZE;
         if (pChild->GetStyle() & dwStrip) pChild->ModifyStyle(dwStrip, 0, SWP_NOZORDER);
         CString strLabel, strToolTip;
         HICON hIcon = NULL;
@@ -892,17 +890,17 @@ void CQelPMainClientAreaWnd::OnStyleChanging(int nStyleType, LPSTYLESTRUCT lpSty
 LRESULT CQelPMainClientAreaWnd::OnMDIDestroy(WPARAM wParam, LPARAM lParam) {
     // A detached frame goes with its last document.
     CQelPMDIFrameWnd* pFrame = GetMDIFrame();
-    if (pFrame != NULL && pFrame->IsDetached() && !pFrame->IsClosing() && LibraryChild((HWND)wParam) != NULL) {
+    if (pFrame != NULL && pFrame->IsDetached() && !pFrame->IsClosing() && LibraryChildOfHandle((HWND)wParam) != NULL) {
         BOOL bOthers = FALSE;
         for (HWND h = ::GetWindow(m_hWnd, GW_CHILD); h != NULL && !bOthers; h = ::GetWindow(h, GW_HWNDNEXT))
-            bOthers = h != (HWND)wParam && LibraryChild(h) != NULL;
+            bOthers = h != (HWND)wParam && LibraryChildOfHandle(h) != NULL;
         if (!bOthers) pFrame->PostMessage(WM_CLOSE);
     }
     return RemoveChild((HWND)wParam, TRUE, lParam);
 }
 
 LRESULT CQelPMainClientAreaWnd::RemoveChild(HWND hwndChild, BOOL bDestroy, LPARAM lParam) {
-    CQelPMDIChildWnd* pChild = LibraryChild(hwndChild);
+    CQelPMDIChildWnd* pChild = LibraryChildOfHandle(hwndChild);
     HWND hwndActivate = NULL;
     const int nVisibleBefore = IsMDITabbedGroup() ? (int)Groups.GetCount() : DefaultTabWnd.GetVisibleTabsNum();
     if (pChild != NULL) {

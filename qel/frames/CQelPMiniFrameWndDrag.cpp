@@ -20,14 +20,6 @@
 #include "CQelPToolbarMenuButton.h"
 #include "QelGlobalData.h"
 
-namespace {
-const int kDockImmediate = 0x1;
-const int kDockOutline = 0x2;
-const int kDockSmart = 0x80;
-
-BOOL CtrlHeld() { return (::GetAsyncKeyState(VK_CONTROL) & 0x8000) != 0; }
-}  // namespace
-
 // ---- Entering and leaving the drag -----------------------------------------------------------------
 
 void CQelPMiniFrameWnd::EnterDragMode(HWND hWndToDestroyOnRelease) {
@@ -43,7 +35,7 @@ void CQelPMiniFrameWnd::EnterDragMode(HWND hWndToDestroyOnRelease) {
     m_dragFrameImpl.m_ptLast = pt;
     m_ptHot = pt;
     const int nMode = GetDockingMode();
-    if ((nMode & kDockImmediate) && !(nMode & kDockSmart)) ::SetCursor(::LoadCursorW(NULL, IDC_SIZEALL));
+    if ((nMode & QelDockImmediate) && !(nMode & QelDockSmart)) ::SetCursor(::LoadCursorW(NULL, IDC_SIZEALL));
     if (CQelPDockManager* pManager = GetDockManager()) pManager->SortMiniFramesByZOrder();
 }
 
@@ -122,14 +114,14 @@ void CQelPMiniFrameWnd::OnMouseMove(UINT nFlags, CPoint point) {
 }
 
 CQelPSmartDockingManager* CQelPMiniFrameWnd::ActiveSmartDocking() const {
-    if (!(GetDockingMode() & kDockSmart)) return NULL;
+    if (!(GetDockingMode() & QelDockSmart)) return NULL;
     CQelPDockManager* pManager = GetDockManager();
     if (pManager == NULL || !pManager->IsSmartDockingShown()) return NULL;
     return pManager->GetSmartDockingManagerPermanent();
 }
 
 void CQelPMiniFrameWnd::StartSmartDockingOnFirstMove() {
-    if (!(GetDockingMode() & kDockSmart)) return;
+    if (!(GetDockingMode() & QelDockSmart)) return;
     CQelPDockingControlBar* pPane = DYNAMIC_DOWNCAST(CQelPDockingControlBar, GetFirstVisibleBar());
     if (pPane == NULL || !(pPane->GetEnabledAlignment() & CBRS_ALIGN_ANY)) return;
     if (CQelPDockManager* pManager = GetDockManager()) pManager->StartSmartDocking(this);
@@ -210,13 +202,13 @@ void CQelPMiniFrameWnd::OnDragStep() {
     const int nMode = GetDockingMode();
     CQelPSmartDockingManager* pSmart = ActiveSmartDocking();
     if (pSmart != NULL) pSmart->OnMouseMove(pt);
-    if (!(nMode & kDockImmediate) && (nMode & kDockOutline)) {
+    if (!(nMode & QelDockImmediate) && (nMode & QelDockOutline)) {
         m_dragFrameImpl.OnDragMove(FALSE);
         m_ptHot = pt;
         m_bInDragStep = FALSE;
         return;
     }
-    const BOOL bCtrl = CtrlHeld();
+    const BOOL bCtrl = QelCtrlHeld();
     const int nMarker = pSmart != NULL ? pSmart->GetHighlightedMarker() : QelSDNone;
     BOOL bTabShown = FALSE;
     if (pSmart != NULL) {
@@ -255,7 +247,7 @@ void CQelPMiniFrameWnd::OnDragStep() {
             return;
         }
     }
-    if (!(nMode & kDockSmart)) ::SetCursor(::LoadCursorW(NULL, IDC_SIZEALL));
+    if (!(nMode & QelDockSmart)) ::SetCursor(::LoadCursorW(NULL, IDC_SIZEALL));
     m_ptHot = pt;
     m_bInDragStep = FALSE;
 }
@@ -277,7 +269,7 @@ void CQelPMiniFrameWnd::OnLButtonUp(UINT nFlags, CPoint point) {
 
 BOOL CQelPMiniFrameWnd::DropAsTabbedDocument() {
     CQelPSmartDockingManager* pSmart = ActiveSmartDocking();
-    if (pSmart == NULL || CtrlHeld() || pSmart->GetHighlightedMarker() != QelSDCentralCentre) return FALSE;
+    if (pSmart == NULL || QelCtrlHeld() || pSmart->GetHighlightedMarker() != QelSDCentralCentre) return FALSE;
     CQelPMDIFrameWnd* pMDIFrame = DYNAMIC_DOWNCAST(CQelPMDIFrameWnd, GetOwnerFrame());
     CQelPDockManager* pManager = GetDockManager();
     if (pMDIFrame == NULL || pManager == NULL || !pMDIFrame->AreMDITabs()) return FALSE;
@@ -334,7 +326,7 @@ void CQelPMiniFrameWnd::OnCancelMode() {
     StopTrackingCaptionButtons();
     if (m_bCaptured) {
         const int nMode = GetDockingMode();
-        if (!(nMode & kDockImmediate) && (nMode & kDockOutline)) {
+        if (!(nMode & QelDockImmediate) && (nMode & QelDockOutline)) {
             m_dragFrameImpl.FinishDragFrame(TRUE);
             CQelPControlBar* pBar = DYNAMIC_DOWNCAST(CQelPControlBar, GetControlBar());
             if (!IsWindowVisible() && pBar != NULL && pBar->GetParent() == this) {
@@ -357,7 +349,7 @@ void CQelPMiniFrameWnd::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags) {
         return;
     }
     const int nMode = GetDockingMode();
-    if (!(nMode & kDockImmediate) && (nMode & kDockOutline)) {
+    if (!(nMode & QelDockImmediate) && (nMode & QelDockOutline)) {
         OnCancelMode();
         return;
     }
@@ -385,7 +377,7 @@ void CQelPMiniFrameWnd::MoveDragFrame() { m_dragFrameImpl.OnDragMove(FALSE); }
 // ---- Docking -------------------------------------------------------------------------------------------
 
 BOOL CQelPMiniFrameWnd::CanDockAtCursor() {
-    if (CtrlHeld()) return FALSE;
+    if (QelCtrlHeld()) return FALSE;
     CQelPDockManager* pManager = GetDockManager();
     if (pManager == NULL) return TRUE;
     CPoint pt;
@@ -400,7 +392,7 @@ BOOL CQelPMiniFrameWnd::CanDockAtCursor() {
 CQelPDockingControlBar* CQelPMiniFrameWnd::DockControlBarStandard(BOOL& bWasDocked) {
     CQelPDockingControlBar* pPane = DYNAMIC_DOWNCAST(CQelPDockingControlBar, GetControlBar());
     if (pPane == NULL || !CanDockAtCursor()) return NULL;
-    if (!pPane->IsWindowVisible() && (GetDockingMode() & kDockOutline)) pPane->ShowWindow(SW_SHOWNOACTIVATE);
+    if (!pPane->IsWindowVisible() && (GetDockingMode() & QelDockOutline)) pPane->ShowWindow(SW_SHOWNOACTIVATE);
     int nStatus = 0;
     CQelPDockingControlBar* pResult = pPane->FindDockTarget(&nStatus);
     bWasDocked = nStatus != 0;
@@ -415,8 +407,8 @@ CQelPDockingControlBar* CQelPMiniFrameWnd::DockControlBar(BOOL& bWasDocked) {
     CQelPDockManager* pManager = GetDockManager();
     if (pManager == NULL) return NULL;
     CQelPSmartDockingManager* pSmart = ActiveSmartDocking();
-    if (!(nMode & kDockImmediate) || pSmart != NULL) {
-        if (!(nMode & (kDockOutline | kDockSmart))) return NULL;
+    if (!(nMode & QelDockImmediate) || pSmart != NULL) {
+        if (!(nMode & (QelDockOutline | QelDockSmart))) return NULL;
         const CRect rectLast = m_dragFrameImpl.m_rectDrag;
         if (pPane != NULL) m_dragFrameImpl.FinishDragFrame(TRUE);
         const BOOL bInDock = m_bInDock;

@@ -24,8 +24,6 @@ BEGIN_MESSAGE_MAP(CQelPMultiMiniFrameWnd, CQelPMiniFrameWnd)
 END_MESSAGE_MAP()
 
 namespace {
-const int kDockImmediate = 0x1;
-const int kDockOutline = 0x2;
 CQelPDockingControlBar* PaneOf(HWND hwnd) {
     return DYNAMIC_DOWNCAST(CQelPDockingControlBar, CWnd::FromHandlePermanent(hwnd));
 }
@@ -493,7 +491,7 @@ BOOL CQelPMultiMiniFrameWnd::SetPreDockState(int nState, CQelPBaseControlBar* pT
     if (pTargetPane != NULL) {
         if (pFirst == NULL || !pTargetPane->CanAcceptBar(pFirst) || !pFirst->CanAcceptBar(pTargetPane)) return TRUE;
         if (m_barContainerManager.ControlBars.GetCount() == 1 && !pFirst->IsWindowVisible() &&
-            (pFirst->GetDockingMode() & kDockOutline))
+            (pFirst->GetDockingMode() & QelDockOutline))
             pFirst->ModifyStyle(0, WS_VISIBLE);
         if (nState == 2) {
             for (POSITION pos = lstBars.GetHeadPosition(); pos != NULL;) {

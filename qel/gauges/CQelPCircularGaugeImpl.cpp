@@ -8,22 +8,13 @@
 #include <oleacc.h>
 
 #include "CQelPCircularGaugeImpl.h"
+#include "CQelPDrawManager.h"
 #include "QelGeometryMath.h"
 #include "QelGlobalData.h"
 
 namespace {
-const double kPi = 3.14159265358979323846;
-inline double Min(double a, double b) { return a < b ? a : b; }
-inline double Max(double a, double b) { return a > b ? a : b; }
-inline double Clamp(double v, double lo, double hi) { return v < lo ? lo : (v > hi ? hi : v); }
-inline double Rad(double deg) { return deg * kPi / 180.0; }
-inline double Deg(double rad) { return rad * 180.0 / kPi; }
-inline CQelPRect Deflated(const CQelPRect& r, double dx, double dy) {
-    return CQelPRect(r.left + dx, r.top + dy, r.right - dx, r.bottom - dy);
-}
-inline CQelPRect Shifted(const CQelPRect& r, double dx, double dy) {
-    return CQelPRect(r.left + dx, r.top + dy, r.right + dx, r.bottom + dy);
-}
+inline double Rad(double deg) { return deg * QelPi / 180.0; }
+inline double Deg(double rad) { return rad * 180.0 / QelPi; }
 inline double Distance(const CQelPPoint& a, const CQelPPoint& b) {
     return sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y));
 }
@@ -260,7 +251,7 @@ void CQelPCircularGaugeImpl::SetColors(int nTheme) {
 BOOL CQelPCircularGaugeImpl::ValueToAngle(double v, double& dblAngle, int nScale) const {
     const CQelPCircularGaugeScale* s = GetScale(nScale);
     if (s == NULL || s->start == s->finish) return FALSE;
-    if (v < Min(s->start, s->finish) || v > Max(s->start, s->finish)) return FALSE;
+    if (v < QelMin(s->start, s->finish) || v > QelMax(s->start, s->finish)) return FALSE;
     dblAngle = s->startAngle + (s->finishAngle - s->startAngle) / (s->finish - s->start) * (v - s->start);
     return TRUE;
 }
@@ -375,8 +366,9 @@ void CQelPCircularGaugeImpl::CopyFrom(const CQelPBaseVisualObject& src) {
 
 BOOL CQelPCircularGaugeImpl::OnSetMouseCursor(const CQelPPoint& pt) {
     if (m_bIsInteractive) {
-        CQelPRect r = Deflated(MakeSquare(Shifted(m_rect, -m_ptScrollOffset.x, -m_ptScrollOffset.y)), 1.0, 1.0);
-        if (shapeArea) r = Deflated(r, frameSize * GetRatio(), frameSize * GetRatio());
+        CQelPRect r =
+            QelDeflatedRect(MakeSquare(QelShiftedRect(m_rect, -m_ptScrollOffset.x, -m_ptScrollOffset.y)), 1.0, 1.0);
+        if (shapeArea) r = QelDeflatedRect(r, frameSize * GetRatio(), frameSize * GetRatio());
         const double rad = r.Width() / 2.0;
         if (rad > 0.0 && Distance(pt, r.CenterPoint()) <= rad) {
             ::SetCursor(g_QelGlobalData.GetHandCursor());
@@ -425,14 +417,14 @@ void CQelPCircularGaugeImpl::SetRange(double dblStart, double dblFinish, int nSc
 CQelPSize CQelPCircularGaugeImpl::GetEmbeddedSize(CQelPGraphicsManager*, const CQelPGaugeImpl* pParent) {
     // Embedded without a size, a dial measures itself by the dial it sits in.
     const CQelPRect& r = pParent != NULL ? pParent->GetRect() : m_rect;
-    const double d = Min(fabs(r.Width()), fabs(r.Height())) / 3.5;
+    const double d = QelMin(fabs(r.Width()), fabs(r.Height())) / 3.5;
     return CQelPSize(d, d);
 }
 
 BOOL CQelPCircularGaugeImpl::LayoutSubGauges(CQelPGraphicsManager* pGM) {
     BOOL bDirty = FALSE;
     if (m_rect.IsRectEmpty()) return FALSE;
-    const CQelPRect sq = MakeSquare(Shifted(m_rect, m_ptScrollOffset.x, m_ptScrollOffset.y));
+    const CQelPRect sq = MakeSquare(QelShiftedRect(m_rect, m_ptScrollOffset.x, m_ptScrollOffset.y));
     const double x0 = sq.left, y0 = sq.top, x1 = sq.right, y1 = sq.bottom;
     const CQelPPoint c = sq.CenterPoint();
     const double f = frameSize * GetRatio(), k = capSize * GetRatio() / 2.0;
@@ -463,7 +455,7 @@ BOOL CQelPCircularGaugeImpl::LayoutSubGauges(CQelPGraphicsManager* pGM) {
 BOOL CQelPCircularGaugeImpl::HitTestValue(const CQelPPoint& pt, double& dblValue, int nScale, BOOL bStartTracking) {
     const CQelPCircularGaugeScale* s = GetScale(nScale);
     if (s == NULL || s->start == s->finish || m_rect.IsRectEmpty()) return FALSE;
-    const CQelPRect sq = MakeSquare(Shifted(m_rect, -m_ptScrollOffset.x, -m_ptScrollOffset.y));
+    const CQelPRect sq = MakeSquare(QelShiftedRect(m_rect, -m_ptScrollOffset.x, -m_ptScrollOffset.y));
     const CQelPPoint c = sq.CenterPoint();
     if (bStartTracking && Distance(pt, c) > sq.Width() / 2.0) return FALSE;
     const double A = s->startAngle, B = s->finishAngle;
@@ -479,14 +471,14 @@ BOOL CQelPCircularGaugeImpl::HitTestValue(const CQelPPoint& pt, double& dblValue
     // A point in the gap of the sweep snaps to the nearer end (ties: finish).
     const BOOL bGap = B >= A ? (rB < angle && angle < rA) : (rA < angle && angle < rB);
     if (bGap) {
-        const double toA = Min(fabs(angle - rA), 360.0 - fabs(angle - rA));
-        const double toB = Min(fabs(angle - rB), 360.0 - fabs(angle - rB));
+        const double toA = QelMin(fabs(angle - rA), 360.0 - fabs(angle - rA));
+        const double toB = QelMin(fabs(angle - rB), 360.0 - fabs(angle - rB));
         angle = toA < toB ? rA : rB;
     }
     const double a = s->start, b = s->finish;
     const double d = (b - a) * NormalizeAngle360(angle - (B < A ? B : A)) / fabs(B - A);
     dblValue = B < A ? b - d : a + d;
-    dblValue = Clamp(dblValue, Min(a, b), Max(a, b));
+    dblValue = QelClamp(dblValue, QelMin(a, b), QelMax(a, b));
     return TRUE;
 }
 
@@ -503,7 +495,7 @@ BOOL CQelPCircularGaugeImpl::BuildBand(CQelPComplexGeometry& g, const CQelPPoint
     if (wf == 0.0) wf = ws;
     const double rOuter = R - (scaleOutsideFrame ? labelBand : 0.0) - (o + 1.0) * ratio;
     const double capR = capSize * ratio + 0.5;
-    const double rStart = Max(capR, rOuter - ws * ratio), rFinish = Max(capR, rOuter - wf * ratio);
+    const double rStart = QelMax(capR, rOuter - ws * ratio), rFinish = QelMax(capR, rOuter - wf * ratio);
     const BOOL bLarge = fabs(a2 - a1) >= 175.0;
     g.Clear();
     g.SetStart(PointAt(c, rOuter, Rad(a1)));
@@ -521,8 +513,8 @@ void CQelPCircularGaugeImpl::BuildShape(CQelPComplexGeometry& g, const CQelPPoin
     for (INT_PTR i = 0; i < scales.GetSize(); i++) {
         const CQelPCircularGaugeScale* s = GetScale((int)i);
         if (s == NULL) continue;
-        hi = Max(hi, s->startAngle);
-        lo = Min(lo, s->finishAngle);
+        hi = QelMax(hi, s->startAngle);
+        lo = QelMin(lo, s->finishAngle);
     }
     if (hi < lo) {
         const double t = hi;
@@ -569,18 +561,18 @@ void CQelPCircularGaugeImpl::DrawFrame(CQelPGraphicsManager* pGM, CQelPRect box,
     }
     pGM->FillEllipse(CQelPEllipse(box), outer);
     pGM->DrawEllipse(CQelPEllipse(box), colors.brFrameOutline, ratio);
-    if (bThin) pGM->DrawEllipse(CQelPEllipse(Deflated(box, 1.0, 1.0)), colors.brFrameOutline, 1.0);
+    if (bThin) pGM->DrawEllipse(CQelPEllipse(QelDeflatedRect(box, 1.0, 1.0)), colors.brFrameOutline, 1.0);
     if (frameSize <= 2) return;
-    box = Deflated(box, fw, fw);
+    box = QelDeflatedRect(box, fw, fw);
     if (bRing) {
         pGM->FillEllipse(CQelPEllipse(box), colors.brFrameInverted);
-        box = Deflated(box, fw, fw);
+        box = QelDeflatedRect(box, fw, fw);
         pGM->DrawEllipse(CQelPEllipse(box), colors.brFrameOutline, 1.0);
     }
     pGM->FillEllipse(CQelPEllipse(box), colors.brFill);
     if (bThin) {
         pGM->DrawEllipse(CQelPEllipse(box), colors.brFill, 1.0);
-        pGM->DrawEllipse(CQelPEllipse(Deflated(box, 1.0, 1.0)), colors.brFrameOutline, 1.0);
+        pGM->DrawEllipse(CQelPEllipse(QelDeflatedRect(box, 1.0, 1.0)), colors.brFrameOutline, 1.0);
     }
 }
 
@@ -627,17 +619,18 @@ void CQelPCircularGaugeImpl::OnDraw(CQelPGraphicsManager* pGM, const CQelPRect& 
     if (dwFlags & 0x1) {
         CQelPGraphicsManager* pDraw = pOff != NULL ? pOff : pGM;
         CQelPRect sq = MakeSquare(m_rect);
-        sq = Deflated(sq, m_sizeScaleRatio.width, m_sizeScaleRatio.width);
-        if (shapeArea) sq = Deflated(sq, fw, fw);
+        sq = QelDeflatedRect(sq, m_sizeScaleRatio.width, m_sizeScaleRatio.width);
+        if (shapeArea) sq = QelDeflatedRect(sq, fw, fw);
         double R = sq.Height() / 2.0;
         const CQelPPoint c = sq.CenterPoint();
-        CQelPRect box = isSubGauge ? Shifted(sq, -m_ptScrollOffset.x, -m_ptScrollOffset.y) : sq;
+        CQelPRect box = isSubGauge ? QelShiftedRect(sq, -m_ptScrollOffset.x, -m_ptScrollOffset.y) : sq;
         if (scaleOutsideFrame) {
             double w = s0 != NULL ? s0->majorTickMarkSize : 0.0;
             for (INT_PTR i = 0; i < coloredRanges.GetSize(); i++)
-                w = Max(w, Max(coloredRanges[i]->startWidth, coloredRanges[i]->finishWidth));
+                w = QelMax(w, QelMax(coloredRanges[i]->startWidth, coloredRanges[i]->finishWidth));
             labelBand = w * ratio + GetMaxLabelSize(pDraw, 0);
-            box = Deflated(box, 10.0 * m_sizeScaleRatio.width + labelBand, 10.0 * m_sizeScaleRatio.height + labelBand);
+            box = QelDeflatedRect(box, 10.0 * m_sizeScaleRatio.width + labelBand,
+                                  10.0 * m_sizeScaleRatio.height + labelBand);
         }
         DrawFrame(pDraw, box, c, R);
         if (!scaleOutsideFrame) R -= fw;
@@ -655,7 +648,7 @@ void CQelPCircularGaugeImpl::OnDraw(CQelPGraphicsManager* pGM, const CQelPRect& 
                 CQelPGaugeImpl* pSub = subGauges[i];
                 const CQelPRect r = pSub->GetRect();
                 if (!pSub->IsVisible() || r.IsRectEmpty()) continue;
-                if (pOff != NULL) pSub->m_rect = Shifted(r, -rectSaved.left, -rectSaved.top);
+                if (pOff != NULL) pSub->m_rect = QelShiftedRect(r, -rectSaved.left, -rectSaved.top);
                 pSub->OnDraw(pDraw, pSub->GetRect(), 0x1);
                 pSub->m_rect = r;
             }
@@ -671,13 +664,13 @@ void CQelPCircularGaugeImpl::OnDraw(CQelPGraphicsManager* pGM, const CQelPRect& 
     if (!(dwFlags & 0x2)) return;
     // The pointers take the radius of the static pass, whether the static part
     // was drawn now or came from the cache, so they keep their length.
-    CQelPRect sq = Deflated(MakeSquare(m_rect), m_sizeScaleRatio.width, m_sizeScaleRatio.width);
-    if (shapeArea) sq = Deflated(sq, fw, fw);
+    CQelPRect sq = QelDeflatedRect(MakeSquare(m_rect), m_sizeScaleRatio.width, m_sizeScaleRatio.width);
+    if (shapeArea) sq = QelDeflatedRect(sq, fw, fw);
     double R = sq.Height() / 2.0;
     const CQelPPoint c = sq.CenterPoint();
     if (!scaleOutsideFrame) R -= fw;
 
-    if (isSubGauge) m_rect = Shifted(rectSaved, -m_ptScrollOffset.x, -m_ptScrollOffset.y);
+    if (isSubGauge) m_rect = QelShiftedRect(rectSaved, -m_ptScrollOffset.x, -m_ptScrollOffset.y);
     for (INT_PTR i = 0; i < subGauges.GetSize(); i++) {
         CQelPGaugeImpl* pSub = subGauges[i];
         if (!pSub->IsVisible() || pSub->GetRect().IsRectEmpty()) continue;
@@ -714,7 +707,7 @@ CQelPRect CQelPCircularGaugeImpl::GetLabelRect(CQelPGraphicsManager* pGM, const 
         d = (GetSegmentExitPoint(box, c, ptAnchor, ptEnter) ? Distance(ptAnchor, ptEnter) : 0.0) + 5.0 * ratio;
     }
     if (!labelsOutside) d = -d;
-    return Shifted(box, d * cos(a), -d * sin(a));
+    return QelShiftedRect(box, d * cos(a), -d * sin(a));
 }
 
 void CQelPCircularGaugeImpl::OnDrawScale(CQelPGraphicsManager* pGM, int nScale, const CQelPPoint& c, double R) {
@@ -809,7 +802,7 @@ double CQelPCircularGaugeImpl::GetMaxLabelSize(CQelPGraphicsManager* pGM, int nS
         CString strLabel;
         GetTickMarkLabel(strLabel, s->labelFormat, v, nScale);
         const CQelPSize size = GetTextLabelSize(pGM, strLabel, textFormat);
-        dblMax = Max(dblMax, Max(size.width, size.height));
+        dblMax = QelMax(dblMax, QelMax(size.width, size.height));
     });
     return dblMax;
 }
@@ -855,19 +848,20 @@ void CQelPCircularGaugeImpl::CreatePointerPoints(double R, CQelPPointsArray& poi
     if (s == NULL) return;
     const double ratio = GetRatio();
     const double v = p->IsRunning() ? p->GetAnimatedValue() : p->GetValue();
-    const double f = Clamp(p->size, 0.0, 1.0) * ratio;
-    const double len = f == 0.0 ? R - (s->minorTickMarkSize + s->offsetFromFrame) * ratio : Clamp(f, 0.5, 1.0) * R;
+    const double f = QelClamp(p->size, 0.0, 1.0) * ratio;
+    const double len = f == 0.0 ? R - (s->minorTickMarkSize + s->offsetFromFrame) * ratio : QelClamp(f, 0.5, 1.0) * R;
     double t = 0.0;
-    if (p->extraLen) t = Clamp(capSize > 0.0 ? 1.5 * capSize * ratio : len / 4.0, 0.0, len / 2.0);
+    if (p->extraLen) t = QelClamp(capSize > 0.0 ? 1.5 * capSize * ratio : len / 4.0, 0.0, len / 2.0);
     double a = 0.0;
     if (!ValueToRadians(v, a, p->scaleIndex)) return;
-    if (bShadow && a != kPi / 2.0 && a != 3.0 * kPi / 2.0) a += (a < kPi / 2.0 || a > 3.0 * kPi / 2.0) ? -0.05 : 0.05;
+    if (bShadow && a != QelPi / 2.0 && a != 3.0 * QelPi / 2.0)
+        a += (a < QelPi / 2.0 || a > 3.0 * QelPi / 2.0) ? -0.05 : 0.05;
     const CQelPPoint dir(cos(a), -sin(a));
     const CQelPPoint perp(dir.y, -dir.x);  // dir turned by -pi/2
     const CQelPPoint c = m_rect.CenterPoint();
     const CQelPPoint base(c.x - t * dir.x, c.y - t * dir.y);
     const double L = len + t;
-    const double wpx = Clamp(p->width * ratio, 0.0, R / 10.0);
+    const double wpx = QelClamp(p->width * ratio, 0.0, R / 10.0);
     auto axis = [&](double d) { return CQelPPoint(base.x + d * dir.x, base.y + d * dir.y); };
     auto off = [&](const CQelPPoint& pt, double k) { return CQelPPoint(pt.x + k * perp.x, pt.y + k * perp.y); };
     switch (p->style) {
@@ -899,7 +893,7 @@ void CQelPCircularGaugeImpl::CreatePointerPoints(double R, CQelPPointsArray& poi
             points.Add(axis(L));
             break;
         }
-        const double head = Max(2.0 * hw, 10.0 * ratio), m = L - head;
+        const double head = QelMax(2.0 * hw, 10.0 * ratio), m = L - head;
         const BOOL bWide = p->style == CQelPCircularGaugePointer::WideArrow;
         points.Add(off(base, hw));
         points.Add(off(base, -hw));
@@ -974,5 +968,5 @@ void CQelPCircularGaugeImpl::OnDrawCap(CQelPGraphicsManager* pGM, const CQelPRec
     pGM->FillEllipse(CQelPEllipse(rect), colors.brCap);
     pGM->DrawEllipse(CQelPEllipse(rect), colors.brCapOutline, ratio);
     if (ratio == 1.0 && !(pGM->m_nSupportedFeatures & 0x8))
-        pGM->DrawEllipse(CQelPEllipse(Deflated(rect, 1.0, 1.0)), colors.brCapOutline, 1.0);
+        pGM->DrawEllipse(CQelPEllipse(QelDeflatedRect(rect, 1.0, 1.0)), colors.brCapOutline, 1.0);
 }

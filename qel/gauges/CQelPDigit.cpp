@@ -5,6 +5,7 @@
 #include <stdio.h>
 
 #include "CQelPDigit.h"
+#include "QelGeometryMath.h"
 
 namespace {
 
@@ -55,9 +56,6 @@ const MaskRow kMasks[] = {
     {'A', "1111011"}, {'B', "1001111"}, {'C', "1100110"}, {'D', "0011111"}, {'E', "1100111"},
     {'F', "1100011"}, {'O', "0001111"}, {'R', "0000011"}, {'-', "0000001"},
 };
-
-inline double Min(double a, double b) { return a < b ? a : b; }
-inline double Max(double a, double b) { return a > b ? a : b; }
 
 // Fills a design from its text.
 void ParseDesign(CQelPDigit::XDigit& digit, const char* text, const double* metrics) {
@@ -119,7 +117,7 @@ void CQelPDigit::XDigit::SetScale(double f) {
 
 void CQelPDigit::XDigit::Prepare(double dblSlant) {
     if (dblSlant != 0.0 && segments[0].points.GetSize() > 2) {
-        const double t = tan(Max(-75.0, Min(75.0, dblSlant)) * 3.14159265358979323846 / 180.0);
+        const double t = tan(QelMax(-75.0, QelMin(75.0, dblSlant)) * 3.14159265358979323846 / 180.0);
         for (int i = 0; i < kSegments; i++)
             for (INT_PTR j = 0; j < segments[i].points.GetSize(); j++)
                 segments[i].points[j].x += segments[i].points[j].y * t;
@@ -130,10 +128,10 @@ void CQelPDigit::XDigit::Prepare(double dblSlant) {
         if (pts.GetSize() == 0) continue;
         CQelPRect b(pts[0].x, pts[0].y, pts[0].x, pts[0].y);
         for (INT_PTR j = 1; j < pts.GetSize(); j++) {
-            b.left = Min(b.left, pts[j].x);
-            b.right = Max(b.right, pts[j].x);
-            b.top = Min(b.top, pts[j].y);
-            b.bottom = Max(b.bottom, pts[j].y);
+            b.left = QelMin(b.left, pts[j].x);
+            b.right = QelMax(b.right, pts[j].x);
+            b.top = QelMin(b.top, pts[j].y);
+            b.bottom = QelMax(b.bottom, pts[j].y);
         }
         if (b.Width() < 1.0) b.right = b.left + 1.0;
         if (b.Height() < 1.0) b.bottom = b.top + 1.0;
@@ -141,8 +139,8 @@ void CQelPDigit::XDigit::Prepare(double dblSlant) {
             rect = b;
             bFirst = FALSE;
         } else {
-            rect = CQelPRect(Min(rect.left, b.left), Min(rect.top, b.top), Max(rect.right, b.right),
-                             Max(rect.bottom, b.bottom));
+            rect = CQelPRect(QelMin(rect.left, b.left), QelMin(rect.top, b.top), QelMax(rect.right, b.right),
+                             QelMax(rect.bottom, b.bottom));
         }
     }
     const double dx = rect.left;
@@ -189,7 +187,7 @@ CQelPRect CQelPDigit::SelectSize(CQelPGraphicsManager* pGM, const CQelPRect& rec
     for (int i = nLast; i >= 0; i--) {
         const CQelPRect r = family[i]->GetRect(bWithPoint);
         if (r.Width() <= 0.0 || r.Height() <= 0.0) continue;
-        if (Min(rectCell.Width() / r.Width(), rectCell.Height() / r.Height()) >= threshold) {
+        if (QelMin(rectCell.Width() / r.Width(), rectCell.Height() / r.Height()) >= threshold) {
             sizeIndex = i;
             break;
         }
@@ -198,7 +196,7 @@ CQelPRect CQelPDigit::SelectSize(CQelPGraphicsManager* pGM, const CQelPRect& rec
     const CQelPRect r = d->GetRect(bWithPoint);
     double f = 1.0;
     if (!(bGDI && sizeIndex != 0 && sizeIndex != nLast) && r.Width() > 0.0 && r.Height() > 0.0)
-        f = Min(rectCell.Width() / r.Width(), rectCell.Height() / r.Height());
+        f = QelMin(rectCell.Width() / r.Width(), rectCell.Height() / r.Height());
     const double w = r.Width() * f, h = r.Height() * f;
     const double left = rectCell.left + (rectCell.Width() - w) / 2.0,
                  top = rectCell.top + (rectCell.Height() - h) / 2.0;
@@ -213,7 +211,7 @@ void CQelPDigit::DrawChar(CQelPGraphicsManager* pGM, const CQelPBrush& brush, TC
     if (pGM == NULL || mask == NULL || sizeIndex < 0 || sizeIndex >= family.GetSize()) return;
     const XDigit* d = family[sizeIndex];
     if (pGM->m_nType != 1) {
-        const double op = Max(0.0, Min(1.0, dblUnlitOpacity)) * brush.GetOpacity();
+        const double op = QelMax(0.0, QelMin(1.0, dblUnlitOpacity)) * brush.GetOpacity();
         if (op != 0.0) {
             CQelPBrush brUnlit(brush);
             brUnlit.SetOpacity(op);
@@ -230,7 +228,7 @@ void CQelPDigit::DrawDot(CQelPGraphicsManager* pGM, const CQelPBrush& brush, con
     if (pGM == NULL || sizeIndex < 0 || sizeIndex >= family.GetSize()) return;
     const XDigit* d = family[sizeIndex];
     if (d->pointBoxWidth <= 0.0) return;
-    const double side = Max(1.0, (d->pointBoxWidth - d->pointStart) * box.Width() / d->pointBoxWidth);
+    const double side = QelMax(1.0, (d->pointBoxWidth - d->pointStart) * box.Width() / d->pointBoxWidth);
     pGM->FillRectangle(CQelPRect(box.right - side, box.bottom - side, box.right, box.bottom), brush);
 }
 

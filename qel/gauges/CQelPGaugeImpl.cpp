@@ -6,6 +6,7 @@
 #include <oleacc.h>
 
 #include "CQelPGaugeImpl.h"
+#include "QelGeometryMath.h"
 #include "QelGlobalData.h"
 #include "QelRegisteredMessages.h"
 
@@ -139,10 +140,8 @@ void CQelPGaugeDataObject::CopyFrom(const CQelPVisualDataObject& src) {
 IMPLEMENT_DYNAMIC(CQelPGaugeImpl, CQelPBaseVisualObject)
 
 namespace {
-inline double Min(double a, double b) { return a < b ? a : b; }
-inline double Max(double a, double b) { return a > b ? a : b; }
-inline double Lo(const CQelPGaugeScaleObject* s) { return Min(s->start, s->finish); }
-inline double Hi(const CQelPGaugeScaleObject* s) { return Max(s->start, s->finish); }
+inline double Lo(const CQelPGaugeScaleObject* s) { return QelMin(s->start, s->finish); }
+inline double Hi(const CQelPGaugeScaleObject* s) { return QelMax(s->start, s->finish); }
 }  // namespace
 
 CQelPGaugeImpl::CQelPGaugeImpl(CQelPVisualContainer* pContainer)
@@ -338,9 +337,9 @@ BOOL CQelPGaugeImpl::OnKeyboardDown(UINT nChar, UINT, UINT) {
     case VK_END: dblNew = pScale->finish; break;
     case VK_HOME: dblNew = pScale->start; break;
     case VK_LEFT:
-    case VK_SUBTRACT: dblNew = Max(lo, v - pScale->step); break;
+    case VK_SUBTRACT: dblNew = QelMax(lo, v - pScale->step); break;
     case VK_RIGHT:
-    case VK_ADD: dblNew = Min(hi, v + pScale->step); break;
+    case VK_ADD: dblNew = QelMin(hi, v + pScale->step); break;
     default: break;
     }
     if (dblNew == v) return FALSE;
@@ -467,7 +466,8 @@ CQelPGaugeColoredRangeObject* CQelPGaugeImpl::FindColoredRangeForValue(double db
         if (p->scaleIndex != nScale) continue;
         if ((dwFlags & 1) && p->brText.IsEmpty()) continue;
         if ((dwFlags & 2) && p->brTickMark.IsEmpty() && p->brTickMarkOutline.IsEmpty()) continue;
-        if (dblValue >= Min(p->startValue, p->finishValue) && dblValue <= Max(p->startValue, p->finishValue)) return p;
+        if (dblValue >= QelMin(p->startValue, p->finishValue) && dblValue <= QelMax(p->startValue, p->finishValue))
+            return p;
     }
     return NULL;
 }
@@ -475,7 +475,7 @@ CQelPGaugeColoredRangeObject* CQelPGaugeImpl::FindColoredRangeForValue(double db
 void CQelPGaugeImpl::ClampValueToScale(double& dblValue, int nScale) const {
     const CQelPGaugeScaleObject* pScale = GetScale(nScale);
     if (pScale == NULL) return;
-    dblValue = Min(Max(dblValue, Lo(pScale)), Hi(pScale));
+    dblValue = QelMin(QelMax(dblValue, Lo(pScale)), Hi(pScale));
 }
 
 BOOL CQelPGaugeImpl::SendTrackNotification(UINT uiMessage, double& dblValue, const CQelPPoint& pt) {

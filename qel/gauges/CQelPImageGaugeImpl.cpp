@@ -6,10 +6,9 @@
 #include <oleacc.h>
 
 #include "CQelPImageGaugeImpl.h"
+#include "QelGeometryMath.h"
 
 namespace {
-inline double Min(double a, double b) { return a < b ? a : b; }
-inline double Max(double a, double b) { return a > b ? a : b; }
 
 // One direction of the placement: the destination span [d0, d1) inside
 // [r0, r1) for an extent w, and the source start and extent (in the scaled
@@ -27,10 +26,10 @@ void Place(int nAlign, double r0, double r1, double w, double k, double& d0, dou
     default: return;  // stretched: the whole span, the whole source
     }
     // Cut to the rectangle; the source follows in proportion.
-    const double c0 = Max(d0, r0), c1 = Min(d1, r1);
+    const double c0 = QelMax(d0, r0), c1 = QelMin(d1, r1);
     if (c0 > d0 || c1 < d1) {
         s0 += (c0 - d0) / k;
-        sw = Min((c1 - c0) / k, sw - (c0 - d0) / k);
+        sw = QelMin((c1 - c0) / k, sw - (c0 - d0) / k);
         d0 = c0;
         d1 = c1;
     }

@@ -7,11 +7,7 @@
 
 #include "CQelPGlobalUtils.h"
 #include "CQelPKnob.h"
-
-namespace {
-inline double Clamp(double v, double lo, double hi) { return v < lo ? lo : (v > hi ? hi : v); }
-inline double Max(double a, double b) { return a > b ? a : b; }
-}  // namespace
+#include "QelGeometryMath.h"
 
 // ---------------------------------------------------------------------------
 // CQelPKnobPointer
@@ -34,7 +30,7 @@ void CQelPKnobPointer::CopyFrom(const CQelPVisualDataObject& src) {
     style = p->style;
 }
 
-double CQelPKnobPointer::GetEffectiveOffset() const { return Clamp(offsetFromCenter, 0.5, 1.0); }
+double CQelPKnobPointer::GetEffectiveOffset() const { return QelClamp(offsetFromCenter, 0.5, 1.0); }
 
 // ---------------------------------------------------------------------------
 // CQelPKnob
@@ -151,7 +147,7 @@ BOOL CQelPKnob::OnGestureRotate(const CQelPPoint&, double dblAngle) {
     double a = 0.0, vNew = 0.0;
     if (!ValueToAngle(v, a, 0) || !AngleToValue(a + dblAngle, vNew, 0)) return FALSE;
     // The way there and back through the angle may differ in the last bits.
-    if (fabs(vNew - v) <= 1e-9 * Max(1.0, fabs(GetScaleFinish(0) - GetScaleStart(0)))) return FALSE;
+    if (fabs(vNew - v) <= 1e-9 * QelMax(1.0, fabs(GetScaleFinish(0) - GetScaleStart(0)))) return FALSE;
     SetValue(vNew, 0, 0, TRUE);
     return TRUE;
 }
@@ -189,8 +185,8 @@ void CQelPKnob::OnDrawTickMarkTextLabel(CQelPGraphicsManager* pGM, const CQelPTe
     const CQelPSize sizeDest(labelImageFrameWidth * m_sizeScaleRatio.width, labelImageHeight * m_sizeScaleRatio.height);
     double a = 0.0;
     const double shift = ValueToRadians(dblValue, a, nScale) ? cos(a) * sizeDest.width / 2.0 : 0.0;
-    const CQelPPoint pt(rect.left + Max(0.0, (rect.Width() - sizeDest.width) / 2.0) + shift,
-                        rect.top + Max(0.0, (rect.Height() - sizeDest.height) / 2.0));
+    const CQelPPoint pt(rect.left + QelMax(0.0, (rect.Width() - sizeDest.width) / 2.0) + shift,
+                        rect.top + QelMax(0.0, (rect.Height() - sizeDest.height) / 2.0));
     const CQelPRect rectSrc(labelIndex * labelImageFrameWidth, 0.0, (labelIndex + 1) * labelImageFrameWidth,
                             labelImageHeight);
     pGM->DrawImage(labelImage, pt, sizeDest, 1.0, 1, rectSrc);
@@ -208,7 +204,7 @@ void CQelPKnob::CreatePointerPoints(double R, CQelPPointsArray& points, int nPoi
     const CQelPPoint perp(dir.y, -dir.x);
     CQelPPoint c = m_rect.CenterPoint();
     if (bShadow) c = CQelPPoint(c.x + 2.0 * m_sizeScaleRatio.width, c.y + 2.0 * m_sizeScaleRatio.height);
-    const double wpx = Clamp(p->width * ratio, 0.0, R / 10.0);
+    const double wpx = QelClamp(p->width * ratio, 0.0, R / 10.0);
     const double r0 = p->GetEffectiveOffset() * R;
     auto at = [&](const CQelPPoint& from, double d, double k) {
         return CQelPPoint(from.x + d * dir.x + k * perp.x, from.y + d * dir.y + k * perp.y);
@@ -216,7 +212,7 @@ void CQelPKnob::CreatePointerPoints(double R, CQelPPointsArray& points, int nPoi
     switch (p->style) {
     case CQelPKnobPointer::Dot: {
         if (bShadow) break;
-        const double k = wpx != 0.0 ? wpx : Max(2.0 * ratio, R / 8.0);
+        const double k = wpx != 0.0 ? wpx : QelMax(2.0 * ratio, R / 8.0);
         points.Add(at(c, R - 6.0 * ratio - k, 0.0));
         points.Add(CQelPPoint(k, k));
         break;
@@ -239,7 +235,7 @@ void CQelPKnob::CreatePointerPoints(double R, CQelPPointsArray& points, int nPoi
             points.Add(at(back, 1.9 * x, 0.0));
             break;
         }
-        const double head = Max(2.0 * hw, 10.0 * ratio), s = 1.9 * x - head;
+        const double head = QelMax(2.0 * hw, 10.0 * ratio), s = 1.9 * x - head;
         points.Add(at(back, 0.0, hw));
         points.Add(at(back, 0.0, -hw));
         points.Add(at(back, s, -hw));

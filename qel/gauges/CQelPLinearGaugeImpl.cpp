@@ -8,18 +8,8 @@
 #include <oleacc.h>
 
 #include "CQelPLinearGaugeImpl.h"
+#include "QelGeometryMath.h"
 #include "QelGlobalData.h"
-
-namespace {
-inline double Min(double a, double b) { return a < b ? a : b; }
-inline double Max(double a, double b) { return a > b ? a : b; }
-inline CQelPRect Shifted(const CQelPRect& r, double dx, double dy) {
-    return CQelPRect(r.left + dx, r.top + dy, r.right + dx, r.bottom + dy);
-}
-inline CQelPRect Deflated(const CQelPRect& r, double d) {
-    return CQelPRect(r.left + d, r.top + d, r.right - d, r.bottom - d);
-}
-}  // namespace
 
 // ---------------------------------------------------------------------------
 // CQelPLinearGaugePointer
@@ -102,7 +92,7 @@ void CQelPLinearGaugeImpl::SetVerticalOrientation(BOOL bVertical) {
 double CQelPLinearGaugeImpl::GetPrecisionFactor(int nScale) const {
     const CQelPGaugeScaleObject* s = GetScale(nScale);
     if (s == NULL || s->step == 0.0) return 1.0;
-    const double n = floor(log10(Max(1.0, 1.0 / fabs(s->step))) + 0.5);
+    const double n = floor(log10(QelMax(1.0, 1.0 / fabs(s->step))) + 0.5);
     return pow(10.0, n);
 }
 
@@ -122,7 +112,7 @@ BOOL CQelPLinearGaugeImpl::ValueToPoint(double dblValue, CQelPPoint& pt, int nSc
     if (s == NULL) return FALSE;
     const double p = GetPrecisionFactor(nScale);
     const double a = s->start * p, b = s->finish * p, v = dblValue * p;
-    if (a == b || v < Min(a, b) || v > Max(a, b)) return FALSE;
+    if (a == b || v < QelMin(a, b) || v > QelMax(a, b)) return FALSE;
     double ix = 0.0, iy = 0.0;
     GetInsets(s, ix, iy);
     const CQelPRect& r = m_rect;
@@ -141,7 +131,7 @@ BOOL CQelPLinearGaugeImpl::HitTestValue(const CQelPPoint& pt, double& dblValue, 
     if (s == NULL || s->start == s->finish) return FALSE;
     double ix = 0.0, iy = 0.0;
     GetInsets(s, ix, iy);
-    const CQelPRect r = Shifted(m_rect, -m_ptScrollOffset.x, -m_ptScrollOffset.y);
+    const CQelPRect r = QelShiftedRect(m_rect, -m_ptScrollOffset.x, -m_ptScrollOffset.y);
     if (bCheckInside && !(pt.x >= r.left + ix && pt.x <= r.right - ix && pt.y >= r.top + iy && pt.y <= r.bottom - iy))
         return FALSE;
     const double len = isVertical ? r.bottom - r.top - 2.0 * iy : r.right - r.left - 2.0 * ix;
@@ -190,7 +180,8 @@ void CQelPLinearGaugeImpl::CopyFrom(const CQelPBaseVisualObject& src) {
 
 BOOL CQelPLinearGaugeImpl::OnSetMouseCursor(const CQelPPoint& pt) {
     if (m_bIsInteractive) {
-        const CQelPRect r = Deflated(Shifted(m_rect, -m_ptScrollOffset.x, -m_ptScrollOffset.y), frameSize);
+        const CQelPRect r =
+            QelDeflatedRect(QelShiftedRect(m_rect, -m_ptScrollOffset.x, -m_ptScrollOffset.y), frameSize);
         if (r.PtInRect(pt)) {
             ::SetCursor(g_QelGlobalData.GetHandCursor());
             return TRUE;
@@ -230,8 +221,8 @@ void CQelPLinearGaugeImpl::UpdateLabelsExtent(CQelPGraphicsManager* pGM) {
             GetTickMarkLabel(strLabel, s->labelFormat, v, n);
             if (strLabel.IsEmpty()) return;
             const CQelPSize size = GetTextLabelSize(pGM, strLabel, textFormat);
-            labelsWidth = Max(labelsWidth, size.width);
-            labelsHeight = Max(labelsHeight, size.height);
+            labelsWidth = QelMax(labelsWidth, size.width);
+            labelsHeight = QelMax(labelsHeight, size.height);
         });
     }
 }
@@ -249,8 +240,8 @@ BOOL CQelPLinearGaugeImpl::DrawRangeShape(CQelPGraphicsManager* pGM, double dblS
     wf *= r;
     o *= r;
     if (ws == wf) {
-        const CQelPRect rect = isVertical ? CQelPRect(p1.x + o, Min(p1.y, p2.y), p1.x + o + ws, Max(p1.y, p2.y))
-                                          : CQelPRect(Min(p1.x, p2.x), p1.y + o, Max(p1.x, p2.x), p1.y + o + ws);
+        const CQelPRect rect = isVertical ? CQelPRect(p1.x + o, QelMin(p1.y, p2.y), p1.x + o + ws, QelMax(p1.y, p2.y))
+                                          : CQelPRect(QelMin(p1.x, p2.x), p1.y + o, QelMax(p1.x, p2.x), p1.y + o + ws);
         pGM->FillRectangle(rect, brFill);
         pGM->DrawRectangle(rect, brOutline, r);
         return TRUE;
@@ -295,13 +286,13 @@ void CQelPLinearGaugeImpl::OnDraw(CQelPGraphicsManager* pGM, const CQelPRect& re
                 SetDirty(FALSE, FALSE);
             }
             // Frame.
-            const CQelPRect outer = Deflated(m_rect, 1.0);
+            const CQelPRect outer = QelDeflatedRect(m_rect, 1.0);
             pDraw->FillRectangle(outer, frameSize < 3 ? colors.brFill : colors.brFrame);
             pDraw->DrawRectangle(outer, colors.brFrameOutline, r);
             if (r == 1.0 && !(pDraw->m_nSupportedFeatures & 0x8))
-                pDraw->DrawRectangle(Deflated(outer, 1.0), colors.brFrameOutline, 1.0);
+                pDraw->DrawRectangle(QelDeflatedRect(outer, 1.0), colors.brFrameOutline, 1.0);
             if (frameSize > 2) {
-                const CQelPRect inner = Deflated(outer, frameSize * r);
+                const CQelPRect inner = QelDeflatedRect(outer, frameSize * r);
                 pDraw->FillRectangle(inner, colors.brFill);
                 pDraw->DrawRectangle(inner, colors.brFrameOutline, r);
             }
@@ -311,7 +302,7 @@ void CQelPLinearGaugeImpl::OnDraw(CQelPGraphicsManager* pGM, const CQelPRect& re
                 const CQelPGaugeColoredRangeObject* p = coloredRanges[i];
                 DrawRangeShape(pDraw, p->startValue, p->finishValue, p->startWidth, p->finishWidth, p->offsetFromFrame,
                                p->scaleIndex, p->brFill, p->brOutline);
-                widestRange = Max(widestRange, Max(p->startWidth, p->finishWidth) * r);
+                widestRange = QelMax(widestRange, QelMax(p->startWidth, p->finishWidth) * r);
             }
             for (int i = 0; i < GetScalesCount(); i++) DrawScale(pDraw, i);
             if (pOff != NULL) {
@@ -324,7 +315,7 @@ void CQelPLinearGaugeImpl::OnDraw(CQelPGraphicsManager* pGM, const CQelPRect& re
     }
     if (!(dwFlags & 0x2)) return;
     const CQelPRect rectSaved = m_rect;
-    if (isSubGauge) m_rect = Shifted(m_rect, -m_ptScrollOffset.x, -m_ptScrollOffset.y);
+    if (isSubGauge) m_rect = QelShiftedRect(m_rect, -m_ptScrollOffset.x, -m_ptScrollOffset.y);
     for (int i = 0; i < GetDataCount(); i++) {
         CQelPPointsArray points, shadow;
         GetPointerShape(i, points, FALSE);
@@ -391,7 +382,7 @@ void CQelPLinearGaugeImpl::DrawTickMark(CQelPGraphicsManager* pGM, const CQelPPo
     CQelPPointsArray pts;
     if (nStyle == 1 || nStyle == 2 || nStyle == 4) {
         const double e = nStyle == 2 ? 0.25 * sz : (bMajor ? 2.0 * sz / 3.0 : 0.5 * sz);
-        const double h = Max(e / 2.0, 3.0), L = sz;
+        const double h = QelMax(e / 2.0, 3.0), L = sz;
         const double x = ptTo.x, y = ptTo.y;
         if (!isVertical) {
             if (nStyle == 1) {
@@ -435,9 +426,9 @@ void CQelPLinearGaugeImpl::GetPointerShape(int nPointer, CQelPPointsArray& point
     if (s == NULL) return;
     const double r = GetRatio();
     const double v = p->IsRunning() ? p->GetAnimatedValue() : p->GetValue();
-    double D = Max(s->majorTickMarkSize, 2.0 * s->minorTickMarkSize) * r;
+    double D = QelMax(s->majorTickMarkSize, 2.0 * s->minorTickMarkSize) * r;
     if (D == 0.0) D = 8.0 * r;
-    const double t = p->size > 0.0 ? Max(Min(p->size, 1.0) * D, 2.0) : D;
+    const double t = p->size > 0.0 ? QelMax(QelMin(p->size, 1.0) * D, 2.0) : D;
     CQelPPoint pt;
     if (!ValueToPoint(v, pt, p->scaleIndex)) return;
     double x = pt.x, y = pt.y;
@@ -486,10 +477,10 @@ void CQelPLinearGaugeImpl::DrawPointer(CQelPGraphicsManager* pGM, const CQelPPoi
     auto bounds = [](const CQelPPointsArray& pts) {
         CQelPRect b(pts[0].x, pts[0].y, pts[0].x, pts[0].y);
         for (INT_PTR i = 1; i < pts.GetSize(); i++) {
-            b.left = Min(b.left, pts[i].x);
-            b.right = Max(b.right, pts[i].x);
-            b.top = Min(b.top, pts[i].y);
-            b.bottom = Max(b.bottom, pts[i].y);
+            b.left = QelMin(b.left, pts[i].x);
+            b.right = QelMax(b.right, pts[i].x);
+            b.top = QelMin(b.top, pts[i].y);
+            b.bottom = QelMax(b.bottom, pts[i].y);
         }
         return CQelPEllipse(b);
     };

@@ -9,16 +9,13 @@
 #include <oleacc.h>
 
 #include "CQelPNumericIndicatorImpl.h"
+#include "QelGeometryMath.h"
 #include "QelGlobalData.h"
 
 namespace {
-inline double Max(double a, double b) { return a > b ? a : b; }
-inline double Min(double a, double b) { return a < b ? a : b; }
 inline BOOL Overlaps(const CQelPRect& a, const CQelPRect& b) {
-    return Min(a.right, b.right) - Max(a.left, b.left) > 0.0 && Min(a.bottom, b.bottom) - Max(a.top, b.top) > 0.0;
-}
-inline CQelPRect Shifted(const CQelPRect& r, double dx, double dy) {
-    return CQelPRect(r.left + dx, r.top + dy, r.right + dx, r.bottom + dy);
+    return QelMin(a.right, b.right) - QelMax(a.left, b.left) > 0.0 &&
+           QelMin(a.bottom, b.bottom) - QelMax(a.top, b.top) > 0.0;
 }
 }  // namespace
 
@@ -134,7 +131,7 @@ void CQelPNumericIndicatorImpl::FormatValue(CString& strFormat, CString& strText
     if (nDecimals == 0) {
         strFormat.Format(_T("%%%s%dd"), lpszFlag, cells - (drawSign ? 1 : 0));
         // Out of the int range the text overflows the cells anyway.
-        const double t = Max((double)INT_MIN, Min((double)INT_MAX, v));
+        const double t = QelMax((double)INT_MIN, QelMin((double)INT_MAX, v));
         strText.Format(strFormat, (int)t);
     } else {
         strFormat.Format(_T("%%%s%d.%df"), lpszFlag,
@@ -174,7 +171,7 @@ const CQelPBrush& CQelPNumericIndicatorImpl::BrushOfKind(int nKind) const {
 
 void CQelPNumericIndicatorImpl::OnDraw(CQelPGraphicsManager* pGM, const CQelPRect& rectClip, DWORD dwFlags) {
     if (pGM == NULL || m_rect.IsRectEmpty() || !m_bIsVisible || !(dwFlags & 0x2)) return;
-    const CQelPRect rect = isSubGauge ? Shifted(m_rect, -m_ptScrollOffset.x, -m_ptScrollOffset.y) : m_rect;
+    const CQelPRect rect = isSubGauge ? QelShiftedRect(m_rect, -m_ptScrollOffset.x, -m_ptScrollOffset.y) : m_rect;
     pGM->FillRectangle(rect, colors.brFill);
     if (cells >= 1) {
         CString strFormat, strText;
@@ -213,9 +210,9 @@ void CQelPNumericIndicatorImpl::OnDraw(CQelPGraphicsManager* pGM, const CQelPRec
             }
             if (sw > 0.0 && i < cells - 1) {
                 if (Overlaps(rectSep, rectClip)) DrawSeparator(pGM, rectSep);
-                rectSep = Shifted(rectSep, -cw, 0.0);
+                rectSep = QelShiftedRect(rectSep, -cw, 0.0);
             }
-            rectCell = Shifted(rectCell, -cw, 0.0);
+            rectCell = QelShiftedRect(rectCell, -cw, 0.0);
         }
     }
     DrawFrame(pGM, rect);

@@ -7,13 +7,10 @@
 #include <oleacc.h>
 
 #include "CQelPSwitchImpl.h"
+#include "QelGeometryMath.h"
 #include "QelGlobalData.h"
 
 namespace {
-inline double Max(double a, double b) { return a > b ? a : b; }
-inline CQelPRect Deflated(const CQelPRect& r, double d) {
-    return CQelPRect(r.left + d, r.top + d, r.right - d, r.bottom - d);
-}
 inline BOOL IsSelf(const VARIANT& v) { return v.vt == VT_I4 && v.lVal == CHILDID_SELF; }
 const double kDisabledOpacity = 0.4;
 }  // namespace
@@ -44,12 +41,12 @@ void CQelPSwitchImpl::SetOn(BOOL bOn, BOOL bRedraw) {
 }
 
 void CQelPSwitchImpl::GetLayout(CQelPRect& R, CQelPRect& rectLabel, CQelPRect& rectThumb, double& m, double& t) const {
-    R = Deflated(m_rect, drawFocus ? 2.0 : 0.5);
+    R = QelDeflatedRect(m_rect, drawFocus ? 2.0 : 0.5);
     const double W = R.Width(), H = R.Height();
     if (W >= H) {
         t = style >= 4 ? H : 2.0 * H / 3.0;
-        m = Max(2.0, t / 6.0);
-        rectLabel = Deflated(R, m);
+        m = QelMax(2.0, t / 6.0);
+        rectLabel = QelDeflatedRect(R, m);
         rectThumb = R;
         if (isOn) {
             rectThumb.left = R.right - t;
@@ -60,8 +57,8 @@ void CQelPSwitchImpl::GetLayout(CQelPRect& R, CQelPRect& rectLabel, CQelPRect& r
         }
     } else {
         t = style >= 4 ? W : 2.0 * W / 3.0;
-        m = Max(2.0, t / 6.0);
-        rectLabel = Deflated(R, m);
+        m = QelMax(2.0, t / 6.0);
+        rectLabel = QelDeflatedRect(R, m);
         rectThumb = R;
         if (isOn) {
             rectThumb.top = R.bottom - t;
@@ -88,8 +85,8 @@ void CQelPSwitchImpl::DrawImageIn(CQelPGraphicsManager* pGM, const CQelPImage& i
     }
     const CQelPSize size = pGM->GetImageSize(const_cast<CQelPImage&>(image));
     pGM->DrawImage(image,
-                   CQelPPoint(rect.left + Max(0.0, (rect.Width() - size.width) / 2.0),
-                              rect.top + Max(0.0, (rect.Height() - size.height) / 2.0)),
+                   CQelPPoint(rect.left + QelMax(0.0, (rect.Width() - size.width) / 2.0),
+                              rect.top + QelMax(0.0, (rect.Height() - size.height) / 2.0)),
                    CQelPSize(), op, 1, CQelPRect());
 }
 
@@ -118,7 +115,7 @@ void CQelPSwitchImpl::OnDraw(CQelPGraphicsManager* pGM, const CQelPRect&, DWORD 
             textFormat.SetDrawingAngle(angle);
             textFormat.SetRecreate(TRUE);
         }
-        CQelPRect r = Deflated(rectLabel, 1.0);
+        CQelPRect r = QelDeflatedRect(rectLabel, 1.0);
         if (IsHorizontal())
             r.bottom -= 1.0;
         else
@@ -128,7 +125,7 @@ void CQelPSwitchImpl::OnDraw(CQelPGraphicsManager* pGM, const CQelPRect&, DWORD 
     if (!(isOn ? hideThumbOn : hideThumbOff)) OnDrawThumb(pGM, rectThumb, 1.5 * m);
     const CWnd* pOwner = m_pWndOwner;
     if (drawFocus && pOwner != NULL && pOwner->GetSafeHwnd() != NULL && ::GetFocus() == pOwner->GetSafeHwnd())
-        pGM->DrawRectangle(Deflated(m_rect, 0.1), colors.brFocus, 1.0, &focusStrokeStyle);
+        pGM->DrawRectangle(QelDeflatedRect(m_rect, 0.1), colors.brFocus, 1.0, &focusStrokeStyle);
 }
 
 void CQelPSwitchImpl::OnDrawTrack(CQelPGraphicsManager* pGM, const CQelPRect& R, double m, double t) {
@@ -144,10 +141,10 @@ void CQelPSwitchImpl::OnDrawTrack(CQelPGraphicsManager* pGM, const CQelPRect& R,
         }
         pGM->FillRectangle(R, Look(colors.brFill));
         pGM->DrawRectangle(R, brLine, 1.0);
-        pGM->FillRectangle(Deflated(R, m), brState);
+        pGM->FillRectangle(QelDeflatedRect(R, m), brState);
         break;
     case 1: {
-        const CQelPRect r = Deflated(R, o);
+        const CQelPRect r = QelDeflatedRect(R, o);
         if (!image.IsEmpty()) {
             DrawImageIn(pGM, image, r);
             break;
@@ -160,12 +157,12 @@ void CQelPSwitchImpl::OnDrawTrack(CQelPGraphicsManager* pGM, const CQelPRect& R,
         CQelPRect r = R;
         double radius = 2.0 * m;
         if (style == 3) {
-            r = Deflated(R, o);
+            r = QelDeflatedRect(R, o);
             radius = o;
         } else if (style == 4) {
             radius = t / 2.0;
         } else if (style >= 5) {
-            r = Deflated(R, m);
+            r = QelDeflatedRect(R, m);
             radius = t / 4.0;
         }
         if (!image.IsEmpty()) {
@@ -233,7 +230,7 @@ void CQelPSwitchImpl::OnScaleRatioChanged(const CQelPSize&) {
 CQelPSize CQelPSwitchImpl::GetEmbeddedSize(CQelPGraphicsManager* pGM, const CQelPGaugeImpl*) {
     if (!drawLabel || pGM == NULL) return CQelPSize(50.0, 20.0);
     const CQelPSize a = pGM->GetTextSize(labelOn, textFormat), b = pGM->GetTextSize(labelOff, textFormat);
-    return CQelPSize(1.5 * Max(a.width, b.width), 1.25 * Max(a.height, b.height));
+    return CQelPSize(1.5 * QelMax(a.width, b.width), 1.25 * QelMax(a.height, b.height));
 }
 
 HRESULT CQelPSwitchImpl::get_accName(VARIANT varChild, BSTR* pszName) {

@@ -44,6 +44,10 @@ public:
 
     // A byte 0..255 as a component (the single-precision quotient).
     static double ByteToComponent(int nByte) { return (double)((float)nByte / 255.0f); }
+    // The opaque colour of three bytes 0..255.
+    static CQelPColor FromBytes(int r, int g, int b) {
+        return CQelPColor(ByteToComponent(r), ByteToComponent(g), ByteToComponent(b));
+    }
     // A component as a byte: v x 255 rounded half up, clamped to 0..255.
     static int ComponentToByte(double v);
 

@@ -7,6 +7,7 @@
 
 #include "CQelPGeometry.h"
 #include "CQelPGraphicsManager.h"
+#include "QelGeometryMath.h"
 
 IMPLEMENT_DYNAMIC(CQelPGeometry, CQelPGraphicsResource)
 IMPLEMENT_DYNAMIC(CQelPRectangleGeometry, CQelPGeometry)
@@ -20,8 +21,6 @@ IMPLEMENT_DYNAMIC(CQelPBezierSegment, CObject)
 IMPLEMENT_DYNAMIC(CQelPArcSegment, CObject)
 
 namespace {
-
-const double kFloatEpsilon = 1.0 / 8388608.0;  // 2^-23
 
 // A rectangle scaled about a centre: the left/top edge moves as a point, the
 // size is multiplied.
@@ -119,7 +118,7 @@ namespace {
 
 double Length2D(const CQelPPoint& a, const CQelPPoint& b) {
     const double len = std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y));
-    return len <= kFloatEpsilon ? 1.0 : len;
+    return len <= QelFloatEpsilon ? 1.0 : len;
 }
 
 CQelPPoint Combine(const CQelPPoint& base, double k, const CQelPPoint& d) {
@@ -189,7 +188,7 @@ CQelPArcSegment::CQelPArcSegment(const CQelPPoint& pt, const CQelPSize& radius, 
 CQelPPoint CQelPArcSegment::GetArcCenter(const CQelPPoint& ptFrom, BOOL& bIsLargeArc, double& rX, double& rY) const {
     const double x1 = ptFrom.x, y1 = ptFrom.y, x2 = m_Point.x;
     double y2 = m_Point.y;
-    if (std::fabs(y2 - y1) < kFloatEpsilon) y2 = y1;
+    if (std::fabs(y2 - y1) < QelFloatEpsilon) y2 = y1;
     if (rX <= 0.0 || rY <= 0.0) {
         rX = rY = 0.0;
         return CQelPPoint();

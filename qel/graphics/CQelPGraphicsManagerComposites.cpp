@@ -12,9 +12,7 @@
 
 namespace {
 
-const double kPi = 3.141592653589793;
-
-double Rad(double dblDegrees) { return dblDegrees * kPi / 180.0; }
+double Rad(double dblDegrees) { return dblDegrees * QelPi / 180.0; }
 
 // The point at angle t (degrees, counter-clockwise, y down) of an ellipse.
 CQelPPoint EllipsePoint(const CQelPPoint& c, double rx, double ry, double t) {
@@ -387,7 +385,7 @@ void TubeAt(double t, double tx, double q, double& sx, double& sy) {
 void BuildTorusSection(CQelPPointsArray& pts, const CQelPPoint& c, double u, double v, double t, double tx, double lo,
                        double hi) {
     pts.RemoveAll();
-    const double step = 0.01 * 180.0 / kPi;
+    const double step = 0.01 * 180.0 / QelPi;
     for (int pass = 0; pass < 2; pass++) {
         for (double q = lo;; q += step) {
             const double qq = std::min(q, hi);

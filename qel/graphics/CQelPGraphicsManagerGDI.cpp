@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "CQelPDrawManager.h"
 #include "CQelPGraphicsManagerGDI.h"
 #include "QelGeometryMath.h"
 #include "QelGlobalData.h"
@@ -16,8 +17,6 @@ IMPLEMENT_DYNCREATE(CQelPGraphicsManagerGDI, CQelPGraphicsManager)
 BOOL CQelPGraphicsManagerGDI::m_bTransparency = FALSE;
 
 namespace {
-
-const double kPi = 3.141592653589793;
 
 // Selects an object for the length of a scope and puts the previous one back.
 class ScopedSelect {
@@ -311,8 +310,8 @@ void CQelPGraphicsManagerGDI::DrawArc(const CQelPEllipse& ellipse, double dblSta
                        PenStyleOf(pStrokeStyle));
         return;
     }
-    const POINT ptStart = ArcPoint(ellipse, dblStartAngle * kPi / 180.0);
-    const POINT ptEnd = ArcPoint(ellipse, dblFinishAngle * kPi / 180.0);
+    const POINT ptStart = ArcPoint(ellipse, dblStartAngle * QelPi / 180.0);
+    const POINT ptEnd = ArcPoint(ellipse, dblFinishAngle * QelPi / 180.0);
     HDC hdc = m_pDrawDC->GetSafeHdc();
     ScopedSelect pen(hdc, GetPen(brush, pStrokeStyle, lineWidth));
     ScopedDashBackground bk(hdc, pStrokeStyle);
@@ -329,8 +328,8 @@ void CQelPGraphicsManagerGDI::DrawArc(const CQelPPoint& ptFrom, const CQelPPoint
     double rx = arc.m_Radius.width, ry = arc.m_Radius.height;
     BOOL bLarge = bIsLargeArc;
     const CQelPPoint c = arc.GetArcCenter(ptFrom, bLarge, rx, ry);
-    const double a1 = CQelPDrawManager::ComputeAngle(ptFrom.x - c.x, c.y - ptFrom.y) * 180.0 / kPi;
-    const double a2 = CQelPDrawManager::ComputeAngle(ptTo.x - c.x, c.y - ptTo.y) * 180.0 / kPi;
+    const double a1 = CQelPDrawManager::ComputeAngle(ptFrom.x - c.x, c.y - ptFrom.y) * 180.0 / QelPi;
+    const double a2 = CQelPDrawManager::ComputeAngle(ptTo.x - c.x, c.y - ptTo.y) * 180.0 / QelPi;
     DrawArc(CQelPEllipse(c, rx, ry), a1, a2, bIsClockwise, brush, lineWidth, pStrokeStyle);
 }
 
@@ -412,9 +411,9 @@ void CQelPGraphicsManagerGDI::DrawGeometry(const CQelPGeometry& geometry, const 
                 BOOL bLarge = pArc->m_bIsLargeArc;
                 const CQelPPoint c = pArc->GetArcCenter(ptCur, bLarge, rx, ry);
                 if (rx <= 0.0 || ry <= 0.0) return;
-                const double a1 = CQelPDrawManager::ComputeAngle(ptCur.x - c.x, c.y - ptCur.y) * 180.0 / kPi;
+                const double a1 = CQelPDrawManager::ComputeAngle(ptCur.x - c.x, c.y - ptCur.y) * 180.0 / QelPi;
                 const double a2 =
-                    CQelPDrawManager::ComputeAngle(pArc->m_Point.x - c.x, c.y - pArc->m_Point.y) * 180.0 / kPi;
+                    CQelPDrawManager::ComputeAngle(pArc->m_Point.x - c.x, c.y - pArc->m_Point.y) * 180.0 / QelPi;
                 CQelPBrush brSolid(brush.GetColor(), 1.0);
                 DrawArc(CQelPEllipse(c, rx, ry), a1, a2, pArc->m_bIsClockwise, brSolid, lineWidth, pStrokeStyle);
                 ptCur = pArc->m_Point;
@@ -467,7 +466,7 @@ void CQelPGraphicsManagerGDI::DrawText(const CString& strText, const CQelPRect& 
     } else {
         const CQelPSize size = GetTextSize(strText, tf, 0.0, TRUE);
         const double w = size.width, h = size.height;
-        const double t = angle * kPi / 180.0, c = std::cos(t), s = std::sin(t);
+        const double t = angle * QelPi / 180.0, c = std::cos(t), s = std::sin(t);
         const double v = (-w / 2) * c - (-h / 2) * s;
         const double o = (-w / 2) * s + (-h / 2) * c;
         const double ex = (w / 2) * c - (h / 2) * s - v;

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <vector>
 
+#include "CQelPDrawManager.h"
 #include "CQelPGraphicsManagerGDI.h"
 #include "QelColorCurves.h"
 #include "QelGeometryMath.h"
@@ -15,8 +16,6 @@
 #include "QelNoColor.h"
 
 namespace {
-
-const double kPi = 3.141592653589793;
 
 double Clamp255(double v) { return std::max(0.0, std::min(255.0, v)); }
 
@@ -61,11 +60,11 @@ BOOL AddArcPoints(CArray<POINT, POINT>& pts, const CQelPPoint& ptFrom, const CQe
     double s = NormalizeAngle2Pi(CQelPDrawManager::ComputeAngle(ptFrom.x - c.x, c.y - ptFrom.y));
     double e = NormalizeAngle2Pi(CQelPDrawManager::ComputeAngle(arc.m_Point.x - c.x, c.y - arc.m_Point.y));
     if (arc.m_bIsClockwise) {
-        if (s < e) s += 2 * kPi;
+        if (s < e) s += 2 * QelPi;
     } else if (e < s) {
-        e += 2 * kPi;
+        e += 2 * QelPi;
     }
-    const int n = (int)((rx + ry) * kPi);
+    const int n = (int)((rx + ry) * QelPi);
     if (n > 0) {
         const double step = (e - s) / n;
         for (int k = 1; k <= n - 2; k++) {
@@ -480,7 +479,7 @@ void CQelPGraphicsManagerGDI::DoFillRect(const CRect& rect, const CQelPBrush& br
         if (kRadial[nType - 7].bSwap) std::swap(F, S);
     }
     const auto angleOf = [](double dx, double dy) {
-        return (int)NormalizeAngle360(CQelPDrawManager::ComputeAngle(dx, dy) * 180.0 / kPi);
+        return (int)NormalizeAngle360(CQelPDrawManager::ComputeAngle(dx, dy) * 180.0 / QelPi);
     };
     switch (nDraw) {
     case 1: m_pDM->FillGradient(rect, F, S, TRUE, 0, 0); break;

@@ -10,6 +10,7 @@
 #include "CQelPToolBarImages.h"
 #include "CQelPVisualContainer.h"
 #include "CQelPWndHostVisualObject.h"
+#include "QelGeometryMath.h"
 #include "QelGlobalData.h"
 #include "QelRegisteredMessages.h"
 
@@ -18,18 +19,6 @@ IMPLEMENT_DYNCREATE(CQelPVisualContainer, CQelPBaseAccessibleObject)
 SHORT(WINAPI* CQelPVisualContainer::s_pfnGetAsyncKeyState)(int) = ::GetAsyncKeyState;
 
 static const CQelPPoint kNoPoint(-1, -1, 0);
-
-static CQelPColor Bytes(int r, int g, int b) {
-    return CQelPColor(CQelPColor::ByteToComponent(r), CQelPColor::ByteToComponent(g), CQelPColor::ByteToComponent(b));
-}
-
-static BOOL InRect(const CQelPRect& r, const CQelPPoint& pt) {
-    return pt.x >= r.left && pt.x <= r.right && pt.y >= r.top && pt.y <= r.bottom;
-}
-
-static CQelPRect Shifted(const CQelPRect& r, double dx, double dy) {
-    return CQelPRect(r.left + dx, r.top + dy, r.right + dx, r.bottom + dy);
-}
 
 CQelPVisualContainer::CQelPVisualContainer(CWnd* pWndOwner)
     : m_pWndOwner(pWndOwner),
@@ -46,10 +35,10 @@ CQelPVisualContainer::CQelPVisualContainer(CWnd* pWndOwner)
       m_sizeDragThreshold(::GetSystemMetrics(SM_CXDRAG), ::GetSystemMetrics(SM_CYDRAG)),
       m_pNewObject(NULL),
       m_bAddNewObjectMode(FALSE),
-      m_brBandFill(Bytes(173, 216, 230), 0.5),
-      m_brBandOutline(Bytes(70, 130, 180)),
-      m_brGridLines(Bytes(245, 245, 245)),
-      m_brGridDots(Bytes(100, 149, 237)),
+      m_brBandFill(CQelPColor::FromBytes(173, 216, 230), 0.5),
+      m_brBandOutline(CQelPColor::FromBytes(70, 130, 180)),
+      m_brGridLines(CQelPColor::FromBytes(245, 245, 245)),
+      m_brGridDots(CQelPColor::FromBytes(100, 149, 237)),
       m_sizeGrid(10, 10),
       m_bGridDots(FALSE),
       m_nTrackMode(0),
@@ -277,7 +266,7 @@ void CQelPVisualContainer::DrawObjects(CQelPGraphicsManager* pGM, const CQelPRec
         const int nDrawOption = p->m_nDrawOption;
         if (m_bCacheImage || !m_bTwoPassDraw) p->m_nDrawOption = 0;
         const CQelPRect rectSaved = p->m_rect;
-        if (bShift) p->m_rect = Shifted(p->m_rect, -ptOffset.x, -ptOffset.y);
+        if (bShift) p->m_rect = QelShiftedRect(p->m_rect, -ptOffset.x, -ptOffset.y);
         const CQelPRect r = CQelPBaseVisualObject::Normalized(p->m_rect);
         const BOOL bOverlaps = std::min(r.right, rectClip.right) - std::max(r.left, rectClip.left) > 0.0 &&
                                std::min(r.bottom, rectClip.bottom) - std::max(r.top, rectClip.top) > 0.0;
@@ -419,15 +408,15 @@ CQelPBaseVisualObject* CQelPVisualContainer::GetObjectAtPoint(const CQelPPoint& 
     const CQelPPoint pt((double)(int)ptIn.x, (double)(int)ptIn.y);
     if (!m_bIsHosted) {
         for (const CQelPRect* r : {&m_scrollVert.GetRect(), &m_scrollHorz.GetRect(), &m_rectScrollCorner})
-            if (!r->IsRectEmpty() && InRect(*r, pt)) return NULL;
+            if (!r->IsRectEmpty() && r->PtInRect(pt)) return NULL;
     }
     for (INT_PTR i = m_arObjects.GetSize() - 1; i >= 0; i--) {
         CQelPBaseVisualObject* p = m_arObjects[i];
         if (!p->m_bIsVisible) continue;
         if (p->m_mapHandles.IsEmpty()) {
             CQelPRect r =
-                Shifted(CQelPBaseVisualObject::Normalized(p->m_rect), -m_ptScrollOffset.x, -m_ptScrollOffset.y);
-            if (!InRect(r, pt)) continue;
+                QelShiftedRect(CQelPBaseVisualObject::Normalized(p->m_rect), -m_ptScrollOffset.x, -m_ptScrollOffset.y);
+            if (!r.PtInRect(pt)) continue;
         }
         if (p->HitTest(pt) != QelP_HT_NONE) return p;
     }
@@ -489,7 +478,7 @@ void CQelPVisualContainer::SetRect(const CQelPRect& rect, BOOL bMoveObjects, BOO
         const double dx = rectOld.IsRectEmpty() ? rect.left : rect.left - rectOld.left;
         const double dy = rectOld.IsRectEmpty() ? rect.top : rect.top - rectOld.top;
         for (INT_PTR i = 0; i < m_arObjects.GetSize(); i++)
-            m_arObjects[i]->m_rect = Shifted(m_arObjects[i]->m_rect, dx, dy);
+            m_arObjects[i]->m_rect = QelShiftedRect(m_arObjects[i]->m_rect, dx, dy);
     }
     OnContentChanged();
     if (bRedraw) Redraw();
@@ -684,11 +673,11 @@ void CQelPVisualContainer::OnScroll(CQelPVisualScrollBar* pScrollBar, double dbl
 
 void CQelPVisualContainer::OnAutoRepeat(int nID, const CQelPPoint& pt) {
     for (CQelPVisualScrollBar* pBar : {&m_scrollVert, &m_scrollHorz}) {
-        if (!pBar->GetFirstButtonRect().IsRectEmpty() && InRect(pBar->GetFirstButtonRect(), pt)) {
+        if (!pBar->GetFirstButtonRect().IsRectEmpty() && pBar->GetFirstButtonRect().PtInRect(pt)) {
             pBar->Step(FALSE);
             return;
         }
-        if (!pBar->GetSecondButtonRect().IsRectEmpty() && InRect(pBar->GetSecondButtonRect(), pt)) {
+        if (!pBar->GetSecondButtonRect().IsRectEmpty() && pBar->GetSecondButtonRect().PtInRect(pt)) {
             pBar->Step(TRUE);
             return;
         }
@@ -858,7 +847,7 @@ void CQelPVisualContainer::MoveTrackedObjects(const CQelPPoint& pt) {
         }
         CQelPRect r = p->m_rectTrack;
         switch (m_nTrackMode) {
-        case QelP_HT_MOVE: r = Shifted(r, dx, dy); break;
+        case QelP_HT_MOVE: r = QelShiftedRect(r, dx, dy); break;
         case QelP_HT_SIZE_LEFT:
             r.left += dx;
             if (bAspect) r.bottom -= dx;
@@ -918,8 +907,8 @@ void CQelPVisualContainer::OnEditMouseUp(const CQelPPoint& pt) {
                     // An object is never dropped wholly above or left of the container.
                     const double dblTop = m_rect.top * m_sizeScaleRatio.height;
                     const double dblLeft = m_rect.left * m_sizeScaleRatio.width;
-                    if (r.bottom <= dblTop) r = Shifted(r, 0, dblTop + 2 - r.bottom);
-                    if (r.right <= dblLeft) r = Shifted(r, dblLeft + 2 - r.right, 0);
+                    if (r.bottom <= dblTop) r = QelShiftedRect(r, 0, dblTop + 2 - r.bottom);
+                    if (r.right <= dblLeft) r = QelShiftedRect(r, dblLeft + 2 - r.right, 0);
                     if (bCopy) {
                         if (CopyObject(p, r) && bSnapped) p->SetTrackRect(r);
                     } else {
@@ -1098,7 +1087,7 @@ BOOL CQelPVisualContainer::OnMouseMove(const CQelPPoint& pt) {
     }
     for (INT_PTR i = 0; i < m_arObjects.GetSize(); i++) {
         CQelPBaseVisualObject* p = m_arObjects[i];
-        if (p->m_bIsHot && !InRect(CQelPBaseVisualObject::Normalized(p->m_rect), pt)) {
+        if (p->m_bIsHot && !CQelPBaseVisualObject::Normalized(p->m_rect).PtInRect(pt)) {
             p->m_bIsHot = FALSE;
             p->OnMouseLeave();
         }
@@ -1258,7 +1247,7 @@ BOOL CQelPVisualContainer::OnKeyboardDown(UINT nChar, UINT nRepCnt, UINT nFlags)
                     if (sizeMin.width > std::fabs(r.Width()) || sizeMin.height > std::fabs(r.Height())) continue;
                 } else {
                     if (dwFlags & QelP_EDIT_NO_MOVE) continue;
-                    r = Shifted(r, dx, dy);
+                    r = QelShiftedRect(r, dx, dy);
                 }
                 if (r != p->m_rect) {
                     p->SetTrackRect(r);

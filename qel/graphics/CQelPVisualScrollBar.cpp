@@ -10,10 +10,6 @@
 #include "CQelPVisualContainer.h"
 #include "CQelPVisualScrollBar.h"
 
-static CQelPColor Bytes(int r, int g, int b) {
-    return CQelPColor(CQelPColor::ByteToComponent(r), CQelPColor::ByteToComponent(g), CQelPColor::ByteToComponent(b));
-}
-
 static CQelPColor Darker(CQelPColor c, double d) {
     c.MakeDarker(d);
     return c;
@@ -27,10 +23,10 @@ static CQelPColor Lighter(CQelPColor c, double d) {
 CQelPVisualScrollBarColorTheme::CQelPVisualScrollBarColorTheme(const CQelPColor& clrBase) {
     CQelPColor fill, outline, normal, pressed;
     if (clrBase.IsEmpty()) {
-        fill = Bytes(245, 245, 245);
-        outline = Bytes(128, 128, 128);
-        normal = Bytes(220, 220, 220);
-        pressed = Bytes(192, 192, 192);
+        fill = CQelPColor::FromBytes(245, 245, 245);
+        outline = CQelPColor::FromBytes(128, 128, 128);
+        normal = CQelPColor::FromBytes(220, 220, 220);
+        pressed = CQelPColor::FromBytes(192, 192, 192);
     } else if (clrBase.IsVeryLight()) {
         fill = clrBase;
         outline = Darker(clrBase, 0.3);
@@ -190,24 +186,20 @@ void CQelPVisualScrollBar::SetOwnerAutoRepeat(const CQelPRect& rect, int nID) {
         m_pOwnerContainer->SetAutoRepeat(rect, nID);
 }
 
-static BOOL InRect(const CQelPRect& r, const CQelPPoint& pt) {
-    return pt.x >= r.left && pt.x <= r.right && pt.y >= r.top && pt.y <= r.bottom;
-}
-
 BOOL CQelPVisualScrollBar::OnMouseDown(const CQelPPoint& pt) {
     if (m_dblTotal <= 0.0 || m_rect.IsRectEmpty()) return FALSE;
-    if (InRect(m_rectThumb, pt)) {
+    if (m_rectThumb.PtInRect(pt)) {
         m_bIsTracking = TRUE;
         m_ptLast = pt;
-    } else if (InRect(m_rectButton1, pt)) {
+    } else if (m_rectButton1.PtInRect(pt)) {
         Step(FALSE);
         SetOwnerAutoRepeat(m_rectButton1, 1001);
         m_bIsButton1Pressed = TRUE;
-    } else if (InRect(m_rectButton2, pt)) {
+    } else if (m_rectButton2.PtInRect(pt)) {
         Step(TRUE);
         SetOwnerAutoRepeat(m_rectButton2, 1002);
         m_bIsButton2Pressed = TRUE;
-    } else if (InRect(m_rectTrack, pt)) {
+    } else if (m_rectTrack.PtInRect(pt)) {
         const BOOL bBeyond = m_bIsHorizontal ? pt.x > m_rectThumb.left : pt.y > m_rectThumb.top;
         MoveTo(bBeyond ? m_dblPos + GetTrackLength() : m_dblPos - GetTrackLength());
         return TRUE;

@@ -10,9 +10,7 @@
 
 namespace {
 
-const double kPi = 3.141592653589793;
 const double kTwoPi = 6.283185307179586;
-const double kFloatEpsilon = 1.0 / 8388608.0;            // 2^-23
 const double kDoubleEpsilon = 1.0 / 9007199254740992.0;  // 2^-53
 
 BOOL SameXY(const CQelPPoint& a, const CQelPPoint& b) { return a.x == b.x && a.y == b.y; }
@@ -51,7 +49,7 @@ double NormalizeAngle2Pi(double x) {
 BOOL AnglesMeet(double a, double b, BOOL bClockwise, double dblTolerance) {
     double d = NormalizeAngle360(a);
     double e = NormalizeAngle360(b);
-    if (std::fabs(d - e) < kFloatEpsilon && std::fabs(a - b) > kFloatEpsilon) return TRUE;
+    if (std::fabs(d - e) < QelFloatEpsilon && std::fabs(a - b) > QelFloatEpsilon) return TRUE;
     if (!bClockwise) {
         if (d > e) e += 360.0;
     } else if (d < e) {
@@ -62,7 +60,7 @@ BOOL AnglesMeet(double a, double b, BOOL bClockwise, double dblTolerance) {
 
 void GetRotatedSize(double dblAngle, CQelPSize& size) {
     if (dblAngle == 0.0) return;
-    const double t = dblAngle * kPi / 180.0;
+    const double t = dblAngle * QelPi / 180.0;
     const double w = size.width, h = size.height;
     const double r = std::sqrt(w * w + h * h);
     const double d = std::atan2(-h, w);
@@ -306,7 +304,7 @@ BOOL PtInEllipseSector(const CQelPRect& rect, double a, double b, const CQelPPoi
     const double v = NormalizeAngle2Pi(CQelPDrawManager::ComputeAngle(x - cx, y - cy));
     a = NormalizeAngle2Pi(a);
     b = NormalizeAngle2Pi(b);
-    if (!AnglesMeet(a * 180.0 / kPi, b * 180.0 / kPi, TRUE, 0.10000000149011612)) {
+    if (!AnglesMeet(a * 180.0 / QelPi, b * 180.0 / QelPi, TRUE, 0.10000000149011612)) {
         const BOOL bIn = a > b ? (v >= a || v <= b) : (a <= v && v <= b);
         if (!bIn) return FALSE;
     }

@@ -11,6 +11,26 @@
 #include "CQelPRect.h"
 #include "CQelPSize.h"
 
+// The float epsilon (2^-23), below which lengths and differences count as zero.
+inline constexpr double QelFloatEpsilon = 1.0 / 8388608.0;
+
+// The smaller and the larger of two values (on a tie the second), and a value
+// brought into [lo, hi] (lo when it lies below lo).
+inline double QelMin(double a, double b) { return a < b ? a : b; }
+inline double QelMax(double a, double b) { return a > b ? a : b; }
+inline double QelClamp(double v, double lo, double hi) { return v < lo ? lo : (v > hi ? hi : v); }
+
+// The rectangle moved by (dx, dy).
+inline CQelPRect QelShiftedRect(const CQelPRect& r, double dx, double dy) {
+    return CQelPRect(r.left + dx, r.top + dy, r.right + dx, r.bottom + dy);
+}
+// The rectangle made smaller by dx on the left and right and dy at the top
+// and bottom (by d on every side).
+inline CQelPRect QelDeflatedRect(const CQelPRect& r, double dx, double dy) {
+    return CQelPRect(r.left + dx, r.top + dy, r.right - dx, r.bottom - dy);
+}
+inline CQelPRect QelDeflatedRect(const CQelPRect& r, double d) { return QelDeflatedRect(r, d, d); }
+
 // Degrees into [0, 360).
 double NormalizeAngle360(double dblAngle);
 // Radians into [0, 2 pi).

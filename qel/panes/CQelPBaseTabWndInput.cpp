@@ -17,7 +17,7 @@
 
 namespace {
 
-BOOL IsKeyDown(int nVirtKey) { return ::GetKeyState(nVirtKey) < 0; }
+BOOL IsKeyStateDown(int nVirtKey) { return ::GetKeyState(nVirtKey) < 0; }
 
 // The text of a tooltip request must outlive the notification.
 LPWSTR KeepTipText(const CString& strText) {
@@ -123,12 +123,12 @@ void CQelPBaseTabWnd::OnLButtonDown(UINT nFlags, CPoint point) {
 
     if (m_bMultipleSelection && IsMultiSelectionAvailable()) {
         const BOOL bPlaceholder = IsNewTabPlaceholder(iTab);
-        if (IsKeyDown(VK_CONTROL) && !bPlaceholder) {
+        if (IsKeyStateDown(VK_CONTROL) && !bPlaceholder) {
             ToggleTabSelection(iTab, TRUE);
             FireChangeTabSelection();
             return;
         }
-        if (IsKeyDown(VK_SHIFT) && !bPlaceholder) {
+        if (IsKeyStateDown(VK_SHIFT) && !bPlaceholder) {
             if (SelectTabRange(iTab)) FireChangeTabSelection();
             return;
         }
@@ -172,7 +172,8 @@ void CQelPBaseTabWnd::OnLButtonDown(UINT nFlags, CPoint point) {
 }
 
 void CQelPBaseTabWnd::OnLButtonUp(UINT nFlags, CPoint point) {
-    if (m_bMultipleSelection && IsMultiSelectionAvailable() && (IsKeyDown(VK_CONTROL) || IsKeyDown(VK_SHIFT))) {
+    if (m_bMultipleSelection && IsMultiSelectionAvailable() &&
+        (IsKeyStateDown(VK_CONTROL) || IsKeyStateDown(VK_SHIFT))) {
         CQelPWnd::OnLButtonUp(nFlags, point);
         return;
     }

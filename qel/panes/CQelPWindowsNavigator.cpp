@@ -31,7 +31,7 @@ const int kColumnWidth = 200;
 const int kMargin = 5;
 const int kRowPadding = 6;
 
-BOOL IsKeyDown(int nKey) { return (CQelPWindowsNavigator::s_pfnGetAsyncKeyState(nKey) & 0x8000) != 0; }
+BOOL IsAsyncKeyDown(int nKey) { return (CQelPWindowsNavigator::s_pfnGetAsyncKeyState(nKey) & 0x8000) != 0; }
 
 }  // namespace
 
@@ -71,10 +71,10 @@ CQelPWindowsNavigator::~CQelPWindowsNavigator() {
 
 BYTE CQelPWindowsNavigator::GetModifierFlags(BOOL bIgnoreShift) {
     BYTE fVirt = 0;
-    const BOOL bCtrl = IsKeyDown(VK_CONTROL);
+    const BOOL bCtrl = IsAsyncKeyDown(VK_CONTROL);
     if (bCtrl) fVirt = FCONTROL;
-    if (IsKeyDown(VK_MENU)) fVirt = bCtrl ? (FCONTROL | FALT) : FALT;
-    if (!bIgnoreShift && IsKeyDown(VK_SHIFT)) fVirt |= FSHIFT;
+    if (IsAsyncKeyDown(VK_MENU)) fVirt = bCtrl ? (FCONTROL | FALT) : FALT;
+    if (!bIgnoreShift && IsAsyncKeyDown(VK_SHIFT)) fVirt |= FSHIFT;
     return fVirt;
 }
 

@@ -11,11 +11,6 @@ IMPLEMENT_DYNCREATE(CQelPCustomizeMenuButton, CQelPToolbarMenuButton)
 
 CQelPToolBar* CQelPCustomizeMenuButton::m_pWndToolBar = NULL;
 
-namespace {
-CQelPVisualManager* VM() { return CQelPVisualManager::GetInstance(); }
-BOOL IsSysCommand(UINT uiCmd) { return uiCmd >= 0xF000 && uiCmd < 0xF1F0; }
-}  // namespace
-
 CQelPCustomizeMenuButton::CQelPCustomizeMenuButton()
     : m_iIndex(-1), m_bShow(FALSE), m_bExist(FALSE), m_bEnabled(TRUE) {}
 
@@ -58,7 +53,7 @@ CSize CQelPCustomizeMenuButton::OnCalculateSize(CDC* pDC, const CSize& sizeDefau
         if (iTab >= 0) m_strText = m_strText.Left(iTab);
     }
     CString strText = m_strText;
-    if (g_pKeyboardManager != NULL && m_bMenuMode && !IsSysCommand(m_nID)) {
+    if (g_pKeyboardManager != NULL && m_bMenuMode && !QelIsSysCommand(m_nID)) {
         CString strAccel;
         if (GetAcceleratorText(strAccel) && !strAccel.IsEmpty()) strText += _T("\t") + strAccel;
     }
@@ -66,7 +61,7 @@ CSize CQelPCustomizeMenuButton::OnCalculateSize(CDC* pDC, const CSize& sizeDefau
     if (pDC != NULL) pDC->GetTextMetrics(&tm);
     SIZE sizeMenuButton;
     CQelPToolBar::GetMenuButtonSize(sizeMenuButton);
-    const int nMargin = VM()->GetMenuImageMargin();
+    const int nMargin = CQelPVisualManager::GetInstance()->GetMenuImageMargin();
     const int cx = strText.GetLength() * tm.tmAveCharWidth + 2 * sizeMenuButton.cx + 3 * nMargin + 50;
     int cy = CQelPToolbarMenuButton::OnCalculateSize(pDC, sizeDefault, bHorz).cy + 2;
     if (!m_bMenuMode) cy += nMargin;
@@ -87,7 +82,7 @@ void CQelPCustomizeMenuButton::OnDraw(CDC* pDC, const CRect& rect, CQelPToolBarI
         m_bImage = FALSE;
         m_iImage = -1;
     }
-    const int nMargin = VM()->GetMenuImageMargin();
+    const int nMargin = CQelPVisualManager::GetInstance()->GetMenuImageMargin();
     SIZE sizeImage;
     CQelPToolBar::GetMenuImageSize(sizeImage);
     if (bHighlight) {
@@ -95,7 +90,7 @@ void CQelPCustomizeMenuButton::OnDraw(CDC* pDC, const CRect& rect, CQelPToolBarI
         // The looks of this library highlight an item right of its columns.
         if (!IsResetItem()) rectHighlight.left += 5 * nMargin + 2 * sizeImage.cx;
         COLORREF clrText = (COLORREF)-1;
-        VM()->OnHighlightMenuItem(pDC, this, rectHighlight, clrText);
+        CQelPVisualManager::GetInstance()->OnHighlightMenuItem(pDC, this, rectHighlight, clrText);
     }
     CRect rectCheck(rect.left + nMargin + 1, rect.top, 0, rect.bottom - 2);
     rectCheck.right = rectCheck.left + nMargin + sizeImage.cx + 2;
@@ -114,9 +109,10 @@ void CQelPCustomizeMenuButton::DrawCheckMark(CDC* pDC, const CRect& rect, BOOL b
     const UINT nOldStyle = m_nStyle;
     m_nStyle |= TBBS_CHECKED;
     FillBackground(pDC, rectFrame, bHighlight, TRUE);
-    VM()->OnDrawMenuImageRectBorder(pDC, this, rectFrame, CQelPVisualManager::ButtonsIsPressed);
+    CQelPVisualManager::GetInstance()->OnDrawMenuImageRectBorder(pDC, this, rectFrame,
+                                                                 CQelPVisualManager::ButtonsIsPressed);
     m_nStyle = nOldStyle;
-    VM()->OnDrawMenuCheck(pDC, this, rectFrame, bHighlight, FALSE);
+    CQelPVisualManager::GetInstance()->OnDrawMenuCheck(pDC, this, rectFrame, bHighlight, FALSE);
 }
 
 BOOL CQelPCustomizeMenuButton::OnClickMenuItem() {

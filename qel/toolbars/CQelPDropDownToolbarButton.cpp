@@ -20,8 +20,6 @@ CQelPDropDownToolbarButton* CQelPDropDownToolbarButton::m_pButtonWithTimer = NUL
 CRect (*CQelPDropDownFrame::s_pfnWorkArea)(CPoint pt) = NULL;
 
 namespace {
-CQelPVisualManager* VM() { return CQelPVisualManager::GetInstance(); }
-int S(int n) { return g_QelGlobalUtils.ScaleByDPI(n); }
 
 // The first line of a command's string resource.
 CString CommandPrompt(UINT uiCmd) {
@@ -192,7 +190,7 @@ CSize CQelPDropDownToolbarButton::OnCalculateSize(CDC* pDC, const CSize& sizeDef
     m_iUserImage = iUserImage;
     m_bImage = bImage;
     m_bUserButton = bUser;
-    const int nArrow = S(7);
+    const int nArrow = g_QelGlobalUtils.ScaleByDPI(7);
     size.cx += CQelPToolBar::LargeIcons ? nArrow + 2 : nArrow / 2 + 1;
     return size;
 }
@@ -201,8 +199,8 @@ void CQelPDropDownToolbarButton::OnDraw(CDC* pDC, const CRect& rect, CQelPToolBa
                                         BOOL bCustomizeMode, BOOL bHighlight, BOOL bDrawBorder,
                                         BOOL bGrayDisabledButtons) {
     FillBackground(pDC, rect, bHighlight, FALSE);
-    const int nArrow = CQelPToolBar::LargeIcons ? 2 * S(7) : S(7);
-    const int nInset = CQelPToolBar::LargeIcons ? S(7) : nArrow / 2 + 1;
+    const int nArrow = CQelPToolBar::LargeIcons ? 2 * g_QelGlobalUtils.ScaleByDPI(7) : g_QelGlobalUtils.ScaleByDPI(7);
+    const int nInset = CQelPToolBar::LargeIcons ? g_QelGlobalUtils.ScaleByDPI(7) : nArrow / 2 + 1;
 
     CQelPDropDownToolBar* pPalette = DYNAMIC_DOWNCAST(CQelPDropDownToolBar, m_pToolBar);
     if (pPalette != NULL) {
@@ -257,10 +255,11 @@ void CQelPDropDownToolbarButton::OnDraw(CDC* pDC, const CRect& rect, CQelPToolBa
     if (bCustomizeMode || !HasHotBorder() || !bDrawBorder) return;
     if (m_pPopupMenu != NULL || (m_nStyle & (TBBS_PRESSED | TBBS_CHECKED))) {
         const BOOL bReal = m_nID != 0 && m_nID != (UINT)-1;
-        VM()->OnDrawButtonBorder(
+        CQelPVisualManager::GetInstance()->OnDrawButtonBorder(
             pDC, this, rect, bReal ? CQelPVisualManager::ButtonsIsPressed : CQelPVisualManager::ButtonsIsHighlighted);
     } else if (bHighlight && !(m_nStyle & (TBBS_CHECKED | TBBS_DISABLED | TBBS_INDETERMINATE))) {
-        VM()->OnDrawButtonBorder(pDC, this, rect, CQelPVisualManager::ButtonsIsHighlighted);
+        CQelPVisualManager::GetInstance()->OnDrawButtonBorder(pDC, this, rect,
+                                                              CQelPVisualManager::ButtonsIsHighlighted);
     }
 }
 
@@ -603,7 +602,7 @@ void CQelPDropDownFrame::OnPaint() {
     CRect rect;
     GetClientRect(&rect);
     dc.FillRect(rect, &g_QelGlobalData.brThemeFace);
-    VM()->OnDrawFloatingToolbarBorder(&dc, m_pWndOriginToolbar, rect, CRect(2, 2, 2, 2));
+    CQelPVisualManager::GetInstance()->OnDrawFloatingToolbarBorder(&dc, m_pWndOriginToolbar, rect, CRect(2, 2, 2, 2));
 }
 
 void CQelPDropDownFrame::OnActivateApp(BOOL bActive, DWORD dwThreadID) {

@@ -24,12 +24,9 @@ const int kMarkerHeight = 6;
 const int kMarkerLift = 3;
 // The band under a palette row that a separator occupies.
 const int kPaletteSeparatorHeight = 5;
-// Prompts of the system commands: 0xEF00 + ((id - 0xF000) >> 4); above 0xFEFF one prompt.
-const UINT kSysCommandPromptBase = 0xEF00;
+// Above 0xFEFF the system commands share one prompt.
 const UINT kHighCommandPrompt = 0xEF1F;
-const UINT kCustomizeItemCmd = (UINT)-20;
 
-BOOL IsSysCommand(UINT uiCmd) { return uiCmd >= 0xF000 && uiCmd < 0xF1F0; }
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CQelPPopupMenuBar, CQelPToolBar)
@@ -283,10 +280,10 @@ void CQelPPopupMenuBar::ShowCommandMessageString(UINT uiCmdId) {
     }
     if (CQelPToolBar::IsContextHelpMode()) return;
     UINT uiPrompt = uiCmdId;
-    if (uiCmdId == 0 || uiCmdId == (UINT)-1 || uiCmdId == kCustomizeItemCmd)
+    if (uiCmdId == 0 || uiCmdId == (UINT)-1 || uiCmdId == QelCustomizeItemCmd)
         uiPrompt = AFX_IDS_IDLEMESSAGE;
-    else if (IsSysCommand(uiCmdId))
-        uiPrompt = kSysCommandPromptBase + ((uiCmdId - 0xF000) >> 4);
+    else if (QelIsSysCommand(uiCmdId))
+        uiPrompt = QelSysCommandPromptBase + ((uiCmdId - 0xF000) >> 4);
     else if (uiCmdId > 0xFEFF)
         uiPrompt = kHighCommandPrompt;
     pTarget->SendMessage(WM_SETMESSAGESTRING, uiPrompt);

@@ -11,18 +11,17 @@ IMPLEMENT_DYNCREATE(CQelPShowAllButton, CQelPToolbarMenuButton)
 namespace {
 // Not scaled: the item is as wide at every DPI.
 const int kShowAllWidth = 50;
-CQelPVisualManager* VM() { return CQelPVisualManager::GetInstance(); }
 }  // namespace
 
 CQelPShowAllButton::CQelPShowAllButton() {}
 
 CSize CQelPShowAllButton::OnCalculateSize(CDC* pDC, const CSize& sizeDefault, BOOL) {
-    return CSize(kShowAllWidth, VM()->GetShowAllMenuItemsHeight(pDC, sizeDefault));
+    return CSize(kShowAllWidth, CQelPVisualManager::GetInstance()->GetShowAllMenuItemsHeight(pDC, sizeDefault));
 }
 
 void CQelPShowAllButton::OnDraw(CDC* pDC, const CRect& rect, CQelPToolBarImages*, BOOL, BOOL, BOOL bHighlight, BOOL,
                                 BOOL) {
-    CQelPVisualManager* pVM = VM();
+    CQelPVisualManager* pVM = CQelPVisualManager::GetInstance();
     FillBackground(pDC, rect, bHighlight);
     CRect rectInner = rect;
     rectInner.DeflateRect(1, 1);

@@ -649,6 +649,15 @@ public:
 extern CObList QelAllToolbars;
 // The customization sheet while customize mode is on, NULL otherwise.
 extern CWnd* QelCustomizeMode;
+// Customize mode is on.
+inline BOOL QelIsCustomizeMode() { return QelCustomizeMode != NULL; }
+// A system command (SC_...: 0xF000 up to 0xF1EF).
+inline BOOL QelIsSysCommand(UINT uiCmd) { return uiCmd >= 0xF000 && uiCmd < 0xF1F0; }
+// The command of items that stand for the reset item and for buttons without
+// their own command in the quick customize lists.
+inline constexpr UINT QelCustomizeItemCmd = (UINT)-20;
+// The prompts of the system commands: QelSysCommandPromptBase + ((id - 0xF000) >> 4).
+inline constexpr UINT QelSysCommandPromptBase = 0xEF00;
 // Set while the toolbars' context-help mode is on (the hook is installed).
 extern BOOL QelToolbarContextHelpMode;
 // The commands that short menus always show.

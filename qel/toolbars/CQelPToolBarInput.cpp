@@ -65,17 +65,10 @@ namespace {
 const UINT_PTR kAccTimer = 20;
 const UINT kAccTimerDelay = 500;
 const UINT kAccTimerDelaySubMenu = 1300;
-// The command of items that stand for the reset item and for buttons without
-// their own command in the quick customize lists.
-const UINT kCustomizeItemCmd = (UINT)-20;
 // The buffer of a tooltip's resource string.
 const int kTipResourceBuffer = 512;
-// The system-command prompts: ((id - 0xF000) >> 4) + kSysCommandPromptBase.
-const UINT kSysCommandPromptBase = 0xEF00;
 const UINT kHelpSysCommandBase = 0x1EF00;
 const UINT kLastPromptId = 0xEF1F;
-
-BOOL IsSysCommand(UINT uiCmd) { return uiCmd >= 0xF000 && uiCmd < 0xF1F0; }
 
 // The tooltip text buffer that TTN_NEEDTEXTW answers point into.
 WCHAR g_szTooltipText[CQelPToolBar::TooltipBufferSize];
@@ -134,10 +127,10 @@ void CQelPToolBar::ShowCommandMessageString(UINT uiCmdId) {
     CWnd* pTarget = GetCommandTarget();
     if (pTarget == NULL || pTarget->GetSafeHwnd() == NULL) return;
     UINT uiPrompt = uiCmdId;
-    if (uiCmdId == 0 || uiCmdId == (UINT)-1 || uiCmdId == kCustomizeItemCmd)
+    if (uiCmdId == 0 || uiCmdId == (UINT)-1 || uiCmdId == QelCustomizeItemCmd)
         uiPrompt = AFX_IDS_IDLEMESSAGE;
-    else if (IsSysCommand(uiCmdId))
-        uiPrompt = ((uiCmdId - 0xF000) >> 4) + kSysCommandPromptBase;
+    else if (QelIsSysCommand(uiCmdId))
+        uiPrompt = ((uiCmdId - 0xF000) >> 4) + QelSysCommandPromptBase;
     else if (uiCmdId > 0xFEFF)
         uiPrompt = kLastPromptId;
     pTarget->SendMessage(WM_SETMESSAGESTRING, uiPrompt, 0);
@@ -978,7 +971,7 @@ LRESULT CQelPToolBar::OnHelpHitTest(WPARAM, LPARAM lParam) {
     if (pButton->OnHelpClick(this)) return -1;
     UINT uiCmd = pButton->m_nID;
     LRESULT lResult = HID_BASE_COMMAND + uiCmd;
-    if (IsSysCommand(uiCmd)) lResult = ((uiCmd - 0xF000) >> 4) + kHelpSysCommandBase;
+    if (QelIsSysCommand(uiCmd)) lResult = ((uiCmd - 0xF000) >> 4) + kHelpSysCommandBase;
     if (lResult > 0) SetContextHelpMode(FALSE);
     return lResult;
 }

@@ -33,17 +33,17 @@ namespace {
 const int kVisibleFieldVersion = 0x60410;
 // The size of the archive buffers of the OLE transfer.
 const UINT kTransferBufferSize = 4096;
-// The placeholder of "&&" while single ampersands are removed.
-const TCHAR kAmpPlaceholder[] = _T("\x01\x01");
 
-int S(int n) { return g_QelGlobalUtils.ScaleByDPI(n); }
-
-CQelPVisualManager* VM() { return CQelPVisualManager::GetInstance(); }
-
-BOOL IsCustomizeMode() { return QelCustomizeMode != NULL; }
 }  // namespace
 
 // ---- Construction ------------------------------------------------------------------------
+
+BOOL QelArchiveHasPrompt() {
+    if (QelMenuHash.IsActive()) return TRUE;
+    CQelPWorkspace* pWorkspace = GetWorkspace();
+    if (pWorkspace == NULL || pWorkspace->m_nMajorVersion == -1) return TRUE;
+    return pWorkspace->m_nMajorVersion > 20;
+}
 
 CQelPToolbarButton::CQelPToolbarButton()
     : m_bUserButton(FALSE),
@@ -176,9 +176,9 @@ void CQelPToolbarButton::SetControlAero(BOOL bOnGlass) {
 
 CString CQelPToolbarButton::StripMnemonics(const CString& strText, BOOL bForPrefixOutput) {
     CString str = strText;
-    str.Replace(_T("&&"), kAmpPlaceholder);
+    str.Replace(_T("&&"), QelAmpPlaceholder);
     str.Remove(_T('&'));
-    str.Replace(kAmpPlaceholder, bForPrefixOutput ? _T("&&") : _T("&"));
+    str.Replace(QelAmpPlaceholder, bForPrefixOutput ? _T("&&") : _T("&"));
     return str;
 }
 
@@ -191,7 +191,8 @@ CString CQelPToolbarButton::CommandText(UINT uiCmd) {
 
 CString CQelPToolbarButton::GetDisplayText() const {
     // The look's upper-case labels query (slot 125) decides for menu bars.
-    if (m_pWndParent != NULL && QelIsKindOfName(m_pWndParent, "CQelPMenuBar") && VM()->QueryElementLook()) {
+    if (m_pWndParent != NULL && QelIsKindOfName(m_pWndParent, "CQelPMenuBar") &&
+        CQelPVisualManager::GetInstance()->QueryElementLook()) {
         CString str = m_strText;
         str.MakeUpper();
         return str;
@@ -315,12 +316,14 @@ CQelPToolbarButton* CQelPToolbarButton::CreateFromOleData(COleDataObject* pDataO
 CSize CQelPToolbarButton::OnCalculateSize(CDC* pDC, const CSize& sizeDefault, BOOL bHorz) {
     if (!m_bVisible) return CSize(0, 0);
     if (IsSeparator())
-        return bHorz ? CSize(m_iImage >= 1 ? m_iImage : S(8), sizeDefault.cy) : CSize(sizeDefault.cx, S(8));
+        return bHorz ? CSize(m_iImage >= 1 ? m_iImage : g_QelGlobalUtils.ScaleByDPI(8), sizeDefault.cy)
+                     : CSize(sizeDefault.cx, g_QelGlobalUtils.ScaleByDPI(8));
 
     const BOOL bImage = m_bImage && GetImage() >= 0;
     CSize size = sizeDefault;
     if (!bImage) {
-        const CSize sizeExtra = UsesExtraSize() ? VM()->GetButtonExtraBorder() : CSize(0, 0);
+        const CSize sizeExtra =
+            UsesExtraSize() ? CQelPVisualManager::GetInstance()->GetButtonExtraBorder() : CSize(0, 0);
         size = bHorz ? CSize(sizeExtra.cx, sizeDefault.cy) : CSize(sizeDefault.cx, sizeExtra.cy);
     }
     m_sizeTextBelow = CSize(0, 0);
@@ -329,12 +332,12 @@ CSize CQelPToolbarButton::OnCalculateSize(CDC* pDC, const CSize& sizeDefault, BO
     if (m_bTextBelow && bHorz) {
         CRect rectText(0, 0, sizeDefault.cx * 3, sizeDefault.cy);
         pDC->DrawText(GetDisplayText(), rectText, DT_CENTER | DT_CALCRECT | (m_bWrapText ? DT_WORDBREAK : 0));
-        m_sizeTextBelow = CSize(rectText.Width() + 2 * S(3), rectText.Height());
-        size.cx = std::max<int>(m_sizeTextBelow.cx, size.cx) + 4 * S(3);
+        m_sizeTextBelow = CSize(rectText.Width() + 2 * g_QelGlobalUtils.ScaleByDPI(3), rectText.Height());
+        size.cx = std::max<int>(m_sizeTextBelow.cx, size.cx) + 4 * g_QelGlobalUtils.ScaleByDPI(3);
         size.cy = size.cy + m_sizeTextBelow.cy + 1;
     } else if (m_bText) {
         const int nWidth = pDC->GetTextExtent(StripMnemonics(GetDisplayText(), FALSE)).cx;
-        const int nMargin = bImage ? 2 * S(3) : 3 * S(3);
+        const int nMargin = bImage ? 2 * g_QelGlobalUtils.ScaleByDPI(3) : 3 * g_QelGlobalUtils.ScaleByDPI(3);
         if (bHorz)
             size.cx += nWidth + nMargin;
         else
@@ -348,21 +351,21 @@ CSize CQelPToolbarButton::OnCalculateSize(CDC* pDC, const CSize& sizeDefault, BO
 void CQelPToolbarButton::FillBackground(CDC* pDC, const CRect& rect, BOOL bHighlight, BOOL bAlternate) {
     if (m_bDisableFill) return;
     CQelPVisualManager::QelButtonState state = CQelPVisualManager::ButtonsIsRegular;
-    if (IsCustomizeMode() && !CQelPToolBar::m_bAltCustomizing && !m_bLocked)
+    if (QelIsCustomizeMode() && !CQelPToolBar::m_bAltCustomizing && !m_bLocked)
         state = CQelPVisualManager::ButtonsIsRegular;
     else if (bHighlight)
         state = CQelPVisualManager::ButtonsIsHighlighted;
     else if (m_nStyle & (TBBS_CHECKED | TBBS_PRESSED))
         state = CQelPVisualManager::ButtonsIsPressed;
     if (bAlternate)
-        VM()->OnFillMenuImageRect(pDC, this, rect, state);
+        CQelPVisualManager::GetInstance()->OnFillMenuImageRect(pDC, this, rect, state);
     else
-        VM()->OnFillButtonInterior(pDC, this, rect, state);
+        CQelPVisualManager::GetInstance()->OnFillButtonInterior(pDC, this, rect, state);
 }
 
 void CQelPToolbarButton::OnDraw(CDC* pDC, const CRect& rect, CQelPToolBarImages* pImages, BOOL bHorz,
                                 BOOL bCustomizeMode, BOOL bHighlight, BOOL bDrawBorder, BOOL bGrayDisabledButtons) {
-    CQelPVisualManager* pVM = VM();
+    CQelPVisualManager* pVM = CQelPVisualManager::GetInstance();
     m_bHorz = bHorz;
     FillBackground(pDC, rect, bHighlight, FALSE);
 
@@ -381,21 +384,22 @@ void CQelPToolbarButton::OnDraw(CDC* pDC, const CRect& rect, CQelPToolBarImages*
 
     // 4-5: the text allowance and the image area.
     int nAllowance = 0;
-    if (m_bText && !m_strText.IsEmpty() && !bTextBelowHere) nAllowance = bImageShown ? sizeText.cx : sizeText.cx + S(3);
+    if (m_bText && !m_strText.IsEmpty() && !bTextBelowHere)
+        nAllowance = bImageShown ? sizeText.cx : sizeText.cx + g_QelGlobalUtils.ScaleByDPI(3);
     CSize sizeArea(rectInner.Width() - (bHorz ? nAllowance : 0), rectInner.Height() - (bHorz ? 0 : nAllowance));
-    if (bTextBelowHere) sizeArea = CSize(rectInner.Width(), sizeImage.cy + 2 * S(3));
+    if (bTextBelowHere) sizeArea = CSize(rectInner.Width(), sizeImage.cy + 2 * g_QelGlobalUtils.ScaleByDPI(3));
     int xImage = (sizeArea.cx - sizeImage.cx) / 2, yImage = (sizeArea.cy - sizeImage.cy) / 2;
-    int xText = S(3), yText = S(3);
+    int xText = g_QelGlobalUtils.ScaleByDPI(3), yText = g_QelGlobalUtils.ScaleByDPI(3);
 
     // 6: text beside the image.
     if (m_bText && !m_strText.IsEmpty() && !bTextBelowHere) {
         TEXTMETRIC tm = {};
         pDC->GetTextMetrics(&tm);
         if (bHorz) {
-            xImage -= S(3);
+            xImage -= g_QelGlobalUtils.ScaleByDPI(3);
             yText = (sizeArea.cy - tm.tmHeight - 1) / 2;
         } else {
-            yImage -= S(3);
+            yImage -= g_QelGlobalUtils.ScaleByDPI(3);
             xText = (sizeArea.cx - tm.tmHeight + 1) / 2;
         }
     }
@@ -444,17 +448,17 @@ void CQelPToolbarButton::OnDraw(CDC* pDC, const CRect& rect, CQelPToolBarImages*
             if (bImageShown) {
                 if (CQelPToolBar::LargeIcons) {
                     if (bHorz)
-                        xText += sizeImage.cx + 2 * S(3);
+                        xText += sizeImage.cx + 2 * g_QelGlobalUtils.ScaleByDPI(3);
                     else
-                        yText += sizeImage.cy + 2 * S(3);
+                        yText += sizeImage.cy + 2 * g_QelGlobalUtils.ScaleByDPI(3);
                 }
-                rectText.left = rectInner.left + xText + S(3);
+                rectText.left = rectInner.left + xText + g_QelGlobalUtils.ScaleByDPI(3);
             } else {
-                rectText.left = rectInner.left + S(3) + 1;
+                rectText.left = rectInner.left + g_QelGlobalUtils.ScaleByDPI(3) + 1;
             }
             uiFormat = DT_SINGLELINE;
         } else {
-            yText += sizeImage.cy + S(3);
+            yText += sizeImage.cy + g_QelGlobalUtils.ScaleByDPI(3);
             rectText.left = (rectInner.right - m_sizeTextBelow.cx + rectInner.left) / 2 + xText;
             rectText.right = (rectInner.right + m_sizeTextBelow.cx + rectInner.left) / 2;
             uiFormat = DT_CENTER | (m_bWrapText ? DT_WORDBREAK : 0);
@@ -463,7 +467,7 @@ void CQelPToolbarButton::OnDraw(CDC* pDC, const CRect& rect, CQelPToolBarImages*
             rectText.top += yText;
             if (bTextBelowHere && UsesExtraSize()) rectText.OffsetRect(0, pVM->GetButtonExtraBorder().cy / 2);
             CString strOut = strDisplay;
-            if (!g_QelGlobalData.bShowKeyboardCues && !IsCustomizeMode())
+            if (!g_QelGlobalData.bShowKeyboardCues && !QelIsCustomizeMode())
                 strOut = strOut.Find(_T("&&")) >= 0 ? StripMnemonics(strOut, TRUE) : StripMnemonics(strOut, FALSE);
             DrawButtonText(pDC, strOut, rectText, uiFormat, clrText, nState);
         } else {
@@ -478,12 +482,12 @@ void CQelPToolbarButton::OnDraw(CDC* pDC, const CRect& rect, CQelPToolBarImages*
             pDC->DrawText(strDrawn, rectText, DT_SINGLELINE | DT_NOCLIP);
             // The mnemonic is underlined by hand while keyboard cues are shown.
             CString strProtected = strDisplay;
-            strProtected.Replace(_T("&&"), kAmpPlaceholder);
+            strProtected.Replace(_T("&&"), QelAmpPlaceholder);
             const int iMnemonic = strProtected.Find(_T('&'));
-            if (g_QelGlobalData.bShowKeyboardCues && !IsCustomizeMode() && iMnemonic >= 0) {
+            if (g_QelGlobalData.bShowKeyboardCues && !QelIsCustomizeMode() && iMnemonic >= 0) {
                 CString strPlain = strProtected;
                 strPlain.Remove(_T('&'));
-                strPlain.Replace(kAmpPlaceholder, _T("&"));
+                strPlain.Replace(QelAmpPlaceholder, _T("&"));
                 CRect rectTo(0, 0, 0, 0), rectPast(0, 0, 0, 0);
                 pDC->DrawText(strPlain.Left(iMnemonic), rectTo, DT_CALCRECT | DT_NOCLIP | DT_SINGLELINE);
                 pDC->DrawText(strPlain.Left(iMnemonic + 1), rectPast, DT_CALCRECT | DT_NOCLIP | DT_SINGLELINE);
@@ -520,10 +524,10 @@ void CQelPToolbarButton::DrawButtonText(CDC* pDC, const CString& strText, CRect 
             m_pWndParent != NULL && m_pWndParent->GetSafeHwnd() != NULL ? m_pWndParent->GetTopLevelFrame() : NULL;
         // The look's white-content-on-glass query is slot 68.
         if (pFrame != NULL && pFrame->IsZoomed() && !g_QelGlobalData.bIsWin7Plus &&
-            VM()->HasButtonFrameForState(this, (CQelPVisualManager::QelButtonState)nState))
+            CQelPVisualManager::GetInstance()->HasButtonFrameForState(this, (CQelPVisualManager::QelButtonState)nState))
             clr = bDisabled ? RGB(0xC0, 0xC0, 0xC0) : RGB(255, 255, 255);
     }
-    VM()->DrawTextOnGlass(pDC, strText, rectText, uiDTFlags, 10, clr);
+    CQelPVisualManager::GetInstance()->DrawTextOnGlass(pDC, strText, rectText, uiDTFlags, 10, clr);
 }
 
 BOOL CQelPToolbarButton::DrawCommandListField(CDC* pDC, const CRect& rect, int nNameWidth, int nMinWidth, int nInset,
@@ -539,7 +543,7 @@ BOOL CQelPToolbarButton::DrawCommandListField(CDC* pDC, const CRect& rect, int n
 }
 
 int CQelPToolbarButton::DrawInCommandList(CDC* pDC, const CRect& rect, BOOL bSelected) {
-    CQelPVisualManager* pVM = VM();
+    CQelPVisualManager* pVM = CQelPVisualManager::GetInstance();
     const BOOL bTextShown = m_bText;
     m_bText = FALSE;
 
@@ -599,7 +603,7 @@ int CQelPToolbarButton::DrawInCommandList(CDC* pDC, const CRect& rect, BOOL bSel
     int nResult = nColumn;
     if (!strText.IsEmpty()) {
         CRect rectText = rect;
-        rectText.left = rect.left + sizeMenuImage.cx + 2 + 2 * S(4);
+        rectText.left = rect.left + sizeMenuImage.cx + 2 + 2 * g_QelGlobalUtils.ScaleByDPI(4);
         pDC->SetTextColor(clrText);
         const int nOldMode = pDC->SetBkMode(TRANSPARENT);
         pDC->DrawText(strText, rectText, DT_SINGLELINE | DT_VCENTER);

@@ -47,6 +47,20 @@ class CQelPToolBar;
 class CQelPToolBarImages;
 class CQelPToolbarMenuButton;
 
+// The placeholder of "&&" while single ampersands are removed from a text.
+inline constexpr TCHAR QelAmpPlaceholder[] = _T("\x01\x01");
+
+// The first data version whose text-box buttons (edit and combo box) archive
+// their context menu id.
+inline constexpr int QelMenuIdArchiveVersion = 0x60410;
+// The archive at hand carries a text-box button's prompt and its colour: the
+// prompt travels only in archives of a major version above 20, both ways, so
+// that an archive of an older layout stays readable to its end.
+BOOL QelArchiveHasPrompt();
+
+// A window object with a live window.
+inline BOOL QelHasLiveWindow(CWnd* pWnd) { return pWnd != NULL && ::IsWindow(pWnd->GetSafeHwnd()); }
+
 class CQelPToolbarButton : public CObject {
     DECLARE_SERIAL(CQelPToolbarButton)
 public:

@@ -24,14 +24,6 @@ const DWORD kComboBaseStyle = 0x50200000;
 const DWORD kComboCreateStyle = 0x210;
 // The edit of an editable combo: WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL | ES_WANTRETURN.
 const DWORD kComboEditStyle = 0x50001080;
-// The context menu id is archived from this data version on.
-const int kMenuIdVersion = 0x60410;
-// The prompt is read back from archives of a major version above this.
-const int kPromptMajorVersion = 20;
-
-CQelPVisualManager* VM() { return CQelPVisualManager::GetInstance(); }
-
-BOOL IsWindowOf(CWnd* pWnd) { return pWnd != NULL && ::IsWindow(pWnd->GetSafeHwnd()); }
 
 // Sets a flag for the life of the scope.
 class FlagScope {
@@ -44,14 +36,6 @@ private:
     BOOL m_bOld;
 };
 
-// The prompt and its colour travel only in archives of a major version above
-// 20, both ways, so that an archive of an older layout stays readable to its end.
-BOOL ArchiveHasPrompt() {
-    if (QelMenuHash.IsActive()) return TRUE;
-    CQelPWorkspace* pWorkspace = GetWorkspace();
-    if (pWorkspace == NULL || pWorkspace->m_nMajorVersion == -1) return TRUE;
-    return pWorkspace->m_nMajorVersion > kPromptMajorVersion;
-}
 }  // namespace
 
 CQelPToolbarComboBoxButton::CQelPToolbarComboBoxButton() : CQelPToolbarComboBoxButton(0, -1, CBS_DROPDOWNLIST, 0) {
@@ -116,7 +100,7 @@ int CQelPToolbarComboBoxButton::AddItem(LPCTSTR lpszItem, DWORD_PTR dwData) {
     if (m_strEdit.IsEmpty()) {
         m_strEdit = lpszItem;
         FlagScope changing(m_bChangingText);
-        if (IsWindowOf(m_pWndEdit)) m_pWndEdit->SetWindowText(m_strEdit);
+        if (QelHasLiveWindow(m_pWndEdit)) m_pWndEdit->SetWindowText(m_strEdit);
     }
     int iIndex = FindItem(lpszItem);
     if (iIndex < 0) {
@@ -124,7 +108,7 @@ int CQelPToolbarComboBoxButton::AddItem(LPCTSTR lpszItem, DWORD_PTR dwData) {
         m_lstItemData.Add(dwData);
         iIndex = GetCount() - 1;
     }
-    if (IsWindowOf(m_pWndCombo)) {
+    if (QelHasLiveWindow(m_pWndCombo)) {
         int iWnd = m_pWndCombo->FindStringExact(-1, lpszItem);
         if (iWnd == CB_ERR) iWnd = m_pWndCombo->AddString(lpszItem);
         m_pWndCombo->SetCurSel(iWnd);
@@ -139,7 +123,7 @@ int CQelPToolbarComboBoxButton::AddSortedItem(LPCTSTR lpszItem, DWORD_PTR dwData
     if (m_strEdit.IsEmpty()) {
         m_strEdit = lpszItem;
         FlagScope changing(m_bChangingText);
-        if (IsWindowOf(m_pWndEdit)) m_pWndEdit->SetWindowText(m_strEdit);
+        if (QelHasLiveWindow(m_pWndEdit)) m_pWndEdit->SetWindowText(m_strEdit);
     }
     int iIndex = FindItem(lpszItem);
     BOOL bAppend = TRUE;
@@ -155,7 +139,7 @@ int CQelPToolbarComboBoxButton::AddSortedItem(LPCTSTR lpszItem, DWORD_PTR dwData
         m_lstItems.InsertAt(iIndex, lpszItem);
         m_lstItemData.InsertAt(iIndex, dwData);
     }
-    if (IsWindowOf(m_pWndCombo)) {
+    if (QelHasLiveWindow(m_pWndCombo)) {
         int iWnd = m_pWndCombo->FindStringExact(-1, lpszItem);
         if (iWnd == CB_ERR)
             iWnd = bAppend ? m_pWndCombo->AddString(lpszItem) : m_pWndCombo->InsertString(iIndex, lpszItem);
@@ -167,14 +151,14 @@ int CQelPToolbarComboBoxButton::AddSortedItem(LPCTSTR lpszItem, DWORD_PTR dwData
 }
 
 LPCTSTR CQelPToolbarComboBoxButton::GetItem(int iIndex) const {
-    if (iIndex == -1) iIndex = IsWindowOf(m_pWndCombo) ? m_pWndCombo->GetCurSel() : m_iSelIndex;
+    if (iIndex == -1) iIndex = QelHasLiveWindow(m_pWndCombo) ? m_pWndCombo->GetCurSel() : m_iSelIndex;
     return iIndex >= 0 && iIndex < GetCount() ? (LPCTSTR)m_lstItems[iIndex] : NULL;
 }
 
 DWORD_PTR CQelPToolbarComboBoxButton::GetItemData(int iIndex) const {
-    if (iIndex == -1) iIndex = IsWindowOf(m_pWndCombo) ? m_pWndCombo->GetCurSel() : m_iSelIndex;
+    if (iIndex == -1) iIndex = QelHasLiveWindow(m_pWndCombo) ? m_pWndCombo->GetCurSel() : m_iSelIndex;
     if (iIndex < 0) return 0;
-    if (IsWindowOf(m_pWndCombo)) {
+    if (QelHasLiveWindow(m_pWndCombo)) {
         const DWORD_PTR dw = m_pWndCombo->GetItemData(iIndex);
         return dw == (DWORD_PTR)CB_ERR ? 0 : dw;
     }
@@ -187,17 +171,17 @@ void CQelPToolbarComboBoxButton::RemoveAllItems() {
     m_lstItemData.RemoveAll();
     m_iSelIndex = -1;
     m_strEdit.Empty();
-    if (IsWindowOf(m_pWndCombo)) m_pWndCombo->ResetContent();
-    if (IsWindowOf(m_pWndEdit)) m_pWndEdit->SetWindowText(_T(""));
+    if (QelHasLiveWindow(m_pWndCombo)) m_pWndCombo->ResetContent();
+    if (QelHasLiveWindow(m_pWndEdit)) m_pWndEdit->SetWindowText(_T(""));
 }
 
 BOOL CQelPToolbarComboBoxButton::SelectItem(int iIndex, BOOL bNotify) {
     if (iIndex >= GetCount()) return FALSE;
     m_iSelIndex = std::max(-1, iIndex);
-    if (!IsWindowOf(m_pWndCombo)) return TRUE;
+    if (!QelHasLiveWindow(m_pWndCombo)) return TRUE;
     m_strEdit = m_iSelIndex >= 0 ? m_lstItems[m_iSelIndex] : CString();
     FlagScope changing(m_bChangingText);
-    if (IsWindowOf(m_pWndEdit)) {
+    if (QelHasLiveWindow(m_pWndEdit)) {
         CString strOld;
         m_pWndEdit->GetWindowText(strOld);
         if (strOld != m_strEdit) m_pWndEdit->SetWindowText(m_strEdit);
@@ -216,8 +200,8 @@ BOOL CQelPToolbarComboBoxButton::SelectItem(LPCTSTR lpszText) {
 void CQelPToolbarComboBoxButton::SetText(LPCTSTR lpszText) {
     m_strEdit = lpszText != NULL ? lpszText : _T("");
     FlagScope changing(m_bChangingText);
-    if (IsWindowOf(m_pWndCombo)) m_pWndCombo->SetWindowText(m_strEdit);
-    if (IsWindowOf(m_pWndEdit)) {
+    if (QelHasLiveWindow(m_pWndCombo)) m_pWndCombo->SetWindowText(m_strEdit);
+    if (QelHasLiveWindow(m_pWndEdit)) {
         CString strOld;
         m_pWndEdit->GetWindowText(strOld);
         if (strOld != m_strEdit) m_pWndEdit->SetWindowText(m_strEdit);
@@ -233,7 +217,7 @@ void CQelPToolbarComboBoxButton::SetDropDownHeight(int nHeight) {
 void CQelPToolbarComboBoxButton::SetPrompt(LPCTSTR lpszPrompt, COLORREF clrPrompt) {
     m_strPrompt = lpszPrompt != NULL ? lpszPrompt : _T("");
     m_clrPrompt = clrPrompt;
-    if (IsWindowOf(m_pWndEdit)) m_pWndEdit->SetPromptText(m_strPrompt, m_clrPrompt);
+    if (QelHasLiveWindow(m_pWndEdit)) m_pWndEdit->SetPromptText(m_strPrompt, m_clrPrompt);
 }
 
 void CQelPToolbarComboBoxButton::SetFont(CFont* pFont) {
@@ -246,7 +230,7 @@ CFont* CQelPToolbarComboBoxButton::GetFont() const { return m_pFont != NULL ? m_
 void CQelPToolbarComboBoxButton::SetHotEdit(BOOL bHot) {
     if (m_bIsHotEdit == bHot) return;
     m_bIsHotEdit = bHot;
-    if (IsWindowOf(m_pWndCombo)) {
+    if (QelHasLiveWindow(m_pWndCombo)) {
         if (CWnd* pParent = m_pWndCombo->GetParent()) {
             pParent->InvalidateRect(m_rectCombo);
             pParent->UpdateWindow();
@@ -264,7 +248,7 @@ void CQelPToolbarComboBoxButton::FindSameCommandButtons(CObList& lst) const {
 }
 
 CQelPToolBar* CQelPToolbarComboBoxButton::GetParentToolbar() const {
-    if (!IsWindowOf(m_pWndCombo)) return NULL;
+    if (!QelHasLiveWindow(m_pWndCombo)) return NULL;
     for (CWnd* pWnd = m_pWndCombo->GetParent(); pWnd != NULL; pWnd = pWnd->GetParent())
         if (CQelPToolBar* pBar = DYNAMIC_DOWNCAST(CQelPToolBar, pWnd)) return pBar;
     return NULL;
@@ -288,7 +272,7 @@ CQelPComboBox* CQelPToolbarComboBoxButton::CreateCombo(CWnd* pWndParent, const C
 }
 
 CQelPComboEdit* CQelPToolbarComboBoxButton::CreateEdit(CWnd* pWndParent, const CRect& rect, DWORD dwEditStyle) {
-    if (!IsWindowOf(m_pWndCombo)) return NULL;
+    if (!QelHasLiveWindow(m_pWndCombo)) return NULL;
     CQelPComboEdit* pEdit = new CQelPComboEdit(*m_pWndCombo, *this);
     if (!pEdit->Create(dwEditStyle, rect, pWndParent, m_pWndCombo->GetDlgCtrlID())) {
         delete pEdit;
@@ -301,7 +285,7 @@ CQelPComboEdit* CQelPToolbarComboBoxButton::CreateEdit(CWnd* pWndParent, const C
 
 void CQelPToolbarComboBoxButton::OnParentChanged(CWnd* pWndParent) {
     CQelPToolbarButton::OnParentChanged(pWndParent);
-    if (IsWindowOf(m_pWndCombo) && m_pWndCombo->GetParent() == pWndParent) return;
+    if (QelHasLiveWindow(m_pWndCombo) && m_pWndCombo->GetParent() == pWndParent) return;
     DestroyWindows();
     if (pWndParent == NULL || pWndParent->GetSafeHwnd() == NULL) return;
 
@@ -344,8 +328,8 @@ void CQelPToolbarComboBoxButton::OnParentChanged(CWnd* pWndParent) {
     if (m_iSelIndex >= 0 && m_iSelIndex < GetCount()) {
         m_strEdit = m_lstItems[m_iSelIndex];
         m_pWndCombo->SetWindowText(m_strEdit);
-        if (IsWindowOf(m_pWndEdit)) m_pWndEdit->SetWindowText(m_strEdit);
-    } else if (IsWindowOf(m_pWndEdit) && !m_strEdit.IsEmpty()) {
+        if (QelHasLiveWindow(m_pWndEdit)) m_pWndEdit->SetWindowText(m_strEdit);
+    } else if (QelHasLiveWindow(m_pWndEdit) && !m_strEdit.IsEmpty()) {
         m_pWndEdit->SetWindowText(m_strEdit);
     }
 }
@@ -368,7 +352,7 @@ int CQelPToolbarComboBoxButton::EditHeight() const {
 }
 
 void CQelPToolbarComboBoxButton::AdjustRect() {
-    if (!IsWindowOf(m_pWndCombo) || m_rect.IsRectEmpty() || !m_bHorizontal) {
+    if (!QelHasLiveWindow(m_pWndCombo) || m_rect.IsRectEmpty() || !m_bHorizontal) {
         m_rectCombo.SetRectEmpty();
         m_rectButton.SetRectEmpty();
         return;
@@ -379,7 +363,7 @@ void CQelPToolbarComboBoxButton::AdjustRect() {
     m_pWndCombo->GetWindowRect(&m_rectCombo);
     if (CWnd* pParent = m_pWndCombo->GetParent()) pParent->ScreenToClient(&m_rectCombo);
 
-    if (IsWindowOf(m_pWndEdit)) {
+    if (QelHasLiveWindow(m_pWndEdit)) {
         int nHeight = EditHeight() + 4;
         if (CQelPToolBar* pBar = DYNAMIC_DOWNCAST(CQelPToolBar, m_pWndCombo->GetParent())) {
             SIZE sizeButton;
@@ -401,7 +385,7 @@ void CQelPToolbarComboBoxButton::AdjustRect() {
         m_rect.bottom = m_rectCombo.bottom;
     }
 
-    if (IsWindowOf(m_pWndEdit)) {
+    if (QelHasLiveWindow(m_pWndEdit)) {
         const int cx = m_rectButton.left - m_rectCombo.left - 8;
         m_pWndEdit->SetWindowPos(NULL, m_rectCombo.left + 3, m_rect.top + 3, std::max(0, cx), m_rectCombo.Height() - 6,
                                  SWP_NOZORDER | SWP_NOACTIVATE);
@@ -422,13 +406,13 @@ CSize CQelPToolbarComboBoxButton::OnCalculateSize(CDC* pDC, const CSize& sizeDef
     m_bHorizontal = bHorz;
     m_sizeTextBelow = CSize(0, 0);
     if (!IsVisible()) {
-        if (IsWindowOf(m_pWndCombo)) m_pWndCombo->ShowWindow(SW_HIDE);
-        if (IsWindowOf(m_pWndEdit)) m_pWndEdit->ShowWindow(SW_HIDE);
+        if (QelHasLiveWindow(m_pWndCombo)) m_pWndCombo->ShowWindow(SW_HIDE);
+        if (QelHasLiveWindow(m_pWndEdit)) m_pWndEdit->ShowWindow(SW_HIDE);
         return CSize(0, 0);
     }
-    if (IsWindowOf(m_pWndCombo)) m_pWndCombo->ShowWindow(SW_HIDE);
+    if (QelHasLiveWindow(m_pWndCombo)) m_pWndCombo->ShowWindow(SW_HIDE);
     if (!bHorz) {
-        if (IsWindowOf(m_pWndEdit)) m_pWndEdit->ShowWindow(SW_HIDE);
+        if (QelHasLiveWindow(m_pWndEdit)) m_pWndEdit->ShowWindow(SW_HIDE);
         return CQelPToolbarButton::OnCalculateSize(pDC, sizeDefault, bHorz);
     }
     if (m_bTextBelow && !m_strText.IsEmpty() && pDC != NULL) {
@@ -437,12 +421,12 @@ CSize CQelPToolbarComboBoxButton::OnCalculateSize(CDC* pDC, const CSize& sizeDef
         m_sizeTextBelow = rectText.Size();
     }
     int nHeight = sizeDefault.cy;
-    if (IsWindowOf(m_pWndCombo)) {
+    if (QelHasLiveWindow(m_pWndCombo)) {
         CRect rectCombo;
         m_pWndCombo->GetWindowRect(&rectCombo);
         nHeight = rectCombo.Height();
     }
-    if (IsWindowOf(m_pWndEdit) && !IsHidden()) {
+    if (QelHasLiveWindow(m_pWndEdit) && !IsHidden()) {
         m_pWndEdit->ShowWindow(SW_SHOWNOACTIVATE);
         nHeight = std::max(nHeight, EditHeight() + 2);
     }
@@ -452,45 +436,45 @@ CSize CQelPToolbarComboBoxButton::OnCalculateSize(CDC* pDC, const CSize& sizeDef
 void CQelPToolbarComboBoxButton::OnShow(BOOL bShow) {
     if (bShow && m_bHorizontal) {
         AdjustRect();
-        if (IsWindowOf(m_pWndCombo)) m_pWndCombo->ShowWindow(SW_HIDE);
-        if (IsWindowOf(m_pWndEdit)) m_pWndEdit->ShowWindow(SW_SHOWNOACTIVATE);
+        if (QelHasLiveWindow(m_pWndCombo)) m_pWndCombo->ShowWindow(SW_HIDE);
+        if (QelHasLiveWindow(m_pWndEdit)) m_pWndEdit->ShowWindow(SW_SHOWNOACTIVATE);
         return;
     }
-    if (IsWindowOf(m_pWndCombo)) m_pWndCombo->ShowWindow(SW_HIDE);
-    if (IsWindowOf(m_pWndEdit)) m_pWndEdit->ShowWindow(SW_HIDE);
+    if (QelHasLiveWindow(m_pWndCombo)) m_pWndCombo->ShowWindow(SW_HIDE);
+    if (QelHasLiveWindow(m_pWndEdit)) m_pWndEdit->ShowWindow(SW_HIDE);
 }
 
 void CQelPToolbarComboBoxButton::SetStyle(UINT nStyle) {
     CQelPToolbarButton::SetStyle(nStyle);
     const BOOL bEnable = !IsDisabledNow();
     for (CWnd* pWnd : {static_cast<CWnd*>(m_pWndCombo), static_cast<CWnd*>(m_pWndEdit)}) {
-        if (!IsWindowOf(pWnd)) continue;
+        if (!QelHasLiveWindow(pWnd)) continue;
         pWnd->EnableWindow(bEnable);
         pWnd->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
     }
 }
 
 void CQelPToolbarComboBoxButton::EnableWindow(BOOL bEnable) {
-    if (IsWindowOf(m_pWndCombo)) m_pWndCombo->EnableWindow(bEnable);
-    if (IsWindowOf(m_pWndEdit)) m_pWndEdit->EnableWindow(bEnable);
+    if (QelHasLiveWindow(m_pWndCombo)) m_pWndCombo->EnableWindow(bEnable);
+    if (QelHasLiveWindow(m_pWndEdit)) m_pWndEdit->EnableWindow(bEnable);
 }
 
 BOOL CQelPToolbarComboBoxButton::IsWindowVisible() {
-    return (IsWindowOf(m_pWndCombo) && m_pWndCombo->IsWindowVisible()) ||
-           (IsWindowOf(m_pWndEdit) && m_pWndEdit->IsWindowVisible());
+    return (QelHasLiveWindow(m_pWndCombo) && m_pWndCombo->IsWindowVisible()) ||
+           (QelHasLiveWindow(m_pWndEdit) && m_pWndEdit->IsWindowVisible());
 }
 
 BOOL CQelPToolbarComboBoxButton::IsOwnerOf(HWND hwnd) {
     if (hwnd == NULL) return FALSE;
     for (CWnd* pWnd : {static_cast<CWnd*>(m_pWndCombo), static_cast<CWnd*>(m_pWndEdit)}) {
-        if (!IsWindowOf(pWnd)) continue;
+        if (!QelHasLiveWindow(pWnd)) continue;
         if (pWnd->GetSafeHwnd() == hwnd || ::IsChild(pWnd->GetSafeHwnd(), hwnd)) return TRUE;
     }
     return FALSE;
 }
 
 BOOL CQelPToolbarComboBoxButton::HasFocus() {
-    if (IsWindowOf(m_pWndCombo) && m_pWndCombo->GetDroppedState()) return TRUE;
+    if (QelHasLiveWindow(m_pWndCombo) && m_pWndCombo->GetDroppedState()) return TRUE;
     return IsOwnerOf(::GetFocus());
 }
 
@@ -499,12 +483,12 @@ BOOL CQelPToolbarComboBoxButton::HasFocus() {
 void CQelPToolbarComboBoxButton::OnDraw(CDC* pDC, const CRect& rect, CQelPToolBarImages* pImages, BOOL bHorz,
                                         BOOL bCustomizeMode, BOOL bHighlight, BOOL bDrawBorder,
                                         BOOL bGrayDisabledButtons) {
-    if (!IsWindowOf(m_pWndCombo) || !m_bHorizontal || m_rectCombo.IsRectEmpty() || !bHorz) {
+    if (!QelHasLiveWindow(m_pWndCombo) || !m_bHorizontal || m_rectCombo.IsRectEmpty() || !bHorz) {
         CQelPToolbarButton::OnDraw(pDC, rect, pImages, bHorz, bCustomizeMode, bHighlight, bDrawBorder,
                                    bGrayDisabledButtons);
         return;
     }
-    CQelPVisualManager* pVM = VM();
+    CQelPVisualManager* pVM = CQelPVisualManager::GetInstance();
     const BOOL bDisabled = bCustomizeMode ? !IsCustomizable() : (m_nStyle & TBBS_DISABLED) != 0;
     const BOOL bDropped = m_pWndCombo->GetDroppedState();
     const BOOL bHot = m_bIsHotEdit || bHighlight;
@@ -520,7 +504,7 @@ void CQelPToolbarComboBoxButton::OnDraw(CDC* pDC, const CRect& rect, CQelPToolBa
     if (bCustomizeMode) rectDrop.DeflateRect(1, 1);
     if (rectDrop.Width() > 1) pVM->OnDrawComboDropButton(pDC, rectDrop, bDisabled, bDropped, bHot, this);
 
-    if (!IsWindowOf(m_pWndEdit) && !m_strEdit.IsEmpty()) {
+    if (!QelHasLiveWindow(m_pWndEdit) && !m_strEdit.IsEmpty()) {
         CRect rectText = m_rectCombo;
         rectText.DeflateRect(2, 2);
         rectText.right = m_rectButton.left;
@@ -557,33 +541,33 @@ int CQelPToolbarComboBoxButton::DrawInCommandList(CDC* pDC, const CRect& rect, B
     CRect rectDrop = rectBox;
     rectDrop.left = rectDrop.right - CQelPMenuImages::Size().cx * 2;
     rectDrop.DeflateRect(1, 1);
-    VM()->OnDrawComboDropButton(pDC, rectDrop, FALSE, FALSE, FALSE, this);
+    CQelPVisualManager::GetInstance()->OnDrawComboDropButton(pDC, rectDrop, FALSE, FALSE, FALSE, this);
     return nWidth;
 }
 
 HBRUSH CQelPToolbarComboBoxButton::OnCtlColor(CDC* pDC, UINT /*nCtlColor*/) {
     COLORREF clrText = g_QelGlobalData.clrWindowText;
     COLORREF clrBk = g_QelGlobalData.clrWindow;
-    HBRUSH hbr = VM()->GetToolbarEditColors(this, clrText, clrBk);
+    HBRUSH hbr = CQelPVisualManager::GetInstance()->GetToolbarEditColors(this, clrText, clrBk);
     pDC->SetTextColor(clrText);
     pDC->SetBkColor(clrBk);
     return hbr;
 }
 
 void CQelPToolbarComboBoxButton::OnFontsChanged() {
-    if (IsWindowOf(m_pWndEdit)) m_pWndEdit->SetFont(GetFont());
-    if (IsWindowOf(m_pWndCombo)) m_pWndCombo->SetFont(GetFont());
+    if (QelHasLiveWindow(m_pWndEdit)) m_pWndEdit->SetFont(GetFont());
+    if (QelHasLiveWindow(m_pWndCombo)) m_pWndCombo->SetFont(GetFont());
 }
 
 void CQelPToolbarComboBoxButton::SetControlAero(BOOL bOnGlass) {
     CQelPToolbarButton::SetControlAero(bOnGlass);
-    if (IsWindowOf(m_pWndEdit)) m_pWndEdit->SendMessage(QelM_ONSETCONTROLAERO, bOnGlass);
+    if (QelHasLiveWindow(m_pWndEdit)) m_pWndEdit->SendMessage(QelM_ONSETCONTROLAERO, bOnGlass);
 }
 
 // ---- Notifications and commands ---------------------------------------------------------------------
 
 BOOL CQelPToolbarComboBoxButton::OnControlNotify(UINT uiNotifyCode) {
-    if (!IsWindowOf(m_pWndCombo)) return FALSE;
+    if (!QelHasLiveWindow(m_pWndCombo)) return FALSE;
     if (CWnd* pParent = m_pWndCombo->GetParent()) {
         pParent->InvalidateRect(m_rectCombo);
         pParent->UpdateWindow();
@@ -592,7 +576,7 @@ BOOL CQelPToolbarComboBoxButton::OnControlNotify(UINT uiNotifyCode) {
     case 0: return TRUE;
     case CBN_SELCHANGE: {
         const int iSel = m_pWndCombo->GetCurSel();
-        if (IsWindowOf(m_pWndEdit) && iSel >= 0) {
+        if (QelHasLiveWindow(m_pWndEdit) && iSel >= 0) {
             CString strItem;
             m_pWndCombo->GetLBText(iSel, strItem);
             FlagScope changing(m_bChangingText);
@@ -601,7 +585,7 @@ BOOL CQelPToolbarComboBoxButton::OnControlNotify(UINT uiNotifyCode) {
         return TRUE;
     }
     case CBN_SETFOCUS:
-        if (IsWindowOf(m_pWndEdit)) m_pWndEdit->SetFocus();
+        if (QelHasLiveWindow(m_pWndEdit)) m_pWndEdit->SetFocus();
         return TRUE;
     case CBN_KILLFOCUS:
     case CBN_EDITUPDATE: return TRUE;
@@ -609,13 +593,13 @@ BOOL CQelPToolbarComboBoxButton::OnControlNotify(UINT uiNotifyCode) {
         // The button's own writes, and their late echoes, are no typing of the user.
         if (m_bChangingText) return FALSE;
         CString strText;
-        if (IsWindowOf(m_pWndEdit))
+        if (QelHasLiveWindow(m_pWndEdit))
             m_pWndEdit->GetWindowText(strText);
         else
             m_pWndCombo->GetWindowText(strText);
         if (strText == m_strEdit) return FALSE;
         m_strEdit = strText;
-        if (IsWindowOf(m_pWndEdit)) {
+        if (QelHasLiveWindow(m_pWndEdit)) {
             FlagScope changing(m_bChangingText);
             const int iStart = m_pWndCombo->GetCurSel();
             int iFound = m_pWndCombo->FindStringExact(iStart, m_strEdit);
@@ -635,7 +619,7 @@ BOOL CQelPToolbarComboBoxButton::OnControlNotify(UINT uiNotifyCode) {
         m_iSelIndex = m_pWndCombo->GetCurSel();
         if (m_iSelIndex < 0) return FALSE;
         m_pWndCombo->GetLBText(m_iSelIndex, m_strEdit);
-        if (IsWindowOf(m_pWndEdit)) {
+        if (QelHasLiveWindow(m_pWndEdit)) {
             FlagScope changing(m_bChangingText);
             m_pWndEdit->SetWindowText(m_strEdit);
         }
@@ -644,10 +628,10 @@ BOOL CQelPToolbarComboBoxButton::OnControlNotify(UINT uiNotifyCode) {
         for (POSITION pos = lstOthers.GetHeadPosition(); pos != NULL;) {
             CQelPToolbarComboBoxButton* pOther = (CQelPToolbarComboBoxButton*)lstOthers.GetNext(pos);
             pOther->SelectItem(m_iSelIndex, FALSE);
-            if (IsWindowOf(pOther->m_pWndCombo))
+            if (QelHasLiveWindow(pOther->m_pWndCombo))
                 if (CWnd* pParent = pOther->m_pWndCombo->GetParent()) pParent->InvalidateRect(pOther->m_rectCombo);
         }
-        if (IsWindowOf(m_pWndEdit)) m_pWndEdit->SetFocus();
+        if (QelHasLiveWindow(m_pWndEdit)) m_pWndEdit->SetFocus();
         return TRUE;
     }
     default: return FALSE;
@@ -667,8 +651,8 @@ BOOL CQelPToolbarComboBoxButton::CopyToMenuButton(CQelPToolbarMenuButton& menuBu
 }
 
 BOOL CQelPToolbarComboBoxButton::OnClick(CWnd* /*pWnd*/, BOOL /*bDelay*/) {
-    if (!IsWindowOf(m_pWndCombo) || !m_bHorizontal) return FALSE;
-    if (IsWindowOf(m_pWndEdit))
+    if (!QelHasLiveWindow(m_pWndCombo) || !m_bHorizontal) return FALSE;
+    if (QelHasLiveWindow(m_pWndEdit))
         m_pWndEdit->SetFocus();
     else
         m_pWndCombo->SetFocus();
@@ -678,7 +662,7 @@ BOOL CQelPToolbarComboBoxButton::OnClick(CWnd* /*pWnd*/, BOOL /*bDelay*/) {
 }
 
 void CQelPToolbarComboBoxButton::OnCancelMode() {
-    if (!IsWindowOf(m_pWndCombo)) return;
+    if (!QelHasLiveWindow(m_pWndCombo)) return;
     if (m_pWndCombo->GetDroppedState()) m_pWndCombo->ShowDropDown(FALSE);
     if (IsOwnerOf(::GetFocus())) {
         if (CWnd* pFrame = m_pWndCombo->GetTopLevelFrame()) pFrame->SetFocus();
@@ -689,7 +673,7 @@ BOOL CQelPToolbarComboBoxButton::AddToolTip(CWnd* pBar, int /*iIndex*/, CToolTip
     if (!m_bHorizontal || !CQelPToolBar::ShowTooltips || pToolTip == NULL || pBar == NULL) return FALSE;
     CString strTip = lpszText != NULL ? lpszText : _T("");
     GetCustomToolTipText(strTip);
-    if (IsWindowOf(m_pWndEdit)) {
+    if (QelHasLiveWindow(m_pWndEdit)) {
         CRect rect;
         m_pWndEdit->GetClientRect(&rect);
         return pToolTip->AddTool(m_pWndEdit, strTip, rect, 1);
@@ -732,15 +716,15 @@ void CQelPToolbarComboBoxButton::CopyFrom(const CQelPToolbarButton& src) {
 
 void CQelPToolbarComboBoxButton::Serialize(CArchive& ar) {
     CQelPToolbarButton::Serialize(ar);
-    const BOOL bMenuId = IsArchiveVersionAtLeast(kMenuIdVersion);
+    const BOOL bMenuId = IsArchiveVersionAtLeast(QelMenuIdArchiveVersion);
     if (ar.IsStoring()) {
         // What the user sees goes into the archive.
-        if (IsWindowOf(m_pWndCombo)) ReadItemsFromWindow();
+        if (QelHasLiveWindow(m_pWndCombo)) ReadItemsFromWindow();
         ar << (DWORD)m_iWidth << m_dwStyle << (LONG)m_iSelIndex << m_strEdit << (LONG)m_nDropDownHeight;
         if (bMenuId) ar << (DWORD)m_uiMenuResID;
         m_lstItems.Serialize(ar);
         for (int i = 0; i < GetCount(); i++) ar << (DWORD)m_lstItemData[i];
-        if (ArchiveHasPrompt()) ar << m_strPrompt << (DWORD)m_clrPrompt;
+        if (QelArchiveHasPrompt()) ar << m_strPrompt << (DWORD)m_clrPrompt;
         return;
     }
     DWORD dwWidth = 0, dwStyle = 0, dwMenu = 0;
@@ -761,7 +745,7 @@ void CQelPToolbarComboBoxButton::Serialize(CArchive& ar) {
     }
     OnItemDataRebuilt();
     SelectItem((int)lSel, TRUE);
-    if (ArchiveHasPrompt()) {
+    if (QelArchiveHasPrompt()) {
         DWORD dwColor = (DWORD)-1;
         ar >> m_strPrompt >> dwColor;
         m_clrPrompt = dwColor;
@@ -875,14 +859,14 @@ void CQelPComboEdit::OnPaint() {
     CRect rect;
     GetClientRect(&rect);
     COLORREF clrText = g_QelGlobalData.clrWindowText, clrBk = g_QelGlobalData.clrWindow;
-    HBRUSH hbr = VM()->GetToolbarEditColors(&m_button, clrText, clrBk);
+    HBRUSH hbr = CQelPVisualManager::GetInstance()->GetToolbarEditColors(&m_button, clrText, clrBk);
     if (hbr != NULL)
         ::FillRect(dc.GetSafeHdc(), &rect, hbr);
     else
         dc.FillSolidRect(rect, clrBk);
     rect.DeflateRect(1, 1);
     const COLORREF clrPrompt = m_button.GetPromptColor();
-    dc.SetTextColor(clrPrompt == (COLORREF)-1 ? VM()->GetDimmedTextColor() : clrPrompt);
+    dc.SetTextColor(clrPrompt == (COLORREF)-1 ? CQelPVisualManager::GetInstance()->GetDimmedTextColor() : clrPrompt);
     dc.SetBkMode(TRANSPARENT);
     CFont* pOldFont = dc.SelectObject(m_button.GetFont());
     dc.DrawText(strPrompt, rect, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);

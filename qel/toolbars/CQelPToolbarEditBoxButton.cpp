@@ -16,13 +16,9 @@ IMPLEMENT_SERIAL(CQelPToolbarEditBoxButton, CQelPToolbarButton, 1)
 BOOL CQelPToolbarEditBoxButton::m_bFlat = TRUE;
 
 namespace {
-const int kMenuIdVersion = 0x60410;
 const int kAutoCompleteVersion = 0x60720;
 // A layout that carried neither the context menu id nor the auto-complete flag.
 const int kPlainVersion = 0x70000;
-const int kPromptMajorVersion = 20;
-
-CQelPVisualManager* VM() { return CQelPVisualManager::GetInstance(); }
 
 // The data version the archive follows: -1 without a workspace, the current
 // one while nothing is stored.
@@ -39,14 +35,6 @@ BOOL ArchiveHas(int nFromVersion) {
     return nVersion >= nFromVersion && nVersion != kPlainVersion;
 }
 
-BOOL ArchiveHasPrompt() {
-    if (QelMenuHash.IsActive()) return TRUE;
-    CQelPWorkspace* pWorkspace = GetWorkspace();
-    if (pWorkspace == NULL || pWorkspace->m_nMajorVersion == -1) return TRUE;
-    return pWorkspace->m_nMajorVersion > kPromptMajorVersion;
-}
-
-BOOL IsWindowOf(CWnd* pWnd) { return pWnd != NULL && ::IsWindow(pWnd->GetSafeHwnd()); }
 }  // namespace
 
 CQelPToolbarEditBoxButton::CQelPToolbarEditBoxButton() : CQelPToolbarEditBoxButton(0, -1, ES_AUTOHSCROLL, 0) {}
@@ -91,7 +79,7 @@ void CQelPToolbarEditBoxButton::FindSameCommandButtons(CObList& lst) const {
 void CQelPToolbarEditBoxButton::SetContents(const CString& strContents) {
     if (m_strContents == strContents) return;
     m_strContents = strContents;
-    if (IsWindowOf(m_pWndEdit)) {
+    if (QelHasLiveWindow(m_pWndEdit)) {
         m_bChangingText = TRUE;
         m_pWndEdit->SetWindowText(m_strContents);
         m_bChangingText = FALSE;
@@ -101,7 +89,7 @@ void CQelPToolbarEditBoxButton::SetContents(const CString& strContents) {
 void CQelPToolbarEditBoxButton::SetHot(BOOL bHot) {
     if (m_bIsHot == bHot) return;
     m_bIsHot = bHot;
-    if (IsWindowOf(m_pWndEdit)) {
+    if (QelHasLiveWindow(m_pWndEdit)) {
         if (CWnd* pParent = m_pWndEdit->GetParent()) {
             pParent->InvalidateRect(m_rect);
             pParent->UpdateWindow();
@@ -112,7 +100,7 @@ void CQelPToolbarEditBoxButton::SetHot(BOOL bHot) {
 void CQelPToolbarEditBoxButton::SetPrompt(LPCTSTR lpszPrompt, COLORREF clrPrompt) {
     m_strPrompt = lpszPrompt != NULL ? lpszPrompt : _T("");
     m_clrPrompt = clrPrompt;
-    if (IsWindowOf(m_pWndEdit)) m_pWndEdit->SetPromptText(m_strPrompt, m_clrPrompt);
+    if (QelHasLiveWindow(m_pWndEdit)) m_pWndEdit->SetPromptText(m_strPrompt, m_clrPrompt);
 }
 
 // ---- The edit window --------------------------------------------------------------------------------------
@@ -130,7 +118,7 @@ CQelPEdit* CQelPToolbarEditBoxButton::CreateEdit(CWnd* pWndParent, const CRect& 
 
 void CQelPToolbarEditBoxButton::OnParentChanged(CWnd* pWndParent) {
     CQelPToolbarButton::OnParentChanged(pWndParent);
-    if (IsWindowOf(m_pWndEdit)) {
+    if (QelHasLiveWindow(m_pWndEdit)) {
         if (m_pWndEdit->GetParent() == pWndParent) return;
         m_pWndEdit->GetWindowText(m_strContents);
     }
@@ -166,7 +154,7 @@ void CQelPToolbarEditBoxButton::OnParentChanged(CWnd* pWndParent) {
 HWND CQelPToolbarEditBoxButton::GetControlWindow() { return m_pWndEdit != NULL ? m_pWndEdit->GetSafeHwnd() : NULL; }
 
 void CQelPToolbarEditBoxButton::OnMove() {
-    if (!IsWindowOf(m_pWndEdit) || !m_pWndEdit->IsWindowVisible()) return;
+    if (!QelHasLiveWindow(m_pWndEdit) || !m_pWndEdit->IsWindowVisible()) return;
     const int nTextHeight = g_QelGlobalData.nTextHeightHorz;
     const int nOffset = std::max(0, (m_rect.Height() - (int)m_sizeTextBelow.cy - nTextHeight) / 2);
     m_pWndEdit->SetWindowPos(NULL, m_rect.left + 3, m_rect.top + nOffset, m_rect.Width() - 6, nTextHeight,
@@ -186,18 +174,18 @@ void CQelPToolbarEditBoxButton::OnSize(int iSize) {
 CSize CQelPToolbarEditBoxButton::OnCalculateSize(CDC* pDC, const CSize& sizeDefault, BOOL bHorz) {
     m_sizeTextBelow = CSize(0, 0);
     if (!IsVisible()) {
-        if (IsWindowOf(m_pWndEdit)) m_pWndEdit->ShowWindow(SW_HIDE);
+        if (QelHasLiveWindow(m_pWndEdit)) m_pWndEdit->ShowWindow(SW_HIDE);
         OnShowEditbox(FALSE);
         return CSize(0, 0);
     }
     m_bHorizontal = bHorz;
     if (!bHorz) {
-        if (IsWindowOf(m_pWndEdit)) m_pWndEdit->ShowWindow(SW_HIDE);
+        if (QelHasLiveWindow(m_pWndEdit)) m_pWndEdit->ShowWindow(SW_HIDE);
         OnShowEditbox(FALSE);
         m_bTextBelow = FALSE;
         return CQelPToolbarButton::OnCalculateSize(pDC, sizeDefault, bHorz);
     }
-    if (IsWindowOf(m_pWndEdit) && !IsHidden()) {
+    if (QelHasLiveWindow(m_pWndEdit) && !IsHidden()) {
         m_pWndEdit->ShowWindow(SW_SHOWNOACTIVATE);
         OnShowEditbox(TRUE);
     }
@@ -210,7 +198,7 @@ CSize CQelPToolbarEditBoxButton::OnCalculateSize(CDC* pDC, const CSize& sizeDefa
 }
 
 void CQelPToolbarEditBoxButton::OnShow(BOOL bShow) {
-    if (IsWindowOf(m_pWndEdit)) {
+    if (QelHasLiveWindow(m_pWndEdit)) {
         if (bShow) {
             m_pWndEdit->ShowWindow(SW_SHOWNOACTIVATE);
             OnMove();
@@ -232,7 +220,7 @@ CRect CQelPToolbarEditBoxButton::GetRect() const {
 
 void CQelPToolbarEditBoxButton::GetEditBorder(CRect& rectBorder) {
     rectBorder.SetRectEmpty();
-    if (!IsWindowOf(m_pWndEdit)) return;
+    if (!QelHasLiveWindow(m_pWndEdit)) return;
     m_pWndEdit->GetWindowRect(&rectBorder);
     if (CWnd* pParent = m_pWndEdit->GetParent()) pParent->ScreenToClient(&rectBorder);
     rectBorder.InflateRect(1, 1);
@@ -240,17 +228,19 @@ void CQelPToolbarEditBoxButton::GetEditBorder(CRect& rectBorder) {
 
 void CQelPToolbarEditBoxButton::SetStyle(UINT nStyle) {
     CQelPToolbarButton::SetStyle(nStyle);
-    if (IsWindowOf(m_pWndEdit)) m_pWndEdit->EnableWindow(!IsDisabledNow());
+    if (QelHasLiveWindow(m_pWndEdit)) m_pWndEdit->EnableWindow(!IsDisabledNow());
 }
 
-BOOL CQelPToolbarEditBoxButton::IsWindowVisible() { return IsWindowOf(m_pWndEdit) && m_pWndEdit->IsWindowVisible(); }
+BOOL CQelPToolbarEditBoxButton::IsWindowVisible() {
+    return QelHasLiveWindow(m_pWndEdit) && m_pWndEdit->IsWindowVisible();
+}
 
 BOOL CQelPToolbarEditBoxButton::HasHotBorder() const {
     return !(m_pWndEdit != NULL && ::IsWindow(m_pWndEdit->GetSafeHwnd()) && m_pWndEdit->IsWindowVisible());
 }
 
 void CQelPToolbarEditBoxButton::OnFontsChanged() {
-    if (IsWindowOf(m_pWndEdit)) m_pWndEdit->SetFont(&g_QelGlobalData.fontRegular);
+    if (QelHasLiveWindow(m_pWndEdit)) m_pWndEdit->SetFont(&g_QelGlobalData.fontRegular);
 }
 
 // ---- Drawing -------------------------------------------------------------------------------------------------
@@ -258,7 +248,7 @@ void CQelPToolbarEditBoxButton::OnFontsChanged() {
 void CQelPToolbarEditBoxButton::OnDraw(CDC* pDC, const CRect& rect, CQelPToolBarImages* pImages, BOOL bHorz,
                                        BOOL bCustomizeMode, BOOL bHighlight, BOOL bDrawBorder,
                                        BOOL bGrayDisabledButtons) {
-    if (!IsWindowOf(m_pWndEdit) || !m_pWndEdit->IsWindowVisible()) {
+    if (!QelHasLiveWindow(m_pWndEdit) || !m_pWndEdit->IsWindowVisible()) {
         CQelPToolbarButton::OnDraw(pDC, rect, pImages, bHorz, bCustomizeMode, bHighlight, bDrawBorder,
                                    bGrayDisabledButtons);
         return;
@@ -266,13 +256,13 @@ void CQelPToolbarEditBoxButton::OnDraw(CDC* pDC, const CRect& rect, CQelPToolBar
     const BOOL bDisabled = bCustomizeMode ? !IsCustomizable() : (m_nStyle & TBBS_DISABLED) != 0;
     CRect rectBorder;
     GetEditBorder(rectBorder);
-    VM()->OnDrawEditBorder(pDC, rectBorder, bDisabled, m_bIsHot, this);
+    CQelPVisualManager::GetInstance()->OnDrawEditBorder(pDC, rectBorder, bDisabled, m_bIsHot, this);
     if (m_bTextBelow && m_bHorizontal && !m_strText.IsEmpty()) {
         const int nState = bHighlight ? 2 : ((m_nStyle & (TBBS_CHECKED | TBBS_INDETERMINATE)) ? 1 : 0);
         CRect rectLabel = m_rect;
         rectLabel.top = rectBorder.bottom;
-        const COLORREF clrOld =
-            pDC->SetTextColor(VM()->GetToolbarButtonTextColor(this, (CQelPVisualManager::QelButtonState)nState));
+        const COLORREF clrOld = pDC->SetTextColor(CQelPVisualManager::GetInstance()->GetToolbarButtonTextColor(
+            this, (CQelPVisualManager::QelButtonState)nState));
         pDC->DrawText(m_strText, rectLabel, DT_CENTER | DT_WORDBREAK);
         pDC->SetTextColor(clrOld);
     }
@@ -288,7 +278,7 @@ int CQelPToolbarEditBoxButton::DrawInCommandList(CDC* pDC, const CRect& rect, BO
 HBRUSH CQelPToolbarEditBoxButton::OnCtlColor(CDC* pDC, UINT /*nCtlColor*/) {
     COLORREF clrText = g_QelGlobalData.clrWindowText;
     COLORREF clrBk = g_QelGlobalData.clrWindow;
-    HBRUSH hbr = VM()->GetToolbarEditColors(this, clrText, clrBk);
+    HBRUSH hbr = CQelPVisualManager::GetInstance()->GetToolbarEditColors(this, clrText, clrBk);
     pDC->SetTextColor(clrText);
     pDC->SetBkColor(clrBk);
     return hbr;
@@ -297,7 +287,7 @@ HBRUSH CQelPToolbarEditBoxButton::OnCtlColor(CDC* pDC, UINT /*nCtlColor*/) {
 // ---- Notifications ---------------------------------------------------------------------------------------------
 
 BOOL CQelPToolbarEditBoxButton::OnControlNotify(UINT uiNotifyCode) {
-    if (uiNotifyCode != EN_UPDATE || !IsWindowOf(m_pWndEdit)) return FALSE;
+    if (uiNotifyCode != EN_UPDATE || !QelHasLiveWindow(m_pWndEdit)) return FALSE;
     CString strText;
     m_pWndEdit->GetWindowText(strText);
     // A text the button already holds came from its own write (the edit may
@@ -312,7 +302,7 @@ BOOL CQelPToolbarEditBoxButton::OnControlNotify(UINT uiNotifyCode) {
 }
 
 BOOL CQelPToolbarEditBoxButton::AddToolTip(CWnd* /*pBar*/, int /*iIndex*/, CToolTipCtrl* pToolTip, LPCTSTR lpszText) {
-    if (!IsWindowOf(m_pWndEdit) || pToolTip == NULL) return FALSE;
+    if (!QelHasLiveWindow(m_pWndEdit) || pToolTip == NULL) return FALSE;
     CString strTip = lpszText != NULL ? lpszText : _T("");
     GetCustomToolTipText(strTip);
     CRect rect;
@@ -323,7 +313,7 @@ BOOL CQelPToolbarEditBoxButton::AddToolTip(CWnd* /*pBar*/, int /*iIndex*/, CTool
 BOOL CQelPToolbarEditBoxButton::FillAccessibilityData(CWnd* pParent, QelAccessibilityData& data) {
     CQelPToolbarButton::FillAccessibilityData(pParent, data);
     data.m_nAccRole = ROLE_SYSTEM_TEXT;
-    const BOOL bFocused = IsWindowOf(m_pWndEdit) && ::GetFocus() == m_pWndEdit->GetSafeHwnd();
+    const BOOL bFocused = QelHasLiveWindow(m_pWndEdit) && ::GetFocus() == m_pWndEdit->GetSafeHwnd();
     data.m_nAccHit = STATE_SYSTEM_FOCUSABLE | (bFocused ? STATE_SYSTEM_FOCUSED : 0);
     data.m_strAccDefAction = _T("Edit");
     data.m_strAccValue = m_strText;
@@ -347,12 +337,12 @@ void CQelPToolbarEditBoxButton::CopyFrom(const CQelPToolbarButton& src) {
 
 void CQelPToolbarEditBoxButton::Serialize(CArchive& ar) {
     CQelPToolbarButton::Serialize(ar);
-    const BOOL bMenuId = ArchiveHas(kMenuIdVersion);
+    const BOOL bMenuId = ArchiveHas(QelMenuIdArchiveVersion);
     const BOOL bAutoComplete = ArchiveHas(kAutoCompleteVersion);
-    const BOOL bPrompt = ArchiveHasPrompt();
+    const BOOL bPrompt = QelArchiveHasPrompt();
     if (ar.IsStoring()) {
         CString strText;
-        if (IsWindowOf(m_pWndEdit)) m_pWndEdit->GetWindowText(strText);
+        if (QelHasLiveWindow(m_pWndEdit)) m_pWndEdit->GetWindowText(strText);
         ar << (LONG)m_iWidth << m_dwStyle << strText;
         if (bMenuId) ar << (DWORD)m_uiMenuResID;
         if (bAutoComplete) ar << (DWORD)m_bAutoComplete;

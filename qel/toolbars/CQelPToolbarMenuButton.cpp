@@ -22,14 +22,8 @@ namespace {
 // and the one version that wrote them without a reader for them.
 const int kPaletteFieldsVersion = 0x60520;
 const int kPaletteFieldsUnreadVersion = 0x70000;
-// Command ids of the menus.
-const UINT kSubMenuId = (UINT)-1;
-const UINT kLabelId = (UINT)-2;
 
-int S(int n) { return g_QelGlobalUtils.ScaleByDPI(n); }
-CQelPVisualManager* VM() { return CQelPVisualManager::GetInstance(); }
-BOOL IsCustomizeMode() { return QelCustomizeMode != NULL; }
-BOOL IsRealCommand(UINT uiID) { return uiID != 0 && uiID != kSubMenuId; }
+BOOL IsRealCommand(UINT uiID) { return uiID != 0 && uiID != QelMenuSubMenuId; }
 BOOL IsSystemCommand(UINT uiID) { return uiID >= 0xF000 && uiID < 0xF1F0; }
 
 // Whether the archive carries the palette fields.
@@ -120,7 +114,7 @@ void CQelPToolbarMenuButton::CreateFromMenu(HMENU hMenu) {
             strText.ReleaseBuffer();
             pItem->m_strText = strText;
         }
-        if (pItem->m_nID == kSubMenuId) {
+        if (pItem->m_nID == QelMenuSubMenuId) {
             if (g_pTearOffMenuManager != NULL)
                 pItem->SetTearOff(CQelPTearOffManager::DecodeMenuItemCommand(pItem->m_strText));
             pItem->CreateFromMenu(::GetSubMenu(hMenu, i));
@@ -155,7 +149,7 @@ HMENU CQelPToolbarMenuButton::CreateMenu() const {
         BOOL bAppended;
         if (pItem->m_nID == 0) {
             bAppended = ::AppendMenu(hMenu, MF_SEPARATOR, 0, NULL);
-        } else if (pItem->m_nID == kSubMenuId) {
+        } else if (pItem->m_nID == QelMenuSubMenuId) {
             HMENU hSub = pItem->CreateMenu();
             CString strText = pItem->m_strText;
             if (pItem->m_uiTearOffBarID != 0 && g_pTearOffMenuManager != NULL)
@@ -274,7 +268,7 @@ void CQelPToolbarMenuButton::SetRadio() {
 void CQelPToolbarMenuButton::GetImageRect(CRect& rectImage) const {
     SIZE sizeImage;
     CQelPToolBar::GetMenuImageSize(sizeImage);
-    const int nMargin = VM()->GetMenuImageMargin();
+    const int nMargin = CQelPVisualManager::GetInstance()->GetMenuImageMargin();
     rectImage = m_rect;
     rectImage.left += nMargin;
     rectImage.right = rectImage.left + sizeImage.cx + nMargin;
@@ -283,7 +277,7 @@ void CQelPToolbarMenuButton::GetImageRect(CRect& rectImage) const {
 void CQelPToolbarMenuButton::GetMenuItemMetrics(int& nTextIndent, int& nArrowWidth) {
     SIZE sizeImage;
     CQelPToolBar::GetMenuImageSize(sizeImage);
-    nTextIndent = S(3) + sizeImage.cx / 2;
+    nTextIndent = g_QelGlobalUtils.ScaleByDPI(3) + sizeImage.cx / 2;
     nArrowWidth = CQelPMenuImages::Size().cx;
 }
 
@@ -316,7 +310,7 @@ CSize CQelPToolbarMenuButton::OnCalculateSize(CDC* pDC, const CSize& sizeDefault
             nArrow = bHorz ? sizeGlyph.cx : sizeGlyph.cy;
             if (CQelPToolBar::LargeIcons) nArrow *= 2;
         }
-        nArrow += 1 - S(3);
+        nArrow += 1 - g_QelGlobalUtils.ScaleByDPI(3);
     }
     // A menu item shows its command's current shortcut after a tab.
     if (m_bMenuMode && g_pKeyboardManager != NULL && !IsSystemCommand(m_nID)) {
@@ -326,7 +320,7 @@ CSize CQelPToolbarMenuButton::OnCalculateSize(CDC* pDC, const CSize& sizeDefault
         if (GetAcceleratorText(strAccel)) m_strText += _T('\t') + strAccel;
     }
     CFont* pOldFont = NULL;
-    if (m_nID == kLabelId && pDC != NULL) pOldFont = pDC->SelectObject(&g_QelGlobalData.fontBold);
+    if (m_nID == QelMenuLabelId && pDC != NULL) pOldFont = pDC->SelectObject(&g_QelGlobalData.fontBold);
     CSize size = CQelPToolbarButton::OnCalculateSize(pDC, sizeDefault, bHorz);
     if (pOldFont != NULL) pDC->SelectObject(pOldFont);
 
@@ -344,9 +338,9 @@ CSize CQelPToolbarMenuButton::OnCalculateSize(CDC* pDC, const CSize& sizeDefault
     else
         size.cy += nArrow;
     if (m_bMenuMode) {
-        size.cx += sizeDefault.cx + 2 * S(3);
+        size.cx += sizeDefault.cx + 2 * g_QelGlobalUtils.ScaleByDPI(3);
     } else {
-        const int nMargin = VM()->GetMenuImageMargin();
+        const int nMargin = CQelPVisualManager::GetInstance()->GetMenuImageMargin();
         if (bHorz)
             size.cx += 2 * nMargin;
         else
@@ -363,7 +357,7 @@ void CQelPToolbarMenuButton::OnDraw(CDC* pDC, const CRect& rect, CQelPToolBarIma
         DrawMenuItem(pDC, rect, pImages, bCustomizeMode, bHighlight, bGrayDisabledButtons);
         return;
     }
-    CQelPVisualManager* pVM = VM();
+    CQelPVisualManager* pVM = CQelPVisualManager::GetInstance();
     m_rectArrow.SetRectEmpty();
     m_rectButton.SetRectEmpty();
     if (m_bMenuPaletteMode) m_nStyle &= ~TBBS_CHECKED;
@@ -447,8 +441,8 @@ int CQelPToolbarMenuButton::DrawInCommandList(CDC* pDC, const CRect& rect, BOOL 
     const int nWidth = CQelPToolbarButton::DrawInCommandList(pDC, rect, bSelected);
     if (m_nID == 0 || HasSubMenu() || HasSplitArrow()) {
         CRect rectArrow = rect;
-        rectArrow.left = rectArrow.right - CQelPMenuImages::Size().cx - S(4);
-        VM()->OnDrawCommandListMenuArrow(pDC, rectArrow, bSelected);
+        rectArrow.left = rectArrow.right - CQelPMenuImages::Size().cx - g_QelGlobalUtils.ScaleByDPI(4);
+        CQelPVisualManager::GetInstance()->OnDrawCommandListMenuArrow(pDC, rectArrow, bSelected);
     }
     return nWidth;
 }
@@ -458,7 +452,7 @@ int CQelPToolbarMenuButton::DrawInCommandList(CDC* pDC, const CRect& rect, BOOL 
 BOOL CQelPToolbarMenuButton::OnClick(CWnd* pWnd, BOOL bDelay) {
     m_bClickedOnMenu = FALSE;
     if (m_bDrawDownArrow && !bDelay && !m_bMenuMode) {
-        if (m_nID == 0 || m_nID == kSubMenuId || m_bMenuOnly) {
+        if (m_nID == 0 || m_nID == QelMenuSubMenuId || m_bMenuOnly) {
             m_bClickedOnMenu = TRUE;
         } else {
             CPoint pt;
@@ -482,7 +476,7 @@ BOOL CQelPToolbarMenuButton::OnClick(CWnd* pWnd, BOOL bDelay) {
         pMenu->m_bCloseParent = FALSE;
         if (pMenu->GetSafeHwnd() != NULL) pMenu->SendMessage(WM_CLOSE);
         m_pPopupMenu = NULL;
-    } else if (bDelay && pPopupBar != NULL && !IsCustomizeMode()) {
+    } else if (bDelay && pPopupBar != NULL && !QelIsCustomizeMode()) {
         pPopupBar->ScheduleSubMenu(this, 1);
     } else {
         if (CQelPToolBar* pBar = DYNAMIC_DOWNCAST(CQelPToolBar, m_pWndParent); pBar != NULL && pPopupBar == NULL) {
@@ -493,7 +487,7 @@ BOOL CQelPToolbarMenuButton::OnClick(CWnd* pWnd, BOOL bDelay) {
     }
     if (m_pWndParent != NULL && m_pWndParent->GetSafeHwnd() != NULL) {
         CRect rect = m_rect;
-        const int nDepth = VM()->m_nMenuShadowDepth;
+        const int nDepth = CQelPVisualManager::GetInstance()->m_nMenuShadowDepth;
         rect.InflateRect(nDepth, nDepth);
         m_pWndParent->RedrawWindow(rect, NULL, RDW_INVALIDATE | RDW_FRAME);
     }
@@ -526,7 +520,7 @@ BOOL CQelPToolbarMenuButton::OpenPopupMenu(CWnd* pWnd) {
     if (CQelPPopupMenuBar* pPopupBar = DYNAMIC_DOWNCAST(CQelPPopupMenuBar, pWnd)) {
         CRect rectBar;
         pPopupBar->GetWindowRect(&rectBar);
-        const int nOffset = VM()->GetMenuPopupOffset();
+        const int nOffset = CQelPVisualManager::GetInstance()->GetMenuPopupOffset();
         pt.y = rectButton.top - 2;
         if (pPopupBar->GetExStyle() & WS_EX_LAYOUTRTL) {
             pt.x = rectBar.left - nOffset;
@@ -583,7 +577,7 @@ void CQelPToolbarMenuButton::OnCancelMode() {
     // A hidden bar (or one whose drawing is held) is repainted whole when shown.
     if (m_pWndParent != NULL && m_pWndParent->GetSafeHwnd() != NULL && (m_pWndParent->GetStyle() & WS_VISIBLE) != 0) {
         CRect rect = m_rect;
-        const int nDepth = VM()->m_nMenuShadowDepth;
+        const int nDepth = CQelPVisualManager::GetInstance()->m_nMenuShadowDepth;
         rect.InflateRect(nDepth, nDepth);
         m_pWndParent->InvalidateRect(rect);
         m_pWndParent->UpdateWindow();

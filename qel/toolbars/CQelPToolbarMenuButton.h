@@ -27,6 +27,10 @@
 
 class CQelPPopupMenu;
 
+// Command ids of menu items that are no command: a submenu and a label.
+inline constexpr UINT QelMenuSubMenuId = (UINT)-1;
+inline constexpr UINT QelMenuLabelId = (UINT)-2;
+
 class CQelPToolbarMenuButton : public CQelPToolbarButton {
     DECLARE_SERIAL(CQelPToolbarMenuButton)
 public:

@@ -19,19 +19,12 @@
 #include "QelNoColor.h"
 
 namespace {
-const UINT kLabelId = (UINT)-2;
-const UINT kSubMenuId = (UINT)-1;
 // Tasks-pane commands whose menu items never show an image.
 const UINT kTasksPaneBack = 17020;
 const UINT kTasksPaneForward = 17021;
 // The style bit a checked frame carries while it is drawn highlighted.
 const UINT kMarkedCheckStyle = 0x800000;
-// The placeholder of "&&" while single ampersands are removed.
-const TCHAR kAmpPlaceholder[] = _T("\x01\x01");
 const TCHAR kEllipsis[] = _T("...");
-
-int S(int n) { return g_QelGlobalUtils.ScaleByDPI(n); }
-CQelPVisualManager* VM() { return CQelPVisualManager::GetInstance(); }
 
 // The shared glyph of a system command's item, -1 for other commands.
 int SystemGlyph(UINT uiID) {
@@ -70,26 +63,26 @@ CString CQelPToolbarMenuButton::PrepareLabel(CDC* pDC, CString strLabel, int cxR
     }
     if (!g_QelGlobalData.bShowKeyboardCues && !bCustomizeMode) {
         // Pairs stay (they show one ampersand); single ones go.
-        strLabel.Replace(_T("&&"), kAmpPlaceholder);
+        strLabel.Replace(_T("&&"), QelAmpPlaceholder);
         strLabel.Remove(_T('&'));
-        strLabel.Replace(kAmpPlaceholder, _T("&&"));
+        strLabel.Replace(QelAmpPlaceholder, _T("&&"));
     }
     return strLabel;
 }
 
 void CQelPToolbarMenuButton::DrawMenuItem(CDC* pDC, const CRect& rect, CQelPToolBarImages* pImages, BOOL bCustomizeMode,
                                           BOOL bHighlight, BOOL bGrayDisabledButtons, BOOL bContentOnly) {
-    CQelPVisualManager* pVM = VM();
+    CQelPVisualManager* pVM = CQelPVisualManager::GetInstance();
     if (pDC == NULL || pVM == NULL) return;
     const int nOldBkMode = pDC->SetBkMode(TRANSPARENT);
 
     // A label: its own fill, bold text, nothing else.
-    if (m_nID == kLabelId) {
+    if (m_nID == QelMenuLabelId) {
         COLORREF clrText = pVM->OnDrawMenuLabel(pDC, rect);
         if (clrText == QelNoColor) clrText = g_QelGlobalData.clrBtnText;
         const COLORREF clrOld = pDC->SetTextColor(clrText);
         CRect rectText = rect;
-        rectText.DeflateRect(S(3), 0, S(3), 2);
+        rectText.DeflateRect(g_QelGlobalUtils.ScaleByDPI(3), 0, g_QelGlobalUtils.ScaleByDPI(3), 2);
         CFont* pOldFont = pDC->SelectObject(&g_QelGlobalData.fontBold);
         pDC->DrawText(m_strText, rectText, DT_SINGLELINE | DT_VCENTER);
         pDC->SelectObject(pOldFont);
@@ -110,7 +103,8 @@ void CQelPToolbarMenuButton::DrawMenuItem(CDC* pDC, const CRect& rect, CQelPTool
         const COLORREF clrOld = pDC->SetTextColor(clrText);
         const BOOL bDrawn = pList->OnDrawListItem(pDC, this, bHighlight);
         if (!bDrawn)
-            pDC->DrawText(m_strText, CRect(rect.left + S(3), rect.top, rect.right, rect.bottom),
+            pDC->DrawText(m_strText,
+                          CRect(rect.left + g_QelGlobalUtils.ScaleByDPI(3), rect.top, rect.right, rect.bottom),
                           DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
         pDC->SetTextColor(clrOld);
         pDC->SetBkMode(nOldBkMode);
@@ -150,7 +144,8 @@ void CQelPToolbarMenuButton::DrawMenuItem(CDC* pDC, const CRect& rect, CQelPTool
     const BOOL bChecked = (m_nStyle & TBBS_CHECKED) != 0;
     if (bChecked && !pVM->QueryMenuButtonLook()) bImageFrame = TRUE;
     CFont* pOldFont = NULL;
-    if (m_nID != 0 && m_nID != kSubMenuId && !m_bMenuOnly && pMenuBar != NULL && m_nID == pMenuBar->m_uiDefaultItem)
+    if (m_nID != 0 && m_nID != QelMenuSubMenuId && !m_bMenuOnly && pMenuBar != NULL &&
+        m_nID == pMenuBar->m_uiDefaultItem)
         pOldFont = pDC->SelectObject(&g_QelGlobalData.fontBold);
 
     // 10: the image and frame rectangles.
@@ -277,18 +272,18 @@ void CQelPToolbarMenuButton::DrawMenuItem(CDC* pDC, const CRect& rect, CQelPTool
         strShortcut = m_strText.Mid(nTab + 1);
     }
     const COLORREF clrOldText = pDC->GetTextColor();
-    xText += S(3);
+    xText += g_QelGlobalUtils.ScaleByDPI(3);
     const CRect rectText(xText, rect.top, rect.right, rect.bottom);
     strLabel = PrepareLabel(pDC, strLabel, rectText.Width(), bCustomizeMode);
     const BOOL bEmboss = bDisabled && !bHighlight && pVM->UsesEmbossedDisabledText();
     DrawItemText(pDC, strLabel, rectText, DT_SINGLELINE | DT_VCENTER, clrText, bEmboss);
 
     // 24-26: shortcut and arrow.
-    const BOOL bArrow = m_nID == kSubMenuId || m_bDrawDownArrow || m_bMenuOnly;
+    const BOOL bArrow = m_nID == QelMenuSubMenuId || m_bDrawDownArrow || m_bMenuOnly;
     const int cxGlyph = CQelPMenuImages::Size().cx;
     if (!strShortcut.IsEmpty()) {
         CRect rectShortcut = rectText;
-        rectShortcut.right -= S(3) + cxGlyph + (bArrow ? cxGlyph : 0);
+        rectShortcut.right -= g_QelGlobalUtils.ScaleByDPI(3) + cxGlyph + (bArrow ? cxGlyph : 0);
         DrawItemText(pDC, strShortcut, rectShortcut, DT_SINGLELINE | DT_VCENTER | DT_RIGHT, clrText, bEmboss);
     }
     if (bArrow) {

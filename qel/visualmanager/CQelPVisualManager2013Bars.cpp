@@ -31,11 +31,6 @@ typedef CQelPDrawManager DM;
 
 BOOL IsFlat() { return CQelPVisualManagerXP::IsFlatColorDisplay(); }
 
-int Style2016() { return CQelPVisualManager2016::m_Style2016; }
-
-// The 2016 rows that leave style 2 to the 2013 look.
-BOOL IsFlat2016() { return IsFlat() && Style2016() != Qel2016White; }
-
 // A checked button that shows an image.
 BOOL IsCheckedWithImage(CQelPToolbarButton* pButton) { return IsChecked(pButton) && pButton->GetImage() >= 0; }
 

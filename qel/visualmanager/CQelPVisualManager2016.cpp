@@ -40,7 +40,7 @@ using namespace QelColorRecipes;
 #define M(name) QEL_LOOK_MEMBER(CQelPVisualManager2016, name)
 
 // clang-format off
-constexpr MemberRow<3> kStyleColors[] = {
+constexpr MemberRow<3> k2016StyleColors[] = {
     // Each row: the member, then its recipe for colourful, dark gray and black.
     {M(m_clrAccentLight),
      {kKeep,                               WithLightness(Use(Accent), 0.75),    kKeep}},
@@ -212,7 +212,7 @@ void CQelPVisualManager2016::ComputeThemeColors() {
     // The style's column of the tables; a style outside the list takes the
     // dark gray column.
     const int nColumn = m_Style2016 == Qel2016Colorful ? 0 : m_Style2016 == Qel2016Black ? 2 : 1;
-    ApplyColumn(kStyleColors, nColumn, *this);
+    ApplyColumn(k2016StyleColors, nColumn, *this);
     ApplyColumn(kStyleGlyphs, nColumn, *this);
 
     clrHighlightBorder = clrHighlight;

@@ -28,6 +28,9 @@ public:
     // for styles 0-3, re-runs the colour update through the 2013 setter.
     static void SetStyle(int nStyle);
     static int GetStyle() { return m_Style2016; }
+    // The flat-colour display in a style other than white (the white style
+    // leaves its rows to the 2013 look).
+    static BOOL IsFlat2016() { return IsFlatColorDisplay() && m_Style2016 != Qel2016White; }
 
     virtual void OnUpdateSystemColors() override;
     virtual BOOL IsDarkTheme() override;

@@ -17,15 +17,6 @@
 #include "QelGlobalData.h"
 #include "QelNoColor.h"
 
-namespace {
-
-// The 2016 rows that leave style 2 to the 2013 look.
-BOOL IsFlat2016() {
-    return CQelPVisualManagerXP::IsFlatColorDisplay() && CQelPVisualManager2016::m_Style2016 != Qel2016White;
-}
-
-}  // namespace
-
 // ---------------------------------------------------------------------------
 // Dialogs (slots 338, 340, 342, 343)
 

@@ -3,14 +3,12 @@
 // raised button that sinks while pressed; the display is a sunken window-
 // coloured box. Key texts are coloured by what the key does, so digits and
 // operators read apart at a glance.
+#include "CQelPCalculator.h"
 #include "CQelPVisualManager.h"
 #include "QelGlobalData.h"
 #include "QelNoColor.h"
 
 namespace {
-// States a calculator key is drawn in.
-const int kCalcKeyPressed = 1;
-const int kCalcKeyHighlighted = 2;
 // Commands 0 and 11 enter the number (the digits and the decimal point);
 // every other built-in key is an operation.
 const int kCalcDigitCommand = 0;
@@ -20,10 +18,10 @@ const int kCalcPointCommand = 11;
 BOOL CQelPVisualManager::OnFillCalculatorButton(CDC* pDC, CRect rect, CObject* /*pButton*/, int nState) {
     if (pDC == NULL) return FALSE;
     const QelGlobalData& gd = g_QelGlobalData;
-    if (nState == kCalcKeyPressed) {
+    if (nState == QelCalcKey_Pressed) {
         ::FillRect(pDC->GetSafeHdc(), rect, (HBRUSH)gd.brLight.GetSafeHandle());
         pDC->Draw3dRect(rect, gd.clrThemeShadow, gd.clrThemeHilite);
-    } else if (nState == kCalcKeyHighlighted) {
+    } else if (nState == QelCalcKey_Highlighted) {
         ::FillRect(pDC->GetSafeHdc(), rect, (HBRUSH)gd.brLight.GetSafeHandle());
         pDC->Draw3dRect(rect, gd.clrThemeHilite, gd.clrThemeShadow);
     } else {

@@ -45,7 +45,7 @@ const COLORREF kThemeColors[3][6] = {
 // code makes itself.
 struct VS2012Style {
     const COLORREF* pThemeColors;  // a row of kThemeColors
-    int nColumn;                   // column of kStyleColors
+    int nColumn;                   // column of kVS2012StyleColors
     BOOL bDark;                    // text on accent-filled buttons stays the theme text
     BOOL bBlue;                    // tab backs take the dialog buttons area
     double dblDlgButtonsDarken;    // dialog buttons area: the face darkened by this (light themes)
@@ -71,7 +71,7 @@ using namespace QelColorRecipes;
 #define M(name) QEL_LOOK_MEMBER(CQelPVisualManagerVS2012, name)
 
 // clang-format off
-constexpr MemberRow<4> kStyleColors[] = {
+constexpr MemberRow<4> kVS2012StyleColors[] = {
     // Each row: the member, then its recipe for light and dark, blue and another style.
     {M(m_clrAccentLight),
      {Percent(Use(Accent), 140),                 Percent(Use(Accent), 75),
@@ -337,7 +337,7 @@ void CQelPVisualManagerVS2012::ComputeThemeColors() {
     const COLORREF hilite = gd.clrThemeHilite, dkshadow = gd.clrThemeDkShadow, light = gd.clrThemeLight;
     const VS2012Style& style = VS2012StyleOf(m_Style);
 
-    ApplyColumn(kStyleColors, style.nColumn, *this);
+    ApplyColumn(kVS2012StyleColors, style.nColumn, *this);
 
     // The member colours every style derives the same way.
     clrBarBackground = light;

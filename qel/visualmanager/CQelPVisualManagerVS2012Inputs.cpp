@@ -201,9 +201,6 @@ COLORREF CQelPVisualManagerVS2012::GetItemTextColor(int nValue) {
 // Calculator keys and display (slots 212-215)
 
 namespace {
-// States a calculator key is drawn in.
-const int kCalcKeyPressed = 1;
-const int kCalcKeyHighlighted = 2;
 // The commands that enter the number: the digits and the decimal point.
 BOOL IsNumberEntryKey(int nCommand) { return nCommand == QelCalc_None || nCommand == QelCalc_Point; }
 }  // namespace
@@ -213,9 +210,9 @@ BOOL IsNumberEntryKey(int nCommand) { return nCommand == QelCalc_None || nComman
 BOOL CQelPVisualManagerVS2012::OnFillCalculatorButton(CDC* pDC, CRect rect, CObject* pButton, int nState) {
     if (pDC == NULL || !IsFlatColorDisplay() || m_Style == QelVS2012Blue)
         return CQelPVisualManagerVS2010::OnFillCalculatorButton(pDC, rect, pButton, nState);
-    if (nState == kCalcKeyPressed)
+    if (nState == QelCalcKey_Pressed)
         pDC->FillRect(rect, &brHighlightPressed);
-    else if (nState == kCalcKeyHighlighted)
+    else if (nState == QelCalcKey_Highlighted)
         pDC->FillRect(rect, &brHighlight);
     else {
         const CCalculatorButton* pKey = DYNAMIC_DOWNCAST(CCalculatorButton, pButton);

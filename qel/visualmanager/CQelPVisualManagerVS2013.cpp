@@ -7,6 +7,7 @@
 #include "CQelPMenuImages.h"
 #include "CQelPVisualManagerVS2013.h"
 #include "QelGlobalData.h"
+#include "QelLookColors.h"
 #include "QelNoColor.h"
 
 IMPLEMENT_DYNCREATE(CQelPVisualManagerVS2013, CQelPVisualManagerVS2012)
@@ -21,10 +22,6 @@ const COLORREF kThemeColorsVS2013[3][6] = {
     {RGB(214, 219, 233), RGB(27, 41, 62), RGB(190, 195, 203), RGB(252, 252, 252), RGB(133, 145, 162),
      RGB(220, 224, 236)},
 };
-
-COLORREF Darken(COLORREF clr, double dbl) { return CQelPDrawManager::DarkenColor(clr, dbl); }
-
-COLORREF Lighten(COLORREF clr, double dbl) { return CQelPDrawManager::LightenColor(clr, dbl); }
 
 }  // namespace
 
@@ -66,7 +63,7 @@ void CQelPVisualManagerVS2013::ComputeThemeColors() {
     m_clrAccentLight = CQelPDrawManager::ScaleColorPercent(m_clrAccent, bDark ? 75 : 140);
     m_clrAccentHilite = CQelPDrawManager::ScaleColorPercent(m_clrAccent, bDark ? 85 : 115);
     m_clrAccentText = CQelPDrawManager::ScaleColorPercent(m_clrAccent, bDark ? 140 : 75);
-    m_clrTextDimmed = bDark ? Darken(text, 0.35) : Lighten(gd.clrWindowText, 0.45);
+    m_clrTextDimmed = bDark ? QelLookColors::Darken(text, 0.35) : QelLookColors::Lighten(gd.clrWindowText, 0.45);
     clrSeparatorOverride = m_Style == QelVS2012Dark ? face : shadow;
     clrBarBackground = light;
     m_clrGripperBack = face;
@@ -83,14 +80,14 @@ void CQelPVisualManagerVS2013::ComputeThemeColors() {
         m_clrControlBorder = dkshadow;
         clrMenuBorder = RGB(155, 167, 183);
         m_clrControlBack = hilite;
-        m_clrDlgBack = Lighten(face, 0.06);
+        m_clrDlgBack = QelLookColors::Lighten(face, 0.06);
         m_clrMiniFrameBorder = m_clrMiniFrameCaption = m_clrWorkspace = RGB(77, 96, 130);
         m_clrBarGradient4 = m_clrBarGradient3 = RGB(207, 214, 229);
         m_clrWorkspaceActive = m_clrAccent;
     } else {
         m_clrTextDisabled = m_Style == QelVS2012Dark ? shadow : dkshadow;
         if (m_Style == QelVS2012Dark)
-            clrHighlight = Darken(light, 0.1);
+            clrHighlight = QelLookColors::Darken(light, 0.1);
         else
             clrHighlight =
                 m_AccentIndex == 0 ? RGB(201, 222, 245) : CQelPDrawManager::SetColorLightness(m_clrAccent, 0.9);
@@ -105,16 +102,19 @@ void CQelPVisualManagerVS2013::ComputeThemeColors() {
         m_clrLightFace = m_clrLightFace2 = light;
         clrPressedButtonBorder = m_clrDockCaptionActive = m_clrAccent;
         clrHighlightBorder = clrHighlight;
-        m_clrControlBorder = m_Style == QelVS2012Dark ? Lighten(face, 0.5) : Darken(face, 0.09);
-        clrMenuBorder = m_Style == QelVS2012Dark ? Lighten(clrSeparatorOverride, 0.2) : clrSeparatorOverride;
-        m_clrControlBack = m_Style == QelVS2012Dark ? Darken(face, 0.1) : Lighten(face, 0.028);
-        m_clrDlgBack = m_Style == QelVS2012Dark ? Lighten(face, 0.2) : face;
+        m_clrControlBorder =
+            m_Style == QelVS2012Dark ? QelLookColors::Lighten(face, 0.5) : QelLookColors::Darken(face, 0.09);
+        clrMenuBorder =
+            m_Style == QelVS2012Dark ? QelLookColors::Lighten(clrSeparatorOverride, 0.2) : clrSeparatorOverride;
+        m_clrControlBack =
+            m_Style == QelVS2012Dark ? QelLookColors::Darken(face, 0.1) : QelLookColors::Lighten(face, 0.028);
+        m_clrDlgBack = m_Style == QelVS2012Dark ? QelLookColors::Lighten(face, 0.2) : face;
         m_clrBarGradient4 = m_clrBarGradient3 = face;
     }
 
     m_clrTabAreaBorder = m_clrPaneBack = m_Style == QelVS2012Blue ? RGB(77, 96, 130) : clrHighlight;
     m_clrBarGradientHilite = hilite;
-    m_clrComboBack = m_Style == QelVS2012Dark ? Lighten(face, 0.15) : hilite;
+    m_clrComboBack = m_Style == QelVS2012Dark ? QelLookColors::Lighten(face, 0.15) : hilite;
     m_clrComboBackDisabled = face;
     m_clrGridHighlight = m_clrMiniFrameCaption;
     m_clrBarGradient2 = m_clrBarGradient1 = m_clrPlannerToday = face;
@@ -143,6 +143,6 @@ void CQelPVisualManagerVS2013::ComputeThemeColors() {
     m_clrCaptionTextInactive = dkshadow;
     m_clrFrameInactive = clrMenuBorder;
     m_clrDlgButtonsArea = light;
-    if (!bDark) m_clrDlgButtonsArea = Darken(face, m_Style == QelVS2012Blue ? 0.1 : 0.05);
+    if (!bDark) m_clrDlgButtonsArea = QelLookColors::Darken(face, m_Style == QelVS2012Blue ? 0.1 : 0.05);
     m_clrTabBack = m_Style == QelVS2012Blue ? m_clrDlgButtonsArea : m_clrBarGradient4;
 }

@@ -32,8 +32,6 @@ namespace {
 
 typedef CQelPDrawManager DM;
 
-BOOL IsLowColour() { return !CQelPVisualManagerXP::IsFlatColorDisplay(); }
-
 BOOL IsHighContrast() { return g_QelGlobalData.bIsHighContrastBlack || g_QelGlobalData.bIsHighContrastWhite; }
 
 // A window of a class known by its run-time class name (of the class or a
@@ -588,7 +586,7 @@ COLORREF CQelPVisualManagerXP::OnFillDockingBarCaption(CDC* pDC, CQelPDockingCon
 
 void CQelPVisualManagerXP::OnDrawCaptionButton(CDC* pDC, CQelPCaptionButton* pButton, BOOL bActive, BOOL bHorizontal,
                                                BOOL bMaximized, BOOL bDisabled, int nImageId) {
-    if (pDC == NULL || pButton == NULL || IsLowColour()) {
+    if (pDC == NULL || pButton == NULL || !IsFlatColorDisplay()) {
         CQelPVisualManager::OnDrawCaptionButton(pDC, pButton, bActive, bHorizontal, bMaximized, bDisabled, nImageId);
         return;
     }
@@ -806,7 +804,7 @@ void CQelPVisualManagerXP::GetSmartDockingColors(COLORREF& clrBaseGroupBackgroun
 // The desktop-alert popup (slots 232-235, 240)
 
 void CQelPVisualManagerXP::OnFillPopupWindowBackground(CDC* pDC, CRect rect) {
-    if (pDC == NULL || IsLowColour()) {
+    if (pDC == NULL || !IsFlatColorDisplay()) {
         CQelPVisualManager::OnFillPopupWindowBackground(pDC, rect);
         return;
     }
@@ -814,7 +812,7 @@ void CQelPVisualManagerXP::OnFillPopupWindowBackground(CDC* pDC, CRect rect) {
 }
 
 void CQelPVisualManagerXP::OnDrawPopupWindowBorder(CDC* pDC, CRect rect) {
-    if (pDC == NULL || IsLowColour()) {
+    if (pDC == NULL || !IsFlatColorDisplay()) {
         CQelPVisualManager::OnDrawPopupWindowBorder(pDC, rect);
         return;
     }
@@ -824,7 +822,7 @@ void CQelPVisualManagerXP::OnDrawPopupWindowBorder(CDC* pDC, CRect rect) {
 }
 
 COLORREF CQelPVisualManagerXP::GetPopupWindowBorderColor() {
-    return IsLowColour() ? g_QelGlobalData.clrThemeDkShadow : clrMenuBorder;
+    return !IsFlatColorDisplay() ? g_QelGlobalData.clrThemeDkShadow : clrMenuBorder;
 }
 
 void CQelPVisualManagerXP::OnDrawPopupWindowCaption(CDC* pDC, CRect rectCaption, CQelPPopupWindow* /*pPopupWnd*/,
@@ -844,7 +842,7 @@ void CQelPVisualManagerXP::OnDrawPopupWindowCaption(CDC* pDC, CRect rectCaption,
 
 BOOL CQelPVisualManagerXP::OnErasePopupWindowButton(CDC* pDC, CRect rect, CWnd* pWndButton) {
     CQelPButton* pButton = DYNAMIC_DOWNCAST(CQelPButton, pWndButton);
-    if (pDC == NULL || pButton == NULL || IsLowColour())
+    if (pDC == NULL || pButton == NULL || !IsFlatColorDisplay())
         return CQelPVisualManager::OnErasePopupWindowButton(pDC, rect, pWndButton);
     if (pButton->m_bPushed && pButton->m_bHighlighted)
         pDC->FillSolidRect(rect, clrHighlightPressed);

@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "CQelPButton.h"
+#include "CQelPCalculator.h"
 #include "CQelPDrawManager.h"
 #include "CQelPGlobalUtils.h"
 #include "CQelPListBox.h"
@@ -78,8 +79,6 @@ COLORREF ScaleColor(COLORREF clr, int nPercent) {
     return RGB(r, g, b);
 }
 
-BOOL IsLowColour() { return !CQelPVisualManagerXP::IsFlatColorDisplay(); }
-
 }  // namespace
 
 void CQelPVisualManagerXP::FrameHighlight(CDC* pDC, CRect rect) {
@@ -108,7 +107,7 @@ void CQelPVisualManagerXP::OnDrawStatusBarPaneBorder(CDC* pDC, CQelPStatusBar* /
 
 void CQelPVisualManagerXP::OnFillProgressCtrlBar(CDC* pDC, CQelPProgressCtrl* pProgressCtrl, CRect rect,
                                                  CRect rectChunk, BOOL bInfiniteMode) {
-    if (pDC == NULL || IsLowColour() || (pProgressCtrl != NULL && pProgressCtrl->m_clrBar != QelNoColor)) {
+    if (pDC == NULL || !IsFlatColorDisplay() || (pProgressCtrl != NULL && pProgressCtrl->m_clrBar != QelNoColor)) {
         CQelPVisualManager::OnFillProgressCtrlBar(pDC, pProgressCtrl, rect, rectChunk, bInfiniteMode);
         return;
     }
@@ -222,12 +221,12 @@ COLORREF CQelPVisualManagerXP::OnFillComboBoxItem(CDC* pDC, CQelPComboBox* pComb
 }
 
 COLORREF CQelPVisualManagerXP::GetListItemBackColor(CQelPListCtrl* pListCtrl, BOOL bIsSelected) {
-    if (IsLowColour()) return CQelPVisualManager::GetListItemBackColor(pListCtrl, bIsSelected);
+    if (!IsFlatColorDisplay()) return CQelPVisualManager::GetListItemBackColor(pListCtrl, bIsSelected);
     return bIsSelected ? clrHighlight : g_QelGlobalData.clrWindow;
 }
 
 COLORREF CQelPVisualManagerXP::GetListItemTextColor(CQelPListCtrl* pListCtrl, BOOL bIsSelected) {
-    if (IsLowColour()) return CQelPVisualManager::GetListItemTextColor(pListCtrl, bIsSelected);
+    if (!IsFlatColorDisplay()) return CQelPVisualManager::GetListItemTextColor(pListCtrl, bIsSelected);
     if (bIsSelected) {
         // The highlighted menu item's text colour; the menus answer no
         // colour until they are built, and the window text stays then.
@@ -250,20 +249,14 @@ void CQelPVisualManagerXP::GetCalendarColors(CQelPCalendar* pCalendar, QelCalend
 // ---------------------------------------------------------------------------
 // Calculator keys and display (slots 212, 213)
 
-namespace {
-// States a calculator key is drawn in.
-const int kCalcKeyPressed = 1;
-const int kCalcKeyHighlighted = 2;
-}  // namespace
-
 // Every key is framed in the highlight border; the key under the mouse takes
 // the pressed fill with the window text, a pushed key the hot fill.
 BOOL CQelPVisualManagerXP::OnFillCalculatorButton(CDC* pDC, CRect rect, CObject* pButton, int nState) {
     if (pDC == NULL) return CQelPVisualManager::OnFillCalculatorButton(pDC, rect, pButton, nState);
-    if (nState == kCalcKeyHighlighted) {
+    if (nState == QelCalcKey_Highlighted) {
         OnFillHighlightedArea(pDC, rect, &brHighlightPressed, NULL);
         pDC->SetTextColor(g_QelGlobalData.clrWindowText);
-    } else if (nState == kCalcKeyPressed)
+    } else if (nState == QelCalcKey_Pressed)
         OnFillHighlightedArea(pDC, rect, &brHighlight, NULL);
     FrameHighlight(pDC, rect);
     return TRUE;
@@ -352,7 +345,7 @@ void CQelPVisualManagerXP::OnDrawSpinButtons(CDC* pDC, CRect rect, int nState, B
 }
 
 void CQelPVisualManagerXP::OnDrawPopupWindowButtonBorder(CDC* pDC, CRect rect, CQelPPopupWndButton* pButton) {
-    if (pDC == NULL || IsLowColour()) {
+    if (pDC == NULL || !IsFlatColorDisplay()) {
         CQelPVisualManager::OnDrawPopupWindowButtonBorder(pDC, rect, pButton);
         return;
     }

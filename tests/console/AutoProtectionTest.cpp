@@ -7,12 +7,9 @@
 #include <vector>
 
 #include "AutoProtection.h"
+#include "SimulatedDriver.h"
 
 namespace {
-
-// Control codes as the driver knows them, written out rather than taken from
-// the header under test.
-const DWORD kStart = 0x222000, kStop = 0x222004, kReset = 0x22204C, kFilter = 0x222058;
 
 struct Case {
     const char* name;
@@ -40,7 +37,7 @@ const Case kCases[] = {
      0},
     {"protecting while the driver is off: start it again, then watch",
      {2, 2, 10000, 5000, 0, 0, 0, 70000, 6000, 0, 0},
-     {kStart},
+     {kDriverStartCode},
      {L"内核未启动", L"需要检测关闭", L"严格关闭防护"},
      KeepCaption,
      false,
@@ -85,7 +82,7 @@ const Case kCases[] = {
      0},
     {"strict: nothing blocked and below the stop threshold stops and re-arms",
      {2, 2, 10000, 5000, 0, 0, 0, 70000, 4999, 0, 1},
-     {kStop, kReset},
+     {kDriverStopCode, kDriverResetCode},
      {L"需要检测关闭", L"严格关闭防护"},
      StoppedCaption,
      false,
@@ -112,7 +109,7 @@ const Case kCases[] = {
      0},
     {"smart: nothing blocked and below the stop threshold stops and re-arms",
      {2, 1, 10000, 5000, 0, 0, 0, 70000, 4999, 0, 1},
-     {kStop, kReset},
+     {kDriverStopCode, kDriverResetCode},
      {L"需要检测关闭", L"智能关闭防护"},
      StoppedCaption,
      false,
@@ -130,7 +127,7 @@ const Case kCases[] = {
      0},
     {"smart: remaining 495, last switch 60000 before the last evaluation: filter",
      {2, 1, 10000, 1000, 0, 100000, 40000, 170000, 500, 5, 1},
-     {kFilter},
+     {kDriverFilterCode},
      {L"需要检测关闭", L"智能过滤防护"},
      FilteringCaption,
      false,
@@ -175,7 +172,7 @@ const Case kCases[] = {
      900000},
     {"smart: more blocked than counted leaves nothing remaining, below the threshold",
      {2, 1, 10000, 1000, 0, 100000, 0, 170000, 100, 500, 1},
-     {kFilter},
+     {kDriverFilterCode},
      {L"需要检测关闭", L"智能过滤防护"},
      FilteringCaption,
      false,
@@ -184,7 +181,7 @@ const Case kCases[] = {
      170000},
     {"smart: filtering and the rest above the start threshold: back to protection",
      {2, 1, 10000, 5000, 0, 3, 4, 170000, 20000, 9999, 3},
-     {kReset},
+     {kDriverResetCode},
      {L"需要检测关闭", L"重新启动防护"},
      KeepCaption,
      false,
@@ -229,7 +226,7 @@ const Case kCases[] = {
      0},
     {"protecting, a record of zeros (strict): start, then stop and re-arm",
      {2, 2, 10000, 5000, 0, 0, 0, 70000, 0, 0, 0},
-     {kStart, kStop, kReset},
+     {kDriverStartCode, kDriverStopCode, kDriverResetCode},
      {L"内核未启动", L"需要检测关闭", L"严格关闭防护"},
      StoppedCaption,
      false,
@@ -238,7 +235,7 @@ const Case kCases[] = {
      0},
     {"protecting, a record of zeros (smart): start, then stop and re-arm",
      {2, 1, 10000, 5000, 0, 0, 0, 70000, 0, 0, 0},
-     {kStart, kStop, kReset},
+     {kDriverStartCode, kDriverStopCode, kDriverResetCode},
      {L"内核未启动", L"需要检测关闭", L"智能关闭防护"},
      StoppedCaption,
      false,

@@ -220,8 +220,8 @@ TEST_F(ConnectionListTest, DisconnectCutsTheCheckedAddressesOnly) {
     int fromFirst = 0, fromSecond = 0;
     for (const MIB_TCPROW& r : cut) {
         EXPECT_EQ(12u, r.dwState);
-        if (DottedAddress(r.dwRemoteAddr) == "1.0.0.9") ++fromFirst;
-        if (DottedAddress(r.dwRemoteAddr) == "58.0.0.3") ++fromSecond;
+        if (DottedNetworkAddress(r.dwRemoteAddr) == "1.0.0.9") ++fromFirst;
+        if (DottedNetworkAddress(r.dwRemoteAddr) == "58.0.0.3") ++fromSecond;
     }
     EXPECT_EQ(2, fromFirst);
     EXPECT_EQ(1, fromSecond);

@@ -19,18 +19,18 @@
 
 namespace {
 
-DWORD Ip(uint8_t a, uint8_t b, uint8_t c, uint8_t d) {
+DWORD NetworkIp(uint8_t a, uint8_t b, uint8_t c, uint8_t d) {
     const uint8_t bytes[4] = {a, b, c, d};  // network order
     DWORD v;
     memcpy(&v, bytes, 4);
     return v;
 }
 
-MIB_TCPROW Row(DWORD state, DWORD remote, uint16_t localPort) {
+MIB_TCPROW TcpRow(DWORD state, DWORD remote, uint16_t localPort) {
     MIB_TCPROW r;
     memset(&r, 0, sizeof r);
     r.dwState = state;
-    r.dwLocalAddr = Ip(192, 168, 0, 2);
+    r.dwLocalAddr = NetworkIp(192, 168, 0, 2);
     r.dwLocalPort = htons(localPort);
     r.dwRemoteAddr = remote;
     r.dwRemotePort = htons(50000);
@@ -60,43 +60,43 @@ TEST(ConnectionTexts, States) {
 }
 
 TEST(ConnectionTexts, AddressesAndTitle) {
-    EXPECT_EQ("1.0.0.9", DottedAddress(Ip(1, 0, 0, 9)));
-    EXPECT_EQ("255.255.255.255", DottedAddress(Ip(255, 255, 255, 255)));
-    EXPECT_EQ("0.0.0.0", DottedAddress(0));
+    EXPECT_EQ("1.0.0.9", DottedNetworkAddress(NetworkIp(1, 0, 0, 9)));
+    EXPECT_EQ("255.255.255.255", DottedNetworkAddress(NetworkIp(255, 255, 255, 255)));
+    EXPECT_EQ("0.0.0.0", DottedNetworkAddress(0));
     EXPECT_EQ(CString(L"高级连接管理 当前连接: 3 个"), ConnectionTitle(3));
 }
 
 TEST_F(ConnectionSnapshotTest, LoopbackAndListeningRowsAreNeitherCountedNorKept) {
     const MIB_TCPROW rows[] = {
-        Row(2, Ip(0, 0, 0, 0), 80),                                // listening
-        Row(5, Ip(127, 0, 0, 1), 8080),                            // loopback
-        Row(5, Ip(1, 0, 0, 9), 80), Row(5, Ip(127, 0, 0, 2), 80),  // other loopback addresses count
+        TcpRow(2, NetworkIp(0, 0, 0, 0), 80),                                          // listening
+        TcpRow(5, NetworkIp(127, 0, 0, 1), 8080),                                      // loopback
+        TcpRow(5, NetworkIp(1, 0, 0, 9), 80), TcpRow(5, NetworkIp(127, 0, 0, 2), 80),  // other loopback addresses count
     };
     ConnectionSnapshot s = TakeConnectionSnapshot(rows, 4, false, &lookup_);
     EXPECT_EQ(2, s.count);
     ASSERT_EQ(2u, s.rows.size());
-    EXPECT_EQ(Ip(1, 0, 0, 9), s.rows[0].dwRemoteAddr);
-    EXPECT_EQ(Ip(127, 0, 0, 2), s.rows[1].dwRemoteAddr);
+    EXPECT_EQ(NetworkIp(1, 0, 0, 9), s.rows[0].dwRemoteAddr);
+    EXPECT_EQ(NetworkIp(127, 0, 0, 2), s.rows[1].dwRemoteAddr);
     EXPECT_TRUE(s.block.empty());
 }
 
 TEST_F(ConnectionSnapshotTest, OverseasEstablishedConnectionsAreCountedAndBlockedNotKept) {
     const MIB_TCPROW rows[] = {
-        Row(5, Ip(2, 0, 0, 1), 80),     // 日本, established: blocked
-        Row(8, Ip(2, 0, 0, 2), 80),     // 日本, closing: kept
-        Row(5, Ip(58, 1, 2, 3), 80),    // 中国: kept
-        Row(5, Ip(7, 0, 0, 7), 443),    // 台湾省: blocked
-        Row(5, Ip(200, 0, 0, 1), 443),  // 未知区域: kept
+        TcpRow(5, NetworkIp(2, 0, 0, 1), 80),     // 日本, established: blocked
+        TcpRow(8, NetworkIp(2, 0, 0, 2), 80),     // 日本, closing: kept
+        TcpRow(5, NetworkIp(58, 1, 2, 3), 80),    // 中国: kept
+        TcpRow(5, NetworkIp(7, 0, 0, 7), 443),    // 台湾省: blocked
+        TcpRow(5, NetworkIp(200, 0, 0, 1), 443),  // 未知区域: kept
     };
     ConnectionSnapshot on = TakeConnectionSnapshot(rows, 5, true, &lookup_);
     EXPECT_EQ(5, on.count);
     ASSERT_EQ(3u, on.rows.size());
-    EXPECT_EQ(Ip(2, 0, 0, 2), on.rows[0].dwRemoteAddr);
-    EXPECT_EQ(Ip(58, 1, 2, 3), on.rows[1].dwRemoteAddr);
-    EXPECT_EQ(Ip(200, 0, 0, 1), on.rows[2].dwRemoteAddr);
+    EXPECT_EQ(NetworkIp(2, 0, 0, 2), on.rows[0].dwRemoteAddr);
+    EXPECT_EQ(NetworkIp(58, 1, 2, 3), on.rows[1].dwRemoteAddr);
+    EXPECT_EQ(NetworkIp(200, 0, 0, 1), on.rows[2].dwRemoteAddr);
     ASSERT_EQ(2u, on.block.size());
-    EXPECT_EQ(Ip(2, 0, 0, 1), on.block[0]);
-    EXPECT_EQ(Ip(7, 0, 0, 7), on.block[1]);
+    EXPECT_EQ(NetworkIp(2, 0, 0, 1), on.block[0]);
+    EXPECT_EQ(NetworkIp(7, 0, 0, 7), on.block[1]);
 
     ConnectionSnapshot off = TakeConnectionSnapshot(rows, 5, false, &lookup_);
     EXPECT_EQ(5, off.count);
@@ -129,13 +129,13 @@ TEST(ConnectionTexts, OverseasNames) {
 TEST(ConnectionStore, ReplaceCopyAndRemove) {
     CListClass store;
     EXPECT_EQ(0, store.GetCount());
-    std::vector<MIB_TCPROW> rows = {Row(5, Ip(1, 0, 0, 1), 80), Row(3, Ip(1, 0, 0, 2), 81)};
+    std::vector<MIB_TCPROW> rows = {TcpRow(5, NetworkIp(1, 0, 0, 1), 80), TcpRow(3, NetworkIp(1, 0, 0, 2), 81)};
     store.ReplaceRows(rows);
     EXPECT_EQ(2, store.GetCount());
     std::vector<MIB_TCPROW> copy = store.CopyRows();
     ASSERT_EQ(2u, copy.size());
     EXPECT_EQ(0, memcmp(rows.data(), copy.data(), 2 * sizeof(MIB_TCPROW)));
-    store.ReplaceRows({Row(5, Ip(1, 0, 0, 3), 82)});
+    store.ReplaceRows({TcpRow(5, NetworkIp(1, 0, 0, 3), 82)});
     EXPECT_EQ(1, store.GetCount());
     store.RemoveAll();
     EXPECT_TRUE(store.CopyRows().empty());
@@ -148,7 +148,7 @@ TEST(ConnectionStore, CopiesAreWholeSnapshotsWhileAnotherThreadReplaces) {
     // to its last number: a torn copy would mix them.
     std::thread writer([&] {
         for (uint8_t n = 1; !stop; n = static_cast<uint8_t>(n % 50 + 1)) {
-            std::vector<MIB_TCPROW> rows(n, Row(5, Ip(1, 0, 0, n), 80));
+            std::vector<MIB_TCPROW> rows(n, TcpRow(5, NetworkIp(1, 0, 0, n), 80));
             store.ReplaceRows(rows);
         }
     });

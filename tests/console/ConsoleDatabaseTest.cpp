@@ -11,21 +11,20 @@
 
 #include "AnsiText.h"
 #include "ConsoleDatabase.h"
+#include "ConsoleTables.h"
 #include "MessageBoxAnswerer.h"
 #include "SampleDatabase.h"
 #include "ScratchFolder.h"
 
 namespace {
 
-using Row = std::vector<std::string>;
-
 // Rows seen by the Collect callback (console callbacks get no user pointer).
-std::vector<Row> g_rows;
+std::vector<TableRow> g_rows;
 bool g_sawNull = false;
 
 int Collect(void* user, int columns, char** values, char** names) {
     EXPECT_EQ(nullptr, user);
-    Row row;
+    TableRow row;
     for (int i = 0; i < columns; ++i) {
         if (!values[i]) g_sawNull = true;
         row.push_back(values[i] ? values[i] : "(null)");
@@ -34,17 +33,11 @@ int Collect(void* user, int columns, char** values, char** names) {
     return 0;
 }
 
-std::vector<Row> Rows(const char* table) {
+std::vector<TableRow> Rows(const char* table) {
     g_rows.clear();
     g_sawNull = false;
     SelectAllRows(table, Collect);
     return g_rows;
-}
-
-std::string Setting(const char* column) {
-    char value[kSettingValueSize] = {};
-    GetSettingValue(column, value);
-    return value;
 }
 
 class ConsoleDatabaseTest : public ::testing::Test {
@@ -82,7 +75,7 @@ TEST_F(ConsoleDatabaseTest, SampleSettingsRead) {
     };
     const Case cases[] = {{"start_pps", "20000"}, {"stop_pps", "5000"}, {"is_resiis", "0"},
                           {"use_run", "0"},       {"use_agent", "0"},   {"use_agent_data", "nodata"}};
-    for (const Case& c : cases) EXPECT_EQ(c.value, Setting(c.column)) << c.column;
+    for (const Case& c : cases) EXPECT_EQ(c.value, SettingValue(c.column)) << c.column;
 }
 
 TEST_F(ConsoleDatabaseTest, SettingShapesOfTheHomePage) {
@@ -91,12 +84,12 @@ TEST_F(ConsoleDatabaseTest, SettingShapesOfTheHomePage) {
     SetSettingValue("stop_pps", "7000");
     SetSettingValue("use_run", "2");
     SetSettingValue("is_resiis", "1");
-    EXPECT_EQ("30000", Setting("start_pps"));
-    EXPECT_EQ("7000", Setting("stop_pps"));
-    EXPECT_EQ("2", Setting("use_run"));
-    EXPECT_EQ("1", Setting("is_resiis"));
+    EXPECT_EQ("30000", SettingValue("start_pps"));
+    EXPECT_EQ("7000", SettingValue("stop_pps"));
+    EXPECT_EQ("2", SettingValue("use_run"));
+    EXPECT_EQ("1", SettingValue("is_resiis"));
     SetSettingValue("use_run", "0");
-    EXPECT_EQ("0", Setting("use_run"));
+    EXPECT_EQ("0", SettingValue("use_run"));
 }
 
 TEST_F(ConsoleDatabaseTest, LongValuesAreCutTo31BytesOnCharacterBoundaries) {
@@ -112,7 +105,7 @@ TEST_F(ConsoleDatabaseTest, LongValuesAreCutTo31BytesOnCharacterBoundaries) {
     };
     for (const Case& c : cases) {
         SetSettingValue("use_agent_data", ToAnsi(c.stored).c_str());
-        EXPECT_EQ(ToAnsi(c.read), Setting("use_agent_data"));
+        EXPECT_EQ(ToAnsi(c.read), SettingValue("use_agent_data"));
     }
 }
 
@@ -129,8 +122,8 @@ TEST_F(ConsoleDatabaseTest, WithoutTheSettingsRowValuesStayAndUpdatesAreIgnored)
 
 TEST_F(ConsoleDatabaseTest, NullValuesReachCallersAsEmptyText) {
     ASSERT_EQ(1, ExecSql("UPDATE Setting SET use_agent_data=NULL WHERE is_main=1;"));
-    EXPECT_EQ("", Setting("use_agent_data"));
-    std::vector<Row> rows = Rows("Setting");
+    EXPECT_EQ("", SettingValue("use_agent_data"));
+    std::vector<TableRow> rows = Rows("Setting");
     ASSERT_EQ(1u, rows.size());
     EXPECT_FALSE(g_sawNull);
     ASSERT_EQ(7u, rows[0].size());
@@ -138,19 +131,19 @@ TEST_F(ConsoleDatabaseTest, NullValuesReachCallersAsEmptyText) {
 }
 
 TEST_F(ConsoleDatabaseTest, SampleTablesReadByPosition) {
-    std::vector<Row> ports = Rows("PortRule");
+    std::vector<TableRow> ports = Rows("PortRule");
     ASSERT_EQ(2u, ports.size());
     EXPECT_EQ("80", ports[0][0]);
     EXPECT_EQ("5921", ports[0][6]);
-    std::vector<Row> ips = Rows("GBIPList");
+    std::vector<TableRow> ips = Rows("GBIPList");
     ASSERT_EQ(3u, ips.size());
-    EXPECT_EQ((Row{"10.0.0.*", "1", "2024-01-02 03:04:05"}), ips[0]);
+    EXPECT_EQ((TableRow{"10.0.0.*", "1", "2024-01-02 03:04:05"}), ips[0]);
     EXPECT_EQ("0", ips[2][1]);
-    std::vector<Row> urls = Rows("GreenUrl");
+    std::vector<TableRow> urls = Rows("GreenUrl");
     ASSERT_EQ(1u, urls.size());
     EXPECT_EQ(ToAnsi(L"不希望拦截此地址"), urls[0][2]);
     EXPECT_EQ("http://www.example.test/download/down.zip", urls[0][4]);
-    std::vector<Row> settings = Rows("Setting");
+    std::vector<TableRow> settings = Rows("Setting");
     ASSERT_EQ(1u, settings.size());
     EXPECT_EQ("0", settings[0][5]);
     EXPECT_EQ("nodata", settings[0][6]);
@@ -193,17 +186,17 @@ TEST_F(ConsoleDatabaseTest, PageStatementShapes) {
         EXPECT_EQ(1, ExecSql(c.sql.c_str())) << c.what << ": " << c.sql;
         EXPECT_EQ(c.rowsAfter, Rows(c.table).size()) << c.what;
     }
-    std::vector<Row> ports = Rows("PortRule");
+    std::vector<TableRow> ports = Rows("PortRule");
     EXPECT_EQ("443", ports[1][0]);
     EXPECT_EQ("1", ports[1][6]);
     EXPECT_EQ(now, ports[1][7]);
-    std::vector<Row> urls = Rows("GreenUrl");
+    std::vector<TableRow> urls = Rows("GreenUrl");
     EXPECT_EQ(reason, urls[0][2]);
-    EXPECT_EQ("1", Setting("use_agent"));
-    EXPECT_EQ("Spider/2.0", Setting("use_agent_data"));
+    EXPECT_EQ("1", SettingValue("use_agent"));
+    EXPECT_EQ("Spider/2.0", SettingValue("use_agent_data"));
     ASSERT_EQ(1, ExecSql("UPDATE Setting SET use_agent=0 WHERE is_main=1;"));
-    EXPECT_EQ("0", Setting("use_agent"));
-    EXPECT_EQ("Spider/2.0", Setting("use_agent_data"));  // the text stays
+    EXPECT_EQ("0", SettingValue("use_agent"));
+    EXPECT_EQ("Spider/2.0", SettingValue("use_agent_data"));  // the text stays
 }
 
 TEST_F(ConsoleDatabaseTest, FailingStatementsAnswerZeroAndChangeNothing) {
@@ -226,10 +219,10 @@ TEST_F(ConsoleDatabaseTest, TransactionRunsUntilTheFirstFailureAndKeepsWhatCameB
         FormatSql("insert into GBIPList values('%q',0,'%q');", "5.5.5.2", "2026-01-01 00:00:01"),
     };
     EXPECT_EQ(2u, ExecSqlInTransaction(all));
-    std::vector<Row> rows = Rows("GBIPList");
+    std::vector<TableRow> rows = Rows("GBIPList");
     ASSERT_EQ(5u, rows.size());
-    EXPECT_EQ((Row{"5.5.5.1", "1", "2026-01-01 00:00:00"}), rows[3]);
-    EXPECT_EQ((Row{"5.5.5.2", "0", "2026-01-01 00:00:01"}), rows[4]);
+    EXPECT_EQ((TableRow{"5.5.5.1", "1", "2026-01-01 00:00:00"}), rows[3]);
+    EXPECT_EQ((TableRow{"5.5.5.2", "0", "2026-01-01 00:00:01"}), rows[4]);
 
     std::vector<std::string> broken = {
         "insert into GBIPList values('6.6.6.1',1,'t');",
@@ -259,9 +252,9 @@ TEST_F(ConsoleDatabaseTest, TextsWithQuotesAreStoredAsTextAndEveryTableSurvives)
     const std::string injection = "x'); DROP TABLE Setting;--";
     const std::string quoted = "O'Brien's \"agent\"";
     SetSettingValue("use_agent_data", injection.c_str());
-    EXPECT_EQ(injection, Setting("use_agent_data"));
+    EXPECT_EQ(injection, SettingValue("use_agent_data"));
     SetSettingValue("use_agent_data", quoted.c_str());
-    EXPECT_EQ(quoted, Setting("use_agent_data"));
+    EXPECT_EQ(quoted, SettingValue("use_agent_data"));
 
     EXPECT_EQ(1, ExecSql(FormatSql("insert into GBIPList values('%q',0,'%q');", injection.c_str(), "t").c_str()));
     EXPECT_EQ(1, ExecSql(FormatSql("insert into GreenUrl values('%q','%q','%q','%q','%q');", injection.c_str(), "/'",
@@ -274,11 +267,11 @@ TEST_F(ConsoleDatabaseTest, TextsWithQuotesAreStoredAsTextAndEveryTableSurvives)
 
     EXPECT_EQ(kAllTables, Tables());
     EXPECT_EQ(injection, Rows("GBIPList").back()[0]);
-    std::vector<Row> urls = Rows("GreenUrl");
+    std::vector<TableRow> urls = Rows("GreenUrl");
     ASSERT_EQ(2u, urls.size());
     EXPECT_EQ(injection, urls[1][0]);
     EXPECT_EQ(quoted, urls[1][2]);
-    EXPECT_EQ(injection, Setting("use_agent_data"));
+    EXPECT_EQ(injection, SettingValue("use_agent_data"));
 }
 
 TEST_F(ConsoleDatabaseTest, NamesThatAreNotIdentifiersAreRefused) {
@@ -288,7 +281,7 @@ TEST_F(ConsoleDatabaseTest, NamesThatAreNotIdentifiersAreRefused) {
     SetSettingValue("start_pps='1'; DROP TABLE PortRule;--", "2");
     EXPECT_TRUE(Rows("Setting; DROP TABLE GreenUrl").empty());
     EXPECT_EQ(kAllTables, Tables());
-    EXPECT_EQ("20000", Setting("start_pps"));
+    EXPECT_EQ("20000", SettingValue("start_pps"));
 }
 
 TEST_F(ConsoleDatabaseTest, StatementsLongerThan1024BytesRunWhole) {
@@ -296,7 +289,7 @@ TEST_F(ConsoleDatabaseTest, StatementsLongerThan1024BytesRunWhole) {
     ASSERT_EQ(1, ExecSql(FormatSql("insert into GreenUrl values('%q','%q','%q','%q','%q');", "h", "/p", reason.c_str(),
                                    "t", "http://h/p")
                              .c_str()));
-    std::vector<Row> urls = Rows("GreenUrl");
+    std::vector<TableRow> urls = Rows("GreenUrl");
     ASSERT_EQ(2u, urls.size());
     EXPECT_EQ(reason, urls[1][2]);
 }
@@ -304,7 +297,7 @@ TEST_F(ConsoleDatabaseTest, StatementsLongerThan1024BytesRunWhole) {
 // Each call opens and closes its own connection: none stays open between
 // calls (an open connection would keep the file from being deleted).
 TEST_F(ConsoleDatabaseTest, NoConnectionStaysOpen) {
-    EXPECT_EQ("20000", Setting("start_pps"));
+    EXPECT_EQ("20000", SettingValue("start_pps"));
     SetSettingValue("start_pps", "1");
     Rows("PortRule");
     EXPECT_EQ(1, ExecSql("DELETE FROM GreenUrl;"));

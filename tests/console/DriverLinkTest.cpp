@@ -16,18 +16,7 @@
 
 namespace {
 
-uint32_t U32At(const uint8_t* p) {
-    uint32_t v;
-    memcpy(&v, p, 4);
-    return v;
-}
-uint16_t U16At(const uint8_t* p) {
-    uint16_t v;
-    memcpy(&v, p, 2);
-    return v;
-}
-
-DriverIpv4Address Ip(uint8_t a, uint8_t b, uint8_t c, uint8_t d) {
+DriverIpv4Address DriverIp(uint8_t a, uint8_t b, uint8_t c, uint8_t d) {
     const uint8_t bytes[4] = {a, b, c, d};  // network order: first number first
     DriverIpv4Address v;
     memcpy(&v, bytes, 4);
@@ -76,8 +65,8 @@ TEST_F(DriverLinkTest, EveryCodeReachesTheDriverWithItsSizes) {
              return ReadDriverVersion(h, &v);
          },
          0x222020, 0, 72, 72},
-        {"white ip", [](HANDLE h) { return AddWhiteIp(h, Ip(1, 2, 3, 4)); }, 0x222024, 4, 0, 0},
-        {"black ip", [](HANDLE h) { return AddBlackIp(h, Ip(1, 2, 3, 4)); }, 0x222028, 4, 0, 0},
+        {"white ip", [](HANDLE h) { return AddWhiteIp(h, DriverIp(1, 2, 3, 4)); }, 0x222024, 4, 0, 0},
+        {"black ip", [](HANDLE h) { return AddBlackIp(h, DriverIp(1, 2, 3, 4)); }, 0x222028, 4, 0, 0},
         {"attack event",
          [](HANDLE h) {
              DriverEventRecord e;
@@ -294,10 +283,10 @@ TEST_F(DriverLinkTest, ReArmedDriverMeasuresStandingTrafficAtTheNextRead) {
 }
 
 TEST_F(DriverLinkTest, ListCountsAtOffsets48And52ClearedByRelease) {
-    ASSERT_TRUE(AddWhiteIp(device(), Ip(10, 0, 0, 1)));
-    ASSERT_TRUE(AddWhiteIp(device(), Ip(10, 0, 0, 2)));
-    ASSERT_TRUE(AddWhiteIp(device(), Ip(10, 0, 0, 2)));  // already listed
-    for (uint8_t i = 1; i <= 3; ++i) ASSERT_TRUE(AddBlackIp(device(), Ip(6, 6, 6, i)));
+    ASSERT_TRUE(AddWhiteIp(device(), DriverIp(10, 0, 0, 1)));
+    ASSERT_TRUE(AddWhiteIp(device(), DriverIp(10, 0, 0, 2)));
+    ASSERT_TRUE(AddWhiteIp(device(), DriverIp(10, 0, 0, 2)));  // already listed
+    for (uint8_t i = 1; i <= 3; ++i) ASSERT_TRUE(AddBlackIp(device(), DriverIp(6, 6, 6, i)));
 
     uint8_t raw[72] = {};
     DWORD got = 0;
@@ -334,8 +323,8 @@ TEST_F(DriverLinkTest, LargeAddressSetsKeepEveryAddressOnce) {
     const int kRanges = 66;  // 16830 addresses
     auto sendRange = [&](int r) {
         for (int d = 1; d <= 255; ++d)
-            if (!AddBlackIp(device(), Ip(30, static_cast<uint8_t>(r / 100), static_cast<uint8_t>(r % 100),
-                                         static_cast<uint8_t>(d))))
+            if (!AddBlackIp(device(), DriverIp(30, static_cast<uint8_t>(r / 100), static_cast<uint8_t>(r % 100),
+                                               static_cast<uint8_t>(d))))
                 return false;
         return true;
     };
@@ -351,7 +340,7 @@ TEST_F(DriverLinkTest, LargeAddressSetsKeepEveryAddressOnce) {
     EXPECT_EQ(0, memcmp(lastAddress, black.data() + black.size() - 4, 4));
 
     ASSERT_TRUE(ReleaseBlackList(device()));
-    ASSERT_TRUE(AddBlackIp(device(), Ip(30, 0, 0, 1)));  // known before the release: kept again
+    ASSERT_TRUE(AddBlackIp(device(), DriverIp(30, 0, 0, 1)));  // known before the release: kept again
     ASSERT_TRUE(ReadStatistics(device(), &s));
     EXPECT_EQ(1u, s.blackCount);
     EXPECT_EQ(0u, s.whiteCount);
@@ -374,13 +363,13 @@ TEST_F(DriverLinkTest, EmptyEventQueueAnswersNoBytes) {
 TEST_F(DriverLinkTest, EventsComeOutInOrderOnePerCall) {
     uint8_t rec[24] = {};
     for (uint8_t i = 1; i <= 3; ++i) {
-        DriverIpv4Address a = Ip(9, 9, 9, i);
+        DriverIpv4Address a = DriverIp(9, 9, 9, i);
         memcpy(rec + 16, &a, 4);
         uint16_t reason = i;
         memcpy(rec + 20, &reason, 2);
         ASSERT_TRUE(SimulatedDriver::QueueEvent(device(), KORLSIM_EVENT_ATTACK, rec));
     }
-    DriverIpv4Address legal = Ip(8, 8, 4, 4);
+    DriverIpv4Address legal = DriverIp(8, 8, 4, 4);
     memcpy(rec + 16, &legal, 4);
     ASSERT_TRUE(SimulatedDriver::QueueEvent(device(), KORLSIM_EVENT_LEGAL, rec));
 
@@ -390,7 +379,7 @@ TEST_F(DriverLinkTest, EventsComeOutInOrderOnePerCall) {
     EXPECT_FALSE(TakeLegalIpEvent(device(), &e));
     for (uint8_t i = 1; i <= 3; ++i) {
         ASSERT_TRUE(TakeAttackEvent(device(), &e));
-        EXPECT_EQ(Ip(9, 9, 9, i), e.address);
+        EXPECT_EQ(DriverIp(9, 9, 9, i), e.address);
         EXPECT_EQ(i, e.reason);
     }
     EXPECT_FALSE(TakeAttackEvent(device(), &e));
@@ -441,7 +430,7 @@ TEST_F(DriverLinkTest, ConcurrentCallersOnOneHandle) {
                 for (int k = 0; k < kCalls; ++k) {
                     DriverStatistics s;
                     DriverEventRecord e;
-                    if (!AddBlackIp(w->device, Ip(20, w->id, 0, static_cast<uint8_t>(k)))) ++w->failures;
+                    if (!AddBlackIp(w->device, DriverIp(20, w->id, 0, static_cast<uint8_t>(k)))) ++w->failures;
                     if (!ReadStatistics(w->device, &s)) ++w->failures;
                     TakeAttackEvent(w->device, &e);
                 }

@@ -17,6 +17,7 @@
 #include "CQelPGraphicsManagerGDI.h"
 #include "CQelPTextGaugeImpl.h"
 #include "ConsoleDatabase.h"
+#include "ConsoleTables.h"
 #include "DibCanvas.h"
 #include "DriverLink.h"
 #include "HomeDlg.h"
@@ -26,15 +27,6 @@
 #include "varnholdDlg.h"
 
 namespace {
-
-const wchar_t kStoppedCaption[] = L"TavrikZumbrel服务器防火墙Marlo(轻端) - 未启动";
-const wchar_t kProtectingCaption[] = L"TavrikZumbrel服务器防火墙Marlo(轻端) - 已启动(防护)";
-
-std::string Setting(const char* column) {
-    char value[kSettingValueSize] = {};
-    GetSettingValue(column, value);
-    return value;
-}
 
 // The 12-byte automatic-protection record a log entry carries.
 struct AutoRecord {
@@ -224,9 +216,9 @@ TEST_F(HomePageTest, AutomaticBoxStoresThresholdsAndModeAndArmsTheDriver) {
     Home().SetDlgItemText(1037, L"6000");
     g_nRunMode = RunModeStrict;
     Click(1010, true);
-    EXPECT_EQ("30000", Setting("start_pps"));
-    EXPECT_EQ("6000", Setting("stop_pps"));
-    EXPECT_EQ("2", Setting("use_run"));
+    EXPECT_EQ("30000", SettingValue("start_pps"));
+    EXPECT_EQ("6000", SettingValue("stop_pps"));
+    EXPECT_EQ("2", SettingValue("use_run"));
     EXPECT_EQ(ProtectionArmed, Home().m_nProtectionState);
     EXPECT_FALSE(Enabled(1014));
     std::vector<KorlSimLogEntry> sent = Logged({0x222038});
@@ -240,8 +232,8 @@ TEST_F(HomePageTest, AutomaticBoxStoresThresholdsAndModeAndArmsTheDriver) {
     // gets the current thresholds with the flag 0.
     Home().SetDlgItemText(1036, L"31000");
     Click(1010, false);
-    EXPECT_EQ("30000", Setting("start_pps"));
-    EXPECT_EQ("0", Setting("use_run"));
+    EXPECT_EQ("30000", SettingValue("start_pps"));
+    EXPECT_EQ("0", SettingValue("use_run"));
     EXPECT_EQ(ProtectionOff, Home().m_nProtectionState);
     EXPECT_TRUE(Enabled(1014));
     sent = Logged({0x222038});
@@ -264,15 +256,15 @@ TEST_F(HomePageTest, ThresholdThatIsNotANumberIsRefusedAndTheBoxesStillCount) {
     EXPECT_EQ(L"请输入一个正整数。", prompts.last());
     // The box was read: protection is armed with the last good thresholds.
     EXPECT_EQ(ProtectionArmed, Home().m_nProtectionState);
-    EXPECT_EQ("25000", Setting("start_pps"));
-    EXPECT_EQ("1", Setting("use_run"));
+    EXPECT_EQ("25000", SettingValue("start_pps"));
+    EXPECT_EQ("1", SettingValue("use_run"));
     std::vector<KorlSimLogEntry> sent = Logged({0x222038});
     ASSERT_EQ(2u, sent.size());
     EXPECT_EQ(25000u, AutoRecordOf(sent[1]).start);
     EXPECT_EQ(1, AutoRecordOf(sent[1]).flag);
     // The IIS option is stored from its box even while the text is bad.
     Click(1013, false);
-    EXPECT_EQ("0", Setting("is_resiis"));
+    EXPECT_EQ("0", SettingValue("is_resiis"));
 }
 
 TEST_F(HomePageTest, ClearingTheAutomaticBoxShowsTheDriversStateOnTheButton) {
@@ -293,14 +285,14 @@ TEST_F(HomePageTest, ModeRadiosStoreTheModeOnlyWhileAutomaticProtectionIsOn) {
     EXPECT_EQ(RunModeStrict, g_nRunMode);
     Click(1012, true);
     EXPECT_EQ(RunModeSmart, g_nRunMode);
-    EXPECT_EQ("0", Setting("use_run"));
+    EXPECT_EQ("0", SettingValue("use_run"));
     Click(1010, true);
-    EXPECT_EQ("1", Setting("use_run"));
+    EXPECT_EQ("1", SettingValue("use_run"));
     Click(1011, true);
     EXPECT_EQ(RunModeStrict, g_nRunMode);
-    EXPECT_EQ("2", Setting("use_run"));
+    EXPECT_EQ("2", SettingValue("use_run"));
     Click(1012, true);
-    EXPECT_EQ("1", Setting("use_run"));
+    EXPECT_EQ("1", SettingValue("use_run"));
     // Neither radio talks to the driver.
     EXPECT_EQ(2u, Logged({0x222038}).size());
 }
@@ -308,10 +300,10 @@ TEST_F(HomePageTest, ModeRadiosStoreTheModeOnlyWhileAutomaticProtectionIsOn) {
 TEST_F(HomePageTest, IisOptionIsStored) {
     CreateMainDialog();
     Click(1013, true);
-    EXPECT_EQ("1", Setting("is_resiis"));
+    EXPECT_EQ("1", SettingValue("is_resiis"));
     EXPECT_EQ(1, Home().m_bResetIis);
     Click(1013, false);
-    EXPECT_EQ("0", Setting("is_resiis"));
+    EXPECT_EQ("0", SettingValue("is_resiis"));
 }
 
 TEST_F(HomePageTest, StartStopFollowsTheDriversStateNotTheButtonText) {

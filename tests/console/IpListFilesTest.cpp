@@ -18,9 +18,6 @@
 
 namespace {
 
-using Row = std::vector<std::string>;
-std::vector<Row> IpRows() { return SelectedRows("GBIPList"); }
-
 // The addresses of one of the driver's lists, in network order.
 std::vector<uint32_t> DriverList(HANDLE device, uint32_t which) {
     std::vector<uint8_t> bytes = SimulatedDriver::ReadList(device, which);
@@ -46,11 +43,11 @@ TEST_F(IpListFilesTest, AddressesAreStoredOnceAndSentWithTheirRanges) {
     EXPECT_EQ(0u, r.stoppedAtLine);
     EXPECT_TRUE(ImportReportText(r).IsEmpty());
 
-    std::vector<Row> rows = IpRows();
+    std::vector<TableRow> rows = SelectedIpListRows();
     ASSERT_EQ(6u, rows.size());
-    EXPECT_EQ((Row{"1.2.3.4", "1", "2026-12-12 10:00:00"}), rows[3]);
-    EXPECT_EQ((Row{"5.6.7.*", "1", "2026-12-12 10:00:00"}), rows[4]);
-    EXPECT_EQ((Row{"8.8.8.8", "1", "2026-12-12 10:00:00"}), rows[5]);
+    EXPECT_EQ((TableRow{"1.2.3.4", "1", "2026-12-12 10:00:00"}), rows[3]);
+    EXPECT_EQ((TableRow{"5.6.7.*", "1", "2026-12-12 10:00:00"}), rows[4]);
+    EXPECT_EQ((TableRow{"8.8.8.8", "1", "2026-12-12 10:00:00"}), rows[5]);
 
     std::vector<uint32_t> white = DriverList(device(), KORLSIM_LIST_WHITE);
     ASSERT_EQ(257u, white.size());
@@ -69,9 +66,9 @@ TEST_F(IpListFilesTest, BlankAndForeignLinesAreSkippedAndReported) {
     EXPECT_EQ(3u, r.firstSkippedLine);
     EXPECT_EQ(0u, r.stoppedAtLine);
     EXPECT_EQ(L"导入了 2 个IP地址,跳过了 3 行不是IP地址的内容(第一处在第 3 行)", ImportReportText(r));
-    std::vector<Row> rows = IpRows();
+    std::vector<TableRow> rows = SelectedIpListRows();
     ASSERT_EQ(5u, rows.size());
-    EXPECT_EQ((Row{"9.9.9.9", "0", "t"}), rows[4]);
+    EXPECT_EQ((TableRow{"9.9.9.9", "0", "t"}), rows[4]);
     std::vector<uint32_t> black = DriverList(device(), KORLSIM_LIST_BLACK);
     EXPECT_EQ((std::vector<uint32_t>{inet_addr("1.2.3.4"), inet_addr("9.9.9.9")}), black);
 }
@@ -85,7 +82,7 @@ TEST_F(IpListFilesTest, ARefusedRowStopsTheImportAndKeepsWhatCameBefore) {
     EXPECT_EQ(2u, r.imported);
     EXPECT_EQ(4u, r.stoppedAtLine);
     EXPECT_EQ(L"导入了 2 个IP地址,在第 4 行写入数据库失败,导入到此停止", ImportReportText(r));
-    std::vector<Row> rows = IpRows();
+    std::vector<TableRow> rows = SelectedIpListRows();
     ASSERT_EQ(5u, rows.size());
     EXPECT_EQ("4.4.4.4", rows[3][0]);
     EXPECT_EQ("5.5.5.*", rows[4][0]);
@@ -96,7 +93,7 @@ TEST_F(IpListFilesTest, QuotesNeverReachAStatement) {
     IpListImportResult r = ImportIpListLines({"1.2.3.4');DELETE FROM GBIPList;--"}, true, device(), "t");
     EXPECT_EQ(0u, r.imported);
     EXPECT_EQ(1u, r.skipped);
-    EXPECT_EQ(3u, IpRows().size());
+    EXPECT_EQ(3u, SelectedIpListRows().size());
 }
 
 TEST(IpListFileAppendTest, TextsAreAppendedWithCrLfAndTheFileIsNeverEmptied) {

@@ -25,18 +25,15 @@ namespace {
 
 const DWORD kReleaseWhite = 0x222018, kReleaseBlack = 0x22201C, kAddWhite = 0x222024, kAddBlack = 0x222028;
 
-using Row = std::vector<std::string>;
-std::vector<Row> IpRows() { return SelectedRows("GBIPList"); }
-
 // The addresses of the rows of one list type, in table order.
 std::vector<std::string> StoredAddresses(int type) {
     std::vector<std::string> out;
-    for (const Row& r : IpRows())
+    for (const TableRow& r : SelectedIpListRows())
         if (r.size() >= 2 && std::atoi(r[1].c_str()) == type) out.push_back(r[0]);
     return out;
 }
 
-uint32_t Ip(const char* text) { return inet_addr(text); }
+uint32_t IpFromText(const char* text) { return inet_addr(text); }
 
 // Puts a file-dialog answer in place for a scope.
 class FileAnswer {
@@ -103,14 +100,14 @@ TEST_F(IpListPageTest, StoredListsAreSentAtStartAndRowsThatAreNoAddressesAreNot)
     ASSERT_NE(nullptr, CreateMainDialog());
     std::vector<uint32_t> white = Sent(kAddWhite, 0);
     ASSERT_EQ(256u, white.size());
-    EXPECT_EQ(Ip("10.0.0.1"), white[0]);
-    EXPECT_EQ(Ip("10.0.0.255"), white[254]);
-    EXPECT_EQ(Ip("192.168.1.10"), white[255]);
-    EXPECT_EQ(std::vector<uint32_t>{Ip("1.2.3.4")}, Sent(kAddBlack, 0));
+    EXPECT_EQ(IpFromText("10.0.0.1"), white[0]);
+    EXPECT_EQ(IpFromText("10.0.0.255"), white[254]);
+    EXPECT_EQ(IpFromText("192.168.1.10"), white[255]);
+    EXPECT_EQ(std::vector<uint32_t>{IpFromText("1.2.3.4")}, Sent(kAddBlack, 0));
     KorlSimInfo info = Info();
     EXPECT_EQ(256u, info.whiteCount);
     EXPECT_EQ(1u, info.blackCount);
-    EXPECT_EQ(5u, IpRows().size());  // stored rows stay as they are
+    EXPECT_EQ(5u, SelectedIpListRows().size());  // stored rows stay as they are
 }
 
 // Long stored lists: 40 star rows, 10,200 addresses on top of the sample's.
@@ -161,9 +158,9 @@ TEST_F(IpListPageTest, AStarRangeAddedByHandIsSentWholeAndStoredOnce) {
     Click(IDC_IP_ADD_WHITE);
     std::vector<uint32_t> sent = Sent(kAddWhite, from);
     ASSERT_EQ(255u, sent.size());
-    EXPECT_EQ(Ip("5.6.7.1"), sent.front());
-    EXPECT_EQ(Ip("5.6.7.255"), sent.back());
-    std::vector<Row> rows = IpRows();
+    EXPECT_EQ(IpFromText("5.6.7.1"), sent.front());
+    EXPECT_EQ(IpFromText("5.6.7.255"), sent.back());
+    std::vector<TableRow> rows = SelectedIpListRows();
     ASSERT_EQ(4u, rows.size());
     EXPECT_EQ("5.6.7.*", rows[3][0]);
     EXPECT_EQ("1", rows[3][1]);
@@ -174,7 +171,7 @@ TEST_F(IpListPageTest, AStarRangeAddedByHandIsSentWholeAndStoredOnce) {
     answerer.AnswerWithText(L"添加黑名单IP", IDC_ADD_TEXT, L" 9.8.7.6 ", IDOK);
     from = LogEnd();
     Click(IDC_IP_ADD_BLACK);
-    EXPECT_EQ(std::vector<uint32_t>{Ip("9.8.7.6")}, Sent(kAddBlack, from));
+    EXPECT_EQ(std::vector<uint32_t>{IpFromText("9.8.7.6")}, Sent(kAddBlack, from));
     EXPECT_EQ((std::vector<std::string>{"1.2.3.4", "9.8.7.6"}), StoredAddresses(0));
 }
 
@@ -191,7 +188,7 @@ TEST_F(IpListPageTest, TextsThatAreNoAddressesAreRefusedBeforeAnythingIsSentOrSt
         ASSERT_EQ(1u, refused.size()) << std::wstring(text);
         EXPECT_EQ(L"错误", refused[0].caption);
         EXPECT_EQ(0u, CountOf(kAddWhite, from)) << std::wstring(text);
-        EXPECT_EQ(3u, IpRows().size()) << std::wstring(text);
+        EXPECT_EQ(3u, SelectedIpListRows().size()) << std::wstring(text);
     }
 }
 
@@ -202,12 +199,12 @@ TEST_F(IpListPageTest, AnEmptyOrClosedInputDoesNothing) {
     uint32_t from = LogEnd();
     Click(IDC_IP_ADD_BLACK);
     EXPECT_EQ(0u, CountOf(kAddBlack, from));
-    EXPECT_EQ(3u, IpRows().size());
+    EXPECT_EQ(3u, SelectedIpListRows().size());
 }
 
 TEST_F(IpListPageTest, ReleasingWithNoForTheDatabaseSendsEveryStoredAddressAgain) {
     ASSERT_NE(nullptr, CreateMainDialog());
-    QueueLegal(Ip("58.1.2.3"));
+    QueueLegal(IpFromText("58.1.2.3"));
     ASSERT_TRUE(WaitFor([&] { return Page().m_legalLog.GetItemCount() == 1; }));
     MessageBoxAnswerer answerer;
     answerer.Answer(L"是否释放白名单", IDYES);
@@ -222,13 +219,13 @@ TEST_F(IpListPageTest, ReleasingWithNoForTheDatabaseSendsEveryStoredAddressAgain
     EXPECT_EQ(256u, Sent(kAddWhite, from).size());
     EXPECT_EQ(1u, Sent(kAddBlack, from).size());  // the black rows as well
     EXPECT_EQ(0, Page().m_legalLog.GetItemCount());
-    EXPECT_EQ(3u, IpRows().size());
+    EXPECT_EQ(3u, SelectedIpListRows().size());
     EXPECT_EQ(256u, Info().whiteCount);
 }
 
 TEST_F(IpListPageTest, ReleasingWithYesForTheDatabaseDeletesTheRowsOfThatList) {
     ASSERT_NE(nullptr, CreateMainDialog());
-    QueueAttack(Ip("1.0.0.9"), 1);
+    QueueAttack(IpFromText("1.0.0.9"), 1);
     ASSERT_TRUE(WaitFor([&] { return Page().m_attackLog.GetItemCount() == 1; }));
     MessageBoxAnswerer answerer;
     answerer.Answer(L"是否释放黑名单", IDYES);
@@ -281,8 +278,8 @@ TEST_F(IpListPageTest, ImportFilesOfEveryLineEndFormGiveTheSameRows) {
         EXPECT_EQ((std::vector<std::string>{"4.4.4.4", "5.6.7.*", "8.8.8.8"}), StoredAddresses(1));
         std::vector<uint32_t> sent = Sent(kAddWhite, from);
         ASSERT_EQ(257u, sent.size());
-        EXPECT_EQ(Ip("4.4.4.4"), sent[0]);
-        EXPECT_EQ(Ip("8.8.8.8"), sent[256]);
+        EXPECT_EQ(IpFromText("4.4.4.4"), sent[0]);
+        EXPECT_EQ(IpFromText("8.8.8.8"), sent[256]);
         ASSERT_EQ(1u, seen.size());
         EXPECT_TRUE(seen[0].openFile);
         EXPECT_EQ(L"*.txt", seen[0].defExt);
@@ -310,8 +307,8 @@ TEST_F(IpListPageTest, AnImportThatSkipsLinesSaysSo) {
 
 TEST_F(IpListPageTest, ExportsAppendTheStoredRowsThenTheLogsRows) {
     ASSERT_NE(nullptr, CreateMainDialog());
-    QueueLegal(Ip("58.1.2.3"));
-    QueueLegal(Ip("58.1.2.4"));
+    QueueLegal(IpFromText("58.1.2.3"));
+    QueueLegal(IpFromText("58.1.2.4"));
     ASSERT_TRUE(WaitFor([&] { return Page().m_legalLog.GetItemCount() == 2; }));
     std::wstring path = folder_->File(L"SavegreenIP.txt");
     std::vector<FileDialogRequest> seen;
@@ -350,8 +347,8 @@ TEST_F(IpListPageTest, ThePeriodicReleaseFollowsTheInterval) {
     Click(IDC_IP_SET_INTERVAL);
     EXPECT_EQ(1, Page().m_nRunningReleaseInterval);
     ASSERT_TRUE(WaitFor([&] { return CountOf(kReleaseBlack, from) >= 2; }, 8000));
-    EXPECT_EQ(256u, Info().whiteCount);  // only the black list is released
-    EXPECT_EQ(3u, IpRows().size());      // the database is not touched
+    EXPECT_EQ(256u, Info().whiteCount);          // only the black list is released
+    EXPECT_EQ(3u, SelectedIpListRows().size());  // the database is not touched
 
     Page().SetDlgItemText(IDC_IP_RELEASE_INTERVAL, L"0");
     Click(IDC_IP_SET_INTERVAL);

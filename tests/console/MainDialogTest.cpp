@@ -26,7 +26,6 @@
 
 namespace {
 
-const wchar_t kStoppedCaption[] = L"TavrikZumbrel服务器防火墙Marlo(轻端) - 未启动";
 const wchar_t kCloseQuestion[] = L"退出Zumbrel后保护将全面失效,是否退出保护";
 
 bool HasVisibleStyle(CWnd* window) { return (window->GetStyle() & WS_VISIBLE) != 0; }

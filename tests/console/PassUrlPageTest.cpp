@@ -14,15 +14,10 @@
 #include "AnsiText.h"
 #include "ConsoleTables.h"
 #include "PageFixture.h"
+#include "SimulatedDriver.h"
 #include "varnhold/resource.h"
 
 namespace {
-
-uint16_t U16At(const uint8_t* p) {
-    uint16_t v;
-    memcpy(&v, p, 2);
-    return v;
-}
 
 std::string HostOf(const KorlSimLogEntry& e) { return reinterpret_cast<const char*>(e.input); }
 std::string PathOf(const KorlSimLogEntry& e) { return reinterpret_cast<const char*>(e.input + 64); }

@@ -17,15 +17,10 @@
 #include "ConsoleTables.h"
 #include "MessagePump.h"
 #include "PageFixture.h"
+#include "SimulatedDriver.h"
 #include "varnhold/resource.h"
 
 namespace {
-
-uint32_t U32At(const uint8_t* p) {
-    uint32_t v;
-    memcpy(&v, p, 4);
-    return v;
-}
 
 const wchar_t kDefaultPolicy[] = L"CC防护(低) SYN防护 允许下载 允许TXT 禁止UDP 连接接管 ";
 

@@ -14,20 +14,13 @@
 #include "DriverTraffic.h"
 #include "FakeTcpTable.h"
 #include "MessageBoxAnswerer.h"
+#include "SimulatedDriver.h"
 #include "StatisticsPoll.h"
 #include "TestWindow.h"
 #include "varnhold/resource.h"
 #include "varnholdDlg.h"
 
 namespace {
-
-// Control codes as the driver knows them.
-const DWORD kStart = 0x222000, kStop = 0x222004, kStatistics = 0x222008, kReset = 0x22204C, kFilter = 0x222058,
-            kAttackEvent = 0x22202C, kLegalEvent = 0x22203C;
-
-const wchar_t kStoppedCaption[] = L"TavrikZumbrel服务器防火墙Marlo(轻端) - 未启动";
-const wchar_t kProtectingCaption[] = L"TavrikZumbrel服务器防火墙Marlo(轻端) - 已启动(防护)";
-const wchar_t kFilteringCaption[] = L"TavrikZumbrel服务器防火墙Marlo(轻端) - 已启动(过滤)";
 
 class StatisticsPollTest : public DriverTrafficFixture {
 protected:
@@ -45,7 +38,8 @@ protected:
     static std::vector<DWORD> Commands(const std::vector<DWORD>& codes) {
         std::vector<DWORD> out;
         for (DWORD c : codes)
-            if (c != kStatistics && c != kAttackEvent && c != kLegalEvent) out.push_back(c);
+            if (c != kDriverStatisticsCode && c != kDriverAttackEventCode && c != kDriverLegalEventCode)
+                out.push_back(c);
         return out;
     }
     // Pumps until the driver received `count` more of `code` from `from` on.
@@ -82,8 +76,8 @@ TEST_F(StatisticsPollTest, StrictModeFollowsTheDriverOnAndOff) {
     EXPECT_EQ(ProtectionArmed, dialog()->m_homePage.m_nProtectionState);
     std::vector<DWORD> commands = Commands(Codes(before));
     ASSERT_GE(commands.size(), 2u);
-    EXPECT_EQ(kStop, commands[0]);
-    EXPECT_EQ(kReset, commands[1]);
+    EXPECT_EQ(kDriverStopCode, commands[0]);
+    EXPECT_EQ(kDriverResetCode, commands[1]);
     EXPECT_EQ(0u, Info().state);
 }
 
@@ -100,8 +94,8 @@ TEST_F(StatisticsPollTest, SmartModeSwitchesTheDriverIntoFiltering) {
     ASSERT_TRUE(WaitFor([&] { return Caption() == kFilteringCaption; })) << Caption().GetString();
     std::vector<DWORD> commands = Commands(Codes(before));
     ASSERT_FALSE(commands.empty());
-    EXPECT_EQ(kFilter, commands[0]);
-    EXPECT_EQ(1u, std::count(commands.begin(), commands.end(), kFilter));  // at most once a minute
+    EXPECT_EQ(kDriverFilterCode, commands[0]);
+    EXPECT_EQ(1u, std::count(commands.begin(), commands.end(), kDriverFilterCode));  // at most once a minute
     EXPECT_EQ(3u, Info().state);
 }
 
@@ -185,8 +179,8 @@ TEST_F(StatisticsPollTest, ZeroTrafficWarnsAtThe11thSampleAndEveryTenthUntilTraf
     size_t seen = answerer.Answered().size();
     InjectTraffic(Traffic(0));  // zero again after traffic: handed over, no warning
     ASSERT_TRUE(WaitFor([&] { return HomeText(IDC_HOME_TRAFFIC_BEFORE).Find(L"数据包: 0 PPS") == 0; }));
-    ASSERT_TRUE(WaitForCodes(LogEnd(), kStatistics, 25));  // more than the ten samples of a warning
-    EXPECT_LE(answerer.Answered().size(), seen + 1);       // at most the box that was already coming
+    ASSERT_TRUE(WaitForCodes(LogEnd(), kDriverStatisticsCode, 25));  // more than the ten samples of a warning
+    EXPECT_LE(answerer.Answered().size(), seen + 1);                 // at most the box that was already coming
 }
 
 // A warning box left open does not keep the console from closing.
@@ -268,15 +262,15 @@ TEST_F(EventPollTest, AttacksAndLegalAddressesAreLoggedWithLocationsAndResets) {
 TEST_F(EventPollTest, EachRoundAsksForTheLegalEventBeforeTheAttackEvent) {
     ASSERT_NE(nullptr, CreateMainDialog());
     uint32_t from = LogEnd();
-    ASSERT_TRUE(WaitForCodes(from, kAttackEvent, 5));
+    ASSERT_TRUE(WaitForCodes(from, kDriverAttackEventCode, 5));
     std::vector<DWORD> events;
     for (DWORD c : Codes(from))
-        if (c == kAttackEvent || c == kLegalEvent) events.push_back(c);
+        if (c == kDriverAttackEventCode || c == kDriverLegalEventCode) events.push_back(c);
     ASSERT_GE(events.size(), 6u);
-    size_t first = events[0] == kLegalEvent ? 0 : 1;  // the log may start inside a round
+    size_t first = events[0] == kDriverLegalEventCode ? 0 : 1;  // the log may start inside a round
     for (size_t i = first; i + 1 < events.size(); i += 2) {
-        EXPECT_EQ(kLegalEvent, events[i]) << i;
-        EXPECT_EQ(kAttackEvent, events[i + 1]) << i;
+        EXPECT_EQ(kDriverLegalEventCode, events[i]) << i;
+        EXPECT_EQ(kDriverAttackEventCode, events[i + 1]) << i;
     }
 }
 

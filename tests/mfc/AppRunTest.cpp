@@ -58,7 +58,7 @@ BEGIN_MESSAGE_MAP(RunMainWnd, CWnd)
     ON_MESSAGE(WM_IDLEUPDATECMDUI, &RunMainWnd::OnIdleUpdate)
 END_MESSAGE_MAP()
 
-void CALLBACK GiveUp(HWND, UINT, UINT_PTR, DWORD) { AfxPostQuitMessage(99); }
+void CALLBACK GiveUpAppRun(HWND, UINT, UINT_PTR, DWORD) { AfxPostQuitMessage(99); }
 
 class RunApp : public CWinApp {
 public:
@@ -76,7 +76,7 @@ TEST(CWinAppRun, IdleUpdatesPreTranslateChainAndQuit) {
     ASSERT_TRUE(
         child.CreateEx(0, AfxRegisterWndClass(0), L"child", WS_CHILD | WS_VISIBLE, CRect(0, 0, 40, 20), &main, 2));
     app.m_pMainWnd = &main;
-    const UINT_PTR safety = ::SetTimer(NULL, 0, 10000, GiveUp);  // no test may hang
+    const UINT_PTR safety = ::SetTimer(NULL, 0, 10000, GiveUpAppRun);  // no test may hang
 
     EXPECT_EQ(app.Run(), 3) << "WM_QUIT's code through ExitInstance";
 

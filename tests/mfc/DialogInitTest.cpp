@@ -12,7 +12,7 @@
 
 namespace {
 
-enum { IDD_INIT = 4200, IDD_BAD_INIT = 4201, IDC_COMBO = 1101, IDC_LIST = 1102, IDC_COMBO_EX = 1104 };
+enum { IDD_INIT = 4200, IDD_BAD_INIT = 4201, IDC_INIT_COMBO = 1101, IDC_LIST = 1102, IDC_COMBO_EX = 1104 };
 
 std::vector<CString> Items(HWND hCtrl, UINT getCount, UINT getText) {
     std::vector<CString> out;
@@ -45,10 +45,10 @@ public:
 protected:
     void DoDataExchange(CDataExchange* pDX) override {
         if (!pDX->m_bSaveAndValidate) {
-            comboAtExchange = Items(::GetDlgItem(m_hWnd, IDC_COMBO), CB_GETCOUNT, CB_GETLBTEXT);
+            comboAtExchange = Items(::GetDlgItem(m_hWnd, IDC_INIT_COMBO), CB_GETCOUNT, CB_GETLBTEXT);
             listAtExchange = Items(::GetDlgItem(m_hWnd, IDC_LIST), LB_GETCOUNT, LB_GETTEXT);
         }
-        DDX_CBString(pDX, IDC_COMBO, choice);
+        DDX_CBString(pDX, IDC_INIT_COMBO, choice);
     }
 };
 
@@ -56,7 +56,7 @@ TEST(CDialogInitData, ResourceFillsCombosAndListsBeforeTheExchange) {
     InitDlg dlg(IDD_INIT);
     CString selected;
     dlg.afterInit = [&](InitDlg& d) {
-        d.GetDlgItemText(IDC_COMBO, selected);
+        d.GetDlgItemText(IDC_INIT_COMBO, selected);
         d.EndDialog(IDOK);
     };
     EXPECT_EQ(dlg.DoModal(), IDOK);
@@ -82,7 +82,7 @@ TEST(CDialogInitData, ModalLoopAndModelessDialogOfTheResource) {
     InitDlg dlg(IDD_INIT);
     dlg.choice = L"alpha";
     dlg.afterInit = [](InitDlg& d) {
-        d.SendDlgItemMessage(IDC_COMBO, CB_SETCURSEL, 1);
+        d.SendDlgItemMessage(IDC_INIT_COMBO, CB_SETCURSEL, 1);
         d.PostMessage(WM_COMMAND, IDOK);
     };
     EXPECT_EQ(dlg.DoModal(), IDOK);
@@ -92,7 +92,7 @@ TEST(CDialogInitData, ModalLoopAndModelessDialogOfTheResource) {
     InitDlg modeless;
     ASSERT_TRUE(modeless.Create(IDD_INIT, NULL));
     EXPECT_EQ(modeless.initCalls, 1);
-    EXPECT_EQ(modeless.SendDlgItemMessage(IDC_COMBO, CB_GETCOUNT), 2);
+    EXPECT_EQ(modeless.SendDlgItemMessage(IDC_INIT_COMBO, CB_GETCOUNT), 2);
     EXPECT_EQ(modeless.SendDlgItemMessage(IDC_LIST, LB_GETCOUNT), 2);
     modeless.DestroyWindow();
 }
@@ -129,11 +129,11 @@ TEST(CDialogInitData, ExecuteDlgInitByName) {
     // On a window made from an in-memory template: the resource is found by
     // name; a name without data is nothing to do.
     DialogTemplate t(L"by name", 160, 90);
-    t.Add(L"ComboBox", IDC_COMBO, L"", CBS_DROPDOWNLIST | WS_VSCROLL, 5, 5, 80, 60);
+    t.Add(L"ComboBox", IDC_INIT_COMBO, L"", CBS_DROPDOWNLIST | WS_VSCROLL, 5, 5, 80, 60);
     t.Add(L"ListBox", IDC_LIST, L"", WS_BORDER, 5, 25, 80, 40);
     CDialog dlg;
     ASSERT_TRUE(dlg.CreateIndirect(t.get(), NULL));
-    HWND hCombo = ::GetDlgItem(dlg.m_hWnd, IDC_COMBO);
+    HWND hCombo = ::GetDlgItem(dlg.m_hWnd, IDC_INIT_COMBO);
     EXPECT_TRUE(dlg.ExecuteDlgInit(MAKEINTRESOURCE(54321)));
     EXPECT_EQ(::SendMessageW(hCombo, CB_GETCOUNT, 0, 0), 0);
     EXPECT_TRUE(dlg.ExecuteDlgInit(MAKEINTRESOURCE(IDD_INIT)));
@@ -150,10 +150,10 @@ TEST(CDialogInitData, InMemoryBlockOfAModalDialog) {
     INITCOMMONCONTROLSEX icc = {sizeof(icc), ICC_USEREX_CLASSES};
     ASSERT_TRUE(::InitCommonControlsEx(&icc));
     DialogTemplate t(L"in memory", 160, 90);
-    t.Add(L"ComboBox", IDC_COMBO, L"", CBS_DROPDOWNLIST | WS_VSCROLL, 5, 5, 80, 60);
+    t.Add(L"ComboBox", IDC_INIT_COMBO, L"", CBS_DROPDOWNLIST | WS_VSCROLL, 5, 5, 80, 60);
     t.Add(L"ListBox", IDC_LIST, L"", WS_BORDER, 5, 25, 80, 40);
     t.Add(WC_COMBOBOXEXW, IDC_COMBO_EX, L"", CBS_DROPDOWNLIST, 90, 5, 60, 60);
-    const WORD good[] = {IDC_COMBO,
+    const WORD good[] = {IDC_INIT_COMBO,
                          0x0403,
                          4,
                          0,

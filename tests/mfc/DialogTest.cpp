@@ -13,18 +13,18 @@ namespace {
 
 enum { IDC_COUNT = 1001, IDC_NAME = 1002, IDC_FLAG = 1003, IDC_OWNER = 1004, IDC_RATIO = 1005 };
 const UINT WM_TEST_SCRIPT = WM_APP + 1;
-const UINT_PTR kSafetyTimer = 77;
+const UINT_PTR kDialogSafetyTimer = 77;
 
 // Every message box of the library lands here during a test.
-std::vector<CString> g_boxes;
-int RecordBox(HWND, LPCTSTR text, LPCTSTR, UINT) {
-    g_boxes.push_back(text);
+std::vector<CString> g_dialogBoxes;
+int RecordDialogBox(HWND, LPCTSTR text, LPCTSTR, UINT) {
+    g_dialogBoxes.push_back(text);
     return IDOK;
 }
 
 struct BoxHook {
     AFX_MESSAGEBOX_HOOK old;
-    BoxHook() : old(AfxSetMessageBoxHook(RecordBox)) { g_boxes.clear(); }
+    BoxHook() : old(AfxSetMessageBoxHook(RecordDialogBox)) { g_dialogBoxes.clear(); }
     ~BoxHook() { AfxSetMessageBoxHook(old); }
 };
 
@@ -96,7 +96,7 @@ public:
         initDialogCalls++;
         CDialog::OnInitDialog();
         GetDlgItemText(IDC_COUNT, countShownAtInit);
-        SetTimer(kSafetyTimer, 10000, NULL);  // no test may hang
+        SetTimer(kDialogSafetyTimer, 10000, NULL);  // no test may hang
         PostMessage(WM_TEST_SCRIPT);
         return TRUE;
     }
@@ -119,7 +119,7 @@ protected:
         return 0;
     }
     afx_msg void OnTimer(UINT_PTR id) {
-        if (id == kSafetyTimer) EndDialog(-2);
+        if (id == kDialogSafetyTimer) EndDialog(-2);
     }
     afx_msg void OnOwnerClicked() { parentClicks++; }
     DECLARE_MESSAGE_MAP()
@@ -132,7 +132,7 @@ BEGIN_MESSAGE_MAP(TestDlg, CDialog)
     ON_BN_CLICKED(IDC_OWNER, &TestDlg::OnOwnerClicked)
 END_MESSAGE_MAP()
 
-DialogTemplate MakeTemplate() {
+DialogTemplate MakeTestDlgTemplate() {
     DialogTemplate t(L"test dialog", 200, 120);
     t.Add(L"Edit", IDC_COUNT, L"", WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, 5, 5, 80, 12);
     t.Add(L"Edit", IDC_NAME, L"", WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, 5, 20, 80, 12);
@@ -147,7 +147,7 @@ DialogTemplate MakeTemplate() {
 
 TEST(CDialogModal, RunsItsLoopAndExchangesDataBothWays) {
     BoxHook hook;
-    DialogTemplate t = MakeTemplate();
+    DialogTemplate t = MakeTestDlgTemplate();
     TestDlg dlg;
     dlg.count = 17;
     dlg.name = L"alpha";
@@ -168,14 +168,14 @@ TEST(CDialogModal, RunsItsLoopAndExchangesDataBothWays) {
     EXPECT_STREQ(dlg.name, L"\x9632\x706B\x5899");
     EXPECT_EQ(dlg.flag, 0);
     EXPECT_DOUBLE_EQ(dlg.ratio, 0.25);
-    EXPECT_TRUE(g_boxes.empty());
+    EXPECT_TRUE(g_dialogBoxes.empty());
     EXPECT_EQ(dlg.m_hWnd, (HWND)NULL);
     EXPECT_EQ(dlg.owner.m_hWnd, (HWND)NULL) << "control objects are detached with their windows";
 }
 
 TEST(CDialogModal, BadUnsignedEntryShowsThePromptAndKeepsTheDialogOpen) {
     BoxHook hook;
-    DialogTemplate t = MakeTemplate();
+    DialogTemplate t = MakeTestDlgTemplate();
     TestDlg dlg;
     ASSERT_TRUE(dlg.InitModalIndirect(t.get()));
     bool stillOpen = false;
@@ -190,8 +190,8 @@ TEST(CDialogModal, BadUnsignedEntryShowsThePromptAndKeepsTheDialogOpen) {
         d.PostMessage(WM_COMMAND, IDOK);
     };
     EXPECT_EQ(dlg.DoModal(), IDOK);
-    ASSERT_EQ(g_boxes.size(), 1u);
-    EXPECT_STREQ(g_boxes[0], L"\x8BF7\x8F93\x5165\x4E00\x4E2A\x6B63\x6574\x6570\x3002");  // 请输入一个正整数。
+    ASSERT_EQ(g_dialogBoxes.size(), 1u);
+    EXPECT_STREQ(g_dialogBoxes[0], L"\x8BF7\x8F93\x5165\x4E00\x4E2A\x6B63\x6574\x6570\x3002");  // 请输入一个正整数。
     EXPECT_TRUE(stillOpen);
     EXPECT_EQ(focusAfterFailure, countEdit) << "the focus goes to the bad entry";
     EXPECT_EQ(dlg.count, 8u);
@@ -209,41 +209,41 @@ TEST(CDialogModal, TextParsing) {
         {L"1 2", false, 0},        {L"0x10", false, 0},
     };
     BoxHook hook;
-    DialogTemplate t = MakeTemplate();
+    DialogTemplate t = MakeTestDlgTemplate();
     TestDlg dlg;
     ASSERT_TRUE(dlg.CreateIndirect(t.get(), NULL));
     dlg.ShowWindow(SW_SHOW);
     for (const auto& c : cases) {
-        g_boxes.clear();
+        g_dialogBoxes.clear();
         dlg.count = 99;
         dlg.SetDlgItemText(IDC_COUNT, c.text);
         BOOL ok = dlg.UpdateData(TRUE);
         EXPECT_EQ(ok != FALSE, c.ok) << (const char*)CStringA(c.text);
-        EXPECT_EQ(g_boxes.size(), c.ok ? 0u : 1u) << (const char*)CStringA(c.text);
+        EXPECT_EQ(g_dialogBoxes.size(), c.ok ? 0u : 1u) << (const char*)CStringA(c.text);
         if (c.ok)
             EXPECT_EQ(dlg.count, c.value);
         else
             EXPECT_EQ(::GetFocus(), dlg.GetDlgItem(IDC_COUNT)->m_hWnd) << "focus goes to the bad control";
     }
     // Too long a name fails its DDV_MaxChars with the length prompt.
-    g_boxes.clear();
+    g_dialogBoxes.clear();
     dlg.SetDlgItemText(IDC_COUNT, L"1");
     dlg.SetDlgItemText(IDC_NAME, L"123456789");
     EXPECT_FALSE(dlg.UpdateData(TRUE));
-    ASSERT_EQ(g_boxes.size(), 1u);
-    EXPECT_NE(g_boxes[0].Find(L"8"), -1);
+    ASSERT_EQ(g_dialogBoxes.size(), 1u);
+    EXPECT_NE(g_dialogBoxes[0].Find(L"8"), -1);
     // A double that does not parse.
-    g_boxes.clear();
+    g_dialogBoxes.clear();
     dlg.SetDlgItemText(IDC_NAME, L"ok");
     dlg.SetDlgItemText(IDC_RATIO, L"1.5e");
     EXPECT_FALSE(dlg.UpdateData(TRUE));
-    ASSERT_EQ(g_boxes.size(), 1u);
-    EXPECT_STREQ(g_boxes[0], L"\x8BF7\x8F93\x5165\x4E00\x4E2A\x6570\x5B57\x3002");  // 请输入一个数字。
+    ASSERT_EQ(g_dialogBoxes.size(), 1u);
+    EXPECT_STREQ(g_dialogBoxes[0], L"\x8BF7\x8F93\x5165\x4E00\x4E2A\x6570\x5B57\x3002");  // 请输入一个数字。
     dlg.DestroyWindow();
 }
 
 TEST(CDialogReflection, ControlObjectGetsItsNotificationsAndOwnerDraw) {
-    DialogTemplate t = MakeTemplate();
+    DialogTemplate t = MakeTestDlgTemplate();
     TestDlg dlg;
     ASSERT_TRUE(dlg.CreateIndirect(t.get(), NULL));
     ASSERT_EQ(CWnd::FromHandlePermanent(::GetDlgItem(dlg.m_hWnd, IDC_OWNER)), &dlg.owner) << "bound by DDX_Control";
@@ -274,7 +274,7 @@ TEST(CDialogReflection, ControlObjectGetsItsNotificationsAndOwnerDraw) {
 }
 
 TEST(CDialogModal, ModalLoopWalksPreTranslateMessageOfControls) {
-    DialogTemplate t = MakeTemplate();
+    DialogTemplate t = MakeTestDlgTemplate();
     TestDlg dlg;
     ASSERT_TRUE(dlg.InitModalIndirect(t.get()));
     dlg.script = [](TestDlg& d) {
@@ -297,7 +297,7 @@ TEST(CDialogModal, EndDialogInOnInitDialogSkipsTheLoop) {
             return TRUE;
         }
     };
-    DialogTemplate t = MakeTemplate();
+    DialogTemplate t = MakeTestDlgTemplate();
     QuickDlg dlg;
     ASSERT_TRUE(dlg.InitModalIndirect(t.get()));
     EXPECT_EQ(dlg.DoModal(), 42);

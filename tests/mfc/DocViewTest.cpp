@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "AfxBoxRecorder.h"
+#include "FrameResources.h"
 #include "MessagePump.h"
 #include "RegistrySandbox.h"
 #include "ScratchFolder.h"
@@ -18,10 +19,7 @@
 
 namespace {
 
-const UINT IDR_SDI = 31000;
-const UINT IDR_PLAIN = 31001;
 const UINT ID_ROUTE = 31101;  // every target records it and passes it on; the application takes it
-const UINT ID_NOBODY = 31200;
 
 std::vector<std::string>& Route() {
     static std::vector<std::string> route;
@@ -783,7 +781,7 @@ public:
     }
 };
 
-void CALLBACK GiveUp(HWND, UINT, UINT_PTR, DWORD) { AfxPostQuitMessage(99); }
+void CALLBACK GiveUpDocViewRun(HWND, UINT, UINT_PTR, DWORD) { AfxPostQuitMessage(99); }
 
 TEST(SdiApplicationRun, IdleUpdatesThenExitClosesDocumentAndEnds) {
     Route().clear();
@@ -800,7 +798,7 @@ TEST(SdiApplicationRun, IdleUpdatesThenExitClosesDocumentAndEnds) {
     pBar->m_bAutoDelete = TRUE;
     ASSERT_TRUE(pBar->Create(pFrame, CBRS_TOP, AFX_IDW_TOOLBAR));
     pFrame->DelayRecalcLayout();
-    const UINT_PTR safety = ::SetTimer(NULL, 0, 10000, GiveUp);
+    const UINT_PTR safety = ::SetTimer(NULL, 0, 10000, GiveUpDocViewRun);
     int nResult = app.Run();
     ::KillTimer(NULL, safety);
     EXPECT_EQ(nResult, 0);

@@ -7,7 +7,7 @@
 
 namespace {
 
-CString TempPath(const wchar_t* name) {
+CString TempFilePath(const wchar_t* name) {
     wchar_t dir[MAX_PATH];
     ::GetTempPathW(MAX_PATH, dir);
     return CString(dir) + name;
@@ -15,7 +15,7 @@ CString TempPath(const wchar_t* name) {
 
 // A file of four bytes, removed at the end of the test.
 struct FourByteFile {
-    CString path = TempPath(L"mfc-modes.bin");
+    CString path = TempFilePath(L"mfc-modes.bin");
     FourByteFile() {
         CFile f(path, CFile::modeCreate | CFile::modeWrite);
         f.Write("abcd", 4);

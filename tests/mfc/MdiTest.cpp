@@ -8,20 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "FrameResources.h"
 #include "MessagePump.h"
 #include "TestWindow.h"
 
 namespace {
 
-const UINT IDR_SDI = 31000;
-const UINT IDR_MDIFRAME = 31010;
-const UINT IDR_TEXT = 31011;
-const UINT IDR_DRAW = 31012;
-
 int g_docs = 0;
 int g_children = 0;
 int g_copies = 0;
-int g_boxes = 0;
+int g_mdiBoxes = 0;
 
 class TextDoc : public CDocument {
     DECLARE_DYNCREATE(TextDoc)
@@ -67,11 +63,11 @@ public:
 };
 
 int AnswerNo(HWND, LPCTSTR, LPCTSTR, UINT) {
-    g_boxes++;
+    g_mdiBoxes++;
     return IDNO;
 }
 
-CString Text(CWnd* pWnd) {
+CString WindowText(CWnd* pWnd) {
     CString s;
     pWnd->GetWindowText(s);
     return s;
@@ -103,7 +99,7 @@ class MdiFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         g_copies = 0;
-        g_boxes = 0;
+        g_mdiBoxes = 0;
         app_ = new MdiApp;
         frame_ = new CMDIFrameWnd;
         ASSERT_TRUE(frame_->LoadFrame(IDR_MDIFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE));  // hidden
@@ -153,7 +149,7 @@ TEST_F(MdiFixture, FrameHasItsClientAndItsOwnMenu) {
     ::DestroyMenu(hSdi);
     EXPECT_EQ(frame_->MDIGetActive(), (CMDIChildWnd*)NULL);
     EXPECT_EQ(frame_->GetActiveFrame(), frame_);
-    EXPECT_EQ(Text(frame_), L"MdiApp");
+    EXPECT_EQ(WindowText(frame_), L"MdiApp");
     // The client fills the frame's client area.
     frame_->SetWindowPos(NULL, 0, 0, 500, 400, SWP_NOZORDER | SWP_NOACTIVATE);
     CRect rectClient, rectMdi;
@@ -188,8 +184,8 @@ TEST_F(MdiFixture, TwoChildrenShareTheirTemplatesMenusAndAreListed) {
     EXPECT_EQ(pTextChild->m_hMenuShared, text_->m_hMenuShared);
     EXPECT_EQ(pTextChild->m_hAccelTable, text_->m_hAccelTable);
     EXPECT_EQ(pDrawChild->m_hMenuShared, draw_->m_hMenuShared);
-    EXPECT_EQ(Text(pTextChild), L"Text1");
-    EXPECT_EQ(Text(pDrawChild), L"Draw1");
+    EXPECT_EQ(WindowText(pTextChild), L"Text1");
+    EXPECT_EQ(WindowText(pDrawChild), L"Draw1");
 
     // The last one made is active and shows its template's menu.
     BOOL bMaximized = TRUE;
@@ -197,7 +193,7 @@ TEST_F(MdiFixture, TwoChildrenShareTheirTemplatesMenusAndAreListed) {
     EXPECT_FALSE(bMaximized);
     EXPECT_EQ(frame_->GetActiveFrame(), pDrawChild);
     EXPECT_EQ(::GetMenu(frame_->m_hWnd), draw_->m_hMenuShared);
-    EXPECT_EQ(Text(frame_), L"Draw1 - MdiApp");
+    EXPECT_EQ(WindowText(frame_), L"Draw1 - MdiApp");
     auto list = WindowList(frame_->GetWindowMenuPopup(draw_->m_hMenuShared));
     EXPECT_EQ(list.size(), 2u);
     EXPECT_TRUE(ListHas(list, L"Text1"));
@@ -207,7 +203,7 @@ TEST_F(MdiFixture, TwoChildrenShareTheirTemplatesMenusAndAreListed) {
     frame_->MDIActivate(pTextChild);
     EXPECT_EQ(frame_->MDIGetActive(), pTextChild);
     EXPECT_EQ(::GetMenu(frame_->m_hWnd), text_->m_hMenuShared);
-    EXPECT_EQ(Text(frame_), L"Text1 - MdiApp");
+    EXPECT_EQ(WindowText(frame_), L"Text1 - MdiApp");
     HMENU hWindow = frame_->GetWindowMenuPopup(text_->m_hMenuShared);
     list = WindowList(hWindow);
     EXPECT_EQ(list.size(), 2u);
@@ -255,30 +251,30 @@ TEST_F(MdiFixture, WindowNewShowsTheDocumentTwiceAndClosingTheLastAsks) {
     int nViews = 0;
     for (POSITION pos = pText->GetFirstViewPosition(); pos != NULL; pText->GetNextView(pos)) nViews++;
     EXPECT_EQ(nViews, 2);
-    EXPECT_EQ(Text(pFirst), L"Text1:1");
-    EXPECT_EQ(Text(pSecond), L"Text1:2");
-    EXPECT_EQ(Text(frame_), L"Text1 - MdiApp") << "the frame names the document, not the window";
+    EXPECT_EQ(WindowText(pFirst), L"Text1:1");
+    EXPECT_EQ(WindowText(pSecond), L"Text1:2");
+    EXPECT_EQ(WindowText(frame_), L"Text1 - MdiApp") << "the frame names the document, not the window";
     EXPECT_EQ(WindowList(frame_->GetWindowMenuPopup(::GetMenu(frame_->m_hWnd))).size(), 2u);
 
     // Another frame shows the document: closing one asks nothing.
     AFX_MESSAGEBOX_HOOK old = AfxSetMessageBoxHook(AnswerNo);
     pText->SetModifiedFlag();
     pSecond->SendMessage(WM_CLOSE);
-    EXPECT_EQ(g_boxes, 0);
+    EXPECT_EQ(g_mdiBoxes, 0);
     EXPECT_EQ(g_docs, 1);
     EXPECT_EQ(frame_->MDIGetActive(), pFirst);
-    EXPECT_EQ(Text(pFirst), L"Text1");
-    EXPECT_EQ(Text(frame_), L"Text1 - MdiApp");
+    EXPECT_EQ(WindowText(pFirst), L"Text1");
+    EXPECT_EQ(WindowText(frame_), L"Text1 - MdiApp");
 
     // The last frame of a modified document asks; "No" closes it, and the
     // frame's own menu comes back.
     pFirst->SendMessage(WM_CLOSE);
-    EXPECT_EQ(g_boxes, 1);
+    EXPECT_EQ(g_mdiBoxes, 1);
     EXPECT_EQ(g_docs, 0);
     EXPECT_EQ(g_children, 0);
     EXPECT_EQ(frame_->MDIGetActive(), (CMDIChildWnd*)NULL);
     EXPECT_EQ(::GetMenu(frame_->m_hWnd), frame_->m_hMenuDefault);
-    EXPECT_EQ(Text(frame_), L"MdiApp");
+    EXPECT_EQ(WindowText(frame_), L"MdiApp");
     AfxSetMessageBoxHook(old);
 }
 
@@ -418,7 +414,7 @@ TEST_F(MdiFixture, ChildrenUseTheFramesMessageBar) {
     CMDIChildWnd* pChild = ChildOf(text_->OpenDocumentFile(NULL));
     EXPECT_EQ(pChild->GetMessageBar(), &bar);
     pChild->SetMessageText(L"child says");
-    EXPECT_EQ(Text(&bar), L"child says");
+    EXPECT_EQ(WindowText(&bar), L"child says");
     bar.DestroyWindow();
 }
 

@@ -115,7 +115,14 @@ TEST(MessageCracking, HandlersGetTheLibrarysParameters) {
 
 namespace {
 
-enum { IDC_EDIT = 101, IDC_COMBO = 102, IDC_BUTTON = 103, IDC_RANGE_FIRST = 110, IDC_RANGE_LAST = 119, IDC_OWN = 120 };
+enum {
+    IDC_EDIT = 101,
+    IDC_CRACK_COMBO = 102,
+    IDC_BUTTON = 103,
+    IDC_RANGE_FIRST = 110,
+    IDC_RANGE_LAST = 119,
+    IDC_OWN = 120
+};
 
 // A child that keeps BN_CLICKED and NM_RCLICK to itself (plain reflection
 // entries end the message there).
@@ -154,7 +161,7 @@ protected:
 };
 BEGIN_MESSAGE_MAP(NotifiedParent, CWnd)
     ON_EN_CHANGE(IDC_EDIT, &NotifiedParent::OnEditChange)
-    ON_CBN_SELCHANGE(IDC_COMBO, &NotifiedParent::OnComboSelChange)
+    ON_CBN_SELCHANGE(IDC_CRACK_COMBO, &NotifiedParent::OnComboSelChange)
     ON_CONTROL(BN_DOUBLECLICKED, IDC_BUTTON, &NotifiedParent::OnButtonDouble)
     ON_NOTIFY_RANGE(NM_DBLCLK, IDC_RANGE_FIRST, IDC_RANGE_LAST, &NotifiedParent::OnDblClkRange)
     ON_BN_CLICKED(IDC_OWN, &NotifiedParent::OnOwnClicked)
@@ -188,7 +195,7 @@ TEST(MessageCracking, ControlNotificationsReachTheirEntries) {
         const wchar_t* childGot;
         LRESULT result;
     } cases[] = {
-        {WM_COMMAND, IDC_COMBO, CBN_SELCHANGE, L"cbn_selchange;", L"", 1},
+        {WM_COMMAND, IDC_CRACK_COMBO, CBN_SELCHANGE, L"cbn_selchange;", L"", 1},
         {WM_COMMAND, IDC_BUTTON, BN_DOUBLECLICKED, L"bn_doubleclicked;", L"", 1},
         {WM_COMMAND, IDC_BUTTON, BN_CLICKED, L"", L"", 0},  // nobody's entry
         {WM_NOTIFY, 114, (UINT)NM_DBLCLK, L"dblclk 114 114;", L"", 7},

@@ -14,7 +14,7 @@
 namespace {
 
 enum { IDC_FIELD = 1001 };
-const UINT_PTR kSafetyTimer = 77;
+const UINT_PTR kSheetSafetyTimer = 77;
 
 // A page of a template in memory that records what the sheet told it.
 class TestPage : public CPropertyPage {
@@ -80,13 +80,13 @@ public:
         initDialogs++;
         BOOL b = CPropertySheet::OnInitDialog();
         for (auto& c : commands) PostMessage(WM_COMMAND, MAKEWPARAM(c.first, c.second), 0);
-        SetTimer(kSafetyTimer, 5000, NULL);  // a sheet that does not end fails instead of hanging
+        SetTimer(kSheetSafetyTimer, 5000, NULL);  // a sheet that does not end fails instead of hanging
         return b;
     }
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-        if (message == WM_TIMER && wParam == kSafetyTimer) {
+        if (message == WM_TIMER && wParam == kSheetSafetyTimer) {
             EndDialog(-2);
             return 0;
         }

@@ -9,12 +9,10 @@
 
 #include "AfxBoxRecorder.h"
 #include "AppRegistryScope.h"
+#include "FrameResources.h"
 #include "ScratchFolder.h"
 
 namespace {
-
-const UINT IDR_SDI = 31000;
-const UINT ID_NOBODY = 31200;
 
 // The file's title as the system shows it.
 CString Title(const wchar_t* name) {
@@ -23,7 +21,7 @@ CString Title(const wchar_t* name) {
     return buf;
 }
 
-CString ItemText(HMENU hMenu, int nPos) {
+CString MenuItemText(HMENU hMenu, int nPos) {
     wchar_t buf[512] = {};
     ::GetMenuStringW(hMenu, nPos, buf, 512, MF_BYPOSITION);
     return buf;
@@ -149,15 +147,15 @@ TEST(CRecentFileList, MenuListsTheFilesInPlaceOfThePlaceholder) {
     state.m_nIndexMax = 5;
     list.UpdateMenu(&state);
     ASSERT_EQ(::GetMenuItemCount(hMenu), 7);
-    EXPECT_EQ(ItemText(hMenu, 2), L"&1 " + Title(L"alpha.txt"));
-    EXPECT_EQ(ItemText(hMenu, 3), L"&2 " + Title(L"beta.txt"));
+    EXPECT_EQ(MenuItemText(hMenu, 2), L"&1 " + Title(L"alpha.txt"));
+    EXPECT_EQ(MenuItemText(hMenu, 3), L"&2 " + Title(L"beta.txt"));
     CString rd = Title(L"R&D.txt");
     rd.Replace(L"&", L"&&");
-    EXPECT_EQ(ItemText(hMenu, 4), L"&3 " + rd) << "no mnemonic from the name";
+    EXPECT_EQ(MenuItemText(hMenu, 4), L"&3 " + rd) << "no mnemonic from the name";
     for (int i = 0; i < 3; i++) EXPECT_EQ(::GetMenuItemID(hMenu, 2 + i), (UINT)(ID_FILE_MRU_FILE1 + i));
     EXPECT_EQ(state.m_nIndex, 4u) << "the walk goes on after the last file";
     EXPECT_EQ(state.m_nIndexMax, 7u);
-    EXPECT_EQ(ItemText(hMenu, 6), L"E&xit");
+    EXPECT_EQ(MenuItemText(hMenu, 6), L"E&xit");
 
     // Shown again: the same items, not more.
     state.m_nIndex = 2;
@@ -173,15 +171,15 @@ TEST(CRecentFileList, MenuListsTheFilesInPlaceOfThePlaceholder) {
     state.m_nIndex = 2;
     list.UpdateMenu(&state);
     ASSERT_EQ(::GetMenuItemCount(hMenu), 4 + 12);
-    EXPECT_EQ(ItemText(hMenu, 2 + 9), L"1&0 " + Title(L"alpha.txt"));
-    EXPECT_EQ(ItemText(hMenu, 2 + 10), L"11 " + Title(L"beta.txt"));
+    EXPECT_EQ(MenuItemText(hMenu, 2 + 9), L"1&0 " + Title(L"alpha.txt"));
+    EXPECT_EQ(MenuItemText(hMenu, 2 + 10), L"11 " + Title(L"beta.txt"));
 
     // No files left: the placeholder again, disabled.
     for (int i = 0; i < 12; i++) list.Remove(0);
     state.m_nIndex = 2;
     list.UpdateMenu(&state);
     EXPECT_EQ(::GetMenuItemCount(hMenu), 5);
-    EXPECT_EQ(ItemText(hMenu, 2), L"Recent File");
+    EXPECT_EQ(MenuItemText(hMenu, 2), L"Recent File");
     EXPECT_TRUE(::GetMenuState(hMenu, 2, MF_BYPOSITION) & MF_GRAYED);
     ::DestroyMenu(hMenu);
 }
@@ -272,8 +270,8 @@ TEST(CWinApp, RecentFileCommandsOpenFilesAndForgetMissingOnes) {
     HMENU hFile = ::GetSubMenu(::GetMenu(pFrame->m_hWnd), 0);
     pFrame->SendMessage(WM_INITMENUPOPUP, (WPARAM)hFile, 0);
     ASSERT_EQ(::GetMenuItemCount(hFile), 8);
-    EXPECT_EQ(ItemText(hFile, 3), L"&1 " + Title(L"gone.rpt"));
-    EXPECT_EQ(ItemText(hFile, 4), L"&2 " + Title(L"first.rpt"));
+    EXPECT_EQ(MenuItemText(hFile, 3), L"&1 " + Title(L"gone.rpt"));
+    EXPECT_EQ(MenuItemText(hFile, 4), L"&2 " + Title(L"first.rpt"));
     EXPECT_FALSE(::GetMenuState(hFile, 3, MF_BYPOSITION) & MF_GRAYED);
     EXPECT_FALSE(::GetMenuState(hFile, 4, MF_BYPOSITION) & MF_GRAYED);
     EXPECT_TRUE(::GetMenuState(hFile, ID_NOBODY, MF_BYCOMMAND) & MF_GRAYED);

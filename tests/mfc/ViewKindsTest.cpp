@@ -12,7 +12,7 @@
 namespace {
 
 const UINT IDD_FORM = 31020;
-const int IDC_NAME = 1001;
+const int IDC_VIEW_NAME = 1001;
 
 class PlainDoc : public CDocument {
     DECLARE_DYNCREATE(PlainDoc)
@@ -31,7 +31,7 @@ class NameForm : public CFormView {
 public:
     NameForm() : CFormView(IDD_FORM) {}
     CString m_strName = L"\x9632\x706B\x5899";
-    void DoDataExchange(CDataExchange* pDX) override { DDX_Text(pDX, IDC_NAME, m_strName); }
+    void DoDataExchange(CDataExchange* pDX) override { DDX_Text(pDX, IDC_VIEW_NAME, m_strName); }
 };
 IMPLEMENT_DYNCREATE(NameForm, CFormView)
 
@@ -102,10 +102,10 @@ TEST_F(ViewFixture, FormViewIsItsTemplateAndShowsTheData) {
     EXPECT_EQ(pView->GetDlgCtrlID(), AFX_IDW_PANE_FIRST);
     EXPECT_TRUE(pView->GetStyle() & WS_CHILD);
     EXPECT_TRUE(pView->GetExStyle() & WS_EX_CLIENTEDGE) << "the view's border as a sunken edge";
-    ASSERT_NE(pView->GetDlgItem(IDC_NAME), nullptr);
+    ASSERT_NE(pView->GetDlgItem(IDC_VIEW_NAME), nullptr);
     pView->SendMessage(WM_INITIALUPDATE);
     CString text;
-    pView->GetDlgItemText(IDC_NAME, text);
+    pView->GetDlgItemText(IDC_VIEW_NAME, text);
     EXPECT_EQ(text, L"\x9632\x706B\x5899") << "the data went into the controls";
     EXPECT_GT(pView->GetTotalSize().cx, 0) << "scrolls the template's size";
 }

@@ -13,17 +13,19 @@ std::wstring ThisProgram() {
     return exe;
 }
 
-// The build tree as a Windows path: Wine shows the Unix root as drive Z:.
-std::wstring BuildRoot() {
-    std::string unix = VARNHOLD_BINARY_DIR;
+// A Unix folder as a Windows path: Wine shows the Unix root as drive Z:.
+std::wstring WindowsFolder(const char* unix) {
     std::wstring root = L"Z:";
-    for (char ch : unix) root += ch == '/' ? L'\\' : static_cast<wchar_t>(ch);
+    for (const char* p = unix; *p; ++p) root += *p == '/' ? L'\\' : static_cast<wchar_t>(*p);
     return root;
 }
 
 }  // namespace
 
-std::wstring BuildPath(const std::wstring& relative) { return BuildRoot() + L"\\" + relative; }
+// The only source that knows the two trees' folders (tests/CMakeLists.txt).
+std::wstring BuildPath(const std::wstring& relative) { return WindowsFolder(VARNHOLD_BINARY_DIR) + L"\\" + relative; }
+
+std::wstring SourcePath(const std::wstring& relative) { return WindowsFolder(VARNHOLD_SOURCE_DIR) + L"\\" + relative; }
 
 std::wstring Quote(const std::wstring& s) { return L"\"" + s + L"\""; }
 

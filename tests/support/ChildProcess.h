@@ -18,6 +18,8 @@
 
 // A path below the build tree, e.g. BuildPath(L"tools\\sampledlg\\sampledlg.exe").
 std::wstring BuildPath(const std::wstring& relative);
+// A path below the source tree, e.g. SourcePath(L"resources\\varnhold\\VersionGauge141.xml").
+std::wstring SourcePath(const std::wstring& relative);
 // `s` in double quotes, for a command line.
 std::wstring Quote(const std::wstring& s);
 

@@ -53,3 +53,9 @@ std::vector<TableRow> SelectedRows(const char* table) {
     SelectAllRows(table, CollectSelected);
     return std::move(g_selected);
 }
+
+std::string SettingValue(const char* column) {
+    char value[kSettingValueSize] = {};
+    GetSettingValue(column, value);
+    return value;
+}

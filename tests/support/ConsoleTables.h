@@ -14,5 +14,9 @@ std::vector<TableRow> ReadTable(const char* table);
 // Every row of `table` as the console's own SelectAllRows walk hands it out
 // (NULL as "(null)").
 std::vector<TableRow> SelectedRows(const char* table);
+// The rows of the IP list ("GBIPList") as the console walks them.
+inline std::vector<TableRow> SelectedIpListRows() { return SelectedRows("GBIPList"); }
+// A value of the settings table as the console reads it.
+std::string SettingValue(const char* column);
 // Runs statements; false (and the message in `error`) when one fails.
 bool RunStatements(const char* sql, std::string* error = nullptr);

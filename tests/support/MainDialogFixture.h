@@ -23,6 +23,11 @@
 
 class CvarnholdDlg;
 
+// The main dialog's captions: stopped, protecting and filtering.
+inline constexpr wchar_t kStoppedCaption[] = L"TavrikZumbrel服务器防火墙Marlo(轻端) - 未启动";
+inline constexpr wchar_t kProtectingCaption[] = L"TavrikZumbrel服务器防火墙Marlo(轻端) - 已启动(防护)";
+inline constexpr wchar_t kFilteringCaption[] = L"TavrikZumbrel服务器防火墙Marlo(轻端) - 已启动(过滤)";
+
 // One call of the notification-area function.
 struct NotifyIconCall {
     DWORD message;           // NIM_ADD, NIM_MODIFY, NIM_DELETE

@@ -17,12 +17,31 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "tools/driver/KorlSim.h"
+
+// Little-endian fields of a record's bytes.
+inline uint16_t U16At(const uint8_t* p) {
+    uint16_t v;
+    memcpy(&v, p, 2);
+    return v;
+}
+inline uint32_t U32At(const uint8_t* p) {
+    uint32_t v;
+    memcpy(&v, p, 4);
+    return v;
+}
+
+// The console's control codes by value, written out rather than taken from
+// the console's header under test.
+constexpr DWORD kDriverStartCode = 0x222000, kDriverStopCode = 0x222004, kDriverStatisticsCode = 0x222008,
+                kDriverAttackEventCode = 0x22202C, kDriverLegalEventCode = 0x22203C, kDriverResetCode = 0x22204C,
+                kDriverFilterCode = 0x222058;
 
 class SimulatedDriver {
 public:

@@ -100,14 +100,6 @@ BOOL LookAllowsLook2000() {
     return pVM != NULL && pVM->GetRuntimeClass() == RUNTIME_CLASS(CQelPVisualManager);
 }
 
-// Whether the class is, or derives from, a class of that name (for classes
-// whose declarations this file does not see).
-BOOL DerivesFromClassNamed(CRuntimeClass* pClass, LPCSTR lpszName) {
-    for (; pClass != NULL; pClass = pClass->m_pBaseClass)
-        if (lstrcmpA(pClass->m_lpszClassName, lpszName) == 0) return TRUE;
-    return FALSE;
-}
-
 // The frame implementation of a library SDI or MDI frame, NULL for others.
 CQelPFrameImpl* FrameImplOf(CWnd* pFrame) {
     if (CQelPFrameWnd* p = DYNAMIC_DOWNCAST(CQelPFrameWnd, pFrame)) return &p->m_Impl;
@@ -495,7 +487,7 @@ void CQelPToolbarCustomize::SetFrameCustomizeMode(BOOL bCustomize) {
         if (pChild != NULL) {
             CRuntimeClass* pClass = pChild->GetRuntimeClass();
             if (pChild->IsKindOf(RUNTIME_CLASS(CDockBar)) || pChild->IsKindOf(RUNTIME_CLASS(CQelPDockBar)) ||
-                DerivesFromClassNamed(pClass, "CQelPOutlookBar") || pChild->IsKindOf(RUNTIME_CLASS(CQelPReBar)) ||
+                QelDerivesFromClassNamed(pClass, "CQelPOutlookBar") || pChild->IsKindOf(RUNTIME_CLASS(CQelPReBar)) ||
                 pChild->IsKindOf(RUNTIME_CLASS(CQelPToolBar)))
                 continue;
         }

@@ -1,5 +1,6 @@
 // The toolbars page of the customization sheet.
 #include "CQelPCommandManager.h"
+#include "CQelPGlobalUtils.h"
 #include "CQelPMenuBar.h"
 #include "CQelPMessageBox.h"
 #include "CQelPMiniFrameWnd.h"
@@ -27,12 +28,6 @@ BEGIN_MESSAGE_MAP(CQelPToolbarsPage, CQelPPropertyPage)
 END_MESSAGE_MAP()
 
 namespace {
-BOOL DerivesFromClassNamed(CRuntimeClass* pClass, LPCSTR lpszName) {
-    for (; pClass != NULL; pClass = pClass->m_pBaseClass)
-        if (lstrcmpA(pClass->m_lpszClassName, lpszName) == 0) return TRUE;
-    return FALSE;
-}
-
 // The bar may stay hidden although it cannot be closed (the menu bar in its
 // hidden mode).
 BOOL CanRemainHidden(CQelPToolBar* pToolBar) { return pToolBar != NULL && pToolBar->CanRemainHidden(); }
@@ -70,7 +65,7 @@ CQelPToolbarCustomize* CQelPToolbarsPage::GetCustomizeSheet() const {
 
 BOOL CQelPToolbarsPage::IsListed(CQelPToolBar* pToolBar) const {
     if (pToolBar == NULL || CWnd::FromHandlePermanent(pToolBar->GetSafeHwnd()) != pToolBar) return FALSE;
-    if (DerivesFromClassNamed(pToolBar->GetRuntimeClass(), "CQelPDropDownToolBar")) return FALSE;
+    if (QelDerivesFromClassNamed(pToolBar->GetRuntimeClass(), "CQelPDropDownToolBar")) return FALSE;
     if (m_pParentFrame == NULL || m_pParentFrame->GetSafeHwnd() == NULL) return FALSE;
     CFrameWnd* pTop = m_pParentFrame->GetTopLevelFrame();
     if (pToolBar->GetTopLevelFrame() != pTop) return FALSE;

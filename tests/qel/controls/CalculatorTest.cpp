@@ -17,8 +17,8 @@
 
 namespace {
 
-struct Host : PopupHost {
-    Host() : PopupHost(50, 50, 400, 300) {}
+struct CalculatorHost : PopupHost {
+    CalculatorHost() : PopupHost(50, 50, 400, 300) {}
 };
 
 std::vector<std::wstring> Split(const wchar_t* text) {
@@ -45,7 +45,7 @@ protected:
         if (pExtended != NULL) calc.SetExtendedCommands(*pExtended);
         ASSERT_TRUE(calc.Create(&host, rect, 100));
     }
-    Host host;
+    CalculatorHost host;
     CQelPCalculator calc;
 };
 
@@ -210,7 +210,7 @@ public:
 // The edit's button opens the popup with the edit's value; 2 + 3 = writes "5"
 // into the edit, runs the after-update hook and closes the popup.
 TEST(CalculatorPopup, EqualsWritesTheEditAndCloses) {
-    Host host;
+    CalculatorHost host;
     CalcEdit edit;
     ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(10, 10, 150, 34), &host, 7));
     edit.EnableCalculatorButton();
@@ -234,7 +234,7 @@ TEST(CalculatorPopup, EqualsWritesTheEditAndCloses) {
 
 // In the popup Esc closes it instead of clearing.
 TEST(CalculatorPopup, EscapeCloses) {
-    Host host;
+    CalculatorHost host;
     CalcEdit edit;
     ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(10, 10, 150, 34), &host, 7));
     edit.EnableCalculatorButton();

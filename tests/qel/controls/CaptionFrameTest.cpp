@@ -19,8 +19,8 @@ namespace {
 const CSize kButtonSize(20, 16);
 
 // A recording look that owner-draws frames with buttons of kButtonSize.
-struct OwnerDrawnLook : RecordingLookScope {
-    OwnerDrawnLook() {
+struct OwnerDrawnButtonsLook : RecordingLookScope {
+    OwnerDrawnButtonsLook() {
         Set(QelVMSlot_IsOwnerDrawnFrame, TRUE);
         Set<CSize>(QelVMSlot_GetNcButtonSize, kButtonSize);
     }
@@ -60,7 +60,7 @@ struct CaptionDialog {
 const DWORD kPopup = DS_MODALFRAME | WS_POPUP | WS_CAPTION;
 
 TEST(OwnerDrawnCaption, ButtonsFollowTheWindowStyle) {
-    OwnerDrawnLook look;
+    OwnerDrawnButtonsLook look;
     const struct {
         DWORD style;
         DWORD exStyle;
@@ -79,7 +79,7 @@ TEST(OwnerDrawnCaption, ButtonsFollowTheWindowStyle) {
 }
 
 TEST(OwnerDrawnCaption, ButtonsAreLaidFromTheCaptionsRightEdgeAndCentred) {
-    OwnerDrawnLook look;
+    OwnerDrawnButtonsLook look;
     CaptionDialog d(kPopup | WS_SYSMENU | WS_MAXIMIZEBOX | WS_MINIMIZEBOX);
     CRect caption = d.dlg.Impl.GetCaptionRect();
     CRect rectWindow;
@@ -98,7 +98,7 @@ TEST(OwnerDrawnCaption, ButtonsAreLaidFromTheCaptionsRightEdgeAndCentred) {
 }
 
 TEST(OwnerDrawnCaption, HitTestAnswersGripSystemMenuCaptionAndButtons) {
-    OwnerDrawnLook look;
+    OwnerDrawnButtonsLook look;
     CaptionDialog d(kPopup | WS_SYSMENU | WS_MINIMIZEBOX);
     CRect client;
     d.dlg.GetClientRect(&client);
@@ -135,7 +135,7 @@ UINT PostedSysCommand(HWND hwnd) {
 }
 
 TEST(OwnerDrawnCaption, PressAndReleaseOnCloseTheCloseCommandAndElsewhereNothing) {
-    OwnerDrawnLook look;
+    OwnerDrawnButtonsLook look;
     CaptionDialog d(kPopup | WS_SYSMENU | WS_MINIMIZEBOX);
     PostedSysCommand(d.dlg);
     d.dlg.Impl.TrackCaptionButtons(d.ScreenCentre(19));
@@ -160,7 +160,7 @@ TEST(OwnerDrawnCaption, PressAndReleaseOnCloseTheCloseCommandAndElsewhereNothing
 }
 
 TEST(OwnerDrawnCaption, TheBorderComesBackOnlyWhenTheStyleHadOne) {
-    OwnerDrawnLook look;
+    OwnerDrawnButtonsLook look;
     CaptionDialog d(kPopup | WS_SYSMENU);
     EXPECT_TRUE(d.dlg.Impl.HadBorder);
     EXPECT_EQ(0u, d.dlg.GetStyle() & WS_BORDER) << "the system caption goes";
@@ -178,7 +178,7 @@ TEST(OwnerDrawnCaption, TheBorderComesBackOnlyWhenTheStyleHadOne) {
 }
 
 TEST(OwnerDrawnCaption, NonClientSizeKeepsACaptionBandAndSkipsTheDefaultOnlyWhenMaximized) {
-    OwnerDrawnLook look;
+    OwnerDrawnButtonsLook look;
     CaptionDialog d(kPopup | WS_SYSMENU);
     NCCALCSIZE_PARAMS params = {};
     params.rgrc[0] = CRect(100, 100, 400, 300);

@@ -29,10 +29,10 @@ struct Locale : LocaleSeam {
                       {LOCALE_IFIRSTDAYOFWEEK, L"6"}}) {}
 };
 
-struct Fixture {
+struct DateTimeFixture {
     TestWindow parent{0, true};
     CQelPDateTimeCtrl ctrl;
-    Fixture() { EXPECT_TRUE(ctrl.Create(L"", WS_CHILD | WS_VISIBLE, CRect(5, 5, 200, 30), parent.Wnd(), 77)); }
+    DateTimeFixture() { EXPECT_TRUE(ctrl.Create(L"", WS_CHILD | WS_VISIBLE, CRect(5, 5, 200, 30), parent.Wnd(), 77)); }
     int Commands(MessageRecorder& rec) {
         int n = 0;
         for (const auto& e : rec.entries())
@@ -51,7 +51,9 @@ struct Fixture {
     void Key(UINT vk) { ctrl.SendMessage(WM_KEYDOWN, vk, 0); }
 };
 
-COleDateTime At(int y, int mo, int d, int h = 10, int mi = 20, int s = 0) { return COleDateTime(y, mo, d, h, mi, s); }
+COleDateTime DateAt(int y, int mo, int d, int h = 10, int mi = 20, int s = 0) {
+    return COleDateTime(y, mo, d, h, mi, s);
+}
 
 TEST(DateTimeCtrl, PartOrderSeparatorsAndDesignatorsFollowTheLocale) {
     struct {
@@ -60,16 +62,16 @@ TEST(DateTimeCtrl, PartOrderSeparatorsAndDesignatorsFollowTheLocale) {
     } cases[] = {{L"1", {1, 2, 3, 4, 5, 6, 7, 0}}, {L"2", {1, 4, 3, 2, 5, 6, 7, 0}}, {L"0", {1, 3, 2, 4, 5, 6, 7, 0}}};
     for (const auto& c : cases) {
         Locale locale(c.order, L"0");
-        Fixture f;
+        DateTimeFixture f;
         ASSERT_EQ(7, f.ctrl.m_nParts) << c.order;
         for (int i = 0; i < 7; i++) EXPECT_EQ(c.parts[i], f.ctrl.m_arPartTypes[i]) << c.order << " " << i;
         EXPECT_EQ(L"AM", f.ctrl.m_strAM);
         EXPECT_EQ(L"PM", f.ctrl.m_strPM);
     }
     Locale locale(L"1", L"0", L"上午", L"下午");
-    Fixture f;
+    DateTimeFixture f;
     f.ctrl.m_nMonthFormat = 2;
-    f.ctrl.SetDate(At(2024, 3, 5, 14, 7));
+    f.ctrl.SetDate(DateAt(2024, 3, 5, 14, 7));
     EXPECT_EQ(L"下午", f.ctrl.m_strPM);
     EXPECT_EQ(L"/", f.ctrl.SeparatorAfter(1));  // day / month
     EXPECT_EQ(L" ", f.ctrl.SeparatorAfter(3));  // year, hour
@@ -84,8 +86,8 @@ TEST(DateTimeCtrl, TwoDigitYearEntries) {
     } cases[] = {{9, -1, 2009}, {9, 5, 1995}, {2, 5, 2025}};
     for (const auto& c : cases) {
         Locale locale(L"1", L"1");
-        Fixture f;
-        f.ctrl.SetDate(At(2024, 6, 10));
+        DateTimeFixture f;
+        f.ctrl.SetDate(DateAt(2024, 6, 10));
         f.Select(CQelPDateTimeCtrl::PartYear);
         f.Key('0' + c.first);
         if (c.second >= 0) f.Key('0' + c.second);
@@ -95,9 +97,9 @@ TEST(DateTimeCtrl, TwoDigitYearEntries) {
 
 TEST(DateTimeCtrl, NumericMonthMovesOnWhenNoSecondDigitCanFollow) {
     Locale locale(L"1", L"1");
-    Fixture f;
+    DateTimeFixture f;
     f.ctrl.m_nMonthFormat = 2;
-    f.ctrl.SetDate(At(2024, 6, 10));
+    f.ctrl.SetDate(DateAt(2024, 6, 10));
     f.Select(CQelPDateTimeCtrl::PartMonth);
     f.Key('4');
     EXPECT_EQ(4, f.ctrl.GetDate().GetMonth());
@@ -118,16 +120,16 @@ TEST(DateTimeCtrl, StepsKeepDaysInsideTheirMonths) {
         UINT key;
         COleDateTime to;
     } cases[] = {
-        {At(2024, 1, 31), CQelPDateTimeCtrl::PartMonth, VK_UP, At(2024, 2, 29)},
-        {At(2023, 1, 30), CQelPDateTimeCtrl::PartMonth, VK_UP, At(2023, 2, 28)},
-        {At(2024, 2, 29), CQelPDateTimeCtrl::PartYear, VK_UP, At(2025, 2, 28)},
-        {At(2024, 2, 1), CQelPDateTimeCtrl::PartDay, VK_DOWN, At(2024, 2, 29)},
-        {At(2024, 2, 10), CQelPDateTimeCtrl::PartDay, VK_END, At(2024, 2, 29)},
-        {At(2024, 2, 10), CQelPDateTimeCtrl::PartMinute, VK_HOME, At(2024, 2, 10, 10, 0)},
+        {DateAt(2024, 1, 31), CQelPDateTimeCtrl::PartMonth, VK_UP, DateAt(2024, 2, 29)},
+        {DateAt(2023, 1, 30), CQelPDateTimeCtrl::PartMonth, VK_UP, DateAt(2023, 2, 28)},
+        {DateAt(2024, 2, 29), CQelPDateTimeCtrl::PartYear, VK_UP, DateAt(2025, 2, 28)},
+        {DateAt(2024, 2, 1), CQelPDateTimeCtrl::PartDay, VK_DOWN, DateAt(2024, 2, 29)},
+        {DateAt(2024, 2, 10), CQelPDateTimeCtrl::PartDay, VK_END, DateAt(2024, 2, 29)},
+        {DateAt(2024, 2, 10), CQelPDateTimeCtrl::PartMinute, VK_HOME, DateAt(2024, 2, 10, 10, 0)},
     };
     for (const auto& c : cases) {
         Locale locale(L"1", L"1");
-        Fixture f;
+        DateTimeFixture f;
         f.ctrl.SetDate(c.from);
         f.Select(c.part);
         MessageRecorder rec(f.parent.Hwnd());
@@ -139,14 +141,14 @@ TEST(DateTimeCtrl, StepsKeepDaysInsideTheirMonths) {
 
 TEST(DateTimeCtrl, RefusedEntriesReportNothing) {
     Locale locale(L"1", L"1");
-    Fixture f;
-    f.ctrl.SetDate(At(2024, 2, 10));
+    DateTimeFixture f;
+    f.ctrl.SetDate(DateAt(2024, 2, 10));
     f.Select(CQelPDateTimeCtrl::PartDay);
     f.Key('3');
     f.Key('1');  // 31 February is no date
     EXPECT_EQ(3, f.ctrl.GetDate().GetDay());
     EXPECT_EQ(2, f.ctrl.GetDate().GetMonth());
-    f.ctrl.SetDate(At(9998, 5, 5));
+    f.ctrl.SetDate(DateAt(9998, 5, 5));
     f.Select(CQelPDateTimeCtrl::PartYear);
     MessageRecorder rec(f.parent.Hwnd());
     f.Key(VK_UP);
@@ -156,9 +158,9 @@ TEST(DateTimeCtrl, RefusedEntriesReportNothing) {
 
 TEST(DateTimeCtrl, MonthLettersSearchFromTheNextMonth) {
     Locale locale(L"1", L"1");
-    Fixture f;
+    DateTimeFixture f;
     f.ctrl.m_nMonthFormat = 1;
-    f.ctrl.SetDate(At(2024, 3, 15));
+    f.ctrl.SetDate(DateAt(2024, 3, 15));
     f.Select(CQelPDateTimeCtrl::PartMonth);
     const int expected[] = {6, 7, 1};
     for (int m : expected) {
@@ -175,8 +177,8 @@ TEST(DateTimeCtrl, TwelveHourEntriesStayInTheHalfShown) {
     } cases[] = {{15, 7, 19}, {9, 7, 7}, {15, 0, 12}, {9, 0, 0}};
     for (const auto& c : cases) {
         Locale locale(L"1", L"0");
-        Fixture f;
-        f.ctrl.SetDate(At(2024, 3, 5, c.hour, 0));
+        DateTimeFixture f;
+        f.ctrl.SetDate(DateAt(2024, 3, 5, c.hour, 0));
         f.Select(CQelPDateTimeCtrl::PartHour);
         f.Key('0' + c.digit);
         EXPECT_EQ(c.result, f.ctrl.GetDate().GetHour()) << c.hour << " " << c.digit;
@@ -187,8 +189,8 @@ TEST(DateTimeCtrl, TwelveHourEntriesStayInTheHalfShown) {
     } twelve[] = {{15, 12}, {9, 0}};
     for (const auto& c : twelve) {
         Locale locale(L"1", L"0");
-        Fixture f;
-        f.ctrl.SetDate(At(2024, 3, 5, c.hour, 0));
+        DateTimeFixture f;
+        f.ctrl.SetDate(DateAt(2024, 3, 5, c.hour, 0));
         f.Select(CQelPDateTimeCtrl::PartHour);
         f.Key('1');
         f.Key('2');
@@ -198,8 +200,8 @@ TEST(DateTimeCtrl, TwelveHourEntriesStayInTheHalfShown) {
 
 TEST(DateTimeCtrl, TheCheckBoxReportsEveryChangeAndUntickedIgnoresEdits) {
     Locale locale(L"1", L"1");
-    Fixture f;
-    f.ctrl.SetDate(At(2024, 3, 5));
+    DateTimeFixture f;
+    f.ctrl.SetDate(DateAt(2024, 3, 5));
     MessageRecorder rec(f.parent.Hwnd());
     f.ctrl.ToggleCheck();
     EXPECT_TRUE(CQelPCalendar::IsEmptyDate(f.ctrl.GetDate()));
@@ -221,7 +223,7 @@ TEST(DateTimeCtrl, TheCheckBoxReportsEveryChangeAndUntickedIgnoresEdits) {
     EXPECT_EQ(1, f.Commands(rec));
     f.ctrl.ToggleCheck();
     EXPECT_EQ(2, f.Commands(rec));
-    EXPECT_TRUE(f.ctrl.GetDate() == At(2024, 3, 5));
+    EXPECT_TRUE(f.ctrl.GetDate() == DateAt(2024, 3, 5));
     // Ticked again, both edit the month.
     f.ctrl.SendMessage(WM_NOTIFY, spin.hdr.idFrom, (LPARAM)&spin);
     EXPECT_EQ(4, f.ctrl.GetDate().GetMonth());
@@ -232,8 +234,8 @@ TEST(DateTimeCtrl, TheCheckBoxReportsEveryChangeAndUntickedIgnoresEdits) {
 
 TEST(DateTimeCtrl, DropButtonOpensACalendarUnderTheControl) {
     Locale locale(L"1", L"1");
-    Fixture f;
-    f.ctrl.SetDate(At(2024, 3, 5, 8, 30));
+    DateTimeFixture f;
+    f.ctrl.SetDate(DateAt(2024, 3, 5, 8, 30));
     ASSERT_FALSE(f.ctrl.m_rectDropButton.IsRectEmpty());
     CPoint pt = f.ctrl.m_rectDropButton.CenterPoint();
     f.ctrl.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(pt.x, pt.y));
@@ -251,7 +253,7 @@ TEST(DateTimeCtrl, DropButtonOpensACalendarUnderTheControl) {
     MessageRecorder rec(f.parent.Hwnd());
     pCal->OnDateChosen(COleDateTime(2024, 3, 9, 0, 0, 0));
     EXPECT_TRUE(f.ctrl.m_pPopupCalendar == NULL);
-    EXPECT_TRUE(f.ctrl.GetDate() == At(2024, 3, 9, 8, 30));
+    EXPECT_TRUE(f.ctrl.GetDate() == DateAt(2024, 3, 9, 8, 30));
     EXPECT_EQ(1, f.Commands(rec));
     // The same day again changes nothing and reports nothing.
     f.ctrl.ToggleCalendar();
@@ -270,7 +272,7 @@ const DWORD kCheckAndDrop = CQelPDateTimeCtrl::StateCheck | CQelPDateTimeCtrl::S
 
 TEST(DateTimeCtrl, CheckBoxAndDropButtonGetHotUnderTheMouseAndColdWhenItLeaves) {
     Locale locale(L"1", L"0");
-    Fixture f;
+    DateTimeFixture f;
     f.ctrl.SetState(kCheckAndDrop, kCheckAndDrop);
     ASSERT_FALSE(f.ctrl.m_rectCheck.IsRectEmpty());
     ASSERT_FALSE(f.ctrl.m_rectDropButton.IsRectEmpty());
@@ -294,7 +296,7 @@ TEST(DateTimeCtrl, CheckBoxAndDropButtonGetHotUnderTheMouseAndColdWhenItLeaves) 
 
 TEST(DateTimeCtrl, IBeamOverTheTextOfATickedControlOnly) {
     Locale locale(L"1", L"0");
-    Fixture f;
+    DateTimeFixture f;
     f.ctrl.SetState(kCheckAndDrop, kCheckAndDrop);
     HCURSOR ibeam = ::LoadCursor(NULL, IDC_IBEAM);
     CPoint inText(f.ctrl.m_arPartRects[1].CenterPoint());

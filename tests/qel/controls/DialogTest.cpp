@@ -23,8 +23,8 @@ namespace {
 
 const UINT kAboutCommand = 0x10;  // the console's About item (IDM_ABOUTBOX)
 
-struct OwnerDrawnLook : RecordingLookScope {
-    OwnerDrawnLook() {
+struct OwnerDrawnDialogLook : RecordingLookScope {
+    OwnerDrawnDialogLook() {
         Set(QelVMSlot_IsOwnerDrawnFrame, TRUE);
         Set<CSize>(QelVMSlot_GetNcButtonSize, CSize(20, 16));
     }
@@ -83,7 +83,7 @@ BEGIN_MESSAGE_MAP(MainLikeDlg, CQelPDialog)
 END_MESSAGE_MAP()
 
 TEST(LibraryDialog, MainDialogPatternRunsModallyWithItsCaptionButtonsAndAboutItem) {
-    OwnerDrawnLook look;
+    OwnerDrawnDialogLook look;
     MainLikeDlg dlg;
     EXPECT_TRUE(dlg.Impl.ThemedDrawing);
     EXPECT_TRUE(dlg.Impl.ThemedCaption);
@@ -103,7 +103,7 @@ public:
 };
 
 TEST(LibraryDialog, APageIsAThemedChildWithoutCaptionButtons) {
-    OwnerDrawnLook look;
+    OwnerDrawnDialogLook look;
     TestWindow host{0, true};
     PageDlg page;
     ASSERT_TRUE(page.Create(132, CWnd::FromHandle(host.Hwnd())));
@@ -120,7 +120,7 @@ public:
 };
 
 TEST(LibraryDialog, AParentlessModelessDialogIsHiddenByOk) {
-    OwnerDrawnLook look;
+    OwnerDrawnDialogLook look;
     UpdateLikeDlg dlg;
     ASSERT_TRUE(dlg.Create(146, NULL));
     dlg.ShowWindow(SW_SHOWNOACTIVATE);
@@ -174,7 +174,7 @@ TEST(LibraryDialog, MembersBoundByDdxKeepTheirObjectsAndAreToldTheMode) {
 }
 
 TEST(LibraryDialog, ACaptionTextSetFromAWorkerThreadRedrawsTheOwnerDrawnCaption) {
-    OwnerDrawnLook look;
+    OwnerDrawnDialogLook look;
     TestWindow host{0, true};
     DialogTemplate t(L"status", 150, 60, DS_CONTROL | WS_CHILD | WS_VISIBLE | WS_CAPTION);
     CQelPDialog dlg;
@@ -212,7 +212,7 @@ BEGIN_MESSAGE_MAP(ClosingDlg, CQelPDialog)
 END_MESSAGE_MAP()
 
 TEST(LibraryDialog, TheCloseButtonEndsInTheDialogsOwnCloseHandler) {
-    OwnerDrawnLook look;
+    OwnerDrawnDialogLook look;
     DialogTemplate t(L"close", 150, 60, DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU);
     ClosingDlg dlg;
     ASSERT_TRUE(dlg.CreateIndirect(t.get(), NULL));

@@ -27,13 +27,13 @@ DWORD fakeNow = 0;
 DWORD FakeClock() { return fakeNow; }
 
 // The test's clock for the search, for a scope.
-struct ClockScope {
+struct SearchClockScope {
     CQelPDropDownList::ClockFn saved = CQelPDropDownList::m_pfnClock;
-    ClockScope() {
+    SearchClockScope() {
         fakeNow = 10000;
         CQelPDropDownList::m_pfnClock = FakeClock;
     }
-    ~ClockScope() { CQelPDropDownList::m_pfnClock = saved; }
+    ~SearchClockScope() { CQelPDropDownList::m_pfnClock = saved; }
 };
 
 // A window that answers the edit's auto-complete question from a word list
@@ -57,7 +57,7 @@ public:
     }
 };
 
-struct Host {
+struct DropDownHost {
     PopupHost wnd{50, 50, 300, 200};
 };
 
@@ -98,7 +98,7 @@ TEST(DropDownList, ItemIdsCountDownFromMinus200) {
 
 TEST(DropDownList, TheMenuOutlivesThePopupWindowAndGoesWithTheList) {
     RecordingLookScope look;
-    Host host;
+    DropDownHost host;
     CQelPDropDownList* pList = OpenList(&host.wnd, {L"a", L"b"});
     ASSERT_NE(nullptr, pList);
     HMENU hMenu = pList->m_Menu.GetSafeHmenu();
@@ -127,8 +127,8 @@ TEST(DropDownList, IsSameListIsExactAndCaseSensitive) {
 
 TEST(DropDownList, TypingOneLetterAgainCyclesAndAPauseRestarts) {
     RecordingLookScope look;
-    ClockScope clock;
-    Host host;
+    SearchClockScope clock;
+    DropDownHost host;
     CQelPDropDownList* pList = OpenList(&host.wnd, {L"Apple", L"Banana", L"Berry", L"Cherry"});
     ASSERT_NE(nullptr, pList);
     struct Step {
@@ -148,8 +148,8 @@ TEST(DropDownList, TypingOneLetterAgainCyclesAndAPauseRestarts) {
 
 TEST(DropDownList, WithAnOwnerOtherKeysGoToIt) {
     RecordingLookScope look;
-    Host host;
-    Host owner;
+    DropDownHost host;
+    DropDownHost owner;
     MessageRecorder rec(owner.wnd.GetSafeHwnd());
     CQelPDropDownList* pList = OpenList(&host.wnd, {L"one", L"two", L"three"}, &owner.wnd);
     ASSERT_NE(nullptr, pList);
@@ -215,7 +215,7 @@ TEST(DropDownList, ItemsAreDrawnInsetAndMeasuredWithTheScrollBarWidth) {
 
 TEST(DropDownList, AMaximumHeightCutsToWholeRowsAndScrolls) {
     RecordingLookScope look;
-    Host host;
+    DropDownHost host;
     CQelPDropDownList* pList = new CQelPDropDownList;
     for (int i = 0; i < 20; i++) {
         CString s;
@@ -266,7 +266,7 @@ TEST(DropDownList, AMaximumHeightCutsToWholeRowsAndScrolls) {
 
 TEST(DropDownList, TheResizeBarChangesTheHeight) {
     RecordingLookScope look;
-    Host host;
+    DropDownHost host;
     CQelPDropDownList* pList = new CQelPDropDownList;
     for (int i = 0; i < 30; i++) pList->AddString(L"row");
     pList->m_iMaxHeight = 120;

@@ -17,8 +17,8 @@
 
 namespace {
 
-struct Host : PopupHost {
-    Host() : PopupHost(20, 20, 300, 260) {}
+struct EditListHost : PopupHost {
+    EditListHost() : PopupHost(20, 20, 300, 260) {}
 };
 
 // Records the hooks it is called with.
@@ -66,7 +66,7 @@ protected:
         return sz;
     }
 
-    Host host;
+    EditListHost host;
     RecordingEditList box;
 };
 
@@ -203,7 +203,7 @@ TEST_F(EditListTest, KeysStartEditing) {
 // A double click with nothing selected creates an item only when the New
 // button exists.
 TEST(EditListBox, DoubleClickCreatesOnlyWithNewButton) {
-    Host host;
+    EditListHost host;
     RecordingEditList box;
     ASSERT_TRUE(box.Create(L"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 150), &host, 300));
     box.SetStandardButtons(QelEditListButton_Delete);

@@ -15,8 +15,6 @@
 
 namespace {
 
-using Host = PopupHost;
-
 // An edit whose balloon tips and browse actions are recorded (the balloon
 // seam: Wine's edit shows no balloon a test could see).
 class ProbeEdit : public CQelPEdit {
@@ -35,7 +33,7 @@ public:
 };
 
 struct EditFixture {
-    Host host;
+    PopupHost host;
     ProbeEdit edit;
     HWND hwnd = NULL;
     explicit EditFixture(DWORD style = ES_AUTOHSCROLL, const wchar_t* text = L"") {

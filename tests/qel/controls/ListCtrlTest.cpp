@@ -17,8 +17,6 @@
 
 namespace {
 
-using Host = PopupHost;
-
 class ProbeList : public CQelPListCtrl {
 public:
     int headerInits = 0;
@@ -31,7 +29,7 @@ public:
 };
 
 struct ListFixture {
-    Host host;
+    PopupHost host;
     ProbeList list;
     HWND hwnd = NULL;
     explicit ListFixture(DWORD style = LVS_REPORT) {
@@ -81,7 +79,7 @@ TEST(ListCtrl, BindingSubclassesTheHeaderAndInitialisesOnce) {
 }
 
 TEST(ListCtrl, ACreatedListInitialisesOnceFromCreate) {
-    Host host;
+    PopupHost host;
     ProbeList list;
     ASSERT_TRUE(list.Create(WS_CHILD | LVS_REPORT, CRect(0, 0, 100, 100), &host, 501));
     EXPECT_EQ(1, list.headerInits);
@@ -191,7 +189,7 @@ TEST(HeaderCtrl, OneBorderPerItemPlusTheRest) {
 
 TEST(HeaderCtrl, SortArrowRectangles) {
     RecordingLookScope look;
-    Host host;
+    PopupHost host;
     ArrowHeader header;
     ASSERT_TRUE(header.Create(WS_CHILD | HDS_HORZ, CRect(0, 0, 200, 24), &host, 600));
     HDITEMW item = {};

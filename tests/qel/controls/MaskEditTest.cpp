@@ -19,8 +19,8 @@ BOOL WINAPI CountBeep(UINT) {
     return TRUE;
 }
 
-struct Host : PopupHost {
-    Host() : PopupHost(0, 0, 300, 100) {}
+struct MaskEditHost : PopupHost {
+    MaskEditHost() : PopupHost(0, 0, 300, 100) {}
 };
 
 class MaskEditTest : public ::testing::Test {
@@ -60,7 +60,7 @@ protected:
         return e;
     }
 
-    Host host;
+    MaskEditHost host;
     CQelPMaskEdit edit;
     BOOL(WINAPI* m_pfnOld)(UINT) = nullptr;
 };

@@ -49,13 +49,13 @@ struct Clicks {
     }
 };
 
-struct Fixture {
+struct MenuButtonFixture {
     TestWindow parent{0, true};
     CountingButton btn;
     FakeMenus menus;
     CQelPContextMenuManager* saved = g_pContextMenuManager;
     HMENU menu = CreatePopupMenu();
-    Fixture() {
+    MenuButtonFixture() {
         AppendMenuW(menu, MF_STRING, 501, L"First");
         EXPECT_TRUE(btn.Create(L"Menu", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(0, 0, 120, 30), parent.Wnd(), 61));
         btn.m_hMenu = menu;
@@ -63,7 +63,7 @@ struct Fixture {
         menus.button = &btn;
         g_pContextMenuManager = &menus;
     }
-    ~Fixture() {
+    ~MenuButtonFixture() {
         g_pContextMenuManager = saved;
         DestroyMenu(menu);
     }
@@ -74,7 +74,7 @@ struct Fixture {
 };
 
 TEST(MenuButton, SpaceDownAndEnterOpenTheMenu) {
-    Fixture f;
+    MenuButtonFixture f;
     f.btn.SendMessage(WM_KEYDOWN, VK_SPACE, 0);
     f.btn.SendMessage(WM_KEYDOWN, VK_DOWN, 0);
     EXPECT_EQ(2, f.btn.shown);
@@ -93,7 +93,7 @@ TEST(MenuButton, SpaceDownAndEnterOpenTheMenu) {
 }
 
 TEST(MenuButton, ChosenCommandIsOneClickAndNoChoiceIsNone) {
-    Fixture f;
+    MenuButtonFixture f;
     Clicks clicks(f.parent.Hwnd());
     f.menus.answer = 501;
     f.btn.SendMessage(WM_KEYDOWN, VK_SPACE, 0);
@@ -108,7 +108,7 @@ TEST(MenuButton, ChosenCommandIsOneClickAndNoChoiceIsNone) {
 }
 
 TEST(MenuButton, PressOnTheButtonOpensAndItsReleaseIsNoClick) {
-    Fixture f;
+    MenuButtonFixture f;
     Clicks clicks(f.parent.Hwnd());
     f.Press(CPoint(20, 15));
     EXPECT_EQ(1, f.menus.tracked);
@@ -116,7 +116,7 @@ TEST(MenuButton, PressOnTheButtonOpensAndItsReleaseIsNoClick) {
 }
 
 TEST(MenuButton, SplitModeLeftPartClicksAndArrowOpens) {
-    Fixture f;
+    MenuButtonFixture f;
     Clicks clicks(f.parent.Hwnd());
     f.btn.m_bDefaultClick = TRUE;
     f.btn.m_nMenuResult = 77;
@@ -133,7 +133,7 @@ TEST(MenuButton, SplitModeLeftPartClicksAndArrowOpens) {
 }
 
 TEST(MenuButton, StayPressedWhileTheMenuIsOpen) {
-    Fixture f;
+    MenuButtonFixture f;
     f.btn.m_bStayPressed = TRUE;
     f.btn.SendMessage(WM_KEYDOWN, VK_SPACE, 0);
     EXPECT_TRUE(f.menus.pushedWhileOpen);
@@ -144,7 +144,7 @@ TEST(MenuButton, StayPressedWhileTheMenuIsOpen) {
 }
 
 TEST(MenuButton, WithoutMenuNothingOpens) {
-    Fixture f;
+    MenuButtonFixture f;
     f.btn.m_hMenu = NULL;
     f.btn.SendMessage(WM_KEYDOWN, VK_SPACE, 0);
     EXPECT_EQ(0, f.menus.tracked);
@@ -152,7 +152,7 @@ TEST(MenuButton, WithoutMenuNothingOpens) {
 }
 
 TEST(MenuButton, SizeToContentAddsTheArrowAndCalcOnlyLeavesTheWindow) {
-    Fixture f;
+    MenuButtonFixture f;
     CSize size = f.btn.SizeToContent(TRUE);
     CRect rect;
     f.btn.GetWindowRect(&rect);

@@ -181,13 +181,13 @@ clock_t testNow = 0;
 clock_t TestClock() { return testNow; }
 
 // Drives the popup's clock for a scope.
-struct ClockScope {
+struct PopupClockScope {
     clock_t (*saved)();
-    ClockScope() : saved(CQelPPopupWindow::ClockFunction) {
+    PopupClockScope() : saved(CQelPPopupWindow::ClockFunction) {
         testNow = 1000;
         CQelPPopupWindow::ClockFunction = TestClock;
     }
-    ~ClockScope() { CQelPPopupWindow::ClockFunction = saved; }
+    ~PopupClockScope() { CQelPPopupWindow::ClockFunction = saved; }
 };
 
 // Receives the popup's close notifications.
@@ -242,7 +242,7 @@ void Tick(CQelPPopupWindow* p) {
 }  // namespace
 
 TEST(PopupWindow, FadeShowTakes21TicksAndFadeHideClosesAfter10) {
-    ClockScope clock;
+    PopupClockScope clock;
     Owner owner;
     int deletedBefore = CountedPopup::deleted;
     CountedPopup* p = MakePopup(&owner, CQelPPopupWindow::AnimationFade);
@@ -270,7 +270,7 @@ TEST(PopupWindow, FadeShowTakes21TicksAndFadeHideClosesAfter10) {
 }
 
 TEST(PopupWindow, MouseOverAHidingWindowRestoresItsFullSize) {
-    ClockScope clock;
+    PopupClockScope clock;
     Owner owner;
     CountedPopup* p = MakePopup(&owner, CQelPPopupWindow::AnimationSlide);
     p->Animate(FALSE);
@@ -295,7 +295,7 @@ TEST(PopupWindow, MouseOverAHidingWindowRestoresItsFullSize) {
 }
 
 TEST(PopupWindow, ATickWithoutAWholeStepChangesNothing) {
-    ClockScope clock;
+    PopupClockScope clock;
     Owner owner;
     CountedPopup* p = MakePopup(&owner, CQelPPopupWindow::AnimationUnfold);
     p->Animate(FALSE);
@@ -308,7 +308,7 @@ TEST(PopupWindow, ATickWithoutAWholeStepChangesNothing) {
 }
 
 TEST(PopupWindow, TwoPopupsKeepTheirOwnStepTimes) {
-    ClockScope clock;
+    PopupClockScope clock;
     Owner owner;
     CountedPopup* a = MakePopup(&owner, CQelPPopupWindow::AnimationSlide);
     CountedPopup* b = MakePopup(&owner, CQelPPopupWindow::AnimationSlide);
@@ -325,7 +325,7 @@ TEST(PopupWindow, TwoPopupsKeepTheirOwnStepTimes) {
 }
 
 TEST(PopupWindow, NoAnimationShowsAndClosesAtOnce) {
-    ClockScope clock;
+    PopupClockScope clock;
     const struct {
         int type;
         BOOL remote;
@@ -371,7 +371,7 @@ TEST(PopupWindow, SystemAnimationFollowsTheMenuSettings) {
 TEST(PopupWindow, TranslucentAwayFromTheMouseAndOpaqueOverIt) {
     if (g_QelGlobalData.pfnSetLayeredWindowAttributes == NULL || g_QelGlobalData.nBitsPerPixel <= 8)
         GTEST_SKIP() << "no layered windows";
-    ClockScope clock;
+    PopupClockScope clock;
     Owner owner;
     CountedPopup* p = MakePopup(&owner, CQelPPopupWindow::AnimationNone, 128);
     ::SetCursorPos(5, 5);
@@ -445,7 +445,7 @@ TEST(PopupWindow, AButtonFindsItsPopupFromItsParentOrGrandparent) {
 }
 
 TEST(PopupWindow, PinTogglesItsGlyphAndStopsAutoClosingAndCloseCloses) {
-    ClockScope clock;
+    PopupClockScope clock;
     Owner owner;
     CountedPopup* p = MakePopup(&owner, CQelPPopupWindow::AnimationNone);
     HWND hwnd = p->GetSafeHwnd();

@@ -23,7 +23,7 @@ private:
 };
 
 // A host that records non-client clicks instead of starting a move loop.
-class Host : public CWnd {
+class SheetHost : public CWnd {
 public:
     int captionClicks = 0;
 
@@ -59,7 +59,7 @@ public:
 };
 
 struct SheetCtrlTest : ::testing::Test {
-    Host host;
+    SheetHost host;
     void SetUp() override {
         ASSERT_TRUE(host.CreateEx(0, AfxRegisterWndClass(0), L"host", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0, 0, 500,
                                   400, NULL, NULL));

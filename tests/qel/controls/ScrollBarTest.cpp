@@ -24,8 +24,6 @@
 
 namespace {
 
-using Host = PopupHost;
-
 SCROLLINFO Info(int nMin, int nMax, UINT nPage, int nPos) {
     SCROLLINFO si = {sizeof(si), SIF_ALL};
     si.nMin = nMin;
@@ -60,7 +58,7 @@ public:
 // A vertical library scroll bar (20 x 200) in a host whose messages are recorded.
 struct BarFixture {
     RecordingLookScope look;
-    Host host;
+    PopupHost host;
     ProbeBar bar;
     int button = ::GetSystemMetrics(SM_CYVSCROLL);
     BarFixture(UINT nPage = 10, int nPos = 45) {
@@ -84,7 +82,7 @@ struct BarFixture {
     }
 };
 
-LPARAM At(int x, int y) { return MAKELPARAM(x, y); }
+LPARAM PointAt(int x, int y) { return MAKELPARAM(x, y); }
 
 }  // namespace
 
@@ -209,7 +207,7 @@ TEST(ScrollBarControl, ShortBarSplitsItsLengthBetweenTheButtons) {
 TEST(ScrollBarControl, HeldButtonRepeatsOnlyOnTheRepeatTimer) {
     BarFixture f;
     MessageRecorder rec(f.host.GetSafeHwnd());
-    f.bar.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, At(10, 198));
+    f.bar.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, PointAt(10, 198));
     EXPECT_EQ(std::vector<int>({SB_LINEDOWN}), f.Codes(rec)) << "one notification at the press";
     EXPECT_EQ(f.bar.GetSafeHwnd(), ::GetCapture());
     f.bar.SendMessage(WM_TIMER, CQelPScrollBarImpl::DelayTimerId, 0);
@@ -218,10 +216,10 @@ TEST(ScrollBarControl, HeldButtonRepeatsOnlyOnTheRepeatTimer) {
     f.bar.SendMessage(WM_TIMER, CQelPScrollBarImpl::RepeatTimerId, 0);
     EXPECT_EQ(3u, f.Codes(rec).size()) << "one per repeat tick";
     // Off the button the repeat pauses.
-    f.bar.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, At(10, 100));
+    f.bar.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, PointAt(10, 100));
     f.bar.SendMessage(WM_TIMER, CQelPScrollBarImpl::RepeatTimerId, 0);
     EXPECT_EQ(3u, f.Codes(rec).size());
-    f.bar.SendMessage(WM_LBUTTONUP, 0, At(10, 100));
+    f.bar.SendMessage(WM_LBUTTONUP, 0, PointAt(10, 100));
     EXPECT_EQ(std::vector<int>({SB_LINEDOWN, SB_LINEDOWN, SB_LINEDOWN, SB_ENDSCROLL}), f.Codes(rec));
     EXPECT_EQ(NULL, ::GetCapture());
     EXPECT_EQ(0, f.bar.m_nPressed);
@@ -236,16 +234,16 @@ TEST(ScrollBarControl, HeldButtonRepeatsOnlyOnTheRepeatTimer) {
 TEST(ScrollBarControl, PageAreasPageAndATrackWithoutThumbSendsOnlyTheEnd) {
     BarFixture f;
     MessageRecorder rec(f.host.GetSafeHwnd());
-    f.bar.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, At(10, f.button + 1));
-    f.bar.SendMessage(WM_LBUTTONUP, 0, At(10, f.button + 1));
-    f.bar.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, At(10, 200 - f.button - 1));
-    f.bar.SendMessage(WM_LBUTTONUP, 0, At(10, 200 - f.button - 1));
+    f.bar.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, PointAt(10, f.button + 1));
+    f.bar.SendMessage(WM_LBUTTONUP, 0, PointAt(10, f.button + 1));
+    f.bar.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, PointAt(10, 200 - f.button - 1));
+    f.bar.SendMessage(WM_LBUTTONUP, 0, PointAt(10, 200 - f.button - 1));
     EXPECT_EQ(std::vector<int>({SB_PAGEUP, SB_ENDSCROLL, SB_PAGEDOWN, SB_ENDSCROLL}), f.Codes(rec));
     SCROLLINFO all = Info(0, 99, 100, 0);
     f.bar.SetScrollInfo(&all, FALSE);
     rec.Clear();
-    f.bar.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, At(10, 100));
-    f.bar.SendMessage(WM_LBUTTONUP, 0, At(10, 100));
+    f.bar.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, PointAt(10, 100));
+    f.bar.SendMessage(WM_LBUTTONUP, 0, PointAt(10, 100));
     EXPECT_EQ(std::vector<int>({SB_ENDSCROLL}), f.Codes(rec));
 }
 
@@ -253,24 +251,24 @@ TEST(ScrollBarControl, ThumbDragTracksSnapsBackAndReleases) {
     BarFixture f;
     MessageRecorder rec(f.host.GetSafeHwnd());
     const int y = f.ThumbCentre();
-    f.bar.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, At(10, y));
+    f.bar.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, PointAt(10, y));
     ASSERT_EQ(3, f.bar.m_nPressed);
     const CRect start = f.bar.m_rectDragThumbStart;
     // Along the bar by 30 pixels: the thumb follows and the position grows.
-    f.bar.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, At(10, y + 30));
+    f.bar.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, PointAt(10, y + 30));
     EXPECT_EQ(start.top + 30, f.bar.m_rectDragThumb.top);
     const int tracked = f.bar.m_nTrackPos;
     EXPECT_GT(tracked, 45);
     // 150 pixels across: back where the drag began.
-    f.bar.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, At(160, y + 30));
+    f.bar.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, PointAt(160, y + 30));
     EXPECT_EQ(start, f.bar.m_rectDragThumb);
     EXPECT_EQ(45, f.bar.m_nTrackPos);
     // Past the end: the thumb stays at the end of its travel.
-    f.bar.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, At(10, y + 1000));
+    f.bar.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, PointAt(10, y + 1000));
     EXPECT_EQ(200 - f.button, f.bar.m_rectDragThumb.bottom);
     EXPECT_EQ(90, f.bar.m_nTrackPos);
-    f.bar.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, At(10, y + 30));
-    f.bar.SendMessage(WM_LBUTTONUP, 0, At(10, y + 30));
+    f.bar.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, PointAt(10, y + 30));
+    f.bar.SendMessage(WM_LBUTTONUP, 0, PointAt(10, y + 30));
 
     std::vector<int> expected = {SB_THUMBTRACK, SB_THUMBTRACK,    SB_THUMBTRACK, SB_THUMBTRACK,
                                  SB_THUMBTRACK, SB_THUMBPOSITION, SB_ENDSCROLL};
@@ -317,7 +315,7 @@ TEST(ScrollBarControl, CustomColoursDeriveAndPaint) {
 TEST(ScrollBarControl, OwnerDrawnStyleHandsEveryPartToTheOwner) {
     RecordingLookScope look;
     look.Set(QelVMSlot_IsOwnerDrawScrollBar, TRUE);
-    Host host;
+    PopupHost host;
     CQelPScrollBar bar;
     bar.Create(WS_CHILD | WS_VISIBLE | SBS_VERT, CRect(0, 0, 20, 200), &host, 301);
     SCROLLINFO si = Info(0, 99, 10, 45);
@@ -340,7 +338,10 @@ TEST(ScrollBarControl, EnableArrowsHidesTheThumbAndSetPosRepaintsOnlyWhenAsked) 
     f.bar.SendMessage(SBM_ENABLE_ARROWS, ESB_DISABLE_BOTH, 0);
     EXPECT_EQ((UINT)ESB_DISABLE_BOTH, f.bar.m_nDisabledArrows);
     DibCanvas canvas(20, 200);
+    // Only this paint counts: the bar may have painted itself once it was shown.
+    f.bar.calls.clear();
     f.bar.DoPaint(&canvas.cdc());
+    EXPECT_FALSE(f.bar.calls.empty());
     for (const auto& c : f.bar.calls) EXPECT_NE('t', c.kind);
     f.bar.SendMessage(SBM_ENABLE_ARROWS, ESB_ENABLE_BOTH, 0);
     EXPECT_EQ(0u, f.bar.m_nDisabledArrows);
@@ -355,7 +356,7 @@ TEST(ScrollBarControl, EnableArrowsHidesTheThumbAndSetPosRepaintsOnlyWhenAsked) 
 
 namespace {
 
-class ProbeTree : public TQelPInternalScrollBarWrapperWnd<CTreeCtrl> {};
+class ScrollProbeTree : public TQelPInternalScrollBarWrapperWnd<CTreeCtrl> {};
 
 // Visual-manager mode on a control, its frame recomputed, the frame painted.
 void ThemeAndPaint(HWND hwnd) {
@@ -372,7 +373,7 @@ int ClientWidth(HWND hwnd) {
 
 struct ListWithBars {
     RecordingLookScope look;
-    Host host;
+    PopupHost host;
     CQelPListCtrl list;
     HWND hwnd;
     ListWithBars() {
@@ -496,7 +497,7 @@ TEST(InternalScrollBars, ALookWithoutOwnerDrawnBarsBringsTheSystemBarsBack) {
 TEST(InternalScrollBars, MultiLineEditAndTreeViewBearTheStyleToggling) {
     RecordingLookScope look;
     look.Set(QelVMSlot_IsOwnerDrawScrollBar, TRUE);
-    Host host;
+    PopupHost host;
 
     CQelPEdit edit;
     HWND hEdit = ::CreateWindowExW(WS_EX_CLIENTEDGE, L"Edit", L"",
@@ -514,7 +515,7 @@ TEST(InternalScrollBars, MultiLineEditAndTreeViewBearTheStyleToggling) {
     ::SendMessageW(hEdit, WM_VSCROLL, SB_LINEDOWN, 0);
     EXPECT_EQ(1, (int)::SendMessageW(hEdit, EM_GETFIRSTVISIBLELINE, 0, 0)) << "the edit still scrolls";
 
-    ProbeTree tree;
+    ScrollProbeTree tree;
     HWND hTree = ::CreateWindowExW(WS_EX_CLIENTEDGE, WC_TREEVIEWW, L"", WS_CHILD | WS_VISIBLE, 0, 0, 200, 100,
                                    host.GetSafeHwnd(), (HMENU)601, NULL, NULL);
     tree.SubclassWindow(hTree);
@@ -531,7 +532,7 @@ TEST(InternalScrollBars, MultiLineEditAndTreeViewBearTheStyleToggling) {
 TEST(InternalScrollBars, SingleLineEditsGetNoLibraryBars) {
     RecordingLookScope look;
     look.Set(QelVMSlot_IsOwnerDrawScrollBar, TRUE);
-    Host host;
+    PopupHost host;
     CQelPEdit edit;
     edit.Create(WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(0, 0, 100, 24), &host, 602);
     edit.SendMessage(QelM_ONSETCONTROLVMMODE, TRUE);

@@ -28,8 +28,6 @@ std::string Rgb(COLORREF c) {
 }
 #define EXPECT_RGB(expected, actual) EXPECT_EQ(Rgb(expected), Rgb(actual))
 
-using Host = PopupHost;
-
 // Theme 25 for a test: the 2016 look with style 0, removed afterwards.
 class Theme25 : public ::testing::Test {
 protected:
@@ -49,7 +47,7 @@ protected:
 }  // namespace
 
 TEST_F(Theme25, PushButtonFaceAndFrame) {
-    Host host;
+    PopupHost host;
     CQelPButton button;
     button.Create(L"确定", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(0, 0, 100, 24), &host, 900);
     button.SendMessage(QelM_ONSETCONTROLVMMODE, TRUE);
@@ -62,7 +60,7 @@ TEST_F(Theme25, PushButtonFaceAndFrame) {
 }
 
 TEST_F(Theme25, ListBackgroundAndInternalScrollBarsAreTheLooks) {
-    Host host;
+    PopupHost host;
     CQelPListCtrl list;
     HWND hwnd = ::CreateWindowExW(WS_EX_CLIENTEDGE, WC_LISTVIEWW, L"", WS_CHILD | WS_VISIBLE | LVS_REPORT, 0, 0, 200,
                                   150, host.GetSafeHwnd(), (HMENU)901, NULL, NULL);
@@ -98,7 +96,7 @@ TEST_F(Theme25, ListBackgroundAndInternalScrollBarsAreTheLooks) {
 }
 
 TEST_F(Theme25, HeaderItemsAreFilledByTheLook) {
-    Host host;
+    PopupHost host;
     CQelPListCtrl list;
     HWND hwnd = ::CreateWindowExW(0, WC_LISTVIEWW, L"", WS_CHILD | WS_VISIBLE | LVS_REPORT, 0, 0, 200, 100,
                                   host.GetSafeHwnd(), (HMENU)902, NULL, NULL);
@@ -114,7 +112,7 @@ TEST_F(Theme25, HeaderItemsAreFilledByTheLook) {
 }
 
 TEST_F(Theme25, EditBorderIsTheControlBorder) {
-    Host host;
+    PopupHost host;
     CQelPEdit edit;
     HWND hwnd = ::CreateWindowExW(WS_EX_CLIENTEDGE, L"Edit", L"", WS_CHILD | WS_VISIBLE | ES_CENTER, 0, 0, 120, 24,
                                   host.GetSafeHwnd(), (HMENU)903, NULL, NULL);
@@ -133,7 +131,7 @@ TEST_F(Theme25, EditBorderIsTheControlBorder) {
 
 // The band marquee takes its bar colour from the look.
 TEST_F(Theme25, ProgressBandInTheLooksBarColour) {
-    Host host;
+    PopupHost host;
     CQelPProgressCtrl bar;
     HWND hwnd = ::CreateWindowExW(0, PROGRESS_CLASSW, L"", WS_CHILD | WS_VISIBLE | PBS_MARQUEE, 0, 0, 100, 10,
                                   host.GetSafeHwnd(), (HMENU)904, NULL, NULL);

@@ -14,8 +14,6 @@
 
 namespace {
 
-using Host = PopupHost;
-
 class LabelTip : public CQelPToolTipCtrl {
 public:
     CString label = L"提示文字";
@@ -42,7 +40,7 @@ int CountDelayCalls(const MessageRecorder& rec, WPARAM which, LPARAM value) {
 }  // namespace
 
 TEST(ToolTip, ClearedDelaysRestoreTheSystemDelaysOnce) {
-    Host host;
+    PopupHost host;
     QelToolTipParams params;
     params.nDelayInitial = 700;
     CQelPToolTipCtrl tip(&params);
@@ -63,7 +61,7 @@ TEST(ToolTip, ClearedDelaysRestoreTheSystemDelaysOnce) {
 }
 
 TEST(ToolTip, BalloonStyleFollowsTheRecord) {
-    Host host;
+    PopupHost host;
     CQelPToolTipCtrl tip;
     ASSERT_TRUE(tip.Create(&host));
     EXPECT_FALSE(tip.GetStyle() & TTS_BALLOON);
@@ -79,7 +77,7 @@ TEST(ToolTip, BalloonStyleFollowsTheRecord) {
 
 TEST(ToolTip, LabelOnlyTipSizeAndPlacementAboveTheCursorAtTheBottom) {
     RecordingLookScope look;
-    Host host;
+    PopupHost host;
     LabelTip tip;
     ASSERT_TRUE(tip.Create(&host));
     ASSERT_EQ(1.0, g_QelGlobalData.bDpiScaling ? g_QelGlobalData.dblDpiScale : 1.0) << "the test runs at 96 DPI";
@@ -111,7 +109,7 @@ TEST(ToolTip, LabelOnlyTipSizeAndPlacementAboveTheCursorAtTheBottom) {
 }
 
 TEST(ToolTip, DoubledAmpersandsShowOnce) {
-    Host host;
+    PopupHost host;
     LabelTip tip;
     ASSERT_TRUE(tip.Create(&host));
     tip.label = L"保存&&退出";
@@ -125,7 +123,7 @@ TEST(ToolTip, DoubledAmpersandsShowOnce) {
 
 TEST(ToolTip, DescriptionWidensAndHeightensTheTip) {
     RecordingLookScope look;
-    Host host;
+    PopupHost host;
     LabelTip tip;
     ASSERT_TRUE(tip.Create(&host));
     tip.HandleShow();
@@ -146,7 +144,7 @@ TEST(ToolTip, DescriptionWidensAndHeightensTheTip) {
 // answers 1.
 TEST(ToolTip, SystemKeepsThePlacementOfAShowAnswer) {
     RecordingLookScope look;
-    Host host;
+    PopupHost host;
     LabelTip tip;
     ASSERT_TRUE(tip.Create(&host));
     TOOLINFOW ti = {sizeof(ti)};
@@ -166,7 +164,7 @@ TEST(ToolTip, SystemKeepsThePlacementOfAShowAnswer) {
 
 TEST(InplaceToolTip, SameItemTwiceDoesNothingAndAClickHidesAndReachesTheOwner) {
     RecordingLookScope look;
-    Host host;
+    PopupHost host;
     CQelPInplaceToolTipCtrl tip;
     ASSERT_TRUE(tip.Create(&host));
     const CRect item(40, 40, 90, 60);
@@ -204,7 +202,7 @@ TEST(InplaceToolTip, SameItemTwiceDoesNothingAndAClickHidesAndReachesTheOwner) {
 
 TEST(InplaceToolTip, MultiLineTextGrowsWithinThreeItemWidths) {
     RecordingLookScope look;
-    Host host;
+    PopupHost host;
     CQelPInplaceToolTipCtrl tip;
     ASSERT_TRUE(tip.Create(&host));
     tip.ShowForItem(CRect(40, 40, 100, 60), L"第一行\n第二行");

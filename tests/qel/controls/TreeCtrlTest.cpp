@@ -45,12 +45,12 @@ public:
 std::vector<TreeLook::Ask> TreeLook::asked;
 IMPLEMENT_DYNCREATE(TreeLook, RecordingVisualManager)
 
-struct Host : PopupHost {
-    Host() : PopupHost(0, 0, 300, 300) {}
+struct TreeHost : PopupHost {
+    TreeHost() : PopupHost(0, 0, 300, 300) {}
 };
 
 // Opens the reflected custom-draw handler to the tests.
-class ProbeTree : public CQelPTreeCtrl {
+class TreeProbe : public CQelPTreeCtrl {
 public:
     LRESULT Draw(DWORD stage, HTREEITEM hItem, NMTVCUSTOMDRAW* pcd) {
         pcd->nmcd.hdr.hwndFrom = m_hWnd;
@@ -69,8 +69,8 @@ public:
 };
 
 struct TreeFixture {
-    Host host;
-    ProbeTree tree;
+    TreeHost host;
+    TreeProbe tree;
     HTREEITEM item = NULL;   // the item the tests select
     HTREEITEM other = NULL;  // never selected (a focused tree selects its first item)
     explicit TreeFixture(DWORD style = 0, BOOL vm = FALSE) {

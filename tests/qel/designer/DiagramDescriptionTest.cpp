@@ -48,7 +48,7 @@ public:
     }
 };
 
-std::vector<std::pair<UINT, int>> Edges(const CQelPDiagramVisualObject* item) {
+std::vector<std::pair<UINT, int>> EdgesOf(const CQelPDiagramVisualObject* item) {
     std::vector<std::pair<UINT, int>> v;
     for (POSITION pos = item->GetIncidentEdges().GetHeadPosition(); pos != NULL;) {
         const CQelPDiagramVisualObject::IncidentEdge& e = item->GetIncidentEdges().GetNext(pos);
@@ -76,8 +76,8 @@ TEST(DiagramDescription, ConnectorsListedFirstAreTiedAfterTheirItems) {
     EXPECT_TRUE(table->IsCaptionShown());
     EXPECT_EQ(L"Rules", table->GetCaption().GetText());
     EXPECT_EQ(L"row", table->GetTextData(32)->GetText());
-    EXPECT_EQ((std::vector<std::pair<UINT, int>>{{15, 4}, {11, 3}}), Edges(rhombus));
-    EXPECT_EQ((std::vector<std::pair<UINT, int>>{{32, 3}}), Edges(table));
+    EXPECT_EQ((std::vector<std::pair<UINT, int>>{{15, 4}, {11, 3}}), EdgesOf(rhombus));
+    EXPECT_EQ((std::vector<std::pair<UINT, int>>{{32, 3}}), EdgesOf(table));
     EXPECT_EQ(1, elbow->GetOrientation());
     EXPECT_EQ(4, elbow->GetFinishArrow().nType);
     EXPECT_EQ(12.0, shelf->GetShelfOffset());

@@ -22,7 +22,7 @@ namespace {
 
 typedef CQelPVisualInfo VI;
 
-CString Wrap(const CString& strElements) {
+CString WrapInSizedContainer(const CString& strElements) {
     return L"<QelP_CONTAINER><HEADER><VERSION>1</VERSION></HEADER><CONTAINER><RECT>0, 0, 600, 400</RECT><ELEMENTS>" +
            strElements + L"</ELEMENTS></CONTAINER></QelP_CONTAINER>";
 }
@@ -261,7 +261,7 @@ TEST(GaugeRecords, FactoriesKnowTheGauges) {
 }
 
 TEST(GaugeRecords, DescriptionWithEveryGaugeKindRoundTrips) {
-    const CString description = Wrap(
+    const CString description = WrapInSizedContainer(
         L"<ELEMENT><ELEMENT_NAME>AnalogClock</ELEMENT_NAME><RECT>0, 0, 200, 200</RECT>"
         L"<ELEMENTS><ELEMENT><ELEMENT_NAME>NumericIndicator</ELEMENT_NAME><RECT>0, 0, 40, 20</RECT><POS>4</POS>"
         L"<STYLE>1</STYLE><CELLS>2</CELLS><DECIMALS>0</DECIMALS><DATA_VALUE>7</DATA_VALUE></ELEMENT></ELEMENTS>"

@@ -21,7 +21,7 @@ namespace {
 
 typedef ObjectHost<CQelPWinUITiles> TilesHost;
 
-VARIANT Child(long n) {
+VARIANT TileChild(long n) {
     VARIANT v;
     v.vt = VT_I4;
     v.lVal = n;
@@ -203,12 +203,12 @@ TEST_F(Surface, TabWalksTilesCaptionsAndButtonsBothWays) {
     };
     int n = 0;
     for (const Step& s : steps) {
-        KeysDown().clear();
-        if (s.shift) KeysDown().insert(VK_SHIFT);
+        objectstest::KeysDown().clear();
+        if (s.shift) objectstest::KeysDown().insert(VK_SHIFT);
         EXPECT_TRUE(Key(VK_TAB)) << n;
         EXPECT_EQ(s.expected, T().GetFocusedObject()) << n++;
     }
-    KeysDown().clear();
+    objectstest::KeysDown().clear();
     // Without buttons and captions, Tab from a tile has nowhere to go.
     T().RemoveAll();
     T().AddTile(new CQelPWinUITile(L"only", 0));
@@ -316,19 +316,19 @@ TEST_F(Surface, ADragThatNeverLeftItsTileIsAClickAndEscapeCancelsADrag) {
 TEST_F(Surface, AccessibleChildrenAnswerForTheirElements) {
     host.owner.SetWindowText(L"");
     BSTR bstr = NULL;
-    EXPECT_EQ(S_OK, T().get_accName(Child(0), &bstr));
+    EXPECT_EQ(S_OK, T().get_accName(TileChild(0), &bstr));
     EXPECT_STREQ(L"WinUITiles", bstr);
     ::SysFreeString(bstr);
     T().SetCaption(L"Start");
-    EXPECT_EQ(S_OK, T().get_accName(Child(0), &bstr));
+    EXPECT_EQ(S_OK, T().get_accName(TileChild(0), &bstr));
     EXPECT_STREQ(L"Start", bstr);
     ::SysFreeString(bstr);
-    EXPECT_EQ(S_OK, T().get_accDescription(Child(0), &bstr));
+    EXPECT_EQ(S_OK, T().get_accDescription(TileChild(0), &bstr));
     EXPECT_STREQ(L"WinUITiles Table", bstr);
     ::SysFreeString(bstr);
 
     VARIANT v;
-    EXPECT_EQ(S_OK, T().get_accRole(Child(0), &v));
+    EXPECT_EQ(S_OK, T().get_accRole(TileChild(0), &v));
     EXPECT_EQ(24, v.lVal);
     long count = 0;
     EXPECT_EQ(S_OK, T().get_accChildCount(&count));
@@ -336,44 +336,44 @@ TEST_F(Surface, AccessibleChildrenAnswerForTheirElements) {
     const int nTile = T().GetAccChildIndex(t[3]);
     EXPECT_EQ(2, nTile);  // tiles from the last to the first
     EXPECT_EQ(6, T().GetAccChildIndex(g1));
-    EXPECT_EQ(S_OK, T().get_accRole(Child(nTile), &v));
+    EXPECT_EQ(S_OK, T().get_accRole(TileChild(nTile), &v));
     EXPECT_EQ(43, v.lVal);
-    EXPECT_EQ(S_OK, T().get_accRole(Child(6), &v));
+    EXPECT_EQ(S_OK, T().get_accRole(TileChild(6), &v));
     EXPECT_EQ(20, v.lVal);
-    EXPECT_EQ(S_OK, T().get_accName(Child(nTile), &bstr));
+    EXPECT_EQ(S_OK, T().get_accName(TileChild(nTile), &bstr));
     EXPECT_STREQ(L"t3", bstr);
     ::SysFreeString(bstr);
-    EXPECT_EQ(S_FALSE, T().get_accValue(Child(nTile), &bstr));
+    EXPECT_EQ(S_FALSE, T().get_accValue(TileChild(nTile), &bstr));
     t[3]->SetBadgeNumber(12);
-    EXPECT_EQ(S_OK, T().get_accValue(Child(nTile), &bstr));
+    EXPECT_EQ(S_OK, T().get_accValue(TileChild(nTile), &bstr));
     EXPECT_STREQ(L"12", bstr);
     ::SysFreeString(bstr);
     t[3]->SetText(L"body");
-    EXPECT_EQ(S_OK, T().get_accDescription(Child(nTile), &bstr));
+    EXPECT_EQ(S_OK, T().get_accDescription(TileChild(nTile), &bstr));
     EXPECT_STREQ(L"body", bstr);
     ::SysFreeString(bstr);
-    EXPECT_EQ(S_OK, T().get_accDefaultAction(Child(nTile), &bstr));
+    EXPECT_EQ(S_OK, T().get_accDefaultAction(TileChild(nTile), &bstr));
     EXPECT_STREQ(L"Open", bstr);
     ::SysFreeString(bstr);
-    EXPECT_EQ(S_OK, T().get_accState(Child(0), &v));
+    EXPECT_EQ(S_OK, T().get_accState(TileChild(0), &v));
     EXPECT_EQ(0, v.lVal);
-    EXPECT_EQ(S_OK, T().get_accState(Child(nTile), &v));
+    EXPECT_EQ(S_OK, T().get_accState(TileChild(nTile), &v));
     EXPECT_EQ(0x300000, v.lVal);
 
     // Out of range and wrong kinds of ids.
-    EXPECT_EQ(S_FALSE, T().get_accName(Child(99), &bstr));
+    EXPECT_EQ(S_FALSE, T().get_accName(TileChild(99), &bstr));
     VARIANT bad;
     bad.vt = VT_BSTR;
     bad.bstrVal = NULL;
     EXPECT_EQ(E_INVALIDARG, T().get_accName(bad, &bstr));
     EXPECT_EQ(E_INVALIDARG, T().get_accChildCount(NULL));
     IDispatch* pDisp = NULL;
-    EXPECT_EQ(S_FALSE, T().get_accChild(Child(1), &pDisp));
+    EXPECT_EQ(S_FALSE, T().get_accChild(TileChild(1), &pDisp));
     EXPECT_EQ(nullptr, pDisp);
 
     // Location and hit test in screen coordinates.
     long x = 0, y = 0, cx = 0, cy = 0;
-    EXPECT_EQ(S_OK, T().accLocation(&x, &y, &cx, &cy, Child(nTile)));
+    EXPECT_EQ(S_OK, T().accLocation(&x, &y, &cx, &cy, TileChild(nTile)));
     POINT pt = {260, 64};
     ::ClientToScreen(host.owner.GetSafeHwnd(), &pt);
     EXPECT_EQ(pt.x, x);
@@ -384,8 +384,8 @@ TEST_F(Surface, AccessibleChildrenAnswerForTheirElements) {
     // Selecting takes the focus; the default action clicks.
     {
         EventSeam seam;
-        EXPECT_EQ(S_FALSE, T().accSelect(SELFLAG_ADDSELECTION, Child(nTile)));
-        EXPECT_EQ(S_OK, T().accSelect(SELFLAG_TAKEFOCUS, Child(nTile)));
+        EXPECT_EQ(S_FALSE, T().accSelect(SELFLAG_ADDSELECTION, TileChild(nTile)));
+        EXPECT_EQ(S_OK, T().accSelect(SELFLAG_TAKEFOCUS, TileChild(nTile)));
         EXPECT_EQ(t[3], T().GetFocusedObject());
         ASSERT_EQ(1u, FocusEvents().size());
         EXPECT_EQ((DWORD)EVENT_OBJECT_FOCUS, FocusEvents()[0].event);
@@ -396,11 +396,11 @@ TEST_F(Surface, AccessibleChildrenAnswerForTheirElements) {
         T().SetFocusedObject(t[3]);
         EXPECT_EQ(1u, FocusEvents().size());
     }
-    EXPECT_EQ(S_OK, T().get_accState(Child(nTile), &v));
+    EXPECT_EQ(S_OK, T().get_accState(TileChild(nTile), &v));
     EXPECT_EQ(0x300006, v.lVal);
-    EXPECT_EQ(S_OK, T().accDoDefaultAction(Child(nTile)));
+    EXPECT_EQ(S_OK, T().accDoDefaultAction(TileChild(nTile)));
     EXPECT_EQ(1, host.Posted(QelM_ON_CLICK_WINUI_UI_TILE));
-    EXPECT_EQ(S_FALSE, T().accDoDefaultAction(Child(0)));
+    EXPECT_EQ(S_FALSE, T().accDoDefaultAction(TileChild(0)));
 }
 
 TEST_F(Surface, GroupCaptionsAreMadeUpdatedAndRemoved) {

@@ -13,6 +13,7 @@
 #include "CQelPInfoWriter.h"
 #include "CQelPTextGaugeImpl.h"
 #include "CQelPVisualInfo.h"
+#include "ChildProcess.h"
 #include "DibCanvas.h"
 #include "MessagePump.h"
 #include "RecordTestSupport.h"
@@ -36,10 +37,7 @@ std::string ReadFileBytes(const std::wstring& path) {
     return bytes;
 }
 
-std::string ShippedBytes() {
-    return ReadFileBytes(
-        (std::wstring(L"Z:") + CString(VARNHOLD_SOURCE_DIR).GetString() + L"/resources/varnhold/VersionGauge141.xml"));
-}
+std::string ShippedBytes() { return ReadFileBytes(SourcePath(L"resources\\varnhold\\VersionGauge141.xml")); }
 
 struct VersionCtrlFixture : ::testing::Test {
     TestWindow parent{0, true};

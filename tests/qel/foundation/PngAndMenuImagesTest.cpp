@@ -230,6 +230,26 @@ TEST(MenuImages, StateByBackground) {
     g_bDrawOnGlass = FALSE;
 }
 
+// The first glyph drawn before any look exists: the drawing pass of a strip
+// below 32 bits (the low-colour one) asks the look for its image shadow, and
+// the look's creation empties the glyph strips; the glyph still appears, the
+// same as once the look is there.
+TEST(MenuImages, TheFirstGlyphDrawnBeforeAnyLookAppears) {
+    GlyphScope scope(1.0, 8);
+    CRuntimeClass* pClass = g_pVisualManagerClass;
+    CQelPVisualManager::DestroyInstance();
+    g_pVisualManagerClass = NULL;
+    ASSERT_TRUE(CQelPMenuImages::Initialize()) << "the strips are loaded while no look exists";
+    ASSERT_LT(CQelPMenuImages::Strip(CQelPMenuImages::ImageBlack).GetBitsPerPixel(), 32);
+    DibCanvas first(13, 13), again(13, 13);
+    EXPECT_TRUE(CQelPMenuImages::DrawCentered(&first.cdc(), CQelPMenuImages::IdClose, CRect(0, 0, 13, 13)));
+    ASSERT_TRUE(CQelPMenuImages::DrawCentered(&again.cdc(), CQelPMenuImages::IdClose, CRect(0, 0, 13, 13)));
+    EXPECT_NE(first.Pixel(3, 3), RGB(255, 255, 255)) << "a glyph was drawn";
+    EXPECT_TRUE(first.SameColors(again));
+    CQelPVisualManager::DestroyInstance();
+    g_pVisualManagerClass = pClass;
+}
+
 TEST(MenuImages, DisabledUntilCleanedUpAgain) {
     GlyphScope scope(1.0);
     ASSERT_TRUE(CQelPMenuImages::Initialize());

@@ -50,7 +50,7 @@ struct RawValue {
     bool found = false;
 };
 
-RawValue ReadRaw(HKEY hKey, LPCTSTR lpszName) {
+RawValue ReadRawValue(HKEY hKey, LPCTSTR lpszName) {
     RawValue raw;
     DWORD size = 0;
     if (RegQueryValueEx(hKey, lpszName, NULL, &raw.type, NULL, &size) != ERROR_SUCCESS) return raw;
@@ -123,7 +123,7 @@ TEST_F(RegistryStore, ValuesHaveTheirFormatsByteForByte) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << CStringA(c.name).GetString());
-        RawValue value = ReadRaw(sandbox_.key(), c.name);
+        RawValue value = ReadRawValue(sandbox_.key(), c.name);
         ASSERT_TRUE(value.found);
         EXPECT_EQ(c.type, value.type);
         EXPECT_EQ(c.bytes, value.bytes);
@@ -364,8 +364,8 @@ TEST_F(RegistryStore, AReadOnlyStoreRefusesEveryWrite) {
     };
     for (size_t i = 0; i < sizeof(results) / sizeof(results[0]); ++i) EXPECT_FALSE(results[i]) << "call " << i;
 
-    EXPECT_FALSE(ReadRaw(sandbox_.key(), _T("New")).found);
-    EXPECT_TRUE(ReadRaw(sandbox_.key(), _T("Existing")).found);
+    EXPECT_FALSE(ReadRawValue(sandbox_.key(), _T("New")).found);
+    EXPECT_TRUE(ReadRawValue(sandbox_.key(), _T("Existing")).found);
     HKEY hCheck = NULL;
     EXPECT_EQ(ERROR_SUCCESS, RegOpenKeyEx(sandbox_.key(), _T("Sub"), 0, KEY_READ, &hCheck));
     if (hCheck) RegCloseKey(hCheck);
@@ -406,7 +406,7 @@ TEST_F(RegistryStore, AFailedOpenLeavesNoKeyForLaterReadsAndWrites) {
     EXPECT_FALSE(store->WriteInt(_T("Stray"), 2));
     int value = 0;
     EXPECT_FALSE(store->ReadInt(_T("Here"), value));
-    EXPECT_FALSE(ReadRaw(sandbox_.key(), _T("Stray")).found);
+    EXPECT_FALSE(ReadRawValue(sandbox_.key(), _T("Stray")).found);
 
     // Opening again from the root works as before.
     CQelPRegistryHolder holder2;

@@ -85,7 +85,7 @@ struct LookScope {
 };
 
 // A 16x16 icon of one opaque colour.
-HICON SolidIcon(COLORREF color) {
+HICON SolidToolIcon(COLORREF color) {
     HBITMAP color32 = OpaqueBitmap(16, 16, [&](int, int) { return color; });
     HBITMAP mask = CreateBitmap(16, 16, 1, 1, NULL);
     HDC dc = CreateCompatibleDC(NULL);
@@ -352,7 +352,7 @@ TEST(UserTools, AToolbarThatKeepsItsLastButtonDoesNotHoldTheRemoval) {
 // rectangle), in grey when the look recolours its images.
 TEST(UserTools, IconIsDrawnCentredAndInGreyForARecolouringLook) {
     SharedIcons icons;
-    HICON red = SolidIcon(RGB(255, 0, 0));
+    HICON red = SolidToolIcon(RGB(255, 0, 0));
     HICON savedDefault = g_QelGlobalData.hiconUserToolDefault;
     g_QelGlobalData.hiconUserToolDefault = red;
     {
@@ -393,7 +393,7 @@ TEST(UserTools, IconIsDrawnCentredAndInGreyForARecolouringLook) {
 // that cannot be opened is reported with the library's message 16010.
 TEST(UserTools, IconIsCopiedToTheClipboardOrTheFailureReported) {
     SharedIcons icons;
-    HICON red = SolidIcon(RGB(255, 0, 0));
+    HICON red = SolidToolIcon(RGB(255, 0, 0));
     HICON savedDefault = g_QelGlobalData.hiconUserToolDefault;
     g_QelGlobalData.hiconUserToolDefault = red;
     {

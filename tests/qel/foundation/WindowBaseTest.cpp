@@ -11,7 +11,7 @@
 
 namespace {
 
-std::wstring Take(BSTR b) {
+std::wstring TakeBstr(BSTR b) {
     std::wstring s = b ? b : L"";
     SysFreeString(b);
     return s;
@@ -70,9 +70,9 @@ TEST_F(WindowBase, SelfAnswers) {
     EXPECT_EQ(0x100, v.lVal);
     BSTR s = NULL;
     EXPECT_EQ(S_OK, wnd.get_accName(Child(0), &s));
-    EXPECT_EQ(L"工具栏", Take(s));
+    EXPECT_EQ(L"工具栏", TakeBstr(s));
     EXPECT_EQ(S_OK, wnd.get_accHelp(Child(0), &s));
-    EXPECT_EQ(L"ControlPane", Take(s));
+    EXPECT_EQ(L"ControlPane", TakeBstr(s));
     EXPECT_EQ(DISP_E_MEMBERNOTFOUND, wnd.get_accFocus(&v));
     EXPECT_EQ(DISP_E_MEMBERNOTFOUND, wnd.get_accSelection(&v));
     EXPECT_EQ(E_FAIL, wnd.accSelect(SELFLAG_TAKEFOCUS, Child(0)));
@@ -87,9 +87,9 @@ TEST_F(WindowBase, SelfAnswers) {
 TEST_F(WindowBase, ItemAnswersAndHitTests) {
     BSTR s = NULL;
     EXPECT_EQ(S_OK, wnd.get_accName(Child(2), &s));
-    EXPECT_EQ(L"Button 2", Take(s));
+    EXPECT_EQ(L"Button 2", TakeBstr(s));
     EXPECT_EQ(S_OK, wnd.get_accDefaultAction(Child(1), &s));
-    EXPECT_EQ(L"Press", Take(s));
+    EXPECT_EQ(L"Press", TakeBstr(s));
     EXPECT_EQ(S_FALSE, wnd.get_accName(Child(7), &s)) << "a fill that writes nothing";
     EXPECT_EQ(nullptr, s);
     long x, y, cx, cy;
@@ -111,7 +111,7 @@ TEST_F(WindowBase, ItemAnswersAndHitTests) {
     EXPECT_EQ(CHILDID_SELF, v.lVal);
 }
 
-static VARIANT Foreign(short value) {
+static VARIANT ForeignValue(short value) {
     VARIANT v;
     VariantInit(&v);
     v.vt = VT_I2;
@@ -135,17 +135,17 @@ TEST_F(WindowBase, AnswersForSelfItemsAndOtherChildren) {
     BSTR s = NULL;
     EXPECT_EQ(S_FALSE, wnd.get_accValue(Child(0), &s));
     EXPECT_EQ(S_OK, wnd.get_accDescription(Child(0), &s));
-    EXPECT_EQ(L"工具栏", Take(s));
+    EXPECT_EQ(L"工具栏", TakeBstr(s));
     EXPECT_EQ(S_FALSE, wnd.get_accDescription(Child(1), &s)) << "the item has no description";
     EXPECT_EQ(nullptr, s);
     EXPECT_EQ(S_OK, wnd.get_accKeyboardShortcut(Child(0), &s));
-    EXPECT_EQ(L"", Take(s));
+    EXPECT_EQ(L"", TakeBstr(s));
     EXPECT_EQ(S_FALSE, wnd.get_accKeyboardShortcut(Child(1), &s));
-    EXPECT_EQ(E_INVALIDARG, wnd.get_accKeyboardShortcut(Foreign(5), &s));
+    EXPECT_EQ(E_INVALIDARG, wnd.get_accKeyboardShortcut(ForeignValue(5), &s));
     EXPECT_EQ(S_FALSE, wnd.get_accKeyboardShortcut(Empty(), &s));
     EXPECT_EQ(S_FALSE, wnd.get_accDefaultAction(Child(0), &s));
-    EXPECT_EQ(E_INVALIDARG, wnd.get_accDefaultAction(Foreign(5), &s));
-    EXPECT_EQ(E_INVALIDARG, wnd.get_accHelp(Foreign(5), &s));
+    EXPECT_EQ(E_INVALIDARG, wnd.get_accDefaultAction(ForeignValue(5), &s));
+    EXPECT_EQ(E_INVALIDARG, wnd.get_accHelp(ForeignValue(5), &s));
     long topic = -1;
     EXPECT_EQ(S_FALSE, wnd.get_accHelpTopic(&s, Child(0), &topic));
 
@@ -153,12 +153,12 @@ TEST_F(WindowBase, AnswersForSelfItemsAndOtherChildren) {
     ASSERT_EQ(S_OK, wnd.get_accRole(Child(1), &v));
     EXPECT_EQ(VT_I4, v.vt);
     EXPECT_EQ(ROLE_SYSTEM_PUSHBUTTON, v.lVal);
-    EXPECT_EQ(E_INVALIDARG, wnd.get_accRole(Foreign(5), &v));
+    EXPECT_EQ(E_INVALIDARG, wnd.get_accRole(ForeignValue(5), &v));
     ASSERT_EQ(S_OK, wnd.get_accRole(Empty(), &v));
     EXPECT_EQ(ROLE_SYSTEM_PUSHBUTTON, v.lVal);
     ASSERT_EQ(S_OK, wnd.get_accState(Child(2), &v));
     EXPECT_EQ(STATE_SYSTEM_FOCUSABLE, v.lVal);
-    EXPECT_EQ(E_INVALIDARG, wnd.get_accState(Foreign(5), &v));
+    EXPECT_EQ(E_INVALIDARG, wnd.get_accState(ForeignValue(5), &v));
     EXPECT_EQ(E_INVALIDARG, wnd.get_accRole(Child(0), NULL));
     EXPECT_EQ(E_INVALIDARG, wnd.get_accState(Child(0), NULL));
 
@@ -205,7 +205,7 @@ TEST_F(WindowBase, ParentObjectOfAChildWindow) {
     EXPECT_EQ(ROLE_SYSTEM_TOOLBAR, role.lVal);
     BSTR name = NULL;
     EXPECT_EQ(S_OK, acc->get_accName(Child(CHILDID_SELF), &name));
-    EXPECT_EQ(L"工具栏", Take(name));
+    EXPECT_EQ(L"工具栏", TakeBstr(name));
     acc->Release();
     parent->Release();
     child.DestroyWindow();

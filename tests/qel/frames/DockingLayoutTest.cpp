@@ -100,7 +100,7 @@ private:
     std::vector<std::unique_ptr<TestPane>> panes_;
 };
 
-void Pump() {
+void PumpLayoutMessages() {
     MSG msg;
     while (::PeekMessageW(&msg, NULL, 0, 0, PM_REMOVE)) ::DispatchMessageW(&msg);
 }
@@ -314,7 +314,7 @@ MixedLayout SaveMixedLayout(CQelPWorkspace& workspace) {
     EXPECT_NE(nullptr, frame.Pane(804)->SetAutoHideMode(TRUE, CBRS_ALIGN_RIGHT, NULL, FALSE));
     frame.Pane(804)->GetWindowRect(&saved.rectAutoHidden);
     EXPECT_TRUE(workspace.SaveFrameState(frame.get()));
-    Pump();
+    PumpLayoutMessages();
     return saved;
 }
 
@@ -328,7 +328,7 @@ TEST(DockingLayout, FloatingAutoHiddenAndTabbedPanesComeBackWithPlaceSideRectang
     // Every pane of the new frame stands alone at the top.
     LayoutFrame loaded(4);
     ASSERT_TRUE(workspace.LoadFrameState(loaded.get()));
-    Pump();
+    PumpLayoutMessages();
     EXPECT_FALSE(loaded.Manager().LoadFailed);
 
     // Tab order and side.
@@ -383,11 +383,11 @@ TEST(DockingLayout, AGroupPinnedAwayKeepsItsGroupFlags) {
         pTabbed->SetAutoHideMode(TRUE, CBRS_ALIGN_BOTTOM, NULL, FALSE);
         ASSERT_TRUE(frame.Pane(802)->IsAutoHideMode());
         ASSERT_TRUE(workspace.SaveFrameState(frame.get()));
-        Pump();
+        PumpLayoutMessages();
     }
     LayoutFrame loaded(3);
     ASSERT_TRUE(workspace.LoadFrameState(loaded.get()));
-    Pump();
+    PumpLayoutMessages();
     CQelPAutoHideDockBar* pStrip = loaded.Manager().FindAutoHideDockBar(CBRS_ALIGN_BOTTOM);
     ASSERT_NE(nullptr, pStrip);
     for (int i = 0; i < 3; i++) {
@@ -419,11 +419,11 @@ TEST(DockingLayout, AMultiPaneFrameComesBackWithItsTabbedPane) {
         ASSERT_EQ((std::vector<int>{801, 802}), frame.TabsAround(801));
         frame.Pane(801)->GetParentMiniFrame(TRUE)->GetWindowRect(&rectSaved);
         ASSERT_TRUE(workspace.SaveFrameState(frame.get()));
-        Pump();
+        PumpLayoutMessages();
     }
     LayoutFrame loaded(2, {CBRS_ALIGN_RIGHT, CBRS_ALIGN_RIGHT}, {801, 802});
     ASSERT_TRUE(workspace.LoadFrameState(loaded.get()));
-    Pump();
+    PumpLayoutMessages();
     EXPECT_EQ((std::vector<int>{801, 802}), loaded.TabsAround(801));
     CQelPBaseTabbedBar* pTabbed = loaded.Pane(801)->GetParentTabbedBar();
     ASSERT_NE(nullptr, pTabbed);
@@ -446,7 +446,7 @@ TEST(DockingLayout, FloatingAndAutoHiddenPanesTheFrameLacksAreDropped) {
     // Without 803 and 804: no floating frame stays, nothing is pinned away.
     LayoutFrame loaded(2);
     ASSERT_TRUE(workspace.LoadFrameState(loaded.get()));
-    Pump();
+    PumpLayoutMessages();
     EXPECT_EQ((std::vector<int>{801, 802}), loaded.TabsAround(801));
     EXPECT_EQ(0, loaded.Manager().MiniFrames.GetCount());
     EXPECT_TRUE(loaded.Manager().AutoHideBars.IsEmpty());
@@ -476,10 +476,10 @@ TEST(DockingLayout, ATruncatedValueLeavesNoLoadedFloatingFrame) {
     EXPECT_FALSE(loaded.Manager().LoadState(workspace.GetRegSectionPath(), 0));
     EXPECT_TRUE(loaded.Manager().LoadFailed);
     EXPECT_TRUE(loaded.Manager().LoadedMiniFrames.IsEmpty());
-    Pump();
+    PumpLayoutMessages();
     EXPECT_EQ(0, loaded.Manager().MiniFrames.GetCount());
     loaded.Manager().ApplyLoadedState();
-    Pump();
+    PumpLayoutMessages();
     EXPECT_EQ(nSliders, loaded.CountListed(RUNTIME_CLASS(CQelPSlider)));
     EXPECT_EQ(nullptr, loaded.Pane(803)->GetParentMiniFrame(TRUE));
     EXPECT_FALSE(loaded.Pane(804)->IsAutoHideMode());

@@ -333,10 +333,10 @@ TEST_F(DocumentPanesTest, ALoadedLayoutTakesAWaitingPaneOutOfWhereverItIs) {
 
 // A context menu manager that records the menu it is asked to track and
 // answers a chosen command.
-class RecordingMenus : public CQelPContextMenuManager {
+class DocumentPaneMenus : public CQelPContextMenuManager {
 public:
-    RecordingMenus() : saved_(g_pContextMenuManager) { g_pContextMenuManager = this; }
-    ~RecordingMenus() override { g_pContextMenuManager = saved_; }
+    DocumentPaneMenus() : saved_(g_pContextMenuManager) { g_pContextMenuManager = this; }
+    ~DocumentPaneMenus() override { g_pContextMenuManager = saved_; }
     UINT TrackPopupMenu(HMENU hMenu, int, int, CWnd*, BOOL) override {
         states.clear();
         for (int i = 0; i < ::GetMenuItemCount(hMenu); i++)
@@ -355,7 +355,7 @@ private:
 const int kCmdFloat = -102, kCmdDock = -103, kCmdTabbedDocument = -106;
 
 TEST_F(DocumentPanesTest, APaneMayBeATabbedDocumentOnlyInAnMDIFrameThatAllowsItAndNotWhileAutoHidden) {
-    RecordingMenus menus;
+    DocumentPaneMenus menus;
     TestPane* p = NewPane(0x7301, L"Output");
     ASSERT_TRUE(p->CanBeTabbedDocument());
     ASSERT_TRUE(p->OnShowControlBarMenu(CPoint(10, 10)));
@@ -390,7 +390,7 @@ TEST_F(DocumentPanesTest, APaneMayBeATabbedDocumentOnlyInAnMDIFrameThatAllowsItA
 }
 
 TEST_F(DocumentPanesTest, ThePaneMenuMakesAPaneADocumentAndItsCheckedItemGivesThePaneBack) {
-    RecordingMenus menus;
+    DocumentPaneMenus menus;
     TestPane* p = NewPane(0x7301, L"Output");
     menus.nAnswer = kCmdTabbedDocument;
     ASSERT_TRUE(p->OnShowControlBarMenu(CPoint(10, 10)));

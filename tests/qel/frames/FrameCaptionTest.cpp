@@ -182,7 +182,7 @@ private:
 
 // A library frame that records the sizes it is given and swallows the
 // system commands it gets, recording them.
-class RecordingFrame : public CQelPFrameWnd {
+class CaptionRecordingFrame : public CQelPFrameWnd {
 public:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
         if (message == WM_WINDOWPOSCHANGED) {
@@ -404,7 +404,7 @@ TEST(OwnerDrawnFrame, LeavingOwnerDrawingGivesBackTheSystemFrame) {
 
 TEST(OwnerDrawnFrame, LeavingOwnerDrawingResizesANormalFrameByAPixelAndBack) {
     OwnerDrawnLookScope look;
-    RecordingFrame* pFrame = new RecordingFrame;
+    CaptionRecordingFrame* pFrame = new CaptionRecordingFrame;
     CaptionFrame frame(WS_OVERLAPPEDWINDOW, pFrame);
     CRect rectWindow;
     frame->GetWindowRect(&rectWindow);
@@ -466,7 +466,7 @@ TEST(OwnerDrawnFrame, LeavingOwnerDrawingSizesAMaximizedFrameToItsClientPlusCapt
 
 TEST(OwnerDrawnFrame, ARightClickOnTheCaptionTracksTheSystemMenuThereAndRunsTheChoice) {
     OwnerDrawnLookScope look;
-    RecordingFrame* pFrame = new RecordingFrame;
+    CaptionRecordingFrame* pFrame = new CaptionRecordingFrame;
     CaptionFrame frame(WS_OVERLAPPEDWINDOW, pFrame);
     const CRect rectCaption = frame.impl().GetCaptionRect();
     const int yMid = rectCaption.CenterPoint().y;

@@ -64,21 +64,21 @@ CRect& FakeWorkArea() {
     return rect;
 }
 HMONITOR WINAPI FakeMonitorFromPoint(POINT, DWORD) { return (HMONITOR)0x1234; }
-BOOL WINAPI FakeGetMonitorInfo(HMONITOR, LPMONITORINFO lpmi) {
+BOOL WINAPI FakeWorkAreaMonitorInfo(HMONITOR, LPMONITORINFO lpmi) {
     lpmi->rcMonitor = FakeWorkArea();
     lpmi->rcWork = FakeWorkArea();
     return TRUE;
 }
 
-class MonitorScope {
+class WorkAreaMonitorScope {
 public:
-    explicit MonitorScope(const CRect& rectWork)
+    explicit WorkAreaMonitorScope(const CRect& rectWork)
         : savedFrom_(CQelPFrameImpl::s_pfnMonitorFromPoint), savedInfo_(CQelPFrameImpl::s_pfnGetMonitorInfo) {
         FakeWorkArea() = rectWork;
         CQelPFrameImpl::s_pfnMonitorFromPoint = FakeMonitorFromPoint;
-        CQelPFrameImpl::s_pfnGetMonitorInfo = FakeGetMonitorInfo;
+        CQelPFrameImpl::s_pfnGetMonitorInfo = FakeWorkAreaMonitorInfo;
     }
-    ~MonitorScope() {
+    ~WorkAreaMonitorScope() {
         CQelPFrameImpl::s_pfnMonitorFromPoint = savedFrom_;
         CQelPFrameImpl::s_pfnGetMonitorInfo = savedInfo_;
     }
@@ -380,7 +380,7 @@ struct PlacementCase {
 TEST(FramePlacement, RestorePositionFollowsTheStoredPlacementAndTheWorkArea) {
     AppRegistryScope registry(L"FramePlacement");
     CQelPWorkspace workspace;
-    MonitorScope monitor(CRect(0, 0, 1000, 700));
+    WorkAreaMonitorScope monitor(CRect(0, 0, 1000, 700));
     const CRect rectAsked(10, 20, 310, 220);
     const PlacementCase cases[] = {
         // Maximized: the whole work area; the application's normal command gives way.

@@ -71,7 +71,7 @@ CRect ClientInScreen(CWnd* pWnd) {
 }
 
 // A library toolbar docked at the top of the frame.
-CQelPToolBar* DockedToolbar(DockingFrame& f, UINT nID, std::vector<std::unique_ptr<CQelPToolBar>>& keep) {
+CQelPToolBar* DockedFullScreenToolbar(DockingFrame& f, UINT nID, std::vector<std::unique_ptr<CQelPToolBar>>& keep) {
     keep.push_back(std::make_unique<CQelPToolBar>());
     CQelPToolBar* pBar = keep.back().get();
     pBar->Create(f.Frame(), WS_CHILD | WS_VISIBLE | CBRS_TOP, nID);
@@ -275,7 +275,7 @@ TEST(FullScreenMode, TheBarsHideAndComeBackFromTheSavedState) {
     MonitorScope monitor(CRect(0, 0, 1024, 768));
     DockingFrame f;
     std::vector<std::unique_ptr<CQelPToolBar>> keep;
-    CQelPToolBar* pToolbar = DockedToolbar(f, 0xE800 + 20, keep);
+    CQelPToolBar* pToolbar = DockedFullScreenToolbar(f, 0xE800 + 20, keep);
     FakeBar* pStatus = f.DockNewRow(CBRS_ALIGN_BOTTOM, 300, 20);
     f.Frame()->RecalcLayout();
     ASSERT_TRUE(pToolbar->IsVisible());

@@ -57,9 +57,9 @@ public:
 };
 
 // A visible MDI frame with tab groups, destroyed at the end.
-using FrameHolder = MDIFrameHolder<ViewFrame>;
+using ViewFrameHolder = MDIFrameHolder<ViewFrame>;
 
-bool KeyExists(const std::wstring& path) {
+bool StateKeyExists(const std::wstring& path) {
     HKEY h = nullptr;
     if (RegOpenKeyExW(HKEY_CURRENT_USER, path.c_str(), 0, KEY_READ, &h) != ERROR_SUCCESS) return false;
     RegCloseKey(h);
@@ -75,7 +75,7 @@ TEST(MDIFrameState, ARoundTripThroughTheWorkspaceBringsBackGroupsAndDocuments) {
     CQelPWorkspace workspace;
     workspace.m_bRestorePlacementAfterLoad = FALSE;
     {
-        FrameHolder frame;
+        ViewFrameHolder frame;
         frame->Make(L"a.txt");
         DocumentChild* pB = frame->Make(L"b.txt");
         frame->Make(L"c.txt");
@@ -85,9 +85,9 @@ TEST(MDIFrameState, ARoundTripThroughTheWorkspaceBringsBackGroupsAndDocuments) {
         EXPECT_TRUE(workspace.SaveMDIFrameState(frame.get()));
     }
     // The layout lies below the workspace's section with the frame's index.
-    EXPECT_TRUE(KeyExists(registry.Below(L"QelWorkspace\\MDIClientArea-0")));
+    EXPECT_TRUE(StateKeyExists(registry.Below(L"QelWorkspace\\MDIClientArea-0")));
 
-    FrameHolder frame;
+    ViewFrameHolder frame;
     EXPECT_TRUE(workspace.LoadMDIFrameState(frame.get()));
     ASSERT_EQ(3u, frame->m_opened.size());
     EXPECT_TRUE(frame->m_newWindows.empty());
@@ -101,7 +101,7 @@ TEST(MDIFrameState, ARoundTripThroughTheWorkspaceBringsBackGroupsAndDocuments) {
     EXPECT_EQ(CString(L"b.txt"), static_cast<DocumentChild*>(frame.Group(1)->GetTabWnd(0))->m_strDocument);
 
     // The general frame operations carry the layout of an MDI frame too.
-    FrameHolder other;
+    ViewFrameHolder other;
     EXPECT_TRUE(workspace.LoadFrameState(other.get()));
     EXPECT_EQ(3u, other.Children().size());
     EXPECT_EQ(2, other.client().Groups.GetCount());
@@ -117,15 +117,15 @@ TEST(MDIFrameState, AnSdiFrameOrAFrameWithoutDocumentsSavesNoDocumentsToReopen) 
         EXPECT_TRUE(workspace.SaveFrameState(pSdi));
         pSdi->DestroyWindow();
     }
-    EXPECT_FALSE(KeyExists(registry.Below(L"QelWorkspace\\MDIClientArea-0")));
+    EXPECT_FALSE(StateKeyExists(registry.Below(L"QelWorkspace\\MDIClientArea-0")));
 
     {
-        FrameHolder empty;
+        ViewFrameHolder empty;
         EXPECT_TRUE(workspace.SaveMDIFrameState(empty.get()));
     }
-    EXPECT_TRUE(KeyExists(registry.Below(L"QelWorkspace\\MDIClientArea-0")));
+    EXPECT_TRUE(StateKeyExists(registry.Below(L"QelWorkspace\\MDIClientArea-0")));
     // Loading an empty layout closes what the frame had open.
-    FrameHolder frame;
+    ViewFrameHolder frame;
     frame->Make(L"x.txt");
     ASSERT_EQ(1u, frame.Children().size());
     EXPECT_TRUE(workspace.LoadMDIFrameState(frame.get()));
@@ -140,7 +140,7 @@ TEST(MDIFrameState, SwitchingFullScreenKeepsTheOpenDocumentsAsTheyAre) {
     CQelPWorkspace workspace;
     workspace.m_bRestorePlacementAfterLoad = FALSE;
     MonitorScope monitor(CRect(0, 0, 1024, 768));
-    FrameHolder frame;
+    ViewFrameHolder frame;
     frame->EnableFullScreenMode(kFullScreenCmd);
     frame->Make(L"a.txt");
     DocumentChild* pB = frame->Make(L"b.txt");
@@ -150,7 +150,7 @@ TEST(MDIFrameState, SwitchingFullScreenKeepsTheOpenDocumentsAsTheyAre) {
 
     frame->ShowFullScreen();
     ASSERT_TRUE(frame->IsFullScreen());
-    EXPECT_FALSE(KeyExists(registry.Below(L"QelWorkspace\\MDIClientArea-0"))) << "no tab layout saved on entering";
+    EXPECT_FALSE(StateKeyExists(registry.Below(L"QelWorkspace\\MDIClientArea-0"))) << "no tab layout saved on entering";
     frame->ShowFullScreen();
     ASSERT_FALSE(frame->IsFullScreen());
     FlushEvents();
@@ -168,7 +168,7 @@ TEST(MDIFrameState, APaneShownAsATabbedDocumentComesBackAsOneThroughTheWorkspace
     // The frame of the previous run: a document and a pane shown as a
     // tabbed document.
     {
-        FrameHolder frame;
+        ViewFrameHolder frame;
         frame->EnableDocking(CBRS_ALIGN_ANY);
         frame->m_dockManager.EnabledDockAlignment = CBRS_ALIGN_ANY;
         TestPane pane;
@@ -180,7 +180,7 @@ TEST(MDIFrameState, APaneShownAsATabbedDocumentComesBackAsOneThroughTheWorkspace
         EXPECT_TRUE(workspace.SaveMDIFrameState(frame.get()));
     }
     // This run: the application makes and docks its pane, then loads the state.
-    FrameHolder frame;
+    ViewFrameHolder frame;
     frame->EnableDocking(CBRS_ALIGN_ANY);
     frame->m_dockManager.EnabledDockAlignment = CBRS_ALIGN_ANY;
     TestPane pane;
@@ -208,12 +208,12 @@ TEST(MDIFrameState, APaneShownAsATabbedDocumentComesBackAsOneThroughTheWorkspace
 namespace {
 // A library application for one test; the test program's own application,
 // the look and the docking mode come back after.
-struct LibraryAppScope {
+struct StateAppScope {
     CWinApp* app = AfxGetApp();
     CWinThread* thread = AfxGetWinThreadState()->pThread;
     CRuntimeClass* look = g_pVisualManagerClass;
     int nDockingMode = CQelPDockManager::GetDockingMode();
-    ~LibraryAppScope() {
+    ~StateAppScope() {
         AfxSetAppObject(app);
         AfxGetWinThreadState()->pThread = thread;
         CQelPVisualManager::DestroyInstance(FALSE);
@@ -241,9 +241,9 @@ const TabLook kTheme25 = {3, 1, FALSE, TRUE, FALSE};
 }  // namespace
 
 TEST(MDIFrameTheme, Theme25AfterTheme3ReappliesTheTabSettingsToTheGroups) {
-    LibraryAppScope restore;
+    StateAppScope restore;
     CQelPWinApp app(FALSE);
-    FrameHolder frame;
+    ViewFrameHolder frame;
     MDITabDefaults options;
     options.Location = CQelPBaseTabWnd::LOCATION_BOTTOM;
     options.ShowIcons = TRUE;
@@ -273,9 +273,9 @@ TEST(MDIFrameTheme, Theme25AfterTheme3ReappliesTheTabSettingsToTheGroups) {
 }
 
 TEST(MDIFrameTheme, PlainMDITabsTakeTheThemesStyleAndTabSettings) {
-    LibraryAppScope restore;
+    StateAppScope restore;
     CQelPWinApp app(FALSE);
-    FrameHolder frame;
+    ViewFrameHolder frame;
     frame->EnableMDITabs(TRUE, TRUE, CQelPBaseTabWnd::LOCATION_BOTTOM, TRUE, CQelPTabWnd::STYLE_3D_SCROLLED, TRUE);
     frame->Make(L"a.txt");
     frame->Make(L"b.txt");
@@ -298,7 +298,7 @@ TEST(MDIFrameTheme, PlainMDITabsTakeTheThemesStyleAndTabSettings) {
     ExpectTabLook(kTheme25, pTabs, "options applied again");
 
     // A frame without tabs gets none from a theme.
-    FrameHolder plain;
+    ViewFrameHolder plain;
     plain->EnableMDITabbedGroups(FALSE, MDITabDefaults());
     app.m_pMainWnd = plain.get();
     app.ApplyThemeByNumber(3, NULL);
@@ -310,7 +310,7 @@ TEST(MDIFrameTheme, PlainMDITabsTakeTheThemesStyleAndTabSettings) {
 // ---- Window borders ----
 
 TEST(MDIFrameBorders, ALibraryChildCountsItsBordersAsAFrameOfItsOwn) {
-    FrameHolder frame;
+    ViewFrameHolder frame;
     frame->EnableMDITabbedGroups(FALSE, MDITabDefaults());
     DocumentChild* pChild = frame->Make(L"a.txt");
     ASSERT_NE(nullptr, pChild);
@@ -366,7 +366,7 @@ TEST(MDIFrameFullScreen, AChildMayTrackAsLargeAsTheFullScreenFrameAndStillMaximi
     // larger than the system's own tracking limit.
     const CRect rectMonitor(0, 0, 2600, 2000);
     MonitorScope monitor(rectMonitor);
-    FrameHolder frame;
+    ViewFrameHolder frame;
     frame->EnableMDITabbedGroups(FALSE, MDITabDefaults());
     frame->EnableFullScreenMode(kFullScreenCmd);
     DocumentChild* pChild = frame->Make(L"a.txt");
@@ -413,7 +413,7 @@ TEST(MDIFrameFullScreen, AChildMayTrackAsLargeAsTheFullScreenFrameAndStillMaximi
 
 TEST(MDIFrameCommands, TheNavigatorsCommandsOpenItForwardsAndBackwards) {
     const UINT kForward = 0x9101, kBackward = 0x9102;
-    FrameHolder frame;
+    ViewFrameHolder frame;
     frame->Make(L"a.txt");
     frame->Make(L"b.txt");
     CQelPFrameImpl& impl = frame->m_Impl;
@@ -446,7 +446,7 @@ TEST(MDIFrameCommands, TheNavigatorsCommandsOpenItForwardsAndBackwards) {
     impl.m_hwndNavigator = NULL;
 
     // Another frame takes the settings over.
-    FrameHolder other;
+    ViewFrameHolder other;
     other->m_Impl.CopyNavigatorSettings(impl);
     EXPECT_TRUE(other->m_Impl.m_bNavigatorEnabled);
     EXPECT_EQ(kForward, other->m_Impl.m_uiNavigatorCmd);
@@ -454,7 +454,7 @@ TEST(MDIFrameCommands, TheNavigatorsCommandsOpenItForwardsAndBackwards) {
 }
 
 TEST(MDIFrameCommands, NextAndPreviousPaneStartFromTheActiveChild) {
-    FrameHolder frame;
+    ViewFrameHolder frame;
     frame->EnableMDITabbedGroups(FALSE, MDITabDefaults());
     frame->EnableDocking(CBRS_ALIGN_ANY);
     frame->m_dockManager.EnabledDockAlignment = CBRS_ALIGN_ANY;

@@ -129,13 +129,13 @@ void RecordRect(LPCRECT lpRect, int nThickness, LPCRECT lpRectLast, int) {
 }
 
 // Menus tracked by the system's TrackPopupMenu.
-struct TrackedMenu {
+struct MiniFrameTrackedMenu {
     CPoint pt;
     UINT uFlags;
     BOOL bPushedWhileTracking;
     CString strFirst;
 };
-std::vector<TrackedMenu> g_menus;
+std::vector<MiniFrameTrackedMenu> g_menus;
 CQelPCaptionButton* g_pWatched = NULL;
 UINT g_nAnswer = 0;
 BOOL WINAPI RecordTrack(HMENU hMenu, UINT uFlags, int x, int y, int, HWND, const RECT*) {
@@ -145,8 +145,8 @@ BOOL WINAPI RecordTrack(HMENU hMenu, UINT uFlags, int x, int y, int, HWND, const
     return (BOOL)g_nAnswer;
 }
 
-CRect g_rectWork(0, 0, 1024, 768);
-CRect FixedWorkArea(const CRect&) { return g_rectWork; }
+CRect g_rectMiniFrameWork(0, 0, 1024, 768);
+CRect FixedMiniFrameWorkArea(const CRect&) { return g_rectMiniFrameWork; }
 
 class MiniFrameTest : public ::testing::Test {
 protected:
@@ -347,7 +347,7 @@ TEST_F(MiniFrameTest, MirroredClickFindsTheButton) {
 
 TEST_F(MiniFrameTest, MaximizeTooltipTurnsIntoRestoreDown) {
     frame.Manager().MaximizeFloatingFrames = TRUE;
-    CQelPMiniFrameWnd::WorkAreaProvider = FixedWorkArea;
+    CQelPMiniFrameWnd::WorkAreaProvider = FixedMiniFrameWorkArea;
     FloatPane* pPane = NULL;
     CQelPMiniFrameWnd* p = FloatNewPane(&pPane);
     p->SetCaptionButtons(QelMFB_MAXIMIZE);
@@ -367,7 +367,7 @@ TEST_F(MiniFrameTest, MaximizeTooltipTurnsIntoRestoreDown) {
     EXPECT_EQ(CString(L"Restore Down"), tip());
     CRect rect;
     p->GetWindowRect(&rect);
-    EXPECT_EQ(g_rectWork, rect);
+    EXPECT_EQ(g_rectMiniFrameWork, rect);
     p->Restore();
     p->GetWindowRect(&rect);
     EXPECT_EQ(rectBefore, rect);
@@ -455,7 +455,7 @@ TEST_F(MiniFrameTest, PinButtonTogglesThePin) {
 
 TEST_F(MiniFrameTest, MaximizedArchiveHoldsTheRectangleBeforeMaximizing) {
     frame.Manager().MaximizeFloatingFrames = TRUE;
-    CQelPMiniFrameWnd::WorkAreaProvider = FixedWorkArea;
+    CQelPMiniFrameWnd::WorkAreaProvider = FixedMiniFrameWorkArea;
     FloatPane* pPane = NULL;
     CQelPMiniFrameWnd* p = FloatNewPane(&pPane);
     p->SetCaptionButtons(QelMFB_CLOSE | QelMFB_MAXIMIZE);
@@ -484,8 +484,8 @@ TEST_F(MiniFrameTest, MaximizedArchiveHoldsTheRectangleBeforeMaximizing) {
 TEST_F(MiniFrameTest, ALoadedFrameOffEveryWorkAreaEndsInsideTheNearest) {
     // The frame was saved on a monitor that is gone; the nearest work area
     // is far away from it.
-    g_rectWork = CRect(0, 0, 800, 600);
-    CQelPMiniFrameWnd::WorkAreaProvider = FixedWorkArea;
+    g_rectMiniFrameWork = CRect(0, 0, 800, 600);
+    CQelPMiniFrameWnd::WorkAreaProvider = FixedMiniFrameWorkArea;
     CMemFile file;
     {
         CArchive ar(&file, CArchive::store);
@@ -503,10 +503,10 @@ TEST_F(MiniFrameTest, ALoadedFrameOffEveryWorkAreaEndsInsideTheNearest) {
     ASSERT_NE(nullptr, p->GetSafeHwnd());
     CRect rect, rectMeet;
     p->GetWindowRect(&rect);
-    EXPECT_TRUE(rectMeet.IntersectRect(&rect, &g_rectWork)) << rect.left << "," << rect.top;
+    EXPECT_TRUE(rectMeet.IntersectRect(&rect, &g_rectMiniFrameWork)) << rect.left << "," << rect.top;
     EXPECT_EQ(CSize(200, 300), rect.Size());
     p->DestroyWindow();
-    g_rectWork = CRect(0, 0, 1024, 768);
+    g_rectMiniFrameWork = CRect(0, 0, 1024, 768);
 }
 
 // ---- Emptied frames and closing -------------------------------------------------------------------------

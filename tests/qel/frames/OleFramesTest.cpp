@@ -177,7 +177,7 @@ TEST(OleInPlaceFrames, ADestroyedContainerWrapperLeavesNoToolbarOfItInTheList) {
 
 namespace {
 // A command-UI object that records the check it is given.
-class CheckRecorder : public CCmdUI {
+class OleCheckRecorder : public CCmdUI {
 public:
     void SetCheck(int nCheck) override { m_nCheck = nCheck; }
     int m_nCheck = -1;
@@ -192,7 +192,7 @@ TEST(OleInPlaceFrames, TheViewBarCommandsShowAndHideTheFramesBarsInBothFrames) {
         ASSERT_TRUE(bar.IsVisible());
         pFrame->SendMessage(WM_COMMAND, ID_VIEW_TOOLBAR);
         EXPECT_FALSE(bar.IsVisible());
-        CheckRecorder ui;
+        OleCheckRecorder ui;
         ui.m_nID = ID_VIEW_TOOLBAR;
         ui.DoUpdate(pFrame, FALSE);
         EXPECT_EQ(0, ui.m_nCheck);
@@ -201,7 +201,7 @@ TEST(OleInPlaceFrames, TheViewBarCommandsShowAndHideTheFramesBarsInBothFrames) {
         ui.DoUpdate(pFrame, FALSE);
         EXPECT_EQ(1, ui.m_nCheck);
         // Without a status bar the command is not the frame's.
-        CheckRecorder none;
+        OleCheckRecorder none;
         none.m_nID = ID_VIEW_STATUS_BAR;
         none.DoUpdate(pFrame, FALSE);
         EXPECT_EQ(-1, none.m_nCheck);

@@ -28,14 +28,14 @@
 
 namespace {
 
-DWORD g_dwNow = 0;
-DWORD FakeClock() { return g_dwNow; }
+DWORD g_dwDragNow = 0;
+DWORD FakeDragClock() { return g_dwDragNow; }
 
 // Desktop outlines drawn while dragging.
-std::vector<CRect> g_drawn;
-void RecordRect(LPCRECT lpRect, int, LPCRECT, int) { g_drawn.push_back(CRect(lpRect)); }
+std::vector<CRect> g_drawnDragRects;
+void RecordDragRect(LPCRECT lpRect, int, LPCRECT, int) { g_drawnDragRects.push_back(CRect(lpRect)); }
 
-CRect WindowRect(CWnd* pWnd) {
+CRect DragWindowRect(CWnd* pWnd) {
     CRect rect;
     pWnd->GetWindowRect(&rect);
     return rect;
@@ -52,10 +52,10 @@ protected:
         frame.Frame()->ShowWindow(SW_SHOWNOACTIVATE);
         frame.Frame()->RecalcLayout();
         CQelPDockManager::SetDockingMode(QelDockingSmart, 1);
-        CQelPDockManager::HoverClock = FakeClock;
-        CQelPDragFrameImpl::DrawRectSink = RecordRect;
-        g_drawn.clear();
-        g_dwNow = 1000;
+        CQelPDockManager::HoverClock = FakeDragClock;
+        CQelPDragFrameImpl::DrawRectSink = RecordDragRect;
+        g_drawnDragRects.clear();
+        g_dwDragNow = 1000;
     }
     void TearDown() override {
         if (::GetCapture() != NULL) ::ReleaseCapture();
@@ -96,7 +96,7 @@ protected:
     }
     // Presses the frame's caption and moves the cursor a little: the drag runs.
     CPoint StartDrag(CQelPMiniFrameWnd* p) {
-        const CRect rect = WindowRect(p);
+        const CRect rect = DragWindowRect(p);
         CPoint pt(rect.left + 40, rect.top + 8);
         Send(p, WM_LBUTTONDOWN, pt);
         pt.Offset(12, 6);
@@ -106,7 +106,7 @@ protected:
     // A point of the central group's marker (screen), found by its own hit test.
     CPoint PointOnGroupMarker(int nMarker) {
         CQelPSDCentralGroup* pGroup = Smart()->GetCentralGroup();
-        const CRect rect = WindowRect(&pGroup->GetWindow());
+        const CRect rect = DragWindowRect(&pGroup->GetWindow());
         for (int y = rect.top; y < rect.bottom; y++)
             for (int x = rect.left; x < rect.right; x++) {
                 CRect rectMarker(x - 2, y - 2, x + 3, y + 3);
@@ -136,12 +136,12 @@ TEST_F(SmartDragTest, TheMarkersStartAtTheFirstMoveAndTheFrameDocksAtTheHighligh
     CQelPMiniFrameWnd* p = FloatingPane(&pPane);
     ASSERT_NE(nullptr, p);
     HWND hwnd = p->GetSafeHwnd();
-    const CRect rectStart = WindowRect(p);
+    const CRect rectStart = DragWindowRect(p);
     const CPoint ptPress(rectStart.left + 40, rectStart.top + 8);
     Send(p, WM_LBUTTONDOWN, ptPress);
     Send(p, WM_MOUSEMOVE, ptPress);  // no movement yet: nothing starts
     EXPECT_FALSE(Manager().IsSmartDockingShown());
-    EXPECT_EQ(rectStart, WindowRect(p));
+    EXPECT_EQ(rectStart, DragWindowRect(p));
 
     Send(p, WM_MOUSEMOVE, ptPress + CSize(12, 6));
     ASSERT_TRUE(Manager().IsSmartDockingShown());
@@ -149,15 +149,15 @@ TEST_F(SmartDragTest, TheMarkersStartAtTheFirstMoveAndTheFrameDocksAtTheHighligh
     for (int i = 0; i < 4; i++) EXPECT_TRUE(pSmart->GetSideMarker(i)->GetWindow().IsWindowVisible()) << i;
     EXPECT_EQ(QelSDNone, pSmart->GetHighlightedMarker());
     // Without a highlight the frame follows the cursor and nothing is drawn.
-    const CRect rectMoved = WindowRect(p);
+    const CRect rectMoved = DragWindowRect(p);
     EXPECT_EQ(rectStart.TopLeft() + CSize(12, 6), rectMoved.TopLeft());
     EXPECT_FALSE(pSmart->GetPlaceMarker().IsShown());
 
     // On the left marker the frame waits and the place marker shows the left strip.
-    const CPoint ptMarker = WindowRect(&pSmart->GetSideMarker(QelSDLeft)->GetWindow()).CenterPoint();
+    const CPoint ptMarker = DragWindowRect(&pSmart->GetSideMarker(QelSDLeft)->GetWindow()).CenterPoint();
     Send(p, WM_MOUSEMOVE, ptMarker);
     EXPECT_EQ(QelSDLeft, pSmart->GetHighlightedMarker());
-    EXPECT_EQ(rectMoved, WindowRect(p));
+    EXPECT_EQ(rectMoved, DragWindowRect(p));
     ASSERT_TRUE(pSmart->GetPlaceMarker().IsShown());
     const CRect rectOuter = Manager().ScreenRect(Manager().OuterDockRect);
     const CRect rectPlace = pSmart->GetPlaceMarker().GetPlaceRect();
@@ -165,7 +165,7 @@ TEST_F(SmartDragTest, TheMarkersStartAtTheFirstMoveAndTheFrameDocksAtTheHighligh
     EXPECT_EQ(rectOuter.top, rectPlace.top);
     EXPECT_EQ(rectOuter.bottom, rectPlace.bottom);
     EXPECT_LT(rectPlace.Width(), rectOuter.Width());
-    EXPECT_TRUE(g_drawn.empty());  // never an outline on the desktop
+    EXPECT_TRUE(g_drawnDragRects.empty());  // never an outline on the desktop
 
     Send(p, WM_LBUTTONUP, ptMarker);
     Pump();
@@ -184,8 +184,8 @@ TEST_F(SmartDragTest, NoBarIsFoundUnderAnEdgeMarkerAndThePaneDocksOutsideTheDock
     ASSERT_NE(nullptr, p);
     StartDrag(p);
     ASSERT_TRUE(Manager().IsSmartDockingShown());
-    const CPoint ptMarker = WindowRect(&Smart()->GetSideMarker(QelSDLeft)->GetWindow()).CenterPoint();
-    ASSERT_TRUE(WindowRect(pDocked).PtInRect(ptMarker));  // the marker lies over the docked pane
+    const CPoint ptMarker = DragWindowRect(&Smart()->GetSideMarker(QelSDLeft)->GetWindow()).CenterPoint();
+    ASSERT_TRUE(DragWindowRect(pDocked).PtInRect(ptMarker));  // the marker lies over the docked pane
     Send(p, WM_MOUSEMOVE, ptMarker);
     ASSERT_EQ(QelSDLeft, Smart()->GetHighlightedMarker());
     EXPECT_EQ(nullptr, Manager().ControlBarAtPoint(ptMarker, 0, TRUE));
@@ -198,9 +198,9 @@ TEST_F(SmartDragTest, NoBarIsFoundUnderAnEdgeMarkerAndThePaneDocksOutsideTheDock
     EXPECT_EQ(nullptr, pPane->GetParentMiniFrame(TRUE));
     EXPECT_NE(pDocked->GetDefaultSlider(), pPane->GetDefaultSlider());
     // The outer edge: the dropped pane stands left of the docked one.
-    EXPECT_LT(WindowRect(pPane).left, WindowRect(pDocked).left);
+    EXPECT_LT(DragWindowRect(pPane).left, DragWindowRect(pDocked).left);
     // Without a smart drag the docked pane is found again.
-    EXPECT_EQ(pDocked, Manager().ControlBarAtPoint(WindowRect(pDocked).CenterPoint(), 0, TRUE));
+    EXPECT_EQ(pDocked, Manager().ControlBarAtPoint(DragWindowRect(pDocked).CenterPoint(), 0, TRUE));
 }
 
 // ---- The central group ---------------------------------------------------------------------------------
@@ -211,23 +211,23 @@ TEST_F(SmartDragTest, TheCentralGroupOverAPaneDocksBesideItByItsMarker) {
     CQelPMiniFrameWnd* p = FloatingPane(&pPane);
     ASSERT_NE(nullptr, p);
     StartDrag(p);
-    const CRect rectDocked = WindowRect(pDocked);
+    const CRect rectDocked = DragWindowRect(pDocked);
     // Over the docked pane (below its caption): the group stands at its centre.
     Send(p, WM_MOUSEMOVE, CPoint(rectDocked.CenterPoint().x, rectDocked.bottom - 20));
     CQelPSmartDockingManager* pSmart = Smart();
     ASSERT_TRUE(pSmart->IsCentralGroupShown());
     CQelPSDCentralGroup* pGroup = pSmart->GetCentralGroup();
     EXPECT_TRUE(pGroup->GetWindow().IsWindowVisible());
-    const CPoint ptGroup = WindowRect(&pGroup->GetWindow()).CenterPoint();
+    const CPoint ptGroup = DragWindowRect(&pGroup->GetWindow()).CenterPoint();
     EXPECT_LE(abs(ptGroup.x - rectDocked.CenterPoint().x), 1);
     EXPECT_LE(abs(ptGroup.y - rectDocked.CenterPoint().y), 1);
     EXPECT_TRUE(pGroup->IsCentreOn());  // both may be tabs of one another
 
-    const CRect rectFrame = WindowRect(p);
+    const CRect rectFrame = DragWindowRect(p);
     const CPoint ptRight = PointOnGroupMarker(QelSDCentralRight);
     Send(p, WM_MOUSEMOVE, ptRight);
     ASSERT_EQ(QelSDCentralRight, pSmart->GetHighlightedMarker());
-    EXPECT_EQ(rectFrame, WindowRect(p));
+    EXPECT_EQ(rectFrame, DragWindowRect(p));
     ASSERT_TRUE(pSmart->GetPlaceMarker().IsShown());
     const CRect rectPlace = pSmart->GetPlaceMarker().GetPlaceRect();
     EXPECT_EQ(rectDocked.right, rectPlace.right);
@@ -238,7 +238,7 @@ TEST_F(SmartDragTest, TheCentralGroupOverAPaneDocksBesideItByItsMarker) {
     Pump();
     EXPECT_EQ(nullptr, pPane->GetParentMiniFrame(TRUE));
     EXPECT_EQ(pDocked->GetDefaultSlider(), pPane->GetDefaultSlider());
-    EXPECT_GE(WindowRect(pPane).left, WindowRect(pDocked).right);
+    EXPECT_GE(DragWindowRect(pPane).left, DragWindowRect(pDocked).right);
     EXPECT_FALSE(pGroup->GetWindow().IsWindowVisible());
 }
 
@@ -248,7 +248,7 @@ TEST_F(SmartDragTest, TheCentreMarkerShowsATabShapedPlaceAndJoinsThePaneAsATab) 
     CQelPMiniFrameWnd* p = FloatingPane(&pPane);
     ASSERT_NE(nullptr, p);
     StartDrag(p);
-    const CRect rectDocked = WindowRect(pDocked);
+    const CRect rectDocked = DragWindowRect(pDocked);
     Send(p, WM_MOUSEMOVE, CPoint(rectDocked.CenterPoint().x, rectDocked.bottom - 20));
     const CPoint ptCentre = PointOnGroupMarker(QelSDCentralCentre);
     Send(p, WM_MOUSEMOVE, ptCentre);
@@ -278,14 +278,14 @@ TEST_F(SmartDragTest, AReleaseWithoutAHighlightLeavesTheFrameFloatingWhereTheCur
     TestPane* pPane = NULL;
     CQelPMiniFrameWnd* p = FloatingPane(&pPane);
     ASSERT_NE(nullptr, p);
-    const CRect rectStart = WindowRect(p);
+    const CRect rectStart = DragWindowRect(p);
     const CPoint pt = StartDrag(p);
     Send(p, WM_MOUSEMOVE, pt + CSize(30, 20));
     Send(p, WM_LBUTTONUP, pt + CSize(30, 20));
     Pump();
     ASSERT_TRUE(::IsWindow(p->GetSafeHwnd()));
     EXPECT_EQ(p, pPane->GetParentMiniFrame(TRUE));
-    EXPECT_EQ(rectStart.TopLeft() + CSize(42, 26), WindowRect(p).TopLeft());
+    EXPECT_EQ(rectStart.TopLeft() + CSize(42, 26), DragWindowRect(p).TopLeft());
     EXPECT_FALSE(Manager().IsSmartDockingShown());
     EXPECT_FALSE(p->IsDragging());
 }
@@ -295,7 +295,7 @@ TEST_F(SmartDragTest, CancellingTheDragTakesTheMarkersAwayAndTheFrameStaysAfloat
     CQelPMiniFrameWnd* p = FloatingPane(&pPane);
     ASSERT_NE(nullptr, p);
     StartDrag(p);
-    const CPoint ptMarker = WindowRect(&Smart()->GetSideMarker(QelSDTop)->GetWindow()).CenterPoint();
+    const CPoint ptMarker = DragWindowRect(&Smart()->GetSideMarker(QelSDTop)->GetWindow()).CenterPoint();
     Send(p, WM_MOUSEMOVE, ptMarker);
     ASSERT_EQ(QelSDTop, Smart()->GetHighlightedMarker());
     ASSERT_TRUE(Smart()->GetPlaceMarker().IsShown());
@@ -322,9 +322,9 @@ TEST_F(SmartDragTest, WhileTheMarkersShowTheHoverAtAnEdgeDocksNothing) {
     const CPoint ptEdge(rectInner.left + 3, rectInner.top + 30);
     Send(p, WM_MOUSEMOVE, ptEdge);
     ASSERT_EQ(QelSDNone, Smart()->GetHighlightedMarker());
-    g_dwNow += 1000;
+    g_dwDragNow += 1000;
     Send(p, WM_MOUSEMOVE, ptEdge + CSize(1, 0));
-    g_dwNow += 1000;
+    g_dwDragNow += 1000;
     p->SendMessage(WM_TIMER, CQelPMiniFrameWnd::MoveTimerId);
     EXPECT_EQ(p, pPane->GetParentMiniFrame(TRUE));
     EXPECT_TRUE(p->IsDragging());
@@ -333,7 +333,7 @@ TEST_F(SmartDragTest, WhileTheMarkersShowTheHoverAtAnEdgeDocksNothing) {
 
 TEST_F(SmartDragTest, EscDuringTheDragTakesTheMarkersAwayAndDocksATornOffPaneBack) {
     TestPane* pPane = DockedPane(CBRS_ALIGN_RIGHT);
-    const CRect rectPane = WindowRect(pPane);
+    const CRect rectPane = DragWindowRect(pPane);
     const CPoint ptPress(rectPane.left + 30, rectPane.top + 5);
     Send(pPane, WM_LBUTTONDOWN, ptPress);
     Send(pPane, WM_MOUSEMOVE, ptPress + CSize(10, 30));
@@ -341,7 +341,7 @@ TEST_F(SmartDragTest, EscDuringTheDragTakesTheMarkersAwayAndDocksATornOffPaneBac
     ASSERT_NE(nullptr, p);
     Send(p, WM_MOUSEMOVE, ptPress + CSize(-70, 45));
     ASSERT_TRUE(Manager().IsSmartDockingShown());
-    const CPoint ptMarker = WindowRect(&Smart()->GetSideMarker(QelSDTop)->GetWindow()).CenterPoint();
+    const CPoint ptMarker = DragWindowRect(&Smart()->GetSideMarker(QelSDTop)->GetWindow()).CenterPoint();
     Send(p, WM_MOUSEMOVE, ptMarker);
     ASSERT_TRUE(Smart()->GetPlaceMarker().IsShown());
     p->SendMessage(WM_CHAR, VK_ESCAPE, 0);
@@ -355,7 +355,7 @@ TEST_F(SmartDragTest, EscDuringTheDragTakesTheMarkersAwayAndDocksATornOffPaneBac
 
 TEST_F(SmartDragTest, ADockedPaneTornOffByItsCaptionDragsWithTheMarkers) {
     TestPane* pPane = DockedPane(CBRS_ALIGN_RIGHT);
-    const CRect rectPane = WindowRect(pPane);
+    const CRect rectPane = DragWindowRect(pPane);
     const CPoint ptPress(rectPane.left + 30, rectPane.top + 5);
     Send(pPane, WM_LBUTTONDOWN, ptPress);
     Send(pPane, WM_MOUSEMOVE, ptPress + CSize(10, 30));  // past the drag threshold, inside the pane
@@ -365,7 +365,7 @@ TEST_F(SmartDragTest, ADockedPaneTornOffByItsCaptionDragsWithTheMarkers) {
     EXPECT_FALSE(Manager().IsSmartDockingShown());
     Send(p, WM_MOUSEMOVE, ptPress + CSize(-70, 45));
     ASSERT_TRUE(Manager().IsSmartDockingShown());
-    const CPoint ptMarker = WindowRect(&Smart()->GetSideMarker(QelSDBottom)->GetWindow()).CenterPoint();
+    const CPoint ptMarker = DragWindowRect(&Smart()->GetSideMarker(QelSDBottom)->GetWindow()).CenterPoint();
     Send(p, WM_MOUSEMOVE, ptMarker);
     EXPECT_EQ(QelSDBottom, Smart()->GetHighlightedMarker());
     Send(p, WM_LBUTTONUP, ptMarker);
@@ -397,7 +397,7 @@ TEST_F(SmartDragTest, AMultiPaneFrameOverATabbedPaneShowsThePlaceholderTabAndJoi
 
     StartDrag(p);
     ASSERT_TRUE(Manager().IsSmartDockingShown());
-    const CRect rectTabbed = WindowRect(pTabbed);
+    const CRect rectTabbed = DragWindowRect(pTabbed);
     const CPoint ptCaption(rectTabbed.left + 60, rectTabbed.top + pTabbed->GetCaptionHeight() / 2);
     Send(p, WM_MOUSEMOVE, ptCaption);
     // The preview tab carries the pane's title; the frame hides meanwhile.
@@ -442,7 +442,7 @@ TEST_F(TabPreviewTest, ATabbedPaneShowingTwoTabsTakesThePlaceholderPaneAsATab) {
     CQelPMiniFrameWnd* p = FloatingPane(&pPane);
     ASSERT_NE(nullptr, p);
     CQelPDragFrameImpl& drag = p->GetDragFrameImpl();
-    const CRect rectTabbed = WindowRect(pTabbed);
+    const CRect rectTabbed = DragWindowRect(pTabbed);
     drag.m_ptLast = CPoint(rectTabbed.left + 60, rectTabbed.top + 3);
     ::SetCursorPos(drag.m_ptLast.x, drag.m_ptLast.y);  // on the tabbed pane's caption
     drag.OnDragMove(TRUE);
@@ -456,7 +456,7 @@ TEST_F(TabPreviewTest, ATabbedPaneShowingTwoTabsTakesThePlaceholderPaneAsATab) {
     pTabs->GetTabLabel(2, strLabel);
     EXPECT_EQ(CString(L"Floating"), strLabel);
     EXPECT_EQ(2, drag.m_nInsertedTabID);
-    EXPECT_TRUE(g_drawn.empty());
+    EXPECT_TRUE(g_drawnDragRects.empty());
 
     // Leaving the tabbed pane takes the preview tab away first.
     ::SetCursorPos(rectTabbed.right + 150, rectTabbed.top + 150);
@@ -477,27 +477,27 @@ TEST_F(TabPreviewTest, ATabbedPaneHidingItsSingleTabGetsATabOutline) {
     CQelPMiniFrameWnd* p = FloatingPane(&pPane);
     ASSERT_NE(nullptr, p);
     CQelPDragFrameImpl& drag = p->GetDragFrameImpl();
-    const CRect rectTabbed = WindowRect(pTabbed);
+    const CRect rectTabbed = DragWindowRect(pTabbed);
     for (BOOL bTop : {TRUE, FALSE}) {
         const BOOL bSaved = CQelPTabbedControlBar::TabLocation;
         CQelPTabbedControlBar::TabLocation = bTop;
-        g_drawn.clear();
+        g_drawnDragRects.clear();
         drag.m_ptLast = CPoint(rectTabbed.left + 60, rectTabbed.top + 3);
         ::SetCursorPos(drag.m_ptLast.x, drag.m_ptLast.y);
         drag.OnDragMove(TRUE);
         EXPECT_EQ(2, pTabs->GetTabsNum());  // no preview tab
         EXPECT_EQ(1, drag.m_nInsertedTabID);
         // Tab, body and the joint between them.
-        ASSERT_EQ(3u, g_drawn.size());
+        ASSERT_EQ(3u, g_drawnDragRects.size());
         const int t = g_QelGlobalData.nTextHeightHorz;
-        const CRect rectTab = g_drawn[0];
+        const CRect rectTab = g_drawnDragRects[0];
         EXPECT_EQ(rectTabbed.left + 10, rectTab.left);
         EXPECT_EQ(rectTabbed.left + 50, rectTab.right);
         EXPECT_EQ(bTop ? rectTabbed.top : rectTabbed.bottom - t, rectTab.top);
         EXPECT_EQ(t, rectTab.Height());
         drag.FinishDragFrame(TRUE);
-        EXPECT_EQ(6u, g_drawn.size());  // drawn again: taken away
-        EXPECT_EQ(rectTab, g_drawn[3]);
+        EXPECT_EQ(6u, g_drawnDragRects.size());  // drawn again: taken away
+        EXPECT_EQ(rectTab, g_drawnDragRects[3]);
         drag.ResetState();
         CQelPTabbedControlBar::TabLocation = bSaved;
     }

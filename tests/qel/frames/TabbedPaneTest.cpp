@@ -28,7 +28,7 @@ namespace {
 
 // A pane that records where it was asked to float (floating frames are not
 // part of this program's library build).
-class FloatingPane : public TestPane {
+class TabbedFloatingPane : public TestPane {
 public:
     BOOL FloatControlBar(CRect rect, int nDockMethod, bool bShow) override {
         m_rectFloat = rect;
@@ -57,20 +57,20 @@ protected:
         frame.Frame()->ShowWindow(SW_SHOWNOACTIVATE);
         frame.Frame()->RecalcLayout();
     }
-    FloatingPane* NewPane(LPCTSTR lpszTitle = L"Pane", UINT nID = 0) {
-        panes.push_back(std::make_unique<FloatingPane>());
-        FloatingPane* p = panes.back().get();
+    TabbedFloatingPane* NewPane(LPCTSTR lpszTitle = L"Pane", UINT nID = 0) {
+        panes.push_back(std::make_unique<TabbedFloatingPane>());
+        TabbedFloatingPane* p = panes.back().get();
         p->Make(frame.Frame(), nID != 0 ? nID : 600 + (UINT)panes.size(), CRect(0, 0, 200, 300));
         p->SetWindowText(lpszTitle);
         return p;
     }
-    FloatingPane* DockedPane(DWORD dwAlignment = CBRS_ALIGN_LEFT, LPCTSTR lpszTitle = L"Pane") {
-        FloatingPane* p = NewPane(lpszTitle);
+    TabbedFloatingPane* DockedPane(DWORD dwAlignment = CBRS_ALIGN_LEFT, LPCTSTR lpszTitle = L"Pane") {
+        TabbedFloatingPane* p = NewPane(lpszTitle);
         p->DockToFrameWindow(dwAlignment);
         return p;
     }
     // A docked tabbed pane made by dropping two panes onto a third.
-    CQelPTabbedControlBar* Tabbed(FloatingPane*& p1, FloatingPane*& p2) {
+    CQelPTabbedControlBar* Tabbed(TabbedFloatingPane*& p1, TabbedFloatingPane*& p2) {
         p1 = DockedPane(CBRS_ALIGN_LEFT, L"First");
         p2 = NewPane(L"Second");
         CQelPDockingControlBar* pTabbed = NULL;
@@ -80,17 +80,17 @@ protected:
     BOOL Listed(CWnd* pBar) { return frame.Manager().Bars.Find(pBar) != NULL; }
 
     DockingFrame frame;
-    std::vector<std::unique_ptr<FloatingPane>> panes;
+    std::vector<std::unique_ptr<TabbedFloatingPane>> panes;
 };
 
 // ---- Joining panes --------------------------------------------------------------------------------------
 
 TEST_F(TabbedPaneTest, APaneDroppedOnADockedPaneMakesATabbedPaneInItsPlace) {
-    FloatingPane* pTarget = DockedPane(CBRS_ALIGN_LEFT, L"Target");
+    TabbedFloatingPane* pTarget = DockedPane(CBRS_ALIGN_LEFT, L"Target");
     CQelPSlider* pSlider = pTarget->GetDefaultSlider();
     ASSERT_NE(nullptr, pSlider);
     const CRect rectPlace = InParent(pTarget);
-    FloatingPane* pDropped = NewPane(L"Dropped");
+    TabbedFloatingPane* pDropped = NewPane(L"Dropped");
 
     CQelPDockingControlBar* pOut = NULL;
     EXPECT_EQ(pDropped, pDropped->AttachToTabWnd(pTarget, 5, TRUE, &pOut));
@@ -129,10 +129,10 @@ TEST_F(TabbedPaneTest, APaneDroppedOnADockedPaneMakesATabbedPaneInItsPlace) {
 }
 
 TEST_F(TabbedPaneTest, ASecondDropJoinsTheTabbedPaneOfTheTarget) {
-    FloatingPane *p1 = NULL, *p2 = NULL;
+    TabbedFloatingPane *p1 = NULL, *p2 = NULL;
     CQelPTabbedControlBar* pTabbed = Tabbed(p1, p2);
     ASSERT_NE(nullptr, pTabbed);
-    FloatingPane* p3 = NewPane(L"Third");
+    TabbedFloatingPane* p3 = NewPane(L"Third");
     CQelPDockingControlBar* pOut = NULL;
     // Dropped onto a tab: the tab's tabbed pane takes it.
     EXPECT_EQ(p3, p3->AttachToTabWnd(p1, 5, FALSE, &pOut));
@@ -142,9 +142,9 @@ TEST_F(TabbedPaneTest, ASecondDropJoinsTheTabbedPaneOfTheTarget) {
 }
 
 TEST_F(TabbedPaneTest, APaneTheTabWindowRefusesIsNotCountedAsAttached) {
-    FloatingPane* pTarget = DockedPane();
+    TabbedFloatingPane* pTarget = DockedPane();
     // The tab window takes no window without a control id.
-    FloatingPane* pNoId = NewPane(L"No id", (UINT)-1);
+    TabbedFloatingPane* pNoId = NewPane(L"No id", (UINT)-1);
     CQelPDockingControlBar* pOut = NULL;
     EXPECT_EQ(nullptr, pNoId->AttachToTabWnd(pTarget, 0, TRUE, &pOut));
     CQelPTabbedControlBar* pTabbed = DYNAMIC_DOWNCAST(CQelPTabbedControlBar, pOut);
@@ -154,11 +154,11 @@ TEST_F(TabbedPaneTest, APaneTheTabWindowRefusesIsNotCountedAsAttached) {
 }
 
 TEST_F(TabbedPaneTest, MergingTabbedPanesMovesEveryTabWithItsState) {
-    FloatingPane *p1 = NULL, *p2 = NULL;
+    TabbedFloatingPane *p1 = NULL, *p2 = NULL;
     CQelPTabbedControlBar* pFirst = Tabbed(p1, p2);
-    FloatingPane* p3 = DockedPane(CBRS_ALIGN_RIGHT, L"Third");
-    FloatingPane* p4 = NewPane(L"Fourth");
-    FloatingPane* p5 = NewPane(L"Fifth");
+    TabbedFloatingPane* p3 = DockedPane(CBRS_ALIGN_RIGHT, L"Third");
+    TabbedFloatingPane* p4 = NewPane(L"Fourth");
+    TabbedFloatingPane* p5 = NewPane(L"Fifth");
     CQelPDockingControlBar* pOut = NULL;
     p4->AttachToTabWnd(p3, 0, TRUE, &pOut);
     p5->AttachToTabWnd(p3, 0, TRUE, NULL);
@@ -188,7 +188,7 @@ TEST_F(TabbedPaneTest, MergingTabbedPanesMovesEveryTabWithItsState) {
 // ---- Detaching, showing, closing, removing ----------------------------------------------------------------
 
 TEST_F(TabbedPaneTest, ADraggedOutTabFloatsAtThePaneGrownByTheBorderAndOne) {
-    FloatingPane *p1 = NULL, *p2 = NULL;
+    TabbedFloatingPane *p1 = NULL, *p2 = NULL;
     CQelPTabbedControlBar* pTabbed = Tabbed(p1, p2);
     ASSERT_NE(nullptr, pTabbed);
     CRect rectPane;
@@ -209,7 +209,7 @@ TEST_F(TabbedPaneTest, ADraggedOutTabFloatsAtThePaneGrownByTheBorderAndOne) {
 }
 
 TEST_F(TabbedPaneTest, ATabFloatedByTheProgramUsesItsRecentFloatingRectangle) {
-    FloatingPane *p1 = NULL, *p2 = NULL;
+    TabbedFloatingPane *p1 = NULL, *p2 = NULL;
     CQelPTabbedControlBar* pTabbed = Tabbed(p1, p2);
     ASSERT_NE(nullptr, pTabbed);
     p1->m_recentDockInfo.m_rectRecentFloatingRect = CRect(70, 80, 270, 380);
@@ -223,7 +223,7 @@ TEST_F(TabbedPaneTest, ATabFloatedByTheProgramUsesItsRecentFloatingRectangle) {
 }
 
 TEST_F(TabbedPaneTest, TheTabbedPaneShowsWhileAnyTabIsVisible) {
-    FloatingPane *p1 = NULL, *p2 = NULL;
+    TabbedFloatingPane *p1 = NULL, *p2 = NULL;
     CQelPTabbedControlBar* pTabbed = Tabbed(p1, p2);
     ASSERT_NE(nullptr, pTabbed);
     p1->ShowControlBar(FALSE, FALSE, FALSE);
@@ -238,7 +238,7 @@ TEST_F(TabbedPaneTest, TheTabbedPaneShowsWhileAnyTabIsVisible) {
 }
 
 TEST_F(TabbedPaneTest, ClosingTheOnlyVisibleTabHidesThePane) {
-    FloatingPane *p1 = NULL, *p2 = NULL;
+    TabbedFloatingPane *p1 = NULL, *p2 = NULL;
     CQelPTabbedControlBar* pTabbed = Tabbed(p1, p2);
     ASSERT_NE(nullptr, pTabbed);
     // Two visible tabs: the close button hides the active one only.
@@ -254,7 +254,7 @@ TEST_F(TabbedPaneTest, ClosingTheOnlyVisibleTabHidesThePane) {
 }
 
 TEST_F(TabbedPaneTest, RemovingTheLastTabDestroysThePaneUnlessItKeepsItself) {
-    FloatingPane *p1 = NULL, *p2 = NULL;
+    TabbedFloatingPane *p1 = NULL, *p2 = NULL;
     CQelPTabbedControlBar* pTabbed = Tabbed(p1, p2);
     ASSERT_NE(nullptr, pTabbed);
     const HWND hTabbed = pTabbed->GetSafeHwnd();
@@ -268,7 +268,7 @@ TEST_F(TabbedPaneTest, RemovingTheLastTabDestroysThePaneUnlessItKeepsItself) {
 
     KeptTabbedPane kept;
     ASSERT_TRUE(kept.Create(L"Kept", frame.Frame(), CRect(0, 0, 200, 200), TRUE, 700, WS_CHILD | WS_VISIBLE));
-    FloatingPane* p3 = NewPane(L"Third");
+    TabbedFloatingPane* p3 = NewPane(L"Third");
     EXPECT_TRUE(kept.AddTab(p3));
     EXPECT_TRUE(kept.RemovePane(p3));
     EXPECT_TRUE(::IsWindow(kept.GetSafeHwnd()));
@@ -278,7 +278,7 @@ TEST_F(TabbedPaneTest, RemovingTheLastTabDestroysThePaneUnlessItKeepsItself) {
 }
 
 TEST_F(TabbedPaneTest, ADestroyedTabLeavesItsTabbedPaneWhichClosesWhenEmpty) {
-    FloatingPane *p1 = NULL, *p2 = NULL;
+    TabbedFloatingPane *p1 = NULL, *p2 = NULL;
     CQelPTabbedControlBar* pTabbed = Tabbed(p1, p2);
     ASSERT_NE(nullptr, pTabbed);
     const HWND hTabbed = pTabbed->GetSafeHwnd();
@@ -294,7 +294,7 @@ TEST_F(TabbedPaneTest, ADestroyedTabLeavesItsTabbedPaneWhichClosesWhenEmpty) {
 }
 
 TEST_F(TabbedPaneTest, TheCaptionFollowsTheActiveTabOnlyWhenAsked) {
-    FloatingPane *p1 = NULL, *p2 = NULL;
+    TabbedFloatingPane *p1 = NULL, *p2 = NULL;
     CQelPTabbedControlBar* pTabbed = Tabbed(p1, p2);
     ASSERT_NE(nullptr, pTabbed);
     pTabbed->GetTabWindow()->SetActiveTab(0);
@@ -311,7 +311,7 @@ TEST_F(TabbedPaneTest, TheCaptionFollowsTheActiveTabOnlyWhenAsked) {
 }
 
 TEST_F(TabbedPaneTest, TheTabWindowFollowsThePanesActiveCaption) {
-    FloatingPane *p1 = NULL, *p2 = NULL;
+    TabbedFloatingPane *p1 = NULL, *p2 = NULL;
     CQelPTabbedControlBar* pTabbed = Tabbed(p1, p2);
     ASSERT_NE(nullptr, pTabbed);
     frame.Frame()->SetActiveWindow();
@@ -324,7 +324,7 @@ TEST_F(TabbedPaneTest, TheTabWindowFollowsThePanesActiveCaption) {
 }
 
 TEST_F(TabbedPaneTest, TheTabIdsOfTheLayoutAreWrittenOnlyForTabs) {
-    FloatingPane *p1 = NULL, *p2 = NULL;
+    TabbedFloatingPane *p1 = NULL, *p2 = NULL;
     CQelPTabbedControlBar* pTabbed = Tabbed(p1, p2);
     ASSERT_NE(nullptr, pTabbed);
     CMemFile file;
@@ -347,8 +347,8 @@ TEST_F(TabbedPaneTest, TheTabIdsOfTheLayoutAreWrittenOnlyForTabs) {
 }
 
 TEST_F(TabbedPaneTest, ATabHasNoGroupAndStandsInNoListOfTheDockManager) {
-    FloatingPane* p1 = DockedPane(CBRS_ALIGN_LEFT, L"First");
-    FloatingPane* p2 = DockedPane(CBRS_ALIGN_RIGHT, L"Second");
+    TabbedFloatingPane* p1 = DockedPane(CBRS_ALIGN_LEFT, L"First");
+    TabbedFloatingPane* p2 = DockedPane(CBRS_ALIGN_RIGHT, L"Second");
     CQelPDockingControlBar* pOut = NULL;
     ASSERT_EQ(p2, p2->AttachToTabWnd(p1, 0, TRUE, &pOut));
     EXPECT_EQ(nullptr, p2->GetDefaultSlider());
@@ -359,10 +359,10 @@ TEST_F(TabbedPaneTest, ATabHasNoGroupAndStandsInNoListOfTheDockManager) {
 }
 
 TEST_F(TabbedPaneTest, APaneReturningToATakenSideJoinsThatPaneAsATab) {
-    FloatingPane* p1 = DockedPane(CBRS_ALIGN_LEFT, L"First");
+    TabbedFloatingPane* p1 = DockedPane(CBRS_ALIGN_LEFT, L"First");
     CQelPSlider* pSlider = p1->GetDefaultSlider();
     ASSERT_NE(nullptr, pSlider);
-    FloatingPane* p2 = NewPane(L"Second");
+    TabbedFloatingPane* p2 = NewPane(L"Second");
     BOOL bLeft = FALSE;
     CQelPBarContainer* pNode = pSlider->FindContainer(p1, bLeft);
     ASSERT_NE(nullptr, pNode);
@@ -381,7 +381,7 @@ TEST_F(TabbedPaneTest, APaneReturningToATakenSideJoinsThatPaneAsATab) {
 // ---- Shared look ------------------------------------------------------------------------------------------
 
 TEST_F(TabbedPaneTest, ResetTabsReachesOnlyLiveTabbedPanes) {
-    FloatingPane *p1 = NULL, *p2 = NULL;
+    TabbedFloatingPane *p1 = NULL, *p2 = NULL;
     CQelPTabbedControlBar* pTabbed = Tabbed(p1, p2);
     ASSERT_NE(nullptr, pTabbed);
     CQelPTabWnd* pTabs = DYNAMIC_DOWNCAST(CQelPTabWnd, pTabbed->GetTabWindow());
@@ -694,7 +694,7 @@ TEST_F(TabbedDocumentsTest, APlainDockedPaneBecomesATabbedDocument) {
 }
 
 TEST_F(TabbedPaneTest, OutsideAnMDIFrameNoTabBecomesADocument) {
-    FloatingPane *p1 = NULL, *p2 = NULL;
+    TabbedFloatingPane *p1 = NULL, *p2 = NULL;
     CQelPTabbedControlBar* pTabbed = Tabbed(p1, p2);
     ASSERT_NE(nullptr, pTabbed);
     pTabbed->MoveToTabbedDocuments(FALSE);

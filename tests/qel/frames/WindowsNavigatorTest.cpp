@@ -15,11 +15,11 @@
 
 namespace {
 
-std::map<int, bool>& HeldKeys() {
+std::map<int, bool>& NavigatorHeldKeys() {
     static std::map<int, bool> keys;
     return keys;
 }
-SHORT WINAPI FakeKeyState(int nKey) { return HeldKeys()[nKey] ? (SHORT)0x8000 : 0; }
+SHORT WINAPI FakeKeyState(int nKey) { return NavigatorHeldKeys()[nKey] ? (SHORT)0x8000 : 0; }
 
 // Holds keys for the frame's and the navigator's key-state seams.
 class KeysScope {
@@ -34,11 +34,11 @@ public:
     ~KeysScope() {
         CQelPFrameImpl::s_pfnGetAsyncKeyState = savedFrame_;
         CQelPWindowsNavigator::s_pfnGetAsyncKeyState = savedNavigator_;
-        HeldKeys().clear();
+        NavigatorHeldKeys().clear();
     }
     static void Hold(std::initializer_list<int> keys) {
-        HeldKeys().clear();
-        for (int k : keys) HeldKeys()[k] = true;
+        NavigatorHeldKeys().clear();
+        for (int k : keys) NavigatorHeldKeys()[k] = true;
     }
 
 private:

@@ -5,11 +5,11 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
+#include "GraphicsTestColors.h"
 #include "RecordingGraphicsManager.h"
 
 namespace {
 
-const CQelPColor kRed(RGB(255, 0, 0));
 const CQelPColor kBlack(RGB(0, 0, 0));
 
 TEST(GraphicsComposites, PolygonNeedsThreePointsAndClosesItsOutline) {

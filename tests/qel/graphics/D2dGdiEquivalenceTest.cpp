@@ -13,11 +13,10 @@
 #include "CQelPGraphicsManagerD2D.h"
 #include "CQelPGraphicsManagerGDI.h"
 #include "DibCanvas.h"
+#include "GraphicsTestColors.h"
 
 namespace {
 
-const CQelPColor kRed(RGB(255, 0, 0));
-const CQelPColor kBlue(RGB(0, 0, 255));
 const CQelPColor kGreen(RGB(0, 160, 0));
 
 struct Scene {

@@ -16,15 +16,12 @@
 #include "CQelPGraphicsManagerD2D.h"
 #include "ChildProcess.h"
 #include "DibCanvas.h"
+#include "GraphicsTestColors.h"
 #include "QelFoundationNeighbours.h"
 #include "RegistrySandbox.h"
 #include "ScratchFolder.h"
 
 namespace {
-
-const CQelPColor kRed(RGB(255, 0, 0));
-const CQelPColor kBlue(RGB(0, 0, 255));
-const COLORREF kWhite = RGB(255, 255, 255);
 
 // A Direct2D manager bound to a white canvas, in a pass.
 class D2dCanvas {

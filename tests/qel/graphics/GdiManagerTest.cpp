@@ -10,13 +10,10 @@
 
 #include "CQelPGraphicsManagerGDI.h"
 #include "DibCanvas.h"
+#include "GraphicsTestColors.h"
 #include "TestWindow.h"
 
 namespace {
-
-const CQelPColor kRed(RGB(255, 0, 0));
-const CQelPColor kBlue(RGB(0, 0, 255));
-const COLORREF kWhite = RGB(255, 255, 255);
 
 // A GDI manager bound (without double buffering) to a canvas, in a pass.
 class GdiCanvas {
@@ -38,7 +35,7 @@ bool Reddish(COLORREF c) { return GetRValue(c) > GetBValue(c) + 40; }
 
 bool Bluish(COLORREF c) { return GetBValue(c) > GetRValue(c) + 40; }
 
-HBITMAP TwoHalvesBitmap(int cx, int cy, COLORREF left, COLORREF right) {
+HBITMAP TwoHalvesGdiBitmap(int cx, int cy, COLORREF left, COLORREF right) {
     return OpaqueBitmap(cx, cy, [&](int x, int) { return x < cx / 2 ? left : right; });
 }
 
@@ -136,7 +133,7 @@ TEST(GdiManager, TransparentRadialFillIsRadialAndHalfBlended) {
 }
 
 TEST(GdiManager, TextureTilesAreCutNotScaled) {
-    HBITMAP hbmp = TwoHalvesBitmap(100, 30, RGB(255, 0, 0), RGB(0, 0, 255));
+    HBITMAP hbmp = TwoHalvesGdiBitmap(100, 30, RGB(255, 0, 0), RGB(0, 0, 255));
     {
         GdiCanvas c(260, 40);
         CQelPBrush brush;
@@ -285,7 +282,7 @@ TEST(GdiManager, OffScreenManagerHoldsTheParentsPixels) {
 }
 
 TEST(GdiManager, ImageOpacityAboveOneIsOpaque) {
-    HBITMAP hbmp = TwoHalvesBitmap(20, 20, RGB(255, 0, 0), RGB(255, 0, 0));
+    HBITMAP hbmp = TwoHalvesGdiBitmap(20, 20, RGB(255, 0, 0), RGB(255, 0, 0));
     {
         GdiCanvas c(30, 30);
         CQelPImage image(hbmp, FALSE);
@@ -336,7 +333,7 @@ TEST(GdiManager, RegionsBoundsAndCombination) {
 }
 
 TEST(GdiManager, ImagesFromBitmapsCopiesAndResizing) {
-    HBITMAP hbmp = TwoHalvesBitmap(40, 20, RGB(255, 0, 0), RGB(0, 0, 255));
+    HBITMAP hbmp = TwoHalvesGdiBitmap(40, 20, RGB(255, 0, 0), RGB(0, 0, 255));
     {
         GdiCanvas c(100, 60);
         CQelPImage image(hbmp, FALSE);
@@ -364,7 +361,7 @@ TEST(GdiManager, ImagesFromBitmapsCopiesAndResizing) {
 }
 
 // The box around the non-white pixels of a canvas.
-CRect InkBox(const GdiCanvas& c, int cx, int cy) {
+CRect GdiInkBox(const GdiCanvas& c, int cx, int cy) {
     CRect box(cx, cy, -1, -1);
     for (int y = 0; y < cy; y++)
         for (int x = 0; x < cx; x++)
@@ -386,7 +383,7 @@ TEST(GdiManager, TextAlignmentAndRotation) {
         tf.SetTextVerticalAlignment(2);
         c.manager->DrawText(_T("Right"), CQelPRect(0, 0, 200, 60), tf, black);
         c.Finish();
-        const CRect ink = InkBox(c, 200, 60);
+        const CRect ink = GdiInkBox(c, 200, 60);
         EXPECT_GT(ink.left, 120);
         EXPECT_GT(ink.top, 15);
         EXPECT_LT(ink.bottom, 45);
@@ -397,7 +394,7 @@ TEST(GdiManager, TextAlignmentAndRotation) {
         tf.SetDrawingAngle(90);
         c.manager->DrawText(_T("Rotated text"), CQelPRect(0, 0, 100, 160), tf, black);
         c.Finish();
-        const CRect ink = InkBox(c, 100, 160);
+        const CRect ink = GdiInkBox(c, 100, 160);
         ASSERT_FALSE(ink.IsRectEmpty());
         EXPECT_GT(ink.Height(), 2 * ink.Width());
         const CQelPSize size = c.manager->GetTextSize(_T("Rotated text"), tf);
@@ -460,7 +457,7 @@ TEST(GdiManager, ArcsDrawTheirQuarterOnly) {
 }
 
 TEST(GdiManager, ImageEffectsTintAndShadeTheRealisedPicture) {
-    HBITMAP hbmp = TwoHalvesBitmap(20, 20, RGB(128, 128, 128), RGB(128, 128, 128));
+    HBITMAP hbmp = TwoHalvesGdiBitmap(20, 20, RGB(128, 128, 128), RGB(128, 128, 128));
     {
         GdiCanvas c(70, 30);
         CQelPImage plain(hbmp, FALSE), tinted(hbmp, FALSE), dark(hbmp, FALSE);

@@ -6,12 +6,10 @@
 #include <memory>
 
 #include "CQelPGraphicsManager.h"
+#include "GraphicsTestColors.h"
 #include "RecordingGraphicsManager.h"
 
 namespace {
-
-const CQelPColor kRed(RGB(255, 0, 0));
-const CQelPColor kBlue(RGB(0, 0, 255));
 
 TEST(GraphicsBrush, NewBrushesAndConstructors) {
     CQelPBrush brush;

@@ -10,6 +10,7 @@
 #include "CQelPToolbarCustomize.h"
 #include "CQelPToolsPage.h"
 #include "CQelPUserToolsManager.h"
+#include "CustomizeCommands.h"
 #include "MessagePump.h"
 #include "QelGlobalData.h"
 #include "TestWindow.h"
@@ -17,8 +18,6 @@
 #include "qel/QelIconResources.h"
 
 namespace {
-
-const UINT kOpen = 31501, kSave = 31502, kCopy = 31503;
 
 class StackFrame : public CFrameWnd {
     void PostNcDestroy() override {}

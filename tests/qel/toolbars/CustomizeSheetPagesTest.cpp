@@ -21,14 +21,13 @@
 #include "CQelPToolbarCustomize.h"
 #include "CQelPToolbarsPage.h"
 #include "CToolbarNameDlg.h"
+#include "CustomizeCommands.h"
 #include "MessageBoxAnswerer.h"
 #include "MessagePump.h"
 #include "QelRegisteredMessages.h"
 #include "ToolbarTestState.h"
 
 namespace {
-
-const UINT kOpen = 31501, kSave = 31502, kCopy = 31503, kSelectAll = 31504, kMacro = 31530;
 
 // A frame that records what the pages ask of it and creates and deletes
 // user toolbars when told to.
@@ -81,7 +80,7 @@ struct SheetOn {
     }
 };
 
-std::vector<CString> Texts(CListBox& list) {
+std::vector<CString> ListTexts(CListBox& list) {
     std::vector<CString> v;
     for (int i = 0; i < list.GetCount(); ++i) {
         CString s;
@@ -119,21 +118,21 @@ struct CommandsPage : SheetOn {
 
 TEST(CommandsPage, ListsTheCategoriesWithAllCommandsLastAndTheFirstCategorysCommands) {
     CommandsPage p;
-    EXPECT_EQ((std::vector<CString>{L"新建菜单", L"文件", L"编辑", L"所有命令"}), Texts(p.page->m_wndCategory));
+    EXPECT_EQ((std::vector<CString>{L"新建菜单", L"文件", L"编辑", L"所有命令"}), ListTexts(p.page->m_wndCategory));
     EXPECT_EQ(0, p.page->m_wndCategory.GetCurSel());
-    EXPECT_EQ((std::vector<CString>{L"新建菜单"}), Texts(p.page->m_wndCommands));
+    EXPECT_EQ((std::vector<CString>{L"新建菜单"}), ListTexts(p.page->m_wndCommands));
     EXPECT_EQ(0, p.page->m_wndCommands.GetCurSel());
     p.Select(L"文件");
-    EXPECT_EQ((std::vector<CString>{L"beta", L"Alpha"}), Texts(p.page->m_wndCommands)) << "names unique here";
+    EXPECT_EQ((std::vector<CString>{L"beta", L"Alpha"}), ListTexts(p.page->m_wndCommands)) << "names unique here";
 }
 
 TEST(CommandsPage, MenuPathsNameTwinsAndEveryEntryOfAllCommandsInCodeUnitOrder) {
     CommandsPage p;
     p.Select(L"编辑");
-    EXPECT_EQ((std::vector<CString>{L"EditCopy", L"EditCopyAll", L"alpha"}), Texts(p.page->m_wndCommands));
+    EXPECT_EQ((std::vector<CString>{L"EditCopy", L"EditCopyAll", L"alpha"}), ListTexts(p.page->m_wndCommands));
     p.Select(L"所有命令");
     EXPECT_EQ((std::vector<CString>{L"EditCopy", L"EditCopyAll", L"FileAlpha", L"FileBeta", L"alpha", L"新建菜单"}),
-              Texts(p.page->m_wndCommands))
+              ListTexts(p.page->m_wndCommands))
         << "upper case before lower case";
 }
 

@@ -27,6 +27,7 @@
 #include "CQelPUserToolsManager.h"
 #include "CQelPVisualManager.h"
 #include "CQelPVisualManager2016.h"
+#include "CustomizeCommands.h"
 #include "MessagePump.h"
 #include "QelRegisteredMessages.h"
 #include "RecordingVisualManager.h"
@@ -34,8 +35,7 @@
 
 namespace {
 
-const UINT kOpen = 31501, kSave = 31502, kCopy = 31503, kSelectAll = 31504, kForbidden = 31505, kInner = 31510,
-           kOther = 31511, kMacro = 31530;
+const UINT kForbidden = 31505, kInner = 31510, kOther = 31511;
 
 // A frame that records the customization notices it gets.
 class NoticeFrame : public CFrameWnd {

@@ -19,13 +19,13 @@
 
 namespace {
 
-struct Commands {
+struct DropDownCommands {
     HWND hwnd;
     std::vector<WPARAM> got;
-    explicit Commands(HWND h) : hwnd(h) { SetWindowSubclass(hwnd, Proc, 12, (DWORD_PTR)this); }
-    ~Commands() { RemoveWindowSubclass(hwnd, Proc, 12); }
+    explicit DropDownCommands(HWND h) : hwnd(h) { SetWindowSubclass(hwnd, Proc, 12, (DWORD_PTR)this); }
+    ~DropDownCommands() { RemoveWindowSubclass(hwnd, Proc, 12); }
     static LRESULT CALLBACK Proc(HWND h, UINT m, WPARAM w, LPARAM l, UINT_PTR, DWORD_PTR ref) {
-        if (m == WM_COMMAND) ((Commands*)ref)->got.push_back(w);
+        if (m == WM_COMMAND) ((DropDownCommands*)ref)->got.push_back(w);
         return DefSubclassProc(h, m, w, l);
     }
 };
@@ -37,7 +37,7 @@ CRect FakeWorkArea(CPoint) { return g_workArea; }
 // (0x9C01, a separator, 0x9C02, 0x9C03) in a visible host.
 struct Palette {
     TestWindow host{0, true};
-    Commands log{host.Hwnd()};
+    DropDownCommands log{host.Hwnd()};
     CQelPDropDownToolBar palette;
     CQelPToolBar bar;
     CQelPDropDownToolbarButton* pButton = NULL;

@@ -10,6 +10,7 @@
 #include "CQelPKeyboardPage.h"
 #include "CQelPToolbarButton.h"
 #include "CQelPToolbarCustomize.h"
+#include "CustomizeCommands.h"
 #include "FakeKeyNames.h"
 #include "MessageBoxAnswerer.h"
 #include "MessagePump.h"
@@ -162,7 +163,7 @@ TEST(KeyAssign, TabStillMovesTheFocusInADialog) {
     EXPECT_EQ(next.GetSafeHwnd(), ::GetFocus());
 }
 
-const UINT kOpen = 31501, kSave = 31502, kCopy = 31503, kRun = 31601;
+const UINT kRun = 31601;
 
 // A frame of the test's own (frames delete themselves otherwise) that records
 // the keyboard reset message.

@@ -61,10 +61,10 @@ struct Open {
     CQelPPopupMenuBar* Bar() { return menu->GetMenuBar(); }
 };
 
-struct CustomizeModeScope {
+struct PopupCustomizeModeScope {
     CWnd* saved = QelCustomizeMode;
-    explicit CustomizeModeScope(CWnd* p) { QelCustomizeMode = p; }
-    ~CustomizeModeScope() { QelCustomizeMode = saved; }
+    explicit PopupCustomizeModeScope(CWnd* p) { QelCustomizeMode = p; }
+    ~PopupCustomizeModeScope() { QelCustomizeMode = saved; }
 };
 
 TEST(MenuCustomize, TheDropPlaceIsTheNearerEdgeOfTheItemUnderThePoint) {
@@ -198,7 +198,7 @@ TEST(MenuCustomize, TheTextAndImageCommandsOfAnItem) {
     // Outside customize mode the menu is the toolbar's business.
     EXPECT_FALSE(bar->PrepareButtonMenu(bar->GetButton(0), &context));
 
-    CustomizeModeScope customize(&owner);
+    PopupCustomizeModeScope customize(&owner);
     bar->GetButton(0)->m_bText = FALSE;
     ASSERT_TRUE(bar->PrepareButtonMenu(bar->GetButton(0), &context));
     EXPECT_TRUE(bar->GetButton(0)->m_bText);

@@ -26,11 +26,11 @@ void AfxSetAppObject(CWinApp* pApp);
 namespace {
 
 // An owner window that records the messages it gets.
-class Owner : public CWnd {
+class FillOwner : public CWnd {
 public:
     std::vector<std::pair<UINT, std::pair<WPARAM, LPARAM>>> log;
-    Owner() { CreateEx(0, AfxRegisterWndClass(0), L"owner", WS_POPUP, 0, 0, 10, 10, NULL, NULL); }
-    ~Owner() override { DestroyWindow(); }
+    FillOwner() { CreateEx(0, AfxRegisterWndClass(0), L"owner", WS_POPUP, 0, 0, 10, 10, NULL, NULL); }
+    ~FillOwner() override { DestroyWindow(); }
     LRESULT WindowProc(UINT m, WPARAM w, LPARAM l) override {
         if (m == WM_INITMENUPOPUP || m == WM_MENUSELECT || m == WM_SETMESSAGESTRING) log.push_back({m, {w, l}});
         return CWnd::WindowProc(m, w, l);
@@ -42,7 +42,7 @@ public:
     }
 };
 
-HMENU Menu(std::initializer_list<std::pair<UINT, const wchar_t*>> items) {
+HMENU FillMenu(std::initializer_list<std::pair<UINT, const wchar_t*>> items) {
     HMENU h = CreatePopupMenu();
     for (const auto& it : items) {
         if (it.second[0] == L'-')
@@ -55,15 +55,15 @@ HMENU Menu(std::initializer_list<std::pair<UINT, const wchar_t*>> items) {
     return h;
 }
 
-struct Open {
+struct OpenFilledMenu {
     CQelPPopupMenu* menu = new CQelPPopupMenu;
     HWND hwnd = NULL;
     BOOL created = FALSE;
-    Open(CWnd* owner, HMENU h) {
+    OpenFilledMenu(CWnd* owner, HMENU h) {
         created = menu->Create(owner, 100, 100, h, FALSE, TRUE);
         hwnd = menu->GetSafeHwnd();
     }
-    ~Open() {
+    ~OpenFilledMenu() {
         if (IsWindow(hwnd))
             DestroyWindow(hwnd);
         else if (!created)
@@ -75,9 +75,9 @@ struct Open {
 TEST(PopupMenuFill, TheOwnerUpdatesTheMenuFirstAndSeparatorsStayInside) {
     ToolbarTestState state;
     RecordingLookScope look;
-    Owner owner;
-    HMENU h = Menu({{0, L"-"}, {1, L"A"}, {0, L"-"}, {0, L"-"}, {2, L"B"}, {0, L"-"}});
-    Open m(&owner, h);
+    FillOwner owner;
+    HMENU h = FillMenu({{0, L"-"}, {1, L"A"}, {0, L"-"}, {0, L"-"}, {2, L"B"}, {0, L"-"}});
+    OpenFilledMenu m(&owner, h);
     ASSERT_FALSE(owner.log.empty());
     EXPECT_EQ((UINT)WM_INITMENUPOPUP, owner.log[0].first);
     EXPECT_EQ((WPARAM)h, owner.log[0].second.first);
@@ -89,8 +89,8 @@ TEST(PopupMenuFill, TheOwnerUpdatesTheMenuFirstAndSeparatorsStayInside) {
 TEST(PopupMenuFill, MenuBreaksStartColumnsOnePixelApartAndShortcutsWiden) {
     ToolbarTestState state;
     RecordingLookScope look;
-    Owner owner;
-    Open m(&owner, Menu({{1, L"One"}, {2, L"Two"}, {3, L"|Three"}, {4, L"Four"}}));
+    FillOwner owner;
+    OpenFilledMenu m(&owner, FillMenu({{1, L"One"}, {2, L"Two"}, {3, L"|Three"}, {4, L"Four"}}));
     CQelPPopupMenuBar* bar = m.Bar();
     ASSERT_EQ(2, bar->m_arColumns.GetSize());
     const CRect first = bar->GetButton(0)->Rect(), third = bar->GetButton(2)->Rect();
@@ -99,8 +99,8 @@ TEST(PopupMenuFill, MenuBreaksStartColumnsOnePixelApartAndShortcutsWiden) {
     EXPECT_EQ(first.right, (int)bar->m_arColumns[0]);
 
     // A label with a shortcut measures 10 pixels more than its own size.
-    Open plain(&owner, Menu({{1, L"Open"}}));
-    Open keyed(&owner, Menu({{1, L"Open\t"}}));
+    OpenFilledMenu plain(&owner, FillMenu({{1, L"Open"}}));
+    OpenFilledMenu keyed(&owner, FillMenu({{1, L"Open\t"}}));
     EXPECT_EQ(plain.Bar()->CalcCurrentSize().cx + 10, keyed.Bar()->CalcCurrentSize().cx);
 }
 
@@ -111,14 +111,14 @@ TEST(PopupMenuFill, BuildMenuKeepsTearOffIdsAndTheDefaultItem) {
     {
         CQelPTearOffManager manager;
         manager.Initialize(41000, 41010);
-        Owner owner;
-        HMENU sub = Menu({{5, L"Inner"}});
-        HMENU h = Menu({{1, L"A"}, {2, L"B"}});
+        FillOwner owner;
+        HMENU sub = FillMenu({{5, L"Inner"}});
+        HMENU h = FillMenu({{1, L"A"}, {2, L"B"}});
         AppendMenuW(h, MF_POPUP, (UINT_PTR)sub,
                     L"\x01"
                     L"41002\x01Torn");
         SetMenuDefaultItem(h, 2, FALSE);
-        Open m(&owner, h);
+        OpenFilledMenu m(&owner, h);
         auto* item = DYNAMIC_DOWNCAST(CQelPToolbarMenuButton, m.Bar()->GetButton(2));
         ASSERT_NE(nullptr, item);
         EXPECT_EQ(41002u, item->m_uiTearOffBarID);
@@ -156,7 +156,7 @@ TEST(PopupMenuFill, TheRecentFilesReplaceTheirPlaceholder) {
     AppScope restore;
     CQelPWinApp app(FALSE);
     RecordingLookScope look;
-    Owner owner;
+    FillOwner owner;
     for (int files : {2, 0}) {
         app.m_pRecentFileList = new CRecentFileList(0, L"Recent File List", L"File%d", 4);
         if (files > 0) {
@@ -164,7 +164,8 @@ TEST(PopupMenuFill, TheRecentFilesReplaceTheirPlaceholder) {
             app.m_pRecentFileList->Add(L"C:\\other\\alpha.txt");
         }
         EXPECT_EQ(4, app.GetRecentFileCount());
-        Open m(&owner, Menu({{1, L"Open"}, {0, L"-"}, {0xE110, L"Recent File"}, {0, L"-"}, {2, L"Exit"}}));
+        OpenFilledMenu m(&owner,
+                         FillMenu({{1, L"Open"}, {0, L"-"}, {0xE110, L"Recent File"}, {0, L"-"}, {2, L"Exit"}}));
         CQelPPopupMenuBar* bar = m.Bar();
         if (files > 0) {
             ASSERT_EQ(6, bar->GetCount());
@@ -193,8 +194,8 @@ TEST(PopupMenuFill, UserToolsReplaceTheirEntryBetweenSeparators) {
         tools.SetToolsEntryCmd(0x80FF);
         tools.CreateNewTool()->m_strLabel = L"Tool one";
         tools.CreateNewTool()->m_strLabel = L"Tool two";
-        Owner owner;
-        Open m(&owner, Menu({{1, L"Open"}, {0x80FF, L"Tools"}, {2, L"Exit"}}));
+        FillOwner owner;
+        OpenFilledMenu m(&owner, FillMenu({{1, L"Open"}, {0x80FF, L"Tools"}, {2, L"Exit"}}));
         CQelPPopupMenuBar* bar = m.Bar();
         ASSERT_EQ(6, bar->GetCount());
         EXPECT_EQ(1u, bar->GetButton(0)->m_nID);
@@ -223,7 +224,7 @@ TEST(PopupMenuFill, ARefusingFrameHookFailsCreate) {
     RefusingFrame* frame = new RefusingFrame;
     ASSERT_TRUE(frame->Create(NULL, L"frame", WS_OVERLAPPEDWINDOW));
     {
-        Open m(frame, Menu({{1, L"A"}}));
+        OpenFilledMenu m(frame, FillMenu({{1, L"A"}}));
         EXPECT_FALSE(m.created);
         EXPECT_EQ(1, frame->asked);
     }
@@ -234,14 +235,14 @@ TEST(PopupMenuFill, ARefusingFrameHookFailsCreate) {
 
 // A menu opened from an item of another menu (short menus need an opener).
 struct Nested {
-    Owner owner;
-    Open* top = nullptr;
+    FillOwner owner;
+    OpenFilledMenu* top = nullptr;
     CQelPPopupMenu* sub = nullptr;
     Nested() {
-        HMENU inner = Menu({{100, L"&Used"}, {200, L"&Rare"}, {0, L"-"}, {300, L"&Kept"}});
+        HMENU inner = FillMenu({{100, L"&Used"}, {200, L"&Rare"}, {0, L"-"}, {300, L"&Kept"}});
         HMENU h = CreatePopupMenu();
         AppendMenuW(h, MF_POPUP, (UINT_PTR)inner, L"&Edit");
-        top = new Open(&owner, h);
+        top = new OpenFilledMenu(&owner, h);
         auto* item = DYNAMIC_DOWNCAST(CQelPToolbarMenuButton, top->Bar()->GetButton(0));
         if (item != nullptr && item->OpenPopupMenu(top->Bar())) sub = item->m_pPopupMenu;
     }
@@ -325,11 +326,11 @@ TEST(MenuNavigation, HoverOpensAfterTheDelayAndLeavingClosesUnlessTheMouseReturn
     DelayScope delay(400);
     // The cursor lies outside every item.
     SetCursorPos(1, 1);
-    Owner owner;
-    HMENU inner = Menu({{5, L"Inner"}});
-    HMENU h = Menu({{1, L"First"}});
+    FillOwner owner;
+    HMENU inner = FillMenu({{5, L"Inner"}});
+    HMENU h = FillMenu({{1, L"First"}});
     AppendMenuW(h, MF_POPUP, (UINT_PTR)inner, L"Sub");
-    Open m(&owner, h);
+    OpenFilledMenu m(&owner, h);
     CQelPPopupMenuBar* bar = m.Bar();
     auto* item = DYNAMIC_DOWNCAST(CQelPToolbarMenuButton, bar->GetButton(1));
     ASSERT_NE(nullptr, item);
@@ -364,8 +365,8 @@ TEST(MenuNavigation, HoverOpensAfterTheDelayAndLeavingClosesUnlessTheMouseReturn
 TEST(MenuNavigation, ArrowsSkipSeparatorsLabelsAndEmptyItemsAndNeverHang) {
     ToolbarTestState state;
     RecordingLookScope look;
-    Owner owner;
-    Open m(&owner, Menu({{1, L"A"}, {0, L"-"}, {(UINT)-2, L"Label"}, {2, L"B"}, {3, L"C"}}));
+    FillOwner owner;
+    OpenFilledMenu m(&owner, FillMenu({{1, L"A"}, {0, L"-"}, {(UINT)-2, L"Label"}, {2, L"B"}, {3, L"C"}}));
     CQelPPopupMenuBar* bar = m.Bar();
     bar->GetButton(4)->SetRect(CRect(0, 0, 0, 0));
     const struct {
@@ -376,7 +377,7 @@ TEST(MenuNavigation, ArrowsSkipSeparatorsLabelsAndEmptyItemsAndNeverHang) {
         m.menu->SendMessage(WM_KEYDOWN, k.key);
         EXPECT_EQ(k.hot, bar->GetHighlightedIndex()) << k.key;
     }
-    Open none(&owner, Menu({{(UINT)-2, L"Only a label"}}));
+    OpenFilledMenu none(&owner, FillMenu({{(UINT)-2, L"Only a label"}}));
     none.menu->SendMessage(WM_KEYDOWN, VK_DOWN);
     EXPECT_EQ(-1, none.Bar()->GetHighlightedIndex());
 }
@@ -384,8 +385,8 @@ TEST(MenuNavigation, ArrowsSkipSeparatorsLabelsAndEmptyItemsAndNeverHang) {
 TEST(MenuNavigation, MenuSelectIsSentOnlyWithTheOption) {
     ToolbarTestState state;
     RecordingLookScope look;
-    Owner owner;
-    Open m(&owner, Menu({{1, L"A"}, {2, L"B"}}));
+    FillOwner owner;
+    OpenFilledMenu m(&owner, FillMenu({{1, L"A"}, {2, L"B"}}));
     m.menu->SendMessage(WM_KEYDOWN, VK_DOWN);
     EXPECT_EQ(0, owner.Count(WM_MENUSELECT));
     CQelPPopupMenu::m_bSendMenuSelectMsg = TRUE;
@@ -418,8 +419,8 @@ long Role(CWnd* wnd, long child) {
 TEST(MenuAccessibility, PopupToolbarListAndItemRoles) {
     ToolbarTestState state;
     RecordingLookScope look;
-    Owner owner;
-    Open m(&owner, Menu({{1, L"&Open file"}}));
+    FillOwner owner;
+    OpenFilledMenu m(&owner, FillMenu({{1, L"&Open file"}}));
     EXPECT_EQ(0x0B, Role(m.menu, 0));
     EXPECT_EQ(0x16, Role(m.Bar(), 0));
     VARIANT self;
@@ -463,8 +464,8 @@ TEST(MenuCommands, AChosenCommandSendsTheIdlePromptAndAsksForTheCommandSound) {
     g_played.clear();
     QelMenuSoundPlayer = RecordPlay;
     {
-        Owner owner;
-        Open m(&owner, Menu({{4001, L"Run"}}));
+        FillOwner owner;
+        OpenFilledMenu m(&owner, FillMenu({{4001, L"Run"}}));
         for (int i = 0; i < 200 && g_played.empty(); i++) Sleep(5);
         m.menu->SendMessage(WM_KEYDOWN, VK_DOWN);
         owner.log.clear();

@@ -203,17 +203,17 @@ TEST(MenuPlacement, ResizingKeepsTheUserSizeInsideTheWorkArea) {
 // ---- Through a menu window -----------------------------------------------------------------
 
 CRect g_work;
-CRect FakeWorkArea(CPoint) { return g_work; }
+CRect FakePlacementWorkArea(CPoint) { return g_work; }
 
 struct WorkAreaScope {
     explicit WorkAreaScope(CRect rect) {
         g_work = rect;
-        CQelPPopupMenu::s_pfnWorkArea = &FakeWorkArea;
+        CQelPPopupMenu::s_pfnWorkArea = &FakePlacementWorkArea;
     }
     ~WorkAreaScope() { CQelPPopupMenu::s_pfnWorkArea = NULL; }
 };
 
-HMENU Items(int n) {
+HMENU PlacementMenuItems(int n) {
     HMENU h = CreatePopupMenu();
     for (int i = 0; i < n; i++) AppendMenuW(h, MF_STRING, 100 + i, L"Item");
     return h;
@@ -237,7 +237,7 @@ TEST(MenuPlacementWindow, ShadowDepthAndWindowSize) {
         g_QelGlobalData.nBitsPerPixel = c.bpp;
         QelCustomizeMode = c.customize ? owner.Wnd() : NULL;
         CQelPPopupMenu* menu = new CQelPPopupMenu;
-        ASSERT_TRUE(menu->Create(owner.Wnd(), 100, 100, Items(3), FALSE, TRUE));
+        ASSERT_TRUE(menu->Create(owner.Wnd(), 100, 100, PlacementMenuItems(3), FALSE, TRUE));
         EXPECT_EQ(c.depth, menu->GetShadowDepth());
         CRect rect;
         menu->GetWindowRect(&rect);
@@ -256,7 +256,7 @@ TEST(MenuPlacementWindow, NoRoomBelowOpensAboveInsideTheProvidedWorkArea) {
     // A work area with negative coordinates, as on a monitor left of the primary.
     WorkAreaScope work(CRect(-1024, 0, 0, 300));
     CQelPPopupMenu* menu = new CQelPPopupMenu;
-    ASSERT_TRUE(menu->Create(owner.Wnd(), -100, 290, Items(5), FALSE, TRUE));
+    ASSERT_TRUE(menu->Create(owner.Wnd(), -100, 290, PlacementMenuItems(5), FALSE, TRUE));
     CRect rect;
     menu->GetWindowRect(&rect);
     EXPECT_LE(rect.right, 0);
@@ -272,7 +272,7 @@ TEST(MenuPlacementWindow, ARightToLeftMenuEndsAtItsPointAndCastsItsShadowLeft) {
     TestWindow owner(WS_EX_LAYOUTRTL);
     WorkAreaScope work(CRect(0, 0, 1024, 768));
     CQelPPopupMenu* menu = new CQelPPopupMenu;
-    ASSERT_TRUE(menu->Create(owner.Wnd(), 500, 100, Items(3), FALSE, TRUE));
+    ASSERT_TRUE(menu->Create(owner.Wnd(), 500, 100, PlacementMenuItems(3), FALSE, TRUE));
     EXPECT_TRUE(menu->GetExStyle() & WS_EX_LAYOUTRTL);
     EXPECT_TRUE(menu->m_bNoAnimation) << "a right-to-left parent: no animation";
     CRect rect;

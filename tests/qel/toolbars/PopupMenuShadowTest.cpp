@@ -17,7 +17,7 @@
 
 namespace {
 
-HMENU Items(int n) {
+HMENU ShadowMenuItems(int n) {
     HMENU h = CreatePopupMenu();
     for (int i = 0; i < n; i++) AppendMenuW(h, MF_STRING, 100 + i, L"Item");
     return h;
@@ -71,7 +71,7 @@ struct BarWithMenuButton {
     TestWindow host{0, true};
     CQelPToolBar bar;
     CQelPToolbarMenuButton* button = nullptr;
-    HMENU menu = Items(4);
+    HMENU menu = ShadowMenuItems(4);
     BarWithMenuButton() {
         EXPECT_TRUE(bar.Create(host.Wnd(), WS_CHILD | WS_VISIBLE | CBRS_TOP, 5));
         bar.SetWindowPos(NULL, 0, 0, 300, 30, SWP_NOZORDER);
@@ -115,7 +115,7 @@ TEST(MenuShadow, BeyondTheTopWindowOffDropsTheShadowOfAMenuOutsideIt) {
     for (CPoint pt : {CPoint(120, 120), CPoint(380, 250)}) {
         SCOPED_TRACE(pt.x);
         CQelPPopupMenu* menu = new CQelPPopupMenu;
-        ASSERT_TRUE(menu->Create(&top, pt.x, pt.y, Items(2), FALSE, TRUE));
+        ASSERT_TRUE(menu->Create(&top, pt.x, pt.y, ShadowMenuItems(2), FALSE, TRUE));
         CRect rect;
         menu->GetWindowRect(&rect);
         const bool inside = pt.x == 120;
@@ -131,7 +131,7 @@ TEST(MenuShadow, UpdateShadowTouchesOnlyTheStripsItIsGiven) {
     ToolbarTestState state;
     PopupHost top(0, 0, 600, 500);
     CQelPPopupMenu* menu = new CQelPPopupMenu;
-    ASSERT_TRUE(menu->Create(&top, 100, 100, Items(3), FALSE, TRUE));
+    ASSERT_TRUE(menu->Create(&top, 100, 100, ShadowMenuItems(3), FALSE, TRUE));
     CRect before;
     menu->GetWindowRect(&before);
     // The saved strips stand for what the shadow captured.
@@ -227,10 +227,10 @@ TEST(MenuAnimation, TwoMenusKeepTheirOwnPace) {
     CQelPPopupMenu::m_nAnimationType = 2;
     g_now = 1000;
     CQelPPopupMenu* a = new CQelPPopupMenu;
-    ASSERT_TRUE(a->Create(&top, 50, 50, Items(10), FALSE, TRUE));
+    ASSERT_TRUE(a->Create(&top, 50, 50, ShadowMenuItems(10), FALSE, TRUE));
     g_now = 1030;
     CQelPPopupMenu* b = new CQelPPopupMenu;
-    ASSERT_TRUE(b->Create(&top, 300, 50, Items(10), FALSE, TRUE));
+    ASSERT_TRUE(b->Create(&top, 300, 50, ShadowMenuItems(10), FALSE, TRUE));
     EXPECT_FALSE(a->m_bAnimationComplete);
     EXPECT_FALSE(a->GetMenuBar()->IsWindowVisible()) << "the item bar shows at the end";
     const int rowsA = a->m_AnimSize.cy;
@@ -258,7 +258,7 @@ TEST(MenuAnimation, AFadeFrameBlendsTheMenuOverTheBackground) {
     PopupHost top(0, 0, 600, 500);
     CQelPPopupMenu::m_nAnimationType = 3;
     CQelPPopupMenu* menu = new CQelPPopupMenu;
-    ASSERT_TRUE(menu->Create(&top, 50, 50, Items(3), FALSE, TRUE));
+    ASSERT_TRUE(menu->Create(&top, 50, 50, ShadowMenuItems(3), FALSE, TRUE));
     ASSERT_FALSE(menu->m_bAnimationComplete);
     menu->m_iFadePercent = 30;
     CClientDC dc(menu);
@@ -284,7 +284,7 @@ struct ScrollingMenu {
     bool created = false;
     ScrollingMenu() {
         menu->m_iMaxHeight = 100;
-        created = menu->Create(&top, 50, 50, Items(20), FALSE, TRUE) != FALSE;
+        created = menu->Create(&top, 50, 50, ShadowMenuItems(20), FALSE, TRUE) != FALSE;
     }
     ~ScrollingMenu() {
         if (created) menu->DestroyWindow();
@@ -311,7 +311,7 @@ TEST(MenuScroll, TheWheelScrollsRowsAndStopsAtTheEnds) {
     EXPECT_FALSE(menu->CanScrollDown()) << "stops at the end";
     // A wheel over a menu that is not the active one is eaten.
     CQelPPopupMenu* other = new CQelPPopupMenu;
-    ASSERT_TRUE(other->Create(&m.top, 300, 50, Items(2), FALSE, TRUE));
+    ASSERT_TRUE(other->Create(&m.top, 300, 50, ShadowMenuItems(2), FALSE, TRUE));
     menu->SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, 120), MAKELPARAM(60, 60));
     EXPECT_EQ(bottom, bar->m_iOffset);
     other->DestroyWindow();
@@ -347,7 +347,7 @@ TEST(MenuResize, HitTestsOfTheResizeBar) {
             menu->EnableResize(minWidth, 30);
         else
             menu->EnableHeightResize(30);
-        ASSERT_TRUE(menu->Create(&top, 50, 50, Items(5), FALSE, TRUE));
+        ASSERT_TRUE(menu->Create(&top, 50, 50, ShadowMenuItems(5), FALSE, TRUE));
         CRect bar = menu->GetResizeBarRect();
         ASSERT_FALSE(bar.IsRectEmpty());
         EXPECT_EQ(minWidth > 0 ? 12 : 9, bar.Height());
@@ -374,7 +374,7 @@ TEST(MenuResize, NeverBelowTheMinimumsAndNotWhileAnotherWindowHasTheCapture) {
     PopupHost top(0, 0, 600, 500);
     CQelPPopupMenu* menu = new CQelPPopupMenu;
     menu->EnableResize(80, 40);
-    ASSERT_TRUE(menu->Create(&top, 50, 50, Items(5), FALSE, TRUE));
+    ASSERT_TRUE(menu->Create(&top, 50, 50, ShadowMenuItems(5), FALSE, TRUE));
     CRect before;
     menu->GetWindowRect(&before);
     // Another window holds the capture: nothing starts.

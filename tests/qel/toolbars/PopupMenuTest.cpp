@@ -48,7 +48,7 @@ struct OpenMenu {
     bool Open() const { return IsWindow(hwnd) != FALSE; }
 };
 
-struct Owner {
+struct PopupOwner {
     TestWindow wnd;
     CWnd* Wnd() { return wnd.Wnd(); }
     // The command or system command posted to the owner, 0 when none.
@@ -63,7 +63,7 @@ struct Owner {
 
 TEST(PopupMenu, SeparatorsNeverStartEndOrDouble) {
     RecordingLookScope look;
-    Owner owner;
+    PopupOwner owner;
     OpenMenu m(owner.Wnd(), BuildMenu({{0, L"-"}, {1, L"A"}, {0, L"-"}, {0, L"-"}, {2, L"B"}, {0, L"-"}}));
     ASSERT_EQ(3, m.menu->GetMenuItemCount());
     EXPECT_EQ(1u, m.menu->GetMenuItem(0)->m_nID);
@@ -73,7 +73,7 @@ TEST(PopupMenu, SeparatorsNeverStartEndOrDouble) {
 
 TEST(PopupMenu, ItemStatesComeFromTheMenu) {
     RecordingLookScope look;
-    Owner owner;
+    PopupOwner owner;
     HMENU h = BuildMenu({{1, L"A"}, {2, L"B"}, {3, L"C\tCtrl+C"}});
     EnableMenuItem(h, 2, MF_BYCOMMAND | MF_GRAYED);
     CheckMenuItem(h, 3, MF_BYCOMMAND | MF_CHECKED);
@@ -89,7 +89,7 @@ TEST(PopupMenu, ItemStatesComeFromTheMenu) {
 
 TEST(PopupMenu, MinusOneOpensBesideTheParentsClientOrigin) {
     RecordingLookScope look;
-    Owner owner;
+    PopupOwner owner;
     OpenMenu m(owner.Wnd(), BuildMenu({{1, L"A"}}), -1, -1);
     CPoint origin(0, 0);
     owner.Wnd()->ClientToScreen(&origin);
@@ -100,7 +100,7 @@ TEST(PopupMenu, MinusOneOpensBesideTheParentsClientOrigin) {
 
 TEST(PopupMenu, StaysInsideTheWorkAreaInOneColumn) {
     RecordingLookScope look;
-    Owner owner;
+    PopupOwner owner;
     CRect work;
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
     OpenMenu m(owner.Wnd(), BuildMenu({{1, L"Alpha"}, {2, L"Beta"}, {3, L"Gamma"}}), work.right - 5, work.bottom - 5);
@@ -120,7 +120,7 @@ TEST(PopupMenu, StaysInsideTheWorkAreaInOneColumn) {
 
 TEST(PopupMenu, HotItemFollowsTheMouseAndTheKeysOverSeparators) {
     RecordingLookScope look;
-    Owner owner;
+    PopupOwner owner;
     OpenMenu m(owner.Wnd(), BuildMenu({{1, L"A"}, {0, L"-"}, {2, L"B"}, {3, L"C"}}));
     CQelPPopupMenuBar* bar = m.Bar();
     CPoint overC = bar->GetButton(3)->Rect().CenterPoint();
@@ -155,7 +155,7 @@ TEST(PopupMenu, ACommandGoesToTheOwnerAndSystemCommandsAsSuch) {
         UINT message;
     } cases[] = {{4001, WM_COMMAND}, {0xF010, WM_SYSCOMMAND}, {0xF1E0, WM_SYSCOMMAND}, {0xF1F0, WM_COMMAND}};
     for (const auto& c : cases) {
-        Owner owner;
+        PopupOwner owner;
         owner.Posted();
         OpenMenu m(owner.Wnd(), BuildMenu({{c.id, L"Item"}}));
         const int before = CQelPToolBar::GetCommandUseCount(c.id);
@@ -171,7 +171,7 @@ TEST(PopupMenu, ACommandGoesToTheOwnerAndSystemCommandsAsSuch) {
 
 // Three levels: File > More > Deep, each opened from its first item.
 struct ThreeLevels {
-    Owner owner;
+    PopupOwner owner;
     OpenMenu* top = nullptr;
     CQelPPopupMenu* second = nullptr;
     CQelPPopupMenu* third = nullptr;
@@ -223,7 +223,7 @@ TEST(PopupMenu, EscapeClosesOnlyTheDeepestMenu) {
 
 TEST(PopupMenu, AClickOnASubMenuItemOpensItAndTheChainAnswersHitTestsAndAreas) {
     RecordingLookScope look;
-    Owner owner;
+    PopupOwner owner;
     HMENU sub = BuildMenu({{8001, L"Inner"}});
     OpenMenu m(owner.Wnd(), BuildMenu({{0, L"Sub"}, {8002, L"Other"}}, sub));
     CQelPPopupMenuBar* bar = m.Bar();
@@ -264,7 +264,7 @@ TEST(PopupMenu, AClickOnASubMenuItemOpensItAndTheChainAnswersHitTestsAndAreas) {
 
 TEST(PopupMenu, ASubMenuWithoutRoomOnTheRightOpensToTheLeft) {
     RecordingLookScope look;
-    Owner owner;
+    PopupOwner owner;
     CRect work;
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
     HMENU sub = BuildMenu({{8001, L"Inner item with a long text"}});
@@ -293,7 +293,7 @@ public:
 
 TEST(PopupMenu, InListModeTheChoiceAndTheHighlightGoToTheMenu) {
     RecordingLookScope look;
-    Owner owner;
+    PopupOwner owner;
     owner.Posted();
     g_chosen.clear();
     g_highlights.clear();
@@ -320,7 +320,7 @@ public:
 
 TEST(PopupMenu, AMenuWhoseCreateFailsIsLeftToItsOpener) {
     RecordingLookScope look;
-    Owner owner;
+    PopupOwner owner;
     g_menusDeleted = 0;
     auto* menu = new CountedMenu;
     HMENU gone = CreatePopupMenu();
@@ -347,7 +347,7 @@ TEST(PopupMenu, OpeningForALibraryDialogTellsTheDialog) {
 
 TEST(PopupMenu, ItemsAreDrawnThroughTheMenuOperationsOfTheLook) {
     RecordingLookScope look;
-    Owner owner;
+    PopupOwner owner;
     HMENU h = BuildMenu({{1, L"A"}, {0, L"-"}, {2, L"B"}});
     CheckMenuItem(h, 2, MF_BYCOMMAND | MF_CHECKED);
     OpenMenu m(owner.Wnd(), h);

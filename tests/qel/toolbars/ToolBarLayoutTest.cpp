@@ -35,10 +35,10 @@ public:
 };
 
 // A bar of n plain buttons (locked: the command manager stays out).
-struct Bar {
+struct LayoutBar {
     TestWindow host{0, true};
     CDockedBar bar;
-    explicit Bar(int nButtons, DWORD style = CBRS_TOP | CBRS_SIZE_DYNAMIC, CWnd* pParent = NULL) {
+    explicit LayoutBar(int nButtons, DWORD style = CBRS_TOP | CBRS_SIZE_DYNAMIC, CWnd* pParent = NULL) {
         EXPECT_TRUE(bar.Create(pParent != NULL ? pParent : host.Wnd(), WS_CHILD | WS_VISIBLE | style, 7));
         for (int i = 0; i < nButtons; i++) bar.InsertButton(new CQelPToolbarButton(100 + i, 0, NULL, FALSE, TRUE));
     }
@@ -71,7 +71,7 @@ struct Bar {
 
 TEST(ToolBarLayout, StretchedLayoutsReachTheStretchedLength) {
     ToolbarTestState state;
-    Bar b(3);
+    LayoutBar b(3);
     EXPECT_GE(b.bar.CalcLayout(LM_STRETCH | LM_HORZ).cx, 32767);
     EXPECT_EQ(b.bar.CalcLayout(LM_STRETCH | LM_HORZ), b.bar.CalcFixedLayout(TRUE, TRUE));
     EXPECT_GE(b.bar.CalcLayout(LM_STRETCH).cy, 32767);
@@ -95,7 +95,7 @@ TEST(ToolBarLayout, ALengthWrapsTheButtonsIntoRowsFiveApart) {
         {4, 0, {0, 1, 2}},
     };
     for (const auto& c : cases) {
-        Bar b(c.buttons);
+        LayoutBar b(c.buttons);
         const CSize size = b.bar.CalcSize(c.length, FALSE);
         EXPECT_EQ(c.wraps, b.Wraps()) << c.length;
         const int rows = (int)c.wraps.size() + 1;
@@ -117,7 +117,7 @@ TEST(ToolBarLayout, ALengthWrapsTheButtonsIntoRowsFiveApart) {
 
 TEST(ToolBarLayout, SeparatorsStartingARowOrDoubledTakeNoSpace) {
     ToolbarTestState state;
-    Bar b(3);
+    LayoutBar b(3);
     CQelPToolbarButton* pLeading = b.Separator(0);
     CQelPToolbarButton* pFirst = b.Separator(2);
     CQelPToolbarButton* pSecond = b.Separator(3);
@@ -146,7 +146,7 @@ TEST(ToolBarLayout, AShortDockedBarShowsItsChevronAndListsTheOverflow) {
     const int m = CQelPVisualManager::GetInstance()->GetCustomizeButtonMargin();
     const int cxChevron = CQelPMenuImages::Size().cx + 2 * m;
     {
-        Bar b(6);
+        LayoutBar b(6);
         b.bar.EnableCustomizeButton(TRUE, 0, _T(""));
         b.SizeClient(1 + 3 * kButton + cxChevron + 2);
         CRect rectClient;
@@ -164,7 +164,7 @@ TEST(ToolBarLayout, AShortDockedBarShowsItsChevronAndListsTheOverflow) {
     {
         // Room for every button but the chevron: without a customize command
         // the last button may use the chevron's place.
-        Bar b(4);
+        LayoutBar b(4);
         b.bar.EnableCustomizeButton(TRUE, 0, _T(""));
         b.SizeClient(1 + 4 * kButton);
         EXPECT_TRUE(b.bar.GetCustomizeButton()->m_lstInvisibleButtons.IsEmpty());
@@ -182,7 +182,7 @@ TEST(ToolBarLayout, AFloatingBarNeverHidesButtonsOrShowsItsChevron) {
     CQelPMiniFrameWnd frame;
     ASSERT_TRUE(frame.CreateEx(0, AfxRegisterWndClass(0), _T("floating"), WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 60),
                                host.Wnd(), 1));
-    Bar b(6, CBRS_TOP | CBRS_SIZE_DYNAMIC, &frame);
+    LayoutBar b(6, CBRS_TOP | CBRS_SIZE_DYNAMIC, &frame);
     b.bar.OnAfterFloat();
     b.bar.EnableCustomizeButton(TRUE, 1234, _T("options"));
     EXPECT_FALSE(b.bar.IsDocked());
@@ -212,7 +212,7 @@ TEST(ToolBarLayout, ABarInARebarReportsItsSizeToItsBand) {
     TestWindow host(0, true);
     CQelPReBar rebar;
     ASSERT_TRUE(rebar.Create(host.Wnd()));
-    Bar b(3, CBRS_TOP, &rebar);
+    LayoutBar b(3, CBRS_TOP, &rebar);
     ASSERT_TRUE(rebar.AddBar(&b.bar));
     BandLog log(rebar.GetSafeHwnd());
     b.bar.AdjustLayout();
@@ -230,7 +230,7 @@ TEST(ToolBarLayout, RoundedCornersOnlyForABarWithADockSite) {
     ToolbarTestState state;
     RecordingLookScope look;
     look.Set(QelVMSlot_HasRoundToolbarCorners, TRUE);
-    Bar b(2);
+    LayoutBar b(2);
     b.SizeClient(100);
     EXPECT_EQ(ERROR, GetWindowRgn(b.bar.GetSafeHwnd(), CreateRectRgn(0, 0, 0, 0)));
     TestWindow dockHost(0, true);
@@ -292,7 +292,7 @@ TEST(ToolBarLayout, ADockedBarFitsItsRowToItsThickness) {
                                  CRect(0, 0, 400, 60), &frame, 0xE81B));
     dockBar.SetBarAlignment(CBRS_ALIGN_TOP);
     CCountingRow row(&dockBar, 0, 60);
-    Bar b(3, CBRS_TOP, &dockBar);
+    LayoutBar b(3, CBRS_TOP, &dockBar);
     b.bar.Dock(&dockBar, &row);
     frame.layouts = 0;
     b.bar.AdjustSize();

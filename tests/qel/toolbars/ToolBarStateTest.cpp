@@ -21,6 +21,7 @@
 #include "CQelPToolbarButton.h"
 #include "CQelPVisualManager.h"
 #include "CQelPWorkspace.h"
+#include "ChildProcess.h"
 #include "MessagePump.h"
 #include "TestWindow.h"
 #include "ToolbarTestState.h"
@@ -518,8 +519,7 @@ TEST(ToolBarState, SavingTheWorkspaceWritesTheUserImagesToTheirFile) {
     wchar_t dir[MAX_PATH], path[MAX_PATH];
     GetTempPathW(MAX_PATH, dir);
     GetTempFileNameW(dir, L"qus", 0, path);
-    const std::wstring fixture = std::wstring(L"Z:") + CString(VARNHOLD_SOURCE_DIR).GetString() +
-                                 L"/tests/qel/toolbars/fixtures/images30100.bmp";
+    const std::wstring fixture = SourcePath(L"tests\\qel\\toolbars\\fixtures\\images30100.bmp");
     ASSERT_TRUE(CopyFileW(fixture.c_str(), path, FALSE));
     {
         CQelPToolBarImages user;

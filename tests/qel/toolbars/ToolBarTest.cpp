@@ -18,7 +18,7 @@
 
 namespace {
 
-CQelPToolbarButton* TextButton(UINT id, LPCTSTR text) {
+CQelPToolbarButton* PlainTextButton(UINT id, LPCTSTR text) {
     CQelPToolbarButton* p = new CQelPToolbarButton(id, -1, text);
     p->m_bText = TRUE;
     return p;
@@ -26,15 +26,15 @@ CQelPToolbarButton* TextButton(UINT id, LPCTSTR text) {
 
 // A bar in a visible host window with three buttons and a separator:
 // 101 "One", separator, 102 "Two", 103 "Three\tCtrl+T".
-struct Bar {
+struct CommandBar {
     TestWindow host{0, true};
     CQelPToolBar bar;
-    explicit Bar(DWORD style = CBRS_ALIGN_TOP | CBRS_TOOLTIPS) {
+    explicit CommandBar(DWORD style = CBRS_ALIGN_TOP | CBRS_TOOLTIPS) {
         EXPECT_TRUE(bar.Create(host.Wnd(), WS_CHILD | WS_VISIBLE | style, 7));
-        bar.InsertButton(TextButton(101, _T("One")));
+        bar.InsertButton(PlainTextButton(101, _T("One")));
         bar.InsertSeparator();
-        bar.InsertButton(TextButton(102, _T("Two")));
-        bar.InsertButton(TextButton(103, _T("Three\tCtrl+T")));
+        bar.InsertButton(PlainTextButton(102, _T("Two")));
+        bar.InsertButton(PlainTextButton(103, _T("Three\tCtrl+T")));
         bar.MoveWindow(0, 0, 300, 30);
         bar.AdjustLayout();
     }
@@ -47,20 +47,20 @@ struct Bar {
 };
 
 // Records the commands sent to a window.
-struct CommandLog {
+struct BarCommandLog {
     HWND hwnd;
-    explicit CommandLog(HWND h) : hwnd(h) { SetWindowSubclass(hwnd, Proc, 1, (DWORD_PTR)this); }
-    ~CommandLog() { RemoveWindowSubclass(hwnd, Proc, 1); }
+    explicit BarCommandLog(HWND h) : hwnd(h) { SetWindowSubclass(hwnd, Proc, 1, (DWORD_PTR)this); }
+    ~BarCommandLog() { RemoveWindowSubclass(hwnd, Proc, 1); }
     std::vector<std::pair<WPARAM, LPARAM>> commands;
     static LRESULT CALLBACK Proc(HWND h, UINT m, WPARAM w, LPARAM l, UINT_PTR, DWORD_PTR ref) {
-        if (m == WM_COMMAND) ((CommandLog*)ref)->commands.push_back({w, l});
+        if (m == WM_COMMAND) ((BarCommandLog*)ref)->commands.push_back({w, l});
         return DefSubclassProc(h, m, w, l);
     }
 };
 
 TEST(ToolBar, FindsButtonsByCommandOverEveryLiveBar) {
-    Bar a, b;
-    b.bar.InsertButton(TextButton(102, _T("Again")));
+    CommandBar a, b;
+    b.bar.InsertButton(PlainTextButton(102, _T("Again")));
     CObList found;
     EXPECT_EQ(3, CQelPToolBar::FindButtonsByCommand(102, found));
     EXPECT_EQ(3, (int)found.GetCount());
@@ -74,7 +74,7 @@ TEST(ToolBar, FindsButtonsByCommandOverEveryLiveBar) {
 }
 
 TEST(ToolBar, TooltipsOneToolPerButtonAndNoTextWhileTheOptionIsOff) {
-    Bar b;
+    CommandBar b;
     ASSERT_NE(nullptr, b.bar.GetToolTip());
     EXPECT_EQ(3, b.bar.GetToolTip()->GetToolCount());
     EXPECT_EQ(CString(_T("One")), b.bar.GetButtonToolText(0));
@@ -85,7 +85,7 @@ TEST(ToolBar, TooltipsOneToolPerButtonAndNoTextWhileTheOptionIsOff) {
     CQelPToolBar::ShowTooltips = TRUE;
     // Every bar has its tooltip control; the process-wide option decides
     // whether a tool shows a tip.
-    Bar plain(CBRS_ALIGN_TOP);
+    CommandBar plain(CBRS_ALIGN_TOP);
     ASSERT_NE(nullptr, plain.bar.GetToolTip());
     EXPECT_EQ(3, plain.bar.GetToolTip()->GetToolCount());
 }
@@ -117,7 +117,7 @@ public:
 };
 
 TEST(ToolBar, TooltipToolsFollowTheButtonsThroughEveryLayout) {
-    Bar b;
+    CommandBar b;
     auto expected = [&]() {
         std::vector<std::pair<UINT_PTR, CRect>> tools;
         for (int i = 0; i < b.bar.GetCount(); i++)
@@ -142,8 +142,8 @@ TEST(ToolBar, TooltipToolsFollowTheButtonsThroughEveryLayout) {
 }
 
 TEST(ToolBar, ReleaseOverThePressedButtonChoosesIt) {
-    Bar b;
-    CommandLog log(b.host.Hwnd());
+    CommandBar b;
+    BarCommandLog log(b.host.Hwnd());
     b.Click(2);
     ASSERT_EQ(1u, log.commands.size());
     EXPECT_EQ(102u, log.commands[0].first);
@@ -160,8 +160,8 @@ TEST(ToolBar, ReleaseOverThePressedButtonChoosesIt) {
 }
 
 TEST(ToolBar, KeysMoveTheHotButtonOverSeparatorsAndEnterChooses) {
-    Bar b;
-    CommandLog log(b.host.Hwnd());
+    CommandBar b;
+    BarCommandLog log(b.host.Hwnd());
     EXPECT_TRUE(b.bar.OnBarKey(VK_RIGHT));
     EXPECT_EQ(0, b.bar.GetHighlightedIndex());
     EXPECT_TRUE(b.bar.OnBarKey(VK_RIGHT));
@@ -177,7 +177,7 @@ TEST(ToolBar, KeysMoveTheHotButtonOverSeparatorsAndEnterChooses) {
 }
 
 TEST(ToolBar, MouseLeaveClearsTheHotButtonUnlessContextHelpIsOn) {
-    Bar b;
+    CommandBar b;
     const CPoint over = b.Centre(2);
     b.bar.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(over.x, over.y));
     EXPECT_EQ(2, b.bar.GetHighlightedIndex());
@@ -204,7 +204,7 @@ public:
 };
 
 TEST(ToolBar, CommandUiUpdateSetsTheButtonStates) {
-    Bar b;
+    CommandBar b;
     UpdateTarget target;
     b.bar.OnUpdateCmdUI(&target, TRUE);
     EXPECT_NE(0u, b.bar.GetButton(0)->m_nStyle & TBBS_DISABLED);
@@ -217,7 +217,7 @@ TEST(ToolBar, CommandUiUpdateSetsTheButtonStates) {
 }
 
 TEST(ToolBar, CommandTargetIsTheOwnerWithoutAFrame) {
-    Bar b;
+    CommandBar b;
     EXPECT_EQ(b.host.Hwnd(), b.bar.GetCommandTarget()->GetSafeHwnd());
     TestWindow other;
     b.bar.m_pOwnerWnd = other.Wnd();
@@ -247,7 +247,7 @@ TEST(ToolBar, ScaledAndUnscaledSizes) {
 }
 
 TEST(ToolBar, SuppressedLayoutLeavesTheButtonsWhereTheyAre) {
-    Bar b;
+    CommandBar b;
     CRect before = b.bar.GetButton(2)->m_rect;
     b.bar.m_bSuppressLayout = TRUE;
     b.bar.RemoveButton(0);
@@ -259,7 +259,7 @@ TEST(ToolBar, SuppressedLayoutLeavesTheButtonsWhereTheyAre) {
 }
 
 TEST(ToolBar, ArchivePartRoundTripsTheButtonsUnlessLocked) {
-    Bar b;
+    CommandBar b;
     b.bar.GetButton(2)->m_nStyle |= TBBS_CHECKED;
     auto bytes = StoreBytes([&](CArchive& ar) { b.bar.Serialize(ar); });
     CQelPToolBar copy;
@@ -277,7 +277,7 @@ TEST(ToolBar, ArchivePartRoundTripsTheButtonsUnlessLocked) {
     EXPECT_LT(locked.size(), bytes.size());
     CQelPToolBar copy2;
     copy2.m_bLocked = TRUE;
-    copy2.InsertButton(TextButton(5, _T("kept")));
+    copy2.InsertButton(PlainTextButton(5, _T("kept")));
     LoadBytes(locked, [&](CArchive& ar) { copy2.Serialize(ar); });
     EXPECT_EQ(1, copy2.GetCount());
     // A truncated archive raises the end-of-file exception: the last six

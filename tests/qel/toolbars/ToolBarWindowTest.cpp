@@ -23,14 +23,14 @@ namespace {
 
 CQelPToolbarButton* Plain(UINT id) { return new CQelPToolbarButton(id, 0, NULL, FALSE, TRUE); }
 
-CQelPToolbarButton* Separator() {
+CQelPToolbarButton* NewSeparator() {
     CQelPToolbarButton* p = new CQelPToolbarButton;
     p->m_nStyle = TBBS_SEPARATOR;
     return p;
 }
 
 // The command ids of a bar, 0 for separators, -2 for the chevron.
-std::vector<int> Ids(const CQelPToolBar& bar) {
+std::vector<int> IdsWithChevron(const CQelPToolBar& bar) {
     std::vector<int> ids;
     for (int i = 0; i < bar.GetCount(); i++) {
         CQelPToolbarButton* p = bar.GetButton(i);
@@ -106,7 +106,7 @@ TEST(ToolBarWindow, AToolbarResourceGivesButtonsSizesAndDefaultImages) {
         ASSERT_TRUE(bar.LoadToolBar(30100));
         EXPECT_EQ(CSize(16, 15), bar.GetImageSize()) << scale;
         EXPECT_EQ(scale == 1.0 ? CSize(22, 21) : CSize(33, 32), bar.GetButtonSize()) << scale;
-        EXPECT_EQ(std::vector<int>({30201, 30202, 0, 30203}), Ids(bar));
+        EXPECT_EQ(std::vector<int>({30201, 30202, 0, 30203}), IdsWithChevron(bar));
         EXPECT_EQ(3, CQelPToolBar::GetGlobalImages().GetCount());
         for (int i = 0; i < 3; i++) EXPECT_EQ(bar.GetImagesOffset() + i, CQelPToolBar::GetDefaultImage(30201 + i)) << i;
         EXPECT_EQ(1, bar.GetButton(1)->GetImage());
@@ -144,7 +144,8 @@ TEST(ToolBarWindow, LockedBarsUseTheirOwnStripsAndTheLibraryResourceLoads) {
     // The image editor's palette, with this test's bitmap for its images.
     ASSERT_TRUE(bar.LoadToolBar(16138, 30101, 0, TRUE, 30102, 0, 30100));
     EXPECT_TRUE(bar.IsLocked());
-    EXPECT_EQ(std::vector<int>({16902, 16901, 16903, 16904, 16905, 16906, 0, 16907, 16908, 16909}), Ids(bar));
+    EXPECT_EQ(std::vector<int>({16902, 16901, 16903, 16904, 16905, 16906, 0, 16907, 16908, 16909}),
+              IdsWithChevron(bar));
     EXPECT_EQ(3, bar.GetImages()->GetCount());
     EXPECT_EQ(3, bar.GetColdImages()->GetCount());
     EXPECT_EQ(3, bar.GetDisabledImages()->GetCount());
@@ -162,7 +163,7 @@ TEST(ToolBarWindow, InsertionKeepsTheChevronLastAndSeparatorsNeedAButtonBefore) 
     bar.EnableCustomizeButton(TRUE, 0, _T(""));
     EXPECT_EQ(0, bar.InsertButton(Plain(1)));
     EXPECT_EQ(1, bar.InsertButton(Plain(2), -1));
-    EXPECT_EQ(std::vector<int>({1, 2, -2}), Ids(bar));
+    EXPECT_EQ(std::vector<int>({1, 2, -2}), IdsWithChevron(bar));
     EXPECT_EQ(-1, bar.InsertSeparator(0));
     EXPECT_EQ(1, bar.InsertSeparator(1));
     CQelPToolbarButton* pOutside = Plain(3);
@@ -186,22 +187,22 @@ TEST(ToolBarWindow, RemovalTakesSeparatorsItLeavesAtTheEndOrDoubled) {
     TestWindow host(0, true);
     CQelPToolBar bar;
     ASSERT_TRUE(bar.Create(host.Wnd(), WS_CHILD | CBRS_TOP, 5));
-    for (CQelPToolbarButton* p : {Plain(1), Separator(), Plain(2), Separator(), Plain(3)}) bar.InsertButton(p);
+    for (CQelPToolbarButton* p : {Plain(1), NewSeparator(), Plain(2), NewSeparator(), Plain(3)}) bar.InsertButton(p);
     bar.EnableCustomizeButton(TRUE, 0, _T(""));
-    ASSERT_EQ(std::vector<int>({1, 0, 2, 0, 3, -2}), Ids(bar));
+    ASSERT_EQ(std::vector<int>({1, 0, 2, 0, 3, -2}), IdsWithChevron(bar));
     EXPECT_FALSE(bar.RemoveButton(5));  // the chevron stays
     EXPECT_FALSE(bar.RemoveButton(17));
     ASSERT_TRUE(bar.RemoveButton(2));  // the only button between two separators
-    EXPECT_EQ(std::vector<int>({1, 0, 3, -2}), Ids(bar));
+    EXPECT_EQ(std::vector<int>({1, 0, 3, -2}), IdsWithChevron(bar));
     ASSERT_TRUE(bar.RemoveButton(2));  // the last real button: its separator goes too
-    EXPECT_EQ(std::vector<int>({1, -2}), Ids(bar));
+    EXPECT_EQ(std::vector<int>({1, -2}), IdsWithChevron(bar));
     bar.RemoveAllButtons();
     EXPECT_EQ(nullptr, bar.GetCustomizeButton());
     EXPECT_EQ(0, bar.GetCount());
 }
 
 // Answers the command update of the test's commands.
-class UpdateTarget : public CWnd {
+class WindowUpdateTarget : public CWnd {
 public:
     std::vector<UINT> asked;
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pInfo) override {
@@ -224,8 +225,8 @@ TEST(ToolBarWindow, CommandUpdateSetsStylesAndTextsAndSkipsReservedIds) {
     CQelPToolBar bar;
     ASSERT_TRUE(bar.Create(host.Wnd(), WS_CHILD | WS_VISIBLE | CBRS_TOP, 5));
     bar.MoveWindow(0, 0, 400, 30);
-    for (UINT id : {1u, 2u, 3u, 4u, 0u, 0xF060u, 0xFF01u, 5u}) bar.InsertButton(id == 0 ? Separator() : Plain(id));
-    UpdateTarget target;
+    for (UINT id : {1u, 2u, 3u, 4u, 0u, 0xF060u, 0xFF01u, 5u}) bar.InsertButton(id == 0 ? NewSeparator() : Plain(id));
+    WindowUpdateTarget target;
     bar.OnUpdateCmdUI(&target, TRUE);
     EXPECT_EQ(std::vector<UINT>({1, 2, 3, 4, 5}), target.asked);
     EXPECT_EQ((UINT)(TBBS_CHECKED | TBBS_CHECKBOX), bar.GetButtonStyle(0) & (TBBS_CHECKED | TBBS_CHECKBOX));
@@ -284,9 +285,9 @@ TEST(ToolBarWindow, RemovingAUserToolTakesItsButtonsOffTheLiveToolbars) {
     first.layouts = second.layouts = untouched.layouts = 0;
 
     ASSERT_TRUE(tools.RemoveTool(pTool));
-    EXPECT_EQ(std::vector<int>({0x7000, 0x7001}), Ids(first));
+    EXPECT_EQ(std::vector<int>({0x7000, 0x7001}), IdsWithChevron(first));
     // A separator the removal leaves at the start stays in the list, laid out as nothing.
-    EXPECT_EQ(std::vector<int>({0, 0x7002}), Ids(second));
+    EXPECT_EQ(std::vector<int>({0, 0x7002}), IdsWithChevron(second));
     EXPECT_EQ(1, first.layouts);
     EXPECT_EQ(1, second.layouts);
     EXPECT_EQ(0, untouched.layouts) << "a bar without the tool keeps its layout";

@@ -20,8 +20,7 @@ using namespace baselook;
 
 namespace {
 
-constexpr COLORREF Back = RGB(1, 2, 3);
-constexpr COLORREF Own = RGB(10, 120, 30);
+constexpr COLORREF OwnBarColor = RGB(10, 120, 30);
 
 // A control bar whose dialog look and glass flag a test sets.
 class TestBar : public CQelPControlBar {
@@ -129,7 +128,7 @@ TEST_F(BaseLookBars, BarBorderByStyleAndPlace) {
         ASSERT_EQ(c.bFloating, bar.IsFloating() != FALSE) << c.name;
         bar.SetGlass(c.bGlass);
         DibCanvas canvas(40, 20, Back);
-        canvas.cdc().SetBkColor(Own);
+        canvas.cdc().SetBkColor(OwnBarColor);
         CRect rect(0, 0, 40, 20);
         m_pLook->OnDrawBarBorder(Dc(canvas), &bar, rect);
         EXPECT_EQ(c.rectAfter, rect) << c.name;
@@ -137,7 +136,7 @@ TEST_F(BaseLookBars, BarBorderByStyleAndPlace) {
         if (c.pixels.empty()) {
             EXPECT_EQ(0, canvas.CountOther(Back)) << c.name;
         }
-        EXPECT_RGB(Own, canvas.cdc().GetBkColor()) << "the DC's background colour comes back, " << c.name;
+        EXPECT_RGB(OwnBarColor, canvas.cdc().GetBkColor()) << "the DC's background colour comes back, " << c.name;
         bar.DestroyWindow();
     }
 }
@@ -237,9 +236,9 @@ TEST_F(BaseLookBars, BarBackgroundByKindOfBar) {
     glass.SetGlass(TRUE);
     CQelPOutlookBarPane outlook;
     CQelPCaptionBar caption, captionOwn, message;
-    captionOwn.m_clrBarBackground = Own;
+    captionOwn.m_clrBarBackground = OwnBarColor;
     message.m_bIsMessageBarMode = TRUE;
-    message.m_clrBarBackground = Own;
+    message.m_clrBarBackground = OwnBarColor;
     CQelPPopupMenuBar menuBar, menuBarWindow;
     menuBarWindow.m_bWindowBackground = TRUE;
 
@@ -254,7 +253,7 @@ TEST_F(BaseLookBars, BarBackgroundByKindOfBar) {
         {"on glass", &glass, RGB(0, 0, 0)},
         {"outlook pane", &outlook, Shadow},
         {"caption bar", &caption, ThemeShadow},
-        {"caption bar with its own colour", &captionOwn, Own},
+        {"caption bar with its own colour", &captionOwn, OwnBarColor},
         {"message bar", &message, ThemeFace},
         {"popup menu bar", &menuBar, ThemeFace},
         {"popup menu bar on the window brush", &menuBarWindow, Window},
@@ -312,7 +311,7 @@ TEST_F(BaseLookBars, BarInAClassLibraryReBarTakesTheThemedFill) {
 TEST_F(BaseLookBars, ChildOfABarShowsTheBarsBackgroundAligned) {
     TestWindow host;
     CQelPCaptionBar bar;
-    bar.m_clrBarBackground = Own;
+    bar.m_clrBarBackground = OwnBarColor;
     ASSERT_TRUE(bar.Create(NULL, WS_CHILD | WS_VISIBLE, CRect(0, 0, 40, 20), host.Wnd(), 100));
     CWnd child;
     ASSERT_TRUE(child.CreateEx(0, _T("STATIC"), _T(""), WS_CHILD | WS_VISIBLE, CRect(10, 5, 30, 15), &bar, 1));
@@ -326,7 +325,7 @@ TEST_F(BaseLookBars, ChildOfABarShowsTheBarsBackgroundAligned) {
     ASSERT_TRUE(m_pLook->OnFillReBarChildBackground(&child, pDC, NULL));
 
     // The bar's client area (0, 0, 40, 20) lies at (-10, -5, 30, 15) in the child.
-    EXPECT_EQ(0, canvas.CountOther(Own, CRect(0, 0, 30, 15)));
+    EXPECT_EQ(0, canvas.CountOther(OwnBarColor, CRect(0, 0, 30, 15)));
     EXPECT_EQ(0, canvas.CountOther(Back, CRect(30, 0, 40, 20)));
     EXPECT_EQ(0, canvas.CountOther(Back, CRect(0, 15, 40, 20)));
     CPoint ptOrg;
@@ -340,7 +339,7 @@ TEST_F(BaseLookBars, ChildOfABarShowsTheBarsBackgroundAligned) {
     DibCanvas clipped(40, 20, Back);
     const RECT rectNarrow = {0, 0, 8, 6};
     ASSERT_TRUE(m_pLook->OnFillReBarChildBackground(&child, Dc(clipped), &rectNarrow));
-    EXPECT_EQ(8 * 6, clipped.Count(Own));
+    EXPECT_EQ(8 * 6, clipped.Count(OwnBarColor));
     HRGN hRgn = ::CreateRectRgn(0, 0, 0, 0);
     EXPECT_EQ(0, ::GetClipRgn(clipped.dc(), hRgn)) << "the caller had no clip region";
     ::DeleteObject(hRgn);

@@ -5,8 +5,6 @@ using namespace baselook;
 
 namespace {
 
-constexpr COLORREF Back = RGB(1, 2, 3);
-
 // The colour a fill with `brush` leaves on a 32-bit canvas (the light brush
 // is a mix or a pattern, so its pixel is read, not computed).
 COLORREF FillPixel(CBrush& brush) {

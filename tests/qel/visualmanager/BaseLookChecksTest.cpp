@@ -10,11 +10,7 @@
 
 using namespace baselook;
 
-namespace {
-
-constexpr COLORREF Back = RGB(1, 2, 3);
-
-}  // namespace
+namespace {}  // namespace
 
 class BaseLookChecks : public BaseLookTest {};
 

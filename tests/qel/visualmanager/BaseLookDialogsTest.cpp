@@ -13,8 +13,6 @@ using namespace baselook;
 
 namespace {
 
-constexpr COLORREF Back = RGB(1, 2, 3);
-
 HRESULT WINAPI CompositionOn(BOOL* pbEnabled) {
     *pbEnabled = TRUE;
     return S_OK;

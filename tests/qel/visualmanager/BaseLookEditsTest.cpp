@@ -13,8 +13,6 @@ using namespace baselook;
 
 namespace {
 
-constexpr COLORREF Back = RGB(1, 2, 3);
-
 // The pixels that differ from a ground colour, as points with their colours.
 struct GlyphPixel {
     int x, y;

@@ -32,6 +32,8 @@ constexpr COLORREF WindowText = RGB(5, 5, 5);
 constexpr COLORREF GrayText = RGB(109, 109, 109);
 constexpr COLORREF Highlight = RGB(0, 0, 170);
 constexpr COLORREF HighlightText = RGB(255, 255, 254);
+// The colour a test canvas starts with, which no slot draws.
+constexpr COLORREF Back = RGB(1, 2, 3);
 
 // A high-contrast black scheme (white 3-D light, black face) with a black window.
 inline const int* HighContrastBlackColors() {

@@ -15,7 +15,6 @@ using namespace baselook;
 
 namespace {
 
-constexpr COLORREF Back = RGB(1, 2, 3);
 constexpr COLORREF Grip = RGB(200, 0, 100);
 
 // The toolbars' customize mode on for a scope.

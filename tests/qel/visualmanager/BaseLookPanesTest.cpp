@@ -12,8 +12,7 @@ using namespace baselook;
 
 namespace {
 
-constexpr COLORREF Back = RGB(1, 2, 3);
-constexpr COLORREF Own = RGB(60, 160, 220);
+constexpr COLORREF OwnPaneColor = RGB(60, 160, 220);
 
 // Theme colours of another look for the scope (as the flat looks set them);
 // the display record's own come back afterwards.
@@ -62,11 +61,11 @@ TEST_F(BaseLookPanes, CaptionBarBackground) {
     EXPECT_RGB(Hilite, info.Pixel(1, 10));
     EXPECT_RGB(Shadow, info.Pixel(38, 10));
 
-    bar.m_clrBarBackground = Own;
+    bar.m_clrBarBackground = OwnPaneColor;
     DibCanvas own(40, 20, Back);
     m_pLook->OnDrawCaptionBarBackground(Dc(own), &bar, CRect(0, 0, 40, 20));
-    const COLORREF Frame = CQelPDrawManager::ScaleColorPercent(Own, 80);
-    EXPECT_EQ(0, own.CountOther(Own, CRect(1, 1, 39, 19)));
+    const COLORREF Frame = CQelPDrawManager::ScaleColorPercent(OwnPaneColor, 80);
+    EXPECT_EQ(0, own.CountOther(OwnPaneColor, CRect(1, 1, 39, 19)));
     EXPECT_EQ(2 * 40 + 2 * 18, own.Count(Frame));
 }
 
@@ -174,7 +173,7 @@ TEST_F(BaseLookPanes, AutoHideButtonBorderStripsInsideTheBounds) {
     };
     for (const Case& c : cases) {
         DibCanvas canvas(50, 30, Back);
-        canvas.cdc().SetTextColor(Own);
+        canvas.cdc().SetTextColor(OwnPaneColor);
         m_pLook->OnDrawAutoHideButtonBorder(Dc(canvas), CRect(10, 5, 40, 25), c.size, NULL);
         CRgn expected;
         expected.CreateRectRgn(0, 0, 0, 0);
@@ -187,7 +186,7 @@ TEST_F(BaseLookPanes, AutoHideButtonBorderStripsInsideTheBounds) {
         for (int y = 0; y < 30; y++)
             for (int x = 0; x < 50; x++)
                 ASSERT_EQ(expected.PtInRegion(x, y) ? Shadow : Back, canvas.Pixel(x, y)) << x << "," << y;
-        EXPECT_RGB(Own, canvas.cdc().GetTextColor());
+        EXPECT_RGB(OwnPaneColor, canvas.cdc().GetTextColor());
     }
 
     DibCanvas fill(10, 10, Back);
@@ -234,12 +233,12 @@ TEST_F(BaseLookPanes, AppBarBorderInnerStripsLeaveTheCorners) {
 
 TEST_F(BaseLookPanes, AppBarCaptionInTheThemeText) {
     DibCanvas canvas(60, 16, Back);
-    canvas.cdc().SetTextColor(Own);
+    canvas.cdc().SetTextColor(OwnPaneColor);
     canvas.cdc().SetBkMode(OPAQUE);
     m_pLook->OnDrawAppBarCaption(Dc(canvas), NULL, CRect(0, 0, 60, 16), _T("Bar"));
     EXPECT_GT(canvas.CountOther(Face), 0);
     EXPECT_EQ(0, canvas.CountOther(Face, CRect(0, 0, 4, 16))) << "the text starts 4 pixels in";
-    EXPECT_RGB(Own, canvas.cdc().GetTextColor());
+    EXPECT_RGB(OwnPaneColor, canvas.cdc().GetTextColor());
     EXPECT_EQ(OPAQUE, canvas.cdc().GetBkMode());
 }
 

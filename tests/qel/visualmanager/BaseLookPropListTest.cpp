@@ -16,7 +16,6 @@ using namespace baselook;
 
 namespace {
 
-constexpr COLORREF Back = RGB(1, 2, 3);
 const CQelPColor Marker(0.25, 0.5, 0.75, 0.5);  // a value no slot writes
 
 // A brush as (colour 1, colour 2, gradient type); solid brushes have an empty colour 2.

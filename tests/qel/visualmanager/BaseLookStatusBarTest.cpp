@@ -8,7 +8,6 @@ using namespace baselook;
 
 namespace {
 
-constexpr COLORREF Back = RGB(1, 2, 3);
 constexpr COLORREF Bar = RGB(0, 160, 0);
 constexpr COLORREF BarText = RGB(250, 0, 250);
 

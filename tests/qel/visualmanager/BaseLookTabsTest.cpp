@@ -13,8 +13,7 @@ using namespace baselook;
 
 namespace {
 
-constexpr COLORREF Back = RGB(1, 2, 3);
-constexpr COLORREF Own = RGB(210, 30, 40);
+constexpr COLORREF OwnTabColor = RGB(210, 30, 40);
 
 // A tab window of a style with windowless tabs, laid out in a 300 x 100
 // window; tab 0 is active.
@@ -48,15 +47,15 @@ TEST_F(BaseLookTabs, FlatTabsNarrowTowardsTheirOuterEdge) {
     for (int location : {CQelPBaseTabWnd::LOCATION_TOP, CQelPBaseTabWnd::LOCATION_BOTTOM}) {
         TabHost host(1, location);
         DibCanvas canvas(300, 100, Back);
-        CBrush brush(Own);
+        CBrush brush(OwnTabColor);
         CPen pen(PS_SOLID, 1, RGB(0, 0, 0));
         CDC& dc = canvas.cdc();
         dc.SelectObject(&brush);
         dc.SelectObject(&pen);
         const CRect rect(20, 10, 140, 40);
         m_pLook->OnDrawTab(&dc, rect, 1, FALSE, &host.tab);
-        const int nTop = CountInRow(canvas, Own, rect.top + 4, 0, 300);
-        const int nBottom = CountInRow(canvas, Own, rect.bottom - 4, 0, 300);
+        const int nTop = CountInRow(canvas, OwnTabColor, rect.top + 4, 0, 300);
+        const int nBottom = CountInRow(canvas, OwnTabColor, rect.bottom - 4, 0, 300);
         if (location == CQelPBaseTabWnd::LOCATION_TOP) {
             EXPECT_LT(nTop, nBottom);
         } else {
@@ -77,10 +76,10 @@ TEST_F(BaseLookTabs, ThreeDTabsAreFilledOnlyWithAColourOrTheOption) {
         EXPECT_EQ(Back, canvas.Pixel(inside.x, inside.y));
     }
     {
-        host.tab.SetTabBkColor(0, Own);
+        host.tab.SetTabBkColor(0, OwnTabColor);
         DibCanvas canvas(300, 100, Back);
         m_pLook->OnDrawTab(&canvas.cdc(), rect, 0, TRUE, &host.tab);
-        EXPECT_EQ(Own, canvas.Pixel(inside.x, inside.y));
+        EXPECT_EQ(OwnTabColor, canvas.Pixel(inside.x, inside.y));
         host.tab.SetTabBkColor(0, QelNoColor);
     }
     {
@@ -152,9 +151,9 @@ TEST_F(BaseLookTabs, DotsByShape) {
     EXPECT_EQ(Shadow, canvas.Pixel(45, 15));
     EXPECT_EQ(Shadow, canvas.Pixel(35, 5));
     // A tab with its own colour fills with it.
-    host.tab.SetTabBkColor(1, Own);
+    host.tab.SetTabBkColor(1, OwnTabColor);
     m_pLook->OnDrawTabDot(&canvas.cdc(), &host.tab, 1, rect2, 1, FALSE, FALSE);
-    EXPECT_EQ(Own, canvas.Pixel(45, 15));
+    EXPECT_EQ(OwnTabColor, canvas.Pixel(45, 15));
 }
 
 TEST_F(BaseLookTabs, FrameColoursOfDialogAndThemeStrips) {
@@ -188,9 +187,9 @@ TEST_F(BaseLookTabs, TheFrameIsErasedOnlyWithAnActiveColour) {
     DibCanvas canvas(40, 40, Back);
     EXPECT_FALSE(m_pLook->OnEraseTabsFrame(&canvas.cdc(), CRect(0, 0, 40, 40), &host.tab));
     EXPECT_EQ(Back, canvas.Pixel(20, 20));
-    host.tab.SetTabBkColor(0, Own);
+    host.tab.SetTabBkColor(0, OwnTabColor);
     EXPECT_TRUE(m_pLook->OnEraseTabsFrame(&canvas.cdc(), CRect(0, 0, 40, 40), &host.tab));
-    EXPECT_EQ(Own, canvas.Pixel(20, 20));
+    EXPECT_EQ(OwnTabColor, canvas.Pixel(20, 20));
 }
 
 TEST_F(BaseLookTabs, StripButtonBordersByState) {
@@ -216,11 +215,11 @@ TEST_F(BaseLookTabs, StripButtonBordersByState) {
 
 TEST_F(BaseLookTabs, SeparatorsAndTheBorderLine) {
     DibCanvas canvas(60, 60, Back);
-    CBrush brush(Own);
+    CBrush brush(OwnTabColor);
     CPen pen(PS_SOLID, 1, RGB(0, 0, 200));
     m_pLook->OnDrawTabSeparator(&canvas.cdc(), NULL, TRUE, CRect(10, 10, 20, 50), &brush, &pen);
     EXPECT_EQ(RGB(0, 0, 200), canvas.Pixel(10, 30));
-    EXPECT_EQ(Own, canvas.Pixel(15, 30));
+    EXPECT_EQ(OwnTabColor, canvas.Pixel(15, 30));
 
     TabHost host(0);
     DibCanvas border(60, 60, Back);
@@ -238,8 +237,8 @@ TEST_F(BaseLookTabs, Answers) {
     TabHost pointer(8);
     TabHost plain(0);
     EXPECT_FALSE(m_pLook->HasTabCustomColor(&pointer.tab, 0));
-    pointer.tab.SetTabBkColor(0, Own);
-    plain.tab.SetTabBkColor(0, Own);
+    pointer.tab.SetTabBkColor(0, OwnTabColor);
+    plain.tab.SetTabBkColor(0, OwnTabColor);
     EXPECT_TRUE(m_pLook->HasTabCustomColor(&pointer.tab, 0));
     EXPECT_FALSE(m_pLook->HasTabCustomColor(&plain.tab, 0));
     EXPECT_EQ(g_QelGlobalUtils.ScaleByDPI(2), m_pLook->GetTabExtraHeight(&plain.tab));

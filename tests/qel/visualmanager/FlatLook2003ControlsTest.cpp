@@ -27,8 +27,6 @@ using namespace flatlook;
 
 namespace {
 
-const COLORREF kUntouched = RGB(1, 2, 3);
-
 // No visual style at all: every theme class is closed.
 class NoVisualStyle : public QelThemeColorSource {
 public:

@@ -19,8 +19,6 @@ using namespace flatlook;
 
 namespace {
 
-const COLORREF kUntouched = RGB(1, 2, 3);
-
 // A button placed on a strip along one frame edge, idle or active.
 class Button : public CQelPAutoHideButton {
 public:

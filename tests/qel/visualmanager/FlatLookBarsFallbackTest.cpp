@@ -31,13 +31,12 @@ using namespace flatlook;
 
 namespace {
 
-const COLORREF kUntouched = RGB(1, 2, 3);
-const CRect kRect(0, 0, 40, 20);
+const CRect kFallbackRect(0, 0, 40, 20);
 
 typedef CQelPVisualManager VM;
 
-struct CaptionButton : CQelPCaptionButton {
-    CaptionButton(UINT nHit, BOOL bPushed, BOOL bFocused) : CQelPCaptionButton(nHit) {
+struct FallbackCaptionButton : CQelPCaptionButton {
+    FallbackCaptionButton(UINT nHit, BOOL bPushed, BOOL bFocused) : CQelPCaptionButton(nHit) {
         m_bPushed = bPushed;
         m_bFocused = bFocused;
         Move(CPoint(0, 0));
@@ -53,14 +52,14 @@ void WarmGlyphs() {
 
 // The frame's menu bar comes with a later step of the toolbar library; the
 // looks know it by its class name, which this stand-in carries.
-class MenuBarStandIn : public CQelPToolBar {
+class FallbackMenuBarStandIn : public CQelPToolBar {
 public:
     CRuntimeClass* GetRuntimeClass() const override { return &s_class; }
     static CRuntimeClass s_class;
 };
 
-CRuntimeClass MenuBarStandIn::s_class = {
-    "CQelPMenuBar", sizeof(MenuBarStandIn), 0xFFFF, NULL, RUNTIME_CLASS(CQelPToolBar), NULL, NULL};
+CRuntimeClass FallbackMenuBarStandIn::s_class = {
+    "CQelPMenuBar", sizeof(FallbackMenuBarStandIn), 0xFFFF, NULL, RUNTIME_CLASS(CQelPToolBar), NULL, NULL};
 
 // One element drawn by the look and by the body it falls back to.
 struct Fallback {
@@ -81,8 +80,8 @@ protected:
         ASSERT_FALSE(CQelPVisualManagerXP::IsFlatColorDisplay());
         WarmGlyphs();
         for (const Fallback& c : cases) {
-            DibCanvas canvas(kRect.Width(), kRect.Height(), kUntouched);
-            DibCanvas expected(kRect.Width(), kRect.Height(), kUntouched);
+            DibCanvas canvas(kFallbackRect.Width(), kFallbackRect.Height(), kUntouched);
+            DibCanvas expected(kFallbackRect.Width(), kFallbackRect.Height(), kUntouched);
             c.draw(pLook, &canvas.cdc());
             c.expected(pLook, &expected.cdc());
             EXPECT_TRUE(canvas.SameColors(expected))
@@ -113,85 +112,102 @@ TEST_F(FlatLookBarsFallback, Theme25RowsDrawTheirNamedFallbacks) {
 
     const std::vector<Fallback> cases = {
         {"docking caption, active",
-         [&](CQelPVisualManager2016* p, CDC* pDC) { p->OnFillDockingBarCaption(pDC, NULL, TRUE, kRect, rectNone); },
          [&](CQelPVisualManager2016* p, CDC* pDC) {
-             p->CQelPVisualManagerXP::OnFillDockingBarCaption(pDC, NULL, TRUE, kRect, rectNone);
+             p->OnFillDockingBarCaption(pDC, NULL, TRUE, kFallbackRect, rectNone);
+         },
+         [&](CQelPVisualManager2016* p, CDC* pDC) {
+             p->CQelPVisualManagerXP::OnFillDockingBarCaption(pDC, NULL, TRUE, kFallbackRect, rectNone);
          }},
         {"docking caption, inactive",
-         [&](CQelPVisualManager2016* p, CDC* pDC) { p->OnFillDockingBarCaption(pDC, NULL, FALSE, kRect, rectNone); },
          [&](CQelPVisualManager2016* p, CDC* pDC) {
-             p->CQelPVisualManagerXP::OnFillDockingBarCaption(pDC, NULL, FALSE, kRect, rectNone);
+             p->OnFillDockingBarCaption(pDC, NULL, FALSE, kFallbackRect, rectNone);
+         },
+         [&](CQelPVisualManager2016* p, CDC* pDC) {
+             p->CQelPVisualManagerXP::OnFillDockingBarCaption(pDC, NULL, FALSE, kFallbackRect, rectNone);
          }},
         {"close caption button, hot",
          [&](CQelPVisualManager2016* p, CDC* pDC) {
-             CaptionButton button(HTCLOSE, FALSE, TRUE);
+             FallbackCaptionButton button(HTCLOSE, FALSE, TRUE);
              p->OnDrawCaptionButton(pDC, &button, TRUE, TRUE, FALSE, FALSE, -1);
          },
          [&](CQelPVisualManager2016* p, CDC* pDC) {
-             CaptionButton button(HTCLOSE, FALSE, TRUE);
+             FallbackCaptionButton button(HTCLOSE, FALSE, TRUE);
              p->CQelPVisualManager::OnDrawCaptionButton(pDC, &button, TRUE, TRUE, FALSE, FALSE, -1);
          }},
         {"pin caption button, pushed",
          [&](CQelPVisualManager2016* p, CDC* pDC) {
-             CaptionButton button(HTMAXBUTTON, TRUE, TRUE);
+             FallbackCaptionButton button(HTMAXBUTTON, TRUE, TRUE);
              p->OnDrawCaptionButton(pDC, &button, TRUE, TRUE, FALSE, FALSE, -1);
          },
          [&](CQelPVisualManager2016* p, CDC* pDC) {
-             CaptionButton button(HTMAXBUTTON, TRUE, TRUE);
+             FallbackCaptionButton button(HTMAXBUTTON, TRUE, TRUE);
              p->CQelPVisualManager::OnDrawCaptionButton(pDC, &button, TRUE, TRUE, FALSE, FALSE, -1);
          }},
         {"menu face",
-         [&](CQelPVisualManager2016* p, CDC* pDC) { p->OnFillBarBackground(pDC, &menuBar, kRect, rectNone, FALSE); },
          [&](CQelPVisualManager2016* p, CDC* pDC) {
-             p->CQelPVisualManagerXP::OnFillBarBackground(pDC, &menuBar, kRect, rectNone, FALSE);
+             p->OnFillBarBackground(pDC, &menuBar, kFallbackRect, rectNone, FALSE);
+         },
+         [&](CQelPVisualManager2016* p, CDC* pDC) {
+             p->CQelPVisualManagerXP::OnFillBarBackground(pDC, &menuBar, kFallbackRect, rectNone, FALSE);
          }},
-        {"menu border", [&](CQelPVisualManager2016* p, CDC* pDC) { p->OnDrawMenuBorder(pDC, NULL, kRect); },
-         [&](CQelPVisualManager2016* p, CDC* pDC) { p->CQelPVisualManagerXP::OnDrawMenuBorder(pDC, NULL, kRect); }},
+        {"menu border", [&](CQelPVisualManager2016* p, CDC* pDC) { p->OnDrawMenuBorder(pDC, NULL, kFallbackRect); },
+         [&](CQelPVisualManager2016* p, CDC* pDC) {
+             p->CQelPVisualManagerXP::OnDrawMenuBorder(pDC, NULL, kFallbackRect);
+         }},
         {"hot menu item",
          [&](CQelPVisualManager2016* p, CDC* pDC) {
              COLORREF clr = 0;
-             p->OnHighlightMenuItem(pDC, &item, kRect, clr);
+             p->OnHighlightMenuItem(pDC, &item, kFallbackRect, clr);
          },
          [&](CQelPVisualManager2016* p, CDC* pDC) {
              COLORREF clr = 0;
-             p->CQelPVisualManagerXP::OnHighlightMenuItem(pDC, &item, kRect, clr);
+             p->CQelPVisualManagerXP::OnHighlightMenuItem(pDC, &item, kFallbackRect, clr);
          }},
-        {"menu label", [&](CQelPVisualManager2016* p, CDC* pDC) { p->OnDrawMenuLabel(pDC, kRect); },
-         [&](CQelPVisualManager2016* p, CDC* pDC) { p->CQelPVisualManagerXP::OnDrawMenuLabel(pDC, kRect); }},
+        {"menu label", [&](CQelPVisualManager2016* p, CDC* pDC) { p->OnDrawMenuLabel(pDC, kFallbackRect); },
+         [&](CQelPVisualManager2016* p, CDC* pDC) { p->CQelPVisualManagerXP::OnDrawMenuLabel(pDC, kFallbackRect); }},
         {"toolbar face",
-         [&](CQelPVisualManager2016* p, CDC* pDC) { p->OnFillBarBackground(pDC, &toolbar, kRect, rectNone, FALSE); },
          [&](CQelPVisualManager2016* p, CDC* pDC) {
-             p->CQelPVisualManagerXP::OnFillBarBackground(pDC, &toolbar, kRect, rectNone, FALSE);
+             p->OnFillBarBackground(pDC, &toolbar, kFallbackRect, rectNone, FALSE);
+         },
+         [&](CQelPVisualManager2016* p, CDC* pDC) {
+             p->CQelPVisualManagerXP::OnFillBarBackground(pDC, &toolbar, kFallbackRect, rectNone, FALSE);
          }},
         {"hot toolbar button",
          [&](CQelPVisualManager2016* p, CDC* pDC) {
-             p->OnFillButtonInterior(pDC, &plain, kRect, VM::ButtonsIsHighlighted);
-             p->OnDrawButtonBorder(pDC, &plain, kRect, VM::ButtonsIsHighlighted);
+             p->OnFillButtonInterior(pDC, &plain, kFallbackRect, VM::ButtonsIsHighlighted);
+             p->OnDrawButtonBorder(pDC, &plain, kFallbackRect, VM::ButtonsIsHighlighted);
          },
          [&](CQelPVisualManager2016* p, CDC* pDC) {
-             p->CQelPVisualManagerXP::OnFillButtonInterior(pDC, &plain, kRect, VM::ButtonsIsHighlighted);
-             p->CQelPVisualManagerXP::OnDrawButtonBorder(pDC, &plain, kRect, VM::ButtonsIsHighlighted);
+             p->CQelPVisualManagerXP::OnFillButtonInterior(pDC, &plain, kFallbackRect, VM::ButtonsIsHighlighted);
+             p->CQelPVisualManagerXP::OnDrawButtonBorder(pDC, &plain, kFallbackRect, VM::ButtonsIsHighlighted);
          }},
         {"mini frame caption",
-         [&](CQelPVisualManager2016* p, CDC* pDC) { p->OnFillMiniFrameCaption(pDC, kRect, &frame, TRUE); },
+         [&](CQelPVisualManager2016* p, CDC* pDC) { p->OnFillMiniFrameCaption(pDC, kFallbackRect, &frame, TRUE); },
          [&](CQelPVisualManager2016* p, CDC* pDC) {
-             p->CQelPVisualManagerXP::OnFillMiniFrameCaption(pDC, kRect, &frame, TRUE);
+             p->CQelPVisualManagerXP::OnFillMiniFrameCaption(pDC, kFallbackRect, &frame, TRUE);
          }},
         {"mini frame border",
-         [&](CQelPVisualManager2016* p, CDC* pDC) { p->OnDrawMiniFrameBorder(pDC, &frame, kRect, CRect(3, 3, 3, 3)); },
          [&](CQelPVisualManager2016* p, CDC* pDC) {
-             p->CQelPVisualManager::OnDrawMiniFrameBorder(pDC, &frame, kRect, CRect(3, 3, 3, 3));
+             p->OnDrawMiniFrameBorder(pDC, &frame, kFallbackRect, CRect(3, 3, 3, 3));
+         },
+         [&](CQelPVisualManager2016* p, CDC* pDC) {
+             p->CQelPVisualManager::OnDrawMiniFrameBorder(pDC, &frame, kFallbackRect, CRect(3, 3, 3, 3));
          }},
         {"status bar",
-         [&](CQelPVisualManager2016* p, CDC* pDC) { p->OnFillBarBackground(pDC, &statusBar, kRect, rectNone, FALSE); },
          [&](CQelPVisualManager2016* p, CDC* pDC) {
-             p->CQelPVisualManager::OnFillBarBackground(pDC, &statusBar, kRect, rectNone, FALSE);
+             p->OnFillBarBackground(pDC, &statusBar, kFallbackRect, rectNone, FALSE);
+         },
+         [&](CQelPVisualManager2016* p, CDC* pDC) {
+             p->CQelPVisualManager::OnFillBarBackground(pDC, &statusBar, kFallbackRect, rectNone, FALSE);
          }},
-        {"alert back", [&](CQelPVisualManager2016* p, CDC* pDC) { p->OnFillPopupWindowBackground(pDC, kRect); },
-         [&](CQelPVisualManager2016* p, CDC* pDC) { p->CQelPVisualManager::OnFillPopupWindowBackground(pDC, kRect); }},
-        {"alert caption", [&](CQelPVisualManager2016* p, CDC* pDC) { p->OnFillPopupWindowCaption(pDC, kRect, &popup); },
+        {"alert back", [&](CQelPVisualManager2016* p, CDC* pDC) { p->OnFillPopupWindowBackground(pDC, kFallbackRect); },
          [&](CQelPVisualManager2016* p, CDC* pDC) {
-             p->CQelPVisualManager::OnFillPopupWindowCaption(pDC, kRect, &popup);
+             p->CQelPVisualManager::OnFillPopupWindowBackground(pDC, kFallbackRect);
+         }},
+        {"alert caption",
+         [&](CQelPVisualManager2016* p, CDC* pDC) { p->OnFillPopupWindowCaption(pDC, kFallbackRect, &popup); },
+         [&](CQelPVisualManager2016* p, CDC* pDC) {
+             p->CQelPVisualManager::OnFillPopupWindowCaption(pDC, kFallbackRect, &popup);
          }},
     };
     ExpectFallbacks(cases, 8, FALSE);
@@ -232,7 +248,7 @@ TEST_F(FlatLookBarsFallback, EveryStyle2016HasTheRedCloseButton) {
         CQelPVisualManager2016* pLook = SelectTheme2016(nStyle);
         ASSERT_TRUE(pLook != NULL);
         WarmGlyphs();
-        CaptionButton button(HTCLOSE, FALSE, TRUE);
+        FallbackCaptionButton button(HTCLOSE, FALSE, TRUE);
         const CRect rect = button.GetRect();
         DibCanvas canvas(rect.Width(), rect.Height(), kUntouched);
         pLook->OnDrawCaptionButton(&canvas.cdc(), &button, TRUE, TRUE, FALSE, FALSE, -1);
@@ -294,8 +310,8 @@ TEST_F(FlatLookBarsFallback, XPNeverHighlightsADisabledMenuButton) {
     ASSERT_NE(pLook->clrHighlight, pLook->clrMenuLight);
     for (BOOL bDisabled : {FALSE, TRUE}) {
         button.m_nStyle = bDisabled ? TBBS_DISABLED : 0;
-        DibCanvas canvas(kRect.Width(), kRect.Height(), kUntouched);
-        pLook->OnFillButtonInterior(&canvas.cdc(), &button, kRect, VM::ButtonsIsHighlighted);
+        DibCanvas canvas(kFallbackRect.Width(), kFallbackRect.Height(), kUntouched);
+        pLook->OnFillButtonInterior(&canvas.cdc(), &button, kFallbackRect, VM::ButtonsIsHighlighted);
         const COLORREF clr = bDisabled ? pLook->clrMenuLight : pLook->clrHighlight;
         EXPECT_RGB(clr, canvas.Pixel(20, 10)) << (bDisabled ? "disabled" : "enabled");
         if (bDisabled) EXPECT_EQ(0, canvas.Count(pLook->clrHighlight));
@@ -309,7 +325,7 @@ TEST_F(FlatLookBarsFallback, VS2010DroppedMenuBarButtonReachesTowardsItsMenu) {
     CQelPVisualManagerVS2010* pLook =
         static_cast<CQelPVisualManagerVS2010*>(Install(RUNTIME_CLASS(CQelPVisualManagerVS2010)));
     ASSERT_TRUE(pLook != NULL);
-    MenuBarStandIn menuBar;
+    FallbackMenuBarStandIn menuBar;
     CQelPToolbarMenuButton button;
     button.OnParentChanged(&menuBar);
     CQelPPopupMenu menu;
@@ -335,7 +351,7 @@ TEST_F(FlatLookBarsFallback, VS2010DroppedMenuBarButtonReachesTowardsItsMenu) {
 // VS2008 and VS2010 menu highlights, the VS2010 menu-bar button, the mini-frame
 // borders of VS2010 and VS2012 and the 2003 customize button.
 TEST_F(FlatLookBarsFallback, ClippingRowsGiveTheCallersClipRegionBack) {
-    MenuBarStandIn menuBar;
+    FallbackMenuBarStandIn menuBar;
     CQelPToolbarMenuButton barButton;
     barButton.OnParentChanged(&menuBar);
     CQelPToolBar toolbar;
@@ -350,31 +366,35 @@ TEST_F(FlatLookBarsFallback, ClippingRowsGiveTheCallersClipRegionBack) {
         {"VS2008 menu item", RUNTIME_CLASS(CQelPVisualManagerVS2008),
          [&](CQelPVisualManager* p, CDC* pDC) {
              COLORREF clr = 0;
-             p->OnHighlightMenuItem(pDC, &item, kRect, clr);
+             p->OnHighlightMenuItem(pDC, &item, kFallbackRect, clr);
          }},
         {"VS2010 menu item", RUNTIME_CLASS(CQelPVisualManagerVS2010),
          [&](CQelPVisualManager* p, CDC* pDC) {
              COLORREF clr = 0;
-             p->OnHighlightMenuItem(pDC, &item, kRect, clr);
+             p->OnHighlightMenuItem(pDC, &item, kFallbackRect, clr);
          }},
         {"VS2010 menu-bar button", RUNTIME_CLASS(CQelPVisualManagerVS2010),
          [&](CQelPVisualManager* p, CDC* pDC) {
-             p->OnDrawButtonBorder(pDC, &barButton, kRect, VM::ButtonsIsHighlighted);
+             p->OnDrawButtonBorder(pDC, &barButton, kFallbackRect, VM::ButtonsIsHighlighted);
          }},
         {"VS2010 mini frame", RUNTIME_CLASS(CQelPVisualManagerVS2010),
-         [&](CQelPVisualManager* p, CDC* pDC) { p->OnDrawMiniFrameBorder(pDC, NULL, kRect, CRect(3, 3, 3, 3)); }},
+         [&](CQelPVisualManager* p, CDC* pDC) {
+             p->OnDrawMiniFrameBorder(pDC, NULL, kFallbackRect, CRect(3, 3, 3, 3));
+         }},
         {"VS2012 mini frame", RUNTIME_CLASS(CQelPVisualManagerVS2012),
-         [&](CQelPVisualManager* p, CDC* pDC) { p->OnDrawMiniFrameBorder(pDC, NULL, kRect, CRect(3, 3, 3, 3)); }},
+         [&](CQelPVisualManager* p, CDC* pDC) {
+             p->OnDrawMiniFrameBorder(pDC, NULL, kFallbackRect, CRect(3, 3, 3, 3));
+         }},
         {"2003 customize button", RUNTIME_CLASS(CQelPVisualManager2003),
          [&](CQelPVisualManager* p, CDC* pDC) {
-             static_cast<CQelPVisualManager2003*>(p)->OnDrawCustomizeButton(pDC, kRect, TRUE, TRUE, TRUE, TRUE);
+             static_cast<CQelPVisualManager2003*>(p)->OnDrawCustomizeButton(pDC, kFallbackRect, TRUE, TRUE, TRUE, TRUE);
          }},
     };
     for (const Case& c : cases) {
         CQelPVisualManager::DestroyInstance();
         CQelPVisualManager* pLook = Install(c.pClass);
         ASSERT_TRUE(pLook != NULL) << c.name;
-        DibCanvas canvas(kRect.Width(), kRect.Height() + 6, kUntouched);
+        DibCanvas canvas(kFallbackRect.Width(), kFallbackRect.Height() + 6, kUntouched);
         HRGN hClip = ::CreateRectRgn(2, 2, 38, 24);
         ::SelectClipRgn(canvas.dc(), hClip);
         c.draw(pLook, &canvas.cdc());

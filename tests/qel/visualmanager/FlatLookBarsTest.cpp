@@ -23,8 +23,6 @@ using namespace flatlook;
 
 namespace {
 
-const COLORREF kUntouched = RGB(1, 2, 3);
-
 // The buttons and bars a look is asked about (objects only: the looks ask
 // for the class of a button's bar, not for its window).
 struct Bars {

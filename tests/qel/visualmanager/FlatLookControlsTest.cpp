@@ -120,7 +120,7 @@ TEST_F(FlatLookControls, FocusedPushButton) {
 // ---------------------------------------------------------------------------
 // Check boxes and radio buttons
 
-struct CheckCase {
+struct CheckBoxCase {
     const char* name;
     BOOL bHighlighted;
     BOOL bEnabled;
@@ -130,13 +130,13 @@ struct CheckCase {
 };
 
 TEST_F(FlatLookControls, CheckBoxFillsAndFrames) {
-    const CheckCase cases[] = {
+    const CheckBoxCase cases[] = {
         {"normal", FALSE, TRUE, FALSE, RGB(255, 255, 255), RGB(171, 171, 171)},
         {"highlighted", TRUE, TRUE, FALSE, kHighlight, kPressed},
         {"pressed", FALSE, TRUE, TRUE, kPressed, kPressed},
         {"disabled", FALSE, FALSE, FALSE, RGB(255, 255, 255), RGB(205, 205, 205)},
     };
-    for (const CheckCase& c : cases) {
+    for (const CheckBoxCase& c : cases) {
         SCOPED_TRACE(c.name);
         DibCanvas canvas(16, 16, RGB(0, 0, 0));
         EXPECT_TRUE(

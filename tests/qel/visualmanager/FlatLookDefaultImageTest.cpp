@@ -18,9 +18,8 @@ using namespace flatlook;
 
 namespace {
 
-const COLORREF kUntouched = RGB(1, 2, 3);
 const int kSize = 24;  // the canvas; the image is centred at (12, 12)
-const CRect kRect(0, 0, kSize, kSize);
+const CRect kImageRect(0, 0, kSize, kSize);
 
 struct Look {
     CRuntimeClass* pClass;
@@ -37,7 +36,7 @@ class FlatLookDefaultImage : public FlatLookTest {};
 // The base look's filled circle on a fresh canvas.
 void DrawBaseCircle(DibCanvas& canvas) {
     CQelPVisualManager* pLook = CQelPVisualManager::GetInstance();
-    pLook->CQelPVisualManager::OnDrawDefaultImage(&canvas.cdc(), kRect);
+    pLook->CQelPVisualManager::OnDrawDefaultImage(&canvas.cdc(), kImageRect);
 }
 
 TEST_F(FlatLookDefaultImage, TheVS2012LineDrawsTwoRingsOfRadiusSixAndFiveAroundAnEmptyCentre) {
@@ -52,7 +51,7 @@ TEST_F(FlatLookDefaultImage, TheVS2012LineDrawsTwoRingsOfRadiusSixAndFiveAroundA
         const COLORREF clrRing = g_QelGlobalData.clrThemeText;
         ASSERT_NE(kUntouched, clrRing);
         DibCanvas canvas(kSize, kSize, kUntouched);
-        pLook->OnDrawDefaultImage(&canvas.cdc(), kRect);
+        pLook->OnDrawDefaultImage(&canvas.cdc(), kImageRect);
 
         // Across the centre, row and column alike: the outer ring, the inner
         // ring, the empty inside, the inner ring, the outer ring.
@@ -91,7 +90,7 @@ TEST_F(FlatLookDefaultImage, At8BitsPerPixelAndInHighContrastTheVS2012LineDrawsT
             CQelPVisualManager* pLook = Install(look.pClass);
             ASSERT_TRUE(pLook != NULL);
             DibCanvas canvas(kSize, kSize, kUntouched), base(kSize, kSize, kUntouched);
-            pLook->OnDrawDefaultImage(&canvas.cdc(), kRect);
+            pLook->OnDrawDefaultImage(&canvas.cdc(), kImageRect);
             DrawBaseCircle(base);
             EXPECT_TRUE(canvas.SameColors(base));
             EXPECT_RGB(g_QelGlobalData.clrBtnText, canvas.Pixel(kSize / 2, kSize / 2)) << "filled";
@@ -106,7 +105,7 @@ TEST_F(FlatLookDefaultImage, TheLooksBeforeTheVS2012LineKeepTheFilledCircle) {
         CQelPVisualManager* pLook = Install(pClass);
         ASSERT_TRUE(pLook != NULL);
         DibCanvas canvas(kSize, kSize, kUntouched), base(kSize, kSize, kUntouched);
-        pLook->OnDrawDefaultImage(&canvas.cdc(), kRect);
+        pLook->OnDrawDefaultImage(&canvas.cdc(), kImageRect);
         DrawBaseCircle(base);
         EXPECT_TRUE(canvas.SameColors(base));
         EXPECT_NE(kUntouched, canvas.Pixel(kSize / 2, kSize / 2));

@@ -15,6 +15,9 @@
 
 namespace flatlook {
 
+// The colour a test canvas starts with, which no slot draws.
+const COLORREF kUntouched = RGB(1, 2, 3);
+
 // A colour as "RGB(r,g,b)", so that a failed comparison names both colours.
 inline std::string Rgb(COLORREF c) {
     return "RGB(" + std::to_string(GetRValue(c)) + "," + std::to_string(GetGValue(c)) + "," +

@@ -18,11 +18,11 @@ using namespace flatlook;
 namespace {
 
 // One DrawThemeBackground call of the toolbar theme.
-struct PartCall {
+struct OwnSlotsPartCall {
     int nPart;
     int nState;
 };
-std::vector<PartCall> g_parts;
+std::vector<OwnSlotsPartCall> g_parts;
 
 HRESULT WINAPI SpyDrawPart(HTHEME, HDC, int nPart, int nState, const RECT*, const RECT*) {
     g_parts.push_back({nPart, nState});

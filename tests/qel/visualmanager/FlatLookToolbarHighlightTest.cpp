@@ -22,8 +22,7 @@ using namespace flatlook;
 
 namespace {
 
-const COLORREF kUntouched = RGB(1, 2, 3);
-const CRect kRect(0, 0, 24, 20);
+const CRect kHighlightRect(0, 0, 24, 20);
 
 // A Windows colour scheme (1 blue, 2 olive, 3 silver, -1 none) whose theme
 // colours are made up from the part and state asked.
@@ -67,17 +66,18 @@ struct Buttons {
 // The look's fill of the rectangle, and a reference drawing of it.
 void ExpectFill(CQelPVisualManagerXP* pLook, CBrush* pBrush, CQelPToolbarButton* pButton,
                 const std::function<void(CDC&)>& expected, const char* pszCase) {
-    DibCanvas canvas(kRect.Width(), kRect.Height(), kUntouched), reference(kRect.Width(), kRect.Height(), kUntouched);
-    pLook->OnFillHighlightedArea(&canvas.cdc(), kRect, pBrush, pButton);
+    DibCanvas canvas(kHighlightRect.Width(), kHighlightRect.Height(), kUntouched),
+        reference(kHighlightRect.Width(), kHighlightRect.Height(), kUntouched);
+    pLook->OnFillHighlightedArea(&canvas.cdc(), kHighlightRect, pBrush, pButton);
     expected(reference.cdc());
     EXPECT_TRUE(canvas.SameColors(reference)) << pszCase;
 }
 
 std::function<void(CDC&)> Gradient(COLORREF clrStart, COLORREF clrFinish, BOOL bHorz) {
-    return [=](CDC& dc) { CQelPDrawManager(dc).FillGradient(kRect, clrStart, clrFinish, bHorz); };
+    return [=](CDC& dc) { CQelPDrawManager(dc).FillGradient(kHighlightRect, clrStart, clrFinish, bHorz); };
 }
 
-std::function<void(CDC&)> Solid(COLORREF clr, CRect rect = kRect) {
+std::function<void(CDC&)> Solid(COLORREF clr, CRect rect = kHighlightRect) {
     return [=](CDC& dc) { dc.FillSolidRect(rect, clr); };
 }
 
@@ -184,7 +184,7 @@ TEST_F(FlatLookToolbarHighlight, TheVS2005MenuItemAndDroppedButtonBrushes) {
     ExpectFill(
         pLook, &pLook->brHighlight, &b.plain,
         [&](CDC& dc) {
-            pLook->CQelPVisualManager2003::OnFillHighlightedArea(&dc, kRect, &pLook->brHighlight, &b.plain);
+            pLook->CQelPVisualManager2003::OnFillHighlightedArea(&dc, kHighlightRect, &pLook->brHighlight, &b.plain);
         },
         "plain button");
 
@@ -194,7 +194,7 @@ TEST_F(FlatLookToolbarHighlight, TheVS2005MenuItemAndDroppedButtonBrushes) {
     ExpectFill(
         pLook, &pLook->brHighlight, &b.dropped,
         [&](CDC& dc) {
-            pLook->CQelPVisualManager2003::OnFillHighlightedArea(&dc, kRect, &pLook->brHighlight, &b.dropped);
+            pLook->CQelPVisualManager2003::OnFillHighlightedArea(&dc, kHighlightRect, &pLook->brHighlight, &b.dropped);
         },
         "silver: the 2003 drawing");
 }
@@ -209,7 +209,7 @@ TEST_F(FlatLookToolbarHighlight, TheVS2010SplitGradientAndCheckedFill) {
     ExpectFill(
         pLook, &pLook->brHighlight, &b.plain,
         [&](CDC& dc) {
-            CQelPDrawManager(dc).FillSplitGradient(kRect, pLook->clrHighlightGradientLight,
+            CQelPDrawManager(dc).FillSplitGradient(kHighlightRect, pLook->clrHighlightGradientLight,
                                                    pLook->clrHighlightGradientLight, pLook->clrHighlightGradientDark,
                                                    pLook->clrHighlightGradientDark, TRUE, 50);
         },
@@ -224,7 +224,8 @@ TEST_F(FlatLookToolbarHighlight, TheVS2010SplitGradientAndCheckedFill) {
     ExpectFill(
         pLook, &pLook->brHighlight, &b.menuItem,
         [&](CDC& dc) {
-            pLook->CQelPVisualManagerVS2005::OnFillHighlightedArea(&dc, kRect, &pLook->brHighlight, &b.menuItem);
+            pLook->CQelPVisualManagerVS2005::OnFillHighlightedArea(&dc, kHighlightRect, &pLook->brHighlight,
+                                                                   &b.menuItem);
         },
         "menu item");
 }
@@ -250,7 +251,9 @@ TEST_F(FlatLookToolbarHighlight, TheVS2012FlatColours) {
     for (CBrush* pBrush : {&pLook->brHighlight, &pLook->brHighlightPressed, &pLook->brHighlightChecked})
         ExpectFill(
             pLook, pBrush, &b.plain,
-            [&](CDC& dc) { pLook->CQelPVisualManagerVS2010::OnFillHighlightedArea(&dc, kRect, pBrush, &b.plain); },
+            [&](CDC& dc) {
+                pLook->CQelPVisualManagerVS2010::OnFillHighlightedArea(&dc, kHighlightRect, pBrush, &b.plain);
+            },
             "blue style");
 }
 
@@ -268,7 +271,7 @@ TEST_F(FlatLookToolbarHighlight, The2013And2016FlatColoursInsideACheckedButton) 
         ExpectFill(pLook, &pLook->brHighlightPressed, &b.plain, Solid(pLook->clrHighlightPressed), "pressed");
         ExpectFill(pLook, &pLook->brBarBackground, &b.plain, Nothing(), "another brush");
         b.plain.m_nStyle |= TBBS_CHECKED;
-        CRect rectInside = kRect;
+        CRect rectInside = kHighlightRect;
         rectInside.DeflateRect(1, 1);
         ExpectFill(
             pLook, &pLook->brHighlightChecked, &b.plain,

@@ -16,7 +16,6 @@ using namespace flatlook;
 
 namespace {
 
-const COLORREF kUntouched = RGB(1, 2, 3);
 const COLORREF kLine = RGB(213, 213, 213);
 const COLORREF kDialog = RGB(241, 241, 241);
 

@@ -13,11 +13,7 @@
 
 using namespace flatlook;
 
-namespace {
-
-const COLORREF kUntouched = RGB(1, 2, 3);
-
-}  // namespace
+namespace {}  // namespace
 
 class FlatLookVS2012Inputs : public FlatLookTest {
 protected:

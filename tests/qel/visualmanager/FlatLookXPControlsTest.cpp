@@ -21,11 +21,7 @@
 
 using namespace flatlook;
 
-namespace {
-
-const COLORREF kUntouched = RGB(1, 2, 3);
-
-}  // namespace
+namespace {}  // namespace
 
 class FlatLookXPControls : public FlatLookTest {
 protected:
