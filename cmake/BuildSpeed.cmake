@@ -1,5 +1,6 @@
-# What keeps a build cheap: a compiler cache, unity batches, precompiled
-# headers and a faster linker. None of them changes what is built.
+# What keeps a build cheap: a compiler cache, unity batches and precompiled
+# headers. None of them changes what is built. (The link stays with the
+# binutils linker: Debian's MinGW-w64 GCC runs it whatever -fuse-ld says.)
 #
 # Nearly all of a translation unit's compile time goes to the headers it
 # includes (windows.h, the C++ library and the class library's afx*.h come to
@@ -13,7 +14,6 @@
 #   CMAKE_DISABLE_PRECOMPILE_HEADERS   ON: no precompiled headers
 #   VARNHOLD_CCACHE_DIR      the compiler cache folder (tools/build.sh names
 #                            it); empty: no compiler cache
-#   VARNHOLD_LINKER          lld (default when Debian's lld is installed) or bfd
 #
 # The batches are written by this file rather than by CMake's own unity build:
 # CMake's batches include their sources by absolute path, so a clone of the
@@ -53,18 +53,6 @@ exec '@VARNHOLD_CCACHE@' "$@"
        WORLD_READ WORLD_EXECUTE)
   set(CMAKE_C_COMPILER_LAUNCHER ${launcher})
   set(CMAKE_CXX_COMPILER_LAUNCHER ${launcher})
-endif()
-
-# --- Linker ---------------------------------------------------------------
-find_program(VARNHOLD_LLD ld.lld)
-if(VARNHOLD_LLD)
-  set(default_linker lld)
-else()
-  set(default_linker bfd)
-endif()
-set(VARNHOLD_LINKER ${default_linker} CACHE STRING "Linker: lld or bfd")
-if(VARNHOLD_LINKER STREQUAL "lld")
-  add_link_options(-fuse-ld=lld)
 endif()
 
 # --- Precompiled headers --------------------------------------------------

@@ -25,7 +25,6 @@ have_cmd xauth   || need+=(xauth)
 have_cmd npm     || need+=(npm)
 have_cmd clang-format || need+=(clang-format)
 have_cmd ccache  || need+=(ccache)
-have_cmd ld.lld  || need+=(lld)
 have_pkg fonts-wqy-zenhei || need+=(fonts-wqy-zenhei)
 [ -f /usr/src/googletest/CMakeLists.txt ] || need+=(googletest)
 
