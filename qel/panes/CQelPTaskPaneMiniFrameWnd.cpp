@@ -116,14 +116,8 @@ BOOL CQelPTaskPaneMiniFrameWnd::OnNeedTipText(UINT id, NMHDR* pNMH, LRESULT* pRe
         POSITION pos = nIndex >= 0 ? m_lstCaptionButtons.FindIndex(nIndex) : NULL;
         const CQelPCaptionButton* pButton = pos != NULL ? (CQelPCaptionButton*)m_lstCaptionButtons.GetAt(pos) : NULL;
         for (const TaskFrameButtonInfo& info : kTaskFrameButtons) {
-            if (pButton == NULL || pButton->m_nHit != info.nHit) continue;
-            static CString strTip;
-            strTip = info.lpszTip;
-            NMTTDISPINFOW* pInfo = (NMTTDISPINFOW*)pNMH;
-            pInfo->lpszText = const_cast<LPWSTR>((LPCWSTR)strTip);
-            pInfo->hinst = NULL;
-            if (pResult != NULL) *pResult = 0;
-            return TRUE;
+            if (pButton != NULL && pButton->m_nHit == info.nHit)
+                return CQelPTasksPane::AnswerCaptionButtonTip(pNMH, pResult, info.lpszTip);
         }
     }
     return CQelPMiniFrameWnd::OnNeedTipText(id, pNMH, pResult);

@@ -26,18 +26,25 @@ namespace {
 
 // The look's member that stands for each metric while the pane's is -1, in
 // QelTasksMetric order (the look's eleven tasks-pane members in theirs).
-int CQelPVisualManager::* const kTasksPaneLookMetrics[QelTasksMetricCount] = {
-    &CQelPVisualManager::m_nVertMargin,          &CQelPVisualManager::m_nHorzMargin,
-    &CQelPVisualManager::m_nGroupVertOffset,     &CQelPVisualManager::m_nGroupCaptionHeight,
-    &CQelPVisualManager::m_nGroupCaptionHorzOffset, &CQelPVisualManager::m_nGroupCaptionVertOffset,
-    &CQelPVisualManager::m_nTasksHorzOffset,     &CQelPVisualManager::m_nTasksVertOffset,
-    &CQelPVisualManager::m_nTasksIconHorzOffset, &CQelPVisualManager::m_nTasksIconVertOffset,
+int CQelPVisualManager::*const kTasksPaneLookMetrics[QelTasksMetricCount] = {
+    &CQelPVisualManager::m_nVertMargin,
+    &CQelPVisualManager::m_nHorzMargin,
+    &CQelPVisualManager::m_nGroupVertOffset,
+    &CQelPVisualManager::m_nGroupCaptionHeight,
+    &CQelPVisualManager::m_nGroupCaptionHorzOffset,
+    &CQelPVisualManager::m_nGroupCaptionVertOffset,
+    &CQelPVisualManager::m_nTasksHorzOffset,
+    &CQelPVisualManager::m_nTasksVertOffset,
+    &CQelPVisualManager::m_nTasksIconHorzOffset,
+    &CQelPVisualManager::m_nTasksIconVertOffset,
     &CQelPVisualManager::m_nTaskVertOffset,
 };
 
 // Commands that task command states leave alone: none (0), the system
 // commands (0xF000-0xF1EF) and the framework's reserved ids (0xFF00 up).
-BOOL TasksPaneUpdatesCommand(UINT uiCmd) { return uiCmd != 0 && !(uiCmd >= 0xF000 && uiCmd < 0xF1F0) && uiCmd < 0xFF00; }
+BOOL TasksPaneUpdatesCommand(UINT uiCmd) {
+    return uiCmd != 0 && !(uiCmd >= 0xF000 && uiCmd < 0xF1F0) && uiCmd < 0xFF00;
+}
 
 // The pan gesture's options of the pane: vertical panning with gutter and inertia.
 const DWORD kTasksPanePanFlags = 0x1A;
@@ -384,8 +391,8 @@ int CQelPTasksPane::AddWindow(int nGroup, HWND hwndTask, int nHeight, int nWidth
     CQelPTasksPaneTask* pTask =
         new CQelPTasksPaneTask(NULL, NULL, -1, uiCommandID, dwUserData, hwndTask, nHeight < 0 ? 0 : nHeight);
     pTask->m_nWindowWidth = nWidth < 0 ? 0 : nWidth;
-    pTask->m_nWindowAlign = (nAlign >= QelTaskWindowFullWidth && nAlign <= QelTaskWindowCenter) ? nAlign
-                                                                                               : QelTaskWindowFullWidth;
+    pTask->m_nWindowAlign =
+        (nAlign >= QelTaskWindowFullWidth && nAlign <= QelTaskWindowCenter) ? nAlign : QelTaskWindowFullWidth;
     return AppendTask(nGroup, pTask);
 }
 

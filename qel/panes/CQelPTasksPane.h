@@ -58,17 +58,17 @@ class CRecentFileList;
 // The eleven layout metrics of a tasks pane, in the order of the look's
 // tasks-pane members (CQelPVisualManager); pixels, -1 for the look's value.
 enum QelTasksMetric {
-    QelTasksVertMargin = 0,          // above the first and below the last group
-    QelTasksHorzMargin = 1,          // left and right of the groups
-    QelTasksGroupGap = 2,            // between two groups
-    QelTasksCaptionHeight = 3,       // a group caption's height
-    QelTasksCaptionTextIndent = 4,   // caption text from the caption's left
-    QelTasksCaptionVertOffset = 5,   // caption text below the caption's top
-    QelTasksTaskMinHeight = 6,       // the smallest height of a text task
-    QelTasksTaskExtraGap = 7,        // added before the first and after every task
-    QelTasksTasksHorzOffset = 8,     // tasks from the group's left and right
-    QelTasksIconTextGap = 9,         // between a task's icon and its text
-    QelTasksTaskGap = 10,            // between two tasks
+    QelTasksVertMargin = 0,         // above the first and below the last group
+    QelTasksHorzMargin = 1,         // left and right of the groups
+    QelTasksGroupGap = 2,           // between two groups
+    QelTasksCaptionHeight = 3,      // a group caption's height
+    QelTasksCaptionTextIndent = 4,  // caption text from the caption's left
+    QelTasksCaptionVertOffset = 5,  // caption text below the caption's top
+    QelTasksTaskMinHeight = 6,      // the smallest height of a text task
+    QelTasksTaskExtraGap = 7,       // added before the first and after every task
+    QelTasksTasksHorzOffset = 8,    // tasks from the group's left and right
+    QelTasksIconTextGap = 9,        // between a task's icon and its text
+    QelTasksTaskGap = 10,           // between two tasks
     QelTasksMetricCount = 11,
 };
 
@@ -297,6 +297,9 @@ public:
     BOOL IsPagesMenuOpen() const { return m_bMenuOpen; }
     // The pane a window is, or the pane whose child (its toolbar) it is; NULL otherwise.
     static CQelPTasksPane* FromToolbarWindow(CWnd* pWnd);
+    // Answers a caption button's tooltip request (TTN_NEEDTEXTW) of the
+    // docked pane or its floating frame with a text; TRUE.
+    static BOOL AnswerCaptionButtonTip(NMHDR* pNMH, LRESULT* pResult, LPCTSTR lpszTip);
 
     // ---- Virtual operations, in the order of the class's table -----------------------------
     virtual void GoBack();
@@ -442,8 +445,10 @@ protected:
     // Hides the window tasks of a page (when the page is left).
     void HideTaskWindowsOfPage(const CQelPTasksPanePage* pPage);
     // Layout pieces (CQelPTasksPaneLayout.cpp).
-    // Lays out the tasks of a group from y down; answers the y below them.
-    int LayoutTasksOfGroup(CDC* pDC, CQelPTasksPaneGroup* pGroup, const CRect& rect, int y, int nTop, BOOL bCalcOnly);
+    // Lays out the tasks of a group from y down (a line of text nTextHeight
+    // high); answers the y below them.
+    int LayoutTasksOfGroup(CDC* pDC, CQelPTasksPaneGroup* pGroup, const CRect& rect, int y, int nTop, int nTextHeight,
+                           BOOL bCalcOnly);
     // The rectangles of the tasks of a group that shows only its caption.
     void LayoutHiddenTasks(CQelPTasksPaneGroup* pGroup, const CRect& rect, int y);
     // The last group of the active page, when bottom-aligned, to the bottom of rect.
@@ -477,13 +482,13 @@ protected:
     static CString LoadLibraryString(UINT nID);
 
     // ---- Records ----
-    CObList m_lstPages;                 // CQelPTasksPanePage*, owned
-    CArray<int, int> m_arrHistory;      // page indexes in visiting order
-    int m_nHistoryPos;                  // the history entry of the page shown
-    int m_nMaxHistory;                  // at most this many entries: 10
-    BOOL m_bHideSoleCaption;            // the only visible group shows no caption
-    CObList m_lstGroups;                // CQelPTasksPaneGroup* of every page, owned
-    CQelPTasksPaneTask* m_pHotTask;     // the link under the cursor
+    CObList m_lstPages;                  // CQelPTasksPanePage*, owned
+    CArray<int, int> m_arrHistory;       // page indexes in visiting order
+    int m_nHistoryPos;                   // the history entry of the page shown
+    int m_nMaxHistory;                   // at most this many entries: 10
+    BOOL m_bHideSoleCaption;             // the only visible group shows no caption
+    CObList m_lstGroups;                 // CQelPTasksPaneGroup* of every page, owned
+    CQelPTasksPaneTask* m_pHotTask;      // the link under the cursor
     CQelPTasksPaneTask* m_pClickedTask;  // the link the button went down on
     CQelPTasksPaneTask* m_pFocusedTask;  // keyboard focus (or m_pFocusedGroup)
     CQelPTasksPaneGroup* m_pHotGroupCaption;
@@ -503,20 +508,20 @@ protected:
     BOOL m_bUseNavigationToolbar;
     BOOL m_bHistoryMenuButtons;
     CQelPTasksPaneToolBar m_wndToolBar;
-    UINT m_uiToolbarBmpRes;      // the pane's own toolbar bitmap; 0: the library's
-    CSize m_sizeToolbarImage;    // 0 x 0: the default
-    CSize m_sizeToolbarButton;   // 0 x 0: image + 8
-    CRect m_rectToolbar;         // empty while the toolbar is hidden
-    BOOL m_bUseScrollButtons;    // scroll buttons, else the scroll bar
-    CRect m_rectScrollUp;        // empty while the offset is 0
-    CRect m_rectScrollDn;        // empty while the last row shows
-    int m_nScrollButtonState;    // -1 the cursor holds the up button, 1 the down button, 0 neither
-    int m_nScrollButtonHeight;   // menu image height + 2
-    int m_nScrollOffset;         // rows scrolled away at the top
-    int m_nScrollTotal;          // scroll maximum, rows
-    int m_nScrollPage;           // rows per page
-    int m_nRowHeight;            // pixels; 0 before the first layout
-    BOOL m_bAnimationEnabled;    // off in a remote session
+    UINT m_uiToolbarBmpRes;                 // the pane's own toolbar bitmap; 0: the library's
+    CSize m_sizeToolbarImage;               // 0 x 0: the default
+    CSize m_sizeToolbarButton;              // 0 x 0: image + 8
+    CRect m_rectToolbar;                    // empty while the toolbar is hidden
+    BOOL m_bUseScrollButtons;               // scroll buttons, else the scroll bar
+    CRect m_rectScrollUp;                   // empty while the offset is 0
+    CRect m_rectScrollDn;                   // empty while the last row shows
+    int m_nScrollButtonState;               // -1 the cursor holds the up button, 1 the down button, 0 neither
+    int m_nScrollButtonHeight;              // menu image height + 2
+    int m_nScrollOffset;                    // rows scrolled away at the top
+    int m_nScrollTotal;                     // scroll maximum, rows
+    int m_nScrollPage;                      // rows per page
+    int m_nRowHeight;                       // pixels; 0 before the first layout
+    BOOL m_bAnimationEnabled;               // off in a remote session
     CQelPTasksPaneGroup* m_pAnimatedGroup;  // the group whose collapse is animated
     int m_nAnimatedHeight;                  // the interior height of the animated group, pixels
     int m_anMetrics[QelTasksMetricCount];   // -1: the look's

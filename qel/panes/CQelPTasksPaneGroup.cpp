@@ -1,6 +1,6 @@
 // A group of a tasks pane (see the header).
-#include "CQelPTasksPaneGroup.h"
 #include "CQelPTasksPane.h"
+#include "CQelPTasksPaneGroup.h"
 #include "CQelPTasksPanePage.h"
 #include "CQelPTasksPaneTask.h"
 

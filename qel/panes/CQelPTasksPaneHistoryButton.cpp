@@ -1,7 +1,7 @@
 // Back and Forward with the history lists (see the header).
-#include "CQelPTasksPaneHistoryButton.h"
 #include "CQelPPopupMenuBar.h"
 #include "CQelPTasksPane.h"
+#include "CQelPTasksPaneHistoryButton.h"
 
 IMPLEMENT_SERIAL(CQelPTasksPaneHistoryButton, CQelPToolbarMenuButton, 1)
 

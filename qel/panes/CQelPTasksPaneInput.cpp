@@ -8,9 +8,9 @@
 // arrows over the active page; Left and Right collapse and expand.
 #include <algorithm>
 
+#include "CQelPGlobalUtils.h"
 #include "CQelPPopupMenu.h"
 #include "CQelPTasksPane.h"
-#include "CQelPGlobalUtils.h"
 #include "QelGlobalData.h"
 
 namespace {
@@ -267,8 +267,7 @@ CQelPTasksPaneGroup* CQelPTasksPane::FindNextGroup(CQelPTasksPaneGroup* pGroup, 
     BOOL bPassed = pGroup == NULL;
     POSITION pos = bForward ? m_lstGroups.GetHeadPosition() : m_lstGroups.GetTailPosition();
     while (pos != NULL) {
-        CQelPTasksPaneGroup* p =
-            (CQelPTasksPaneGroup*)(bForward ? m_lstGroups.GetNext(pos) : m_lstGroups.GetPrev(pos));
+        CQelPTasksPaneGroup* p = (CQelPTasksPaneGroup*)(bForward ? m_lstGroups.GetNext(pos) : m_lstGroups.GetPrev(pos));
         if (p == pGroup) {
             bPassed = TRUE;
             continue;
@@ -324,8 +323,8 @@ void CQelPTasksPane::FocusPreviousItem() {
         pTask = IsShownCollapsed(pGroup) ? NULL : FindNextTask(pGroup, pTask, FALSE);
         if (!pGroup->m_strName.IsEmpty() || pTask != NULL) break;
     }
-    if (!IsToolBox() && m_hwndHeader != NULL && ::IsWindow(m_hwndHeader) && m_pFocusedTask == NULL &&
-        pGroup == NULL && m_pFocusedGroup != NULL) {
+    if (!IsToolBox() && m_hwndHeader != NULL && ::IsWindow(m_hwndHeader) && m_pFocusedTask == NULL && pGroup == NULL &&
+        m_pFocusedGroup != NULL) {
         // Back from the first caption: the header window takes the focus.
         m_pFocusedGroup = NULL;
         ::SetFocus(m_hwndHeader);

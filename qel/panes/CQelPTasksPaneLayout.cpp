@@ -36,11 +36,22 @@ void AlignTaskWindowRow(const CQelPTasksPaneTask* pTask, CRect& row) {
     }
 }
 
+// The height of a line of text in a font: what the extent of any single
+// line gives, whatever it says, so that a layout pass measures each font once.
+int TasksPaneLineHeight(CDC& dc, CFont* pFont) {
+    CFont* pOldFont = dc.SelectObject(pFont);
+    const int nHeight = dc.GetTextExtent(_T(" ")).cy;
+    dc.SelectObject(pOldFont);
+    return nHeight;
+}
+
 }  // namespace
 
 // ---- Fonts -------------------------------------------------------------------------------------------
 
-HFONT CQelPTasksPane::GetPaneFont() const { return m_hFont != NULL ? m_hFont : (HFONT)::GetStockObject(DEFAULT_GUI_FONT); }
+HFONT CQelPTasksPane::GetPaneFont() const {
+    return m_hFont != NULL ? m_hFont : (HFONT)::GetStockObject(DEFAULT_GUI_FONT);
+}
 
 CFont* CQelPTasksPane::SelectPaneFont(CDC* pDC) { return pDC->SelectObject(CFont::FromHandle(GetPaneFont())); }
 
@@ -210,6 +221,9 @@ int CQelPTasksPane::RecalcLayout(BOOL bCalcOnly) {
     dc.GetTextMetrics(&tm);
     m_nRowHeight = std::max((int)tm.tmHeight, (int)m_sizeIcon.cy);
 
+    const int nCaptionText = TasksPaneLineHeight(dc, &g_QelGlobalData.fontBold);
+    const int nTaskText = TasksPaneLineHeight(dc, &g_QelGlobalData.fontUnderline);
+
     int y = r.top - m_nScrollOffset * m_nRowHeight;
     const BOOL bSoleCaptionHidden = IsSoleCaptionSuppressed();
     const CQelPTasksPanePage* pActive = ActivePage();
@@ -221,8 +235,7 @@ int CQelPTasksPane::RecalcLayout(BOOL bCalcOnly) {
         // The caption.
         int h = 0;
         if (!pGroup->m_strName.IsEmpty() && pGroup->m_bIsVisible && !bSoleCaptionHidden) {
-            dc.SelectObject(&g_QelGlobalData.fontBold);
-            const int nText = dc.GetTextExtent(pGroup->m_strName).cy;
+            const int nText = nCaptionText;
             int v = GetMetric(QelTasksCaptionVertOffset);
             h = GetMetric(QelTasksCaptionHeight);
             if (IsToolBox()) {
@@ -252,7 +265,7 @@ int CQelPTasksPane::RecalcLayout(BOOL bCalcOnly) {
             y += nGroupGap;
             continue;
         }
-        y = LayoutTasksOfGroup(&dc, pGroup, r, y, nTop, bCalcOnly);
+        y = LayoutTasksOfGroup(&dc, pGroup, r, y, nTop, nTaskText, bCalcOnly);
         if (!bCalcOnly) pGroup->m_rectGroup.SetRect(r.left, nTop, r.right, y);
         if (pGroup == m_pMeasuredGroup) {
             nMeasured = y - nTop;
@@ -291,7 +304,7 @@ void CQelPTasksPane::LayoutHiddenTasks(CQelPTasksPaneGroup* pGroup, const CRect&
 }
 
 int CQelPTasksPane::LayoutTasksOfGroup(CDC* pDC, CQelPTasksPaneGroup* pGroup, const CRect& r, int y, int nTop,
-                                       BOOL bCalcOnly) {
+                                       int nTextHeight, BOOL bCalcOnly) {
     const CSize sizeBorder = GetGroupBorderSize();
     const int nWindowGap = m_bWindowTasksUseMetrics ? GetMetric(QelTasksTaskGap) : sizeBorder.cy;
     const int nWindowOffset = m_bWindowTasksUseMetrics ? GetMetric(QelTasksTasksHorzOffset) : sizeBorder.cx;
@@ -300,6 +313,8 @@ int CQelPTasksPane::LayoutTasksOfGroup(CDC* pDC, CQelPTasksPaneGroup* pGroup, co
     const int nOffset = GetMetric(QelTasksTasksHorzOffset);
     const int nIconGap = GetMetric(QelTasksIconTextGap);
     const int nMinHeight = GetMetric(QelTasksTaskMinHeight);
+    // Wrapped texts are measured in the underlined font.
+    CFont* pOldFont = pDC->SelectObject(&g_QelGlobalData.fontUnderline);
     BOOL bStart = TRUE;
     for (POSITION pos = pGroup->m_lstTasks.GetHeadPosition(); pos != NULL;) {
         CQelPTasksPaneTask* pTask = (CQelPTasksPaneTask*)pGroup->m_lstTasks.GetNext(pos);
@@ -327,7 +342,6 @@ int CQelPTasksPane::LayoutTasksOfGroup(CDC* pDC, CQelPTasksPaneGroup* pGroup, co
         } else {
             if (bStart) y += nExtraGap + nTaskGap;
             const BOOL bWrap = pTask->m_uiCommandID != 0 ? m_bWrapTasks : m_bWrapLabels;
-            CFont* pOldFont = pDC->SelectObject(&g_QelGlobalData.fontUnderline);
             int nHeight = 0;
             if (bWrap) {
                 CRect row = r;
@@ -342,14 +356,12 @@ int CQelPTasksPane::LayoutTasksOfGroup(CDC* pDC, CQelPTasksPaneGroup* pGroup, co
                 row.bottom = row.top + nHeight;
                 if (!bCalcOnly) pTask->m_rect = row;
             } else {
-                const int nText = pDC->GetTextExtent(pTask->m_strName).cy;
-                nHeight = std::max({nText, (int)m_sizeIcon.cy, nMinHeight});
+                nHeight = std::max({nTextHeight, (int)m_sizeIcon.cy, nMinHeight});
                 if (pTask->m_bIsSeparator) nHeight = std::max(nHeight, QelTaskSeparatorMinHeight);
                 if (!bCalcOnly)
                     pTask->m_rect.SetRect(r.left + nOffset, y, std::max(r.left + nOffset, r.right - nOffset),
                                           y + nHeight);
             }
-            pDC->SelectObject(pOldFont);
             y += nHeight + nTaskGap;
             bStart = FALSE;
         }
@@ -361,6 +373,7 @@ int CQelPTasksPane::LayoutTasksOfGroup(CDC* pDC, CQelPTasksPaneGroup* pGroup, co
             y = y2;
         }
     }
+    pDC->SelectObject(pOldFont);
     return y;
 }
 
@@ -541,8 +554,7 @@ void CQelPTasksPane::CollapseExpandGroup(CQelPTasksPaneGroup* pGroup, BOOL bImme
         const double dblFrom = pGroup->m_bIsCollapsed ? 0.0 : nFull;
         const double dblTo = pGroup->m_bIsCollapsed ? nFull : 0.0;
         pGroup->m_bIsCollapsed = !pGroup->m_bIsCollapsed;
-        const double dblDuration =
-            std::min(kTasksPaneAnimationMaxSeconds, dblRows * kTasksPaneAnimationSecondsPerRow);
+        const double dblDuration = std::min(kTasksPaneAnimationMaxSeconds, dblRows * kTasksPaneAnimationSecondsPerRow);
         // An empty group has nothing to animate: it changed at once.
         if (!StartAnimation(dblFrom, dblTo, dblDuration, QelAnimationAccelerateDecelerate, NULL, 0.0))
             m_pAnimatedGroup = NULL;

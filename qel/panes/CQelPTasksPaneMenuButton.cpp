@@ -1,7 +1,7 @@
 // The pages menu button of the tasks pane's navigation toolbar (see the header).
-#include "CQelPTasksPaneMenuButton.h"
 #include "CQelPPopupMenu.h"
 #include "CQelPTasksPane.h"
+#include "CQelPTasksPaneMenuButton.h"
 
 IMPLEMENT_SERIAL(CQelPTasksPaneMenuButton, CQelPToolbarMenuButton, 1)
 

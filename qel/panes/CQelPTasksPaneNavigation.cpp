@@ -247,8 +247,7 @@ BOOL CQelPTasksPane::CreateNavigationToolBar() {
         m_wndToolBar.m_pBtnForward = pForward;
     } else {
         m_wndToolBar.InsertButton(new CQelPTasksPaneNavigateButton(QelTasksCmdBack, kTasksImageBack, strBack));
-        m_wndToolBar.InsertButton(
-            new CQelPTasksPaneNavigateButton(QelTasksCmdForward, kTasksImageForward, strForward));
+        m_wndToolBar.InsertButton(new CQelPTasksPaneNavigateButton(QelTasksCmdForward, kTasksImageForward, strForward));
     }
     m_wndToolBar.InsertButton(new CQelPTasksPaneNavigateButton(QelTasksCmdHome, kTasksImageHome, strHome));
     m_wndToolBar.InsertSeparator();
@@ -336,17 +335,22 @@ BOOL CQelPTasksPane::OnNeedToolTipText(UINT id, NMHDR* pNMH, LRESULT* pResult) {
         const int nTool = (int)pNMH->idFrom;
         const CQelPCaptionButton* pButton = nTool >= 1 ? GetCaptionButton(nTool - 1) : NULL;
         for (const TasksCaptionButtonInfo& info : kTasksCaptionButtons) {
-            if (pButton == NULL || pButton->m_nHit != info.nHit) continue;
-            static CString strTip;
-            strTip = LoadLibraryString(info.nTipString);
-            NMTTDISPINFOW* pInfo = (NMTTDISPINFOW*)pNMH;
-            pInfo->lpszText = const_cast<LPWSTR>((LPCWSTR)strTip);
-            pInfo->hinst = NULL;
-            if (pResult != NULL) *pResult = 0;
-            return TRUE;
+            if (pButton != NULL && pButton->m_nHit == info.nHit)
+                return AnswerCaptionButtonTip(pNMH, pResult, LoadLibraryString(info.nTipString));
         }
     }
     return CQelPDockingControlBar::OnNeedTipText(id, pNMH, pResult);
+}
+
+BOOL CQelPTasksPane::AnswerCaptionButtonTip(NMHDR* pNMH, LRESULT* pResult, LPCTSTR lpszTip) {
+    // The tooltip control reads the text after the answer: it lives on.
+    static CString strTip;
+    strTip = lpszTip;
+    NMTTDISPINFOW* pInfo = (NMTTDISPINFOW*)pNMH;
+    pInfo->lpszText = const_cast<LPWSTR>((LPCWSTR)strTip);
+    pInfo->hinst = NULL;
+    if (pResult != NULL) *pResult = 0;
+    return TRUE;
 }
 
 // ---- Floating and docking ---------------------------------------------------------------------------------------

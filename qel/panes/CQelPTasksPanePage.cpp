@@ -1,6 +1,6 @@
 // A page of a tasks pane (see the header).
-#include "CQelPTasksPanePage.h"
 #include "CQelPTasksPane.h"
+#include "CQelPTasksPanePage.h"
 
 IMPLEMENT_DYNAMIC(CQelPTasksPanePage, CQelPBaseAccessibleObject)
 

@@ -27,9 +27,9 @@ namespace {
 
 // The metrics the archive carries, in their order.
 const QelTasksMetric kTasksArchivedMetrics[] = {
-    QelTasksVertMargin,        QelTasksHorzMargin,        QelTasksGroupGap,
-    QelTasksCaptionHeight,     QelTasksCaptionTextIndent, QelTasksCaptionVertOffset,
-    QelTasksTasksHorzOffset,   QelTasksIconTextGap,       QelTasksTaskGap,
+    QelTasksVertMargin,      QelTasksHorzMargin,        QelTasksGroupGap,
+    QelTasksCaptionHeight,   QelTasksCaptionTextIndent, QelTasksCaptionVertOffset,
+    QelTasksTasksHorzOffset, QelTasksIconTextGap,       QelTasksTaskGap,
 };
 const int kTasksArchivedMetricCount = sizeof(kTasksArchivedMetrics) / sizeof(kTasksArchivedMetrics[0]);
 static_assert(sizeof(kTasksArchivedMetrics) / sizeof(kTasksArchivedMetrics[0]) == 9, "nine metrics are archived");
@@ -107,7 +107,8 @@ BOOL CQelPTasksPane::SaveState(LPCTSTR lpszProfileName, int nIndex, UINT uiID) {
         CQelPRegistryHolder holder;
         CQelPRegistry* pReg = holder.Create(FALSE, FALSE);
         // A pane that cannot store itself still stores its docking state.
-        if (pReg != NULL && pReg->CreateKey(StateKey(m_strTasksPaneSection, kTasksKeyPrefix, lpszProfileName, nIndex, uiID)))
+        if (pReg != NULL &&
+            pReg->CreateKey(StateKey(m_strTasksPaneSection, kTasksKeyPrefix, lpszProfileName, nIndex, uiID)))
             pReg->WriteSerializable(kTasksSettingsValue, *this);
     }
     return CQelPDockingControlBar::SaveState(lpszProfileName, nIndex, uiID);
@@ -117,7 +118,8 @@ BOOL CQelPTasksPane::LoadState(LPCTSTR lpszProfileName, int nIndex, UINT uiID) {
     {
         CQelPRegistryHolder holder;
         CQelPRegistry* pReg = holder.Create(FALSE, TRUE);
-        if (pReg == NULL || !pReg->Open(StateKey(m_strTasksPaneSection, kTasksKeyPrefix, lpszProfileName, nIndex, uiID)))
+        if (pReg == NULL ||
+            !pReg->Open(StateKey(m_strTasksPaneSection, kTasksKeyPrefix, lpszProfileName, nIndex, uiID)))
             return FALSE;
         // An archive that breaks off is discarded; a value that cannot be read leaves everything.
         if (!pReg->ReadSerializable(kTasksSettingsValue, *this) && pReg->GetLastResult() != ERROR_SUCCESS) return FALSE;

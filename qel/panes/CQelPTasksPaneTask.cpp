@@ -1,7 +1,7 @@
 // A task of a tasks pane group (see the header).
-#include "CQelPTasksPaneTask.h"
 #include "CQelPTasksPane.h"
 #include "CQelPTasksPaneGroup.h"
+#include "CQelPTasksPaneTask.h"
 
 IMPLEMENT_DYNAMIC(CQelPTasksPaneTask, CQelPBaseAccessibleObject)
 

@@ -26,7 +26,8 @@ CQelPTasksPaneToolBar::~CQelPTasksPaneToolBar() {}
 
 void CQelPTasksPaneToolBar::UpdateHistoryMenus() {
     for (POSITION pos = m_Buttons.GetHeadPosition(); pos != NULL;)
-        if (CQelPTasksPaneHistoryButton* pButton = DYNAMIC_DOWNCAST(CQelPTasksPaneHistoryButton, m_Buttons.GetNext(pos)))
+        if (CQelPTasksPaneHistoryButton* pButton =
+                DYNAMIC_DOWNCAST(CQelPTasksPaneHistoryButton, m_Buttons.GetNext(pos)))
             pButton->RebuildMenu();
 }
 
