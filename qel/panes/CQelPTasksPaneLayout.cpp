@@ -158,13 +158,15 @@ void CQelPTasksPane::UpdateScrollRange() {
     if (m_nRowHeight == 0) {
         m_nScrollPage = m_nScrollTotal = m_nScrollOffset = 0;
     } else {
-        // The tasks area has left the toolbar out already.
         int nAvail = m_rectTasks.Height();
         if (m_bUseScrollButtons) nAvail -= m_nScrollButtonHeight + 1;
         m_nScrollPage = nAvail / m_nRowHeight - 1;
+        // The layout's bottom is a client coordinate: the header and the
+        // toolbar above the tasks area are no content to scroll.
         const int nTotal = RecalcLayout(TRUE);
-        if (nTotal != 0 && nTotal > nAvail) {
-            m_nScrollTotal = nTotal / m_nRowHeight - 1;
+        const int nContent = nTotal - m_rectTasks.top;
+        if (nTotal != 0 && nContent > nAvail) {
+            m_nScrollTotal = nContent / m_nRowHeight - 1;
         } else {
             m_nScrollPage = m_nScrollTotal = m_nScrollOffset = 0;
         }

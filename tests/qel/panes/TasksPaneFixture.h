@@ -34,10 +34,10 @@ public:
 };
 
 // The base look's tasks-pane metrics that the layout tests expect, pixels.
-const int kTasksMargin = 12;       // vertical and horizontal margins
-const int kTasksOffset = 12;       // tasks from the group's sides
-const int kTasksTaskGap = 4;       // between two tasks
-const int kTasksGroupGap = 15;     // between two groups
+const int kTasksMargin = 12;    // vertical and horizontal margins
+const int kTasksOffset = 12;    // tasks from the group's sides
+const int kTasksTaskGap = 4;    // between two tasks
+const int kTasksGroupGap = 15;  // between two groups
 const int kTasksCaptionHeight = 25;
 
 class TasksPaneFixture {

@@ -159,9 +159,8 @@ TEST(TasksPaneInput, TabCrossesUnnamedGroupsIntoTheirTasksAndStopsOnCaptions) {
     // Each Tab: the focused task (group, task) or caption (group, -1).
     const struct {
         int group, task;
-    } walk[] = {{f.named, -1},  {f.named, 0},      {f.named, 1},
-                {f.unnamed, 0}, {f.unnamed, 2},    {f.collapsed, -1},
-                {f.collapsed, -1}};  // labels take the focus, separators never
+    } walk[] = {{f.named, -1},  {f.named, 0},      {f.named, 1},     {f.unnamed, 0},
+                {f.unnamed, 2}, {f.collapsed, -1}, {f.collapsed, -1}};  // labels take the focus, separators never
     for (const auto& w : walk) {
         EXPECT_TRUE(f.pane.ProcessKeyboard(VK_TAB));
         if (w.task < 0) {

@@ -3,13 +3,13 @@
 // of a group, and what its painting asks the look to draw.
 #include <afxwin.h>
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <vector>
 
 #include "DibCanvas.h"
 #include "MessagePump.h"
+#include "QelGlobalData.h"
 #include "TasksPaneFixture.h"
 
 using namespace taskstest;
@@ -352,4 +352,51 @@ TEST(TasksPanePaint, TheFocusIsDrawnOnlyWhileThePaneCaptionIsActive) {
     f.pane.DoPaint(CDC::FromHandle(canvas.dc()));
     EXPECT_EQ(1, f.look().Count(QelVMSlot_OnDrawFocusRect));
     f.pane.SetCaptionActive(FALSE);
+}
+
+TEST(TasksPanePaint, TheHeaderStripIsFilledWithTheThemeFace) {
+    TasksPaneFixture f;
+    ASSERT_TRUE(f.Create());
+    CWnd header;
+    ASSERT_TRUE(header.Create(L"STATIC", L"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 100, 24), &f.pane, 950));
+    f.pane.SetHeaderWindow(header.GetSafeHwnd());
+    f.AddLinks(L"Group", 2);
+    f.pane.RecalcAll(TRUE);
+    LOGBRUSH lb = {};
+    ASSERT_TRUE(g_QelGlobalData.brThemeFace.GetLogBrush(&lb));
+    CRect client;
+    f.pane.GetClientRect(&client);
+    DibCanvas canvas(client.Width(), client.Height(), lb.lbColor ^ 0xFFFFFF);
+    f.pane.DoPaint(CDC::FromHandle(canvas.dc()));
+    const CRect strip(0, 0, client.Width(), 24);
+    EXPECT_EQ(strip.Width() * strip.Height(), canvas.Count(lb.lbColor, strip));
+    // The header window itself sits on the strip, across the pane.
+    CRect rectHeader;
+    header.GetWindowRect(&rectHeader);
+    f.pane.ScreenToClient(&rectHeader);
+    EXPECT_EQ(strip, rectHeader);
+}
+
+TEST(TasksPaneScrolling, UnderAHeaderAndTheToolbarContentScrollsExactlyWhenItDoesNotFitTheTasksArea) {
+    TasksPaneFixture f;
+    f.pane.EnableScrollButtons(FALSE);
+    f.pane.EnableNavigationToolbar(TRUE);
+    ASSERT_TRUE(f.Create());
+    CWnd header;
+    ASSERT_TRUE(header.Create(L"STATIC", L"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 100, 30), &f.pane, 950));
+    f.pane.SetHeaderWindow(header.GetSafeHwnd());
+    f.pane.AddPage(L"Second");
+    const int g = f.pane.AddGroup(L"Group");
+    bool bScrolled = false;
+    for (int n = 0; n < 60 && !bScrolled; n++) {
+        f.pane.AddTask(g, L"Link", -1, 100 + n);
+        f.pane.RecalcAll(TRUE);
+        ASSERT_FALSE(f.pane.GetToolbarRect().IsRectEmpty());
+        // The layout's bottom, in client coordinates, less the top of the tasks area.
+        const int nContent = f.pane.RecalcLayout(TRUE) - f.pane.GetTasksArea().top;
+        ASSERT_GT(f.pane.GetTasksArea().top, 30);
+        bScrolled = f.pane.GetScrollMax() > 0;
+        EXPECT_EQ(nContent > f.pane.GetTasksArea().Height(), bScrolled) << n << " tasks, content " << nContent;
+    }
+    EXPECT_TRUE(bScrolled);
 }

@@ -3,9 +3,8 @@
 // buttons with their tooltips, and the pane's own floating frame.
 #include <afxwin.h>
 
-#include <gtest/gtest.h>
-
 #include <commctrl.h>
+#include <gtest/gtest.h>
 
 #include "CQelPFrameWnd.h"
 #include "CQelPPopupMenuBar.h"
@@ -182,6 +181,23 @@ TEST(TasksPaneNavigation, TheToolbarIsAGripperlessTopBarOfTwelvePixelImagesOnAnE
     EXPECT_EQ(L"其他任务窗格", strTip);
     EXPECT_TRUE(bar.OnUserToolTip(bar.GetButton(0), strTip));
     EXPECT_EQ(L"后退", strTip);
+}
+
+TEST(TasksPaneNavigation, TheToolbarStripsHoldFourSquareImages) {
+    const struct {
+        UINT id;
+        int size;
+    } strips[] = {{17052, 16}, {17019, 12}};
+    for (const auto& s : strips) {
+        HBITMAP hbm = (HBITMAP)::LoadImageW(::GetModuleHandleW(NULL), MAKEINTRESOURCEW(s.id), IMAGE_BITMAP, 0, 0,
+                                            LR_CREATEDIBSECTION);
+        ASSERT_NE(nullptr, hbm) << s.id;
+        BITMAP bm = {};
+        ::GetObject(hbm, sizeof(bm), &bm);
+        EXPECT_EQ(4 * s.size, bm.bmWidth) << s.id;
+        EXPECT_EQ(s.size, bm.bmHeight) << s.id;
+        ::DeleteObject(hbm);
+    }
 }
 
 TEST(TasksPaneNavigation, TheHighColourToolbarHasSixteenPixelImages) {

@@ -146,7 +146,7 @@ TEST(TasksPaneRecords, CommandStatesLeaveSystemAndReservedCommandsAlone) {
     const struct {
         UINT id;
         BOOL enabled;  // after an update that disables commands without a handler
-    } cases[] = {{100, FALSE},   {0xEFFF, FALSE}, {0xF000, TRUE}, {0xF1EF, TRUE},
+    } cases[] = {{100, FALSE},    {0xEFFF, FALSE}, {0xF000, TRUE}, {0xF1EF, TRUE},
                  {0xF1F0, FALSE}, {0xFEFF, FALSE}, {0xFF00, TRUE}, {0xFFFF, TRUE}};
     const int nGroup = f.pane.AddGroup(L"Commands");
     for (const auto& c : cases) f.pane.AddTask(nGroup, L"Task", -1, c.id);
