@@ -1,5 +1,7 @@
 // The tasks pane: its records, options, history, window messages and
 // command states (see the header).
+#include <afxadv.h>
+#include <afxwin.h>
 #include <commdlg.h>
 
 #include "CQelPGestureConfig.h"
