@@ -2,6 +2,7 @@
 // command states (see the header).
 #include <afxadv.h>
 #include <afxwin.h>
+
 #include <commdlg.h>
 
 #include "CQelPGestureConfig.h"

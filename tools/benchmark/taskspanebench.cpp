@@ -70,8 +70,8 @@ int main(int argc, char** argv) {
 
     printf("%-36s %10.3f ms\n", "layout of the page", layout);
     printf("%-36s %10.3f ms\n", "paint of the pane", paint);
-    printf("%-36s %10.3f ms (%.3f ms a line; offset %d rows)\n", "scrolling 100 lines", scroll,
-           scroll / kScrollLines, nOffset);
+    printf("%-36s %10.3f ms (%.3f ms a line; offset %d rows)\n", "scrolling 100 lines", scroll, scroll / kScrollLines,
+           nOffset);
     pane.DestroyWindow();
     host.DestroyWindow();
     return 0;
