@@ -63,6 +63,17 @@ inline HRESULT AnswerString(const CString& str, BSTR* pOut, BOOL bEmptyIsFalse) 
     return *pOut != NULL || str.IsEmpty() ? S_OK : E_OUTOFMEMORY;
 }
 
+// A location answer: the rectangle's left, top, width and height; S_OK, or
+// E_INVALIDARG for a NULL output.
+inline HRESULT AnswerLocation(const CRect& rect, long* pxLeft, long* pyTop, long* pcxWidth, long* pcyHeight) {
+    if (pxLeft == NULL || pyTop == NULL || pcxWidth == NULL || pcyHeight == NULL) return E_INVALIDARG;
+    *pxLeft = rect.left;
+    *pyTop = rect.top;
+    *pcxWidth = rect.Width();
+    *pcyHeight = rect.Height();
+    return S_OK;
+}
+
 }  // namespace QelAccAnswer
 
 // The IAccessible interface id, kept here: two system libraries define the

@@ -220,3 +220,8 @@ protected:
     BOOL OpenHotSubMenu(BOOL bSelectFirst);
     int m_iRowHeight;  // computed at layout, 0 until then
 };
+
+// The index of the item whose command the last popup menu ran, -1 when it
+// ran none: menus whose items share one command (a list of pages, of history
+// entries) tell their owner which item was chosen.
+extern int QelLastMenuCommandIndex;

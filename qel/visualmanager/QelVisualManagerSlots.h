@@ -59,8 +59,8 @@ class CQelPSliderCtrl;
 class CQelPSmartDockingMarker;
 class CQelPSpinButtonCtrl;
 class CQelPStatusBar;
-class CQelPTask;
 class CQelPTasksPaneGroup;
+class CQelPTasksPaneTask;
 class CQelPToolbarButton;
 class CQelPToolbarComboBoxButton;
 class CQelPToolbarEditBoxButton;
@@ -261,7 +261,7 @@ struct QelPWinUITilesColors;
     X(159, void, OnDrawTasksGroupIcon, (CDC* pDC, CQelPTasksPaneGroup* pGroup, int nIconHOffset, BOOL bHighlighted, BOOL bSelected, BOOL bCanCollapse), STUB, QELP_VM_NOTHING) \
     X(160, void, OnFillTasksGroupInterior, (CDC* pDC, CRect rect, BOOL bSpecial, BOOL bNoTitle, int nValue1, int nValue2), STUB, QELP_VM_NOTHING) \
     X(161, void, OnDrawTasksGroupAreaBorder, (CDC* pDC, int nLeft, int nTop, int nRight, int nBottom, BOOL bSpecial, BOOL bNoTitle), STUB, QELP_VM_NOTHING) \
-    X(162, void, OnDrawTask, (CDC* pDC, CQelPTask* pTask, CImageList* pIcons, BOOL bHighlighted, BOOL bSelected), STUB, QELP_VM_NOTHING) \
+    X(162, void, OnDrawTask, (CDC* pDC, CQelPTasksPaneTask* pTask, CImageList* pIcons, BOOL bHighlighted, BOOL bSelected), STUB, QELP_VM_NOTHING) \
     X(163, void, OnDrawTasksPaneScrollButton, (CDC* pDC, const RECT* pRect, int nBorderSize, int nImageId, BOOL bHighlighted), STUB, QELP_VM_NOTHING) \
     X(164, void, OnDrawTasksPaneBorder, (CDC* pDC, const RECT* pRect), STUB, QELP_VM_NOTHING) \
     /* focus rectangles, property sheets, docking sliders, property list, date-time, colour schemes */ \

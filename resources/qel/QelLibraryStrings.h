@@ -20,7 +20,7 @@
 #define IDS_QELP_TAB_SCROLL_RIGHT       16035  // ... of its scroll-right button
 #define IDS_QELP_DEFAULT_TABLE          16114  // the keyboard page: the main frame's table
 #define IDS_QELP_RESET_KEYBOARD         16115  // the keyboard page: the reset question
-#define IDS_QELP_PROPSHEET_BACK         17020  // tooltip of a wizard header's back button
+#define IDS_QELP_PROPSHEET_BACK         17020  // tooltip of a wizard header's back button; the tasks pane's Back
 // The pane menu of a control bar.
 #define IDS_QELP_PANE_FLOAT             17039  // float the bar
 #define IDS_QELP_PANE_DOCK              17040  // dock it again
@@ -66,3 +66,10 @@
 // Full-screen mode of the library frames.
 #define IDS_QELP_FULLSCREEN_CLOSE 17025  // the restore toolbar's button
 #define IDS_QELP_FULLSCREEN_TITLE 17026  // the restore toolbar's title
+
+// The tasks pane (17020, its Back, is the wizard's back string above).
+#define IDS_QELP_TASKS_PANE        17019  // the caption of a pane created without one
+#define IDS_QELP_TASKS_FORWARD     17021  // Forward
+#define IDS_QELP_TASKS_HOME        17022  // Home
+#define IDS_QELP_TASKS_CLOSE       17023  // Close
+#define IDS_QELP_TASKS_OTHER_PANES 17024  // the pages menu
