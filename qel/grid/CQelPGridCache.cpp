@@ -1,8 +1,7 @@
 // The virtual-mode row cache: pages of rows, their placement and the trim.
-#include "CQelPGridCache.h"
-
 #include <algorithm>
 
+#include "CQelPGridCache.h"
 #include "CQelPGridRow.h"
 
 IMPLEMENT_DYNAMIC(CQelPGridCache, CObject)

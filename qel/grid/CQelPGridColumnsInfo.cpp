@@ -1,11 +1,10 @@
 // The grid's column table: records, display walk, widths (zoomed and
 // stretched), sort directions and groups, and the header geometry.
-#include "CQelPGridColumnsInfo.h"
-
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
+#include "CQelPGridColumnsInfo.h"
 #include "CQelPGridCtrl.h"
 
 namespace {
@@ -89,8 +88,7 @@ void CQelPGridColumnsInfo::ShiftColumnIndexes(int nFrom, int nDelta) {
         nColumn = ShiftedColumnIndex(nColumn, nFrom, nDelta);
     }
     for (CArray<int, int>* pArray : {&m_arrColumnOrder, &m_arrSortPriority})
-        for (INT_PTR i = 0; i < pArray->GetSize(); i++)
-            (*pArray)[i] = ShiftedColumnIndex((*pArray)[i], nFrom, nDelta);
+        for (INT_PTR i = 0; i < pArray->GetSize(); i++) (*pArray)[i] = ShiftedColumnIndex((*pArray)[i], nFrom, nDelta);
 }
 
 void CQelPGridColumnsInfo::DeleteAllColumns() {

@@ -59,9 +59,9 @@ public:
     // Inserts a column at the index (appends when nPos is -1 or not below the
     // count); columns from that index on move up by one in every index the
     // table keeps. Answers the new column's index.
-    int InsertColumn(int nPos, LPCTSTR lpszName, int nWidth, int iImage = -1, int nItemAlign = 0,
-                     int nHeaderAlign = 0, BOOL bVisible = TRUE, BOOL bFixedWidth = FALSE,
-                     BOOL bMultiLineHeader = FALSE, BOOL bOwnWidth = TRUE);
+    int InsertColumn(int nPos, LPCTSTR lpszName, int nWidth, int iImage = -1, int nItemAlign = 0, int nHeaderAlign = 0,
+                     BOOL bVisible = TRUE, BOOL bFixedWidth = FALSE, BOOL bMultiLineHeader = FALSE,
+                     BOOL bOwnWidth = TRUE);
     // Deletes a column; the column leaves the sort map, the group list, the
     // display order and the sort priority, and the columns after it move down
     // by one in each. FALSE for an invalid index.
@@ -210,20 +210,20 @@ protected:
 
     // ---- Fields, in declared order -----------------------------------------
     CArray<CQelPGridColumnsItem*, CQelPGridColumnsItem*> m_arrColumns;  // the records (owned)
-    CMap<int, int, int, int> m_mapSortColumn;    // column -> 1 ascending, -1 descending
-    CList<int, int> m_lstGroupingColumns;        // group columns, outermost first
-    CArray<int, int> m_arrColumnOrder;           // visible columns as shown; empty: index order
-    CArray<int, int> m_arrSortPriority;          // sorted columns in key order (the registry state fills it)
-    BOOL m_bHeaderCheckBox;                      // a check box left of the first displayed header item
-    int m_nHeaderCheckState;                     // its state
-    BOOL m_bAutoSize;                            // columns stretched to the data area's width
-    int m_nTotalWidth;                           // computed: all columns with the indents
-    BOOL m_bMultipleSort;                        // several columns may carry a direction
-    int m_nFreezeColumns;                        // frozen displayed columns; 0 or less: none
-    int m_nFrozenWidth;                          // computed: width of the frozen columns with the indents
-    BOOL m_bGroupByBoxLook;                      // group-by box items show image and header alignment
-    int m_nHighlightedItem;                      // header item under the mouse; -1: none
-    int m_nHighlightedItemBtn;                   // column whose header button is under the mouse
-    CQelPGridCtrl* m_pWndList;                   // the owner grid
-    BOOL m_bDrawingBorder;                       // the header cell drawing drew the classic 3-D border
+    CMap<int, int, int, int> m_mapSortColumn;                           // column -> 1 ascending, -1 descending
+    CList<int, int> m_lstGroupingColumns;                               // group columns, outermost first
+    CArray<int, int> m_arrColumnOrder;                                  // visible columns as shown; empty: index order
+    CArray<int, int> m_arrSortPriority;  // sorted columns in key order (the registry state fills it)
+    BOOL m_bHeaderCheckBox;              // a check box left of the first displayed header item
+    int m_nHeaderCheckState;             // its state
+    BOOL m_bAutoSize;                    // columns stretched to the data area's width
+    int m_nTotalWidth;                   // computed: all columns with the indents
+    BOOL m_bMultipleSort;                // several columns may carry a direction
+    int m_nFreezeColumns;                // frozen displayed columns; 0 or less: none
+    int m_nFrozenWidth;                  // computed: width of the frozen columns with the indents
+    BOOL m_bGroupByBoxLook;              // group-by box items show image and header alignment
+    int m_nHighlightedItem;              // header item under the mouse; -1: none
+    int m_nHighlightedItemBtn;           // column whose header button is under the mouse
+    CQelPGridCtrl* m_pWndList;           // the owner grid
+    BOOL m_bDrawingBorder;               // the header cell drawing drew the classic 3-D border
 };

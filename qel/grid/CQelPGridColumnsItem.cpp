@@ -1,9 +1,8 @@
 // One column of the grid's column table.
 #include "CQelPGridColumnsItem.h"
 
-CQelPGridColumnsItem::CQelPGridColumnsItem(LPCTSTR lpszName, int nWidth, int iImage, int nItemAlign,
-                                           int nHeaderAlign, BOOL bVisible, BOOL bFixedWidth, BOOL bMultiLineHeader,
-                                           BOOL bOwnWidth)
+CQelPGridColumnsItem::CQelPGridColumnsItem(LPCTSTR lpszName, int nWidth, int iImage, int nItemAlign, int nHeaderAlign,
+                                           BOOL bVisible, BOOL bFixedWidth, BOOL bMultiLineHeader, BOOL bOwnWidth)
     : m_bOwnWidth(bOwnWidth),
       m_nWidth(nWidth),
       m_strName(lpszName != NULL ? lpszName : _T("")),

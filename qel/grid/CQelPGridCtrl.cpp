@@ -1,19 +1,18 @@
 // The grid control: construction and defaults, creation and destruction of
 // the window, the row list and row ids, the columns, the factories and the
 // notifications to the owner.
-#include "CQelPGridCtrl.h"
-
 #include <algorithm>
 
 #include "CQelPGestureConfig.h"
 #include "CQelPGestureManager.h"
+#include "CQelPGridCtrl.h"
 #include "CQelPGridItem.h"
 #include "CQelPGridRow.h"
 #include "CQelPLocalResource.h"
 #include "CQelPTooltipManager.h"
 #include "QelGlobalData.h"
-#include "qel/QelGridResources.h"
 #include "QelRegisteredMessages.h"
+#include "qel/QelGridResources.h"
 
 IMPLEMENT_DYNAMIC(CQelPGridCtrl, CQelPWnd)
 
@@ -459,8 +458,8 @@ void CQelPGridCtrl::ForgetRow(CQelPGridRow* pRow) {
     // cleared whichever way the row is named.
     const BOOL bIdNamesRow = m_bRowIndexValid && !m_bRebuildTerminalItems && pRow->m_nIdRow >= 0 &&
                              (m_idActive.m_nRow == pRow->m_nIdRow || m_idLastSel.m_nRow == pRow->m_nIdRow);
-    if (pRow->m_bSelected || m_pSelRow == pRow || m_pLastSelRow == pRow || ofRow(m_pSelItem) ||
-        ofRow(m_pLastSelItem) || bIdNamesRow) {
+    if (pRow->m_bSelected || m_pSelRow == pRow || m_pLastSelRow == pRow || ofRow(m_pSelItem) || ofRow(m_pLastSelItem) ||
+        bIdNamesRow) {
         m_idActive.SetNull();
         m_idLastSel.SetNull();
         SetCurSel(CQelPGridCellId(), 0, FALSE);
@@ -517,8 +516,7 @@ int CQelPGridCtrl::RemoveRows(CList<POSITION, POSITION>& lstPositions, CList<CQe
     for (POSITION pos = lstNamed.GetHeadPosition(); pos != NULL;) {
         CQelPGridRow* pRow = lstNamed.GetNext(pos);
         POSITION posRow = m_lstItems.Find(pRow);
-        if (posRow != NULL && (pRow->m_dwFlags & QelGridRowAutoGroup) == 0 && RemoveRowAt(posRow, FALSE))
-            nRemoved++;
+        if (posRow != NULL && (pRow->m_dwFlags & QelGridRowAutoGroup) == 0 && RemoveRowAt(posRow, FALSE)) nRemoved++;
     }
     return nRemoved;
 }

@@ -435,183 +435,183 @@ protected:
     void NoteFirstVisible(const CQelPGridRow* pRow, int nIndex);
 
     // ---- Fields, in declared order -----------------------------------------------------
-    BOOL m_bHeader;                     // the column header is laid out
-    DWORD m_dwHeaderFlags;              // QelGridHeaderFlags
-    BOOL m_bHeaderSelectAllMarker;      // the select-all corner shows its marker
-    BOOL m_bRowHeader;                  // the row header column is laid out
-    DWORD m_dwRowHeaderFlags;           // QelGridRowHeaderFlags
-    BOOL m_bGroupByBox;                 // the group-by box is laid out above the header
-    BOOL m_bVirtualMode;                // rows are made on demand and kept in the cache
-    int m_nVirtualRows;                 // number of rows in virtual mode
-    int m_nExtraLinesTotal;             // sum of (lines - 1) over the rows not under a collapsed ancestor
-    int m_nExtraLinesCounted;           // the same over the rows of the last visible-row count
-    QELP_GRID_CALLBACK m_pfnCallback;   // row data callback of virtual mode
-    LPARAM m_lParamCallback;            // its parameter
-    CQelPGridCache m_CachedItems;       // the rows of virtual mode
+    BOOL m_bHeader;                            // the column header is laid out
+    DWORD m_dwHeaderFlags;                     // QelGridHeaderFlags
+    BOOL m_bHeaderSelectAllMarker;             // the select-all corner shows its marker
+    BOOL m_bRowHeader;                         // the row header column is laid out
+    DWORD m_dwRowHeaderFlags;                  // QelGridRowHeaderFlags
+    BOOL m_bGroupByBox;                        // the group-by box is laid out above the header
+    BOOL m_bVirtualMode;                       // rows are made on demand and kept in the cache
+    int m_nVirtualRows;                        // number of rows in virtual mode
+    int m_nExtraLinesTotal;                    // sum of (lines - 1) over the rows not under a collapsed ancestor
+    int m_nExtraLinesCounted;                  // the same over the rows of the last visible-row count
+    QELP_GRID_CALLBACK m_pfnCallback;          // row data callback of virtual mode
+    LPARAM m_lParamCallback;                   // its parameter
+    CQelPGridCache m_CachedItems;              // the rows of virtual mode
     CQelPInplaceToolTipCtrl m_InPlaceToolTip;  // shows clipped texts
-    CToolTipCtrl* m_pToolTip;           // made by the tooltip manager (kind QelTooltipGrid)
-    CString m_strTrue;                  // text of TRUE values ("True")
-    CString m_strFalse;                 // text of FALSE values ("False")
-    WCHAR m_cListDelimeter;             // separator of multi-value texts (',')
-    CString m_strEmptyGridText;         // shown when the grid has no row
-    CQelPScrollBar m_wndScrollVert;     // control id 2
-    CQelPScrollBar m_wndScrollHorz;     // control id 3
-    BOOL m_bVertScrollBar;              // the vertical bar takes room when needed
-    BOOL m_bHorzScrollBar;              // the horizontal bar takes room when needed
-    BOOL m_bHorzScrollBarAlways;        // room for the horizontal bar even when nothing scrolls
-    float m_fWheelAccumulator;          // fraction of a line the wheel scrolled and the grid did not
-    int m_nWheelStep;                   // wheel lines from which the wheel scrolls by position (50; -1: never)
-    BOOL m_bFixedGroupRows;             // group rows do not scroll horizontally
-    CFont m_fontZoomed;                 // zoomed regular font (empty at zoom 1)
-    CFont m_fontZoomedBold;             // zoomed bold font
-    CFont m_fontBold;                   // bold font
-    CFont m_fontZoomedUnderline;        // zoomed underline font
-    CFont m_fontUnderline;              // underline font
-    double m_dblZoomScale;              // current zoom
-    double m_dblMinZoomScale;           // zoom range
+    CToolTipCtrl* m_pToolTip;                  // made by the tooltip manager (kind QelTooltipGrid)
+    CString m_strTrue;                         // text of TRUE values ("True")
+    CString m_strFalse;                        // text of FALSE values ("False")
+    WCHAR m_cListDelimeter;                    // separator of multi-value texts (',')
+    CString m_strEmptyGridText;                // shown when the grid has no row
+    CQelPScrollBar m_wndScrollVert;            // control id 2
+    CQelPScrollBar m_wndScrollHorz;            // control id 3
+    BOOL m_bVertScrollBar;                     // the vertical bar takes room when needed
+    BOOL m_bHorzScrollBar;                     // the horizontal bar takes room when needed
+    BOOL m_bHorzScrollBarAlways;               // room for the horizontal bar even when nothing scrolls
+    float m_fWheelAccumulator;                 // fraction of a line the wheel scrolled and the grid did not
+    int m_nWheelStep;                          // wheel lines from which the wheel scrolls by position (50; -1: never)
+    BOOL m_bFixedGroupRows;                    // group rows do not scroll horizontally
+    CFont m_fontZoomed;                        // zoomed regular font (empty at zoom 1)
+    CFont m_fontZoomedBold;                    // zoomed bold font
+    CFont m_fontBold;                          // bold font
+    CFont m_fontZoomedUnderline;               // zoomed underline font
+    CFont m_fontUnderline;                     // underline font
+    double m_dblZoomScale;                     // current zoom
+    double m_dblMinZoomScale;                  // zoom range
     double m_dblMaxZoomScale;
-    int m_nEditLeftMargin;              // left margin of a single-line edit in the grid font
-    int m_nEditRightMargin;             // right margin of that edit
-    int m_nEditTopMargin;               // offset that centres an edit in a row
-    BOOL m_bTrimTextLeft;               // leading blanks are trimmed before single-line text drawing
-    int m_nLeftItemBorderOffset;        // previous row's left-offset edge while rows are painted
-    CImageList* m_pImagesHeader;        // images of header items (not owned)
-    CQelPToolBarImages* m_pImages;      // images of items (not owned)
+    int m_nEditLeftMargin;                // left margin of a single-line edit in the grid font
+    int m_nEditRightMargin;               // right margin of that edit
+    int m_nEditTopMargin;                 // offset that centres an edit in a row
+    BOOL m_bTrimTextLeft;                 // leading blanks are trimmed before single-line text drawing
+    int m_nLeftItemBorderOffset;          // previous row's left-offset edge while rows are painted
+    CImageList* m_pImagesHeader;          // images of header items (not owned)
+    CQelPToolBarImages* m_pImages;        // images of items (not owned)
     CQelPToolBarImages* m_pHeaderImages;  // header button images; NULL: the own strip below
-    CQelPToolBarImages m_ImagesHeader;  // own header button images
-    int m_nGroupByBoxHeight;            // set by the layout
-    CRect m_rectList;                   // data area (rows)
-    CRect m_rectClip;                   // clip of the current paint
-    CRgn m_rgnClip;                     // clip regions of painting
+    CQelPToolBarImages m_ImagesHeader;    // own header button images
+    int m_nGroupByBoxHeight;              // set by the layout
+    CRect m_rectList;                     // data area (rows)
+    CRect m_rectClip;                     // clip of the current paint
+    CRgn m_rgnClip;                       // clip regions of painting
     CRgn m_rgnClipRow;
     CRgn m_rgnClipItem;
-    CRect m_rectHeader;                 // header area
-    CRect m_rectRowHeader;              // row header area
-    CRect m_rectSelectAllArea;          // select-all corner
-    CRect m_rectFilterBar;              // filter bar area
-    int m_nBaseHeight;                  // text height plus a margin above and below
-    int m_nRowHeight;                   // height of a row (of one line)
-    int m_nLargeRowHeight;              // height of a group row
-    BOOL m_bVariableRowHeight;          // rows taller than the row height add to the scroll range
-    int m_nRowHeaderWidth;              // unscaled; 0 becomes 30, DPI-scaled, at the first layout
-    int m_nButtonWidth;                 // header button width
-    int m_nTopAreaHeight;               // band between the header and the rows
-    int m_nBottomAreaHeight;            // band below the rows
-    CQelPGridColumnsInfo m_Columns;     // the column table
-    int m_nTreeColumn;                  // column that draws the row hierarchy; -1: the first visible
-    int m_nVertScrollOffset;            // vertical position
-    int m_nVertScrollTotal;             // vertical range
-    int m_nVertScrollPage;              // vertical page
-    int m_nHorzScrollOffset;            // horizontal position
-    int m_nHorzScrollTotal;             // horizontal range
-    int m_nHorzScrollPage;              // horizontal page
-    int m_nFirstVisibleItem;            // index of the first row that reaches the data area; -1: none
-    CRect m_rectTrackHeader;            // resize frame of a header item
-    CRect m_rectTrackHeaderPrev;        // its previous place
-    BOOL m_bTracking;                   // a header item is being resized
-    int m_nTrackColumn;                 // the column being resized
-    BOOL m_bMouseTracked;               // mouse-leave tracking runs
+    CRect m_rectHeader;              // header area
+    CRect m_rectRowHeader;           // row header area
+    CRect m_rectSelectAllArea;       // select-all corner
+    CRect m_rectFilterBar;           // filter bar area
+    int m_nBaseHeight;               // text height plus a margin above and below
+    int m_nRowHeight;                // height of a row (of one line)
+    int m_nLargeRowHeight;           // height of a group row
+    BOOL m_bVariableRowHeight;       // rows taller than the row height add to the scroll range
+    int m_nRowHeaderWidth;           // unscaled; 0 becomes 30, DPI-scaled, at the first layout
+    int m_nButtonWidth;              // header button width
+    int m_nTopAreaHeight;            // band between the header and the rows
+    int m_nBottomAreaHeight;         // band below the rows
+    CQelPGridColumnsInfo m_Columns;  // the column table
+    int m_nTreeColumn;               // column that draws the row hierarchy; -1: the first visible
+    int m_nVertScrollOffset;         // vertical position
+    int m_nVertScrollTotal;          // vertical range
+    int m_nVertScrollPage;           // vertical page
+    int m_nHorzScrollOffset;         // horizontal position
+    int m_nHorzScrollTotal;          // horizontal range
+    int m_nHorzScrollPage;           // horizontal page
+    int m_nFirstVisibleItem;         // index of the first row that reaches the data area; -1: none
+    CRect m_rectTrackHeader;         // resize frame of a header item
+    CRect m_rectTrackHeaderPrev;     // its previous place
+    BOOL m_bTracking;                // a header item is being resized
+    int m_nTrackColumn;              // the column being resized
+    BOOL m_bMouseTracked;            // mouse-leave tracking runs
     BOOL m_bHeaderItemPressed;
-    BOOL m_bUpdateItemData;             // cleared while an edit ends without taking its value
-    BOOL m_bEnterToEdit;                // Enter in an item's open edit moves into the editor
-    DWORD m_dwBeginEditReason;          // reason of the current in-place edit start
-    DWORD m_dwEndEditReason;            // reason of its end
-    QelP_GRID_ITEM_INFO m_ItemInfo;     // lParam of the in-place edit notifications
-    int m_nRowsBlockSize;               // growth step of every new row's item array (10)
+    BOOL m_bUpdateItemData;                                  // cleared while an edit ends without taking its value
+    BOOL m_bEnterToEdit;                                     // Enter in an item's open edit moves into the editor
+    DWORD m_dwBeginEditReason;                               // reason of the current in-place edit start
+    DWORD m_dwEndEditReason;                                 // reason of its end
+    QelP_GRID_ITEM_INFO m_ItemInfo;                          // lParam of the in-place edit notifications
+    int m_nRowsBlockSize;                                    // growth step of every new row's item array (10)
     CList<CQelPGridRow*, CQelPGridRow*> m_lstItems;          // every row in insertion order (owned)
     CList<CQelPGridRow*, CQelPGridRow*> m_lstTerminalItems;  // display: rows in sorted or grouped order
     CList<CQelPGridRow*, CQelPGridRow*> m_lstAutoGroups;     // group rows made by grouping (owned)
     CMap<int, int, CRuntimeClass*, CRuntimeClass*> m_mapItemsRTC;  // item class per column
-    CRuntimeClass* m_pDefaultItemRTC;                        // item class of the other columns
-    CList<CQelPGridRange*, CQelPGridRange*> m_lstSel;        // selection ranges (owned)
-    CQelPGridCellId m_idActive;         // active item
-    CQelPGridCellId m_idLastSel;        // last selected item
-    CQelPGridRow* m_pSelRow;            // active row (NULL in virtual mode)
-    CQelPGridItem* m_pSelItem;          // active item
-    CQelPGridRow* m_pLastSelRow;        // last selected row
-    CQelPGridItem* m_pLastSelItem;      // last selected item
-    CRect m_rectSelFrame;               // selection frame
-    CRect m_rectSelFrameClip;           // its clip
-    CQelPGridItem* m_pSetSelItem;       // the item a caller found under the mouse or the key
-    BOOL m_bMouseSelecting;             // a drag selection owns the capture
-    BOOL m_bSelectingStarted;           // the drag selection scrolls
-    BOOL m_bRebuildTerminalItems;       // rows changed: the next layout rebuilds the display
-    BOOL m_bNoUpdateWindow;             // a selection change does not repaint at once
-    BOOL m_bInAdjustLayout;             // a layout runs
-    BOOL m_bPostAdjustLayout;           // a QelM_GRID_ADJUST_LAYOUT waits
-    BOOL m_bIgnoreShiftBtn;             // a pressed Shift counts as not pressed
-    BOOL m_bIgnoreCtrlBtn;              // a pressed Ctrl counts as not pressed
-    BOOL m_bFocused;                    // the grid has the keyboard focus
-    COLORREF m_clrGroup;                // group colour of painting
-    COLORREF m_clrSortedColumn;         // sorted column colour
-    int m_nScrollBarStyle;              // style of both scroll bars (CQelPScrollBar::ScrollBarStyle)
-    BOOL m_bReadOnly;                   // no editing, pasting, cutting or clearing
-    BOOL m_bShowSelectionBorder;        // a frame around a single selected range
-    BOOL m_bClickEdit;                  // an edit starts on the first click
-    BOOL m_bFlatGroups;                 // group rows drawn without the selection fill
-    BOOL m_bIsNotDialog;                // the parent is not a dialog
-    BOOL m_bLiveResize;                 // a column follows the pointer while its border is dragged
-    BOOL m_bSingleSel;                  // one range at most
-    BOOL m_bWholeRowSel;                // whole rows are selected
-    BOOL m_bInvertSelOnCtrl;            // Ctrl-click toggles
-    BOOL m_bClearSelOnEmptyClick;       // a click on no item clears the selection
-    BOOL m_bSelectOnCheckBoxClick;      // a click on a row check box selects the row
-    BOOL m_bHighlightSortedColumn;      // sort columns drawn in the sorted-column look
-    BOOL m_bFocusRect;                  // focus rectangle on the current row (whole-row selection)
-    BOOL m_bShowInPlaceToolTip;         // clipped texts shown in the in-place tooltip
-    BOOL m_bRowMarker;                  // the current row shows a row marker
-    BOOL m_bLineNumbers;                // row header cells show row numbers
-    BOOL m_bFillLeftOffset;             // the strip left of the first column is filled
-    BOOL m_bHighlightActiveItem;        // the current cell is highlighted like the others
-    BOOL m_bDrawFocusFrame;             // a frame around a current cell that is not highlighted
-    BOOL m_bGridItemBorders;            // items draw their own borders
-    BOOL m_bUseQuickSort;               // sorting through the sortable row array
-    BOOL m_bGridLines;                  // grid lines are drawn
-    BOOL m_bTreeLines;                  // hierarchy lines in the left offset
-    BOOL m_bShowExpandBoxes;            // group rows show their expand boxes
-    BOOL m_bRowCheckBoxes;              // rows show a check box
-    BOOL m_bAlternateRows;              // items take the even or odd colours by row id
-    BOOL m_bFullCellHighlight;          // a selected cell is highlighted whole
-    QelP_GRID_COLOR_DATA m_ColorData;   // the colour set
-    BOOL m_bReapplyVisualManagerColors; // the visual manager's colours are taken again when it changes
-    CBrush m_brBackground;              // brushes and pens of the colour set
+    CRuntimeClass* m_pDefaultItemRTC;                              // item class of the other columns
+    CList<CQelPGridRange*, CQelPGridRange*> m_lstSel;              // selection ranges (owned)
+    CQelPGridCellId m_idActive;                                    // active item
+    CQelPGridCellId m_idLastSel;                                   // last selected item
+    CQelPGridRow* m_pSelRow;                                       // active row (NULL in virtual mode)
+    CQelPGridItem* m_pSelItem;                                     // active item
+    CQelPGridRow* m_pLastSelRow;                                   // last selected row
+    CQelPGridItem* m_pLastSelItem;                                 // last selected item
+    CRect m_rectSelFrame;                                          // selection frame
+    CRect m_rectSelFrameClip;                                      // its clip
+    CQelPGridItem* m_pSetSelItem;                                  // the item a caller found under the mouse or the key
+    BOOL m_bMouseSelecting;                                        // a drag selection owns the capture
+    BOOL m_bSelectingStarted;                                      // the drag selection scrolls
+    BOOL m_bRebuildTerminalItems;                                  // rows changed: the next layout rebuilds the display
+    BOOL m_bNoUpdateWindow;                                        // a selection change does not repaint at once
+    BOOL m_bInAdjustLayout;                                        // a layout runs
+    BOOL m_bPostAdjustLayout;                                      // a QelM_GRID_ADJUST_LAYOUT waits
+    BOOL m_bIgnoreShiftBtn;                                        // a pressed Shift counts as not pressed
+    BOOL m_bIgnoreCtrlBtn;                                         // a pressed Ctrl counts as not pressed
+    BOOL m_bFocused;                                               // the grid has the keyboard focus
+    COLORREF m_clrGroup;                                           // group colour of painting
+    COLORREF m_clrSortedColumn;                                    // sorted column colour
+    int m_nScrollBarStyle;               // style of both scroll bars (CQelPScrollBar::ScrollBarStyle)
+    BOOL m_bReadOnly;                    // no editing, pasting, cutting or clearing
+    BOOL m_bShowSelectionBorder;         // a frame around a single selected range
+    BOOL m_bClickEdit;                   // an edit starts on the first click
+    BOOL m_bFlatGroups;                  // group rows drawn without the selection fill
+    BOOL m_bIsNotDialog;                 // the parent is not a dialog
+    BOOL m_bLiveResize;                  // a column follows the pointer while its border is dragged
+    BOOL m_bSingleSel;                   // one range at most
+    BOOL m_bWholeRowSel;                 // whole rows are selected
+    BOOL m_bInvertSelOnCtrl;             // Ctrl-click toggles
+    BOOL m_bClearSelOnEmptyClick;        // a click on no item clears the selection
+    BOOL m_bSelectOnCheckBoxClick;       // a click on a row check box selects the row
+    BOOL m_bHighlightSortedColumn;       // sort columns drawn in the sorted-column look
+    BOOL m_bFocusRect;                   // focus rectangle on the current row (whole-row selection)
+    BOOL m_bShowInPlaceToolTip;          // clipped texts shown in the in-place tooltip
+    BOOL m_bRowMarker;                   // the current row shows a row marker
+    BOOL m_bLineNumbers;                 // row header cells show row numbers
+    BOOL m_bFillLeftOffset;              // the strip left of the first column is filled
+    BOOL m_bHighlightActiveItem;         // the current cell is highlighted like the others
+    BOOL m_bDrawFocusFrame;              // a frame around a current cell that is not highlighted
+    BOOL m_bGridItemBorders;             // items draw their own borders
+    BOOL m_bUseQuickSort;                // sorting through the sortable row array
+    BOOL m_bGridLines;                   // grid lines are drawn
+    BOOL m_bTreeLines;                   // hierarchy lines in the left offset
+    BOOL m_bShowExpandBoxes;             // group rows show their expand boxes
+    BOOL m_bRowCheckBoxes;               // rows show a check box
+    BOOL m_bAlternateRows;               // items take the even or odd colours by row id
+    BOOL m_bFullCellHighlight;           // a selected cell is highlighted whole
+    QelP_GRID_COLOR_DATA m_ColorData;    // the colour set
+    BOOL m_bReapplyVisualManagerColors;  // the visual manager's colours are taken again when it changes
+    CBrush m_brBackground;               // brushes and pens of the colour set
     CBrush m_brGroupBackground;
     CBrush m_brSelBackground;
     CPen m_penHLine;
     CPen m_penVLine;
     CPen m_penTreeLine;
-    BOOL m_bIsPrinting;                 // a print job is being rendered
-    CDC* m_pPrintDC;                    // its printer DC
-    BOOL m_bDragHeaderItems;            // header items may be moved
-    int m_nDraggedColumn;               // header column being dragged; -1: none
-    CRect m_rectDragHeader;             // where the drag started
-    BOOL m_bDragFromGroupByBox;         // the drag started in the group-by box
-    BOOL m_bDragFromChooser;            // the drag started in the column chooser
-    BOOL m_bDragSelection;              // pressing on a selected item arms a range drag
-    BOOL m_bDragSelectionBorder;        // pressing on the selection frame arms a range drag
-    BOOL m_bFilterCallback;             // the column filter is on
-    BOOL m_bFilterBar;                  // the filter bar is shown
-    int m_nFocusedFilter;               // filter-bar column that has the focus; -1: none
-    CQelPButton m_btnFilterClear;       // the filter bar's clear button (window made with the filter bar)
-    BOOL m_bFilteringActive;            // the filter hides every row (set by the layout)
-    CString m_strFilteredOutText;       // shown instead of the empty-grid text while filtering
-    CString m_strExportSeparator;       // text export separator (";")
-    DWORD m_dwCopyFormat;               // copy format (0x300)
-    DWORD m_dwTextCopyFormat;           // text copy format (0x1000)
-    CList<int, int> m_lstColumns;       // column list of the filter
-    CQelPGridRow* m_pAccRow;            // accessible focus row
-    CQelPGridItem* m_pAccItem;          // accessible focus item
-    int m_nAccChildId;                  // accessible focus child id; -1: none
+    BOOL m_bIsPrinting;                   // a print job is being rendered
+    CDC* m_pPrintDC;                      // its printer DC
+    BOOL m_bDragHeaderItems;              // header items may be moved
+    int m_nDraggedColumn;                 // header column being dragged; -1: none
+    CRect m_rectDragHeader;               // where the drag started
+    BOOL m_bDragFromGroupByBox;           // the drag started in the group-by box
+    BOOL m_bDragFromChooser;              // the drag started in the column chooser
+    BOOL m_bDragSelection;                // pressing on a selected item arms a range drag
+    BOOL m_bDragSelectionBorder;          // pressing on the selection frame arms a range drag
+    BOOL m_bFilterCallback;               // the column filter is on
+    BOOL m_bFilterBar;                    // the filter bar is shown
+    int m_nFocusedFilter;                 // filter-bar column that has the focus; -1: none
+    CQelPButton m_btnFilterClear;         // the filter bar's clear button (window made with the filter bar)
+    BOOL m_bFilteringActive;              // the filter hides every row (set by the layout)
+    CString m_strFilteredOutText;         // shown instead of the empty-grid text while filtering
+    CString m_strExportSeparator;         // text export separator (";")
+    DWORD m_dwCopyFormat;                 // copy format (0x300)
+    DWORD m_dwTextCopyFormat;             // text copy format (0x1000)
+    CList<int, int> m_lstColumns;         // column list of the filter
+    CQelPGridRow* m_pAccRow;              // accessible focus row
+    CQelPGridItem* m_pAccItem;            // accessible focus item
+    int m_nAccChildId;                    // accessible focus child id; -1: none
     CQelPToolBarImages m_imagesCheckBox;  // check box images, 14 x 14 (bitmap 17303)
     CMap<int, int, CQelPGridDataStateIconSet*, CQelPGridDataStateIconSet*> m_mapIconSets;  // state icons per column
     CMap<int, int, QelP_GRID_COLOR_DATA::ColorData*, QelP_GRID_COLOR_DATA::ColorData*> m_mapColumnColors;
-    BOOL m_bAccValueNames;              // accessibility names rows and items by their texts
-    int m_nRowCounter;                  // numbers the rows while they are placed
+    BOOL m_bAccValueNames;  // accessibility names rows and items by their texts
+    int m_nRowCounter;      // numbers the rows while they are placed
     int m_nLastCountedRow;
     CList<CQelPGridRow*, CQelPGridRow*> m_lstSpareRows;  // group rows set aside while the display is rebuilt
-    const int* m_pSortKeys;             // current key set (only while the display is rebuilt)
-    int m_nSortKeys;                    // its key count
-    int m_nGroupKeys;                   // its group key count
+    const int* m_pSortKeys;                              // current key set (only while the display is rebuilt)
+    int m_nSortKeys;                                     // its key count
+    int m_nGroupKeys;                                    // its group key count
 
     // The rows as the last layout placed them, by row id (valid while no row
     // changed since: m_bRowIndexValid).

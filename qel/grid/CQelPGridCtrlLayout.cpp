@@ -80,8 +80,7 @@ CRect CQelPGridCtrl::GetGroupByBoxRect(CDC*, const CRect& rectClient) {
     if (!m_bGroupByBox) return CRect(rectClient.left, rectClient.top, rectClient.right, rectClient.top);
     const int nGroups = GetColumnsInfo().GetGroupColumnCount();
     int nHeight = GridScaled(16) + m_nBaseHeight;
-    if (nGroups > 1)
-        nHeight = GridScaled(3) + 2 * GridScaled(7) + (nGroups - 1) * GridScaled(10) + m_nBaseHeight;
+    if (nGroups > 1) nHeight = GridScaled(3) + 2 * GridScaled(7) + (nGroups - 1) * GridScaled(10) + m_nBaseHeight;
     return CRect(rectClient.left, rectClient.top, rectClient.right, rectClient.top + nHeight);
 }
 
@@ -158,8 +157,8 @@ void CQelPGridCtrl::GetRowsTotalRect(CRect& rect) {
                 nExtraHeight += std::max(0, pRow->GetRect().Height() - m_nRowHeight);
         }
     }
-    rect.bottom = rect.top + (nVisible - nGroups + nExtraLines) * m_nRowHeight + nGroups * m_nLargeRowHeight +
-                  nExtraHeight;
+    rect.bottom =
+        rect.top + (nVisible - nGroups + nExtraLines) * m_nRowHeight + nGroups * m_nLargeRowHeight + nExtraHeight;
 }
 
 // ---- Layout ------------------------------------------------------------------------
@@ -220,8 +219,7 @@ void CQelPGridCtrl::AdjustLayout() {
     }
 
     OnColumnsLayoutChanged();
-    if (m_pToolTip != NULL && m_pToolTip->GetSafeHwnd() != NULL)
-        m_pToolTip->SetToolRect(this, 1, &m_rectHeader);
+    if (m_pToolTip != NULL && m_pToolTip->GetSafeHwnd() != NULL) m_pToolTip->SetToolRect(this, 1, &m_rectHeader);
 
     RepositionRows();
     OnRowsRepositioned();
@@ -282,20 +280,29 @@ void CQelPGridCtrl::RecalcScrollBars() {
             if (nPos != nOld) OnBeforeVScroll(nPos, nOld);
             m_nVertScrollOffset = nPos;
         }
-        SCROLLINFO si = {sizeof(SCROLLINFO), SIF_RANGE | SIF_PAGE | SIF_POS, 0, m_nVertScrollTotal,
-                         (UINT)std::max(0, m_nVertScrollPage), m_nVertScrollOffset, 0};
+        SCROLLINFO si = {sizeof(SCROLLINFO),
+                         SIF_RANGE | SIF_PAGE | SIF_POS,
+                         0,
+                         m_nVertScrollTotal,
+                         (UINT)std::max(0, m_nVertScrollPage),
+                         m_nVertScrollOffset,
+                         0};
         m_wndScrollVert.SetScrollInfo(&si, TRUE);
         m_wndScrollVert.EnableScrollBar(m_nVertScrollTotal > 0 ? ESB_ENABLE_BOTH : ESB_DISABLE_BOTH);
         m_wndScrollVert.EnableWindow();
     }
     if (m_wndScrollHorz.GetSafeHwnd() != NULL) {
-        if (m_nHorzScrollPage >= m_nHorzScrollTotal || columns.IsAutoSize())
-            m_nHorzScrollPage = m_nHorzScrollTotal = 0;
+        if (m_nHorzScrollPage >= m_nHorzScrollTotal || columns.IsAutoSize()) m_nHorzScrollPage = m_nHorzScrollTotal = 0;
         m_nHorzScrollOffset = m_nHorzScrollTotal == 0
                                   ? 0
                                   : ClampGridScrollPos(m_nHorzScrollOffset, m_nHorzScrollTotal - m_nHorzScrollPage + 1);
-        SCROLLINFO si = {sizeof(SCROLLINFO), SIF_RANGE | SIF_PAGE | SIF_POS, 0, m_nHorzScrollTotal,
-                         (UINT)std::max(0, m_nHorzScrollPage), m_nHorzScrollOffset, 0};
+        SCROLLINFO si = {sizeof(SCROLLINFO),
+                         SIF_RANGE | SIF_PAGE | SIF_POS,
+                         0,
+                         m_nHorzScrollTotal,
+                         (UINT)std::max(0, m_nHorzScrollPage),
+                         m_nHorzScrollOffset,
+                         0};
         m_wndScrollHorz.SetScrollInfo(&si, TRUE);
         m_wndScrollHorz.EnableScrollBar(m_nHorzScrollTotal > 0 ? ESB_ENABLE_BOTH : ESB_DISABLE_BOTH);
         m_wndScrollHorz.EnableWindow();
@@ -418,7 +425,8 @@ void CQelPGridCtrl::ScrollVert(UINT nSBCode, int nThumbPos) {
     EndEditItem(TRUE);
 
     int nStep = m_nVertScrollPage;
-    if (m_bVirtualMode && m_nRowHeight > 0) nStep = std::max(m_nRowHeight, m_nVertScrollPage / m_nRowHeight * m_nRowHeight);
+    if (m_bVirtualMode && m_nRowHeight > 0)
+        nStep = std::max(m_nRowHeight, m_nVertScrollPage / m_nRowHeight * m_nRowHeight);
 
     const int nOld = m_nVertScrollOffset;
     int nNew = nOld;
@@ -475,7 +483,8 @@ void CQelPGridCtrl::ScrollHorz(UINT nSBCode, int nThumbPos) {
     // The frozen columns stay: only the data area right of them scrolls.
     CRect rectScroll = m_rectList;
     const CQelPGridColumnsInfo& columns = GetColumnsInfo();
-    if (columns.GetFrozenColumns() > 0) rectScroll.left = std::min(rectScroll.right, rectScroll.left + columns.GetFrozenWidth());
+    if (columns.GetFrozenColumns() > 0)
+        rectScroll.left = std::min(rectScroll.right, rectScroll.left + columns.GetFrozenWidth());
 
     ShiftRows(nOld - nNew, 0);
     OnRowsRepositioned();
@@ -512,8 +521,7 @@ BOOL CQelPGridCtrl::OnMouseWheel(UINT nFlags, short zDelta, CPoint pt) {
     }
     if (m_nVertScrollPage >= m_nVertScrollTotal) return FALSE;
 
-    if ((zDelta <= 0 && m_fWheelAccumulator > 0) || (zDelta > 0 && m_fWheelAccumulator < 0))
-        m_fWheelAccumulator = 0;
+    if ((zDelta <= 0 && m_fWheelAccumulator > 0) || (zDelta > 0 && m_fWheelAccumulator < 0)) m_fWheelAccumulator = 0;
     const UINT nLinesPerNotch = g_QelGlobalData.GetWheelScrollLines();
     if (nLinesPerNotch == WHEEL_PAGESCROLL) {
         ScrollVert(zDelta < 0 ? SB_PAGEDOWN : SB_PAGEUP, 0);
@@ -549,9 +557,8 @@ void CQelPGridCtrl::EnsureVisible(CQelPGridRow* pRow, BOOL bExpandParents) {
 
     const CRect& rectRow = pRow->GetRect();
     if (rectRow.top < m_rectList.top - 1 || rectRow.bottom > m_rectList.bottom) {
-        const int nNew = rectRow.bottom > m_rectList.bottom
-                             ? m_nVertScrollOffset + rectRow.bottom - m_rectList.bottom
-                             : m_nVertScrollOffset + rectRow.top - m_rectList.top;
+        const int nNew = rectRow.bottom > m_rectList.bottom ? m_nVertScrollOffset + rectRow.bottom - m_rectList.bottom
+                                                            : m_nVertScrollOffset + rectRow.top - m_rectList.top;
         ScrollVert(SB_THUMBPOSITION, nNew);
     }
 

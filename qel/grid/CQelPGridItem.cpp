@@ -7,13 +7,12 @@
 //   VT_CY, VT_DECIMAL the system's conversion to a string in the user's
 //   locale (empty when it fails); VT_DATE the date and time in the user's
 //   locale; any other type (empty, null, error, VT_I1, objects) no text.
-#include "CQelPGridItem.h"
-
 #include <climits>
 #include <cwchar>
 #include <cwctype>
 
 #include "CQelPGridCtrl.h"
+#include "CQelPGridItem.h"
 #include "CQelPGridRow.h"
 
 IMPLEMENT_SERIAL(CQelPGridItem, CQelPBaseAccessibleObject, VERSIONABLE_SCHEMA | 1)
@@ -180,8 +179,8 @@ CQelPGridCellId CQelPGridItem::GetId() const {
 void CQelPGridItem::SetOwnerRow(CQelPGridRow* pRow) {
     m_pGridRow = pRow;
     if (pRow != NULL && pRow->GetLinesNumber() > 1)
-        m_dwFlags = (m_dwFlags & ~QelGridItemVAlignCenter) | QelGridItemVAlignTop | QelGridItemMultiLine |
-                    QelGridItemWordWrap;
+        m_dwFlags =
+            (m_dwFlags & ~QelGridItemVAlignCenter) | QelGridItemVAlignTop | QelGridItemMultiLine | QelGridItemWordWrap;
 }
 
 int CQelPGridItem::GetColumnAlign() {
@@ -390,12 +389,8 @@ BOOL CQelPGridItem::ParseValue(const CString& strText) {
     }
     case VT_CY:
     case VT_DECIMAL: return StoreConvertedText(strText);
-    case VT_BSTR:
-        m_varValue = strText;
-        return TRUE;
-    case VT_BOOL:
-        m_varValue.boolVal = strText == BoolText(TRUE) ? VARIANT_TRUE : VARIANT_FALSE;
-        return TRUE;
+    case VT_BSTR: m_varValue = strText; return TRUE;
+    case VT_BOOL: m_varValue.boolVal = strText == BoolText(TRUE) ? VARIANT_TRUE : VARIANT_FALSE; return TRUE;
     default: return StoreParsedInteger(strText);
     }
 }

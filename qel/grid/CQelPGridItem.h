@@ -54,13 +54,13 @@ public:
     // Format strings of the values, one set for all items (a program may
     // change them); they follow the C runtime of the platform, where "%ld" is
     // a 32-bit value.
-    static CString m_strFormatChar;     // "%c" (no value type uses it)
-    static CString m_strFormatShort;    // "%d": VT_I2
-    static CString m_strFormatLong;     // "%ld": VT_I4, VT_INT
-    static CString m_strFormatUShort;   // "%u": VT_UI1, VT_UI2
-    static CString m_strFormatULong;    // "%u": VT_UI4, VT_UINT
-    static CString m_strFormatFloat;    // "%.2f": VT_R4
-    static CString m_strFormatDouble;   // "%.2lf": VT_R8
+    static CString m_strFormatChar;        // "%c" (no value type uses it)
+    static CString m_strFormatShort;       // "%d": VT_I2
+    static CString m_strFormatLong;        // "%ld": VT_I4, VT_INT
+    static CString m_strFormatUShort;      // "%u": VT_UI1, VT_UI2
+    static CString m_strFormatULong;       // "%u": VT_UI4, VT_UINT
+    static CString m_strFormatFloat;       // "%.2f": VT_R4
+    static CString m_strFormatDouble;      // "%.2lf": VT_R8
     static CString m_strScanFormatFloat;   // "%f": a VT_R4 text
     static CString m_strScanFormatDouble;  // "%lf": a VT_R8 text
 
@@ -180,38 +180,38 @@ protected:
     BOOL StoreConvertedText(const CString& strText);
 
     // ---- Fields, in declared order -----------------------------------------
-    COleVariant m_varValue;             // the cell value; its type decides formatting and parsing
-    CString m_strLabel;                 // cached display text of the value
-    BOOL m_bLabelStale;                 // the label must be made again by FormatItem
-    CQelPGridRow* m_pGridRow;           // row that holds the item (not owned)
-    DWORD_PTR m_dwData;                 // caller's data
-    CString m_strEditMask;              // mask of a masked in-place edit
-    CString m_strEditTempl;             // literal template of the masked edit
-    CString m_strValidChars;            // characters the masked edit accepts
-    CStringList m_lstOptions;           // texts of the drop-down list
+    COleVariant m_varValue;               // the cell value; its type decides formatting and parsing
+    CString m_strLabel;                   // cached display text of the value
+    BOOL m_bLabelStale;                   // the label must be made again by FormatItem
+    CQelPGridRow* m_pGridRow;             // row that holds the item (not owned)
+    DWORD_PTR m_dwData;                   // caller's data
+    CString m_strEditMask;                // mask of a masked in-place edit
+    CString m_strEditTempl;               // literal template of the masked edit
+    CString m_strValidChars;              // characters the masked edit accepts
+    CStringList m_lstOptions;             // texts of the drop-down list
     CList<DWORD, DWORD> m_lstOptionData;  // item data per option, by position
-    int m_nDropDownWidth;               // least width of the drop-down list (50)
-    int m_nDropDownHeight;              // height of the dropped list (400)
-    BOOL m_bInPlaceEdit;                // an in-place editor is open
-    CWnd* m_pWndInPlace;                // edit control while editing (owned)
-    CWnd* m_pWndCombo;                  // drop-down list box while editing (owned)
-    CWnd* m_pWndSpin;                   // spin control while editing (owned)
-    CRect m_Rect;                       // cell rectangle, grid client coordinates (set by the row layout)
-    CRect m_rectButton;                 // drop-down or browse button, only while selected
-    BOOL m_bButtonIsDown;               // the button is drawn pressed
-    BOOL m_bSelected;                   // the item is selected
-    BOOL m_bEnabled;                    // FALSE greys the text and refuses editing
-    BOOL m_bAllowEdit;                  // the text may be edited in place
-    BOOL m_bReadOnly;                   // the in-place edit opens read-only
-    DWORD m_dwFlags;                    // QelGridItemFlags
-    BOOL m_bTextTruncated;              // the last draw did not show the whole text
-    int m_nMinValue;                    // spin minimum
-    int m_nMaxValue;                    // spin maximum
-    int m_nIdColumn;                    // position of the item in its row (-1 outside a row)
-    COLORREF m_clrBackground;           // own cell fill; QelNoColor: none
-    COLORREF m_clrText;                 // own text colour; QelNoColor: none
-    int m_iImage;                       // image of the grid's image list; -1: none
-    int m_nDataBarPercent;              // 0..100: width of the data bar; -1: off
-    int m_nColorScaleValue;             // 0..100: place on the grid's colour scale; -1: off
-    int m_nStateIconPercent;            // 0..100: image of the icon set; -1: off
+    int m_nDropDownWidth;                 // least width of the drop-down list (50)
+    int m_nDropDownHeight;                // height of the dropped list (400)
+    BOOL m_bInPlaceEdit;                  // an in-place editor is open
+    CWnd* m_pWndInPlace;                  // edit control while editing (owned)
+    CWnd* m_pWndCombo;                    // drop-down list box while editing (owned)
+    CWnd* m_pWndSpin;                     // spin control while editing (owned)
+    CRect m_Rect;                         // cell rectangle, grid client coordinates (set by the row layout)
+    CRect m_rectButton;                   // drop-down or browse button, only while selected
+    BOOL m_bButtonIsDown;                 // the button is drawn pressed
+    BOOL m_bSelected;                     // the item is selected
+    BOOL m_bEnabled;                      // FALSE greys the text and refuses editing
+    BOOL m_bAllowEdit;                    // the text may be edited in place
+    BOOL m_bReadOnly;                     // the in-place edit opens read-only
+    DWORD m_dwFlags;                      // QelGridItemFlags
+    BOOL m_bTextTruncated;                // the last draw did not show the whole text
+    int m_nMinValue;                      // spin minimum
+    int m_nMaxValue;                      // spin maximum
+    int m_nIdColumn;                      // position of the item in its row (-1 outside a row)
+    COLORREF m_clrBackground;             // own cell fill; QelNoColor: none
+    COLORREF m_clrText;                   // own text colour; QelNoColor: none
+    int m_iImage;                         // image of the grid's image list; -1: none
+    int m_nDataBarPercent;                // 0..100: width of the data bar; -1: off
+    int m_nColorScaleValue;               // 0..100: place on the grid's colour scale; -1: off
+    int m_nStateIconPercent;              // 0..100: image of the icon set; -1: off
 };

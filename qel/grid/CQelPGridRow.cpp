@@ -1,12 +1,11 @@
 // A grid row: construction, items, the row tree and its extra-line share,
 // expansion, and the placement of the row and its items.
-#include "CQelPGridRow.h"
-
 #include <algorithm>
 #include <vector>
 
 #include "CQelPGridCtrl.h"
 #include "CQelPGridItem.h"
+#include "CQelPGridRow.h"
 
 IMPLEMENT_SERIAL(CQelPGridRow, CQelPBaseAccessibleObject, VERSIONABLE_SCHEMA | 1)
 

@@ -171,21 +171,21 @@ protected:
     CQelPGridCtrl* m_pWndList;                             // owning grid
     DWORD_PTR m_dwData;                                    // caller's data
     CRect m_Rect;                                          // grid client coordinates, set by Reposition
-    int m_nUpdateState;   // 0 nothing pending, 1 an edited value was taken, 2 the update was refused
-    BOOL m_bInPlaceEdit;  // an item of the row has an in-place editor open
-    BOOL m_bGroup;        // a group row
-    BOOL m_bExpanded;     // children are shown
-    BOOL m_bSelected;     // selected (the grid's selection marks it)
-    int m_nCheck;         // state of the row check box
-    BOOL m_bEnabled;      // FALSE: read-only for editing, keys and accessibility
-    BOOL m_bAllowEdit;    // FALSE hides the caret of the in-place edit
-    DWORD m_dwFlags;      // QelGridRowFlags
-    BOOL m_bNameIsTruncated;                     // the last draw of the name did not fit
-    CQelPGridRow* m_pParent;                     // parent (group) row
+    int m_nUpdateState;       // 0 nothing pending, 1 an edited value was taken, 2 the update was refused
+    BOOL m_bInPlaceEdit;      // an item of the row has an in-place editor open
+    BOOL m_bGroup;            // a group row
+    BOOL m_bExpanded;         // children are shown
+    BOOL m_bSelected;         // selected (the grid's selection marks it)
+    int m_nCheck;             // state of the row check box
+    BOOL m_bEnabled;          // FALSE: read-only for editing, keys and accessibility
+    BOOL m_bAllowEdit;        // FALSE hides the caret of the in-place edit
+    DWORD m_dwFlags;          // QelGridRowFlags
+    BOOL m_bNameIsTruncated;  // the last draw of the name did not fit
+    CQelPGridRow* m_pParent;  // parent (group) row
     CList<CQelPGridRow*, CQelPGridRow*> m_lstSubItems;  // child rows, in order
-    BOOL m_bOwnsChildren;      // the destructor deletes the children (nothing sets it)
-    int m_nMultiLineChildren;  // children with more than one line
-    int m_nIdRow;              // place in the grid's current layout; -1 before the first
-    int m_nLines;              // text lines per row
-    BOOL m_bExtraLinesCounted;  // the row's extra lines are in the grid's count
+    BOOL m_bOwnsChildren;                               // the destructor deletes the children (nothing sets it)
+    int m_nMultiLineChildren;                           // children with more than one line
+    int m_nIdRow;                                       // place in the grid's current layout; -1 before the first
+    int m_nLines;                                       // text lines per row
+    BOOL m_bExtraLinesCounted;                          // the row's extra lines are in the grid's count
 };

@@ -19,16 +19,16 @@
 #include <oaidl.h>
 
 struct QelP_GRID_VIRTUAL_DATA {
-    NMHDR hdr;            // filled only for the owner: the grid window, its control id, LVN_GETDISPINFOW
-    DWORD dwReserved;     // never touched
-    int nRow;             // row index asked for
-    int nColumn;          // column asked for; -1: the row itself
-    VARIANT varValue;     // the item's value (VT_EMPTY when asked)
-    int nImage;           // image index; -1: none
-    DWORD_PTR dwData;     // row data for a row request, item data for an item request; 0 when asked
-    COLORREF clrBack;     // item background; QelNoColor: none
-    COLORREF clrText;     // item text colour; QelNoColor: none
-    LOGFONTW lfFont;      // all zero when asked
+    NMHDR hdr;         // filled only for the owner: the grid window, its control id, LVN_GETDISPINFOW
+    DWORD dwReserved;  // never touched
+    int nRow;          // row index asked for
+    int nColumn;       // column asked for; -1: the row itself
+    VARIANT varValue;  // the item's value (VT_EMPTY when asked)
+    int nImage;        // image index; -1: none
+    DWORD_PTR dwData;  // row data for a row request, item data for an item request; 0 when asked
+    COLORREF clrBack;  // item background; QelNoColor: none
+    COLORREF clrText;  // item text colour; QelNoColor: none
+    LOGFONTW lfFont;   // all zero when asked
 };
 
 // The code of a request sent to the owner (LVN_GETDISPINFOW).
