@@ -1,9 +1,8 @@
 // A grid item's value: its text by type, parsing text back into the type,
 // setting and assigning values, and the flags an item takes in a row of
 // several lines.
-#include <gtest/gtest.h>
-
 #include <climits>
+#include <gtest/gtest.h>
 
 #include "CQelPGridItem.h"
 #include "CQelPGridRow.h"

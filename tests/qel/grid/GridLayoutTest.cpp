@@ -1,8 +1,7 @@
 // The grid's layout: heights from the font and the DPI, the areas, the
 // scroll ranges and positions, the mouse wheel, the zoom and the fonts.
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <vector>
 
 #include "CQelPGlobalUtils.h"

@@ -2,7 +2,6 @@
 // layout of a batch, looking rows up, removing them with the selection and
 // the pointers that name them, and the count of extra text lines.
 #include <gtest/gtest.h>
-
 #include <random>
 
 #include "CQelPGridItem.h"
@@ -49,8 +48,7 @@ protected:
 
 TEST_F(GridRows, AThousandAdditionsPostOneLayout) {
     MSG msg;
-    while (PeekMessage(&msg, grid.GetSafeHwnd(), QelM_GRID_ADJUST_LAYOUT, QelM_GRID_ADJUST_LAYOUT, PM_REMOVE)) {
-    }
+    while (PeekMessage(&msg, grid.GetSafeHwnd(), QelM_GRID_ADJUST_LAYOUT, QelM_GRID_ADJUST_LAYOUT, PM_REMOVE)) {}
     for (int i = 0; i < 1000; i++) EXPECT_EQ(i, grid.AddRow(grid.CreateRow(3), TRUE));
 
     int nPosted = 0;
@@ -91,7 +89,7 @@ TEST_F(GridRows, InsertingAtTheHeadTakesIdZeroAndMovesTheOthers) {
 TEST_F(GridRows, InsertingAfterAndOutsideTheList) {
     grid.AddRows(3);
     EXPECT_EQ(2, grid.InsertRowAfter(1, grid.CreateRow(3), FALSE));
-    EXPECT_EQ(4, grid.InsertRowAfter(99, grid.CreateRow(3), FALSE));  // appended: count - 1
+    EXPECT_EQ(4, grid.InsertRowAfter(99, grid.CreateRow(3), FALSE));   // appended: count - 1
     EXPECT_EQ(0, grid.InsertRowBefore(99, grid.CreateRow(3), FALSE));  // at the head
     LayOut();
     EXPECT_EQ((std::vector<int>{0, 1, 2, 3, 4, 5}), grid.RowIds());
@@ -173,8 +171,7 @@ TEST_P(GridRemoveActive, ClearsTheSelectionAndEveryPointer) {
     EXPECT_EQ((std::vector<int>{0, 1, 2}), grid.RowIds());
 }
 
-INSTANTIATE_TEST_SUITE_P(FlagAndRecalc, GridRemoveActive,
-                         ::testing::Combine(::testing::Bool(), ::testing::Bool()));
+INSTANTIATE_TEST_SUITE_P(FlagAndRecalc, GridRemoveActive, ::testing::Combine(::testing::Bool(), ::testing::Bool()));
 
 TEST_F(GridRows, RemovingAnotherRowKeepsTheActiveOne) {
     grid.AddRows(4);

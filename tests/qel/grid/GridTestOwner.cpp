@@ -1,9 +1,8 @@
-#include "GridTestOwner.h"
-
 #include <commctrl.h>
 
 #include "CQelPGridItem.h"
 #include "CQelPGridRow.h"
+#include "GridTestOwner.h"
 #include "QelRegisteredMessages.h"
 
 namespace {

@@ -1,7 +1,6 @@
 // Virtual mode: the page cache, the data requests to the callback or the
 // owner, and the rows and items made from their answers.
 #include <gtest/gtest.h>
-
 #include <vector>
 
 #include "CQelPGridCache.h"
