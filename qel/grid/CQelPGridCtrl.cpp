@@ -408,46 +408,42 @@ void CQelPGridCtrl::InsertSubRowsAfter(CQelPGridRow* pRow) {
     }
 }
 
+int CQelPGridCtrl::JoinRowList(CQelPGridRow* pRow, int nRowId, BOOL bRecalc) {
+    pRow->m_nIdRow = nRowId;
+    InsertSubRowsAfter(pRow);
+    OnRowsChanged(bRecalc);
+    return nRowId;
+}
+
 int CQelPGridCtrl::AddRow(CQelPGridRow* pRow, BOOL bRecalc) {
     if (pRow == NULL) return -1;
     AttachRow(pRow);
     m_lstItems.AddTail(pRow);
-    pRow->m_nIdRow = (int)m_lstItems.GetCount() - 1;
-    InsertSubRowsAfter(pRow);
-    OnRowsChanged(bRecalc);
-    return pRow->m_nIdRow;
+    return JoinRowList(pRow, (int)m_lstItems.GetCount() - 1, bRecalc);
 }
 
 int CQelPGridCtrl::InsertRowAfter(int nPos, CQelPGridRow* pRow, BOOL bRecalc) {
     if (pRow == NULL || m_bVirtualMode) return -1;
     AttachRow(pRow);
     POSITION pos = nPos >= 0 ? m_lstItems.FindIndex(nPos) : NULL;
-    if (pos != NULL) {
-        m_lstItems.InsertAfter(pos, pRow);
-        pRow->m_nIdRow = nPos + 1;
-    } else {
+    if (pos == NULL) {
         m_lstItems.AddTail(pRow);
-        pRow->m_nIdRow = (int)m_lstItems.GetCount() - 1;
+        return JoinRowList(pRow, (int)m_lstItems.GetCount() - 1, bRecalc);
     }
-    InsertSubRowsAfter(pRow);
-    OnRowsChanged(bRecalc);
-    return pRow->m_nIdRow;
+    m_lstItems.InsertAfter(pos, pRow);
+    return JoinRowList(pRow, nPos + 1, bRecalc);
 }
 
 int CQelPGridCtrl::InsertRowBefore(int nPos, CQelPGridRow* pRow, BOOL bRecalc) {
     if (pRow == NULL || m_bVirtualMode) return -1;
     AttachRow(pRow);
     POSITION pos = nPos >= 0 ? m_lstItems.FindIndex(nPos) : NULL;
-    if (pos != NULL) {
-        m_lstItems.InsertBefore(pos, pRow);
-        pRow->m_nIdRow = nPos;
-    } else {
+    if (pos == NULL) {
         m_lstItems.AddHead(pRow);
-        pRow->m_nIdRow = 0;
+        return JoinRowList(pRow, 0, bRecalc);
     }
-    InsertSubRowsAfter(pRow);
-    OnRowsChanged(bRecalc);
-    return pRow->m_nIdRow;
+    m_lstItems.InsertBefore(pos, pRow);
+    return JoinRowList(pRow, nPos, bRecalc);
 }
 
 void CQelPGridCtrl::ForgetRow(CQelPGridRow* pRow) {

@@ -393,6 +393,9 @@ protected:
     void OnRowsChanged(BOOL bRecalc);
     // Attaches a row to the grid (with its sub-rows).
     void AttachRow(CQelPGridRow* pRow);
+    // Gives a row just put into the row list its first id, brings its
+    // sub-rows after it and marks the rows changed; answers the id.
+    int JoinRowList(CQelPGridRow* pRow, int nRowId, BOOL bRecalc);
     // Puts the row's descendants that are not in the row list yet right
     // after it, parents before their children.
     void InsertSubRowsAfter(CQelPGridRow* pRow);
