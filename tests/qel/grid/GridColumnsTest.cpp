@@ -271,6 +271,30 @@ TEST_F(GridColumnsInGrid, APointOnABorderBelongsToTheLeftColumn) {
     EXPECT_EQ(-1, columns.HitTestColumn(rectFirst.CenterPoint().x, grid.m_rectHeader.bottom + 5));
 }
 
+TEST_F(GridColumnsInGrid, TheHeaderCheckBoxIsHitOnlyOnTheFirstDisplayedColumn) {
+    CQelPGridColumnsInfo& columns = grid.GetColumnsInfo();
+    columns.EnableHeaderCheckBox(TRUE);
+    ASSERT_TRUE(columns.MoveColumn(0, 2));
+    // The first displayed column carries the indent: the groups' and the rows'.
+    const int nIndent = grid.GetGroupsIndent() + grid.GetRowIndent();
+    const int nLeft = grid.m_rectHeader.left;
+    const int y = grid.m_rectHeader.CenterPoint().y;
+    int nArea = -1;
+    EXPECT_EQ(2, columns.HitTestColumn(nLeft + nIndent, y, FALSE, 0, &nArea));
+    EXPECT_EQ(3, nArea);
+    EXPECT_EQ(2, columns.HitTestColumn(nLeft + nIndent + grid.GetButtonWidth(), y, FALSE, 0, &nArea));
+    EXPECT_EQ(3, nArea);
+    EXPECT_EQ(2, columns.HitTestColumn(nLeft + nIndent + grid.GetButtonWidth() + 1, y, FALSE, 0, &nArea));
+    EXPECT_EQ(0, nArea);
+    CRect rectSecond;
+    columns.GetColumnRect(0, rectSecond);
+    EXPECT_EQ(0, columns.HitTestColumn(rectSecond.left + 2, y, FALSE, 0, &nArea));
+    EXPECT_EQ(0, nArea);
+    columns.EnableHeaderCheckBox(FALSE);
+    EXPECT_EQ(2, columns.HitTestColumn(nLeft + nIndent, y, FALSE, 0, &nArea));
+    EXPECT_EQ(0, nArea);
+}
+
 TEST_F(GridColumnsInGrid, SettersLayTheGridOutAgain) {
     CQelPGridColumnsInfo& columns = grid.GetColumnsInfo();
     for (const std::function<void()>& set : std::vector<std::function<void()>>{

@@ -132,6 +132,20 @@ TEST_F(GridRows, LookUpAfterALayoutUsesTheIndexOfPlacedRows) {
     }
 }
 
+TEST_F(GridRows, WithGroupColumnsNoIdPastTheDisplayGivesARow) {
+    grid.AddRows(4);
+    ASSERT_EQ(0, grid.GetColumnsInfo().InsertGroupColumn(0, 1));
+    ASSERT_EQ(1, grid.GetColumnsInfo().InsertGroupColumn(1, 2));
+    LayOut();
+    const int nShown = (int)grid.m_lstTerminalItems.GetCount();
+    ASSERT_EQ(4, nShown);
+    EXPECT_NE(nullptr, grid.GetRow(nShown - 1));
+    for (int nId = nShown; nId < nShown + 4; nId++) EXPECT_EQ(nullptr, grid.GetRow(nId)) << nId;
+    // The same while the rows changed since the layout.
+    grid.AddRow(grid.CreateRow(3), FALSE);
+    for (int nId = nShown; nId < nShown + 4; nId++) EXPECT_EQ(nullptr, grid.GetRow(nId)) << nId;
+}
+
 TEST_F(GridRows, RemovalRefusesNoRowAndForeignRows) {
     EXPECT_FALSE(grid.RemoveRow(NULL));
     CQelPGridRow* pForeign = grid.CreateRow(3);
