@@ -1,7 +1,8 @@
 // Grid benchmark: paging a virtual grid of 1,000,000 rows beside one of 1,000
 // rows (SB_PAGEDOWN, then every row shown asked for, as painting asks), with
 // the rows the page cache keeps alive and the heap memory in use after the
-// first and the last page; and, over 100,000 plain rows, looking up the last
+// first page, once the cache is full and after the last page (the cache
+// grows to its five pages and then no further); and, over 100,000 plain rows, looking up the last
 // row id beside the first. A program, not a test: run it with
 // tools/benchmark/run.sh gridbench.
 //   gridbench [pages]
@@ -40,6 +41,7 @@ struct PagingFigures {
     int pages;          // pages paged
     int mostLiveRows;   // the most rows the cache held after a page
     double firstBytes;  // heap bytes in use after the first page
+    double fullBytes;   // after the first page that found the cache at its most pages
     double lastBytes;   // after the last page
 };
 
@@ -71,6 +73,8 @@ PagingFigures Page(CWnd* pParent, int rows, int pages) {
         Pump();
         f.mostLiveRows = std::max(f.mostLiveRows, grid.GetCache().GetRowCount());
         if (i == 0) f.firstBytes = HeapBytesInUse();
+        if (f.fullBytes == 0 && grid.GetCache().GetPages().GetCount() >= grid.GetCache().m_nMaxPages)
+            f.fullBytes = HeapBytesInUse();
         f.pages++;
     }
     f.perPageUs = (Now() - t0) * 1e6 / f.pages;
@@ -120,8 +124,10 @@ int main(int argc, char** argv) {
            large.mostLiveRows);
     printf("per page: %.2fx the 1,000-row grid's (goal: within 1.2x)\n", large.perPageUs / small.perPageUs);
     printf("rows alive: %d (goal: at most 750 plus the active row's page of 150)\n", large.mostLiveRows);
-    printf("heap in use after the first page %.0f KB, after the last %.0f KB: %.2fx (goal: within 1.2x)\n",
-           large.firstBytes / 1024, large.lastBytes / 1024, large.lastBytes / large.firstBytes);
+    printf(
+        "heap in use after the first page %.0f KB, once the cache held its five pages %.0f KB, after the last "
+        "page %.0f KB: %.2fx the full cache's (goal: within 1.2x)\n",
+        large.firstBytes / 1024, large.fullBytes / 1024, large.lastBytes / 1024, large.lastBytes / large.fullBytes);
 
     double firstUs = 0, lastUs = 0;
     LookUp(&host, firstUs, lastUs);
