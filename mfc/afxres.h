@@ -84,9 +84,11 @@
 
 #define IDR_MAINFRAME 128
 
-// The class library's cursors: dragging a width (horizontal split) and a height.
-#define AFX_IDC_HSPLITBAR 30980
-#define AFX_IDC_VSPLITBAR 30981
+// The class library's cursors: dragging a width (horizontal split) and a
+// height, and a place where something dragged may not land.
+#define AFX_IDC_HSPLITBAR  30980
+#define AFX_IDC_VSPLITBAR  30981
+#define AFX_IDC_NODROPCRSR 30982
 
 // Resource type of a toolbar: 16-bit words, version (1), image width, image
 // height, item count, then one command id per item (0 = separator). Resource

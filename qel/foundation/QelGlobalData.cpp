@@ -295,6 +295,12 @@ BOOL QelGlobalData::SysParams(UINT uiAction, UINT uiParam, PVOID pvParam, UINT f
     return ::SystemParametersInfo(uiAction, uiParam, pvParam, fWinIni);
 }
 
+UINT QelGlobalData::GetWheelScrollLines() const {
+    UINT nLines = 0;
+    if (!SysParams(SPI_GETWHEELSCROLLLINES, 0, &nLines, 0)) return 1;
+    return nLines;
+}
+
 BOOL QelGlobalData::IsFaceInstalled(LPCTSTR lpszFace) {
     if (s_queries.pfnIsFaceInstalled) return s_queries.pfnIsFaceInstalled(lpszFace);
     ScreenDC dc;

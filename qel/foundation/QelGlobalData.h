@@ -235,6 +235,10 @@ struct QelGlobalData {
     BOOL GetNonClientMetrics(NONCLIENTMETRICS& info);
     UINT GetRebarBandInfoSize();
     HCURSOR GetHandCursor();
+    // Lines one notch of the mouse wheel scrolls (SPI_GETWHEELSCROLLLINES, asked
+    // through the system queries below): 1 when the system does not answer,
+    // WHEEL_PAGESCROLL when a notch scrolls a page.
+    UINT GetWheelScrollLines() const;
     // The name of a window class for the prefix, registered on first use;
     // raises CResourceException when it cannot be registered.
     CString RegisterWindowClass(LPCTSTR lpszClassNamePrefix);

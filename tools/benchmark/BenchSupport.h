@@ -1,7 +1,10 @@
-// What the benchmark programs share: a clock, this thread's message pump and
-// a scrolled window paged down view by view.
+// What the benchmark programs share: a clock, this thread's message pump, a
+// scrolled window paged down view by view and the heap memory in use.
 #pragma once
 #include <windows.h>
+
+#include <cstring>
+#include <vector>
 
 // Seconds of the performance counter.
 inline double Now() {
@@ -38,4 +41,20 @@ inline int PageDown(HWND hwnd, int pages) {
         Pump();
     }
     return pages;
+}
+
+// Bytes of every heap of the process in busy blocks (HeapWalk).
+inline double HeapBytesInUse() {
+    std::vector<HANDLE> heaps(GetProcessHeaps(0, NULL) + 16);
+    heaps.resize(GetProcessHeaps((DWORD)heaps.size(), heaps.data()));
+    double busy = 0;
+    for (HANDLE heap : heaps) {
+        if (!HeapLock(heap)) continue;
+        PROCESS_HEAP_ENTRY entry;
+        memset(&entry, 0, sizeof entry);
+        while (HeapWalk(heap, &entry))
+            if (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY) busy += (double)entry.cbData;
+        HeapUnlock(heap);
+    }
+    return busy;
 }

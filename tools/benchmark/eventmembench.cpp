@@ -78,20 +78,7 @@ double CommittedPrivateMegabytes() {
     return total / kMegabyte;
 }
 
-double HeapMegabytes() {
-    std::vector<HANDLE> heaps(GetProcessHeaps(0, NULL) + 16);
-    heaps.resize(GetProcessHeaps((DWORD)heaps.size(), heaps.data()));
-    double busy = 0;
-    for (HANDLE heap : heaps) {
-        if (!HeapLock(heap)) continue;
-        PROCESS_HEAP_ENTRY entry;
-        memset(&entry, 0, sizeof entry);
-        while (HeapWalk(heap, &entry))
-            if (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY) busy += (double)entry.cbData;
-        HeapUnlock(heap);
-    }
-    return busy / kMegabyte;
-}
+double HeapMegabytes() { return HeapBytesInUse() / kMegabyte; }
 
 Memory Measure() {
     Memory m;

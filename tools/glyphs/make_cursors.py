@@ -11,7 +11,10 @@ its tip) over a small button, plain for a move (16146), with a plus for a copy
 (16004) and with a cross for a removal (16133); and the two cursors of an MDI
 tab dragged between groups and frames: the same arrow over a document page
 with a tab on its top edge where the tab may land (17047), and over a
-crossed-out circle where it may not (17048). 32 x 32,
+crossed-out circle where it may not (17048); the class library's no-drop
+cursor 30982 (the crossed-out circle alone, hot spot in its middle); and the
+grid's column-removal cursor 17063 (the arrow over a header cell struck
+through by a cross: a column dragged out of the header goes away). 32 x 32,
 monochrome (AND and XOR masks). Run from the repository root:
   python3 tools/glyphs/make_cursors.py
 """
@@ -149,6 +152,38 @@ def outline_of(inside):
     return outline
 
 
+def in_no_drop_circle(x, y):
+    """A ring around (15, 15) with a bar from its top left to its bottom right."""
+    dx, dy = x - 15.5, y - 15.5
+    r = (dx * dx + dy * dy) ** 0.5
+    return 8.5 <= r <= 12 or (r < 9 and abs(dx - dy) <= 1.5)
+
+
+def in_header_cell(x, y):
+    """A header cell (x 10-29, rows 17-27) below the arrow's tip."""
+    return 10 <= x <= 29 and 17 <= y <= 27
+
+
+def mark_removed_cell(x, y):
+    """The cell's inside is white except a cross from corner to corner."""
+    if not (11 <= x <= 28 and 18 <= y <= 26):
+        return False
+    u, v = x - 11, y - 18
+    return not (abs(u - v * 17 / 8) <= 1.2 or abs(u - (8 - v) * 17 / 8) <= 1.2)
+
+
+def remove_column_cursor():
+    def inside(x, y):
+        return in_header_cell(x, y) or inside_drag_arrow(x, y)
+
+    def outline(x, y):
+        if in_header_cell(x, y):
+            return mark_removed_cell(x, y)
+        return not inside_drag_arrow(x, y) and any(
+            inside_drag_arrow(x + dx, y + dy) for dx in (-1, 0, 1) for dy in (-1, 0, 1))
+    return inside, outline
+
+
 def cur_bytes(inside=inside, outline=outline, hot=HOT):
     # XOR mask: 1 = white; AND mask: 1 = transparent. Rows bottom-up, 4 bytes each.
     xor_rows, and_rows = [], []
@@ -188,6 +223,11 @@ def main():
     for name, inside_split in (("hsplit_30980.cur", inside_hsplit), ("vsplit_30981.cur", inside_vsplit)):
         with open(os.path.join("resources", "qel", name), "wb") as f:
             f.write(cur_bytes(inside_split, outline_of(inside_split), (16, 16)))
+    with open(os.path.join("resources", "qel", "nodrop_30982.cur"), "wb") as f:
+        f.write(cur_bytes(in_no_drop_circle, outline_of(in_no_drop_circle), (15, 15)))
+    inside_remove, outline_remove = remove_column_cursor()
+    with open(os.path.join("resources", "qel", "removecolumn_17063.cur"), "wb") as f:
+        f.write(cur_bytes(inside_remove, outline_remove, (1, 1)))
 
 
 if __name__ == "__main__":

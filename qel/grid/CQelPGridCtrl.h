@@ -1,0 +1,628 @@
+// CQelPGridCtrl: the grid control window of the library: rows of items
+// (cells) under a header of columns, with an optional row header at the
+// left, a group-by box above the header, a filter bar under the header and
+// a vertical and a horizontal library scroll bar (child windows 2 and 3).
+//
+// Rows (CQelPGridRow) hold one item (CQelPGridItem) per column of the column
+// table (CQelPGridColumnsInfo). The grid owns every row of its row list; a
+// row's id is its place among the rows as the last layout placed them (hidden
+// rows included), so ids are 0, 1, 2, ... in display order after every
+// layout and a caller that keeps ids across an insertion or removal fetches
+// them again after the next layout. While no row changed since the last
+// layout, GetRow answers from an index of the placed rows.
+//
+// Row operations with recalc set post QelM_GRID_ADJUST_LAYOUT (0, 0) to the
+// grid itself, once until it is handled, so that a batch of additions is
+// laid out once; the other notifications go to the owner window, else to the
+// parent (GetOwner).
+//
+// Virtual mode: the grid holds no rows of its own but a row count; it makes a
+// row (one item per column) the first time the row is needed, asking the row
+// data callback or, without one, the owner (WM_NOTIFY, code LVN_GETDISPINFOW,
+// a QelP_GRID_VIRTUAL_DATA record per request) for the row and each item, and
+// keeps it in a page cache of at most five pages of 150 rows
+// (CQelPGridCache), so that a million rows cost what a screenful costs. Row
+// ids are row indexes; rows are placed at data top - 1 + index x row height -
+// vertical position, and the vertical position is always a whole number of
+// rows.
+//
+// Sources: CQelPGridCtrl.cpp (construction, creation, rows, columns,
+// factories), CQelPGridCtrlLayout.cpp (areas, layout, scrolling, wheel,
+// zoom, fonts), CQelPGridCtrlVirtual.cpp (virtual mode).
+//
+// What the grid carries now: its options and state fields, creation and
+// destruction, the row and column operations, the factories, the layout with
+// scrolling, the mouse wheel and zoom, the fonts, and virtual mode with its
+// cache. The later grid work completes it; until then the operations it will
+// build keep the base answers written here:
+// - painting and colours (the window paints nothing yet; UpdateColors and
+//   CleanUpColors do nothing, the colour set is kept as given);
+// - the selection: SetCurSel only clears it (mode 0); no range is made;
+// - sorting and grouping: BuildGroups shows the rows in their own order;
+// - in-place editing (EndEditItem answers TRUE: nothing is ever being edited),
+//   keyboard, mouse clicks and hit testing, header interaction, tooltips'
+//   texts, the filter bar and the column filter (IsRowFilteredOut and
+//   IsFilterCallbackOn answer FALSE), clipboard, drag and drop (no drop
+//   target is registered), find, export, printing (the layout's print
+//   branches), merged blocks, the column chooser and the registry state,
+//   accessibility, the caption row.
+#pragma once
+#include <afxcmn.h>
+#include <afxtempl.h>
+#include <afxwin.h>
+
+#include "CQelPButton.h"
+#include "CQelPGridCache.h"
+#include "CQelPGridCellId.h"
+#include "CQelPGridColumnsInfo.h"
+#include "CQelPGridDataStateIconSet.h"
+#include "CQelPGridRange.h"
+#include "CQelPScrollBar.h"
+#include "CQelPToolBarImages.h"
+#include "CQelPToolTipCtrl.h"
+#include "CQelPWnd.h"
+#include "QelP_GRID_COLOR_DATA.h"
+#include "QelP_GRID_VIRTUAL_DATA.h"
+
+class CQelPGridItem;
+class CQelPGridRow;
+
+// The record of an in-place edit notification (item, row id or -1, column,
+// the begin or end reason).
+struct QelP_GRID_ITEM_INFO {
+    CQelPGridItem* pItem;
+    int nRow;
+    int nColumn;
+    DWORD dwReason;
+};
+
+// Bits of the header options; all are set at first.
+enum QelGridHeaderFlags : DWORD {
+    QelGridHeaderDragMove = 0x1,    // header items are dragged
+    QelGridHeaderDragRemove = 0x2,  // a header item dragged out of the header is removed
+    QelGridHeaderSort = 0x4,        // a click on a header item changes the sort
+    QelGridHeaderSelect = 0x8,      // a click on a header item selects the column
+    QelGridHeaderAll = 0xF,
+};
+
+// Bits of the row header options; all are set at first.
+enum QelGridRowHeaderFlags : DWORD {
+    QelGridRowHeaderSelect = 0x1,
+    QelGridRowHeaderDblClick = 0x8,
+    QelGridRowHeaderAll = 0xF,
+};
+
+// Control ids of the grid's scroll bars.
+const UINT QelGridVertScrollBarId = 2;
+const UINT QelGridHorzScrollBarId = 3;
+
+class CQelPGridCtrl : public CQelPWnd {
+    DECLARE_DYNAMIC(CQelPGridCtrl)
+    friend class CQelPGridRow;
+    friend class CQelPGridItem;
+
+public:
+    CQelPGridCtrl();
+    ~CQelPGridCtrl() override;
+
+    // ---- Overrides of CWnd -------------------------------------------------------
+
+    // Runs InitControl for a window that existed before (not one that Create
+    // is making: its WM_CREATE runs it).
+    void PreSubclassWindow() override;
+    // SB_HORZ: the horizontal bar, SB_VERT: the vertical bar, each only while
+    // its window exists; NULL otherwise.
+    CScrollBar* GetScrollBarCtrl(int nBar) const override;
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+
+    // ---- Virtual operations, in slot order ---------------------------------------
+
+    // The row header width for the screen (0 becomes 30, DPI-scaled).
+    virtual void RecalcRowHeaderWidth();
+    // Zoomed fonts, layout, edit metrics.
+    virtual void RecalcFontsAndLayout();
+    // TRUE when any column carries a sort direction.
+    virtual BOOL IsGrouping() const;
+    virtual CQelPGridColumnsInfo& GetColumnsInfo() { return m_Columns; }
+    virtual const CQelPGridColumnsInfo& GetColumnsInfo() const { return m_Columns; }
+    // Removes every row (and empties the cache), then lays out.
+    virtual void RemoveAll();
+    // The selection change. Until the selection is built only the clearing
+    // is: mode 0 (or an invalid id) sets both identifiers to -1,-1, deletes
+    // the ranges and forgets the cached rows and items (TRUE); any other
+    // request answers FALSE.
+    virtual BOOL SetCurSel(CQelPGridCellId idItem, DWORD dwSelMode = 0, BOOL bRedraw = TRUE);
+    // Scrolls the row (expanding its ancestors when asked) and the active item
+    // into view.
+    virtual void EnsureVisible(CQelPGridRow* pRow, BOOL bExpandParents = FALSE);
+    virtual void DeleteAllColumns();
+    // Sends QelM_GRID_ITEM_CHANGED (control id, an item-changed record) to
+    // the owner.
+    virtual void OnItemChanged(CQelPGridItem* pItem, int nRow, int nColumn);
+    // Registers the class "QelPGridCtrl..." (CS_DBLCLKS) and makes the child window.
+    virtual BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
+    // A group row with one disabled text item.
+    virtual CQelPGridRow* CreateTextRow(LPCTSTR lpszText);
+    // A row with one item per column.
+    virtual CQelPGridRow* CreateRow(int nColumns);
+    virtual CQelPGridRow* CreateRowObject();
+    // A row of nLines text lines (at least 1) with one item per column.
+    virtual CQelPGridRow* CreateMultiLineRow(int nLines);
+    // An item of the column's class (the registered one, else the default
+    // one, else CQelPGridItem); NULL when the class does not make an item or
+    // the item refuses OnCreate.
+    virtual CQelPGridItem* CreateItem(int nRow, int nColumn);
+    virtual BOOL CanReplaceItem(int nRow, int nColumn, CRuntimeClass* pNewRTC) { return TRUE; }
+    // Called after the rows were placed or moved; nothing here.
+    virtual void OnRowsRepositioned() {}
+    // Ends in-place editing (taking the edited value when asked). No item is
+    // edited before the grid's editing work: TRUE.
+    virtual BOOL EndEditItem(BOOL bUpdateData = TRUE);
+    // Sets the rectangle's bottom from its top: the height of the rows shown.
+    virtual void GetRowsTotalRect(CRect& rect);
+    // The layout of every area (CQelPGridCtrlLayout.cpp).
+    virtual void AdjustLayout();
+    virtual BOOL IsRowPreviewEnabled() const { return FALSE; }
+    // The base height when grouped or without row header, else 0: the extra
+    // left offset of the rows.
+    virtual int GetRowIndent() const;
+    // Group column count times the level indent.
+    virtual int GetGroupsIndent() const;
+    // The indent of one hierarchy level: the base height.
+    virtual int GetLevelIndent() const { return m_nBaseHeight; }
+    virtual int GetGroupLevelIndent() const { return m_nBaseHeight; }
+    // Header options bit QelGridHeaderDragRemove.
+    virtual BOOL CanRemoveColumnByDrag() const { return (m_dwHeaderFlags & QelGridHeaderDragRemove) != 0; }
+    virtual BOOL IsUpdateLocked() const { return FALSE; }
+    // The initial values of the options and state (a derived grid may call it
+    // again to reset them).
+    virtual void InitDefaults();
+    // Window set-up after creation or subclassing.
+    virtual void InitControl();
+    // The colour set's brushes and pens; they come with the grid's painting.
+    virtual void UpdateColors() {}
+    virtual void CleanUpColors() {}
+    // Measures the base height with the grid font (CQelPGridCtrlLayout.cpp).
+    virtual void RecalcRowHeight();
+    // The button part of a header item: empty unless the column has a filter
+    // button, else the right end of the item, one header button wide.
+    virtual CRect GetHeaderButtonRect(CRect rectItem, int nColumn);
+    // The column's filter; off before the grid's filter work.
+    virtual BOOL IsRowFilteredOut(CQelPGridRow* pRow) { return FALSE; }
+    virtual BOOL IsFilterCallbackOn(int nColumn) const { return FALSE; }
+    // Hooks around scrolling (new position, old position); nothing here.
+    virtual void OnBeforeVScroll(int nNewPos, int nOldPos) {}
+    virtual void OnBeforeHScroll(int nNewPos, int nOldPos) {}
+    virtual void OnAfterVScroll(int nNewPos, int nOldPos) {}
+    virtual void OnAfterHScroll(int nNewPos, int nOldPos) {}
+    // Called when the columns were laid out anew; nothing here.
+    virtual void OnColumnsLayoutChanged() {}
+    // The base height, for any column: the least width of a resizable column.
+    virtual int GetBaseHeight(int nColumn = -1) const { return m_nBaseHeight; }
+    // A width the grid gives a column whose own width is off; -1: none.
+    virtual int GetColumnWidthOverride(int nColumn) const { return -1; }
+    // Places the filter bar's clear button and edits.
+    virtual void LayoutFilterBar();
+    virtual CFont* SelectGridFont(CDC* pDC);
+    // Places the rows (rebuilding the display after a change) and gives them ids.
+    virtual void RepositionRows();
+    // Moves the rows by (dx, dy) (scrolling).
+    virtual void ShiftRows(int dx, int dy);
+    // Until sorting and grouping exist the display takes the rows in their
+    // own order.
+    virtual void BuildGroups();
+    virtual void CreateFonts();
+    virtual void CreateZoomedFonts();
+    virtual void DeleteFonts();
+    // Left and right margins and the vertical offset of an in-place edit.
+    virtual void CalcEditMetrics();
+    // Virtual mode (CQelPGridCtrlVirtual.cpp).
+    virtual BOOL OnGetVirtualData(QelP_GRID_VIRTUAL_DATA* pData);
+    virtual CQelPGridRow* CreateVirtualRow(int nRowIndex);
+    virtual CQelPGridRow* CreateVirtualRowObject(QelP_GRID_VIRTUAL_DATA* pData);
+    virtual CQelPGridItem* CreateVirtualItem(QelP_GRID_VIRTUAL_DATA* pData);
+
+    // Area rectangles of the layout (for the screen; the printer DC is not
+    // used before printing exists): each takes the client rectangle.
+    virtual CRect GetGroupByBoxRect(CDC* pPrintDC, const CRect& rectClient);
+    virtual CRect GetHeaderRect(CDC* pPrintDC, const CRect& rectClient);
+    virtual CRect GetFilterBarRect(CDC* pPrintDC, const CRect& rectClient);
+    virtual CRect GetRowHeaderRect(CDC* pPrintDC, const CRect& rectClient);
+    virtual CRect GetSelectAllRect(CDC* pPrintDC, const CRect& rectClient);
+    virtual CRect GetListRect(CDC* pPrintDC, const CRect& rectClient);
+
+    // ---- Rows ----------------------------------------------------------------------
+
+    // Appends the row (it joins the grid with its sub-rows); answers its first
+    // id (count - 1). Works in every mode.
+    int AddRow(CQelPGridRow* pRow, BOOL bRecalc = TRUE);
+    // After the row at the position (appended when there is none); -1 in
+    // virtual mode.
+    int InsertRowAfter(int nPos, CQelPGridRow* pRow, BOOL bRecalc = TRUE);
+    // Before the row at the position (at the head when there is none); -1 in
+    // virtual mode.
+    int InsertRowBefore(int nPos, CQelPGridRow* pRow, BOOL bRecalc = TRUE);
+    // Removes and deletes the row at a position of the row list. The
+    // selection and every pointer the grid keeps to the row or its items let
+    // go of it, the row leaves the display at once and its sub-rows stay in
+    // the grid without a parent.
+    BOOL RemoveRowAt(POSITION pos, BOOL bRecalc = TRUE);
+    // FALSE for NULL, a group row made by grouping or a row not in the list.
+    BOOL RemoveRow(CQelPGridRow* pRow, BOOL bRecalc = TRUE);
+    // Removes the rows named by position, then those named by pointer,
+    // without layout; answers how many. 0 in virtual mode.
+    int RemoveRows(CList<POSITION, POSITION>& lstPositions, CList<CQelPGridRow*, CQelPGridRow*>& lstRows);
+    // The row of that id; NULL when none has it.
+    CQelPGridRow* GetRow(int nRowId);
+    // Rows of the row list (and the group rows made by grouping when asked).
+    int GetRowCount(BOOL bIncludeAutoGroups = FALSE) const;
+    // The rows of the display (or of the list), only those shown when asked;
+    // the virtual row count in virtual mode.
+    int GetVisibleRowCount(BOOL bVisibleOnly);
+    int GetVisibleRowCountInRange(int nFrom, int nTo, BOOL bVisibleOnly);
+    // Attaches the row and gives it one item per column.
+    void SetupRowItems(CQelPGridRow* pRow, int nColumns);
+
+    // ---- Columns ---------------------------------------------------------------------
+
+    int GetColumnCount(BOOL bVisibleOnly = FALSE) const { return GetColumnsInfo().GetColumnCount(bVisibleOnly); }
+    CString GetColumnName(int nColumn) const;
+    int GetColumnAlign(int nColumn) const { return GetColumnsInfo().GetColumnItemAlign(nColumn); }
+    int GetColumnOrderArray(int* pArray, int nCount) const {
+        return GetColumnsInfo().GetColumnOrderArray(pArray, nCount);
+    }
+    BOOL IsColumnTextHidden(int nColumn) const { return GetColumnsInfo().IsColumnTextHidden(nColumn); }
+    // Inserts a column into the table (see CQelPGridColumnsInfo::InsertColumn)
+    // and gives every row an item for it; answers its index.
+    int InsertColumn(int nPos, LPCTSTR lpszName, int nWidth, int iImage = -1);
+    // Deletes a column and every row's item of it; FALSE for an invalid index.
+    BOOL DeleteColumn(int nColumn);
+
+    // ---- Options of the layout --------------------------------------------------------
+
+    void EnableHeader(BOOL bEnable = TRUE, DWORD dwFlags = QelGridHeaderAll);
+    BOOL IsHeaderEnabled() const { return m_bHeader; }
+    // The row header column (its width unscaled; 0: 30, DPI-scaled).
+    void EnableRowHeader(BOOL bEnable = TRUE, DWORD dwFlags = QelGridRowHeaderAll, int nWidth = 0);
+    BOOL IsRowHeaderEnabled() const { return m_bRowHeader; }
+    void EnableGroupByBox(BOOL bEnable = TRUE);
+    BOOL IsGroupByBoxEnabled() const { return m_bGroupByBox; }
+    // Which scroll bars take room (the horizontal one always, when asked).
+    void EnableScrollBars(BOOL bVert = TRUE, BOOL bHorz = TRUE, BOOL bHorzAlways = FALSE);
+    // The column that draws the row hierarchy; -1: the first visible one.
+    void SetTreeColumn(int nColumn);
+    int GetTreeColumn() const { return m_nTreeColumn; }
+    BOOL HasVariableRowHeights() const { return m_bVariableRowHeight; }
+    // The style of both scroll bars (CQelPScrollBar's styles; 0 the system
+    // look); redraws the bars and the grid.
+    void SetScrollBarsStyle(int nStyle);
+    int GetScrollBarsStyle() const { return m_nScrollBarStyle; }
+
+    // ---- Zoom ---------------------------------------------------------------------------
+
+    // Zooms to the scale clamped to the zoom range, keeping the point (data
+    // area coordinates; 0,0: none) in place, and tells the owner
+    // QelM_GRID_SCALE_CHANGED (0, grid) when asked, answering its reply. An
+    // unchanged scale does nothing.
+    LRESULT SetZoomScale(double dblScale, BOOL bNotify = TRUE, int nAnchorX = 0, int nAnchorY = 0);
+    double GetZoomScale() const { return m_dblZoomScale; }
+    // The zoom range (both 1.0 at first, so that zooming does nothing until
+    // the range is widened); the current scale is brought into it.
+    void SetZoomScaleRange(double dblMin, double dblMax);
+    double GetMinZoomScale() const { return m_dblMinZoomScale; }
+    double GetMaxZoomScale() const { return m_dblMaxZoomScale; }
+
+    // ---- Virtual mode ---------------------------------------------------------------------
+
+    // Switches virtual mode on or off (the rows of either mode are removed)
+    // with the row data callback and its parameter (NULL: the owner answers).
+    void EnableVirtualMode(BOOL bEnable = TRUE, QELP_GRID_CALLBACK pCallback = NULL, LPARAM lParam = 0);
+    BOOL IsVirtualMode() const { return m_bVirtualMode; }
+    // The number of rows in virtual mode; a smaller count frees the cached
+    // rows past the new end (and the selection that names them). Lays out.
+    void SetVirtualRowCount(int nCount);
+    int GetVirtualRowCount() const { return m_nVirtualRows; }
+    // The row of the index (made on first use); NULL for a negative index or
+    // an unanswered request.
+    CQelPGridRow* GetVirtualRow(int nRowIndex);
+    const CQelPGridCache& GetCache() const { return m_CachedItems; }
+
+    // ---- Fonts --------------------------------------------------------------------------
+
+    // The default font: the stock DEFAULT_GUI_FONT.
+    static HFONT GetDefaultFont();
+    // The zoomed bold (underline) font when asked and it exists, else the bold
+    // (underline) font.
+    CFont* GetBoldFont(BOOL bZoomed = TRUE);
+    CFont* GetUnderlineFont(BOOL bZoomed = TRUE);
+
+    // ---- Layout and state read by rows, items and the column table ---------------------
+
+    const CRect& GetListArea() const { return m_rectList; }
+    const CRect& GetHeaderArea() const { return m_rectHeader; }
+    const CRect& GetRowHeaderArea() const { return m_rectRowHeader; }
+    const CRect& GetSelectAllArea() const { return m_rectSelectAllArea; }
+    const CRect& GetFilterBarArea() const { return m_rectFilterBar; }
+    int GetGroupByBoxHeight() const { return m_nGroupByBoxHeight; }
+    int GetRowHeight() const { return m_nRowHeight; }
+    int GetLargeRowHeight() const { return m_nLargeRowHeight; }
+    // Width of the button part of a header item (and of a row's check box).
+    int GetButtonWidth() const { return m_nButtonWidth; }
+    int GetRowHeaderWidth() const { return m_nRowHeaderWidth; }
+    int GetVertScrollPos() const { return m_nVertScrollOffset; }
+    int GetHorzScrollPos() const { return m_nHorzScrollOffset; }
+    int GetFirstVisibleRow() const { return m_nFirstVisibleItem; }
+    // The active item identifier and the cached active row.
+    CQelPGridCellId GetCurSelItemID() const { return m_idActive; }
+    CQelPGridRow* GetCurSel();
+    // The grid's TRUE and FALSE texts and its list separator.
+    const CString& GetBooleanText(BOOL bValue) const { return bValue ? m_strTrue : m_strFalse; }
+    WCHAR GetListDelimiter() const { return m_cListDelimeter; }
+    BOOL IsReadOnly() const { return m_bReadOnly; }
+    BOOL HasRowCheckBoxes() const { return m_bRowCheckBoxes; }
+    BOOL IsExpandBoxShown() const { return m_bShowExpandBoxes; }
+    BOOL IsPrinting() const { return m_bIsPrinting; }
+
+    // Ends in-place editing with this reason (EndEditItem reads it).
+    void SetEndEditReason(DWORD dwReason) { m_dwEndEditReason = dwReason; }
+    // The zoomed length of a length (rounded up).
+    int Zoomed(int nValue) const;
+
+protected:
+    // ---- Messages ---------------------------------------------------------------------
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg void OnDestroy();
+    afx_msg BOOL OnEraseBkgnd(CDC* pDC);
+    afx_msg void OnSize(UINT nType, int cx, int cy);
+    afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+    afx_msg void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+    afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
+    afx_msg LRESULT OnSetFontMsg(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnGetFontMsg(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnAdjustLayoutCommand();
+    afx_msg LRESULT OnAdjustLayoutMsg(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnUpdateToolTips(WPARAM wParam, LPARAM lParam);
+    DECLARE_MESSAGE_MAP()
+
+    // ---- Steps ------------------------------------------------------------------------
+
+    // Posts QelM_GRID_ADJUST_LAYOUT to the grid unless one waits or there is
+    // no window.
+    void PostAdjustLayout();
+    // Sets rows-changed and, with recalc, posts the layout.
+    void OnRowsChanged(BOOL bRecalc);
+    // Attaches a row to the grid (with its sub-rows).
+    void AttachRow(CQelPGridRow* pRow);
+    // Gives a row just put into the row list its first id, brings its
+    // sub-rows after it and marks the rows changed; answers the id.
+    int JoinRowList(CQelPGridRow* pRow, int nRowId, BOOL bRecalc);
+    // Puts the row's descendants that are not in the row list yet right
+    // after it, parents before their children.
+    void InsertSubRowsAfter(CQelPGridRow* pRow);
+    // Every pointer of the selection, the editing and the display that names
+    // the row or one of its items lets go of it.
+    void ForgetRow(CQelPGridRow* pRow);
+    // DeleteGroupRows modes: 0 deletes them, 1 sets them aside as spare rows,
+    // 2 deletes the spare rows only.
+    void DeleteGroupRows(int nMode);
+    // Deletes the ranges, the group rows and every row, then the fonts and colours.
+    void DestroyContents();
+    // The list the rows are placed from: the display list while sorting or
+    // grouping, else the row list.
+    CList<CQelPGridRow*, CQelPGridRow*>& PlacementList();
+    BOOL IsSortedOrGrouped() const { return IsGrouping() || m_Columns.GetGroupColumnCount() > 0; }
+    // Sends a message to the owner (else the parent); 0 when there is none.
+    LRESULT NotifyOwner(UINT message, WPARAM wParam, LPARAM lParam);
+    // Marks the row's items of each selection range that holds the row.
+    void SelectRowItems(CQelPGridRow* pRow, const CQelPGridRange& range, BOOL bSelect);
+
+    // Layout steps (CQelPGridCtrlLayout.cpp).
+    void RecalcScrollBars();
+    CRect GetTopAreaRect() const;
+    CRect GetBottomAreaRect() const;
+    // Vertical and horizontal scrolling to a new position by a scroll code;
+    // nThumbPos is the position of SB_THUMBPOSITION and SB_THUMBTRACK.
+    void ScrollVert(UINT nSBCode, int nThumbPos);
+    void ScrollHorz(UINT nSBCode, int nThumbPos);
+    // The vertical scroll is ignored (header drag or resize, mouse selection).
+    BOOL IsScrollBlocked() const;
+    // In virtual mode a position becomes a whole number of rows.
+    int RoundVirtualPos(int nPos, int nPage, int nRange) const;
+    void EnsureColumnVisible(int nColumn);
+    // Scrolls horizontally so that the rectangle of an item (or column)
+    // lies inside the data area right of the frozen columns.
+    void EnsureRectVisible(const CRect& rect, int nColumn);
+    // The place of a row index in virtual mode (top of the row).
+    int VirtualRowTop(int nRowIndex) const;
+    // Marks the first visible row while rows are placed.
+    void NoteFirstVisible(const CQelPGridRow* pRow, int nIndex);
+
+    // ---- Fields, in declared order -----------------------------------------------------
+    BOOL m_bHeader;                            // the column header is laid out
+    DWORD m_dwHeaderFlags;                     // QelGridHeaderFlags
+    BOOL m_bHeaderSelectAllMarker;             // the select-all corner shows its marker
+    BOOL m_bRowHeader;                         // the row header column is laid out
+    DWORD m_dwRowHeaderFlags;                  // QelGridRowHeaderFlags
+    BOOL m_bGroupByBox;                        // the group-by box is laid out above the header
+    BOOL m_bVirtualMode;                       // rows are made on demand and kept in the cache
+    int m_nVirtualRows;                        // number of rows in virtual mode
+    int m_nExtraLinesTotal;                    // sum of (lines - 1) over the rows not under a collapsed ancestor
+    int m_nExtraLinesCounted;                  // the same over the rows of the last visible-row count
+    QELP_GRID_CALLBACK m_pfnCallback;          // row data callback of virtual mode
+    LPARAM m_lParamCallback;                   // its parameter
+    CQelPGridCache m_CachedItems;              // the rows of virtual mode
+    CQelPInplaceToolTipCtrl m_InPlaceToolTip;  // shows clipped texts
+    CToolTipCtrl* m_pToolTip;                  // made by the tooltip manager (kind QelTooltipGrid)
+    CString m_strTrue;                         // text of TRUE values ("True")
+    CString m_strFalse;                        // text of FALSE values ("False")
+    WCHAR m_cListDelimeter;                    // separator of multi-value texts (',')
+    CString m_strEmptyGridText;                // shown when the grid has no row
+    CQelPScrollBar m_wndScrollVert;            // control id 2
+    CQelPScrollBar m_wndScrollHorz;            // control id 3
+    BOOL m_bVertScrollBar;                     // the vertical bar takes room when needed
+    BOOL m_bHorzScrollBar;                     // the horizontal bar takes room when needed
+    BOOL m_bHorzScrollBarAlways;               // room for the horizontal bar even when nothing scrolls
+    float m_fWheelAccumulator;                 // fraction of a line the wheel scrolled and the grid did not
+    int m_nWheelStep;                          // wheel lines from which the wheel scrolls by position (50; -1: never)
+    BOOL m_bFixedGroupRows;                    // group rows do not scroll horizontally
+    CFont m_fontZoomed;                        // zoomed regular font (empty at zoom 1)
+    CFont m_fontZoomedBold;                    // zoomed bold font
+    CFont m_fontBold;                          // bold font
+    CFont m_fontZoomedUnderline;               // zoomed underline font
+    CFont m_fontUnderline;                     // underline font
+    double m_dblZoomScale;                     // current zoom
+    double m_dblMinZoomScale;                  // zoom range
+    double m_dblMaxZoomScale;
+    int m_nEditLeftMargin;                // left margin of a single-line edit in the grid font
+    int m_nEditRightMargin;               // right margin of that edit
+    int m_nEditTopMargin;                 // offset that centres an edit in a row
+    BOOL m_bTrimTextLeft;                 // leading blanks are trimmed before single-line text drawing
+    int m_nLeftItemBorderOffset;          // previous row's left-offset edge while rows are painted
+    CImageList* m_pImagesHeader;          // images of header items (not owned)
+    CQelPToolBarImages* m_pImages;        // images of items (not owned)
+    CQelPToolBarImages* m_pHeaderImages;  // header button images; NULL: the own strip below
+    CQelPToolBarImages m_ImagesHeader;    // own header button images
+    int m_nGroupByBoxHeight;              // set by the layout
+    CRect m_rectList;                     // data area (rows)
+    CRect m_rectClip;                     // clip of the current paint
+    CRgn m_rgnClip;                       // clip regions of painting
+    CRgn m_rgnClipRow;
+    CRgn m_rgnClipItem;
+    CRect m_rectHeader;              // header area
+    CRect m_rectRowHeader;           // row header area
+    CRect m_rectSelectAllArea;       // select-all corner
+    CRect m_rectFilterBar;           // filter bar area
+    int m_nBaseHeight;               // text height plus a margin above and below
+    int m_nRowHeight;                // height of a row (of one line)
+    int m_nLargeRowHeight;           // height of a group row
+    BOOL m_bVariableRowHeight;       // rows taller than the row height add to the scroll range
+    int m_nRowHeaderWidth;           // unscaled; 0 becomes 30, DPI-scaled, at the first layout
+    int m_nButtonWidth;              // header button width
+    int m_nTopAreaHeight;            // band between the header and the rows
+    int m_nBottomAreaHeight;         // band below the rows
+    CQelPGridColumnsInfo m_Columns;  // the column table
+    int m_nTreeColumn;               // column that draws the row hierarchy; -1: the first visible
+    int m_nVertScrollOffset;         // vertical position
+    int m_nVertScrollTotal;          // vertical range
+    int m_nVertScrollPage;           // vertical page
+    int m_nHorzScrollOffset;         // horizontal position
+    int m_nHorzScrollTotal;          // horizontal range
+    int m_nHorzScrollPage;           // horizontal page
+    int m_nFirstVisibleItem;         // index of the first row that reaches the data area; -1: none
+    CRect m_rectTrackHeader;         // resize frame of a header item
+    CRect m_rectTrackHeaderPrev;     // its previous place
+    BOOL m_bTracking;                // a header item is being resized
+    int m_nTrackColumn;              // the column being resized
+    BOOL m_bMouseTracked;            // mouse-leave tracking runs
+    BOOL m_bHeaderItemPressed;
+    BOOL m_bUpdateItemData;                                  // cleared while an edit ends without taking its value
+    BOOL m_bEnterToEdit;                                     // Enter in an item's open edit moves into the editor
+    DWORD m_dwBeginEditReason;                               // reason of the current in-place edit start
+    DWORD m_dwEndEditReason;                                 // reason of its end
+    QelP_GRID_ITEM_INFO m_ItemInfo;                          // lParam of the in-place edit notifications
+    int m_nRowsBlockSize;                                    // growth step of every new row's item array (10)
+    CList<CQelPGridRow*, CQelPGridRow*> m_lstItems;          // every row in insertion order (owned)
+    CList<CQelPGridRow*, CQelPGridRow*> m_lstTerminalItems;  // display: rows in sorted or grouped order
+    CList<CQelPGridRow*, CQelPGridRow*> m_lstAutoGroups;     // group rows made by grouping (owned)
+    CMap<int, int, CRuntimeClass*, CRuntimeClass*> m_mapItemsRTC;  // item class per column
+    CRuntimeClass* m_pDefaultItemRTC;                              // item class of the other columns
+    CList<CQelPGridRange*, CQelPGridRange*> m_lstSel;              // selection ranges (owned)
+    CQelPGridCellId m_idActive;                                    // active item
+    CQelPGridCellId m_idLastSel;                                   // last selected item
+    CQelPGridRow* m_pSelRow;                                       // active row (NULL in virtual mode)
+    CQelPGridItem* m_pSelItem;                                     // active item
+    CQelPGridRow* m_pLastSelRow;                                   // last selected row
+    CQelPGridItem* m_pLastSelItem;                                 // last selected item
+    CRect m_rectSelFrame;                                          // selection frame
+    CRect m_rectSelFrameClip;                                      // its clip
+    CQelPGridItem* m_pSetSelItem;                                  // the item a caller found under the mouse or the key
+    BOOL m_bMouseSelecting;                                        // a drag selection owns the capture
+    BOOL m_bSelectingStarted;                                      // the drag selection scrolls
+    BOOL m_bRebuildTerminalItems;                                  // rows changed: the next layout rebuilds the display
+    BOOL m_bNoUpdateWindow;                                        // a selection change does not repaint at once
+    BOOL m_bInAdjustLayout;                                        // a layout runs
+    BOOL m_bPostAdjustLayout;                                      // a QelM_GRID_ADJUST_LAYOUT waits
+    BOOL m_bIgnoreShiftBtn;                                        // a pressed Shift counts as not pressed
+    BOOL m_bIgnoreCtrlBtn;                                         // a pressed Ctrl counts as not pressed
+    BOOL m_bFocused;                                               // the grid has the keyboard focus
+    COLORREF m_clrGroup;                                           // group colour of painting
+    COLORREF m_clrSortedColumn;                                    // sorted column colour
+    int m_nScrollBarStyle;               // style of both scroll bars (CQelPScrollBar::ScrollBarStyle)
+    BOOL m_bReadOnly;                    // no editing, pasting, cutting or clearing
+    BOOL m_bShowSelectionBorder;         // a frame around a single selected range
+    BOOL m_bClickEdit;                   // an edit starts on the first click
+    BOOL m_bFlatGroups;                  // group rows drawn without the selection fill
+    BOOL m_bIsNotDialog;                 // the parent is not a dialog
+    BOOL m_bLiveResize;                  // a column follows the pointer while its border is dragged
+    BOOL m_bSingleSel;                   // one range at most
+    BOOL m_bWholeRowSel;                 // whole rows are selected
+    BOOL m_bInvertSelOnCtrl;             // Ctrl-click toggles
+    BOOL m_bClearSelOnEmptyClick;        // a click on no item clears the selection
+    BOOL m_bSelectOnCheckBoxClick;       // a click on a row check box selects the row
+    BOOL m_bHighlightSortedColumn;       // sort columns drawn in the sorted-column look
+    BOOL m_bFocusRect;                   // focus rectangle on the current row (whole-row selection)
+    BOOL m_bShowInPlaceToolTip;          // clipped texts shown in the in-place tooltip
+    BOOL m_bRowMarker;                   // the current row shows a row marker
+    BOOL m_bLineNumbers;                 // row header cells show row numbers
+    BOOL m_bFillLeftOffset;              // the strip left of the first column is filled
+    BOOL m_bHighlightActiveItem;         // the current cell is highlighted like the others
+    BOOL m_bDrawFocusFrame;              // a frame around a current cell that is not highlighted
+    BOOL m_bGridItemBorders;             // items draw their own borders
+    BOOL m_bUseQuickSort;                // sorting through the sortable row array
+    BOOL m_bGridLines;                   // grid lines are drawn
+    BOOL m_bTreeLines;                   // hierarchy lines in the left offset
+    BOOL m_bShowExpandBoxes;             // group rows show their expand boxes
+    BOOL m_bRowCheckBoxes;               // rows show a check box
+    BOOL m_bAlternateRows;               // items take the even or odd colours by row id
+    BOOL m_bFullCellHighlight;           // a selected cell is highlighted whole
+    QelP_GRID_COLOR_DATA m_ColorData;    // the colour set
+    BOOL m_bReapplyVisualManagerColors;  // the visual manager's colours are taken again when it changes
+    CBrush m_brBackground;               // brushes and pens of the colour set
+    CBrush m_brGroupBackground;
+    CBrush m_brSelBackground;
+    CPen m_penHLine;
+    CPen m_penVLine;
+    CPen m_penTreeLine;
+    BOOL m_bIsPrinting;                   // a print job is being rendered
+    CDC* m_pPrintDC;                      // its printer DC
+    BOOL m_bDragHeaderItems;              // header items may be moved
+    int m_nDraggedColumn;                 // header column being dragged; -1: none
+    CRect m_rectDragHeader;               // where the drag started
+    BOOL m_bDragFromGroupByBox;           // the drag started in the group-by box
+    BOOL m_bDragFromChooser;              // the drag started in the column chooser
+    BOOL m_bDragSelection;                // pressing on a selected item arms a range drag
+    BOOL m_bDragSelectionBorder;          // pressing on the selection frame arms a range drag
+    BOOL m_bFilterCallback;               // the column filter is on
+    BOOL m_bFilterBar;                    // the filter bar is shown
+    int m_nFocusedFilter;                 // filter-bar column that has the focus; -1: none
+    CQelPButton m_btnFilterClear;         // the filter bar's clear button (window made with the filter bar)
+    BOOL m_bFilteringActive;              // the filter hides every row (set by the layout)
+    CString m_strFilteredOutText;         // shown instead of the empty-grid text while filtering
+    CString m_strExportSeparator;         // text export separator (";")
+    DWORD m_dwCopyFormat;                 // copy format (0x300)
+    DWORD m_dwTextCopyFormat;             // text copy format (0x1000)
+    CList<int, int> m_lstColumns;         // column list of the filter
+    CQelPGridRow* m_pAccRow;              // accessible focus row
+    CQelPGridItem* m_pAccItem;            // accessible focus item
+    int m_nAccChildId;                    // accessible focus child id; -1: none
+    CQelPToolBarImages m_imagesCheckBox;  // check box images, 14 x 14 (bitmap 17303)
+    CMap<int, int, CQelPGridDataStateIconSet*, CQelPGridDataStateIconSet*> m_mapIconSets;  // state icons per column
+    CMap<int, int, QelP_GRID_COLOR_DATA::ColorData*, QelP_GRID_COLOR_DATA::ColorData*> m_mapColumnColors;
+    BOOL m_bAccValueNames;  // accessibility names rows and items by their texts
+    int m_nRowCounter;      // numbers the rows while they are placed
+    int m_nLastCountedRow;
+    CList<CQelPGridRow*, CQelPGridRow*> m_lstSpareRows;  // group rows set aside while the display is rebuilt
+    const int* m_pSortKeys;                              // current key set (only while the display is rebuilt)
+    int m_nSortKeys;                                     // its key count
+    int m_nGroupKeys;                                    // its group key count
+
+    // The rows as the last layout placed them, by row id (valid while no row
+    // changed since: m_bRowIndexValid).
+    CArray<CQelPGridRow*, CQelPGridRow*> m_arrRowsById;
+    BOOL m_bRowIndexValid;
+    // Create is making the window (its WM_CREATE runs InitControl).
+    BOOL m_bCreating;
+    // Row indexes whose virtual row is being made: an owner that asks for the
+    // same row again while it answers gets no row instead of a loop.
+    CArray<int, int> m_arrVirtualRowsInProgress;
+};

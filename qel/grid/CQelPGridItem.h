@@ -1,0 +1,217 @@
+// CQelPGridItem: one cell of a grid row. It holds a typed value (an OLE
+// VARIANT), turns it into display text and back, keeps the cell's options
+// (drop-down texts, edit mask, spin range), its colours and image and its
+// place on screen. A row owns its items, one per column; the grid makes them
+// through its item factory (CQelPGridCtrl::CreateItem), which creates the
+// column's item class by name, so a program substitutes its own cells by
+// deriving and registering a class.
+//
+// What the item carries now: its fields and their defaults, the value
+// operations (SetValue, EmptyValue, AssignValue, ResetItem), the text of a
+// value (FormatItem, GetLabel) and the value of a text (ParseValue), its
+// identity in the grid (GetId), its selected flag and its layout rectangle.
+// The grid's painting and editing work completes it with the drawing
+// operations, the in-place editors and the archive record; until then an
+// item opens no editor, so the editing flag stays FALSE, and
+// AdjustButtonRect, OnEndEdit and OnPosSizeChanged keep the answers given
+// below. Merged cells come with the merged-block work (no item is merged
+// before it).
+//
+// Parsing keeps every number inside its type: a text whose number does not
+// fit the value's type (300 for a byte, 40000 for a 16-bit integer, a minus
+// sign for an unsigned type) is refused and the value stays as it was.
+#pragma once
+#include <afxdisp.h>
+#include <afxtempl.h>
+#include <afxwin.h>
+
+#include "CQelPBaseAccessibleObject.h"
+#include "CQelPGridCellId.h"
+#include "QelNoColor.h"
+
+class CQelPGridCtrl;
+class CQelPGridRow;
+
+// Bits of the item's flag word.
+enum QelGridItemFlags : DWORD {
+    QelGridItemHasList = 0x01,       // a drop-down list (button with an arrow; combo while editing)
+    QelGridItemHasBrowse = 0x02,     // a browse button ("...")
+    QelGridItemHasSpin = 0x04,       // a spin control while editing
+    QelGridItemVAlignTop = 0x10,     // text aligned to the top
+    QelGridItemVAlignCenter = 0x20,  // text centred vertically (the default)
+    QelGridItemVAlignBottom = 0x40,  // text aligned to the bottom
+    QelGridItemVAlignMask = 0x70,
+    QelGridItemMultiLine = 0x200,  // multi-line text
+    QelGridItemWordWrap = 0x400,   // word wrap (with QelGridItemMultiLine)
+};
+
+class CQelPGridItem : public CQelPBaseAccessibleObject {
+    DECLARE_SERIAL(CQelPGridItem)
+    friend class CQelPGridCtrl;
+    friend class CQelPGridRow;
+
+public:
+    // Format strings of the values, one set for all items (a program may
+    // change them); they follow the C runtime of the platform, where "%ld" is
+    // a 32-bit value.
+    static CString m_strFormatChar;        // "%c" (no value type uses it)
+    static CString m_strFormatShort;       // "%d": VT_I2
+    static CString m_strFormatLong;        // "%ld": VT_I4, VT_INT
+    static CString m_strFormatUShort;      // "%u": VT_UI1, VT_UI2
+    static CString m_strFormatULong;       // "%u": VT_UI4, VT_UINT
+    static CString m_strFormatFloat;       // "%.2f": VT_R4
+    static CString m_strFormatDouble;      // "%.2lf": VT_R8
+    static CString m_strScanFormatFloat;   // "%f": a VT_R4 text
+    static CString m_strScanFormatDouble;  // "%lf": a VT_R8 text
+
+    // An empty item.
+    CQelPGridItem();
+    // An item of the value (copied; a failed copy raises COleException), the
+    // caller's data and the masked-edit strings (NULL counts as empty). A
+    // boolean value gets the drop-down flag and is not edited as text.
+    CQelPGridItem(const COleVariant& varValue, DWORD_PTR dwData = 0, LPCTSTR lpszEditMask = NULL,
+                  LPCTSTR lpszEditTemplate = NULL, LPCTSTR lpszValidChars = NULL);
+    ~CQelPGridItem() override;
+
+    // ---- Virtual operations, in slot order ---------------------------------
+
+    // The display text: FormatItem's text, made again only after the value
+    // changed.
+    virtual CString GetLabel();
+    // Every state field to its default (see the fields below).
+    virtual void Init();
+    // Flags: the drop-down flag for a boolean value, plus vertical centring.
+    virtual void SetDefaultFlags();
+    // The alignment word of the item's column for its cells (1 right, 2 centre,
+    // 0x1000 image on the right); 0 outside the column table.
+    virtual int GetColumnAlign();
+    // Called by the grid's item factory right after construction; FALSE makes
+    // the grid delete the item.
+    virtual BOOL OnCreate(int nRow, int nColumn) { return TRUE; }
+    // The value as text (see the table in CQelPGridItem.cpp).
+    virtual CString FormatItem();
+    // Tells the owner row (and through it the grid's owner) that the value
+    // changed, and marks the label stale.
+    virtual void NotifyChanged();
+    // Ends in-place editing. No editor exists before the grid's editing work:
+    // the item only drops its editing mark.
+    virtual BOOL OnEndEdit();
+    // Called after the row laid the item out anew (old rectangle given); nothing here.
+    virtual void OnPosSizeChanged(CRect rectOld) {}
+    // Places the button of a selected current item. Until the editors exist
+    // no item shows a button, so the rectangle is emptied.
+    virtual void AdjustButtonRect();
+    // A drop-down list or a browse button.
+    virtual BOOL HasButton() const { return (m_dwFlags & (QelGridItemHasList | QelGridItemHasBrowse)) != 0; }
+    // Text to value, by the value's current type; FALSE (value unchanged) when
+    // the text does not fit the type. No notification.
+    virtual BOOL ParseValue(const CString& strText);
+    // The grid takes edited values (FALSE only while it ends an edit without
+    // taking the edited text); TRUE without a row or grid.
+    virtual BOOL CanUpdateData();
+    // Empties the value and every option, flags 0, then NotifyChanged.
+    virtual BOOL ResetItem(BOOL bRedraw = TRUE);
+    // Converts the VARIANT to the item's own type into the value; FALSE when
+    // the conversion fails. No notification, no redraw; the label is made
+    // again at its next use.
+    virtual BOOL AssignValue(const VARIANT& var);
+    // Destroys and deletes the in-place edit, combo and spin windows.
+    virtual void DestroyInPlaceControls();
+    virtual BOOL IsCheckItem() const { return FALSE; }
+
+    // ---- Value and identity ------------------------------------------------
+
+    const COleVariant& GetValue() const { return m_varValue; }
+    // Takes the value when the item is empty or of the same type (a value of
+    // another type is ignored); a failed copy raises COleException.
+    void SetValue(const COleVariant& varValue, BOOL bRedraw = TRUE);
+    // Clears the value (ending an edit first).
+    void EmptyValue(BOOL bRedraw = TRUE);
+
+    // The row that holds the item; attaching to a row of several lines makes
+    // the text top-aligned, multi-line and wrapped.
+    void SetOwnerRow(CQelPGridRow* pRow);
+    CQelPGridRow* GetOwnerRow() const { return m_pGridRow; }
+    CQelPGridCtrl* GetOwnerList() const;
+    // (row id of the owner row or -1, column index).
+    CQelPGridCellId GetId() const;
+    int GetColumnId() const { return m_nIdColumn; }
+
+    // Stores the selected flag; the button rectangle is placed only for the
+    // grid's current item that has a button, else emptied.
+    void Select(BOOL bSelect = TRUE);
+    BOOL IsSelected() const { return m_bSelected; }
+    // Invalidates the item's rectangle and, unless the grid holds painting,
+    // updates the window.
+    void Redraw();
+    // The text wraps (multi-line with word wrap).
+    BOOL IsTextWrapped() const {
+        return (m_dwFlags & (QelGridItemMultiLine | QelGridItemWordWrap)) ==
+               (QelGridItemMultiLine | QelGridItemWordWrap);
+    }
+    BOOL IsInPlaceEditing() const { return m_bInPlaceEdit; }
+
+    DWORD_PTR GetData() const { return m_dwData; }
+    void SetData(DWORD_PTR dwData) { m_dwData = dwData; }
+    DWORD GetFlags() const { return m_dwFlags; }
+    void SetFlags(DWORD dwFlags) { m_dwFlags = dwFlags; }
+    BOOL IsEnabled() const { return m_bEnabled; }
+    void Enable(BOOL bEnable = TRUE) { m_bEnabled = bEnable; }
+    BOOL IsAllowEdit() const { return m_bAllowEdit; }
+    void AllowEdit(BOOL bAllow = TRUE) { m_bAllowEdit = bAllow; }
+    BOOL IsReadOnly() const { return m_bReadOnly; }
+    void SetReadOnly(BOOL bReadOnly = TRUE) { m_bReadOnly = bReadOnly; }
+    COLORREF GetBackgroundColor() const { return m_clrBackground; }
+    void SetBackgroundColor(COLORREF clr) { m_clrBackground = clr; }
+    COLORREF GetTextColor() const { return m_clrText; }
+    void SetTextColor(COLORREF clr) { m_clrText = clr; }
+    int GetImage() const { return m_iImage; }
+    void SetImage(int iImage) { m_iImage = iImage; }
+    const CRect& GetRect() const { return m_Rect; }
+    const CRect& GetButtonRect() const { return m_rectButton; }
+
+protected:
+    // The value's formatting of the owner grid: its TRUE and FALSE texts.
+    CString BoolText(BOOL bValue) const;
+    // Stores a parsed integer into the value when it fits the value's type.
+    BOOL StoreParsedInteger(const CString& strText);
+    // Stores the text converted by VariantChangeType to the value's type
+    // (VT_CY, VT_DECIMAL; an empty text counts as "0").
+    BOOL StoreConvertedText(const CString& strText);
+
+    // ---- Fields, in declared order -----------------------------------------
+    COleVariant m_varValue;               // the cell value; its type decides formatting and parsing
+    CString m_strLabel;                   // cached display text of the value
+    BOOL m_bLabelStale;                   // the label must be made again by FormatItem
+    CQelPGridRow* m_pGridRow;             // row that holds the item (not owned)
+    DWORD_PTR m_dwData;                   // caller's data
+    CString m_strEditMask;                // mask of a masked in-place edit
+    CString m_strEditTempl;               // literal template of the masked edit
+    CString m_strValidChars;              // characters the masked edit accepts
+    CStringList m_lstOptions;             // texts of the drop-down list
+    CList<DWORD, DWORD> m_lstOptionData;  // item data per option, by position
+    int m_nDropDownWidth;                 // least width of the drop-down list (50)
+    int m_nDropDownHeight;                // height of the dropped list (400)
+    BOOL m_bInPlaceEdit;                  // an in-place editor is open
+    CWnd* m_pWndInPlace;                  // edit control while editing (owned)
+    CWnd* m_pWndCombo;                    // drop-down list box while editing (owned)
+    CWnd* m_pWndSpin;                     // spin control while editing (owned)
+    CRect m_Rect;                         // cell rectangle, grid client coordinates (set by the row layout)
+    CRect m_rectButton;                   // drop-down or browse button, only while selected
+    BOOL m_bButtonIsDown;                 // the button is drawn pressed
+    BOOL m_bSelected;                     // the item is selected
+    BOOL m_bEnabled;                      // FALSE greys the text and refuses editing
+    BOOL m_bAllowEdit;                    // the text may be edited in place
+    BOOL m_bReadOnly;                     // the in-place edit opens read-only
+    DWORD m_dwFlags;                      // QelGridItemFlags
+    BOOL m_bTextTruncated;                // the last draw did not show the whole text
+    int m_nMinValue;                      // spin minimum
+    int m_nMaxValue;                      // spin maximum
+    int m_nIdColumn;                      // position of the item in its row (-1 outside a row)
+    COLORREF m_clrBackground;             // own cell fill; QelNoColor: none
+    COLORREF m_clrText;                   // own text colour; QelNoColor: none
+    int m_iImage;                         // image of the grid's image list; -1: none
+    int m_nDataBarPercent;                // 0..100: width of the data bar; -1: off
+    int m_nColorScaleValue;               // 0..100: place on the grid's colour scale; -1: off
+    int m_nStateIconPercent;              // 0..100: image of the icon set; -1: off
+};

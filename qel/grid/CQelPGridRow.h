@@ -1,0 +1,191 @@
+// CQelPGridRow: one line of the grid: an array of items (CQelPGridItem), one
+// per column and owned by the row, the row's own state (selection, check
+// box, expansion, group role, caller's data, text lines) and the links of
+// the row tree (parent row, child rows). Group rows head a run of child
+// rows; the grid makes group rows itself when it groups by columns, and a
+// program makes its own (CQelPGridCtrl::CreateTextRow, AddSubItem).
+//
+// The grid keeps every row in its row list; child rows sit in that list right
+// after their parent's earlier descendants, and the parent only links them.
+// Each layout gives every row its row id (its place in the rows shown, hidden
+// rows included) and its rectangles (Reposition).
+//
+// Extra lines: a row of n text lines is n times as high as a plain row. The
+// grid counts the extra lines, sum of (lines - 1), over its rows that are not
+// under a collapsed ancestor; the row keeps its own share of that count
+// exact as it joins or leaves the grid, moves to another parent, is hidden
+// or shown by an ancestor's expansion and is deleted.
+//
+// What the row carries now: its fields, items, tree, expansion and
+// placement. The grid's painting, editing and interaction work completes it
+// with the drawing, the editing and mouse pass-through, the hit test, the
+// name and tooltip rectangles and the archive record.
+#pragma once
+#include <afxtempl.h>
+#include <afxwin.h>
+
+#include "CQelPBaseAccessibleObject.h"
+
+class CQelPGridCtrl;
+class CQelPGridItem;
+
+// Bits of the row's flag word.
+enum QelGridRowFlags : DWORD {
+    QelGridRowAutoGroup = 0x100,  // a group row made by the grid's grouping
+};
+
+class CQelPGridRow : public CQelPBaseAccessibleObject {
+    DECLARE_SERIAL(CQelPGridRow)
+    friend class CQelPGridCtrl;
+
+public:
+    // A plain row (the first argument is not used: the grid makes the items).
+    CQelPGridRow(int nColumnsNum = 0, DWORD_PTR dwData = 0, int nBlockSize = 10);
+    // A group row (the text is not stored: a program-made group row shows
+    // the text of its one item).
+    CQelPGridRow(const CString& strGroupName, DWORD_PTR dwData = 0, int nBlockSize = 10);
+    ~CQelPGridRow() override;
+
+    // ---- Virtual operations, in slot order ---------------------------------
+
+    // The grid's filter test for this row.
+    virtual BOOL IsFilteredOut();
+    // The grid's item factory; NULL without a grid.
+    virtual CQelPGridItem* CreateItem(int nRow, int nColumn);
+    // FALSE for a NULL item, without a grid or when the item in that column
+    // is read only; otherwise the grid decides.
+    virtual BOOL CanReplaceItem(int nColumn, CQelPGridItem* pNewItem);
+    // Puts the new item in the column's place (the old one is deleted); FALSE
+    // for a column outside the row.
+    virtual BOOL ReplaceItem(int nColumn, CQelPGridItem* pNewItem, BOOL bRedraw = FALSE, BOOL bRepos = FALSE);
+    // Forwards an item's change to the grid's notification.
+    virtual void OnItemChanged(CQelPGridItem* pItem, int nRow, int nColumn);
+    // Number of ancestors.
+    virtual int GetHierarchyLevel() const;
+    // Called before the expanded flag changes; nothing here.
+    virtual void OnExpand(BOOL bExpand) {}
+    // The texts of the items, each but the last followed by the grid's list
+    // separator and a blank.
+    virtual CString GetRowText();
+    // "Group" for a group row, empty for others.
+    virtual CString GetName();
+    // Called after Reposition and Shift with the old rectangle; nothing here.
+    virtual void OnPosSizeChanged(CRect rectOld) {}
+    virtual BOOL CanSelect() const { return TRUE; }
+    // The grid's row check boxes option; FALSE without a grid.
+    virtual BOOL HasCheckBox() const;
+    // A group row with children in a grid that shows expand boxes.
+    virtual BOOL HasExpandButton() const;
+    virtual BOOL HasValueField() const { return TRUE; }
+    // Every ancestor expanded and not filtered out.
+    virtual BOOL IsShownAfterFilter();
+
+    // ---- Items ---------------------------------------------------------------
+
+    // Attaches the item, appends it and numbers it by its position.
+    void AddItem(CQelPGridItem* pItem);
+    CQelPGridItem* GetItem(int nColumn) const;
+    int GetItemCount() const { return (int)m_arrRowItems.GetSize(); }
+
+    // ---- Tree and groups -------------------------------------------------------
+
+    // Makes the row a child of this group row: it goes into the grid's row
+    // list right after this row's last descendant and joins the grid. FALSE
+    // unless this is a group row.
+    BOOL AddSubItem(CQelPGridRow* pRow, BOOL bRedraw = TRUE);
+    CQelPGridRow* GetParent() const { return m_pParent; }
+    CQelPGridRow* GetSubItem(int nIndex) const;
+    // The child count, or with bRecursive the number of all descendants.
+    int GetSubItemsCount(BOOL bRecursive = FALSE) const;
+    // Depth-first search of the descendants for a row id.
+    CQelPGridRow* FindSubRow(int nRowId) const;
+    // The row is among the descendants.
+    BOOL IsParentOf(const CQelPGridRow* pRow) const;
+    BOOL AreParentsExpanded() const;
+    // The grid's row after this row's descendants has the same parent.
+    BOOL HasNextSibling() const;
+    // Shows or hides the children; FALSE when the flag already has that value
+    // or the row has no children. Lays the grid out again.
+    BOOL Expand(BOOL bExpand = TRUE);
+    BOOL IsExpanded() const { return m_bExpanded; }
+
+    // ---- Identity and state ----------------------------------------------------
+
+    CQelPGridCtrl* GetOwnerList() const { return m_pWndList; }
+    int GetRowId() const { return m_nIdRow; }
+    DWORD_PTR GetData() const { return m_dwData; }
+    void SetData(DWORD_PTR dwData) { m_dwData = dwData; }
+    BOOL IsGroup() const { return m_bGroup; }
+    DWORD GetFlags() const { return m_dwFlags; }
+    BOOL IsEnabled() const { return m_bEnabled; }
+    void Enable(BOOL bEnable = TRUE) { m_bEnabled = bEnable; }
+    BOOL IsAllowEdit() const { return m_bAllowEdit; }
+    void AllowEdit(BOOL bAllow = TRUE) { m_bAllowEdit = bAllow; }
+    BOOL IsInPlaceEditing() const { return m_bInPlaceEdit; }
+    const CRect& GetRect() const { return m_Rect; }
+
+    // Text lines per row (at least 1); the grid's extra-line count follows.
+    int GetLinesNumber() const { return m_nLines; }
+    void SetLinesNumber(int nLines);
+
+    void Select(BOOL bSelect = TRUE) { m_bSelected = bSelect; }
+    // The grid's current row, or the selected flag set.
+    BOOL IsSelected() const;
+    int GetCheck() const { return m_nCheck; }
+    // Stores the state only when the row has a check box.
+    void SetCheck(int nCheck);
+    void ToggleCheck();
+
+    // ---- Layout --------------------------------------------------------------
+
+    // Places the row at y (moved below it) and its items in the columns'
+    // display order, and takes the grid's next row id.
+    void Reposition(int& y);
+    // Moves the row and its items (scrolling); items of frozen columns stay
+    // where they are on a horizontal move.
+    void Shift(int dx, int dy);
+    // Invalidates the row, its children and, unless the grid holds painting,
+    // updates the window.
+    void Redraw();
+
+protected:
+    void Init();
+    void ClearFlags() { m_dwFlags = 0; }
+    // Attaches the row (and its children) to the grid.
+    void SetOwner(CQelPGridCtrl* pWndList);
+    // Moves the row under another parent (NULL: none).
+    void SetParent(CQelPGridRow* pParent);
+    // Lines beyond the first.
+    int ExtraLines() const { return m_nLines > 1 ? m_nLines - 1 : 0; }
+    // Makes the row's share of the grid's extra-line count match its state:
+    // counted while it belongs to a grid and no ancestor is collapsed.
+    void UpdateExtraLinesShare();
+    // The same for the row and every descendant.
+    void UpdateExtraLinesShareTree();
+    // The last row of the grid's row list that belongs to this row's subtree
+    // (the row itself when it has no descendants in the list).
+    POSITION FindLastDescendantPos() const;
+
+    // ---- Fields, in declared order -----------------------------------------
+    CArray<CQelPGridItem*, CQelPGridItem*> m_arrRowItems;  // one item per column (owned)
+    CQelPGridCtrl* m_pWndList;                             // owning grid
+    DWORD_PTR m_dwData;                                    // caller's data
+    CRect m_Rect;                                          // grid client coordinates, set by Reposition
+    int m_nUpdateState;       // 0 nothing pending, 1 an edited value was taken, 2 the update was refused
+    BOOL m_bInPlaceEdit;      // an item of the row has an in-place editor open
+    BOOL m_bGroup;            // a group row
+    BOOL m_bExpanded;         // children are shown
+    BOOL m_bSelected;         // selected (the grid's selection marks it)
+    int m_nCheck;             // state of the row check box
+    BOOL m_bEnabled;          // FALSE: read-only for editing, keys and accessibility
+    BOOL m_bAllowEdit;        // FALSE hides the caret of the in-place edit
+    DWORD m_dwFlags;          // QelGridRowFlags
+    BOOL m_bNameIsTruncated;  // the last draw of the name did not fit
+    CQelPGridRow* m_pParent;  // parent (group) row
+    CList<CQelPGridRow*, CQelPGridRow*> m_lstSubItems;  // child rows, in order
+    BOOL m_bOwnsChildren;                               // the destructor deletes the children (nothing sets it)
+    int m_nMultiLineChildren;                           // children with more than one line
+    int m_nIdRow;                                       // place in the grid's current layout; -1 before the first
+    int m_nLines;                                       // text lines per row
+    BOOL m_bExtraLinesCounted;                          // the row's extra lines are in the grid's count
+};

@@ -1,0 +1,372 @@
+// The grid's layout: heights from the font and the DPI, the areas, the
+// scroll ranges and positions, the mouse wheel, the zoom and the fonts.
+#include <cmath>
+#include <gtest/gtest.h>
+#include <vector>
+
+#include "CQelPGlobalUtils.h"
+#include "CQelPGridRow.h"
+#include "DisplayRecordScope.h"
+#include "GridTestOwner.h"
+#include "QelGlobalData.h"
+#include "QelRegisteredMessages.h"
+
+namespace {
+
+// The grid with the vertical scroll steps it takes recorded (old, new).
+class ScrollRecordingGrid : public TestGrid {
+public:
+    void OnBeforeVScroll(int nNewPos, int nOldPos) override { steps.push_back({nOldPos, nNewPos}); }
+    std::vector<std::pair<int, int>> steps;
+};
+
+// The text height of the stock GUI font on the screen.
+int GuiFontTextHeight() {
+    HDC hdc = ::GetDC(NULL);
+    HGDIOBJ hOld = ::SelectObject(hdc, ::GetStockObject(DEFAULT_GUI_FONT));
+    TEXTMETRIC tm = {};
+    ::GetTextMetrics(hdc, &tm);
+    ::SelectObject(hdc, hOld);
+    ::ReleaseDC(NULL, hdc);
+    return tm.tmHeight;
+}
+
+int Scaled(int n) { return g_QelGlobalUtils.ScaleByDPI(n); }
+
+// Lines per wheel notch answered for the scope; everything else asked of
+// the system as before.
+class WheelLinesScope {
+public:
+    explicit WheelLinesScope(UINT nLines) : saved_(QelGlobalData::s_queries.pfnSystemParametersInfo) {
+        s_nLines = nLines;
+        s_pfnNext = saved_;
+        QelGlobalData::s_queries.pfnSystemParametersInfo = &Answer;
+    }
+    ~WheelLinesScope() { QelGlobalData::s_queries.pfnSystemParametersInfo = saved_; }
+
+private:
+    static BOOL Answer(UINT uiAction, UINT uiParam, PVOID pvParam, UINT fWinIni) {
+        if (uiAction == SPI_GETWHEELSCROLLLINES) {
+            *static_cast<UINT*>(pvParam) = s_nLines;
+            return TRUE;
+        }
+        return s_pfnNext != NULL ? s_pfnNext(uiAction, uiParam, pvParam, fWinIni)
+                                 : ::SystemParametersInfo(uiAction, uiParam, pvParam, fWinIni);
+    }
+    static UINT s_nLines;
+    static BOOL (*s_pfnNext)(UINT, UINT, PVOID, UINT);
+    BOOL (*saved_)(UINT, UINT, PVOID, UINT);
+};
+UINT WheelLinesScope::s_nLines = 3;
+BOOL (*WheelLinesScope::s_pfnNext)(UINT, UINT, PVOID, UINT) = NULL;
+
+template <class Grid>
+class GridLayoutFixture : public ::testing::Test {
+protected:
+    void Make(int nColumns, int nRows, int cx = 400, int cy = 300) {
+        ASSERT_TRUE(grid.CreateIn(owner.Wnd(), cx, cy));
+        grid.AddColumns(nColumns);
+        grid.AddRows(nRows);
+        grid.AdjustLayout();
+        FlushEvents();
+    }
+    void Wheel(short zDelta, UINT nKeys = 0, CPoint ptClient = CPoint(50, 50)) {
+        CPoint pt = ptClient;
+        grid.ClientToScreen(&pt);
+        grid.SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(nKeys, (WORD)zDelta), MAKELPARAM(pt.x, pt.y));
+    }
+    GridOwner owner;
+    Grid grid;
+};
+using GridLayout = GridLayoutFixture<TestGrid>;
+using GridWheel = GridLayoutFixture<ScrollRecordingGrid>;
+
+TEST_F(GridLayout, HeightsAtNinetySixDpi) {
+    DisplayRecordScope display;
+    display.SetDpiScale(1.0);
+    Make(3, 0);
+    const int nBase = GuiFontTextHeight() + 4;
+    EXPECT_EQ(nBase, grid.m_nBaseHeight);
+    EXPECT_EQ(nBase, grid.GetRowHeight());
+    EXPECT_EQ(nBase, grid.GetLargeRowHeight());
+    EXPECT_EQ(nBase, grid.GetButtonWidth());
+    EXPECT_EQ(nBase + 4, grid.m_rectHeader.Height());
+    EXPECT_EQ(grid.m_rectHeader.bottom, grid.m_rectList.top);
+}
+
+TEST_F(GridLayout, HeightsAtOneHundredFortyFourDpi) {
+    DisplayRecordScope display;
+    display.SetDpiScale(1.5);
+    Make(3, 0);
+    EXPECT_EQ(GuiFontTextHeight() + 2 * 5, grid.m_nBaseHeight);
+    EXPECT_EQ(grid.m_nBaseHeight + 4, grid.m_rectHeader.Height());
+}
+
+TEST_F(GridLayout, RowHeaderOfNoWidthTakesThirtyScaled) {
+    for (double dblScale : {1.0, 1.5}) {
+        DisplayRecordScope display;
+        display.SetDpiScale(dblScale);
+        TestGrid one;
+        ASSERT_TRUE(one.CreateIn(owner.Wnd()));
+        one.EnableRowHeader(TRUE);
+        EXPECT_EQ(dblScale == 1.0 ? 30 : 45, one.GetRowHeaderWidth());
+        EXPECT_EQ(one.GetRowHeaderWidth(), one.GetRowHeaderArea().Width());
+        EXPECT_EQ(one.GetRowHeaderArea().right, one.m_rectList.left);
+    }
+}
+
+TEST_F(GridLayout, GroupByBoxHeightFollowsTheGroupColumns) {
+    for (double dblScale : {1.0, 1.5}) {
+        DisplayRecordScope display;
+        display.SetDpiScale(dblScale);
+        TestGrid one;
+        ASSERT_TRUE(one.CreateIn(owner.Wnd()));
+        one.AddColumns(4);
+        one.EnableGroupByBox(TRUE);
+        const int nBase = one.m_nBaseHeight;
+        EXPECT_EQ(nBase + Scaled(16), one.m_nGroupByBoxHeight) << dblScale;
+        for (int nGroups = 1; nGroups <= 3; nGroups++) {
+            one.GetColumnsInfo().InsertGroupColumn(nGroups - 1, nGroups - 1);
+            one.AdjustLayout();
+            const int nExpected =
+                nGroups <= 1 ? nBase + Scaled(16) : Scaled(3) + 2 * Scaled(7) + (nGroups - 1) * Scaled(10) + nBase;
+            EXPECT_EQ(nExpected, one.m_nGroupByBoxHeight) << dblScale << " " << nGroups;
+            EXPECT_EQ(one.m_nGroupByBoxHeight, one.m_rectHeader.top);
+        }
+        FlushEvents();
+    }
+}
+
+// A grid that has measured no font: its row height stays 0.
+class UnmeasuredGrid : public TestGrid {
+public:
+    void RecalcRowHeight() override {
+        CQelPGridCtrl::RecalcRowHeight();
+        m_nRowHeight = 0;
+    }
+};
+
+TEST(GridLayoutUnmeasured, RowHeightZeroGivesNoVerticalRange) {
+    GridOwner owner;
+    UnmeasuredGrid grid;
+    ASSERT_TRUE(grid.CreateIn(owner.Wnd()));
+    grid.AddColumns(2);
+    grid.AddRows(100);
+    grid.AdjustLayout();
+    EXPECT_EQ(0, grid.m_nVertScrollTotal);
+    EXPECT_EQ(0, grid.m_nVertScrollPage);
+    grid.SendMessage(WM_VSCROLL, SB_BOTTOM);
+    EXPECT_EQ(0, grid.GetVertScrollPos());
+}
+
+TEST_F(GridLayout, VerticalRangeAndItsClamp) {
+    Make(2, 100);
+    const int nHeight = grid.GetRowHeight();
+    EXPECT_EQ(100 * nHeight, grid.m_nVertScrollTotal);
+    const int nPage = grid.m_nVertScrollPage;
+    grid.SendMessage(WM_VSCROLL, SB_BOTTOM);
+    EXPECT_EQ(grid.m_nVertScrollTotal - nPage + 1, grid.GetVertScrollPos());
+    grid.SendMessage(WM_VSCROLL, SB_LINEDOWN);
+    EXPECT_EQ(grid.m_nVertScrollTotal - nPage + 1, grid.GetVertScrollPos());
+    grid.SendMessage(WM_VSCROLL, SB_TOP);
+    EXPECT_EQ(0, grid.GetVertScrollPos());
+    grid.SendMessage(WM_VSCROLL, SB_LINEUP);
+    EXPECT_EQ(0, grid.GetVertScrollPos());
+    grid.SendMessage(WM_VSCROLL, SB_LINEDOWN);
+    EXPECT_EQ(nHeight, grid.GetVertScrollPos());
+    grid.SendMessage(WM_VSCROLL, SB_PAGEDOWN);
+    EXPECT_EQ(nHeight + nPage, grid.GetVertScrollPos());
+    // The rows follow: a row shown starts at list top + index x height - position.
+    const int nShown = grid.GetVertScrollPos() / nHeight + 1;
+    EXPECT_EQ(grid.m_rectList.top + nShown * nHeight - grid.GetVertScrollPos(), grid.GetRow(nShown)->GetRect().top);
+}
+
+TEST_F(GridLayout, HorizontalLineIsTheBaseHeightAndFrozenColumnsStay) {
+    Make(8, 5);
+    grid.GetColumnsInfo().SetFrozenColumns(1);
+    grid.AdjustLayout();
+    CRect rectFrozen, rectSecond;
+    grid.GetColumnsInfo().GetColumnRect(0, rectFrozen);
+    grid.GetColumnsInfo().GetColumnRect(1, rectSecond);
+
+    grid.SendMessage(WM_HSCROLL, SB_LINERIGHT);
+    EXPECT_EQ(std::max(1, grid.m_nBaseHeight), grid.GetHorzScrollPos());
+    CRect rectFrozenAfter, rectSecondAfter;
+    grid.GetColumnsInfo().GetColumnRect(0, rectFrozenAfter);
+    grid.GetColumnsInfo().GetColumnRect(1, rectSecondAfter);
+    EXPECT_EQ(rectFrozen, rectFrozenAfter);
+    EXPECT_EQ(rectSecond.left - grid.GetHorzScrollPos(), rectSecondAfter.left);
+
+    grid.SendMessage(WM_HSCROLL, SB_RIGHT);
+    EXPECT_EQ(grid.m_nHorzScrollTotal - grid.m_nHorzScrollPage + 1, grid.GetHorzScrollPos());
+    grid.SendMessage(WM_HSCROLL, SB_LEFT);
+    EXPECT_EQ(0, grid.GetHorzScrollPos());
+}
+
+TEST_F(GridLayout, VirtualPositionsAreWholeRows) {
+    ASSERT_TRUE(grid.CreateIn(owner.Wnd(), 400, 307));
+    grid.AddColumns(2);
+    owner.answer = [](QelP_GRID_VIRTUAL_DATA&) -> LRESULT { return TRUE; };
+    grid.EnableVirtualMode(TRUE);
+    grid.SetVirtualRowCount(10000);
+    const int nHeight = grid.GetRowHeight();
+    ASSERT_GT(nHeight, 0);
+    for (UINT nCode : {SB_PAGEDOWN, SB_LINEDOWN, SB_PAGEDOWN, SB_BOTTOM, SB_PAGEUP, SB_LINEUP}) {
+        grid.SendMessage(WM_VSCROLL, nCode);
+        EXPECT_EQ(0, grid.GetVertScrollPos() % nHeight) << nCode;
+    }
+    EXPECT_NE(0, grid.GetVertScrollPos());
+    // A row is placed where the hit test finds it: list top - 1 + index x height - position.
+    const int nIndex = grid.GetVertScrollPos() / nHeight + 2;
+    CQelPGridRow* pRow = grid.GetRow(nIndex);
+    ASSERT_NE(nullptr, pRow);
+    EXPECT_EQ(grid.m_rectList.top - 1 + nIndex * nHeight - grid.GetVertScrollPos(), pRow->GetRect().top);
+    grid.AdjustLayout();
+    EXPECT_EQ(grid.m_rectList.top - 1 + nIndex * nHeight - grid.GetVertScrollPos(), pRow->GetRect().top);
+}
+
+TEST_F(GridWheel, ANotchOfThreeLinesScrollsThreeLines) {
+    WheelLinesScope lines(3);
+    Make(2, 200);
+    const int h = grid.GetRowHeight();
+    Wheel(-120);
+    EXPECT_EQ((std::vector<std::pair<int, int>>{{0, h}, {h, 2 * h}, {2 * h, 3 * h}}), grid.steps);
+}
+
+TEST_F(GridWheel, HalfNotchesAddUp) {
+    WheelLinesScope lines(3);
+    Make(2, 200);
+    const int h = grid.GetRowHeight();
+    Wheel(-60);
+    EXPECT_EQ(1u, grid.steps.size());
+    grid.steps.clear();
+    Wheel(-60);
+    EXPECT_EQ(2u, grid.steps.size());
+    EXPECT_EQ(3 * h, grid.GetVertScrollPos());
+    // Turning back drops the fraction kept for the other direction.
+    grid.steps.clear();
+    Wheel(60);
+    EXPECT_EQ(1u, grid.steps.size());
+    EXPECT_EQ(2 * h, grid.GetVertScrollPos());
+}
+
+TEST_F(GridWheel, FiftyLinesOrMoreJumpAtOnce) {
+    WheelLinesScope lines(50);
+    Make(2, 400);
+    const int h = grid.GetRowHeight();
+    Wheel(-120);
+    EXPECT_EQ((std::vector<std::pair<int, int>>{{0, 50 * h}}), grid.steps);
+    grid.steps.clear();
+    Wheel(120);
+    EXPECT_EQ((std::vector<std::pair<int, int>>{{50 * h, 0}}), grid.steps);
+}
+
+TEST_F(GridWheel, APageANotchScrollsAPage) {
+    WheelLinesScope lines(WHEEL_PAGESCROLL);
+    Make(2, 200);
+    Wheel(-120);
+    EXPECT_EQ(grid.m_nVertScrollPage, grid.GetVertScrollPos());
+}
+
+TEST_F(GridWheel, NothingToScrollLeavesTheWheelToOthers) {
+    WheelLinesScope lines(3);
+    Make(2, 2);
+    CPoint pt(50, 50);
+    grid.ClientToScreen(&pt);
+    EXPECT_EQ(0, grid.SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, (WORD)(short)-120), MAKELPARAM(pt.x, pt.y)));
+    EXPECT_TRUE(grid.steps.empty());
+}
+
+TEST_F(GridLayout, ControlWheelZoomsAroundTheMouseAndTellsTheOwner) {
+    Make(8, 100);
+    grid.SetZoomScaleRange(0.5, 2.0);
+    grid.SendMessage(WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 0));
+    grid.SendMessage(WM_HSCROLL, SB_LINERIGHT);
+    grid.SendMessage(WM_HSCROLL, SB_LINERIGHT);
+    grid.SendMessage(WM_VSCROLL, SB_LINEDOWN);
+    grid.SendMessage(WM_VSCROLL, SB_LINEDOWN);
+    const int nHorz = grid.GetHorzScrollPos();
+    const int nVert = grid.GetVertScrollPos();
+    const CPoint ptClient(grid.m_rectList.left + 130, grid.m_rectList.top + 40);
+    owner.Clear();
+    Wheel(120, MK_CONTROL, ptClient);
+
+    EXPECT_NEAR(1.1, grid.GetZoomScale(), 1e-9);
+    const int ax = 130, ay = 40;
+    EXPECT_EQ((int)std::ceil(nHorz * 1.1) + (int)std::ceil(ax * 1.1) - ax, grid.GetHorzScrollPos());
+    EXPECT_EQ((int)std::ceil(nVert * 1.1) + (int)std::ceil(ay * 1.1) - ay, grid.GetVertScrollPos());
+    // The column under the mouse is the same one.
+    EXPECT_EQ((nHorz + ax) / 100, (grid.GetHorzScrollPos() + ax) / grid.GetColumnsInfo().GetColumnWidth(1));
+
+    const auto notices = owner.NoticesOf(QelM_GRID_SCALE_CHANGED);
+    ASSERT_EQ(1u, notices.size());
+    EXPECT_EQ(0u, notices[0].wParam);
+    EXPECT_EQ((LPARAM)&grid, notices[0].lParam);
+}
+
+TEST_F(GridLayout, TheZoomIsClampedAndAnUnchangedScaleDoesNothing) {
+    Make(2, 5);
+    grid.SetZoomScaleRange(0.5, 2.0);
+    owner.Clear();
+    grid.SetZoomScale(3.0);
+    EXPECT_DOUBLE_EQ(2.0, grid.GetZoomScale());
+    grid.SetZoomScale(0.1);
+    EXPECT_DOUBLE_EQ(0.5, grid.GetZoomScale());
+    EXPECT_EQ(2u, owner.NoticesOf(QelM_GRID_SCALE_CHANGED).size());
+    owner.Clear();
+    grid.layouts = 0;
+    grid.SetZoomScale(0.5);
+    EXPECT_TRUE(owner.NoticesOf(QelM_GRID_SCALE_CHANGED).empty());
+    EXPECT_EQ(0, grid.layouts);
+    // A narrower range brings the scale into it.
+    grid.SetZoomScaleRange(0.8, 1.2);
+    EXPECT_DOUBLE_EQ(0.8, grid.GetZoomScale());
+}
+
+TEST_F(GridLayout, TheScaleChangeGoesToTheOwnerRatherThanTheParent) {
+    Make(2, 5);
+    GridOwner other;
+    grid.SetOwner(other.Wnd());
+    grid.SetZoomScaleRange(1.0, 2.0);
+    owner.Clear();
+    grid.SetZoomScale(1.5);
+    EXPECT_EQ(1u, other.NoticesOf(QelM_GRID_SCALE_CHANGED).size());
+    EXPECT_TRUE(owner.NoticesOf(QelM_GRID_SCALE_CHANGED).empty());
+}
+
+TEST_F(GridLayout, ZoomedWidthsAndFonts) {
+    Make(2, 5);
+    grid.SetZoomScaleRange(1.0, 2.0);
+    grid.SetZoomScale(1.5, FALSE);
+    CQelPGridColumnsInfo& columns = grid.GetColumnsInfo();
+    EXPECT_EQ(150, columns.GetColumnWidth(0));
+    ASSERT_TRUE(columns.SetColumnWidth(0, 150));
+    EXPECT_EQ(100, columns.GetColumnBaseWidth(0));
+    ASSERT_TRUE(columns.SetColumnWidth(0, 101));
+    EXPECT_EQ(68, columns.GetColumnBaseWidth(0));
+
+    LOGFONT lfBase = {}, lfZoomed = {};
+    ::GetObject(::GetStockObject(DEFAULT_GUI_FONT), sizeof(lfBase), &lfBase);
+    ASSERT_NE(nullptr, grid.m_fontZoomed.GetSafeHandle());
+    grid.m_fontZoomed.GetLogFont(&lfZoomed);
+    EXPECT_EQ((LONG)(lfBase.lfHeight * 1.5), lfZoomed.lfHeight);
+    EXPECT_EQ((LRESULT)grid.m_fontZoomed.GetSafeHandle(), grid.SendMessage(WM_GETFONT));
+
+    grid.SetZoomScale(1.0, FALSE);
+    EXPECT_EQ(nullptr, grid.m_fontZoomed.GetSafeHandle());
+}
+
+TEST_F(GridLayout, SettingNoFontBringsBackTheGuiFont) {
+    Make(2, 5);
+    CFont font;
+    font.CreatePointFont(200, _T("Arial"));
+    grid.SendMessage(WM_SETFONT, (WPARAM)font.GetSafeHandle(), TRUE);
+    EXPECT_EQ((LRESULT)font.GetSafeHandle(), grid.SendMessage(WM_GETFONT));
+    const int nLargeBase = grid.m_nBaseHeight;
+    grid.SendMessage(WM_SETFONT, 0, TRUE);
+    EXPECT_EQ((LRESULT)::GetStockObject(DEFAULT_GUI_FONT), grid.SendMessage(WM_GETFONT));
+    EXPECT_EQ(GuiFontTextHeight() + 2 * Scaled(Scaled(2)), grid.m_nBaseHeight);
+    EXPECT_LT(grid.m_nBaseHeight, nLargeBase);
+}
+
+}  // namespace

@@ -1,0 +1,96 @@
+#include <commctrl.h>
+
+#include "CQelPGridItem.h"
+#include "CQelPGridRow.h"
+#include "GridTestOwner.h"
+#include "QelRegisteredMessages.h"
+
+namespace {
+const UINT_PTR GridOwnerSubclassId = 0x6D1D;
+}
+
+GridOwner::GridOwner() : recorder_(window_.Hwnd()) {
+    SetWindowSubclass(window_.Hwnd(), Proc, GridOwnerSubclassId, reinterpret_cast<DWORD_PTR>(this));
+}
+
+GridOwner::~GridOwner() { RemoveWindowSubclass(window_.Hwnd(), Proc, GridOwnerSubclassId); }
+
+bool GridOwner::IsGridMessage(UINT msg) {
+    for (UINT id : {QelM_GRID_ADJUST_LAYOUT, QelM_GRID_BEGINDRAG, QelM_GRID_COLUMN_BTN_CLICK, QelM_GRID_COLUMN_CLICK,
+                    QelM_GRID_FIND_RESULT, QelM_GRID_HEADERCHECKBOX_CLICK, QelM_GRID_ITEM_BEGININPLACEEDIT,
+                    QelM_GRID_ITEM_CHANGED, QelM_GRID_ITEM_DBLCLICK, QelM_GRID_ITEM_ENDINPLACEEDIT,
+                    QelM_GRID_ON_HIDE_COLUMNCHOOSER, QelM_GRID_ROW_CHECKBOX_CLICK, QelM_GRID_SCALE_CHANGED,
+                    QelM_GRID_SEL_CHANGED})
+        if (msg == id) return true;
+    return false;
+}
+
+LRESULT CALLBACK GridOwner::Proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR ref) {
+    GridOwner* self = reinterpret_cast<GridOwner*>(ref);
+    if (msg != WM_NOTIFY && !IsGridMessage(msg)) return DefSubclassProc(hwnd, msg, wParam, lParam);
+
+    Notice notice = {};
+    notice.msg = msg;
+    notice.wParam = wParam;
+    notice.lParam = lParam;
+    if (msg != WM_NOTIFY) {
+        self->notices_.push_back(notice);
+        return DefSubclassProc(hwnd, msg, wParam, lParam);
+    }
+    notice.hdr = *reinterpret_cast<const NMHDR*>(lParam);
+    QelP_GRID_VIRTUAL_DATA* pData = NULL;
+    if (notice.hdr.code == QelGridVirtualDataCode) {
+        pData = reinterpret_cast<QelP_GRID_VIRTUAL_DATA*>(lParam);
+        memcpy(&notice.data, pData, sizeof(notice.data));
+        VariantInit(&notice.data.varValue);
+    }
+    // Recorded before it is answered: an answer may ask the grid again.
+    self->notices_.push_back(notice);
+    if (pData != NULL && self->answer) return self->answer(*pData);
+    return 0;
+}
+
+std::vector<GridOwner::Notice> GridOwner::NoticesOf(UINT msg) const {
+    std::vector<Notice> found;
+    for (const Notice& n : notices_)
+        if (n.msg == msg) found.push_back(n);
+    return found;
+}
+
+std::vector<QelP_GRID_VIRTUAL_DATA> GridOwner::Requests() const {
+    std::vector<QelP_GRID_VIRTUAL_DATA> found;
+    for (const Notice& n : notices_)
+        if (n.msg == WM_NOTIFY && n.hdr.code == QelGridVirtualDataCode) found.push_back(n.data);
+    return found;
+}
+
+void GridOwner::Clear() { notices_.clear(); }
+
+BOOL TestGrid::CreateIn(CWnd* pParent, int cx, int cy, UINT nID) {
+    return Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, cx, cy), pParent, nID);
+}
+
+void TestGrid::AddColumns(int nCount, int nWidth) {
+    for (int i = 0; i < nCount; i++) {
+        CString strName;
+        strName.Format(_T("C%d"), i);
+        InsertColumn(GetColumnCount(), strName, nWidth);
+    }
+}
+
+void TestGrid::AddRows(int nRows) {
+    for (int i = 0; i < nRows; i++) AddRow(CreateRow(GetColumnCount()), FALSE);
+}
+
+void TestGrid::MakeActive(CQelPGridRow* pRow, int nColumn) {
+    m_idActive = CQelPGridCellId(pRow->GetRowId(), nColumn);
+    m_idLastSel = m_idActive;
+    m_pSelRow = m_pLastSelRow = pRow;
+    m_pSelItem = m_pLastSelItem = pRow->GetItem(nColumn);
+}
+
+std::vector<int> TestGrid::RowIds() {
+    std::vector<int> ids;
+    for (POSITION pos = m_lstItems.GetHeadPosition(); pos != NULL;) ids.push_back(m_lstItems.GetNext(pos)->GetRowId());
+    return ids;
+}

@@ -1,0 +1,106 @@
+// The owner window of a grid under test, and the grid as the tests see it.
+//
+// GridOwner is a hidden top-level window (the grid's parent, so also its
+// owner) that records, on top of a MessageRecorder of every message, each
+// registered grid message and each WM_NOTIFY it receives, sent or posted,
+// with a copy of the record lParam points at (the record is gone once the
+// call returns). It answers the grid's virtual data requests through
+// `answer` (0 without one).
+//
+// TestGrid is the grid with the state the tests read made public.
+#pragma once
+#include <afxwin.h>
+
+#include <functional>
+#include <vector>
+
+#include "CQelPGridCtrl.h"
+#include "MessagePump.h"
+#include "TestWindow.h"
+
+class GridOwner {
+public:
+    struct Notice {
+        UINT msg;
+        WPARAM wParam;
+        LPARAM lParam;
+        NMHDR hdr;                    // WM_NOTIFY only
+        QelP_GRID_VIRTUAL_DATA data;  // a data request (code -177) only; its value left VT_EMPTY
+    };
+
+    GridOwner();
+    ~GridOwner();
+    GridOwner(const GridOwner&) = delete;
+    GridOwner& operator=(const GridOwner&) = delete;
+
+    HWND Hwnd() const { return window_.Hwnd(); }
+    CWnd* Wnd() const { return window_.Wnd(); }
+    // Every message the window received, in order.
+    const MessageRecorder& Recorder() const { return recorder_; }
+    // The grid messages and notifications received, in order.
+    const std::vector<Notice>& Notices() const { return notices_; }
+    std::vector<Notice> NoticesOf(UINT msg) const;
+    // The data requests received, in order.
+    std::vector<QelP_GRID_VIRTUAL_DATA> Requests() const;
+    void Clear();
+
+    // Answers a data request (fills the record); its result is the reply.
+    std::function<LRESULT(QelP_GRID_VIRTUAL_DATA&)> answer;
+
+private:
+    static LRESULT CALLBACK Proc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
+    static bool IsGridMessage(UINT msg);
+
+    TestWindow window_;
+    MessageRecorder recorder_;
+    std::vector<Notice> notices_;
+};
+
+class TestGrid : public CQelPGridCtrl {
+public:
+    using CQelPGridCtrl::m_arrRowsById;
+    using CQelPGridCtrl::m_bIsNotDialog;
+    using CQelPGridCtrl::m_bPostAdjustLayout;
+    using CQelPGridCtrl::m_bRowIndexValid;
+    using CQelPGridCtrl::m_CachedItems;
+    using CQelPGridCtrl::m_fontZoomed;
+    using CQelPGridCtrl::m_idActive;
+    using CQelPGridCtrl::m_idLastSel;
+    using CQelPGridCtrl::m_imagesCheckBox;
+    using CQelPGridCtrl::m_lstItems;
+    using CQelPGridCtrl::m_lstSel;
+    using CQelPGridCtrl::m_lstTerminalItems;
+    using CQelPGridCtrl::m_nBaseHeight;
+    using CQelPGridCtrl::m_nExtraLinesTotal;
+    using CQelPGridCtrl::m_nGroupByBoxHeight;
+    using CQelPGridCtrl::m_nHorzScrollPage;
+    using CQelPGridCtrl::m_nHorzScrollTotal;
+    using CQelPGridCtrl::m_nRowHeight;
+    using CQelPGridCtrl::m_nVertScrollPage;
+    using CQelPGridCtrl::m_nVertScrollTotal;
+    using CQelPGridCtrl::m_pLastSelItem;
+    using CQelPGridCtrl::m_pLastSelRow;
+    using CQelPGridCtrl::m_pSelItem;
+    using CQelPGridCtrl::m_pSelRow;
+    using CQelPGridCtrl::m_rectHeader;
+    using CQelPGridCtrl::m_rectList;
+
+    // AdjustLayout runs counted.
+    void AdjustLayout() override {
+        layouts++;
+        CQelPGridCtrl::AdjustLayout();
+    }
+    int layouts = 0;
+
+    // Makes the grid a visible child of the owner, client 400 x 300 by default.
+    BOOL CreateIn(CWnd* pParent, int cx = 400, int cy = 300, UINT nID = 7);
+    // Adds the columns "C0", "C1", ... of width 100 each.
+    void AddColumns(int nCount, int nWidth = 100);
+    // Appends nRows rows of one item per column (no layout).
+    void AddRows(int nRows);
+    // Makes the active cell (row id, column) with its cached row and item, as
+    // the selection would.
+    void MakeActive(CQelPGridRow* pRow, int nColumn);
+    // The ids of the rows of the row list, in list order.
+    std::vector<int> RowIds();
+};

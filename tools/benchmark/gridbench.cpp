@@ -1,0 +1,139 @@
+// Grid benchmark: paging a virtual grid of 1,000,000 rows beside one of 1,000
+// rows (SB_PAGEDOWN, then every row shown asked for, as painting asks), with
+// the rows the page cache keeps alive and the heap memory in use after the
+// first page, once the cache is full and after the last page (the cache
+// grows to its five pages and then no further); and, over 100,000 plain rows, looking up the last
+// row id beside the first. A program, not a test: run it with
+// tools/benchmark/run.sh gridbench.
+//   gridbench [pages]
+#include <afxwin.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "BenchSupport.h"
+#include "CQelPGridCtrl.h"
+#include "CQelPGridRow.h"
+
+namespace {
+
+const int kColumns = 4;
+
+// The rows' data: the row's index, and per column a number or a text.
+BOOL CALLBACK AnswerRow(QelP_GRID_VIRTUAL_DATA* pData, LPARAM) {
+    if (pData->nColumn < 0) {
+        pData->dwData = (DWORD_PTR)pData->nRow;
+    } else if (pData->nColumn % 2 == 0) {
+        pData->varValue.vt = VT_I4;
+        pData->varValue.lVal = pData->nRow * kColumns + pData->nColumn;
+    } else {
+        wchar_t text[32];
+        swprintf(text, 32, L"10.%d.%d.%d", (pData->nRow >> 16) & 255, (pData->nRow >> 8) & 255, pData->nRow & 255);
+        pData->varValue.vt = VT_BSTR;
+        pData->varValue.bstrVal = ::SysAllocString(text);
+    }
+    return TRUE;
+}
+
+struct PagingFigures {
+    double perPageUs;   // one page down with its rows asked for
+    int pages;          // pages paged
+    int mostLiveRows;   // the most rows the cache held after a page
+    double firstBytes;  // heap bytes in use after the first page
+    double fullBytes;   // after the first page that found the cache at its most pages
+    double lastBytes;   // after the last page
+};
+
+// The grid asks for the rows it shows.
+void AskShownRows(CQelPGridCtrl& grid) {
+    const int nHeight = std::max(1, grid.GetRowHeight());
+    const int nFirst = grid.GetVertScrollPos() / nHeight;
+    const int nShown = grid.GetListArea().Height() / nHeight + 1;
+    for (int i = nFirst; i < nFirst + nShown && i < grid.GetVirtualRowCount(); i++) grid.GetRow(i);
+}
+
+// Pages a virtual grid of `rows` rows down `pages` times, back to the top
+// whenever the end is reached; the active row stays on the first page.
+PagingFigures Page(CWnd* pParent, int rows, int pages) {
+    CQelPGridCtrl grid;
+    grid.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 600, 400), pParent, 100);
+    for (int i = 0; i < kColumns; i++) grid.InsertColumn(i, L"column", 120);
+    grid.EnableVirtualMode(TRUE, AnswerRow, 0);
+    grid.SetVirtualRowCount(rows);
+    AskShownRows(grid);
+
+    PagingFigures f = {};
+    double t0 = Now();
+    for (int i = 0; i < pages; i++) {
+        const int nBefore = grid.GetVertScrollPos();
+        grid.SendMessage(WM_VSCROLL, SB_PAGEDOWN);
+        if (grid.GetVertScrollPos() == nBefore) grid.SendMessage(WM_VSCROLL, SB_TOP);
+        AskShownRows(grid);
+        Pump();
+        f.mostLiveRows = std::max(f.mostLiveRows, grid.GetCache().GetRowCount());
+        if (i == 0) f.firstBytes = HeapBytesInUse();
+        if (f.fullBytes == 0 && grid.GetCache().GetPages().GetCount() >= grid.GetCache().m_nMaxPages)
+            f.fullBytes = HeapBytesInUse();
+        f.pages++;
+    }
+    f.perPageUs = (Now() - t0) * 1e6 / f.pages;
+    f.lastBytes = HeapBytesInUse();
+    grid.DestroyWindow();
+    return f;
+}
+
+// 100,000 plain rows laid out, then the first and the last id looked up.
+void LookUp(CWnd* pParent, double& firstUs, double& lastUs) {
+    CQelPGridCtrl grid;
+    grid.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 600, 400), pParent, 101);
+    for (int i = 0; i < kColumns; i++) grid.InsertColumn(i, L"column", 120);
+    const int kRows = 100000;
+    for (int i = 0; i < kRows; i++) grid.AddRow(grid.CreateRow(kColumns), FALSE);
+    grid.AdjustLayout();
+
+    const int kLookUps = 20000;
+    volatile CQelPGridRow* pSink = NULL;
+    double t0 = Now();
+    for (int i = 0; i < kLookUps; i++) pSink = grid.GetRow(0);
+    firstUs = (Now() - t0) * 1e6 / kLookUps;
+    t0 = Now();
+    for (int i = 0; i < kLookUps; i++) pSink = grid.GetRow(kRows - 1);
+    lastUs = (Now() - t0) * 1e6 / kLookUps;
+    (void)pSink;
+    grid.DestroyWindow();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    AfxWinInit(::GetModuleHandle(NULL), NULL, ::GetCommandLine(), 0);
+    const int pages = argc > 1 ? std::max(1, atoi(argv[1])) : 2000;
+
+    CWnd host;
+    host.CreateEx(0, AfxRegisterWndClass(0), L"gridbench", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 640, 480, NULL,
+                  NULL);
+
+    // A first run warms the code and the allocator up.
+    Page(&host, 1000, 50);
+    const PagingFigures small = Page(&host, 1000, pages);
+    const PagingFigures large = Page(&host, 1000000, pages);
+    printf("virtual 1,000 rows: %.1f us a page (%d pages), at most %d rows alive\n", small.perPageUs, small.pages,
+           small.mostLiveRows);
+    printf("virtual 1,000,000 rows: %.1f us a page (%d pages), at most %d rows alive\n", large.perPageUs, large.pages,
+           large.mostLiveRows);
+    printf("per page: %.2fx the 1,000-row grid's (goal: within 1.2x)\n", large.perPageUs / small.perPageUs);
+    printf("rows alive: %d (goal: at most 750 plus the active row's page of 150)\n", large.mostLiveRows);
+    printf(
+        "heap in use after the first page %.0f KB, once the cache held its five pages %.0f KB, after the last "
+        "page %.0f KB: %.2fx the full cache's (goal: within 1.2x)\n",
+        large.firstBytes / 1024, large.fullBytes / 1024, large.lastBytes / 1024, large.lastBytes / large.fullBytes);
+
+    double firstUs = 0, lastUs = 0;
+    LookUp(&host, firstUs, lastUs);
+    printf("100,000 plain rows: GetRow of the first id %.3f us, of the last %.3f us: %.2fx (goal: within 2x)\n",
+           firstUs, lastUs, lastUs / firstUs);
+
+    host.DestroyWindow();
+    return 0;
+}
