@@ -63,11 +63,11 @@ CGBIPListDlg::CGBIPListDlg()
     : CQelPDialog(IDD_IPLIST_PAGE, NULL),
       m_nReleaseInterval(DefaultReleaseInterval),
       m_nRunningReleaseInterval(0),
+      m_bImporting(false),
       m_bEventsShown(false),
       m_bWakeUpPosted(false),
       m_hResetWake(::CreateEventW(NULL, FALSE, FALSE, NULL)),
-      m_bStopping(false),
-      m_bImporting(false) {
+      m_bStopping(false) {
     m_storedListSend.SetName("stored list send");
     m_importThread.SetName("IP list import");
     m_releaseThread.SetName("black-list release");

@@ -128,7 +128,8 @@ TEST_F(RealLocationFileTest, EveryIndexRecordIsFoundByItsFirstAndLastAddress) {
         uint32_t first = db_.ReadIndexEntry(i);
         uint32_t last = i + 1 < count ? db_.ReadIndexEntry(i + 1) - 1 : 0xFFFFFFFFu;
         if (db_.FindIndex(Dotted(first).c_str()) != i || db_.FindIndex(Dotted(last).c_str()) != i) {
-            if (++notFound <= 5) ADD_FAILURE() << "entry " << i << " (" << Dotted(first) << " - " << Dotted(last) << ")";
+            if (++notFound <= 5)
+                ADD_FAILURE() << "entry " << i << " (" << Dotted(first) << " - " << Dotted(last) << ")";
         }
         std::wstring text;
         if (!FromCodePage936(db_.GetLocationText(i), &text) || text.empty()) {
