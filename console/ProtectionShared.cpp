@@ -12,8 +12,7 @@ private:
     CRITICAL_SECTION& m_lock;
 };
 
-CProtectionShared::CProtectionShared()
-    : m_dwLastEvalTick(0), m_dwLastFilterTick(0), m_nMaxPps(0), m_nMaxBlockedPps(0) {
+CProtectionShared::CProtectionShared() : m_dwLastEvalTick(0), m_dwLastFilterTick(0), m_nMaxPps(0), m_nMaxBlockedPps(0) {
     ::InitializeCriticalSection(&m_lock);
 }
 

@@ -18,11 +18,11 @@ class CProtectionShared {
 public:
     // What the settings say at one moment.
     struct Settings {
-        int32_t state = ProtectionOff;  // ProtectionState
-        int32_t runMode = RunModeSmart; // RunMode
-        uint32_t startPps = 0;          // start threshold, packets per second
-        uint32_t stopPps = 0;           // stop threshold, packets per second
-        uint32_t resetIis = 0;          // non-zero: reset IIS when protection starts
+        int32_t state = ProtectionOff;   // ProtectionState
+        int32_t runMode = RunModeSmart;  // RunMode
+        uint32_t startPps = 0;           // start threshold, packets per second
+        uint32_t stopPps = 0;            // stop threshold, packets per second
+        uint32_t resetIis = 0;           // non-zero: reset IIS when protection starts
     };
 
     CProtectionShared();
