@@ -3,23 +3,38 @@
 // A missing database file is an error the operator sees ("no slqite file!"):
 // the file is opened read-write without the create flag, because a silently
 // created empty database would make every setting read as 0 and lose every
-// rule the operator adds.
+// rule the operator adds. Faults are told through the installed reporter,
+// once each, outside the database's lock.
 #include <windows.h>
 
 #include <cstdarg>
 #include <cstring>
+#include <deque>
 #include <sqlite3.h>
 #include <vector>
 
 #include "AnsiText.h"
 #include "ConsoleDatabase.h"
+#include "WorkerThread.h"
 
 const char kConsoleDatabasePath[] = "./korl7.sqlite";
 
 namespace {
 
-// How long a statement waits for another process's lock before failing.
+// How long a statement waits for another process's lock before failing; once
+// the lock was found, statements wait only briefly until one succeeds, so
+// that a console start against a locked file does not stall on every read.
 const int kBusyTimeoutMs = 2000;
+const int kBusyTimeoutWhileLockedMs = 100;
+// How often the kept writes of a locked database are tried again.
+const DWORD kWriteRetryMs = 1000;
+
+const wchar_t* const kFaultTexts[DatabaseFaultCount] = {
+    L"no slqite file!\r\n找不到数据库文件 korl7.sqlite 或无法打开它:设置和规则无法读取,更改无法保存。",
+    L"数据库文件 korl7.sqlite 已损坏:设置和规则无法读取,更改无法保存。控制台以默认设置继续运行。",
+    L"数据库文件 korl7.sqlite 被其他程序锁定:控制台继续运行,所做的更改将在锁定解除后写入。",
+    L"数据库文件 korl7.sqlite 是只读的:设置和规则可以读取,但更改无法保存。",
+};
 
 // The console's threads (UI, event poll, statistics, release) all write to the
 // database. Each call runs on a connection of its own, so within the process
@@ -44,16 +59,117 @@ private:
     }
 };
 
-// Opens the database or tells the operator it is missing; null on failure.
+// The faults found and the reporter; guarded by FaultLock(), which is never
+// held while the reporter runs.
+struct FaultState {
+    bool found[DatabaseFaultCount] = {};  // found and not cleared by a success since
+    bool told[DatabaseFaultCount] = {};   // ... and given to a reporter
+    DatabaseFaultReporter reporter = nullptr;
+};
+
+CRITICAL_SECTION* FaultLock() {
+    static CRITICAL_SECTION* lock = [] {
+        static CRITICAL_SECTION section;
+        InitializeCriticalSection(&section);
+        return &section;
+    }();
+    return lock;
+}
+
+FaultState& Faults() {
+    static FaultState* state = new FaultState;  // never freed: threads may outlive statics
+    return *state;
+}
+
+// Gives every found and untold fault to the reporter (none: they wait).
+void TellFaults() {
+    DatabaseFaultReporter reporter;
+    std::vector<DatabaseFault> tell;
+    EnterCriticalSection(FaultLock());
+    reporter = Faults().reporter;
+    if (reporter != nullptr)
+        for (int f = 0; f < DatabaseFaultCount; ++f)
+            if (Faults().found[f] && !Faults().told[f]) {
+                Faults().told[f] = true;
+                tell.push_back(static_cast<DatabaseFault>(f));
+            }
+    LeaveCriticalSection(FaultLock());
+    for (DatabaseFault fault : tell) reporter(fault);
+}
+
+void NoteFault(DatabaseFault fault) {
+    EnterCriticalSection(FaultLock());
+    Faults().found[fault] = true;
+    LeaveCriticalSection(FaultLock());
+}
+
+// A read (or a write) succeeded: the faults it disproves may be told again
+// when they come back. A successful read says nothing about writing.
+void ClearFaults(bool wrote) {
+    EnterCriticalSection(FaultLock());
+    for (int f = 0; f < DatabaseFaultCount; ++f)
+        if (wrote || f != DatabaseReadOnly) Faults().found[f] = Faults().told[f] = false;
+    LeaveCriticalSection(FaultLock());
+}
+
+// The fault an SQLite result code means; false for none (success, or a
+// statement that failed on its own, such as a missing table).
+bool FaultOfResult(int rc, DatabaseFault* fault) {
+    switch (rc & 0xFF) {
+    case SQLITE_CANTOPEN: *fault = DatabaseMissing; return true;
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+    case SQLITE_IOERR: *fault = DatabaseDamaged; return true;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: *fault = DatabaseLocked; return true;
+    case SQLITE_READONLY: *fault = DatabaseReadOnly; return true;
+    default: return false;
+    }
+}
+
+// Notes the fault of `rc`, if any; answers whether it was the lock.
+bool NoteResult(int rc) {
+    DatabaseFault fault;
+    if (!FaultOfResult(rc, &fault)) return false;
+    NoteFault(fault);
+    return fault == DatabaseLocked;
+}
+
+// Opens the database; null (the fault noted) when it cannot be opened.
 sqlite3* OpenDatabase() {
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(kConsoleDatabasePath, &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+    int rc = sqlite3_open_v2(kConsoleDatabasePath, &db, SQLITE_OPEN_READWRITE, nullptr);
+    if (rc != SQLITE_OK) {
         sqlite3_close(db);
-        MessageBoxW(nullptr, L"no slqite file!", nullptr, MB_OK);
+        if (!NoteResult(rc)) NoteFault(DatabaseMissing);
         return nullptr;
     }
-    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    EnterCriticalSection(FaultLock());
+    bool locked = Faults().found[DatabaseLocked];
+    LeaveCriticalSection(FaultLock());
+    sqlite3_busy_timeout(db, locked ? kBusyTimeoutWhileLockedMs : kBusyTimeoutMs);
     return db;
+}
+
+// Writes kept for a locked database, oldest first (under the database turn).
+std::deque<std::string>& PendingWrites() {
+    static std::deque<std::string>* writes = new std::deque<std::string>;
+    return *writes;
+}
+
+// The worker that retries the kept writes; never freed (see PendingWrites).
+CWorkerThread& RetryWorker() {
+    static CWorkerThread* worker = [] {
+        CWorkerThread* w = new CWorkerThread;
+        w->SetName("database write retry");
+        return w;
+    }();
+    return *worker;
+}
+
+void RetryWorkerBody(const CWorkerStop& stop, void*) {
+    while (!stop.WaitForStop(kWriteRetryMs))
+        if (RetryPendingDatabaseWrites() == 0) return;
 }
 
 // Whether `name` is a plain SQL identifier (letters, digits, underscores, not
@@ -67,16 +183,69 @@ bool IsIdentifier(const char* name) {
     return true;
 }
 
-// Runs `sql` on a fresh connection through sqlite3_exec; true on success.
-bool RunStatement(const char* sql, int (*callback)(void*, int, char**, char**), void* user) {
-    DatabaseTurn turn;
-    sqlite3* db = OpenDatabase();
-    if (!db) return false;
-    char* error = nullptr;
-    int rc = sqlite3_exec(db, sql, callback, user, &error);
-    sqlite3_free(error);
-    sqlite3_close(db);
-    return rc == SQLITE_OK;
+// Writes the kept writes in order on `db` until one still finds the lock
+// (under the database turn); answers how many are left.
+size_t FlushPendingWrites(sqlite3* db) {
+    std::deque<std::string>& pending = PendingWrites();
+    while (!pending.empty()) {
+        int rc = sqlite3_exec(db, pending.front().c_str(), nullptr, nullptr, nullptr);
+        if ((rc & 0xFF) == SQLITE_BUSY || (rc & 0xFF) == SQLITE_LOCKED) {
+            NoteFault(DatabaseLocked);
+            break;
+        }
+        // Written, or refused for good (a fault of its own is noted): either
+        // way it leaves the queue.
+        if (rc == SQLITE_OK)
+            ClearFaults(true);
+        else
+            NoteResult(rc);
+        pending.pop_front();
+    }
+    return pending.size();
+}
+
+// Keeps a write for when the lock goes and makes sure the retry runs (under
+// the database turn).
+void KeepWrite(const char* sql) {
+    PendingWrites().push_back(sql);
+    if (!RetryWorker().IsRunning()) RetryWorker().Start(&RetryWorkerBody, nullptr);
+}
+
+// How a statement is run.
+enum StatementKind {
+    ReadStatement,  // its values are wanted now; a lock leaves them unread
+    WriteStatement  // a lock keeps it for later
+};
+
+// Runs `sql` on a fresh connection through sqlite3_exec: 1 on success (or,
+// for a write, kept for later), 0 on failure.
+int RunStatement(const char* sql, StatementKind kind, int (*callback)(void*, int, char**, char**), void* user) {
+    int result = 0;
+    {
+        DatabaseTurn turn;
+        sqlite3* db = OpenDatabase();
+        if (db) {
+            // Kept writes go first, so that the order of writes holds.
+            if (FlushPendingWrites(db) > 0 && kind == WriteStatement) {
+                KeepWrite(sql);
+                result = 1;
+            } else {
+                char* error = nullptr;
+                int rc = sqlite3_exec(db, sql, callback, user, &error);
+                sqlite3_free(error);
+                if (rc == SQLITE_OK) {
+                    ClearFaults(kind == WriteStatement);
+                    result = 1;
+                } else if (NoteResult(rc) && kind == WriteStatement) {
+                    KeepWrite(sql);
+                    result = 1;
+                }
+            }
+            sqlite3_close(db);
+        }
+    }
+    TellFaults();
+    return result;
 }
 
 // Hands a row to the caller's callback with NULL values read as "".
@@ -100,60 +269,128 @@ std::string FormatSql(const char* format, ...) {
     return out;
 }
 
+const wchar_t* DatabaseFaultText(DatabaseFault fault) {
+    return fault >= 0 && fault < DatabaseFaultCount ? kFaultTexts[fault] : L"";
+}
+
+DatabaseFaultReporter SetDatabaseFaultReporter(DatabaseFaultReporter reporter) {
+    EnterCriticalSection(FaultLock());
+    DatabaseFaultReporter previous = Faults().reporter;
+    Faults().reporter = reporter;
+    // What the previous reporter was told is its own: a fault that still
+    // holds is found again by the next statement and told to this one.
+    for (int f = 0; f < DatabaseFaultCount; ++f)
+        if (Faults().told[f]) Faults().found[f] = Faults().told[f] = false;
+    LeaveCriticalSection(FaultLock());
+    TellFaults();
+    return previous;
+}
+
+size_t PendingDatabaseWrites() {
+    DatabaseTurn turn;
+    return PendingWrites().size();
+}
+
+size_t RetryPendingDatabaseWrites() {
+    size_t left;
+    {
+        DatabaseTurn turn;
+        if (PendingWrites().empty()) return 0;
+        sqlite3* db = OpenDatabase();
+        left = db ? FlushPendingWrites(db) : PendingWrites().size();
+        sqlite3_close(db);
+    }
+    TellFaults();
+    return left;
+}
+
+void StopDatabaseRetry() {
+    // The worker touches nothing but the database's own process-wide state,
+    // so a write kept after this may start it again.
+    RetryWorker().StopAndJoin();
+    RetryPendingDatabaseWrites();
+}
+
 void GetSettingValue(const char* column, char* value) {
     if (!IsIdentifier(column) || !value) return;
     std::string sql = FormatSql("select %s from Setting WHERE is_main='1';", column);
-    DatabaseTurn turn;
-    sqlite3* db = OpenDatabase();
-    if (!db) return;
-    char** table = nullptr;
-    int rows = 0, columns = 0;
-    char* error = nullptr;
-    if (sqlite3_get_table(db, sql.c_str(), &table, &rows, &columns, &error) == SQLITE_OK && rows >= 1 && columns >= 1) {
-        // table[0 .. columns-1] are the column names; the first row follows.
-        const char* text = table[columns] ? table[columns] : "";
-        std::string cut = CutAnsi(text, kSettingValueSize - 1);
-        memcpy(value, cut.c_str(), cut.size() + 1);
+    {
+        DatabaseTurn turn;
+        sqlite3* db = OpenDatabase();
+        if (db) {
+            FlushPendingWrites(db);  // a setting written earlier is read as written
+            char** table = nullptr;
+            int rows = 0, columns = 0;
+            char* error = nullptr;
+            int rc = sqlite3_get_table(db, sql.c_str(), &table, &rows, &columns, &error);
+            if (rc == SQLITE_OK) {
+                ClearFaults(false);
+                if (rows >= 1 && columns >= 1) {
+                    // table[0 .. columns-1] are the column names; the first row follows.
+                    const char* text = table[columns] ? table[columns] : "";
+                    std::string cut = CutAnsi(text, kSettingValueSize - 1);
+                    memcpy(value, cut.c_str(), cut.size() + 1);
+                }
+            } else {
+                NoteResult(rc);
+            }
+            sqlite3_free(error);
+            sqlite3_free_table(table);
+            sqlite3_close(db);
+        }
     }
-    sqlite3_free(error);
-    sqlite3_free_table(table);
-    sqlite3_close(db);
+    TellFaults();
 }
 
 void SetSettingValue(const char* column, const char* value) {
     if (!IsIdentifier(column)) return;
     std::string sql = FormatSql("UPDATE Setting set %s='%q' WHERE is_main='1';", column, value ? value : "");
-    RunStatement(sql.c_str(), nullptr, nullptr);
+    RunStatement(sql.c_str(), WriteStatement, nullptr, nullptr);
 }
 
 void SelectAllRows(const char* table, SqlRowCallback callback) {
     if (!IsIdentifier(table) || !callback) return;
     std::string sql = FormatSql("select * from %s;", table);
-    RunStatement(sql.c_str(), NullSafeRow, &callback);
+    RunStatement(sql.c_str(), ReadStatement, NullSafeRow, &callback);
 }
 
 int ExecSql(const char* statement) {
     if (!statement) return 0;
-    return RunStatement(statement, nullptr, nullptr) ? 1 : 0;
+    return RunStatement(statement, WriteStatement, nullptr, nullptr);
 }
 
 size_t ExecSqlInTransaction(const std::vector<std::string>& statements) {
     if (statements.empty()) return 0;
-    DatabaseTurn turn;
-    sqlite3* db = OpenDatabase();
-    if (!db) return 0;
     size_t done = 0;
-    if (sqlite3_exec(db, "BEGIN;", nullptr, nullptr, nullptr) == SQLITE_OK) {
-        for (const std::string& statement : statements) {
-            if (sqlite3_exec(db, statement.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) break;
-            ++done;
+    {
+        DatabaseTurn turn;
+        sqlite3* db = OpenDatabase();
+        // An import into a locked database is refused as a whole rather than
+        // kept: the operator is told and may import again.
+        if (db && FlushPendingWrites(db) == 0) {
+            int rc = sqlite3_exec(db, "BEGIN IMMEDIATE;", nullptr, nullptr, nullptr);
+            if (rc == SQLITE_OK) {
+                for (const std::string& statement : statements) {
+                    rc = sqlite3_exec(db, statement.c_str(), nullptr, nullptr, nullptr);
+                    if (rc != SQLITE_OK) break;
+                    ++done;
+                }
+                NoteResult(rc);
+                // What succeeded is kept; a commit that fails keeps nothing.
+                rc = sqlite3_exec(db, "COMMIT;", nullptr, nullptr, nullptr);
+                if (rc != SQLITE_OK) {
+                    NoteResult(rc);
+                    sqlite3_exec(db, "ROLLBACK;", nullptr, nullptr, nullptr);
+                    done = 0;
+                } else if (done > 0) {
+                    ClearFaults(true);
+                }
+            } else {
+                NoteResult(rc);
+            }
         }
-        // What succeeded is kept; a commit that fails keeps nothing.
-        if (sqlite3_exec(db, "COMMIT;", nullptr, nullptr, nullptr) != SQLITE_OK) {
-            sqlite3_exec(db, "ROLLBACK;", nullptr, nullptr, nullptr);
-            done = 0;
-        }
+        sqlite3_close(db);
     }
-    sqlite3_close(db);
+    TellFaults();
     return done;
 }

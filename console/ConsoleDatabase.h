@@ -9,6 +9,17 @@
 // value (doubling its single quotes), and the setting functions quote theirs.
 // Table and column names must be plain identifiers; anything else is refused.
 //
+// Faults the operator sees: a database that is missing (or cannot be
+// opened), damaged, locked by another program past the wait, or read-only is
+// told once per fault, by the reporter the program installs
+// (SetDatabaseFaultReporter: the main dialog posts it to itself and shows one
+// box on its UI thread). The functions here never show a box: they may run
+// on any thread and while a caller holds a lock. A fault is told again only
+// after a statement has succeeded since. A write that finds the database
+// locked is kept and written, in order, once the lock goes (a worker retries
+// it every second; the next statement of the console tries it first); reads
+// leave their values unchanged.
+//
 // Tables: Setting (one row with is_main 1: is_main, start_pps, stop_pps,
 // is_resiis, use_run, use_agent, use_agent_data), PortRule (port, five fixed
 // integers, port_rule, add_time), GBIPList (address, gb_type, time) and
@@ -17,6 +28,34 @@
 #include <cstddef>
 #include <string>
 #include <vector>
+
+// What can keep the console from its database.
+enum DatabaseFault {
+    DatabaseMissing,   // the file is missing or cannot be opened
+    DatabaseDamaged,   // not a database, or a damaged one
+    DatabaseLocked,    // another program holds its lock past the wait
+    DatabaseReadOnly,  // it can be read but not written
+    DatabaseFaultCount
+};
+
+// What the operator reads about a fault.
+const wchar_t* DatabaseFaultText(DatabaseFault fault);
+
+// Called once for each fault (any thread, no lock of the database held).
+typedef void (*DatabaseFaultReporter)(DatabaseFault fault);
+// Installs the reporter (NULL: none; faults found meanwhile wait for the next
+// one installed, which is told them at once). Faults told to the one it
+// replaces are forgotten: the next statement that meets one finds it anew.
+// Answers the reporter it replaces.
+DatabaseFaultReporter SetDatabaseFaultReporter(DatabaseFaultReporter reporter);
+
+// Writes kept for a locked database, not yet written.
+size_t PendingDatabaseWrites();
+// Tries the kept writes now; answers how many are still kept.
+size_t RetryPendingDatabaseWrites();
+// Stops the worker that retries the kept writes and tries them one last time
+// (the main dialog's shutdown).
+void StopDatabaseRetry();
 
 // SQLite's row callback: user pointer (always null here), column count,
 // column values as texts (never null: NULL reads as ""), column names.
@@ -39,7 +78,8 @@ void SetSettingValue(const char* column, const char* value);
 // Calls `callback` for every row of `table`, in the table's order.
 void SelectAllRows(const char* table, SqlRowCallback callback);
 
-// Runs one statement (as given); 1 when it succeeded, 0 when the database did
+// Runs one statement (as given); 1 when it succeeded or, the database being
+// locked, is kept to be written once the lock goes; 0 when the database did
 // not open or the statement failed.
 int ExecSql(const char* statement);
 

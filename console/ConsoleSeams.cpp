@@ -10,6 +10,7 @@ ConsoleSeams DefaultSeams() {
     seams.histogramStepMs = 1000;
     seams.connectionMonitorMs = 10000;
     seams.connectionRetryMs = 100;
+    seams.programFolder = NULL;
     seams.notifyIcon = &::Shell_NotifyIconW;
     return seams;
 }

@@ -1,8 +1,9 @@
 // What the console takes from its surroundings at run time and what tests
 // replace to run the main dialog inside their own process: the driver's
-// device path, the periods of the console's threads and the notification-
-// area call. The program never changes them; a test sets them before it
-// creates the main dialog and restores them afterwards (ConsoleSeamsScope).
+// device path, the periods of the console's threads, its own folder and the
+// notification-area call. The program never changes them; a test sets them
+// before it creates the main dialog and restores them afterwards
+// (ConsoleSeamsScope).
 #pragma once
 #include <windows.h>
 
@@ -15,6 +16,9 @@ struct ConsoleSeams {
     DWORD histogramStepMs;      // period of the histogram's redraw step, 1000 ms
     DWORD connectionMonitorMs;  // period of the connection monitor, 10000 ms
     DWORD connectionRetryMs;    // the monitor's wait after an unanswered table size query, 100 ms
+    // The console's own folder, where its companion programs are started
+    // from; NULL: the running program's folder.
+    const wchar_t* programFolder;
     // Adds, changes and removes the notification-area icon (Shell_NotifyIconW).
     BOOL(WINAPI* notifyIcon)(DWORD message, PNOTIFYICONDATAW data);
 };

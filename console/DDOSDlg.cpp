@@ -7,6 +7,7 @@
 #include <ctime>
 
 #include "AnsiText.h"
+#include "CompanionPrograms.h"
 #include "ConnectListDlg.h"
 #include "ConsoleDatabase.h"
 #include "DDOSDlg.h"
@@ -130,6 +131,13 @@ int CDDOSDlg::FindPortRow(int port) {
 void CDDOSDlg::ApplyPortRule(int port, PortRuleFlag flags, bool writeDatabase, const wchar_t* storedTime) {
     const std::wstring policy = PortRulePolicyText(flags);
     const PortRuleTime now = MakePortRuleTime(time(NULL));
+    // A rule the operator sets goes to the driver first: when the driver
+    // refuses it, the operator is told and the list and the table keep what
+    // the driver has.
+    if (writeDatabase && IsValidPort(port) && !SendPortRule(MainDevice(), static_cast<uint32_t>(port), flags)) {
+        ReportRefusedCommand(m_hWnd, IOCTL_SET_PORT_RULE);
+        return;
+    }
 
     const int row = FindPortRow(port);
     if (row >= 0) {
@@ -145,7 +153,8 @@ void CDDOSDlg::ApplyPortRule(int port, PortRuleFlag flags, bool writeDatabase, c
         m_ruleList.SetItemText(added, 2, shown.c_str());
         if (writeDatabase) ExecSql(PortRuleInsertSql(port, flags, now.database).c_str());
     }
-    if (IsValidPort(port)) SendPortRule(MainDevice(), static_cast<uint32_t>(port), flags);
+    // Stored rules at start are sent as they are listed.
+    if (!writeDatabase && IsValidPort(port)) SendPortRule(MainDevice(), static_cast<uint32_t>(port), flags);
 }
 
 void CDDOSDlg::OnAddRule() {
@@ -170,9 +179,13 @@ void CDDOSDlg::OnDeleteRule() {
     wchar_t text[kPortTextMax + 1] = {};
     m_ruleList.GetItemText(row, 0, text, kPortTextMax + 1);
     const int port = _wtoi(text);
+    // A rule the driver keeps stays listed and stored.
+    if (IsValidPort(port) && !DeletePortRule(MainDevice(), static_cast<uint32_t>(port))) {
+        ReportRefusedCommand(m_hWnd, IOCTL_DELETE_PORT_RULE);
+        return;
+    }
     m_ruleList.DeleteItem(row);
     ExecSql(PortRuleDeleteSql(port).c_str());
-    if (IsValidPort(port)) DeletePortRule(MainDevice(), static_cast<uint32_t>(port));
 }
 
 void CDDOSDlg::OnCcLow() { CurrentCcLevel = CcLevelLow; }
@@ -203,13 +216,8 @@ void CDDOSDlg::OnSecureWebDefence() { UpdateCcControls(); }
 
 void CDDOSDlg::OnStartCapture() {
     // The tool lies outside the console: whether it starts is not checked.
-    wchar_t commandLine[] = L"./Peekrow.exe";
-    STARTUPINFOW si = {sizeof si};
-    PROCESS_INFORMATION pi = {};
-    if (::CreateProcessW(NULL, commandLine, NULL, NULL, FALSE, 0, NULL, NULL, &si, &pi)) {
-        ::CloseHandle(pi.hThread);
-        ::CloseHandle(pi.hProcess);
-    }
+    // It comes from the console's own folder, whatever the current one is.
+    StartProgramAt(CompanionProgramPath(L"Peekrow.exe"), L"./Peekrow.exe", NULL, NULL, NULL);
 }
 
 void CDDOSDlg::OnShowConnections() {

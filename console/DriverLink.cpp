@@ -31,7 +31,42 @@ BOOL TakeEvent(HANDLE device, DWORD code, DriverEventRecord* event) {
     return TRUE;
 }
 
+// What each command the console sends does, in the operator's words.
+struct CommandName {
+    DWORD code;
+    const wchar_t* name;
+};
+const CommandName kCommandNames[] = {
+    {IOCTL_START_PROTECTION, L"启动防护"},         {IOCTL_STOP_PROTECTION, L"关闭防护"},
+    {IOCTL_START_FILTERING, L"启动过滤"},          {IOCTL_AUTO_PROTECTION_RESET, L"重新启动自动防护"},
+    {IOCTL_SET_AUTO_PROTECTION, L"设置自动防护"},  {IOCTL_SET_PORT_RULE, L"设置端口防护规则"},
+    {IOCTL_DELETE_PORT_RULE, L"删除端口防护规则"}, {IOCTL_SET_URL_PASS, L"设置不拦截网址"},
+    {IOCTL_ADD_WHITE_IP, L"添加白名单IP"},         {IOCTL_ADD_BLACK_IP, L"添加黑名单IP"},
+    {IOCTL_RELEASE_WHITE_LIST, L"释放白名单"},     {IOCTL_RELEASE_BLACK_LIST, L"释放黑名单"},
+    {IOCTL_AGENT_PASS_ON, L"放行User-Agent"},      {IOCTL_AGENT_PASS_OFF, L"关闭User-Agent放行"},
+};
+
+// A refusal box is open (UI thread only).
+bool g_bRefusalShown = false;
+
 }  // namespace
+
+CString RefusedCommandText(DWORD code) {
+    CString what;
+    for (const CommandName& name : kCommandNames)
+        if (name.code == code) what = name.name;
+    if (what.IsEmpty()) what.Format(L"0x%06lX", code);
+    CString text;
+    text.Format(L"防火墙驱动拒绝了命令: %s\r\n界面显示的是驱动当前的实际状态。", what.GetString());
+    return text;
+}
+
+void ReportRefusedCommand(HWND owner, DWORD code) {
+    if (g_bRefusalShown) return;
+    g_bRefusalShown = true;
+    MessageBoxW(owner, RefusedCommandText(code), L"警告", MB_OK | MB_ICONWARNING);
+    g_bRefusalShown = false;
+}
 
 HANDLE OpenDriverDevice(const wchar_t* path) {
     return CreateFileW(path, GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);

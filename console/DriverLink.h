@@ -10,6 +10,8 @@
 #pragma once
 #include <windows.h>
 
+#include <afx.h>
+
 #include <cstdint>
 
 #include "DriverRecords.h"
@@ -28,6 +30,15 @@ HANDLE OpenDriverDevice(const wchar_t* path = kDriverDevicePath);
 // link's: the main dialog's start-up ends it at once with exit code 0, before
 // it creates pages, threads or the notification icon.
 HANDLE OpenDriverOrTellNotInstalled(HWND owner, const wchar_t* path = kDriverDevicePath);
+
+// What the operator reads when the driver refused a command: "防火墙驱动拒绝了
+// 命令: <what the command does>", then that the console shows the driver's
+// real state.
+CString RefusedCommandText(DWORD code);
+// Tells the operator in a box owned by `owner` that the driver refused
+// `code` (UI thread; no lock may be held). While one such box is open a
+// second refusal shows no box of its own.
+void ReportRefusedCommand(HWND owner, DWORD code);
 
 // Raw calls. `returned` (optional) gets the bytes the driver returned.
 BOOL DriverCommand(HANDLE device, DWORD code);

@@ -20,6 +20,8 @@ namespace {
 
 // The wake-up AddEvent posts to the page.
 const UINT kEventsArrived = WM_APP + 0x105;
+// Posted to the page by the import worker when it is done.
+const UINT kImportDone = WM_APP + 0x106;
 
 // Rows kept for the logs while the page's window does not exist (about ten
 // minutes of a heavy attack); older ones go first.
@@ -54,17 +56,20 @@ BEGIN_MESSAGE_MAP(CGBIPListDlg, CQelPDialog)
     ON_BN_CLICKED(IDC_IP_EXPORT_BLACK, &CGBIPListDlg::OnExportBlack)
     ON_BN_CLICKED(IDC_IP_SET_INTERVAL, &CGBIPListDlg::OnSetReleaseInterval)
     ON_MESSAGE(kEventsArrived, &CGBIPListDlg::OnEventsArrived)
+    ON_MESSAGE(kImportDone, &CGBIPListDlg::OnImportDone)
 END_MESSAGE_MAP()
 
 CGBIPListDlg::CGBIPListDlg()
     : CQelPDialog(IDD_IPLIST_PAGE, NULL),
       m_nReleaseInterval(DefaultReleaseInterval),
       m_nRunningReleaseInterval(0),
+      m_bImporting(false),
       m_bEventsShown(false),
       m_bWakeUpPosted(false),
       m_hResetWake(::CreateEventW(NULL, FALSE, FALSE, NULL)),
       m_bStopping(false) {
     m_storedListSend.SetName("stored list send");
+    m_importThread.SetName("IP list import");
     m_releaseThread.SetName("black-list release");
     m_resetThread.SetName("connection reset");
     EnableThemedDrawing(TRUE, TRUE);
@@ -85,6 +90,7 @@ void CGBIPListDlg::StopWorkers() {
     m_releaseThread.StopAndJoin();
     m_nRunningReleaseInterval = 0;
     m_resetThread.StopAndJoin();
+    m_importThread.StopAndJoin();
 }
 
 void CGBIPListDlg::DoDataExchange(CDataExchange* pDX) {
@@ -226,7 +232,13 @@ void CGBIPListDlg::AddAddress(bool white) {
         MessageBox(kBadAddressText, kBadAddressCaption, MB_OK);
         return;
     }
-    SendIpListAddress(MainDevice(), text.c_str(), white);
+    bool refused = false;
+    SendIpListAddress(MainDevice(), text.c_str(), white, &refused);
+    if (refused) {
+        // The driver does not hold it: it is not stored as if it did.
+        ReportRefusedCommand(m_hWnd, white ? IOCTL_ADD_WHITE_IP : IOCTL_ADD_BLACK_IP);
+        return;
+    }
     ExecSql(FormatSql(white ? "insert into GBIPList values('%q',1,'%q');" : "insert into GBIPList values('%q',0,'%q');",
                       text.c_str(), time.GetString())
                 .c_str());
@@ -239,8 +251,14 @@ void CGBIPListDlg::OnReleaseBlack() { ReleaseList(false); }
 
 void CGBIPListDlg::ReleaseList(bool white) {
     if (MessageBox(white ? L"是否释放白名单" : L"是否释放黑名单", L"提示", MB_YESNO) != IDYES) return;
-    // No stored address may reach the driver after the release.
-    WaitForStoredListsSent();
+    // No stored address may reach the driver after the release. The wait is
+    // bounded: a sending still under way then stops, and starts again from
+    // the table once the release is done.
+    bool resend = false;
+    if (!WaitForStoredListsSent(ReleaseWaitMs)) {
+        resend = true;
+        m_storedListSend.StopAndJoin();
+    }
     HANDLE device = MainDevice();
     if (white) {
         ReleaseWhiteList(device);
@@ -249,10 +267,12 @@ void CGBIPListDlg::ReleaseList(bool white) {
         ReleaseBlackList(device);
         m_attackLog.DeleteAllItems();
     }
-    if (MessageBox(white ? L"是否释放数据库白名单" : L"是否释放数据库黑名单", L"提示", MB_YESNO) == IDYES)
+    if (MessageBox(white ? L"是否释放数据库白名单" : L"是否释放数据库黑名单", L"提示", MB_YESNO) == IDYES) {
         ExecSql(white ? "DELETE FROM GBIPList WHERE gb_type=1;" : "DELETE FROM GBIPList WHERE gb_type=0;");
-    else
+        if (resend) m_storedListSend.Start(&CGBIPListDlg::StoredListSendBody, this);
+    } else {
         SelectAllRows("GBIPList", &CGBIPListDlg::SendIpListRow);
+    }
 }
 
 bool CGBIPListDlg::WaitForStoredListsSent(DWORD maxMs) { return m_storedListSend.Join(maxMs); }
@@ -280,15 +300,58 @@ void CGBIPListDlg::OnImportWhite() { ImportList(true); }
 void CGBIPListDlg::OnImportBlack() { ImportList(false); }
 
 void CGBIPListDlg::ImportList(bool white) {
+    if (m_bImporting) return;
     FileDialogRequest request{TRUE, L"*.txt", L"", OFN_HIDEREADONLY, L"导入文件资源(*.txt)|*.txt||", NULL};
     CString path;
     if (RunFileDialog(request, &path, this) != IDOK) return;
+    ImportFileCheck check = CheckImportFile(path);
+    if (check != ImportFileOk) {
+        MessageBox(ImportFileRefusalText(check, path), ApplicationName(), MB_OK | MB_ICONWARNING);
+        return;
+    }
+    m_importThread.Join();  // the last import's worker has posted its end: it is done
+    m_pImportJob.reset(new ImportJob);
+    m_pImportJob->path = path;
+    m_pImportJob->white = white;
+    m_pImportJob->time = IpListTimeNow();
+    m_pImportJob->page = GetSafeHwnd();
+    m_bImporting = true;
+    EnableImportExport(false);
+    if (!m_importThread.Start(&CGBIPListDlg::ImportWorkerBody, m_pImportJob.get())) {
+        m_bImporting = false;
+        EnableImportExport(true);
+    }
+}
+
+void CGBIPListDlg::ImportWorkerBody(const CWorkerStop& stop, void* param) {
+    ImportJob* job = static_cast<ImportJob*>(param);
     CDealwithStr reader;
     std::vector<CStringA> lines;
-    reader.ReadIpListFile(&lines, path);
-    IpListImportResult result = ImportIpListLines(lines, white, MainDevice(), IpListTimeNow());
-    CString report = ImportReportText(result);
+    // The file was checked, but it may have changed since: read no more
+    // than the limit allows.
+    if (CheckImportFile(job->path) != ImportFileOk) {
+        job->unreadable = true;
+    } else {
+        reader.ReadIpListFile(&lines, job->path);
+        job->result = ImportIpListLines(lines, job->white, MainDevice(), job->time, stop.Handle());
+    }
+    if (!stop.StopRequested()) ::PostMessageW(job->page, kImportDone, 0, 0);
+}
+
+LRESULT CGBIPListDlg::OnImportDone(WPARAM, LPARAM) {
+    if (!m_bImporting || m_pImportJob == nullptr) return 0;
+    m_importThread.Join();
+    m_bImporting = false;
+    EnableImportExport(true);
+    CString report = m_pImportJob->unreadable ? ImportFileRefusalText(ImportFileUnreadable, m_pImportJob->path)
+                                              : ImportReportText(m_pImportJob->result);
     if (!report.IsEmpty()) MessageBox(report, ApplicationName(), MB_OK);
+    return 0;
+}
+
+void CGBIPListDlg::EnableImportExport(bool enable) {
+    for (int id : {IDC_IP_IMPORT_WHITE, IDC_IP_EXPORT_WHITE, IDC_IP_IMPORT_BLACK, IDC_IP_EXPORT_BLACK})
+        if (CWnd* button = GetDlgItem(id)) button->EnableWindow(enable);
 }
 
 void CGBIPListDlg::OnExportWhite() { ExportList(true); }

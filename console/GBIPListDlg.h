@@ -18,8 +18,10 @@
 // whether the window exists or not; the addresses wait for it in a bounded
 // queue without duplicates (ResetQueue.h), so a flood cannot grow it without
 // limit. The periodic release runs on the release worker with the interval it
-// was started with; "设置时间" stops and joins it and starts a new one.
-// StopWorkers ends all three before the page goes.
+// was started with; "设置时间" stops and joins it and starts a new one. An
+// import reads its file, stores it and sends it on the import worker, while
+// the four import and export buttons are disabled; the page tells the
+// result when it is done. StopWorkers ends all four before the page goes.
 //
 // Every address text is checked (IpListAddress.h) before it is sent or
 // stored; stored rows that fail the check are not sent.
@@ -30,12 +32,14 @@
 
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <vector>
 
 #include "AddDlg.h"
 #include "CQelPDialog.h"
 #include "CQelPListCtrl.h"
 #include "DriverRecords.h"
+#include "IpListFiles.h"
 #include "ResetQueue.h"
 #include "WorkerThread.h"
 
@@ -62,7 +66,13 @@ public:
     // Waits up to `maxMs` until every stored address has been sent to the
     // driver (at once when that is done or was never started); true when
     // nothing is left to send.
-    bool WaitForStoredListsSent(DWORD maxMs = INFINITE);
+    bool WaitForStoredListsSent(DWORD maxMs);
+    // The longest a release by hand waits for the stored lists to be sent;
+    // past it the sending stops and starts again after the release.
+    static const DWORD ReleaseWaitMs = 5000;
+
+    // Whether an import runs (its buttons are disabled until it is told).
+    bool IsImporting() const { return m_bImporting; }
 
     // GBIPList row callbacks of SelectAllRows: SendIpListRow sends the row's
     // address (or its 255 addresses) to the white list when column 1 is not
@@ -74,6 +84,7 @@ public:
     CAddDlg m_addDlg;                // the input dialog, reused for every address
     CWorkerThread m_storedListSend;  // sends the stored lists at start
     CWorkerThread m_releaseThread;   // BlackListReleaseThread
+    CWorkerThread m_importThread;    // reads, stores and sends an import file
     CQelPListCtrl m_legalLog;        // 1035: "合法IP", "归属地查询"
     CQelPListCtrl m_attackLog;       // 1036: "攻击IP", "归属地查询", "拦截理由"
     int m_nReleaseInterval;          // edit 1008, seconds; 3600 at every start
@@ -93,6 +104,7 @@ protected:
     afx_msg void OnExportBlack();
     afx_msg void OnSetReleaseInterval();
     afx_msg LRESULT OnEventsArrived(WPARAM, LPARAM);
+    afx_msg LRESULT OnImportDone(WPARAM, LPARAM);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -122,6 +134,21 @@ private:
     // is requested.
     static int SendStoredRow(void* user, int columns, char** values, char** names);
     static void ReleaseWorkerBody(const CWorkerStop& stop, void* param);
+    static void ImportWorkerBody(const CWorkerStop& stop, void* param);
+    // Enables or disables the import and export buttons.
+    void EnableImportExport(bool enable);
+
+    // What the import worker is given and gives back; the page owns it.
+    struct ImportJob {
+        CString path;               // the file
+        bool white = true;          // white list, else black list
+        CStringA time;              // the time of the rows
+        HWND page = NULL;           // told with kImportDone when done
+        IpListImportResult result;  // filled by the worker
+        bool unreadable = false;    // the file could not be read after all
+    };
+    std::unique_ptr<ImportJob> m_pImportJob;  // the running or last import
+    bool m_bImporting;                        // an import runs and is not yet told
 
     CRITICAL_SECTION m_eventLock;     // guards the members below
     std::deque<LogRow> m_queuedRows;  // rows not yet in the logs

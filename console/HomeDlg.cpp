@@ -5,6 +5,7 @@
 #include "CQelPGraphicsManagerD2D.h"
 #include "CQelPTextGaugeImpl.h"
 #include "CQelPVisualContainer.h"
+#include "CompanionPrograms.h"
 #include "ConsoleDatabase.h"
 #include "DriverLink.h"
 #include "HomeDlg.h"
@@ -79,13 +80,12 @@ BEGIN_MESSAGE_MAP(CHomeDlg, CQelPDialog)
     ON_BN_CLICKED(IDC_HOME_AUTO_PROTECTION, &CHomeDlg::OnAutoProtection)
     ON_BN_CLICKED(IDC_HOME_RESET_IIS, &CHomeDlg::OnIisResetOption)
     ON_BN_CLICKED(IDC_HOME_START_STOP, &CHomeDlg::OnStartStop)
+    ON_EN_CHANGE(IDC_HOME_START_PPS, &CHomeDlg::OnThresholdChange)
+    ON_EN_CHANGE(IDC_HOME_STOP_PPS, &CHomeDlg::OnThresholdChange)
 END_MESSAGE_MAP()
 
 CHomeDlg::CHomeDlg()
     : CQelPDialog(IDD_HOME_PAGE, NULL),
-      m_nProtectionState(ProtectionOff),
-      m_dwLastEvalTick(0),
-      m_dwLastFilterTick(0),
       m_nMaxPps(0),
       m_nMaxBlockedPps(0),
       m_nStartPps(0),
@@ -163,6 +163,7 @@ BOOL CHomeDlg::OnInitDialog() {
     ReadDriverVersion(device, &driverVersion);
     ShowVersionLine(FormatVersionLine(driverVersion, ReadRuleVersion()));
     UpdateData(FALSE);
+    PublishSettings();
     return TRUE;
 }
 
@@ -187,7 +188,7 @@ void CHomeDlg::LoadStoredSettings() {
         g_nRunMode = runMode;
         int radio = runMode == RunModeSmart ? IDC_HOME_SMART_MODE : IDC_HOME_STRICT_MODE;
         SendDlgItemMessage(radio, BM_SETCHECK, BST_CHECKED, 0);
-        m_nProtectionState = ProtectionArmed;
+        m_protection.SetState(ProtectionArmed);
         m_bAutoProtection = 1;
         if (CWnd* button = GetDlgItem(IDC_HOME_START_STOP)) button->EnableWindow(FALSE);
     } else {
@@ -195,8 +196,8 @@ void CHomeDlg::LoadStoredSettings() {
     }
 }
 
-void CHomeDlg::SendAutoProtection() {
-    SetAutoProtection(MainDevice(), m_nStartPps, m_nStopPps, m_bAutoProtection != 0);
+BOOL CHomeDlg::SendAutoProtection() {
+    return SetAutoProtection(MainDevice(), m_nStartPps, m_nStopPps, m_bAutoProtection != 0);
 }
 
 CString CHomeDlg::FormatVersionLine(uint32_t driverVersion, UINT ruleVersion) {
@@ -228,8 +229,15 @@ CQelPTextGaugeImpl* CHomeDlg::FindVersionGauge() {
     return DYNAMIC_DOWNCAST(CQelPTextGaugeImpl, container->FindElementById(ID_VERSION_TEXT_GAUGE));
 }
 
+void CHomeDlg::PublishSettings() {
+    m_protection.SetRunMode(g_nRunMode);
+    m_protection.SetThresholds(m_nStartPps, m_nStopPps);
+    m_protection.SetResetIis(m_bResetIis);
+}
+
 void CHomeDlg::OnSmartMode() {
     g_nRunMode = RunModeSmart;
+    m_protection.SetRunMode(g_nRunMode);
     // With automatic protection on the choice is stored at once, so the mode
     // in force after a restart is the one on screen.
     if (IsDlgButtonChecked(IDC_HOME_AUTO_PROTECTION)) WriteIntSetting("use_run", g_nRunMode);
@@ -237,20 +245,22 @@ void CHomeDlg::OnSmartMode() {
 
 void CHomeDlg::OnStrictMode() {
     g_nRunMode = RunModeStrict;
+    m_protection.SetRunMode(g_nRunMode);
     if (IsDlgButtonChecked(IDC_HOME_AUTO_PROTECTION)) WriteIntSetting("use_run", g_nRunMode);
 }
 
 void CHomeDlg::OnAutoProtection() {
     UpdateData(TRUE);
+    PublishSettings();
     CWnd* button = GetDlgItem(IDC_HOME_START_STOP);
     if (m_bAutoProtection) {
         WriteIntSetting("start_pps", (int)m_nStartPps);
         WriteIntSetting("stop_pps", (int)m_nStopPps);
         WriteIntSetting("use_run", g_nRunMode);
-        m_nProtectionState = ProtectionArmed;
+        m_protection.SetState(ProtectionArmed);
         if (button != NULL) button->EnableWindow(FALSE);
     } else {
-        m_nProtectionState = ProtectionOff;
+        m_protection.SetState(ProtectionOff);
         SetSettingValue("use_run", "0");
         if (button != NULL) button->EnableWindow(TRUE);
         // The button is usable again: it tells what the driver does now.
@@ -258,11 +268,12 @@ void CHomeDlg::OnAutoProtection() {
         if (ReadStatistics(MainDevice(), &statistics))
             SetDlgItemText(IDC_HOME_START_STOP, statistics.state == DriverStateOff ? kStartText : kStopText);
     }
-    SendAutoProtection();
+    if (!SendAutoProtection()) ReportRefusedCommand(GetSafeHwnd(), IOCTL_SET_AUTO_PROTECTION);
 }
 
 void CHomeDlg::OnIisResetOption() {
     UpdateData(TRUE);
+    m_protection.SetResetIis(m_bResetIis);
     WriteIntSetting("is_resiis", m_bResetIis);
 }
 
@@ -279,13 +290,16 @@ void CHomeDlg::OnStartStop() {
         GetDlgItemText(IDC_HOME_START_STOP, text);
         protecting = text.Find(L"启动") < 0;
     }
-    if (protecting) {
-        StopProtection(device);
-        ShowProtectionState(false);
-    } else {
-        StartProtection(device);
-        ShowProtectionState(true);
+    DWORD code = protecting ? IOCTL_STOP_PROTECTION : IOCTL_START_PROTECTION;
+    if (DriverCommand(device, code)) {
+        ShowProtectionState(!protecting);
+        return;
     }
+    // Refused: the operator is told, and the page shows what the driver
+    // does now (unchanged when the driver cannot even be asked).
+    ReportRefusedCommand(GetSafeHwnd(), code);
+    if (ReadStatistics(device, &statistics))
+        ShowProtectionState(statistics.state == DriverStateProtecting || statistics.state == DriverStateFiltering);
 }
 
 void CHomeDlg::ShowProtectionState(bool protecting) {
@@ -299,16 +313,17 @@ BOOL CHomeDlg::StartIisReset() {
 }
 
 BOOL RunIisReset(const CWorkerStop* stop) {
-    wchar_t commandLine[] = L"cmd.exe /c iisreset";  // CreateProcess may write into it
     wchar_t systemDirectory[MAX_PATH] = {0};
-    ::GetSystemDirectoryW(systemDirectory, MAX_PATH);
+    UINT length = ::GetSystemDirectoryW(systemDirectory, MAX_PATH);
+    if (length == 0 || length >= MAX_PATH) return FALSE;
     STARTUPINFOW startup = {};
     startup.cb = sizeof(startup);
     startup.dwFlags = STARTF_USESHOWWINDOW;
     startup.wShowWindow = SW_HIDE;
     PROCESS_INFORMATION process = {};
-    if (!::CreateProcessW(NULL, commandLine, NULL, NULL, FALSE, 0, NULL, systemDirectory, &startup, &process))
-        return FALSE;
+    // "cmd.exe" of the system folder, never one found elsewhere first.
+    std::wstring cmd = std::wstring(systemDirectory) + L"\\cmd.exe";
+    if (!StartProgramAt(cmd, L"cmd.exe /c iisreset", systemDirectory, &startup, &process)) return FALSE;
     ::CloseHandle(process.hThread);
     if (stop != NULL)
         stop->WaitForHandleOrStop(process.hProcess);

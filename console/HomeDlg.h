@@ -6,11 +6,12 @@
 // thresholds, automatic start, smart or strict mode, IIS reset) and the
 // manual start/stop button.
 //
-// The per-second work on a statistics record, UpdateStatistics, lives in
-// HomeDlgStatistics.cpp with the statistics poll. It runs on the UI thread
-// (the poll thread posts the records), so the thresholds, the check-box
-// members and the protection state it shares with the handlers here have one
-// thread.
+// The per-second work on a statistics record lives in HomeDlgStatistics.cpp:
+// UpdateStatistics runs on the statistics poll thread and decides the
+// automatic protection there; ShowStatistics shows the outcome on the UI
+// thread. The settings the decision reads and the protection state live in
+// the shared record m_protection (ProtectionShared.h); the handlers here
+// write it, the poll thread reads no control.
 //
 // The version line is drawn by the text gauge of designer description 141
 // (ShowVersionLine), through Direct2D. The first Direct2D drawing of a
@@ -29,6 +30,7 @@
 #include "CQelPDialog.h"
 #include "DriverRecords.h"
 #include "HistogramCtrl.h"
+#include "ProtectionShared.h"
 #include "WorkerThread.h"
 
 // The run mode (RunMode of AutoProtection.h), process-wide.
@@ -36,6 +38,7 @@ extern int g_nRunMode;
 
 class CQelPGraphicsManager;
 class CQelPTextGaugeImpl;
+struct StatisticsDisplay;
 
 class CHomeDlg : public CQelPDialog {
     DECLARE_DYNAMIC(CHomeDlg)
@@ -43,8 +46,17 @@ public:
     CHomeDlg();
     ~CHomeDlg() override;
 
-    // The per-record handler of the statistics poll (HomeDlgStatistics.cpp).
-    void UpdateStatistics(const DriverStatistics* record);
+    // The per-record handler of the statistics poll, on the poll thread
+    // (HomeDlgStatistics.cpp): decides and sends the automatic protection's
+    // commands, feeds the histogram and the maxima, and fills `display`
+    // (optional) with what the UI thread is to show.
+    void UpdateStatistics(const DriverStatistics* record, StatisticsDisplay* display);
+    // Shows a display update of the poll (UI thread): the traffic texts, the
+    // maxima, the caption, the driver's silence and a refused command; starts
+    // an IIS reset asked for.
+    void ShowStatistics(const StatisticsDisplay& display);
+    // The three traffic texts of a record (set only where they changed).
+    void ShowTrafficTexts(const DriverStatistics& record);
 
     // Starts RunIisReset on the page's IIS reset worker; FALSE when one still
     // runs (one reset at a time) or the thread cannot be started.
@@ -78,11 +90,9 @@ public:
     CQelPTextGaugeImpl* FindVersionGauge();
 
     CHistogramCtrl m_histogram;              // the traffic histogram over static 1015
-    int m_nProtectionState;                  // ProtectionState
-    DWORD m_dwLastEvalTick;                  // tick of the last filter evaluation that did not switch
-    DWORD m_dwLastFilterTick;                // tick of the last switch to filtering
-    UINT m_nMaxPps;                          // highest packet rate seen since start
-    UINT m_nMaxBlockedPps;                   // highest blocked packet rate seen since start
+    CProtectionShared m_protection;          // state and settings of the automatic protection
+    UINT m_nMaxPps;                          // highest packet rate shown (UI thread)
+    UINT m_nMaxBlockedPps;                   // highest blocked packet rate shown (UI thread)
     UINT m_nStartPps;                        // start threshold (edit 1036)
     UINT m_nStopPps;                         // stop threshold (edit 1037)
     int m_bAutoProtection;                   // check box 1010 "自动启动"
@@ -100,13 +110,17 @@ protected:
     afx_msg void OnAutoProtection();
     afx_msg void OnIisResetOption();
     afx_msg void OnStartStop();
+    afx_msg void OnThresholdChange();
     DECLARE_MESSAGE_MAP()
 
 private:
     // Steps of OnInitDialog.
     void CreateHistogram();
     void LoadStoredSettings();
-    void SendAutoProtection();
+    // Copies the run mode, the thresholds and the IIS reset box into the
+    // shared record the poll thread decides with.
+    void PublishSettings();
+    BOOL SendAutoProtection();
     // Shows `text` in the version gauge of description 141.
     void ShowVersionLine(const CString& text);
     // Sets the start/stop button and the main caption from the driver's

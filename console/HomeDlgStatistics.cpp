@@ -1,7 +1,11 @@
-// CHomeDlg::UpdateStatistics: the home page's work on one statistics record,
-// on the UI thread (see StatisticsPoll.h): read the thresholds and boxes,
-// take and apply the automatic protection decision (AutoProtection.h), show
-// the traffic texts, feed the histogram and keep the history maxima.
+// The home page's work on the statistics records (see StatisticsPoll.h):
+// UpdateStatistics on the poll thread takes and applies the automatic
+// protection decision (AutoProtection.h, through the shared record of
+// ProtectionShared.h), feeds the histogram and keeps the history maxima;
+// ShowStatistics on the UI thread shows what came of it. The thresholds reach
+// the shared record as they are typed (OnThresholdChange), read without the
+// class library's prompt: a threshold whose text is not a number keeps its
+// last value, so a half-typed edit raises no box.
 #include <windows.h>
 
 #include <cwctype>
@@ -9,6 +13,7 @@
 #include "AutoProtection.h"
 #include "DriverLink.h"
 #include "HomeDlg.h"
+#include "StatisticsPoll.h"
 #include "TrafficTexts.h"
 #include "varnhold/resource.h"
 #include "varnholdDlg.h"
@@ -33,21 +38,6 @@ bool ReadUnsignedText(const CString& text, UINT* value) {
     return true;
 }
 
-// Reads the thresholds and check boxes into the members without the class
-// library's prompt: a threshold whose text is not a number keeps its last
-// value, so a half-typed edit neither stops the per-second work nor raises a
-// box every second.
-void ReadControlsSilently(CHomeDlg& page) {
-    CString text;
-    UINT value;
-    page.GetDlgItemText(IDC_HOME_START_PPS, text);
-    if (ReadUnsignedText(text, &value)) page.m_nStartPps = value;
-    page.GetDlgItemText(IDC_HOME_STOP_PPS, text);
-    if (ReadUnsignedText(text, &value)) page.m_nStopPps = value;
-    page.m_bAutoProtection = page.IsDlgButtonChecked(IDC_HOME_AUTO_PROTECTION) == BST_CHECKED;
-    page.m_bResetIis = page.IsDlgButtonChecked(IDC_HOME_RESET_IIS) == BST_CHECKED;
-}
-
 // Sets a control's text when it differs from the one shown: steady traffic
 // gives the same texts every second, and each new text repaints the control.
 void ShowText(CWnd& page, int id, const CString& text) {
@@ -58,61 +48,73 @@ void ShowText(CWnd& page, int id, const CString& text) {
 
 }  // namespace
 
-void CHomeDlg::UpdateStatistics(const DriverStatistics* record) {
+void CHomeDlg::UpdateStatistics(const DriverStatistics* record, StatisticsDisplay* display) {
     if (record == NULL) return;
     const DriverStatistics& r = *record;
-    if (GetSafeHwnd() != NULL) ReadControlsSilently(*this);
 
-    // Automatic protection.
-    AutoProtectionInput in;
-    in.state = m_nProtectionState;
-    in.runMode = g_nRunMode;
-    in.startPps = m_nStartPps;
-    in.stopPps = m_nStopPps;
-    in.resetIis = m_bResetIis;
-    in.lastEvalTick = m_dwLastEvalTick;
-    in.lastFilterTick = m_dwLastFilterTick;
-    in.now = ::GetTickCount();
-    in.pps = r.pps;
-    in.blocked = r.blockedPps;
-    in.driverState = r.state;
-    AutoProtectionDecision decision = DecideAutoProtection(in);
+    // Automatic protection: decided and sent here, as the record arrives.
+    bool maximaChanged = false;
+    AutoProtectionDecision decision = m_protection.Decide(r, ::GetTickCount(), &maximaChanged);
     for (const wchar_t* text : decision.debugTexts) ::OutputDebugStringW(text);
     HANDLE device = MainDevice();
-    for (DWORD code : decision.commands) DriverCommand(device, code);
-    switch (decision.caption) {
+    DWORD refused = 0;
+    for (DWORD code : decision.commands)
+        if (!DriverCommand(device, code) && refused == 0) refused = code;
+
+    // Histogram samples (the histogram has its own lock): the second series
+    // has none while more is blocked than counted.
+    m_histogram.AddSample(CHistogramCtrl::SeriesTotal, HistogramSample(r.pps));
+    if (r.pps >= r.blockedPps)
+        m_histogram.AddSample(CHistogramCtrl::SeriesFiltered, HistogramSample(r.pps - r.blockedPps));
+    if (maximaChanged) {
+        uint32_t maxPps = 0, maxBlocked = 0;
+        m_protection.GetMaxima(&maxPps, &maxBlocked);
+        m_histogram.SetCaptionText(MaximaCaption(maxPps, maxBlocked));
+    }
+
+    if (display == NULL) return;
+    display->hasRecord = true;
+    display->record = r;
+    // A refused command leaves the driver as it was: the caption follows
+    // what the driver reports next, not what was asked of it.
+    if (refused == 0) display->caption = decision.caption;
+    display->refusedCode = refused;
+    display->resetIis = decision.resetIis && refused == 0;
+}
+
+void CHomeDlg::ShowStatistics(const StatisticsDisplay& display) {
+    if (display.hasRecord) {
+        ShowTrafficTexts(display.record);
+        UINT maxPps = 0, maxBlocked = 0;
+        m_protection.GetMaxima(&maxPps, &maxBlocked);
+        m_nMaxPps = maxPps;
+        m_nMaxBlockedPps = maxBlocked;
+    }
+    switch (display.caption) {
     case StoppedCaption: SetMainCaption(CaptionStopped); break;
     case ProtectingCaption: SetMainCaption(CaptionProtecting); break;
     case FilteringCaption: SetMainCaption(CaptionFiltering); break;
     case KeepCaption: break;
     }
-    if (decision.resetIis) StartIisReset();
-    m_nProtectionState = decision.state;
-    m_dwLastEvalTick = decision.lastEvalTick;
-    m_dwLastFilterTick = decision.lastFilterTick;
+    if (display.resetIis) StartIisReset();
+    if (display.answer == DriverAnswerSilent) SetDriverAnswering(false);
+    if (display.answer == DriverAnswerBack) SetDriverAnswering(true);
+    if (display.refusedCode != 0) ReportRefusedCommand(GetSafeHwnd(), display.refusedCode);
+}
 
-    // Traffic texts.
-    if (GetSafeHwnd() != NULL) {
-        ShowText(*this, IDC_HOME_TRAFFIC_BEFORE, BeforeFilteringText(r));
-        ShowText(*this, IDC_HOME_TRAFFIC_AFTER, AfterFilteringText(r));
-        ShowText(*this, IDC_HOME_LIST_COUNTS, ListCountsText(r));
-    }
+void CHomeDlg::ShowTrafficTexts(const DriverStatistics& r) {
+    if (GetSafeHwnd() == NULL) return;
+    ShowText(*this, IDC_HOME_TRAFFIC_BEFORE, BeforeFilteringText(r));
+    ShowText(*this, IDC_HOME_TRAFFIC_AFTER, AfterFilteringText(r));
+    ShowText(*this, IDC_HOME_LIST_COUNTS, ListCountsText(r));
+}
 
-    // Histogram samples: the second series has none while more is blocked
-    // than counted.
-    m_histogram.AddSample(CHistogramCtrl::SeriesTotal, HistogramSample(r.pps));
-    if (r.pps >= r.blockedPps)
-        m_histogram.AddSample(CHistogramCtrl::SeriesFiltered, HistogramSample(r.pps - r.blockedPps));
-
-    // History maxima.
-    bool changed = false;
-    if (r.pps > m_nMaxPps) {
-        m_nMaxPps = r.pps;
-        changed = true;
-    }
-    if (r.blockedPps > m_nMaxBlockedPps) {
-        m_nMaxBlockedPps = r.blockedPps;
-        changed = true;
-    }
-    if (changed) m_histogram.SetCaptionText(MaximaCaption(m_nMaxPps, m_nMaxBlockedPps));
+void CHomeDlg::OnThresholdChange() {
+    CString text;
+    UINT value;
+    GetDlgItemText(IDC_HOME_START_PPS, text);
+    if (ReadUnsignedText(text, &value)) m_nStartPps = value;
+    GetDlgItemText(IDC_HOME_STOP_PPS, text);
+    if (ReadUnsignedText(text, &value)) m_nStopPps = value;
+    m_protection.SetThresholds(m_nStartPps, m_nStopPps);
 }

@@ -88,14 +88,13 @@ const wchar_t* AttackReasonText(uint16_t reason) {
     return kTexts[reason - 1];
 }
 
-BOOL SendIpListAddress(HANDLE device, const char* text, bool white) {
+BOOL SendIpListAddress(HANDLE device, const char* text, bool white, bool* refused) {
+    if (refused != NULL) *refused = false;
     std::vector<DriverIpv4Address> addresses = IpListAddresses(text);
     if (addresses.empty()) return FALSE;
     for (DriverIpv4Address address : addresses) {
-        if (white)
-            AddWhiteIp(device, address);
-        else
-            AddBlackIp(device, address);
+        BOOL sent = white ? AddWhiteIp(device, address) : AddBlackIp(device, address);
+        if (!sent && refused != NULL) *refused = true;
     }
     return TRUE;
 }

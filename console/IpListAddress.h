@@ -35,5 +35,6 @@ const wchar_t* AttackReasonText(uint16_t reason);
 
 // Sends the addresses of `text` to the white list (IOCTL_ADD_WHITE_IP) or the
 // black list (IOCTL_ADD_BLACK_IP). FALSE, with nothing sent, when the text is
-// not in the form; the driver's answers are not checked.
-BOOL SendIpListAddress(HANDLE device, const char* text, bool white);
+// not in the form. `refused` (optional) tells whether the driver refused any
+// of the addresses; the others are sent all the same.
+BOOL SendIpListAddress(HANDLE device, const char* text, bool white, bool* refused = NULL);

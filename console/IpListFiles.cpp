@@ -8,7 +8,31 @@
 #include "IpListAddress.h"
 #include "IpListFiles.h"
 
-IpListImportResult ImportIpListLines(const std::vector<CStringA>& lines, bool white, HANDLE device, const char* time) {
+ImportFileCheck CheckImportFile(LPCTSTR path) {
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (path == NULL || !GetFileAttributesExW(path, GetFileExInfoStandard, &data) ||
+        (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+        return ImportFileUnreadable;
+    ULONGLONG size = (static_cast<ULONGLONG>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+    if (size > kImportFileLimit) return ImportFileTooLarge;
+    // Opened as the reader opens it.
+    HANDLE file = CreateFileW(path, GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return ImportFileUnreadable;
+    CloseHandle(file);
+    return ImportFileOk;
+}
+
+CString ImportFileRefusalText(ImportFileCheck check, LPCTSTR path) {
+    CString text;
+    if (check == ImportFileTooLarge)
+        text.Format(L"文件 %s 太大(超过 %u MB),没有导入。", path, static_cast<unsigned>(kImportFileLimit >> 20));
+    else if (check == ImportFileUnreadable)
+        text.Format(L"无法读取文件 %s,没有导入。", path);
+    return text;
+}
+
+IpListImportResult ImportIpListLines(const std::vector<CStringA>& lines, bool white, HANDLE device, const char* time,
+                                     HANDLE stop) {
     IpListImportResult result;
     std::vector<std::string> statements;
     std::vector<size_t> lineOf;  // the line number of each statement
@@ -30,6 +54,7 @@ IpListImportResult ImportIpListLines(const std::vector<CStringA>& lines, bool wh
     // at the next start.
     size_t sent = 0;
     for (size_t i = 0; i < lines.size() && sent < stored; ++i) {
+        if (stop != NULL && WaitForSingleObject(stop, 0) == WAIT_OBJECT_0) break;
         if (lines[i].IsEmpty() || !IsIpListAddress(lines[i])) continue;
         SendIpListAddress(device, lines[i], white);
         ++sent;

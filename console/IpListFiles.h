@@ -21,11 +21,28 @@ struct IpListImportResult {
     size_t stoppedAtLine = 0;     // number of the line the database refused, 0 when none was
 };
 
+// The largest import file read; a larger one is refused whole.
+const ULONGLONG kImportFileLimit = 64ull << 20;
+
+// Whether a file can be imported.
+enum ImportFileCheck {
+    ImportFileOk,
+    ImportFileTooLarge,   // larger than kImportFileLimit
+    ImportFileUnreadable  // missing, a folder, or not openable for reading
+};
+// Checks the file at `path` before an import reads it.
+ImportFileCheck CheckImportFile(LPCTSTR path);
+// What the operator is told of a file that is refused; empty for ImportFileOk.
+CString ImportFileRefusalText(ImportFileCheck check, LPCTSTR path);
+
 // Imports `lines` (as CDealwithStr::ReadIpListFile gives them) into the white
 // or the black list: "insert into GBIPList values('<address>',1|0,'<time>');"
 // for every address line, in one transaction, then each stored address to
 // the driver on `device` (star ranges as their 255 addresses).
-IpListImportResult ImportIpListLines(const std::vector<CStringA>& lines, bool white, HANDLE device, const char* time);
+// A set `stop` (optional) ends the sending early; the stored rows then reach
+// the driver at the next start.
+IpListImportResult ImportIpListLines(const std::vector<CStringA>& lines, bool white, HANDLE device, const char* time,
+                                     HANDLE stop = NULL);
 
 // What the operator is told after an import that skipped lines or stopped;
 // empty when every line was imported or blank.

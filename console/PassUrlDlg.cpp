@@ -148,7 +148,11 @@ void CPassUrlDlg::OnAddUrl() {
     default: AfxShowMessageBox(m_hWnd, L"放行地址过长", AfxGetAppName(), MB_OK); return;
     }
 
-    SendUrlPass(MainDevice(), parts.host.c_str(), parts.path.c_str(), UrlPassAdd);
+    if (!SendUrlPass(MainDevice(), parts.host.c_str(), parts.path.c_str(), UrlPassAdd)) {
+        // Refused: not passed by the driver, so neither stored nor listed.
+        ReportRefusedCommand(m_hWnd, IOCTL_SET_URL_PASS);
+        return;
+    }
     if (!ExecSql(PassUrlInsertSql(parts, reason, timeText).c_str())) {
         // Not stored means not listed: the driver lets it through no longer either.
         SendUrlPass(MainDevice(), parts.host.c_str(), parts.path.c_str(), UrlPassRemove);
@@ -166,7 +170,11 @@ void CPassUrlDlg::OnDeleteUrl() {
     }
     const std::string host = ToAnsi(static_cast<LPCWSTR>(PassListCellText(m_passList, row, 0)));
     const std::string path = ToAnsi(static_cast<LPCWSTR>(PassListCellText(m_passList, row, 1)));
-    SendUrlPass(MainDevice(), host.c_str(), path.c_str(), UrlPassRemove);
+    if (!SendUrlPass(MainDevice(), host.c_str(), path.c_str(), UrlPassRemove)) {
+        // The driver still passes it: it stays listed and stored.
+        ReportRefusedCommand(m_hWnd, IOCTL_SET_URL_PASS);
+        return;
+    }
 
     const DWORD_PTR key = m_passList.GetItemData(row);
     std::map<DWORD_PTR, std::string>::iterator it = m_allUrls.find(key);

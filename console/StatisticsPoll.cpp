@@ -1,8 +1,6 @@
 // The driver poll threads: see StatisticsPoll.h.
 #include <windows.h>
 
-#include <deque>
-
 #include "ApplicationName.h"
 #include "ConsoleSeams.h"
 #include "DriverLink.h"
@@ -16,18 +14,17 @@ namespace {
 // Zero samples after which the first warning comes (the warning comes at the
 // next one), and the count it starts again from.
 const int kZeroSamplesBeforeWarning = 10;
-// Records kept for the home page while the UI thread is busy; older ones go.
-const size_t kMaxPendingRecords = 120;
 // How often an open warning box looks for the stop request.
 const UINT kWarningStopCheckMs = 100;
 // The wake-up posted to the delivery window.
 const UINT kRecordsArrived = WM_APP + 0x104;
 const wchar_t kDeliveryWindowClass[] = L"VarnholdStatisticsDelivery";
 
-// Records on their way from the poll thread to the home page.
+// The display update on its way from the poll thread to the home page.
 struct RecordQueue {
     CRITICAL_SECTION lock;
-    std::deque<DriverStatistics> records;
+    StatisticsDisplay pending;  // merged updates not yet taken
+    bool hasPending = false;    // `pending` holds something
     bool wakeUpPosted = false;  // a kRecordsArrived is on its way
     HWND window = NULL;         // the UI thread's message-only window
     RecordQueue() { InitializeCriticalSection(&lock); }
@@ -46,7 +43,7 @@ public:
 
 LRESULT CALLBACK DeliveryWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == kRecordsArrived) {
-        DeliverStatisticsRecords();
+        DeliverStatisticsDisplay();
         return 0;
     }
     return DefWindowProcW(hwnd, message, wParam, lParam);
@@ -109,7 +106,16 @@ void ShowZeroSampleWarning(const CWorkerStop& stop) {
 }  // namespace
 
 ZeroSampleWatch::Action ZeroSampleWatch::Next(bool readOk, uint32_t pps) {
-    if (m_nCounter == -1) return readOk ? Deliver : Skip;
+    if (m_nCounter == -1) {
+        if (!readOk) {
+            if (m_bSilent) return Skip;
+            m_bSilent = true;
+            return Silent;
+        }
+        if (!m_bSilent) return Deliver;
+        m_bSilent = false;
+        return Recovered;
+    }
     if (readOk && pps != 0) {
         m_nCounter = -1;
         return Deliver;
@@ -123,13 +129,24 @@ ZeroSampleWatch::Action ZeroSampleWatch::Next(bool readOk, uint32_t pps) {
     return action;
 }
 
-void PostStatisticsRecord(const DriverStatistics& record) {
+void StatisticsDisplay::Merge(const StatisticsDisplay& newer) {
+    if (newer.hasRecord) {
+        hasRecord = true;
+        record = newer.record;
+    }
+    if (newer.caption != KeepCaption) caption = newer.caption;
+    resetIis = resetIis || newer.resetIis;
+    if (newer.refusedCode != 0) refusedCode = newer.refusedCode;
+    if (newer.answer != DriverAnswerUnchanged) answer = newer.answer;
+}
+
+void PostStatisticsDisplay(const StatisticsDisplay& update) {
     HWND window;
     {
         QueueLock hold;
         RecordQueue& q = Queue();
-        q.records.push_back(record);
-        while (q.records.size() > kMaxPendingRecords) q.records.pop_front();
+        q.pending.Merge(update);
+        q.hasPending = true;
         if (q.wakeUpPosted) return;
         q.wakeUpPosted = true;
         window = q.window;
@@ -140,26 +157,27 @@ void PostStatisticsRecord(const DriverStatistics& record) {
     }
 }
 
-size_t DeliverStatisticsRecords() {
+bool DeliverStatisticsDisplay() {
     CHomeDlg* home = g_pMainDlg != NULL ? &g_pMainDlg->m_homePage : NULL;
     bool ready = home != NULL && home->GetSafeHwnd() != NULL;
-    std::deque<DriverStatistics> taken;
+    StatisticsDisplay taken;
     {
         QueueLock hold;
         RecordQueue& q = Queue();
         q.wakeUpPosted = false;
-        if (ready)
-            taken.swap(q.records);
-        else
-            while (q.records.size() > 1) q.records.pop_front();
+        if (!ready || !q.hasPending) return false;
+        taken = q.pending;
+        q.pending = StatisticsDisplay();
+        q.hasPending = false;
     }
-    for (const DriverStatistics& record : taken) home->UpdateStatistics(&record);
-    return taken.size();
+    // No lock is held here: showing may raise a box.
+    home->ShowStatistics(taken);
+    return true;
 }
 
-size_t PendingStatisticsRecords() {
+bool StatisticsDisplayPending() {
     QueueLock hold;
-    return Queue().records.size();
+    return Queue().hasPending;
 }
 
 void StatisticsPollThread(const CWorkerStop& stop) {
@@ -168,8 +186,18 @@ void StatisticsPollThread(const CWorkerStop& stop) {
     ZeroSampleWatch watch;
     while (!stop.WaitForStop(Seams().statisticsPollMs)) {
         bool ok = ReadStatistics(MainDevice(), &record) != FALSE;
+        CHomeDlg* home = g_pMainDlg != NULL ? &g_pMainDlg->m_homePage : NULL;
+        StatisticsDisplay news;
         switch (watch.Next(ok, record.pps)) {
-        case ZeroSampleWatch::Deliver: PostStatisticsRecord(record); break;
+        case ZeroSampleWatch::Recovered: news.answer = DriverAnswerBack; [[fallthrough]];
+        case ZeroSampleWatch::Deliver:
+            if (home != NULL) home->UpdateStatistics(&record, &news);
+            PostStatisticsDisplay(news);
+            break;
+        case ZeroSampleWatch::Silent:
+            news.answer = DriverAnswerSilent;
+            PostStatisticsDisplay(news);
+            break;
         case ZeroSampleWatch::Warn: ShowZeroSampleWarning(stop); break;
         case ZeroSampleWatch::Skip: break;
         }
@@ -195,7 +223,8 @@ void StartPollThreads(CWorkerThread& statisticsPoll, CWorkerThread& eventPoll) {
     DeliveryWindow();
     {
         QueueLock hold;
-        Queue().records.clear();
+        Queue().pending = StatisticsDisplay();
+        Queue().hasPending = false;
         Queue().wakeUpPosted = false;
     }
     statisticsPoll.Start(&StatisticsPollThreadProc, NULL);

@@ -3,14 +3,22 @@
 // stops and joins them before its pages are destroyed.
 //
 // The statistics poll reads one statistics record a period (1000 ms) and
-// hands it to the home page. CHomeDlg::UpdateStatistics runs on the UI
-// thread: the poll thread queues a copy of the record and posts a wake-up to
-// a message-only window of the UI thread, which passes the queued records to
-// the home page in order. Records that arrive before the home page's window
-// exists wait; of those only the latest is kept. Before the driver has ever
-// reported traffic, zero samples are counted and the operator is warned at
-// the 11th and then at every 10th (ZeroSampleWatch); a warning box still open
-// when the stop is requested is closed, so that the thread can be joined.
+// runs the home page's per-record work on it at once, on the poll thread
+// (CHomeDlg::UpdateStatistics): the automatic protection decides and sends
+// its commands there, whatever the UI thread is doing, so a command is never
+// sent late for a record that is no longer the newest. What the operator is
+// to see of it (the record's texts, the caption, an IIS reset to start, a
+// refused command, a driver that stopped answering) goes to the UI thread as
+// one posted display update; updates the UI thread has not taken yet are
+// merged, the newest record winning, so a busy UI thread catches up with one
+// update instead of a backlog.
+//
+// Before the driver has ever reported traffic, zero samples are counted and
+// the operator is warned at the 11th and then at every 10th (ZeroSampleWatch);
+// a warning box still open when the stop is requested is closed, so that the
+// thread can be joined. After traffic was seen, a read that fails means the
+// driver does not answer: the operator is told once and the caption says so
+// until a read succeeds again.
 //
 // The event poll asks the driver every period (10 ms) for the next legal-
 // address event and then for the next attack event, and hands each event to
@@ -23,6 +31,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "AutoProtection.h"
 #include "DriverRecords.h"
 #include "WorkerThread.h"
 
@@ -46,31 +55,59 @@ void EventPollThread(const CWorkerStop& stop);
 // traffic, a zero record or a failed read is a zero sample: it is counted and
 // not handed over, and the 11th and then every 10th asks for the warning.
 // From the first record with traffic on, every record read is handed over,
-// zero or not, and a failed read is skipped (it says nothing about the
-// traffic).
+// zero or not; the first read that fails tells that the driver stopped
+// answering (later failures are skipped: they say nothing about the traffic),
+// and the first good read after that tells that it answers again.
 class ZeroSampleWatch {
 public:
     enum Action {
-        Deliver,  // hand the record to the home page
-        Skip,     // nothing
-        Warn,     // nothing, but warn the operator (zero samples)
+        Deliver,    // hand the record to the home page
+        Skip,       // nothing
+        Warn,       // nothing, but warn the operator (zero samples)
+        Silent,     // nothing, but the driver stopped answering
+        Recovered,  // hand the record over: the driver answers again
     };
 
     Action Next(bool readOk, uint32_t pps);
     // Zero samples counted since the last warning; -1 once traffic was seen.
     int Counter() const { return m_nCounter; }
 
+    // Whether the driver has not answered since the last Silent.
+    bool DriverSilent() const { return m_bSilent; }
+
 private:
     // Zero samples seen before any traffic (from 0), -1 once a record with
     // traffic was seen.
     int m_nCounter = 0;
+    bool m_bSilent = false;  // a read failed after traffic and none succeeded since
 };
 
-// Queues a record for the home page and wakes the UI thread (any thread).
-void PostStatisticsRecord(const DriverStatistics& record);
-// Passes the queued records to the home page (UI thread); when the page's
-// window does not exist yet, keeps the latest only. Answers how many were
-// passed.
-size_t DeliverStatisticsRecords();
-// Records queued and not yet passed to the home page (for tests).
-size_t PendingStatisticsRecords();
+// What the driver's answers tell the operator, in a display update.
+enum DriverAnswerChange {
+    DriverAnswerUnchanged,  // nothing new
+    DriverAnswerSilent,     // the driver stopped answering statistics reads
+    DriverAnswerBack,       // it answers again
+};
+
+// One display update of the statistics poll for the UI thread. Merging a
+// newer one into an older one keeps the newest record and the newest of each
+// kind of news, and any IIS reset asked for.
+struct StatisticsDisplay {
+    bool hasRecord = false;                             // `record` holds a record to show
+    DriverStatistics record = {};                       // the newest record
+    ProtectionCaption caption = KeepCaption;            // the newest caption decided
+    bool resetIis = false;                              // start an IIS reset
+    DWORD refusedCode = 0;                              // a command the driver refused (0: none)
+    DriverAnswerChange answer = DriverAnswerUnchanged;  // the driver stopped or resumed answering
+
+    void Merge(const StatisticsDisplay& newer);
+};
+
+// Merges an update into the one waiting for the UI thread and wakes the UI
+// thread when none was on its way (any thread).
+void PostStatisticsDisplay(const StatisticsDisplay& update);
+// Hands the waiting update to the home page (UI thread). It waits while the
+// page's window does not exist yet. Answers whether one was handed over.
+bool DeliverStatisticsDisplay();
+// Whether an update waits for the UI thread (for tests).
+bool StatisticsDisplayPending();

@@ -19,6 +19,10 @@ UpdateCheckSettings& UpdateCheck() {
     static UpdateCheckSettings settings = [] {
         UpdateCheckSettings s;
         s.host = VARNHOLD_UPDATE_HOST;
+        // The run command points the console at its loopback update server.
+        char host[256] = "";
+        DWORD length = GetEnvironmentVariableA("VARNHOLD_UPDATE_HOST", host, sizeof host);
+        if (length > 0 && length < sizeof host) s.host = host;
         return s;
     }();
     return settings;
@@ -236,16 +240,24 @@ public:
     STDMETHODIMP OnStartBinding(DWORD, IBinding*) override { return S_OK; }
     STDMETHODIMP GetPriority(LONG*) override { return E_NOTIMPL; }
     STDMETHODIMP OnLowResource(DWORD) override { return S_OK; }
-    STDMETHODIMP OnProgress(ULONG, ULONG, ULONG, LPCWSTR) override { return IsSet(stop_) ? E_ABORT : S_OK; }
+    STDMETHODIMP OnProgress(ULONG progress, ULONG progressMax, ULONG, LPCWSTR) override {
+        if (progress > kUpdatePackageLimit || progressMax > kUpdatePackageLimit) tooLarge_ = true;
+        return IsSet(stop_) || tooLarge_ ? E_ABORT : S_OK;
+    }
     STDMETHODIMP OnStopBinding(HRESULT, LPCWSTR) override { return S_OK; }
     STDMETHODIMP GetBindInfo(DWORD*, BINDINFO*) override { return E_NOTIMPL; }
-    STDMETHODIMP OnDataAvailable(DWORD, DWORD, FORMATETC*, STGMEDIUM*) override {
-        return IsSet(stop_) ? E_ABORT : S_OK;
+    STDMETHODIMP OnDataAvailable(DWORD, DWORD size, FORMATETC*, STGMEDIUM*) override {
+        if (size > kUpdatePackageLimit) tooLarge_ = true;
+        return IsSet(stop_) || tooLarge_ ? E_ABORT : S_OK;
     }
     STDMETHODIMP OnObjectAvailable(REFIID, IUnknown*) override { return S_OK; }
 
+    // Whether the download grew past kUpdatePackageLimit.
+    bool TooLarge() const { return tooLarge_; }
+
 private:
     HANDLE stop_;
+    bool tooLarge_ = false;
 };
 
 std::wstring Join(const wchar_t* directory, const wchar_t* name) { return std::wstring(directory) + L"\\" + name; }
@@ -292,12 +304,30 @@ bool Sha256Hex(const std::string& bytes, std::wstring* hex) {
 
 }  // namespace
 
+bool IsUpdateServerUrl(const wchar_t* url) {
+    const std::string& host = UpdateCheck().host;
+    if (!url || host.empty() || _wcsnicmp(url, L"http://", 7) != 0) return false;
+    const wchar_t* start = url + 7;
+    const wchar_t* end = start;
+    while (*end && *end != L'/' && *end != L'?' && *end != L'#') ++end;
+    // No user part ("user@host") may hide another host behind the name.
+    for (const wchar_t* p = start; p < end; ++p)
+        if (*p == L'@' || *p == L'\\') return false;
+    std::wstring authority(start, end);
+    std::wstring expected(host.begin(), host.end());
+    return _wcsicmp(authority.c_str(), expected.c_str()) == 0;
+}
+
 BOOL DownloadUpdatePackage(const wchar_t* url, const wchar_t* directory, HANDLE stop) {
-    if (!url || !*url) return FALSE;
+    if (!url || !*url || !IsUpdateServerUrl(url)) return FALSE;
     std::wstring target = Join(directory, L"Back\\upload.rar");
     StopAwareBinding binding(stop);
     HRESULT hr = URLDownloadToFileW(nullptr, url, target.c_str(), 0, &binding);
-    if (FAILED(hr) || IsSet(stop)) {
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    bool tooLarge = binding.TooLarge() ||
+                    (GetFileAttributesExW(target.c_str(), GetFileExInfoStandard, &data) &&
+                     ((unsigned long long)data.nFileSizeHigh << 32 | data.nFileSizeLow) > kUpdatePackageLimit);
+    if (FAILED(hr) || IsSet(stop) || tooLarge) {
         DeleteFileW(target.c_str());
         return FALSE;
     }

@@ -23,7 +23,8 @@
 // What the check talks to and how long it waits; process-wide, set by tests.
 struct UpdateCheckSettings {
     // Host (and optional ":port") of the update server; empty: no check at all.
-    // The build sets it (CMake cache variable VARNHOLD_UPDATE_HOST).
+    // The build sets it (CMake cache variable VARNHOLD_UPDATE_HOST); the
+    // environment variable of the same name, when set, takes its place.
     std::string host;
     DWORD periodMs = 6 * 60 * 60 * 1000;  // between checks
     DWORD connectTimeoutMs = 15000;       // bounds a server that does not answer
@@ -68,8 +69,16 @@ private:
 // below `version`, as unsigned numbers.
 BOOL IsRuleVersionOlder(unsigned version, const wchar_t* directory);
 
+// The most an updater package may hold; a larger download is abandoned.
+constexpr unsigned long long kUpdatePackageLimit = 32ull << 20;
+// Whether `url` is an http URL on the update server's own host (and port),
+// as UpdateCheck().host names it: the description may point the download
+// nowhere else.
+bool IsUpdateServerUrl(const wchar_t* url);
 // Downloads `url` to "<directory>\Back\upload.rar" (the folder must exist).
-// Setting `stop` abandons a running download. TRUE when the file was stored.
+// A URL off the update server's host is refused, and a download larger than
+// kUpdatePackageLimit is abandoned and removed. Setting `stop` abandons a
+// running download. TRUE when the file was stored.
 BOOL DownloadUpdatePackage(const wchar_t* url, const wchar_t* directory, HANDLE stop = nullptr);
 
 // A downloaded package is accepted only when it is not empty, is a Windows

@@ -1,4 +1,5 @@
 // CUpdateDlg: see UpdateDlg.h.
+#include "CompanionPrograms.h"
 #include "UpdateCheck.h"
 #include "UpdateDlg.h"
 #include "varnhold/resource.h"
@@ -94,11 +95,10 @@ void CUpdateDlg::Announce(unsigned version, const CString& notes) {
 }
 
 void CUpdateDlg::OnStartUpdate() {
-    STARTUPINFOA startup = {};
-    startup.cb = sizeof startup;
+    // The updater comes from the console's own folder, whatever the current
+    // one is.
     PROCESS_INFORMATION process = {};
-    char commandLine[] = "./korlupdate.exe";
-    if (!::CreateProcessA(NULL, commandLine, NULL, NULL, FALSE, 0, NULL, NULL, &startup, &process)) {
+    if (!StartProgramAt(CompanionProgramPath(L"korlupdate.exe"), L"./korlupdate.exe", NULL, NULL, &process)) {
         // Ending the console without an updater to take over would leave the
         // server unattended: say so and keep running.
         MessageBox(L"无法启动更新程序 korlupdate.exe", L"错误", MB_OK | MB_ICONERROR);

@@ -8,6 +8,10 @@ namespace {
 
 // Worker threads alive in the process (started and not yet returned).
 volatile LONG g_nLiveWorkers = 0;
+// Workers whose join bound passed and that have not been joined since.
+volatile LONG g_nMissedWorkers = 0;
+
+MissedJoinHandler g_missedJoinHandler = &EndProcessForMissedJoin;
 
 }  // namespace
 
@@ -43,14 +47,37 @@ struct CWorkerThread::Launch {
     CWorkerStop* stop;
 };
 
-CWorkerThread::CWorkerThread() : m_hThread(NULL), m_nThreadId(0), m_pStop(NULL), m_pszName("worker") {}
+CWorkerThread::CWorkerThread()
+    : m_hThread(NULL),
+      m_nThreadId(0),
+      m_pStop(NULL),
+      m_pszName("worker"),
+      m_bMissed(false),
+      m_nDestructorJoinTimeout(DefaultJoinTimeout) {}
 
 CWorkerThread::~CWorkerThread() {
-    if (!StopAndJoin()) ::OutputDebugStringW(L"varnhold: a worker thread did not end in time and is left running\n");
+    // The thread may use what its owner holds, and the owner is going: the
+    // process ends before it is freed.
+    if (!StopAndJoin(m_nDestructorJoinTimeout)) HandleMissedJoin(m_pszName);
     DropThread();
 }
 
+void EndProcessForMissedJoin(const char* what) {
+    TraceShutdown((std::string("process ends: ") + what + " missed its join before its owner was destroyed").c_str());
+    ::ExitProcess(0);
+}
+
+void HandleMissedJoin(const char* what) { g_missedJoinHandler(what); }
+
+MissedJoinHandler SetMissedJoinHandler(MissedJoinHandler handler) {
+    MissedJoinHandler previous = g_missedJoinHandler;
+    g_missedJoinHandler = handler != NULL ? handler : &EndProcessForMissedJoin;
+    return previous;
+}
+
 void CWorkerThread::DropThread() {
+    if (m_bMissed) ::InterlockedDecrement(&g_nMissedWorkers);
+    m_bMissed = false;
     if (m_hThread != NULL) ::CloseHandle(m_hThread);
     m_hThread = NULL;
     m_nThreadId = 0;
@@ -114,6 +141,8 @@ bool CWorkerThread::StopAndJoin(DWORD timeout) {
     if (::GetCurrentThreadId() == m_nThreadId) return false;
     if (!WaitServingSentMessages(m_hThread, timeout)) {
         TraceShutdown((std::string("missed ") + m_pszName).c_str());
+        if (!m_bMissed) ::InterlockedIncrement(&g_nMissedWorkers);
+        m_bMissed = true;
         return false;
     }
     DropThread();
@@ -122,6 +151,8 @@ bool CWorkerThread::StopAndJoin(DWORD timeout) {
 }
 
 LONG CWorkerThread::LiveCount() { return ::InterlockedCompareExchange(&g_nLiveWorkers, 0, 0); }
+
+LONG CWorkerThread::MissedCount() { return ::InterlockedCompareExchange(&g_nMissedWorkers, 0, 0); }
 
 bool WaitServingSentMessages(HANDLE handle, DWORD timeout) {
     const DWORD start = ::GetTickCount();

@@ -12,8 +12,11 @@
 // otherwise. The join is bounded: a worker that does not end in time (one
 // blocked in a call that knows nothing of the stop signal) is reported and
 // left running, never terminated, since a terminated thread can leave a lock
-// held. The stop signal is shared by the owner and the thread, so it stays
-// valid for such a thread after its owner is gone.
+// held. Such a thread must never see its owner freed: when a worker is
+// destroyed while its thread still runs, the process ends there, before the
+// owner's memory goes (the missed-join handler; the shutdown trace names the
+// worker), and the main dialog does the same before its own destruction when
+// any worker missed its join (MissedCount).
 #pragma once
 #include <windows.h>
 
@@ -95,17 +98,37 @@ public:
     // Number of console worker threads running in the process, for tests
     // that check that an owner joined all of its workers.
     static LONG LiveCount();
+    // Number of workers whose join bound passed and whose thread has not
+    // been joined since.
+    static LONG MissedCount();
+
+    // The bound of the destructor's join (DefaultJoinTimeout unless set).
+    void SetDestructorJoinTimeout(DWORD timeout) { m_nDestructorJoinTimeout = timeout; }
 
 private:
     struct Launch;
     static DWORD WINAPI ThreadEntry(LPVOID param);
     void DropThread();
 
-    HANDLE m_hThread;       // the running (or ended, not yet joined) thread, or NULL
-    DWORD m_nThreadId;      // its id
-    CWorkerStop* m_pStop;   // the stop signal of the current thread, shared with it
-    const char* m_pszName;  // for the shutdown trace
+    HANDLE m_hThread;                // the running (or ended, not yet joined) thread, or NULL
+    DWORD m_nThreadId;               // its id
+    CWorkerStop* m_pStop;            // the stop signal of the current thread, shared with it
+    const char* m_pszName;           // for the shutdown trace
+    bool m_bMissed;                  // the last join bound passed with the thread running
+    DWORD m_nDestructorJoinTimeout;  // ms the destructor waits for the thread
 };
+
+// What happens when a worker is destroyed while its thread still runs; it is
+// given the worker's name. The program's handler writes "process ends: <name>
+// missed its join before its owner was destroyed" to the shutdown trace and
+// ends the process at once; tests install one that records. Answers the
+// handler it replaces.
+typedef void (*MissedJoinHandler)(const char* workerName);
+MissedJoinHandler SetMissedJoinHandler(MissedJoinHandler handler);
+// Ends the process because `what` missed its join (the program's handler).
+void EndProcessForMissedJoin(const char* what);
+// Runs the installed handler for `what`.
+void HandleMissedJoin(const char* what);
 
 // Waits up to `timeout` ms for `handle` while serving the calling thread's
 // sent messages (not its posted ones). Answers true when it was signalled.

@@ -21,6 +21,10 @@ const wchar_t* const kCaptions[] = {
 };
 
 const wchar_t kTrayTip[] = L"TavrikZumbrel服务器防火墙V3";
+// Posted to the main dialog with a DatabaseFault in wParam.
+const UINT kDatabaseFaultMessage = WM_APP + 0x105;
+// The window PostDatabaseFault posts to (read by any thread).
+HWND volatile g_hFaultWindow = NULL;
 const UINT kTrayIconId = 128;
 
 // The about box (template 100).
@@ -37,10 +41,26 @@ END_MESSAGE_MAP()
 
 }  // namespace
 
+const wchar_t kDriverSilentCaption[] = L"TavrikZumbrel服务器防火墙Marlo(轻端) - 驱动无响应";
+const wchar_t kDriverSilentWarning[] =
+    L"防火墙驱动程序没有响应,无法读取流量统计,防护状态未知。\r\n驱动恢复响应后界面将自动更新。";
+
 LPCTSTR MainCaptionText(MainCaptionState state) { return kCaptions[state]; }
 
 void SetMainCaption(MainCaptionState state) {
-    if (g_pMainDlg != NULL && g_pMainDlg->GetSafeHwnd() != NULL) g_pMainDlg->SetWindowText(MainCaptionText(state));
+    if (g_pMainDlg == NULL) return;
+    g_pMainDlg->m_captionState = state;
+    if (g_pMainDlg->GetSafeHwnd() != NULL && !g_pMainDlg->m_bDriverSilent)
+        g_pMainDlg->SetWindowText(MainCaptionText(state));
+}
+
+void SetDriverAnswering(bool answering) {
+    CvarnholdDlg* dialog = g_pMainDlg;
+    if (dialog == NULL || dialog->m_bDriverSilent == !answering) return;
+    dialog->m_bDriverSilent = !answering;
+    if (dialog->GetSafeHwnd() == NULL) return;
+    dialog->SetWindowText(answering ? MainCaptionText(dialog->m_captionState) : kDriverSilentCaption);
+    if (!answering) dialog->MessageBox(kDriverSilentWarning, L"警告", MB_OK | MB_ICONWARNING);
 }
 
 HANDLE MainDevice() {
@@ -61,6 +81,7 @@ BEGIN_MESSAGE_MAP(CvarnholdDlg, CQelPDialog)
     ON_WM_CLOSE()
     ON_WM_DESTROY()
     ON_WM_ENDSESSION()
+    ON_MESSAGE(kDatabaseFaultMessage, &CvarnholdDlg::OnDatabaseFault)
 END_MESSAGE_MAP()
 
 CvarnholdDlg::CvarnholdDlg(CWnd* pParent)
@@ -68,7 +89,9 @@ CvarnholdDlg::CvarnholdDlg(CWnd* pParent)
       m_hDevice(NULL),
       m_pUpdateDlg(NULL),
       m_bTrayIconAdded(FALSE),
-      m_hWideBanner(NULL) {
+      m_hWideBanner(NULL),
+      m_captionState(CaptionStopped),
+      m_bDriverSilent(false) {
     m_statisticsPoll.SetName("statistics poll");
     m_eventPoll.SetName("event poll");
     EnableThemedDrawing(TRUE, TRUE);
@@ -80,6 +103,13 @@ CvarnholdDlg::CvarnholdDlg(CWnd* pParent)
 
 CvarnholdDlg::~CvarnholdDlg() {
     StopAllWorkers();
+    // A worker still running may use the pages, the lookup or the device:
+    // the process ends before any of them goes.
+    if (CWorkerThread::MissedCount() > 0) {
+        char what[64];
+        wsprintfA(what, "%ld worker(s) of the main dialog", CWorkerThread::MissedCount());
+        HandleMissedJoin(what);
+    }
     TraceShutdown("destruction began");
     if (m_pUpdateDlg != NULL && m_pUpdateDlg->GetSafeHwnd() != NULL) m_pUpdateDlg->DestroyWindow();
     delete m_pUpdateDlg;
@@ -110,6 +140,7 @@ void CvarnholdDlg::StopAllWorkers() {
     m_urlPassPage.StopWorkers();
     m_ipListPage.StopWorkers();
     if (m_pUpdateDlg != NULL) m_pUpdateDlg->StopWorkers();
+    StopDatabaseRetry();
 }
 
 void CvarnholdDlg::DoDataExchange(CDataExchange* pDX) {
@@ -136,6 +167,9 @@ BOOL CvarnholdDlg::OnInitDialog() {
     SetIcon(m_hIcon, FALSE);
 
     g_pMainDlg = this;
+    // From here on a database fault is told in one box owned by this dialog.
+    g_hFaultWindow = m_hWnd;
+    SetDatabaseFaultReporter(&CvarnholdDlg::PostDatabaseFault);
     OpenDriverAndStartThreads();
     // The version gauge's drawing is set up on a worker while the pages are
     // made; CreatePagesAndTrayIcon hands it over before the first paint.
@@ -373,8 +407,22 @@ void CvarnholdDlg::OnEndSession(BOOL bEnding) {
     CQelPDialog::OnEndSession(bEnding);
 }
 
+void CvarnholdDlg::PostDatabaseFault(DatabaseFault fault) {
+    HWND window = g_hFaultWindow;
+    if (window != NULL) ::PostMessageW(window, kDatabaseFaultMessage, (WPARAM)fault, 0);
+}
+
+LRESULT CvarnholdDlg::OnDatabaseFault(WPARAM fault, LPARAM) {
+    MessageBox(DatabaseFaultText((DatabaseFault)fault), L"数据库错误", MB_OK | MB_ICONWARNING);
+    return 0;
+}
+
 void CvarnholdDlg::OnDestroy() {
     StopAllWorkers();
+    if (g_hFaultWindow == m_hWnd) {
+        SetDatabaseFaultReporter(NULL);
+        g_hFaultWindow = NULL;
+    }
     RemoveTrayIcon();
     CQelPDialog::OnDestroy();
 }

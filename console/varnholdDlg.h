@@ -21,6 +21,7 @@
 
 #include "CQelPButton.h"
 #include "CQelPDialog.h"
+#include "ConsoleDatabase.h"
 #include "DDOSDlg.h"
 #include "GBIPListDlg.h"
 #include "HelpDlg.h"
@@ -52,25 +53,27 @@ public:
     // Removes the notification icon (once; nothing when it is not there).
     void RemoveTrayIcon();
 
-    HANDLE m_hDevice;                // the driver device; NULL until start-up opens it
-    CHomeDlg m_homePage;             // template 132
-    CHelpDlg m_helpPage;             // template 134
-    CDDOSDlg m_portPage;             // template 135
-    CPassUrlDlg m_urlPassPage;       // template 136
-    CGBIPListDlg m_ipListPage;       // template 137
-    CUpdateDlg* m_pUpdateDlg;        // the update dialog (owned), template 146
-    Ost_QQwry m_location;            // the IP location lookup
-    HICON m_hIcon;                   // application icon 128
-    CQelPButton m_homeButton;        // 1000
-    CQelPButton m_portButton;        // 1007
-    CQelPButton m_urlPassButton;     // 1008
-    CQelPButton m_ipListButton;      // 1010
-    CQelPButton m_helpButton;        // 1011
-    NOTIFYICONDATAW m_trayIcon;      // the notification icon's record, kept to remove it
-    BOOL m_bTrayIconAdded;           // NIM_ADD was sent and no NIM_DELETE yet
-    CWorkerThread m_statisticsPoll;  // the statistics poll thread
-    CWorkerThread m_eventPoll;       // the event poll thread
-    HBITMAP m_hWideBanner;           // the banner widened to the frame (owned), or NULL
+    HANDLE m_hDevice;                 // the driver device; NULL until start-up opens it
+    CHomeDlg m_homePage;              // template 132
+    CHelpDlg m_helpPage;              // template 134
+    CDDOSDlg m_portPage;              // template 135
+    CPassUrlDlg m_urlPassPage;        // template 136
+    CGBIPListDlg m_ipListPage;        // template 137
+    CUpdateDlg* m_pUpdateDlg;         // the update dialog (owned), template 146
+    Ost_QQwry m_location;             // the IP location lookup
+    HICON m_hIcon;                    // application icon 128
+    CQelPButton m_homeButton;         // 1000
+    CQelPButton m_portButton;         // 1007
+    CQelPButton m_urlPassButton;      // 1008
+    CQelPButton m_ipListButton;       // 1010
+    CQelPButton m_helpButton;         // 1011
+    NOTIFYICONDATAW m_trayIcon;       // the notification icon's record, kept to remove it
+    BOOL m_bTrayIconAdded;            // NIM_ADD was sent and no NIM_DELETE yet
+    CWorkerThread m_statisticsPoll;   // the statistics poll thread
+    CWorkerThread m_eventPoll;        // the event poll thread
+    HBITMAP m_hWideBanner;            // the banner widened to the frame (owned), or NULL
+    MainCaptionState m_captionState;  // the protection state the caption tells
+    bool m_bDriverSilent;             // the driver does not answer: the caption says so
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -109,6 +112,7 @@ protected:
     afx_msg void OnClose();
     afx_msg void OnDestroy();
     afx_msg void OnEndSession(BOOL bEnding);
+    afx_msg LRESULT OnDatabaseFault(WPARAM fault, LPARAM);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -118,14 +122,26 @@ private:
     CWnd* FindBanner();
     bool IsPageWindow(HWND window);
     void AddTrayIcon();
+    // The database's fault reporter while the dialog's window exists: posts
+    // the fault to the dialog, which tells the operator on its UI thread.
+    static void PostDatabaseFault(DatabaseFault fault);
 };
 
 extern CvarnholdDlg* g_pMainDlg;
 
 // The main caption of a protection state.
 LPCTSTR MainCaptionText(MainCaptionState state);
-// Sets the main dialog's caption (from any thread); nothing without a main
-// dialog.
+// Sets the main dialog's caption (UI thread); nothing without a main dialog.
+// While the driver does not answer, the caption says so instead, and the
+// state set meanwhile is shown once it answers again.
 void SetMainCaption(MainCaptionState state);
+// The caption while the driver does not answer statistics reads.
+extern const wchar_t kDriverSilentCaption[];
+// The warning shown once when the driver stops answering.
+extern const wchar_t kDriverSilentWarning[];
+// The driver stopped answering (false) or answers again (true), UI thread:
+// the first silence is told in a box owned by the main dialog, and the
+// caption says that the driver does not answer until it does again.
+void SetDriverAnswering(bool answering);
 // The driver device of the main dialog, or INVALID_HANDLE_VALUE without one.
 HANDLE MainDevice();

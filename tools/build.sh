@@ -38,6 +38,8 @@ elif [ "$(cache_value CMAKE_TOOLCHAIN_FILE)" != "$toolchain" ]; then
   reason="the cache has another toolchain"
 elif [ "$(cache_value VARNHOLD_DEPS_DIR)" != "$deps" ]; then
   reason="the dependency folder is now $deps"
+elif [ "$(cache_value VARNHOLD_QQWRY_FILE)" != "$VARNHOLD_QQWRY_FILE" ]; then
+  reason="the location database is now $VARNHOLD_QQWRY_FILE"
 elif [ "$(cache_value VARNHOLD_CCACHE_DIR)" != "$ccache_dir" ]; then
   reason="the compiler cache is now $ccache_dir"
 elif [ "$(cache_value VARNHOLD_BUILD_TESTS)" != "$tests" ]; then
@@ -53,7 +55,8 @@ if [ -n "$reason" ]; then
     rm -rf "$bdir/CMakeCache.txt" "$bdir/CMakeFiles"
   fi
   if ! cmake -S "$root" -B "$bdir" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-             -DVARNHOLD_DEPS_DIR="$deps" -DVARNHOLD_CCACHE_DIR="$ccache_dir" \
+             -DVARNHOLD_DEPS_DIR="$deps" -DVARNHOLD_QQWRY_FILE="$VARNHOLD_QQWRY_FILE" \
+             -DVARNHOLD_CCACHE_DIR="$ccache_dir" \
              -DVARNHOLD_BUILD_TESTS=$tests "$@"; then
     echo "build: configuring $bdir failed (see above)" >&2
     exit 1

@@ -3,17 +3,25 @@
 # simulated driver loaded:
 #   - the Wine prefix build/x86_64/wineprefix (one Xvfb, product locale zh_CN);
 #   - the working folder build/x86_64/run with the sample database
-#     "korl7.sqlite" and location file "IPList.dll" (written once: the database
-#     then keeps the operator's changes);
+#     "korl7.sqlite" (written once: the database then keeps the operator's
+#     changes) and the real location database "IPList.dll" (the QQwry file of
+#     the dependency cache, tools/deps.sh);
+#   - the packet-capture and updater stand-ins beside varnhold.exe, where the
+#     console starts them from;
+#   - the loopback update server (tools/updateserver), announcing a rule
+#     update, which the console asks at its start (VARNHOLD_UPDATE_HOST);
 #   - the driver package installed by "dunvex.exe -install" (its boxes
 #     answered), which starts the simulated driver as the service "korldrvv3";
 #   - then varnhold.exe in that folder and the attack scenario beside it
-#     (tools/scenario), which writes the screenshots of docs/screenshots.
+#     (tools/scenario), which writes the screenshots of docs/screenshots:
+#     the five pages (the home page in the flood), the connection list with
+#     the scenario's loopback connections and the update dialog.
 # Exit code 0 when the install and the scenario's checks held.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bdir=${VARNHOLD_BUILD_DIR:-$root/build/x86_64}
 bash "$root/tools/build.sh" x86_64
+. "$root/tools/deps.sh"
 . "$root/tools/wine-env.sh"
 trap wine_env_stop EXIT
 wine_env_start "$bdir"
@@ -23,16 +31,31 @@ wine_env_start "$bdir"
 
 run_dir=$bdir/run
 mkdir -p "$run_dir"
-if [ ! -f "$run_dir/korl7.sqlite" ] || [ ! -f "$run_dir/IPList.dll" ]; then
-  # makefixtures replaces both files: keep an operator's database if there is one.
-  keep=""
-  if [ -f "$run_dir/korl7.sqlite" ]; then keep=$(mktemp); cp "$run_dir/korl7.sqlite" "$keep"; fi
+if [ ! -f "$run_dir/korl7.sqlite" ]; then
+  # makefixtures writes both files; the location file is replaced below.
   in_locale wine "$bdir/tools/fixtures/makefixtures.exe" "$(in_locale winepath -w "$run_dir")"
-  if [ -n "$keep" ]; then mv "$keep" "$run_dir/korl7.sqlite"; fi
-  echo "run: sample korl7.sqlite and IPList.dll written to $run_dir"
+  echo "run: sample korl7.sqlite written to $run_dir"
 fi
-# The packet-capture tool the port page starts as "./Peekrow.exe" (a stand-in).
-cp "$bdir/tools/peekrow/Peekrow.exe" "$run_dir/" 2>/dev/null || true
+# The real location database the product ships as "./IPList.dll".
+if ! cmp -s "$VARNHOLD_QQWRY_FILE" "$run_dir/IPList.dll"; then
+  cp "$VARNHOLD_QQWRY_FILE" "$run_dir/IPList.dll"
+  echo "run: IPList.dll is the location database of $QQWRY_NPM_PACKAGE@$QQWRY_NPM_VERSION"
+fi
+# The packet-capture tool "./Peekrow.exe" and the updater "./korlupdate.exe"
+# (stand-ins) in the console's own folder, where it starts them from.
+cp "$bdir/tools/peekrow/Peekrow.exe" "$bdir/tools/korlupdate/korlupdate.exe" "$bdir/"
+
+# The update server on the loopback interface: no package, rules newer than
+# the run folder's ("setting.ini" [SETTING] VERSION, 0 when absent).
+updates=$bdir/run-updates
+mkdir -p "$updates/korlv3"
+stored=0
+if [ -f "$run_dir/setting.ini" ]; then
+  stored=$(sed -n 's/^VERSION=\([0-9]*\).*/\1/p' "$run_dir/setting.ini" | head -n1 | tr -d '\r')
+fi
+rules=$(( ${stored:-0} + 1 ))
+printf '[LOADUPDATE]\r\nUPDATEVER=0\r\n[RULEUPDATE]\r\nUPDATEVER=%s\r\nNEWLOG=%s\r\n' "$rules" \
+  '新增WEB CC防护规则\r\n更新海外IP段\r\n修正SYN洪水识别' | iconv -f UTF-8 -t GBK >"$updates/korlv3/update.txt"
 
 # The driver package installed as an operator would: "dunvex.exe -install",
 # its question answered Yes and its notes OK (tools/installbox). The package
@@ -70,8 +93,17 @@ shots=$root/docs/screenshots
 mkdir -p "$shots"
 close=""
 if [ -n "${VARNHOLD_XVFB_PID:-}" ]; then close=--close; fi
+coproc UPDATESERVER { in_locale wine "$bdir/tools/updateserver/updateserver.exe" "$(in_locale winepath -w "$updates")"; }
+update_port=""
+read -r -t 60 update_port <&"${UPDATESERVER[0]}" || true
+update_port=$(printf '%s' "$update_port" | tr -d '\r')
+if [ -z "$update_port" ]; then
+  echo "run: the loopback update server did not start" >&2
+  exit 1
+fi
+echo "run: update server on 127.0.0.1:$update_port announces rule version $rules"
 cd "$run_dir"
-in_locale wine "$bdir/varnhold.exe" &
+VARNHOLD_UPDATE_HOST=127.0.0.1:$update_port in_locale wine "$bdir/varnhold.exe" &
 console=$!
 status=0
 in_locale wine "$bdir/tools/scenario/scenario.exe" --screenshots "$(in_locale winepath -w "$shots")" $close || status=$?
@@ -82,3 +114,4 @@ if [ "$status" -ne 0 ]; then
 fi
 echo "run: scenario done; screenshots in $shots"
 wait "$console"
+echo quit >&"${UPDATESERVER[1]}" 2>/dev/null || true

@@ -138,12 +138,39 @@ wine_session_start() {
   fi
 }
 
+# The run command's prefix shows the console to a reader (its screenshots go
+# into the README): the dialogs' "宋体" 9-point texts are drawn with the
+# pixel-tuned glyphs that Debian's WenQuanYi Zen Hei ships for small sizes
+# ("WenQuanYi Zen Hei Sharp", fonts-wqy-zenhei), as SimSun draws them on
+# Windows, instead of the outlines scaled down unsmoothed. Font smoothing
+# stays off, since smoothed text is drawn from the outlines. The tests'
+# template prefix keeps its settings. Made once (marker .varnhold-fonts),
+# again when wine_prefix_prepare put its own back.
+wine_prefix_legible_fonts() {
+  local face reg=$WINEPREFIX/legible-fonts.reg sharp="WenQuanYi Zen Hei Sharp"
+  if [ -f "$WINEPREFIX/.varnhold-fonts" ] &&
+     grep -q "^\"MS Shell Dlg\"=\"$sharp\"" "$WINEPREFIX/system.reg" 2>/dev/null; then
+    return 0
+  fi
+  {
+    echo '[HKEY_LOCAL_MACHINE\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes]'
+    for face in "SimSun" "宋体" "NSimSun" "新宋体" "SimHei" "黑体" "Microsoft YaHei" "微软雅黑" \
+                "MS Shell Dlg" "MS Shell Dlg 2"; do
+      printf '"%s"="%s"\n' "$face" "$sharp"
+    done
+  } | wine_reg_file "$reg"
+  in_locale wine regedit /S "$reg" >/dev/null 2>&1
+  wineserver -w
+  touch "$WINEPREFIX/.varnhold-fonts"
+}
+
 wine_env_start() {
   local bdir=$1
   wine_settings
   export WINEPREFIX=$bdir/wineprefix
   wine_display_start || return 1
   wine_prefix_prepare
+  wine_prefix_legible_fonts
   if [ -n "$VARNHOLD_XVFB_PID" ]; then wine_prefix_managed no; else wine_prefix_managed yes; fi
   wine_session_start "$bdir"
 }

@@ -335,26 +335,129 @@ TEST_F(ConsoleDatabaseTest, ConcurrentWritersAllSucceed) {
     EXPECT_EQ(3u + 100u, Rows("GBIPList").size());
 }
 
-TEST(ConsoleDatabaseMissing, TheOperatorIsToldAndNoFileIsCreated) {
-    ScratchFolder folder(L"nodb");
-    MessageBoxAnswerer answerer;
-    answerer.Answer(L"no slqite file!", IDOK);
-    char value[kSettingValueSize] = "kept";
+// The faults the database functions found, as a reporter is told them.
+std::vector<DatabaseFault> g_toldFaults;
+void RecordFault(DatabaseFault fault) { g_toldFaults.push_back(fault); }
+
+// Installs the recording reporter for a scope (and no box may come).
+class FaultRecorder {
+public:
+    FaultRecorder() {
+        g_toldFaults.clear();
+        previous_ = SetDatabaseFaultReporter(&RecordFault);
+    }
+    ~FaultRecorder() { SetDatabaseFaultReporter(previous_); }
+    FaultRecorder(const FaultRecorder&) = delete;
+    FaultRecorder& operator=(const FaultRecorder&) = delete;
+
+private:
+    DatabaseFaultReporter previous_;
+    MessageBoxAnswerer noBoxes_;
+};
+
+// Every statement the console runs, once each, against whatever file is there.
+void RunEveryKindOfStatement(char* value) {
     GetSettingValue("start_pps", value);
     SetSettingValue("start_pps", "1");
     g_rows.clear();
     SelectAllRows("Setting", Collect);
-    EXPECT_EQ(0, ExecSql("select 1;"));
+    ExecSql("insert into GBIPList values('9.9.9.9',0,'2024-01-01 00:00:00');");
+    ExecSqlInTransaction({"insert into GBIPList values('9.9.9.8',0,'2024-01-01 00:00:00');"});
+}
 
+// A missing file: told once for all the statements, no box from the
+// database functions, and no file created.
+TEST(ConsoleDatabaseMissing, TheFaultIsToldOnceAndNoFileIsCreated) {
+    ScratchFolder folder(L"nodb");
+    FaultRecorder recorder;
+    char value[kSettingValueSize] = "kept";
+    RunEveryKindOfStatement(value);
+    RunEveryKindOfStatement(value);
     EXPECT_STREQ("kept", value);
     EXPECT_TRUE(g_rows.empty());
-    ASSERT_TRUE(answerer.WaitForAnswers(4));
-    EXPECT_EQ(0u, answerer.UnexpectedCount());
-    for (const MessageBoxAnswerer::Box& box : answerer.Answered()) {
-        EXPECT_EQ(L"no slqite file!", box.text);
-        EXPECT_EQ(std::vector<int>{IDOK}, box.buttons);
-    }
+    EXPECT_EQ(0, ExecSql("select 1;"));
+    EXPECT_EQ(std::vector<DatabaseFault>{DatabaseMissing}, g_toldFaults);
+    EXPECT_EQ(0, std::wcsncmp(L"no slqite file!", DatabaseFaultText(DatabaseMissing), 15));
     EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesW(folder.File(L"korl7.sqlite").c_str()));
+}
+
+// A fault found before any reporter is installed waits for the first one.
+TEST(ConsoleDatabaseMissing, AFaultFoundWithoutReporterIsToldToTheNextOne) {
+    ScratchFolder folder(L"nodb2");
+    DatabaseFaultReporter previous = SetDatabaseFaultReporter(NULL);
+    char value[kSettingValueSize] = "";
+    GetSettingValue("start_pps", value);
+    g_toldFaults.clear();
+    SetDatabaseFaultReporter(&RecordFault);
+    EXPECT_EQ(std::vector<DatabaseFault>{DatabaseMissing}, g_toldFaults);
+    SetDatabaseFaultReporter(previous);
+}
+
+// A file that is not a database: one fault, reads leave their values.
+TEST(ConsoleDatabaseFaults, ADamagedFileIsToldOnce) {
+    ScratchFolder folder(L"damaged");
+    {
+        std::string junk(8192, 'x');
+        HANDLE file = CreateFileW(folder.File(L"korl7.sqlite").c_str(), GENERIC_WRITE, 0, NULL, CREATE_ALWAYS,
+                                  FILE_ATTRIBUTE_NORMAL, NULL);
+        ASSERT_NE(INVALID_HANDLE_VALUE, file);
+        DWORD written = 0;
+        WriteFile(file, junk.data(), (DWORD)junk.size(), &written, NULL);
+        CloseHandle(file);
+    }
+    FaultRecorder recorder;
+    char value[kSettingValueSize] = "kept";
+    RunEveryKindOfStatement(value);
+    RunEveryKindOfStatement(value);
+    EXPECT_STREQ("kept", value);
+    EXPECT_EQ(std::vector<DatabaseFault>{DatabaseDamaged}, g_toldFaults);
+}
+
+// A read-only file: settings read as stored, writes told once as read-only
+// (and not kept: they could never be written).
+TEST_F(ConsoleDatabaseTest, AReadOnlyFileIsReadAndItsWritesAreToldOnce) {
+    ASSERT_TRUE(MakeDatabaseReadOnly(folder_.File(L"korl7.sqlite")));
+    FaultRecorder recorder;
+    char value[kSettingValueSize] = "";
+    RunEveryKindOfStatement(value);
+    RunEveryKindOfStatement(value);
+    ASSERT_TRUE(MakeDatabaseWritable(folder_.File(L"korl7.sqlite")));
+    EXPECT_STREQ("20000", value);  // the sample's start threshold
+    EXPECT_EQ(std::vector<DatabaseFault>{DatabaseReadOnly}, g_toldFaults);
+    EXPECT_EQ(0u, PendingDatabaseWrites());
+    char stored[kSettingValueSize] = "";
+    GetSettingValue("start_pps", stored);
+    EXPECT_STREQ("20000", stored);
+}
+
+// Another program holds the database's lock past the wait: told once, the
+// writes are kept, and once the lock goes they are written in their order.
+TEST_F(ConsoleDatabaseTest, ALockedFileIsToldOnceAndItsWritesAreWrittenWhenTheLockGoes) {
+    sqlite3* holder = nullptr;
+    ASSERT_EQ(SQLITE_OK, sqlite3_open_v2("korl7.sqlite", &holder, SQLITE_OPEN_READWRITE, nullptr));
+    ASSERT_EQ(SQLITE_OK, sqlite3_exec(holder, "BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr));
+    FaultRecorder recorder;
+    char value[kSettingValueSize] = "kept";
+    GetSettingValue("start_pps", value);
+    SetSettingValue("start_pps", "111");
+    EXPECT_EQ(1, ExecSql("insert into GBIPList values('7.7.7.7',0,'2024-01-01 00:00:00');"));
+    SetSettingValue("start_pps", "222");
+    EXPECT_STREQ("kept", value);
+    EXPECT_EQ(std::vector<DatabaseFault>{DatabaseLocked}, g_toldFaults);
+    EXPECT_EQ(3u, PendingDatabaseWrites());
+
+    sqlite3_exec(holder, "ROLLBACK;", nullptr, nullptr, nullptr);
+    sqlite3_close(holder);
+    // The retry worker writes them within its period; the next statement
+    // would too. Waiting on the worker here is bounded by the test's timeout.
+    for (int i = 0; i < 100 && PendingDatabaseWrites() > 0; ++i) Sleep(50);
+    EXPECT_EQ(0u, PendingDatabaseWrites());
+    GetSettingValue("start_pps", value);
+    EXPECT_STREQ("222", value);  // the later write came later
+    bool found = false;
+    for (const TableRow& row : ReadTable("GBIPList")) found = found || row[0] == "7.7.7.7";
+    EXPECT_TRUE(found);
+    StopDatabaseRetry();
 }
 
 }  // namespace

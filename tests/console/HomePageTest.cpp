@@ -99,7 +99,7 @@ TEST_F(HomePageTest, StoredRunModeDecidesRadiosAutomaticBoxButtonStateAndDriverF
         EXPECT_EQ(c.strict, Checked(1011));
         EXPECT_EQ(c.automatic, Checked(1010));
         EXPECT_EQ(c.buttonEnabled, Enabled(1014));
-        EXPECT_EQ(c.state, Home().m_nProtectionState);
+        EXPECT_EQ(c.state, Home().m_protection.GetState());
         EXPECT_EQ(c.modeAfter, g_nRunMode);
         EXPECT_EQ(L"20000", Text(1036));
         EXPECT_EQ(L"5000", Text(1037));
@@ -219,7 +219,7 @@ TEST_F(HomePageTest, AutomaticBoxStoresThresholdsAndModeAndArmsTheDriver) {
     EXPECT_EQ("30000", SettingValue("start_pps"));
     EXPECT_EQ("6000", SettingValue("stop_pps"));
     EXPECT_EQ("2", SettingValue("use_run"));
-    EXPECT_EQ(ProtectionArmed, Home().m_nProtectionState);
+    EXPECT_EQ(ProtectionArmed, Home().m_protection.GetState());
     EXPECT_FALSE(Enabled(1014));
     std::vector<KorlSimLogEntry> sent = Logged({0x222038});
     ASSERT_EQ(2u, sent.size());  // the start-up's and this one
@@ -234,7 +234,7 @@ TEST_F(HomePageTest, AutomaticBoxStoresThresholdsAndModeAndArmsTheDriver) {
     Click(1010, false);
     EXPECT_EQ("30000", SettingValue("start_pps"));
     EXPECT_EQ("0", SettingValue("use_run"));
-    EXPECT_EQ(ProtectionOff, Home().m_nProtectionState);
+    EXPECT_EQ(ProtectionOff, Home().m_protection.GetState());
     EXPECT_TRUE(Enabled(1014));
     sent = Logged({0x222038});
     ASSERT_EQ(3u, sent.size());
@@ -255,7 +255,7 @@ TEST_F(HomePageTest, ThresholdThatIsNotANumberIsRefusedAndTheBoxesStillCount) {
     EXPECT_EQ(1, prompts.count());
     EXPECT_EQ(L"请输入一个正整数。", prompts.last());
     // The box was read: protection is armed with the last good thresholds.
-    EXPECT_EQ(ProtectionArmed, Home().m_nProtectionState);
+    EXPECT_EQ(ProtectionArmed, Home().m_protection.GetState());
     EXPECT_EQ("25000", SettingValue("start_pps"));
     EXPECT_EQ("1", SettingValue("use_run"));
     std::vector<KorlSimLogEntry> sent = Logged({0x222038});
@@ -341,7 +341,7 @@ TEST_F(HomePageTest, StartStopFollowsTheDriversStateNotTheButtonText) {
         EXPECT_EQ(c.text, Text(1014)) << "before: " << CStringA(textBefore).GetString();
         EXPECT_EQ(c.caption, Caption());
         EXPECT_EQ(c.stateAfter, Info().state);
-        EXPECT_EQ(ProtectionOff, Home().m_nProtectionState);
+        EXPECT_EQ(ProtectionOff, Home().m_protection.GetState());
     }
 }
 

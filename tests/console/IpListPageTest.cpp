@@ -81,6 +81,12 @@ protected:
         Page().SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
                            reinterpret_cast<LPARAM>(Page().GetDlgItem(id)->GetSafeHwnd()));
     }
+    // Clicks an import button and serves the UI thread until the import is
+    // done and told.
+    void Import(int id) {
+        Click(id);
+        ASSERT_TRUE(WaitFor([&] { return !Page().IsImporting(); }, 60000));
+    }
     // The addresses sent with `code` from log sequence `from` on, in order.
     std::vector<uint32_t> Sent(DWORD code, uint32_t from) {
         std::vector<uint32_t> out;
@@ -130,6 +136,9 @@ TEST_F(IpListPageTest, AReleaseRightAfterStartComesAfterEveryStoredAddress) {
     answerer.Answer(L"是否释放数据库白名单", IDYES);
     Click(IDC_IP_RELEASE_WHITE);
     EXPECT_EQ(2u, answerer.Answered().size());
+    // The release waited a bounded time; a sending cut short by it starts
+    // again from the table after the release and ends.
+    ASSERT_TRUE(Page().WaitForStoredListsSent(60000));
     EXPECT_FALSE(Page().m_storedListSend.HasThread());
     // Nothing stored reached the driver after the release.
     EXPECT_EQ(0u, Info().whiteCount);
@@ -190,6 +199,22 @@ TEST_F(IpListPageTest, TextsThatAreNoAddressesAreRefusedBeforeAnythingIsSentOrSt
         EXPECT_EQ(0u, CountOf(kAddWhite, from)) << std::wstring(text);
         EXPECT_EQ(3u, SelectedIpListRows().size()) << std::wstring(text);
     }
+}
+
+// An address the driver refuses is reported and not stored as if the driver
+// held it.
+TEST_F(IpListPageTest, AnAddressTheDriverRefusesIsReportedAndNotStored) {
+    ASSERT_NE(nullptr, CreateMainDialog());
+    const uint32_t blackBefore = Info().blackCount;
+    ASSERT_TRUE(SimulatedDriver::SetRefusals(device(), SimulatedDriver::RefusalBit(kAddBlack)));
+    MessageBoxAnswerer answerer;
+    answerer.AnswerWithText(L"添加黑名单IP", IDC_ADD_TEXT, L"9.8.7.6", IDOK);
+    answerer.Answer(L"防火墙驱动拒绝了命令: 添加黑名单IP", IDOK);
+    Click(IDC_IP_ADD_BLACK);
+    ASSERT_TRUE(SimulatedDriver::SetRefusals(device(), 0));
+    EXPECT_EQ(1u, answerer.AnsweredWith(L"防火墙驱动拒绝了命令: 添加黑名单IP").size());
+    EXPECT_EQ(std::vector<std::string>{"1.2.3.4"}, StoredAddresses(0));
+    EXPECT_EQ(blackBefore, Info().blackCount);
 }
 
 TEST_F(IpListPageTest, AnEmptyOrClosedInputDoesNothing) {
@@ -274,7 +299,7 @@ TEST_F(IpListPageTest, ImportFilesOfEveryLineEndFormGiveTheSameRows) {
         FileAnswer answer(path, &seen);
         MessageBoxAnswerer answerer;  // no box: nothing was skipped
         uint32_t from = LogEnd();
-        Click(IDC_IP_IMPORT_WHITE);
+        Import(IDC_IP_IMPORT_WHITE);
         EXPECT_EQ((std::vector<std::string>{"4.4.4.4", "5.6.7.*", "8.8.8.8"}), StoredAddresses(1));
         std::vector<uint32_t> sent = Sent(kAddWhite, from);
         ASSERT_EQ(257u, sent.size());
@@ -296,13 +321,132 @@ TEST_F(IpListPageTest, AnImportThatSkipsLinesSaysSo) {
     FileAnswer answer(path);
     MessageBoxAnswerer answerer;
     answerer.Answer(L"导入了", IDOK);
-    Click(IDC_IP_IMPORT_BLACK);
+    Import(IDC_IP_IMPORT_BLACK);
     std::vector<MessageBoxAnswerer::Box> boxes = answerer.AnsweredWith(L"导入了 2 个IP地址");
     ASSERT_EQ(1u, boxes.size());
     EXPECT_NE(std::wstring::npos, boxes[0].text.find(L"跳过了 2 行"));
     EXPECT_NE(std::wstring::npos, boxes[0].text.find(L"第 2 行"));
     EXPECT_EQ(std::wstring(ApplicationName().GetString()), boxes[0].caption);
     EXPECT_EQ((std::vector<std::string>{"1.2.3.4", "4.4.4.4", "4.4.4.6"}), StoredAddresses(0));
+}
+
+// A file too large to import, or one that cannot be read, is refused with a
+// message that says why; nothing is stored or sent.
+TEST_F(IpListPageTest, AFileTooLargeOrUnreadableIsRefusedWithAMessage) {
+    ASSERT_NE(nullptr, CreateMainDialog());
+    std::wstring large = folder_->File(L"large.txt");
+    {
+        HANDLE f = CreateFileW(large.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+        ASSERT_NE(INVALID_HANDLE_VALUE, f);
+        LARGE_INTEGER size;
+        size.QuadPart = (64ll << 20) + 1;  // one byte past the limit
+        ASSERT_TRUE(SetFilePointerEx(f, size, nullptr, FILE_BEGIN));
+        ASSERT_TRUE(SetEndOfFile(f));
+        CloseHandle(f);
+    }
+    const struct {
+        std::wstring path;
+        const wchar_t* says;
+    } cases[] = {
+        {large, L"太大(超过 64 MB),没有导入"},
+        {folder_->File(L"absent.txt"), L"无法读取文件"},
+        {folder_->path(), L"无法读取文件"},  // a folder
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(CStringA(c.path.c_str()).GetString());
+        FileAnswer answer(c.path);
+        MessageBoxAnswerer answerer;
+        answerer.Answer(c.says, IDOK);
+        uint32_t from = LogEnd();
+        Import(IDC_IP_IMPORT_BLACK);
+        EXPECT_EQ(1u, answerer.AnsweredWith(c.says).size());
+        EXPECT_EQ(0u, answerer.UnexpectedCount());
+        EXPECT_EQ(std::vector<std::string>{"1.2.3.4"}, StoredAddresses(0));
+        EXPECT_TRUE(Sent(kAddBlack, from).empty());
+        EXPECT_TRUE(Page().GetDlgItem(IDC_IP_IMPORT_BLACK)->IsWindowEnabled());
+    }
+    DeleteFileW(large.c_str());
+}
+
+// An import of 200,000 addresses runs off the UI thread: the page's import
+// and export buttons wait for it, and the UI thread answers WM_NULL within
+// 200 ms all the while (measured from another thread) through every part of
+// the import: reading and checking the file, storing all of its rows, and
+// sending the addresses to the driver. The sending goes one control call an
+// address (a few milliseconds each to the simulated driver under Wine): it is
+// watched for its first 5,000 addresses, then the console is closed, which
+// stops it at once; every row is stored by then, and the rest reaches the
+// driver at the next start.
+TEST_F(IpListPageTest, ALargeImportKeepsTheUiAnswering) {
+    const LONG workersBefore = CWorkerThread::LiveCount();
+    ASSERT_NE(nullptr, CreateMainDialog());
+    const uint32_t whiteBefore = Info().whiteCount;
+    const int kAddresses = 200000;
+    std::string bytes;
+    bytes.reserve(kAddresses * 16);
+    for (int i = 0; i < kAddresses; ++i)
+        bytes += "30." + std::to_string(i / 65536) + "." + std::to_string(i / 256 % 256) + "." +
+                 std::to_string(i % 256) + "\r\n";
+    std::wstring path = folder_->File(L"large-list.txt");
+    ASSERT_TRUE(WriteText(path, bytes));
+    FileAnswer answer(path);
+    MessageBoxAnswerer answerer;  // no box: every line is an address
+
+    struct Probe {
+        HWND window;
+        volatile LONG done = 0;
+        DWORD worstMs = 0;
+        int probes = 0;
+        int unanswered = 0;
+    } probe;
+    probe.window = Page().GetSafeHwnd();
+    HANDLE prober = CreateThread(
+        nullptr, 0,
+        [](void* param) -> DWORD {
+            Probe* p = static_cast<Probe*>(param);
+            while (!p->done) {
+                DWORD start = GetTickCount();
+                DWORD_PTR result = 0;
+                if (!SendMessageTimeoutW(p->window, WM_NULL, 0, 0, SMTO_NORMAL, 1000, &result)) ++p->unanswered;
+                DWORD took = GetTickCount() - start;
+                if (took > p->worstMs) p->worstMs = took;
+                ++p->probes;
+                Sleep(20);  // the probes' pace, on the probing thread
+            }
+            return 0;
+        },
+        &probe, 0, nullptr);
+    ASSERT_NE(nullptr, prober);
+    Click(IDC_IP_IMPORT_WHITE);
+    EXPECT_TRUE(Page().IsImporting());
+    for (int id : {IDC_IP_IMPORT_WHITE, IDC_IP_EXPORT_WHITE, IDC_IP_IMPORT_BLACK, IDC_IP_EXPORT_BLACK})
+        EXPECT_FALSE(Page().GetDlgItem(id)->IsWindowEnabled()) << id;
+    // The driver's count is asked twice a second only, so that this thread
+    // spends its time serving messages as a console's UI thread would.
+    const uint32_t kWatchedSends = 5000;
+    DWORD lastAsked = 0;
+    bool sent = false;
+    bool watched = WaitFor(
+        [&] {
+            if (GetTickCount() - lastAsked >= 500) {
+                lastAsked = GetTickCount();
+                sent = Info().whiteCount >= whiteBefore + kWatchedSends;
+            }
+            return sent || !Page().IsImporting();
+        },
+        300000);
+    InterlockedExchange(&probe.done, 1);
+    EXPECT_TRUE(WaitFor([&] { return WaitForSingleObject(prober, 0) == WAIT_OBJECT_0; }));
+    CloseHandle(prober);
+    ASSERT_TRUE(watched);
+    EXPECT_GT(probe.probes, 5);
+    EXPECT_EQ(0, probe.unanswered);
+    EXPECT_LE(probe.worstMs, 200u);
+    EXPECT_TRUE(Page().IsImporting());  // still sending
+
+    DestroyMainDialog();
+    EXPECT_EQ(workersBefore, CWorkerThread::LiveCount());
+    EXPECT_EQ(static_cast<size_t>(kAddresses) + 2, StoredAddresses(1).size());
 }
 
 TEST_F(IpListPageTest, ExportsAppendTheStoredRowsThenTheLogsRows) {

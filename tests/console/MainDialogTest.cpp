@@ -10,15 +10,18 @@
 
 #include <cstring>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <string>
 #include <vector>
 
 #include "ChildProcess.h"
 #include "ConsoleSeams.h"
+#include "ConsoleTables.h"
 #include "DibCanvas.h"
 #include "MainDialogFixture.h"
 #include "MessageBoxAnswerer.h"
 #include "MessagePump.h"
+#include "SampleDatabase.h"
 #include "ScratchFolder.h"
 #include "WorkerThread.h"
 #include "varnhold/resource.h"
@@ -350,6 +353,74 @@ TEST_F(MainDialogTest, DestroyingTheDialogJoinsEveryWorker) {
     // The window went: the icon went with it.
     ASSERT_EQ(2u, NotifyCalls().size());
     EXPECT_EQ((DWORD)NIM_DELETE, NotifyCalls()[1].message);
+}
+
+// ---- A database the console cannot use -------------------------------------------
+
+class MainDialogDatabaseFaultTest : public MainDialogFixture {};
+
+// Whatever keeps the console from its database, the operator gets one box
+// owned by the main dialog with a message of its own, and the console runs
+// on (the pages exist, the polls run).
+TEST_F(MainDialogDatabaseFaultTest, EachFaultIsToldInOneBoxAndTheConsoleRunsOn) {
+    enum Damage { Missing, Damaged, ReadOnly, Locked };
+    const struct {
+        Damage damage;
+        const wchar_t* textPart;
+        bool writeAfterStart;  // a write is needed to find the fault
+    } cases[] = {
+        {Missing, L"no slqite file!", false},
+        {Damaged, L"已损坏", false},
+        {ReadOnly, L"只读", true},
+        {Locked, L"锁定", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "case " << c.damage);
+        std::wstring file = folder_->File(L"korl7.sqlite");
+        sqlite3* holder = nullptr;
+        switch (c.damage) {
+        case Missing: ASSERT_TRUE(DeleteFileW(file.c_str())); break;
+        case Damaged: {
+            HANDLE h = CreateFileW(file.c_str(), GENERIC_WRITE, 0, NULL, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, NULL);
+            ASSERT_NE(INVALID_HANDLE_VALUE, h);
+            DWORD written = 0;
+            WriteFile(h, "this is no database at all, only text", 37, &written, NULL);
+            CloseHandle(h);
+            break;
+        }
+        case ReadOnly: ASSERT_TRUE(MakeDatabaseReadOnly(file)); break;
+        case Locked:
+            ASSERT_EQ(SQLITE_OK, sqlite3_open_v2(CStringA(file.c_str()), &holder, SQLITE_OPEN_READWRITE, nullptr));
+            ASSERT_EQ(SQLITE_OK, sqlite3_exec(holder, "BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr));
+            break;
+        }
+        MessageBoxAnswerer answerer;
+        answerer.Answer(c.textPart, IDOK);
+        CvarnholdDlg* dlg = CreateMainDialog(false);
+        ASSERT_NE(nullptr, dlg);
+        if (c.writeAfterStart) {
+            dlg->m_homePage.CheckDlgButton(IDC_HOME_RESET_IIS, BST_CHECKED);
+            dlg->m_homePage.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_HOME_RESET_IIS, BN_CLICKED),
+                                        (LPARAM)dlg->m_homePage.GetDlgItem(IDC_HOME_RESET_IIS)->GetSafeHwnd());
+            dlg->m_homePage.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_HOME_RESET_IIS, BN_CLICKED),
+                                        (LPARAM)dlg->m_homePage.GetDlgItem(IDC_HOME_RESET_IIS)->GetSafeHwnd());
+        }
+        ASSERT_TRUE(PumpUntil([&] { return answerer.Answered().size() >= 1; }, 10000));
+        FlushEvents(300);
+        EXPECT_EQ(1u, answerer.Answered().size());
+        EXPECT_EQ(1u, answerer.AnsweredWith(c.textPart).size());
+        EXPECT_EQ(0u, answerer.UnexpectedCount());
+        EXPECT_TRUE(dlg->m_statisticsPoll.IsRunning());
+        EXPECT_NE(nullptr, dlg->m_ipListPage.GetSafeHwnd());
+        if (holder != nullptr) {
+            sqlite3_exec(holder, "ROLLBACK;", nullptr, nullptr, nullptr);
+            sqlite3_close(holder);
+        }
+        DestroyMainDialog();
+        SetFileAttributesW(file.c_str(), FILE_ATTRIBUTE_NORMAL);
+        std::string error;
+        ASSERT_TRUE(WriteSampleDatabase(file, &error)) << error;
+    }
 }
 
 // ---- Start without a driver (in a child process: the process ends) ------------

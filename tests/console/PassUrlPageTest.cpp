@@ -13,6 +13,7 @@
 #include "AfxBoxRecorder.h"
 #include "AnsiText.h"
 #include "ConsoleTables.h"
+#include "MessageBoxAnswerer.h"
 #include "PageFixture.h"
 #include "SimulatedDriver.h"
 #include "varnhold/resource.h"
@@ -139,6 +140,26 @@ TEST_F(PassUrlPageTest, TheStoredRuleIsDeletedByItsAllUrl) {
     EXPECT_EQ(0, list().GetItemCount());
     EXPECT_TRUE(ReadTable("GreenUrl").empty());
     EXPECT_EQ(0u, Info().urlCount);
+}
+
+// A pass rule the driver refuses to add is neither stored nor listed; one it
+// refuses to remove stays listed and stored. Each refusal is reported.
+TEST_F(PassUrlPageTest, RulesTheDriverRefusesAreReportedAndTheListKeepsWhatItHas) {
+    Open();
+    ASSERT_TRUE(SimulatedDriver::SetRefusals(device(), SimulatedDriver::RefusalBit(0x222014)));
+    MessageBoxAnswerer answerer;
+    answerer.Answer(L"防火墙驱动拒绝了命令: 设置不拦截网址", IDOK);
+    AddUrl(L"http://h/a.zip");
+    EXPECT_EQ(1, list().GetItemCount());
+    EXPECT_EQ(0u, StoredWithAllUrl("http://h/a.zip"));
+
+    SelectOnly(0);
+    Click(page(), IDC_URL_DELETE);
+    ASSERT_TRUE(SimulatedDriver::SetRefusals(device(), 0));
+    EXPECT_EQ(2u, answerer.Answered().size());
+    ASSERT_EQ(1, list().GetItemCount());
+    EXPECT_EQ(L"www.example.test", Cell(list(), 0, 0));
+    EXPECT_EQ(1u, ReadTable("GreenUrl").size());
 }
 
 TEST_F(PassUrlPageTest, IncompleteInputIsRefused) {

@@ -14,7 +14,9 @@
 #include "AfxBoxRecorder.h"
 #include "ChildProcess.h"
 #include "ConnectListDlg.h"
+#include "ConsoleSeams.h"
 #include "ConsoleTables.h"
+#include "MessageBoxAnswerer.h"
 #include "MessagePump.h"
 #include "PageFixture.h"
 #include "SimulatedDriver.h"
@@ -191,6 +193,37 @@ TEST_F(PortPageTest, DeleteRemovesTheFirstSelectedRowOnly) {
     EXPECT_EQ(0x00, sent[0].input[1]);
 }
 
+// Rules the driver refuses are reported, one box each, and the list and the
+// table keep what the driver has: no new row, no changed policy, no deleted
+// row.
+TEST_F(PortPageTest, RulesTheDriverRefusesAreReportedAndNothingChanges) {
+    Open();
+    const CString policy80 = Cell(list(), 0, 1);
+    ASSERT_TRUE(SimulatedDriver::SetRefusals(
+        device(), SimulatedDriver::RefusalBit(0x22200C) | SimulatedDriver::RefusalBit(0x222010)));
+    MessageBoxAnswerer answerer;
+    answerer.Answer(L"防火墙驱动拒绝了命令", IDOK);
+
+    Add(L"8081");  // a new port
+    Click(page(), IDC_PORT_FORBID_PROXY);
+    Add(L"80");  // a listed port with another policy
+    list().SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
+    Click(page(), IDC_PORT_DELETE_RULE);
+    ASSERT_TRUE(SimulatedDriver::SetRefusals(device(), 0));
+
+    ASSERT_EQ(3u, answerer.Answered().size());
+    EXPECT_EQ(2u, answerer.AnsweredWith(L"设置端口防护规则").size());
+    EXPECT_EQ(1u, answerer.AnsweredWith(L"删除端口防护规则").size());
+    ASSERT_EQ(2, list().GetItemCount());
+    EXPECT_EQ(L"80", Cell(list(), 0, 0));
+    EXPECT_EQ(policy80, Cell(list(), 0, 1));
+    EXPECT_EQ(L"8080", Cell(list(), 1, 0));
+    EXPECT_TRUE(StoredRows("8081").empty());
+    ASSERT_EQ(1u, StoredRows("80").size());
+    EXPECT_EQ("5921", StoredRows("80")[0][6]);
+    EXPECT_EQ("2024-1-2 3:4:5", StoredRows("80")[0][7]);
+}
+
 TEST_F(PortPageTest, DeleteWithoutSelectionAsksForATarget) {
     Open();
     AfxBoxRecorder boxes;
@@ -298,9 +331,16 @@ TEST_F(PortPageTest, ClearingOneWebBoxWhileTheOtherStaysSetKeepsTheCcLevelOff) {
     EXPECT_TRUE(page().GetDlgItem(IDC_PORT_CC_MEDIUM)->IsWindowEnabled());
 }
 
-TEST_F(PortPageTest, StartCaptureRunsThePacketCaptureTool) {
-    ASSERT_TRUE(
-        CopyFileW(BuildPath(L"tools\\peekrow\\Peekrow.exe").c_str(), folder_.File(L"Peekrow.exe").c_str(), FALSE));
+// The tool comes from the console's own folder: a "Peekrow.exe" planted in
+// the current folder (here the updater stand-in, which would leave its
+// marker) is not run; the tool sees its usual command line and works in the
+// console's current folder.
+TEST_F(PortPageTest, StartCaptureRunsThePacketCaptureToolOfTheConsolesFolder) {
+    ConsoleSeamsScope seams;
+    std::wstring programFolder = BuildPath(L"tools\\peekrow");
+    Seams().programFolder = programFolder.c_str();
+    ASSERT_TRUE(CopyFileW(BuildPath(L"tools\\korlupdate\\korlupdate.exe").c_str(), folder_.File(L"Peekrow.exe").c_str(),
+                          FALSE));
     Open();
     Click(page(), IDC_PORT_START_CAPTURE);
     const std::wstring marker = folder_.File(L"peekrow.log");
@@ -315,6 +355,7 @@ TEST_F(PortPageTest, StartCaptureRunsThePacketCaptureTool) {
         CloseHandle(h);
         return strstr(text, "./Peekrow.exe") != nullptr && strstr(text, "\r\n") != nullptr;
     }));
+    EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesW(folder_.File(L"korlupdate.marker").c_str()));
 }
 
 TEST_F(PortPageTest, ShowConnectionsShowsTheConnectionList) {

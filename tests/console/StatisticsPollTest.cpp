@@ -57,7 +57,7 @@ protected:
         SetSetting("start_pps", start);
         SetSetting("stop_pps", stop);
         ASSERT_NE(nullptr, CreateMainDialog());
-        ASSERT_EQ(ProtectionArmed, dialog()->m_homePage.m_nProtectionState);
+        ASSERT_EQ(ProtectionArmed, dialog()->m_homePage.m_protection.GetState());
     }
 };
 
@@ -67,13 +67,13 @@ TEST_F(StatisticsPollTest, StrictModeFollowsTheDriverOnAndOff) {
     uint32_t before = LogEnd();
     InjectTraffic(Traffic(20000));  // above the start threshold: the armed driver protects
     ASSERT_TRUE(WaitFor([&] { return Caption() == kProtectingCaption; })) << Caption().GetString();
-    EXPECT_EQ(ProtectionProtecting, dialog()->m_homePage.m_nProtectionState);
+    EXPECT_EQ(ProtectionProtecting, dialog()->m_homePage.m_protection.GetState());
     EXPECT_TRUE(Commands(Codes(before)).empty());  // the console itself sent nothing
 
     before = LogEnd();
     InjectTraffic(Traffic(100));  // the attack ends: nothing blocked, below the stop threshold
     ASSERT_TRUE(WaitFor([&] { return Caption() == kStoppedCaption; })) << Caption().GetString();
-    EXPECT_EQ(ProtectionArmed, dialog()->m_homePage.m_nProtectionState);
+    EXPECT_EQ(ProtectionArmed, dialog()->m_homePage.m_protection.GetState());
     std::vector<DWORD> commands = Commands(Codes(before));
     ASSERT_GE(commands.size(), 2u);
     EXPECT_EQ(kDriverStopCode, commands[0]);
@@ -87,8 +87,7 @@ TEST_F(StatisticsPollTest, SmartModeSwitchesTheDriverIntoFiltering) {
     ASSERT_TRUE(WaitFor([&] { return Caption() == kProtectingCaption; }));
     // The last switch lies long before the last evaluation.
     CHomeDlg& home = dialog()->m_homePage;
-    home.m_dwLastEvalTick = GetTickCount();
-    home.m_dwLastFilterTick = home.m_dwLastEvalTick - 70000;
+    home.m_protection.SetFilterTicks(GetTickCount(), GetTickCount() - 70000);
     uint32_t before = LogEnd();
     InjectTraffic(Traffic(500, 5));  // attack traffic still blocked, little left
     ASSERT_TRUE(WaitFor([&] { return Caption() == kFilteringCaption; })) << Caption().GetString();
@@ -97,6 +96,107 @@ TEST_F(StatisticsPollTest, SmartModeSwitchesTheDriverIntoFiltering) {
     EXPECT_EQ(kDriverFilterCode, commands[0]);
     EXPECT_EQ(1u, std::count(commands.begin(), commands.end(), kDriverFilterCode));  // at most once a minute
     EXPECT_EQ(3u, Info().state);
+}
+
+const wchar_t kSilentCaption[] = L"TavrikZumbrel服务器防火墙Marlo(轻端) - 驱动无响应";
+
+// 100-ns units of a FILETIME as a number.
+uint64_t FileTimeNow() {
+    FILETIME now;
+    GetSystemTimeAsFileTime(&now);
+    return (static_cast<uint64_t>(now.dwHighDateTime) << 32) | now.dwLowDateTime;
+}
+
+const uint64_t kFileTimeUnitsPerMs = 10000;
+
+// The automatic protection decides on the poll thread: while the UI thread
+// serves nothing for 5 s, the flood still switches the driver into filtering
+// within 2 s of crossing the threshold (the driver's own arrival times), and
+// once the UI thread runs again no start or stop is sent for the records it
+// did not see.
+TEST_F(StatisticsPollTest, ProtectionDecidesWhileTheUiThreadIsBlocked) {
+    OpenArmed("1", "10000", "1000");
+    InjectTraffic(Traffic(20000));
+    ASSERT_TRUE(WaitFor([&] { return Caption() == kProtectingCaption; }));
+    dialog()->m_homePage.m_protection.SetFilterTicks(GetTickCount(), GetTickCount() - 70000);
+    uint32_t before = LogEnd();
+    uint64_t crossed = FileTimeNow();
+    InjectTraffic(Traffic(500, 5));  // attack traffic still blocked, little left
+    // This thread is the console's UI thread: sleeping here is the block
+    // under test, not a wait for a result.
+    Sleep(5000);
+    uint64_t resumed = FileTimeNow();
+
+    std::vector<KorlSimLogEntry> log = SimulatedDriver::ReadLog(device(), before);
+    auto filter =
+        std::find_if(log.begin(), log.end(), [](const KorlSimLogEntry& e) { return e.code == kDriverFilterCode; });
+    ASSERT_NE(log.end(), filter) << "no filtering command while the UI thread was blocked";
+    EXPECT_LT(filter->time - crossed, 2000 * kFileTimeUnitsPerMs)
+        << "filtering came " << (filter->time - crossed) / kFileTimeUnitsPerMs << " ms after the threshold";
+    EXPECT_LT(filter->time, resumed);
+
+    // The UI thread catches up with one update: the caption follows, and
+    // nothing more is sent for the records it missed.
+    uint32_t afterBlock = LogEnd();
+    ASSERT_TRUE(WaitFor([&] { return Caption() == kFilteringCaption; })) << Caption().GetString();
+    FlushEvents(300);
+    std::vector<DWORD> late = Commands(Codes(afterBlock));
+    EXPECT_EQ(0, std::count(late.begin(), late.end(), kDriverStartCode));
+    EXPECT_EQ(0, std::count(late.begin(), late.end(), kDriverStopCode));
+    EXPECT_EQ(0, std::count(late.begin(), late.end(), kDriverFilterCode));
+    // Filtering was asked for once, at most once a minute.
+    log = SimulatedDriver::ReadLog(device(), before);
+    EXPECT_EQ(
+        1, std::count_if(log.begin(), log.end(), [](const KorlSimLogEntry& e) { return e.code == kDriverFilterCode; }));
+}
+
+// A driver whose statistics reads fail after traffic was seen: one warning,
+// the caption says the driver does not answer; when the reads succeed again
+// the caption tells the protection state again, and a later silence warns
+// again.
+TEST_F(StatisticsPollTest, ADriverThatStopsAnsweringIsToldOnceAndTheCaptionFollows) {
+    InjectTraffic(Traffic(100));
+    ASSERT_NE(nullptr, CreateMainDialog());
+    ASSERT_TRUE(WaitFor([&] { return HomeText(IDC_HOME_TRAFFIC_BEFORE).Find(L"100 PPS") >= 0; }));
+    MessageBoxAnswerer answerer;
+    answerer.Answer(L"防火墙驱动程序没有响应", IDOK);
+    ASSERT_TRUE(SimulatedDriver::SetRefusals(device(), SimulatedDriver::RefusalBit(kDriverStatisticsCode)));
+    ASSERT_TRUE(WaitFor([&] { return Caption() == kSilentCaption; })) << Caption().GetString();
+    ASSERT_TRUE(WaitFor([&] { return answerer.Answered().size() >= 1; }));
+    // Many more failing reads: still one warning.
+    uint32_t from = LogEnd();
+    ASSERT_TRUE(WaitForCodes(from, kDriverStatisticsCode, 10));
+    FlushEvents(100);
+    EXPECT_EQ(1u, answerer.Answered().size());
+    EXPECT_EQ(CString(kSilentCaption), Caption());
+
+    ASSERT_TRUE(SimulatedDriver::SetRefusals(device(), 0));
+    InjectTraffic(Traffic(222));
+    ASSERT_TRUE(WaitFor([&] { return Caption() == kStoppedCaption; })) << Caption().GetString();
+    ASSERT_TRUE(WaitFor([&] { return HomeText(IDC_HOME_TRAFFIC_BEFORE).Find(L"222 PPS") >= 0; }));
+
+    ASSERT_TRUE(SimulatedDriver::SetRefusals(device(), SimulatedDriver::RefusalBit(kDriverStatisticsCode)));
+    ASSERT_TRUE(WaitFor([&] { return answerer.Answered().size() >= 2; }));
+    EXPECT_EQ(CString(kSilentCaption), Caption());
+    ASSERT_TRUE(SimulatedDriver::SetRefusals(device(), 0));
+}
+
+// An automatic command the driver refuses is reported, and the caption keeps
+// telling what the driver does (it did not switch into filtering).
+TEST_F(StatisticsPollTest, ARefusedAutomaticCommandIsReportedAndTheCaptionStays) {
+    OpenArmed("1", "10000", "1000");
+    InjectTraffic(Traffic(20000));
+    ASSERT_TRUE(WaitFor([&] { return Caption() == kProtectingCaption; }));
+    MessageBoxAnswerer answerer;
+    answerer.Answer(L"防火墙驱动拒绝了命令: 启动过滤", IDOK);
+    ASSERT_TRUE(SimulatedDriver::SetRefusals(device(), SimulatedDriver::RefusalBit(kDriverFilterCode)));
+    dialog()->m_homePage.m_protection.SetFilterTicks(GetTickCount(), GetTickCount() - 70000);
+    InjectTraffic(Traffic(500, 5));
+    ASSERT_TRUE(WaitFor([&] { return answerer.Answered().size() >= 1; }));
+    FlushEvents(200);
+    EXPECT_EQ(CString(kProtectingCaption), Caption());
+    EXPECT_EQ(1u, Info().state);
+    ASSERT_TRUE(SimulatedDriver::SetRefusals(device(), 0));
 }
 
 TEST_F(StatisticsPollTest, TrafficTextsListCountsSamplesAndMaxima) {
@@ -127,7 +227,7 @@ TEST_F(StatisticsPollTest, TrafficTextsListCountsSamplesAndMaxima) {
     EXPECT_EQ(0, home.m_histogram.GetCaptionText().Find(L"历史最高流量: 12345 PPS 历史最高拦截: 20000 PPS"))
         << home.m_histogram.GetCaptionText().GetString();
     // Automatic protection is off in the sample database: nothing was sent.
-    EXPECT_EQ(ProtectionOff, home.m_nProtectionState);
+    EXPECT_EQ(ProtectionOff, home.m_protection.GetState());
 }
 
 // Steady traffic gives the same texts every second: they are not set (and
@@ -137,15 +237,15 @@ TEST_F(StatisticsPollTest, SteadyTrafficLeavesTheTextsAsTheyAre) {
     ASSERT_NE(nullptr, CreateMainDialog());
     CHomeDlg& home = dialog()->m_homePage;
     DriverStatistics r = Traffic(4321, 21);
-    home.UpdateStatistics(&r);
+    home.ShowTrafficTexts(r);
     MessageRecorder before(home.GetDlgItem(IDC_HOME_TRAFFIC_BEFORE)->GetSafeHwnd());
     MessageRecorder after(home.GetDlgItem(IDC_HOME_TRAFFIC_AFTER)->GetSafeHwnd());
     MessageRecorder counts(home.GetDlgItem(IDC_HOME_LIST_COUNTS)->GetSafeHwnd());
-    home.UpdateStatistics(&r);
-    home.UpdateStatistics(&r);
+    home.ShowTrafficTexts(r);
+    home.ShowTrafficTexts(r);
     EXPECT_EQ(0, before.Count(WM_SETTEXT) + after.Count(WM_SETTEXT) + counts.Count(WM_SETTEXT));
     r.pps = 4322;
-    home.UpdateStatistics(&r);
+    home.ShowTrafficTexts(r);
     EXPECT_EQ(1, before.Count(WM_SETTEXT));
     EXPECT_EQ(1, after.Count(WM_SETTEXT));
     EXPECT_EQ(0, counts.Count(WM_SETTEXT));
@@ -206,7 +306,17 @@ TEST_F(StatisticsPollTest, ZeroSampleWatchCountsAndDelivers) {
     EXPECT_EQ(ZeroSampleWatch::Deliver, watch.Next(true, 5));
     EXPECT_EQ(-1, watch.Counter());
     EXPECT_EQ(ZeroSampleWatch::Deliver, watch.Next(true, 0));  // zero after traffic: handed over
-    EXPECT_EQ(ZeroSampleWatch::Skip, watch.Next(false, 0));    // a failed read is not a record
+    // After traffic a failed read is no record: the first tells that the
+    // driver stopped answering, the next ones nothing, and the first good
+    // read after them that it answers again.
+    EXPECT_EQ(ZeroSampleWatch::Silent, watch.Next(false, 0));
+    EXPECT_TRUE(watch.DriverSilent());
+    EXPECT_EQ(ZeroSampleWatch::Skip, watch.Next(false, 0));
+    EXPECT_EQ(ZeroSampleWatch::Skip, watch.Next(false, 0));
+    EXPECT_EQ(ZeroSampleWatch::Recovered, watch.Next(true, 0));
+    EXPECT_FALSE(watch.DriverSilent());
+    EXPECT_EQ(ZeroSampleWatch::Deliver, watch.Next(true, 7));
+    EXPECT_EQ(ZeroSampleWatch::Silent, watch.Next(false, 0));  // a later silence is told again
     EXPECT_EQ(-1, watch.Counter());
 }
 
@@ -302,17 +412,30 @@ TEST_F(EventPollTest, EventsBeforeThePageExistsAppearInArrivalOrder) {
 
 namespace {
 
-// Records that come while there is no home page window wait; only the latest
-// is kept for it.
-TEST(StatisticsDeliveryTest, RecordsBeforeTheHomePageExistsKeepOnlyTheLatest) {
+// Updates that come while there is no home page window wait, merged: the
+// newest record and the newest caption win, an IIS reset asked for stays.
+TEST(StatisticsDeliveryTest, UpdatesBeforeTheHomePageExistsWaitMerged) {
     ASSERT_EQ(nullptr, g_pMainDlg);
-    DriverStatistics r = {};
-    for (uint32_t pps = 1; pps <= 3; ++pps) {
-        r.pps = pps;
-        PostStatisticsRecord(r);
+    StatisticsDisplay merged;
+    const struct {
+        uint32_t pps;
+        ProtectionCaption caption;
+        bool resetIis;
+    } updates[] = {{1, ProtectingCaption, true}, {2, FilteringCaption, false}, {3, KeepCaption, false}};
+    for (const auto& u : updates) {
+        StatisticsDisplay update;
+        update.hasRecord = true;
+        update.record.pps = u.pps;
+        update.caption = u.caption;
+        update.resetIis = u.resetIis;
+        PostStatisticsDisplay(update);
+        merged.Merge(update);
     }
-    EXPECT_EQ(0u, DeliverStatisticsRecords());
-    EXPECT_EQ(1u, PendingStatisticsRecords());
+    EXPECT_FALSE(DeliverStatisticsDisplay());
+    EXPECT_TRUE(StatisticsDisplayPending());
+    EXPECT_EQ(3u, merged.record.pps);
+    EXPECT_EQ(FilteringCaption, merged.caption);
+    EXPECT_TRUE(merged.resetIis);
 }
 
 }  // namespace

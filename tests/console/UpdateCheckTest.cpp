@@ -177,6 +177,31 @@ TEST(UpdateCheckFunctionsTest, RuleVersionsCompareAsUnsignedNumbers) {
     }
 }
 
+// The package may come only from the update server's own host and port.
+TEST(UpdateCheckFunctionsTest, OnlyUrlsOnTheUpdateServersHostAreDownloaded) {
+    std::string saved = UpdateCheck().host;
+    UpdateCheck().host = "update.example:8080";
+    const struct {
+        const wchar_t* url;
+        bool accepted;
+    } cases[] = {
+        {L"http://update.example:8080/files/korlupdate.exe", true},
+        {L"HTTP://UPDATE.EXAMPLE:8080/x", true},
+        {L"http://update.example:8080", true},
+        {L"http://update.example/files/korlupdate.exe", false},       // another port
+        {L"http://update.example:8081/files/korlupdate.exe", false},  // another port
+        {L"http://evil.example/files/korlupdate.exe", false},
+        {L"http://update.example:8080@evil.example/x", false},  // a user part hiding the host
+        {L"https://update.example:8080/x", false},
+        {L"file:///C:/windows/notepad.exe", false},
+        {L"", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.accepted, IsUpdateServerUrl(c.url)) << CStringA(c.url).GetString();
+    UpdateCheck().host.clear();
+    EXPECT_FALSE(IsUpdateServerUrl(L"http://update.example:8080/x"));
+    UpdateCheck().host = saved;
+}
+
 TEST(UpdateCheckFunctionsTest, ReleaseNotesTurnEscapedLineBreaksIntoRealOnes) {
     EXPECT_EQ(CString(L"a\r\nb"), ExpandReleaseNotes(L"a\\r\\nb"));
     EXPECT_EQ(CString(L"\r\n\r\n"), ExpandReleaseNotes(L"\\r\\n\\r\\n"));
@@ -302,6 +327,19 @@ TEST_F(UpdatePassTest, ARejectedOrFailedDownloadChangesNothing) {
         {"no Back folder",
          [&] {
              RemoveDirectoryW(folder_->File(L"Back").c_str());
+             Describe(4, 7);
+         }},
+        {"package on another host (the same server by another name)",
+         [&] {
+             std::string elsewhere = server_.Url("/files/korlupdate.bin");
+             elsewhere.replace(elsewhere.find("127.0.0.1"), 9, "localhost");
+             Serve("[LOADUPDATE]\r\nUPDATEVER=4\r\nUPDATADOWN=" + elsewhere + "\r\n[RULEUPDATE]\r\nUPDATEVER=7\r\n");
+         }},
+        {"package larger than the limit",
+         [&] {
+             HttpRoute large;
+             large.body = package_ + std::string((size_t)kUpdatePackageLimit + 1 - package_.size(), '\0');
+             server_.SetRoute("/files/korlupdate.bin", large);
              Describe(4, 7);
          }},
     };

@@ -12,6 +12,7 @@
 
 #include "AnsiText.h"
 #include "ChildProcess.h"
+#include "ConsoleSeams.h"
 #include "LoopbackHttpServer.h"
 #include "MainDialogFixture.h"
 #include "MessageBoxAnswerer.h"
@@ -123,11 +124,14 @@ TEST_F(UpdateDlgTest, WithoutAnUpdateHostNoCheckRuns) {
     EXPECT_EQ(0u, Requests());
 }
 
-TEST_F(UpdateDlgTest, StartUpdateRunsTheUpdaterAndEndsTheConsole) {
+// The updater comes from the console's own folder, not from the current one
+// (which here holds none).
+TEST_F(UpdateDlgTest, StartUpdateRunsTheUpdaterOfTheConsolesFolderAndEndsTheConsole) {
     UpdateCheck().host.clear();
+    ConsoleSeamsScope seams;
+    std::wstring programFolder = BuildPath(L"tools\\korlupdate");
+    Seams().programFolder = programFolder.c_str();
     ASSERT_TRUE(dialog_.Create(IDD_UPDATE, NULL));
-    std::wstring stub = BuildPath(L"tools\\korlupdate\\korlupdate.exe");
-    ASSERT_TRUE(CopyFileW(stub.c_str(), folder_->File(L"korlupdate.exe").c_str(), FALSE));
 
     dialog_.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_UPDATE_START, BN_CLICKED), 0);
     EXPECT_EQ(1, g_exits);
@@ -143,8 +147,14 @@ TEST_F(UpdateDlgTest, StartUpdateRunsTheUpdaterAndEndsTheConsole) {
     EXPECT_NE(nullptr, strstr(line, "./korlupdate.exe"));
 }
 
+// An updater in the current folder only is not run either.
 TEST_F(UpdateDlgTest, StartUpdateWithoutAnUpdaterSaysSoAndKeepsRunning) {
     UpdateCheck().host.clear();
+    ConsoleSeamsScope seams;
+    std::wstring programFolder = folder_->File(L"Back");  // holds no updater
+    Seams().programFolder = programFolder.c_str();
+    ASSERT_TRUE(CopyFileW(BuildPath(L"tools\\korlupdate\\korlupdate.exe").c_str(),
+                          folder_->File(L"korlupdate.exe").c_str(), FALSE));
     ASSERT_TRUE(dialog_.Create(IDD_UPDATE, NULL));
     MessageBoxAnswerer boxes;
     boxes.Answer(L"korlupdate.exe", IDOK);
@@ -173,6 +183,7 @@ protected:
         MainDialogFixture::TearDown();
     }
     UpdateCheckSettings saved_;
+    std::wstring programFolder_ = BuildPath(L"tools\\korlupdate");
 };
 
 TEST_F(UpdateInConsoleTest, StartUpdateRemovesTheIconAndStopsTheWorkersBeforeTheEnd) {
@@ -180,8 +191,7 @@ TEST_F(UpdateInConsoleTest, StartUpdateRemovesTheIconAndStopsTheWorkersBeforeThe
     CvarnholdDlg* main = CreateMainDialog();
     ASSERT_NE(nullptr, main);
     ASSERT_NE(nullptr, main->m_pUpdateDlg);
-    ASSERT_TRUE(CopyFileW(BuildPath(L"tools\\korlupdate\\korlupdate.exe").c_str(),
-                          folder_->File(L"korlupdate.exe").c_str(), FALSE));
+    Seams().programFolder = programFolder_.c_str();
     main->m_pUpdateDlg->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_UPDATE_START, BN_CLICKED), 0);
     EXPECT_EQ(1, g_exits);
     ASSERT_FALSE(NotifyCalls().empty());

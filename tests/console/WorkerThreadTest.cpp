@@ -7,7 +7,10 @@
 #include <afxwin.h>
 
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
+#include "MessagePump.h"
 #include "ScratchFolder.h"
 #include "TestWindow.h"
 #include "WorkerThread.h"
@@ -118,6 +121,47 @@ TEST(WorkerThreadTest, TheShutdownTraceNamesStoppedAndMissedWorkers) {
     EXPECT_TRUE(stuck.StopAndJoin());
     ::SetEnvironmentVariableW(L"VARNHOLD_SHUTDOWN_TRACE", NULL);
     EXPECT_EQ("stopped quick worker\r\nmissed stuck worker\r\nstopped stuck worker\r\n", trace.Read());
+    ::CloseHandle(release);
+}
+
+// The names the missed-join handler was given.
+std::vector<std::string> g_missedJoins;
+void RecordMissedJoin(const char* what) { g_missedJoins.push_back(what); }
+
+// A worker destroyed while its thread still runs hands its name to the
+// missed-join handler before its memory goes (the program's handler ends the
+// process there); the missed count tells the main dialog the same.
+TEST(WorkerThreadTest, DestroyingAWorkerWhoseThreadRunsCallsTheMissedJoinHandler) {
+    HANDLE release = ::CreateEventW(NULL, TRUE, FALSE, NULL);
+    LONG before = CWorkerThread::LiveCount();
+    g_missedJoins.clear();
+    MissedJoinHandler previous = SetMissedJoinHandler(&RecordMissedJoin);
+    {
+        CWorkerThread worker;
+        worker.SetName("stuck reader");
+        worker.SetDestructorJoinTimeout(50);
+        ASSERT_TRUE(worker.Start(&IgnoreStop, release));
+        EXPECT_FALSE(worker.StopAndJoin(50));
+        EXPECT_EQ(1, CWorkerThread::MissedCount());
+    }
+    EXPECT_EQ(std::vector<std::string>{"stuck reader"}, g_missedJoins);
+    SetMissedJoinHandler(previous);
+    // The thread uses only the event, which outlives it here.
+    ::SetEvent(release);
+    EXPECT_TRUE(PumpUntil([&] { return CWorkerThread::LiveCount() == before; }));
+    ::CloseHandle(release);
+}
+
+// A worker that missed a join and was joined later counts no more.
+TEST(WorkerThreadTest, AMissedJoinFollowedByAJoinLeavesNoMissedWorker) {
+    HANDLE release = ::CreateEventW(NULL, TRUE, FALSE, NULL);
+    CWorkerThread worker;
+    ASSERT_TRUE(worker.Start(&IgnoreStop, release));
+    EXPECT_FALSE(worker.StopAndJoin(20));
+    EXPECT_EQ(1, CWorkerThread::MissedCount());
+    ::SetEvent(release);
+    EXPECT_TRUE(worker.StopAndJoin());
+    EXPECT_EQ(0, CWorkerThread::MissedCount());
     ::CloseHandle(release);
 }
 

@@ -1,7 +1,7 @@
 // The built varnhold.exe as an operator runs it: a child process in a scratch
-// folder with the sample database and location file, the simulated driver
-// loaded, the attack scenario played against it (tools/scenario) and its
-// windows read from outside. Closing it is checked through the shutdown trace
+// folder with the sample database and the real location file, the simulated
+// driver loaded, the attack scenario played against it (tools/scenario) and
+// its windows read from outside. Closing it is checked through the shutdown trace
 // (VARNHOLD_SHUTDOWN_TRACE) and the driver's log.
 #include <windows.h>
 
@@ -12,6 +12,7 @@
 
 #include "ChildProcess.h"
 #include "MessageBoxAnswerer.h"
+#include "RealLocationFile.h"
 #include "SampleDatabase.h"
 #include "Scenario.h"
 #include "ScratchFolder.h"
@@ -38,9 +39,21 @@ protected:
     void SetUp() override {
         DriverFixture::SetUp();
         if (HasFatalFailure()) return;
+        // The scenario's addresses lie in ranges of the real location file
+        // and it checks their locations as that file gives them.
+        std::wstring locations = RealLocationFile();
+        if (locations.empty())
+            GTEST_SKIP() << "the dependency cache has no real location database (\"" << RealLocationFileName()
+                         << "\"); tools/setup.sh fetches it";
+        // A server always has a little traffic: with none at all, a console
+        // that is slow to start (a loaded machine) warns of a damaged driver
+        // after 11 zero samples, and that box holds its statistics poll.
+        std::vector<uint8_t> idle = AttackScenario::StatisticsRecord(100, 0, false);
+        ASSERT_TRUE(SimulatedDriver::InjectStatistics(device(), idle.data()));
         folder_.reset(new ScratchFolder(L"endtoend"));
         std::string error;
         ASSERT_TRUE(WriteSampleFiles(folder_->path(), &error)) << error;
+        ASSERT_TRUE(CopyFileW(locations.c_str(), folder_->File(L"IPList.dll").c_str(), FALSE));
         trace_ = folder_->File(L"shutdown.txt");
         SetEnvironmentVariableW(L"VARNHOLD_SHUTDOWN_TRACE", trace_.c_str());
         console_.reset(new ChildProcess(Quote(BuildPath(L"varnhold.exe")), folder_->path()));

@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include <sqlite3.h>
+#include <string>
 
 #include "ConsoleDatabase.h"
 #include "ConsoleTables.h"
@@ -24,7 +25,27 @@ int CollectSelected(void*, int columns, char** values, char** names) {
     return Collect(&g_selected, columns, values, names);
 }
 
+// Writes the header's write version byte of the database at `path`.
+bool WriteDatabaseWriteVersion(const std::wstring& path, unsigned char version) {
+    HANDLE file = CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    const LONG kWriteVersionOffset = 18;
+    DWORD written = 0;
+    bool ok = SetFilePointer(file, kWriteVersionOffset, nullptr, FILE_BEGIN) == (DWORD)kWriteVersionOffset &&
+              WriteFile(file, &version, 1, &written, nullptr) && written == 1;
+    CloseHandle(file);
+    return ok;
+}
+
 }  // namespace
+
+bool MakeDatabaseReadOnly(const std::wstring& path) {
+    return WriteDatabaseWriteVersion(path, 3) && SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_READONLY);
+}
+
+bool MakeDatabaseWritable(const std::wstring& path) {
+    return SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL) && WriteDatabaseWriteVersion(path, 1);
+}
 
 std::vector<TableRow> ReadTable(const char* table) {
     std::vector<TableRow> rows;

@@ -20,3 +20,12 @@ inline std::vector<TableRow> SelectedIpListRows() { return SelectedRows("GBIPLis
 std::string SettingValue(const char* column);
 // Runs statements; false (and the message in `error`) when one fails.
 bool RunStatements(const char* sql, std::string* error = nullptr);
+
+// Makes the database file at `path` one the console can read but not write,
+// as a read-only file is on Windows. The file's read-only attribute alone
+// does not serve here: Wine runs as the Unix user, and for root a file
+// without write permission is still writable. So the header's write version
+// (byte 18) is also raised to 3, which SQLite of this version opens read-only
+// (SQLITE_READONLY on every write). MakeDatabaseWritable undoes both.
+bool MakeDatabaseReadOnly(const std::wstring& path);
+bool MakeDatabaseWritable(const std::wstring& path);

@@ -149,6 +149,10 @@ bool SimulatedDriver::SetVersion(HANDLE device, uint32_t version) {
     return Control(device, KORLSIM_SET_VERSION, &version, sizeof version, nullptr, 0);
 }
 
+bool SimulatedDriver::SetRefusals(HANDLE device, uint32_t mask) {
+    return Control(device, KORLSIM_SET_REFUSALS, &mask, sizeof mask, nullptr, 0);
+}
+
 bool SimulatedDriver::Info(HANDLE device, KorlSimInfo* info) {
     DWORD got = 0;
     return Control(device, KORLSIM_GET_INFO, nullptr, 0, info, sizeof *info, &got) && got == sizeof *info;

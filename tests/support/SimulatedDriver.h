@@ -69,6 +69,10 @@ public:
     static bool InjectStatistics(HANDLE device, const void* record72);
     static bool QueueEvent(HANDLE device, uint32_t kind, const void* record24);
     static bool SetVersion(HANDLE device, uint32_t version);
+    // Makes the console codes of the functions in `mask` fail (bit n: the
+    // code of function 0x800 + n, RefusalBit); 0 answers every code again.
+    static bool SetRefusals(HANDLE device, uint32_t mask);
+    static uint32_t RefusalBit(DWORD code) { return 1u << (((code >> 2) & 0xFFF) - 0x800); }
     static bool Info(HANDLE device, KorlSimInfo* info);
     // Every command logged from sequence `first` on. A log that cannot be
     // read fails the current test (and answers what was read).

@@ -1,11 +1,12 @@
 // Start to first paint: from process start until the program's main window
 // is visible and its thread answers WM_NULL, for varnhold.exe (in a scratch
-// folder with the sample database and location file, the simulated driver
-// loaded) beside the plain Win32 dialog program tools/plaindlg. Each program
-// is started `runs` times (argument, 5 by default) and then closed; the
-// figures are the median and the range. A second argument names another
-// console program to measure in place of the build's (another build of it,
-// for a comparison on the same machine at the same time):
+// folder with the sample database and the real location file of the
+// dependency cache as the product ships it, the simulated driver loaded)
+// beside the plain Win32 dialog program tools/plaindlg. Each program is
+// started `runs` times (argument, 5 by default) and then closed; the figures
+// are the median and the range. A second argument names another console
+// program to measure in place of the build's (another build of it, for a
+// comparison on the same machine at the same time):
 //   startupbench [runs] [varnhold.exe]
 #include <windows.h>
 
@@ -17,6 +18,7 @@
 #include "BenchConsole.h"
 #include "BenchSupport.h"
 #include "ChildProcess.h"
+#include "RealLocationFile.h"
 #include "SampleDatabase.h"
 #include "ScratchFolder.h"
 #include "SimulatedDriver.h"
@@ -77,6 +79,12 @@ int wmain(int argc, wchar_t** argv) {
     std::string error;
     if (!WriteSampleFiles(folder.path(), &error)) {
         printf("varnhold: the sample files cannot be written (%s)\n", error.c_str());
+        return 1;
+    }
+    std::wstring locations = RealLocationFile();
+    if (locations.empty() || !CopyFileW(locations.c_str(), folder.File(L"IPList.dll").c_str(), FALSE)) {
+        printf("varnhold: the real location database (%s) is missing; tools/setup.sh fetches it\n",
+               RealLocationFileName());
         return 1;
     }
     std::wstring console = argc > 2 ? argv[2] : BuildPath(L"varnhold.exe");

@@ -29,6 +29,10 @@
 #define KORLSIM_GET_INFO          KORLSIM_CODE(0x905)
 /* in: uint32_t KORLSIM_LIST_*; out: the list's items back to back. */
 #define KORLSIM_READ_LIST         KORLSIM_CODE(0x906)
+/* in: uint32_t mask: bit n set makes the console code of function number
+ * 0x800 + n fail with STATUS_DEVICE_NOT_READY (logged, nothing changed), as
+ * a driver that stops answering or refuses a command would; 0 ends it. */
+#define KORLSIM_SET_REFUSALS      KORLSIM_CODE(0x907)
 
 #define KORLSIM_EVENT_ATTACK 0u
 #define KORLSIM_EVENT_LEGAL  1u
@@ -54,6 +58,7 @@ typedef struct KorlSimLogEntry {
     uint32_t returned;                    /* bytes returned */
     uint32_t status;                      /* NTSTATUS of the answer */
     uint8_t input[KORLSIM_LOG_INPUT_MAX]; /* first input bytes, the rest zero */
+    uint64_t time;                        /* system time of arrival, 100 ns units since 1601 (FILETIME) */
 } KorlSimLogEntry;
 
 typedef struct KorlSimUrl {
@@ -77,18 +82,18 @@ typedef struct KorlSimInfo {
     uint32_t legalQueued;
     uint32_t logTotal;    /* commands logged since the last reset */
     uint32_t logCapacity; /* entries kept; older ones are dropped */
-    uint32_t reserved;
+    uint32_t refusals;    /* mask of KORLSIM_SET_REFUSALS */
     char agentText[328];
 } KorlSimInfo;
 
 #ifdef __cplusplus
 static_assert(sizeof(KorlSimEvent) == 28, "event");
-static_assert(sizeof(KorlSimLogEntry) == 352, "log entry");
+static_assert(sizeof(KorlSimLogEntry) == 360, "log entry");
 static_assert(sizeof(KorlSimUrl) == 320, "url");
 static_assert(sizeof(KorlSimInfo) == 392, "info");
 #else
 _Static_assert(sizeof(KorlSimEvent) == 28, "event");
-_Static_assert(sizeof(KorlSimLogEntry) == 352, "log entry");
+_Static_assert(sizeof(KorlSimLogEntry) == 360, "log entry");
 _Static_assert(sizeof(KorlSimUrl) == 320, "url");
 _Static_assert(sizeof(KorlSimInfo) == 392, "info");
 #endif

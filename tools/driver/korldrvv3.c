@@ -90,6 +90,7 @@ typedef struct DriverState {
     EventQueue legal;
     KorlSimLogEntry log[LOG_SIZE]; /* ring indexed by sequence % LOG_SIZE */
     uint32_t logTotal;             /* commands logged since the last reset */
+    uint32_t refusals;             /* console functions that fail (KORLSIM_SET_REFUSALS) */
 } DriverState;
 
 static DriverState g_state;
@@ -264,6 +265,7 @@ static void FillInfo(KorlSimInfo* info) {
     info->legalQueued = g_state.legal.count;
     info->logTotal = g_state.logTotal;
     info->logCapacity = LOG_SIZE;
+    info->refusals = g_state.refusals;
     memcpy(info->agentText, g_state.agentText, sizeof info->agentText);
 }
 
@@ -316,11 +318,14 @@ static uint32_t ReadLog(uint32_t first, uint8_t* out, uint32_t capacity) {
 static void LogCommand(uint32_t code, const uint8_t* input, uint32_t inLen, uint32_t outLen) {
     KorlSimLogEntry* e = &g_state.log[g_state.logTotal % LOG_SIZE];
     uint32_t n = inLen < KORLSIM_LOG_INPUT_MAX ? inLen : KORLSIM_LOG_INPUT_MAX;
+    LARGE_INTEGER now;
     memset(e, 0, sizeof *e);
     e->sequence = g_state.logTotal++;
     e->code = code;
     e->inputLength = inLen;
     e->outputCapacity = outLen;
+    KeQuerySystemTime(&now);
+    e->time = (uint64_t)now.QuadPart;
     if (input && n) memcpy(e->input, input, n);
 }
 
@@ -332,7 +337,10 @@ static void LogAnswer(uint32_t returned, NTSTATUS status) {
 
 /* Answers one console code; `buf` is the system buffer (input, then output). */
 static NTSTATUS ConsoleCommand(uint32_t code, uint8_t* buf, uint32_t inLen, uint32_t outLen, uint32_t* returned) {
+    uint32_t function = (code >> 2) & 0xFFF;
     *returned = 0;
+    if (function >= 0x800 && function < 0x820 && (g_state.refusals & (1u << (function - 0x800))))
+        return STATUS_DEVICE_NOT_READY;
     switch (code) {
     case KORL_START_PROTECTION: g_state.state = 1; return STATUS_SUCCESS;
     case KORL_STOP_PROTECTION: g_state.state = 0; return STATUS_SUCCESS;
@@ -427,6 +435,10 @@ static NTSTATUS TestCommand(uint32_t code, uint8_t* buf, uint32_t inLen, uint32_
         if (inLen < 4) return STATUS_INVALID_PARAMETER;
         arg = ReadU32(buf);
         *returned = ReadList(arg, buf, outLen);
+        return STATUS_SUCCESS;
+    case KORLSIM_SET_REFUSALS:
+        if (inLen < 4) return STATUS_INVALID_PARAMETER;
+        g_state.refusals = ReadU32(buf);
         return STATUS_SUCCESS;
     default: return STATUS_INVALID_DEVICE_REQUEST;
     }

@@ -1,3 +1,5 @@
+#include <winsock2.h>
+
 #include <windows.h>
 
 #include <commctrl.h>
@@ -5,6 +7,20 @@
 #include <gdiplus.h>
 
 #include "Scenario.h"
+
+// Read from the pinned real location file (lib-qqwry 1.3.4): country, one
+// blank, area; the file's own area " CZ88.NET" begins with a blank.
+const ScenarioSource kAttackSources[7] = {
+    {5, 6, 7, L"德国  CZ88.NET"},        // 5.4.0.0 - 5.7.255.255
+    {41, 0, 0, L"南非  CZ88.NET"},       // 41.0.0.0 - 41.31.255.255
+    {77, 88, 8, L"俄罗斯  CZ88.NET"},    // 77.88.0.0 - 77.88.63.255
+    {81, 2, 69, L"英国  CZ88.NET"},      // 81.2.64.0 - 81.2.127.255
+    {177, 0, 0, L"巴西  CZ88.NET"},      // 177.0.0.0 - 177.85.96.255
+    {58, 1, 2, L"日本 富士通公司"},      // 58.0.0.0 - 58.1.255.255
+    {200, 1, 1, L"委内瑞拉  CZ88.NET"},  // 200.1.0.0 - 200.1.5.255
+};
+const ScenarioSource kLegalSource = {36, 110, 1, L"北京市 电信"};  // 36.110.0.0 - 36.110.36.25
+const wchar_t kLoopbackLocation[] = L"局域网 IP";                  // 127.0.0.2 - 127.255.255.255
 
 namespace {
 
@@ -102,6 +118,47 @@ AttackScenario::AttackScenario(DWORD consoleProcessId, const ScenarioPhases& pha
 
 AttackScenario::~AttackScenario() {
     if (device_ != INVALID_HANDLE_VALUE) CloseHandle(device_);
+    for (uintptr_t socket : sockets_) closesocket((SOCKET)socket);
+    if (winsockStarted_) WSACleanup();
+}
+
+bool AttackScenario::OpenLoopbackConnections(int count) {
+    WSADATA data;
+    if (!winsockStarted_ && WSAStartup(MAKEWORD(2, 2), &data) != 0) {
+        Fail("Winsock does not start");
+        return false;
+    }
+    winsockStarted_ = true;
+    SOCKET listener = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
+    sockaddr_in address = {};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = inet_addr("127.0.0.1");
+    int length = sizeof address;
+    if (listener == INVALID_SOCKET || bind(listener, (sockaddr*)&address, sizeof address) != 0 ||
+        listen(listener, count) != 0 || getsockname(listener, (sockaddr*)&address, &length) != 0) {
+        if (listener != INVALID_SOCKET) closesocket(listener);
+        Fail("no listener on 127.0.0.1 for the loopback connections");
+        return false;
+    }
+    sockets_.push_back(listener);
+    for (int i = 0; i < count; ++i) {
+        SOCKET client = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
+        sockaddr_in from = {};
+        from.sin_family = AF_INET;
+        from.sin_addr.s_addr = htonl(0x7F000002u + (u_long)i);  // 127.0.0.2 up
+        if (client == INVALID_SOCKET) break;
+        sockets_.push_back(client);
+        if (bind(client, (sockaddr*)&from, sizeof from) != 0 ||
+            connect(client, (sockaddr*)&address, sizeof address) != 0)
+            break;
+        SOCKET accepted = accept(listener, nullptr, nullptr);
+        if (accepted == INVALID_SOCKET) break;
+        sockets_.push_back(accepted);
+        ++loopbackConnections_;
+    }
+    Say("loopback connections open: " + std::to_string(loopbackConnections_));
+    if (loopbackConnections_ != count) Fail("only " + std::to_string(loopbackConnections_) + " loopback connections");
+    return loopbackConnections_ == count;
 }
 
 void AttackScenario::Say(const std::string& line) {
@@ -286,13 +343,15 @@ void AttackScenario::Second(const char* phase, uint32_t pps, uint32_t blocked, b
     if (attack) {
         for (uint16_t reason = 1; reason <= 7; ++reason) {
             event.kind = KORLSIM_EVENT_ATTACK;
-            std::vector<uint8_t> r = EventRecord((uint8_t)reason, 0, 0, (uint8_t)(9 + index % 200), reason);
+            const ScenarioSource& from = kAttackSources[reason - 1];
+            std::vector<uint8_t> r = EventRecord(from.a, from.b, from.c, (uint8_t)(9 + index % 200), reason);
             memcpy(event.record, r.data(), 24);
             Control(device_, KORLSIM_QUEUE_EVENT, &event, sizeof event, nullptr, 0);
         }
     } else if (pps > 1000) {
         event.kind = KORLSIM_EVENT_LEGAL;
-        std::vector<uint8_t> r = EventRecord(58, 1, 2, (uint8_t)(10 + index % 200), 0);
+        std::vector<uint8_t> r =
+            EventRecord(kLegalSource.a, kLegalSource.b, kLegalSource.c, (uint8_t)(10 + index % 200), 0);
         memcpy(event.record, r.data(), 24);
         Control(device_, KORLSIM_QUEUE_EVENT, &event, sizeof event, nullptr, 0);
     }
@@ -330,6 +389,15 @@ void AttackScenario::Play() {
     for (int i = 0; i < phases_.mostlySeconds; ++i) Second("mostly", 60000, 58000, true, i);
     WaitForCaption(L"已启动(过滤)", 5000);
     if (!Sent(0x222058, "mostly")) Fail("mostly blocked: no 0x222058");
+    // The home page in the flood, while the console filters.
+    if (!screenshots_.empty()) {
+        CreateDirectoryW(screenshots_.c_str(), nullptr);
+        ShowPage(1000);
+        Second("mostly", 60000, 58000, true, 0);
+        std::wstring path = screenshots_ + L"\\home.png";
+        if (!SaveWindowPng(main_, path)) Fail("screenshot " + Utf8(path) + " not written");
+        Say("home.png taken with the caption \"" + Utf8(WindowText(main_)) + "\"");
+    }
 
     Say("surge");
     for (int i = 0; i < phases_.surgeSeconds; ++i) Second("surge", 60000, 30000, true, i);
@@ -361,13 +429,41 @@ void AttackScenario::Play() {
     Say("attack log: " + std::to_string(attacks.size()) + " rows, legal log: " + std::to_string(legal.size()));
     if (!attacks.empty()) Say("  " + Utf8(attacks.front()));
     if (!legal.empty()) Say("  " + Utf8(legal.front()));
-    if (!Contains(attacks, L"1.0.0.9", L"美国 加利福尼亚州", L"网站CC攻击"))
-        Fail("the attack log has no row 1.0.0.9 | 美国 加利福尼亚州 | 网站CC攻击");
     static const wchar_t* const kReasons[] = {L"网站CC攻击",   L"屏蔽海外IP",  L"禁止代理访问",   L"禁止固定规则",
                                               L"洪水攻击警告", L"DNS攻击警告", L"伪造TCP连接攻击"};
-    for (const wchar_t* reason : kReasons)
-        if (!Contains(attacks, reason)) Fail("the attack log has no row of " + Utf8(reason));
-    if (!Contains(legal, L"中国 北京市")) Fail("the legal log has no row from 中国 北京市");
+    for (int reason = 1; reason <= 7; ++reason) {
+        const ScenarioSource& from = kAttackSources[reason - 1];
+        std::wstring first = std::to_wstring(from.a) + L"." + std::to_wstring(from.b) + L"." + std::to_wstring(from.c) +
+                             L".9 | " + from.location + L" | " + kReasons[reason - 1];
+        if (!Contains(attacks, first)) Fail("the attack log has no row \"" + Utf8(first) + "\"");
+    }
+    CheckLogLocations(attacks, true);
+    CheckLogLocations(legal, false);
+    if (legal.empty()) Fail("the legal log is empty");
+}
+
+void AttackScenario::CheckLogLocations(const std::vector<std::wstring>& rows, bool attack) {
+    static const wchar_t* const kReasons[] = {L"网站CC攻击",   L"屏蔽海外IP",  L"禁止代理访问",   L"禁止固定规则",
+                                              L"洪水攻击警告", L"DNS攻击警告", L"伪造TCP连接攻击"};
+    int wrong = 0;
+    for (const std::wstring& row : rows) {
+        unsigned a = 0, b = 0, c = 0, d = 0;
+        bool known = swscanf(row.c_str(), L"%u.%u.%u.%u", &a, &b, &c, &d) == 4;
+        std::wstring expected;
+        if (known && !attack && a == kLegalSource.a && b == kLegalSource.b && c == kLegalSource.c)
+            expected = std::wstring(L" | ") + kLegalSource.location;
+        for (int i = 0; known && attack && i < 7; ++i)
+            if (a == kAttackSources[i].a && b == kAttackSources[i].b && c == kAttackSources[i].c)
+                expected = std::wstring(L" | ") + kAttackSources[i].location + L" | " + kReasons[i];
+        size_t bar = row.find(L" | ");
+        if (expected.empty() || bar == std::wstring::npos || row.substr(bar) != expected) {
+            if (++wrong <= 5)
+                Fail(std::string(attack ? "attack" : "legal") + " log row \"" + Utf8(row) + "\" is not \"" +
+                     Utf8(row.substr(0, bar)) + Utf8(expected) + "\"");
+        }
+    }
+    Say(std::string(attack ? "attack" : "legal") + " log: the location of all " + std::to_string(rows.size()) +
+        " rows checked, " + std::to_string(wrong) + " wrong");
 }
 
 void AttackScenario::ShowPage(int buttonId) {
@@ -380,19 +476,26 @@ void AttackScenario::ShowPage(int buttonId) {
     Pause(700);
 }
 
-void AttackScenario::SaveScreenshots(const std::wstring& folder) {
-    CreateDirectoryW(folder.c_str(), nullptr);
+void AttackScenario::SaveScreenshots() {
+    if (screenshots_.empty()) return;
+    CreateDirectoryW(screenshots_.c_str(), nullptr);
     SetForegroundWindow(main_);
     static const struct {
         int button;
         const wchar_t* name;
-    } kPages[] = {{1000, L"home"}, {1007, L"port"}, {1008, L"url"}, {1010, L"iplist"}, {1011, L"help"}};
+    } kPages[] = {{1007, L"port"}, {1008, L"url"}, {1010, L"iplist"}, {1011, L"help"}};
     for (const auto& page : kPages) {
         ShowPage(page.button);
-        std::wstring path = folder + L"\\" + page.name + L".png";
+        std::wstring path = screenshots_ + L"\\" + page.name + L".png";
         if (!SaveWindowPng(main_, path)) Fail("screenshot " + Utf8(path) + " not written");
     }
-    // The connection list of the port page: a modal dialog of the console.
+    SaveConnectionList();
+    SaveUpdateDialog();
+    ShowPage(1000);
+}
+
+void AttackScenario::SaveConnectionList() {
+    // The connection list of the port page, refreshed: a dialog of the console.
     ShowPage(1007);
     Click(main_, kPortMarker, 1077);
     HWND dialog = nullptr;
@@ -405,13 +508,74 @@ void AttackScenario::SaveScreenshots(const std::wstring& folder) {
     }
     if (!dialog) {
         Fail("the connection dialog did not open");
-    } else {
-        Pause(1500);
-        if (!SaveWindowPng(dialog, folder + L"\\connections.png")) Fail("screenshot connections.png not written");
-        PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
-        Pause(500);
+        return;
     }
-    ShowPage(1000);
+    // "刷新连接" fills the list from the monitor's last snapshot (one every
+    // 10 s): pressed again until the loopback connections are there.
+    std::vector<std::wstring> rows;
+    for (int attempt = 0; attempt < 12; ++attempt) {
+        PostMessageW(GetDlgItem(dialog, 1032), BM_CLICK, 0, 0);
+        Pause(1000);
+        rows = ListRows(GetDlgItem(dialog, 1035));
+        int loopback = 0;
+        for (const std::wstring& row : rows)
+            if (row.compare(0, 8, L"127.0.0.") == 0) ++loopback;
+        if (loopback >= loopbackConnections_ && loopbackConnections_ > 0) break;
+    }
+    Say("connection list: " + std::to_string(rows.size()) + " rows");
+    for (int i = 0; i < loopbackConnections_; ++i) {
+        std::wstring address = L"127.0.0." + std::to_wstring(2 + i);
+        bool found = false;
+        for (const std::wstring& row : rows)
+            if (row.compare(0, address.size() + 3, address + L" | ") == 0) {
+                found = true;
+                Say("  " + Utf8(row));
+                // address | port | state | count | location
+                if (row.find(L" | 连接 | 1 | ") == std::wstring::npos ||
+                    row.compare(row.size() - wcslen(kLoopbackLocation), std::wstring::npos, kLoopbackLocation) != 0)
+                    Fail("connection row \"" + Utf8(row) + "\" is not an established connection from " +
+                         Utf8(kLoopbackLocation));
+            }
+        if (!found) Fail("the connection list has no row of " + Utf8(address));
+    }
+    if (!SaveWindowPng(dialog, screenshots_ + L"\\connections.png")) Fail("screenshot connections.png not written");
+    PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+    Pause(500);
+}
+
+namespace {
+
+// The update dialog: a visible top-level window of the console with the
+// "开始更新" button (1069).
+BOOL CALLBACK UpdateDialogProc(HWND hwnd, LPARAM param) {
+    ConsoleSearch* search = reinterpret_cast<ConsoleSearch*>(param);
+    DWORD pid = 0;
+    GetWindowThreadProcessId(hwnd, &pid);
+    if (pid != search->processId || !IsWindowVisible(hwnd) || !GetDlgItem(hwnd, 1069)) return TRUE;
+    search->found = hwnd;
+    return FALSE;
+}
+
+}  // namespace
+
+void AttackScenario::SaveUpdateDialog() {
+    ConsoleSearch search = {process_, nullptr};
+    for (int i = 0; i < 100 && !search.found; ++i) {
+        EnumWindows(UpdateDialogProc, reinterpret_cast<LPARAM>(&search));
+        if (!search.found) Pause(100);
+    }
+    if (!search.found) {
+        Fail("the update dialog did not show (no rule update announced?)");
+        return;
+    }
+    std::wstring line = WindowText(GetDlgItem(search.found, 1068));
+    Say("update dialog: " + Utf8(line));
+    if (line.find(L"发现新的版本 版本号:") != 0) Fail("the update dialog says \"" + Utf8(line) + "\"");
+    // The screenshot is taken from the screen: the dialog is brought above
+    // the main window first, inside the screen.
+    SetWindowPos(search.found, HWND_TOPMOST, 40, 40, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
+    if (!SaveWindowPng(search.found, screenshots_ + L"\\update.png")) Fail("screenshot update.png not written");
+    SetWindowPos(search.found, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 bool SaveWindowPng(HWND hwnd, const std::wstring& path) {

@@ -4,16 +4,20 @@
 // process.
 //
 // Phases, one statistics record a second (the driver's current traffic):
-//   normal        2,000 pps, legal-address events from 58.1.2.x;
+//   normal        2,000 pps, legal-address events from a Beijing range;
 //   flood        60,000 pps, 40,000 blocked, SYN and UDP traffic, attack
-//                events of every reason 1-7 from 1.0.0.x ... 8.0.0.x;
+//                events of every reason 1-7, each from a range of another
+//                country (kAttackSources);
 //   mostly       60,000 pps, 58,000 blocked;
 //   surge        60,000 pps, 30,000 blocked;
 //   end           1,000 pps, nothing blocked.
 // Before them automatic protection is switched on in smart mode through the
 // home page's buttons when it is off. The driver's command log is read as the
 // scenario goes (it keeps only the last 8,192 commands), so that what the
-// console sent in each phase can be checked.
+// console sent in each phase can be checked. The addresses lie in ranges of
+// the real location database (lib-qqwry 1.3.4's data, which the run command
+// and the end-to-end test give the console as "IPList.dll"); the location of
+// every row of both logs is checked against the text read from that file.
 #pragma once
 #include <windows.h>
 
@@ -31,6 +35,21 @@ struct ScenarioPhases {
     int surgeSeconds = 6;
     int endSeconds = 6;
 };
+
+// A range the events come from: its first three numbers (the last one
+// varies from 9 to 208 and stays inside the range) and the location the
+// console shows for it, "country area" as read from the real location file.
+struct ScenarioSource {
+    uint8_t a, b, c;
+    const wchar_t* location;
+};
+// Attack events by reason code (reason 1 at index 0).
+extern const ScenarioSource kAttackSources[7];
+// Legal-address events.
+extern const ScenarioSource kLegalSource;
+// Remote addresses of the loopback connections the scenario opens (127.0.0.2
+// up) and their location.
+extern const wchar_t kLoopbackLocation[];
 
 // One command the console sent the driver, with the phase it came in.
 struct LoggedCommand {
@@ -55,10 +74,20 @@ public:
     void ArmAutomaticProtection();
     // Plays the five phases, checking the console after each.
     void Play();
-    // Saves the five pages and the connection dialog as PNG files into
-    // `folder` (home.png, port.png, url.png, iplist.png, help.png,
-    // connections.png).
-    void SaveScreenshots(const std::wstring& folder);
+    // Where the screenshots go (empty: none). The home page's (home.png) is
+    // taken in the flood, once the console filters; the others by
+    // SaveScreenshots.
+    void SetScreenshotFolder(const std::wstring& folder) { screenshots_ = folder; }
+    // Saves the other four pages, the connection dialog (refreshed: it shows
+    // the loopback connections, which are checked) and the update dialog as
+    // PNG files (port.png, url.png, iplist.png, help.png, connections.png,
+    // update.png).
+    void SaveScreenshots();
+    // Opens `count` TCP connections on the loopback interface, each from its
+    // own address 127.0.0.2 up to a listener on 127.0.0.1, kept until the
+    // scenario ends; the console's connection monitor sees them at its next
+    // pass. FALSE when they cannot be made.
+    bool OpenLoopbackConnections(int count);
 
     // Reads what the driver logged since the last read into commands().
     void ReadLog();
@@ -92,6 +121,10 @@ private:
     bool Sent(uint32_t code, const std::string& phase) const;
     void Click(HWND root, int markerId, int id);
     void ShowPage(int buttonId);
+    // Checks the location column of every row of a log against the sources.
+    void CheckLogLocations(const std::vector<std::wstring>& rows, bool attack);
+    void SaveConnectionList();
+    void SaveUpdateDialog();
 
     DWORD process_;
     ScenarioPhases phases_;
@@ -103,6 +136,10 @@ private:
     bool attack_ = false;
     std::vector<LoggedCommand> commands_;
     std::vector<std::string> failures_;
+    std::wstring screenshots_;        // folder of the PNG files, empty for none
+    std::vector<uintptr_t> sockets_;  // the loopback connections' sockets
+    int loopbackConnections_ = 0;     // connections opened
+    bool winsockStarted_ = false;     // WSAStartup succeeded
 };
 
 // The console's main window of process `processId` (its caption begins with

@@ -3,10 +3,11 @@
 //   scenario.exe [--phases N,F,M,S,E] [--screenshots FOLDER] [--close]
 //   scenario.exe --probe     (exit code 0 when the driver's device opens)
 // --phases: seconds of the normal, flood, mostly-blocked, surge and end
-// phases; --screenshots: PNG files of the five pages and the connection
-// dialog; --close: closes the console afterwards, its question answered Yes,
-// and expects it to end with exit code 0 within 10 s. The exit code is 0 when
-// every check held, 1 otherwise.
+// phases; --screenshots: PNG files of the five pages (the home page's in the
+// flood), the connection dialog with the scenario's loopback connections and
+// the update dialog; --close: closes the console afterwards, its question
+// answered Yes, and expects it to end with exit code 0 within 10 s. The exit
+// code is 0 when every check held, 1 otherwise.
 #include <windows.h>
 
 #include <cstdio>
@@ -44,10 +45,14 @@ int wmain(int argc, wchar_t** argv) {
         printf("scenario: %s\n", line.c_str());
         fflush(stdout);
     };
+    scenario.SetScreenshotFolder(screenshots);
     if (scenario.WaitForConsole(60000)) {
+        // Open before the attack, so that the console's connection monitor
+        // has them in its snapshot by the time the list is shown.
+        if (!screenshots.empty()) scenario.OpenLoopbackConnections(3);
         scenario.ArmAutomaticProtection();
         scenario.Play();
-        if (!screenshots.empty()) scenario.SaveScreenshots(screenshots);
+        scenario.SaveScreenshots();
         if (close) {
             DWORD pid = 0;
             GetWindowThreadProcessId(scenario.mainWindow(), &pid);
