@@ -15,8 +15,10 @@
 //     outside, send it the keys, and close it on Alt.
 //
 // A dialog shown as the popup of a library edit or menu button talks back to
-// its opener through CQelPParentEditPtr or CQelPParentMenuButtonPtr. The
-// backstage view's keys wait for the ribbon (subsystem 13).
+// its opener through CQelPParentEditPtr or CQelPParentMenuButtonPtr. In
+// backstage mode Home and Escape are taken; what they do to the backstage
+// view (close it, give it the focus) waits for that view, which the ribbon
+// (subsystem 13) does not have yet.
 #pragma once
 #include <afxtempl.h>
 #include <afxwin.h>
