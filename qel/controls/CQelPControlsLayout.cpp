@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "CQelPControlsLayout.h"
-#include "CQelPGlobalUtils.h"
+#include "CQelPDialogBar.h"
 
 IMPLEMENT_DYNAMIC(CQelPControlsLayout, CObject)
 
@@ -14,15 +14,13 @@ void CQelPControlsLayout::GetHostWndRect(CRect& rect) const {
     rect.SetRectEmpty();
     if (Owner == NULL || Owner->GetSafeHwnd() == NULL) return;
     Owner->GetClientRect(&rect);
-    // A property page's container is its client area (see the header); the
-    // dialog bar's scroll offset waits for the frames. A form view scrolls
-    // with its own scroll positions.
-    if (QelIsKindOfName(Owner, "CQelPFormView")) {
-        int x = Owner->GetScrollPos(SB_HORZ);
-        int y = Owner->GetScrollPos(SB_VERT);
-        rect.right += x;
-        rect.bottom += y;
-        rect.OffsetRect(-x, -y);
+    // A property page's container is its client area (see the header). A
+    // dialog bar lays its controls out over its whole content, scrolled.
+    if (const CQelPDialogBar* pBar = DYNAMIC_DOWNCAST(CQelPDialogBar, Owner)) {
+        const CPoint ptScroll = pBar->GetScrollOffset();
+        rect.right += ptScroll.x;
+        rect.bottom += ptScroll.y;
+        rect.OffsetRect(-ptScroll.x, -ptScroll.y);
     }
     rect.right = rect.left + std::max<int>(rect.Width(), MinSize.cx);
     rect.bottom = rect.top + std::max<int>(rect.Height(), MinSize.cy);

@@ -8,8 +8,12 @@
 // A property page lays out on its own client area: its sheet places every
 // page beside the navigation and grows it with the sheet, and the page's
 // minimum size already leaves out its header band, so the page's client
-// rectangle is the room its controls have. The dialog bar's scroll offset
-// comes with the frames; until then a dialog bar uses its client rectangle.
+// rectangle is the room its controls have (taking the navigation width and
+// the header band off it once more would hold the controls still until the
+// page had grown by that much). A dialog bar's container is its client area
+// scrolled by the bar's scroll offset, so that scrolled controls keep their
+// places in the content. (A library form view, which would scroll the same
+// way, does not exist in this build.)
 #pragma once
 #include <afxwin.h>
 
@@ -27,7 +31,7 @@ public:
     // Repositions the children for the current size of the window.
     virtual void AdjustLayout() = 0;
     // The container rectangle: the owner's client area (shifted by a dialog
-    // bar's or form view's scroll position), never smaller than MinSize.
+    // bar's scroll offset), never smaller than MinSize.
     virtual void GetHostWndRect(CRect& rect) const;
     virtual CSize GetMinSize() const { return MinSize; }
     virtual void SetMinSize(const CSize& size) { MinSize = size; }

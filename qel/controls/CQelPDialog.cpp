@@ -5,6 +5,7 @@
 #include "CQelPLocalResource.h"
 #include "CQelPMemDC.h"
 #include "CQelPPopupMenu.h"
+#include "CQelPRibbonBar.h"
 #include "CQelPShadowManager.h"
 #include "CQelPToolBarImages.h"
 #include "CQelPTooltipManager.h"
@@ -217,7 +218,11 @@ BOOL CQelPDialog::Expand(BOOL bExpand) {
     if (ExpandButton != NULL) {
         ::SendMessage(ExpandButton, BM_SETCHECK, IsExpanded, 0);
         const CString& strCaption = IsExpanded ? ExpandedCaption : CollapsedCaption;
-        if (!strCaption.IsEmpty()) ::SetWindowText(ExpandButton, strCaption);
+        if (!strCaption.IsEmpty()) {
+            ::SetWindowText(ExpandButton, strCaption);
+            if (CQelPButton* pButton = DYNAMIC_DOWNCAST(CQelPButton, CWnd::FromHandlePermanent(ExpandButton)))
+                pButton->SizeToContent();
+        }
     }
     RedrawWindow(NULL, NULL, QelRedrawAllNow);
     OnAfterExpand();
@@ -488,4 +493,26 @@ BOOL CQelPDialog::OnNeedToolTipText(UINT id, NMHDR* pNMH, LRESULT* pResult) {
 
 // Library frames with a ribbon bar are not part of this build: no parent
 // holds a ribbon image, so there is nothing to draw.
-void CQelPDialog::OnDrawFrameRibbonImage(CDC*, CRect) {}
+BOOL CQelPDialog::GetFrameRibbonImageRect(CRect rect, CRect& rectImage, CQelPToolBarImages*& pImages) const {
+    pImages = NULL;
+    CWnd* pParent = GetParent();
+    if (pParent == NULL || g_QelGlobalData.IsHighContrastScheme()) return FALSE;
+    CQelPVisualManager* pVM = CQelPVisualManager::GetInstance();
+    if (pVM == NULL || !pVM->AllowsFrameRibbonImage()) return FALSE;
+    CQelPRibbonBar* pRibbon = CQelPVisualManager::GetFrameRibbonBar(pParent);
+    if (pRibbon == NULL || pRibbon->GetSafeHwnd() == NULL || pRibbon->GetFrameImages().GetCount() == 0) return FALSE;
+    // The ribbon's client rectangle in the dialog, as high as the given one.
+    pRibbon->GetClientRect(&rectImage);
+    pRibbon->MapWindowPoints(const_cast<CQelPDialog*>(this), &rectImage);
+    rectImage.bottom = rectImage.top + rect.Height();
+    pImages = &pRibbon->GetFrameImages();
+    return TRUE;
+}
+
+void CQelPDialog::OnDrawFrameRibbonImage(CDC* pDC, CRect rect) {
+    CRect rectImage;
+    CQelPToolBarImages* pImages = NULL;
+    if (pDC == NULL || !GetFrameRibbonImageRect(rect, rectImage, pImages)) return;
+    const int kAlignRight = 2, kAlignTop = 0;  // DrawEx's alignments
+    pImages->DrawEx(pDC, rectImage, 0, kAlignRight, kAlignTop, CRect(0, 0, 0, 0), 255);
+}

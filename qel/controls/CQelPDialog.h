@@ -10,13 +10,15 @@
 // exists), then DoModal or Create(id, parent); OnCreate and OnInitDialog of
 // a derived dialog call the base versions first.
 //
-// The expand button's own control object and its sizing to the caption come
-// with the library button; the look's fill of the expand area and the frame
-// ribbon image of backstage pages come with the look slots that draw them.
+// An expandable dialog shows or hides its listed windows and grows by a fixed
+// height; its expand button takes the caption of the new state and sizes
+// itself to it when a library button object serves it (ExpandButtonControl,
+// bound by the dialog, or the object themed drawing gave it).
 #pragma once
 #include <afxtempl.h>
 #include <afxwin.h>
 
+#include "CQelPButton.h"
 #include "CQelPDlgImpl.h"
 
 class CQelPLocalResource;
@@ -58,7 +60,13 @@ public:
     virtual BOOL SetPlacement(const WINDOWPLACEMENT& wp) { return Impl.SetPlacement(wp); }
     virtual void OnDrawOverlay(CDC* pDC, CRect rect) {}
     virtual int GetLeftStripWidth() const { return 0; }
+    // In backstage decoration: image 0 of the frame ribbon's strip at the
+    // top right of the ribbon's client area mapped into the dialog, when the
+    // parent is a library frame with a ribbon and the look allows it.
     virtual void OnDrawFrameRibbonImage(CDC* pDC, CRect rect);
+    // Where that image goes (the ribbon's client area, as high as rect) and
+    // its strip; FALSE when there is nothing to draw.
+    BOOL GetFrameRibbonImageRect(CRect rect, CRect& rectImage, CQelPToolBarImages*& pImages) const;
     virtual void SetActiveMenu(CQelPPopupMenu* pMenu) { Impl.SetActiveMenu(pMenu); }
 
     // ---- Members ---------------------------------------------------------------
@@ -74,6 +82,7 @@ public:
     BOOL IsExpanded;                        // state of an expandable dialog
     CList<HWND, HWND> ExpandWindows;        // shown only while expanded
     HWND ExpandButton;                      // the expand button
+    CQelPButton ExpandButtonControl;        // its control object, for a dialog that binds it
     int ExpandHeight;                       // height added when expanding
     int ExpandAreaHeight;                   // height of the bottom expand area
     CString CollapsedCaption;               // expand button text when collapsed

@@ -11,14 +11,17 @@
 #include "CQelPDialog.h"
 #include "CQelPDlgImpl.h"
 #include "CQelPDrawManager.h"
+#include "CQelPDropDownList.h"
 #include "CQelPEdit.h"
 #include "CQelPFrameCaptionButton.h"
 #include "CQelPGlobalUtils.h"
 #include "CQelPGroup.h"
+#include "CQelPMenuButton.h"
 #include "CQelPPopupMenu.h"
 #include "CQelPPopupMenuBar.h"
 #include "CQelPProgressCtrl.h"
 #include "CQelPRegistry.h"
+#include "CQelPScrollBar.h"
 #include "CQelPShadowManager.h"
 #include "CQelPSliderCtrl.h"
 #include "CQelPSpinButtonCtrl.h"
@@ -145,6 +148,18 @@ BOOL CQelPDlgImpl::IsExcludedId(UINT nID, const CList<UINT, UINT>* pList) const 
     return ExcludedIds.Find(nID) != NULL;
 }
 
+namespace {
+// The window rectangle of a control in its parent's client coordinates.
+CWnd* ControlRectInParent(CWnd* pControl, RECT* pRect) {
+    if (pControl == NULL || pControl->GetSafeHwnd() == NULL) return NULL;
+    CRect rect;
+    pControl->GetWindowRect(&rect);
+    if (CWnd* pParent = pControl->GetParent()) pParent->ScreenToClient(&rect);
+    if (pRect != NULL) *pRect = rect;
+    return pControl;
+}
+}  // namespace
+
 // ---- The back-pointer of an edit's popup dialog --------------------------------------
 
 void CQelPParentEditPtr::ClosePopup(LPCTSTR lpszText, BOOL bOK, LPARAM) {
@@ -160,14 +175,7 @@ void CQelPParentEditPtr::OnPopupDestroyed() {
         m_pEdit->RedrawWindow(NULL, NULL, RDW_FRAME | RDW_UPDATENOW | RDW_ERASE | RDW_INVALIDATE);
 }
 
-CWnd* CQelPParentEditPtr::GetParentRect(RECT* pRect) {
-    if (m_pEdit == NULL || m_pEdit->GetSafeHwnd() == NULL) return NULL;
-    CRect rect;
-    m_pEdit->GetWindowRect(&rect);
-    if (CWnd* pParent = m_pEdit->GetParent()) pParent->ScreenToClient(&rect);
-    if (pRect != NULL) *pRect = rect;
-    return m_pEdit;
-}
+CWnd* CQelPParentEditPtr::GetParentRect(RECT* pRect) { return ControlRectInParent(m_pEdit, pRect); }
 
 void CQelPParentEditPtr::GetParentText(CString& strText) {
     if (m_pEdit != NULL && m_pEdit->GetSafeHwnd() != NULL) m_pEdit->GetWindowText(strText);
@@ -175,6 +183,28 @@ void CQelPParentEditPtr::GetParentText(CString& strText) {
 
 void CQelPParentEditPtr::SetParentText(LPCTSTR lpszText) {
     if (m_pEdit != NULL && m_pEdit->GetSafeHwnd() != NULL) m_pEdit->SetWindowText(lpszText);
+}
+
+// ---- The back-pointer of a menu button's popup dialog --------------------------------
+
+void CQelPParentMenuButtonPtr::ClosePopup(LPCTSTR lpszText, BOOL bOK, LPARAM) {
+    if (m_pButton == NULL || m_pButton->GetSafeHwnd() == NULL) return;
+    if (bOK && lpszText != NULL) m_pButton->SetWindowText(lpszText);
+    m_pButton->ClosePopupDlg(lpszText, bOK);
+}
+
+void CQelPParentMenuButtonPtr::OnPopupDestroyed() {
+    if (m_pButton != NULL) m_pButton->OnPopupDlgClosed();
+}
+
+CWnd* CQelPParentMenuButtonPtr::GetParentRect(RECT* pRect) { return ControlRectInParent(m_pButton, pRect); }
+
+void CQelPParentMenuButtonPtr::GetParentText(CString& strText) {
+    if (m_pButton != NULL && m_pButton->GetSafeHwnd() != NULL) m_pButton->GetWindowText(strText);
+}
+
+void CQelPParentMenuButtonPtr::SetParentText(LPCTSTR lpszText) {
+    if (m_pButton != NULL && m_pButton->GetSafeHwnd() != NULL) m_pButton->SetWindowText(lpszText);
 }
 
 // ---- Child theming and control colours -------------------------------------------
@@ -188,28 +218,16 @@ CWnd* CQelPDlgImpl::CreateControlObject(QelPControlClass nClass) {
         return NULL;
     }
     switch (nClass) {
-    case QelPGroup: return new CQelPGroup;
-    case QelPStatic: return new CQelPStatic;
     case QelPButton: return new CQelPButton;
+    case QelPGroup: return new CQelPGroup;
     case QelPProgressCtrl: return new CQelPProgressCtrl;
+    case QelPSliderCtrl: return new CQelPSliderCtrl;
     case QelPEdit: return new CQelPEdit;
     case QelPComboBox: return new CQelPComboBox;
+    case QelPScrollBar: return new CQelPScrollBar;
     case QelPSpinButtonCtrl: return new CQelPSpinButtonCtrl;
-    case QelPSliderCtrl: return new CQelPSliderCtrl;
-    default: break;
+    case QelPStatic: return new CQelPStatic;
     }
-    // The other kinds' classes belong to the controls built after the dialog:
-    // found by name once the program has them (and they are creatable).
-    static const char* const kNames[] = {"CQelPButton",       NULL,
-                                         "CQelPProgressCtrl", "CQelPSliderCtrl",
-                                         "CQelPEdit",         "CQelPComboBox",
-                                         "CQelPScrollBar",    "CQelPSpinButtonCtrl"};
-    if (nClass < 0 || nClass >= (int)(sizeof(kNames) / sizeof(kNames[0])) || kNames[nClass] == NULL) return NULL;
-    pClass = CRuntimeClass::FromName(kNames[nClass]);
-    if (pClass == NULL || pClass->m_pfnCreateObject == NULL) return NULL;
-    CObject* pObj = pClass->CreateObject();
-    if (pObj != NULL && pObj->IsKindOf(RUNTIME_CLASS(CWnd))) return static_cast<CWnd*>(pObj);
-    delete pObj;
     return NULL;
 }
 
@@ -1209,7 +1227,11 @@ BOOL CQelPDlgImpl::PreTranslateMessage(MSG* pMsg) {
             pMenu->SendMessage(WM_KEYDOWN, pMsg->wParam, pMsg->lParam);
             return !bOwnerToo;
         }
-        // The backstage view's Home and Escape keys come with the ribbon.
+        if (BackstageMode && (pMsg->wParam == VK_HOME || pMsg->wParam == VK_ESCAPE)) {
+            // Home and Escape belong to the backstage view (ribbon, subsystem
+            // 13, which has no view window yet): taken, except Home in an edit.
+            return pMsg->wParam == VK_ESCAPE || WindowClassName(::GetFocus()) != _T("Edit");
+        }
         return FALSE;
     case WM_SYSKEYUP: return pMenu != NULL;
     case WM_MOUSEMOVE: {
@@ -1238,8 +1260,7 @@ BOOL CQelPDlgImpl::PreTranslateMessage(MSG* pMsg) {
     }
     case WM_MOUSEWHEEL:
         if (pMenu != NULL) {
-            // Menu scrolling comes with the toolbars subsystem; the wheel is
-            // taken so that nothing scrolls under an open menu.
+            RouteWheelToMenu(pMenu, pMsg);
             return TRUE;
         }
         if (Owner->IsWindowEnabled()) {
@@ -1250,6 +1271,17 @@ BOOL CQelPDlgImpl::PreTranslateMessage(MSG* pMsg) {
         return FALSE;
     }
     return FALSE;
+}
+
+void CQelPDlgImpl::RouteWheelToMenu(CQelPPopupMenu* pMenu, const MSG* pMsg) {
+    // A drop-down list scrolls its own list window when the wheel is over it;
+    // any other menu scrolls itself when its items do not all fit.
+    if (pMenu->IsKindOf(RUNTIME_CLASS(CQelPDropDownList))) {
+        const CPoint pt(GET_X_LPARAM(pMsg->lParam), GET_Y_LPARAM(pMsg->lParam));
+        if (::WindowFromPoint(pt) == pMsg->hwnd) ::SendMessage(pMsg->hwnd, WM_MOUSEWHEEL, pMsg->wParam, pMsg->lParam);
+    } else if (pMenu->IsScrollable()) {
+        pMenu->SendMessage(WM_MOUSEWHEEL, pMsg->wParam, pMsg->lParam);
+    }
 }
 
 LRESULT CALLBACK CQelPDlgImpl::MenuMouseHookProc(int nCode, WPARAM wParam, LPARAM lParam) {

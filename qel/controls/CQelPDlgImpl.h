@@ -14,11 +14,11 @@
 //     a thread mouse hook and the owner's message loop close it on clicks
 //     outside, send it the keys, and close it on Alt.
 //
-// The control classes of the other control kinds (button, edit, combo box,
-// progress bar, slider, scroll bar, spin button) are found by run-time class
-// name when the program has them; until then such children keep the system's
-// drawing. The popup-dialog link of the edit control (CQelPParentEditPtr) and
-// the backstage view's keys come with the edit control and the ribbon.
+// A dialog shown as the popup of a library edit or menu button talks back to
+// its opener through CQelPParentEditPtr or CQelPParentMenuButtonPtr. In
+// backstage mode Home and Escape are taken; what they do to the backstage
+// view (close it, give it the focus) waits for that view, which the ribbon
+// (subsystem 13) does not have yet.
 #pragma once
 #include <afxtempl.h>
 #include <afxwin.h>
@@ -78,6 +78,28 @@ public:
 
 private:
     CQelPEdit* m_pEdit;  // not owned
+};
+
+class CQelPMenuButton;
+
+// The back-pointer of a dialog that is the popup of a library menu button:
+// the dialog's OK and Cancel close the popup through it.
+class CQelPParentMenuButtonPtr : public CQelPClosePopupDialogImpl {
+public:
+    explicit CQelPParentMenuButtonPtr(CQelPMenuButton* pButton) : m_pButton(pButton) {}
+    // With OK and a text the text becomes the button's; the button then closes the popup.
+    void ClosePopup(LPCTSTR lpszText, BOOL bOK, LPARAM lParam) override;
+    // The button forgets its popup and pops out.
+    void OnPopupDestroyed() override;
+    // The button's window rectangle in its parent's coordinates; the button.
+    CWnd* GetParentRect(RECT* pRect) override;
+    void GetParentText(CString& strText) override;
+    void SetParentText(LPCTSTR lpszText) override;
+    // A button that goes away first cuts the link.
+    void ForgetButton() { m_pButton = NULL; }
+
+private:
+    CQelPMenuButton* m_pButton;  // not owned; NULL once the button is gone
 };
 
 class CQelPDlgImpl {
@@ -220,6 +242,8 @@ protected:
     void RedrawFrame(UINT nExtraFlags);
     // Posts the system command of a released caption button.
     void PostCaptionCommand(UINT nHit);
+    // The wheel while a library popup menu is open (the message is taken).
+    static void RouteWheelToMenu(CQelPPopupMenu* pMenu, const MSG* pMsg);
     void ReleaseCaptionTracking();
 };
 

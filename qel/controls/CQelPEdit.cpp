@@ -8,6 +8,7 @@
 #include "CQelPEdit.h"
 #include "CQelPGlobalUtils.h"
 #include "CQelPMemDC.h"
+#include "CQelPMessageBox.h"
 #include "CQelPPopupDlg.h"
 #include "CQelPShellManager.h"
 #include "CQelPToolbarComboBoxButton.h"
@@ -827,9 +828,11 @@ BOOL CQelPEdit::OnIllegalFileName(CString& strFileName) {
     if (!ShowBalloonTip(strTitle, strFileName, TTI_ERROR)) {
         CString strMessage;
         strMessage.Format(L"%s\r\n%s", (LPCTSTR)strFileName, (LPCTSTR)strTitle);
-        // The library message box comes with its own area; the system one
-        // serves both modes until then.
-        MessageBox(strMessage, NULL, MB_ICONEXCLAMATION);
+        // In the look's mode the library's themed box, else the system's.
+        if (m_bVisualManagerStyle)
+            ShowMessageBox(GetSafeHwnd(), strMessage, NULL, MB_ICONEXCLAMATION);
+        else
+            MessageBox(strMessage, NULL, MB_ICONEXCLAMATION);
     }
     return FALSE;
 }
@@ -888,12 +891,17 @@ void CQelPEdit::OnBrowse() {
             return;
         }
         CQelPDlgPopupMenu* pPopup = new CQelPDlgPopupMenu(this, m_pDlgClass, m_nDlgTemplateID);
-        if (!pPopup->Create(this, rectWindow.left, rectWindow.bottom, NULL, TRUE, TRUE)) {
+        pPopup->SetRightAlign(m_bPopupDlgRightAlign);
+        m_pWndPopupDlg = pPopup->m_pDlg;
+        if (CQelPPopupMenu* pOpen = CQelPPopupMenu::GetActiveMenu(); pOpen != NULL && pOpen->GetSafeHwnd() != NULL)
+            pOpen->SendMessage(WM_CLOSE);
+        OnShowPopupDlg(pPopup->m_pDlg);
+        const int x = m_bPopupDlgRightAlign ? rectWindow.right : rectWindow.left - 1;
+        if (m_pWndPopupDlg == NULL || !pPopup->Create(this, x, rectWindow.bottom, NULL, TRUE, TRUE)) {
             delete pPopup;
+            m_pWndPopupDlg = NULL;
             return;
         }
-        m_pWndPopupDlg = pPopup->m_pDlg;
-        OnShowPopupDlg(pPopup->m_pDlg);
         RedrawFrame(RDW_FRAME | RDW_UPDATENOW | RDW_ERASE | RDW_INVALIDATE);
         return;
     }

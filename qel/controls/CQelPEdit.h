@@ -8,11 +8,14 @@
 //
 // Mode 2 carries its button (the calculator image), its key filter and the
 // lists and format it hands to the calculator popup it opens; mode 5 its
-// button (the combo drop arrow), the parameters of its dialog and the closing
-// of an open one. A search mode shows a search image while empty and a clear
-// image that empties the text. Not carried yet: the popup dialog (it comes
-// with the dialog popup menu) - until then its button opens nothing; the
-// prompt's tooltip and the caret tracking on glass.
+// button (the combo drop arrow) and the dialog it opens below the edit in a
+// dialog popup menu, which the dialog closes through its CQelPParentEditPtr
+// (a second press closes it too). A search mode shows a search image while
+// empty and a clear image that empties the text. An invalid file name in
+// mode 3 is reported in a balloon, or, where the balloon cannot show, in the
+// library message box in the look's mode and the system's otherwise. Not
+// built yet: the tooltip of a prompt that does not fit and the caret
+// tracking on glass.
 #pragma once
 
 #include <afxwin.h>

@@ -1,6 +1,8 @@
 // The menu button (see the header).
 #include "CQelPContextMenuManager.h"
 #include "CQelPDialog.h"
+#include "CQelPDlgImpl.h"
+#include "CQelPDrawManager.h"
 #include "CQelPMenuButton.h"
 #include "CQelPMenuImages.h"
 #include "CQelPPopupDlg.h"
@@ -15,6 +17,7 @@ BEGIN_MESSAGE_MAP(CQelPMenuButton, CQelPButton)
     ON_WM_LBUTTONUP()
     ON_WM_LBUTTONDBLCLK()
     ON_WM_KILLFOCUS()
+    ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 namespace {
@@ -38,7 +41,11 @@ CQelPMenuButton::CQelPMenuButton()
       m_bPopupResizable(FALSE),
       m_bPopupRightAlign(FALSE) {}
 
-CQelPMenuButton::~CQelPMenuButton() {}
+CQelPMenuButton::~CQelPMenuButton() {
+    // An object deleted without its window's WM_DESTROY reaching it still
+    // closes its popup.
+    DetachPopupDlg();
+}
 
 int CQelPMenuButton::GetArrowWidth() const { return CQelPMenuImages::Size().cx + kArrowPadding; }
 
@@ -57,44 +64,66 @@ CSize CQelPMenuButton::SizeToContent(BOOL bCalcOnly) {
     return size;
 }
 
-void CQelPMenuButton::OnShowMenu() {
+CPoint CQelPMenuButton::GetMenuAnchor(BOOL bMirrorForRTL) const {
     CRect rectWindow;
     GetWindowRect(&rectWindow);
-    int x = m_bRightArrow || m_bPopupRightAlign ? rectWindow.right : rectWindow.left;
-    const int y = m_bRightArrow ? rectWindow.top : rectWindow.bottom;
+    BOOL bRightEdge = m_bRightArrow || m_bPopupRightAlign;
+    if (bMirrorForRTL && (GetExStyle() & WS_EX_LAYOUTRTL) != 0) bRightEdge = !bRightEdge;
+    return CPoint(bRightEdge ? rectWindow.right : rectWindow.left, m_bRightArrow ? rectWindow.top : rectWindow.bottom);
+}
 
+void CQelPMenuButton::OnShowMenu() {
     if (m_pPopupDlgClass != NULL) {
-        // A second activation closes the open popup dialog.
-        if (m_pPopupDlg != NULL) {
-            ClosePopupDlg(NULL, FALSE);
-            return;
-        }
-        CQelPDlgPopupMenu* pPopup = new CQelPDlgPopupMenu(this, m_pPopupDlgClass, m_nPopupDlgTemplate);
-        pPopup->SetRightAlign(m_bPopupRightAlign);
-        if (m_bPopupResizable) pPopup->EnableResize(1, 1);
-        if (!pPopup->Create(this, x, y, NULL, TRUE, TRUE)) {
-            delete pPopup;
-            return;
-        }
-        m_pPopupDlg = pPopup->m_pDlg;
-        OnBeforeShowPopupDlg(m_pPopupDlg);
+        ShowPopupDlg();
         return;
     }
-    if (m_hMenu == NULL || m_bMenuIsActive) return;
+    if (m_hMenu != NULL && !m_bMenuIsActive) TrackMenu();
+}
 
+void CQelPMenuButton::ShowPopupDlg() {
+    // A second activation closes the open popup dialog.
+    if (m_pPopupDlg != NULL) {
+        ClosePopupDlg(NULL, FALSE);
+        return;
+    }
+    // The popup menu gives the dialog its CQelPParentMenuButtonPtr to this button.
+    CQelPDlgPopupMenu* pPopup = new CQelPDlgPopupMenu(this, m_pPopupDlgClass, m_nPopupDlgTemplate);
+    pPopup->SetRightAlign(m_bPopupRightAlign);
+    if (m_bPopupResizable) pPopup->EnableResize(1, 1);
+    m_pPopupDlg = pPopup->m_pDlg;
+    if (CQelPPopupMenu* pOpen = CQelPPopupMenu::GetActiveMenu(); pOpen != NULL && pOpen->GetSafeHwnd() != NULL)
+        pOpen->SendMessage(WM_CLOSE);
+    OnBeforeShowPopupDlg(m_pPopupDlg);
+    if (m_bStayPressed) {
+        m_bPushed = TRUE;
+        m_bHighlighted = TRUE;
+    }
+    m_bMenuIsActive = TRUE;
+    const CPoint pt = GetMenuAnchor(TRUE);
+    if (m_pPopupDlg == NULL || !pPopup->Create(this, pt.x, pt.y, NULL, TRUE, TRUE)) {
+        // No popup opened: the button stays as it was.
+        delete pPopup;
+        m_pPopupDlg = NULL;
+        PopOut();
+        return;
+    }
+    Invalidate();
+}
+
+void CQelPMenuButton::TrackMenu() {
     if (m_bStayPressed) {
         m_bPushed = TRUE;
         m_bHighlighted = TRUE;
     }
     m_bMenuIsActive = TRUE;
     Invalidate();
-    if (GetExStyle() & WS_EX_LAYOUTRTL) x = m_bRightArrow || m_bPopupRightAlign ? rectWindow.left : rectWindow.right;
+    const CPoint pt = GetMenuAnchor(FALSE);
     HWND hwnd = m_hWnd;
     if (m_bOSMenu || g_pContextMenuManager == NULL) {
         m_nMenuResult =
-            (UINT)::TrackPopupMenu(m_hMenu, TPM_RETURNCMD | TPM_NONOTIFY | TPM_LEFTALIGN, x, y, 0, m_hWnd, NULL);
+            (UINT)::TrackPopupMenu(m_hMenu, TPM_RETURNCMD | TPM_NONOTIFY | TPM_LEFTALIGN, pt.x, pt.y, 0, m_hWnd, NULL);
     } else {
-        m_nMenuResult = g_pContextMenuManager->TrackPopupMenu(m_hMenu, x, y, this);
+        m_nMenuResult = g_pContextMenuManager->TrackPopupMenu(m_hMenu, pt.x, pt.y, this);
         if (::IsWindow(hwnd)) SetFocus();
     }
     if (!::IsWindow(hwnd)) return;
@@ -103,17 +132,20 @@ void CQelPMenuButton::OnShowMenu() {
         if (pParent != NULL) pParent->SendMessage(WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(), BN_CLICKED), (LPARAM)m_hWnd);
         if (!::IsWindow(hwnd)) return;
     }
+    PopOut();
+    if (GetCapture() == this) ReleaseCapture();
+}
+
+void CQelPMenuButton::PopOut() {
     m_bPushed = FALSE;
     m_bHighlighted = FALSE;
     m_bMenuIsActive = FALSE;
-    Invalidate();
-    UpdateWindow();
-    if (GetCapture() == this) ReleaseCapture();
+    if (GetSafeHwnd() != NULL) RedrawWindow(NULL, NULL, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
 }
 
 void CQelPMenuButton::OnPopupDlgClosed() {
     m_pPopupDlg = NULL;
-    if (GetSafeHwnd() != NULL) Invalidate();
+    PopOut();
 }
 
 void CQelPMenuButton::ClosePopupDlg(LPCTSTR, BOOL) {
@@ -122,10 +154,27 @@ void CQelPMenuButton::ClosePopupDlg(LPCTSTR, BOOL) {
         if (pPopup != NULL) pPopup->PostMessage(WM_CLOSE);
         m_pPopupDlg = NULL;
     }
-    m_bPushed = FALSE;
-    m_bHighlighted = FALSE;
-    m_bMenuIsActive = FALSE;
-    if (GetSafeHwnd() != NULL) RedrawWindow(NULL, NULL, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+    PopOut();
+}
+
+void CQelPMenuButton::DetachPopupDlg() {
+    CQelPDialog* pDlg = m_pPopupDlg;
+    m_pPopupDlg = NULL;
+    if (pDlg == NULL) return;
+    if (CQelPParentMenuButtonPtr* pPtr = dynamic_cast<CQelPParentMenuButtonPtr*>(pDlg->PopupOwner))
+        pPtr->ForgetButton();
+    CQelPDlgPopupMenu* pPopup =
+        pDlg->GetSafeHwnd() != NULL ? DYNAMIC_DOWNCAST(CQelPDlgPopupMenu, pDlg->GetParent()) : NULL;
+    if (pPopup == NULL) return;
+    pPopup->m_pParentMenuButton = NULL;
+    pPopup->SetMessageWnd(NULL);
+    // The popup deletes itself with its window (and the dialog with it).
+    pPopup->SendMessage(WM_CLOSE);
+}
+
+void CQelPMenuButton::OnDestroy() {
+    DetachPopupDlg();
+    CQelPButton::OnDestroy();
 }
 
 void CQelPMenuButton::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
@@ -217,11 +266,9 @@ void CQelPMenuButton::OnDrawContent(CDC* pDC, CRect rect, UINT uiState) {
         rectSep.top += m_ptPressedOffset.y;
     }
     if (m_bOnGlass) {
-        CPen pen(PS_SOLID, 1, g_QelGlobalData.clrThemeDkShadow);
-        CPen* pOld = pDC->SelectObject(&pen);
-        pDC->MoveTo(rectSep.left, rectSep.top);
-        pDC->LineTo(rectSep.left, rectSep.bottom);
-        pDC->SelectObject(pOld);
+        // On glass through the draw manager, which keeps the alpha channel.
+        CQelPDrawManager dm(*pDC);
+        dm.DrawLine(rectSep.left, rectSep.top, rectSep.left, rectSep.bottom, g_QelGlobalData.clrThemeDkShadow);
     } else if (m_bVisualManagerStyle) {
         pDC->Draw3dRect(rectSep, g_QelGlobalData.clrThemeDkShadow, g_QelGlobalData.clrThemeHilite);
     } else {

@@ -145,10 +145,11 @@ CRect CQelPScrollBarImpl::GetThumbRect(BOOL bEnabled, const SCROLLINFO& si) cons
 
 int CQelPScrollBarImpl::GetPosFromThumb(int nOffset, int nTravelStart, int nTravelEnd, const SCROLLINFO& si) {
     const int P = si.nMax - (int)si.nPage + 1;
-    // No travel (a thumb as long as its track) and a page larger than the
-    // range both leave the bar at its minimum; the division would fail or
-    // point below the range otherwise.
-    if (P < si.nMin || nTravelEnd <= nTravelStart) return si.nMin;
+    // A page larger than the range has no position to reach: 0.
+    if (P < si.nMin) return 0;
+    // No travel (a thumb as long as its track) leaves the bar at its minimum;
+    // the division would fail otherwise.
+    if (nTravelEnd <= nTravelStart) return si.nMin;
     const double dblPos = si.nMin + (int)((double)(P - si.nMin) * nOffset / (nTravelEnd - nTravelStart) + 0.5);
     if (dblPos < si.nMin) return si.nMin;
     if (dblPos > P) return P;

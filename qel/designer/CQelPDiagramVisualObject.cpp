@@ -184,6 +184,18 @@ void CQelPDiagramVisualObject::CopyFrom(const CQelPBaseVisualObject& srcBase) {
     m_brShadow = pSrc->m_brShadow;
     m_dblThickness = pSrc->m_dblThickness;
     m_strokeStyle.CopyFrom(pSrc->m_strokeStyle);
+    m_strCustomName = pSrc->m_strCustomName;
+    m_strCustomProps = pSrc->m_strCustomProps;
+}
+
+void CQelPDiagramVisualObject::GetCustomProperties(CString& strName, CString& strProps) const {
+    strName = m_strCustomName;
+    strProps = m_strCustomProps;
+}
+
+void CQelPDiagramVisualObject::SetCustomProperties(const CString& strName, const CString& strProps) {
+    m_strCustomName = strName;
+    m_strCustomProps = strProps;
 }
 
 void CQelPDiagramVisualObject::OnMouseMove(const CQelPPoint& pt) {

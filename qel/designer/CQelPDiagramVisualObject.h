@@ -13,8 +13,9 @@
 // images, connectors) and itself a usable rounded box with one text. It keeps
 // the item's id, its connection ports (port number -> document position),
 // the connector ends tied to it (incident edges), its brushes, thickness and
-// stroke style, and the in-place editor of its texts. Everything that needs
-// the container works only inside a CQelPDiagramVisualContainer.
+// stroke style, the custom name and properties of its designer element, and
+// the in-place editor of its texts. Everything that needs the container works
+// only inside a CQelPDiagramVisualContainer.
 #pragma once
 #include <afxtempl.h>
 #include <afxwin.h>
@@ -158,6 +159,13 @@ public:
     virtual CQelPDiagramTextDataObject* GetTextData(int nTextCode);
     virtual BOOL ReservedQuery(LPARAM) { return TRUE; }
     virtual void ReservedNotify(WPARAM, LPARAM) {}
+    // The custom name and properties of the item's designer element
+    // ("CUSTOM_NAME", "CUSTOM_PROPS"): the collector asks for them when it has
+    // written everything else, the constructor hands them over last. This
+    // class keeps them as they came, so that a load and save gives them
+    // back; an item of an application's own kind may give them a meaning.
+    virtual void GetCustomProperties(CString& strName, CString& strProps) const;
+    virtual void SetCustomProperties(const CString& strName, const CString& strProps);
 
     const CQelPDiagramItemID& GetItemID() const { return m_idItem; }
     void SetItemID(const CQelPDiagramItemID& id) { m_idItem = id; }
@@ -213,4 +221,6 @@ protected:
     CQelPBrush m_brShadow;
     double m_dblThickness;
     CQelPStrokeStyle m_strokeStyle;
+    CString m_strCustomName;   // "CUSTOM_NAME" of the designer element
+    CString m_strCustomProps;  // "CUSTOM_PROPS": the element's raw text
 };

@@ -1,5 +1,7 @@
 #include <windows.h>
 
+#include <algorithm>
+
 #include "CQelPAnalogClock.h"
 #include "CQelPColorIndicatorImpl.h"
 #include "CQelPDiagramShape.h"
@@ -110,6 +112,20 @@ void CQelPVisualCollector::CollectContainer(const CQelPVisualContainer& constCon
         pElement->m_Rect.OffsetRect(-dx, -dy);
         element.m_arElements.Add(pElement);
     }
+    AddKeptDescriptions(container, element);
+}
+
+void CQelPVisualCollector::AddKeptDescriptions(const CQelPVisualContainer& container,
+                                               CQelPVisualInfo::XContainer& element) {
+    // In the order they were kept, each back at its place in the element list
+    // (their rectangles are the description's, already relative).
+    for (int i = 0; i < container.GetKeptDescriptionCount(); i++) {
+        int nIndex = 0;
+        CQelPVisualInfo::XElement* pKept = CreateElementFromTag(container.GetKeptDescription(i, nIndex));
+        if (pKept == NULL) continue;
+        const INT_PTR nAt = std::min<INT_PTR>(std::max(nIndex, 0), element.m_arElements.GetSize());
+        element.m_arElements.InsertAt(nAt, pKept);
+    }
 }
 
 // The class tests accept derived classes, so their order decides.
@@ -187,6 +203,9 @@ CQelPVisualInfo::XElement* CQelPVisualCollector::CollectDiagramObject(const CQel
         pElement = new CQelPVisualInfo::XElementDiagramCustom;
     }
     CollectDiagramBase(object, *pElement);
+    // Last, the item's own custom name and properties.
+    if (const CQelPDiagramVisualObject* pItem = DYNAMIC_DOWNCAST(CQelPDiagramVisualObject, pObject))
+        pItem->GetCustomProperties(pElement->m_strCustomName, pElement->m_strCustomProps);
     return pElement;
 }
 
@@ -219,6 +238,7 @@ void CQelPVisualCollector::CollectBaseElement(const CQelPBaseVisualObject& objec
     element.m_ID.m_Value = (UINT)object.GetID();
     element.m_Rect = Truncated(object.GetRect());
     element.m_bIsVisible = object.IsVisible();
+    element.m_bIsEnabled = object.IsEnabled();
     element.m_bIsAutoDestroy = object.IsAutoDestroy();
 }
 

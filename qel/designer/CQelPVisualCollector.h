@@ -6,17 +6,17 @@
 // element rectangles are stored relative to the container, truncated to
 // integers.
 //
-// This version collects the container, tag clouds (their labels with flag
-// 0x1), tree maps (their groups and nodes with flag 0x2), tiles surfaces
-// (caption buttons always, group captions and tiles with flag 0x4), gauges of
-// the base, the static elements (frame, text indicator, colour indicator,
-// image and switch), the circular gauge, knob, analog clock (with their
-// embedded gauges), linear gauge and numeric indicator, hosted edits and
-// windows, and diagram objects (without custom names and properties, which no
-// item keeps). Images are described with flag 0x2. Objects of other kinds
-// (charts, hosted grids) give no element and are left out until their areas
-// fill the matching slots; a container holding a chart therefore saves
-// without it until charts exist.
+// It collects the container, tag clouds (their labels with flag 0x1), tree
+// maps (their groups and nodes with flag 0x2), tiles surfaces (caption
+// buttons always, group captions and tiles with flag 0x4), gauges of the base,
+// the static elements (frame, text indicator, colour indicator, image and
+// switch), the circular gauge, knob, analog clock (with their embedded
+// gauges), linear gauge and numeric indicator, hosted edits and windows, and
+// diagram objects with their custom names and properties. Images are
+// described with flag 0x2. Objects of other kinds make no element. The
+// described elements that a load could make no object of (charts and hosted
+// grids wait for subsystems 15 and 12) were kept by the container as text
+// and go back into the description at their places unchanged.
 #pragma once
 #include "CQelPVisualInfo.h"
 
@@ -62,6 +62,8 @@ protected:
     CQelPVisualInfo::XElement* CollectTreeMap(const CQelPTreeMap& map);
     void CollectTreeMapGroup(const CQelPTreeMapGroup& group, CQelPVisualInfo::XTreeMapGroup& element);
     CQelPVisualInfo::XElement* CollectWinUITiles(const CQelPWinUITiles& tiles);
+    // The described elements the container kept without objects, back in place.
+    void AddKeptDescriptions(const CQelPVisualContainer& container, CQelPVisualInfo::XContainer& element);
 
     CQelPVisualInfo& m_Info;
     DWORD m_dwFlags;

@@ -52,6 +52,15 @@ void FillRanges(CQelPGaugeImpl& g, const VI::XGaugeElement& e) {
     }
 }
 
+// An element this build makes no object of (a chart, a hosted grid, a custom
+// diagram item the container does not make) stays with the container as its
+// text, so that saving the container writes it back unchanged.
+void KeepDescriptionOf(CQelPVisualContainer& container, int nIndex, const CQelPVisualInfo::XElement& element) {
+    CString strTag;
+    element.ToTag(strTag);
+    container.KeepDescription(nIndex, strTag);
+}
+
 }  // namespace
 
 void CQelPVisualConstructor::Construct(CQelPVisualContainer& container) const {
@@ -68,7 +77,10 @@ void CQelPVisualConstructor::Construct(CQelPVisualContainer& container) const {
             const CQelPVisualInfo::XElement* pElement = info.m_arElements[i];
             if (pElement == NULL) continue;
             CQelPBaseVisualObject* pObject = CreateElement(*pElement, container);
-            if (pObject == NULL) continue;
+            if (pObject == NULL) {
+                KeepDescriptionOf(container, (int)i, *pElement);
+                continue;
+            }
             if (pObject->IsKindOf(RUNTIME_CLASS(CQelPDiagramConnector)))
                 arConnectors.Add(pObject);
             else
@@ -92,7 +104,10 @@ void CQelPVisualConstructor::Construct(CQelPVisualContainer& container) const {
             if (pElement == NULL) continue;
             CQelPBaseVisualObject* pObject = CreateElement(*pElement, container);
             // The container owns what the description made.
-            if (pObject != NULL) container.Add(pObject, TRUE);
+            if (pObject != NULL)
+                container.Add(pObject, TRUE);
+            else
+                KeepDescriptionOf(container, (int)i, *pElement);
         }
     }
     container.SetTwoPassDraw(info.m_bDrawDynamicObjectsOnTop);
@@ -220,9 +235,12 @@ void CQelPVisualConstructor::FillCircular(CQelPCircularGaugeImpl& g, const CQelP
         FillGauge(*pSub, *pSubElement);
         g.AddSubGauge(pSub, pSubElement->m_nPos, CQelPSize(pSubElement->m_Rect.Width(), pSubElement->m_Rect.Height()),
                       CQelPPoint(pSubElement->m_ptOffset.x, pSubElement->m_ptOffset.y), TRUE);
+        // The date element must be a numeric indicator; any other gauge at
+        // that index stays an ordinary embedded gauge.
         const VI::XElementAnalogClock* pClockElement = dynamic_cast<const VI::XElementAnalogClock*>(&e);
-        if (pClock != NULL && pClockElement != NULL && pClockElement->m_nDateIndex == (int)i)
-            pClock->SetDateGauge(DYNAMIC_DOWNCAST(CQelPNumericIndicatorImpl, pSub));
+        CQelPNumericIndicatorImpl* pNumeric = DYNAMIC_DOWNCAST(CQelPNumericIndicatorImpl, pSub);
+        if (pClock != NULL && pClockElement != NULL && pClockElement->m_nDateIndex == (int)i && pNumeric != NULL)
+            pClock->SetDateGauge(pNumeric);
     }
 }
 
@@ -382,7 +400,15 @@ void CQelPVisualConstructor::FillDiagramObject(CQelPBaseVisualObject& object,
     pItem->SetShadowBrush(pElement->m_brShadow);
     pItem->SetThickness(pElement->m_dblThickness);
     pItem->SetStrokeStyle(pElement->m_StrokeStyle);
+    FillDiagramKind(*pItem, *pElement);
+    // Last, so that an item of an application's kind sees everything else set.
+    pItem->SetCustomProperties(pElement->m_strCustomName, pElement->m_strCustomProps);
+}
 
+void CQelPVisualConstructor::FillDiagramKind(CQelPDiagramVisualObject& item,
+                                             const CQelPVisualInfo::XDiagramElement& element) const {
+    CQelPDiagramVisualObject* pItem = &item;
+    const CQelPVisualInfo::XDiagramElement* pElement = &element;
     if (CQelPDiagramConnector* pConnector = DYNAMIC_DOWNCAST(CQelPDiagramConnector, pItem)) {
         const CQelPVisualInfo::XDiagramElementConnector* p =
             dynamic_cast<const CQelPVisualInfo::XDiagramElementConnector*>(pElement);
@@ -444,6 +470,7 @@ void CQelPVisualConstructor::FillBaseElement(CQelPBaseVisualObject& object,
     object.SetID((int)element.m_ID.m_Value);
     object.SetRect(CQelPRect(element.m_Rect), FALSE);
     object.SetVisible(element.m_bIsVisible);
+    object.SetEnabled(element.m_bIsEnabled);
 }
 
 void CQelPVisualConstructor::FillImage(CQelPImage& image, const CQelPVisualInfo::XImage& element) const {

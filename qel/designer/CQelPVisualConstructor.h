@@ -3,17 +3,18 @@
 // every property the element holds; it also sets the container's own
 // properties. The inverse of CQelPVisualCollector.
 //
-// This version builds the container, tag clouds, tree maps, tiles surfaces,
-// gauges of the base, the five static elements (frame, text indicator, colour
+// It builds the container, tag clouds, tree maps, tiles surfaces, gauges of
+// the base, the five static elements (frame, text indicator, colour
 // indicator, image, switch), the circular gauge, knob, analog clock (with its
 // embedded gauges and date box), linear gauge and numeric indicator, the
 // hosted edits and windows, and diagrams (into a diagram container its items
-// are added before its connectors, whatever their order in the description).
-// A class that a tiles element names ("RTC_NAME") is built only when it
-// derives from the element's standard class, a view class only when it is a
-// window class. Elements of kinds whose classes do not exist yet (charts,
-// hosted grids) make no object and are skipped until their areas fill the
-// matching slots.
+// are added before its connectors, whatever their order in the description;
+// a diagram item gets its custom name and properties last). A class that a
+// tiles element names ("RTC_NAME") is built only when it derives from the
+// element's standard class, a view class only when it is a window class. An
+// element it makes no object of (charts and hosted grids wait for subsystems
+// 15 and 12; a custom diagram item needs a container that makes it) is kept
+// by the container as its text, so that saving gives it back unchanged.
 #pragma once
 #include "CQelPVisualInfo.h"
 
@@ -22,6 +23,7 @@ class CQelPVisualContainer;
 class CQelPGaugeImpl;
 class CQelPImage;
 class CQelPCircularGaugeImpl;
+class CQelPDiagramVisualObject;
 class CQelPLinearGaugeImpl;
 class CQelPNumericIndicatorImpl;
 class CQelPTagCloud;
@@ -64,6 +66,8 @@ protected:
     void FillTagCloud(CQelPTagCloud& cloud, const CQelPVisualInfo::XElementTagCloud& element) const;
     void FillTreeMap(CQelPTreeMap& map, const CQelPVisualInfo::XElementTreeMap& element) const;
     void FillTreeMapGroup(CQelPTreeMapGroup& group, const CQelPVisualInfo::XTreeMapGroup& element) const;
+    // The diagram item's own kind: connector, table, shape or image.
+    void FillDiagramKind(CQelPDiagramVisualObject& item, const CQelPVisualInfo::XDiagramElement& element) const;
 
     const CQelPVisualInfo& m_Info;
 };

@@ -9,6 +9,7 @@
 #include "CQelPDrawManager.h"
 #include "CQelPLocalResource.h"
 #include "CQelPPopupMenu.h"
+#include "CQelPVisualContainer.h"
 #include "CQelPVisualManager.h"
 #include "CQelPWinUITiles.h"
 #include "QelDesignerObjects.h"
@@ -962,6 +963,15 @@ CQelPWinUITilesCtrl::~CQelPWinUITilesCtrl() {
 CWnd* CQelPWinUITilesCtrl::BindVisualObject() { return m_pTiles->SetOwner(this, FALSE); }
 
 void CQelPWinUITilesCtrl::OnBeforeDestroyWindow() { m_pTiles->OnCancelMode(); }
+
+BOOL CQelPWinUITilesCtrl::CopyToClipboard() {
+    return CQelPVisualContainer::CopyBitmapToClipboard(ExportClientToBitmap());
+}
+
+BOOL CQelPWinUITilesCtrl::ExportToFile(LPCTSTR lpszPath) {
+    if (lpszPath == NULL) return FALSE;
+    return CQelPVisualContainer::SaveBitmapToFile(ExportClientToBitmap(), lpszPath);
+}
 
 LRESULT CQelPWinUITilesCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == QelM_CHANGEVISUALMANAGER) {

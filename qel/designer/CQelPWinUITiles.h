@@ -357,8 +357,10 @@ public:
     BOOL IsDirty() override { return m_pTiles->IsDirty(); }
     void SetDirty(BOOL bSet = TRUE) override { m_pTiles->SetDirty(bSet, FALSE); }
     void OnDraw(CQelPGraphicsManager* pGM, const CQelPRect& rectClip) override { m_pTiles->OnDraw(pGM, rectClip, 3); }
-    BOOL CopyToClipboard() override { return FALSE; }
-    BOOL ExportToFile(LPCTSTR) override { return FALSE; }
+    // The surface as the control shows it, on the clipboard or in a PNG or
+    // BMP file (by the extension).
+    BOOL CopyToClipboard() override;
+    BOOL ExportToFile(LPCTSTR lpszPath) override;
     BOOL OnMouseDown(int nButton, const CQelPPoint& pt) override { return m_pTiles->OnMouseDown(nButton, pt); }
     void OnMouseUp(int nButton, const CQelPPoint& pt) override { m_pTiles->OnMouseUp(nButton, pt); }
     BOOL OnMouseDblClk(int nButton, const CQelPPoint& pt) override { return m_pTiles->OnMouseDblClk(nButton, pt); }

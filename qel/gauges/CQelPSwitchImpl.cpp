@@ -27,8 +27,7 @@ CQelPSwitchImpl::CQelPSwitchImpl(CQelPVisualContainer* pContainer)
       labelOff(_T("Off")),
       stretchImages(TRUE),
       hideThumbOn(FALSE),
-      hideThumbOff(FALSE),
-      enabled(TRUE) {
+      hideThumbOff(FALSE) {
     InitLabelFormat(textFormat, TRUE);
     focusStrokeStyle.SetDashStyle(1);
     m_bIsInteractive = TRUE;
@@ -71,14 +70,14 @@ void CQelPSwitchImpl::GetLayout(CQelPRect& R, CQelPRect& rectLabel, CQelPRect& r
 }
 
 CQelPBrush CQelPSwitchImpl::Look(const CQelPBrush& br) const {
-    if (enabled) return br;
+    if (IsEnabled()) return br;
     CQelPBrush b(br);
     b.SetOpacity(br.GetOpacity() * kDisabledOpacity);
     return b;
 }
 
 void CQelPSwitchImpl::DrawImageIn(CQelPGraphicsManager* pGM, const CQelPImage& image, const CQelPRect& rect) {
-    const double op = enabled ? 1.0 : kDisabledOpacity;
+    const double op = IsEnabled() ? 1.0 : kDisabledOpacity;
     if (stretchImages) {
         pGM->DrawImage(image, CQelPPoint(rect.left, rect.top), rect.Size(), op, 1, CQelPRect());
         return;

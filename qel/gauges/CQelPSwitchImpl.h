@@ -6,9 +6,9 @@
 //
 // A switch whose width is at least its height is horizontal, one whose height
 // is at least its width vertical (a square is both). A disabled switch draws
-// its brushes at 40 % of their opacity. The visual object carries no enabled
-// state in this version, so the switch keeps its own (SetEnabled). There is no
-// switch control window here: drawFocus stays FALSE unless a caller sets it.
+// its brushes at 40 % of their opacity (the visual object's enabled state,
+// SetEnabled). There is no switch control window here: drawFocus stays FALSE
+// unless a caller sets it.
 #pragma once
 #include "CQelPImage.h"
 #include "CQelPStaticGaugeImpl.h"
@@ -52,8 +52,6 @@ public:
         SetDirty();
     }
     const CQelPTextFormat& GetTextFormat() const { return textFormat; }
-    void SetEnabled(BOOL b) { enabled = b; }
-    BOOL IsEnabled() const { return enabled; }
     BOOL IsHorizontal() const { return m_rect.Width() >= m_rect.Height(); }
     BOOL IsVertical() const { return m_rect.Height() >= m_rect.Width(); }
     // The track, label and thumb rectangles of the current state.
@@ -98,5 +96,4 @@ protected:
     BOOL hideThumbOn;
     BOOL hideThumbOff;
     CQelPImage imageThumb;
-    BOOL enabled;
 };

@@ -192,6 +192,32 @@ BOOL CQelPBaseVisualCtrl::DoPaint(CDC* pDC, const CQelPRect& rectClipIn) {
     return TRUE;
 }
 
+HBITMAP CQelPBaseVisualCtrl::ExportClientToBitmap() {
+    if (GetSafeHwnd() == NULL || GetGraphicsManager() == NULL) return NULL;
+    CRect rectClient;
+    GetClientRect(&rectClient);
+    if (rectClient.IsRectEmpty()) return NULL;
+    HBITMAP hbmp = CQelPDrawManager::CreateBitmap32(rectClient.Size(), NULL);
+    if (hbmp == NULL) return NULL;
+    CDC dc;
+    if (!dc.Attach(::CreateCompatibleDC(NULL))) {
+        ::DeleteObject(hbmp);
+        return NULL;
+    }
+    HGDIOBJ hOld = ::SelectObject(dc.GetSafeHdc(), hbmp);
+    SetDirty(TRUE);
+    const BOOL bDrawn = DoPaint(&dc, CQelPRect());
+    ::SelectObject(dc.GetSafeHdc(), hOld);
+    // The next paint on the screen draws the object again.
+    SetDirty(TRUE);
+    if (!bDrawn) {
+        ::DeleteObject(hbmp);
+        return NULL;
+    }
+    CQelPDrawManager::SetBitmapAlpha(hbmp, CRect(CPoint(0, 0), rectClient.Size()), 255);
+    return hbmp;
+}
+
 void CQelPBaseVisualCtrl::OnPaint() {
     CPaintDC dc(this);
     if (GetGraphicsManager() == NULL) return;

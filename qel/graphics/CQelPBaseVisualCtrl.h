@@ -114,6 +114,9 @@ public:
     // Paints the object into the layered window's surface.
     virtual void RedrawLayered();
     virtual BOOL DoPaint(CDC* pDC, const CQelPRect& rectClip);
+    // The control's picture as DoPaint draws it: a 32-bit opaque bitmap of the
+    // client size (the caller owns it), NULL when it cannot be drawn.
+    HBITMAP ExportClientToBitmap();
     // Prints the object on one page, fitted to the page at its aspect: into
     // pDC when given (pInfo: the page's drawing rectangle), else to a printer
     // chosen in the print dialog as a document of one page. TRUE when

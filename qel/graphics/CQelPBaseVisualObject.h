@@ -9,11 +9,11 @@
 // CQelPVisualDataObject: the value holder of a visual object; its animation
 // base moves the value and redraws the owner on every step.
 //
-// This version carries the object model, rectangles and scale, values and
-// their animation, redraw requests, hit testing with sizing handles, the
-// tracker drawing, the accessible answers and the gesture hooks (whose base
-// versions take no gesture). The designer's edit operations come with the
-// container's edit mode.
+// It carries the object model, rectangles and scale, values and their
+// animation, the enabled state, redraw requests, and for the container's
+// edit mode the selection, hit testing with sizing handles and the tracker
+// drawing; the accessible answers and the gesture hooks (whose base versions
+// take no gesture).
 #pragma once
 #include <afxtempl.h>
 #include <afxwin.h>
@@ -168,6 +168,11 @@ public:
     const CQelPRect& GetRect() const { return m_rect; }
     BOOL IsVisible() const { return m_bIsVisible; }
     void SetVisible(BOOL bVisible) { m_bIsVisible = bVisible; }
+    // The enabled state: the display option, which the container sets for
+    // all its objects from its window's state and a designer description
+    // gives one object ("ENABLED"); a switch draws its disabled look from it.
+    BOOL IsEnabled() const { return m_nDisplayOption != 0; }
+    void SetEnabled(BOOL bEnabled) { SetDisplayOption(bEnabled ? 1 : 0); }
     BOOL IsDirty() const { return m_bIsDirty; }
     BOOL IsSelected() const { return m_bIsSelected; }
     BOOL IsHot() const { return m_bIsHot; }

@@ -405,14 +405,16 @@ void CQelPGraphicsManagerD2D::EndDraw() {
         BITMAP bm = {};
         m_bmpOffScreen.GetBitmap(&bm);
         const CPoint pt = m_pPrintInfo != NULL ? m_pPrintInfo->m_rectDraw.TopLeft() : CPoint(0, 0);
-        CQelPDrawManager::SetBitmapAlpha((HBITMAP)m_bmpOffScreen.GetSafeHandle(), CRect(0, 0, bm.bmWidth, bm.bmHeight),
-                                         255);
+        CQelPDrawManager::SetBitmapAlpha((HBITMAP)m_bmpOffScreen.GetSafeHandle(),
+                                         PrintAlphaRect(pt, CSize(bm.bmWidth, bm.bmHeight)), 255);
         const int nOldMode = m_pDC->SetStretchBltMode(HALFTONE);
         m_pDC->BitBlt(pt.x, pt.y, bm.bmWidth, bm.bmHeight, &m_dcOffScreen, 0, 0, SRCCOPY);
         m_pDC->SetStretchBltMode(nOldMode);
         ReleasePrintBuffer();
     }
 }
+
+CRect CQelPGraphicsManagerD2D::PrintAlphaRect(CPoint ptPage, CSize sizeBitmap) { return CRect(ptPage, sizeBitmap); }
 
 void CQelPGraphicsManagerD2D::Clear(const CQelPColor& clr) {
     if (m_pRenderTarget == NULL) return;
@@ -841,10 +843,9 @@ CQelPSize CQelPGraphicsManagerD2D::GetTextSize(const CString& strText, const CQe
 
 void CQelPGraphicsManagerD2D::SetClipRect(const CQelPRect& rect, int nFlags) {
     if (m_pRenderTarget == NULL) return;
-    CQelPRect rectPrevious;
-    const BOOL bHadAxisClip = m_bAxisClip;
+    // A pushed axis-aligned clip is popped and never enters the geometric
+    // clip: a rectangle combined after it combines with the layer clip alone.
     if (m_bAxisClip) {
-        rectPrevious = m_rectClip;
         m_pRenderTarget->PopAxisAlignedClip();
         m_bAxisClip = FALSE;
         m_rectClip = CQelPRect();
@@ -856,12 +857,6 @@ void CQelPGraphicsManagerD2D::SetClipRect(const CQelPRect& rect, int nFlags) {
         m_rectClip = rect;
         m_bAxisClip = TRUE;
         return;
-    }
-    // A pushed axis-aligned clip becomes the geometric clip first, so that the
-    // combination narrows (or widens) the clip in force rather than replacing it.
-    if (bHadAxisClip && m_geomClip.IsNull()) {
-        CQelPRectangleGeometry previous(rectPrevious);
-        SetClipArea(previous, RGN_COPY);
     }
     CQelPRectangleGeometry geometry(rect);
     SetClipArea(geometry, nFlags);

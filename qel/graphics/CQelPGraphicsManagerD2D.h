@@ -142,6 +142,11 @@ public:
     // the target's (Wine never reports a lost device).
     static HRESULT s_hrTestEndDraw;
 
+    // The part of a printing pass's bitmap made opaque before it is copied
+    // to the page: the bitmap's size placed at the page rectangle's corner
+    // (the copy ignores alpha, so only the opaque bytes of that part change).
+    static CRect PrintAlphaRect(CPoint ptPage, CSize sizeBitmap);
+
     // For tests: the state the clip operations leave.
     BOOL IsAxisClipPushed() const { return m_bAxisClip; }
     BOOL IsLayerPushed() const { return m_pClipLayer != NULL; }

@@ -384,7 +384,18 @@ void CQelPVisualContainer::RemoveAll() {
             p->m_pContainer = NULL;
     }
     m_arObjects.RemoveAll();
+    m_arKeptDescriptions.RemoveAll();
     OnContentChanged();
+}
+
+void CQelPVisualContainer::KeepDescription(int nIndex, const CString& strElementTag) {
+    KeptDescription kept = {nIndex, strElementTag};
+    m_arKeptDescriptions.Add(kept);
+}
+
+const CString& CQelPVisualContainer::GetKeptDescription(int i, int& nIndex) const {
+    nIndex = m_arKeptDescriptions[i].nIndex;
+    return m_arKeptDescriptions[i].strTag;
 }
 
 CQelPBaseVisualObject* CQelPVisualContainer::FindElementById(int nID) const {
@@ -1368,15 +1379,18 @@ static void HoldAsSingleImage(CQelPToolBarImages& images, HBITMAP hbmp) {
     images.SetSingleImage();
 }
 
-BOOL CQelPVisualContainer::CopyToClipboard(CQelPGraphicsManager* pGM, BOOL bWholeContent) {
-    if (pGM == NULL) return FALSE;
-    HBITMAP hbmp = ExportToBitmap(pGM, bWholeContent);
+BOOL CQelPVisualContainer::CopyBitmapToClipboard(HBITMAP hbmp) {
     if (hbmp == NULL) return FALSE;
     CQelPToolBarImages images;
     HoldAsSingleImage(images, hbmp);
     const BOOL bResult = images.CopyImageToClipboard(0);
     ::DeleteObject(hbmp);
     return bResult;
+}
+
+BOOL CQelPVisualContainer::CopyToClipboard(CQelPGraphicsManager* pGM, BOOL bWholeContent) {
+    if (pGM == NULL) return FALSE;
+    return CopyBitmapToClipboard(ExportToBitmap(pGM, bWholeContent));
 }
 
 BOOL CQelPVisualContainer::SaveBitmapToFile(HBITMAP hbmp, LPCTSTR lpszPath) {
@@ -1404,8 +1418,8 @@ BOOL CQelPVisualContainer::ExportToFile(LPCTSTR lpszPath, CQelPGraphicsManager* 
     return SaveBitmapToFile(ExportToBitmap(pGM, bWholeContent), lpszPath);
 }
 
-// The layered repaint of a visual control is not built yet: such an owner is
-// repainted like any other window.
+// A layered visual control paints itself into its layered surface; any other
+// owner is repainted by the caller.
 BOOL CQelPVisualContainer::RedrawLayeredOwner(CWnd* pWndOwner) {
     if (pWndOwner == NULL || pWndOwner->GetSafeHwnd() == NULL) return FALSE;
     if ((pWndOwner->GetExStyle() & WS_EX_LAYERED) == 0) return FALSE;

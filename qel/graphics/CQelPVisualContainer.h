@@ -12,7 +12,8 @@
 // Control-drag copies, grid snapping and drawing of new objects that a
 // derived container supplies; m_dwEditOptions selects the behaviours (see
 // the QelP_EDITOPT_ bits). The five load and save operations are defined in
-// the designer layer, over its loader, writer, constructor and collector.
+// the designer layer, over its loader, writer, constructor and collector; the
+// container keeps, as text, the described elements it has no object for.
 #pragma once
 #include <afxtempl.h>
 #include <afxwin.h>
@@ -204,12 +205,26 @@ public:
 
     // Export (caller owns the returned bitmap).
     HBITMAP ExportToBitmap(CQelPGraphicsManager* pGM, BOOL bWholeContent = FALSE);
+    // A picture on the clipboard (CF_BITMAP) and in a file (PNG for the
+    // extension ".png" in any case, else BMP); both delete the bitmap.
+    static BOOL CopyBitmapToClipboard(HBITMAP hbmp);
+    static BOOL SaveBitmapToFile(HBITMAP hbmp, LPCTSTR lpszPath);
     BOOL CopyToClipboard(CQelPGraphicsManager* pGM, BOOL bWholeContent = FALSE);
     BOOL ExportToFile(LPCTSTR lpszPath, CQelPGraphicsManager* pGM, BOOL bWholeContent = FALSE);
 
     // The repaint of an owner that is a layered visual control; FALSE when the
     // owner is not one (the caller then repaints the window itself).
     static BOOL RedrawLayeredOwner(CWnd* pWndOwner);
+
+    // Elements of a loaded description that this build makes no object of
+    // (charts, hosted grids, custom diagram items the container does not
+    // make): each kept as its element's text with its index in the
+    // description's element list, so that a save writes it back in place.
+    // RemoveAll and a new load drop them.
+    void KeepDescription(int nIndex, const CString& strElementTag);
+    int GetKeptDescriptionCount() const { return (int)m_arKeptDescriptions.GetSize(); }
+    // The element text of a kept description and its index in the list.
+    const CString& GetKeptDescription(int i, int& nIndex) const;
 
 protected:
     // The window that receives the container's notifications: the owner
@@ -226,7 +241,6 @@ protected:
     void OnEditMouseUp(const CQelPPoint& pt);
     BOOL IsWithinDragThreshold(const CQelPPoint& pt) const;
     void SendNotify(UINT uiMsg, WPARAM wParam);
-    static BOOL SaveBitmapToFile(HBITMAP hbmp, LPCTSTR lpszPath);
 
     CWnd* m_pWndOwner;
     CQelPRect m_rect;
@@ -240,6 +254,11 @@ protected:
     CQelPBrush m_brOutline;
     CQelPBrush m_brFill;
     CArray<CQelPBaseVisualObject*, CQelPBaseVisualObject*> m_arObjects;
+    struct KeptDescription {
+        int nIndex;      // place in the description's element list
+        CString strTag;  // the element's text
+    };
+    CArray<KeptDescription, const KeptDescription&> m_arKeptDescriptions;
     CList<CQelPBaseVisualObject*, CQelPBaseVisualObject*> m_lstSelected;
     CQelPPoint m_ptDragStart;
     CQelPPoint m_ptDragCurrent;

@@ -2,13 +2,16 @@
 // workspace and the keyboard manager ask of it: its two look settings and the
 // label of its application button, layout recalculation, the element search
 // by command id, the visibility mask that filters elements (-1: none) and
-// whether it replaces the frame caption. The ribbon subsystem completes it
-// with its categories, panels, drawing and input.
+// whether it replaces the frame caption, and the image strip that a frame's
+// backstage dialogs draw at their top right (empty: nothing loads it yet).
+// The ribbon subsystem completes it with its categories, panels, drawing and
+// input, and fills that strip.
 #pragma once
 #include <afxtempl.h>
 #include <afxwin.h>
 
 #include "CQelPBaseRibbonElement.h"
+#include "CQelPToolBarImages.h"
 
 class CQelPRibbonBar : public CWnd {
     DECLARE_DYNAMIC(CQelPRibbonBar)
@@ -40,6 +43,10 @@ public:
     void SetReplaceFrameCaption(BOOL bReplace) { m_bReplaceFrameCaption = bReplace; }
     BOOL IsReplaceFrameCaption() const { return m_bReplaceFrameCaption; }
 
+    // Image 0 is drawn right-aligned at the top of a backstage dialog of the
+    // frame (CQelPDialog::OnDrawFrameRibbonImage) while the strip holds images.
+    CQelPToolBarImages& GetFrameImages() { return m_FrameImages; }
+
     void SetVisibilityMask(DWORD dwMask) { m_dwVisibilityMask = dwMask; }
     DWORD GetVisibilityMask() const { return m_dwVisibilityMask; }
 
@@ -51,4 +58,5 @@ protected:
     DWORD m_dwVisibilityMask;             // elements sharing no bit are hidden; -1 none
     BOOL m_bReplaceFrameCaption;          // the bar replaces the frame caption
     CArray<CQelPBaseRibbonElement*, CQelPBaseRibbonElement*> m_arrElements;
+    CQelPToolBarImages m_FrameImages;  // image of the frame's backstage dialogs
 };

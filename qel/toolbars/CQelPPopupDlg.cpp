@@ -296,6 +296,8 @@ CQelPDlgPopupMenu::CQelPDlgPopupMenu(CQelPEdit* pEdit, CRuntimeClass* pDlgClass,
 CQelPDlgPopupMenu::CQelPDlgPopupMenu(CQelPMenuButton* pButton, CRuntimeClass* pDlgClass, UINT nTemplateID)
     : m_pDlg(NULL), m_nTemplateID(0), m_pParentEdit(NULL), m_pParentMenuButton(pButton) {
     Init(pDlgClass, nTemplateID);
+    // The dialog's OK and Cancel close the popup through the button.
+    if (m_pDlg != NULL && pButton != NULL) m_pDlg->PopupOwner = new CQelPParentMenuButtonPtr(pButton);
 }
 
 void CQelPDlgPopupMenu::Init(CRuntimeClass* pDlgClass, UINT nTemplateID) {
@@ -397,7 +399,6 @@ BOOL CQelPDlgPopupMenu::IsChildListDropped() const {
 
 void CQelPDlgPopupMenu::OnDestroy() {
     if (m_pDlg != NULL && m_pDlg->PopupOwner != NULL) m_pDlg->PopupOwner->OnPopupDestroyed();
-    if (m_pParentMenuButton != NULL) m_pParentMenuButton->OnPopupDlgClosed();
     m_pParentEdit = NULL;
     m_pParentMenuButton = NULL;
     if (m_pDlg != NULL && m_pDlg->GetSafeHwnd() != NULL) m_pDlg->DestroyWindow();

@@ -25,6 +25,7 @@ BOOL g_bOwnerDrawnCaptionOption = TRUE;
 
 CQelPVisualManager::CQelPVisualManager(BOOL bTemporary) : m_mapNcActiveState(10) {
     m_bAutoCreated = FALSE;
+    m_bAllowsFrameRibbonImage = FALSE;
     m_bTemporary = bTemporary;
     if (!bTemporary && g_pActiveVisualManager == NULL) g_pActiveVisualManager = this;
 

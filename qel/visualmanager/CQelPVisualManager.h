@@ -72,6 +72,9 @@ public:
     void SetPlainTasksPaneMetrics();
     // The ribbon bar that replaces the caption of a library frame, or NULL.
     static CQelPRibbonBar* GetFrameRibbonBar(CWnd* pWnd = NULL);
+    // A dialog in backstage decoration may draw its frame's ribbon image (no
+    // in the base look; a look that allows it sets the flag when made).
+    BOOL AllowsFrameRibbonImage() const { return m_bAllowsFrameRibbonImage; }
     // A small tick: (x, y - 2) to (x - 2, y) to (x + 1, y + 3) with the current pen.
     static void DrawSmallTick(CDC* pDC, int x, int y);
 
@@ -131,6 +134,9 @@ public:
     CObject* m_pRibbonZoomImages;                          // the zoom button strip (slot 404), owned
     CMap<UINT, const UINT&, int, int> m_mapNcActiveState;  // non-client state by window handle
     BOOL m_bAutoCreated;                                   // GetInstance created this object
+
+protected:
+    BOOL m_bAllowsFrameRibbonImage;  // answered by AllowsFrameRibbonImage
 };
 
 // The active instance, or NULL.

@@ -133,6 +133,7 @@ constexpr GlyphRow<3> kStyleGlyphs[] = {
 }  // namespace
 
 CQelPVisualManager2016::CQelPVisualManager2016() {
+    m_bAllowsFrameRibbonImage = TRUE;
     m_clrScrollBorderHot = m_clrScrollBorder = m_clrCaptionBack = QelNoColor;
     m_Style2013 = m_Style2016 == Qel2016Black ? Qel2013DarkGray : Qel2013White;
     m_Style = m_Style2016 == Qel2016Black ? QelVS2012Dark : QelVS2012Light;

@@ -4,6 +4,7 @@
 // edit and the list, the prompt of a drop-down list and inline completion.
 #include <afxwin.h>
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "CQelPComboBox.h"
@@ -190,13 +191,30 @@ TEST(ComboBox, TheFaceIsAskedOfTheLookInOrder) {
     EXPECT_EQ(1, look.Count(QelVMSlot_OnDrawControlBorder));
 }
 
+// The system combo's own procedure never sees WM_NCPAINT: the recorder sits
+// below the library object (the window is subclassed after it), so a message
+// the object passes on would be recorded.
 TEST(ComboBox, NonClientPaintingIsSwallowed) {
     RecordingLookScope look;
-    ComboFixture f(CBS_DROPDOWNLIST);
-    MessageRecorder rec(f.combo.GetSafeHwnd());
+    CWnd parent;
+    parent.CreateEx(0, AfxRegisterWndClass(0), L"parent", WS_POPUP | WS_VISIBLE, 0, 0, 300, 200, NULL, NULL);
+    HWND hwnd = ::CreateWindowExW(0, L"COMBOBOX", L"", WS_CHILD | WS_VISIBLE | WS_VSCROLL | CBS_DROPDOWNLIST, 10, 10,
+                                  150, 190, parent.GetSafeHwnd(), (HMENU)(UINT_PTR)kComboId, NULL, NULL);
+    ASSERT_NE(nullptr, hwnd);
+    MessageRecorder below(hwnd);
+    CQelPComboBox combo;
+    ASSERT_TRUE(combo.SubclassWindow(hwnd));
+    combo.SendMessage(QelM_ONSETCONTROLVMMODE, TRUE);
     look.ClearLog();
-    f.combo.SendMessage(WM_NCPAINT, 1);
+    below.Clear();
+    combo.SendMessage(WM_NCPAINT, 1);
+    EXPECT_EQ(0, below.Count(WM_NCPAINT)) << "passed on to the system's combo";
     EXPECT_TRUE(look.Log().empty());
+    // A message the object does not take still reaches the system's procedure.
+    combo.SendMessage(WM_GETTEXTLENGTH);
+    EXPECT_EQ(1, below.Count(WM_GETTEXTLENGTH));
+    combo.DestroyWindow();
+    parent.DestroyWindow();
 }
 
 TEST(ComboBox, TheDropButtonIsHotOverItsStripAndHoldsTheCapture) {
@@ -287,8 +305,11 @@ TEST(ComboBox, AnOwnerDrawnComboInAToolbarIsOnePixelLowerAndKeepsItsField) {
                                CRect(0, 0, 150, 200), &bar, 5));
     EXPECT_EQ(combo.m_nItemHeight - 1, combo.GetDefaultItemHeight());
     const int field = (int)combo.SendMessage(CB_GETITEMHEIGHT, (WPARAM)-1);
+    MessageRecorder rec(combo.GetSafeHwnd());
     combo.ApplyItemHeight();
-    EXPECT_EQ(field, (int)combo.SendMessage(CB_GETITEMHEIGHT, (WPARAM)-1)) << "no CB_SETITEMHEIGHT in a toolbar";
+    EXPECT_EQ(1, rec.Count(WM_MEASUREITEM)) << "the height is applied, measured first";
+    EXPECT_EQ(0, rec.Count(CB_SETITEMHEIGHT)) << "no CB_SETITEMHEIGHT in a toolbar";
+    EXPECT_EQ(field, (int)combo.SendMessage(CB_GETITEMHEIGHT, (WPARAM)-1));
     combo.DestroyWindow();
     bar.DestroyWindow();
     host.DestroyWindow();
@@ -438,11 +459,28 @@ TEST(ComboBox, AnOwnerDrawnTemplateComboMeasuresBeforeItsObjectExists) {
         DYNAMIC_DOWNCAST(CQelPComboBox, CWnd::FromHandlePermanent(dlg.GetDlgItem(kComboId)->GetSafeHwnd()));
     ASSERT_NE(nullptr, pCombo) << "the dialog made the library object";
     EXPECT_TRUE(pCombo->m_bVisualManagerStyle);
+    // The dialog's font is not the regular one: the item height is its
+    // tmHeight + 2 below 15, else + 5.
+    HFONT hFont = (HFONT)pCombo->SendMessage(WM_GETFONT);
+    ASSERT_NE(nullptr, hFont);
+    ASSERT_NE((HFONT)g_QelGlobalData.fontRegular.GetSafeHandle(), hFont);
+    TEXTMETRICW tm = {};
+    {
+        CClientDC dc(pCombo);
+        HGDIOBJ hOld = ::SelectObject(dc.GetSafeHdc(), hFont);
+        ::GetTextMetricsW(dc.GetSafeHdc(), &tm);
+        ::SelectObject(dc.GetSafeHdc(), hOld);
+    }
+    const int fromFont = tm.tmHeight + (tm.tmHeight < 15 ? 2 : 5);
+    // The height is the larger of that and the answer to the measuring.
+    MEASUREITEMSTRUCT mis = {ODT_COMBOBOX, kComboId, (UINT)-1};
+    pCombo->SendMessage(WM_MEASUREITEM, kComboId, (LPARAM)&mis);
+    const int expected = std::max<int>(fromFont, (int)mis.itemHeight);
     MessageRecorder rec(pCombo->GetSafeHwnd());
     pCombo->ApplyItemHeight();
     int fieldHeight = -1;
     for (const auto& e : rec.entries())
         if (e.msg == CB_SETITEMHEIGHT && e.wParam == (WPARAM)-1) fieldHeight = (int)e.lParam;
-    EXPECT_EQ(pCombo->GetDefaultItemHeight(), fieldHeight) << "the selection field gets the default height";
+    EXPECT_EQ(expected, fieldHeight) << "tmHeight " << tm.tmHeight << ", measured " << mis.itemHeight;
     dlg.DestroyWindow();
 }

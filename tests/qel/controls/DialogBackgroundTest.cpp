@@ -8,6 +8,8 @@
 
 #include "CQelPDialog.h"
 #include "CQelPDrawManager.h"
+#include "CQelPFrameWnd.h"
+#include "CQelPRibbonBar.h"
 #include "CQelPVisualManager2016.h"
 #include "DialogTemplate.h"
 #include "DibCanvas.h"
@@ -196,4 +198,47 @@ TEST(DialogBackground, Theme25PaintsTheCaptionInTheAccentColour) {
     EXPECT_GT(canvas.Count(RGB(43, 87, 154), CRect(0, 0, window.Width(), captionBottom)), 0)
         << std::hex << canvas.Pixel(window.Width() / 2, captionBottom / 2);
     dlg.DestroyWindow();
+}
+
+// A backstage dialog of a frame with a ribbon draws the ribbon's frame image
+// at the top right of the ribbon's client area mapped into the dialog, as
+// high as the given rectangle; only a look that allows it draws anything.
+TEST(DialogBackground, TheFrameRibbonImageStandsAtTheRibbonsTopRight) {
+    CQelPFrameWnd* pFrame = new CQelPFrameWnd;  // deletes itself with its window
+    ASSERT_TRUE(pFrame->Create(NULL, L"Frame", WS_OVERLAPPEDWINDOW, CRect(0, 0, 600, 400)));
+    CQelPRibbonBar ribbon;
+    ASSERT_TRUE(ribbon.CreateEx(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 40), pFrame, 1));
+    pFrame->m_Impl.m_pRibbonBar = &ribbon;
+    HBITMAP hbmp = OpaqueBitmap(16, 16, [](int, int) { return RGB(255, 0, 0); });
+    ribbon.GetFrameImages().SetImageSize(CSize(16, 16));
+    ribbon.GetFrameImages().AddImage(hbmp, TRUE);
+    ::DeleteObject(hbmp);
+
+    DialogTemplate t(L"backstage", 250, 60, WS_CHILD | WS_VISIBLE);
+    CQelPDialog dlg;
+    ASSERT_TRUE(dlg.CreateIndirect(t.get(), pFrame));
+    dlg.SetWindowPos(NULL, 20, 10, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    CRect client;
+    dlg.GetClientRect(&client);
+    ASSERT_GE(client.right, 300);
+    for (BOOL allowed : {TRUE, FALSE}) {
+        SCOPED_TRACE(allowed);
+        RecordingLookScope look(allowed ? RUNTIME_CLASS(CQelPVisualManager2016)
+                                        : RUNTIME_CLASS(RecordingVisualManager));
+        ASSERT_EQ(allowed, CQelPVisualManager::GetInstance()->AllowsFrameRibbonImage());
+        DibCanvas canvas(client.Width(), client.Height(), RGB(1, 2, 3));
+        dlg.OnDrawFrameRibbonImage(&canvas.cdc(), CRect(0, 0, client.Width(), 30));
+        // The ribbon's (0, 0, 300, 40) is (-20, -10, 280, 30) in the dialog,
+        // cut to 30 high: the image covers x 264 .. 279 and y -10 .. 5.
+        const COLORREF expected = allowed ? RGB(255, 0, 0) : RGB(1, 2, 3);
+        EXPECT_EQ(expected, canvas.Pixel(264, 0));
+        EXPECT_EQ(expected, canvas.Pixel(279, 5));
+        EXPECT_EQ(RGB(1, 2, 3), canvas.Pixel(263, 0));
+        EXPECT_EQ(RGB(1, 2, 3), canvas.Pixel(280, 0));
+        EXPECT_EQ(RGB(1, 2, 3), canvas.Pixel(270, 6));
+    }
+    dlg.DestroyWindow();
+    pFrame->m_Impl.m_pRibbonBar = NULL;
+    ribbon.DestroyWindow();
+    pFrame->DestroyWindow();
 }

@@ -8,10 +8,16 @@
 #include <string>
 
 #include "CQelPButton.h"
+#include "CQelPComboBox.h"
 #include "CQelPDialog.h"
 #include "CQelPDlgImpl.h"
+#include "CQelPEdit.h"
 #include "CQelPGroup.h"
+#include "CQelPProgressCtrl.h"
 #include "CQelPRegistry.h"
+#include "CQelPScrollBar.h"
+#include "CQelPSliderCtrl.h"
+#include "CQelPSpinButtonCtrl.h"
 #include "CQelPStatic.h"
 #include "CQelPToolTipCtrl.h"
 #include "CQelPWorkspace.h"
@@ -118,19 +124,25 @@ TEST(DlgImpl, EachChildGetsTheObjectOfItsClassAndEveryChildTheMode) {
     EXPECT_TRUE(DYNAMIC_DOWNCAST(CQelPStatic, objectOf(1)) != NULL);
     EXPECT_TRUE(DYNAMIC_DOWNCAST(CQelPGroup, objectOf(2)) != NULL);
     for (int id : {11, 12, 13}) EXPECT_EQ(nullptr, objectOf(id)) << "left to the system: " << id;
-    // The push button and check box get library buttons; the kinds whose
-    // classes do not exist yet stay unthemed.
     for (int id : {3, 4}) EXPECT_TRUE(DYNAMIC_DOWNCAST(CQelPButton, objectOf(id)) != NULL) << id;
-    int nObjects = 4;
-    for (int id : {5, 6, 7, 8, 9, 10})
-        if (objectOf(id) != NULL) nObjects++;
-    EXPECT_EQ(nObjects, m.dlg.Impl.ControlObjects.GetSize());
-    // The replaced children handle the message themselves.
+    EXPECT_TRUE(DYNAMIC_DOWNCAST(CQelPEdit, objectOf(5)) != NULL);
+    EXPECT_TRUE(DYNAMIC_DOWNCAST(CQelPComboBox, objectOf(6)) != NULL);
+    EXPECT_TRUE(DYNAMIC_DOWNCAST(CQelPScrollBar, objectOf(7)) != NULL);
+    EXPECT_TRUE(DYNAMIC_DOWNCAST(CQelPProgressCtrl, objectOf(8)) != NULL);
+    EXPECT_TRUE(DYNAMIC_DOWNCAST(CQelPSliderCtrl, objectOf(9)) != NULL);
+    EXPECT_TRUE(DYNAMIC_DOWNCAST(CQelPSpinButtonCtrl, objectOf(10)) != NULL);
+    EXPECT_EQ(10, m.dlg.Impl.ControlObjects.GetSize()) << "one object for each child of ids 1 to 10";
+    // The replaced children take the mode into their own flags; the scroll
+    // bar and the children left to the system receive the message once.
     EXPECT_TRUE(((CQelPStatic*)objectOf(1))->m_bVisualManagerStyle);
     EXPECT_TRUE(((CQelPGroup*)objectOf(2))->m_bVisualManagerStyle);
     for (int id : {3, 4}) EXPECT_TRUE(((CQelPButton*)objectOf(id))->m_bVisualManagerStyle) << id;
-    for (int id = 5; id <= 13; id++) {
-        if (objectOf(id) != NULL) continue;
+    EXPECT_TRUE(((CQelPEdit*)objectOf(5))->m_bVisualManagerStyle);
+    EXPECT_TRUE(((CQelPComboBox*)objectOf(6))->m_bVisualManagerStyle);
+    EXPECT_TRUE(((CQelPProgressCtrl*)objectOf(8))->m_bVisualManagerStyle);
+    EXPECT_TRUE(((CQelPSliderCtrl*)objectOf(9))->m_bVisualManagerStyle);
+    EXPECT_TRUE(((CQelPSpinButtonCtrl*)objectOf(10))->m_bVisualManagerStyle);
+    for (int id : {7, 11, 12, 13}) {
         HWND h = ::GetDlgItem(m.dlg, id);
         EXPECT_EQ(1, spy.counts[h]) << "child " << id;
         EXPECT_EQ((WPARAM)TRUE, spy.last[h]) << "child " << id;

@@ -8,6 +8,7 @@
 
 #include "CQelPDlgImpl.h"
 #include "CQelPEdit.h"
+#include "CQelPMessageBox.h"
 #include "DibCanvas.h"
 #include "QelRegisteredMessages.h"
 #include "RecordingVisualManager.h"
@@ -104,6 +105,70 @@ TEST(Edit, AnIllegalFileNameIsReportedAndOpensNoDialog) {
         f.edit.GetWindowText(s);
         return s;
     }());
+}
+
+namespace {
+
+// Closes the first box of this thread once it is up (from a thread timer,
+// which the box's modal loop dispatches) and notes whether it was the
+// library's themed box or the system's.
+struct IllegalNameBoxCloser {
+    static int libraryBoxes, systemBoxes;
+    static CString text;
+    static UINT_PTR timer;
+    static BOOL CALLBACK Find(HWND hwnd, LPARAM) {
+        wchar_t cls[16] = {};
+        ::GetClassNameW(hwnd, cls, 16);
+        if (!::IsWindowVisible(hwnd) || lstrcmpW(cls, L"#32770") != 0) return TRUE;
+        CWnd* pWnd = CWnd::FromHandlePermanent(hwnd);
+        if (pWnd != NULL && pWnd->IsKindOf(RUNTIME_CLASS(CQelPMessageBox))) {
+            // The library box draws its text itself.
+            libraryBoxes++;
+            text += static_cast<CQelPMessageBox*>(pWnd)->Text;
+        } else {
+            systemBoxes++;
+            for (HWND h = ::GetWindow(hwnd, GW_CHILD); h != NULL; h = ::GetWindow(h, GW_HWNDNEXT)) {
+                wchar_t buf[256] = {};
+                ::GetWindowTextW(h, buf, 255);
+                text += buf;
+            }
+        }
+        ::PostMessageW(hwnd, WM_COMMAND, IDOK, 0);
+        ::KillTimer(NULL, timer);
+        return FALSE;
+    }
+    static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) { ::EnumThreadWindows(::GetCurrentThreadId(), Find, 0); }
+    IllegalNameBoxCloser() {
+        libraryBoxes = systemBoxes = 0;
+        text.Empty();
+        timer = ::SetTimer(NULL, 0, 20, Tick);
+    }
+    ~IllegalNameBoxCloser() { ::KillTimer(NULL, timer); }
+};
+int IllegalNameBoxCloser::libraryBoxes = 0;
+int IllegalNameBoxCloser::systemBoxes = 0;
+CString IllegalNameBoxCloser::text;
+UINT_PTR IllegalNameBoxCloser::timer = 0;
+
+}  // namespace
+
+// Where no balloon can show, the report is a box: the library's themed box in
+// the look's mode, the system's otherwise.
+TEST(Edit, AnIllegalFileNameWithoutABalloonGoesToTheBoxOfTheMode) {
+    RecordingLookScope look;
+    for (BOOL vmMode : {TRUE, FALSE}) {
+        SCOPED_TRACE(vmMode);
+        EditFixture f(ES_AUTOHSCROLL, L"a?b");
+        f.edit.balloonShown = FALSE;
+        f.edit.SendMessage(QelM_ONSETCONTROLVMMODE, vmMode);
+        f.edit.SetBrowseMode(CQelPEdit::BrowseMode_File);
+        IllegalNameBoxCloser closer;
+        f.edit.OnBrowse();
+        EXPECT_EQ(vmMode ? 1 : 0, IllegalNameBoxCloser::libraryBoxes);
+        EXPECT_EQ(vmMode ? 0 : 1, IllegalNameBoxCloser::systemBoxes);
+        EXPECT_NE(-1, IllegalNameBoxCloser::text.Find(L"a?b"));
+        EXPECT_NE(-1, IllegalNameBoxCloser::text.Find(L"文件名不正确。"));
+    }
 }
 
 TEST(Edit, PromptOnlyWhileEmptyAndUnfocused) {

@@ -133,7 +133,8 @@ TEST(ScrollBarEngine, PositionFromThumb) {
         {-5, 10, 110, Info(0, 99, 10, 0), 0},     // clamped to the minimum
         {50, 10, 110, Info(20, 119, 10, 0), 65},  // offset from nMin
         {0, 30, 30, Info(5, 99, 10, 0), 5},       // no travel: the minimum, no division
-        {10, 10, 110, Info(50, 60, 40, 0), 50},   // page beyond the range: the minimum
+        {10, 10, 110, Info(50, 60, 40, 0), 0},    // page beyond the range: 0, not the minimum
+        {0, 10, 110, Info(-20, 60, 90, 0), 0},    // likewise below a negative minimum
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.pos, CQelPScrollBarImpl::GetPosFromThumb(c.offset, c.start, c.end, c.si))
@@ -346,10 +347,29 @@ TEST(ScrollBarControl, EnableArrowsHidesTheThumbAndSetPosRepaintsOnlyWhenAsked) 
     f.bar.SendMessage(SBM_ENABLE_ARROWS, ESB_ENABLE_BOTH, 0);
     EXPECT_EQ(0u, f.bar.m_nDisabledArrows);
 
+    // Without the redraw flag nothing is painted and nothing is left to paint.
     f.bar.UpdateWindow();
+    f.bar.calls.clear();
     f.bar.SendMessage(SBM_SETPOS, 60, FALSE);
     EXPECT_EQ(60, f.bar.GetScrollPos());
+    EXPECT_TRUE(f.bar.calls.empty());
     EXPECT_FALSE(::GetUpdateRect(f.bar.GetSafeHwnd(), NULL, FALSE)) << "the system did not invalidate the bar";
+
+    // With it the bar paints itself at once, the thumb at the new position.
+    SCROLLINFO si = Info(0, 99, 10, 70);
+    const CRect thumb = f.bar.GetThumbRect(TRUE, si);
+    f.bar.SendMessage(SBM_SETPOS, 70, TRUE);
+    EXPECT_EQ(70, f.bar.GetScrollPos());
+    std::vector<CRect> thumbs;
+    for (const auto& c : f.bar.calls)
+        if (c.kind == 't') thumbs.push_back(c.rect);
+    EXPECT_EQ(std::vector<CRect>({thumb}), thumbs) << "one paint, the thumb where position 70 puts it";
+    EXPECT_FALSE(::GetUpdateRect(f.bar.GetSafeHwnd(), NULL, FALSE)) << "painted, not only invalidated";
+
+    // The same position again with the flag: nothing changed, nothing painted.
+    f.bar.calls.clear();
+    f.bar.SendMessage(SBM_SETPOS, 70, TRUE);
+    EXPECT_TRUE(f.bar.calls.empty());
 }
 
 // ---- Internal bars of standard controls --------------------------------------

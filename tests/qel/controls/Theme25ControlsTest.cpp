@@ -13,6 +13,7 @@
 #include "CQelPEdit.h"
 #include "CQelPListCtrl.h"
 #include "CQelPProgressCtrl.h"
+#include "CQelPScrollBar.h"
 #include "CQelPVisualManager2016.h"
 #include "DialogTemplate.h"
 #include "DibCanvas.h"
@@ -93,6 +94,44 @@ TEST_F(Theme25, ListBackgroundAndInternalScrollBarsAreTheLooks) {
     EXPECT_NE(Rgb(RGB(1, 2, 3)), Rgb(page.Pixel(4, 4)));
     EXPECT_RGB(page.Pixel(4, 4), canvas.Pixel(track.x, track.y));
     list.DestroyWindow();
+}
+
+// A scroll-bar child of a themed dialog becomes a library scroll bar and is
+// painted by the look: its page area on the screen is the look's track.
+TEST_F(Theme25, ThemedDialogDrawsItsScrollBarChildThroughTheLook) {
+    DialogTemplate t(L"scroll", 160, 60);
+    t.Add(L"ScrollBar", 905, L"", SBS_HORZ, 5, 5, 150, 12);
+    CQelPDialog dlg;
+    dlg.EnableThemedDrawing(TRUE, TRUE);
+    ASSERT_TRUE(dlg.CreateIndirect(t.get(), NULL));
+    CWnd* pChild = dlg.GetDlgItem(905);
+    ASSERT_NE(nullptr, pChild);
+    CQelPScrollBar* pBar = DYNAMIC_DOWNCAST(CQelPScrollBar, CWnd::FromHandlePermanent(pChild->GetSafeHwnd()));
+    ASSERT_NE(nullptr, pBar) << "the dialog made a library scroll bar of the child";
+    SCROLLINFO si = {sizeof(si), SIF_ALL};
+    si.nMax = 99;
+    si.nPage = 10;
+    si.nPos = 0;
+    pBar->SetScrollInfo(&si, FALSE);
+    dlg.ShowWindow(SW_SHOWNOACTIVATE);
+    pBar->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
+
+    CRect client;
+    pBar->GetClientRect(&client);
+    DibCanvas canvas(client.Width(), client.Height(), RGB(1, 2, 3));
+    HDC hdc = ::GetDC(pBar->GetSafeHwnd());
+    ::BitBlt(canvas.dc(), 0, 0, client.Width(), client.Height(), hdc, 0, 0, SRCCOPY);
+    ::ReleaseDC(pBar->GetSafeHwnd(), hdc);
+    // The look's track colour, drawn by the look itself.
+    DibCanvas track(8, 8, RGB(1, 2, 3));
+    CQelPVisualManager::GetInstance()->OnScrollBarFillBackground(&track.cdc(), NULL, CRect(0, 0, 8, 8), TRUE, FALSE,
+                                                                 FALSE, FALSE, FALSE);
+    ASSERT_NE(Rgb(RGB(1, 2, 3)), Rgb(track.Pixel(4, 4)));
+    // Position 0: the thumb stands after the first button, the page area at the right.
+    const int button = ::GetSystemMetrics(SM_CXHSCROLL);
+    const CPoint page(client.right - button - 3, client.Height() / 2);
+    EXPECT_RGB(track.Pixel(4, 4), canvas.Pixel(page.x, page.y));
+    dlg.DestroyWindow();
 }
 
 TEST_F(Theme25, HeaderItemsAreFilledByTheLook) {

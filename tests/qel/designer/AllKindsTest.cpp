@@ -195,7 +195,9 @@ TEST(EveryKind, MutatedDescriptionsLoadWithoutACrash) {
     EXPECT_GT(LoadMutations(35, base, inserts, 24, 1500), 0);
 }
 
-TEST(EveryKind, ChartIsLeftOutOfAContainerUntilChartsExist) {
+// A chart makes no object yet: the container holds only the indicator and
+// keeps the chart's description aside.
+TEST(EveryKind, ChartMakesNoObjectAndIsKeptAsItsDescription) {
     CQelPVisualContainer container;
     ASSERT_TRUE(container.LoadFromBuffer(
         L"<QelP_CONTAINER><HEADER><VERSION>1</VERSION></HEADER><CONTAINER><ELEMENTS>"
@@ -204,6 +206,10 @@ TEST(EveryKind, ChartIsLeftOutOfAContainerUntilChartsExist) {
         L"</ELEMENTS></CONTAINER></QelP_CONTAINER>"));
     ASSERT_EQ(1, container.GetCount());
     EXPECT_NE(nullptr, DYNAMIC_DOWNCAST(CQelPTextGaugeImpl, container.GetAt(0)));
+    ASSERT_EQ(1, container.GetKeptDescriptionCount());
+    int nIndex = -1;
+    EXPECT_NE(-1, container.GetKeptDescription(0, nIndex).Find(L"<ELEMENT_NAME>Chart</ELEMENT_NAME>"));
+    EXPECT_EQ(1, nIndex);
 }
 
 namespace {
@@ -294,12 +300,15 @@ TEST(EveryKind, HostTakesItsColoursAndGridWaitsForItsObject) {
     ASSERT_NE(nullptr, pHost);
     for (int i = 0; i < 5; i++) EXPECT_EQ(RGB(i + 1, i + 1, i + 1), pHost->GetThemeColor(i)) << i;
 
+    // The grid, which makes no object yet, is collected back from its kept
+    // description, after the host as it was.
     VI collected;
     CQelPVisualCollector(collected).Collect(container);
-    ASSERT_EQ(1, (int)collected.GetContainer().m_arElements.GetSize());
+    ASSERT_EQ(2, (int)collected.GetContainer().m_arElements.GetSize());
     const VI::XElementControlHost* h =
         dynamic_cast<const VI::XElementControlHost*>(collected.GetContainer().m_arElements[0]);
     ASSERT_NE(nullptr, h);
     EXPECT_EQ(RGB(3, 3, 3), h->m_clrBorder);
     EXPECT_EQ(RGB(5, 5, 5), h->m_clrTextHighlighted);
+    EXPECT_EQ(CString(L"ControlGrid"), collected.GetContainer().m_arElements[1]->GetElementName());
 }

@@ -8,7 +8,10 @@
 
 #include "CQelPDiagramShape.h"
 #include "CQelPDiagramVisualContainer.h"
+#include "RecordTestSupport.h"
 #include "ScratchFolder.h"
+
+using namespace recordtest;
 
 namespace {
 
@@ -90,22 +93,22 @@ TEST(DiagramDescription, ConnectorsListedFirstAreTiedAfterTheirItems) {
     EXPECT_EQ(CQelPPoint(138, 200), ar[2]);
 }
 
-TEST(DiagramDescription, SavedDiagramReloadsToTheSameBytes) {
-    TempFile first(L"diagram1"), second(L"diagram2");
+TEST(DiagramDescription, SavedDiagramKeepsEveryValueOfTheLoadedOne) {
+    TempFile saved(L"diagram");
     CQelPDiagramVisualContainer container;
     ASSERT_TRUE(container.LoadFromBuffer(kDiagram));
-    ASSERT_TRUE(container.SaveToFile(first.path().c_str()));
-    const std::string text = first.Read();
-    EXPECT_NE(std::string::npos, text.find("DiagramConnectorElbow"));
-    EXPECT_NE(std::string::npos, text.find("DiagramTable"));
+    ASSERT_TRUE(container.SaveToFile(saved.path().c_str()));
+    const std::string text = saved.Read();
+    // A connector tied to items lays its points out anew from their ports (see
+    // the test above); every other value is the loaded one.
+    ExpectKeepsTheDescription(kDiagram, FromUtf8(text), {L"/ANCHORS/ANCHOR/POINT"});
+    EXPECT_NE(std::string::npos, text.find("<CUSTOM_NAME>Box</CUSTOM_NAME>"));
     CQelPDiagramVisualContainer again;
-    ASSERT_TRUE(again.LoadFromFile(first.path().c_str()));
+    ASSERT_TRUE(again.LoadFromFile(saved.path().c_str()));
     EXPECT_EQ(4, again.GetCount());
     EXPECT_EQ(2, (int)DYNAMIC_DOWNCAST(CQelPDiagramVisualObject, again.FindItem(CQelPDiagramItemID(1)))
                      ->GetIncidentEdges()
                      .GetCount());
-    ASSERT_TRUE(again.SaveToFile(second.path().c_str()));
-    EXPECT_EQ(text, second.Read());
 }
 
 TEST(DiagramDescription, CustomElementsComeFromTheDerivedContainer) {

@@ -271,7 +271,7 @@ TEST(GaugeRecords, DescriptionWithEveryGaugeKindRoundTrips) {
         L"<DATA_VALUE>km/h</DATA_VALUE></ELEMENT></ELEMENTS>"
         L"<POINTERS><POINTER><DATA_NAME>PointerCircular</DATA_NAME><DATA_VALUE>40</DATA_VALUE></POINTER></POINTERS>"
         L"<CAP_SIZE>10</CAP_SIZE></ELEMENT>"
-        L"<ELEMENT><ELEMENT_NAME>Knob</ELEMENT_NAME><RECT>400, 0, 500, 100</RECT></ELEMENT>"
+        L"<ELEMENT><ELEMENT_NAME>Knob</ELEMENT_NAME><RECT>400, 0, 500, 100</RECT><ENABLED>FALSE</ENABLED></ELEMENT>"
         L"<ELEMENT><ELEMENT_NAME>LinearGauge</ELEMENT_NAME><RECT>0, 220, 300, 260</RECT>"
         L"<SCALES><SCALE><FINISH>50</FINISH></SCALE><SCALE><START>-10</START></SCALE><SCALE><STEP>2</STEP></SCALE></"
         L"SCALES>"
@@ -305,15 +305,13 @@ TEST(GaugeRecords, DescriptionWithEveryGaugeKindRoundTrips) {
     ASSERT_NE(nullptr, pNumber);
     EXPECT_EQ(12.5, pNumber->GetValue(0));
 
-    TempFile first(L"gauges1");
-    ASSERT_TRUE(container.SaveToFile(first.path().c_str()));
-    CQelPVisualContainer again;
-    ASSERT_TRUE(again.LoadFromFile(first.path().c_str()));
-    ASSERT_EQ(5, again.GetCount());
-    TempFile second(L"gauges2");
-    ASSERT_TRUE(again.SaveToFile(second.path().c_str()));
-    const std::string bytes = first.Read();
-    EXPECT_EQ(bytes, second.Read());
+    // The saved description keeps every element and value of the loaded one.
+    TempFile saved(L"gauges");
+    ASSERT_TRUE(container.SaveToFile(saved.path().c_str()));
+    const std::string bytes = saved.Read();
+    ExpectKeepsTheDescription(description, FromUtf8(bytes));
     EXPECT_NE(std::string::npos, bytes.find("<DATE_INDEX>0</DATE_INDEX>"));
-    EXPECT_NE(std::string::npos, bytes.find("PointerLinear"));
+    CQelPVisualContainer again;
+    ASSERT_TRUE(again.LoadFromFile(saved.path().c_str()));
+    ASSERT_EQ(5, again.GetCount());
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "CQelPControlsLayout.h"
 #include "CQelPDialogBar.h"
 #include "PaneFixture.h"
 
@@ -95,6 +96,26 @@ TEST_F(DialogBarTest, APanScrollsALineOrReportsTheOverPan) {
     bar.OnScrollClient(0x06FF);
     EXPECT_TRUE(bar.OnGesturePan(CPoint(50, 50), CPoint(50, 70), sizeOver));  // nothing above
     EXPECT_EQ(CSize(0, 5), sizeOver);
+}
+
+// The layout of a dialog bar lays its controls out over the scrolled content:
+// its container is the client area shifted back by the scroll offset.
+TEST_F(DialogBarTest, TheLayoutContainerFollowsTheScrollOffset) {
+    bar.m_Impl.EnableLayout(TRUE, NULL, FALSE);
+    ASSERT_NE(nullptr, bar.m_Impl.Layout);
+    ASSERT_TRUE(bar.m_Impl.Layout->Create(&bar));
+    SizeClient(content.cx + 40, content.cy - 60);
+    CRect rectClient;
+    bar.GetClientRect(&rectClient);
+    CRect rectHost;
+    bar.m_Impl.Layout->GetHostWndRect(rectHost);
+    EXPECT_EQ(rectClient, rectHost) << "not scrolled";
+    bar.OnScrollClient(0x01FF);
+    const CPoint ptScroll = bar.GetScrollOffset();
+    ASSERT_GT(ptScroll.y, 0);
+    bar.m_Impl.Layout->GetHostWndRect(rectHost);
+    EXPECT_EQ(CRect(-ptScroll.x, -ptScroll.y, rectClient.right, rectClient.bottom), rectHost);
+    bar.m_Impl.EnableLayout(FALSE, NULL, FALSE);
 }
 
 }  // namespace

@@ -197,6 +197,27 @@ TEST(GaugeBase, CancelIsSentWithoutTrackingAndCarriesNoRecord) {
     g.SetOwner(NULL);
 }
 
+// SetRange keeps a pointer inside the new range at the nearer end; on a
+// reversed scale (start above finish) the range still runs from the lower
+// end to the higher one, so a value inside it stays where it is.
+TEST(GaugeBase, SetRangeClampsToTheNearerEndOnEitherDirection) {
+    const struct {
+        double start, finish, value, expected;
+    } cases[] = {
+        {50, 100, 20, 50},  {50, 100, 120, 100}, {50, 100, 70, 70},  // normal scale
+        {100, 0, 150, 100}, {100, 0, -5, 0},     {100, 0, 50, 50},   // reversed scale
+        {100, 0, 100, 100}, {100, 0, 0, 0},                          // its two ends
+    };
+    for (const auto& c : cases) {
+        LineGauge g;
+        g.AddPointer(c.value);
+        g.SetRange(c.start, c.finish, 0);
+        EXPECT_EQ(c.expected, g.GetValue(1)) << c.start << ".." << c.finish << " value " << c.value;
+        EXPECT_EQ(c.start, g.GetScaleStart());
+        EXPECT_EQ(c.finish, g.GetScaleFinish());
+    }
+}
+
 TEST(GaugeBase, KeysOnAReversedScale) {
     NotifyTarget target;
     LineGauge g;

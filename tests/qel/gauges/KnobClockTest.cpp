@@ -2,9 +2,11 @@
 // (hands from the time, its timer, the date box).
 #include <windows.h>
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <math.h>
 #include <oleacc.h>
+#include <vector>
 
 #include "CQelPAnalogClock.h"
 #include "CQelPGraphicsManagerGDI.h"
@@ -199,16 +201,18 @@ TEST(AnalogClock, TimerStartsOnTheFirstPaintAndMovesTheSecondHand) {
     EXPECT_EQ(&clock, CQelPAnalogClock::FindByTimer(id));
     const double before = clock.GetValue(2);
     EXPECT_TRUE(PumpUntil([&] { return clock.GetValue(2) != before; }, 4000));
+    UINT otherId = 0;
     {
         CQelPAnalogClock other;
         other.SetRect(CQelPRect(0, 0, 100, 100));
         other.OnDraw(&gm, other.GetRect(), 3);
-        const UINT otherId = other.GetTimerId();
+        otherId = other.GetTimerId();
         ASSERT_NE(0u, otherId);
         EXPECT_NE(id, otherId);
         EXPECT_EQ(&other, CQelPAnalogClock::FindByTimer(otherId));
     }
     // A destroyed clock is no longer found; its neighbour still is.
+    EXPECT_EQ(nullptr, CQelPAnalogClock::FindByTimer(otherId));
     EXPECT_EQ(&clock, CQelPAnalogClock::FindByTimer(id));
 }
 
@@ -219,5 +223,14 @@ TEST(AnalogClock, ClosedDialDrawsTwelveNotZero) {
     RecordingGraphicsManager gm;
     clock.OnDraw(&gm, clock.GetRect(), 1);
     // Labels at the hour ticks 1 .. 12: "%.0f" of 1 .. 12; "0" never.
-    EXPECT_EQ(12, gm.Count("DrawText"));
+    std::vector<CString> labels;
+    for (const auto& c : gm.calls)
+        if (c.name == "DrawText") labels.push_back(c.text);
+    ASSERT_EQ(12u, labels.size());
+    for (int h = 1; h <= 12; h++) {
+        CString label;
+        label.Format(L"%d", h);
+        EXPECT_EQ(1, std::count(labels.begin(), labels.end(), label)) << h;
+    }
+    EXPECT_EQ(0, std::count(labels.begin(), labels.end(), CString(L"0")));
 }

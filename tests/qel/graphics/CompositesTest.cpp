@@ -120,7 +120,9 @@ TEST(GraphicsComposites, CheckBoxAndRadioButton) {
     EXPECT_EQ((std::vector<std::string>{"DrawEllipse"}), r.Names());
 }
 
-// The 3-D forms at depth 0 (or a height that is too small) are the flat ones.
+// The 3-D pie and torus at depth 0 (or a height that is too small) are the
+// flat ones. (The flat funnel and pyramid are the 3-D ones at depth 0 by
+// definition; their outlines are checked below.)
 TEST(GraphicsComposites, FlatThreeDimensionalFormsEqualTheFlatOnes) {
     const CQelPEllipse e(CQelPPoint(100, 100), 50, 40);
     const CQelPBrush fill(kRed), side(CQelPColor(RGB(0, 128, 0))), line(kBlack);
@@ -144,20 +146,6 @@ TEST(GraphicsComposites, FlatThreeDimensionalFormsEqualTheFlatOnes) {
          [](CQelPGraphicsManager& m, const CQelPBrush& f, const CQelPBrush& s, const CQelPBrush& l) {
              m.Draw3DTorus(CQelPEllipse(CQelPPoint(100, 100), 50, 40), 2, 30, 120, f, s, l, 0, 0xFF);
          }},
-        {"funnel",
-         [](CQelPGraphicsManager& m, const CQelPBrush& f, const CQelPBrush&, const CQelPBrush& l) {
-             m.DrawFunnel(CQelPRect(0, 0, 100, 200), 50, 20, f, l, 20, 180);
-         },
-         [](CQelPGraphicsManager& m, const CQelPBrush& f, const CQelPBrush&, const CQelPBrush& l) {
-             m.Draw3DFunnel(CQelPRect(0, 0, 100, 200), 0, 50, 20, f, l, 20, 180, 1, CQelPBrush());
-         }},
-        {"pyramid",
-         [](CQelPGraphicsManager& m, const CQelPBrush& f, const CQelPBrush&, const CQelPBrush& l) {
-             m.DrawPyramid(CQelPRect(0, 0, 100, 200), f, l, 20, 150);
-         },
-         [](CQelPGraphicsManager& m, const CQelPBrush& f, const CQelPBrush&, const CQelPBrush& l) {
-             m.Draw3DPyramid(CQelPRect(0, 0, 100, 200), 0, f, CQelPBrush(), l, 0, 20, 150, FALSE, CQelPBrush());
-         }},
     };
     (void)e;
     for (const Case& c : cases) {
@@ -169,6 +157,74 @@ TEST(GraphicsComposites, FlatThreeDimensionalFormsEqualTheFlatOnes) {
         for (size_t i = 0; i < a.calls.size(); i++)
             EXPECT_EQ(a.calls[i].args, b.calls[i].args) << c.name << " call " << i;
     }
+}
+
+namespace {
+
+// The corner points of every filled outline: a complex geometry's start and
+// line ends, or a polygon's points.
+class OutlineRecorder : public RecordingGraphicsManager {
+public:
+    std::vector<std::vector<CQelPPoint>> filled;
+    void FillGeometry(const CQelPGeometry& geometry, const CQelPBrush& brush) override {
+        if (const CQelPComplexGeometry* p = dynamic_cast<const CQelPComplexGeometry*>(&geometry)) {
+            std::vector<CQelPPoint> pts = {p->GetStart()};
+            for (INT_PTR i = 0; i < p->GetSegments().GetSize(); i++)
+                if (const CQelPLineSegment* l = DYNAMIC_DOWNCAST(CQelPLineSegment, p->GetSegments()[i]))
+                    pts.push_back(l->m_Point);
+            filled.push_back(pts);
+        }
+        RecordingGraphicsManager::FillGeometry(geometry, brush);
+    }
+    void DrawPolygon(const CQelPPointsArray& arPoints, const CQelPBrush& brFill, const CQelPBrush& brLine) override {
+        std::vector<CQelPPoint> pts;
+        for (INT_PTR i = 0; i < arPoints.GetSize(); i++) pts.push_back(arPoints[i]);
+        filled.push_back(pts);
+    }
+};
+
+void ExpectOutline(const std::vector<CQelPPoint>& expected, const std::vector<CQelPPoint>& actual, const char* what) {
+    ASSERT_EQ(expected.size(), actual.size()) << what;
+    for (size_t i = 0; i < expected.size(); i++) {
+        EXPECT_NEAR(expected[i].x, actual[i].x, 1e-9) << what << " point " << i;
+        EXPECT_NEAR(expected[i].y, actual[i].y, 1e-9) << what << " point " << i;
+    }
+}
+
+}  // namespace
+
+// A flat funnel 100 x 200 with a neck 50 high and 20 wide: its section from
+// 20 to 180 is the trapezoid down to the neck's top at 150 (half-width at y:
+// 10 + (150 - y) x 40 / 150) and the neck part below it.
+TEST(GraphicsComposites, FlatFunnelSectionReachingIntoTheNeck) {
+    OutlineRecorder m;
+    m.DrawFunnel(CQelPRect(0, 0, 100, 200), 50, 20, CQelPBrush(kRed), CQelPBrush(kBlack), 20, 180);
+    ASSERT_EQ(1u, m.filled.size());
+    const double hw = 10.0 + 130.0 * 40.0 / 150.0;
+    ExpectOutline({CQelPPoint(50 - hw, 20), CQelPPoint(50 + hw, 20), CQelPPoint(60, 150), CQelPPoint(60, 180),
+                   CQelPPoint(40, 180), CQelPPoint(40, 150)},
+                  m.filled[0], "funnel");
+    // A section wholly in the neck is a rectangle of the neck's width.
+    m.filled.clear();
+    m.DrawFunnel(CQelPRect(0, 0, 100, 200), 50, 20, CQelPBrush(kRed), CQelPBrush(kBlack), 160, 190);
+    ASSERT_EQ(1u, m.filled.size());
+    ExpectOutline({CQelPPoint(40, 160), CQelPPoint(60, 160), CQelPPoint(60, 190), CQelPPoint(40, 190)}, m.filled[0],
+                  "neck");
+}
+
+// A flat pyramid 100 x 200 has its apex at (50, 0) and its base from 0 to 100
+// at 200; the section 20 .. 150 takes its edges by linear interpolation.
+TEST(GraphicsComposites, FlatPyramidSectionIsInterpolatedBetweenApexAndBase) {
+    OutlineRecorder m;
+    m.DrawPyramid(CQelPRect(0, 0, 100, 200), CQelPBrush(kRed), CQelPBrush(kBlack), 20, 150);
+    ASSERT_EQ(1u, m.filled.size()) << "no side or top face without depth";
+    ExpectOutline({CQelPPoint(45, 20), CQelPPoint(55, 20), CQelPPoint(87.5, 150), CQelPPoint(12.5, 150)}, m.filled[0],
+                  "pyramid");
+    // From the apex (a section top of 0) the front face is a triangle.
+    m.filled.clear();
+    m.DrawPyramid(CQelPRect(0, 0, 100, 200), CQelPBrush(kRed), CQelPBrush(kBlack), 0, -1);
+    ASSERT_EQ(1u, m.filled.size());
+    ExpectOutline({CQelPPoint(50, 0), CQelPPoint(100, 200), CQelPPoint(0, 200)}, m.filled[0], "whole pyramid");
 }
 
 TEST(GraphicsComposites, DeepFiguresDrawFacesAndLeaveNoTemporaryResourceListed) {

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "CQelPGraphicsManagerD2D.h"
 #include "ChildProcess.h"
@@ -170,19 +171,61 @@ TEST(D2dManager, CopyClipHoldsAFill) {
     EXPECT_EQ(c.At(25, 25), kWhite);
 }
 
-TEST(D2dManager, AndClipAfterACopyClipPushesALayer) {
-    D2dCanvas c(40, 40);
-    ASSERT_TRUE(c.began);
-    c.manager->SetClipRect(CQelPRect(0, 0, 20, 20));
-    c.manager->SetClipRect(CQelPRect(10, 10, 30, 30), RGN_AND);
-    // The axis-aligned clip went into the geometric clip and a layer was
-    // pushed over it (Wine 8 does not combine geometries or clip by layers:
-    // only the state is checked here).
-    EXPECT_FALSE(c.manager->IsAxisClipPushed());
-    EXPECT_TRUE(c.manager->IsLayerPushed());
-    c.manager->ReleaseClipArea();
-    EXPECT_FALSE(c.manager->IsLayerPushed());
-    c.Finish();
+namespace {
+
+// The combinations the clip operations ask for: Wine 8 neither combines
+// geometries nor clips by layers, so what enters the clip is read here.
+struct ClipCombination {
+    BOOL rectangle;    // the given geometry is a rectangle
+    CQelPRect rect;    // its rectangle
+    BOOL clipWasNull;  // the clip it combines with had no points and no realisation
+    int mode;
+};
+
+class CombineRecordingD2D : public CQelPGraphicsManagerD2D {
+public:
+    std::vector<ClipCombination> combined;
+    void CombineGeometry(CQelPGeometry& dest, const CQelPGeometry& src1, const CQelPGeometry& src2,
+                         int nMode) override {
+        const CQelPRectangleGeometry* pRect = dynamic_cast<const CQelPRectangleGeometry*>(&src1);
+        combined.push_back({pRect != NULL, pRect != NULL ? pRect->GetRectangle() : CQelPRect(), src2.IsNull(), nMode});
+        CQelPGraphicsManagerD2D::CombineGeometry(dest, src1, src2, nMode);
+    }
+};
+
+}  // namespace
+
+TEST(D2dManager, AndClipAfterACopyClipClipsToTheSecondRectangleAlone) {
+    DibCanvas canvas(40, 40);
+    CombineRecordingD2D manager;
+    manager.BindDC(&canvas.cdc(), CRect(0, 0, 40, 40));
+    ASSERT_TRUE(manager.BeginDraw());
+    manager.SetClipRect(CQelPRect(0, 0, 20, 20));
+    EXPECT_TRUE(manager.combined.empty()) << "a copy clip is an axis-aligned clip, no geometry";
+    manager.SetClipRect(CQelPRect(10, 10, 30, 30), RGN_AND);
+    // The axis-aligned clip is popped and does not enter the geometric clip:
+    // the layer's mask is the second rectangle, taken into an empty clip.
+    ASSERT_EQ(1u, manager.combined.size());
+    EXPECT_TRUE(manager.combined[0].rectangle);
+    EXPECT_EQ(CQelPRect(10, 10, 30, 30), manager.combined[0].rect);
+    EXPECT_TRUE(manager.combined[0].clipWasNull);
+    EXPECT_EQ(RGN_OR, manager.combined[0].mode);
+    EXPECT_FALSE(manager.IsAxisClipPushed());
+    EXPECT_TRUE(manager.IsLayerPushed());
+    // A further AND on the layer clip intersects with it.
+    manager.SetClipRect(CQelPRect(15, 15, 25, 25), RGN_AND);
+    ASSERT_EQ(2u, manager.combined.size());
+    EXPECT_EQ(CQelPRect(15, 15, 25, 25), manager.combined[1].rect);
+    EXPECT_FALSE(manager.combined[1].clipWasNull);
+    EXPECT_EQ(RGN_AND, manager.combined[1].mode);
+    manager.ReleaseClipArea();
+    EXPECT_FALSE(manager.IsLayerPushed());
+    manager.EndDraw();
+}
+
+TEST(D2dManager, PrintPassMakesTheBitmapOpaqueFromThePageCorner) {
+    EXPECT_EQ(CRect(20, 30, 120, 90), CQelPGraphicsManagerD2D::PrintAlphaRect(CPoint(20, 30), CSize(100, 60)));
+    EXPECT_EQ(CRect(0, 0, 100, 60), CQelPGraphicsManagerD2D::PrintAlphaRect(CPoint(0, 0), CSize(100, 60)));
 }
 
 TEST(D2dManager, RotationSurvivesARotatedText) {

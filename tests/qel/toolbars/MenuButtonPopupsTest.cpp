@@ -13,6 +13,7 @@
 #include "CQelPColorMenuButton.h"
 #include "CQelPDialog.h"
 #include "CQelPEdit.h"
+#include "CQelPMenuButton.h"
 #include "CQelPMenuImages.h"
 #include "CQelPPopupDlg.h"
 #include "CQelPPopupMenu.h"
@@ -488,7 +489,7 @@ TEST(DlgPopupMenu, TheEditsBrowseButtonOpensItBelowTheEditAndCancelClosesIt) {
     CRect rectEdit, rectPopup;
     edit.GetWindowRect(&rectEdit);
     popup->GetWindowRect(&rectPopup);
-    EXPECT_EQ(rectEdit.left, rectPopup.left);
+    EXPECT_EQ(rectEdit.left - 1, rectPopup.left);
     EXPECT_EQ(rectEdit.bottom, rectPopup.top);
     HWND hwnd = popup->GetSafeHwnd();
     edit.m_pWndPopupDlg->SendMessage(WM_COMMAND, IDCANCEL);
@@ -496,6 +497,161 @@ TEST(DlgPopupMenu, TheEditsBrowseButtonOpensItBelowTheEditAndCancelClosesIt) {
     EXPECT_FALSE(IsWindow(hwnd));
     EXPECT_EQ(nullptr, edit.m_pWndPopupDlg);
     edit.DestroyWindow();
+}
+
+// ---- Menu button with a popup dialog ----------------------------------------------------------
+
+// A menu push button whose popup is the dialog of template 30300.
+struct PopupButton : CQelPMenuButton {
+    using CQelPMenuButton::GetMenuAnchor;
+    int beforeShow = 0;
+    void OnBeforeShowPopupDlg(CQelPDialog* pDlg) override {
+        beforeShow++;
+        EXPECT_NE(nullptr, pDlg);
+        EXPECT_EQ(nullptr, pDlg->GetSafeHwnd()) << "told before the dialog's window is made";
+    }
+};
+
+struct PopupButtonFixture {
+    ToolbarTestState state;
+    RecordingLookScope look;
+    PopupHost top{0, 0, 400, 300};
+    PopupButton* button = new PopupButton;  // deleted by the test or the fixture
+    PopupButtonFixture() {
+        EXPECT_TRUE(button->Create(L"Pick", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(20, 20, 140, 46), &top, 61));
+        button->m_pPopupDlgClass = RUNTIME_CLASS(PopupContent);
+        button->m_nPopupDlgTemplate = 30300;
+        button->m_bStayPressed = TRUE;
+    }
+    ~PopupButtonFixture() { delete button; }
+    // The popup window of the open dialog, or NULL.
+    CQelPDlgPopupMenu* Popup() const {
+        return button->m_pPopupDlg != NULL && button->m_pPopupDlg->GetSafeHwnd() != NULL
+                   ? DYNAMIC_DOWNCAST(CQelPDlgPopupMenu, button->m_pPopupDlg->GetParent())
+                   : nullptr;
+    }
+};
+
+TEST(MenuButtonPopupDialog, OpensBelowTheButtonAndStaysPressedUntilItsOkClosesIt) {
+    PopupButtonFixture f;
+    f.button->SendMessage(WM_KEYDOWN, VK_SPACE);
+    CQelPDlgPopupMenu* popup = f.Popup();
+    ASSERT_NE(nullptr, popup);
+    EXPECT_EQ(1, f.button->beforeShow);
+    EXPECT_TRUE(f.button->m_bMenuIsActive);
+    EXPECT_TRUE(f.button->IsPushed());
+    CRect rectButton, rectPopup;
+    f.button->GetWindowRect(&rectButton);
+    popup->GetWindowRect(&rectPopup);
+    EXPECT_EQ(rectButton.left, rectPopup.left);
+    EXPECT_EQ(rectButton.bottom, rectPopup.top);
+
+    // The dialog's OK reaches the button through the dialog's popup owner.
+    const HWND hwndPopup = popup->GetSafeHwnd();
+    f.button->m_pPopupDlg->SendMessage(WM_COMMAND, IDOK);
+    FlushEvents();
+    EXPECT_FALSE(::IsWindow(hwndPopup));
+    EXPECT_EQ(nullptr, f.button->m_pPopupDlg);
+    EXPECT_FALSE(f.button->m_bMenuIsActive);
+    EXPECT_FALSE(f.button->IsPushed());
+}
+
+TEST(MenuButtonPopupDialog, CancelClosesItAndASecondActivationClosesItToo) {
+    PopupButtonFixture f;
+    f.button->SendMessage(WM_KEYDOWN, VK_SPACE);
+    ASSERT_NE(nullptr, f.Popup());
+    HWND hwndPopup = f.Popup()->GetSafeHwnd();
+    f.button->m_pPopupDlg->SendMessage(WM_COMMAND, IDCANCEL);
+    FlushEvents();
+    EXPECT_FALSE(::IsWindow(hwndPopup));
+    EXPECT_FALSE(f.button->m_bMenuIsActive);
+
+    f.button->SendMessage(WM_KEYDOWN, VK_DOWN);
+    ASSERT_NE(nullptr, f.Popup());
+    hwndPopup = f.Popup()->GetSafeHwnd();
+    f.button->SendMessage(WM_KEYDOWN, VK_SPACE);
+    FlushEvents();
+    EXPECT_FALSE(::IsWindow(hwndPopup)) << "the second activation closes the open popup";
+    EXPECT_EQ(nullptr, f.button->m_pPopupDlg);
+    EXPECT_FALSE(f.button->IsPushed());
+    // Open again: a mouse press reaches the button once the popup is gone.
+    f.button->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
+    EXPECT_NE(nullptr, f.Popup());
+}
+
+TEST(MenuButtonPopupDialog, APopupClosedFromOutsideLetsTheButtonPopOut) {
+    PopupButtonFixture f;
+    f.button->SendMessage(WM_KEYDOWN, VK_SPACE);
+    ASSERT_NE(nullptr, f.Popup());
+    f.Popup()->SendMessage(WM_CLOSE);
+    FlushEvents();
+    EXPECT_EQ(nullptr, f.button->m_pPopupDlg);
+    EXPECT_FALSE(f.button->m_bMenuIsActive);
+    EXPECT_FALSE(f.button->IsPushed());
+    f.button->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
+    EXPECT_NE(nullptr, f.Popup()) << "the button is not left waiting for a popup that is gone";
+}
+
+TEST(MenuButtonPopupDialog, DestroyingTheButtonWhileItIsOpenClosesThePopup) {
+    PopupButtonFixture f;
+    f.button->SendMessage(WM_KEYDOWN, VK_SPACE);
+    CQelPDlgPopupMenu* popup = f.Popup();
+    ASSERT_NE(nullptr, popup);
+    const HWND hwndPopup = popup->GetSafeHwnd();
+    const HWND hwndDlg = f.button->m_pPopupDlg->GetSafeHwnd();
+    f.button->DestroyWindow();
+    EXPECT_FALSE(::IsWindow(hwndPopup));
+    EXPECT_FALSE(::IsWindow(hwndDlg));
+    delete f.button;
+    f.button = nullptr;
+    FlushEvents();
+
+    // The object deleted with its window still open: the popup goes as well.
+    PopupButtonFixture g;
+    g.button->SendMessage(WM_KEYDOWN, VK_SPACE);
+    ASSERT_NE(nullptr, g.Popup());
+    const HWND hwndPopup2 = g.Popup()->GetSafeHwnd();
+    delete g.button;
+    g.button = nullptr;
+    FlushEvents();
+    EXPECT_FALSE(::IsWindow(hwndPopup2));
+}
+
+TEST(MenuButtonPopupDialog, AnOpenLibraryPopupMenuClosesFirst) {
+    PopupButtonFixture f;
+    HMENU hMenu = ::CreatePopupMenu();
+    ::AppendMenuW(hMenu, MF_STRING, 0x9A30, L"Item");
+    CQelPPopupMenu* menu = new CQelPPopupMenu;
+    ASSERT_TRUE(menu->Create(&f.top, 200, 200, hMenu, FALSE, TRUE));
+    const HWND hwndMenu = menu->GetSafeHwnd();
+    ASSERT_EQ(menu, CQelPPopupMenu::GetActiveMenu());
+    f.button->SendMessage(WM_KEYDOWN, VK_SPACE);
+    EXPECT_FALSE(::IsWindow(hwndMenu));
+    EXPECT_NE(nullptr, f.Popup());
+    ::DestroyMenu(hMenu);
+}
+
+TEST(MenuButtonPopupDialog, TheAnchorMirrorsOnlyForThePopupOfARightToLeftButton) {
+    PopupButtonFixture f;
+    CRect r;
+    f.button->GetWindowRect(&r);
+    const struct {
+        BOOL rightArrow, rightAlign, rtl, popup;
+        CPoint anchor;
+    } cases[] = {
+        {FALSE, FALSE, FALSE, TRUE, CPoint(r.left, r.bottom)}, {TRUE, FALSE, FALSE, TRUE, CPoint(r.right, r.top)},
+        {FALSE, TRUE, FALSE, TRUE, CPoint(r.right, r.bottom)}, {FALSE, FALSE, TRUE, TRUE, CPoint(r.right, r.bottom)},
+        {TRUE, FALSE, TRUE, TRUE, CPoint(r.left, r.top)},      {FALSE, TRUE, TRUE, TRUE, CPoint(r.left, r.bottom)},
+        {FALSE, FALSE, TRUE, FALSE, CPoint(r.left, r.bottom)}, {TRUE, FALSE, TRUE, FALSE, CPoint(r.right, r.top)},
+    };
+    for (const auto& c : cases) {
+        f.button->m_bRightArrow = c.rightArrow;
+        f.button->m_bPopupRightAlign = c.rightAlign;
+        f.button->ModifyStyleEx(c.rtl ? 0 : WS_EX_LAYOUTRTL, c.rtl ? WS_EX_LAYOUTRTL : 0);
+        f.button->GetWindowRect(&r);
+        EXPECT_EQ(c.anchor, f.button->GetMenuAnchor(c.popup))
+            << c.rightArrow << c.rightAlign << c.rtl << (c.popup ? " popup" : " menu");
+    }
 }
 
 }  // namespace
