@@ -165,8 +165,13 @@ void CQelPBaseTabWnd::CleanUp() {
             continue;
         }
         HWND hWnd = pTab->m_pWnd != NULL ? pTab->m_pWnd->m_hWnd : NULL;
-        // A window that is already gone took care of itself; its record stays.
-        if (hWnd != NULL && !::IsWindow(hWnd)) continue;
+        // A window destroyed behind its object (which still holds the handle)
+        // has nothing left to destroy; its record goes like any other, or it
+        // and its icon copies would outlive the tab window.
+        if (hWnd != NULL && !::IsWindow(hWnd)) {
+            delete pTab;
+            continue;
+        }
         const BOOL bBar = QelTabNeighbours::IsControlBar(pTab->m_pWnd);
         if (m_bAutoDestroyWindow && hWnd != NULL) pTab->m_pWnd->DestroyWindow();
         // A destroyed control bar takes its tab record down itself.

@@ -302,8 +302,12 @@ void CQelPBaseTabWnd::OnMouseMove(UINT nFlags, CPoint point) {
             ::SetCursorPos(rectTab.left + m_nDragOffset, ptScreen.y);
         }
     } else {
-        const int nTabsBefore = m_iTabsNum;
-        if (DetachTab(1, m_iActiveTab, FALSE) && nTabsBefore > 2) {
+        // A detached tab's floating frame carries the drag on, so this
+        // window's own drag ends with any successful detach. The tabbed pane
+        // may have destroyed this window (and its object) on the way: its
+        // capture went with it and nothing of it is touched then.
+        const HWND hWnd = m_hWnd;
+        if (DetachTab(1, m_iActiveTab, FALSE) && ::IsWindow(hWnd) && CWnd::FromHandlePermanent(hWnd) == this) {
             m_bDragging = FALSE;
             if (GetCapture() == this) ReleaseCapture();
         }

@@ -1,12 +1,10 @@
 // QelTabNeighbours: the tab windows' calls into frames and docking, views and
-// toolbars (see the header). Control bars, docking panes, wrappers and tabbed
-// panes, the floating frames' removal, drag and roll-up and auto-hide mode are
-// served; the library MDI frame's detached state answers as for a frame that
-// is not detached until that part exists.
+// toolbars (see the header).
 #include "CQelPBaseControlBar.h"
 #include "CQelPBaseTabbedBar.h"
 #include "CQelPDockManager.h"
 #include "CQelPDockingCBWrapper.h"
+#include "CQelPMDIFrameWnd.h"
 #include "CQelPMiniFrameWnd.h"
 #include "CQelPTabbedControlBar.h"
 #include "CQelPTabbedToolbar.h"
@@ -179,7 +177,10 @@ CWnd* FindDockingPane(CWnd* pWndInFrame, UINT nID) {
 
 // --- Frames and views ----------------------------------------------------------------------
 
-BOOL IsDetachedMDIFrame(CWnd* /*pFrame*/) { return FALSE; }
+BOOL IsDetachedMDIFrame(CWnd* pFrame) {
+    CQelPMDIFrameWnd* pMDIFrame = DYNAMIC_DOWNCAST(CQelPMDIFrameWnd, pFrame);
+    return pMDIFrame != NULL && pMDIFrame->IsDetached();
+}
 BOOL IsView(CWnd* pWnd) { return pWnd != NULL && pWnd->IsKindOf(RUNTIME_CLASS(CView)); }
 void SetActiveView(CWnd* pFrame, CWnd* pView) {
     if (pFrame == NULL || !pFrame->IsKindOf(RUNTIME_CLASS(CFrameWnd)) || !IsView(pView)) return;

@@ -6,10 +6,9 @@
 //
 // Control bars, docking panes, docking wrappers, tabbed panes, the dock
 // manager's pane search, the floating frames' own operations (taking a bar
-// out, carrying a drag, rolling up), auto-hide mode, tabbed toolbars, the
-// toolbar buttons' OLE form and views are served. Whether an MDI frame is
-// detached answers FALSE until the detached frames complete it in
-// QelTabNeighbours.cpp.
+// out, carrying a drag, rolling up), auto-hide mode, the library MDI frame's
+// detached flag, tabbed toolbars, the toolbar buttons' OLE form and views are
+// served.
 #pragma once
 #include <afxole.h>
 #include <afxwin.h>
@@ -99,7 +98,8 @@ CWnd* FindDockingPane(CWnd* pWndInFrame, UINT nID);
 
 // --- Frames and views ----------------------------------------------------------
 
-// TRUE for a library MDI frame flagged as detached (torn off).
+// TRUE for a library MDI frame flagged as detached (torn off): its tab
+// groups notify the application's main frame in its place.
 BOOL IsDetachedMDIFrame(CWnd* pFrame);
 // TRUE for a view of the class library (CView).
 BOOL IsView(CWnd* pWnd);

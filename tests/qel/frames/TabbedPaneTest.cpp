@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <ostream>
 #include <vector>
 
 #include "AppRegistryScope.h"
@@ -580,6 +581,162 @@ TEST_F(FloatingTabsTest, ADoubleClickSendsTheTabsOfAFloatingTabbedPaneHome) {
     EXPECT_EQ((DWORD)CBRS_ALIGN_BOTTOM, tabs[2]->GetCurrentAlignment());
     EXPECT_NE(nullptr, tabs[2]->GetDefaultSlider());
 }
+
+// ---- Dragging a tab off the strip ----------------------------------------------------------------------------
+
+// A program's tabbed pane that floats a dragged-out tab by itself: unlike the
+// library's, it sends its tab window no button release on the way.
+class QuietTabbedPane : public CQelPTabbedControlBar {
+    DECLARE_DYNCREATE(QuietTabbedPane)
+public:
+    BOOL DetachControlBar(CWnd* pBar, int nTabNum, int nDockMethod, BOOL bHide) override {
+        CQelPControlBar* pPane = DYNAMIC_DOWNCAST(CQelPControlBar, pBar);
+        if (pPane == NULL || GetTabCount() < 2) return FALSE;
+        CRect rect;
+        GetWindowRect(&rect);
+        GetTabWindow()->RemoveTab(nTabNum, TRUE);
+        pPane->FloatControlBar(rect, FloatMethod(nDockMethod), !bHide);
+        return TRUE;
+    }
+
+protected:
+    virtual int FloatMethod(int nDockMethod) const { return nDockMethod; }
+};
+IMPLEMENT_DYNCREATE(QuietTabbedPane, CQelPTabbedControlBar)
+
+// A program's tabbed pane that floats a dragged-out tab where the tabbed pane
+// stands: its floating frame does not follow the mouse.
+class InPlaceTabbedPane : public QuietTabbedPane {
+    DECLARE_DYNCREATE(InPlaceTabbedPane)
+
+protected:
+    int FloatMethod(int) const override { return 0; }
+};
+IMPLEMENT_DYNCREATE(InPlaceTabbedPane, QuietTabbedPane)
+
+// The tabbed pane that a drag-off case builds.
+enum class DragOffTabbed { Library, Quiet, InPlace };
+
+// A pane whose tabbed panes may be of a program's class.
+class DragOffPane : public TestPane {
+public:
+    void UseTabbedPaneClass(CRuntimeClass* pClass) { m_pTabbedControlBarRTC = pClass; }
+};
+
+struct DragOffCase {
+    const char* name;
+    int nTabs;
+    bool bFloating;    // the tabbed pane floats in a multi-pane frame; else it is docked
+    int nDockingMode;  // of the panes: 1 immediate, 2 outline
+    bool bHideSingle;  // the tab window hides a single tab (as every tabbed pane does by default)
+    DragOffTabbed tabbed;
+    bool bTabWndStays;  // the tab window still exists right after the detach
+};
+
+void PrintTo(const DragOffCase& c, std::ostream* os) { *os << c.name; }
+
+// A tabbed pane of nTabs panes, the last tab active; its tab is dragged off the strip.
+class TabDragOffTest : public MultiPaneFixture<DragOffPane>, public ::testing::WithParamInterface<DragOffCase> {
+protected:
+    TabDragOffTest() : MultiPaneFixture(680) {}
+    CQelPBaseTabbedBar* MakeTabbed(const DragOffCase& c, std::vector<DragOffPane*>& tabs) {
+        for (int i = 0; i < c.nTabs; i++) {
+            CString strTitle;
+            strTitle.Format(L"Tab%d", i);
+            DragOffPane* p = NewPane(strTitle);
+            p->SetDockingMode(c.nDockingMode);
+            if (c.tabbed == DragOffTabbed::Quiet) p->UseTabbedPaneClass(RUNTIME_CLASS(QuietTabbedPane));
+            if (c.tabbed == DragOffTabbed::InPlace) p->UseTabbedPaneClass(RUNTIME_CLASS(InPlaceTabbedPane));
+            tabs.push_back(p);
+        }
+        const BOOL bPlaced = c.bFloating ? tabs[0]->FloatControlBar(CRect(300, 200, 560, 480), 0, true)
+                                         : tabs[0]->DockToFrameWindow(CBRS_ALIGN_LEFT);
+        if (!bPlaced) return NULL;
+        CQelPDockingControlBar* pTabbed = NULL;
+        for (size_t i = 1; i < tabs.size(); i++)
+            if (tabs[i]->AttachToTabWnd(tabs[0], 0, TRUE, i == 1 ? &pTabbed : NULL) == NULL) return NULL;
+        return DYNAMIC_DOWNCAST(CQelPBaseTabbedBar, pTabbed);
+    }
+    // Presses on the active tab, then leaves the strip upwards with the button held.
+    static void DragActiveTabOff(CQelPBaseTabWnd* pTabWnd) {
+        CRect rectTab;
+        pTabWnd->GetTabRect(pTabWnd->GetActiveTab(), rectTab);
+        const CPoint ptTab = rectTab.CenterPoint();
+        CPoint ptScreen = ptTab;
+        pTabWnd->ClientToScreen(&ptScreen);
+        ::SetCursorPos(ptScreen.x, ptScreen.y);
+        pTabWnd->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(ptTab.x, ptTab.y));
+        ASSERT_TRUE(pTabWnd->IsDragging());
+        ASSERT_EQ(pTabWnd, CWnd::GetCapture());
+        ::SetCursorPos(ptScreen.x, ptScreen.y - 80);
+        pTabWnd->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(ptTab.x, ptTab.y - 80));
+    }
+};
+
+TEST_P(TabDragOffTest, ADragThatDetachesATabEndsTheTabWindowsOwnDrag) {
+    const DragOffCase& c = GetParam();
+    std::vector<DragOffPane*> tabs;
+    CQelPBaseTabbedBar* pTabbed = MakeTabbed(c, tabs);
+    ASSERT_NE(nullptr, pTabbed);
+    ASSERT_EQ(c.nTabs, pTabbed->GetTabCount());
+    CQelPBaseTabWnd* pTabWnd = pTabbed->GetTabWindow();
+    pTabWnd->SetHideSingleTab(c.bHideSingle);
+    pTabWnd->SetActiveTab(c.nTabs - 1);
+    const HWND hTabWnd = pTabWnd->GetSafeHwnd();
+    const HWND hTabbed = pTabbed->GetSafeHwnd();
+    CRect rectTabbed;
+    pTabbed->GetWindowRect(&rectTabbed);
+
+    DragActiveTabOff(pTabWnd);
+
+    // The dragged pane floats in a frame of its own.
+    DragOffPane* pDragged = tabs.back();
+    CQelPMiniFrameWnd* pNewFrame = pDragged->GetParentMiniFrame(TRUE);
+    ASSERT_NE(nullptr, pNewFrame);
+    EXPECT_EQ(nullptr, pDragged->GetParentTabbedBar());
+    if (c.nTabs == 2 && c.bHideSingle) {
+        // The other pane takes the tabbed pane's place on the screen.
+        EXPECT_EQ(nullptr, tabs[0]->GetParentTabbedBar());
+        CRect rectRemaining;
+        tabs[0]->GetWindowRect(&rectRemaining);
+        EXPECT_EQ(rectTabbed, rectRemaining);
+        EXPECT_TRUE(tabs[0]->IsWindowVisible());
+    } else {
+        ASSERT_TRUE(::IsWindow(hTabbed));
+        EXPECT_EQ(pTabbed, tabs[0]->GetParentTabbedBar());
+        EXPECT_EQ(c.nTabs - 1, pTabbed->GetTabCount());
+    }
+    // The tab window's own drag is over and the floating frame carries it
+    // on, unless it was floated where it stands; a tab window whose tabbed
+    // pane went at once went with it.
+    ASSERT_EQ(c.bTabWndStays, ::IsWindow(hTabWnd) != FALSE);
+    if (c.bTabWndStays) {
+        EXPECT_FALSE(pTabWnd->IsDragging());
+    }
+    EXPECT_NE(hTabWnd, ::GetCapture());
+    const bool bFrameDrags = c.tabbed != DragOffTabbed::InPlace;
+    EXPECT_EQ(bFrameDrags, pNewFrame->IsDragging() != FALSE);
+    EXPECT_EQ(bFrameDrags ? pNewFrame->GetSafeHwnd() : NULL, ::GetCapture());
+
+    if (pNewFrame->IsDragging()) pNewFrame->SendMessage(WM_CANCELMODE);
+    Pump();
+    EXPECT_EQ(c.nTabs != 2 || !c.bHideSingle, ::IsWindow(hTabbed) != FALSE);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TabDragOffTest,
+    ::testing::Values(
+        DragOffCase{"two tabs, docked, outline", 2, false, 2, true, DragOffTabbed::Library, true},
+        DragOffCase{"two tabs, floating, outline", 2, true, 2, true, DragOffTabbed::Library, true},
+        DragOffCase{"two tabs, docked, immediate", 2, false, 1, true, DragOffTabbed::Library, false},
+        DragOffCase{"three tabs, docked, outline", 3, false, 2, true, DragOffTabbed::Library, true},
+        DragOffCase{"three tabs, floating, immediate", 3, true, 1, true, DragOffTabbed::Library, true},
+        DragOffCase{"two tabs shown singly, a program's tabbed pane, immediate", 2, false, 1, false,
+                    DragOffTabbed::Quiet, true},
+        DragOffCase{"two tabs, a program's tabbed pane, outline", 2, false, 2, true, DragOffTabbed::Quiet, true},
+        DragOffCase{"two tabs shown singly, floated in place, immediate", 2, false, 1, false, DragOffTabbed::InPlace,
+                    true},
+        DragOffCase{"three tabs, floated in place, immediate", 3, false, 1, true, DragOffTabbed::InPlace, true}));
 
 // ---- Tabbed documents ---------------------------------------------------------------------------------------
 

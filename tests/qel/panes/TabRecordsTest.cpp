@@ -8,6 +8,7 @@
 
 #include "CQelPGlobalUtils.h"
 #include "CQelPVisualManager.h"
+#include "MDITestFrames.h"
 #include "QelGlobalData.h"
 #include "TabWndFixture.h"
 
@@ -174,6 +175,52 @@ TEST(TabWndRecords, RemovingTheOnlyTabEmptiesTheWindow) {
     EXPECT_FALSE(f.tab.RemoveTab(0));
 }
 
+namespace {
+
+// Whether a handle still names an icon.
+bool IsLiveIcon(HICON hIcon) {
+    ICONINFO info = {};
+    if (!::GetIconInfo(hIcon, &info)) return false;
+    if (info.hbmMask != NULL) ::DeleteObject(info.hbmMask);
+    if (info.hbmColor != NULL) ::DeleteObject(info.hbmColor);
+    return true;
+}
+
+}  // namespace
+
+TEST(TabWndRecords, DestroyingTheWindowDeletesEveryRecordWithItsIconCopies) {
+    for (const BOOL bAutoDestroy : {TRUE, FALSE}) {
+        SCOPED_TRACE(bAutoDestroy ? "auto-destroy" : "windows kept");
+        TabFixture f;
+        ASSERT_TRUE(f.Create(0));
+        f.tab.m_bAutoDestroyWindow = bAutoDestroy;
+        f.AddTabs(1);
+        // A page destroyed behind its object: attached, not subclassed, so
+        // the object still holds the handle when the tab window goes.
+        const HWND hGone = ::CreateWindowExW(0, L"STATIC", L"gone", WS_CHILD, 0, 0, 10, 10, f.tab.GetSafeHwnd(),
+                                             (HMENU)(UINT_PTR)150, NULL, NULL);
+        ASSERT_NE(nullptr, hGone);
+        CWnd gone;
+        gone.Attach(hGone);
+        f.tab.AddTab(&gone, L"Gone", (UINT)-1, FALSE);
+        f.tab.InsertTab(NULL, L"No window", -1, (UINT)-1, FALSE);
+        ASSERT_EQ(3, f.tab.GetTabsNum());
+        HICON copies[3];
+        for (int i = 0; i < 3; i++) {
+            ASSERT_TRUE(f.tab.SetTabHicon(i, ::LoadIcon(NULL, IDI_APPLICATION)));
+            copies[i] = f.tab.GetTabInfo(i)->m_hIcon;
+            ASSERT_TRUE(IsLiveIcon(copies[i]));
+        }
+        ::DestroyWindow(hGone);
+        ASSERT_EQ(hGone, gone.m_hWnd);
+
+        f.tab.DestroyWindow();
+        const char* labels[] = {"live page", "page destroyed behind its object", "tab without a window"};
+        for (int i = 0; i < 3; i++) EXPECT_FALSE(IsLiveIcon(copies[i])) << labels[i];
+        gone.Detach();
+    }
+}
+
 TEST(TabWndRecords, NewTabPlaceholderStaysLastAndSurvivesRemoveAll) {
     TabFixture f;
     ASSERT_TRUE(f.Create(0));
@@ -293,12 +340,6 @@ TEST(TabWndActivation, ATabWithoutWindowTakesTheIndexButFails) {
     EXPECT_EQ(1, f.tab.GetActiveTab());
     EXPECT_EQ(0, f.parent.Count(QelM_ONCHANGE_ACTIVE_TAB));
 }
-
-// A view that draws nothing.
-class BlankView : public CView {
-public:
-    void OnDraw(CDC*) override {}
-};
 
 TEST(TabWndActivation, AViewTabBecomesItsFramesActiveView) {
     TestWindow host(0, true);
