@@ -12,8 +12,8 @@
 #include "CQelPToolTipCtrl.h"
 #include "CQelPTooltipManager.h"
 #include "QelGlobalData.h"
-#include "qel/QelLibraryStrings.h"
 #include "QelRegisteredMessages.h"
+#include "qel/QelLibraryStrings.h"
 
 using namespace QelAccAnswer;
 

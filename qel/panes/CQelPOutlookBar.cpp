@@ -1,10 +1,9 @@
 // The outlook bar: its outlook window, what it accepts and where a pane
 // docks, and its custom pages in the registry (see the header).
-#include "CQelPOutlookBar.h"
-
 #include "CQelPDockManager.h"
 #include "CQelPGlobalUtils.h"
 #include "CQelPMemDC.h"
+#include "CQelPOutlookBar.h"
 #include "CQelPOutlookBarDockingPane.h"
 #include "CQelPOutlookBarPane.h"
 #include "CQelPOutlookWnd.h"

@@ -1,7 +1,6 @@
 // The outlook window's docking wrapper (see the header).
-#include "CQelPOutlookBarDockingPane.h"
-
 #include "CQelPOutlookBar.h"
+#include "CQelPOutlookBarDockingPane.h"
 
 IMPLEMENT_SERIAL(CQelPOutlookBarDockingPane, CQelPDockingCBWrapper, VERSIONABLE_SCHEMA | 2)
 

@@ -80,8 +80,7 @@ void CQelPOutlookButton::OnDraw(CDC* pDC, const CRect& rect, CQelPToolBarImages*
     const int iImage = GetImage();
     if (pImages != NULL && iImage >= 0) {
         const CSize sizeImage = m_sizeImage;
-        const CPoint ptImage(rectInner.left + (rectInner.Width() - sizeImage.cx) / 2,
-                             rectInner.top + kOutlookImageTop);
+        const CPoint ptImage(rectInner.left + (rectInner.Width() - sizeImage.cx) / 2, rectInner.top + kOutlookImageTop);
         rectText.top += kOutlookImageGap + sizeImage.cy;
         rectFrame = CRect(ptImage, sizeImage);
         rectFrame.InflateRect(kOutlookFrame, kOutlookFrame);
@@ -111,9 +110,9 @@ void CQelPOutlookButton::OnDraw(CDC* pDC, const CRect& rect, CQelPToolBarImages*
 
     if (!m_bTextBelow || m_strText.IsEmpty()) return;
     const CQelPVisualManager::QelButtonState textState =
-        bHighlight ? CQelPVisualManager::ButtonsIsHighlighted
-                   : ((bPressed || bChecked) ? CQelPVisualManager::ButtonsIsPressed
-                                             : CQelPVisualManager::ButtonsIsRegular);
+        bHighlight
+            ? CQelPVisualManager::ButtonsIsHighlighted
+            : ((bPressed || bChecked) ? CQelPVisualManager::ButtonsIsPressed : CQelPVisualManager::ButtonsIsRegular);
     const BOOL bBackImage = m_pWndParentBar != NULL && m_pWndParentBar->HasBackImage();
     COLORREF clrText = QelNoColor;
     if (bDisabled) {

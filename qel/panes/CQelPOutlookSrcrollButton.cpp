@@ -1,6 +1,5 @@
 // The outlook window's scroll button (see the header).
 #include "CQelPOutlookSrcrollButton.h"
-
 #include "CQelPVisualManager.h"
 #include "QelGlobalData.h"
 

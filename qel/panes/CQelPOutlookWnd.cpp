@@ -1,7 +1,5 @@
 // The outlook window: page buttons, page area, painting and page changes
 // (see the header).
-#include "CQelPOutlookWnd.h"
-
 #include <algorithm>
 
 #include "CQelPDockManager.h"
@@ -12,6 +10,7 @@
 #include "CQelPOutlookBar.h"
 #include "CQelPOutlookBarPane.h"
 #include "CQelPOutlookButton.h"
+#include "CQelPOutlookWnd.h"
 #include "CQelPToolbarButton.h"
 #include "CQelPTooltipManager.h"
 #include "CQelPVisualManager.h"
@@ -147,7 +146,8 @@ void CQelPOutlookWnd::RecalcLayout() {
     else
         ShowWindow(SW_HIDE);
     for (CQelPOutlookSrcrollButton* pButton : {&m_btnUp, &m_btnDown})
-        if (pButton->GetSafeHwnd() != NULL) pButton->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+        if (pButton->GetSafeHwnd() != NULL)
+            pButton->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
     if (CWnd* pParent = GetParent()) pParent->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
 }
 

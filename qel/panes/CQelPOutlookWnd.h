@@ -111,15 +111,15 @@ protected:
     void SetScrollButtonGlyphs();
     void CreateScrollButton(CQelPOutlookSrcrollButton& button, int nGlyph);
 
-    CRect m_rectPageArea;         // where the active page's window is placed
-    BOOL m_bDrawFrame;            // the look frames the layout rectangle
-    BOOL m_bDrawSeparator;        // a shadow line under the page area
-    int m_nBorderSize;            // solid face border around the client area, pixels
-    int m_nVisiblePageButtons;    // large page buttons of the navigation-pane form; -1 = not set
-    BOOL m_bUserLayout;           // a user action runs the layout: outlook bar panes only re-place their buttons
-    BOOL m_bScrollButtons;        // the scroll buttons are shown
-    CQelPOutlookSrcrollButton m_btnUp;    // on the active page's button
+    CRect m_rectPageArea;               // where the active page's window is placed
+    BOOL m_bDrawFrame;                  // the look frames the layout rectangle
+    BOOL m_bDrawSeparator;              // a shadow line under the page area
+    int m_nBorderSize;                  // solid face border around the client area, pixels
+    int m_nVisiblePageButtons;          // large page buttons of the navigation-pane form; -1 = not set
+    BOOL m_bUserLayout;                 // a user action runs the layout: outlook bar panes only re-place their buttons
+    BOOL m_bScrollButtons;              // the scroll buttons are shown
+    CQelPOutlookSrcrollButton m_btnUp;  // on the active page's button
     CQelPOutlookSrcrollButton m_btnDown;  // on the next page's button
-    int m_nPageButtonTextAlign;   // TextAlignLeft, TextAlignRight, else centred
-    BOOL m_bPrinting;             // set while WM_PRINTCLIENT paints
+    int m_nPageButtonTextAlign;           // TextAlignLeft, TextAlignRight, else centred
+    BOOL m_bPrinting;                     // set while WM_PRINTCLIENT paints
 };

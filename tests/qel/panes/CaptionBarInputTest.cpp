@@ -138,7 +138,7 @@ TEST(CaptionBarInput, AHyperlinkReleasedOnItselfNotifiesTheOwner) {
 
     // A message that is only a link is clickable too.
     f.recorder.Clear();
-    f.bar.SetText(L"\x07" L"Details\x07");
+    f.bar.SetText(L"\aDetails\a");  // \a is U+0007
     f.Print(canvas.dc());
     ASSERT_EQ(1, f.bar.GetLinkCount());
     f.Click(Centre(f.bar.GetLinkRect(0)));
@@ -265,8 +265,10 @@ TEST(CaptionBarInput, TheBarIsAnAccessibleClientWithItsElementsAsChildren) {
         const wchar_t* name;
         int role;
         const wchar_t* action;
-    } children[] = {
-        {1, L"More", 56, L"Open"}, {2, L"Close", 43, L"Press"}, {3, L"install", 30, L"Jump"}, {4, L"later", 30, L"Jump"}};
+    } children[] = {{1, L"More", 56, L"Open"},
+                    {2, L"Close", 43, L"Press"},
+                    {3, L"install", 30, L"Jump"},
+                    {4, L"later", 30, L"Jump"}};
     for (const auto& c : children) {
         ASSERT_TRUE(f.bar.OnSetAccData(c.id)) << c.id;
         EXPECT_EQ(CString(c.name), f.bar.m_AccData.m_strAccName) << c.id;

@@ -77,7 +77,7 @@ TEST(CaptionBar, ClampHorizontallyKeepsARectangleInsideTheMargins) {
         BOOL bKeepSize;
         CRect expected;
     } cases[] = {
-        {{2, 0, 50, 10}, FALSE, {5, 0, 50, 10}},  {{2, 0, 50, 10}, TRUE, {5, 0, 53, 10}},
+        {{2, 0, 50, 10}, FALSE, {5, 0, 50, 10}},   {{2, 0, 50, 10}, TRUE, {5, 0, 53, 10}},
         {{60, 0, 98, 10}, FALSE, {60, 0, 95, 10}}, {{60, 0, 98, 10}, TRUE, {57, 0, 95, 10}},
         {{2, 0, 98, 10}, FALSE, {5, 0, 95, 10}},   {{2, 0, 98, 10}, TRUE, {5, 0, 98, 10}},
         {{10, 0, 90, 10}, TRUE, {10, 0, 90, 10}},
@@ -98,14 +98,14 @@ TEST(CaptionBar, AvoidOverlapTakesARectangleOffAnotherWidenedByTheSpacing) {
         BOOL bLeft;
         CRect expected;
     } cases[] = {
-        {{0, 0, 30, 10}, TRUE, {0, 0, 30, 10}},     // clear of it
-        {{0, 0, 50, 10}, TRUE, {0, 0, 36, 10}},     // right edge inside: cut at its left
-        {{50, 0, 90, 10}, FALSE, {64, 0, 90, 10}},  // left edge inside: starts after it
-        {{50, 0, 90, 10}, TRUE, {90, 0, 90, 10}},   // ... but it must stay left: empty
-        {{0, 0, 100, 10}, TRUE, {0, 0, 36, 10}},    // spans it, stays left
-        {{0, 0, 100, 10}, FALSE, {64, 0, 100, 10}}, // spans it, goes right
-        {{45, 0, 55, 10}, TRUE, {64, 0, 64, 10}},   // inside: empty
-        {{70, 0, 90, 10}, TRUE, {90, 0, 90, 10}},   // wholly right of what it must stay left of
+        {{0, 0, 30, 10}, TRUE, {0, 0, 30, 10}},      // clear of it
+        {{0, 0, 50, 10}, TRUE, {0, 0, 36, 10}},      // right edge inside: cut at its left
+        {{50, 0, 90, 10}, FALSE, {64, 0, 90, 10}},   // left edge inside: starts after it
+        {{50, 0, 90, 10}, TRUE, {90, 0, 90, 10}},    // ... but it must stay left: empty
+        {{0, 0, 100, 10}, TRUE, {0, 0, 36, 10}},     // spans it, stays left
+        {{0, 0, 100, 10}, FALSE, {64, 0, 100, 10}},  // spans it, goes right
+        {{45, 0, 55, 10}, TRUE, {64, 0, 64, 10}},    // inside: empty
+        {{70, 0, 90, 10}, TRUE, {90, 0, 90, 10}},    // wholly right of what it must stay left of
         {{70, 0, 90, 10}, FALSE, {70, 0, 90, 10}},
     };
     for (const auto& c : cases) {

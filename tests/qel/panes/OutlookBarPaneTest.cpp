@@ -69,10 +69,10 @@ protected:
     CQelPOutlookBarPane pane;
 };
 
-
 TEST_F(OutlookPaneFixture, CreationNamesThePaneAndDropsTheBorderBits) {
     CQelPOutlookBarPane other;
-    const DWORD dwBorders = CBRS_BORDER_LEFT | CBRS_BORDER_TOP | CBRS_BORDER_RIGHT | CBRS_BORDER_BOTTOM | CBRS_BORDER_3D;
+    const DWORD dwBorders =
+        CBRS_BORDER_LEFT | CBRS_BORDER_TOP | CBRS_BORDER_RIGHT | CBRS_BORDER_BOTTOM | CBRS_BORDER_3D;
     ASSERT_TRUE(other.Create(host.Wnd(), WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT | dwBorders, 4322, 0x10));
     CString strName;
     other.GetWindowText(strName);

@@ -5,7 +5,6 @@
 #include <afxwin.h>
 
 #include <gtest/gtest.h>
-
 #include <vector>
 
 #include "AppRegistryScope.h"
@@ -93,7 +92,6 @@ protected:
     CQelPOutlookBar bar;
     std::vector<CQelPOutlookBarPane*> owned;
 };
-
 
 TEST_F(OutlookBarFixture, TheBarsClientIsAnOutlookWindowNamedAfterTheBar) {
     Make(0);

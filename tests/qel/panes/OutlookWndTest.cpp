@@ -4,7 +4,6 @@
 #include <afxwin.h>
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <vector>
 
@@ -60,7 +59,6 @@ protected:
     FixedHeightOutlookWnd wnd;
     std::vector<std::unique_ptr<CWnd>> pages;
 };
-
 
 TEST_F(OutlookWndFixture, ThreePagesTheSecondActiveInTwoHundredPixels) {
     Make(3, 200);
