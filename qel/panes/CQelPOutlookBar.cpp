@@ -201,7 +201,7 @@ BOOL CQelPOutlookBar::LoadState(LPCTSTR lpszProfileName, int nIndex, UINT uiID) 
     return TRUE;
 }
 
-BOOL CQelPOutlookBar::ReadCustomPages(CArchive& ar, LPCTSTR lpszProfileName) {
+void CQelPOutlookBar::ReadCustomPages(CArchive& ar, LPCTSTR lpszProfileName) {
     DWORD dwCount = 0;
     ar >> dwCount;
     for (DWORD i = 0; i < dwCount; i++) {
@@ -216,7 +216,6 @@ BOOL CQelPOutlookBar::ReadCustomPages(CArchive& ar, LPCTSTR lpszProfileName) {
         ar >> nVisibleButtons;
         if (CQelPOutlookWnd* pWnd = GetOutlookWnd()) pWnd->SetVisiblePageButtons(nVisibleButtons);
     }
-    return TRUE;
 }
 
 CQelPOutlookBarPane* CQelPOutlookBar::CustomPageFor(UINT uiID, const CString& strName, LPCTSTR lpszProfileName) {

@@ -88,8 +88,9 @@ protected:
     afx_msg void OnPaint();
     DECLARE_MESSAGE_MAP()
 
-    // Reads the archive of custom pages; FALSE when it is cut short.
-    BOOL ReadCustomPages(CArchive& ar, LPCTSTR lpszProfileName);
+    // Reads the archive of custom pages (an archive cut short throws; the
+    // pages read before the cut stay).
+    void ReadCustomPages(CArchive& ar, LPCTSTR lpszProfileName);
     // The pane of a custom page with that id, created when the bar holds none.
     CQelPOutlookBarPane* CustomPageFor(UINT uiID, const CString& strName, LPCTSTR lpszProfileName);
 

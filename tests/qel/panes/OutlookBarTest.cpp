@@ -225,6 +225,19 @@ TEST_F(OutlookBarFixture, CustomPagesLoadAsPanesAndSaveAsTheyCame) {
     EXPECT_FALSE(bar.LoadState(NULL, 9, 0x12)) << "no such key";
 }
 
+TEST_F(OutlookBarFixture, ABlockCutShortKeepsThePagesReadBeforeTheCut) {
+    AppRegistryScope scope(L"OutlookBarCut");
+    // Two pages announced, the second one's label cut off in the middle.
+    std::vector<BYTE> bytes = CustomPagesBytes({{3001, CString(L"Mail")}, {3002, CString(L"Archive")}}, 4);
+    bytes.resize(bytes.size() - 10);
+    WriteOutlookValue(OutlookKeyBelowSection(L"sQelPOutlookBar-312"), bytes);
+    Make(0);
+    EXPECT_TRUE(bar.LoadState(NULL, 3, 0x12)) << "the value was read";
+    ASSERT_EQ(1, bar.GetCustomPageCount());
+    EXPECT_EQ(3001, bar.GetOutlookWnd()->GetTabWnd(0)->GetDlgCtrlID());
+    EXPECT_EQ(-1, bar.GetOutlookWnd()->GetVisiblePageButtons());
+}
+
 TEST_F(OutlookBarFixture, DataVersionSevenKeepsTheVisibleButtonCount) {
     AppRegistryScope scope(L"OutlookBarVersion");
     WriteOutlookValue(OutlookKeyBelowSection(L"sQelPOutlookBar-312"), CustomPagesBytes({{3001, CString(L"A")}}, 4));
