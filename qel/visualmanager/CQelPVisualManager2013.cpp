@@ -176,7 +176,7 @@ BOOL CQelPVisualManager2013::UsesRecoloredImages() { return FALSE; }
 
 BOOL CQelPVisualManager2013::UsesOwnCaptionHeight() { return IsFlatColorDisplay(); }
 
-BOOL CQelPVisualManager2013::HasCaptionBarRoundBorder() { return FALSE; }
+BOOL CQelPVisualManager2013::IsMessageBarCloseButtonOutside() { return FALSE; }
 
 BOOL CQelPVisualManager2013::UsesPropertySheetCustomFont(CQelPPropertySheet* /*pSheet*/) { return TRUE; }
 

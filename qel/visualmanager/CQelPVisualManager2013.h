@@ -34,7 +34,7 @@ public:
     virtual BOOL IsDarkTheme() override;
     virtual BOOL UsesRecoloredImages() override;
     virtual BOOL UsesOwnCaptionHeight() override;
-    virtual BOOL HasCaptionBarRoundBorder() override;
+    virtual BOOL IsMessageBarCloseButtonOutside() override;
     virtual BOOL UsesPropertySheetCustomFont(CQelPPropertySheet* pSheet) override;
     virtual BOOL IsPlannerCaptionSplit() override;
     virtual BOOL GetPlannerMonthOption() override;

@@ -1,5 +1,6 @@
-// CQelPVisualManager, outlook bar area (slots 90-96): the scroll buttons,
-// page buttons, pane and splitter of the outlook bar.
+// CQelPVisualManager, outlook bar area (slots 90-96): the page and scroll
+// buttons of the outlook window, and the splitter, caption, frame and
+// caption buttons of its navigation-pane form.
 #include "CQelPVisualManager.h"
 #include "QelGlobalData.h"
 
@@ -30,32 +31,36 @@ void CQelPVisualManager::OnDrawOutlookScrollButtonBorder(CDC* pDC, CRect& rect, 
     rect.DeflateRect(1, 1);
 }
 
-void CQelPVisualManager::OnFillOutlookPageButton(CDC* pDC, CRect rect, BOOL /*bHighlighted*/, BOOL /*bPressed*/,
-                                                 COLORREF& /*clrText*/) {
+// The splitter above the large page buttons of a navigation pane: a face
+// band with a raised frame.
+void CQelPVisualManager::OnDrawOutlookBarSplitter(CDC* pDC, CRect rect) {
     if (pDC == NULL) return;
     pDC->FillRect(rect, &g_QelGlobalData.brThemeFace);
     pDC->Draw3dRect(rect, g_QelGlobalData.clrThemeHilite, g_QelGlobalData.clrThemeShadow);
 }
 
-void CQelPVisualManager::OnFillOutlookBarPane(CDC* pDC, CRect rect, int /*nValue1*/, int /*nValue2*/,
-                                              COLORREF* pclrText) {
+// The caption of a navigation pane, one pixel wider at each side, framed in
+// the shadow colour; its text is drawn in the theme text colour.
+void CQelPVisualManager::OnFillOutlookCaption(CDC* pDC, CRect rect, COLORREF& clrText) {
     QelGlobalData& gd = g_QelGlobalData;
     if (pDC != NULL) {
         rect.InflateRect(1, 0);
         pDC->FillRect(rect, &gd.brThemeFace);
         pDC->Draw3dRect(rect, gd.clrThemeShadow, gd.clrThemeShadow);
     }
-    if (pclrText != NULL) *pclrText = gd.clrThemeText;
+    clrText = gd.clrThemeText;
 }
 
-BOOL CQelPVisualManager::QueryButtonFrameLook(int /*nValue*/) { return TRUE; }
+BOOL CQelPVisualManager::HasOutlookWndBorder() { return TRUE; }
 
-void CQelPVisualManager::OnDrawOutlookPageButtonBorder(CDC* pDC, CRect rect, BOOL /*bHighlighted*/, BOOL /*bPressed*/) {
+void CQelPVisualManager::OnDrawOutlookWndBorder(CDC* pDC, CRect rect) {
     if (pDC != NULL) pDC->Draw3dRect(rect, g_QelGlobalData.clrThemeShadow, g_QelGlobalData.clrThemeShadow);
 }
 
-COLORREF CQelPVisualManager::OnDrawOutlookBarSplitter(CDC* pDC, CRect rect, int /*nValue1*/, BOOL bPressed,
-                                                      int /*nValue2*/) {
+// A caption button of a navigation pane: a face fill in a raised frame,
+// sunken while pressed; its glyph or text takes the theme text colour.
+COLORREF CQelPVisualManager::OnDrawOutlookCaptionButton(CDC* pDC, CRect rect, BOOL /*bHighlighted*/, BOOL bPressed,
+                                                        BOOL /*bEnabled*/) {
     QelGlobalData& gd = g_QelGlobalData;
     if (pDC != NULL) {
         pDC->FillRect(rect, &gd.brThemeFace);

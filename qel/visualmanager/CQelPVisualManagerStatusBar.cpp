@@ -197,10 +197,10 @@ void CQelPVisualManager::OnDrawCaptionBarCloseButton(CDC* pDC, CQelPCaptionBar* 
 
 BOOL CQelPVisualManager::UsesOwnCaptionHeight() { return FALSE; }
 
-int CQelPVisualManager::GetCaptionBarMargin() { return 4; }
+int CQelPVisualManager::GetMessageBarMargin() { return 4; }
 
 BOOL CQelPVisualManager::QueryGridRowLook() { return TRUE; }
 
-BOOL CQelPVisualManager::HasCaptionBarRoundBorder() { return TRUE; }
+BOOL CQelPVisualManager::IsMessageBarCloseButtonOutside() { return TRUE; }
 
 int CQelPVisualManager::GetCaptionBarTextMargin() { return 8; }

@@ -179,18 +179,18 @@ struct QelPWinUITilesColors;
     X(83, void, OnDrawCaptionBarButtonBorder, (CDC* pDC, CQelPCaptionBar* pBar, CRect rect, BOOL bPressed, BOOL bHighlighted, BOOL bDisabled, BOOL bHasDropDownArrow, BOOL bIsSysButton), BUILT, QELP_VM_NOTHING) \
     X(84, void, OnDrawCaptionBarCloseButton, (CDC* pDC, CQelPCaptionBar* pBar, CRect rect, BOOL bIsPressed, BOOL bIsHighlighted, BOOL bIsDisabled, COLORREF clrBackground), BUILT, QELP_VM_NOTHING) \
     X(85, BOOL, UsesOwnCaptionHeight, (), BUILT, FALSE) \
-    X(86, int, GetCaptionBarMargin, (), BUILT, 0) \
+    X(86, int, GetMessageBarMargin, (), BUILT, 0) \
     X(87, BOOL, QueryGridRowLook, (), BUILT, TRUE) \
-    X(88, BOOL, HasCaptionBarRoundBorder, (), BUILT, TRUE) \
+    X(88, BOOL, IsMessageBarCloseButtonOutside, (), BUILT, TRUE) \
     X(89, int, GetCaptionBarTextMargin, (), BUILT, 0) \
     /* bars, grippers, separators, docking captions, outlook bar, mini frames */ \
     X(90, COLORREF, OnFillOutlookScrollButton, (CDC* pDC, CRect rect, BOOL bHighlighted, BOOL bPressed, COLORREF& clrText), BUILT, QelNoColor) \
     X(91, void, OnDrawOutlookScrollButtonBorder, (CDC* pDC, CRect& rect, BOOL bHighlighted, BOOL bPressed), BUILT, QELP_VM_NOTHING) \
-    X(92, void, OnFillOutlookPageButton, (CDC* pDC, CRect rect, BOOL bHighlighted, BOOL bPressed, COLORREF& clrText), BUILT, QELP_VM_NOTHING) \
-    X(93, void, OnFillOutlookBarPane, (CDC* pDC, CRect rect, int nValue1, int nValue2, COLORREF* pclrText), BUILT, QELP_VM_NOTHING) \
-    X(94, BOOL, QueryButtonFrameLook, (int nValue), BUILT, TRUE) \
-    X(95, void, OnDrawOutlookPageButtonBorder, (CDC* pDC, CRect rect, BOOL bHighlighted, BOOL bPressed), BUILT, QELP_VM_NOTHING) \
-    X(96, COLORREF, OnDrawOutlookBarSplitter, (CDC* pDC, CRect rect, int nValue1, BOOL bPressed, int nValue2), BUILT, QelNoColor) \
+    X(92, void, OnDrawOutlookBarSplitter, (CDC* pDC, CRect rect), BUILT, QELP_VM_NOTHING) \
+    X(93, void, OnFillOutlookCaption, (CDC* pDC, CRect rect, COLORREF& clrText), BUILT, QELP_VM_NOTHING) \
+    X(94, BOOL, HasOutlookWndBorder, (), BUILT, TRUE) \
+    X(95, void, OnDrawOutlookWndBorder, (CDC* pDC, CRect rect), BUILT, QELP_VM_NOTHING) \
+    X(96, COLORREF, OnDrawOutlookCaptionButton, (CDC* pDC, CRect rect, BOOL bHighlighted, BOOL bPressed, BOOL bEnabled), BUILT, QelNoColor) \
     /* tabs */ \
     X(97, void, OnEraseTabsArea, (CDC* pDC, CRect rect, CQelPBaseTabWnd* pTabWnd), BUILT, QELP_VM_NOTHING) \
     X(98, void, OnDrawTab, (CDC* pDC, CRect rectTab, int iTab, BOOL bIsActive, CQelPBaseTabWnd* pTabWnd), BUILT, QELP_VM_NOTHING) \

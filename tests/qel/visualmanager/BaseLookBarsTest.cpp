@@ -324,10 +324,14 @@ TEST_F(BaseLookBars, ChildOfABarShowsTheBarsBackgroundAligned) {
     pDC->SelectClipRgn(&callerClip);
     ASSERT_TRUE(m_pLook->OnFillReBarChildBackground(&child, pDC, NULL));
 
-    // The bar's client area (0, 0, 40, 20) lies at (-10, -5, 30, 15) in the child.
-    EXPECT_EQ(0, canvas.CountOther(OwnBarColor, CRect(0, 0, 30, 15)));
+    // The caption bar keeps a border strip of 4 pixels above and below its
+    // client area, which is (0, 0, 40, 12) and lies at (-10, -5, 30, 7) in the child.
+    CRect rectBarClient;
+    bar.GetClientRect(rectBarClient);
+    ASSERT_EQ(CRect(0, 0, 40, 12), rectBarClient);
+    EXPECT_EQ(0, canvas.CountOther(OwnBarColor, CRect(0, 0, 30, 7)));
     EXPECT_EQ(0, canvas.CountOther(Back, CRect(30, 0, 40, 20)));
-    EXPECT_EQ(0, canvas.CountOther(Back, CRect(0, 15, 40, 20)));
+    EXPECT_EQ(0, canvas.CountOther(Back, CRect(0, 7, 40, 20)));
     CPoint ptOrg;
     ::GetWindowOrgEx(canvas.dc(), &ptOrg);
     EXPECT_EQ(CPoint(0, 0), ptOrg);

@@ -130,32 +130,38 @@ TEST_F(BaseLookPanes, OutlookBarParts) {
         EXPECT_EQ(CRect(nFrames, nFrames, 20 - nFrames, 12 - nFrames), rect) << "the rectangle ends inside";
     }
 
-    // The pane: one pixel wider on both sides, a shadow frame; the text colour out.
-    DibCanvas pane(30, 12, Back);
-    COLORREF clrPane = 0;
-    m_pLook->OnFillOutlookBarPane(Dc(pane), CRect(5, 0, 25, 12), 0, 0, &clrPane);
-    EXPECT_RGB(Text, clrPane);
-    EXPECT_RGB(Shadow, pane.Pixel(4, 5));
-    EXPECT_RGB(Shadow, pane.Pixel(25, 5));
-    EXPECT_RGB(Back, pane.Pixel(3, 5));
-    EXPECT_EQ(0, pane.CountOther(Face, CRect(5, 1, 25, 11)));
-    m_pLook->OnFillOutlookBarPane(Dc(pane), CRect(5, 0, 25, 12), 0, 0, NULL);
+    // The caption: one pixel wider on both sides, a shadow frame; the text colour out.
+    DibCanvas caption(30, 12, Back);
+    COLORREF clrCaption = 0;
+    m_pLook->OnFillOutlookCaption(Dc(caption), CRect(5, 0, 25, 12), clrCaption);
+    EXPECT_RGB(Text, clrCaption);
+    EXPECT_RGB(Shadow, caption.Pixel(4, 5));
+    EXPECT_RGB(Shadow, caption.Pixel(25, 5));
+    EXPECT_RGB(Back, caption.Pixel(3, 5));
+    EXPECT_EQ(0, caption.CountOther(Face, CRect(5, 1, 25, 11)));
 
-    DibCanvas page(20, 12, Back);
-    m_pLook->OnFillOutlookPageButton(Dc(page), CRect(0, 0, 20, 12), FALSE, FALSE, clrText);
-    EXPECT_RGB(Hilite, page.Pixel(0, 5));
-    EXPECT_RGB(Shadow, page.Pixel(19, 5));
-    m_pLook->OnDrawOutlookPageButtonBorder(Dc(page), CRect(0, 0, 20, 12), FALSE, FALSE);
-    EXPECT_RGB(Shadow, page.Pixel(0, 5));
-    EXPECT_EQ(0, page.CountOther(Face, CRect(1, 1, 19, 11)));
+    // The splitter: a face band in a raised frame.
+    DibCanvas splitter(20, 8, Back);
+    m_pLook->OnDrawOutlookBarSplitter(Dc(splitter), CRect(0, 0, 20, 8));
+    EXPECT_RGB(Hilite, splitter.Pixel(0, 4));
+    EXPECT_RGB(Shadow, splitter.Pixel(19, 4));
+    EXPECT_EQ(0, splitter.CountOther(Face, CRect(1, 1, 19, 7)));
 
+    // The window frame: one shadow line round the rectangle, nothing inside.
+    DibCanvas frame(20, 12, Back);
+    m_pLook->OnDrawOutlookWndBorder(Dc(frame), CRect(0, 0, 20, 12));
+    EXPECT_RGB(Shadow, frame.Pixel(0, 5));
+    EXPECT_RGB(Shadow, frame.Pixel(19, 5));
+    EXPECT_EQ(0, frame.CountOther(Back, CRect(1, 1, 19, 11)));
+
+    // A caption button: raised, sunken while pressed; the text colour back.
     for (BOOL bPressed : {FALSE, TRUE}) {
-        DibCanvas splitter(20, 6, Back);
-        EXPECT_RGB(Text, m_pLook->OnDrawOutlookBarSplitter(Dc(splitter), CRect(0, 0, 20, 6), 0, bPressed, 0));
-        EXPECT_RGB(bPressed ? Shadow : Hilite, splitter.Pixel(0, 3));
-        EXPECT_RGB(bPressed ? Hilite : Shadow, splitter.Pixel(19, 3));
+        DibCanvas button(20, 6, Back);
+        EXPECT_RGB(Text, m_pLook->OnDrawOutlookCaptionButton(Dc(button), CRect(0, 0, 20, 6), FALSE, bPressed, TRUE));
+        EXPECT_RGB(bPressed ? Shadow : Hilite, button.Pixel(0, 3));
+        EXPECT_RGB(bPressed ? Hilite : Shadow, button.Pixel(19, 3));
     }
-    EXPECT_TRUE(m_pLook->QueryButtonFrameLook(0));
+    EXPECT_TRUE(m_pLook->HasOutlookWndBorder());
 }
 
 // ---- Auto-hide buttons and smart docking (206-211, 229-231) -------------------------

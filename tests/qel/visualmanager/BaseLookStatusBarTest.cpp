@@ -263,9 +263,9 @@ TEST_F(BaseLookStatusBar, CaptionBarBorderAndMetrics) {
 
     EXPECT_FALSE(m_pLook->IsOwnerDrawnChildCaption());
     EXPECT_FALSE(m_pLook->UsesOwnCaptionHeight());
-    EXPECT_EQ(4, m_pLook->GetCaptionBarMargin());
+    EXPECT_EQ(4, m_pLook->GetMessageBarMargin());
     EXPECT_TRUE(m_pLook->QueryGridRowLook());
-    EXPECT_TRUE(m_pLook->HasCaptionBarRoundBorder());
+    EXPECT_TRUE(m_pLook->IsMessageBarCloseButtonOutside());
     EXPECT_EQ(8, m_pLook->GetCaptionBarTextMargin());
 }
 

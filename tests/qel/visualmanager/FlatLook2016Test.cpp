@@ -233,7 +233,7 @@ TEST_F(FlatLook2016, The2013LookKeepsItsOwnAccentAndStyles) {
     EXPECT_TRUE(pLook->IsPlannerCaptionSplit());
     EXPECT_TRUE(pLook->RibbonSlot413());
     EXPECT_FALSE(pLook->UsesGridGroupLine());
-    EXPECT_FALSE(pLook->HasCaptionBarRoundBorder());
+    EXPECT_FALSE(pLook->IsMessageBarCloseButtonOutside());
     EXPECT_TRUE(pLook->UsesPropertySheetCustomFont(NULL));
     EXPECT_EQ(2, pLook->GetPlannerMonthOption());
     EXPECT_TRUE(pLook->GetGridColorThemeFlag());

@@ -1,0 +1,226 @@
+// The outlook bar pane: its creation (name, bar style), the size of its
+// buttons, scrolling by buttons, by the wheel and back when the pane grows,
+// the scroll buttons' visibility, the local image strip, and the button
+// menu in customize mode.
+#include <afxwin.h>
+
+#include <gtest/gtest.h>
+
+#include "CQelPOutlookBarPane.h"
+#include "CQelPOutlookButton.h"
+#include "CQelPToolBar.h"
+#include "MessagePump.h"
+#include "QelGlobalData.h"
+#include "RecordingVisualManager.h"
+#include "TestWindow.h"
+
+namespace {
+
+const int kPaneImage = 32;  // image size of the test buttons
+// Image height + 10: the height of a button without a label.
+const int kPaneButtonHeight = kPaneImage + 10;
+
+// A solid bitmap of the test image size.
+HBITMAP MakePaneImage() {
+    HDC hdc = ::GetDC(NULL);
+    HBITMAP hbm = ::CreateCompatibleBitmap(hdc, kPaneImage, kPaneImage);
+    ::ReleaseDC(NULL, hdc);
+    return hbm;
+}
+
+// The width of three blanks in the regular font (what a label leaves free).
+int PaneSpaceWidth() {
+    CClientDC dc(NULL);
+    CFont* pOld = dc.SelectObject(&g_QelGlobalData.fontRegular);
+    const int cx = dc.GetTextExtent(L"   ").cx;
+    dc.SelectObject(pOld);
+    return cx;
+}
+
+}  // namespace
+
+// A pane in a visible host, with its own image strip.
+class OutlookPaneFixture : public ::testing::Test {
+protected:
+    OutlookPaneFixture() : host(0, true) {}
+    void SetUp() override {
+        ASSERT_TRUE(pane.Create(host.Wnd(), WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT, 4321));
+        pane.EnableLocalImages(TRUE);
+        pane.SetWindowPos(NULL, 0, 0, 120, 100, SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    void TearDown() override {
+        if (pane.GetSafeHwnd() != NULL) pane.DestroyWindow();
+    }
+    // Buttons with a 32 x 32 image and no label.
+    void AddButtons(int n) {
+        HBITMAP hbm = MakePaneImage();
+        for (int i = 0; i < n; i++) {
+            const int iImage = pane.AddBitmapImage(hbm);
+            ASSERT_GE(iImage, 0);
+            ASSERT_TRUE(pane.InternalAddButton(iImage, L"", 500 + i));
+        }
+        ::DeleteObject(hbm);
+        pane.AdjustLocations();
+    }
+    void Resize(int cx, int cy) { pane.SetWindowPos(NULL, 0, 0, cx, cy, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE); }
+
+    RecordingLookScope look;
+    TestWindow host;
+    CQelPOutlookBarPane pane;
+};
+
+TEST_F(OutlookPaneFixture, CreationNamesThePaneAndDropsTheBorderBits) {
+    CQelPOutlookBarPane other;
+    const DWORD dwBorders =
+        CBRS_BORDER_LEFT | CBRS_BORDER_TOP | CBRS_BORDER_RIGHT | CBRS_BORDER_BOTTOM | CBRS_BORDER_3D;
+    ASSERT_TRUE(other.Create(host.Wnd(), WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT | dwBorders, 4322, 0x10));
+    CString strName;
+    other.GetWindowText(strName);
+    EXPECT_EQ(CString(L"ShortcutsPane"), strName);
+    // Style AND 0xFFBFF0FF: the four border bits and the 3-D border go, the alignment stays.
+    EXPECT_EQ(0u, other.GetBarStyle() & ~(DWORD)0xFFBFF0FF);
+    EXPECT_EQ((DWORD)CBRS_ALIGN_LEFT, other.GetBarStyle() & CBRS_ALIGN_ANY);
+    EXPECT_EQ(0x10u, other.GetControlBarStyle());
+    EXPECT_FALSE(other.CanFloat());
+    EXPECT_FALSE(other.AllowsListing());
+    other.DestroyWindow();
+}
+
+TEST_F(OutlookPaneFixture, ButtonsStackFromTheTopCentredInTheWidth) {
+    AddButtons(2);
+    CRect rectClient;
+    pane.GetClientRect(rectClient);
+    // Without a label a button is as wide as its default width (client
+    // width - 2, no extra border from the look) less three blanks.
+    const int nWidth = rectClient.Width() - 2 - PaneSpaceWidth();
+    for (int i = 0; i < 2; i++) {
+        const CRect rect = pane.GetButton(i)->Rect();
+        EXPECT_EQ(i * kPaneButtonHeight, rect.top) << i;
+        EXPECT_EQ(kPaneButtonHeight, rect.Height()) << i;
+        EXPECT_EQ(nWidth, rect.Width()) << i;
+        EXPECT_EQ((rectClient.Width() - 1 - nWidth) / 2, rect.left) << i;
+    }
+}
+
+TEST_F(OutlookPaneFixture, FourButtonsScrolledByTwoComeBackWhenThePaneGrows) {
+    AddButtons(4);
+    ASSERT_TRUE(pane.CanScrollDown()) << "168 pixels of buttons in 100";
+    EXPECT_FALSE(pane.GetScrollUpButton().IsWindowVisible());
+    EXPECT_TRUE(pane.GetScrollDownButton().IsWindowVisible());
+
+    pane.ScrollDown();
+    pane.ScrollDown();
+    EXPECT_EQ(2, pane.GetFirstVisibleButton());
+    EXPECT_EQ(2 * kPaneButtonHeight, pane.GetScrollOffset());
+    EXPECT_EQ(-2 * kPaneButtonHeight, pane.GetButton(0)->Rect().top);
+    EXPECT_TRUE(pane.GetScrollUpButton().IsWindowVisible());
+
+    // Tall enough for all four: back to the start, the up button hidden.
+    Resize(120, 4 * kPaneButtonHeight + 20);
+    EXPECT_EQ(0, pane.GetScrollOffset());
+    EXPECT_EQ(0, pane.GetFirstVisibleButton());
+    EXPECT_EQ(0, pane.GetButton(0)->Rect().top);
+    EXPECT_FALSE(pane.GetScrollUpButton().IsWindowVisible());
+    EXPECT_FALSE(pane.GetScrollDownButton().IsWindowVisible());
+}
+
+TEST_F(OutlookPaneFixture, ScrollUpFromTheSecondButtonLandsExactlyAtTheStart) {
+    AddButtons(4);
+    pane.ScrollDown();
+    // Another button height at the first index would leave a remainder.
+    pane.SetButtonSpacing(3);
+    pane.AdjustLocations();
+    pane.ScrollUp();
+    EXPECT_EQ(0, pane.GetScrollOffset());
+    EXPECT_EQ(0, pane.GetFirstVisibleButton());
+}
+
+TEST_F(OutlookPaneFixture, AWheelNotchScrollsOneRowAndOverPansAtTheStart) {
+    AddButtons(4);
+    pane.ScrollDown();
+    pane.ScrollDown();
+    const int nRow = pane.GetRowHeight();
+    ASSERT_GT(nRow, 0);
+    ASSERT_LT(nRow, 2 * kPaneButtonHeight);
+    CPoint pt(10, 10);
+    pane.ClientToScreen(&pt);
+    pane.SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA), MAKELPARAM(pt.x, pt.y));
+    EXPECT_EQ(2 * kPaneButtonHeight - nRow, pane.GetScrollOffset());
+
+    // At the start the whole amount comes back as over-pan and nothing moves.
+    pane.ScrollUp();
+    pane.ScrollUp();
+    ASSERT_EQ(0, pane.GetScrollOffset());
+    CSize sizeOverPan(0, 0);
+    EXPECT_TRUE(pane.ScrollBy(nRow, &sizeOverPan));
+    EXPECT_EQ(nRow, sizeOverPan.cy);
+    EXPECT_EQ(0, pane.GetScrollOffset());
+    EXPECT_EQ(0, pane.GetButton(0)->Rect().top);
+}
+
+TEST_F(OutlookPaneFixture, APaneShorterThanTheScrollButtonsNeverShowsThem) {
+    AddButtons(4);
+    pane.ScrollDown();
+    const CRect rectUp = [&] {
+        CRect r;
+        pane.GetScrollUpButton().GetWindowRect(r);
+        return r;
+    }();
+    Resize(120, rectUp.Height() + 4);
+    pane.AdjustLocations();
+    EXPECT_FALSE(pane.GetScrollUpButton().IsWindowVisible());
+    EXPECT_FALSE(pane.GetScrollDownButton().IsWindowVisible());
+}
+
+TEST_F(OutlookPaneFixture, LocalImagesAreChosenOnlyBeforeTheFirstButton) {
+    CQelPOutlookBarPane other;
+    ASSERT_TRUE(other.Create(host.Wnd(), WS_CHILD | CBRS_ALIGN_LEFT, 4323));
+    ASSERT_TRUE(other.InternalAddButton(-1, L"x", 1));
+    other.EnableLocalImages(TRUE);
+    EXPECT_FALSE(other.IsLocalImages());
+    other.DestroyWindow();
+    EXPECT_TRUE(pane.IsLocalImages());
+}
+
+TEST_F(OutlookPaneFixture, InCustomizeModeOnlyDeleteStaysInTheButtonMenu) {
+    AddButtons(1);
+    CMenu menu;
+    ASSERT_TRUE(menu.CreatePopupMenu());
+    // Reset, copy image, delete, appearance, image, text, image and text, begin group.
+    for (UINT id = 16910; id <= 16917; id++) menu.AppendMenu(MF_STRING, id, L"item");
+    ASSERT_TRUE(CQelPToolBar::SetCustomizeMode(TRUE));
+    EXPECT_TRUE(pane.PrepareButtonMenu(pane.GetButton(0), &menu));
+    CQelPToolBar::SetCustomizeMode(FALSE);
+    for (UINT id = 16910; id <= 16917; id++) {
+        const UINT uiState = menu.GetMenuState(id, MF_BYCOMMAND);
+        const UINT uiExpected = id == 16912 ? 0u : (UINT)MF_GRAYED;  // only Delete stays enabled
+        EXPECT_EQ(uiExpected, uiState & MF_GRAYED) << id;
+    }
+}
+
+TEST(OutlookButton, DropsOnlyOntoOutlookBarPanesAndMeasuresImageOverText) {
+    CQelPOutlookBarPane pane;
+    CQelPToolBar toolbar;
+    CQelPOutlookButton button;
+    EXPECT_TRUE(button.CanDropOn(&pane));
+    EXPECT_FALSE(button.CanDropOn(&toolbar));
+
+    // Without a label: the default height + 10 high; as wide as the default
+    // width less three blanks, but never narrower than the image + 4.
+    CClientDC dc(NULL);
+    const int nSpace = dc.GetTextExtent(L"   ").cx;
+    button.m_sizeImage = CSize(24, 20);
+    button.m_bTextBelow = FALSE;
+    EXPECT_EQ(CSize(100 - nSpace, 30), button.OnCalculateSize(&dc, CSize(100, 20), FALSE));
+    EXPECT_TRUE(button.IsWholeText());
+    EXPECT_EQ(CSize(28, 30), button.OnCalculateSize(&dc, CSize(nSpace + 10, 20), FALSE));
+
+    // A label wider than the room is not whole: drawn on one line with an ellipsis.
+    button.m_bTextBelow = TRUE;
+    button.m_strText = L"Averyveryverylongunbreakablelabel";
+    button.OnCalculateSize(&dc, CSize(40, 20), FALSE);
+    EXPECT_FALSE(button.IsWholeText());
+    button.m_strText = L"Mail";
+    button.OnCalculateSize(&dc, CSize(100, 20), FALSE);
+    EXPECT_TRUE(button.IsWholeText());
+}

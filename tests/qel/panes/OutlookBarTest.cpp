@@ -1,0 +1,266 @@
+// The outlook bar: its outlook window, which bars it accepts, where a
+// dragged pane would dock, the last page that cannot be detached, and its
+// custom pages in the registry (the key, the bytes, the data versions, a
+// second load).
+#include <afxwin.h>
+
+#include <gtest/gtest.h>
+#include <vector>
+
+#include "AppRegistryScope.h"
+#include "CQelPDockingControlBar.h"
+#include "CQelPOutlookBar.h"
+#include "CQelPOutlookBarDockingPane.h"
+#include "CQelPOutlookBarPane.h"
+#include "CQelPOutlookWnd.h"
+#include "CQelPRegistry.h"
+#include "CQelPToolBar.h"
+#include "CQelPWorkspace.h"
+#include "RecordingVisualManager.h"
+#include "TestWindow.h"
+
+namespace {
+
+const UINT kOutlookBarId = 0x77;
+
+// The bytes of a custom page block, written as the layout says.
+std::vector<BYTE> CustomPagesBytes(const std::vector<std::pair<int, CString>>& pages, int nVisibleButtons) {
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        ar << (DWORD)pages.size();
+        for (const auto& page : pages) ar << page.first << page.second;
+        ar << nVisibleButtons;
+        ar.Close();
+    }
+    const UINT n = (UINT)file.GetLength();
+    BYTE* p = file.Detach();
+    std::vector<BYTE> bytes(p, p + n);
+    free(p);
+    return bytes;
+}
+
+std::vector<BYTE> ReadOutlookValue(const CString& strKey) {
+    CQelPRegistry reg(FALSE, TRUE);
+    LPBYTE pData = NULL;
+    UINT nBytes = 0;
+    if (!reg.Open(strKey) || !reg.ReadBinary(L"QelPOutlookCustomPages", &pData, &nBytes) || pData == NULL) return {};
+    std::vector<BYTE> bytes(pData, pData + nBytes);
+    delete[] pData;
+    return bytes;
+}
+
+void WriteOutlookValue(const CString& strKey, const std::vector<BYTE>& bytes) {
+    CQelPRegistry reg(FALSE, FALSE);
+    ASSERT_TRUE(reg.CreateKey(strKey));
+    ASSERT_TRUE(reg.WriteBinary(L"QelPOutlookCustomPages", const_cast<BYTE*>(bytes.data()), (UINT)bytes.size()));
+}
+
+CString OutlookKeyBelowSection(LPCTSTR lpszName) { return BuildRegistryPath(L"QelPOutlookBars") + lpszName; }
+
+}  // namespace
+
+// An outlook bar in a visible host: fixed (control-bar style 0) or floating.
+class OutlookBarFixture : public ::testing::Test {
+protected:
+    OutlookBarFixture() : host(0, true) {}
+    void TearDown() override {
+        if (bar.GetSafeHwnd() != NULL) bar.DestroyWindow();
+    }
+    void Make(DWORD dwControlBarStyle) {
+        ASSERT_TRUE(bar.Create(L"Shortcuts", host.Wnd(), CRect(0, 0, 160, 240), kOutlookBarId,
+                               WS_CHILD | WS_VISIBLE | CBRS_LEFT, dwControlBarStyle));
+        ASSERT_NE(nullptr, bar.GetOutlookWnd());
+    }
+    // A page pane added to the bar's outlook window.
+    CQelPOutlookBarPane* AddPage(UINT uiID, LPCTSTR lpszLabel) {
+        auto* pPane = new CQelPOutlookBarPane;
+        owned.push_back(pPane);
+        EXPECT_TRUE(pPane->Create(bar.GetOutlookWnd(), WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT, uiID));
+        bar.GetOutlookWnd()->AddTab(pPane, lpszLabel, (UINT)-1, FALSE);
+        return pPane;
+    }
+    ~OutlookBarFixture() override {
+        for (auto* p : owned) {
+            if (p->GetSafeHwnd() != NULL) p->DestroyWindow();
+            delete p;
+        }
+    }
+
+    RecordingLookScope look;
+    TestWindow host;
+    CQelPOutlookBar bar;
+    std::vector<CQelPOutlookBarPane*> owned;
+};
+
+TEST_F(OutlookBarFixture, TheBarsClientIsAnOutlookWindowNamedAfterTheBar) {
+    Make(0);
+    CQelPOutlookWnd* pWnd = bar.GetOutlookWnd();
+    EXPECT_EQ(101, pWnd->GetDlgCtrlID());
+    EXPECT_TRUE(pWnd->IsOutlookWnd());
+    CString strName;
+    bar.GetBarName(strName);
+    EXPECT_EQ(CString(L"Shortcuts"), strName);
+    EXPECT_FALSE(bar.IsInsertBeforeTarget());
+    EXPECT_FALSE(bar.IsAutoDestroy()) << "a fixed bar stays without pages";
+}
+
+TEST_F(OutlookBarFixture, AFixedBarAcceptsOnlyOutlookPanesAndBars) {
+    Make(0);
+    CQelPOutlookBarPane pane;
+    CQelPOutlookBar other;
+    CQelPOutlookBarDockingPane wrapper;
+    CQelPDockingControlBar docking;
+    CQelPToolBar toolbar;
+    const struct {
+        const CQelPBaseControlBar* pBar;
+        BOOL bAccepted;
+        const char* what;
+    } cases[] = {
+        {NULL, FALSE, "nothing"},
+        {&pane, TRUE, "outlook bar pane"},
+        {&other, TRUE, "outlook bar"},
+        {&wrapper, TRUE, "outlook docking wrapper"},
+        {&docking, FALSE, "ordinary docking pane"},
+        {&toolbar, FALSE, "toolbar"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.bAccepted, bar.CanAcceptBar(c.pBar)) << c.what;
+}
+
+TEST_F(OutlookBarFixture, AFloatingBarAcceptsNoToolbarAndNothing) {
+    Make(QelCBRS_FLOAT);
+    CQelPToolBar toolbar;
+    EXPECT_FALSE(bar.CanAcceptBar(NULL));
+    EXPECT_FALSE(bar.CanAcceptBar(&toolbar));
+    EXPECT_TRUE(bar.IsAutoDestroy());
+}
+
+TEST_F(OutlookBarFixture, APaneDocksIntoAFixedBarAsAPageNeverBesideIt) {
+    Make(0);
+    // Without pages every point offers the bar as a page.
+    CRect rectWindow;
+    bar.GetWindowRect(rectWindow);
+    EXPECT_EQ(3, bar.GetDropArea(rectWindow.CenterPoint(), 15));
+
+    AddPage(901, L"Mail");
+    AddPage(902, L"Notes");
+    bar.GetOutlookWnd()->SetActiveTab(0);
+    CRect rectClient;
+    bar.GetClientRect(rectClient);
+    bar.ClientToScreen(rectClient);
+    int nTwos = 0;
+    for (int y = rectWindow.top; y < rectWindow.bottom; y += 3) {
+        for (int x = rectWindow.left; x < rectWindow.right; x += 3) {
+            const int nArea = bar.GetDropArea(CPoint(x, y), 15);
+            if (nArea == 2) nTwos++;
+            if (rectClient.PtInRect(CPoint(x, y))) {
+                EXPECT_EQ(3, nArea) << x << "," << y;
+            }
+        }
+    }
+    EXPECT_EQ(0, nTwos) << "nothing docks beside a fixed outlook bar";
+}
+
+TEST_F(OutlookBarFixture, AFloatingBarOffersItsPageButtonsAsAPage) {
+    Make(QelCBRS_FLOAT);
+    AddPage(901, L"Mail");
+    AddPage(902, L"Notes");
+    bar.GetOutlookWnd()->SetActiveTab(0);
+    CRect rectTop, rectBottom;
+    bar.GetTabArea(rectTop, rectBottom);
+    ASSERT_FALSE(rectTop.IsRectEmpty());
+    ASSERT_FALSE(rectBottom.IsRectEmpty());
+    EXPECT_EQ(3, bar.GetDropArea(rectTop.CenterPoint(), 15));
+    EXPECT_EQ(3, bar.GetDropArea(rectBottom.CenterPoint(), 15));
+    // Within the sensitivity below the top buttons still counts.
+    EXPECT_EQ(3, bar.GetDropArea(CPoint(rectTop.CenterPoint().x, rectTop.bottom + 10), 15));
+}
+
+TEST_F(OutlookBarFixture, TheLastPageCannotBeDetached) {
+    Make(QelCBRS_FLOAT);
+    CQelPOutlookBarPane* pOnly = AddPage(901, L"Mail");
+    EXPECT_FALSE(bar.DetachControlBar(pOnly, 0, 0, FALSE));
+    EXPECT_EQ(1, bar.GetOutlookWnd()->GetTabsNum());
+}
+
+TEST_F(OutlookBarFixture, TheKeyCarriesTheIndexInDecimalAndTheOwnerIdInHex) {
+    AppRegistryScope scope(L"OutlookBarKey");
+    Make(0);
+    ASSERT_TRUE(bar.SaveState(NULL, 3, 0x12));
+    EXPECT_EQ(CustomPagesBytes({}, -1), ReadOutlookValue(OutlookKeyBelowSection(L"sQelPOutlookBar-312")));
+    ASSERT_TRUE(bar.SaveState(NULL, 5, (UINT)-1));
+    EXPECT_FALSE(ReadOutlookValue(OutlookKeyBelowSection(L"QelPOutlookBar-5")).empty());
+    // Index -1 stands for the bar's control id.
+    ASSERT_TRUE(bar.SaveState(NULL, -1, (UINT)-1));
+    EXPECT_FALSE(ReadOutlookValue(OutlookKeyBelowSection(L"QelPOutlookBar-119")).empty());
+}
+
+TEST_F(OutlookBarFixture, CustomPagesLoadAsPanesAndSaveAsTheyCame) {
+    AppRegistryScope scope(L"OutlookBarPages");
+    const std::vector<BYTE> bytes = CustomPagesBytes({{3001, CString(L"收藏")}, {3002, CString(L"Archive")}}, 4);
+    WriteOutlookValue(OutlookKeyBelowSection(L"sQelPOutlookBar-312"), bytes);
+    Make(0);
+    ASSERT_TRUE(bar.LoadState(NULL, 3, 0x12));
+    ASSERT_EQ(2, bar.GetCustomPageCount());
+    CQelPOutlookWnd* pWnd = bar.GetOutlookWnd();
+    ASSERT_EQ(2, pWnd->GetTabsNum());
+    CString strLabel;
+    pWnd->GetTabLabel(0, strLabel);
+    EXPECT_EQ(CString(L"收藏"), strLabel);
+    EXPECT_EQ(3001, pWnd->GetTabWnd(0)->GetDlgCtrlID());
+    EXPECT_TRUE(pWnd->GetTabWnd(1)->IsKindOf(RUNTIME_CLASS(CQelPOutlookBarPane)));
+    EXPECT_EQ(4, pWnd->GetVisiblePageButtons());
+
+    // A second load reuses the pages the bar holds.
+    ASSERT_TRUE(bar.LoadState(NULL, 3, 0x12));
+    EXPECT_EQ(2, bar.GetCustomPageCount());
+    EXPECT_EQ(2, pWnd->GetTabsNum());
+
+    // Saved under another index: the same bytes (labels from the pages' windows).
+    pWnd->GetTabWnd(0)->SetWindowText(L"收藏");
+    pWnd->GetTabWnd(1)->SetWindowText(L"Archive");
+    ASSERT_TRUE(bar.SaveState(NULL, 4, 0x12));
+    EXPECT_EQ(bytes, ReadOutlookValue(OutlookKeyBelowSection(L"sQelPOutlookBar-412")));
+
+    EXPECT_FALSE(bar.LoadState(NULL, 9, 0x12)) << "no such key";
+}
+
+TEST_F(OutlookBarFixture, ABlockCutShortKeepsThePagesReadBeforeTheCut) {
+    AppRegistryScope scope(L"OutlookBarCut");
+    // Two pages announced, the second one's label cut off in the middle.
+    std::vector<BYTE> bytes = CustomPagesBytes({{3001, CString(L"Mail")}, {3002, CString(L"Archive")}}, 4);
+    bytes.resize(bytes.size() - 10);
+    WriteOutlookValue(OutlookKeyBelowSection(L"sQelPOutlookBar-312"), bytes);
+    Make(0);
+    EXPECT_TRUE(bar.LoadState(NULL, 3, 0x12)) << "the value was read";
+    ASSERT_EQ(1, bar.GetCustomPageCount());
+    EXPECT_EQ(3001, bar.GetOutlookWnd()->GetTabWnd(0)->GetDlgCtrlID());
+    EXPECT_EQ(-1, bar.GetOutlookWnd()->GetVisiblePageButtons());
+}
+
+TEST_F(OutlookBarFixture, DataVersionSevenKeepsTheVisibleButtonCount) {
+    AppRegistryScope scope(L"OutlookBarVersion");
+    WriteOutlookValue(OutlookKeyBelowSection(L"sQelPOutlookBar-312"), CustomPagesBytes({{3001, CString(L"A")}}, 4));
+    Make(0);
+    // A first load makes the page (a new page resets the count).
+    ASSERT_TRUE(bar.LoadState(NULL, 3, 0x12));
+    const struct {
+        int major, minor;
+        int nVersion;   // the workspace's data version
+        int nExpected;  // visible page buttons after the load (2 before it)
+    } cases[] = {
+        {7, 0, 0x70000, 2},   // exactly 0x70000: the value is not read
+        {6, 70, 0x60700, 2},  // older than the value
+        {6, 71, 0x60710, 4},  // the first version with it
+        {8, 0, 0x80000, 4},
+    };
+    for (const auto& c : cases) {
+        CQelPWorkspace workspace;
+        workspace.m_nMajorVersion = c.major;
+        workspace.m_nMinorVersion = c.minor;
+        ASSERT_EQ(c.nVersion, workspace.GetDataVersion());
+        bar.GetOutlookWnd()->SetVisiblePageButtons(2);
+        ASSERT_TRUE(bar.LoadState(NULL, 3, 0x12));
+        EXPECT_EQ(c.nExpected, bar.GetOutlookWnd()->GetVisiblePageButtons()) << std::hex << c.nVersion;
+    }
+}
