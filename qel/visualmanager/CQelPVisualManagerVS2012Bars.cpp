@@ -216,8 +216,8 @@ void CQelPVisualManagerVS2012::OnDrawBarGripper(CDC* pDC, CRect rectGripper, BOO
 }
 
 void CQelPVisualManagerVS2012::OnDrawSeparator(CDC* pDC, CQelPBaseControlBar* pBar, CRect rect, BOOL bHorizontal) {
-    // The ribbon's status bar and backstage view come with the ribbon; every
-    // other bar draws the XP separator.
+    // Every bar draws the XP separator (the ribbon of this library has no
+    // status bar or backstage view with a separator of their own).
     CQelPVisualManagerXP::OnDrawSeparator(pDC, pBar, rect, bHorizontal);
 }
 
