@@ -9,9 +9,13 @@
 #include <afxres.h>
 #include <afxwinstate.h>
 
+#include "CQelPDropDownToolbarButton.h"
+#include "CQelPFrameWnd.h"
 #include "CQelPGlobalUtils.h"
 #include "CQelPKeyboardManager.h"
 #include "CQelPLocalResource.h"
+#include "CQelPMDIChildWnd.h"
+#include "CQelPMDIFrameWnd.h"
 #include "CQelPPopupMenu.h"
 #include "CQelPToolBar.h"
 #include "CQelPToolbarButton.h"
@@ -140,9 +144,19 @@ BOOL CQelPToolBar::GetButtonAcceleratorText(CQelPToolbarButton* pButton, CString
     return pButton != NULL && pButton->GetAcceleratorText(strText);
 }
 
-BOOL CQelPToolBar::OnUserToolTip(CQelPToolbarButton*, CString&) const {
-    // Only the library's SDI, MDI and MDI child frames offer user tooltips
-    // for toolbar buttons; none of them is part of this build.
+BOOL CQelPToolBar::OnUserToolTip(CQelPToolbarButton* pButton, CString& strTTText) const {
+    // A bar of a drop-down frame speaks through the frame that owns that one.
+    CWnd* pFrame = FindParentFrame(const_cast<CQelPToolBar*>(this));
+    if (pFrame != NULL && pFrame->IsKindOf(RUNTIME_CLASS(CQelPDropDownFrame))) {
+        CWnd* pOwner = pFrame->GetOwner();
+        pFrame = pOwner != NULL ? (pOwner->IsFrameWnd() ? pOwner : FindParentFrame(pOwner)) : NULL;
+    }
+    if (CQelPMDIFrameWnd* pMDIFrame = DYNAMIC_DOWNCAST(CQelPMDIFrameWnd, pFrame))
+        return pMDIFrame->OnUserToolTip(pButton, strTTText);
+    if (CQelPFrameWnd* pSDIFrame = DYNAMIC_DOWNCAST(CQelPFrameWnd, pFrame))
+        return pSDIFrame->OnUserToolTip(pButton, strTTText);
+    if (CQelPMDIChildWnd* pChild = DYNAMIC_DOWNCAST(CQelPMDIChildWnd, pFrame))
+        return pChild->OnUserToolTip(pButton, strTTText);
     return FALSE;
 }
 
