@@ -270,6 +270,10 @@ public:
     virtual void Deactivate();
     virtual void RestoreFocus();
     virtual void OnChangeHot(int iHot);
+    // The menu switch of a new hot button: the open menu closes and the new
+    // button's opens; the open button made hot again keeps its menu (but in
+    // customize mode).
+    void SwitchOpenMenuTo(CQelPToolbarMenuButton* pNew, CQelPToolbarMenuButton* pOpen);
     BOOL SetHotButton(CQelPToolbarButton* pButton);
     virtual BOOL NextMenu();
     virtual BOOL PrevMenu();

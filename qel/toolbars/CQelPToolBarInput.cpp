@@ -616,25 +616,10 @@ void CQelPToolBar::OnChangeHot(int iHot) {
         m_iHot = -1;
         if (bCustomize && !m_bAltCustomizing && pOpen != NULL) pOpen->OnCancelMode();
     }
-    CQelPToolbarMenuButton* pNew = DYNAMIC_DOWNCAST(CQelPToolbarMenuButton, GetButton(m_iHot));
-    if (pNew != NULL && pNew == pOpen) {
-        if (bCustomize) pOpen->OnCancelMode();
-    } else {
-        const int nResolved = ResolveAnimationType();
-        BOOL bClosed = FALSE;
-        if (pOpen != NULL) {
-            const int iSuspended = m_iHighlighted;
-            if (!bCustomize) m_iHighlighted = -1;
-            pOpen->OnCancelMode();
-            if (!bCustomize) m_iHighlighted = iSuspended;
-            bClosed = TRUE;
-        }
-        if (pNew != NULL && !(bCustomize && QelIsKindOfName(pNew, "CQelPToolbarSystemMenuButton"))) {
-            if (bClosed) CQelPPopupMenu::m_nAnimationType = 0;
-            pNew->OnClick(this, TRUE);
-        }
-        CQelPPopupMenu::m_nAnimationType = nResolved;
-    }
+    // No hot button switches no menu: a menu that a click just opened stays
+    // open when the press ends with the hot item cleared (in customize mode
+    // the open menu was closed above).
+    if (m_iHot >= 0) SwitchOpenMenuTo(DYNAMIC_DOWNCAST(CQelPToolbarMenuButton, GetButton(m_iHot)), pOpen);
     if (bCustomize && m_iDragIndex < 0) {
         InvalidateButton(m_iHighlighted);
         m_iSelected = m_iHot;
@@ -651,6 +636,28 @@ void CQelPToolBar::OnChangeHot(int iHot) {
         InvalidateButton(m_iHighlighted);
         UpdateWindow();
     }
+}
+
+void CQelPToolBar::SwitchOpenMenuTo(CQelPToolbarMenuButton* pNew, CQelPToolbarMenuButton* pOpen) {
+    const BOOL bCustomize = QelCustomizeMode != NULL;
+    if (pNew != NULL && pNew == pOpen) {
+        if (bCustomize) pOpen->OnCancelMode();
+        return;
+    }
+    const int nResolved = ResolveAnimationType();
+    BOOL bClosed = FALSE;
+    if (pOpen != NULL) {
+        const int iSuspended = m_iHighlighted;
+        if (!bCustomize) m_iHighlighted = -1;
+        pOpen->OnCancelMode();
+        if (!bCustomize) m_iHighlighted = iSuspended;
+        bClosed = TRUE;
+    }
+    if (pNew != NULL && !(bCustomize && QelIsKindOfName(pNew, "CQelPToolbarSystemMenuButton"))) {
+        if (bClosed) CQelPPopupMenu::m_nAnimationType = 0;
+        pNew->OnClick(this, TRUE);
+    }
+    CQelPPopupMenu::m_nAnimationType = nResolved;
 }
 
 BOOL CQelPToolBar::SetHotButton(CQelPToolbarButton* pButton) {
