@@ -78,7 +78,8 @@ TEST_F(BaseLookCalculator, KeyTextColours) {
 
 // The classic button: a face fill, a dark-shadow frame one pixel past the
 // top, right and bottom, and inside it the inner edge, sunken for state 1
-// and raised otherwise (the platform's edge colours).
+// and raised otherwise (the platform's inner-edge colours: dark shadow over
+// light when sunken, highlight over shadow when raised).
 TEST_F(BaseLookCalculator, ClassicButtonFramesAFaceWithItsInnerEdge) {
     const QelGlobalData& gd = g_QelGlobalData;
     struct Case {
@@ -88,8 +89,8 @@ TEST_F(BaseLookCalculator, ClassicButtonFramesAFaceWithItsInnerEdge) {
     };
     const Case cases[] = {
         {"pressed: sunken", 1, ::GetSysColor(COLOR_3DDKSHADOW), ::GetSysColor(COLOR_3DLIGHT)},
-        {"idle: raised", 0, ::GetSysColor(COLOR_3DLIGHT), ::GetSysColor(COLOR_3DSHADOW)},
-        {"hot: raised", 2, ::GetSysColor(COLOR_3DLIGHT), ::GetSysColor(COLOR_3DSHADOW)},
+        {"idle: raised", 0, ::GetSysColor(COLOR_3DHIGHLIGHT), ::GetSysColor(COLOR_3DSHADOW)},
+        {"hot: raised", 2, ::GetSysColor(COLOR_3DHIGHLIGHT), ::GetSysColor(COLOR_3DSHADOW)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
