@@ -28,15 +28,15 @@
 
 namespace {
 
-const UINT kToolBarFile = 0xE930;    // docked at the top
-const UINT kToolBarEdit = 0xE931;    // floating
-const UINT kRebarPane = 921;         // in a band of the rebar
-const UINT kTreePane = 922;          // docked at the left
-const UINT kFirstTab = 923;          // tabbed at the bottom with the next
-const UINT kSecondTab = 924;         //
-const UINT kAutoHiddenPane = 925;    // pinned away to the right strip
-const UINT kClosedPane = 926;        // closed (hidden) at the left
-const UINT kTipButton = 0x9B01;      // the first button of the top toolbar
+const UINT kToolBarFile = 0xE930;  // docked at the top
+const UINT kToolBarEdit = 0xE931;  // floating
+const UINT kRebarPane = 921;       // in a band of the rebar
+const UINT kTreePane = 922;        // docked at the left
+const UINT kFirstTab = 923;        // tabbed at the bottom with the next
+const UINT kSecondTab = 924;       //
+const UINT kAutoHiddenPane = 925;  // pinned away to the right strip
+const UINT kClosedPane = 926;      // closed (hidden) at the left
+const UINT kTipButton = 0x9B01;    // the first button of the top toolbar
 
 // A library frame that gives the first button of its top toolbar a tip of
 // its own, as an application's frame does.
@@ -85,8 +85,8 @@ public:
             Manager().AttachBarToDockSite(pBar, Manager().FindDockBar(CBRS_ALIGN_TOP, TRUE)->GetDockBarID(), NULL);
         }
         EXPECT_TRUE(rebar_.Create(frame_));
-        EXPECT_TRUE(rebarPane_.Make(&rebar_, kRebarPane, CRect(0, 0, 120, 40), FALSE,
-                                    WS_CHILD | WS_VISIBLE | CBRS_TOP));
+        EXPECT_TRUE(
+            rebarPane_.Make(&rebar_, kRebarPane, CRect(0, 0, 120, 40), FALSE, WS_CHILD | WS_VISIBLE | CBRS_TOP));
         EXPECT_TRUE(rebar_.AddBar(&rebarPane_));
         for (UINT id = kTreePane; id <= kClosedPane; id++) {
             panes_.push_back(std::make_unique<TestPane>());
@@ -112,9 +112,7 @@ public:
     CQelPFrameWnd* get() const { return frame_; }
     CQelPDockManager& Manager() const { return frame_->m_dockManager; }
     CQelPMenuBar* MenuBar() const { return menuBar_; }
-    CQelPToolBar* ToolBar(UINT nID) const {
-        return toolBars_[nID == kToolBarFile ? 0 : 1].get();
-    }
+    CQelPToolBar* ToolBar(UINT nID) const { return toolBars_[nID == kToolBarFile ? 0 : 1].get(); }
     CQelPReBar& Rebar() { return rebar_; }
     TestPane* Pane(UINT nID) {
         if (nID == kRebarPane) return &rebarPane_;

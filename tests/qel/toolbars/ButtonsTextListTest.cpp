@@ -58,8 +58,8 @@ struct CommandList {
     CommandListRowButton save{0x9D02, L"Save"};
     CommandList() {
         HWND hwnd = ::CreateWindowExW(0, L"LISTBOX", L"",
-                                      WS_CHILD | WS_VISIBLE | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_NOTIFY,
-                                      10, 10, 200, 150, host.GetSafeHwnd(), (HMENU)1001, NULL, NULL);
+                                      WS_CHILD | WS_VISIBLE | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_NOTIFY, 10, 10,
+                                      200, 150, host.GetSafeHwnd(), (HMENU)1001, NULL, NULL);
         EXPECT_TRUE(list.SubclassWindow(hwnd));
         const int i0 = list.AddString(L"打开");
         list.SetItemData(i0, (DWORD_PTR)&open);
