@@ -8,6 +8,7 @@
 #include "CQelPEdit.h"
 #include "CQelPVisualManager.h"
 #include "QelGlobalData.h"
+#include "QelNoColor.h"
 #include "QelRegisteredMessages.h"
 
 IMPLEMENT_SERIAL(CCalculatorButton, CQelPToolbarButton, 1)
@@ -807,7 +808,7 @@ void CQelPCalculator::DrawKey(CDC* pDC, const CRect& rect, CCalculatorButton* pB
     if (!pVM->OnFillCalculatorButton(pDC, rect, pButton, nState)) return;
     // The key image strip is not shipped: keys draw their text.
     COLORREF clrText = pVM->GetCalculatorButtonTextColor(pButton->m_bUserKey, pButton->m_uiCommand);
-    COLORREF clrOld = pDC->SetTextColor(clrText == (COLORREF)-1 ? g_QelGlobalData.clrBtnText : clrText);
+    COLORREF clrOld = pDC->SetTextColor(clrText == QelNoColor ? g_QelGlobalData.clrBtnText : clrText);
     int nOldMode = pDC->SetBkMode(TRANSPARENT);
     CFont* pOldFont = pDC->SelectObject(GetPaintFont());
     CRect rectText = rect;
@@ -822,7 +823,7 @@ void CQelPCalculator::DrawDisplay(CDC* pDC, const CRect& rect, const CString& st
     CQelPVisualManager* pVM = CQelPVisualManager::GetInstance();
     if (!pVM->OnDrawCalculatorDisplay(pDC, rect)) return;
     COLORREF clrText = pVM->GetCalculatorDisplayTextColor();
-    COLORREF clrOld = clrText != (COLORREF)-1 ? pDC->SetTextColor(clrText) : pDC->GetTextColor();
+    COLORREF clrOld = clrText != QelNoColor ? pDC->SetTextColor(clrText) : pDC->GetTextColor();
     int nOldMode = pDC->SetBkMode(TRANSPARENT);
     CFont* pOldFont = pDC->SelectObject(GetPaintFont());
     CRect rectText = rect;

@@ -11,6 +11,7 @@
 #include "CQelPVisualManager.h"
 #include "QelColorNameMap.h"
 #include "QelGlobalData.h"
+#include "QelNoColor.h"
 
 CMap<UINT, UINT, COLORREF, COLORREF> QelColorsByCommand;
 
@@ -31,7 +32,6 @@ BEGIN_MESSAGE_MAP(CQelPColorBar, CQelPPopupMenuBar)
 END_MESSAGE_MAP()
 
 namespace {
-const COLORREF kNoColor = (COLORREF)-1;
 
 // The engraved frame of a disabled cell.
 void DrawEngraved(CDC* pDC, CRect rect) {
@@ -61,7 +61,7 @@ CQelPToolBarColorButton::CQelPToolBarColorButton(COLORREF color, BOOL bIsAutomat
 }
 
 CQelPToolBarColorButton::CQelPToolBarColorButton(LPCTSTR lpszCaption, BOOL bIsDocument)
-    : CQelPToolBarColorButton(kNoColor, FALSE, FALSE, lpszCaption, FALSE, bIsDocument, FALSE) {
+    : CQelPToolBarColorButton(QelNoColor, FALSE, FALSE, lpszCaption, FALSE, bIsDocument, FALSE) {
     m_bIsLabel = TRUE;
 }
 
@@ -117,7 +117,7 @@ void CQelPToolBarColorButton::OnDraw(CDC* pDC, const CRect& rectCell, CQelPToolB
         }
     } else {
         CRect rectText = rect;
-        if (m_bIsAutomatic && m_Color != kNoColor) {
+        if (m_bIsAutomatic && m_Color != QelNoColor) {
             CRect box = rectInner;
             box.DeflateRect(3, 3);
             box.right = box.left + box.Height();
@@ -167,8 +167,8 @@ void CQelPColorBar::CommonInit() {
     m_nNumColumnsVert = 0;
     m_BoxSize = CSize(0, 0);
     m_nRowHeight = 0;
-    m_ColorSelected = kNoColor;
-    m_ColorAutomatic = kNoColor;
+    m_ColorSelected = QelNoColor;
+    m_ColorAutomatic = QelNoColor;
     m_nCommandID = 0;
     m_bStdColorDlg = FALSE;
     m_bIsEnabled = TRUE;
@@ -343,8 +343,8 @@ void CQelPColorBar::Rebuild() {
     BOOL bFound = FALSE;
     if (!m_strAutoColor.IsEmpty()) {
         InsertButton(
-            new CQelPToolBarColorButton(m_ColorAutomatic, TRUE, FALSE, m_strAutoColor, m_ColorSelected == kNoColor));
-        bFound = m_ColorSelected == kNoColor;
+            new CQelPToolBarColorButton(m_ColorAutomatic, TRUE, FALSE, m_strAutoColor, m_ColorSelected == QelNoColor));
+        bFound = m_ColorSelected == QelNoColor;
     }
     for (int i = 0; i < m_colors.GetSize(); i++) {
         const BOOL bMatch = m_colors[i] == m_ColorSelected;
@@ -362,7 +362,7 @@ void CQelPColorBar::Rebuild() {
     }
     if (!m_strOtherColor.IsEmpty()) {
         InsertSeparator();
-        InsertButton(new CQelPToolBarColorButton(kNoColor, FALSE, TRUE, m_strOtherColor));
+        InsertButton(new CQelPToolBarColorButton(QelNoColor, FALSE, TRUE, m_strOtherColor));
         InsertButton(new CQelPToolBarColorButton(m_ColorSelected, FALSE, FALSE, NULL, !bFound, FALSE, TRUE));
     }
 }
@@ -416,7 +416,7 @@ void CQelPColorBar::LayoutButtons() {
     GetClientRect(&rect);
     rect.DeflateRect(m_ptOffset.x + m_nHorzMargin, m_ptOffset.y + m_nVertMargin);
     int x = rect.left, y = rect.top;
-    BOOL bShowCurrent = m_strAutoColor.IsEmpty() || m_ColorSelected != kNoColor;
+    BOOL bShowCurrent = m_strAutoColor.IsEmpty() || m_ColorSelected != QelNoColor;
     BOOL bLastWasSeparator = FALSE;
     const int nTextRow = m_nRowHeight - m_nVertMargin / 2;
 
@@ -545,7 +545,7 @@ void CQelPColorBar::SetColor(COLORREF color) {
     if (color == m_ColorSelected) return;
     m_ColorSelected = color;
     if (GetSafeHwnd() == NULL) return;
-    BOOL bNeedRelayout = m_ColorAutomatic == kNoColor || color != kNoColor;
+    BOOL bNeedRelayout = m_ColorAutomatic == QelNoColor || color != QelNoColor;
     BOOL bShown = FALSE;
     m_iHighlighted = -1;
     for (int i = 0; i < GetCount(); i++) {
@@ -562,7 +562,7 @@ void CQelPColorBar::SetColor(COLORREF color) {
             pCell->m_bHighlight = FALSE;
             InvalidateButton(i);
         }
-        const BOOL bMatch = pCell->m_bIsAutomatic ? color == kNoColor : pCell->m_Color == color;
+        const BOOL bMatch = pCell->m_bIsAutomatic ? color == QelNoColor : pCell->m_Color == color;
         if (bMatch) {
             pCell->m_bHighlight = TRUE;
             m_iHighlighted = i;
@@ -591,7 +591,7 @@ BOOL CQelPColorBar::RunOtherColors(COLORREF& color) {
     }
     InvalidateButton(m_iHighlighted);
     HWND hwnd = GetSafeHwnd();
-    BOOL bOK = OpenColorDialog(m_ColorSelected == kNoColor ? m_ColorAutomatic : m_ColorSelected, color);
+    BOOL bOK = OpenColorDialog(m_ColorSelected == QelNoColor ? m_ColorAutomatic : m_ColorSelected, color);
     if (!::IsWindow(hwnd)) return FALSE;
     SetLocked(FALSE);
     if (!bOK) {
@@ -608,7 +608,7 @@ BOOL CQelPColorBar::RunOtherColors(COLORREF& color) {
 BOOL CQelPColorBar::OnChooseButton(CQelPToolbarButton* pButton) {
     CQelPToolBarColorButton* pCell = DYNAMIC_DOWNCAST(CQelPToolBarColorButton, pButton);
     if (pCell == NULL || pCell->m_bIsLabel) return FALSE;
-    COLORREF color = pCell->m_bIsAutomatic ? kNoColor : pCell->m_Color;
+    COLORREF color = pCell->m_bIsAutomatic ? QelNoColor : pCell->m_Color;
     if (pCell->m_bIsOther && !RunOtherColors(color)) return TRUE;
     ApplyChosenColor(color);
     return TRUE;

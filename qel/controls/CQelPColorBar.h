@@ -20,6 +20,7 @@
 
 #include "CQelPPopupMenuBar.h"
 #include "CQelPToolbarButton.h"
+#include "QelNoColor.h"
 
 class CQelPColorBar;
 
@@ -31,7 +32,7 @@ extern CMap<UINT, UINT, COLORREF, COLORREF> QelColorsByCommand;
 class CQelPToolBarColorButton : public CQelPToolbarButton {
     DECLARE_SERIAL(CQelPToolBarColorButton)
 public:
-    CQelPToolBarColorButton(COLORREF color = (COLORREF)-1, BOOL bIsAutomatic = FALSE, BOOL bIsOther = FALSE,
+    CQelPToolBarColorButton(COLORREF color = QelNoColor, BOOL bIsAutomatic = FALSE, BOOL bIsOther = FALSE,
                             LPCTSTR lpszColorName = NULL, BOOL bHighlight = FALSE, BOOL bIsDocument = FALSE,
                             BOOL bIsCurrentColor = FALSE);
     // A caption cell (text only, not clickable).
@@ -111,7 +112,7 @@ public:
     virtual void Rebuild();
     BOOL Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID) override { return Create(pParentWnd, dwStyle, nID, NULL); }
 
-    void ShowAutomaticButton(LPCTSTR lpszLabel, COLORREF colorAutomatic = (COLORREF)-1, BOOL bShow = TRUE);
+    void ShowAutomaticButton(LPCTSTR lpszLabel, COLORREF colorAutomatic = QelNoColor, BOOL bShow = TRUE);
     void ShowOtherButton(LPCTSTR lpszLabel, BOOL bLibraryDialog = TRUE, BOOL bShow = TRUE);
     void SetColor(COLORREF color);
     COLORREF GetColor() const { return m_ColorSelected; }

@@ -9,6 +9,7 @@
 #include "CQelPTooltipManager.h"
 #include "CQelPVisualManager.h"
 #include "QelGlobalData.h"
+#include "QelNoColor.h"
 #include "QelRegisteredMessages.h"
 
 IMPLEMENT_DYNAMIC(CQelPListBox, CListBox)
@@ -232,7 +233,7 @@ CString CQelPListBox::GetItemDescription(int nIndex) const {
 
 COLORREF CQelPListBox::GetItemColor(int nIndex) const {
     CQelPListBoxItem* pItem = GetItemRecord(nIndex);
-    return pItem == NULL ? (COLORREF)-1 : pItem->clrMarker;
+    return pItem == NULL ? QelNoColor : pItem->clrMarker;
 }
 
 int CQelPListBox::ResetPins() {

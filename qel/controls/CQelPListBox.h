@@ -23,6 +23,7 @@
 
 #include "CQelPInternalScrollBarWrapper.h"
 #include "CQelPToolBarImages.h"
+#include "QelNoColor.h"
 
 // Sent by the check list box with WM_COMMAND to its parent after the user
 // changed a check state.
@@ -32,17 +33,17 @@
 
 // The record of one item of an owner-drawn list.
 struct CQelPListBoxItem {
-    int nCheck = 0;                     // check state 0, 1 or 2
-    DWORD_PTR dwUserData = 0;           // the caller's item data
-    CString strDescription;             // text of the description lines
-    BOOL bPinned = FALSE;               // the pin is pushed in
-    BOOL bEnabled = TRUE;               // FALSE: disabled text, no hot pin or check box
-    int nImage = -1;                    // index into the image list or strip, -1 none
-    HICON hIcon = NULL;                 // private copy, destroyed with the record
-    CString strToolTip;                 // tooltip label
-    CString strToolTipDescription;      // tooltip description
-    COLORREF clrMarker = (COLORREF)-1;  // colour strip at the left edge, -1 none
-    BOOL bCheckEnabled = TRUE;          // the check box can be toggled
+    int nCheck = 0;                   // check state 0, 1 or 2
+    DWORD_PTR dwUserData = 0;         // the caller's item data
+    CString strDescription;           // text of the description lines
+    BOOL bPinned = FALSE;             // the pin is pushed in
+    BOOL bEnabled = TRUE;             // FALSE: disabled text, no hot pin or check box
+    int nImage = -1;                  // index into the image list or strip, -1 none
+    HICON hIcon = NULL;               // private copy, destroyed with the record
+    CString strToolTip;               // tooltip label
+    CString strToolTipDescription;    // tooltip description
+    COLORREF clrMarker = QelNoColor;  // colour strip at the left edge, QelNoColor none
+    BOOL bCheckEnabled = TRUE;        // the check box can be toggled
 };
 
 class CQelPListBox : public TQelPInternalScrollBarWrapperWnd<CListBox> {

@@ -12,6 +12,7 @@
 #include "CQelPStatic.h"
 #include "CQelPVisualManager.h"
 #include "QelGlobalData.h"
+#include "QelNoColor.h"
 
 namespace {
 // DrawText formats of the item title and the description lines.
@@ -20,7 +21,7 @@ const UINT kDescriptionFormat = DT_WORDBREAK | DT_END_ELLIPSIS | DT_NOPREFIX;   
 
 // A colour light enough for the white pin glyph.
 BOOL IsLightColor(COLORREF clr) {
-    return clr != (COLORREF)-1 && GetRValue(clr) > 192 && GetGValue(clr) > 192 && GetBValue(clr) > 192;
+    return clr != QelNoColor && GetRValue(clr) > 192 && GetGValue(clr) > 192 && GetBValue(clr) > 192;
 }
 }  // namespace
 
@@ -99,7 +100,7 @@ void CQelPListBox::OnNcPaint() {
 COLORREF CQelPListBox::OnFillBackground(CDC* pDC, CRect rectClient) {
     if (m_bVisualManagerStyle) return CQelPVisualManager::GetInstance()->OnFillListBox(pDC, this, rectClient);
     ::FillRect(pDC->GetSafeHdc(), rectClient, g_QelGlobalData.brWindow);
-    return (COLORREF)-1;
+    return QelNoColor;
 }
 
 COLORREF CQelPListBox::OnFillItem(CDC* pDC, int nIndex, CRect rect, BOOL bHot, BOOL bSelected, BOOL* pbFocusDrawn) {
@@ -139,7 +140,7 @@ void CQelPListBox::OnDraw(CDC* pDC) {
     const DWORD dwStyle = GetStyle();
     COLORREF clrDefault = g_QelGlobalData.clrWindowText;
     COLORREF clrFill = OnFillBackground(pDC, rectClient);
-    if (clrFill != (COLORREF)-1) clrDefault = clrFill;
+    if (clrFill != QelNoColor) clrDefault = clrFill;
 
     if (m_bBackstageMode && m_bPropSheetNavigator) {
         // The active page's background image may reach under the list.
@@ -197,13 +198,13 @@ void CQelPListBox::OnDraw(CDC* pDC) {
         const BOOL bSelected = isSelected(nIndex);
         const BOOL bHighlighted = nIndex == m_nHotItem || (bSelected && bFocused);
 
-        COLORREF clrText = (COLORREF)-1;
+        COLORREF clrText = QelNoColor;
         if (((bHighlighted && !m_bHotPin && bHotLook) || bSelected) && !bCaption && !(dwStyle & LBS_NOSEL))
             clrText = OnFillItem(pDC, nIndex, rect, bHighlighted && bHotLook, bSelected, &bFocusDrawn);
 
         const BOOL bDisabled = !(bWindowEnabled && IsItemEnabled(nIndex));
         if (bDisabled) clrText = pVM->GetDisabledTextColor();
-        pDC->SetTextColor(clrText == (COLORREF)-1 ? clrDefault : clrText);
+        pDC->SetTextColor(clrText == QelNoColor ? clrDefault : clrText);
 
         OnDrawItem(pDC, rect, nIndex);
 
@@ -251,7 +252,7 @@ void CQelPListBox::OnDrawItem(CDC* pDC, CRect rect, int nIndex) {
     if (m_bHasColorMarkers) {
         COLORREF clrMarker = GetItemColor(nIndex);
         const int nMarker = g_QelGlobalUtils.ScaleByDPI(6);
-        if (clrMarker != (COLORREF)-1) {
+        if (clrMarker != QelNoColor) {
             CRect rectMarker(rect.left, rect.top, rect.left + nMarker, rect.bottom);
             rectMarker.DeflateRect(g_QelGlobalUtils.ScaleByDPI(1), g_QelGlobalUtils.ScaleByDPI(1));
             OnFillRect(pDC, rectMarker, nIndex, clrMarker);
@@ -322,7 +323,7 @@ void CQelPListBox::OnDrawItem(CDC* pDC, CRect rect, int nIndex) {
         int nTextHeight = 0;
         if (!strText.IsEmpty()) {
             COLORREF clrCaption = GetItemTextColor(nIndex);
-            COLORREF clrOld = clrCaption != (COLORREF)-1 ? pDC->SetTextColor(clrCaption) : pDC->GetTextColor();
+            COLORREF clrOld = clrCaption != QelNoColor ? pDC->SetTextColor(clrCaption) : pDC->GetTextColor();
             nTextHeight = OnDrawItemText(pDC, rect, nIndex, strText, kItemTextFormat);
             pDC->SetTextColor(clrOld);
         }

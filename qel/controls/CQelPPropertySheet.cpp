@@ -15,6 +15,7 @@
 #include "CQelPTooltipManager.h"
 #include "CQelPVisualManager.h"
 #include "QelGlobalData.h"
+#include "QelNoColor.h"
 #include "QelRegisteredMessages.h"
 
 namespace {
@@ -1318,13 +1319,13 @@ BOOL CQelPPropertySheet::SetIconsList(UINT nResID, int cx, COLORREF clrTranspare
         break;
     default: nFlags = ILC_COLOR4; break;
     }
-    if (clrTransparent != (COLORREF)-1) nFlags |= ILC_MASK;
+    if (clrTransparent != QelNoColor) nFlags |= ILC_MASK;
     CImageList images;
     if (cx <= 0 || !images.Create(cx, bm.bmHeight, nFlags, 0, 0)) {
         ::DeleteObject(hbmp);
         return FALSE;
     }
-    if (clrTransparent != (COLORREF)-1)
+    if (clrTransparent != QelNoColor)
         ImageList_AddMasked(images.GetSafeHandle(), hbmp, clrTransparent);
     else
         ImageList_Add(images.GetSafeHandle(), hbmp, NULL);

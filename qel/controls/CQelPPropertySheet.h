@@ -30,6 +30,7 @@
 #include "CQelPPropSheetTab.h"
 #include "CQelPToolBarImages.h"
 #include "CQelPTreeCtrl.h"
+#include "QelNoColor.h"
 
 class CQelPPropertySheet;
 class CQelPPropertyPage;
@@ -100,7 +101,7 @@ public:
     // List navigation: a group caption before the next page added.
     void AddPageGroup(LPCTSTR lpszCaption);
     // Page images (image i belongs to page i): a PNG or bitmap resource of
-    // images cx wide, masked by clrTransparent unless it is (COLORREF)-1;
+    // images cx wide, masked by clrTransparent unless it is QelNoColor;
     // FALSE when the resource does not load. The list form copies the list,
     // resized by the DPI scale when bScale is set and the images have alpha.
     BOOL SetIconsList(UINT nResID, int cx, COLORREF clrTransparent = RGB(255, 0, 255), BOOL bAutoScale = TRUE);

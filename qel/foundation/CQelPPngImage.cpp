@@ -151,6 +151,28 @@ BOOL CQelPPngImage::Save(CFile& file) {
     return ok;
 }
 
+namespace {
+// The bytes of one row of a DIB of this width and depth (rows are DWORD aligned).
+int DibRowBytes(int nWidth, int nBits) { return ((nWidth * nBits + 31) / 32) * 4; }
+
+// The rows of a 24- or 32-bit bitmap, top row first.
+BOOL ReadRowsTopFirst(HBITMAP hbm, int nWidth, int nHeight, int nBits, std::vector<BYTE>& rows) {
+    BITMAPINFO bi = {};
+    bi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    bi.bmiHeader.biWidth = nWidth;
+    bi.bmiHeader.biHeight = -nHeight;  // top-down
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = (WORD)nBits;
+    bi.bmiHeader.biCompression = BI_RGB;
+    rows.assign((size_t)DibRowBytes(nWidth, nBits) * nHeight, 0);
+    ::GdiFlush();
+    HDC hdc = ::GetDC(NULL);
+    const int nRead = ::GetDIBits(hdc, hbm, 0, (UINT)nHeight, rows.data(), &bi, DIB_RGB_COLORS);
+    ::ReleaseDC(NULL, hdc);
+    return nRead == nHeight;
+}
+}  // namespace
+
 DWORD CQelPPngImage::SaveToBuffer(BYTE*& lpBuffer) {
     lpBuffer = NULL;
     HBITMAP hbm = (HBITMAP)GetSafeHandle();
@@ -162,19 +184,16 @@ DWORD CQelPPngImage::SaveToBuffer(BYTE*& lpBuffer) {
     if (n == 0) return 0;
 
     Gdiplus::Bitmap* image = NULL;
-    if (n == sizeof(DIBSECTION) && ds.dsBm.bmBits && (ds.dsBm.bmBitsPixel == 32 || ds.dsBm.bmBitsPixel == 24)) {
-        // From the bits, so that a 32-bit bitmap keeps its alpha: rows are given
-        // top first (a negative stride walks a bottom-up DIB).
-        ::GdiFlush();
-        int w = ds.dsBm.bmWidth, h = ds.dsBm.bmHeight < 0 ? -ds.dsBm.bmHeight : ds.dsBm.bmHeight;
-        int stride = ds.dsBm.bmWidthBytes;
-        BYTE* top = (BYTE*)ds.dsBm.bmBits;
-        if (ds.dsBmih.biHeight > 0) {
-            top += (size_t)(h - 1) * stride;
-            stride = -stride;
-        }
-        image = new Gdiplus::Bitmap(w, h, stride,
-                                    ds.dsBm.bmBitsPixel == 32 ? PixelFormat32bppARGB : PixelFormat24bppRGB, top);
+    std::vector<BYTE> rows;
+    const int nBits = ds.dsBm.bmBitsPixel;
+    if (n == sizeof(DIBSECTION) && ds.dsBm.bmBits && (nBits == 32 || nBits == 24)) {
+        // From the bits, so that a 32-bit bitmap keeps its alpha. GetDIBits
+        // gives the rows top first whatever the section's own row order (the
+        // sign of the height that GetObject reports cannot tell it).
+        const int w = ds.dsBm.bmWidth, h = ds.dsBm.bmHeight < 0 ? -ds.dsBm.bmHeight : ds.dsBm.bmHeight;
+        if (!ReadRowsTopFirst(hbm, w, h, nBits, rows)) return 0;
+        image = new Gdiplus::Bitmap(w, h, DibRowBytes(w, nBits),
+                                    nBits == 32 ? PixelFormat32bppARGB : PixelFormat24bppRGB, rows.data());
     } else {
         image = Gdiplus::Bitmap::FromHBITMAP(hbm, NULL);
     }

@@ -684,10 +684,26 @@ CQelPDockingControlBar* CQelPBarContainerManager::ControlBarFromPoint(CPoint poi
     return NULL;
 }
 
-BOOL CQelPBarContainerManager::FindBarByMiniFrameCaption(CPoint, CQelPDockingControlBar*& pBar) {
-    // Only floating multi-pane frames have such a caption; they come with floating frames.
+BOOL CQelPBarContainerManager::FindBarByMiniFrameCaption(CPoint point, CQelPDockingControlBar*& pBar) {
     pBar = NULL;
-    return FALSE;
+    // Only a floating frame of panes showing at most one of them has a
+    // caption that stands for a pane.
+    CQelPMiniFrameWnd* pFrame = DYNAMIC_DOWNCAST(CQelPMiniFrameWnd, DockSite);
+    if (pFrame == NULL || pFrame->GetSafeHwnd() == NULL || !QelIsKindOfName(pFrame, "CQelPMultiMiniFrameWnd"))
+        return FALSE;
+    CObList lstVisible;
+    CollectVisibleBarsAndSliders(&lstVisible, NULL);
+    if (lstVisible.GetCount() > 1) return FALSE;
+    // The caption rectangle is in window coordinates: the client point moves
+    // past the left border and the top border with the caption.
+    pFrame->ScreenToClient(&point);
+    CRect rectBorder;
+    pFrame->CalcBorderSize(rectBorder);
+    point.Offset(rectBorder.left, rectBorder.top + pFrame->GetCaptionHeight());
+    CRect rectCaption;
+    pFrame->GetCaptionRect(rectCaption);
+    if (rectCaption.PtInRect(point)) pBar = GetFirstVisibleBar();
+    return pBar != NULL;
 }
 
 CQelPDockingControlBar* CQelPBarContainerManager::GetFirstBar() const {

@@ -11,10 +11,9 @@
 // The manager is a plain object: it never destroys pane or slider windows
 // (a slider leaves the list itself, RemoveSlider, when its window goes).
 //
-// Tabbed panes and floating multi-pane frames come with their own
-// subsystems: until then AddContainerManagerAsTabs docks nothing,
-// FindBarByMiniFrameCaption finds nothing, and the archive's tabbed-pane
-// entries are not written (a tabbed pane has no tabs to name).
+// In a floating multi-pane frame the manager also answers which pane the
+// frame's caption stands for (FindBarByMiniFrameCaption: the one visible
+// pane), and takes a whole group in as tabs (AddContainerManagerAsTabs).
 #pragma once
 #include <afxtempl.h>
 #include <afxwin.h>

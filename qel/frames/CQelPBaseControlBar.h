@@ -15,8 +15,8 @@
 // from then on the forwarders do nothing (their yes/no queries answer TRUE)
 // and bars do without a docking system.
 //
-// Floating frames come with the floating frames of frames and docking: until
-// then a floating bar is one whose parent is a library mini frame.
+// A floating bar is one whose parent is a library mini frame (a one-bar
+// frame or a frame of several panes).
 #pragma once
 #include <afxwin.h>
 
@@ -168,6 +168,8 @@ public:
     virtual BOOL LoadState(LPCTSTR lpszProfileName = NULL, int nIndex = -1, UINT uiID = (UINT)-1);
     virtual BOOL SaveState(LPCTSTR lpszProfileName = NULL, int nIndex = -1, UINT uiID = (UINT)-1);
     BOOL GetRecentVisibleState() const { return m_bRecentVisibleState; }
+    // What a saved layout said of the bar's visibility (a rebar band's style).
+    void SetRecentVisibleState(BOOL bVisible) { m_bRecentVisibleState = bVisible; }
     BOOL IsRestoredFromRegistry() const { return m_bIsRestoredFromRegistry; }
     // A control of a dialog whose windows do not draw through the look: the
     // parent is a dialog and the bar's visual-manager mode is off.

@@ -11,6 +11,12 @@ CQelPAutoHideToolBar* CQelPBaseTabbedBar::SetAutoHideMode(BOOL bMode, DWORD dwAl
         return CQelPDockingControlBar::SetAutoHideMode(bMode, dwAlignment, pCurrAutoHideBar, bUseTimer);
 
     const int nActive = m_pTabWnd->GetActiveTab();
+    // The panes that leave the tabs keep their minimum sizes meanwhile.
+    struct RespectMinSizeScope {
+        BOOL bWas = CQelPControlBar::RespectMinSize;
+        RespectMinSizeScope() { CQelPControlBar::RespectMinSize = TRUE; }
+        ~RespectMinSizeScope() { CQelPControlBar::RespectMinSize = bWas; }
+    } respectMinSize;
     ShowControlBar(FALSE, TRUE, FALSE);
 
     // The visible detachable panes leave their tabs, last to first, so that

@@ -28,6 +28,7 @@ BEGIN_MESSAGE_MAP(CQelPControlBar, CQelPBaseControlBar)
 END_MESSAGE_MAP()
 
 BOOL CQelPControlBar::m_bRemoveDisabledMenuItems = FALSE;
+BOOL CQelPControlBar::RespectMinSize = FALSE;
 
 namespace {
 const TCHAR kKeyPrefix[] = _T("QelPControlBar");

@@ -17,9 +17,9 @@
 // click floats it at its recent floating rectangle, an outline drag shows
 // the drag outline and floats or docks the bar where it is dropped, and the
 // pane menu's dock item sends a floating bar back. Smart docking, auto-hide
-// and tabbed documents come with their parts of frames and docking; the pane
-// menu's auto-hide and tabbed-document items reach the virtual operations
-// that those bars implement.
+// and tabbed documents are the docking pane's (CQelPDockingControlBar); the
+// pane menu's auto-hide and tabbed-document items reach them through the
+// virtual operations declared here.
 #pragma once
 #include "CQelPBaseControlBar.h"
 #include "CQelPDragFrameImpl.h"
@@ -120,6 +120,12 @@ public:
     // IsMaximized), then the base bar's state, which decides the answer.
     BOOL LoadState(LPCTSTR lpszProfileName = NULL, int nIndex = -1, UINT uiID = (UINT)-1) override;
     BOOL SaveState(LPCTSTR lpszProfileName = NULL, int nIndex = -1, UINT uiID = (UINT)-1) override;
+    // Forgets that the bar's last mini frame was maximized; TRUE when it was.
+    BOOL ClearMaximized() {
+        const BOOL bWas = m_bMaximized;
+        m_bMaximized = FALSE;
+        return bWas;
+    }
 
     // ---- Pane menu -------------------------------------------------------------------
     // Float, dock, tabbed document, auto-hide, hide at a screen point, with
@@ -142,6 +148,10 @@ public:
     static void RemoveMenuItem(CMenu& menu, UINT uiCmd);
     // Disallowed pane menu items are deleted instead of greyed.
     static BOOL m_bRemoveDisabledMenuItems;
+    // Floating frames grow to their panes' minimum sizes while this is on;
+    // it is off but while a tabbed pane changes its auto-hide mode, when
+    // the panes that leave its tabs must keep their room.
+    static BOOL RespectMinSize;
 
     BOOL DoesAllowSiblingBars() const { return !m_bExclusiveRow; }
     int GetMRUWidth() const { return m_nMRUWidth; }

@@ -14,8 +14,9 @@
 //
 // The dock bar is created hidden as a zero-thickness strip and shown when
 // the first bar docks. A dock bar that its dock manager made deletes itself
-// after WM_NCDESTROY (m_bAutoDelete); it owns its rows, never its bars. Taking a bar off the dock bar by dragging it
-// away (floating) comes with the floating frames.
+// after WM_NCDESTROY (m_bAutoDelete); it owns its rows, never its bars. A bar
+// dragged off the dock bar floats in a mini frame (CQelPMiniFrameWnd) and
+// leaves its row.
 #pragma once
 #include "CQelPBaseControlBar.h"
 
@@ -40,7 +41,8 @@ public:
     using CQelPBaseControlBar::CreateEx;
 
     // ---- Overridable operations ----------------------------------------------------------
-    // A bar of the dock bar is suspended (nothing suspends a bar in this build).
+    // A bar of the dock bar is suspended; no bar of the library suspends
+    // itself, so the dock bar answers FALSE.
     virtual BOOL HasSuspendedBar() const { return FALSE; }
     virtual CQelPDockBarRow* CreateRow(CQelPDockBar* pParentDockBar, int nOffset, int nHeight);
     // Docks a bar (already a child of this dock bar) by a dock method;

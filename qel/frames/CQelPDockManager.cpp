@@ -20,6 +20,7 @@
 #include "CQelPTabbedControlBar.h"
 #include "CQelPToolBar.h"
 #include "QelGlobalData.h"
+#include "QelNoColor.h"
 #include "QelRegisteredMessages.h"
 #include "QelThemeTable.h"
 
@@ -227,6 +228,9 @@ CQelPBaseControlBar* CQelPDockManager::FindBarById(UINT uiID, BOOL bSearchMiniFr
             CQelPBaseControlBar* pBar = pFrame != NULL ? pFrame->GetControlBar() : NULL;
             if (pBar != NULL && pBar->GetSafeHwnd() != NULL && (UINT)pBar->GetDlgCtrlID() == uiID) return pBar;
         }
+        // The other panes of multi-pane frames and the tabs of floating
+        // tabbed panes are known by the floating frames' map.
+        if (CQelPBaseControlBar* pBar = CQelPMiniFrameWnd::FindFloatingBarById(uiID)) return pBar;
     }
     return NULL;
 }
@@ -308,7 +312,13 @@ CQelPBaseControlBar* CQelPDockManager::ControlBarAtPoint(CPoint pt, int nSensiti
     // ---- Smart docking: a highlighted edge marker docks at the frame edge, onto no bar ----
     const int nSmartMarker = GetSmartDockingMarker();
     if (nSmartMarker >= QelSDLeft && nSmartMarker <= QelSDBottom) return NULL;
-    // ----
+    // ---- A floating frame over the docked bars answers for its own bars ----
+    CQelPMiniFrameWnd* pExcludedFrame = pBarToExclude != NULL ? pBarToExclude->GetParentMiniFrame(TRUE) : NULL;
+    if (CQelPMiniFrameWnd* pFrame = FindMiniFrameAtPoint(pt, pExcludedFrame, FALSE)) {
+        CQelPBaseControlBar* pBar = pFrame->ControlBarFromPoint(pt, nSensitivity, bVisibleOnly);
+        if (pBar != NULL && pBar != pBarToExclude && (pRTCBarType == NULL || pBar->IsKindOf(pRTCBarType))) return pBar;
+    }
+    // ---- Then the docked bars in their order ----
     for (POSITION pos = Bars.GetHeadPosition(); pos != NULL;) {
         CQelPBaseControlBar* pBar = (CQelPBaseControlBar*)Bars.GetNext(pos);
         if (pBar == pBarToExclude || pBar->GetSafeHwnd() == NULL) continue;
@@ -859,13 +869,13 @@ CQelPSmartDockingParams::CQelPSmartDockingParams()
     : m_sizeTotal(93, 93),
       m_nCentralGroupOffset(5),
       m_clrTransparent(RGB(255, 0, 255)),
-      m_clrToneSrc((COLORREF)-1),
-      m_clrToneDst((COLORREF)-1),
+      m_clrToneSrc(QelNoColor),
+      m_clrToneDst(QelNoColor),
       m_uiMarkerBmpResID{0, 0, 0, 0, 0},
       m_uiMarkerLightBmpResID{0, 0, 0, 0, 0},
       m_uiBaseBmpResID(0),
-      m_clrBaseBackground((COLORREF)-1),
-      m_clrBaseBorder((COLORREF)-1),
+      m_clrBaseBackground(QelNoColor),
+      m_clrBaseBorder(QelNoColor),
       m_nReserved1(0),
       m_nReserved2(0),
       m_pRTCDockingManager(NULL) {}

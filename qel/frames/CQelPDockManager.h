@@ -54,8 +54,12 @@ inline constexpr int QelDockImmediate = 0x1;
 inline constexpr int QelDockOutline = 0x2;
 inline constexpr int QelDockSmart = 0x80;
 
+// Whether the Ctrl key is physically down now; a seam that tests replace
+// with a key state of their own (input injection does not reach every
+// desktop the tests run on).
+extern BOOL (*QelCtrlKeyState)();
 // Ctrl is held down (a drag then docks nowhere).
-inline BOOL QelCtrlHeld() { return (::GetAsyncKeyState(VK_CONTROL) & 0x8000) != 0; }
+inline BOOL QelCtrlHeld() { return QelCtrlKeyState(); }
 
 // One auto-hidden pane of a saved docking layout.
 struct QelP_AUTOHIDEBAR_SAVE_INFO {
@@ -102,8 +106,12 @@ public:
     virtual BOOL RemoveMiniFrame(CWnd* pMiniFrame);
 
     // ---- Lookups ---------------------------------------------------------------------
-    // The bar with the control id: auto-hidden panes, the listed bars, the bars of dock bars
-    // (row by row), rebar children, then (bSearchMiniFrames) floating frames.
+    // The bar with the control id: auto-hidden panes, the listed bars, the
+    // bars of dock bars (row by row), rebar children, then
+    // (bSearchMiniFrames) the bars of floating frames and last the floating
+    // frames' map of bars by id (which knows the tabs of floating tabbed
+    // panes). The tabs of docked tabbed panes are not looked into: the
+    // loaded layout would take such a tab for a docked pane of its own.
     virtual CQelPBaseControlBar* FindBarById(UINT uiID, BOOL bSearchMiniFrames = TRUE);
     // The first pane of an auto-hidden group (an entry of AutoHideBars, its
     // slider); NULL when none.
@@ -120,8 +128,10 @@ public:
     // pRTCBarType is an exact class filter (NULL: all); no bar is listed twice.
     void CollectBars(CObList& lstBars, BOOL bIncludeAutoHide = FALSE, CRuntimeClass* pRTCBarType = NULL,
                      BOOL bIncludeTabs = FALSE);
-    // The listed bar whose window rectangle (inflated by nSensitivity unless
-    // bExactBar) holds the screen point.
+    // The bar at the screen point: none while a smart-docking edge marker is
+    // highlighted; else the bar of a floating frame under the point (not the
+    // excluded bar's own frame); else the listed bar whose window rectangle
+    // (inflated by nSensitivity unless bExactBar) holds the point.
     virtual CQelPBaseControlBar* ControlBarAtPoint(CPoint pt, int nSensitivity, BOOL bExactBar,
                                                    CRuntimeClass* pRTCBarType = NULL, BOOL bVisibleOnly = FALSE,
                                                    const CQelPBaseControlBar* pBarToExclude = NULL);
@@ -359,13 +369,13 @@ public:
     CSize m_sizeTotal;           // marker size: 93 x 93
     int m_nCentralGroupOffset;   // 5
     COLORREF m_clrTransparent;   // RGB(255, 0, 255)
-    COLORREF m_clrToneSrc;       // (COLORREF)-1: from the visual manager
-    COLORREF m_clrToneDst;       // (COLORREF)-1
+    COLORREF m_clrToneSrc;       // QelNoColor: from the visual manager
+    COLORREF m_clrToneDst;       // QelNoColor
     UINT m_uiMarkerBmpResID[5];  // custom marker images (0: none)
     UINT m_uiMarkerLightBmpResID[5];
     UINT m_uiBaseBmpResID;         // the central group's base image (0: by style)
-    COLORREF m_clrBaseBackground;  // (COLORREF)-1: the style's default
-    COLORREF m_clrBaseBorder;      // (COLORREF)-1
+    COLORREF m_clrBaseBackground;  // QelNoColor: the style's default
+    COLORREF m_clrBaseBorder;      // QelNoColor
     int m_nReserved1;              // read by the marker windows
     int m_nReserved2;
     CRuntimeClass* m_pRTCDockingManager;  // the smart-docking manager's class (NULL: the library's)

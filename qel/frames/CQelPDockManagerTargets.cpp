@@ -25,6 +25,11 @@ const DWORD kStyleMultiFloat = 0x40;
 
 DWORD (*CQelPDockManager::HoverClock)() = RuntimeClockMs;
 
+namespace {
+BOOL PhysicalCtrlState() { return (::GetAsyncKeyState(VK_CONTROL) & 0x8000) != 0; }
+}  // namespace
+BOOL (*QelCtrlKeyState)() = PhysicalCtrlState;
+
 int CQelPDockManager::GetSmartDockingMarker() const {
     if (SmartDocking == NULL || !SmartDocking->IsStarted()) return NoSmartDrag;
     return SmartDocking->GetHighlightedMarker();
@@ -63,17 +68,10 @@ CQelPBaseControlBar* CQelPDockManager::ControlBarAndAlignmentAtPoint(CPoint poin
 int CQelPDockManager::DetermineDockTarget(CPoint point, int nSensitivity, DWORD dwEnabledAlignment,
                                           CQelPBaseControlBar** ppTarget, const CQelPBaseControlBar* pBarToExclude,
                                           CQelPControlBar* pDraggedBar) {
-    CQelPBaseControlBar* pTarget = NULL;
     // A pane inside a floating frame first, then the docked ones.
     CQelPMiniFrameWnd* pOwnFrame = pDraggedBar != NULL ? pDraggedBar->GetParentMiniFrame(TRUE) : NULL;
-    if (CQelPMiniFrameWnd* pFrame = FindMiniFrameAtPoint(point, pOwnFrame, FALSE)) {
-        CQelPBaseControlBar* pBar = pFrame->ControlBarFromPoint(point, nSensitivity, TRUE);
-        if (pBar != NULL && pBar != pBarToExclude && pBar->IsKindOf(RUNTIME_CLASS(CQelPDockingControlBar)))
-            pTarget = pBar;
-    }
-    if (pTarget == NULL)
-        pTarget =
-            ControlBarAtPoint(point, nSensitivity, TRUE, RUNTIME_CLASS(CQelPDockingControlBar), TRUE, pBarToExclude);
+    CQelPBaseControlBar* pTarget =
+        ControlBarAtPoint(point, nSensitivity, TRUE, RUNTIME_CLASS(CQelPDockingControlBar), TRUE, pBarToExclude);
     if (ppTarget != NULL) *ppTarget = NULL;
     if (pTarget == NULL) {
         CQelPMiniFrameWnd* pFrame = FindMiniFrameAtPoint(point, pOwnFrame, TRUE);
@@ -205,9 +203,13 @@ BOOL CQelPDockManager::OnMoveMiniFrame(CWnd* pWnd) {
             if ((int)(HoverClock() - DragTicks) <= PaneHoverDelay) return TRUE;
             LastMergeTarget = NULL;
             CQelPMultiMiniFrameWnd* pMultiTarget = DYNAMIC_DOWNCAST(CQelPMultiMiniFrameWnd, pTarget);
-            CQelPMultiMiniFrameWnd* pMultiFrame = DYNAMIC_DOWNCAST(CQelPMultiMiniFrameWnd, pFrame);
-            if (pMultiTarget == NULL || pMultiFrame == NULL) return TRUE;
-            return pMultiTarget->DockFrame(pMultiFrame, 1);
+            if (pMultiTarget == NULL) return TRUE;
+            // A frame of several panes hands over its tree; a frame of one
+            // pane hands over that pane.
+            if (CQelPMultiMiniFrameWnd* pMultiFrame = DYNAMIC_DOWNCAST(CQelPMultiMiniFrameWnd, pFrame))
+                return pMultiTarget->DockFrame(pMultiFrame, 1);
+            CQelPDockingControlBar* pPane = DYNAMIC_DOWNCAST(CQelPDockingControlBar, pBar);
+            return pPane != NULL ? pMultiTarget->DockBarAtCursor(pPane) : TRUE;
         }
         LastMergeTarget = NULL;
     }
@@ -250,21 +252,26 @@ BOOL CQelPDockManager::OnMoveMiniFrame(CWnd* pWnd) {
     DragTicks = HoverClock();
     pFrame->KillMoveTimer();
 
-    if ((nStatus == 1 && pTarget != NULL) || (nStatus == 2 && !bSmart)) {
-        // The frame lets its bar go; the emptied frame checks itself.
-        pFrame->KillMoveTimer();
+    if (nStatus == 1 && pTarget != NULL) {
+        // The frame's move ends; its bar docks onto the target. A dock that
+        // fails leaves the frame floating as the last case does.
+        pFrame->SetPreDockState(0, NULL, 0);
         HWND hwndFrame = pFrame->GetSafeHwnd();
-        if (!pControlBar->DockControlBar(pTarget, NULL, 1)) return TRUE;
-        // The frame's move ends with its bar gone.
-        if (::IsWindow(hwndFrame) && pFrame->GetControlBar() == NULL) pFrame->DestroyWindow();
-        return FALSE;
+        if (pControlBar->DockControlBar(pTarget, NULL, 1)) {
+            // The frame's move ends with its bar gone.
+            if (::IsWindow(hwndFrame) && pFrame->GetControlBar() == NULL) pFrame->DestroyWindow();
+            return FALSE;
+        }
+        return pFrame->SetPreDockState(0, pTarget, 0);
     }
+    // The frame docks itself, so that a frame of several panes docks them all.
+    if (nStatus == 2 && !bSmart) return pFrame->SetPreDockState(1, pTarget, 1);
     if (nStatus == 3 && !bSmart) {
         const BOOL bResult = pFrame->SetPreDockState(2, pTarget, 1);
         RecalcDockLayout();
         return bResult;
     }
-    return TRUE;
+    return pFrame->SetPreDockState(0, pTarget, 0);
 }
 
 void CQelPDockManager::SortMiniFramesByZOrder() {

@@ -295,6 +295,10 @@ void CQelPDockingControlBar::OnPressCloseButton() {
     if (pFrame != NULL && pFrame->IsKindOf(RUNTIME_CLASS(CFrameWnd)) &&
         pFrame->SendMessage(QelM_ON_PRESS_CLOSE_BUTTON, 0, (LPARAM)this) != 0)
         return;
+    ClosePane();
+}
+
+void CQelPDockingControlBar::ClosePane() {
     if (m_bAutoHideMode) SetAutoHideMode(FALSE, GetCurrentAlignment());
     ShowControlBar(FALSE, FALSE, FALSE);
     AdjustLayout();

@@ -173,6 +173,9 @@ public:
     void OnBeforeChangeParent(CWnd* pWndNewParent, BOOL bDelay = FALSE) override;
     void ShowControlBar(BOOL bShow, BOOL bDelay, BOOL bActivate) override;
     void OnPressCloseButton() override;
+    // What the close button does once the frame agreed: an auto-hidden pane
+    // leaves auto-hide, then the pane hides and its dock site re-lays out.
+    void ClosePane();
     void ToggleAutoHide() override;
     void OnUpdateCmdUI(CWnd* pTarget, BOOL bDisableIfNoHandler) override;
     virtual void OnChangeActiveState() {}
@@ -251,6 +254,13 @@ public:
     // A tab being destroyed leaves its tabbed pane, which closes (posted)
     // when it has no tab left and may go when empty.
     void LeaveTabbedBarOnDestroy();
+    // A tabbed pane left without tabs closes (or only hides its tab window
+    // when it must not be destroyed empty).
+    static void CloseEmptyTabbedBar(CQelPBaseTabbedBar* pTabbed);
+    // A pane that a loaded floating frame takes: it leaves the tab window it
+    // sits on (re-parented to pNewParent, shown, caption back) and leaves
+    // auto-hide mode. TRUE when it left either.
+    BOOL LeaveTabsAndAutoHide(CWnd* pNewParent);
     // A pinned-away pane that is destroyed takes its button off the strip
     // and stops its slide timers.
     void LeaveAutoHideOnDestroy();
@@ -355,7 +365,7 @@ protected:
     BOOL m_bActive;             // the focus is in the pane
     CRect m_rectRedraw;         // clip for repainting one caption button
     BOOL m_bEnableAutoHideAll;  // Ctrl with the pin applies to the side: TRUE
-    BOOL m_bAutoHideMode;       // FALSE: auto-hide comes with its subsystem
+    BOOL m_bAutoHideMode;       // pinned away to an auto-hide strip of its frame edge
     CArray<CQelPCaptionButton*, CQelPCaptionButton*> m_arrButtons;  // close, pin, menu
     CQelPDockingBarScrollButton m_arScrollButtons[4];               // up, down, left, right
     CRuntimeClass* m_pTabbedControlBarRTC;                          // class of a tabbed pane made by joining

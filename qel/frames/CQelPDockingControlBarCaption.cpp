@@ -248,9 +248,12 @@ void CQelPDockingControlBar::DrawNonClient(CDC* pDC) {
         for (int i = 0; i < m_arrButtons.GetSize(); i++) {
             CQelPCaptionButton* pButton = m_arrButtons[i];
             if (pButton->m_bHidden) continue;
-            // The pin shows the pane's auto-hide state.
+            // The pin shows the pane's auto-hide state; the menu button points
+            // down to the menu it opens (its hit code is the system's
+            // minimize code, whose own glyph would point up).
+            const int nImage = pButton->m_nHit == QelHTMENU ? CQelPMenuImages::IdArrowDown : -1;
             pLook->OnDrawCaptionButton(pDraw, pButton, m_bActive, FALSE, m_bAutoHideMode && pButton->m_nHit == QelHTPIN,
-                                       !pButton->m_bEnabled, -1);
+                                       !pButton->m_bEnabled, nImage);
         }
     }
     CQelPVisualManager* pLook = CQelPVisualManager::GetInstance();

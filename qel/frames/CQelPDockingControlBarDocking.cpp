@@ -186,7 +186,7 @@ CQelPDockingControlBar* CQelPDockingControlBar::FindDockTarget(int* pStatus) {
     // A smart-docking drop takes the pane under the cursor wherever it is hit.
     const int nStatus = GetDockStatusAtCursor((GetDockingMode() & QelDockSmart) ? -1 : m_nDockSensitivity, &pTarget);
     CQelPDockingControlBar* pPane = DYNAMIC_DOWNCAST(CQelPDockingControlBar, pTarget);
-    if (pPane == this || (::GetAsyncKeyState(VK_CONTROL) & 0x8000)) return NULL;
+    if (pPane == this || QelCtrlHeld()) return NULL;
     if (nStatus == 2) {
         const BOOL bDocked = DockControlBar(pPane, NULL, 5);
         if (pStatus != NULL) *pStatus = bDocked;

@@ -164,14 +164,39 @@ void CQelPDockingControlBar::LeaveTabbedBarOnDestroy() {
     // A wrapper's wrapped window is the wrapper's own business.
     if (pTabParent != pTabWnd) return;
     pTabWnd->RemoveTab(nTab, TRUE);
-    // The tabbed pane is this window's grandparent: it closes after this
-    // destruction instead of inside it.
-    if (pTabWnd->GetTabsNum() == 0) {
-        if (pTabbed->CanDestroyWhenEmpty())
-            pTabbed->PostMessage(WM_CLOSE);
-        else
-            pTabWnd->ShowWindow(SW_HIDE);
+    CloseEmptyTabbedBar(pTabbed);
+}
+
+void CQelPDockingControlBar::CloseEmptyTabbedBar(CQelPBaseTabbedBar* pTabbed) {
+    CQelPBaseTabWnd* pTabWnd = pTabbed->GetTabWindow();
+    if (pTabWnd == NULL || pTabWnd->GetTabsNum() != 0) return;
+    // The tabbed pane may be a grandparent of the window that is going: it
+    // closes afterwards instead of inside that window's handling.
+    if (pTabbed->CanDestroyWhenEmpty())
+        pTabbed->PostMessage(WM_CLOSE);
+    else
+        pTabWnd->ShowWindow(SW_HIDE);
+}
+
+BOOL CQelPDockingControlBar::LeaveTabsAndAutoHide(CWnd* pNewParent) {
+    if (GetSafeHwnd() == NULL) return FALSE;
+    BOOL bChanged = FALSE;
+    CQelPBaseTabbedBar* pTabbed = GetParentTabbedBar();
+    CQelPBaseTabWnd* pTabWnd = pTabbed != NULL ? pTabbed->GetTabWindow() : NULL;
+    const int nTab = pTabWnd != NULL ? pTabWnd->GetTabFromHwnd(m_hWnd) : -1;
+    if (nTab >= 0 && GetParent() == pTabWnd) {
+        pTabWnd->RemoveTab(nTab, FALSE);
+        SetParent(pNewParent);
+        EnableGripper(TRUE);
+        ShowWindow(SW_SHOWNOACTIVATE);
+        CloseEmptyTabbedBar(pTabbed);
+        bChanged = TRUE;
     }
+    if (IsAutoHideMode()) {
+        SetAutoHideMode(FALSE, GetCurrentAlignment());
+        bChanged = TRUE;
+    }
+    return bChanged;
 }
 
 void CQelPDockingControlBar::MoveToTabbedDocuments(BOOL bActiveTabOnly) {

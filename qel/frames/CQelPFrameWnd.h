@@ -23,6 +23,7 @@ class CQelPControlBar;
 class CQelPDockingControlBar;
 class CQelPPopupMenu;
 class CQelPToolBar;
+class CQelPToolbarButton;
 class CQelPToolbarMenuButton;
 
 class CQelPFrameWnd : public CFrameWnd {
@@ -77,6 +78,12 @@ public:
     virtual BOOL TearOffMenuHook(CQelPPopupMenu* pMenuPopup, CQelPToolBar* pBar) { return TRUE; }
     // Draws the image of a menu item; FALSE without a ribbon bar.
     virtual BOOL OnDrawMenuImage(CDC* pDC, const CQelPToolbarMenuButton* pMenuButton, const CRect& rectImage);
+    // ---- Tooltips of toolbar buttons ----
+    // A frame may give a toolbar button its own tip text (TRUE: strText holds
+    // it) or fill a button's tool entry itself (TRUE: pTI is filled); the
+    // library frame leaves both to the toolbar (FALSE).
+    virtual BOOL OnUserToolTip(CQelPToolbarButton* /*pButton*/, CString& /*strText*/) const { return FALSE; }
+    virtual BOOL OnMenuButtonToolHitTest(CQelPToolbarButton* /*pButton*/, TOOLINFO* /*pTI*/) { return FALSE; }
 
     // ---- Menu bar ----
     // The workspace state of the frame is loaded after the class library

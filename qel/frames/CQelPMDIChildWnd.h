@@ -22,12 +22,14 @@
 #include "CQelPDockManager.h"
 #include "CQelPFrameImpl.h"
 #include "CQelPMDITabProxyWnd.h"
+#include "QelNoColor.h"
 
 class CQelPBaseControlBar;
 class CQelPControlBar;
 class CQelPDockingControlBar;
 class CQelPMDIFrameWnd;
 class CQelPTabWnd;
+class CQelPToolbarButton;
 
 // The caption bits a child loses for a tab mode and gets back without one.
 inline constexpr DWORD QelMDIChildCaptionStyles = WS_CAPTION | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
@@ -57,14 +59,17 @@ public:
     virtual void AdjustDockingLayout(HDWP hdwp = NULL);
     // A floating frame moved: the dock manager decides (FALSE: it docked).
     virtual BOOL OnMoveMiniFrame(CWnd* pMiniFrame);
+    // A toolbar button's own tip text from the child (TRUE: strText holds
+    // it); the library child leaves it to the toolbar.
+    virtual BOOL OnUserToolTip(CQelPToolbarButton* /*pButton*/, CString& /*strText*/) const { return FALSE; }
     // Whether the child's tab is read-only in the strip; no.
     virtual BOOL IsReadOnly() { return FALSE; }
     virtual CString GetFrameText() const;
     // The small icon (WM_GETICON ICON_SMALL, else the class's small icon).
     virtual HICON GetFrameIcon() const;
-    // The tab's own background and text colours; (COLORREF)-1 for the default.
-    virtual COLORREF GetMDITabBkColor() const { return (COLORREF)-1; }
-    virtual COLORREF GetMDITabTextColor() const { return (COLORREF)-1; }
+    // The tab's own background and text colours; QelNoColor for the default.
+    virtual COLORREF GetMDITabBkColor() const { return QelNoColor; }
+    virtual COLORREF GetMDITabTextColor() const { return QelNoColor; }
     // The child may be shown as a tab; it may be dragged out of its frame.
     virtual BOOL CanShowOnMDITabs() { return TRUE; }
     virtual BOOL CanBeTornOff() { return TRUE; }

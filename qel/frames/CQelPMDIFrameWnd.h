@@ -40,6 +40,7 @@ class CQelPMDIChildWnd;
 class CQelPPopupMenu;
 class CQelPTabWnd;
 class CQelPToolBar;
+class CQelPToolbarButton;
 class CQelPToolbarMenuButton;
 
 class CQelPMDIFrameWnd : public CMDIFrameWnd {
@@ -86,6 +87,12 @@ public:
     virtual BOOL OnSetMenu(HMENU hmenu);
     virtual BOOL OnShowCustomizePane(CQelPPopupMenu* pMenuPane, UINT uiToolbarID);
     virtual BOOL OnDrawMenuImage(CDC* pDC, const CQelPToolbarMenuButton* pMenuButton, const CRect& rectImage);
+    // ---- Tooltips of toolbar buttons ----
+    // A frame may give a toolbar button its own tip text (TRUE: strText holds
+    // it) or fill a button's tool entry itself (TRUE: pTI is filled); the
+    // library frame leaves both to the toolbar (FALSE).
+    virtual BOOL OnUserToolTip(CQelPToolbarButton* /*pButton*/, CString& /*strText*/) const { return FALSE; }
+    virtual BOOL OnMenuButtonToolHitTest(CQelPToolbarButton* /*pButton*/, TOOLINFO* /*pTI*/) { return FALSE; }
     // Hooks of the client area: erasing its background, its style change.
     virtual BOOL OnEraseMDIClientBackground(CDC* pDC) { return FALSE; }
     virtual void OnUpdateMDIClientStyle(int nStyleType, LPSTYLESTRUCT lpStyleStruct) {}

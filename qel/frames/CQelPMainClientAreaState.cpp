@@ -18,6 +18,7 @@
 #include "CQelPRegistry.h"
 #include "CQelPTabWnd.h"
 #include "CQelPWorkspace.h"
+#include "QelNoColor.h"
 
 namespace {
 const TCHAR kClientAreaSection[] = _T("MDIClientArea");
@@ -255,7 +256,7 @@ void CQelPMainClientAreaWnd::SerializeTabWnd(CArchive& ar, CQelPTabWnd* pTabWnd,
             pTabWnd->GetTabLabel(i, strLabel);
             ar << strLabel << pTabWnd->GetResizeMode();
             COLORREF clr = pTabWnd->GetTabBkColor(i);
-            if (clr == (COLORREF)-1 && pTabWnd->IsAutoColor()) {
+            if (clr == QelNoColor && pTabWnd->IsAutoColor()) {
                 const CArray<COLORREF, COLORREF>& arColors = pTabWnd->GetAutoColorList();
                 if (arColors.GetSize() > 0) clr = arColors[i % arColors.GetSize()];
             }

@@ -11,6 +11,7 @@
 #include "CQelPMainClientAreaWnd.h"
 #include "CQelPVisualManager.h"
 #include "QelGlobalData.h"
+#include "QelNoColor.h"
 #include "QelRegisteredMessages.h"
 
 IMPLEMENT_DYNCREATE(CQelPMainClientAreaWnd, CWnd)
@@ -535,7 +536,7 @@ void CQelPMainClientAreaWnd::UpdateTabs(BOOL bEnsureVisible) {
         HICON hIcon = NULL;
         BOOL bOwnIcon = FALSE;
         BOOL bCanTab = TRUE;
-        COLORREF clrBk = (COLORREF)-1, clrText = (COLORREF)-1;
+        COLORREF clrBk = QelNoColor, clrText = QelNoColor;
         BOOL bToBeDestroyed = FALSE;
         if (pChild != NULL) {
             pChild->GetTabInfo(strLabel, strToolTip, hIcon, bOwnIcon);
@@ -575,19 +576,19 @@ void CQelPMainClientAreaWnd::UpdateTabs(BOOL bEnsureVisible) {
                 DefaultTabWnd.SetTabIcon(iTab, (UINT)iImage);
                 bChanged = TRUE;
             }
-            if (DefaultTabWnd.GetTabBkColor(iTab) != clrBk && clrBk != (COLORREF)-1) {
+            if (DefaultTabWnd.GetTabBkColor(iTab) != clrBk && clrBk != QelNoColor) {
                 DefaultTabWnd.SetTabBkColor(iTab, clrBk);
                 bChanged = TRUE;
             }
-            if (DefaultTabWnd.GetTabTextColor(iTab) != clrText && clrText != (COLORREF)-1) {
+            if (DefaultTabWnd.GetTabTextColor(iTab) != clrText && clrText != QelNoColor) {
                 DefaultTabWnd.SetTabTextColor(iTab, clrText);
                 bChanged = TRUE;
             }
         } else if (bCanTab && !bToBeDestroyed && ::IsWindowVisible(hwnd)) {
             DefaultTabWnd.AddTab(pWnd, strLabel, (UINT)iImage, TRUE);
             const int iNew = DefaultTabWnd.GetTabsNum() - 1;
-            if (clrBk != (COLORREF)-1) DefaultTabWnd.SetTabBkColor(iNew, clrBk);
-            if (clrText != (COLORREF)-1) DefaultTabWnd.SetTabTextColor(iNew, clrText);
+            if (clrBk != QelNoColor) DefaultTabWnd.SetTabBkColor(iNew, clrBk);
+            if (clrText != QelNoColor) DefaultTabWnd.SetTabTextColor(iNew, clrText);
             DefaultTabWnd.SetActiveTab(iNew);
             bChanged = TRUE;
         }
@@ -665,8 +666,8 @@ void CQelPMainClientAreaWnd::UpdateMDITabbedGroups(BOOL bEnsureVisible) {
                 HWND hwndFocus = ::GetFocus();
                 pGroup->SetAreaFocused(hwndFocus != NULL && (hwndFocus == m_hWnd || ::IsChild(m_hWnd, hwndFocus)));
             }
-            if (clrBk != (COLORREF)-1) pGroup->SetTabBkColor(iTab, clrBk);
-            if (clrText != (COLORREF)-1) pGroup->SetTabTextColor(iTab, clrText);
+            if (clrBk != QelNoColor) pGroup->SetTabBkColor(iTab, clrBk);
+            if (clrText != QelNoColor) pGroup->SetTabTextColor(iTab, clrText);
             pChild->SetRelatedTabGroup(pGroup);
             pGroup->ShowWindow(SW_SHOWNA);
             hwndNewlyTabbed = pChild->GetSafeHwnd();
@@ -1021,4 +1022,13 @@ LRESULT CQelPMainClientAreaWnd::OnUpdateTabs(WPARAM, LPARAM) {
     return 0;
 }
 
-LRESULT CQelPMainClientAreaWnd::OnChangeActiveTab(WPARAM, LPARAM) { return 0; }
+LRESULT CQelPMainClientAreaWnd::OnChangeActiveTab(WPARAM wParam, LPARAM lParam) {
+    // In groups the taskbar shows the documents in the order of the groups:
+    // the newly active document's taskbar tab goes before the next one's.
+    if (!GroupsEnabled || lParam == 0 || Groups.Find((CObject*)lParam) == NULL) return 0;
+    CQelPTabWnd* pTabWnd = (CQelPTabWnd*)lParam;
+    CQelPMDIChildWnd* pChild = DYNAMIC_DOWNCAST(CQelPMDIChildWnd, pTabWnd->GetTabWnd((int)wParam));
+    if (pChild != NULL && pChild->CanUseTaskbarTabs() && pChild->IsRegisteredWithTaskbarTabs())
+        pChild->SetTaskbarTabOrder();
+    return 0;
+}

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "CQelPBaseControlBar.h"
+#include "CQelPBaseTabbedBar.h"
 #include "CQelPCaptionButton.h"
 #include "CQelPControlBar.h"
 #include "CQelPDockManager.h"
@@ -21,6 +22,7 @@
 #include "CQelPShadowManager.h"
 #include "CQelPToolBar.h"
 #include "CQelPTooltipManager.h"
+#include "CQelPVisualManager.h"
 #include "QelGlobalData.h"
 #include "QelRegisteredMessages.h"
 
@@ -346,11 +348,23 @@ LRESULT CQelPMiniFrameWnd::OnCheckEmptyMiniFrame(WPARAM, LPARAM) {
 void CQelPMiniFrameWnd::RegisterBarId(CQelPBaseControlBar* pBar, BOOL bAdd) {
     if (pBar == NULL || pBar->GetSafeHwnd() == NULL) return;
     const UINT nID = (UINT)pBar->GetDlgCtrlID();
-    if (nID == (UINT)-1) return;
-    if (bAdd)
-        m_mapFloatingBars.SetAt(nID, pBar->GetSafeHwnd());
-    else
-        m_mapFloatingBars.RemoveKey(nID);
+    if (nID != (UINT)-1) {
+        if (bAdd)
+            m_mapFloatingBars.SetAt(nID, pBar->GetSafeHwnd());
+        else
+            m_mapFloatingBars.RemoveKey(nID);
+        return;
+    }
+    // A tabbed pane has no id of its own: its tabs float with it and are
+    // found by theirs.
+    CQelPBaseTabbedBar* pTabbed = DYNAMIC_DOWNCAST(CQelPBaseTabbedBar, pBar);
+    if (pTabbed == NULL) return;
+    CObList lstTabs;
+    pTabbed->GetPanes(lstTabs);
+    for (POSITION pos = lstTabs.GetHeadPosition(); pos != NULL;) {
+        CQelPBaseControlBar* pTab = DYNAMIC_DOWNCAST(CQelPBaseControlBar, lstTabs.GetNext(pos));
+        if (pTab != NULL && pTab->GetDlgCtrlID() != -1) RegisterBarId(pTab, bAdd);
+    }
 }
 
 CQelPBaseControlBar* CQelPMiniFrameWnd::FindFloatingBarById(UINT nID) {
@@ -359,13 +373,18 @@ CQelPBaseControlBar* CQelPMiniFrameWnd::FindFloatingBarById(UINT nID) {
     return DYNAMIC_DOWNCAST(CQelPBaseControlBar, CWnd::FromHandlePermanent(hwnd));
 }
 
-void CQelPMiniFrameWnd::GetFloatingBars(CObList& lstBars, CRuntimeClass* pRTC) {
+void CQelPMiniFrameWnd::GetFloatingBars(CObList& lstBars, CRuntimeClass* pRTC, BOOL bTabbedContent) {
     for (POSITION pos = m_mapFloatingBars.GetStartPosition(); pos != NULL;) {
         UINT nID = 0;
         HWND hwnd = NULL;
         m_mapFloatingBars.GetNextAssoc(pos, nID, hwnd);
         CQelPBaseControlBar* pBar = DYNAMIC_DOWNCAST(CQelPBaseControlBar, CWnd::FromHandlePermanent(hwnd));
-        if (pBar != NULL && (pRTC == NULL || pBar->IsKindOf(pRTC))) lstBars.AddTail(pBar);
+        if (pBar == NULL) continue;
+        CQelPBaseTabbedBar* pTabbed = DYNAMIC_DOWNCAST(CQelPBaseTabbedBar, pBar);
+        if (bTabbedContent && pTabbed != NULL)
+            pTabbed->GetPanes(lstBars, pRTC);
+        else if (pRTC == NULL || pBar->IsKindOf(pRTC))
+            lstBars.AddTail(pBar);
     }
 }
 
@@ -395,9 +414,30 @@ void CQelPMiniFrameWnd::AdjustLayout() {
     if (pBar == NULL || GetSafeHwnd() == NULL) return;
     CRect rectClient;
     GetClientRect(&rectClient);
+    CQelPControlBar* pControlBar = DYNAMIC_DOWNCAST(CQelPControlBar, pBar);
+    const BOOL bGrow = CQelPControlBar::RespectMinSize && pControlBar != NULL;
+    if (bGrow) {
+        CSize sizeMin;
+        pControlBar->GetMinSize(sizeMin);
+        rectClient.right = rectClient.left + std::max((int)rectClient.Width(), (int)sizeMin.cx);
+        rectClient.bottom = rectClient.top + std::max((int)rectClient.Height(), (int)sizeMin.cy);
+    }
     pBar->SetWindowPos(NULL, rectClient.left, rectClient.top, rectClient.Width(), rectClient.Height(),
                        SWP_NOZORDER | SWP_NOACTIVATE, NULL);
     pBar->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    if (bGrow) GrowToClient(rectClient.Size());
+}
+
+void CQelPMiniFrameWnd::GrowToClient(CSize sizeClient) {
+    CRect rectClient;
+    GetClientRect(&rectClient);
+    const int dx = std::max(0, (int)(sizeClient.cx - rectClient.Width()));
+    const int dy = std::max(0, (int)(sizeClient.cy - rectClient.Height()));
+    if (dx == 0 && dy == 0) return;
+    CRect rectWindow;
+    GetWindowRect(&rectWindow);
+    SetWindowPos(NULL, 0, 0, rectWindow.Width() + dx, rectWindow.Height() + dy,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void CQelPMiniFrameWnd::OnBarRecalcLayout() {
@@ -552,6 +592,16 @@ void CQelPMiniFrameWnd::OnExitSizeMove() {
     Default();
     if (m_hWndFocusBeforeSize != NULL && ::IsWindow(m_hWndFocusBeforeSize)) ::SetFocus(m_hWndFocusBeforeSize);
     m_hWndFocusBeforeSize = NULL;
+    // A floating toolbar wraps its buttons for the width the user left it;
+    // a few pixels off is the border's rounding, not a new width.
+    CQelPToolBar* pToolBar = DYNAMIC_DOWNCAST(CQelPToolBar, GetControlBar());
+    if (pToolBar == NULL || pToolBar->GetSafeHwnd() == NULL) return;
+    CRect rectClient;
+    GetClientRect(&rectClient);
+    if (abs(pToolBar->GetMRUWidth() - rectClient.Width()) <= 2) return;
+    pToolBar->CalcSize(rectClient.Width(), 0);
+    pToolBar->AdjustLocations();
+    pToolBar->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 void CQelPMiniFrameWnd::OnSetFocus(CWnd* pOldWnd) {
@@ -730,6 +780,7 @@ CQelPMiniFrameWnd::ShadowLook CQelPMiniFrameWnd::GetShadowLook(BOOL bToolbarFram
 
 void CQelPMiniFrameWnd::CreateShadow(BOOL bShow) {
     if (m_pShadow != NULL || !m_bUseShadows || !g_QelGlobalData.bUseShadowManager) return;
+    if (!CQelPVisualManager::GetInstance()->UsesFrameShadows()) return;
     const ShadowLook look = GetShadowLook(m_bIsToolbarFrame);
     m_pShadow = new CQelPShadowManager(this, FALSE);
     if (!m_pShadow->Create(&look.size, look.nMinTransparency, look.nMaxTransparency, look.dblSharpness,
@@ -817,15 +868,35 @@ void CQelPMiniFrameWnd::Serialize(CArchive& ar) {
     m_hParentWnd = m_pParentWndForLoading != NULL ? m_pParentWndForLoading->GetSafeHwnd() : NULL;
 }
 
+namespace {
+// A pane on a tab of a docked tabbed pane, by its id (the dock manager's
+// lookup does not look into docked tabbed panes).
+CQelPBaseControlBar* DockedTabForLoadedFrame(CQelPDockManager* pDockManager, UINT nID) {
+    for (POSITION pos = pDockManager->Bars.GetHeadPosition(); pos != NULL;) {
+        CQelPBaseTabbedBar* pTabbed = DYNAMIC_DOWNCAST(CQelPBaseTabbedBar, pDockManager->Bars.GetNext(pos));
+        CWnd* pTab = pTabbed != NULL && pTabbed->GetSafeHwnd() != NULL ? pTabbed->FindPaneByID(nID) : NULL;
+        if (pTab != NULL) return DYNAMIC_DOWNCAST(CQelPBaseControlBar, CWnd::FromHandlePermanent(pTab->GetSafeHwnd()));
+    }
+    return NULL;
+}
+}  // namespace
+
 void CQelPMiniFrameWnd::ApplyLoadedState(CQelPDockManager* pDockManager) {
-    CQelPControlBar* pBar =
-        pDockManager != NULL
-            ? DYNAMIC_DOWNCAST(CQelPControlBar, pDockManager->FindBarById((UINT)m_nRestoredBarID, TRUE))
-            : NULL;
+    CQelPBaseControlBar* pFound = NULL;
+    if (pDockManager != NULL) {
+        pFound = pDockManager->FindBarById((UINT)m_nRestoredBarID, TRUE);
+        // A pane that an earlier layout left on a tab floats from there.
+        if (pFound == NULL) pFound = DockedTabForLoadedFrame(pDockManager, (UINT)m_nRestoredBarID);
+    }
+    CQelPControlBar* pBar = DYNAMIC_DOWNCAST(CQelPControlBar, pFound);
     if (pBar == NULL || !pBar->CanFloat() || pBar->GetSafeHwnd() == NULL) {
         DestroyWindow();
         return;
     }
+    // A pane loaded as floating may still sit on a tab or be pinned away
+    // from an earlier layout: it leaves either first.
+    if (CQelPDockingControlBar* pPane = DYNAMIC_DOWNCAST(CQelPDockingControlBar, pBar))
+        pPane->LeaveTabsAndAutoHide(pPane->GetDockSiteFrameWnd());
     CQelPMiniFrameWnd* pOld = pBar->GetParentMiniFrame(TRUE);
     if (pOld == NULL) {
         CRect rect;

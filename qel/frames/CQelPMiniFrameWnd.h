@@ -98,6 +98,9 @@ public:
     virtual CQelPBaseControlBar* ControlBarFromPoint(CPoint point, int nSensitivity, BOOL bCheckVisible);
     virtual void GetCaptionRect(CRect& rectCaption) const;
     virtual void AdjustLayout();
+    // The frame grows (never shrinks) so that its client area is at least
+    // this size; no move, no z-order change, no activation.
+    void GrowToClient(CSize sizeClient);
     virtual void OnBarRecalcLayout();
     virtual BOOL SaveState(LPCTSTR lpszProfileName = NULL, UINT uiID = (UINT)-1);
     virtual BOOL LoadState(LPCTSTR lpszProfileName = NULL, UINT uiID = (UINT)-1);
@@ -167,7 +170,9 @@ public:
     // ---- Process-wide ------------------------------------------------------------------
     static void RegisterBarId(CQelPBaseControlBar* pBar, BOOL bAdd = TRUE);
     static CQelPBaseControlBar* FindFloatingBarById(UINT nID);
-    static void GetFloatingBars(CObList& lstBars, CRuntimeClass* pRTC = NULL);
+    // Every floating bar (of the class when given); with bTabbedContent a
+    // tabbed pane gives its tabs instead of itself.
+    static void GetFloatingBars(CObList& lstBars, CRuntimeClass* pRTC = NULL, BOOL bTabbedContent = FALSE);
     static void RedrawAll();
     static int GetMiniFrameCount() { return (int)m_lstFrames.GetCount(); }
 

@@ -428,7 +428,8 @@ CQelPDockingControlBar* CQelPMiniFrameWnd::DockControlBar(BOOL& bWasDocked) {
         }
         return pResult;
     }
-    if (m_nPreDockState == 1 && pPane != NULL && m_pPreDockBar != NULL) {
+    if (m_nPreDockState == 1 && pPane != NULL) {
+        // Without a target pane the pane docks at the frame edge under the cursor.
         bWasDocked = pPane->DockControlBar(m_pPreDockBar, NULL, 1);
     } else if (m_nPreDockState == 2 && pPane != NULL && m_pPreDockBar != NULL) {
         bWasDocked = TRUE;

@@ -3,6 +3,8 @@
 #include <cstdint>
 
 #include "CQelPBarContainer.h"
+#include "CQelPBaseTabWnd.h"
+#include "CQelPBaseTabbedBar.h"
 #include "CQelPDockManager.h"
 #include "CQelPDockingControlBar.h"
 #include "CQelPGlobalUtils.h"
@@ -175,7 +177,21 @@ void CQelPMultiMiniFrameWnd::RefreshPaneFrames() {
 
 void CQelPMultiMiniFrameWnd::RemoveNonValidBars() { m_barContainerManager.RemoveInvalidBars(); }
 
-BOOL CQelPMultiMiniFrameWnd::ClearMaximizedPanes() { return FALSE; }
+BOOL CQelPMultiMiniFrameWnd::ClearMaximizedPanes() {
+    BOOL bCleared = FALSE;
+    for (POSITION pos = m_barContainerManager.ControlBars.GetHeadPosition(); pos != NULL;) {
+        CQelPDockingControlBar* pBar = (CQelPDockingControlBar*)m_barContainerManager.ControlBars.GetNext(pos);
+        if (pBar->ClearMaximized()) bCleared = TRUE;
+        // The panes on a tabbed pane's tabs were in the frame as well.
+        CQelPBaseTabbedBar* pTabbed = DYNAMIC_DOWNCAST(CQelPBaseTabbedBar, pBar);
+        CQelPBaseTabWnd* pTabWnd = pTabbed != NULL ? pTabbed->GetTabWindow() : NULL;
+        for (int i = 0; pTabWnd != NULL && i < pTabWnd->GetTabsNum(); i++) {
+            CQelPControlBar* pTab = DYNAMIC_DOWNCAST(CQelPControlBar, pTabWnd->GetTabWnd(i));
+            if (pTab != NULL && pTab->ClearMaximized()) bCleared = TRUE;
+        }
+    }
+    return bCleared;
+}
 
 BOOL CQelPMultiMiniFrameWnd::RegisterBar(CQelPDockingControlBar* pBar) {
     RegisterBarId(pBar, TRUE);
@@ -230,6 +246,13 @@ void CQelPMultiMiniFrameWnd::AdjustLayout() {
     HDWP hdwp = ::BeginDeferWindowPos(20);
     m_barContainerManager.ResizeBarContainers(rectClient, hdwp);
     if (hdwp != NULL) ::EndDeferWindowPos(hdwp);
+    if (CQelPControlBar::RespectMinSize) {
+        // The tree kept its panes' minimum sizes: the frame grows to hold it.
+        CSize sizeMin;
+        m_barContainerManager.GetMinSize(sizeMin);
+        GrowToClient(CSize(std::max((int)rectClient.Width(), (int)sizeMin.cx),
+                           std::max((int)rectClient.Height(), (int)sizeMin.cy)));
+    }
 }
 
 void CQelPMultiMiniFrameWnd::OnSize(UINT nType, int cx, int cy) {
@@ -367,7 +390,7 @@ BOOL CQelPMultiMiniFrameWnd::DockFrame(CQelPMultiMiniFrameWnd* pDockedFrame, int
     if (pTarget == NULL) return TRUE;
     CQelPDockingControlBar* pDragged = DYNAMIC_DOWNCAST(CQelPDockingControlBar, pFirst);
     if (bTabArea || bCaption) {
-        // Joining as tabs comes with tabbed panes.
+        // Over a tab area or a caption the frame's panes join the target as tabs.
         if (!m_barContainerManager.AddContainerManagerAsTabs(pTarget, pDockedFrame->m_barContainerManager)) return TRUE;
     } else {
         CList<HWND, HWND> lstBars;
@@ -591,6 +614,14 @@ void CQelPMultiMiniFrameWnd::ApplyLoadedState(CQelPDockManager* pDockManager) {
     for (POSITION pos = m_barContainerManager.ControlBars.GetHeadPosition(); pos != NULL;) {
         CQelPDockingControlBar* pBar = (CQelPDockingControlBar*)m_barContainerManager.ControlBars.GetNext(pos);
         if (pBar->GetSafeHwnd() == NULL) continue;
+        // A pane of an earlier layout that sits on a tab or is pinned away
+        // leaves either; one that is docked then floats first, so that its
+        // old place lets it go.
+        if (pBar->LeaveTabsAndAutoHide(pBar->GetDockSiteFrameWnd()) && pBar->GetParentMiniFrame(TRUE) == NULL) {
+            CRect rect;
+            pBar->GetWindowRect(&rect);
+            pBar->FloatControlBar(rect, 3, false);
+        }
         CQelPMiniFrameWnd* pOld = pBar->GetParentMiniFrame(TRUE);
         if (pOld != NULL && pOld != this) pOld->RemoveControlBar(pBar, FALSE, FALSE);
         pBar->SetParent(this);

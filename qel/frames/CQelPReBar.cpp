@@ -2,6 +2,7 @@
 #include <string.h>
 #include <vector>
 
+#include "CQelPDockingControlBar.h"
 #include "CQelPReBar.h"
 #include "CQelPRegistry.h"
 #include "QelGlobalData.h"
@@ -22,13 +23,27 @@ CString ReBarKey(LPCTSTR lpszSectionPath, HWND hwnd) {
     return strKey;
 }
 
-// The control id of a band's child window (0 without one).
-UINT BandChildId(HWND hwndRebar, int nBand) {
+// A band's child window (NULL without one).
+HWND BandChild(HWND hwndRebar, int nBand) {
     REBARBANDINFOW rbbi = {};
     rbbi.cbSize = CQelPReBar::kBandSlotSize;
     rbbi.fMask = RBBIM_CHILD;
-    if (!::SendMessageW(hwndRebar, RB_GETBANDINFOW, nBand, (LPARAM)&rbbi) || rbbi.hwndChild == NULL) return 0;
-    return (UINT)::GetDlgCtrlID(rbbi.hwndChild);
+    if (!::SendMessageW(hwndRebar, RB_GETBANDINFOW, nBand, (LPARAM)&rbbi)) return NULL;
+    return rbbi.hwndChild;
+}
+
+// The control id of a band's child window (0 without one).
+UINT BandChildId(HWND hwndRebar, int nBand) {
+    HWND hwndChild = BandChild(hwndRebar, nBand);
+    return hwndChild != NULL ? (UINT)::GetDlgCtrlID(hwndChild) : 0;
+}
+
+// A docking pane in a band that was shown when saved is shown again by the
+// layout that follows: its recent visible state is set. A hidden band leaves
+// the state as the pane's own saved values gave it.
+void MarkBandPaneVisible(HWND hwndChild, UINT fStoredStyle) {
+    CQelPDockingControlBar* pPane = DYNAMIC_DOWNCAST(CQelPDockingControlBar, CWnd::FromHandlePermanent(hwndChild));
+    if (pPane != NULL && !(fStoredStyle & RBBS_HIDDEN)) pPane->SetRecentVisibleState(TRUE);
 }
 }  // namespace
 
@@ -82,8 +97,9 @@ BOOL CALLBACK CQelPReBar::SaveReBarBandsProc(HWND hwnd, LPARAM lParam) {
     if (pRebar == NULL) return TRUE;
     CQelPRegistryHolder holder;
     CQelPRegistry* pReg = holder.Create(FALSE, FALSE);
-    // A rebar whose key cannot be made is skipped; the others are still saved.
-    if (pReg == NULL || !pReg->CreateKey(ReBarKey((LPCTSTR)lParam, hwnd))) return TRUE;
+    // A key that cannot be made stops the walk: the registry refuses this
+    // section, and the rebars after this one are not saved either.
+    if (pReg == NULL || !pReg->CreateKey(ReBarKey((LPCTSTR)lParam, hwnd))) return FALSE;
     const int nBands = (int)::SendMessageW(hwnd, RB_GETBANDCOUNT, 0, 0);
     if (nBands <= 0) return TRUE;
     const UINT cbSize = g_QelGlobalData.GetRebarBandInfoSize();
@@ -112,8 +128,9 @@ BOOL CALLBACK CQelPReBar::LoadReBarBandsProc(HWND hwnd, LPARAM lParam) {
     if (pRebar == NULL) return TRUE;
     CQelPRegistryHolder holder;
     CQelPRegistry* pReg = holder.Create(FALSE, TRUE);
-    // A rebar without a saved layout keeps its bands; the others are still loaded.
-    if (pReg == NULL || !pReg->Open(ReBarKey((LPCTSTR)lParam, hwnd))) return TRUE;
+    // A rebar without a saved layout keeps its bands and stops the walk: the
+    // layout was saved in the same order, so the rebars after it have none.
+    if (pReg == NULL || !pReg->Open(ReBarKey((LPCTSTR)lParam, hwnd))) return FALSE;
     LPBYTE pRecords = NULL, pIds = NULL;
     UINT nRecordBytes = 0, nIdBytes = 0;
     const BOOL bRecords = pReg->ReadBinary(_T("RBI"), &pRecords, &nRecordBytes);
@@ -132,10 +149,11 @@ BOOL CALLBACK CQelPReBar::LoadReBarBandsProc(HWND hwnd, LPARAM lParam) {
                     nCount = (int)::SendMessageW(hwnd, RB_GETBANDCOUNT, 0, 0);
                     continue;
                 }
-                if (j != i) ::SendMessageW(hwnd, RB_MOVEBAND, j, i);
                 REBARBANDINFOW rbbi = {};
                 const BYTE* pSlot = pRecords + (size_t)i * kBandSlotSize;
                 memcpy(&rbbi, pSlot, sizeof(rbbi) < kBandSlotSize ? sizeof(rbbi) : kBandSlotSize);
+                MarkBandPaneVisible(BandChild(hwnd, j), rbbi.fStyle);
+                if (j != i) ::SendMessageW(hwnd, RB_MOVEBAND, j, i);
                 // The band keeps its child whatever the record says.
                 rbbi.fMask &= ~RBBIM_CHILD;
                 rbbi.hwndChild = NULL;

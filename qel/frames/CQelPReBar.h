@@ -14,9 +14,12 @@
 //                         little-endian, in band order (0: no child)
 //   "Locked"  REG_DWORD   m_nLocked
 // Loading puts the bands back in the stored order by their children's ids
-// and gives each its stored record; a rebar whose band count changed since,
-// whose key is missing, or whose values are malformed (an "RBI" shorter than
-// the bands need, "IDs" not made of whole ints) is left unchanged.
+// and gives each its stored record; a docking pane in a band that was not
+// hidden (RBBS_HIDDEN) gets its recent visible state set. A rebar whose band
+// count changed since, or whose values are malformed (an "RBI" shorter than
+// the bands need, "IDs" not made of whole ints) is left unchanged. A key that
+// cannot be created (save) or opened (load) leaves that rebar unchanged and
+// stops the walk: the rebars met after it are not saved or loaded.
 //
 // Placing the rebar in the frame (as an edge bar of the dock manager) and
 // adding bars as bands are here; the rebar itself never floats.

@@ -5,6 +5,7 @@
 #include "CQelPSDCentralGroup.h"
 #include "CQelPSmartDockingManager.h"
 #include "QelGlobalData.h"
+#include "QelNoColor.h"
 #include "QelSmartDockingDraw.h"
 #include "qel/QelSmartDockingResources.h"
 
@@ -89,7 +90,7 @@ CSize BitmapSize(HBITMAP hBitmap) {
 // ---- CQelPSDCentralGroupMarker ---------------------------------------------------------------------
 
 CQelPSDCentralGroupMarker::CQelPSDCentralGroupMarker()
-    : m_pCentralGroup(NULL), m_clrFrame((COLORREF)-1), m_nOffsetX(0), m_nOffsetY(0), m_bVisible(TRUE) {}
+    : m_pCentralGroup(NULL), m_clrFrame(QelNoColor), m_nOffsetX(0), m_nOffsetY(0), m_bVisible(TRUE) {}
 
 CQelPSDCentralGroupMarker::~CQelPSDCentralGroupMarker() {}
 
@@ -287,8 +288,8 @@ void CQelPCentralGroupWnd::MakeBrushes() {
     LookColors(clrFill, clrBorder);
     const int nStyle = CQelPSmartDockingManager::GetMarkerStyle();
     if (nStyle == QelSDStyleOutlined || nStyle == QelSDStyleOpacity) clrFill = RGB(255, 255, 255);
-    if (QelSmartDockingParams.m_clrBaseBackground != (COLORREF)-1) clrFill = QelSmartDockingParams.m_clrBaseBackground;
-    if (QelSmartDockingParams.m_clrBaseBorder != (COLORREF)-1) clrBorder = QelSmartDockingParams.m_clrBaseBorder;
+    if (QelSmartDockingParams.m_clrBaseBackground != QelNoColor) clrFill = QelSmartDockingParams.m_clrBaseBackground;
+    if (QelSmartDockingParams.m_clrBaseBorder != QelNoColor) clrBorder = QelSmartDockingParams.m_clrBaseBorder;
     m_brBaseBackground.DeleteObject();
     m_brBaseBorder.DeleteObject();
     m_brBaseBackground.CreateSolidBrush(clrFill);

@@ -5,6 +5,7 @@
 #include "CQelPSmartDockingManager.h"
 #include "CQelPSmartDockingMarker.h"
 #include "QelGlobalData.h"
+#include "QelNoColor.h"
 #include "QelSmartDockingDraw.h"
 #include "qel/QelSmartDockingResources.h"
 
@@ -63,7 +64,7 @@ BEGIN_MESSAGE_MAP(CQelPMarkerBmpWnd, CWnd)
 END_MESSAGE_MAP()
 
 CQelPMarkerBmpWnd::CQelPMarkerBmpWnd()
-    : m_hBitmap(NULL), m_bDefaultImage(TRUE), m_bHighlighted(FALSE), m_clrBorder((COLORREF)-1), m_bVertShadow(FALSE) {}
+    : m_hBitmap(NULL), m_bDefaultImage(TRUE), m_bHighlighted(FALSE), m_clrBorder(QelNoColor), m_bVertShadow(FALSE) {}
 
 CQelPMarkerBmpWnd::~CQelPMarkerBmpWnd() {
     if (GetSafeHwnd() != NULL) DestroyWindow();
@@ -195,7 +196,7 @@ void CQelPSmartDockingMarker::LoadImages(CQelPSmartDockingParams& params) {
     const BOOL bForceFaded = nHot == 0 && nStyle != QelSDStyleOutlined && nStyle != QelSDStyleOpacity;
     LoadStrip(m_Image, nNormal, params.m_clrTransparent, bForceFaded);
     LoadStrip(m_ImageHot, nHot, params.m_clrTransparent, FALSE);
-    if (!m_bDefaultImage && params.m_clrToneSrc != (COLORREF)-1 && params.m_clrToneDst != (COLORREF)-1)
+    if (!m_bDefaultImage && params.m_clrToneSrc != QelNoColor && params.m_clrToneDst != QelNoColor)
         m_Image.RecolorImages(params.m_clrToneSrc, params.m_clrToneDst);
 
     if (m_wndBmp.GetSafeHwnd() != NULL) {

@@ -77,6 +77,8 @@ void CQelPTabbedControlBar::ResetTabs() {
         CQelPTabWnd* pTabWnd = pBar != NULL ? DYNAMIC_DOWNCAST(CQelPTabWnd, pBar->GetTabWindow()) : NULL;
         if (pTabWnd == NULL) continue;
         ApplyLook(pTabWnd);
+        // The look's second docking-tab option: whether the tabs are framed.
+        pTabWnd->SetDrawFrame(CQelPVisualManager::GetInstance()->QueryTabbedPaneOption());
         pTabWnd->SetTabStyle(TabStyle);
         pTabWnd->RecalcLayout();
         if (AutoColor) {
@@ -113,11 +115,9 @@ void CQelPTabbedControlBar::OnPressCloseButton() {
     if (pFrame != NULL && pFrame->IsKindOf(RUNTIME_CLASS(CFrameWnd)) &&
         pFrame->SendMessage(QelM_ON_PRESS_CLOSE_BUTTON, 0, (LPARAM)pActive) != 0)
         return;
-    if (m_pTabWnd->GetVisibleTabsNum() == 1) {
-        // The frame was asked already: the whole pane closes.
-        ShowControlBar(FALSE, FALSE, FALSE);
-        AdjustLayout();
-    }
+    // The frame was asked already: the whole pane closes as a docking pane
+    // does, leaving auto-hide first.
+    if (m_pTabWnd->GetVisibleTabsNum() == 1) ClosePane();
     m_pTabWnd->ShowTab(m_pTabWnd->GetActiveTab(), FALSE, TRUE, FALSE);
 }
 

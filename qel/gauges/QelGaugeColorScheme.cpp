@@ -6,15 +6,15 @@
 
 #include "CQelPVisualManager.h"
 #include "QelGaugeColorScheme.h"
+#include "QelNoColor.h"
 
 namespace {
 
 const int kStyles = 5;
-const COLORREF kNone = (COLORREF)-1;  // no second colour: a solid brush
 
 struct BrushCell {
     COLORREF clr1;
-    COLORREF clr2;  // kNone for a solid colour
+    COLORREF clr2;  // QelNoColor for a solid colour
     int gradientType;
 };
 
@@ -30,29 +30,29 @@ const COLORREF White = RGB(255, 255, 255);
 // Rows in the order the brushes are set.
 const BrushRow<QelGaugeColorScheme> kCircularRows[] = {
     {CIRC(brPointerOutline),
-     {{RGB(112, 128, 144), kNone, 0},
-      {RGB(169, 169, 169), kNone, 0},
-      {RGB(128, 0, 0), kNone, 0},
-      {RGB(169, 169, 169), kNone, 0},
-      {RGB(139, 0, 0), kNone, 0}}},
+     {{RGB(112, 128, 144), QelNoColor, 0},
+      {RGB(169, 169, 169), QelNoColor, 0},
+      {RGB(128, 0, 0), QelNoColor, 0},
+      {RGB(169, 169, 169), QelNoColor, 0},
+      {RGB(139, 0, 0), QelNoColor, 0}}},
     {CIRC(brPointer),
-     {{RGB(0, 191, 255), kNone, 0},
-      {RGB(128, 128, 128), kNone, 0},
-      {RGB(139, 69, 19), kNone, 0},
-      {RGB(250, 235, 215), kNone, 0},
-      {RGB(205, 92, 92), kNone, 0}}},
+     {{RGB(0, 191, 255), QelNoColor, 0},
+      {RGB(128, 128, 128), QelNoColor, 0},
+      {RGB(139, 69, 19), QelNoColor, 0},
+      {RGB(250, 235, 215), QelNoColor, 0},
+      {RGB(205, 92, 92), QelNoColor, 0}}},
     {CIRC(brText),
-     {{RGB(112, 128, 144), kNone, 0},
-      {RGB(128, 128, 128), kNone, 0},
-      {RGB(139, 0, 0), kNone, 0},
-      {RGB(250, 235, 215), kNone, 0},
-      {RGB(128, 128, 128), kNone, 0}}},
+     {{RGB(112, 128, 144), QelNoColor, 0},
+      {RGB(128, 128, 128), QelNoColor, 0},
+      {RGB(139, 0, 0), QelNoColor, 0},
+      {RGB(250, 235, 215), QelNoColor, 0},
+      {RGB(128, 128, 128), QelNoColor, 0}}},
     {CIRC(brFrameOutline),
-     {{RGB(176, 196, 222), kNone, 0},
-      {RGB(128, 128, 128), kNone, 0},
-      {RGB(184, 134, 11), kNone, 0},
-      {RGB(169, 169, 169), kNone, 0},
-      {RGB(128, 128, 128), kNone, 0}}},
+     {{RGB(176, 196, 222), QelNoColor, 0},
+      {RGB(128, 128, 128), QelNoColor, 0},
+      {RGB(184, 134, 11), QelNoColor, 0},
+      {RGB(169, 169, 169), QelNoColor, 0},
+      {RGB(128, 128, 128), QelNoColor, 0}}},
     {CIRC(brFrame),
      {{RGB(112, 128, 144), White, 3},
       {RGB(105, 105, 105), White, 3},
@@ -63,14 +63,14 @@ const BrushRow<QelGaugeColorScheme> kCircularRows[] = {
      {{RGB(176, 196, 222), White, 3},
       {RGB(192, 192, 192), White, 3},
       {RGB(245, 222, 179), White, 3},
-      {RGB(47, 79, 79), kNone, 0},
-      {RGB(255, 250, 240), kNone, 0}}},
+      {RGB(47, 79, 79), QelNoColor, 0},
+      {RGB(255, 250, 240), QelNoColor, 0}}},
     {CIRC(brCapOutline),
-     {{RGB(176, 196, 222), kNone, 0},
-      {RGB(192, 192, 192), kNone, 0},
-      {RGB(222, 184, 135), kNone, 0},
-      {RGB(169, 169, 169), kNone, 0},
-      {RGB(128, 128, 128), kNone, 0}}},
+     {{RGB(176, 196, 222), QelNoColor, 0},
+      {RGB(192, 192, 192), QelNoColor, 0},
+      {RGB(222, 184, 135), QelNoColor, 0},
+      {RGB(169, 169, 169), QelNoColor, 0},
+      {RGB(128, 128, 128), QelNoColor, 0}}},
     {CIRC(brCap),
      {{RGB(176, 196, 222), White, 7},
       {RGB(192, 192, 192), White, 7},
@@ -81,37 +81,37 @@ const BrushRow<QelGaugeColorScheme> kCircularRows[] = {
      {{RGB(112, 128, 144), White, 12},
       {RGB(211, 211, 211), White, 12},
       {RGB(184, 134, 11), RGB(245, 222, 179), 12},
-      {RGB(169, 169, 169), kNone, 0},
+      {RGB(169, 169, 169), QelNoColor, 0},
       {RGB(211, 211, 211), White, 12}}},
     {CIRC(brTickMarkOutline),
-     {{RGB(112, 128, 144), kNone, 0},
-      {RGB(128, 128, 128), kNone, 0},
-      {RGB(184, 134, 11), kNone, 0},
-      {RGB(250, 235, 215), kNone, 0},
-      {RGB(128, 128, 128), kNone, 0}}},
+     {{RGB(112, 128, 144), QelNoColor, 0},
+      {RGB(128, 128, 128), QelNoColor, 0},
+      {RGB(184, 134, 11), QelNoColor, 0},
+      {RGB(250, 235, 215), QelNoColor, 0},
+      {RGB(128, 128, 128), QelNoColor, 0}}},
 };
 #undef CIRC
 
 #define LIN(m) &QelLinearGaugeColorScheme::m
 const BrushRow<QelLinearGaugeColorScheme> kLinearRows[] = {
     {LIN(brPointer),
-     {{RGB(0, 191, 255), kNone, 0},
-      {RGB(128, 128, 128), kNone, 0},
-      {RGB(139, 69, 19), kNone, 0},
-      {RGB(250, 235, 215), kNone, 0},
-      {RGB(205, 92, 92), kNone, 0}}},
+     {{RGB(0, 191, 255), QelNoColor, 0},
+      {RGB(128, 128, 128), QelNoColor, 0},
+      {RGB(139, 69, 19), QelNoColor, 0},
+      {RGB(250, 235, 215), QelNoColor, 0},
+      {RGB(205, 92, 92), QelNoColor, 0}}},
     {LIN(brPointerOutline),
-     {{RGB(112, 128, 144), kNone, 0},
-      {RGB(169, 169, 169), kNone, 0},
-      {RGB(128, 0, 0), kNone, 0},
-      {RGB(169, 169, 169), kNone, 0},
-      {RGB(139, 0, 0), kNone, 0}}},
+     {{RGB(112, 128, 144), QelNoColor, 0},
+      {RGB(169, 169, 169), QelNoColor, 0},
+      {RGB(128, 0, 0), QelNoColor, 0},
+      {RGB(169, 169, 169), QelNoColor, 0},
+      {RGB(139, 0, 0), QelNoColor, 0}}},
     {LIN(brText),
-     {{RGB(112, 128, 144), kNone, 0},
-      {RGB(128, 128, 128), kNone, 0},
-      {RGB(139, 0, 0), kNone, 0},
-      {RGB(250, 235, 215), kNone, 0},
-      {RGB(128, 128, 128), kNone, 0}}},
+     {{RGB(112, 128, 144), QelNoColor, 0},
+      {RGB(128, 128, 128), QelNoColor, 0},
+      {RGB(139, 0, 0), QelNoColor, 0},
+      {RGB(250, 235, 215), QelNoColor, 0},
+      {RGB(128, 128, 128), QelNoColor, 0}}},
     {LIN(brFrame),
      {{RGB(112, 128, 144), White, 3},
       {RGB(105, 105, 105), White, 3},
@@ -119,29 +119,29 @@ const BrushRow<QelLinearGaugeColorScheme> kLinearRows[] = {
       {RGB(0, 0, 0), RGB(211, 211, 211), 3},
       {RGB(105, 105, 105), White, 3}}},
     {LIN(brFrameOutline),
-     {{RGB(176, 196, 222), kNone, 0},
-      {RGB(128, 128, 128), kNone, 0},
-      {RGB(184, 134, 11), kNone, 0},
-      {RGB(169, 169, 169), kNone, 0},
-      {RGB(128, 128, 128), kNone, 0}}},
+     {{RGB(176, 196, 222), QelNoColor, 0},
+      {RGB(128, 128, 128), QelNoColor, 0},
+      {RGB(184, 134, 11), QelNoColor, 0},
+      {RGB(169, 169, 169), QelNoColor, 0},
+      {RGB(128, 128, 128), QelNoColor, 0}}},
     {LIN(brFill),
      {{RGB(176, 196, 222), White, 3},
       {RGB(192, 192, 192), White, 3},
       {RGB(245, 222, 179), White, 3},
-      {RGB(47, 79, 79), kNone, 0},
-      {RGB(255, 250, 240), kNone, 0}}},
+      {RGB(47, 79, 79), QelNoColor, 0},
+      {RGB(255, 250, 240), QelNoColor, 0}}},
     {LIN(brTickMark),
      {{RGB(112, 128, 144), White, 12},
       {RGB(211, 211, 211), White, 12},
       {RGB(184, 134, 11), RGB(245, 222, 179), 12},
-      {RGB(169, 169, 169), kNone, 0},
+      {RGB(169, 169, 169), QelNoColor, 0},
       {RGB(211, 211, 211), White, 12}}},
     {LIN(brTickMarkOutline),
-     {{RGB(112, 128, 144), kNone, 0},
-      {RGB(128, 128, 128), kNone, 0},
-      {RGB(184, 134, 11), kNone, 0},
-      {RGB(250, 235, 215), kNone, 0},
-      {RGB(128, 128, 128), kNone, 0}}},
+     {{RGB(112, 128, 144), QelNoColor, 0},
+      {RGB(128, 128, 128), QelNoColor, 0},
+      {RGB(184, 134, 11), QelNoColor, 0},
+      {RGB(250, 235, 215), QelNoColor, 0},
+      {RGB(128, 128, 128), QelNoColor, 0}}},
 };
 #undef LIN
 
@@ -150,7 +150,7 @@ void ApplyRows(Scheme& scheme, const BrushRow<Scheme> (&rows)[N], int nStyle) {
     for (size_t i = 0; i < N; i++) {
         CQelPBrush& br = scheme.*(rows[i].member);
         const BrushCell& c = rows[i].cells[nStyle];
-        if (c.clr2 == kNone)
+        if (c.clr2 == QelNoColor)
             br.SetColors(CQelPColor(c.clr1), CQelPColor(), 0, 1.0);
         else
             br.SetColors(CQelPColor(c.clr1), CQelPColor(c.clr2), c.gradientType, 1.0);

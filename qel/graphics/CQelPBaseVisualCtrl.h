@@ -19,6 +19,7 @@
 #include "CQelPGestureBase.h"
 #include "CQelPGraphicsManager.h"
 #include "CQelPVisualContainer.h"
+#include "QelNoColor.h"
 
 class CPrintInfo;
 class CQelPPopupWindow;
@@ -42,9 +43,9 @@ struct CQelPPopupTipParams {
           nTransparency(240),
           nMarginHorz(5),
           nMarginVert(2),
-          clrFill((COLORREF)-1),
-          clrText((COLORREF)-1),
-          clrBorder((COLORREF)-1),
+          clrFill(QelNoColor),
+          clrText(QelNoColor),
+          clrBorder(QelNoColor),
           nCalloutSize(10),
           nCalloutSide(0) {}
 };

@@ -9,12 +9,13 @@
 #include "CQelPVisualManager.h"
 #include "QelGlobalData.h"
 #include "QelMenuPlacement.h"
+#include "QelNoColor.h"
 #include "QelRegisteredMessages.h"
 
 IMPLEMENT_SERIAL(CQelPColorMenuButton, CQelPToolbarMenuButton, VERSIONABLE_SCHEMA | 1)
 
 CQelPColorMenuButton::CQelPColorMenuButton()
-    : m_Color((COLORREF)-1),
+    : m_Color(QelNoColor),
       m_colorAutomatic(0),
       m_nColumns(-1),
       m_nVertDockColumns(-1),
@@ -100,7 +101,7 @@ void CQelPColorMenuButton::Serialize(CArchive& ar) {
     if (CQelPToolBar::FindButtonsByCommand(m_nID, lst) > 0) {
         for (POSITION pos = lst.GetHeadPosition(); pos != NULL;) {
             CQelPColorMenuButton* pOther = DYNAMIC_DOWNCAST(CQelPColorMenuButton, lst.GetNext(pos));
-            if (pOther != NULL && pOther != this && pOther->m_Color != (COLORREF)-1) m_Color = pOther->m_Color;
+            if (pOther != NULL && pOther != this && pOther->m_Color != QelNoColor) m_Color = pOther->m_Color;
         }
     }
 }
@@ -280,7 +281,7 @@ void CQelPColorMenuButton::OnDraw(CDC* pDC, const CRect& rect, CQelPToolBarImage
             rectColor.OffsetRect(-1, -1);
         }
         COLORREF color = (uiStyle & TBBS_DISABLED) ? g_QelGlobalData.clrThemeShadow
-                         : m_Color == (COLORREF)-1 ? m_colorAutomatic
+                         : m_Color == QelNoColor   ? m_colorAutomatic
                                                    : m_Color;
         CBrush br(PALETTERGB(GetRValue(color), GetGValue(color), GetBValue(color)));
         CBrush* pOldBrush = pDC->SelectObject(&br);

@@ -5,6 +5,7 @@
 #include "CQelPPopupMenuBar.h"
 #include "CQelPToolBar.h"
 #include "CQelPVisualManager.h"
+#include "QelNoColor.h"
 #include "QelRegisteredMessages.h"
 
 IMPLEMENT_DYNCREATE(CQelPCustomizeMenuButton, CQelPToolbarMenuButton)
@@ -89,7 +90,7 @@ void CQelPCustomizeMenuButton::OnDraw(CDC* pDC, const CRect& rect, CQelPToolBarI
         CRect rectHighlight(rect.left + 2, rect.top, rect.right - 1, rect.bottom - 1);
         // The looks of this library highlight an item right of its columns.
         if (!IsResetItem()) rectHighlight.left += 5 * nMargin + 2 * sizeImage.cx;
-        COLORREF clrText = (COLORREF)-1;
+        COLORREF clrText = QelNoColor;
         CQelPVisualManager::GetInstance()->OnHighlightMenuItem(pDC, this, rectHighlight, clrText);
     }
     CRect rectCheck(rect.left + nMargin + 1, rect.top, 0, rect.bottom - 2);

@@ -18,9 +18,10 @@
 // resting on it. The library frames create it, register it and feed it
 // their menus.
 //
-// This build carries the above and the keys. The customization side (drop
-// positions around the MDI buttons, the hidden mode suspended while
-// customizing, the menus page) comes with the customization dialog.
+// This build carries the above, the keys and the customization sheet's menus
+// page (SetMenuPage). Not carried: drop positions kept clear of the MDI
+// buttons and the hidden mode suspended while customizing
+// (m_bHiddenModeSuspended is stored, nothing reads it).
 #pragma once
 #include "CQelPToolBar.h"
 

@@ -206,7 +206,10 @@ HBRUSH CQelPPopupDlg::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {
     return (HBRUSH)::GetStockObject(NULL_BRUSH);
 }
 
+BOOL CQelPPopupDlg::m_bNoEraseBackground = FALSE;
+
 BOOL CQelPPopupDlg::OnEraseBkgnd(CDC* pDC) {
+    if (m_bNoEraseBackground) return TRUE;
     CRect rect;
     GetClientRect(rect);
     CQelPVisualManager::GetInstance()->OnFillPopupWindowBackground(pDC, rect);

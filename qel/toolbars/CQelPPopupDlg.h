@@ -64,6 +64,9 @@ public:
 
     // A text longer than 512 characters is cut to 511 and "...".
     static CString CutText(const CString& str);
+    // Set, the dialogs leave their background unerased (WM_ERASEBKGND does
+    // nothing): a popup that paints every pixel itself saves the flicker.
+    static BOOL m_bNoEraseBackground;
 
 protected:
     void BuildContent();

@@ -1,5 +1,6 @@
 // The library's popup menu window (see the header).
 #include "CCmdUsageCount.h"
+#include "CQelPCaptionButton.h"
 #include "CQelPCommandManager.h"
 #include "CQelPContextMenuManager.h"
 #include "CQelPDialog.h"
@@ -7,7 +8,10 @@
 #include "CQelPGlobalUtils.h"
 #include "CQelPMenuBar.h"
 #include "CQelPMenuHash.h"
+#include "CQelPMenuPage.h"
+#include "CQelPMiniFrameWnd.h"
 #include "CQelPPopupMenu.h"
+#include "CQelPPropertySheet.h"
 #include "CQelPToolbarMenuButton.h"
 #include "CQelPUserTool.h"
 #include "CQelPUserToolsManager.h"
@@ -59,6 +63,9 @@ namespace {
 const UINT kItemBarId = 1;
 // WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_GRIPPER | CBRS_HIDE_INPLACE, CBRS_TOOLTIPS | CBRS_FLYBY.
 const DWORD kItemBarStyle = 0x50402808 | 0x30;
+// WS_POPUP | WS_CAPTION | WS_SYSMENU: a menu of the customization sheet.
+const DWORD kCustomizationMenuStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU;
+static_assert(kCustomizationMenuStyle == 0x80C80000, "the customization menu's window style");
 
 }  // namespace
 
@@ -119,6 +126,11 @@ CQelPPopupMenu::CQelPPopupMenu()
       m_bTearOffTracking(FALSE),
       m_bTearOffCaptionHot(FALSE) {}
 
+CQelPPopupMenu::CQelPPopupMenu(CQelPMenuPage* pCustPage, LPCTSTR lpszTitle) : CQelPPopupMenu() {
+    m_pCustPage = pCustPage;
+    m_strCaption = lpszTitle != NULL ? lpszTitle : _T("");
+}
+
 CQelPPopupMenu::~CQelPPopupMenu() {
     if (QelActivePopupMenu == this) QelActivePopupMenu = NULL;
     if (m_bAutoDestroyMenu && m_hMenu != NULL && ::IsMenu(m_hMenu)) ::DestroyMenu(m_hMenu);
@@ -169,7 +181,10 @@ BOOL CQelPPopupMenu::Create(CWnd* pWndParent, int x, int y, HMENU hMenu, BOOL bL
 
     ResetShadow();
     m_bInCreate = TRUE;
-    BOOL bCreated = CreateEx(dwExStyle, kClass, _T(""), WS_POPUP, x, y, 0, 0, hwndOwner, NULL);
+    // A menu shown for editing on the customization sheet is a small window
+    // with a caption the user moves it by.
+    const DWORD dwStyle = m_pCustPage != NULL ? kCustomizationMenuStyle : WS_POPUP;
+    BOOL bCreated = CreateEx(dwExStyle, kClass, m_strCaption, dwStyle, x, y, 0, 0, hwndOwner, NULL);
     m_bInCreate = FALSE;
     if (!bCreated) return FALSE;
 
@@ -335,8 +350,9 @@ BOOL CQelPPopupMenu::ActivatePopupMenu(CWnd* pTopFrame, CQelPPopupMenu* pMenu) {
             if (n == 0 || !pBar->GetButton(n - 1)->IsKindOf(RUNTIME_CLASS(CQelPShowAllButton)))
                 pBar->InsertButton(new CQelPShowAllButton);
         }
-        // Without a library frame to record it, the menu is the active one here.
-        QelActivePopupMenu = pMenu;
+        // A menu of the modal tracking is the active one here; any other is
+        // recorded by the frame or dialog hooks above.
+        if (pMenu->m_bTrackMode) QelActivePopupMenu = pMenu;
     }
     return TRUE;
 }
@@ -347,10 +363,21 @@ BOOL CQelPPopupMenu::SetActiveMenu(BOOL bActive) {
     if (!bActive && QelActivePopupMenu != this) return FALSE;
     CWnd* pPermanent = CWnd::FromHandlePermanent(pOwner->GetSafeHwnd());
     if (pPermanent == NULL) return FALSE;
-    // A library dialog records the menu and holds its mouse hook while it is
-    // open (the property page and sheet will do the same).
+    // A library dialog or property page (or, for a menu without a message
+    // window, a library sheet) records the menu and holds its mouse hook
+    // while it is open.
+    CQelPPopupMenu* pActive = bActive ? this : NULL;
     if (CQelPDialog* pDialog = DYNAMIC_DOWNCAST(CQelPDialog, pPermanent)) {
-        pDialog->SetActiveMenu(bActive ? this : NULL);
+        pDialog->SetActiveMenu(pActive);
+        return TRUE;
+    }
+    if (CQelPPropertyPage* pPage = DYNAMIC_DOWNCAST(CQelPPropertyPage, pPermanent)) {
+        pPage->SetActiveMenu(pActive);
+        return TRUE;
+    }
+    CQelPPropertySheet* pSheet = DYNAMIC_DOWNCAST(CQelPPropertySheet, pPermanent);
+    if (pSheet != NULL && m_pMessageWnd == NULL) {
+        pSheet->SetActiveMenu(pActive);
         return TRUE;
     }
     return FALSE;
@@ -617,9 +644,18 @@ void CQelPPopupMenu::OnKeyDown(UINT nChar, UINT, UINT) {
         }
         return;
     case VK_RIGHT: {
+        // A sub-menu opened by the key appears at once, without animation.
+        struct NoAnimationScope {
+            int nWas = m_nAnimationType;
+            NoAnimationScope() { m_nAnimationType = 0; }
+            ~NoAnimationScope() { m_nAnimationType = nWas; }
+        } noAnimation;
         CQelPToolbarMenuButton* pHot = GetHotMenuItem();
-        if (pHot != NULL && pHot->HasSubMenu() && !pHot->IsDisabled()) {
-            GetMenuBar()->OnBarKey(VK_RETURN);
+        if (pHot != NULL && (pHot->m_nID == (UINT)-1 || pHot->m_nID == 0 || pHot->IsEmptyMenuAllowed()) &&
+            pHot->OpenPopupMenu()) {
+            // The sub-menu's first item becomes hot.
+            if (pHot->m_pPopupMenu != NULL && pHot->m_pPopupMenu->GetSafeHwnd() != NULL && GetHotMenuItem() == pHot)
+                pHot->m_pPopupMenu->OnKeyDown(VK_HOME, 1, 0);
             return;
         }
         // On an item without a sub-menu the key climbs to the menu bar.
@@ -651,7 +687,9 @@ void CQelPPopupMenu::OnKeyDown(UINT nChar, UINT, UINT) {
 void CQelPPopupMenu::CloseMenu(BOOL bSetFocus) {
     if (GetSafeHwnd() == NULL) return;
     m_bClosing = TRUE;
-    CWnd* pFrame = GetTopLevelParent();
+    // The frame above the whole chain (a sub-menu is a frame of its own):
+    // its hook makes the parent menu the active one again.
+    CWnd* pFrame = GetTopLevelFrameOrOverride(this);
     if (CQelPPopupMenu* pParent = GetParentPopupMenu()) {
         m_bCloseParent = FALSE;
         ActivatePopupMenu(pFrame, pParent);
@@ -674,30 +712,75 @@ void CQelPPopupMenu::OnDestroy() {
     if (m_bQuickCustomize) {
         CQelPMenuBar::SetRecentlyUsedMenus(m_bSavedRecentlyUsedMenus);
         m_bQuickCustomize = FALSE;
+        ReleaseCaptionMenuButton();
     }
+    DropCustomizationDrag();
     CQelPPopupMenu* pParent = GetParentPopupMenu();
     BOOL bCascade = m_bCloseParent && QelCustomizeMode == NULL;
+    CQelPToolBar* pOwnerBar = GetOwnerToolBar();
     if (m_pParentBtn != NULL) {
         WriteBackItems();
         m_pParentBtn->m_pPopupMenu = NULL;
         m_pParentBtn->m_bClickedOnMenu = FALSE;
-        m_pParentBtn = NULL;
+        // A button whose bar closes with the chain is not there to cancel
+        // afterwards; any other button gets its cancel mode once the window
+        // is gone (PostNcDestroy).
+        if (pParent != NULL && bCascade) m_pParentBtn = NULL;
     } else {
         QelShowAllCommands = FALSE;
     }
+    if (m_pCustPage != NULL) m_pCustPage->OnContextMenuClosed(this);
     SetActiveMenu(FALSE);
     CWnd* pFrame = GetTopLevelFrameOrOverride(this);
     CQelPFrameImpl::TellFrameClosePopupMenu(pFrame, this);
-    if (QelActivePopupMenu == this) QelActivePopupMenu = NULL;
+    if (m_bTrackMode && QelActivePopupMenu == this) QelActivePopupMenu = NULL;
+    ResetOwnerHighlight(pFrame, pOwnerBar);
     Default();
     // The cascade: a command closes the whole chain; Escape and Left (which
     // clear the flag) close one level.
     if (pParent != NULL && bCascade && pParent->GetSafeHwnd() != NULL) pParent->SendMessage(WM_CLOSE);
 }
 
+void CQelPPopupMenu::ReleaseCaptionMenuButton() {
+    // A floating bar's caption menu opened this quick customize menu.
+    CQelPMiniFrameWnd* pMiniFrame = DYNAMIC_DOWNCAST(CQelPMiniFrameWnd, GetOwner());
+    if (pMiniFrame == NULL || pMiniFrame->GetSafeHwnd() == NULL) return;
+    if (CQelPCaptionButton* pButton = pMiniFrame->FindCaptionButton(QelMFHT_OPTIONS)) {
+        pButton->m_bPushed = FALSE;
+        pMiniFrame->SendMessage(WM_NCPAINT);
+    }
+}
+
+void CQelPPopupMenu::DropCustomizationDrag() {
+    // A button dragged out of the menu by a move (not a copy) leaves the bar
+    // it was dragged from, which goes with this menu.
+    CQelPPopupMenuBar* pBar = GetMenuBar();
+    if (pBar == NULL || pBar->GetSafeHwnd() == NULL) return;
+    CQelPToolbarButton* pDragged = pBar->GetDraggedButton();
+    if (pDragged == NULL || pBar->IsDragCopy()) return;
+    const int iButton = pBar->ButtonToIndex(pDragged);
+    pBar->ClearDraggedButton();
+    if (iButton >= 0) pBar->RemoveButton(iButton);
+}
+
+void CQelPPopupMenu::ResetOwnerHighlight(CWnd* pFrame, CQelPToolBar* pOwnerBar) {
+    // The title that opened the last menu of the chain no longer looks open.
+    if (QelCustomizeMode != NULL || pFrame == NULL || GetActiveMenu() != NULL) return;
+    if (pOwnerBar == NULL || pOwnerBar->GetSafeHwnd() == NULL || ::GetFocus() == pOwnerBar->GetSafeHwnd()) return;
+    if (pOwnerBar->IsKindOf(RUNTIME_CLASS(CQelPPopupMenuBar))) return;
+    pOwnerBar->Deactivate();
+}
+
 void CQelPPopupMenu::PostNcDestroy() {
     // A window whose creation failed leaves the object to the caller of Create.
-    if (!m_bInCreate) delete this;
+    if (m_bInCreate) return;
+    // The opening button leaves its pressed look.
+    if (m_pParentBtn != NULL) {
+        CQelPToolbarMenuButton* pButton = m_pParentBtn;
+        m_pParentBtn = NULL;
+        pButton->OnCancelMode();
+    }
+    delete this;
 }
 
 // ---- Writing back and expanding ----------------------------------------------------------------

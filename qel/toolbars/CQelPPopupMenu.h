@@ -31,8 +31,9 @@
 // of their placeholder items, and plays the menu sounds; the library frames'
 // show and close hooks decide and hear about every top-level opening, and the
 // frame's logo hook draws the logo band. The window answers accessibility
-// as a popup menu. Not carried: the layered shadow window of ribbon menus,
-// the look's connected sub-menus and quick customization.
+// as a popup menu. The chevron's quick customize menus are filled in
+// CQelPPopupMenuItems.cpp. Not carried: the layered shadow window of ribbon
+// menus and the look's connected sub-menus, which the ribbon completes.
 #pragma once
 #include <afxwin.h>
 
@@ -41,6 +42,7 @@
 #include "CQelPPopupMenuBar.h"
 #include "CQelPScrollBar.h"
 
+class CQelPMenuPage;
 class CQelPToolbarMenuButton;
 
 class CQelPPopupMenu : public CMiniFrameWnd {
@@ -57,6 +59,9 @@ public:
     };
 
     CQelPPopupMenu();
+    // A menu that the customization sheet's menu page shows for editing:
+    // it has a caption with the title, and tells the page when it closes.
+    CQelPPopupMenu(CQelPMenuPage* pCustPage, LPCTSTR lpszTitle);
     ~CQelPPopupMenu() override;
 
     // Creates, fills, places and shows the menu at (x, y) in screen
@@ -190,6 +195,8 @@ public:
 
     BOOL m_bCloseParent;                   // destroying this menu closes its parent (the cascade)
     CWnd* m_pMessageWnd;                   // receives the commands
+    CQelPMenuPage* m_pCustPage = NULL;     // the customization page that shows this menu, NULL none
+    CString m_strCaption;                  // window title of a customization page's menu
     CQelPToolbarMenuButton* m_pParentBtn;  // the item that opened this menu
     int m_iDropDirection;                  // 0 free, 1 below, 2 above, 3 right, 4 left of the owner
     BOOL m_bTrackMode;                     // tracked by the context-menu manager
@@ -221,6 +228,14 @@ protected:
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
     void PostNcDestroy() override;
     DECLARE_MESSAGE_MAP()
+
+    // Steps of the destruction: a floating bar's caption menu button that
+    // opened a quick customize menu is released; a button dragged out of the
+    // item bar by a move leaves it; the toolbar that opened the last menu of
+    // a chain loses its highlight.
+    void ReleaseCaptionMenuButton();
+    void DropCustomizationDrag();
+    void ResetOwnerHighlight(CWnd* pFrame, CQelPToolBar* pOwnerBar);
 
     virtual BOOL FillItems();
     // The application's recent files in place of the "Recent File" item.
@@ -264,7 +279,7 @@ public:
     virtual BOOL CanScrollUp();
     virtual BOOL CanScrollDown();
     // A menu of a customization page (sized only, with a caption's height more).
-    virtual BOOL IsCustomizePane() const { return FALSE; }
+    virtual BOOL IsCustomizePane() const { return m_pCustPage != NULL; }
     // The menu's item shows a tear-off caption (the parent button carries a
     // tear-off id) and the customization mode is off.
     BOOL IsTearOffMenu() const;
@@ -403,9 +418,9 @@ protected:
 // ActivatePopupMenu).
 extern CQelPPopupMenu* QelActivePopupMenu;
 
-// The toolbar option "MenuShadows" (TRUE by default), for the menus' shadows
-// that come with the rest of the toolbars subsystem. The desktop-alert window
-// switches it off while its options menu is shown.
+// The toolbar option "MenuShadows" (TRUE by default): popup menus draw their
+// shadows (CQelPPopupMenuShadow.cpp). The desktop-alert window switches it
+// off while its options menu is shown.
 extern BOOL QelMenuShadows;
 
 // The menu options of the toolbar settings ("RecentlyUsedMenus",

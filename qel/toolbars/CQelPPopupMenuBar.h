@@ -22,8 +22,9 @@
 // the toolbar's customize mode drives the drag and the menu. Rarely used
 // items of a menu that shows all commands are marked in bands; items have
 // status prompts, tooltips and an idle update of their states; the bar and
-// its items answer accessibility. Not carried: split items and the items of
-// quick customize lists.
+// its items answer accessibility; the items of a quick customize list
+// (CQelPCustomizeMenuButton) take their own clicks. Not carried: split items,
+// which only the ribbon's menus have and the ribbon completes.
 #pragma once
 #include "CQelPToolBar.h"
 

@@ -3,8 +3,8 @@
 //
 // The desktop-alert window uses it for its shadow (with its rounded corners,
 // its body inset and the outline of its pointer triangle kept out of the
-// shadow). The popup menus' use of it (ribbon menus and the mini toolbar)
-// comes with the toolbars subsystem's menu shadows.
+// shadow). Popup menus draw their own shadow instead; the ribbon's menus and
+// mini toolbar, which would use this window, are the ribbon's to complete.
 #pragma once
 #include <afxwin.h>
 

@@ -30,9 +30,8 @@
 //                           the insertion marker, the button context menu,
 //                           the chevron switch and the reset prompt
 //
-// This build carries those areas; docking in rows and floating come with the
-// docking subsystem. The customization sheet is told of bars that are shown
-// or hidden while it is open once the sheet has its toolbars page.
+// Docking in rows is the dock bars' (CQelPDockBarRow) and floating the mini
+// frames'; the bar answers their size and layout questions here.
 #pragma once
 #include <afxcmn.h>
 #include <afxole.h>
@@ -271,6 +270,10 @@ public:
     virtual void Deactivate();
     virtual void RestoreFocus();
     virtual void OnChangeHot(int iHot);
+    // The menu switch of a new hot button: the open menu closes and the new
+    // button's opens; the open button made hot again keeps its menu (but in
+    // customize mode).
+    void SwitchOpenMenuTo(CQelPToolbarMenuButton* pNew, CQelPToolbarMenuButton* pOpen);
     BOOL SetHotButton(CQelPToolbarButton* pButton);
     virtual BOOL NextMenu();
     virtual BOOL PrevMenu();
@@ -393,6 +396,9 @@ public:
     int GetDropIndex() const { return m_iDragIndex; }
     const CRect& GetDropMarker() const { return m_rectDrag; }
     CQelPToolbarButton* GetDraggedButton() const { return m_pDragButton; }
+    // The drag is a copy (Ctrl was held when it began).
+    BOOL IsDragCopy() const { return m_bIsDragCopy; }
+    void ClearDraggedButton() { m_pDragButton = NULL; }
     BOOL IsStretching() const { return m_bStretchButton; }
     // The beep of refused customize actions (MessageBeep; tests put a recorder here).
     static BOOL(WINAPI* s_pfnMessageBeep)(UINT uType);

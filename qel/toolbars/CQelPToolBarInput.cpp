@@ -9,9 +9,13 @@
 #include <afxres.h>
 #include <afxwinstate.h>
 
+#include "CQelPDropDownToolbarButton.h"
+#include "CQelPFrameWnd.h"
 #include "CQelPGlobalUtils.h"
 #include "CQelPKeyboardManager.h"
 #include "CQelPLocalResource.h"
+#include "CQelPMDIChildWnd.h"
+#include "CQelPMDIFrameWnd.h"
 #include "CQelPPopupMenu.h"
 #include "CQelPToolBar.h"
 #include "CQelPToolbarButton.h"
@@ -140,9 +144,19 @@ BOOL CQelPToolBar::GetButtonAcceleratorText(CQelPToolbarButton* pButton, CString
     return pButton != NULL && pButton->GetAcceleratorText(strText);
 }
 
-BOOL CQelPToolBar::OnUserToolTip(CQelPToolbarButton*, CString&) const {
-    // Only the library's SDI, MDI and MDI child frames offer user tooltips
-    // for toolbar buttons; none of them is part of this build.
+BOOL CQelPToolBar::OnUserToolTip(CQelPToolbarButton* pButton, CString& strTTText) const {
+    // A bar of a drop-down frame speaks through the frame that owns that one.
+    CWnd* pFrame = FindParentFrame(const_cast<CQelPToolBar*>(this));
+    if (pFrame != NULL && pFrame->IsKindOf(RUNTIME_CLASS(CQelPDropDownFrame))) {
+        CWnd* pOwner = pFrame->GetOwner();
+        pFrame = pOwner != NULL ? (pOwner->IsFrameWnd() ? pOwner : FindParentFrame(pOwner)) : NULL;
+    }
+    if (CQelPMDIFrameWnd* pMDIFrame = DYNAMIC_DOWNCAST(CQelPMDIFrameWnd, pFrame))
+        return pMDIFrame->OnUserToolTip(pButton, strTTText);
+    if (CQelPFrameWnd* pSDIFrame = DYNAMIC_DOWNCAST(CQelPFrameWnd, pFrame))
+        return pSDIFrame->OnUserToolTip(pButton, strTTText);
+    if (CQelPMDIChildWnd* pChild = DYNAMIC_DOWNCAST(CQelPMDIChildWnd, pFrame))
+        return pChild->OnUserToolTip(pButton, strTTText);
     return FALSE;
 }
 
@@ -602,25 +616,10 @@ void CQelPToolBar::OnChangeHot(int iHot) {
         m_iHot = -1;
         if (bCustomize && !m_bAltCustomizing && pOpen != NULL) pOpen->OnCancelMode();
     }
-    CQelPToolbarMenuButton* pNew = DYNAMIC_DOWNCAST(CQelPToolbarMenuButton, GetButton(m_iHot));
-    if (pNew != NULL && pNew == pOpen) {
-        if (bCustomize) pOpen->OnCancelMode();
-    } else {
-        const int nResolved = ResolveAnimationType();
-        BOOL bClosed = FALSE;
-        if (pOpen != NULL) {
-            const int iSuspended = m_iHighlighted;
-            if (!bCustomize) m_iHighlighted = -1;
-            pOpen->OnCancelMode();
-            if (!bCustomize) m_iHighlighted = iSuspended;
-            bClosed = TRUE;
-        }
-        if (pNew != NULL && !(bCustomize && QelIsKindOfName(pNew, "CQelPToolbarSystemMenuButton"))) {
-            if (bClosed) CQelPPopupMenu::m_nAnimationType = 0;
-            pNew->OnClick(this, TRUE);
-        }
-        CQelPPopupMenu::m_nAnimationType = nResolved;
-    }
+    // No hot button switches no menu: a menu that a click just opened stays
+    // open when the press ends with the hot item cleared (in customize mode
+    // the open menu was closed above).
+    if (m_iHot >= 0) SwitchOpenMenuTo(DYNAMIC_DOWNCAST(CQelPToolbarMenuButton, GetButton(m_iHot)), pOpen);
     if (bCustomize && m_iDragIndex < 0) {
         InvalidateButton(m_iHighlighted);
         m_iSelected = m_iHot;
@@ -637,6 +636,28 @@ void CQelPToolBar::OnChangeHot(int iHot) {
         InvalidateButton(m_iHighlighted);
         UpdateWindow();
     }
+}
+
+void CQelPToolBar::SwitchOpenMenuTo(CQelPToolbarMenuButton* pNew, CQelPToolbarMenuButton* pOpen) {
+    const BOOL bCustomize = QelCustomizeMode != NULL;
+    if (pNew != NULL && pNew == pOpen) {
+        if (bCustomize) pOpen->OnCancelMode();
+        return;
+    }
+    const int nResolved = ResolveAnimationType();
+    BOOL bClosed = FALSE;
+    if (pOpen != NULL) {
+        const int iSuspended = m_iHighlighted;
+        if (!bCustomize) m_iHighlighted = -1;
+        pOpen->OnCancelMode();
+        if (!bCustomize) m_iHighlighted = iSuspended;
+        bClosed = TRUE;
+    }
+    if (pNew != NULL && !(bCustomize && QelIsKindOfName(pNew, "CQelPToolbarSystemMenuButton"))) {
+        if (bClosed) CQelPPopupMenu::m_nAnimationType = 0;
+        pNew->OnClick(this, TRUE);
+    }
+    CQelPPopupMenu::m_nAnimationType = nResolved;
 }
 
 BOOL CQelPToolBar::SetHotButton(CQelPToolbarButton* pButton) {

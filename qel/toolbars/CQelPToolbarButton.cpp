@@ -7,8 +7,10 @@
 #include "CCustomizeButton.h"
 #include "CQelPCommandManager.h"
 #include "CQelPDrawManager.h"
+#include "CQelPFrameWnd.h"
 #include "CQelPGlobalUtils.h"
 #include "CQelPKeyboardManager.h"
+#include "CQelPMDIFrameWnd.h"
 #include "CQelPMenuHash.h"
 #include "CQelPToolBar.h"
 #include "CQelPToolBarImages.h"
@@ -665,9 +667,14 @@ CWnd* FrameForButton(const CWnd* pWnd) {
 }
 }  // namespace
 
-int CQelPToolbarButton::OnToolHitTest(const CWnd*, TOOLINFO*) {
-    // Only the library's SDI and MDI frames answer for toolbar buttons; they
-    // come with the frames subsystem, so no frame of this build does.
+int CQelPToolbarButton::OnToolHitTest(const CWnd* pWnd, TOOLINFO* pTI) {
+    // The library's SDI and MDI frames answer for their buttons; another
+    // frame kind has no say.
+    CWnd* pFrame = FrameForButton(pWnd);
+    if (CQelPMDIFrameWnd* pMDIFrame = DYNAMIC_DOWNCAST(CQelPMDIFrameWnd, pFrame))
+        return pMDIFrame->OnMenuButtonToolHitTest(this, pTI);
+    if (CQelPFrameWnd* pSDIFrame = DYNAMIC_DOWNCAST(CQelPFrameWnd, pFrame))
+        return pSDIFrame->OnMenuButtonToolHitTest(this, pTI);
     return 0;
 }
 

@@ -13,6 +13,7 @@
 #include "CQelPVisualManager.h"
 #include "CQelPWorkspace.h"
 #include "QelGlobalData.h"
+#include "QelNoColor.h"
 #include "QelRegisteredMessages.h"
 
 IMPLEMENT_SERIAL(CQelPToolbarComboBoxButton, CQelPToolbarButton, 1)
@@ -57,7 +58,7 @@ CQelPToolbarComboBoxButton::CQelPToolbarComboBoxButton(UINT uiID, int iImage, DW
       m_nDropDownHeight(DefaultDropDownHeight),
       m_bIsHotEdit(FALSE),
       m_uiMenuResID(0),
-      m_clrPrompt((COLORREF)-1),
+      m_clrPrompt(QelNoColor),
       m_pFont(NULL),
       m_nEditHeight(-1),
       m_bChangingText(FALSE) {
@@ -866,7 +867,7 @@ void CQelPComboEdit::OnPaint() {
         dc.FillSolidRect(rect, clrBk);
     rect.DeflateRect(1, 1);
     const COLORREF clrPrompt = m_button.GetPromptColor();
-    dc.SetTextColor(clrPrompt == (COLORREF)-1 ? CQelPVisualManager::GetInstance()->GetDimmedTextColor() : clrPrompt);
+    dc.SetTextColor(clrPrompt == QelNoColor ? CQelPVisualManager::GetInstance()->GetDimmedTextColor() : clrPrompt);
     dc.SetBkMode(TRANSPARENT);
     CFont* pOldFont = dc.SelectObject(m_button.GetFont());
     dc.DrawText(strPrompt, rect, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);

@@ -28,6 +28,7 @@
 
 #include "CQelPToolbarButton.h"
 #include "CQelPToolbarHostedEdit.h"
+#include "QelNoColor.h"
 
 class CQelPComboBox;
 class CQelPComboEdit;
@@ -120,7 +121,7 @@ public:
     int GetDropDownHeight() const { return m_nDropDownHeight; }
     void SetContextMenuID(UINT uiResID) { m_uiMenuResID = uiResID; }
     UINT GetContextMenuID() const { return m_uiMenuResID; }
-    void SetPrompt(LPCTSTR lpszPrompt, COLORREF clrPrompt = (COLORREF)-1);
+    void SetPrompt(LPCTSTR lpszPrompt, COLORREF clrPrompt = QelNoColor);
     COLORREF GetPromptColor() const { return m_clrPrompt; }
     void SetFont(CFont* pFont);
     CFont* GetFont() const;

@@ -9,6 +9,7 @@
 #include "CQelPVisualManager.h"
 #include "CQelPWorkspace.h"
 #include "QelGlobalData.h"
+#include "QelNoColor.h"
 #include "QelRegisteredMessages.h"
 
 IMPLEMENT_SERIAL(CQelPToolbarEditBoxButton, CQelPToolbarButton, 1)
@@ -49,7 +50,7 @@ CQelPToolbarEditBoxButton::CQelPToolbarEditBoxButton(UINT uiID, int iImage, DWOR
       m_bIsHot(FALSE),
       m_uiMenuResID(0),
       m_bAutoComplete(FALSE),
-      m_clrPrompt((COLORREF)-1) {}
+      m_clrPrompt(QelNoColor) {}
 
 CQelPToolbarEditBoxButton::~CQelPToolbarEditBoxButton() { DestroyEdit(); }
 

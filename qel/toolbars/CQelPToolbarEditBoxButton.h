@@ -19,6 +19,7 @@
 
 #include "CQelPToolbarButton.h"
 #include "CQelPToolbarHostedEdit.h"
+#include "QelNoColor.h"
 
 class CQelPToolbarEditCtrl;
 
@@ -80,7 +81,7 @@ public:
     UINT GetContextMenuID() const { return m_uiMenuResID; }
     void EnableAutoComplete(BOOL bEnable = TRUE) { m_bAutoComplete = bEnable; }
     BOOL IsAutoCompleteEnabled() const { return m_bAutoComplete; }
-    void SetPrompt(LPCTSTR lpszPrompt, COLORREF clrPrompt = (COLORREF)-1);
+    void SetPrompt(LPCTSTR lpszPrompt, COLORREF clrPrompt = QelNoColor);
     const CString& GetPrompt() const { return m_strPrompt; }
     // The other edit box buttons of the command in every toolbar.
     void FindSameCommandButtons(CObList& lst) const;

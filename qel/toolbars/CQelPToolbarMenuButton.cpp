@@ -287,6 +287,15 @@ void CQelPToolbarMenuButton::OnParentChanged(CWnd* pWndParent) {
     CQelPToolbarButton::OnParentChanged(pWndParent);
     if (pWndParent == NULL) return;
     const BOOL bPopupBar = pWndParent->IsKindOf(RUNTIME_CLASS(CQelPPopupMenuBar));
+    if (QelIsKindOfName(pWndParent, "CQelPMenuBar")) {
+        // A menu title shows its text; only a command that also has a menu
+        // (a split title) gets an arrow, a plain title (command 0) none.
+        m_bText = TRUE;
+        m_bImage = FALSE;
+        m_bDrawDownArrow = m_nID != 0 && HasSubMenu();
+        m_bMenuMode = FALSE;
+        return;
+    }
     m_bDrawDownArrow = m_nID == 0 || HasSubMenu();
     if (bPopupBar) {
         m_bMenuMode = TRUE;

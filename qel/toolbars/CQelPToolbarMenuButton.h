@@ -16,9 +16,10 @@
 // Command ids: 0 a separator (a menu title on a menu bar), -1 an item that
 // opens a sub-menu, -2 a label item; any other value is a command.
 //
-// Not carried here: the menu-title role on the menu bar and its all-arrows
-// setting (the menu bar completes them), the white glyph on a maximized
-// glass caption before Windows 7.
+// On the menu bar a button is a menu title: text only, and an arrow only for
+// a title that is also a command (the menu bar has no setting that gives
+// every title an arrow). Not carried: the white glyph on a maximized glass
+// caption before Windows 7.
 //
 // CQelPShowAllButton, the last item of a short menu that expands it to all
 // its commands, is declared at the end.

@@ -275,7 +275,9 @@ void CQelPToolbarMenuButton::DrawMenuItem(CDC* pDC, const CRect& rect, CQelPTool
     xText += g_QelGlobalUtils.ScaleByDPI(3);
     const CRect rectText(xText, rect.top, rect.right, rect.bottom);
     strLabel = PrepareLabel(pDC, strLabel, rectText.Width(), bCustomizeMode);
-    const BOOL bEmboss = bDisabled && !bHighlight && pVM->UsesEmbossedDisabledText();
+    // Embossed only where the look keeps its emboss setting and draws
+    // disabled text embossed at all (the flat VS2012 line does not).
+    const BOOL bEmboss = bDisabled && !bHighlight && pVM->m_bEmbossDisabledImages && pVM->UsesEmbossedDisabledText();
     DrawItemText(pDC, strLabel, rectText, DT_SINGLELINE | DT_VCENTER, clrText, bEmboss);
 
     // 24-26: shortcut and arrow.

@@ -43,10 +43,13 @@ public:
 
     // ---- The placeholder image of an element that has none (after the slots) ----
     // A small filled circle (radius 5, DPI-scaled) in the button text colour,
-    // centred in the rectangle. The three options are FALSE for every caller
-    // of this build and change nothing.
+    // centred in the rectangle. Every caller passes FALSE for the three
+    // options, and the body does not read them.
     virtual void OnDrawDefaultImage(CDC* pDC, CRect rect, BOOL bOption1 = FALSE, BOOL bOption2 = FALSE,
                                     BOOL bOption3 = FALSE);
+    // Floating frames create their drop shadows only when the look answers
+    // TRUE (after the slots; the base look has them).
+    virtual BOOL UsesFrameShadows() { return TRUE; }
 
     // The active instance, created on first use from the registered class.
     static CQelPVisualManager* GetInstance();

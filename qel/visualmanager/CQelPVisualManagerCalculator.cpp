@@ -1,4 +1,4 @@
-// CQelPVisualManager, calculator area (slots 212-215): the keys and the
+// CQelPVisualManager, calculator area (slots 212-216): the keys and the
 // display of the edit's pop-up calculator in the base look. A key is a
 // raised button that sinks while pressed; the display is a sunken window-
 // coloured box. Key texts are coloured by what the key does, so digits and
@@ -46,3 +46,23 @@ COLORREF CQelPVisualManager::GetCalculatorButtonTextColor(BOOL bIsUserCommand, i
 }
 
 COLORREF CQelPVisualManager::GetCalculatorDisplayTextColor() { return QelNoColor; }
+
+// The classic 3-D button (slot 216): a face-coloured box framed in the dark
+// shadow colour, its inner edge sunken while pressed (state 1) and raised
+// otherwise. The frame reaches one pixel past the top, right and bottom so
+// that neighbouring buttons share their edge lines. The owner's wish to be
+// drawn through the draw manager is not kept by any owner of this library,
+// so every button takes this body.
+BOOL CQelPVisualManager::OnDrawClassicButton(CDC* pDC, CRect rect, CWnd* /*pWndOwner*/, int nState, int /*nValue*/) {
+    if (pDC == NULL) return FALSE;
+    const QelGlobalData& gd = g_QelGlobalData;
+    ::FillRect(pDC->GetSafeHdc(), rect, (HBRUSH)gd.brBtnFace.GetSafeHandle());
+    CRect rectFrame = rect;
+    rectFrame.top--;
+    rectFrame.right++;
+    rectFrame.bottom++;
+    pDC->Draw3dRect(rectFrame, gd.clrBtnDkShadow, gd.clrBtnDkShadow);
+    rectFrame.DeflateRect(1, 1);
+    pDC->DrawEdge(rectFrame, nState == 1 ? BDR_SUNKENINNER : BDR_RAISEDINNER, BF_RECT);
+    return TRUE;
+}

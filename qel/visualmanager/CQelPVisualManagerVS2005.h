@@ -8,7 +8,8 @@
 // queries and the drawing of toolbar separators, docking captions, caption
 // buttons, toolbar mini-frame captions and auto-hide buttons: a drawing slot
 // of the base look that it does not override draws as the base look draws (a
-// STUB slot draws nothing). Tabs come with their subsystem.
+// STUB slot draws nothing). The look's own tab drawing is not built: tabs
+// draw as the looks below draw them.
 #pragma once
 
 #include "CQelPVisualManager2003.h"

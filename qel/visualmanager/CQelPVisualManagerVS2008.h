@@ -7,8 +7,8 @@
 // queries and the drawing of bars, menus, menu-bar buttons, docking captions
 // and the desktop-alert caption: a drawing slot of the base look that it does
 // not override draws as the base look draws (a STUB slot draws nothing). The
-// auto-hide buttons are drawn too; the tabs and the grid come with their
-// subsystems.
+// auto-hide buttons are drawn too, and the grid takes the look's colours.
+// The look's own tab drawing is not built: tabs draw as the looks below.
 #pragma once
 
 #include "CQelPVisualManagerVS2005.h"

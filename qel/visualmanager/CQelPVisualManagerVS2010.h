@@ -14,8 +14,10 @@
 // property-list groups) and bars, menus, menu-bar buttons, docking captions,
 // mini frames, floating toolbars, the status bar and the MDI client area; a
 // drawing slot of the base look that it does not override draws as the base
-// look draws (a STUB slot draws nothing). Auto-hide buttons are drawn too;
-// tabs, the grid and the ribbon come with their subsystems.
+// look draws (a STUB slot draws nothing). Auto-hide buttons are drawn too,
+// the grid and the ribbon's checks and labels take the look's colours, and
+// docking tabs take the look's tab style; the look's own tab drawing is not
+// built (tabs draw as the looks below).
 #pragma once
 
 #include "CQelPVisualManagerVS2008.h"

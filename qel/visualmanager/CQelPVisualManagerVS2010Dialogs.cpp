@@ -5,9 +5,8 @@
 // expanding boxes here. Without the flat-colour condition every operation
 // draws as the looks below.
 //
-// The edit border (slot 45) follows a process-wide flat option of the
-// toolbar's edit-box button that the toolbars do not carry yet; until they
-// do, edits keep the border of the looks below.
+// The edit border (slot 45) is the XP look's: it follows the toolbar edit
+// box's flat option (CQelPToolbarEditBoxButton::m_bFlat).
 #include <algorithm>
 
 #include "CQelPDrawManager.h"

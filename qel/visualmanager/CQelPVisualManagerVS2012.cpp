@@ -396,6 +396,10 @@ void CQelPVisualManagerVS2012::ComputeThemeColors() {
 
 BOOL CQelPVisualManagerVS2012::IsDarkTheme() { return m_Style == QelVS2012Dark; }
 
+BOOL CQelPVisualManagerVS2012::UsesEmbossedDisabledText() {
+    return IsFlatColorDisplay() ? FALSE : CQelPVisualManagerVS2010::UsesEmbossedDisabledText();
+}
+
 BOOL CQelPVisualManagerVS2012::UsesRecoloredImages() {
     const QelGlobalData& gd = g_QelGlobalData;
     return m_bMonochromeImages && gd.nBitsPerPixel > 8 && !gd.bIsHighContrastBlack;

@@ -54,6 +54,9 @@ public:
     virtual void OnUpdateSystemColors() override;
     virtual BOOL IsDarkTheme() override;
     virtual BOOL UsesRecoloredImages() override;
+    // Slot 482: the flat styles draw disabled text once, in its disabled
+    // colour (an embossed copy would light it up on the dark style).
+    BOOL UsesEmbossedDisabledText() override;
     virtual void UpdateThemeFaceColors() override;
     // Slot 490 (CQelPVisualManagerHighlightedAreas.cpp).
     virtual void OnFillHighlightedArea(CDC* pDC, CRect rect, CBrush* pBrush, CQelPToolbarButton* pButton) override;

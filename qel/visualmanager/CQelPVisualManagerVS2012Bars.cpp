@@ -216,8 +216,8 @@ void CQelPVisualManagerVS2012::OnDrawBarGripper(CDC* pDC, CRect rectGripper, BOO
 }
 
 void CQelPVisualManagerVS2012::OnDrawSeparator(CDC* pDC, CQelPBaseControlBar* pBar, CRect rect, BOOL bHorizontal) {
-    // The ribbon's status bar and backstage view come with the ribbon; every
-    // other bar draws the XP separator.
+    // Every bar draws the XP separator (the ribbon of this library has no
+    // status bar or backstage view with a separator of their own).
     CQelPVisualManagerXP::OnDrawSeparator(pDC, pBar, rect, bHorizontal);
 }
 
@@ -445,8 +445,14 @@ void CQelPVisualManagerVS2012::OnFillButtonInterior(CDC* pDC, CQelPToolbarButton
         return;
     }
     if (IsMenuBar(pButton->GetParentWnd())) {
-        CRect rectInner = rect;
+        // A title is boxed while it is hot or its menu is open; a title at
+        // rest is as plain as any other button of the look at rest.
         CQelPPopupMenu* pPopup = OpenPopupOf(pButton);
+        if (pPopup == NULL && state == ButtonsIsRegular) {
+            CQelPVisualManagerXP::OnFillButtonInterior(pDC, pButton, rect, state);
+            return;
+        }
+        CRect rectInner = rect;
         switch (pPopup != NULL ? pPopup->m_iDropDirection : 0) {
         case 1: rectInner.DeflateRect(1, 1, 1, 0); break;
         case 2: rectInner.DeflateRect(1, 0, 1, 1); break;

@@ -13,6 +13,7 @@
 #include "CQelPProgressCtrl.h"
 #include "CQelPSpinButtonCtrl.h"
 #include "CQelPToolbarComboBoxButton.h"
+#include "CQelPToolbarEditBoxButton.h"
 #include "CQelPURLLinkButton.h"
 #include "CQelPVisualManagerVS2012.h"
 #include "QelGlobalData.h"
@@ -239,8 +240,9 @@ COLORREF CQelPVisualManagerVS2012::GetComboTextColor(CQelPToolbarComboBoxButton*
 void CQelPVisualManagerVS2012::OnDrawEditBorder(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsHighlighted,
                                                 CQelPToolbarEditBoxButton* pButton) {
     // Edits are framed by the control border (slot 200); the flat styles add
-    // nothing here.
-    if (pDC == NULL || !IsFlatColorDisplay() || g_bDrawOnGlass || m_Style == QelVS2012Blue)
+    // nothing here unless the edit box's flat option is off.
+    if (pDC == NULL || !IsFlatColorDisplay() || !CQelPToolbarEditBoxButton::m_bFlat || g_bDrawOnGlass ||
+        m_Style == QelVS2012Blue)
         CQelPVisualManagerVS2010::OnDrawEditBorder(pDC, rect, bDisabled, bIsHighlighted, pButton);
 }
 

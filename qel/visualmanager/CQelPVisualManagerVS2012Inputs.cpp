@@ -10,11 +10,12 @@
 // colour, as a flat toolbar combo gets its drop button
 // (CQelPVisualManagerVS2012Controls.cpp).
 //
-// Not drawn here yet: a calculator that stands in a dialog outside the
-// visual manager's mode keeps the VS2012 keys until the bars can tell such a
-// dialog control (CQelPBaseControlBar comes with the toolbars).
+// A calculator that stands in a dialog outside the visual manager's mode (a
+// dialog control, CQelPBaseControlBar::IsDialogControl) keeps the keys of
+// the looks below.
 #include <algorithm>
 
+#include "CQelPBaseControlBar.h"
 #include "CQelPButton.h"
 #include "CQelPCalculator.h"
 #include "CQelPDrawManager.h"
@@ -208,14 +209,16 @@ BOOL IsNumberEntryKey(int nCommand) { return nCommand == QelCalc_None || nComman
 // Flat keys: pressed and hot fills, otherwise the face of the popup menu that
 // holds the calculator or the menu background.
 BOOL CQelPVisualManagerVS2012::OnFillCalculatorButton(CDC* pDC, CRect rect, CObject* pButton, int nState) {
-    if (pDC == NULL || !IsFlatColorDisplay() || m_Style == QelVS2012Blue)
+    const CCalculatorButton* pKey = DYNAMIC_DOWNCAST(CCalculatorButton, pButton);
+    const CQelPBaseControlBar* pBar = pKey != NULL ? DYNAMIC_DOWNCAST(CQelPBaseControlBar, pKey->m_pCalculator) : NULL;
+    const BOOL bDialogControl = pBar != NULL && pBar->GetSafeHwnd() != NULL && pBar->IsDialogControl();
+    if (pDC == NULL || !IsFlatColorDisplay() || m_Style == QelVS2012Blue || bDialogControl)
         return CQelPVisualManagerVS2010::OnFillCalculatorButton(pDC, rect, pButton, nState);
     if (nState == QelCalcKey_Pressed)
         pDC->FillRect(rect, &brHighlightPressed);
     else if (nState == QelCalcKey_Highlighted)
         pDC->FillRect(rect, &brHighlight);
     else {
-        const CCalculatorButton* pKey = DYNAMIC_DOWNCAST(CCalculatorButton, pButton);
         CWnd* pCalculator = pKey != NULL ? pKey->m_pCalculator : NULL;
         CWnd* pParent = pCalculator != NULL && pCalculator->GetSafeHwnd() != NULL ? pCalculator->GetParent() : NULL;
         const BOOL bInPopup = pParent != NULL && pParent->IsKindOf(RUNTIME_CLASS(CQelPPopupMenu));

@@ -5,8 +5,8 @@
 // members of its own.
 //
 // This class carries its colours, the combo-box border and its menu-image
-// rows (62, 63); its tool-window tabs (97, 98) come with the tab drawing of
-// the VS2012 line.
+// rows (62, 63); its tool-window tabs (97, 98) are not built: they draw as
+// the VS2012 line draws tabs.
 #pragma once
 
 #include "CQelPVisualManagerVS2012.h"

@@ -21,6 +21,7 @@
 #include "CQelPProgressCtrl.h"
 #include "CQelPSpinButtonCtrl.h"
 #include "CQelPToolbarComboBoxButton.h"
+#include "CQelPToolbarEditBoxButton.h"
 #include "CQelPVisualManagerXP.h"
 #include "QelCalendarColors.h"
 #include "QelGlobalData.h"
@@ -145,6 +146,19 @@ void CQelPVisualManagerXP::OnDrawComboDropButton(CDC* pDC, CRect rect, BOOL bDis
     const int nVariant = bDisabled ? CQelPMenuImages::ImageLtGray : CQelPMenuImages::GetStateByColor(clrFill, TRUE);
     CQelPMenuImages::DrawCentered(pDC, CQelPMenuImages::IdArrowDown, rect, nVariant);
     pDC->SetTextColor(clrOldText);
+}
+
+// With the toolbar edit box's flat option a hot edit gets the highlight
+// frame and any other none; without it the base look's sunken edge.
+void CQelPVisualManagerXP::OnDrawEditBorder(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsHighlighted,
+                                            CQelPToolbarEditBoxButton* pButton) {
+    if (!CQelPToolbarEditBoxButton::m_bFlat) {
+        CQelPVisualManager::OnDrawEditBorder(pDC, rect, bDisabled, bIsHighlighted, pButton);
+        return;
+    }
+    if (pDC == NULL || !bIsHighlighted) return;
+    const COLORREF clr = clrHighlightBorder;
+    pDC->Draw3dRect(rect, clr, clr);
 }
 
 void CQelPVisualManagerXP::OnDrawComboBorder(CDC* pDC, CRect rect, BOOL /*bDisabled*/, BOOL bIsDropped,

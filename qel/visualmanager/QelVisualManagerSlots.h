@@ -318,7 +318,7 @@ struct QelPWinUITilesColors;
     X(213, BOOL, OnDrawCalculatorDisplay, (CDC* pDC, CRect rect), BUILT, FALSE) \
     X(214, COLORREF, GetCalculatorButtonTextColor, (BOOL bIsUserCommand, int nCommand), BUILT, QelNoColor) \
     X(215, COLORREF, GetCalculatorDisplayTextColor, (), BUILT, QelNoColor) \
-    X(216, BOOL, OnDrawClassicButton, (CDC* pDC, CRect rect, CWnd* pWndOwner, int nState, int nValue), STUB, FALSE) \
+    X(216, BOOL, OnDrawClassicButton, (CDC* pDC, CRect rect, CWnd* pWndOwner, int nState, int nValue), BUILT, FALSE) \
     /* combo boxes, edits, headers, list boxes, list controls, trees, spin buttons */ \
     X(217, void, OnDrawClearButtonBorder, (CDC* pDC, CQelPButton* pButton, CRect rect), BUILT, QELP_VM_NOTHING) \
     X(218, CBrush*, GetEditBackgroundBrush, (CWnd* pWnd), BUILT, NULL) \

@@ -5,6 +5,7 @@
 #include "CQelPToolBar.h"
 #include "CQelPToolbarButton.h"
 #include "CQelPToolbarDropTarget.h"
+#include "QelNoColor.h"
 #include "ToolbarTestState.h"
 
 ToolbarTestState::ToolbarTestState() { Reset(); }
@@ -28,7 +29,7 @@ void ToolbarTestState::Reset() {
     CQelPToolBar::LargeIcons = FALSE;
     CQelPToolBar::SetSizes(CSize(23, 22), CSize(16, 15));
     CQelPToolBar::m_sizeMenuButton = CQelPToolBar::m_sizeMenuImage = CSize(-1, -1);
-    CQelPToolBar::m_clrTextColor = (COLORREF)-1;
+    CQelPToolBar::m_clrTextColor = QelNoColor;
     CQelPToolBar::ShowTooltips = CQelPToolBar::ShowShortcutKeys = TRUE;
     CQelPToolBar::m_bAutoGrayInactiveImages = FALSE;
     CQelPToolBar::m_nGrayImagePercentage = 0;

@@ -9,6 +9,7 @@
 #include "CQelPVisualManager.h"
 #include "QelGlobalData.h"
 #include "QelImagePassState.h"
+#include "QelNoColor.h"
 
 BEGIN_MESSAGE_MAP(CButtonsList, CButton)
     ON_WM_LBUTTONDOWN()
@@ -37,7 +38,7 @@ CButtonsList::CButtonsList()
       m_iMaxScrollOffset(0),
       m_nPageRows(0),
       m_bTracking(FALSE),
-      m_clrFace((COLORREF)-1) {}
+      m_clrFace(QelNoColor) {}
 
 CButtonsList::~CButtonsList() {}
 

@@ -30,26 +30,6 @@ int CQelPMenuPage::m_nContextMenuY = 100;
 
 namespace {
 
-// The floating popup that shows a context menu for editing; it tells its
-// page when it goes.
-class CContextMenuEditor : public CQelPPopupMenu {
-public:
-    explicit CContextMenuEditor(CQelPMenuPage* pPage) : m_pPage(pPage) {}
-
-protected:
-    afx_msg void OnDestroy() {
-        CQelPPopupMenu::OnDestroy();
-        if (m_pPage != NULL) m_pPage->OnContextMenuClosed(this);
-    }
-    DECLARE_MESSAGE_MAP()
-
-    CQelPMenuPage* m_pPage;
-};
-
-BEGIN_MESSAGE_MAP(CContextMenuEditor, CQelPPopupMenu)
-    ON_WM_DESTROY()
-END_MESSAGE_MAP()
-
 // The menu a bar has dropped down closes.
 void CloseDroppedMenu(CQelPToolBar* pBar) {
     CQelPToolbarMenuButton* pButton = pBar != NULL ? pBar->GetOpenMenuButton() : NULL;
@@ -329,7 +309,7 @@ void CQelPMenuPage::OnSelchangeContextMenuList() {
     if (hPopupMenu == NULL) return;
     m_uiContextMenuResId = uiResId;
 
-    CContextMenuEditor* pPopup = new CContextMenuEditor(this);
+    CQelPPopupMenu* pPopup = new CQelPPopupMenu(this, m_strContextMenuName);
     if (!g_QelGlobalData.bIsNT4) pPopup->SetAutoDestroy(FALSE);
     CWnd* pParent = GetTopLevelFrame();
     if (pParent == NULL) pParent = m_pParentFrame;
@@ -340,7 +320,6 @@ void CQelPMenuPage::OnSelchangeContextMenuList() {
         MessageBox(L"Can't create context menu!");
         return;
     }
-    pPopup->SetWindowText(m_strContextMenuName);
     m_wndResetMenuButton.EnableWindow();
 }
 

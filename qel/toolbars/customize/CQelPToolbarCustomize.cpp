@@ -344,9 +344,13 @@ void CQelPToolbarCustomize::AddMenuCommands(const CMenu* pMenu, BOOL bPopupButto
         if (lpszMenuPath != NULL) button.m_strTextCustom = MenuPathName(lpszMenuPath, button.m_strText);
         AddButton(lpszCategory != NULL ? lpszCategory : (LPCTSTR)m_strAllCommands, button);
     }
-    // The MDI frame's windows-dialog command joins a window menu once the
-    // frames carry that command.
-    (void)bWindowMenu;
+    // A window menu of an MDI frame that shows its windows dialog always
+    // lists that command too, as the frame's menus do.
+    CQelPMDIFrameWnd* pMDIFrame = DYNAMIC_DOWNCAST(CQelPMDIFrameWnd, m_pParentFrame);
+    if (bWindowMenu && lpszCategory != NULL && pMDIFrame != NULL && pMDIFrame->m_uiWindowsDlgMenuId != 0 &&
+        pMDIFrame->m_bShowWindowsDlgAlways)
+        AddButton(lpszCategory,
+                  CQelPToolbarButton(pMDIFrame->m_uiWindowsDlgMenuId, -1, pMDIFrame->m_strWindowsDlgMenuText));
 }
 
 void CQelPToolbarCustomize::AddUserToolCommands(LPCTSTR lpszCategory) {

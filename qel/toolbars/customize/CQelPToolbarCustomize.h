@@ -15,10 +15,9 @@
 // managers; the sheet stores nothing. While its window exists it is the
 // process-wide QelCustomizeSheet.
 //
-// The frame's toolbars-menu command (never put into the catalogue) and the
-// MDI frame's windows-dialog command belong to the frame implementation;
-// until the frames carry them a sheet skips no command for the first and adds
-// none for the second.
+// The frame's toolbars-menu command never enters the catalogue; an MDI
+// frame's windows-dialog command joins the category of its window menu when
+// the frame shows that command always.
 #pragma once
 #include <afxtempl.h>
 

@@ -16,11 +16,10 @@
 #include "MessagePump.h"
 #include "QelColorNameMap.h"
 #include "QelGlobalData.h"
+#include "QelNoColor.h"
 #include "TestWindow.h"
 
 namespace {
-
-const COLORREF kNone = (COLORREF)-1;
 
 CArray<COLORREF, COLORREF>& Palette(int n) {
     static CArray<COLORREF, COLORREF> colors;
@@ -83,8 +82,8 @@ TEST(ColorBar, GridSizes) {
     };
     for (const Case& c : cases) {
         CList<COLORREF, COLORREF> docs;
-        CQelPColorBar popupBar(Palette(c.n), kNone, NULL, NULL, NULL, docs, c.columns, c.rowsHorz, c.colsVert, kNone,
-                               1);
+        CQelPColorBar popupBar(Palette(c.n), QelNoColor, NULL, NULL, NULL, docs, c.columns, c.rowsHorz, c.colsVert,
+                               QelNoColor, 1);
         CQelPColorBar bar(popupBar, 1);
         CQelPColorBar& b = c.tearOff ? bar : popupBar;
         EXPECT_EQ(c.grid, b.GetGridSize(c.vertical)) << c.n << " " << c.columns << " " << c.rowsHorz;
@@ -101,13 +100,13 @@ TEST(ColorBar, BuildsCellsInOrderAndMarksTheSelectedColour) {
         // The selected colour in the palette hides the current-colour cell.
         {RGB(5, 250, 37), _T("Auto"), "APpPSLDDSOC", false},
         // Automatic selected: the automatic cell is marked, current hidden.
-        {kNone, _T("Auto"), "aPPPSLDDSOC", false},
+        {QelNoColor, _T("Auto"), "aPPPSLDDSOC", false},
         // Only among the document colours: that cell and the current cell.
         {RGB(9, 9, 9), _T("Auto"), "APPPSLdDSOc", false},
         // Nowhere: the current cell shows it.
         {RGB(7, 7, 7), _T("Auto"), "APPPSLDDSOc", true},
         // No automatic text: the current cell shows even "no colour".
-        {kNone, NULL, "PPPSLDDSOc", true},
+        {QelNoColor, NULL, "PPPSLDDSOc", true},
     };
     for (const Case& c : cases) {
         Bar b(3, c.selected, c.autoText, _T("More"), _T("Document"), {RGB(9, 9, 9), RGB(8, 8, 8)});
@@ -123,9 +122,9 @@ TEST(ColorBar, BuildsCellsInOrderAndMarksTheSelectedColour) {
 }
 
 TEST(ColorBar, WithoutDocumentOrOtherTextNoSuchCells) {
-    Bar b(4, kNone, NULL, NULL, _T("Document"));
+    Bar b(4, QelNoColor, NULL, NULL, _T("Document"));
     EXPECT_EQ(std::string("PPPP"), b.Kinds());  // a caption without document colours shows no block
-    Bar c(2, kNone, NULL, NULL, NULL, {RGB(1, 1, 1)});
+    Bar c(2, QelNoColor, NULL, NULL, NULL, {RGB(1, 1, 1)});
     EXPECT_EQ(std::string("PP"), c.Kinds());  // colours without a caption neither
 }
 
@@ -144,7 +143,7 @@ TEST(ColorBar, SetColorMovesTheMarkAndTheCurrentCell) {
 }
 
 TEST(ColorBar, TooltipTexts) {
-    Bar b(1, kNone, _T("Auto"), NULL, NULL);
+    Bar b(1, QelNoColor, _T("Auto"), NULL, NULL);
     CQelPToolBarColorButton cell(RGB(0xFF, 0x00, 0x80));
     auto Tip = [](CQelPToolBarColorButton& c) -> CString {
         TTTOOLINFOW ti = {sizeof(ti)};
@@ -183,7 +182,7 @@ TEST(ColorBar, ArchiveRoundTripKeepsTheArchivedFieldsOnly) {
     ASSERT_EQ(5, (int)copy.m_colors.GetSize());
     for (int i = 0; i < 5; i++) EXPECT_EQ(b.bar->m_colors[i], copy.m_colors[i]);
     // Not archived: the selected colour and the document colours.
-    EXPECT_EQ(kNone, copy.GetColor());
+    EXPECT_EQ(QelNoColor, copy.GetColor());
     EXPECT_TRUE(copy.m_lstDocColors.IsEmpty());
     // A cut archive raises the end-of-file exception.
     bytes.resize(bytes.size() - 3);
@@ -257,7 +256,7 @@ TEST(ColorBar, CustomizeModeIgnoresTheMouseAndRefusesThePopup) {
     e.Click(2);
     EXPECT_TRUE(log.got.empty());
     CList<COLORREF, COLORREF> docs;
-    CColorPopup* popup = new CColorPopup(Palette(10), kNone, NULL, NULL, NULL, docs, 0, 0, 0, kNone, 77);
+    CColorPopup* popup = new CColorPopup(Palette(10), QelNoColor, NULL, NULL, NULL, docs, 0, 0, 0, QelNoColor, 77);
     EXPECT_FALSE(popup->Create(e.host.Wnd(), 100, 100, NULL, FALSE, FALSE));
     delete popup;
     QelCustomizeMode = NULL;
@@ -315,7 +314,8 @@ TEST(ColorPopup, AnimatedPopupCreatesItsBarHiddenThenShowsIt) {
         g_hook = SetWindowsHookEx(WH_CBT, CbtProc, NULL, GetCurrentThreadId());
         g_barCreateStyle = 0;
         CList<COLORREF, COLORREF> docs;
-        CColorPopup* popup = new CColorPopup(Palette(12), kNone, _T("Auto"), NULL, NULL, docs, 0, 0, 0, kNone, 78);
+        CColorPopup* popup =
+            new CColorPopup(Palette(12), QelNoColor, _T("Auto"), NULL, NULL, docs, 0, 0, 0, QelNoColor, 78);
         ASSERT_TRUE(popup->Create(owner.Wnd(), 50, 50, NULL, FALSE, FALSE));
         UnhookWindowsHookEx(g_hook);
         HWND hwnd = popup->GetSafeHwnd();
@@ -339,7 +339,8 @@ TEST(ColorPopup, ChoiceInThePopupReportsAndCloses) {
     TestWindow owner;
     Commands log(owner.Hwnd());
     CList<COLORREF, COLORREF> docs;
-    CColorPopup* popup = new CColorPopup(Palette(12), kNone, _T("Auto"), NULL, NULL, docs, 0, 0, 0, kNone, 79);
+    CColorPopup* popup =
+        new CColorPopup(Palette(12), QelNoColor, _T("Auto"), NULL, NULL, docs, 0, 0, 0, QelNoColor, 79);
     ASSERT_TRUE(popup->Create(owner.Wnd(), 50, 50, NULL, FALSE, FALSE));
     HWND hwnd = popup->GetSafeHwnd();
     CQelPColorBar& bar = popup->m_wndColorBar;
@@ -350,7 +351,7 @@ TEST(ColorPopup, ChoiceInThePopupReportsAndCloses) {
     EXPECT_EQ(79u, log.got[0].first);
     COLORREF stored = 0;
     EXPECT_TRUE(QelColorsByCommand.Lookup(79, stored));
-    EXPECT_EQ(kNone, stored);
+    EXPECT_EQ(QelNoColor, stored);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "DibCanvas.h"
 #include "MessagePump.h"
 #include "QelGlobalData.h"
+#include "QelNoColor.h"
 #include "QelRegisteredMessages.h"
 #include "TestWindow.h"
 
@@ -100,7 +101,7 @@ TEST(ListBox, RecordsHoldTheCallersData) {
     EXPECT_TRUE(list.IsItemEnabled(0));
     EXPECT_FALSE(list.IsItemPinned(0));
     EXPECT_EQ(-1, list.GetItemImage(0));
-    EXPECT_EQ((COLORREF)-1, list.GetItemColor(0));
+    EXPECT_EQ(QelNoColor, list.GetItemColor(0));
     EXPECT_EQ(nullptr, list.GetItemToolTip(0));
     list.SetItemData(0, 0xBEEF);
     EXPECT_EQ((DWORD_PTR)0xBEEF, list.GetItemData(0));

@@ -18,6 +18,7 @@
 #include "DibCanvas.h"
 #include "MessagePump.h"
 #include "QelGlobalData.h"
+#include "QelNoColor.h"
 #include "QelRegisteredMessages.h"
 #include "RecordingVisualManager.h"
 #include "TestWindow.h"
@@ -346,7 +347,7 @@ TEST(QelPropertySheetNavTest, IconsFromPngWithAlphaScaleWithTheDpi) {
         g_QelGlobalData.dblDpiScale = c.scale;
         g_QelGlobalData.bDpiScaling = c.scale != 1.0;
         CQelPPropertySheet sheet(L"s");
-        ASSERT_TRUE(sheet.SetIconsList(30102, 16, (COLORREF)-1, c.autoScale)) << c.scale;
+        ASSERT_TRUE(sheet.SetIconsList(30102, 16, QelNoColor, c.autoScale)) << c.scale;
         EXPECT_TRUE(sheet.AlphaImages);
         int cx = 0, cy = 0;
         ASSERT_TRUE(ImageList_GetIconSize(sheet.Images.GetSafeHandle(), &cx, &cy));

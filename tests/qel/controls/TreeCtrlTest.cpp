@@ -14,6 +14,7 @@
 #include "DibCanvas.h"
 #include "MessagePump.h"
 #include "QelGlobalData.h"
+#include "QelNoColor.h"
 #include "QelRegisteredMessages.h"
 #include "RecordingVisualManager.h"
 #include "TestWindow.h"
@@ -106,8 +107,8 @@ TEST(TreeCtrl, ColorsFollowTheVisualManagerStyle) {
     ::SendMessageW(hwnd, QelM_ONSETCONTROLVMMODE, FALSE, 0);
     EXPECT_FALSE(f.tree.m_bVisualManagerStyle);
     Colors sys = TreeColors(hwnd);
-    EXPECT_EQ((COLORREF)-1, sys.bk);
-    EXPECT_EQ((COLORREF)-1, sys.text);
+    EXPECT_EQ(QelNoColor, sys.bk);
+    EXPECT_EQ(QelNoColor, sys.text);
     EXPECT_EQ(CLR_DEFAULT, sys.line);
 }
 

@@ -343,13 +343,30 @@ TEST(ContextMenuManager, ACustomisedMenuRoundTripsThroughTheRegistryAndResetDrop
     EXPECT_NE(nullptr, mgr.GetMenuById(77)) << "the registered menus stay";
 }
 
+// The open popup menu window of this thread (a menu shown for a window that
+// is no library frame or dialog is not the active menu: only a tracked one is).
+CQelPPopupMenu* OpenPopupMenuOfThread() {
+    CQelPPopupMenu* pFound = NULL;
+    ::EnumThreadWindows(
+        ::GetCurrentThreadId(),
+        [](HWND hwnd, LPARAM lParam) -> BOOL {
+            CQelPPopupMenu* pMenu = DYNAMIC_DOWNCAST(CQelPPopupMenu, CWnd::FromHandlePermanent(hwnd));
+            if (pMenu == NULL || !::IsWindowVisible(hwnd)) return TRUE;
+            *(CQelPPopupMenu**)lParam = pMenu;
+            return FALSE;
+        },
+        (LPARAM)&pFound);
+    return pFound;
+}
+
 TEST(ContextMenuManager, ShowByIdAtMinusOneOpensBesideTheOwnersClientOrigin) {
     CQelPContextMenuManager mgr;
     mgr.AddMenu(L"Edit", 77, MakeContextMenu());
     TestFrame owner;
     ASSERT_TRUE(mgr.ShowPopupMenuById(77, -1, -1, &owner.wnd));
-    CQelPPopupMenu* popup = CQelPPopupMenu::GetActiveMenu();
+    CQelPPopupMenu* popup = OpenPopupMenuOfThread();
     ASSERT_NE(nullptr, popup);
+    const HWND hwndPopup = popup->GetSafeHwnd();
     CPoint origin(0, 0);
     owner.wnd.ClientToScreen(&origin);
     CRect rect;
@@ -360,7 +377,7 @@ TEST(ContextMenuManager, ShowByIdAtMinusOneOpensBesideTheOwnersClientOrigin) {
     MessageRecorder rec(owner.wnd.GetSafeHwnd());
     popup->SendMessage(WM_COMMAND, 4002);
     FlushEvents();
-    EXPECT_EQ(nullptr, CQelPPopupMenu::GetActiveMenu());
+    EXPECT_FALSE(::IsWindow(hwndPopup));
     bool got = false;
     for (const auto& e : rec.entries())
         if (e.msg == WM_COMMAND && LOWORD(e.wParam) == 4002) got = true;

@@ -548,3 +548,54 @@ TEST(MenuImages, FirstDrawWithNoLookAliveCreatesTheLookAndStillDraws) {
     }
     CQelPVisualManager::SetDefaultManager(pSaved);
 }
+
+namespace {
+
+// A 2 x 3 opaque 32-bit DIB section, top-down or bottom-up, whose rows are
+// red, green and blue from the top.
+HBITMAP ThreeRowBitmap(BOOL bTopDown) {
+    BITMAPINFO bi = {};
+    bi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    bi.bmiHeader.biWidth = 2;
+    bi.bmiHeader.biHeight = bTopDown ? -3 : 3;
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 32;
+    bi.bmiHeader.biCompression = BI_RGB;
+    uint32_t* bits = NULL;
+    HBITMAP hbm = ::CreateDIBSection(NULL, &bi, DIB_RGB_COLORS, (void**)&bits, NULL, 0);
+    if (hbm == NULL) return NULL;
+    const uint32_t rowsFromTop[3] = {0xFFFF0000u, 0xFF00FF00u, 0xFF0000FFu};
+    for (int y = 0; y < 3; ++y) {
+        const int nMemoryRow = bTopDown ? y : 2 - y;
+        bits[nMemoryRow * 2] = bits[nMemoryRow * 2 + 1] = rowsFromTop[y];
+    }
+    return hbm;
+}
+
+}  // namespace
+
+// A 32-bit bitmap saved as PNG and read back keeps its rows in order, whether
+// its rows lie top-down or bottom-up in memory.
+TEST(PngImage, ARoundTripKeepsTheRowOrderOfTopDownAndBottomUpBitmaps) {
+    for (BOOL bTopDown : {TRUE, FALSE}) {
+        SCOPED_TRACE(bTopDown ? "top-down" : "bottom-up");
+        HBITMAP hbm = ThreeRowBitmap(bTopDown);
+        ASSERT_NE(nullptr, hbm);
+        CQelPPngImage png;
+        png.Attach(hbm);
+        BYTE* bytes = NULL;
+        const DWORD size = png.SaveToBuffer(bytes);
+        ASSERT_GT(size, 8u);
+        CQelPPngImage again;
+        ASSERT_TRUE(again.LoadFromBuffer(bytes, size));
+        delete[] bytes;
+        HBITMAP hLoaded = (HBITMAP)again.GetSafeHandle();
+        HDC hdc = ::CreateCompatibleDC(NULL);
+        HGDIOBJ old = ::SelectObject(hdc, hLoaded);
+        EXPECT_EQ(RGB(255, 0, 0), ::GetPixel(hdc, 0, 0)) << "top row";
+        EXPECT_EQ(RGB(0, 255, 0), ::GetPixel(hdc, 1, 1)) << "middle row";
+        EXPECT_EQ(RGB(0, 0, 255), ::GetPixel(hdc, 0, 2)) << "bottom row";
+        ::SelectObject(hdc, old);
+        ::DeleteDC(hdc);
+    }
+}

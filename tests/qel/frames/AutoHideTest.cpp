@@ -598,4 +598,48 @@ TEST_F(AutoHideTest, TheStripsOfNeighbouringEdgesSetTheirCornerOffsets) {
     EXPECT_EQ(0, pStripLeft->m_nEndOffset);
 }
 
+// Every corner row of the offsets: strip A against a strip B of the other
+// orientation at its corner; the other two strips are empty and take no
+// part. Each row sets exactly one offset.
+TEST_F(AutoHideTest, EachCornerOfTwoStripsSetsItsOneOffset) {
+    enum Offset { AStart, AEnd, BStart, BEnd };
+    const struct {
+        const char* what;
+        DWORD dwA, dwB;
+        CRect rectA, rectB;  // client coordinates of the frame
+        Offset offset;
+        int nValue;
+    } rows[] = {
+        {"left under top", CBRS_ALIGN_LEFT, CBRS_ALIGN_TOP, {0, 30, 20, 200}, {50, 0, 300, 30}, BStart, 20},
+        {"left beside top", CBRS_ALIGN_LEFT, CBRS_ALIGN_TOP, {0, 30, 20, 200}, {20, 0, 300, 25}, AStart, 25},
+        {"top beside right", CBRS_ALIGN_TOP, CBRS_ALIGN_RIGHT, {0, 0, 200, 25}, {200, 40, 230, 300}, BStart, 25},
+        {"top above right", CBRS_ALIGN_TOP, CBRS_ALIGN_RIGHT, {0, 0, 200, 25}, {210, 25, 240, 300}, AEnd, 30},
+        {"right above bottom", CBRS_ALIGN_RIGHT, CBRS_ALIGN_BOTTOM, {200, 0, 230, 200}, {0, 200, 190, 225}, BEnd, 30},
+        {"right beside bottom", CBRS_ALIGN_RIGHT, CBRS_ALIGN_BOTTOM, {200, 0, 230, 190}, {0, 195, 200, 225}, AEnd, 30},
+        {"left above bottom", CBRS_ALIGN_LEFT, CBRS_ALIGN_BOTTOM, {0, 0, 20, 200}, {30, 200, 300, 225}, BStart, 20},
+        {"left beside bottom", CBRS_ALIGN_LEFT, CBRS_ALIGN_BOTTOM, {0, 0, 20, 190}, {20, 195, 300, 222}, AEnd, 27},
+    };
+    const DWORD edges[] = {CBRS_ALIGN_LEFT, CBRS_ALIGN_TOP, CBRS_ALIGN_RIGHT, CBRS_ALIGN_BOTTOM};
+    // The strips stay where the rows put them: no layout pass runs meanwhile.
+    struct LayoutHold {
+        LayoutHold() { CQelPDockManager::LayoutSuspended = TRUE; }
+        ~LayoutHold() { CQelPDockManager::LayoutSuspended = FALSE; }
+    } hold;
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        for (DWORD dw : edges) {
+            CQelPAutoHideDockBar* pStrip = Strip(dw);
+            ASSERT_NE(nullptr, pStrip);
+            pStrip->m_nStartOffset = pStrip->m_nEndOffset = 0;
+            const CRect rect = dw == r.dwA ? r.rectA : dw == r.dwB ? r.rectB : CRect(0, 0, 0, 0);
+            pStrip->SetWindowPos(NULL, rect.left, rect.top, rect.Width(), rect.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+        }
+        CQelPAutoHideDockBar* pA = Strip(r.dwA);
+        CQelPAutoHideDockBar* pB = Strip(r.dwB);
+        frame.Manager().CalcAutoHideDockBarOffsets(pA);
+        const int got[4] = {pA->m_nStartOffset, pA->m_nEndOffset, pB->m_nStartOffset, pB->m_nEndOffset};
+        for (int i = 0; i < 4; i++) EXPECT_EQ(i == r.offset ? r.nValue : 0, got[i]) << "offset " << i;
+    }
+}
+
 }  // namespace

@@ -1,10 +1,11 @@
 // Docking panes: the caption with its buttons, tooltips and scroll buttons,
 // the archive part, docking to the frame and beside panes, drop areas, pane
 // navigation of the frame, the edge strips of the global utilities and the
-// looks' menu-button option.
+// looks' menu-button option and the menu button's glyph.
 #include <afxwin.h>
 
 #include <gtest/gtest.h>
+#include <map>
 #include <memory>
 
 #include "CQelPDockManager.h"
@@ -460,3 +461,41 @@ TEST(DockAlignmentAtPoint, OuterAndInnerStripsInTheirOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+// The glyph each caption button of a pane is drawn with, by hit code, as the
+// 2016 look (which shows the menu button) is asked to draw it.
+std::map<UINT, int>& PaneCaptionGlyphs() {
+    static std::map<UINT, int> glyphs;
+    return glyphs;
+}
+
+class CaptionGlyphLook : public CQelPVisualManager2016 {
+    DECLARE_DYNCREATE(CaptionGlyphLook)
+public:
+    void OnDrawCaptionButton(CDC* pDC, CQelPCaptionButton* pButton, BOOL bActive, BOOL bHorizontal, BOOL bMaximized,
+                             BOOL bDisabled, int nImageId) override {
+        PaneCaptionGlyphs()[pButton->m_nHit] = nImageId != -1 ? nImageId : pButton->GetIconID(bHorizontal, bMaximized);
+        CQelPVisualManager2016::OnDrawCaptionButton(pDC, pButton, bActive, bHorizontal, bMaximized, bDisabled,
+                                                    nImageId);
+    }
+};
+IMPLEMENT_DYNCREATE(CaptionGlyphLook, CQelPVisualManager2016)
+
+}  // namespace
+
+// The pane's menu (window position) button points down, to the menu it
+// opens: the down arrow of the glyph strip (index 0), not the up arrow (7)
+// of the system's minimize code it shares.
+TEST_F(PaneTest, TheMenuButtonOfAPaneCaptionPointsDown) {
+    RecordingLookScope look(RUNTIME_CLASS(CaptionGlyphLook));
+    frame.Manager().EnableAutoHidePanes(CBRS_ALIGN_ANY);
+    TestPane* p = DockedPane();
+    Relayout(p);
+    ASSERT_FALSE(p->FindCaptionButton(8)->m_bHidden);
+    PaneCaptionGlyphs().clear();
+    p->RedrawWindow(NULL, NULL, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+    ASSERT_EQ(1u, PaneCaptionGlyphs().count(8)) << "the menu button was not drawn";
+    EXPECT_EQ(0, PaneCaptionGlyphs()[8]);
+}

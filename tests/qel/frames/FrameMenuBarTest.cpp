@@ -1,6 +1,7 @@
 // The library frames and their menu bar: a frame with a window menu makes its
 // own bar, which takes the menu off the window; an MDI frame feeds its bar
-// the menus of its updates and the maximized child's buttons.
+// the menus of its updates and the maximized child's buttons; a click on a
+// title, sent or made with the mouse, opens its menu and keeps it open.
 #include <afxwin.h>
 
 #include <gtest/gtest.h>
@@ -9,7 +10,9 @@
 #include "CQelPMDIFrameWnd.h"
 #include "CQelPMenuBar.h"
 #include "CQelPMenuHash.h"
+#include "CQelPToolbarMenuButton.h"
 #include "CQelPToolbarSystemMenuButton.h"
+#include "MessagePump.h"
 #include "TestWindow.h"
 
 namespace {
@@ -91,4 +94,87 @@ TEST(FrameMenuBar, AnMDIFrameFeedsItsBarMenusAndTheMaximizedChildsButtons) {
     pFrame->m_hMenuDefault = NULL;
     pFrame->DestroyWindow();
     ::DestroyMenu(hDoc);
+}
+
+namespace {
+
+// A shown library frame with its own menu bar ("&File" opens a menu), on top
+// of every other window so that clicks at its titles reach it.
+class ClickFrame {
+public:
+    ClickFrame() : frame_(new CQelPFrameWnd) {
+        EXPECT_TRUE(frame_->Create(NULL, _T("clicks"), WS_OVERLAPPEDWINDOW, CRect(60, 60, 560, 400)));
+        ::SetMenu(frame_->GetSafeHwnd(), MakeFrameMenu(_T("&File")));
+        bar_ = frame_->m_Impl.CreateAutoMenuBar();
+        EXPECT_NE(nullptr, bar_);
+        frame_->ShowWindow(SW_SHOW);
+        ::SetWindowPos(frame_->GetSafeHwnd(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+        frame_->RecalcLayout();
+        FlushEvents();
+    }
+    ~ClickFrame() {
+        if (bar_ != NULL) {
+            if (CQelPToolbarMenuButton* pTitle = Title()) pTitle->OnCancelMode();
+            QelMenuHash.RemoveMenu(bar_->GetMenu());
+        }
+        frame_->DestroyWindow();
+        FlushEvents();
+    }
+    CQelPMenuBar* Bar() const { return bar_; }
+    CQelPToolbarMenuButton* Title() const {
+        return bar_ != NULL ? DYNAMIC_DOWNCAST(CQelPToolbarMenuButton, bar_->GetButton(0)) : NULL;
+    }
+    // The centre of the File title in the bar's client coordinates.
+    CPoint TitleCentre() const { return Title()->Rect().CenterPoint(); }
+    BOOL MenuOpen() const {
+        CQelPToolbarMenuButton* pTitle = Title();
+        return pTitle != NULL && pTitle->m_pPopupMenu != NULL && ::IsWindow(pTitle->m_pPopupMenu->GetSafeHwnd());
+    }
+
+private:
+    CQelPFrameWnd* frame_;
+    CQelPMenuBar* bar_ = NULL;
+};
+
+// A press and release of the left button at a client point of the bar.
+void ClickBarAt(CQelPMenuBar* pBar, CPoint pt) {
+    pBar->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(pt.x, pt.y));
+    pBar->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(pt.x, pt.y));
+    FlushEvents();
+}
+
+// A click of the mouse itself at a screen point, through the input queue.
+void ClickScreenAt(CPoint pt) {
+    ::SetCursorPos(pt.x, pt.y);
+    INPUT in[2] = {};
+    in[0].type = in[1].type = INPUT_MOUSE;
+    in[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    in[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    ::SendInput(2, in, sizeof(INPUT));
+}
+
+}  // namespace
+
+// A click on a title opens its menu, which stays open once the press ends;
+// a second click on the title closes it.
+TEST(FrameMenuBar, AClickOnATitleOpensItsMenuAndASecondClickClosesIt) {
+    ClickFrame frame;
+    ASSERT_NE(nullptr, frame.Title());
+    ClickBarAt(frame.Bar(), frame.TitleCentre());
+    EXPECT_TRUE(frame.MenuOpen()) << "the menu stays open after the click";
+    ClickBarAt(frame.Bar(), frame.TitleCentre());
+    EXPECT_FALSE(frame.MenuOpen()) << "the second click closes it";
+}
+
+// The same with the mouse: a real click at the title's place on the screen.
+TEST(FrameMenuBar, ARealMouseClickOnATitleOpensItsMenuAndKeepsItOpen) {
+    ClickFrame frame;
+    ASSERT_NE(nullptr, frame.Title());
+    CPoint pt = frame.TitleCentre();
+    frame.Bar()->ClientToScreen(&pt);
+    ASSERT_EQ(frame.Bar()->GetSafeHwnd(), ::WindowFromPoint(pt));
+    ClickScreenAt(pt);
+    ASSERT_TRUE(PumpUntil([&] { return frame.MenuOpen() != FALSE; }, 3000)) << "the click opened no menu";
+    FlushEvents(100, 1000);
+    EXPECT_TRUE(frame.MenuOpen()) << "the menu closed after the click";
 }

@@ -11,6 +11,7 @@
 
 #include "CQelPCaptionButton.h"
 #include "CQelPCaptionMenuButton.h"
+#include "CQelPDockBar.h"
 #include "CQelPDockManager.h"
 #include "CQelPDragFrameImpl.h"
 #include "CQelPFrameWnd.h"
@@ -23,6 +24,7 @@
 #include "PaneFixture.h"
 #include "QelGlobalData.h"
 #include "QelRegisteredMessages.h"
+#include "RecordingVisualManager.h"
 
 namespace {
 
@@ -35,6 +37,8 @@ public:
         SetEnabledAlignment(CBRS_ALIGN_ANY);
         return TRUE;
     }
+    // As a saved state of a pane last in a maximized floating frame says.
+    void MarkMaximized() { m_bMaximized = TRUE; }
 };
 
 // A frame whose close is refused.
@@ -426,14 +430,16 @@ TEST_F(MiniFrameTest, RollUpKeepsTopLeftAndWidthAndPinnedNeverRolls) {
     }
     EXPECT_EQ(rectBefore, CRect(l, t, r, b));
 
-    ::SetCursorPos(rect.left + 10, rect.top + 5);
+    // Rolling down needs this frame under the cursor: it is put above every
+    // other window of the test, so that nothing else can be there.
+    ::SetWindowPos(p->GetSafeHwnd(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    const CPoint ptCaption(rect.left + 10, rect.top + 5);
+    ::SetCursorPos(ptCaption.x, ptCaption.y);
+    ASSERT_EQ(p->GetSafeHwnd(), ::WindowFromPoint(ptCaption));
     p->SendMessage(WM_TIMER, CQelPMiniFrameWnd::RollUpTimerId);
-    // Rolling down needs the window under the cursor; under Xvfb it is this frame.
-    if (::WindowFromPoint(CPoint(rect.left + 10, rect.top + 5)) == p->GetSafeHwnd()) {
-        EXPECT_FALSE(p->IsRolledUp());
-        p->GetWindowRect(&rect);
-        EXPECT_EQ(rectBefore, rect);
-    }
+    EXPECT_FALSE(p->IsRolledUp());
+    p->GetWindowRect(&rect);
+    EXPECT_EQ(rectBefore, rect);
 }
 
 TEST_F(MiniFrameTest, PinButtonTogglesThePin) {
@@ -725,32 +731,58 @@ TEST_F(MiniFrameTest, AToolbarFrameOverADockBarDocksAfterTheDockBarWait) {
     EXPECT_EQ(frame.DockBar(CBRS_ALIGN_TOP), pBar->GetParentDockBar());
 }
 
+// Ctrl held while a floating frame rests at a frame edge: it never docks,
+// however long it waits, and no outline is offered; the same moves without
+// Ctrl dock it. The key state comes through the Ctrl seam, since injected
+// keys do not reach the key state of every desktop the tests run on.
+namespace {
+BOOL g_bMiniFrameCtrlDown = FALSE;
+BOOL MiniFrameTestCtrlState() { return g_bMiniFrameCtrlDown; }
+}  // namespace
+
 TEST_F(MiniFrameTest, CtrlKeepsAMovedFrameFloating) {
-    FloatPane* pPane = NULL;
-    CQelPMiniFrameWnd* p = FloatNewPane(&pPane);
-    CRect rectClient = frame.Manager().InnerDockRect;
-    frame.Frame()->ClientToScreen(&rectClient);
-    ::SetCursorPos(rectClient.left + 3, rectClient.CenterPoint().y);
-    BYTE keys[256] = {};
-    ::GetKeyboardState(keys);
-    INPUT in = {};
-    in.type = INPUT_KEYBOARD;
-    in.ki.wVk = VK_CONTROL;
-    ::SendInput(1, &in, sizeof(in));
-    if (::GetAsyncKeyState(VK_CONTROL) & 0x8000) {
-        g_dwNow += 1000;
-        EXPECT_TRUE(frame.Manager().OnMoveMiniFrame(p));
-        g_dwNow += 1000;
-        EXPECT_TRUE(frame.Manager().OnMoveMiniFrame(p));
+    struct CtrlSeam {
+        BOOL (*pfnWas)() = QelCtrlKeyState;
+        CtrlSeam() { QelCtrlKeyState = MiniFrameTestCtrlState; }
+        ~CtrlSeam() {
+            QelCtrlKeyState = pfnWas;
+            g_bMiniFrameCtrlDown = FALSE;
+        }
+    } seam;
+    const struct {
+        const char* what;
+        BOOL bCtrl;
+        BOOL bDocks;
+    } cases[] = {
+        {"Ctrl held: stays floating", TRUE, FALSE},
+        {"no Ctrl: docks at the edge", FALSE, TRUE},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        g_bMiniFrameCtrlDown = c.bCtrl;
+        FloatPane* pPane = NULL;
+        CQelPMiniFrameWnd* p = FloatNewPane(&pPane);
+        ASSERT_NE(nullptr, p);
+        HWND hwnd = p->GetSafeHwnd();
+        CRect rectClient = frame.Manager().InnerDockRect;
+        frame.Frame()->ClientToScreen(&rectClient);
+        const CPoint ptEdge(rectClient.left + 3, rectClient.CenterPoint().y);
+        ::SetCursorPos(ptEdge.x, ptEdge.y);
         CRect rect;
         BOOL bTab = FALSE;
-        EXPECT_FALSE(frame.Manager().FindDockTargetWhileDragging(p, CPoint(rectClient.left + 3, rectClient.top + 50),
-                                                                 rect, bTab, NULL));
-        EXPECT_TRUE(rect.IsRectEmpty());
+        frame.Manager().FindDockTargetWhileDragging(p, ptEdge, rect, bTab, NULL);
+        EXPECT_EQ(c.bCtrl, rect.IsRectEmpty()) << "the outline at the edge";
+        BOOL bStillMoving = TRUE;
+        for (int i = 0; i < 3 && bStillMoving; i++) {
+            bStillMoving = frame.Manager().OnMoveMiniFrame(p);
+            g_dwNow += 1000;
+        }
+        Pump();
+        EXPECT_EQ(!c.bDocks, bStillMoving);
+        EXPECT_EQ(!c.bDocks, ::IsWindow(hwnd));
+        EXPECT_EQ(c.bDocks, pPane->IsDocked());
+        EXPECT_EQ(!c.bDocks, pPane->GetParentMiniFrame(TRUE) != NULL);
     }
-    in.ki.dwFlags = KEYEVENTF_KEYUP;
-    ::SendInput(1, &in, sizeof(in));
-    EXPECT_TRUE(pPane->GetParentMiniFrame(TRUE) != NULL);
 }
 
 // ---- Drag outline ------------------------------------------------------------------------------------------
@@ -995,6 +1027,170 @@ TEST_F(ToolbarFrameTest, TheTearOffLoopCancelsOnTheRightButtonEscOrAQuit) {
     }
 }
 
+// ---- Bars at a point, loading, shadows, sizes ---------------------------------------------------------------
+
+// A floating frame over a docked pane answers for the point first; with its
+// bar excluded the docked pane under it is found.
+TEST_F(MiniFrameTest, ABarAtAPointIsLookedForInTheFloatingFramesFirst) {
+    FloatPane* pDocked = NewPane();
+    ASSERT_TRUE(pDocked->DockToFrameWindow(CBRS_ALIGN_LEFT));
+    FloatPane* pPane = NULL;
+    CQelPMiniFrameWnd* p = FloatNewPane(&pPane);
+    ASSERT_NE(nullptr, p);
+    frame.Frame()->RecalcLayout();
+    CRect rectDocked;
+    pDocked->GetWindowRect(&rectDocked);
+    ::SetWindowPos(p->GetSafeHwnd(), HWND_TOP, rectDocked.left, rectDocked.top, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
+    CRect rectBar;
+    pPane->GetWindowRect(&rectBar);
+    const CPoint pt = rectBar.TopLeft() + CSize(5, 5);
+    ASSERT_TRUE(rectDocked.PtInRect(pt));
+    CQelPDockManager& manager = frame.Manager();
+    EXPECT_EQ(pPane, manager.ControlBarAtPoint(pt, 0, TRUE));
+    EXPECT_EQ(pPane, manager.ControlBarAtPoint(pt, 0, TRUE, RUNTIME_CLASS(CQelPDockingControlBar), TRUE));
+    EXPECT_EQ(pDocked, manager.ControlBarAtPoint(pt, 0, TRUE, NULL, FALSE, pPane)) << "its own frame passed over";
+    EXPECT_EQ(nullptr, manager.ControlBarAtPoint(pt, 0, TRUE, RUNTIME_CLASS(CQelPDockBar))) << "none of the class";
+}
+
+// The record of a floating frame as the docking layout keeps it.
+std::vector<BYTE> MiniFrameRecord(const CRect& rect, int nBarId) {
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        ar << (DWORD)(WS_POPUP | WS_VISIBLE) << (int32_t)rect.left << (int32_t)rect.top << (int32_t)rect.right
+           << (int32_t)rect.bottom << (int32_t)1 << (int32_t)nBarId << (DWORD)QelMFB_CLOSE << (int32_t)0;
+    }
+    const ULONGLONG n = file.GetLength();
+    std::vector<BYTE> bytes((size_t)n);
+    BYTE* pData = file.Detach();
+    memcpy(bytes.data(), pData, bytes.size());
+    free(pData);
+    return bytes;
+}
+
+// A floating frame loaded for a pane that now sits on a tab, or is pinned
+// away, takes the pane out of its tabbed pane, or out of auto-hide, first.
+TEST_F(MiniFrameTest, ALoadedFrameTakesItsBarOutOfATabOrAutoHide) {
+    for (int nCase = 0; nCase < 2; nCase++) {
+        SCOPED_TRACE(nCase == 0 ? "on a tab" : "auto-hidden");
+        FloatPane* pFirst = NewPane();
+        ASSERT_TRUE(pFirst->DockToFrameWindow(CBRS_ALIGN_LEFT));
+        FloatPane* pPane = NewPane();
+        CQelPDockingControlBar* pTabbed = NULL;
+        if (nCase == 0) {
+            pPane->AttachToTabWnd(pFirst, 0, TRUE, &pTabbed);
+            ASSERT_NE(nullptr, pTabbed);
+            ASSERT_EQ(pTabbed, pPane->GetParentTabbedBar());
+        } else {
+            frame.Manager().EnableAutoHidePanes(CBRS_ALIGN_ANY);
+            ASSERT_TRUE(pPane->DockToFrameWindow(CBRS_ALIGN_RIGHT));
+            ASSERT_NE(nullptr, pPane->SetAutoHideMode(TRUE, CBRS_ALIGN_RIGHT, NULL, FALSE));
+            ASSERT_TRUE(pPane->IsAutoHideMode());
+        }
+        // The pane's own saved state said it was shown.
+        pPane->SetRecentVisibleState(TRUE);
+        std::vector<BYTE> bytes = MiniFrameRecord(CRect(300, 200, 520, 480), pPane->GetDlgCtrlID());
+        CMemFile file(bytes.data(), (UINT)bytes.size());
+        CWnd* pSavedParent = CQelPMiniFrameWnd::m_pParentWndForLoading;
+        CQelPMiniFrameWnd::m_pParentWndForLoading = frame.Frame();
+        CQelPMiniFrameWnd* p = new CQelPMiniFrameWnd;
+        {
+            CArchive ar(&file, CArchive::load);
+            p->Serialize(ar);
+        }
+        CQelPMiniFrameWnd::m_pParentWndForLoading = pSavedParent;
+        p->ApplyLoadedState(&frame.Manager());
+        Pump();
+        ASSERT_TRUE(::IsWindow(p->GetSafeHwnd()));
+        EXPECT_EQ(pPane, p->GetControlBar());
+        EXPECT_EQ(p, pPane->GetParentMiniFrame(TRUE));
+        EXPECT_EQ(nullptr, pPane->GetParentTabbedBar());
+        EXPECT_FALSE(pPane->IsAutoHideMode());
+        EXPECT_TRUE(pPane->IsWindowVisible());
+        if (nCase == 0) EXPECT_EQ(pFirst->GetParentTabbedBar(), pTabbed) << "the other tab stays";
+        p->DestroyWindow();
+        Pump();
+    }
+}
+
+// The tabs of a floating tabbed pane are known by their ids, and count
+// among the floating bars when tabbed content is asked for.
+TEST_F(MiniFrameTest, TheTabsOfAFloatingTabbedPaneAreKnownByTheirIds) {
+    FloatPane* pFirst = NewPane();
+    ASSERT_TRUE(pFirst->DockToFrameWindow(CBRS_ALIGN_LEFT));
+    FloatPane* pSecond = NewPane();
+    CQelPDockingControlBar* pTabbed = NULL;
+    pSecond->AttachToTabWnd(pFirst, 0, TRUE, &pTabbed);
+    ASSERT_NE(nullptr, pTabbed);
+    ASSERT_TRUE(pTabbed->FloatControlBar(CRect(300, 200, 560, 480), 0, true));
+    ASSERT_NE(nullptr, pTabbed->GetParentMiniFrame(TRUE));
+    EXPECT_EQ(pFirst, CQelPMiniFrameWnd::FindFloatingBarById(pFirst->GetDlgCtrlID()));
+    EXPECT_EQ(pSecond, CQelPMiniFrameWnd::FindFloatingBarById(pSecond->GetDlgCtrlID()));
+    EXPECT_EQ(pSecond, frame.Manager().FindBarById(pSecond->GetDlgCtrlID(), TRUE));
+    CObList lstBars;
+    CQelPMiniFrameWnd::GetFloatingBars(lstBars, RUNTIME_CLASS(CQelPDockingControlBar), TRUE);
+    EXPECT_NE(nullptr, lstBars.Find(pFirst));
+    EXPECT_NE(nullptr, lstBars.Find(pSecond));
+    pTabbed->GetParentMiniFrame(TRUE)->DestroyWindow();
+    Pump();
+    EXPECT_EQ(nullptr, CQelPMiniFrameWnd::FindFloatingBarById(pSecond->GetDlgCtrlID()));
+}
+
+// A look decides whether floating frames get drop shadows.
+class NoFrameShadowLook : public RecordingVisualManager {
+    DECLARE_DYNCREATE(NoFrameShadowLook)
+public:
+    BOOL UsesFrameShadows() override { return FALSE; }
+};
+IMPLEMENT_DYNCREATE(NoFrameShadowLook, RecordingVisualManager)
+class FrameShadowLook : public RecordingVisualManager {
+    DECLARE_DYNCREATE(FrameShadowLook)
+public:
+    BOOL UsesFrameShadows() override { return TRUE; }
+};
+IMPLEMENT_DYNCREATE(FrameShadowLook, RecordingVisualManager)
+
+TEST_F(MiniFrameTest, AFloatingFrameHasAShadowOnlyWhenTheLookWantsOne) {
+    const struct {
+        CRuntimeClass* pLook;
+        BOOL bShadow;
+    } cases[] = {{RUNTIME_CLASS(FrameShadowLook), TRUE}, {RUNTIME_CLASS(NoFrameShadowLook), FALSE}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pLook->m_lpszClassName);
+        RecordingLookScope look(c.pLook);
+        CQelPMiniFrameWnd* p = NewFrame();
+        p->ShowWindow(SW_SHOWNOACTIVATE);
+        EXPECT_EQ(c.bShadow, p->GetShadow() != NULL);
+        p->DestroyWindow();
+    }
+}
+
+// While the minimum-size option is on, a floating frame grows to its pane's
+// minimum size; while it is off the pane takes the client area as it is.
+TEST_F(MiniFrameTest, AFrameGrowsToItsPanesMinimumSizeOnlyWhileAskedTo) {
+    for (BOOL bRespect : {FALSE, TRUE}) {
+        SCOPED_TRACE(bRespect ? "respecting" : "not respecting");
+        FloatPane* pPane = NULL;
+        CQelPMiniFrameWnd* p = FloatNewPane(&pPane);
+        ASSERT_NE(nullptr, p);
+        CRect rectClient;
+        p->GetClientRect(&rectClient);
+        pPane->SetMinSize(CSize(rectClient.Width() + 60, rectClient.Height() + 40));
+        const BOOL bWas = CQelPControlBar::RespectMinSize;
+        CQelPControlBar::RespectMinSize = bRespect;
+        p->AdjustLayout();
+        CQelPControlBar::RespectMinSize = bWas;
+        CRect rectAfter, rectPane;
+        p->GetClientRect(&rectAfter);
+        pPane->GetWindowRect(&rectPane);
+        const CSize sizeExpected = bRespect ? rectClient.Size() + CSize(60, 40) : rectClient.Size();
+        EXPECT_EQ(sizeExpected, rectAfter.Size());
+        EXPECT_EQ(sizeExpected, rectPane.Size());
+        p->DestroyWindow();
+        Pump();
+    }
+}
+
 // ---- Multi-pane frames ---------------------------------------------------------------------------------------
 
 class MultiFrameTest : public MiniFrameTest {
@@ -1101,6 +1297,100 @@ TEST_F(MultiFrameTest, TheCaptionOfAOnePaneFrameGivesStatusThree) {
     EXPECT_EQ(a, pTarget);
     EXPECT_EQ(0, frame.Manager().DetermineDockTarget(CPoint(rect.right + 300, rect.bottom + 200), 15, CBRS_ALIGN_ANY,
                                                      &pTarget, c, c));
+}
+
+// A frame of one pane that may share a floating frame merges into a frame of
+// panes it rests on, after the pane wait.
+TEST_F(MultiFrameTest, AOnePaneFrameRestingOnAFrameOfPanesMergesIntoIt) {
+    FloatPane* b = NULL;
+    CQelPMultiMiniFrameWnd* pB = FloatMulti(&b, CRect(300, 200, 600, 500));
+    ASSERT_NE(nullptr, pB);
+    FloatPane* c = NewPane();
+    c->SetBarStyle(c->GetBarStyle() | CBRS_FLOAT_MULTI);
+    CQelPMiniFrameWnd* q = NewFrame(CRect(100, 100, 260, 360));
+    c->SetParent(q);
+    q->AddControlBar(c);
+    q->AdjustLayout();
+    q->ShowWindow(SW_SHOWNOACTIVATE);
+    HWND hwndQ = q->GetSafeHwnd();
+    CursorAtRightEdge(b);
+    EXPECT_TRUE(frame.Manager().OnMoveMiniFrame(q));
+    g_dwNow += 221;
+    EXPECT_FALSE(frame.Manager().OnMoveMiniFrame(q));
+    Pump();
+    EXPECT_EQ(2, pB->HasBar());
+    EXPECT_EQ(pB, c->GetParentMiniFrame(TRUE));
+    EXPECT_FALSE(::IsWindow(hwndQ));
+}
+
+// A frame of two panes resting at a frame edge docks as a whole: both panes
+// leave it, and it goes.
+TEST_F(MultiFrameTest, AFrameOfPanesAtAnEdgeDocksAllItsPanes) {
+    FloatPane *a = NULL, *b = NULL;
+    CQelPMultiMiniFrameWnd* p = FloatMulti(&a, CRect(300, 200, 600, 500));
+    CQelPMultiMiniFrameWnd* q = FloatMulti(&b, CRect(100, 100, 250, 300));
+    ASSERT_TRUE(p != NULL && q != NULL);
+    CursorAtRightEdge(a);
+    ASSERT_FALSE(p->DockBarAtCursor(b));
+    Pump();
+    ASSERT_EQ(2, p->HasBar());
+    HWND hwnd = p->GetSafeHwnd();
+    CRect rectClient = frame.Manager().InnerDockRect;
+    frame.Frame()->ClientToScreen(&rectClient);
+    ::SetCursorPos(rectClient.left + 3, rectClient.CenterPoint().y);
+    EXPECT_TRUE(frame.Manager().OnMoveMiniFrame(p));
+    g_dwNow += 221;
+    EXPECT_FALSE(frame.Manager().OnMoveMiniFrame(p));
+    Pump();
+    EXPECT_FALSE(::IsWindow(hwnd));
+    EXPECT_EQ(nullptr, a->GetParentMiniFrame(TRUE));
+    EXPECT_EQ(nullptr, b->GetParentMiniFrame(TRUE));
+    EXPECT_TRUE(a->IsDocked());
+    EXPECT_TRUE(b->IsDocked());
+    EXPECT_EQ(a->GetDefaultSlider(), b->GetDefaultSlider()) << "one group at the edge";
+}
+
+// The caption of a frame showing one pane stands for that pane; with two
+// panes shown it stands for none.
+TEST_F(MultiFrameTest, TheCaptionOfAOnePaneFrameNamesItsPane) {
+    FloatPane *a = NULL, *b = NULL;
+    CQelPMultiMiniFrameWnd* p = FloatMulti(&a, CRect(300, 200, 600, 500));
+    ASSERT_NE(nullptr, p);
+    CRect rect;
+    p->GetWindowRect(&rect);
+    const CPoint ptCaption(rect.left + 40, rect.top + 4 + p->GetCaptionHeight() / 2);
+    CQelPDockingControlBar* pFound = NULL;
+    EXPECT_TRUE(p->GetContainerManager().FindBarByMiniFrameCaption(ptCaption, pFound));
+    EXPECT_EQ(a, pFound);
+    EXPECT_FALSE(p->GetContainerManager().FindBarByMiniFrameCaption(rect.CenterPoint(), pFound));
+    EXPECT_EQ(nullptr, pFound);
+    CQelPMultiMiniFrameWnd* q = FloatMulti(&b, CRect(100, 100, 250, 300));
+    ASSERT_NE(nullptr, q);
+    CursorAtRightEdge(a);
+    ASSERT_FALSE(p->DockBarAtCursor(b));
+    Pump();
+    EXPECT_FALSE(p->GetContainerManager().FindBarByMiniFrameCaption(ptCaption, pFound));
+}
+
+// Clearing the maximized marks reaches the panes on tabs too.
+TEST_F(MultiFrameTest, ClearingMaximizedPanesReachesTheTabs) {
+    FloatPane *a = NULL, *b = NULL;
+    CQelPMultiMiniFrameWnd* p = FloatMulti(&a, CRect(300, 200, 600, 500));
+    ASSERT_NE(nullptr, p);
+    EXPECT_FALSE(p->ClearMaximizedPanes()) << "none was maximized";
+    FloatPane* c = NewPane();
+    c->SetBarStyle(c->GetBarStyle() | CBRS_FLOAT_MULTI);
+    ASSERT_TRUE(c->DockToFrameWindow(CBRS_ALIGN_BOTTOM));
+    c->UndockControlBar(FALSE);
+    CQelPDockingControlBar* pTabbed = NULL;
+    ASSERT_NE(nullptr, c->AttachToTabWnd(a, 0, TRUE, &pTabbed));
+    ASSERT_NE(nullptr, pTabbed);
+    // A pane's mark comes from its saved state ("IsMaximized").
+    c->MarkMaximized();
+    EXPECT_TRUE(p->ClearMaximizedPanes());
+    EXPECT_FALSE(c->ClearMaximized());
+    EXPECT_FALSE(p->ClearMaximizedPanes());
+    (void)b;
 }
 
 }  // namespace

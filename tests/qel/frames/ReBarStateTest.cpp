@@ -7,9 +7,11 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 #include <memory>
+#include <shlwapi.h>
 #include <vector>
 
 #include "AppRegistryScope.h"
+#include "CQelPDockingControlBar.h"
 #include "CQelPReBar.h"
 #include "CQelPRegistry.h"
 #include "CQelPWorkspace.h"
@@ -79,17 +81,19 @@ void WriteBinary(const CString& strKey, const wchar_t* value, const std::vector<
     RegCloseKey(hKey);
 }
 
-TEST(ReBarState, TheRebarControlTakesTheBandInfoSizeOfItsVersion) {
+// The band record is 80 bytes for common controls below 6.1 and 100 from
+// 6.1 on; the version is asked of the library the rebar came from.
+TEST(ReBarState, TheBandRecordSizeFollowsTheCommonControlsVersion) {
     RebarHost host({11});
-    const UINT cbSize = g_QelGlobalData.GetRebarBandInfoSize();
-    EXPECT_TRUE(cbSize == 80 || cbSize == 100);
-    REBARBANDINFOW rbbi = {};
-    rbbi.cbSize = cbSize;
-    rbbi.fMask = RBBIM_CHILD | RBBIM_CHILDSIZE | RBBIM_IDEALSIZE;
-    EXPECT_TRUE(host.Rebar().SendMessage(RB_GETBANDINFOW, 0, (LPARAM)&rbbi));
-    EXPECT_NE(nullptr, rbbi.hwndChild);
-    // The 100-byte slot the layout keeps per band is enough for both sizes.
-    EXPECT_GE(CQelPReBar::kBandSlotSize, cbSize);
+    HMODULE hComctl = ::GetModuleHandleW(L"comctl32.dll");
+    ASSERT_NE(nullptr, hComctl);
+    auto pGetVersion = (DLLGETVERSIONPROC)::GetProcAddress(hComctl, "DllGetVersion");
+    ASSERT_NE(nullptr, pGetVersion);
+    DLLVERSIONINFO dvi = {sizeof(dvi)};
+    ASSERT_EQ(S_OK, pGetVersion(&dvi));
+    const BOOL bNew = dvi.dwMajorVersion > 6 || (dvi.dwMajorVersion == 6 && dvi.dwMinorVersion >= 1);
+    EXPECT_EQ(bNew ? 100u : 80u, g_QelGlobalData.GetRebarBandInfoSize())
+        << dvi.dwMajorVersion << "." << dvi.dwMinorVersion;
 }
 
 TEST(ReBarState, SavingWritesOneHundredByteRecordsTheChildIdsAndTheLock) {
@@ -210,6 +214,112 @@ TEST(ReBarState, TheWorkspaceSavesAndLoadsTheFramesRebars) {
     ASSERT_TRUE(ws.LoadState());
     const std::vector<UINT> unchanged = {13, 11, 12};
     EXPECT_EQ(unchanged, other.Order());
+}
+
+// A rebar with no bands makes its key and writes nothing into it.
+TEST(ReBarState, ABandlessRebarMakesItsKeyWithoutValues) {
+    AppRegistryScope scope(L"RebarBandless");
+    RebarHost host(std::vector<UINT>{});
+    const CString strPath = BuildRegistryPath(L"Workspace");
+    CQelPReBar::SaveReBarsState(strPath, host.Frame());
+    HKEY hKey = NULL;
+    ASSERT_EQ(ERROR_SUCCESS, RegOpenKeyExW(HKEY_CURRENT_USER, strPath + L"QelRebar-59396", 0, KEY_READ, &hKey));
+    DWORD nValues = 99;
+    EXPECT_EQ(ERROR_SUCCESS,
+              RegQueryInfoKeyW(hKey, NULL, NULL, NULL, NULL, NULL, NULL, &nValues, NULL, NULL, NULL, NULL));
+    RegCloseKey(hKey);
+    EXPECT_EQ(0u, nValues);
+}
+
+// Two rebars of one control id share a key: the one met later overwrites
+// the values of the one met first.
+TEST(ReBarState, RebarsOfOneIdShareOneKeyTheLaterWins) {
+    AppRegistryScope scope(L"RebarShared");
+    RebarHost host({11, 12});
+    CQelPReBar second;
+    ASSERT_TRUE(second.Create(host.Frame()));
+    CWnd child;
+    ASSERT_TRUE(child.Create(AfxRegisterWndClass(0), L"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 60, 22), &second, 21));
+    ASSERT_TRUE(second.AddBar(&child));
+    second.m_nLocked = 7;
+    const CString strPath = BuildRegistryPath(L"Workspace");
+    CQelPReBar::SaveReBarsState(strPath, host.Frame());
+    // The rebar made second comes later in the walk.
+    const std::vector<BYTE> ids = ReadBinary(strPath + L"QelRebar-59396", L"IDs");
+    ASSERT_EQ(4u, ids.size());
+    DWORD dwId;
+    memcpy(&dwId, ids.data(), 4);
+    EXPECT_EQ(21u, dwId);
+    EXPECT_EQ(100u, ReadBinary(strPath + L"QelRebar-59396", L"RBI").size());
+    second.DestroyWindow();
+}
+
+// A rebar whose key is missing stops the loading walk: a rebar met after it
+// keeps its bands even though a layout was saved for it.
+TEST(ReBarState, AMissingKeyStopsTheLoadingWalk) {
+    AppRegistryScope scope(L"RebarStops");
+    const CString strPath = BuildRegistryPath(L"Workspace");
+    RebarHost host({13, 11, 12});
+    CQelPReBar second;
+    ASSERT_TRUE(second.Create(host.Frame(), RBS_BANDBORDERS,
+                              WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | CBRS_TOP, 0xE805));
+    CWnd first, other;
+    ASSERT_TRUE(first.Create(AfxRegisterWndClass(0), L"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 60, 22), &second, 31));
+    ASSERT_TRUE(other.Create(AfxRegisterWndClass(0), L"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 60, 22), &second, 32));
+    ASSERT_TRUE(second.AddBar(&first));
+    ASSERT_TRUE(second.AddBar(&other));
+    // Saved: the second rebar with its bands swapped; nothing for the first.
+    second.SendMessage(RB_MOVEBAND, 1, 0);
+    CQelPReBar::SaveReBarsState(strPath, host.Frame());
+    ASSERT_EQ(ERROR_SUCCESS, RegDeleteTreeW(HKEY_CURRENT_USER, strPath + L"QelRebar-59396"));
+    second.SendMessage(RB_MOVEBAND, 1, 0);
+
+    CQelPReBar::LoadReBarsState(strPath, host.Frame());
+    REBARBANDINFOW rbbi = {};
+    rbbi.cbSize = g_QelGlobalData.GetRebarBandInfoSize();
+    rbbi.fMask = RBBIM_CHILD;
+    second.SendMessage(RB_GETBANDINFOW, 0, (LPARAM)&rbbi);
+    EXPECT_EQ(first.GetSafeHwnd(), rbbi.hwndChild) << "the walk stopped at the first rebar";
+    // With the first rebar's key back, the walk reaches the second.
+    CQelPReBar::SaveReBarsState(strPath + L"Other", host.Frame());
+    WriteBinary(strPath + L"QelRebar-59396", L"RBI", ReadBinary(strPath + L"OtherQelRebar-59396", L"RBI"));
+    WriteBinary(strPath + L"QelRebar-59396", L"IDs", ReadBinary(strPath + L"OtherQelRebar-59396", L"IDs"));
+    CQelPReBar::LoadReBarsState(strPath, host.Frame());
+    second.SendMessage(RB_GETBANDINFOW, 0, (LPARAM)&rbbi);
+    EXPECT_EQ(other.GetSafeHwnd(), rbbi.hwndChild);
+    second.DestroyWindow();
+}
+
+// A docking pane in a band that was shown when saved is shown by the layout
+// that follows; one whose band was hidden keeps the state it had.
+TEST(ReBarState, APaneInABandShownWhenSavedIsMarkedVisible) {
+    AppRegistryScope scope(L"RebarHidden");
+    const CString strPath = BuildRegistryPath(L"Workspace");
+    const struct {
+        const char* what;
+        BOOL bHidden;
+        BOOL bVisibleAfter;
+    } cases[] = {
+        {"shown band", FALSE, TRUE},
+        {"hidden band", TRUE, FALSE},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        DockingFrame frame(FALSE);
+        CQelPReBar rebar;
+        ASSERT_TRUE(rebar.Create(frame.Frame()));
+        CQelPDockingControlBar pane;
+        ASSERT_TRUE(pane.Create(L"Pane", &rebar, CRect(0, 0, 80, 40), FALSE, 41, WS_CHILD | WS_VISIBLE | CBRS_TOP));
+        ASSERT_TRUE(rebar.AddBar(&pane));
+        if (c.bHidden) rebar.SendMessage(RB_SHOWBAND, 0, FALSE);
+        CQelPReBar::SaveReBarsState(strPath, frame.Frame());
+        rebar.SendMessage(RB_SHOWBAND, 0, TRUE);
+        ASSERT_FALSE(pane.GetRecentVisibleState());
+        CQelPReBar::LoadReBarsState(strPath, frame.Frame());
+        EXPECT_EQ(c.bVisibleAfter, pane.GetRecentVisibleState());
+        pane.DestroyWindow();
+        rebar.DestroyWindow();
+    }
 }
 
 }  // namespace

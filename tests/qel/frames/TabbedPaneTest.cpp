@@ -21,9 +21,11 @@
 #include "CQelPSlider.h"
 #include "CQelPTabWnd.h"
 #include "CQelPTabbedControlBar.h"
+#include "MessagePump.h"
 #include "MultiPaneFixture.h"
 #include "PaneFixture.h"
 #include "QelRegisteredMessages.h"
+#include "RecordingVisualManager.h"
 
 namespace {
 
@@ -381,25 +383,49 @@ TEST_F(TabbedPaneTest, APaneReturningToATakenSideJoinsThatPaneAsATab) {
 
 // ---- Shared look ------------------------------------------------------------------------------------------
 
-TEST_F(TabbedPaneTest, ResetTabsReachesOnlyLiveTabbedPanes) {
+// The shared look reaches every tabbed pane: the tab style, automatic
+// colouring and the look's framing of docking tabs (slot 122).
+TEST_F(TabbedPaneTest, ResetTabsAppliesTheSharedLookAndTheLooksDockingTabOptions) {
     TabbedFloatingPane *p1 = NULL, *p2 = NULL;
     CQelPTabbedControlBar* pTabbed = Tabbed(p1, p2);
     ASSERT_NE(nullptr, pTabbed);
     CQelPTabWnd* pTabs = DYNAMIC_DOWNCAST(CQelPTabWnd, pTabbed->GetTabWindow());
     ASSERT_NE(nullptr, pTabs);
-    // A stale window handle in the list is passed over.
-    CQelPTabbedControlBar::AllTabbedBars.AddTail((HWND)(UINT_PTR)0x7FFF0);
-    CQelPTabbedControlBar::TabStyle = CQelPTabWnd::STYLE_FLAT;
-    CQelPTabbedControlBar::AutoColor = TRUE;
-    CQelPTabbedControlBar::ResetTabs();
-    EXPECT_EQ(CQelPTabWnd::STYLE_FLAT, pTabs->GetTabStyle());
-    EXPECT_TRUE(pTabs->IsAutoColor());
+    for (BOOL bFramed : {FALSE, TRUE}) {
+        SCOPED_TRACE(bFramed ? "framed" : "unframed");
+        RecordingLookScope look;
+        look.Set(QelVMSlot_QueryTabbedPaneOption, bFramed);
+        pTabs->SetDrawFrame(!bFramed);
+        CQelPTabbedControlBar::TabStyle = bFramed ? CQelPTabWnd::STYLE_FLAT : 0;
+        CQelPTabbedControlBar::AutoColor = bFramed;
+        CQelPTabbedControlBar::ResetTabs();
+        EXPECT_EQ(bFramed, pTabs->IsDrawFrame());
+        EXPECT_EQ(bFramed ? CQelPTabWnd::STYLE_FLAT : 0, pTabs->GetTabStyle());
+        EXPECT_EQ(bFramed, pTabs->IsAutoColor());
+    }
     CQelPTabbedControlBar::TabStyle = 0;
     CQelPTabbedControlBar::AutoColor = FALSE;
+}
+
+// Handles in the list that are no tabbed pane are passed over: a live window
+// of another kind is left as it is, and a tabbed pane that went has left the
+// list.
+TEST_F(TabbedPaneTest, ResetTabsPassesOverWindowsThatAreNoTabbedPane) {
+    TabbedFloatingPane *p1 = NULL, *p2 = NULL;
+    CQelPTabbedControlBar* pTabbed = Tabbed(p1, p2);
+    ASSERT_NE(nullptr, pTabbed);
+    const HWND hTabbed = pTabbed->GetSafeHwnd();
+    // A docking pane (not a tabbed one) whose handle stands in the list.
+    TabbedFloatingPane* pOther = NewPane(L"Other");
+    CQelPTabbedControlBar::AllTabbedBars.AddTail(pOther->GetSafeHwnd());
     CQelPTabbedControlBar::ResetTabs();
-    EXPECT_EQ(0, pTabs->GetTabStyle());
-    EXPECT_FALSE(pTabs->IsAutoColor());
-    CQelPTabbedControlBar::AllTabbedBars.RemoveAt(CQelPTabbedControlBar::AllTabbedBars.Find((HWND)(UINT_PTR)0x7FFF0));
+    EXPECT_TRUE(::IsWindow(pOther->GetSafeHwnd()));
+    CQelPTabbedControlBar::AllTabbedBars.RemoveAt(CQelPTabbedControlBar::AllTabbedBars.Find(pOther->GetSafeHwnd()));
+    // A tabbed pane that is destroyed leaves the list.
+    pTabbed->DestroyWindow();
+    FlushEvents();
+    EXPECT_EQ(nullptr, CQelPTabbedControlBar::AllTabbedBars.Find(hTabbed));
+    CQelPTabbedControlBar::ResetTabs();
 }
 
 TEST_F(TabbedPaneTest, ATabWindowClassThatIsNoTabWindowFailsTheCreation) {

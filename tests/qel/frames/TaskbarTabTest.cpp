@@ -14,6 +14,8 @@
 #include "CQelPMDIChildWnd.h"
 #include "CQelPMDIFrameWnd.h"
 #include "CQelPMDITabProxyWnd.h"
+#include "CQelPMainClientAreaWnd.h"
+#include "CQelPTabWnd.h"
 #include "CQelPWorkspace.h"
 #include "MessagePump.h"
 #include "QelGlobalData.h"
@@ -549,4 +551,37 @@ TEST(TaskbarTab, ActivatingTheTabsMakesTheirChildActiveAndTellsTheTaskbar) {
               (int)pFirst->m_tabProxyWnd.SendMessage(WM_MOUSEACTIVATE, 0, MAKELPARAM(HTCLIENT, WM_LBUTTONUP)));
     EXPECT_EQ(pFirst, frame.get()->MDIGetActive());
     FlushEvents();
+}
+
+// In tab groups the taskbar keeps the documents in the order of the groups:
+// a tab that becomes active puts its taskbar tab before the next document's.
+TEST(TaskbarTab, ATabActivatedInGroupsGoesBeforeTheNextDocumentOnTheTaskbar) {
+    TaskbarScope taskbar;
+    MdiFrame frame;
+    frame.get()->ShowWindow(SW_SHOWNOACTIVATE);
+    frame.get()->EnableMDITabbedGroups(TRUE, MDITabDefaults());
+    CQelPMDIChildWnd* pFirst = frame.Child(L"Doc1");
+    CQelPMDIChildWnd* pSecond = frame.Child(L"Doc2");
+    ASSERT_NE(nullptr, pFirst);
+    ASSERT_NE(nullptr, pSecond);
+    ASSERT_NE(nullptr, pFirst->m_tabProxyWnd.GetSafeHwnd());
+    ASSERT_NE(nullptr, pSecond->m_tabProxyWnd.GetSafeHwnd());
+    FlushEvents();
+    CQelPMainClientAreaWnd& client = frame.get()->m_wndClientArea;
+    ASSERT_EQ(1, (int)client.Groups.GetCount());
+    CQelPTabWnd* pGroup = (CQelPTabWnd*)client.Groups.GetHead();
+    const int iFirst = pGroup->GetTabFromHwnd(pFirst->GetSafeHwnd());
+    ASSERT_GE(iFirst, 0);
+    Calls().clear();
+    client.SendMessage(QelM_ONCHANGE_ACTIVE_TAB, (WPARAM)iFirst, (LPARAM)pGroup);
+    const auto orders = CallsNamed("SetTabOrder");
+    ASSERT_EQ(1u, orders.size());
+    EXPECT_EQ(pFirst->m_tabProxyWnd.GetSafeHwnd(), orders[0].hwnd);
+    EXPECT_EQ(pSecond->m_tabProxyWnd.GetSafeHwnd(), orders[0].hwndOther);
+
+    // Without groups the message changes nothing on the taskbar.
+    frame.get()->EnableMDITabbedGroups(FALSE, MDITabDefaults());
+    Calls().clear();
+    client.SendMessage(QelM_ONCHANGE_ACTIVE_TAB, 0, (LPARAM)pGroup);
+    EXPECT_TRUE(CallsNamed("SetTabOrder").empty());
 }

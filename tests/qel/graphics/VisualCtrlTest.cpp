@@ -927,7 +927,10 @@ TEST_F(CtrlFixture, AnOpenLibraryMenuKeepsTheWheelAndClosesOnAPressTheObjectTake
     ctrl.ClientToScreen(&screen);
     HMENU hMenu = ::CreatePopupMenu();
     ::AppendMenuW(hMenu, MF_STRING, 100, L"item");
+    // Tracked, as the context-menu manager opens a menu for a window that is
+    // no library frame or dialog: only such a menu is the active one.
     CQelPPopupMenu* menu = new CQelPPopupMenu;
+    menu->SetTrackMode(TRUE);
     ASSERT_TRUE(menu->Create(parent.Wnd(), 600, 400, hMenu, FALSE, TRUE));
     const HWND hwndMenu = menu->GetSafeHwnd();
     ASSERT_EQ(menu, CQelPPopupMenu::GetActiveMenu());

@@ -12,6 +12,7 @@
 #include "CQelPToolbarCustomize.h"
 #include "DibCanvas.h"
 #include "QelGlobalData.h"
+#include "QelNoColor.h"
 #include "TestWindow.h"
 #include "ToolbarTestState.h"
 
@@ -158,14 +159,14 @@ public:
     uint32_t firstPixel = 0;        // the raw word the editor got at (0, 0)
     COLORREF stripTransparent = 0;  // the strip's transparent colour while it ran
     CQelPToolBarImages* strip = nullptr;
-    COLORREF paint = (COLORREF)-1;  // painted over the whole image before OK
+    COLORREF paint = QelNoColor;  // painted over the whole image before OK
     BOOL EditToolbarImage(CWnd*, CBitmap& bitmap, int) override {
         ++runs;
         DIBSECTION ds = {};
         if (::GetObjectW(bitmap.GetSafeHandle(), sizeof(ds), &ds) == sizeof(ds) && ds.dsBm.bmBits)
             firstPixel = *(uint32_t*)ds.dsBm.bmBits;
         if (strip) stripTransparent = strip->GetTransparentColor();
-        if (paint != (COLORREF)-1) {
+        if (paint != QelNoColor) {
             CDC dc;
             dc.CreateCompatibleDC(NULL);
             CBitmap* old = dc.SelectObject(&bitmap);

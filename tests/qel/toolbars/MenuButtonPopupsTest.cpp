@@ -22,6 +22,7 @@
 #include "DibCanvas.h"
 #include "DisplayRecordScope.h"
 #include "MessagePump.h"
+#include "QelNoColor.h"
 #include "QelRegisteredMessages.h"
 #include "RecordingVisualManager.h"
 #include "TestWindow.h"
@@ -72,7 +73,7 @@ TEST(ColorMenuButton, ArchiveExtensionHoldsTheThirteenItemsButNotTheColour) {
     EXPECT_EQ(3, *(const int32_t*)(ext + 24));
     CQelPColorMenuButton copy;
     LoadBytes(bytes, [&](CArchive& ar) { copy.Serialize(ar); });
-    EXPECT_EQ((COLORREF)-1, copy.GetColor()) << "the colour is not stored";
+    EXPECT_EQ(QelNoColor, copy.GetColor()) << "the colour is not stored";
     EXPECT_EQ(3, copy.m_Colors.GetSize());
     EXPECT_EQ(RGB(1, 2, 3), copy.m_colorAutomatic);
     EXPECT_TRUE(copy.m_bIsAutomaticButton && copy.m_bIsOtherButton && copy.m_bIsDocumentColors);
@@ -113,7 +114,7 @@ TEST(ColorMenuButton, ALoadedButtonTakesItsCommandsColourAndSetColorReachesTheOt
     CArray<COLORREF, COLORREF> colors;
     colors.Add(RGB(255, 0, 0));
     CList<COLORREF, COLORREF> docs;
-    CQelPColorBar colorBar(colors, (COLORREF)-1, NULL, NULL, NULL, docs, -1, -1, -1, 0, kColorCmd);
+    CQelPColorBar colorBar(colors, QelNoColor, NULL, NULL, NULL, docs, -1, -1, -1, 0, kColorCmd);
     ASSERT_TRUE(colorBar.Create(host.wnd.Wnd(), WS_CHILD | CBRS_TOP, 7));
     a->SetColor(RGB(40, 50, 60), TRUE);
     EXPECT_EQ(RGB(40, 50, 60), b->GetColor());

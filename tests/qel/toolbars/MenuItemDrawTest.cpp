@@ -1,6 +1,7 @@
 // Menu item drawing: what an item of a popup menu asks of the look and what
 // lands in its pixels (labels, shortcuts, shortened texts, ampersands, the
-// sub-menu arrow, check marks and the glyphs of system commands).
+// sub-menu arrow, check marks and the glyphs of system commands), and the
+// disabled items of the flat looks.
 #include <afxwin.h>
 
 #include <gtest/gtest.h>
@@ -11,6 +12,8 @@
 #include "CQelPPopupMenuBar.h"
 #include "CQelPToolBar.h"
 #include "CQelPToolbarMenuButton.h"
+#include "CQelPVisualManager2016.h"
+#include "CQelPVisualManagerVS2012.h"
 #include "DibCanvas.h"
 #include "QelGlobalData.h"
 #include "RecordingVisualManager.h"
@@ -251,3 +254,52 @@ TEST(MenuItemDrawing, TheDefaultCommandIsBoldAndAnOpenSubMenuHighlights) {
 }
 
 }  // namespace
+
+// A disabled item of the flat looks is drawn once, in the look's disabled
+// text colour: no copy in the highlight colour beneath it (which on the dark
+// styles would light the text up instead of dimming it).
+TEST(MenuItemDrawing, ADisabledItemOfTheFlatLooksIsDrawnOnceInTheDisabledColour) {
+    const struct {
+        const char* what;
+        CRuntimeClass* pLook;
+        int nStyle;
+    } looks[] = {
+        {"2016 look, black", RUNTIME_CLASS(CQelPVisualManager2016), Qel2016Black},
+        {"2016 look, colourful", RUNTIME_CLASS(CQelPVisualManager2016), Qel2016Colorful},
+        {"VS2012 look, dark", RUNTIME_CLASS(CQelPVisualManagerVS2012), QelVS2012Dark},
+    };
+    const COLORREF kDarkBack = RGB(40, 40, 40);
+    for (const auto& l : looks) {
+        SCOPED_TRACE(l.what);
+        ToolbarTestState state;
+        CQelPVisualManager::DestroyInstance();
+        if (l.pLook == RUNTIME_CLASS(CQelPVisualManager2016))
+            CQelPVisualManager2016::SetStyle(l.nStyle);
+        else
+            CQelPVisualManagerVS2012::SetStyle(l.nStyle);
+        CQelPVisualManager::SetDefaultManager(l.pLook);
+        CQelPVisualManager* pLook = CQelPVisualManager::GetInstance();
+        ASSERT_TRUE(pLook != NULL && pLook->IsKindOf(l.pLook));
+        {
+            Items items({{0x9C01, L"Save All"}});
+            CQelPToolbarMenuButton* pItem = items.Item(0);
+            ASSERT_NE(nullptr, pItem);
+            pItem->m_nStyle |= TBBS_DISABLED;
+            const COLORREF clrDisabled = pLook->GetMenuItemTextColor(pItem, FALSE, TRUE);
+            ASSERT_NE(g_QelGlobalData.clrBtnHilite, clrDisabled);
+            DibCanvas canvas(kItem.Width(), kItem.Height());
+            canvas.Fill(kDarkBack);
+            CDC& dc = canvas.cdc();
+            CFont* old = dc.SelectObject(&g_QelGlobalData.fontRegular);
+            pItem->DrawMenuItem(&dc, kItem, NULL, FALSE, FALSE);
+            dc.SelectObject(old);
+            EXPECT_GT(canvas.Count(clrDisabled), 0) << "the text in the disabled colour";
+            EXPECT_EQ(0, canvas.Count(g_QelGlobalData.clrBtnHilite)) << "an embossed copy";
+        }
+        CQelPVisualManager::DestroyInstance();
+        g_pVisualManagerClass = NULL;
+        CQelPVisualManager2016::m_Style2016 = 0;
+        CQelPVisualManagerVS2012::m_Style = 0;
+        g_QelGlobalData.RefreshSystemColors();
+    }
+}

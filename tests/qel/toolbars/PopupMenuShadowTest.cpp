@@ -274,7 +274,8 @@ TEST(MenuAnimation, AFadeFrameBlendsTheMenuOverTheBackground) {
 
 // ---- Scrolling -------------------------------------------------------------------------------
 
-// A menu of 20 items cut to 100 pixels, with scroll buttons.
+// A menu of 20 items cut to 100 pixels, with scroll buttons; tracked, as
+// the context-menu manager opens menus, so that it is the active menu.
 struct ScrollingMenu {
     RecordingLookScope look;
     MenuOptionsScope options;
@@ -284,6 +285,7 @@ struct ScrollingMenu {
     bool created = false;
     ScrollingMenu() {
         menu->m_iMaxHeight = 100;
+        menu->SetTrackMode(TRUE);
         created = menu->Create(&top, 50, 50, ShadowMenuItems(20), FALSE, TRUE) != FALSE;
     }
     ~ScrollingMenu() {
@@ -311,6 +313,7 @@ TEST(MenuScroll, TheWheelScrollsRowsAndStopsAtTheEnds) {
     EXPECT_FALSE(menu->CanScrollDown()) << "stops at the end";
     // A wheel over a menu that is not the active one is eaten.
     CQelPPopupMenu* other = new CQelPPopupMenu;
+    other->SetTrackMode(TRUE);
     ASSERT_TRUE(other->Create(&m.top, 300, 50, ShadowMenuItems(2), FALSE, TRUE));
     menu->SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, 120), MAKELPARAM(60, 60));
     EXPECT_EQ(bottom, bar->m_iOffset);

@@ -8,8 +8,11 @@
 #include <vector>
 
 #include "CQelPDialog.h"
+#include "CQelPMenuPage.h"
 #include "CQelPPopupMenu.h"
 #include "CQelPPopupMenuBar.h"
+#include "CQelPPropertySheet.h"
+#include "CQelPToolBar.h"
 #include "CQelPToolbarMenuButton.h"
 #include "DialogTemplate.h"
 #include "MessagePump.h"
@@ -169,9 +172,27 @@ TEST(PopupMenu, ACommandGoesToTheOwnerAndSystemCommandsAsSuch) {
     }
 }
 
+// A library dialog as the owner of menus: it records the active menu, which
+// then gets the keys.
+struct DialogPopupOwner {
+    DialogTemplate tmpl{L"owner", 100, 60};
+    CQelPDialog dlg;
+    DialogPopupOwner() { EXPECT_TRUE(dlg.CreateIndirect(tmpl.get(), NULL)); }
+    ~DialogPopupOwner() { dlg.DestroyWindow(); }
+    CWnd* Wnd() { return &dlg; }
+    // The command or system command posted to the owner, 0 when none.
+    std::pair<UINT, UINT> Posted() {
+        MSG msg;
+        std::pair<UINT, UINT> got{0, 0};
+        while (PeekMessageW(&msg, dlg.GetSafeHwnd(), WM_COMMAND, WM_SYSCOMMAND, PM_REMOVE))
+            if (msg.message == WM_COMMAND || msg.message == WM_SYSCOMMAND) got = {msg.message, (UINT)msg.wParam};
+        return got;
+    }
+};
+
 // Three levels: File > More > Deep, each opened from its first item.
 struct ThreeLevels {
-    PopupOwner owner;
+    DialogPopupOwner owner;
     OpenMenu* top = nullptr;
     CQelPPopupMenu* second = nullptr;
     CQelPPopupMenu* third = nullptr;
@@ -343,6 +364,124 @@ TEST(PopupMenu, OpeningForALibraryDialogTellsTheDialog) {
     }
     EXPECT_EQ(nullptr, QelDlgMenuHookOwner);
     dlg.DestroyWindow();
+}
+
+// A page of a library sheet records a menu opened for it, as a library
+// dialog does, and so holds the menus' mouse hook while the menu is open.
+class MenuOwnerPage : public CQelPPropertyPage {
+public:
+    MenuOwnerPage() : tmpl_(L"Page", 150, 80, WS_CHILD | DS_CONTROL) { ConstructIndirect(tmpl_.get(), L"Page"); }
+
+private:
+    DialogTemplate tmpl_;
+};
+
+TEST(PopupMenu, OpeningForAPageOfALibrarySheetTellsThePage) {
+    RecordingLookScope look;
+    MenuOwnerPage page;
+    CQelPPropertySheet sheet(L"Sheet");
+    sheet.AddPage(&page);
+    ASSERT_TRUE(sheet.Create());
+    ASSERT_NE(nullptr, page.GetSafeHwnd());
+    {
+        OpenMenu m(&page, BuildMenu({{1, L"A"}}));
+        EXPECT_EQ(&page.Impl, QelDlgMenuHookOwner);
+        EXPECT_EQ(m.menu, QelActivePopupMenu);
+    }
+    EXPECT_EQ(nullptr, QelDlgMenuHookOwner);
+    EXPECT_EQ(nullptr, CQelPPopupMenu::GetActiveMenu());
+    sheet.DestroyWindow();
+}
+
+// For a window that is neither a library frame nor a library dialog, only a
+// menu of the modal tracking becomes the active popup menu.
+TEST(PopupMenu, WithoutALibraryOwnerOnlyATrackedMenuIsActive) {
+    RecordingLookScope look;
+    PopupOwner owner;
+    for (BOOL bTrack : {FALSE, TRUE}) {
+        SCOPED_TRACE(bTrack ? "tracked" : "not tracked");
+        CQelPPopupMenu* menu = new CQelPPopupMenu;
+        menu->SetTrackMode(bTrack);
+        ASSERT_TRUE(menu->Create(owner.Wnd(), 100, 100, BuildMenu({{1, L"A"}}), FALSE, TRUE));
+        const HWND hwnd = menu->GetSafeHwnd();
+        EXPECT_EQ(bTrack ? menu : nullptr, CQelPPopupMenu::GetActiveMenu());
+        DestroyWindow(hwnd);
+        EXPECT_EQ(nullptr, CQelPPopupMenu::GetActiveMenu());
+    }
+}
+
+// A menu the customization sheet shows for editing is a captioned window
+// with its title and a system menu, and says it is a customization pane.
+TEST(PopupMenu, AMenuOfTheCustomizationPageHasACaptionWithItsTitle) {
+    RecordingLookScope look;
+    PopupOwner owner;
+    CQelPMenuPage page;
+    CQelPPopupMenu* menu = new CQelPPopupMenu(&page, L"编辑菜单");
+    ASSERT_TRUE(menu->Create(owner.Wnd(), 100, 100, BuildMenu({{1, L"A"}}), FALSE, TRUE));
+    const HWND hwnd = menu->GetSafeHwnd();
+    const DWORD dwStyle = (DWORD)GetWindowLongW(hwnd, GWL_STYLE);
+    EXPECT_EQ((DWORD)(WS_POPUP | WS_CAPTION | WS_SYSMENU), dwStyle & (WS_POPUP | WS_CAPTION | WS_SYSMENU));
+    wchar_t title[32] = {};
+    GetWindowTextW(hwnd, title, 32);
+    EXPECT_STREQ(L"编辑菜单", title);
+    EXPECT_TRUE(menu->IsCustomizePane());
+    DestroyWindow(hwnd);
+
+    // An ordinary menu is a bare popup.
+    OpenMenu plain(owner.Wnd(), BuildMenu({{1, L"A"}}));
+    EXPECT_EQ(0u, (DWORD)GetWindowLongW(plain.hwnd, GWL_STYLE) & (WS_CAPTION | WS_SYSMENU));
+    EXPECT_FALSE(plain.menu->IsCustomizePane());
+}
+
+// A menu button that counts the cancel modes it is given.
+class CancelCountingMenuButton : public CQelPToolbarMenuButton {
+public:
+    CancelCountingMenuButton(UINT uiID, HMENU hMenu) : CQelPToolbarMenuButton(uiID, hMenu, -1, L"Menu") {}
+    int nCancels = 0;
+    void OnCancelMode() override {
+        nCancels++;
+        CQelPToolbarMenuButton::OnCancelMode();
+    }
+};
+
+// A frame object of the test's own (frames delete themselves otherwise).
+class MenuHostFrame : public CFrameWnd {
+    void PostNcDestroy() override {}
+};
+
+// Closing the last menu of a chain takes the highlight off the toolbar
+// button that opened it (the bar lost the focus meanwhile), and the button
+// gets its cancel mode once the menu is gone.
+TEST(PopupMenu, ClosingTheMenuResetsTheOwnerBarsHighlightAndCancelsItsButton) {
+    RecordingLookScope look;
+    MenuHostFrame frame;
+    ASSERT_TRUE(frame.CreateEx(0, AfxRegisterWndClass(0), L"Host", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                               CRect(0, 0, 400, 300), NULL, 0));
+    CQelPToolBar bar;
+    ASSERT_TRUE(bar.Create(&frame, WS_CHILD | WS_VISIBLE | CBRS_TOP, 7));
+    bar.InsertButton(new CancelCountingMenuButton(0x9A30, BuildMenu({{1, L"A"}, {2, L"B"}})));
+    bar.SetWindowPos(NULL, 0, 0, 300, 30, SWP_NOZORDER);
+    bar.AdjustLocations();
+    auto* pButton = (CancelCountingMenuButton*)bar.GetButton(0);
+    CPoint pt = pButton->Rect().CenterPoint();
+    CPoint ptScreen = pt;
+    bar.ClientToScreen(&ptScreen);
+    SetCursorPos(ptScreen.x, ptScreen.y);
+    bar.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(pt.x, pt.y));
+    ASSERT_EQ(0, bar.GetHighlightedIndex());
+    ASSERT_TRUE(pButton->OpenPopupMenu(&bar));
+    CQelPPopupMenu* menu = pButton->m_pPopupMenu;
+    ASSERT_NE(nullptr, menu);
+    const HWND hwnd = menu->GetSafeHwnd();
+    frame.SetFocus();
+    pButton->nCancels = 0;
+    menu->SendMessage(WM_CLOSE);
+    EXPECT_FALSE(IsWindow(hwnd));
+    EXPECT_EQ(-1, bar.GetHighlightedIndex());
+    EXPECT_EQ(1, pButton->nCancels);
+    EXPECT_EQ(nullptr, pButton->m_pPopupMenu);
+    bar.DestroyWindow();
+    frame.DestroyWindow();
 }
 
 TEST(PopupMenu, ItemsAreDrawnThroughTheMenuOperationsOfTheLook) {

@@ -1,7 +1,8 @@
 // The toolbar's input: clicks that send commands (and those that must not),
 // check boxes, status prompts, screen tips, mnemonics, a command that
 // destroys its bar, the hot index, the accessibility view, the common-control
-// messages, the help hit test and the accessibility timer.
+// messages, the help hit test and the accessibility timer; the tips a
+// library frame gives its toolbar buttons.
 #include <afxwin.h>
 
 #include <commctrl.h>
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "CQelPFrameWnd.h"
 #include "CQelPKeyboardManager.h"
 #include "CQelPToolBar.h"
 #include "CQelPToolbarButton.h"
@@ -225,6 +227,80 @@ TEST(ToolBarInput, AnOverlongTipIsCutToTheSharedBufferAndTerminated) {
     ASSERT_NE(nullptr, info.lpszText);
     EXPECT_EQ((size_t)CQelPToolBar::TooltipBufferSize - 1, wcslen(info.lpszText));
     EXPECT_EQ(L'x', info.lpszText[0]);
+}
+
+// A library frame with tips of its own for button 0x9611: a text through
+// the toolbar's tip, and a tool entry (id 77) through the button's hit test.
+// Every other button it leaves to the toolbar.
+class TipFrame : public CQelPFrameWnd {
+public:
+    BOOL OnUserToolTip(CQelPToolbarButton* pButton, CString& strText) const override {
+        if (pButton == NULL || pButton->m_nID != 0x9611) return FALSE;
+        strText = _T("From the frame");
+        return TRUE;
+    }
+    BOOL OnMenuButtonToolHitTest(CQelPToolbarButton* pButton, TOOLINFO* pTI) override {
+        if (pButton == NULL || pButton->m_nID != 0x9611 || pTI == NULL) return FALSE;
+        pTI->uId = 77;
+        return TRUE;
+    }
+};
+
+// The tip a TTN_NEEDTEXTW gives for the button under the cursor.
+CString NeededTipText(CQelPToolBar& bar, int iButton) {
+    CPoint pt = bar.GetButton(iButton)->Rect().CenterPoint();
+    bar.ClientToScreen(&pt);
+    ::SetCursorPos(pt.x, pt.y);
+    if (bar.GetToolTip() == NULL) return CString();
+    NMTTDISPINFOW info = {};
+    info.hdr.hwndFrom = bar.GetToolTip()->GetSafeHwnd();
+    info.hdr.idFrom = 5;
+    info.hdr.code = TTN_NEEDTEXTW;
+    bar.SendMessage(WM_NOTIFY, 0, (LPARAM)&info);
+    return info.lpszText != NULL ? CString(info.lpszText) : CString();
+}
+
+TEST(ToolBarInput, TheLibraryFrameGivesItsToolbarButtonsTheirTips) {
+    ToolbarTestState state;
+    TipFrame* pFrame = new TipFrame;  // deletes itself with its window
+    ASSERT_TRUE(pFrame->Create(NULL, L"Tips", WS_OVERLAPPEDWINDOW, CRect(40, 40, 640, 480)));
+    pFrame->ShowWindow(SW_SHOWNOACTIVATE);
+    CQelPToolBar bar;
+    ASSERT_TRUE(bar.Create(pFrame, WS_CHILD | WS_VISIBLE | CBRS_TOP, 7));
+    bar.InsertButton(new CQelPToolbarButton(0x9611, 0, _T("Own"), TRUE, TRUE));
+    bar.InsertButton(new CQelPToolbarButton(0x9612, 0, _T("Other"), TRUE, TRUE));
+    bar.SetWindowPos(NULL, 0, 0, 300, 30, SWP_NOZORDER);
+    bar.AdjustLocations();
+
+    EXPECT_EQ(CString(_T("From the frame")), bar.GetButtonToolText(0));
+    EXPECT_EQ(CString(_T("Other")), bar.GetButtonToolText(1)) << "the toolbar's own rule";
+    EXPECT_EQ(CString(_T("From the frame")), NeededTipText(bar, 0)) << "shown by the tip control";
+
+    TOOLINFO ti = {};
+    ti.cbSize = sizeof(ti);
+    EXPECT_EQ(TRUE, bar.GetButton(0)->OnToolHitTest(&bar, &ti));
+    EXPECT_EQ(77u, ti.uId);
+    ti.uId = 0;
+    EXPECT_EQ(FALSE, bar.GetButton(1)->OnToolHitTest(&bar, &ti));
+    EXPECT_EQ(0u, ti.uId);
+    bar.DestroyWindow();
+    pFrame->DestroyWindow();
+}
+
+// A frame that is no library frame has no say over the tips.
+TEST(ToolBarInput, AnotherFrameKindLeavesTheTipsToTheToolbar) {
+    ToolbarTestState state;
+    Frame f;
+    CQelPToolBar bar;
+    ASSERT_TRUE(bar.Create(&f.frame, WS_CHILD | WS_VISIBLE | CBRS_TOP, 7));
+    bar.InsertButton(new CQelPToolbarButton(0x9611, 0, _T("Own"), TRUE, TRUE));
+    bar.SetWindowPos(NULL, 0, 0, 300, 30, SWP_NOZORDER);
+    bar.AdjustLocations();
+    EXPECT_EQ(CString(_T("Own")), bar.GetButtonToolText(0));
+    TOOLINFO ti = {};
+    ti.cbSize = sizeof(ti);
+    EXPECT_EQ(FALSE, bar.GetButton(0)->OnToolHitTest(&bar, &ti));
+    bar.DestroyWindow();
 }
 
 TEST(ToolBarInput, AMnemonicPostsItsButtonsCommand) {

@@ -1,4 +1,5 @@
-// Base look: the pop-up calculator's keys and display (slots 212-215).
+// Base look: the pop-up calculator's keys and display (slots 212-215) and the
+// classic 3-D button (slot 216).
 #include "BaseLookFixture.h"
 
 using namespace baselook;
@@ -73,4 +74,41 @@ TEST_F(BaseLookCalculator, KeyTextColours) {
     PinDisplay(32, TRUE);
     for (const Case& c : cases)
         EXPECT_EQ(g_QelGlobalData.clrThemeText, m_pLook->GetCalculatorButtonTextColor(c.bUser, c.nCommand));
+}
+
+// The classic button: a face fill, a dark-shadow frame one pixel past the
+// top, right and bottom, and inside it the inner edge, sunken for state 1
+// and raised otherwise (the platform's inner-edge colours: dark shadow over
+// light when sunken, highlight over shadow when raised).
+TEST_F(BaseLookCalculator, ClassicButtonFramesAFaceWithItsInnerEdge) {
+    const QelGlobalData& gd = g_QelGlobalData;
+    struct Case {
+        const char* name;
+        int nState;
+        COLORREF clrTopLeft, clrBottomRight;
+    };
+    const Case cases[] = {
+        {"pressed: sunken", 1, ::GetSysColor(COLOR_3DDKSHADOW), ::GetSysColor(COLOR_3DLIGHT)},
+        {"idle: raised", 0, ::GetSysColor(COLOR_3DHIGHLIGHT), ::GetSysColor(COLOR_3DSHADOW)},
+        {"hot: raised", 2, ::GetSysColor(COLOR_3DHIGHLIGHT), ::GetSysColor(COLOR_3DSHADOW)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DibCanvas canvas(50, 40, Back);
+        EXPECT_TRUE(
+            m_pLook->OnDrawClassicButton(CDC::FromHandle(canvas.dc()), CRect(10, 10, 40, 30), NULL, c.nState, 0));
+        // The dark frame: (10, 9) to (40, 30) inclusive.
+        EXPECT_EQ(gd.clrBtnDkShadow, canvas.Pixel(10, 20));
+        EXPECT_EQ(gd.clrBtnDkShadow, canvas.Pixel(25, 9));
+        EXPECT_EQ(gd.clrBtnDkShadow, canvas.Pixel(40, 20));
+        EXPECT_EQ(gd.clrBtnDkShadow, canvas.Pixel(25, 30));
+        EXPECT_EQ(Back, canvas.Pixel(9, 20)) << "nothing left of the rectangle";
+        // The inner edge just inside the frame.
+        EXPECT_EQ(c.clrTopLeft, canvas.Pixel(11, 20));
+        EXPECT_EQ(c.clrTopLeft, canvas.Pixel(25, 10));
+        EXPECT_EQ(c.clrBottomRight, canvas.Pixel(39, 20));
+        EXPECT_EQ(c.clrBottomRight, canvas.Pixel(25, 29));
+        EXPECT_EQ(gd.clrBtnFace, canvas.Pixel(25, 20));
+    }
+    EXPECT_FALSE(m_pLook->OnDrawClassicButton(NULL, CRect(0, 0, 10, 10), NULL, 0, 0));
 }

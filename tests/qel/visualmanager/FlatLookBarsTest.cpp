@@ -4,6 +4,7 @@
 #include "CQelPCaptionButton.h"
 #include "CQelPControlBar.h"
 #include "CQelPDrawManager.h"
+#include "CQelPMenuBar.h"
 #include "CQelPMenuImages.h"
 #include "CQelPMiniFrameWnd.h"
 #include "CQelPPopupMenu.h"
@@ -51,8 +52,8 @@ struct CaptionButton : CQelPCaptionButton {
     }
 };
 
-// The frame's menu bar comes with a later step of the toolbar library; the
-// looks know it by its class name, which this stand-in carries.
+// A bar the looks take for the frame's menu bar: they know it by its class
+// name, which this stand-in carries without the menu bar's own state.
 class MenuBarStandIn : public CQelPToolBar {
 public:
     CRuntimeClass* GetRuntimeClass() const override { return &s_class; }
@@ -430,4 +431,42 @@ TEST_F(Theme25Bars, FrameBorderBesideAVisibleStatusBar) {
     EXPECT_RGB(RGB(13, 100, 200), ::GetPixel(hdc, rectWindow.Width() / 2, rectWindow.Height() - 1));
     ::ReleaseDC(hWnd, hdc);
     statusBar.DestroyWindow();
+}
+
+namespace {
+
+// The menu titles of themes 25 (the 2016 look, style 0) and 17 (the VS2012
+// look, dark style), installed as the application's theme switch does.
+class MenuTitleTest : public FlatLookTest {
+protected:
+    static CQelPVisualManager* SelectTheme(int nTheme) {
+        if (nTheme == 25) return SelectTheme2016(0);
+        CQelPVisualManagerVS2012::SetStyle(QelVS2012Dark);
+        return Install(RUNTIME_CLASS(CQelPVisualManagerVS2012));
+    }
+};
+
+}  // namespace
+
+// A plain menu-bar title (command 0, opening a menu) at rest: no box around
+// it and no drop-down arrow beside it. Its text is empty, so that every
+// pixel drawn would be a box or an arrow.
+TEST_F(MenuTitleTest, APlainTitleAtRestHasNoBoxAndNoArrowInThemes25And17) {
+    for (int nTheme : {25, 17}) {
+        SCOPED_TRACE(::testing::Message() << "theme " << nTheme);
+        Reset();
+        ASSERT_NE(nullptr, SelectTheme(nTheme));
+        CQelPMenuBar menuBar;
+        HMENU hFile = ::CreatePopupMenu();
+        ::AppendMenuW(hFile, MF_STRING, 0xE100, L"New");
+        CQelPToolbarMenuButton title(0, hFile, -1, L"");
+        ::DestroyMenu(hFile);
+        title.OnParentChanged(&menuBar);
+        title.m_bHorz = TRUE;
+        const CRect rect(0, 0, 40, 20);
+        title.SetRect(rect);
+        DibCanvas canvas(40, 20, kUntouched);
+        title.OnDraw(&canvas.cdc(), rect, NULL, TRUE, FALSE, FALSE, TRUE, TRUE);
+        EXPECT_EQ(40 * 20, canvas.Count(kUntouched)) << "a box or an arrow was drawn";
+    }
 }

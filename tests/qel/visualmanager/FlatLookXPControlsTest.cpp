@@ -329,3 +329,12 @@ TEST_F(FlatLookXPControls, VS2005PropertyListGroupsTakeTheBaseColour) {
     EXPECT_NE(Rgb(static_cast<CQelPVisualManagerXP*>(pLook)->CQelPVisualManagerXP::GetPropListGroupColor(&plain)),
               Rgb(pLook->GetPropListGroupColor(&plain)));
 }
+
+// A classic button that is not of the edit-box kind (value 0) is the base
+// look's: it is drawn, not left to the caller.
+TEST_F(FlatLookXPControls, ClassicButtonOfNoEditBoxFallsBackToTheBaseBody) {
+    DibCanvas canvas(40, 30, RGB(1, 2, 3));
+    EXPECT_TRUE(m_pLook->OnDrawClassicButton(&canvas.cdc(), CRect(5, 5, 35, 25), NULL, 0, 0));
+    EXPECT_EQ(g_QelGlobalData.clrBtnFace, canvas.Pixel(20, 15));
+    EXPECT_EQ(g_QelGlobalData.clrBtnDkShadow, canvas.Pixel(20, 25)) << "the frame one pixel below";
+}
