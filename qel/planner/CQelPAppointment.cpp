@@ -220,6 +220,10 @@ void CQelPAppointment::Serialize(CArchive& ar) {
         }
         ar << m_ResourceID;
     } else {
+        // Init forgets the editor and the recurrence without freeing them;
+        // an appointment loaded again frees what it held first.
+        DestroyEditControl();
+        ResetRecurrence();
         Init();
         ar >> m_dtStart >> m_dtFinish >> m_strDescription;
         BOOL allDay = FALSE;

@@ -84,6 +84,15 @@ CQelPAppointment* CQelPAppointmentStorage::GetMasterOf(const CQelPAppointment* p
     return pMaster != NULL && pMaster->GetRecurrence() != NULL ? pMaster : NULL;
 }
 
+BOOL CQelPAppointmentStorage::RecordInMaster(const CQelPAppointment* pOccurrence, BOOL deleted) {
+    CQelPAppointment* pMaster = GetMasterOf(pOccurrence);
+    if (pMaster == NULL) return FALSE;
+    CQelPAppointmentPropertyList props;
+    pOccurrence->GetProperties(props);
+    pMaster->GetRecurrence()->SetException(pOccurrence->GetRecurrenceDate(), props, deleted);
+    return TRUE;
+}
+
 DWORD CQelPAppointmentStorage::NextFreeRecurrenceID() {
     CQelPAppointment* pHolder = NULL;
     do m_LastRecurrenceID++;
@@ -93,11 +102,7 @@ DWORD CQelPAppointmentStorage::NextFreeRecurrenceID() {
 
 BOOL CQelPAppointmentStorage::AddRecurrence(CQelPAppointment* pApp) {
     if (pApp->IsRecurrenceClone()) {
-        CQelPAppointment* pMaster = GetMasterOf(pApp);
-        if (pMaster == NULL) return FALSE;
-        CQelPAppointmentPropertyList props;
-        pApp->GetProperties(props);
-        pMaster->GetRecurrence()->SetException(pApp->GetRecurrenceDate(), props, FALSE);
+        if (!RecordInMaster(pApp, FALSE)) return FALSE;
         delete pApp;
         return TRUE;
     }
@@ -136,12 +141,7 @@ BOOL CQelPAppointmentStorage::Update(CQelPAppointment* pApp, const COleDateTime&
 
 BOOL CQelPAppointmentStorage::UpdateRecurrence(CQelPAppointment* pApp, const COleDateTime&) {
     if (!pApp->IsRecurrenceClone()) return TRUE;
-    CQelPAppointment* pMaster = GetMasterOf(pApp);
-    if (pMaster == NULL) return FALSE;
-    CQelPAppointmentPropertyList props;
-    pApp->GetProperties(props);
-    pMaster->GetRecurrence()->SetException(pApp->GetRecurrenceDate(), props, FALSE);
-    return TRUE;
+    return RecordInMaster(pApp, FALSE);
 }
 
 BOOL CQelPAppointmentStorage::TakeFromDayIndex(CQelPAppointment* pApp) {
@@ -184,11 +184,7 @@ BOOL CQelPAppointmentStorage::RemoveRecurrence(CQelPAppointment* pApp) {
     if (pApp->IsRecurrenceClone()) {
         // An occurrence without its master may have been filed as an ordinary
         // appointment: Remove then takes it out of the index.
-        CQelPAppointment* pMaster = GetMasterOf(pApp);
-        if (pMaster == NULL) return FALSE;
-        CQelPAppointmentPropertyList props;
-        pApp->GetProperties(props);
-        pMaster->GetRecurrence()->SetException(pApp->GetRecurrenceDate(), props, TRUE);
+        if (!RecordInMaster(pApp, TRUE)) return FALSE;
         delete pApp;
         return TRUE;
     }

@@ -62,6 +62,9 @@ private:
     CQelPAppointment* GetMasterOf(const CQelPAppointment* pApp) const;
     // Appends the multi-day appointments that began before date1 and reach it.
     void QueryEarlierMultiDay(CQelPAppointmentArray& appointments, const COleDateTime& date1) const;
+    // Records an occurrence as a changed (or deleted) occurrence of its
+    // master; FALSE when the master is missing.
+    BOOL RecordInMaster(const CQelPAppointment* pOccurrence, BOOL deleted);
     // A recurrence id that no master holds.
     DWORD NextFreeRecurrenceID();
 

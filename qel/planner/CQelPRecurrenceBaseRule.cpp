@@ -12,10 +12,6 @@ const CQelPAppointmentProperty* RuleValueOf(const CQelPAppointmentPropertyList& 
 }
 }  // namespace
 
-void QelReadRuleInt(const CQelPAppointmentPropertyList& props, DWORD id, int& value) {
-    if (const CQelPAppointmentProperty* p = RuleValueOf(props, id)) value = p->GetInt();
-}
-
 CQelPRecurrenceBaseRule::CQelPRecurrenceBaseRule()
     : m_LimitType(QelRuleLimitNone), m_LimitCount(10), m_ID(QelRuleIdNone) {}
 
@@ -42,6 +38,9 @@ void CQelPRecurrenceBaseRule::GetProperties(CQelPAppointmentPropertyList& props)
     props.Add(QelRulePropLimitType, new CQelPAppointmentProperty(m_LimitType));
     props.Add(QelRulePropLimitCount, new CQelPAppointmentProperty(m_LimitCount));
     props.Add(QelRulePropLimitDate, new CQelPAppointmentProperty(m_dtLimit));
+    int* fields[kMaxClassFields];
+    const int count = const_cast<CQelPRecurrenceBaseRule*>(this)->GetClassFields(fields);
+    for (int i = 0; i < count; i++) props.Add(QelRulePropClassField1 + i, new CQelPAppointmentProperty(*fields[i]));
 }
 
 void CQelPRecurrenceBaseRule::SetProperties(const CQelPAppointmentPropertyList& props) {
@@ -51,9 +50,25 @@ void CQelPRecurrenceBaseRule::SetProperties(const CQelPAppointmentPropertyList& 
         m_TimeStart = p->GetDateTimeSpan();
     if (const CQelPAppointmentProperty* p = RuleValueOf(props, QelRulePropTimeFinish))
         m_TimeFinish = p->GetDateTimeSpan();
-    QelReadRuleInt(props, QelRulePropLimitType, m_LimitType);
-    QelReadRuleInt(props, QelRulePropLimitCount, m_LimitCount);
+    if (const CQelPAppointmentProperty* p = RuleValueOf(props, QelRulePropLimitType)) m_LimitType = p->GetInt();
+    if (const CQelPAppointmentProperty* p = RuleValueOf(props, QelRulePropLimitCount)) m_LimitCount = p->GetInt();
     if (const CQelPAppointmentProperty* p = RuleValueOf(props, QelRulePropLimitDate)) m_dtLimit = p->GetDateTime();
+    int* fields[kMaxClassFields];
+    const int count = GetClassFields(fields);
+    for (int i = 0; i < count; i++)
+        if (const CQelPAppointmentProperty* p = RuleValueOf(props, QelRulePropClassField1 + i))
+            *fields[i] = p->GetInt();
+}
+
+void CQelPRecurrenceBaseRule::SerializeClassFields(CArchive& ar) {
+    int* fields[kMaxClassFields];
+    const int count = GetClassFields(fields);
+    for (int i = 0; i < count; i++) {
+        if (ar.IsStoring())
+            ar << *fields[i];
+        else
+            ar >> *fields[i];
+    }
 }
 
 COleDateTime CQelPRecurrenceBaseRule::GetSiblingEventDay(const COleDateTime& date) const {

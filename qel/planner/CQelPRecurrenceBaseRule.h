@@ -96,8 +96,13 @@ protected:
     BOOL IsPastLimitDate(const COleDateTime& result) const;
     // The id of the class, given to a loaded rule that carried none.
     virtual int GetClassID() const { return QelRuleIdNone; }
+    // Most fields a rule class adds.
+    static const int kMaxClassFields = 6;
+    // The class's own 32-bit fields in archive order, which is also the order
+    // of their properties from id 106 on; answers their number.
+    virtual int GetClassFields(int* fields[kMaxClassFields]) { return 0; }
     // The class's own fields, after the base's in the archive.
-    virtual void SerializeClassFields(CArchive&) {}
+    virtual void SerializeClassFields(CArchive& ar);
 
 private:
     COleDateTime m_dtStart;         // first occurrence day, 00:00
@@ -108,6 +113,3 @@ private:
     int m_LimitCount;               // occurrences (limit by count)
     int m_ID;                       // QelRuleId
 };
-
-// Reads a 32-bit integer property of `props` into `value` when present.
-void QelReadRuleInt(const CQelPAppointmentPropertyList& props, DWORD id, int& value);

@@ -18,24 +18,10 @@ int DaysToNextWeekday(const COleDateTime& date) {
 
 CQelPRecurrenceRuleDaily::CQelPRecurrenceRuleDaily() : m_Type(EveryNDays), m_Span(1) { SetID(QelRuleIdDaily); }
 
-void CQelPRecurrenceRuleDaily::SerializeClassFields(CArchive& ar) {
-    if (ar.IsStoring())
-        ar << m_Type << m_Span;
-    else
-        ar >> m_Type >> m_Span;
-}
-
-void CQelPRecurrenceRuleDaily::GetProperties(CQelPAppointmentPropertyList& props) const {
-    CQelPRecurrenceBaseRule::GetProperties(props);
-    props.Add(QelRulePropClassField1, new CQelPAppointmentProperty(m_Type));
-    props.Add(QelRulePropClassField2, new CQelPAppointmentProperty(m_Span));
-}
-
-void CQelPRecurrenceRuleDaily::SetProperties(const CQelPAppointmentPropertyList& props) {
-    if (props.IsEmpty()) return;
-    CQelPRecurrenceBaseRule::SetProperties(props);
-    QelReadRuleInt(props, QelRulePropClassField1, m_Type);
-    QelReadRuleInt(props, QelRulePropClassField2, m_Span);
+int CQelPRecurrenceRuleDaily::GetClassFields(int* fields[kMaxClassFields]) {
+    fields[0] = &m_Type;
+    fields[1] = &m_Span;
+    return 2;
 }
 
 void CQelPRecurrenceRuleDaily::CorrectStart() {

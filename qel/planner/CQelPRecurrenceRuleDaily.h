@@ -12,8 +12,6 @@ public:
 
     CQelPRecurrenceRuleDaily();
 
-    void GetProperties(CQelPAppointmentPropertyList& props) const override;
-    void SetProperties(const CQelPAppointmentPropertyList& props) override;
     void CorrectStart() override;
     COleDateTime GetNextEventDay(const COleDateTime& day) const override;
 
@@ -24,7 +22,7 @@ public:
 
 protected:
     int GetClassID() const override { return QelRuleIdDaily; }
-    void SerializeClassFields(CArchive& ar) override;
+    int GetClassFields(int* fields[kMaxClassFields]) override;
 
 private:
     // Whether the occurrence `result` lies beyond the count limit.

@@ -57,24 +57,14 @@ int CQelPRecurrenceRuleMonthly::GetDay(int month, int year) const {
     return m_Type == DayNumber ? m_Day : QelRuleDayByPosition(m_Position, m_Kind, month, year);
 }
 
-void CQelPRecurrenceRuleMonthly::SerializeClassFields(CArchive& ar) {
-    if (ar.IsStoring())
-        ar << m_Type << m_Day << m_Span << m_Position << m_Kind << m_SpanByPosition;
-    else
-        ar >> m_Type >> m_Day >> m_Span >> m_Position >> m_Kind >> m_SpanByPosition;
-}
-
-void CQelPRecurrenceRuleMonthly::GetProperties(CQelPAppointmentPropertyList& props) const {
-    CQelPRecurrenceBaseRule::GetProperties(props);
-    const int fields[] = {m_Type, m_Day, m_Span, m_Position, m_Kind, m_SpanByPosition};
-    for (int i = 0; i < 6; i++) props.Add(QelRulePropClassField1 + i, new CQelPAppointmentProperty(fields[i]));
-}
-
-void CQelPRecurrenceRuleMonthly::SetProperties(const CQelPAppointmentPropertyList& props) {
-    if (props.IsEmpty()) return;
-    CQelPRecurrenceBaseRule::SetProperties(props);
-    int* fields[] = {&m_Type, &m_Day, &m_Span, &m_Position, &m_Kind, &m_SpanByPosition};
-    for (int i = 0; i < 6; i++) QelReadRuleInt(props, QelRulePropClassField1 + i, *fields[i]);
+int CQelPRecurrenceRuleMonthly::GetClassFields(int* fields[kMaxClassFields]) {
+    fields[0] = &m_Type;
+    fields[1] = &m_Day;
+    fields[2] = &m_Span;
+    fields[3] = &m_Position;
+    fields[4] = &m_Kind;
+    fields[5] = &m_SpanByPosition;
+    return 6;
 }
 
 void CQelPRecurrenceRuleMonthly::CorrectStart() {

@@ -31,8 +31,6 @@ public:
 
     CQelPRecurrenceRuleMonthly();
 
-    void GetProperties(CQelPAppointmentPropertyList& props) const override;
-    void SetProperties(const CQelPAppointmentPropertyList& props) override;
     void CorrectStart() override;
     COleDateTime GetNextEventDay(const COleDateTime& day) const override;
 
@@ -54,7 +52,7 @@ public:
 
 protected:
     int GetClassID() const override { return QelRuleIdMonthly; }
-    void SerializeClassFields(CArchive& ar) override;
+    int GetClassFields(int* fields[kMaxClassFields]) override;
 
 private:
     // The month span of the rule's type.

@@ -50,29 +50,30 @@ void CQelPRecurrenceRuleWeekly::SetDays(DWORD mask) {
     }
 }
 
-void CQelPRecurrenceRuleWeekly::SerializeClassFields(CArchive& ar) {
-    if (ar.IsStoring()) {
-        ar << m_Span << m_Days;
-        return;
-    }
-    DWORD mask = 0;
-    ar >> m_Span >> mask;
-    SetDays(mask);
+static_assert(sizeof(DWORD) == sizeof(int), "the day mask is archived as a 32-bit field");
+
+int CQelPRecurrenceRuleWeekly::GetClassFields(int* fields[kMaxClassFields]) {
+    fields[0] = &m_Span;
+    fields[1] = reinterpret_cast<int*>(&m_Days);
+    return 2;
 }
 
-void CQelPRecurrenceRuleWeekly::GetProperties(CQelPAppointmentPropertyList& props) const {
-    CQelPRecurrenceBaseRule::GetProperties(props);
-    props.Add(QelRulePropClassField1, new CQelPAppointmentProperty(m_Span));
-    props.Add(QelRulePropClassField2, new CQelPAppointmentProperty(static_cast<int>(m_Days)));
+void CQelPRecurrenceRuleWeekly::ApplyReadDays(DWORD previous) {
+    const DWORD read = m_Days;
+    m_Days = previous;
+    SetDays(read);
+}
+
+void CQelPRecurrenceRuleWeekly::SerializeClassFields(CArchive& ar) {
+    const DWORD previous = m_Days;
+    CQelPRecurrenceBaseRule::SerializeClassFields(ar);
+    if (ar.IsLoading()) ApplyReadDays(previous);
 }
 
 void CQelPRecurrenceRuleWeekly::SetProperties(const CQelPAppointmentPropertyList& props) {
-    if (props.IsEmpty()) return;
+    const DWORD previous = m_Days;
     CQelPRecurrenceBaseRule::SetProperties(props);
-    QelReadRuleInt(props, QelRulePropClassField1, m_Span);
-    int mask = static_cast<int>(m_Days);
-    QelReadRuleInt(props, QelRulePropClassField2, mask);
-    SetDays(static_cast<DWORD>(mask));
+    ApplyReadDays(previous);
 }
 
 void CQelPRecurrenceRuleWeekly::CorrectStart() {

@@ -11,7 +11,6 @@ class CQelPRecurrenceRuleWeekly : public CQelPRecurrenceBaseRule {
 public:
     CQelPRecurrenceRuleWeekly();
 
-    void GetProperties(CQelPAppointmentPropertyList& props) const override;
     void SetProperties(const CQelPAppointmentPropertyList& props) override;
     void CorrectStart() override;
     COleDateTime GetNextEventDay(const COleDateTime& day) const override;
@@ -34,9 +33,13 @@ public:
 
 protected:
     int GetClassID() const override { return QelRuleIdWeekly; }
+    int GetClassFields(int* fields[kMaxClassFields]) override;
     void SerializeClassFields(CArchive& ar) override;
 
 private:
+    // The mask just read into the day mask goes through SetDays, so that a
+    // mask of 0 keeps `previous` and the first, last and count follow it.
+    void ApplyReadDays(DWORD previous);
     // Days from the Monday of the start's week to the end of the count limit.
     int GetLimitSpanInDays() const;
 

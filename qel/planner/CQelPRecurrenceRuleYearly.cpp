@@ -18,24 +18,14 @@ COleDateTime CQelPRecurrenceRuleYearly::GetDayOfYear(int year) const {
     return QelRuleClippedDay(GetDay(year), GetRuleMonth(), year);
 }
 
-void CQelPRecurrenceRuleYearly::SerializeClassFields(CArchive& ar) {
-    if (ar.IsStoring())
-        ar << m_Type << m_Month << m_Day << m_Position << m_Kind << m_MonthByPosition;
-    else
-        ar >> m_Type >> m_Month >> m_Day >> m_Position >> m_Kind >> m_MonthByPosition;
-}
-
-void CQelPRecurrenceRuleYearly::GetProperties(CQelPAppointmentPropertyList& props) const {
-    CQelPRecurrenceBaseRule::GetProperties(props);
-    const int fields[] = {m_Type, m_Month, m_Day, m_Position, m_Kind, m_MonthByPosition};
-    for (int i = 0; i < 6; i++) props.Add(QelRulePropClassField1 + i, new CQelPAppointmentProperty(fields[i]));
-}
-
-void CQelPRecurrenceRuleYearly::SetProperties(const CQelPAppointmentPropertyList& props) {
-    if (props.IsEmpty()) return;
-    CQelPRecurrenceBaseRule::SetProperties(props);
-    int* fields[] = {&m_Type, &m_Month, &m_Day, &m_Position, &m_Kind, &m_MonthByPosition};
-    for (int i = 0; i < 6; i++) QelReadRuleInt(props, QelRulePropClassField1 + i, *fields[i]);
+int CQelPRecurrenceRuleYearly::GetClassFields(int* fields[kMaxClassFields]) {
+    fields[0] = &m_Type;
+    fields[1] = &m_Month;
+    fields[2] = &m_Day;
+    fields[3] = &m_Position;
+    fields[4] = &m_Kind;
+    fields[5] = &m_MonthByPosition;
+    return 6;
 }
 
 void CQelPRecurrenceRuleYearly::CorrectStart() {

@@ -14,8 +14,6 @@ public:
 
     CQelPRecurrenceRuleYearly();
 
-    void GetProperties(CQelPAppointmentPropertyList& props) const override;
-    void SetProperties(const CQelPAppointmentPropertyList& props) override;
     void CorrectStart() override;
     COleDateTime GetNextEventDay(const COleDateTime& day) const override;
 
@@ -39,7 +37,7 @@ public:
 
 protected:
     int GetClassID() const override { return QelRuleIdYearly; }
-    void SerializeClassFields(CArchive& ar) override;
+    int GetClassFields(int* fields[kMaxClassFields]) override;
 
 private:
     // The rule's day of `year` at 00:00, clipped to its month.

@@ -2,7 +2,9 @@
 #pragma once
 #include <afxdisp.h>
 
+#include <cstdio>
 #include <gtest/gtest.h>
+#include <string>
 
 // A wall-clock date and time.
 inline COleDateTime At(int year, int month, int day, int hour = 0, int minute = 0, int second = 0) {

@@ -2,6 +2,7 @@
 // start correction, property exchange, archive and the rule registrator.
 #include <afxdisp.h>
 
+#include <cstring>
 #include <gtest/gtest.h>
 #include <vector>
 
