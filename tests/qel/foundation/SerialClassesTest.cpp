@@ -4,13 +4,24 @@
 #include <afx.h>
 #include <afxwin.h>
 
+#include <algorithm>
 #include <cstring>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "ArchiveBytes.h"
+#include "CQelPAppointment.h"
+#include "CQelPAppointmentProperty.h"
+#include "CQelPAppointmentPropertyImages.h"
+#include "CQelPAppointmentPropertyList.h"
 #include "CQelPMiniFrameWnd.h"
+#include "CQelPRecurrence.h"
+#include "CQelPRecurrenceRuleDaily.h"
+#include "CQelPRecurrenceRuleMonthly.h"
+#include "CQelPRecurrenceRuleWeekly.h"
+#include "CQelPRecurrenceRuleYearly.h"
 #include "CQelPTabbedControlBar.h"
 #include "CQelPUserTool.h"
 
@@ -108,6 +119,34 @@ TEST(SerialClasses, ClassesFoundByNameCarryTheirSchemas) {
     // The classes that this build already has must be among those found.
     for (const char* name : {"CQelPMouseManager", "CQelPUserTool", "CQelPTabbedControlBar", "CQelPMiniFrameWnd"}) {
         EXPECT_NE(nullptr, CRuntimeClass::FromName(name)) << name;
+    }
+}
+
+// The planner's serial classes: named here, so that this program links them,
+// and each found by name with the schema of the table.
+TEST(SerialClasses, PlannerClassesAreFoundWithTheirSchemas) {
+    const CRuntimeClass* const planner[] = {
+        RUNTIME_CLASS(CQelPAppointment),
+        RUNTIME_CLASS(CQelPAppointmentBaseProperty),
+        RUNTIME_CLASS(CQelPAppointmentProperty),
+        RUNTIME_CLASS(CQelPAppointmentPropertyImages),
+        RUNTIME_CLASS(CQelPAppointmentPropertyList),
+        RUNTIME_CLASS(CQelPRecurrence),
+        RUNTIME_CLASS(CQelPRecurrenceBaseRule),
+        RUNTIME_CLASS(CQelPRecurrenceRuleDaily),
+        RUNTIME_CLASS(CQelPRecurrenceRuleMonthly),
+        RUNTIME_CLASS(CQelPRecurrenceRuleWeekly),
+        RUNTIME_CLASS(CQelPRecurrenceRuleYearly),
+    };
+    for (const CRuntimeClass* pLinked : planner) {
+        const char* name = pLinked->m_lpszClassName;
+        const auto* entry = std::find_if(std::begin(kSerialClasses), std::end(kSerialClasses),
+                                         [&](const auto& c) { return strcmp(c.name, name) == 0; });
+        ASSERT_NE(std::end(kSerialClasses), entry) << name;
+        CRuntimeClass* pClass = CRuntimeClass::FromName(name);
+        ASSERT_NE(nullptr, pClass) << name;
+        EXPECT_EQ(entry->schema, pClass->m_wSchema) << name;
+        EXPECT_NE(nullptr, pClass->m_pfnCreateObject) << name;
     }
 }
 

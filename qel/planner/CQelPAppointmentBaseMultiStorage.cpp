@@ -1,0 +1,3 @@
+#include "CQelPAppointmentBaseMultiStorage.h"
+
+IMPLEMENT_DYNAMIC(CQelPAppointmentBaseMultiStorage, CQelPAppointmentBaseStorage)

@@ -1,0 +1,3 @@
+#include "CQelPAppointmentBaseStorage.h"
+
+IMPLEMENT_DYNAMIC(CQelPAppointmentBaseStorage, CObject)

@@ -1,0 +1,5 @@
+#include "CQelPPlannerPrint.h"
+
+IMPLEMENT_DYNAMIC(CQelPPlannerPrint, CObject)
+
+void CQelPPlannerPrint::OnDrawAppointment(CDC*, CQelPAppointment*, CQelPAppointmentDrawStruct*) {}

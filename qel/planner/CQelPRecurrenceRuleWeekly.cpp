@@ -1,0 +1,116 @@
+#include "CQelPAppointmentProperty.h"
+#include "CQelPAppointmentPropertyList.h"
+#include "CQelPRecurrenceRuleWeekly.h"
+#include "QelPlannerDates.h"
+
+IMPLEMENT_SERIAL(CQelPRecurrenceRuleWeekly, CQelPRecurrenceBaseRule, VERSIONABLE_SCHEMA | 2)
+
+namespace {
+const DWORD kWeeklySunday = 64;  // the highest day bit
+
+// The week number (Monday 1 .. Sunday 7) of a mask bit.
+int WeekNumberOfDayBit(DWORD bit) { return QelWeekNumberOfCalendarDay(CQelPRecurrenceRuleWeekly::GetDayOfWeek(bit)); }
+}  // namespace
+
+CQelPRecurrenceRuleWeekly::CQelPRecurrenceRuleWeekly()
+    : m_Span(1), m_Days(1), m_FirstDay(1), m_LastDay(1), m_DaysCount(1) {
+    SetID(QelRuleIdWeekly);
+}
+
+DWORD CQelPRecurrenceRuleWeekly::GetDayMask(int calendarDay) {
+    if (calendarDay < 1 || calendarDay > 7) return 1;
+    return calendarDay == 1 ? kWeeklySunday : 1u << (calendarDay - 2);
+}
+
+int CQelPRecurrenceRuleWeekly::GetDayOfWeek(DWORD bit) {
+    for (int calendarDay = 1; calendarDay <= 7; calendarDay++)
+        if (GetDayMask(calendarDay) == bit) return calendarDay;
+    return 0;
+}
+
+DWORD CQelPRecurrenceRuleWeekly::GetNextDay(DWORD bit) const {
+    for (DWORD next = bit << 1; next != 0 && next <= kWeeklySunday; next <<= 1)
+        if (m_Days & next) return next;
+    return 1;
+}
+
+void CQelPRecurrenceRuleWeekly::SetDays(DWORD mask) {
+    if (mask == 0 || mask == m_Days) return;
+    m_Days = mask;
+    m_FirstDay = 1;
+    m_LastDay = 1;
+    m_DaysCount = 0;
+    BOOL first = TRUE;
+    for (DWORD bit = 1; bit <= kWeeklySunday; bit <<= 1) {
+        if (!(mask & bit)) continue;
+        if (first) m_FirstDay = bit;
+        first = FALSE;
+        m_LastDay = bit;
+        m_DaysCount++;
+    }
+}
+
+static_assert(sizeof(DWORD) == sizeof(int), "the day mask is archived as a 32-bit field");
+
+int CQelPRecurrenceRuleWeekly::GetClassFields(int* fields[kMaxClassFields]) {
+    fields[0] = &m_Span;
+    fields[1] = reinterpret_cast<int*>(&m_Days);
+    return 2;
+}
+
+void CQelPRecurrenceRuleWeekly::ApplyReadDays(DWORD previous) {
+    const DWORD read = m_Days;
+    m_Days = previous;
+    SetDays(read);
+}
+
+void CQelPRecurrenceRuleWeekly::SerializeClassFields(CArchive& ar) {
+    const DWORD previous = m_Days;
+    CQelPRecurrenceBaseRule::SerializeClassFields(ar);
+    if (ar.IsLoading()) ApplyReadDays(previous);
+}
+
+void CQelPRecurrenceRuleWeekly::SetProperties(const CQelPAppointmentPropertyList& props) {
+    const DWORD previous = m_Days;
+    CQelPRecurrenceBaseRule::SetProperties(props);
+    ApplyReadDays(previous);
+}
+
+void CQelPRecurrenceRuleWeekly::CorrectStart() {
+    const COleDateTime& start = GetDateStart();
+    const int startWeekNumber = QelWeekNumber(start);
+    const int firstWeekNumber = WeekNumberOfDayBit(m_FirstDay);
+    if (startWeekNumber == firstWeekNumber) return;
+    SetDateStart(QelAddDays(start, ((firstWeekNumber - startWeekNumber) % 7 + 7) % 7));
+}
+
+int CQelPRecurrenceRuleWeekly::GetLimitSpanInDays() const {
+    const DWORD count = static_cast<DWORD>(GetLimitCount());
+    const DWORD whole = m_DaysCount == 0 ? 0 : count / m_DaysCount;
+    const DWORD rest = m_DaysCount == 0 ? 0 : count % m_DaysCount;
+    int days = static_cast<int>(whole) * m_Span * 7;
+    if (rest == 0) return days;
+    DWORD seen = 0;
+    for (int position = 0; position < 7; position++) {
+        if (!(m_Days & (1u << position))) continue;
+        if (++seen == rest) return days + position + 1;
+    }
+    return days;
+}
+
+COleDateTime CQelPRecurrenceRuleWeekly::GetNextEventDay(const COleDateTime& day) const {
+    if (day < GetDateStart() || m_Span < 1) return COleDateTime();
+    const int weekNumber = QelWeekNumber(day);
+    COleDateTime result;
+    if (weekNumber == WeekNumberOfDayBit(m_LastDay)) {
+        result = QelAddDays(QelMondayOnOrBefore(day), m_Span * 7 + WeekNumberOfDayBit(m_FirstDay) - 1);
+    } else {
+        const int nextWeekNumber = WeekNumberOfDayBit(GetNextDay(GetDayMask(day.GetDayOfWeek())));
+        result = QelAddDays(day, ((nextWeekNumber - weekNumber) % 7 + 7) % 7);
+    }
+    if (GetLimitType() == QelRuleLimitCount &&
+        QelDayCount(QelMondayOnOrBefore(GetDateStart()), result) >= GetLimitSpanInDays())
+        return COleDateTime();
+    if (IsPastLimitDate(result)) return COleDateTime();
+    return result;
+}

@@ -1,0 +1,373 @@
+// Recurrence rules: the days they produce from a start date, their limits,
+// start correction, property exchange, archive and the rule registrator.
+#include <afxdisp.h>
+
+#include <cstring>
+#include <gtest/gtest.h>
+#include <vector>
+
+#include "ArchiveBytes.h"
+#include "CQelPAppointmentPropertyList.h"
+#include "CQelPRecurrenceRuleDaily.h"
+#include "CQelPRecurrenceRuleMonthly.h"
+#include "CQelPRecurrenceRuleRegistrator.h"
+#include "CQelPRecurrenceRuleWeekly.h"
+#include "CQelPRecurrenceRuleYearly.h"
+#include "PlannerTestDates.h"
+
+namespace {
+
+// The first `count` days of a rule from its start (fewer when it ends).
+std::vector<std::string> RuleDays(const CQelPRecurrenceBaseRule& rule, int count) {
+    std::vector<std::string> days;
+    COleDateTime day = rule.GetDateStart();
+    while ((int)days.size() < count && day.GetStatus() == COleDateTime::valid && day.m_dt != 0.0) {
+        days.push_back(DateText(day));
+        day = rule.GetNextEventDay(day);
+    }
+    return days;
+}
+
+std::string Day(int year, int month, int day) { return DateText(At(year, month, day)); }
+
+TEST(RecurrenceRuleDaily, WeekdayRuleSkipsTheWeekend) {
+    CQelPRecurrenceRuleDaily rule;
+    rule.SetType(CQelPRecurrenceRuleDaily::EveryWeekday);
+    rule.SetDateStart(At(2024, 3, 1));                                           // a Friday
+    EXPECT_EQ(Day(2024, 3, 4), DateText(rule.GetNextEventDay(At(2024, 3, 1))));  // Friday: Monday
+    EXPECT_EQ(Day(2024, 3, 4), DateText(rule.GetNextEventDay(At(2024, 3, 2))));  // Saturday: Monday
+    EXPECT_EQ(Day(2024, 3, 5), DateText(rule.GetNextEventDay(At(2024, 3, 4))));
+}
+
+TEST(RecurrenceRuleDaily, WeekdayCountOfFiveFromAMondayEndsAfterFriday) {
+    CQelPRecurrenceRuleDaily rule;
+    rule.SetType(CQelPRecurrenceRuleDaily::EveryWeekday);
+    rule.SetLimitType(QelRuleLimitCount);
+    rule.SetLimitCount(5);
+    rule.SetDateStart(At(2024, 3, 4));  // a Monday
+    EXPECT_EQ(
+        (std::vector<std::string>{Day(2024, 3, 4), Day(2024, 3, 5), Day(2024, 3, 6), Day(2024, 3, 7), Day(2024, 3, 8)}),
+        RuleDays(rule, 10));
+}
+
+TEST(RecurrenceRuleDaily, WeekdayStartOnTheWeekendMovesToMonday) {
+    for (int day : {2, 3}) {  // Saturday, Sunday
+        CQelPRecurrenceRuleDaily rule;
+        rule.SetType(CQelPRecurrenceRuleDaily::EveryWeekday);
+        rule.SetDateStart(At(2024, 3, day));
+        rule.CorrectStart();
+        EXPECT_EQ(Day(2024, 3, 4), DateText(rule.GetDateStart())) << day;
+    }
+}
+
+TEST(RecurrenceRuleDaily, EveryNDaysWithCountAndDateLimits) {
+    CQelPRecurrenceRuleDaily rule;
+    rule.SetSpan(3);
+    rule.SetDateStart(At(2024, 2, 26));
+    EXPECT_EQ((std::vector<std::string>{Day(2024, 2, 26), Day(2024, 2, 29), Day(2024, 3, 3)}), RuleDays(rule, 3));
+    rule.SetLimitType(QelRuleLimitCount);
+    rule.SetLimitCount(2);
+    EXPECT_EQ((std::vector<std::string>{Day(2024, 2, 26), Day(2024, 2, 29)}), RuleDays(rule, 10));
+    rule.SetLimitType(QelRuleLimitDate);
+    rule.SetLimitDate(At(2024, 3, 3));
+    EXPECT_EQ(3u, RuleDays(rule, 10).size());
+}
+
+// A span below 1 cannot make a series loop: it ends after its first day.
+TEST(RecurrenceRule, ASpanBelowOneEndsTheSeriesAfterItsFirstDay) {
+    CQelPRecurrenceRuleDaily daily;
+    daily.SetSpan(0);
+    daily.SetDateStart(At(2024, 1, 1));
+    CQelPRecurrenceRuleWeekly weekly;
+    weekly.SetSpan(-1);
+    weekly.SetDateStart(At(2024, 1, 1));
+    CQelPRecurrenceRuleMonthly monthly;
+    monthly.SetSpan(0);
+    monthly.SetDateStart(At(2024, 1, 1));
+    for (CQelPRecurrenceBaseRule* pRule : std::initializer_list<CQelPRecurrenceBaseRule*>{&daily, &weekly, &monthly}) {
+        EXPECT_EQ((std::vector<std::string>{Day(2024, 1, 1)}), RuleDays(*pRule, 5))
+            << pRule->GetRuntimeClass()->m_lpszClassName;
+        EXPECT_EQ("empty", DateText(pRule->GetSiblingEventDay(At(2024, 6, 1))));
+    }
+    EXPECT_EQ(0, daily.GetSpan());  // kept as given
+}
+
+TEST(RecurrenceRuleWeekly, MondayAndWednesdayEverySecondWeek) {
+    CQelPRecurrenceRuleWeekly rule;
+    rule.SetDays(1 | 4);
+    rule.SetSpan(2);
+    rule.SetDateStart(At(2024, 1, 1));
+    EXPECT_EQ((std::vector<std::string>{Day(2024, 1, 1), Day(2024, 1, 3), Day(2024, 1, 15), Day(2024, 1, 17),
+                                        Day(2024, 1, 29), Day(2024, 1, 31)}),
+              RuleDays(rule, 6));
+    rule.SetLimitType(QelRuleLimitCount);
+    rule.SetLimitCount(3);
+    EXPECT_EQ((std::vector<std::string>{Day(2024, 1, 1), Day(2024, 1, 3), Day(2024, 1, 15)}), RuleDays(rule, 6));
+}
+
+TEST(RecurrenceRuleWeekly, MaskHelpers) {
+    CQelPRecurrenceRuleWeekly rule;
+    rule.SetDays(2 | 16 | 64);  // Tuesday, Friday, Sunday
+    EXPECT_EQ(2u, rule.GetFirstDay());
+    EXPECT_EQ(64u, rule.GetLastDay());
+    EXPECT_EQ(3u, rule.GetDaysCount());
+    rule.SetDays(0);
+    EXPECT_EQ(2u | 16u | 64u, rule.GetDays());
+    EXPECT_EQ(16u, rule.GetNextDay(2));
+    EXPECT_EQ(1u, rule.GetNextDay(64));
+    EXPECT_EQ(64u, CQelPRecurrenceRuleWeekly::GetDayMask(1));
+    EXPECT_EQ(1u, CQelPRecurrenceRuleWeekly::GetDayMask(2));
+    EXPECT_EQ(1u, CQelPRecurrenceRuleWeekly::GetDayMask(9));
+    EXPECT_EQ(1, CQelPRecurrenceRuleWeekly::GetDayOfWeek(64));
+    EXPECT_EQ(7, CQelPRecurrenceRuleWeekly::GetDayOfWeek(32));
+    EXPECT_EQ(0, CQelPRecurrenceRuleWeekly::GetDayOfWeek(3));
+}
+
+TEST(RecurrenceRuleWeekly, CorrectStartMovesToTheFirstDayOfTheMask) {
+    CQelPRecurrenceRuleWeekly rule;
+    rule.SetDays(1 | 16);               // Monday, Friday
+    rule.SetDateStart(At(2024, 1, 3));  // Wednesday
+    rule.CorrectStart();
+    EXPECT_EQ(Day(2024, 1, 8), DateText(rule.GetDateStart()));  // the Monday, though Friday comes sooner
+}
+
+// Start, rule, and the days that follow.
+TEST(RecurrenceRuleMonthly, DaysOfTheMonth) {
+    const struct {
+        const char* what;
+        COleDateTime start;
+        int type, day, position, kind;
+        std::vector<std::string> days;
+    } cases[] = {
+        {"day 31 from 31 Jan 2024",
+         At(2024, 1, 31),
+         0,
+         31,
+         0,
+         0,
+         {Day(2024, 1, 31), Day(2024, 2, 29), Day(2024, 3, 31), Day(2024, 4, 30)}},
+        {"day 31 from 31 Jan 2023",
+         At(2023, 1, 31),
+         0,
+         31,
+         0,
+         0,
+         {Day(2023, 1, 31), Day(2023, 2, 28), Day(2023, 3, 31)}},
+        {"last weekday from March 2024",
+         At(2024, 3, 1),
+         1,
+         0,
+         QelRuleLast,
+         QelRuleKindWeekday,
+         {Day(2024, 3, 29), Day(2024, 4, 30), Day(2024, 5, 31), Day(2024, 6, 28)}},
+        {"second weekend day from September 2024",
+         At(2024, 9, 1),
+         1,
+         0,
+         QelRuleSecond,
+         QelRuleKindWeekendDay,
+         {Day(2024, 9, 7), Day(2024, 10, 6)}},
+        {"first Monday from October 2024",
+         At(2024, 10, 1),
+         1,
+         0,
+         QelRuleFirst,
+         QelRuleKindMonday,
+         {Day(2024, 10, 7), Day(2024, 11, 4)}},
+        {"last Monday from May 2024",
+         At(2024, 5, 1),
+         1,
+         0,
+         QelRuleLast,
+         QelRuleKindMonday,
+         {Day(2024, 5, 27), Day(2024, 6, 24)}},
+        {"last day from February 2023",
+         At(2023, 2, 1),
+         1,
+         0,
+         QelRuleLast,
+         QelRuleKindDay,
+         {Day(2023, 2, 28), Day(2023, 3, 31)}},
+    };
+    for (const auto& c : cases) {
+        CQelPRecurrenceRuleMonthly rule;
+        rule.SetType(c.type);
+        rule.SetDay(c.day);
+        rule.SetDayTypePosition(c.position);
+        rule.SetDayType(c.kind);
+        rule.SetDateStart(c.start);
+        rule.CorrectStart();
+        EXPECT_EQ(c.days, RuleDays(rule, (int)c.days.size())) << c.what;
+    }
+}
+
+TEST(RecurrenceRuleMonthly, BothTypesHonourTheCountLimit) {
+    for (int type : {0, 1}) {
+        CQelPRecurrenceRuleMonthly rule;
+        rule.SetType(type);
+        rule.SetDay(15);
+        rule.SetDayTypePosition(QelRuleFirst);
+        rule.SetDayType(QelRuleKindMonday);
+        rule.SetSpan(2);
+        rule.SetSpanByPosition(2);
+        rule.SetLimitType(QelRuleLimitCount);
+        rule.SetLimitCount(3);
+        rule.SetDateStart(At(2024, 1, 1));
+        rule.CorrectStart();
+        EXPECT_EQ(3u, RuleDays(rule, 10).size()) << "type " << type;
+    }
+}
+
+TEST(RecurrenceRuleYearly, DaysOfTheYear) {
+    CQelPRecurrenceRuleYearly leap;
+    leap.SetMonth(2);
+    leap.SetDay(29);
+    leap.SetDateStart(At(2024, 2, 29));
+    EXPECT_EQ((std::vector<std::string>{Day(2024, 2, 29), Day(2025, 2, 28), Day(2026, 2, 28), Day(2027, 2, 28),
+                                        Day(2028, 2, 29)}),
+              RuleDays(leap, 5));
+
+    CQelPRecurrenceRuleYearly lastMonday;
+    lastMonday.SetType(CQelPRecurrenceRuleYearly::DayByPosition);
+    lastMonday.SetMonthByPosition(5);
+    lastMonday.SetDayTypePosition(QelRuleLast);
+    lastMonday.SetDayType(QelRuleKindMonday);
+    lastMonday.SetDateStart(At(2024, 1, 10));
+    lastMonday.CorrectStart();
+    EXPECT_EQ((std::vector<std::string>{Day(2024, 5, 27), Day(2025, 5, 26)}), RuleDays(lastMonday, 2));
+
+    lastMonday.SetLimitType(QelRuleLimitCount);
+    lastMonday.SetLimitCount(2);
+    EXPECT_EQ(2u, RuleDays(lastMonday, 10).size());
+}
+
+TEST(RecurrenceRuleYearly, CorrectStartTakesNextYearWhenThisYearsDayHasPassed) {
+    CQelPRecurrenceRuleYearly rule;
+    rule.SetMonth(3);
+    rule.SetDay(10);
+    rule.SetDateStart(At(2024, 6, 1));
+    rule.CorrectStart();
+    EXPECT_EQ(Day(2025, 3, 10), DateText(rule.GetDateStart()));
+}
+
+TEST(RecurrenceRule, SiblingEventDay) {
+    CQelPRecurrenceRuleWeekly rule;
+    rule.SetDays(1 | 4);
+    rule.SetSpan(2);
+    rule.SetDateStart(At(2024, 1, 1));
+    EXPECT_EQ("empty", DateText(rule.GetSiblingEventDay(At(2023, 12, 31))));
+    EXPECT_EQ(Day(2024, 1, 1), DateText(rule.GetSiblingEventDay(At(2024, 1, 1))));
+    EXPECT_EQ(Day(2024, 1, 15), DateText(rule.GetSiblingEventDay(At(2024, 1, 4))));
+    EXPECT_EQ("empty", DateText(rule.GetNextEventDay(At(2023, 12, 25))));
+}
+
+TEST(RecurrenceRule, SetDateStartDropsTheTime) {
+    CQelPRecurrenceRuleDaily rule;
+    rule.SetDateStart(At(2024, 3, 1, 9, 30));
+    EXPECT_EQ(Day(2024, 3, 1), DateText(rule.GetDateStart()));
+}
+
+TEST(RecurrenceRule, EachClassCarriesItsId) {
+    EXPECT_EQ(0, CQelPRecurrenceBaseRule().GetID());
+    EXPECT_EQ(1, CQelPRecurrenceRuleDaily().GetID());
+    EXPECT_EQ(2, CQelPRecurrenceRuleWeekly().GetID());
+    EXPECT_EQ(3, CQelPRecurrenceRuleMonthly().GetID());
+    EXPECT_EQ(4, CQelPRecurrenceRuleYearly().GetID());
+}
+
+// Base fields, rule id, then the class's fields, all 32-bit little-endian; a
+// date is its status then its real.
+TEST(RecurrenceRule, ArchiveOfAWeeklyRule) {
+    CQelPRecurrenceRuleWeekly rule;
+    rule.SetDays(1 | 4);
+    rule.SetSpan(2);
+    rule.SetDateStart(At(2024, 1, 1));
+    std::vector<BYTE> bytes = StoreBytes([&](CArchive& ar) { rule.Serialize(ar); });
+    ASSERT_EQ(3u * 12 + 4 + 12 + 4 + 4 + 2 * 4, bytes.size());
+    const double start = At(2024, 1, 1).m_dt;
+    EXPECT_EQ(0, memcmp(bytes.data() + 4, &start, 8));
+    // limit type 0, limit date (valid 0.0), limit count 10, id 2, span 2, mask 5
+    const std::vector<BYTE> tail(bytes.begin() + 36, bytes.end());
+    EXPECT_EQ(Bytes({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 10, 0, 0, 0, 2, 0, 0, 0, 2, 0, 0, 0, 5, 0, 0, 0}),
+              tail);
+}
+
+TEST(RecurrenceRule, ARuleEqualsItsReloadedCopy) {
+    CQelPRecurrenceRuleMonthly rule;
+    rule.SetType(1);
+    rule.SetDayTypePosition(QelRuleLast);
+    rule.SetDayType(QelRuleKindWeekday);
+    rule.SetDateStart(At(2024, 3, 29));
+    rule.SetTimeStart(COleDateTimeSpan(0, 9, 0, 0));
+    rule.SetTimeFinish(COleDateTimeSpan(0, 10, 0, 0));
+    std::vector<BYTE> bytes = StoreBytes([&](CArchive& ar) { ar.WriteObject(&rule); });
+    CObject* pLoaded = NULL;
+    LoadBytes(bytes, [&](CArchive& ar) { pLoaded = ar.ReadObject(RUNTIME_CLASS(CQelPRecurrenceBaseRule)); });
+    ASSERT_NE(nullptr, pLoaded);
+    CQelPRecurrenceRuleMonthly* pBack = DYNAMIC_DOWNCAST(CQelPRecurrenceRuleMonthly, pLoaded);
+    ASSERT_NE(nullptr, pBack);
+    EXPECT_EQ(3, pBack->GetID());
+    EXPECT_TRUE(pBack->IsEqual(rule));
+    EXPECT_EQ(QelRuleLast, pBack->GetDayTypePosition());
+    EXPECT_EQ(COleDateTimeSpan(0, 10, 0, 0), pBack->GetTimeFinish());
+    pBack->SetDayType(QelRuleKindWeekendDay);
+    EXPECT_FALSE(pBack->IsEqual(rule));
+    delete pLoaded;
+}
+
+// Only an archive that reports schema 2 or above carries the rule id; a rule
+// read from an older one takes its class's id.
+TEST(RecurrenceRule, OlderSchemasCarryNoId) {
+    CQelPRecurrenceRuleDaily rule;
+    rule.SetSpan(4);
+    std::vector<BYTE> bytes = StoreBytes([&](CArchive& ar) { ar.WriteObject(&rule); });
+    // The class tag holds the schema after 0xFFFF; write 1 and drop the id.
+    ASSERT_EQ(2, bytes[2]);
+    bytes[2] = 1;
+    const size_t header = 6 + strlen("CQelPRecurrenceRuleDaily");
+    const size_t idAt = header + 12 * 3 + 4 + 12 + 4;
+    bytes.erase(bytes.begin() + idAt, bytes.begin() + idAt + 4);
+    CObject* pLoaded = NULL;
+    LoadBytes(bytes, [&](CArchive& ar) { pLoaded = ar.ReadObject(RUNTIME_CLASS(CQelPRecurrenceBaseRule)); });
+    CQelPRecurrenceRuleDaily* pBack = DYNAMIC_DOWNCAST(CQelPRecurrenceRuleDaily, pLoaded);
+    ASSERT_NE(nullptr, pBack);
+    EXPECT_EQ(4, pBack->GetSpan());
+    EXPECT_EQ(1, pBack->GetID());
+    delete pLoaded;
+}
+
+TEST(RecurrenceRule, CloneAndPropertiesCarryEveryField) {
+    CQelPRecurrenceRuleYearly rule;
+    rule.SetType(1);
+    rule.SetMonthByPosition(9);
+    rule.SetDayTypePosition(QelRuleThird);
+    rule.SetDayType(QelRuleKindMonday + 4);
+    rule.SetLimitType(QelRuleLimitDate);
+    rule.SetLimitDate(At(2030, 1, 1));
+    CQelPAppointmentPropertyList props;
+    rule.GetProperties(props);
+    EXPECT_EQ(12, props.GetCount());
+    for (DWORD id = 100; id <= 111; id++) EXPECT_TRUE(props.Has(id)) << id;
+    CQelPRecurrenceBaseRule* pClone = rule.Clone();
+    ASSERT_NE(nullptr, pClone);
+    EXPECT_STREQ("CQelPRecurrenceRuleYearly", pClone->GetRuntimeClass()->m_lpszClassName);
+    EXPECT_TRUE(pClone->IsEqual(rule));
+    EXPECT_EQ(At(2030, 1, 1), pClone->GetLimitDate());
+    delete pClone;
+
+    CQelPRecurrenceRuleDaily daily;
+    daily.GetProperties(props);
+    EXPECT_EQ(8, props.GetCount());
+}
+
+TEST(RecurrenceRuleRegistrator, RegistersRuleClassesOnly) {
+    CQelPRecurrenceRuleRegistrator registrator;
+    EXPECT_EQ(0, registrator.Register(NULL));
+    EXPECT_EQ(0, registrator.Register(RUNTIME_CLASS(CQelPAppointmentPropertyList)));
+    EXPECT_EQ(0, registrator.GetCount());
+    EXPECT_EQ(1, registrator.Register(RUNTIME_CLASS(CQelPRecurrenceRuleDaily)));
+    EXPECT_EQ(2, registrator.Register(RUNTIME_CLASS(CQelPRecurrenceRuleWeekly)));
+    EXPECT_EQ(RUNTIME_CLASS(CQelPRecurrenceRuleWeekly), registrator.GetAt(1));
+}
+
+}  // namespace
