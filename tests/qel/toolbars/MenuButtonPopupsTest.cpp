@@ -622,7 +622,10 @@ TEST(MenuButtonPopupDialog, AnOpenLibraryPopupMenuClosesFirst) {
     PopupButtonFixture f;
     HMENU hMenu = ::CreatePopupMenu();
     ::AppendMenuW(hMenu, MF_STRING, 0x9A30, L"Item");
+    // Tracked, as a menu opened for a window that is no library frame or
+    // dialog must be to be the active one.
     CQelPPopupMenu* menu = new CQelPPopupMenu;
+    menu->SetTrackMode(TRUE);
     ASSERT_TRUE(menu->Create(&f.top, 200, 200, hMenu, FALSE, TRUE));
     const HWND hwndMenu = menu->GetSafeHwnd();
     ASSERT_EQ(menu, CQelPPopupMenu::GetActiveMenu());
