@@ -194,8 +194,8 @@ int main(int argc, char** argv) {
     const struct {
         int nStyle;
         const char* pszName;
-    } styles[] = {{CQelPTabWnd::STYLE_3D, "3D"}, {CQelPTabWnd::STYLE_FLAT, "flat"},
-                  {CQelPTabWnd::STYLE_3D_ONENOTE, "slanted"}};
+    } styles[] = {
+        {CQelPTabWnd::STYLE_3D, "3D"}, {CQelPTabWnd::STYLE_FLAT, "flat"}, {CQelPTabWnd::STYLE_3D_ONENOTE, "slanted"}};
     int nResult = 0;
     for (const auto& s : styles)
         if (!MeasureStyle(host, s.nStyle, s.pszName, passes, menus)) nResult = 1;
