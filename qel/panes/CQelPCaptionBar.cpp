@@ -9,6 +9,7 @@
 #include "CQelPGlobalUtils.h"
 #include "CQelPMemDC.h"
 #include "CQelPMenuImages.h"
+#include "CQelPTooltipManager.h"
 #include "CQelPVisualManager.h"
 #include "QelGlobalData.h"
 #include "QelRegisteredMessages.h"
