@@ -40,6 +40,23 @@ void ZoomLogFontHeight(LOGFONT& lf, double dblZoom) { lf.lfHeight = static_cast<
 // A position clamped to [0, nMax].
 int ClampGridScrollPos(int nPos, int nMax) { return std::max(0, std::min(nPos, std::max(0, nMax))); }
 
+// The position a scroll-bar code asks for, before clamping. The vertical and
+// horizontal codes share their values (SB_LINEUP is SB_LINELEFT, SB_TOP is
+// SB_LEFT, and so on), so one table serves both bars.
+int GridScrollTarget(UINT nSBCode, int nOld, int nLine, int nPage, int nThumbPos, int nTotal) {
+    switch (nSBCode) {
+    case SB_LINEUP: return nOld - nLine;
+    case SB_LINEDOWN: return nOld + nLine;
+    case SB_PAGEUP: return nOld - nPage;
+    case SB_PAGEDOWN: return nOld + nPage;
+    case SB_THUMBPOSITION:
+    case SB_THUMBTRACK: return nThumbPos;
+    case SB_TOP: return 0;
+    case SB_BOTTOM: return nTotal;
+    default: return nOld;
+    }
+}
+
 // The window is one of the popup menu's windows' ancestors or the menu itself.
 BOOL IsGridInsideWindow(HWND hWnd, HWND hAncestor) {
     for (HWND h = hWnd; h != NULL; h = ::GetParent(h))
@@ -429,17 +446,7 @@ void CQelPGridCtrl::ScrollVert(UINT nSBCode, int nThumbPos) {
         nStep = std::max(m_nRowHeight, m_nVertScrollPage / m_nRowHeight * m_nRowHeight);
 
     const int nOld = m_nVertScrollOffset;
-    int nNew = nOld;
-    switch (nSBCode) {
-    case SB_LINEUP: nNew = nOld - m_nRowHeight; break;
-    case SB_LINEDOWN: nNew = nOld + m_nRowHeight; break;
-    case SB_PAGEUP: nNew = nOld - nStep; break;
-    case SB_PAGEDOWN: nNew = nOld + nStep; break;
-    case SB_THUMBPOSITION:
-    case SB_THUMBTRACK: nNew = nThumbPos; break;
-    case SB_TOP: nNew = 0; break;
-    case SB_BOTTOM: nNew = m_nVertScrollTotal; break;
-    }
+    int nNew = GridScrollTarget(nSBCode, nOld, m_nRowHeight, nStep, nThumbPos, m_nVertScrollTotal);
     nNew = ClampGridScrollPos(nNew, m_nVertScrollTotal - nStep + 1);
     nNew = RoundVirtualPos(nNew, m_nVertScrollPage, m_nVertScrollTotal);
     if (nNew == nOld) return;
@@ -462,17 +469,7 @@ void CQelPGridCtrl::ScrollHorz(UINT nSBCode, int nThumbPos) {
 
     const int nLine = std::max(1, m_nBaseHeight);
     const int nOld = m_nHorzScrollOffset;
-    int nNew = nOld;
-    switch (nSBCode) {
-    case SB_LINELEFT: nNew = nOld - nLine; break;
-    case SB_LINERIGHT: nNew = nOld + nLine; break;
-    case SB_PAGELEFT: nNew = nOld - m_nHorzScrollPage; break;
-    case SB_PAGERIGHT: nNew = nOld + m_nHorzScrollPage; break;
-    case SB_THUMBPOSITION:
-    case SB_THUMBTRACK: nNew = nThumbPos; break;
-    case SB_LEFT: nNew = 0; break;
-    case SB_RIGHT: nNew = m_nHorzScrollTotal; break;
-    }
+    int nNew = GridScrollTarget(nSBCode, nOld, nLine, m_nHorzScrollPage, nThumbPos, m_nHorzScrollTotal);
     nNew = ClampGridScrollPos(nNew, m_nHorzScrollTotal - m_nHorzScrollPage + 1);
     if (nNew == nOld) return;
 

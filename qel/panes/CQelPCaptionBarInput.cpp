@@ -230,20 +230,7 @@ LRESULT CQelPCaptionBar::OnUpdateToolTips(WPARAM wParam, LPARAM) {
 }
 
 BOOL CQelPCaptionBar::PreTranslateMessage(MSG* pMsg) {
-    switch (pMsg->message) {
-    case WM_KEYDOWN:
-    case WM_SYSKEYDOWN:
-    case WM_MOUSEMOVE:
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONUP:
-    case WM_RBUTTONDOWN:
-    case WM_RBUTTONUP:
-    case WM_MBUTTONDOWN:
-    case WM_MBUTTONUP:
-        if (m_pToolTip->GetSafeHwnd() != NULL) m_pToolTip->RelayEvent(pMsg);
-        break;
-    default: break;
-    }
+    CQelPTooltipManager::RelayEvent(m_pToolTip, pMsg);
     return CQelPControlBar::PreTranslateMessage(pMsg);
 }
 
