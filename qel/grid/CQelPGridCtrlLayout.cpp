@@ -40,6 +40,15 @@ void ZoomLogFontHeight(LOGFONT& lf, double dblZoom) { lf.lfHeight = static_cast<
 // A position clamped to [0, nMax].
 int ClampGridScrollPos(int nPos, int nMax) { return std::max(0, std::min(nPos, std::max(0, nMax))); }
 
+// Shows a range, page and position on one of the grid's bars; a bar with
+// nothing to scroll stays shown, its arrows disabled.
+void ShowGridScrollRange(CScrollBar& bar, int nTotal, int nPage, int nPos) {
+    SCROLLINFO si = {sizeof(SCROLLINFO), SIF_RANGE | SIF_PAGE | SIF_POS, 0, nTotal, (UINT)std::max(0, nPage), nPos, 0};
+    bar.SetScrollInfo(&si, TRUE);
+    bar.EnableScrollBar(nTotal > 0 ? ESB_ENABLE_BOTH : ESB_DISABLE_BOTH);
+    bar.EnableWindow();
+}
+
 // The position a scroll-bar code asks for, before clamping. The vertical and
 // horizontal codes share their values (SB_LINEUP is SB_LINELEFT, SB_TOP is
 // SB_LEFT, and so on), so one table serves both bars.
@@ -297,32 +306,14 @@ void CQelPGridCtrl::RecalcScrollBars() {
             if (nPos != nOld) OnBeforeVScroll(nPos, nOld);
             m_nVertScrollOffset = nPos;
         }
-        SCROLLINFO si = {sizeof(SCROLLINFO),
-                         SIF_RANGE | SIF_PAGE | SIF_POS,
-                         0,
-                         m_nVertScrollTotal,
-                         (UINT)std::max(0, m_nVertScrollPage),
-                         m_nVertScrollOffset,
-                         0};
-        m_wndScrollVert.SetScrollInfo(&si, TRUE);
-        m_wndScrollVert.EnableScrollBar(m_nVertScrollTotal > 0 ? ESB_ENABLE_BOTH : ESB_DISABLE_BOTH);
-        m_wndScrollVert.EnableWindow();
+        ShowGridScrollRange(m_wndScrollVert, m_nVertScrollTotal, m_nVertScrollPage, m_nVertScrollOffset);
     }
     if (m_wndScrollHorz.GetSafeHwnd() != NULL) {
         if (m_nHorzScrollPage >= m_nHorzScrollTotal || columns.IsAutoSize()) m_nHorzScrollPage = m_nHorzScrollTotal = 0;
         m_nHorzScrollOffset = m_nHorzScrollTotal == 0
                                   ? 0
                                   : ClampGridScrollPos(m_nHorzScrollOffset, m_nHorzScrollTotal - m_nHorzScrollPage + 1);
-        SCROLLINFO si = {sizeof(SCROLLINFO),
-                         SIF_RANGE | SIF_PAGE | SIF_POS,
-                         0,
-                         m_nHorzScrollTotal,
-                         (UINT)std::max(0, m_nHorzScrollPage),
-                         m_nHorzScrollOffset,
-                         0};
-        m_wndScrollHorz.SetScrollInfo(&si, TRUE);
-        m_wndScrollHorz.EnableScrollBar(m_nHorzScrollTotal > 0 ? ESB_ENABLE_BOTH : ESB_DISABLE_BOTH);
-        m_wndScrollHorz.EnableWindow();
+        ShowGridScrollRange(m_wndScrollHorz, m_nHorzScrollTotal, m_nHorzScrollPage, m_nHorzScrollOffset);
     }
 }
 
