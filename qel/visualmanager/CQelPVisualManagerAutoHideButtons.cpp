@@ -163,6 +163,17 @@ const int kStripInset = 3;
 
 }  // namespace
 
+// The older looks' gradient under a button is light whatever the style, and
+// a dark look writes the label in its light theme text: there the button takes
+// the face of the frame edge it lies on, as the panes' captions do.
+void CQelPVisualManagerVS2012::OnFillAutoHideButton(CDC* pDC, CRect rect, CQelPAutoHideButton* pButton) {
+    if (pDC == NULL || !IsFlatNotBlueVS2012() || !IsDarkTheme()) {
+        CQelPVisualManagerVS2010::OnFillAutoHideButton(pDC, rect, pButton);
+        return;
+    }
+    pDC->FillRect(rect, &g_QelGlobalData.brThemeFace);
+}
+
 void CQelPVisualManagerVS2012::OnDrawAutoHideButtonBorder(CDC* pDC, CRect rectBounds, CRect rectBorderSize,
                                                           CQelPAutoHideButton* pButton) {
     if (pDC == NULL || !IsFlatNotBlueVS2012()) {

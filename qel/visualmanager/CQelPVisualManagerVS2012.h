@@ -222,7 +222,9 @@ public:
     virtual int GetAutoHideButtonOutline(CRect rect, DWORD dwAlignment, LPPOINT& pPoints) override;
     // Auto-hide buttons (CQelPVisualManagerAutoHideButtons.cpp): a strip along
     // the frame edge (slot 508) and the accent text for an active button; the
-    // buttons are 8 pixels thicker towards the edge to make room for it.
+    // buttons are 8 pixels thicker towards the edge to make room for it. A dark
+    // look fills a button with its face, under the light theme text.
+    virtual void OnFillAutoHideButton(CDC* pDC, CRect rect, CQelPAutoHideButton* pButton) override;
     virtual void OnDrawAutoHideButtonBorder(CDC* pDC, CRect rectBounds, CRect rectBorderSize,
                                             CQelPAutoHideButton* pButton) override;
     virtual COLORREF GetAutoHideButtonTextColor(CQelPAutoHideButton* pButton) override;

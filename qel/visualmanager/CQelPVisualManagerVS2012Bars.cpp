@@ -217,8 +217,20 @@ void CQelPVisualManagerVS2012::OnDrawBarGripper(CDC* pDC, CRect rectGripper, BOO
 
 void CQelPVisualManagerVS2012::OnDrawSeparator(CDC* pDC, CQelPBaseControlBar* pBar, CRect rect, BOOL bHorizontal) {
     // Every bar draws the XP separator (the ribbon of this library has no
-    // status bar or backstage view with a separator of their own).
+    // status bar or backstage view with a separator of their own). The dark
+    // style's separator colour is the face its toolbars are filled with, which
+    // would run a toolbar's groups together: a bar other than a popup menu
+    // separates them in the shadow colour there.
+    const BOOL bDarkToolbar = pDC != NULL && pBar != NULL && IsFlatVS2012() && m_Style == QelVS2012Dark &&
+                              !pBar->IsKindOf(RUNTIME_CLASS(CQelPPopupMenuBar));
+    if (!bDarkToolbar) {
+        CQelPVisualManagerXP::OnDrawSeparator(pDC, pBar, rect, bHorizontal);
+        return;
+    }
+    const COLORREF clrSaved = clrSeparatorOverride;
+    clrSeparatorOverride = clrSeparator;
     CQelPVisualManagerXP::OnDrawSeparator(pDC, pBar, rect, bHorizontal);
+    clrSeparatorOverride = clrSaved;
 }
 
 // ---------------------------------------------------------------------------

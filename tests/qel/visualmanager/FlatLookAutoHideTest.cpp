@@ -3,6 +3,8 @@
 // VS2005 cut-corner outline and the 2003 gradient, each with its fallback,
 // drawn for buttons on every frame edge; and the class-wide button options
 // that the looks' constructors set.
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "CQelPAutoHideButton.h"
@@ -13,6 +15,7 @@
 #include "CQelPVisualManagerVS2010.h"
 #include "DibCanvas.h"
 #include "FlatLookFixture.h"
+#include "QelLookStyles.h"
 #include "QelNoColor.h"
 
 using namespace flatlook;
@@ -247,6 +250,73 @@ TEST_F(FlatLookAutoHide, VS2012StripsAndTheBlueStyle) {
             e.pszName);
         EXPECT_RGB(RGB(255, 255, 255), pLook->GetAutoHideButtonTextColor(&button));
     }
+}
+
+namespace {
+
+// The contrast ratio of two colours (relative luminance of sRGB, as the
+// readability guidelines for text define it): 1 for equal colours, 21 for
+// black on white.
+double ContrastRatio(COLORREF a, COLORREF b) {
+    auto luminance = [](COLORREF c) {
+        auto channel = [](int v) {
+            const double s = v / 255.0;
+            return s <= 0.03928 ? s / 12.92 : pow((s + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(GetRValue(c)) + 0.7152 * channel(GetGValue(c)) + 0.0722 * channel(GetBValue(c));
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+}  // namespace
+
+// An idle button of a dark look (theme 17, the VS2012 dark style, and theme
+// 28, the 2016 black style) lies on the look's face, under its light label:
+// the label reads at a contrast of at least 4.5:1. The light style keeps the
+// older looks' gradient under its dark label.
+TEST_F(FlatLookAutoHide, ADarkLookFillsItsButtonsWithTheFaceUnderALightLabel) {
+    ASSERT_GT(g_QelGlobalData.nBitsPerPixel, 8);
+    struct Case {
+        const char* pszTheme;
+        int nStyle2016;  // -1: the VS2012 look itself
+        int nStyleVS2012;
+        COLORREF clrFace;
+        COLORREF clrText;
+    } cases[] = {
+        {"theme 17", -1, QelVS2012Dark, RGB(45, 45, 48), RGB(241, 241, 241)},
+        {"theme 28", 3, 0, RGB(54, 54, 54), RGB(233, 233, 233)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszTheme);
+        CQelPVisualManager::DestroyInstance();
+        CQelPVisualManagerVS2012* pLook = NULL;
+        if (c.nStyle2016 < 0) {
+            CQelPVisualManagerVS2012::m_Style = c.nStyleVS2012;
+            pLook = static_cast<CQelPVisualManagerVS2012*>(Install(RUNTIME_CLASS(CQelPVisualManagerVS2012)));
+        } else {
+            pLook = SelectTheme2016(c.nStyle2016);
+        }
+        ASSERT_TRUE(pLook != NULL);
+        const CRect rect = ButtonRect(CBRS_ALIGN_RIGHT);
+        Button button(CBRS_ALIGN_RIGHT, FALSE, rect);
+        DibCanvas canvas(rect.Width(), rect.Height(), kUntouched);
+        pLook->OnFillAutoHideButton(&canvas.cdc(), rect, &button);
+        pLook->OnDrawAutoHideButtonBorder(&canvas.cdc(), rect, CRect(1, 1, 0, 1), &button);
+        EXPECT_RGB(c.clrFace, canvas.Pixel(8, 30)) << "under the label";
+        const COLORREF clrText = pLook->GetAutoHideButtonTextColor(&button);
+        EXPECT_RGB(c.clrText, clrText);
+        EXPECT_GE(ContrastRatio(clrText, canvas.Pixel(8, 30)), 4.5);
+    }
+
+    CQelPVisualManager::DestroyInstance();
+    CQelPVisualManagerVS2012::m_Style = QelVS2012Light;
+    auto* pLight = static_cast<CQelPVisualManagerVS2012*>(Install(RUNTIME_CLASS(CQelPVisualManagerVS2012)));
+    const CRect rect = ButtonRect(CBRS_ALIGN_RIGHT);
+    Button button(CBRS_ALIGN_RIGHT, FALSE, rect);
+    ExpectSameDrawing(
+        rect, [&](CDC* pDC) { pLight->OnFillAutoHideButton(pDC, rect, &button); },
+        [&](CDC* pDC) { pLight->CQelPVisualManagerVS2010::OnFillAutoHideButton(pDC, rect, &button); }, "light style");
 }
 
 // The 2013 strip takes the pressed colour for an active button and the
