@@ -581,11 +581,15 @@ void AttackScenario::SaveUpdateDialog() {
 bool SaveWindowPng(HWND hwnd, const std::wstring& path) {
     RECT rect;
     if (!GetWindowRect(hwnd, &rect)) return false;
-    int width = rect.right - rect.left, height = rect.bottom - rect.top;
-    if (width <= 0 || height <= 0) return false;
     SetForegroundWindow(hwnd);
     RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
     Pause(400);
+    return SaveScreenPng(rect, path);
+}
+
+bool SaveScreenPng(const RECT& rect, const std::wstring& path) {
+    int width = rect.right - rect.left, height = rect.bottom - rect.top;
+    if (width <= 0 || height <= 0) return false;
     HDC screen = GetDC(nullptr);
     HDC memory = CreateCompatibleDC(screen);
     HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);

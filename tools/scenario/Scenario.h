@@ -145,7 +145,11 @@ private:
 // The console's main window of process `processId` (its caption begins with
 // the product name), or null.
 HWND FindConsoleWindow(DWORD processId);
-// Saves the screen area of `hwnd` as a PNG file.
+// Saves the screen area of `hwnd` as a PNG file, the window brought to the
+// front and redrawn first.
 bool SaveWindowPng(HWND hwnd, const std::wstring& path);
+// Saves a screen area as it stands as a PNG file (nothing is activated, so
+// that an open menu stays open).
+bool SaveScreenPng(const RECT& rect, const std::wstring& path);
 // UTF-8 of a wide string, for reports.
 std::string Utf8(const std::wstring& text);
