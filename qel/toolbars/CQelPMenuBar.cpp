@@ -254,6 +254,39 @@ int CQelPMenuBar::GetMenuButtonsEnd() const {
     return nEnd;
 }
 
+int CQelPMenuBar::FindDropIndex(CPoint point, CRect& rectDrag) const {
+    int iIndex = CQelPToolBar::FindDropIndex(point, rectDrag);
+    // The marker goes to the right edge of the button that the drop now
+    // follows (its last column: the toolbar marks the next button's left
+    // edge for a point past it, and the MDI buttons stand far to the right).
+    auto markAfter = [&](int iButton) {
+        if (iButton < 0 || iButton >= GetCount()) return;
+        const CRect rect = GetButton(iButton)->Rect();
+        CQelPToolBar::FindDropIndex(CPoint(rect.right - 1, rect.CenterPoint().y), rectDrag);
+    };
+    if (m_bMaximizeMode) {
+        if (iIndex == 0 && m_hSysMenu != NULL) {
+            // Nothing goes before the child's icon.
+            rectDrag.SetRectEmpty();
+            return -1;
+        }
+        const int iEnd = GetMenuButtonsEnd();
+        if (iIndex > iEnd || (iIndex == iEnd && m_nSystemButtonsCnt > 0)) {
+            iIndex = iEnd;
+            markAfter(iEnd - 1);
+        }
+    }
+    const CQelPToolbarComboBoxButton* pCombo = GetHelpComboButton();
+    if (pCombo != NULL && iIndex >= 0) {
+        const int iCombo = GetButtonIndex(pCombo);
+        if (iIndex > iCombo) {
+            iIndex = iCombo;
+            markAfter(iCombo - 1);
+        }
+    }
+    return iIndex;
+}
+
 // ---- Maximize mode ----------------------------------------------------------------------------------
 
 void CQelPMenuBar::AddMDIButtons(CWnd* pChild, BOOL bCount) {
@@ -558,6 +591,20 @@ BOOL CQelPMenuBar::IsMenuOpen() const {
 void CQelPMenuBar::SetHiddenMode(BOOL bHide) {
     m_bHiddenMode = bHide;
     if (GetSafeHwnd() != NULL) ShowControlBar(!bHide, FALSE, TRUE);
+}
+
+// Customization shows a bar in hidden mode, so that its buttons can be
+// edited, and hides it again when it ends.
+void CQelPMenuBar::OnCustomizeModeChanged(BOOL bCustomize) {
+    CQelPToolBar::OnCustomizeModeChanged(bCustomize);
+    if (bCustomize) {
+        if (!m_bHiddenMode) return;
+        m_bHiddenModeSuspended = TRUE;
+        SetHiddenMode(FALSE);
+    } else if (m_bHiddenModeSuspended) {
+        m_bHiddenModeSuspended = FALSE;
+        SetHiddenMode(TRUE);
+    }
 }
 
 void CQelPMenuBar::HideIfShownTemporarily() {

@@ -18,10 +18,9 @@
 // resting on it. The library frames create it, register it and feed it
 // their menus.
 //
-// This build carries the above, the keys and the customization sheet's menus
-// page (SetMenuPage). Not carried: drop positions kept clear of the MDI
-// buttons and the hidden mode suspended while customizing
-// (m_bHiddenModeSuspended is stored, nothing reads it).
+// While the bar is customized nothing can be dropped before the maximized
+// child's icon, among its buttons or after the help combo, and a bar in
+// hidden mode stays shown.
 #pragma once
 #include "CQelPToolBar.h"
 
@@ -83,6 +82,11 @@ public:
     virtual BOOL CanRemainHidden() const { return m_bHiddenMode; }
     void OnChangeHot(int iHot) override;
     CSize CalcLayout(DWORD dwMode, int nLength = -1) override;
+    // The toolbar's drop position kept off the maximized child's buttons and
+    // before the help combo.
+    int FindDropIndex(CPoint point, CRect& rectDrag) const override;
+    // Hidden mode is suspended while the bar is customized.
+    void OnCustomizeModeChanged(BOOL bCustomize) override;
     // The MDI buttons send their system command to the active MDI child.
     BOOL OnSendCommand(CQelPToolbarButton* pButton) override;
     // Buttons of this bar are text-only menu titles.
@@ -155,22 +159,22 @@ protected:
     INT_PTR GetMenuLayouts(CArray<HMENU, HMENU>& menus, CArray<UINT, UINT>& ids) const;
     void RestoreAfterState(BOOL bMaximize, BOOL bLoaded);
 
-    BOOL m_bHandleDocMenus;    // LoadState and SaveState also handle the templates' menus
-    BOOL m_bClearHashOnClose;  // the destructor drops the shown menu's hash entry
-    CWnd* m_pParentWnd;        // the parent passed to Create (the MDI frame)
-    BOOL m_bMaximizeMode;      // the MDI child's buttons are shown
-    BOOL m_bHiddenMode;        // the bar is shown only temporarily
-    BOOL m_bHiddenModeSuspended;
-    HMENU m_hMenu;               // the shown menu
-    HMENU m_hDefaultMenu;        // the frame's default menu
-    HMENU m_hSysMenu;            // the maximized child's system menu, NULL without a system-menu button
-    HICON m_hSysIcon;            // the maximized child's small icon
-    UINT m_uiDefMenuResId;       // resource id of the default menu
-    int m_nSystemButtonsCnt;     // MDI buttons at the end (0 to 3)
-    int m_nSystemButtonsCntMax;  // the count when maximize mode was last left
-    BOOL m_bHaveButtons;         // some non-MDI button shows an image
-    CSize m_szSystemButton;      // size of one MDI button
-    UINT m_uiHelpComboID;        // the help combo's command, 0 none
+    BOOL m_bHandleDocMenus;       // LoadState and SaveState also handle the templates' menus
+    BOOL m_bClearHashOnClose;     // the destructor drops the shown menu's hash entry
+    CWnd* m_pParentWnd;           // the parent passed to Create (the MDI frame)
+    BOOL m_bMaximizeMode;         // the MDI child's buttons are shown
+    BOOL m_bHiddenMode;           // the bar is shown only temporarily
+    BOOL m_bHiddenModeSuspended;  // hidden mode is off for the customization under way
+    HMENU m_hMenu;                // the shown menu
+    HMENU m_hDefaultMenu;         // the frame's default menu
+    HMENU m_hSysMenu;             // the maximized child's system menu, NULL without a system-menu button
+    HICON m_hSysIcon;             // the maximized child's small icon
+    UINT m_uiDefMenuResId;        // resource id of the default menu
+    int m_nSystemButtonsCnt;      // MDI buttons at the end (0 to 3)
+    int m_nSystemButtonsCntMax;   // the count when maximize mode was last left
+    BOOL m_bHaveButtons;          // some non-MDI button shows an image
+    CSize m_szSystemButton;       // size of one MDI button
+    UINT m_uiHelpComboID;         // the help combo's command, 0 none
     int m_nHelpComboWidth;
     CString m_strHelpComboPrompt;
     CQelPMenuPage* m_pMenuPage = NULL;  // the open menus page of the customization sheet

@@ -8,9 +8,9 @@
 // --theme: the library's theme number (default 25, the console's look);
 // --menu: opens the File menu once the frame is shown, as a click on its
 // title does. The frame's caption is "Library gallery".
+#include <afxcmn.h>
 #include <afxwin.h>
 
-#include <afxcmn.h>
 #include <commctrl.h>
 #include <shellapi.h>
 

@@ -41,6 +41,7 @@ HMENU MakeMenu(LPCTSTR lpszPopup = _T("&File")) {
 // A menu bar whose protected state the tests reach.
 class TestMenuBar : public CQelPMenuBar {
 public:
+    using CQelPMenuBar::FindDropIndex;
     using CQelPMenuBar::m_bFloating;
     using CQelPMenuBar::m_hSysMenu;
     using CQelPMenuBar::m_iHighlighted;
@@ -221,6 +222,87 @@ TEST(MenuBar, TheMDIButtonsAreRightAlignedOnePixelApartCloseRightmost) {
     EXPECT_EQ(b.bar.m_szSystemButton, rClose.Size());
     EXPECT_EQ(rClose.left - 1, rRestore.right);
     EXPECT_EQ(rRestore.left - 1, rMin.right);
+    ::DestroyMenu(hMenu);
+}
+
+// In maximize mode a drop is refused before the child's icon, and one over
+// the MDI buttons goes just before them, its marker after the last menu
+// button; between menu buttons the toolbar's place stands.
+TEST(MenuBar, NothingIsDroppedBeforeTheChildsIconOrAmongItsButtons) {
+    BarOnHost b;
+    b.bar.SetWindowPos(NULL, 0, 0, 400, 30, SWP_NOZORDER);
+    HMENU hMenu = MakeMenu();
+    b.bar.CreateFromMenu(hMenu, TRUE);
+    ChildStandIn child(WS_OVERLAPPEDWINDOW);
+    b.bar.SetMaximizeMode(TRUE, &child);
+    b.bar.AdjustLocations();
+    ASSERT_EQ("IMSBNRC", Kinds(b.bar));
+
+    CRect rectDrag;
+    const CRect rIcon = b.bar.GetButton(0)->Rect();
+    EXPECT_EQ(-1, b.bar.FindDropIndex(CPoint(rIcon.left + 1, rIcon.CenterPoint().y), rectDrag));
+    EXPECT_TRUE(rectDrag.IsRectEmpty()) << "no marker where nothing can go";
+
+    const CRect rLastMenu = b.bar.GetButton(3)->Rect();
+    for (int iMDI : {4, 5, 6}) {
+        SCOPED_TRACE(iMDI);
+        const CRect rButton = b.bar.GetButton(iMDI)->Rect();
+        EXPECT_EQ(4, b.bar.FindDropIndex(rButton.CenterPoint(), rectDrag));
+        EXPECT_TRUE(rectDrag.left <= rLastMenu.right && rLastMenu.right <= rectDrag.right)
+            << "the marker stands at the right edge of the last menu button " << rectDrag.left << "," << rectDrag.right
+            << " " << rLastMenu.left << "," << rLastMenu.right;
+    }
+
+    const CRect rMenu = b.bar.GetButton(1)->Rect();
+    EXPECT_EQ(2, b.bar.FindDropIndex(CPoint(rMenu.right - 1, rMenu.CenterPoint().y), rectDrag));
+    ::DestroyMenu(hMenu);
+}
+
+// Nothing is dropped after the help combo.
+TEST(MenuBar, NothingIsDroppedAfterTheHelpCombo) {
+    BarOnHost b;
+    b.bar.SetWindowPos(NULL, 0, 0, 400, 30, SWP_NOZORDER);
+    b.bar.EnableHelpCombobox(900, _T("Type a question"), 120);
+    HMENU hMenu = MakeMenu();
+    b.bar.CreateFromMenu(hMenu, TRUE);
+    b.bar.AdjustLocations();
+    ASSERT_EQ("MSBH", Kinds(b.bar));
+    CRect rectDrag;
+    const CRect rCombo = b.bar.GetButton(3)->Rect();
+    EXPECT_EQ(3, b.bar.FindDropIndex(CPoint(rCombo.right - 2, rCombo.CenterPoint().y), rectDrag));
+    EXPECT_EQ(3, b.bar.FindDropIndex(CPoint(399, 15), rectDrag));
+    ::DestroyMenu(hMenu);
+}
+
+// A bar in hidden mode is shown while the bars are customized and hidden
+// again afterwards; a bar without hidden mode stays as it is.
+TEST(MenuBar, HiddenModeIsSuspendedWhileCustomizing) {
+    BarOnHost b;
+    HMENU hMenu = MakeMenu();
+    b.bar.CreateFromMenu(hMenu, TRUE);
+    auto shown = [&] { return (b.bar.GetStyle() & WS_VISIBLE) != 0; };
+
+    ASSERT_TRUE(CQelPToolBar::SetCustomizeMode(TRUE));
+    EXPECT_TRUE(shown());
+    EXPECT_FALSE(b.bar.CanRemainHidden());
+    CQelPToolBar::SetCustomizeMode(FALSE);
+    EXPECT_TRUE(shown());
+    EXPECT_FALSE(b.bar.CanRemainHidden()) << "customizing turns no hidden mode on";
+
+    b.bar.SetHiddenMode(TRUE);
+    ASSERT_FALSE(shown());
+    ASSERT_TRUE(CQelPToolBar::SetCustomizeMode(TRUE));
+    EXPECT_TRUE(shown()) << "the bar is shown to be customized";
+    EXPECT_FALSE(b.bar.CanRemainHidden());
+    CQelPToolBar::SetCustomizeMode(FALSE);
+    EXPECT_FALSE(shown()) << "the bar is hidden again";
+    EXPECT_TRUE(b.bar.CanRemainHidden());
+
+    // A second round behaves the same.
+    CQelPToolBar::SetCustomizeMode(TRUE);
+    EXPECT_TRUE(shown());
+    CQelPToolBar::SetCustomizeMode(FALSE);
+    EXPECT_FALSE(shown());
     ::DestroyMenu(hMenu);
 }
 
