@@ -122,15 +122,15 @@ class LibraryGallery : public ::testing::TestWithParam<int> {};
 // button is released; a second click on the title closes it.
 TEST_P(LibraryGallery, ARealClickOnTheFileTitleOpensItsMenuAndKeepsItOpen) {
     const int theme = GetParam();
+    // The mouse rests away from where the frame appears (an earlier case
+    // leaves it on a title).
+    SetCursorPos(GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1);
     Gallery gallery(theme);
     ASSERT_TRUE(gallery.started());
     HWND frame = gallery.WaitForFrame();
     ASSERT_NE(nullptr, frame) << "the gallery's frame never appeared";
     ASSERT_NE(nullptr, gallery.MenuBar()) << "the frame has no menu bar";
     SetWindowPos(frame, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-    // The picture shows the frame at rest: no title under the mouse.
-    const RECT rectFrame = gallery.FrameRect();
-    SetCursorPos(rectFrame.right + 40, rectFrame.bottom + 40);
     const std::wstring name = L"library-" + std::to_wstring(theme);
     EXPECT_TRUE(SaveWindowPng(frame, ScreenshotPath(name + L".png")));
     EXPECT_FALSE(gallery.MenuOpen());

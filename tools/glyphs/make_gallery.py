@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Draws the toolbar strips of the library gallery (tools/gallery) and writes
 them as 24-bit BMP files beside its resource script. The background is the
-classic button face RGB(192,192,192), which the toolbar takes as transparent:
+classic button face RGB(192,192,192), which the toolbar takes as transparent;
+the outlines are a middle grey that shows on the light and the dark looks' bars:
 
   gallery_standard.bmp  New, Open, Save, Print
   gallery_edit.bmp      Cut, Copy, Paste, Undo, Redo, Find
@@ -15,12 +16,12 @@ from imagefiles import write_bmp
 
 W, H = 16, 15
 FACE = (192, 192, 192)
-INK = (60, 60, 60)
+INK = (110, 110, 118)
 PAPER = (252, 252, 252)
 FOLDER = (232, 184, 60)
 DISK = (40, 90, 170)
 LABEL = (235, 235, 235)
-BLADE = (90, 90, 90)
+BLADE = (130, 130, 136)
 HANDLE = (200, 50, 50)
 BOARD = (170, 120, 60)
 ARROW = (40, 110, 190)
