@@ -8,6 +8,7 @@
 #include <string>
 
 #include "ChildProcess.h"
+#include "MouseClicks.h"
 #include "Scenario.h"
 
 namespace {
@@ -61,17 +62,6 @@ bool WaitFor(Condition condition, DWORD maxMs) {
         if (GetTickCount() - start >= maxMs) return false;
         Sleep(50);
     }
-}
-
-// A press and release of the left button at a screen point, through the
-// input queue as the mouse makes them.
-void ClickScreenAt(POINT pt) {
-    SetCursorPos(pt.x, pt.y);
-    INPUT in[2] = {};
-    in[0].type = in[1].type = INPUT_MOUSE;
-    in[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-    in[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-    SendInput(2, in, sizeof(INPUT));
 }
 
 // The gallery started in one look; the frame, its menu bar and its popup

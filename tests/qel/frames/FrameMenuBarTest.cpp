@@ -13,6 +13,7 @@
 #include "CQelPToolbarMenuButton.h"
 #include "CQelPToolbarSystemMenuButton.h"
 #include "MessagePump.h"
+#include "MouseClicks.h"
 #include "TestWindow.h"
 
 namespace {
@@ -141,16 +142,6 @@ void ClickBarAt(CQelPMenuBar* pBar, CPoint pt) {
     pBar->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(pt.x, pt.y));
     pBar->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(pt.x, pt.y));
     FlushEvents();
-}
-
-// A click of the mouse itself at a screen point, through the input queue.
-void ClickScreenAt(CPoint pt) {
-    ::SetCursorPos(pt.x, pt.y);
-    INPUT in[2] = {};
-    in[0].type = in[1].type = INPUT_MOUSE;
-    in[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-    in[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-    ::SendInput(2, in, sizeof(INPUT));
 }
 
 }  // namespace

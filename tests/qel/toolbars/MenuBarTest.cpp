@@ -92,6 +92,20 @@ public:
     ~ChildStandIn() override { DestroyWindow(); }
 };
 
+// A 400 x 30 bar showing MakeMenu's menu for a maximized child, laid out.
+struct MaximizedBar {
+    BarOnHost b;
+    HMENU hMenu = MakeMenu();
+    ChildStandIn child{WS_OVERLAPPEDWINDOW};
+    MaximizedBar() {
+        b.bar.SetWindowPos(NULL, 0, 0, 400, 30, SWP_NOZORDER);
+        b.bar.CreateFromMenu(hMenu, TRUE);
+        b.bar.SetMaximizeMode(TRUE, &child);
+        b.bar.AdjustLocations();
+    }
+    ~MaximizedBar() { ::DestroyMenu(hMenu); }
+};
+
 }  // namespace
 
 TEST(MenuBar, AMenuBecomesTextOnlyButtonsAndTheBarIsNamed) {
@@ -204,13 +218,8 @@ TEST(MenuBar, TheSameMenuInMaximizeModeLeavesTheModeOffForTheNextChild) {
 }
 
 TEST(MenuBar, TheMDIButtonsAreRightAlignedOnePixelApartCloseRightmost) {
-    BarOnHost b;
-    b.bar.SetWindowPos(NULL, 0, 0, 400, 30, SWP_NOZORDER);
-    HMENU hMenu = MakeMenu();
-    b.bar.CreateFromMenu(hMenu, TRUE);
-    ChildStandIn child(WS_OVERLAPPEDWINDOW);
-    b.bar.SetMaximizeMode(TRUE, &child);
-    b.bar.AdjustLocations();
+    MaximizedBar m;
+    BarOnHost& b = m.b;
     CRect rectClient;
     b.bar.GetClientRect(rectClient);
     const int n = b.bar.GetCount();
@@ -222,20 +231,14 @@ TEST(MenuBar, TheMDIButtonsAreRightAlignedOnePixelApartCloseRightmost) {
     EXPECT_EQ(b.bar.m_szSystemButton, rClose.Size());
     EXPECT_EQ(rClose.left - 1, rRestore.right);
     EXPECT_EQ(rRestore.left - 1, rMin.right);
-    ::DestroyMenu(hMenu);
 }
 
 // In maximize mode a drop is refused before the child's icon, and one over
 // the MDI buttons goes just before them, its marker after the last menu
 // button; between menu buttons the toolbar's place stands.
 TEST(MenuBar, NothingIsDroppedBeforeTheChildsIconOrAmongItsButtons) {
-    BarOnHost b;
-    b.bar.SetWindowPos(NULL, 0, 0, 400, 30, SWP_NOZORDER);
-    HMENU hMenu = MakeMenu();
-    b.bar.CreateFromMenu(hMenu, TRUE);
-    ChildStandIn child(WS_OVERLAPPEDWINDOW);
-    b.bar.SetMaximizeMode(TRUE, &child);
-    b.bar.AdjustLocations();
+    MaximizedBar m;
+    BarOnHost& b = m.b;
     ASSERT_EQ("IMSBNRC", Kinds(b.bar));
 
     CRect rectDrag;
@@ -255,7 +258,6 @@ TEST(MenuBar, NothingIsDroppedBeforeTheChildsIconOrAmongItsButtons) {
 
     const CRect rMenu = b.bar.GetButton(1)->Rect();
     EXPECT_EQ(2, b.bar.FindDropIndex(CPoint(rMenu.right - 1, rMenu.CenterPoint().y), rectDrag));
-    ::DestroyMenu(hMenu);
 }
 
 // Nothing is dropped after the help combo.

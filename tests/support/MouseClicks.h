@@ -1,0 +1,7 @@
+// Clicks of the mouse itself: the cursor put on a screen point and a press
+// and release of the left button sent through the input queue (SendInput),
+// so that they reach whatever window lies there, in this process or another.
+#pragma once
+#include <windows.h>
+
+void ClickScreenAt(POINT pt);
