@@ -68,8 +68,9 @@ bool WaitFor(Condition condition, DWORD maxMs) {
 // menus as found from outside.
 class Gallery {
 public:
-    explicit Gallery(int theme)
-        : process_(Quote(BuildPath(L"tools\\gallery\\gallery.exe")) + L" --theme " + std::to_wstring(theme), L"") {}
+    explicit Gallery(int theme, const std::wstring& options = L"")
+        : process_(Quote(BuildPath(L"tools\\gallery\\gallery.exe")) + L" --theme " + std::to_wstring(theme) + options,
+                   L"") {}
     bool started() const { return process_.started(); }
     DWORD id() const { return process_.id(); }
 
@@ -143,3 +144,11 @@ INSTANTIATE_TEST_SUITE_P(Themes, LibraryGallery, ::testing::Values(25, 17),
                          [](const ::testing::TestParamInfo<int>& info) {
                              return "Theme" + std::to_string(info.param);
                          });
+
+// With --menu the gallery opens its File menu by itself once it is shown.
+TEST(LibraryGalleryOptions, TheMenuOptionOpensTheFileMenu) {
+    Gallery gallery(25, L" --menu");
+    ASSERT_TRUE(gallery.started());
+    ASSERT_NE(nullptr, gallery.WaitForFrame()) << "the gallery's frame never appeared";
+    EXPECT_TRUE(WaitFor([&] { return gallery.MenuOpen(); }, 5000)) << "no menu opened";
+}
