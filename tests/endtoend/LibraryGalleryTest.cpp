@@ -13,17 +13,17 @@
 
 namespace {
 
-const UINT kMenuBarId = 0xE806;  // the frame's own menu bar
+const UINT kGalleryMenuBarId = 0xE806;  // the frame's own menu bar
 
-struct WindowSearch {
+struct GalleryWindowSearch {
     DWORD processId;
     const wchar_t* className;  // null: any class
     const wchar_t* caption;    // null: any caption
     HWND found;
 };
 
-BOOL CALLBACK FindVisibleWindow(HWND hwnd, LPARAM lParam) {
-    WindowSearch* search = reinterpret_cast<WindowSearch*>(lParam);
+BOOL CALLBACK MatchVisibleGalleryWindow(HWND hwnd, LPARAM lParam) {
+    GalleryWindowSearch* search = reinterpret_cast<GalleryWindowSearch*>(lParam);
     DWORD processId = 0;
     GetWindowThreadProcessId(hwnd, &processId);
     if (processId != search->processId || !IsWindowVisible(hwnd)) return TRUE;
@@ -41,13 +41,13 @@ BOOL CALLBACK FindVisibleWindow(HWND hwnd, LPARAM lParam) {
 }
 
 HWND FindGalleryWindow(DWORD processId, const wchar_t* className, const wchar_t* caption) {
-    WindowSearch search = {processId, className, caption, nullptr};
-    EnumWindows(FindVisibleWindow, reinterpret_cast<LPARAM>(&search));
+    GalleryWindowSearch search = {processId, className, caption, nullptr};
+    EnumWindows(MatchVisibleGalleryWindow, reinterpret_cast<LPARAM>(&search));
     return search.found;
 }
 
-BOOL CALLBACK FindMenuBar(HWND hwnd, LPARAM lParam) {
-    if (GetDlgCtrlID(hwnd) != (int)kMenuBarId || !IsWindowVisible(hwnd)) return TRUE;
+BOOL CALLBACK MatchGalleryMenuBar(HWND hwnd, LPARAM lParam) {
+    if (GetDlgCtrlID(hwnd) != (int)kGalleryMenuBarId || !IsWindowVisible(hwnd)) return TRUE;
     *reinterpret_cast<HWND*>(lParam) = hwnd;
     return FALSE;
 }
@@ -55,7 +55,7 @@ BOOL CALLBACK FindMenuBar(HWND hwnd, LPARAM lParam) {
 // Polls `condition` every 50 ms for up to maxMs: the gallery runs in a
 // process of its own, so there is nothing of this thread to pump.
 template <class Condition>
-bool WaitFor(Condition condition, DWORD maxMs) {
+bool WaitForGallery(Condition condition, DWORD maxMs) {
     DWORD start = GetTickCount();
     for (;;) {
         if (condition()) return true;
@@ -75,12 +75,13 @@ public:
     DWORD id() const { return process_.id(); }
 
     HWND WaitForFrame() {
-        WaitFor([&] { return (frame_ = FindGalleryWindow(id(), nullptr, L"Library gallery")) != nullptr; }, 20000);
+        WaitForGallery([&] { return (frame_ = FindGalleryWindow(id(), nullptr, L"Library gallery")) != nullptr; },
+                       20000);
         return frame_;
     }
     HWND MenuBar() const {
         HWND bar = nullptr;
-        EnumChildWindows(frame_, FindMenuBar, reinterpret_cast<LPARAM>(&bar));
+        EnumChildWindows(frame_, MatchGalleryMenuBar, reinterpret_cast<LPARAM>(&bar));
         return bar;
     }
     bool MenuOpen() const { return FindGalleryWindow(id(), L"QelPPopupMenu", nullptr) != nullptr; }
@@ -129,7 +130,7 @@ TEST_P(LibraryGallery, ARealClickOnTheFileTitleOpensItsMenuAndKeepsItOpen) {
     POINT title = gallery.FileTitlePoint();
     ASSERT_EQ(gallery.MenuBar(), WindowFromPoint(title));
     ClickScreenAt(title);
-    ASSERT_TRUE(WaitFor([&] { return gallery.MenuOpen(); }, 3000)) << "the click opened no menu";
+    ASSERT_TRUE(WaitForGallery([&] { return gallery.MenuOpen(); }, 3000)) << "the click opened no menu";
     Sleep(1000);  // a menu closed by the end of the click would be gone by now
     EXPECT_TRUE(gallery.MenuOpen()) << "the menu closed after the click";
     if (theme == 25) {
@@ -137,7 +138,7 @@ TEST_P(LibraryGallery, ARealClickOnTheFileTitleOpensItsMenuAndKeepsItOpen) {
     }
 
     ClickScreenAt(title);
-    EXPECT_TRUE(WaitFor([&] { return !gallery.MenuOpen(); }, 3000)) << "the second click left the menu open";
+    EXPECT_TRUE(WaitForGallery([&] { return !gallery.MenuOpen(); }, 3000)) << "the second click left the menu open";
 }
 
 INSTANTIATE_TEST_SUITE_P(Themes, LibraryGallery, ::testing::Values(25, 17),
@@ -150,5 +151,5 @@ TEST(LibraryGalleryOptions, TheMenuOptionOpensTheFileMenu) {
     Gallery gallery(25, L" --menu");
     ASSERT_TRUE(gallery.started());
     ASSERT_NE(nullptr, gallery.WaitForFrame()) << "the gallery's frame never appeared";
-    EXPECT_TRUE(WaitFor([&] { return gallery.MenuOpen(); }, 5000)) << "no menu opened";
+    EXPECT_TRUE(WaitForGallery([&] { return gallery.MenuOpen(); }, 5000)) << "no menu opened";
 }

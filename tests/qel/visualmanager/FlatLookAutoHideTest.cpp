@@ -257,7 +257,7 @@ namespace {
 // The contrast ratio of two colours (relative luminance of sRGB, as the
 // readability guidelines for text define it): 1 for equal colours, 21 for
 // black on white.
-double ContrastRatio(COLORREF a, COLORREF b) {
+double LabelContrastRatio(COLORREF a, COLORREF b) {
     auto luminance = [](COLORREF c) {
         auto channel = [](int v) {
             const double s = v / 255.0;
@@ -306,7 +306,7 @@ TEST_F(FlatLookAutoHide, ADarkLookFillsItsButtonsWithTheFaceUnderALightLabel) {
         EXPECT_RGB(c.clrFace, canvas.Pixel(8, 30)) << "under the label";
         const COLORREF clrText = pLook->GetAutoHideButtonTextColor(&button);
         EXPECT_RGB(c.clrText, clrText);
-        EXPECT_GE(ContrastRatio(clrText, canvas.Pixel(8, 30)), 4.5);
+        EXPECT_GE(LabelContrastRatio(clrText, canvas.Pixel(8, 30)), 4.5);
     }
 
     CQelPVisualManager::DestroyInstance();

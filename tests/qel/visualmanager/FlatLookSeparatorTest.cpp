@@ -20,7 +20,7 @@ protected:
     }
 };
 
-const COLORREF kBackground = RGB(1, 2, 3);
+const COLORREF kSeparatorCanvasBack = RGB(1, 2, 3);
 
 // The colours of the vertical separator line of a horizontal toolbar drawn
 // into a canvas of the bar's face colour, left to right across its middle row.
@@ -65,7 +65,7 @@ TEST_F(VS2012Separators, ADarkMenuKeepsItsSeparatorColour) {
     ASSERT_GT(g_QelGlobalData.nBitsPerPixel, 8);
     CQelPVisualManagerVS2012* pLook = Select(QelVS2012Dark);
     CQelPPopupMenuBar menuBar;
-    DibCanvas canvas(40, 8, kBackground);
+    DibCanvas canvas(40, 8, kSeparatorCanvasBack);
     pLook->OnDrawSeparator(&canvas.cdc(), &menuBar, CRect(0, 0, 40, 8), FALSE);
     EXPECT_GT(canvas.Count(RGB(45, 45, 48), CRect(0, 4, 40, 5)), 0);
     EXPECT_EQ(0, canvas.Count(RGB(120, 120, 120)));
