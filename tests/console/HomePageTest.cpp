@@ -22,8 +22,11 @@
 #include "DriverLink.h"
 #include "HomeDlg.h"
 #include "MainDialogFixture.h"
+#include "MessagePump.h"
 #include "RegistrySandbox.h"
 #include "ScratchFolder.h"
+#include "TestWindow.h"
+#include "varnhold/resource.h"
 #include "varnholdDlg.h"
 
 namespace {
@@ -346,14 +349,38 @@ TEST_F(HomePageTest, StartStopFollowsTheDriversStateNotTheButtonText) {
 }
 
 // The version control's graphics manager is made on the page's graphics
-// worker while the pages are created and handed over before the dialog shows;
-// the shutdown trace names the worker.
+// worker while the console comes up and handed over when the worker says it
+// is ready; the control shows from then on.
 TEST_F(HomePageTest, VersionGraphicsArePreparedOnTheWorkerAndHandedOver) {
     CreateMainDialog();
-    EXPECT_FALSE(Home().m_graphicsThread.HasThread());
+    EXPECT_TRUE(PumpUntil([&] { return !Home().m_graphicsThread.HasThread(); }, 30000));
+    EXPECT_TRUE((Home().m_versionCtrl.GetStyle() & WS_VISIBLE) != 0);
     CQelPGraphicsManager* manager = Home().m_versionCtrl.GetGraphicsManager();
     ASSERT_NE(nullptr, manager);
     EXPECT_TRUE(manager->IsDirect2D());
+}
+
+// While the preparation runs the version control is hidden, so that it does
+// not make a manager of its own on the UI thread by drawing; the adoption
+// shows it.
+TEST_F(HomePageTest, TheVersionControlIsHiddenUntilTheGraphicsAreAdopted) {
+    CHomeDlg page;
+    HANDLE release = ::CreateEventW(NULL, TRUE, FALSE, NULL);
+    auto late = [](const CWorkerStop&, void* param) { ::WaitForSingleObject(static_cast<HANDLE>(param), INFINITE); };
+    ASSERT_TRUE(page.m_graphicsThread.Start(late, release));
+    TestWindow host(0, true);
+    ASSERT_TRUE(page.Create(IDD_HOME_PAGE, host.Wnd()));
+    page.ShowWindow(SW_SHOW);
+    page.UpdateWindow();
+    ASSERT_NE(nullptr, page.m_versionCtrl.GetSafeHwnd());
+    EXPECT_EQ(0u, page.m_versionCtrl.GetStyle() & WS_VISIBLE);
+    ::SetEvent(release);
+    page.AdoptVersionGraphics();
+    EXPECT_FALSE(page.m_graphicsThread.HasThread());
+    EXPECT_NE(0u, page.m_versionCtrl.GetStyle() & WS_VISIBLE);
+    page.StopWorkers();
+    page.DestroyWindow();
+    ::CloseHandle(release);
 }
 
 // A preparation that is not done in time leaves the version control on GDI,
