@@ -69,6 +69,18 @@ void SetDriverAnswering(bool answering) {
     if (!answering) dialog->MessageBox(kDriverSilentWarning, L"警告", MB_OK | MB_ICONWARNING);
 }
 
+const wchar_t kDriverWasSilentWarning[] = L"防火墙驱动程序曾有一段时间没有响应,其间无法读取流量统计;现已恢复响应。";
+
+void TellDriverWasSilent() {
+    CvarnholdDlg* dialog = g_pMainDlg;
+    if (dialog == NULL) return;
+    if (dialog->m_bDriverSilent) {
+        SetDriverAnswering(true);
+        return;
+    }
+    if (dialog->GetSafeHwnd() != NULL) dialog->MessageBox(kDriverWasSilentWarning, L"警告", MB_OK | MB_ICONWARNING);
+}
+
 HANDLE MainDevice() {
     if (g_pMainDlg == NULL || g_pMainDlg->m_hDevice == NULL) return INVALID_HANDLE_VALUE;
     return g_pMainDlg->m_hDevice;

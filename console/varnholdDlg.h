@@ -167,5 +167,13 @@ extern const wchar_t kDriverSilentWarning[];
 // the first silence is told in a box owned by the main dialog, and the
 // caption says that the driver does not answer until it does again.
 void SetDriverAnswering(bool answering);
+// The warning of a silence of the driver that ended before the UI thread
+// could show it.
+extern const wchar_t kDriverWasSilentWarning[];
+// The driver stopped answering and answers again, both while the UI thread
+// was busy (UI thread): the operator is told in a box owned by the main
+// dialog, and the caption keeps the protection state. When the silence was
+// shown already, it only ends it (SetDriverAnswering(true)).
+void TellDriverWasSilent();
 // The driver device of the main dialog, or INVALID_HANDLE_VALUE without one.
 HANDLE MainDevice();

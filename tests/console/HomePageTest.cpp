@@ -22,9 +22,11 @@
 #include "DriverLink.h"
 #include "HomeDlg.h"
 #include "MainDialogFixture.h"
+#include "MessageBoxAnswerer.h"
 #include "MessagePump.h"
 #include "RegistrySandbox.h"
 #include "ScratchFolder.h"
+#include "SimulatedDriver.h"
 #include "TestWindow.h"
 #include "varnhold/resource.h"
 #include "varnholdDlg.h"
@@ -345,6 +347,44 @@ TEST_F(HomePageTest, StartStopFollowsTheDriversStateNotTheButtonText) {
         EXPECT_EQ(c.caption, Caption());
         EXPECT_EQ(c.stateAfter, Info().state);
         EXPECT_EQ(ProtectionOff, Home().m_protection.GetState());
+    }
+}
+
+// A start or stop the driver refuses is reported in one box naming the
+// command, and the button and the caption show what the driver does.
+TEST_F(HomePageTest, AStartOrStopTheDriverRefusesIsReportedAndThePageShowsTheDriversState) {
+    CreateMainDialog();
+    struct Case {
+        bool protectingBefore;  // the driver's state before the push
+        uint32_t refused;       // the command the push sends, refused
+        const wchar_t* named;   // how the box names it
+        const wchar_t* text;    // the button afterwards
+        const wchar_t* caption;
+        uint32_t stateAfter;
+    } cases[] = {
+        {false, 0x222000, L"防火墙驱动拒绝了命令: 启动防护", L"启动防护", kStoppedCaption, 0},
+        {true, 0x222004, L"防火墙驱动拒绝了命令: 关闭防护", L"关闭防护", kProtectingCaption, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(CStringA(c.named).GetString());
+        if (c.protectingBefore)
+            StartProtection(device());
+        else
+            StopProtection(device());
+        MessageBoxAnswerer answerer;
+        answerer.Answer(L"防火墙驱动拒绝了命令", IDOK);
+        ASSERT_TRUE(SimulatedDriver::SetRefusals(device(), SimulatedDriver::RefusalBit(c.refused)));
+        size_t logged = Logged({0x222000, 0x222004}).size();
+        Push(1014);
+        ASSERT_TRUE(SimulatedDriver::SetRefusals(device(), 0));
+        std::vector<KorlSimLogEntry> sent = Logged({0x222000, 0x222004});
+        ASSERT_EQ(logged + 1, sent.size());
+        EXPECT_EQ(c.refused, sent.back().code);
+        ASSERT_EQ(1u, answerer.Answered().size());
+        EXPECT_EQ(1u, answerer.AnsweredWith(c.named).size());
+        EXPECT_EQ(c.text, Text(1014));
+        EXPECT_EQ(c.caption, Caption());
+        EXPECT_EQ(c.stateAfter, Info().state);
     }
 }
 

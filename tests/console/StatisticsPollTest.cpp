@@ -181,6 +181,40 @@ TEST_F(StatisticsPollTest, ADriverThatStopsAnsweringIsToldOnceAndTheCaptionFollo
     ASSERT_TRUE(SimulatedDriver::SetRefusals(device(), 0));
 }
 
+// A driver that stops answering and answers again while the UI thread is
+// blocked: once the UI thread runs again the operator is told of the silence
+// in one box, and the caption tells the protection state, not the silence.
+TEST_F(StatisticsPollTest, ASilenceThatEndsWhileTheUiThreadIsBlockedIsStillTold) {
+    InjectTraffic(Traffic(100));
+    ASSERT_NE(nullptr, CreateMainDialog());
+    ASSERT_TRUE(WaitFor([&] { return HomeText(IDC_HOME_TRAFFIC_BEFORE).Find(L"100 PPS") >= 0; }));
+    FlushEvents(100);
+    MessageBoxAnswerer answerer;
+    answerer.Answer(L"防火墙驱动程序", IDOK);
+    // This thread is the console's UI thread: it takes no message until the
+    // driver has failed reads and answered again (the block under test).
+    auto statisticsReads = [&](uint32_t from) {
+        std::vector<DWORD> codes = Codes(from);
+        return std::count(codes.begin(), codes.end(), kDriverStatisticsCode);
+    };
+    uint32_t from = LogEnd();
+    ASSERT_TRUE(SimulatedDriver::SetRefusals(device(), SimulatedDriver::RefusalBit(kDriverStatisticsCode)));
+    for (int i = 0; i < 200 && statisticsReads(from) < 3; ++i) Sleep(50);
+    ASSERT_GE(statisticsReads(from), 3) << "the poll read nothing while the driver refused";
+    ASSERT_TRUE(SimulatedDriver::SetRefusals(device(), 0));
+    InjectTraffic(Traffic(333));
+    from = LogEnd();
+    for (int i = 0; i < 200 && statisticsReads(from) < 2; ++i) Sleep(50);
+    ASSERT_GE(statisticsReads(from), 2);
+
+    ASSERT_TRUE(WaitFor([&] { return HomeText(IDC_HOME_TRAFFIC_BEFORE).Find(L"333 PPS") >= 0; }));
+    ASSERT_TRUE(WaitFor([&] { return answerer.Answered().size() >= 1; }));
+    FlushEvents(300);
+    ASSERT_EQ(1u, answerer.Answered().size());
+    EXPECT_EQ(CString(kDriverWasSilentWarning), CString(answerer.Answered()[0].text.c_str()));
+    EXPECT_EQ(CString(kStoppedCaption), Caption());
+}
+
 // An automatic command the driver refuses is reported, and the caption keeps
 // telling what the driver does (it did not switch into filtering).
 TEST_F(StatisticsPollTest, ARefusedAutomaticCommandIsReportedAndTheCaptionStays) {
@@ -436,6 +470,37 @@ TEST(StatisticsDeliveryTest, UpdatesBeforeTheHomePageExistsWaitMerged) {
     EXPECT_EQ(3u, merged.record.pps);
     EXPECT_EQ(FilteringCaption, merged.caption);
     EXPECT_TRUE(merged.resetIis);
+}
+
+// The driver's answers merged in order: the newest news wins, except that a
+// silence still waiting for the UI thread is not lost when the driver answers
+// again before the UI thread takes it.
+TEST(StatisticsDeliveryTest, ASilenceThatEndedBeforeTheUiThreadTookItIsKept) {
+    const struct {
+        std::vector<DriverAnswerChange> answers;
+        DriverAnswerChange merged;
+    } cases[] = {
+        {{DriverAnswerSilent}, DriverAnswerSilent},
+        {{DriverAnswerSilent, DriverAnswerUnchanged}, DriverAnswerSilent},
+        {{DriverAnswerSilent, DriverAnswerBack}, DriverAnswerWasSilent},
+        {{DriverAnswerSilent, DriverAnswerBack, DriverAnswerUnchanged}, DriverAnswerWasSilent},
+        {{DriverAnswerSilent, DriverAnswerBack, DriverAnswerSilent}, DriverAnswerSilent},
+        {{DriverAnswerSilent, DriverAnswerBack, DriverAnswerSilent, DriverAnswerBack}, DriverAnswerWasSilent},
+        {{DriverAnswerBack}, DriverAnswerBack},
+        {{DriverAnswerBack, DriverAnswerSilent}, DriverAnswerSilent},
+        {{DriverAnswerUnchanged, DriverAnswerUnchanged}, DriverAnswerUnchanged},
+    };
+    int index = 0;
+    for (const auto& c : cases) {
+        StatisticsDisplay merged;
+        for (DriverAnswerChange answer : c.answers) {
+            StatisticsDisplay update;
+            update.answer = answer;
+            merged.Merge(update);
+        }
+        EXPECT_EQ(c.merged, merged.answer) << "case " << index;
+        ++index;
+    }
 }
 
 }  // namespace
