@@ -56,14 +56,13 @@ public:
     // page being started, without writing the database. Always 0 (go on).
     static int LoadPortRuleRow(void* user, int columns, char** values, char** names);
 
-    CImageList m_imageList;  // small images of the rule list: icon 140
-    CConnectListDlg*
-        m_pConnectListDlg;     // the connection list dialog (owned), created hidden at start or after the first paint
-    CQelPListCtrl m_ruleList;  // 1017: port, policy text, time
-    int m_port;                // 1046: the port to add (80)
-    int m_noWebDefence;        // 1049 "不防御WEB": forces the CC level to 0
-    PortRuleBoxes m_boxes;     // the other rule boxes, one member each
-    bool m_bConnectionListLater;  // OnInitDialog leaves the connection list to CreateConnectionList
+    CImageList m_imageList;              // small images of the rule list: icon 140
+    CConnectListDlg* m_pConnectListDlg;  // the connection list dialog (owned, hidden until shown), or NULL
+    CQelPListCtrl m_ruleList;            // 1017: port, policy text, time
+    int m_port;                          // 1046: the port to add (80)
+    int m_noWebDefence;                  // 1049 "不防御WEB": forces the CC level to 0
+    PortRuleBoxes m_boxes;               // the other rule boxes, one member each
+    bool m_bConnectionListLater;         // OnInitDialog leaves the connection list to CreateConnectionList
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

@@ -36,6 +36,9 @@ void WriteIntSetting(const char* column, int value) {
 // The IIS reset thread: the command, stopped waiting for when the page goes.
 void IisResetThreadProc(const CWorkerStop& stop, void*) { RunIisReset(&stop); }
 
+// How long closing waits for the graphics preparation (ms).
+const DWORD kGraphicsJoinTimeout = 20000;
+
 // Kinds of graphics manager (CQelPGraphicsManager::CreateInstance).
 const int kDefaultGraphics = 0;  // Direct2D, GDI where Direct2D does not work
 const int kGdiGraphics = 1;
@@ -105,9 +108,11 @@ CHomeDlg::~CHomeDlg() { StopWorkers(); }
 void CHomeDlg::StopWorkers() {
     m_histogram.StopRedrawThread();
     m_iisResetThread.StopAndJoin();
-    // The preparation cannot be cut short; a manager it made and nobody took
-    // goes with it.
-    if (m_graphicsThread.StopAndJoin())
+    // The preparation cannot be cut short, and the console may close before
+    // it is done (it runs while the console comes up, and a Direct2D device
+    // on a loaded machine can take many seconds): its join waits longer than
+    // the others. A manager it made and nobody took goes with it.
+    if (m_graphicsThread.StopAndJoin(kGraphicsJoinTimeout))
         delete static_cast<CQelPGraphicsManager*>(
             ::InterlockedExchangePointer(reinterpret_cast<void* volatile*>(&m_pPreparedGraphics), NULL));
 }

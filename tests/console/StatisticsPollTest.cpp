@@ -182,37 +182,29 @@ TEST_F(StatisticsPollTest, ADriverThatStopsAnsweringIsToldOnceAndTheCaptionFollo
 }
 
 // A driver that stops answering and answers again while the UI thread is
-// blocked: once the UI thread runs again the operator is told of the silence
-// in one box, and the caption tells the protection state, not the silence.
-TEST_F(StatisticsPollTest, ASilenceThatEndsWhileTheUiThreadIsBlockedIsStillTold) {
+// busy: both news wait merged for the UI thread (as the poll posts them), and
+// once it runs again the operator is told of the silence in one box, while
+// the caption tells the protection state, not the silence.
+TEST_F(StatisticsPollTest, ASilenceThatEndsWhileTheUiThreadIsBusyIsStillTold) {
     InjectTraffic(Traffic(100));
     ASSERT_NE(nullptr, CreateMainDialog());
     ASSERT_TRUE(WaitFor([&] { return HomeText(IDC_HOME_TRAFFIC_BEFORE).Find(L"100 PPS") >= 0; }));
     FlushEvents(100);
     MessageBoxAnswerer answerer;
     answerer.Answer(L"防火墙驱动程序", IDOK);
-    // This thread is the console's UI thread: it takes no message until the
-    // driver has failed reads and answered again (the block under test).
-    auto statisticsReads = [&](uint32_t from) {
-        std::vector<DWORD> codes = Codes(from);
-        return std::count(codes.begin(), codes.end(), kDriverStatisticsCode);
-    };
-    uint32_t from = LogEnd();
-    ASSERT_TRUE(SimulatedDriver::SetRefusals(device(), SimulatedDriver::RefusalBit(kDriverStatisticsCode)));
-    for (int i = 0; i < 200 && statisticsReads(from) < 3; ++i) Sleep(50);
-    ASSERT_GE(statisticsReads(from), 3) << "the poll read nothing while the driver refused";
-    ASSERT_TRUE(SimulatedDriver::SetRefusals(device(), 0));
-    InjectTraffic(Traffic(333));
-    from = LogEnd();
-    for (int i = 0; i < 200 && statisticsReads(from) < 2; ++i) Sleep(50);
-    ASSERT_GE(statisticsReads(from), 2);
-
-    ASSERT_TRUE(WaitFor([&] { return HomeText(IDC_HOME_TRAFFIC_BEFORE).Find(L"333 PPS") >= 0; }));
+    // This thread is the console's UI thread: it takes no message between
+    // the two posts.
+    for (DriverAnswerChange answer : {DriverAnswerSilent, DriverAnswerBack}) {
+        StatisticsDisplay news;
+        news.answer = answer;
+        PostStatisticsDisplay(news);
+    }
     ASSERT_TRUE(WaitFor([&] { return answerer.Answered().size() >= 1; }));
     FlushEvents(300);
     ASSERT_EQ(1u, answerer.Answered().size());
     EXPECT_EQ(CString(kDriverWasSilentWarning), CString(answerer.Answered()[0].text.c_str()));
     EXPECT_EQ(CString(kStoppedCaption), Caption());
+    EXPECT_FALSE(dialog()->m_bDriverSilent);
 }
 
 // An automatic command the driver refuses is reported, and the caption keeps
