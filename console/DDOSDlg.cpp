@@ -41,7 +41,12 @@ BEGIN_MESSAGE_MAP(CDDOSDlg, CQelPDialog)
     ON_BN_CLICKED(IDC_PORT_SHOW_CONNECTIONS, &CDDOSDlg::OnShowConnections)
 END_MESSAGE_MAP()
 
-CDDOSDlg::CDDOSDlg() : CQelPDialog(IDD_PORT_PAGE, NULL), m_pConnectListDlg(NULL), m_port(80), m_noWebDefence(0) {
+CDDOSDlg::CDDOSDlg()
+    : CQelPDialog(IDD_PORT_PAGE, NULL),
+      m_pConnectListDlg(NULL),
+      m_port(80),
+      m_noWebDefence(0),
+      m_bConnectionListLater(false) {
     EnableThemedDrawing(TRUE, TRUE, NULL);
 }
 
@@ -103,10 +108,15 @@ BOOL CDDOSDlg::OnInitDialog() {
 
     CheckDlgButton(IDC_PORT_CC_LOW, BST_CHECKED);
 
+    if (!m_bConnectionListLater) CreateConnectionList();
+    return TRUE;
+}
+
+void CDDOSDlg::CreateConnectionList() {
+    if (m_pConnectListDlg != NULL || GetSafeHwnd() == NULL) return;
     m_pConnectListDlg = new CConnectListDlg(this);
     m_pConnectListDlg->Create(IDD_CONNECT_LIST, this);
     m_pConnectListDlg->ShowWindow(SW_HIDE);
-    return TRUE;
 }
 
 int CDDOSDlg::LoadPortRuleRow(void* user, int columns, char** values, char** names) {
@@ -221,5 +231,6 @@ void CDDOSDlg::OnStartCapture() {
 }
 
 void CDDOSDlg::OnShowConnections() {
+    CreateConnectionList();
     if (m_pConnectListDlg != NULL) m_pConnectListDlg->ShowWindow(SW_SHOW);
 }

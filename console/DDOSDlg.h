@@ -36,6 +36,14 @@ public:
     // is destroyed.
     void StopWorkers();
 
+    // The page creates its connection list dialog (hidden, which starts the
+    // connection monitor) when it starts, unless told before its creation to
+    // leave that to CreateConnectionList: the main dialog makes it once it has
+    // first painted.
+    void CreateConnectionListLater() { m_bConnectionListLater = true; }
+    // Creates the connection list dialog hidden; nothing when it exists.
+    void CreateConnectionList();
+
     // Shows the rule in the list (a new row, or the port's row with its new
     // policy text), writes the database when asked (an UPDATE when the port is
     // listed already, else an INSERT) and sends the rule to the driver when the
@@ -49,11 +57,12 @@ public:
     static int LoadPortRuleRow(void* user, int columns, char** values, char** names);
 
     CImageList m_imageList;              // small images of the rule list: icon 140
-    CConnectListDlg* m_pConnectListDlg;  // the connection list dialog (owned), created hidden at start
+    CConnectListDlg* m_pConnectListDlg;  // the connection list dialog (owned, hidden until shown), or NULL
     CQelPListCtrl m_ruleList;            // 1017: port, policy text, time
     int m_port;                          // 1046: the port to add (80)
     int m_noWebDefence;                  // 1049 "不防御WEB": forces the CC level to 0
     PortRuleBoxes m_boxes;               // the other rule boxes, one member each
+    bool m_bConnectionListLater;         // OnInitDialog leaves the connection list to CreateConnectionList
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

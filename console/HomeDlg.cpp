@@ -36,6 +36,9 @@ void WriteIntSetting(const char* column, int value) {
 // The IIS reset thread: the command, stopped waiting for when the page goes.
 void IisResetThreadProc(const CWorkerStop& stop, void*) { RunIisReset(&stop); }
 
+// How long closing waits for the graphics preparation (ms).
+const DWORD kGraphicsJoinTimeout = 20000;
+
 // Kinds of graphics manager (CQelPGraphicsManager::CreateInstance).
 const int kDefaultGraphics = 0;  // Direct2D, GDI where Direct2D does not work
 const int kGdiGraphics = 1;
@@ -92,7 +95,9 @@ CHomeDlg::CHomeDlg()
       m_nStopPps(0),
       m_bAutoProtection(0),
       m_bResetIis(0),
-      m_pPreparedGraphics(NULL) {
+      m_pPreparedGraphics(NULL),
+      m_hGraphicsNotify(NULL),
+      m_nGraphicsReadyMessage(0) {
     m_iisResetThread.SetName("IIS reset");
     m_graphicsThread.SetName("graphics preparation");
     EnableThemedDrawing(TRUE, TRUE);
@@ -103,15 +108,19 @@ CHomeDlg::~CHomeDlg() { StopWorkers(); }
 void CHomeDlg::StopWorkers() {
     m_histogram.StopRedrawThread();
     m_iisResetThread.StopAndJoin();
-    // The preparation cannot be cut short; a manager it made and nobody took
-    // goes with it.
-    if (m_graphicsThread.StopAndJoin())
+    // The preparation cannot be cut short, and the console may close before
+    // it is done (it runs while the console comes up, and a Direct2D device
+    // on a loaded machine can take many seconds): its join waits longer than
+    // the others. A manager it made and nobody took goes with it.
+    if (m_graphicsThread.StopAndJoin(kGraphicsJoinTimeout))
         delete static_cast<CQelPGraphicsManager*>(
             ::InterlockedExchangePointer(reinterpret_cast<void* volatile*>(&m_pPreparedGraphics), NULL));
 }
 
-void CHomeDlg::PrepareVersionGraphics() {
+void CHomeDlg::PrepareVersionGraphics(HWND notify, UINT readyMessage) {
     if (m_graphicsThread.HasThread()) return;
+    m_hGraphicsNotify = notify;
+    m_nGraphicsReadyMessage = readyMessage;
     // The factories are loaded on this thread, as they would be by the first
     // drawing; the worker only uses them.
     CQelPGraphicsManagerD2D::InitFactories();
@@ -126,6 +135,7 @@ void CHomeDlg::PrepareGraphicsBody(const CWorkerStop& stop, void* param) {
     if (manager != NULL && !stop.StopRequested()) DrawVersionDescriptionOnce(manager);
     if (SUCCEEDED(com)) ::CoUninitialize();
     ::InterlockedExchangePointer(reinterpret_cast<void* volatile*>(&page->m_pPreparedGraphics), manager);
+    if (page->m_hGraphicsNotify != NULL) ::PostMessageW(page->m_hGraphicsNotify, page->m_nGraphicsReadyMessage, 0, 0);
 }
 
 void CHomeDlg::AdoptVersionGraphics(DWORD maxMs) {
@@ -137,6 +147,7 @@ void CHomeDlg::AdoptVersionGraphics(DWORD maxMs) {
     else
         manager = CQelPGraphicsManager::CreateInstance(kGdiGraphics, TRUE);
     if (manager != NULL) m_versionCtrl.SetGraphicsManager(manager);
+    if (m_versionCtrl.GetSafeHwnd() != NULL) m_versionCtrl.ShowWindow(SW_SHOW);
 }
 
 void CHomeDlg::DoDataExchange(CDataExchange* pDX) {
@@ -153,6 +164,9 @@ void CHomeDlg::DoDataExchange(CDataExchange* pDX) {
 
 BOOL CHomeDlg::OnInitDialog() {
     CQelPDialog::OnInitDialog();
+    // Until the prepared manager is adopted the version control does not
+    // draw: drawing would make a manager of its own on this thread.
+    if (m_graphicsThread.HasThread() && m_versionCtrl.GetSafeHwnd() != NULL) m_versionCtrl.ShowWindow(SW_HIDE);
     CreateHistogram();
     LoadStoredSettings();
     HANDLE device = MainDevice();

@@ -16,10 +16,11 @@
 // The version line is drawn by the text gauge of designer description 141
 // (ShowVersionLine), through Direct2D. The first Direct2D drawing of a
 // process sets up a device and loads the font, which can take the better part
-// of a second; the page does that on its graphics worker while the main
-// dialog creates the other pages (PrepareVersionGraphics), and hands the
-// prepared graphics manager to the version control before the dialog is first
-// shown (AdoptVersionGraphics).
+// of a second, and several under load; the page does that on its graphics
+// worker (PrepareVersionGraphics) while the main dialog comes up. The version
+// control stays hidden until the worker's manager is handed to it
+// (AdoptVersionGraphics, when the worker tells the main dialog it is done), so
+// the first paint of the console does not wait for it.
 #pragma once
 #include <afxwin.h>
 
@@ -71,12 +72,15 @@ public:
     // worker: the default kind of manager (Direct2D where it works), with
     // description 141 drawn once off-screen so that the device and the font
     // are ready. The drawing factories are loaded here, on the calling (UI)
-    // thread. Nothing when a preparation has been started already.
-    void PrepareVersionGraphics();
-    // Waits (at most `maxMs`) for the preparation and gives its manager to
-    // the version control. When it is not ready in time the version control
-    // draws through GDI, so that it never uses the drawing factories while
-    // the worker still does. Nothing when no preparation was started.
+    // thread. When the manager is ready the worker posts `readyMessage` to
+    // `notify` (nothing when `notify` is NULL). Nothing when a preparation has
+    // been started already.
+    void PrepareVersionGraphics(HWND notify = NULL, UINT readyMessage = 0);
+    // Waits (at most `maxMs`) for the preparation, gives its manager to the
+    // version control and shows the control. When it is not ready in time
+    // the version control draws through GDI, so that it never uses the
+    // drawing factories while the worker still does. Nothing when no
+    // preparation was started.
     void AdoptVersionGraphics(DWORD maxMs = CWorkerThread::DefaultJoinTimeout);
 
     // The version line for a driver version and a rule version.
@@ -131,6 +135,8 @@ private:
     // The manager the graphics worker made, until the version control takes
     // it; written by the worker as its last step.
     CQelPGraphicsManager* volatile m_pPreparedGraphics;
+    HWND m_hGraphicsNotify;  // told when the manager is ready (set before the worker starts)
+    UINT m_nGraphicsReadyMessage;
 };
 
 // Runs "cmd.exe /c iisreset" hidden, in the system directory, and waits until

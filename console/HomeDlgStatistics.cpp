@@ -99,6 +99,7 @@ void CHomeDlg::ShowStatistics(const StatisticsDisplay& display) {
     if (display.resetIis) StartIisReset();
     if (display.answer == DriverAnswerSilent) SetDriverAnswering(false);
     if (display.answer == DriverAnswerBack) SetDriverAnswering(true);
+    if (display.answer == DriverAnswerWasSilent) TellDriverWasSilent();
     if (display.refusedCode != 0) ReportRefusedCommand(GetSafeHwnd(), display.refusedCode);
 }
 

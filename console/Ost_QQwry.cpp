@@ -65,16 +65,39 @@ const CStringA& AskForAddressText() {
     return text;
 }
 
-// Holds the lookup's lock for a scope (the lock is re-entrant).
+// Holds the lookup's lock for a scope (the lock is re-entrant); with a
+// `loaded` event, waits for a pending open to end first.
 class LockScope {
 public:
-    explicit LockScope(CRITICAL_SECTION* lock) : lock_(lock) { EnterCriticalSection(lock_); }
+    LockScope(CRITICAL_SECTION* lock, HANDLE loaded) : lock_(lock) {
+        if (loaded != NULL) WaitForSingleObject(loaded, INFINITE);
+        EnterCriticalSection(lock_);
+    }
     ~LockScope() { LeaveCriticalSection(lock_); }
     LockScope(const LockScope&) = delete;
     LockScope& operator=(const LockScope&) = delete;
 
 private:
     CRITICAL_SECTION* lock_;
+};
+
+// Holds the lookup's lock while an open installs its data; when it goes (after
+// the lock) a pending open has ended, and the lookups waiting for it go on.
+class LocationInstallScope {
+public:
+    LocationInstallScope(CRITICAL_SECTION* lock, HANDLE loaded) : lock_(lock), loaded_(loaded) {
+        EnterCriticalSection(lock_);
+    }
+    ~LocationInstallScope() {
+        LeaveCriticalSection(lock_);
+        if (loaded_ != NULL) SetEvent(loaded_);
+    }
+    LocationInstallScope(const LocationInstallScope&) = delete;
+    LocationInstallScope& operator=(const LocationInstallScope&) = delete;
+
+private:
+    CRITICAL_SECTION* lock_;
+    HANDLE loaded_;
 };
 
 }  // namespace
@@ -103,13 +126,21 @@ Ost_QQwry::Ost_QQwry()
       m_open(FALSE),
       m_entryCount(0),
       m_position(0),
-      m_textOutside(false) {
+      m_textOutside(false),
+      m_hLoaded(CreateEventW(NULL, TRUE, TRUE, NULL)) {
     memset(m_entry, 0, sizeof m_entry);
     memset(m_record, 0, sizeof m_record);
     InitializeCriticalSection(&m_lock);
 }
 
-Ost_QQwry::~Ost_QQwry() { DeleteCriticalSection(&m_lock); }
+Ost_QQwry::~Ost_QQwry() {
+    if (m_hLoaded != NULL) CloseHandle(m_hLoaded);
+    DeleteCriticalSection(&m_lock);
+}
+
+void Ost_QQwry::BeginLoading() {
+    if (m_hLoaded != NULL) ResetEvent(m_hLoaded);
+}
 
 // Reads `file` whole into `data` (sized exactly); false when its size is
 // unknown, there is no memory for it or a read fails or falls short.
@@ -137,7 +168,7 @@ bool Ost_QQwry::ReadWhole(CFile& file, std::vector<uint8_t>* data) {
 // reads its header; the data answered from before is released.
 BOOL Ost_QQwry::Install(std::vector<uint8_t>* data, bool loaded) {
     if (!loaded) std::vector<uint8_t>().swap(*data);
-    LockScope lock(&m_lock);
+    LocationInstallScope lock(&m_lock, m_hLoaded);
     m_data.swap(*data);
     m_open = loaded ? TRUE : FALSE;
     m_firstIndex = m_lastIndex = 0;
@@ -207,7 +238,7 @@ uint32_t Ost_QQwry::IndexEntry(int index) {
 }
 
 uint32_t Ost_QQwry::ReadIndexEntry(int index) {
-    LockScope lock(&m_lock);
+    LockScope lock(&m_lock, m_hLoaded);
     return IndexEntry(index);
 }
 
@@ -237,7 +268,7 @@ int Ost_QQwry::Find(uint32_t address) {
 }
 
 int Ost_QQwry::FindIndex(const char* ipText) {
-    LockScope lock(&m_lock);
+    LockScope lock(&m_lock, m_hLoaded);
     return Find(ParseIpText(ipText));
 }
 
@@ -320,7 +351,7 @@ uint32_t Ost_QQwry::Decode(int index) {
 }
 
 uint32_t Ost_QQwry::DecodeRecord(int index) {
-    LockScope lock(&m_lock);
+    LockScope lock(&m_lock, m_hLoaded);
     return Decode(index);
 }
 
@@ -380,20 +411,20 @@ CStringA Ost_QQwry::Joined(const TextSpan& country, const TextSpan& area) {
 }
 
 CStringA Ost_QQwry::ComposeLocation(int layout, uint32_t p) {
-    LockScope lock(&m_lock);
+    LockScope lock(&m_lock, m_hLoaded);
     TextSpan country, area;
     if (!ComposeSpans(layout, p, &country, &area)) return CStringA();
     return Joined(country, area);
 }
 
 CStringA Ost_QQwry::ReadString() {
-    LockScope lock(&m_lock);
+    LockScope lock(&m_lock, m_hLoaded);
     TextSpan text = TextHere();
     return CStringA(text.bytes, static_cast<int>(text.length));
 }
 
 CStringA Ost_QQwry::ReadStringAt(uint32_t offset) {
-    LockScope lock(&m_lock);
+    LockScope lock(&m_lock, m_hLoaded);
     TextSpan text = TextAt(offset);
     return CStringA(text.bytes, static_cast<int>(text.length));
 }
@@ -411,12 +442,12 @@ CStringA Ost_QQwry::LocationOf(int index) {
 }
 
 CStringA Ost_QQwry::GetLocationText(int index) {
-    LockScope lock(&m_lock);
+    LockScope lock(&m_lock, m_hLoaded);
     return LocationOf(index);
 }
 
 CStringA Ost_QQwry::LookupLocation(const char* ipText) {
     if (!ipText || !*ipText) return AskForAddressText();
-    LockScope lock(&m_lock);
+    LockScope lock(&m_lock, m_hLoaded);
     return LocationOf(Find(ParseIpText(ipText)));
 }

@@ -4,6 +4,9 @@
 // page, the driver event poll thread and the connection monitor ask it for
 // locations, so every lookup runs under the object's lock.
 //
+// The main dialog reads the file on a worker while its window comes up
+// (BeginLoading); lookups asked meanwhile wait for the file.
+//
 // The file is read whole when it is opened and every lookup is answered from
 // that copy (the file itself is not kept open): a lookup sits on the hot path
 // of the event poll and of the connection monitor, where a read through the
@@ -36,6 +39,11 @@ public:
     // second half, public for the tests, which hand in a file whose reads fail
     // (Wine does not fail reads of a range another handle has locked).
     BOOL OpenDatabaseFrom(CFile& file);
+    // Announces an open that another thread is about to make: from here until
+    // that open ends, every lookup waits for it, so that no lookup answers
+    // "未知区域" for a file that is still being read. The caller makes sure
+    // the open follows (OpenDatabase or OpenDatabaseFrom, which always end it).
+    void BeginLoading();
 
     // "country area" of a dotted IPv4 text (narrow, ANSI code page): "请输入IP地址"
     // for an empty text, "未知区域" outside every range.
@@ -98,4 +106,5 @@ private:
     uint64_t m_position;          // read position of ReadString
     bool m_textOutside;           // a text offset outside the text area was met
     CRITICAL_SECTION m_lock;      // one lookup at a time
+    HANDLE m_hLoaded;             // manual-reset event, reset while an announced open is pending
 };

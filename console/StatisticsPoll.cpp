@@ -137,7 +137,11 @@ void StatisticsDisplay::Merge(const StatisticsDisplay& newer) {
     if (newer.caption != KeepCaption) caption = newer.caption;
     resetIis = resetIis || newer.resetIis;
     if (newer.refusedCode != 0) refusedCode = newer.refusedCode;
-    if (newer.answer != DriverAnswerUnchanged) answer = newer.answer;
+    const bool silenceWaiting = answer == DriverAnswerSilent || answer == DriverAnswerWasSilent;
+    if (newer.answer == DriverAnswerBack && silenceWaiting)
+        answer = DriverAnswerWasSilent;
+    else if (newer.answer != DriverAnswerUnchanged)
+        answer = newer.answer;
 }
 
 void PostStatisticsDisplay(const StatisticsDisplay& update) {

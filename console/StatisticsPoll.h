@@ -87,11 +87,14 @@ enum DriverAnswerChange {
     DriverAnswerUnchanged,  // nothing new
     DriverAnswerSilent,     // the driver stopped answering statistics reads
     DriverAnswerBack,       // it answers again
+    DriverAnswerWasSilent,  // it stopped answering and answers again, both since the UI thread last took an update
 };
 
 // One display update of the statistics poll for the UI thread. Merging a
 // newer one into an older one keeps the newest record and the newest of each
-// kind of news, and any IIS reset asked for.
+// kind of news, and any IIS reset asked for; a silence of the driver that
+// ended before the UI thread took it is kept as such, so the operator is
+// still told of it.
 struct StatisticsDisplay {
     bool hasRecord = false;                             // `record` holds a record to show
     DriverStatistics record = {};                       // the newest record

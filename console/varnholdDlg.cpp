@@ -23,6 +23,12 @@ const wchar_t* const kCaptions[] = {
 const wchar_t kTrayTip[] = L"TavrikZumbrel服务器防火墙V3";
 // Posted to the main dialog with a DatabaseFault in wParam.
 const UINT kDatabaseFaultMessage = WM_APP + 0x105;
+// Posted by the first paint: the rest of the start-up (FinishStart).
+const UINT kFinishStartMessage = WM_APP + 0x106;
+// Posted by the home page's graphics worker when the version gauge's
+// graphics manager is ready.
+const UINT kVersionGraphicsReadyMessage = WM_APP + 0x107;
+const wchar_t kLocationDatabasePath[] = L"./IPList.dll";
 // The window PostDatabaseFault posts to (read by any thread).
 HWND volatile g_hFaultWindow = NULL;
 const UINT kTrayIconId = 128;
@@ -63,6 +69,18 @@ void SetDriverAnswering(bool answering) {
     if (!answering) dialog->MessageBox(kDriverSilentWarning, L"警告", MB_OK | MB_ICONWARNING);
 }
 
+const wchar_t kDriverWasSilentWarning[] = L"防火墙驱动程序曾有一段时间没有响应,其间无法读取流量统计;现已恢复响应。";
+
+void TellDriverWasSilent() {
+    CvarnholdDlg* dialog = g_pMainDlg;
+    if (dialog == NULL) return;
+    if (dialog->m_bDriverSilent) {
+        SetDriverAnswering(true);
+        return;
+    }
+    if (dialog->GetSafeHwnd() != NULL) dialog->MessageBox(kDriverWasSilentWarning, L"警告", MB_OK | MB_ICONWARNING);
+}
+
 HANDLE MainDevice() {
     if (g_pMainDlg == NULL || g_pMainDlg->m_hDevice == NULL) return INVALID_HANDLE_VALUE;
     return g_pMainDlg->m_hDevice;
@@ -82,6 +100,8 @@ BEGIN_MESSAGE_MAP(CvarnholdDlg, CQelPDialog)
     ON_WM_DESTROY()
     ON_WM_ENDSESSION()
     ON_MESSAGE(kDatabaseFaultMessage, &CvarnholdDlg::OnDatabaseFault)
+    ON_MESSAGE(kFinishStartMessage, &CvarnholdDlg::OnFinishStart)
+    ON_MESSAGE(kVersionGraphicsReadyMessage, &CvarnholdDlg::OnVersionGraphicsReady)
 END_MESSAGE_MAP()
 
 CvarnholdDlg::CvarnholdDlg(CWnd* pParent)
@@ -90,10 +110,13 @@ CvarnholdDlg::CvarnholdDlg(CWnd* pParent)
       m_pUpdateDlg(NULL),
       m_bTrayIconAdded(FALSE),
       m_hWideBanner(NULL),
+      m_bStartFinishPosted(false),
+      m_nStartStep(0),
       m_captionState(CaptionStopped),
       m_bDriverSilent(false) {
     m_statisticsPoll.SetName("statistics poll");
     m_eventPoll.SetName("event poll");
+    m_locationLoad.SetName("location database load");
     EnableThemedDrawing(TRUE, TRUE);
     m_hIcon = AfxGetApp() != NULL ? AfxGetApp()->LoadIcon(IDR_MAINFRAME)
                                   : ::LoadIconW(AfxGetResourceHandle(), MAKEINTRESOURCEW(IDR_MAINFRAME));
@@ -135,6 +158,8 @@ void CvarnholdDlg::StopAllWorkers() {
     m_eventPoll.RequestStop();
     m_statisticsPoll.StopAndJoin();
     m_eventPoll.StopAndJoin();
+    // The read cannot be cut short; it ends by itself.
+    m_locationLoad.StopAndJoin();
     m_homePage.StopWorkers();
     m_portPage.StopWorkers();
     m_urlPassPage.StopWorkers();
@@ -171,15 +196,18 @@ BOOL CvarnholdDlg::OnInitDialog() {
     g_hFaultWindow = m_hWnd;
     SetDatabaseFaultReporter(&CvarnholdDlg::PostDatabaseFault);
     OpenDriverAndStartThreads();
-    // The version gauge's drawing is set up on a worker while the pages are
-    // made; CreatePagesAndTrayIcon hands it over before the first paint.
-    m_homePage.PrepareVersionGraphics();
+    // The version gauge's drawing is set up on a worker; the home page takes
+    // it when the worker says it is ready.
+    m_homePage.PrepareVersionGraphics(m_hWnd, kVersionGraphicsReadyMessage);
     CreatePagesAndTrayIcon();
     return TRUE;
 }
 
 void CvarnholdDlg::OpenDriverAndStartThreads() {
-    m_location.OpenDatabase(L"./IPList.dll");
+    // The file is large: it is read while the window comes up, and a lookup
+    // asked meanwhile waits for it.
+    m_location.BeginLoading();
+    if (!m_locationLoad.Start(&CvarnholdDlg::LoadLocationBody, this)) m_location.OpenDatabase(kLocationDatabasePath);
     HANDLE device = OpenDriverOrTellNotInstalled(m_hWnd, Seams().devicePath);
     if (device == INVALID_HANDLE_VALUE) {
         // Nothing else has started: no page, thread or icon to end first.
@@ -196,6 +224,8 @@ void CvarnholdDlg::CreatePagesAndTrayIcon() {
         rect.DeflateRect(3, 3);
         ScreenToClient(&rect);
     }
+    // The connection list follows the first paint (FinishStart).
+    m_portPage.CreateConnectionListLater();
     m_homePage.Create(IDD_HOME_PAGE, this);
     m_portPage.Create(IDD_PORT_PAGE, this);
     m_helpPage.Create(IDD_HELP_PAGE, this);
@@ -213,10 +243,36 @@ void CvarnholdDlg::CreatePagesAndTrayIcon() {
     m_urlPassButton.LoadButtonBitmap(IDR_PNG_URL);
     m_ipListButton.LoadButtonBitmap(IDR_PNG_IPLIST);
     m_helpButton.LoadButtonBitmap(IDR_PNG_HELP);
+}
 
-    AddTrayIcon();
-    m_pUpdateDlg->Create(IDD_UPDATE, NULL);
+void CvarnholdDlg::LoadLocationBody(const CWorkerStop&, void* param) {
+    static_cast<CvarnholdDlg*>(param)->m_location.OpenDatabase(kLocationDatabasePath);
+}
+
+bool CvarnholdDlg::RunNextStartStep() {
+    if (GetSafeHwnd() == NULL) return false;
+    switch (m_nStartStep++) {
+    case 0: AddTrayIcon(); return true;
+    case 1: m_portPage.CreateConnectionList(); return true;
+    case 2: m_pUpdateDlg->Create(IDD_UPDATE, NULL); return false;
+    default: return false;
+    }
+}
+
+void CvarnholdDlg::FinishStart() {
+    while (RunNextStartStep()) {}
+}
+
+LRESULT CvarnholdDlg::OnFinishStart(WPARAM, LPARAM) {
+    // One step per message, so that the messages sent to the dialog meanwhile
+    // are answered between the steps.
+    if (RunNextStartStep()) PostMessage(kFinishStartMessage);
+    return 0;
+}
+
+LRESULT CvarnholdDlg::OnVersionGraphicsReady(WPARAM, LPARAM) {
     m_homePage.AdoptVersionGraphics();
+    return 0;
 }
 
 void CvarnholdDlg::FitPageFrameToPages(CRect& pageRect) {
@@ -373,6 +429,11 @@ void CvarnholdDlg::OnSysCommand(UINT nID, LPARAM lParam) {
 }
 
 void CvarnholdDlg::OnPaint() {
+    // The rest of the start-up runs once this first paint is done.
+    if (!m_bStartFinishPosted) {
+        m_bStartFinishPosted = true;
+        PostMessage(kFinishStartMessage);
+    }
     if (!IsIconic()) {
         Default();
         return;

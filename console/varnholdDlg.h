@@ -9,6 +9,13 @@
 // (StopAllWorkers: on the confirmed close, when the window is destroyed, and
 // in the destructor).
 //
+// Start-up shows the window first: the location database is read on a worker
+// (lookups wait for it), the version gauge's graphics are prepared on another
+// and adopted when ready, and what the first paint does not need (the
+// notification icon, the update dialog's window) is made once the dialog has
+// painted (FinishStart). The driver is opened, and the pages with their
+// stored settings are made, before the window shows.
+//
 // g_pMainDlg is the one pointer to the dialog, set at the start of
 // OnInitDialog before any worker starts; threads reach the device, the pages
 // and the lookup through it.
@@ -53,6 +60,13 @@ public:
     // Removes the notification icon (once; nothing when it is not there).
     void RemoveTrayIcon();
 
+    // The start-up work the first paint does not need: adds the notification
+    // icon, creates the port page's connection list dialog (which starts the
+    // connection monitor) and the update dialog's window (which starts the
+    // update check). The first paint posts these steps one message at a
+    // time; FinishStart runs those not yet run (later calls do nothing).
+    void FinishStart();
+
     HANDLE m_hDevice;                 // the driver device; NULL until start-up opens it
     CHomeDlg m_homePage;              // template 132
     CHelpDlg m_helpPage;              // template 134
@@ -71,7 +85,10 @@ public:
     BOOL m_bTrayIconAdded;            // NIM_ADD was sent and no NIM_DELETE yet
     CWorkerThread m_statisticsPoll;   // the statistics poll thread
     CWorkerThread m_eventPoll;        // the event poll thread
+    CWorkerThread m_locationLoad;     // reads the location database at start
     HBITMAP m_hWideBanner;            // the banner widened to the frame (owned), or NULL
+    bool m_bStartFinishPosted;        // the first paint has posted the first start step
+    int m_nStartStep;                 // the next step of FinishStart
     MainCaptionState m_captionState;  // the protection state the caption tells
     bool m_bDriverSilent;             // the driver does not answer: the caption says so
 
@@ -79,11 +96,13 @@ protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
 
-    // Opens the location database and the driver and starts the poll
-    // threads. Without a driver the operator is told and the process ends.
+    // Starts reading the location database on a worker, opens the driver and
+    // starts the poll threads. Without a driver the operator is told and the
+    // process ends.
     void OpenDriverAndStartThreads();
-    // Creates and places the pages, sets the button images, adds the
-    // notification icon and creates the update dialog's window.
+    // Creates and places the pages and sets the button images; the
+    // notification icon and the update dialog's window follow the first paint
+    // (FinishStart).
     void CreatePagesAndTrayIcon();
     // The pages use a dialog font of their own, so how large they are against
     // the page frame depends on the fonts the machine has. When the largest
@@ -113,6 +132,8 @@ protected:
     afx_msg void OnDestroy();
     afx_msg void OnEndSession(BOOL bEnding);
     afx_msg LRESULT OnDatabaseFault(WPARAM fault, LPARAM);
+    afx_msg LRESULT OnFinishStart(WPARAM, LPARAM);
+    afx_msg LRESULT OnVersionGraphicsReady(WPARAM, LPARAM);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -125,6 +146,9 @@ private:
     // The database's fault reporter while the dialog's window exists: posts
     // the fault to the dialog, which tells the operator on its UI thread.
     static void PostDatabaseFault(DatabaseFault fault);
+    static void LoadLocationBody(const CWorkerStop& stop, void* param);
+    // Runs the next step of FinishStart; answers whether another follows.
+    bool RunNextStartStep();
 };
 
 extern CvarnholdDlg* g_pMainDlg;
@@ -143,5 +167,13 @@ extern const wchar_t kDriverSilentWarning[];
 // the first silence is told in a box owned by the main dialog, and the
 // caption says that the driver does not answer until it does again.
 void SetDriverAnswering(bool answering);
+// The warning of a silence of the driver that ended before the UI thread
+// could show it.
+extern const wchar_t kDriverWasSilentWarning[];
+// The driver stopped answering and answers again, both while the UI thread
+// was busy (UI thread): the operator is told in a box owned by the main
+// dialog, and the caption keeps the protection state. When the silence was
+// shown already, it only ends it (SetDriverAnswering(true)).
+void TellDriverWasSilent();
 // The driver device of the main dialog, or INVALID_HANDLE_VALUE without one.
 HANDLE MainDevice();

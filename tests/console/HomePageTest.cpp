@@ -22,8 +22,13 @@
 #include "DriverLink.h"
 #include "HomeDlg.h"
 #include "MainDialogFixture.h"
+#include "MessageBoxAnswerer.h"
+#include "MessagePump.h"
 #include "RegistrySandbox.h"
 #include "ScratchFolder.h"
+#include "SimulatedDriver.h"
+#include "TestWindow.h"
+#include "varnhold/resource.h"
 #include "varnholdDlg.h"
 
 namespace {
@@ -345,15 +350,77 @@ TEST_F(HomePageTest, StartStopFollowsTheDriversStateNotTheButtonText) {
     }
 }
 
+// A start or stop the driver refuses is reported in one box naming the
+// command, and the button and the caption show what the driver does.
+TEST_F(HomePageTest, AStartOrStopTheDriverRefusesIsReportedAndThePageShowsTheDriversState) {
+    CreateMainDialog();
+    struct Case {
+        bool protectingBefore;  // the driver's state before the push
+        uint32_t refused;       // the command the push sends, refused
+        const wchar_t* named;   // how the box names it
+        const wchar_t* text;    // the button afterwards
+        const wchar_t* caption;
+        uint32_t stateAfter;
+    } cases[] = {
+        {false, 0x222000, L"防火墙驱动拒绝了命令: 启动防护", L"启动防护", kStoppedCaption, 0},
+        {true, 0x222004, L"防火墙驱动拒绝了命令: 关闭防护", L"关闭防护", kProtectingCaption, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(CStringA(c.named).GetString());
+        if (c.protectingBefore)
+            StartProtection(device());
+        else
+            StopProtection(device());
+        MessageBoxAnswerer answerer;
+        answerer.Answer(L"防火墙驱动拒绝了命令", IDOK);
+        ASSERT_TRUE(SimulatedDriver::SetRefusals(device(), SimulatedDriver::RefusalBit(c.refused)));
+        size_t logged = Logged({0x222000, 0x222004}).size();
+        Push(1014);
+        ASSERT_TRUE(SimulatedDriver::SetRefusals(device(), 0));
+        std::vector<KorlSimLogEntry> sent = Logged({0x222000, 0x222004});
+        ASSERT_EQ(logged + 1, sent.size());
+        EXPECT_EQ(c.refused, sent.back().code);
+        ASSERT_EQ(1u, answerer.Answered().size());
+        EXPECT_EQ(1u, answerer.AnsweredWith(c.named).size());
+        EXPECT_EQ(c.text, Text(1014));
+        EXPECT_EQ(c.caption, Caption());
+        EXPECT_EQ(c.stateAfter, Info().state);
+    }
+}
+
 // The version control's graphics manager is made on the page's graphics
-// worker while the pages are created and handed over before the dialog shows;
-// the shutdown trace names the worker.
+// worker while the console comes up and handed over when the worker says it
+// is ready; the control shows from then on.
 TEST_F(HomePageTest, VersionGraphicsArePreparedOnTheWorkerAndHandedOver) {
     CreateMainDialog();
-    EXPECT_FALSE(Home().m_graphicsThread.HasThread());
+    EXPECT_TRUE(PumpUntil([&] { return !Home().m_graphicsThread.HasThread(); }, 30000));
+    EXPECT_TRUE((Home().m_versionCtrl.GetStyle() & WS_VISIBLE) != 0);
     CQelPGraphicsManager* manager = Home().m_versionCtrl.GetGraphicsManager();
     ASSERT_NE(nullptr, manager);
     EXPECT_TRUE(manager->IsDirect2D());
+}
+
+// While the preparation runs the version control is hidden, so that it does
+// not make a manager of its own on the UI thread by drawing; the adoption
+// shows it.
+TEST_F(HomePageTest, TheVersionControlIsHiddenUntilTheGraphicsAreAdopted) {
+    CHomeDlg page;
+    HANDLE release = ::CreateEventW(NULL, TRUE, FALSE, NULL);
+    auto late = [](const CWorkerStop&, void* param) { ::WaitForSingleObject(static_cast<HANDLE>(param), INFINITE); };
+    ASSERT_TRUE(page.m_graphicsThread.Start(late, release));
+    TestWindow host(0, true);
+    ASSERT_TRUE(page.Create(IDD_HOME_PAGE, host.Wnd()));
+    page.ShowWindow(SW_SHOW);
+    page.UpdateWindow();
+    ASSERT_NE(nullptr, page.m_versionCtrl.GetSafeHwnd());
+    EXPECT_EQ(0u, page.m_versionCtrl.GetStyle() & WS_VISIBLE);
+    ::SetEvent(release);
+    page.AdoptVersionGraphics();
+    EXPECT_FALSE(page.m_graphicsThread.HasThread());
+    EXPECT_NE(0u, page.m_versionCtrl.GetStyle() & WS_VISIBLE);
+    page.StopWorkers();
+    page.DestroyWindow();
+    ::CloseHandle(release);
 }
 
 // A preparation that is not done in time leaves the version control on GDI,

@@ -137,6 +137,47 @@ TEST_F(LocationLookupTest, OpeningAgainReplacesTheData) {
     EXPECT_EQ(L"越南 河内", Lookup(db, "8.0.0.8"));
 }
 
+// An open announced for another thread (as the main dialog reads the file on
+// a worker at start): a lookup asked meanwhile waits for the file and answers
+// from it, never "未知区域" for an address the file holds; a failed open lets
+// the waiting lookups go on as for a missing file.
+struct PendingLookup {
+    Ost_QQwry* db;
+    const char* ip;
+    CStringA answer;
+};
+
+DWORD WINAPI LookUpWhilePending(void* param) {
+    PendingLookup* lookup = static_cast<PendingLookup*>(param);
+    lookup->answer = lookup->db->LookupLocation(lookup->ip);
+    return 0;
+}
+
+TEST_F(LocationLookupTest, ALookupDuringAnAnnouncedOpenWaitsForTheFile) {
+    ASSERT_TRUE(WriteFileBytes(folder_.File(L"IPList.dll"), SampleLocationFile()));
+    const struct {
+        const wchar_t* path;
+        const wchar_t* answer;
+    } cases[] = {
+        {L"./IPList.dll", L"越南 河内"},
+        {L"./NoSuchFile.dll", L"未知区域"},
+    };
+    for (const auto& c : cases) {
+        Ost_QQwry db;
+        db.BeginLoading();
+        PendingLookup lookup = {&db, "8.0.0.8", CStringA()};
+        HANDLE thread = ::CreateThread(NULL, 0, &LookUpWhilePending, &lookup, 0, NULL);
+        ASSERT_NE(nullptr, thread);
+        EXPECT_EQ((DWORD)WAIT_TIMEOUT, ::WaitForSingleObject(thread, 200)) << "the lookup did not wait";
+        db.OpenDatabase(c.path);
+        EXPECT_EQ((DWORD)WAIT_OBJECT_0, ::WaitForSingleObject(thread, 10000));
+        ::CloseHandle(thread);
+        EXPECT_EQ(c.answer, CString(lookup.answer)) << ToAnsi(c.path);
+        // Later lookups do not wait.
+        EXPECT_EQ(c.answer, Lookup(db, "8.0.0.8"));
+    }
+}
+
 TEST_F(LocationLookupTest, TwoOpenDatabasesHoldTheirOwnData) {
     ASSERT_TRUE(WriteFileBytes(folder_.File(L"Sample.dll"), SampleLocationFile()));
     ASSERT_TRUE(WriteFileBytes(folder_.File(L"One.dll"), OneEntryLocationFile()));

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "ChildProcess.h"
+#include "ConnectListDlg.h"
 #include "ConsoleSeams.h"
 #include "ConsoleTables.h"
 #include "DibCanvas.h"
@@ -244,6 +245,42 @@ TEST_F(MainDialogTest, SystemMenuEndsWithTheAboutItemThatOpensTheAboutBox) {
     std::vector<MessageBoxAnswerer::Box> boxes = answerer.AnsweredWith(L"Zumbrel服务器防火墙V3");
     ASSERT_EQ(1u, boxes.size());
     EXPECT_EQ(L"关于 varnhold", boxes[0].caption);
+}
+
+// The window is shown before the work its first paint does not need: the
+// notification icon, the connection list dialog (with its monitor) and the
+// update dialog's window follow the first paint, one posted step each.
+class MainDialogStartTest : public MainDialogFixture {};
+
+TEST_F(MainDialogStartTest, WhatTheFirstPaintDoesNotNeedFollowsIt) {
+    CvarnholdDlg* dlg = CreateMainDialog(true, false);
+    ASSERT_NE(nullptr, dlg);
+    for (int page = 0; page < CvarnholdDlg::PageCount; ++page)
+        EXPECT_NE(nullptr, dlg->GetPage((CvarnholdDlg::Page)page)->GetSafeHwnd()) << page;
+    EXPECT_NE(nullptr, dlg->m_hDevice);
+    EXPECT_TRUE(NotifyCalls().empty());
+    EXPECT_EQ(nullptr, dlg->m_portPage.m_pConnectListDlg);
+    EXPECT_EQ(nullptr, dlg->m_pUpdateDlg->GetSafeHwnd());
+
+    dlg->ShowWindow(SW_SHOW);
+    dlg->UpdateWindow();
+    EXPECT_TRUE(PumpUntil([&] { return dlg->m_pUpdateDlg->GetSafeHwnd() != nullptr; }, 10000));
+    ASSERT_EQ(1u, NotifyCalls().size());
+    EXPECT_EQ((DWORD)NIM_ADD, NotifyCalls()[0].message);
+    CConnectListDlg* connections = dlg->m_portPage.m_pConnectListDlg;
+    ASSERT_TRUE(connections != nullptr && connections->GetSafeHwnd() != nullptr);
+    EXPECT_FALSE(connections->IsWindowVisible());
+    EXPECT_TRUE(connections->m_monitor.IsRunning());
+    EXPECT_FALSE(dlg->m_pUpdateDlg->IsWindowVisible());
+
+    // Later paints and calls start nothing again.
+    dlg->FinishStart();
+    dlg->Invalidate();
+    dlg->UpdateWindow();
+    FlushEvents();
+    EXPECT_EQ(1u, NotifyCalls().size());
+    EXPECT_EQ(connections, dlg->m_portPage.m_pConnectListDlg);
+    DestroyMainDialog();
 }
 
 TEST_F(MainDialogTest, NotificationIconRecord) {

@@ -181,6 +181,32 @@ TEST_F(StatisticsPollTest, ADriverThatStopsAnsweringIsToldOnceAndTheCaptionFollo
     ASSERT_TRUE(SimulatedDriver::SetRefusals(device(), 0));
 }
 
+// A driver that stops answering and answers again while the UI thread is
+// busy: both news wait merged for the UI thread (as the poll posts them), and
+// once it runs again the operator is told of the silence in one box, while
+// the caption tells the protection state, not the silence.
+TEST_F(StatisticsPollTest, ASilenceThatEndsWhileTheUiThreadIsBusyIsStillTold) {
+    InjectTraffic(Traffic(100));
+    ASSERT_NE(nullptr, CreateMainDialog());
+    ASSERT_TRUE(WaitFor([&] { return HomeText(IDC_HOME_TRAFFIC_BEFORE).Find(L"100 PPS") >= 0; }));
+    FlushEvents(100);
+    MessageBoxAnswerer answerer;
+    answerer.Answer(L"防火墙驱动程序", IDOK);
+    // This thread is the console's UI thread: it takes no message between
+    // the two posts.
+    for (DriverAnswerChange answer : {DriverAnswerSilent, DriverAnswerBack}) {
+        StatisticsDisplay news;
+        news.answer = answer;
+        PostStatisticsDisplay(news);
+    }
+    ASSERT_TRUE(WaitFor([&] { return answerer.Answered().size() >= 1; }));
+    FlushEvents(300);
+    ASSERT_EQ(1u, answerer.Answered().size());
+    EXPECT_EQ(CString(kDriverWasSilentWarning), CString(answerer.Answered()[0].text.c_str()));
+    EXPECT_EQ(CString(kStoppedCaption), Caption());
+    EXPECT_FALSE(dialog()->m_bDriverSilent);
+}
+
 // An automatic command the driver refuses is reported, and the caption keeps
 // telling what the driver does (it did not switch into filtering).
 TEST_F(StatisticsPollTest, ARefusedAutomaticCommandIsReportedAndTheCaptionStays) {
@@ -436,6 +462,37 @@ TEST(StatisticsDeliveryTest, UpdatesBeforeTheHomePageExistsWaitMerged) {
     EXPECT_EQ(3u, merged.record.pps);
     EXPECT_EQ(FilteringCaption, merged.caption);
     EXPECT_TRUE(merged.resetIis);
+}
+
+// The driver's answers merged in order: the newest news wins, except that a
+// silence still waiting for the UI thread is not lost when the driver answers
+// again before the UI thread takes it.
+TEST(StatisticsDeliveryTest, ASilenceThatEndedBeforeTheUiThreadTookItIsKept) {
+    const struct {
+        std::vector<DriverAnswerChange> answers;
+        DriverAnswerChange merged;
+    } cases[] = {
+        {{DriverAnswerSilent}, DriverAnswerSilent},
+        {{DriverAnswerSilent, DriverAnswerUnchanged}, DriverAnswerSilent},
+        {{DriverAnswerSilent, DriverAnswerBack}, DriverAnswerWasSilent},
+        {{DriverAnswerSilent, DriverAnswerBack, DriverAnswerUnchanged}, DriverAnswerWasSilent},
+        {{DriverAnswerSilent, DriverAnswerBack, DriverAnswerSilent}, DriverAnswerSilent},
+        {{DriverAnswerSilent, DriverAnswerBack, DriverAnswerSilent, DriverAnswerBack}, DriverAnswerWasSilent},
+        {{DriverAnswerBack}, DriverAnswerBack},
+        {{DriverAnswerBack, DriverAnswerSilent}, DriverAnswerSilent},
+        {{DriverAnswerUnchanged, DriverAnswerUnchanged}, DriverAnswerUnchanged},
+    };
+    int index = 0;
+    for (const auto& c : cases) {
+        StatisticsDisplay merged;
+        for (DriverAnswerChange answer : c.answers) {
+            StatisticsDisplay update;
+            update.answer = answer;
+            merged.Merge(update);
+        }
+        EXPECT_EQ(c.merged, merged.answer) << "case " << index;
+        ++index;
+    }
 }
 
 }  // namespace

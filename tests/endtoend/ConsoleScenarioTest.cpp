@@ -131,6 +131,18 @@ TEST_F(ConsoleScenarioTest, PlaysTheAttackAndClosesInOrder) {
     scenario.report = [&said](const std::string& line) { said += line + "\n"; };
     ASSERT_TRUE(scenario.WaitForConsole(30000)) << said;
 
+    // The window comes up before the IP list page's worker has sent all the
+    // stored lists: the log is read until they are there (or 30 s passed).
+    auto sentCount = [&scenario](uint32_t code) {
+        return std::count_if(scenario.commands().begin(), scenario.commands().end(),
+                             [code](const LoggedCommand& c) { return c.code == code; });
+    };
+    for (DWORD start = GetTickCount();
+         GetTickCount() - start < 30000 && (sentCount(0x222024) < 256 || sentCount(0x222028) < 1);) {
+        Sleep(100);
+        scenario.ReadLog();
+    }
+
     // Start-up traffic, in order, then the event polls.
     const std::vector<LoggedCommand>& log = scenario.commands();
     std::vector<uint32_t> order = {0x222008, 0x222038, 0x222020, 0x22200C, 0x22200C, 0x222014, 0x222054};

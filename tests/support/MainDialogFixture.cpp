@@ -42,12 +42,15 @@ void MainDialogFixture::TearDown() {
 
 void MainDialogFixture::SetSetting(const char* column, const char* value) { SetSettingValue(column, value); }
 
-CvarnholdDlg* MainDialogFixture::CreateMainDialog(bool waitForStartupTraffic) {
+CvarnholdDlg* MainDialogFixture::CreateMainDialog(bool waitForStartupTraffic, bool finishStart) {
     EXPECT_EQ(nullptr, dialog_);
     dialog_ = new CvarnholdDlg;
     mainWindow_.reset(new MainWindowScope(dialog_));
     EXPECT_TRUE(dialog_->Create(IDD_VARNHOLD_DIALOG, nullptr));
     EXPECT_NE(nullptr, dialog_->GetSafeHwnd());
+    // The hidden dialog does not paint: what its first paint would start
+    // runs here.
+    if (finishStart) dialog_->FinishStart();
     // The start-up traffic is complete: the stored lists are sent too.
     if (waitForStartupTraffic) {
         EXPECT_TRUE(dialog_->m_ipListPage.WaitForStoredListsSent(30000));

@@ -43,11 +43,12 @@ protected:
     // dialog reads it).
     void SetSetting(const char* column, const char* value);
     // Creates the main dialog modeless (hidden, as the modal loop would
-    // create it before showing it) as the application's main window and,
-    // unless told not to, waits until its start-up traffic is complete (the
-    // IP list page sends the stored lists on a worker); fails the test when
-    // it cannot.
-    CvarnholdDlg* CreateMainDialog(bool waitForStartupTraffic = true);
+    // create it before showing it) as the application's main window, runs
+    // the start-up work that follows the first paint (FinishStart) unless
+    // told not to and, unless told not to, waits until its start-up traffic
+    // is complete (the IP list page sends the stored lists on a worker);
+    // fails the test when it cannot.
+    CvarnholdDlg* CreateMainDialog(bool waitForStartupTraffic = true, bool finishStart = true);
     // Destroys and deletes the dialog (nothing when there is none).
     void DestroyMainDialog();
     CvarnholdDlg* dialog() const { return dialog_; }
