@@ -10,9 +10,7 @@ const int GridCaptionRowBlockSize = 10;
 
 // Both constructors go through the group-row constructor and clear the
 // group flag: a caption row is not a group.
-CQelPGridCaptionRow::CQelPGridCaptionRow() : CQelPGridRow(CString(), 0, GridCaptionRowBlockSize) {
-    m_bGroup = FALSE;
-}
+CQelPGridCaptionRow::CQelPGridCaptionRow() : CQelPGridRow(CString(), 0, GridCaptionRowBlockSize) { m_bGroup = FALSE; }
 
 CQelPGridCaptionRow::CQelPGridCaptionRow(const CString& strCaption, DWORD_PTR dwData)
     : CQelPGridRow(strCaption, dwData, GridCaptionRowBlockSize), m_strCaption(strCaption) {

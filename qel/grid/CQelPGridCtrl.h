@@ -47,7 +47,8 @@
 //   IsFilterCallbackOn answer FALSE), clipboard, drag and drop (no drop
 //   target is registered), find, export, printing (the layout's print
 //   branches), merged blocks, the column chooser and the registry state,
-//   accessibility, the caption row.
+//   accessibility, the caption-row factory (the row class exists:
+//   CQelPGridCaptionRow).
 #pragma once
 #include <afxcmn.h>
 #include <afxtempl.h>

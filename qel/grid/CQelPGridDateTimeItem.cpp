@@ -1,8 +1,7 @@
 // A date-time item: its text in the user's locale, the style of its control
 // and its archive record.
-#include "CQelPGridDateTimeItem.h"
-
 #include "CQelPDateTimeCtrl.h"
+#include "CQelPGridDateTimeItem.h"
 
 IMPLEMENT_SERIAL(CQelPGridDateTimeItem, CQelPGridItem, VERSIONABLE_SCHEMA | 1)
 

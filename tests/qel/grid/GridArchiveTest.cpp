@@ -1,7 +1,6 @@
 // The archive records of grid items and rows, the item identifiers'
 // comparison and the rectangle of a range of items.
 #include <gtest/gtest.h>
-
 #include <memory>
 
 #include "ArchiveBytes.h"
@@ -68,7 +67,8 @@ void FillItem(OpenItem& item) {
 
 std::vector<CString> Options(OpenItem& item) {
     std::vector<CString> out;
-    for (POSITION pos = item.m_lstOptions.GetHeadPosition(); pos != NULL;) out.push_back(item.m_lstOptions.GetNext(pos));
+    for (POSITION pos = item.m_lstOptions.GetHeadPosition(); pos != NULL;)
+        out.push_back(item.m_lstOptions.GetNext(pos));
     return out;
 }
 

@@ -2,7 +2,6 @@
 // caption row: their values, texts and archive records, and their classes
 // found by name.
 #include <gtest/gtest.h>
-
 #include <memory>
 
 #include "ArchiveBytes.h"
