@@ -64,6 +64,9 @@ BEGIN_MESSAGE_MAP(CQelPGridCtrl, CQelPWnd)
     ON_COMMAND(GridAdjustLayoutCommand, &CQelPGridCtrl::OnAdjustLayoutCommand)
     ON_REGISTERED_MESSAGE(QelM_GRID_ADJUST_LAYOUT, &CQelPGridCtrl::OnAdjustLayoutMsg)
     ON_REGISTERED_MESSAGE(QelM_UPDATETOOLTIPS, &CQelPGridCtrl::OnUpdateToolTips)
+    ON_WM_SYSCOLORCHANGE()
+    ON_WM_NCPAINT()
+    ON_REGISTERED_MESSAGE(QelM_CHANGEVISUALMANAGER, &CQelPGridCtrl::OnChangeVisualManager)
 END_MESSAGE_MAP()
 
 // ---- Construction ----------------------------------------------------------------

@@ -28,15 +28,17 @@
 //
 // Sources: CQelPGridCtrl.cpp (construction, creation, rows, columns,
 // factories), CQelPGridCtrlLayout.cpp (areas, layout, scrolling, wheel,
-// zoom, fonts), CQelPGridCtrlVirtual.cpp (virtual mode).
+// zoom, fonts), CQelPGridCtrlVirtual.cpp (virtual mode),
+// CQelPGridCtrlColors.cpp (the colour set, its brushes and pens, the colours
+// of data bars and colour scales, the window border).
 //
 // What the grid carries now: its options and state fields, creation and
 // destruction, the row and column operations, the factories, the layout with
 // scrolling, the mouse wheel and zoom, the fonts, and virtual mode with its
 // cache. The later grid work completes it; until then the operations it will
 // build keep the base answers written here:
-// - painting and colours (the window paints nothing yet; UpdateColors and
-//   CleanUpColors do nothing, the colour set is kept as given);
+// - painting (the window paints nothing yet; the colour set makes its
+//   brushes and pens, and the window border is drawn);
 // - the selection: SetCurSel only clears it (mode 0); no range is made;
 // - sorting and grouping: BuildGroups shows the rows in their own order;
 // - in-place editing (EndEditItem answers TRUE: nothing is ever being edited),
@@ -45,7 +47,8 @@
 //   IsFilterCallbackOn answer FALSE), clipboard, drag and drop (no drop
 //   target is registered), find, export, printing (the layout's print
 //   branches), merged blocks, the column chooser and the registry state,
-//   accessibility, the caption row.
+//   accessibility, the caption-row factory (the row class exists:
+//   CQelPGridCaptionRow).
 #pragma once
 #include <afxcmn.h>
 #include <afxtempl.h>
@@ -179,9 +182,17 @@ public:
     virtual void InitDefaults();
     // Window set-up after creation or subclassing.
     virtual void InitControl();
-    // The colour set's brushes and pens; they come with the grid's painting.
-    virtual void UpdateColors() {}
-    virtual void CleanUpColors() {}
+    // Makes the brushes and pens of the colour set again (a colour left to
+    // the look makes no brush; the line pens then take the button face, or
+    // the theme shadow in a high-contrast scheme) and takes the look's
+    // sorted-column colour (CQelPGridCtrlColors.cpp).
+    virtual void UpdateColors();
+    // Deletes the brushes and pens of the colour set.
+    virtual void CleanUpColors();
+    // Fills a selected item and answers its text colour: the inactive or
+    // active selection group of the set, else the selection brush, else the
+    // look's fill.
+    virtual COLORREF OnFillSelectedItem(CDC* pDC, const CRect& rect);
     // Measures the base height with the grid font (CQelPGridCtrlLayout.cpp).
     virtual void RecalcRowHeight();
     // The button part of a header item: empty unless the column has a filter
@@ -298,6 +309,44 @@ public:
     void SetScrollBarsStyle(int nStyle);
     int GetScrollBarsStyle() const { return m_nScrollBarStyle; }
 
+    // ---- Range geometry ---------------------------------------------------------------
+
+    // The client rectangle over the corners of a range: the items (and their
+    // buttons) of its left and right columns in its top and bottom rows; with
+    // bWithRowParts a group row counts whole and an item row adds the part
+    // left of its items where the row marker is drawn. Empty when neither row
+    // exists.
+    CRect GetRangeRect(const CQelPGridRange& range, BOOL bWithRowParts = TRUE);
+
+    // ---- Colours (CQelPGridCtrlColors.cpp) -----------------------------------------------
+
+    // Takes the colour set: makes the brushes and pens, gives both scroll
+    // bars the set's scroll-bar colours (style 4) or, when its first value is
+    // QelNoColor, the grid's scroll-bar style, and redraws when asked. Both
+    // ways of copying give the same set.
+    void SetColorTheme(const QelP_GRID_COLOR_DATA& theme, BOOL bRedraw = TRUE, BOOL bCopyByFields = FALSE);
+    const QelP_GRID_COLOR_DATA& GetColorTheme() const { return m_ColorData; }
+    // Takes a default set, filled by the look when asked (the colours then
+    // follow the look, and are taken again at its change when bReapplyOnChange
+    // is set); with bSetScrollBarStyle the scroll bars take the look's style
+    // (1), or the system's (0).
+    void SetVisualManagerColorTheme(BOOL bUseVisualManager, BOOL bRedraw = TRUE, BOOL bReapplyOnChange = FALSE,
+                                    BOOL bSetScrollBarStyle = FALSE);
+    // The colour group of a column's cells (not owned; NULL removes it); the
+    // group of column -1 serves every column without one of its own.
+    void SetColumnColors(int nColumn, QelP_GRID_COLOR_DATA::ColorData* pColors);
+    QelP_GRID_COLOR_DATA::ColorData* GetColumnColors(int nColumn) const;
+    // The state icon set of a column's cells, found the same way.
+    void SetColumnIconSet(int nColumn, CQelPGridDataStateIconSet* pIconSet);
+    CQelPGridDataStateIconSet* GetColumnIconSet(int nColumn) const;
+    // Text colour of a group row (selected or not), QelNoColor: the DC's.
+    COLORREF GetGroupTextColor(BOOL bSelected) const;
+    // The colour of a value (0..100; beyond clamped) on the colour scale.
+    COLORREF GetColorScaleColor(int nValue, BOOL bSelected) const;
+    // Draws the data bar of a cell of the column in the rectangle.
+    void DrawDataBar(CDC* pDC, const CRect& rectBar, int nColumn);
+    COLORREF GetSortedColumnColor() const { return m_clrSortedColumn; }
+
     // ---- Zoom ---------------------------------------------------------------------------
 
     // Zooms to the scale clamped to the zoom range, keeping the point (data
@@ -382,7 +431,14 @@ protected:
     afx_msg void OnAdjustLayoutCommand();
     afx_msg LRESULT OnAdjustLayoutMsg(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnUpdateToolTips(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnSysColorChange();
+    afx_msg void OnNcPaint();
+    afx_msg LRESULT OnChangeVisualManager(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
+
+    // Two nested one-pixel frames in the set's border colour on the window
+    // rectangle (window DC coordinates).
+    void DrawOwnBorder(CDC* pDC, CRect rectWindow) const;
 
     // ---- Steps ------------------------------------------------------------------------
 
@@ -583,6 +639,7 @@ protected:
     CPen m_penHLine;
     CPen m_penVLine;
     CPen m_penTreeLine;
+    CPen m_penDrag;                       // drop marker of a dragged header item
     BOOL m_bIsPrinting;                   // a print job is being rendered
     CDC* m_pPrintDC;                      // its printer DC
     BOOL m_bDragHeaderItems;              // header items may be moved

@@ -768,3 +768,53 @@ LRESULT CQelPGridCtrl::OnGetFontMsg(WPARAM, LPARAM) {
     if (m_fontZoomed.GetSafeHandle() != NULL) return (LRESULT)m_fontZoomed.GetSafeHandle();
     return (LRESULT)(m_hFont != NULL ? m_hFont : GetDefaultFont());
 }
+
+// ---- Range geometry ---------------------------------------------------------------------------
+
+namespace {
+
+// Adds a rectangle to the union being built: an empty one adds nothing, any
+// other is normalised first.
+void UniteRangeRect(CRect& rectUnion, CRect rect) {
+    rect.NormalizeRect();
+    if (rect.IsRectEmpty()) return;
+    if (rectUnion.IsRectEmpty())
+        rectUnion = rect;
+    else
+        rectUnion.UnionRect(rectUnion, rect);
+}
+
+// The row at a position of a row list; NULL past its ends.
+CQelPGridRow* RowAtListPosition(CList<CQelPGridRow*, CQelPGridRow*>& list, int nIndex) {
+    if (nIndex < 0 || nIndex >= list.GetCount()) return NULL;
+    return list.GetAt(list.FindIndex(nIndex));
+}
+
+}  // namespace
+
+CRect CQelPGridCtrl::GetRangeRect(const CQelPGridRange& range, BOOL bWithRowParts) {
+    CRect rectRange(0, 0, 0, 0);
+    for (int nRowId : {range.m_nTop, range.m_nBottom}) {
+        CQelPGridRow* pRow = m_bVirtualMode ? (nRowId >= 0 ? m_CachedItems.GetRow(nRowId) : NULL)
+                                            : RowAtListPosition(PlacementList(), nRowId);
+        if (pRow == NULL) continue;
+
+        if (!pRow->IsGroup() || !bWithRowParts) {
+            for (int nColumn : {range.m_nLeft, range.m_nRight}) {
+                CQelPGridItem* pItem = pRow->GetItem(nColumn);
+                if (pItem == NULL) continue;
+                UniteRangeRect(rectRange, pItem->GetRect());
+                UniteRangeRect(rectRange, pItem->GetButtonRect());
+            }
+        }
+        if (!bWithRowParts) continue;
+        if (pRow->IsGroup()) {
+            UniteRangeRect(rectRange, pRow->GetRect());
+        } else if (m_bRowMarker && GetRowIndent() > 0) {
+            CRect rectMarker = pRow->GetRect();
+            rectMarker.right = rectMarker.left + GetRowIndent() + pRow->GetHierarchyLevel() * GetLevelIndent();
+            UniteRangeRect(rectRange, rectMarker);
+        }
+    }
+    return rectRange;
+}

@@ -9,9 +9,9 @@
 // What the item carries now: its fields and their defaults, the value
 // operations (SetValue, EmptyValue, AssignValue, ResetItem), the text of a
 // value (FormatItem, GetLabel) and the value of a text (ParseValue), its
-// identity in the grid (GetId), its selected flag and its layout rectangle.
-// The grid's painting and editing work completes it with the drawing
-// operations, the in-place editors and the archive record; until then an
+// identity in the grid (GetId), its selected flag, its layout rectangle and
+// its archive record. The grid's painting and editing work completes it with
+// the drawing operations and the in-place editors; until then an
 // item opens no editor, so the editing flag stays FALSE, and
 // AdjustButtonRect, OnEndEdit and OnPosSizeChanged keep the answers given
 // below. Merged cells come with the merged-block work (no item is merged
@@ -118,6 +118,18 @@ public:
     // Destroys and deletes the in-place edit, combo and spin windows.
     virtual void DestroyInPlaceControls();
     virtual BOOL IsCheckItem() const { return FALSE; }
+    // The archive record: the value, the caller's data (32 bits), the mask,
+    // template and valid characters, the options and their data, the
+    // drop-down size, enabled, allow edit, flags, spin range, colours and
+    // image. Read only and the three percentages are not part of it. Every
+    // field is read before any is stored: with bTestOnly, or when the
+    // archive ends early (CArchiveException, end of file), the item stays as
+    // it was. Reading keeps the label as it is.
+    virtual BOOL ReadFromArchive(CArchive& ar, BOOL bTestOnly = FALSE);
+    virtual void WriteToArchive(CArchive& ar);
+
+    // Reads (loading) or writes the archive record.
+    void Serialize(CArchive& ar) override;
 
     // ---- Value and identity ------------------------------------------------
 
@@ -171,6 +183,33 @@ public:
     const CRect& GetButtonRect() const { return m_rectButton; }
 
 protected:
+    // Every field of the item's archive record, read in full before the item
+    // takes any (CQelPGridItemArchive.cpp); derived items read their own
+    // fields after it the same way.
+    struct ArchiveRecord {
+        COleVariant varValue;
+        DWORD dwData = 0;
+        CString strEditMask;
+        CString strEditTempl;
+        CString strValidChars;
+        CStringList lstOptions;
+        CList<DWORD, DWORD> lstOptionData;
+        INT32 nDropDownWidth = 0;
+        INT32 nDropDownHeight = 0;
+        DWORD dwEnabled = 0;
+        DWORD dwAllowEdit = 0;
+        DWORD dwFlags = 0;
+        LONG nMinValue = 0;
+        LONG nMaxValue = 0;
+        DWORD clrBackground = 0;
+        DWORD clrText = 0;
+        LONG iImage = 0;
+    };
+    // Reads the record; a short archive raises the end-of-file exception.
+    static void ReadArchiveRecord(CArchive& ar, ArchiveRecord& record);
+    // The item takes a record read in full.
+    void TakeArchiveRecord(const ArchiveRecord& record);
+
     // The value's formatting of the owner grid: its TRUE and FALSE texts.
     CString BoolText(BOOL bValue) const;
     // Stores a parsed integer into the value when it fits the value's type.

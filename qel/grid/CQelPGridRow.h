@@ -16,10 +16,10 @@
 // exact as it joins or leaves the grid, moves to another parent, is hidden
 // or shown by an ancestor's expansion and is deleted.
 //
-// What the row carries now: its fields, items, tree, expansion and
-// placement. The grid's painting, editing and interaction work completes it
-// with the drawing, the editing and mouse pass-through, the hit test, the
-// name and tooltip rectangles and the archive record.
+// What the row carries now: its fields, items, tree, expansion, placement
+// and archive record. The grid's painting, editing and interaction work
+// completes it with the drawing, the editing and mouse pass-through, the hit
+// test and the name and tooltip rectangles.
 #pragma once
 #include <afxtempl.h>
 #include <afxwin.h>
@@ -71,6 +71,14 @@ public:
     virtual CString GetName();
     // Called after Reposition and Shift with the old rectangle; nothing here.
     virtual void OnPosSizeChanged(CRect rectOld) {}
+    // The archive record: user data (32 bits), group flag, enabled, allow
+    // edit and flags, then the line count when the workspace's data version
+    // is 0x18001 or later (without a workspace, or older, a row reads as one
+    // line). Items and children are not part of it. Every field is read
+    // before any is stored: with bTestOnly, or when the archive ends early
+    // (CArchiveException, end of file), the row stays as it was.
+    virtual BOOL ReadFromArchive(CArchive& ar, BOOL bTestOnly = FALSE);
+    virtual void WriteToArchive(CArchive& ar);
     virtual BOOL CanSelect() const { return TRUE; }
     // The grid's row check boxes option; FALSE without a grid.
     virtual BOOL HasCheckBox() const;
@@ -79,6 +87,9 @@ public:
     virtual BOOL HasValueField() const { return TRUE; }
     // Every ancestor expanded and not filtered out.
     virtual BOOL IsShownAfterFilter();
+
+    // Reads (loading) or writes the archive record.
+    void Serialize(CArchive& ar) override;
 
     // ---- Items ---------------------------------------------------------------
 
@@ -149,6 +160,22 @@ public:
     void Redraw();
 
 protected:
+    // The fields of the row's archive record, read in full before the row
+    // takes any (CQelPGridRowArchive.cpp); derived rows read their own
+    // fields after it the same way.
+    struct ArchiveRecord {
+        DWORD dwData = 0;
+        DWORD dwGroup = 0;
+        DWORD dwEnabled = 0;
+        DWORD dwAllowEdit = 0;
+        DWORD dwFlags = 0;
+        LONG nLines = 1;  // 1 when the record has no line count
+    };
+    // Reads the record; a short archive raises the end-of-file exception.
+    static void ReadArchiveRecord(CArchive& ar, ArchiveRecord& record);
+    // The row takes a record read in full.
+    void TakeArchiveRecord(const ArchiveRecord& record);
+
     void Init();
     void ClearFlags() { m_dwFlags = 0; }
     // Attaches the row (and its children) to the grid.

@@ -6,14 +6,15 @@
 // preview-text colours; the groups of inactive selections and data bars and
 // five spare groups; the theme flag; the colour-scale colours; the border and
 // tree-line colours; and the thirteen values handed to the scroll bars. 105
-// values of 32 bits in all.
+// values of 32 bits in all (their order is the set's stored form).
 //
 // -1 (QelNoColor) is the default colour everywhere; every gradient angle
 // starts at 90, the theme flag at TRUE and the scroll-bar flags at FALSE. Only
-// the fields up to the preview text have tag names in style texts.
+// the fields up to the preview text have tag names in style texts. A colour
+// left at QelNoColor is the current look's to choose.
 #pragma once
 
-#include <windows.h>
+#include <afxwin.h>
 
 #include "CQelPScrollBarColorTheme.h"
 #include "QelNoColor.h"
@@ -33,6 +34,16 @@ struct QelP_GRID_COLOR_DATA {
               m_clrGradient(QelNoColor),
               m_nGradientAngle(90),
               m_clrBorder(QelNoColor) {}
+
+        // Fills the rectangle with the fill colour (a gradient to the second
+        // colour at the gradient angle when that is set) and, unless told
+        // not to or no border colour is set, frames it one pixel wide in the
+        // border colour. FALSE, drawing nothing, when no fill colour is set.
+        BOOL Draw(CDC* pDC, const RECT& rect, BOOL bNoBorder = FALSE) const;
+        // Every value back to its default.
+        void Reset() { *this = ColorData(); }
+        // The group paints (its fill colour is set).
+        BOOL HasFill() const { return m_clrBackground != QelNoColor; }
     };
 
     COLORREF m_clrBackground;                    // grid background
@@ -74,6 +85,10 @@ struct QelP_GRID_COLOR_DATA {
           m_clrScaleHigh(QelNoColor),
           m_clrBorder(QelNoColor),
           m_clrTreeLines(QelNoColor) {}
+
+    // Every value back to its default.
+    void Reset() { *this = QelP_GRID_COLOR_DATA(); }
 };
 
+static_assert(sizeof(QelP_GRID_COLOR_DATA::ColorData) == 5 * 4, "five values of 32 bits");
 static_assert(sizeof(QelP_GRID_COLOR_DATA) == 105 * 4, "105 values of 32 bits");

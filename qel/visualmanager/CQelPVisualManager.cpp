@@ -282,6 +282,20 @@ BOOL CQelPVisualManager::UsesOwnerDrawnCaption() {
     return g_bOwnerDrawnCaptionOption && IsOwnerDrawnCaption() && !g_QelGlobalData.bIsRemoteSession;
 }
 
+// ---- Grid operations without a slot of their own ----------------------------------------------
+
+COLORREF CQelPVisualManager::GetGridGroupTextColor(CQelPGridCtrl*, BOOL) { return QelNoColor; }
+
+COLORREF CQelPVisualManager::GetGridNoItemsTextColor(CQelPGridCtrl*) { return g_QelGlobalData.clrThemeDkShadow; }
+
+COLORREF CQelPVisualManager::GetGridDragHeaderTextColor(CQelPGridCtrl*) { return g_QelGlobalData.clrThemeText; }
+
+void CQelPVisualManager::OnDrawGridHeaderMenuButton(CQelPGridCtrl*, CDC* pDC, CRect rect, BOOL bHighlighted, BOOL,
+                                                    BOOL) {
+    rect.DeflateRect(1, 1);
+    if (bHighlighted) pDC->Draw3dRect(rect, g_QelGlobalData.clrBtnHilite, g_QelGlobalData.clrBtnDkShadow);
+}
+
 // ---- The placeholder image of an element that has none ------------------------------------------
 
 void CQelPVisualManager::OnDrawDefaultImage(CDC* pDC, CRect rect, BOOL, BOOL, BOOL) {

@@ -5,6 +5,8 @@
 // draw, or to report a colour, brush, size or choice. A look is a class
 // derived from this one that overrides operations of the table; exactly one
 // instance is active at a time, and replacing it re-skins every window.
+// A few operations follow the table without a slot of their own (the
+// placeholder image, frame shadows and some of the grid's colours and parts).
 //
 // The base class is the plain look drawn from the system colours of the
 // display record, and it is built in part: an operation whose row in the slot
@@ -47,6 +49,19 @@ public:
     // options, and the body does not read them.
     virtual void OnDrawDefaultImage(CDC* pDC, CRect rect, BOOL bOption1 = FALSE, BOOL bOption2 = FALSE,
                                     BOOL bOption3 = FALSE);
+    // ---- Grid operations without a slot of their own (after the slots) ----
+    // Text colour of a group row; QelNoColor: the grid's own choice.
+    virtual COLORREF GetGridGroupTextColor(CQelPGridCtrl* pGrid, BOOL bSelected);
+    // Colour of the grid's empty-grid and no-match texts: the theme dark shadow.
+    virtual COLORREF GetGridNoItemsTextColor(CQelPGridCtrl* pGrid);
+    // Text colour of a dragged header item: the theme text colour.
+    virtual COLORREF GetGridDragHeaderTextColor(CQelPGridCtrl* pGrid);
+    // The row paints group rows without items itself.
+    virtual BOOL IsGridGroupRowOwnerDrawn() { return TRUE; }
+    // A header item's menu button: the rectangle less one pixel, framed in 3-D
+    // (highlight top-left, dark shadow bottom-right) when highlighted.
+    virtual void OnDrawGridHeaderMenuButton(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bHighlighted,
+                                            BOOL bPressed, BOOL bDisabled);
     // Floating frames create their drop shadows only when the look answers
     // TRUE (after the slots; the base look has them).
     virtual BOOL UsesFrameShadows() { return TRUE; }

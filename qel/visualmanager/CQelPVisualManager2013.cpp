@@ -186,7 +186,7 @@ BOOL CQelPVisualManager2013::GetPlannerMonthOption() { return 2; }
 
 BOOL CQelPVisualManager2013::UsesGridGroupLine() { return !IsFlatColorDisplay(); }
 
-BOOL CQelPVisualManager2013::GetGridColorThemeFlag() { return TRUE; }
+BOOL CQelPVisualManager2013::GetGridThemeFlag() { return TRUE; }
 
 BOOL CQelPVisualManager2013::RibbonSlot413() { return IsFlatColorDisplay(); }
 

@@ -39,7 +39,8 @@ public:
     virtual BOOL IsPlannerCaptionSplit() override;
     virtual BOOL GetPlannerMonthOption() override;
     virtual BOOL UsesGridGroupLine() override;
-    virtual BOOL GetGridColorThemeFlag() override;
+    // The grid's theme flag: set.
+    virtual BOOL GetGridThemeFlag() override;
     virtual BOOL RibbonSlot413() override;
     virtual BOOL UsesWhiteDialogBackground() override;
     virtual void UpdateThemeFaceColors() override;

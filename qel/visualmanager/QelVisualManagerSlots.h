@@ -2,7 +2,9 @@
 // visual manager, numbered by its slot: the order of the virtual table that
 // every look keeps. Slots 0-2 are those of CObject; slots 3-12 are declared by
 // the Windows theme access (CQelPWinXPThemeManager), slots 13-483 by
-// CQelPVisualManager; a look appends its own slots after 483.
+// CQelPVisualManager; a look appends its own slots after 483. Operations
+// declared after the table (the grid's slotless ones among them) have no
+// slot number.
 //
 // Each row is X(slot, result, name, parameters, body, base answer):
 //   body   BUILT - the base body is written by hand in the source of its area;
@@ -400,7 +402,7 @@ struct QelPWinUITilesColors;
     X(289, COLORREF, GetGridGroupByBoxLineColor, (), STUB, QelNoColor) \
     X(290, BOOL, OnDrawGridGroupByBoxItemBorder, (CQelPGridCtrl* pGrid, CDC* pDC, CRect rect), STUB, FALSE) \
     X(291, COLORREF, GetGridGroupBackColor, (CQelPGridCtrl* pGrid), STUB, QelNoColor) \
-    X(292, COLORREF, GetGridSortedColumnBackColor, (CQelPGridCtrl* pGrid), STUB, QelNoColor) \
+    X(292, COLORREF, GetGridSortedColumnColor, (CQelPGridCtrl* pGrid), STUB, QelNoColor) \
     X(293, BOOL, OnFillGridRowBackground, (CQelPGridCtrl* pGrid, CDC* pDC, CRect rect), STUB, FALSE) \
     X(294, COLORREF, GetGridItemTextColor, (CQelPGridCtrl* pGrid, BOOL bSelected), STUB, QelNoColor) \
     X(295, BOOL, UsesGridGroupLine, (), STUB, TRUE) \
@@ -412,13 +414,13 @@ struct QelPWinUITilesColors;
     X(301, COLORREF, OnDrawGridCaptionRow, (CQelPGridCtrl* pGrid, CDC* pDC, CRect rect), STUB, QelNoColor) \
     X(302, CBrush*, GetGridCaptionBrush, (CQelPGridCtrl* pGrid), STUB, NULL) \
     X(303, void, OnFillGridItemSelection, (CQelPGridCtrl* pGrid, CDC* pDC, CRect rect), STUB, QELP_VM_NOTHING) \
-    X(304, void, GetGridColorScale, (CQelPGridCtrl* pGrid, COLORREF& clrLow, COLORREF& clrMiddle, COLORREF& clrHigh), STUB, QELP_VM_NOTHING) \
+    X(304, void, GetGridColorScaleColors, (CQelPGridCtrl* pGrid, COLORREF& clrLow, COLORREF& clrMiddle, COLORREF& clrHigh), STUB, QELP_VM_NOTHING) \
     X(305, COLORREF, GetGridDefaultTextColor, (CQelPGridCtrl* pGrid), STUB, QelNoColor) \
     X(306, COLORREF, GetGridAuxTextColor, (CWnd* pWnd), STUB, QelNoColor) \
     X(307, COLORREF, GetGridLineColor, (CQelPGridCtrl* pGrid), STUB, QelNoColor) \
     X(308, BOOL, GetGridColorTheme, (CQelPGridCtrl* pGrid, QelP_GRID_COLOR_DATA& colors), STUB, FALSE) \
     X(309, COLORREF, OnDrawGridColumnChooserItem, (CQelPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bSelected), STUB, QelNoColor) \
-    X(310, BOOL, GetGridColorThemeFlag, (), STUB, FALSE) \
+    X(310, BOOL, GetGridThemeFlag, (), STUB, FALSE) \
     X(311, COLORREF, GetGridTreeLineColor, (), STUB, QelNoColor) \
     X(312, COLORREF, OnFillGridRowHeaderItem, (CQelPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bSelected, BOOL bHighlighted), STUB, QelNoColor) \
     /* row chart and item strip parts */ \

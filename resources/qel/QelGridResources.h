@@ -1,7 +1,8 @@
-// Resource ids of the grid's own images and cursors (drawn by
+// Resource ids of the grid's own images, cursors and strings (drawn by
 // tools/glyphs/make_gridcheckboxes.py and tools/glyphs/make_cursors.py). The
 // grid also loads the class library's cursors AFX_IDC_HSPLITBAR,
 // AFX_IDC_VSPLITBAR and AFX_IDC_NODROPCRSR (afxres.h).
 #pragma once
-#define IDC_QELP_GRID_REMOVE_COLUMN 17063  // a column dragged out of the header (removed when let go)
-#define IDB_QELP_GRID_CHECKBOXES    17303  // unchecked, checked, indeterminate; 14 x 14 each, 32 bits with alpha
+#define IDC_QELP_GRID_REMOVE_COLUMN  17063  // a column dragged out of the header (removed when let go)
+#define IDS_QELP_GRID_GROUPBY_PROMPT 17064  // prompt of the empty group-by box
+#define IDB_QELP_GRID_CHECKBOXES     17303  // unchecked, checked, indeterminate; 14 x 14 each, 32 bits with alpha

@@ -7,7 +7,7 @@
 // call returns). It answers the grid's virtual data requests through
 // `answer` (0 without one).
 //
-// TestGrid is the grid with the state the tests read made public.
+// TestGrid is the grid with the state the tests read or set made public.
 #pragma once
 #include <afxwin.h>
 
@@ -58,10 +58,17 @@ private:
 
 class TestGrid : public CQelPGridCtrl {
 public:
+    using CQelPGridCtrl::DrawOwnBorder;
     using CQelPGridCtrl::m_arrRowsById;
+    using CQelPGridCtrl::m_bFlatGroups;
+    using CQelPGridCtrl::m_bFocused;
+    using CQelPGridCtrl::m_bGridLines;
     using CQelPGridCtrl::m_bIsNotDialog;
     using CQelPGridCtrl::m_bPostAdjustLayout;
+    using CQelPGridCtrl::m_brBackground;
+    using CQelPGridCtrl::m_brGroupBackground;
     using CQelPGridCtrl::m_bRowIndexValid;
+    using CQelPGridCtrl::m_brSelBackground;
     using CQelPGridCtrl::m_CachedItems;
     using CQelPGridCtrl::m_fontZoomed;
     using CQelPGridCtrl::m_idActive;
@@ -78,12 +85,18 @@ public:
     using CQelPGridCtrl::m_nRowHeight;
     using CQelPGridCtrl::m_nVertScrollPage;
     using CQelPGridCtrl::m_nVertScrollTotal;
+    using CQelPGridCtrl::m_penDrag;
+    using CQelPGridCtrl::m_penHLine;
+    using CQelPGridCtrl::m_penTreeLine;
+    using CQelPGridCtrl::m_penVLine;
     using CQelPGridCtrl::m_pLastSelItem;
     using CQelPGridCtrl::m_pLastSelRow;
     using CQelPGridCtrl::m_pSelItem;
     using CQelPGridCtrl::m_pSelRow;
     using CQelPGridCtrl::m_rectHeader;
     using CQelPGridCtrl::m_rectList;
+    using CQelPGridCtrl::m_wndScrollHorz;
+    using CQelPGridCtrl::m_wndScrollVert;
 
     // AdjustLayout runs counted.
     void AdjustLayout() override {

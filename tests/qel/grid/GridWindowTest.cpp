@@ -2,6 +2,7 @@
 // whether it sits in a dialog.
 #include <gtest/gtest.h>
 
+#include "CQelPLocalResource.h"
 #include "DialogTemplate.h"
 #include "GridTestOwner.h"
 #include "QelGlobalData.h"
@@ -117,6 +118,13 @@ TEST(GridWindow, SubclassingAnExistingWindowSetsItUp) {
     EXPECT_NE(nullptr, ::GetDlgItem(hwnd, 2));
     EXPECT_NE(nullptr, ::GetDlgItem(hwnd, 3));
     grid.DestroyWindow();
+}
+
+TEST(GridWindow, TheGroupByBoxPromptIsInTheLibrarysStrings) {
+    CQelPLocalResource scope;
+    CString strPrompt;
+    ASSERT_TRUE(strPrompt.LoadString(17064));
+    EXPECT_EQ(L"将列标题拖到此处，按该列分组", strPrompt);
 }
 
 }  // namespace

@@ -236,7 +236,7 @@ TEST_F(FlatLook2016, The2013LookKeepsItsOwnAccentAndStyles) {
     EXPECT_FALSE(pLook->IsMessageBarCloseButtonOutside());
     EXPECT_TRUE(pLook->UsesPropertySheetCustomFont(NULL));
     EXPECT_EQ(2, pLook->GetPlannerMonthOption());
-    EXPECT_TRUE(pLook->GetGridColorThemeFlag());
+    EXPECT_TRUE(pLook->GetGridThemeFlag());
     EXPECT_TRUE(pLook->UsesWhiteDialogBackground());
 }
 
