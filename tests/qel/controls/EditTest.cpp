@@ -10,6 +10,7 @@
 #include "CQelPEdit.h"
 #include "CQelPMessageBox.h"
 #include "DibCanvas.h"
+#include "MessagePump.h"
 #include "QelRegisteredMessages.h"
 #include "RecordingVisualManager.h"
 #include "TestWindow.h"
@@ -194,6 +195,116 @@ TEST(Edit, AMessageTextShowsUntilTheNextChange) {
     f.edit.SetWindowText(L"13");
     EXPECT_TRUE(f.edit.m_strErrorMessage.IsEmpty());
     EXPECT_FALSE(f.edit.IsDrawPrompt());
+}
+
+// The text the edit's tooltip asks for, as the tooltip asks it.
+CString CutTextTipOf(CQelPEdit& edit) {
+    NMTTDISPINFOW info = {};
+    info.hdr.hwndFrom = edit.m_pToolTip != NULL ? edit.m_pToolTip->GetSafeHwnd() : NULL;
+    info.hdr.idFrom = 1;
+    info.hdr.code = TTN_GETDISPINFOW;
+    edit.SendMessage(WM_NOTIFY, 1, (LPARAM)&info);
+    return info.lpszText != NULL && info.lpszText != LPSTR_TEXTCALLBACKW ? CString(info.lpszText) : CString();
+}
+
+TEST(Edit, APromptCutByTheWidthShowsWholeInATooltip) {
+    EditFixture f;
+    ::SetFocus(f.host.GetSafeHwnd());
+    // A prompt that fits: no tooltip.
+    f.edit.SetPromptText(L"短");
+    f.edit.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
+    EXPECT_EQ(nullptr, f.edit.m_pToolTip);
+    EXPECT_FALSE(f.edit.m_bShowToolTip);
+    // One far wider than the 200-pixel edit: the tooltip gives it whole.
+    const CString strLong(L'W', 120);
+    f.edit.SetPromptText(strLong);
+    f.edit.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
+    ASSERT_NE(nullptr, f.edit.m_pToolTip);
+    EXPECT_TRUE(f.edit.m_bShowToolTip);
+    EXPECT_EQ(1, f.edit.m_pToolTip->GetToolCount());
+    EXPECT_EQ(strLong, CutTextTipOf(f.edit));
+    // A message text, cut as well, comes before the prompt.
+    const CString strMessage(L'M', 120);
+    f.edit.SetMessageText(strMessage);
+    f.edit.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
+    EXPECT_EQ(strMessage, CutTextTipOf(f.edit));
+    // Once the text fits again the tooltip has nothing to show.
+    f.edit.SetWindowText(L"x");
+    f.edit.SetPromptText(L"短");
+    f.edit.SetWindowText(L"");
+    f.edit.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
+    EXPECT_FALSE(f.edit.m_bShowToolTip);
+    EXPECT_EQ(CString(), CutTextTipOf(f.edit));
+    f.edit.DestroyWindow();
+    EXPECT_EQ(nullptr, f.edit.m_pToolTip) << "the tooltip goes with the edit";
+}
+
+// Counts the edit's paints.
+class PaintCountingEdit : public CQelPEdit {
+public:
+    int paints = 0;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == WM_PAINT) paints++;
+        return CQelPEdit::WindowProc(message, wParam, lParam);
+    }
+};
+
+TEST(Edit, OnGlassAKeyThatMovesTheCaretRepaintsAtOnce) {
+    for (BOOL bGlass : {FALSE, TRUE}) {
+        SCOPED_TRACE(bGlass);
+        PopupHost host;
+        PaintCountingEdit edit;
+        HWND hwnd = ::CreateWindowExW(0, L"Edit", L"abcdef", WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, 10, 10, 200, 24,
+                                      host.GetSafeHwnd(), (HMENU)801, NULL, NULL);
+        ASSERT_TRUE(edit.SubclassWindow(hwnd));
+        edit.SendMessage(QelM_ONSETCONTROLAERO, bGlass);
+        edit.SetFocus();
+        ::SendMessageW(hwnd, EM_SETSEL, 0, 0);
+        edit.UpdateWindow();
+        // At the start with nothing selected a Left moves nothing.
+        edit.paints = 0;
+        edit.SendMessage(WM_KEYDOWN, VK_LEFT, 0);
+        EXPECT_EQ(0, edit.paints) << "the caret stayed";
+        // A Right moves the caret: on glass the edit paints before the key returns.
+        edit.paints = 0;
+        edit.SendMessage(WM_KEYDOWN, VK_RIGHT, 0);
+        EXPECT_EQ(bGlass ? 1 : 0, edit.paints);
+        edit.DestroyWindow();
+    }
+}
+
+// Records the commands its children send or post.
+class EditCommandHost : public PopupHost {
+public:
+    int changes = 0;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == WM_COMMAND && HIWORD(wParam) == EN_CHANGE && LOWORD(wParam) == 802) changes++;
+        return PopupHost::WindowProc(message, wParam, lParam);
+    }
+};
+
+TEST(Edit, AMultiLineEditWithAPromptReportsATextSetFromOutside) {
+    for (bool bPrompt : {false, true}) {
+        SCOPED_TRACE(bPrompt);
+        EditCommandHost host;
+        CQelPEdit edit;
+        HWND hwnd = ::CreateWindowExW(0, L"Edit", L"", WS_CHILD | WS_VISIBLE | ES_MULTILINE, 10, 10, 200, 60,
+                                      host.GetSafeHwnd(), (HMENU)802, NULL, NULL);
+        ASSERT_TRUE(edit.SubclassWindow(hwnd));
+        if (bPrompt) edit.SetPromptText(L"说明");
+        FlushEvents();
+        host.changes = 0;
+        edit.SetWindowText(L"text");
+        const int sent = host.changes;
+        FlushEvents();
+        EXPECT_EQ(bPrompt ? 1 : 0, host.changes - sent) << "posted";
+        if (bPrompt) EXPECT_FALSE(edit.m_bTextIsEmpty) << "the prompt followed the change";
+        edit.DestroyWindow();
+    }
 }
 
 TEST(Edit, OnlyMultiLineEditsMayHaveLibraryScrollBars) {
