@@ -48,12 +48,6 @@ CQelPToolBar* CColorPopup::MakeTearOffBar(CWnd* pFrame, UINT uiID, LPCTSTR lpszN
     CQelPColorMenuButton* pButton = DYNAMIC_DOWNCAST(CQelPColorMenuButton, m_pParentBtn);
     if (pButton == NULL || pFrame == NULL) return NULL;
     CQelPColorBar* pBar = new CQelPColorBar(m_wndColorBar, pButton->m_nID);
-    if (!pBar->Create(pFrame, kBarStyle, uiID, NULL, 0, 0, 0)) {
-        delete pBar;
-        return NULL;
-    }
-    pBar->SetWindowText(lpszName);
-    pBar->SetBarStyle(pBar->GetBarStyle() | CBRS_TOOLTIPS | CBRS_FLYBY);
-    pBar->SetEnabledAlignment(CBRS_ALIGN_ANY);
-    return pBar;
+    const BOOL bCreated = pBar->Create(pFrame, kBarStyle, uiID, NULL, 0, 0, 0);
+    return FinishCopiedTearOffBar(pBar, bCreated, lpszName);
 }
