@@ -38,25 +38,10 @@ BOOL MovesTheEditCaret(UINT message) {
     return (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST) || (message >= WM_KEYFIRST && message <= WM_KEYLAST);
 }
 
-// The mouse messages (and Alt keys) the edit passes on to its tooltip.
+// The messages the edit passes on to its tooltip: the tooltip manager's,
+// but for plain keys, which type text.
 BOOL RelaysToTheCutTextTip(UINT message) {
-    switch (message) {
-    case WM_NCLBUTTONDOWN:
-    case WM_NCLBUTTONUP:
-    case WM_NCRBUTTONDOWN:
-    case WM_NCRBUTTONUP:
-    case WM_NCMBUTTONDOWN:
-    case WM_NCMBUTTONUP:
-    case WM_MOUSEMOVE:
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONUP:
-    case WM_RBUTTONDOWN:
-    case WM_RBUTTONUP:
-    case WM_MBUTTONDOWN:
-    case WM_MBUTTONUP:
-    case WM_SYSKEYDOWN: return TRUE;
-    default: return FALSE;
-    }
+    return message != WM_KEYDOWN && CQelPTooltipManager::IsRelayedMessage(message);
 }
 
 // The flat image variants serve low colour screens, plain effects and the

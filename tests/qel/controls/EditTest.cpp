@@ -3,6 +3,7 @@
 // filter and which edits may have library scroll bars.
 #include <afxwin.h>
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -239,71 +240,41 @@ TEST(Edit, APromptCutByTheWidthShowsWholeInATooltip) {
     EXPECT_EQ(nullptr, f.edit.m_pToolTip) << "the tooltip goes with the edit";
 }
 
-// Counts the edit's paints.
-class PaintCountingEdit : public CQelPEdit {
-public:
-    int paints = 0;
-
-protected:
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-        if (message == WM_PAINT) paints++;
-        return CQelPEdit::WindowProc(message, wParam, lParam);
-    }
-};
-
 TEST(Edit, OnGlassAKeyThatMovesTheCaretRepaintsAtOnce) {
     for (BOOL bGlass : {FALSE, TRUE}) {
         SCOPED_TRACE(bGlass);
-        PopupHost host;
-        PaintCountingEdit edit;
-        HWND hwnd = ::CreateWindowExW(0, L"Edit", L"abcdef", WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, 10, 10, 200, 24,
-                                      host.GetSafeHwnd(), (HMENU)801, NULL, NULL);
-        ASSERT_TRUE(edit.SubclassWindow(hwnd));
-        edit.SendMessage(QelM_ONSETCONTROLAERO, bGlass);
-        edit.SetFocus();
-        ::SendMessageW(hwnd, EM_SETSEL, 0, 0);
-        edit.UpdateWindow();
+        EditFixture f(ES_AUTOHSCROLL, L"abcdef");
+        f.edit.SendMessage(QelM_ONSETCONTROLAERO, bGlass);
+        f.edit.SetFocus();
+        ::SendMessageW(f.hwnd, EM_SETSEL, 0, 0);
+        f.edit.UpdateWindow();
+        MessageRecorder paints(f.hwnd);
         // At the start with nothing selected a Left moves nothing.
-        edit.paints = 0;
-        edit.SendMessage(WM_KEYDOWN, VK_LEFT, 0);
-        EXPECT_EQ(0, edit.paints) << "the caret stayed";
+        f.edit.SendMessage(WM_KEYDOWN, VK_LEFT, 0);
+        EXPECT_EQ(0, paints.Count(WM_PAINT)) << "the caret stayed";
         // A Right moves the caret: on glass the edit paints before the key returns.
-        edit.paints = 0;
-        edit.SendMessage(WM_KEYDOWN, VK_RIGHT, 0);
-        EXPECT_EQ(bGlass ? 1 : 0, edit.paints);
-        edit.DestroyWindow();
+        paints.Clear();
+        f.edit.SendMessage(WM_KEYDOWN, VK_RIGHT, 0);
+        EXPECT_EQ(bGlass ? 1 : 0, paints.Count(WM_PAINT));
     }
 }
-
-// Records the commands its children send or post.
-class EditCommandHost : public PopupHost {
-public:
-    int changes = 0;
-
-protected:
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-        if (message == WM_COMMAND && HIWORD(wParam) == EN_CHANGE && LOWORD(wParam) == 802) changes++;
-        return PopupHost::WindowProc(message, wParam, lParam);
-    }
-};
 
 TEST(Edit, AMultiLineEditWithAPromptReportsATextSetFromOutside) {
     for (bool bPrompt : {false, true}) {
         SCOPED_TRACE(bPrompt);
-        EditCommandHost host;
-        CQelPEdit edit;
-        HWND hwnd = ::CreateWindowExW(0, L"Edit", L"", WS_CHILD | WS_VISIBLE | ES_MULTILINE, 10, 10, 200, 60,
-                                      host.GetSafeHwnd(), (HMENU)802, NULL, NULL);
-        ASSERT_TRUE(edit.SubclassWindow(hwnd));
-        if (bPrompt) edit.SetPromptText(L"说明");
+        EditFixture f(ES_MULTILINE);
+        if (bPrompt) f.edit.SetPromptText(L"说明");
         FlushEvents();
-        host.changes = 0;
-        edit.SetWindowText(L"text");
-        const int sent = host.changes;
+        MessageRecorder host(f.host.GetSafeHwnd());
+        const WPARAM change = MAKEWPARAM(800, EN_CHANGE);
+        f.edit.SetWindowText(L"text");
+        const std::vector<WPARAM> sent = host.WParamsOf(WM_COMMAND);
         FlushEvents();
-        EXPECT_EQ(bPrompt ? 1 : 0, host.changes - sent) << "posted";
-        if (bPrompt) EXPECT_FALSE(edit.m_bTextIsEmpty) << "the prompt followed the change";
-        edit.DestroyWindow();
+        const std::vector<WPARAM> all = host.WParamsOf(WM_COMMAND);
+        EXPECT_EQ(bPrompt ? 1 : 0,
+                  std::count(all.begin(), all.end(), change) - std::count(sent.begin(), sent.end(), change))
+            << "posted";
+        if (bPrompt) EXPECT_FALSE(f.edit.m_bTextIsEmpty) << "the prompt followed the change";
     }
 }
 

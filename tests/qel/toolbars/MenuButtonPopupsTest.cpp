@@ -189,15 +189,31 @@ public:
     UINT asked = 0;
 };
 
+// The colour menu button of ColorButton on a bar of such a frame.
+struct ColorButtonOnFrame {
+    DocColorsFrame* frame = new DocColorsFrame;  // deletes itself with its window
+    CQelPToolBar bar;
+    CQelPColorMenuButton* button = NULL;
+    ColorButtonOnFrame() {
+        EXPECT_TRUE(frame->Create(NULL, L"frame", WS_OVERLAPPEDWINDOW));
+        EXPECT_TRUE(bar.Create(frame, WS_CHILD | WS_VISIBLE | CBRS_TOP, 5));
+        bar.InsertButton(ColorButton());
+        button = DYNAMIC_DOWNCAST(CQelPColorMenuButton, bar.GetButton(0));
+    }
+    ~ColorButtonOnFrame() {
+        bar.DestroyWindow();
+        frame->DestroyWindow();
+    }
+};
+
 TEST(ColorMenuButton, ThePopupAsksTheFrameForDocumentColoursAndRefusesCustomizeMode) {
     ToolbarTestState state;
     RecordingLookScope look;
-    DocColorsFrame* frame = new DocColorsFrame;
-    ASSERT_TRUE(frame->Create(NULL, L"frame", WS_OVERLAPPEDWINDOW));
-    CQelPToolBar bar;
-    ASSERT_TRUE(bar.Create(frame, WS_CHILD | WS_VISIBLE | CBRS_TOP, 5));
-    bar.InsertButton(ColorButton());
-    CQelPColorMenuButton* button = DYNAMIC_DOWNCAST(CQelPColorMenuButton, bar.GetButton(0));
+    ColorButtonOnFrame host;
+    DocColorsFrame* frame = host.frame;
+    CQelPToolBar& bar = host.bar;
+    CQelPColorMenuButton* button = host.button;
+    ASSERT_NE(nullptr, button);
     std::unique_ptr<CQelPPopupMenu> popup(button->CreatePopupMenu());
     CColorPopup* colorPopup = DYNAMIC_DOWNCAST(CColorPopup, popup.get());
     ASSERT_NE(nullptr, colorPopup);
@@ -222,20 +238,16 @@ TEST(ColorMenuButton, ThePopupAsksTheFrameForDocumentColoursAndRefusesCustomizeM
     open->m_wndColorBar.OnSendCommand(cell);
     EXPECT_EQ(RGB(0, 255, 0), button->GetColor());
     button->OnCancelMode();
-    bar.DestroyWindow();
-    frame->DestroyWindow();
 }
 
 TEST(ColorMenuButton, ItsPopupTearsOffIntoAColourBarOfTheButtonsCommandAndAnOtherPopupDoesNot) {
     ToolbarTestState state;
     RecordingLookScope look;
-    DocColorsFrame* frame = new DocColorsFrame;
-    ASSERT_TRUE(frame->Create(NULL, L"frame", WS_OVERLAPPEDWINDOW));
-    CQelPToolBar bar;
-    ASSERT_TRUE(bar.Create(frame, WS_CHILD | WS_VISIBLE | CBRS_TOP, 5));
-    bar.InsertButton(ColorButton());
-    CQelPColorMenuButton* button = DYNAMIC_DOWNCAST(CQelPColorMenuButton, bar.GetButton(0));
-    ASSERT_TRUE(button->OpenPopupMenu(&bar));
+    ColorButtonOnFrame host;
+    CWnd* frame = host.frame;
+    CQelPColorMenuButton* button = host.button;
+    ASSERT_NE(nullptr, button);
+    ASSERT_TRUE(button->OpenPopupMenu(&host.bar));
     CColorPopup* open = DYNAMIC_DOWNCAST(CColorPopup, button->m_pPopupMenu);
     ASSERT_NE(nullptr, open);
     CQelPToolBar* torn = open->MakeTearOffBar(frame, 0x7003, L"颜色");
@@ -270,8 +282,6 @@ TEST(ColorMenuButton, ItsPopupTearsOffIntoAColourBarOfTheButtonsCommandAndAnOthe
     ASSERT_TRUE(loose->Create(frame, 10, 10, NULL, FALSE, TRUE));
     EXPECT_EQ(nullptr, loose->MakeTearOffBar(frame, 0x7004, L"x"));
     loose->DestroyWindow();
-    bar.DestroyWindow();
-    frame->DestroyWindow();
 }
 
 // ---- Calendar menu button ------------------------------------------------------------------------

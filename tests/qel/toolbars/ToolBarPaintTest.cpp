@@ -77,13 +77,18 @@ struct PaintBar {
     }
 };
 
+// Loads the strip of resource 30103 (16 by 15 images) as the toolbars' user images.
+void UseAsUserImages(CQelPToolBarImages& userImages) {
+    ASSERT_TRUE(userImages.Load(30103));
+    userImages.SetImageSize(CSize(16, 15));
+    ASSERT_TRUE(CQelPToolBar::SetUserImages(&userImages));
+}
+
 TEST(ToolBarPaint, EachButtonIsDrawnFromTheStripItsStateAsksFor) {
     ToolbarTestState state;
     RecordingLookScope look;
     CQelPToolBarImages userImages;
-    ASSERT_TRUE(userImages.Load(30103));
-    userImages.SetImageSize(CSize(16, 15));
-    ASSERT_TRUE(CQelPToolBar::SetUserImages(&userImages));
+    UseAsUserImages(userImages);
     PaintBar b(30101, 30103, 30102, 30102);
     // Buttons: 0 cold, 1 hot, 2 separator, 3 disabled; then a pressed one, a
     // user-image button and one that has no user image.
@@ -282,9 +287,7 @@ TEST(ToolBarPaint, ATooltipShowsTheImageOfTheButtonUnderTheCursor) {
     ToolbarTestState state;
     RecordingLookScope look;
     CQelPToolBarImages userImages;
-    ASSERT_TRUE(userImages.Load(30103));
-    userImages.SetImageSize(CSize(16, 15));
-    ASSERT_TRUE(CQelPToolBar::SetUserImages(&userImages));
+    UseAsUserImages(userImages);
     PaintBar b(30101, 30103, 30102, 30102);
     b.bar.InsertButton(new CQelPToolbarButton(0x9500, 1, NULL, TRUE));
     b.bar.AdjustLocations();
