@@ -1,5 +1,6 @@
 // The colour popup (see the header).
 #include "CColorPopup.h"
+#include "CQelPColorMenuButton.h"
 #include "CQelPGlobalUtils.h"
 #include "QelGlobalData.h"
 
@@ -41,4 +42,12 @@ int CColorPopup::OnCreate(LPCREATESTRUCT) {
     ActivatePopupMenu(GetTopLevelFrameOrOverride(pParent), this);
     PlaceOnScreen(TRUE);
     return 0;
+}
+
+CQelPToolBar* CColorPopup::MakeTearOffBar(CWnd* pFrame, UINT uiID, LPCTSTR lpszName) {
+    CQelPColorMenuButton* pButton = DYNAMIC_DOWNCAST(CQelPColorMenuButton, m_pParentBtn);
+    if (pButton == NULL || pFrame == NULL) return NULL;
+    CQelPColorBar* pBar = new CQelPColorBar(m_wndColorBar, pButton->m_nID);
+    const BOOL bCreated = pBar->Create(pFrame, kBarStyle, uiID, NULL, 0, 0, 0);
+    return FinishCopiedTearOffBar(pBar, bCreated, lpszName);
 }

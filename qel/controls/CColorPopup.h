@@ -3,11 +3,12 @@
 // library popup menu; the colour bar inside does the work. The popup owns
 // the bar; it refuses to open while the toolbar customization mode is on
 // (unless allowed to). With the system menu animation on the bar is created
-// hidden and shown with the popup.
+// hidden and shown with the popup. Only a popup opened by a toolbar colour
+// menu button can be torn off: the torn-off bar is a copy of the colour bar
+// under the button's command id.
 //
-// Waiting for the toolbars and grid subsystems: tear-off copies (only a
-// popup opened by a toolbar colour menu button can be torn off) and the
-// grid colour cell as opener (its item's rectangle as the owner area).
+// Waiting for the grid subsystem: the grid colour cell as opener (its item's
+// rectangle as the owner area).
 #pragma once
 #include "CQelPColorBar.h"
 #include "CQelPPopupMenu.h"
@@ -22,8 +23,9 @@ public:
 
     CQelPPopupMenuBar* GetMenuBar() override { return &m_wndColorBar; }
     CWnd* GetOwnerArea(CRect& rect) override { return CQelPPopupMenu::GetOwnerArea(rect); }
-    // No popup of this build can be torn off (see the header).
-    CQelPToolBar* MakeTearOffBar(CWnd* pFrame, UINT uiID, LPCTSTR lpszName) override { return NULL; }
+    // The floating copy of the colour bar, or NULL unless a colour menu
+    // button opened the popup or when the bar's window cannot be created.
+    CQelPToolBar* MakeTearOffBar(CWnd* pFrame, UINT uiID, LPCTSTR lpszName) override;
 
     CQelPColorBar m_wndColorBar;
     BOOL m_bEnabledInCustomizeMode;

@@ -736,6 +736,34 @@ void CQelPButton::ScaleImagesToDpi() {
 
 BOOL CQelPButton::OnEraseBkgnd(CDC*) { return TRUE; }
 
+// The button itself (not one of its children) is asked.
+static BOOL IsButtonSelfChild(const VARIANT& varChild) { return varChild.vt == VT_I4 && varChild.lVal == CHILDID_SELF; }
+
+HRESULT CQelPButton::get_accRole(VARIANT varChild, VARIANT* pvarRole) {
+    if (IsButtonSelfChild(varChild) && (m_bCheckButton || m_bRadioButton)) {
+        if (pvarRole == NULL) return E_INVALIDARG;
+        pvarRole->vt = VT_I4;
+        pvarRole->lVal = m_bRadioButton ? ROLE_SYSTEM_RADIOBUTTON : ROLE_SYSTEM_CHECKBUTTON;
+        return S_OK;
+    }
+    return CButton::get_accRole(varChild, pvarRole);
+}
+
+HRESULT CQelPButton::get_accState(VARIANT varChild, VARIANT* pvarState) {
+    HRESULT hr = CButton::get_accState(varChild, pvarState);
+    if (!IsButtonSelfChild(varChild) || pvarState == NULL) return hr;
+    // The system control never holds the check state: take the button's own.
+    long lState = (SUCCEEDED(hr) && pvarState->vt == VT_I4) ? pvarState->lVal : 0;
+    lState &= ~(STATE_SYSTEM_CHECKED | STATE_SYSTEM_MIXED);
+    if (IsIndeterminate())
+        lState |= STATE_SYSTEM_MIXED;
+    else if (m_bChecked)
+        lState |= STATE_SYSTEM_CHECKED;
+    pvarState->vt = VT_I4;
+    pvarState->lVal = lState;
+    return S_OK;
+}
+
 void CQelPButton::DrawItem(LPDRAWITEMSTRUCT lpDIS) {
     CDC* pDC = CDC::FromHandle(lpDIS->hDC);
     OnDraw(pDC, CRect(lpDIS->rcItem), lpDIS->itemState);

@@ -9,9 +9,13 @@
 // the console's page buttons are members bound by DDX that get a PNG image
 // through LoadButtonBitmap.
 //
-// Not carried yet: the accessibility role and state queries (they come with
-// the library's accessibility area) and the look's glyph scale for large
-// fonts (the glyph rectangle itself is scaled here).
+// Accessibility answers the role of a check box or radio button and its
+// checked or mixed state, which the system's own object cannot know (the
+// system control never sees the check state).
+//
+// Waiting for the visual manager subsystem: the look's glyph scale for large
+// fonts (the look has no such setting yet; the glyph rectangle itself is
+// scaled here).
 #pragma once
 
 #include <afxwin.h>
@@ -98,6 +102,8 @@ public:
     BOOL IsPushed() const { return m_bPushed; }
     BOOL IsHighlighted() const { return m_bHighlighted; }
     BOOL IsChecked() const { return m_bChecked; }
+    // The third state of a three-state check box.
+    BOOL IsIndeterminate() const { return m_b3State && m_bIndeterminate; }
     BOOL IsCheckBox() const { return m_bCheckButton; }
     BOOL IsRadioButton() const { return m_bRadioButton; }
     BOOL IsAutoButton() const { return m_bAutoCheck; }
@@ -110,6 +116,8 @@ public:
     // ---- CButton ---------------------------------------------------------
     void DrawItem(LPDRAWITEMSTRUCT lpDIS) override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
+    HRESULT get_accRole(VARIANT varChild, VARIANT* pvarRole) override;
+    HRESULT get_accState(VARIANT varChild, VARIANT* pvarState) override;
 
 public:
     int m_nFlatStyle;                       // BorderStyle: 0 3-D, 1 flat, 2 semi-flat, 3 no border

@@ -12,9 +12,9 @@
 //
 // In the popup of a colour menu button (CQelPColorMenuButton) the bar hands
 // a choice to the button, which shows it on every button and bar of its
-// command, and lets the button run the colour dialog. Waiting for the
-// toolbars and grid subsystems: tear-off copies of its popups and the grid
-// colour cell as the bar's owner grid.
+// command, and lets the button run the colour dialog; such a popup tears off
+// into a copy of its bar (CColorPopup::MakeTearOffBar). Waiting for the grid
+// subsystem: the grid colour cell as the bar's owner grid.
 #pragma once
 #include <afxtempl.h>
 

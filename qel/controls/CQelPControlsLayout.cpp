@@ -3,6 +3,7 @@
 
 #include "CQelPControlsLayout.h"
 #include "CQelPDialogBar.h"
+#include "CQelPPropertySheet.h"
 
 IMPLEMENT_DYNAMIC(CQelPControlsLayout, CObject)
 
@@ -10,13 +11,30 @@ CQelPControlsLayout::CQelPControlsLayout() : Owner(NULL), MinSize(0, 0) {}
 
 CQelPControlsLayout::~CQelPControlsLayout() {}
 
+const CQelPPropertySheet* CQelPControlsLayout::SheetOfPage(const CWnd* pOwner) {
+    if (DYNAMIC_DOWNCAST(CQelPPropertyPage, const_cast<CWnd*>(pOwner)) == NULL) return NULL;
+    return DYNAMIC_DOWNCAST(CQelPPropertySheet, pOwner->GetParent());
+}
+
+void CQelPControlsLayout::TakeOffPageHeader(const CQelPPropertySheet& sheet, CRect& rect) {
+    const int nHeader = sheet.PageHeaderHeight;
+    if (nHeader > 0 && !sheet.PageHeaderInSheetHeader) {
+        rect.top += nHeader;
+        // Beside a navigation, and in the wizards, the sheet grew the page
+        // by its header band; the plain tab look did not.
+        if (sheet.Look != 0) rect.bottom -= nHeader;
+    }
+    rect.OffsetRect(-rect.left, -rect.top);
+}
+
 void CQelPControlsLayout::GetHostWndRect(CRect& rect) const {
     rect.SetRectEmpty();
     if (Owner == NULL || Owner->GetSafeHwnd() == NULL) return;
     Owner->GetClientRect(&rect);
-    // A property page's container is its client area (see the header). A
-    // dialog bar lays its controls out over its whole content, scrolled.
-    if (const CQelPDialogBar* pBar = DYNAMIC_DOWNCAST(CQelPDialogBar, Owner)) {
+    if (const CQelPPropertySheet* pSheet = SheetOfPage(Owner)) {
+        TakeOffPageHeader(*pSheet, rect);
+    } else if (const CQelPDialogBar* pBar = DYNAMIC_DOWNCAST(CQelPDialogBar, Owner)) {
+        // A dialog bar lays its controls out over its whole content, scrolled.
         const CPoint ptScroll = pBar->GetScrollOffset();
         rect.right += ptScroll.x;
         rect.bottom += ptScroll.y;

@@ -5,17 +5,19 @@
 // the minimum (SetMinSize) and asks it to reposition the children on every
 // resize (AdjustLayout). CQelPStaticLayout is the one concrete layout.
 //
-// A property page lays out on its own client area: its sheet places every
-// page beside the navigation and grows it with the sheet, and the page's
-// minimum size already leaves out its header band, so the page's client
-// rectangle is the room its controls have (taking the navigation width and
-// the header band off it once more would hold the controls still until the
-// page had grown by that much). A dialog bar's container is its client area
-// scrolled by the bar's scroll offset, so that scrolled controls keep their
-// places in the content. (A library form view, which would scroll the same
-// way, does not exist in this build.)
+// The container of a property page in a library sheet leaves out the page
+// header band (taken off the bottom as well where the sheet grew the page by
+// the band), moved to the origin. The sheet's navigation width is not taken
+// off: the sheet places the page beside its navigation already, and the first
+// page anchors its controls before the navigation exists, so a container
+// narrowed by it would hold the controls still until the page had grown by
+// the navigation width. A dialog bar's container is its client area scrolled
+// by the bar's scroll offset, so that scrolled controls keep their places in
+// the content.
 #pragma once
 #include <afxwin.h>
+
+class CQelPPropertySheet;
 
 class CQelPControlsLayout : public CObject {
     DECLARE_DYNAMIC(CQelPControlsLayout)
@@ -30,9 +32,15 @@ public:
     virtual BOOL LoadLayout(LPVOID lpDescription) = 0;
     // Repositions the children for the current size of the window.
     virtual void AdjustLayout() = 0;
-    // The container rectangle: the owner's client area (shifted by a dialog
-    // bar's scroll offset), never smaller than MinSize.
+    // The container rectangle: the owner's client area (less a sheet's header
+    // band for a property page, shifted by a dialog bar's scroll offset),
+    // never smaller than MinSize.
     virtual void GetHostWndRect(CRect& rect) const;
+    // The library sheet of a property page owner, else NULL.
+    static const CQelPPropertySheet* SheetOfPage(const CWnd* pOwner);
+    // Takes the sheet's page header band off a page's client rectangle and
+    // moves it to the origin.
+    static void TakeOffPageHeader(const CQelPPropertySheet& sheet, CRect& rect);
     virtual CSize GetMinSize() const { return MinSize; }
     virtual void SetMinSize(const CSize& size) { MinSize = size; }
 

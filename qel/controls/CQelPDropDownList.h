@@ -10,7 +10,8 @@
 // The object lives until its window is destroyed (the popup deletes itself
 // then); an owner keeps the window handle and checks it before each use.
 //
-// The hooks for a ribbon element owning the list come with the ribbon.
+// Waiting for the ribbon subsystem: the hooks for a ribbon element owning
+// the list (the ribbon has no element that opens one yet).
 //
 // CQelPEditDropDownList is the edit's auto-complete list: a chosen item's
 // text goes into the edit.

@@ -12,6 +12,7 @@
 #include "CQelPPopupDlg.h"
 #include "CQelPShellManager.h"
 #include "CQelPToolbarComboBoxButton.h"
+#include "CQelPTooltipManager.h"
 #include "CQelPVisualManager.h"
 #include "QelGlobalData.h"
 #include "QelRegisteredMessages.h"
@@ -25,6 +26,23 @@ const UINT kEditRecalcFrameMessage = 0x7E9;
 // it carries when the resource is missing).
 const UINT kIllegalFileNameString = IDS_QELP_ILLEGAL_FILE_NAME;
 const wchar_t kIllegalFileNameTitle[] = L"\x6587\x4EF6\x540D\x4E0D\x6B63\x786E\x3002";  // 文件名不正确。
+
+// The tooltip kind of the cut prompt text.
+const UINT kCutTextTipKind = QelTooltipDialog;
+// Its one tool.
+const UINT_PTR kCutTextToolId = 1;
+
+// Key and mouse messages, after which an edit on glass looks whether the
+// caret moved or text is selected.
+BOOL MovesTheEditCaret(UINT message) {
+    return (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST) || (message >= WM_KEYFIRST && message <= WM_KEYLAST);
+}
+
+// The messages the edit passes on to its tooltip: the tooltip manager's,
+// but for plain keys, which type text.
+BOOL RelaysToTheCutTextTip(UINT message) {
+    return message != WM_KEYDOWN && CQelPTooltipManager::IsRelayedMessage(message);
+}
 
 // The flat image variants serve low colour screens, plain effects and the
 // high-contrast schemes.
@@ -57,6 +75,7 @@ BEGIN_MESSAGE_MAP(CQelPEdit, CEdit)
     ON_MESSAGE(WM_PRINTCLIENT, &CQelPEdit::OnPrintClient)
     ON_WM_CTLCOLOR_REFLECT()
     ON_CONTROL_REFLECT_EX(EN_CHANGE, &CQelPEdit::OnChange)
+    ON_NOTIFY_EX_RANGE(TTN_GETDISPINFOW, 0, 0xFFFF, &CQelPEdit::OnCutTextTipText)
     ON_REGISTERED_MESSAGE(QelM_ONSETCONTROLVMMODE, &CQelPEdit::OnSetControlVMMode)
     ON_REGISTERED_MESSAGE(QelM_ONSETCONTROLAERO, &CQelPEdit::OnSetControlAero)
 END_MESSAGE_MAP()
@@ -95,9 +114,11 @@ CQelPEdit::CQelPEdit()
       m_pInlineCompletionSource(NULL),
       m_pDropDownPopup(NULL),
       m_hDropDownPopup(NULL),
-      m_bInAutoCompleteUpdate(FALSE) {}
+      m_bInAutoCompleteUpdate(FALSE),
+      m_pToolTip(NULL),
+      m_bShowToolTip(FALSE) {}
 
-CQelPEdit::~CQelPEdit() {}
+CQelPEdit::~CQelPEdit() { CQelPTooltipManager::DeleteToolTip(m_pToolTip); }
 
 CWnd* CQelPEdit::GetNotifyTarget() const {
     CWnd* pOwner = GetOwner();
@@ -415,6 +436,7 @@ BOOL CQelPEdit::IsDrawPrompt() {
 }
 
 void CQelPEdit::OnPaint() {
+    m_bShowToolTip = FALSE;
     BOOL bReveal = m_bIsButtonPressed && m_bIsButtonCaptured && !m_bPasswordMode && m_Mode == BrowseMode_PasswordReveal;
     BOOL bPrompt = IsDrawPrompt();
     if (!m_bOnGlass && !bPrompt && !bReveal) {
@@ -489,6 +511,7 @@ void CQelPEdit::DoPaintClient(CDC* pDC, BOOL bDrawPrompt, BOOL bIsPrint) {
     UINT uiFormat =
         bMulti ? (DT_WORDBREAK | DT_NOPREFIX) : (DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
     if (GetExStyle() & WS_EX_RIGHT) uiFormat |= DT_RIGHT;
+    if (pDC->GetTextExtent(strShow).cx > rectText.Width()) ShowCutTextTip(rectText);
     if (m_bOnGlass)
         CQelPVisualManager::GetInstance()->DrawTextOnGlass(pDC, strShow, rectText, uiFormat, 0, clrText);
     else
@@ -732,6 +755,7 @@ void CQelPEdit::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
 
 void CQelPEdit::OnDestroy() {
     CloseDropDownList();
+    CQelPTooltipManager::DeleteToolTip(m_pToolTip);
     CEdit::OnDestroy();
 }
 
@@ -790,10 +814,12 @@ void CQelPEdit::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags) {
 }
 
 BOOL CQelPEdit::PreTranslateMessage(MSG* pMsg) {
+    const BOOL bBrowseKey = pMsg->message == WM_SYSKEYDOWN && (pMsg->wParam == VK_DOWN || pMsg->wParam == VK_RIGHT) &&
+                            m_Mode != BrowseMode_None && m_Mode != BrowseMode_PasswordReveal;
+    if (RelaysToTheCutTextTip(pMsg->message) && !bBrowseKey) CQelPTooltipManager::RelayEvent(m_pToolTip, pMsg);
     if (pMsg->message == WM_CHAR && m_Mode == BrowseMode_Calculator && !FilterCalculatorKey((UINT)pMsg->wParam))
         return TRUE;
-    if (pMsg->message == WM_SYSKEYDOWN && (pMsg->wParam == VK_DOWN || pMsg->wParam == VK_RIGHT) &&
-        m_Mode != BrowseMode_None && m_Mode != BrowseMode_PasswordReveal) {
+    if (bBrowseKey) {
         OnBrowse();
         return TRUE;
     }
@@ -971,4 +997,49 @@ LRESULT CQelPEdit::OnSetControlVMMode(WPARAM wParam, LPARAM) {
 LRESULT CQelPEdit::OnSetControlAero(WPARAM wParam, LPARAM) {
     m_bOnGlass = (BOOL)wParam;
     return 0;
+}
+
+// ---- Cut prompt text and caret on glass -----------------------------------------
+
+void CQelPEdit::ShowCutTextTip(const CRect& rectText) {
+    m_bShowToolTip = TRUE;
+    if (m_pToolTip != NULL) return;
+    if (CQelPTooltipManager::CreateToolTip(m_pToolTip, this, kCutTextTipKind) && m_pToolTip != NULL)
+        m_pToolTip->AddTool(this, LPSTR_TEXTCALLBACK, rectText, kCutTextToolId);
+}
+
+BOOL CQelPEdit::OnCutTextTipText(UINT, NMHDR* pNMH, LRESULT* pResult) {
+    if (m_pToolTip == NULL || pNMH->hwndFrom != m_pToolTip->GetSafeHwnd() || !m_bShowToolTip) return FALSE;
+    // The strings are members: the tooltip reads them after this handler.
+    NMTTDISPINFOW* pInfo = reinterpret_cast<NMTTDISPINFOW*>(pNMH);
+    const CString& strText = !m_strErrorMessage.IsEmpty() ? m_strErrorMessage : m_strPrompt;
+    pInfo->lpszText = const_cast<LPWSTR>((LPCWSTR)strText);
+    if (pResult != NULL) *pResult = 0;
+    return TRUE;
+}
+
+LRESULT CQelPEdit::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    const HWND hWnd = m_hWnd;
+    const BOOL bTrackCaret = m_bOnGlass && MovesTheEditCaret(message);
+    POINT ptCaretBefore = {0, 0};
+    if (bTrackCaret) ::GetCaretPos(&ptCaretBefore);
+    const LRESULT lResult = TQelPInternalScrollBarWrapperWnd<CEdit>::WindowProc(message, wParam, lParam);
+    // The message may have destroyed the window (and this object with it).
+    if (!::IsWindow(hWnd) || CWnd::FromHandlePermanent(hWnd) != this) return lResult;
+    if (m_bOnGlass && (bTrackCaret || message == EM_SETSEL)) {
+        POINT ptCaretAfter = {0, 0};
+        ::GetCaretPos(&ptCaretAfter);
+        const BOOL bMoved = ptCaretAfter.x != ptCaretBefore.x || ptCaretAfter.y != ptCaretBefore.y;
+        if (message == EM_SETSEL || ::SendMessage(hWnd, EM_GETSEL, 0, 0) != 0 || bMoved) {
+            InvalidateRect(NULL, FALSE);
+            UpdateWindow();
+        }
+    }
+    // A multi-line edit does not report a text set from outside; its prompt
+    // and search image follow the change through this notification.
+    if (message == WM_SETTEXT && (GetStyle() & ES_MULTILINE) && (m_bSearchMode || m_bHasPrompt)) {
+        if (CWnd* pTarget = GetNotifyTarget())
+            pTarget->PostMessage(WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(), EN_CHANGE), (LPARAM)hWnd);
+    }
+    return lResult;
 }

@@ -13,9 +13,10 @@
 // (a second press closes it too). A search mode shows a search image while
 // empty and a clear image that empties the text. An invalid file name in
 // mode 3 is reported in a balloon, or, where the balloon cannot show, in the
-// library message box in the look's mode and the system's otherwise. Not
-// built yet: the tooltip of a prompt that does not fit and the caret
-// tracking on glass.
+// library message box in the look's mode and the system's otherwise. A
+// prompt or message text cut by the edit's width shows whole in a tooltip.
+// On glass the edit repaints itself whenever a key or the mouse moves the
+// caret or selects, since the system's own drawing there is not seen.
 #pragma once
 
 #include <afxwin.h>
@@ -28,6 +29,7 @@ class CQelPCalculator;
 class CQelPCalculatorPopup;
 class CQelPComboBox;
 class CQelPEditDropDownList;
+class CToolTipCtrl;
 
 // The edit's own colours; QelNoColor takes the look's or the system's.
 struct QelEditColorTheme {
@@ -153,6 +155,8 @@ public:
     CQelPEditDropDownList* m_pDropDownPopup;   // the open auto-complete list (valid while m_hDropDownPopup is)
     HWND m_hDropDownPopup;                     // its window
     BOOL m_bInAutoCompleteUpdate;              // the list itself sets the text: no new list
+    CToolTipCtrl* m_pToolTip;                  // shows a cut prompt or message text, or NULL
+    BOOL m_bShowToolTip;                       // the last paint cut that text
 
 protected:
     // Shows an error balloon on the edit; FALSE when it cannot be shown.
@@ -171,6 +175,10 @@ protected:
     void EndReveal();
     // The owner window, else the parent.
     CWnd* GetNotifyTarget() const;
+    // The prompt or message text did not fit its rectangle: the tooltip
+    // (made once, one tool over the rectangle) may show it.
+    void ShowCutTextTip(const CRect& rectText);
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg LRESULT OnRecalcFrame(WPARAM wParam, LPARAM lParam);
@@ -192,6 +200,7 @@ protected:
     afx_msg LRESULT OnPrintClient(WPARAM wParam, LPARAM lParam);
     afx_msg HBRUSH CtlColor(CDC* pDC, UINT nCtlColor);
     afx_msg BOOL OnChange();
+    afx_msg BOOL OnCutTextTipText(UINT nID, NMHDR* pNMH, LRESULT* pResult);
     afx_msg LRESULT OnSetControlVMMode(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnSetControlAero(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()

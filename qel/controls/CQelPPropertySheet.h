@@ -10,10 +10,11 @@
 // when it is negative. Looks 3, 7 and 8, and look 0 in visual-manager mode,
 // replace the sheet's own tab control by the library tab window
 // (CQelPPropSheetTab, control id 102; tab styles 4, 8, 9 and 0, or 3 with
-// UseTabStyleFlat). The outlook page pane of look 1 comes with the outlook
-// bar and is not created here: look 1 keeps the sheet's own tab control, as
-// a sheet does when its navigation cannot be created; the tab control then
-// carries the page images and the pages take no navigation width.
+// UseTabStyleFlat). Not built yet: the outlook page pane of look 1 (the
+// outlook bar it stands on exists now; the sheet does not make the pane).
+// Look 1 keeps the sheet's own tab control, as a sheet does when its
+// navigation cannot be created; the tab control then carries the page images
+// and the pages take no navigation width.
 //
 // CQelPPropertyPage: the page class (theming, header band, layout).
 // CQelPPropSheetBtn: the header back button of look 6.

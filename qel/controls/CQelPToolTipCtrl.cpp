@@ -6,6 +6,7 @@
 #include "CQelPMemDC.h"
 #include "CQelPToolBar.h"
 #include "CQelPToolTipCtrl.h"
+#include "CQelPToolbarButton.h"
 #include "CQelPVisualManager.h"
 #include "QelGlobalData.h"
 #include "QelRegisteredMessages.h"
@@ -31,6 +32,7 @@ BOOL HasDelays(const QelToolTipParams& p) {
 CQelPToolTipCtrl::CQelPToolTipCtrl(const QelToolTipParams* pParams)
     : m_pToolBar(NULL),
       m_pHotButton(NULL),
+      m_pHotImages(NULL),
       m_sizeImage(0, 0),
       m_sizeCornerRounded(0, 0),
       m_nHorzMargin(0),
@@ -88,7 +90,19 @@ void CQelPToolTipCtrl::AssignDescription(const CString& strDescription) {
     m_strDescription.Replace(L"\t", L"    ");
 }
 
-void CQelPToolTipCtrl::LocateHotButton() { m_pHotButton = NULL; }
+void CQelPToolTipCtrl::LocateHotButton() {
+    m_pHotButton = NULL;
+    m_pHotImages = NULL;
+    if (m_pToolBar == NULL || m_pToolBar->GetSafeHwnd() == NULL) return;
+    CPoint pt;
+    ::GetCursorPos(&pt);
+    m_pToolBar->ScreenToClient(&pt);
+    const int nButton = m_pToolBar->HitTest(pt);
+    m_pHotButton = nButton >= 0 ? m_pToolBar->GetButton(nButton) : NULL;
+    if (m_pHotButton == NULL) return;
+    m_pHotImages = m_pHotButton->m_bUserButton && !m_pToolBar->IsLocked() ? CQelPToolBar::GetUserImages()
+                                                                          : m_pToolBar->GetImages();
+}
 
 CString CQelPToolTipCtrl::CleanText(CString str, BOOL bTabs) {
     if (bTabs) str.Replace(L"\t", L"    ");
@@ -108,7 +122,10 @@ CString CQelPToolTipCtrl::QueryLabelText() {
 
 int CQelPToolTipCtrl::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     if (CToolTipCtrl::OnCreate(lpCreateStruct) == -1) return -1;
-    CWnd* pParent = CWnd::FromHandlePermanent(::GetParent(m_hWnd));
+    // The window the tip was made for: the system makes a popup's owner the
+    // top-level window above it, so only the creation record names a bar.
+    CWnd* pParent = CWnd::FromHandlePermanent(lpCreateStruct->hwndParent);
+    if (pParent == NULL) pParent = CWnd::FromHandlePermanent(::GetParent(m_hWnd));
     if (pParent == NULL) pParent = CWnd::FromHandlePermanent(::GetWindow(m_hWnd, GW_OWNER));
     m_pToolBar = DYNAMIC_DOWNCAST(CQelPToolBar, pParent);
     ModifyStyle(WS_BORDER, 0);
@@ -136,6 +153,7 @@ void CQelPToolTipCtrl::HandlePop() {
     m_strFooter.Empty();
     m_strDescription.Empty();
     m_pHotButton = NULL;
+    m_pHotImages = NULL;
     m_ptLocation = CPoint(-1, -1);
 }
 
@@ -316,6 +334,9 @@ CSize CQelPToolTipCtrl::MeasureImage() {
             return size;
         }
     }
+    if (m_pHotButton != NULL && m_pHotImages != NULL && m_pHotImages->GetCount() > 0)
+        return g_QelGlobalUtils.ScaleSizeByDPI(m_pHotButton->GetImage() < 0 ? CSize(0, 0)
+                                                                            : m_pHotImages->GetImageSize());
     return CSize(0, 0);
 }
 
@@ -324,7 +345,28 @@ BOOL CQelPToolTipCtrl::PaintImage(CDC* pDC, CRect rect) {
     if (pParent == NULL) pParent = GetOwner();
     if (m_bOwnerDrawnImage && pParent != NULL && pParent->GetSafeHwnd() != NULL)
         return (BOOL)pParent->SendMessage(QelM_ON_DRAW_TOOLTIP_IMAGE, (WPARAM)pDC->GetSafeHdc(), (LPARAM)&rect);
-    return FALSE;
+    if (m_pHotButton == NULL || m_pHotImages == NULL) return FALSE;
+    return PaintHotButtonImage(pDC, rect);
+}
+
+BOOL CQelPToolTipCtrl::PaintHotButtonImage(CDC* pDC, const CRect& rect) {
+    QelImagePassState ps;
+    if (!m_pHotImages->PrepareDrawImage(ps)) return FALSE;
+    // The button draws its image alone, small, as on a plain bar.
+    CQelPToolbarButton& button = *m_pHotButton;
+    const UINT nStyle = button.m_nStyle;
+    const BOOL bText = button.m_bText, bImage = button.m_bImage, bLargeIcons = CQelPToolBar::LargeIcons;
+    button.m_nStyle = 0;
+    button.m_bText = FALSE;
+    button.m_bImage = TRUE;
+    CQelPToolBar::LargeIcons = FALSE;
+    button.OnDraw(pDC, rect, m_pHotImages, TRUE, FALSE, FALSE, TRUE, TRUE);
+    button.m_nStyle = nStyle;
+    button.m_bText = bText;
+    button.m_bImage = bImage;
+    CQelPToolBar::LargeIcons = bLargeIcons;
+    m_pHotImages->EndDrawImage(ps);
+    return TRUE;
 }
 
 CSize CQelPToolTipCtrl::PaintLabel(CDC* pDC, CRect rect, BOOL bCalcOnly) {

@@ -6,12 +6,12 @@
 // when a description follows), a separator, a word-wrapped description and a
 // footer line with a small icon, in the record's colours, margins and delays.
 //
-// Not carried yet: the image of a toolbar button under the cursor (the
-// toolbar buttons carry no images yet) and the ribbon button with its image
-// and help footer (the ribbon area has no buttons yet); their images come
-// today only from an owner that answers QelM_GET_TOOLTIP_IMAGE_SIZE. The
-// frame's rounded corners wait for the look's corner-size query: the frame is
-// a plain rectangle.
+// The tip's image comes from an owner that answers QelM_GET_TOOLTIP_IMAGE_SIZE,
+// else, on a library toolbar, it is the image of the button under the cursor.
+// Waiting for the ribbon subsystem: the ribbon button with its image and help
+// footer (the ribbon has no buttons yet). Waiting for the visual manager
+// subsystem: the frame's rounded corners (the look has no corner-size query;
+// the frame is a plain rectangle).
 //
 // CQelPInplaceToolTipCtrl: a plain popup that an owner (the grid) lays over
 // an item whose text is cut, showing the whole text at the item's place and
@@ -24,6 +24,7 @@
 #include "QelToolTipParams.h"
 
 class CQelPToolBar;
+class CQelPToolBarImages;
 class CQelPToolbarButton;
 
 class CQelPToolTipCtrl : public CToolTipCtrl {
@@ -64,6 +65,7 @@ public:
 public:
     CQelPToolBar* m_pToolBar;          // the library toolbar the tip was created for
     CQelPToolbarButton* m_pHotButton;  // toolbar button under the cursor at the last show
+    CQelPToolBarImages* m_pHotImages;  // the strip that button draws its image from, or NULL
     CString m_strFooter;               // footer text
     CString m_strDescription;          // text below the label
     CSize m_sizeImage;                 // image of the current tip
@@ -78,8 +80,13 @@ public:
     QelToolTipParams m_Params;         // appearance of this tooltip
 
 protected:
-    // Clears the hot toolbar button (toolbar images are not carried yet).
+    // The toolbar button under the cursor and its strip: the bar's own
+    // strip when the bar is locked, else the shared user images for a
+    // user-image button, else the shared images.
     void LocateHotButton();
+    // Draws the hot toolbar button's image into the rectangle; FALSE when
+    // its strip cannot be drawn from.
+    BOOL PaintHotButtonImage(CDC* pDC, const CRect& rect);
     // Label text: tabs as four spaces, "&&" as "&".
     static CString CleanText(CString str, BOOL bTabs);
     CFont* TooltipFont() const;

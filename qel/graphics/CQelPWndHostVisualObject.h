@@ -9,8 +9,8 @@
 // CQelPEditVisualObject: hosts a CQelPEdit with a text and a colour set; a
 // single-line edit is positioned no higher than its font needs.
 //
-// The grid host comes with the grid control (subsystem 12), which does not
-// exist yet.
+// Not built yet: the grid host (the grid control exists now; no visual object
+// hosts it).
 #pragma once
 #include <afxwin.h>
 

@@ -156,12 +156,6 @@ CQelPToolBar* CCalendarPopup::MakeTearOffBar(CWnd* pFrame, UINT uiID, LPCTSTR lp
     CQelPCalendarMenuButton* pButton = DYNAMIC_DOWNCAST(CQelPCalendarMenuButton, m_pParentBtn);
     if (pButton == NULL || pFrame == NULL) return NULL;
     CQelPCalendarBar* pBar = new CQelPCalendarBar(m_wndCalendarBar, pButton->m_nID, FALSE);
-    if (!pBar->Create(pFrame, kCalendarBarStyle, uiID)) {
-        delete pBar;
-        return NULL;
-    }
-    pBar->SetWindowText(lpszName);
-    pBar->SetBarStyle(pBar->GetBarStyle() | CBRS_TOOLTIPS | CBRS_FLYBY);
-    pBar->SetEnabledAlignment(CBRS_ALIGN_ANY);
-    return pBar;
+    const BOOL bCreated = pBar->Create(pFrame, kCalendarBarStyle, uiID);
+    return FinishCopiedTearOffBar(pBar, bCreated, lpszName);
 }

@@ -154,6 +154,10 @@ public:
     // menu's items (no reserved command, no trailing separator); NULL without
     // a menu handle or when the bar cannot be created.
     virtual CQelPToolBar* MakeTearOffBar(CWnd* pFrame, UINT uiID, LPCTSTR lpszName);
+    // The end of a popup's MakeTearOffBar that copies its bar: the new bar is
+    // named, shows tooltips and docks on every side; one whose window could
+    // not be made is deleted (NULL).
+    static CQelPToolBar* FinishCopiedTearOffBar(CQelPToolBar* pBar, BOOL bCreated, LPCTSTR lpszName);
 
     // ---- Hooks the drop-down list overrides --------------------------------
     // A click outside that closes the menu goes on to the window under it.

@@ -125,6 +125,17 @@ BOOL CQelPPopupMenu::TrackTearOffDrag(CQelPToolBar* pBar) {
     return pMiniFrame->StartTearOff(this);
 }
 
+CQelPToolBar* CQelPPopupMenu::FinishCopiedTearOffBar(CQelPToolBar* pBar, BOOL bCreated, LPCTSTR lpszName) {
+    if (!bCreated) {
+        delete pBar;
+        return NULL;
+    }
+    pBar->SetWindowText(lpszName);
+    pBar->SetBarStyle(pBar->GetBarStyle() | CBRS_TOOLTIPS | CBRS_FLYBY);
+    pBar->SetEnabledAlignment(CBRS_ALIGN_ANY);
+    return pBar;
+}
+
 CQelPToolBar* CQelPPopupMenu::MakeTearOffBar(CWnd* pFrame, UINT uiID, LPCTSTR lpszName) {
     if (m_hMenu == NULL || !::IsMenu(m_hMenu) || pFrame == NULL) return NULL;
     CQelPToolBar* pBar = new CQelPToolBar;

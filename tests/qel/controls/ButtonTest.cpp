@@ -108,6 +108,44 @@ TEST(Button, SubclassingKeepsTheCheckState) {
     }
 }
 
+// The system control behind an owner-drawn button knows neither the kind of
+// check box nor its state, so the button answers both itself.
+TEST(Button, AccessibilityAnswersTheCheckRoleAndState) {
+    const long kNoCheckRole = 0;
+    const struct {
+        DWORD type;
+        WPARAM check;
+        long role;  // kNoCheckRole: neither a check box nor a radio button
+        long state;
+    } cases[] = {{BS_AUTOCHECKBOX, BST_UNCHECKED, ROLE_SYSTEM_CHECKBUTTON, 0},
+                 {BS_CHECKBOX, BST_CHECKED, ROLE_SYSTEM_CHECKBUTTON, STATE_SYSTEM_CHECKED},
+                 {BS_AUTORADIOBUTTON, BST_CHECKED, ROLE_SYSTEM_RADIOBUTTON, STATE_SYSTEM_CHECKED},
+                 {BS_RADIOBUTTON, BST_UNCHECKED, ROLE_SYSTEM_RADIOBUTTON, 0},
+                 {BS_AUTO3STATE, BST_INDETERMINATE, ROLE_SYSTEM_CHECKBUTTON, STATE_SYSTEM_MIXED},
+                 {BS_3STATE, BST_CHECKED, ROLE_SYSTEM_CHECKBUTTON, STATE_SYSTEM_CHECKED},
+                 {BS_PUSHBUTTON, BST_UNCHECKED, kNoCheckRole, 0}};
+    for (const auto& c : cases) {
+        ButtonFixture f(c.type);
+        ::SendMessageW(f.hwnd, BM_SETCHECK, c.check, 0);
+        VARIANT self = {};
+        self.vt = VT_I4;
+        self.lVal = CHILDID_SELF;
+        VARIANT role = {}, state = {};
+        ASSERT_EQ(S_OK, f.btn.get_accRole(self, &role)) << "type " << c.type;
+        ASSERT_EQ(S_OK, f.btn.get_accState(self, &state)) << "type " << c.type;
+        ASSERT_EQ(VT_I4, state.vt);
+        if (c.role == kNoCheckRole) {
+            EXPECT_NE(ROLE_SYSTEM_CHECKBUTTON, role.lVal);
+            EXPECT_NE(ROLE_SYSTEM_RADIOBUTTON, role.lVal);
+        } else {
+            EXPECT_EQ(VT_I4, role.vt);
+            EXPECT_EQ(c.role, role.lVal) << "type " << c.type;
+        }
+        EXPECT_EQ(c.state, state.lVal & (STATE_SYSTEM_CHECKED | STATE_SYSTEM_MIXED)) << "type " << c.type;
+        VariantClear(&role);
+    }
+}
+
 TEST(Button, TheDialogMakesOneForButtons) {
     CWnd* pWnd = CQelPDlgImpl::CreateControlObject(CQelPDlgImpl::QelPButton);
     ASSERT_NE(nullptr, pWnd);

@@ -3,6 +3,7 @@
 // filter and which edits may have library scroll bars.
 #include <afxwin.h>
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "CQelPEdit.h"
 #include "CQelPMessageBox.h"
 #include "DibCanvas.h"
+#include "MessagePump.h"
 #include "QelRegisteredMessages.h"
 #include "RecordingVisualManager.h"
 #include "TestWindow.h"
@@ -194,6 +196,86 @@ TEST(Edit, AMessageTextShowsUntilTheNextChange) {
     f.edit.SetWindowText(L"13");
     EXPECT_TRUE(f.edit.m_strErrorMessage.IsEmpty());
     EXPECT_FALSE(f.edit.IsDrawPrompt());
+}
+
+// The text the edit's tooltip asks for, as the tooltip asks it.
+CString CutTextTipOf(CQelPEdit& edit) {
+    NMTTDISPINFOW info = {};
+    info.hdr.hwndFrom = edit.m_pToolTip != NULL ? edit.m_pToolTip->GetSafeHwnd() : NULL;
+    info.hdr.idFrom = 1;
+    info.hdr.code = TTN_GETDISPINFOW;
+    edit.SendMessage(WM_NOTIFY, 1, (LPARAM)&info);
+    return info.lpszText != NULL && info.lpszText != LPSTR_TEXTCALLBACKW ? CString(info.lpszText) : CString();
+}
+
+TEST(Edit, APromptCutByTheWidthShowsWholeInATooltip) {
+    EditFixture f;
+    ::SetFocus(f.host.GetSafeHwnd());
+    // A prompt that fits: no tooltip.
+    f.edit.SetPromptText(L"短");
+    f.edit.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
+    EXPECT_EQ(nullptr, f.edit.m_pToolTip);
+    EXPECT_FALSE(f.edit.m_bShowToolTip);
+    // One far wider than the 200-pixel edit: the tooltip gives it whole.
+    const CString strLong(L'W', 120);
+    f.edit.SetPromptText(strLong);
+    f.edit.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
+    ASSERT_NE(nullptr, f.edit.m_pToolTip);
+    EXPECT_TRUE(f.edit.m_bShowToolTip);
+    EXPECT_EQ(1, f.edit.m_pToolTip->GetToolCount());
+    EXPECT_EQ(strLong, CutTextTipOf(f.edit));
+    // A message text, cut as well, comes before the prompt.
+    const CString strMessage(L'M', 120);
+    f.edit.SetMessageText(strMessage);
+    f.edit.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
+    EXPECT_EQ(strMessage, CutTextTipOf(f.edit));
+    // Once the text fits again the tooltip has nothing to show.
+    f.edit.SetWindowText(L"x");
+    f.edit.SetPromptText(L"短");
+    f.edit.SetWindowText(L"");
+    f.edit.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
+    EXPECT_FALSE(f.edit.m_bShowToolTip);
+    EXPECT_EQ(CString(), CutTextTipOf(f.edit));
+    f.edit.DestroyWindow();
+    EXPECT_EQ(nullptr, f.edit.m_pToolTip) << "the tooltip goes with the edit";
+}
+
+TEST(Edit, OnGlassAKeyThatMovesTheCaretRepaintsAtOnce) {
+    for (BOOL bGlass : {FALSE, TRUE}) {
+        SCOPED_TRACE(bGlass);
+        EditFixture f(ES_AUTOHSCROLL, L"abcdef");
+        f.edit.SendMessage(QelM_ONSETCONTROLAERO, bGlass);
+        f.edit.SetFocus();
+        ::SendMessageW(f.hwnd, EM_SETSEL, 0, 0);
+        f.edit.UpdateWindow();
+        MessageRecorder paints(f.hwnd);
+        // At the start with nothing selected a Left moves nothing.
+        f.edit.SendMessage(WM_KEYDOWN, VK_LEFT, 0);
+        EXPECT_EQ(0, paints.Count(WM_PAINT)) << "the caret stayed";
+        // A Right moves the caret: on glass the edit paints before the key returns.
+        paints.Clear();
+        f.edit.SendMessage(WM_KEYDOWN, VK_RIGHT, 0);
+        EXPECT_EQ(bGlass ? 1 : 0, paints.Count(WM_PAINT));
+    }
+}
+
+TEST(Edit, AMultiLineEditWithAPromptReportsATextSetFromOutside) {
+    for (bool bPrompt : {false, true}) {
+        SCOPED_TRACE(bPrompt);
+        EditFixture f(ES_MULTILINE);
+        if (bPrompt) f.edit.SetPromptText(L"说明");
+        FlushEvents();
+        MessageRecorder host(f.host.GetSafeHwnd());
+        const WPARAM change = MAKEWPARAM(800, EN_CHANGE);
+        f.edit.SetWindowText(L"text");
+        const std::vector<WPARAM> sent = host.WParamsOf(WM_COMMAND);
+        FlushEvents();
+        const std::vector<WPARAM> all = host.WParamsOf(WM_COMMAND);
+        EXPECT_EQ(bPrompt ? 1 : 0,
+                  std::count(all.begin(), all.end(), change) - std::count(sent.begin(), sent.end(), change))
+            << "posted";
+        if (bPrompt) EXPECT_FALSE(f.edit.m_bTextIsEmpty) << "the prompt followed the change";
+    }
 }
 
 TEST(Edit, OnlyMultiLineEditsMayHaveLibraryScrollBars) {

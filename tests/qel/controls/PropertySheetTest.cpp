@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
+#include <utility>
 #include <vector>
 
 #include "CQelPGlobalUtils.h"
@@ -339,10 +340,13 @@ void Grow(CWnd& wnd, int dx, int dy) {
 }
 
 TEST(QelPropertySheetTest, LayoutGrowsPagesAndTheirAnchoredControlsWithTheSheet) {
-    for (int look : {0, 2, 5}) {
+    const std::pair<int, int> looksAndHeaders[] = {{0, 0}, {2, 0}, {5, 0}, {0, 20}, {2, 20}, {5, 20}};
+    for (const auto& [look, header] : looksAndHeaders) {
+        SCOPED_TRACE(header);
         AnchoredPage p0(L"One"), p1(L"Two");
         CQelPPropertySheet sheet(L"Sheet");
         sheet.SetLook(look);
+        sheet.PageHeaderHeight = header;
         sheet.EnableLayout(TRUE);
         sheet.AddPage(&p0);
         sheet.AddPage(&p1);
@@ -382,6 +386,45 @@ TEST(QelPropertySheetTest, LayoutGrowsPagesAndTheirAnchoredControlsWithTheSheet)
         ASSERT_EQ(0, sheet.GetActiveIndex()) << look;
         EXPECT_EQ(page + CSize(50, 35), p0.ClientSize()) << look;
         EXPECT_EQ(field.Size() + CSize(50, 35), p0.ChildRect(IDC_FIELD).Size()) << look;
+        sheet.DestroyWindow();
+    }
+}
+
+// A page's container leaves out its header band, which counts twice where
+// the sheet grew the page by it. The page already stands beside the
+// navigation: its width is not taken off once more (the growth test above
+// shows the controls following the sheet at once).
+TEST(QelPropertySheetTest, APagesLayoutContainerLeavesOutTheHeaderBand) {
+    const struct {
+        int look;
+        int header;
+        int navigation;  // the width SetLook is given
+        int cutWidth;    // expected: taken off the width
+        int cutHeight;   // expected: taken off the height
+    } cases[] = {{0, 0, 100, 0, 0},   {0, 20, 100, 0, 20}, {2, 0, 100, 0, 0},
+                 {2, 20, 120, 0, 40}, {3, 20, 100, 0, 40}, {5, 20, 100, 0, 40}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "look " << c.look << " header " << c.header);
+        AnchoredPage page(L"One");
+        CQelPPropertySheet sheet(L"Sheet");
+        sheet.SetLook(c.look, c.navigation);
+        sheet.PageHeaderHeight = c.header;
+        sheet.EnableLayout(TRUE);
+        sheet.AddPage(&page);
+        ASSERT_TRUE(sheet.Create());
+        CQelPControlsLayout* pLayout = page.Impl.Layout;
+        ASSERT_NE(nullptr, pLayout);
+        const CSize client = page.ClientSize();
+        ASSERT_GT(client.cx, 200);
+        ASSERT_GT(client.cy, 100);
+        pLayout->SetMinSize(CSize(0, 0));
+        CRect container;
+        pLayout->GetHostWndRect(container);
+        EXPECT_EQ(CRect(0, 0, client.cx - c.cutWidth, client.cy - c.cutHeight), container);
+        // Never smaller than the minimum size.
+        pLayout->SetMinSize(client + CSize(7, 9));
+        pLayout->GetHostWndRect(container);
+        EXPECT_EQ(CRect(CPoint(0, 0), client + CSize(7, 9)), container);
         sheet.DestroyWindow();
     }
 }

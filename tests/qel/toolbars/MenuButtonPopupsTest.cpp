@@ -189,15 +189,31 @@ public:
     UINT asked = 0;
 };
 
+// The colour menu button of ColorButton on a bar of such a frame.
+struct ColorButtonOnFrame {
+    DocColorsFrame* frame = new DocColorsFrame;  // deletes itself with its window
+    CQelPToolBar bar;
+    CQelPColorMenuButton* button = NULL;
+    ColorButtonOnFrame() {
+        EXPECT_TRUE(frame->Create(NULL, L"frame", WS_OVERLAPPEDWINDOW));
+        EXPECT_TRUE(bar.Create(frame, WS_CHILD | WS_VISIBLE | CBRS_TOP, 5));
+        bar.InsertButton(ColorButton());
+        button = DYNAMIC_DOWNCAST(CQelPColorMenuButton, bar.GetButton(0));
+    }
+    ~ColorButtonOnFrame() {
+        bar.DestroyWindow();
+        frame->DestroyWindow();
+    }
+};
+
 TEST(ColorMenuButton, ThePopupAsksTheFrameForDocumentColoursAndRefusesCustomizeMode) {
     ToolbarTestState state;
     RecordingLookScope look;
-    DocColorsFrame* frame = new DocColorsFrame;
-    ASSERT_TRUE(frame->Create(NULL, L"frame", WS_OVERLAPPEDWINDOW));
-    CQelPToolBar bar;
-    ASSERT_TRUE(bar.Create(frame, WS_CHILD | WS_VISIBLE | CBRS_TOP, 5));
-    bar.InsertButton(ColorButton());
-    CQelPColorMenuButton* button = DYNAMIC_DOWNCAST(CQelPColorMenuButton, bar.GetButton(0));
+    ColorButtonOnFrame host;
+    DocColorsFrame* frame = host.frame;
+    CQelPToolBar& bar = host.bar;
+    CQelPColorMenuButton* button = host.button;
+    ASSERT_NE(nullptr, button);
     std::unique_ptr<CQelPPopupMenu> popup(button->CreatePopupMenu());
     CColorPopup* colorPopup = DYNAMIC_DOWNCAST(CColorPopup, popup.get());
     ASSERT_NE(nullptr, colorPopup);
@@ -222,8 +238,50 @@ TEST(ColorMenuButton, ThePopupAsksTheFrameForDocumentColoursAndRefusesCustomizeM
     open->m_wndColorBar.OnSendCommand(cell);
     EXPECT_EQ(RGB(0, 255, 0), button->GetColor());
     button->OnCancelMode();
-    bar.DestroyWindow();
-    frame->DestroyWindow();
+}
+
+TEST(ColorMenuButton, ItsPopupTearsOffIntoAColourBarOfTheButtonsCommandAndAnOtherPopupDoesNot) {
+    ToolbarTestState state;
+    RecordingLookScope look;
+    ColorButtonOnFrame host;
+    CWnd* frame = host.frame;
+    CQelPColorMenuButton* button = host.button;
+    ASSERT_NE(nullptr, button);
+    ASSERT_TRUE(button->OpenPopupMenu(&host.bar));
+    CColorPopup* open = DYNAMIC_DOWNCAST(CColorPopup, button->m_pPopupMenu);
+    ASSERT_NE(nullptr, open);
+    CQelPToolBar* torn = open->MakeTearOffBar(frame, 0x7003, L"颜色");
+    ASSERT_NE(nullptr, torn);
+    CQelPColorBar* tornBar = DYNAMIC_DOWNCAST(CQelPColorBar, torn);
+    ASSERT_NE(nullptr, tornBar);
+    EXPECT_EQ(kColorCmd, tornBar->m_nCommandID);
+    EXPECT_EQ(0x7003, tornBar->GetDlgCtrlID());
+    EXPECT_EQ(0x50000000u, tornBar->GetStyle() & 0x50000000u);
+    EXPECT_EQ(0x402808u | (DWORD)(CBRS_TOOLTIPS | CBRS_FLYBY),
+              tornBar->GetBarStyle() & (0x402808u | (DWORD)(CBRS_TOOLTIPS | CBRS_FLYBY)));
+    EXPECT_EQ((DWORD)CBRS_ALIGN_ANY, tornBar->GetEnabledAlignment());
+    CString text;
+    tornBar->GetWindowText(text);
+    EXPECT_EQ(CString(L"颜色"), text);
+    // The copy keeps the colours, the texts and the document colours.
+    ASSERT_EQ(3, tornBar->m_colors.GetSize());
+    EXPECT_EQ(RGB(255, 0, 0), tornBar->m_colors[0]);
+    EXPECT_EQ(RGB(0, 0, 255), tornBar->m_colors[2]);
+    EXPECT_EQ(CString(L"自动"), tornBar->m_strAutoColor);
+    EXPECT_EQ(CString(L"其他颜色..."), tornBar->m_strOtherColor);
+    EXPECT_EQ(CString(L"文档颜色"), tornBar->m_strDocColors);
+    EXPECT_EQ(1, tornBar->m_lstDocColors.GetCount());
+    torn->DestroyWindow();
+    delete torn;
+    button->OnCancelMode();
+    // A colour popup that no colour menu button opened cannot be torn off.
+    CArray<COLORREF, COLORREF> colors;
+    colors.Add(RGB(9, 9, 9));
+    CList<COLORREF, COLORREF> docColors;
+    CColorPopup* loose = new CColorPopup(colors, RGB(9, 9, 9), NULL, NULL, NULL, docColors, 4, 0, 0, QelNoColor, 77);
+    ASSERT_TRUE(loose->Create(frame, 10, 10, NULL, FALSE, TRUE));
+    EXPECT_EQ(nullptr, loose->MakeTearOffBar(frame, 0x7004, L"x"));
+    loose->DestroyWindow();
 }
 
 // ---- Calendar menu button ------------------------------------------------------------------------

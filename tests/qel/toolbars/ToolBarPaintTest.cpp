@@ -8,8 +8,10 @@
 #include <map>
 #include <vector>
 
+#include "CQelPGlobalUtils.h"
 #include "CQelPToolBar.h"
 #include "CQelPToolBarImages.h"
+#include "CQelPToolTipCtrl.h"
 #include "CQelPToolbarButton.h"
 #include "CQelPVisualManager.h"
 #include "DibCanvas.h"
@@ -75,13 +77,18 @@ struct PaintBar {
     }
 };
 
+// Loads the strip of resource 30103 (16 by 15 images) as the toolbars' user images.
+void UseAsUserImages(CQelPToolBarImages& userImages) {
+    ASSERT_TRUE(userImages.Load(30103));
+    userImages.SetImageSize(CSize(16, 15));
+    ASSERT_TRUE(CQelPToolBar::SetUserImages(&userImages));
+}
+
 TEST(ToolBarPaint, EachButtonIsDrawnFromTheStripItsStateAsksFor) {
     ToolbarTestState state;
     RecordingLookScope look;
     CQelPToolBarImages userImages;
-    ASSERT_TRUE(userImages.Load(30103));
-    userImages.SetImageSize(CSize(16, 15));
-    ASSERT_TRUE(CQelPToolBar::SetUserImages(&userImages));
+    UseAsUserImages(userImages);
     PaintBar b(30101, 30103, 30102, 30102);
     // Buttons: 0 cold, 1 hot, 2 separator, 3 disabled; then a pressed one, a
     // user-image button and one that has no user image.
@@ -272,6 +279,52 @@ TEST(ToolBarPaint, TheStripsLockIsFreeAfterEveryPaintAlsoAFailedOne) {
     EXPECT_TRUE(b.bar.drawn.empty()) << "nothing is drawn after a failed start";
     SelectObject(other.GetSafeHdc(), hOld);
     g_bImagesThreadSafe = saved;
+}
+
+// A tooltip on a toolbar shows the image of the button under the cursor,
+// from the strip that button draws with.
+TEST(ToolBarPaint, ATooltipShowsTheImageOfTheButtonUnderTheCursor) {
+    ToolbarTestState state;
+    RecordingLookScope look;
+    CQelPToolBarImages userImages;
+    UseAsUserImages(userImages);
+    PaintBar b(30101, 30103, 30102, 30102);
+    b.bar.InsertButton(new CQelPToolbarButton(0x9500, 1, NULL, TRUE));
+    b.bar.AdjustLocations();
+    CQelPToolTipCtrl tip;
+    ASSERT_TRUE(tip.Create(&b.bar));
+    ASSERT_EQ(&b.bar, tip.m_pToolBar);
+    auto pointAt = [&](CPoint pt) {
+        b.bar.ClientToScreen(&pt);
+        ::SetCursorPos(pt.x, pt.y);
+        tip.SetDescription(L"d");  // locates the button under the cursor
+    };
+    const struct {
+        int button;
+        CQelPToolBarImages* strip;
+    } rows[] = {{0, &CQelPToolBar::GetGlobalImages()}, {4, &userImages}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.button);
+        pointAt(b.bar.GetButton(r.button)->Rect().CenterPoint());
+        EXPECT_EQ(b.bar.GetButton(r.button), tip.m_pHotButton);
+        EXPECT_EQ(r.strip, tip.m_pHotImages);
+        ASSERT_GT(r.strip->GetImageSize().cx, 0);
+        EXPECT_EQ(g_QelGlobalUtils.ScaleSizeByDPI(r.strip->GetImageSize()), tip.MeasureImage());
+        DibCanvas canvas(40, 40, RGB(255, 255, 255));
+        EXPECT_TRUE(tip.PaintImage(&canvas.cdc(), CRect(0, 0, 40, 40)));
+        EXPECT_GT(canvas.CountOther(RGB(255, 255, 255)), 0) << "the image is drawn";
+        EXPECT_EQ(0u, b.bar.GetButton(r.button)->m_nStyle & TBBS_PRESSED) << "the button's style came back";
+    }
+    // Beside every button: no image.
+    CRect client;
+    b.bar.GetClientRect(&client);
+    pointAt(CPoint(client.right - 2, client.bottom - 2));
+    EXPECT_EQ(nullptr, tip.m_pHotButton);
+    EXPECT_EQ(CSize(0, 0), tip.MeasureImage());
+    DibCanvas canvas(40, 40, RGB(255, 255, 255));
+    EXPECT_FALSE(tip.PaintImage(&canvas.cdc(), CRect(0, 0, 40, 40)));
+    EXPECT_EQ(0, canvas.CountOther(RGB(255, 255, 255)));
+    tip.DestroyWindow();
 }
 
 }  // namespace
