@@ -91,6 +91,13 @@ CQelPOutlookWnd* CQelPOutlookBar::GetOutlookWnd() const { return DYNAMIC_DOWNCAS
 
 void CQelPOutlookBar::GetBarName(CString& strName) const { strName = m_strBarName; }
 
+void CQelPOutlookBar::GetTabInfo(CString& strLabel, CString& strToolTip, HICON& hIcon, BOOL& bOwnIcon) {
+    CQelPBaseTabbedBar::GetTabInfo(strLabel, strToolTip, hIcon, bOwnIcon);
+    CString strName;
+    GetBarName(strName);
+    if (!strName.IsEmpty()) strLabel = strName;
+}
+
 // ---- Docking --------------------------------------------------------------------------------
 
 BOOL CQelPOutlookBar::CanAcceptBar(const CQelPBaseControlBar* pBar) const {

@@ -64,6 +64,8 @@ public:
     // outlook panes, outlook bar panes and outlook bars.
     BOOL CanAcceptBar(const CQelPBaseControlBar* pBar) const override;
     void GetBarName(CString& strName) const override;
+    // The docking pane's answer, labelled with the bar's name when it has one.
+    void GetTabInfo(CString& strLabel, CString& strToolTip, HICON& hIcon, BOOL& bOwnIcon) override;
     // A floating bar: the outlook window's page-button areas. A fixed bar:
     // the whole client area (screen coordinates) on top.
     void GetTabArea(CRect& rectTabAreaTop, CRect& rectTabAreaBottom) const override;
